@@ -146,6 +146,14 @@ public:
         bool infoEigenPremieduur = true;
         bool infoPaginaBerekent = false;
         bool infoDoelkapitaalIsLeningdeel = false;
+        // With the capital tied to the loan part: it may exceed the loan
+        // part but not fall short of it (the plain rule wants it equal).
+        bool infoDoelkapitaalMinimaalLeningdeel = false;
+        // The return is the loan part's rate: the premium page neither
+        // shows nor asks it.
+        bool infoRendementIsLeningRente = false;
+        // The high premium is paid at the premium's own term.
+        bool infoZelfdeTermijnHoog = false;
         bool infoPartnerAlleenMogelijk = false;
         bool infoPerPersoon = false;
         bool infoVrijeHoogLaagVerhouding = false;

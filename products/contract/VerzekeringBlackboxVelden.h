@@ -137,6 +137,8 @@
     X(QString, invoerProvisieTekst3, {}, Wist)                                                                    \
     X(QString, invoerAfsluitprovisie, {}, Wist)                                                                   \
     X(QString, invoerDoorlopendeprovisie, {}, Wist)                                                               \
+    /* The premium is asked without commission (the advice names no closing fee) */                             \
+    X(bool, invoerPremieZonderProvisie, false, Wist)                                                              \
     /* Annuity block: its setters only store */                                                                   \
     X(bool, invoerLijfrente, false, Bewaart)                                                                      \
     X(TDateTime, invoerlijfrenteBegindatumOpbouw, 0, Bewaart)                                                     \
@@ -194,6 +196,8 @@
     X(double, uitvoerDepotBedrag, 0)                                                                              \
     X(double, uitvoerDepotPremie, 0)                                                                              \
     X(int, uitvoerDepotDuurMaanden, 0)                                                                            \
+    X(double, uitvoerDepotPremieHoog, 0)                                                                          \
+    X(int, uitvoerDepotDuurHoogMaanden, 0)                                                                        \
     X(TDateTime, uitvoerDepotOnttrekkingStart, 0)                                                                 \
     X(int, uitvoerDepotOnttrekkingStartMaanden, 0)                                                                \
     X(double, uitvoerHoogLaagVerhouding, 1.0)                                                                     \

@@ -5,6 +5,7 @@
 #include "core/platform/EnvironmentInstellingen.h"
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelBerekeningItem.h"
+#include "model/ModelDossier.h"
 #include "model/ModelGemengdeVerzekering.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHypConstructie.h"
@@ -21,6 +22,7 @@
 #include "products/records/SNSlijsttarief.h"
 #include "ui/adapters/AdapterValueTransfer.h"
 #include "ui/adapters/ControlAdapters.h"
+#include "ui/advice/HypotheekWizardController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,6 +111,12 @@ GemVerzPremieDoelvermogenPageControllerT::GemVerzPremieDoelvermogenPageControlle
         s.ogConnectHost = [] {
             return EnvironmentInstellingenObjectT::getInstance().readString(kOGConnectInstelling, true).trimmed();
         };
+    if (!s.hypotheekId)
+        s.hypotheekId = [this] {
+            const auto *wizard = dynamic_cast<HypotheekWizardControllerT *>(Host());
+            const NewDossierDataT *dossier = wizard ? wizard->GetDossierData() : nullptr;
+            return dossier ? dossier->HypotheekId.getValue() : QString();
+        };
 }
 
 GemVerzPremieDoelvermogenPageControllerT::~GemVerzPremieDoelvermogenPageControllerT() = default;
@@ -185,6 +193,31 @@ double GemVerzPremieDoelvermogenPageControllerT::leningRente() const
 double GemVerzPremieDoelvermogenPageControllerT::leningBedrag() const
 {
     return fLeningdeel ? fLeningdeel->getBedrag() : 0;
+}
+
+// The strict rule is a stricter form of the plain one, so it ties the
+// capital to the loan part as well.
+bool GemVerzPremieDoelvermogenPageControllerT::doelkapitaalIsLeningdeel() const
+{
+    return fModule && (fModule->info().infoDoelkapitaalIsLeningdeel || fModule->info().infoDoelkapitaalMinimaalLeningdeel);
+}
+
+bool GemVerzPremieDoelvermogenPageControllerT::rendementVolgtRente()
+{
+    if (!fModule)
+        return false;
+    if (fModule->info().infoRendementIsLeningRente)
+        return true;
+    if (code() != QLatin1String("INGMWH"))
+        return false;
+    if (fBerekening && fBerekening->getNHG())
+        return true;
+    // A policy fund wholly in the product's savings fund at the same place.
+    const std::vector<BlackBoxFondsT> &fondsen = fModule->GetFondsController().fondsen();
+    for (int i = 0; fPolis && i < fPolis->Fondskeuze.getCount() && i < int(fondsen.size()); ++i)
+        if (fPolis->Fondskeuze.getItems(i).Verdeling.getValue() == 100 && fondsen[size_t(i)].IsSpaarFonds)
+            return true;
+    return false;
 }
 
 // --- binding ---------------------------------------------------------------------------
@@ -560,7 +593,7 @@ void GemVerzPremieDoelvermogenPageControllerT::Activate()
             p.edtKapitaalBijLeven->SetValue(
                 isTweePolissen() && verzekerden() == kApartVerzekerd && fOvergenomenKapitaal == 0 ? leningBedrag() / 2
                                                                                                    : leningBedrag());
-        if (info && info->infoDoelkapitaalIsLeningdeel && (p.edtKapitaalBijLeven->IsEmpty() || fOvergenomenKapitaal > 0))
+        if (doelkapitaalIsLeningdeel() && (p.edtKapitaalBijLeven->IsEmpty() || fOvergenomenKapitaal > 0))
             p.edtKapitaalBijLeven->SetValue(leningBedrag() - fOvergenomenKapitaal);
     }
     if (!depot)
@@ -588,10 +621,20 @@ void GemVerzPremieDoelvermogenPageControllerT::Activate()
     ControlExit(p.edtLooptijdInMnd);
     ControlExit(p.edtAantalHoog);
     Changed(p.cmbxDepottype);
+    if (info && info->infoZelfdeTermijnHoog)
+        ControlExit(p.cmbxPremieTermijn);
     fTransfer = true;
     // Carried surrender value and the starting situation.
     BepaalAfkoopwaarde();
     ApplyUitgangssituatie();
+    // A return that is the loan's rate is neither shown nor asked.
+    if (rendementVolgtRente()) {
+        zetVast(*p.edtRendement, leningRente());
+        p.edtRendement->SetVisible(false);
+        p.cmbxRendement->SetEnabled(false);
+        p.cmbxRendement->SetVisible(false);
+        p.lblProcent->SetVisible(false);
+    }
     p.TitleCaption->SetCaption(fTitel);
     fTransfer = false;
     // The partner policy follows from the client policy at once.
@@ -723,6 +766,8 @@ void GemVerzPremieDoelvermogenPageControllerT::Changed(ControlAdapterT *anAdapte
     }
     if (anAdapter == p.cmbxRendement || anAdapter == p.edtRendement)
         p.edtGarantie->Clear();
+    if (anAdapter == p.cmbxPremieTermijn || anAdapter == p.cmbxPremieHoogTermijn)
+        zelfdeTermijn(anAdapter);
     if (anAdapter == p.cmbxDepottype || anAdapter == p.edtLooptijdInJaren || anAdapter == p.edtLooptijdInMnd)
         ApplyDepotType();
     if (anAdapter == p.chkbxGebruik1stervp) {
@@ -743,6 +788,8 @@ void GemVerzPremieDoelvermogenPageControllerT::ControlExit(ControlAdapterT *anAd
         p.edtLooptijdPremieInJaren->SetValue(nv3Waarde(*p.edtLooptijdInJaren));
     if (anAdapter == p.edtLooptijdInMnd && !p.edtLooptijdPremieInMnd->GetEnabled())
         p.edtLooptijdPremieInMnd->SetValue(nv3Waarde(*p.edtLooptijdInMnd));
+    if (anAdapter == p.cmbxPremieTermijn || anAdapter == p.cmbxPremieHoogTermijn)
+        zelfdeTermijn(anAdapter);
     const double afkoop = nv3Waarde(*p.edtAfkoopwaarde);
     const double storting = nv3Waarde(*p.edtAanvangsstorting);
     p.grpbxAfkoopwaardeLetOp->SetVisible(afkoop > 0 && storting > 0 && storting >= 0.8 * afkoop);
@@ -751,6 +798,21 @@ void GemVerzPremieDoelvermogenPageControllerT::ControlExit(ControlAdapterT *anAd
             || anAdapter == p.edtHoogLaagVerhouding || anAdapter == p.cmbxPremieTermijn
             || anAdapter == p.cmbxPremieHoogTermijn || anAdapter == p.edtAantalHoog))
         pasVerhoudingAan(anAdapter);
+}
+
+void GemVerzPremieDoelvermogenPageControllerT::zelfdeTermijn(ControlAdapterT *aBron)
+{
+    if (!fModule || !fModule->info().infoZelfdeTermijnHoog)
+        return;
+    GemVerzPremieDoelvermogenViewT &p = Plane();
+    EnumerationControlAdapterT *bron = aBron == p.cmbxPremieHoogTermijn ? p.cmbxPremieHoogTermijn : p.cmbxPremieTermijn;
+    EnumerationControlAdapterT *doel = bron == p.cmbxPremieTermijn ? p.cmbxPremieHoogTermijn : p.cmbxPremieTermijn;
+    if (bron->IsEmpty() || (!doel->IsEmpty() && doel->GetValue() == bron->GetValue()))
+        return;
+    const bool eerder = fTransfer;
+    fTransfer = true;
+    doel->SetValue(bron->GetValue());
+    fTransfer = eerder;
 }
 
 void GemVerzPremieDoelvermogenPageControllerT::pasVerhoudingAan(ControlAdapterT *aVerlaten)

@@ -140,6 +140,9 @@ struct GemVerzPremieServicesT
     std::function<std::pair<QString, QString>(const QString &aProduct)> provisie;
     // The secure host of the insurer's web forms.
     std::function<QString()> ogConnectHost;
+    // The id of the open mortgage dossier, which the Falcon and Delta Lloyd
+    // modules name their application forms and offers by; empty when none.
+    std::function<QString()> hypotheekId;
 };
 
 // The dialog of the premium-ratio question, run through the form runner:
@@ -242,6 +245,15 @@ private:
     bool checkPremieDuur(int aJarenGelopen);
     bool checkPremie();
     bool checkDoelkapitaalLeningdeel();
+    // The module ties the capital to the loan part (plainly or strictly).
+    bool doelkapitaalIsLeningdeel() const;
+    // The return is the loan part's rate: by the module's flag, or for the
+    // ING tailor-made mortgage with NHG or all in one savings fund.
+    bool rendementVolgtRente();
+    // Keeps the premium's and the high premium's term equal, from aBron.
+    void zelfdeTermijn(ControlAdapterT *aBron);
+    // What the Falcon and Delta Lloyd families need of the dossier.
+    void vulDossierInvoer();
     int jarenGelopen() const;
     int polisMaanden();
     int leningMaanden() const;

@@ -8,6 +8,9 @@
 
 #include "core/base/Dates.h"
 #include "core/catalogue/InsuranceEnums.h"
+#include "insurers/deltalloyd/DeltaLloydItm.h"
+#include "insurers/falcon/FalconBase.h"
+#include "model/HuidigeSituatieGegevensLezer.h"
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelGemengdeVerzekering.h"
@@ -59,6 +62,17 @@ ValueSetT nv3bSet(const std::vector<int> &someWaarden)
 
 using BB = VerzekeringBlackboxT::InvoerT;
 
+// Products whose premium is asked without commission when the advice names
+// no closing fee: Reaal KiesVrij, Opstap 2.0 and SpaarHypotheek, and
+// Aegon Verzekeren en Beleggen Wonen.
+constexpr const char *kNv3bProvisieloos[] = {"REALKVB", "REALOHV", "REALSPH", "AEGVBWG"};
+
+// Whole years of a number of months, rounded.
+int nv3bJaren(int aMaanden)
+{
+    return int(std::nearbyint(aMaanden / 12.0));
+}
+
 } // namespace
 
 // The amounts a calculation may change, kept so that a failed one leaves
@@ -73,6 +87,8 @@ struct GemVerzPremieDoelvermogenPageControllerT::RekenStandT
     };
     std::vector<VeldT> velden;
     int depotduur = 0;
+    bool depotDuurHoogLeeg = true;
+    int depotDuurHoog = 0;
     double risicoClient = 0;
     double risicoPartner = 0;
 };
@@ -83,9 +99,11 @@ GemVerzPremieDoelvermogenPageControllerT::RekenStandT GemVerzPremieDoelvermogenP
     RekenStandT s;
     for (FloatControlAdapterT *a : {p.edtPremie, p.edtHoogLaagVerhouding, p.edtPremieHoog, p.edtKapitaalBijLeven,
                                     p.edtAanvangsstorting, p.edtGarantie, p.edtDepotBedrag, p.edtDepotpremie,
-                                    p.edtPremieNa1steRVP})
+                                    p.edtdepotpremiehoog, p.edtPremieNa1steRVP})
         s.velden.push_back({a, a->IsEmpty(), nv3bWaarde(*a)});
     s.depotduur = nv3bWaarde(*p.edtDepotduur);
+    s.depotDuurHoogLeeg = p.edtDepotDuurhoog->IsEmpty();
+    s.depotDuurHoog = nv3bWaarde(*p.edtDepotDuurhoog);
     s.risicoClient = fRisicoPremieClient;
     s.risicoPartner = fRisicoPremiePartner;
     return s;
@@ -103,6 +121,10 @@ void GemVerzPremieDoelvermogenPageControllerT::herstelStand(const RekenStandT &a
             v.veld->SetValue(v.waarde);
     }
     p.edtDepotduur->SetValue(aStand.depotduur);
+    if (aStand.depotDuurHoogLeeg)
+        p.edtDepotDuurhoog->Clear();
+    else
+        p.edtDepotDuurhoog->SetValue(aStand.depotDuurHoog);
     fRisicoPremieClient = aStand.risicoClient;
     fRisicoPremiePartner = aStand.risicoPartner;
     fTransfer = eerder;
@@ -219,6 +241,7 @@ void GemVerzPremieDoelvermogenPageControllerT::FillModuleInputs()
     GemVerzPremieDoelvermogenViewT &p = Plane();
     VerzekeringBlackboxT &m = *fModule;
     const GemengdeVerzekeringDataT &pol = *fPolis;
+    vulDossierInvoer();
     // Commission: the office's record for the product.
     m.set(&BB::invoerProvisieCode, QString());
     const auto [eerste, tweede] = fServices.provisie(code());
@@ -309,9 +332,33 @@ void GemVerzPremieDoelvermogenPageControllerT::FillModuleInputs()
         mutaties.push_back(t);
     }
     // A premium without commission when the advice names no closing fee.
-    const bool zonderProvisie = moduleCode() == QLatin1String("AEGVBWG") && fBerekening
-        && fBerekening->Adviesvergoedingen.getAfsluitPercentage() <= 0;
+    const QString mc = moduleCode();
+    const bool zonderProvisie = std::any_of(std::begin(kNv3bProvisieloos), std::end(kNv3bProvisieloos),
+                                            [&](const char *c) { return mc == QLatin1String(c); })
+        && fBerekening && fBerekening->Adviesvergoedingen.getAfsluitPercentage() <= 0;
+    m.set(&BB::invoerPremieZonderProvisie, zonderProvisie);
     p.lblProvisieloos->SetVisible(zonderProvisie);
+}
+
+// The Falcon modules write an application form in the dossier's folder and
+// read the dossier themselves; the Delta Lloyd modules name their offer by
+// the dossier and its insured.
+void GemVerzPremieDoelvermogenPageControllerT::vulDossierInvoer()
+{
+    if (auto *falcon = dynamic_cast<FalconbaseBBT *>(fModule.get())) {
+        falcon->invoerDirect().invoerDossierMap = fServices.hypotheekId();
+        if (fHuidigeSituatie)
+            falcon->setHuidigeSituatie(
+                std::make_shared<HuidigeSituatieGegevensT>(leesHuidigeSituatieGegevens(*fHuidigeSituatie)));
+    }
+    if (auto *deltaLloyd = dynamic_cast<DeltaLloydBaseBBT *>(fModule.get())) {
+        deltaLloyd->OfferteId = fServices.hypotheekId();
+        if (fHuidigeSituatie) {
+            const AnalyseAlgemeenFieldT &a = fHuidigeSituatie->getAlgemeneGegevens();
+            deltaLloyd->set(&BB::invoerAchternaamClient, a.getClientGegevens().Achternaam.getValue());
+            deltaLloyd->set(&BB::invoerAchternaamPartner, a.getPartnerGegevens().Achternaam.getValue());
+        }
+    }
 }
 
 // --- calculation ---------------------------------------------------------------------------------
@@ -404,6 +451,8 @@ bool GemVerzPremieDoelvermogenPageControllerT::Bereken()
             p.edtDepotBedrag->SetValue(u.uitvoerDepotBedrag);
             p.edtDepotpremie->SetValue(u.uitvoerDepotPremie);
             p.edtDepotduur->SetValue(u.uitvoerDepotDuurMaanden / 12);
+            p.edtdepotpremiehoog->SetValue(u.uitvoerDepotPremieHoog);
+            p.edtDepotDuurhoog->SetValue(u.uitvoerDepotDuurHoogMaanden / 12);
         }
     }
     if (nv3bCode(code(), {"OL76", "OLGEM"})) {
@@ -436,8 +485,10 @@ void GemVerzPremieDoelvermogenPageControllerT::BerekenDepot()
         const VerzekeringBlackboxT::UitvoerT &u = fModule->uitvoer();
         p.edtDepotBedrag->SetValue(u.uitvoerDepotBedrag);
         p.edtDepotpremie->SetValue(u.uitvoerDepotPremie);
-        const int jaren = int(std::nearbyint(u.uitvoerDepotDuurMaanden / 12.0));
+        const int jaren = nv3bJaren(u.uitvoerDepotDuurMaanden);
         p.edtDepotduur->SetValue(jaren > 0 ? jaren : nv3bWaarde(*p.edtLooptijdPremieInJaren));
+        p.edtdepotpremiehoog->SetValue(u.uitvoerDepotPremieHoog);
+        p.edtDepotDuurhoog->SetValue(nv3bJaren(u.uitvoerDepotDuurHoogMaanden));
     }
     EndWait();
 }

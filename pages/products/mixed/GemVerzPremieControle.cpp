@@ -445,15 +445,23 @@ bool GemVerzPremieDoelvermogenPageControllerT::checkPremie()
     return goed;
 }
 
-// A module whose capital covers the loan part: within half a percent of it.
+// A module whose capital covers the loan part: within half a percent of it,
+// or, strictly, at least the loan part less half a percent.
 bool GemVerzPremieDoelvermogenPageControllerT::checkDoelkapitaalLeningdeel()
 {
-    if (!fModule || !fLeningdeel || fKapitaalVast || !fModule->info().infoDoelkapitaalIsLeningdeel)
+    if (!fLeningdeel || fKapitaalVast || !doelkapitaalIsLeningdeel())
         return true;
     if (isTweePolissen() && fOvergenomenKapitaal == 0)
         return true;
     const double som = controleWaarde(*Plane().edtKapitaalBijLeven) + fOvergenomenKapitaal;
     const double lening = leningBedrag();
+    if (fModule->info().infoDoelkapitaalMinimaalLeningdeel) {
+        if (som >= 0.995 * lening)
+            return true;
+        ShowErrorText(
+            QStringLiteral("Het doelkapitaal moet hoger of gelijk zijn aan het gekoppelde leningdeel."));
+        return false;
+    }
     if (som > 1.005 * lening || som < 0.995 * lening) {
         ShowErrorText(
             QStringLiteral("Het doelkapitaal moet gelijk zijn aan het gekoppelde leningdeel."));

@@ -5,6 +5,8 @@
 #include "calculation/engine/Instellingen.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
+#include "insurers/deltalloyd/DeltaLloydItm.h"
+#include "insurers/falcon/FalconBase.h"
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelGemengdeVerzekering.h"
@@ -39,7 +41,10 @@ struct PremieGedragT
     QString foutTekst;
     double premie = 0;
     double kapitaal = 0;
+    // The premium deposit the module answers, with its high part.
+    VerzekeringBlackboxT::UitvoerT depot;
     int berekend = 0;
+    int depotBerekend = 0;
     // The inputs of the last calculation.
     VerzekeringBlackboxT::InvoerT invoer;
 };
@@ -62,7 +67,7 @@ public:
             int vorm;
         } kProducten[] = {{"PRMGV", 1},  {"AEGLLH", 1}, {"MGMWPP", 1}, {"INGSEWV2X2", 8},
                           {"PRMBS", 8},  {"AEGLLW", 1}, {"TUUL", 1},   {"NNLH", 1},
-                          {"SRBBSP", 8}, {"CTLBS", 8}};
+                          {"SRBBSP", 8}, {"CTLBS", 8},  {"INGMWH", 1}, {"REALSPH", 2}};
         VerzekeringModuleInfoT info;
         info.code = QLatin1String(kProducten[N].code);
         info.naam = QStringLiteral("Proefproduct ") + info.code;
@@ -88,7 +93,25 @@ public:
             return weiger(g.foutTekst);
         uitvoerDirect().uitvoerPremie = g.premie;
         uitvoerDirect().uitvoerKapitaal = g.kapitaal;
+        geefDepot(g);
         return 0;
+    }
+    int berekenPremieDepot() override
+    {
+        PremieGedragT &g = premieGedrag()[klasseInfo().code];
+        ++g.depotBerekend;
+        geefDepot(g);
+        return 0;
+    }
+
+private:
+    void geefDepot(const PremieGedragT &g)
+    {
+        uitvoerDirect().uitvoerDepotBedrag = g.depot.uitvoerDepotBedrag;
+        uitvoerDirect().uitvoerDepotPremie = g.depot.uitvoerDepotPremie;
+        uitvoerDirect().uitvoerDepotDuurMaanden = g.depot.uitvoerDepotDuurMaanden;
+        uitvoerDirect().uitvoerDepotPremieHoog = g.depot.uitvoerDepotPremieHoog;
+        uitvoerDirect().uitvoerDepotDuurHoogMaanden = g.depot.uitvoerDepotDuurHoogMaanden;
     }
 };
 
@@ -97,6 +120,7 @@ BlackboxControllerT &premieController()
     static TestProductDbT theDb;
     static const std::unique_ptr<BlackboxControllerT> theController = [] {
         BlackboxRegistryT registry;
+        registry.registreerFamilies({&registreerFalconFamilie, &registreerDeltaLloydItmFamilie});
         registry.registreer<PremieBBT<0>>();
         registry.registreer<PremieBBT<1>>();
         registry.registreer<PremieBBT<2>>();
@@ -107,6 +131,8 @@ BlackboxControllerT &premieController()
         registry.registreer<PremieBBT<7>>();
         registry.registreer<PremieBBT<8>>();
         registry.registreer<PremieBBT<9>>();
+        registry.registreer<PremieBBT<10>>();
+        registry.registreer<PremieBBT<11>>();
         return std::make_unique<BlackboxControllerT>(theDb.db(), std::move(registry));
     }();
     return *theController;
@@ -164,6 +190,7 @@ protected:
         s.waarde = [](int, double aStandaard) { return aStandaard; };
         s.provisie = [](const QString &) { return std::pair<QString, QString>{}; };
         s.ogConnectHost = [] { return QStringLiteral("https://og.example/"); };
+        s.hypotheekId = [] { return QStringLiteral("H2026-0417"); };
         page = std::make_unique<GemVerzPremieDoelvermogenPageControllerT>(1, s);
         page->SetHost(&host);
         page->SetData(&polis, &deel, &hs, &berekening, anOvergenomen);
@@ -849,6 +876,205 @@ TEST_F(PremieControle, AContinuedOldPolicyWarnsAboutAHigherPremium)
     voortgezetSinds(MakeDate(14, 9, 1999));
     openGeldig("PRMGV");
     EXPECT_EQ(page->ControleerIngebrachtePolis(), QString());
+}
+
+// ---- module capabilities: the return, the terms and the high deposit ----------------------
+
+TEST_F(PremiePagina, AReturnThatFollowsTheLoanRateIsNeitherShownNorAsked)
+{
+    const struct
+    {
+        const char *code;
+        bool vlag, nhg;
+        int spaarAandeel; // share of the product's savings fund (second place)
+        bool volgt;
+    } gevallen[] = {{"PRMGV", true, false, 0, true},   {"PRMGV", false, false, 0, false},
+                    {"INGMWH", false, true, 0, true},  {"INGMWH", false, false, 100, true},
+                    {"INGMWH", false, false, 60, false}};
+    for (const auto &g : gevallen) {
+        PremieGedragT &gedr = gedrag(g.code);
+        gedr.info.infoRendementIsLeningRente = g.vlag;
+        gedr.fondsen.clear();
+        for (bool spaar : {false, true}) {
+            BlackBoxFondsT f;
+            f.Naam = f.GUID = spaar ? QStringLiteral("Spaar") : QStringLiteral("Mix");
+            f.IsSpaarFonds = spaar;
+            gedr.fondsen.push_back(f);
+        }
+        polis.Fondskeuze.clear();
+        polis.Fondskeuze.addNew();
+        FondsDataT &spaar = polis.Fondskeuze.addNew();
+        spaar.FondsId.setValue(QStringLiteral("Spaar"));
+        spaar.Verdeling.setValue(g.spaarAandeel);
+        berekening.SoortScenario.setValue(1); // a purchase, with or without NHG
+        berekening.AankoopBestaandeBouw.getBestaandeBouw().NHG.setValue(g.nhg);
+        polis.UitgangsSituatie.setValue(7);
+        polis.Rendement.setValue(6.5);
+        polis.RendementNotDefault.setValue(true);
+        open(g.code);
+        const std::string geval = std::string(g.code) + " " + std::to_string(g.spaarAandeel);
+        EXPECT_EQ(p().edtRendement->GetVisible(), !g.volgt) << geval;
+        EXPECT_EQ(p().lblProcent->GetVisible(), !g.volgt) << geval;
+        EXPECT_FALSE(p().cmbxRendement->GetVisible()) << geval;
+        page->BerekenKnop();
+        EXPECT_DOUBLE_EQ(gedr.invoer.invoerRendement, g.volgt ? 4.0 : 6.5) << geval;
+        if (g.volgt) {
+            EXPECT_FALSE(p().edtRendement->GetEnabled()) << geval;
+            page->StoreData(polis);
+            EXPECT_DOUBLE_EQ(polis.Rendement.getValue(), 4.0) << geval;
+        }
+    }
+}
+
+TEST_F(PremiePagina, AModuleWithOneTermForBothPremiumsKeepsTheTermsEqual)
+{
+    for (bool vlag : {true, false}) {
+        gedrag("PRMGV").info.infoTermijnen = {1, 3, 5};
+        gedrag("PRMGV").info.infoZelfdeTermijnHoog = vlag;
+        polis.UitgangsSituatie.setValue(2);
+        polis.Termijn.setValue(termijnMaand);
+        polis.TermijnHoog.setValue(termijnJaar);
+        open("PRMGV");
+        EXPECT_EQ(p().cmbxPremieHoogTermijn->GetValue(), vlag ? termijnMaand : 5)
+            << "showing the page evens the terms out";
+        p().cmbxPremieTermijn->SetValue(3);
+        page->Changed(p().cmbxPremieTermijn);
+        EXPECT_EQ(p().cmbxPremieHoogTermijn->GetValue(), vlag ? 3 : 5) << vlag;
+        p().cmbxPremieHoogTermijn->SetValue(5);
+        page->Changed(p().cmbxPremieHoogTermijn);
+        EXPECT_EQ(p().cmbxPremieTermijn->GetValue(), vlag ? 5 : 3) << vlag;
+    }
+}
+
+TEST_F(PremiePagina, TheHighDepositComesFromTheModule)
+{
+    // The Aegon family delivers the deposit with its premium calculation
+    // (whole years dropped); another module calculates it apart (rounded).
+    const struct
+    {
+        const char *code;
+        int fout;
+        int apartBerekend;
+        double premieHoog;
+        int duurHoog;
+    } gevallen[] = {{"AEGLLH", 0, 0, 55.5, 5}, {"PRMGV", 0, 1, 55.5, 6}, {"PRMGV", 1, 0, 12, 3}};
+    for (const auto &g : gevallen) {
+        PremieGedragT &gedr = gedrag(g.code);
+        gedr.info.infoDepotTypen = 1u << 2;
+        gedr.info.infoPremieDepotMogelijk = true;
+        gedr.fout = g.fout;
+        gedr.foutTekst = QStringLiteral("Geen depot.");
+        gedr.depotBerekend = 0;
+        gedr.depot.uitvoerDepotBedrag = 20000;
+        gedr.depot.uitvoerDepotPremie = 110;
+        gedr.depot.uitvoerDepotPremieHoog = 55.5;
+        gedr.depot.uitvoerDepotDuurHoogMaanden = 67;
+        polis.UitgangsSituatie.setValue(2);
+        polis.Premiedepot.setValue(true);
+        polis.DepotType.setValue(2);
+        polis.DepotPremieHoog.setValue(12);
+        polis.DepotDuurHoog.setValue(3);
+        polis.Depotrente.setValue(3);
+        open(g.code);
+        EXPECT_EQ(page->Bereken(), g.fout == 0) << g.code;
+        EXPECT_EQ(gedr.depotBerekend, g.apartBerekend) << g.code;
+        EXPECT_DOUBLE_EQ(p().edtdepotpremiehoog->GetValue(), g.premieHoog) << g.code << " " << g.fout;
+        EXPECT_EQ(p().edtDepotDuurhoog->GetValue(), g.duurHoog) << g.code << " " << g.fout;
+        page->StoreData(polis);
+        EXPECT_DOUBLE_EQ(polis.DepotPremieHoog.getValue(), g.premieHoog) << g.code << " " << g.fout;
+        EXPECT_EQ(polis.DepotDuurHoog.getValue(), g.duurHoog) << g.code << " " << g.fout;
+    }
+}
+
+// ---- what some families need of the dossier and the advice ------------------------------------
+
+TEST_F(PremiePagina, SomeProductsArePricedWithoutCommissionWhenTheAdviceHasNoClosingFee)
+{
+    const struct
+    {
+        const char *code;
+        double afsluitPercentage;
+        bool zonder;
+    } gevallen[] = {{"REALSPH", 0, true}, {"REALSPH", 1.0, false}, {"PRMGV", 0, false}};
+    for (const auto &g : gevallen) {
+        berekening.Adviesvergoedingen.clear();
+        berekening.Adviesvergoedingen.addNew().AfsluitPercentage.setValue(g.afsluitPercentage);
+        polis.UitgangsSituatie.setValue(7);
+        polis.KapitaalBijLeven.setValue(150000);
+        open(g.code);
+        page->BerekenKnop();
+        EXPECT_EQ(gedrag(g.code).invoer.invoerPremieZonderProvisie, g.zonder) << g.code << " " << g.afsluitPercentage;
+        EXPECT_EQ(p().lblProvisieloos->GetVisible(), g.zonder) << g.code << " " << g.afsluitPercentage;
+    }
+}
+
+TEST_F(PremiePagina, FalconAndDeltaLloydModulesAreGivenTheDossier)
+{
+    hs.getAlgemeneGegevens().getClientGegevens().Achternaam.setValue(QStringLiteral("Visser"));
+    hs.getAlgemeneGegevens().getPartnerGegevens().Achternaam.setValue(QStringLiteral("de Boer"));
+    polis.UitgangsSituatie.setValue(7);
+    polis.KapitaalBijLeven.setValue(150000);
+    open("FALP");
+    ASSERT_NE(dynamic_cast<const FalconbaseBBT *>(page->Module()), nullptr);
+    page->Bereken();
+    EXPECT_EQ(page->Module()->invoer().invoerDossierMap, QStringLiteral("H2026-0417"));
+    EXPECT_NE(page->Module()->huidigeSituatie(), nullptr);
+
+    open("DLFVP");
+    const auto *dl = dynamic_cast<const DeltaLloydBaseBBT *>(page->Module());
+    ASSERT_NE(dl, nullptr);
+    page->Bereken();
+    EXPECT_EQ(dl->OfferteId, QStringLiteral("H2026-0417"));
+    EXPECT_EQ(dl->invoer().invoerAchternaamClient, QStringLiteral("Visser"));
+    EXPECT_EQ(dl->invoer().invoerAchternaamPartner, QStringLiteral("de Boer"));
+    EXPECT_FALSE(dl->DocumentenGewenst) << "no offer documents are asked from this page";
+}
+
+// ---- the strict capital rule -------------------------------------------------------------
+
+TEST_F(PremieControle, TheStrictCapitalRuleRefusesOnlyACapitalBelowTheLoanPart)
+{
+    gedrag("PRMGV").info.infoDoelkapitaalMinimaalLeningdeel = true;
+    const struct
+    {
+        double deel;
+        bool goed;
+    } gevallen[] = {{0.996, true}, {1.0, true}, {1.006, true}, {1.5, true}, {0.994, false}};
+    const QString streng =
+        QStringLiteral("Het doelkapitaal moet hoger of gelijk zijn aan het gekoppelde leningdeel.");
+    const QString gelijk =
+        QStringLiteral("Het doelkapitaal moet gelijk zijn aan het gekoppelde leningdeel.");
+    for (const auto &g : gevallen) {
+        polis.KapitaalBijLeven.setValue(kControleLening * g.deel);
+        openGeldig("PRMGV");
+        EXPECT_EQ(page->Validate(), g.goed) << g.deel << " " << alle().toStdString();
+        EXPECT_EQ(host.meldingen.contains(streng), !g.goed) << g.deel;
+        EXPECT_FALSE(host.meldingen.contains(gelijk)) << g.deel;
+    }
+}
+
+TEST_F(PremieControle, TheStrictCapitalRuleCountsTheCapitalCarriedOver)
+{
+    // The partner policy of a two-policy bank-savings product: the client
+    // policy covers 120000 of the loan part already.
+    gedrag("INGSEWV2X2").info.infoDoelkapitaalMinimaalLeningdeel = true;
+    polis.Verzekerden.setValue(4);
+    const struct
+    {
+        double kapitaal;
+        bool goed;
+    } gevallen[] = {{80000, true}, {78000, false}};
+    for (const auto &g : gevallen) {
+        polis.KapitaalBijLeven.setValue(g.kapitaal);
+        gedrag("INGSEWV2X2").kapitaal = g.kapitaal;
+        open("INGSEWV2X2", 120000);
+        host.meldingen.clear();
+        page->Validate();
+        EXPECT_EQ(host.meldingen.contains(QStringLiteral(
+                      "Het doelkapitaal moet hoger of gelijk zijn aan het gekoppelde leningdeel.")),
+                  !g.goed)
+            << g.kapitaal << " " << alle().toStdString();
+    }
 }
 
 } // namespace
