@@ -635,6 +635,10 @@ void GemVerzPremieDoelvermogenPageControllerT::Activate()
         p.cmbxRendement->SetVisible(false);
         p.lblProcent->SetVisible(false);
     }
+    // The capital of the NN life mortgage is its profit amount.
+    p.lblKapitaalBijLeven->SetCaption(fModule && fModule->moduleInfo().code == QLatin1String("NNLH")
+                                          ? QStringLiteral("Winstbedrag")
+                                          : QStringLiteral("Doelvermogen"));
     p.TitleCaption->SetCaption(fTitel);
     fTransfer = false;
     // The partner policy follows from the client policy at once.

@@ -756,6 +756,14 @@ TEST_F(PremieControle, AnNNLifePolicyNeedsACapital)
     EXPECT_TRUE(page->CheckPremieVerhouding()) << alle().toStdString();
 }
 
+TEST_F(PremieControle, TheNNLifeMortgageCallsItsCapitalTheProfitAmount)
+{
+    openGeldig("NNLH");
+    EXPECT_EQ(page->Plane().lblKapitaalBijLeven->GetCaption(), QStringLiteral("Winstbedrag"));
+    openGeldig("PRMGV");
+    EXPECT_EQ(page->Plane().lblKapitaalBijLeven->GetCaption(), QStringLiteral("Doelvermogen"));
+}
+
 TEST_F(PremieControle, BoxOneBankSavingsWithinTheFixedPeriodOnlyKeepsTheOneInTen)
 {
     polis.FiscaleBehandeling.setValue(2);
