@@ -59,7 +59,7 @@ template <class W> W *br1Naast(const PageFormControlsT &c, const char *aGroep, c
     if (grid && naast) {
         int rij = 0, kolom = 0, rijen = 0, kolommen = 0;
         grid->getItemPosition(grid->indexOf(naast), &rij, &kolom, &rijen, &kolommen);
-        grid->addWidget(aWidget, rij, 2);
+        grid->addWidget(aWidget, rij, 2, Qt::AlignLeft);
     }
     return aWidget;
 }
@@ -78,7 +78,11 @@ const PageFormSpecT &TFrmBeleggingRekeningBasic::Spec()
     using K = PageControlKindT;
     static const PageFormSpecT spec{
         br1Groep("grpRekening", "Rekening",
-                 {br1Rij("Uitgangspositie", K::List, "cmbUitgangssituatie"),
+                 {{QStringLiteral("Uitgangspositie"),
+                   {.kind = K::List, .name = QStringLiteral("cmbUitgangssituatie"), .width = 460},
+                   {},
+                   {},
+                   {}},
                   br1Rij("Verwachte looptijd", K::Number, "edtLooptijd", "jaar"),
                   br1Rij("Uitkomst beleggingprofiel:", K::List, "cmbxBeleggingProfiel"),
                   br1Vink("Fiscale box", "chkbxBox1", "Box 1"), br1Vink("", "chkbxNietVerpand", "Niet Verpand")}),
@@ -132,7 +136,8 @@ TFrmBeleggingRekeningBasic::TFrmBeleggingRekeningBasic(QWidget *aParent)
     strgdWaardeoverzicht->horizontalHeader()->setVisible(false);
     strgdWaardeoverzicht->verticalHeader()->setVisible(false);
     strgdWaardeoverzicht->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    strgdWaardeoverzicht->setMinimumSize(480, 240);
+    strgdWaardeoverzicht->verticalHeader()->setDefaultSectionSize(22);
+    strgdWaardeoverzicht->setMinimumSize(480, 420);
     kolom->addWidget(strgdWaardeoverzicht, 1);
     PlaatsNaastGroepen(overzicht, 1, Qt::AlignTop);
 }
