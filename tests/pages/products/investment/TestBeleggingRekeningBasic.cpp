@@ -54,6 +54,8 @@ protected:
             m->IsBEW = bew;
             m->heeftfondsen = !fondsen.empty();
             m->Beleggingsprofiel = profielCode;
+            if (aanpassen)
+                aanpassen(*m);
             for (const BlackBoxFondsT &f : fondsen)
                 m->FondsController.voegToe(f);
             return m;
@@ -91,6 +93,7 @@ protected:
 
     bool bew = false;
     QString profielCode;
+    std::function<void(BeleggingBlackboxT &)> aanpassen;
     std::vector<BlackBoxFondsT> fondsen;
     QStringList vragen;
     bool antwoord = false;
@@ -213,6 +216,54 @@ TEST_F(BeleggingRekeningBasicPagina, AnOwnHomeInvestmentRightFollowsItsLoanPart)
     p.cmbxBeleggingProfiel->SetValue(4);
     EXPECT_FALSE(page->Bereken());
     EXPECT_TRUE(host.teksten.contains(belegging_basic::kBewTeKort)) << meldingen();
+}
+
+TEST_F(BeleggingRekeningBasicPagina, TheProductSetsTheCostsTheirLabelsAndTheKindOfReturn)
+{
+    // A provider's own standard account: its costs, fixed, with minimums.
+    aanpassen = [](BeleggingBlackboxT &m) {
+        m.IsAlgemeen = false;
+        m.AankoopKostenPerc = 1.5;
+        m.VerkoopKostenPerc = 0.75;
+        m.BeheerKostenPerc = 0.4;
+        m.MinimaleAankoopkosten = 25;
+        m.MinimaleVerkoopkosten = 10;
+        m.MaatschappijID = 231;
+    };
+    auto &p = open();
+    EXPECT_DOUBLE_EQ(p.edtAankoopKosten->GetValue(), 1.5);
+    EXPECT_DOUBLE_EQ(p.edtVerkoopKosten->GetValue(), 0.75);
+    EXPECT_DOUBLE_EQ(p.edtBeheersKosten->GetValue(), 0.4);
+    EXPECT_TRUE(p.edtAankoopKosten->IsReadOnly());
+    EXPECT_TRUE(p.edtBeheersKosten->IsReadOnly());
+    EXPECT_EQ(p.lblAankoopKosten->GetCaption(), QStringLiteral("% (minimaal 25)"));
+    EXPECT_EQ(p.lblVerkoopKosten->GetCaption(), QStringLiteral("% (minimaal 10 per fonds)"));
+    EXPECT_EQ(p.lblRendementPostfix->GetCaption(), QStringLiteral("% (Bruto)"));
+    EXPECT_TRUE(p.edtAankoopKosten->GetVisible());
+
+    // A lender that quotes net returns: no costs on the page.
+    aanpassen = [](BeleggingBlackboxT &m) { m.MaatschappijID = 80; };
+    auto &n = open();
+    EXPECT_EQ(n.lblRendementPostfix->GetCaption(), QStringLiteral("% (Netto)"));
+    EXPECT_FALSE(n.edtAankoopKosten->GetVisible());
+    EXPECT_FALSE(n.edtBeheersKosten->GetVisible());
+    EXPECT_EQ(n.lblAankoopKosten->GetCaption(), QStringLiteral("%"));
+}
+
+TEST_F(BeleggingRekeningBasicPagina, AWithdrawalAsksForItsTermAndATargetFixedToTheLoanPartFollowsIt)
+{
+    aanpassen = [](BeleggingBlackboxT &m) { m.DoelkapitaalIsLeningdeel = true; };
+    auto &p = open();
+    EXPECT_EQ(p.cmbUitgangssituatie->GetAllowedValues(), (ValueSetT{20}));
+    EXPECT_DOUBLE_EQ(p.edtEindkapitaal->GetValue(), 150000);
+    EXPECT_TRUE(p.edtEindkapitaal->IsReadOnly());
+    EXPECT_FALSE(p.edtEenmaligeInleg->IsReadOnly());
+    EXPECT_FALSE(p.cmbxTermijnOnttrekking->GetEnabled());
+    vul(p.edtonttrekking, 100);
+    EXPECT_TRUE(p.cmbxTermijnOnttrekking->GetEnabled());
+    EXPECT_TRUE(p.cmbxTermijnOnttrekking->IsRequired());
+    vul(p.edtonttrekking, 0);
+    EXPECT_FALSE(p.cmbxTermijnOnttrekking->GetEnabled());
 }
 
 BlackBoxFondsT brpFonds(const char *anId, double aRendement, double aKosten)
