@@ -727,10 +727,10 @@ void BeleggingRekeningBasicProcessControllerT::SetData(BeleggingsrekeningDataT *
     fLeningdeel = aLeningdeel;
     fHuidigeSituatie = aHuidigeSituatie;
     fBerekening = aBerekening;
-    const QString code = fRekening ? fRekening->Product.getValue() : QString();
-    const auto module = code.isEmpty() ? nullptr : fServices.module(code);
-    fProfielCode = module ? module->Beleggingsprofiel : QString();
-    fHeeftFondsen = module && module->heeftfondsen;
+    // The fund process reads the product's profile code and fund flag.
+    fFondsen->SetData(fRekening, fLeningdeel, fHuidigeSituatie, fBerekening);
+    fProfielCode = fFondsen->ProfielSet();
+    fHeeftFondsen = fFondsen->HeeftFondsen();
 }
 
 bool BeleggingRekeningBasicProcessControllerT::SkipChild(const WizardChildT &aChild) const
