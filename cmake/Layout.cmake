@@ -237,8 +237,8 @@ tarvo_library(tarvo_pages_financing pages/mortgage/financing
 # opens the own-contribution specification of the financing's cost tools.
 tarvo_library(tarvo_pages_products pages/products EXCLUDE pages/products/incomeprotection
               DEPS tarvo_pages tarvo_pages_financing tarvo_exchange_opal tarvo_products tarvo_insurers
-                   tarvo_databases tarvo_calculation tarvo_factory tarvo_reports tarvo_report_charts Qt6::Widgets
-                   Qt6::Charts)
+                   tarvo_databases tarvo_calculation tarvo_factory tarvo_accounts tarvo_reports tarvo_report_charts
+                   Qt6::Widgets Qt6::Charts)
 # The housing income-protection process and its pages, priced by the
 # insurers' handlers; the free-entry page offers the free-input list's
 # insurers. The calculation's step nests the process.

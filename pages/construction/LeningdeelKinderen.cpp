@@ -4,6 +4,7 @@
 #include "pages/construction/BestaandePolisInConstructie.h"
 #include "pages/construction/SnsEihConstructiePage.h"
 #include "pages/products/investment/BeleggenItemProcess.h"
+#include "pages/products/investment/BeleggingRekeningBasic.h"
 #include "pages/products/investment/opal/VierlanderProcess.h"
 #include "pages/products/mixed/GemVerzProcess.h"
 #include "pages/products/termlife/RisicoverzekeringProcess.h"
@@ -58,6 +59,19 @@ public:
     void VerlaatLeningdeel(const LeningdeelKindDataT &) override { AfterLeave(); }
 };
 
+// The basic investment account of a standard product: questionnaire,
+// funds and BR.1, bound with the loan part's account.
+class BeleggingRekeningBasicKindT : public BeleggingRekeningBasicProcessControllerT, public LeningdeelKindT
+{
+public:
+    using BeleggingRekeningBasicProcessControllerT::BeleggingRekeningBasicProcessControllerT;
+    void BindLeningdeel(const LeningdeelKindDataT &aData) override
+    {
+        SetData(aData.rekening, aData.leningdeel, aData.huidigeSituatie, aData.berekening);
+    }
+    void VerlaatLeningdeel(const LeningdeelKindDataT &aData) override { AfterLeave(aData.rekening); }
+};
+
 // The loan part's term-life policy: bound with the policy and the loan part,
 // forgotten when the process is left.
 class RisicoverzekeringLeningdeelKindT : public RisicoverzekeringProcessControllerT, public LeningdeelKindT
@@ -97,6 +111,8 @@ const LeningdeelKinderenT &LeningdeelKinderenT::programma()
             k.zetProces(slot, [](int aNummer) { return std::make_unique<GemVerzKindT>(aNummer); });
         k.zetProces(slotRisicoverzekering, [](int) { return std::make_unique<RisicoverzekeringLeningdeelKindT>(); });
         k.zetProces(slotBeleggenAlgemeen, [](int) { return std::make_unique<BeleggenItemKindT>(); });
+        k.zetProces(slotBeleggenBasic,
+                    [](int aNummer) { return std::make_unique<BeleggingRekeningBasicKindT>(aNummer); });
         k.zetProces(slotVierlander, [](int) { return std::make_unique<VierlanderKindT>(); });
         return k;
     }();

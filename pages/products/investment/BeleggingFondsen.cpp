@@ -76,6 +76,21 @@ BeleggingFondsenServicesT beleggingFondsenStandaard(BeleggingFondsenServicesT aS
 
 } // namespace
 
+double BeleggingFondsRendement(const QString &aModuleCode, bool aNHG, const BlackBoxFondsT &aFonds,
+                               const std::function<double(int anId, double aDefault)> &aWaarde)
+{
+    const double rendement = aFonds.GetHistorischRendement();
+    if (!aNHG || !aWaarde)
+        return rendement;
+    int waarde = 0;
+    if (beleggingFondsCodeIn(aModuleCode, {"SNSBEW", "SNSDRR", "SRBBEW"}))
+        waarde = beleggingNhgWaarde(kBeleggingNhgSns, aFonds.GUID);
+    if (beleggingFondsCodeIn(aModuleCode, {"INGFM", "INGFMEL"}))
+        if (const int ing = beleggingNhgWaarde(kBeleggingNhgIng, aFonds.GUID))
+            waarde = ing;
+    return waarde != 0 ? aWaarde(waarde, 0) - aFonds.GetBeheerskosten() : rendement;
+}
+
 const QString &BeleggingFondsenDLPTWaarschuwing()
 {
     static const QString tekst = QStringList{
@@ -126,19 +141,7 @@ BlackBoxFondsControllerT *BeleggingFondsenPageControllerT::modusFondsen()
 
 double BeleggingFondsenPageControllerT::getFondsRendement(const BlackBoxFondsT &aFonds) const
 {
-    double rendement = aFonds.GetHistorischRendement();
-    if (!fModule || !nhg())
-        return rendement;
-    const QString module = fModule->Code;
-    int waarde = 0;
-    if (beleggingFondsCodeIn(module, {"SNSBEW", "SNSDRR", "SRBBEW"}))
-        waarde = beleggingNhgWaarde(kBeleggingNhgSns, aFonds.GUID);
-    if (beleggingFondsCodeIn(module, {"INGFM", "INGFMEL"}))
-        if (const int ing = beleggingNhgWaarde(kBeleggingNhgIng, aFonds.GUID))
-            waarde = ing;
-    if (waarde != 0)
-        rendement = fServices.waarde(waarde, 0) - aFonds.GetBeheerskosten();
-    return rendement;
+    return BeleggingFondsRendement(fModule ? fModule->Code : QString(), fModule && nhg(), aFonds, fServices.waarde);
 }
 
 FondsTotalenT BeleggingFondsenPageControllerT::totalenVan(const std::vector<FondsRegelT> &someRegels) const

@@ -29,6 +29,13 @@ struct BeleggingFondsenServicesT : FondsenServicesT
     std::function<std::unique_ptr<BeleggingBlackboxT>(const QString &aCode)> module;
 };
 
+// The return of a fund without its costs for a product: the fund's
+// historical return, or for some providers with NHG a numbered value of the
+// product database (aWaarde) less the fund's costs. The fund page and the
+// basic account page weigh it alike.
+double BeleggingFondsRendement(const QString &aModuleCode, bool aNHG, const BlackBoxFondsT &aFonds,
+                               const std::function<double(int anId, double aDefault)> &aWaarde);
+
 // The lines of the warning shown for the highest profile of set "DLPT".
 const QString &BeleggingFondsenDLPTWaarschuwing();
 

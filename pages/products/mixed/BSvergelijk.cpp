@@ -11,7 +11,9 @@
 #include "products/records/BlackboxRecords.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QStandardItemModel>

@@ -7,6 +7,7 @@
 #include "ui/adapters/AdapterValueTransfer.h"
 #include "ui/adapters/EnumerationControlDecorators.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
