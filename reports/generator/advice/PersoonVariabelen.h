@@ -1,0 +1,36 @@
+#pragma once
+
+// The personal data and income variables of the advice documents: one
+// person set (DocVarPersoonT) for the client and one for the partner, one
+// income set (DocVarInkomenT) per employment, and the household flags of the
+// main set that come with them (HeeftAlimentatie, PartnerHeeftAdresClient).
+// A person set is filled once per output cache and then transferred to the
+// template at once; a later generator over the same cache finds it filled
+// and takes the income totals and pension flags from the cache's household
+// figures (HuishoudenStand.h) instead of recomputing them.
+//
+// The routines only read the dossier.
+
+#include <QString>
+
+class InkomenItemDataT;
+class ReportGeneratorT;
+
+// The personal-data block of the advice-variable pass: the client, then the
+// partner (left out when the household has none).
+void FillPersonenVariabelen(ReportGeneratorT &aGenerator);
+
+// Fills the client's (isClient) or the partner's set. With leavePartnerOut
+// the partner's set is cleared and marked absent instead.
+void FillPersonVariables(ReportGeneratorT &aGenerator, bool isClient, bool leavePartnerOut);
+
+// Fills income set anIndex (0..2) of the person from one employment and adds
+// its gross yearly income to the generator's income total of the person.
+void FillIncomeVariables(ReportGeneratorT &aGenerator, bool isClient, const InkomenItemDataT &anItem, int anIndex);
+
+// The kind text of an employment (SoortDienstverband); empty for a kind
+// without text.
+QString DienstverbandSoortTekst(int aSoort);
+
+// "1 maand" for 1, else the number and " maanden".
+QString MonthsText(int aMaanden);
