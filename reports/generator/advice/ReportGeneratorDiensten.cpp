@@ -6,6 +6,7 @@
 #include "products/controller/MijDB.h"
 #include "reports/charts/MyTimeLine.h"
 #include "reports/generator/advice/AdviesHuishouden.h"
+#include "reports/generator/advice/BestaandeVoorzieningen.h"
 #include "reports/framework/Report.h"
 #include "reports/generator/BaseReportGenerator.h"
 #include "reports/generator/advice/GeneratorHulp.h"
@@ -54,5 +55,6 @@ ReportGeneratorDienstenT ProgrammaGeneratorDiensten(HypotheekWizardControllerT *
         FillKantoorVariabelen(g, bron);
     };
     d.Blok(AdviesBlokT::Woning) = FillHuishoudenVariabelen;
+    d.Blok(AdviesBlokT::BestaandeVoorzieningen) = FillBestaandeVoorzieningen;
     return d;
 }

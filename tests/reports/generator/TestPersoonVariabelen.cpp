@@ -5,6 +5,7 @@
 
 #include "tests/reports/generator/GeneratorTestSupport.h"
 
+#include "core/base/Dates.h"
 #include "model/ModelBijAfVer.h"
 #include "model/ModelInkomen.h"
 #include "model/ModelVerplichtingen.h"
