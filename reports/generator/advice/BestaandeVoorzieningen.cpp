@@ -370,6 +370,7 @@ void FillBestaandeVoorzieningen(ReportGeneratorT &aGenerator)
     zetAanwezigheid(v, b, lijfrentes);
     v.FillAll();
 
+    FillBestaandePolissen(v, b);
     const int aov = std::min({b.AantalBestaandeAOVPolissen.getValue(), b.BestaandeAOVPolissen.getCount(), 2});
     for (int n = 1; n <= aov; ++n) {
         (n == 1 ? v.HeeftBestaandeAOV1Polis : v.HeeftBestaandeAOV2Polis) = true;

@@ -4,8 +4,9 @@
 // presence flags of the main set (how many existing policies, accounts,
 // annuities, balances, holdings and properties of each kind there are),
 // then one set per provision, numbered in list order, filled and
-// transferred at once: up to two income-protection policies and up to four
-// annuities of each group, savings balances, share holdings and properties.
+// transferred at once: up to four capital, savings and term-life policies,
+// investment accounts, annuities of each group, savings balances, share
+// holdings and properties, and up to two income-protection policies.
 // Balances, holdings and properties also make up the capital amounts of the
 // person sets (an item owned by both counts half for each).
 //
@@ -13,10 +14,15 @@
 
 #include <QString>
 
+class AnalyseBestaandeVoorzieningenDataT;
+class DocVarT;
 class ReportGeneratorT;
 
 // The block of the advice-variable pass.
 void FillBestaandeVoorzieningen(ReportGeneratorT &aGenerator);
+// The sets of the existing capital, savings and term-life policies and
+// investment accounts (part of the block).
+void FillBestaandePolissen(DocVarT &v, const AnalyseBestaandeVoorzieningenDataT &b);
 
 // "Client", "Partner" or "Beiden" for an owner value 0, 1 or 2.
 QString EigenaarTekst(int anEigenaar);

@@ -7,7 +7,9 @@
 
 #include "core/base/Dates.h"
 #include "model/ModelAOV.h"
+#include "model/ModelGemengdeVerzekering.h"
 #include "model/ModelLijfrente.h"
+#include "model/ModelRisicoVerzekering.h"
 #include "model/ModelVermogen.h"
 #include "reports/generator/advice/BestaandeVoorzieningen.h"
 
@@ -30,8 +32,11 @@ protected:
         b().BestaandeSpaartegoeden.clear();
         b().BestaandeOnroerendgoed.clear();
         b().BestaandeAOVPolissen.clear();
+        b().BestaandeLevenPolissen.clear();
+        b().BestaandeRisicoPolissen.clear();
         for (DataIntegerFieldT *teller : {&b().AantalBestaandeLijfrentesNew, &b().AantalBestaandeSpaartegoeden,
-                                          &b().AantalBestaandeOnroerendgoed, &b().AantalBestaandeAOVPolissen})
+                                          &b().AantalBestaandeOnroerendgoed, &b().AantalBestaandeAOVPolissen,
+                                          &b().AantalBestaandeLevenPolissen, &b().AantalBestaandeRisicoPolissen})
             teller->setValue(0);
     }
     AnalyseBestaandeVoorzieningenDataT &b()
@@ -87,6 +92,67 @@ TEST_F(VoorzieningenTest, PresenceFlagsCountEveryProvision)
     EXPECT_FALSE(v().HeeftBestaandeRisico3Polis);
     EXPECT_FALSE(v().HeeftBestaandeSpaarpolissen);
     EXPECT_FALSE(v().HeeftBestaandeSpaartegoeden);
+}
+
+TEST_F(VoorzieningenTest, AFifthCapitalPolicyIsCountedButNotDescribed)
+{
+    struct GevalT
+    {
+        int Verwerking;
+        bool Gekoppeld;
+        bool Voortzetten;
+    };
+    const std::vector<GevalT> gevallen{{1, false, true}, {1, true, false}, {23, false, true}, {0, false, false},
+                                       {8, false, false}};
+    for (int n = 1; n <= 5; ++n) {
+        GemengdeVerzekeringDataT &p = b().BestaandeLevenPolissen.addNew();
+        p.BestaandePolisNummer.setValue(QStringLiteral("POL-%1").arg(n));
+        p.Verzekerden.setValue(n % 3);
+        const GevalT &c = gevallen[n - 1];
+        p.BestaandePolisVerwerking.setValue(c.Verwerking);
+        p.GekoppeldAanConstructie.setValue(c.Gekoppeld);
+        p.Looptijd.setValue(20);
+        p.LooptijdInMnd.setValue(3);
+        p.BestaandePolisFondsNaam2.setValue(n == 1 ? QStringLiteral("Mixfonds") : QString());
+    }
+    b().AantalBestaandeLevenPolissen.setValue(5);
+    vul();
+    EXPECT_TRUE(v().HeeftBestaandeLeven4Polis);
+    EXPECT_EQ(v().PrepareBestaandeLeven(5), nullptr);
+    for (int n = 1; n <= 4; ++n) {
+        const auto *s = v().SubSetAs<DocVarBestaandeLevenT>(DocVarT::kSlotBestaandeLeven + n - 1);
+        ASSERT_NE(s, nullptr);
+        EXPECT_TRUE(s->Filled);
+        EXPECT_EQ(s->Polisnummer, QStringLiteral("POL-%1").arg(n));
+        EXPECT_EQ(s->Eigenaar, EigenaarTekst(n % 3));
+        EXPECT_EQ(s->HeeftPartner, n % 3 == 2);
+        EXPECT_EQ(s->Voortzetten, gevallen[n - 1].Voortzetten) << n;
+        EXPECT_EQ(s->TotaleLooptijdInMaanden, 243);
+        EXPECT_EQ(s->HeeftFonds2, n == 1);
+    }
+}
+
+TEST_F(VoorzieningenTest, TermLifeCoverThatFalls)
+{
+    RisicoVerzekeringDataT &p = b().BestaandeRisicoPolissen.addNew();
+    b().AantalBestaandeRisicoPolissen.setValue(1);
+    p.Verzekerden.setValue(2);
+    p.BedragClient.setValue(200000.0);
+    p.BedragDaaltNaarClient.setValue(50000.0);
+    p.PercentagePartner.setValue(5.0);
+    p.BestaandePolisVerwerking.setValue(1);
+    p.GekoppeldAanConstructie.setValue(true);
+    vul();
+    const auto *s = v().SubSetAs<DocVarBestaandeRisicoT>(DocVarT::kSlotBestaandeRisico);
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->HeeftRisicoKapitaalDaaltNaarClient);
+    EXPECT_FALSE(s->HeeftRisicoPercentageDalingClient);
+    EXPECT_FALSE(s->HeeftRisicoKapitaalDaaltNaarPartner);
+    EXPECT_TRUE(s->HeeftRisicoPercentageDalingPartner);
+    EXPECT_TRUE(s->HeeftRisicodekkingClient && s->HeeftRisicodekkingPartner);
+    // Brought in whether or not it is linked to the construction.
+    EXPECT_TRUE(s->Inbreng);
+    EXPECT_TRUE(v().HeeftBestaandeRisico1Polis);
 }
 
 TEST_F(VoorzieningenTest, AFifthBalanceCountsButIsNotDescribed)
