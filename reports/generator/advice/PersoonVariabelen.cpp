@@ -263,6 +263,13 @@ void vulInkomen(ReportGeneratorT &aGenerator, DocVarPersoonT &s, const PersoonBr
     const bool nietGespecificeerd = !loon && !zelfstandig && !spec.InkomenOverig.getValue();
     s.HeeftInkomenZonderSpecificatie = !loon;
     s.DienstverbandenString.clear();
+    if (!aGenerator.PdfMode()) {
+        const QString wie = b.IsClient ? QStringLiteral("DocVarInkomenClient") : QStringLiteral("DocVarInkomenPartner");
+        if (aGenerator.Heeft(wie + QStringLiteral("Letters")))
+            InsertIncomeParagraphs(aGenerator, b.IsClient, true);
+        if (aGenerator.Heeft(wie))
+            InsertIncomeParagraphs(aGenerator, b.IsClient, false);
+    }
     if (nietGespecificeerd) {
         s.b_InkomenZonderSpecificatie = spec.Inkomen.getValue();
         s.DienstverbandenString = persoonTekst("PsNietGespecificeerd");

@@ -11,7 +11,11 @@
 //
 // The routines only read the dossier.
 
+#include "reports/framework/AbstractDocumentController.h"
+
 #include <QString>
+
+#include <vector>
 
 class InkomenItemDataT;
 class ReportGeneratorT;
@@ -27,6 +31,15 @@ void FillPersonVariables(ReportGeneratorT &aGenerator, bool isClient, bool leave
 // Fills income set anIndex (0..2) of the person from one employment and adds
 // its gross yearly income to the generator's income total of the person.
 void FillIncomeVariables(ReportGeneratorT &aGenerator, bool isClient, const InkomenItemDataT &anItem, int anIndex);
+
+// The person's income paragraphs, in the order they are placed: the
+// unspecified income, other income, self-employment, then one paragraph per
+// employment, the last first. Labels carry the prefix "a\t", "b\t" ... with
+// letters, else a tab; a partner without partner gets "n.v.t." only.
+std::vector<LineListT> BuildIncomeParagraphs(ReportGeneratorT &aGenerator, bool isClient, bool aLetters);
+// Puts them at "DocVarInkomenClient" or "DocVarInkomenPartner", with
+// letters at the bookmark of that name followed by "Letters".
+void InsertIncomeParagraphs(ReportGeneratorT &aGenerator, bool isClient, bool aLetters);
 
 // The kind text of an employment (SoortDienstverband); empty for a kind
 // without text.

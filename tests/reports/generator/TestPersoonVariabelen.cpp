@@ -266,6 +266,77 @@ TEST_F(PersoonTest, TwoEmploymentsFillTwoIncomeSetsAndTheTotals)
     EXPECT_DOUBLE_EQ(set0->b_TotaalVastjaarInkomen, eerste.getJaarInkomen() + eerste.getVakantiegeld());
 }
 
+// The labels of the paragraph's lines that are shown, with their values.
+QStringList ikRegels(const LineListT &aParagraaf)
+{
+    QStringList regels;
+    for (const auto &r : aParagraaf)
+        if (!r->Hidden)
+            regels << (r->Part2.isEmpty() ? r->Part1 : r->Part1 + QLatin1Char('|') + r->Part2);
+    return regels;
+}
+
+TEST_F(PersoonTest, IncomeParagraphsLastEmploymentFirstWithLetterPrefixes)
+{
+    geenInkomen();
+    spec().InkomenLoon.setValue(true);
+    spec().InkomenLoon1.setValue(true);
+    loon(0, 3000.0).Beroep.setValue(QStringLiteral("Bakker"));
+    loon(0, 1000.0).Beroep.setValue(QStringLiteral("Kok"));
+    persoon(true).KortingsjarenAOW.setValue(0);
+    vul(true);
+    for (const bool letters : {true, false}) {
+        const std::vector<LineListT> paragrafen = BuildIncomeParagraphs(gen(), true, letters);
+        ASSERT_EQ(paragrafen.size(), 2u);
+        const QStringList tweede = ikRegels(paragrafen[0]);
+        const QStringList eerste = ikRegels(paragrafen[1]);
+        EXPECT_EQ(tweede.value(0), "Dienstverband 2");
+        EXPECT_EQ(eerste.value(0), "Dienstverband 1");
+        const QString a = letters ? QStringLiteral("a\t") : QStringLiteral("\t");
+        const QString f = letters ? QStringLiteral("f\t") : QStringLiteral("\t");
+        // The kind as the enumeration names it.
+        EXPECT_EQ(tweede.value(1), a + "Soort inkomen:|" +
+                                       inkomen().LoonInkomensClient.getObjects(1).SoortDienstverband.getDisplayName());
+        EXPECT_EQ(tweede.value(2), (letters ? QStringLiteral("b\t") : QStringLiteral("\t")) + "Beroep:|Kok");
+        // Hours per week are not given, yet they take their letter.
+        EXPECT_TRUE(tweede.contains(f + "Vast inkomen:|€ 12.000,-       ")) << tweede.join(" / ").toStdString();
+        EXPECT_TRUE(eerste.contains(f + "Vast inkomen:|€ 36.000,-       "));
+    }
+}
+
+TEST_F(PersoonTest, IncomeParagraphsOfAnUnspecifiedIncomeAndAnAbsentPartner)
+{
+    geenInkomen();
+    spec().Inkomen.setValue(30000.0);
+    vul(true);
+    const std::vector<LineListT> client = BuildIncomeParagraphs(gen(), true, true);
+    ASSERT_EQ(client.size(), 1u);
+    EXPECT_EQ(ikRegels(client[0]),
+              QStringList({"vast jaarinkomen:|€ 30.000,-", "Soort inkomen:|vast, niet gespecificeerd"}));
+    algemeen().BurgerlijkeStaat.setValue(2);
+    algemeen().PartnerAanwezig.setValue(false);
+    const std::vector<LineListT> partner = BuildIncomeParagraphs(gen(), false, false);
+    ASSERT_EQ(partner.size(), 1u);
+    EXPECT_EQ(ikRegels(partner[0]), QStringList({"n.v.t."}));
+}
+
+TEST_F(PersoonTest, TheTemplatesIncomeBookmarksGetTheParagraphs)
+{
+    geenInkomen();
+    spec().InkomenLoon.setValue(true);
+    spec().InkomenLoon1.setValue(true);
+    loon(0, 3000.0);
+    loon(0, 1000.0);
+    GeneratorOpnameT opname({QStringLiteral("DocVarInkomenClient"), QStringLiteral("DocVarInkomenClientLetters")});
+    UitvoerCacheT eigen;
+    const auto g = opname.generator(QStringLiteral("Adviesrapport.dotx"), *dossier, &advies(), &eigen);
+    FillPersonVariables(*g, true, false);
+    const QStringList geplaatst = opname.callsBeginningWith(QStringLiteral("InsertParagraph("));
+    ASSERT_EQ(geplaatst.size(), 4);
+    EXPECT_TRUE(geplaatst[0].startsWith(QStringLiteral("InsertParagraph(DocVarInkomenClientLetters,")));
+    EXPECT_TRUE(geplaatst[3].startsWith(QStringLiteral("InsertParagraph(DocVarInkomenClient,")));
+}
+
 TEST_F(PersoonTest, ASecondGeneratorOverTheSameCacheKeepsTheIncomeTotals)
 {
     geenInkomen();
