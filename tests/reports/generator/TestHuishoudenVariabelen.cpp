@@ -13,6 +13,9 @@
 #include "model/ModelOnderpand.h"
 #include "model/ModelUitgaven.h"
 #include "reports/generator/advice/AdviesHuishouden.h"
+#include "reports/generator/advice/AdviesVariabelen.h"
+
+#include <set>
 
 namespace {
 
@@ -331,6 +334,23 @@ TEST_F(KantoorVariabelenTest, AnUnknownArrangementLeavesTheAdviserAndLenderEmpty
 }
 
 // ---- The whole document.
+
+// The household blocks of the pass alone on the reference dossier: the main
+// set as it is transferred before the existing provisions, with the person
+// sets and the provision sets.
+TEST_F(HuishoudenTest, GoldenHouseholdVariablesOfTheReferenceDossier)
+{
+    GeneratorOpnameT opname({});
+    const std::set<AdviesBlokT> eigen{AdviesBlokT::Start, AdviesBlokT::Algemeen, AdviesBlokT::Persoon,
+                                      AdviesBlokT::Kantoor, AdviesBlokT::AlleenBasis, AdviesBlokT::Woning,
+                                      AdviesBlokT::BestaandeVoorzieningen};
+    for (const AdviesBlokRijT &rij : AdviesBlokken())
+        if (!eigen.count(rij.Blok))
+            opname.diensten.Blok(rij.Blok) = [](ReportGeneratorT &) {};
+    const auto g = generator(opname);
+    ASSERT_TRUE(g->FillAdviceVariables(false));
+    VergelijkMetGolden(QStringLiteral("huishouden.txt"), GoldenSnapshot(*opname.waarden));
+}
 
 TEST_F(HuishoudenTest, AGeneratedDocumentShowsTheHouseholdVariables)
 {
