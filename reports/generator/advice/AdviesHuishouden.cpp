@@ -17,6 +17,7 @@
 #include "products/controller/MijDB.h"
 #include "reports/generator/UitvoerCache.h"
 #include "reports/generator/advice/GeneratorTeksten.h"
+#include "reports/generator/advice/PersoonVariabelen.h"
 #include "reports/generator/advice/ReportGenerator.h"
 #include "reports/variables/DocVar.h"
 #include "ui/advice/HypotheekWizardController.h"
@@ -93,34 +94,6 @@ void vulNotaris(DocVarT &v, const HypotheekBerekeningItemDataT &anItem)
     v.NotarisPostcodeWoonplaats = v.NotarisPostcode + QStringLiteral("  ") + v.NotarisPLaatsnaam;
 }
 
-// One pension-statement slot of a person set: the employer and the
-// early-retirement flag, and the client set's flags that say the client or
-// the partner has them.
-struct UPOSlotT
-{
-    QString PersoonVariabelenT::*Werkgever;
-    bool PersoonVariabelenT::*VP;
-    bool PersoonVariabelenT::*WerkgeverCLPA;
-    bool PersoonVariabelenT::*VPCLPA;
-};
-
-const std::array<UPOSlotT, 9> &upoSlots()
-{
-    using HhP = PersoonVariabelenT;
-    static const std::array<UPOSlotT, 9> rijen{{
-        {&HhP::UPOWerkgever1, &HhP::UPOVP1, &HhP::UPOWerkgever1CLPA, &HhP::UPOVP1CLPA},
-        {&HhP::UPOWerkgever2, &HhP::UPOVP2, &HhP::UPOWerkgever2CLPA, &HhP::UPOVP2CLPA},
-        {&HhP::UPOWerkgever3, &HhP::UPOVP3, &HhP::UPOWerkgever3CLPA, &HhP::UPOVP3CLPA},
-        {&HhP::UPOWerkgever4, &HhP::UPOVP4, &HhP::UPOWerkgever4CLPA, &HhP::UPOVP4CLPA},
-        {&HhP::UPOWerkgever5, &HhP::UPOVP5, &HhP::UPOWerkgever5CLPA, &HhP::UPOVP5CLPA},
-        {&HhP::UPOWerkgever6, &HhP::UPOVP6, &HhP::UPOWerkgever6CLPA, &HhP::UPOVP6CLPA},
-        {&HhP::UPOWerkgever7, &HhP::UPOVP7, &HhP::UPOWerkgever7CLPA, &HhP::UPOVP7CLPA},
-        {&HhP::UPOWerkgever8, &HhP::UPOVP8, &HhP::UPOWerkgever8CLPA, &HhP::UPOVP8CLPA},
-        {&HhP::UPOWerkgever9, &HhP::UPOVP9, &HhP::UPOWerkgever9CLPA, &HhP::UPOVP9CLPA},
-    }};
-    return rijen;
-}
-
 // The employer and early-retirement flags of the client's set: each slot
 // that the client or the partner has filled.
 void vulUPOVlaggen(DocVarT &v)
@@ -129,7 +102,7 @@ void vulUPOVlaggen(DocVarT &v)
     if (!client)
         return;
     const DocVarPersoonT *partner = v.PartnerSet();
-    for (const UPOSlotT &s : upoSlots()) {
+    for (const UPOSlotT &s : UPOSlots()) {
         client->*s.WerkgeverCLPA = !(client->*s.Werkgever).isEmpty() || (partner && !(partner->*s.Werkgever).isEmpty());
         client->*s.VPCLPA = client->*s.VP || (partner && partner->*s.VP);
     }

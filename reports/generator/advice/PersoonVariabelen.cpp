@@ -147,31 +147,6 @@ void vulIdentiteit(DocVarPersoonT &s, const PersoonBronT &b)
 
 // ---- Pension statements.
 
-struct UPOVakT
-{
-    QString PersoonVariabelenT::*Werkgever;
-    bool PersoonVariabelenT::*VP;
-    QString PersoonVariabelenT::*VanTot;
-    double PersoonVariabelenT::*Bedrag;
-};
-
-const std::array<UPOVakT, 9> &upoVakken()
-{
-    using PsP = PersoonVariabelenT;
-    static const std::array<UPOVakT, 9> vakken{{
-        {&PsP::UPOWerkgever1, &PsP::UPOVP1, &PsP::UPOVP1VanTot, &PsP::b_UPOVP1Bedrag},
-        {&PsP::UPOWerkgever2, &PsP::UPOVP2, &PsP::UPOVP2VanTot, &PsP::b_UPOVP2Bedrag},
-        {&PsP::UPOWerkgever3, &PsP::UPOVP3, &PsP::UPOVP3VanTot, &PsP::b_UPOVP3Bedrag},
-        {&PsP::UPOWerkgever4, &PsP::UPOVP4, &PsP::UPOVP4VanTot, &PsP::b_UPOVP4Bedrag},
-        {&PsP::UPOWerkgever5, &PsP::UPOVP5, &PsP::UPOVP5VanTot, &PsP::b_UPOVP5Bedrag},
-        {&PsP::UPOWerkgever6, &PsP::UPOVP6, &PsP::UPOVP6VanTot, &PsP::b_UPOVP6Bedrag},
-        {&PsP::UPOWerkgever7, &PsP::UPOVP7, &PsP::UPOVP7VanTot, &PsP::b_UPOVP7Bedrag},
-        {&PsP::UPOWerkgever8, &PsP::UPOVP8, &PsP::UPOVP8VanTot, &PsP::b_UPOVP8Bedrag},
-        {&PsP::UPOWerkgever9, &PsP::UPOVP9, &PsP::UPOVP9VanTot, &PsP::b_UPOVP9Bedrag},
-    }};
-    return vakken;
-}
-
 // The state pension of the person in the year after the first of the couple
 // reaches the pension age; 0 when the run that gives it is not available.
 double aowInAOWJaar(int aPersoon, const HuidigeSituatieFieldT &aSituatie)
@@ -191,7 +166,7 @@ void vulUPO(DocVarPersoonT &s, const PersoonBronT &b, const HuidigeSituatieField
                            &s.b_UPOInkomenTotaal, &s.b_UPOVPOpgebouwdBedrag, &s.b_UPOVPTotaalBedrag})
         *bedrag = 0.0;
     s.UpoANWCompensatie = false;
-    for (const UPOVakT &vak : upoVakken()) {
+    for (const UPOSlotT &vak : UPOSlots()) {
         (s.*vak.Werkgever).clear();
         (s.*vak.VanTot).clear();
         s.*vak.Bedrag = 0.0;
@@ -211,7 +186,7 @@ void vulUPO(DocVarPersoonT &s, const PersoonBronT &b, const HuidigeSituatieField
         const double anw = u.UpoANWCompensatieBedrag.getValue();
         if (u.UpoDienstVerband.getValue() == 1) {
             if (huidig < 9) {
-                const UPOVakT &vak = upoVakken()[huidig];
+                const UPOSlotT &vak = UPOSlots()[huidig];
                 s.*vak.Werkgever = u.UpoWerkgever.getValue();
                 const int van = u.UpoStartLeeftijdVroegPensioen.getValue();
                 const int tot = u.UpoEindLeeftijdVroegPensioen.getValue();
@@ -559,6 +534,23 @@ void bewaarTotalen(ReportGeneratorT &aGenerator)
 }
 
 } // namespace
+
+const std::array<UPOSlotT, 9> &UPOSlots()
+{
+    using PsP = PersoonVariabelenT;
+    static const std::array<UPOSlotT, 9> vakken{{
+        {&PsP::UPOWerkgever1, &PsP::UPOVP1, &PsP::UPOVP1VanTot, &PsP::b_UPOVP1Bedrag, &PsP::UPOWerkgever1CLPA, &PsP::UPOVP1CLPA},
+        {&PsP::UPOWerkgever2, &PsP::UPOVP2, &PsP::UPOVP2VanTot, &PsP::b_UPOVP2Bedrag, &PsP::UPOWerkgever2CLPA, &PsP::UPOVP2CLPA},
+        {&PsP::UPOWerkgever3, &PsP::UPOVP3, &PsP::UPOVP3VanTot, &PsP::b_UPOVP3Bedrag, &PsP::UPOWerkgever3CLPA, &PsP::UPOVP3CLPA},
+        {&PsP::UPOWerkgever4, &PsP::UPOVP4, &PsP::UPOVP4VanTot, &PsP::b_UPOVP4Bedrag, &PsP::UPOWerkgever4CLPA, &PsP::UPOVP4CLPA},
+        {&PsP::UPOWerkgever5, &PsP::UPOVP5, &PsP::UPOVP5VanTot, &PsP::b_UPOVP5Bedrag, &PsP::UPOWerkgever5CLPA, &PsP::UPOVP5CLPA},
+        {&PsP::UPOWerkgever6, &PsP::UPOVP6, &PsP::UPOVP6VanTot, &PsP::b_UPOVP6Bedrag, &PsP::UPOWerkgever6CLPA, &PsP::UPOVP6CLPA},
+        {&PsP::UPOWerkgever7, &PsP::UPOVP7, &PsP::UPOVP7VanTot, &PsP::b_UPOVP7Bedrag, &PsP::UPOWerkgever7CLPA, &PsP::UPOVP7CLPA},
+        {&PsP::UPOWerkgever8, &PsP::UPOVP8, &PsP::UPOVP8VanTot, &PsP::b_UPOVP8Bedrag, &PsP::UPOWerkgever8CLPA, &PsP::UPOVP8CLPA},
+        {&PsP::UPOWerkgever9, &PsP::UPOVP9, &PsP::UPOVP9VanTot, &PsP::b_UPOVP9Bedrag, &PsP::UPOWerkgever9CLPA, &PsP::UPOVP9CLPA},
+    }};
+    return vakken;
+}
 
 QString DienstverbandSoortTekst(int aSoort)
 {

@@ -15,10 +15,26 @@
 
 #include <QString>
 
+#include <array>
 #include <vector>
 
 class InkomenItemDataT;
+class PersoonVariabelenT;
 class ReportGeneratorT;
+
+// One of the nine pension-statement slots of a person set: the employer,
+// the early-retirement flag, ages and amount, and the client set's flags
+// that say the client or the partner has them.
+struct UPOSlotT
+{
+    QString PersoonVariabelenT::*Werkgever;
+    bool PersoonVariabelenT::*VP;
+    QString PersoonVariabelenT::*VanTot;
+    double PersoonVariabelenT::*Bedrag;
+    bool PersoonVariabelenT::*WerkgeverCLPA;
+    bool PersoonVariabelenT::*VPCLPA;
+};
+const std::array<UPOSlotT, 9> &UPOSlots();
 
 // The personal-data block of the advice-variable pass: the client, then the
 // partner (left out when the household has none).
