@@ -35,6 +35,37 @@ bool polisVoortgezet(int aVerwerking, bool aGekoppeld)
     return IsOngewijzigdVoortgezet(aVerwerking) && !aGekoppeld;
 }
 
+// The risk cover of one person of a policy, whatever the policy calls its
+// fields.
+struct RisicoDekkingBronT
+{
+    const DataStringFieldT &Dekking;
+    const DataFloatFieldT &Kapitaal;
+    const DataFloatFieldT &DaaltNaar;
+    const DataFloatFieldT &Percentage;
+    const DataBooleanFieldT &AO;
+};
+
+// The cover variables of client and partner and their falling-cover flags,
+// the same for every policy set that has them.
+template <class SetT> void vulRisicoDekking(SetT &s, const RisicoDekkingBronT &c, const RisicoDekkingBronT &p)
+{
+    s.RisicoDekkingClient = c.Dekking.getValue();
+    s.b_RisicoKapitaalClient = c.Kapitaal.getValue();
+    s.b_RisicoKapitaalDaaltNaarClient = c.DaaltNaar.getValue();
+    s.p2_RisicoPercentageDalingClient = c.Percentage.getValue();
+    s.HeeftRisicoKapitaalDaaltNaarClient = c.DaaltNaar.getValue() > 0.0;
+    s.HeeftRisicoPercentageDalingClient = c.Percentage.getValue() > 0.0;
+    s.RisicoAOClient = c.AO.getValue();
+    s.RisicoDekkingPartner = p.Dekking.getValue();
+    s.b_RisicoKapitaalPartner = p.Kapitaal.getValue();
+    s.b_RisicoKapitaalDaaltNaarPartner = p.DaaltNaar.getValue();
+    s.p2_RisicoPercentageDalingPartner = p.Percentage.getValue();
+    s.HeeftRisicoKapitaalDaaltNaarPartner = p.DaaltNaar.getValue() > 0.0;
+    s.HeeftRisicoPercentageDalingPartner = p.Percentage.getValue() > 0.0;
+    s.RisicoAOPartner = p.AO.getValue();
+}
+
 // What capital and savings policies share.
 template <class SetT> void vulGemengd(SetT &s, const GemengdeVerzekeringDataT &p)
 {
@@ -57,20 +88,11 @@ template <class SetT> void vulGemengd(SetT &s, const GemengdeVerzekeringDataT &p
     s.b_LaagsteJaarpremie = p.BestaandePolisMinIngelegdeJaarpremie.getValue();
     s.b_HoogsteJaarpremie = p.BestaandePolisMaxIngelegdeJaarpremie.getValue();
     s.Jaaroverzicht = p.BestaandePolisOvergenomenvanJaaroverzicht.getValue();
-    s.RisicoDekkingClient = p.DekkingsmethodeClient.getValue();
-    s.b_RisicoKapitaalClient = p.BedragClient.getValue();
-    s.b_RisicoKapitaalDaaltNaarClient = p.BedragClientDaaltNaar.getValue();
-    s.p2_RisicoPercentageDalingClient = p.PercentageClient.getValue();
-    s.HeeftRisicoKapitaalDaaltNaarClient = p.BedragClientDaaltNaar.getValue() > 0.0;
-    s.HeeftRisicoPercentageDalingClient = p.PercentageClient.getValue() > 0.0;
-    s.RisicoAOClient = p.PremievrijstellingAOClient.getValue();
-    s.RisicoDekkingPartner = p.DekkingsmethodePartner.getValue();
-    s.b_RisicoKapitaalPartner = p.BedragPartner.getValue();
-    s.b_RisicoKapitaalDaaltNaarPartner = p.BedragPartnerDaaltNaar.getValue();
-    s.p2_RisicoPercentageDalingPartner = p.PercentagePartner.getValue();
-    s.HeeftRisicoKapitaalDaaltNaarPartner = p.BedragPartnerDaaltNaar.getValue() > 0.0;
-    s.HeeftRisicoPercentageDalingPartner = p.PercentagePartner.getValue() > 0.0;
-    s.RisicoAOPartner = p.PremievrijstellingAOPartner.getValue();
+    vulRisicoDekking(s,
+                     {p.DekkingsmethodeClient, p.BedragClient, p.BedragClientDaaltNaar, p.PercentageClient,
+                      p.PremievrijstellingAOClient},
+                     {p.DekkingsmethodePartner, p.BedragPartner, p.BedragPartnerDaaltNaar, p.PercentagePartner,
+                      p.PremievrijstellingAOPartner});
     s.NietVerpand = p.BestaandePolisNietVerpand.getValue();
     s.Voortzetten = polisVoortgezet(p.BestaandePolisVerwerking.getValue(), p.GekoppeldAanConstructie.getValue());
     s.Verwerking = p.BestaandePolisVerwerking.getDisplayName();
@@ -131,20 +153,9 @@ void vulRisico(DocVarBestaandeRisicoT &s, const RisicoVerzekeringDataT &p)
     s.PremieLooptijd = p.LooptijdPremie.getValue();
     s.PremieLooptijdInMnd = p.LooptijdPremieInMnd.getValue();
     s.TotalePremieLooptijdInMaanden = s.PremieLooptijd * 12 + s.PremieLooptijdInMnd;
-    s.RisicoDekkingClient = p.DekkingClient.getValue();
-    s.b_RisicoKapitaalClient = p.BedragClient.getValue();
-    s.b_RisicoKapitaalDaaltNaarClient = p.BedragDaaltNaarClient.getValue();
-    s.p2_RisicoPercentageDalingClient = p.PercentageClient.getValue();
-    s.HeeftRisicoKapitaalDaaltNaarClient = p.BedragDaaltNaarClient.getValue() > 0.0;
-    s.HeeftRisicoPercentageDalingClient = p.PercentageClient.getValue() > 0.0;
-    s.RisicoAOClient = p.VrijAOClient.getValue();
-    s.RisicoDekkingPartner = p.DekkingPartner.getValue();
-    s.b_RisicoKapitaalPartner = p.BedragPartner.getValue();
-    s.b_RisicoKapitaalDaaltNaarPartner = p.BedragDaaltNaarPartner.getValue();
-    s.p2_RisicoPercentageDalingPartner = p.PercentagePartner.getValue();
-    s.HeeftRisicoKapitaalDaaltNaarPartner = p.BedragDaaltNaarPartner.getValue() > 0.0;
-    s.HeeftRisicoPercentageDalingPartner = p.PercentagePartner.getValue() > 0.0;
-    s.RisicoAOPartner = p.VrijAOPartner.getValue();
+    vulRisicoDekking(s, {p.DekkingClient, p.BedragClient, p.BedragDaaltNaarClient, p.PercentageClient, p.VrijAOClient},
+                     {p.DekkingPartner, p.BedragPartner, p.BedragDaaltNaarPartner, p.PercentagePartner,
+                      p.VrijAOPartner});
     s.Inbreng = IsOngewijzigdVoortgezet(p.BestaandePolisVerwerking.getValue());
     s.NietVerpand = p.BestaandePolisNietVerpand.getValue();
     s.Verwerking = p.BestaandePolisVerwerking.getDisplayName();

@@ -4,6 +4,7 @@
 // intermediary numbers; and a whole document of the reference dossier read
 // back.
 
+#include "tests/reports/generator/ArrangementTestSupport.h"
 #include "tests/reports/generator/GeneratorTestSupport.h"
 
 #include "calculation/engine/Instellingen.h"
@@ -247,8 +248,8 @@ protected:
         h.bedrijfsnaam.setValue(QStringLiteral("Adviesbureau West"));
         h.plaatsnaam.setValue(QStringLiteral("Leiden"));
 
-        arrangementen[QString::fromLatin1(referentie::kArrangement)] = arrangement("Klassiek", 86, 86);
-        arrangementen[QStringLiteral("AEG")] = arrangement("AEG", 5, 7);
+        arrangementen[QString::fromLatin1(referentie::kArrangement)] = TestArrangement("Klassiek", 86, 86);
+        arrangementen[QStringLiteral("AEG")] = TestArrangement("AEG", 5, 7);
         bron.Arrangement = [this](const QString &anId) { return arrangementen.value(anId); };
         bron.MaatschappijId = [](const QString &aNaam) { return aNaam == QLatin1String("Cardif") ? 9 : -1; };
         bron.Gebruikersnaam = [] { return QStringLiteral(" jan "); };
@@ -259,18 +260,6 @@ protected:
         t.mijdid.setValue(aMij);
         t.tpnummer.setValue(aNummer);
         t.tpnummerverzekeraar.setValue(aVerzekeraar);
-    }
-    static ArrangementBlackboxP arrangement(const char *aNaam, int aMij, int aVerstrekker)
-    {
-        auto a = std::make_shared<ArrangementBlackboxT>();
-        a->Naam = QLatin1String(aNaam);
-        a->maatschappij = std::make_shared<BlackboxMaatschappijT>();
-        a->maatschappij->GUID = aMij;
-        a->maatschappij->Naam = QStringLiteral("Mij%1").arg(aMij);
-        a->leningMaatschappij = std::make_shared<BlackboxMaatschappijT>();
-        a->leningMaatschappij->GUID = aVerstrekker;
-        a->leningMaatschappij->Naam = QStringLiteral("Verstrekker%1").arg(aVerstrekker);
-        return a;
     }
     DocVarT &vul(GeneratorOpnameT &anOpname)
     {

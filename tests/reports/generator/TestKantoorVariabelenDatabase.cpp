@@ -4,6 +4,7 @@
 // intermediaries back, and the office block writes them.
 
 #include "tests/model/databases/KantoorDatabaseFixture.h"
+#include "tests/reports/generator/ArrangementTestSupport.h"
 #include "tests/reports/generator/GeneratorTestSupport.h"
 
 #include "model/ModelKantoor.h"
@@ -46,18 +47,6 @@ protected:
         h.plaatsnaam.setValue(QStringLiteral("Groningen"));
         aDatabase.store().save(*opslag);
     }
-
-    static ArrangementBlackboxP arrangement(const char *aNaam, int aMij, int aVerstrekker)
-    {
-        auto a = std::make_shared<ArrangementBlackboxT>();
-        a->Naam = QLatin1String(aNaam);
-        a->maatschappij = std::make_shared<BlackboxMaatschappijT>();
-        a->maatschappij->GUID = aMij;
-        a->leningMaatschappij = std::make_shared<BlackboxMaatschappijT>();
-        a->leningMaatschappij->GUID = aVerstrekker;
-        a->leningMaatschappij->Naam = QStringLiteral("Bank %1").arg(aVerstrekker);
-        return a;
-    }
 };
 
 TEST_P(KantoorVariabelenOpslag, TheStoredOfficeFillsTheOfficeVariables)
@@ -75,8 +64,8 @@ TEST_P(KantoorVariabelenOpslag, TheStoredOfficeFillsTheOfficeVariables)
     KantoorBronT bron;
     bron.Arrangement = [](const QString &anId) -> ArrangementBlackboxP {
         if (anId == QLatin1String("AEG"))
-            return arrangement("AEG", 5, 7);
-        return anId == QLatin1String(referentie::kArrangement) ? arrangement("Klassiek", 86, 86) : nullptr;
+            return TestArrangement("AEG", 5, 7);
+        return anId == QLatin1String(referentie::kArrangement) ? TestArrangement("Klassiek", 86, 86) : nullptr;
     };
     bron.MaatschappijId = [](const QString &) { return -1; };
     bron.Gebruikersnaam = [] { return QStringLiteral("piet"); };
@@ -93,7 +82,7 @@ TEST_P(KantoorVariabelenOpslag, TheStoredOfficeFillsTheOfficeVariables)
     EXPECT_EQ(v.KantoorTPnummer, "TP-86");
     EXPECT_EQ(v.KantoorTPnummerLeven, "LEV-7");
     EXPECT_TRUE(v.KantoorCardifTPnummer.isEmpty());
-    EXPECT_EQ(v.GeldverstrekkerNaam, "Bank 86");
+    EXPECT_EQ(v.GeldverstrekkerNaam, "Verstrekker86");
     EXPECT_EQ(v.HKTPTPKantoorNaam, "Filiaal Noord");
     EXPECT_EQ(v.HKTPTPKantoorplaats, "Groningen");
 }
