@@ -177,6 +177,9 @@ void vulBelRek(DocVarBestaandeBelRekT &s, const BeleggingsrekeningDataT &r)
     s.LooptijdInMnd = r.LooptijdInMnd.getValue();
     s.TotaleLooptijdInMaanden = s.Looptijd * 12 + s.LooptijdInMnd;
     s.BelastingRegime = r.FiscaleBehandeling.getDisplayName();
+    // The account's periodic deposit and its term.
+    s.b_PremieBedrag = r.StortingPerTermijn.getValue();
+    s.PremieTermijn = r.StortingTermijn.getDisplayName();
     s.b_LaagsteJaarpremie = r.BestaandePolisMinIngelegdeJaarpremie.getValue();
     s.b_HoogsteJaarpremie = r.BestaandePolisMaxIngelegdeJaarpremie.getValue();
     s.Jaaroverzicht = r.BestaandePolisOvergenomenvanJaaroverzicht.getValue();

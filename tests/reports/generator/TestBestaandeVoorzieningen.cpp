@@ -7,6 +7,7 @@
 
 #include "core/base/Dates.h"
 #include "model/ModelAOV.h"
+#include "model/ModelBeleggingsrekening.h"
 #include "model/ModelGemengdeVerzekering.h"
 #include "model/ModelLijfrente.h"
 #include "model/ModelRisicoVerzekering.h"
@@ -153,6 +154,35 @@ TEST_F(VoorzieningenTest, TermLifeCoverThatFalls)
     // Brought in whether or not it is linked to the construction.
     EXPECT_TRUE(s->Inbreng);
     EXPECT_TRUE(v().HeeftBestaandeRisico1Polis);
+}
+
+TEST_F(VoorzieningenTest, AnInvestmentAccountWithItsDepositAndFunds)
+{
+    b().BestaandeBeleggingsRekeningen.clear();
+    BeleggingsrekeningDataT &r = b().BestaandeBeleggingsRekeningen.addNew();
+    b().AantalBestaandeBeleggingsRekeningen.setValue(1);
+    r.Eigenaar.setValue(1);
+    r.BestaandRekeningNummer.setValue(QStringLiteral("NL01BANK0123"));
+    r.StortingPerTermijn.setValue(125.0);
+    r.StortingTermijn.setValue(static_cast<TermijnT>(1));
+    r.BestaandeRekeningFondsNaam1.setValue(QStringLiteral("Wereldfonds"));
+    r.BestaandeRekeningFondsPerc1.setValue(100);
+    r.BestaandBrutoRendement.setValue(4.0);
+    r.BestaandeRekeningVerwerking.setValue(22);
+    vul();
+    const auto *s = v().SubSetAs<DocVarBestaandeBelRekT>(DocVarT::kSlotBestaandeBelRek);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Eigenaar, "Partner");
+    EXPECT_FALSE(s->HeeftPartner);
+    EXPECT_EQ(s->Rekeningnummer, "NL01BANK0123");
+    EXPECT_DOUBLE_EQ(s->b_PremieBedrag, 125.0);
+    EXPECT_EQ(s->PremieTermijn, r.StortingTermijn.getDisplayName());
+    EXPECT_TRUE(s->HeeftFonds1);
+    EXPECT_FALSE(s->HeeftFonds2);
+    EXPECT_TRUE(s->HeeftBrutoRendement);
+    EXPECT_FALSE(s->HeeftNettoRendement);
+    EXPECT_TRUE(s->Voortzetten);
+    EXPECT_TRUE(v().HeeftBestaandeBelRek1);
 }
 
 TEST_F(VoorzieningenTest, AFifthBalanceCountsButIsNotDescribed)
