@@ -12,7 +12,10 @@
 // The blocks are installed in the generator's services at their place in
 // the pass (AdviesBlokT::Algemeen, Kantoor, Woning); the office block gets
 // its product-layer and login lookups as a KantoorBronT, so tests give their
-// own arrangements and user.
+// own arrangements and user. The collateral, current-dwelling and
+// mortgage-history variables of the Woning block run after
+// FillHuishoudenVariabelen and read the scenario kind and housing it keeps
+// in the cache (UitvoerCacheT::Huishouden).
 
 #include "products/records/BlackboxRecords.h"
 
