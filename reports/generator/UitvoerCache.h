@@ -15,6 +15,7 @@
 // first read (ReportGeneratorT::ScenarioResultaten), so every later document
 // over the same cache gets the same figures without running it again.
 
+#include "reports/generator/HuishoudenStand.h"
 #include "reports/variables/DocVar.h"
 
 #include <memory>
@@ -40,6 +41,9 @@ public:
     // a calculation item; ScenarioBerekend tells whether it has run.
     std::shared_ptr<HypotheekCalculatorT> ScenarioCalculator;
     bool ScenarioBerekend = false;
+
+    // The household figures of the advice-variable pass (HuishoudenStand.h).
+    HuishoudenStandT Huishouden;
 
 private:
     std::unique_ptr<DocVarT> fDocVar;

@@ -5,11 +5,14 @@
 #include "model/databases/KantoorDatabase.h"
 #include "products/controller/MijDB.h"
 #include "reports/charts/MyTimeLine.h"
+#include "reports/generator/advice/AdviesHuishouden.h"
+#include "reports/generator/advice/BestaandeVoorzieningen.h"
 #include "reports/framework/Report.h"
 #include "reports/generator/BaseReportGenerator.h"
 #include "reports/generator/advice/GeneratorHulp.h"
 #include "reports/generator/advice/GeneratorMeldingen.h"
 #include "reports/generator/advice/InventarisatieSecties.h"
+#include "reports/generator/advice/PersoonVariabelen.h"
 
 #include <exception>
 
@@ -46,5 +49,12 @@ ReportGeneratorDienstenT ProgrammaGeneratorDiensten(HypotheekWizardControllerT *
     };
     d.ReferentieCode = [] { return MakeReferenceCode(); };
     d.Inventarisatie = FillInventorySections;
+    d.Blok(AdviesBlokT::Algemeen) = FillAlgemeneVariabelen;
+    d.Blok(AdviesBlokT::Persoon) = FillPersonenVariabelen;
+    d.Blok(AdviesBlokT::Kantoor) = [bron = ProgrammaKantoorBron()](ReportGeneratorT &g) {
+        FillKantoorVariabelen(g, bron);
+    };
+    d.Blok(AdviesBlokT::Woning) = FillHuishoudenVariabelen;
+    d.Blok(AdviesBlokT::BestaandeVoorzieningen) = FillBestaandeVoorzieningen;
     return d;
 }
