@@ -7,6 +7,7 @@
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Voortgang.h"
 #include "model/databases/KantoorDatabase.h"
+#include "reports/docx/Sjablonen.h"
 #include "reports/framework/OpenXMLDocumentController.h"
 #include "reports/generator/UitvoerCache.h"
 
@@ -68,6 +69,8 @@ PFADienstenT PFAGeneratorT::MetProgrammaDiensten(PFADienstenT aDiensten)
         };
     if (!aDiensten.sjabloonMap)
         aDiensten.sjabloonMap = [] { return EnvironmentInstellingenObjectT::getInstance().getRapportTemplateFolder(); };
+    if (!aDiensten.installeerSjabloon)
+        aDiensten.installeerSjabloon = [](const QString &aMap, const QString &aNaam) { InstalleerSjabloon(aMap, aNaam); };
     if (!aDiensten.uitvoerMap)
         aDiensten.uitvoerMap = [] { return EnvironmentInstellingenObjectT::getInstance().getRapportUitvoerFolder(); };
     if (!aDiensten.maakVoortgang)

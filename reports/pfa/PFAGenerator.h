@@ -39,6 +39,9 @@ struct PFADienstenT
     std::function<void(KantoorDataT &)> bewaarKantoor;
     // The report template folder and the report output folder.
     std::function<QString()> sjabloonMap;
+    // Puts a template the program ships ("PFANew/<name>.dotx") into the
+    // template folder when it is missing there.
+    std::function<void(const QString &aSjabloonMap, const QString &aNaam)> installeerSjabloon;
     std::function<QString()> uitvoerMap;
     // A progress window with the button "Afbreken"; none: the run shows none.
     std::function<std::unique_ptr<VoortgangT>()> maakVoortgang;

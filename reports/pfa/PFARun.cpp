@@ -88,7 +88,7 @@ struct PFASjabloonT
     bool gevonden = false;
 };
 
-PFASjabloonT pfaZoekSjabloon(const QString &aSjabloonMap, const QString &aNaam)
+PFASjabloonT pfaZoekSjabloon(const PFADienstenT &d, const QString &aSjabloonMap, const QString &aNaam)
 {
     const QString map = PlatformPathsT::withDelimiter(aSjabloonMap) + kSjabloonMap;
     PFASjabloonT sjabloon{map + QLatin1Char('/') + aNaam, false};
@@ -103,8 +103,11 @@ PFASjabloonT pfaZoekSjabloon(const QString &aSjabloonMap, const QString &aNaam)
         if (naam.compare(aNaam, Qt::CaseInsensitive) == 0) {
             sjabloon.pad = map + QLatin1Char('/') + naam;
             sjabloon.gevonden = true;
-            break;
+            return sjabloon;
         }
+    // The office lacks it: the program's own, when it ships one.
+    d.installeerSjabloon(aSjabloonMap, kSjabloonMap + QLatin1Char('/') + aNaam);
+    sjabloon.gevonden = QFileInfo(sjabloon.pad).isFile();
     return sjabloon;
 }
 
@@ -218,7 +221,7 @@ PFAUitkomstT PFARunT::voerUit(const QString &aDocumentNaam)
         fCache = std::make_unique<UitvoerCacheT>();
 
         // 5. The base template: styles, numbering, sections and headers.
-        const PFASjabloonT basis = pfaZoekSjabloon(sjabloonMap, (enkel ? kBasisLeeg : kBasis) + QStringLiteral(".dotx"));
+        const PFASjabloonT basis = pfaZoekSjabloon(d, sjabloonMap, (enkel ? kBasisLeeg : kBasis) + QStringLiteral(".dotx"));
         bool nietGeopend;
         {
             std::unique_ptr<PFAGeneratorT> g = maakGenerator(basis.pad, kBasis);
@@ -242,7 +245,7 @@ PFAUitkomstT PFARunT::voerUit(const QString &aDocumentNaam)
             if (!h.Mee.getValue() || nietGeopend || (enkel && h.TopPart.getValue()))
                 continue;
             const QString naam = h.FileNaam.getValue();
-            const PFASjabloonT sjabloon = pfaZoekSjabloon(sjabloonMap, naam + QStringLiteral(".dotx"));
+            const PFASjabloonT sjabloon = pfaZoekSjabloon(d, sjabloonMap, naam + QStringLiteral(".dotx"));
             laatstePad = sjabloon.pad;
             if (!sjabloon.gevonden) {
                 fUitkomst.ontbrekend << sjabloon.pad;
@@ -264,7 +267,7 @@ PFAUitkomstT PFARunT::voerUit(const QString &aDocumentNaam)
 
         // 8. The signature page after the financing set-up alone.
         if (enkel && telling.laatste.compare(kFinancieringsopzet, Qt::CaseInsensitive) == 0) {
-            const PFASjabloonT handtekening = pfaZoekSjabloon(sjabloonMap, kHandtekening);
+            const PFASjabloonT handtekening = pfaZoekSjabloon(d, sjabloonMap, kHandtekening);
             if (handtekening.gevonden) {
                 fGenerator.reset();
                 fGenerator = maakGenerator(handtekening.pad, kHandtekening);

@@ -135,6 +135,8 @@ protected:
         diensten.bewaarKantoor = [this](KantoorDataT &) { ++opgeslagen; };
         diensten.sjabloonMap = [this] { return sjablonen; };
         diensten.uitvoerMap = [this] { return uitvoer; };
+        // Only the test's own templates: a missing one stays missing.
+        diensten.installeerSjabloon = [](const QString &, const QString &) {};
         diensten.maakVoortgang = [this]() -> std::unique_ptr<VoortgangT> {
             return std::make_unique<OpnameVoortgangT>(verslag);
         };

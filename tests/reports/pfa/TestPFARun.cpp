@@ -6,6 +6,8 @@
 #include "tests/reports/pfa/PFATestSupport.h"
 
 #include "core/base/Exceptions.h"
+#include "reports/docx/DocGenerator.h"
+#include "reports/docx/DocxEngine.h"
 #include "ui/controls/TarvoShowMessage.h"
 
 namespace {
@@ -220,6 +222,72 @@ TEST_F(PFARun, UnreadableOrStrangeTemplatesGiveAClearMessageAndNoDocument)
     EXPECT_EQ(dialogen.count(), 1) << "the engine said why";
 }
 
+// Our engine, except that making or locking the document fails.
+class PFAFalendeEngineT : public IDocGenerator
+{
+public:
+    explicit PFAFalendeEngineT(bool aBijLock) : fBijLock(aBijLock) {}
+    void ListBookmarks(const QString &aTemplate, const QString &aListFile) override
+    {
+        fEngine.ListBookmarks(aTemplate, aListFile);
+    }
+    void Generate(const QString &aDescription) override
+    {
+        if (!fBijLock)
+            throw ETarvoError(QStringLiteral("schijf vol"));
+        fEngine.Generate(aDescription);
+    }
+    void Lock(const QString &) override { throw ETarvoError(QStringLiteral("vergrendelen mislukt")); }
+    void GeneratePdf(const QString &aDescription) override { fEngine.GeneratePdf(aDescription); }
+
+private:
+    DocxEngineT fEngine;
+    bool fBijLock;
+};
+
+TEST_F(PFARun, AFailedDocumentIsReportedAndNotLeftBehind)
+{
+    basisSjablonen();
+    hoofdstukSjabloon(3);
+    neemMee({3});
+    for (const bool bijLock : {false, true}) {
+        SCOPED_TRACE(bijLock ? "lock" : "generate");
+        SetDocGenerator(std::make_shared<PFAFalendeEngineT>(bijLock));
+        ScriptedDialogServiceT dialogen;
+        verslag->stappen.clear();
+        try {
+            maak();
+            ADD_FAILURE() << "a failed document was reported as made";
+        } catch (const ETarvoError &e) {
+            EXPECT_TRUE(e.message().startsWith(PFATeksten::kNietGemaakt)) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(bijLock ? QStringLiteral("vergrendelen mislukt") : QStringLiteral("schijf vol")));
+        }
+        SetDocGenerator(nullptr);
+        EXPECT_TRUE(documenten().isEmpty()) << "no unlocked or half document stays";
+        EXPECT_FALSE(verslag->stappen.contains(PFATeksten::kGereed));
+        EXPECT_TRUE(werkbestandenWeg());
+        EXPECT_FALSE(verslag->open);
+    }
+}
+
+TEST_F(PFARun, ThePicturesOfTheChaptersGoWithTheWorkFiles)
+{
+    basisSjablonen();
+    hoofdstukSjabloon(3);
+    neemMee({3});
+    diensten.vulHoofdstukken = [](PFAGeneratorT &g, bool) {
+        g.PFAMode = true;
+        QFile plaatje(g.OutputFolder + QStringLiteral("pfa_temp/grafiek.png"));
+        EXPECT_TRUE(plaatje.open(QIODevice::WriteOnly));
+        plaatje.write("png");
+        return true;
+    };
+    const PFAUitkomstT uitkomst = maak();
+    EXPECT_FALSE(uitkomst.document.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(dossierMap() + QStringLiteral("/pfa_temp/grafiek.png")));
+    EXPECT_TRUE(QFileInfo(dossierMap() + QStringLiteral("/pfa_temp")).isDir());
+}
+
 TEST_F(PFARun, ATemplateNameFromTheOfficeNeverLeavesTheTemplateFolder)
 {
     basisSjablonen();
@@ -233,6 +301,21 @@ TEST_F(PFARun, ATemplateNameFromTheOfficeNeverLeavesTheTemplateFolder)
     ASSERT_EQ(documenten().size(), 1);
     EXPECT_FALSE(documentTekst(uitkomst.document).contains(QStringLiteral("BUITEN")));
     EXPECT_EQ(uitkomst.ontbrekend.size(), 1);
+}
+
+TEST_F(PFARun, ATemplateTheOfficeLacksIsInstalledFromTheProgram)
+{
+    neemMee({2, 3, 4});
+    diensten.installeerSjabloon = {};
+    const PFAUitkomstT uitkomst = PFAGeneratorT::Generate(nullptr, dossier->HuidigeSituatie,
+                                                          &referentie::referentieAdvies(*dossier), QString(),
+                                                          PFAGeneratorT::MetProgrammaDiensten(diensten));
+    ASSERT_FALSE(uitkomst.document.isEmpty());
+    EXPECT_TRUE(uitkomst.ontbrekend.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(sjablonen + QStringLiteral("/PFANew/PFA_Basis.dotx")));
+    const QString tekst = documentTekst(uitkomst.document);
+    EXPECT_LT(tekst.indexOf(QStringLiteral("Persoonlijk Financieel Advies")), tekst.indexOf(QStringLiteral("Huidige situatie|")));
+    EXPECT_LT(tekst.indexOf(QStringLiteral("Huidige situatie|")), tekst.indexOf(QStringLiteral("Persoonlijke gegevens")));
 }
 
 TEST_F(PFARun, TemplateNamesAreFoundWithoutRegardToCase)
