@@ -144,7 +144,7 @@ tarvo_tests(test_ui_advice tests/ui/advice GUI DEPS tarvo_ui_advice Qt6::Test)
 # product clauses. Uses the engine and the chart adapter of ui.
 tarvo_layer(reports)
 tarvo_library(tarvo_reports reports EXCLUDE reports/documents reports/tables reports/charts reports/generator/advice
-              reports/afteradvice
+              reports/afteradvice reports/pfa
               DEPS tarvo_core_platform tarvo_core_base tarvo_calculation tarvo_ui_framework
                    Qt6::Gui Qt6::Xml Qt6::Charts PkgConfig::LIBZIP PkgConfig::LIBQPDF)
 # The documents beside the advice report: the catalogue of the product
@@ -153,7 +153,8 @@ tarvo_library(tarvo_reports reports EXCLUDE reports/documents reports/tables rep
 # the difference report of two versions of a dossier with its window.
 tarvo_library(tarvo_report_documents reports/documents DEPS tarvo_reports tarvo_model tarvo_products tarvo_ui_framework)
 tarvo_tests(test_reports tests/reports GUI DEPS tarvo_reports Qt6::Test EXCLUDE tests/reports/documents
-            tests/reports/tables tests/reports/charts tests/reports/generator tests/reports/afteradvice)
+            tests/reports/tables tests/reports/charts tests/reports/generator tests/reports/afteradvice
+            tests/reports/pfa)
 # The report charts: styling, line and comparison charts over runs, pies and
 # bars of one year, the death and living-cost charts, the charts of a
 # scenario's rows, the time-line picture and the year comparison table.
@@ -186,6 +187,12 @@ tarvo_library(tarvo_report_generator reports/generator/advice
                    tarvo_maximum tarvo_maximum_dossier tarvo_databases tarvo_products tarvo_ui_advice)
 tarvo_tests(test_report_generator tests/reports/generator GUI DEPS tarvo_report_generator Qt6::Test
             EXTRA tests/products/ProductDbTestSupport.cpp tests/analysis/scenarios/ReferentieDossier.cpp)
+# The personal financial advice: the office's chapters and chapter sets
+# seeded from the built-in tables, and the document assembled from the
+# chapter templates over one shared document description.
+tarvo_library(tarvo_report_pfa reports/pfa DEPS tarvo_report_generator tarvo_databases tarvo_model tarvo_reports)
+tarvo_tests(test_report_pfa tests/reports/pfa GUI DEPS tarvo_report_pfa tarvo_databases Qt6::Test
+            EXTRA tests/analysis/scenarios/ReferentieDossier.cpp)
 
 # ---- hdn: the HDN messages to and from lenders (definitions, walkers,
 # resolvers, exchange). So far the calculation's HDN folder and what the

@@ -23,6 +23,12 @@ std::unique_ptr<VoortgangT> MaakVoortgangVenster()
     return d.maakVenster ? d.maakVenster() : nullptr;
 }
 
+std::unique_ptr<VoortgangT> MaakAfbreekbaarVoortgangVenster()
+{
+    const VoortgangDienstenT &d = voortgangDiensten();
+    return d.maakAfbreekbaarVenster ? d.maakAfbreekbaarVenster() : nullptr;
+}
+
 BezigT::BezigT()
 {
     if (const auto &begin = voortgangDiensten().beginBezig)

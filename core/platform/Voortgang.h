@@ -31,6 +31,9 @@ public:
     virtual void StepDetail() = 0;
     // Shows the window and paints it at once.
     virtual void ShowAndRepaint() = 0;
+    // Whether the adviser asked the run to stop ("Afbreken"); a window
+    // without that button never answers yes.
+    virtual bool Afgebroken() const { return false; }
 };
 
 // What the shell installs: a maker of progress windows of its own (null:
@@ -40,12 +43,17 @@ struct VoortgangDienstenT
     std::function<std::unique_ptr<VoortgangT>()> maakVenster;
     std::function<void()> beginBezig;
     std::function<void()> eindeBezig;
+    // A window with the button "Afbreken" (null: runs that may be stopped
+    // make none).
+    std::function<std::unique_ptr<VoortgangT>()> maakAfbreekbaarVenster;
 };
 
 // Installs the services; answers the ones installed before.
 VoortgangDienstenT InstalleerVoortgangDiensten(VoortgangDienstenT aDiensten);
 // A new progress window of the installed maker; none without one.
 std::unique_ptr<VoortgangT> MaakVoortgangVenster();
+// A new progress window with "Afbreken" of the installed maker; none without one.
+std::unique_ptr<VoortgangT> MaakAfbreekbaarVoortgangVenster();
 
 // The busy cursor for the lifetime of the object, also when an exception
 // passes.

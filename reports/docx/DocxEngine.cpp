@@ -4,6 +4,7 @@
 #include "core/base/UtilityTexts.h"
 #include "core/platform/MiscClasses.h"
 #include "reports/docx/DocxPakket.h"
+#include "reports/docx/DocxSamenvoeger.h"
 #include "reports/docx/DocxVuller.h"
 #include "reports/docx/PdfFormulier.h"
 #include "reports/docx/SjabloonBron.h"
@@ -268,11 +269,27 @@ void DocxEngineT::Generate(const QString &aDescription)
                               .arg(QDir::toNativeSeparators(aDescription), bestand.errorString()));
     const QDomDocument beschrijving = engineXml(bestand.readAll(), QDir::toNativeSeparators(aDescription));
     const QDomElement root = beschrijving.documentElement();
-    const QString sjabloon = lastValue(root, "Files");
     const QString uitvoer = lastValue(root, "OutputFiles");
     if (uitvoer.isEmpty())
         throw ETarvoError(QStringLiteral("Er is geen uitvoerbestand voor het document opgegeven"));
-    DocxPakketT pakket = readTemplate(sjabloon);
+    // Several templates (the chapters of one document) are joined in the
+    // order listed, the first being the master.
+    QStringList sjablonen;
+    const QDomElement bestanden = root.firstChildElement(QStringLiteral("Files"));
+    for (QDomElement e = bestanden.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        if (const QString pad = childText(e, "value"); !pad.isEmpty())
+            sjablonen << pad;
+    if (sjablonen.isEmpty())
+        throw ETarvoError(QStringLiteral("Er is geen sjabloon voor het document opgegeven"));
+    DocxPakketT pakket = readTemplate(sjablonen.first());
+    for (qsizetype i = 1; i < sjablonen.size(); ++i) {
+        try {
+            DocxSamenvoegerT::VoegToe(pakket, readTemplate(sjablonen[i]));
+        } catch (const ETarvoError &e) {
+            throw ETarvoError(QStringLiteral("Het sjabloon %1 kan niet worden toegevoegd: %2")
+                                  .arg(QDir::toNativeSeparators(sjablonen[i]), e.message()));
+        }
+    }
     DocxVullerT::Vul(pakket, contentsOf(root), variablesOf(root));
     pakket.schrijf(uitvoer);
 }

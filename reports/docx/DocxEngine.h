@@ -14,8 +14,9 @@ class DocxEngineT : public IDocGenerator
 {
 public:
     void ListBookmarks(const QString &aTemplate, const QString &aListFile) override;
-    // Fills the last template of the description ("File") and writes the
-    // last "OutputFile" as a document.
+    // Joins the templates of the description ("File", in their order; the
+    // first is the master, DocxSamenvoeger.h), fills the result and writes
+    // the last "OutputFile" as a document.
     void Generate(const QString &aDescription) override;
     // Every field gets w:fldLock; tables of contents are refreshed when the
     // document is opened.

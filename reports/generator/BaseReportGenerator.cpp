@@ -20,8 +20,11 @@ BaseReportGeneratorT::~BaseReportGeneratorT() = default;
 void BaseReportGeneratorT::InsertLogo(bool aForced)
 {
     const QImage logo = fLogo ? fLogo() : QImage();
+    // Forced, the logo goes to both bookmarks whether this template has them
+    // or not: a document joined from several templates may have them in
+    // another one.
     for (const QString &bookmark : {kLogoMain, kLogoMainHeader}) {
-        if (!fReport->Contains(bookmark))
+        if (!aForced && !fReport->Contains(bookmark))
             continue;
         if (!logo.isNull())
             fReport->InsertMetafile(bookmark, logo);

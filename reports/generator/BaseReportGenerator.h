@@ -33,7 +33,8 @@ public:
     VoortgangT *Progress = nullptr;
 
     // Puts the office logo at "LogoMain" and "LogoMainHeader" where the
-    // template has them; forced and without a logo, both are emptied.
+    // template has them, forced at both; forced and without a logo, both are
+    // emptied.
     void InsertLogo(bool aForced);
 
     // The office's own logo in the layout folder; a null image without one.

@@ -265,11 +265,36 @@ TfrmSimpleProgressBar::TfrmSimpleProgressBar(QWidget *anOwner)
     FixFormFonts(this);
 }
 
+void TfrmSimpleProgressBar::StartMain(int aMax)
+{
+    cxProgressBar->setRange(0, std::max(aMax, 1));
+    cxProgressBar->setValue(0);
+}
+
+void TfrmSimpleProgressBar::SetMainMax(int aMax)
+{
+    cxProgressBar->setMaximum(std::max(aMax, 1));
+}
+
+void TfrmSimpleProgressBar::StepMain()
+{
+    cxProgressBar->setValue(std::min(cxProgressBar->value() + 1, cxProgressBar->maximum()));
+}
+
+void TfrmSimpleProgressBar::ShowAndRepaint()
+{
+    show();
+    repaint();
+}
+
 void InstalleerVoortgangVensters()
 {
     InstalleerVoortgangDiensten(
         {[]() -> std::unique_ptr<VoortgangT> {
              return std::make_unique<TfrmProgress>(QApplication::activeWindow(), false, false, 0);
          },
-         [] { BeginHourglass(); }, [] { EndHourglass(); }});
+         [] { BeginHourglass(); }, [] { EndHourglass(); },
+         []() -> std::unique_ptr<VoortgangT> {
+             return std::make_unique<TfrmSimpleProgressBar>(QApplication::activeWindow());
+         }});
 }

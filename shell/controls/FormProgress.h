@@ -53,6 +53,7 @@ public:
     void ShowAndRepaint() override;
     void ShowDocumentName(const QString &aText);
     bool Cancelled() const { return fCancelled; }
+    bool Afgebroken() const override { return fCancelled; }
 
     // The parts, for the running code's own use and for tests.
     QProgressBar *mainBar() const { return ProgressBar1a; }
@@ -96,8 +97,10 @@ private:
     bool fCancelled = false;
 };
 
-// One bar and a cancel button, driven directly by its caller.
-class TfrmSimpleProgressBar : public QDialog
+// One bar and a cancel button; a run drives it directly or through
+// VoortgangT (the main bar is its bar, the caption its title; it has no
+// detail bar or title line).
+class TfrmSimpleProgressBar : public QDialog, public VoortgangT
 {
     Q_OBJECT
 public:
@@ -107,10 +110,23 @@ public:
     QPushButton *cxButton1;
     bool Cancelled = false;
 
+    void SetCaption(const QString &aText) override { setWindowTitle(aText); }
+    void SetTopTitle(const QString &) override {}
+    void StartMain(int aMax) override;
+    void SetMainMax(int aMax) override;
+    void StepMain() override;
+    void StartDetail(int, const QString &) override {}
+    void SetDetailMax(int) override {}
+    void SetDetailTitle(const QString &) override {}
+    void StepDetail() override {}
+    void ShowAndRepaint() override;
+    bool Afgebroken() const override { return Cancelled; }
+
 public slots:
     void cxButton1Click() { Cancelled = true; }
 };
 
 // Makes TfrmProgress (main bar only, over the active window) the progress
-// window, and the hourglass the busy cursor, of the runs below the windows.
+// window, TfrmSimpleProgressBar the window of runs the adviser may stop, and
+// the hourglass the busy cursor, of the runs below the windows.
 void InstalleerVoortgangVensters();

@@ -103,3 +103,41 @@ TEST(FormProgress, CancelDisablesTheButtonAndSetsTheFlag)
     simple.cxButton1->click();
     EXPECT_TRUE(simple.Cancelled);
 }
+
+TEST(FormProgress, BothWindowsAnswerTheCancelQuestionOfARun)
+{
+    TfrmProgress progress(nullptr, true, false, 5);
+    VoortgangT &metBalken = progress;
+    EXPECT_FALSE(metBalken.Afgebroken());
+    progress.cancelButton()->click();
+    EXPECT_TRUE(metBalken.Afgebroken());
+
+    TfrmSimpleProgressBar simple;
+    VoortgangT &enkel = simple;
+    enkel.StartMain(3);
+    enkel.StepMain();
+    enkel.StepMain();
+    enkel.SetCaption(QStringLiteral("Samenstellen document..."));
+    EXPECT_EQ(simple.cxProgressBar->value(), 2);
+    EXPECT_EQ(simple.cxProgressBar->maximum(), 3);
+    EXPECT_EQ(simple.windowTitle(), QStringLiteral("Samenstellen document..."));
+    for (int i = 0; i < 4; ++i)
+        enkel.StepMain();
+    EXPECT_EQ(simple.cxProgressBar->value(), 3) << "the bar stops at its maximum";
+    EXPECT_FALSE(enkel.Afgebroken());
+    simple.cxButton1->click();
+    EXPECT_TRUE(enkel.Afgebroken());
+}
+
+TEST(FormProgress, TheShellInstallsTheCancellableWindowForRunsThatMayStop)
+{
+    const VoortgangDienstenT vorige = InstalleerVoortgangDiensten({});
+    EXPECT_EQ(MaakAfbreekbaarVoortgangVenster(), nullptr) << "nothing installed: no window";
+    InstalleerVoortgangVensters();
+    const std::unique_ptr<VoortgangT> venster = MaakAfbreekbaarVoortgangVenster();
+    auto *simple = dynamic_cast<TfrmSimpleProgressBar *>(venster.get());
+    ASSERT_NE(simple, nullptr);
+    EXPECT_TRUE(simple->cxButton1->isVisibleTo(simple));
+    EXPECT_EQ(simple->cxButton1->text(), QStringLiteral("Afbreken"));
+    InstalleerVoortgangDiensten(vorige);
+}

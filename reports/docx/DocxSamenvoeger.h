@@ -1,0 +1,20 @@
+#pragma once
+
+// Joins OpenXML templates into one package: the first is the master (its
+// styles, numbering, settings, sections, headers and footers stay); the
+// body of every other follows the master's body in order, without its own
+// closing section properties. Styles are merged by id (the first package
+// that has an id wins), numbering definitions are renumbered after the
+// master's, the parts the body refers to (pictures, a header of an inner
+// section, hyperlinks) are copied under new names and relationship ids,
+// and bookmark and drawing ids are renumbered so that none occurs twice.
+
+class DocxPakketT;
+
+class DocxSamenvoegerT
+{
+public:
+    // Appends aDeel's body to aMeester. Raises ETarvoError with the reason
+    // when a part of either is damaged; aMeester is then unchanged.
+    static void VoegToe(DocxPakketT &aMeester, const DocxPakketT &aDeel);
+};

@@ -1,0 +1,204 @@
+// The built-in chapter catalogue and the office's chapter list brought in
+// line with it: new chapters, refreshed ones, the reset of the order, the
+// standard chapter sets, and the office record saved and read back on
+// SQLite and PostgreSQL.
+
+#include "tests/model/databases/KantoorDatabaseFixture.h"
+
+#include "model/ModelKantoor.h"
+#include "reports/pfa/PFAGenerator.h"
+#include "reports/pfa/PFATabellen.h"
+#include "reports/docx/Sjablonen.h"
+
+#include <map>
+#include <set>
+
+namespace {
+
+const PFAItemT &pfaRij(int anId)
+{
+    for (const PFAItemT &rij : PFAItems())
+        if (rij.Id == anId)
+            return rij;
+    throw std::out_of_range("geen hoofdstuk");
+}
+
+TEST(PFATabellen, TheCatalogueHoldsEveryChapterOnceWithItsHeadings)
+{
+    ASSERT_EQ(PFAItems().size(), 128u);
+    std::set<int> ids;
+    std::set<QString> namen;
+    std::vector<int> koppen;
+    for (const PFAItemT &rij : PFAItems()) {
+        EXPECT_TRUE(ids.insert(rij.Id).second) << rij.Id;
+        EXPECT_TRUE(namen.insert(QString::fromUtf8(rij.FileNaam)).second) << rij.FileNaam;
+        EXPECT_GE(rij.Part, 0);
+        EXPECT_LE(rij.Part, 8);
+        if (rij.TopPart)
+            koppen.push_back(rij.Id);
+    }
+    EXPECT_EQ(koppen, (std::vector<int>{2, 18, 32, 50, 61, 82}));
+    // Partner chapters are the partner's: their name says so.
+    for (const PFAItemT &rij : PFAItems()) {
+        if (rij.Partner == 0) {
+            EXPECT_TRUE(QString::fromUtf8(rij.FileNaam).contains(QStringLiteral("artner"))
+                        || QString::fromUtf8(rij.FileNaam).contains(QStringLiteral("Beiden")))
+                << rij.FileNaam;
+        }
+    }
+}
+
+TEST(PFATabellen, TheStandardSetsHaveTheirLengthAndOnlyKnownChaptersBut117)
+{
+    struct GevalT
+    {
+        const char *omschrijving;
+        std::size_t aantal;
+    };
+    const GevalT gevallen[] = {
+        {"Standaardrapport hypotheekadvies op basis van NBI", 66},
+        {"Standaardrapport hypotheekadvies op basis van GHF", 82},
+        {"Adviessamenvatting (Beknopt Financieel Advies)", 21},
+        {"Standaardrapport Los scenario (Huidige Situatie)", 57},
+    };
+    ASSERT_EQ(PFAConfigItems().size(), std::size(gevallen));
+    std::set<int> bekend;
+    for (const PFAItemT &rij : PFAItems())
+        bekend.insert(rij.Id);
+    for (std::size_t i = 0; i < std::size(gevallen); ++i) {
+        const PFAConfigItemT &set = PFAConfigItems()[i];
+        SCOPED_TRACE(set.Omschrijving);
+        EXPECT_STREQ(set.Omschrijving, gevallen[i].omschrijving);
+        const auto ids = PFAConfigIds(set);
+        EXPECT_EQ(ids.size(), gevallen[i].aantal);
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), 117), 1);
+        for (const int id : ids) {
+            if (id != 117) {
+                EXPECT_TRUE(bekend.count(id)) << id;
+            }
+        }
+    }
+    EXPECT_FALSE(bekend.count(117)) << "117 names no chapter";
+}
+
+TEST(PFAHoofdstukInstellingen, AnEmptyOfficeGetsEveryChapterExcludedAtItsHomePlace)
+{
+    KantoorDataT kantoor;
+    PFAGeneratorT::InitChapterSettings(kantoor, false);
+    ASSERT_EQ(kantoor.PFAChapter.getCount(), 128);
+    std::map<int, int> perPart;
+    for (const PFAItemT &rij : PFAItems()) {
+        const int positie = perPart[rij.Part]++;
+        PFAChapterDataT *h = kantoor.PFAChapter.findById(rij.Id);
+        ASSERT_NE(h, nullptr) << rij.Id;
+        EXPECT_FALSE(h->Mee.getValue());
+        EXPECT_FALSE(h->Moved.getValue());
+        EXPECT_EQ(h->Parent.getValue(), rij.Part);
+        EXPECT_EQ(h->Childnr.getValue(), positie);
+        EXPECT_EQ(h->OrgParent.getValue(), rij.Part);
+        EXPECT_EQ(h->OrgChildnr.getValue(), positie);
+        EXPECT_EQ(h->SoortScenario.getValue(), rij.SoortScenario);
+        EXPECT_EQ(h->HuurKoop.getValue(), rij.HuurKoop);
+        EXPECT_EQ(h->ExtraCheck.getValue(), rij.ExtraCheck);
+        EXPECT_EQ(h->Partner.getValue(), rij.Partner);
+        EXPECT_EQ(h->TopPart.getValue(), rij.TopPart);
+        EXPECT_EQ(h->FileNaam.getValue(), QString::fromUtf8(rij.FileNaam));
+    }
+    // The last row belongs to the advice part, after its other chapters.
+    EXPECT_EQ(kantoor.PFAChapter.findById(156)->Childnr.getValue(), 12);
+    EXPECT_EQ(kantoor.PFAConfig.getCount(), 4);
+    EXPECT_EQ(kantoor.PFAConfig.findByOmschrijving(QStringLiteral("Adviessamenvatting (Beknopt Financieel Advies)"))
+                  ->Hoofdstukken.getCount(),
+              21);
+
+    PFAGeneratorT::InitChapterSettings(kantoor, false);
+    EXPECT_EQ(kantoor.PFAChapter.getCount(), 128) << "a second run adds nothing";
+    EXPECT_EQ(kantoor.PFAConfig.getCount(), 4);
+}
+
+class PFAInstellingenOpslag : public kantoor_db_test::KantoorDatabaseFixtureT
+{
+};
+
+TEST_P(PFAInstellingenOpslag, TheOfficesChoicesSurviveARefreshAndAResetIsSaved)
+{
+    QString kantoorId;
+    {
+        auto database = open();
+        KantoorDataT *kantoor = database->getKantoorData();
+        ASSERT_NE(kantoor, nullptr);
+        kantoorId = kantoor->kantoorId.getValue();
+        PFADienstenT diensten;
+        diensten.kantoor = [&] { return kantoor; };
+        diensten.bewaarKantoor = [&](KantoorDataT &) { database->saveKantoor(); };
+        PFAGeneratorT::InitChapterSettings(false, diensten);
+
+        // The adviser's choices: chapter 60 moved into part 0 and included,
+        // chapter 3 excluded after being included, an old template name, a
+        // renamed standard set.
+        PFAChapterDataT &polissen = *kantoor->PFAChapter.findById(60);
+        polissen.Parent.setValue(0);
+        polissen.Childnr.setValue(1);
+        polissen.Moved.setValue(true);
+        polissen.Mee.setValue(true);
+        polissen.FileNaam.setValue(QStringLiteral("Oude naam"));
+        kantoor->PFAConfig.findByOmschrijving(QStringLiteral("Standaardrapport hypotheekadvies op basis van NBI"))
+            ->Omschrijving.setValue(QStringLiteral("Ons NBI-rapport"));
+        database->saveKantoor();
+
+        PFAGeneratorT::InitChapterSettings(false, diensten);
+        EXPECT_EQ(polissen.Parent.getValue(), 0) << "the adviser's place stays without reset";
+        EXPECT_TRUE(polissen.Moved.getValue());
+        EXPECT_EQ(polissen.FileNaam.getValue(), QStringLiteral("Advies Polissen")) << "the name is refreshed";
+        EXPECT_EQ(kantoor->PFAConfig.getCount(), 5) << "the renamed set is back under its own name";
+    }
+    {
+        auto database = open(kantoorId);
+        KantoorDataT *kantoor = database->getKantoor();
+        ASSERT_NE(kantoor, nullptr);
+        ASSERT_EQ(kantoor->PFAChapter.getCount(), 128);
+        ASSERT_EQ(kantoor->PFAConfig.getCount(), 5);
+        EXPECT_NE(kantoor->PFAConfig.findByOmschrijving(QStringLiteral("Ons NBI-rapport")), nullptr);
+        EXPECT_EQ(kantoor->PFAConfig.findByOmschrijving(QStringLiteral("Standaardrapport hypotheekadvies op basis van NBI"))
+                      ->Hoofdstukken.getCount(),
+                  66);
+        PFAChapterDataT &polissen = *kantoor->PFAChapter.findById(60);
+        EXPECT_EQ(polissen.Parent.getValue(), 0);
+        EXPECT_TRUE(polissen.Moved.getValue());
+
+        PFADienstenT diensten;
+        diensten.kantoor = [&] { return kantoor; };
+        diensten.bewaarKantoor = [&](KantoorDataT &) { database->saveKantoor(); };
+        PFAGeneratorT::InitChapterSettings(true, diensten);
+    }
+    auto database = open(kantoorId);
+    KantoorDataT *kantoor = database->getKantoor();
+    ASSERT_NE(kantoor, nullptr);
+    const PFAItemT &rij = pfaRij(60);
+    PFAChapterDataT &polissen = *kantoor->PFAChapter.findById(60);
+    EXPECT_EQ(polissen.Parent.getValue(), rij.Part) << "back at home after the reset";
+    EXPECT_EQ(polissen.Childnr.getValue(), 11);
+    EXPECT_FALSE(polissen.Moved.getValue());
+    EXPECT_TRUE(polissen.Mee.getValue()) << "the inclusion stays";
+    EXPECT_EQ(kantoor->PFAConfig.getCount(), 5) << "sets are never removed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, PFAInstellingenOpslag,
+                         ::testing::Values(kantoor_db_test::EngineT::SQLite, kantoor_db_test::EngineT::PostgreSQL),
+                         kantoor_db_test::engineName);
+
+} // namespace
+
+namespace {
+
+TEST(PFATabellen, EveryChapterAndBaseTemplateIsShipped)
+{
+    const QStringList meegeleverd = MeegeleverdeSjablonen();
+    QStringList namen{QStringLiteral("PFA_Basis"), QStringLiteral("PFA_Basis_leeg"), QStringLiteral("Handtekening")};
+    for (const PFAItemT &rij : PFAItems())
+        namen << QString::fromUtf8(rij.FileNaam);
+    for (const QString &naam : namen)
+        EXPECT_TRUE(meegeleverd.contains(QStringLiteral("PFANew/") + naam + QStringLiteral(".dotx"))) << naam.toStdString();
+}
+
+} // namespace

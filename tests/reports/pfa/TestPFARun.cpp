@@ -1,0 +1,404 @@
+// A run of the personal financial advice over the document engine: the
+// chapters in the office's order, headings of empty parts left out, the
+// document of one chapter, missing and unreadable templates, a stop by the
+// adviser or by an error, and the work files afterwards.
+
+#include "tests/reports/pfa/PFATestSupport.h"
+
+#include "core/base/Exceptions.h"
+#include "reports/docx/DocGenerator.h"
+#include "reports/docx/DocxEngine.h"
+#include "ui/controls/TarvoShowMessage.h"
+
+namespace {
+
+using namespace pfa_test;
+
+class PFARun : public PFARunTest
+{
+};
+
+TEST_F(PFARun, NothingIsTouchedWithoutAnIncludedChapter)
+{
+    basisSjablonen();
+    struct GevalT
+    {
+        const char *wat;
+        std::vector<int> mee;
+    };
+    const GevalT gevallen[] = {{"no chapter", {}}, {"headings only", {2, 18, 50}}};
+    for (const GevalT &geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        for (int i = 0; i < kantoor.PFAChapter.getCount(); ++i)
+            kantoor.PFAChapter.getItems(i).Mee.setValue(false);
+        for (const int id : geval.mee)
+            hoofdstuk(id).Mee.setValue(true);
+        const PFAUitkomstT uitkomst = maak();
+        EXPECT_TRUE(uitkomst.document.isEmpty());
+        EXPECT_TRUE(uitkomst.map.isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(uitvoer)) << "no folder is made";
+        EXPECT_EQ(verslag->gemaakt, 0) << "no window is shown";
+    }
+}
+
+TEST_F(PFARun, ChaptersStandInTheOfficesOrderAndEmptyPartsLoseTheirHeading)
+{
+    basisSjablonen();
+    for (const int id : {2, 18, 50, 3, 19, 60})
+        hoofdstukSjabloon(id);
+    // "Advies Polissen" moved by the adviser to the front of the current
+    // situation: its own part "Advies" keeps no included chapter.
+    hoofdstuk(60).Parent.setValue(0);
+    hoofdstuk(60).Childnr.setValue(1);
+    hoofdstuk(60).Moved.setValue(true);
+    // "Hypotheek De financieringsopzet" is included but has no template.
+    neemMee({2, 18, 50, 3, 19, 60, 24});
+
+    const PFAUitkomstT uitkomst = maak();
+
+    ASSERT_EQ(documenten(), QStringList{QStringLiteral("2024-03-05   14-07-09    Persoonlijk Financieel Advies.docx")});
+    EXPECT_EQ(uitkomst.document, dossierMap() + QLatin1Char('/') + documenten().first());
+    const QString tekst = documentTekst(uitkomst.document);
+    const QStringList volgorde{QStringLiteral("BASIS VOLLEDIG"), QStringLiteral("START Huidige situatie"),
+                               QStringLiteral("Advies Polissen"), QStringLiteral("Huidige situatie Persoonlijke gegevens"),
+                               QStringLiteral("START Hypotheek"), QStringLiteral("Hypotheek Toekomstige woonsituatie")};
+    qsizetype vorige = -1;
+    for (const QString &kop : volgorde) {
+        const qsizetype plek = tekst.indexOf(kop);
+        EXPECT_GT(plek, vorige) << kop.toStdString() << " in " << tekst.toStdString();
+        vorige = plek;
+    }
+    EXPECT_FALSE(tekst.contains(QStringLiteral("START Advies"))) << "the heading of an empty part is left out";
+    EXPECT_FALSE(tekst.contains(QStringLiteral("BASIS LEEG")));
+
+    // The missing template is reported, the work files are gone.
+    ASSERT_EQ(uitkomst.ontbrekend.size(), 1);
+    EXPECT_TRUE(uitkomst.ontbrekend.first().endsWith(QStringLiteral("PFANew/Hypotheek De financieringsopzet.dotx")));
+    EXPECT_TRUE(werkbestandenWeg());
+    EXPECT_FALSE(QFileInfo::exists(dossierMap() + QStringLiteral("/D4DR"))) << "no copies of personal data without debug logging";
+    EXPECT_FALSE(uitkomst.afgebroken);
+
+    // Headings are back in the office list; the run saved nothing.
+    EXPECT_TRUE(hoofdstuk(50).Mee.getValue());
+    EXPECT_EQ(opgeslagen, 0);
+    EXPECT_FALSE(verslag->open) << "the window is closed";
+    EXPECT_EQ(verslag->stappen.last(), PFATeksten::kGereed);
+}
+
+TEST_F(PFARun, WithDebugLoggingTheWorkFilesAreKeptAsideForTheUserAlone)
+{
+    basisSjablonen();
+    hoofdstukSjabloon(3);
+    neemMee({3, 4});
+    bewaren = true;
+    const PFAUitkomstT uitkomst = maak(QStringLiteral("Mijn advies"));
+    ASSERT_EQ(documenten(), QStringList{QStringLiteral("2024-03-05   14-07-09    Mijn advies.docx")});
+    EXPECT_TRUE(leesKopie(QStringLiteral("missingdoc.txt"))
+                    .contains(QDir::toNativeSeparators(QStringLiteral("PFANew/Huidige situatie Huidige woonsituatie.dotx"))));
+    EXPECT_TRUE(leesKopie(QStringLiteral("docvar.xml")).contains(QStringLiteral("Huidige situatie Persoonlijke gegevens.dotx")));
+    EXPECT_EQ(QFileInfo(dossierMap() + QStringLiteral("/D4DR")).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+              QFileDevice::Permissions());
+    EXPECT_TRUE(werkbestandenWeg());
+}
+
+TEST_F(PFARun, OneChapterMakesADocumentOfItsOwnWithTheLogoAndTheSignaturePage)
+{
+    basisSjablonen();
+    bewaren = true;
+    hoofdstukSjabloon(24);
+    neemMee({18, 24});
+    struct GevalT
+    {
+        bool handtekening;
+    };
+    for (const GevalT geval : {GevalT{false}, GevalT{true}}) {
+        SCOPED_TRACE(geval.handtekening);
+        if (geval.handtekening)
+            sjabloon(QStringLiteral("Handtekening"), QStringLiteral("== Ondertekening"));
+        QDir(dossierMap()).removeRecursively();
+        const PFAUitkomstT uitkomst = maak(QStringLiteral("genegeerd"));
+        ASSERT_EQ(documenten(), QStringList{QStringLiteral("2024-03-05   14-07-09    Hypotheek De financieringsopzet.docx")});
+        const QString tekst = documentTekst(uitkomst.document);
+        EXPECT_TRUE(tekst.startsWith(QStringLiteral("BASIS LEEG|"))) << tekst.toStdString();
+        EXPECT_FALSE(tekst.contains(QStringLiteral("START Hypotheek"))) << "no headings for one chapter";
+        EXPECT_TRUE(tekst.contains(QStringLiteral("Hypotheek De financieringsopzet")));
+        EXPECT_EQ(tekst.contains(QStringLiteral("Ondertekening")), geval.handtekening);
+        if (geval.handtekening) {
+            EXPECT_GT(tekst.indexOf(QStringLiteral("Ondertekening")), tekst.indexOf(QStringLiteral("financieringsopzet")));
+        }
+        // The templates have no logo bookmark: the logo is placed all the same.
+        const QString beschrijving = leesKopie(QStringLiteral("docvar.xml"));
+        EXPECT_TRUE(beschrijving.contains(QStringLiteral("<name>LogoMain</name>"))) << "logo forced in";
+    }
+}
+
+TEST_F(PFARun, AllSelectedTemplatesMissingMakesNoDocument)
+{
+    basisSjablonen();
+    bewaren = true;
+    neemMee({3, 4, 19});
+    const PFAUitkomstT uitkomst = maak();
+    EXPECT_TRUE(uitkomst.document.isEmpty());
+    EXPECT_TRUE(documenten().isEmpty());
+    EXPECT_EQ(uitkomst.ontbrekend.size(), 3);
+    const QStringList gelijst = leesKopie(QStringLiteral("missingdoc.txt")).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    EXPECT_EQ(gelijst.size(), 3);
+    for (const QString &pad : uitkomst.ontbrekend)
+        EXPECT_TRUE(gelijst.contains(QDir::toNativeSeparators(pad))) << pad.toStdString();
+    EXPECT_TRUE(werkbestandenWeg());
+}
+
+TEST_F(PFARun, AStopAtAnyStepLeavesNoDocumentAndNoWorkFiles)
+{
+    basisSjablonen();
+    for (const int id : {1, 2, 3})
+        hoofdstukSjabloon(id);
+    neemMee({1, 2, 3});
+    for (const QString &stap : {PFATeksten::kControleren, PFATeksten::kTabellen, PFATeksten::kVerwerken,
+                                PFATeksten::kSamenstellen}) {
+        SCOPED_TRACE(stap.toStdString());
+        verslag->stappen.clear();
+        verslag->afbrekenBij = stap;
+        const PFAUitkomstT uitkomst = maak();
+        EXPECT_TRUE(uitkomst.afgebroken);
+        EXPECT_TRUE(uitkomst.document.isEmpty());
+        EXPECT_TRUE(documenten().isEmpty());
+        EXPECT_FALSE(verslag->open);
+        EXPECT_TRUE(werkbestandenWeg());
+        EXPECT_EQ(verslag->stappen.last(), stap) << "no step after the stop";
+        EXPECT_TRUE(hoofdstuk(2).Mee.getValue());
+    }
+}
+
+TEST_F(PFARun, TheChapterContentsMayStopTheRunOrFailIt)
+{
+    basisSjablonen();
+    hoofdstukSjabloon(3);
+    neemMee({3});
+    int partnerVraag = -1;
+    diensten.vulHoofdstukken = [&](PFAGeneratorT &g, bool aHeeftPartner) {
+        partnerVraag = aHeeftPartner ? 1 : 0;
+        EXPECT_TRUE(g.OutputFolder.endsWith(QStringLiteral("D14-PFA/")));
+        return false;
+    };
+    PFAUitkomstT uitkomst = maak();
+    EXPECT_TRUE(uitkomst.afgebroken);
+    EXPECT_TRUE(documenten().isEmpty());
+    EXPECT_EQ(partnerVraag, dossier->HuidigeSituatie.heeftPartner() ? 1 : 0);
+
+    diensten.vulHoofdstukken = [](PFAGeneratorT &, bool) -> bool { throw ETarvoError(QStringLiteral("kapot")); };
+    try {
+        maak();
+        ADD_FAILURE() << "the error did not reach the caller";
+    } catch (const ETarvoError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("kapot"));
+    }
+    EXPECT_TRUE(documenten().isEmpty());
+    EXPECT_TRUE(werkbestandenWeg());
+    EXPECT_FALSE(verslag->open);
+}
+
+TEST_F(PFARun, UnreadableOrStrangeTemplatesGiveAClearMessageAndNoDocument)
+{
+    basisSjablonen();
+    hoofdstukSjabloon(3);
+    // A chapter template that is no OpenXML package.
+    {
+        QFile kapot(sjablonen + QStringLiteral("/PFANew/Huidige situatie Inkomsten.dotx"));
+        ASSERT_TRUE(kapot.open(QIODevice::WriteOnly));
+        kapot.write("dit is geen sjabloon");
+    }
+    neemMee({3, 6});
+    ScriptedDialogServiceT dialogen;
+    try {
+        maak();
+        ADD_FAILURE() << "a damaged template made a document";
+    } catch (const ETarvoError &e) {
+        EXPECT_TRUE(e.message().startsWith(PFATeksten::kNietGemaakt)) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("Huidige situatie Inkomsten.dotx")));
+    }
+    EXPECT_TRUE(documenten().isEmpty());
+    EXPECT_TRUE(werkbestandenWeg());
+    EXPECT_EQ(dialogen.count(), 1) << "the engine said why";
+}
+
+// Our engine, except that making or locking the document fails.
+class PFAFalendeEngineT : public IDocGenerator
+{
+public:
+    explicit PFAFalendeEngineT(bool aBijLock) : fBijLock(aBijLock) {}
+    void ListBookmarks(const QString &aTemplate, const QString &aListFile) override
+    {
+        fEngine.ListBookmarks(aTemplate, aListFile);
+    }
+    void Generate(const QString &aDescription) override
+    {
+        if (!fBijLock)
+            throw ETarvoError(QStringLiteral("schijf vol"));
+        fEngine.Generate(aDescription);
+    }
+    void Lock(const QString &) override { throw ETarvoError(QStringLiteral("vergrendelen mislukt")); }
+    void GeneratePdf(const QString &aDescription) override { fEngine.GeneratePdf(aDescription); }
+
+private:
+    DocxEngineT fEngine;
+    bool fBijLock;
+};
+
+TEST_F(PFARun, AFailedDocumentIsReportedAndNotLeftBehind)
+{
+    basisSjablonen();
+    hoofdstukSjabloon(3);
+    neemMee({3});
+    for (const bool bijLock : {false, true}) {
+        SCOPED_TRACE(bijLock ? "lock" : "generate");
+        SetDocGenerator(std::make_shared<PFAFalendeEngineT>(bijLock));
+        ScriptedDialogServiceT dialogen;
+        verslag->stappen.clear();
+        try {
+            maak();
+            ADD_FAILURE() << "a failed document was reported as made";
+        } catch (const ETarvoError &e) {
+            EXPECT_TRUE(e.message().startsWith(PFATeksten::kNietGemaakt)) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(bijLock ? QStringLiteral("vergrendelen mislukt") : QStringLiteral("schijf vol")));
+        }
+        SetDocGenerator(nullptr);
+        EXPECT_TRUE(documenten().isEmpty()) << "no unlocked or half document stays";
+        EXPECT_FALSE(verslag->stappen.contains(PFATeksten::kGereed));
+        EXPECT_TRUE(werkbestandenWeg());
+        EXPECT_FALSE(verslag->open);
+    }
+}
+
+TEST_F(PFARun, ThePicturesOfTheChaptersGoWithTheWorkFiles)
+{
+    basisSjablonen();
+    hoofdstukSjabloon(3);
+    neemMee({3});
+    diensten.vulHoofdstukken = [](PFAGeneratorT &g, bool) {
+        g.PFAMode = true;
+        QFile plaatje(g.OutputFolder + QStringLiteral("pfa_temp/grafiek.png"));
+        EXPECT_TRUE(plaatje.open(QIODevice::WriteOnly));
+        plaatje.write("png");
+        return true;
+    };
+    const PFAUitkomstT uitkomst = maak();
+    EXPECT_FALSE(uitkomst.document.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(dossierMap() + QStringLiteral("/pfa_temp/grafiek.png")));
+    EXPECT_TRUE(QFileInfo(dossierMap() + QStringLiteral("/pfa_temp")).isDir());
+}
+
+TEST_F(PFARun, ATemplateNameFromTheOfficeNeverLeavesTheTemplateFolder)
+{
+    basisSjablonen();
+    hoofdstukSjabloon(3);
+    // A template outside the folder that a tampered name would reach.
+    SjabloonBronT::Bouw(QStringLiteral("== BUITEN"), pfaTestStijlen(), QByteArray())
+        .schrijf(fMap.path() + QStringLiteral("/buiten.dotx"));
+    neemMee({3, 4});
+    hoofdstuk(4).FileNaam.setValue(QStringLiteral("../../buiten"));
+    const PFAUitkomstT uitkomst = maak();
+    ASSERT_EQ(documenten().size(), 1);
+    EXPECT_FALSE(documentTekst(uitkomst.document).contains(QStringLiteral("BUITEN")));
+    EXPECT_EQ(uitkomst.ontbrekend.size(), 1);
+}
+
+TEST_F(PFARun, ATemplateTheOfficeLacksIsInstalledFromTheProgram)
+{
+    neemMee({2, 3, 4});
+    diensten.installeerSjabloon = {};
+    const PFAUitkomstT uitkomst = PFAGeneratorT::Generate(nullptr, dossier->HuidigeSituatie,
+                                                          &referentie::referentieAdvies(*dossier), QString(),
+                                                          PFAGeneratorT::MetProgrammaDiensten(diensten));
+    ASSERT_FALSE(uitkomst.document.isEmpty());
+    EXPECT_TRUE(uitkomst.ontbrekend.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(sjablonen + QStringLiteral("/PFANew/PFA_Basis.dotx")));
+    const QString tekst = documentTekst(uitkomst.document);
+    EXPECT_LT(tekst.indexOf(QStringLiteral("Persoonlijk Financieel Advies")), tekst.indexOf(QStringLiteral("Huidige situatie|")));
+    EXPECT_LT(tekst.indexOf(QStringLiteral("Huidige situatie|")), tekst.indexOf(QStringLiteral("Persoonlijke gegevens")));
+}
+
+TEST_F(PFARun, TemplateNamesAreFoundWithoutRegardToCase)
+{
+    basisSjablonen();
+    sjabloon(QStringLiteral("huidige SITUATIE persoonlijke gegevens"), QStringLiteral("== In kleine letters"));
+    neemMee({3, 4});
+    hoofdstukSjabloon(4);
+    const PFAUitkomstT uitkomst = maak();
+    ASSERT_FALSE(uitkomst.document.isEmpty());
+    EXPECT_TRUE(documentTekst(uitkomst.document).contains(QStringLiteral("In kleine letters")));
+    EXPECT_TRUE(uitkomst.ontbrekend.isEmpty());
+}
+
+TEST_F(PFARun, ADossierKeyThatIsNoPlainNameIsRefusedBeforeAnythingHappens)
+{
+    basisSjablonen();
+    hoofdstukSjabloon(3);
+    neemMee({3});
+    for (const char *sleutel : {"../buiten", "a/b", ""}) {
+        SCOPED_TRACE(sleutel);
+        dossier->HypotheekId.setValue(QString::fromLatin1(sleutel));
+        EXPECT_THROW(maak(), ETarvoError);
+        EXPECT_FALSE(QFileInfo::exists(fMap.path() + QStringLiteral("/buiten")));
+        EXPECT_EQ(verslag->gemaakt, 0);
+    }
+}
+
+TEST_F(PFARun, TheOutputNameCarriesTheMomentOfTheClock)
+{
+    const QString naam = PFAGeneratorT::MakeOutputFileName(QStringLiteral("Advies"), QStringLiteral("D1"), diensten);
+    EXPECT_EQ(naam, uitvoer + QStringLiteral("/D1/2024-03-05   14-07-09    Advies.docx"));
+    const QString map = PFAGeneratorT::EnsureOutputFolders(QStringLiteral("D1"), diensten);
+    EXPECT_EQ(map, uitvoer + QStringLiteral("/D1/"));
+    EXPECT_TRUE(QFileInfo(map + QStringLiteral("pfa_temp")).isDir());
+    try {
+        PFAGeneratorT::EnsureOutputFolders(QStringLiteral("../D1"), diensten);
+        ADD_FAILURE() << "a folder outside the output folder was accepted";
+    } catch (const ETarvoError &e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Kan de directory "))) << e.message().toStdString();
+    }
+}
+
+TEST_F(PFARun, TheProgressBarCountsOneStepPerTwentyChaptersAndLetsEventsRunOnce)
+{
+    basisSjablonen();
+    for (const int id : {1, 2, 3})
+        hoofdstukSjabloon(id);
+    neemMee({1, 2, 3});
+    OpnameVoortgangT *venster = nullptr;
+    diensten.maakVoortgang = [&]() -> std::unique_ptr<VoortgangT> {
+        auto v = std::make_unique<OpnameVoortgangT>(verslag);
+        venster = v.get();
+        return v;
+    };
+    int maximum = -1;
+    // Events that call a step again while a step lets them run: the inner
+    // step shows its text but lets no events run.
+    PFAGeneratorT *generator = nullptr;
+    int diepte = 0;
+    int grootsteDiepte = 0;
+    diensten.vulHoofdstukken = [&](PFAGeneratorT &g, bool) {
+        generator = &g;
+        maximum = venster->max;
+        return true;
+    };
+    diensten.verwerkGebeurtenissen = [&] {
+        ++gebeurtenissen;
+        grootsteDiepte = std::max(grootsteDiepte, ++diepte);
+        if (generator)
+            generator->StepProgress(QStringLiteral("genest"));
+        --diepte;
+    };
+    const PFAUitkomstT uitkomst = maak();
+    ASSERT_FALSE(uitkomst.document.isEmpty());
+    EXPECT_EQ(maximum, 3 / 20 + 27);
+    const QString genest = QStringLiteral("genest");
+    EXPECT_EQ(verslag->stappen,
+              (QStringList{PFATeksten::kControleren, PFATeksten::kControleren, PFATeksten::kTabellen, genest,
+                           PFATeksten::kVerwerken, genest, PFATeksten::kSamenstellen, genest, PFATeksten::kGereed,
+                           genest}));
+    EXPECT_EQ(gebeurtenissen, 6);
+    EXPECT_EQ(grootsteDiepte, 1);
+}
+
+} // namespace
