@@ -9,6 +9,7 @@
 #include "pages/products/mixed/GemVerzHDN.h"
 #include "pages/products/mixed/GemVerzInventarisatie.h"
 #include "pages/products/mixed/GemVerzPremie.h"
+#include "pages/products/mixed/GemVerzRisico.h"
 #include "pages/products/mixed/GemVerzSpaarfondsen.h"
 #include "pages/products/mixed/GemVerzStortEnOnttrek.h"
 #include "pages/products/mixed/VrijeVerzekeringPagina.h"
@@ -181,6 +182,24 @@ GemVerzKindRijT spaarfondsenRij()
     return r;
 }
 
+GemVerzKindRijT risicoRij()
+{
+    GemVerzKindRijT r;
+    r.soort = GemVerzKindSoortT::Risico;
+    r.maak = [](SerialProcessControllerT &aProces, int) {
+        aProces.AddChild(std::make_unique<GemVerzRisicoPageControllerT>());
+    };
+    r.bind = [](const WizardChildT &c, const GemVerzKindDataT &d) {
+        if (auto *p = alsPagina<GemVerzRisicoPageControllerT>(c))
+            p->SetData(d.polis, d.leningdeel, d.huidigeSituatie, d.berekening);
+    };
+    r.bewaar = [](const WizardChildT &c, const GemVerzKindDataT &d) {
+        if (auto *p = alsPagina<GemVerzRisicoPageControllerT>(c))
+            p->StoreData(d.polis);
+    };
+    return r;
+}
+
 GemVerzKindRijT seriesRij()
 {
     GemVerzKindRijT r;
@@ -321,11 +340,11 @@ GemengdeVerzekeringDataT *GemVerzTweedePremiePolis(const GemVerzKindDataT &aData
 const std::vector<GemVerzKindRijT> &GemVerzKinderen()
 {
     // In the process's order: bank-savings comparison, investor profile,
-    // free input, policy details, savings funds, series,
+    // free input, policy details, savings funds, death-risk cover, series,
     // premium (first and second policy), HDN application.
     static const std::vector<GemVerzKindRijT> kinderen{
         bankspaarRij(),    profielRij(),     vrijeInvoerRij(), inventarisatieRij(), spaarfondsenRij(),
-        seriesRij(),       premieRij(false), premieRij(true),  hdnRij()};
+        risicoRij(),       seriesRij(),      premieRij(false), premieRij(true),  hdnRij()};
     return kinderen;
 }
 

@@ -9,8 +9,7 @@
 // profile, free input (C.5), policy details (NV.1), savings funds (F.1),
 // death-risk cover (NV.2), deposit and withdrawal series, premium and target
 // capital of the first and of the second policy (NV.3), HDN life
-// application (NV.4). The death-risk page joins the table as a row when it is
-// built; its rules are here already.
+// application (NV.4).
 // The dossier is saved after every child that is left.
 
 #include "ui/wizard/WizardProcessController.h"

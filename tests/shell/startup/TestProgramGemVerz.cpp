@@ -2,8 +2,9 @@
 // whose loan part 1 carries a policy of a test product module, opened from
 // the browse window; past the construction overview and C.2 of loan part 1
 // the policy's pages follow: the free-input selection C.5 for a free-input
-// policy, then the policy details NV.1, then its deposit series, and the HDN
-// page NV.4 of a policy applied for through HDN. A separate bank-savings
+// policy, then the policy details NV.1, its death-risk cover NV.2, then its
+// deposit series, the premium page NV.3 and the HDN page NV.4 of a policy
+// applied for through HDN. A separate bank-savings
 // product without a product opens on the comparison BS.1 on the tab "Losse
 // Producten". Each page stands uncut in a window of a usual size.
 
@@ -31,6 +32,7 @@
 #include "pages/products/mixed/GemVerzHDN.h"
 #include "pages/products/mixed/GemVerzInventarisatie.h"
 #include "pages/products/mixed/GemVerzPremie.h"
+#include "pages/products/mixed/GemVerzRisico.h"
 #include "pages/products/mixed/GemVerzStortEnOnttrek.h"
 #include "pages/products/mixed/VrijeVerzekeringLijst.h"
 #include "pages/products/mixed/VrijeVerzekeringPagina.h"
@@ -77,7 +79,17 @@ public:
         info().infoOnttrekkingen = true;
         info().box3Mogelijk = true;
         info().infoTermijnen = {1, 5};
+        info().infoRisicoDekkingen = {QStringLiteral("Gelijkblijvend"), QStringLiteral("Lineair dalend")};
         UitgangsPositie() = BlackboxUitgangsPositieT::alleen({0, 7, 14});
+    }
+    // A level cover of an amount, or one that falls to a lower amount.
+    std::unique_ptr<BlackBoxRisicoDekkingT> GetRisicoDekking(const QString &aNaam) const override
+    {
+        if (aNaam == QLatin1String("Gelijkblijvend"))
+            return std::make_unique<BlackBoxRisicoDekkingT>(true, false, false, 0, 0, 1, aNaam);
+        if (aNaam == QLatin1String("Lineair dalend"))
+            return std::make_unique<BlackBoxRisicoDekkingT>(true, true, false, 0, 1, 2, aNaam);
+        return nullptr;
     }
     // The premium of the target capital spread evenly over the months.
     int bereken(int) override
@@ -201,6 +213,8 @@ TEST_F(ProgramGemVerz, ALoanPartsMixedInsuranceShowsItsDetailsAndSeriesAfterC2)
     EXPECT_EQ(nv1->Plane().AantalStortingen->GetValue(), 1);
     netjes(nv1->Plane().getForm().referentiePanel(), QStringLiteral("-nv1.png"));
     forward();
+    ASSERT_NE(page<GemVerzRisicoPageControllerT>(), nullptr) << meldingen();
+    forward();
     auto *serie = page<GemVerzStortEnOnttrekPageControllerT>();
     ASSERT_NE(serie, nullptr) << meldingen();
     EXPECT_EQ(serie->Plane().DescriptionCaption->GetCaption(), QStringLiteral("Tussentijdse extra stortingen SERIE 1 van 1"));
@@ -222,6 +236,8 @@ TEST_F(ProgramGemVerz, APolicyIsCalculatedOnItsPremiumPage)
     start(QStringLiteral("PRFGV"), &vulPolisDossier);
     voorbijLeningdeel1();
     ASSERT_NE(page<GemVerzInventarisatiePageControllerT>(), nullptr) << meldingen();
+    forward();
+    ASSERT_NE(page<GemVerzRisicoPageControllerT>(), nullptr) << meldingen();
     forward();
     auto *nv3 = page<GemVerzPremieDoelvermogenPageControllerT>();
     ASSERT_NE(nv3, nullptr) << meldingen();
@@ -255,6 +271,51 @@ TEST_F(ProgramGemVerz, APolicyIsCalculatedOnItsPremiumPage)
     EXPECT_DOUBLE_EQ(polis.KapitaalBijLeven.getValue(), deel.getBedrag());
 }
 
+// The death-risk cover of the policy comes after its details; the premium
+// page after it calculates before it is left when nothing was calculated.
+TEST_F(ProgramGemVerz, APolicyPassesItsDeathRiskCoverBeforeItsPremium)
+{
+    start(QStringLiteral("PRFGV"), &vulPolisDossier);
+    voorbijLeningdeel1();
+    ASSERT_NE(page<GemVerzInventarisatiePageControllerT>(), nullptr) << meldingen();
+    forward();
+    auto *nv2 = page<GemVerzRisicoPageControllerT>();
+    ASSERT_NE(nv2, nullptr) << meldingen();
+    GemVerzRisicoViewT &v = nv2->Plane();
+    EXPECT_EQ(v.getPageCode(), QStringLiteral("NV.2"));
+    EXPECT_EQ(v.TitleCaption->GetCaption(), QStringLiteral("Gemengde verzekering Proefpolis Gemengd"));
+    const LeningdeelDataT &deel =
+        wizard->GetBerekeningItem()->HypotheekConstructie.getHypConstructie().LeningDelen.getItems(0);
+    EXPECT_EQ(v.Client.cmbxDekkingsmethode->GetText(), QStringLiteral("Gelijkblijvend"));
+    EXPECT_DOUBLE_EQ(v.Client.edtBedrag->GetValue(), deel.getBedrag()) << "an empty amount takes the loan part";
+    EXPECT_FALSE(v.Client.edtDaaltNaar->GetEnabled());
+    // A decreasing cover asks for the amount it falls to.
+    v.Client.cmbxDekkingsmethode->SetText(QStringLiteral("Lineair dalend"));
+    nv2->Changed(v.Client.cmbxDekkingsmethode);
+    EXPECT_TRUE(v.Client.edtDaaltNaar->GetEnabled());
+    v.Client.edtDaaltNaar->SetValue(50000);
+    netjes(v.getForm().referentiePanel(), QStringLiteral("-nv2.png"));
+    dialogs.clear();
+    forward();
+    auto *nv3 = page<GemVerzPremieDoelvermogenPageControllerT>();
+    ASSERT_NE(nv3, nullptr) << meldingen();
+    const GemengdeVerzekeringDataT &polis = deel.GemengdeVerzekeringen.getItems(0);
+    EXPECT_EQ(polis.DekkingsmethodeClient.getValue(), QStringLiteral("Lineair dalend"));
+    EXPECT_DOUBLE_EQ(polis.BedragClient.getValue(), deel.getBedrag());
+    EXPECT_DOUBLE_EQ(polis.BedragClientDaaltNaar.getValue(), 50000);
+    const AnalyseAlgemeenDataT &algemeen =
+        wizard->GetDossierData()->HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
+    EXPECT_EQ(algemeen.ClientGegevens.RookGedrag.getValue(), 5) << "an unknown smoker is priced as a non-smoker";
+    // Left without "Bereken": the page calculates first.
+    nv3->Plane().edtRendement->SetValue(4.0);
+    ASSERT_TRUE(nv3->BerekeningNodig());
+    forward();
+    EXPECT_NE(page<GemVerzPremieDoelvermogenPageControllerT>(), nv3) << meldingen();
+    const int maanden = polis.Looptijd.getValue() * 12 + polis.LooptijdInMnd.getValue();
+    ASSERT_GT(maanden, 0);
+    EXPECT_NEAR(polis.Premie.getValue(), deel.getBedrag() / maanden, 0.005) << meldingen();
+}
+
 TEST_F(ProgramGemVerz, AFreeInputPolicyStartsOnItsSelectionPage)
 {
     LijstVrijeVerzekeringenT lijst(fInstellingen.path(), [](int) { return QStringLiteral("Polder Leven"); }, {});
@@ -281,6 +342,8 @@ TEST_F(ProgramGemVerz, AnHdnApplicationEndsOnNv4WithTheRequiredCheck)
     ASSERT_NE(nv1, nullptr) << meldingen();
     wizard->SetRequiredCheck(true);
     dialogs.clear();
+    forward();
+    ASSERT_NE(page<GemVerzRisicoPageControllerT>(), nullptr) << meldingen();
     forward();
     // The premium page comes first; leaving it calculates.
     ASSERT_NE(page<GemVerzPremieDoelvermogenPageControllerT>(), nullptr) << meldingen();

@@ -66,6 +66,9 @@ public:
         VerzekeringBlackboxT::Create();
         const MogelijkhedenT &m = mogelijkheden()[klasseInfo().code];
         info() = m.info;
+        // One cover to choose on the death-risk page unless a test sets its own.
+        if (info().infoRisicoDekkingen.isEmpty())
+            info().infoRisicoDekkingen = {QStringLiteral("Gelijkblijvend")};
         UitgangsPositie() = BlackboxUitgangsPositieT::alleen({});
         for (int p : m.posities)
             UitgangsPositie().zet(p);

@@ -5,6 +5,7 @@
 #include "pages/products/mixed/GemVerzInventarisatie.h"
 #include "pages/products/mixed/GemVerzPremie.h"
 #include "pages/products/mixed/GemVerzRegels.h"
+#include "pages/products/mixed/GemVerzRisico.h"
 #include "pages/products/mixed/GemVerzStortEnOnttrek.h"
 #include "pages/products/mixed/VrijeVerzekeringLijst.h"
 #include "pages/products/mixed/VrijeVerzekeringPagina.h"
@@ -445,6 +446,11 @@ TEST_F(GemVerzInWizard, SeriesMadeOnNv1AreWalkedNext)
     nv1->Plane().AantalStortingen->SetValue(1);
     t.forward();
     EXPECT_EQ(t.polis().ExtraStortingen.getCount(), 1);
+    // The death-risk cover comes between the details and the series.
+    auto *nv2 = t.page<GemVerzRisicoPageControllerT>();
+    ASSERT_NE(nv2, nullptr) << t.meldingen();
+    EXPECT_EQ(nv2->Plane().Client.cmbxDekkingsmethode->GetText(), QStringLiteral("Gelijkblijvend"));
+    t.forward();
     auto *serie1 = t.page<GemVerzStortEnOnttrekPageControllerT>();
     ASSERT_NE(serie1, nullptr) << t.meldingen();
     EXPECT_TRUE(serie1->IsStorting());

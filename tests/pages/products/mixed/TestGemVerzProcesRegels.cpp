@@ -9,6 +9,7 @@
 #include "pages/products/mixed/GemVerzHDN.h"
 #include "pages/products/mixed/GemVerzInventarisatie.h"
 #include "pages/products/mixed/GemVerzPremie.h"
+#include "pages/products/mixed/GemVerzRisico.h"
 #include "ui/advice/AdviceDossier.h"
 
 namespace {
@@ -191,7 +192,9 @@ TEST_F(GemVerzProcesInWizard, AnHdnApplicationEndsOnNv4WithItsCheck)
     ASSERT_NE(t.page<GemVerzInventarisatiePageControllerT>(), nullptr) << t.meldingen();
     t.wizard->SetRequiredCheck(true);
     t.forward();
-    // The premium page comes before the HDN application.
+    // The death-risk cover, then the premium page before the HDN application.
+    ASSERT_NE(t.page<GemVerzRisicoPageControllerT>(), nullptr) << t.meldingen();
+    t.forward();
     ASSERT_NE(t.page<GemVerzPremieDoelvermogenPageControllerT>(), nullptr) << t.meldingen();
     t.forward();
     auto *nv4 = t.page<GemVerzHDNPageControllerT>();
