@@ -150,7 +150,8 @@ tarvo_library(tarvo_reports reports EXCLUDE reports/documents reports/tables rep
 # database that tells which templates fit a dossier's advice, its non-life
 # and its funeral insurance; the year overviews and the credit paragraph;
 # the difference report of two versions of a dossier with its window.
-tarvo_library(tarvo_report_documents reports/documents DEPS tarvo_reports tarvo_model tarvo_products tarvo_ui_framework)
+tarvo_library(tarvo_report_documents reports/documents EXCLUDE reports/documents/comparison
+              DEPS tarvo_reports tarvo_model tarvo_products tarvo_ui_framework)
 tarvo_tests(test_reports tests/reports GUI DEPS tarvo_reports Qt6::Test EXCLUDE tests/reports/documents
             tests/reports/tables tests/reports/charts tests/reports/generator)
 # The report charts: styling, line and comparison charts over runs, pies and
@@ -164,7 +165,20 @@ tarvo_tests(test_report_charts tests/reports/charts GUI DEPS tarvo_report_charts
 # The catalogue's questions run on the demonstration product database with
 # the program's product families.
 tarvo_tests(test_report_documents tests/reports/documents GUI DEPS tarvo_report_documents tarvo_insurers
+            EXCLUDE tests/reports/documents/comparison
             EXTRA tests/products/ProductDbTestSupport.cpp)
+# The comparison document of two or three calculations or dossiers: the
+# figures gathered from runs of the dossier, the document made by the
+# generator that start-up installs; the insurance-choice dialog of the
+# documents.
+tarvo_library(tarvo_report_comparison reports/documents/comparison
+              DEPS tarvo_reports tarvo_model tarvo_factory tarvo_maximum tarvo_maximum_dossier tarvo_databases
+                   tarvo_products tarvo_calculation tarvo_ui_framework Qt6::Widgets)
+# Its runs are made on the reference dossier; the document is generated
+# from the shipped template and read back.
+tarvo_tests(test_report_comparison tests/reports/documents/comparison GUI
+            DEPS tarvo_report_comparison tarvo_report_generator Qt6::Test
+            EXTRA tests/products/ProductDbTestSupport.cpp tests/analysis/scenarios/ReferentieDossier.cpp)
 # The tables filled from dossier and advice data, with the list of their
 # bookmarks that the advice report and the personal financial advice walk.
 tarvo_library(tarvo_report_tables reports/tables DEPS tarvo_reports tarvo_model tarvo_products tarvo_insurers)
@@ -174,7 +188,8 @@ tarvo_tests(test_report_tables tests/reports/tables DEPS tarvo_report_tables)
 # the dossier and the advice wizard.
 tarvo_library(tarvo_report_generator reports/generator/advice
               DEPS tarvo_reports tarvo_report_tables tarvo_report_charts tarvo_report_documents tarvo_factory
-                   tarvo_maximum tarvo_maximum_dossier tarvo_databases tarvo_products tarvo_ui_advice)
+                   tarvo_maximum tarvo_maximum_dossier tarvo_databases tarvo_products tarvo_ui_advice
+                   tarvo_report_comparison)
 tarvo_tests(test_report_generator tests/reports/generator GUI DEPS tarvo_report_generator Qt6::Test
             EXTRA tests/products/ProductDbTestSupport.cpp tests/analysis/scenarios/ReferentieDossier.cpp)
 
