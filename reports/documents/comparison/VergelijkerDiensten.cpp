@@ -20,6 +20,7 @@
 #include "products/controller/BlackboxController.h"
 #include "products/controller/MijDB.h"
 #include "reports/documents/comparison/MaandBelastingvoordeel.h"
+#include "reports/docx/Sjablonen.h"
 #include "reports/framework/OpenXMLDocumentController.h"
 
 namespace {
@@ -98,6 +99,7 @@ VergelijkerDienstenT ProgrammaVergelijkerDiensten()
     };
     d.rapportUitvoerFolder = [] { return EnvironmentInstellingenObjectT::getInstance().getRapportUitvoerFolder(); };
     d.sjabloonMap = [] { return EnvironmentInstellingenObjectT::getInstance().getRapportTemplateFolder(); };
+    d.installeerSjabloon = [](const QString &aMap, const QString &aNaam) { InstalleerSjabloon(aMap, aNaam); };
     d.verwijderWerkbestanden = [](const QString &aRoot, const QString &anId) {
         OpenXMLApplicationControllerT::DeleteWorkFiles(aRoot, anId);
     };

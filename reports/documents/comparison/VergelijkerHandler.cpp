@@ -98,6 +98,23 @@ void vergelijkVerbouwing(ScenarioInfoT &anInfo, const DataT &aData, double aHuid
 
 } // namespace
 
+QString VergelijkerHandlerT::sjabloonPad() const
+{
+    return QDir(fDiensten.sjabloonMap())
+        .filePath(QStringLiteral("PFANew/") + VergelijkerTeksten::kSjabloonNaam + QStringLiteral(".dotx"));
+}
+
+bool VergelijkerHandlerT::sjabloonAanwezig(QString &aFout) const
+{
+    fDiensten.installeerSjabloon(fDiensten.sjabloonMap(),
+                                 QStringLiteral("PFANew/") + VergelijkerTeksten::kSjabloonNaam + QStringLiteral(".dotx"));
+    const QString sjabloon = sjabloonPad();
+    if (QFileInfo(sjabloon).isFile())
+        return true;
+    aFout = VergelijkerTeksten::kSjabloonOntbreekt.arg(QDir::toNativeSeparators(sjabloon));
+    return false;
+}
+
 VergelijkerHandlerT::VergelijkerHandlerT(VergelijkerDienstenT aDiensten)
 {
     const VergelijkerDienstenT programma = ProgrammaVergelijkerDiensten();
@@ -115,6 +132,7 @@ VergelijkerHandlerT::VergelijkerHandlerT(VergelijkerDienstenT aDiensten)
     vul(aDiensten.openDossier, programma.openDossier);
     vul(aDiensten.rapportUitvoerFolder, programma.rapportUitvoerFolder);
     vul(aDiensten.sjabloonMap, programma.sjabloonMap);
+    vul(aDiensten.installeerSjabloon, programma.installeerSjabloon);
     vul(aDiensten.verwijderWerkbestanden, programma.verwijderWerkbestanden);
     vul(aDiensten.maakDocument, programma.maakDocument);
     fDiensten = std::move(aDiensten);
@@ -127,6 +145,9 @@ void VergelijkerHandlerT::compareCalculations(NewDossierDataT &aDossier, const Q
 {
     aFout.clear();
     Uitvoerbestand.clear();
+    // A template that is not there is told before the runs, not after.
+    if (!sjabloonAanwezig(aFout))
+        return;
     std::unique_ptr<ScenarioUitvoerLijstT> lijst;
     try {
         lijst = buildListForCalculations(aDossier, anIndexes);
@@ -142,6 +163,8 @@ void VergelijkerHandlerT::compareDossiers(const QStringList &someIds, const QStr
 {
     aFout.clear();
     Uitvoerbestand.clear();
+    if (!sjabloonAanwezig(aFout))
+        return;
     // The document is made while the first dossier is open: its folder and
     // its current situation are the document's.
     std::unique_ptr<GeopendDossierT> eerste;
@@ -533,12 +556,9 @@ void VergelijkerHandlerT::createDocument(ScenarioUitvoerLijstT &aLijst, const QS
     }
     fDiensten.verwijderWerkbestanden(root, id);
 
-    const QString sjabloon =
-        QDir(fDiensten.sjabloonMap()).filePath(QStringLiteral("PFANew/") + kSjabloonNaam + QStringLiteral(".dotx"));
-    if (!QFileInfo(sjabloon).isFile()) {
-        aFout = kSjabloonOntbreekt.arg(QDir::toNativeSeparators(sjabloon));
+    if (!sjabloonAanwezig(aFout))
         return;
-    }
+    const QString sjabloon = sjabloonPad();
     const QString dossierMap = QDir(root).filePath(id);
     if (!QDir().mkpath(dossierMap)) {
         aFout = kMapNiet.arg(dossierMap);

@@ -103,6 +103,9 @@ struct VergelijkerDienstenT
     std::function<std::unique_ptr<GeopendDossierT>(const QString &aHypotheekId)> openDossier;
     std::function<QString()> rapportUitvoerFolder;
     std::function<QString()> sjabloonMap;
+    // Puts the template the program ships into the folder when it is not
+    // there (an office's own file is kept).
+    std::function<void(const QString &aSjabloonMap, const QString &aNaam)> installeerSjabloon;
     std::function<void(const QString &anUitvoerRoot, const QString &aHypotheekId)> verwijderWerkbestanden;
     VergelijkingsDocumentMakerT maakDocument;
 };
@@ -157,6 +160,9 @@ public:
     QString Uitvoerbestand;
 
 private:
+    QString sjabloonPad() const;
+    // False with the failure text when the template is missing.
+    bool sjabloonAanwezig(QString &aFout) const;
     void voegScenarioToe(ScenarioUitvoerLijstT &aLijst, NewDossierDataT &aDossier, int k,
                          const HypotheekBerekeningItemDataT &anAdvies);
     void vulHuidigeSituatie(ScenarioUitvoerLijstT &aLijst, NewDossierDataT &aDossier,

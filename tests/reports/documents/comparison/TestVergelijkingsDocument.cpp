@@ -12,6 +12,7 @@
 #include "reports/generator/advice/VergelijkingsGenerator.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -42,6 +43,8 @@ protected:
         VergelijkerDienstenT d = diensten();
         d.sjabloonMap = [this] { return sjablonen; };
         d.rapportUitvoerFolder = [this] { return uitvoer; };
+        // The template only where the test installs it.
+        d.installeerSjabloon = [](const QString &, const QString &) {};
         d.verwijderWerkbestanden = [this](const QString &aRoot, const QString &anId) {
             opgeruimd << aRoot + QLatin1Char('|') + anId;
         };
@@ -100,6 +103,33 @@ TEST_F(VergelijkingsDocument, TwoCalculationsAreComparedInADocumentOfTheDossiers
     QFile f(pdf);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << pdf.toStdString();
     EXPECT_TRUE(f.read(5).startsWith("%PDF-"));
+}
+
+TEST_F(VergelijkingsDocument, TheProgramInstallsTheTemplateItShipsOnce)
+{
+    VergelijkerDienstenT d = documentDiensten();
+    d.installeerSjabloon = {}; // the program's
+    const QString pad = QDir(sjablonen).filePath(kSjabloonBestand);
+    int gemaakt = 0;
+    d.maakDocument = [&](const VergelijkingsDocumentT &aDocument, QString &) {
+        ++gemaakt;
+        EXPECT_EQ(aDocument.sjabloon, pad);
+        return false;
+    };
+    VergelijkerHandlerT handler(d);
+    QString fout;
+    handler.compareCalculations(*dossier, {0, 1}, QString(), 2, QString(), fout);
+    EXPECT_TRUE(QFileInfo(pad).isFile());
+    EXPECT_EQ(gemaakt, 1);
+
+    // An office's own template is never overwritten.
+    QFile eigen(pad);
+    ASSERT_TRUE(eigen.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    eigen.write("eigen sjabloon");
+    eigen.close();
+    handler.compareCalculations(*dossier, {0, 1}, QString(), 2, QString(), fout);
+    ASSERT_TRUE(eigen.open(QIODevice::ReadOnly));
+    EXPECT_EQ(eigen.readAll(), QByteArray("eigen sjabloon"));
 }
 
 TEST_F(VergelijkingsDocument, AMissingTemplateEndsTheComparisonWithoutDocument)
