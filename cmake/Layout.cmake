@@ -431,6 +431,10 @@ if(TARVO_BUILD_BENCH)
                   DEPS tarvo_bench_support tarvo_maximum_dossier tarvo_lenderrules)
   # The document engine: a 40-page description into a Word document.
   tarvo_benchmark(BenchDocumentEngine SOURCES bench/reports/BenchDocumentEngine.cpp DEPS tarvo_reports)
+  # Three calculations of the reference dossier compared, document included.
+  tarvo_benchmark(BenchVergelijking
+                  SOURCES bench/reports/BenchVergelijking.cpp tests/analysis/scenarios/ReferentieDossier.cpp
+                  DEPS tarvo_report_comparison tarvo_report_generator)
   # Every dossier table of the advice report and the personal financial
   # advice on the extended reference dossier, placed and written.
   tarvo_benchmark(BenchDossierTabellen
