@@ -56,6 +56,14 @@ const VergelijkingsDocumentMakerT &GeinstalleerdeVergelijkingsDocumentMaker()
     return vergelijkingsMaker();
 }
 
+std::unique_ptr<GeopendDossierT> OpenVergelijkDossier(HypotheekDatabaseT &aDatabase, const QString &aHypotheekId)
+{
+    std::unique_ptr<BDEObjectTreeStorageT> opslag = aDatabase.openDossier(aHypotheekId);
+    if (!opslag)
+        return nullptr;
+    return std::make_unique<VergelijkOpslagDossierT>(std::move(opslag));
+}
+
 VergelijkerDienstenT ProgrammaVergelijkerDiensten()
 {
     VergelijkerDienstenT d;
@@ -91,12 +99,7 @@ VergelijkerDienstenT ProgrammaVergelijkerDiensten()
         calculator.Bereken(kVergelijkJaren, {}, false);
         return calculator.copyResults();
     };
-    d.openDossier = [](const QString &anId) -> std::unique_ptr<GeopendDossierT> {
-        std::unique_ptr<BDEObjectTreeStorageT> opslag = HypotheekDatabaseT::getInstance().openDossier(anId);
-        if (!opslag)
-            return nullptr;
-        return std::make_unique<VergelijkOpslagDossierT>(std::move(opslag));
-    };
+    d.openDossier = [](const QString &anId) { return OpenVergelijkDossier(HypotheekDatabaseT::getInstance(), anId); };
     d.rapportUitvoerFolder = [] { return EnvironmentInstellingenObjectT::getInstance().getRapportUitvoerFolder(); };
     d.sjabloonMap = [] { return EnvironmentInstellingenObjectT::getInstance().getRapportTemplateFolder(); };
     d.installeerSjabloon = [](const QString &aMap, const QString &aNaam) { InstalleerSjabloon(aMap, aNaam); };

@@ -28,6 +28,7 @@ class CalculationResultsT;
 class EnumerationT;
 class HuidigeSituatieFieldT;
 class HypotheekBerekeningItemDataT;
+class HypotheekDatabaseT;
 class LeningdeelDataT;
 class NewDossierDataT;
 
@@ -74,6 +75,10 @@ public:
     virtual ~GeopendDossierT() = default;
     virtual NewDossierDataT *dossier() const = 0;
 };
+
+// The dossier of that id from the database, held until released; none when
+// it cannot be opened.
+std::unique_ptr<GeopendDossierT> OpenVergelijkDossier(HypotheekDatabaseT &aDatabase, const QString &aHypotheekId);
 
 // What the handler uses of the rest of the program; empty members take the
 // program's own (ProgrammaVergelijkerDiensten).
