@@ -145,6 +145,7 @@ void VergelijkerHandlerT::compareCalculations(NewDossierDataT &aDossier, const Q
 {
     aFout.clear();
     Uitvoerbestand.clear();
+    Dossier = &aDossier;
     // A template that is not there is told before the runs, not after.
     if (!sjabloonAanwezig(aFout))
         return;
