@@ -151,7 +151,8 @@ tarvo_library(tarvo_reports reports EXCLUDE reports/documents reports/tables rep
 # database that tells which templates fit a dossier's advice, its non-life
 # and its funeral insurance; the year overviews and the credit paragraph;
 # the difference report of two versions of a dossier with its window.
-tarvo_library(tarvo_report_documents reports/documents DEPS tarvo_reports tarvo_model tarvo_products tarvo_ui_framework)
+tarvo_library(tarvo_report_documents reports/documents EXCLUDE reports/documents/comparison
+              DEPS tarvo_reports tarvo_model tarvo_products tarvo_ui_framework)
 tarvo_tests(test_reports tests/reports GUI DEPS tarvo_reports Qt6::Test EXCLUDE tests/reports/documents
             tests/reports/tables tests/reports/charts tests/reports/generator tests/reports/afteradvice
             tests/reports/pfa)
@@ -166,7 +167,20 @@ tarvo_tests(test_report_charts tests/reports/charts GUI DEPS tarvo_report_charts
 # The catalogue's questions run on the demonstration product database with
 # the program's product families.
 tarvo_tests(test_report_documents tests/reports/documents GUI DEPS tarvo_report_documents tarvo_insurers
+            EXCLUDE tests/reports/documents/comparison
             EXTRA tests/products/ProductDbTestSupport.cpp)
+# The comparison document of two or three calculations or dossiers: the
+# figures gathered from runs of the dossier, the document made by the
+# generator that start-up installs; the insurance-choice dialog of the
+# documents.
+tarvo_library(tarvo_report_comparison reports/documents/comparison
+              DEPS tarvo_reports tarvo_model tarvo_factory tarvo_maximum tarvo_maximum_dossier tarvo_databases
+                   tarvo_products tarvo_calculation tarvo_ui_framework Qt6::Widgets)
+# Its runs are made on the reference dossier; the document is generated
+# from the shipped template and read back.
+tarvo_tests(test_report_comparison tests/reports/documents/comparison GUI
+            DEPS tarvo_report_comparison tarvo_report_generator Qt6::Test
+            EXTRA tests/products/ProductDbTestSupport.cpp tests/analysis/scenarios/ReferentieDossier.cpp)
 # The tables filled from dossier and advice data, with the list of their
 # bookmarks that the advice report and the personal financial advice walk.
 tarvo_library(tarvo_report_tables reports/tables DEPS tarvo_reports tarvo_model tarvo_products tarvo_insurers)
@@ -184,7 +198,8 @@ tarvo_tests(test_report_afteradvice tests/reports/afteradvice GUI DEPS tarvo_rep
 # the dossier and the advice wizard.
 tarvo_library(tarvo_report_generator reports/generator/advice
               DEPS tarvo_reports tarvo_report_tables tarvo_report_charts tarvo_report_documents tarvo_factory
-                   tarvo_maximum tarvo_maximum_dossier tarvo_databases tarvo_products tarvo_ui_advice)
+                   tarvo_maximum tarvo_maximum_dossier tarvo_databases tarvo_products tarvo_ui_advice
+                   tarvo_report_comparison)
 tarvo_tests(test_report_generator tests/reports/generator GUI DEPS tarvo_report_generator Qt6::Test
             EXTRA tests/products/ProductDbTestSupport.cpp tests/analysis/scenarios/ReferentieDossier.cpp)
 # The personal financial advice: the office's chapters and chapter sets
@@ -343,7 +358,8 @@ tarvo_library(tarvo_shell shell EXCLUDE shell/office
                    tarvo_pages_results tarvo_pages_reporting tarvo_pages tarvo_ui_advice tarvo_report_documents
                    tarvo_databases tarvo_exchange tarvo_exchange_opal tarvo_hdn tarvo_model tarvo_lenderrules tarvo_ui_framework tarvo_reports
                    tarvo_calculation tarvo_factory tarvo_accounts tarvo_scenarios tarvo_incomeprotection tarvo_generator tarvo_products
-                   tarvo_insurers tarvo_tools_productcomparer Qt6::Widgets Qt6::Network)
+                   tarvo_insurers tarvo_tools_productcomparer tarvo_report_comparison tarvo_report_generator
+                   Qt6::Widgets Qt6::Network)
 tarvo_tests(test_shell_office tests/shell/office GUI DEPS tarvo_shell_office Qt6::Test)
 # The program test of the scenario results opens the reference dossier.
 tarvo_tests(test_shell tests/shell GUI DEPS tarvo_shell tarvo_report_tables Qt6::Test EXCLUDE tests/shell/office
@@ -431,6 +447,10 @@ if(TARVO_BUILD_BENCH)
                   DEPS tarvo_bench_support tarvo_maximum_dossier tarvo_lenderrules)
   # The document engine: a 40-page description into a Word document.
   tarvo_benchmark(BenchDocumentEngine SOURCES bench/reports/BenchDocumentEngine.cpp DEPS tarvo_reports)
+  # Three calculations of the reference dossier compared, document included.
+  tarvo_benchmark(BenchVergelijking
+                  SOURCES bench/reports/BenchVergelijking.cpp tests/analysis/scenarios/ReferentieDossier.cpp
+                  DEPS tarvo_report_comparison tarvo_report_generator)
   # Every dossier table of the advice report and the personal financial
   # advice on the extended reference dossier, placed and written.
   tarvo_benchmark(BenchDossierTabellen

@@ -328,6 +328,11 @@ void leesLeningdelen(const HypConstructieItemDataT &aConstructie, MaximaalProduc
 
 } // namespace
 
+MaximaalBerekeningT MaximaalBerekeningVan(const HypotheekBerekeningItemDataT &aBerekening)
+{
+    return kopieBerekening(aBerekening);
+}
+
 MaximaleHypotheekCalculationT::MaximaleHypotheekCalculationT(const HuidigeSituatieFieldT &aHuidigeSituatie,
                                                              HypotheekBerekeningItemDataT &aBerekening,
                                                              MaximaalProductDbT &aProductDb)

@@ -2,6 +2,7 @@
 
 #include "analysis/maximum/InkomenInvoer.h"
 #include "calculation/maximum/InkomenVerloop.h"
+#include "calculation/maximum/MaximaalInvoer.h"
 #include "calculation/maximum/VerantwoordeHypotheek.h"
 
 #include <QString>
@@ -198,6 +199,10 @@ private:
     std::vector<TmaxData> fArrangementenLijst;
     std::shared_ptr<MaximaalCalculationResultInfoT> fResultaten;
 };
+
+// The calculation's choices that the maximum-mortgage test reads (kind,
+// NHG, the soft criteria and whether they apply), as the test copies them.
+MaximaalBerekeningT MaximaalBerekeningVan(const HypotheekBerekeningItemDataT &aBerekening);
 
 // ---- Housing cost for other subsystems ------------------------------------------------------
 

@@ -1,6 +1,7 @@
 #include "shell/advice/NewDossierMain.h"
 
 #include "shell/advice/HypotheekGeneratorDienst.h"
+#include "shell/advice/VergelijkingDienst.h"
 
 #include "core/platform/PlatformPaths.h"
 
@@ -48,8 +49,6 @@ const QString kAktieOnvolledig = QStringLiteral(
     "De aktie is niet opgeslagen: vul een omschrijving en een datum van de aktie in.");
 const QString kGeneratieMislukt =
     QStringLiteral("Het genereren van de hypotheekberekening is mislukt.");
-const QString kVergelijkerNietBeschikbaar =
-    QStringLiteral("Het vergelijken van hypotheekberekeningen is nog niet beschikbaar.");
 const QString kHerstelNietBeschikbaar =
     QStringLiteral("Het openen van een hersteladvies is nog niet beschikbaar.");
 
@@ -384,6 +383,8 @@ NewDossierMainPageControllerT::NewDossierMainPageControllerT(NewDossierMainServi
         fServices.productNaam = [](const QString &aCode) { return GetProductNaam(aCode); };
     if (!fServices.genereerHypotheek)
         fServices.genereerHypotheek = ProgramHypotheekGenerator();
+    if (!fServices.vergelijk)
+        fServices.vergelijk = ProgramVergelijking();
     if (!fServices.openDocument)
         fServices.openDocument = [](const QString &aPath) {
             QDesktopServices::openUrl(QUrl::fromLocalFile(aPath));
@@ -1166,10 +1167,6 @@ void NewDossierMainPageControllerT::Vergelijk()
             indexes << code - kAdviesItem;
     if (indexes.size() != codes.size() || indexes.size() < 2 || indexes.size() > 3) {
         ShowErrorText(kVergelijken);
-        return;
-    }
-    if (!fServices.vergelijk) {
-        notAvailable(kVergelijkerNietBeschikbaar);
         return;
     }
     std::exception_ptr failure;

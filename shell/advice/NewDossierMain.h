@@ -148,7 +148,8 @@ struct NewDossierMainServicesT
                        QString &anError)>
         genereerHypotheek;
     // Builds the comparison of the advice items in the folder; the produced
-    // document's path, or an error text.
+    // document's path, or an error text. The program's comparison document
+    // by default.
     std::function<QString(NewDossierDataT &aDossier, const QList<int> &anIndexes,
                           const QString &aFolder, QString &anError)>
         vergelijk;

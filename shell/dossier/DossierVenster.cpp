@@ -1,5 +1,7 @@
 #include "shell/dossier/DossierVenster.h"
 
+#include "shell/dossier/DossierVergelijker.h"
+
 #include "core/base/Dates.h"
 #include "core/base/Exceptions.h"
 #include "core/platform/Log.h"
@@ -63,6 +65,10 @@ DossierControllerT::DossierControllerT(std::shared_ptr<BDEObjectTreeStorageT> aS
     fForm->setWindowTitle(naam.isEmpty() ? d.getDossierTitel() : d.DossierNaam.getValue());
     if (!fServices.icon.isNull())
         fForm->setWindowIcon(fServices.icon);
+    if (!fServices.vergelijker)
+        fServices.vergelijker = std::make_shared<DossierVergelijkerT>(fServices.openen.database,
+                                                                      fServices.rapportUitvoerFolder,
+                                                                      fServices.openBestand);
 }
 
 DossierControllerT::~DossierControllerT() = default;
@@ -462,10 +468,6 @@ void DossierControllerT::vergelijken()
     }
     if (los && berekening) {
         ShowMessageEx(kLosScenario);
-        return;
-    }
-    if (!fServices.vergelijker) {
-        ShowMessageEx(kVergelijkenNietBeschikbaar);
         return;
     }
     QString fout;

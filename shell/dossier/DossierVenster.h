@@ -34,8 +34,6 @@ class QTreeWidgetItem;
 class TopLevelControllerManagerT;
 
 namespace DossierVensterTeksten {
-inline const QString kVergelijkenNietBeschikbaar =
-    QStringLiteral("Het vergelijken van berekeningen is in deze versie nog niet beschikbaar.");
 inline const QString kKlantprofielNietBeschikbaar =
     QStringLiteral("Het klantprofiel van een dossier is in deze versie nog niet beschikbaar.");
 inline const QString kSelecteerOntkoppelen = QStringLiteral("Selecteer de gewenste hypotheekberekening om te ontkoppelen.");
@@ -109,7 +107,7 @@ struct DossierVensterServicesT
     // The desktop's "open" of a file or folder.
     std::function<void(const QString &aPad)> openBestand;
     std::shared_ptr<DocumentPrinterT> printer;
-    // None: the adviser is told it is not available yet.
+    // None: the program's comparison document (DossierVergelijker.h).
     std::shared_ptr<BerekeningVergelijkerT> vergelijker;
     std::shared_ptr<DossierKlantprofielWizardT> klantprofiel;
     // Runs a dossier wizard on the storage (none: the dossier wizards,

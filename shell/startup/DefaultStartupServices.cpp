@@ -53,6 +53,7 @@
 #include "shell/startup/Promotie.h"
 #include "model/databases/HypotheekDatabasePersonen.h"
 #include "reports/framework/DossierDocumenten.h"
+#include "reports/generator/advice/VergelijkingsGenerator.h"
 #include "shell/dossier/DossierManager.h"
 #include "shell/dossier/DossierVanBerekening.h"
 #include "shell/dossier/DossierVenster.h"
@@ -562,6 +563,8 @@ void DefaultStartupServicesT::startProductBuild()
     // The AOW object's monthly amount in the AOW year runs the current
     // situation through the calculation factory.
     installeerMaandbedragInAOWJaar();
+    // The comparison document is filled by the advice-report generator.
+    InstalleerVergelijkingsGenerator();
     // Every run's housing income-protection benefits come from the insurer's
     // handler of the insurance's product.
     installeerAOVHandlerBron();

@@ -809,15 +809,20 @@ TEST(NewDossierMain, CompareNeedsTwoOrThreeAdviceItems)
     EXPECT_EQ(w.geopend, QStringList{map + QStringLiteral("/vergelijking.pdf")});
 }
 
-TEST(NewDossierMain, CompareReportsFailuresAndUnavailability)
+TEST(NewDossierMain, CompareReportsFailures)
 {
+    // The comparison's failure text is shown and nothing is opened.
     MainPageWizardT w(true);
     w.dossier.HypotheekId.setValue(QStringLiteral("ABC123"));
+    w.services.vergelijk = [](NewDossierDataT &, const QList<int> &, const QString &, QString &anError) {
+        anError = QStringLiteral("Het dossier ABC123 heeft geen hypotheekberekening.");
+        return QString();
+    };
     w.start();
     w.select({kAdviesItem, kAdviesItem + 1});
     w.form().tlbtnDiff->trigger();
-    EXPECT_EQ(w.dialogs.texts(),
-              QStringList{"Het vergelijken van hypotheekberekeningen is nog niet beschikbaar."});
+    EXPECT_EQ(w.dialogs.texts(), QStringList{"Het dossier ABC123 heeft geen hypotheekberekening."});
+    EXPECT_TRUE(w.geopend.isEmpty());
 
     MainPageWizardT fout(true);
     fout.dossier.HypotheekId.setValue(QStringLiteral("ABC123"));

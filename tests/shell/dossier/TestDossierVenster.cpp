@@ -53,6 +53,18 @@ public:
     QStringList vragen;
 };
 
+// A comparison that cannot open the first calculation.
+class WeigerendeVergelijkerT : public BerekeningVergelijkerT
+{
+public:
+    QString generate(const QStringList &aHypIds, const QString &, const QString &, int) override
+    {
+        ++gevraagd;
+        return QStringLiteral("Het dossier %1 kon niet worden geopend.").arg(aHypIds.value(0));
+    }
+    int gevraagd = 0;
+};
+
 class DossierVensterTest : public ::testing::Test
 {
 protected:
@@ -379,16 +391,19 @@ TEST_F(DossierVensterTest, LooseScenariosAreComparedOnlyWithEachOther)
     EXPECT_EQ(f().pgcntrlMain->currentIndex(), 2) << "the document is shown";
     EXPECT_EQ(items(f().lstvwBestanden), QStringList{QStringLiteral("vergelijking.docx")});
 
-    // Without the report module the adviser is told it is not there yet.
-    DossierVensterServicesT zonder = services();
-    zonder.vergelijker.reset();
-    auto *kaal = new DossierControllerT(storage, std::move(zonder)); // the registry owns it once shown
-    kaal->Show();
-    kaal->Form().lstvwHyp->topLevelItem(0)->setCheckState(0, Qt::Checked);
-    kaal->Form().lstvwHyp->topLevelItem(2)->setCheckState(0, Qt::Checked);
+    // A comparison that fails shows its text; the tab stays.
+    DossierVensterServicesT falend = services();
+    auto weigeraar = std::make_shared<WeigerendeVergelijkerT>();
+    falend.vergelijker = weigeraar;
+    auto *tweede = new DossierControllerT(storage, std::move(falend)); // the registry owns it once shown
+    tweede->Show();
+    tweede->Form().lstvwHyp->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    tweede->Form().lstvwHyp->topLevelItem(2)->setCheckState(0, Qt::Checked);
     dialogs.clear();
-    kaal->Form().actie(QStringLiteral("tlbrHyp|Vergelijken"))->trigger();
-    EXPECT_EQ(dialogs.texts(), QStringList{kVergelijkenNietBeschikbaar});
+    tweede->Form().actie(QStringLiteral("tlbrHyp|Vergelijken"))->trigger();
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Het dossier %1 kon niet worden geopend.").arg(los1)});
+    EXPECT_EQ(weigeraar->gevraagd, 1);
+    EXPECT_EQ(tweede->Form().pgcntrlMain->currentIndex(), 0);
 }
 
 TEST_F(DossierVensterTest, OpeningWithEveryRowOnNeeCopiesNothingAndOpensTheCalculation)
