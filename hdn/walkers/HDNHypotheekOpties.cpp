@@ -1,4 +1,5 @@
 #include "hdn/walkers/HDNHypotheekOpties.h"
+#include "hdn/walkers/HDNNaamRegels.h"
 
 #include "core/base/Dates.h"
 #include "hdn/definitions/HDNObject.h"
@@ -19,12 +20,6 @@ constexpr int kHDNOptKorteTermijnStandaard = 3;
 // how many loan parts are searched for it.
 const char *const kHDNOptAegonRekening = "BRAEG";
 constexpr int kHDNOptAegonDelen = 5;
-
-bool hdnOptIn(const QString &aWaarde, std::initializer_list<const char *> someWaarden)
-{
-    return std::any_of(someWaarden.begin(), someWaarden.end(),
-                       [&aWaarde](const char *w) { return aWaarde == QLatin1String(w); });
-}
 
 // The calculation's follow-up data and loan parts.
 const QString hdnOptCalculatiecode(const HDNOptieBronT &b)
@@ -179,7 +174,7 @@ const HDNOptieRijT kHDNOptLeningDeel[] = {
      HDNOptieSoortT::Genummerd,
      [](const HDNOptieBronT &b) { return b.deel != nullptr; },
      [](const HDNOptieBronT &b) {
-         return !b.deel || !b.rvp || hdnOptIn(b.deel->Arrangement.getValue(), {"SNSBEIH", "SNSPEIH"}) ||
+         return !b.deel || !b.rvp || HDNIsEenVan(b.deel->Arrangement.getValue(), {"SNSBEIH", "SNSPEIH"}) ||
                 b.rvp->Vorm != 3 || b.rvp->LooptijdInMaanden == 240;
      },
      {{[](const HDNOptieBronT &b) { return b.kenmerk(72); }, "SN012 Passeren op korte termijn"},
@@ -261,7 +256,7 @@ const HDNOptSpecRijT kHDNOptSpecs[] = {
 const HDNOptSpecRijT *hdnOptSpecRij(const QString &anArrangementId)
 {
     for (const HDNOptSpecRijT &rij : kHDNOptSpecs)
-        if (hdnOptIn(anArrangementId, rij.arrangementen))
+        if (HDNIsEenVan(anArrangementId, rij.arrangementen))
             return &rij;
     return nullptr;
 }
@@ -295,7 +290,7 @@ std::optional<QString> HDNOptieTekst(std::span<const HDNOptieRijT> aTabel, const
 {
     const QString id = aBron.berekening.ArrangementId.getValue();
     const auto rij = std::find_if(aTabel.begin(), aTabel.end(),
-                                  [&id](const HDNOptieRijT &r) { return hdnOptIn(id, r.arrangementen); });
+                                  [&id](const HDNOptieRijT &r) { return HDNIsEenVan(id, r.arrangementen); });
     if (rij == aTabel.end() || t < 1 || (rij->voorwaarde && !rij->voorwaarde(aBron)) ||
         (rij->weglaten && rij->weglaten(aBron)))
         return std::nullopt;
@@ -324,9 +319,9 @@ std::optional<QString> HDNOptieTekst(std::span<const HDNOptieRijT> aTabel, const
 
 bool HDNProvisieKeuzeNodig(const QString &anArrangementId, const LeningdeelDataT *aDeel)
 {
-    if (hdnOptIn(anArrangementId, {"WUH", "WUBM", "AEG", "AEGCMB"}))
+    if (HDNIsEenVan(anArrangementId, {"WUH", "WUBM", "AEG", "AEGCMB"}))
         return true;
-    if (hdnOptIn(anArrangementId, {"NN", "NNB"}))
+    if (HDNIsEenVan(anArrangementId, {"NN", "NNB"}))
         return aDeel && (aDeel->UitruilPercLooptijd.getValue() > 0 || aDeel->UitruilPercAfsluitprovisie.getValue() > 0);
     return false;
 }

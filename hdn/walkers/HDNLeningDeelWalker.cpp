@@ -8,6 +8,7 @@
 #include "hdn/walkers/HDNHypotheekOpties.h"
 #include "hdn/walkers/HDNLeningDeelContext.h"
 #include "hdn/walkers/HDNLeningWalker.h"
+#include "hdn/walkers/HDNNaamRegels.h"
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelGemengdeVerzekering.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -36,12 +38,6 @@ const char *const kHDNLdwkBLMij = "BL";
 // An existing policy or account is linked to existing loan part N by
 // "Ongewijzigd voortzetten, koppelen aan bestaand leningdeel N": 21 + N.
 constexpr int kHDNLdwkKoppelingBasis = 21;
-
-bool hdnLdwkIn(const QString &aWaarde, std::initializer_list<const char *> someWaarden)
-{
-    return std::any_of(someWaarden.begin(), someWaarden.end(),
-                       [&aWaarde](const char *w) { return aWaarde == QLatin1String(w); });
-}
 
 // Which name a carried-over part's covers went out under.
 enum class HDNLdwkBestaandT { Geen, Financieel, Bancair };
@@ -67,16 +63,9 @@ public:
     }
 
 private:
-    using RegelT = void (HDNLeningDeelWalkT::*)(HDNEntiteitT &s);
-    struct SubRegelT
-    {
-        std::initializer_list<const char *> namen;
-        RegelT regel;
-    };
-
     void sub(HDNEntiteitT &s)
     {
-        static const SubRegelT kRegels[] = {
+        static const HDNSubRegelT<HDNLeningDeelWalkT> kRegels[] = {
             {{"RenteAftrekEindDt", "ExtraAflossing", "KredietAfspraak", "AORente"}, &HDNLeningDeelWalkT::weg},
             {{"KortingsRegeling"}, &HDNLeningDeelWalkT::kortingsRegeling},
             {{"FinancieleDekking"}, &HDNLeningDeelWalkT::financieleDekking},
@@ -85,11 +74,7 @@ private:
             {{"ProvisieKeuze"}, &HDNLeningDeelWalkT::provisieKeuze},
             {{"ProvisieKeuzeSpec"}, &HDNLeningDeelWalkT::provisieKeuzeSpec},
         };
-        for (const SubRegelT &r : kRegels)
-            if (hdnLdwkIn(s.Naam, r.namen)) {
-                (this->*r.regel)(s);
-                return;
-            }
+        HDNPasSubRegelToe<HDNLeningDeelWalkT>(*this, kRegels, s);
     }
 
     QString arrangementId() const { return b.ArrangementId.getValue(); }
@@ -119,7 +104,7 @@ private:
 
     void kortingsRegeling(HDNEntiteitT &s)
     {
-        if (!hdnLdwkIn(arrangementId(), {"IN", "INW"})) {
+        if (!HDNIsEenVan(arrangementId(), {"IN", "INW"})) {
             weg(s);
             return;
         }
@@ -141,21 +126,14 @@ private:
     void hypotheekOptie(HDNEntiteitT &s)
     {
         ++opties;
-        HDNOptieBronT bron{b, w, deel};
+        HDNOptieBronT bron{b, w, deel, std::nullopt};
         if (deel) {
             const HDNProductGegevensT &p = w.Producten();
             const std::shared_ptr<HypotheekBlackboxT> product =
                 p.leningProduct ? p.leningProduct(deel->Arrangement.getValue()) : nullptr;
             bron.rvp = HDNRentevastPeriode(product.get(), deel->RentevastPeriode.getValue());
         }
-        const std::optional<QString> tekst = HDNOptieTekst(HDNLeningDeelOpties(), bron, opties);
-        if (!tekst) {
-            weg(s);
-            return;
-        }
-        s.Opnemen = true;
-        FillHypotheekOptie(s, w, walk.SubInvoer(s), *tekst);
-        HDNWandelaarT::Nummer(s, opties);
+        WalkHypotheekOptie(s, w, walk.SubInvoer(s), HDNLeningDeelOpties(), bron, opties);
     }
 
     void provisieKeuze(HDNEntiteitT &s)
@@ -300,6 +278,14 @@ private:
     RisicoVerzekeringDataT &risico() const { return deel->RisicoVerzekering.getRisicoVerzekering(); }
     BeleggingsrekeningDataT &rekening() const { return deel->BelegingsRekening.getBeleggingsrekening(); }
 
+    // The ING savings product or the Aegon bank-savings product as first
+    // policy: every policy with a product is a cover of its own.
+    int elkePolis(bool &aVlag)
+    {
+        aVlag = true;
+        return polissenMetProduct();
+    }
+
     void financieleDekking(HDNEntiteitT &s)
     {
         if (d.aBestaandDeel) {
@@ -320,27 +306,19 @@ private:
         blMij = mij && mij->MaatspCode == QLatin1String(kHDNLdwkBLMij);
 
         GemengdeVerzekeringDataT *p0 = eerstePolis();
-        int beschikbaar = 0;
         int ingAantal = 0;
-        bool heeftPolis = false;
-        if (eersteProduct() == QLatin1String(kHDNLdwkINGSpaar) && !bankMij) {
-            ingSpaar = true;
-            ingAantal = polissenMetProduct();
-            beschikbaar += ingAantal;
-            heeftPolis = ingAantal > 0;
-        } else if (p0 && p0->IsBankspaar.getValue()) {
-            heeftPolis = !bankMij && heeftProduct(p0);
-        } else {
-            heeftPolis = heeftProduct(p0);
-        }
+        bool heeftPolis = heeftProduct(p0);
+        if (eersteProduct() == QLatin1String(kHDNLdwkINGSpaar) && !bankMij)
+            ingAantal = elkePolis(ingSpaar);
+        else if (p0 && p0->IsBankspaar.getValue())
+            heeftPolis = heeftPolis && !bankMij;
         const bool heeftRisico = !risico().Product.getValue().isEmpty();
         const QString rekeningProduct = rekening().Product.getValue();
         const bool heeftRekening =
-            bankMij ? (blMij && !rekeningProduct.isEmpty()) || hdnLdwkIn(rekeningProduct, kHDNLdwkOBVRekeningen)
+            bankMij ? (blMij && !rekeningProduct.isEmpty()) || HDNIsEenVan(rekeningProduct, kHDNLdwkOBVRekeningen)
                     : !rekeningProduct.isEmpty();
-        if (heeftPolis && !ingSpaar && !aegonBankspaar)
-            ++beschikbaar;
-        beschikbaar += (heeftRisico ? 1 : 0) + (heeftRekening ? 1 : 0);
+        const int beschikbaar = ingAantal + (heeftPolis && !ingSpaar && !aegonBankspaar ? 1 : 0) +
+                                (heeftRisico ? 1 : 0) + (heeftRekening ? 1 : 0);
         if (beschikbaar < nummer) {
             weg(s);
             return;
@@ -348,9 +326,9 @@ private:
         s.Opnemen = true;
         const HDNWandelInvoerT dekkingIn = dekkingInvoer(s, nummer);
         if (ingSpaar && heeftPolis && nummer <= ingAantal) {
-            walkPolis(s, dekkingIn, deel->GemengdeVerzekeringen.getItems(nummer - 1), nummer);
+            WalkFinancieleDekking(s, w, dekkingIn, polisInvoer(deel->GemengdeVerzekeringen.getItems(nummer - 1), nummer));
         } else if (heeftPolis && !polisKlaar && !ingSpaar && !aegonBankspaar) {
-            walkPolis(s, dekkingIn, *p0, nummer);
+            WalkFinancieleDekking(s, w, dekkingIn, polisInvoer(*p0, nummer));
             polisKlaar = true;
         } else if (heeftRisico && !risicoKlaar) {
             HDNRisicoDekkingWalkInvoerT r;
@@ -361,27 +339,12 @@ private:
             WalkRisicoDekking(s, w, dekkingIn, r);
             risicoKlaar = true;
         } else if (heeftRekening && !rekeningKlaar) {
-            HDNBeleggingDekkingWalkInvoerT r;
-            r.aDekking = &rekening();
-            r.aGekoppeldBestaand = rekening().GekoppeldeBestaandeRekening.getValue();
-            r.aLeningdeel = deel;
-            WalkBeleggingDekking(s, w, dekkingIn, r);
+            WalkBeleggingDekking(s, w, dekkingIn, rekeningInvoer());
             rekeningKlaar = true;
         } else {
             return;
         }
         HDNWandelaarT::Nummer(s, nummer);
-    }
-
-    void walkPolis(HDNEntiteitT &s, const HDNWandelInvoerT &aDekkingIn, GemengdeVerzekeringDataT &aPolis, int aNummer)
-    {
-        HDNFinancieleDekkingWalkInvoerT f;
-        f.aDekking = &aPolis;
-        f.aGekoppeldBestaand = aPolis.GekoppeldeBestaandeVerzekering.getValue();
-        f.aLeningdeel = deel;
-        f.aLevenAanvraag = levenAanvraag();
-        f.aDekkingNummer = aNummer;
-        WalkFinancieleDekking(s, w, aDekkingIn, f);
     }
 
     void bancaireDekking(HDNEntiteitT &s)
@@ -398,49 +361,35 @@ private:
             return;
         }
         GemengdeVerzekeringDataT *p0 = eerstePolis();
-        int beschikbaar = 0;
-        int ingAantal = 0;
-        int aegonAantal = 0;
-        bool heeftPolis = false;
+        int spaarAantal = 0;
         const QString product = eersteProduct();
+        bool heeftPolis = heeftProduct(p0);
         if (product == QLatin1String(kHDNLdwkINGSpaar)) {
-            ingSpaar = true;
-            ingAantal = polissenMetProduct();
-            beschikbaar += ingAantal;
-            heeftPolis = ingAantal > 0;
+            spaarAantal = elkePolis(ingSpaar);
+            heeftPolis = spaarAantal > 0;
         } else if (product == QLatin1String(kHDNLdwkAegonBankspaar)) {
-            aegonBankspaar = true;
-            aegonAantal = polissenMetProduct();
-            beschikbaar += aegonAantal;
-            heeftPolis = heeftProduct(p0);
-        } else if (p0 && p0->IsBankspaar.getValue()) {
-            heeftPolis = heeftProduct(p0);
+            spaarAantal = elkePolis(aegonBankspaar);
+        } else if (!p0 || !p0->IsBankspaar.getValue()) {
+            heeftPolis = false;
         }
         const QString rekeningProduct = rekening().Product.getValue();
         const bool heeftRekening =
-            !blMij && !hdnLdwkIn(rekeningProduct, kHDNLdwkOBVRekeningen) && !rekeningProduct.isEmpty();
-        if (heeftPolis && !ingSpaar && !aegonBankspaar)
-            ++beschikbaar;
-        beschikbaar += heeftRekening ? 1 : 0;
+            !blMij && !HDNIsEenVan(rekeningProduct, kHDNLdwkOBVRekeningen) && !rekeningProduct.isEmpty();
+        const int beschikbaar =
+            spaarAantal + (heeftPolis && !ingSpaar && !aegonBankspaar ? 1 : 0) + (heeftRekening ? 1 : 0);
         if (beschikbaar < nummer) {
             weg(s);
             return;
         }
         s.Opnemen = true;
         const HDNWandelInvoerT dekkingIn = dekkingInvoer(s, nummer);
-        if (ingSpaar && heeftPolis && nummer <= ingAantal) {
-            walkBankspaar(s, dekkingIn, deel->GemengdeVerzekeringen.getItems(nummer - 1), nummer);
-        } else if (aegonBankspaar && heeftPolis && nummer <= aegonAantal) {
+        if ((ingSpaar || aegonBankspaar) && heeftPolis && nummer <= spaarAantal) {
             walkBankspaar(s, dekkingIn, deel->GemengdeVerzekeringen.getItems(nummer - 1), nummer);
         } else if (heeftPolis && !polisKlaar && !ingSpaar && !aegonBankspaar) {
             walkBankspaar(s, dekkingIn, *p0, nummer);
             polisKlaar = true;
         } else if (heeftRekening && !rekeningKlaar) {
-            HDNBeleggingDekkingWalkInvoerT r;
-            r.aDekking = &rekening();
-            r.aGekoppeldBestaand = rekening().GekoppeldeBestaandeRekening.getValue();
-            r.aLeningdeel = deel;
-            WalkBancaireDekkingBeleggen(s, w, dekkingIn, r);
+            WalkBancaireDekkingBeleggen(s, w, dekkingIn, rekeningInvoer());
             rekeningKlaar = true;
         } else {
             return;
@@ -448,15 +397,31 @@ private:
         HDNWandelaarT::Nummer(s, nummer);
     }
 
-    void walkBankspaar(HDNEntiteitT &s, const HDNWandelInvoerT &aDekkingIn, GemengdeVerzekeringDataT &aPolis,
-                       int aNummer)
+    // What the cover walkers are given for a policy and for the account of
+    // this new part.
+    HDNFinancieleDekkingWalkInvoerT polisInvoer(GemengdeVerzekeringDataT &aPolis, int aNummer) const
     {
-        HDNBancaireDekkingWalkInvoerT f;
+        HDNFinancieleDekkingWalkInvoerT f;
         f.aDekking = &aPolis;
         f.aGekoppeldBestaand = aPolis.GekoppeldeBestaandeVerzekering.getValue();
         f.aLeningdeel = deel;
         f.aLevenAanvraag = levenAanvraag();
         f.aDekkingNummer = aNummer;
+        return f;
+    }
+    HDNBeleggingDekkingWalkInvoerT rekeningInvoer() const
+    {
+        HDNBeleggingDekkingWalkInvoerT r;
+        r.aDekking = &rekening();
+        r.aGekoppeldBestaand = rekening().GekoppeldeBestaandeRekening.getValue();
+        r.aLeningdeel = deel;
+        return r;
+    }
+    void walkBankspaar(HDNEntiteitT &s, const HDNWandelInvoerT &aDekkingIn, GemengdeVerzekeringDataT &aPolis,
+                       int aNummer)
+    {
+        HDNBancaireDekkingWalkInvoerT f;
+        static_cast<HDNFinancieleDekkingWalkInvoerT &>(f) = polisInvoer(aPolis, aNummer);
         WalkBancaireDekking(s, w, aDekkingIn, f);
     }
 

@@ -5,6 +5,7 @@
 #include "hdn/walkers/HDNHypotheekOpties.h"
 #include "hdn/walkers/HDNLeningDeelWalker.h"
 #include "hdn/walkers/HDNLeningResolver.h"
+#include "hdn/walkers/HDNNaamRegels.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -21,12 +23,6 @@ namespace {
 // The calculation converts an existing loan part.
 constexpr int kHDNLwOmzetten = 7;
 constexpr int kHDNLwJa = 1;
-
-bool hdnLwIn(const QString &aWaarde, std::initializer_list<const char *> someWaarden)
-{
-    return std::any_of(someWaarden.begin(), someWaarden.end(),
-                       [&aWaarde](const char *w) { return aWaarde == QLatin1String(w); });
-}
 
 // The arrangements whose loan carries a commission choice, and those whose
 // tailor-made solution is never sent.
@@ -53,16 +49,9 @@ public:
     }
 
 private:
-    using RegelT = void (HDNLeningWalkT::*)(HDNEntiteitT &s);
-    struct SubRegelT
-    {
-        std::initializer_list<const char *> namen;
-        RegelT regel;
-    };
-
     void sub(HDNEntiteitT &s)
     {
-        static const SubRegelT kRegels[] = {
+        static const HDNSubRegelT<HDNLeningWalkT> kRegels[] = {
             {{"VoorlopigeOfferteDt"}, &HDNLeningWalkT::voorlopigeOfferte},
             {{"AanvraagLeningDt", "OntvangstDt", "DefinitiefVerstDt", "AanvraagBijHypOfferteDt"},
              &HDNLeningWalkT::weg},
@@ -74,11 +63,7 @@ private:
             {{"HypotheekOpties"}, &HDNLeningWalkT::hypotheekOptie},
             {{"KortingsRegeling"}, &HDNLeningWalkT::kortingsRegeling},
         };
-        for (const SubRegelT &r : kRegels)
-            if (hdnLwIn(s.Naam, r.namen)) {
-                (this->*r.regel)(s);
-                return;
-            }
+        HDNPasSubRegelToe<HDNLeningWalkT>(*this, kRegels, s);
     }
 
     QString arrangementId() const { return b.ArrangementId.getValue(); }
@@ -105,21 +90,21 @@ private:
     }
     void maatwerk(HDNEntiteitT &s)
     {
-        if (b.CHFoke.getValue() || b.getNHG() || hdnLwIn(arrangementId(), kHDNLwZonderMaatwerk))
+        if (b.CHFoke.getValue() || b.getNHG() || HDNIsEenVan(arrangementId(), kHDNLwZonderMaatwerk))
             weg(s);
         else
             recurseNummer(s);
     }
     void provisieKeuze(HDNEntiteitT &s)
     {
-        if (hdnLwIn(arrangementId(), kHDNLwProvisieKeuze))
+        if (HDNIsEenVan(arrangementId(), kHDNLwProvisieKeuze))
             recurseNummer(s);
         else
             weg(s);
     }
     void provisieKeuzeSpec(HDNEntiteitT &s)
     {
-        if (hdnLwIn(arrangementId(), {"AVERO", "AVEROV"}) && b.getAfsluitprovisie() > 0 &&
+        if (HDNIsEenVan(arrangementId(), {"AVERO", "AVEROV"}) && b.getAfsluitprovisie() > 0 &&
             !b.isAfsluitprovisieBedragLeidend())
             recurseNummer(s);
         else
@@ -135,15 +120,8 @@ private:
     void hypotheekOptie(HDNEntiteitT &s)
     {
         ++opties;
-        const HDNOptieBronT bron{b, w};
-        const std::optional<QString> tekst = HDNOptieTekst(HDNLeningOpties(), bron, opties);
-        if (!tekst) {
-            weg(s);
-            return;
-        }
-        s.Opnemen = true;
-        FillHypotheekOptie(s, w, walk.SubInvoer(s), *tekst);
-        HDNWandelaarT::Nummer(s, opties);
+        WalkHypotheekOptie(s, w, walk.SubInvoer(s), HDNLeningOpties(), HDNOptieBronT{b, w, nullptr, std::nullopt},
+                           opties);
     }
 
     // ---- the loan parts ----------------------------------------------------------------
@@ -233,6 +211,19 @@ void FillHypotheekOptie(HDNEntiteitT &anEntiteit, HDNWandelingT &aWandeling, con
     HDNResolveExtraT extra;
     extra.hypotheekOptie = &aTekst;
     HDNWandelaarT(anEntiteit, aWandeling, anInvoer).Velden(kHDNHypotheekOptiesMijResolver, extra);
+}
+
+void WalkHypotheekOptie(HDNEntiteitT &anOptie, HDNWandelingT &aWandeling, const HDNWandelInvoerT &anInvoer,
+                        std::span<const HDNOptieRijT> aTabel, const HDNOptieBronT &aBron, int t)
+{
+    const std::optional<QString> tekst = HDNOptieTekst(aTabel, aBron, t);
+    if (!tekst) {
+        HDNWandelaarT::LaatWeg(anOptie);
+        return;
+    }
+    anOptie.Opnemen = true;
+    FillHypotheekOptie(anOptie, aWandeling, anInvoer, *tekst);
+    HDNWandelaarT::Nummer(anOptie, t);
 }
 
 QString HDNGeenLeningdelenBevinding()

@@ -20,6 +20,7 @@
 // with the option text.
 
 #include "hdn/definitions/HDNWandeling.h"
+#include "hdn/walkers/HDNHypotheekOpties.h"
 
 // The resolver kind of a mortgage option's fields: it gives the option's
 // code field the chosen text (HDNResolveExtraT::hypotheekOptie). The program
@@ -36,6 +37,12 @@ void WalkLening(HDNEntiteitT &anEntiteit, HDNWandelingT &aWandeling, const HDNWa
 // the option text.
 void FillHypotheekOptie(HDNEntiteitT &anEntiteit, HDNWandelingT &aWandeling, const HDNWandelInvoerT &anInvoer,
                         const QString &aTekst);
+
+// Occurrence t of "HypotheekOpties" with the option a table gives the
+// calculation: filled with its text and numbered t, or dropped when there is
+// none. anInvoer: the inputs of the occurrence.
+void WalkHypotheekOptie(HDNEntiteitT &anOptie, HDNWandelingT &aWandeling, const HDNWandelInvoerT &anInvoer,
+                        std::span<const HDNOptieRijT> aTabel, const HDNOptieBronT &aBron, int t);
 
 // The findings' text of an application without loan parts.
 QString HDNGeenLeningdelenBevinding();

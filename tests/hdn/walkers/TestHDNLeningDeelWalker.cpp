@@ -9,7 +9,7 @@
 #include "model/ModelHypConstructie.h"
 #include "model/ModelOnderpand.h"
 #include "model/ModelVermogen.h"
-#include "tests/hdn/walkers/HDNDekkingWalkerTestSupport.h"
+#include "tests/hdn/walkers/HDNLeningWalkerTestSupport.h"
 
 #include <map>
 #include <vector>
@@ -22,7 +22,7 @@ struct HDNLdwtPolisT
     bool bankspaar;
 };
 
-class HDNLeningDeelWalkerTest : public HDNDekkingWalkerFixtureT
+class HDNLeningDeelWalkerTest : public HDNLeningWalkerFixtureT
 {
 public:
     HDNLeningDeelWalkerTest()
@@ -129,26 +129,6 @@ public:
         return l;
     }
 
-    // The option texts of the "HypotheekOpties" occurrences: "weg" or the
-    // number and the text the options resolver was given.
-    QStringList opties(const HDNEntiteitT &e) const
-    {
-        QStringList l;
-        for (const HDNEntiteitT *s : alle(e, QStringLiteral("HypotheekOpties"))) {
-            const HDNDkwOpnameT *o = van(*s);
-            if (!s->Opnemen)
-                l << QStringLiteral("weg");
-            else if (!o || !o->hypotheekOptie)
-                l << staat(*s) + QStringLiteral(" ?");
-            else {
-                EXPECT_EQ(o->soort, kHDNHypotheekOptiesMijResolver);
-                EXPECT_EQ(o->pad, QStringLiteral("LeningDeel.HypotheekOpties"));
-                l << staat(*s) + QLatin1Char(' ') + *o->hypotheekOptie;
-            }
-        }
-        return l;
-    }
-
     AnalyseBestaandeVoorzieningenDataT &bestaand()
     {
         return dossier->HuidigeSituatie.getHuidigeSituatie()
@@ -158,15 +138,6 @@ public:
     {
         return dossier->HuidigeSituatie.getHuidigeSituatie().HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
     }
-    void kenmerken(std::initializer_list<int> someKenmerken)
-    {
-        // The calculation keeps its features once read: each is set anew.
-        for (int k : {37, 38, 39, 40, 41, 46, 47, 48, 49, 67, 72, 77})
-            berekening().setProductKenmerk(k, 0);
-        for (int k : someKenmerken)
-            berekening().setProductKenmerk(k, 1);
-    }
-
     bool bankMij = false;
     BlackboxRVPT rvp;
     int passeerMaanden = 0;
@@ -354,7 +325,7 @@ TEST_F(HDNLeningDeelWalkerTest, TheLendersProductOptionsByArrangement)
         passeerMaanden = g.passeerMaanden;
         nieuwDeel({}, "", "").INGVoordeelrenteHypotheekOptie.setValue(g.voordeelrente);
         const auto e = walkDeel(herhaald("HypotheekOpties", g.knopen), g.overgenomen ? overgenomen(1) : nieuw());
-        EXPECT_EQ(opties(*e), g.verwacht);
+        EXPECT_EQ(optieTeksten(*e, QStringLiteral("LeningDeel.HypotheekOpties")), g.verwacht);
     }
 }
 

@@ -9,7 +9,7 @@
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelHypConstructie.h"
 #include "model/ModelOnderpand.h"
-#include "tests/hdn/walkers/HDNDekkingWalkerTestSupport.h"
+#include "tests/hdn/walkers/HDNLeningWalkerTestSupport.h"
 
 #include <QDomDocument>
 
@@ -17,7 +17,7 @@
 
 namespace {
 
-class HDNLeningWalkerTest : public HDNDekkingWalkerFixtureT
+class HDNLeningWalkerTest : public HDNLeningWalkerFixtureT
 {
 public:
     HDNLeningWalkerTest()
@@ -62,32 +62,6 @@ public:
         in.vlaggen = &vlaggen;
         WalkLening(*e, w, in);
         return e;
-    }
-
-    // The option texts of the "HypotheekOpties" occurrences: "weg" or the
-    // number and the text the options resolver was given.
-    QStringList opties(const HDNEntiteitT &e) const
-    {
-        QStringList l;
-        for (const HDNEntiteitT *s : alle(e, QStringLiteral("HypotheekOpties"))) {
-            const HDNDkwOpnameT *o = van(*s);
-            if (!s->Opnemen)
-                l << QStringLiteral("weg");
-            else if (!o || !o->hypotheekOptie)
-                l << staat(*s) + QStringLiteral(" ?");
-            else
-                l << staat(*s) + QLatin1Char(' ') + *o->hypotheekOptie;
-        }
-        return l;
-    }
-
-    void kenmerken(std::initializer_list<int> someKenmerken)
-    {
-        // The calculation keeps its features once read: each is set anew.
-        for (int k : {37, 38, 39, 40, 41, 46, 47, 48, 49, 67, 72, 77})
-            berekening().setProductKenmerk(k, 0);
-        for (int k : someKenmerken)
-            berekening().setProductKenmerk(k, 1);
     }
 };
 
@@ -135,7 +109,7 @@ TEST_F(HDNLeningWalkerTest, OneOccurrencePerLoanPartWithAProductWrittenBeforeThe
             volgorde << c.tagName();
     EXPECT_EQ(volgorde, (QStringList{"LeningDeel", "LeningDeel", "ProvisieKeuze", "HypotheekOpties",
                                      "KortingsRegeling"}));
-    EXPECT_EQ(opties(*e), QStringList{"1 CV011 Offerterente"});
+    EXPECT_EQ(optieTeksten(*e, QStringLiteral("Lening.HypotheekOpties")), QStringList{"1 CV011 Offerterente"});
 }
 
 TEST_F(HDNLeningWalkerTest, TheMovingPartsOfTheCurrentMortgageFollowTheNewParts)
@@ -316,10 +290,7 @@ TEST_F(HDNLeningWalkerTest, TheLendersMortgageOptionsByArrangement)
         }
         berekening().AankoopBestaandeBouw.getBestaandeBouw().NHG.setValue(g.nhg);
         const auto e = walkLening(herhaald("HypotheekOpties", g.knopen));
-        EXPECT_EQ(opties(*e), g.verwacht);
-        for (const HDNEntiteitT *s : alle(*e, QStringLiteral("HypotheekOpties")))
-            if (const HDNDkwOpnameT *o = van(*s))
-                EXPECT_EQ(o->pad, QStringLiteral("Lening.HypotheekOpties"));
+        EXPECT_EQ(optieTeksten(*e, QStringLiteral("Lening.HypotheekOpties")), g.verwacht);
     }
 }
 
