@@ -161,6 +161,29 @@ TEST_F(HDNLeningWalkerTest, TheMovingPartsOfTheCurrentMortgageFollowTheNewParts)
     }
 }
 
+// A new part converts an existing loan part when the calculation is of kind
+// 7; a moving part never does.
+TEST_F(HDNLeningWalkerTest, TheConversionFlagFollowsTheCalculationsKind)
+{
+    for (const int soort : {7, 1}) {
+        SCOPED_TRACE(soort);
+        berekening().SoortScenario.setValue(soort);
+        berekening().ArrangementId.setValue(QStringLiteral("XYZ"));
+        metDelen({"P1"});
+        vervolg().HypotheekMeeverhuizen.setValue(true);
+        woonsituaties().HuidigeWoonSituatieClient.setValue(1);
+        koop(true).HypothecairOnbelast.setValue(false);
+        for (int k = 1; k <= 4; ++k)
+            koop(true).deel(k).Meeverhuizen->setValue(k == 1);
+        const auto e = walkLening({QStringLiteral("LeningDeel")});
+        const auto recs = opnamen(*e, QStringLiteral("LeningDeel"));
+        ASSERT_EQ(recs.size(), 2u);
+        EXPECT_EQ(recs[0]->leningDeel->aOmzetting, soort == 7);
+        EXPECT_FALSE(recs[1]->leningDeel->aOmzetting);
+        EXPECT_EQ(recs[1]->leningDeel->aBestaandDeelNr, 1);
+    }
+}
+
 TEST_F(HDNLeningWalkerTest, ACalculationWithoutLoanPartsLeavesTheDefinitionOut)
 {
     berekening().ArrangementId.setValue(QStringLiteral("XYZ"));
