@@ -327,6 +327,16 @@ bool HuidigeSituatieDataT::heeftMeeverhuizendeHypotheek() const
     return false;
 }
 
+bool HuidigeSituatieDataT::isMeeverhuizendDeel(int k) const
+{
+    if (k < 1 || k > 4)
+        return false;
+    if (heeftMeeverhuizendeHypotheek())
+        return koop(true).deel(k).Meeverhuizen->getValue();
+    return telWoningPartner() && !koop(false).HypothecairOnbelast.getValue() &&
+           koop(false).deel(k).Meeverhuizen->getValue();
+}
+
 double HuidigeSituatieDataT::getOverwaarde(bool isClient) const
 {
     if (isClient ? !telWoningClient() : !telWoningPartner())

@@ -240,6 +240,9 @@ public:
     bool isDeelMeeverhuizen(int aNummer) const;
     bool isDeelOmzetten(int aNummer) const;
     bool heeftMeeverhuizendeHypotheek() const;
+    // Part k (1..4) of the mortgage that moves along: the client's when the
+    // client's moves (heeftMeeverhuizendeHypotheek), else the partner's.
+    bool isMeeverhuizendDeel(int k) const;
     double getOverwaarde(bool isClient) const;
     bool heeftKoopwoningNietGezamenlijk() const;
     // The value of the existing life and savings policies and investment
@@ -307,6 +310,7 @@ public:
     bool isDeelMeeverhuizen(int n) const { return getObject().isDeelMeeverhuizen(n); }
     bool isDeelOmzetten(int n) const { return getObject().isDeelOmzetten(n); }
     bool heeftMeeverhuizendeHypotheek() const { return getObject().heeftMeeverhuizendeHypotheek(); }
+    bool isMeeverhuizendDeel(int k) const { return getObject().isMeeverhuizendDeel(k); }
     double getOverwaarde(bool isClient) const { return getObject().getOverwaarde(isClient); }
     bool heeftKoopwoningNietGezamenlijk() const { return getObject().heeftKoopwoningNietGezamenlijk(); }
 };

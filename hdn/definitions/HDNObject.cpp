@@ -18,6 +18,7 @@
 #include "products/contract/BlackboxContractRecords.h"
 #include "products/contract/VerzekeringBlackbox.h"
 #include "products/controller/MijDB.h"
+#include "products/productdb/ValWaarden.h"
 
 #include <QMutex>
 #include <QScopedValueRollback>
@@ -154,12 +155,19 @@ HDNProductGegevensT productGegevens(C aController)
 
 HDNProductGegevensT HDNProductGegevensT::programma()
 {
-    return productGegevens([]() -> BlackboxControllerT & { return TMijDB::Instance().Controller(); });
+    HDNProductGegevensT gegevens =
+        productGegevens([]() -> BlackboxControllerT & { return TMijDB::Instance().Controller(); });
+    gegevens.waardeInt = [](int anId, int aDefault) { return ValWaardenT::Instance().GetWaardeInt(anId, aDefault); };
+    return gegevens;
 }
 
 HDNProductGegevensT HDNProductGegevensT::van(BlackboxControllerT &aController)
 {
-    return productGegevens([&aController]() -> BlackboxControllerT & { return aController; });
+    HDNProductGegevensT gegevens = productGegevens([&aController]() -> BlackboxControllerT & { return aController; });
+    gegevens.waardeInt = [&aController](int anId, int aDefault) {
+        return ValWaardenT(aController.db()).GetWaardeInt(anId, aDefault);
+    };
+    return gegevens;
 }
 
 HDNObjectT::HDNObjectT(const QString &aKantoorId, HDNMeldingT anOnFout, HDNProductGegevensT aProducten,

@@ -126,6 +126,9 @@ struct HDNProductGegevensT
     // empty when unknown.
     std::function<QString(int anId)> maatschappijCode;
     std::function<QString(int anId)> hdnMaatschappijNaam;
+    // A numbered value of the product database rounded to a whole number;
+    // the default when the database does not have it.
+    std::function<int(int anId, int aDefault)> waardeInt;
 
     // The program's: the process-wide product database.
     static HDNProductGegevensT programma();

@@ -12,7 +12,9 @@
 #include "hdn/walkers/HDNDekkingWalkers.h"
 #include "hdn/walkers/HDNLosseDekkingWalkers.h"
 #include "hdn/walkers/HDNPartijWalkers.h"
+#include "hdn/walkers/HDNLeningDeelResolver.h"
 #include "hdn/walkers/HDNLeningResolver.h"
+#include "hdn/walkers/HDNLeningWalker.h"
 #include "model/databases/KantoorDatabase.h"
 #include "products/contract/VerzekeringBlackbox.h"
 
@@ -90,6 +92,13 @@ HDNWandelOmgevingT HDNWandelOmgevingT::programma()
     omgeving.resolvers.Zet(kHDNMakelaarResolver, &ResolveMakelaar);
     omgeving.resolvers.Zet(kHDNNotarisResolver, &ResolveNotaris);
     omgeving.resolvers.Zet(kHDNLeningResolver, &ResolveLening);
+    // The loan with its loan parts, their covers and the lenders' options.
+    omgeving.walkers.Zet(HDNWalkerSoortT::WalkLening, &WalkLening);
+    omgeving.resolvers.Zet(kHDNLeningDeelResolver, [](HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep) {
+        // The loan-part walker's inputs; without them a new part without data.
+        ResolveLeningDeel(aVeld, anAanroep,
+                          anAanroep.extra.leningDeel ? *anAanroep.extra.leningDeel : HDNLeningDeelInvoerT{});
+    });
     omgeving.walkers.Zet(HDNWalkerSoortT::WalkAanvrager,
                          [](HDNEntiteitT &anEntiteit, HDNWandelingT &aWandeling, const HDNWandelInvoerT &anInvoer) {
                              WalkAanvrager(anEntiteit, aWandeling, anInvoer);

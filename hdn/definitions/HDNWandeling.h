@@ -72,6 +72,7 @@ using HDNWalkerT = std::function<void(HDNEntiteitT &anEntiteit, HDNWandelingT &a
 struct HDNAanvragerInvoerT;
 struct HDNDekkingResolveT;
 struct HDNInkomenInvoerT;
+struct HDNLeningDeelInvoerT;
 
 // What a walker hands on to the resolvers of its kind besides the walk
 // inputs, where the kind takes more: the applicant walker's working values,
@@ -82,6 +83,10 @@ struct HDNResolveExtraT
     const HDNInkomenInvoerT *inkomen = nullptr;
     // The cover walkers: the policy and the inputs of the family's resolver.
     const HDNDekkingResolveT *dekking = nullptr;
+    // The loan-part walker: the loan part and its inputs.
+    const HDNLeningDeelInvoerT *leningDeel = nullptr;
+    // The lender's mortgage option a loan or loan-part walker chose.
+    const QString *hypotheekOptie = nullptr;
 };
 
 // What a resolver is given besides its field: the occurrence that owns the

@@ -17,6 +17,10 @@
 
 class LeningdeelDataT;
 
+// The resolver kind under which the loan-part walker hands on its fields,
+// with its inputs as the call's extra record (HDNResolveExtraT::leningDeel).
+inline const QString kHDNLeningDeelResolver = QStringLiteral("LeningDeel");
+
 // What the loan-part walker hands on besides the field.
 struct HDNLeningDeelInvoerT
 {

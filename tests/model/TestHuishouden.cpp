@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 namespace {
@@ -545,4 +546,45 @@ TEST(Huishouden, BridgingMaximumAsksTheLenderTwiceAndNeverGoesBelowZero)
     EXPECT_DOUBLE_EQ(onderwater.getMaximaleOverbrugging(regel, vandaag, waarde1, vandaag, 0.0, waarde2, maximumDefinitief),
                      0.0);
     EXPECT_DOUBLE_EQ(maximumDefinitief, 0.0);
+}
+
+// The parts of the moving mortgage are those of the client's home when the
+// client's mortgage moves, else the partner's; a home that does not count or
+// carries no mortgage gives none.
+TEST(Huishouden, MovingPartsComeFromTheHomeWhoseMortgageMoves)
+{
+    struct GevalT
+    {
+        const char *naam;
+        bool clientTelt;
+        bool clientDeel1;
+        bool partnerTelt;
+        bool partnerOnbelast;
+        std::array<bool, 4> verwacht;
+    };
+    const GevalT gevallen[] = {
+        {"client's mortgage moves: client's parts", true, true, true, false, {true, false, true, false}},
+        {"client's does not move: the partner's parts", true, false, true, false, {false, true, false, true}},
+        {"partner's home does not count", true, false, false, false, {false, false, false, false}},
+        {"partner's home without mortgage", true, false, true, true, {false, false, false, false}},
+    };
+    for (const GevalT &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        HuidigeSituatieDataT hs;
+        hs.AlgemeneGegevens.getAnalyseAlgemeen().BurgerlijkeStaat.setValue(4);
+        SpecificatieOnderpandFieldT &spec = hs.OnderpandGegevens.getSpecificatiegegevens();
+        spec.HuidigeWoonSituatieClient.setValue(g.clientTelt ? 1 : 0);
+        spec.HuidigeWoonSituatiePartner.setValue(g.partnerTelt ? 1 : 0);
+        HSKoopFieldT &client = hs.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
+        client.Deel1.Meeverhuizen->setValue(g.clientDeel1);
+        client.Deel3.Meeverhuizen->setValue(g.clientDeel1);
+        HSKoopFieldT &partner = hs.HuidigeWoonsituatiePartner.getHuidigeWoonsituatie().Koop;
+        partner.Deel2.Meeverhuizen->setValue(true);
+        partner.Deel4.Meeverhuizen->setValue(true);
+        partner.HypothecairOnbelast.setValue(g.partnerOnbelast);
+        for (int k = 1; k <= 4; ++k)
+            EXPECT_EQ(hs.isMeeverhuizendDeel(k), g.verwacht[std::size_t(k - 1)]) << k;
+        EXPECT_FALSE(hs.isMeeverhuizendDeel(0));
+        EXPECT_FALSE(hs.isMeeverhuizendDeel(5));
+    }
 }

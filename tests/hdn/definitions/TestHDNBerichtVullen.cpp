@@ -3,6 +3,8 @@
 
 #include "hdn/definitions/HDNDefinitieNodes.h"
 #include "hdn/definitions/HDNObject.h"
+#include "hdn/walkers/HDNLeningWalker.h"
+#include "model/ModelHypConstructie.h"
 #include "model/ModelAOV.h"
 #include "model/ModelAdressen.h"
 #include "model/ModelBerekeningItem.h"
@@ -435,6 +437,54 @@ TEST(HDNBerichtVullen, TheProgramWalksTheCoverOfALifeApplication)
     }
     for (const QString &b : object.Bevindingen())
         EXPECT_FALSE(b.contains(QStringLiteral("FinancieleDekking\" kunnen nog niet"))) << b.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The program's walkers fill the loan of a mortgage application: one loan
+// part occurrence per loan part with a product, numbered in order, the
+// first the definition itself and the next a copy at its position.
+TEST(HDNBerichtVullen, TheProgramWalksTheLoanPartsOfAMortgageApplication)
+{
+    HDNVasteKlokT klok(MakeDate(15, 6, 2026) + 0.5);
+    QStringList meldingen;
+    HDNObjectT object(QString(), [&meldingen](const QString &t) { meldingen << t; },
+                      GedeeldeHDNProductDb().gegevens(), definitieMap());
+    HDNWandelOmgevingT omgeving = HDNWandelOmgevingT::programma();
+    omgeving.diensten = klok.diensten();
+    object.setWandelOmgeving(omgeving);
+    std::unique_ptr<NewDossierDataT> dossier = basisDossier(QStringLiteral("XX"));
+    LeningdeelArrayFieldT &delen =
+        dossier->getHypotheekBerekening()->HypotheekConstructie.getHypConstructie().LeningDelen;
+    for (const char *product : {"XXSPAAR", "", "XXBELEG"}) {
+        LeningdeelDataT &deel = delen.addNew();
+        deel.Arrangement.setValue(QLatin1String(product));
+        deel.BedragBox1.setValue(100000.0);
+    }
+    HDNBerichtOptiesT opties;
+    opties.aDossier = dossier.get();
+    ASSERT_TRUE(object.PrepareMessage(opties)) << meldingen.join(QLatin1Char('|')).toStdString();
+
+    const HDNEntiteitT *lening = object.Lening();
+    ASSERT_NE(lening, nullptr);
+    std::vector<const HDNEntiteitT *> occurrences;
+    for (const auto &item : lening->Entiteiten)
+        if (item.first == QLatin1String("LeningDeel") || item.first == QLatin1String("Leningdeel"))
+            occurrences.push_back(item.second.get());
+    ASSERT_EQ(occurrences.size(), 2u);
+    for (std::size_t i = 0; i < occurrences.size(); ++i) {
+        EXPECT_TRUE(occurrences[i]->Opnemen) << i;
+        EXPECT_TRUE(occurrences[i]->Genummerd) << i;
+        EXPECT_EQ(occurrences[i]->Volgnummer, int(i) + 1);
+        EXPECT_EQ(occurrences[i]->Positie, occurrences[0]->Positie);
+    }
+    EXPECT_TRUE(occurrences[1]->IsKloon);
+    for (const QString &b : object.Bevindingen()) {
+        EXPECT_FALSE(b.contains(QStringLiteral("\"Lening\" kunnen nog niet"))) << b.toStdString();
+        EXPECT_NE(b, HDNGeenLeningdelenBevinding());
+    }
 }
 
 } // namespace

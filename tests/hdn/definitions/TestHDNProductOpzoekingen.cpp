@@ -72,3 +72,27 @@ TEST(HDNProductOpzoekingen, GeleverdeGeldverstrekkersSprekenDeHuidigeVersie)
     EXPECT_FALSE(controller.GetMaatschappij(290)->EchteHDN);
     EXPECT_TRUE(controller.GetMaatschappij(86)->EchteHDN);
 }
+
+// A numbered value of the product database, rounded half to even; the
+// caller's default when the database does not have it.
+TEST(HDNProductOpzoekingen, GenummerdeWaardeUitDeProductdatabase)
+{
+    struct GevalT
+    {
+        const char *sql;
+        int verwacht;
+    };
+    const GevalT gevallen[] = {
+        {"INSERT OR REPLACE INTO WaardenAllerlei (ID, waarde) VALUES (165, 5.0);", 5},
+        {"INSERT OR REPLACE INTO WaardenAllerlei (ID, waarde) VALUES (165, 2.5);", 2},
+        {"DELETE FROM WaardenAllerlei WHERE ID = 165;", 3},
+    };
+    for (const GevalT &g : gevallen) {
+        SCOPED_TRACE(g.sql);
+        TestProductDbT db(QLatin1String(g.sql));
+        BlackboxControllerT controller(db.db(), BlackboxRegistryT{});
+        const HDNProductGegevensT gegevens = HDNProductGegevensT::van(controller);
+        ASSERT_TRUE(gegevens.waardeInt);
+        EXPECT_EQ(gegevens.waardeInt(165, 3), g.verwacht);
+    }
+}

@@ -8,6 +8,7 @@
 
 #include "hdn/definitions/HDNObject.h"
 #include "hdn/walkers/HDNDekkingWalkers.h"
+#include "hdn/walkers/HDNLeningDeelResolver.h"
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelGemengdeVerzekering.h"
 #include "model/ModelRisicoVerzekering.h"
@@ -26,6 +27,11 @@ struct HDNDkwOpnameT
     const PersoonsGegevensFieldT *huidigPersoon = nullptr;
     const InkomenItemDataT *huidigInkomen = nullptr;
     const HDNEntiteitT *ouder = nullptr;
+    // The field, the occurrence number and what the loan walkers hand on.
+    QString veld;
+    int volgnummer = 0;
+    std::optional<HDNLeningDeelInvoerT> leningDeel;
+    std::optional<QString> hypotheekOptie;
 };
 
 class HDNDekkingWalkerFixtureT : public HDNAanvragerWalkerFixtureT
@@ -55,15 +61,21 @@ public:
     HDNWandelingT &dekkingWandeling()
     {
         fOmg = std::make_unique<HDNWandelOmgevingT>(omgeving());
-        for (const QString &soort : dekkingSoorten() + onderdeelSoorten())
-            fOmg->resolvers.Zet(soort, [this, soort](HDNVeldT &, const HDNResolveAanroepT &a) {
+        for (const QString &soort : dekkingSoorten() + onderdeelSoorten() + extraOpnameSoorten)
+            fOmg->resolvers.Zet(soort, [this, soort](HDNVeldT &aVeld, const HDNResolveAanroepT &a) {
                 HDNDkwOpnameT o;
                 o.soort = soort;
                 o.pad = a.invoer.aPad;
                 o.entiteit = &a.entiteit;
                 o.ouder = a.invoer.aParent;
+                o.veld = aVeld.Naam;
+                o.volgnummer = a.invoer.aVolgnummer;
                 if (a.extra.dekking)
                     o.record = *a.extra.dekking;
+                if (a.extra.leningDeel)
+                    o.leningDeel = *a.extra.leningDeel;
+                if (a.extra.hypotheekOptie)
+                    o.hypotheekOptie = *a.extra.hypotheekOptie;
                 o.huidigPersoon = a.wandeling.HuidigPersoon;
                 o.huidigInkomen = a.wandeling.HuidigInkomen;
                 dkw.push_back(o);
@@ -75,6 +87,8 @@ public:
             return it == modules.end() ? std::nullopt : std::optional<HDNProductModuleT>(it->second);
         };
         fProd.beleggingModule = fProd.productModule;
+        if (extraProducten)
+            extraProducten(fProd);
         fWalk = std::make_unique<HDNWandelingT>(*dossier, berekening(), dossier->HuidigeSituatie, *fOmg, fProd);
         if (metMij) {
             fWalk->HuidigArrangement = fProd.arrangement(berekening().ArrangementId.getValue());
@@ -138,6 +152,8 @@ public:
     std::vector<HDNDkwOpnameT> dkw;
     // The product modules by product code (none for other codes).
     std::map<QString, HDNProductModuleT> productModules;
+    // Further resolver kinds that record (the loan's, the options').
+    QStringList extraOpnameSoorten;
 
 private:
     HDNEntiteitT fDekking;
