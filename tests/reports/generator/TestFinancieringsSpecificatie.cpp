@@ -4,7 +4,6 @@
 // paragraph in a written document.
 
 #include "tests/reports/framework/DocxTestSupport.h"
-#include "tests/reports/framework/SjabloonTestSupport.h"
 #include "tests/reports/generator/GeneratorTestSupport.h"
 
 #include "calculation/engine/FormatBedrag.h"
@@ -14,11 +13,13 @@
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelOnderpand.h"
 #include "model/ModelRapportKeuzes.h"
+#include "reports/docx/Sjablonen.h"
 #include "reports/framework/ReportMedium.h"
 #include "reports/generator/advice/FinancieringsSpecificatie.h"
 #include "reports/generator/advice/GeneratorTeksten.h"
 #include "reports/generator/advice/InventarisatieSecties.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -656,12 +657,15 @@ TEST_F(FinancieringsSpecificatieGolden, OneCalculationOfEachKind)
 
 // ---- In a written document
 
-TEST_F(FinancieringsSpecificatieTest, TheAdviceReportCarriesTheSpecification)
+// The advice report the program ships, filled as the documents page fills
+// it and read back from the written file.
+TEST_F(FinancieringsSpecificatieTest, TheShippedAdviceReportCarriesTheSpecification)
 {
     QTemporaryDir map;
     ASSERT_TRUE(map.isValid());
-    const QString sjabloon = map.filePath(QStringLiteral("Adviesrapport.dotx"));
-    docx_test::schrijfSjabloon(sjabloon, docx_test::bladwijzerAlinea(QStringLiteral("InventarisatieKosten"), 1));
+    ASSERT_TRUE(MeegeleverdeSjablonen().contains(QStringLiteral("Adviesrapport Demonstratie.dotx")));
+    const QString sjabloon = InstalleerSjabloon(map.path(), QStringLiteral("Adviesrapport Demonstratie.dotx"));
+    ASSERT_TRUE(QFileInfo(sjabloon).isFile());
     OpenXMLReportMediumT medium(QStringLiteral("HYP1"), map.path());
     GeneratorOpnameT opname{QStringList()};
     opname.diensten.Inventarisatie = nullptr; // the program's step
@@ -683,10 +687,12 @@ TEST_F(FinancieringsSpecificatieTest, TheAdviceReportCarriesTheSpecification)
     ASSERT_FALSE(document.isEmpty());
     EXPECT_TRUE(docx_test::xmlFout(document).isEmpty());
     const QString tekst = docx_test::tekst(document);
-    for (const char *deel : {"Oversluiten", "Schuldrest oude hypotheek  (box1)", "123.456,-", "Financieringsbehoefte",
-                             "Gewenst hypotheekbedrag", "Fiscale splitsing"})
+    for (const char *deel : {"Financieringsopzet", "Oversluiten", "Schuldrest oude hypotheek  (box1)", "123.456,-",
+                             "Financieringsbehoefte", "Gewenst hypotheekbedrag", "Fiscale splitsing"})
         EXPECT_TRUE(tekst.contains(QString::fromUtf8(deel))) << deel << '\n' << tekst.toStdString();
-    EXPECT_FALSE(tekst.contains(QStringLiteral("[InventarisatieKosten]")));
+    EXPECT_FALSE(tekst.contains(QStringLiteral("[Inventarisatie"))) << "no placeholder is left";
+    // The specification follows its heading.
+    EXPECT_LT(tekst.indexOf(QStringLiteral("Financieringsopzet")), tekst.indexOf(QStringLiteral("Schuldrest oude hypotheek  (box1)")));
 }
 
 } // namespace
