@@ -1737,7 +1737,8 @@ INSERT INTO Documentendefinitie (Vorm, MijId, ProdId, Filenaam, DisplayName, Mod
   (5, '1117', '', 'Taxatieopdracht Demonstratie.dotx', 'Taxatieopdracht Hometaxaties', 1117, 0),
   (6, '1059', '', 'Bankgarantie Demonstratie.dotx', 'Aanvraag bankgarantie', 1059, 0),
   (14, '', '', 'Oversluiten Demonstratie.dotx', 'Toelichting oversluiten', 0, 1),
-  (15, '', '', 'Koopsubsidie Demonstratie.dotx', 'Aanvraag koopsubsidie', 0, 0);
+  (15, '', '', 'Koopsubsidie Demonstratie.dotx', 'Aanvraag koopsubsidie', 0, 0),
+  (4, '', '', 'Adviesrapport Demonstratie.dotx', 'Adviesrapport', 0, 0);
 
 -- The non-life and funeral documents: only rows of Vorm 7 are offered, by
 -- insurer key in MijId ("1014" and "1017" for the two non-life insurers'

@@ -566,6 +566,7 @@ const std::vector<InventarisatieSectieT> &InventarisatieSecties()
         {"InventarisatieHuidigeWoonsituatie", &S::BuildInventarisatieHuidigeWoonsituatie, 2},
         {"InventarisatieOnderpand", &S::BuildInventarisatieOnderpand, 2},
         {"InventarisatieScenario", &S::BuildInventarisatieScenario, 2},
+        {"InventarisatieKosten", &S::BuildInventarisatieKosten, 4},
         {"InventarisatieKinderen", &S::BuildChildrenParagraph, 3, &S::HeeftKinderen},
         {"InventarisatieUitgaven0", &S::BuildExpenditure0, 2, &S::HeeftUitgavenKeuze},
         {"InventarisatieUitgaven1", &S::BuildExpenditure1, 2},

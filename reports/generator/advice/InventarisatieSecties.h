@@ -63,6 +63,9 @@ public:
     // conditions or costs of its kind, the financing need, the bridging
     // loan and the loan construction. Empty without an advice.
     virtual LineListT BuildInventarisatieScenario() const;
+    // The financing specification of the advice's calculation; empty
+    // without one and for the kinds without a financing object.
+    virtual LineListT BuildInventarisatieKosten() const;
     // The children in pairs (left and right column), from the client's
     // number of children.
     virtual LineListT BuildChildrenParagraph() const;

@@ -113,6 +113,11 @@ TEST(DocumentCatalogus, TheShippedRowsNameShippedTemplates)
                 EXPECT_TRUE(bekend(matcher->getFileName(naam))) << naam.toStdString();
     }
 
+    // The advice report is offered for every advice, whatever its lender.
+    EXPECT_TRUE(hyp.getLenderGeneralDocuments(QString(), false).contains(QStringLiteral("Adviesrapport")));
+    EXPECT_TRUE(hyp.getLenderGeneralDocuments(QStringLiteral("86"), false).contains(QStringLiteral("Adviesrapport")));
+    EXPECT_EQ(hyp.getFileName(QStringLiteral("Adviesrapport")), QStringLiteral("Adviesrapport Demonstratie.dotx"));
+
     // The demonstration lender of arrangement "KL" has its own offer.
     EXPECT_EQ(hyp.getLenderDocuments(QStringLiteral("86"), QStringLiteral("KL")),
               QStringList{QStringLiteral("Offerteaanvraag Kustlicht Woonhypotheek")});

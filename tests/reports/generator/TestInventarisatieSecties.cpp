@@ -324,7 +324,7 @@ TEST_F(InventarisatieTest, TemplateWithoutTheBookmarksGetsNothingAndIsNotRead)
 TEST_F(InventarisatieTest, SectionsArePlacedInOrderAlsoWhenEmpty)
 {
     const QStringList bladwijzers = invAlleBladwijzers();
-    ASSERT_EQ(13, bladwijzers.size());
+    ASSERT_EQ(14, bladwijzers.size());
     docvar_test::RecordedReportT alles(bladwijzers);
     const TellendeSectiesT teller({dossier->HuidigeSituatie, nullptr, {}});
     PlaatsInventarisatieSecties(alles.report, teller, true);
@@ -332,7 +332,9 @@ TEST_F(InventarisatieTest, SectionsArePlacedInOrderAlsoWhenEmpty)
     for (const QString &b : bladwijzers)
         verwacht << QStringLiteral("InsertParagraph(%1,0 regels,%2,1)")
                         .arg(b)
-                        .arg(b == QStringLiteral("InventarisatieKinderen") ? 3 : 2);
+                        .arg(b == QStringLiteral("InventarisatieKinderen")  ? 3
+                             : b == QStringLiteral("InventarisatieKosten") ? 4
+                                                                            : 2);
     EXPECT_EQ(verwacht, alles.calls());
     EXPECT_EQ(1, teller.aanroepen.count(QStringLiteral("BuildChildrenParagraph")));
     EXPECT_EQ(1, teller.aanroepen.count(QStringLiteral("BuildExpenditureParagraph(0)")));

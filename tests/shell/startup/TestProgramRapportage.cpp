@@ -3,7 +3,8 @@
 // "Documenten" on the main page's tree and forward: the tab "Rapportage"
 // with the page that makes the documents, every document ticked, forward:
 // the documents are made in the dossier's folder and the overview lists
-// them newest first; "Openen" hands one to the desktop.
+// them newest first; the advice report holds the financing specification;
+// "Openen" hands one to the desktop.
 
 #include "core/platform/EnvironmentInstellingen.h"
 #include "model/ModelDossier.h"
@@ -112,6 +113,22 @@ TEST_F(ProgramRapportage, DocumentsAreMadeAndListedNewestFirst)
         EXPECT_FALSE(plaatshouder.match(QString::fromUtf8(xml)).hasMatch()) << lijst->topLevelItem(i)->text(0).toStdString();
     }
     EXPECT_GT(gelezen, 0);
+
+    // The advice report carries the financing specification of the advice
+    // (an existing home here).
+    int adviesrapporten = 0;
+    for (int i = 0; i < lijst->topLevelItemCount(); ++i) {
+        if (!lijst->topLevelItem(i)->text(0).contains(QStringLiteral("Adviesrapport")) ||
+            !overzicht->PadVan(i).endsWith(QStringLiteral(".docx")))
+            continue;
+        ++adviesrapporten;
+        const QString tekst =
+            docx_test::tekst(docx_test::deel(overzicht->PadVan(i), QStringLiteral("word/document.xml")));
+        for (const char *deel : {"Aankoop bestaande bouw", "Aankoopkosten", "Financieringsbehoefte",
+                                 "Gewenst hypotheekbedrag", "Fiscale splitsing"})
+            EXPECT_TRUE(tekst.contains(QString::fromUtf8(deel))) << deel << '\n' << tekst.toStdString();
+    }
+    EXPECT_EQ(adviesrapporten, 1) << "the catalogue offers the advice report";
 
     DesktopOpenRecorderT bureaublad;
     lijst->topLevelItem(0)->setSelected(true);

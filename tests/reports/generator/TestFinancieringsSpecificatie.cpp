@@ -1,0 +1,698 @@
+// The financing specification of the inventory: the advice-fee lines, the
+// dispatch on the kind of calculation, the lines of each kind with their
+// subtotals and rounding remainder, golden paragraphs of each kind and the
+// paragraph in a written document.
+
+#include "tests/reports/framework/DocxTestSupport.h"
+#include "tests/reports/generator/GeneratorTestSupport.h"
+
+#include "calculation/engine/FormatBedrag.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelFinanciering.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelHuidigeWoonsituatie.h"
+#include "model/ModelOnderpand.h"
+#include "model/ModelRapportKeuzes.h"
+#include "reports/docx/Sjablonen.h"
+#include "reports/framework/ReportMedium.h"
+#include "reports/generator/advice/FinancieringsSpecificatie.h"
+#include "reports/generator/advice/GeneratorTeksten.h"
+#include "reports/generator/advice/InventarisatieSecties.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using namespace generator_test;
+namespace fspec = financieringsspecificatie;
+
+// A line as "label|value|third|style|H" (H when hidden), tabs as "\t".
+QString fsRegel(const AbstactLineT &r)
+{
+    QString tekst = QStringLiteral("%1|%2|%3|%4").arg(r.Part1, r.Part2, r.Part3).arg(r.Style);
+    if (r.Hidden)
+        tekst += QStringLiteral("|H");
+    return tekst.replace(QLatin1Char('\t'), QStringLiteral("\\t"));
+}
+
+// The visible lines as "label|value" with tabs kept.
+QStringList fsZichtbaar(const LineListT &aLijst)
+{
+    QStringList regels;
+    for (const auto &r : aLijst)
+        if (!r->Hidden)
+            regels << r->Part1 + QLatin1Char('|') + r->Part2;
+    return regels;
+}
+
+QString fsLabel(const char *aTekst)
+{
+    return QString::fromUtf8(aTekst) + QStringLiteral("\t € ");
+}
+
+class FinancieringsSpecificatieTest : public GeneratorTest
+{
+protected:
+    LineListT bouw(const HypotheekBerekeningItemDataT *anItem)
+    {
+        return fspec::BuildInventarisatieKosten(dossier->HuidigeSituatie, anItem);
+    }
+    QStringList zichtbaar() { return fsZichtbaar(bouw(&item)); }
+    // The value of the first visible line with that label; "<geen>" when none.
+    QString waarde(const QStringList &someRegels, const QString &aLabel)
+    {
+        for (const QString &r : someRegels)
+            if (r.startsWith(aLabel + QLatin1Char('|')))
+                return r.mid(aLabel.size() + 1);
+        return QStringLiteral("<geen>");
+    }
+
+    HypotheekBerekeningItemDataT item;
+    NieuwbouwDataT &nieuwbouw() { return item.AankoopNieuwbouw.getNieuwbouw(); }
+    BestaandeBouwDataT &bestaand() { return item.AankoopBestaandeBouw.getBestaandeBouw(); }
+    TweedeHypotheekDataT &tweede() { return item.TweedeHypotheek.getTweedeHypotheek(); }
+    VerhogenDataT &verhogen() { return item.Verhogen.getVerhogen(); }
+    OversluitenDataT &oversluiten() { return item.Oversluiten.getOversluiten(); }
+};
+
+// ---- Advice fees
+
+struct FsFeeT
+{
+    double percentage = 0;
+    double vast = 0;
+    double vastBox3 = 0;
+    const char *naam = "";
+    double uren = 0;
+    double tarief = 0;
+};
+
+TEST_F(FinancieringsSpecificatieTest, AdviceFeeLinesPerKindOfFee)
+{
+    struct GevalT
+    {
+        const char *omschrijving;
+        std::vector<FsFeeT> fees;
+        double basis;
+        QStringList verwacht; // visible "label|value"
+    };
+    const QString uurRegel = QStringLiteral("Adviesvergoeding* \t € |1.000,-  \t\t(12,5 uur á € 80,-)");
+    const GevalT gevallen[] = {
+        // 1 % of the base, grossed up: 198,000 / 0.99 - 198,000.
+        {"percentage", {{1.0}}, 198000.0, {fsLabel("Afsluitprovisie*") + "|2.000,-"}},
+        {"percentage without base shows 0", {{1.0}, {0, 500.0}}, 0.0,
+         {fsLabel("Afsluitprovisie*") + "|0,-", fsLabel("Adviesvergoeding*") + "|500,-"}},
+        {"fixed then box 3, no name", {{0, 750.0, 250.5}}, 100000.0,
+         {fsLabel("Adviesvergoeding*") + "|750,-", fsLabel("Adviesvergoeding (box 3)") + "|250,50"}},
+        {"named", {{0, 1200.0, 300.0, "Bemiddeling"}}, 0.0,
+         {fsLabel("Bemiddeling*") + "|1.200,-", fsLabel("Bemiddeling") + "|300,-"}},
+        {"hours", {{0, 0, 0, "", 12.5, 80.0}}, 0.0, {uurRegel}},
+        {"named hours", {{0, 0, 0, "Advies", 3.0, 95.5}}, 0.0,
+         {QStringLiteral("Advies*\t € |286,50  \t\t(3,0 uur á € 95,50)")}},
+        {"total 0 adds nothing", {{0, 0, 0, "Leeg"}}, 250000.0, {}},
+        {"no fees", {}, 250000.0, {}},
+    };
+    for (const GevalT &g : gevallen) {
+        SCOPED_TRACE(g.omschrijving);
+        HypotheekBerekeningItemDataT b;
+        for (const FsFeeT &f : g.fees) {
+            AdviesVergoedingDataT &r = b.Adviesvergoedingen.addNew();
+            r.AfsluitPercentage.setValue(f.percentage);
+            r.VastBedrag.setValue(f.vast);
+            r.VastBedragBox3.setValue(f.vastBox3);
+            r.Naam.setValue(QString::fromUtf8(f.naam));
+            r.AantalUur.setValue(f.uren);
+            r.Uurtarief.setValue(f.tarief);
+        }
+        LineListT lijst;
+        fspec::AddAdviesvergoedingLines(lijst, b.Adviesvergoedingen, g.basis);
+        EXPECT_EQ(g.verwacht, fsZichtbaar(lijst));
+        EXPECT_EQ(g.verwacht.size(), qsizetype(lijst.size())) << "no hidden fee lines";
+    }
+}
+
+TEST_F(FinancieringsSpecificatieTest, FeeBaseIsTheAmountBeforeTheArrangementFeeAndEntersTheCosts)
+{
+    item.SoortScenario.setValue(ssAankoopBestaandeBouw);
+    bestaand().Koopsom.setValue(297000.0);
+    bestaand().AfsluitprovisieBedrag.setValue(3000.0);
+    item.Adviesvergoedingen.addNew().AfsluitPercentage.setValue(1.0);
+    const double basis = fspec::HypotheekbedragExclProvisie(bestaand());
+    EXPECT_DOUBLE_EQ(basis, bestaand().getBenodigdBedrag());
+    const double totaal = fspec::AdviesTotaal(item.Adviesvergoedingen, basis);
+    ASSERT_GT(totaal, 0.0);
+    const QStringList r = zichtbaar();
+    EXPECT_EQ(FormatBedragCenten(true, false, true, false, totaal), waarde(r, fsLabel("Afsluitprovisie*")));
+    EXPECT_EQ(FormatBedragCenten(true, false, true, false, fspec::Financieringskosten(bestaand(), totaal)),
+              waarde(r, fsLabel("Totaal financieringskosten")));
+    EXPECT_DOUBLE_EQ(fspec::Financieringskosten(bestaand(), totaal) - fspec::Financieringskosten(bestaand(), 0.0), totaal);
+}
+
+// ---- Dispatch
+
+TEST_F(FinancieringsSpecificatieTest, KindsWithoutFinancingGiveAnEmptyParagraph)
+{
+    EXPECT_TRUE(bouw(nullptr).empty());
+    for (int soort : {5, 6, 8, 10}) {
+        item.SoortScenario.setValue(soort);
+        EXPECT_TRUE(bouw(&item).empty()) << soort;
+    }
+}
+
+TEST_F(FinancieringsSpecificatieTest, EachKindHasItsHeading)
+{
+    struct GevalT
+    {
+        int soort;
+        const char *kop;
+    };
+    const GevalT gevallen[] = {{0, "Aankoop nieuwbouw"}, {1, "Aankoop bestaande bouw"}, {2, "Tweede hypotheek"},
+                               {9, "Eerste hypotheek"},  {3, "Verhogen"},               {7, "Verhogen"},
+                               {4, "Oversluiten"}};
+    for (const GevalT &g : gevallen) {
+        item.SoortScenario.setValue(g.soort);
+        const LineListT lijst = bouw(&item);
+        ASSERT_FALSE(lijst.empty()) << g.soort;
+        EXPECT_EQ(QString::fromUtf8(g.kop), lijst.front()->Part1) << g.soort;
+        EXPECT_EQ(AbstactLineT::kBold, lijst.front()->Style) << g.soort;
+        const QStringList r = fsZichtbaar(lijst);
+        // Always written, also at 0; the box lines are hidden at 0.
+        EXPECT_EQ(1, r.filter(QStringLiteral("Gewenst hypotheekbedrag")).size()) << g.soort;
+        EXPECT_TRUE(r.filter(QStringLiteral("Box ")).isEmpty()) << g.soort;
+    }
+}
+
+TEST_F(FinancieringsSpecificatieTest, TheInventoryPlacesTheSpecificationWithLayoutFour)
+{
+    item.SoortScenario.setValue(ssOversluiten);
+    docvar_test::RecordedReportT sjabloon({QStringLiteral("InventarisatieKosten")});
+    const InventarisatieSectiesT secties({dossier->HuidigeSituatie, &item, [] { return true; }, {}, {}});
+    PlaatsInventarisatieSecties(sjabloon.report, secties, true);
+    const qsizetype n = qsizetype(bouw(&item).size());
+    ASSERT_GT(n, 0);
+    EXPECT_EQ(QStringList(QStringLiteral("InsertParagraph(InventarisatieKosten,%1 regels,4,1)").arg(n)),
+              sjabloon.calls());
+}
+
+// ---- Purchases
+
+TEST_F(FinancieringsSpecificatieTest, NewBuildExtraWorkCarriesTheEnergySavingNote)
+{
+    item.SoortScenario.setValue(ssAankoopNieuwbouw);
+    struct GevalT
+    {
+        bool nhg;
+        double meerwerk;
+        double energie;
+        QString verwacht; // the line; empty: the plain amount line
+    };
+    const GevalT gevallen[] = {
+        {true, 0.0, 0.0, QStringLiteral("Meerwerk\t €\t0\t,-\t\t\t(geen energiebesparende voorzieningen)|")},
+        {true, 12000.0, 4000.0,
+         QStringLiteral("Meerwerk\t €\t12.000\t,-\t\t(incl. energiebesparende voorzieningen  € 4.000,-)|")},
+        {false, 12000.0, 4000.0, fsLabel("Meerwerk") + "|12.000\t,-"},
+    };
+    for (const GevalT &g : gevallen) {
+        nieuwbouw().NHG.setValue(g.nhg);
+        nieuwbouw().Meerwerk.setValue(g.meerwerk);
+        nieuwbouw().EnergieBesparendeVoorzieningen.setValue(g.energie);
+        const QStringList r = zichtbaar();
+        EXPECT_EQ(1, r.filter(QStringLiteral("Meerwerk")).size()) << g.nhg;
+        EXPECT_TRUE(r.contains(g.verwacht)) << r.join('\n').toStdString();
+    }
+    // Without NHG an extra work of 0 is hidden like every amount.
+    nieuwbouw().NHG.setValue(false);
+    nieuwbouw().Meerwerk.setValue(0.0);
+    EXPECT_TRUE(zichtbaar().filter(QStringLiteral("Meerwerk")).isEmpty());
+}
+
+TEST_F(FinancieringsSpecificatieTest, RenovationLineOfTheOtherKindsWithNHG)
+{
+    struct GevalT
+    {
+        int soort;
+        double energie;
+        QString verwacht;
+    };
+    const GevalT gevallen[] = {
+        {ssAankoopBestaandeBouw, 0.0, fsLabel("Verbouwingskosten") + "|25.000,-\t\t\t(geen energiebesparende voorzieningen)"},
+        {ssAankoopBestaandeBouw, 4000.0,
+         fsLabel("Verbouwingskosten") + "|25.000\t,-\t\t(incl. energiebesparende voorzieningen  € 4.000,-)"},
+        {ssTweedeHypotheek, 0.0, QStringLiteral("Verbouwingskosten\t €\t25.000,-\t\t\t(geen energiebesparende voorzieningen)|")},
+        {ssVerhogen, 4000.0,
+         QStringLiteral("Verbouwingskosten\t €25.000\t,-\t\t(incl. energiebesparende voorzieningen  € 4.000,-)|")},
+        {ssOversluiten, 0.0, QStringLiteral("Verbouwingskosten\t €\t25.000,-\t\t\t(geen energiebesparende voorzieningen)|")},
+    };
+    bestaand().Verbouwingskosten.setValue(25000.0);
+    for (auto *f : {&tweede().Verbouwingsbedrag, &verhogen().Verbouwingsbedrag, &oversluiten().Verbouwingsbedrag})
+        f->setValue(25000.0);
+    for (const GevalT &g : gevallen) {
+        item.SoortScenario.setValue(g.soort);
+        for (auto *nhg : {&bestaand().NHG, &tweede().NHG, &verhogen().NHG, &oversluiten().NHG})
+            nhg->setValue(true);
+        for (auto *e : {&bestaand().EnergieBesparendeVoorzieningen, &tweede().EnergieBesparendeVoorzieningen,
+                        &verhogen().EnergieBesparendeVoorzieningen, &oversluiten().EnergieBesparendeVoorzieningen})
+            e->setValue(g.energie);
+        const QStringList r = zichtbaar();
+        EXPECT_TRUE(r.contains(g.verwacht)) << g.soort << '\n' << r.join('\n').toStdString();
+    }
+}
+
+TEST_F(FinancieringsSpecificatieTest, GuaranteeFeeShownWithCentsCountsWholeEurosOnlyForANewBuild)
+{
+    item.SoortScenario.setValue(ssAankoopNieuwbouw);
+    nieuwbouw().NHG.setValue(true);
+    nieuwbouw().BorgtochtprovisieNHG.setValue(0.0);
+    EXPECT_EQ(QStringLiteral("0\t,-"), waarde(zichtbaar(), fsLabel("Borgtochtprovisie NHG*"))) << "shown at 0";
+    nieuwbouw().BorgtochtprovisieNHG.setValue(1234.56);
+    bestaand().NHG.setValue(true);
+    bestaand().BorgtochtprovisieNHG.setValue(1234.56);
+    EXPECT_EQ(QStringLiteral("1.234\t,56"), waarde(zichtbaar(), fsLabel("Borgtochtprovisie NHG*")));
+    EXPECT_DOUBLE_EQ(1234.0, fspec::Financieringskosten(nieuwbouw(), 0.0));
+    EXPECT_DOUBLE_EQ(1234.56, fspec::Financieringskosten(bestaand(), 0.0));
+    nieuwbouw().NHG.setValue(false);
+    bestaand().NHG.setValue(false);
+    EXPECT_DOUBLE_EQ(0.0, fspec::Financieringskosten(nieuwbouw(), 0.0));
+    EXPECT_DOUBLE_EQ(0.0, fspec::Financieringskosten(bestaand(), 0.0));
+}
+
+TEST_F(FinancieringsSpecificatieTest, NewBuildOwnFundsBlockAndFinancingNeed)
+{
+    item.SoortScenario.setValue(ssAankoopNieuwbouw);
+    nieuwbouw().Aanneemsom.setValue(300000.0);
+    nieuwbouw().NotariskostenHypotheek.setValue(900.0);
+    nieuwbouw().SchadeKoopsom.setValue(1500.0);
+    HSKoopFieldT &koop = dossier->HuidigeSituatie.getHuidigeSituatie().getHuidigeWoonsituatie().Koop;
+    struct GevalT
+    {
+        double eigenGeld;
+        double ewrClient;
+        double ewrPartner;
+        bool meeverhuizen;
+        bool blok;
+    };
+    const GevalT gevallen[] = {
+        {0, 0, 0, false, false}, {20000, 0, 0, false, true}, {0, 15000, 0, false, true},
+        {0, 0, 8000, false, false}, {0, 0, 0, true, false},  {20000, 0, 8000, true, true},
+    };
+    // Loan part 2 of the current home moves along; part 1 stays.
+    for (int n : {1, 2}) {
+        koop.deel(n).Meeverhuizen->setValue(n == 2);
+        koop.deel(n).BedragBox1->setValue(60000.0);
+        koop.deel(n).BedragBox3->setValue(n * 5000.0);
+    }
+    const double meeverhuisd = fspec::MeeverhuisdeLeningdelen(dossier->HuidigeSituatie);
+    EXPECT_DOUBLE_EQ(koop.getMeeverhuisBedragBox1() + koop.getMeeverhuisBedragBox3(), meeverhuisd);
+    ASSERT_GE(meeverhuisd, 70000.0);
+    for (const GevalT &g : gevallen) {
+        SCOPED_TRACE(testing::Message() << g.eigenGeld << ' ' << g.ewrClient << ' ' << g.ewrPartner << ' '
+                                        << g.meeverhuizen);
+        nieuwbouw().EigenGeld.setValue(g.eigenGeld);
+        nieuwbouw().EigenWoningReserve.setValue(g.ewrClient);
+        nieuwbouw().EigenWoningReservePartner.setValue(g.ewrPartner);
+        item.getScenariosVervolg().HypotheekMeeverhuizen.setValue(g.meeverhuizen);
+        const QStringList r = zichtbaar();
+        const double behoefte = fspec::Aankoopkosten(nieuwbouw()) +
+                                fspec::Financieringskosten(nieuwbouw(), 0.0) + fspec::OverigeKosten(nieuwbouw());
+        EXPECT_DOUBLE_EQ(301500.0 + 900.0, behoefte);
+        EXPECT_EQ(FormatBedragCenten(true, false, true, false, behoefte), waarde(r, fsLabel("Financieringsbehoefte")));
+        EXPECT_EQ(g.blok, r.filter(QStringLiteral("Totaal ingebracht vermogen")).size() == 1);
+        EXPECT_EQ(g.ewrPartner != 0, r.filter(QStringLiteral("Eigenwoningreserve partner")).size() == 1);
+        EXPECT_EQ(g.meeverhuizen, r.filter(QStringLiteral("Meeverhuisde leningdelen")).size() == 1);
+        EXPECT_EQ(1, r.filter(QStringLiteral("Inbreng eigen vermogen")).size()) << "shown at 0";
+        if (g.blok) {
+            EXPECT_EQ(FormatBedragCenten(true, false, true, false,
+                                         g.eigenGeld + g.ewrClient + g.ewrPartner + (g.meeverhuizen ? meeverhuisd : 0)),
+                      waarde(r, fsLabel("Totaal ingebracht vermogen")));
+        }
+    }
+}
+
+TEST_F(FinancieringsSpecificatieTest, RoundingRemainderGoesToOwnMoneyAndExtraAmount)
+{
+    struct GevalT
+    {
+        int soort;
+        const char *eigen;
+        const char *extra;
+    };
+    const GevalT gevallen[] = {
+        {ssAankoopNieuwbouw, "Inbreng eigen vermogen", "Extra bedrag consumptief"},
+        {ssAankoopBestaandeBouw, "Eigen inbreng vermogen", "Extra bedrag consumptief"},
+    };
+    nieuwbouw().Aanneemsom.setValue(250000.40);
+    bestaand().Koopsom.setValue(250000.40);
+    for (const GevalT &g : gevallen) {
+        item.SoortScenario.setValue(g.soort);
+        for (auto *f : {&nieuwbouw().EigenGeld, &bestaand().EigenGeld})
+            f->setValue(10000.0);
+        for (auto *f : {&nieuwbouw().ExtraBedrag, &bestaand().ExtraBedrag})
+            f->setValue(0.0);
+        const double rest = g.soort == ssAankoopNieuwbouw ? nieuwbouw().getAfronding() : bestaand().getAfronding();
+        ASSERT_NEAR(0.40, rest, 1e-9) << g.soort;
+        EXPECT_EQ(QStringLiteral("10.000,40"), waarde(zichtbaar(), fsLabel(g.eigen))) << g.soort;
+        for (auto *f : {&nieuwbouw().ExtraBedrag, &bestaand().ExtraBedrag})
+            f->setValue(5000.0);
+        const double restMetExtra =
+            g.soort == ssAankoopNieuwbouw ? nieuwbouw().getAfronding() : bestaand().getAfronding();
+        const QString extra = waarde(zichtbaar(), fsLabel(g.extra));
+        EXPECT_EQ(FormatBedragCenten(true, false, true, g.soort == ssAankoopNieuwbouw, 5000.0 - restMetExtra), extra)
+            << g.soort;
+    }
+    // Without own money the remainder is not added; without an extra amount
+    // it is not taken off.
+    nieuwbouw().EigenGeld.setValue(0.0);
+    nieuwbouw().ExtraBedrag.setValue(0.0);
+    EXPECT_DOUBLE_EQ(0.0, fspec::InbrengEigenGeld(nieuwbouw()));
+    EXPECT_DOUBLE_EQ(0.0, fspec::ExtraBedragConsumptief(nieuwbouw()));
+    tweede().ExtraBedragBox3.setValue(7000.0);
+    tweede().Verbouwingsbedrag.setValue(20000.25);
+    EXPECT_DOUBLE_EQ(7000.0 - tweede().getAfronding(), fspec::ExtraLeenbedragBox3(tweede()));
+}
+
+TEST_F(FinancieringsSpecificatieTest, BankGuaranteeBlockFollowsTheCollateral)
+{
+    OnderpandItemDataT &onderpand =
+        dossier->HuidigeSituatie.getHuidigeSituatie().OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
+    onderpand.Bankgarantiebedrag.setValue(30000.0);
+    for (int soort : {ssAankoopNieuwbouw, ssAankoopBestaandeBouw}) {
+        item.SoortScenario.setValue(soort);
+        for (bool garantie : {false, true}) {
+            onderpand.Bankgarantie.setValue(garantie);
+            const QStringList r = zichtbaar();
+            EXPECT_EQ(garantie, r.contains(QStringLiteral("Bankgarantie|"))) << soort;
+            EXPECT_EQ(garantie ? QStringLiteral("30.000,-") : QStringLiteral("<geen>"),
+                      waarde(r, fsLabel("Hoogte bankgarantie")));
+        }
+    }
+}
+
+// ---- Second mortgage, increase and refinancing
+
+TEST_F(FinancieringsSpecificatieTest, OwnMoneyLowersTheBaseCostsOfASecondMortgageAndAnIncrease)
+{
+    struct GevalT
+    {
+        int soort;
+        const char *eigenGeld; // the line's value
+        const char *basis;
+    };
+    const GevalT gevallen[] = {{ssTweedeHypotheek, "-10.000\t,-", "15.000\t,-"},
+                               {ssEersteHypotheekOnbelast, "-10.000\t,-", "15.000\t,-"},
+                               {ssVerhogen, "-10.000\t,-", "15.000,-"},
+                               {ssOmzetten, "-10.000\t,-", "15.000,-"}};
+    for (auto *f : {&tweede().Verbouwingsbedrag, &verhogen().Verbouwingsbedrag})
+        f->setValue(25000.0);
+    for (auto *f : {&tweede().EigenGeld, &verhogen().EigenGeld})
+        f->setValue(10000.0);
+    tweede().HypothecaireInschrijving.setValue(40000.0);
+    for (const GevalT &g : gevallen) {
+        item.SoortScenario.setValue(g.soort);
+        const QStringList r = zichtbaar();
+        EXPECT_EQ(QString::fromUtf8(g.eigenGeld), waarde(r, fsLabel("Ingebracht eigen vermogen"))) << g.soort;
+        EXPECT_EQ(QString::fromUtf8(g.basis), waarde(r, QStringLiteral("Totaal basiskosten\t €"))) << g.soort;
+        // Nothing to show as other costs: no heading, no total.
+        EXPECT_TRUE(r.filter(QStringLiteral("Overige kosten")).isEmpty()) << g.soort;
+        EXPECT_TRUE(r.filter(QStringLiteral("Totaal Overige kosten")).isEmpty()) << g.soort;
+        // The own-funds total counts only the reserves: none here.
+        EXPECT_TRUE(r.filter(QStringLiteral("Totaal ingebracht vermogen")).isEmpty()) << g.soort;
+        // The increase has no registration line.
+        EXPECT_EQ(g.soort == ssTweedeHypotheek || g.soort == ssEersteHypotheekOnbelast ? 1 : 0,
+                  r.filter(QStringLiteral("Hypothecaire inschrijving")).size())
+            << g.soort;
+    }
+    EXPECT_DOUBLE_EQ(15000.0, fspec::Basiskosten(tweede()));
+    EXPECT_DOUBLE_EQ(15000.0, fspec::Basiskosten(verhogen()));
+}
+
+TEST_F(FinancieringsSpecificatieTest, OtherCostsAndReservesOfASecondMortgage)
+{
+    item.SoortScenario.setValue(ssTweedeHypotheek);
+    tweede().Verbouwingsbedrag.setValue(40000.0);
+    tweede().NotariskostenHypotheek.setValue(800.0);
+    tweede().WoonAOVKoopsom.setValue(2500.0);
+    tweede().EigenWoningReservePartner.setValue(6000.0);
+    const QStringList r = zichtbaar();
+    EXPECT_TRUE(r.contains(QStringLiteral("Overige kosten|")));
+    EXPECT_EQ(QStringLiteral("2.500\t,-"), waarde(r, fsLabel("Totaal Overige kosten")));
+    EXPECT_EQ(QStringLiteral("6.000\t,-"), waarde(r, fsLabel("Totaal ingebracht vermogen")));
+    const double behoefte = fspec::Basiskosten(tweede()) + fspec::Financieringskosten(tweede(), 0.0) +
+                            fspec::OverigeKosten(tweede()) - fspec::IngebrachtVermogen(tweede());
+    EXPECT_DOUBLE_EQ(40000.0 + 800.0 + 2500.0 - 6000.0, behoefte);
+    EXPECT_EQ(QStringLiteral("37.300,-"), waarde(r, fsLabel("Financieringsbehoefte")));
+    // The desired amount has the bare caption, cents with a tab, bold.
+    EXPECT_EQ(FormatBedragCenten(true, false, true, true, item.getHypotheekbedrag()),
+              waarde(r, QStringLiteral("Gewenst hypotheekbedrag")));
+}
+
+TEST_F(FinancieringsSpecificatieTest, RefinancingNeedComesBeforeAndIgnoresTheOwnFunds)
+{
+    item.SoortScenario.setValue(ssOversluiten);
+    oversluiten().SchuldrestBox1.setValue(180000.0);
+    oversluiten().SchuldrestBox3.setValue(20000.0);
+    oversluiten().Boeterente.setValue(3500.0);
+    oversluiten().Verbouwingsbedrag.setValue(10000.0);
+    const QString behoefteLabel = fsLabel("Financieringsbehoefte");
+    QString zonder;
+    for (double eigen : {0.0, 15000.0}) {
+        oversluiten().EigenGeld.setValue(eigen);
+        const QStringList r = zichtbaar();
+        EXPECT_EQ(QStringLiteral("180.000,-"), waarde(r, fsLabel("Schuldrest oude hypotheek  (box1)")));
+        EXPECT_EQ(QStringLiteral("210.000,-"), waarde(r, QStringLiteral("Totaal aankoopkosten\t €")));
+        EXPECT_EQ(QStringLiteral("3.500\t,-"), waarde(r, fsLabel("Boeterente*")));
+        const QString behoefte = waarde(r, behoefteLabel);
+        EXPECT_EQ(FormatBedragCenten(true, false, true, false,
+                                     10000.0 + fspec::Basiskosten(oversluiten()) +
+                                         fspec::Financieringskosten(oversluiten(), 0.0) + fspec::OverigeKosten(oversluiten())),
+                  behoefte);
+        if (zonder.isEmpty())
+            zonder = behoefte;
+        EXPECT_EQ(zonder, behoefte) << "own funds do not change the need";
+        const qsizetype plaatsBehoefte = r.indexOf(behoefteLabel + QLatin1Char('|') + behoefte);
+        const qsizetype plaatsEigen = r.indexOf(QRegularExpression(QStringLiteral("Eigen inbreng vermogen.*")));
+        if (eigen > 0) {
+            ASSERT_GE(plaatsEigen, 0);
+            EXPECT_LT(plaatsBehoefte, plaatsEigen);
+            EXPECT_EQ(QStringLiteral("15.000,-"), waarde(r, fsLabel("Totaal ingebracht vermogen")));
+        } else {
+            EXPECT_LT(plaatsEigen, 0) << "hidden at 0";
+            EXPECT_EQ(QStringLiteral("<geen>"), waarde(r, fsLabel("Totaal ingebracht vermogen")));
+        }
+    }
+}
+
+TEST_F(FinancieringsSpecificatieTest, SubtotalsOfTheKinds)
+{
+    // A purchase with the buyer's costs and one that is free on name.
+    nieuwbouw().Aanneemsom.setValue(300000.0);
+    nieuwbouw().Makelaarscourtage.setValue(3000.0);
+    nieuwbouw().NotariskostenLevering.setValue(1000.0);
+    nieuwbouw().Meerwerk.setValue(5000.0);
+    nieuwbouw().InlosBox1KredietenPartner.setValue(250.0);
+    EXPECT_DOUBLE_EQ(309250.0, fspec::Aankoopkosten(nieuwbouw()));
+    nieuwbouw().Koopvoorwaarde.setValue(1);
+    EXPECT_DOUBLE_EQ(305250.0, fspec::Aankoopkosten(nieuwbouw()));
+
+    bestaand().Koopsom.setValue(400000.0);
+    bestaand().Overdrachtsbelasting.setValue(8000.0);
+    bestaand().Verbouwingskosten.setValue(20000.0);
+    EXPECT_DOUBLE_EQ(428000.0, fspec::Aankoopkosten(bestaand()));
+    bestaand().Koopvoorwaarde.setValue(1);
+    EXPECT_DOUBLE_EQ(420000.0, fspec::Aankoopkosten(bestaand()));
+
+    // Other costs: premiums, extra amount and the financed NHG deposit.
+    bestaand().NHG.setValue(false);
+    bestaand().WoonAOVKoopsom.setValue(1000.0);
+    bestaand().NHGStortingMeeFin.setValue(400.0);
+    EXPECT_TRUE(fspec::HeeftOverigeKosten(bestaand()));
+    EXPECT_DOUBLE_EQ(1000.0, fspec::OverigeKosten(bestaand())) << "the deposit counts only with NHG";
+    bestaand().NHG.setValue(true);
+    EXPECT_DOUBLE_EQ(1400.0, fspec::OverigeKosten(bestaand()));
+    bestaand().WoonAOVKoopsom.setValue(0.0);
+    bestaand().NHG.setValue(false);
+    EXPECT_TRUE(fspec::HeeftOverigeKosten(bestaand())) << "a deposit alone opens the block";
+    bestaand().NHGStortingMeeFin.setValue(0.0);
+    EXPECT_FALSE(fspec::HeeftOverigeKosten(bestaand()));
+
+    // A refinancing counts the penalty interest; the others do not have it.
+    oversluiten().Boeterente.setValue(2000.0);
+    oversluiten().Taxatiekosten.setValue(600.0);
+    verhogen().Taxatiekosten.setValue(600.0);
+    EXPECT_DOUBLE_EQ(2600.0 + 50.0, fspec::Financieringskosten(oversluiten(), 50.0));
+    EXPECT_DOUBLE_EQ(600.0 + 50.0, fspec::Financieringskosten(verhogen(), 50.0));
+    oversluiten().EigenGeld.setValue(5000.0);
+    oversluiten().EigenWoningReserve.setValue(3000.0);
+    verhogen().EigenGeld.setValue(5000.0);
+    verhogen().EigenWoningReserve.setValue(3000.0);
+    EXPECT_DOUBLE_EQ(5000.0 + oversluiten().getAfronding() + 3000.0, fspec::IngebrachtVermogen(oversluiten()));
+    EXPECT_DOUBLE_EQ(3000.0, fspec::IngebrachtVermogen(verhogen()));
+}
+
+// ---- The catalogue
+
+TEST(FinancieringsSpecificatieTeksten, EveryKeyIsInTheProgramsCatalogue)
+{
+    const QStringList sleutels = fspec::GebruikteTekstSleutels();
+    EXPECT_GT(sleutels.size(), 60);
+    for (const QString &s : sleutels)
+        EXPECT_TRUE(GeneratorTekstenT::Instance().Bevat(s)) << s.toStdString();
+    EXPECT_EQ(QStringLiteral("Adviesvergoeding* "), GeneratorTekst(QStringLiteral("FinAdviesvergoedingUren")))
+        << "the trailing blank is kept";
+    EXPECT_EQ(QStringLiteral("Schuldrest oude hypotheek  (box1)"), GeneratorTekst(QStringLiteral("FinSchuldrestBox1")));
+}
+
+// ---- Golden paragraphs
+
+class FinancieringsSpecificatieGolden : public FinancieringsSpecificatieTest
+{
+protected:
+    void fees()
+    {
+        AdviesVergoedingDataT &a = item.Adviesvergoedingen.addNew();
+        a.AfsluitPercentage.setValue(1.0);
+        AdviesVergoedingDataT &b = item.Adviesvergoedingen.addNew();
+        b.VastBedrag.setValue(1250.0);
+        b.VastBedragBox3.setValue(150.0);
+        AdviesVergoedingDataT &c = item.Adviesvergoedingen.addNew();
+        c.AantalUur.setValue(2.5);
+        c.Uurtarief.setValue(120.0);
+    }
+    QString paragraaf()
+    {
+        QStringList regels;
+        for (const auto &r : bouw(&item))
+            regels << fsRegel(*r);
+        return regels.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    }
+};
+
+TEST_F(FinancieringsSpecificatieGolden, OneCalculationOfEachKind)
+{
+    fees();
+    OnderpandItemDataT &onderpand =
+        dossier->HuidigeSituatie.getHuidigeSituatie().OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
+    onderpand.Bankgarantie.setValue(true);
+    onderpand.Bankgarantiebedrag.setValue(25000.0);
+
+    NieuwbouwDataT &n = nieuwbouw();
+    n.Aanneemsom.setValue(325000.0);
+    n.Makelaarscourtage.setValue(2750.0);
+    n.NotariskostenLevering.setValue(1100.0);
+    n.NHG.setValue(true);
+    n.Meerwerk.setValue(15000.0);
+    n.EnergieBesparendeVoorzieningen.setValue(6000.0);
+    n.NotariskostenHypotheek.setValue(950.0);
+    n.BorgtochtprovisieNHG.setValue(2145.37);
+    n.Renteverlies.setValue(3200.0);
+    n.KostenBouwDepot.setValue(250.0);
+    n.ExtraBedrag.setValue(5000.0);
+    n.SchadeKoopsom.setValue(1200.0);
+    n.EigenGeld.setValue(30000.0);
+    n.EigenWoningReserve.setValue(12000.0);
+    n.HypothecaireInschrijving.setValue(350000.0);
+    item.SoortScenario.setValue(ssAankoopNieuwbouw);
+    VergelijkMetGolden(QStringLiteral("kosten-nieuwbouw.txt"), paragraaf());
+
+    BestaandeBouwDataT &b = bestaand();
+    b.NHG.setValue(false);
+    b.Koopsom.setValue(410000.0);
+    b.KoopsomRoerend.setValue(7500.0);
+    b.Overdrachtsbelasting.setValue(8050.0);
+    b.Makelaarscourtage.setValue(4100.0);
+    b.NotariskostenLevering.setValue(1250.0);
+    b.Verbouwingskosten.setValue(35000.0);
+    b.NotariskostenHypotheek.setValue(1050.0);
+    b.Taxatiekosten.setValue(695.0);
+    b.WoonAOVKoopsom.setValue(1800.0);
+    b.EigenGeld.setValue(45000.0);
+    b.EigenWoningReservePartner.setValue(9000.0);
+    b.HypothecaireInschrijving.setValue(450000.0);
+    item.SoortScenario.setValue(ssAankoopBestaandeBouw);
+    VergelijkMetGolden(QStringLiteral("kosten-bestaandebouw.txt"), paragraaf());
+
+    onderpand.Bankgarantie.setValue(false);
+    TweedeHypotheekDataT &t = tweede();
+    t.Verbouwingsbedrag.setValue(30000.0);
+    t.NHG.setValue(true);
+    t.BorgtochtprovisieNHG.setValue(210.0);
+    t.InlosBedragVerplichtingen.setValue(6500.0);
+    t.EigenGeld.setValue(5000.0);
+    t.NotariskostenHypotheek.setValue(750.0);
+    t.Taxatiekosten.setValue(550.0);
+    t.EigenWoningReserve.setValue(4000.0);
+    t.HypothecaireInschrijving.setValue(40000.0);
+    item.SoortScenario.setValue(ssEersteHypotheekOnbelast);
+    VergelijkMetGolden(QStringLiteral("kosten-tweedehypotheek.txt"), paragraaf());
+
+    VerhogenDataT &v = verhogen();
+    v.NHG.setValue(false);
+    v.Verbouwingsbedrag.setValue(22000.0);
+    v.ExtraBedragBox3.setValue(8000.0);
+    v.BedragAfkoopExPartner.setValue(60000.0);
+    v.NotariskostenHypotheek.setValue(700.0);
+    v.SchadeKoopsom.setValue(900.0);
+    v.EigenGeld.setValue(2500.0);
+    item.SoortScenario.setValue(ssVerhogen);
+    VergelijkMetGolden(QStringLiteral("kosten-verhogen.txt"), paragraaf());
+
+    OversluitenDataT &o = oversluiten();
+    o.NHG.setValue(false);
+    o.SchuldrestBox1.setValue(210000.0);
+    o.SchuldrestBox3.setValue(15000.0);
+    o.Boeterente.setValue(4200.0);
+    o.NotariskostenHypotheek.setValue(850.0);
+    o.Taxatiekosten.setValue(650.0);
+    o.Overdrachtsbelasting.setValue(0.0);
+    o.EigenGeld.setValue(10000.0);
+    o.HypothecaireInschrijving.setValue(260000.0);
+    item.SoortScenario.setValue(ssOversluiten);
+    VergelijkMetGolden(QStringLiteral("kosten-oversluiten.txt"), paragraaf());
+}
+
+// ---- In a written document
+
+// The advice report the program ships, filled as the documents page fills
+// it and read back from the written file.
+TEST_F(FinancieringsSpecificatieTest, TheShippedAdviceReportCarriesTheSpecification)
+{
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    ASSERT_TRUE(MeegeleverdeSjablonen().contains(QStringLiteral("Adviesrapport Demonstratie.dotx")));
+    const QString sjabloon = InstalleerSjabloon(map.path(), QStringLiteral("Adviesrapport Demonstratie.dotx"));
+    ASSERT_TRUE(QFileInfo(sjabloon).isFile());
+    OpenXMLReportMediumT medium(QStringLiteral("HYP1"), map.path());
+    GeneratorOpnameT opname{QStringList()};
+    opname.diensten.Inventarisatie = nullptr; // the program's step
+
+    HypotheekBerekeningItemDataT &advies = referentie::referentieAdvies(*dossier);
+    advies.SoortScenario.setValue(ssOversluiten);
+    advies.Oversluiten.getOversluiten().SchuldrestBox1.setValue(123456.0);
+    auto generator = std::make_unique<ReportGeneratorT>(nullptr, medium, sjabloon, 1, dossier->HuidigeSituatie,
+                                                        &advies, 0, nullptr, QStringLiteral("TP1"), nullptr,
+                                                        QStringLiteral("Adviesrapport"), -1, false, opname.diensten);
+    ASSERT_TRUE(generator->Fill(67, 0, QString()));
+    const QString uit = map.filePath(QStringLiteral("uit.docx"));
+    generator->Report().SetOutputFile(uit);
+    generator->Report().SaveDescription();
+    generator->Report().Generate();
+    generator.reset();
+
+    const QByteArray document = docx_test::deel(uit, QStringLiteral("word/document.xml"));
+    ASSERT_FALSE(document.isEmpty());
+    EXPECT_TRUE(docx_test::xmlFout(document).isEmpty());
+    const QString tekst = docx_test::tekst(document);
+    for (const char *deel : {"Financieringsopzet", "Oversluiten", "Schuldrest oude hypotheek  (box1)", "123.456,-",
+                             "Financieringsbehoefte", "Gewenst hypotheekbedrag", "Fiscale splitsing"})
+        EXPECT_TRUE(tekst.contains(QString::fromUtf8(deel))) << deel << '\n' << tekst.toStdString();
+    EXPECT_FALSE(tekst.contains(QStringLiteral("[Inventarisatie"))) << "no placeholder is left";
+    // The specification follows its heading.
+    EXPECT_LT(tekst.indexOf(QStringLiteral("Financieringsopzet")), tekst.indexOf(QStringLiteral("Schuldrest oude hypotheek  (box1)")));
+}
+
+} // namespace
