@@ -8,6 +8,7 @@
 #include "reports/generator/advice/AdviesHuishouden.h"
 #include "reports/generator/advice/BestaandeVoorzieningen.h"
 #include "reports/generator/advice/EDRFinanciering.h"
+#include "reports/generator/advice/FinancieringVariabelen.h"
 #include "reports/framework/Report.h"
 #include "reports/generator/BaseReportGenerator.h"
 #include "reports/generator/advice/GeneratorHulp.h"
@@ -63,6 +64,9 @@ ReportGeneratorDienstenT ProgrammaGeneratorDiensten(HypotheekWizardControllerT *
         FillOnderpandVariabelen(g);
     };
     d.Blok(AdviesBlokT::BestaandeVoorzieningen) = FillBestaandeVoorzieningen;
+    d.Blok(AdviesBlokT::Financiering) = [bron = ProgrammaFinancieringBron()](ReportGeneratorT &g) {
+        FillFinancieringVariabelen(g, bron);
+    };
     d.Blok(AdviesBlokT::Advieskosten) = [](ReportGeneratorT &g) {
         if (g.Item())
             FillEDRFinancieringTekst(*g.Item(), g.DocVar());
