@@ -3,14 +3,17 @@
 #include "analysis/scenarios/BEPcalculator.h"
 #include "calculation/engine/FormatBedrag.h"
 #include "core/base/Dates.h"
+#include "model/ModelBeleggingsrekening.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelBijAfVer.h"
 #include "model/ModelDossier.h"
 #include "model/ModelFinanciering.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
+#include "model/ModelHypConstructie.h"
 #include "model/ModelInkomen.h"
 #include "model/ModelOnderpand.h"
+#include "model/ModelRisicoVerzekering.h"
 #include "model/ModelScenarioInstellingen.h"
 #include "reports/generator/UitvoerCache.h"
 #include "reports/generator/advice/BrutoMaandlast.h"
@@ -157,6 +160,25 @@ void schrijfBedragen(DocVarT &v, const FinancieringBedragenT &b, double aHuidige
     v.b_TotaalHypotheekEenPlusTwee = b.Totaal + (b.PlusHuidigeHypotheek ? aHuidigeHypotheek : 0.0);
 }
 
+// The monthly deposit of loan part 1's investment account (its first extra
+// deposit) and the monthly total with its term-life premium and the fixed
+// 7.50 of account costs.
+void schrijfUitpondingInleg(DocVarT &v, const HypotheekBerekeningItemDataT &anItem)
+{
+    const LeningdeelArrayFieldT &delen = anItem.HypotheekConstructie.getHypConstructie().LeningDelen;
+    double inleg = 0.0;
+    double premie = 0.0;
+    if (delen.getCount() > 0) {
+        const LeningdeelDataT &deel = delen.getObjects(0);
+        const ExtraStortingenFieldT &stortingen = deel.BelegingsRekening.getBeleggingsrekening().ExtraStortingen;
+        if (stortingen.getCount() > 0)
+            inleg = stortingen.getExtraStortingen(0).Bedrag.getValue();
+        premie = deel.RisicoVerzekering.getRisicoVerzekering().Premie.getValue();
+    }
+    v.b_MaandInlegUitp = inleg;
+    v.b_MaandTotaalUitp = premie + inleg + 7.5;
+}
+
 // The costs of a purchase that only new build and existing home have.
 void schrijfAankoopKosten(DocVarT &v, const HypotheekBerekeningItemDataT &anItem, bool aNieuwbouw)
 {
@@ -188,6 +210,7 @@ void schrijfAankoopKosten(DocVarT &v, const HypotheekBerekeningItemDataT &anItem
     v.NotarisKostenHypotheekZonderEuroteken = v.b_NotarisKostenHypotheek;
     v.FinancieringkostenZonderEuroteken = v.b_Financieringkosten;
     v.AankoopkostenZonderEuroteken = v.b_Aankoopkosten;
+    schrijfUitpondingInleg(v, anItem);
 }
 
 QString financieringRente(double aRente)

@@ -6,10 +6,12 @@
 #include "tests/reports/generator/GeneratorTestSupport.h"
 
 #include "calculation/engine/FormatBedrag.h"
+#include "model/ModelBeleggingsrekening.h"
 #include "model/ModelFinanciering.h"
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelHypConstructie.h"
 #include "model/ModelOnderpand.h"
+#include "model/ModelRisicoVerzekering.h"
 #include "reports/generator/advice/AdviesHuishouden.h"
 #include "reports/generator/advice/AdviesVariabelen.h"
 #include "reports/generator/advice/BrutoMaandlast.h"
@@ -222,6 +224,22 @@ TEST_F(FinancieringTest, TheBridgingLoanAndTheCompanyCar)
     EXPECT_TRUE(v.HeeftAutovdZaakClient);
     EXPECT_TRUE(v.HeeftBijtellingenClient);
     EXPECT_NEAR(v.b_HeeftAutovdZaakEigenBijdragePerMaandClient, 733.333333, 1e-5);
+}
+
+TEST_F(FinancieringTest, APurchaseAddsTheFirstPartsDepositAndPremiumToTheMonthlyTotal)
+{
+    if (constructie().LeningDelen.getCount() == 0)
+        constructie().LeningDelen.addNew().Arrangement.setValue("KL");
+    LeningdeelDataT &deel = constructie().LeningDelen.getObjects(0);
+    deel.BelegingsRekening.getBeleggingsrekening().ExtraStortingen.addNew().Bedrag.setValue(100.0);
+    deel.RisicoVerzekering.getRisicoVerzekering().Premie.setValue(20.0);
+    GeneratorOpnameT opname({});
+    std::unique_ptr<ReportGeneratorT> g;
+    const DocVarT &v = vul(opname, g);
+    EXPECT_DOUBLE_EQ(v.b_MaandInlegUitp, 100.0);
+    EXPECT_DOUBLE_EQ(v.b_MaandTotaalUitp, 20.0 + 100.0 + 7.5);
+    const BestaandeBouwDataT &aankoop = advies().AankoopBestaandeBouw.getBestaandeBouw();
+    EXPECT_DOUBLE_EQ(v.b_Aankoopkosten, aankoop.Koopsom.getValue() + aankoop.Overdrachtsbelasting.getValue());
 }
 
 // The amounts of each kind of calculation as the document shows them.

@@ -5,6 +5,7 @@
 
 #include "tests/reports/generator/GeneratorTestSupport.h"
 
+#include "calculation/engine/FormatBedrag.h"
 #include "model/ModelFinanciering.h"
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelOnderpand.h"
@@ -235,6 +236,11 @@ TEST_F(OnderpandTest, AGeneratedDocumentShowsTheCollateral)
     EXPECT_EQ(w.value("HeeftErfpachtJN").toString(), "nee");
     EXPECT_EQ(w.value("ClientHuur").toString(),
               FormatBedrag(situatie().HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Huur.Huur.getValue()));
+    // The financing block after it.
+    EXPECT_EQ(w.value("TotaalHypotheekBedrag").toString(), FormatBedrag(advies().getHypotheekbedrag()));
+    EXPECT_EQ(w.value("Koopsom").toString(),
+              FormatBedrag(advies().AankoopBestaandeBouw.getBestaandeBouw().Koopsom.getValue()));
+    EXPECT_EQ(w.value("HuidigeHypotheek").toString(), FormatBedrag(0.0));
 }
 
 } // namespace
