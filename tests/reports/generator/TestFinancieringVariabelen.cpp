@@ -242,6 +242,70 @@ TEST_F(FinancieringTest, APurchaseAddsTheFirstPartsDepositAndPremiumToTheMonthly
     EXPECT_DOUBLE_EQ(v.b_Aankoopkosten, aankoop.Koopsom.getValue() + aankoop.Overdrachtsbelasting.getValue());
 }
 
+TEST_F(FinancieringTest, AConversionMarksThePartsConvertedAndKept)
+{
+    eigenWoning();
+    advies().SoortScenario.setValue(ssOmzetten);
+    koop().Deel1.BedragBox1->setValue(80000.0);
+    koop().Deel1.Rente->setValue(4.0);
+    koop().Deel1Omzetten.setValue(true);
+    koop().Deel2.BedragBox1->setValue(40000.0);
+    koop().Deel2.Rente->setValue(3.0);
+    koop().Deel3Omzetten.setValue(true); // no rate: not present, still converted as entered
+    GeneratorOpnameT opname({});
+    std::unique_ptr<ReportGeneratorT> g;
+    const DocVarT &v = vul(opname, g);
+    EXPECT_TRUE(v.HuidigeLening1omzetten);
+    EXPECT_FALSE(v.HuidigeLening1NIETomzetten);
+    EXPECT_FALSE(v.HuidigeLening2omzetten);
+    EXPECT_TRUE(v.HuidigeLening2NIETomzetten);
+    EXPECT_TRUE(v.HuidigeLening3omzetten);
+    EXPECT_FALSE(v.HuidigeLening3NIETomzetten);
+    EXPECT_FALSE(v.HuidigeLening4NIETomzetten);
+    EXPECT_TRUE(v.HuidigeLeningOmzetten);
+    EXPECT_TRUE(v.HuidigeLeningNIETomzetten);
+
+    // Another kind never converts.
+    advies().SoortScenario.setValue(ssVerhogen);
+    GeneratorOpnameT verhogen({});
+    const DocVarT &w = vul(verhogen, g);
+    EXPECT_FALSE(w.HuidigeLening1omzetten);
+    EXPECT_FALSE(w.HuidigeLeningOmzetten);
+    EXPECT_FALSE(w.HuidigeLeningNIETomzetten);
+}
+
+TEST_F(FinancieringTest, TheSaleBalanceIsSharedByOwnershipAndMakesTheAvailableWealth)
+{
+    eigenWoning();
+    ASSERT_TRUE(dossier->HuidigeSituatie.heeftPartner());
+    situatie().OnderpandGegevens.getSpecificatiegegevens().WoningClientWordtGezamelijk.setValue(false);
+    koop().VVW.setValue(300000.0);
+    koop().VerkoopKosten.setValue(5000.0);
+    koop().Deel1.BedragBox1->setValue(200000.0);
+    koop().Deel1.Rente->setValue(4.0);
+    koop().Deel2.BedragBox3->setValue(10000.0);
+    koop().Deel2.Rente->setValue(5.0);
+    koop().EigendomsPercentageClient.setValue(60.0);
+    koop().EigendomsPercentagePartner.setValue(40.0);
+    const double saldo = dossier->HuidigeSituatie.getHuidigeWoonsituatie().getVervreemdingssaldo();
+    ASSERT_GT(saldo, 0.0);
+    GeneratorOpnameT opname({});
+    std::unique_ptr<ReportGeneratorT> g;
+    const DocVarT &v = vul(opname, g);
+    EXPECT_DOUBLE_EQ(v.b_VervreemdingsSaldoDeelClient, saldo * 0.6);
+    EXPECT_DOUBLE_EQ(v.b_VervreemdingsSaldoDeelPartner, saldo * 0.4);
+    EXPECT_DOUBLE_EQ(v.b_VervreemdingsSaldo, saldo * 0.6 + saldo * 0.4);
+    EXPECT_DOUBLE_EQ(v.b_VerkoopkostenHuidigeWoning, 5000.0);
+    EXPECT_DOUBLE_EQ(v.b_TotaalLeningdeelBox3HuidigeSituatie, 10000.0);
+    EXPECT_DOUBLE_EQ(v.b_BeschikbaarVermogen, v.b_VervreemdingsSaldo + v.b_SaldoOverigVermogenClient +
+                                                  v.b_SaldoOverigVermogenPartner - 10000.0);
+
+    // A home that becomes the joint home is not sold.
+    situatie().OnderpandGegevens.getSpecificatiegegevens().WoningClientWordtGezamelijk.setValue(true);
+    GeneratorOpnameT gezamenlijk({});
+    EXPECT_DOUBLE_EQ(vul(gezamenlijk, g).b_VervreemdingsSaldo, 0.0);
+}
+
 // The amounts of each kind of calculation as the document shows them.
 TEST_F(FinancieringTest, GoldenAmountsOfEachKindOfCalculation)
 {
