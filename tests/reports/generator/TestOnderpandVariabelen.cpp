@@ -204,6 +204,32 @@ TEST_F(OnderpandTest, AnOwningClientGetsTheOwnDwellingWithFallBackPercentages)
     EXPECT_EQ(v.ClientWoningBouwjaar, "1988");
 }
 
+TEST_F(OnderpandTest, AnOwningPartnerGetsRoundedPercentagesAndARentingOneTheRent)
+{
+    ASSERT_TRUE(dossier->HuidigeSituatie.heeftPartner());
+    SpecificatieOnderpandFieldT &spec = situatie().OnderpandGegevens.getSpecificatiegegevens();
+    HSKoopFieldT &partnerKoop = situatie().HuidigeWoonsituatiePartner.getHuidigeWoonsituatie().Koop;
+    spec.HuidigeWoonSituatiePartner.setValue(1);
+    partnerKoop.EigendomsPercentageClient.setValue(33.5);
+    partnerKoop.EigendomsPercentagePartner.setValue(66.6);
+    partnerKoop.VVW.setValue(250000.0);
+    GeneratorOpnameT opname({});
+    std::unique_ptr<ReportGeneratorT> g;
+    const DocVarT &v = vul(opname, g);
+    ASSERT_TRUE(v.PartnerHeeftKoop);
+    EXPECT_EQ(v.PartnerEigenDomPercClient, "34 %"); // half to even
+    EXPECT_EQ(v.PartnerEigenDomPercPartner, "67 %");
+    EXPECT_DOUBLE_EQ(v.PartnerMartktwaardeZonderEuroteken, 250000.0);
+
+    spec.HuidigeWoonSituatiePartner.setValue(2);
+    situatie().HuidigeWoonsituatiePartner.getHuidigeWoonsituatie().Huur.Huur.setValue(750.0);
+    GeneratorOpnameT huur({});
+    const DocVarT &w = vul(huur, g);
+    EXPECT_DOUBLE_EQ(w.b_PartnerHuur, 750.0);
+    EXPECT_TRUE(w.PartnerEigenDomPercClient.isEmpty());
+    EXPECT_FALSE(w.PartnerHeeftErfpacht);
+}
+
 TEST_F(OnderpandTest, OnlyThePartnersHistoryNamesThePartner)
 {
     ASSERT_TRUE(dossier->HuidigeSituatie.heeftPartner());
