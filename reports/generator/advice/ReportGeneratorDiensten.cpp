@@ -7,11 +7,14 @@
 #include "reports/charts/MyTimeLine.h"
 #include "reports/generator/advice/AdviesHuishouden.h"
 #include "reports/generator/advice/BestaandeVoorzieningen.h"
+#include "reports/generator/advice/EDRFinanciering.h"
+#include "reports/generator/advice/FinancieringVariabelen.h"
 #include "reports/framework/Report.h"
 #include "reports/generator/BaseReportGenerator.h"
 #include "reports/generator/advice/GeneratorHulp.h"
 #include "reports/generator/advice/GeneratorMeldingen.h"
 #include "reports/generator/advice/InventarisatieSecties.h"
+#include "reports/generator/advice/OnderpandVariabelen.h"
 #include "reports/generator/advice/PersoonVariabelen.h"
 
 #include <exception>
@@ -54,7 +57,19 @@ ReportGeneratorDienstenT ProgrammaGeneratorDiensten(HypotheekWizardControllerT *
     d.Blok(AdviesBlokT::Kantoor) = [bron = ProgrammaKantoorBron()](ReportGeneratorT &g) {
         FillKantoorVariabelen(g, bron);
     };
-    d.Blok(AdviesBlokT::Woning) = FillHuishoudenVariabelen;
+    // The collateral reads the housing and scenario kind the household
+    // variables keep in the cache.
+    d.Blok(AdviesBlokT::Woning) = [](ReportGeneratorT &g) {
+        FillHuishoudenVariabelen(g);
+        FillOnderpandVariabelen(g);
+    };
     d.Blok(AdviesBlokT::BestaandeVoorzieningen) = FillBestaandeVoorzieningen;
+    d.Blok(AdviesBlokT::Financiering) = [bron = ProgrammaFinancieringBron()](ReportGeneratorT &g) {
+        FillFinancieringVariabelen(g, bron);
+    };
+    d.Blok(AdviesBlokT::Advieskosten) = [](ReportGeneratorT &g) {
+        if (g.Item())
+            FillEDRFinancieringTekst(*g.Item(), g.DocVar());
+    };
     return d;
 }

@@ -1,0 +1,41 @@
+#include "reports/generator/advice/BrutoMaandlast.h"
+
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelHuidigeWoonsituatie.h"
+#include "model/ModelHypConstructie.h"
+
+#include <array>
+
+namespace {
+
+// The construction's positions that count for the new monthly cost.
+constexpr int kBrutoMaandlastPosities = 5;
+
+double brutoMaandrente(double aBedrag, double aRentePercentage)
+{
+    return aBedrag * aRentePercentage / 100.0 / 12.0;
+}
+
+} // namespace
+
+double GetHuidigeBrutoMaandlast(const HuidigeSituatieFieldT &aSituatie)
+{
+    const HSKoopFieldT &koop = aSituatie.getHuidigeWoonsituatie().Koop;
+    double totaal = 0.0;
+    for (const KoopLeningdeelVeldenT *deel : std::array{&koop.Deel1, &koop.Deel2, &koop.Deel3, &koop.Deel4})
+        totaal += brutoMaandrente(deel->getBedrag(), deel->Rente->getValue());
+    return totaal;
+}
+
+double GetNieuweBrutoMaandlast(const HypotheekBerekeningItemDataT &anItem)
+{
+    const LeningdeelArrayFieldT &delen = anItem.HypotheekConstructie.getHypConstructie().LeningDelen;
+    double totaal = 0.0;
+    for (int i = 0; i < delen.getCount() && i < kBrutoMaandlastPosities; ++i) {
+        const LeningdeelDataT &deel = delen.getObjects(i);
+        if (!deel.isLeeg())
+            totaal += brutoMaandrente(deel.getBedrag(), deel.Rente.getValue());
+    }
+    return totaal;
+}

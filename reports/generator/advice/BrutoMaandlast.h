@@ -1,0 +1,17 @@
+#pragma once
+
+// The gross monthly interest of a mortgage before tax, as the advice
+// documents print the current and the new gross monthly costs: the amount of
+// each loan part times its yearly rate, divided by twelve. Not rounded.
+
+class HuidigeSituatieFieldT;
+class HypotheekBerekeningItemDataT;
+
+// The mortgage the household has now: the four loan parts of the owned home
+// of the current housing (box 1 plus box 3 at the part's rate). Empty fields
+// count as 0.
+double GetHuidigeBrutoMaandlast(const HuidigeSituatieFieldT &aSituatie);
+
+// The construction of the advice: the loan parts at the first five
+// positions that have an arrangement; later parts are not counted.
+double GetNieuweBrutoMaandlast(const HypotheekBerekeningItemDataT &anItem);
