@@ -8,6 +8,7 @@
 #include "hdn/resolvers/HDNAanvragerResolver.h"
 #include "hdn/resolvers/HDNHeaderResolver.h"
 #include "hdn/resolvers/HDNPartijResolver.h"
+#include "hdn/resolvers/HDNWoonAOVResolver.h"
 #include "hdn/walkers/HDNAanvragerWalker.h"
 #include "hdn/walkers/HDNDekkingWalkers.h"
 #include "hdn/walkers/HDNLosseDekkingWalkers.h"
@@ -15,6 +16,7 @@
 #include "hdn/walkers/HDNLeningDeelResolver.h"
 #include "hdn/walkers/HDNLeningResolver.h"
 #include "hdn/walkers/HDNLeningWalker.h"
+#include "hdn/walkers/HDNObjectWalkers.h"
 #include "model/databases/KantoorDatabase.h"
 #include "products/contract/VerzekeringBlackbox.h"
 
@@ -121,6 +123,11 @@ HDNWandelOmgevingT HDNWandelOmgevingT::programma()
     omgeving.walkers.Zet(HDNWalkerSoortT::WalkLosseFinancieleDekking, &WalkLosseFinancieleDekking);
     omgeving.walkers.Zet(HDNWalkerSoortT::WalkLosseRisicoDekking, &WalkLosseRisicoDekking);
     ZetDekkingResolvers(omgeving.resolvers);
+    // The property, current homes, premium payers, housing-cost and
+    // income-protection insurances, the valuation and its commissioning
+    // parties.
+    ZetObjectWalkers(omgeving.walkers);
+    omgeving.resolvers.Zet(kHDNWoonAOVResolver, &ResolveWoonAOV);
     omgeving.diensten = HDNWandelDienstenT::programma();
     return omgeving;
 }

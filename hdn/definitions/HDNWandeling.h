@@ -73,6 +73,7 @@ struct HDNAanvragerInvoerT;
 struct HDNDekkingResolveT;
 struct HDNInkomenInvoerT;
 struct HDNLeningDeelInvoerT;
+struct HDNObjectResolveT;
 
 // What a walker hands on to the resolvers of its kind besides the walk
 // inputs, where the kind takes more: the applicant walker's working values,
@@ -87,6 +88,9 @@ struct HDNResolveExtraT
     const HDNLeningDeelInvoerT *leningDeel = nullptr;
     // The lender's mortgage option a loan or loan-part walker chose.
     const QString *hypotheekOptie = nullptr;
+    // The walkers of the home, valuation and housing-cost entities: their
+    // counters and the valuation's key holder.
+    const HDNObjectResolveT *object = nullptr;
 };
 
 // What a resolver is given besides its field: the occurrence that owns the

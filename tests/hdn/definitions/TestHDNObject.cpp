@@ -187,6 +187,9 @@ TEST_F(HDNObjectTest, AKindWithoutItsWalkerIsKeptAsLoadedAndTold)
     std::unique_ptr<NewDossierDataT> dossier = MaakHDNReferentieDossier();
     HDNWandelOmgevingT omgeving = HDNWandelOmgevingT::programma();
     omgeving.diensten = klok.diensten();
+    // The program walks every kind; a table without the income-protection
+    // walker stands for a kind whose walker is missing.
+    omgeving.walkers.Zet(HDNWalkerSoortT::WalkWoonAOV, {});
     object->setWandelOmgeving(omgeving);
     ASSERT_TRUE(object->PrepareMessage(opties(*dossier)));
     ASSERT_EQ(object->getBRCount(L::BRAanvrager), 2);
@@ -211,6 +214,15 @@ TEST_F(HDNObjectTest, AKindWithoutItsWalkerIsKeptAsLoadedAndTold)
     ASSERT_NE(object->Header()->HDNHeader, nullptr);
     EXPECT_NE(object->Header()->HDNHeader, &header) << "the message keeps its own copy";
     EXPECT_EQ(object->Header()->HDNHeader->Tekstregel1, QStringLiteral("Regel"));
+    // With the program's own table the income protection is walked and
+    // nothing is told of it.
+    HDNWandelOmgevingT volledig = HDNWandelOmgevingT::programma();
+    volledig.diensten = klok.diensten();
+    object->setWandelOmgeving(volledig);
+    ASSERT_TRUE(object->PrepareMessage(opties(*dossier)));
+    ASSERT_EQ(object->getBRCount(L::BRWoonAOV), 2);
+    for (const QString &b : object->Bevindingen())
+        EXPECT_FALSE(b.startsWith(QStringLiteral("De gegevens van"))) << b.toStdString();
 }
 
 TEST_F(HDNObjectTest, SetVeldStatusFalseOnANewObjectChangesNothing)
