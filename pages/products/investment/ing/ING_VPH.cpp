@@ -336,14 +336,18 @@ bool ING_VPHpageControllerT::Validate()
         ShowErrorText(QStringLiteral("De berekening moet succesvol verlopen alvorens te gaan."));
         return false;
     }
-    const auto onder = [](const FloatControlAdapterT &a, double aMinimum) {
-        return a.GetEnabled() && (a.IsEmpty() ? 0.0 : a.GetValue()) < aMinimum;
+    // A deposit the situation keeps at 0 (the initial deposit of 27, the
+    // periodic one of 17) is no deposit: only one the adviser types or the
+    // calculation gives must reach its minimum.
+    const BeleggingUitgangsVlaggenT v = BeleggingUitgangsVlaggen(Situatie());
+    const auto onder = [](const FloatControlAdapterT &a, bool aGebruikt, double aMinimum) {
+        return aGebruikt && a.GetEnabled() && (a.IsEmpty() ? 0.0 : a.GetValue()) < aMinimum;
     };
-    if (onder(*p.edtPeriodiekeInleg, kINGMinimaalPeriodiek)) {
+    if (onder(*p.edtPeriodiekeInleg, v.periodiekInvoer || v.periodiekResultaat, kINGMinimaalPeriodiek)) {
         ShowError(ingMinimum("periodiek", kINGMinimaalPeriodiek), p.edtPeriodiekeInleg);
         return false;
     }
-    if (onder(*p.edtEenmaligeInleg, kINGMinimaalEenmalig)) {
+    if (onder(*p.edtEenmaligeInleg, v.eenmaligInvoer || v.eenmaligResultaat, kINGMinimaalEenmalig)) {
         ShowError(ingMinimum("eenmalige", kINGMinimaalEenmalig), p.edtEenmaligeInleg);
         return false;
     }

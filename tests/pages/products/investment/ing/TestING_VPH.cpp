@@ -187,14 +187,34 @@ TEST_F(ING_VPHPagina, LeavingRefusesTooSmallDepositsAndTooLongDurations)
             << g.naam << ": " << meldingen();
         EXPECT_TRUE(page->Mislukt());
     }
-    // The same account with enough deposited may be left.
-    auto &p = open();
-    kies(p.cmbUitgangssituatie, 17);
-    kies(p.cmbFondsen, 1);
-    p.edtLooptijd->SetValue(20);
-    p.edtEenmaligeInleg->SetValue(1000);
-    host.teksten.clear();
-    EXPECT_TRUE(page->Validate()) << meldingen();
+}
+
+TEST_F(ING_VPHPagina, EnoughDepositedOrATargetByPeriodicDepositsMayBeLeft)
+{
+    const struct
+    {
+        const char *naam;
+        int situatie;
+        double eenmalig;
+    } gevallen[] = {
+        {"the minimum single deposit", 17, 1000},
+        // The initial deposit the target situation keeps at 0 is none.
+        {"a target by periodic deposits", 27, 0},
+    };
+    for (const auto &g : gevallen) {
+        auto &p = open();
+        kies(p.cmbUitgangssituatie, 17);
+        kies(p.cmbUitgangssituatie, g.situatie);
+        kies(p.cmbFondsen, 1);
+        kies(p.cmbxTermijn, termijnMaand);
+        p.edtLooptijd->SetValue(20);
+        p.edtEenmaligeInleg->SetValue(g.eenmalig);
+        p.edtEindkapitaal->SetValue(60000);
+        host.teksten.clear();
+        EXPECT_TRUE(page->Validate()) << g.naam << ": " << meldingen();
+        EXPECT_FALSE(page->Mislukt()) << g.naam;
+        EXPECT_EQ(p.getForm().strgdWaardeoverzicht->rowCount(), 22) << g.naam;
+    }
 }
 
 TEST_F(ING_VPHPagina, UnderExtraBorrowingTheFirstLoanPartsAccountTakesTheCalculationsProfile)

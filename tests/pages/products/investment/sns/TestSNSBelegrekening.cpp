@@ -95,8 +95,9 @@ TEST(SNSProfielen, TheGenericProfilesMapToTheSNSNamesAndBack)
     } gevallen[] = {{1, 6, 1}, {2, 7, 2}, {3, 8, 4}, {4, 8, 4}, {5, 9, 6}, {6, 9, 6}, {7, 39, 7}, {0, 0, 0}, {8, 0, 0}};
     for (const auto &g : gevallen) {
         EXPECT_EQ(SNSProfielNaam(g.profiel), g.naam) << g.profiel;
-        if (g.naam)
+        if (g.naam) {
             EXPECT_EQ(SNSProfielVanNaam(g.naam), g.terug) << g.naam;
+        }
     }
 }
 
