@@ -12,10 +12,6 @@
 #include "ui/adapters/ControlAdapters.h"
 #include "ui/adapters/EnumerationControlDecorators.h"
 
-#include <QGroupBox>
-#include <QGridLayout>
-#include <QLabel>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <array>
@@ -107,19 +103,9 @@ std::optional<ING_VPH2WaardenT> ING_VPH2Waarden(const HypotheekBerekeningItemDat
 TFrmING_VPHrekening::TFrmING_VPHrekening(QWidget *aParent) : TFrmBeleggingRekeningBasic(aParent)
 {
     setObjectName(QStringLiteral("FrmING_VPHrekening"));
-    // The package choice in its own group above the account.
-    auto *groep = new QGroupBox(QStringLiteral("Beleggingskeuze"), referentiePanel());
-    groep->setObjectName(QStringLiteral("grpBeleggingskeuze"));
-    auto *grid = new QGridLayout(groep);
-    auto *label = new QLabel(QStringLiteral("Beleggingspakket:"), groep);
-    label->setObjectName(QStringLiteral("lblcmbFondsen"));
-    QWidget *fondsen = PageFormBuilderT::MakeControl(
-        {.kind = PageControlKindT::List, .name = QStringLiteral("cmbFondsen"), .width = 260}, groep);
-    fondsen->setObjectName(QStringLiteral("cmbFondsen"));
-    grid->addWidget(label, 0, 0);
-    grid->addWidget(fondsen, 0, 1);
-    if (auto *stapel = qobject_cast<QVBoxLayout *>(referentiePanel()->layout()))
-        stapel->insertWidget(0, groep);
+    // The investment choice heads the account group.
+    BeleggingVoegRijToe(*this, "grpRekening", QStringLiteral("Beleggingspakket:"),
+                        {.kind = PageControlKindT::List, .name = QStringLiteral("cmbFondsen"), .width = 260});
     BeleggingVoegRijToe(*this, "grpRekening", QStringLiteral("Uitkomst beleggingprofiel:"),
                         {.kind = PageControlKindT::Text, .name = QStringLiteral("edtUitkomstBeleggingsProfiel")});
 }
@@ -129,7 +115,6 @@ ING_VPHViewPlaneT::ING_VPHViewPlaneT()
 {
     TFrmBeleggingRekeningBasic &f = getForm();
     const auto veld = [&f](const char *aNaam) { return f.findChild<QWidget *>(QLatin1String(aNaam)); };
-    AddContainer(veld("grpBeleggingskeuze"));
     cmbFondsen = AddControl(EnumerationControlAdapterDecoratorT::make<INGPakketAdapterT>(
         veld("cmbFondsen"), BeleggingRijLabel(f, QStringLiteral("cmbFondsen")), nullptr));
     edtUitkomstBeleggingsProfiel =
