@@ -123,7 +123,9 @@ bool SNSEigenRendement(double aBruto, const std::function<double(int, double)> &
     for (const SNSRendementRijT &r : kSNSRendementen)
         if (bruto == honderdsten(aWaarde(r.nettoId, r.netto) + aWaarde(r.kostenId, r.kosten)))
             return false;
-    return bruto != honderdsten(aWaarde(kSNSNettoNHGId, kSNSNettoNHG) + aWaarde(186, 1.25));
+    const SNSRendementRijT &zeerOffensief = kSNSRendementen.back();
+    return bruto != honderdsten(aWaarde(kSNSNettoNHGId, kSNSNettoNHG)
+                                + aWaarde(zeerOffensief.kostenId, zeerOffensief.kosten));
 }
 
 // --- form and view ------------------------------------------------------------------
