@@ -5,6 +5,9 @@
 #include "pages/construction/SnsEihConstructiePage.h"
 #include "pages/products/investment/BeleggenItemProcess.h"
 #include "pages/products/investment/BeleggingRekeningBasic.h"
+#include "pages/products/investment/ing/ING_VPH.h"
+#include "pages/products/investment/maxnav/MaxNav.h"
+#include "pages/products/investment/sns/SNSBelegrekening.h"
 #include "pages/products/investment/opal/VierlanderProcess.h"
 #include "pages/products/mixed/GemVerzProcess.h"
 #include "pages/products/termlife/RisicoverzekeringProcess.h"
@@ -95,6 +98,38 @@ public:
     }
 };
 
+// The SNS return investment account: questionnaire and SNS.1.
+class SNSBelegrekeningKindT : public SNSBelegrekeningProcessControllerT, public LeningdeelKindT
+{
+public:
+    void BindLeningdeel(const LeningdeelKindDataT &aData) override
+    {
+        SetData(aData.rekening, aData.leningdeel, aData.huidigeSituatie, aData.berekening);
+    }
+};
+
+// ING's asset-planning account in its three variants: questionnaire and
+// ING.1.
+class INGVPHKindT : public ING_VPHProcessControllerT, public LeningdeelKindT
+{
+public:
+    void BindLeningdeel(const LeningdeelKindDataT &aData) override
+    {
+        SetData(aData.rekening, aData.leningdeel, aData.huidigeSituatie, aData.berekening);
+    }
+};
+
+// The Max Nav fund account: questionnaire and MXN.1.
+class MaxNavKindT : public MaxNavProcessControllerT, public LeningdeelKindT
+{
+public:
+    void BindLeningdeel(const LeningdeelKindDataT &aData) override
+    {
+        SetData(aData.rekening, aData.berekening, aData.huidigeSituatie);
+    }
+    void VerlaatLeningdeel(const LeningdeelKindDataT &aData) override { AfterLeave(aData.rekening); }
+};
+
 } // namespace
 
 // The product pages that fill a loan part's slots, one line each, as their
@@ -114,6 +149,9 @@ const LeningdeelKinderenT &LeningdeelKinderenT::programma()
         k.zetProces(slotBeleggenBasic,
                     [](int aNummer) { return std::make_unique<BeleggingRekeningBasicKindT>(aNummer); });
         k.zetProces(slotVierlander, [](int) { return std::make_unique<VierlanderKindT>(); });
+        k.zetProces(slotSNSBelegrekening, [](int) { return std::make_unique<SNSBelegrekeningKindT>(); });
+        k.zetProces(slotINGVPH, [](int) { return std::make_unique<INGVPHKindT>(); });
+        k.zetProces(slotMaxNav, [](int) { return std::make_unique<MaxNavKindT>(); });
         return k;
     }();
     return kinderen;

@@ -94,6 +94,10 @@ public:
     ContainerControlAdapterT *grpKosten;
     ContainerControlAdapterT *grpResultaat;
 
+protected:
+    // A provider's page brings its own form, built on the basic one.
+    BeleggingRekeningBasicViewPlaneT(TFrmBeleggingRekeningBasic *aForm, const QString &aPaginaCode);
+
 private:
     TFrmBeleggingRekeningBasic *fForm;
 };

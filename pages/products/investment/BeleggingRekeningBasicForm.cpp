@@ -145,7 +145,13 @@ TFrmBeleggingRekeningBasic::TFrmBeleggingRekeningBasic(QWidget *aParent)
 // --- view ---------------------------------------------------------------------------
 
 BeleggingRekeningBasicViewPlaneT::BeleggingRekeningBasicViewPlaneT(const QString &aPaginaCode)
-    : ViewPlaneT(new TFrmBeleggingRekeningBasic, true, aPaginaCode)
+    : BeleggingRekeningBasicViewPlaneT(new TFrmBeleggingRekeningBasic, aPaginaCode)
+{
+}
+
+BeleggingRekeningBasicViewPlaneT::BeleggingRekeningBasicViewPlaneT(TFrmBeleggingRekeningBasic *aForm,
+                                                                   const QString &aPaginaCode)
+    : ViewPlaneT(aForm, true, aPaginaCode)
 {
     fForm = static_cast<TFrmBeleggingRekeningBasic *>(ViewPlaneT::Form());
     const PageFormControlsT &c = fForm->Controls();

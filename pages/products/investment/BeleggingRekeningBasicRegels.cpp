@@ -7,6 +7,8 @@
 #include "model/ModelGemengdeVerzekering.h"
 #include "model/ModelVermogen.h"
 #include "products/contract/BlackboxContractRecords.h"
+#include "pages/products/investment/BeleggingRekeningBasic.h"
+#include "ui/adapters/ControlAdapters.h"
 #include "ui/wizard/WizardPageController.h"
 
 #include <algorithm>
@@ -326,5 +328,103 @@ std::optional<BeleggingBevindingT> BeleggingControleerInvoer(const BeleggingInvo
         return basicFout(QStringLiteral("Het gewenste rekenrendement moet ingevuld zijn."), BeleggingVeldT::Rendement);
     if (*i.rendement > 10)
         return basicFout(QStringLiteral("Het maximale rendement is 10%."), BeleggingVeldT::Rendement);
+    return std::nullopt;
+}
+
+// --- the providers' account pages on the basic form ---------------------------------
+
+BeleggingUitgangsVlaggenT BeleggingPasStartsituatieToe(BeleggingRekeningBasicViewPlaneT &p, int aSituatie)
+{
+    const BeleggingUitgangsVlaggenT v = BeleggingUitgangsVlaggen(aSituatie);
+    for (FloatControlAdapterT *a : {p.edtEenmaligeInleg, p.edtPeriodiekeInleg, p.edtEindkapitaal}) {
+        a->SetRequired(false);
+        a->SetReadOnly(true);
+    }
+    p.cmbxTermijn->SetRequired(false);
+    p.cmbxTermijn->SetReadOnly(true);
+    if (aSituatie == 16) {
+        p.edtEenmaligeInleg->SetEnabled(false);
+        p.edtEenmaligeInleg->SetValue(0);
+    }
+    if (basicSituatieIn(aSituatie, {17, 20, 28})) {
+        p.edtPeriodiekeInleg->SetEnabled(false);
+        p.edtPeriodiekeInleg->SetValue(0);
+        p.cmbxTermijn->SetEnabled(false);
+    }
+    if (aSituatie == 20)
+        p.edtPeriodiekeInleg->SetEnabled(true);
+    const auto open = [](SimpleDataControlAdapterT &anAdapter) {
+        anAdapter.SetEnabled(true);
+        anAdapter.SetReadOnly(false);
+        anAdapter.SetRequired(true);
+    };
+    if (v.termijnGebruikt)
+        open(*p.cmbxTermijn);
+    if (v.periodiekInvoer)
+        open(*p.edtPeriodiekeInleg);
+    else
+        p.edtPeriodiekeInleg->SetValue(0);
+    if (v.eenmaligInvoer) {
+        open(*p.edtEenmaligeInleg);
+        if (p.edtEenmaligeInleg->IsEmpty())
+            p.edtEenmaligeInleg->SetValue(0);
+    } else {
+        p.edtEenmaligeInleg->SetValue(0);
+    }
+    if (v.doelInvoer)
+        open(*p.edtEindkapitaal);
+    return v;
+}
+
+std::optional<BeleggingBevindingT> BeleggingControleerStartInvoer(const BeleggingInvoerT &i)
+{
+    if (!i.situatie)
+        return basicRegel(WizardRules::kVeldIngevuld, "Uitgangspositie", BeleggingVeldT::Uitgangssituatie);
+    const int s = *i.situatie;
+    const BeleggingUitgangsVlaggenT v = BeleggingUitgangsVlaggen(s);
+    if (v.periodiekInvoer) {
+        if (i.periodiek.value_or(0) <= 0)
+            return basicRegel(kBasicGroterDanNul, "Periodieke inleg", BeleggingVeldT::Periodiek);
+        if (!i.termijn)
+            return basicFout(WizardRules::kDitVeldIngevuld, BeleggingVeldT::Termijn);
+    }
+    if (s == 20 && !i.termijn)
+        return basicFout(WizardRules::kDitVeldIngevuld, BeleggingVeldT::Termijn);
+    if (v.eenmaligInvoer && (!i.eenmalig || *i.eenmalig < 0))
+        return basicRegel(kBasicNietNegatief, "Eenmalige storting", BeleggingVeldT::Eenmalig);
+    if (s == 17 && i.eenmalig.value_or(0) <= 0)
+        return basicRegel(kBasicGroterDanNul, "Eenmalige storting", BeleggingVeldT::Eenmalig);
+    if (v.doelInvoer && i.doel.value_or(0) <= 0)
+        return basicRegel(kBasicGroterDanNul, "Doelvermogen", BeleggingVeldT::Doel);
+    return std::nullopt;
+}
+
+std::optional<BeleggingBevindingT>
+BeleggingControleerRekenInvoer(const BeleggingInvoerT &i, double aMaximumRendement,
+                               const std::function<std::optional<QString>(int aJaren)> &aTegenLening)
+{
+    if (!i.looptijd)
+        return basicRegel(WizardRules::kVeldIngevuld, "looptijd", BeleggingVeldT::Looptijd);
+    if (*i.looptijd >= 100)
+        return basicFout(QStringLiteral("De maximale looptijd is 99 jaar"), BeleggingVeldT::Looptijd);
+    if (aTegenLening)
+        if (const std::optional<QString> tekst = aTegenLening(*i.looptijd))
+            return basicFout(*tekst, BeleggingVeldT::Looptijd);
+    if (!i.profielIngevuld)
+        return basicRegel(WizardRules::kVeldIngevuld, "Beleggingsprofiel", BeleggingVeldT::Profiel);
+    if (basicNegatief(i.aankoopkosten))
+        return basicRegel(kBasicNietNegatief, "Aankoopkosten", BeleggingVeldT::Aankoopkosten);
+    if (basicNegatief(i.verkoopkosten))
+        return basicRegel(kBasicNietNegatief, "Verkoopkosten", BeleggingVeldT::Verkoopkosten);
+    if (basicNegatief(i.beheerskosten))
+        return basicRegel(kBasicNietNegatief, "Beheerskosten", BeleggingVeldT::Beheerskosten);
+    if (i.onttrekking.value_or(0) > 0 && !i.onttrekkingTermijn)
+        return basicFout(QStringLiteral("Het termijn van de periodieke onttrekking moet nog worden gekozen."),
+                         BeleggingVeldT::OnttrekkingTermijn);
+    if (!i.rendement)
+        return basicFout(QStringLiteral("Het gewenste rekenrendement moet ingevuld zijn."), BeleggingVeldT::Rendement);
+    if (*i.rendement > aMaximumRendement)
+        return basicFout(QStringLiteral("Het maximale rendement is %1%.").arg(aMaximumRendement),
+                         BeleggingVeldT::Rendement);
     return std::nullopt;
 }

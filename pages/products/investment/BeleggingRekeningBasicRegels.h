@@ -147,3 +147,27 @@ inline const QString kBerekeningMislukt =
     QStringLiteral("De berekening moet succesvol verlopen alvorens verder te gaan.");
 inline const QString kBewTeKort = QStringLiteral("Een Beleggingsrecht Eigen Woning mag niet korter duren dan 15 jaar.");
 } // namespace belegging_basic
+
+// --- the providers' account pages on the basic form ---------------------------------
+
+class BeleggingRekeningBasicViewPlaneT;
+
+// The starting-situation rules the providers' pages share: the periodic
+// and initial deposit, the term and the target lose their marking and
+// become read-only; 16 locks the initial deposit at 0, 17, 20 and 28 the
+// periodic deposit and its term (20 keeps the periodic deposit enabled, it
+// is the result); then the situation's input is opened and marked and a
+// deposit that is no input becomes 0. Returns the situation's flags.
+BeleggingUitgangsVlaggenT BeleggingPasStartsituatieToe(BeleggingRekeningBasicViewPlaneT &aView, int aSituatie);
+
+// The providers' first checks, each stopping at its failure: the starting
+// situation, the deposits it asks for, the term of situation 20, the
+// initial deposit of situation 17 and the target.
+std::optional<BeleggingBevindingT> BeleggingControleerStartInvoer(const BeleggingInvoerT &anInvoer);
+
+// The providers' checks of duration, profile, costs, withdrawal term and
+// return (at most aMaximumRendement). aTegenLening, when given, names a
+// duration the loan part cannot carry (checked after the 99 years).
+std::optional<BeleggingBevindingT>
+BeleggingControleerRekenInvoer(const BeleggingInvoerT &anInvoer, double aMaximumRendement,
+                               const std::function<std::optional<QString>(int aJaren)> &aTegenLening = {});
