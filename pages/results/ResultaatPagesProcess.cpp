@@ -1,16 +1,20 @@
 #include "pages/results/ResultaatPagesProcess.h"
 
 #include "core/catalogue/DossierEnums.h"
+#include "analysis/scenarios/ScenarioSoort.h"
+#include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelKlantProfiel.h"
 #include "model/ModelScenarioInstellingen.h"
 #include "pages/results/ResultaatPaginaVlaggen.h"
+#include "pages/results/gaps/ScenarioGatenORV.h"
 #include "pages/results/incomeplanning/SpaarOntspaarPage.h"
 #include "pages/results/scenario/ResultaatScenarioPagina.h"
 #include "ui/wizard/WizardController.h"
 
-ResultaatPagesProcessControllerT::ResultaatPagesProcessControllerT()
+ResultaatPagesProcessControllerT::ResultaatPagesProcessControllerT(
+    std::function<std::vector<ORVGatenProductT>()> aORVProducten)
 {
     fResultaat = static_cast<ResultaatScenarioBasePageControllerT *>(
         AddChild(std::make_unique<ResultaatScenarioBasePageControllerT>()));
@@ -18,7 +22,10 @@ ResultaatPagesProcessControllerT::ResultaatPagesProcessControllerT()
         static_cast<SpaarOntspaarProcessControllerT *>(AddChild(std::make_unique<SpaarOntspaarProcessControllerT>()));
     fNaSparen = static_cast<ResultaatScenarioBaseSpaarOntspaarPageControllerT *>(
         AddChild(std::make_unique<ResultaatScenarioBaseSpaarOntspaarPageControllerT>()));
-    // The two gap processes take their places after these when they exist.
+    // The housing-cost gap process takes its place here when it is built.
+    fGatenORV = static_cast<ScenarioLosGatenORVProcessControllerT *>(
+        AddChild(std::make_unique<ScenarioLosGatenORVProcessControllerT>(
+            aORVProducten ? std::move(aORVProducten) : ProgrammaORVGatenProducten)));
 }
 
 void ResultaatPagesProcessControllerT::ZetGegevens(NewDossierDataT &aDossier,
@@ -74,6 +81,9 @@ bool ResultaatPagesProcessControllerT::SkipChild(const WizardChildT &aChild) con
         return fPaginaVlaggen == 0 || !fResultaat->Resultaten() || !instellingen ||
                !instellingen->Inkomensvorming.Aan.getValue();
     }
+    if (aChild.process() == fGatenORV)
+        return fPaginaVlaggen == 0 || fResultaat->rememberedKind() != ScenarioSoort::Overlijden || !fAdviesItem ||
+               !fAdviesItem->ScenarioOverlijden.getScenarioOverlijden().specGatenEnabled.getValue();
     return false;
 }
 
@@ -98,6 +108,9 @@ void ResultaatPagesProcessControllerT::EnterChild(const WizardChildT &aChild)
                                 instellingen ? &instellingen->Inkomensvorming : nullptr, false);
     } else if (aChild.page() == fNaSparen) {
         geefPaginaData(*fNaSparen, fPaginaVlaggen);
+    } else if (aChild.process() == fGatenORV) {
+        fGatenORV->Initialiseer(*fDossier, fHuidigeSituatieField, fAdviesItem, fResultaat->Persoon(), fPaginaVlaggen,
+                                fKlantProfiel, fSchakelaars);
     }
 }
 

@@ -2,14 +2,17 @@
 
 // The scenario results of a dossier on the tab "Scenario's": the scenario
 // result page, the saving/dissaving solution with its own result page, and
-// two slots for the processes that close shortfalls with new insurances
-// (empty until those are built; an empty slot is passed over). The
-// current-situation process hands it its data on entry.
+// the processes that close shortfalls with new insurances (the one for
+// death so far; the housing-cost one takes its place before it when it is
+// built). The current-situation process hands it its data on entry.
 
 #include "ui/advice/HuidigeSituatieStap.h"
 #include "ui/advice/HypotheekWizardController.h"
 
 #include <QString>
+
+#include <functional>
+#include <vector>
 
 class HuidigeSituatieProcessControllerT;
 class HypotheekBerekeningItemDataT;
@@ -18,12 +21,16 @@ class NewDossierDataT;
 class ResultaatScenarioBasePageControllerT;
 class ResultaatScenarioBaseSpaarOntspaarPageControllerT;
 class RisicoEnLifeCycleScenarioFieldT;
+class ScenarioLosGatenORVProcessControllerT;
+struct ORVGatenProductT;
 class SpaarOntspaarProcessControllerT;
 
 class ResultaatPagesProcessControllerT : public AdviceProcessControllerT, public HuidigeSituatieStapT
 {
 public:
-    ResultaatPagesProcessControllerT();
+    // aORVProducten: the term-life products the death gap process offers
+    // (the product layer's unless given).
+    explicit ResultaatPagesProcessControllerT(std::function<std::vector<ORVGatenProductT>()> aORVProducten = {});
 
     void ZetGegevens(NewDossierDataT &aDossier, RisicoEnLifeCycleScenarioFieldT &aScenarioSchakelaars, int aReserve,
                      HypotheekBerekeningItemDataT *anAdviesItem, HuidigeSituatieFieldT &aHuidigeSituatieField);
@@ -38,6 +45,7 @@ public:
     ResultaatScenarioBasePageControllerT &ResultaatPagina() const { return *fResultaat; }
     SpaarOntspaarProcessControllerT &SpaarOntspaar() const { return *fSpaarOntspaar; }
     ResultaatScenarioBaseSpaarOntspaarPageControllerT &ResultaatNaSparen() const { return *fNaSparen; }
+    ScenarioLosGatenORVProcessControllerT &GatenORV() const { return *fGatenORV; }
 
 protected:
     bool SkipChild(const WizardChildT &aChild) const override;
@@ -50,6 +58,7 @@ private:
     ResultaatScenarioBasePageControllerT *fResultaat;
     SpaarOntspaarProcessControllerT *fSpaarOntspaar;
     ResultaatScenarioBaseSpaarOntspaarPageControllerT *fNaSparen;
+    ScenarioLosGatenORVProcessControllerT *fGatenORV;
 
     NewDossierDataT *fDossier = nullptr;
     RisicoEnLifeCycleScenarioFieldT *fSchakelaars = nullptr;

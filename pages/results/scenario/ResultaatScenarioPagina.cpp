@@ -266,6 +266,13 @@ void ResultaatScenarioBasePageControllerT::initPage(const QString &aTitel, NewDo
     fInitialiseren = false;
 }
 
+void ResultaatScenarioBasePageControllerT::zetPersoon(int aPersoon)
+{
+    fPersoon = aPersoon;
+    if (HasView())
+        Plane().cmbxPersoon->SetValue(aPersoon);
+}
+
 int ResultaatScenarioBasePageControllerT::rememberedKind() const
 {
     return fWizard ? fWizard->ScenarioKind() : fOnthouden;
@@ -442,7 +449,7 @@ void ResultaatScenarioBasePageControllerT::zetTekortVakjes(int aSoort)
     ResultaatScenarioBaseViewPlaneT &v = Plane();
     using namespace ScenarioSoort;
     v.SetScenarioTabVisible(ResultaatScenarioBaseViewPlaneT::kTabGewenstNBI, aSoort != Geen);
-    if (fSparenOntsparen) {
+    if (fOplossing) {
         v.chkbxGaten->SetVisible(false);
         v.chkbxSparenOntsparen->SetVisible(false);
         return;
@@ -582,6 +589,9 @@ void ResultaatScenarioBasePageControllerT::transferScenarioSettings(TransferDire
     for (const RsbBindingT &b : rsbBindingen())
         TransferAdapterValue(*b.control(v), b.veld(*instellingen, persoon), aRichting);
     transferPerioden(aRichting);
+    if (!fOplossing)
+        if (DataBooleanFieldT *gaten = gatenSchakelaar(rememberedKind()))
+            TransferAdapterValue(*v.chkbxGaten, *gaten, aRichting);
     if (opslaan) {
         instellingen->BrutoMode.setValue(v.cmbxNettoBruto->GetText() == kRsbBruto);
         return;
@@ -682,6 +692,8 @@ void ResultaatScenarioBasePageControllerT::vulParameters(RecalculatieScenarioT &
     if (aSoort == ScenarioSoort::Overlijden)
         aRun.ANWHiaat = !v.cmbxORV->IsEmpty() && v.cmbxORV->GetValue() == 1;
     aRun.Persoon = fPersoon;
+    aRun.ORVGaten = getORVGaten();
+    aRun.AOVGaten = getAOVGaten();
 }
 
 void ResultaatScenarioBasePageControllerT::recalculate()
@@ -741,17 +753,14 @@ void ResultaatScenarioBasePageControllerT::showResult()
     }
     if (!fFout.isEmpty())
         omschrijving = kMislukt + fFout;
-    zetKopTekst(ResultaatScenarioWeergave::paginaTitel(fTitel, soort), omschrijving);
+    zetKopTekst(ResultaatScenarioWeergave::paginaTitel(fTitel, soort) + fTitelAchtervoegsel, omschrijving);
     v.pnlTweedeTitel->SetVisible(false);
     redraw();
 }
 
-void ResultaatScenarioBaseSpaarOntspaarPageControllerT::Activate()
+void ResultaatScenarioBasePageControllerT::schakelInvoerUit()
 {
-    ResultaatScenarioBasePageControllerT::Activate();
     ResultaatScenarioBaseViewPlaneT &v = Plane();
-    zetKopTekst(Titel() + kNaSparen, Omschrijving());
-    v.lblTweedeTitel->SetCaption(kTweedeTitel);
     v.chkbxGaten->SetVisible(false);
     v.chkbxSparenOntsparen->SetVisible(false);
     v.cmbScenarioKeuze->SetEnabled(false);
@@ -768,6 +777,24 @@ void ResultaatScenarioBaseSpaarOntspaarPageControllerT::Activate()
                                                                            p.eindJaar, p.gewenstOnder})
             if (a)
                 a->SetEnabled(false);
+}
+
+DataBooleanFieldT *ResultaatScenarioBasePageControllerT::gatenSchakelaar(int aSoort) const
+{
+    if (!fAdviesItem)
+        return nullptr;
+    if (aSoort == ScenarioSoort::Overlijden)
+        return &fAdviesItem->ScenarioOverlijden.getScenarioOverlijden().specGatenEnabled;
+    if (aSoort == ScenarioSoort::AO || aSoort == ScenarioSoort::WW)
+        return &fAdviesItem->ScenarioZAO.getScenarioZAO().specGatenEnabled;
+    return nullptr;
+}
+
+void ResultaatScenarioBaseSpaarOntspaarPageControllerT::Activate()
+{
+    ResultaatScenarioBasePageControllerT::Activate();
+    Plane().lblTweedeTitel->SetCaption(kTweedeTitel);
+    schakelInvoerUit();
 }
 
 int ResultaatScenarioBasePageControllerT::geselecteerdJaar()

@@ -24,6 +24,7 @@
 #include <vector>
 
 class CalculationResultsInfoT;
+class DataBooleanFieldT;
 class CalculationResultsT;
 class HuidigeSituatieFieldT;
 class HypotheekBerekeningItemDataT;
@@ -33,6 +34,8 @@ class QTimer;
 class RecalculatieScenarioT;
 class RisicoEnLifeCycleScenarioFieldT;
 class ScenarioInstellingenDataT;
+class SpecificatieAOVGatenFieldT;
+class SpecificatieORVGatenFieldT;
 class WizardControllerT;
 
 class ResultaatScenarioBasePageControllerT : public WizardPageControllerT
@@ -91,11 +94,19 @@ public:
     virtual HypotheekBerekeningItemDataT *getAdviesItem() { return fAdviesItem; }
     virtual HuidigeSituatieFieldT *getHuidigeSituatieField() { return fHuidigeSituatieField; }
     virtual bool hidesProfileTabs() const { return false; }
+    // The insurances that close the shortfalls in the run; none on the
+    // plain page.
+    virtual const SpecificatieORVGatenFieldT *getORVGaten() const { return nullptr; }
+    virtual const SpecificatieAOVGatenFieldT *getAOVGaten() const { return nullptr; }
 
     // The results of the last run; none before one or after a failed one.
     const CalculationResultsT *Resultaten() const { return fResultaten; }
     RecalculatieScenarioT *Recalculatie() const { return fRecalculatie.get(); }
     bool VanafVandaag() const { return fVanafVandaag; }
+    // The person the scenario befalls: 0 the client, otherwise the partner.
+    int Persoon() const { return fPersoon; }
+    // Sets that person and shows it under "Persoon".
+    void zetPersoon(int aPersoon);
     int AantalBerekeningen() const { return fAantalBerekeningen; }
     bool Knippert() const;
     // The year overview "JR.1" of the last results at the table's selected
@@ -119,8 +130,18 @@ protected:
 
     // The page after saving and dissaving works on that variant of the run.
     bool fSparenOntsparen = false;
+    // A page that shows a solution: its inputs stay disabled and its title
+    // keeps this ending through every run.
+    bool fOplossing = false;
+    QString fTitelAchtervoegsel;
     QString fTitel;
     void zetKopTekst(const QString &aTitel, const QString &aOmschrijving);
+    // The pages that show a solution: the shortfall boxes hidden and every
+    // scenario input disabled.
+    void schakelInvoerUit();
+    // The advice's switch "Tekorten oplossen door verzekeren" of a kind;
+    // none for the kinds without one or without an advice.
+    DataBooleanFieldT *gatenSchakelaar(int aSoort) const;
 
 private:
     void rememberScenarioKind(int aSoort);
@@ -191,7 +212,12 @@ public:
     static inline const QString kTweedeTitel =
         QStringLiteral("RESULTATEN na de oplossing van tekorten met sparen / ontsparen. ");
 
-    ResultaatScenarioBaseSpaarOntspaarPageControllerT() { fSparenOntsparen = true; }
+    ResultaatScenarioBaseSpaarOntspaarPageControllerT()
+    {
+        fSparenOntsparen = true;
+        fOplossing = true;
+        fTitelAchtervoegsel = kNaSparen;
+    }
     void Activate() override;
     bool hidesProfileTabs() const override { return true; }
 };

@@ -5,13 +5,16 @@
 // cost overview and back; and with the shortfalls solved by saving and
 // dissaving, the saving page and the result page after it follow.
 
+#include "analysis/scenarios/RecalculatieScenario.h"
 #include "analysis/scenarios/ScenarioSoort.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomensvorming.h"
 #include "model/ModelKlantProfiel.h"
+#include "model/ModelRisicoVerzekering.h"
 #include "model/ModelScenarioInstellingen.h"
+#include "pages/results/gaps/ScenarioGatenORV.h"
 #include "pages/results/scenario/ResultaatScenarioBaseView.h"
 #include "pages/results/scenario/ResultaatScenarioPagina.h"
 #include "pages/results/scenario/ScenarioGridControlAdapter.h"
@@ -200,6 +203,84 @@ TEST_F(ProgramResultaatScenario, SavingAndDissavingOnLeadsToTheSavingPageAndTheR
         << na->Titel().toStdString();
     EXPECT_FALSE(na->Plane().cmbScenarioKeuze->GetEnabled());
     schermafdruk(QStringLiteral("-RSB1-na-sparen"));
+
+    closeAnalysis();
+}
+
+// The death scenario with "Tekorten oplossen door verzekeren" ticked: the
+// choice of term-life insurances follows, the chosen policy's pages, and
+// the death scenario again with the policy in it. The adviser entered the
+// policy's figures before; the free-input product is chosen again.
+class ProgramGatenORV : public ProgramResultaatScenario
+{
+protected:
+    ProgramGatenORV()
+    {
+        fExtra = [](NewDossierDataT &aDossier) {
+            RisicoVerzekeringDataT &polis = referentie::referentieAdvies(aDossier)
+                                                .ScenarioOverlijden.getScenarioOverlijden()
+                                                .specGaten.ORVConstructieLening1.getRisicoVerzekering();
+            polis.Product.setValue(QStringLiteral("VIRV"));
+            polis.Verzekerden.setValue(0);
+            polis.BedragClient.setValue(100000.0);
+            polis.DekkingClient.setValue(QStringLiteral("Gelijkblijvend"));
+            polis.Premie.setValue(20.0);
+            polis.Looptijd.setValue(20);
+            polis.VrijeProduktnaam.setValue(QStringLiteral("Tekort ORV"));
+            polis.BestaandMaatschappij.setValue(QStringLiteral("Demonstratie"));
+        };
+    }
+};
+
+TEST_F(ProgramGatenORV, TheDeathShortfallIsClosedWithATermLifePolicyAndShownAgain)
+{
+    ResultaatScenarioBasePageControllerT *pagina = naarScenarios();
+    ASSERT_NE(pagina, nullptr) << dialogs.texts().join('|').toStdString();
+    ResultaatScenarioBaseViewPlaneT &v = pagina->Plane();
+    kiesScenario(*pagina, QStringLiteral("Overlijden"));
+    ASSERT_TRUE(v.chkbxGaten->GetVisible());
+    auto *vinkje = qobject_cast<QCheckBox *>(v.getForm().Controls().find(QStringLiteral("chkbxGaten")));
+    ASSERT_NE(vinkje, nullptr);
+    vinkje->click();
+    run();
+    EXPECT_TRUE(v.chkbxGaten->GetValue());
+
+    forward();
+    auto *keuze = page<SpecScenarioLosGatenORVPageControllerT>();
+    ASSERT_NE(keuze, nullptr) << paginaCode().toStdString() << " " << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(paginaCode(), QStringLiteral("SGOL.1"));
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabResultaten);
+    StringControlAdapterT &ris1 = *keuze->Plane().cmbxRis1;
+    ASSERT_GE(ris1.GetItemCount(), 2) << "the program's term-life products are offered";
+    EXPECT_EQ(ris1.GetItems().front(), SpecScenarioLosGatenORVPageControllerT::kGeenSelectie);
+    EXPECT_NE(ris1.GetItemIndex(), 0) << "the stored product is selected";
+    EXPECT_EQ(keuze->Plane().cmbxRis2->GetItemIndex(), 0);
+    schermafdruk(QStringLiteral("-SGOL1"));
+
+    // The policy's pages, then the result with the policy.
+    QStringList codes;
+    for (int stap = 0; stap < 6 && !page<ResultaatScenarioGatenORVPageControllerT>(); ++stap) {
+        const WizardPageControllerT *voor = wizard->CurrentPage();
+        forward();
+        codes << paginaCode();
+        ASSERT_NE(wizard->CurrentPage(), voor) << "the page refused: " << codes.join(',').toStdString() << " "
+                                               << dialogs.texts().join('|').toStdString();
+        if (codes.size() == 1)
+            schermafdruk(QStringLiteral("-SGOL1-polis"));
+    }
+    auto *na = page<ResultaatScenarioGatenORVPageControllerT>();
+    ASSERT_NE(na, nullptr) << codes.join(',').toStdString() << " " << dialogs.texts().join('|').toStdString();
+    EXPECT_TRUE(codes.front().startsWith(QStringLiteral("RV."))) << codes.join(',').toStdString();
+    EXPECT_TRUE(na->Titel().endsWith(ResultaatScenarioGatenORVPageControllerT::kNaTekorten)) << na->Titel().toStdString();
+    EXPECT_TRUE(na->Titel().contains(ScenarioLosGatenORVProcessControllerT::kTitel)) << na->Titel().toStdString();
+    EXPECT_EQ(paginaCode(), QStringLiteral("RSB.1"));
+    EXPECT_FALSE(na->Plane().cmbScenarioKeuze->GetEnabled());
+    ASSERT_NE(na->Recalculatie(), nullptr);
+    const SpecificatieORVGatenFieldT *gaten = na->Recalculatie()->ORVGaten;
+    ASSERT_NE(gaten, nullptr) << "the run takes the policies";
+    EXPECT_FALSE(gaten->ORVConstructieLening1.getRisicoVerzekering().Product.getValue().isEmpty());
+    EXPECT_TRUE(gaten->ORVConstructieLening2.getRisicoVerzekering().Product.getValue().isEmpty());
+    schermafdruk(QStringLiteral("-RSB1-na-tekorten"));
 
     closeAnalysis();
 }
