@@ -5,6 +5,7 @@
 #include "pages/construction/SnsEihConstructiePage.h"
 #include "pages/products/investment/BeleggenItemProcess.h"
 #include "pages/products/investment/BeleggingRekeningBasic.h"
+#include "pages/products/investment/VSMobligatie.h"
 #include "pages/products/investment/opal/VierlanderProcess.h"
 #include "pages/products/mixed/GemVerzProcess.h"
 #include "pages/products/termlife/RisicoverzekeringProcess.h"
@@ -95,6 +96,18 @@ public:
     }
 };
 
+// The bond account (VSM.1), shown directly: bound with the loan part's
+// account, stored when the loan part leaves it.
+class VSMobligatieKindT : public VSMobligatiePageControllerT, public LeningdeelKindT
+{
+public:
+    void BindLeningdeel(const LeningdeelKindDataT &aData) override
+    {
+        SetData(aData.rekening, aData.berekening, aData.huidigeSituatie);
+    }
+    void VerlaatLeningdeel(const LeningdeelKindDataT &) override { StoreData(); }
+};
+
 } // namespace
 
 // The product pages that fill a loan part's slots, one line each, as their
@@ -114,6 +127,7 @@ const LeningdeelKinderenT &LeningdeelKinderenT::programma()
         k.zetProces(slotBeleggenBasic,
                     [](int aNummer) { return std::make_unique<BeleggingRekeningBasicKindT>(aNummer); });
         k.zetProces(slotVierlander, [](int) { return std::make_unique<VierlanderKindT>(); });
+        k.zetPagina(slotVSMobligatie, [](int) { return std::make_unique<VSMobligatieKindT>(); });
         return k;
     }();
     return kinderen;
