@@ -1,6 +1,7 @@
 #include "analysis/accounts/BeleggingRekeningBasicObject.h"
 
 #include "analysis/accounts/AllianzPlusRekenaar.h"
+#include "analysis/accounts/LMBFObject.h"
 #include "analysis/accounts/VSMobligatieObject.h"
 #include "analysis/factory/FactoryExtensions.h"
 #include "calculation/engine/CalculationYearResults.h"
@@ -95,5 +96,6 @@ void installeerBasisBeleggingsrekening()
 {
     FactoryExtensions::instance().setStandaardRekeningBouwer(maakBasisBeleggingsrekening);
     FactoryExtensions::instance().setRekeningBouwer(QStringLiteral("VSMOBL"), maakVSMobligatieObject);
+    FactoryExtensions::instance().setRekeningBouwer(QStringLiteral("BRLMBF"), maakLMBFObject);
     BeleggingRekeningBasicCalculatorT::setAllianzRekenaar(berekenAllianzPlus);
 }

@@ -182,7 +182,11 @@ TEST(VSMobligatieObject, TheRunBooksDepositsWithdrawalsAndPayOutsOfTheYear)
     auto *object = dynamic_cast<BeleggenVSMobligatieCalculationObjectT *>(basis.get());
     ASSERT_NE(object, nullptr);
     EXPECT_EQ(object->getNaam(), QStringLiteral("VSM obligaties"));
-    const VSMobligatieCalculatorT &c = object->getCalculator();
+    // The run's projection is the calculator's on the same account.
+    auto kopie = vsmRekening(i);
+    VSMobligatieCalculatorT c(*kopie);
+    c.bereken();
+    EXPECT_EQ(object->getProjectie().kapitaal.size(), 11u);
     object->setGemarkeerd(true);
     object->start(i.start);
     object->beforeStep(i.start);
