@@ -1,6 +1,8 @@
 #include "analysis/accounts/BeleggingRekeningBasicObject.h"
 
 #include "analysis/accounts/AllianzPlusRekenaar.h"
+#include "analysis/accounts/LMBFObject.h"
+#include "analysis/accounts/VSMobligatieObject.h"
 #include "analysis/factory/FactoryExtensions.h"
 #include "calculation/engine/CalculationYearResults.h"
 #include "calculation/engine/ResultaatCategorieen.h"
@@ -93,5 +95,7 @@ maakBasisBeleggingsrekening(const BeleggingsrekeningDataT &aRekening,
 void installeerBasisBeleggingsrekening()
 {
     FactoryExtensions::instance().setStandaardRekeningBouwer(maakBasisBeleggingsrekening);
+    FactoryExtensions::instance().setRekeningBouwer(QStringLiteral("VSMOBL"), maakVSMobligatieObject);
+    FactoryExtensions::instance().setRekeningBouwer(QStringLiteral("BRLMBF"), maakLMBFObject);
     BeleggingRekeningBasicCalculatorT::setAllianzRekenaar(berekenAllianzPlus);
 }

@@ -51,5 +51,6 @@ maakBasisBeleggingsrekening(const BeleggingsrekeningDataT &aRekening,
                             BeleggenSparenParametersT aParameters);
 
 // Installs that builder as the factory's builder of every account without
-// a builder of its own.
+// a builder of its own, and the builders of the accounts with a calculator
+// of their own (the bond account "VSMOBL", the fund account "BRLMBF").
 void installeerBasisBeleggingsrekening(); // also the Allianz Plus calculation

@@ -5,6 +5,7 @@
 #include "pages/construction/SnsEihConstructiePage.h"
 #include "pages/products/investment/BeleggenItemProcess.h"
 #include "pages/products/investment/BeleggingRekeningBasic.h"
+#include "pages/products/investment/VSMobligatie.h"
 #include "pages/products/investment/ing/ING_VPH.h"
 #include "pages/products/investment/maxnav/MaxNav.h"
 #include "pages/products/investment/sns/SNSBelegrekening.h"
@@ -130,6 +131,18 @@ public:
     void VerlaatLeningdeel(const LeningdeelKindDataT &aData) override { AfterLeave(aData.rekening); }
 };
 
+// The bond account (VSM.1), shown directly: bound with the loan part's
+// account, stored when the loan part leaves it.
+class VSMobligatieKindT : public VSMobligatiePageControllerT, public LeningdeelKindT
+{
+public:
+    void BindLeningdeel(const LeningdeelKindDataT &aData) override
+    {
+        SetData(aData.rekening, aData.berekening, aData.huidigeSituatie);
+    }
+    void VerlaatLeningdeel(const LeningdeelKindDataT &) override { StoreData(); }
+};
+
 } // namespace
 
 // The product pages that fill a loan part's slots, one line each, as their
@@ -152,6 +165,7 @@ const LeningdeelKinderenT &LeningdeelKinderenT::programma()
         k.zetProces(slotSNSBelegrekening, [](int) { return std::make_unique<SNSBelegrekeningKindT>(); });
         k.zetProces(slotINGVPH, [](int) { return std::make_unique<INGVPHKindT>(); });
         k.zetProces(slotMaxNav, [](int) { return std::make_unique<MaxNavKindT>(); });
+        k.zetPagina(slotVSMobligatie, [](int) { return std::make_unique<VSMobligatieKindT>(); });
         return k;
     }();
     return kinderen;
