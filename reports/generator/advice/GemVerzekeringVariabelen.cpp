@@ -7,6 +7,8 @@
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelGemengdeVerzekering.h"
+#include "model/ModelSupport.h"
+#include "core/enum/Enumerations.h"
 #include "products/contract/VerzekeringBlackbox.h"
 #include "reports/generator/UitvoerCache.h"
 #include "reports/generator/advice/GeneratorMeldingen.h"
@@ -186,13 +188,8 @@ QString GemVerzWinstVorm(bool aLeenbedrag, bool aVasteWinst, bool aSomWinst, boo
 
 int GemVerzBetalingenPerJaar(int aTermijn)
 {
-    switch (aTermijn) {
-    case 1: return 12;
-    case 3: return 4;
-    case 4: return 2;
-    case 5: return 1;
-    default: return 0;
-    }
+    // Four-weekly payments give none of the set's term-dependent values.
+    return aTermijn == termijn4Week ? 0 : BetalingenPerJaar(aTermijn);
 }
 
 GemVerzHoogLaagT GemVerzHoogLaag(int aTermijn, int aLooptijdPremie, int aLooptijdPremieInMnd,

@@ -5,6 +5,8 @@
 
 #include "GeneratorTestSupport.h"
 
+#include "analysis/factory/FactoryExtensions.h"
+#include "analysis/factory/VerzekeringBlackboxCache.h"
 #include "core/base/Dates.h"
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelGemengdeVerzekering.h"
@@ -12,6 +14,8 @@
 #include "reports/generator/advice/GemVerzekeringVariabelen.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -63,8 +67,10 @@ TEST(GemVerzRegels, HighLowSplitPerPremiumTerm)
         {4, 20, 7, 2, 1000, 50, 550, 4, 38},
         {5, 20, 1, 3, 500, 300, 800, 3, 18},
         {5, 20, 0, 3, 500, 300, 800, 3, 17},
-        // Once or four-weekly: no split.
+        // Once, four-weekly or premium-free: no split.
         {0, 20, 4, 5, 4000, 100, 0, 0, 0},
+        {2, 20, 4, 5, 4000, 100, 0, 0, 0},
+        {6, 20, 4, 5, 4000, 100, 0, 0, 0},
     };
     for (const GevalT &g : gevallen) {
         const GemVerzHoogLaagT r = GemVerzHoogLaag(g.termijn, g.lp, g.lm, g.h, g.wissel, g.premie);
@@ -171,6 +177,15 @@ public:
         if (aNaam == QLatin1String("110%"))
             return std::make_unique<BlackBoxRisicoDekkingT>(false, false, true, 0, 3, 0, aNaam);
         return nullptr;
+    }
+
+    // The inputs and the fund distribution, one text.
+    QString invoerEnFondsen()
+    {
+        QString tekst = invoerTekst();
+        for (const BlackBoxFondsT &f : GetFondsController().fondsen())
+            tekst += QStringLiteral("\n%1=%2").arg(f.GUID).arg(f.Deelname);
+        return tekst;
     }
 
     QString fCode;
@@ -368,6 +383,55 @@ TEST_F(GemVerzTest, TheDocumentReadsTheSetBack)
     EXPECT_EQ(opname.waarden->value(QStringLiteral("verz1WinstVorm")).toString(), QStringLiteral("w40/20-Hyp"));
     EXPECT_EQ(opname.waarden->value(QStringLiteral("verz1PremieLaagAantalPerTermijn")).toInt(), 62);
     EXPECT_EQ(opname.waarden->value(QStringLiteral("verz1VerzekeringNaam")).toString(), QStringLiteral("Testpolis"));
+}
+
+TEST_F(GemVerzTest, TheRunAndTheDocumentGiveEveryPolicyTheSameInputs)
+{
+    LeningdeelDataT &deel = advies().HypotheekConstructie.getHypConstructie().LeningDelen.getItems(0);
+    deel.Soort.setValue(shSpaarHypotheek);
+    GemengdeVerzekeringDataT &p = deel.GemengdeVerzekeringen.getItems(0);
+    p.Product.setValue(QStringLiteral("TESTGV"));
+    p.UitgangsSituatie.setValue(3);
+    p.Verzekerden.setValue(0);
+    p.Premie.setValue(200.0);
+    p.Termijn.setValue(termijnMaand);
+    p.Looptijd.setValue(30);
+    p.LooptijdPremie.setValue(30);
+    p.KapitaalBijLeven.setValue(150000.0);
+    p.DekkingsmethodeClient.setValue(QStringLiteral("Gelijkblijvend"));
+    p.BedragClient.setValue(150000.0);
+    p.HypotheekBedragBox1.setValue(150000.0);
+    FondsDataT &keuze = p.Fondskeuze.addNew();
+    keuze.FondsId.setValue(QStringLiteral("F2"));
+    keuze.Verdeling.setValue(100);
+
+    // The run's fill, recorded right after the installed filler.
+    std::map<const GemengdeVerzekeringDataT *, QString> inDeRun;
+    FactoryExtensions extensies;
+    const FactoryExtensions::GemengdeVullerT standaard = extensies.getGemengdeVuller();
+    extensies.setGemengdeVuller([&](VerzekeringBlackboxT &aModule, const HuidigeSituatieFieldT &aSituatie,
+                                    const HypotheekBerekeningItemDataT *anItem,
+                                    const GemengdeVerzekeringDataT &aPolis, TDateTime aStart,
+                                    QStringList *aMeldingen) {
+        standaard(aModule, aSituatie, anItem, aPolis, aStart, aMeldingen);
+        inDeRun[&aPolis] = static_cast<GvModuleT &>(aModule).invoerEnFondsen();
+    });
+    VerzekeringBlackboxCacheT modules(
+        [this](const QString &aCode) { return std::make_unique<GvModuleT>(aCode, fFondsen, false); });
+    HypotheekCalculatorT calculator(dossier->HuidigeSituatie, dossier.get(), &advies());
+    calculator.setExtensies(&extensies);
+    calculator.setBlackboxCache(&modules);
+    calculator.Bereken(30, {}, false);
+    ASSERT_EQ(inDeRun.size(), 1u);
+
+    for (const auto &[polis, invoer] : inDeRun) {
+        UitvoerCacheT cache;
+        auto generator = fOpname.generator(QStringLiteral("Adviesrapport.dotx"), *dossier, &advies(), &cache);
+        FillGemVerzekeringVariables(*generator, 0, *polis);
+        ASSERT_NE(cache.KapitaalModule, nullptr);
+        EXPECT_EQ(static_cast<GvModuleT &>(*cache.KapitaalModule).invoerEnFondsen().toStdString(),
+                  invoer.toStdString());
+    }
 }
 
 } // namespace
