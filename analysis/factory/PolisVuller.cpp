@@ -9,6 +9,7 @@
 #include "model/ModelKantoor.h"
 #include "model/ModelRisicoVerzekering.h"
 #include "model/ModelVermogen.h"
+#include "products/bridge/KantoorBron.h"
 #include "products/constants/Constanten.h"
 #include "products/contract/VerzekeringBlackbox.h"
 
@@ -207,12 +208,22 @@ PolisProvisieT StandaardPolisProvisie(const QString &aProductCode)
     return {standaard.Basis.getValue(), standaard.Doorlopend.getValue(), QString()};
 }
 
+PolisProvisieT KantoorPolisProvisie(const QString &aProductCode)
+{
+    PolisProvisieT provisie = StandaardPolisProvisie(aProductCode);
+    if (const std::optional<ProvisieGegevensT> eigen = GetKantoorBron()->provisie(aProductCode)) {
+        provisie.basis = eigen->Basis;
+        provisie.doorlopend = eigen->Doorlopend;
+    }
+    return provisie;
+}
+
 PolisProvisieZoekerT GetPolisProvisieZoeker()
 {
     std::lock_guard<std::mutex> lock(polisVullerSlot());
     if (polisVullerZoeker())
         return polisVullerZoeker();
-    return StandaardPolisProvisie;
+    return KantoorPolisProvisie;
 }
 
 void SetPolisProvisieZoeker(PolisProvisieZoekerT aZoeker)

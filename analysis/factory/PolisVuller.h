@@ -33,12 +33,16 @@ struct PolisProvisieT
 
 using PolisProvisieZoekerT = std::function<PolisProvisieT(const QString &aProductCode)>;
 
-// The lookup in use; start-up installs one over the office database. Without
-// one (tests, tools) every code gets its defaults and no Flexx product.
+// The lookup in use: the one installed, else KantoorPolisProvisie. Start-up
+// installs one that adds the office's Flexx product.
 PolisProvisieZoekerT GetPolisProvisieZoeker();
 void SetPolisProvisieZoeker(PolisProvisieZoekerT aZoeker);
 // The commission defaults of a product code, as a new office entry gets them.
 PolisProvisieT StandaardPolisProvisie(const QString &aProductCode);
+// The office's own entry of the code through the office source the product
+// modules read (products/bridge/KantoorBron.h), else the code's defaults;
+// no Flexx product.
+PolisProvisieT KantoorPolisProvisie(const QString &aProductCode);
 
 // Copies a mixed policy into its module, starting from reset inputs: the
 // start date (0: the first day of next month), the insured by the policy's

@@ -10,6 +10,7 @@
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelGemengdeVerzekering.h"
 #include "model/ModelRisicoVerzekering.h"
+#include "products/bridge/KantoorBron.h"
 #include "products/contract/VerzekeringBlackbox.h"
 
 #include <gtest/gtest.h>
@@ -258,6 +259,48 @@ TEST_F(PolisVullerTest, CommissionComesFromTheOfficeLookupWithoutAddingAnEntry)
         EXPECT_EQ(module.invoer().invoerProvisieCode, g.verwachteCode) << g.code.toStdString();
         EXPECT_EQ(module.invoer().invoerProvisiePercentage, g.verwachtPercentage) << g.code.toStdString();
     }
+}
+
+// An office with one commission entry that counts what is asked of it.
+class PvKantoorBronT : public KantoorBronT
+{
+public:
+    std::optional<KantoorGegevensT> kantoor() override { return KantoorGegevensT{}; }
+    std::optional<ProvisieGegevensT> provisie(const QString &aCode) override
+    {
+        if (aCode.compare(QStringLiteral("TESTKAP"), Qt::CaseInsensitive) != 0)
+            return std::nullopt;
+        ProvisieGegevensT p;
+        p.productCode = aCode;
+        p.Basis = QStringLiteral("2");
+        p.Doorlopend = QStringLiteral("0.5");
+        return p;
+    }
+    ProvisieGegevensT provisieAanmaken(const QString &aCode) override
+    {
+        ++aangemaakt;
+        return {aCode, {}, {}, {}, {}, 0};
+    }
+    int aangemaakt = 0;
+};
+
+TEST_F(PolisVullerTest, WithoutAnInstalledLookupTheOfficeEntryIsReadAndNothingIsAdded)
+{
+    const auto kantoor = std::make_shared<PvKantoorBronT>();
+    SetKantoorBron(kantoor);
+    const std::pair<const char *, const char *> gevallen[] = {
+        {"TESTKAP", "2;0.5"},
+        // No entry of the office: the code's defaults.
+        {"AEGLLH", "0.0;0"},
+        {"ONBEKEND", ""},
+    };
+    for (const auto &[code, verwacht] : gevallen) {
+        PvModuleT module(QString::fromLatin1(code));
+        vul(module);
+        EXPECT_EQ(module.invoer().invoerProvisieCode, QString::fromLatin1(verwacht)) << code;
+    }
+    EXPECT_EQ(kantoor->aangemaakt, 0);
+    SetKantoorBron(nullptr);
 }
 
 TEST_F(PolisVullerTest, NetPricingOnlyForItsProductsWithoutClosingCommission)
