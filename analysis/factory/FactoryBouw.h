@@ -41,7 +41,7 @@ public:
     // Products, for the parts of the construction and the current situation.
     void voegGemengdeVerzekeringToe(const GemengdeVerzekeringDataT &aPolis, TDateTime aStart,
                                     std::shared_ptr<OpnameStortingProxyT> aBestemming,
-                                    const LeningdeelT *aDeel, bool aBestaand);
+                                    bool aBestaand);
     void voegRisicoVerzekeringToe(const RisicoVerzekeringDataT &aPolis, TDateTime aStart,
                                   std::shared_ptr<OpnameStortingProxyT> aBestemming,
                                   bool aBestaand);

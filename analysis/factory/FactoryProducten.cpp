@@ -93,7 +93,7 @@ CalculationArrayFromModelFactoryT::Bouw::moduleKapitalen(const GemengdeVerzekeri
 
 void CalculationArrayFromModelFactoryT::Bouw::voegGemengdeVerzekeringToe(
     const GemengdeVerzekeringDataT &aPolis, TDateTime aStart,
-    std::shared_ptr<OpnameStortingProxyT> aBestemming, const LeningdeelT *aDeel, bool aBestaand)
+    std::shared_ptr<OpnameStortingProxyT> aBestemming, bool aBestaand)
 {
     const int verzekerden = aPolis.Verzekerden.getValue();
     KapitaalVerzekeringT polis;
@@ -306,7 +306,7 @@ void CalculationArrayFromModelFactoryT::Bouw::voegBestaandeVoorzieningenToe()
             std::shared_ptr<OpnameStortingProxyT> bestemming =
                 deel > 0 ? fAdviesDelen[deel - 1]
                          : (polis->isGekoppeldAanBestaandLeningdeel() ? fHuidigDeel : nullptr);
-            voegGemengdeVerzekeringToe(*polis, runStart, std::move(bestemming), nullptr, true);
+            voegGemengdeVerzekeringToe(*polis, runStart, std::move(bestemming), true);
         }
         if (const RisicoVerzekeringDataT *risico = bv.getRisicoPolis(i);
             risico != nullptr && !risico->isLeeg())
