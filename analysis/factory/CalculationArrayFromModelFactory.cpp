@@ -600,7 +600,7 @@ void CalculationArrayFromModelFactoryT::Bouw::voegAdviesToe()
     // The construction's own products.
     if (!constructie.GemengdeVerzekering.getObject().isLeeg())
         voegGemengdeVerzekeringToe(constructie.GemengdeVerzekering.getObject(), start, nullptr,
-                                   nullptr, false);
+                                   false);
     if (!constructie.RisicoVerzekering.getObject().isLeeg())
         voegRisicoVerzekeringToe(constructie.RisicoVerzekering.getObject(), start, nullptr, false);
     if (!constructie.BelegingsRekening.getObject().isLeeg())
@@ -639,7 +639,7 @@ LeningdeelCalculationObjectT *CalculationArrayFromModelFactoryT::Bouw::voegLenin
     for (int p = 0; p < polissen.getCount(); ++p)
         if (!polissen.getObjects(p).isLeeg())
             voegGemengdeVerzekeringToe(polissen.getObjects(p), kopie.ingangsDatum,
-                                       object->getProxy(), &kopie, false);
+                                       object->getProxy(), false);
     if (!anAdviesDeel->RisicoVerzekering.getObject().isLeeg())
         voegRisicoVerzekeringToe(anAdviesDeel->RisicoVerzekering.getObject(), kopie.ingangsDatum,
                                  object->getProxy(), false);

@@ -41,7 +41,7 @@ public:
     // Products, for the parts of the construction and the current situation.
     void voegGemengdeVerzekeringToe(const GemengdeVerzekeringDataT &aPolis, TDateTime aStart,
                                     std::shared_ptr<OpnameStortingProxyT> aBestemming,
-                                    const LeningdeelT *aDeel, bool aBestaand);
+                                    bool aBestaand);
     void voegRisicoVerzekeringToe(const RisicoVerzekeringDataT &aPolis, TDateTime aStart,
                                   std::shared_ptr<OpnameStortingProxyT> aBestemming,
                                   bool aBestaand);
@@ -83,9 +83,9 @@ private:
     LeningdeelCalculationObjectT *voegLeningdeelToe(LeningdeelT aDeel,
                                                     const DataObjectT *aModelObject,
                                                     const LeningdeelDataT *anAdviesDeel);
-    PolisContextT polisContext(TDateTime aStart, const LeningdeelT *aDeel) const;
-    std::vector<double> moduleKapitalen(const GemengdeVerzekeringDataT &aPolis,
-                                        const PolisContextT &aContext);
+    // The policy's capitals per year from its product module, filled by the
+    // installed filler.
+    std::vector<double> moduleKapitalen(const GemengdeVerzekeringDataT &aPolis, TDateTime aStart);
 
     // The proxies of the advice's loan parts by slot (0..4), and of the
     // first current loan part, for the policies that pay into them.

@@ -1,5 +1,6 @@
 #include "analysis/factory/FactoryExtensions.h"
 
+#include "analysis/factory/PolisVuller.h"
 #include "analysis/factory/RekeningObjecten.h"
 #include "calculation/objects/SpaarCalculationObject.h"
 #include "model/ModelBeleggingsrekening.h"
@@ -13,14 +14,9 @@ QString sleutel(const QString &aCode)
     return aCode.trimmed().toUpper();
 }
 
-int polisMaanden(const DataIntegerFieldT &aJaren, const DataIntegerFieldT &aMaanden)
-{
-    return 12 * aJaren.getValue() + aMaanden.getValue();
-}
-
 } // namespace
 
-FactoryExtensions::FactoryExtensions() : fGemengdeVuller(vulGemengdeVerzekering)
+FactoryExtensions::FactoryExtensions() : fGemengdeVuller(FillBlackboxFromGemengdeVerzekering)
 {
     fBouwers[QStringLiteral("VSMOBL")] = maakVSMObligatieRekening;
     fBouwers[QStringLiteral("BRLMBF")] = maakLMBFRekening;
@@ -93,7 +89,7 @@ FactoryExtensions::GemengdeVullerT FactoryExtensions::getGemengdeVuller() const
 void FactoryExtensions::setGemengdeVuller(GemengdeVullerT aVuller)
 {
     const std::lock_guard<std::mutex> lock(fSlot);
-    fGemengdeVuller = aVuller ? std::move(aVuller) : GemengdeVullerT(vulGemengdeVerzekering);
+    fGemengdeVuller = aVuller ? std::move(aVuller) : GemengdeVullerT(FillBlackboxFromGemengdeVerzekering);
 }
 
 FactoryExtensions &FactoryExtensions::instance()
@@ -129,36 +125,4 @@ FactoryExtensions::maakBasisRekeningMetRendement(const BeleggingsrekeningDataT &
     // An own-home investment right is exempt from box 3.
     spaar.box3 = !aRekening.isBEW.getValue();
     return std::make_unique<SpaarCalculationObjectT>(std::move(spaar));
-}
-
-void FactoryExtensions::vulGemengdeVerzekering(VerzekeringBlackboxT &aModule,
-                                               const GemengdeVerzekeringDataT &aPolis,
-                                               const PolisContextT &aContext)
-{
-    using I = VerzekeringBlackboxT::InvoerT;
-    const int verzekerden = aPolis.Verzekerden.getValue(); // 0 client, 1 partner, 2 both
-    const bool client = verzekerden != 1;
-    const bool partner = verzekerden == 1 || verzekerden == 2 || verzekerden == 4;
-    aModule.set(&I::invoerClientVerzekerd, client);
-    aModule.set(&I::invoerPartnerVerzekerd, partner);
-    aModule.set(&I::invoerGeboorteDatumClient, aContext.geboorteDatumClient);
-    aModule.set(&I::invoerGeboorteDatumPartner, aContext.geboorteDatumPartner);
-    aModule.set(&I::invoerGeslachtClient, aContext.geslachtClient);
-    aModule.set(&I::invoerGeslachtPartner, aContext.geslachtPartner);
-    aModule.set(&I::invoerClientBedrag, aPolis.BedragClient.getValue());
-    aModule.set(&I::invoerPartnerBedrag, aPolis.BedragPartner.getValue());
-    aModule.set(&I::invoerPremievrijstellingAOClient, aPolis.PremievrijstellingAOClient.getValue());
-    aModule.set(&I::invoerPremievrijstellingAOPartner,
-                aPolis.PremievrijstellingAOPartner.getValue());
-    aModule.set(&I::invoerAanvangstDatum, aContext.ingangsDatum);
-    aModule.set(&I::invoerMaandenLooptijd, polisMaanden(aPolis.Looptijd, aPolis.LooptijdInMnd));
-    aModule.set(&I::invoerMaandenLooptijdPremieBetalen,
-                polisMaanden(aPolis.LooptijdPremie, aPolis.LooptijdPremieInMnd));
-    aModule.set(&I::invoerPremie, aPolis.Premie.getValue());
-    aModule.set(&I::invoerPremieTermijn, aPolis.Termijn.getValue());
-    aModule.set(&I::invoerKapitaal, aPolis.DoelKapitaal.getValue());
-    aModule.set(&I::invoerRendement, aPolis.Rendement.getValue());
-    aModule.set(&I::invoerAanvangsStortingZonderInbreng, aPolis.Aanvangsstorting.getValue());
-    aModule.set(&I::invoerLeningBedrag, aContext.leningBedrag);
-    aModule.set(&I::invoerLeningLooptijdMaanden, aContext.leningLooptijdMaanden);
 }

@@ -16,27 +16,13 @@ class AOVUitkeringHandlerT;
 class BeleggingsrekeningDataT;
 class GemengdeVerzekeringDataT;
 class HuidigeSituatieDataT;
+class HuidigeSituatieFieldT;
+class HypotheekBerekeningItemDataT;
 class VerzekeringBlackboxT;
 
 // The expected capital per year of an account whose projection comes from
 // the outside portfolio calculation: year 1 .. 99 after the start.
 using PortefeuilleTabelT = std::array<double, 99>;
-
-// What the mixed-policy filler knows beyond the policy itself.
-struct PolisContextT
-{
-    TDateTime ingangsDatum = 0.0;
-    TDateTime geboorteDatumClient = 0.0;
-    TDateTime geboorteDatumPartner = 0.0;
-    int geslachtClient = 0;
-    int geslachtPartner = 0;
-    bool rokerClient = false;
-    bool rokerPartner = false;
-    // The loan part the policy belongs to (0 for a loose policy).
-    double leningBedrag = 0.0;
-    double leningRentePercentage = 0.0;
-    int leningLooptijdMaanden = 0;
-};
 
 // What a run tells the handler source of one housing income-protection
 // policy: the policy, the household it insures, the policy's first day in
@@ -66,7 +52,11 @@ struct AOVHandlerVraagT
 //                     policy, asked once per policy and build and shared by
 //                     the policy's benefit objects; none: no benefit object;
 //   mixed-policy filler  copies a mixed policy into its product module before
-//                     the module calculates.
+//                     the module calculates: the current situation, the
+//                     calculation (none for the current situation alone), the
+//                     policy, its start date and the run's messages; the
+//                     default is the generator's own filler, so the run and
+//                     the documents give a module the same inputs.
 class FactoryExtensions
 {
 public:
@@ -77,8 +67,10 @@ public:
     using AOVHandlerBronT =
         std::function<std::shared_ptr<const AOVUitkeringHandlerT>(const AOVHandlerVraagT &aVraag)>;
     using GemengdeVullerT =
-        std::function<void(VerzekeringBlackboxT &aModule, const GemengdeVerzekeringDataT &aPolis,
-                           const PolisContextT &aContext)>;
+        std::function<void(VerzekeringBlackboxT &aModule, const HuidigeSituatieFieldT &aSituatie,
+                           const HypotheekBerekeningItemDataT *aItem,
+                           const GemengdeVerzekeringDataT &aPolis, TDateTime aIngangsDatum,
+                           QStringList *aMeldingen)>;
 
     FactoryExtensions();
 
@@ -113,11 +105,6 @@ public:
     maakBasisRekeningMetRendement(const BeleggingsrekeningDataT &aRekening,
                                   BeleggenSparenParametersT aParameters,
                                   double aRendementPercentage);
-    // The policy's premium, term, durations, insured and amounts, return,
-    // initial deposit and start date.
-    static void vulGemengdeVerzekering(VerzekeringBlackboxT &aModule,
-                                       const GemengdeVerzekeringDataT &aPolis,
-                                       const PolisContextT &aContext);
 
 private:
     mutable std::mutex fSlot;

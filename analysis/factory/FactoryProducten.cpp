@@ -61,28 +61,9 @@ QString naamVan(const QString &aVrijeNaam, const QString &aCode, const QString &
 
 } // namespace
 
-PolisContextT CalculationArrayFromModelFactoryT::Bouw::polisContext(TDateTime aStart,
-                                                                    const LeningdeelT *aDeel) const
-{
-    PolisContextT context;
-    context.ingangsDatum = aStart;
-    context.geboorteDatumClient = geboorteDatum(0);
-    context.geboorteDatumPartner = huidig().heeftPartner() ? geboorteDatum(1) : 0.0;
-    context.geslachtClient = algemeen().ClientGegevens.Geslacht.getValue();
-    context.geslachtPartner = algemeen().PartnerGegevens.Geslacht.getValue();
-    context.rokerClient = algemeen().ClientGegevens.Roker.getValue();
-    context.rokerPartner = algemeen().PartnerGegevens.Roker.getValue();
-    if (aDeel != nullptr) {
-        context.leningBedrag = aDeel->bedragBox1 + aDeel->bedragBox3;
-        context.leningRentePercentage = aDeel->rentePercentage;
-        context.leningLooptijdMaanden = aDeel->looptijdMaanden;
-    }
-    return context;
-}
-
 std::vector<double>
 CalculationArrayFromModelFactoryT::Bouw::moduleKapitalen(const GemengdeVerzekeringDataT &aPolis,
-                                                         const PolisContextT &aContext)
+                                                         TDateTime aStart)
 {
     std::vector<double> kapitalen;
     const QString code = aPolis.Product.getValue();
@@ -90,7 +71,7 @@ CalculationArrayFromModelFactoryT::Bouw::moduleKapitalen(const GemengdeVerzekeri
     const int positie = aPolis.UitgangsSituatie.getValue();
     fFabriek.cache().gebruik(code, [&](VerzekeringBlackboxT &aModule) {
         aModule.ResetInvoer();
-        vuller(aModule, aPolis, aContext);
+        vuller(aModule, fHuidig, fAdvies, aPolis, aStart, &fFabriek.fMeldingen);
         // Modules that fill the insurer's record from the dossier read the
         // current situation; a run of the engine makes no offer document.
         aModule.setHuidigeSituatie(std::make_shared<HuidigeSituatieGegevensT>(leesHuidigeSituatieGegevens(huidig())));
@@ -112,7 +93,7 @@ CalculationArrayFromModelFactoryT::Bouw::moduleKapitalen(const GemengdeVerzekeri
 
 void CalculationArrayFromModelFactoryT::Bouw::voegGemengdeVerzekeringToe(
     const GemengdeVerzekeringDataT &aPolis, TDateTime aStart,
-    std::shared_ptr<OpnameStortingProxyT> aBestemming, const LeningdeelT *aDeel, bool aBestaand)
+    std::shared_ptr<OpnameStortingProxyT> aBestemming, bool aBestaand)
 {
     const int verzekerden = aPolis.Verzekerden.getValue();
     KapitaalVerzekeringT polis;
@@ -159,7 +140,7 @@ void CalculationArrayFromModelFactoryT::Bouw::voegGemengdeVerzekeringToe(
     // from its present value at its own return.
     if (!aBestaand && !aPolis.Product.getValue().isEmpty() &&
         !fFabriek.heeftRendementVoorBron(&aPolis))
-        polis.jaarKapitalen = moduleKapitalen(aPolis, polisContext(polis.premie.startDatum, aDeel));
+        polis.jaarKapitalen = moduleKapitalen(aPolis, polis.premie.startDatum);
     auto *object =
         fRun.addObject(std::make_unique<KapitaalVerzekeringCalculationObjectT>(std::move(polis)));
     fFabriek.registreer(&aPolis, object, nullptr);
@@ -325,7 +306,7 @@ void CalculationArrayFromModelFactoryT::Bouw::voegBestaandeVoorzieningenToe()
             std::shared_ptr<OpnameStortingProxyT> bestemming =
                 deel > 0 ? fAdviesDelen[deel - 1]
                          : (polis->isGekoppeldAanBestaandLeningdeel() ? fHuidigDeel : nullptr);
-            voegGemengdeVerzekeringToe(*polis, runStart, std::move(bestemming), nullptr, true);
+            voegGemengdeVerzekeringToe(*polis, runStart, std::move(bestemming), true);
         }
         if (const RisicoVerzekeringDataT *risico = bv.getRisicoPolis(i);
             risico != nullptr && !risico->isLeeg())

@@ -51,6 +51,7 @@
 #include "shell/browse/HypotheekBrowseStore.h"
 #include "shell/browse/LoaderUpdater.h"
 #include "shell/startup/Promotie.h"
+#include "shell/startup/PolisProvisieZoeker.h"
 #include "model/databases/HypotheekDatabasePersonen.h"
 #include "reports/framework/DossierDocumenten.h"
 #include "reports/generator/advice/VergelijkingsGenerator.h"
@@ -582,6 +583,10 @@ void DefaultStartupServicesT::startProductBuild()
     SetProductNaamBron(std::make_shared<ControllerProductNaamBronT>());
     // Product modules read the office record and its commission entries.
     SetKantoorBron(KantoorGegevensBronT::voorProgramma());
+    // The policy fillers of the run and the documents read the commission
+    // of a product through a lookup over the same office record.
+    installeerPolisProvisieZoeker();
+    installeerVrijeVerzekeraarBron();
     // The pages' product pictures and links come from the same database.
     SetProductInfoBron(ProductInfoBronT{[](const QString &aKey) { return GetProductInfoBitmap(aKey); },
                                         [](const QString &aKey) { return GetProductInfoURL(aKey); }});

@@ -4,6 +4,8 @@
 #include "core/platform/EnvironmentInstellingen.h"
 #include "model/databases/KantoorDatabase.h"
 #include "products/controller/MijDB.h"
+#include "products/contract/VerzekeringBlackbox.h"
+#include "products/controller/BlackboxController.h"
 #include "reports/charts/MyTimeLine.h"
 #include "reports/generator/advice/AdviesHuishouden.h"
 #include "reports/generator/advice/BestaandeVoorzieningen.h"
@@ -51,6 +53,13 @@ ReportGeneratorDienstenT ProgrammaGeneratorDiensten(HypotheekWizardControllerT *
         }
     };
     d.ReferentieCode = [] { return MakeReferenceCode(); };
+    d.MaakVerzekeringModule = [](const QString &aCode) -> std::unique_ptr<VerzekeringBlackboxT> {
+        try {
+            return TMijDB::Instance().Controller().CreateVerzekeringBlackbox(aCode);
+        } catch (const std::exception &) {
+            return nullptr;
+        }
+    };
     d.Inventarisatie = FillInventorySections;
     d.Blok(AdviesBlokT::Algemeen) = FillAlgemeneVariabelen;
     d.Blok(AdviesBlokT::Persoon) = FillPersonenVariabelen;

@@ -26,6 +26,7 @@ class KantoorDataT;
 class NewDossierDataT;
 class ReportGeneratorT;
 class ReportT;
+class VerzekeringBlackboxT;
 
 struct ReportGeneratorDienstenT
 {
@@ -53,6 +54,9 @@ struct ReportGeneratorDienstenT
     std::function<bool(const QString &anArrangementId)> ArrangementBekend;
     // The update stamp of the product database (MakeReferenceCode).
     std::function<QString()> ReferentieCode;
+    // A new product module for a product code; none for a code the product
+    // layer does not know.
+    std::function<std::unique_ptr<VerzekeringBlackboxT>(const QString &aCode)> MaakVerzekeringModule;
 
     // ---- Fill steps that belong to later documents; empty: skipped.
     StapT MaximumBlok;          // the maximum-mortgage paragraph and table

@@ -87,6 +87,8 @@ protected:
         polis.Looptijd.setValue(30);
         polis.LooptijdPremie.setValue(30);
         polis.DoelKapitaal.setValue(200000.0);
+        // The capital the module aims at is the one the product page stores.
+        polis.KapitaalBijLeven.setValue(200000.0);
         polis.UitgangsSituatie.setValue(3);
         return polis;
     }
