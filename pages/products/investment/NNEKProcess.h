@@ -5,17 +5,18 @@
 // NNK.2, none of them skipped.
 
 #include "pages/products/investment/BeleggingRekeningBasic.h"
+#include "pages/products/investment/NNEKAanvraag.h"
 #include "ui/wizard/WizardProcessController.h"
 
 class BeleggingProfielGeneriekProcessControllerT;
 class NNEKAanvraagPageControllerT;
 class NNEKRekenPageControllerT;
-struct NNEKAanvraagServicesT;
 
 class NNEKProcessControllerT : public SerialProcessControllerT
 {
 public:
-    explicit NNEKProcessControllerT(int aLeningdeelNummer, BeleggingRekeningBasicServicesT aServices = {});
+    explicit NNEKProcessControllerT(int aLeningdeelNummer, BeleggingRekeningBasicServicesT aServices = {},
+                                    NNEKAanvraagServicesT anAanvraag = {});
     ~NNEKProcessControllerT() override;
 
     void SetData(BeleggingsrekeningDataT *aRekening, LeningdeelDataT *aLeningdeel,
@@ -23,6 +24,7 @@ public:
 
     BeleggingProfielGeneriekProcessControllerT &Vragenlijst() const { return *fVragenlijst; }
     NNEKRekenPageControllerT &Reken() const { return *fReken; }
+    NNEKAanvraagPageControllerT &Aanvraag() const { return *fAanvraag; }
 
 protected:
     void EnterChild(const WizardChildT &aChild) override;
@@ -31,6 +33,7 @@ protected:
 private:
     BeleggingProfielGeneriekProcessControllerT *fVragenlijst;
     NNEKRekenPageControllerT *fReken;
+    NNEKAanvraagPageControllerT *fAanvraag;
     BeleggingsrekeningDataT *fRekening = nullptr;
     LeningdeelDataT *fLeningdeel = nullptr;
     HypotheekBerekeningItemDataT *fBerekening = nullptr;

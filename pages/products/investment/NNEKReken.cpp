@@ -9,6 +9,7 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHypConstructie.h"
 #include "pages/products/investment/FondsenPagina.h"
+#include "pages/provisions/PolisProductBron.h"
 #include "products/contract/BeleggingBlackbox.h"
 #include "products/controller/BlackboxController.h"
 #include "ui/adapters/ControlAdapters.h"
@@ -192,6 +193,10 @@ void NNEKRekenPageControllerT::Activate()
     const ValueSetT termijnen{termijnMaand, termijnKwartaal, termijnHalfJaar, termijnJaar};
     p.cmbxTermijn->SetAllowedValues(termijnen);
     p.cmbxTermijnOnttrekking->SetAllowedValues(termijnen);
+    // A periodic deposit is stored with its term; without one the account
+    // would read it as a single deposit.
+    if (p.cmbxTermijn->IsEmpty())
+        p.cmbxTermijn->SetValue(termijnMaand);
     p.ToonRisico(false);
 
     if (p.edtLooptijd->IsEmpty() && fNNEKLeningdeel)

@@ -185,6 +185,7 @@ TEST_F(NNEKRekenPagina, ADurationBeyondTheLoanPartNamesItsMonths)
     vul(p.edtEenmaligeInleg, 10000);
     p.edtLooptijd->SetValue(31);
     EXPECT_FALSE(page->Bereken());
+    EXPECT_DOUBLE_EQ(p.edtEenmaligeInleg->GetValue(), 10000) << "the single deposit is kept";
     EXPECT_EQ(host.teksten.value(0), QStringLiteral("De maximale looptijd kan niet langer zijn dan de looptijd van de "
                                                     "verpande lening (360 maanden)."))
         << meldingen();
