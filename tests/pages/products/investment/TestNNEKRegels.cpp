@@ -24,13 +24,28 @@ NNEKInvoerT nnekGoedeInvoer()
     return i;
 }
 
-struct NNEKInvoerGevalT
+// A row of a check table: how the passing input is changed, and the
+// message and control expected (an empty text: all pass).
+template <class Invoer> struct NNEKGevalT
 {
     const char *naam;
-    std::function<void(NNEKInvoerT &)> wijzig;
-    const char *tekst; // empty: passes
+    std::function<void(Invoer &)> wijzig;
+    const char *tekst;
     NNEKVeldT veld;
 };
+using NNEKInvoerGevalT = NNEKGevalT<NNEKInvoerT>;
+using NNEKLimietGevalT = NNEKGevalT<NNEKLimietInvoerT>;
+
+void nnekVerwacht(const std::optional<NNEKBevindingT> &aFout, const char *aTekst, NNEKVeldT aVeld)
+{
+    if (*aTekst == 0) {
+        EXPECT_FALSE(aFout.has_value()) << aFout->tekst.toStdString();
+        return;
+    }
+    ASSERT_TRUE(aFout.has_value());
+    EXPECT_EQ(aFout->tekst.toStdString(), std::string(aTekst));
+    EXPECT_EQ(aFout->veld, aVeld);
+}
 
 class NNEKInvoerTabel : public testing::TestWithParam<NNEKInvoerGevalT>
 {
@@ -40,14 +55,7 @@ TEST_P(NNEKInvoerTabel, TheFirstFailingCheckNamesItsControl)
 {
     NNEKInvoerT i = nnekGoedeInvoer();
     GetParam().wijzig(i);
-    const auto fout = NNEKControleerInvoer(i);
-    if (*GetParam().tekst == 0) {
-        EXPECT_FALSE(fout.has_value()) << fout->tekst.toStdString();
-        return;
-    }
-    ASSERT_TRUE(fout.has_value());
-    EXPECT_EQ(fout->tekst.toStdString(), std::string(GetParam().tekst));
-    EXPECT_EQ(fout->veld, GetParam().veld);
+    nnekVerwacht(NNEKControleerInvoer(i), GetParam().tekst, GetParam().veld);
 }
 
 using V = NNEKVeldT;
@@ -148,14 +156,6 @@ NNEKLimietInvoerT nnekLimietenSituatie18()
     return l;
 }
 
-struct NNEKLimietGevalT
-{
-    const char *naam;
-    std::function<void(NNEKLimietInvoerT &)> wijzig;
-    const char *tekst;
-    NNEKVeldT veld;
-};
-
 class NNEKLimietTabel : public testing::TestWithParam<NNEKLimietGevalT>
 {
 };
@@ -164,14 +164,7 @@ TEST_P(NNEKLimietTabel, TheFirstBrokenLimitNamesItsControl)
 {
     NNEKLimietInvoerT l = nnekLimietenSituatie18();
     GetParam().wijzig(l);
-    const auto fout = NNEKControleerLimieten(l);
-    if (*GetParam().tekst == 0) {
-        EXPECT_FALSE(fout.has_value()) << fout->tekst.toStdString();
-        return;
-    }
-    ASSERT_TRUE(fout.has_value());
-    EXPECT_EQ(fout->tekst.toStdString(), std::string(GetParam().tekst));
-    EXPECT_EQ(fout->veld, GetParam().veld);
+    nnekVerwacht(NNEKControleerLimieten(l), GetParam().tekst, GetParam().veld);
 }
 
 INSTANTIATE_TEST_SUITE_P(
