@@ -5,6 +5,7 @@
 #include "pages/construction/SnsEihConstructiePage.h"
 #include "pages/products/investment/BeleggenItemProcess.h"
 #include "pages/products/investment/BeleggingRekeningBasic.h"
+#include "pages/products/investment/NNEKProcess.h"
 #include "pages/products/investment/VSMobligatie.h"
 #include "pages/products/investment/ing/ING_VPH.h"
 #include "pages/products/investment/maxnav/MaxNav.h"
@@ -74,6 +75,18 @@ public:
         SetData(aData.rekening, aData.leningdeel, aData.huidigeSituatie, aData.berekening);
     }
     void VerlaatLeningdeel(const LeningdeelKindDataT &aData) override { AfterLeave(aData.rekening); }
+};
+
+// The NN fund-mosaic account: questionnaire, projection and application,
+// bound with the loan part's account.
+class NNEKKindT : public NNEKProcessControllerT, public LeningdeelKindT
+{
+public:
+    using NNEKProcessControllerT::NNEKProcessControllerT;
+    void BindLeningdeel(const LeningdeelKindDataT &aData) override
+    {
+        SetData(aData.rekening, aData.leningdeel, aData.berekening, aData.huidigeSituatie);
+    }
 };
 
 // The loan part's term-life policy: bound with the policy and the loan part,
@@ -161,6 +174,7 @@ const LeningdeelKinderenT &LeningdeelKinderenT::programma()
         k.zetProces(slotBeleggenAlgemeen, [](int) { return std::make_unique<BeleggenItemKindT>(); });
         k.zetProces(slotBeleggenBasic,
                     [](int aNummer) { return std::make_unique<BeleggingRekeningBasicKindT>(aNummer); });
+        k.zetProces(slotNNEK, [](int aNummer) { return std::make_unique<NNEKKindT>(aNummer); });
         k.zetProces(slotVierlander, [](int) { return std::make_unique<VierlanderKindT>(); });
         k.zetProces(slotSNSBelegrekening, [](int) { return std::make_unique<SNSBelegrekeningKindT>(); });
         k.zetProces(slotINGVPH, [](int) { return std::make_unique<INGVPHKindT>(); });

@@ -1,4 +1,5 @@
 #include "standins/uws/VerzekeraarDiensten.h"
+#include "standins/uws/FondsenMozaiekDienst.h"
 #include "standins/uws/KlaverbladDienst.h"
 
 #include "standins/core/SiKern.h"
@@ -193,6 +194,8 @@ DienstAntwoordT lg(const QString &aBody)
 
 DienstAntwoordT verzekeraarDienst(const QString &aPad, const QString &aBody, ScenarioT aScenario)
 {
+    if (aPad == QLatin1String(kFmPad))
+        return fondsenMozaiekDienst(aBody);
     const bool bndPad = aPad == QLatin1String("/opbouw/ORVPremium.svc");
     const bool lgPad = aPad == QLatin1String("/soap/ILCDSoapserver");
     if (!bndPad && !lgPad) {

@@ -21,6 +21,7 @@
 //       result 0 with an "lg" document holding the version and
 //       offerte/IndividueleOfferte/Resultaat/Premie (the premium per term of
 //       PremieFrequentie), or lg/Error for an insured person under 18.
+//   "/FMWebService3.asmx"     NN's fund-mosaic service (FondsenMozaiekDienst.h).
 namespace si::uws {
 
 // The answer envelope and whether it is a fault (HTTP 500).
