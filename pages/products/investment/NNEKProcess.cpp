@@ -1,5 +1,6 @@
 #include "pages/products/investment/NNEKProcess.h"
 
+#include "model/ModelBeleggingsrekening.h"
 #include "pages/products/investment/BeleggingProfielGeneriek.h"
 #include "pages/products/investment/NNEKAanvraag.h"
 #include "pages/products/investment/NNEKReken.h"

@@ -14,6 +14,7 @@
 #include "pages/products/investment/ing/ING_VPH.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 
+#include <QLabel>
 #include <QTableWidget>
 
 #include "tests/pages/housing/MeldingenHost.h"

@@ -9,6 +9,7 @@
 #include "pages/products/investment/maxnav/MaxNav.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 
+#include <QLabel>
 #include <QTableWidget>
 
 #include "tests/pages/housing/MeldingenHost.h"
