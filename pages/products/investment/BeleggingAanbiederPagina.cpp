@@ -171,31 +171,9 @@ BeleggingInvoerT BeleggingAanbiederPageControllerT::Invoer()
     return i;
 }
 
-SimpleDataControlAdapterT *BeleggingAanbiederPageControllerT::Veld(BeleggingVeldT aVeld)
-{
-    BeleggingRekeningBasicViewPlaneT &p = Plane();
-    switch (aVeld) {
-    case BeleggingVeldT::Uitgangssituatie: return p.cmbUitgangssituatie;
-    case BeleggingVeldT::Looptijd: return p.edtLooptijd;
-    case BeleggingVeldT::Profiel: return p.cmbxBeleggingProfiel;
-    case BeleggingVeldT::Eenmalig: return p.edtEenmaligeInleg;
-    case BeleggingVeldT::Periodiek: return p.edtPeriodiekeInleg;
-    case BeleggingVeldT::Termijn: return p.cmbxTermijn;
-    case BeleggingVeldT::Onttrekking: return p.edtonttrekking;
-    case BeleggingVeldT::OnttrekkingTermijn: return p.cmbxTermijnOnttrekking;
-    case BeleggingVeldT::Aankoopkosten: return p.edtAankoopKosten;
-    case BeleggingVeldT::Verkoopkosten: return p.edtVerkoopKosten;
-    case BeleggingVeldT::Beheerskosten: return p.edtBeheersKosten;
-    case BeleggingVeldT::Rendement: return p.edtRendement;
-    case BeleggingVeldT::Doel: return p.edtEindkapitaal;
-    case BeleggingVeldT::Geen: break;
-    }
-    return nullptr;
-}
-
 void BeleggingAanbiederPageControllerT::ToonFout(const BeleggingBevindingT &aFout)
 {
-    ShowError(aFout.tekst, Veld(aFout.veld));
+    ShowError(aFout.tekst, Plane().Veld(aFout.veld));
 }
 
 void BeleggingAanbiederPageControllerT::OnttrekkingGewijzigd()

@@ -50,7 +50,6 @@ protected:
     // The input the shared checks read, from the controls.
     BeleggingInvoerT Invoer();
     void ToonFout(const BeleggingBevindingT &aFout);
-    SimpleDataControlAdapterT *Veld(BeleggingVeldT aVeld);
     int Situatie();
     // The withdrawal term enabled and marked only with a withdrawal.
     void OnttrekkingGewijzigd();

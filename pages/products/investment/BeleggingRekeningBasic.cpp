@@ -68,6 +68,28 @@ constexpr int kBasicLenderPerFonds = 231;
 
 } // namespace
 
+SimpleDataControlAdapterT *BeleggingRekeningBasicViewPlaneT::Veld(BeleggingVeldT aVeld) const
+{
+    const BeleggingRekeningBasicViewPlaneT &p = *this;
+    switch (aVeld) {
+    case BeleggingVeldT::Uitgangssituatie: return p.cmbUitgangssituatie;
+    case BeleggingVeldT::Looptijd: return p.edtLooptijd;
+    case BeleggingVeldT::Profiel: return p.cmbxBeleggingProfiel;
+    case BeleggingVeldT::Eenmalig: return p.edtEenmaligeInleg;
+    case BeleggingVeldT::Periodiek: return p.edtPeriodiekeInleg;
+    case BeleggingVeldT::Termijn: return p.cmbxTermijn;
+    case BeleggingVeldT::Onttrekking: return p.edtonttrekking;
+    case BeleggingVeldT::OnttrekkingTermijn: return p.cmbxTermijnOnttrekking;
+    case BeleggingVeldT::Aankoopkosten: return p.edtAankoopKosten;
+    case BeleggingVeldT::Verkoopkosten: return p.edtVerkoopKosten;
+    case BeleggingVeldT::Beheerskosten: return p.edtBeheersKosten;
+    case BeleggingVeldT::Rendement: return p.edtRendement;
+    case BeleggingVeldT::Doel: return p.edtEindkapitaal;
+    case BeleggingVeldT::Geen: break;
+    }
+    return nullptr;
+}
+
 // --- page ---------------------------------------------------------------------------
 
 BeleggingRekeningBasicPageControllerT::BeleggingRekeningBasicPageControllerT(int aLeningdeelNummer,
@@ -489,31 +511,9 @@ BeleggingInvoerT BeleggingRekeningBasicPageControllerT::Invoer()
     return i;
 }
 
-SimpleDataControlAdapterT *BeleggingRekeningBasicPageControllerT::veld(BeleggingVeldT aVeld)
-{
-    BeleggingRekeningBasicViewPlaneT &p = Plane();
-    switch (aVeld) {
-    case BeleggingVeldT::Uitgangssituatie: return p.cmbUitgangssituatie;
-    case BeleggingVeldT::Looptijd: return p.edtLooptijd;
-    case BeleggingVeldT::Profiel: return p.cmbxBeleggingProfiel;
-    case BeleggingVeldT::Eenmalig: return p.edtEenmaligeInleg;
-    case BeleggingVeldT::Periodiek: return p.edtPeriodiekeInleg;
-    case BeleggingVeldT::Termijn: return p.cmbxTermijn;
-    case BeleggingVeldT::Onttrekking: return p.edtonttrekking;
-    case BeleggingVeldT::OnttrekkingTermijn: return p.cmbxTermijnOnttrekking;
-    case BeleggingVeldT::Aankoopkosten: return p.edtAankoopKosten;
-    case BeleggingVeldT::Verkoopkosten: return p.edtVerkoopKosten;
-    case BeleggingVeldT::Beheerskosten: return p.edtBeheersKosten;
-    case BeleggingVeldT::Rendement: return p.edtRendement;
-    case BeleggingVeldT::Doel: return p.edtEindkapitaal;
-    case BeleggingVeldT::Geen: break;
-    }
-    return nullptr;
-}
-
 void BeleggingRekeningBasicPageControllerT::toonFout(const BeleggingBevindingT &aFout)
 {
-    ShowError(aFout.tekst, veld(aFout.veld));
+    ShowError(aFout.tekst, Plane().Veld(aFout.veld));
 }
 
 void BeleggingRekeningBasicPageControllerT::vulTabel(const BeleggingRekeningBasicCalculatorT *aCalculator)

@@ -54,6 +54,8 @@ public:
     // The providers' pages pass their own page code.
     explicit BeleggingRekeningBasicViewPlaneT(const QString &aPaginaCode = QStringLiteral("BR.1"));
     TFrmBeleggingRekeningBasic &getForm() const { return *fForm; }
+    // The control a check's finding points at; none for "Geen".
+    SimpleDataControlAdapterT *Veld(BeleggingVeldT aVeld) const;
 
     // The groups a provider page shows or hides. The withdrawal group shows
     // the AXA text only when both flags are set.
@@ -157,7 +159,6 @@ private:
     QString product() const;
     bool isBEW() const;
     void toonFout(const BeleggingBevindingT &aFout);
-    SimpleDataControlAdapterT *veld(BeleggingVeldT aVeld);
     void bepaalVerhouding();
     void gewogenFondsRendement();
     void vulTabel(const BeleggingRekeningBasicCalculatorT *aCalculator);
