@@ -854,7 +854,9 @@ INSERT INTO BeleggingsProfielDefinitie (GUID, MaatschappijNaam, MaatschappijID, 
   ('DLVPMF', 'Demonstratie Delta Lloyd', 999, 0, 'Beleggersprofiel Delta Lloyd (demonstratie)', '',
     'DLVPMF-VRAGEN', 'Defensief', 3, 4, 'Neutraal', 5, 7, 'Offensief', 8, 9),
   ('ABN', 'Demonstratie ABN AMRO', 999, 1, 'Beleggersprofiel ABN AMRO (demonstratie)', '',
-    'ABN-VRAGEN', 'Defensief', 1, 1, 'Neutraal', 2, 2, 'Offensief', 3, 3);
+    'ABN-VRAGEN', 'Defensief', 1, 1, 'Neutraal', 2, 2, 'Offensief', 3, 3),
+  ('NNEK', 'Demonstratie NN', 999, 0, 'Beleggersprofiel NN (demonstratie)', '',
+    'NNEK-VRAGEN', 'Defensief', 3, 4, 'Neutraal', 5, 7, 'Offensief', 8, 9);
 INSERT INTO BeleggingsProfielVragen (VraagGUID, ProfielGUID, VraagNummer, Vraag, RestVraag, AntwoordType,
     AntwoordVerplicht, Volgorde) VALUES
   ('FORTIS1', 'FORTIS-VRAGEN', '1', 'Hoe lang wilt u het geld laten renderen?', '', 1, 1, 1),
@@ -880,7 +882,10 @@ INSERT INTO BeleggingsProfielVragen (VraagGUID, ProfielGUID, VraagNummer, Vraag,
   ('DLVPMF3', 'DLVPMF-VRAGEN', '3', 'Hoeveel ervaring heeft u met beleggen', 'in aandelen of beleggingsfondsen?', 1, 1, 3),
   ('ABN1', 'ABN-VRAGEN', '1', 'Hoe lang wilt u het geld laten renderen?', '', 1, 1, 1),
   ('ABN2', 'ABN-VRAGEN', '2', 'Wat doet u als uw belegging in een jaar 20% minder waard wordt?', '', 1, 1, 2),
-  ('ABN3', 'ABN-VRAGEN', '3', 'Hoeveel ervaring heeft u met beleggen', 'in aandelen of beleggingsfondsen?', 1, 1, 3);
+  ('ABN3', 'ABN-VRAGEN', '3', 'Hoeveel ervaring heeft u met beleggen', 'in aandelen of beleggingsfondsen?', 1, 1, 3),
+  ('NNEK1', 'NNEK-VRAGEN', '1', 'Hoe lang wilt u het geld laten renderen?', '', 1, 1, 1),
+  ('NNEK2', 'NNEK-VRAGEN', '2', 'Wat doet u als uw belegging in een jaar 20% minder waard wordt?', '', 1, 1, 2),
+  ('NNEK3', 'NNEK-VRAGEN', '3', 'Hoeveel ervaring heeft u met beleggen', 'in aandelen of beleggingsfondsen?', 1, 1, 3);
 INSERT INTO BeleggingsProfielAntwoorden (VraagGUID, Antwoord, Volgorde, Punten) VALUES
   ('FORTIS1', 'Korter dan 5 jaar.', 1, 1),
   ('FORTIS1', 'Tussen de 5 en 15 jaar.', 2, 2),
@@ -953,7 +958,16 @@ INSERT INTO BeleggingsProfielAntwoorden (VraagGUID, Antwoord, Volgorde, Punten) 
   ('ABN2', 'Ik koop bij.', 3, 3),
   ('ABN3', 'Geen.', 1, 1),
   ('ABN3', 'Enige.', 2, 2),
-  ('ABN3', 'Veel.', 3, 3);
+  ('ABN3', 'Veel.', 3, 3),
+  ('NNEK1', 'Korter dan 5 jaar.', 1, 1),
+  ('NNEK1', 'Tussen de 5 en 15 jaar.', 2, 2),
+  ('NNEK1', 'Langer dan 15 jaar.', 3, 3),
+  ('NNEK2', 'Ik verkoop mijn beleggingen.', 1, 1),
+  ('NNEK2', 'Ik wacht af.', 2, 2),
+  ('NNEK2', 'Ik koop bij.', 3, 3),
+  ('NNEK3', 'Geen.', 1, 1),
+  ('NNEK3', 'Enige.', 2, 2),
+  ('NNEK3', 'Veel.', 3, 3);
 
 -- The products that compute through the insurers' XML calculation libraries:
 -- Westland Utrecht ("WU/WURekInt.dll").
@@ -1545,6 +1559,11 @@ INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, IsSpaarFonds, Bestaat5jaar, 
 INSERT INTO Beleggingrekening (code, Naam, MaatschappijID, AankoopKostenPerc, VerkoopKostenPerc, BeheerKostenPerc,
     MinimaleEersteStorting, MinimalePremieMaand, MaximaleDuurjaar, heeftfondsen, isStandaardRekening, Beleggingsprofiel)
   VALUES ('BRGDS', 'De Goudse Beleggingsrekening', 4, 0, 0, 0.5, 0, 25, 40, 1, 0, '');
+-- Nationale Nederlanden's fund mosaic: profile from the questionnaire "NNEK",
+-- projection and application through the fund-mosaic service.
+INSERT INTO Beleggingrekening (code, Naam, MaatschappijID, AankoopKostenPerc, VerkoopKostenPerc, BeheerKostenPerc,
+    isStandaardRekening, Beleggingsprofiel)
+  VALUES ('BRNNEK', 'Fondsenmozaïek', 7, 2, 0.5, 0.75, 0, 'NNEK');
 INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, IsSpaarFonds, Bestaat5jaar, Bestaat20jaar, AanvangHistorie,
     Profiel, HistorischRendement, BeheerKostenPerc, BeheerKostenPercmetNHG) VALUES
   ('BRGDS-MIX', 'BRGDS', 'De Goudse Mixfonds', 'GDSMIX', 0, 1, 1, 1997, 4, 5.3, 0.6, 0.5),

@@ -112,7 +112,8 @@ TEST_F(ControllerTest, InvestmentModulesByCode)
     auto eigen = fController.GetBeleggingBlackbox(QStringLiteral("KLBR"));
     EXPECT_TRUE(dynamic_cast<GodBeleggingT *>(eigen.get()));
     EXPECT_EQ(fController.GetBeleggingCodes(),
-              (QStringList{QStringLiteral("KLBR"), QStringLiteral("XXXXBEL"), QStringLiteral("BRGDS")}));
+              (QStringList{QStringLiteral("KLBR"), QStringLiteral("XXXXBEL"), QStringLiteral("BRGDS"),
+                           QStringLiteral("BRNNEK")}));
 }
 
 // ---- Lookups --------------------------------------------------------------------------------

@@ -46,29 +46,10 @@ protected:
         ASSERT_TRUE(fData.isValid());
         fVorigePad = ProductDb::instance().path();
         const QString pad = ProductDbInstallerT::install(fData.path() + QStringLiteral("/"));
-        // The fund-mosaic account and a three-question "NNEK" questionnaire
-        // scored by the sum of its answers.
-        QStringList sql{
-            QStringLiteral("UPDATE Lening SET BeleggingNietToestaan = 0 WHERE GUID = 'KLANN'"),
-            QStringLiteral("INSERT INTO Beleggingrekening (code, Naam, MaatschappijID, AankoopKostenPerc, "
-                           "VerkoopKostenPerc, BeheerKostenPerc, isStandaardRekening, Beleggingsprofiel) VALUES "
-                           "('BRNNEK', 'Fondsenmozaïek', 6, 2, 0.5, 0.75, 0, 'NNEK')"),
-            QStringLiteral("INSERT INTO BeleggingsProfielDefinitie (GUID, MaatschappijNaam, MaatschappijID, "
-                           "ScoreBerekening, Titel, Logo, ProfielGUID, DefensiefNaam, DefensiefMin, DefensiefMax, "
-                           "NeutraalNaam, NeutraalMin, NeutraalMax, OffensiefNaam, OffensiefMin, OffensiefMax) VALUES "
-                           "('NNEK', 'Demonstratie NN', 999, 0, 'Beleggersprofiel NN (demonstratie)', '', "
-                           "'NNEK-VRAGEN', 'Defensief', 3, 4, 'Neutraal', 5, 7, 'Offensief', 8, 9)")};
-        for (int k = 1; k <= 3; ++k) {
-            sql << QStringLiteral("INSERT INTO BeleggingsProfielVragen (VraagGUID, ProfielGUID, VraagNummer, Vraag, "
-                                  "RestVraag, AntwoordType, AntwoordVerplicht, Volgorde) VALUES "
-                                  "('NNEK%1', 'NNEK-VRAGEN', '%1', 'Vraag %1', '', 1, 1, %1)")
-                       .arg(k);
-            for (int a = 1; a <= 3; ++a)
-                sql << QStringLiteral("INSERT INTO BeleggingsProfielAntwoorden (VraagGUID, Antwoord, Volgorde, Punten) "
-                                      "VALUES ('NNEK%1', 'Antwoord %2', %2, %2)")
-                           .arg(k)
-                           .arg(a);
-        }
+        // The shipped product database holds the fund-mosaic account "BRNNEK"
+        // and its questionnaire "NNEK"; only the walk's lender must allow an
+        // investment account.
+        const QStringList sql{QStringLiteral("UPDATE Lening SET BeleggingNietToestaan = 0 WHERE GUID = 'KLANN'")};
         constructie_walk::wijzigProductDb(pad, sql);
         ProductDb::instance().setPath(pad);
         startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"), vulDossier);
