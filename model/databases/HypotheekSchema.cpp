@@ -38,38 +38,54 @@ struct OntbrekendT
     int aantal() const { return static_cast<int>(tabellen.size() + kolommen.size()); }
 };
 
-// The columns of the database, read once per table (names in lower case); a
-// table that is not there yet has none.
+// The columns of every table of the database (names in lower case), read
+// in one query when the check starts: one round trip instead of one per
+// table, which a server database feels on every opening. A table that is
+// not there has no columns.
 class BestaandeKolommenT
 {
 public:
-    explicit BestaandeKolommenT(DatabaseSessionT &aSession) : fSession(aSession) {}
+    explicit BestaandeKolommenT(DatabaseSessionT &aSession)
+    {
+        const QString sql = aSession.engine() == DatabaseEngineT::PostgreSQL
+            // The catalogue itself: information_schema.columns checks rights
+            // row by row and takes tens of milliseconds.
+            ? QStringLiteral("SELECT lower(c.relname), lower(a.attname) FROM pg_catalog.pg_attribute AS a "
+                             "JOIN pg_catalog.pg_class AS c ON c.oid = a.attrelid "
+                             "JOIN pg_catalog.pg_namespace AS n ON n.oid = c.relnamespace "
+                             "WHERE n.nspname = current_schema() AND c.relkind IN ('r', 'p') "
+                             "AND a.attnum > 0 AND NOT a.attisdropped")
+            : QStringLiteral("SELECT lower(m.name), lower(p.name) FROM sqlite_master AS m, "
+                             "pragma_table_info(m.name) AS p WHERE m.type = 'table'");
+        if (const SQLRowSetPtr rijen = aSession.select(sql))
+            for (const QVariantList &rij : rijen->rows)
+                fKolommen[rij.value(0).toString()] << rij.value(1).toString();
+    }
+
+    bool heeftTabel(const QString &aTabel) const { return fKolommen.count(aTabel.toLower()) > 0; }
 
     // True when the column is there or already counted as missing; otherwise
     // counts it as missing.
     bool bekendOfNieuw(const QString &aTabel, const QString &aKolom)
     {
-        auto gevonden = fKolommen.find(aTabel.toLower());
-        if (gevonden == fKolommen.end())
-            gevonden = fKolommen.emplace(aTabel.toLower(), fSession.columnNames(aTabel)).first;
-        if (gevonden->second.contains(aKolom.toLower()))
+        QStringList &kolommen = fKolommen[aTabel.toLower()];
+        if (kolommen.contains(aKolom.toLower()))
             return true;
-        gevonden->second << aKolom.toLower();
+        kolommen << aKolom.toLower();
         return false;
     }
 
 private:
-    DatabaseSessionT &fSession;
     std::map<QString, QStringList> fKolommen;
 };
 
 OntbrekendT ontbrekend(DatabaseSessionT &aSession, const BDEObjectStoreConfigurationT &aMapping)
 {
     OntbrekendT result;
-    for (const char *tabel : HypotheekSchemaT::toegevoegdeTabellen())
-        if (!aSession.tableExists(tekst(tabel)))
-            result.tabellen.push_back(tabel);
     BestaandeKolommenT bestaand(aSession);
+    for (const char *tabel : HypotheekSchemaT::toegevoegdeTabellen())
+        if (!bestaand.heeftTabel(tekst(tabel)))
+            result.tabellen.push_back(tabel);
     for (const HypotheekSchemaKolomT &kolom : HypotheekSchemaT::toegevoegdeKolommen())
         if (!bestaand.bekendOfNieuw(tekst(kolom.tabel), tekst(kolom.kolom)))
             result.kolommen.push_back({tekst(kolom.tabel), tekst(kolom.kolom), kolom.soort, kolom.sleutel});
