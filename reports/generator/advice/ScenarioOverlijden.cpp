@@ -22,6 +22,8 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -83,7 +85,7 @@ using SoFormatT = QString (*)(const QString &, bool, const VerzekeringBlackboxT 
 class SoVerzekeringTekstT
 {
 public:
-    SoVerzekeringTekstT(const ReportGeneratorDienstenT &aDiensten) : fDiensten(aDiensten) {}
+    explicit SoVerzekeringTekstT(const ReportGeneratorDienstenT &aDiensten) : fDiensten(aDiensten) {}
 
     QString tekst;
 
@@ -221,16 +223,16 @@ void soVerzekeringen(ReportGeneratorT &g, SoVerzekeringTekstT &t)
 
     const AnalyseBestaandeVoorzieningenDataT &b =
         g.Situatie().getHuidigeSituatie().BestaandeVoorzieningenGegevens.getObject();
-    for (const auto *lijst : {&b.BestaandeLevenPolissen, &b.BestaandeSpaarPolissen}) {
-        const int aantal = lijst == &b.BestaandeLevenPolissen ? b.AantalBestaandeLevenPolissen.getValue()
-                                                               : b.AantalBestaandeSpaarPolissen.getValue();
+    const std::pair<const GemengdeVerzekeringArrayFieldT *, int> gemengdeLijsten[] = {
+        {&b.BestaandeLevenPolissen, b.AantalBestaandeLevenPolissen.getValue()},
+        {&b.BestaandeSpaarPolissen, b.AantalBestaandeSpaarPolissen.getValue()}};
+    for (const auto &[lijst, aantal] : gemengdeLijsten)
         for (const GemengdeVerzekeringDataT *p : soBestaand<GemengdeVerzekeringDataT>(*lijst, aantal)) {
             if (!p->VoortzettenInNieuweConstructie.getValue())
                 continue;
             t.scheiding();
             t.gemengd(*p, p->VrijeProduktnaam.getValue(), true, nullptr, &FormatDekkingRisico);
         }
-    }
     for (const RisicoVerzekeringDataT *p :
          soBestaand<RisicoVerzekeringDataT>(b.BestaandeRisicoPolissen, b.AantalBestaandeRisicoPolissen.getValue())) {
         if (!p->VoortzetteninNieuweContructie.getValue())
