@@ -10,6 +10,7 @@
 #include "reports/docx/Sjablonen.h"
 #include "reports/framework/OpenXMLDocumentController.h"
 #include "reports/generator/UitvoerCache.h"
+#include "reports/pfa/PFAUitgangspunten.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -22,13 +23,14 @@ namespace {
 Q_LOGGING_CATEGORY(lcPfaWerkbestanden, "tarvo.log", QtWarningMsg)
 
 // The final fill without chapter contents of its own: the advice report's
-// fill in PFA mode.
+// fill in PFA mode, with the scenario chapters' starting points.
 bool pfaZonderHoofdstukInhoud(PFAGeneratorT &aGenerator, bool)
 {
     aGenerator.PFAMode = true;
     if (!aGenerator.Report().HasDocument())
         return true;
     aGenerator.PrepareFill();
+    FillPFAScenarioUitgangspunten(aGenerator);
     aGenerator.UpdateFields();
     return true;
 }

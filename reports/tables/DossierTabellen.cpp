@@ -25,6 +25,7 @@
 #include "reports/tables/RisicoProfielTabellen.h"
 #include "reports/tables/WensenKlantProfielTabellen.h"
 #include "reports/tables/WoonsituatieTabellen.h"
+#include "reports/tables/ZonnepanelenTable.h"
 
 namespace {
 
@@ -122,6 +123,8 @@ std::vector<DossierTabelT> maakDossierTabellen()
         dossierTabelRij("TabelInventarisatiePolissenUitgebreid", "CreateTabelInventarisatiePolissenUitgebreid",
                         SoortT::Advies, A, RegelT::Altijd,
                         AdviesTabelBouwerT(&BuildInventarisatiePolissenUitgebreidTable)),
+        dossierTabelRij("tabelZonnepanelen", "CreateTabelZonnepanelen", SoortT::Dossier, A,
+                        RegelT::ZonnePanelenSpecificatie, DossierTabelBouwerT(&BuildZonnepanelenTable)),
     };
 }
 
@@ -176,6 +179,8 @@ bool IsIngeschakeld(TabelVoorwaardeT aVoorwaarde, const NewDossierDataT &aDossie
         return heeftOpgave && heeftKinderen;
     case TabelVoorwaardeT::PFAAdviesVerwerken:
         return anItem && anItem->RapportageAdvies.getRapportageAdvies().PFAAdviesInPFAVerwerken.getValue() == 1;
+    case TabelVoorwaardeT::ZonnePanelenSpecificatie:
+        return aDossier.ZonnePanelenSpecificatie.getValue();
     }
     return false;
 }

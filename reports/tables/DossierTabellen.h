@@ -38,6 +38,8 @@ enum class TabelVoorwaardeT
     // person's current home keeps the amounts the inventory gave it.
     HuidigeLeningdelenClient,
     HuidigeLeningdelenPartner,
+    // The adviser specified solar panels for the household.
+    ZonnePanelenSpecificatie,
 };
 
 using TabelBouwerVariantT = std::variant<std::monostate, DossierTabelBouwerT, SituatieTabelBouwerT,

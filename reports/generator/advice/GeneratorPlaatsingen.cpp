@@ -66,7 +66,6 @@ std::vector<GeneratorPlaatsingT> maakGeneratorPlaatsingen()
         dossierRij("TabelTotKostenLevensonderhoud"),
         dossierRij("TabelKlantProfielVrij"),
         dossierRij("TabelAdviesPolissenUitgebreid"),
-        // The solar panels join the dossier-table list with their document.
         dossierRij("TabelAdvieskosten"),
         dossierRij("TabelInventarisatiePolissenUitgebreid"),
         dossierRij("tabelZonnepanelen"),

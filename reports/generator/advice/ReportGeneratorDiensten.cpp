@@ -8,6 +8,7 @@
 #include "products/controller/BlackboxController.h"
 #include "reports/charts/MyTimeLine.h"
 #include "reports/generator/advice/AdviesHuishouden.h"
+#include "reports/generator/advice/BankgarantieZonnepanelen.h"
 #include "reports/generator/advice/BestaandeVoorzieningen.h"
 #include "reports/generator/advice/EDRFinanciering.h"
 #include "reports/generator/advice/FinancieringVariabelen.h"
@@ -18,6 +19,7 @@
 #include "reports/generator/advice/InventarisatieSecties.h"
 #include "reports/generator/advice/OnderpandVariabelen.h"
 #include "reports/generator/advice/PersoonVariabelen.h"
+#include "reports/generator/advice/ScenarioWoonlasten.h"
 
 #include <exception>
 
@@ -76,6 +78,14 @@ ReportGeneratorDienstenT ProgrammaGeneratorDiensten(HypotheekWizardControllerT *
     d.Blok(AdviesBlokT::Financiering) = [bron = ProgrammaFinancieringBron()](ReportGeneratorT &g) {
         FillFinancieringVariabelen(g, bron);
     };
+    // The policies block: of its product steps so far the bank guarantee
+    // and the solar panels, at their place between the Goudse Flexx set and
+    // the term-life policy.
+    d.Blok(AdviesBlokT::Polissen) = [](ReportGeneratorT &g) {
+        FillBankgarantieStap(g);
+        FillZonnepanelenStap(g);
+    };
+    d.Blok(AdviesBlokT::ScenarioUitgangspunten) = FillScenarioZAOUitgangspunten;
     d.Blok(AdviesBlokT::Advieskosten) = [](ReportGeneratorT &g) {
         if (g.Item())
             FillEDRFinancieringTekst(*g.Item(), g.DocVar());

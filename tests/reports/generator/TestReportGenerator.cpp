@@ -216,8 +216,9 @@ TEST(GeneratorPlaatsingen, EachBookmarkOnceInTheDocumentsOrderWithItsBuilder)
     EXPECT_EQ(rijen.front().Bladwijzer, QStringLiteral("TabelPersoonlijkeGegevens"));
     EXPECT_EQ(rijen[2].Bladwijzer, QStringLiteral("TabelInkomenHS"));
     EXPECT_EQ(rijen.back().Bladwijzer, QStringLiteral("GrafiekInkomenCalamiteitenPartner"));
-    // The solar panels come with their document.
-    EXPECT_EQ(zonderLijst, 1);
+    // Every dossier table now has its row in the list, the solar panels last.
+    EXPECT_EQ(zonderLijst, 0);
+    EXPECT_NE(ZoekDossierTabel(QStringLiteral("tabelZonnepanelen")), nullptr);
     EXPECT_NE(ZoekDossierTabel(QStringLiteral("TabelAdvieskosten")), nullptr);
     EXPECT_NE(ZoekDossierTabel(QStringLiteral("TabelInventarisatiePolissenUitgebreid")), nullptr);
 }

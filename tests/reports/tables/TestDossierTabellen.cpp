@@ -38,10 +38,10 @@ int verwachteVariant(TabelBouwerSoortT aSoort)
     return -1;
 }
 
-TEST(DossierTabellen, ThirtyThreeBookmarksEachOnceWithABuilderOfItsKind)
+TEST(DossierTabellen, ThirtyFourBookmarksEachOnceWithABuilderOfItsKind)
 {
     const auto &tabellen = DossierTabellen();
-    ASSERT_EQ(tabellen.size(), 33u);
+    ASSERT_EQ(tabellen.size(), 34u);
     std::set<QString> gezien;
     for (const DossierTabelT &tabel : tabellen) {
         SCOPED_TRACE(tabel.Bladwijzer.toStdString());
@@ -52,7 +52,7 @@ TEST(DossierTabellen, ThirtyThreeBookmarksEachOnceWithABuilderOfItsKind)
         }
     }
     EXPECT_EQ(tabellen.front().Bladwijzer, QStringLiteral("TabelProductDoelsparen"));
-    EXPECT_EQ(tabellen.back().Bladwijzer, QStringLiteral("TabelInventarisatiePolissenUitgebreid"));
+    EXPECT_EQ(tabellen.back().Bladwijzer, QStringLiteral("tabelZonnepanelen"));
 }
 
 TEST(DossierTabellen, KindDocumentAndRuleOfSomeRows)
@@ -74,6 +74,8 @@ TEST(DossierTabellen, KindDocumentAndRuleOfSomeRows)
          TabelVoorwaardeT::HeeftPartner},
         {"TabelSamenvattingOpgegevenWP", TabelBouwerSoortT::Situatie, TabelDocumentT::Adviesrapport,
          TabelVoorwaardeT::HeeftPensioenopgaveEnKinderen},
+        {"tabelZonnepanelen", TabelBouwerSoortT::Dossier, TabelDocumentT::Adviesrapport,
+         TabelVoorwaardeT::ZonnePanelenSpecificatie},
     };
     for (const GevalT &geval : gevallen) {
         SCOPED_TRACE(geval.bladwijzer);
@@ -106,7 +108,7 @@ TEST_F(DossierTabelRegels, AnEmptyDossierEnablesOnlyTheUnconditionalTables)
          {TabelVoorwaardeT::HeeftKinderen, TabelVoorwaardeT::HeeftPartner,
           TabelVoorwaardeT::HeeftBestaandeVoorzieningen, TabelVoorwaardeT::HeeftOpgegevenVermogen,
           TabelVoorwaardeT::HeeftPensioenopgave, TabelVoorwaardeT::HeeftPensioenopgaveEnKinderen,
-          TabelVoorwaardeT::PFAAdviesVerwerken})
+          TabelVoorwaardeT::PFAAdviesVerwerken, TabelVoorwaardeT::ZonnePanelenSpecificatie})
         EXPECT_FALSE(IsIngeschakeld(regel, dossier, &item)) << static_cast<int>(regel);
 }
 
