@@ -184,12 +184,16 @@ TEST_P(KlantProfielOpslagTest, ADatabaseOfThePreviousProgramOpensWithTheNewColum
     int weg = 0;
     {
         DatabaseSessionT &sessie = db().store().session();
+        // One transaction: SQLite would otherwise write every table copy to
+        // disk on its own.
+        sessie.beginTransaction();
         for (auto tabel = kVorigeKolommen.cbegin(); tabel != kVorigeKolommen.cend(); ++tabel)
             for (const QString &kolom : sessie.columnNames(tabel.key()))
                 if (!tabel.value().contains(kolom)) {
                     sessie.execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(tabel.key(), kolom));
                     ++weg;
                 }
+        sessie.commit();
         EXPECT_FALSE(sessie.columnExists(QStringLiteral("KLProfKlant"), QStringLiteral("Algemeen1Vraag1")));
     }
 
