@@ -14,6 +14,7 @@
 #include "products/productdb/ProductDbInstaller.h"
 #include "pages/results/scenario/ResultaatScenarioPagina.h"
 #include "pages/reporting/ResultaatGenereerRapportPage.h"
+#include "pages/reporting/SoortDocumentSelectorPage.h"
 #include "shell/advice/NewDossierMain.h"
 #include "shell/browse/BaseBrowseController.h"
 #include "shell/browse/BrowseForm.h"
@@ -32,6 +33,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -209,9 +211,15 @@ public: // also for the steps' shared test helpers
         dialogs.addAnswer(IDYES);
         wizard->View()->ForwardButton()->click();
         run();
-        // The tab "Rapportage" follows the last step: nothing ticked, on
-        // past its documents page and the overview.
-        if (auto *documenten = page<ResultaatRapportGeneratiePageControllerT>()) {
+        // The tab "Rapportage" follows the last step: the documents made
+        // are viewed, or nothing ticked on its documents page, and on past
+        // the overview.
+        if (auto *soort = page<SoortDocumentSelectorPageControllerT>()) {
+            soort->Plane().getForm().cxButton3->click();
+            forward();
+            wizard->View()->ForwardButton()->click();
+            run();
+        } else if (auto *documenten = page<ResultaatRapportGeneratiePageControllerT>()) {
             documenten->Plane().ZetAlles(false);
             forward();
             wizard->View()->ForwardButton()->click();

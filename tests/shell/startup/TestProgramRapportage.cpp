@@ -1,7 +1,8 @@
 // The documents of an advice in the running program: the reference
-// household's calculation opened from the browse window, the node
-// "Documenten" on the main page's tree and forward: the tab "Rapportage"
-// with the page that makes the documents, every document ticked, forward:
+// household's calculation opened from the browse window, its advice and the
+// tab "Rapportage": the choice of the kind of documents, the application
+// documents and forward: the page that makes the documents, every document
+// ticked, forward:
 // the documents are made in the dossier's folder and the overview lists
 // them newest first; the advice report holds the financing specification;
 // "Openen" hands one to the desktop.
@@ -10,6 +11,8 @@
 #include "model/ModelDossier.h"
 #include "pages/reporting/ResultaatGenereerRapportPage.h"
 #include "pages/reporting/ResultaatRapportenPage.h"
+#include "pages/reporting/PFAChapterSelectorPage.h"
+#include "pages/reporting/SoortDocumentSelectorPage.h"
 #include "products/productdb/ProductDb.h"
 #include "products/productdb/ProductDbInstaller.h"
 #include "reports/framework/LibreOffice.h"
@@ -28,6 +31,11 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "tests/shell/startup/ProgramWizardTest.h"
@@ -35,6 +43,13 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The name the document list gives a document it made: the moment, then
+// the dossier's mode in brackets.
+QRegularExpression gegenereerdeNaam()
+{
+    return QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d   \\d\\d-\\d\\d-\\d\\d     \\[[^\\]]*\\] "));
+}
 
 class ProgramRapportage : public ProgramWizardTest
 {
@@ -53,6 +68,15 @@ protected:
         });
     }
 
+    // The advice's calculation, then the tab "Rapportage" as the adviser
+    // picks it; the messages on the way to the calculation are passed over.
+    void naarRapportage()
+    {
+        pickAndGoForward(DossierNode::kAdviesItem);
+        dialogs.clear();
+        selectTab(tabRapportage);
+    }
+
     VerscheeptProductDbT fVerscheept;
     QString fId;
 };
@@ -60,7 +84,11 @@ protected:
 TEST_F(ProgramRapportage, DocumentsAreMadeAndListedNewestFirst)
 {
     openFromBrowse();
-    pickAndGoForward(DossierNode::kDocumenten);
+    naarRapportage();
+    auto *soort = page<SoortDocumentSelectorPageControllerT>();
+    ASSERT_NE(soort, nullptr) << dialogs.texts().join('|').toStdString();
+    soort->Plane().getForm().cxButton1->click();
+    forward();
     auto *generatie = page<ResultaatRapportGeneratiePageControllerT>();
     ASSERT_NE(generatie, nullptr) << dialogs.texts().join('|').toStdString();
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabRapportage);
@@ -85,7 +113,7 @@ TEST_F(ProgramRapportage, DocumentsAreMadeAndListedNewestFirst)
     for (int i = 0; i < lijst->topLevelItemCount(); ++i) {
         const QString naam = lijst->topLevelItem(i)->text(0);
         EXPECT_TRUE(QFileInfo(overzicht->PadVan(i)).isFile()) << naam.toStdString();
-        if (naam.contains(QStringLiteral(" [Documenten] ")))
+        if (gegenereerdeNaam().match(naam).hasMatch())
             ++gegenereerd;
         if (i > 0)
             EXPECT_GE(lijst->topLevelItem(i - 1)->data(0, Qt::UserRole).toLongLong(),
@@ -102,7 +130,7 @@ TEST_F(ProgramRapportage, DocumentsAreMadeAndListedNewestFirst)
     int gelezen = 0;
     QString gemaakt;
     for (int i = 0; i < lijst->topLevelItemCount(); ++i) {
-        if (!overzicht->PadVan(i).endsWith(QStringLiteral(".docx")) || !lijst->topLevelItem(i)->text(0).contains(" [Documenten] "))
+        if (!overzicht->PadVan(i).endsWith(QStringLiteral(".docx")) || !gegenereerdeNaam().match(lijst->topLevelItem(i)->text(0)).hasMatch())
             continue;
         ++gelezen;
         gemaakt = overzicht->PadVan(i);
@@ -150,6 +178,17 @@ TEST_F(ProgramRapportage, DocumentsAreMadeAndListedNewestFirst)
     QFile bestand(pdf);
     ASSERT_TRUE(bestand.open(QIODevice::ReadOnly)) << pdf.toStdString();
     EXPECT_TRUE(bestand.read(5) == "%PDF-");
+}
+
+TEST_F(ProgramRapportage, ADossierOpenedForItsDocumentsOnlyShowsThem)
+{
+    openFromBrowse();
+    pickAndGoForward(DossierNode::kDocumenten);
+    auto *overzicht = page<ResultaatRapportenPageControllerT>();
+    ASSERT_NE(overzicht, nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabRapportage);
+    EXPECT_EQ(overzicht->Plane().getPageCode(), QStringLiteral("R.2"));
+    closeAnalysis();
 }
 
 } // namespace
