@@ -761,6 +761,10 @@ void PFAChapterSelectorControllerT::GenerateDocument()
     bewaar();
     if (!fSituatie)
         return;
+    if (!fKantoor) {
+        fDiensten.meld(PFAKeuzeTeksten::kGeenKantoor);
+        return;
+    }
     try {
         const PFAUitkomstT uitkomst =
             fDiensten.genereer(fWizard, *fSituatie, fItem, Plane().getForm().cmbxConfig->currentText());

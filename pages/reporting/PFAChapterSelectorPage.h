@@ -51,6 +51,8 @@ inline const QString kTipSlepen = QStringLiteral("Wijzig de volgorde van de hoof
 inline const QString kTipLeeg =
     QStringLiteral("Volgorde van de hoofdstukken kan worden aangepast als ook de lege hoofdstukken worden getoond.");
 inline const QString kOntbrekend = QStringLiteral("De volgende hoofdstukken zijn niet gevonden:");
+inline const QString kGeenKantoor =
+    QStringLiteral("Het document kon niet worden gemaakt: er zijn geen kantoorgegevens geopend.");
 } // namespace PFAKeuzeTeksten
 
 inline constexpr int kPFAAantalDelen = 10;
@@ -137,7 +139,9 @@ public:
     void ResetOrderClick();
     void ToonLeegChanged();
     void GroepChanged(int aDeel);
-    // Stores the choice, saves the office record and makes the document.
+    // Stores the choice, saves the office record and makes the document;
+    // without an office record there are no chapters to make it from, which
+    // the adviser is told.
     void GenerateDocument();
     // The hint style of before the page, on every way out.
     void HerstelHintStijl();

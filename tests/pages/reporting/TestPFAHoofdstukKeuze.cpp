@@ -34,7 +34,7 @@ protected:
         dossier = referentie::kopieReferentieDossier();
         item = &referentie::referentieAdvies(*dossier);
         PFAKeuzeDienstenT d;
-        d.pfa.kantoor = [this] { return &kantoor; };
+        d.pfa.kantoor = [this] { return geenKantoor ? nullptr : &kantoor; };
         d.pfa.bewaarKantoor = [this](KantoorDataT &) { ++bewaard; };
         d.bezitEnSchuld = [this](const HuidigeSituatieFieldT &, const NewDossierDataT *,
                                  const HypotheekBerekeningItemDataT *) { return bezitEnSchuld; };
@@ -46,7 +46,12 @@ protected:
             return uitkomst;
         };
         d.meld = [this](const QString &aTekst) { meldingen << aTekst; };
-        pagina = std::make_unique<PFAChapterSelectorControllerT>(d);
+        diensten = d;
+        maakPagina();
+    }
+    void maakPagina()
+    {
+        pagina = std::make_unique<PFAChapterSelectorControllerT>(diensten);
         pagina->SetHost(&host);
         laad();
     }
@@ -85,6 +90,8 @@ protected:
     std::unique_ptr<NewDossierDataT> dossier;
     HypotheekBerekeningItemDataT *item = nullptr;
     KantoorDataT kantoor;
+    bool geenKantoor = false;
+    PFAKeuzeDienstenT diensten;
     int bewaard = 0;
     std::pair<bool, bool> bezitEnSchuld{true, false};
     QStringList gemaakt;
@@ -345,6 +352,20 @@ TEST_F(PFAKeuzeTest, TheDocumentIsNamedAfterTheTemplateBoxAndItsProblemsAreShown
     pagina->GenerateDocument();
     ASSERT_EQ(meldingen.size(), 2);
     EXPECT_EQ(meldingen[1], fout);
+}
+
+TEST_F(PFAKeuzeTest, WithoutAnOfficeRecordForwardSaysSoAndMakesNothing)
+{
+    geenKantoor = true;
+    maakPagina();
+    EXPECT_EQ(pagina->Kantoor(), nullptr);
+    EXPECT_EQ(pagina->AantalHoofdstukken(), 0);
+    const int b = bewaard;
+    pagina->GenerateDocument();
+    EXPECT_TRUE(gemaakt.isEmpty()) << "no run without the office's chapters";
+    ASSERT_EQ(meldingen.size(), 1);
+    EXPECT_EQ(meldingen[0], PFAKeuzeTeksten::kGeenKantoor);
+    EXPECT_EQ(bewaard, b) << "there is no office record to save";
 }
 
 TEST_F(PFAKeuzeTest, TheHintStyleGoesBackOnEveryWayOut)

@@ -13,7 +13,6 @@
 #include "products/productdb/ProductDb.h"
 #include "products/productdb/ProductDbInstaller.h"
 #include "pages/results/scenario/ResultaatScenarioPagina.h"
-#include "pages/reporting/ResultaatGenereerRapportPage.h"
 #include "pages/reporting/SoortDocumentSelectorPage.h"
 #include "shell/advice/NewDossierMain.h"
 #include "shell/browse/BaseBrowseController.h"
@@ -211,16 +210,11 @@ public: // also for the steps' shared test helpers
         dialogs.addAnswer(IDYES);
         wizard->View()->ForwardButton()->click();
         run();
-        // The tab "Rapportage" follows the last step: the documents made
-        // are viewed, or nothing ticked on its documents page, and on past
-        // the overview.
+        // The tab "Rapportage" follows the last step: its choice of the
+        // kind of documents, where viewing the documents made makes none,
+        // and on past the overview.
         if (auto *soort = page<SoortDocumentSelectorPageControllerT>()) {
             soort->Plane().getForm().cxButton3->click();
-            forward();
-            wizard->View()->ForwardButton()->click();
-            run();
-        } else if (auto *documenten = page<ResultaatRapportGeneratiePageControllerT>()) {
-            documenten->Plane().ZetAlles(false);
             forward();
             wizard->View()->ForwardButton()->click();
             run();

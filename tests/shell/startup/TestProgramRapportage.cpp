@@ -2,13 +2,16 @@
 // household's calculation opened from the browse window, its advice and the
 // tab "Rapportage": the choice of the kind of documents, the application
 // documents and forward: the page that makes the documents, every document
-// ticked, forward:
-// the documents are made in the dossier's folder and the overview lists
-// them newest first; the advice report holds the financing specification;
-// "Openen" hands one to the desktop.
+// ticked, forward: the documents are made in the dossier's folder and the
+// overview lists them newest first; the advice report holds the financing
+// specification; "Openen" hands one to the desktop. The choice of the
+// reporting documents leads to the chapter choice over the office's chapter
+// list; forward makes the personal financial advice, which the overview
+// lists. A dossier opened for its documents shows only the overview.
 
 #include "core/platform/EnvironmentInstellingen.h"
 #include "model/ModelDossier.h"
+#include "model/databases/KantoorDatabase.h"
 #include "pages/reporting/ResultaatGenereerRapportPage.h"
 #include "pages/reporting/ResultaatRapportenPage.h"
 #include "pages/reporting/PFAChapterSelectorPage.h"
@@ -45,10 +48,11 @@
 namespace {
 
 // The name the document list gives a document it made: the moment, then
-// the dossier's mode in brackets.
+// the mode the calculation was opened in, in brackets.
 QRegularExpression gegenereerdeNaam()
 {
-    return QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d   \\d\\d-\\d\\d-\\d\\d     \\[[^\\]]*\\] "));
+    return QRegularExpression(
+        QStringLiteral("^\\d{4}-\\d\\d-\\d\\d   \\d\\d-\\d\\d-\\d\\d     \\[Hypotheekberekening\\] "));
 }
 
 class ProgramRapportage : public ProgramWizardTest
@@ -58,6 +62,12 @@ protected:
 
     void SetUp() override
     {
+        // The office record is open, as after the adviser's login: its
+        // chapter list is what the chapter choice shows and the personal
+        // financial advice is made from.
+        KantoorDatabaseT *kantoren = KantoorDatabaseT::getInstance();
+        ASSERT_NE(kantoren, nullptr);
+        ASSERT_NE(kantoren->getKantoorData(), nullptr);
         startMetDossier(QStringLiteral("Referentie"), QStringLiteral("Referentie"), [this](NewDossierDataT &aDossier) {
             const QString id = aDossier.HypotheekId.getValue();
             const QString kantoor = aDossier.TPKantoorId.getValue();
@@ -178,6 +188,70 @@ TEST_F(ProgramRapportage, DocumentsAreMadeAndListedNewestFirst)
     QFile bestand(pdf);
     ASSERT_TRUE(bestand.open(QIODevice::ReadOnly)) << pdf.toStdString();
     EXPECT_TRUE(bestand.read(5) == "%PDF-");
+}
+
+TEST_F(ProgramRapportage, ThePersonalFinancialAdviceIsMadeFromTheChapterChoice)
+{
+    openFromBrowse();
+    naarRapportage();
+    auto *soort = page<SoortDocumentSelectorPageControllerT>();
+    ASSERT_NE(soort, nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabRapportage);
+    EXPECT_EQ(soort->Plane().getPageCode(), QStringLiteral("SD.0"));
+    TfrmSoortUitvoerSelector &keuzes = soort->Plane().getForm();
+    EXPECT_EQ(keuzes.cxLabel2->text(), QStringLiteral("Aanmaken van rapportage documenten."));
+    EXPECT_TRUE(keuzes.cxLabel2->isEnabled());
+    schermafdruk(QStringLiteral("-SD0"));
+
+    keuzes.cxButton2->click();
+    forward();
+    auto *hoofdstukken = page<PFAChapterSelectorControllerT>();
+    ASSERT_NE(hoofdstukken, nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(hoofdstukken->Plane().getPageCode(), QStringLiteral("PFA.1"));
+    TfrmPFAChapterSelector &form = hoofdstukken->Plane().getForm();
+    form.btnAlles->click();
+    int gelijst = 0;
+    for (QListWidget *l : form.lijsten)
+        gelijst += l->count();
+    EXPECT_GT(gelijst, 0);
+    EXPECT_GT(hoofdstukken->AantalHoofdstukken(), 0);
+    EXPECT_EQ(form.cxPageControl1->tabText(0),
+              QStringLiteral("Hoofdstukken (%1)").arg(hoofdstukken->AantalHoofdstukken()));
+    EXPECT_EQ(form.cxPageControl1->tabText(1), QStringLiteral("Bijlagen (%1)").arg(hoofdstukken->AantalBijlagen()));
+    form.cmbxConfig->setEditText(QString());
+    schermafdruk(QStringLiteral("-PFA1"));
+
+    // Forward makes the document under its default name; the overview
+    // lists it.
+    forward();
+    auto *overzicht = page<ResultaatRapportenPageControllerT>();
+    ASSERT_NE(overzicht, nullptr) << dialogs.texts().join('|').toStdString();
+    QTreeWidget *lijst = overzicht->Plane().getForm().lstvwBestanden;
+    int pfa = 0;
+    for (int i = 0; i < lijst->topLevelItemCount(); ++i)
+        if (lijst->topLevelItem(i)->text(0).endsWith(QStringLiteral("Persoonlijk Financieel Advies.docx"))) {
+            ++pfa;
+            const QByteArray xml = docx_test::deel(overzicht->PadVan(i), QStringLiteral("word/document.xml"));
+            EXPECT_TRUE(docx_test::xmlFout(xml).isEmpty()) << docx_test::xmlFout(xml).toStdString();
+        }
+    EXPECT_EQ(pfa, 1) << dialogs.texts().join('|').toStdString();
+    schermafdruk(QStringLiteral("-R2-PFA"));
+
+    // Back to the chapter choice and back again: no second document.
+    wizard->PostAction(waBack);
+    run();
+    ASSERT_NE(page<PFAChapterSelectorControllerT>(), nullptr);
+    wizard->PostAction(waBack);
+    run();
+    EXPECT_NE(page<SoortDocumentSelectorPageControllerT>(), nullptr);
+    keuzes.cxButton3->click();
+    forward();
+    ASSERT_NE(page<ResultaatRapportenPageControllerT>(), nullptr) << "the view choice goes straight to the documents";
+    int pfaNa = 0;
+    for (int i = 0; i < lijst->topLevelItemCount(); ++i)
+        pfaNa += lijst->topLevelItem(i)->text(0).endsWith(QStringLiteral("Persoonlijk Financieel Advies.docx")) ? 1 : 0;
+    EXPECT_EQ(pfaNa, 1);
+    closeAnalysis();
 }
 
 TEST_F(ProgramRapportage, ADossierOpenedForItsDocumentsOnlyShowsThem)
