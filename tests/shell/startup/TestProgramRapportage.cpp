@@ -233,6 +233,10 @@ TEST_F(ProgramRapportage, ThePersonalFinancialAdviceIsMadeFromTheChapterChoice)
             ++pfa;
             const QByteArray xml = docx_test::deel(overzicht->PadVan(i), QStringLiteral("word/document.xml"));
             EXPECT_TRUE(docx_test::xmlFout(xml).isEmpty()) << docx_test::xmlFout(xml).toStdString();
+            // The headings of chapters of three parts, from their templates.
+            const QString tekst = docx_test::tekst(xml);
+            for (const char *kop : {"Inleiding", "Toekomstige woonsituatie", "Polissen"})
+                EXPECT_TRUE(tekst.contains(QString::fromUtf8(kop))) << kop;
         }
     EXPECT_EQ(pfa, 1) << dialogs.texts().join('|').toStdString();
     schermafdruk(QStringLiteral("-R2-PFA"));
