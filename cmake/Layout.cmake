@@ -289,12 +289,13 @@ tarvo_library(tarvo_pages_orientation pages/orientation
 tarvo_library(tarvo_pages_construction pages/construction
               DEPS tarvo_pages tarvo_pages_mortgage tarvo_pages_products tarvo_pages_incomeprotection tarvo_products
                    tarvo_maximum_dossier Qt6::Widgets)
-# The reporting step (tab "Rapportage"): the page that makes the advice's
-# documents through the advice-report generator and the overview of the
-# documents made for a dossier.
+# The reporting step (tab "Rapportage"): the choice of the kind of
+# documents, the chapter choice of the personal financial advice document,
+# the page that makes the advice's documents through the advice-report
+# generator and the overview of the documents made for a dossier.
 tarvo_library(tarvo_pages_reporting pages/reporting
               DEPS tarvo_pages tarvo_report_generator tarvo_report_documents tarvo_reports tarvo_factory
-                   tarvo_databases tarvo_calculation Qt6::Widgets)
+                   tarvo_databases tarvo_calculation tarvo_report_pfa tarvo_scenarios Qt6::Widgets)
 tarvo_tests(test_pages tests/pages GUI DEPS tarvo_pages tarvo_databases tarvo_insurers Qt6::Test
             EXCLUDE tests/pages/mortgage tests/pages/dashboard tests/pages/orientation tests/pages/products
                     tests/pages/construction tests/pages/results tests/pages/reporting

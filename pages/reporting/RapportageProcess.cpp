@@ -1,29 +1,42 @@
 #include "pages/reporting/RapportageProcess.h"
 
+#include "analysis/scenarios/ScenariosGenerator.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "pages/reporting/ResultaatGenereerRapportPage.h"
 #include "pages/reporting/ResultaatRapportenPage.h"
+#include "pages/reporting/SoortDocumentSelectorPage.h"
+#include "ui/advice/AdviceDossier.h"
 #include "ui/advice/HypotheekWizardController.h"
 
 RapportageProcessControllerT::RapportageProcessControllerT(
+    PFAKeuzeDienstenT aKeuzeDiensten,
     std::function<std::unique_ptr<ResultaatRapportGeneratiePageControllerT>()> aGeneratie,
     std::function<std::unique_ptr<ResultaatRapportenPageControllerT>()> anOverzicht,
     std::function<QString()> anUitvoerRoot)
     : fUitvoerRoot(std::move(anUitvoerRoot))
 {
+    auto soort = std::make_unique<SoortDocumentSelectorPageControllerT>();
+    auto keuze = std::make_unique<PFAChapterSelectorControllerT>(std::move(aKeuzeDiensten));
     auto generatie = aGeneratie ? aGeneratie() : std::make_unique<ResultaatRapportGeneratiePageControllerT>();
     auto overzicht = anOverzicht ? anOverzicht() : std::make_unique<ResultaatRapportenPageControllerT>();
+    fSoort = soort.get();
+    fKeuze = keuze.get();
     fGeneratie = generatie.get();
     fOverzicht = overzicht.get();
     if (!fUitvoerRoot)
         fUitvoerRoot = [] { return EnvironmentInstellingenObjectT::getInstance().getRapportUitvoerFolder(); };
+    AddChild(std::unique_ptr<WizardPageControllerT>(std::move(soort)));
+    AddChild(std::unique_ptr<WizardPageControllerT>(std::move(keuze)));
     AddChild(std::unique_ptr<WizardPageControllerT>(std::move(generatie)));
     AddChild(std::unique_ptr<WizardPageControllerT>(std::move(overzicht)));
 }
 
-RapportageProcessControllerT::~RapportageProcessControllerT() = default;
+RapportageProcessControllerT::~RapportageProcessControllerT()
+{
+    ScenariosGeneratorT::ClearCache();
+}
 
 void RapportageProcessControllerT::SetStapData(const HuidigeSituatieStapDataT &aData)
 {
@@ -37,14 +50,36 @@ void RapportageProcessControllerT::SetStapData(const HuidigeSituatieStapDataT &a
 void RapportageProcessControllerT::VerlaatStap(const HuidigeSituatieStapDataT &aData)
 {
     Q_UNUSED(aData);
+    fKeuze->HerstelHintStijl();
     fData = {};
+}
+
+bool RapportageProcessControllerT::SkipChild(const WizardChildT &aChild) const
+{
+    const auto *wizard = dynamic_cast<const HypotheekWizardControllerT *>(FindWizardController());
+    // A dossier opened for its documents only shows them.
+    if (wizard && wizard->Dossier().DossierMode() == dmDocumenten)
+        return aChild.page() != fOverzicht;
+    if (SerialProcessControllerT::SkipChild(aChild))
+        return true;
+    // A jump to the tab lands on the choice of the kind of documents.
+    if (wizard && wizard->TabJumpMode())
+        return aChild.page() != fSoort;
+    if (aChild.page() == fKeuze)
+        return !fSoort->RapportageGekozen();
+    if (aChild.page() == fGeneratie)
+        return !fSoort->AanvraagGekozen();
+    return false;
 }
 
 void RapportageProcessControllerT::EnterChild(const WizardChildT &aChild)
 {
     SerialProcessControllerT::EnterChild(aChild);
-    if (aChild.page() == fGeneratie) {
-        fGeneratie->SetWizard(dynamic_cast<HypotheekWizardControllerT *>(FindWizardController()));
+    auto *wizard = dynamic_cast<HypotheekWizardControllerT *>(FindWizardController());
+    if (aChild.page() == fKeuze) {
+        fKeuze->LoadPage(fData.dossier, fData.huidigeSituatieField, fData.berekening, wizard);
+    } else if (aChild.page() == fGeneratie) {
+        fGeneratie->SetWizard(wizard);
         fGeneratie->ZetGegevens(fData.dossier, fData.huidigeSituatieField, 0, 0, fData.berekening);
     } else if (aChild.page() == fOverzicht) {
         fOverzicht->ZetDossier(fUitvoerRoot(), fData.dossier ? fData.dossier->HypotheekId.getValue() : QString());
@@ -55,8 +90,15 @@ void RapportageProcessControllerT::EnterChild(const WizardChildT &aChild)
 void RapportageProcessControllerT::LeaveChild(const WizardChildT &aChild, bool aBackward)
 {
     SerialProcessControllerT::LeaveChild(aChild, aBackward);
-    if (aChild.page() == fGeneratie && !aBackward)
+    // Moving back never makes a document.
+    if (aChild.page() == fKeuze) {
+        fKeuze->HerstelHintStijl();
+        fKeuze->StoreSelection();
+        if (!aBackward)
+            fKeuze->GenerateDocument();
+    } else if (aChild.page() == fGeneratie && !aBackward) {
         fGeneratie->MaakDocumenten();
+    }
 }
 
 void AddRapportageStap(HuidigeSituatieProcessControllerT &aSituatie)

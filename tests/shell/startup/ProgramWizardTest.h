@@ -13,7 +13,7 @@
 #include "products/productdb/ProductDb.h"
 #include "products/productdb/ProductDbInstaller.h"
 #include "pages/results/scenario/ResultaatScenarioPagina.h"
-#include "pages/reporting/ResultaatGenereerRapportPage.h"
+#include "pages/reporting/SoortDocumentSelectorPage.h"
 #include "shell/advice/NewDossierMain.h"
 #include "shell/browse/BaseBrowseController.h"
 #include "shell/browse/BrowseForm.h"
@@ -32,6 +32,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -209,10 +210,11 @@ public: // also for the steps' shared test helpers
         dialogs.addAnswer(IDYES);
         wizard->View()->ForwardButton()->click();
         run();
-        // The tab "Rapportage" follows the last step: nothing ticked, on
-        // past its documents page and the overview.
-        if (auto *documenten = page<ResultaatRapportGeneratiePageControllerT>()) {
-            documenten->Plane().ZetAlles(false);
+        // The tab "Rapportage" follows the last step: its choice of the
+        // kind of documents, where viewing the documents made makes none,
+        // and on past the overview.
+        if (auto *soort = page<SoortDocumentSelectorPageControllerT>()) {
+            soort->Plane().getForm().cxButton3->click();
             forward();
             wizard->View()->ForwardButton()->click();
             run();

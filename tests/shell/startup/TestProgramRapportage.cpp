@@ -1,15 +1,21 @@
 // The documents of an advice in the running program: the reference
-// household's calculation opened from the browse window, the node
-// "Documenten" on the main page's tree and forward: the tab "Rapportage"
-// with the page that makes the documents, every document ticked, forward:
-// the documents are made in the dossier's folder and the overview lists
-// them newest first; the advice report holds the financing specification;
-// "Openen" hands one to the desktop.
+// household's calculation opened from the browse window, its advice and the
+// tab "Rapportage": the choice of the kind of documents, the application
+// documents and forward: the page that makes the documents, every document
+// ticked, forward: the documents are made in the dossier's folder and the
+// overview lists them newest first; the advice report holds the financing
+// specification; "Openen" hands one to the desktop. The choice of the
+// reporting documents leads to the chapter choice over the office's chapter
+// list; forward makes the personal financial advice, which the overview
+// lists. A dossier opened for its documents shows only the overview.
 
 #include "core/platform/EnvironmentInstellingen.h"
 #include "model/ModelDossier.h"
+#include "model/databases/KantoorDatabase.h"
 #include "pages/reporting/ResultaatGenereerRapportPage.h"
 #include "pages/reporting/ResultaatRapportenPage.h"
+#include "pages/reporting/PFAChapterSelectorPage.h"
+#include "pages/reporting/SoortDocumentSelectorPage.h"
 #include "products/productdb/ProductDb.h"
 #include "products/productdb/ProductDbInstaller.h"
 #include "reports/framework/LibreOffice.h"
@@ -28,6 +34,11 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "tests/shell/startup/ProgramWizardTest.h"
@@ -36,6 +47,14 @@
 
 namespace {
 
+// The name the document list gives a document it made: the moment, then
+// the mode the calculation was opened in, in brackets.
+QRegularExpression gegenereerdeNaam()
+{
+    return QRegularExpression(
+        QStringLiteral("^\\d{4}-\\d\\d-\\d\\d   \\d\\d-\\d\\d-\\d\\d     \\[Hypotheekberekening\\] "));
+}
+
 class ProgramRapportage : public ProgramWizardTest
 {
 protected:
@@ -43,6 +62,12 @@ protected:
 
     void SetUp() override
     {
+        // The office record is open, as after the adviser's login: its
+        // chapter list is what the chapter choice shows and the personal
+        // financial advice is made from.
+        KantoorDatabaseT *kantoren = KantoorDatabaseT::getInstance();
+        ASSERT_NE(kantoren, nullptr);
+        ASSERT_NE(kantoren->getKantoorData(), nullptr);
         startMetDossier(QStringLiteral("Referentie"), QStringLiteral("Referentie"), [this](NewDossierDataT &aDossier) {
             const QString id = aDossier.HypotheekId.getValue();
             const QString kantoor = aDossier.TPKantoorId.getValue();
@@ -53,6 +78,15 @@ protected:
         });
     }
 
+    // The advice's calculation, then the tab "Rapportage" as the adviser
+    // picks it; the messages on the way to the calculation are passed over.
+    void naarRapportage()
+    {
+        pickAndGoForward(DossierNode::kAdviesItem);
+        dialogs.clear();
+        selectTab(tabRapportage);
+    }
+
     VerscheeptProductDbT fVerscheept;
     QString fId;
 };
@@ -60,7 +94,11 @@ protected:
 TEST_F(ProgramRapportage, DocumentsAreMadeAndListedNewestFirst)
 {
     openFromBrowse();
-    pickAndGoForward(DossierNode::kDocumenten);
+    naarRapportage();
+    auto *soort = page<SoortDocumentSelectorPageControllerT>();
+    ASSERT_NE(soort, nullptr) << dialogs.texts().join('|').toStdString();
+    soort->Plane().getForm().cxButton1->click();
+    forward();
     auto *generatie = page<ResultaatRapportGeneratiePageControllerT>();
     ASSERT_NE(generatie, nullptr) << dialogs.texts().join('|').toStdString();
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabRapportage);
@@ -85,7 +123,7 @@ TEST_F(ProgramRapportage, DocumentsAreMadeAndListedNewestFirst)
     for (int i = 0; i < lijst->topLevelItemCount(); ++i) {
         const QString naam = lijst->topLevelItem(i)->text(0);
         EXPECT_TRUE(QFileInfo(overzicht->PadVan(i)).isFile()) << naam.toStdString();
-        if (naam.contains(QStringLiteral(" [Documenten] ")))
+        if (gegenereerdeNaam().match(naam).hasMatch())
             ++gegenereerd;
         if (i > 0)
             EXPECT_GE(lijst->topLevelItem(i - 1)->data(0, Qt::UserRole).toLongLong(),
@@ -102,7 +140,7 @@ TEST_F(ProgramRapportage, DocumentsAreMadeAndListedNewestFirst)
     int gelezen = 0;
     QString gemaakt;
     for (int i = 0; i < lijst->topLevelItemCount(); ++i) {
-        if (!overzicht->PadVan(i).endsWith(QStringLiteral(".docx")) || !lijst->topLevelItem(i)->text(0).contains(" [Documenten] "))
+        if (!overzicht->PadVan(i).endsWith(QStringLiteral(".docx")) || !gegenereerdeNaam().match(lijst->topLevelItem(i)->text(0)).hasMatch())
             continue;
         ++gelezen;
         gemaakt = overzicht->PadVan(i);
@@ -150,6 +188,85 @@ TEST_F(ProgramRapportage, DocumentsAreMadeAndListedNewestFirst)
     QFile bestand(pdf);
     ASSERT_TRUE(bestand.open(QIODevice::ReadOnly)) << pdf.toStdString();
     EXPECT_TRUE(bestand.read(5) == "%PDF-");
+}
+
+TEST_F(ProgramRapportage, ThePersonalFinancialAdviceIsMadeFromTheChapterChoice)
+{
+    openFromBrowse();
+    naarRapportage();
+    auto *soort = page<SoortDocumentSelectorPageControllerT>();
+    ASSERT_NE(soort, nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabRapportage);
+    EXPECT_EQ(soort->Plane().getPageCode(), QStringLiteral("SD.0"));
+    TfrmSoortUitvoerSelector &keuzes = soort->Plane().getForm();
+    EXPECT_EQ(keuzes.cxLabel2->text(), QStringLiteral("Aanmaken van rapportage documenten."));
+    EXPECT_TRUE(keuzes.cxLabel2->isEnabled());
+    schermafdruk(QStringLiteral("-SD0"));
+
+    keuzes.cxButton2->click();
+    forward();
+    auto *hoofdstukken = page<PFAChapterSelectorControllerT>();
+    ASSERT_NE(hoofdstukken, nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(hoofdstukken->Plane().getPageCode(), QStringLiteral("PFA.1"));
+    TfrmPFAChapterSelector &form = hoofdstukken->Plane().getForm();
+    form.btnAlles->click();
+    int gelijst = 0;
+    for (QListWidget *l : form.lijsten)
+        gelijst += l->count();
+    EXPECT_GT(gelijst, 0);
+    EXPECT_GT(hoofdstukken->AantalHoofdstukken(), 0);
+    EXPECT_EQ(form.cxPageControl1->tabText(0),
+              QStringLiteral("Hoofdstukken (%1)").arg(hoofdstukken->AantalHoofdstukken()));
+    EXPECT_EQ(form.cxPageControl1->tabText(1), QStringLiteral("Bijlagen (%1)").arg(hoofdstukken->AantalBijlagen()));
+    form.cmbxConfig->setEditText(QString());
+    schermafdruk(QStringLiteral("-PFA1"));
+
+    // Forward makes the document under its default name; the overview
+    // lists it.
+    forward();
+    auto *overzicht = page<ResultaatRapportenPageControllerT>();
+    ASSERT_NE(overzicht, nullptr) << dialogs.texts().join('|').toStdString();
+    QTreeWidget *lijst = overzicht->Plane().getForm().lstvwBestanden;
+    int pfa = 0;
+    for (int i = 0; i < lijst->topLevelItemCount(); ++i)
+        if (lijst->topLevelItem(i)->text(0).endsWith(QStringLiteral("Persoonlijk Financieel Advies.docx"))) {
+            ++pfa;
+            const QByteArray xml = docx_test::deel(overzicht->PadVan(i), QStringLiteral("word/document.xml"));
+            EXPECT_TRUE(docx_test::xmlFout(xml).isEmpty()) << docx_test::xmlFout(xml).toStdString();
+            // The headings of chapters of three parts, from their templates.
+            const QString tekst = docx_test::tekst(xml);
+            for (const char *kop : {"Inleiding", "Toekomstige woonsituatie", "Polissen"})
+                EXPECT_TRUE(tekst.contains(QString::fromUtf8(kop))) << kop;
+        }
+    EXPECT_EQ(pfa, 1) << dialogs.texts().join('|').toStdString();
+    schermafdruk(QStringLiteral("-R2-PFA"));
+
+    // Back to the chapter choice and back again: no second document.
+    wizard->PostAction(waBack);
+    run();
+    ASSERT_NE(page<PFAChapterSelectorControllerT>(), nullptr);
+    wizard->PostAction(waBack);
+    run();
+    EXPECT_NE(page<SoortDocumentSelectorPageControllerT>(), nullptr);
+    keuzes.cxButton3->click();
+    forward();
+    ASSERT_NE(page<ResultaatRapportenPageControllerT>(), nullptr) << "the view choice goes straight to the documents";
+    int pfaNa = 0;
+    for (int i = 0; i < lijst->topLevelItemCount(); ++i)
+        pfaNa += lijst->topLevelItem(i)->text(0).endsWith(QStringLiteral("Persoonlijk Financieel Advies.docx")) ? 1 : 0;
+    EXPECT_EQ(pfaNa, 1);
+    closeAnalysis();
+}
+
+TEST_F(ProgramRapportage, ADossierOpenedForItsDocumentsOnlyShowsThem)
+{
+    openFromBrowse();
+    pickAndGoForward(DossierNode::kDocumenten);
+    auto *overzicht = page<ResultaatRapportenPageControllerT>();
+    ASSERT_NE(overzicht, nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabRapportage);
+    EXPECT_EQ(overzicht->Plane().getPageCode(), QStringLiteral("R.2"));
+    closeAnalysis();
 }
 
 } // namespace

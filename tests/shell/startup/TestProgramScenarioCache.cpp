@@ -7,7 +7,7 @@
 #include "analysis/scenarios/ScenariosGenerator.h"
 #include "core/base/Dates.h"
 #include "model/ModelDossier.h"
-#include "pages/reporting/ResultaatGenereerRapportPage.h"
+#include "pages/reporting/ResultaatRapportenPage.h"
 
 #include "tests/shell/startup/ProgramWizardTest.h"
 
@@ -56,13 +56,13 @@ TEST_F(ProgramScenarioCache, LeavingTheTabRapportageOrClosingTheAnalysisDropsThe
     openFromBrowse();
     // The documents of the dossier are on the tab "Rapportage".
     pickAndGoForward(DossierNode::kDocumenten);
-    ASSERT_NE(page<ResultaatRapportGeneratiePageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
+    ASSERT_NE(page<ResultaatRapportenPageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabRapportage);
 
     vraagScenario();
     wizard->PostAction(waBack);
     run();
-    EXPECT_EQ(page<ResultaatRapportGeneratiePageControllerT>(), nullptr) << "the tab was left";
+    EXPECT_EQ(page<ResultaatRapportenPageControllerT>(), nullptr) << "the tab was left";
     EXPECT_EQ(cache().getAantal(), 0) << "left: dropped";
 
     vraagScenario();

@@ -1,0 +1,75 @@
+#pragma once
+
+// Page SD.0 "Aanmaken documenten": which kind of documents the adviser
+// wants. Report documents lead to the chapter selector, application
+// documents to the document list, the view choice straight to the
+// documents already made. The choice lives in the form for the wizard's
+// lifetime and starts on report documents.
+
+#include "pages/support/PlanePageController.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/view/ViewFramework.h"
+
+#include <QString>
+
+class QLabel;
+class QToolButton;
+
+namespace SoortDocumentTeksten {
+inline const QString kTitel = QStringLiteral("Aanmaken documenten");
+inline const QString kOmschrijving = QStringLiteral("Maak hier uw keuze voor de soort documenten");
+inline const QString kAanvraag = QStringLiteral(
+    "Aanmaken van aanvraag documenten voor producten zoals risicoverzekeringen, woonlastenverzekeringen etc");
+inline const QString kRapportage = QStringLiteral("Aanmaken van rapportage documenten.");
+inline const QString kInzien = QStringLiteral("Aangemaakte documenten inzien");
+} // namespace SoortDocumentTeksten
+
+class TfrmSoortUitvoerSelector : public TbaseForm
+{
+    Q_OBJECT
+public:
+    explicit TfrmSoortUitvoerSelector(QWidget *aParent = nullptr);
+
+    // Application documents, report documents, view made documents.
+    void cxButton1Click();
+    void cxButton2Click();
+    void cxButton3Click();
+
+    QToolButton *cxButton1;
+    QToolButton *cxButton2;
+    QToolButton *cxButton3;
+    QLabel *cxLabel3;
+    QLabel *cxLabel2;
+    QLabel *cxLabel1;
+
+    bool AanvraagGekozen = false;
+    bool RapportageGekozen = false;
+
+private:
+    void kies(bool anAanvraag, bool aRapportage, QLabel *aLabel, QToolButton *aKnop);
+};
+
+class SoortDocumentViewPlaneT : public ViewPlaneT
+{
+public:
+    SoortDocumentViewPlaneT();
+    TfrmSoortUitvoerSelector &getForm() const { return *fForm; }
+
+private:
+    TfrmSoortUitvoerSelector *fForm;
+};
+
+class SoortDocumentSelectorPageControllerT : public PlanePageControllerT<SoortDocumentViewPlaneT>
+{
+public:
+    SoortDocumentSelectorPageControllerT();
+
+    // The choice; before the page was ever shown: report documents.
+    bool AanvraagGekozen() const;
+    bool RapportageGekozen() const;
+
+    void Activate() override;
+
+protected:
+    std::unique_ptr<WizardPageViewT> CreateView() override;
+};
