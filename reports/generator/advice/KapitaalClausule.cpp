@@ -17,17 +17,6 @@ using namespace clausule_opmaak;
 // "Vrije Invoer" of the policy's starting position.
 constexpr int kKapUitgangVrijeInvoer = 21;
 
-// The bandwidth of deposits: the highest yearly deposit over the lowest, as
-// the ratio of a first year with the initial deposit to a year without it,
-// truncated to two decimals; 1 without a periodic premium.
-double kapBandbreedte(int aTermijnenPerJaar, double aPremie, double anAanvangsstorting)
-{
-    if (aPremie <= 0.0 || aTermijnenPerJaar <= 0)
-        return 1.0;
-    const double jaar = aTermijnenPerJaar * aPremie;
-    return std::trunc((jaar + anAanvangsstorting) * 100.0 / jaar) / 100.0;
-}
-
 QString kapVerzekerden(const GemengdeVerzekeringDataT &aPolis)
 {
     return QString::number(aPolis.Verzekerden.getValue());
@@ -90,7 +79,7 @@ QString kapBankspaarClausule(const GemengdeVerzekeringDataT &aPolis, const Kapit
                               {"premie", Centen(premie)},
                               {"termijn", Termijn(aPolis.Termijn)}});
     if (aanvang > 0.0) {
-        const double verhouding = kapBandbreedte(
+        const double verhouding = FiscaleBandbreedte(
             TermijnEnumerationT::getTermijnenPerJaar(static_cast<int>(aPolis.Termijn.getValue())), premie, aanvang);
         t += aTabel.Tekst(QStringLiteral("KapBankspaarAanvangstorting"), {{"aanvangstorting", Centen(aanvang)}});
         t += aTabel.Tekst(QStringLiteral("KapBandbreedte"),
@@ -196,6 +185,14 @@ QString kapPremiedepot(const GemengdeVerzekeringDataT &aPolis, const ClausuleTab
 }
 
 } // namespace
+
+double FiscaleBandbreedte(int aTermijnenPerJaar, double aPeriodiek, double anEenmalig)
+{
+    if (aPeriodiek <= 0.0 || aTermijnenPerJaar <= 0)
+        return 1.0;
+    const double jaar = aTermijnenPerJaar * aPeriodiek;
+    return std::trunc((jaar + anEenmalig) * 100.0 / jaar) / 100.0;
+}
 
 bool IsVrijeInvoerPolis(const GemengdeVerzekeringDataT &aPolis)
 {

@@ -1,5 +1,6 @@
 #include "reports/generator/advice/ProductClausules.h"
 
+#include "model/ModelBeleggingsrekening.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHypConstructie.h"
@@ -95,6 +96,35 @@ void fillRisicoPolissen(const HypConstructieItemDataT &aConstructie, DocVarT &aD
     }
 }
 
+void fillBeleggingsrekeningen(const HypConstructieItemDataT &aConstructie, bool aHeeftPartner, DocVarT &aDocVar,
+                              const ProductClausuleBronT &aBron, const ClausuleTabelT &aTabel)
+{
+    // The single deposits are summed only where the investment-account set
+    // is already there.
+    DocVarBeleggingsrekeningT *belSet =
+        aDocVar.SubSetAs<DocVarBeleggingsrekeningT>(DocVarT::kSlotBeleggingsrekening);
+    if (belSet)
+        belSet->b_TotaleEenmaligeInleg = 0.0;
+    aDocVar.Heeftbeleggingsrekening = false;
+    const int aantal = std::min(kClausuleLeningdelen, static_cast<int>(aConstructie.LeningDelen.getCount()));
+    for (int slot = 1; slot <= kClausuleLeningdelen; ++slot) {
+        const LeningdeelDataT *deel = slot <= aantal ? &aConstructie.LeningDelen.getItems(slot - 1) : nullptr;
+        const BeleggingClausuleT c = deel && !deel->isLeeg()
+                                         ? MaakBeleggingClausule(deel->BelegingsRekening.getObject(), aHeeftPartner,
+                                                                 aBron, aTabel)
+                                         : BeleggingClausuleT();
+        if (c.Aanwezig) {
+            aDocVar.Heeftbeleggingsrekening = true;
+            if (belSet)
+                belSet->b_TotaleEenmaligeInleg += c.EenmaligeInleg;
+        }
+        ZetDocVariabele(aDocVar, slotNaam("Belegging%1", slot), c.Aanwezig);
+        ZetDocVariabele(aDocVar, slotNaam("Belegging%1Tekst", slot), c.Tekst);
+        ZetDocVariabele(aDocVar, slotNaam("Belegging%1AanvraagTekst", slot), c.AanvraagTekst);
+        ZetDocVariabele(aDocVar, slotNaam("Belegging%1premietekst", slot), c.PremieTekst);
+    }
+}
+
 } // namespace
 
 RisicoClausuleT MaakRisicoClausule(const RisicoVerzekeringDataT &aPolis, const ProductClausuleBronT &aBron,
@@ -139,6 +169,7 @@ void FillProductVariables(const HypotheekBerekeningItemDataT &anItem, bool aHeef
     const HypConstructieItemDataT &constructie = anItem.HypotheekConstructie.getHypConstructie();
     fillKapitaalPolissen(constructie, aHeeftPartner, aDocVar, aBron, aTabel);
     fillRisicoPolissen(constructie, aDocVar, aBron, aTabel);
+    fillBeleggingsrekeningen(constructie, aHeeftPartner, aDocVar, aBron, aTabel);
 }
 
 void FillProductVariables(ReportGeneratorT &aGenerator)

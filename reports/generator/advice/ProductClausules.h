@@ -18,6 +18,7 @@
 #include <optional>
 
 class DocVarT;
+class BeleggingsrekeningDataT;
 class GemengdeVerzekeringDataT;
 class HypotheekBerekeningItemDataT;
 class LeningdeelDataT;
@@ -99,6 +100,31 @@ struct RisicoClausuleT
 
 RisicoClausuleT MaakRisicoClausule(const RisicoVerzekeringDataT &aPolis, const ProductClausuleBronT &aBron,
                                    const ClausuleTabelT &aTabel = ClausuleTabelT());
+
+// ---- Investment accounts
+
+struct BeleggingClausuleT
+{
+    bool Aanwezig = false;
+    QString Tekst;
+    QString AanvraagTekst;
+    QString PremieTekst; // the periodic deposit per term word; empty without one
+    // The last single and periodic deposit (with its term) and the sum of
+    // the single deposits.
+    std::optional<double> EenmaligeStorting;
+    std::optional<double> PeriodiekeStorting;
+    int PeriodiekeTermijn = 0;
+    double EenmaligeInleg = 0.0;
+};
+
+BeleggingClausuleT MaakBeleggingClausule(const BeleggingsrekeningDataT &aRekening, bool aHeeftPartner,
+                                         const ProductClausuleBronT &aBron,
+                                         const ClausuleTabelT &aTabel = ClausuleTabelT());
+
+// The fiscal bandwidth of deposits: the first year's deposit with the single
+// deposit over a year of periodic deposits, truncated to two decimals; 1
+// without a periodic deposit or term.
+double FiscaleBandbreedte(int aTermijnenPerJaar, double aPeriodiek, double anEenmalig);
 
 // ---- The whole fill
 

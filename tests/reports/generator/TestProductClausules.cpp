@@ -2,7 +2,9 @@
 // (whole texts), the fill over the loan parts without touching the dossier,
 // and the catalogue holding every text and table the clauses ask for.
 
+#include "core/base/Dates.h"
 #include "core/enum/Enumerations.h"
+#include "model/ModelBeleggingsrekening.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelGemengdeVerzekering.h"
 #include "model/ModelHypConstructie.h"
@@ -305,7 +307,7 @@ TEST(ProductClausules, FreeInputIsBankSavingsByItsCodeOnly)
 ProductClausuleBronT pcBron()
 {
     ProductClausuleBronT bron;
-    bron.ProductNaam = [](const QString &aCode) { return QStringLiteral("Demo ORV ") + aCode; };
+    bron.ProductNaam = [](const QString &aCode) { return QStringLiteral("Demo ") + aCode; };
     bron.Module = [](const QString &aCode) -> std::optional<PolisModuleInfoT> {
         if (aCode == QLatin1String("DEMBSP"))
             return pcModule("Bankspaar Plus", "Demo Bank", 8);
@@ -328,7 +330,7 @@ TEST(ProductClausules, TermLifeOnBothLivesKeepsTheFirstToDieOutOfTheApplication)
     polis.Termijn.setValue(termijnMaand);
     const RisicoClausuleT c = MaakRisicoClausule(polis, pcBron());
     const QString aanvraag = QStringLiteral(
-        "Een Demo ORV DEMRIS (overlijdensrisico verzekering, Gelijkblijvend ) op het leven van zowel uzelf als uw "
+        "Een Demo DEMRIS (overlijdensrisico verzekering, Gelijkblijvend ) op het leven van zowel uzelf als uw "
         "partner voor een bedrag van resp. € 200.000,- en € 150.000,- tegen een premie van € 25,50 per maand. ");
     EXPECT_TRUE(c.Aanwezig);
     EXPECT_EQ(c.AanvraagTekst, aanvraag);
@@ -372,6 +374,85 @@ TEST(ProductClausules, EmptyTermLifeObjectHasOnlyAZeroPremium)
     EXPECT_TRUE(c.Tekst.isEmpty());
     EXPECT_TRUE(c.AanvraagTekst.isEmpty());
     EXPECT_EQ(c.PremieTekst, QStringLiteral("€ 0,00 per maand"));
+}
+
+// ---- Investment accounts
+
+void pcMutatie(BeleggingsrekeningDataT &aRekening, int aSoort, TermijnT aTermijn, double aBedrag,
+               TDateTime aBegin = 0, TDateTime anEind = 0)
+{
+    ExtraStortingDataT &m = aRekening.ExtraStortingen.addNew();
+    m.OpnameStorting.setValue(aSoort);
+    m.Termijn.setValue(aTermijn);
+    m.Bedrag.setValue(aBedrag);
+    if (aBegin != 0)
+        m.BeginDatum.setValue(aBegin);
+    if (anEind != 0)
+        m.EindDatum.setValue(anEind);
+}
+
+const QString kPcBelSlot = QStringLiteral(
+    "\rVoor de inhoud van deze beleggingsrekening verwijzen wij u naar de separate offerte.\r\rLeest u a.u.b. de "
+    "Financiële Bijsluiter van dit beleggingsproduct die door uw adviseur aan u verstrekt is.\r");
+const QString kPcBelWaarschuwing = QStringLiteral(
+    "De waarde van uw beleggingen kan fluctueren. Resultaten uit het verleden bieden geen garantie voor de toekomst.");
+
+// A BEW of 20 years from 1 January 2025 with 5 000 once and 100 a month,
+// both without dates: bandwidth 1:5,16 under the SNS limit, the periodic
+// deposit up to the first day of the last month.
+TEST(ProductClausules, BEWWithSingleAndMonthlyDeposit)
+{
+    BeleggingsrekeningDataT rekening;
+    rekening.Product.setValue(QStringLiteral("SNSBEW"));
+    rekening.isBEW.setValue(true);
+    rekening.IngangsDatum.setValue(MakeDate(1, 1, 2025));
+    rekening.Looptijd.setValue(20);
+    rekening.Einddoel.setValue(100000.0);
+    rekening.Koerswinst.setValue(6.0);
+    pcMutatie(rekening, 0, termijnEenmalig, 5000.0);
+    pcMutatie(rekening, 0, termijnMaand, 100.0);
+    const BeleggingClausuleT c = MaakBeleggingClausule(rekening, false, pcBron());
+    const QString aanvraag = QStringLiteral(
+        "Een Demo SNSBEW (\"Beleggingsrecht Eigen Woning\", afgekort \"BEW\") met een geprognotiseerd eindkapitaal van "
+        "€ 100.000,- dat bij beëindiging in de fiscale box 1 (inkomen en woning) valt waardoor er een aantal fiscale "
+        "regels gelden. Vraag informatie aan uw tussenpersoon.Er wordt uitgegaan van een bruto rendement van  "
+        "6,000%.\rVoor deze beleggingsrekening is een eenmalige storting benodigd van € 5.000,- op ingangsdatum.\rVoor "
+        "deze beleggingsrekening is een periodieke storting benodigd ter grootte € 100,- per maand van 01-01-2025 tot "
+        "01-12-2044.\rDe fiscale bandbreedte is op dit moment 1:5,16 . SNS hanteert een maximum van 1:6 gedurende de "
+        "gehele looptijd. De fiscale bandbreedte is de hoogste totale inleg in enig jaar gedeeld door de laagste "
+        "totale inleg in enig jaar.\rBij uw overlijden komt het opgebouwde tegoed op de geblokkeerde rekening vrij. "
+        "Dit deel valt in uw nalatenschap maar moet in de meeste gevallen verplicht worden aangewend ter aflossing van "
+        "de hypotheek. \rDeze belegging is verpand.");
+    EXPECT_TRUE(c.Aanwezig);
+    EXPECT_EQ(c.AanvraagTekst.toStdString(), aanvraag.toStdString());
+    EXPECT_EQ(c.Tekst.toStdString(), (aanvraag + kPcBelSlot + kPcBelWaarschuwing).toStdString());
+    EXPECT_EQ(c.PremieTekst, QStringLiteral("€ 100,00 per maand"));
+    EXPECT_EQ(c.EenmaligeInleg, 5000.0);
+}
+
+TEST(ProductClausules, ExistingBox3AccountWithWithdrawals)
+{
+    BeleggingsrekeningDataT rekening;
+    rekening.Product.setValue(QStringLiteral("XXXXBEL"));
+    rekening.GekoppeldeBestaandeRekening.setValue(true);
+    rekening.VrijeProductNaam.setValue(QStringLiteral("Oud Depot"));
+    rekening.VrijeMaatschappijNaam.setValue(QStringLiteral("Oude Bank"));
+    rekening.IngangsDatum.setValue(MakeDate(1, 1, 2025));
+    rekening.Looptijd.setValue(10);
+    rekening.Einddoel.setValue(30000.0);
+    rekening.BestaandePolisNietVerpand.setValue(true);
+    pcMutatie(rekening, 1, termijnEenmalig, 2000.0, MakeDate(1, 6, 2030));
+    pcMutatie(rekening, 1, termijnKwartaal, 50.0, MakeDate(1, 1, 2031), MakeDate(1, 1, 2035));
+    const BeleggingClausuleT c = MaakBeleggingClausule(rekening, true, pcBron());
+    const QString aanvraag = QStringLiteral(
+        "Een bestaande Oud Depot van Oude Bank (beleggingsrekening) met een geprognotiseerd eindkapitaal van € 30.000,- "
+        "dat bij beëindiging in box 3 (vermogen) valt. Voor deze beleggingsrekening is een eenmalige onttrekking "
+        "ingecalculeerd ter grootte € 2.000,- op 01-06-2030.\rVoor deze beleggingsrekening is een periodieke "
+        "onttrekking ingecalculeerd ter grootte € 50,- per kwartaal van 01-01-2031 tot 01-01-2035.\r\rDeze belegging "
+        "is niet verpand.");
+    EXPECT_EQ(c.AanvraagTekst.toStdString(), aanvraag.toStdString());
+    EXPECT_EQ(c.Tekst.toStdString(), (aanvraag + kPcBelWaarschuwing).toStdString());
+    EXPECT_TRUE(c.PremieTekst.isEmpty());
 }
 
 // ---- The fill over the loan parts
@@ -446,12 +527,39 @@ TEST_F(ProductVariabelenTest, TermLifeSlotsOfTheConstructionAndTheLoanPartsInUse
     deel("");
     FillProductVariables(item, false, docVar, pcBron());
     EXPECT_TRUE(docVar.RisicoVerzekering0);
-    EXPECT_TRUE(docVar.RisicoVerzekering0Tekst.startsWith(QStringLiteral("Een Demo ORV DEMRIS (")));
+    EXPECT_TRUE(docVar.RisicoVerzekering0Tekst.startsWith(QStringLiteral("Een Demo DEMRIS (")));
     EXPECT_FALSE(docVar.RisicoVerzekering1);
     EXPECT_EQ(docVar.RisicoVerzekering1PremieTekst, QStringLiteral("€ 0,00 per jaar"));
     // An empty loan part has no term-life object to describe.
     EXPECT_TRUE(docVar.RisicoVerzekering2PremieTekst.isEmpty());
     EXPECT_TRUE(docVar.RisicoVerzekering5PremieTekst.isEmpty());
+}
+
+TEST_F(ProductVariabelenTest, AccountWithoutDepositsAfterOneWithHasNoPremiumText)
+{
+    docVar.PrepareBeleggingsrekening();
+    BeleggingsrekeningDataT &eerste = deel("KL").BelegingsRekening.getObject();
+    eerste.Product.setValue(QStringLiteral("DEMBEL"));
+    eerste.IngangsDatum.setValue(MakeDate(1, 1, 2025));
+    eerste.Looptijd.setValue(20);
+    pcMutatie(eerste, 0, termijnMaand, 100.0);
+    pcMutatie(eerste, 0, termijnEenmalig, 3000.0);
+    pcMutatie(eerste, 0, termijnEenmalig, 1000.0, MakeDate(1, 1, 2026));
+    deel("KL").BelegingsRekening.getObject().Product.setValue(QStringLiteral("DEMBEL"));
+    FillProductVariables(item, false, docVar, pcBron());
+    EXPECT_TRUE(docVar.Heeftbeleggingsrekening);
+    EXPECT_TRUE(docVar.Belegging1);
+    EXPECT_EQ(docVar.Belegging1premietekst, QStringLiteral("€ 100,00 per maand"));
+    EXPECT_TRUE(docVar.Belegging1Tekst.contains(QStringLiteral("van 01-01-2025 tot 01-12-2044.")));
+    EXPECT_TRUE(docVar.Belegging1Tekst.contains(QStringLiteral("benodigd van € 1.000,- op 01-01-2026.")));
+    // Not a BEW: no bandwidth.
+    EXPECT_FALSE(docVar.Belegging1Tekst.contains(QStringLiteral("bandbreedte")));
+    EXPECT_TRUE(docVar.Belegging2);
+    EXPECT_TRUE(docVar.Belegging2premietekst.isEmpty());
+    EXPECT_FALSE(docVar.Belegging3);
+    const auto *bel = docVar.SubSetAs<DocVarBeleggingsrekeningT>(DocVarT::kSlotBeleggingsrekening);
+    ASSERT_NE(bel, nullptr);
+    EXPECT_EQ(bel->b_TotaleEenmaligeInleg, 4000.0);
 }
 
 // ---- The catalogue
@@ -467,12 +575,15 @@ TEST(ProductClausules, CatalogueHoldsEveryTextAndTable)
         "KapOverigDoel", "KapOverigAanvangstorting", "KapOverigHoog", "KapGarantie", "KapDepot", "KapDepotHoog",
         "KapDepotNaHoog", "KapDepotLaag", "OrvGebeurtenisEen", "OrvGebeurtenisClient", "OrvGebeurtenisPartner",
         "OrvWieClient", "OrvWiePartner", "OrvPremievrijstelling", "RisicoProductBestaand", "RisicoOpening",
+        "BelProductBestaand", "BelRendement", "BelProfiel", "BelIngebracht", "BelBandbreedte", "BelVerwijzing",
+        "BelWaarschuwing",
     };
     for (const char *sleutel : vast)
         EXPECT_TRUE(GeneratorTekstenT::Instance().Bevat(QString::fromLatin1(sleutel))) << sleutel;
     const char *const metStandaard[] = {"Verpanding", "BandbreedteLimiet", "KapVervangingWijze", "Spaarvergoeding",
                                         "Geblokkeerd", "KapOverigHogePremie", "KapDepotHoogPeriode", "KapAantalLevens",
-                                        "KapVerzNemer", "OrvVrijeInvoerSoort", "RisicoVerwijzing"};
+                                        "KapVerzNemer", "OrvVrijeInvoerSoort", "RisicoVerwijzing",
+                                        "BelOpening", "BelVerpanding"};
     for (const char *naam : metStandaard) {
         const QStringList rijen = tabel.Rijen(QString::fromLatin1(naam));
         ASSERT_FALSE(rijen.isEmpty()) << naam;
@@ -480,7 +591,8 @@ TEST(ProductClausules, CatalogueHoldsEveryTextAndTable)
     }
     const char *const zonderStandaard[] = {"KapSuffix", "KapSlotopmerking", "KapBankspaar", "KapNootBankspaar",
                                            "KapOverigOpening", "KapOverigEinde", "KapNootOverig", "OrvDekking",
-                                           "OrvRisicopremie", "RisicoVerzekerden", "RisicoEerststervende"};
+                                           "OrvRisicopremie", "RisicoVerzekerden", "RisicoEerststervende",
+                                           "BelMutatie", "BelNoot"};
     for (const char *naam : zonderStandaard)
         EXPECT_FALSE(tabel.Rijen(QString::fromLatin1(naam)).isEmpty()) << naam;
 }
