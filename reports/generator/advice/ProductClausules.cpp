@@ -1,9 +1,11 @@
 #include "reports/generator/advice/ProductClausules.h"
 
+#include "model/ModelAOV.h"
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHypConstructie.h"
+#include "model/ModelLijfrente.h"
 #include "model/ModelRisicoVerzekering.h"
 #include "products/contract/BlackboxContractRecords.h"
 #include "products/contract/VerzekeringBlackbox.h"
@@ -125,6 +127,32 @@ void fillBeleggingsrekeningen(const HypConstructieItemDataT &aConstructie, bool 
     }
 }
 
+void fillWoonlastenverzekeringen(const HypotheekBerekeningItemDataT &anItem, DocVarT &aDocVar,
+                                 const ClausuleTabelT &aTabel)
+{
+    const HypConstructieItemDataT &constructie = anItem.HypotheekConstructie.getHypConstructie();
+    const bool meeFinancieren = anItem.AOVKoopsomMeeFinancieren.getValue();
+    const AOVDataT *bronnen[] = {meeFinancieren ? &anItem.WoonAOVKoopsomPolis1.getObject() : nullptr,
+                                 meeFinancieren ? &anItem.WoonAOVKoopsomPolis2.getObject() : nullptr,
+                                 &constructie.WoonAOV.getObject(), &constructie.WoonAOV2.getObject()};
+    aDocVar.HeeftWoonAOV = false;
+    for (int k = 1; k <= 4; ++k)
+        ZetDocVariabele(aDocVar, slotNaam("WoonAOV%1", k), false);
+    // Numbered in the order found, not by source.
+    int k = 0;
+    for (int bron = 1; bron <= 4; ++bron) {
+        const AOVDataT *polis = bronnen[bron - 1];
+        if (!polis || polis->isLeeg())
+            continue;
+        const WoonlastenClausuleT c = MaakWoonlastenClausule(*polis, bron, aTabel);
+        aDocVar.HeeftWoonAOV = true;
+        ++k;
+        ZetDocVariabele(aDocVar, slotNaam("WoonAOV%1", k), true);
+        ZetDocVariabele(aDocVar, slotNaam("WoonAOV%1Tekst", k), c.Tekst);
+        ZetDocVariabele(aDocVar, slotNaam("WoonAOV%1AanvraagTekst", k), c.AanvraagTekst);
+    }
+}
+
 } // namespace
 
 RisicoClausuleT MaakRisicoClausule(const RisicoVerzekeringDataT &aPolis, const ProductClausuleBronT &aBron,
@@ -169,7 +197,13 @@ void FillProductVariables(const HypotheekBerekeningItemDataT &anItem, bool aHeef
     const HypConstructieItemDataT &constructie = anItem.HypotheekConstructie.getHypConstructie();
     fillKapitaalPolissen(constructie, aHeeftPartner, aDocVar, aBron, aTabel);
     fillRisicoPolissen(constructie, aDocVar, aBron, aTabel);
+    const std::optional<QString> lijfrente = MaakLijfrenteClausule(anItem.getScenariosVervolg().Lijfrente.getObject(), aTabel);
+    aDocVar.lijfrenteverzekering1 = lijfrente.has_value();
+    aDocVar.lijfrenteverzekering1tekst = lijfrente.value_or(QString());
+    aDocVar.lijfrenteverzekering2 = false;
+    aDocVar.lijfrenteverzekering2tekst.clear();
     fillBeleggingsrekeningen(constructie, aHeeftPartner, aDocVar, aBron, aTabel);
+    fillWoonlastenverzekeringen(anItem, aDocVar, aTabel);
 }
 
 void FillProductVariables(ReportGeneratorT &aGenerator)

@@ -18,10 +18,12 @@
 #include <optional>
 
 class DocVarT;
+class AOVDataT;
 class BeleggingsrekeningDataT;
 class GemengdeVerzekeringDataT;
 class HypotheekBerekeningItemDataT;
 class LeningdeelDataT;
+class LijfrenteDataT;
 class ReportGeneratorT;
 class RisicoVerzekeringDataT;
 struct ReportGeneratorDienstenT;
@@ -101,6 +103,12 @@ struct RisicoClausuleT
 RisicoClausuleT MaakRisicoClausule(const RisicoVerzekeringDataT &aPolis, const ProductClausuleBronT &aBron,
                                    const ClausuleTabelT &aTabel = ClausuleTabelT());
 
+// ---- The annuity
+
+// The clause of an annuity that is filled in and builds up; none otherwise.
+std::optional<QString> MaakLijfrenteClausule(const LijfrenteDataT &aLijfrente,
+                                             const ClausuleTabelT &aTabel = ClausuleTabelT());
+
 // ---- Investment accounts
 
 struct BeleggingClausuleT
@@ -125,6 +133,20 @@ BeleggingClausuleT MaakBeleggingClausule(const BeleggingsrekeningDataT &aRekenin
 // deposit over a year of periodic deposits, truncated to two decimals; 1
 // without a periodic deposit or term.
 double FiscaleBandbreedte(int aTermijnenPerJaar, double aPeriodiek, double anEenmalig);
+
+// ---- Housing-cost insurances
+
+struct WoonlastenClausuleT
+{
+    bool Aanwezig = false;
+    QString Tekst;
+    QString AanvraagTekst;
+};
+
+// aBron: 1 and 2 the purchase sums financed with the mortgage, 3 and 4 the
+// construction's own insurances.
+WoonlastenClausuleT MaakWoonlastenClausule(const AOVDataT &aPolis, int aBron,
+                                           const ClausuleTabelT &aTabel = ClausuleTabelT());
 
 // ---- The whole fill
 

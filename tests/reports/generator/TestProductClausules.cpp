@@ -4,10 +4,12 @@
 
 #include "core/base/Dates.h"
 #include "core/enum/Enumerations.h"
+#include "model/ModelAOV.h"
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelGemengdeVerzekering.h"
 #include "model/ModelHypConstructie.h"
+#include "model/ModelLijfrente.h"
 #include "model/ModelRisicoVerzekering.h"
 #include "reports/generator/advice/ClausuleTabel.h"
 #include "reports/generator/advice/ProductClausules.h"
@@ -455,6 +457,139 @@ TEST(ProductClausules, ExistingBox3AccountWithWithdrawals)
     EXPECT_TRUE(c.PremieTekst.isEmpty());
 }
 
+// ---- Housing-cost insurances
+
+TEST(ProductClausules, HousingCostCoverWithUnemploymentOfAegonAddsTheNoClaimSentence)
+{
+    AOVDataT polis;
+    polis.Product.setValue(11);
+    polis.Dekking.setValue(1);
+    polis.Verzekerden.setValue(0);
+    polis.VerzekerdBedrag.setValue(1000.0);
+    polis.VerzekerdBedragWW.setValue(800.0);
+    polis.Premie.setValue(20.0);
+    polis.PremieWW.setValue(10.0);
+    polis.PremieTermijn.setValue(termijnMaand);
+    polis.AOaftrekken.setValue(true);
+    polis.Contractduur.setValue(5);
+    const WoonlastenClausuleT c = MaakWoonlastenClausule(polis, 3);
+    const QString aanvraag = QStringLiteral(
+        "Een AEGON Woonlastenverzekering (Woonlasten bescherming) met een verzekerd maandbedrag van € 1.000,- bij "
+        "arbeidsongeschiktheid, en een verzekerd maandbedrag van € 800,- bij onvrijwillige werkloosheid tegen een "
+        "premie van € 30,00 per maand. Deze verzekering keert, bij een gedekte gebeurtenis, een maandelijkse uitkering "
+        "uit als de cliënt arbeidsongeschiktheid raakt of onvrijwillige werkloos wordt. In geval van "
+        "arbeidsongeschiktheid is het verzekerd maandbedrag een bruto uitkering die onderhevig is aan "
+        "inkomenstenbelasting, omdat aangegeven is dat de betaalde premie/koopsom als fiscale aftrekpost wordt "
+        "opgegeven.  In alle andere gevallen is de uitkering een netto uitkering. De contractduur van deze verzekering "
+        "is 5 jaar. Voor de WW-dekking geldt een no-claimperiode van 1 jaar. Gedurende dit eerste jaar hoeft dan ook "
+        "geen premie betaald te worden voor de WW-dekking. ");
+    EXPECT_TRUE(c.Aanwezig);
+    EXPECT_EQ(c.AanvraagTekst.toStdString(), aanvraag.toStdString());
+    EXPECT_EQ(c.Tekst.toStdString(),
+              (aanvraag + QStringLiteral("Voor de inhoud van deze verzekering verwijzen wij u verder naar de separate "
+                                         "offerte. "))
+                  .toStdString());
+}
+
+TEST(ProductClausules, HousingCostCriticalIllnessBoughtWithAFinancedPurchaseSum)
+{
+    AOVDataT polis;
+    polis.Product.setValue(8);
+    polis.BestaandProduct.setValue(QStringLiteral("Eigen AOV"));
+    polis.Dekking.setValue(4);
+    polis.Verzekerden.setValue(1);
+    polis.VerzekerdKapitaalEA.setValue(25000.0);
+    polis.Koopsom.setValue(1500.0);
+    polis.KoopsomEA.setValue(500.0);
+    polis.PremieTermijn.setValue(termijnEenmalig);
+    polis.Contractduur.setValue(10);
+    EXPECT_EQ(MaakWoonlastenClausule(polis, 1).AanvraagTekst.toStdString(),
+              std::string("Een Eigen AOV (Woonlasten bescherming) en met een verzekerd kapitaal van € 25.000,- tegen een "
+                          "koopsom van € 2.000,-. Deze koopsom wordt meegefinancieerd in de hypotheek en de polis gaat "
+                          "in op moment van passeren. Deze verzekering keert, bij een gedekte gebeurtenis, het "
+                          "verzekerde kapitaal ineens uit als de partner een ernstige aandoening krijgt. Dit bedrag is "
+                          "een netto uitkering, dus niet onderhevig aan inkomstenbelasting. De contractduur van deze "
+                          "verzekering is 10 jaar. "));
+}
+
+TEST(ProductClausules, HousingCostSplitOfBothInsuredByProductAndKey)
+{
+    struct GevalT
+    {
+        int product, sleutel;
+        const char *verwacht;
+    };
+    const GevalT gevallen[] = {
+        {9, 1, "70% van de maandelijkse uitkering uit indien de cliënt, en 30% van de maandelijke uitkering indien de "
+               "partner arbeidsongeschiktheid raakt. "},
+        {3, 2, "50% van de maandelijkse uitkering uit indien de cliënt of partner arbeidsongeschiktheid raakt. "},
+        {11, 1, "een maandelijkse uitkering uit indien de cliënt of partner arbeidsongeschiktheid raakt. "},
+    };
+    for (const GevalT &g : gevallen) {
+        AOVDataT polis;
+        polis.Product.setValue(g.product);
+        polis.Dekking.setValue(0);
+        polis.Verzekerden.setValue(2);
+        polis.VerdeelSleutel.setValue(g.sleutel);
+        polis.AOaftrekken.setValue(false); // a new insurance is deducted
+        polis.PremieTermijn.setValue(termijnMaand);
+        const QString tekst = MaakWoonlastenClausule(polis, 3).Tekst;
+        EXPECT_TRUE(tekst.contains(QStringLiteral("bij een gedekte gebeurtenis, ") + QString::fromUtf8(g.verwacht) +
+                                   QStringLiteral("Het verzekerd maandbedrag is een netto uitkering")))
+            << tekst.toStdString();
+    }
+}
+
+// ---- The annuity
+
+LijfrenteDataT &pcLijfrente(LijfrenteDataT &l, int aMethode, int aDekking)
+{
+    l.isOpbouw.setValue(true);
+    l.OpbouwProductID.setValue(QStringLiteral("LR1"));
+    l.OpbouwMaatschappij.setValue(QStringLiteral("Demo Lijfrente"));
+    l.OpbouwVerzekerden.setValue(0);
+    l.OpbouwEindkapitaal.setValue(50000.0);
+    l.OpbouwAankoopBedrag.setValue(10000.0);
+    l.OpbouwAankoopPremie.setValue(100.0);
+    l.OpbouwTermijn.setValue(4);
+    l.OpbouwRekenMethode.setValue(aMethode);
+    l.OpbouwDekkingBijOverlijden.setValue(aDekking);
+    l.OpbouwPercentageBijOverlijden.setValue(90.0);
+    return l;
+}
+
+TEST(ProductClausules, AnnuityClausesByMethodAndDeathCover)
+{
+    const std::string opening = "Een Demo Lijfrente lijfrenteverzekering op het leven van cliënt met een "
+                                "geprognotiseerd eindkapitaal van € 50.000,- tegen een ";
+    const std::string doel = "Het kapitaal op de einddatum dient te worden aangewend voor de aankoop van een periodieke "
+                             "uitkering. Deze verzekering dient ter opvang van de hypotheeklasten na uw pensioendatum."
+                             "\rBij overlijden van de cliënt wordt ";
+    const std::string slot = "Voor de inhoud van deze verzekering verwijzen wij u graag naar de separate offerte.";
+    struct GevalT
+    {
+        int methode, dekking;
+        std::string verwacht;
+    };
+    const GevalT gevallen[] = {
+        {6, 5, opening + "koopsom van € 10.000,-.  en een premie van € 100,00 per Maand. " + doel +
+                    "een bedrag uitgekeerd gelijk aan de betaalde premies.\r" + slot},
+        {2, 4, opening + "koopsom van € 10.000,-. " + doel + "een percentage uitgekeerd van 90%, wat dient te worden "
+                                                            "aangewend voor de aankoop van een nabestaandenlijfrente.\r" + slot},
+        {4, 0, opening + "premie van € 100,00 per Maand. " + doel + " niets uitgekeerd\r" + slot},
+        {8, 6, opening + doel + "een bedrag uitgekeerd gelijk aan de betaalde premies, vermeerderd met 5%.\r" + slot},
+    };
+    for (const GevalT &g : gevallen) {
+        LijfrenteDataT lijfrente;
+        const std::optional<QString> c = MaakLijfrenteClausule(pcLijfrente(lijfrente, g.methode, g.dekking));
+        ASSERT_TRUE(c.has_value());
+        EXPECT_EQ(c->toStdString(), g.verwacht) << g.methode;
+    }
+    LijfrenteDataT uitkering;
+    pcLijfrente(uitkering, 6, 5).isOpbouw.setValue(false);
+    EXPECT_FALSE(MaakLijfrenteClausule(uitkering).has_value());
+}
+
 // ---- The fill over the loan parts
 
 class ProductVariabelenTest : public ::testing::Test
@@ -562,6 +697,34 @@ TEST_F(ProductVariabelenTest, AccountWithoutDepositsAfterOneWithHasNoPremiumText
     EXPECT_EQ(bel->b_TotaleEenmaligeInleg, 4000.0);
 }
 
+TEST_F(ProductVariabelenTest, HousingCostInSourcesThreeAndFourAreNumberedOneAndTwo)
+{
+    // Purchase sums not financed with the mortgage are not described.
+    item.WoonAOVKoopsomPolis1.getObject().Product.setValue(3);
+    constructie().WoonAOV.getObject().Product.setValue(9);
+    constructie().WoonAOV2.getObject().Product.setValue(10);
+    docVar.WoonAOV3 = true;
+    FillProductVariables(item, false, docVar, pcBron());
+    EXPECT_TRUE(docVar.HeeftWoonAOV);
+    EXPECT_TRUE(docVar.WoonAOV1);
+    EXPECT_TRUE(docVar.WoonAOV1Tekst.startsWith(QStringLiteral("Een SNS Woonlastenverzekering ")));
+    EXPECT_TRUE(docVar.WoonAOV2);
+    EXPECT_TRUE(docVar.WoonAOV2AanvraagTekst.startsWith(QStringLiteral("Een REAAL Woonlastenverzekering ")));
+    EXPECT_FALSE(docVar.WoonAOV3);
+    EXPECT_FALSE(docVar.WoonAOV4);
+}
+
+TEST_F(ProductVariabelenTest, AnnuityOfTheFollowUpAndTheSecondAlwaysEmpty)
+{
+    pcLijfrente(item.getScenariosVervolg().Lijfrente.getObject(), 2, 1);
+    docVar.lijfrenteverzekering2 = true;
+    FillProductVariables(item, false, docVar, pcBron());
+    EXPECT_TRUE(docVar.lijfrenteverzekering1);
+    EXPECT_TRUE(docVar.lijfrenteverzekering1tekst.contains(QStringLiteral("een kapitaal uitgekeerd van € 50.000,-")));
+    EXPECT_FALSE(docVar.lijfrenteverzekering2);
+    EXPECT_TRUE(docVar.lijfrenteverzekering2tekst.isEmpty());
+}
+
 // ---- The catalogue
 
 // Every table the clauses pick from has rows, and every table whose choice
@@ -576,14 +739,15 @@ TEST(ProductClausules, CatalogueHoldsEveryTextAndTable)
         "KapDepotNaHoog", "KapDepotLaag", "OrvGebeurtenisEen", "OrvGebeurtenisClient", "OrvGebeurtenisPartner",
         "OrvWieClient", "OrvWiePartner", "OrvPremievrijstelling", "RisicoProductBestaand", "RisicoOpening",
         "BelProductBestaand", "BelRendement", "BelProfiel", "BelIngebracht", "BelBandbreedte", "BelVerwijzing",
-        "BelWaarschuwing",
+        "BelWaarschuwing", "WoonAovKoopsom", "WoonAovPremie", "WoonAovErnstigNetto", "WoonAovCombinatie",
+        "WoonAovContractduur", "WoonAovVerwijzing", "LijfrenteOpening", "LijfrenteDoel", "LijfrenteVerwijzing",
     };
     for (const char *sleutel : vast)
         EXPECT_TRUE(GeneratorTekstenT::Instance().Bevat(QString::fromLatin1(sleutel))) << sleutel;
     const char *const metStandaard[] = {"Verpanding", "BandbreedteLimiet", "KapVervangingWijze", "Spaarvergoeding",
                                         "Geblokkeerd", "KapOverigHogePremie", "KapDepotHoogPeriode", "KapAantalLevens",
                                         "KapVerzNemer", "OrvVrijeInvoerSoort", "RisicoVerwijzing",
-                                        "BelOpening", "BelVerpanding"};
+                                        "BelOpening", "BelVerpanding", "WoonAovOpening", "WoonAovBelasting"};
     for (const char *naam : metStandaard) {
         const QStringList rijen = tabel.Rijen(QString::fromLatin1(naam));
         ASSERT_FALSE(rijen.isEmpty()) << naam;
@@ -592,7 +756,10 @@ TEST(ProductClausules, CatalogueHoldsEveryTextAndTable)
     const char *const zonderStandaard[] = {"KapSuffix", "KapSlotopmerking", "KapBankspaar", "KapNootBankspaar",
                                            "KapOverigOpening", "KapOverigEinde", "KapNootOverig", "OrvDekking",
                                            "OrvRisicopremie", "RisicoVerzekerden", "RisicoEerststervende",
-                                           "BelMutatie", "BelNoot"};
+                                           "BelMutatie", "BelNoot", "WoonAovKoopsomFinanciering", "WoonAovErnstig",
+                                           "WoonAovVerzekerden", "WoonAovEinde", "WoonAovBelastingOverig",
+                                           "WoonAovNoot", "WoonAovEigenNaam", "LijfrenteKoopsom", "LijfrenteEnEen",
+                                           "LijfrentePremie", "LijfrenteOverlijden"};
     for (const char *naam : zonderStandaard)
         EXPECT_FALSE(tabel.Rijen(QString::fromLatin1(naam)).isEmpty()) << naam;
 }
