@@ -10,6 +10,7 @@
 #include "reports/docx/Sjablonen.h"
 #include "reports/framework/OpenXMLDocumentController.h"
 #include "reports/generator/UitvoerCache.h"
+#include "reports/generator/advice/ProductClausules.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -20,18 +21,6 @@ namespace {
 
 // The category the program's debug logging switches on.
 Q_LOGGING_CATEGORY(lcPfaWerkbestanden, "tarvo.log", QtWarningMsg)
-
-// The final fill without chapter contents of its own: the advice report's
-// fill in PFA mode.
-bool pfaZonderHoofdstukInhoud(PFAGeneratorT &aGenerator, bool)
-{
-    aGenerator.PFAMode = true;
-    if (!aGenerator.Report().HasDocument())
-        return true;
-    aGenerator.PrepareFill();
-    aGenerator.UpdateFields();
-    return true;
-}
 
 KantoorDataT *pfaProgrammaKantoor()
 {
@@ -58,6 +47,19 @@ PFAGeneratorT::PFAGeneratorT(HypotheekWizardControllerT *aWizard, ReportMediumT 
 {
 }
 
+bool PFAGeneratorT::VulZonderHoofdstukInhoud(PFAGeneratorT &aGenerator, bool)
+{
+    aGenerator.PFAMode = true;
+    if (!aGenerator.Report().HasDocument())
+        return true;
+    aGenerator.PrepareFill();
+    // The product clauses go into the shared set of the run's output
+    // cache, whatever markers the chapter templates hold.
+    FillProductVariables(aGenerator);
+    aGenerator.UpdateFields();
+    return true;
+}
+
 PFADienstenT PFAGeneratorT::MetProgrammaDiensten(PFADienstenT aDiensten)
 {
     if (!aDiensten.kantoor)
@@ -78,7 +80,7 @@ PFADienstenT PFAGeneratorT::MetProgrammaDiensten(PFADienstenT aDiensten)
     if (!aDiensten.verwerkGebeurtenissen)
         aDiensten.verwerkGebeurtenissen = [] { QCoreApplication::processEvents(); };
     if (!aDiensten.vulHoofdstukken)
-        aDiensten.vulHoofdstukken = &pfaZonderHoofdstukInhoud;
+        aDiensten.vulHoofdstukken = &PFAGeneratorT::VulZonderHoofdstukInhoud;
     if (!aDiensten.bewaarWerkbestanden)
         aDiensten.bewaarWerkbestanden = [] { return lcPfaWerkbestanden().isDebugEnabled(); };
     return aDiensten;

@@ -2,6 +2,8 @@
 // (whole texts), the fill over the loan parts without touching the dossier,
 // and the catalogue holding every text and table the clauses ask for.
 
+#include "GeneratorTestSupport.h"
+
 #include "core/base/Dates.h"
 #include "core/enum/Enumerations.h"
 #include "model/ModelAOV.h"
@@ -13,6 +15,8 @@
 #include "model/ModelRisicoVerzekering.h"
 #include "reports/generator/advice/ClausuleTabel.h"
 #include "reports/generator/advice/ProductClausules.h"
+#include "reports/generator/advice/ReportGenerator.h"
+#include "reports/generator/advice/ReportGeneratorDiensten.h"
 #include "reports/variables/DocVar.h"
 
 #include <gtest/gtest.h>
@@ -723,6 +727,29 @@ TEST_F(ProductVariabelenTest, AnnuityOfTheFollowUpAndTheSecondAlwaysEmpty)
     EXPECT_TRUE(docVar.lijfrenteverzekering1tekst.contains(QStringLiteral("een kapitaal uitgekeerd van € 50.000,-")));
     EXPECT_FALSE(docVar.lijfrenteverzekering2);
     EXPECT_TRUE(docVar.lijfrenteverzekering2tekst.isEmpty());
+}
+
+// The program's advice pass fills the clauses for a template with a product
+// marker, on the reference advice (term life on the construction, one
+// housing-cost insurance of its own, no capital policy).
+class ProductBlokTest : public generator_test::GeneratorTest
+{
+};
+
+TEST_F(ProductBlokTest, TheProgramsAdvicePassFillsTheClausesUnderTheirMarker)
+{
+    generator_test::GeneratorOpnameT opname({QStringLiteral("DocVarHypotheek")});
+    opname.diensten.Blok(AdviesBlokT::ProductVariabelen) =
+        ProgrammaGeneratorDiensten(nullptr).Blok(AdviesBlokT::ProductVariabelen);
+    const auto g = opname.generator(QStringLiteral("Adviesrapport.dotx"), *dossier, &advies());
+    const int polissen = advies().HypotheekConstructie.getHypConstructie().LeningDelen.getItems(0).GemengdeVerzekeringen.getCount();
+    EXPECT_TRUE(g->FillAdviceVariables(false));
+    EXPECT_TRUE(g->DocVar().RisicoVerzekering0);
+    EXPECT_TRUE(g->DocVar().WoonAOV1);
+    EXPECT_FALSE(g->DocVar().KapVerzekering1);
+    EXPECT_EQ(g->DocVar().RisicoVerzekering0PremieTekst, QStringLiteral("€ 15,00 per maand"));
+    EXPECT_EQ(advies().HypotheekConstructie.getHypConstructie().LeningDelen.getItems(0).GemengdeVerzekeringen.getCount(),
+              polissen);
 }
 
 // ---- The catalogue
