@@ -17,6 +17,7 @@
 #include "reports/generator/advice/ReportGeneratorDiensten.h"
 #include "reports/variables/DocVar.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace {

@@ -14,6 +14,7 @@
 #include "model/ModelLijfrente.h"
 #include "model/ModelRisicoVerzekering.h"
 #include "reports/generator/advice/ClausuleTabel.h"
+#include "reports/generator/advice/GeneratorHulp.h"
 #include "reports/generator/advice/ProductClausules.h"
 #include "reports/generator/advice/ReportGenerator.h"
 #include "reports/generator/advice/ReportGeneratorDiensten.h"
@@ -789,6 +790,52 @@ TEST(ProductClausules, CatalogueHoldsEveryTextAndTable)
                                            "LijfrentePremie", "LijfrenteOverlijden"};
     for (const char *naam : zonderStandaard)
         EXPECT_FALSE(tabel.Rijen(QString::fromLatin1(naam)).isEmpty()) << naam;
+}
+
+// Every variable the fill writes by name is a member of the main set of
+// that kind (a misspelt name would be skipped silently).
+TEST(ProductClausules, EveryVariableWrittenByNameIsInTheMainSet)
+{
+    struct PatroonT
+    {
+        const char *naam;
+        DocVarWaardeT waarde;
+        int eerste, laatste;
+    };
+    const PatroonT patronen[] = {
+        {"KapVerzekering%1", true, 1, 5},
+        {"KapVerzekering%1tekst", QString(), 1, 5},
+        {"KapVerzekering%1Naamtekst", QString(), 1, 5},
+        {"KapVerzekering%1naam", QString(), 1, 5},
+        {"KapVerzekering%1ORVtekst", QString(), 1, 5},
+        {"KapVerzekering%1AantalLevens", QString(), 1, 5},
+        {"KapVerzekering%1VerzNemer", QString(), 1, 5},
+        {"KapVerzekering%1Looptijd", 0, 1, 5},
+        {"KapVerzekering%1GarantieKapAanwezig", true, 1, 5},
+        {"b_KapVerzekering%1Doelkapitaal", 0.0, 1, 5},
+        {"b_KapVerzekering%1Aanvangstorting", 0.0, 1, 5},
+        {"b_KapVerzekering%1GarantieKap", 0.0, 1, 5},
+        {"KapVerzekering%1premietekst", QString(), 1, 5},
+        {"RisicoVerzekering%1", true, 0, 5},
+        {"RisicoVerzekering%1Tekst", QString(), 0, 5},
+        {"RisicoVerzekering%1AanvraagTekst", QString(), 0, 5},
+        {"RisicoVerzekering%1PremieTekst", QString(), 0, 5},
+        {"Belegging%1", true, 1, 5},
+        {"Belegging%1Tekst", QString(), 1, 5},
+        {"Belegging%1AanvraagTekst", QString(), 1, 5},
+        {"Belegging%1premietekst", QString(), 1, 5},
+        {"WoonAOV%1", true, 1, 4},
+        {"WoonAOV%1Tekst", QString(), 1, 4},
+        {"WoonAOV%1AanvraagTekst", QString(), 1, 4},
+    };
+    DocVarT docVar;
+    for (const PatroonT &p : patronen)
+        for (int slot = p.eerste; slot <= p.laatste; ++slot) {
+            const QString naam = QString::fromLatin1(p.naam).arg(slot);
+            EXPECT_TRUE(ZetDocVariabele(docVar, naam, p.waarde)) << naam.toStdString();
+        }
+    EXPECT_FALSE(ZetDocVariabele(docVar, QStringLiteral("KapVerzekering1"), QStringLiteral("tekst")))
+        << "a value of another kind is not written";
 }
 
 TEST(ProductClausules, RowsArePickedByRankAndCondition)
