@@ -10,6 +10,7 @@
 #include "reports/docx/Sjablonen.h"
 #include "reports/framework/OpenXMLDocumentController.h"
 #include "reports/generator/UitvoerCache.h"
+#include "reports/generator/advice/ProductClausules.h"
 #include "reports/pfa/PFAUitgangspunten.h"
 
 #include <QCoreApplication>
@@ -21,19 +22,6 @@ namespace {
 
 // The category the program's debug logging switches on.
 Q_LOGGING_CATEGORY(lcPfaWerkbestanden, "tarvo.log", QtWarningMsg)
-
-// The final fill without chapter contents of its own: the advice report's
-// fill in PFA mode, with the scenario chapters' starting points.
-bool pfaZonderHoofdstukInhoud(PFAGeneratorT &aGenerator, bool)
-{
-    aGenerator.PFAMode = true;
-    if (!aGenerator.Report().HasDocument())
-        return true;
-    aGenerator.PrepareFill();
-    FillPFAScenarioUitgangspunten(aGenerator);
-    aGenerator.UpdateFields();
-    return true;
-}
 
 KantoorDataT *pfaProgrammaKantoor()
 {
@@ -60,6 +48,20 @@ PFAGeneratorT::PFAGeneratorT(HypotheekWizardControllerT *aWizard, ReportMediumT 
 {
 }
 
+bool PFAGeneratorT::VulZonderHoofdstukInhoud(PFAGeneratorT &aGenerator, bool)
+{
+    aGenerator.PFAMode = true;
+    if (!aGenerator.Report().HasDocument())
+        return true;
+    aGenerator.PrepareFill();
+    // The product clauses go into the shared set of the run's output
+    // cache, whatever markers the chapter templates hold.
+    FillProductVariables(aGenerator);
+    FillPFAScenarioUitgangspunten(aGenerator);
+    aGenerator.UpdateFields();
+    return true;
+}
+
 PFADienstenT PFAGeneratorT::MetProgrammaDiensten(PFADienstenT aDiensten)
 {
     if (!aDiensten.kantoor)
@@ -80,7 +82,7 @@ PFADienstenT PFAGeneratorT::MetProgrammaDiensten(PFADienstenT aDiensten)
     if (!aDiensten.verwerkGebeurtenissen)
         aDiensten.verwerkGebeurtenissen = [] { QCoreApplication::processEvents(); };
     if (!aDiensten.vulHoofdstukken)
-        aDiensten.vulHoofdstukken = &pfaZonderHoofdstukInhoud;
+        aDiensten.vulHoofdstukken = &PFAGeneratorT::VulZonderHoofdstukInhoud;
     if (!aDiensten.bewaarWerkbestanden)
         aDiensten.bewaarWerkbestanden = [] { return lcPfaWerkbestanden().isDebugEnabled(); };
     return aDiensten;

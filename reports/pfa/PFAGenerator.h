@@ -126,6 +126,11 @@ public:
     // The report output folder with a trailing delimiter.
     static QString GetReportOutputFolder(const PFADienstenT &aDiensten = {});
 
+    // The final fill without chapter contents of its own: the advice
+    // report's fill in PFA mode, with the product clauses in the run's
+    // shared variable set. The program's default of vulHoofdstukken.
+    static bool VulZonderHoofdstukInhoud(PFAGeneratorT &aGenerator, bool aHeeftPartner);
+
     // The services with the program's own in every empty member.
     static PFADienstenT MetProgrammaDiensten(PFADienstenT aDiensten);
 

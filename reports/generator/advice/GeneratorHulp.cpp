@@ -13,23 +13,13 @@
 #include <cmath>
 #include <exception>
 #include <functional>
+#include <type_traits>
+#include <variant>
 
 namespace {
 
 // An update older than this many days no longer identifies the database.
 constexpr int kReferentieMaxDagen = 500;
-
-bool zetPFATekstVariabele(DocVarBasisT &aSet, const QString &aNaam, const QString &aWaarde)
-{
-    for (const DocVarPropertyT &p : aSet.Properties())
-        if (aNaam.compare(QLatin1String(p.name), Qt::CaseInsensitive) == 0) {
-            if (QString *const *tekst = std::get_if<QString *>(&p.value)) {
-                **tekst = aWaarde;
-                return true;
-            }
-        }
-    return false;
-}
 
 // The switches read from the report choices, one row each.
 struct PFASchakelaarT
@@ -90,10 +80,26 @@ template <class F, std::size_t N>
 void schrijfPFAChecklist(const std::array<F *, N> &someVragen, DocVarT &aDocVar)
 {
     for (const F *vraag : someVragen)
-        zetPFATekstVariabele(aDocVar, vraag->getName(), vraag->getDisplayName());
+        ZetDocVariabele(aDocVar, vraag->getName(), vraag->getDisplayName());
 }
 
 } // namespace
+
+bool ZetDocVariabele(DocVarBasisT &aSet, const QString &aNaam, const DocVarWaardeT &aWaarde)
+{
+    for (const DocVarPropertyT &p : aSet.Properties()) {
+        if (aNaam.compare(QLatin1String(p.name), Qt::CaseInsensitive) != 0)
+            continue;
+        // Only a member of the value's own kind is written.
+        if (p.value.index() != aWaarde.index())
+            return false;
+        std::visit(
+            [&aWaarde](auto *aLid) { *aLid = std::get<std::remove_pointer_t<decltype(aLid)>>(aWaarde); },
+            p.value);
+        return true;
+    }
+    return false;
+}
 
 QString ReferentieCodeVoor(std::optional<TDateTime> anUpdateDatum, TDateTime aVandaag)
 {

@@ -11,7 +11,9 @@
 #include <QString>
 
 #include <optional>
+#include <variant>
 
+class DocVarBasisT;
 class DocVarT;
 class HypotheekBerekeningItemDataT;
 class MaximaalResultaatVeldenT;
@@ -45,3 +47,9 @@ int SelectiecriteriaScore(int anAantalVergeleken, int anAantalOvereen);
 // The switches, the introduction and the checklist answers of the personal
 // financial advice from the report choices of the calculation.
 void SchrijfPFAVariabelen(const RapportageAdviesDataT &aKeuzes, DocVarT &aDocVar);
+
+// A document variable of a set written by its name (case ignored): a text,
+// flag, whole number or amount, in the order of the set's member kinds.
+// False when the set has no member of that name and kind.
+using DocVarWaardeT = std::variant<QString, bool, int, double>;
+bool ZetDocVariabele(DocVarBasisT &aSet, const QString &aNaam, const DocVarWaardeT &aWaarde);

@@ -19,6 +19,7 @@
 #include "reports/generator/advice/InventarisatieSecties.h"
 #include "reports/generator/advice/OnderpandVariabelen.h"
 #include "reports/generator/advice/PersoonVariabelen.h"
+#include "reports/generator/advice/ProductClausules.h"
 #include "reports/generator/advice/ScenarioWoonlasten.h"
 
 #include <exception>
@@ -86,6 +87,7 @@ ReportGeneratorDienstenT ProgrammaGeneratorDiensten(HypotheekWizardControllerT *
         FillZonnepanelenStap(g);
     };
     d.Blok(AdviesBlokT::ScenarioUitgangspunten) = FillScenarioZAOUitgangspunten;
+    d.Blok(AdviesBlokT::ProductVariabelen) = [](ReportGeneratorT &g) { FillProductVariables(g); };
     d.Blok(AdviesBlokT::Advieskosten) = [](ReportGeneratorT &g) {
         if (g.Item())
             FillEDRFinancieringTekst(*g.Item(), g.DocVar());

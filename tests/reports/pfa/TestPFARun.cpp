@@ -8,6 +8,7 @@
 #include "core/base/Exceptions.h"
 #include "reports/docx/DocGenerator.h"
 #include "reports/docx/DocxEngine.h"
+#include "reports/variables/DocVar.h"
 #include "ui/controls/TarvoShowMessage.h"
 
 namespace {
@@ -196,6 +197,32 @@ TEST_F(PFARun, TheChapterContentsMayStopTheRunOrFailIt)
     EXPECT_TRUE(documenten().isEmpty());
     EXPECT_TRUE(werkbestandenWeg());
     EXPECT_FALSE(verslag->open);
+}
+
+// Without chapter contents of its own the run still describes the advice's
+// products in its shared variable set.
+TEST_F(PFARun, TheFinalFillWithoutChapterContentsHoldsTheProductClauses)
+{
+    basisSjablonen();
+    hoofdstukSjabloon(3);
+    neemMee({3});
+    bool gevuld = false;
+    diensten.vulHoofdstukken = [&](PFAGeneratorT &g, bool aHeeftPartner) {
+        const bool verder = PFAGeneratorT::VulZonderHoofdstukInhoud(g, aHeeftPartner);
+        gevuld = true;
+        EXPECT_TRUE(g.PFAMode);
+        // The reference advice: term life on the construction and one
+        // housing-cost insurance of its own.
+        EXPECT_TRUE(g.DocVar().RisicoVerzekering0);
+        EXPECT_TRUE(g.DocVar().RisicoVerzekering0Tekst.contains(QStringLiteral("uzelf voor een bedrag van € 150.000,-")));
+        EXPECT_TRUE(g.DocVar().WoonAOV1);
+        EXPECT_FALSE(g.DocVar().WoonAOV2);
+        EXPECT_FALSE(g.DocVar().KapVerzekering1);
+        return verder;
+    };
+    const PFAUitkomstT uitkomst = maak();
+    EXPECT_TRUE(gevuld);
+    EXPECT_FALSE(uitkomst.document.isEmpty());
 }
 
 TEST_F(PFARun, UnreadableOrStrangeTemplatesGiveAClearMessageAndNoDocument)
