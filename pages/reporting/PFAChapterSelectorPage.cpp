@@ -217,11 +217,17 @@ TfrmPFAChapterSelector::TfrmPFAChapterSelector(QWidget *aParent) : TbaseForm(aPa
     cmbxConfig->setMinimumWidth(220);
     chkbxToonLeeg = new QCheckBox(QStringLiteral("Toon ook lege hoofdstukken"), referentiePanel());
     chkbxToonLeeg->setObjectName(QStringLiteral("chkbxToonLeeg"));
-    for (QWidget *w : std::initializer_list<QWidget *>{btnAlles, btnNiets, lblSelectie, cmbxConfig, cmbOpslaan,
-                                                       cmbVerwijderen, btnResetVolgorde, chkbxToonLeeg})
+    // Two rows, so the page fits the wizard's width: the selection and its
+    // order above, the saved chapter sets below.
+    for (QWidget *w : std::initializer_list<QWidget *>{btnAlles, btnNiets, btnResetVolgorde, chkbxToonLeeg})
         boven->addWidget(w);
     boven->addStretch(1);
     stapel->addLayout(boven);
+    auto *sets = new QHBoxLayout;
+    for (QWidget *w : std::initializer_list<QWidget *>{lblSelectie, cmbxConfig, cmbOpslaan, cmbVerwijderen})
+        sets->addWidget(w);
+    sets->addStretch(1);
+    stapel->addLayout(sets);
     lblTipVolgorde = new QLabel(PFAKeuzeTeksten::kTipSlepen, referentiePanel());
     lblTipVolgorde->setObjectName(QStringLiteral("lblTipVolgorde"));
     lblTipVolgorde->setEnabled(false);
@@ -247,6 +253,10 @@ TfrmPFAChapterSelector::TfrmPFAChapterSelector(QWidget *aParent) : TbaseForm(aPa
         lijsten[deel] = new QListWidget(kader);
         lijsten[deel]->setObjectName(QString::fromUtf8(kDelen[deel].lijst));
         lijsten[deel]->setMinimumHeight(140);
+        // Three lists side by side must fit the wizard; a long chapter name
+        // scrolls within its list.
+        lijsten[deel]->setMinimumWidth(160);
+        lijsten[deel]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
         inKader->addWidget(groepen[deel]);
         inKader->addWidget(lijsten[deel], 1);
         const int plek = deel % 5;
