@@ -9,7 +9,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
+
+namespace {
+// How long the warning stays after Ok without a choice.
+constexpr int kUitvoerKeuzeWaarschuwingMs = 3000;
+} // namespace
 
 TfrmVerzekeringUitvoerKeuze::TfrmVerzekeringUitvoerKeuze(QWidget *aParent) : QDialog(aParent)
 {
@@ -38,6 +44,11 @@ TfrmVerzekeringUitvoerKeuze::TfrmVerzekeringUitvoerKeuze(QWidget *aParent) : QDi
     lblWarning->setStyleSheet(QStringLiteral("color: red;"));
     lblWarning->hide();
     layout->addWidget(lblWarning);
+    tmrWarning = new QTimer(this);
+    tmrWarning->setObjectName(QStringLiteral("tmrWarning"));
+    tmrWarning->setSingleShot(true);
+    tmrWarning->setInterval(kUitvoerKeuzeWaarschuwingMs);
+    connect(tmrWarning, &QTimer::timeout, this, [this] { tmrWarningTimer(); });
 
     auto *knoppen = new QHBoxLayout;
     knoppen->addStretch(1);
@@ -71,6 +82,17 @@ void TfrmVerzekeringUitvoerKeuze::setKeuzes(const QString &aCaption, const QStri
     }
 }
 
+void TfrmVerzekeringUitvoerKeuze::toonWaarschuwing()
+{
+    lblWarning->show();
+    tmrWarning->start();
+}
+
+void TfrmVerzekeringUitvoerKeuze::tmrWarningTimer()
+{
+    lblWarning->hide();
+}
+
 int TfrmVerzekeringUitvoerKeuze::itemIndex() const
 {
     return fKnoppen->checkedId();
@@ -85,7 +107,7 @@ void TfrmVerzekeringUitvoerKeuze::setItemIndex(int anIndex)
 void TfrmVerzekeringUitvoerKeuze::btnOKClick()
 {
     if (itemIndex() < 0) {
-        lblWarning->show();
+        toonWaarschuwing();
         return;
     }
     fBevestigd = true;
@@ -95,7 +117,7 @@ void TfrmVerzekeringUitvoerKeuze::btnOKClick()
 bool TfrmVerzekeringUitvoerKeuze::FormCloseQuery()
 {
     if (itemIndex() < 0) {
-        lblWarning->show();
+        toonWaarschuwing();
         return false;
     }
     return fBevestigd;

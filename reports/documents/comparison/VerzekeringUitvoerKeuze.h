@@ -15,6 +15,7 @@ class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QTimer;
 class QVBoxLayout;
 
 class TfrmVerzekeringUitvoerKeuze : public QDialog
@@ -33,11 +34,14 @@ public:
     QGroupBox *rgKeuzes;
     QLabel *lblWarning;
     QPushButton *btnOK;
+    // Hides the warning again a while after it was shown.
+    QTimer *tmrWarning;
 
     void FormCreate();
     void btnOKClick();
     // Whether the window may close now; without a choice the warning shows.
     bool FormCloseQuery();
+    void tmrWarningTimer();
 
 public slots:
     void reject() override;
@@ -46,6 +50,8 @@ protected:
     void closeEvent(QCloseEvent *anEvent) override;
 
 private:
+    void toonWaarschuwing();
+
     QButtonGroup *fKnoppen;
     QVBoxLayout *fKeuzeLayout;
     bool fBevestigd = false;

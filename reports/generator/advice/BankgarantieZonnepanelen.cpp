@@ -82,18 +82,6 @@ void FillBankgarantieVariables(ReportGeneratorT &aGenerator)
     v.Filled = true;
 }
 
-void FillBankgarantieStap(ReportGeneratorT &aGenerator)
-{
-    if (!aGenerator.Heeft(QStringLiteral("DocVarBankgarantie")))
-        return;
-    const OnderpandItemDataT &onderpand =
-        aGenerator.Situatie().getHuidigeSituatie().OnderpandGegevens.getOnderpand().getOnderpandItem();
-    if (!onderpand.Bankgarantie.getValue() || !onderpand.BankgarantieWaarborg.getValue())
-        return;
-    FillBankgarantieVariables(aGenerator);
-    aGenerator.DocVar().PrepareBankgarantie()->FillAll();
-}
-
 int ZonnepanelenNodig(int aVerbruikKWh, int aLiggingDak)
 {
     const double perPaneel = TZonnePaneel::GetOpbrengstPerPaneel(aLiggingDak);
@@ -124,13 +112,4 @@ bool FillZonnepaneelVariables(ReportGeneratorT &aGenerator)
     VulZonnepaneelVariabelen(v, dossier->Besparingen.getObjects(0));
     v.Filled = true;
     return true;
-}
-
-void FillZonnepanelenStap(ReportGeneratorT &aGenerator)
-{
-    const NewDossierDataT *dossier = aGenerator.DossierRoot();
-    if (!dossier || !dossier->ZonnePanelenSpecificatie.getValue())
-        return;
-    if (FillZonnepaneelVariables(aGenerator))
-        aGenerator.DocVar().PrepareZonnepaneel()->FillAll();
 }

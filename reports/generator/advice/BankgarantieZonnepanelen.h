@@ -3,8 +3,8 @@
 // Two small sets of the advice-variable pass: the bank guarantee of the
 // bought home (the sellers, the costs and the guarantee's period) and the
 // solar panels the adviser specified (the household's figures and the
-// number of panels its use needs). The policies block runs both steps;
-// each fills its set and writes it whole.
+// number of panels its use needs). The policies block (PolisStappen.h)
+// runs both and writes the sets.
 
 #include "core/base/Types.h"
 
@@ -33,11 +33,9 @@ QString BankgarantieVerkoperAdres(const QString &aStraat, int aHuisnummer, const
 void VulBankgarantieVariabelen(BankgarantieVariabelenT &v, const BankgarantieDataT &aGarantie, double aKosten,
                                std::optional<TDateTime> aBerekeningStart);
 // The set from the collateral of the current situation; marks it filled.
+// The policies block runs it for a template with "DocVarBankgarantie"
+// whose collateral asks for a bank guarantee under its guarantee flag.
 void FillBankgarantieVariables(ReportGeneratorT &aGenerator);
-// The pass's step: for a template with "DocVarBankgarantie" whose
-// collateral asks for a bank guarantee under its guarantee flag, fills the
-// set and writes it.
-void FillBankgarantieStap(ReportGeneratorT &aGenerator);
 
 // ---- Solar panels
 
@@ -46,8 +44,6 @@ void FillBankgarantieStap(ReportGeneratorT &aGenerator);
 int ZonnepanelenNodig(int aVerbruikKWh, int aLiggingDak);
 void VulZonnepaneelVariabelen(ZonnepaneelVariabelenT &v, const BesparingDataT &aBesparing);
 // The set from the dossier's first savings check; false, leaving the set
-// alone, when the dossier has none.
+// alone, when the dossier has none. The policies block runs it when the
+// dossier has solar panels specified.
 bool FillZonnepaneelVariables(ReportGeneratorT &aGenerator);
-// The pass's step: when the dossier has solar panels specified, fills the
-// set and writes it.
-void FillZonnepanelenStap(ReportGeneratorT &aGenerator);

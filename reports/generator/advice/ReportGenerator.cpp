@@ -52,6 +52,8 @@ ReportGeneratorDienstenT metProgrammaDiensten(ReportGeneratorDienstenT aDiensten
     vul(aDiensten.Kantoor, programma.Kantoor);
     vul(aDiensten.ArrangementBekend, programma.ArrangementBekend);
     vul(aDiensten.ReferentieCode, programma.ReferentieCode);
+    vul(aDiensten.MaakVerzekeringModule, programma.MaakVerzekeringModule);
+    vul(aDiensten.BeleggingsProductNaam, programma.BeleggingsProductNaam);
     vul(aDiensten.MaximumBlok, programma.MaximumBlok);
     vul(aDiensten.Inventarisatie, programma.Inventarisatie);
     vul(aDiensten.ScenarioUitvoer, programma.ScenarioUitvoer);

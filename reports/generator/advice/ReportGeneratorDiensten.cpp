@@ -4,6 +4,7 @@
 #include "core/platform/EnvironmentInstellingen.h"
 #include "model/databases/KantoorDatabase.h"
 #include "products/controller/MijDB.h"
+#include "products/contract/BeleggingBlackbox.h"
 #include "products/contract/VerzekeringBlackbox.h"
 #include "products/controller/BlackboxController.h"
 #include "reports/charts/MyTimeLine.h"
@@ -16,9 +17,11 @@
 #include "reports/generator/BaseReportGenerator.h"
 #include "reports/generator/advice/GeneratorHulp.h"
 #include "reports/generator/advice/GeneratorMeldingen.h"
+#include "reports/generator/advice/GerapporteerdePolissen.h"
 #include "reports/generator/advice/InventarisatieSecties.h"
 #include "reports/generator/advice/OnderpandVariabelen.h"
 #include "reports/generator/advice/PersoonVariabelen.h"
+#include "reports/generator/advice/PolisStappen.h"
 #include "reports/generator/advice/ProductClausules.h"
 #include "reports/generator/advice/ScenarioWoonlasten.h"
 
@@ -63,6 +66,14 @@ ReportGeneratorDienstenT ProgrammaGeneratorDiensten(HypotheekWizardControllerT *
             return nullptr;
         }
     };
+    d.BeleggingsProductNaam = [](const QString &aCode) -> QString {
+        try {
+            const std::unique_ptr<BeleggingBlackboxT> product = TMijDB::Instance().Controller().GetBeleggingBlackbox(aCode);
+            return product ? product->Naam : QString();
+        } catch (const std::exception &) {
+            return QString();
+        }
+    };
     d.Inventarisatie = FillInventorySections;
     d.Blok(AdviesBlokT::Algemeen) = FillAlgemeneVariabelen;
     d.Blok(AdviesBlokT::Persoon) = FillPersonenVariabelen;
@@ -79,12 +90,8 @@ ReportGeneratorDienstenT ProgrammaGeneratorDiensten(HypotheekWizardControllerT *
     d.Blok(AdviesBlokT::Financiering) = [bron = ProgrammaFinancieringBron()](ReportGeneratorT &g) {
         FillFinancieringVariabelen(g, bron);
     };
-    // The policies block: of its product steps so far the bank guarantee
-    // and the solar panels, at their place between the Goudse Flexx set and
-    // the term-life policy.
-    d.Blok(AdviesBlokT::Polissen) = [](ReportGeneratorT &g) {
-        FillBankgarantieStap(g);
-        FillZonnepanelenStap(g);
+    d.Blok(AdviesBlokT::Polissen) = [stappen = ProgrammaPolisStappen()](ReportGeneratorT &g) {
+        FillGerapporteerdePolissen(g, stappen);
     };
     d.Blok(AdviesBlokT::ScenarioUitgangspunten) = FillScenarioZAOUitgangspunten;
     d.Blok(AdviesBlokT::ProductVariabelen) = [](ReportGeneratorT &g) { FillProductVariables(g); };

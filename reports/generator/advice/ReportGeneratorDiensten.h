@@ -57,6 +57,9 @@ struct ReportGeneratorDienstenT
     // A new product module for a product code; none for a code the product
     // layer does not know.
     std::function<std::unique_ptr<VerzekeringBlackboxT>(const QString &aCode)> MaakVerzekeringModule;
+    // The name of the investment product of a code; empty for a code the
+    // product layer does not know.
+    std::function<QString(const QString &aCode)> BeleggingsProductNaam;
 
     // ---- Fill steps that belong to later documents; empty: skipped.
     StapT MaximumBlok;          // the maximum-mortgage paragraph and table

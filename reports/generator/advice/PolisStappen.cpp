@@ -1,0 +1,15 @@
+#include "reports/generator/advice/PolisStappen.h"
+
+#include "reports/generator/advice/BankgarantieZonnepanelen.h"
+#include "reports/generator/advice/GemVerzekeringVariabelen.h"
+
+PolisStappenT ProgrammaPolisStappen()
+{
+    PolisStappenT s;
+    s.GemVerzekering = FillGemVerzekeringVariables;
+    s.Bankgarantie = FillBankgarantieVariables;
+    s.Zonnepanelen = FillZonnepaneelVariables;
+    // Read at each document, so the lookup start-up installs is the one used.
+    s.Provisie = [](const QString &aProductCode) { return GetPolisProvisieZoeker()(aProductCode); };
+    return s;
+}
