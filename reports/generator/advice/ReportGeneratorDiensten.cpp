@@ -23,6 +23,7 @@
 #include "reports/generator/advice/PersoonVariabelen.h"
 #include "reports/generator/advice/PolisStappen.h"
 #include "reports/generator/advice/ProductClausules.h"
+#include "reports/generator/advice/ReportGenerator.h"
 #include "reports/generator/advice/ScenarioWoonlasten.h"
 
 #include <exception>

@@ -10,6 +10,7 @@
 #include "model/ModelHypConstructie.h"
 #include "pages/reporting/ResultaatGenereerRapportPage.h"
 #include "pages/reporting/ResultaatRapportenPage.h"
+#include "pages/reporting/SoortDocumentSelectorPage.h"
 #include "reports/documents/comparison/VerzekeringUitvoerKeuze.h"
 #include "tests/analysis/scenarios/ReferentieDossier.h"
 #include "tests/reports/framework/DocxTestSupport.h"
@@ -64,7 +65,15 @@ protected:
 TEST_F(ProgramDocumentOnderwerp, TheAdviserChoosesWhichCapitalPolicyTheAdviceReportDescribes)
 {
     openFromBrowse();
-    pickAndGoForward(DossierNode::kDocumenten);
+    // The advice's calculation, then the tab "Rapportage": SD.0's first
+    // choice leads to the document list RS.1.
+    pickAndGoForward(DossierNode::kAdviesItem);
+    dialogs.clear();
+    selectTab(tabRapportage);
+    auto *soort = page<SoortDocumentSelectorPageControllerT>();
+    ASSERT_NE(soort, nullptr) << dialogs.texts().join('|').toStdString();
+    soort->Plane().getForm().cxButton1->click();
+    forward();
     auto *generatie = page<ResultaatRapportGeneratiePageControllerT>();
     ASSERT_NE(generatie, nullptr) << dialogs.texts().join('|').toStdString();
     generatie->Plane().getForm().btnNone->click();
