@@ -7,7 +7,10 @@
 #include "hdn/definitions/HDNHeaderWalker.h"
 #include "hdn/resolvers/HDNAanvragerResolver.h"
 #include "hdn/resolvers/HDNHeaderResolver.h"
+#include "hdn/resolvers/HDNHuidigObjectResolver.h"
 #include "hdn/resolvers/HDNPartijResolver.h"
+#include "hdn/resolvers/HDNPremieBetalerResolver.h"
+#include "hdn/resolvers/HDNTaxatieResolver.h"
 #include "hdn/resolvers/HDNWoonAOVResolver.h"
 #include "hdn/walkers/HDNAanvragerWalker.h"
 #include "hdn/walkers/HDNDekkingWalkers.h"
@@ -128,6 +131,12 @@ HDNWandelOmgevingT HDNWandelOmgevingT::programma()
     // parties.
     ZetObjectWalkers(omgeving.walkers);
     omgeving.resolvers.Zet(kHDNWoonAOVResolver, &ResolveWoonAOV);
+    omgeving.resolvers.Zet(kHDNHuidigObjectResolver, &ResolveHuidigObject);
+    omgeving.resolvers.Zet(kHDNPremieBetalerResolver, &ResolvePremieBetaler);
+    omgeving.resolvers.Zet(kHDNTaxatieResolver, &ResolveTaxatie);
+    omgeving.resolvers.Zet(kHDNVerbouwingsKostenSpecResolver, &ResolveVerbouwingsKostenSpec);
+    omgeving.resolvers.Zet(kHDNSleutelHouderResolver, &ResolveSleutelHouder);
+    omgeving.resolvers.Zet(kHDNOpdrachtgeverResolver, &ResolveOpdrachtgever);
     omgeving.diensten = HDNWandelDienstenT::programma();
     return omgeving;
 }
