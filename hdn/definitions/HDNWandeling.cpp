@@ -5,6 +5,7 @@
 #include "core/platform/EnvironmentInstellingen.h"
 #include "hdn/definitions/HDNDefinitieNodes.h"
 #include "hdn/definitions/HDNHeaderWalker.h"
+#include "hdn/definitions/HDNObject.h"
 #include "hdn/resolvers/HDNAanvragerResolver.h"
 #include "hdn/resolvers/HDNHeaderResolver.h"
 #include "hdn/resolvers/HDNHuidigObjectResolver.h"
@@ -23,7 +24,11 @@
 #include "model/databases/KantoorDatabase.h"
 #include "products/contract/VerzekeringBlackbox.h"
 
+#include <QHash>
+
 #include <cmath>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -141,12 +146,42 @@ HDNWandelOmgevingT HDNWandelOmgevingT::programma()
     return omgeving;
 }
 
+namespace {
+
+using HDNModuleOpzoekingT = std::function<std::optional<HDNProductModuleT>(const QString &aProduct)>;
+
+// A module lookup that reads each product once; the product database does
+// not change during one preparation.
+HDNModuleOpzoekingT hdnOnthoudModules(HDNModuleOpzoekingT anOpzoeking)
+{
+    if (!anOpzoeking)
+        return anOpzoeking;
+    auto onthouden = std::make_shared<QHash<QString, std::optional<HDNProductModuleT>>>();
+    return [opzoeking = std::move(anOpzoeking), onthouden](const QString &aProduct) {
+        const auto it = onthouden->constFind(aProduct);
+        if (it != onthouden->cend())
+            return *it;
+        std::optional<HDNProductModuleT> module = opzoeking(aProduct);
+        onthouden->insert(aProduct, module);
+        return module;
+    };
+}
+
+} // namespace
+
 HDNWandelingT::HDNWandelingT(NewDossierDataT &aDossier, HypotheekBerekeningItemDataT &aBerekening,
                              HuidigeSituatieFieldT &aHuidigeSituatie, const HDNWandelOmgevingT &anOmgeving,
                              const HDNProductGegevensT &aProducten)
     : fDossier(aDossier), fBerekening(aBerekening), fHuidigeSituatie(aHuidigeSituatie), fOmgeving(anOmgeving),
-      fProducten(aProducten)
+      fProducten(std::make_unique<HDNProductGegevensT>(aProducten))
 {
+    fProducten->productModule = hdnOnthoudModules(fProducten->productModule);
+    fProducten->beleggingModule = hdnOnthoudModules(fProducten->beleggingModule);
+}
+
+const HDNProductGegevensT &HDNWandelingT::Producten() const
+{
+    return *fProducten;
 }
 
 HDNWandelingT::~HDNWandelingT() = default;
