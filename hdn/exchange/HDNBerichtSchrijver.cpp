@@ -16,18 +16,6 @@
 
 namespace {
 
-// The lenders by what their mortgage applications carry.
-const QStringList kSchrijverBorgsteller = {
-    QStringLiteral("AU"), QStringLiteral("BL"), QStringLiteral("DL"), QStringLiteral("MT"), QStringLiteral("NN"),
-    QStringLiteral("NI"), QStringLiteral("SN"), QStringLiteral("RG"), QStringLiteral("WF"), QStringLiteral("BN")};
-const QStringList kSchrijverMakelaar = {
-    QStringLiteral("AR"), QStringLiteral("AA"), QStringLiteral("FH"), QStringLiteral("AU"), QStringLiteral("BL"),
-    QStringLiteral("DL"), QStringLiteral("HT"), QStringLiteral("IN"), QStringLiteral("MT"), QStringLiteral("NI"),
-    QStringLiteral("OV"), QStringLiteral("SN"), QStringLiteral("RG"), QStringLiteral("WF")};
-const QStringList kSchrijverWoonVerzekeringen = {QStringLiteral("AR"), QStringLiteral("AU"), QStringLiteral("DL"),
-                                                 QStringLiteral("HT"), QStringLiteral("MT"), QStringLiteral("NI"),
-                                                 QStringLiteral("SY"), QStringLiteral("TL")};
-
 constexpr int kSchrijverKoopwoning = 1;
 // Versions whose root names its schema, and the one that names the
 // formatting namespaces instead.
@@ -190,18 +178,6 @@ void schrijfElement(QXmlStreamWriter &aXml, const QDomElement &anElement)
 }
 
 } // namespace
-
-HDNBerichtInhoudT HDNBerichtInhoudT::vanGeldverstrekker(const QString &anHDNCode)
-{
-    HDNBerichtInhoudT inhoud;
-    if (anHDNCode.isEmpty())
-        return inhoud;
-    inhoud.borgsteller = kSchrijverBorgsteller.contains(anHDNCode);
-    inhoud.makelaar = kSchrijverMakelaar.contains(anHDNCode);
-    inhoud.woonVerzekeringen = kSchrijverWoonVerzekeringen.contains(anHDNCode);
-    inhoud.vasteAfzender = anHDNCode == QLatin1String("MT");
-    return inhoud;
-}
 
 std::vector<const HDNEntiteitT *> HDNGeschrevenEntiteiten(const HDNObjectT &anObject, HDNBerichtSoortT aSoort,
                                                           int aVersie)

@@ -21,6 +21,7 @@
 // commissioning parties; the parties; the estate agent and the notary (first
 // occurrence, when present); the intermediary; the properties.
 
+#include "hdn/definitions/HDNBerichtOpties.h"
 #include "hdn/definitions/HDNXml.h"
 
 #include <QByteArray>
@@ -31,24 +32,6 @@
 
 class HDNEntiteitT;
 class HDNObjectT;
-
-// What a lender takes in its mortgage applications, by its two-letter HDN
-// code: a guarantor, an estate agent, the income-protection and housing-cost
-// insurances, and whether its applications go out under one fixed sender
-// number.
-struct HDNBerichtInhoudT
-{
-    bool borgsteller = false;
-    bool makelaar = false;
-    bool woonVerzekeringen = false;
-    bool vasteAfzender = false;
-
-    // All off for an unknown or empty code.
-    static HDNBerichtInhoudT vanGeldverstrekker(const QString &anHDNCode);
-};
-
-// The fixed sender number of the lender whose applications go out under one.
-inline constexpr const char *kHDNVasteAfzender = "319668";
 
 // The top-level entities of the message the object prepared last, in the
 // order they are written. aVersie is the message's HDN version; the lender

@@ -1,7 +1,7 @@
 #include "hdn/resolvers/HDNHuidigObjectResolver.h"
 
-#include "core/base/Dates.h"
 #include "hdn/definitions/HDNDefinitieNodes.h"
+#include "hdn/resolvers/HDNHeaderContext.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelOnderpand.h"
@@ -16,33 +16,17 @@ const HSKoopFieldT &hoKoop(const HDNResolveAanroepT &anAanroep)
     return woning.getHuidigeWoonsituatie().Koop;
 }
 
-// Day, month or year of a date into a field of that name; an empty date
-// gives nothing rather than a day of 1899.
-void hoDatumDeel(HDNVeldT &aVeld, const DataDateFieldT &aDatum)
-{
-    if (aDatum.isNull() || aDatum.getValue() == 0.0)
-        return;
-    const TDateTime d = aDatum.getValue();
-    if (aVeld.Naam == QLatin1String("Dag"))
-        aVeld.Waarde = DayOfDate(d);
-    else if (aVeld.Naam == QLatin1String("Maand"))
-        aVeld.Waarde = MonthOfDate(d);
-    else if (aVeld.Naam == QLatin1String("Jaar"))
-        aVeld.Waarde = YearOfDate(d);
-    else
-        return;
-    aVeld.Weglaten = false;
-}
-
 } // namespace
 
 void ResolveHuidigObject(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep)
 {
+    const HDNHeaderContextT c(aVeld, anAanroep);
+    const QString wie = QStringLiteral("de huidige woning");
     const QString &pad = anAanroep.invoer.aPad;
     if (pad == QLatin1String("HuidigObject.VerkoopDt") || pad == QLatin1String("HuidigObject.OntbVwdnDt")) {
-        hoDatumDeel(aVeld, hoKoop(anAanroep).EinddatumOntbVwd);
+        HDNDatumDeel(c, hoKoop(anAanroep).EinddatumOntbVwd.getValue(), wie);
     } else if (pad == QLatin1String("HuidigObject.HuidigeFinanciering.OorspronkelijkeIngDt")) {
-        hoDatumDeel(aVeld, *hoKoop(anAanroep).deel(1).IngangsDatum);
+        HDNDatumDeel(c, hoKoop(anAanroep).deel(1).IngangsDatum->getValue(), wie);
     } else if (pad == QLatin1String("HuidigObject.AanvragerBestaandeHyp")
                && aVeld.Naam == QLatin1String("RefPartijNAWData")) {
         aVeld.IsReferentie = true;

@@ -1,6 +1,5 @@
 #include "hdn/resolvers/HDNTaxatieResolver.h"
 
-#include "core/base/Dates.h"
 #include "core/base/Numbers.h"
 #include "core/base/Texts.h"
 #include "hdn/resolvers/HDNHeaderContext.h"
@@ -98,23 +97,6 @@ struct HDNTaxContextT : HDNHeaderContextT
     {
         veld.IsReferentie = true;
         waarde(QStringLiteral("ref%1").arg(aNummer));
-    }
-    // Day, month or year of a date; an empty date gives nothing rather than
-    // a day of 1899.
-    void datumDeel(const DataDateFieldT &aDatum) const
-    {
-        if (aDatum.isNull() || aDatum.getValue() == 0.0)
-            return;
-        const TDateTime d = aDatum.getValue();
-        if (naam == QLatin1String("Dag"))
-            zet(DayOfDate(d));
-        else if (naam == QLatin1String("Maand"))
-            zet(MonthOfDate(d));
-        else if (naam == QLatin1String("Jaar"))
-            zet(YearOfDate(d));
-        else
-            return;
-        veld.Weglaten = false;
     }
     double verbouwTotaal() const
     {
@@ -236,9 +218,9 @@ void ResolveTaxatie(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep)
     if (pad == QLatin1String("Taxatie"))
         taxatieVeld(c);
     else if (pad == QLatin1String("Taxatie.AanvraagDtTaxatie"))
-        c.datumDeel(c.t.TaxAanvraagDatum);
+        HDNDatumDeel(c, c.t.TaxAanvraagDatum.getValue(), QStringLiteral("de taxatieaanvraag"));
     else if (pad == QLatin1String("Taxatie.TaxatieGereedDt"))
-        c.datumDeel(c.t.TaxDatumGereed);
+        HDNDatumDeel(c, c.t.TaxDatumGereed.getValue(), QStringLiteral("de taxatieaanvraag"));
 }
 
 void ResolveVerbouwingsKostenSpec(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep)

@@ -152,8 +152,8 @@ TEST_F(HDNTaxatieResolverTest, DatesOfTheRequest)
     t().TaxAanvraagDatum.setValue(MakeDate(15, 6, 2026));
     EXPECT_EQ(taxatie(QStringLiteral("Maand"), QStringLiteral("Taxatie.AanvraagDtTaxatie")), QStringLiteral("6"));
     EXPECT_EQ(taxatie(QStringLiteral("Jaar"), QStringLiteral("Taxatie.AanvraagDtTaxatie")), QStringLiteral("2026"));
-    // An empty date gives no day of 1899.
-    EXPECT_EQ(taxatie(QStringLiteral("Jaar"), QStringLiteral("Taxatie.TaxatieGereedDt")), QString());
+    // An empty date gives no day of 1899: its element is left out.
+    EXPECT_EQ(taxatie(QStringLiteral("Jaar"), QStringLiteral("Taxatie.TaxatieGereedDt")), kTaxWeg);
 }
 
 TEST_F(HDNTaxatieResolverTest, CommissioningPartiesReferToTheirParties)
@@ -223,7 +223,7 @@ TEST_F(HDNTaxatieResolverTest, CurrentHomeDatesAndPremiumPayers)
     // The partner's home of the reference dossier has no dates.
     HDNWandelInvoerT partner;
     partner.vanPartner = true;
-    EXPECT_EQ(huidig("HuidigObject.VerkoopDt", "Dag", partner), QString());
+    EXPECT_EQ(huidig("HuidigObject.VerkoopDt", "Dag", partner), kTaxWeg);
     EXPECT_EQ(huidig("HuidigObject.AanvragerBestaandeHyp", "RefPartijNAWData", partner), QStringLiteral("@ref3"));
 
     const auto betaler = [&](int anEigenaar, int anIndex) {
