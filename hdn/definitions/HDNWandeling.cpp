@@ -9,6 +9,7 @@
 #include "hdn/resolvers/HDNAanvragerResolver.h"
 #include "hdn/resolvers/HDNHeaderResolver.h"
 #include "hdn/resolvers/HDNHuidigObjectResolver.h"
+#include "hdn/resolvers/HDNObjectResolver.h"
 #include "hdn/resolvers/HDNPartijResolver.h"
 #include "hdn/resolvers/HDNPremieBetalerResolver.h"
 #include "hdn/resolvers/HDNTaxatieResolver.h"
@@ -136,6 +137,7 @@ HDNWandelOmgevingT HDNWandelOmgevingT::programma()
     // parties.
     ZetObjectWalkers(omgeving.walkers);
     omgeving.resolvers.Zet(kHDNWoonAOVResolver, &ResolveWoonAOV);
+    omgeving.resolvers.Zet(kHDNObjectResolver, &ResolveObject);
     omgeving.resolvers.Zet(kHDNHuidigObjectResolver, &ResolveHuidigObject);
     omgeving.resolvers.Zet(kHDNPremieBetalerResolver, &ResolvePremieBetaler);
     omgeving.resolvers.Zet(kHDNTaxatieResolver, &ResolveTaxatie);

@@ -53,12 +53,15 @@ public:
         spaarPolis().HDNGemVerzVerzenddatum.setValue(klok.nu());
         berekening().Taxatieaanvraag.getTaxatie().TaxHDNVerzenddatum.setValue(klok.nu());
         // What an application asks beyond the reference dossier: the
-        // graduation dates and the start of the present mortgage.
+        // graduation dates, the start of the present mortgage and the new
+        // home's postcode.
         AnalyseAlgemeenDataT &algemeen = dossier->HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
         algemeen.ClientGegevens.HOAfstudeerDatum.setValue(MakeDate(1, 7, 2003));
         algemeen.PartnerGegevens.HOAfstudeerDatum.setValue(MakeDate(1, 7, 2005));
         dossier->HuidigeSituatie.getHuidigeWoonsituatieClient().getHuidigeWoonsituatie().Koop.deel(1).IngangsDatum->setValue(
             MakeDate(1, 5, 2012));
+        dossier->HuidigeSituatie.getHuidigeSituatie().OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem().Postcode.setValue(
+            QStringLiteral("1311 AB"));
     }
 
     // The fixture's products, with a product module for the savings
@@ -145,6 +148,8 @@ inline void alsTaxatie(GeschrevenBerichtT &b)
 {
     TaxatieDataT &t = b.berekening().Taxatieaanvraag.getTaxatie();
     t.TaxatieVia.setValue(7);
+    // The valuation of the home being bought.
+    t.TaxObject.setValue(true);
     t.TaxBetOpdrachtgever.setValue(2);
     t.TaxAanvraagDatum.setValue(MakeDate(15, 6, 2026));
     t.TaxDoel.setValue(1);

@@ -1,10 +1,12 @@
 // The resolvers of a valuation request (the valuation, its renovation lines,
-// the key holder and the commissioning parties), of a current home's dates
-// and of a premium payer, one field at a time on the reference dossier.
+// the key holder and the commissioning parties), of a current home's dates,
+// of a premium payer and of the property's address, one field at a time on
+// the reference dossier.
 
 #include "core/base/Dates.h"
 #include "hdn/definitions/HDNDefinitieNodes.h"
 #include "hdn/resolvers/HDNHuidigObjectResolver.h"
+#include "hdn/resolvers/HDNObjectResolver.h"
 #include "hdn/resolvers/HDNPremieBetalerResolver.h"
 #include "hdn/resolvers/HDNTaxatieResolver.h"
 #include "hdn/walkers/HDNObjectWalkers.h"
@@ -241,4 +243,44 @@ TEST_F(HDNTaxatieResolverTest, CurrentHomeDatesAndPremiumPayers)
     EXPECT_EQ(betaler(2, 1), QStringLiteral("@ref3"));
     EXPECT_EQ(betaler(1, 0), QStringLiteral("@ref2"));
     EXPECT_EQ(betaler(3, 0), QStringLiteral("@ref3"));
+}
+
+TEST_F(HDNTaxatieResolverTest, AddressOfTheProperty)
+{
+    OnderpandItemDataT &o = dossier->HuidigeSituatie.getHuidigeSituatie().OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
+    o.Postcode.setValue(QStringLiteral("1311  AB"));
+    o.HuisnummerToevoeging.setValue(QStringLiteral("bis-achter"));
+    const auto object = [&](const char *aVeld, const QString &aSoort = QStringLiteral("AX")) {
+        HDNWandelInvoerT in;
+        in.opties.aTaxatieAanvraag = aSoort == QLatin1String("TX");
+        return los(&ResolveObject, QStringLiteral("Object"), QStringLiteral("Object"), QString::fromLatin1(aVeld), in);
+    };
+    // A purchase (kind 1): the property record's address.
+    EXPECT_EQ(object("StraatNaam"), QStringLiteral("Lindelaan"));
+    EXPECT_EQ(o.Straat.getState(), hdnVerplicht);
+    EXPECT_EQ(object("HuisNr"), QStringLiteral("12"));
+    EXPECT_EQ(object("HuisNrToevoeging"), QStringLiteral("bis-achter"));
+    EXPECT_EQ(object("Postcode"), QStringLiteral("1311AB"));
+    EXPECT_EQ(object("PlaatsNaam"), QStringLiteral("Almere"));
+    EXPECT_EQ(object("Land"), QStringLiteral("NL Nederland"));
+    EXPECT_EQ(object("LandOmschr"), kTaxWeg);
+    EXPECT_EQ(object("LocatieAanduiding"), kTaxWeg);
+
+    // A new build has no street yet; its postcode goes only to lender RG.
+    dossier->getHypotheekBerekening()->SoortScenario.setValue(0);
+    EXPECT_EQ(object("StraatNaam"), kTaxWeg);
+    EXPECT_EQ(object("Postcode"), QString());
+    wandeling->HuidigeMaatschappij = producten.maatschappij(907);
+    EXPECT_EQ(object("Postcode"), kTaxWeg);
+    // In a valuation request of the new home the suffix is cut to four.
+    t().TaxObject.setValue(true);
+    EXPECT_EQ(object("HuisNrToevoeging", QStringLiteral("TX")), QStringLiteral("bis-"));
+    EXPECT_EQ(object("StraatNaam", QStringLiteral("TX")), QStringLiteral("Lindelaan"));
+    t().TaxStraatNaamToev.setValue(2);
+    EXPECT_EQ(object("StraatNaamToev", QStringLiteral("TX")), QStringLiteral("02 Woonwagen"));
+
+    // An application on the current home: its address rules are not built.
+    dossier->getHypotheekBerekening()->SoortScenario.setValue(3);
+    EXPECT_EQ(object("StraatNaam"), QString());
+    EXPECT_EQ(object("Land"), QStringLiteral("NL Nederland"));
 }
