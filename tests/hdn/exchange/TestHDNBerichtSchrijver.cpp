@@ -4,6 +4,14 @@
 // with the program's walkers and resolvers on a fixed clock, checked against
 // the schema of their definition).
 //
+// The messages leave no findings, yet not every field is resolved: of the
+// property only its address and country, of the current home only its dates
+// (its own fields, the present financing and its loan parts keep their
+// loaded values and are not written), and a repeated sub-entity appears as
+// often as the definition source lists it (once), so the valuation carries
+// its first renovation line only. The golden files change when those rules
+// are built.
+//
 // To refresh the golden files after a deliberate change, run test_hdn from
 // build/release with TARVO_GOLDEN_BIJWERKEN=<checkout>/tests/hdn/exchange/golden
 // in the environment: the files are rewritten (each test says so and fails);
