@@ -41,19 +41,6 @@ struct HDNObjContextT : HDNHeaderContextT
     // of a valuation request that is not for the new home.
     bool uitHuidigeWoning() const { return tx ? !t.TaxObject.getValue() : isKind({2, 3, 4, 7, 9}); }
 
-    void waarde(const QString &aTekst) const
-    {
-        veld.Weglaten = false;
-        zet(aTekst);
-    }
-    // A text cut to aLengte; left out when empty.
-    void geknipt(const QString &aTekst, int aLengte) const
-    {
-        if (aTekst.isEmpty())
-            laatWeg();
-        else
-            waarde(LeftChars(aTekst, aLengte));
-    }
     void verplicht(DataFieldT &aBron) const { aBron.setState(hdnVerplicht); }
     static QString postcode(const QString &aTekst) { return LeftChars(QString(aTekst).remove(QLatin1Char(' ')), 9); }
 };
@@ -63,10 +50,10 @@ struct HDNObjContextT : HDNHeaderContextT
 void objAdresDeel(const HDNObjContextT &c, DataStringFieldT &aBron, int aLengte)
 {
     if (c.kind != kObjNieuwbouw) {
-        c.waarde(LeftChars(aBron.getValue(), aLengte));
+        c.tekstWaarde(LeftChars(aBron.getValue(), aLengte));
         c.verplicht(aBron);
     } else if (c.tx && !aBron.getValue().isEmpty()) {
-        c.waarde(LeftChars(aBron.getValue(), aLengte));
+        c.tekstWaarde(LeftChars(aBron.getValue(), aLengte));
     } else {
         c.laatWeg();
     }
@@ -77,9 +64,9 @@ void objToevoeging(const HDNObjContextT &c)
     DataStringFieldT &bron = c.onderpand.HuisnummerToevoeging;
     if (c.kind != kObjNieuwbouw) {
         c.markeer(bron);
-        c.geknipt(bron.getValue(), 10);
+        c.geknipteTekst(bron.getValue(), 10);
     } else if (c.tx && !bron.getValue().isEmpty()) {
-        c.waarde(LeftChars(bron.getValue(), 4));
+        c.tekstWaarde(LeftChars(bron.getValue(), 4));
     } else {
         c.laatWeg();
     }
@@ -89,12 +76,12 @@ void objPostcode(const HDNObjContextT &c)
 {
     DataStringFieldT &bron = c.onderpand.Postcode;
     if (c.kind != kObjNieuwbouw) {
-        c.waarde(HDNObjContextT::postcode(bron.getValue()));
+        c.tekstWaarde(HDNObjContextT::postcode(bron.getValue()));
         c.verplicht(bron);
         return;
     }
     if (c.tx) {
-        c.geknipt(HDNObjContextT::postcode(bron.getValue()), 9);
+        c.geknipteTekst(HDNObjContextT::postcode(bron.getValue()), 9);
         return;
     }
     const BlackboxMaatschappijP &mij = c.wandeling.HuidigeMaatschappij;
@@ -102,7 +89,7 @@ void objPostcode(const HDNObjContextT &c)
         return;
     if (mij->MaatspCode == QLatin1String("RG")) {
         const QString tekst = HDNObjContextT::postcode(bron.getValue());
-        c.waarde(tekst.isEmpty() ? QStringLiteral("9999XX") : tekst);
+        c.tekstWaarde(tekst.isEmpty() ? QStringLiteral("9999XX") : tekst);
     } else {
         c.laatWeg();
     }
@@ -114,9 +101,9 @@ void objStraatNaamToev(const HDNObjContextT &c)
         return;
     const int toev = int(c.t.TaxStraatNaamToev.getValue());
     if (toev == 1)
-        c.waarde(QStringLiteral("01 Aan boord"));
+        c.tekstWaarde(QStringLiteral("01 Aan boord"));
     else if (toev == 2)
-        c.waarde(QStringLiteral("02 Woonwagen"));
+        c.tekstWaarde(QStringLiteral("02 Woonwagen"));
 }
 
 void objVeld(const HDNObjContextT &c)
@@ -124,7 +111,7 @@ void objVeld(const HDNObjContextT &c)
     const QString &n = c.veld.Naam;
     // The fields of both sources.
     if (n == QLatin1String("Land")) {
-        c.waarde(QStringLiteral("NL Nederland"));
+        c.tekstWaarde(QStringLiteral("NL Nederland"));
         return;
     }
     if (n == QLatin1String("LandOmschr")) {
@@ -133,7 +120,7 @@ void objVeld(const HDNObjContextT &c)
     }
     if (n == QLatin1String("LocatieAanduiding")) {
         if (c.tx)
-            c.geknipt(c.t.TaxLocatieAanduiding.getValue(), 69);
+            c.geknipteTekst(c.t.TaxLocatieAanduiding.getValue(), 69);
         else
             c.laatWeg();
         return;
@@ -151,7 +138,7 @@ void objVeld(const HDNObjContextT &c)
         objPostcode(c);
     } else if (n == QLatin1String("PlaatsNaam")) {
         c.markeer(o.Plaats);
-        c.waarde(LeftChars(o.Plaats.getValue(), 30));
+        c.tekstWaarde(LeftChars(o.Plaats.getValue(), 30));
     } else if (n == QLatin1String("StraatNaamToev")) {
         objStraatNaamToev(c);
     }

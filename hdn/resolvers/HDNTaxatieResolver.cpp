@@ -72,31 +72,18 @@ struct HDNTaxContextT : HDNHeaderContextT
     TaxatieDataT &t;
     const QString &naam;
 
-    void waarde(const QString &aTekst) const
-    {
-        veld.Weglaten = false;
-        zet(aTekst);
-    }
-    void bedrag(double aBedrag) const { waarde(FloatToDotText(aBedrag)); }
-    void jaNee(bool aJa) const { waarde(aJa ? QStringLiteral("J Ja") : QStringLiteral("N Nee")); }
+    void bedrag(double aBedrag) const { tekstWaarde(FloatToDotText(aBedrag)); }
+    void jaNee(bool aJa) const { tekstWaarde(aJa ? QStringLiteral("J Ja") : QStringLiteral("N Nee")); }
     // A code by its value; nothing for "Geen selectie" or an unknown value.
     void code(const QStringList &aCodes, int aWaarde) const
     {
         if (aWaarde > 0 && aWaarde < aCodes.size())
-            waarde(aCodes[aWaarde]);
-    }
-    // A text cut to its length, left out when empty.
-    void geknipt(const QString &aTekst, int aLengte = kTaxTekstLengte) const
-    {
-        if (aTekst.isEmpty())
-            laatWeg();
-        else
-            waarde(LeftChars(aTekst, aLengte));
+            tekstWaarde(aCodes[aWaarde]);
     }
     void referentie(int aNummer) const
     {
         veld.IsReferentie = true;
-        waarde(QStringLiteral("ref%1").arg(aNummer));
+        tekstWaarde(QStringLiteral("ref%1").arg(aNummer));
     }
     double verbouwTotaal() const
     {
@@ -120,14 +107,14 @@ void taxatieVeld(const HDNTaxContextT &c)
     if (n == QLatin1String("TaxatieDoel"))
         c.code(kTaxDoelCodes, int(t.TaxDoel.getValue()));
     else if (n == QLatin1String("TaxatieDoelOmschr"))
-        c.geknipt(t.TaxDoelOmsch.getValue());
+        c.geknipteTekst(t.TaxDoelOmsch.getValue(), kTaxTekstLengte);
     else if (n == QLatin1String("TypeTaxatie")) {
         if (t.TaxType.isNull())
             c.laatWeg();
         else
             c.code(kTaxTypeCodes, int(t.TaxType.getValue()));
     } else if (n == QLatin1String("TypeTaxatieOmschr"))
-        c.geknipt(t.TaxTypeOmsch.getValue());
+        c.geknipteTekst(t.TaxTypeOmsch.getValue(), kTaxTekstLengte);
     else if (n == QLatin1String("NHG"))
         c.jaNee(c.berekening.getNHG());
     else if (n == QLatin1String("NWWIKeurmerkJN") || n == QLatin1String("RefNrHypVerstrekker"))
@@ -150,7 +137,7 @@ void taxatieVeld(const HDNTaxContextT &c)
         else
             c.laatWeg();
     } else if (n == QLatin1String("Financier"))
-        c.waarde(c.financier());
+        c.tekstWaarde(c.financier());
     else if (n == QLatin1String("HypotheekBedrag"))
         c.bedrag(t.TaxHypBedrag.getValue());
     else if (n == QLatin1String("VerbouwingJN"))
@@ -240,7 +227,7 @@ void ResolveVerbouwingsKostenSpec(HDNVeldT &aVeld, const HDNResolveAanroepT &anA
     if (c.naam == QLatin1String("VerbouwingsSpecificatie"))
         c.code(kTaxVerbouwCodes, int(specs[i]->getValue()));
     else if (c.naam == QLatin1String("VerbouwingsSpecificatieOmschr"))
-        c.geknipt(omschrijvingen[i]->getValue());
+        c.geknipteTekst(omschrijvingen[i]->getValue(), kTaxTekstLengte);
     else if (c.naam == QLatin1String("VerbouwingsSpecificatieBedrag"))
         c.bedrag(bedragen[i]->getValue());
 }
@@ -262,12 +249,12 @@ void ResolveSleutelHouder(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep)
             c.referentie(*ref);
     } else if (c.naam == QLatin1String("NaamSleutelHouder")) {
         if (vrij)
-            c.waarde(LeftChars(c.t.TaxNaamSleutelhouder.getValue(), kTaxTekstLengte));
+            c.tekstWaarde(LeftChars(c.t.TaxNaamSleutelhouder.getValue(), kTaxTekstLengte));
         else
             c.laatWeg();
     } else if (c.naam == QLatin1String("TelefoonNrPriveSleutelHouder")) {
         if (vrij)
-            c.waarde(LeftChars(c.t.TaxTelNrSleutelhouder.getValue(), kTaxTelefoonLengte));
+            c.tekstWaarde(LeftChars(c.t.TaxTelNrSleutelhouder.getValue(), kTaxTelefoonLengte));
         else
             c.laatWeg();
     }
