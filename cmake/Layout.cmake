@@ -476,8 +476,8 @@ if(TARVO_BUILD_BENCH)
   # The HDN in folder: 200 messages for 40 dossiers against opening, changing
   # and saving them as often.
   tarvo_benchmark(BenchHDNInkomend SOURCES bench/hdn/BenchHDNInkomend.cpp DEPS tarvo_bench_support tarvo_hdn)
-  # One mortgage application of the reference dossier: prepared, written and
-  # checked against its schema, the first of a run and every later one.
+  # The mortgage application, life application and valuation request of the
+  # reference dossier: prepared, written and checked against their schemas.
   tarvo_benchmark(BenchHDNBericht
                   SOURCES bench/hdn/BenchHDNBericht.cpp tests/hdn/HDNTestSupport.cpp
                           tests/products/ProductDbTestSupport.cpp
@@ -486,10 +486,10 @@ if(TARVO_BUILD_BENCH)
   tarvo_benchmark(BenchBrowse SOURCES bench/shell/BenchBrowse.cpp DEPS tarvo_bench_support tarvo_shell)
   tarvo_benchmark(BenchArchive SOURCES bench/shell/BenchArchive.cpp DEPS tarvo_bench_support tarvo_shell)
   if(TARVO_BUILD_TESTS)
-    # The mortgage application of the reference dossier, briefly: it is
-    # still prepared, written and sound against its schema.
+    # The messages of the reference dossier, briefly: each is still
+    # prepared, written and sound against its schema.
     add_test(NAME bench_hdn_bericht_smoke
-             COMMAND BenchHDNBericht "--benchmark_filter=AXVolgend" --benchmark_min_time=0.01)
+             COMMAND BenchHDNBericht "--benchmark_filter=Volgend" --benchmark_min_time=0.01)
     # The 1,000-object SQLite cases, each run briefly: the program still works
     # and an unchanged tree still saves without a statement.
     add_test(NAME bench_object_store_smoke

@@ -1,38 +1,28 @@
-// Speed of one outgoing mortgage application (AX) of the reference dossier
-// (a couple with employments, a business, obligations, a current home with
-// moving loan parts, two loan parts with their covers and an
-// income-protection policy): prepared with the program's walkers and
-// resolvers, written element by element in the definition's order and
+// Speed of the outgoing messages of the reference dossier (a couple with
+// employments, a business, obligations, a current home with moving loan
+// parts, two loan parts with their covers and an income-protection policy):
+// the mortgage application (AX), the life application of its term-life
+// insurance (LX) and a valuation request (TX), each prepared with the
+// program's walkers and resolvers, written as the program writes it and
 // checked against the schema of its definition file.
 //
-// "Eerste" is the first message of a run, its schema derived from the
-// definition file; "Volgend" every later one, the schema kept. The goal is
-// under 100 ms of CPU for a later message.
+// "Eerste" is the first mortgage application of a run, its schema derived
+// from the definition file; "Volgend" every later message of a kind, the
+// schema kept. The goal is under 100 ms of CPU for a later message.
 //
-// The schema check's findings are counted ("bevindingen") and the first is
-// printed: the property, current-home and valuation fields have no resolvers
-// yet, so the message is not yet sound. A message that cannot be prepared
-// fails the run and the program exits with 1.
+// The schema check's findings and the preparation's are counted
+// ("bevindingen") and the first is printed; the messages are sound, so a
+// finding, like a message that cannot be prepared, fails the run and the
+// program exits with 1.
 
 #include "bench/support/BenchStart.h"
-#include "core/base/Dates.h"
-#include "hdn/definitions/HDNDefinitieNodes.h"
-#include "hdn/definitions/HDNElementSchrijver.h"
-#include "hdn/definitions/HDNObject.h"
 #include "hdn/definitions/HDNSchema.h"
-#include "hdn/definitions/HDNWandeling.h"
-#include "model/ModelBerekeningItem.h"
-#include "model/ModelDossier.h"
-#include "tests/hdn/HDNTestSupport.h"
+#include "tests/hdn/exchange/HDNReferentieBerichten.h"
 
-#include <QDomDocument>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -40,65 +30,31 @@ bool gBerichtFout = false;
 bool gBevindingGemeld = false;
 const QString kBenchNietVoorbereid = QStringLiteral("het bericht kon niet worden voorbereid");
 
-// The occurrences of a prepared message in the order of its definition
-// (the top-level entities' positions), written under the message root.
-QByteArray benchSchrijf(const HDNObjectT &anObject)
+// One message of a kind, ready to be prepared again and again.
+struct BenchBerichtT
 {
-    std::vector<const HDNEntiteitT *> delen;
-    for (const HDNEntiteitT *e :
-         {anObject.Header(), anObject.TussenPersoon(), anObject.Lening(), anObject.Taxatie()})
-        if (e)
-            delen.push_back(e);
-    for (int l = 0; l < kHDNAantalLijsten; ++l)
-        for (int i = 0; i < anObject.getBRCount(HDNBerichtLijstT(l)); ++i)
-            delen.push_back(&anObject.getBR(HDNBerichtLijstT(l), i));
-    std::stable_sort(delen.begin(), delen.end(), [](const HDNEntiteitT *a, const HDNEntiteitT *b) {
-        return a->Positie < b->Positie;
-    });
-    QDomDocument document;
-    QDomElement root = document.createElement(HDNBerichtRoot(HDNBerichtSoortT::AX));
-    document.appendChild(root);
-    for (const HDNEntiteitT *e : delen)
-        if (e->Opnemen)
-            SchrijfHDNEntiteit(document, *e, root);
-    return document.toByteArray(-1);
-}
-
-struct BenchAXT
-{
-    BenchAXT() : object(QString(), {}, GedeeldeHDNProductDb().gegevens(), map.path())
+    BenchBerichtT(const char *aGeldverstrekker, void (*aZet)(GeschrevenBerichtT &))
+        : bericht(QString::fromLatin1(aGeldverstrekker))
     {
-        HDNWandelOmgevingT omgeving = HDNWandelOmgevingT::programma();
-        omgeving.diensten = klok.diensten();
-        object.setWandelOmgeving(omgeving);
-        opties.aDossier = dossier.get();
-        volgNr = &dossier->getHypotheekBerekening()->getScenariosVervolg().OorspHDNAanvraagVolgNr;
-        volgNr->setValue(QStringLiteral("DEMO-0001"));
-        opties.anAanvraagVolgNr = volgNr;
-        // The send page stamps the moment of sending before it prepares.
-        dossier->getHypotheekBerekening()->HOVerzendDatum.setValue(klok.nu());
+        if (aZet)
+            aZet(bericht);
     }
 
-    // One message: prepared, written and checked; the check's findings.
-    QStringList bericht()
+    // Prepared, written and checked; the findings of the check and of the
+    // preparation.
+    QStringList eenBericht()
     {
-        if (!object.PrepareMessage(opties))
+        const QByteArray xml = bericht.schrijf();
+        if (xml.isEmpty())
             return {kBenchNietVoorbereid};
-        const QByteArray xml = benchSchrijf(object);
-        return ControleerHDNBericht(xml,
-                                    object.GetAXDefinitionFile(*dossier->getHypotheekBerekening()));
+        return ControleerHDNBericht(xml, bericht.definitieBestand()) + bericht.object.Bevindingen();
     }
 
-    HDNVasteKlokT klok{MakeDate(15, 6, 2026) + 0.5};
-    QTemporaryDir map;
-    std::unique_ptr<NewDossierDataT> dossier = MaakHDNReferentieDossier();
-    HDNObjectT object;
-    HDNBerichtOptiesT opties;
-    DataStringFieldT *volgNr = nullptr;
+    GeschrevenBerichtT bericht;
 };
 
-// Counts the findings of the last message; a message that could not be
-// prepared fails the run.
+// Counts the findings of the last message; a finding, or a message that
+// could not be prepared, fails the run.
 void benchMeld(benchmark::State &aState, const QStringList &someFouten)
 {
     aState.counters["bevindingen"] = double(someFouten.size());
@@ -107,7 +63,7 @@ void benchMeld(benchmark::State &aState, const QStringList &someFouten)
         std::fprintf(stderr, "schema check, %lld findings, the first: %s\n",
                      static_cast<long long>(someFouten.size()), qPrintable(someFouten.first()));
     }
-    if (someFouten.contains(kBenchNietVoorbereid))
+    if (!someFouten.isEmpty())
         gBerichtFout = true;
 }
 
@@ -116,9 +72,9 @@ void BM_AXEerste(benchmark::State &aState)
     for (auto _ : aState) {
         aState.PauseTiming();
         // A definitions folder of its own: the schema is derived anew.
-        auto ax = std::make_unique<BenchAXT>();
+        auto ax = std::make_unique<BenchBerichtT>("DL", nullptr);
         aState.ResumeTiming();
-        const QStringList fouten = ax->bericht();
+        const QStringList fouten = ax->eenBericht();
         aState.PauseTiming();
         benchMeld(aState, fouten);
         ax.reset();
@@ -127,15 +83,32 @@ void BM_AXEerste(benchmark::State &aState)
 }
 BENCHMARK(BM_AXEerste)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
 
-void BM_AXVolgend(benchmark::State &aState)
+void benchVolgend(benchmark::State &aState, const char *aGeldverstrekker, void (*aZet)(GeschrevenBerichtT &))
 {
-    BenchAXT ax;
-    QStringList fouten = ax.bericht();
+    BenchBerichtT b(aGeldverstrekker, aZet);
+    QStringList fouten = b.eenBericht();
     for (auto _ : aState)
-        fouten = ax.bericht();
+        fouten = b.eenBericht();
     benchMeld(aState, fouten);
 }
+
+void BM_AXVolgend(benchmark::State &aState)
+{
+    benchVolgend(aState, "DL", nullptr);
+}
 BENCHMARK(BM_AXVolgend)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+void BM_LXVolgend(benchmark::State &aState)
+{
+    benchVolgend(aState, "XX", &alsLevenRisico);
+}
+BENCHMARK(BM_LXVolgend)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+void BM_TXVolgend(benchmark::State &aState)
+{
+    benchVolgend(aState, "DL", &alsTaxatie);
+}
+BENCHMARK(BM_TXVolgend)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 } // namespace
 

@@ -77,6 +77,24 @@ struct HDNBerichtOptiesT
     HDNBerichtOptiesT Gereset() const;
 };
 
+// What a lender takes in its mortgage applications, by its two-letter HDN
+// code: a guarantor, an estate agent, the income-protection and housing-cost
+// insurances, and whether its applications go out under one fixed sender
+// number. The filling and the message writer both go by it.
+struct HDNBerichtInhoudT
+{
+    bool borgsteller = false;
+    bool makelaar = false;
+    bool woonVerzekeringen = false;
+    bool vasteAfzender = false;
+
+    // All off for an unknown or empty code.
+    static HDNBerichtInhoudT vanGeldverstrekker(const QString &anHDNCode);
+};
+
+// The fixed sender number of the lender whose applications go out under one.
+inline constexpr const char *kHDNVasteAfzender = "319668";
+
 // The Boolean results of one filling, all false at its start. Walkers receive
 // them by reference; what each flag means is the business of the walker that
 // sets it.

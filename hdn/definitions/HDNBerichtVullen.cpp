@@ -36,15 +36,6 @@
 
 namespace {
 
-// Lenders whose application carries an (empty) estate-agent entity, and
-// those whose application carries an (empty) guarantor.
-const QStringList kMakelaarGeldverstrekkers = {
-    QStringLiteral("AR"), QStringLiteral("AA"), QStringLiteral("FH"), QStringLiteral("AU"), QStringLiteral("BL"),
-    QStringLiteral("DL"), QStringLiteral("HT"), QStringLiteral("IN"), QStringLiteral("MT"), QStringLiteral("NI"),
-    QStringLiteral("OV"), QStringLiteral("SN"), QStringLiteral("RG"), QStringLiteral("WF")};
-const QStringList kBorgstellerGeldverstrekkers = {
-    QStringLiteral("AU"), QStringLiteral("BL"), QStringLiteral("DL"), QStringLiteral("MT"), QStringLiteral("NN"),
-    QStringLiteral("NI"), QStringLiteral("SN"), QStringLiteral("RG"), QStringLiteral("WF"), QStringLiteral("BN")};
 // Lenders that take every income-protection cover, not only cover 0.
 const QStringList kAOVElkeDekking = {QStringLiteral("AR"), QStringLiteral("DL"), QStringLiteral("BN"),
                                      QStringLiteral("BO"), QStringLiteral("NN"), QStringLiteral("HT")};
@@ -140,6 +131,11 @@ private:
         return o.fGeldverstrekker && aCodes.contains(o.fGeldverstrekker->MaatspCode);
     }
     bool heeftPartner() const { return situatie.heeftPartner(); }
+    // What the lender's applications carry (by its code; nothing without one).
+    HDNBerichtInhoudT inhoud() const
+    {
+        return HDNBerichtInhoudT::vanGeldverstrekker(o.fGeldverstrekker ? o.fGeldverstrekker->MaatspCode : QString());
+    }
 
     // A clone of the definition entity of a slot at the next index of a list;
     // none when the definition has no such entity.
@@ -249,7 +245,7 @@ void HDNVullingT::Vul()
     if (bericht == HDNBerichtSoortT::AX) {
         huidigeObjecten();
         aanvragers();
-        if (isCode(kBorgstellerGeldverstrekkers))
+        if (inhoud().borgsteller)
             leeg(HDNBerichtLijstT::BRBorgsteller, HDNSlotT::Borgsteller, false);
     } else if (bericht == HDNBerichtSoortT::LX) {
         levenAanvraag();
@@ -400,7 +396,7 @@ void HDNVullingT::makelaarEnNotarissen()
 {
     const TaxatieDataT &tax = berekening.Taxatieaanvraag.getTaxatie();
     const bool tx = opties.Soort() == HDNBerichtSoortT::TX;
-    if (isCode(kMakelaarGeldverstrekkers)) {
+    if (inhoud().makelaar) {
         if (tx && tax.TaxMakelaarOpnemen.getValue())
             occurrences(HDNBerichtLijstT::BRMakelaar, HDNSlotT::Makelaar, HDNWalkerSoortT::WalkMakelaar, 1,
                         [](int, HDNWandelInvoerT &in) { in.anIndex = 1; });

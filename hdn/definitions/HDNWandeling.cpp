@@ -5,9 +5,14 @@
 #include "core/platform/EnvironmentInstellingen.h"
 #include "hdn/definitions/HDNDefinitieNodes.h"
 #include "hdn/definitions/HDNHeaderWalker.h"
+#include "hdn/definitions/HDNObject.h"
 #include "hdn/resolvers/HDNAanvragerResolver.h"
 #include "hdn/resolvers/HDNHeaderResolver.h"
+#include "hdn/resolvers/HDNHuidigObjectResolver.h"
+#include "hdn/resolvers/HDNObjectResolver.h"
 #include "hdn/resolvers/HDNPartijResolver.h"
+#include "hdn/resolvers/HDNPremieBetalerResolver.h"
+#include "hdn/resolvers/HDNTaxatieResolver.h"
 #include "hdn/resolvers/HDNWoonAOVResolver.h"
 #include "hdn/walkers/HDNAanvragerWalker.h"
 #include "hdn/walkers/HDNDekkingWalkers.h"
@@ -20,7 +25,11 @@
 #include "model/databases/KantoorDatabase.h"
 #include "products/contract/VerzekeringBlackbox.h"
 
+#include <QHash>
+
 #include <cmath>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -128,16 +137,53 @@ HDNWandelOmgevingT HDNWandelOmgevingT::programma()
     // parties.
     ZetObjectWalkers(omgeving.walkers);
     omgeving.resolvers.Zet(kHDNWoonAOVResolver, &ResolveWoonAOV);
+    omgeving.resolvers.Zet(kHDNObjectResolver, &ResolveObject);
+    omgeving.resolvers.Zet(kHDNHuidigObjectResolver, &ResolveHuidigObject);
+    omgeving.resolvers.Zet(kHDNPremieBetalerResolver, &ResolvePremieBetaler);
+    omgeving.resolvers.Zet(kHDNTaxatieResolver, &ResolveTaxatie);
+    omgeving.resolvers.Zet(kHDNVerbouwingsKostenSpecResolver, &ResolveVerbouwingsKostenSpec);
+    omgeving.resolvers.Zet(kHDNSleutelHouderResolver, &ResolveSleutelHouder);
+    omgeving.resolvers.Zet(kHDNOpdrachtgeverResolver, &ResolveOpdrachtgever);
     omgeving.diensten = HDNWandelDienstenT::programma();
     return omgeving;
 }
+
+namespace {
+
+using HDNModuleOpzoekingT = std::function<std::optional<HDNProductModuleT>(const QString &aProduct)>;
+
+// A module lookup that reads each product once; the product database does
+// not change during one preparation.
+HDNModuleOpzoekingT hdnOnthoudModules(HDNModuleOpzoekingT anOpzoeking)
+{
+    if (!anOpzoeking)
+        return anOpzoeking;
+    auto onthouden = std::make_shared<QHash<QString, std::optional<HDNProductModuleT>>>();
+    return [opzoeking = std::move(anOpzoeking), onthouden](const QString &aProduct) {
+        const auto it = onthouden->constFind(aProduct);
+        if (it != onthouden->cend())
+            return *it;
+        std::optional<HDNProductModuleT> module = opzoeking(aProduct);
+        onthouden->insert(aProduct, module);
+        return module;
+    };
+}
+
+} // namespace
 
 HDNWandelingT::HDNWandelingT(NewDossierDataT &aDossier, HypotheekBerekeningItemDataT &aBerekening,
                              HuidigeSituatieFieldT &aHuidigeSituatie, const HDNWandelOmgevingT &anOmgeving,
                              const HDNProductGegevensT &aProducten)
     : fDossier(aDossier), fBerekening(aBerekening), fHuidigeSituatie(aHuidigeSituatie), fOmgeving(anOmgeving),
-      fProducten(aProducten)
+      fProducten(std::make_unique<HDNProductGegevensT>(aProducten))
 {
+    fProducten->productModule = hdnOnthoudModules(fProducten->productModule);
+    fProducten->beleggingModule = hdnOnthoudModules(fProducten->beleggingModule);
+}
+
+const HDNProductGegevensT &HDNWandelingT::Producten() const
+{
+    return *fProducten;
 }
 
 HDNWandelingT::~HDNWandelingT() = default;

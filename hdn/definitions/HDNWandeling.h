@@ -183,7 +183,7 @@ public:
     NewDossierDataT &Dossier() const { return fDossier; }
     HypotheekBerekeningItemDataT &Berekening() const { return fBerekening; }
     HuidigeSituatieFieldT &HuidigeSituatie() const { return fHuidigeSituatie; }
-    const HDNProductGegevensT &Producten() const { return fProducten; }
+    const HDNProductGegevensT &Producten() const;
     const HDNWandelDienstenT &Diensten() const { return fOmgeving.diensten; }
 
     // Runs the walker of a kind on an occurrence. False when the kind has no
@@ -232,6 +232,8 @@ private:
     HypotheekBerekeningItemDataT &fBerekening;
     HuidigeSituatieFieldT &fHuidigeSituatie;
     const HDNWandelOmgevingT &fOmgeving;
-    const HDNProductGegevensT &fProducten;
+    // A copy whose product-module lookups remember their answers for the
+    // walk: the cover resolvers ask for a module field by field.
+    std::unique_ptr<HDNProductGegevensT> fProducten;
     QStringList fBevindingen;
 };

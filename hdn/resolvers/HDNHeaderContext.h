@@ -4,6 +4,7 @@
 // options and kind of the message, the calculation being sent, the office,
 // the header data, and the way a value is stored, left out or marked.
 
+#include "core/base/Texts.h"
 #include "hdn/definitions/HDNDefinitieNodes.h"
 #include "hdn/definitions/HDNObject.h"
 #include "hdn/definitions/HDNWandeling.h"
@@ -33,6 +34,20 @@ struct HDNHeaderContextT
     {
         veld.Waarde = QString();
         veld.Weglaten = true;
+    }
+    // A text value, written also where the definition left the field out.
+    void tekstWaarde(const QString &aTekst) const
+    {
+        veld.Weglaten = false;
+        zet(aTekst);
+    }
+    // A dossier text cut to aLengte; left out when empty.
+    void geknipteTekst(const QString &aTekst, int aLengte) const
+    {
+        if (aTekst.isEmpty())
+            laatWeg();
+        else
+            tekstWaarde(LeftChars(aTekst, aLengte));
     }
     // The dossier or office field the value came from takes the HDN field's
     // requirement.

@@ -101,9 +101,10 @@ void verplBehoudNee(const VerplContextT &c)
     c.behoud();
     c.zet(QStringLiteral("N Nee"));
 }
+// A percentage goes out in the message's percentage form (three decimals).
 void verplHonderd(const VerplContextT &c)
 {
-    c.zet(100);
+    c.zet(FloatToDotText3(100.0));
 }
 
 // ---- Verplichting -------------------------------------------------------------------
@@ -376,7 +377,7 @@ void registerAfgelostDoorHyp(const VerplContextT &c)
 
 void registerPctConsumptief(const VerplContextT &c)
 {
-    c.zet(c.register_->Box1Box3.getValue() == kVerplBox1 ? 0 : 100);
+    c.zet(FloatToDotText3(c.register_->Box1Box3.getValue() == kVerplBox1 ? 0.0 : 100.0));
 }
 
 // ---- the table ----------------------------------------------------------------------

@@ -247,6 +247,11 @@ void WalkVerzekerdeDebiteur(HDNEntiteitT &anEntiteit, HDNWandelingT &aWandeling,
             aSub.Opnemen = hdnDkwLenderCode(aWandeling) == QLatin1String("NN") && hdnDkwOoitGerookt(p);
         else if (aSub.Naam == QLatin1String("GeboorteDt"))
             aSub.Opnemen = true;
+        else
+            // A refusal, exclusion or other cover goes along only when the
+            // adviser stated one for this person, as in a life application;
+            // kept as loaded, its empty dates were reported as missing.
+            hdnDkwVerklaring(aSub, aWandeling, isClient, false);
         if (aSub.Opnemen)
             recurse(aSub, sub);
     });

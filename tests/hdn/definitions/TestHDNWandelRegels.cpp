@@ -6,6 +6,7 @@
 #include "hdn/definitions/HDNElementSchrijver.h"
 #include "hdn/definitions/HDNWandelRegels.h"
 #include "core/base/Dates.h"
+#include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 
 #include "tests/hdn/HDNTestSupport.h"
@@ -13,6 +14,9 @@
 #include <QDomDocument>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -117,3 +121,31 @@ TEST(HDNWandelRegels, ResetOptionsKeepOnlyDossierHeaderAndSequenceText)
 }
 
 } // namespace
+
+// The product modules are read once per product for a walk, and afresh for
+// the next one.
+TEST(HDNWandelRegels, AWalkReadsEachProductModuleOnce)
+{
+    auto dossier = MaakHDNReferentieDossier();
+    HDNWandelOmgevingT omgeving = HDNWandelOmgevingT::programma();
+    auto gelezen = std::make_shared<int>(0);
+    HDNProductGegevensT producten;
+    producten.productModule = [gelezen](const QString &aProduct) -> std::optional<HDNProductModuleT> {
+        ++*gelezen;
+        if (aProduct != QLatin1String("XXXXSP"))
+            return std::nullopt;
+        HDNProductModuleT m;
+        m.verzekeringsNaam = aProduct;
+        return m;
+    };
+    producten.beleggingModule = producten.productModule;
+    for (int walk = 1; walk <= 2; ++walk) {
+        HDNWandelingT w(*dossier, *dossier->getHypotheekBerekening(), dossier->HuidigeSituatie, omgeving, producten);
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(w.Producten().productModule(QStringLiteral("XXXXSP")));
+            EXPECT_EQ(w.Producten().productModule(QStringLiteral("XXXXSP"))->verzekeringsNaam, QStringLiteral("XXXXSP"));
+            EXPECT_FALSE(w.Producten().beleggingModule(QStringLiteral("ONBEKEND")));
+        }
+        EXPECT_EQ(*gelezen, 2 * walk);
+    }
+}

@@ -56,7 +56,7 @@ TEST_F(HDNVerplichtingResolverTest, AflopendKredietUitHypotheekAfgelost)
         {"AfgelostDoorHypotheek", "J Ja"},
         {"AfgelostDoorHyp", "J Ja"},
         {"VerplichtingLopendJN", "N Nee"},
-        {"PctConsumptief", "100"},
+        {"PctConsumptief", "100.000"},
         {"ContractNr", "<weg>"},
         {"VerplichtingOmschr", "<weg>"},
     };
@@ -150,9 +150,10 @@ TEST_F(HDNVerplichtingResolverTest, RegisterAflossenEnBox)
     v.Aflossen.setValue(1);
     EXPECT_EQ(bkr(QStringLiteral("Aflossing")), QStringLiteral("J Ja"));
     EXPECT_EQ(bkr(QStringLiteral("Aflosbedrag")), QStringLiteral("<weg>"));
-    EXPECT_EQ(bkr(QStringLiteral("PctConsumptief")), QStringLiteral("100"));
+    // The consumptive share is a percentage of the message: three decimals.
+    EXPECT_EQ(bkr(QStringLiteral("PctConsumptief")), QStringLiteral("100.000"));
     v.Box1Box3.setValue(2);
-    EXPECT_EQ(bkr(QStringLiteral("PctConsumptief")), QStringLiteral("0"));
+    EXPECT_EQ(bkr(QStringLiteral("PctConsumptief")), QStringLiteral("0.000"));
 }
 
 TEST_F(HDNVerplichtingResolverTest, AlimentatieVoorKindEnExPartner)

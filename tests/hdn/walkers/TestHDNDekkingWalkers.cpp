@@ -112,6 +112,30 @@ TEST_F(HDNDekkingWalkersTest, RefusalIsKeptForThePersonItConcerns)
     }
 }
 
+// In a mortgage application the insured person of a mixed insurance carries
+// a refusal, exclusion or other term-life cover only when one was stated.
+TEST_F(HDNDekkingWalkersTest, StatementsOfAMortgageApplicationFollowTheAnswers)
+{
+    const QStringList namen = {QStringLiteral("Geweigerd"), QStringLiteral("GeweigerdDt"),
+                               QStringLiteral("Uitsluiting"), QStringLiteral("AndereOVR")};
+    for (bool gesteld : {false, true}) {
+        SCOPED_TRACE(gesteld);
+        berekening().VerzekeringGeweigerd.setValue(gesteld ? QStringLiteral("Ja") : QStringLiteral("Nee"));
+        berekening().AntwoordRedenGeweigerd.setValue(0);
+        berekening().WanneerGeweigerd.setValue(MakeDate(1, 6, 2020));
+        berekening().VerzekeringMetUitsluiting.setValue(gesteld ? QStringLiteral("Ja") : QStringLiteral("Nee"));
+        berekening().AntwoordRedenUitsluiting.setValue(2);
+        berekening().AndereOVR.setValue(gesteld ? 1 : 2);
+        berekening().AntwoordOVR.setValue(0);
+        HDNWandelingT &w = dekkingWandeling();
+        auto e = entiteit(QStringLiteral("Verzekerde"));
+        subs(*e, namen);
+        WalkVerzekerdeDebiteur(*e, w, dekkingInvoer(QStringLiteral("Verzekerde")), gemengd, persoonInvoer(2, 0, false));
+        for (const QString &naam : namen)
+            EXPECT_EQ(eerste(*e, naam).Opnemen, gesteld) << naam.toStdString();
+    }
+}
+
 TEST_F(HDNDekkingWalkersTest, FieldsDescribeTheSamePersonAsTheKeepDecisions)
 {
     // Client and partner apart: the first cover's occurrence is the client's.

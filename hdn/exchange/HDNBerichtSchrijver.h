@@ -1,0 +1,53 @@
+#pragma once
+
+// The written form of a prepared HDN message: which of its entities go into
+// the document and in what order, and the document itself (declaration, the
+// root element with the attributes its HDN version asks for, the entities).
+// The send pages write every mortgage application, life application and
+// valuation request through it, so the order lives in one place.
+//
+// Order of a mortgage application (AX): Header; the current homes (only above
+// version 46, and only when the client or the partner lives in an
+// owner-occupied home); the applicants; the guarantor (first occurrence, when
+// the lender takes one and it is present); the parties; the estate agent
+// (likewise); the notaries that are present; the intermediary; the
+// properties; the loan; the financial covers (when the first is present); the
+// income-protection policies (above version 40, when the lender takes them
+// and the first is present); the housing-cost insurances (above version 70,
+// likewise).
+// Order of a life application (LX): Header; policyholders, insured persons,
+// premium payers; the parties; the financial covers; the intermediary.
+// Order of a valuation request (TX): Header; the valuation; the
+// commissioning parties; the parties; the estate agent and the notary (first
+// occurrence, when present); the intermediary; the properties.
+
+#include "hdn/definitions/HDNBerichtOpties.h"
+#include "hdn/definitions/HDNXml.h"
+
+#include <QByteArray>
+#include <QDomDocument>
+#include <QString>
+
+#include <vector>
+
+class HDNEntiteitT;
+class HDNObjectT;
+
+// The top-level entities of the message the object prepared last, in the
+// order they are written. aVersie is the message's HDN version; the lender
+// is the one of the object's preparation (none for a life application or a
+// valuation request, which do not depend on it).
+std::vector<const HDNEntiteitT *> HDNGeschrevenEntiteiten(const HDNObjectT &anObject, HDNBerichtSoortT aSoort,
+                                                          int aVersie);
+
+// The message document: the declaration (XML 1.0, utf-8), the root element of
+// the kind with the attributes of version aVersie and the arrangement (a
+// mortgage or life application only), and the entities above, written by
+// the element writer. No line breaks or indentation between elements.
+QDomDocument SchrijfHDNBericht(const HDNObjectT &anObject, HDNBerichtSoortT aSoort, int aVersie);
+
+// The document as the bytes of the message file: the declaration on its own
+// line, then the elements without line breaks; attributes in a fixed order
+// (the sequence number first, then by name), so a message always gives the
+// same bytes.
+QByteArray HDNBerichtBytes(const QDomDocument &aBericht);

@@ -1,0 +1,181 @@
+#pragma once
+
+// The messages of the reference dossier as the tests and the message
+// benchmark write them: a mortgage application (to any lender of the
+// fixture), a life application of the term-life or of the savings insurance,
+// and a valuation request with estate agent and notary; prepared with the
+// program's walkers and resolvers for the fixture's office on a fixed clock
+// and written as the program writes them.
+
+#include "core/base/Dates.h"
+#include "hdn/definitions/HDNDefinitieNodes.h"
+#include "hdn/definitions/HDNObject.h"
+#include "hdn/exchange/HDNBerichtSchrijver.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelDossier.h"
+#include "model/ModelGemengdeVerzekering.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelHuidigeWoonsituatie.h"
+#include "model/ModelHypConstructie.h"
+#include "model/ModelOnderpand.h"
+#include "model/ModelRisicoVerzekering.h"
+#include "model/ModelTaxatie.h"
+#include "tests/hdn/HDNTestSupport.h"
+
+#include <QDomDocument>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+
+// One message of the reference dossier, prepared with the program's walkers
+// and resolvers for the office of the fixture on a fixed clock.
+class GeschrevenBerichtT
+{
+public:
+    explicit GeschrevenBerichtT(const QString &aCode)
+        : dossier(MaakHDNReferentieDossier(aCode)),
+          object(QString(), [this](const QString &aTekst) { meldingen << aTekst; }, producten(), map.path())
+    {
+        HDNWandelOmgevingT omgeving = HDNWandelOmgevingT::programma();
+        omgeving.diensten = klok.diensten();
+        omgeving.diensten.kantoor = [this](const QString &) { return &kantoor.kantoor(); };
+        omgeving.diensten.gebruikersnaam = [] { return QStringLiteral("adviseur"); };
+        object.setWandelOmgeving(omgeving);
+        opties.aDossier = dossier.get();
+        DataStringFieldT &volgNr = berekening().getScenariosVervolg().OorspHDNAanvraagVolgNr;
+        volgNr.setValue(QStringLiteral("DEMO-0001"));
+        opties.anAanvraagVolgNr = &volgNr;
+        // The send page stamps the moment of sending before it prepares.
+        berekening().HOVerzendDatum.setValue(klok.nu());
+        constructie().RisicoVerzekering.getRisicoVerzekering().HDNRisicoVerzVerzenddatum.setValue(klok.nu());
+        spaarPolis().HDNGemVerzVerzenddatum.setValue(klok.nu());
+        berekening().Taxatieaanvraag.getTaxatie().TaxHDNVerzenddatum.setValue(klok.nu());
+        // What an application asks beyond the reference dossier: the
+        // graduation dates, the start of the present mortgage and the new
+        // home's postcode.
+        AnalyseAlgemeenDataT &algemeen = dossier->HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
+        algemeen.ClientGegevens.HOAfstudeerDatum.setValue(MakeDate(1, 7, 2003));
+        algemeen.PartnerGegevens.HOAfstudeerDatum.setValue(MakeDate(1, 7, 2005));
+        dossier->HuidigeSituatie.getHuidigeWoonsituatieClient().getHuidigeWoonsituatie().Koop.deel(1).IngangsDatum->setValue(
+            MakeDate(1, 5, 2012));
+        dossier->HuidigeSituatie.getHuidigeSituatie().OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem().Postcode.setValue(
+            QStringLiteral("1311 AB"));
+    }
+
+    // The fixture's products, with a product module for the savings
+    // insurance of the first loan part.
+    static HDNProductGegevensT producten()
+    {
+        HDNProductGegevensT p = GedeeldeHDNProductDb().gegevens();
+        p.productModule = [](const QString &aProduct) -> std::optional<HDNProductModuleT> {
+            if (aProduct != QLatin1String("XXXXSP"))
+                return std::nullopt;
+            HDNProductModuleT m;
+            m.verzekeringsNaam = QStringLiteral("Demonstratie Spaarverzekering");
+            m.maatschappijCode = QStringLiteral("XX");
+            m.hdnMaatschappijNaam = QStringLiteral("XX Demonstratie verzekeraar");
+            return m;
+        };
+        return p;
+    }
+
+    GemengdeVerzekeringDataT &spaarPolis() { return constructie().LeningDelen.getItems(0).GemengdeVerzekeringen.getItems(0); }
+
+    HypotheekBerekeningItemDataT &berekening() { return *dossier->getHypotheekBerekening(); }
+    HypConstructieItemDataT &constructie() { return berekening().HypotheekConstructie.getHypConstructie(); }
+
+    // Prepared and written at the version of the preparation; empty when it
+    // could not be prepared.
+    QByteArray schrijf()
+    {
+        if (!object.PrepareMessage(opties))
+            return {};
+        return HDNBerichtBytes(SchrijfHDNBericht(object, opties.Soort(), object.HuidigeHDNVersie()));
+    }
+    // The definition file the preparation chose.
+    QString definitieBestand()
+    {
+        switch (opties.Soort()) {
+        case HDNBerichtSoortT::LX:
+            return object.GetLXDefinitionFile(berekening(), opties.aGemengdeVerzekering, opties.aRisicoAanvraag,
+                                              opties.aRisicoVerzekering);
+        case HDNBerichtSoortT::TX:
+            return object.GetTXDefinitionFile(opties.aTaxateurNummer, opties.aTaxateurVersie).value_or(QString());
+        case HDNBerichtSoortT::AX:
+            break;
+        }
+        return object.GetAXDefinitionFile(berekening());
+    }
+    // The names of the root's children in order.
+    static QStringList wortelKinderen(const QByteArray &aBericht)
+    {
+        QDomDocument d;
+        d.setContent(aBericht);
+        QStringList namen;
+        for (QDomElement e = d.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+            namen << e.tagName();
+        return namen;
+    }
+
+    QTemporaryDir map;
+    HDNKantoorT kantoor;
+    HDNVasteKlokT klok{MakeDate(15, 6, 2026) + 0.5};
+    std::unique_ptr<NewDossierDataT> dossier;
+    QStringList meldingen;
+    HDNObjectT object;
+    HDNBerichtOptiesT opties;
+};
+
+inline void alsLevenRisico(GeschrevenBerichtT &b)
+{
+    b.opties.aLevenAanvraag = true;
+    b.opties.aRisicoAanvraag = true;
+    b.opties.aRisicoVerzekering = &b.constructie().RisicoVerzekering.getRisicoVerzekering();
+}
+
+inline void alsLevenGemengd(GeschrevenBerichtT &b)
+{
+    b.opties.aLevenAanvraag = true;
+    b.opties.aGemengdeVerzekering = &b.spaarPolis();
+}
+
+// A valuation request through the national valuer: ordered by both, with
+// the estate agent (who holds the key) and the notary, and renovation lines
+// 1 to 3 of which 1 and 3 carry an amount.
+inline void alsTaxatie(GeschrevenBerichtT &b)
+{
+    TaxatieDataT &t = b.berekening().Taxatieaanvraag.getTaxatie();
+    t.TaxatieVia.setValue(7);
+    // The valuation of the home being bought.
+    t.TaxObject.setValue(true);
+    t.TaxBetOpdrachtgever.setValue(2);
+    t.TaxAanvraagDatum.setValue(MakeDate(15, 6, 2026));
+    t.TaxDoel.setValue(1);
+    t.TaxType.setValue(2);
+    t.TaxDatumGereed.setValue(MakeDate(1, 7, 2026));
+    t.TaxExecutiewaarde.setValue(350000.0);
+    t.TaxHypBedrag.setValue(295000.0);
+    t.TaxFinancier.setValue(QStringLiteral("Demonstratie geldverstrekker DL"));
+    t.TaxMakelaarOpnemen.setValue(true);
+    t.TaxMakelaar.setValue(QStringLiteral("Demonstratie Makelaardij"));
+    t.TaxRolMakelaar.setValue(2);
+    t.TaxNotarisOpnemen.setValue(true);
+    t.TaxNotaris.setValue(QStringLiteral("Notariskantoor Beide"));
+    t.TaxNotarisPasseerDt.setValue(MakeDate(1, 9, 2026));
+    t.TaxSleutelhouder.setValue(4);
+    t.TaxVerbSpecOpnemen.setValue(true);
+    t.TaxVerbSpec1.setValue(11);
+    t.TaxVerbouwbdr1.setValue(15000.0);
+    t.TaxVerbSpec2.setValue(13);
+    t.TaxVerbOmsch2.setValue(QStringLiteral("Dakkapel"));
+    t.TaxVerbSpec3.setValue(12);
+    t.TaxVerbouwbdr3.setValue(9000.0);
+    b.opties.aTaxatieAanvraag = true;
+    b.opties.aTaxateurNaam = QStringLiteral("Demonstratie Taxateurs");
+    b.opties.aTaxateurNummer = QStringLiteral("123456");
+    b.opties.aTaxateurOntvangerCode = QStringLiteral("TAX001");
+    b.opties.aTaxateurVersie = 80;
+}
+

@@ -1,0 +1,196 @@
+// The written messages: the entity order of a mortgage application, a life
+// application and a valuation request, the root of each version, and the
+// complete messages of the reference dossier kept as golden files (prepared
+// with the program's walkers and resolvers on a fixed clock, checked against
+// the schema of their definition).
+//
+// The messages leave no findings, yet not every field is resolved: of the
+// property only its address and country, of the current home only its dates
+// (its own fields, the present financing and its loan parts keep their
+// loaded values and are not written), and a repeated sub-entity appears as
+// often as the definition source lists it (once), so the valuation carries
+// its first renovation line only. The golden files change when those rules
+// are built.
+//
+// To refresh the golden files after a deliberate change, run test_hdn from
+// build/release with TARVO_GOLDEN_BIJWERKEN=<checkout>/tests/hdn/exchange/golden
+// in the environment: the files are rewritten (each test says so and fails);
+// then rebuild and run again.
+
+#include "hdn/definitions/HDNDefinitieNodes.h"
+#include "hdn/definitions/HDNObject.h"
+#include "hdn/definitions/HDNSchema.h"
+#include "hdn/exchange/HDNBerichtSchrijver.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelOnderpand.h"
+#include "tests/hdn/exchange/HDNReferentieBerichten.h"
+
+#include <QDomDocument>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void vergelijkMetGoudenBericht(const QString &aNaam, const QByteArray &aBericht)
+{
+    const QString bijwerken = qEnvironmentVariable("TARVO_GOLDEN_BIJWERKEN");
+    if (!bijwerken.isEmpty()) {
+        QFile uit(bijwerken + QLatin1Char('/') + aNaam);
+        ASSERT_TRUE(uit.open(QIODevice::WriteOnly | QIODevice::Truncate)) << uit.fileName().toStdString();
+        uit.write(aBericht);
+        ADD_FAILURE() << "golden file rewritten: " << uit.fileName().toStdString();
+        return;
+    }
+    QFile in(QStringLiteral(":/hdn-gouden/") + aNaam);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << aNaam.toStdString();
+    EXPECT_EQ(in.readAll().toStdString(), aBericht.toStdString());
+}
+
+// ---- the messages of the reference dossier ----------------------------------------------
+
+struct GoudenGevalT
+{
+    const char *bestand;
+    const char *geldverstrekker;
+    void (*zet)(GeschrevenBerichtT &);
+    // The top-level entities in writing order.
+    const char *volgorde;
+};
+
+// The mortgage applications go to lender DL at version 150 (it takes the
+// guarantor, the estate agent and the income protection) and to a lender of
+// version 46.
+const GoudenGevalT kGoudenBerichten[] = {
+    {"AX150.xml", "DL", nullptr,
+     "Header HuidigObject Hypotheekgever Hypotheekgever PartijNAWData PartijNAWData PartijNAWData PartijNAWData "
+     "Notaris Notaris TussenPersoon Object Lening FinancieleDekking AOV AOV"},
+    {"AX46.xml", "V4", nullptr,
+     "Header Aanvrager Aanvrager PartijNAWData PartijNAWData PartijNAWData PartijNAWData Notaris Notaris "
+     "TussenPersoon Object Lening FinancieleDekking"},
+    {"LXRisico.xml", "XX", &alsLevenRisico,
+     "Header VerzekeringNemer VerzekeringNemer Verzekerde Verzekerde PremieBetaler PartijNAWData PartijNAWData "
+     "PartijNAWData FinancieleDekking TussenPersoon"},
+    {"LXGemengd.xml", "XX", &alsLevenGemengd,
+     "Header VerzekeringNemer VerzekeringNemer Verzekerde Verzekerde PremieBetaler PremieBetaler PartijNAWData "
+     "PartijNAWData PartijNAWData FinancieleDekking TussenPersoon"},
+    {"TX.xml", "DL", &alsTaxatie,
+     "Header Taxatie Opdrachtgever Opdrachtgever PartijNAWData PartijNAWData PartijNAWData PartijNAWData "
+     "PartijNAWData Makelaar Notaris TussenPersoon Object"},
+};
+
+} // namespace
+
+TEST(HDNBerichtSchrijver, CompleteMessagesOfTheReferenceDossierMatchTheirGoldenFiles)
+{
+    for (const GoudenGevalT &g : kGoudenBerichten) {
+        SCOPED_TRACE(g.bestand);
+        GeschrevenBerichtT b{QString::fromLatin1(g.geldverstrekker)};
+        if (g.zet)
+            g.zet(b);
+        const QByteArray bericht = b.schrijf();
+        ASSERT_FALSE(bericht.isEmpty()) << b.meldingen.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(b.object.Bevindingen(), QStringList());
+        EXPECT_EQ(ControleerHDNBericht(bericht, b.definitieBestand()), QStringList());
+        EXPECT_EQ(GeschrevenBerichtT::wortelKinderen(bericht).join(QLatin1Char(' ')).toStdString(), g.volgorde);
+        vergelijkMetGoudenBericht(QString::fromLatin1(g.bestand), bericht);
+    }
+}
+
+TEST(HDNBerichtSchrijver, ApplicantsAreAanvragerUpToVersion46AndHypotheekgeverAfter)
+{
+    GeschrevenBerichtT oud{QStringLiteral("V4")};
+    const QByteArray bericht46 = oud.schrijf();
+    GeschrevenBerichtT nieuw{QStringLiteral("DL")};
+    const QByteArray bericht150 = nieuw.schrijf();
+    EXPECT_EQ(GeschrevenBerichtT::wortelKinderen(bericht46).count(QStringLiteral("Aanvrager")), 2);
+    EXPECT_EQ(GeschrevenBerichtT::wortelKinderen(bericht46).count(QStringLiteral("Hypotheekgever")), 0);
+    EXPECT_EQ(GeschrevenBerichtT::wortelKinderen(bericht150).count(QStringLiteral("Hypotheekgever")), 2);
+    EXPECT_EQ(GeschrevenBerichtT::wortelKinderen(bericht150).count(QStringLiteral("Aanvrager")), 0);
+    // The current home goes only into a message after version 46.
+    EXPECT_FALSE(GeschrevenBerichtT::wortelKinderen(bericht46).contains(QStringLiteral("HuidigObject")));
+}
+
+// ---- the written order ---------------------------------------------------------------------
+
+TEST(HDNBerichtSchrijver, WhatALenderTakesFollowsItsHDNCode)
+{
+    struct GevalT
+    {
+        const char *code;
+        bool borgsteller, makelaar, woon, vast;
+    };
+    const GevalT gevallen[] = {
+        {"NN", true, false, false, false}, {"DL", true, true, true, false}, {"MT", true, true, true, true},
+        {"AA", false, true, false, false}, {"SY", false, false, true, false}, {"XX", false, false, false, false},
+        {"", false, false, false, false},
+    };
+    for (const GevalT &g : gevallen) {
+        SCOPED_TRACE(g.code);
+        const HDNBerichtInhoudT i = HDNBerichtInhoudT::vanGeldverstrekker(QString::fromLatin1(g.code));
+        EXPECT_EQ(i.borgsteller, g.borgsteller);
+        EXPECT_EQ(i.makelaar, g.makelaar);
+        EXPECT_EQ(i.woonVerzekeringen, g.woon);
+        EXPECT_EQ(i.vasteAfzender, g.vast);
+    }
+}
+
+TEST(HDNBerichtSchrijver, OptionalEntitiesOfAMortgageApplicationByVersionAndLender)
+{
+    GeschrevenBerichtT b{QStringLiteral("DL")};
+    ASSERT_FALSE(b.schrijf().isEmpty());
+    const auto namen = [&b](int aVersie) {
+        QStringList n;
+        for (const HDNEntiteitT *e : HDNGeschrevenEntiteiten(b.object, HDNBerichtSoortT::AX, aVersie))
+            n << e->Naam;
+        return n;
+    };
+    // The income protection goes along above version 40 only.
+    EXPECT_TRUE(namen(150).contains(QStringLiteral("AOV")));
+    EXPECT_TRUE(namen(41).contains(QStringLiteral("AOV")));
+    EXPECT_FALSE(namen(40).contains(QStringLiteral("AOV")));
+    EXPECT_TRUE(namen(47).contains(QStringLiteral("HuidigObject")));
+    EXPECT_FALSE(namen(46).contains(QStringLiteral("HuidigObject")));
+    // A guarantor or estate agent that is not present is not written.
+    EXPECT_FALSE(namen(150).contains(QStringLiteral("Borgsteller")));
+    EXPECT_FALSE(namen(150).contains(QStringLiteral("Makelaar")));
+
+    // Nobody owns the home they live in: no current home.
+    SpecificatieOnderpandFieldT &spec =
+        b.dossier->HuidigeSituatie.getHuidigeSituatie().OnderpandGegevens.getAnalyseOnderpand().Specificatiegegevens;
+    spec.HuidigeWoonSituatieClient.setValue(2);
+    EXPECT_FALSE(namen(150).contains(QStringLiteral("HuidigObject")));
+    spec.HuidigeWoonSituatiePartner.setValue(1);
+    EXPECT_TRUE(namen(150).contains(QStringLiteral("HuidigObject")));
+}
+
+TEST(HDNBerichtSchrijver, TheRootCarriesTheAttributesOfItsVersion)
+{
+    GeschrevenBerichtT b{QStringLiteral("V4")};
+    ASSERT_FALSE(b.schrijf().isEmpty());
+    const auto wortel = [&b](HDNBerichtSoortT aSoort, int aVersie) {
+        return SchrijfHDNBericht(b.object, aSoort, aVersie).documentElement();
+    };
+    const QDomElement v40 = wortel(HDNBerichtSoortT::AX, 40);
+    EXPECT_EQ(v40.attribute(QStringLiteral("xmlns:fo")), QStringLiteral("http://www.w3.org/1999/XSL/Format"));
+    EXPECT_EQ(v40.attribute(QStringLiteral("xmlns:xsd")), QStringLiteral("http://www.w3.org/2001/XMLSchema"));
+    EXPECT_FALSE(v40.hasAttribute(QStringLiteral("xsi:noNamespaceSchemaLocation")));
+
+    const QDomElement v46 = wortel(HDNBerichtSoortT::AX, 46);
+    EXPECT_EQ(v46.attribute(QStringLiteral("xmlns:xsi")), QStringLiteral("http://www.w3.org/2000/10/XMLSchema-instance"));
+    EXPECT_EQ(v46.attribute(QStringLiteral("xsi:noNamespaceSchemaLocation")), QStringLiteral("AX.xsd"));
+    b.berekening().ArrangementId.setValue(QStringLiteral("AEG"));
+    EXPECT_EQ(wortel(HDNBerichtSoortT::AX, 46).attribute(QStringLiteral("xmlns:xsi")),
+              QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"));
+    EXPECT_EQ(wortel(HDNBerichtSoortT::LX, 46).tagName(), QStringLiteral("LevenAanvraag"));
+
+    for (int versie : {61, 150})
+        EXPECT_EQ(wortel(HDNBerichtSoortT::AX, versie).attributes().count(), 0) << versie;
+    // A valuation request names no schema at any version.
+    EXPECT_EQ(wortel(HDNBerichtSoortT::TX, 46).attributes().count(), 0);
+    EXPECT_EQ(wortel(HDNBerichtSoortT::TX, 46).tagName(), QStringLiteral("TaxatieAanvraag"));
+
+    const QByteArray bytes = HDNBerichtBytes(SchrijfHDNBericht(b.object, HDNBerichtSoortT::AX, 150));
+    EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<OfferteAanvraag><Header>"));
+    EXPECT_FALSE(bytes.contains("\n<Header"));
+}
