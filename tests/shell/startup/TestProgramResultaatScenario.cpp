@@ -19,6 +19,11 @@
 #include "pages/products/incomeprotection/AOVCardifPage.h"
 #include "pages/results/gaps/ScenarioGatenORV.h"
 #include "pages/results/gaps/ScenarioGatenZAO.h"
+#include "pages/results/gaps/ScenarioGatenLR.h"
+#include "pages/products/annuities/LijfrenteUitkeringScenarioPage.h"
+#include "pages/dashboard/InventarisatiePage.h"
+#include "model/ModelLijfrente.h"
+#include "model/ModelVermogen.h"
 #include "pages/results/scenario/ResultaatScenarioBaseView.h"
 #include "pages/results/scenario/ResultaatScenarioPagina.h"
 #include "pages/results/scenario/ScenarioGridControlAdapter.h"
@@ -376,6 +381,66 @@ TEST_F(ProgramGatenZAO, TheDisabilityShortfallIsClosedWithACardifPolicyAndShownA
     schermafdruk(QStringLiteral("-RSB1-na-tekorten-ao"));
 
     closeAnalysis();
+}
+
+// The annuity shortfall of the calculation: on the dashboard the adviser
+// turns the tile of the annuities on, the tab "Lijfrente" shows and offers
+// the choice SGLR.1; with the household's annuity being built up the
+// payout definition leads to LU.1.
+class ProgramGatenLR : public ProgramResultaatScenario
+{
+protected:
+    ProgramGatenLR()
+    {
+        fExtra = [](NewDossierDataT &aDossier) {
+            referentie::referentieAdvies(aDossier).getScenariosVervolg().Heeftlijfrentegaten.setValue(true);
+            AnalyseBestaandeVoorzieningenDataT &bv =
+                aDossier.HuidigeSituatie.getHuidigeSituatie().BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
+            LijfrenteDataT &lijfrente = bv.BestaandeLijfrentesNew.addNew();
+            lijfrente.isOpbouw.setValue(true);
+            lijfrente.OpbouwGUID.setValue(QStringLiteral("{bestaande-lijfrente}"));
+            lijfrente.OpbouwProductNaam.setValue(QStringLiteral("Polder Lijfrente Opbouw"));
+            lijfrente.OpbouwEindkapitaal.setValue(60000.0);
+            lijfrente.OpbouwEindDatum.setValue(MakeDate(1, 6, 2040));
+            bv.AantalBestaandeLijfrentesNew.setValue(bv.BestaandeLijfrentesNew.getCount());
+        };
+    }
+};
+
+TEST_F(ProgramGatenLR, TheAnnuityTileShowsTheTabWithTheChoiceAndThePayoutPage)
+{
+    openFromBrowse();
+    pickAndGoForward(DossierNode::kAdviesItem);
+    auto *dashboard = page<InventarisatiePageControllerT>();
+    ASSERT_NE(dashboard, nullptr) << paginaCode().toStdString() << " " << dialogs.texts().join('|').toStdString();
+    TegelKnopT *tegel = dashboard->Plane().Form().Knop(QStringLiteral("chkbxSparenOntsparenBox1"));
+    ASSERT_NE(tegel, nullptr);
+    if (!tegel->aan())
+        tegel->click();
+    run();
+    selectTab(tabLijfrente);
+    auto *keuze = page<SpecScenarioGatenLRPageControllerT>();
+    ASSERT_NE(keuze, nullptr) << paginaCode().toStdString() << " " << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(paginaCode(), QStringLiteral("SGLR.1"));
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabLijfrente);
+    EXPECT_EQ(wizard->View()->TabCaption(tabLijfrente), QStringLiteral("Lijfrente"));
+    TfrmScenarioLRGatenSelectie &f = keuze->Plane().Form();
+    ASSERT_TRUE(f.btnDefinitie->isEnabled()) << "the household builds up an annuity";
+    f.btnDefinitie->click();
+    run();
+    schermafdruk(QStringLiteral("-SGLR1"));
+
+    forward();
+    auto *uitkering = page<LijfrenteUitkeringPageControllerT>();
+    ASSERT_NE(uitkering, nullptr) << paginaCode().toStdString() << " " << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(paginaCode(), QStringLiteral("LU.1"));
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabLijfrente);
+    // The reference household's own annuity and the one added here.
+    const QStringList lijfrentes = uitkering->Plane().cmbxLijfrenteKeuze->GetItems();
+    EXPECT_EQ(lijfrentes.size(), 2) << lijfrentes.join('|').toStdString();
+    EXPECT_TRUE(lijfrentes.contains(QStringLiteral("Polder Lijfrente Opbouw"))) << lijfrentes.join('|').toStdString();
+    EXPECT_NE(uitkering->Plane().lblUitkering->GetCaption(), LijfrenteUitkeringPageControllerT::kGeenUitkering);
+    schermafdruk(QStringLiteral("-LU1"));
 }
 
 // The disability section of the household's profile is on: its tab beside
