@@ -9,6 +9,7 @@
 #include "model/ModelScenarioInstellingen.h"
 #include "pages/results/ResultaatPaginaVlaggen.h"
 #include "pages/results/gaps/ScenarioGatenORV.h"
+#include "pages/results/gaps/ScenarioGatenZAO.h"
 #include "pages/results/incomeplanning/SpaarOntspaarPage.h"
 #include "pages/results/scenario/ResultaatScenarioPagina.h"
 #include "ui/wizard/WizardController.h"
@@ -22,7 +23,8 @@ ResultaatPagesProcessControllerT::ResultaatPagesProcessControllerT(
         static_cast<SpaarOntspaarProcessControllerT *>(AddChild(std::make_unique<SpaarOntspaarProcessControllerT>()));
     fNaSparen = static_cast<ResultaatScenarioBaseSpaarOntspaarPageControllerT *>(
         AddChild(std::make_unique<ResultaatScenarioBaseSpaarOntspaarPageControllerT>()));
-    // The housing-cost gap process takes its place here when it is built.
+    fGatenZAO = static_cast<ScenarioLosGatenZAOProcessControllerT *>(
+        AddChild(std::make_unique<ScenarioLosGatenZAOProcessControllerT>()));
     fGatenORV = static_cast<ScenarioLosGatenORVProcessControllerT *>(
         AddChild(std::make_unique<ScenarioLosGatenORVProcessControllerT>(
             aORVProducten ? std::move(aORVProducten) : ProgrammaORVGatenProducten)));
@@ -81,6 +83,11 @@ bool ResultaatPagesProcessControllerT::SkipChild(const WizardChildT &aChild) con
         return fPaginaVlaggen == 0 || !fResultaat->Resultaten() || !instellingen ||
                !instellingen->Inkomensvorming.Aan.getValue();
     }
+    if (aChild.process() == fGatenZAO) {
+        const int soort = fResultaat->rememberedKind();
+        return fPaginaVlaggen == 0 || (soort != ScenarioSoort::AO && soort != ScenarioSoort::WW) || !fAdviesItem ||
+               !fAdviesItem->ScenarioZAO.getScenarioZAO().specGatenEnabled.getValue();
+    }
     if (aChild.process() == fGatenORV)
         return fPaginaVlaggen == 0 || fResultaat->rememberedKind() != ScenarioSoort::Overlijden || !fAdviesItem ||
                !fAdviesItem->ScenarioOverlijden.getScenarioOverlijden().specGatenEnabled.getValue();
@@ -108,6 +115,9 @@ void ResultaatPagesProcessControllerT::EnterChild(const WizardChildT &aChild)
                                 instellingen ? &instellingen->Inkomensvorming : nullptr, false);
     } else if (aChild.page() == fNaSparen) {
         geefPaginaData(*fNaSparen, fPaginaVlaggen);
+    } else if (aChild.process() == fGatenZAO) {
+        fGatenZAO->Initialiseer(*fDossier, fHuidigeSituatieField, fAdviesItem, fResultaat->Persoon(), fPaginaVlaggen,
+                                fKlantProfiel, fSchakelaars);
     } else if (aChild.process() == fGatenORV) {
         fGatenORV->Initialiseer(*fDossier, fHuidigeSituatieField, fAdviesItem, fResultaat->Persoon(), fPaginaVlaggen,
                                 fKlantProfiel, fSchakelaars);

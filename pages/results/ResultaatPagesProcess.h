@@ -2,9 +2,9 @@
 
 // The scenario results of a dossier on the tab "Scenario's": the scenario
 // result page, the saving/dissaving solution with its own result page, and
-// the processes that close shortfalls with new insurances (the one for
-// death so far; the housing-cost one takes its place before it when it is
-// built). The current-situation process hands it its data on entry.
+// the processes that close shortfalls with new insurances (housing-cost
+// insurances for disability and unemployment, term life for death). The
+// current-situation process hands it its data on entry.
 
 #include "ui/advice/HuidigeSituatieStap.h"
 #include "ui/advice/HypotheekWizardController.h"
@@ -22,6 +22,7 @@ class ResultaatScenarioBasePageControllerT;
 class ResultaatScenarioBaseSpaarOntspaarPageControllerT;
 class RisicoEnLifeCycleScenarioFieldT;
 class ScenarioLosGatenORVProcessControllerT;
+class ScenarioLosGatenZAOProcessControllerT;
 struct ORVGatenProductT;
 class SpaarOntspaarProcessControllerT;
 
@@ -45,6 +46,7 @@ public:
     ResultaatScenarioBasePageControllerT &ResultaatPagina() const { return *fResultaat; }
     SpaarOntspaarProcessControllerT &SpaarOntspaar() const { return *fSpaarOntspaar; }
     ResultaatScenarioBaseSpaarOntspaarPageControllerT &ResultaatNaSparen() const { return *fNaSparen; }
+    ScenarioLosGatenZAOProcessControllerT &GatenZAO() const { return *fGatenZAO; }
     ScenarioLosGatenORVProcessControllerT &GatenORV() const { return *fGatenORV; }
 
 protected:
@@ -58,6 +60,7 @@ private:
     ResultaatScenarioBasePageControllerT *fResultaat;
     SpaarOntspaarProcessControllerT *fSpaarOntspaar;
     ResultaatScenarioBaseSpaarOntspaarPageControllerT *fNaSparen;
+    ScenarioLosGatenZAOProcessControllerT *fGatenZAO;
     ScenarioLosGatenORVProcessControllerT *fGatenORV;
 
     NewDossierDataT *fDossier = nullptr;

@@ -39,6 +39,7 @@
 #include "model/ModelDossier.h"
 #include "shell/advice/NewDossierMain.h"
 #include "pages/results/ResultaatPagesProcess.h"
+#include "pages/results/gaps/ScenarioGatenLR.h"
 #include "exchange/mail/MailSender.h"
 #include "exchange/opal/CommOpalExport.h"
 #include "hdn/definitions/HDNAdviesObject.h"
@@ -160,6 +161,7 @@ OpenBerekeningServicesT programOpenBerekeningServices()
         AddLosseProductenStap(aSituatie, programLosseProducten());
         AddOrientatieStap(aSituatie);
         AddDoelsparenStap(aSituatie);
+        AddLijfrenteGatenStap(aSituatie);
         AddResultaatStap(aSituatie);
         AddRapportageStap(aSituatie);
     };

@@ -26,16 +26,22 @@ const PageFormSpecT &aovSelectieFormulier()
     return spec;
 }
 
-// The amounts a policy's product priced; they do not belong to another
-// product.
-void wisBedragen(AOVDataT &aPolis)
+} // namespace
+
+void WisAOVBedragen(AOVDataT &aPolis)
 {
     for (DataFloatFieldT *bedrag : {&aPolis.Koopsom, &aPolis.KoopsomWW, &aPolis.KoopsomNB, &aPolis.Premie,
                                     &aPolis.PremieWW, &aPolis.PremieNB})
         bedrag->setValue(0.0);
 }
 
-} // namespace
+void AOVTweedeVolgtEerste(const AOVProductControlAdapterT &aEerste, AOVProductControlAdapterT &aTweede)
+{
+    const bool eerste = !aEerste.IsEmpty() && aEerste.getValue() != 0;
+    aTweede.SetEnabled(eerste);
+    if (!eerste)
+        aTweede.setValue(0);
+}
 
 TfrmAOVSelectie::TfrmAOVSelectie(QWidget *aParent)
     : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, aovSelectieFormulier()))
@@ -125,7 +131,7 @@ void AOVSelectiePageControllerT::StoreData()
         const int voor = rij.polis->Product.getValue();
         TransferAdapterValue(*rij.keuze, rij.polis->Product, TransferDirectionT::ControlToField);
         if (rij.polis->Product.getValue() != voor)
-            wisBedragen(*rij.polis);
+            WisAOVBedragen(*rij.polis);
         rij.polis->MetPartner.setValue(false);
     }
     SetModified(false);
@@ -146,12 +152,8 @@ void AOVSelectiePageControllerT::Changed(ControlAdapterT *anAdapter)
 {
     PlanePageControllerT::Changed(anAdapter);
     AOVSelectieViewPlaneT &p = Plane();
-    if (anAdapter != p.cmbxAOV1)
-        return;
-    const bool eerste = !p.cmbxAOV1->IsEmpty() && p.cmbxAOV1->getValue() != 0;
-    p.cmbxAOV2->SetEnabled(eerste);
-    if (!eerste)
-        p.cmbxAOV2->setValue(0);
+    if (anAdapter == p.cmbxAOV1)
+        AOVTweedeVolgtEerste(*p.cmbxAOV1, *p.cmbxAOV2);
 }
 
 bool AOVSelectiePageControllerT::Validate()

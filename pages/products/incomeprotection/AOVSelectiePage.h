@@ -15,6 +15,13 @@
 
 class AOVDataT;
 
+// The second of two product choices follows the first: offered only while
+// the first holds a product, else back to "(Geen selectie)".
+void AOVTweedeVolgtEerste(const AOVProductControlAdapterT &aEerste, AOVProductControlAdapterT &aTweede);
+// Empties the single premiums and premiums a policy's product priced; they
+// do not belong to another product.
+void WisAOVBedragen(AOVDataT &aPolis);
+
 class TfrmAOVSelectie : public TbaseForm
 {
     Q_OBJECT

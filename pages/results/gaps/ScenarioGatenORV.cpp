@@ -11,8 +11,6 @@
 #include "ui/adapters/ControlAdapters.h"
 #include "ui/wizard/Navigator.h"
 
-#include <QLabel>
-
 #include <algorithm>
 
 namespace {
@@ -22,16 +20,9 @@ constexpr int kGatenORVSoort = 4;
 
 const PageFormSpecT &orvGatenFormulier()
 {
-    static const PageFormSpecT spec = [] {
-        PageGroupSpecT groep;
-        groep.name = QStringLiteral("grpORV");
-        groep.caption = QStringLiteral("Toevoegen overlijdensrisicoverzekeringen");
-        groep.rows = {
-            {QStringLiteral("Nieuw"), {PageControlKindT::List, QStringLiteral("cmbxRis1"), 320}},
-            {QStringLiteral("Nieuw"), {PageControlKindT::List, QStringLiteral("cmbxRis2"), 320}},
-        };
-        return PageFormSpecT{groep};
-    }();
+    static const PageFormSpecT spec =
+        GatenKeuzeFormulier(QStringLiteral("grpORV"), QStringLiteral("Toevoegen overlijdensrisicoverzekeringen"),
+                            QStringLiteral("cmbxRis1"), QStringLiteral("cmbxRis2"));
     return spec;
 }
 
@@ -55,9 +46,10 @@ TfrmScenarioLosORVGatenSelectie::TfrmScenarioLosORVGatenSelectie(QWidget *aParen
     : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, orvGatenFormulier()))
 {
     setObjectName(QStringLiteral("frmScenarioLosORVGatenSelectie"));
-    for (const char *naam : {"cmbxRis1", "cmbxRis2"})
-        if (QLabel *label = fControls.label(QLatin1String(naam)))
-            label->setObjectName(naam[7] == '1' ? QStringLiteral("lblC1") : QStringLiteral("lblC2"));
+    ZetGatenKeuzeTeksten(fControls, QStringLiteral("cmbxRis1"), QStringLiteral("cmbxRis2"),
+                         QStringLiteral("Hier kunt u wijzigingen doorvoeren mbt dit scenario.. Nadat u de "
+                                        "verzekering(en) heeft toegevoegd zal  dit automatisch worden doorgerekend "
+                                        "voor dit scenario. "));
 }
 
 ScenarioLosORVGatenViewPlaneT::ScenarioLosORVGatenViewPlaneT()
@@ -153,18 +145,6 @@ void SpecScenarioLosGatenORVPageControllerT::Changed(ControlAdapterT *anAdapter)
 
 // --- the result page ------------------------------------------------------------------
 
-ResultaatScenarioGatenORVPageControllerT::ResultaatScenarioGatenORVPageControllerT()
-{
-    fOplossing = true;
-    fTitelAchtervoegsel = kNaTekorten;
-}
-
-void ResultaatScenarioGatenORVPageControllerT::Activate()
-{
-    ResultaatScenarioBasePageControllerT::Activate();
-    schakelInvoerUit();
-}
-
 const SpecificatieORVGatenFieldT *ResultaatScenarioGatenORVPageControllerT::getORVGaten() const
 {
     HypotheekBerekeningItemDataT *advies = const_cast<ResultaatScenarioGatenORVPageControllerT *>(this)->getAdviesItem();
@@ -175,85 +155,46 @@ const SpecificatieORVGatenFieldT *ResultaatScenarioGatenORVPageControllerT::getO
 
 ScenarioLosGatenORVProcessControllerT::ScenarioLosGatenORVProcessControllerT(
     SpecScenarioLosGatenORVPageControllerT::ProductenT aProducten)
+    : ScenarioLosGatenProcessControllerT(kTitel)
 {
-    fKeuze = static_cast<SpecScenarioLosGatenORVPageControllerT *>(
-        AddChild(std::make_unique<SpecScenarioLosGatenORVPageControllerT>(std::move(aProducten))));
-    fPolis1 = static_cast<RisicoverzekeringProcessControllerT *>(
-        AddChild(std::make_unique<RisicoverzekeringProcessControllerT>()));
-    fPolis2 = static_cast<RisicoverzekeringProcessControllerT *>(
-        AddChild(std::make_unique<RisicoverzekeringProcessControllerT>()));
-    fResultaat = static_cast<ResultaatScenarioGatenORVPageControllerT *>(
-        AddChild(std::make_unique<ResultaatScenarioGatenORVPageControllerT>()));
+    fKeuze = voegKindToe(std::make_unique<SpecScenarioLosGatenORVPageControllerT>(std::move(aProducten)));
+    fPolis1 = voegKindToe(std::make_unique<RisicoverzekeringProcessControllerT>());
+    fPolis2 = voegKindToe(std::make_unique<RisicoverzekeringProcessControllerT>());
+    fResultaat = voegKindToe(std::make_unique<ResultaatScenarioGatenORVPageControllerT>());
 }
 
 ScenarioLosGatenORVProcessControllerT::~ScenarioLosGatenORVProcessControllerT() = default;
 
-void ScenarioLosGatenORVProcessControllerT::Initialiseer(NewDossierDataT &aDossier,
-                                                         HuidigeSituatieFieldT *aHuidigeSituatieField,
-                                                         HypotheekBerekeningItemDataT *anAdviesItem, int aPersoon,
-                                                         int anOpties, KlantProfielNewDataT *aKlantProfiel,
-                                                         RisicoEnLifeCycleScenarioFieldT *aScenarioField)
-{
-    fDossier = &aDossier;
-    fHuidigeSituatieField = aHuidigeSituatieField;
-    fAdviesItem = anAdviesItem;
-    fPersoon = aPersoon;
-    fOpties = anOpties;
-    fKlantProfiel = aKlantProfiel;
-    fScenarioField = aScenarioField;
-}
-
 SpecificatieORVGatenFieldT *ScenarioLosGatenORVProcessControllerT::gaten() const
 {
-    return fAdviesItem ? &fAdviesItem->ScenarioOverlijden.getScenarioOverlijden().specGaten : nullptr;
+    return adviesItem() ? &adviesItem()->ScenarioOverlijden.getScenarioOverlijden().specGaten : nullptr;
 }
 
-bool ScenarioLosGatenORVProcessControllerT::SkipChild(const WizardChildT &aChild) const
+bool ScenarioLosGatenORVProcessControllerT::heeftPolis(int aNummer) const
 {
-    if (AdviceProcessControllerT::SkipChild(aChild))
-        return true;
-    if (aChild.page() == fKeuze)
-        return false;
     const SpecificatieORVGatenFieldT *g = gaten();
-    const bool heeft1 = g && !g->ORVConstructieLening1.getRisicoVerzekering().isLeeg();
-    const bool heeft2 = g && !g->ORVConstructieLening2.getRisicoVerzekering().isLeeg();
-    if (aChild.process() == fPolis1)
-        return !heeft1;
-    if (aChild.process() == fPolis2)
-        return !heeft2;
-    if (aChild.page() == fResultaat)
-        return !heeft1 && !heeft2;
-    return false;
+    return g && !(aNummer == 1 ? g->ORVConstructieLening1 : g->ORVConstructieLening2).getRisicoVerzekering().isLeeg();
 }
 
-void ScenarioLosGatenORVProcessControllerT::EnterChild(const WizardChildT &aChild)
+void ScenarioLosGatenORVProcessControllerT::vulKeuze()
 {
-    AdviceProcessControllerT::EnterChild(aChild);
-    SpecificatieORVGatenFieldT *g = gaten();
-    if (aChild.page() == fKeuze) {
-        fKeuze->SetData(g);
-    } else if (aChild.process() == fPolis1 && g) {
-        fPolis1->SetData(&g->ORVConstructieLening1.getRisicoVerzekering(), nullptr, fAdviesItem,
-                         fHuidigeSituatieField);
-    } else if (aChild.process() == fPolis2 && g) {
-        fPolis2->SetData(&g->ORVConstructieLening2.getRisicoVerzekering(), nullptr, fAdviesItem,
-                         fHuidigeSituatieField);
-    } else if (aChild.page() == fResultaat && fDossier) {
-        fResultaat->setWizard(FindWizardController());
-        const bool vanafVandaag = fHuidigeSituatieField && fHuidigeSituatieField->isHuidigeSituatie();
-        fResultaat->initPage(kTitel, *fDossier, fKlantProfiel, fOpties, vanafVandaag, fAdviesItem,
-                             fHuidigeSituatieField, fScenarioField);
-        fResultaat->zetPersoon(fPersoon);
-    }
+    fKeuze->SetData(gaten());
 }
 
-void ScenarioLosGatenORVProcessControllerT::StoreChild(const WizardChildT &aChild, bool aBackward)
+void ScenarioLosGatenORVProcessControllerT::bewaarKeuze()
 {
-    AdviceProcessControllerT::StoreChild(aChild, aBackward);
-    if (aChild.page() == fKeuze)
-        fKeuze->StoreData();
-    else if (aChild.process() == fPolis1)
-        fPolis1->ClearData();
-    else if (aChild.process() == fPolis2)
-        fPolis2->ClearData();
+    fKeuze->StoreData();
+}
+
+void ScenarioLosGatenORVProcessControllerT::bindPolis(int aNummer)
+{
+    if (SpecificatieORVGatenFieldT *g = gaten())
+        polis(aNummer).SetData(
+            &(aNummer == 1 ? g->ORVConstructieLening1 : g->ORVConstructieLening2).getRisicoVerzekering(), nullptr,
+            adviesItem(), huidigeSituatieField());
+}
+
+void ScenarioLosGatenORVProcessControllerT::verlaatPolis(int aNummer)
+{
+    polis(aNummer).ClearData();
 }

@@ -6,10 +6,9 @@
 // policies paying out. The policies are the advice's own gap
 // specification, so they stay with the dossier.
 
+#include "pages/results/gaps/ScenarioGaten.h"
 #include "pages/support/PageFormBuilder.h"
 #include "pages/support/PlanePageController.h"
-#include "pages/results/scenario/ResultaatScenarioPagina.h"
-#include "ui/advice/HypotheekWizardController.h"
 #include "ui/controls/BaseForm.h"
 
 #include <QString>
@@ -17,11 +16,6 @@
 #include <functional>
 #include <vector>
 
-class HuidigeSituatieFieldT;
-class HypotheekBerekeningItemDataT;
-class KlantProfielNewDataT;
-class NewDossierDataT;
-class RisicoEnLifeCycleScenarioFieldT;
 class RisicoverzekeringProcessControllerT;
 class SpecificatieORVGatenFieldT;
 
@@ -95,18 +89,13 @@ private:
 };
 
 // The death scenario again, with the gap policies in the run.
-class ResultaatScenarioGatenORVPageControllerT : public ResultaatScenarioBasePageControllerT
+class ResultaatScenarioGatenORVPageControllerT : public ResultaatScenarioGatenPageControllerT
 {
 public:
-    static inline const QString kNaTekorten = QStringLiteral(" (na oplossen tekorten)");
-
-    ResultaatScenarioGatenORVPageControllerT();
-    void Activate() override;
-    bool hidesProfileTabs() const override { return true; }
     const SpecificatieORVGatenFieldT *getORVGaten() const override;
 };
 
-class ScenarioLosGatenORVProcessControllerT : public AdviceProcessControllerT
+class ScenarioLosGatenORVProcessControllerT : public ScenarioLosGatenProcessControllerT
 {
 public:
     static inline const QString kTitel = QStringLiteral("(na aanpassing overlijdensrisicodekking)");
@@ -115,35 +104,24 @@ public:
         SpecScenarioLosGatenORVPageControllerT::ProductenT aProducten = ProgrammaORVGatenProducten);
     ~ScenarioLosGatenORVProcessControllerT() override;
 
-    // Called by the owning process before the process is entered. aPersoon:
-    // 0 the client, 1 the partner.
-    void Initialiseer(NewDossierDataT &aDossier, HuidigeSituatieFieldT *aHuidigeSituatieField,
-                      HypotheekBerekeningItemDataT *anAdviesItem, int aPersoon, int anOpties,
-                      KlantProfielNewDataT *aKlantProfiel, RisicoEnLifeCycleScenarioFieldT *aScenarioField);
-
     SpecScenarioLosGatenORVPageControllerT &KeuzePagina() const { return *fKeuze; }
     RisicoverzekeringProcessControllerT &Polis1() const { return *fPolis1; }
     RisicoverzekeringProcessControllerT &Polis2() const { return *fPolis2; }
     ResultaatScenarioGatenORVPageControllerT &ResultaatPagina() const { return *fResultaat; }
 
 protected:
-    bool SkipChild(const WizardChildT &aChild) const override;
-    void EnterChild(const WizardChildT &aChild) override;
-    void StoreChild(const WizardChildT &aChild, bool aBackward) override;
+    bool heeftPolis(int aNummer) const override;
+    void vulKeuze() override;
+    void bewaarKeuze() override;
+    void bindPolis(int aNummer) override;
+    void verlaatPolis(int aNummer) override;
 
 private:
     SpecificatieORVGatenFieldT *gaten() const;
+    RisicoverzekeringProcessControllerT &polis(int aNummer) const { return aNummer == 1 ? *fPolis1 : *fPolis2; }
 
     SpecScenarioLosGatenORVPageControllerT *fKeuze;
     RisicoverzekeringProcessControllerT *fPolis1;
     RisicoverzekeringProcessControllerT *fPolis2;
     ResultaatScenarioGatenORVPageControllerT *fResultaat;
-
-    NewDossierDataT *fDossier = nullptr;
-    HuidigeSituatieFieldT *fHuidigeSituatieField = nullptr;
-    HypotheekBerekeningItemDataT *fAdviesItem = nullptr;
-    KlantProfielNewDataT *fKlantProfiel = nullptr;
-    RisicoEnLifeCycleScenarioFieldT *fScenarioField = nullptr;
-    int fPersoon = 0;
-    int fOpties = 0;
 };

@@ -701,6 +701,7 @@ void ResultaatScenarioBasePageControllerT::recalculate()
     if (fInitialiseren || !fDossier || !fHuidigeSituatieField)
         return;
     BeginWait();
+    voorBerekening();
     const int soort = scenarioSoort();
     if (!fRecalculatie) {
         fRecalculatie = std::make_unique<RecalculatieScenarioT>(

@@ -139,6 +139,11 @@ protected:
     // The pages that show a solution: the shortfall boxes hidden and every
     // scenario input disabled.
     void schakelInvoerUit();
+    // Called at the start of every run, before the run asks for the advice.
+    virtual void voorBerekening() {}
+    // The advice the owning process handed the page (a solution page may
+    // hand its runs another through getAdviesItem).
+    HypotheekBerekeningItemDataT *gegevenAdvies() const { return fAdviesItem; }
     // The advice's switch "Tekorten oplossen door verzekeren" of a kind;
     // none for the kinds without one or without an advice.
     DataBooleanFieldT *gatenSchakelaar(int aSoort) const;

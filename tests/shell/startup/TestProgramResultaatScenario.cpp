@@ -14,7 +14,16 @@
 #include "model/ModelKlantProfiel.h"
 #include "model/ModelRisicoVerzekering.h"
 #include "model/ModelScenarioInstellingen.h"
+#include "model/ModelAOV.h"
+#include "model/ModelHypConstructie.h"
+#include "pages/products/incomeprotection/AOVCardifPage.h"
 #include "pages/results/gaps/ScenarioGatenORV.h"
+#include "pages/results/gaps/ScenarioGatenZAO.h"
+#include "pages/results/gaps/ScenarioGatenLR.h"
+#include "pages/products/annuities/LijfrenteUitkeringScenarioPage.h"
+#include "pages/dashboard/InventarisatiePage.h"
+#include "model/ModelLijfrente.h"
+#include "model/ModelVermogen.h"
 #include "pages/results/scenario/ResultaatScenarioBaseView.h"
 #include "pages/results/scenario/ResultaatScenarioPagina.h"
 #include "pages/results/scenario/ScenarioGridControlAdapter.h"
@@ -283,6 +292,155 @@ TEST_F(ProgramGatenORV, TheDeathShortfallIsClosedWithATermLifePolicyAndShownAgai
     schermafdruk(QStringLiteral("-RSB1-na-tekorten"));
 
     closeAnalysis();
+}
+
+// The disability scenario with "Tekorten oplossen door verzekeren" ticked:
+// the choice of housing-cost insurances follows, the chosen Cardif policy's
+// page, and the disability scenario again with the policy in it; the
+// advice's own income protection stays as it was.
+class ProgramGatenZAO : public ProgramResultaatScenario
+{
+protected:
+    ProgramGatenZAO()
+    {
+        fExtra = [](NewDossierDataT &aDossier) {
+            AOVDataT &polis = referentie::referentieAdvies(aDossier)
+                                  .ScenarioZAO.getScenarioZAO()
+                                  .specGaten.AOVConstructieLos1.getAOV();
+            polis.Verzekerden.setValue(0);
+            polis.Dekking.setValue(0);
+            polis.VerzekerdBedrag.setValue(700.0);
+            polis.Looptijd.setValue(10);
+            polis.Contractduur.setValue(10);
+        };
+    }
+};
+
+TEST_F(ProgramGatenZAO, TheDisabilityShortfallIsClosedWithACardifPolicyAndShownAgain)
+{
+    ResultaatScenarioBasePageControllerT *pagina = naarScenarios();
+    ASSERT_NE(pagina, nullptr) << dialogs.texts().join('|').toStdString();
+    ResultaatScenarioBaseViewPlaneT &v = pagina->Plane();
+    kiesScenario(*pagina, QStringLiteral("Arbeidsongeschiktheid"));
+    ASSERT_NE(pagina->Recalculatie(), nullptr);
+    const HypotheekBerekeningItemDataT *advies = pagina->Recalculatie()->AdviesItem;
+    ASSERT_NE(advies, nullptr);
+    const AOVDataT &eigen = advies->HypotheekConstructie.getHypConstructie().WoonAOV.getAOV();
+    const int eigenProduct = eigen.Product.getValue();
+    const double eigenBedrag = eigen.VerzekerdBedrag.getValue();
+    ASSERT_TRUE(v.chkbxGaten->GetVisible());
+    auto *vinkje = qobject_cast<QCheckBox *>(v.getForm().Controls().find(QStringLiteral("chkbxGaten")));
+    ASSERT_NE(vinkje, nullptr);
+    vinkje->click();
+    run();
+    EXPECT_TRUE(v.chkbxGaten->GetValue());
+
+    forward();
+    auto *keuze = page<SpecScenarioLosGatenZAOPageControllerT>();
+    ASSERT_NE(keuze, nullptr) << paginaCode().toStdString() << " " << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(paginaCode(), QStringLiteral("SGZL.1"));
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabResultaten);
+    auto *aov1 = qobject_cast<QComboBox *>(keuze->Plane().Form().Controls().find(QStringLiteral("cmbxAOV1")));
+    ASSERT_NE(aov1, nullptr);
+    EXPECT_EQ(aov1->count(), 8) << "the housing-cost products of the disability scenario";
+    EXPECT_FALSE(keuze->Plane().cmbxAOV2->GetEnabled()) << "the second waits for the first";
+    const int cardif = aov1->findText(QStringLiteral("Cardif Hypotheek Opvang Polis"));
+    ASSERT_GE(cardif, 0);
+    aov1->setCurrentIndex(cardif);
+    run();
+    EXPECT_TRUE(keuze->Plane().cmbxAOV2->GetEnabled());
+    schermafdruk(QStringLiteral("-SGZL1"));
+
+    // The policy's page, then the result with the policy.
+    QStringList codes;
+    for (int stap = 0; stap < 6 && !page<ResultaatScenarioGatenAOVPageControllerT>(); ++stap) {
+        const WizardPageControllerT *voor = wizard->CurrentPage();
+        forward();
+        codes << paginaCode();
+        ASSERT_NE(wizard->CurrentPage(), voor) << "the page refused: " << codes.join(',').toStdString() << " "
+                                               << dialogs.texts().join('|').toStdString();
+        if (page<AOVCardifPageControllerT>())
+            schermafdruk(QStringLiteral("-SGZL1-polis"));
+    }
+    auto *na = page<ResultaatScenarioGatenAOVPageControllerT>();
+    ASSERT_NE(na, nullptr) << codes.join(',').toStdString() << " " << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(codes.front(), QStringLiteral("AO.3")) << codes.join(',').toStdString();
+    EXPECT_TRUE(na->Titel().endsWith(ResultaatScenarioGatenAOVPageControllerT::kNaTekorten)) << na->Titel().toStdString();
+    EXPECT_TRUE(na->Titel().contains(ScenarioLosGatenZAOProcessControllerT::kTitel)) << na->Titel().toStdString();
+    EXPECT_EQ(paginaCode(), QStringLiteral("RSB.1"));
+    EXPECT_FALSE(na->Plane().cmbScenarioKeuze->GetEnabled());
+    ASSERT_NE(na->Recalculatie(), nullptr);
+    ASSERT_NE(na->Resultaten(), nullptr) << na->Fout().toStdString();
+    const SpecificatieAOVGatenFieldT *gaten = na->Recalculatie()->AOVGaten;
+    ASSERT_NE(gaten, nullptr) << "the run takes the policies";
+    EXPECT_EQ(gaten->AOVConstructieLos1.getAOV().Product.getValue(), 2);
+    EXPECT_TRUE(gaten->AOVConstructieLos2.getAOV().isLeeg());
+    EXPECT_NE(na->Recalculatie()->AdviesItem, advies) << "the run works on a copy";
+    EXPECT_EQ(eigen.Product.getValue(), eigenProduct);
+    EXPECT_EQ(eigen.VerzekerdBedrag.getValue(), eigenBedrag);
+    schermafdruk(QStringLiteral("-RSB1-na-tekorten-ao"));
+
+    closeAnalysis();
+}
+
+// The annuity shortfall of the calculation: on the dashboard the adviser
+// turns the tile of the annuities on, the tab "Lijfrente" shows and offers
+// the choice SGLR.1; with the household's annuity being built up the
+// payout definition leads to LU.1.
+class ProgramGatenLR : public ProgramResultaatScenario
+{
+protected:
+    ProgramGatenLR()
+    {
+        fExtra = [](NewDossierDataT &aDossier) {
+            referentie::referentieAdvies(aDossier).getScenariosVervolg().Heeftlijfrentegaten.setValue(true);
+            AnalyseBestaandeVoorzieningenDataT &bv =
+                aDossier.HuidigeSituatie.getHuidigeSituatie().BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
+            LijfrenteDataT &lijfrente = bv.BestaandeLijfrentesNew.addNew();
+            lijfrente.isOpbouw.setValue(true);
+            lijfrente.OpbouwGUID.setValue(QStringLiteral("{bestaande-lijfrente}"));
+            lijfrente.OpbouwProductNaam.setValue(QStringLiteral("Polder Lijfrente Opbouw"));
+            lijfrente.OpbouwEindkapitaal.setValue(60000.0);
+            lijfrente.OpbouwEindDatum.setValue(MakeDate(1, 6, 2040));
+            bv.AantalBestaandeLijfrentesNew.setValue(bv.BestaandeLijfrentesNew.getCount());
+        };
+    }
+};
+
+TEST_F(ProgramGatenLR, TheAnnuityTileShowsTheTabWithTheChoiceAndThePayoutPage)
+{
+    openFromBrowse();
+    pickAndGoForward(DossierNode::kAdviesItem);
+    auto *dashboard = page<InventarisatiePageControllerT>();
+    ASSERT_NE(dashboard, nullptr) << paginaCode().toStdString() << " " << dialogs.texts().join('|').toStdString();
+    TegelKnopT *tegel = dashboard->Plane().Form().Knop(QStringLiteral("chkbxSparenOntsparenBox1"));
+    ASSERT_NE(tegel, nullptr);
+    if (!tegel->aan())
+        tegel->click();
+    run();
+    selectTab(tabLijfrente);
+    auto *keuze = page<SpecScenarioGatenLRPageControllerT>();
+    ASSERT_NE(keuze, nullptr) << paginaCode().toStdString() << " " << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(paginaCode(), QStringLiteral("SGLR.1"));
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabLijfrente);
+    EXPECT_EQ(wizard->View()->TabCaption(tabLijfrente), QStringLiteral("Lijfrente"));
+    TfrmScenarioLRGatenSelectie &f = keuze->Plane().Form();
+    ASSERT_TRUE(f.btnDefinitie->isEnabled()) << "the household builds up an annuity";
+    f.btnDefinitie->click();
+    run();
+    schermafdruk(QStringLiteral("-SGLR1"));
+
+    forward();
+    auto *uitkering = page<LijfrenteUitkeringPageControllerT>();
+    ASSERT_NE(uitkering, nullptr) << paginaCode().toStdString() << " " << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(paginaCode(), QStringLiteral("LU.1"));
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabLijfrente);
+    // The reference household's own annuity and the one added here.
+    const QStringList lijfrentes = uitkering->Plane().cmbxLijfrenteKeuze->GetItems();
+    EXPECT_EQ(lijfrentes.size(), 2) << lijfrentes.join('|').toStdString();
+    EXPECT_TRUE(lijfrentes.contains(QStringLiteral("Polder Lijfrente Opbouw"))) << lijfrentes.join('|').toStdString();
+    EXPECT_NE(uitkering->Plane().lblUitkering->GetCaption(), LijfrenteUitkeringPageControllerT::kGeenUitkering);
+    schermafdruk(QStringLiteral("-LU1"));
 }
 
 // The disability section of the household's profile is on: its tab beside
