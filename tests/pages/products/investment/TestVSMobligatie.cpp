@@ -10,6 +10,7 @@
 #include "products/bridge/KantoorBron.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 
+#include <QLabel>
 #include <QTableWidget>
 
 #include "tests/pages/housing/MeldingenHost.h"
