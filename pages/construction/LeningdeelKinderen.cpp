@@ -8,6 +8,7 @@
 #include "pages/products/investment/LMBFrekening.h"
 #include "pages/products/investment/NNEKProcess.h"
 #include "pages/products/investment/VSMobligatie.h"
+#include "pages/products/investment/aegon/AegonBeleggen.h"
 #include "pages/products/investment/ing/ING_VPH.h"
 #include "pages/products/investment/maxnav/MaxNav.h"
 #include "pages/products/investment/sns/SNSBelegrekening.h"
@@ -168,6 +169,17 @@ public:
     void VerlaatLeningdeel(const LeningdeelKindDataT &aData) override { AfterLeave(aData.rekening); }
 };
 
+// Aegon's investment account: questionnaire and B.5, both passed by unless
+// the loan part's account is Aegon's.
+class AegonBeleggenKindT : public AegonBeleggenItemProcessControllerT, public LeningdeelKindT
+{
+public:
+    void BindLeningdeel(const LeningdeelKindDataT &aData) override
+    {
+        SetData(aData.rekening, aData.berekening, aData.huidigeSituatie, aData.leningdeel);
+    }
+};
+
 } // namespace
 
 // The product pages that fill a loan part's slots, one line each, as their
@@ -193,6 +205,7 @@ const LeningdeelKinderenT &LeningdeelKinderenT::programma()
         k.zetProces(slotMaxNav, [](int) { return std::make_unique<MaxNavKindT>(); });
         k.zetPagina(slotVSMobligatie, [](int) { return std::make_unique<VSMobligatieKindT>(); });
         k.zetProces(slotLMBF, [](int) { return std::make_unique<LMBFKindT>(); });
+        k.zetProces(slotBeleggenAegon, [](int) { return std::make_unique<AegonBeleggenKindT>(); });
         return k;
     }();
     return kinderen;

@@ -481,7 +481,9 @@ bool AegonBeleggenItemPageControllerT::Bereken()
     TransferData(false);
     const int naam = p.cmbxProfielNaam->IsEmpty() ? 0 : p.cmbxProfielNaam->GetValue();
     AegonVermogensRekeningCalculatorT calculator(*fRekening, [this](const QString &aTekst) { ShowErrorText(aTekst); });
-    calculator.setProfiel(naam, nettoRendement());
+    const double netto = nettoRendement();
+    p.edtNettoRente->SetValue(netto);
+    calculator.setProfiel(naam, netto);
     // 3.
     const int situatie = Situatie();
     const int code = situatie == 19   ? AegonVermogensRekeningCalculatorT::kCodeEersteStorting

@@ -210,6 +210,8 @@ TEST_F(AegonPagina, SituationNineteenPutsTheResultIntoTheSingleDeposit)
     ASSERT_TRUE(page->Bereken()) << meldingen();
     EXPECT_GT(p.edtEenmaligeInleg->GetValue(), 0);
     EXPECT_DOUBLE_EQ(p.edtEindkapitaal->GetValue(), 150000);
+    // The calculation ran at the net return it shows.
+    EXPECT_NEAR(p.edtNettoRente->GetValue(), AegonNettoRendement(5, 1.2), 0.005);
     QTableWidget &t = *p.getForm().strgdWaardeoverzicht;
     ASSERT_EQ(t.rowCount(), 32);
     EXPECT_EQ(t.item(0, 2)->text(), QStringLiteral("Te betalen [€]"));
