@@ -228,6 +228,29 @@ TEST_F(AegonPagina, SituationNineteenPutsTheResultIntoTheSingleDeposit)
     EXPECT_GT(p.edtEindkapitaal->GetValue(), 10000);
 }
 
+TEST_F(AegonPagina, LeavingNeedsAReturnWithinTheNHGLimitAndACalculationThatSucceeds)
+{
+    berekening.AankoopBestaandeBouw.getBestaandeBouw().NHG.setValue(true);
+    auto &p = open();
+    kies(p.cmbUitgangssituatie, 17);
+    p.edtEenmaligeInleg->SetValue(20000);
+    p.edtRendement->SetValue(9);
+    host.teksten.clear();
+    EXPECT_FALSE(page->Validate());
+    EXPECT_EQ(host.teksten.value(0), QStringLiteral("Bij NHG mag maximaal met 8% bruto gerekend worden."));
+
+    p.edtRendement->SetValue(5);
+    p.edtEenmaligeInleg->SetValue(0);
+    host.teksten.clear();
+    EXPECT_FALSE(page->Validate());
+    EXPECT_EQ(host.teksten.value(0), QStringLiteral("Het veld [Eenmalige storting] moet groter dan nul zijn."));
+    EXPECT_TRUE(page->Mislukt());
+
+    p.edtEenmaligeInleg->SetValue(20000);
+    EXPECT_TRUE(page->Validate()) << meldingen();
+    EXPECT_GT(p.edtEindkapitaal->GetValue(), 20000);
+}
+
 TEST(AegonProces, BothStepsAreSkippedUnlessTheAccountIsAegons)
 {
     QStringList gevraagd;
