@@ -71,7 +71,6 @@ constexpr std::array<double, 3> kAegonLtvGrens{75, 90, 125};
 
 const QString kAegonBeschrijving =
     QStringLiteral("Hier kunt u berekeningen maken voor AEGON BeleggingshypotheekRekening");
-const QString kAegonBerekeningMislukt = QStringLiteral("De berekening moet succesvol verlopen alvorens te gaan.");
 
 AegonBeleggenServicesT aegonStandaardServices(AegonBeleggenServicesT s)
 {
@@ -525,13 +524,8 @@ bool AegonBeleggenItemPageControllerT::Validate()
         return false;
     }
     // A page that does not calculate is not left: its figures would be
-    // stale.
-    if (!Bereken()) {
-        if (!fMislukt)
-            ShowErrorText(kAegonBerekeningMislukt);
-        return false;
-    }
-    return true;
+    // stale. The failed check or calculation has shown its message.
+    return Bereken();
 }
 
 // --- process ------------------------------------------------------------------------
