@@ -5,89 +5,44 @@
 // discount its pledged deposit earns and "Bereken" fills the year table.
 // The page as it looks in the wizard window.
 
-#include "core/base/Dates.h"
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelBerekeningItem.h"
-#include "model/ModelDossier.h"
 #include "model/ModelFinanciering.h"
 #include "model/ModelHypConstructie.h"
 #include "pages/products/investment/BeleggingProfielGeneriek.h"
 #include "pages/products/investment/aegon/AegonBeleggen.h"
-#include "products/productdb/ProductDb.h"
-#include "products/productdb/ProductDbInstaller.h"
 
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTemporaryDir>
 
 #include <typeinfo>
 
-#include "tests/shell/startup/ConstructieWalk.h"
-#include "tests/shell/startup/ProgramWizardTest.h"
+#include "tests/shell/startup/RekeningProgramTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ProgramAegonBeleggen : public ProgramWizardTest
+class ProgramAegonBeleggen : public RekeningProgramTest
 {
 protected:
-    ProgramAegonBeleggen() : ProgramWizardTest(MakeDate(26, 6, 2026) + 0.4) {}
-
     void SetUp() override
     {
-        ASSERT_TRUE(fData.isValid());
-        fVorigePad = ProductDb::instance().path();
-        const QString pad = ProductDbInstallerT::install(fData.path() + QStringLiteral("/"));
-        // Aegon's account and a demonstration questionnaire on the shared
-        // questions whose every score is "Neutraal".
-        constructie_walk::wijzigProductDb(
-            pad,
-            {QStringLiteral("UPDATE Lening SET BeleggingNietToestaan = 0 WHERE GUID = 'KLANN'"),
-             QStringLiteral("DELETE FROM Beleggingrekening WHERE code = 'BRAEG'"),
-             QStringLiteral("INSERT INTO Beleggingrekening (code, Naam, MaatschappijID, isStandaardRekening, "
-                            "heeftfondsen) VALUES ('BRAEG', 'AEGON BeleggingshypotheekRekening', 128, 0, 0)"),
-             QStringLiteral("INSERT INTO BeleggingsProfielDefinitie (GUID, MaatschappijNaam, MaatschappijID, "
-                            "ScoreBerekening, Titel, Logo, ProfielGUID, NeutraalNaam, NeutraalMin, NeutraalMax) "
-                            "VALUES ('AEGBEL', 'Demonstratie AEGON', 999, 0, 'Beleggersprofiel AEGON "
-                            "(demonstratie)', '', 'ABN-VRAGEN', 'Neutraal', 3, 9)")});
-        ProductDb::instance().setPath(pad);
-        startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"), vulDossier);
+        // A demonstration questionnaire on the shared questions whose every
+        // score is "Neutraal"; a purchase without NHG that borrows above
+        // the forced-sale value.
+        start(QStringLiteral("BRAEG"), QStringLiteral("AEGON BeleggingshypotheekRekening"), 128,
+              {QStringLiteral("INSERT INTO BeleggingsProfielDefinitie (GUID, MaatschappijNaam, MaatschappijID, "
+                              "ScoreBerekening, Titel, Logo, ProfielGUID, NeutraalNaam, NeutraalMin, NeutraalMax) "
+                              "VALUES ('AEGBEL', 'Demonstratie AEGON', 999, 0, 'Beleggersprofiel AEGON "
+                              "(demonstratie)', '', 'ABN-VRAGEN', 'Neutraal', 3, 9)")},
+              [](HypotheekBerekeningItemDataT &item) {
+                  BestaandeBouwDataT &aankoop = item.AankoopBestaandeBouw.getBestaandeBouw();
+                  aankoop.Koopsom.setValue(400000);
+                  aankoop.NHG.setValue(false);
+                  aankoop.EWWaardeNaVerbouwing.setValue(320000);
+              });
     }
-    void TearDown() override
-    {
-        ProgramWizardTest::TearDown();
-        ProductDb::instance().setPath(fVorigePad);
-    }
-
-    static void vulDossier(NewDossierDataT &dossier)
-    {
-        HypotheekBerekeningItemDataT &item = constructie_walk::vulAankoopKerkstraat(dossier);
-        // A purchase without NHG that borrows above the forced-sale value.
-        BestaandeBouwDataT &aankoop = item.AankoopBestaandeBouw.getBestaandeBouw();
-        aankoop.Koopsom.setValue(400000);
-        aankoop.NHG.setValue(false);
-        aankoop.EWWaardeNaVerbouwing.setValue(320000);
-        LeningdeelArrayFieldT &delen = item.HypotheekConstructie.getHypConstructie().LeningDelen;
-        while (delen.getCount() < 5)
-            delen.addNew();
-        delen.getItems(0).Arrangement.setValue(QStringLiteral("KLANN"));
-        BeleggingsrekeningDataT &rekening = delen.getItems(0).BelegingsRekening.getBeleggingsrekening();
-        rekening.Product.setValue(QStringLiteral("BRAEG"));
-    }
-
-    std::string meldingen() const { return dialogs.texts().join('|').toStdString(); }
-
-    BeleggingsrekeningDataT &rekening()
-    {
-        return wizard->GetBerekeningItem()
-            ->HypotheekConstructie.getHypConstructie()
-            .LeningDelen.getItems(0)
-            .BelegingsRekening.getBeleggingsrekening();
-    }
-
-    QTemporaryDir fData;
-    QString fVorigePad;
 };
 
 TEST_F(ProgramAegonBeleggen, AnAegonAccountRunsTheQuestionnaireThenReachesB5WithItsDiscount)

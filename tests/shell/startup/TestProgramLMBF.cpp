@@ -5,84 +5,37 @@
 // "Bereken" fills the year table and leaving stores the end capital. The
 // page as it looks in the wizard window.
 
-#include "core/base/Dates.h"
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelBerekeningItem.h"
-#include "model/ModelDossier.h"
 #include "model/ModelHypConstructie.h"
 #include "pages/products/investment/BeleggingProfielGeneriek.h"
 #include "pages/products/investment/LMBFrekening.h"
-#include "products/productdb/ProductDb.h"
-#include "products/productdb/ProductDbInstaller.h"
 
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTemporaryDir>
 
 #include <typeinfo>
 
-#include "tests/shell/startup/ConstructieWalk.h"
-#include "tests/shell/startup/ProgramWizardTest.h"
+#include "tests/shell/startup/RekeningProgramTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ProgramLMBF : public ProgramWizardTest
+class ProgramLMBF : public RekeningProgramTest
 {
 protected:
-    ProgramLMBF() : ProgramWizardTest(MakeDate(26, 6, 2026) + 0.4) {}
-
     void SetUp() override
     {
-        ASSERT_TRUE(fData.isValid());
-        fVorigePad = ProductDb::instance().path();
-        const QString pad = ProductDbInstallerT::install(fData.path() + QStringLiteral("/"));
-        // The fund's account and a demonstration questionnaire on the shared
-        // questions whose highest score is the most offensive profile.
-        constructie_walk::wijzigProductDb(
-            pad,
-            {QStringLiteral("UPDATE Lening SET BeleggingNietToestaan = 0 WHERE GUID = 'KLANN'"),
-             QStringLiteral("DELETE FROM Beleggingrekening WHERE code = 'BRLMBF'"),
-             QStringLiteral("INSERT INTO Beleggingrekening (code, Naam, MaatschappijID, isStandaardRekening, "
-                            "heeftfondsen) VALUES ('BRLMBF', 'Leveraged Mortgage Bond Fund', 6, 0, 0)"),
-             QStringLiteral("INSERT INTO BeleggingsProfielDefinitie (GUID, MaatschappijNaam, MaatschappijID, "
-                            "ScoreBerekening, Titel, Logo, ProfielGUID, OffensiefNaam, OffensiefMin, OffensiefMax, "
-                            "ZeerOffensiefNaam, ZeerOffensiefMin, ZeerOffensiefMax) VALUES ('LMBF', 'Demonstratie "
-                            "LMBF', 999, 0, 'Beleggersprofiel LMBF (demonstratie)', '', 'ABN-VRAGEN', 'Offensief', "
-                            "3, 5, 'Zeer offensief', 6, 9)")});
-        ProductDb::instance().setPath(pad);
-        startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"), vulDossier);
+        // A demonstration questionnaire on the shared questions whose
+        // highest scores are the most offensive profile.
+        start(QStringLiteral("BRLMBF"), QStringLiteral("Leveraged Mortgage Bond Fund"), 6,
+              {QStringLiteral("INSERT INTO BeleggingsProfielDefinitie (GUID, MaatschappijNaam, MaatschappijID, "
+                              "ScoreBerekening, Titel, Logo, ProfielGUID, OffensiefNaam, OffensiefMin, OffensiefMax, "
+                              "ZeerOffensiefNaam, ZeerOffensiefMin, ZeerOffensiefMax) VALUES ('LMBF', 'Demonstratie "
+                              "LMBF', 999, 0, 'Beleggersprofiel LMBF (demonstratie)', '', 'ABN-VRAGEN', 'Offensief', "
+                              "3, 5, 'Zeer offensief', 6, 9)")});
     }
-    void TearDown() override
-    {
-        ProgramWizardTest::TearDown();
-        ProductDb::instance().setPath(fVorigePad);
-    }
-
-    static void vulDossier(NewDossierDataT &dossier)
-    {
-        HypotheekBerekeningItemDataT &item = constructie_walk::vulAankoopKerkstraat(dossier);
-        LeningdeelArrayFieldT &delen = item.HypotheekConstructie.getHypConstructie().LeningDelen;
-        while (delen.getCount() < 5)
-            delen.addNew();
-        delen.getItems(0).Arrangement.setValue(QStringLiteral("KLANN"));
-        BeleggingsrekeningDataT &rekening = delen.getItems(0).BelegingsRekening.getBeleggingsrekening();
-        rekening.Product.setValue(QStringLiteral("BRLMBF"));
-    }
-
-    std::string meldingen() const { return dialogs.texts().join('|').toStdString(); }
-
-    BeleggingsrekeningDataT &rekening()
-    {
-        return wizard->GetBerekeningItem()
-            ->HypotheekConstructie.getHypConstructie()
-            .LeningDelen.getItems(0)
-            .BelegingsRekening.getBeleggingsrekening();
-    }
-
-    QTemporaryDir fData;
-    QString fVorigePad;
 };
 
 TEST_F(ProgramLMBF, AFundAccountRunsTheQuestionnaireThenReachesLMBF1AndCalculates)
