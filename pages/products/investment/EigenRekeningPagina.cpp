@@ -3,12 +3,15 @@
 #include "calculation/engine/FormatBedrag.h"
 #include "model/ModelBeleggingsrekening.h"
 #include "ui/adapters/ControlAdapters.h"
+#include "ui/adapters/EnumerationControlDecorators.h"
 #include "ui/controls/BaseForm.h"
+#include "ui/view/ViewFramework.h"
 
 #include <QAbstractItemView>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QString>
 #include <QTableWidget>
@@ -56,6 +59,19 @@ PageRowSpecT EigenRekeningBedragRij(const char *aCaption, const char *aNaam, int
     PageControlSpecT c{PageControlKindT::Amount, QLatin1String(aNaam)};
     c.decimals = aDecimalen;
     return {QString::fromUtf8(aCaption), c, {}, {}, {}};
+}
+
+FloatControlAdapterT *EigenRekeningAdaptersT::getal(const char *aNaam, bool aDecimalen) const
+{
+    FloatControlAdapterT *a = fView.AddFloat(fControls.find(QLatin1String(aNaam)), fControls.label(QLatin1String(aNaam)));
+    a->SetShowDecimals(aDecimalen);
+    return a;
+}
+
+EnumerationControlAdapterT *EigenRekeningAdaptersT::termijn(const char *aNaam) const
+{
+    return fView.AddControl(EnumerationControlAdapterDecoratorT::make<TermijnControlAdapterT>(
+        fControls.find(QLatin1String(aNaam)), fControls.label(QLatin1String(aNaam)), nullptr));
 }
 
 void TransferEigenRekeningStortingen(BeleggingsrekeningDataT &aRekening, const EigenRekeningStortingenT &c,

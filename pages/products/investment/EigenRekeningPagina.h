@@ -11,6 +11,7 @@
 #include <span>
 
 class BeleggingsrekeningDataT;
+class ViewPlaneT;
 class EnumerationControlAdapterT;
 class FloatControlAdapterT;
 class QGroupBox;
@@ -39,6 +40,23 @@ struct EigenRekeningStortingenT
 // controls into the entries, the deposit term with them.
 void TransferEigenRekeningStortingen(BeleggingsrekeningDataT &aRekening, const EigenRekeningStortingenT &aControls,
                                      bool aLaden);
+
+// Adds a form's controls by name to its view, each with its row caption.
+class EigenRekeningAdaptersT
+{
+public:
+    EigenRekeningAdaptersT(ViewPlaneT &aView, const PageFormControlsT &aControls)
+        : fView(aView), fControls(aControls)
+    {
+    }
+    FloatControlAdapterT *getal(const char *aNaam, bool aDecimalen) const;
+    // A deposit or withdrawal term.
+    EnumerationControlAdapterT *termijn(const char *aNaam) const;
+
+private:
+    ViewPlaneT &fView;
+    const PageFormControlsT &fControls;
+};
 
 // A term is chosen only for an amount: enabled and required when the amount
 // is filled and not 0.

@@ -101,15 +101,9 @@ VSMobligatieViewPlaneT::VSMobligatieViewPlaneT()
     const PageFormControlsT &c = fForm->Controls();
     const auto veld = [&c](const char *aNaam) { return c.find(QLatin1String(aNaam)); };
     const auto label = [&c](const char *aNaam) { return c.label(QLatin1String(aNaam)); };
-    const auto getal = [&](const char *aNaam, bool aDecimalen) {
-        FloatControlAdapterT *a = AddFloat(veld(aNaam), label(aNaam));
-        a->SetShowDecimals(aDecimalen);
-        return a;
-    };
-    const auto termijn = [&](const char *aNaam) {
-        return AddControl(
-            EnumerationControlAdapterDecoratorT::make<TermijnControlAdapterT>(veld(aNaam), label(aNaam), nullptr));
-    };
+    const EigenRekeningAdaptersT adapters(*this, c);
+    const auto getal = [&adapters](const char *aNaam, bool aDecimalen) { return adapters.getal(aNaam, aDecimalen); };
+    const auto termijn = [&adapters](const char *aNaam) { return adapters.termijn(aNaam); };
     edtEenmaligeInleg = getal("edtEenmaligeInleg", false);
     edtPeriodiekeInleg = getal("edtPeriodiekeInleg", true);
     cmbxTermijn = termijn("cmbxTermijn");
