@@ -5,8 +5,10 @@
 #include "pages/construction/SnsEihConstructiePage.h"
 #include "pages/products/investment/BeleggenItemProcess.h"
 #include "pages/products/investment/BeleggingRekeningBasic.h"
+#include "pages/products/investment/LMBFrekening.h"
 #include "pages/products/investment/NNEKProcess.h"
 #include "pages/products/investment/VSMobligatie.h"
+#include "pages/products/investment/aegon/AegonBeleggen.h"
 #include "pages/products/investment/ing/ING_VPH.h"
 #include "pages/products/investment/maxnav/MaxNav.h"
 #include "pages/products/investment/sns/SNSBelegrekening.h"
@@ -156,6 +158,28 @@ public:
     void VerlaatLeningdeel(const LeningdeelKindDataT &) override { StoreData(); }
 };
 
+// The leveraged mortgage bond fund account: questionnaire and LMBF.1.
+class LMBFKindT : public LMBFProcessControllerT, public LeningdeelKindT
+{
+public:
+    void BindLeningdeel(const LeningdeelKindDataT &aData) override
+    {
+        SetData(aData.rekening, aData.berekening, aData.huidigeSituatie);
+    }
+    void VerlaatLeningdeel(const LeningdeelKindDataT &aData) override { AfterLeave(aData.rekening); }
+};
+
+// Aegon's investment account: questionnaire and B.5, both passed by unless
+// the loan part's account is Aegon's.
+class AegonBeleggenKindT : public AegonBeleggenItemProcessControllerT, public LeningdeelKindT
+{
+public:
+    void BindLeningdeel(const LeningdeelKindDataT &aData) override
+    {
+        SetData(aData.rekening, aData.berekening, aData.huidigeSituatie, aData.leningdeel);
+    }
+};
+
 } // namespace
 
 // The product pages that fill a loan part's slots, one line each, as their
@@ -180,6 +204,8 @@ const LeningdeelKinderenT &LeningdeelKinderenT::programma()
         k.zetProces(slotINGVPH, [](int) { return std::make_unique<INGVPHKindT>(); });
         k.zetProces(slotMaxNav, [](int) { return std::make_unique<MaxNavKindT>(); });
         k.zetPagina(slotVSMobligatie, [](int) { return std::make_unique<VSMobligatieKindT>(); });
+        k.zetProces(slotLMBF, [](int) { return std::make_unique<LMBFKindT>(); });
+        k.zetProces(slotBeleggenAegon, [](int) { return std::make_unique<AegonBeleggenKindT>(); });
         return k;
     }();
     return kinderen;

@@ -5,6 +5,7 @@
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHypConstructie.h"
+#include "pages/products/investment/EigenRekeningPagina.h"
 #include "ui/adapters/AdapterValueTransfer.h"
 #include "ui/adapters/ControlAdapters.h"
 #include "ui/wizard/Navigator.h"
@@ -26,14 +27,6 @@ std::optional<double> aanbiederBedrag(const FloatControlAdapterT &anAdapter)
 std::optional<int> aanbiederKeuze(const EnumerationControlAdapterT &anAdapter)
 {
     return anAdapter.IsEmpty() ? std::nullopt : std::optional<int>(anAdapter.GetValue());
-}
-
-void aanbiederZet(FloatControlAdapterT &anAdapter, const std::optional<double> &aWaarde)
-{
-    if (aWaarde)
-        anAdapter.SetValue(*aWaarde);
-    else
-        anAdapter.Clear();
 }
 
 } // namespace
@@ -115,28 +108,9 @@ void BeleggingAanbiederPageControllerT::TransferData(bool aLaden)
     TransferAdapterValue(*p.edtEindkapitaal, r.Einddoel, richting);
     TransferAdapterValue(*p.cmbxTermijn, r.StortingTermijn, richting);
 
-    StortingInvoerT invoer;
-    if (aLaden) {
-        r.verwerkMutaties(true, invoer);
-        aanbiederZet(*p.edtEenmaligeInleg, invoer.Aanvangsstorting);
-        aanbiederZet(*p.edtPeriodiekeInleg, invoer.PeriodiekeStorting);
-        aanbiederZet(*p.edtonttrekking, invoer.PeriodiekeOnttrekking);
-        if (invoer.OnttrekkingTermijn)
-            p.cmbxTermijnOnttrekking->SetValue(*invoer.OnttrekkingTermijn);
-        else
-            p.cmbxTermijnOnttrekking->Clear();
-    } else {
-        invoer.Aanvangsstorting = aanbiederBedrag(*p.edtEenmaligeInleg);
-        invoer.PeriodiekeStorting = aanbiederBedrag(*p.edtPeriodiekeInleg);
-        invoer.StortingTermijn = aanbiederKeuze(*p.cmbxTermijn);
-        // A periodic deposit of 0 without a term is none: stored without a
-        // term it would read as a second initial deposit.
-        if (!invoer.StortingTermijn && invoer.PeriodiekeStorting.value_or(0) == 0)
-            invoer.PeriodiekeStorting.reset();
-        invoer.PeriodiekeOnttrekking = aanbiederBedrag(*p.edtonttrekking);
-        invoer.OnttrekkingTermijn = aanbiederKeuze(*p.cmbxTermijnOnttrekking);
-        r.verwerkMutaties(false, invoer);
-    }
+    TransferEigenRekeningStortingen(
+        r, {p.edtEenmaligeInleg, p.edtPeriodiekeInleg, p.cmbxTermijn, p.edtonttrekking, p.cmbxTermijnOnttrekking},
+        aLaden);
 }
 
 int BeleggingAanbiederPageControllerT::Situatie()

@@ -8,19 +8,15 @@
 #include "core/enum/Enumerations.h"
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelBerekeningItem.h"
+#include "pages/products/investment/EigenRekeningPagina.h"
 #include "products/bridge/KantoorBron.h"
 #include "ui/adapters/AdapterValueTransfer.h"
 #include "ui/adapters/ControlAdapters.h"
 #include "ui/adapters/EnumerationControlDecorators.h"
 #include "ui/wizard/Navigator.h"
 
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
-#include <QPushButton>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -30,33 +26,6 @@ constexpr double kVsmMinimumEenmalig = 5000;
 constexpr double kVsmMinimumPeriodiek = 100;
 constexpr double kVsmMinimumOnttrekking = 100;
 constexpr int kVsmMaximaleLooptijd = 99;
-
-PageRowSpecT vsmRij(const char *aCaption, PageControlKindT aSoort, const char *aNaam, const char *anEenheid = "")
-{
-    return {QString::fromUtf8(aCaption), {aSoort, QLatin1String(aNaam)}, {}, QString::fromUtf8(anEenheid), {}};
-}
-
-PageRowSpecT vsmBedrag(const char *aCaption, const char *aNaam, int aDecimalen = 0)
-{
-    PageControlSpecT c{PageControlKindT::Amount, QLatin1String(aNaam)};
-    c.decimals = aDecimalen;
-    return {QString::fromUtf8(aCaption), c, {}, {}, {}};
-}
-
-double vsmWaarde(const FloatControlAdapterT &anAdapter)
-{
-    return anAdapter.IsEmpty() ? 0.0 : anAdapter.GetValue();
-}
-
-std::optional<double> vsmOptioneel(const FloatControlAdapterT &anAdapter)
-{
-    return anAdapter.IsEmpty() ? std::nullopt : std::optional<double>(anAdapter.GetValue());
-}
-
-std::optional<int> vsmKeuze(const EnumerationControlAdapterT &anAdapter)
-{
-    return anAdapter.IsEmpty() ? std::nullopt : std::optional<int>(anAdapter.GetValue());
-}
 
 VSMobligatieServicesT vsmStandaardServices(VSMobligatieServicesT s)
 {
@@ -80,14 +49,14 @@ const PageFormSpecT &TFrmVSMobligatie::Spec()
     static const PageFormSpecT spec{
         {.name = QStringLiteral("grpStortingen"),
          .caption = QStringLiteral("Stortingen"),
-         .rows = {vsmBedrag("Eenmalige storting :", "edtEenmaligeInleg"),
-                  vsmBedrag("Periodieke storting", "edtPeriodiekeInleg", 2),
-                  vsmRij("Termijn", K::List, "cmbxTermijn")}},
+         .rows = {EigenRekeningBedragRij("Eenmalige storting :", "edtEenmaligeInleg"),
+                  EigenRekeningBedragRij("Periodieke storting", "edtPeriodiekeInleg", 2),
+                  EigenRekeningRij("Termijn", K::List, "cmbxTermijn")}},
         {.name = QStringLiteral("grpOpbrengst"),
          .caption = QStringLiteral("Opbrengst"),
-         .rows = {vsmRij("Vaste rente ", K::Percentage, "edtVasteRente", "%"),
-                  vsmRij("Variabele winstdeling", K::Percentage, "edtVariabelWinstdeling", "%"),
-                  vsmRij("Emissievergoeding", K::Percentage, "edtAankoopkosten", "%"),
+         .rows = {EigenRekeningRij("Vaste rente ", K::Percentage, "edtVasteRente", "%"),
+                  EigenRekeningRij("Variabele winstdeling", K::Percentage, "edtVariabelWinstdeling", "%"),
+                  EigenRekeningRij("Emissievergoeding", K::Percentage, "edtAankoopkosten", "%"),
                   {QString(),
                    {.kind = K::Check,
                     .name = QStringLiteral("chkbxHerbeleggenRenteWinst"),
@@ -97,13 +66,13 @@ const PageFormSpecT &TFrmVSMobligatie::Spec()
                    {}}}},
         {.name = QStringLiteral("grpOnttrekking"),
          .caption = QStringLiteral("Onttrekking"),
-         .rows = {vsmBedrag("Periodieke onttrekking", "edtonttrekking", 2),
-                  vsmRij("Termijn", K::List, "cmbxTermijnOnttrekking")}},
+         .rows = {EigenRekeningBedragRij("Periodieke onttrekking", "edtonttrekking", 2),
+                  EigenRekeningRij("Termijn", K::List, "cmbxTermijnOnttrekking")}},
         {.name = QStringLiteral("grpResultaat"),
          .caption = QStringLiteral("Resultaat"),
-         .rows = {vsmRij("Ingangsdatum", K::Date, "edtIngangsdatum"),
-                  vsmRij("Verwachte looptijd", K::Number, "edtLooptijd", "jaar"),
-                  vsmBedrag("Eindkapitaal", "edtEindkapitaal"), vsmRij("", K::Value, "lblLetopTekst")}},
+         .rows = {EigenRekeningRij("Ingangsdatum", K::Date, "edtIngangsdatum"),
+                  EigenRekeningRij("Verwachte looptijd", K::Number, "edtLooptijd", "jaar"),
+                  EigenRekeningBedragRij("Eindkapitaal", "edtEindkapitaal"), EigenRekeningRij("", K::Value, "lblLetopTekst")}},
     };
     return spec;
 }
@@ -119,24 +88,8 @@ TFrmVSMobligatie::TFrmVSMobligatie(QWidget *aParent)
                                       "Indien nodig moet hiervoor een extra voorziening worden gesloten."));
         letop->setWordWrap(true);
     }
-    QGroupBox *resultaat = fControls.group(QStringLiteral("grpResultaat"));
-    btnBereken = new QPushButton(QStringLiteral("Bereken"), resultaat);
-    btnBereken->setObjectName(QStringLiteral("btnBereken"));
-    if (auto *grid = qobject_cast<QGridLayout *>(resultaat->layout()))
-        grid->addWidget(btnBereken, grid->rowCount(), 1, Qt::AlignLeft);
-
-    auto *overzicht = new QGroupBox(QStringLiteral("Overzicht per jaar"), referentiePanel());
-    overzicht->setObjectName(QStringLiteral("grpWaardeoverzicht"));
-    auto *kolom = new QVBoxLayout(overzicht);
-    strgdWaardeoverzicht = new QTableWidget(overzicht);
-    strgdWaardeoverzicht->setObjectName(QStringLiteral("strgdWaardeoverzicht"));
-    strgdWaardeoverzicht->horizontalHeader()->setVisible(false);
-    strgdWaardeoverzicht->verticalHeader()->setVisible(false);
-    strgdWaardeoverzicht->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    strgdWaardeoverzicht->verticalHeader()->setDefaultSectionSize(22);
-    strgdWaardeoverzicht->setMinimumSize(360, 420);
-    kolom->addWidget(strgdWaardeoverzicht, 1);
-    PlaatsNaastGroepen(overzicht, 1, Qt::AlignTop);
+    btnBereken = MaakEigenRekeningRekenknop(*fControls.group(QStringLiteral("grpResultaat")));
+    strgdWaardeoverzicht = MaakEigenRekeningJaaroverzicht(*this);
 }
 
 // --- view ---------------------------------------------------------------------------
@@ -148,15 +101,9 @@ VSMobligatieViewPlaneT::VSMobligatieViewPlaneT()
     const PageFormControlsT &c = fForm->Controls();
     const auto veld = [&c](const char *aNaam) { return c.find(QLatin1String(aNaam)); };
     const auto label = [&c](const char *aNaam) { return c.label(QLatin1String(aNaam)); };
-    const auto getal = [&](const char *aNaam, bool aDecimalen) {
-        FloatControlAdapterT *a = AddFloat(veld(aNaam), label(aNaam));
-        a->SetShowDecimals(aDecimalen);
-        return a;
-    };
-    const auto termijn = [&](const char *aNaam) {
-        return AddControl(
-            EnumerationControlAdapterDecoratorT::make<TermijnControlAdapterT>(veld(aNaam), label(aNaam), nullptr));
-    };
+    const EigenRekeningAdaptersT adapters(*this, c);
+    const auto getal = [&adapters](const char *aNaam, bool aDecimalen) { return adapters.getal(aNaam, aDecimalen); };
+    const auto termijn = [&adapters](const char *aNaam) { return adapters.termijn(aNaam); };
     edtEenmaligeInleg = getal("edtEenmaligeInleg", false);
     edtPeriodiekeInleg = getal("edtPeriodiekeInleg", true);
     cmbxTermijn = termijn("cmbxTermijn");
@@ -171,6 +118,11 @@ VSMobligatieViewPlaneT::VSMobligatieViewPlaneT()
     edtEindkapitaal = getal("edtEindkapitaal", false);
     lblLetopTekst = AddCaption(veld("lblLetopTekst"));
     btnBereken = AddAction(fForm->btnBereken);
+}
+
+EigenRekeningStortingenT VSMobligatieViewPlaneT::Stortingen() const
+{
+    return {edtEenmaligeInleg, edtPeriodiekeInleg, cmbxTermijn, edtonttrekking, cmbxTermijnOnttrekking};
 }
 
 // --- page ---------------------------------------------------------------------------
@@ -229,30 +181,7 @@ void VSMobligatiePageControllerT::TransferData(bool aLaden)
     TransferAdapterValue(*p.edtEindkapitaal, r.Einddoel, richting);
     p.edtVasteRente->SetValue(VSMobligatieCalculatorT::vasteRente());
 
-    StortingInvoerT invoer;
-    if (aLaden) {
-        r.verwerkMutaties(true, invoer);
-        const auto zet = [](FloatControlAdapterT &anAdapter, const std::optional<double> &aWaarde) {
-            if (aWaarde)
-                anAdapter.SetValue(*aWaarde);
-            else
-                anAdapter.Clear();
-        };
-        zet(*p.edtEenmaligeInleg, invoer.Aanvangsstorting);
-        zet(*p.edtPeriodiekeInleg, invoer.PeriodiekeStorting);
-        zet(*p.edtonttrekking, invoer.PeriodiekeOnttrekking);
-        if (invoer.OnttrekkingTermijn)
-            p.cmbxTermijnOnttrekking->SetValue(*invoer.OnttrekkingTermijn);
-        else
-            p.cmbxTermijnOnttrekking->Clear();
-    } else {
-        invoer.Aanvangsstorting = vsmOptioneel(*p.edtEenmaligeInleg);
-        invoer.PeriodiekeStorting = vsmOptioneel(*p.edtPeriodiekeInleg);
-        invoer.StortingTermijn = vsmKeuze(*p.cmbxTermijn);
-        invoer.PeriodiekeOnttrekking = vsmOptioneel(*p.edtonttrekking);
-        invoer.OnttrekkingTermijn = vsmKeuze(*p.cmbxTermijnOnttrekking);
-        r.verwerkMutaties(false, invoer);
-    }
+    TransferEigenRekeningStortingen(r, p.Stortingen(), aLaden);
 }
 
 void VSMobligatiePageControllerT::StoreData()
@@ -276,7 +205,7 @@ double VSMobligatiePageControllerT::StandaardEmissievergoeding() const
 
 double VSMobligatiePageControllerT::kostenFactor()
 {
-    return vsmWaarde(*Plane().edtAankoopkosten) / 100 + 1;
+    return EigenRekeningBedrag(*Plane().edtAankoopkosten) / 100 + 1;
 }
 
 void VSMobligatiePageControllerT::Activate()
@@ -320,14 +249,7 @@ void VSMobligatiePageControllerT::Activate()
 void VSMobligatiePageControllerT::Changed(ControlAdapterT *anAdapter)
 {
     PlanePageControllerT::Changed(anAdapter);
-    VSMobligatieViewPlaneT &p = Plane();
-    const auto volg = [](FloatControlAdapterT &aBedrag, EnumerationControlAdapterT &aTermijn) {
-        const bool gevuld = !aBedrag.IsEmpty() && aBedrag.GetValue() != 0;
-        aTermijn.SetEnabled(gevuld);
-        aTermijn.SetRequired(gevuld);
-    };
-    volg(*p.edtPeriodiekeInleg, *p.cmbxTermijn);
-    volg(*p.edtonttrekking, *p.cmbxTermijnOnttrekking);
+    VolgEigenRekeningTermijnen(Plane().Stortingen());
 }
 
 bool VSMobligatiePageControllerT::controleer()
@@ -335,7 +257,7 @@ bool VSMobligatiePageControllerT::controleer()
     VSMobligatieViewPlaneT &p = Plane();
     // 1.
     const double minimumEenmalig = kostenFactor() * kVsmMinimumEenmalig;
-    if (vsmWaarde(*p.edtEenmaligeInleg) < minimumEenmalig) {
+    if (EigenRekeningBedrag(*p.edtEenmaligeInleg) < minimumEenmalig) {
         ShowError(QStringLiteral("De minimale eenmalige storting is ") + FormatBedragKaal(minimumEenmalig, true)
                       + QStringLiteral(" ( = € 5000,- plus emissiekosten )."),
                   p.edtEenmaligeInleg);
@@ -347,7 +269,7 @@ bool VSMobligatiePageControllerT::controleer()
         return false;
     }
     // 3.
-    const double periodiek = vsmWaarde(*p.edtPeriodiekeInleg);
+    const double periodiek = EigenRekeningBedrag(*p.edtPeriodiekeInleg);
     const double minimumPeriodiek = kostenFactor() * kVsmMinimumPeriodiek;
     if (periodiek > 0 && periodiek < minimumPeriodiek) {
         ShowError(QStringLiteral("De minimale periodiek storting is ") + FormatBedragKaal(minimumPeriodiek, true)
@@ -356,7 +278,7 @@ bool VSMobligatiePageControllerT::controleer()
         return false;
     }
     // 4.
-    const double onttrekking = vsmWaarde(*p.edtonttrekking);
+    const double onttrekking = EigenRekeningBedrag(*p.edtonttrekking);
     if (onttrekking > 0 && onttrekking < kVsmMinimumOnttrekking) {
         ShowError(QStringLiteral("De minimale periodiek onttrekking is ")
                       + FormatBedragKaal(kVsmMinimumOnttrekking, true) + QStringLiteral("."),
@@ -364,7 +286,7 @@ bool VSMobligatiePageControllerT::controleer()
         return false;
     }
     // 5.
-    const double winstdeling = vsmWaarde(*p.edtVariabelWinstdeling);
+    const double winstdeling = EigenRekeningBedrag(*p.edtVariabelWinstdeling);
     if (winstdeling < 0) {
         ShowError(QStringLiteral("De winstdeling kan nooit kleiner zijn dan nul."), p.edtVariabelWinstdeling);
         return false;
@@ -377,7 +299,7 @@ bool VSMobligatiePageControllerT::controleer()
     }
     // 6. The issue costs are brought within their bounds, and the adviser
     // sees the new figure before anything is calculated.
-    const double kosten = vsmWaarde(*p.edtAankoopkosten);
+    const double kosten = EigenRekeningBedrag(*p.edtAankoopkosten);
     if (kosten < 1 || kosten > 5) {
         p.edtAankoopkosten->SetValue(kosten < 1 ? 1.0 : 5.0);
         ShowError(kosten < 1 ? QStringLiteral("De emissievergoeding is minimaal 1%")
@@ -390,27 +312,13 @@ bool VSMobligatiePageControllerT::controleer()
 
 void VSMobligatiePageControllerT::vulTabel(const VSMobligatieCalculatorT *aCalculator)
 {
-    QTableWidget &t = *Plane().getForm().strgdWaardeoverzicht;
     const int jaren = fRekening ? std::clamp(fRekening->Looptijd.getValue(), 0, kVsmMaximaleLooptijd) : 0;
-    t.clear();
-    t.setColumnCount(4);
-    t.setRowCount(aCalculator ? jaren + 2 : 1);
-    t.setColumnWidth(0, 48);
-    const QString koppen[] = {QStringLiteral("Jaar"), QStringLiteral("Kapitaal [€]"),
-                              QStringLiteral("Uitbetaald [€]"), QStringLiteral("Te betalen[€]")};
-    for (int k = 0; k < 4; ++k)
-        t.setItem(0, k, new QTableWidgetItem(koppen[k]));
-    if (!aCalculator)
+    if (!aCalculator) {
+        VulEigenRekeningJaaroverzicht(*Plane().getForm().strgdWaardeoverzicht, jaren, nullptr);
         return;
-    for (int jaar = 0; jaar <= jaren; ++jaar) {
-        const auto i = std::size_t(jaar);
-        const QString cellen[] = {
-            QString::number(jaar), FormatBedragKaal(aCalculator->getKapitaal()[i], false),
-            FormatBedragKaal(aCalculator->getUitbetalingen()[i] + aCalculator->getOnttrekkingen()[i], false),
-            FormatBedragKaal(aCalculator->getStortingen()[i], false)};
-        for (int k = 0; k < 4; ++k)
-            t.setItem(jaar + 1, k, new QTableWidgetItem(cellen[k]));
     }
+    const auto cijfers = EigenRekeningJaarCijfersT::van(*aCalculator);
+    VulEigenRekeningJaaroverzicht(*Plane().getForm().strgdWaardeoverzicht, jaren, &cijfers);
 }
 
 bool VSMobligatiePageControllerT::bereken()

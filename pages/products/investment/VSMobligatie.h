@@ -6,6 +6,7 @@
 // and duration; "Bereken" checks the input and projects the account by
 // calendar month into the year table and the end capital.
 
+#include "pages/products/investment/EigenRekeningPagina.h"
 #include "pages/support/PageFormBuilder.h"
 #include "pages/support/PlanePageController.h"
 #include "ui/controls/BaseForm.h"
@@ -43,6 +44,7 @@ class VSMobligatieViewPlaneT : public ViewPlaneT
 public:
     VSMobligatieViewPlaneT();
     TFrmVSMobligatie &getForm() const { return *fForm; }
+    EigenRekeningStortingenT Stortingen() const;
 
     FloatControlAdapterT *edtEenmaligeInleg;
     FloatControlAdapterT *edtPeriodiekeInleg;

@@ -4,75 +4,26 @@
 // "Bereken" fills the year table and leaving stores the end capital. The
 // page as it looks in the wizard window.
 
-#include "core/base/Dates.h"
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelBerekeningItem.h"
-#include "model/ModelDossier.h"
 #include "model/ModelHypConstructie.h"
 #include "pages/products/investment/VSMobligatie.h"
-#include "products/productdb/ProductDb.h"
-#include "products/productdb/ProductDbInstaller.h"
 
 #include <QTabWidget>
 
 #include <typeinfo>
 #include <QTableWidget>
-#include <QTemporaryDir>
 
-#include "tests/shell/startup/ConstructieWalk.h"
-#include "tests/shell/startup/ProgramWizardTest.h"
+#include "tests/shell/startup/RekeningProgramTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ProgramVSMobligatie : public ProgramWizardTest
+class ProgramVSMobligatie : public RekeningProgramTest
 {
 protected:
-    ProgramVSMobligatie() : ProgramWizardTest(MakeDate(26, 6, 2026) + 0.4) {}
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(fData.isValid());
-        fVorigePad = ProductDb::instance().path();
-        const QString pad = ProductDbInstallerT::install(fData.path() + QStringLiteral("/"));
-        constructie_walk::wijzigProductDb(
-            pad, {QStringLiteral("UPDATE Lening SET BeleggingNietToestaan = 0 WHERE GUID = 'KLANN'"),
-                  QStringLiteral("DELETE FROM Beleggingrekening WHERE code = 'VSMOBL'"),
-                  QStringLiteral("INSERT INTO Beleggingrekening (code, Naam, MaatschappijID, isStandaardRekening, "
-                                 "heeftfondsen) VALUES ('VSMOBL', 'VSM obligaties', 6, 0, 0)")});
-        ProductDb::instance().setPath(pad);
-        startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"), vulDossier);
-    }
-    void TearDown() override
-    {
-        ProgramWizardTest::TearDown();
-        ProductDb::instance().setPath(fVorigePad);
-    }
-
-    static void vulDossier(NewDossierDataT &dossier)
-    {
-        HypotheekBerekeningItemDataT &item = constructie_walk::vulAankoopKerkstraat(dossier);
-        LeningdeelArrayFieldT &delen = item.HypotheekConstructie.getHypConstructie().LeningDelen;
-        while (delen.getCount() < 5)
-            delen.addNew();
-        delen.getItems(0).Arrangement.setValue(QStringLiteral("KLANN"));
-        BeleggingsrekeningDataT &rekening = delen.getItems(0).BelegingsRekening.getBeleggingsrekening();
-        rekening.Product.setValue(QStringLiteral("VSMOBL"));
-    }
-
-    std::string meldingen() const { return dialogs.texts().join('|').toStdString(); }
-
-    BeleggingsrekeningDataT &rekening()
-    {
-        return wizard->GetBerekeningItem()
-            ->HypotheekConstructie.getHypConstructie()
-            .LeningDelen.getItems(0)
-            .BelegingsRekening.getBeleggingsrekening();
-    }
-
-    QTemporaryDir fData;
-    QString fVorigePad;
+    void SetUp() override { start(QStringLiteral("VSMOBL"), QStringLiteral("VSM obligaties"), 6); }
 };
 
 TEST_F(ProgramVSMobligatie, ABondAccountReachesVSM1AndCalculates)
