@@ -16,6 +16,7 @@
 #include "reports/charts/ReportBaseChart.h"
 #include "reports/charts/ResultaatTabellen.h"
 #include "reports/documents/OverzichtVerplichtingenComposer.h"
+#include "reports/documents/comparison/ScenarioUitvoer.h"
 #include "reports/generator/UitvoerCache.h"
 #include "reports/generator/advice/AdviesVariabelen.h"
 #include "reports/generator/advice/GeneratorHulp.h"

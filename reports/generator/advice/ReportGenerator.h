@@ -37,7 +37,7 @@ class MaximaleHypotheekCalculationT;
 class NewDossierDataT;
 class ReportBaseChartT;
 class RisicoVerzekeringDataT;
-class ScenarioUitvoerLijstT;
+struct ScenarioUitvoerLijstT;
 class UitvoerCacheT;
 
 class ReportGeneratorT : public BaseReportGeneratorT
@@ -117,6 +117,8 @@ public:
     bool PFAMode = false;
     // The calculations compared by the comparison document; not owned.
     ScenarioUitvoerLijstT *VergelijkLijst = nullptr;
+    // The list the comparison tables built when none was handed over.
+    std::unique_ptr<ScenarioUitvoerLijstT> EigenVergelijkLijst;
 
     // ---- Working state of the pass and the policy routines.
     std::array<GemengdeVerzekeringDataT *, 3> PolisSlots{}; // Flexx, capital, savings policy

@@ -18,6 +18,7 @@
 #include "reports/generator/advice/InventarisatieSecties.h"
 #include "reports/generator/advice/OnderpandVariabelen.h"
 #include "reports/generator/advice/PersoonVariabelen.h"
+#include "reports/generator/advice/VergelijkTabellen.h"
 
 #include <exception>
 
@@ -76,6 +77,7 @@ ReportGeneratorDienstenT ProgrammaGeneratorDiensten(HypotheekWizardControllerT *
     d.Blok(AdviesBlokT::Financiering) = [bron = ProgrammaFinancieringBron()](ReportGeneratorT &g) {
         FillFinancieringVariabelen(g, bron);
     };
+    d.Blok(AdviesBlokT::VergelijkTabellen) = [](ReportGeneratorT &g) { InsertVergelijkTables(g); };
     d.Blok(AdviesBlokT::Advieskosten) = [](ReportGeneratorT &g) {
         if (g.Item())
             FillEDRFinancieringTekst(*g.Item(), g.DocVar());
