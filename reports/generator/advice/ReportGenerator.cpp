@@ -199,6 +199,7 @@ bool ReportGeneratorT::Fill(int anAOWLeeftijd, int anOngebruikt, const QString &
     const int geboortejaar = YearOfDate(geboorte);
     const int jarenTotAOW = std::clamp(anAOWLeeftijd + geboortejaar - CurrentYear(), 0, kRapportJaren);
     DocVar().Leeftijd = CurrentYear() + jarenTotAOW - geboortejaar;
+    JarenTotAOW = jarenTotAOW;
 
     const std::unique_ptr<HypotheekCalculatorT> huidig = fDiensten.MaakCalculator(fSituatie, DossierRoot(), nullptr);
     fDiensten.Bereken(*huidig, kRapportJaren);

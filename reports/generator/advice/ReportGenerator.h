@@ -139,6 +139,9 @@ public:
     std::unique_ptr<MaximaleHypotheekCalculationT> Maximaal;
     // Results of the last scenario table run; not owned.
     const CalculationResultsT *LaatsteScenarioResultaten = nullptr;
+    // The years from now to the client's state pension (0 to 30), set by
+    // Fill: the year the annual overviews and composition graphs show.
+    int JarenTotAOW = 0;
 
 private:
     void plaatsHuidigeSituatie(const CalculationResultsT &aResultaten);

@@ -18,6 +18,7 @@
 #include "reports/generator/advice/InventarisatieSecties.h"
 #include "reports/generator/advice/OnderpandVariabelen.h"
 #include "reports/generator/advice/PersoonVariabelen.h"
+#include "reports/generator/advice/ScenarioGrafieken.h"
 #include "reports/generator/advice/VergelijkTabellen.h"
 
 #include <exception>
@@ -62,6 +63,7 @@ ReportGeneratorDienstenT ProgrammaGeneratorDiensten(HypotheekWizardControllerT *
         }
     };
     d.Inventarisatie = FillInventorySections;
+    d.ScenarioUitvoer = FillScenarioGrafieken;
     d.Blok(AdviesBlokT::Algemeen) = FillAlgemeneVariabelen;
     d.Blok(AdviesBlokT::Persoon) = FillPersonenVariabelen;
     d.Blok(AdviesBlokT::Kantoor) = [bron = ProgrammaKantoorBron()](ReportGeneratorT &g) {
