@@ -2,11 +2,17 @@
 // comparison document, or built for a template that asks for the
 // comparison, and none for an ordinary advice report.
 
+#include "tests/reports/framework/DocxTestSupport.h"
 #include "tests/reports/generator/GeneratorTestSupport.h"
 
 #include "core/base/Exceptions.h"
+#include "reports/docx/Sjablonen.h"
 #include "reports/documents/comparison/ScenarioUitvoer.h"
+#include "reports/framework/ReportMedium.h"
 #include "reports/generator/advice/VergelijkTabellen.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -127,6 +133,47 @@ TEST_F(VergelijkTabellenTest, AListThatCannotBeBuiltIsToldAndPlacesNothing)
     const auto h = leeg.generator(QStringLiteral("Adviesrapport.dotx"), *dossier, &advies());
     InsertVergelijkTables(*h, [](NewDossierDataT &, const QList<int> &) { return vtLijst(0); });
     EXPECT_TRUE(leeg.callsBeginningWith(QStringLiteral("InsertTable(")).isEmpty());
+}
+
+} // namespace
+
+// The shipped comparison template filled on the OpenXML medium and read back
+// from the document made.
+namespace {
+
+TEST_F(VergelijkTabellenTest, TheComparisonDocumentShowsTheTablesInItsText)
+{
+    QTemporaryDir mappen;
+    ASSERT_TRUE(mappen.isValid());
+    const QString sjabloon =
+        InstalleerSjabloon(mappen.filePath(QStringLiteral("sjablonen")),
+                           QStringLiteral("PFANew/Hypotheek VergelijkingsDocument.dotx"));
+    ASSERT_TRUE(QFileInfo::exists(sjabloon)) << sjabloon.toStdString();
+    OpenXMLReportMediumT medium(QStringLiteral("D1"), mappen.filePath(QStringLiteral("uitvoer")));
+    ASSERT_TRUE(medium.Available());
+    GeneratorOpnameT opname({});
+    ReportGeneratorT g(nullptr, medium, sjabloon, 1, dossier->HuidigeSituatie, &advies(), 0, nullptr, QString(),
+                       nullptr, QStringLiteral("Vergelijking"), 0, false, opname.diensten);
+    auto lijst = vtLijst(2);
+    lijst->Scenarios[0].Jaren[0].NettoRente = 1234.5;
+    lijst->HuidigeSituatie.Jaren[0].NettoRente = 1000.4;
+    g.VergelijkLijst = lijst.get();
+    ASSERT_TRUE(g.Fill(67, -1, QStringLiteral("Advies 1 past het best.")));
+    const QString uitvoer = mappen.filePath(QStringLiteral("vergelijking.docx"));
+    g.Report().SetOutputFile(uitvoer);
+    g.Report().SaveDescription();
+    g.Report().Generate();
+
+    const QByteArray xml = docx_test::deel(uitvoer, QStringLiteral("word/document.xml"));
+    ASSERT_FALSE(xml.isEmpty());
+    const QString tekst = docx_test::tekst(xml);
+    for (const char *verwacht : {"Advies 1: Berekening 1", "Advies 2: Berekening 2", "Vergelijkend lasten overzicht",
+                                 "hs vs 1", "1 vs 2", "-234", "Zachte Criteria", "Gekozen in adv 2", "Leningdelen",
+                                 "Advies 1 past het best."})
+        EXPECT_TRUE(tekst.contains(QString::fromUtf8(verwacht))) << verwacht << "\n" << tekst.toStdString();
+    // No credits: no credits table.
+    EXPECT_FALSE(tekst.contains(QStringLiteral("Hoofdsom krediet")));
+    EXPECT_GE(docx_test::aantal(xml, QStringLiteral("w:tbl")), 7);
 }
 
 } // namespace
