@@ -23,6 +23,7 @@
 #include "reports/generator/advice/GeneratorMeldingen.h"
 #include "reports/generator/advice/GeneratorPlaatsingen.h"
 #include "reports/generator/advice/GeneratorTeksten.h"
+#include "reports/generator/advice/ScenarioTabellen.h"
 #include "ui/advice/HypotheekWizardController.h"
 
 #include <QFileInfo>
@@ -278,6 +279,7 @@ void ReportGeneratorT::vulKolommenoverzicht()
                                             ? QStringLiteral("BrutoBedragen")
                                             : QStringLiteral("NettoBedragen"));
     v.scenjaarClient = YearOfDate(fItem->getIngangsdatum());
+    InsertScenarioTables(*this, ScenarioTabelVerzoekT{});
 }
 
 bool ReportGeneratorT::vulVariabelen()

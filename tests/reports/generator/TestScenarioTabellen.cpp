@@ -1,0 +1,101 @@
+// The output of one risk scenario for one person: its names by kind and
+// person, the income table with its note and the income graph, placed where
+// the template has them.
+
+#include "tests/reports/generator/GeneratorTestSupport.h"
+
+#include "reports/generator/advice/ScenarioTabellen.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace generator_test;
+
+TEST(ScenarioNamen, EachKindAndPersonHasItsOwnNames)
+{
+    const struct
+    {
+        int soort;
+        int nummer;
+        bool partner;
+        bool alleen;
+        const char *soortNaam, *tweede, *inkomen, *tabel, *plaatje;
+    } gevallen[] = {
+        {1, 2, false, false, "ZAO1", "ZAO1", "TabelInkomenZAO1Client", "TabelZAO2Client", "zao2_client.png"},
+        {4, 3, true, false, "ZAO4", "ZAO4", "TabelInkomenZAO4Partner", "TabelZAO3Partner", "zao3_partner.png"},
+        {7, 0, true, false, "LangLeven", "Pensioen", "TabelInkomenLangLevenPartner", "TabelScenarioLangLeven_nvt",
+         "langleven_grafisch_nvt.png"},
+        {7, 0, false, false, "LangLeven", "Pensioen", "TabelInkomenLangLevenClient", "TabelScenarioLangLeven",
+         "langleven_grafisch.png"},
+        {0, 0, false, true, "Overlijden", "Overlijden", "TabelInkomenOverlijdenClient",
+         "TabelScenarioOverlijdenAlleen", "overlijden_client.png"},
+        {0, 0, false, false, "Overlijden", "Overlijden", "TabelInkomenOverlijdenClient",
+         "TabelScenarioOvelijdenClient", "overlijden_client.png"},
+        {5, 0, true, false, "Werkloosheid", "Werkloosheid", "TabelInkomenWerkloosheidPartner",
+         "TabelScenarioWWPartner", "ww_partner.png"},
+        {6, 0, false, false, "EerderStoppen", "EerderStoppen", "TabelInkomenEerderStoppenClient",
+         "TabelScenarioESClient", "es_client.png"},
+        {8, 0, false, false, "LastenOverzicht", "LastenOverzicht", "TabelInkomenLastenOverzichtClient",
+         "TabelScenarioBNClient", "bn_client.png"},
+    };
+    for (const auto &g : gevallen) {
+        const ScenarioNamenT n = ScenarioNamen(g.soort, g.nummer, g.partner, g.alleen);
+        EXPECT_EQ(n.soortNaam, QString::fromUtf8(g.soortNaam)) << g.soort;
+        EXPECT_EQ(n.tweedeNaam, QString::fromUtf8(g.tweede)) << g.soort;
+        EXPECT_EQ(QStringLiteral("TabelInkomen") + n.soortNaam + n.persoon, QString::fromUtf8(g.inkomen));
+        EXPECT_EQ(n.tabel, QString::fromUtf8(g.tabel)) << g.soort;
+        EXPECT_EQ(n.plaatje, QString::fromUtf8(g.plaatje)) << g.soort;
+    }
+}
+
+TEST(ScenarioNamen, AScenarioYearInThePastGivesOneYearAndTheNoteNamesThePercentage)
+{
+    EXPECT_EQ(ScenarioJarenTot(2020, 2026), 1);
+    EXPECT_EQ(ScenarioJarenTot(0, 2026), 1);
+    EXPECT_EQ(ScenarioJarenTot(2026, 2026), 1);
+    EXPECT_EQ(ScenarioJarenTot(2031, 2026), 5);
+    EXPECT_EQ(ScenarioUitgavenNotitie(70),
+              QStringLiteral("Voor het berekenen van het Netto besteedbaar inkomen zijn wij uitgegaan van een "
+                             "resterend uitgave percentage van 70% van de huidige uitgaven."));
+}
+
+class ScenarioTabellenTest : public GeneratorTest
+{
+};
+
+TEST_F(ScenarioTabellenTest, TheIncomeTableItsNoteAndTheIncomeGraphGoToTheKindsBookmarks)
+{
+    GeneratorOpnameT opname({"TabelInkomenWerkloosheidClient", "GrafiekInkomenWerkloosheidClient"});
+    const auto g = opname.generator(QStringLiteral("Adviesrapport.dotx"), *dossier, &advies());
+    OpnameVoortgangT voortgang;
+    g->Progress = &voortgang;
+    ScenarioTabelVerzoekT verzoek;
+    verzoek.soort = 5;
+    InsertScenarioTables(*g, verzoek);
+
+    const QStringList tabellen = opname.callsBeginningWith(QStringLiteral("InsertTable(TabelInkomenWerkloosheidClient,"));
+    ASSERT_EQ(tabellen.size(), 2) << opname.calls().join(QLatin1Char('\n')).toStdString();
+    // The income table (5 columns, flags 1 and 0), then the one-cell note.
+    EXPECT_TRUE(tabellen[0].contains(QStringLiteral("x5,1,0,"))) << tabellen[0].toStdString();
+    EXPECT_TRUE(tabellen[1].contains(QStringLiteral("1x1,1,0,Voor het berekenen van het Netto besteedbaar inkomen")))
+        << tabellen[1].toStdString();
+    EXPECT_TRUE(tabellen[1].endsWith(QStringLiteral("% van de huidige uitgaven.)")));
+    const QStringList grafieken = opname.callsBeginningWith(QStringLiteral("InsertMetafile("));
+    ASSERT_EQ(grafieken.size(), 1);
+    EXPECT_TRUE(grafieken[0].startsWith(QStringLiteral("InsertMetafile(GrafiekInkomenWerkloosheidClient,")));
+    EXPECT_GT(opname.log->lastPicture.width(), 0);
+    EXPECT_TRUE(g->LaatsteScenarioResultaten);
+    EXPECT_EQ(voortgang.titels, QStringList{QString()});
+}
+
+TEST_F(ScenarioTabellenTest, ATemplateWithoutTheKindsBookmarksRunsNoScenario)
+{
+    GeneratorOpnameT opname({"TabelInkomenWerkloosheidPartner"});
+    const auto g = opname.generator(QStringLiteral("Adviesrapport.dotx"), *dossier, &advies());
+    InsertScenarioTables(*g, ScenarioTabelVerzoekT{5});
+    EXPECT_TRUE(opname.callsBeginningWith(QStringLiteral("Insert")).isEmpty());
+    EXPECT_FALSE(g->LaatsteScenarioResultaten);
+}
+
+} // namespace
