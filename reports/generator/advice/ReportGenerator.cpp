@@ -279,7 +279,9 @@ void ReportGeneratorT::vulKolommenoverzicht()
                                             ? QStringLiteral("BrutoBedragen")
                                             : QStringLiteral("NettoBedragen"));
     v.scenjaarClient = YearOfDate(fItem->getIngangsdatum());
-    InsertScenarioTables(*this, ScenarioTabelVerzoekT{});
+    ScenarioTabelVerzoekT lastenOverzicht;
+    lastenOverzicht.samenvatting = true;
+    InsertScenarioTables(*this, lastenOverzicht);
 }
 
 bool ReportGeneratorT::vulVariabelen()

@@ -7,10 +7,12 @@
 #include "core/base/Dates.h"
 #include "core/platform/Voortgang.h"
 #include "model/ModelDossier.h"
+#include "model/ModelScenarioInstellingen.h"
 #include "reports/charts/LineGrafiekPlotter.h"
 #include "reports/charts/ResultaatTabellen.h"
 #include "reports/framework/Report.h"
 #include "reports/generator/advice/ReportGenerator.h"
+#include "reports/generator/advice/ScenarioGridTabel.h"
 
 #include <algorithm>
 #include <memory>
@@ -109,8 +111,11 @@ void InsertScenarioTables(ReportGeneratorT &aGenerator, const ScenarioTabelVerzo
     const QString inkomen = QStringLiteral("TabelInkomen") + namen.soortNaam + namen.persoon;
     const QString grafiek = QStringLiteral("GrafiekInkomen") + namen.soortNaam + namen.persoon;
     ReportT &rapport = aGenerator.Report();
+    const QString alleenTekst = namen.tabel + QStringLiteral("Kolom1");
+    const bool grid = aVerzoek.alleen ? rapport.Contains(alleenTekst)
+                                      : aVerzoek.samenvatting && rapport.Contains(namen.tabel);
     // The scenario runs only for a template that shows some of it.
-    if (!rapport.Contains(inkomen) && !rapport.Contains(grafiek))
+    if (!rapport.Contains(inkomen) && !rapport.Contains(grafiek) && !grid)
         return;
     VoortgangT *voortgang = aGenerator.Progress;
     if (voortgang) {
@@ -157,6 +162,16 @@ void InsertScenarioTables(ReportGeneratorT &aGenerator, const ScenarioTabelVerzo
                                                    QStringLiteral(" NBI"));
                                            return CreateNBILijnGrafiek({&huidig, &met});
                                        });
+
+    ResultaatScenarioBaseEngineT &engine = scenario.getEngine();
+    if (aVerzoek.alleen) {
+        const ScenarioInstellingenDataT *overlijden = dossier->RisicoEnLifeCycleScenario.getRisicoEnLifeCycleScenario()
+                                                          .InstScenarioOverlijden.getScenarioInstellingen();
+        if (grid && overlijden)
+            rapport.SetBookmarkText(alleenTekst, ScenarioAlleenTekst(engine, overlijden->ScenarioJaar.getValue()));
+    } else if (grid) {
+        InsertScenarioGridTable(aGenerator, engine, namen.tabel, !engine.isNettoModus());
+    }
     if (voortgang) {
         voortgang->StepDetail();
         voortgang->SetDetailTitle(QString());

@@ -1,8 +1,10 @@
 #pragma once
 
 // The output of one risk scenario for one person in a document: the income
-// table of the scenario against the base line with its note, and the income
-// graph, at bookmarks named by the kind of scenario and the person.
+// table of the scenario against the base line with its note, the income
+// graph and the scenario's yearly rows as a table (or, for the death
+// scenario without partner, its last years as text), at bookmarks named by
+// the kind of scenario and the person.
 //
 // Kinds as the scenario engines number them: 0 death, 5 unemployment,
 // 6 early retirement, 7 long life (pension), 8 the charges overview; every
@@ -44,6 +46,7 @@ struct ScenarioTabelVerzoekT
     bool alleen = false;        // death: the scenario without partner
     double hiaatBedrag = 0.0;   // an insured disability gap per month
     int hiaatDuur = 0;          // and its years
+    bool samenvatting = false;  // also the yearly rows as a table
 };
 
 // Places the parts of one scenario; the base line's results become the

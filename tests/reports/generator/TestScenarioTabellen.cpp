@@ -4,6 +4,12 @@
 
 #include "tests/reports/generator/GeneratorTestSupport.h"
 
+#include "analysis/scenarios/ResultaatScenarioBaseEngineColumnHandler.h"
+#include "analysis/scenarios/ResultaatScenarioBaseEngineRowItem.h"
+#include "analysis/scenarios/ScenarioSoort.h"
+#include "analysis/scenarios/ScenariosGenerator.h"
+#include "calculation/engine/FormatBedrag.h"
+#include "reports/generator/advice/ScenarioGridTabel.h"
 #include "reports/generator/advice/ScenarioTabellen.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +102,91 @@ TEST_F(ScenarioTabellenTest, ATemplateWithoutTheKindsBookmarksRunsNoScenario)
     InsertScenarioTables(*g, ScenarioTabelVerzoekT{5});
     EXPECT_TRUE(opname.callsBeginningWith(QStringLiteral("Insert")).isEmpty());
     EXPECT_FALSE(g->LaatsteScenarioResultaten);
+}
+
+TEST_F(ScenarioTabellenTest, TheYearlyRowsBecomeATableOfTheDefaultPlacesWithoutTotalsUnlessAColumnSums)
+{
+    const ScenariosGeneratorT scenario(*dossier, &advies(), ScenarioSoort::Geen, 0);
+    ResultaatScenarioBaseEngineT &engine = scenario.getEngine();
+    const int rijen = engine.getRowCount();
+    ASSERT_GT(rijen, 0);
+    const auto tabel = BuildScenarioGridTable(engine, false);
+    ASSERT_TRUE(tabel);
+    EXPECT_EQ(tabel->getRowCount(), rijen + 1);
+    EXPECT_EQ(tabel->fontsize, 6);
+    EXPECT_EQ(dynamic_cast<const MaxFilledInScenarioReportTableT *>(tabel.get()) != nullptr, true);
+    // Each place of 1 to 12 that the grid shows by default, in its place.
+    const ResultaatScenarioBaseEngineColumnHandlerT &catalogus = engine.getKolommen();
+    int genomen = 0;
+    int somKolom = -1;
+    int somNummer = -1;
+    for (int nummer = 0; nummer < catalogus.getCount(); ++nummer) {
+        const ResultaatScenarioBaseEngineColumnItemT &item = catalogus.getHeaderItems(nummer);
+        const int plaats = item.getStandaardPositie();
+        if (!item.heeftKolom() || !item.isStandaardZichtbaar() || plaats < 1 || plaats > 12)
+            continue;
+        ++genomen;
+        QString kop = item.getCaption();
+        if (item.isAltijdNetto())
+            kop += QStringLiteral(" (Netto)");
+        EXPECT_EQ(tabel->getCellTexts(plaats - 1, 0), kop) << nummer;
+        EXPECT_EQ(tabel->getCellTexts(plaats - 1, rijen), engine.getRowItems(rijen - 1).getCelWaarde(nummer).trimmed());
+        if (nummer != 3 && somKolom < 0) {
+            somKolom = plaats - 1;
+            somNummer = nummer;
+        }
+    }
+    ASSERT_GT(genomen, 0);
+    EXPECT_EQ(tabel->getColumnCount(), genomen);
+
+    // A summing column: its yearly amounts times 12 in the row after the
+    // last but one, from the engine's numbers.
+    ASSERT_GE(somNummer, 0);
+    const auto metSom = BuildScenarioGridTable(engine, false, [somNummer](int n) { return n == somNummer; });
+    ASSERT_EQ(metSom->getRowCount(), rijen + 3);
+    double som = 0.0;
+    for (int rij = 0; rij < rijen; ++rij)
+        som += ResultaatScenarioBaseEngineColumnHandlerT::getWaarde(somNummer, engine.getRowItems(rij));
+    EXPECT_EQ(metSom->getCellTexts(somKolom, rijen + 2), FormatBedragKaal(som * 12, true));
+    EXPECT_TRUE(metSom->getCellTexts(somKolom, rijen + 1).isEmpty());
+}
+
+TEST_F(ScenarioTabellenTest, TheChargesOverviewPutsItsRowsAtTheGridTableWhenTheSummaryIsAsked)
+{
+    GeneratorOpnameT opname({"TabelScenarioBNClient"});
+    const auto g = opname.generator(QStringLiteral("Adviesrapport.dotx"), *dossier, &advies());
+    InsertScenarioTables(*g, ScenarioTabelVerzoekT{});
+    EXPECT_TRUE(opname.callsBeginningWith(QStringLiteral("InsertTable(")).isEmpty());
+    ScenarioTabelVerzoekT verzoek;
+    verzoek.samenvatting = true;
+    InsertScenarioTables(*g, verzoek);
+    const QStringList tabellen = opname.callsBeginningWith(QStringLiteral("InsertTable(TabelScenarioBNClient,"));
+    ASSERT_EQ(tabellen.size(), 1);
+    EXPECT_TRUE(tabellen[0].contains(QStringLiteral(",1,0,"))) << tabellen[0].toStdString();
+}
+
+TEST_F(ScenarioTabellenTest, DeathWithoutPartnerWritesTheLastYearsAtItsFirstColumn)
+{
+    const ScenariosGeneratorT scenario(*dossier, &advies(), ScenarioSoort::Overlijden, 0);
+    ResultaatScenarioBaseEngineT &engine = scenario.getEngine();
+    const int rijen = engine.getRowCount();
+    ASSERT_GE(rijen, 3);
+    const int jaar = engine.getRowItems(rijen - 2).getCelWaarde(0).trimmed().toInt();
+    const QString tekst = ScenarioAlleenTekst(engine, jaar);
+    const QStringList delen = tekst.split(QLatin1Char('\r'));
+    ASSERT_EQ(delen.size(), 13) << tekst.toStdString();
+    EXPECT_EQ(delen[4], QString::number(jaar));
+    EXPECT_EQ(delen[5], FormatBedrag(ResultaatScenarioBaseEngineColumnHandlerT::getWaarde(31, engine.getRowItems(rijen - 2))));
+    EXPECT_TRUE(delen[12].isEmpty());
+    EXPECT_TRUE(ScenarioAlleenTekst(engine, jaar + 1).isEmpty());
+
+    GeneratorOpnameT opname({"TabelScenarioOverlijdenAlleenKolom1"});
+    const auto g = opname.generator(QStringLiteral("Adviesrapport.dotx"), *dossier, &advies());
+    ScenarioTabelVerzoekT verzoek;
+    verzoek.soort = 0;
+    verzoek.alleen = true;
+    InsertScenarioTables(*g, verzoek);
+    EXPECT_EQ(opname.callsBeginningWith(QStringLiteral("SetBookmarkText(TabelScenarioOverlijdenAlleenKolom1=")).size(), 1);
 }
 
 } // namespace
