@@ -24,6 +24,8 @@
 #include "reports/generator/advice/GeneratorPlaatsingen.h"
 #include "reports/generator/advice/GeneratorTeksten.h"
 #include "reports/generator/advice/ScenarioTabellen.h"
+#include "reports/variables/DocVar.h"
+#include "reports/variables/DocVarSets.h"
 #include "ui/advice/HypotheekWizardController.h"
 
 #include <QFileInfo>
@@ -281,6 +283,10 @@ void ReportGeneratorT::vulKolommenoverzicht()
     v.scenjaarClient = YearOfDate(fItem->getIngangsdatum());
     ScenarioTabelVerzoekT lastenOverzicht;
     lastenOverzicht.samenvatting = true;
+    const DocVarPersoonT *client = v.ClientSet();
+    const DocVarPersoonT *partner = v.PartnerSet();
+    lastenOverzicht.titel = (client ? client->VolledigeNaam : QString()) + QStringLiteral(" en ") +
+                            (partner ? partner->VolledigeNaam : QString());
     InsertScenarioTables(*this, lastenOverzicht);
 }
 

@@ -1,18 +1,27 @@
 #include "reports/generator/advice/ScenarioTabellen.h"
 
+#include "analysis/scenarios/ResultaatScenarioBaseEngineColumnHandler.h"
+#include "analysis/scenarios/ResultaatScenarioBaseEngineRowItem.h"
 #include "analysis/scenarios/ScenarioSoort.h"
 #include "analysis/scenarios/ScenariosGenerator.h"
 #include "calculation/engine/CalculationResults.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/platform/Voortgang.h"
+#include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelScenarioInstellingen.h"
 #include "reports/charts/LineGrafiekPlotter.h"
 #include "reports/charts/ResultaatTabellen.h"
+#include "reports/charts/ScenarioGrafiek.h"
 #include "reports/framework/Report.h"
 #include "reports/generator/advice/ReportGenerator.h"
 #include "reports/generator/advice/ScenarioGridTabel.h"
+
+#include <QChart>
+#include <QDir>
+#include <QImage>
+#include <QSize>
 
 #include <algorithm>
 #include <memory>
@@ -65,6 +74,25 @@ ScenarioVerzoekT stVerzoek(NewDossierDataT &aDossier, const HypotheekBerekeningI
     return v;
 }
 
+// The scenario chart of the engine's rows as a picture in the generator's
+// picture folder; nothing without one.
+void stPlaatje(const ReportGeneratorT &aGenerator, const ResultaatScenarioBaseEngineT &anEngine,
+               const QString &aTitel, const QString &aNaam)
+{
+    if (aGenerator.PlaatjesMap.isEmpty())
+        return;
+    const ResultaatScenarioBaseEngineColumnHandlerT &catalogus = anEngine.getKolommen();
+    QChart grafiek;
+    ScenarioGrafiek::vul(grafiek,
+                         ScenarioGrafiekReeksen(catalogus, ScenarioGrafiekKolommen(catalogus), anEngine.getRowCount(),
+                                                [&anEngine](int aKolom, int aRij) {
+                                                    return anEngine.getRowItems(aRij).getCelWaarde(aKolom);
+                                                }),
+                         aTitel);
+    ScenarioGrafiek::teken(grafiek, QSize(kScenarioPlaatjeBreedte, kScenarioPlaatjeHoogte))
+        .save(QDir(aGenerator.PlaatjesMap).filePath(aNaam), "PNG");
+}
+
 } // namespace
 
 ScenarioNamenT ScenarioNamen(int aSoort, int anAONummer, bool aPartner, bool anAlleen)
@@ -114,8 +142,9 @@ void InsertScenarioTables(ReportGeneratorT &aGenerator, const ScenarioTabelVerzo
     const QString alleenTekst = namen.tabel + QStringLiteral("Kolom1");
     const bool grid = aVerzoek.alleen ? rapport.Contains(alleenTekst)
                                       : aVerzoek.samenvatting && rapport.Contains(namen.tabel);
-    // The scenario runs only for a template that shows some of it.
-    if (!rapport.Contains(inkomen) && !rapport.Contains(grafiek) && !grid)
+    // The scenario runs only for a template that shows some of it or when
+    // its picture is asked for.
+    if (!rapport.Contains(inkomen) && !rapport.Contains(grafiek) && !grid && aGenerator.PlaatjesMap.isEmpty())
         return;
     VoortgangT *voortgang = aGenerator.Progress;
     if (voortgang) {
@@ -128,6 +157,10 @@ void InsertScenarioTables(ReportGeneratorT &aGenerator, const ScenarioTabelVerzo
     const ScenariosGeneratorT scenario(stVerzoek(*dossier, aGenerator.Item(), aVerzoek.soort, aVerzoek));
     const ScenariosGeneratorT basis(ScenarioVerzoekT::voor(*dossier, aGenerator.Item(), ScenarioSoort::Geen,
                                                            aVerzoek.partner ? 1 : 0));
+    // A refinancing's charges overview: its chart also as the break-even picture.
+    if (!aVerzoek.alleen && aVerzoek.soort == ScenarioSoort::Geen && aGenerator.Item() &&
+        aGenerator.Item()->SoortScenario.getValue() == 4)
+        stPlaatje(aGenerator, scenario.getEngine(), aVerzoek.titel, QStringLiteral("GrafiekBEP2.png"));
     const CalculationResultsT *scenarioRun = scenario.getEngine().getResultatenMetAdvies();
     const CalculationResultsT *basisRun = basis.getEngine().getResultatenMetAdvies();
     aGenerator.LaatsteScenarioResultaten = basisRun;
@@ -169,8 +202,10 @@ void InsertScenarioTables(ReportGeneratorT &aGenerator, const ScenarioTabelVerzo
                                                           .InstScenarioOverlijden.getScenarioInstellingen();
         if (grid && overlijden)
             rapport.SetBookmarkText(alleenTekst, ScenarioAlleenTekst(engine, overlijden->ScenarioJaar.getValue()));
-    } else if (grid) {
-        InsertScenarioGridTable(aGenerator, engine, namen.tabel, !engine.isNettoModus());
+    } else {
+        if (grid)
+            InsertScenarioGridTable(aGenerator, engine, namen.tabel, !engine.isNettoModus());
+        stPlaatje(aGenerator, engine, aVerzoek.titel, namen.plaatje);
     }
     if (voortgang) {
         voortgang->StepDetail();

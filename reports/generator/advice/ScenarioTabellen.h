@@ -47,8 +47,16 @@ struct ScenarioTabelVerzoekT
     double hiaatBedrag = 0.0;   // an insured disability gap per month
     int hiaatDuur = 0;          // and its years
     bool samenvatting = false;  // also the yearly rows as a table
+    QString titel;              // above the scenario chart
 };
 
+// The size of the scenario chart pictures.
+inline constexpr int kScenarioPlaatjeBreedte = 1125;
+inline constexpr int kScenarioPlaatjeHoogte = 570;
+
 // Places the parts of one scenario; the base line's results become the
-// generator's last scenario results.
+// generator's last scenario results. The scenario chart is saved as a PNG
+// picture of the person's picture name in the generator's picture folder
+// (none without one); a refinancing's charges overview also as
+// "GrafiekBEP2.png".
 void InsertScenarioTables(ReportGeneratorT &aGenerator, const ScenarioTabelVerzoekT &aVerzoek);

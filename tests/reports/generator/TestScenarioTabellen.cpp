@@ -12,6 +12,10 @@
 #include "reports/generator/advice/ScenarioGridTabel.h"
 #include "reports/generator/advice/ScenarioTabellen.h"
 
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -187,6 +191,43 @@ TEST_F(ScenarioTabellenTest, DeathWithoutPartnerWritesTheLastYearsAtItsFirstColu
     verzoek.alleen = true;
     InsertScenarioTables(*g, verzoek);
     EXPECT_EQ(opname.callsBeginningWith(QStringLiteral("SetBookmarkText(TabelScenarioOverlijdenAlleenKolom1=")).size(), 1);
+}
+
+TEST_F(ScenarioTabellenTest, TheScenarioChartIsSavedAsAPictureOnlyInThePictureFolder)
+{
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    GeneratorOpnameT opname({});
+    const auto g = opname.generator(QStringLiteral("Adviesrapport.dotx"), *dossier, &advies());
+    ScenarioTabelVerzoekT verzoek;
+    verzoek.soort = 1;
+    verzoek.aoNummer = 2;
+    verzoek.titel = QStringLiteral("Jan en Marie");
+    // Without a picture folder and bookmarks nothing is made.
+    InsertScenarioTables(*g, verzoek);
+    EXPECT_TRUE(QDir(map.path()).entryList(QDir::Files).isEmpty());
+
+    g->PlaatjesMap = map.path() + QLatin1Char('/');
+    InsertScenarioTables(*g, verzoek);
+    EXPECT_EQ(QDir(map.path()).entryList(QDir::Files), QStringList{"zao2_client.png"});
+    const QImage plaatje(map.filePath(QStringLiteral("zao2_client.png")));
+    EXPECT_EQ(plaatje.size(), QSize(1125, 570));
+    EXPECT_TRUE(opname.callsBeginningWith(QStringLiteral("Insert")).isEmpty());
+}
+
+TEST_F(ScenarioTabellenTest, ARefinancingsChargesOverviewAlsoGivesTheBreakEvenPicture)
+{
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    advies().SoortScenario.setValue(4);
+    GeneratorOpnameT opname({});
+    const auto g = opname.generator(QStringLiteral("Adviesrapport.dotx"), *dossier, &advies());
+    g->PlaatjesMap = map.path() + QLatin1Char('/');
+    InsertScenarioTables(*g, ScenarioTabelVerzoekT{});
+    QStringList bestanden = QDir(map.path()).entryList(QDir::Files);
+    bestanden.sort();
+    EXPECT_EQ(bestanden, (QStringList{"GrafiekBEP2.png", "bn_client.png"}));
+    EXPECT_EQ(QImage(map.filePath(QStringLiteral("GrafiekBEP2.png"))).size(), QSize(1125, 570));
 }
 
 } // namespace
