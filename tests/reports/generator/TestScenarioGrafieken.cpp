@@ -3,20 +3,25 @@
 // graphs drawn on the generator's chart; checked on their lines, series,
 // points and picture sizes.
 
+#include "tests/reports/framework/DocxTestSupport.h"
 #include "tests/reports/generator/GeneratorTestSupport.h"
 
 #include "calculation/engine/CalculationResults.h"
 #include "calculation/engine/CalculationYearResults.h"
 #include "reports/charts/ReportBaseChart.h"
+#include "reports/docx/Sjablonen.h"
 #include "reports/documents/VergelijkComposer.h"
+#include "reports/framework/ReportMedium.h"
 #include "reports/generator/advice/ScenarioGrafieken.h"
 #include "ui/controls/FormHint.h"
 #include "ui/controls/StringGridControlAdapter.h"
 
 #include <QChart>
+#include <QFileInfo>
 #include <QLineSeries>
 #include <QPieSeries>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -172,6 +177,41 @@ TEST_F(ScenarioGrafiekenTest, FillPlacesTheAdvicesOverviewsAndGraphsWhereTheTemp
     const auto h = zonder.generator(QStringLiteral("Adviesrapport.dotx"), *dossier, &advies());
     ASSERT_TRUE(h->Fill(67, -1, QString()));
     EXPECT_TRUE(zonder.callsBeginningWith(QStringLiteral("InsertParagraph(Jaaroverzicht")).isEmpty());
+}
+
+} // namespace
+
+// The advice report the program ships carries the two comparison graphs.
+namespace {
+
+TEST_F(ScenarioGrafiekenTest, TheShippedAdviceReportShowsTheComparisonGraphs)
+{
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    const QString sjabloon = InstalleerSjabloon(map.path(), QStringLiteral("Adviesrapport Demonstratie.dotx"));
+    ASSERT_TRUE(QFileInfo(sjabloon).isFile());
+    OpenXMLReportMediumT medium(QStringLiteral("HYP1"), map.path());
+    GeneratorOpnameT opname{QStringList()};
+    auto g = std::make_unique<ReportGeneratorT>(nullptr, medium, sjabloon, 1, dossier->HuidigeSituatie, &advies(), 0,
+                                                nullptr, QStringLiteral("TP1"), nullptr,
+                                                QStringLiteral("Adviesrapport"), -1, false, opname.diensten);
+    ASSERT_TRUE(g->Fill(67, 0, QString()));
+    const QString uit = map.filePath(QStringLiteral("uit.docx"));
+    g->Report().SetOutputFile(uit);
+    g->Report().SaveDescription();
+    g->Report().Generate();
+    g.reset();
+
+    const QByteArray document = docx_test::deel(uit, QStringLiteral("word/document.xml"));
+    ASSERT_FALSE(document.isEmpty());
+    EXPECT_TRUE(docx_test::xmlFout(document).isEmpty());
+    EXPECT_TRUE(docx_test::tekst(document).contains(QStringLiteral("Uw situatie nu en na het advies")));
+    // The office logo and the two graphs.
+    EXPECT_EQ(docx_test::aantal(document, QStringLiteral("w:drawing")), 3);
+    int plaatjes = 0;
+    for (const QString &naam : docx_test::namen(uit))
+        plaatjes += naam.startsWith(QStringLiteral("word/media/")) && naam.endsWith(QStringLiteral(".png"));
+    EXPECT_GE(plaatjes, 1);
 }
 
 } // namespace
