@@ -182,8 +182,10 @@ tarvo_tests(test_report_comparison tests/reports/documents/comparison GUI
             DEPS tarvo_report_comparison tarvo_report_generator Qt6::Test
             EXTRA tests/products/ProductDbTestSupport.cpp tests/analysis/scenarios/ReferentieDossier.cpp)
 # The tables filled from dossier and advice data, with the list of their
-# bookmarks that the advice report and the personal financial advice walk.
-tarvo_library(tarvo_report_tables reports/tables DEPS tarvo_reports tarvo_model tarvo_products tarvo_insurers)
+# bookmarks that the advice report and the personal financial advice walk; the
+# construction comparison tables over the comparison's list of runs.
+tarvo_library(tarvo_report_tables reports/tables DEPS tarvo_reports tarvo_model tarvo_products tarvo_insurers
+              tarvo_report_comparison)
 tarvo_tests(test_report_tables tests/reports/tables DEPS tarvo_report_tables)
 # The after-advice parts of the personal financial advice (the scenario
 # tables and charts per person after the advice) and the advice-motivation

@@ -168,6 +168,7 @@ std::unique_ptr<PFAGeneratorT> PFARunT::maakGenerator(const QString &aSjabloon, 
     auto g = std::make_unique<PFAGeneratorT>(fWizard, *fMedium, aSjabloon, fSituatie, fItem, fCache.get(),
                                              fTussenpersoon, aDocumentNaam, d.generator);
     g->OutputFolder = fMap;
+    g->PlaatjesMap = fMap + kPlaatjesMap + QLatin1Char('/');
     g->Progress = fVoortgang.get();
     g->fVerwerkGebeurtenissen = d.verwerkGebeurtenissen;
     return g;

@@ -36,13 +36,7 @@ ResultaatKolomSetT ScenarioGridColumnsHandlerT::getColumns() const
 
 ResultaatKolomSetT ScenarioGridColumnsHandlerT::getChartColumns() const
 {
-    const ResultaatScenarioBaseEngineColumnHandlerT &catalogus = fBron.kolommen();
-    ResultaatKolomSetT set{ResultaatKolom::Jaar};
-    for (int nummer = 1; nummer < ResultaatKolom::kAantal; ++nummer) {
-        if (catalogus.isGrafiekStandaard(nummer) || catalogus.getHeaderItems(nummer).inGrafiek)
-            set.voegToe(nummer);
-    }
-    return set;
+    return ScenarioGrafiekKolommen(fBron.kolommen());
 }
 
 HeaderInfoT ScenarioGridColumnsHandlerT::getHeaderInfo(ScenarioLevelT, int aKolom) const
@@ -200,33 +194,11 @@ QString ScenarioGridColumnsHandlerT::kolomHint(const QString &aCaption) const
 
 std::vector<ScenarioGrafiekReeksT> ScenarioGridColumnsHandlerT::grafiekReeksen(int aRijen) const
 {
-    const ResultaatScenarioBaseEngineColumnHandlerT &catalogus = fBron.kolommen();
     int rijen = fBron.rijen();
     if (aRijen != -1 && aRijen < rijen)
         rijen = std::max(aRijen, 0);
-
-    const ResultaatKolomSetT kolommen = getChartColumns();
-    std::vector<ScenarioGrafiekReeksT> reeksen;
-    for (int nummer = 0; nummer < ResultaatKolom::kAantal; ++nummer) {
-        if (!kolommen.bevat(nummer))
-            continue;
-        ScenarioGrafiekReeksT reeks;
-        reeks.kolom = nummer;
-        bool heeftWaarde = false;
-        for (int rij = 0; rij < rijen; ++rij) {
-            const QString tekst = getCellTexts(nummer, rij);
-            reeks.waarden << tekst;
-            heeftWaarde = heeftWaarde || (!tekst.trimmed().isEmpty() && tekst.trimmed() != QLatin1String("0"));
-        }
-        const bool gemarkeerd = catalogus.isGrafiekStandaard(nummer) || (nummer != ResultaatKolom::Jaar &&
-                                                                          catalogus.getHeaderItems(nummer).inGrafiek);
-        reeks.tonen = heeftWaarde && gemarkeerd;
-        reeks.naam = catalogus.getCaption(nummer);
-        reeks.lijnDikte = catalogus.getLijnDikte(nummer);
-        reeks.kleur = catalogus.getKleur(nummer);
-        reeksen.push_back(std::move(reeks));
-    }
-    return reeksen;
+    return ScenarioGrafiekReeksen(fBron.kolommen(), getChartColumns(), rijen,
+                                  [this](int aKolom, int aRij) { return getCellTexts(aKolom, aRij); });
 }
 
 void ScenarioGridColumnsHandlerT::buildChart(QChart &aChart, int aRijen, const QString &aTitel) const

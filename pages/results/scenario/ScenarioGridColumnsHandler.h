@@ -10,8 +10,8 @@
 // order they were added with their state, the level with its band, and the
 // cell texts per row.
 
-#include "pages/results/scenario/ScenarioGrafiek.h"
 #include "pages/results/scenario/ScenarioKolomIndeling.h"
+#include "reports/charts/ScenarioGrafiek.h"
 #include "ui/controls/QuantumGridData.h"
 
 #include <QString>

@@ -16,12 +16,16 @@
 #include "reports/charts/ReportBaseChart.h"
 #include "reports/charts/ResultaatTabellen.h"
 #include "reports/documents/OverzichtVerplichtingenComposer.h"
+#include "reports/documents/comparison/ScenarioUitvoer.h"
 #include "reports/generator/UitvoerCache.h"
 #include "reports/generator/advice/AdviesVariabelen.h"
 #include "reports/generator/advice/GeneratorHulp.h"
 #include "reports/generator/advice/GeneratorMeldingen.h"
 #include "reports/generator/advice/GeneratorPlaatsingen.h"
 #include "reports/generator/advice/GeneratorTeksten.h"
+#include "reports/generator/advice/ScenarioTabellen.h"
+#include "reports/variables/DocVar.h"
+#include "reports/variables/DocVarSets.h"
 #include "ui/advice/HypotheekWizardController.h"
 
 #include <QFileInfo>
@@ -200,6 +204,7 @@ bool ReportGeneratorT::Fill(int anAOWLeeftijd, int anOngebruikt, const QString &
     const int geboortejaar = YearOfDate(geboorte);
     const int jarenTotAOW = std::clamp(anAOWLeeftijd + geboortejaar - CurrentYear(), 0, kRapportJaren);
     DocVar().Leeftijd = CurrentYear() + jarenTotAOW - geboortejaar;
+    JarenTotAOW = jarenTotAOW;
 
     const std::unique_ptr<HypotheekCalculatorT> huidig = fDiensten.MaakCalculator(fSituatie, DossierRoot(), nullptr);
     fDiensten.Bereken(*huidig, kRapportJaren);
@@ -278,6 +283,13 @@ void ReportGeneratorT::vulKolommenoverzicht()
                                             ? QStringLiteral("BrutoBedragen")
                                             : QStringLiteral("NettoBedragen"));
     v.scenjaarClient = YearOfDate(fItem->getIngangsdatum());
+    ScenarioTabelVerzoekT lastenOverzicht;
+    lastenOverzicht.samenvatting = true;
+    const DocVarPersoonT *client = v.ClientSet();
+    const DocVarPersoonT *partner = v.PartnerSet();
+    lastenOverzicht.titel = (client ? client->VolledigeNaam : QString()) + QStringLiteral(" en ") +
+                            (partner ? partner->VolledigeNaam : QString());
+    InsertScenarioTables(*this, lastenOverzicht);
 }
 
 bool ReportGeneratorT::vulVariabelen()

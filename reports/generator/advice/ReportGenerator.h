@@ -37,7 +37,7 @@ class MaximaleHypotheekCalculationT;
 class NewDossierDataT;
 class ReportBaseChartT;
 class RisicoVerzekeringDataT;
-class ScenarioUitvoerLijstT;
+struct ScenarioUitvoerLijstT;
 class UitvoerCacheT;
 
 class ReportGeneratorT : public BaseReportGeneratorT
@@ -117,6 +117,8 @@ public:
     bool PFAMode = false;
     // The calculations compared by the comparison document; not owned.
     ScenarioUitvoerLijstT *VergelijkLijst = nullptr;
+    // The list the comparison tables built when none was handed over.
+    std::unique_ptr<ScenarioUitvoerLijstT> EigenVergelijkLijst;
 
     // ---- Working state of the pass and the policy routines.
     std::array<GemengdeVerzekeringDataT *, 3> PolisSlots{}; // Flexx, capital, savings policy
@@ -137,6 +139,13 @@ public:
     std::unique_ptr<MaximaleHypotheekCalculationT> Maximaal;
     // Results of the last scenario table run; not owned.
     const CalculationResultsT *LaatsteScenarioResultaten = nullptr;
+    // The years from now to the client's state pension (0 to 30), set by
+    // Fill: the year the annual overviews and composition graphs show.
+    int JarenTotAOW = 0;
+    // The folder the scenario chart pictures go to: the medium's checked
+    // work folder ("pfa_temp" of the dossier's output folder), set by the
+    // caller; empty: no pictures.
+    QString PlaatjesMap;
 
 private:
     void plaatsHuidigeSituatie(const CalculationResultsT &aResultaten);

@@ -24,7 +24,9 @@
 #include "reports/generator/advice/PolisStappen.h"
 #include "reports/generator/advice/ProductClausules.h"
 #include "reports/generator/advice/ReportGenerator.h"
+#include "reports/generator/advice/ScenarioGrafieken.h"
 #include "reports/generator/advice/ScenarioWoonlasten.h"
+#include "reports/generator/advice/VergelijkTabellen.h"
 
 #include <exception>
 
@@ -76,6 +78,7 @@ ReportGeneratorDienstenT ProgrammaGeneratorDiensten(HypotheekWizardControllerT *
         }
     };
     d.Inventarisatie = FillInventorySections;
+    d.ScenarioUitvoer = FillScenarioGrafieken;
     d.Blok(AdviesBlokT::Algemeen) = FillAlgemeneVariabelen;
     d.Blok(AdviesBlokT::Persoon) = FillPersonenVariabelen;
     d.Blok(AdviesBlokT::Kantoor) = [bron = ProgrammaKantoorBron()](ReportGeneratorT &g) {
@@ -96,6 +99,7 @@ ReportGeneratorDienstenT ProgrammaGeneratorDiensten(HypotheekWizardControllerT *
     };
     d.Blok(AdviesBlokT::ScenarioUitgangspunten) = FillScenarioZAOUitgangspunten;
     d.Blok(AdviesBlokT::ProductVariabelen) = [](ReportGeneratorT &g) { FillProductVariables(g); };
+    d.Blok(AdviesBlokT::VergelijkTabellen) = [](ReportGeneratorT &g) { InsertVergelijkTables(g); };
     d.Blok(AdviesBlokT::Advieskosten) = [](ReportGeneratorT &g) {
         if (g.Item())
             FillEDRFinancieringTekst(*g.Item(), g.DocVar());

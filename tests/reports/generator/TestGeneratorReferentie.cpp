@@ -78,3 +78,43 @@ TEST_F(GeneratorReferentieTest, TablesChartsAndTheScenarioTableComeFromTheRuns)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GeneratorReferentieTest, TheAdvicesOverviewsAndCompositionPiesComeFromBothRuns)
+{
+    const QStringList pies = {"GrafiekSamenstellingInkomstenScenario", "GrafiekSamenstellingUitgavenScenario",
+                              "GrafiekSamenstellingBezittingenScenario", "GrafiekSamenstellingSchuldenScenario",
+                              "GrafiekSamenstellingInkomstenHS", "GrafiekSamenstellingUitgavenHS",
+                              "GrafiekSamenstellingBezittingenHS", "GrafiekSamenstellingSchuldenHS"};
+    GeneratorOpnameT opname(pies + QStringList{"DocVarKolommen", "JaaroverzichtInkomstenUitgaven",
+                                               "JaaroverzichtVermogen", "JaaroverzichtBelasting"});
+    echteBerekeningen(opname);
+    UitvoerCacheT cache;
+    const auto g = opname.generator(QStringLiteral("Adviesrapport.dotx"), *dossier, &advies(), &cache);
+    ASSERT_TRUE(g->Fill(67, -1, QString()));
+    EXPECT_GE(g->JarenTotAOW, 0);
+    EXPECT_LE(g->JarenTotAOW, 30);
+
+    // The advice's pies, the three overviews, then the current situation's
+    // pies; every pie square.
+    QStringList geplaatst;
+    for (const QString &c : opname.calls()) {
+        if (c.startsWith(QStringLiteral("InsertMetafile(GrafiekSamenstelling"))) {
+            geplaatst << c.section(QLatin1Char(','), 0, 0).mid(15);
+            const QStringList maat = c.section(QLatin1Char(','), 1, 1).chopped(1).split(QLatin1Char('x'));
+            ASSERT_EQ(maat.size(), 2) << c.toStdString();
+            EXPECT_EQ(maat[0], maat[1]) << c.toStdString();
+        } else if (c.startsWith(QStringLiteral("InsertParagraph(Jaaroverzicht"))) {
+            geplaatst << c.section(QLatin1Char(','), 0, 0).mid(16);
+            EXPECT_FALSE(c.contains(QStringLiteral(",0 regels,"))) << c.toStdString();
+        }
+    }
+    const QStringList verwacht = pies.mid(0, 4) +
+                                 QStringList{"JaaroverzichtInkomstenUitgaven", "JaaroverzichtVermogen",
+                                             "JaaroverzichtBelasting"} +
+                                 pies.mid(4);
+    EXPECT_EQ(geplaatst, verwacht);
+}
+
+} // namespace

@@ -1,4 +1,6 @@
-#include "pages/results/scenario/ScenarioGrafiek.h"
+#include "reports/charts/ScenarioGrafiek.h"
+
+#include "analysis/scenarios/ResultaatScenarioBaseEngineColumnHandler.h"
 
 #include <QBarCategoryAxis>
 #include <QCategoryAxis>
@@ -141,3 +143,40 @@ QImage teken(QChart &aChart, QSize aGrootte)
 }
 
 } // namespace ScenarioGrafiek
+
+ResultaatKolomSetT ScenarioGrafiekKolommen(const ResultaatScenarioBaseEngineColumnHandlerT &aCatalogus)
+{
+    ResultaatKolomSetT set{ResultaatKolom::Jaar};
+    for (int nummer = 1; nummer < ResultaatKolom::kAantal; ++nummer) {
+        if (aCatalogus.isGrafiekStandaard(nummer) || aCatalogus.getHeaderItems(nummer).inGrafiek)
+            set.voegToe(nummer);
+    }
+    return set;
+}
+
+std::vector<ScenarioGrafiekReeksT>
+ScenarioGrafiekReeksen(const ResultaatScenarioBaseEngineColumnHandlerT &aCatalogus, const ResultaatKolomSetT &aKolommen,
+                       int aRijen, const std::function<QString(int aKolom, int aRij)> &aCel)
+{
+    std::vector<ScenarioGrafiekReeksT> reeksen;
+    for (int nummer = 0; nummer < ResultaatKolom::kAantal; ++nummer) {
+        if (!aKolommen.bevat(nummer))
+            continue;
+        ScenarioGrafiekReeksT reeks;
+        reeks.kolom = nummer;
+        bool heeftWaarde = false;
+        for (int rij = 0; rij < aRijen; ++rij) {
+            const QString tekst = aCel(nummer, rij);
+            reeks.waarden << tekst;
+            heeftWaarde = heeftWaarde || (!tekst.trimmed().isEmpty() && tekst.trimmed() != QLatin1String("0"));
+        }
+        const bool gemarkeerd = aCatalogus.isGrafiekStandaard(nummer) ||
+                                (nummer != ResultaatKolom::Jaar && aCatalogus.getHeaderItems(nummer).inGrafiek);
+        reeks.tonen = heeftWaarde && gemarkeerd;
+        reeks.naam = aCatalogus.getCaption(nummer);
+        reeks.lijnDikte = aCatalogus.getLijnDikte(nummer);
+        reeks.kleur = aCatalogus.getKleur(nummer);
+        reeksen.push_back(std::move(reeks));
+    }
+    return reeksen;
+}

@@ -10,10 +10,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class QChart;
 class QImage;
+class ResultaatKolomSetT;
+class ResultaatScenarioBaseEngineColumnHandlerT;
 
 // One chart column: its caption, the cell texts of the charted rows, the
 // line's thickness and colour, and whether it is drawn at all.
@@ -29,6 +32,17 @@ struct ScenarioGrafiekReeksT
     // The values joined by "," as the chart takes them.
     QString waardenTekst() const { return waarden.join(QLatin1Char(',')); }
 };
+
+// The columns a scenario chart may show: the year always, and every
+// column the catalogue draws by default or the adviser put in the chart.
+ResultaatKolomSetT ScenarioGrafiekKolommen(const ResultaatScenarioBaseEngineColumnHandlerT &aCatalogus);
+
+// One record per column of the set, in number order, over aRijen rows
+// whose cells aCel gives: shown when some cell holds a value other than 0
+// and the catalogue draws it by default or the adviser put it in the chart.
+std::vector<ScenarioGrafiekReeksT>
+ScenarioGrafiekReeksen(const ResultaatScenarioBaseEngineColumnHandlerT &aCatalogus, const ResultaatKolomSetT &aKolommen,
+                       int aRijen, const std::function<QString(int aKolom, int aRij)> &aCel);
 
 namespace ScenarioGrafiek {
 

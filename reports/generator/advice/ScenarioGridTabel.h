@@ -1,0 +1,41 @@
+#pragma once
+
+// A scenario's yearly rows as a document table: the columns the result
+// grid shows by default in places 1 to 12 (a column behind the others, place
+// 100, is left out), one table column per place, the year rows below their
+// captions and, for a column that sums, the sum of its yearly amounts times
+// 12 in the row after the last but one. The table is built from the
+// engine's column catalogue and its numbers, not from display texts read
+// back.
+
+#include "reports/framework/Report.h"
+
+#include <QString>
+
+#include <functional>
+
+class ReportGeneratorT;
+class ResultaatScenarioBaseEngineT;
+
+// The most places a document table shows.
+inline constexpr int kScenarioGridTabelKolommen = 12;
+
+// Whether a column (by its number in the catalogue) sums; the program's
+// grid sums none.
+using ScenarioSommeerKolomT = std::function<bool(int aNummer)>;
+
+// aBruto: the scenario is shown in gross amounts (the captions of columns
+// that are always gross say so); else the captions of always-net columns
+// say " (Netto)". A table at font size 6.
+ReportT::TablePtr BuildScenarioGridTable(ResultaatScenarioBaseEngineT &anEngine, bool aBruto,
+                                         const ScenarioSommeerKolomT &aSommeer = {});
+
+// Places the table at the bookmark (flags 1 and 0).
+void InsertScenarioGridTable(ReportGeneratorT &aGenerator, ResultaatScenarioBaseEngineT &anEngine,
+                             const QString &aBladwijzer, bool aBruto);
+
+// The death scenario without partner: when the year of the second-to-last
+// row is the scenario year, the last three rows as text, each the year and
+// its net disposable income, its income and its expenses in whole euros,
+// every part followed by a line break; else empty.
+QString ScenarioAlleenTekst(ResultaatScenarioBaseEngineT &anEngine, int aScenarioJaar);

@@ -1,0 +1,214 @@
+#include "reports/generator/advice/ScenarioTabellen.h"
+
+#include "analysis/scenarios/ResultaatScenarioBaseEngineColumnHandler.h"
+#include "analysis/scenarios/ResultaatScenarioBaseEngineRowItem.h"
+#include "analysis/scenarios/ScenarioSoort.h"
+#include "analysis/scenarios/ScenariosGenerator.h"
+#include "calculation/engine/CalculationResults.h"
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
+#include "core/platform/Voortgang.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelDossier.h"
+#include "model/ModelScenarioInstellingen.h"
+#include "reports/charts/LineGrafiekPlotter.h"
+#include "reports/charts/ResultaatTabellen.h"
+#include "reports/charts/ScenarioGrafiek.h"
+#include "reports/framework/Report.h"
+#include "reports/generator/advice/ReportGenerator.h"
+#include "reports/generator/advice/ScenarioGridTabel.h"
+
+#include <QChart>
+#include <QDir>
+#include <QImage>
+#include <QSize>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The detail steps of one scenario in the progress window.
+constexpr int kStScenarioStappen = 4;
+
+// The kinds with names of their own: kind name, second name, client
+// table, partner table, client picture and partner picture.
+struct StNamenRijT
+{
+    int soort;
+    const char *naam;
+    const char *tweede;
+    const char *tabelClient;
+    const char *tabelPartner;
+    const char *plaatjeClient;
+    const char *plaatjePartner;
+};
+
+const StNamenRijT kStNamen[] = {
+    {ScenarioSoort::Overlijden, "Overlijden", "Overlijden", "TabelScenarioOvelijdenClient",
+     "TabelScenarioOverlijdenPartner", "overlijden_client.png", "overlijden_partner.png"},
+    {ScenarioSoort::WW, "Werkloosheid", "Werkloosheid", "TabelScenarioWWClient", "TabelScenarioWWPartner",
+     "ww_client.png", "ww_partner.png"},
+    {ScenarioSoort::EerderStoppen, "EerderStoppen", "EerderStoppen", "TabelScenarioESClient", "TabelScenarioESPartner",
+     "es_client.png", "es_partner.png"},
+    {ScenarioSoort::LangLeven, "LangLeven", "Pensioen", "TabelScenarioLangLeven", "TabelScenarioLangLeven_nvt",
+     "langleven_grafisch.png", "langleven_grafisch_nvt.png"},
+    {ScenarioSoort::Geen, "LastenOverzicht", "LastenOverzicht", "TabelScenarioBNClient", "TabelScenarioBNPartner",
+     "bn_client.png", "bn_partner.png"},
+};
+
+ScenarioVerzoekT stVerzoek(NewDossierDataT &aDossier, const HypotheekBerekeningItemDataT *anItem, int aSoort,
+                           const ScenarioTabelVerzoekT &aVerzoek)
+{
+    ScenarioVerzoekT v = ScenarioVerzoekT::voor(aDossier, anItem, aSoort, aVerzoek.partner ? 1 : 0,
+                                                aVerzoek.metOplossing);
+    // Disability figures given by the caller replace the kind's usual ones.
+    if (aVerzoek.aoPercentage > 0 || aVerzoek.restCapaciteit > 0) {
+        v.ao.aoPercentage = aVerzoek.aoPercentage;
+        v.ao.benutteRestCapaciteit = aVerzoek.restCapaciteit;
+    }
+    v.ao.hiaatBedrag = aVerzoek.hiaatBedrag;
+    v.ao.hiaatDuur = aVerzoek.hiaatDuur;
+    return v;
+}
+
+// The scenario chart of the engine's rows as a picture in the generator's
+// picture folder; nothing without one.
+void stPlaatje(const ReportGeneratorT &aGenerator, const ResultaatScenarioBaseEngineT &anEngine,
+               const QString &aTitel, const QString &aNaam)
+{
+    if (aGenerator.PlaatjesMap.isEmpty())
+        return;
+    const ResultaatScenarioBaseEngineColumnHandlerT &catalogus = anEngine.getKolommen();
+    QChart grafiek;
+    ScenarioGrafiek::vul(grafiek,
+                         ScenarioGrafiekReeksen(catalogus, ScenarioGrafiekKolommen(catalogus), anEngine.getRowCount(),
+                                                [&anEngine](int aKolom, int aRij) {
+                                                    return anEngine.getRowItems(aRij).getCelWaarde(aKolom);
+                                                }),
+                         aTitel);
+    ScenarioGrafiek::teken(grafiek, QSize(kScenarioPlaatjeBreedte, kScenarioPlaatjeHoogte))
+        .save(QDir(aGenerator.PlaatjesMap).filePath(aNaam), "PNG");
+}
+
+} // namespace
+
+ScenarioNamenT ScenarioNamen(int aSoort, int anAONummer, bool aPartner, bool anAlleen)
+{
+    ScenarioNamenT n;
+    n.persoon = aPartner ? QStringLiteral("Partner") : QStringLiteral("Client");
+    const auto rij = std::find_if(std::begin(kStNamen), std::end(kStNamen),
+                                  [aSoort](const StNamenRijT &r) { return r.soort == aSoort; });
+    if (rij == std::end(kStNamen)) {
+        n.soortNaam = QStringLiteral("ZAO") + QString::number(aSoort);
+        n.tweedeNaam = n.soortNaam;
+        n.tabel = QStringLiteral("TabelZAO") + QString::number(anAONummer) + n.persoon;
+        n.plaatje = QStringLiteral("zao") + QString::number(anAONummer) +
+                    (aPartner ? QStringLiteral("_partner.png") : QStringLiteral("_client.png"));
+        return n;
+    }
+    n.soortNaam = QString::fromUtf8(rij->naam);
+    n.tweedeNaam = QString::fromUtf8(rij->tweede);
+    n.tabel = QString::fromUtf8(aPartner ? rij->tabelPartner : rij->tabelClient);
+    if (aSoort == ScenarioSoort::Overlijden && anAlleen && !aPartner)
+        n.tabel = QStringLiteral("TabelScenarioOverlijdenAlleen");
+    n.plaatje = QString::fromUtf8(aPartner ? rij->plaatjePartner : rij->plaatjeClient);
+    return n;
+}
+
+QString ScenarioUitgavenNotitie(int aResterendPercentage)
+{
+    return QStringLiteral("Voor het berekenen van het Netto besteedbaar inkomen zijn wij uitgegaan van een resterend "
+                          "uitgave percentage van ") +
+           QString::number(aResterendPercentage) + QStringLiteral("% van de huidige uitgaven.");
+}
+
+int ScenarioJarenTot(int aScenarioJaar, int aHuidigJaar)
+{
+    return std::max(1, aScenarioJaar - aHuidigJaar);
+}
+
+void InsertScenarioTables(ReportGeneratorT &aGenerator, const ScenarioTabelVerzoekT &aVerzoek)
+{
+    NewDossierDataT *dossier = aGenerator.DossierRoot();
+    if (!dossier)
+        return;
+    const ScenarioNamenT namen = ScenarioNamen(aVerzoek.soort, aVerzoek.aoNummer, aVerzoek.partner, aVerzoek.alleen);
+    const QString inkomen = QStringLiteral("TabelInkomen") + namen.soortNaam + namen.persoon;
+    const QString grafiek = QStringLiteral("GrafiekInkomen") + namen.soortNaam + namen.persoon;
+    ReportT &rapport = aGenerator.Report();
+    const QString alleenTekst = namen.tabel + QStringLiteral("Kolom1");
+    const bool grid = aVerzoek.alleen ? rapport.Contains(alleenTekst)
+                                      : aVerzoek.samenvatting && rapport.Contains(namen.tabel);
+    // The scenario runs only for a template that shows some of it or when
+    // its picture is asked for.
+    if (!rapport.Contains(inkomen) && !rapport.Contains(grafiek) && !grid && aGenerator.PlaatjesMap.isEmpty())
+        return;
+    VoortgangT *voortgang = aGenerator.Progress;
+    if (voortgang) {
+        voortgang->StartDetail(kStScenarioStappen, QStringLiteral("Scenario ") + namen.soortNaam +
+                                                        (aVerzoek.partner ? QStringLiteral(" partner")
+                                                                          : QStringLiteral(" cliënt")));
+        voortgang->StepDetail();
+    }
+
+    const ScenariosGeneratorT scenario(stVerzoek(*dossier, aGenerator.Item(), aVerzoek.soort, aVerzoek));
+    const ScenariosGeneratorT basis(ScenarioVerzoekT::voor(*dossier, aGenerator.Item(), ScenarioSoort::Geen,
+                                                           aVerzoek.partner ? 1 : 0));
+    // A refinancing's charges overview: its chart also as the break-even picture.
+    if (!aVerzoek.alleen && aVerzoek.soort == ScenarioSoort::Geen && aGenerator.Item() &&
+        aGenerator.Item()->SoortScenario.getValue() == 4)
+        stPlaatje(aGenerator, scenario.getEngine(), aVerzoek.titel, QStringLiteral("GrafiekBEP2.png"));
+    const CalculationResultsT *scenarioRun = scenario.getEngine().getResultatenMetAdvies();
+    const CalculationResultsT *basisRun = basis.getEngine().getResultatenMetAdvies();
+    aGenerator.LaatsteScenarioResultaten = basisRun;
+
+    // The scenario year: that of the scenario's date; without partner in
+    // the death scenario none.
+    const int scenarioJaar =
+        aVerzoek.alleen ? 0 : YearOfDate(scenario.getConfiguratie().engine.scenarioDatum);
+    const int jaren = ScenarioJarenTot(scenarioJaar, CurrentYear());
+    if (basisRun && scenarioRun && rapport.Contains(inkomen)) {
+        rapport.InsertTableFromTwoResults(true, inkomen, *basisRun, *scenarioRun, false, jaren,
+                                          [&](const CalculationResultsT &aZonder, const CalculationResultsT &aMet,
+                                              bool, int anOffset) {
+                                              return CreateDiffKlasseTable(aZonder, aMet, aVerzoek.soort, anOffset);
+                                          },
+                                          true, 0);
+        const auto notitie =
+            CreateReportInfoTable(ScenarioUitgavenNotitie(scenario.getConfiguratie().engine.percentageUitgaveTabel));
+        rapport.InsertTable(inkomen, notitie.get(), true, 0);
+    }
+
+    if (basisRun && scenarioRun)
+        rapport.InsertChartFromObjects(true, grafiek, std::make_pair(basisRun, scenarioRun),
+                                       [&](const std::pair<const CalculationResultsT *, const CalculationResultsT *> &p)
+                                           -> ReportT::ChartPtr {
+                                           const CalculationResultsInfoT huidig(p.first->Copy(), CategorieSetT{2},
+                                                                                CategorieSetT{3},
+                                                                                QStringLiteral("Huidig NBI"));
+                                           const CalculationResultsInfoT met(
+                                               p.second->Copy(), CategorieSetT{2}, CategorieSetT{3},
+                                               QStringLiteral("Scenario ") + namen.tweedeNaam +
+                                                   QStringLiteral(" NBI"));
+                                           return CreateNBILijnGrafiek({&huidig, &met});
+                                       });
+
+    ResultaatScenarioBaseEngineT &engine = scenario.getEngine();
+    if (aVerzoek.alleen) {
+        const ScenarioInstellingenDataT *overlijden = dossier->RisicoEnLifeCycleScenario.getRisicoEnLifeCycleScenario()
+                                                          .InstScenarioOverlijden.getScenarioInstellingen();
+        if (grid && overlijden)
+            rapport.SetBookmarkText(alleenTekst, ScenarioAlleenTekst(engine, overlijden->ScenarioJaar.getValue()));
+    } else {
+        if (grid)
+            InsertScenarioGridTable(aGenerator, engine, namen.tabel, !engine.isNettoModus());
+        stPlaatje(aGenerator, engine, aVerzoek.titel, namen.plaatje);
+    }
+    if (voortgang) {
+        voortgang->StepDetail();
+        voortgang->SetDetailTitle(QString());
+    }
+}

@@ -1,0 +1,233 @@
+// The output of one risk scenario for one person: its names by kind and
+// person, the income table with its note and the income graph, placed where
+// the template has them.
+
+#include "tests/reports/generator/GeneratorTestSupport.h"
+
+#include "analysis/scenarios/ResultaatScenarioBaseEngineColumnHandler.h"
+#include "analysis/scenarios/ResultaatScenarioBaseEngineRowItem.h"
+#include "analysis/scenarios/ScenarioSoort.h"
+#include "analysis/scenarios/ScenariosGenerator.h"
+#include "calculation/engine/FormatBedrag.h"
+#include "reports/generator/advice/ScenarioGridTabel.h"
+#include "reports/generator/advice/ScenarioTabellen.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace generator_test;
+
+TEST(ScenarioNamen, EachKindAndPersonHasItsOwnNames)
+{
+    const struct
+    {
+        int soort;
+        int nummer;
+        bool partner;
+        bool alleen;
+        const char *soortNaam, *tweede, *inkomen, *tabel, *plaatje;
+    } gevallen[] = {
+        {1, 2, false, false, "ZAO1", "ZAO1", "TabelInkomenZAO1Client", "TabelZAO2Client", "zao2_client.png"},
+        {4, 3, true, false, "ZAO4", "ZAO4", "TabelInkomenZAO4Partner", "TabelZAO3Partner", "zao3_partner.png"},
+        {7, 0, true, false, "LangLeven", "Pensioen", "TabelInkomenLangLevenPartner", "TabelScenarioLangLeven_nvt",
+         "langleven_grafisch_nvt.png"},
+        {7, 0, false, false, "LangLeven", "Pensioen", "TabelInkomenLangLevenClient", "TabelScenarioLangLeven",
+         "langleven_grafisch.png"},
+        {0, 0, false, true, "Overlijden", "Overlijden", "TabelInkomenOverlijdenClient",
+         "TabelScenarioOverlijdenAlleen", "overlijden_client.png"},
+        {0, 0, false, false, "Overlijden", "Overlijden", "TabelInkomenOverlijdenClient",
+         "TabelScenarioOvelijdenClient", "overlijden_client.png"},
+        {5, 0, true, false, "Werkloosheid", "Werkloosheid", "TabelInkomenWerkloosheidPartner",
+         "TabelScenarioWWPartner", "ww_partner.png"},
+        {6, 0, false, false, "EerderStoppen", "EerderStoppen", "TabelInkomenEerderStoppenClient",
+         "TabelScenarioESClient", "es_client.png"},
+        {8, 0, false, false, "LastenOverzicht", "LastenOverzicht", "TabelInkomenLastenOverzichtClient",
+         "TabelScenarioBNClient", "bn_client.png"},
+    };
+    for (const auto &g : gevallen) {
+        const ScenarioNamenT n = ScenarioNamen(g.soort, g.nummer, g.partner, g.alleen);
+        EXPECT_EQ(n.soortNaam, QString::fromUtf8(g.soortNaam)) << g.soort;
+        EXPECT_EQ(n.tweedeNaam, QString::fromUtf8(g.tweede)) << g.soort;
+        EXPECT_EQ(QStringLiteral("TabelInkomen") + n.soortNaam + n.persoon, QString::fromUtf8(g.inkomen));
+        EXPECT_EQ(n.tabel, QString::fromUtf8(g.tabel)) << g.soort;
+        EXPECT_EQ(n.plaatje, QString::fromUtf8(g.plaatje)) << g.soort;
+    }
+}
+
+TEST(ScenarioNamen, AScenarioYearInThePastGivesOneYearAndTheNoteNamesThePercentage)
+{
+    EXPECT_EQ(ScenarioJarenTot(2020, 2026), 1);
+    EXPECT_EQ(ScenarioJarenTot(0, 2026), 1);
+    EXPECT_EQ(ScenarioJarenTot(2026, 2026), 1);
+    EXPECT_EQ(ScenarioJarenTot(2031, 2026), 5);
+    EXPECT_EQ(ScenarioUitgavenNotitie(70),
+              QStringLiteral("Voor het berekenen van het Netto besteedbaar inkomen zijn wij uitgegaan van een "
+                             "resterend uitgave percentage van 70% van de huidige uitgaven."));
+}
+
+class ScenarioTabellenTest : public GeneratorTest
+{
+};
+
+TEST_F(ScenarioTabellenTest, TheIncomeTableItsNoteAndTheIncomeGraphGoToTheKindsBookmarks)
+{
+    GeneratorOpnameT opname({"TabelInkomenWerkloosheidClient", "GrafiekInkomenWerkloosheidClient"});
+    const auto g = opname.generator(QStringLiteral("Adviesrapport.dotx"), *dossier, &advies());
+    OpnameVoortgangT voortgang;
+    g->Progress = &voortgang;
+    ScenarioTabelVerzoekT verzoek;
+    verzoek.soort = 5;
+    InsertScenarioTables(*g, verzoek);
+
+    const QStringList tabellen = opname.callsBeginningWith(QStringLiteral("InsertTable(TabelInkomenWerkloosheidClient,"));
+    ASSERT_EQ(tabellen.size(), 2) << opname.calls().join(QLatin1Char('\n')).toStdString();
+    // The income table (5 columns, flags 1 and 0), then the one-cell note.
+    EXPECT_TRUE(tabellen[0].contains(QStringLiteral("x5,1,0,"))) << tabellen[0].toStdString();
+    EXPECT_TRUE(tabellen[1].contains(QStringLiteral("1x1,1,0,Voor het berekenen van het Netto besteedbaar inkomen")))
+        << tabellen[1].toStdString();
+    EXPECT_TRUE(tabellen[1].endsWith(QStringLiteral("% van de huidige uitgaven.)")));
+    const QStringList grafieken = opname.callsBeginningWith(QStringLiteral("InsertMetafile("));
+    ASSERT_EQ(grafieken.size(), 1);
+    EXPECT_TRUE(grafieken[0].startsWith(QStringLiteral("InsertMetafile(GrafiekInkomenWerkloosheidClient,")));
+    EXPECT_GT(opname.log->lastPicture.width(), 0);
+    EXPECT_TRUE(g->LaatsteScenarioResultaten);
+    EXPECT_EQ(voortgang.titels, QStringList{QString()});
+}
+
+TEST_F(ScenarioTabellenTest, ATemplateWithoutTheKindsBookmarksRunsNoScenario)
+{
+    GeneratorOpnameT opname({"TabelInkomenWerkloosheidPartner"});
+    const auto g = opname.generator(QStringLiteral("Adviesrapport.dotx"), *dossier, &advies());
+    InsertScenarioTables(*g, ScenarioTabelVerzoekT{5});
+    EXPECT_TRUE(opname.callsBeginningWith(QStringLiteral("Insert")).isEmpty());
+    EXPECT_FALSE(g->LaatsteScenarioResultaten);
+}
+
+TEST_F(ScenarioTabellenTest, TheYearlyRowsBecomeATableOfTheDefaultPlacesWithoutTotalsUnlessAColumnSums)
+{
+    const ScenariosGeneratorT scenario(*dossier, &advies(), ScenarioSoort::Geen, 0);
+    ResultaatScenarioBaseEngineT &engine = scenario.getEngine();
+    const int rijen = engine.getRowCount();
+    ASSERT_GT(rijen, 0);
+    const auto tabel = BuildScenarioGridTable(engine, false);
+    ASSERT_TRUE(tabel);
+    EXPECT_EQ(tabel->getRowCount(), rijen + 1);
+    EXPECT_EQ(tabel->fontsize, 6);
+    EXPECT_EQ(dynamic_cast<const MaxFilledInScenarioReportTableT *>(tabel.get()) != nullptr, true);
+    // Each place of 1 to 12 that the grid shows by default, in its place.
+    const ResultaatScenarioBaseEngineColumnHandlerT &catalogus = engine.getKolommen();
+    int genomen = 0;
+    int somKolom = -1;
+    int somNummer = -1;
+    for (int nummer = 0; nummer < catalogus.getCount(); ++nummer) {
+        const ResultaatScenarioBaseEngineColumnItemT &item = catalogus.getHeaderItems(nummer);
+        const int plaats = item.getStandaardPositie();
+        if (!item.heeftKolom() || !item.isStandaardZichtbaar() || plaats < 1 || plaats > 12)
+            continue;
+        ++genomen;
+        QString kop = item.getCaption();
+        if (item.isAltijdNetto())
+            kop += QStringLiteral(" (Netto)");
+        EXPECT_EQ(tabel->getCellTexts(plaats - 1, 0), kop) << nummer;
+        EXPECT_EQ(tabel->getCellTexts(plaats - 1, rijen), engine.getRowItems(rijen - 1).getCelWaarde(nummer).trimmed());
+        if (nummer != 3 && somKolom < 0) {
+            somKolom = plaats - 1;
+            somNummer = nummer;
+        }
+    }
+    ASSERT_GT(genomen, 0);
+    EXPECT_EQ(tabel->getColumnCount(), genomen);
+
+    // A summing column: its yearly amounts times 12 in the row after the
+    // last but one, from the engine's numbers.
+    ASSERT_GE(somNummer, 0);
+    const auto metSom = BuildScenarioGridTable(engine, false, [somNummer](int n) { return n == somNummer; });
+    ASSERT_EQ(metSom->getRowCount(), rijen + 3);
+    double som = 0.0;
+    for (int rij = 0; rij < rijen; ++rij)
+        som += ResultaatScenarioBaseEngineColumnHandlerT::getWaarde(somNummer, engine.getRowItems(rij));
+    EXPECT_EQ(metSom->getCellTexts(somKolom, rijen + 2), FormatBedragKaal(som * 12, true));
+    EXPECT_TRUE(metSom->getCellTexts(somKolom, rijen + 1).isEmpty());
+}
+
+TEST_F(ScenarioTabellenTest, TheChargesOverviewPutsItsRowsAtTheGridTableWhenTheSummaryIsAsked)
+{
+    GeneratorOpnameT opname({"TabelScenarioBNClient"});
+    const auto g = opname.generator(QStringLiteral("Adviesrapport.dotx"), *dossier, &advies());
+    InsertScenarioTables(*g, ScenarioTabelVerzoekT{});
+    EXPECT_TRUE(opname.callsBeginningWith(QStringLiteral("InsertTable(")).isEmpty());
+    ScenarioTabelVerzoekT verzoek;
+    verzoek.samenvatting = true;
+    InsertScenarioTables(*g, verzoek);
+    const QStringList tabellen = opname.callsBeginningWith(QStringLiteral("InsertTable(TabelScenarioBNClient,"));
+    ASSERT_EQ(tabellen.size(), 1);
+    EXPECT_TRUE(tabellen[0].contains(QStringLiteral(",1,0,"))) << tabellen[0].toStdString();
+}
+
+TEST_F(ScenarioTabellenTest, DeathWithoutPartnerWritesTheLastYearsAtItsFirstColumn)
+{
+    const ScenariosGeneratorT scenario(*dossier, &advies(), ScenarioSoort::Overlijden, 0);
+    ResultaatScenarioBaseEngineT &engine = scenario.getEngine();
+    const int rijen = engine.getRowCount();
+    ASSERT_GE(rijen, 3);
+    const int jaar = engine.getRowItems(rijen - 2).getCelWaarde(0).trimmed().toInt();
+    const QString tekst = ScenarioAlleenTekst(engine, jaar);
+    const QStringList delen = tekst.split(QLatin1Char('\r'));
+    ASSERT_EQ(delen.size(), 13) << tekst.toStdString();
+    EXPECT_EQ(delen[4], QString::number(jaar));
+    EXPECT_EQ(delen[5], FormatBedrag(ResultaatScenarioBaseEngineColumnHandlerT::getWaarde(31, engine.getRowItems(rijen - 2))));
+    EXPECT_TRUE(delen[12].isEmpty());
+    EXPECT_TRUE(ScenarioAlleenTekst(engine, jaar + 1).isEmpty());
+
+    GeneratorOpnameT opname({"TabelScenarioOverlijdenAlleenKolom1"});
+    const auto g = opname.generator(QStringLiteral("Adviesrapport.dotx"), *dossier, &advies());
+    ScenarioTabelVerzoekT verzoek;
+    verzoek.soort = 0;
+    verzoek.alleen = true;
+    InsertScenarioTables(*g, verzoek);
+    EXPECT_EQ(opname.callsBeginningWith(QStringLiteral("SetBookmarkText(TabelScenarioOverlijdenAlleenKolom1=")).size(), 1);
+}
+
+TEST_F(ScenarioTabellenTest, TheScenarioChartIsSavedAsAPictureOnlyInThePictureFolder)
+{
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    GeneratorOpnameT opname({});
+    const auto g = opname.generator(QStringLiteral("Adviesrapport.dotx"), *dossier, &advies());
+    ScenarioTabelVerzoekT verzoek;
+    verzoek.soort = 1;
+    verzoek.aoNummer = 2;
+    verzoek.titel = QStringLiteral("Jan en Marie");
+    // Without a picture folder and bookmarks nothing is made.
+    InsertScenarioTables(*g, verzoek);
+    EXPECT_TRUE(QDir(map.path()).entryList(QDir::Files).isEmpty());
+
+    g->PlaatjesMap = map.path() + QLatin1Char('/');
+    InsertScenarioTables(*g, verzoek);
+    EXPECT_EQ(QDir(map.path()).entryList(QDir::Files), QStringList{"zao2_client.png"});
+    const QImage plaatje(map.filePath(QStringLiteral("zao2_client.png")));
+    EXPECT_EQ(plaatje.size(), QSize(1125, 570));
+    EXPECT_TRUE(opname.callsBeginningWith(QStringLiteral("Insert")).isEmpty());
+}
+
+TEST_F(ScenarioTabellenTest, ARefinancingsChargesOverviewAlsoGivesTheBreakEvenPicture)
+{
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    advies().SoortScenario.setValue(4);
+    GeneratorOpnameT opname({});
+    const auto g = opname.generator(QStringLiteral("Adviesrapport.dotx"), *dossier, &advies());
+    g->PlaatjesMap = map.path() + QLatin1Char('/');
+    InsertScenarioTables(*g, ScenarioTabelVerzoekT{});
+    QStringList bestanden = QDir(map.path()).entryList(QDir::Files);
+    bestanden.sort();
+    EXPECT_EQ(bestanden, (QStringList{"GrafiekBEP2.png", "bn_client.png"}));
+    EXPECT_EQ(QImage(map.filePath(QStringLiteral("GrafiekBEP2.png"))).size(), QSize(1125, 570));
+}
+
+} // namespace
