@@ -5,6 +5,7 @@
 // lookups; and the blocks in the pass.
 
 #include "tests/reports/generator/GeneratorTestSupport.h"
+#include "tests/products/ProductDbTestSupport.h"
 
 #include "core/base/Dates.h"
 #include "model/ModelFinanciering.h"
@@ -13,6 +14,7 @@
 #include "model/ModelHypConstructie.h"
 #include "model/ModelOnderpand.h"
 #include "model/ModelTaxatie.h"
+#include "products/productdb/ProductDb.h"
 #include "reports/generator/advice/GeldverstrekkerBron.h"
 #include "reports/generator/advice/GeldverstrekkerVariabelen.h"
 #include "reports/generator/advice/LeningdeelVariabelen.h"
@@ -758,6 +760,70 @@ TEST(GeldverstrekkerBlokken, TheProgramInstallsThem)
                                    AdviesBlokT::Leningdelen, AdviesBlokT::Polissen, AdviesBlokT::HDNRegels,
                                    AdviesBlokT::Taxatie, AdviesBlokT::GoverEdc})
         EXPECT_TRUE(static_cast<bool>(d.Blok(blok))) << int(blok);
+}
+
+} // namespace
+
+// ---- The program's lookups on the demonstration product database
+
+namespace {
+
+using namespace generator_test;
+
+class GeldverstrekkerProductDb : public GeneratorTest
+{
+protected:
+    void SetUp() override
+    {
+        GeneratorTest::SetUp();
+        fVorigePad = ProductDb::instance().path();
+        ProductDb::instance().setPath(sharedTestProductDb().path());
+    }
+    void TearDown() override { ProductDb::instance().setPath(fVorigePad); }
+
+private:
+    QString fVorigePad;
+};
+
+TEST_F(GeldverstrekkerProductDb, TheProgramLooksUpProductsLendersAndPeriods)
+{
+    const GeldverstrekkerBronT bron = ProgrammaGeldverstrekkerBron();
+    const ArrangementBlackboxP kl = bron.Arrangement(QStringLiteral("KL"));
+    ASSERT_NE(kl, nullptr);
+    EXPECT_EQ(kl->MaatschappijGUID, 86);
+    EXPECT_EQ(bron.Arrangement(QStringLiteral("ONBEKEND")), nullptr);
+
+    const std::optional<LeningProductT> product = bron.LeningProduct(QStringLiteral("KLANN"));
+    ASSERT_TRUE(product.has_value());
+    EXPECT_EQ(product->Naam, "Kustlicht Annuiteitenhypotheek");
+    EXPECT_EQ(product->Hypotheekvorm, 2);
+    EXPECT_EQ(product->Maatschappij, 86);
+    EXPECT_FALSE(bron.LeningProduct(QStringLiteral("ONBEKEND")).has_value());
+
+    EXPECT_EQ(bron.MaatschappijNaam(86).value_or(QString()), "Argenta");
+    EXPECT_FALSE(bron.MaatschappijNaam(98765).has_value());
+
+    const std::optional<RentevastPeriodeT> rvp = bron.RentevastPeriode(QStringLiteral("KLANN"),
+                                                                       QStringLiteral("10 jaar vast"));
+    ASSERT_TRUE(rvp.has_value());
+    EXPECT_EQ(rvp->Vorm, 1);
+    EXPECT_FALSE(bron.RentevastPeriode(QStringLiteral("KLANN"), QStringLiteral("99 jaar vast")).has_value());
+    EXPECT_EQ(bron.Waarde(987654, 7), 7);
+    EXPECT_FALSE(bron.IsINGMaatschappij(86));
+}
+
+TEST_F(GeldverstrekkerProductDb, TheFirstLoanPartNamesItsLenderFromTheDatabase)
+{
+    LeningdeelArrayFieldT &delen = advies().HypotheekConstructie.getHypConstructie().LeningDelen;
+    delen.getItems(0).Arrangement.setValue(QStringLiteral("KLANN"));
+    GeneratorOpnameT opname({QStringLiteral("DocVarHypotheek")});
+    const auto g = opname.generator(QStringLiteral("Adviesrapport.dotx"), *dossier, &advies());
+    const GeldverstrekkerBronT bron = ProgrammaGeldverstrekkerBron();
+    FillGeldverstrekkerNaam(*g, bron);
+    EXPECT_EQ(g->DocVar().NaamGeldverstrekker, "Argenta");
+    EXPECT_EQ(g->DocVar().GeldverstrekkerNummer, 86);
+    FillLeningdeelVariables(*g, bron, 1, delen.getItems(0));
+    EXPECT_EQ(g->DocVar().PrepareLeningdeel(1)->Naam, "Kustlicht Annuiteitenhypotheek");
 }
 
 } // namespace
