@@ -139,6 +139,9 @@ void txvSchrijfVijfpunt20(TaxatieVariabelenT &s, const TaxatieDataT &t)
     s.vijfp20KubiekeMeter = t.vijfpunt20KubiekeMeter.getValue();
     s.vijfp20Herbouwwaarde = t.vijfpunt20Herbouwwaarde.getValue();
     s.vijfp20TaxOptie = t.vijfpunt20TaxOptie.getDisplayName();
+    // The request's own explanation; a refinancing has no flag of its own
+    // (its option is also the one a request starts with), so none is set.
+    s.vijfp20AlgToelichting = t.vijfpunt20AlgToelichting.getValue();
 }
 
 void txvSchrijfHometaxaties(TaxatieVariabelenT &s, const TaxatieDataT &t)

@@ -712,7 +712,10 @@ TEST_F(TaxatieTest, TheRequestsOfTheAppraisersAreCopied)
     t.vijfpunt20BenodigdeExec.setValue(250000.0);
     t.HTvvNV.setValue(420000.0);
     t.HTMobielEigenaar.setValue(QStringLiteral("0612345678"));
+    t.vijfpunt20AlgToelichting.setValue(QStringLiteral("Sleutel bij de buren"));
     FillTaxatieVariables(*g);
+    EXPECT_EQ(taxatie().vijfp20AlgToelichting, "Sleutel bij de buren");
+    EXPECT_FALSE(taxatie().vijfp20Oversluiten);
     EXPECT_EQ(taxatie().MakelaarNaam, "Makelaar");
     EXPECT_FALSE(taxatie().vijfp20Bouwkundig);
     EXPECT_TRUE(taxatie().vijfp20Combinatie);
