@@ -13,6 +13,7 @@
 #include "reports/generator/advice/BestaandeVoorzieningen.h"
 #include "reports/generator/advice/EDRFinanciering.h"
 #include "reports/generator/advice/FinancieringVariabelen.h"
+#include "reports/generator/advice/GeldverstrekkerVariabelen.h"
 #include "reports/framework/Report.h"
 #include "reports/generator/BaseReportGenerator.h"
 #include "reports/generator/advice/GeneratorHulp.h"
@@ -104,5 +105,6 @@ ReportGeneratorDienstenT ProgrammaGeneratorDiensten(HypotheekWizardControllerT *
         if (g.Item())
             FillEDRFinancieringTekst(*g.Item(), g.DocVar());
     };
+    InstalleerGeldverstrekkerBlokken(d, ProgrammaGeldverstrekkerBron());
     return d;
 }
