@@ -436,7 +436,6 @@ void InstalleerGeldverstrekkerBlokken(ReportGeneratorDienstenT &aDiensten, Geldv
               [bron](ReportGeneratorT &g) { FillGeldverstrekkerNaam(g, *bron); });
     gldVoegToe(aDiensten, AdviesBlokT::Leningdelen,
               [bron](ReportGeneratorT &g) { FillLeningdelenEnOfferte(g, *bron); });
-    gldVoegToe(aDiensten, AdviesBlokT::Polissen, FillStarterslening);
     gldVoegToe(aDiensten, AdviesBlokT::HDNRegels, FillHDNTekstregels);
     gldVoegToe(aDiensten, AdviesBlokT::Taxatie, [](ReportGeneratorT &g) {
         if (g.Item() && TaxatieAanvraagVoorDocument(g.Item()->Taxatieaanvraag.getTaxatie()))

@@ -17,7 +17,10 @@
 #include "products/productdb/ProductDb.h"
 #include "reports/generator/advice/GeldverstrekkerBron.h"
 #include "reports/generator/advice/GeldverstrekkerVariabelen.h"
+#include "reports/generator/advice/GerapporteerdePolissen.h"
 #include "reports/generator/advice/LeningdeelVariabelen.h"
+#include "reports/generator/advice/PolisStappen.h"
+#include "reports/generator/advice/ReportGenerator.h"
 #include "reports/generator/advice/TaxatieVariabelen.h"
 
 #include <map>
@@ -741,6 +744,12 @@ TEST(TaxatiePercentage, TruncatedAndEmptyWithoutAForcedSaleValue)
 TEST_F(GeldverstrekkerTest, ThePassRunsTheLenderBlocksInTheirPlaces)
 {
     InstalleerGeldverstrekkerBlokken(opname->diensten, bron);
+    // The starter loan is one of the policies block's steps.
+    PolisStappenT stappen;
+    stappen.Starterslening = FillStarterslening;
+    opname->diensten.Blok(AdviesBlokT::Polissen) = [stappen](ReportGeneratorT &aGenerator) {
+        FillGerapporteerdePolissen(aGenerator, stappen);
+    };
     product(QStringLiteral("REF"), 2, 91);
     producten.maatschappijen[91] = QStringLiteral("Eigen naam");
     advies().ArrangementId.setValue(QStringLiteral("GOVER"));
