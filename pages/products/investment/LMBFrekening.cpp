@@ -12,6 +12,7 @@
 #include "ui/wizard/Navigator.h"
 
 #include <QChar>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include <algorithm>

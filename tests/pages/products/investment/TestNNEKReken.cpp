@@ -12,6 +12,7 @@
 #include "products/contract/BeleggingBlackbox.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 
+#include <QLabel>
 #include <QTableWidget>
 
 #include "tests/pages/housing/MeldingenHost.h"
