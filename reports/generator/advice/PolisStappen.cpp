@@ -3,6 +3,7 @@
 #include "reports/generator/advice/BankgarantieZonnepanelen.h"
 #include "reports/generator/advice/GeldverstrekkerVariabelen.h"
 #include "reports/generator/advice/GemVerzekeringVariabelen.h"
+#include "reports/generator/advice/OnderlingeVariabelen.h"
 
 PolisStappenT ProgrammaPolisStappen()
 {
@@ -11,6 +12,7 @@ PolisStappenT ProgrammaPolisStappen()
     s.Bankgarantie = FillBankgarantieVariables;
     s.Starterslening = FillStarterslening;
     s.Zonnepanelen = FillZonnepaneelVariables;
+    s.Onderlinge = FillOnderlingeVariables;
     // Read at each document, so the lookup start-up installs is the one used.
     s.Provisie = [](const QString &aProductCode) { return GetPolisProvisieZoeker()(aProductCode); };
     return s;
