@@ -3,6 +3,7 @@
 #include "reports/generator/advice/BankgarantieZonnepanelen.h"
 #include "reports/generator/advice/GeldverstrekkerVariabelen.h"
 #include "reports/generator/advice/GemVerzekeringVariabelen.h"
+#include "reports/generator/advice/OnderlingeVariabelen.h"
 #include "reports/generator/advice/RisicoVerzekeringVariabelen.h"
 
 PolisStappenT ProgrammaPolisStappen()
@@ -15,6 +16,7 @@ PolisStappenT ProgrammaPolisStappen()
     s.RisicoVerzekering = [](ReportGeneratorT &g, RisicoVerzekeringDataT &p, LeningdeelDataT *l) {
         FillRisicoVerzekeringVariables(g, p, l, GetPolisProvisieZoeker());
     };
+    s.Onderlinge = FillOnderlingeVariables;
     // Read at each document, so the lookup start-up installs is the one used.
     s.Provisie = [](const QString &aProductCode) { return GetPolisProvisieZoeker()(aProductCode); };
     return s;
