@@ -1,5 +1,7 @@
 #include "reports/generator/advice/PolisStappen.h"
 
+#include "reports/generator/advice/AegonAVRVariabelen.h"
+#include "reports/generator/advice/AegonVariabelen.h"
 #include "reports/generator/advice/BankgarantieZonnepanelen.h"
 #include "reports/generator/advice/GeldverstrekkerVariabelen.h"
 #include "reports/generator/advice/GemVerzekeringVariabelen.h"
@@ -10,6 +12,8 @@ PolisStappenT ProgrammaPolisStappen()
 {
     PolisStappenT s;
     s.GemVerzekering = FillGemVerzekeringVariables;
+    s.Aegon = FillAegonVariables;
+    s.AegonAVR = FillAegonAVRVariables;
     s.Bankgarantie = FillBankgarantieVariables;
     s.Starterslening = FillStarterslening;
     s.Zonnepanelen = FillZonnepaneelVariables;

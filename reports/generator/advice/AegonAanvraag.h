@@ -1,0 +1,43 @@
+#pragma once
+
+// The fixed-layout blocks of the AEGON application forms: the commission
+// codes, a policy's block of paragraph 7 and the cover block of a life
+// policy, with tabs between labels and values and carriage returns between
+// lines.
+
+#include <QString>
+
+// The digits of the office's basic and running commission, in order
+// ("1.5" and "0.25" give "15025").
+QString AegonProvisieCode(const QString &aBasis, const QString &aDoorlopend);
+
+// The policy's commission code: the digits 1 to 9 of both, after a "0"
+// ("1.5" and "0.25" give "01525"); empty without such a digit.
+QString AegonVerzProvisiecode(const QString &aBasis, const QString &aDoorlopend);
+
+// The policy number by sub-product: 1 box 1 ("lev1pa" 3), 2 box 3 ("ovr3pa"
+// 4), 0 otherwise.
+int AegonPolisNummer(const QString &aSubproduct);
+
+// A policy of a loan part, as paragraph 7 describes it.
+struct AegonAanvraagPolisT
+{
+    QString subproduct;
+    int verzekeringnemers = 0;
+    int verzekerden = 0;
+    double kapitaalBijLeven = 0;
+    double bedragClient = 0;
+    double bedragPartner = 0;
+    int vermRechtVerdeling = 100; // the applicant's share of the target capital
+};
+QString AegonAanvraagPolisBlok(const AegonAanvraagPolisT &aPolis);
+
+// The cover block of a life-policy application; empty when the module has
+// no cover description. Two different amounts split into the first-death
+// amount (the smaller) and the survivor's extra (the difference).
+QString AegonLLWDekking(bool aHeeftDekking, bool aBelegdeWaarde, double aBedragClient, double aBedragPartner);
+
+// The occupational-class lines of the premium waiver: the number of classes
+// and the class by the client's occupational class (7 "3 klassen, A", 8 "7
+// klassen, A", 9 "3 klassen, B", 10 "7 klassen, B").
+QString AegonBeroepsklasseRegels(int aBeroepsklasse);
