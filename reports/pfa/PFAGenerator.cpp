@@ -10,6 +10,7 @@
 #include "reports/docx/Sjablonen.h"
 #include "reports/framework/OpenXMLDocumentController.h"
 #include "reports/generator/UitvoerCache.h"
+#include "reports/generator/advice/KlantProfielTeksten.h"
 #include "reports/generator/advice/ProductClausules.h"
 #include "reports/pfa/PFAUitgangspunten.h"
 
@@ -57,6 +58,7 @@ bool PFAGeneratorT::VulZonderHoofdstukInhoud(PFAGeneratorT &aGenerator, bool)
     // The product clauses go into the shared set of the run's output
     // cache, whatever markers the chapter templates hold.
     FillProductVariables(aGenerator);
+    FillKlantProfielVariables(aGenerator);
     FillPFAScenarioUitgangspunten(aGenerator);
     aGenerator.UpdateFields();
     return true;

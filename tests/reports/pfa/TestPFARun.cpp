@@ -218,6 +218,9 @@ TEST_F(PFARun, TheFinalFillWithoutChapterContentsHoldsTheProductClauses)
         EXPECT_TRUE(g.DocVar().WoonAOV1);
         EXPECT_FALSE(g.DocVar().WoonAOV2);
         EXPECT_FALSE(g.DocVar().KapVerzekering1);
+        // The client profile's set for the chapters that print it.
+        const DocVarKlantProfielT *profiel = g.DocVar().PrepareKlantProfiel();
+        EXPECT_TRUE(profiel && profiel->Filled);
         return verder;
     };
     const PFAUitkomstT uitkomst = maak();
