@@ -190,6 +190,13 @@ void ButtonControlAdapterT::buttonClicked()
     fButton->setFocus(Qt::MouseFocusReason);
     if (fButton->hasFocus())
         Click();
+    // In a window that is not the active one (a progress window over it
+    // took the activation and left none behind) no control has the focus:
+    // the last one's exit ran when the window lost it, so nothing can keep
+    // the focus and the click counts. The button is the window's focus
+    // control for when it is active again.
+    else if (!fButton->isActiveWindow())
+        Click();
 }
 
 MenuItemControlAdapterT::MenuItemControlAdapterT(QAction *anItem)
