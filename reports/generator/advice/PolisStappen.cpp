@@ -3,11 +3,13 @@
 #include "reports/generator/advice/BankgarantieZonnepanelen.h"
 #include "reports/generator/advice/GeldverstrekkerVariabelen.h"
 #include "reports/generator/advice/GemVerzekeringVariabelen.h"
+#include "reports/generator/advice/GoudseFlexxVariabelen.h"
 
 PolisStappenT ProgrammaPolisStappen()
 {
     PolisStappenT s;
     s.GemVerzekering = FillGemVerzekeringVariables;
+    s.Flexx = FillFlexxVariables;
     s.Bankgarantie = FillBankgarantieVariables;
     s.Starterslening = FillStarterslening;
     s.Zonnepanelen = FillZonnepaneelVariables;
