@@ -589,6 +589,7 @@ void DefaultStartupServicesT::startProductBuild()
     // of a product through a lookup over the same office record.
     installeerPolisProvisieZoeker();
     installeerVrijeVerzekeraarBron();
+    installeerFlexxKostenBron();
     // The pages' product pictures and links come from the same database.
     SetProductInfoBron(ProductInfoBronT{[](const QString &aKey) { return GetProductInfoBitmap(aKey); },
                                         [](const QString &aKey) { return GetProductInfoURL(aKey); }});

@@ -9,3 +9,7 @@ void installeerPolisProvisieZoeker();
 // Installs the insurer names of the free-input insurances (the list the
 // mixed-policy pages keep) for the mixed-policy set of the documents.
 void installeerVrijeVerzekeraarBron();
+
+// Installs the cost figures of the calculated Goudse Flexx module for the
+// Flexx set of the documents.
+void installeerFlexxKostenBron();

@@ -291,6 +291,40 @@ QString GemVerzRisicotekst(int aUitkeringSoort, const QString &aMethode, double 
     }
 }
 
+void GemVerzSchrijfFondsen(GemVerzekeringVariabelenT &aSet, const BlackBoxFondsControllerT &aFondsen,
+                           const FondsArrayFieldT &aKeuze)
+{
+    // Funds: every choice with a share counts; those the module knows (GUID
+    // exact) are written, the first ten by number.
+    int k = 0;
+    bool allen5Jaar = true;
+    bool allen20Jaar = true;
+    for (int i = 0; i < aKeuze.getCount(); ++i) {
+        const FondsDataT &keuze = aKeuze.getItems(i);
+        if (keuze.Verdeling.getValue() > 0)
+            ++k;
+        const BlackBoxFondsT *fonds = nullptr;
+        for (const BlackBoxFondsT &f : aFondsen.fondsen())
+            if (f.GUID == keuze.FondsId.getValue())
+                fonds = &f;
+        if (fonds == nullptr)
+            continue;
+        allen5Jaar = allen5Jaar && fonds->Bestaat5jaar;
+        allen20Jaar = allen20Jaar && fonds->Bestaat20jaar;
+        if (k >= 1 && k <= 10) {
+            const GvFondsVeldenT &v = kGvFondsen[k - 1];
+            aSet.*v.naam = fonds->Naam;
+            aSet.*v.perc = keuze.Verdeling.getValue();
+            aSet.*v.beheerskosten = fonds->GetBeheerskosten();
+            aSet.*v.aankoopkosten = fonds->AankoopKostenPerc;
+        }
+    }
+    aSet.AantalFondsen = k;
+    aSet.AantalFondsenStr = k > 9 ? QStringLiteral("A") : QString::number(k);
+    aSet.FondsKorter5Jaar = !allen5Jaar;
+    aSet.FondsBestaat20Jaar = allen20Jaar;
+}
+
 void FillGemVerzekeringVariables(ReportGeneratorT &aGenerator, int /*aPositie*/,
                                  const GemengdeVerzekeringDataT &aPolis)
 {
@@ -446,36 +480,7 @@ void FillGemVerzekeringVariables(ReportGeneratorT &aGenerator, int /*aPositie*/,
     }
     s.b_Uitvoergarantiekapitaal = uit.uitvoerGarantieKapitaal;
 
-    // Funds: every choice with a share counts; those the module knows (GUID
-    // exact) are written, the first ten by number.
-    int k = 0;
-    bool allen5Jaar = true;
-    bool allen20Jaar = true;
-    BlackBoxFondsControllerT &fondsen = module->GetFondsController();
-    for (int i = 0; i < aPolis.Fondskeuze.getCount(); ++i) {
-        const FondsDataT &keuze = aPolis.Fondskeuze.getItems(i);
-        if (keuze.Verdeling.getValue() > 0)
-            ++k;
-        const BlackBoxFondsT *fonds = nullptr;
-        for (const BlackBoxFondsT &f : fondsen.fondsen())
-            if (f.GUID == keuze.FondsId.getValue())
-                fonds = &f;
-        if (fonds == nullptr)
-            continue;
-        allen5Jaar = allen5Jaar && fonds->Bestaat5jaar;
-        allen20Jaar = allen20Jaar && fonds->Bestaat20jaar;
-        if (k >= 1 && k <= 10) {
-            const GvFondsVeldenT &v = kGvFondsen[k - 1];
-            s.*v.naam = fonds->Naam;
-            s.*v.perc = keuze.Verdeling.getValue();
-            s.*v.beheerskosten = fonds->GetBeheerskosten();
-            s.*v.aankoopkosten = fonds->AankoopKostenPerc;
-        }
-    }
-    s.AantalFondsen = k;
-    s.AantalFondsenStr = k > 9 ? QStringLiteral("A") : QString::number(k);
-    s.FondsKorter5Jaar = !allen5Jaar;
-    s.FondsBestaat20Jaar = allen20Jaar;
+    GemVerzSchrijfFondsen(s, module->GetFondsController(), aPolis.Fondskeuze);
 
     s.HistRendementEindDatum = uit.uitvoerProductRendementGemiddeld;
     s.PessRendementEindDatum = uit.uitvoerProductRendementPessimistisch;

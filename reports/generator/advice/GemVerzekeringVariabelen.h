@@ -13,6 +13,9 @@
 
 #include <functional>
 
+class BlackBoxFondsControllerT;
+class FondsArrayFieldT;
+class GemVerzekeringVariabelenT;
 class GemengdeVerzekeringDataT;
 class ReportGeneratorT;
 
@@ -59,3 +62,10 @@ QString GemVerzMedischTekst(int aNiveau, double aRisicoBedrag);
 // share written (110, 90 or P).
 QString GemVerzRisicotekst(int aUitkeringSoort, const QString &aMethode, double aBedrag,
                            double aDaaltNaar, double aPercentage, double *aPercentageUit);
+
+// The fund variables of a mixed-policy set (also the Goudse Flexx set):
+// every choice with a share counts, those the module knows (GUID exact) are
+// written, the first ten by number, "A" for more than nine, and whether a
+// known fund is younger than five or twenty years.
+void GemVerzSchrijfFondsen(GemVerzekeringVariabelenT &aSet, const BlackBoxFondsControllerT &aFondsen,
+                           const FondsArrayFieldT &aKeuze);

@@ -5,6 +5,7 @@
 #include "reports/generator/advice/BankgarantieZonnepanelen.h"
 #include "reports/generator/advice/GeldverstrekkerVariabelen.h"
 #include "reports/generator/advice/GemVerzekeringVariabelen.h"
+#include "reports/generator/advice/GoudseFlexxVariabelen.h"
 #include "reports/generator/advice/OnderlingeVariabelen.h"
 #include "reports/generator/advice/RisicoVerzekeringVariabelen.h"
 
@@ -14,6 +15,7 @@ PolisStappenT ProgrammaPolisStappen()
     s.GemVerzekering = FillGemVerzekeringVariables;
     s.Aegon = FillAegonVariables;
     s.AegonAVR = FillAegonAVRVariables;
+    s.Flexx = FillFlexxVariables;
     s.Bankgarantie = FillBankgarantieVariables;
     s.Starterslening = FillStarterslening;
     s.Zonnepanelen = FillZonnepaneelVariables;
