@@ -1,4 +1,5 @@
 #include "reports/generator/advice/GemVerzekeringVariabelen.h"
+#include "reports/generator/advice/GeneratorHulp.h"
 
 #include "analysis/factory/PolisVuller.h"
 #include "calculation/engine/FormatBedrag.h"
@@ -541,18 +542,7 @@ void FillGemVerzekeringVariables(ReportGeneratorT &aGenerator, int /*aPositie*/,
     s.PremieSplitsing = splitsing == 1 || splitsing == 2;
     s.PremieSplitsingSoort = aPolis.PremieSplitsing.getDisplayName();
 
-    if (item != nullptr) {
-        s.NaamVerzekeraarGeweigerd = item->NaamVerzekeraarGeweigerd.getValue();
-        s.VerzekeringGeweigerd = item->VerzekeringGeweigerd.getValue();
-        s.d_WanneerGeweigerd = item->WanneerGeweigerd.getValue();
-        s.RedenGeweigerd = item->RedenGeweigerd.getValue();
-        s.NaamVerzekeraarUitsluiting = item->NaamVerzekeraarUitsluiting.getValue();
-        s.VerzekeringMetUitsluiting = item->VerzekeringMetUitsluiting.getValue();
-        s.d_WanneerUitsluiting = item->WanneerUitsluiting.getValue();
-        s.RedenUitsluiting = item->RedenUitsluiting.getValue();
-    }
-    s.IsGeweigerd = s.VerzekeringGeweigerd == QLatin1String("Ja");
-    s.HeeftUitsluiting = s.VerzekeringMetUitsluiting == QLatin1String("Ja");
+    SchrijfWeigeringEnUitsluiting(s, item);
 
     // Extra withdrawals, the first three by number.
     s.HeeftExtraOnttrekkingen = false;

@@ -53,3 +53,21 @@ void SchrijfPFAVariabelen(const RapportageAdviesDataT &aKeuzes, DocVarT &aDocVar
 // False when the set has no member of that name and kind.
 using DocVarWaardeT = std::variant<QString, bool, int, double>;
 bool ZetDocVariabele(DocVarBasisT &aSet, const QString &aNaam, const DocVarWaardeT &aWaarde);
+
+// The insurer's refusal and exclusion of the advice (none without an item)
+// into a policy set that has both: the mixed-policy and the term-life set.
+template <class SetT, class ItemT> void SchrijfWeigeringEnUitsluiting(SetT &s, const ItemT *anItem)
+{
+    if (anItem != nullptr) {
+        s.NaamVerzekeraarGeweigerd = anItem->NaamVerzekeraarGeweigerd.getValue();
+        s.VerzekeringGeweigerd = anItem->VerzekeringGeweigerd.getValue();
+        s.d_WanneerGeweigerd = anItem->WanneerGeweigerd.getValue();
+        s.RedenGeweigerd = anItem->RedenGeweigerd.getValue();
+        s.NaamVerzekeraarUitsluiting = anItem->NaamVerzekeraarUitsluiting.getValue();
+        s.VerzekeringMetUitsluiting = anItem->VerzekeringMetUitsluiting.getValue();
+        s.d_WanneerUitsluiting = anItem->WanneerUitsluiting.getValue();
+        s.RedenUitsluiting = anItem->RedenUitsluiting.getValue();
+    }
+    s.IsGeweigerd = s.VerzekeringGeweigerd == QLatin1String("Ja");
+    s.HeeftUitsluiting = s.VerzekeringMetUitsluiting == QLatin1String("Ja");
+}

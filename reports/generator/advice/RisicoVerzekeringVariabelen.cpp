@@ -8,6 +8,7 @@
 #include "core/enum/Enumerations.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeSituatie.h"
+#include "reports/generator/advice/GeneratorHulp.h"
 #include "model/ModelHypConstructie.h"
 #include "model/ModelInkomen.h"
 #include "model/ModelRisicoVerzekering.h"
@@ -276,18 +277,7 @@ void FillRisicoVerzekeringVariables(ReportGeneratorT &aGenerator, RisicoVerzeker
 
     rvBestaandePolissen(s, situatie);
 
-    if (item != nullptr) {
-        s.NaamVerzekeraarGeweigerd = item->NaamVerzekeraarGeweigerd.getValue();
-        s.VerzekeringGeweigerd = item->VerzekeringGeweigerd.getValue();
-        s.d_WanneerGeweigerd = item->WanneerGeweigerd.getValue();
-        s.RedenGeweigerd = item->RedenGeweigerd.getValue();
-        s.NaamVerzekeraarUitsluiting = item->NaamVerzekeraarUitsluiting.getValue();
-        s.VerzekeringMetUitsluiting = item->VerzekeringMetUitsluiting.getValue();
-        s.d_WanneerUitsluiting = item->WanneerUitsluiting.getValue();
-        s.RedenUitsluiting = item->RedenUitsluiting.getValue();
-    }
-    s.IsGeweigerd = s.VerzekeringGeweigerd == QLatin1String("Ja");
-    s.HeeftUitsluiting = s.VerzekeringMetUitsluiting == QLatin1String("Ja");
+    SchrijfWeigeringEnUitsluiting(s, item);
     s.ZLtariefcode = uit.uitvoerTariefcode;
 
     // Verzekerden: 0 client, 1 partner, 2 both.
