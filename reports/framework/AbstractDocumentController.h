@@ -82,6 +82,11 @@ public:
     virtual void LockFields() = 0;
     // Writes what was asked so far; the base does nothing.
     virtual void SaveDescription();
+    // Whether the back end describes the document for the document engine
+    // (OpenXML) rather than changing it in place as Word does. A few
+    // generators fill a template of the one kind differently from the
+    // other (the Word templates have a bookmark per table column).
+    virtual bool DescribesDocument() const { return false; }
 
 protected:
     AbstractDocumentControllerT() = default;

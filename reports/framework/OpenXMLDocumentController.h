@@ -77,6 +77,7 @@ public:
     bool Contains(const QString &aName) const override;
     void LockFields() override {}
     void SaveDescription() override;
+    bool DescribesDocument() const override { return true; }
 
 private:
     void gatherBookmarks(const QStringList &aTemplateBookmarks);

@@ -39,6 +39,9 @@ public:
     QString DocumentName;
 
     bool HasDocument() const { return fController != nullptr; }
+    // Whether the document goes through the OpenXML description (false
+    // without document).
+    bool IsOpenXML() const { return fController && fController->DescribesDocument(); }
     AbstractDocumentControllerT *Controller() const { return fController.get(); }
 
     // A null (or invalid) value is written as one space.

@@ -7,6 +7,9 @@
 #include "reports/framework/ReportTable.h"
 #include "reports/generator/advice/ReportGenerator.h"
 
+#include <QRegularExpression>
+#include <QStringList>
+
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -43,49 +46,95 @@ std::vector<SgtKolomT> sgtKolommen(const ResultaatScenarioBaseEngineColumnHandle
     return kolommen;
 }
 
+// One taken column with what either form of the table shows of it.
+struct SgtInhoudT
+{
+    int plaats;
+    QString kop;
+    QStringList regels;
+    bool somt;
+    double som; // the sum of the yearly amounts
+};
+
+std::vector<SgtInhoudT> sgtInhoud(ResultaatScenarioBaseEngineT &anEngine, bool aBruto,
+                                  const ScenarioSommeerKolomT &aSommeer)
+{
+    const ResultaatScenarioBaseEngineColumnHandlerT &catalogus = anEngine.getKolommen();
+    const int rijen = anEngine.getRowCount();
+    std::vector<SgtInhoudT> inhoud;
+    for (const SgtKolomT &k : sgtKolommen(catalogus)) {
+        const ResultaatScenarioBaseEngineColumnItemT &item = catalogus.getHeaderItems(k.nummer);
+        SgtInhoudT kolom{k.plaats, item.getCaption(), {}, aSommeer && aSommeer(k.nummer), 0.0};
+        if (aBruto && item.isAltijdBruto())
+            kolom.kop += QStringLiteral(" (Bruto)");
+        else if (!aBruto && item.isAltijdNetto())
+            kolom.kop += QStringLiteral(" (Netto)");
+        for (int rij = 0; rij < rijen; ++rij) {
+            const ResultaatScenarioBaseEngineRowItemT &regel = anEngine.getRowItems(rij);
+            kolom.regels << regel.getCelWaarde(k.nummer).trimmed();
+            kolom.som += ResultaatScenarioBaseEngineColumnHandlerT::getWaarde(k.nummer, regel);
+        }
+        inhoud.push_back(std::move(kolom));
+    }
+    return inhoud;
+}
+
+QString sgtTotaal(const SgtInhoudT &aKolom)
+{
+    return FormatBedragKaal(aKolom.som * 12, true);
+}
+
 } // namespace
 
 ReportT::TablePtr BuildScenarioGridTable(ResultaatScenarioBaseEngineT &anEngine, bool aBruto,
                                          const ScenarioSommeerKolomT &aSommeer)
 {
-    const ResultaatScenarioBaseEngineColumnHandlerT &catalogus = anEngine.getKolommen();
-    const std::vector<SgtKolomT> kolommen = sgtKolommen(catalogus);
+    const std::vector<SgtInhoudT> inhoud = sgtInhoud(anEngine, aBruto, aSommeer);
     const int rijen = anEngine.getRowCount();
-    const bool somt = aSommeer && std::any_of(kolommen.begin(), kolommen.end(),
-                                              [&](const SgtKolomT &k) { return aSommeer(k.nummer); });
+    const bool somt = std::any_of(inhoud.begin(), inhoud.end(), [](const SgtInhoudT &k) { return k.somt; });
     // A place beyond the number of columns (a gap in the places) still gets
     // its own column.
-    int breedte = int(kolommen.size());
-    for (const SgtKolomT &k : kolommen)
+    int breedte = int(inhoud.size());
+    for (const SgtInhoudT &k : inhoud)
         breedte = std::max(breedte, k.plaats);
     auto tabel = std::make_unique<MaxFilledInScenarioReportTableT>(rijen + (somt ? 3 : 1), breedte);
     tabel->fontsize = kSgtFontGrootte;
-    for (const SgtKolomT &k : kolommen) {
-        const ResultaatScenarioBaseEngineColumnItemT &item = catalogus.getHeaderItems(k.nummer);
+    for (const SgtInhoudT &k : inhoud) {
         const int kolom = k.plaats - 1;
-        QString kop = item.getCaption();
-        if (aBruto && item.isAltijdBruto())
-            kop += QStringLiteral(" (Bruto)");
-        else if (!aBruto && item.isAltijdNetto())
-            kop += QStringLiteral(" (Netto)");
-        tabel->setCellTexts(kolom, 0, kop);
-        double som = 0.0;
-        for (int rij = 0; rij < rijen; ++rij) {
-            const ResultaatScenarioBaseEngineRowItemT &regel = anEngine.getRowItems(rij);
-            tabel->setCellTexts(kolom, rij + 1, regel.getCelWaarde(k.nummer).trimmed());
-            som += ResultaatScenarioBaseEngineColumnHandlerT::getWaarde(k.nummer, regel);
-        }
-        if (aSommeer && aSommeer(k.nummer))
-            tabel->setCellTexts(kolom, rijen + 2, FormatBedragKaal(som * 12, true));
+        tabel->setCellTexts(kolom, 0, k.kop);
+        for (int rij = 0; rij < k.regels.size(); ++rij)
+            tabel->setCellTexts(kolom, rij + 1, k.regels[rij]);
+        if (k.somt)
+            tabel->setCellTexts(kolom, rijen + 2, sgtTotaal(k));
     }
     return tabel;
+}
+
+void SetScenarioGridBookmarks(ReportT &aReport, ResultaatScenarioBaseEngineT &anEngine, const QString &aNaam,
+                              bool aBruto, const ScenarioSommeerKolomT &aSommeer)
+{
+    // The Word templates' column headers carry no summary captions.
+    static const QRegularExpression samenvatting(QStringLiteral("Samenvatting( los)?\\r"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    for (const SgtInhoudT &k : sgtInhoud(anEngine, aBruto, aSommeer)) {
+        const QString nummer = QString::number(k.plaats);
+        aReport.SetBookmarkText(aNaam + QStringLiteral("Header") + nummer, QString(k.kop).remove(samenvatting));
+        aReport.SetBookmarkText(aNaam + QStringLiteral("Kolom") + nummer, k.regels.join(QLatin1Char('\r')));
+        if (k.somt)
+            aReport.SetBookmarkText(aNaam + QStringLiteral("TotKolom") + nummer, sgtTotaal(k));
+    }
 }
 
 void InsertScenarioGridTable(ReportGeneratorT &aGenerator, ResultaatScenarioBaseEngineT &anEngine,
                              const QString &aBladwijzer, bool aBruto)
 {
+    ReportT &rapport = aGenerator.Report();
+    if (!rapport.IsOpenXML()) {
+        SetScenarioGridBookmarks(rapport, anEngine, aBladwijzer, aBruto);
+        return;
+    }
     const ReportT::TablePtr tabel = BuildScenarioGridTable(anEngine, aBruto);
-    aGenerator.Report().InsertTable(aBladwijzer, tabel.get(), true, 0);
+    rapport.InsertTable(aBladwijzer, tabel.get(), true, 0);
 }
 
 QString ScenarioAlleenTekst(ResultaatScenarioBaseEngineT &anEngine, int aScenarioJaar)

@@ -30,7 +30,15 @@ using ScenarioSommeerKolomT = std::function<bool(int aNummer)>;
 ReportT::TablePtr BuildScenarioGridTable(ResultaatScenarioBaseEngineT &anEngine, bool aBruto,
                                          const ScenarioSommeerKolomT &aSommeer = {});
 
-// Places the table at the bookmark (flags 1 and 0).
+// The same columns as bookmark texts, for a template filled in place (the
+// Word back end): the name + "Header" + place gets the caption (without a
+// "Samenvatting" or "Samenvatting los" line), + "Kolom" + place the year
+// rows one per line, + "TotKolom" + place the total of a summing column.
+void SetScenarioGridBookmarks(ReportT &aReport, ResultaatScenarioBaseEngineT &anEngine, const QString &aNaam,
+                              bool aBruto, const ScenarioSommeerKolomT &aSommeer = {});
+
+// Through the OpenXML description: places the table at the bookmark (flags
+// 1 and 0); else writes the bookmark texts named after it.
 void InsertScenarioGridTable(ReportGeneratorT &aGenerator, ResultaatScenarioBaseEngineT &anEngine,
                              const QString &aBladwijzer, bool aBruto);
 

@@ -24,6 +24,9 @@ struct RecordingLogT
     QStringList calls;
     QSize lastPicture;
     bool destroyed = false;
+    // The recorded document stands for the OpenXML description unless a
+    // test has it filled in place, as Word does.
+    bool describes = true;
     std::map<QString, QString> texts;
     std::map<QString, std::shared_ptr<const StoredReportTableT>> tables;
     std::map<QString, QImage> pictures;
@@ -50,6 +53,8 @@ public:
     {
     }
     ~RecordingDocumentControllerT() override { fLog->destroyed = true; }
+
+    bool DescribesDocument() const override { return fLog->describes; }
 
     void InsertMetafile(const QString &aBookmark, const QImage &aPicture) override
     {

@@ -155,6 +155,45 @@ TEST_F(ScenarioTabellenTest, TheYearlyRowsBecomeATableOfTheDefaultPlacesWithoutT
     EXPECT_TRUE(metSom->getCellTexts(somKolom, rijen + 1).isEmpty());
 }
 
+TEST_F(ScenarioTabellenTest, ATemplateFilledInPlaceGetsTheGridAsBookmarkTextsPerPlace)
+{
+    GeneratorOpnameT opname({"TabelScenarioBNClient"});
+    opname.log->describes = false;
+    const auto g = opname.generator(QStringLiteral("Adviesrapport.dotx"), *dossier, &advies());
+    const ScenariosGeneratorT scenario(*dossier, &advies(), ScenarioSoort::Geen, 0);
+    ResultaatScenarioBaseEngineT &engine = scenario.getEngine();
+    const auto tabel = BuildScenarioGridTable(engine, false);
+    ASSERT_TRUE(tabel);
+    InsertScenarioGridTable(*g, engine, QStringLiteral("TabelScenarioBNClient"), false);
+
+    EXPECT_TRUE(opname.callsBeginningWith(QStringLiteral("InsertTable(")).isEmpty());
+    const int rijen = engine.getRowCount();
+    int kolommen = 0;
+    for (int kolom = 0; kolom < tabel->getColumnCount(); ++kolom) {
+        const QString kop = tabel->getCellTexts(kolom, 0);
+        if (kop.isEmpty())
+            continue;
+        ++kolommen;
+        const QString nummer = QString::number(kolom + 1);
+        EXPECT_EQ(opname.log->text(QStringLiteral("TabelScenarioBNClientHeader") + nummer), kop);
+        QStringList regels;
+        for (int rij = 1; rij <= rijen; ++rij)
+            regels << tabel->getCellTexts(kolom, rij);
+        EXPECT_EQ(opname.log->text(QStringLiteral("TabelScenarioBNClientKolom") + nummer), regels.join(QLatin1Char('\r')));
+        // Nothing sums in the program's grid: no totals.
+        EXPECT_EQ(opname.log->text(QStringLiteral("TabelScenarioBNClientTotKolom") + nummer), QStringLiteral("<leeg>"));
+    }
+    ASSERT_GT(kolommen, 0);
+    EXPECT_EQ(opname.callsBeginningWith(QStringLiteral("SetBookmarkText(")).size(), 2 * kolommen);
+
+    // A summing column also gets its total, the yearly amounts times 12.
+    GeneratorOpnameT somOpname({});
+    somOpname.log->describes = false;
+    const auto gSom = somOpname.generator(QStringLiteral("Adviesrapport.dotx"), *dossier, &advies());
+    SetScenarioGridBookmarks(gSom->Report(), engine, QStringLiteral("T"), false, [](int) { return true; });
+    EXPECT_EQ(somOpname.callsBeginningWith(QStringLiteral("SetBookmarkText(TTotKolom")).size(), kolommen);
+}
+
 TEST_F(ScenarioTabellenTest, TheChargesOverviewPutsItsRowsAtTheGridTableWhenTheSummaryIsAsked)
 {
     GeneratorOpnameT opname({"TabelScenarioBNClient"});
