@@ -81,7 +81,7 @@ bool genereerMetGenerator(const DocumentOpdrachtT &anOpdracht, QString &aReden, 
 {
     const DocumentInfoT &document = *anOpdracht.document;
     ReportGeneratorT generator(anOpdracht.wizard, *anOpdracht.medium, document.Bestand, 1, *anOpdracht.situatie,
-                               anOpdracht.item, anOpdracht.optie1, nullptr, anOpdracht.tussenpersoon, nullptr,
+                               anOpdracht.item, anOpdracht.optie1, nullptr, anOpdracht.tussenpersoon, anOpdracht.hdnKop,
                                document.Naam, anOpdracht.optie2, false,
                                ProgrammaGeneratorDiensten(anOpdracht.wizard));
     generator.Progress = anOpdracht.voortgang;

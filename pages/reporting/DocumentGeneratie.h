@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+class HDNHeaderItemFieldT;
 class HuidigeSituatieFieldT;
 class HypotheekBerekeningItemDataT;
 class HypotheekWizardControllerT;
@@ -106,6 +107,8 @@ struct DocumentOpdrachtT
     int optie1 = 0;
     int optie2 = 0;
     QString tussenpersoon;
+    // The dossier's HDN header: its extra text lines go into the documents.
+    HDNHeaderItemFieldT *hdnKop = nullptr;
     int aowLeeftijd = 0;
     QString map;
     // The full path of the document for a PDF form or a document.

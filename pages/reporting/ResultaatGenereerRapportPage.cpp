@@ -247,6 +247,7 @@ int ResultaatRapportGeneratiePageControllerT::MaakDocumenten()
     run.basis.optie1 = fGeneratorOptie1;
     run.basis.optie2 = fGeneratorOptie2;
     run.basis.tussenpersoon = fModusHouder->HKTPTPNR.getValue();
+    run.basis.hdnKop = &fModusHouder->Status.getStatus().statusHDN.getStatusHDN().HDN;
     if (fHuidigeSituatieField)
         run.basis.aowLeeftijd = fDiensten.aowLeeftijd(
             fHuidigeSituatieField->getHuidigeSituatie().AlgemeneGegevens.getClientGegevens().GeboorteDatum.getValue());

@@ -6,6 +6,7 @@
 #include "pages/reporting/ResultaatGenereerRapportPage.h"
 #include "pages/reporting/ResultaatRapportenPage.h"
 #include "reports/framework/DossierDocumenten.h"
+#include "reports/framework/ReportMedium.h"
 #include "ui/adapters/ControlAdapters.h"
 
 #include <QDir>
@@ -250,6 +251,53 @@ TEST(RapportGeneratiePagina, ListsTheCatalogueAndTicksAllOnActivation)
     pagina.Plane().NeemKeuzesOver();
     EXPECT_TRUE(pagina.Plane().Documenten[1].Gekozen);
     EXPECT_EQ(pagina.Plane().getPageCode(), QStringLiteral("RS.1"));
+}
+
+// Every document is made with the dossier's HDN header, so the extra text
+// lines the adviser typed for the lender reach the documents.
+TEST(RapportGeneratiePagina, EachDocumentIsMadeWithTheDossiersHDNHeader)
+{
+    QTemporaryDir sjablonen;
+    QTemporaryDir uitvoer;
+    ASSERT_TRUE(sjablonen.isValid() && uitvoer.isValid());
+    schrijf(QDir(sjablonen.path()).filePath(QStringLiteral("a.docx")), "a");
+    RapportGeneratieDienstenT d;
+    d.catalogus.namen = [](const HypotheekBerekeningItemDataT &, const HuidigeSituatieFieldT &) {
+        return QStringList{QStringLiteral("A")};
+    };
+    d.catalogus.bestand = [](const QString &aNaam) { return aNaam.toLower() + QStringLiteral(".docx"); };
+    d.catalogus.genereren = [](const QString &) { return true; };
+    d.sjabloonMap = [&] { return sjablonen.path(); };
+    d.uitvoerRoot = [&] { return uitvoer.path(); };
+    d.layoutMap = [] { return QString(); };
+    d.aantalPFAHoofdstukken = [] { return 0; };
+    d.leegModuleCache = [] {};
+    d.aowLeeftijd = [](TDateTime) { return 67; };
+    d.aanmaken.maakMedium = [](const QString &, const QString &) {
+        return std::make_unique<ReportMediumT>(QStringLiteral("D1"));
+    };
+    d.aanmaken.maakVoortgang = [](bool, int) -> std::unique_ptr<AfbreekbareVoortgangT> {
+        return std::make_unique<TelVoortgangT>(-1);
+    };
+    QStringList regels;
+    d.aanmaken.genereer = [&regels](const DocumentOpdrachtT &o, QString &, bool &, bool) {
+        regels << (o.hdnKop ? o.hdnKop->getHDNHeader().Tekstregel1.getValue() : QStringLiteral("<geen kop>"));
+        return true;
+    };
+    d.aanmaken.fout = [](const QString &) {};
+    d.aanmaken.mededeling = [](const QString &, const QString &) {};
+    d.aanmaken.verwijderWerkbestanden = [](const QString &, const QString &) {};
+    registerDossierModelClasses();
+    std::unique_ptr<NewDossierDataT> dossier = referentie::kopieReferentieDossier();
+    dossier->Status.getStatus().statusHDN.getStatusHDN().HDN.getHDNHeader().Tekstregel1.setValue(
+        QStringLiteral("Graag spoed"));
+    ResultaatRapportGeneratiePageControllerT pagina(d);
+    OpnameHostT host;
+    pagina.SetHost(&host);
+    pagina.ZetGegevens(dossier.get(), &dossier->HuidigeSituatie, 0, 0, &referentie::referentieAdvies(*dossier));
+    pagina.Activate();
+    EXPECT_EQ(pagina.MaakDocumenten(), 1) << host.meldingen.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(regels, QStringList{QStringLiteral("Graag spoed")});
 }
 
 // The office's two logos: the small one in the detail view, the large one
