@@ -6,8 +6,10 @@
 
 #include "core/base/Dates.h"
 #include "core/enum/Enumerations.h"
+#include "model/ModelHypConstructie.h"
 #include "model/ModelRisicoVerzekering.h"
 #include "products/contract/VerzekeringBlackbox.h"
+#include "reports/generator/advice/GerapporteerdePolissen.h"
 #include "reports/generator/advice/GoudseRisicoPolisVariabelen.h"
 #include "reports/generator/advice/PolisStappen.h"
 
@@ -309,6 +311,35 @@ TEST_F(GoudseRisicoTest, ASecondCallChangesNothing)
     EXPECT_EQ(s->b_VerzekerdKapitaal, 120000);
     EXPECT_EQ(s->Waarborg, kGrVerklaring);
     EXPECT_EQ(s->PremieVrij, QStringLiteral("Nee"));
+}
+
+TEST_F(GoudseRisicoTest, ThePoliciesBlockReachesTheSetForAGoudsePolicyUnderALoanPart)
+{
+    HypotheekBerekeningItemDataT &item = dossier->Scenarios.addNew();
+    item.ArrangementId.setValue(QStringLiteral("REF"));
+    HypConstructieItemDataT &constructie = item.HypotheekConstructie.getHypConstructie();
+    for (int i = 0; i < 2; ++i)
+        constructie.LeningDelen.addNew().Arrangement.setValue(QStringLiteral("REF"));
+    RisicoVerzekeringDataT &p = constructie.LeningDelen.getItems(1).RisicoVerzekering.getRisicoVerzekering();
+    p.Product.setValue(QStringLiteral("GDSRIS"));
+    p.Verzekerden.setValue(0);
+    p.Looptijd.setValue(10);
+    p.DekkingClient.setValue(QStringLiteral("Gelijkblijvend"));
+    p.BedragClient.setValue(175000);
+    GeneratorOpnameT pass({QStringLiteral("DocVarGoudseRisico"), QStringLiteral("RisicoPolisAanvraag")});
+    pass.diensten.MaakVerzekeringModule = [this](const QString &) {
+        return std::make_unique<GrModuleT>(false, positie);
+    };
+    const auto g = pass.generator(QStringLiteral("GoudseRisico.dotx"), *dossier, &item, &cache);
+    g->DocVar().Attach(&g->Report(), nullptr);
+    FillGerapporteerdePolissen(*g, ProgrammaPolisStappen());
+    const auto *s = static_cast<DocVarGoudseRisicoVerzekeringT *>(
+        cache.DocVar().SubSet(DocVarT::kSlotGoudseRisicoVerzekering));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(g->HuidigeRisicoPolis, &p);
+    EXPECT_EQ(s->b_VerzekerdKapitaal, 175000);
+    EXPECT_EQ(s->Waarborg, kGrHuisarts);
+    EXPECT_EQ(positie, 22);
 }
 
 } // namespace
