@@ -19,7 +19,8 @@
 namespace {
 
 // The template markers that ask for the set; the last one the projection.
-constexpr const char *kGbMarkers[] = {"DocVarGoudseBeleg", "DocVarGoudseBelegSaldo", "DocVarGoudseBelegIfExist"};
+constexpr const char *kGbMarkers[] = {"DocVarGoudseBeleg", "DocVarGoudseBelegSaldo",
+                                      "DocVarGoudseBelegIfExist"};
 constexpr auto kGbSaldo = "DocVarGoudseBelegSaldo";
 // Only loan parts 1 to 3 carry the Goudse account.
 constexpr int kGbLaatsteLeningdeel = 3;
@@ -29,6 +30,9 @@ constexpr int kGbLaatsteStartdag = 25;
 // OpnameStorting: a deposit, and the surrender value brought in.
 constexpr int kGbStorting = 0;
 constexpr int kGbInlegAfkoopwaarde = 2;
+// The descriptions of the account's own initial and monthly deposit.
+constexpr auto kGbAanvangstorting = "Aanvangstorting";
+constexpr auto kGbMaandelijks = "Maandelijks";
 
 GoudseBeleggingBronT &gbBron()
 {
@@ -50,10 +54,12 @@ std::unique_ptr<BeleggingBlackboxT> gbMaakModule(const QString &aCode)
 // The Goudse account under the highest of loan parts 1 to 3; none without.
 const BeleggingsrekeningDataT *gbRekening(HypotheekBerekeningItemDataT &anItem)
 {
-    const LeningdeelArrayFieldT &delen = anItem.HypotheekConstructie.getHypConstructie().LeningDelen;
+    const LeningdeelArrayFieldT &delen =
+        anItem.HypotheekConstructie.getHypConstructie().LeningDelen;
     const BeleggingsrekeningDataT *gevonden = nullptr;
     for (int n = 1; n <= kGbLaatsteLeningdeel && n <= delen.getCount(); ++n) {
-        const BeleggingsrekeningDataT &r = delen.getItems(n - 1).BelegingsRekening.getBeleggingsrekening();
+        const BeleggingsrekeningDataT &r =
+            delen.getItems(n - 1).BelegingsRekening.getBeleggingsrekening();
         if (!r.isLeeg() && r.Product.getValue() == ConstantenT::CodeGoudseBeleggingsrekening)
             gevonden = &r;
     }
@@ -65,15 +71,14 @@ int gbMaanden(const BeleggingsrekeningDataT &aRekening)
     return aRekening.Looptijd.getValue() * 12 + aRekening.LooptijdInMnd.getValue();
 }
 
-// The initial deposit; the module applies its entry costs when it projects.
 // What an entry of the account's deposits and withdrawals is to the module.
 // Each counts once: the account's own initial and monthly deposit are not
 // passed as entries, and a single surrender value brought in is part of the
 // initial deposit, not a mutation.
 enum class GbSoortT
 {
-    Eigen,   // "Aanvangstorting" or "Maandelijks"
-    Inleg,   // a single surrender value brought in
+    Eigen, // "Aanvangstorting" or "Maandelijks"
+    Inleg, // a single surrender value brought in
     Storting,
     Opname,
 };
@@ -85,7 +90,8 @@ GbSoortT gbSoort(const ExtraStortingDataT &e)
     const int soort = e.OpnameStorting.getValue();
     if (soort == kGbInlegAfkoopwaarde && e.Termijn.getValue() == 0)
         return GbSoortT::Inleg;
-    return soort == kGbStorting || soort == kGbInlegAfkoopwaarde ? GbSoortT::Storting : GbSoortT::Opname;
+    return soort == kGbStorting || soort == kGbInlegAfkoopwaarde ? GbSoortT::Storting
+                                                                 : GbSoortT::Opname;
 }
 
 // The initial deposit: the account's own single deposit ("Aanvangstorting")
@@ -100,13 +106,15 @@ double gbAanvangsstorting(const ExtraStortingenFieldT &someStortingen)
             continue;
         if (gbSoort(e) == GbSoortT::Inleg)
             inleg += e.Bedrag.getValue();
-        else if (e.OpnameStorting.getValue() == kGbStorting && e.Omschrijving.getValue() == QLatin1String("Aanvangstorting"))
+        else if (e.OpnameStorting.getValue() == kGbStorting &&
+                 e.Omschrijving.getValue() == QLatin1String(kGbAanvangstorting))
             storting = e.Bedrag.getValue();
     }
     return storting + inleg;
 }
 
-void gbVoegMutatieToe(BeleggingBlackboxT &aModule, bool isStorting, double aBedrag, TDateTime aDatum)
+void gbVoegMutatieToe(BeleggingBlackboxT &aModule, bool isStorting, double aBedrag,
+                      TDateTime aDatum)
 {
     TStortEnOnttrek m;
     m.GeenOnttrekking = isStorting;
@@ -116,8 +124,8 @@ void gbVoegMutatieToe(BeleggingBlackboxT &aModule, bool isStorting, double aBedr
     aModule.Stortingen.push_back(m);
 }
 
-void gbSchrijfRekening(DocVarGoudseBeleggingT &s, const BeleggingsrekeningDataT &r, TDateTime aStart,
-                       BeleggingBlackboxT &aModule)
+void gbSchrijfRekening(DocVarGoudseBeleggingT &s, const BeleggingsrekeningDataT &r,
+                       TDateTime aStart, BeleggingBlackboxT &aModule)
 {
     s.d_Startdatum = aStart;
     s.d_einddatum = AddMonths(gbMaanden(r), aStart);
@@ -125,11 +133,11 @@ void gbSchrijfRekening(DocVarGoudseBeleggingT &s, const BeleggingsrekeningDataT 
     s.PeriodiekeStortingJaNee = true;
     s.Termijn = GeneratorTekst(QStringLiteral("goudse.belegging.termijn"));
     s.BelegProfielKeuzeGedaan = !r.AntwoordenRisicoProfiel.getValue().isEmpty();
-    s.BelegProfielGekozen =
-        s.BelegProfielKeuzeGedaan && r.RisicoProfielGekozen.getValue() == r.RisicoProfielWizard.getValue();
+    s.BelegProfielGekozen = s.BelegProfielKeuzeGedaan &&
+                            r.RisicoProfielGekozen.getValue() == r.RisicoProfielWizard.getValue();
     s.Fondsnaam = r.RisicoProfielGekozen.getValue();
-    if (const BlackBoxFondsT *fonds = s.Fondsnaam.isEmpty() ? nullptr
-                                                             : aModule.FondsController.GetFondsByNaam(s.Fondsnaam)) {
+    if (const BlackBoxFondsT *fonds =
+            s.Fondsnaam.isEmpty() ? nullptr : aModule.FondsController.GetFondsByNaam(s.Fondsnaam)) {
         s.Fondscode = fonds->Code;
         s.HistPerc = fonds->FondsRendement[BlackBoxFondsT::Historisch].bruto;
         s.HistPercNetto = fonds->FondsRendement[BlackBoxFondsT::Historisch].netto;
@@ -182,11 +190,12 @@ TDateTime GoudseBeleggingStartdatum(TDateTime aDatum)
 
 bool GoudseBeleggingEigenStorting(const QString &anOmschrijving)
 {
-    return anOmschrijving == QLatin1String("Aanvangstorting") || anOmschrijving == QLatin1String("Maandelijks");
+    return anOmschrijving == QLatin1String(kGbAanvangstorting) ||
+           anOmschrijving == QLatin1String(kGbMaandelijks);
 }
 
-void FillGoudseBeleggingModule(BeleggingBlackboxT &aModule, const BeleggingsrekeningDataT &aRekening,
-                               TDateTime aStartdatum)
+void FillGoudseBeleggingModule(BeleggingBlackboxT &aModule,
+                               const BeleggingsrekeningDataT &aRekening, TDateTime aStartdatum)
 {
     aModule.DatumAanvang = GoudseBeleggingStartdatum(aStartdatum);
     aModule.LooptijdMaanden = gbMaanden(aRekening);
@@ -206,7 +215,8 @@ void FillGoudseBeleggingModule(BeleggingBlackboxT &aModule, const Beleggingsreke
         const ExtraStortingDataT &e = extra.getExtraStortingen(i);
         const GbSoortT soort = gbSoort(e);
         if (soort == GbSoortT::Storting || soort == GbSoortT::Opname)
-            gbVoegMutatieToe(aModule, soort == GbSoortT::Storting, e.Bedrag.getValue(), e.BeginDatum.getValue());
+            gbVoegMutatieToe(aModule, soort == GbSoortT::Storting, e.Bedrag.getValue(),
+                             e.BeginDatum.getValue());
     }
 }
 
@@ -232,11 +242,13 @@ void FillGoudseBeleggingVariables(ReportGeneratorT &aGenerator)
     FillGoudseBeleggingModule(*module, *rekening, start);
     if (aGenerator.Heeft(QString::fromLatin1(kGbSaldo))) {
         if (module->Bereken() != 0) {
-            aGenerator.Meldingen().Melding(module->GetFoutmelding(), GeneratorTekst(QStringLiteral("TitelMededeling")));
+            aGenerator.Meldingen().Melding(module->GetFoutmelding(),
+                                           GeneratorTekst(QStringLiteral("TitelMededeling")));
             return;
         }
         if (const BlackBoxFondsT *fonds =
-                set->Fondsnaam.isEmpty() ? nullptr : module->FondsController.GetFondsByNaam(set->Fondsnaam))
+                set->Fondsnaam.isEmpty() ? nullptr
+                                         : module->FondsController.GetFondsByNaam(set->Fondsnaam))
             gbSchrijfProjectie(*set, *fonds);
     }
     set->Filled = true;

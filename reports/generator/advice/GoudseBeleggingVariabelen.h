@@ -34,8 +34,8 @@ void FillGoudseBeleggingVariables(ReportGeneratorT &aGenerator);
 // its exact name) at 100 % and the account's other deposits and withdrawals
 // as mutations; "Maandelijks" and the initial deposit are none, and each
 // entry counts once.
-void FillGoudseBeleggingModule(BeleggingBlackboxT &aModule, const BeleggingsrekeningDataT &aRekening,
-                               TDateTime aStartdatum);
+void FillGoudseBeleggingModule(BeleggingBlackboxT &aModule,
+                               const BeleggingsrekeningDataT &aRekening, TDateTime aStartdatum);
 
 // The module's start date for a calculation start date: after the 25th of
 // a month the first of the next month, else the date itself.
@@ -45,7 +45,8 @@ TDateTime GoudseBeleggingStartdatum(TDateTime aDatum);
 // monthly deposit the account carries itself.
 bool GoudseBeleggingEigenStorting(const QString &anOmschrijving);
 
-using GoudseBeleggingBronT = std::function<std::unique_ptr<BeleggingBlackboxT>(const QString &aCode)>;
+using GoudseBeleggingBronT =
+    std::function<std::unique_ptr<BeleggingBlackboxT>(const QString &aCode)>;
 // Installs the source of investment modules; an empty source restores the
 // product controller.
 void SetGoudseBeleggingBron(GoudseBeleggingBronT aBron);

@@ -33,7 +33,8 @@ constexpr double kGrGrensHuisarts = 300000;
 // The module's covers the explanation knows: level, linear, annuity.
 constexpr int kGrAantalVormen = 3;
 
-QString grTekst(const char *aSleutel, std::initializer_list<std::pair<const char *, QString>> someWaarden = {})
+QString grTekst(const char *aSleutel,
+                std::initializer_list<std::pair<const char *, QString>> someWaarden = {})
 {
     return GeneratorTekstenT::Instance().Tekst(QString::fromLatin1(aSleutel), someWaarden);
 }
@@ -60,18 +61,20 @@ struct GrPersoonVeldenT
     QString GrSetT::*nationaliteit;
 };
 const GrPersoonVeldenT kGrPersonen[2] = {
-    {&GrSetT::Naam1, &GrSetT::d_Geboortedatum1, &GrSetT::GeslachtMan1, &GrSetT::Sofinummer1, &GrSetT::Beroep1,
-     &GrSetT::Nationaliteit1},
-    {&GrSetT::Naam2, &GrSetT::d_Geboortedatum2, &GrSetT::GeslachtMan2, &GrSetT::Sofinummer2, &GrSetT::Beroep2,
-     &GrSetT::Nationaliteit2},
+    {&GrSetT::Naam1, &GrSetT::d_Geboortedatum1, &GrSetT::GeslachtMan1, &GrSetT::Sofinummer1,
+     &GrSetT::Beroep1, &GrSetT::Nationaliteit1},
+    {&GrSetT::Naam2, &GrSetT::d_Geboortedatum2, &GrSetT::GeslachtMan2, &GrSetT::Sofinummer2,
+     &GrSetT::Beroep2, &GrSetT::Nationaliteit2},
 };
 
 // Writes the client or the partner as insured number 1 or 2; answers
 // whether that person smokes.
-bool grSchrijfPersoon(GrSetT &s, const GrPersoonVeldenT &aVelden, HuidigeSituatieFieldT &aSituatie, bool isClient)
+bool grSchrijfPersoon(GrSetT &s, const GrPersoonVeldenT &aVelden, HuidigeSituatieFieldT &aSituatie,
+                      bool isClient)
 {
     const AnalyseAlgemeenFieldT &algemeen = aSituatie.getAlgemeneGegevens();
-    const PersoonsGegevensFieldT &p = isClient ? algemeen.getClientGegevens() : algemeen.getPartnerGegevens();
+    const PersoonsGegevensFieldT &p =
+        isClient ? algemeen.getClientGegevens() : algemeen.getPartnerGegevens();
     const AnalyseInkomenFieldT &inkomen = aSituatie.getInkomenGegevens();
     s.*aVelden.naam = p.getVolledigeNaam();
     s.*aVelden.geboortedatum = p.GeboorteDatum.getValue();
@@ -123,7 +126,8 @@ QString GoudseRisicoWaarborg(double aKapitaal)
     return grTekst("goudse.risico.waarborg.internist");
 }
 
-QString GoudseRisicoVormLang(int aDekkingIndex, double aKapitaal, int aJaren, int aMaanden, double anAnnPerc)
+QString GoudseRisicoVormLang(int aDekkingIndex, double aKapitaal, int aJaren, int aMaanden,
+                             double anAnnPerc)
 {
     switch (aDekkingIndex) {
     case 0:
@@ -131,7 +135,8 @@ QString GoudseRisicoVormLang(int aDekkingIndex, double aKapitaal, int aJaren, in
     case 1: {
         // A term of nothing has no yearly decrease.
         const double jaren = aJaren + aMaanden / 12.0;
-        const QString daling = jaren > 0 ? FormatBedragKaal(true, true, aKapitaal / jaren) : QString();
+        const QString daling =
+            jaren > 0 ? FormatBedragKaal(true, true, aKapitaal / jaren) : QString();
         return grTekst("goudse.risico.vorm.lineair", {{"daling", daling}});
     }
     case 2:
@@ -144,19 +149,22 @@ QString GoudseRisicoVormLang(int aDekkingIndex, double aKapitaal, int aJaren, in
 void FillRisicoPolisVariables(ReportGeneratorT &aGenerator)
 {
     RisicoVerzekeringDataT *polis = aGenerator.HuidigeRisicoPolis;
-    if (polis == nullptr ||
-        (!aGenerator.Heeft(QStringLiteral("RisicoPolisAanvraag")) && !aGenerator.Heeft(QStringLiteral("RisicoPolisOfferte"))))
+    if (polis == nullptr || (!aGenerator.Heeft(QStringLiteral("RisicoPolisAanvraag")) &&
+                             !aGenerator.Heeft(QStringLiteral("RisicoPolisOfferte"))))
         return;
     const auto &maak = aGenerator.Diensten().MaakVerzekeringModule;
-    const std::unique_ptr<VerzekeringBlackboxT> module = maak ? maak(polis->Product.getValue()) : nullptr;
+    const std::unique_ptr<VerzekeringBlackboxT> module =
+        maak ? maak(polis->Product.getValue()) : nullptr;
     if (!module)
         return;
     HypotheekBerekeningItemDataT *item = aGenerator.Item();
-    const TDateTime start = item != nullptr ? item->getIngangsdatum() : FirstDayOfMonth(AddMonths(1, Today()));
+    const TDateTime start =
+        item != nullptr ? item->getIngangsdatum() : FirstDayOfMonth(AddMonths(1, Today()));
     HuidigeSituatieFieldT &situatie = aGenerator.Situatie();
     FillBlackboxFromRisicoVerzekering(*module, situatie, item, start, *polis);
     if (module->bereken(kGrPremiePositie) == 1) {
-        aGenerator.Meldingen().Melding(module->foutTekst(), GeneratorTekst(QStringLiteral("TitelMededeling")));
+        aGenerator.Meldingen().Melding(module->foutTekst(),
+                                       GeneratorTekst(QStringLiteral("TitelMededeling")));
         return;
     }
     GrSetT *set = aGenerator.DocVar().PrepareGoudseRisicoVerzekering();
@@ -177,8 +185,9 @@ void FillRisicoPolisVariables(ReportGeneratorT &aGenerator)
         rookt = grSchrijfPersoon(s, kGrPersonen[1], situatie, false) || rookt;
     s.NietRokersKorting = !rookt;
 
-    const bool vrij1 = eersteIsClient ? p.VrijAOClient.getValue() && (verzekerden == kGrClient || beiden)
-                                      : p.VrijAOPartner.getValue();
+    const bool vrij1 = eersteIsClient
+                           ? p.VrijAOClient.getValue() && (verzekerden == kGrClient || beiden)
+                           : p.VrijAOPartner.getValue();
     const bool vrij2 = beiden && p.VrijAOPartner.getValue();
     const GoudseRisicoPremieVrijT vrij = GoudseRisicoPremieVrij(vrij1, vrij2);
     s.PremieVrij = vrij.kort;
@@ -189,14 +198,17 @@ void FillRisicoPolisVariables(ReportGeneratorT &aGenerator)
 
     // The amount, cover and annuity percentage of insured 1.
     const double kapitaal = eersteIsClient ? p.BedragClient.getValue() : p.BedragPartner.getValue();
-    const QString dekking = eersteIsClient ? p.DekkingClient.getValue() : p.DekkingPartner.getValue();
-    const double annPerc = eersteIsClient ? p.AnnPercClient.getValue() : p.AnnPercPartner.getValue();
+    const QString dekking =
+        eersteIsClient ? p.DekkingClient.getValue() : p.DekkingPartner.getValue();
+    const double annPerc =
+        eersteIsClient ? p.AnnPercClient.getValue() : p.AnnPercPartner.getValue();
     s.Waarborg = GoudseRisicoWaarborg(kapitaal);
 
     const int jaren = p.Looptijd.getValue();
     const int maanden = p.LooptijdInMnd.getValue();
     s.d_einddatum = AddMonths(jaren * 12 + maanden, start);
-    s.d_einddatumpremie = AddMonths(p.LooptijdPremie.getValue() * 12 + p.LooptijdPremieInMnd.getValue(), start);
+    s.d_einddatumpremie =
+        AddMonths(p.LooptijdPremie.getValue() * 12 + p.LooptijdPremieInMnd.getValue(), start);
     s.Looptijd = jaren;
     s.LooptijdPremie = p.LooptijdPremie.getValue();
     s.d_ingangsdatum = start;

@@ -43,4 +43,5 @@ QString GoudseRisicoWaarborg(double aKapitaal);
 // covers (0 level, 1 linearly, 2 annuity decreasing); empty for any other.
 // The linear decrease is the capital over the term in years (none for a
 // term of nothing); the annuity percentage is written with its decimals.
-QString GoudseRisicoVormLang(int aDekkingIndex, double aKapitaal, int aJaren, int aMaanden, double anAnnPerc);
+QString GoudseRisicoVormLang(int aDekkingIndex, double aKapitaal, int aJaren, int aMaanden,
+                             double anAnnPerc);

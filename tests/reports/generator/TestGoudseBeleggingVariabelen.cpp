@@ -125,8 +125,8 @@ protected:
         r.AntwoordenRisicoProfiel.setValue(QStringLiteral("1;2;3;"));
         return r;
     }
-    static void storting(BeleggingsrekeningDataT &r, const QString &anOmschrijving, int aSoort, int aTermijn,
-                         double aBedrag, TDateTime aDatum = 0)
+    static void storting(BeleggingsrekeningDataT &r, const QString &anOmschrijving, int aSoort,
+                         int aTermijn, double aBedrag, TDateTime aDatum = 0)
     {
         ExtraStortingDataT &e = r.ExtraStortingen.addNew();
         e.Omschrijving.setValue(anOmschrijving);
@@ -145,7 +145,8 @@ protected:
             generator = opname->generator(QStringLiteral("Goudse.dotx"), *dossier, item, &cache);
         }
         FillGoudseBeleggingVariables(*generator);
-        return static_cast<DocVarGoudseBeleggingT *>(cache.DocVar().SubSet(DocVarT::kSlotGoudseBelegging));
+        return static_cast<DocVarGoudseBeleggingT *>(
+            cache.DocVar().SubSet(DocVarT::kSlotGoudseBelegging));
     }
 
     HypotheekBerekeningItemDataT *item = nullptr;
@@ -162,8 +163,10 @@ const double kGbEffectief6 = (std::pow(1.005, 12) - 1) * 100;
 TEST(GoudseBeleggingRegels, AStartAfterThe25thMovesToTheFirstOfTheNextMonth)
 {
     const std::pair<TDateTime, TDateTime> gevallen[] = {
-        {MakeDate(25, 3, 2027), MakeDate(25, 3, 2027)}, {MakeDate(26, 3, 2027), MakeDate(1, 4, 2027)},
-        {MakeDate(28, 2, 2027), MakeDate(1, 3, 2027)},  {MakeDate(31, 12, 2027), MakeDate(1, 1, 2028)},
+        {MakeDate(25, 3, 2027), MakeDate(25, 3, 2027)},
+        {MakeDate(26, 3, 2027), MakeDate(1, 4, 2027)},
+        {MakeDate(28, 2, 2027), MakeDate(1, 3, 2027)},
+        {MakeDate(31, 12, 2027), MakeDate(1, 1, 2028)},
         {MakeDate(1, 5, 2027), MakeDate(1, 5, 2027)},
     };
     for (const auto &[datum, start] : gevallen)
@@ -184,7 +187,8 @@ TEST_F(GoudseBeleggingTest, AccountsUnderLoanParts1And3FillFromLoanPart3)
 TEST_F(GoudseBeleggingTest, AnAccountOnlyUnderLoanPart4FillsNothing)
 {
     rekening(4, 44444);
-    EXPECT_EQ(vul({QStringLiteral("DocVarGoudseBeleg"), QStringLiteral("DocVarGoudseBelegSaldo")}), nullptr);
+    EXPECT_EQ(vul({QStringLiteral("DocVarGoudseBeleg"), QStringLiteral("DocVarGoudseBelegSaldo")}),
+              nullptr);
     EXPECT_EQ(modules.gemaakt, 0);
 }
 
@@ -310,7 +314,8 @@ TEST_F(GoudseBeleggingTest, TheFundIsChosenByItsExactName)
 TEST_F(GoudseBeleggingTest, TheBalanceVariantCopiesTheProjectionPerScenario)
 {
     rekening(1, 10000);
-    const DocVarGoudseBeleggingT *s = vul({QStringLiteral("DocVarGoudseBeleg"), QStringLiteral("DocVarGoudseBelegSaldo")});
+    const DocVarGoudseBeleggingT *s =
+        vul({QStringLiteral("DocVarGoudseBeleg"), QStringLiteral("DocVarGoudseBelegSaldo")});
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(modules.berekend, 1);
     EXPECT_EQ(s->b_KeuzeKapitaal, 50000);
@@ -345,7 +350,8 @@ TEST_F(GoudseBeleggingTest, ARefusedProjectionShowsTheModulesTextAndKeepsTheAcco
     const DocVarGoudseBeleggingT *s = vul({QStringLiteral("DocVarGoudseBelegSaldo")});
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(opname->meldingen->meldingen,
-              QStringList{QStringLiteral("Mededeling|De projectie van De Goudse kon niet worden gemaakt.")});
+              QStringList{QStringLiteral(
+                  "Mededeling|De projectie van De Goudse kon niet worden gemaakt.")});
     EXPECT_EQ(s->b_KeuzeKapitaal, 10000);
     EXPECT_EQ(s->b_pessKapitaal, -999);
     EXPECT_FALSE(s->Filled);

@@ -19,27 +19,33 @@ namespace {
 
 using namespace generator_test;
 
-const QString kGrVerklaring = QStringLiteral(
-    "Deze aanbieding geldt onder voorwaarde van een gunstig medisch advies. Voor de beoordeling van de "
-    "gezondheidstoestand van de verzekerde(n) kan in eerste aanleg worden volstaan met een ingevulde "
-    "gezondheidsverklaring.");
+const QString kGrVerklaring = QStringLiteral("Deze aanbieding geldt onder voorwaarde van een "
+                                             "gunstig medisch advies. Voor de beoordeling van de "
+                                             "gezondheidstoestand van de verzekerde(n) kan in "
+                                             "eerste aanleg worden volstaan met een ingevulde "
+                                             "gezondheidsverklaring.");
 const QString kGrHuisarts = QStringLiteral(
-    "Deze aanbieding geldt onder voorwaarde van een gunstig medisch advies. Voor de beoordeling van de "
-    "gezondheidstoestand van de verzekerde(n) zal een keuring door de huisarts (niet de eigen huisarts) "
+    "Deze aanbieding geldt onder voorwaarde van een gunstig medisch advies. Voor de beoordeling "
+    "van de "
+    "gezondheidstoestand van de verzekerde(n) zal een keuring door de huisarts (niet de eigen "
+    "huisarts) "
     "noodzakelijk zijn. De keuringskosten zijn geheel voor rekening van de maatschappij.");
-const QString kGrInternist = QStringLiteral(
-    "Deze aanbieding geldt onder voorwaarde van een gunstig medisch advies. Voor de beoordeling van de "
-    "gezondheidstoestand van de verzekerde(n) zal een keuring door een interist noodzakelijk zijn. De "
-    "keuringskosten zijn geheel voor rekening van de maatschappij.");
+const QString kGrInternist =
+    QStringLiteral("Deze aanbieding geldt onder voorwaarde van een gunstig medisch advies. Voor de "
+                   "beoordeling van de "
+                   "gezondheidstoestand van de verzekerde(n) zal een keuring door een interist "
+                   "noodzakelijk zijn. De "
+                   "keuringskosten zijn geheel voor rekening van de maatschappij.");
 const QString kGrVormBegin = QStringLiteral(
-    "De geoffreerde verzekering is een tijdelijke kapitaalverzekering bij overlijden. De verzekering voorziet "
+    "De geoffreerde verzekering is een tijdelijke kapitaalverzekering bij overlijden. De "
+    "verzekering voorziet "
     "in een uitkering bij overlijden van (één van) de verzekerde(n) voor de einddatum. ");
 
 TEST(GoudseRisicoRegels, TheMedicalGuaranteeByTheInsuredCapital)
 {
     const std::pair<double, QString> gevallen[] = {
-        {0, kGrVerklaring},           {150000, kGrVerklaring}, {150000.01, kGrHuisarts},
-        {300000, kGrHuisarts},        {300000.01, kGrInternist}, {1000000, kGrInternist},
+        {0, kGrVerklaring},    {150000, kGrVerklaring},   {150000.01, kGrHuisarts},
+        {300000, kGrHuisarts}, {300000.01, kGrInternist}, {1000000, kGrInternist},
     };
     for (const auto &[kapitaal, tekst] : gevallen)
         EXPECT_EQ(GoudseRisicoWaarborg(kapitaal), tekst) << kapitaal;
@@ -55,17 +61,21 @@ TEST(GoudseRisicoRegels, TheWaiverTextsAndFlags)
         bool ao, ao1, ao2;
     };
     const GevalT gevallen[] = {
-        {false, false, "Nee", "Premievrijstelling wegens arbeidsongeschiktheid is niet meeverzekerd.\r", false,
-         false, false},
-        {true, true, "ja, voor beiden",
-         "Premievrijstelling wegens arbeidsongeschiktheid is meeverzekerd voor beide verzekerden.\r", true, true,
-         true},
-        {true, false, "ja, voor verzekerde 1",
-         "Premievrijstelling wegens arbeidsongeschiktheid is alleen meeverzekerd voor verzekerde 1.\r", true, true,
+        {false, false, "Nee",
+         "Premievrijstelling wegens arbeidsongeschiktheid is niet meeverzekerd.\r", false, false,
          false},
+        {true, true, "ja, voor beiden",
+         "Premievrijstelling wegens arbeidsongeschiktheid is meeverzekerd voor beide "
+         "verzekerden.\r",
+         true, true, true},
+        {true, false, "ja, voor verzekerde 1",
+         "Premievrijstelling wegens arbeidsongeschiktheid is alleen meeverzekerd voor verzekerde "
+         "1.\r",
+         true, true, false},
         {false, true, "ja, voor verzekerde 2",
-         "Premievrijstelling wegens arbeidsongeschiktheid is alleen meeverzekerd voor verzekerde 2.\r", true, false,
-         true},
+         "Premievrijstelling wegens arbeidsongeschiktheid is alleen meeverzekerd voor verzekerde "
+         "2.\r",
+         true, false, true},
     };
     for (const GevalT &g : gevallen) {
         const GoudseRisicoPremieVrijT r = GoudseRisicoPremieVrij(g.een, g.twee);
@@ -79,18 +89,27 @@ TEST(GoudseRisicoRegels, TheWaiverTextsAndFlags)
 
 TEST(GoudseRisicoRegels, TheCoverExplanationByItsPosition)
 {
-    EXPECT_EQ(GoudseRisicoVormLang(0, 120000, 15, 0, 0),
-              kGrVormBegin + QStringLiteral("Het verzekerd kapitaal blijft gedurende de gehele looptijd gelijk."));
+    EXPECT_EQ(
+        GoudseRisicoVormLang(0, 120000, 15, 0, 0),
+        kGrVormBegin +
+            QStringLiteral("Het verzekerd kapitaal blijft gedurende de gehele looptijd gelijk."));
     const QString lineair = GoudseRisicoVormLang(1, 120000, 15, 0, 0);
-    EXPECT_TRUE(lineair.startsWith(kGrVormBegin + QStringLiteral("Het verzekerd kapitaal daalt jaarlijks met een vast bedrag.")));
-    EXPECT_TRUE(lineair.endsWith(QStringLiteral("van de verzekering en bedraagt € 8.000"))) << lineair.toStdString();
+    EXPECT_TRUE(lineair.startsWith(
+        kGrVormBegin +
+        QStringLiteral("Het verzekerd kapitaal daalt jaarlijks met een vast bedrag.")));
+    EXPECT_TRUE(lineair.endsWith(QStringLiteral("van de verzekering en bedraagt € 8.000")))
+        << lineair.toStdString();
     // Months count as part of a year: 120000 over 12 years and 6 months.
-    EXPECT_TRUE(GoudseRisicoVormLang(1, 120000, 12, 6, 0).endsWith(QStringLiteral("bedraagt € 9.600")));
+    EXPECT_TRUE(
+        GoudseRisicoVormLang(1, 120000, 12, 6, 0).endsWith(QStringLiteral("bedraagt € 9.600")));
     // A term of nothing: no amount rather than a division by nothing.
-    EXPECT_TRUE(GoudseRisicoVormLang(1, 120000, 0, 0, 0).endsWith(QStringLiteral("van de verzekering en bedraagt ")));
+    EXPECT_TRUE(GoudseRisicoVormLang(1, 120000, 0, 0, 0)
+                    .endsWith(QStringLiteral("van de verzekering en bedraagt ")));
     // The annuity percentage with its decimals (mended: 5.9 printed "5%").
-    EXPECT_TRUE(GoudseRisicoVormLang(2, 120000, 15, 0, 5.9).endsWith(QStringLiteral("annuïteitspercentage van 5,9%")));
-    EXPECT_TRUE(GoudseRisicoVormLang(2, 120000, 15, 0, 5).endsWith(QStringLiteral("annuïteitspercentage van 5%")));
+    EXPECT_TRUE(GoudseRisicoVormLang(2, 120000, 15, 0, 5.9)
+                    .endsWith(QStringLiteral("annuïteitspercentage van 5,9%")));
+    EXPECT_TRUE(GoudseRisicoVormLang(2, 120000, 15, 0, 5)
+                    .endsWith(QStringLiteral("annuïteitspercentage van 5%")));
     EXPECT_TRUE(GoudseRisicoVormLang(2, 120000, 15, 0, 4.25).endsWith(QStringLiteral("van 4,25%")));
     EXPECT_EQ(GoudseRisicoVormLang(3, 120000, 15, 0, 5), QString());
 }
@@ -109,7 +128,8 @@ public:
     // the routine).
     GrModuleT(bool aWeigert, int &aPositie) : fWeigert(aWeigert), fPositie(aPositie)
     {
-        info().infoRisicoDekkingen = {QStringLiteral("Gelijkblijvend"), QStringLiteral("Lineair dalend"),
+        info().infoRisicoDekkingen = {QStringLiteral("Gelijkblijvend"),
+                                      QStringLiteral("Lineair dalend"),
                                       QStringLiteral("Annuitair dalend")};
     }
     VerzekeringModuleInfoT moduleInfo() const override
@@ -159,7 +179,8 @@ protected:
 
     // The set after a fill on a template with the bookmarks (the first call
     // makes the generator); none when the routine prepared none.
-    DocVarGoudseRisicoVerzekeringT *vul(QStringList someBladwijzers = {QStringLiteral("RisicoPolisOfferte")})
+    DocVarGoudseRisicoVerzekeringT *vul(QStringList someBladwijzers = {
+                                            QStringLiteral("RisicoPolisOfferte")})
     {
         if (!generator) {
             opname = std::make_unique<GeneratorOpnameT>(std::move(someBladwijzers));
@@ -167,7 +188,8 @@ protected:
                 ++gemaakt;
                 return std::make_unique<GrModuleT>(weigert, positie);
             };
-            generator = opname->generator(QStringLiteral("GoudseRisico.dotx"), *dossier, &advies(), &cache);
+            generator =
+                opname->generator(QStringLiteral("GoudseRisico.dotx"), *dossier, &advies(), &cache);
             generator->HuidigeRisicoPolis = &polis;
         }
         FillRisicoPolisVariables(*generator);
@@ -194,7 +216,8 @@ TEST_F(GoudseRisicoTest, AModuleThatCannotPriceShowsItsTextAndPreparesNoSet)
 {
     weigert = true;
     EXPECT_EQ(vul({QStringLiteral("RisicoPolisAanvraag")}), nullptr);
-    EXPECT_EQ(opname->meldingen->meldingen, QStringList{QStringLiteral("Mededeling|Geen premie voor deze leeftijd")});
+    EXPECT_EQ(opname->meldingen->meldingen,
+              QStringList{QStringLiteral("Mededeling|Geen premie voor deze leeftijd")});
 }
 
 TEST_F(GoudseRisicoTest, AClientPolicyWithWaiverForTheClient)
@@ -255,11 +278,12 @@ TEST_F(GoudseRisicoTest, BothInsuredWithWaiverForBoth)
     EXPECT_FALSE(s->GeslachtMan2);
     EXPECT_FALSE(s->NietRokersKorting);
     EXPECT_EQ(s->PremieVrij, QStringLiteral("ja, voor beiden"));
-    EXPECT_EQ(s->PremieVrijLang,
-              QStringLiteral("Premievrijstelling wegens arbeidsongeschiktheid is meeverzekerd voor beide verzekerden.\r"));
+    EXPECT_EQ(s->PremieVrijLang, QStringLiteral("Premievrijstelling wegens arbeidsongeschiktheid "
+                                                "is meeverzekerd voor beide verzekerden.\r"));
     EXPECT_TRUE(s->AOverz && s->AOverz1 && s->AOverz2);
     EXPECT_EQ(s->Waarborg, kGrInternist);
-    EXPECT_TRUE(s->VerzekeringvormLang.endsWith(QStringLiteral("gedurende de gehele looptijd gelijk.")));
+    EXPECT_TRUE(
+        s->VerzekeringvormLang.endsWith(QStringLiteral("gedurende de gehele looptijd gelijk.")));
     // The total less both surcharges.
     EXPECT_EQ(s->c_Premie, 53);
     EXPECT_EQ(s->c_OpslagVerz, 7);
@@ -320,13 +344,15 @@ TEST_F(GoudseRisicoTest, ThePoliciesBlockReachesTheSetForAGoudsePolicyUnderALoan
     HypConstructieItemDataT &constructie = item.HypotheekConstructie.getHypConstructie();
     for (int i = 0; i < 2; ++i)
         constructie.LeningDelen.addNew().Arrangement.setValue(QStringLiteral("REF"));
-    RisicoVerzekeringDataT &p = constructie.LeningDelen.getItems(1).RisicoVerzekering.getRisicoVerzekering();
+    RisicoVerzekeringDataT &p =
+        constructie.LeningDelen.getItems(1).RisicoVerzekering.getRisicoVerzekering();
     p.Product.setValue(QStringLiteral("GDSRIS"));
     p.Verzekerden.setValue(0);
     p.Looptijd.setValue(10);
     p.DekkingClient.setValue(QStringLiteral("Gelijkblijvend"));
     p.BedragClient.setValue(175000);
-    GeneratorOpnameT pass({QStringLiteral("DocVarGoudseRisico"), QStringLiteral("RisicoPolisAanvraag")});
+    GeneratorOpnameT pass(
+        {QStringLiteral("DocVarGoudseRisico"), QStringLiteral("RisicoPolisAanvraag")});
     pass.diensten.MaakVerzekeringModule = [this](const QString &) {
         return std::make_unique<GrModuleT>(false, positie);
     };
