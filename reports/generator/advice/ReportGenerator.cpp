@@ -23,6 +23,7 @@
 #include "reports/generator/advice/GeneratorMeldingen.h"
 #include "reports/generator/advice/GeneratorPlaatsingen.h"
 #include "reports/generator/advice/GeneratorTeksten.h"
+#include "reports/generator/advice/GoudseBeleggingVariabelen.h"
 #include "reports/generator/advice/ScenarioTabellen.h"
 #include "reports/variables/DocVar.h"
 #include "reports/variables/DocVarSets.h"
@@ -353,6 +354,12 @@ bool ReportGeneratorT::FillAdviceVariables(bool anOnlyBase)
             break;
         case AdviesBlokT::GeldverstrekkerNaam:
             DocVar().Filled = true;
+            break;
+        case AdviesBlokT::Beleggingsrekening:
+            // De Goudse's account first; the block's own routine follows.
+            if (!fPdfMode)
+                FillGoudseBeleggingVariables(*this);
+            DocVar().GoudseBelegrekening = GeneratorTekst(QStringLiteral("goudse.belegging.rekening"));
             break;
         case AdviesBlokT::AegonHerinnering:
             Meldingen().Melding(GeneratorTekst(QStringLiteral("AegonGezondheidsWaarborg")),
