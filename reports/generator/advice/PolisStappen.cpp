@@ -8,6 +8,7 @@
 #include "reports/generator/advice/GoudseFlexxVariabelen.h"
 #include "reports/generator/advice/OnderlingeVariabelen.h"
 #include "reports/generator/advice/RisicoVerzekeringVariabelen.h"
+#include "reports/generator/advice/SpaarHypotheekVariabelen.h"
 
 PolisStappenT ProgrammaPolisStappen()
 {
@@ -23,6 +24,7 @@ PolisStappenT ProgrammaPolisStappen()
         FillRisicoVerzekeringVariables(g, p, l, GetPolisProvisieZoeker());
     };
     s.Onderlinge = FillOnderlingeVariables;
+    s.SpaarHypotheek = FillSpaarHypotheekVariables;
     // Read at each document, so the lookup start-up installs is the one used.
     s.Provisie = [](const QString &aProductCode) { return GetPolisProvisieZoeker()(aProductCode); };
     return s;
