@@ -316,7 +316,8 @@ void FillSpaarHypotheekVariables(ReportGeneratorT &aGenerator, const GemengdeVer
     HuidigeSituatieFieldT &situatie = aGenerator.Situatie();
     const bool metPartner = situatie.heeftPartner();
     const AnalyseAlgemeenDataT &algemeen = situatie.getAlgemeneGegevens().getAnalyseAlgemeen();
-    const int staat = algemeen.BurgerlijkeStaat.getValue();
+    // An unknown status is written as none.
+    const int staat = algemeen.BurgerlijkeStaat.isNull() ? -1 : algemeen.BurgerlijkeStaat.getValue();
     const int looptijd = SpaarHypotheekJaren(p.Looptijd.getValue(), p.LooptijdInMnd.getValue());
 
     s.d_IngangsDatumLV = start;

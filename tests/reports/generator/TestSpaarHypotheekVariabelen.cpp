@@ -210,7 +210,7 @@ void zetSpaarSlimPolis(GemengdeVerzekeringDataT &p)
     p.Looptijd.setValue(20);
     p.LooptijdPremie.setValue(20);
     p.Premie.setValue(100.0);
-    p.Termijn.setValue(1);
+    p.Termijn.setValue(static_cast<TermijnT>(1));
     p.Aanvangsstorting.setValue(1000.0);
     p.Rendement.setValue(3.5);
     p.DekkingsmethodeClient.setValue(QStringLiteral("gelijkblijvend"));
@@ -322,6 +322,21 @@ TEST_F(SpaarHypotheekTest, SingleWithAPartnerDoesNotSplitThePremium)
     EXPECT_EQ(s->BurgerlijkestaatTekst, QStringLiteral("Alleenstaand (met partner)"));
     EXPECT_EQ(s->burgerlijkestaat, 0);
     EXPECT_FALSE(s->LVPremieSplit);
+}
+
+TEST_F(SpaarHypotheekTest, AnUnchangedOrUnknownStatusLeavesWhatTheSetHeld)
+{
+    DocVarSpaarHypotheekT &s = *cache.DocVar().PrepareSpaarHypotheek();
+    s.burgerlijkestaat = 9;
+    s.BurgerlijkestaatTekst = QStringLiteral("eerder");
+    algemeen().BurgerlijkeStaat.setValue(7);
+    vul();
+    EXPECT_EQ(s.burgerlijkestaat, 9);
+    EXPECT_EQ(s.BurgerlijkestaatTekst, QStringLiteral("eerder"));
+    EXPECT_TRUE(s.LVPremieSplit);
+    algemeen().BurgerlijkeStaat.setNull();
+    vul();
+    EXPECT_EQ(s.BurgerlijkestaatTekst, QStringLiteral("eerder"));
 }
 
 TEST_F(SpaarHypotheekTest, AStartedYearCountsAsAWholeOne)
@@ -589,6 +604,29 @@ TEST_F(GoudseSjabloonTest, TheSavingsMortgageTemplateIsFilledThroughTheReportedP
         EXPECT_TRUE(tekst.contains(deelTekst)) << deelTekst.toStdString() << "\n" << tekst.toStdString();
     EXPECT_FALSE(tekst.contains(QStringLiteral("[DocVarSpaarSlimkolom"))) << "no placeholder is left";
     EXPECT_FALSE(tekst.contains(QStringLiteral("De verzekering valt in box 1"))) << "a condition that is false";
+}
+
+TEST_F(GoudseSjabloonTest, ASavingsMortgageTheModuleRefusesMakesNoDocument)
+{
+    ASSERT_TRUE(map.isValid());
+    auto berekeningen = std::make_shared<int>(0);
+    opname.diensten.MaakVerzekeringModule = [berekeningen](const QString &aCode) {
+        return std::make_unique<SpaarModuleT>(aCode, berekeningen, true);
+    };
+    LeningdeelDataT &deel = advies().HypotheekConstructie.getHypConstructie().LeningDelen.getItems(0);
+    zetSpaarSlimPolis(deel.GemengdeVerzekeringen.addNew());
+    const QString sjabloon = InstalleerSjabloon(map.path(), QStringLiteral("Goudse Spaarhypotheek Demonstratie.dotx"));
+    OpenXMLReportMediumT medium(QStringLiteral("HYP1"), map.path());
+    ReportGeneratorT generator(nullptr, medium, sjabloon, 1, dossier->HuidigeSituatie, &advies(), 0, &cache,
+                               QStringLiteral("TP1"), nullptr, QStringLiteral("Spaar"), -1, false, opname.diensten);
+    EXPECT_FALSE(generator.Fill(67, 0, QString()));
+    const QStringList meldingen = opname.meldingen->meldingen;
+    EXPECT_TRUE(meldingen.contains(
+        QStringLiteral("Mededeling|De looptijd van een SpaarSlim Hypotheek is minimaal 15 jaar.")))
+        << meldingen.join(QLatin1Char('\n')).toStdString();
+    const QString waarschuwingen = opname.meldingen->waarschuwingen.join(QLatin1Char('\n'));
+    EXPECT_TRUE(waarschuwingen.contains(QStringLiteral("Spaarhypotheek moet gedefineerd zijn.")))
+        << waarschuwingen.toStdString();
 }
 
 TEST_F(GoudseSjabloonTest, TheFlexxOfferShowsTheFlexxSet)
