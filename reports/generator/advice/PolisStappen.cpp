@@ -14,6 +14,7 @@ PolisStappenT ProgrammaPolisStappen()
 {
     PolisStappenT s;
     s.GemVerzekering = FillGemVerzekeringVariables;
+    s.SpaarHypotheek = FillSpaarHypotheekVariables;
     s.Aegon = FillAegonVariables;
     s.AegonAVR = FillAegonAVRVariables;
     s.Flexx = FillFlexxVariables;
@@ -24,7 +25,6 @@ PolisStappenT ProgrammaPolisStappen()
         FillRisicoVerzekeringVariables(g, p, l, GetPolisProvisieZoeker());
     };
     s.Onderlinge = FillOnderlingeVariables;
-    s.SpaarHypotheek = FillSpaarHypotheekVariables;
     // Read at each document, so the lookup start-up installs is the one used.
     s.Provisie = [](const QString &aProductCode) { return GetPolisProvisieZoeker()(aProductCode); };
     return s;
