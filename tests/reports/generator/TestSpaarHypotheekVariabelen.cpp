@@ -581,6 +581,15 @@ TEST_F(GoudseSjabloonTest, EveryFieldOfTheTemplatesIsAVariableOfItsSet)
         for (const QString &veld : velden)
             EXPECT_TRUE(s.namen.contains(veld)) << s.sjabloon << ": " << veld.toStdString();
     }
+    // The term-life set is filled only for a template with one of its two
+    // bookmarks.
+    const auto heeftBladwijzer = [this](const char *aSjabloon, const char *aNaam) {
+        const QString pad = InstalleerSjabloon(map.path(), QString::fromLatin1(aSjabloon));
+        return docx_test::deel(pad, QStringLiteral("word/document.xml"))
+            .contains(QByteArray("w:name=\"") + aNaam + "\"");
+    };
+    EXPECT_TRUE(heeftBladwijzer("Goudse ORV Aanvraag Demonstratie.dotx", "RisicoPolisAanvraag"));
+    EXPECT_TRUE(heeftBladwijzer("Goudse ORV Offerte Demonstratie.dotx", "RisicoPolisOfferte"));
 }
 
 TEST_F(GoudseSjabloonTest, TheSavingsMortgageTemplateIsFilledThroughTheReportedPolicy)
