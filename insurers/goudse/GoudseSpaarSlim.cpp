@@ -219,6 +219,7 @@ int GoudseSpaarSlimBBT::rekenViaDienst()
         BlackBoxJaarResultaatT j;
         j.Jaar = int(i) + 1;
         j.KapitaalKeuze = a.verloop[i].afkoopWaarde;
+        j.AfkoopWaarde = a.verloop[i].afkoopWaarde;
         j.SomBetaaldePremies = a.verloop[i].somPremies;
         j.CumRisicoPremieKeuze = a.extraVerloop[i].cumRisicoPremies;
         j.CumOverigeKostenKeuze = a.extraVerloop[i].cumOverigeKosten;

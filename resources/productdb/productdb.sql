@@ -1741,6 +1741,13 @@ CREATE TABLE Documentendefinitie (
   isDocGenProcessed INTEGER DEFAULT 1,
   actief INTEGER DEFAULT 1
 );
+-- De Goudse's Flexx offer, SpaarSlim application and term-life application
+-- and offer.
+INSERT INTO Documentendefinitie (Vorm, MijId, ProdId, Filenaam, DisplayName, ModuleID, InLosScenario) VALUES
+  (1, '', 'TUUL', 'Goudse Flexx Offerte Demonstratie.dotx', 'Offerte De Goudse Flexx Vermogensplan', 0, 0),
+  (1, '', 'GDSSS', 'Goudse Spaarhypotheek Demonstratie.dotx', 'Aanvraag De Goudse SpaarSlim Hypotheek', 0, 0),
+  (2, '', 'GDSRIS', 'Goudse ORV Aanvraag Demonstratie.dotx', 'Aanvraag De Goudse overlijdensrisicoverzekering', 0, 1),
+  (2, '', 'GDSRIS', 'Goudse ORV Offerte Demonstratie.dotx', 'Offerte De Goudse overlijdensrisicoverzekering', 0, 1);
 INSERT INTO Documentendefinitie (Vorm, MijId, ProdId, Filenaam, DisplayName, ModuleID, InLosScenario) VALUES
   (0, '86', 'KL', 'Offerteaanvraag Demonstratie.dotx', 'Offerteaanvraag Kustlicht Woonhypotheek', 0, 0),
   (0, '272', '', 'Offerteaanvraag Demonstratie.dotx', 'Offerteaanvraag Oranjebank', 0, 0),

@@ -9,11 +9,13 @@
 #include "reports/generator/advice/GoudseRisicoPolisVariabelen.h"
 #include "reports/generator/advice/OnderlingeVariabelen.h"
 #include "reports/generator/advice/RisicoVerzekeringVariabelen.h"
+#include "reports/generator/advice/SpaarHypotheekVariabelen.h"
 
 PolisStappenT ProgrammaPolisStappen()
 {
     PolisStappenT s;
     s.GemVerzekering = FillGemVerzekeringVariables;
+    s.SpaarHypotheek = FillSpaarHypotheekVariables;
     s.Aegon = FillAegonVariables;
     s.AegonAVR = FillAegonAVRVariables;
     s.Flexx = FillFlexxVariables;

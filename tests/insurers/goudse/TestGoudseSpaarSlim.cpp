@@ -240,6 +240,7 @@ TEST(GoudseSpaarSlim, ReadsPremiumsRatioWaiverAndTheYearResults)
     const BlackBoxJaarResultaatT &j2 = m->uitvoerJaarResultaten()[1];
     EXPECT_EQ(j2.Jaar, 2);
     EXPECT_DOUBLE_EQ(j2.KapitaalKeuze, 6900);
+    EXPECT_DOUBLE_EQ(j2.AfkoopWaarde, 6900);
     EXPECT_DOUBLE_EQ(j2.SomBetaaldePremies, 7002.88);
     EXPECT_DOUBLE_EQ(j2.CumRisicoPremieKeuze, 240);
     EXPECT_DOUBLE_EQ(j2.CumOverigeKostenKeuze, 60);

@@ -129,4 +129,23 @@ TEST(DocumentCatalogus, TheShippedRowsNameShippedTemplates)
               QStringList{QStringLiteral("Aanvraag uitvaartverzekering Dela")});
 }
 
+// De Goudse's Flexx, SpaarSlim and term-life policies are offered their
+// own documents beside the general ones.
+TEST(DocumentCatalogus, TheGoudsePoliciesGetTheirDocuments)
+{
+    const HypotheekDocumentMatcherT hyp(sharedTestProductDb());
+    EXPECT_TRUE(hyp.getMixedInsuranceDocuments(QString(), QStringLiteral("TUUL"))
+                    .contains(QStringLiteral("Offerte De Goudse Flexx Vermogensplan")));
+    EXPECT_TRUE(hyp.getMixedInsuranceDocuments(QString(), QStringLiteral("GDSSS"))
+                    .contains(QStringLiteral("Aanvraag De Goudse SpaarSlim Hypotheek")));
+    const QStringList risico = hyp.getTermLifeDocuments(QString(), QStringLiteral("GDSRIS"));
+    EXPECT_TRUE(risico.contains(QStringLiteral("Aanvraag De Goudse overlijdensrisicoverzekering")));
+    EXPECT_TRUE(risico.contains(QStringLiteral("Offerte De Goudse overlijdensrisicoverzekering")));
+    EXPECT_EQ(hyp.getFileName(QStringLiteral("Offerte De Goudse overlijdensrisicoverzekering")),
+              QStringLiteral("Goudse ORV Offerte Demonstratie.dotx"));
+    // Another insurer's term life does not get them.
+    EXPECT_FALSE(hyp.getTermLifeDocuments(QString(), QStringLiteral("VIRV"))
+                     .contains(QStringLiteral("Aanvraag De Goudse overlijdensrisicoverzekering")));
+}
+
 } // namespace
