@@ -6,6 +6,7 @@
 #include "reports/generator/advice/GeldverstrekkerVariabelen.h"
 #include "reports/generator/advice/GemVerzekeringVariabelen.h"
 #include "reports/generator/advice/GoudseFlexxVariabelen.h"
+#include "reports/generator/advice/NIABasisPolisVariabelen.h"
 #include "reports/generator/advice/OnderlingeVariabelen.h"
 #include "reports/generator/advice/RisicoVerzekeringVariabelen.h"
 
@@ -23,6 +24,7 @@ PolisStappenT ProgrammaPolisStappen()
         FillRisicoVerzekeringVariables(g, p, l, GetPolisProvisieZoeker());
     };
     s.Onderlinge = FillOnderlingeVariables;
+    s.NIABasisPolis = NIABasisPolisStap;
     // Read at each document, so the lookup start-up installs is the one used.
     s.Provisie = [](const QString &aProductCode) { return GetPolisProvisieZoeker()(aProductCode); };
     return s;
