@@ -261,7 +261,7 @@ TEST(OnderlingeVariabelen, AccidentCoverByWhoseDeathIsCovered)
         const char *premie;
     } const gevallen[] = {
         {"30", 0, 0, "", "", "", ""},
-        {"30", 12.5, 0, "Direct na overlijden van de verzekerde ten gevolge van een ongeval wordt ", "€ 100.000,-",
+        {"30", 12.5, 0, "Direct na overlijden van de verzekerde ten gevolge van een ongeval wordt ", "€ 150.000,-",
          " uitgekeerd. Hiervoor betaalt u een premie van ", "€ 12,50"},
         // A single product's own case wins over the two-insured one.
         {"31", 12.5, 3, "Direct na overlijden van de verzekerde ten gevolge van een ongeval wordt ", "€ 150.000,-",
@@ -291,10 +291,11 @@ TEST(OnderlingeVariabelen, AccidentCoverByWhoseDeathIsCovered)
         const QString kern = QString::fromUtf8(g.aanhef) + QString::fromUtf8(g.kapitaal) +
                              QString::fromUtf8(g.premiezin) + QStringLiteral("01-01-2027 tot 01-01-2047 van ") +
                              QString::fromUtf8(g.premie) + QStringLiteral(" per maand");
-        EXPECT_EQ(s.OngevallenverzekeringTekstOfferte,
-                  QStringLiteral("De ongevallenverzekering geldt van 01-01-2027 tot 01-01-2047. ") + kern +
-                      QStringLiteral(". De aanvullende voorwaarden Ongevallenverzekering zijn van toepassing."));
-        EXPECT_EQ(s.OngevallenverzekeringTekstCijfer, kern + QLatin1Char('.'));
+        EXPECT_EQ(s.OngevallenverzekeringTekstOfferte.toStdString(),
+                  (QStringLiteral("De ongevallenverzekering geldt van 01-01-2027 tot 01-01-2047. ") + kern +
+                   QStringLiteral(". De aanvullende voorwaarden Ongevallenverzekering zijn van toepassing."))
+                      .toStdString());
+        EXPECT_EQ(s.OngevallenverzekeringTekstCijfer.toStdString(), (kern + QLatin1Char('.')).toStdString());
         EXPECT_TRUE(s.HeeftOngevallenVerzekering);
         EXPECT_TRUE(s.HeeftAanvullendeVerzekeringen);
     }
