@@ -117,7 +117,7 @@ void VulNIABasisPolisSet(NIABasisPolisVariabelenT &s, const NIABronT &b)
 {
     // A guarantee fund counts only when it holds the whole of the premiums.
     for (const NIAFondsKeuzeT &keuze : b.fondsen) {
-        if (keuze.verdeling < 1 || !keuze.bekend || keuze.verdeling != 100)
+        if (!keuze.bekend || keuze.verdeling != 100)
             continue;
         for (const NiaGarantieFondsT &fonds : kNiaGarantieFondsen)
             s.*fonds.vlag = keuze.naam == QLatin1String(fonds.naam);

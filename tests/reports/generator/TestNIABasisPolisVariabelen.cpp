@@ -450,3 +450,24 @@ TEST_F(NiaGeneratorTest, AChosenYoungFundShowsNotApplicable)
     EXPECT_EQ(vijf[0], QStringLiteral("SetBookmarkText(TabelBijsluiterkolom5=       n.v.t.\r       n.v.t.\r       "
                                       "n.v.t.\r       n.v.t.\r       n.v.t.\r       n.v.t.)"));
 }
+
+TEST_F(NiaGeneratorTest, TheFillWritesTheLeafletOfAPolicyChosenBefore)
+{
+    // A later document over the same cache: the module is there and the
+    // policy known when the advice step runs.
+    auto module = std::make_shared<NiaModuleT>();
+    ASSERT_EQ(module->bereken(0), 0);
+    cache.KapitaalModule = module;
+    const auto g = opname.generator(QStringLiteral("Bijsluiter.dotx"), *dossier, &advies(), &cache);
+    g->PolisSlots[1] = &polis;
+    ASSERT_TRUE(g->Fill(67, 0, QString()));
+    EXPECT_TRUE(g->BijsluiterGeschreven);
+    const QStringList kolommen = opname.callsBeginningWith(QStringLiteral("SetBookmarkText(TabelBijsluiterkolom"));
+    ASSERT_EQ(kolommen.size(), 5);
+    EXPECT_EQ(kolommen[0], QStringLiteral("SetBookmarkText(TabelBijsluiterkolom1=1\r3\r5\r10\r15\r20)"));
+    // The leaflet marked the set filled, and the document got its variables.
+    const auto *set = cache.DocVar().SubSetAs<DocVarNIABasisPolisT>(DocVarT::kSlotNIABasisPolis);
+    ASSERT_NE(set, nullptr);
+    EXPECT_TRUE(set->Filled);
+    EXPECT_TRUE(opname.waarden->contains(QStringLiteral("NIABPHeeftHonderdPercFonds")));
+}

@@ -94,7 +94,7 @@ public:
     }
 };
 
-class SjabloonTest : public GeneratorTest
+class OnderlingeNIASjabloonTest : public GeneratorTest
 {
 protected:
     // The written document's text, after the program's fill of the shipped
@@ -171,7 +171,7 @@ TEST(OnderlingeNIASjablonen, TheCatalogueOffersThemForTheirProducts)
     EXPECT_FALSE(ander.contains(QStringLiteral("Productbijsluiter REAAL BasisPolis")));
 }
 
-TEST_F(SjabloonTest, TheLeafletCarriesTheClausesAndTheValueColumns)
+TEST_F(OnderlingeNIASjabloonTest, TheLeafletCarriesTheClausesAndTheValueColumns)
 {
     const QString tekst = vulSjabloon(
         QStringLiteral("Bijsluiter NIA BasisPolis Demonstratie.dotx"),
@@ -196,7 +196,7 @@ TEST_F(SjabloonTest, TheLeafletCarriesTheClausesAndTheValueColumns)
     EXPECT_FALSE(tekst.contains(QStringLiteral("[TabelBijsluiter"))) << "no placeholder is left";
 }
 
-TEST_F(SjabloonTest, TheOnderlingeOfferAndApplicationFill)
+TEST_F(OnderlingeNIASjabloonTest, TheOnderlingeOfferAndApplicationFill)
 {
     const auto module = [] { return std::make_unique<SjabloonOnderlingeModuleT>(); };
     const QString offerte = vulSjabloon(QStringLiteral("Offerte Onderlinge Demonstratie.dotx"), onderlingePolis, module);
