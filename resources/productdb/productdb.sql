@@ -747,6 +747,11 @@ INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, IsSpaarFonds, Bestaat5jaar, 
   ('REALDRGR-MIX', 'REALDRGR', 'REAAL Mixfonds', 'RMIX', 0, 1, 1, 1996, 4, 5.1, 0.6, 0.5),
   ('REALDRGR-OBL', 'REALDRGR', 'REAAL Obligatiefonds', 'ROBL', 0, 1, 1, 1996, 2, 3.0, 0.4, 0.35),
   ('FLHV-MIX', 'FLHV', 'Florius Mixfonds', 'FMIX', 0, 1, 1, 1998, 4, 4.9, 0.6, 0.5);
+-- The two guarantee funds of the REAAL BasisPolis, whose clauses name them.
+INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, IsSpaarFonds, Bestaat5jaar, Bestaat20jaar, AanvangHistorie,
+    Profiel, HistorischRendement, BeheerKostenPerc, BeheerKostenPercmetNHG) VALUES
+  ('NIABP-GOBL', 'NIABP', 'SNS Garantie Obligatiefonds', 'SGOBL', 0, 1, 0, 2001, 2, 3.2, 0.35, 0.35),
+  ('NIABP-GMIX', 'NIABP', 'SNS Garantie Mixfonds', 'SGMIX', 0, 1, 0, 2001, 3, 4.4, 0.75, 0.75);
 -- Demonstration funds of the Aegon investment products (the demonstration
 -- library knows them by these names).
 INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, IsSpaarFonds, Bestaat5jaar, Bestaat20jaar, AanvangHistorie,
@@ -1754,7 +1759,7 @@ INSERT INTO Documentendefinitie (Vorm, MijId, ProdId, Filenaam, DisplayName, Mod
   (0, '', '', 'Offerteaanvraag Demonstratie.dotx', 'Offerteaanvraag hypotheek', 0, 0),
   (13, '', 'KL', 'Productvoorwaarden Demonstratie.dotx', 'Productvoorwaarden Kustlicht Woonhypotheek', 0, 0),
   (1, '', 'AEGLHV', 'Aanvraag Levensverzekering Demonstratie.dotx', 'Aanvraag AEGON LevenHypotheek Verzekering', 0, 0),
-  (1, '', 'OLGEM', 'Aanvraag Levensverzekering Demonstratie.dotx', 'Aanvraag Onderlinge Zeker+', 0, 0),
+  (1, '', 'OLGEM', 'Aanvraag Onderlinge Demonstratie.dotx', 'Aanvraag Onderlinge Zeker+', 0, 0),
   (2, '', '', 'Aanvraag ORV Demonstratie.dotx', 'Aanvraag overlijdensrisicoverzekering', 0, 1),
   (3, '', '', 'Aanvraag AOV Demonstratie.dotx', 'Aanvraag woonlastenverzekering', 0, 1),
   (4, '', '', 'Machtiging Demonstratie.dotx', 'Machtiging doorlopende incasso', 0, 1),
@@ -1765,6 +1770,12 @@ INSERT INTO Documentendefinitie (Vorm, MijId, ProdId, Filenaam, DisplayName, Mod
   (14, '', '', 'Oversluiten Demonstratie.dotx', 'Toelichting oversluiten', 0, 1),
   (15, '', '', 'Koopsubsidie Demonstratie.dotx', 'Aanvraag koopsubsidie', 0, 0),
   (4, '', '', 'Adviesrapport Demonstratie.dotx', 'Adviesrapport', 0, 0);
+-- The Onderlinge offer and application and the REAAL BasisPolis leaflet.
+INSERT INTO Documentendefinitie (Vorm, MijId, ProdId, Filenaam, DisplayName, ModuleID, InLosScenario) VALUES
+  (1, '', 'OLGEM', 'Offerte Onderlinge Demonstratie.dotx', 'Offerte Onderlinge Zeker+', 0, 0),
+  (1, '', 'OL76', 'Offerte Onderlinge Demonstratie.dotx', 'Offerte Onderlinge Woon+', 0, 0),
+  (1, '', 'OL76', 'Aanvraag Onderlinge Demonstratie.dotx', 'Aanvraag Onderlinge Woon+', 0, 0),
+  (1, '', 'NIABP', 'Bijsluiter NIA BasisPolis Demonstratie.dotx', 'Productbijsluiter REAAL BasisPolis', 0, 0);
 
 -- The non-life and funeral documents: only rows of Vorm 7 are offered, by
 -- insurer key in MijId ("1014" and "1017" for the two non-life insurers'

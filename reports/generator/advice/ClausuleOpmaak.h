@@ -45,4 +45,17 @@ inline QString JaNee(bool aWaar)
     return aWaar ? QStringLiteral("ja") : QStringLiteral("nee");
 }
 
+// An amount cell of a column text: "€" and the amount without sign
+// (with cents, or whole with ",-") right-aligned behind the given blanks
+// within the cell's width. An amount wider than the cell widens it: it is
+// never cut.
+inline QString KolomBedrag(double aBedrag, int aBlanks, int aBreedte, bool aCenten)
+{
+    const QString bedrag = aCenten ? FormatBedragCenten(true, false, false, aBedrag)
+                                   : FormatBedragKaal(true, false, aBedrag) + QStringLiteral(",-");
+    if (bedrag.size() >= aBreedte)
+        return QStringLiteral("€") + bedrag;
+    return QStringLiteral("€") + (QString(aBlanks, QLatin1Char(' ')) + bedrag).right(aBreedte);
+}
+
 } // namespace clausule_opmaak

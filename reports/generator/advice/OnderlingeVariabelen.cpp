@@ -11,6 +11,7 @@
 #include "products/contract/VerzekeringBlackbox.h"
 #include "reports/framework/Report.h"
 #include "reports/generator/UitvoerCache.h"
+#include "reports/generator/advice/ClausuleOpmaak.h"
 #include "reports/generator/advice/GeneratorTeksten.h"
 #include "reports/generator/advice/ReportGenerator.h"
 #include "reports/variables/DocVar.h"
@@ -146,11 +147,82 @@ bool OnderlingeSchakelaar(const QString &aNaam, const OnderlingeSchakelaarT &aVl
 
 QString OnderlingeBedragCel(double aBedrag, int aBlanks, int aBreedte, bool aCenten)
 {
-    const QString bedrag = aCenten ? FormatBedragCenten(true, false, false, aBedrag)
-                                   : FormatBedragKaal(true, false, aBedrag) + QStringLiteral(",-");
-    const QString opgevuld = QString(aBlanks, QLatin1Char(' ')) + bedrag;
-    // Right-aligned in the cell; never cut, so a wider amount widens it.
-    return QStringLiteral("€") + (bedrag.size() >= aBreedte ? bedrag : opgevuld.right(aBreedte));
+    return clausule_opmaak::KolomBedrag(aBedrag, aBlanks, aBreedte, aCenten);
+}
+
+OnderlingeDekkingTekstT OnderlingeOngevallenTekst(const OnderlingeBronT &b, TDateTime anEinde)
+{
+    // The cases in their order; a later one that holds wins.
+    struct GevalT
+    {
+        bool geldt;
+        const char *aanhef;
+        int verzekerde; // 0 the first, 1 the second
+        const char *premiezin;
+    };
+    const double p1 = b.ongevallenPremie[0];
+    const double p2 = b.ongevallenPremie[1];
+    const bool enkel = olEnkel(b.productNummer);
+    const GevalT gevallen[] = {
+        {p1 > 0 && p2 > 0, "OlOngevalAanhefBeide", 0, "OlOngevalPremiezinPerVerzekerde"},
+        {p1 > 0 && enkel, "OlOngevalAanhefEnkel", 0, "OlOngevalPremiezin"},
+        {p1 > 0 && !enkel && p2 == 0, "OlOngevalAanhefEerste", 0, "OlOngevalPremiezinPerVerzekerde"},
+        {p2 > 0 && !enkel && p1 == 0, "OlOngevalAanhefTweede", 1, "OlOngevalPremiezinPerVerzekerde"},
+    };
+    const GevalT *gekozen = nullptr;
+    for (const GevalT &geval : gevallen)
+        if (geval.geldt)
+            gekozen = &geval;
+    if (gekozen == nullptr)
+        return {};
+    const QString start = DateToText(b.start);
+    const QString eind = DateToText(anEinde);
+    const QString kern = olTekst("OlOngevalKern",
+                                 {{"aanhef", olTekst(gekozen->aanhef)},
+                                  {"kapitaal", olBedrag(b.overlijdensKapitaal[gekozen->verzekerde])},
+                                  {"premiezin", olTekst(gekozen->premiezin)},
+                                  {"start", start},
+                                  {"eind", eind},
+                                  {"premie", clausule_opmaak::Centen(b.ongevallenPremie[gekozen->verzekerde])},
+                                  {"termijn", b.termijnWoord}});
+    return {olTekst("OlOngevalOfferte", {{"start", start}, {"eind", eind}, {"kern", kern}}),
+            olTekst("OlOngevalCijfer", {{"kern", kern}})};
+}
+
+OnderlingeDekkingTekstT OnderlingeVrijstellingTekst(const OnderlingeBronT &b)
+{
+    // The cases exclude one another: the single insured, both, the first
+    // or the second alone.
+    struct GevalT
+    {
+        bool geldt;
+        const char *offerte;
+        const char *cijfer;
+    };
+    const double w1 = b.vrijstellingPremie[0];
+    const double w2 = b.vrijstellingPremie[1];
+    const bool enkel = olEnkel(b.productNummer);
+    const GevalT gevallen[] = {
+        {enkel && w1 > 0, "OlVrijstellingEnkelOfferte", "OlVrijstellingEnkelCijfer"},
+        {!enkel && w1 > 0 && w2 > 0, "OlVrijstellingBeideOfferte", "OlVrijstellingBeideCijfer"},
+        {!enkel && w1 > 0 && !(w2 > 0), "OlVrijstellingEersteOfferte", "OlVrijstellingEersteCijfer"},
+        {!enkel && !(w1 > 0) && w2 > 0, "OlVrijstellingTweedeOfferte", "OlVrijstellingTweedeCijfer"},
+    };
+    for (const GevalT &geval : gevallen) {
+        if (!geval.geldt)
+            continue;
+        const auto tekst = [&](const char *aSleutel) {
+            return olTekst(aSleutel, {{"voorwaarden", olTekst("OlVrijstellingVoorwaarden")},
+                                      {"s", DateToText(b.start)},
+                                      {"e1", DateToText(b.vrijstellingEinde[0])},
+                                      {"e2", DateToText(b.vrijstellingEinde[1])},
+                                      {"w1", clausule_opmaak::Centen(w1)},
+                                      {"w2", clausule_opmaak::Centen(w2)},
+                                      {"t", b.termijnWoord}});
+        };
+        return {tekst(geval.offerte), tekst(geval.cijfer)};
+    }
+    return {};
 }
 
 void VulOnderlingeSet(OnderlingeVariabelenT &s, const OnderlingeBronT &b)
@@ -304,8 +376,14 @@ void VulOnderlingeSet(OnderlingeVariabelenT &s, const OnderlingeBronT &b)
     s.c_KetenBedragDoorlopendeprovisie = b.doorlopendeProvisieKeten;
     s.KetenAantalkerenProvisie = olVast(b.aantalKerenKeten, 4);
 
-    // The supplementary covers (their offer texts are written elsewhere).
+    // The supplementary covers.
+    const OnderlingeDekkingTekstT ongeval = OnderlingeOngevallenTekst(b, s.d_Einddatum);
+    s.OngevallenverzekeringTekstOfferte = ongeval.offerte;
+    s.OngevallenverzekeringTekstCijfer = ongeval.cijfer;
     s.HeeftOngevallenVerzekering = !s.OngevallenverzekeringTekstOfferte.isEmpty();
+    const OnderlingeDekkingTekstT vrijstelling = OnderlingeVrijstellingTekst(b);
+    s.PremievrijstellingTekstOfferte = vrijstelling.offerte;
+    s.PremievrijstellingTekstCijfer = vrijstelling.cijfer;
     s.HeeftPremieVrijstelling = !s.PremievrijstellingTekstOfferte.isEmpty();
     s.HeeftKinderdekking = b.kinderdekking > 0;
     s.HeeftAanvullendeVerzekeringen = s.HeeftPremieVrijstelling || s.HeeftKinderdekking || s.HeeftOngevallenVerzekering;

@@ -99,6 +99,18 @@ bool OnderlingeSchakelaar(const QString &aNaam, const OnderlingeSchakelaarT &aVl
 // Writes the set from the gathered values (all but the value tables).
 void VulOnderlingeSet(OnderlingeVariabelenT &aSet, const OnderlingeBronT &aBron);
 
+// The offer and figures texts of a supplementary cover; both empty when the
+// cover is not insured.
+struct OnderlingeDekkingTekstT
+{
+    QString offerte;
+    QString cijfer;
+};
+// The accident insurance, running from the start to the given end date.
+OnderlingeDekkingTekstT OnderlingeOngevallenTekst(const OnderlingeBronT &aBron, TDateTime anEinde);
+// The premium waiver on disability.
+OnderlingeDekkingTekstT OnderlingeVrijstellingTekst(const OnderlingeBronT &aBron);
+
 // The fifteen bookmark texts of the value tables: [table 0..2][column 0..4].
 using OnderlingeTabellenT = std::array<std::array<QString, 5>, 3>;
 OnderlingeTabellenT OnderlingeWaardeTabellen(const OnderlingeBronT &aBron);

@@ -7,6 +7,7 @@
 #include "reports/generator/advice/GemVerzekeringVariabelen.h"
 #include "reports/generator/advice/GoudseFlexxVariabelen.h"
 #include "reports/generator/advice/GoudseRisicoPolisVariabelen.h"
+#include "reports/generator/advice/NIABasisPolisVariabelen.h"
 #include "reports/generator/advice/OnderlingeVariabelen.h"
 #include "reports/generator/advice/RisicoVerzekeringVariabelen.h"
 #include "reports/generator/advice/SpaarHypotheekVariabelen.h"
@@ -27,6 +28,7 @@ PolisStappenT ProgrammaPolisStappen()
     };
     s.Onderlinge = FillOnderlingeVariables;
     s.GoudseRisicoPolis = FillRisicoPolisVariables;
+    s.NIABasisPolis = NIABasisPolisStap;
     // Read at each document, so the lookup start-up installs is the one used.
     s.Provisie = [](const QString &aProductCode) { return GetPolisProvisieZoeker()(aProductCode); };
     return s;

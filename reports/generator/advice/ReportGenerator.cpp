@@ -24,6 +24,7 @@
 #include "reports/generator/advice/GeneratorPlaatsingen.h"
 #include "reports/generator/advice/GeneratorTeksten.h"
 #include "reports/generator/advice/GoudseBeleggingVariabelen.h"
+#include "reports/generator/advice/NIABasisPolisVariabelen.h"
 #include "reports/generator/advice/ScenarioTabellen.h"
 #include "reports/variables/DocVar.h"
 #include "reports/variables/DocVarSets.h"
@@ -259,6 +260,10 @@ void ReportGeneratorT::vulAdviesberekening()
                          *CreateInkomstenUitgavenGrafiek(ScenarioResultaten()), false);
     if (Heeft(QStringLiteral("TabelKolomOverzicht")))
         vulKolommenoverzicht();
+    // The leaflet of the policy chosen so far (a later document over the
+    // same cache); otherwise the pass's NIA step writes it.
+    if (Heeft(QStringLiteral("DocVarNIABasisPolis")) && PolisSlots[1] != nullptr)
+        FillBijsluiterKolommen(*this, *PolisSlots[1]);
     if (fDiensten.ScenarioUitvoer)
         fDiensten.ScenarioUitvoer(*this);
     if (Heeft(OverzichtVerplichtingenComposerT::kBookmark))

@@ -142,6 +142,9 @@ public:
     // The years from now to the client's state pension (0 to 30), set by
     // Fill: the year the annual overviews and composition graphs show.
     int JarenTotAOW = 0;
+    // The NIA leaflet's columns are written: the advice step writes them
+    // when the capital policy is known by then, else the policy step.
+    bool BijsluiterGeschreven = false;
     // The folder the scenario chart pictures go to: the medium's checked
     // work folder ("pfa_temp" of the dossier's output folder), set by the
     // caller; empty: no pictures.

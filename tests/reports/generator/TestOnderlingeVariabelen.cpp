@@ -248,3 +248,135 @@ TEST(OnderlingeVariabelen, AWideAmountWidensItsCellInsteadOfBeingCut)
     EXPECT_EQ(OnderlingeBedragCel(12345, 9, 10, false), QStringLiteral("€  12.345,-"));
     EXPECT_EQ(OnderlingeBedragCel(12345678, 9, 10, false), QStringLiteral("€12.345.678,-"));
 }
+
+TEST(OnderlingeVariabelen, AccidentCoverByWhoseDeathIsCovered)
+{
+    struct GevalT
+    {
+        const char *nummer;
+        double p1, p2;
+        const char *aanhef; // empty: no accident cover
+        const char *kapitaal;
+        const char *premiezin;
+        const char *premie;
+    } const gevallen[] = {
+        {"30", 0, 0, "", "", "", ""},
+        {"30", 12.5, 0, "Direct na overlijden van de verzekerde ten gevolge van een ongeval wordt ", "€ 150.000,-",
+         " uitgekeerd. Hiervoor betaalt u een premie van ", "€ 12,50"},
+        // A single product's own case wins over the two-insured one.
+        {"31", 12.5, 3, "Direct na overlijden van de verzekerde ten gevolge van een ongeval wordt ", "€ 150.000,-",
+         " uitgekeerd. Hiervoor betaalt u een premie van ", "€ 12,50"},
+        {"2-31", 12.5, 7.25, "Direct na overlijden van de eerste of de tweede verzekerde ten gevolge van een ongeval wordt ",
+         "€ 150.000,-", " uitgekeerd. Hiervoor betaalt u per verzekerde een premie van ", "€ 12,50"},
+        {"2-31", 12.5, 0, "Direct na overlijden van de eerste verzekerde ten gevolge van een ongeval wordt ",
+         "€ 150.000,-", " uitgekeerd. Hiervoor betaalt u per verzekerde een premie van ", "€ 12,50"},
+        {"2-31", 0, 7.25, "Direct na overlijden van de tweede verzekerde ten gevolge van een ongeval wordt ",
+         "€ 90.000,-", " uitgekeerd. Hiervoor betaalt u per verzekerde een premie van ", "€ 7,25"},
+    };
+    for (const GevalT &g : gevallen) {
+        SCOPED_TRACE(std::string(g.nummer) + " " + std::to_string(g.p1) + " " + std::to_string(g.p2));
+        OnderlingeBronT b = olBron(g.nummer);
+        b.overlijdensKapitaal = {150000, 90000};
+        b.ongevallenPremie = {g.p1, g.p2};
+        b.termijnWoord = QStringLiteral("maand");
+        const std::unique_ptr<OnderlingeVariabelenT> p = olVul(b);
+        const OnderlingeVariabelenT &s = *p;
+        if (*g.aanhef == '\0') {
+            EXPECT_TRUE(s.OngevallenverzekeringTekstOfferte.isEmpty());
+            EXPECT_TRUE(s.OngevallenverzekeringTekstCijfer.isEmpty());
+            EXPECT_FALSE(s.HeeftOngevallenVerzekering);
+            EXPECT_FALSE(s.HeeftAanvullendeVerzekeringen);
+            continue;
+        }
+        const QString kern = QString::fromUtf8(g.aanhef) + QString::fromUtf8(g.kapitaal) +
+                             QString::fromUtf8(g.premiezin) + QStringLiteral("01-01-2027 tot 01-01-2047 van ") +
+                             QString::fromUtf8(g.premie) + QStringLiteral(" per maand");
+        EXPECT_EQ(s.OngevallenverzekeringTekstOfferte.toStdString(),
+                  (QStringLiteral("De ongevallenverzekering geldt van 01-01-2027 tot 01-01-2047. ") + kern +
+                   QStringLiteral(". De aanvullende voorwaarden Ongevallenverzekering zijn van toepassing."))
+                      .toStdString());
+        EXPECT_EQ(s.OngevallenverzekeringTekstCijfer.toStdString(), (kern + QLatin1Char('.')).toStdString());
+        EXPECT_TRUE(s.HeeftOngevallenVerzekering);
+        EXPECT_TRUE(s.HeeftAanvullendeVerzekeringen);
+    }
+}
+
+TEST(OnderlingeVariabelen, PremiumWaiverPerInsuredWithItsOwnPeriod)
+{
+    const QString voorwaarden = QStringLiteral(
+        "De aanvullende voorwaarden Vrijstelling van premiebetaling bij arbeidsongeschiktheid zijn van toepassing. "
+        "Voor deze aanvullende verzekering zijn gezondheidswaarborgen vereist.");
+    const QString verlenen =
+        QStringLiteral("verlenen wij u gehele of gedeeltelijke vrijstelling van premiebetaling.");
+    const QString cijfer = QStringLiteral("Bij gehele of gedeeltelijke arbeidsongeschiktheid van de %1 wordt gehele "
+                                          "of gedeeltelijke vrijstelling van premiebetaling verleend. Hiervoor "
+                                          "betaalt u een premie van ");
+    struct GevalT
+    {
+        const char *nummer;
+        double w1, w2;
+        QString offerte;
+        QString cijfer;
+    } const gevallen[] = {
+        {"30", 0, 0, QString(), QString()},
+        // A single product ignores a second waiver premium.
+        {"31", 0, 9.5, QString(), QString()},
+        {"31", 4.2, 0,
+         QStringLiteral("Als de verzekerde, in de periode van 01-01-2027 tot 01-01-2052, geheel of gedeeltelijk "
+                        "arbeidsongeschiktheid raakt, ") +
+             verlenen +
+             QStringLiteral(" Hiervoor betaalt u een premie van 01-01-2027 tot 01-01-2052 van € 4,20 per kwartaal. ") +
+             voorwaarden,
+         cijfer.arg(QStringLiteral("verzekerde")) +
+             QStringLiteral("\r01-01-2027 tot 01-01-2052 van € 4,20 per kwartaal.")},
+        {"2-30", 4.2, 9.5,
+         QStringLiteral("Als de eerste verzekerde, in de periode van 01-01-2027 tot 01-01-2052, geheel of gedeeltelijk "
+                        "arbeidsongeschiktheid raakt, ") +
+             verlenen +
+             QStringLiteral(" Hiervoor betaalt u een premie van 01-01-2027 tot 01-01-2052 van € 4,20 per kwartaal."
+                            "\r\rAls de tweede verzekerde, in de periode van 01-01-2027 tot 01-06-2050, geheel of "
+                            "gedeeltelijk arbeidsongeschiktheid raakt, ") +
+             verlenen +
+             QStringLiteral(" Hiervoor betaalt u een premie van 01-01-2027 tot 01-06-2050 van € 9,50 per kwartaal."
+                            "\r\r") +
+             voorwaarden,
+         cijfer.arg(QStringLiteral("eerste verzekerde")) +
+             QStringLiteral("\r01-01-2027 tot 01-01-2052 van € 4,20 per kwartaal.\r\r") +
+             cijfer.arg(QStringLiteral("tweede verzekerde")) +
+             QStringLiteral("\r01-01-2027 tot 01-06-2050 van € 9,50 per kwartaal.")},
+        {"2-31", 4.2, 0,
+         QStringLiteral("Als de eerste verzekerde, in de periode van 01-01-2027 tot \r01-01-2052 geheel of "
+                        "gedeeltelijk arbeidsongeschiktheid raakt, ") +
+             verlenen +
+             QStringLiteral("\rHiervoor betaalt u een premie van 01-01-2027 tot 01-01-2052 van € 4,20 per kwartaal. ") +
+             voorwaarden,
+         cijfer.arg(QStringLiteral("eerste verzekerde")) +
+             QStringLiteral("01-01-2027 tot \r01-01-2052 van € 4,20 per kwartaal.")},
+        {"2-31", 0, 9.5,
+         QStringLiteral("Als de tweede verzekerde, in de periode van 01-01-2027 tot \r01-06-2050 geheel of "
+                        "gedeeltelijke arbeidsongeschiktheid raakt, ") +
+             verlenen +
+             QStringLiteral("\rHiervoor betaalt u een premie van 01-01-2027 tot 01-06-2050 van € 9,50 per kwartaal. ") +
+             voorwaarden,
+         cijfer.arg(QStringLiteral("tweede verzekerde")) +
+             QStringLiteral("01-01-2027 tot \r01-06-2050 van € 9,50 per kwartaal.")},
+    };
+    for (const GevalT &g : gevallen) {
+        SCOPED_TRACE(std::string(g.nummer) + " " + std::to_string(g.w1) + " " + std::to_string(g.w2));
+        OnderlingeBronT b = olBron(g.nummer);
+        b.vrijstellingPremie = {g.w1, g.w2};
+        b.vrijstellingEinde = {MakeDate(1, 1, 2052), MakeDate(1, 6, 2050)};
+        b.termijnWoord = QStringLiteral("kwartaal");
+        const std::unique_ptr<OnderlingeVariabelenT> p = olVul(b);
+        const OnderlingeVariabelenT &s = *p;
+        EXPECT_EQ(s.PremievrijstellingTekstOfferte.toStdString(), g.offerte.toStdString());
+        EXPECT_EQ(s.PremievrijstellingTekstCijfer.toStdString(), g.cijfer.toStdString());
+        EXPECT_EQ(s.HeeftPremieVrijstelling, !g.offerte.isEmpty());
+        EXPECT_EQ(s.HeeftAanvullendeVerzekeringen, !g.offerte.isEmpty());
+    }
+    // The child cover alone also makes supplementary covers.
+    OnderlingeBronT b = olBron("30");
+    b.kinderdekking = 2.5;
+    EXPECT_TRUE(olVul(b)->HeeftAanvullendeVerzekeringen);
+    EXPECT_FALSE(olVul(b)->HeeftPremieVrijstelling);
+}
