@@ -1,5 +1,6 @@
 #include "reports/generator/advice/PolisStappen.h"
 
+#include "reports/generator/advice/AOVVerzekeringVariabelen.h"
 #include "reports/generator/advice/AegonAVRVariabelen.h"
 #include "reports/generator/advice/AegonVariabelen.h"
 #include "reports/generator/advice/BankgarantieZonnepanelen.h"
@@ -23,6 +24,9 @@ PolisStappenT ProgrammaPolisStappen()
         FillRisicoVerzekeringVariables(g, p, l, GetPolisProvisieZoeker());
     };
     s.Onderlinge = FillOnderlingeVariables;
+    s.AOVVerzekering = [bron = ProgrammaAOVBron()](ReportGeneratorT &g, AOVDataT &p) {
+        FillAOVVerzekeringVariables(g, p, bron);
+    };
     // Read at each document, so the lookup start-up installs is the one used.
     s.Provisie = [](const QString &aProductCode) { return GetPolisProvisieZoeker()(aProductCode); };
     return s;
