@@ -30,12 +30,14 @@ using AovSetT = DocVarAOVVerzekeringT;
 
 constexpr auto kAovSamenvattingBladwijzer = "DocVarWoonAOVuitvoerstring";
 
-QString aovTekst(const QString &aSleutel, std::initializer_list<std::pair<const char *, QString>> someWaarden = {})
+QString aovTekst(const QString &aSleutel,
+                 std::initializer_list<std::pair<const char *, QString>> someWaarden = {})
 {
     return GeneratorTekstenT::Instance().Tekst(aSleutel, someWaarden);
 }
 
-QString aovTekst(const char *aSleutel, std::initializer_list<std::pair<const char *, QString>> someWaarden = {})
+QString aovTekst(const char *aSleutel,
+                 std::initializer_list<std::pair<const char *, QString>> someWaarden = {})
 {
     return aovTekst(QString::fromLatin1(aSleutel), someWaarden);
 }
@@ -96,22 +98,21 @@ struct AovKortingT
     double percentage;
 };
 constexpr AovKortingT kAovKortingen[] = {
-    {1, 2.5},  {2, 5},   {3, 7.5},  {4, 10},  {5, 12.5},  {6, 15},  {7, 17.5},
-    {8, 20},   {9, 22.5}, {10, 25}, {12, 5},  {13, 10},   {14, 15}, {15, 20},
-    {16, 25},  {17, 30},  {18, 35}, {19, 40},
+    {1, 2.5}, {2, 5},  {3, 7.5}, {4, 10},  {5, 12.5}, {6, 15},  {7, 17.5}, {8, 20},  {9, 22.5},
+    {10, 25}, {12, 5}, {13, 10}, {14, 15}, {15, 20},  {16, 25}, {17, 30},  {18, 35}, {19, 40},
 };
 
 // The covers of each cover form of the data model.
 constexpr AOVDekkingT kAovDekkingen[] = {
-    {true, false, false, false},  // 0 AO
-    {true, true, false, false},   // 1 AO and WW
-    {true, false, true, false},   // 2 AO and EA
-    {true, true, true, false},    // 3 AO, WW and EA
-    {false, false, true, false},  // 4 EA
-    {false, true, false, false},  // 5 WW
-    {true, false, false, true},   // 6 AO and survivors
-    {true, true, false, true},    // 7 AO, WW and survivors
-    {false, true, true, false},   // 8 EA and WW
+    {true, false, false, false}, // 0 AO
+    {true, true, false, false},  // 1 AO and WW
+    {true, false, true, false},  // 2 AO and EA
+    {true, true, true, false},   // 3 AO, WW and EA
+    {false, false, true, false}, // 4 EA
+    {false, true, false, false}, // 5 WW
+    {true, false, false, true},  // 6 AO and survivors
+    {true, true, false, true},   // 7 AO, WW and survivors
+    {false, true, true, false},  // 8 EA and WW
 };
 
 QString aovGeheel(int aGetal)
@@ -145,8 +146,10 @@ struct AovDienstverbandT
 AovDienstverbandT aovDienstverband(const AnalyseInkomenFieldT &anInkomen, bool aClient)
 {
     AovDienstverbandT d;
-    const SpecificatieInkomenFieldT &spec = aClient ? anInkomen.getSpecInkomenClient() : anInkomen.getSpecInkomenPartner();
-    const InkomenArrayFieldT &lonen = aClient ? anInkomen.getLoonInkomensClient() : anInkomen.getLoonInkomensPartner();
+    const SpecificatieInkomenFieldT &spec =
+        aClient ? anInkomen.getSpecInkomenClient() : anInkomen.getSpecInkomenPartner();
+    const InkomenArrayFieldT &lonen =
+        aClient ? anInkomen.getLoonInkomensClient() : anInkomen.getLoonInkomensPartner();
     for (int i = 0; i < std::min(3, lonen.getCount()); ++i) {
         if (!spec.getInkLoon(i).getValue())
             continue;
@@ -217,7 +220,8 @@ void aovVerdeelSleutel(AovSetT &s, const AOVDataT &p)
 
 QString aovLloydsDekking(const AOVDataT &p)
 {
-    return aovTekst(p.Dekking.getValue() != 0 ? "aov.lloyds.dekking.aoww" : "aov.lloyds.dekking.ao");
+    return aovTekst(p.Dekking.getValue() != 0 ? "aov.lloyds.dekking.aoww"
+                                              : "aov.lloyds.dekking.ao");
 }
 
 void aovJubileeTeksten(AovSetT &s, DocVarT &v, const AOVDataT &p)
@@ -232,12 +236,13 @@ void aovJubileeTeksten(AovSetT &s, DocVarT &v, const AOVDataT &p)
         rij = aovGeheel(p.Contractduur.getValue());
     if (!rij.isEmpty()) {
         s.AOVLooptijd = aovTekst(QStringLiteral("aov.jubilee.%1.looptijd").arg(rij));
-        s.AOVUitkeringsduur =
-            aovTekst(QStringLiteral("aov.jubilee.%1.uitkeringsduur.%2").arg(rij, metWW ? "ww" : "ao"));
+        s.AOVUitkeringsduur = aovTekst(
+            QStringLiteral("aov.jubilee.%1.uitkeringsduur.%2").arg(rij, metWW ? "ww" : "ao"));
     }
     v.WoonAOV1Tekst = aovTekst("aov.nvt");
     if (p.Verzekerden.getValue() == 2) {
-        const QString verdeel = aovRijTekst(QStringLiteral("aov.jubilee.verdeel.%1").arg(p.VerdeelSleutel.getValue()));
+        const QString verdeel =
+            aovRijTekst(QStringLiteral("aov.jubilee.verdeel.%1").arg(p.VerdeelSleutel.getValue()));
         if (!verdeel.isEmpty())
             v.WoonAOV1Tekst = verdeel;
     }
@@ -309,7 +314,8 @@ AOVDekkingT AOVDekkingVan(int aDekking)
 TDateTime AOVBegindatum(TDateTime anIngangsdatum)
 {
     const TDateTime eerste = FirstDayOfMonth(anIngangsdatum);
-    return DateOf(anIngangsdatum) == eerste ? eerste : FirstDayOfMonth(AddMonths(1, anIngangsdatum));
+    return DateOf(anIngangsdatum) == eerste ? eerste
+                                            : FirstDayOfMonth(AddMonths(1, anIngangsdatum));
 }
 
 AOVSamenvattingT AOVCallasSamenvatting(const AOVDataT &p)
@@ -318,12 +324,13 @@ AOVSamenvattingT AOVCallasSamenvatting(const AOVDataT &p)
     const bool metWW = p.Dekking.getValue() == 1;
     const auto regels = [&](const char *aSoort, auto aVul) {
         QStringList r;
-        r << aVul(QStringLiteral("aov.callas.%1.ao").arg(QLatin1String(aSoort)), p.Koopsom.getValue(), p.Premie.getValue());
+        r << aVul(QStringLiteral("aov.callas.%1.ao").arg(QLatin1String(aSoort)),
+                  p.Koopsom.getValue(), p.Premie.getValue());
         if (metWW)
-            r << aVul(QStringLiteral("aov.callas.%1.ww").arg(QLatin1String(aSoort)), p.KoopsomWW.getValue(),
-                      p.PremieWW.getValue());
-        r << aVul(QStringLiteral("aov.callas.%1.totaal").arg(QLatin1String(aSoort)), p.getKoopsomTotaal(),
-                  p.getPremieTotaal());
+            r << aVul(QStringLiteral("aov.callas.%1.ww").arg(QLatin1String(aSoort)),
+                      p.KoopsomWW.getValue(), p.PremieWW.getValue());
+        r << aVul(QStringLiteral("aov.callas.%1.totaal").arg(QLatin1String(aSoort)),
+                  p.getKoopsomTotaal(), p.getPremieTotaal());
         return r.join(QLatin1Char('\r'));
     };
     // A later case replaces an earlier one.
@@ -351,7 +358,8 @@ AOVSamenvattingT AOVCallasSamenvatting(const AOVDataT &p)
     return s;
 }
 
-void FillAOVVerzekeringVariables(ReportGeneratorT &aGenerator, const AOVDataT &p, const AOVBronT &aBron)
+void FillAOVVerzekeringVariables(ReportGeneratorT &aGenerator, const AOVDataT &p,
+                                 const AOVBronT &aBron)
 {
     AovSetT *set = aGenerator.DocVar().PrepareAOVVerzekering();
     if (set == nullptr)
@@ -372,7 +380,8 @@ void FillAOVVerzekeringVariables(ReportGeneratorT &aGenerator, const AOVDataT &p
     s.AOVcombinatiebetaling = p.CombinatieBetaling.getValue();
     s.c_AOVcombinatiePremie = p.getPremieTotaal();
     if (p.CombinatieBetaling.getValue())
-        s.AOVcombinatieDuurKoopsom = aovTekst("aov.maanden", {{"aantal", aovGeheel(p.CombinatieKoopsomDuur.getValue())}});
+        s.AOVcombinatieDuurKoopsom =
+            aovTekst("aov.maanden", {{"aantal", aovGeheel(p.CombinatieKoopsomDuur.getValue())}});
     s.AOVcombinatieType = 0;
     const auto fee = [tafMaandlast](double aFee) {
         if (tafMaandlast)
@@ -385,7 +394,8 @@ void FillAOVVerzekeringVariables(ReportGeneratorT &aGenerator, const AOVDataT &p
     s.AOVDoorlopendeBemFeeJaNee = fee(p.DoorlopendeBemFee.getValue());
     s.c_AOVDoorlopendeBemFee = p.DoorlopendeBemFee.getValue();
 
-    const TDateTime ingang = item != nullptr ? item->getIngangsdatum() : FirstDayOfMonth(AddMonths(1, Today()));
+    const TDateTime ingang =
+        item != nullptr ? item->getIngangsdatum() : FirstDayOfMonth(AddMonths(1, Today()));
     s.d_AOVBegindatum = AOVBegindatum(ingang);
 
     const double premieTotaal = p.getPremieTotaal();
@@ -399,8 +409,10 @@ void FillAOVVerzekeringVariables(ReportGeneratorT &aGenerator, const AOVDataT &p
         s.c_AOVPremieAO = p.Premie.getValue();
         s.c_AOVPremieWW = p.PremieWW.getValue();
         s.c_AOVPremieEA = p.PremieEA.getValue();
-        s.AOVClientverzekerdmaandbedragAO = s.AOVClientBedragAO > 0 ? p.VerzekerdBedrag.getValue() : 0.0;
-        s.AOVClientverzekerdmaandbedragWW = s.AOVClientBedragWW > 0 ? p.VerzekerdBedragWW.getValue() : 0.0;
+        s.AOVClientverzekerdmaandbedragAO =
+            s.AOVClientBedragAO > 0 ? p.VerzekerdBedrag.getValue() : 0.0;
+        s.AOVClientverzekerdmaandbedragWW =
+            s.AOVClientBedragWW > 0 ? p.VerzekerdBedragWW.getValue() : 0.0;
     };
 
     if (p.PremieTermijn.getValue() != 0) {
@@ -414,7 +426,8 @@ void FillAOVVerzekeringVariables(ReportGeneratorT &aGenerator, const AOVDataT &p
         s.AOVHeeftPremie = true;
         s.AOVHeeftKoopsom = p.CombinatieBetaling.getValue();
         s.c_AOVBedragTOT = s.c_AOVClientBedragTOT;
-        s.c_AOVClientBedragTOTtaf = familie == AOVFamilieT::Jubilee ? s.c_AOVTotalePremie + 12.5 : s.c_AOVBedragTOT + 0.5;
+        s.c_AOVClientBedragTOTtaf =
+            familie == AOVFamilieT::Jubilee ? s.c_AOVTotalePremie + 12.5 : s.c_AOVBedragTOT + 0.5;
         s.AOVClientBedragAO = p.Premie.getValue();
         s.AOVClientBedragWW = p.PremieWW.getValue();
         s.AOVClientBedragEA = p.PremieEA.getValue();
@@ -422,13 +435,15 @@ void FillAOVVerzekeringVariables(ReportGeneratorT &aGenerator, const AOVDataT &p
         gedeeldeBedragen();
         s.c_AOVpremie = s.c_AOVClientBedragTOT;
         if (tafMaandlast)
-            s.AOVprovisie = formaat.vast(AOVTafProvisie(s.c_AOVClientBedragTOT, p.PartnerKorting.getValue()), 2);
+            s.AOVprovisie = formaat.vast(
+                AOVTafProvisie(s.c_AOVClientBedragTOT, p.PartnerKorting.getValue()), 2);
     } else {
         // A single purchase ("Eenmalig"), also when it has premiums besides.
         v.AOVkoopsom = !p.CombinatieBetaling.getValue();
         v.HeeftPremieAOV = false;
         const int dekking = p.Dekking.getValue();
-        s.AOVAOENOFWW = dekking == 0 || dekking == 1 || dekking == 2 || dekking == 3 || dekking == 6 || dekking == 8;
+        s.AOVAOENOFWW = dekking == 0 || dekking == 1 || dekking == 2 || dekking == 3 ||
+                        dekking == 6 || dekking == 8;
         const PersoonsGegevensFieldT &client = situatie.getAlgemeneGegevens().getClientGegevens();
         const PersoonsGegevensFieldT &partner = situatie.getAlgemeneGegevens().getPartnerGegevens();
         if (verzekerden == 0 || verzekerden == 2) {
@@ -475,8 +490,10 @@ void FillAOVVerzekeringVariables(ReportGeneratorT &aGenerator, const AOVDataT &p
     s.AOVDekkingPsychischeKlachten = p.DekkingPsychischeKlachten.getValue();
 
     if (familie == AOVFamilieT::Cardif) {
-        s.AOVLooptijdAO = s.AOVClientBedragAO > 0 ? aovMaanden(p.Contractduur.getValue()) : QStringLiteral("0");
-        s.AOVLooptijdWW = s.AOVClientBedragWW > 0 ? aovMaanden(p.ContractduurWW.getValue()) : QStringLiteral("0");
+        s.AOVLooptijdAO =
+            s.AOVClientBedragAO > 0 ? aovMaanden(p.Contractduur.getValue()) : QStringLiteral("0");
+        s.AOVLooptijdWW =
+            s.AOVClientBedragWW > 0 ? aovMaanden(p.ContractduurWW.getValue()) : QStringLiteral("0");
         s.AOVUitkeringvariant = p.UitkeringType.getDisplayName();
         s.AOVKeuringVaststelling = p.KeuringType.getDisplayName();
         s.AOVprovisie = p.Provisie.getValue();
@@ -486,15 +503,16 @@ void FillAOVVerzekeringVariables(ReportGeneratorT &aGenerator, const AOVDataT &p
         s.AOVcardifafprov = FormatBedrag(true, true, false, afsluit);
         s.AOVcardifafprovCO = FormatBedrag(true, true, false, afsluit + 150.0);
         s.AOVcardifdlprov = FormatBedragCenten(true, true, false, doorlopend);
-        s.AOVCardifMaxLooptijdMaanden = aovMaanden(
-            std::max({p.Contractduur.getValue(), p.ContractduurWW.getValue(), p.ContractduurEA.getValue()}));
+        s.AOVCardifMaxLooptijdMaanden = aovMaanden(std::max(
+            {p.Contractduur.getValue(), p.ContractduurWW.getValue(), p.ContractduurEA.getValue()}));
     }
 
     if (familie == AOVFamilieT::Waerdevol) {
         s.AOVuitkeringsgrens =
-            aovTekst(p.VolledigeUitkering.getValue() ? "aov.waerdevol.grens.volledig" : "aov.waerdevol.grens.naarrato");
-        s.AOVdekking15_35 =
-            aovTekst(p.AOdekking15_35.getValue() ? "aov.waerdevol.dekking1535.ja" : "aov.waerdevol.dekking1535.nee");
+            aovTekst(p.VolledigeUitkering.getValue() ? "aov.waerdevol.grens.volledig"
+                                                     : "aov.waerdevol.grens.naarrato");
+        s.AOVdekking15_35 = aovTekst(p.AOdekking15_35.getValue() ? "aov.waerdevol.dekking1535.ja"
+                                                                 : "aov.waerdevol.dekking1535.nee");
     }
 
     if (tafMaandlast) {
@@ -502,9 +520,11 @@ void FillAOVVerzekeringVariables(ReportGeneratorT &aGenerator, const AOVDataT &p
         s.AOVberoepklasse = p.Beroepsklasse.getDisplayName();
         s.AOVUitkeringsduur = p.UitkeringsduurAOEnum.getDisplayName();
         s.AOVUitkeringsduurNB = p.UitkeringsduurNBEnum.getDisplayName();
-        s.AOVuitkeringsgrens = aovTekst(p.ExtraPassendeArbeid.getValue() ? "aov.taf.grens.extra" : "aov.taf.grens.gewoon");
+        s.AOVuitkeringsgrens = aovTekst(p.ExtraPassendeArbeid.getValue() ? "aov.taf.grens.extra"
+                                                                         : "aov.taf.grens.gewoon");
         s.AOVUitkeringvariant =
-            aovTekst(p.Uitkeringshoogte.getValue() != 0 ? "aov.taf.variant.volledig" : "aov.taf.variant.naarrato");
+            aovTekst(p.Uitkeringshoogte.getValue() != 0 ? "aov.taf.variant.volledig"
+                                                        : "aov.taf.variant.naarrato");
         s.AOVcombinatieType = 0;
         if (p.CombinatieBetaling.getValue()) {
             if (ingang >= p.StartdatumPremiePeriode.getValue()) {
@@ -539,7 +559,8 @@ void FillAOVVerzekeringVariables(ReportGeneratorT &aGenerator, const AOVDataT &p
     const QString contractJaren = aovTekst("aov.jaar", {{"aantal", aovGeheel(contractduur)}});
     if (koopsomTotaal > 0) {
         if (tafMaandlast)
-            s.AOVtermijn = p.PremieTermijn.getValue() == 0 ? aovTekst("aov.termijn.eenmalig") : perTermijn;
+            s.AOVtermijn =
+                p.PremieTermijn.getValue() == 0 ? aovTekst("aov.termijn.eenmalig") : perTermijn;
         else
             s.AOVtermijn = aovTekst("aov.termijn.koopsom");
         s.AOVcontactduur = tafMaandlast ? contractJaren : aovMaanden(contractduur);
@@ -557,7 +578,8 @@ void FillAOVVerzekeringVariables(ReportGeneratorT &aGenerator, const AOVDataT &p
         } else if (familie == AOVFamilieT::Cardif) {
             s.AOVIsVerpand = p.Verpand.getValue();
             if (s.AOVIsVerpand && item != nullptr && aBron.GeldverstrekkerNaam)
-                if (const std::optional<QString> naam = aBron.GeldverstrekkerNaam(item->ArrangementId.getValue()))
+                if (const std::optional<QString> naam =
+                        aBron.GeldverstrekkerNaam(item->ArrangementId.getValue()))
                     s.AOVVerpandAan = *naam;
         }
     } else {
@@ -601,14 +623,16 @@ void FillAOVVerzekeringVariables(ReportGeneratorT &aGenerator, const AOVDataT &p
     case AOVFamilieT::LloydsStijl:
         s.AOVDekking = aovLloydsDekking(p);
         s.AOVEigenRisicoTermijn =
-            aovTekst(p.EigenRisicoDuur.getValue() == 1 ? "aov.lloyds.eigenrisico.1" : "aov.lloyds.eigenrisico");
+            aovTekst(p.EigenRisicoDuur.getValue() == 1 ? "aov.lloyds.eigenrisico.1"
+                                                       : "aov.lloyds.eigenrisico");
         break;
     case AOVFamilieT::Jubilee:
         aovJubileeTeksten(s, v, p);
         break;
     case AOVFamilieT::Cardif:
         // A cover form the program does not know leaves the cover empty.
-        s.AOVDekking = aovRijTekst(QStringLiteral("aov.cardif.dekking.%1").arg(p.Dekking.getValue()));
+        s.AOVDekking =
+            aovRijTekst(QStringLiteral("aov.cardif.dekking.%1").arg(p.Dekking.getValue()));
         s.AOVEigenRisicoTermijn = aovEigenRisicoDagen(s, p);
         s.AOVPartnerEigenRisicoTermijn = aovTekst("aov.geeneigenrisico");
         break;
@@ -623,7 +647,8 @@ void FillAOVVerzekeringVariables(ReportGeneratorT &aGenerator, const AOVDataT &p
             s.AOVcombinatieType = som.type;
         samenvatting = som.tekst;
         s.AOVUitkeringvariant =
-            aovTekst(p.VolledigeUitkering.getValue() ? "aov.callas.variant.volledig" : "aov.callas.variant.naarrato");
+            aovTekst(p.VolledigeUitkering.getValue() ? "aov.callas.variant.volledig"
+                                                     : "aov.callas.variant.naarrato");
         s.AOVLooptijd = aovMaanden(contractduur);
         s.AOVClaimBeoordeling = p.Claimbeoordeling.getDisplayName();
         s.AOVEigenRisicoTermijn = aovEigenRisicoDagen(s, p);

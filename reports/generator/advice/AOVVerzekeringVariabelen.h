@@ -26,13 +26,13 @@ class ReportGeneratorT;
 enum class AOVFamilieT
 {
     Overig,
-    Cardif,          // 2, 18, 24
-    TafMaandlast,    // TAF MaandLastBeschermer: 13, 14
-    TafHypotheek,    // TAF Hypotheekbescherming: 6
-    LloydsStijl,     // 3, 4, 9, 10
-    CallasStijl,     // 23, 16, 17
-    Jubilee,         // 20
-    Waerdevol,       // 12
+    Cardif,       // 2, 18, 24
+    TafMaandlast, // TAF MaandLastBeschermer: 13, 14
+    TafHypotheek, // TAF Hypotheekbescherming: 6
+    LloydsStijl,  // 3, 4, 9, 10
+    CallasStijl,  // 23, 16, 17
+    Jubilee,      // 20
+    Waerdevol,    // 12
 };
 AOVFamilieT AOVFamilie(int aProduct);
 
@@ -44,9 +44,10 @@ struct AOVBronT
 };
 AOVBronT ProgrammaAOVBron();
 
-// Fills the set (prepared by the caller) and the few income-protection
+// Fills the set (made when absent) and the few income-protection
 // variables of the main set from the policy; the policy is not changed.
-void FillAOVVerzekeringVariables(ReportGeneratorT &aGenerator, const AOVDataT &aPolis, const AOVBronT &aBron);
+void FillAOVVerzekeringVariables(ReportGeneratorT &aGenerator, const AOVDataT &aPolis,
+                                 const AOVBronT &aBron);
 
 // ---- The rules the set is written by, each to be checked on its own.
 

@@ -73,10 +73,11 @@ struct ClAovPersoonVeldenT
 using A = PdfAovVarT;
 const ClAovPersoonVeldenT kClAovPersonen[] = {
     {&A::aovVN_voorletters, &A::aovVN_tussenvoegsels, &A::aovVN_achternaam, &A::aovVN_geslacht_man,
-     &A::aovVN_geslacht_vrouw, &A::aovVN_geboortedatum, &A::aovVN_BSN, &A::aovVN_adres, &A::aovVN_postcode_woonplaats},
-    {&A::aovGVK_voorletters, &A::aovGVK_tussenvoegsels, &A::aovGVK_achternaam, &A::aovGVK_geslacht_man,
-     &A::aovGVK_geslacht_vrouw, &A::aovGVK_geboortedatum, &A::aovGVK_BSN, &A::aovGVK_adres,
-     &A::aovGVK_postcode_woonplaats},
+     &A::aovVN_geslacht_vrouw, &A::aovVN_geboortedatum, &A::aovVN_BSN, &A::aovVN_adres,
+     &A::aovVN_postcode_woonplaats},
+    {&A::aovGVK_voorletters, &A::aovGVK_tussenvoegsels, &A::aovGVK_achternaam,
+     &A::aovGVK_geslacht_man, &A::aovGVK_geslacht_vrouw, &A::aovGVK_geboortedatum, &A::aovGVK_BSN,
+     &A::aovGVK_adres, &A::aovGVK_postcode_woonplaats},
 };
 
 // A tick chosen by a text of the income-protection set; the last row
@@ -86,8 +87,9 @@ struct ClAovKeuzeT
     const char *tekst;
     QString PdfAovVarT::*vinkje;
 };
-const ClAovKeuzeT kClWachttijd[] = {
-    {"1", &A::aovVG_wachttijd30}, {"12", &A::aovVG_wachttijd365}, {nullptr, &A::aovVG_wachttijd730}};
+const ClAovKeuzeT kClWachttijd[] = {{"1", &A::aovVG_wachttijd30},
+                                    {"12", &A::aovVG_wachttijd365},
+                                    {nullptr, &A::aovVG_wachttijd730}};
 const ClAovKeuzeT kClUitkeringsduurWW[] = {{"12", &A::aovVG_uitkeringsduurww_12},
                                            {nullptr, &A::aovVG_uitkeringsduurww_24}};
 
@@ -103,7 +105,8 @@ void clKies(PdfAovVarT &f, const QString &aTekst, std::span<const ClAovKeuzeT> s
 void clAovFormulier(PdfAovVarT &f, const DocVarAOVVerzekeringT &s, HuidigeSituatieFieldT &aSituatie)
 {
     AnalyseAlgemeenFieldT &algemeen = aSituatie.getAlgemeneGegevens();
-    const PersoonsGegevensFieldT &p = s.AOVclientverzekerd ? algemeen.getClientGegevens() : algemeen.getPartnerGegevens();
+    const PersoonsGegevensFieldT &p =
+        s.AOVclientverzekerd ? algemeen.getClientGegevens() : algemeen.getPartnerGegevens();
     for (const ClAovPersoonVeldenT &g : kClAovPersonen) {
         f.*g.voorletters = p.Voornaam.getValue().trimmed();
         f.*g.tussenvoegsels = p.Voorvoegsel.getValue().trimmed();
@@ -118,22 +121,27 @@ void clAovFormulier(PdfAovVarT &f, const DocVarAOVVerzekeringT &s, HuidigeSituat
     f.aovVN_telefoon = p.HOTelefoonNrPrive.getValue().trimmed();
     f.aovVN_nationaliteit = p.HONationaliteitOmschr.getValue().trimmed();
     f.aovVN_rekeningnummer = p.getRekeningnummer().getValue().trimmed();
-    const OnderpandItemDataT &onderpand = aSituatie.getOnderpandGegevens().getOnderpand().getOnderpandItem();
+    const OnderpandItemDataT &onderpand =
+        aSituatie.getOnderpandGegevens().getOnderpand().getOnderpandItem();
     f.aovVN_adres_nieuw = onderpand.getAdresregel().trimmed();
-    f.aovVN_postcode_woonplaats_nieuw = clPostcodeRegel(onderpand.Postcode.getValue(), onderpand.Plaats.getValue());
+    f.aovVN_postcode_woonplaats_nieuw =
+        clPostcodeRegel(onderpand.Postcode.getValue(), onderpand.Plaats.getValue());
 
     const AOVClaimbeoordelingEnumerationT &claim = AOVClaimbeoordelingEnumerationT::getInstance();
-    f.*(s.AOVVerzekeraar == QLatin1String("TAF Credit Life") ? &A::aovVG_insurerCL : &A::aovVG_insurerQL) = kJa;
+    f.*(s.AOVVerzekeraar == QLatin1String("TAF Credit Life") ? &A::aovVG_insurerCL
+                                                             : &A::aovVG_insurerQL) = kJa;
     clKies(f, s.AOVEigenRisicoTermijn, kClWachttijd);
-    f.*(s.AOVUitkeringsduur == QLatin1String("5 jaar") ? &A::aovVG_ao_duur_5 : &A::aovVG_ao_duur_eindelooptijd) = kJa;
+    f.*(s.AOVUitkeringsduur == QLatin1String("5 jaar") ? &A::aovVG_ao_duur_5
+                                                       : &A::aovVG_ao_duur_eindelooptijd) = kJa;
     if (s.AOVClaimBeoordeling == claim.displayNameForValue(1))
         f.aovVG_beoordeling_gangbaar = kJa;
     else if (s.AOVClaimBeoordeling == claim.displayNameForValue(0))
         f.aovVG_beoordeling_passend = kJa;
     else
         f.aovVG_beoordeling_beroepsarbeid = kJa;
-    f.*(s.AOVUitkeringvariant == QLatin1String("Volledige uitkering") ? &A::aovVG_uitkeringshoogte_volledig
-                                                                     : &A::aovVG_uitkeringshoogte_naarrato) = kJa;
+    f.*(s.AOVUitkeringvariant == QLatin1String("Volledige uitkering")
+            ? &A::aovVG_uitkeringshoogte_volledig
+            : &A::aovVG_uitkeringshoogte_naarrato) = kJa;
     f.aovVG_betaling_maand = kJa;
     f.*(s.AOVheeftWW ? &A::aovVG_dekking_ww_ja : &A::aovVG_dekking_ww_nee) = kJa;
     if (s.AOVheeftWW)
@@ -159,47 +167,84 @@ using O = PdfOrvVarT;
 // A policyholder group ("VN_", "MV_").
 struct ClNemerVeldenT
 {
-    QString O::*voorletters, O::*tussenvoegsels, O::*achternaam, O::*man, O::*vrouw, O::*geboortedatum, O::*bsn,
-        O::*adres, O::*postcode, O::*email, O::*telefoon, O::*nationaliteit, O::*rekeningnummer, O::*adresNieuw,
-        O::*postcodeNieuw, O::*beroep, O::*europeseId, O::*rijbewijs, O::*paspoortEU, O::*verblijfBepaald,
-        O::*legitimatieNummer, O::*legitimatiePlaats, O::*legitimatieDatum;
+    QString O::*voorletters, O::*tussenvoegsels, O::*achternaam, O::*man, O::*vrouw,
+        O::*geboortedatum, O::*bsn, O::*adres, O::*postcode, O::*email, O::*telefoon,
+        O::*nationaliteit, O::*rekeningnummer, O::*adresNieuw, O::*postcodeNieuw, O::*beroep,
+        O::*europeseId, O::*rijbewijs, O::*paspoortEU, O::*verblijfBepaald, O::*legitimatieNummer,
+        O::*legitimatiePlaats, O::*legitimatieDatum;
 };
-const ClNemerVeldenT kClVN{
-    &O::VN_voorletters,     &O::VN_tussenvoegsels,       &O::VN_achternaam,
-    &O::VN_geslacht_man,    &O::VN_geslacht_vrouw,       &O::VN_geboortedatum,
-    &O::VN_BSN,             &O::VN_adres,                &O::VN_postcode_woonplaats,
-    &O::VN_email,           &O::VN_telefoon,             &O::VN_nationaliteit,
-    &O::VN_rekeningnummer,  &O::VN_adres_nieuw,          &O::VN_postcode_woonplaats_nieuw,
-    &O::VN_beroep,          &O::VN_europese_identiteitskaart, &O::VN_rijbewijs,
-    &O::VN_paspoort_binnen_eu, &O::VN_verblijfsvergunning_bepaalde_tijd, &O::VN_legitimatie_nummer,
-    &O::VN_legitimatie_plaats_afgifte, &O::VN_legitimatie_datum_afgifte};
-const ClNemerVeldenT kClMV{
-    &O::MV_voorletters,     &O::MV_tussenvoegsels,       &O::MV_achternaam,
-    &O::MV_geslacht_man,    &O::MV_geslacht_vrouw,       &O::MV_geboortedatum,
-    &O::MV_BSN,             &O::MV_adres,                &O::MV_postcode_woonplaats,
-    &O::MV_email,           &O::MV_telefoon,             &O::MV_nationaliteit,
-    &O::MV_rekeningnummer,  &O::MV_adres_nieuw,          &O::MV_postcode_woonplaats_nieuw,
-    &O::MV_beroep,          &O::MV_europese_identiteitskaart, &O::MV_rijbewijs,
-    &O::MV_paspoort_binnen_eu, &O::MV_verblijfsvergunning_bepaalde_tijd, &O::MV_legitimatie_nummer,
-    &O::MV_legitimatie_plaats_afgifte, &O::MV_legitimatie_datum_afgifte};
+const ClNemerVeldenT kClVN{&O::VN_voorletters,
+                           &O::VN_tussenvoegsels,
+                           &O::VN_achternaam,
+                           &O::VN_geslacht_man,
+                           &O::VN_geslacht_vrouw,
+                           &O::VN_geboortedatum,
+                           &O::VN_BSN,
+                           &O::VN_adres,
+                           &O::VN_postcode_woonplaats,
+                           &O::VN_email,
+                           &O::VN_telefoon,
+                           &O::VN_nationaliteit,
+                           &O::VN_rekeningnummer,
+                           &O::VN_adres_nieuw,
+                           &O::VN_postcode_woonplaats_nieuw,
+                           &O::VN_beroep,
+                           &O::VN_europese_identiteitskaart,
+                           &O::VN_rijbewijs,
+                           &O::VN_paspoort_binnen_eu,
+                           &O::VN_verblijfsvergunning_bepaalde_tijd,
+                           &O::VN_legitimatie_nummer,
+                           &O::VN_legitimatie_plaats_afgifte,
+                           &O::VN_legitimatie_datum_afgifte};
+const ClNemerVeldenT kClMV{&O::MV_voorletters,
+                           &O::MV_tussenvoegsels,
+                           &O::MV_achternaam,
+                           &O::MV_geslacht_man,
+                           &O::MV_geslacht_vrouw,
+                           &O::MV_geboortedatum,
+                           &O::MV_BSN,
+                           &O::MV_adres,
+                           &O::MV_postcode_woonplaats,
+                           &O::MV_email,
+                           &O::MV_telefoon,
+                           &O::MV_nationaliteit,
+                           &O::MV_rekeningnummer,
+                           &O::MV_adres_nieuw,
+                           &O::MV_postcode_woonplaats_nieuw,
+                           &O::MV_beroep,
+                           &O::MV_europese_identiteitskaart,
+                           &O::MV_rijbewijs,
+                           &O::MV_paspoort_binnen_eu,
+                           &O::MV_verblijfsvergunning_bepaalde_tijd,
+                           &O::MV_legitimatie_nummer,
+                           &O::MV_legitimatie_plaats_afgifte,
+                           &O::MV_legitimatie_datum_afgifte};
 
 // An insured group ("VZ1_", "VZ2_", "GVK_"; the last without occupation).
 struct ClVerzekerdeVeldenT
 {
-    QString O::*voorletters, O::*tussenvoegsels, O::*achternaam, O::*man, O::*vrouw, O::*geboortedatum, O::*bsn,
-        O::*adres, O::*postcode, O::*beroep;
+    QString O::*voorletters, O::*tussenvoegsels, O::*achternaam, O::*man, O::*vrouw,
+        O::*geboortedatum, O::*bsn, O::*adres, O::*postcode, O::*beroep;
 };
-const ClVerzekerdeVeldenT kClVZ1{&O::VZ1_voorletters2, &O::VZ1_tussenvoegsels2, &O::VZ1_achternaam2,
-                                 &O::VZ1_geslacht_man2, &O::VZ1_geslacht_vrouw2, &O::VZ1_geboortedatum2,
-                                 &O::VZ1_BSN2,          &O::VZ1_adres2,          &O::VZ1_postcode_woonplaats2,
-                                 &O::VZ1_beroep2};
-const ClVerzekerdeVeldenT kClVZ2{&O::VZ2_voorletters2, &O::VZ2_tussenvoegsels2, &O::VZ2_achternaam2,
-                                 &O::VZ2_geslacht_man2, &O::VZ2_geslacht_vrouw2, &O::VZ2_geboortedatum2,
-                                 &O::VZ2_BSN2,          &O::VZ2_adres2,          &O::VZ2_postcode_woonplaats2,
-                                 &O::VZ2_beroep2};
-const ClVerzekerdeVeldenT kClGVK{&O::GVK_voorletters, &O::GVK_tussenvoegsels, &O::GVK_achternaam,
-                                 &O::GVK_geslacht_man, &O::GVK_geslacht_vrouw, &O::GVK_geboortedatum,
-                                 &O::GVK_BSN,          &O::GVK_adres,          &O::GVK_postcode_woonplaats,
+const ClVerzekerdeVeldenT kClVZ1{
+    &O::VZ1_voorletters2,  &O::VZ1_tussenvoegsels2, &O::VZ1_achternaam2,
+    &O::VZ1_geslacht_man2, &O::VZ1_geslacht_vrouw2, &O::VZ1_geboortedatum2,
+    &O::VZ1_BSN2,          &O::VZ1_adres2,          &O::VZ1_postcode_woonplaats2,
+    &O::VZ1_beroep2};
+const ClVerzekerdeVeldenT kClVZ2{
+    &O::VZ2_voorletters2,  &O::VZ2_tussenvoegsels2, &O::VZ2_achternaam2,
+    &O::VZ2_geslacht_man2, &O::VZ2_geslacht_vrouw2, &O::VZ2_geboortedatum2,
+    &O::VZ2_BSN2,          &O::VZ2_adres2,          &O::VZ2_postcode_woonplaats2,
+    &O::VZ2_beroep2};
+const ClVerzekerdeVeldenT kClGVK{&O::GVK_voorletters,
+                                 &O::GVK_tussenvoegsels,
+                                 &O::GVK_achternaam,
+                                 &O::GVK_geslacht_man,
+                                 &O::GVK_geslacht_vrouw,
+                                 &O::GVK_geboortedatum,
+                                 &O::GVK_BSN,
+                                 &O::GVK_adres,
+                                 &O::GVK_postcode_woonplaats,
                                  nullptr};
 
 // The identity documents the form has a box for, by their kind
@@ -226,7 +271,8 @@ template <class VeldenT> void clVerzekerdeBasis(O &f, const VeldenT &g, const Do
     f.*g.postcode = clPostcodeRegel(p.Postcode, p.Woonplaats);
 }
 
-void clNemer(O &f, const ClNemerVeldenT &g, const DocVarPersoonT &p, const OnderpandItemDataT &anOnderpand)
+void clNemer(O &f, const ClNemerVeldenT &g, const DocVarPersoonT &p,
+             const OnderpandItemDataT &anOnderpand)
 {
     clVerzekerdeBasis(f, g, p);
     f.*g.email = p.EmailAdres.trimmed();
@@ -234,7 +280,8 @@ void clNemer(O &f, const ClNemerVeldenT &g, const DocVarPersoonT &p, const Onder
     f.*g.nationaliteit = p.Nationaliteit.trimmed();
     f.*g.rekeningnummer = p.BankGironummer.trimmed();
     f.*g.adresNieuw = anOnderpand.getAdresregel().trimmed();
-    f.*g.postcodeNieuw = clPostcodeRegel(anOnderpand.Postcode.getValue(), anOnderpand.Plaats.getValue());
+    f.*g.postcodeNieuw =
+        clPostcodeRegel(anOnderpand.Postcode.getValue(), anOnderpand.Plaats.getValue());
     f.*g.beroep = p.Beroep.trimmed();
     const int soort = LegitimatieSoortFieldT::valueForText(p.LegitimatieType);
     for (const ClLegitimatieT &l : kClLegitimaties)
@@ -267,8 +314,11 @@ struct ClVerloopT
     std::span<const ClRenteT> renten;
     bool eindkapitaal = false;
 };
-const ClRenteT kClRentenAnnuitair[] = {
-    {4.0, &O::VG_rente_4}, {5.0, &O::VG_rente_5}, {6.0, &O::VG_rente_6}, {7.0, &O::VG_rente_7}, {8.0, &O::VG_rente_8}};
+const ClRenteT kClRentenAnnuitair[] = {{4.0, &O::VG_rente_4},
+                                       {5.0, &O::VG_rente_5},
+                                       {6.0, &O::VG_rente_6},
+                                       {7.0, &O::VG_rente_7},
+                                       {8.0, &O::VG_rente_8}};
 const ClRenteT kClRentenStijgend[] = {{0.5, &O::VG_rente_0_5},
                                       {1.0, &O::VG_rente_1_0},
                                       {1.5, &O::VG_rente_1_5},
@@ -302,7 +352,8 @@ const ClVerloopT *clVerloop(const QString &aDekking)
 
 void clOrvFormulier(O &f, const DocVarRisicoVerzekeringT &r, HuidigeSituatieFieldT &aSituatie)
 {
-    const OnderpandItemDataT &onderpand = aSituatie.getOnderpandGegevens().getOnderpand().getOnderpandItem();
+    const OnderpandItemDataT &onderpand =
+        aSituatie.getOnderpandGegevens().getOnderpand().getOnderpandItem();
     const DocVarPersoonT *s1 = r.ClientSet;
     if (s1 != nullptr) {
         clNemer(f, kClVN, *s1, onderpand);
@@ -342,10 +393,11 @@ void clOrvFormulier(O &f, const DocVarRisicoVerzekeringT &r, HuidigeSituatieFiel
             f.VG_eindkapitaal1 = clGetal(r.b_BedragDaaltNaar1);
     }
 
-    for (QString O::*nee : {&O::VG_terminale_ziekte_nee, &O::VG_kinderdekking_nee, &O::VG_ongevalendekking_nee,
-                            &O::VG_gerichte_lijfrente_nee})
+    for (QString O::*nee : {&O::VG_terminale_ziekte_nee, &O::VG_kinderdekking_nee,
+                            &O::VG_ongevalendekking_nee, &O::VG_gerichte_lijfrente_nee})
         f.*nee = kJa;
-    const bool vrijstelling = r.PremievrijstellingAOClient || r.PremievrijstellingAOPartner || r.PremieVrijAOMeeverzekerd;
+    const bool vrijstelling =
+        r.PremievrijstellingAOClient || r.PremievrijstellingAOPartner || r.PremieVrijAOMeeverzekerd;
     f.*(vrijstelling ? &O::VG_premievrijstelling_ao_ja : &O::VG_premievrijstelling_ao_nee) = kJa;
 
     // The second person: only a person set the personal data filled.

@@ -25,8 +25,9 @@ constexpr auto kSamenvatting = "DocVarWoonAOVuitvoerstring";
 
 TEST(AOVRegels, DiscountPercentagesOfBothScales)
 {
-    const std::pair<int, double> kortingen[] = {{0, 0},   {1, 2.5},  {4, 10}, {10, 25}, {11, 0},
-                                                {12, 5},  {13, 10},  {17, 30}, {19, 40}, {20, 0}, {-1, 0}};
+    const std::pair<int, double> kortingen[] = {{0, 0},   {1, 2.5}, {4, 10},  {10, 25},
+                                                {11, 0},  {12, 5},  {13, 10}, {17, 30},
+                                                {19, 40}, {20, 0},  {-1, 0}};
     for (const auto &[waarde, percentage] : kortingen)
         EXPECT_DOUBLE_EQ(AOVKortingPercentage(waarde), percentage) << waarde;
 }
@@ -46,10 +47,12 @@ TEST(AOVRegels, CoversComeFromTheCoverTable)
         bool ao, ww, ea, nb;
     };
     const GevalT gevallen[] = {
-        {0, true, false, false, false}, {1, true, true, false, false},  {2, true, false, true, false},
-        {3, true, true, true, false},   {4, false, false, true, false}, {5, false, true, false, false},
-        {6, true, false, false, true},  {7, true, true, false, true},   {8, false, true, true, false},
-        {9, false, false, false, false}, {-1, false, false, false, false},
+        {0, true, false, false, false},   {1, true, true, false, false},
+        {2, true, false, true, false},    {3, true, true, true, false},
+        {4, false, false, true, false},   {5, false, true, false, false},
+        {6, true, false, false, true},    {7, true, true, false, true},
+        {8, false, true, true, false},    {9, false, false, false, false},
+        {-1, false, false, false, false},
     };
     for (const GevalT &g : gevallen) {
         const AOVDekkingT d = AOVDekkingVan(g.dekking);
@@ -96,14 +99,18 @@ TEST(AOVRegels, TheCallasSummaryEndsWithTheLastCaseThatHolds)
     p.Dekking.setValue(0);
     s = AOVCallasSamenvatting(p);
     EXPECT_EQ(s.type, 2);
-    EXPECT_EQ(s.tekst, QStringLiteral("Premie dekking arbeidsongeschiktheid\t€ 1.000,00\rTotaal\t€ 1.000,00"));
+    EXPECT_EQ(s.tekst, QStringLiteral(
+                           "Premie dekking arbeidsongeschiktheid\t€ 1.000,00\rTotaal\t€ 1.000,00"));
 
     p.CombinatieBetaling.setValue(true);
     p.CombinatieKoopsomDuur.setValue(24);
     s = AOVCallasSamenvatting(p);
     EXPECT_EQ(s.type, 3);
-    EXPECT_EQ(s.tekst, QStringLiteral("Premie dekking arbeidsongeschiktheid\t€ 1.000,00\t + Na 24 maanden € 20,00 p mnd\r"
-                                      "Totaal\t€ 1.000,00\t + Na 24 maanden € 25,50 p mnd"));
+    EXPECT_EQ(
+        s.tekst,
+        QStringLiteral(
+            "Premie dekking arbeidsongeschiktheid\t€ 1.000,00\t + Na 24 maanden € 20,00 p mnd\r"
+            "Totaal\t€ 1.000,00\t + Na 24 maanden € 25,50 p mnd"));
 
     EXPECT_EQ(AOVCallasSamenvatting(AOVDataT()).type, 0);
     EXPECT_TRUE(AOVCallasSamenvatting(AOVDataT()).tekst.isEmpty());
@@ -130,7 +137,8 @@ protected:
         fOpname.reset();
         fCache = std::make_unique<UitvoerCacheT>();
         fOpname = std::make_unique<GeneratorOpnameT>(std::move(someBladwijzers));
-        fGenerator = fOpname->generator(QStringLiteral("Adviesrapport.dotx"), *dossier, &advies(), fCache.get());
+        fGenerator = fOpname->generator(QStringLiteral("Adviesrapport.dotx"), *dossier, &advies(),
+                                        fCache.get());
         FillAOVVerzekeringVariables(*fGenerator, polis, bron);
         auto *s = fCache->DocVar().SubSetAs<DocVarAOVVerzekeringT>(DocVarT::kSlotAOVVerzekering);
         EXPECT_NE(s, nullptr);
@@ -170,7 +178,8 @@ TEST_F(AOVVerzTest, ATafPremiumPolicyWithItsCommissionAfterDiscount)
     EXPECT_EQ(s.AOVtermijn, QStringLiteral("per maand"));
     EXPECT_EQ(s.AOVcontactduur, QStringLiteral("10 jaar"));
     EXPECT_EQ(s.AOVcontractduurJaar, 10);
-    EXPECT_EQ(s.AOVLooptijd, QStringLiteral("Zolang ik de maandpremie betaal doch minimaal 1 jaar"));
+    EXPECT_EQ(s.AOVLooptijd,
+              QStringLiteral("Zolang ik de maandpremie betaal doch minimaal 1 jaar"));
     EXPECT_EQ(s.AOVEigenRisicoTermijn, QStringLiteral("3"));
     EXPECT_EQ(s.AOVEenmaligeBemFeeJaNee, QStringLiteral("Nee"));
 
@@ -300,18 +309,22 @@ TEST_F(AOVVerzTest, ACallasCombinationPlacesItsSummaryAndLeavesThePolicyAlone)
     polis.CombinatieKoopsomDuur.setValue(36);
     polis.Provisie.setValue(CallasAOVHandlerT::ProvisieNaarCode(120.0, 7.5));
     polis.UitvoerString.setValue(QStringLiteral("uit het dossier"));
-    DocVarAOVVerzekeringT &s = vul({QStringLiteral("DocVarGoudseAOV"), QString::fromLatin1(kSamenvatting)});
+    DocVarAOVVerzekeringT &s =
+        vul({QStringLiteral("DocVarGoudseAOV"), QString::fromLatin1(kSamenvatting)});
     EXPECT_EQ(s.AOVcombinatieType, 3);
     EXPECT_DOUBLE_EQ(s.c_AOVEenmaligeBemFee, 120.0);
     EXPECT_DOUBLE_EQ(s.c_AOVDoorlopendeBemFee, 7.5);
     EXPECT_EQ(s.AOVLooptijd, QStringLiteral("120"));
     EXPECT_EQ(s.AOVUitkeringvariant, QStringLiteral("Naar rato"));
     EXPECT_EQ(s.AOVEigenRisicoTermijn, QStringLiteral("91")); // 3 / 12 x 365
-    EXPECT_EQ(fOpname->log->text(QString::fromLatin1(kSamenvatting)),
-              QStringLiteral("Premie dekking arbeidsongeschiktheid\t€ 3.000,00\t + Na 36 maanden € 100,00 p mnd\r"
-                             "Premie dekking werkloosheid\t€ 500,00\t + Na 36 maanden € 10,00 p mnd\r"
-                             "Totaal\t€ 3.500,00\t + Na 36 maanden € 110,00 p mnd"));
-    EXPECT_EQ(polis.UitvoerString.getValue(), QStringLiteral("uit het dossier")) << "a document changes no dossier";
+    EXPECT_EQ(
+        fOpname->log->text(QString::fromLatin1(kSamenvatting)),
+        QStringLiteral(
+            "Premie dekking arbeidsongeschiktheid\t€ 3.000,00\t + Na 36 maanden € 100,00 p mnd\r"
+            "Premie dekking werkloosheid\t€ 500,00\t + Na 36 maanden € 10,00 p mnd\r"
+            "Totaal\t€ 3.500,00\t + Na 36 maanden € 110,00 p mnd"));
+    EXPECT_EQ(polis.UitvoerString.getValue(), QStringLiteral("uit het dossier"))
+        << "a document changes no dossier";
 
     // A template without the bookmark gets no text.
     vul();
@@ -332,7 +345,8 @@ TEST_F(AOVVerzTest, CardifCommissionCoverAndPledge)
     polis.Provisie.setValue(CardifAovHandlerT::CodeUitProvisie(300.0, 12.5));
     advies().ArrangementId.setValue(QStringLiteral("ARR1"));
     bron.GeldverstrekkerNaam = [](const QString &anId) -> std::optional<QString> {
-        return anId == QLatin1String("ARR1") ? std::optional<QString>(QStringLiteral("Testbank")) : std::nullopt;
+        return anId == QLatin1String("ARR1") ? std::optional<QString>(QStringLiteral("Testbank"))
+                                             : std::nullopt;
     };
     DocVarAOVVerzekeringT &s = vul();
     EXPECT_EQ(s.AOVcardifafprov, QStringLiteral("€ 300,-"));
@@ -341,7 +355,9 @@ TEST_F(AOVVerzTest, CardifCommissionCoverAndPledge)
     EXPECT_EQ(s.AOVCardifMaxLooptijdMaanden, QStringLiteral("84"));
     EXPECT_EQ(s.AOVLooptijdAO, QStringLiteral("60"));
     EXPECT_EQ(s.AOVLooptijdWW, QStringLiteral("0"));
-    EXPECT_EQ(s.AOVDekking, QStringLiteral("Arbeidsongeschiktheid, Onvrijwillige werkloosheid en Ernstige aandoeningen"));
+    EXPECT_EQ(s.AOVDekking,
+              QStringLiteral(
+                  "Arbeidsongeschiktheid, Onvrijwillige werkloosheid en Ernstige aandoeningen"));
     EXPECT_EQ(s.AOVEigenRisicoTermijn, QStringLiteral("365"));
     EXPECT_EQ(s.AOVPartnerEigenRisicoTermijn, QStringLiteral("- "));
     EXPECT_TRUE(s.AOVIsVerpand);
@@ -374,12 +390,13 @@ TEST_F(AOVVerzTest, LloydsDurationsAndJubileeTexts)
     polis.VerdeelSleutel.setValue(1);
     DocVarAOVVerzekeringT &s = vul();
     EXPECT_EQ(s.AOVLooptijd, QStringLiteral("180 maanden"));
-    EXPECT_EQ(s.AOVUitkeringsduur,
-              QStringLiteral("Maximaal 60 maanden voor Arbeidsongeschiktheid en 24 maanden voor Onvrijwillige Werkloosheid"));
+    EXPECT_EQ(s.AOVUitkeringsduur, QStringLiteral("Maximaal 60 maanden voor Arbeidsongeschiktheid "
+                                                  "en 24 maanden voor Onvrijwillige Werkloosheid"));
     EXPECT_TRUE(s.AOVVerdeelSleutel70_30);
     EXPECT_FALSE(s.AOVVerdeelSleutel100_0);
     EXPECT_EQ(s.AOVDekking, QStringLiteral("Arbeidsongeschiktheid en Onvrijwillige werkloosheid"));
-    EXPECT_EQ(s.AOVEigenRisicoTermijn, QStringLiteral("Eigenrisicotermijn 365 dagen  voor arbeidsongeschiktheid."));
+    EXPECT_EQ(s.AOVEigenRisicoTermijn,
+              QStringLiteral("Eigenrisicotermijn 365 dagen  voor arbeidsongeschiktheid."));
 
     // A duration without a row leaves the term as it was.
     polis.Contractduur.setValue(7);
@@ -389,8 +406,10 @@ TEST_F(AOVVerzTest, LloydsDurationsAndJubileeTexts)
     polis.Contractduur.setValue(5);
     DocVarAOVVerzekeringT &j = vul();
     EXPECT_EQ(j.AOVLooptijd, QStringLiteral("60 maanden"));
-    EXPECT_EQ(j.AOVUitkeringsduur,
-              QStringLiteral("48 maanden voor Arbeidsongeschiktheid en 18 maanden voor Onvrijwillige Werkloosheid"));
+    EXPECT_EQ(
+        j.AOVUitkeringsduur,
+        QStringLiteral(
+            "48 maanden voor Arbeidsongeschiktheid en 18 maanden voor Onvrijwillige Werkloosheid"));
     EXPECT_TRUE(j.AOVMetPartner);
     EXPECT_EQ(hoofd().WoonAOV1Tekst, QStringLiteral("Client 70% en Partner 30%"));
 }
@@ -416,7 +435,8 @@ TEST_F(AOVVerzTest, TheProgramInstallsTheSetInTheReportedPoliciesBlock)
     woonAOV.Premie.setValue(50.0);
     fCache = std::make_unique<UitvoerCacheT>();
     fOpname = std::make_unique<GeneratorOpnameT>(QStringList{QStringLiteral("DocVarGoudseAOV")});
-    fGenerator = fOpname->generator(QStringLiteral("Adviesrapport.dotx"), *dossier, &advies(), fCache.get());
+    fGenerator =
+        fOpname->generator(QStringLiteral("Adviesrapport.dotx"), *dossier, &advies(), fCache.get());
     fGenerator->PFAMode = true; // the only candidate is taken without asking
     FillGerapporteerdePolissen(*fGenerator, stappen);
     const auto *s = fCache->DocVar().SubSetAs<DocVarAOVVerzekeringT>(DocVarT::kSlotAOVVerzekering);

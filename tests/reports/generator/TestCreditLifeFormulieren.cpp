@@ -17,8 +17,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QUrl>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,8 @@ protected:
         fOpname.reset();
         fCache = std::make_unique<UitvoerCacheT>();
         fOpname = std::make_unique<GeneratorOpnameT>(QStringList{});
-        fGenerator = fOpname->generator(QStringLiteral("Aanvraag.pdf"), *dossier, &advies(), fCache.get());
+        fGenerator =
+            fOpname->generator(QStringLiteral("Aanvraag.pdf"), *dossier, &advies(), fCache.get());
         v().Attach(&fGenerator->Report(), nullptr);
         v().KantoorTPnummer = QStringLiteral("TP-77");
         v().KantoorPostcode = QStringLiteral("1234 AB");
@@ -148,7 +149,8 @@ TEST_F(CreditLifeTest, WaitingTimesAndUnemploymentDurationTickByTheOwnRiskTerm)
         SCOPED_TRACE(g.eigenRisico);
         EXPECT_EQ(f.*g.wachttijd, kJa);
         int wachttijden = 0;
-        for (const QString *w : {&f.aovVG_wachttijd30, &f.aovVG_wachttijd365, &f.aovVG_wachttijd730})
+        for (const QString *w :
+             {&f.aovVG_wachttijd30, &f.aovVG_wachttijd365, &f.aovVG_wachttijd730})
             wachttijden += *w == kJa;
         EXPECT_EQ(wachttijden, 1);
         if (g.ww) {
@@ -168,8 +170,9 @@ TEST_F(CreditLifeTest, WaitingTimesAndUnemploymentDurationTickByTheOwnRiskTerm)
 
 TEST_F(CreditLifeTest, TheIncomeProtectionFormFromTheSetAndTheInsured)
 {
-    PersoonsGegevensFieldT &client =
-        dossier->HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen().ClientGegevens;
+    PersoonsGegevensFieldT &client = dossier->HuidigeSituatie.getHuidigeSituatie()
+                                         .AlgemeneGegevens.getAnalyseAlgemeen()
+                                         .ClientGegevens;
     client.Voornaam.setValue(QStringLiteral(" Kees "));
     client.Postcode.setValue(QStringLiteral("3511 AA"));
     client.Plaats.setValue(QStringLiteral("Utrecht"));
@@ -239,8 +242,9 @@ TEST_F(CreditLifeTest, IdentityDocumentsTickTheirBoxOnly)
         SCOPED_TRACE(soort);
         int vinkjes = 0;
         for (QString PdfOrvVarT::*box :
-             {&PdfOrvVarT::VN_europese_identiteitskaart, &PdfOrvVarT::VN_rijbewijs, &PdfOrvVarT::VN_paspoort_binnen_eu,
-              &PdfOrvVarT::VN_paspoort_buiten_eu, &PdfOrvVarT::VN_verblijfsvergunning_bepaalde_tijd,
+             {&PdfOrvVarT::VN_europese_identiteitskaart, &PdfOrvVarT::VN_rijbewijs,
+              &PdfOrvVarT::VN_paspoort_binnen_eu, &PdfOrvVarT::VN_paspoort_buiten_eu,
+              &PdfOrvVarT::VN_verblijfsvergunning_bepaalde_tijd,
               &PdfOrvVarT::VN_verblijfsvergunning_onbepaalde_tijd})
             vinkjes += f.*box == kJa;
         EXPECT_EQ(vinkjes, vakje ? 1 : 0);
@@ -253,7 +257,10 @@ TEST_F(CreditLifeTest, IdentityDocumentsTickTheirBoxOnly)
 TEST_F(CreditLifeTest, AnAnnuityCoverTicksItsCourseAndOnlyAListedRate)
 {
     const std::pair<const char *, QString PdfOrvVarT::*> gevallen[] = {
-        {"4,5 %", nullptr}, {"4 %", &PdfOrvVarT::VG_rente_4}, {"8 %", &PdfOrvVarT::VG_rente_8}, {"", nullptr}};
+        {"4,5 %", nullptr},
+        {"4 %", &PdfOrvVarT::VG_rente_4},
+        {"8 %", &PdfOrvVarT::VG_rente_8},
+        {"", nullptr}};
     for (const auto &[percentage, vakje] : gevallen) {
         nieuw();
         DocVarRisicoVerzekeringT &r = orv(false);
@@ -265,9 +272,10 @@ TEST_F(CreditLifeTest, AnAnnuityCoverTicksItsCourseAndOnlyAListedRate)
         EXPECT_EQ(f.VG_verloop_annuitair_dalend, kJa);
         EXPECT_TRUE(f.VG_verloop_gelijkblijvend.isEmpty());
         int renten = 0;
-        for (QString PdfOrvVarT::*box : {&PdfOrvVarT::VG_rente_4, &PdfOrvVarT::VG_rente_5, &PdfOrvVarT::VG_rente_6,
-                                         &PdfOrvVarT::VG_rente_7, &PdfOrvVarT::VG_rente_8, &PdfOrvVarT::VG_rente_0_5,
-                                         &PdfOrvVarT::VG_rente_1_0})
+        for (QString PdfOrvVarT::*box :
+             {&PdfOrvVarT::VG_rente_4, &PdfOrvVarT::VG_rente_5, &PdfOrvVarT::VG_rente_6,
+              &PdfOrvVarT::VG_rente_7, &PdfOrvVarT::VG_rente_8, &PdfOrvVarT::VG_rente_0_5,
+              &PdfOrvVarT::VG_rente_1_0})
             renten += f.*box == kJa;
         EXPECT_EQ(renten, vakje ? 1 : 0);
         if (vakje) {
@@ -293,9 +301,10 @@ TEST_F(CreditLifeTest, OneInsuredLeavesTheSecondPersonAlone)
     EXPECT_EQ(f.VG_verloop_gelijkblijvend, kJa);
     EXPECT_EQ(f.VG_premievrijstelling_ao_nee, kJa);
     EXPECT_EQ(f.verpanding_ja, kJa);
-    for (const QString *leeg : {&f.MV_voorletters, &f.MV_achternaam, &f.MV_geslacht_man, &f.MV_geslacht_vrouw,
-                                &f.MV_adres_nieuw, &f.VZ2_achternaam2, &f.VZ2_geslacht_man2, &f.VZ2_geslacht_vrouw2,
-                                &f.VZ2_beroep2, &f.VG_kapitaal2, &f.VG_eindkapitaal2})
+    for (const QString *leeg :
+         {&f.MV_voorletters, &f.MV_achternaam, &f.MV_geslacht_man, &f.MV_geslacht_vrouw,
+          &f.MV_adres_nieuw, &f.VZ2_achternaam2, &f.VZ2_geslacht_man2, &f.VZ2_geslacht_vrouw2,
+          &f.VZ2_beroep2, &f.VG_kapitaal2, &f.VG_eindkapitaal2})
         EXPECT_TRUE(leeg->isEmpty()) << leeg->toStdString();
 
     nieuw();
@@ -331,13 +340,15 @@ protected:
     {
         EXPECT_TRUE(map.isValid());
         const QString formulier =
-            InstalleerSjabloon(map.filePath(QStringLiteral("template")), QStringLiteral("formulieren/aov-aanvraag.pdf"));
+            InstalleerSjabloon(map.filePath(QStringLiteral("template")),
+                               QStringLiteral("formulieren/aov-aanvraag.pdf"));
         EXPECT_TRUE(QFile::exists(formulier));
         GeneratorOpnameT opname(QStringList{});
         OpenXMLReportMediumT medium(QStringLiteral("HYP1"), map.path());
         UitvoerCacheT cache;
-        ReportGeneratorT g(nullptr, medium, formulier, 1, dossier->HuidigeSituatie, &advies(), 0, &cache,
-                           QStringLiteral("TP1"), nullptr, QStringLiteral("Aanvraag"), -1, false, opname.diensten);
+        ReportGeneratorT g(nullptr, medium, formulier, 1, dossier->HuidigeSituatie, &advies(), 0,
+                           &cache, QStringLiteral("TP1"), nullptr, QStringLiteral("Aanvraag"), -1,
+                           false, opname.diensten);
         EXPECT_TRUE(g.PdfMode());
         cache.DocVar().Attach(&g.Report(), nullptr);
         cache.DocVar().KantoorTPnummer = QStringLiteral("TP-4711");
@@ -376,26 +387,16 @@ TEST_F(CreditLifePdfTest, TheFilledTafFormReadsBackWithItsTicks)
     EXPECT_TRUE(dialogen.texts().isEmpty());
     const std::map<QString, QString> velden = PdfFormulierT::Velden(uit);
     const std::pair<const char *, const char *> verwacht[] = {
-        {"TP_nummer", "TP-4711"},
-        {"aovVN_voorletters", "Kees"},
-        {"aovVN_achternaam", "Referentie"},
-        {"aovVN_geslacht_man", "/Yes"},
-        {"aovVN_geslacht_vrouw", "/Off"},
-        {"aovVG_insurerCL", "/Yes"},
-        {"aovVG_insurerQL", "/Off"},
-        {"aovVG_wachttijd365", "/Yes"},
-        {"aovVG_wachttijd730", "/Off"},
-        {"aovVG_beoordeling_gangbaar", "/Yes"},
-        {"aovVG_betaling_maand", "/Yes"},
-        {"aovVG_dekking_ww_ja", "/Yes"},
-        {"aovVG_dekking_ww_nee", "/Off"},
-        {"aovVG_uitkeringsduurww_12", "/Yes"},
-        {"aovVG_looptijd", "120"},
-        {"aovVG_ingangsdatum", "01-01-2026"},
-        {"aovVG_bedrag", "1200"},
-        {"aovVG_maandpremieAO", "40"},
-        {"aovVG_bedrag_ww", "900"},
-        {"aovVG_maandpremieWW", "10"},
+        {"TP_nummer", "TP-4711"},           {"aovVN_voorletters", "Kees"},
+        {"aovVN_achternaam", "Referentie"}, {"aovVN_geslacht_man", "/Yes"},
+        {"aovVN_geslacht_vrouw", "/Off"},   {"aovVG_insurerCL", "/Yes"},
+        {"aovVG_insurerQL", "/Off"},        {"aovVG_wachttijd365", "/Yes"},
+        {"aovVG_wachttijd730", "/Off"},     {"aovVG_beoordeling_gangbaar", "/Yes"},
+        {"aovVG_betaling_maand", "/Yes"},   {"aovVG_dekking_ww_ja", "/Yes"},
+        {"aovVG_dekking_ww_nee", "/Off"},   {"aovVG_uitkeringsduurww_12", "/Yes"},
+        {"aovVG_looptijd", "120"},          {"aovVG_ingangsdatum", "01-01-2026"},
+        {"aovVG_bedrag", "1200"},           {"aovVG_maandpremieAO", "40"},
+        {"aovVG_bedrag_ww", "900"},         {"aovVG_maandpremieWW", "10"},
     };
     for (const auto &[veld, waarde] : verwacht) {
         const auto it = velden.find(QString::fromLatin1(veld));
@@ -416,12 +417,14 @@ TEST_F(CreditLifePdfTest, TheFilledFormOpensInLibreOffice)
     const QString geopend = map.filePath(QStringLiteral("geopend"));
     ASSERT_TRUE(QDir().mkpath(geopend));
     QProcess soffice;
-    soffice.start(programma, {QStringLiteral("--headless"),
-                              QStringLiteral("-env:UserInstallation=") +
-                                  QUrl::fromLocalFile(map.filePath(QStringLiteral("profiel"))).toString(),
-                              QStringLiteral("--infilter=writer_pdf_import"), QStringLiteral("--convert-to"),
-                              QStringLiteral("pdf"), QStringLiteral("--outdir"), geopend, uit});
-    ASSERT_TRUE(soffice.waitForFinished(LibreOfficeT::kStandaardTimeOutMs)) << "LibreOffice did not finish";
+    soffice.start(programma,
+                  {QStringLiteral("--headless"),
+                   QStringLiteral("-env:UserInstallation=") +
+                       QUrl::fromLocalFile(map.filePath(QStringLiteral("profiel"))).toString(),
+                   QStringLiteral("--infilter=writer_pdf_import"), QStringLiteral("--convert-to"),
+                   QStringLiteral("pdf"), QStringLiteral("--outdir"), geopend, uit});
+    ASSERT_TRUE(soffice.waitForFinished(LibreOfficeT::kStandaardTimeOutMs))
+        << "LibreOffice did not finish";
     EXPECT_TRUE(QFile::exists(QDir(geopend).filePath(QStringLiteral("ingevuld.pdf"))))
         << soffice.readAllStandardError().toStdString();
 }
