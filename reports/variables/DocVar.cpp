@@ -85,7 +85,7 @@ void DocVarT::Attach(ReportT *aReport, VoortgangT *aProgress)
     attachSet(fClientSet.get());
     attachSet(fPartnerSet.get());
     const std::pair<int, int> attachedHere[] = {{0, 10},  {13, 24}, {28, 28}, {30, 30},
-                                                {33, 33}, {35, 76}, {81, 81}};
+                                                {33, 33}, {35, 76}, {81, 83}};
     for (const auto &[first, last] : attachedHere)
         for (int slot = first; slot <= last; ++slot)
             attachSet(SubSet(slot));

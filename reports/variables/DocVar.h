@@ -71,8 +71,10 @@ public:
     ~DocVarT() override;
 
     // Keeps the report and progress window and attaches the person sets and
-    // the sets in slots 0-10, 13-24, 28, 30, 33, 35-76 and 81 that exist;
-    // the others are attached by their accessors.
+    // the sets in slots 0-10, 13-24, 28, 30, 33, 35-76, 81 and the two form
+    // sets (82, 83) that exist; the others are attached by their accessors.
+    // FillForTemplate writes the form sets of every document, so they follow
+    // the document a shared output cache serves now, never one already gone.
     void Attach(ReportT *aReport, VoortgangT *aProgress) override;
     // The Aegon intermediary numbers the template requires.
     bool Validate(QString &aMessage) override;

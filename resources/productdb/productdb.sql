@@ -1776,6 +1776,16 @@ INSERT INTO Documentendefinitie (Vorm, MijId, ProdId, Filenaam, DisplayName, Mod
   (1, '', 'OL76', 'Offerte Onderlinge Demonstratie.dotx', 'Offerte Onderlinge Woon+', 0, 0),
   (1, '', 'OL76', 'Aanvraag Onderlinge Demonstratie.dotx', 'Aanvraag Onderlinge Woon+', 0, 0),
   (1, '', 'NIABP', 'Bijsluiter NIA BasisPolis Demonstratie.dotx', 'Productbijsluiter REAAL BasisPolis', 0, 0);
+-- TAF's own application forms, PDF forms filled field by field (a file name
+-- ending in ".pdf" makes the generator fill the form), for its term-life
+-- products and its MaandLastBeschermer (income-protection products 13 and
+-- 14). DEMONSTRATION forms of resources/rapport/sjablonen/formulieren.
+INSERT INTO Documentendefinitie (Vorm, MijId, ProdId, Filenaam, DisplayName, ModuleID, InLosScenario) VALUES
+  (2, '', 'TAFOVR', 'formulieren/orv-aanvraag.pdf', 'Aanvraagformulier TAF overlijdensrisicoverzekering', 0, 1),
+  (2, '', 'TAFACEORV', 'formulieren/orv-aanvraag.pdf', 'Aanvraagformulier TAF overlijdensrisicoverzekering', 0, 1),
+  (2, '', 'TAFOVRCL', 'formulieren/orv-aanvraag.pdf', 'Aanvraagformulier TAF overlijdensrisicoverzekering', 0, 1),
+  (3, '', '13', 'formulieren/aov-aanvraag.pdf', 'Aanvraagformulier TAF MaandLastBeschermer', 0, 1),
+  (3, '', '14', 'formulieren/aov-aanvraag.pdf', 'Aanvraagformulier TAF MaandLastBeschermer', 0, 1);
 
 -- The non-life and funeral documents: only rows of Vorm 7 are offered, by
 -- insurer key in MijId ("1014" and "1017" for the two non-life insurers'

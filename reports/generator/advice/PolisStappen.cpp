@@ -1,5 +1,6 @@
 #include "reports/generator/advice/PolisStappen.h"
 
+#include "reports/generator/advice/AOVVerzekeringVariabelen.h"
 #include "reports/generator/advice/AegonAVRVariabelen.h"
 #include "reports/generator/advice/AegonVariabelen.h"
 #include "reports/generator/advice/BankgarantieZonnepanelen.h"
@@ -29,6 +30,9 @@ PolisStappenT ProgrammaPolisStappen()
     s.Onderlinge = FillOnderlingeVariables;
     s.GoudseRisicoPolis = FillRisicoPolisVariables;
     s.NIABasisPolis = NIABasisPolisStap;
+    s.AOVVerzekering = [bron = ProgrammaAOVBron()](ReportGeneratorT &g, AOVDataT &p) {
+        FillAOVVerzekeringVariables(g, p, bron);
+    };
     // Read at each document, so the lookup start-up installs is the one used.
     s.Provisie = [](const QString &aProductCode) { return GetPolisProvisieZoeker()(aProductCode); };
     return s;

@@ -11,6 +11,7 @@
 #include "reports/generator/advice/AdviesHuishouden.h"
 #include "reports/generator/advice/BankgarantieZonnepanelen.h"
 #include "reports/generator/advice/BestaandeVoorzieningen.h"
+#include "reports/generator/advice/CreditLifeFormulieren.h"
 #include "reports/generator/advice/EDRFinanciering.h"
 #include "reports/generator/advice/FinancieringVariabelen.h"
 #include "reports/generator/advice/GeldverstrekkerVariabelen.h"
@@ -105,6 +106,7 @@ ReportGeneratorDienstenT ProgrammaGeneratorDiensten(HypotheekWizardControllerT *
         if (g.Item())
             FillEDRFinancieringTekst(*g.Item(), g.DocVar());
     };
+    d.Blok(AdviesBlokT::CreditLife) = FillTAFCreditLifeVariables;
     InstalleerGeldverstrekkerBlokken(d, ProgrammaGeldverstrekkerBron());
     return d;
 }

@@ -148,4 +148,25 @@ TEST(DocumentCatalogus, TheGoudsePoliciesGetTheirDocuments)
                      .contains(QStringLiteral("Aanvraag De Goudse overlijdensrisicoverzekering")));
 }
 
+// TAF's term-life and MaandLastBeschermer advices get TAF's own PDF
+// application forms; other products keep the general applications.
+TEST(DocumentCatalogus, TafAdvicesAreOfferedTheirOwnApplicationForms)
+{
+    const HypotheekDocumentMatcherT hyp(sharedTestProductDb());
+    const QString orv = QStringLiteral("Aanvraagformulier TAF overlijdensrisicoverzekering");
+    for (const char *code : {"TAFOVR", "TAFACEORV", "TAFOVRCL"})
+        EXPECT_EQ(hyp.getTermLifeDocuments(QString(), QString::fromLatin1(code), false), QStringList{orv}) << code;
+    EXPECT_EQ(hyp.getFileName(orv), QStringLiteral("formulieren/orv-aanvraag.pdf"));
+    EXPECT_EQ(hyp.getTermLifeDocuments(QString(), QStringLiteral("ZLRISP"), false),
+              QStringList{QStringLiteral("Aanvraag overlijdensrisicoverzekering")});
+
+    const QString aov = QStringLiteral("Aanvraagformulier TAF MaandLastBeschermer");
+    for (const char *product : {"13", "14"})
+        EXPECT_EQ(hyp.getIncomeProtectionDocuments(QString(), QString::fromLatin1(product), false), QStringList{aov})
+            << product;
+    EXPECT_EQ(hyp.getFileName(aov), QStringLiteral("formulieren/aov-aanvraag.pdf"));
+    EXPECT_EQ(hyp.getIncomeProtectionDocuments(QString(), QStringLiteral("2"), false),
+              QStringList{QStringLiteral("Aanvraag woonlastenverzekering")});
+}
+
 } // namespace

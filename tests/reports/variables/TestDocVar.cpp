@@ -352,6 +352,25 @@ TEST(DocVar, AttachReachesThePersonSetsAndTheSetsItAttachesItself)
     EXPECT_TRUE(docVar.HasPdfAov());
 }
 
+TEST(DocVar, TheFormSetsFollowTheNextDocument)
+{
+    DocVarT docVar;
+    RecordedReportT formulier;
+    docVar.Attach(&formulier.report, nullptr);
+    docVar.PreparePdfAov()->TP_nummer = QStringLiteral("TP-1");
+    docVar.PreparePdfOrv();
+    // The next document over the same main set: the form sets, which
+    // FillForTemplate always writes, write to it and not to the form.
+    RecordedReportT volgende;
+    docVar.Attach(&volgende.report, nullptr);
+    EXPECT_EQ(docVar.SubSet(DocVarT::kSlotPdfAov)->Report(), &volgende.report);
+    EXPECT_EQ(docVar.SubSet(DocVarT::kSlotPdfOrv)->Report(), &volgende.report);
+    QString melding;
+    docVar.FillForTemplate(melding);
+    EXPECT_TRUE(volgende.wrote(QStringLiteral("TP_nummer")));
+    EXPECT_FALSE(formulier.wrote(QStringLiteral("TP_nummer")));
+}
+
 TEST(DocVar, TheOutputCacheOwnsAnEmptyMainSet)
 {
     UitvoerCacheT cache;
