@@ -1758,6 +1758,9 @@ INSERT INTO Documentendefinitie (Vorm, MijId, ProdId, Filenaam, DisplayName, Mod
   (14, '', '', 'Oversluiten Demonstratie.dotx', 'Toelichting oversluiten', 0, 1),
   (15, '', '', 'Koopsubsidie Demonstratie.dotx', 'Aanvraag koopsubsidie', 0, 0),
   (4, '', '', 'Adviesrapport Demonstratie.dotx', 'Adviesrapport', 0, 0);
+-- Any investment account of a loan part (group 9 without lender or product).
+INSERT INTO Documentendefinitie (Vorm, MijId, ProdId, Filenaam, DisplayName, ModuleID, InLosScenario) VALUES
+  (9, '', '', 'Beleggingsrekening Demonstratie.dotx', 'Beleggingsrekening en beleggersprofiel', 0, 0);
 
 -- The non-life and funeral documents: only rows of Vorm 7 are offered, by
 -- insurer key in MijId ("1014" and "1017" for the two non-life insurers'

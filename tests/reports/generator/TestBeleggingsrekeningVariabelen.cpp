@@ -4,6 +4,7 @@
 // and MAXNAV answers, and the ABN AMRO fund models of a mixed policy.
 
 #include "GeneratorTestSupport.h"
+#include "tests/reports/framework/DocxTestSupport.h"
 
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelBerekeningItem.h"
@@ -11,6 +12,8 @@
 #include "model/ModelHypConstructie.h"
 #include "products/contract/VerzekeringBlackbox.h"
 #include "products/records/BeleggingsProfiel.h"
+#include "reports/docx/Sjablonen.h"
+#include "reports/framework/ReportMedium.h"
 #include "reports/documents/comparison/VerzekeringUitvoerKeuze.h"
 #include "reports/generator/advice/BeleggersProfiel.h"
 #include "reports/generator/advice/BeleggingsrekeningVariabelen.h"
@@ -18,9 +21,11 @@
 #include "reports/variables/DocVarSets.h"
 #include "ui/controls/FormRunner.h"
 
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -250,7 +255,15 @@ protected:
     BeleggingsrekeningVariabelenT &vul(QStringList someMarkers = {}, bool aPFA = false)
     {
         opname = std::make_unique<GeneratorOpnameT>(std::move(someMarkers));
-        opname->diensten.BeleggingsProduct = [](const QString &aCode) -> std::shared_ptr<const BeleggingsProductT> {
+        installeerBronnen(*opname);
+        generator = opname->generator(QStringLiteral("Adviesrapport.dotx"), *dossier, item);
+        generator->PFAMode = aPFA;
+        FillBeleggingsrekeningVariables(*generator);
+        return *generator->DocVar().PrepareBeleggingsrekening();
+    }
+    void installeerBronnen(GeneratorOpnameT &anOpname)
+    {
+        anOpname.diensten.BeleggingsProduct = [](const QString &aCode) -> std::shared_ptr<const BeleggingsProductT> {
             if (aCode != QLatin1String("BR") && aCode != QLatin1String("VSMOBL") && aCode != QLatin1String("MAXNAV"))
                 return nullptr;
             auto p = std::make_shared<BeleggingsProductT>();
@@ -266,18 +279,14 @@ protected:
             }
             return p;
         };
-        opname->diensten.BeleggingsProductNaam = [](const QString &aCode) { return QStringLiteral("Rekening ") + aCode; };
-        opname->diensten.LaadBeleggingsProfiel = [this](const QString &anID, BeleggingsProfielDataT &aDefinitie) {
+        anOpname.diensten.BeleggingsProductNaam = [](const QString &aCode) { return QStringLiteral("Rekening ") + aCode; };
+        anOpname.diensten.LaadBeleggingsProfiel = [this](const QString &anID, BeleggingsProfielDataT &aDefinitie) {
             geladen << anID;
             if (anID != QLatin1String("PROF"))
                 return false;
             aDefinitie = maakDefinitie(3);
             return true;
         };
-        generator = opname->generator(QStringLiteral("Adviesrapport.dotx"), *dossier, item);
-        generator->PFAMode = aPFA;
-        FillBeleggingsrekeningVariables(*generator);
-        return *generator->DocVar().PrepareBeleggingsrekening();
     }
     QVariant waarde(const char *aNaam) const { return opname->waarden->value(QString::fromLatin1(aNaam)); }
 
@@ -521,6 +530,51 @@ TEST_F(BeleggingsrekeningTest, ThePassRunsTheAccountsBlockAndClearsItsTitle)
     ASSERT_GE(i, 0);
     ASSERT_LT(i + 1, voortgang.titels.size());
     EXPECT_EQ(voortgang.titels[i + 1], QString());
+}
+
+// The shipped demonstration template, filled as the documents page fills it
+// and read back from the written file.
+TEST_F(BeleggingsrekeningTest, TheShippedTemplateShowsTheAccountAndTheQuestionnaire)
+{
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    const QString naam = QStringLiteral("Beleggingsrekening Demonstratie.dotx");
+    ASSERT_TRUE(MeegeleverdeSjablonen().contains(naam));
+    const QString sjabloon = InstalleerSjabloon(map.path(), naam);
+    ASSERT_TRUE(QFileInfo(sjabloon).isFile());
+    OpenXMLReportMediumT medium(QStringLiteral("HYP1"), map.path());
+    GeneratorOpnameT o{QStringList()};
+    installeerBronnen(o);
+
+    HypotheekBerekeningItemDataT &adv = advies();
+    LeningdeelDataT &deel = adv.HypotheekConstructie.getHypConstructie().LeningDelen.getItems(0);
+    ASSERT_FALSE(deel.isLeeg());
+    BeleggingsrekeningDataT &r = deel.BelegingsRekening.getBeleggingsrekening();
+    r.Product.setValue(QStringLiteral("BR"));
+    r.BeleggingsProfielID.setValue(QStringLiteral("PROF"));
+    r.AntwoordenRisicoProfiel.setValue(QStringLiteral("V1=1#V2=2#V3=3#"));
+    storting(r, 0, 1, 150);
+    auto g = std::make_unique<ReportGeneratorT>(nullptr, medium, sjabloon, 1, dossier->HuidigeSituatie, &adv, 0,
+                                                nullptr, QStringLiteral("TP1"), nullptr,
+                                                QStringLiteral("Beleggingsrekening"), -1, false, o.diensten);
+    ASSERT_TRUE(g->Fill(67, 0, QString()));
+    const QString uit = map.filePath(QStringLiteral("uit.docx"));
+    g->Report().SetOutputFile(uit);
+    g->Report().SaveDescription();
+    g->Report().Generate();
+    g.reset();
+
+    const QByteArray document = docx_test::deel(uit, QStringLiteral("word/document.xml"));
+    ASSERT_FALSE(document.isEmpty());
+    EXPECT_TRUE(docx_test::xmlFout(document).isEmpty());
+    const QString tekst = docx_test::tekst(document);
+    for (const char *deelTekst : {"Rekening BR", "Periodieke storting: € 150,00 per Maand", "Testprofiel", "Vraag 2?",
+                                  "Uw antwoord: B (20 punten)", "Totaal aantal punten: 60"})
+        EXPECT_TRUE(tekst.contains(QString::fromUtf8(deelTekst))) << deelTekst << '\n' << tekst.toStdString();
+    // Only the questions the questionnaire has.
+    EXPECT_FALSE(tekst.contains(QStringLiteral("Eenmalige storting")));
+    EXPECT_FALSE(tekst.contains(QStringLiteral("ProfielvraagD")));
+    EXPECT_EQ(tekst.count(QStringLiteral("Uw antwoord:")), 3);
 }
 
 // ---- The mixed-policy routines.
