@@ -185,7 +185,9 @@ void brSchrijfRekening(ReportGeneratorT &aGenerator, BrSetT &s, const Beleggings
     const BeleggingStortingenT stortingen = BeleggingStortingen(aRekening.ExtraStortingen);
     const int profiel = aRekening.BeleggingProfiel.getValue();
 
-    s.naam = product ? product->Naam : GeneratorTekst(QStringLiteral("beleggen.rekening.naam"));
+    // The basic accounts have no name of their own.
+    s.naam = product && !product->Naam.isEmpty() ? product->Naam
+                                                 : GeneratorTekst(QStringLiteral("beleggen.rekening.naam"));
     s.rente = aRekening.Rente.getValue();
     s.dividend = aRekening.Dividend.getValue();
     s.dividendHerbeleggen = aRekening.DividendHerbeleggen.getValue();

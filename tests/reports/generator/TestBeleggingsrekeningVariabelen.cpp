@@ -264,10 +264,13 @@ protected:
     void installeerBronnen(GeneratorOpnameT &anOpname)
     {
         anOpname.diensten.BeleggingsProduct = [](const QString &aCode) -> std::shared_ptr<const BeleggingsProductT> {
-            if (aCode != QLatin1String("BR") && aCode != QLatin1String("VSMOBL") && aCode != QLatin1String("MAXNAV"))
+            if (aCode != QLatin1String("BR") && aCode != QLatin1String("VSMOBL") && aCode != QLatin1String("MAXNAV") &&
+                aCode != QLatin1String("XXXXBEL"))
                 return nullptr;
             auto p = std::make_shared<BeleggingsProductT>();
-            p->Naam = QStringLiteral("Rekening ") + aCode;
+            // The basic account has no name.
+            if (aCode != QLatin1String("XXXXBEL"))
+                p->Naam = QStringLiteral("Rekening ") + aCode;
             p->HeeftFondsen = aCode == QLatin1String("BR");
             for (int i = 1; p->HeeftFondsen && i <= 12; ++i) {
                 BlackBoxFondsT f;
@@ -394,7 +397,9 @@ TEST_F(BeleggingsrekeningTest, OwnProfilesWithoutALetterAreNotWritten)
 
 TEST_F(BeleggingsrekeningTest, WithoutQuestionnaireOrProductTheAccountIsStillDescribed)
 {
-    BeleggingsrekeningDataT &r = rekening(1, QStringLiteral("ONBEKEND"));
+    BeleggingsrekeningDataT &r = rekening(1, QStringLiteral("XXXXBEL"));
+    EXPECT_EQ(vul().naam, QStringLiteral("beleggingsrekening"));
+    r.Product.setValue(QStringLiteral("ONBEKEND"));
     r.BeleggingProfiel.setValue(4);
     const BeleggingsrekeningVariabelenT &s = vul();
     EXPECT_EQ(s.naam, QStringLiteral("beleggingsrekening"));
