@@ -10,6 +10,7 @@
 #include "reports/docx/Sjablonen.h"
 #include "reports/framework/OpenXMLDocumentController.h"
 #include "reports/generator/UitvoerCache.h"
+#include "reports/generator/advice/BeleggingsrekeningVariabelen.h"
 #include "reports/generator/advice/KlantProfielTeksten.h"
 #include "reports/generator/advice/ProductClausules.h"
 #include "reports/pfa/PFAUitgangspunten.h"
@@ -59,6 +60,7 @@ bool PFAGeneratorT::VulZonderHoofdstukInhoud(PFAGeneratorT &aGenerator, bool)
     // cache, whatever markers the chapter templates hold.
     FillProductVariables(aGenerator);
     FillKlantProfielVariables(aGenerator);
+    FillBeleggingsrekeningVariables(aGenerator);
     FillPFAScenarioUitgangspunten(aGenerator);
     aGenerator.UpdateFields();
     return true;

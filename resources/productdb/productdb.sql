@@ -1786,6 +1786,9 @@ INSERT INTO Documentendefinitie (Vorm, MijId, ProdId, Filenaam, DisplayName, Mod
   (2, '', 'TAFOVRCL', 'formulieren/orv-aanvraag.pdf', 'Aanvraagformulier TAF overlijdensrisicoverzekering', 0, 1),
   (3, '', '13', 'formulieren/aov-aanvraag.pdf', 'Aanvraagformulier TAF MaandLastBeschermer', 0, 1),
   (3, '', '14', 'formulieren/aov-aanvraag.pdf', 'Aanvraagformulier TAF MaandLastBeschermer', 0, 1);
+-- Any investment account of a loan part (group 9 without lender or product).
+INSERT INTO Documentendefinitie (Vorm, MijId, ProdId, Filenaam, DisplayName, ModuleID, InLosScenario) VALUES
+  (9, '', '', 'Beleggingsrekening Demonstratie.dotx', 'Beleggingsrekening en beleggersprofiel', 0, 0);
 
 -- The non-life and funeral documents: only rows of Vorm 7 are offered, by
 -- insurer key in MijId ("1014" and "1017" for the two non-life insurers'

@@ -1,4 +1,5 @@
 #include "reports/generator/advice/GemVerzekeringVariabelen.h"
+#include "reports/generator/advice/BeleggersProfiel.h"
 #include "reports/generator/advice/GeneratorHulp.h"
 
 #include "analysis/factory/PolisVuller.h"
@@ -326,12 +327,30 @@ void GemVerzSchrijfFondsen(GemVerzekeringVariabelenT &aSet, const BlackBoxFondsC
     aSet.FondsBestaat20Jaar = allen20Jaar;
 }
 
+namespace {
+
+// The insurers' own routines over the calculated capital policy, by
+// template; they run also when the set was filled before.
+void gvVerzekeraarStappen(ReportGeneratorT &aGenerator, const GemengdeVerzekeringDataT &aPolis)
+{
+    if (aGenerator.Heeft(QStringLiteral("DocVarABNAMRO")) && aPolis.Product.getValue() == QLatin1String("AAMG"))
+        FillABNAMROProfielVariables(aGenerator, &aPolis);
+    if (aGenerator.Heeft(QStringLiteral("DocVarBelegProfiel")))
+        FillBelegProfielVariables(aGenerator, aPolis);
+}
+
+} // namespace
+
 void FillGemVerzekeringVariables(ReportGeneratorT &aGenerator, int /*aPositie*/,
                                  const GemengdeVerzekeringDataT &aPolis)
 {
     DocVarGemVerzekeringT *set = aGenerator.DocVar().PrepareGemVerzekering(1);
-    if (set == nullptr || set->Filled)
+    if (set == nullptr)
         return;
+    if (set->Filled) {
+        gvVerzekeraarStappen(aGenerator, aPolis);
+        return;
+    }
     const QString product = aPolis.Product.getValue();
     const std::function<std::unique_ptr<VerzekeringBlackboxT>(const QString &)> &maak =
         aGenerator.Diensten().MaakVerzekeringModule;
@@ -565,4 +584,5 @@ void FillGemVerzekeringVariables(ReportGeneratorT &aGenerator, int /*aPositie*/,
     }
     set->CalculationOk = true;
     set->Filled = true;
+    gvVerzekeraarStappen(aGenerator, aPolis);
 }

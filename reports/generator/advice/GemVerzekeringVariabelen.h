@@ -22,7 +22,9 @@ class ReportGeneratorT;
 // Fills set number 1 once per output cache; aPositie (the policy's place in
 // the generator's list) is not used. A failed calculation shows the
 // module's text under "Mededeling" and writes nothing, so that a later call
-// tries again.
+// tries again. Once the set is filled (also by an earlier call) the
+// template's markers add the ABN AMRO set ("DocVarABNAMRO", product "AAMG")
+// and the policy's questionnaire ("DocVarBelegProfiel"), BeleggersProfiel.h.
 void FillGemVerzekeringVariables(ReportGeneratorT &aGenerator, int aPositie,
                                  const GemengdeVerzekeringDataT &aPolis);
 

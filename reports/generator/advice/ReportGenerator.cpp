@@ -60,6 +60,8 @@ ReportGeneratorDienstenT metProgrammaDiensten(ReportGeneratorDienstenT aDiensten
     vul(aDiensten.ReferentieCode, programma.ReferentieCode);
     vul(aDiensten.MaakVerzekeringModule, programma.MaakVerzekeringModule);
     vul(aDiensten.BeleggingsProductNaam, programma.BeleggingsProductNaam);
+    vul(aDiensten.BeleggingsProduct, programma.BeleggingsProduct);
+    vul(aDiensten.LaadBeleggingsProfiel, programma.LaadBeleggingsProfiel);
     vul(aDiensten.MaximumBlok, programma.MaximumBlok);
     vul(aDiensten.Inventarisatie, programma.Inventarisatie);
     vul(aDiensten.ScenarioUitvoer, programma.ScenarioUitvoer);

@@ -7,9 +7,11 @@
 #include "products/contract/BeleggingBlackbox.h"
 #include "products/contract/VerzekeringBlackbox.h"
 #include "products/controller/BlackboxController.h"
+#include "products/records/BeleggingsProfiel.h"
 #include "reports/charts/MyTimeLine.h"
 #include "reports/generator/advice/AdviesHuishouden.h"
 #include "reports/generator/advice/BankgarantieZonnepanelen.h"
+#include "reports/generator/advice/BeleggingsrekeningVariabelen.h"
 #include "reports/generator/advice/BestaandeVoorzieningen.h"
 #include "reports/generator/advice/CreditLifeFormulieren.h"
 #include "reports/generator/advice/EDRFinanciering.h"
@@ -79,6 +81,23 @@ ReportGeneratorDienstenT ProgrammaGeneratorDiensten(HypotheekWizardControllerT *
             return QString();
         }
     };
+    d.BeleggingsProduct = [](const QString &aCode) -> std::shared_ptr<const BeleggingsProductT> {
+        try {
+            const std::unique_ptr<BeleggingBlackboxT> module = TMijDB::Instance().Controller().GetBeleggingBlackbox(aCode);
+            if (!module)
+                return nullptr;
+            auto product = std::make_shared<BeleggingsProductT>();
+            product->Naam = module->Naam;
+            product->HeeftFondsen = module->heeftfondsen;
+            product->Fondsen = module->FondsController.fondsen();
+            return product;
+        } catch (const std::exception &) {
+            return nullptr;
+        }
+    };
+    d.LaadBeleggingsProfiel = [](const QString &aProfielID, BeleggingsProfielDataT &aDefinitie) {
+        return aDefinitie.Load(aProfielID);
+    };
     d.Inventarisatie = FillInventorySections;
     d.ScenarioUitvoer = FillScenarioGrafieken;
     d.Blok(AdviesBlokT::Algemeen) = FillAlgemeneVariabelen;
@@ -95,6 +114,13 @@ ReportGeneratorDienstenT ProgrammaGeneratorDiensten(HypotheekWizardControllerT *
     d.Blok(AdviesBlokT::BestaandeVoorzieningen) = FillBestaandeVoorzieningen;
     d.Blok(AdviesBlokT::Financiering) = [bron = ProgrammaFinancieringBron()](ReportGeneratorT &g) {
         FillFinancieringVariabelen(g, bron);
+    };
+    // The detail title the pass showed for the accounts (not in a PDF form)
+    // is cleared after.
+    d.Blok(AdviesBlokT::Beleggingsrekening) = [](ReportGeneratorT &g) {
+        FillBeleggingsrekeningVariables(g);
+        if (!g.PdfMode())
+            g.ToonVoortgang(QString());
     };
     d.Blok(AdviesBlokT::Polissen) = [stappen = ProgrammaPolisStappen()](ReportGeneratorT &g) {
         FillGerapporteerdePolissen(g, stappen);

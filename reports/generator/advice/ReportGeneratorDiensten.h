@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+class BeleggingsProfielDataT;
 class GeneratorMeldingenT;
 class HuidigeSituatieFieldT;
 class HypotheekBerekeningItemDataT;
@@ -27,6 +28,7 @@ class NewDossierDataT;
 class ReportGeneratorT;
 class ReportT;
 class VerzekeringBlackboxT;
+struct BeleggingsProductT;
 
 struct ReportGeneratorDienstenT
 {
@@ -60,6 +62,12 @@ struct ReportGeneratorDienstenT
     // The name of the investment product of a code; empty for a code the
     // product layer does not know.
     std::function<QString(const QString &aCode)> BeleggingsProductNaam;
+    // The investment product of a code with its funds; none for a code the
+    // product layer does not know.
+    std::function<std::shared_ptr<const BeleggingsProductT>(const QString &aCode)> BeleggingsProduct;
+    // Reads an investor-profile questionnaire by its key; false, the adviser
+    // told, when the product database cannot be read.
+    std::function<bool(const QString &aProfielID, BeleggingsProfielDataT &)> LaadBeleggingsProfiel;
 
     // ---- Fill steps that belong to later documents; empty: skipped.
     StapT MaximumBlok;          // the maximum-mortgage paragraph and table

@@ -151,12 +151,13 @@ TEST_F(AdviesPassTest, ProgressTitlesAppearWithTheirBlocks)
         QStringList titels;
     };
     const GevalT gevallen[] = {
+        // The accounts' title is cleared after their block.
         {"a.dotx",
          {},
-         {"Berekenen uitvoergegevens", "berekening PFA variabelen", "Berekenen beleggingsrekening"}},
+         {"Berekenen uitvoergegevens", "berekening PFA variabelen", "Berekenen beleggingsrekening", ""}},
         {"a.dotx",
          {"DocVarPersoonlijkFinancieelAdvies"},
-         {"Berekenen uitvoergegevens", "berekening PFA variabelen", "Berekenen beleggingsrekening",
+         {"Berekenen uitvoergegevens", "berekening PFA variabelen", "Berekenen beleggingsrekening", "",
           "Overlijdensdekkingen bepalen"}},
         {"a.pdf", {}, {"Berekenen uitvoergegevens"}},
     };
