@@ -8,6 +8,7 @@
 #include "products/contract/VerzekeringBlackbox.h"
 #include "products/controller/BlackboxController.h"
 #include "reports/charts/MyTimeLine.h"
+#include "reports/generator/advice/AanvraagFormulierVariabelen.h"
 #include "reports/generator/advice/AdviesHuishouden.h"
 #include "reports/generator/advice/BankgarantieZonnepanelen.h"
 #include "reports/generator/advice/BestaandeVoorzieningen.h"
@@ -20,6 +21,7 @@
 #include "reports/generator/advice/GeneratorMeldingen.h"
 #include "reports/generator/advice/GerapporteerdePolissen.h"
 #include "reports/generator/advice/InventarisatieSecties.h"
+#include "reports/generator/advice/MaximumBlok.h"
 #include "reports/generator/advice/OnderpandVariabelen.h"
 #include "reports/generator/advice/PersoonVariabelen.h"
 #include "reports/generator/advice/PolisStappen.h"
@@ -78,6 +80,7 @@ ReportGeneratorDienstenT ProgrammaGeneratorDiensten(HypotheekWizardControllerT *
             return QString();
         }
     };
+    d.MaximumBlok = [bron = ProgrammaMaximumBron()](ReportGeneratorT &g) { FillMaximumBlok(g, bron); };
     d.Inventarisatie = FillInventorySections;
     d.ScenarioUitvoer = FillScenarioGrafieken;
     d.Blok(AdviesBlokT::Algemeen) = FillAlgemeneVariabelen;
@@ -105,6 +108,7 @@ ReportGeneratorDienstenT ProgrammaGeneratorDiensten(HypotheekWizardControllerT *
         if (g.Item())
             FillEDRFinancieringTekst(*g.Item(), g.DocVar());
     };
+    d.AanvraagFormulier = FillApplicationFormVariables;
     InstalleerGeldverstrekkerBlokken(d, ProgrammaGeldverstrekkerBron());
     return d;
 }
