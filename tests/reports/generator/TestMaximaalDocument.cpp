@@ -8,6 +8,7 @@
 #include "tests/reports/generator/GeneratorTestSupport.h"
 
 #include "analysis/maximum/MaximaalCalculationResult.h"
+#include "model/ModelFinanciering.h"
 #include "calculation/engine/FormatBedrag.h"
 #include "reports/docx/Sjablonen.h"
 #include "reports/generator/advice/MaximaalDocument.h"
@@ -37,6 +38,10 @@ protected:
         dossier->HypotheekId.setValue(QStringLiteral("REFERENTIE"));
         advies().MaximaalhypLooptijd.setValue(30);
         advies().MaximaalRenteVastPeriode.setValue(11);
+        // A purchase price and own money, so the advice needs a mortgage.
+        BestaandeBouwDataT &aankoop = advies().AankoopBestaandeBouw.getBestaandeBouw();
+        aankoop.Koopsom.setValue(350000.0);
+        aankoop.EigenGeld.setValue(60000.0);
     }
 
     // The maximum pass as a stand-in: two arrangements of two lenders.
@@ -124,7 +129,7 @@ TEST_F(MaximaalDocument, TheReferenceDossiersDocumentHoldsTheTestedDataAndTheTab
     // The tested data.
     for (const QString &deel :
          {QStringLiteral("Gewenste hypotheek"), QStringLiteral("Benodigd hypotheekbedrag box 1:"),
-          FormatBedrag(true, true, false, advies().getHypotheekbedrag()), QStringLiteral("€0,-"),
+          FormatBedrag(true, true, false, advies().getHypotheekbedrag()), QStringLiteral("box 3:€0,-"),
           QStringLiteral("Looptijd hypotheek:"), QStringLiteral("30 jaar"), QStringLiteral("10 jaar")})
         EXPECT_TRUE(tekst.contains(deel)) << deel.toStdString() << "\n" << tekst.toStdString();
     // The table: its heading row and the advice's arrangement; the other
@@ -132,7 +137,7 @@ TEST_F(MaximaalDocument, TheReferenceDossiersDocumentHoldsTheTestedDataAndTheTab
     EXPECT_EQ(docx_test::aantal(xml, QStringLiteral("w:tbl")), 1);
     EXPECT_EQ(docx_test::aantal(xml, QStringLiteral("w:tr")), 3);
     for (const QString &deel : {QStringLiteral("Max bedrag*"), QStringLiteral("KL Hypotheek"),
-                                FormatBedrag(true, true, false, 312000.0), QStringLiteral("4,10%")})
+                                QStringLiteral("€ 312.000"), QStringLiteral("4,10%")})
         EXPECT_TRUE(tekst.contains(deel)) << deel.toStdString() << "\n" << tekst.toStdString();
     EXPECT_FALSE(tekst.contains(QStringLiteral("Andere Bank")));
     // The variables of its selection.

@@ -5,6 +5,7 @@
 #include "tests/reports/generator/GeneratorTestSupport.h"
 
 #include "analysis/maximum/MaximaalCalculationResult.h"
+#include "model/ModelFinanciering.h"
 #include "calculation/engine/FormatBedrag.h"
 #include "model/ModelBijAfVer.h"
 #include "model/ModelInkomen.h"
@@ -55,6 +56,10 @@ protected:
         GeneratorTest::SetUp();
         advies().MaximaalhypLooptijd.setValue(30);
         advies().MaximaalRenteVastPeriode.setValue(11);
+        // A purchase price and own money, so the advice needs a mortgage.
+        BestaandeBouwDataT &aankoop = advies().AankoopBestaandeBouw.getBestaandeBouw();
+        aankoop.Koopsom.setValue(350000.0);
+        aankoop.EigenGeld.setValue(60000.0);
     }
 
     std::unique_ptr<ReportGeneratorT> generator(QStringList aBladwijzers = {kParagraaf, kTabel})
