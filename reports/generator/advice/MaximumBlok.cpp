@@ -27,7 +27,7 @@ const QString kTabel = QStringLiteral("TabelMaximaalOverzicht");
 const QString kMaximaalDocument = QStringLiteral("Maximaal berekening");
 
 constexpr int kVetOnderstreept = 6;
-// The zero forms of the box amounts carry this flag as they always have.
+// The zero forms of the box amounts carry style flag 1, which no back end draws.
 constexpr int kNulVorm = 1;
 
 QString tekst(const char *aSleutel, std::initializer_list<std::pair<const char *, QString>> someWaarden = {})
