@@ -33,12 +33,21 @@ void BaseReportGeneratorT::InsertLogo(bool aForced)
     }
 }
 
+QString BaseReportGeneratorT::KantoorLogoBestand(const QString &aLayoutSpecialMap)
+{
+    // The logo the office installed wins; without one, the logo installed
+    // with the program.
+    const QString map = PlatformPathsT::withDelimiter(aLayoutSpecialMap);
+    for (const QString &naam : {QStringLiteral("logo_uitvoer_user.bmp"), QStringLiteral("logo_uitvoer.bmp")})
+        if (QFileInfo(map + naam).isFile())
+            return map + naam;
+    return {};
+}
+
 QImage BaseReportGeneratorT::KantoorLogo(const QString &aLayoutSpecialMap)
 {
-    // Installed by the office settings; the program's own logo does not
-    // count as the office's.
-    const QString pad = PlatformPathsT::withDelimiter(aLayoutSpecialMap) + QStringLiteral("logo_uitvoer_user.bmp");
-    return QFileInfo(pad).isFile() ? QImage(pad) : QImage();
+    const QString pad = KantoorLogoBestand(aLayoutSpecialMap);
+    return pad.isEmpty() ? QImage() : QImage(pad);
 }
 
 void BaseReportGeneratorT::GenerateInBackground(const std::function<void()> &aWork)

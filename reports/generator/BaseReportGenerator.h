@@ -37,7 +37,11 @@ public:
     // emptied.
     void InsertLogo(bool aForced);
 
-    // The office's own logo in the layout folder; a null image without one.
+    // The office's logo file in the layout folder: "logo_uitvoer_user.bmp"
+    // when the office installed one, else the program's "logo_uitvoer.bmp";
+    // empty when neither is there.
+    static QString KantoorLogoBestand(const QString &aLayoutSpecialMap);
+    // The picture of that file; a null image without one.
     static QImage KantoorLogo(const QString &aLayoutSpecialMap);
 
     // Runs aWork on a worker thread of low priority while this thread's

@@ -56,6 +56,8 @@
 #include "model/databases/HypotheekDatabasePersonen.h"
 #include "reports/framework/DossierDocumenten.h"
 #include "reports/generator/advice/VergelijkingsGenerator.h"
+#include "reports/generator/advice/MaximaalDocument.h"
+#include "pages/mortgage/maximum/MaximaalPage.h"
 #include "shell/dossier/DossierManager.h"
 #include "shell/dossier/DossierVanBerekening.h"
 #include "shell/dossier/DossierVenster.h"
@@ -542,6 +544,21 @@ void installeerStaterPensioenInkomenLeeftijd()
     };
 }
 
+// The maximum page's export makes the maximum-mortgage document with the
+// advice-report generator and opens it.
+void installeerMaximaalExport()
+{
+    InstalleerMaximaalExport([](const MaximaalExportT &anExport) {
+        if (!anExport.berekening || !anExport.huidigeSituatie)
+            return;
+        const NewDossierDataT *dossier =
+            anExport.dossier ? anExport.dossier
+                             : dynamic_cast<const NewDossierDataT *>(anExport.huidigeSituatie->getOwnerObject());
+        MakeMaximaalDocument(anExport.wizard, anExport.naam, dossier ? dossier->HypotheekId.getValue() : QString(),
+                             *anExport.berekening, *anExport.huidigeSituatie);
+    });
+}
+
 } // namespace
 
 bool DefaultStartupServicesT::runLogin()
@@ -568,6 +585,8 @@ void DefaultStartupServicesT::startProductBuild()
     installeerMaandbedragInAOWJaar();
     // The comparison document is filled by the advice-report generator.
     InstalleerVergelijkingsGenerator();
+    // So is the maximum page's document.
+    installeerMaximaalExport();
     // Every run's housing income-protection benefits come from the insurer's
     // handler of the insurance's product.
     installeerAOVHandlerBron();

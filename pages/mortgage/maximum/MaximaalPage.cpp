@@ -34,6 +34,8 @@
 #include <QTableWidget>
 #include <QUrl>
 
+#include <utility>
+
 // --- view ------------------------------------------------------------------------------------
 
 MaximaalViewPlaneT::MaximaalViewPlaneT() : ViewPlaneT(new TfrmMaximaalPerMaatschappij, true, QStringLiteral("M.1"))
@@ -77,6 +79,12 @@ const QString MaximaalPageControllerT::kExportNietBeschikbaar =
     QStringLiteral("Het maximaaloverzicht naar MS-Word exporteren is in deze versie nog niet beschikbaar.");
 
 namespace {
+
+MaximaalExportMakerT &programmaExport()
+{
+    static MaximaalExportMakerT maker;
+    return maker;
+}
 
 // The deviating-rate message is shown once per program run.
 bool &chfMeldingVanProgramma()
@@ -804,11 +812,13 @@ void MaximaalPageControllerT::ExportWord()
     fBerekening->MaximaalMaandVerzekeringPremie.setValue(0.0);
     fBerekening->MaximaalExtraStorting.setValue(p.edtExtraStorting->GetValue());
     bewaarLooptijd();
-    if (!fDiensten.exportWord) {
+    const MaximaalExportMakerT &maker = fDiensten.exportWord ? fDiensten.exportWord : programmaExport();
+    if (!maker) {
         meld(kExportNietBeschikbaar);
         return;
     }
-    fDiensten.exportWord(MaximaalExportT{QStringLiteral("Maximaal berekening"), fDossier, fBerekening, fHuidigeSituatie});
+    maker(MaximaalExportT{QStringLiteral("Maximaal berekening"), fDossier, fBerekening, fHuidigeSituatie,
+                          dynamic_cast<HypotheekWizardControllerT *>(Host())});
 }
 
 void MaximaalPageControllerT::toonInfo(int aRij, bool aMogelijk)
@@ -915,4 +925,9 @@ void MaximaalPageControllerT::ControlExit(ControlAdapterT *anAdapter)
     } else if (anAdapter == p.edtRenteBespreek || dynamic_cast<BooleanControlAdapterT *>(anAdapter)) {
         markeerGewijzigd();
     }
+}
+
+MaximaalExportMakerT InstalleerMaximaalExport(MaximaalExportMakerT aMaker)
+{
+    return std::exchange(programmaExport(), std::move(aMaker));
 }

@@ -23,7 +23,7 @@
 // What the page needs of subsystems built elsewhere comes in as services
 // (MaximaalDienstenT): the pass itself (the program's own by default), the
 // lenders' communication choices for the WFD column (blank without them),
-// the Word export of the overview (not available yet without it) and the
+// the Word export of the overview (start-up installs the program's) and the
 // arrangement information behind the Info buttons (the advice pages of
 // MaximaalAdviesPaginas.h by default).
 
@@ -46,6 +46,7 @@
 class BooleanControlAdapterT;
 class HuidigeSituatieFieldT;
 class HypotheekBerekeningItemDataT;
+class HypotheekWizardControllerT;
 class KolommenHandlerT;
 class MaximaalCalculationResultInfoT;
 class MaximaalCalculationResultT;
@@ -97,8 +98,15 @@ struct MaximaalExportT
     QString naam;
     const NewDossierDataT *dossier = nullptr;
     HypotheekBerekeningItemDataT *berekening = nullptr;
-    const HuidigeSituatieFieldT *huidigeSituatie = nullptr;
+    HuidigeSituatieFieldT *huidigeSituatie = nullptr;
+    // The wizard the page is on; none outside one.
+    HypotheekWizardControllerT *wizard = nullptr;
 };
+using MaximaalExportMakerT = std::function<void(const MaximaalExportT &)>;
+// The program's export of the overview, which start-up installs (the
+// document maker lives with the advice-report generator); a page without
+// an export service of its own uses it. Answers the one installed before.
+MaximaalExportMakerT InstalleerMaximaalExport(MaximaalExportMakerT aMaker);
 
 // What the page uses outside itself.
 struct MaximaalDienstenT
@@ -115,7 +123,8 @@ struct MaximaalDienstenT
     // How a lender of an arrangement takes its applications (WFD column);
     // none leaves the column blank.
     std::function<MaximaalCommunicatieT(const QString &anArrangement)> communicatie;
-    // The overview as a Word document; none: not available yet.
+    // The overview as a Word document; none: the one start-up installed
+    // (InstalleerMaximaalExport), and without that not available yet.
     std::function<void(const MaximaalExportT &)> exportWord;
     // The information pages of a row's Info button and of "Toon rente op-
     // en afslagen"; none: the advice pages in the advice viewer.

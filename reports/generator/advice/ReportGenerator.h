@@ -33,6 +33,7 @@ class HypotheekBerekeningItemDataT;
 class HypotheekCalculatorT;
 class HypotheekWizardControllerT;
 class KantoorDataT;
+class MaximaalCalculationResultInfoT;
 class MaximaleHypotheekCalculationT;
 class NewDossierDataT;
 class ReportBaseChartT;
@@ -135,8 +136,10 @@ public:
     bool IsHuidigeSituatie = false;
     bool MaximaalParagraafGeschreven = false;
     bool MaximaalTabelGeschreven = false;
-    // The maximum-mortgage calculation of this document, once made.
+    // The maximum-mortgage calculation of this document, once made, and its
+    // results (MaximumBlok.h).
     std::unique_ptr<MaximaleHypotheekCalculationT> Maximaal;
+    std::shared_ptr<MaximaalCalculationResultInfoT> MaximaalResultaten;
     // Results of the last scenario table run; not owned.
     const CalculationResultsT *LaatsteScenarioResultaten = nullptr;
     // The years from now to the client's state pension (0 to 30), set by

@@ -9,6 +9,7 @@
 #include "products/controller/BlackboxController.h"
 #include "products/records/BeleggingsProfiel.h"
 #include "reports/charts/MyTimeLine.h"
+#include "reports/generator/advice/AanvraagFormulierVariabelen.h"
 #include "reports/generator/advice/AdviesHuishouden.h"
 #include "reports/generator/advice/BankgarantieZonnepanelen.h"
 #include "reports/generator/advice/BeleggingsrekeningVariabelen.h"
@@ -23,6 +24,7 @@
 #include "reports/generator/advice/GeneratorMeldingen.h"
 #include "reports/generator/advice/GerapporteerdePolissen.h"
 #include "reports/generator/advice/InventarisatieSecties.h"
+#include "reports/generator/advice/MaximumBlok.h"
 #include "reports/generator/advice/OnderpandVariabelen.h"
 #include "reports/generator/advice/PersoonVariabelen.h"
 #include "reports/generator/advice/PolisStappen.h"
@@ -98,6 +100,7 @@ ReportGeneratorDienstenT ProgrammaGeneratorDiensten(HypotheekWizardControllerT *
     d.LaadBeleggingsProfiel = [](const QString &aProfielID, BeleggingsProfielDataT &aDefinitie) {
         return aDefinitie.Load(aProfielID);
     };
+    d.MaximumBlok = [bron = ProgrammaMaximumBron()](ReportGeneratorT &g) { FillMaximumBlok(g, bron); };
     d.Inventarisatie = FillInventorySections;
     d.ScenarioUitvoer = FillScenarioGrafieken;
     d.Blok(AdviesBlokT::Algemeen) = FillAlgemeneVariabelen;
@@ -133,6 +136,7 @@ ReportGeneratorDienstenT ProgrammaGeneratorDiensten(HypotheekWizardControllerT *
             FillEDRFinancieringTekst(*g.Item(), g.DocVar());
     };
     d.Blok(AdviesBlokT::CreditLife) = FillTAFCreditLifeVariables;
+    d.AanvraagFormulier = FillApplicationFormVariables;
     InstalleerGeldverstrekkerBlokken(d, ProgrammaGeldverstrekkerBron());
     return d;
 }

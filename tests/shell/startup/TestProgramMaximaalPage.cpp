@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -39,7 +40,10 @@
 #include <QTextBrowser>
 #include <QToolButton>
 
+#include "core/platform/EnvironmentInstellingen.h"
+#include "tests/reports/framework/DocxTestSupport.h"
 #include "tests/shell/startup/ConstructieWalk.h"
+#include "tests/shell/startup/DesktopOpenRecorder.h"
 #include "tests/shell/startup/DashboardWalk.h"
 #include "tests/shell/startup/PageLayoutCheck.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
@@ -293,6 +297,37 @@ TEST_F(ProgramMaximaalPage, GoingBackFromM1KeepsTheCalculationsArrangement)
     HypotheekBerekeningItemDataT *item = wizard->GetBerekeningItem();
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->ArrangementId.getValue(), QString()) << "only going forward stores the choice";
+}
+
+TEST_F(ProgramMaximaalPage, TheExportMakesTheMaximumDocumentInTheDossiersFolderAndHandsItToTheDesktop)
+{
+    services.startProductBuild();
+    services.waitForProductBuild();
+    naarMaximaal();
+    auto *maximaal = page<MaximaalPageControllerT>();
+    ASSERT_NE(maximaal, nullptr);
+    dialogs.clear();
+    DesktopOpenRecorderT bureaublad;
+    maximaal->Plane().btnPrint->Click();
+    run();
+    EXPECT_EQ(page<MaximaalPageControllerT>(), maximaal) << "the page stays";
+    ASSERT_EQ(bureaublad.geopend.size(), 1) << dialogs.texts().join('|').toStdString();
+    const QFileInfo document(bureaublad.geopend.first().toLocalFile());
+    ASSERT_TRUE(document.isFile());
+    EXPECT_TRUE(document.fileName().endsWith(QStringLiteral("    Maximaal berekening.docx")))
+        << document.fileName().toStdString();
+    // Below the output folder, in the dossier's own folder.
+    EXPECT_EQ(QFileInfo(document.absolutePath()).absolutePath(),
+              QDir::cleanPath(QDir(EnvironmentInstellingenObjectT::getInstance().getRapportUitvoerFolder()).absolutePath()));
+    const QByteArray xml = docx_test::deel(document.filePath(), QStringLiteral("word/document.xml"));
+    ASSERT_FALSE(xml.isEmpty());
+    EXPECT_TRUE(docx_test::xmlFout(xml).isEmpty()) << docx_test::xmlFout(xml).toStdString();
+    const QString tekst = docx_test::tekst(xml);
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Maximale hypotheek"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Gewenste hypotheek"))) << "the tested data, written under the progress window";
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Looptijd hypotheek:")));
+    EXPECT_EQ(docx_test::aantal(xml, QStringLiteral("w:tbl")), 1) << "the table per lender";
+    EXPECT_FALSE(dialogs.texts().join('|').contains(MaximaalPageControllerT::kExportNietBeschikbaar));
 }
 
 namespace {

@@ -1,0 +1,271 @@
+#include "reports/generator/advice/MaximumBlok.h"
+
+#include "analysis/maximum/MaximaalCalculationResult.h"
+#include "analysis/maximum/MaximaleHypotheekCalculation.h"
+#include "calculation/engine/FormatBedrag.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelBijAfVer.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelHuidigeWoonsituatie.h"
+#include "model/ModelInkomen.h"
+#include "products/controller/BlackboxController.h"
+#include "products/controller/MijDB.h"
+#include "reports/charts/ResultaatTabellen.h"
+#include "reports/framework/Report.h"
+#include "reports/framework/Word97Line.h"
+#include "reports/generator/advice/GeneratorTeksten.h"
+#include "reports/generator/advice/InventarisatieSecties.h"
+#include "reports/generator/advice/ReportGenerator.h"
+
+#include <exception>
+
+namespace {
+
+const QString kParagraaf = QStringLiteral("MaximaalBerekeningGegevens");
+const QString kTabel = QStringLiteral("TabelMaximaalOverzicht");
+// The name of the maximum-mortgage document, which always tests every lender.
+const QString kMaximaalDocument = QStringLiteral("Maximaal berekening");
+
+constexpr int kVetOnderstreept = 6;
+// The zero forms of the box amounts carry style flag 1, which no back end draws.
+constexpr int kNulVorm = 1;
+
+QString tekst(const char *aSleutel, std::initializer_list<std::pair<const char *, QString>> someWaarden = {})
+{
+    return GeneratorTekst(QString::fromLatin1(aSleutel), someWaarden);
+}
+
+// How the block writes amounts: the generator's valuta, the currency sign
+// as the template asks.
+struct BedragOpmaakT
+{
+    bool euro;
+    bool metTeken;
+};
+
+std::unique_ptr<AbstactLineT> bedragRegel(const BedragOpmaakT &anOpmaak, const QString &aLabel, double aBedrag,
+                                          int anIndent = 0)
+{
+    return Word97LineT::CreateAmount(anOpmaak.euro, aLabel, aBedrag, 0, anIndent, anOpmaak.metTeken, false, false,
+                                     false);
+}
+
+// ---- The obligations of one person (lines 1 to 8).
+
+struct PersoonVerplichtingenT
+{
+    const char *kop;
+    bool leegRegelVooraf; // the partner's heading follows a blank line
+    const SpecificatieInkomenFieldT &(AnalyseInkomenFieldT::*spec)() const;
+    const BijAfVerItemFieldT &(AnalyseInkomenFieldT::*bijAf)() const;
+};
+
+const PersoonVerplichtingenT kPersonen[] = {
+    {"MaxVerplichtingenClient", false, &AnalyseInkomenFieldT::getSpecInkomenClient,
+     &AnalyseInkomenFieldT::getBijAfVersClient},
+    {"MaxVerplichtingenPartner", true, &AnalyseInkomenFieldT::getSpecInkomenPartner,
+     &AnalyseInkomenFieldT::getBijAfVersPartner},
+};
+
+void voegVerplichtingenToe(LineListT &aRegels, const BedragOpmaakT &anOpmaak, const AnalyseInkomenFieldT &anInkomen,
+                           const PersoonVerplichtingenT &aPersoon)
+{
+    const SpecificatieInkomenFieldT &spec = (anInkomen.*aPersoon.spec)();
+    const BijAfVerItemDataT &bijAf = (anInkomen.*aPersoon.bijAf)().getBijAfVerItem();
+    const bool krediet = spec.VerplichtingDK.getValue();
+    const bool lening = spec.VerplichtingPL.getValue();
+    const bool alimentatie = spec.AftrekpostAlimentatie.getValue();
+    if (!krediet && !lening && !alimentatie)
+        return;
+    if (aPersoon.leegRegelVooraf)
+        aRegels.push_back(Word97LineT::CreateLabel(QStringLiteral(" "), 0, 0));
+    aRegels.push_back(Word97LineT::CreateLabel(tekst(aPersoon.kop), 0, 0));
+    if (krediet)
+        aRegels.push_back(bedragRegel(anOpmaak, tekst("MaxLimietDoorlopendKrediet"),
+                                      bijAf.ConsumptiefKrediet1.Limiet.getValue()));
+    if (lening)
+        aRegels.push_back(bedragRegel(anOpmaak, tekst("MaxMaandbedragPersoonlijkeLening"),
+                                      bijAf.ConsumptiefKrediet2.Bedrag.getValue()));
+    if (alimentatie)
+        aRegels.push_back(
+            bedragRegel(anOpmaak, tekst("MaxAlimentatie"), bijAf.AlimentatieVerplichtingen.Bedrag.getValue()));
+}
+
+// ---- The mortgage amounts by box (lines 14 to 19).
+
+struct BoxBedragenT
+{
+    double bestaandBox1;
+    double bestaandBox3;
+    double nieuwBox1; // the mortgage amount minus its box-3 part
+    double nieuwBox3;
+};
+
+struct BoxRegelT
+{
+    const char *label;
+    int tabsVoorNul; // the tabs between label and "€0,-" in the zero form
+    int indent;
+    double BoxBedragenT::*bedrag;
+};
+
+// A second mortgage or an increase shows what exists and what is added;
+// every other kind what is needed.
+const BoxRegelT kBoxRegelsErbij[] = {
+    {"MaxBestaandBox1", 2, 0, &BoxBedragenT::bestaandBox1},
+    {"MaxBestaandBox3", 1, 0, &BoxBedragenT::bestaandBox3},
+    {"MaxExtraBox1", 1, 0, &BoxBedragenT::nieuwBox1},
+    {"MaxExtraBox3", 1, 1, &BoxBedragenT::nieuwBox3},
+};
+const BoxRegelT kBoxRegelsNieuw[] = {
+    {"MaxBenodigdBox1", 1, 0, &BoxBedragenT::nieuwBox1},
+    {"MaxBenodigdBox3", 1, 0, &BoxBedragenT::nieuwBox3},
+};
+
+template <std::size_t N>
+void voegBoxRegelsToe(LineListT &aRegels, const BedragOpmaakT &anOpmaak, const BoxBedragenT &aBedragen,
+                      const BoxRegelT (&someRegels)[N])
+{
+    for (const BoxRegelT &r : someRegels) {
+        const QString label = tekst(r.label);
+        const double bedrag = aBedragen.*r.bedrag;
+        if (bedrag > 0)
+            aRegels.push_back(bedragRegel(anOpmaak, label, bedrag, r.indent));
+        else
+            // Written with the euro sign whatever the valuta.
+            aRegels.push_back(Word97LineT::CreateLabel(
+                label + QString(r.tabsVoorNul, QLatin1Char('\t')) + tekst("MaxNulBedrag"), kNulVorm, 0));
+    }
+}
+
+int arrangementMaatschappij(ReportGeneratorT &aGenerator, const MaximumBronT &aBron)
+{
+    const QString id = aGenerator.Item() ? aGenerator.Item()->ArrangementId.getValue() : QString();
+    if (id.isEmpty() || !aBron.ArrangementMaatschappij)
+        return -1;
+    return aBron.ArrangementMaatschappij(id);
+}
+
+void plaatsTabel(ReportGeneratorT &aGenerator, const MaximaalCalculationResultInfoT &anInfo, int aMaatschappij)
+{
+    aGenerator.MaximaalTabelGeschreven = true;
+    aGenerator.Report().InsertTableFromMaximum(
+        true, kTabel, anInfo, aMaatschappij,
+        [](const MaximaalCalculationResultInfoT &i, int m) -> ReportT::TablePtr {
+            return CreateMaximaalOverzichtTable(i, m);
+        },
+        true, 0);
+}
+
+void plaatsParagraaf(ReportGeneratorT &aGenerator, LineListT aRegels)
+{
+    // An empty list would add a second, empty paragraph at the bookmark.
+    if (aRegels.empty())
+        return;
+    aGenerator.Report().InsertParagraph(kParagraaf, std::move(aRegels), 2, aGenerator.Valuta() != 0);
+}
+
+} // namespace
+
+MaximumBronT ProgrammaMaximumBron()
+{
+    MaximumBronT b;
+    b.ArrangementMaatschappij = [](const QString &anId) {
+        try {
+            const ArrangementBlackboxP arrangement = TMijDB::Instance().Controller().GetArrangement(anId);
+            return arrangement ? arrangement->LeningMaatschappijID : -1;
+        } catch (const std::exception &) {
+            return -1;
+        }
+    };
+    b.Bereken = [](ReportGeneratorT &g, int aMaatschappij) -> std::shared_ptr<MaximaalCalculationResultInfoT> {
+        if (!g.Item())
+            return nullptr;
+        // The document's test: the report's option on, the pages' two off.
+        g.Maximaal = MaximaleHypotheekCalculationT::Create(g.Situatie(), *g.Item(), true, false, false);
+        return g.Maximaal ? g.Maximaal->BerekenAlleMaatschappijen(g.Progress, aMaatschappij) : nullptr;
+    };
+    return b;
+}
+
+LineListT MaximumMortgageLines(ReportGeneratorT &aGenerator, const MaximaalCalculationResultInfoT &anInfo)
+{
+    LineListT regels;
+    const BedragOpmaakT opmaak{aGenerator.Valuta() != 0, UseCurrencySign(aGenerator)};
+    const AnalyseInkomenFieldT &inkomen = aGenerator.Situatie().getInkomenGegevens();
+    for (const PersoonVerplichtingenT &persoon : kPersonen)
+        voegVerplichtingenToe(regels, opmaak, inkomen, persoon);
+
+    regels.push_back(Word97LineT::CreateLabel(QStringLiteral(" "), 0, 0));
+    regels.push_back(Word97LineT::CreateLabel(tekst("MaxGewensteHypotheek"), kVetOnderstreept, 0));
+    const HypotheekBerekeningItemDataT *item = aGenerator.Item();
+    if (!item)
+        return regels;
+    regels.push_back(Word97LineT::CreateText(tekst("MaxHypotheeksituatie"), item->SoortScenario.getDisplayName(), 0, 0));
+    regels.push_back(Word97LineT::CreateText(tekst("MaxNHG"), tekst(item->getNHG() ? "MaxJa" : "MaxNee"), 0, 0));
+    regels.push_back(Word97LineT::CreateLabel(QStringLiteral(" "), 0, 0));
+
+    const HSKoopFieldT &koop = aGenerator.Situatie().getHuidigeWoonsituatie().Koop;
+    const double box3 = item->getBedragBox3(aGenerator.Situatie(), false);
+    const BoxBedragenT bedragen{koop.getTotaalBedragBox1(), koop.getTotaalBedragBox3(),
+                                item->getHypotheekbedrag() - box3, box3};
+    const int soort = item->SoortScenario.getValue();
+    if (soort == ssTweedeHypotheek || soort == ssVerhogen)
+        voegBoxRegelsToe(regels, opmaak, bedragen, kBoxRegelsErbij);
+    else
+        voegBoxRegelsToe(regels, opmaak, bedragen, kBoxRegelsNieuw);
+
+    regels.push_back(Word97LineT::CreateLabel(QStringLiteral(" "), 0, 0));
+    regels.push_back(Word97LineT::CreateText(
+        tekst("MaxLooptijd"), tekst("MaxJaren", {{"jaren", QString::number(item->MaximaalhypLooptijd.getValue())}}), 0,
+        0));
+    regels.push_back(
+        Word97LineT::CreateText(tekst("MaxRentevastperiode"), item->MaximaalRenteVastPeriode.getDisplayName(), 0, 0));
+    const double extraStorting = item->MaximaalExtraStorting.getValue();
+    if (extraStorting > 0)
+        regels.push_back(Word97LineT::CreateText(tekst("MaxZekerheid"),
+                                                 FormatBedragKaal(opmaak.euro, true, extraStorting), 0, 0));
+    if (anInfo.PremieVerzekeringenPerJaar > 0)
+        regels.push_back(bedragRegel(opmaak, tekst("MaxLevensverzekering"), anInfo.PremieVerzekeringenPerJaar));
+    return regels;
+}
+
+LineListT InsertMaximumMortgage(ReportGeneratorT &aGenerator, const MaximaalCalculationResultInfoT *anInfo,
+                                const MaximumBronT &aBron)
+{
+    if (!anInfo) {
+        if (!aGenerator.MaximaalResultaten && aBron.Bereken)
+            aGenerator.MaximaalResultaten = aBron.Bereken(aGenerator, -1);
+        anInfo = aGenerator.MaximaalResultaten.get();
+        if (!anInfo)
+            return {};
+        if (!aGenerator.MaximaalParagraafGeschreven) {
+            plaatsParagraaf(aGenerator, InsertMaximumMortgage(aGenerator, anInfo, aBron));
+            aGenerator.MaximaalParagraafGeschreven = true;
+        }
+    }
+    if (!aGenerator.MaximaalTabelGeschreven)
+        plaatsTabel(aGenerator, *anInfo, arrangementMaatschappij(aGenerator, aBron));
+    if (aGenerator.MaximaalParagraafGeschreven)
+        return {};
+    aGenerator.MaximaalParagraafGeschreven = true;
+    return MaximumMortgageLines(aGenerator, *anInfo);
+}
+
+void FillMaximumBlok(ReportGeneratorT &aGenerator, const MaximumBronT &aBron)
+{
+    // The maximum document tests every lender; the advice's own documents
+    // the lender of its arrangement.
+    const int maatschappij =
+        aGenerator.Report().DocumentName == kMaximaalDocument ? -1 : arrangementMaatschappij(aGenerator, aBron);
+    if (aBron.Bereken)
+        aGenerator.MaximaalResultaten = aBron.Bereken(aGenerator, maatschappij);
+    if (!aGenerator.MaximaalResultaten)
+        return;
+    if (!aGenerator.MaximaalParagraafGeschreven && aGenerator.Progress) {
+        aGenerator.ToonVoortgang(QStringLiteral("VoortgangMaximaal"));
+        plaatsParagraaf(aGenerator, InsertMaximumMortgage(aGenerator, nullptr, aBron));
+    }
+    if (!aGenerator.PFAMode && !aGenerator.MaximaalTabelGeschreven)
+        plaatsTabel(aGenerator, *aGenerator.MaximaalResultaten, arrangementMaatschappij(aGenerator, aBron));
+}
