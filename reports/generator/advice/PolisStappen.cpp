@@ -6,7 +6,9 @@
 #include "reports/generator/advice/GeldverstrekkerVariabelen.h"
 #include "reports/generator/advice/GemVerzekeringVariabelen.h"
 #include "reports/generator/advice/GoudseFlexxVariabelen.h"
+#include "reports/generator/advice/LijfrenteVariabelen.h"
 #include "reports/generator/advice/OnderlingeVariabelen.h"
+#include "reports/generator/advice/ReportGenerator.h"
 #include "reports/generator/advice/RisicoVerzekeringVariabelen.h"
 
 PolisStappenT ProgrammaPolisStappen()
@@ -23,6 +25,9 @@ PolisStappenT ProgrammaPolisStappen()
         FillRisicoVerzekeringVariables(g, p, l, GetPolisProvisieZoeker());
     };
     s.Onderlinge = FillOnderlingeVariables;
+    s.Lijfrente = [](ReportGeneratorT &g, const LijfrenteDataT &l) {
+        FillDocVarLijfrente(g.Situatie(), g.Report(), l, g.DocVar());
+    };
     // Read at each document, so the lookup start-up installs is the one used.
     s.Provisie = [](const QString &aProductCode) { return GetPolisProvisieZoeker()(aProductCode); };
     return s;
