@@ -9,11 +9,15 @@
 #include "model/ModelHypConstructie.h"
 #include "model/ModelInkomen.h"
 #include "model/ModelOrientatie.h"
+#include "products/controller/BlackboxController.h"
+#include "products/controller/MijDB.h"
 #include "reports/generator/advice/ReportGenerator.h"
 #include "reports/tables/OverlijdenTabellen.h"
 #include "reports/variables/DocVar.h"
 
+#include <cstdint>
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -67,7 +71,14 @@ MotivatieBronT ProgrammaMotivatieBron()
     b.Verantwoord = [](const HuidigeSituatieFieldT &aSituatie, HypotheekBerekeningItemDataT &anItem,
                        bool aHuishouden) {
         try {
-            return BerekenVerantwoordeHypotheek(aSituatie, anItem, true, aHuishouden);
+            // The lender of the calculation's own arrangement, as the lender
+            // tests of the document take it; the pages' selection only for
+            // an arrangement the product layer does not know.
+            std::optional<std::int32_t> lener;
+            if (const ArrangementBlackboxP a =
+                    TMijDB::Instance().Controller().GetArrangement(anItem.ArrangementId.getValue()))
+                lener = a->LeningMaatschappijID;
+            return BerekenVerantwoordeHypotheek(aSituatie, anItem, true, aHuishouden, lener);
         } catch (const std::exception &) {
             return VerantwoordT{};
         }

@@ -30,8 +30,9 @@ struct MotivatieBronT
         Verantwoord;
 };
 
-// The program's: the lender of the calculation's arrangement; a product
-// database it cannot read gives 0 and 0.
+// The program's: the lender of the calculation's arrangement (of the pages'
+// selected loan product when the product layer does not know the
+// arrangement); a product database it cannot read gives 0 and 0.
 MotivatieBronT ProgrammaMotivatieBron();
 
 // Fills the set from the calculation; aOrientatie (may be none: all its

@@ -2,11 +2,16 @@
 // insured persons, the dates it leaves empty, and the set written by the
 // policies block of a generated document.
 
+#include "tests/reports/framework/DocxTestSupport.h"
 #include "tests/reports/generator/GeneratorTestSupport.h"
 
 #include "core/base/Dates.h"
 #include "model/ModelLijfrente.h"
+#include "reports/docx/Sjablonen.h"
+#include "reports/framework/ReportMedium.h"
 #include "reports/generator/advice/LijfrenteVariabelen.h"
+
+#include <QTemporaryDir>
 
 namespace {
 
@@ -213,6 +218,40 @@ TEST_F(LijfrenteSet, WithoutMarkerOrWithoutAnEnteredAnnuityNothingIsWritten)
     ASSERT_TRUE(generator->Fill(67, -1, QString()));
     EXPECT_FALSE(opname.waarden->contains("LRv1Voorletters"));
     EXPECT_EQ(generator->DocVar().SubSet(DocVarT::kSlotLijfrente), nullptr);
+}
+
+// The annuity template the program ships, filled as the documents page
+// fills it and read back from the written file.
+TEST_F(LijfrenteSet, TheShippedTemplateShowsTheAnnuity)
+{
+    lr->isOpbouw.setValue(true);
+    zonderPartner();
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    ASSERT_TRUE(MeegeleverdeSjablonen().contains(QStringLiteral("Lijfrente Demonstratie.dotx")));
+    const QString sjabloon = InstalleerSjabloon(map.path(), QStringLiteral("Lijfrente Demonstratie.dotx"));
+    OpenXMLReportMediumT medium(QStringLiteral("HYP1"), map.path());
+    GeneratorOpnameT opname{QStringList()};
+    auto generator = std::make_unique<ReportGeneratorT>(nullptr, medium, sjabloon, 1, dossier->HuidigeSituatie,
+                                                        &advies(), 0, nullptr, QStringLiteral("TP1"), nullptr,
+                                                        QStringLiteral("Lijfrente"), -1, false, opname.diensten);
+    ASSERT_TRUE(generator->Fill(67, 0, QString()));
+    const QString uit = map.filePath(QStringLiteral("uit.docx"));
+    generator->Report().SetOutputFile(uit);
+    generator->Report().SaveDescription();
+    generator->Report().Generate();
+    generator.reset();
+
+    const QByteArray document = docx_test::deel(uit, QStringLiteral("word/document.xml"));
+    ASSERT_FALSE(document.isEmpty());
+    EXPECT_TRUE(docx_test::xmlFout(document).isEmpty());
+    const QString tekst = docx_test::tekst(document);
+    for (const char *deel : {"Voornaam: Jan-Willem", "Achternaam: Berg, tussenvoegsel: van der", "Dorpsstraat, huisnummer 12a",
+                             "Elders", "Lijfrentepremie-aftrek", "Kapitaal", "01-06-2053"})
+        EXPECT_TRUE(tekst.contains(QString::fromUtf8(deel))) << deel << '\n' << tekst.toStdString();
+    EXPECT_FALSE(tekst.contains(QStringLiteral("Anna"))) << tekst.toStdString();
+    EXPECT_FALSE(tekst.contains(QStringLiteral("Tweede verzekerde"))) << tekst.toStdString();
+    EXPECT_FALSE(tekst.contains(QStringLiteral("1899"))) << tekst.toStdString();
 }
 
 } // namespace

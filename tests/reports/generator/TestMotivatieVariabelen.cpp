@@ -3,6 +3,7 @@
 // per month in both, the construction and fixed-rate figures, and the set
 // written by the advice-variable pass of a generated document.
 
+#include "tests/reports/framework/DocxTestSupport.h"
 #include "tests/reports/generator/GeneratorTestSupport.h"
 
 #include "tests/products/ProductDbTestSupport.h"
@@ -11,7 +12,11 @@
 #include "model/ModelInkomen.h"
 #include "model/ModelOrientatie.h"
 #include "products/productdb/ProductDb.h"
+#include "reports/docx/Sjablonen.h"
+#include "reports/framework/ReportMedium.h"
 #include "reports/generator/advice/MotivatieVariabelen.h"
+
+#include <QTemporaryDir>
 
 namespace {
 
@@ -181,8 +186,8 @@ TEST(MotivatieConstructie, OnlyAnAnnuityPartCounts)
     for (const GevalT &g : gevallen) {
         HypConstructieItemDataT constructie;
         for (std::size_t i = 0; i < g.soorten.size(); ++i) {
-            LeningdeelDataT &deel = constructie.LeningDelen.getItems(int(i));
-            deel.Soort.setValue(g.soorten[i] < 0 ? 1 : g.soorten[i]);
+            LeningdeelDataT &deel = constructie.LeningDelen.addNew();
+            deel.Soort.setValue(SoortHypotheekT(g.soorten[i] < 0 ? 1 : g.soorten[i]));
             if (g.soorten[i] >= 0)
                 deel.Arrangement.setValue(QStringLiteral("KL"));
         }
@@ -227,7 +232,8 @@ TEST_F(MotivatieDocument, ThePassWritesTheSetPlainlyAndUnderOR)
     const QHash<QString, QVariant> &w = *opname.waarden;
     for (const char *naam : {"BrutoInkomenClient", "ORBrutoInkomenClient"})
         EXPECT_EQ(w.value(naam).toString(), QStringLiteral("€ 5.000,-")) << naam;
-    EXPECT_EQ(w.value("NettoInkomenClient").toString(), QStringLiteral("€ 3.675,-"));
+    // 3,674.50 a month in whole euros, half to even.
+    EXPECT_EQ(w.value("NettoInkomenClient").toString(), QStringLiteral("€ 3.674,-"));
     EXPECT_EQ(w.value("JaarVanPasseren").toString(), QStringLiteral("2026"));
     EXPECT_EQ(w.value("ConstructieBevatAnnuiteit"), QVariant(true));
     ASSERT_TRUE(w.contains("GezamelijkeMaand"));
@@ -247,6 +253,39 @@ TEST_F(MotivatieDocument, WithoutMarkerTheSetIsNotMade)
     EXPECT_EQ(generator->DocVar().SubSet(DocVarT::kSlotMotivatie), nullptr);
     // No reason for the value 0.
     EXPECT_EQ(opname.waarden->value("MotivatieCHF").toString(), QStringLiteral(" "));
+}
+
+// The motivation template the program ships, filled as the documents page
+// fills it and read back from the written file.
+TEST_F(MotivatieDocument, TheShippedTemplateShowsTheMotivation)
+{
+    advies().MotivatieReden.setValue(12);
+    advies().CHFoke.setValue(true);
+    advies().MaximaalRenteVastPeriode.setValue(11);
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    ASSERT_TRUE(MeegeleverdeSjablonen().contains(QStringLiteral("Hypotheekmotivatie Demonstratie.dotx")));
+    const QString sjabloon = InstalleerSjabloon(map.path(), QStringLiteral("Hypotheekmotivatie Demonstratie.dotx"));
+    OpenXMLReportMediumT medium(QStringLiteral("HYP1"), map.path());
+    GeneratorOpnameT opname{QStringList()};
+    auto generator = std::make_unique<ReportGeneratorT>(nullptr, medium, sjabloon, 1, dossier->HuidigeSituatie,
+                                                        &advies(), 0, nullptr, QStringLiteral("TP1"), nullptr,
+                                                        QStringLiteral("Motivatie"), -1, false, opname.diensten);
+    ASSERT_TRUE(generator->Fill(67, 0, QString()));
+    const QString uit = map.filePath(QStringLiteral("uit.docx"));
+    generator->Report().SetOutputFile(uit);
+    generator->Report().SaveDescription();
+    generator->Report().Generate();
+    generator.reset();
+
+    const QByteArray document = docx_test::deel(uit, QStringLiteral("word/document.xml"));
+    ASSERT_FALSE(document.isEmpty());
+    EXPECT_TRUE(docx_test::xmlFout(document).isEmpty());
+    const QString tekst = docx_test::tekst(document);
+    for (const char *deel : {"Bruto inkomen aanvrager: € 5.000,-, netto: € 3.674,-",
+                             "Bruto inkomen partner: € 2.500,-", "Passeren in 2026", "rentevaste periode: 10 jaar",
+                             "annuïtair leningdeel", "Reden van het maatwerk: Inkomen van ondernemer"})
+        EXPECT_TRUE(tekst.contains(QString::fromUtf8(deel))) << deel << '\n' << tekst.toStdString();
 }
 
 } // namespace
