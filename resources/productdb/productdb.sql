@@ -1769,6 +1769,8 @@ INSERT INTO Documentendefinitie (Vorm, MijId, ProdId, Filenaam, DisplayName, Mod
   (6, '1059', '', 'Bankgarantie Demonstratie.dotx', 'Aanvraag bankgarantie', 1059, 0),
   (14, '', '', 'Oversluiten Demonstratie.dotx', 'Toelichting oversluiten', 0, 1),
   (15, '', '', 'Koopsubsidie Demonstratie.dotx', 'Aanvraag koopsubsidie', 0, 0),
+  (18, '', '', 'Lijfrente Demonstratie.dotx', 'Lijfrente', 0, 1),
+  (4, '', '', 'Hypotheekmotivatie Demonstratie.dotx', 'Motivatie hypotheekadvies', 0, 0),
   (4, '', '', 'Adviesrapport Demonstratie.dotx', 'Adviesrapport', 0, 0);
 -- The Onderlinge offer and application and the REAAL BasisPolis leaflet.
 INSERT INTO Documentendefinitie (Vorm, MijId, ProdId, Filenaam, DisplayName, ModuleID, InLosScenario) VALUES

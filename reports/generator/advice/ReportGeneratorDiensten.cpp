@@ -25,6 +25,7 @@
 #include "reports/generator/advice/GerapporteerdePolissen.h"
 #include "reports/generator/advice/InventarisatieSecties.h"
 #include "reports/generator/advice/MaximumBlok.h"
+#include "reports/generator/advice/MotivatieVariabelen.h"
 #include "reports/generator/advice/OnderpandVariabelen.h"
 #include "reports/generator/advice/PersoonVariabelen.h"
 #include "reports/generator/advice/PolisStappen.h"
@@ -131,6 +132,9 @@ ReportGeneratorDienstenT ProgrammaGeneratorDiensten(HypotheekWizardControllerT *
     d.Blok(AdviesBlokT::ScenarioUitgangspunten) = FillScenarioZAOUitgangspunten;
     d.Blok(AdviesBlokT::ProductVariabelen) = [](ReportGeneratorT &g) { FillProductVariables(g); };
     d.Blok(AdviesBlokT::VergelijkTabellen) = [](ReportGeneratorT &g) { InsertVergelijkTables(g); };
+    d.Blok(AdviesBlokT::Motivatie) = [bron = ProgrammaMotivatieBron()](ReportGeneratorT &g) {
+        FillMotivatieVariables(g, bron);
+    };
     d.Blok(AdviesBlokT::Advieskosten) = [](ReportGeneratorT &g) {
         if (g.Item())
             FillEDRFinancieringTekst(*g.Item(), g.DocVar());
