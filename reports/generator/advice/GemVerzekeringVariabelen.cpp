@@ -12,6 +12,7 @@
 #include "core/enum/Enumerations.h"
 #include "products/contract/VerzekeringBlackbox.h"
 #include "reports/generator/UitvoerCache.h"
+#include "reports/generator/advice/AegonTabellen.h"
 #include "reports/generator/advice/GeneratorMeldingen.h"
 #include "reports/generator/advice/GeneratorTeksten.h"
 #include "reports/generator/advice/ReportGenerator.h"
@@ -326,12 +327,28 @@ void GemVerzSchrijfFondsen(GemVerzekeringVariabelenT &aSet, const BlackBoxFondsC
     aSet.FondsBestaat20Jaar = allen20Jaar;
 }
 
+namespace {
+
+// The insurers' own routines over the calculated capital policy, by
+// template; they run also when the set was filled before.
+void gvVerzekeraarStappen(ReportGeneratorT &aGenerator, const GemengdeVerzekeringDataT &aPolis)
+{
+    if (aGenerator.Heeft(QStringLiteral("DocVarAegonLLW")))
+        FillAegonLLWDekking(aGenerator, aPolis);
+}
+
+} // namespace
+
 void FillGemVerzekeringVariables(ReportGeneratorT &aGenerator, int /*aPositie*/,
                                  const GemengdeVerzekeringDataT &aPolis)
 {
     DocVarGemVerzekeringT *set = aGenerator.DocVar().PrepareGemVerzekering(1);
-    if (set == nullptr || set->Filled)
+    if (set == nullptr)
         return;
+    if (set->Filled) {
+        gvVerzekeraarStappen(aGenerator, aPolis);
+        return;
+    }
     const QString product = aPolis.Product.getValue();
     const std::function<std::unique_ptr<VerzekeringBlackboxT>(const QString &)> &maak =
         aGenerator.Diensten().MaakVerzekeringModule;
@@ -565,4 +582,5 @@ void FillGemVerzekeringVariables(ReportGeneratorT &aGenerator, int /*aPositie*/,
     }
     set->CalculationOk = true;
     set->Filled = true;
+    gvVerzekeraarStappen(aGenerator, aPolis);
 }

@@ -9,6 +9,7 @@
 #include "products/controller/BlackboxController.h"
 #include "reports/charts/MyTimeLine.h"
 #include "reports/generator/advice/AdviesHuishouden.h"
+#include "reports/generator/advice/AegonTabellen.h"
 #include "reports/generator/advice/BankgarantieZonnepanelen.h"
 #include "reports/generator/advice/BestaandeVoorzieningen.h"
 #include "reports/generator/advice/EDRFinanciering.h"
@@ -80,6 +81,7 @@ ReportGeneratorDienstenT ProgrammaGeneratorDiensten(HypotheekWizardControllerT *
     };
     d.Inventarisatie = FillInventorySections;
     d.ScenarioUitvoer = FillScenarioGrafieken;
+    d.VerzekeraarTabellen = FillAegonTabellen;
     d.Blok(AdviesBlokT::Algemeen) = FillAlgemeneVariabelen;
     d.Blok(AdviesBlokT::Persoon) = FillPersonenVariabelen;
     d.Blok(AdviesBlokT::Kantoor) = [bron = ProgrammaKantoorBron()](ReportGeneratorT &g) {

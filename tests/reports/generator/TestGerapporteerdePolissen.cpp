@@ -18,6 +18,8 @@
 #include "reports/variables/DocVarSets.h"
 #include "ui/controls/FormRunner.h"
 
+#include <QGroupBox>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
