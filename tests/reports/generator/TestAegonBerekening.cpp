@@ -570,6 +570,50 @@ TEST_F(AegonBerekeningTest, ParagraphSevenDescribesThePoliciesOfTheLoanPart)
     EXPECT_EQ(bladwijzer(QStringLiteral("DocVarAEGONAanvraagPar7b")), QStringLiteral("Polis 1\rAEGON Mixfonds\t100%\r"));
 }
 
+TEST_F(AegonBerekeningTest, AFormTakesTheLastOfSeveralLoanPartsAndASavingsPolicyHasNoFunds)
+{
+    polis->Subproduct.setValue(QStringLiteral("AEGlevovr1"));
+    LeningdeelDataT &tweede = item->HypotheekConstructie.getHypConstructie().LeningDelen.addNew();
+    tweede.Arrangement.setValue(QStringLiteral("AEGSP"));
+    GemengdeVerzekeringDataT &spaar = tweede.GemengdeVerzekeringen.addNew();
+    spaar.Product.setValue(QStringLiteral("AEGSPR"));
+    spaar.Subproduct.setValue(QStringLiteral("AEGovr3"));
+    opname = std::make_unique<GeneratorOpnameT>(par7Bladwijzers());
+    opname->diensten.MaakVerzekeringModule = [](const QString &aCode) {
+        return std::make_unique<AegonModuleT>(aCode, aCode == QLatin1String("AEGSPR") ? 2 : 1, 30);
+    };
+    // A PDF form asks nobody: the last loan part with a policy.
+    generator = opname->generator(QStringLiteral("Aanvraag.pdf"), *dossier, item);
+    ASSERT_TRUE(generator->PdfMode());
+    FillAegonTabellen(*generator);
+    EXPECT_TRUE(bladwijzer(QStringLiteral("DocVarAEGONAanvraagPar7"))
+                    .startsWith(QStringLiteral("Productcode AEGON SpaarHypotheek 15025\rPolis 2 - fiscale box 3\r")));
+    EXPECT_EQ(bladwijzer(QStringLiteral("DocVarAEGONAanvraagPar7b")), QStringLiteral("n.v.t."));
+}
+
+TEST_F(AegonBerekeningTest, ASavingsArrangementFillsTheSavingsTableFromItsModule)
+{
+    deel->Arrangement.setValue(QStringLiteral("AEGSP"));
+    polis->Product.setValue(QStringLiteral("AEGSPR"));
+    ReportGeneratorT &g = maak({QStringLiteral("DocVarAegon"), QStringLiteral("AESPtabel1kolom1"),
+                                QStringLiteral("AESPtabel1kolom3"), QStringLiteral("AESPtabel1kolom5"),
+                                QStringLiteral("AEtabel2kolom1")});
+    auto spaarModule = std::make_shared<AegonModuleT>(QStringLiteral("AEGSPR"), 2, 20);
+    spaarModule->set(&VerzekeringBlackboxT::InvoerT::invoerMaandenLooptijd, 240);
+    spaarModule->bereken(0);
+    g.Cache().SpaarModule = spaarModule;
+    FillAegonVariables(g, *polis, deel);
+    const DocVarAegonT &s = *g.DocVar().PrepareAegon();
+    // The savings policy's own module has thirty years; the savings table
+    // shows the twenty of the savings policy in the cache.
+    EXPECT_EQ(bladwijzer(QStringLiteral("AESPtabel1kolom1")).split(kCR).size(), 20);
+    EXPECT_TRUE(bladwijzer(QStringLiteral("AESPtabel1kolom3")).startsWith(QStringLiteral("   € 1.000\r   € 2.000\r")));
+    EXPECT_EQ(gezet(QStringLiteral("AEtabel2kolom1")), 0);
+    EXPECT_FALSE(s.bBelegging);
+    EXPECT_TRUE(s.KostenTekst.startsWith(QStringLiteral("Deze levensverzekering vormt een onlosmakelijk geheel")));
+    EXPECT_TRUE(s.Premietekst1.startsWith(QStringLiteral("De premie bedraagt € 300,00 per kwartaal")));
+}
+
 TEST_F(AegonBerekeningTest, TheLifePolicyApplicationSplitsTheCoversAndCodesTheCommission)
 {
     polis->BedragClient.setValue(200000);
