@@ -43,7 +43,6 @@ struct AegonBerekeningInvoerT
     bool spaar = false;
     bool llh = false;
     bool box1 = false;
-    QString subproduct;
     AegonFondsenT fondsen;
     QString doorlopend; // the office's running commission
     TDateTime start = 0; // the calculation's start date

@@ -224,9 +224,12 @@ void FillAegonAanvraagPar7(ReportGeneratorT &aGenerator)
         // takes the last).
         std::array<GemengdeVerzekeringDataT *, 6> kandidaten{};
         int aantal = 0;
-        for (int n = 1; n <= 5; ++n)
-            if (LeningdeelDataT *deel = atDeel(*c, n); deel && (kandidaten[std::size_t(n)] = atPolis(*deel, 0)))
+        for (int n = 1; n <= 5; ++n) {
+            LeningdeelDataT *deel = atDeel(*c, n);
+            kandidaten[std::size_t(n)] = deel != nullptr ? atPolis(*deel, 0) : nullptr;
+            if (kandidaten[std::size_t(n)] != nullptr)
                 ++aantal;
+        }
         if (aantal >= 2) {
             int keuze = 0;
             if (aGenerator.PdfMode()) {

@@ -365,7 +365,6 @@ void FillAegonVariables(ReportGeneratorT &aGenerator, const GemengdeVerzekeringD
         berekening.spaar = in.spaar;
         berekening.llh = in.llh;
         berekening.box1 = in.box1;
-        berekening.subproduct = in.subproduct;
         berekening.fondsen = fondsen;
         berekening.doorlopend = provisie.doorlopend;
         berekening.start = start;
