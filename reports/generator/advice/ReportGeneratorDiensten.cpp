@@ -11,6 +11,7 @@
 #include "reports/charts/MyTimeLine.h"
 #include "reports/generator/advice/AanvraagFormulierVariabelen.h"
 #include "reports/generator/advice/AdviesHuishouden.h"
+#include "reports/generator/advice/AegonTabellen.h"
 #include "reports/generator/advice/BankgarantieZonnepanelen.h"
 #include "reports/generator/advice/BeleggingsrekeningVariabelen.h"
 #include "reports/generator/advice/BestaandeVoorzieningen.h"
@@ -104,6 +105,7 @@ ReportGeneratorDienstenT ProgrammaGeneratorDiensten(HypotheekWizardControllerT *
     d.MaximumBlok = [bron = ProgrammaMaximumBron()](ReportGeneratorT &g) { FillMaximumBlok(g, bron); };
     d.Inventarisatie = FillInventorySections;
     d.ScenarioUitvoer = FillScenarioGrafieken;
+    d.VerzekeraarTabellen = FillAegonTabellen;
     d.Blok(AdviesBlokT::Algemeen) = FillAlgemeneVariabelen;
     d.Blok(AdviesBlokT::Persoon) = FillPersonenVariabelen;
     d.Blok(AdviesBlokT::Kantoor) = [bron = ProgrammaKantoorBron()](ReportGeneratorT &g) {
