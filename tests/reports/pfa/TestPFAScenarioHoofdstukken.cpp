@@ -12,6 +12,10 @@
 #include "reports/pfa/PFAGenerator.h"
 #include "reports/pfa/PFAScenarioHoofdstukken.h"
 
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
 #include <stdexcept>
 #include <vector>
 
@@ -245,6 +249,21 @@ TEST_F(PFAScenarioHoofdstukken, ASwitchedOffScenarioOrAMissingBookmarkWritesNoth
     allesVullen(*g);
     EXPECT_TRUE(aanvragen.volgorde.isEmpty()) << aanvragen.volgorde.join(',').toStdString();
     EXPECT_FALSE(g->DocVar().OLHeeftSpaarOntspaar);
+}
+
+TEST_F(PFAScenarioHoofdstukken, TheProgramsScenarioTablesPutEachPersonsPictureInThePictureFolder)
+{
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    percentages(ao(), 80, 70);
+    GeneratorOpnameT o({"ScenarioAO2"});
+    const auto g = generator(o);
+    g->PlaatjesMap = map.path() + QLatin1Char('/');
+    EXPECT_TRUE(FillDisabilityScenario(*g, 2).isEmpty());
+    QStringList bestanden = QDir(map.path()).entryList(QDir::Files);
+    bestanden.sort();
+    EXPECT_EQ(bestanden, (QStringList{"zao2_client.png", "zao2_partner.png"}));
+    EXPECT_FALSE(QImage(map.filePath(QStringLiteral("zao2_partner.png"))).isNull());
 }
 
 // ---- Death
