@@ -40,7 +40,8 @@ const char *const kHoofdstukEerderStoppen = "Scenario Eerder Stoppen";
 
 QString psHoofdstuk(const char *aStam, bool aPartner)
 {
-    return QString::fromUtf8(aStam) + (aPartner ? QStringLiteral(" Partner NBI") : QStringLiteral(" Client NBI"));
+    return QString::fromUtf8(aStam) +
+           (aPartner ? QStringLiteral(" Partner NBI") : QStringLiteral(" Client NBI"));
 }
 
 QString psPersoon(bool aPartner)
@@ -69,9 +70,13 @@ double psBedrag(const DataFloatFieldT &aVeld)
 PFAScenarioDienstenT psMetProgramma(PFAScenarioDienstenT d)
 {
     if (!d.scenarioTabellen)
-        d.scenarioTabellen = [](ReportGeneratorT &g, const ScenarioTabelVerzoekT &r) { InsertScenarioTables(g, r); };
+        d.scenarioTabellen = [](ReportGeneratorT &g, const ScenarioTabelVerzoekT &r) {
+            InsertScenarioTables(g, r);
+        };
     if (!d.overlijdenUitgangspunten)
-        d.overlijdenUitgangspunten = [](ReportGeneratorT &g) { FillScenarioOverlijdenUitgangspunten(g); };
+        d.overlijdenUitgangspunten = [](ReportGeneratorT &g) {
+            FillScenarioOverlijdenUitgangspunten(g);
+        };
     if (!d.aoUitgangspunten)
         d.aoUitgangspunten = &FillScenarioZAOUitgangspunten;
     if (!d.wwUitgangspunten)
@@ -129,7 +134,8 @@ void psPersoonVariabelen(DocVarT &v, const ScenarioInstellingenDataT &s, bool aP
     psZet(v, QStringLiteral("ScenarioDuur") + wie, psGeheel(s.ScenarioDuur));
     psZet(v, QStringLiteral("ResterendeUitgaven") + wie, psGeheel(p.PercentageUitgaveTabel));
     psZet(v, QStringLiteral("NettoBruto") + wie,
-          GeneratorTekst(s.BrutoMode.getValue() ? QStringLiteral("BrutoBedragen") : QStringLiteral("NettoBedragen")));
+          GeneratorTekst(s.BrutoMode.getValue() ? QStringLiteral("BrutoBedragen")
+                                                : QStringLiteral("NettoBedragen")));
     psZet(v, QStringLiteral("b_GewenstInkomen") + wie, psBedrag(p.GewenstNettoinkomen));
     psZet(v, QStringLiteral("GewenstInkomenNul") + wie, p.GewenstNettoinkomen.getValue() == 0.0);
     psZet(v, QStringLiteral("b_scenbrutoloon") + wie, psBedrag(p.MutatieBrutoLoon));
@@ -140,9 +146,10 @@ void psPersoonVariabelen(DocVarT &v, const ScenarioInstellingenDataT &s, bool aP
 // scenario's tables and picture. A failure ends the block and names its
 // chapter.
 template <class ExtraT>
-void psPersoonBlok(PFAGeneratorT &g, const PFAScenarioDienstenT &d, const ScenarioInstellingenDataT &s,
-                   bool aPartner, ScenarioTabelVerzoekT aVerzoek, const char *aHoofdstuk, QStringList &anOnvolledig,
-                   ExtraT anExtra)
+void psPersoonBlok(PFAGeneratorT &g, const PFAScenarioDienstenT &d,
+                   const ScenarioInstellingenDataT &s, bool aPartner,
+                   ScenarioTabelVerzoekT aVerzoek, const char *aHoofdstuk,
+                   QStringList &anOnvolledig, ExtraT anExtra)
 {
     try {
         DocVarT &v = g.DocVar();
@@ -181,7 +188,8 @@ struct PsAOVariantT
 };
 
 const PsAOVariantT kPsAOVarianten[] = {
-    {"ScenarioAO1", "Scenario AO", 100, 0, [](const PersoonT &p) -> const DataIntegerFieldT & { return p.HIAATAO1; },
+    {"ScenarioAO1", "Scenario AO", 100, 0,
+     [](const PersoonT &p) -> const DataIntegerFieldT & { return p.HIAATAO1; },
      [](const PersoonT &p) -> const DataIntegerFieldT & { return p.HIAATRV1; },
      [](const PersoonT &p) -> const DataFloatFieldT & { return p.HIAATBedrag1; },
      [](const PersoonT &p) -> const DataIntegerFieldT & { return p.HiaatDuur1; }, 1, false},
@@ -190,7 +198,8 @@ const PsAOVariantT kPsAOVarianten[] = {
      [](const PersoonT &p) -> const DataIntegerFieldT & { return p.HIAATRV2; },
      [](const PersoonT &p) -> const DataFloatFieldT & { return p.HIAATBedrag2; },
      [](const PersoonT &p) -> const DataIntegerFieldT & { return p.HiaatDuur2; }, 0, false},
-    {"ScenarioAO3", "Scenario AO 50 0", 50, 0, [](const PersoonT &p) -> const DataIntegerFieldT & { return p.HIAATAO3; },
+    {"ScenarioAO3", "Scenario AO 50 0", 50, 0,
+     [](const PersoonT &p) -> const DataIntegerFieldT & { return p.HIAATAO3; },
      [](const PersoonT &p) -> const DataIntegerFieldT & { return p.HIAATRV3; },
      [](const PersoonT &p) -> const DataFloatFieldT & { return p.HIAATBedrag3; },
      [](const PersoonT &p) -> const DataIntegerFieldT & { return p.HiaatDuur3; }, 0, false},
@@ -212,38 +221,46 @@ int psOverride(const DataIntegerFieldT &aVeld, int aStandaard, bool anEigen)
 // "70/70%".
 QString psAOSalaris(const PersoonT &p)
 {
-    return QString::number(static_cast<int>(RoundHalfEven(p.TweedeJaarSalaris.getPercentageEersteJaar()))) +
+    return QString::number(
+               static_cast<int>(RoundHalfEven(p.TweedeJaarSalaris.getPercentageEersteJaar()))) +
            QLatin1Char('/') +
-           QString::number(static_cast<int>(RoundHalfEven(p.TweedeJaarSalaris.getPercentageTweedeJaar()))) +
+           QString::number(
+               static_cast<int>(RoundHalfEven(p.TweedeJaarSalaris.getPercentageTweedeJaar()))) +
            QLatin1Char('%');
 }
 
 } // namespace
 
-QStringList FillDisabilityScenario(PFAGeneratorT &aGenerator, int aVariant, const PFAScenarioDienstenT &aDiensten)
+QStringList FillDisabilityScenario(PFAGeneratorT &aGenerator, int aVariant,
+                                   const PFAScenarioDienstenT &aDiensten)
 {
     QStringList onvolledig;
     if (aVariant < 1 || aVariant > 4)
         return onvolledig;
     const PsAOVariantT &rij = kPsAOVarianten[aVariant - 1];
     const PsContextT c = PsContextT::van(aGenerator);
-    if (!c.scenarios || !c.scenarios->HeeftScenarioAO.getValue() || !aGenerator.Heeft(QString::fromUtf8(rij.bladwijzer)))
+    if (!c.scenarios || !c.scenarios->HeeftScenarioAO.getValue() ||
+        !aGenerator.Heeft(QString::fromUtf8(rij.bladwijzer)))
         return onvolledig;
-    const ScenarioInstellingenDataT *s = c.scenarios->InstScenarioArbeidsongeschiktheid.getScenarioInstellingen();
+    const ScenarioInstellingenDataT *s =
+        c.scenarios->InstScenarioArbeidsongeschiktheid.getScenarioInstellingen();
     if (!s)
         return onvolledig;
     const PFAScenarioDienstenT d = psMetProgramma(aDiensten);
     d.aoUitgangspunten(aGenerator);
 
     const QString v = QString::number(aVariant);
-    const auto varianten = [&](DocVarT &vars, const PersoonT &p, ScenarioTabelVerzoekT &r, bool aPartner) {
+    const auto varianten = [&](DocVarT &vars, const PersoonT &p, ScenarioTabelVerzoekT &r,
+                               bool aPartner) {
         const QString wie = psPersoon(aPartner);
         const int ao = psOverride(rij.aoVeld(p), rij.aoStandaard, rij.eigen);
         const int rest = psOverride(rij.restVeld(p), rij.restStandaard, rij.eigen);
         const DataFloatFieldT &bedrag = rij.hiaatBedrag(p);
         const DataIntegerFieldT &duur = rij.hiaatDuur(p);
-        psZet(vars, QStringLiteral("ZAO") + v + QStringLiteral("AOPerc") + wie, QString::number(ao));
-        psZet(vars, QStringLiteral("ZAO") + v + QStringLiteral("aRestVerdienCapaciteit") + wie, QString::number(rest));
+        psZet(vars, QStringLiteral("ZAO") + v + QStringLiteral("AOPerc") + wie,
+              QString::number(ao));
+        psZet(vars, QStringLiteral("ZAO") + v + QStringLiteral("aRestVerdienCapaciteit") + wie,
+              QString::number(rest));
         psZet(vars, QStringLiteral("b_ZAO") + v + QStringLiteral("Hiaat") + wie, psBedrag(bedrag));
         psZet(vars, QStringLiteral("ZAO") + v + QStringLiteral("Hiaatduur") + wie, psGeheel(duur));
         psZet(vars, QStringLiteral("ZAOAOPerc") + wie, QString::number(ao));
@@ -264,10 +281,14 @@ QStringList FillDisabilityScenario(PFAGeneratorT &aGenerator, int aVariant, cons
     verzoek.soort = aVariant;
     if (psHeeftPercentage(*s, false))
         psPersoonBlok(aGenerator, d, *s, false, verzoek, rij.hoofdstuk, onvolledig,
-                      [&](DocVarT &vars, const PersoonT &p, ScenarioTabelVerzoekT &r) { varianten(vars, p, r, false); });
+                      [&](DocVarT &vars, const PersoonT &p, ScenarioTabelVerzoekT &r) {
+                          varianten(vars, p, r, false);
+                      });
     if (c.heeftPartner && psHeeftPercentage(*s, true))
         psPersoonBlok(aGenerator, d, *s, true, verzoek, rij.hoofdstuk, onvolledig,
-                      [&](DocVarT &vars, const PersoonT &p, ScenarioTabelVerzoekT &r) { varianten(vars, p, r, true); });
+                      [&](DocVarT &vars, const PersoonT &p, ScenarioTabelVerzoekT &r) {
+                          varianten(vars, p, r, true);
+                      });
     return onvolledig;
 }
 
@@ -278,23 +299,28 @@ QStringList FillDeathScenario(PFAGeneratorT &aGenerator, const PFAScenarioDienst
     if (!c.scenarios || !c.scenarios->HeeftScenarioOoverlijden.getValue() ||
         !aGenerator.Heeft(QStringLiteral("ScenarioOverlijden")))
         return onvolledig;
-    const ScenarioInstellingenDataT *s = c.scenarios->InstScenarioOverlijden.getScenarioInstellingen();
+    const ScenarioInstellingenDataT *s =
+        c.scenarios->InstScenarioOverlijden.getScenarioInstellingen();
     if (!s)
         return onvolledig;
     const PFAScenarioDienstenT d = psMetProgramma(aDiensten);
-    FillIncomeFormation(aGenerator, c.scenarios->InstScenarioOverlijden, QStringLiteral("InkomensvormingOverlijden"));
+    FillIncomeFormation(aGenerator, c.scenarios->InstScenarioOverlijden,
+                        QStringLiteral("InkomensvormingOverlijden"));
 
     ScenarioTabelVerzoekT verzoek;
     verzoek.soort = kSoortOverlijden;
-    if (!c.heeftPartner && aGenerator.Heeft(QStringLiteral("TabelScenarioOverlijdenAlleenstaand"))) {
+    if (!c.heeftPartner &&
+        aGenerator.Heeft(QStringLiteral("TabelScenarioOverlijdenAlleenstaand"))) {
         // The single-person table counts its years from the scenario year.
         if (s->ScenarioJaar.isNull()) {
-            aGenerator.Meldingen().Waarschuwing(GeneratorTekst(QStringLiteral("PFAScenarioOverlijdenNietDoorlopen")));
+            aGenerator.Meldingen().Waarschuwing(
+                GeneratorTekst(QStringLiteral("PFAScenarioOverlijdenNietDoorlopen")));
             return onvolledig;
         }
         ScenarioTabelVerzoekT alleen = verzoek;
         alleen.alleen = true;
-        psPersoonBlok(aGenerator, d, *s, false, alleen, kHoofdstukOverlijden, onvolledig, &psGeenExtra);
+        psPersoonBlok(aGenerator, d, *s, false, alleen, kHoofdstukOverlijden, onvolledig,
+                      &psGeenExtra);
     }
     d.overlijdenUitgangspunten(aGenerator);
 
@@ -302,25 +328,30 @@ QStringList FillDeathScenario(PFAGeneratorT &aGenerator, const PFAScenarioDienst
     // left them: this chapter computes neither.
     const auto verzekering = [](bool aPartner) {
         return [aPartner](DocVarT &v, const PersoonT &p, ScenarioTabelVerzoekT &) {
-            psZet(v, QStringLiteral("ScenVerzekering") + psPersoon(aPartner), p.VerzekeringORV.getDisplayName());
+            psZet(v, QStringLiteral("ScenVerzekering") + psPersoon(aPartner),
+                  p.VerzekeringORV.getDisplayName());
         };
     };
     if (psHeeftPercentage(*s, false))
-        psPersoonBlok(aGenerator, d, *s, false, verzoek, kHoofdstukOverlijden, onvolledig, verzekering(false));
+        psPersoonBlok(aGenerator, d, *s, false, verzoek, kHoofdstukOverlijden, onvolledig,
+                      verzekering(false));
     if (psHeeftPercentage(*s, true) && c.heeftPartner)
-        psPersoonBlok(aGenerator, d, *s, true, verzoek, kHoofdstukOverlijden, onvolledig, verzekering(true));
+        psPersoonBlok(aGenerator, d, *s, true, verzoek, kHoofdstukOverlijden, onvolledig,
+                      verzekering(true));
     onvolledig.removeDuplicates();
     return onvolledig;
 }
 
-QStringList FillUnemploymentScenario(PFAGeneratorT &aGenerator, const PFAScenarioDienstenT &aDiensten)
+QStringList FillUnemploymentScenario(PFAGeneratorT &aGenerator,
+                                     const PFAScenarioDienstenT &aDiensten)
 {
     QStringList onvolledig;
     const PsContextT c = PsContextT::van(aGenerator);
     if (!c.scenarios || !c.scenarios->HeeftScenarioWW.getValue() ||
         !psHeeftEenVan(aGenerator, {"ScenarioWW", "ScenarioWerkloosheid"}))
         return onvolledig;
-    const ScenarioInstellingenDataT *s = c.scenarios->InstScenarioWerkloosheid.getScenarioInstellingen();
+    const ScenarioInstellingenDataT *s =
+        c.scenarios->InstScenarioWerkloosheid.getScenarioInstellingen();
     if (!s)
         return onvolledig;
     const PFAScenarioDienstenT d = psMetProgramma(aDiensten);
@@ -329,8 +360,9 @@ QStringList FillUnemploymentScenario(PFAGeneratorT &aGenerator, const PFAScenari
     const auto werkverleden = [&v](const SpecificatieInkomenFieldT &aSpec, bool aPartner) {
         const QString wie = psPersoon(aPartner);
         psZet(v, QStringLiteral("WWArbeidsverleden") + wie,
-              GeneratorTekst(QStringLiteral("PFAArbeidsverleden"),
-                             {{"jaren", QString::number(aSpec.ArbeidsverledenFeitelijk.getValue())}}));
+              GeneratorTekst(
+                  QStringLiteral("PFAArbeidsverleden"),
+                  {{"jaren", QString::number(aSpec.ArbeidsverledenFeitelijk.getValue())}}));
         psZet(v, QStringLiteral("WWJarenEis") + wie,
               GeneratorTekst(aSpec.JareneisWW.getValue() ? QStringLiteral("PFAJarenEisJa")
                                                          : QStringLiteral("PFAJarenEisNee")));
@@ -363,7 +395,8 @@ QStringList FillRetirementScenario(PFAGeneratorT &aGenerator, const PFAScenarioD
     if (!c.scenarios || !c.scenarios->HeeftScenarioLangleven.getValue() ||
         !psHeeftEenVan(aGenerator, {"ScenarioLangLeven", "ScenarioPensioen"}))
         return onvolledig;
-    const ScenarioInstellingenDataT *s = c.scenarios->InstScenarioLangLeven.getScenarioInstellingen();
+    const ScenarioInstellingenDataT *s =
+        c.scenarios->InstScenarioLangLeven.getScenarioInstellingen();
     if (!s)
         return onvolledig;
     const PFAScenarioDienstenT d = psMetProgramma(aDiensten);
@@ -376,18 +409,21 @@ QStringList FillRetirementScenario(PFAGeneratorT &aGenerator, const PFAScenarioD
     verzoek.soort = kSoortLangLeven;
     psPersoonBlok(aGenerator, d, *s, false, verzoek, kHoofdstukPensioen, onvolledig, &psGeenExtra);
     if (c.heeftPartner)
-        psPersoonBlok(aGenerator, d, *s, true, verzoek, kHoofdstukPensioen, onvolledig, &psGeenExtra);
+        psPersoonBlok(aGenerator, d, *s, true, verzoek, kHoofdstukPensioen, onvolledig,
+                      &psGeenExtra);
     return onvolledig;
 }
 
-QStringList FillEarlyRetirementScenario(PFAGeneratorT &aGenerator, const PFAScenarioDienstenT &aDiensten)
+QStringList FillEarlyRetirementScenario(PFAGeneratorT &aGenerator,
+                                        const PFAScenarioDienstenT &aDiensten)
 {
     QStringList onvolledig;
     const PsContextT c = PsContextT::van(aGenerator);
     if (!c.scenarios || !c.scenarios->HeeftScenarioEerderStoppen.getValue() ||
         !aGenerator.Heeft(QStringLiteral("ScenarioEerderStoppen")))
         return onvolledig;
-    const ScenarioInstellingenDataT *s = c.scenarios->InstScenarioEerderStoppen.getScenarioInstellingen();
+    const ScenarioInstellingenDataT *s =
+        c.scenarios->InstScenarioEerderStoppen.getScenarioInstellingen();
     if (!s)
         return onvolledig;
     const PFAScenarioDienstenT d = psMetProgramma(aDiensten);
@@ -395,9 +431,11 @@ QStringList FillEarlyRetirementScenario(PFAGeneratorT &aGenerator, const PFAScen
     ScenarioTabelVerzoekT verzoek;
     verzoek.soort = kSoortEerderStoppen;
     if (psHeeftPercentage(*s, false))
-        psPersoonBlok(aGenerator, d, *s, false, verzoek, kHoofdstukEerderStoppen, onvolledig, &psGeenExtra);
+        psPersoonBlok(aGenerator, d, *s, false, verzoek, kHoofdstukEerderStoppen, onvolledig,
+                      &psGeenExtra);
     if (psHeeftPercentage(*s, true) && c.heeftPartner)
-        psPersoonBlok(aGenerator, d, *s, true, verzoek, kHoofdstukEerderStoppen, onvolledig, &psGeenExtra);
+        psPersoonBlok(aGenerator, d, *s, true, verzoek, kHoofdstukEerderStoppen, onvolledig,
+                      &psGeenExtra);
     return onvolledig;
 }
 
@@ -438,7 +476,8 @@ void FillIncomeFormationVariables(DocVarT &aDocVar, const ScenarioInstellingenDa
         // An empty return reads as 0 % in the document; the dossier keeps
         // it empty.
         if (!p.RendementSpaarBron.isNull())
-            psZet(aDocVar, naam("", "Rend"), FloatToText(p.RendementSpaarBron.getValue()) + QLatin1Char('%'));
+            psZet(aDocVar, naam("", "Rend"),
+                  FloatToText(p.RendementSpaarBron.getValue()) + QLatin1Char('%'));
         else if (aSoort != InkomensvormingSoortT::EerderStoppen)
             psZet(aDocVar, naam("", "Rend"), QStringLiteral("0%"));
         psZet(aDocVar, naam("b_", "Kapitaal"), psBedrag(p.benodigdKapitaalVoorOntsparen));

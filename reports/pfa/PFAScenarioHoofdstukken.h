@@ -44,23 +44,28 @@ struct PFAScenarioDienstenT
 // remaining capacity used), 3 (50 %, none used) or 4 (the person's own
 // figures); another number does nothing. Overrides of the person's
 // settings (HIAATAO1.., HIAATRV1..) replace the variant's figures.
-QStringList FillDisabilityScenario(PFAGeneratorT &aGenerator, int aVariant, const PFAScenarioDienstenT &aDiensten = {});
+QStringList FillDisabilityScenario(PFAGeneratorT &aGenerator, int aVariant,
+                                   const PFAScenarioDienstenT &aDiensten = {});
 // Death: the income formation (OL), the single-person table of a household
 // without partner (at "TabelScenarioOverlijdenAlleenstaand"), the cover
 // texts, then the person blocks. Without a readable scenario year the
 // single-person part warns "Scenario Overlijden is niet doorlopen." and
 // the chapter stays empty. The test-income and shortfall variables keep
 // what the scenario tables left in them.
-QStringList FillDeathScenario(PFAGeneratorT &aGenerator, const PFAScenarioDienstenT &aDiensten = {});
+QStringList FillDeathScenario(PFAGeneratorT &aGenerator,
+                              const PFAScenarioDienstenT &aDiensten = {});
 // Unemployment: the work-history texts of both persons, the starting
 // points, then the person blocks when a scenario year is given; nothing
 // for either person when the client has no expense percentage.
-QStringList FillUnemploymentScenario(PFAGeneratorT &aGenerator, const PFAScenarioDienstenT &aDiensten = {});
+QStringList FillUnemploymentScenario(PFAGeneratorT &aGenerator,
+                                     const PFAScenarioDienstenT &aDiensten = {});
 // Retirement: the income formation (LL); the partner's block runs only
 // after the client's.
-QStringList FillRetirementScenario(PFAGeneratorT &aGenerator, const PFAScenarioDienstenT &aDiensten = {});
+QStringList FillRetirementScenario(PFAGeneratorT &aGenerator,
+                                   const PFAScenarioDienstenT &aDiensten = {});
 // Early retirement: the income formation (ES), then the person blocks.
-QStringList FillEarlyRetirementScenario(PFAGeneratorT &aGenerator, const PFAScenarioDienstenT &aDiensten = {});
+QStringList FillEarlyRetirementScenario(PFAGeneratorT &aGenerator,
+                                        const PFAScenarioDienstenT &aDiensten = {});
 
 // The income-formation variables of the death scenario (OL) from the
 // scenario's settings, when the document holds the bookmark and the
@@ -71,9 +76,9 @@ void FillIncomeFormation(PFAGeneratorT &aGenerator, const ScenarioInstellingenFi
 // The three prefixes of the income-formation variables.
 enum class InkomensvormingSoortT
 {
-    Overlijden,     // OL
-    LangLeven,      // LL
-    EerderStoppen,  // ES
+    Overlijden,    // OL
+    LangLeven,     // LL
+    EerderStoppen, // ES
 };
 // The variables of one prefix when the income formation is switched on:
 // the switch, and per switched-on period among the first three (by

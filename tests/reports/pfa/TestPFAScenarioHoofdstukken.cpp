@@ -39,11 +39,26 @@ protected:
     {
         return dossier->RisicoEnLifeCycleScenario.getRisicoEnLifeCycleScenario();
     }
-    ScenarioInstellingenDataT &ao() { return *scenarios().InstScenarioArbeidsongeschiktheid.getScenarioInstellingen(); }
-    ScenarioInstellingenDataT &overlijden() { return *scenarios().InstScenarioOverlijden.getScenarioInstellingen(); }
-    ScenarioInstellingenDataT &ww() { return *scenarios().InstScenarioWerkloosheid.getScenarioInstellingen(); }
-    ScenarioInstellingenDataT &pensioen() { return *scenarios().InstScenarioLangLeven.getScenarioInstellingen(); }
-    ScenarioInstellingenDataT &eerder() { return *scenarios().InstScenarioEerderStoppen.getScenarioInstellingen(); }
+    ScenarioInstellingenDataT &ao()
+    {
+        return *scenarios().InstScenarioArbeidsongeschiktheid.getScenarioInstellingen();
+    }
+    ScenarioInstellingenDataT &overlijden()
+    {
+        return *scenarios().InstScenarioOverlijden.getScenarioInstellingen();
+    }
+    ScenarioInstellingenDataT &ww()
+    {
+        return *scenarios().InstScenarioWerkloosheid.getScenarioInstellingen();
+    }
+    ScenarioInstellingenDataT &pensioen()
+    {
+        return *scenarios().InstScenarioLangLeven.getScenarioInstellingen();
+    }
+    ScenarioInstellingenDataT &eerder()
+    {
+        return *scenarios().InstScenarioEerderStoppen.getScenarioInstellingen();
+    }
     static ScenarioInstellingenPersoonDataT &persoon(ScenarioInstellingenDataT &s, bool aPartner)
     {
         return *(aPartner ? s.partner : s.client).getScenarioInstellingenPersoon();
@@ -58,7 +73,8 @@ protected:
     }
     void zonderPartner()
     {
-        AnalyseAlgemeenDataT &a = dossier->HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
+        AnalyseAlgemeenDataT &a =
+            dossier->HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
         a.BurgerlijkeStaat.setValue(2);
         a.PartnerAanwezig.setValue(false);
         ASSERT_FALSE(dossier->HuidigeSituatie.heeftPartner());
@@ -66,9 +82,9 @@ protected:
 
     std::unique_ptr<PFAGeneratorT> generator(GeneratorOpnameT &anOpname)
     {
-        auto g = std::make_unique<PFAGeneratorT>(nullptr, *anOpname.medium, QStringLiteral("PFA_Basis.dotx"),
-                                                 dossier->HuidigeSituatie, &advies(), nullptr, QStringLiteral("TP1"),
-                                                 QStringLiteral("PFA"), anOpname.diensten);
+        auto g = std::make_unique<PFAGeneratorT>(
+            nullptr, *anOpname.medium, QStringLiteral("PFA_Basis.dotx"), dossier->HuidigeSituatie,
+            &advies(), nullptr, QStringLiteral("TP1"), QStringLiteral("PFA"), anOpname.diensten);
         // The names the advice variables give the person sets.
         g->DocVar().PreparePersoonClient()->VolledigeNaam = QStringLiteral("Kees Referentie");
         g->DocVar().PreparePersoonPartner()->VolledigeNaam = QStringLiteral("Anna Referentie");
@@ -84,9 +100,15 @@ protected:
             if (aanvragen.faalt == (r.partner ? 1 : 0))
                 throw std::runtime_error("scenario run failed");
         };
-        d.overlijdenUitgangspunten = [this](ReportGeneratorT &) { aanvragen.volgorde << QStringLiteral("overlijden"); };
-        d.aoUitgangspunten = [this](ReportGeneratorT &) { aanvragen.volgorde << QStringLiteral("ao"); };
-        d.wwUitgangspunten = [this](ReportGeneratorT &) { aanvragen.volgorde << QStringLiteral("ww"); };
+        d.overlijdenUitgangspunten = [this](ReportGeneratorT &) {
+            aanvragen.volgorde << QStringLiteral("overlijden");
+        };
+        d.aoUitgangspunten = [this](ReportGeneratorT &) {
+            aanvragen.volgorde << QStringLiteral("ao");
+        };
+        d.wwUitgangspunten = [this](ReportGeneratorT &) {
+            aanvragen.volgorde << QStringLiteral("ww");
+        };
         return d;
     }
 
@@ -95,7 +117,8 @@ protected:
 
 // ---- Disability
 
-TEST_F(PFAScenarioHoofdstukken, VariantTwoWithoutOverridesIsHalfDisabledUsingHalfTheRemainingCapacity)
+TEST_F(PFAScenarioHoofdstukken,
+       VariantTwoWithoutOverridesIsHalfDisabledUsingHalfTheRemainingCapacity)
 {
     percentages(ao(), 80, -1);
     persoon(ao(), false).TweedeJaarSalaris.setValue(2);
@@ -207,24 +230,28 @@ TEST_F(PFAScenarioHoofdstukken, AFailingPersonBlockEndsThatBlockOnlyAndNamesItsC
         const QStringList onvolledig = FillDisabilityScenario(*g, 2, opname());
         // Both blocks were tried.
         EXPECT_EQ(aanvragen.tabellen.size(), 2u);
-        const QString hoofdstuk =
-            faalt == 1 ? QStringLiteral("Scenario AO 50 50 Partner NBI") : QStringLiteral("Scenario AO 50 50 Client NBI");
+        const QString hoofdstuk = faalt == 1 ? QStringLiteral("Scenario AO 50 50 Partner NBI")
+                                             : QStringLiteral("Scenario AO 50 50 Client NBI");
         EXPECT_EQ(onvolledig, QStringList{hoofdstuk});
         EXPECT_EQ(PFAOnvolledigMelding(onvolledig),
-                  QStringLiteral("Niet alle hoofdstukken konden volledig worden gevuld: ") + hoofdstuk);
+                  QStringLiteral("Niet alle hoofdstukken konden volledig worden gevuld: ") +
+                      hoofdstuk);
         // The other person's block got its variables.
         EXPECT_EQ(faalt == 1 ? g->DocVar().ZAO2AOPercClient : g->DocVar().ZAO2AOPercPartner, "50");
     }
     EXPECT_TRUE(PFAOnvolledigMelding({}).isEmpty());
-    EXPECT_EQ(PFAOnvolledigMelding({"A", "B"}), "Niet alle hoofdstukken konden volledig worden gevuld: A, B");
+    EXPECT_EQ(PFAOnvolledigMelding({"A", "B"}),
+              "Niet alle hoofdstukken konden volledig worden gevuld: A, B");
 }
 
 TEST_F(PFAScenarioHoofdstukken, ASwitchedOffScenarioOrAMissingBookmarkWritesNothing)
 {
     for (ScenarioInstellingenDataT *s : {&ao(), &overlijden(), &ww(), &pensioen(), &eerder()})
         percentages(*s, 80, 70);
-    const QStringList alle{"ScenarioAO1", "ScenarioAO2", "ScenarioAO3", "ScenarioAO4", "ScenarioOverlijden",
-                           "ScenarioWW", "ScenarioLangLeven", "ScenarioEerderStoppen", "InkomensvormingOverlijden"};
+    const QStringList alle{
+        "ScenarioAO1",       "ScenarioAO2",           "ScenarioAO3",
+        "ScenarioAO4",       "ScenarioOverlijden",    "ScenarioWW",
+        "ScenarioLangLeven", "ScenarioEerderStoppen", "InkomensvormingOverlijden"};
     const auto allesVullen = [&](PFAGeneratorT &g) {
         for (int variant = 0; variant <= 5; ++variant)
             FillDisabilityScenario(g, variant, opname());
@@ -240,9 +267,10 @@ TEST_F(PFAScenarioHoofdstukken, ASwitchedOffScenarioOrAMissingBookmarkWritesNoth
         EXPECT_TRUE(aanvragen.volgorde.isEmpty()) << aanvragen.volgorde.join(',').toStdString();
         EXPECT_EQ(g->DocVar().ScenarioDuurClient, DocVarBasisT::kEmpty);
     }
-    for (DataBooleanFieldT *heeft : {&scenarios().HeeftScenarioOoverlijden, &scenarios().HeeftScenarioAO,
-                                     &scenarios().HeeftScenarioWW, &scenarios().HeeftScenarioEerderStoppen,
-                                     &scenarios().HeeftScenarioLangleven})
+    for (DataBooleanFieldT *heeft :
+         {&scenarios().HeeftScenarioOoverlijden, &scenarios().HeeftScenarioAO,
+          &scenarios().HeeftScenarioWW, &scenarios().HeeftScenarioEerderStoppen,
+          &scenarios().HeeftScenarioLangleven})
         heeft->setValue(false);
     GeneratorOpnameT o(alle);
     const auto g = generator(o);
@@ -331,7 +359,8 @@ TEST_F(PFAScenarioHoofdstukken, AnUnreadableDeathYearWarnsAndLeavesTheChapterEmp
     EXPECT_EQ(g->DocVar().ResterendeUitgavenClient, DocVarBasisT::kEmpty);
 
     // A household with a partner has no single-person table: no warning.
-    AnalyseAlgemeenDataT &a = dossier->HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
+    AnalyseAlgemeenDataT &a =
+        dossier->HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
     a.BurgerlijkeStaat.setValue(0);
     a.PartnerAanwezig.setValue(true);
     percentages(overlijden(), -1, 60);
@@ -348,7 +377,8 @@ TEST_F(PFAScenarioHoofdstukken, UnemploymentWithoutAYearMakesNoTablesButSetsTheP
 {
     percentages(ww(), 80, 70);
     ww().ScenarioJaar.setValue(0);
-    AnalyseInkomenDataT &inkomen = dossier->HuidigeSituatie.getHuidigeSituatie().InkomenGegevens.getAnalyseInkomen();
+    AnalyseInkomenDataT &inkomen =
+        dossier->HuidigeSituatie.getHuidigeSituatie().InkomenGegevens.getAnalyseInkomen();
     inkomen.SpecInkomenPartner.JareneisWW.setValue(true);
     inkomen.SpecInkomenPartner.ArbeidsverledenFeitelijk.setValue(8);
     GeneratorOpnameT o({"ScenarioWerkloosheid"});
@@ -362,7 +392,8 @@ TEST_F(PFAScenarioHoofdstukken, UnemploymentWithoutAYearMakesNoTablesButSetsTheP
     EXPECT_EQ(v.scenjaarClient, DocVarBasisT::kEmpty);
 }
 
-TEST_F(PFAScenarioHoofdstukken, UnemploymentRunsBothBlocksForItsYearButNoneWithoutTheClientsPercentage)
+TEST_F(PFAScenarioHoofdstukken,
+       UnemploymentRunsBothBlocksForItsYearButNoneWithoutTheClientsPercentage)
 {
     percentages(ww(), 80, 70);
     dossier->HuidigeSituatie.getHuidigeSituatie()
@@ -429,7 +460,8 @@ TEST_F(PFAScenarioHoofdstukken, EarlyRetirementRunsTheBlocksOfThePersonsWithAPer
 
 // ---- Income formation
 
-ScenarioInkomensVormingPeriodeDataT &periode(ScenarioInstellingenDataT &s, const QString &anOmschrijving, bool anAan)
+ScenarioInkomensVormingPeriodeDataT &periode(ScenarioInstellingenDataT &s,
+                                             const QString &anOmschrijving, bool anAan)
 {
     ScenarioInkomensVormingPeriodeDataT &p = s.Inkomensvorming.Periodes.addNew();
     p.Aan.setValue(anAan);
@@ -455,7 +487,8 @@ TEST_F(PFAScenarioHoofdstukken, OfFourIncomePeriodsTheFirstThreeAreWritten)
     periode(s, "Vierde", true);
     GeneratorOpnameT o({"InkomensvormingOverlijden"});
     const auto g = generator(o);
-    FillIncomeFormation(*g, scenarios().InstScenarioOverlijden, QStringLiteral("InkomensvormingOverlijden"));
+    FillIncomeFormation(*g, scenarios().InstScenarioOverlijden,
+                        QStringLiteral("InkomensvormingOverlijden"));
     const DocVarT &v = g->DocVar();
     EXPECT_TRUE(v.OLHeeftSpaarOntspaar);
     EXPECT_TRUE(v.OLHeeftSpaarbron1);
@@ -480,16 +513,19 @@ TEST_F(PFAScenarioHoofdstukken, OfFourIncomePeriodsTheFirstThreeAreWritten)
     // Without the bookmark, or with the income formation off, nothing.
     GeneratorOpnameT zonder({"ScenarioOverlijden"});
     const auto h = generator(zonder);
-    FillIncomeFormation(*h, scenarios().InstScenarioOverlijden, QStringLiteral("InkomensvormingOverlijden"));
+    FillIncomeFormation(*h, scenarios().InstScenarioOverlijden,
+                        QStringLiteral("InkomensvormingOverlijden"));
     EXPECT_FALSE(h->DocVar().OLHeeftSpaarOntspaar);
     s.Inkomensvorming.Aan.setValue(false);
-    FillIncomeFormation(*g, scenarios().InstScenarioOverlijden, QStringLiteral("InkomensvormingOverlijden"));
+    FillIncomeFormation(*g, scenarios().InstScenarioOverlijden,
+                        QStringLiteral("InkomensvormingOverlijden"));
     DocVarT andere;
     FillIncomeFormationVariables(andere, s, InkomensvormingSoortT::Overlijden);
     EXPECT_FALSE(andere.OLHeeftSpaarOntspaar);
 }
 
-TEST_F(PFAScenarioHoofdstukken, AnEmptyReturnIsZeroPercentForLongLifeWithoutTouchingTheDossierAndUnsetForES)
+TEST_F(PFAScenarioHoofdstukken,
+       AnEmptyReturnIsZeroPercentForLongLifeWithoutTouchingTheDossierAndUnsetForES)
 {
     ScenarioInstellingenDataT &s = pensioen();
     s.Inkomensvorming.Aan.setValue(true);
