@@ -65,10 +65,12 @@ ScenarioVerzoekT stVerzoek(NewDossierDataT &aDossier, const HypotheekBerekeningI
     ScenarioVerzoekT v = ScenarioVerzoekT::voor(aDossier, anItem, aSoort, aVerzoek.partner ? 1 : 0,
                                                 aVerzoek.metOplossing);
     // Disability figures given by the caller replace the kind's usual ones.
-    if (aVerzoek.aoPercentage > 0 || aVerzoek.restCapaciteit > 0) {
+    if (aVerzoek.aoGegeven || aVerzoek.aoPercentage > 0 || aVerzoek.restCapaciteit > 0) {
         v.ao.aoPercentage = aVerzoek.aoPercentage;
         v.ao.benutteRestCapaciteit = aVerzoek.restCapaciteit;
     }
+    if (aVerzoek.aoGegeven)
+        v.ao.nietDuurzaam = aVerzoek.nietDuurzaam;
     v.ao.hiaatBedrag = aVerzoek.hiaatBedrag;
     v.ao.hiaatDuur = aVerzoek.hiaatDuur;
     return v;

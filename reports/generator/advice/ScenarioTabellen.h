@@ -48,6 +48,10 @@ struct ScenarioTabelVerzoekT
     int hiaatDuur = 0;          // and its years
     bool samenvatting = false;  // also the yearly rows as a table
     QString titel;              // above the scenario chart
+    // Disability: the percentages above are used even when both are 0
+    // (the person's own figures), and the disability may be temporary.
+    bool aoGegeven = false;
+    bool nietDuurzaam = false;
 };
 
 // The size of the scenario chart pictures.

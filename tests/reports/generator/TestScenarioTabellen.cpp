@@ -269,4 +269,26 @@ TEST_F(ScenarioTabellenTest, ARefinancingsChargesOverviewAlsoGivesTheBreakEvenPi
     EXPECT_EQ(QImage(map.filePath(QStringLiteral("GrafiekBEP2.png"))).size(), QSize(1125, 570));
 }
 
+TEST_F(ScenarioTabellenTest, GivenDisabilityFiguresReachTheCalculationEvenWhenBothAreZero)
+{
+    ScenariosGeneratorT::ClearCache();
+    GeneratorOpnameT opname({"TabelInkomenZAO4Client"});
+    const auto g = opname.generator(QStringLiteral("Adviesrapport.dotx"), *dossier, &advies());
+    ScenarioTabelVerzoekT verzoek;
+    verzoek.soort = 4;
+    verzoek.aoNummer = 4;
+    verzoek.aoGegeven = true;
+    verzoek.nietDuurzaam = true;
+    InsertScenarioTables(*g, verzoek);
+
+    // The engine of exactly these figures is the one made.
+    ScenarioVerzoekT gegeven = ScenarioVerzoekT::voor(*dossier, &advies(), 4, 0);
+    gegeven.ao.aoPercentage = 0;
+    gegeven.ao.benutteRestCapaciteit = 0;
+    gegeven.ao.nietDuurzaam = true;
+    EXPECT_TRUE(ScenariosGeneratorT(gegeven).kwamUitCache());
+    EXPECT_FALSE(ScenariosGeneratorT(ScenarioVerzoekT::voor(*dossier, &advies(), 4, 0)).kwamUitCache());
+    ScenariosGeneratorT::ClearCache();
+}
+
 } // namespace
