@@ -295,8 +295,7 @@ void ReportGeneratorT::vulKolommenoverzicht()
     lastenOverzicht.samenvatting = true;
     const DocVarPersoonT *client = v.ClientSet();
     const DocVarPersoonT *partner = v.PartnerSet();
-    lastenOverzicht.titel = (client ? client->VolledigeNaam : QString()) + QStringLiteral(" en ") +
-                            (partner ? partner->VolledigeNaam : QString());
+    lastenOverzicht.titel = HuishoudenNamen(client, partner);
     InsertScenarioTables(*this, lastenOverzicht);
 }
 

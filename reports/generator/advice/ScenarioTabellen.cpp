@@ -17,6 +17,7 @@
 #include "reports/framework/Report.h"
 #include "reports/generator/advice/ReportGenerator.h"
 #include "reports/generator/advice/ScenarioGridTabel.h"
+#include "reports/variables/DocVarSets.h"
 
 #include <QChart>
 #include <QDir>
@@ -213,4 +214,12 @@ void InsertScenarioTables(ReportGeneratorT &aGenerator, const ScenarioTabelVerzo
         voortgang->StepDetail();
         voortgang->SetDetailTitle(QString());
     }
+}
+
+QString HuishoudenNamen(const DocVarPersoonT *aClient, const DocVarPersoonT *aPartner)
+{
+    QString namen = aClient ? aClient->VolledigeNaam : QString();
+    if (aPartner && !aPartner->Absent && !aPartner->VolledigeNaam.isEmpty())
+        namen += QStringLiteral(" en ") + aPartner->VolledigeNaam;
+    return namen;
 }

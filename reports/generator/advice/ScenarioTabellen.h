@@ -13,6 +13,7 @@
 
 #include <QString>
 
+class DocVarPersoonT;
 class ReportGeneratorT;
 
 // The names of one kind for one person.
@@ -64,3 +65,7 @@ inline constexpr int kScenarioPlaatjeHoogte = 570;
 // (none without one); a refinancing's charges overview also as
 // "GrafiekBEP2.png".
 void InsertScenarioTables(ReportGeneratorT &aGenerator, const ScenarioTabelVerzoekT &aVerzoek);
+
+// The household's names for a chart title: "client en partner", the
+// client's alone without a partner (never "Jan en ").
+QString HuishoudenNamen(const DocVarPersoonT *aClient, const DocVarPersoonT *aPartner);

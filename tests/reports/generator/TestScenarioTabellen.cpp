@@ -11,6 +11,7 @@
 #include "calculation/engine/FormatBedrag.h"
 #include "reports/generator/advice/ScenarioGridTabel.h"
 #include "reports/generator/advice/ScenarioTabellen.h"
+#include "reports/variables/DocVarSets.h"
 
 #include <QDir>
 #include <QImage>
@@ -68,6 +69,21 @@ TEST(ScenarioNamen, AScenarioYearInThePastGivesOneYearAndTheNoteNamesThePercenta
     EXPECT_EQ(ScenarioUitgavenNotitie(70),
               QStringLiteral("Voor het berekenen van het Netto besteedbaar inkomen zijn wij uitgegaan van een "
                              "resterend uitgave percentage van 70% van de huidige uitgaven."));
+}
+
+TEST(ScenarioNamen, TheTitleNamesThePartnerOnlyWhenThereIsOne)
+{
+    DocVarPersoonT client(true);
+    client.VolledigeNaam = QStringLiteral("Jan Jansen");
+    DocVarPersoonT partner(false);
+    partner.VolledigeNaam = QStringLiteral("Els Jansen");
+    EXPECT_EQ(HuishoudenNamen(&client, &partner), QStringLiteral("Jan Jansen en Els Jansen"));
+    EXPECT_EQ(HuishoudenNamen(&client, nullptr), QStringLiteral("Jan Jansen"));
+    partner.Absent = true;
+    EXPECT_EQ(HuishoudenNamen(&client, &partner), QStringLiteral("Jan Jansen"));
+    partner.Absent = false;
+    partner.VolledigeNaam.clear();
+    EXPECT_EQ(HuishoudenNamen(&client, &partner), QStringLiteral("Jan Jansen"));
 }
 
 class ScenarioTabellenTest : public GeneratorTest
