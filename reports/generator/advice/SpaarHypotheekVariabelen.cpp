@@ -4,6 +4,7 @@
 #include "calculation/engine/FormatBedrag.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
+#include "core/enum/Enumerations.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelBijAfVer.h"
 #include "model/ModelGemengdeVerzekering.h"
@@ -272,16 +273,8 @@ int SpaarHypotheekJaren(int aJaren, int aMaanden)
 
 int SpaarSlimBetalingenPerJaar(int aTermijn)
 {
-    switch (aTermijn) {
-    case 1:
-        return 12;
-    case 3:
-        return 4;
-    case 4:
-        return 2;
-    default:
-        return 1;
-    }
+    const bool perTermijn = aTermijn == termijnMaand || aTermijn == termijnKwartaal || aTermijn == termijnHalfJaar;
+    return perTermijn ? TermijnEnumerationT::getTermijnenPerJaar(aTermijn) : 1;
 }
 
 std::array<QString, 3> SpaarSlimKolommen(TDateTime aStart, double aAanvangsStorting, double aPremie, int aTermijn,
