@@ -15,6 +15,7 @@
 // fails), then rebuild and run again.
 
 #include "tests/analysis/scenarios/ReferentieDossier.h"
+#include "tests/reports/framework/DocxTestSupport.h"
 #include "tests/reports/variables/DocVarTestSupport.h"
 
 #include "analysis/factory/HypotheekCalculator.h"
@@ -23,6 +24,7 @@
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
+#include "reports/docx/Sjablonen.h"
 #include "reports/framework/ReportMedium.h"
 #include "reports/generator/UitvoerCache.h"
 #include "reports/generator/advice/GeneratorMeldingen.h"
@@ -169,6 +171,39 @@ public:
 private:
     ReportMediumT::WordBackEndT fVorige;
 };
+
+// A shipped template filled through the generator on the OpenXML medium of
+// dossier "HYP1" in aMap and written, as the document list makes it.
+struct MeegeleverdDocumentT
+{
+    bool gevuld = false;
+    QByteArray document; // the written main part; empty when nothing was written
+
+    QString tekst() const { return docx_test::tekst(document); }
+};
+
+inline MeegeleverdDocumentT MaakMeegeleverdDocument(const QString &aMap, const QString &aSjabloon,
+                                                    NewDossierDataT &aDossier, HypotheekBerekeningItemDataT *anItem,
+                                                    const ReportGeneratorDienstenT &aDiensten,
+                                                    UitvoerCacheT *aCache = nullptr)
+{
+    MeegeleverdDocumentT uitkomst;
+    const QString sjabloon = InstalleerSjabloon(aMap, aSjabloon);
+    OpenXMLReportMediumT medium(QStringLiteral("HYP1"), aMap);
+    auto generator = std::make_unique<ReportGeneratorT>(nullptr, medium, sjabloon, 1, aDossier.HuidigeSituatie, anItem,
+                                                        0, aCache, QStringLiteral("TP1"), nullptr, aSjabloon, -1,
+                                                        false, aDiensten);
+    uitkomst.gevuld = generator->Fill(67, 0, QString());
+    if (!uitkomst.gevuld)
+        return uitkomst;
+    const QString uit = aMap + QStringLiteral("/uit.docx");
+    generator->Report().SetOutputFile(uit);
+    generator->Report().SaveDescription();
+    generator->Report().Generate();
+    generator.reset();
+    uitkomst.document = docx_test::deel(uit, QStringLiteral("word/document.xml"));
+    return uitkomst;
+}
 
 // The reference dossier on its own day.
 class GeneratorTest : public ::testing::Test

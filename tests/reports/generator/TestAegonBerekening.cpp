@@ -657,9 +657,6 @@ protected:
         QTemporaryDir map;
         EXPECT_TRUE(map.isValid());
         EXPECT_TRUE(MeegeleverdeSjablonen().contains(aSjabloon));
-        const QString sjabloon = InstalleerSjabloon(map.path(), aSjabloon);
-        EXPECT_TRUE(QFileInfo(sjabloon).isFile());
-        OpenXMLReportMediumT medium(QStringLiteral("HYP1"), map.path());
         GeneratorOpnameT o{QStringList()};
         o.diensten.MaakVerzekeringModule = [](const QString &aCode) {
             return std::make_unique<AegonModuleT>(aCode, 1, 30);
@@ -668,18 +665,10 @@ protected:
         o.diensten.Blok(AdviesBlokT::Kantoor) = [](ReportGeneratorT &g) {
             g.DocVar().KantoorTPnummerLeven = QStringLiteral("778899");
         };
-        auto g = std::make_unique<ReportGeneratorT>(nullptr, medium, sjabloon, 1, dossier->HuidigeSituatie, item, 0,
-                                                    nullptr, QStringLiteral("TP1"), nullptr, aSjabloon, -1, false,
-                                                    o.diensten);
-        EXPECT_TRUE(g->Fill(67, 0, QString())) << o.meldingen->waarschuwingen.join(QLatin1Char('\n')).toStdString();
-        const QString uit = map.filePath(QStringLiteral("uit.docx"));
-        g->Report().SetOutputFile(uit);
-        g->Report().SaveDescription();
-        g->Report().Generate();
-        g.reset();
-        const QByteArray document = docx_test::deel(uit, QStringLiteral("word/document.xml"));
-        EXPECT_TRUE(docx_test::xmlFout(document).isEmpty());
-        return docx_test::tekst(document);
+        const MeegeleverdDocumentT gemaakt = MaakMeegeleverdDocument(map.path(), aSjabloon, *dossier, item, o.diensten);
+        EXPECT_TRUE(gemaakt.gevuld) << o.meldingen->waarschuwingen.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(docx_test::xmlFout(gemaakt.document).isEmpty());
+        return gemaakt.tekst();
     }
     void SetUp() override
     {

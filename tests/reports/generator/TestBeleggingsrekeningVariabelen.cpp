@@ -545,9 +545,6 @@ TEST_F(BeleggingsrekeningTest, TheShippedTemplateShowsTheAccountAndTheQuestionna
     ASSERT_TRUE(map.isValid());
     const QString naam = QStringLiteral("Beleggingsrekening Demonstratie.dotx");
     ASSERT_TRUE(MeegeleverdeSjablonen().contains(naam));
-    const QString sjabloon = InstalleerSjabloon(map.path(), naam);
-    ASSERT_TRUE(QFileInfo(sjabloon).isFile());
-    OpenXMLReportMediumT medium(QStringLiteral("HYP1"), map.path());
     GeneratorOpnameT o{QStringList()};
     installeerBronnen(o);
 
@@ -559,20 +556,11 @@ TEST_F(BeleggingsrekeningTest, TheShippedTemplateShowsTheAccountAndTheQuestionna
     r.BeleggingsProfielID.setValue(QStringLiteral("PROF"));
     r.AntwoordenRisicoProfiel.setValue(QStringLiteral("V1=1#V2=2#V3=3#"));
     storting(r, 0, 1, 150);
-    auto g = std::make_unique<ReportGeneratorT>(nullptr, medium, sjabloon, 1, dossier->HuidigeSituatie, &adv, 0,
-                                                nullptr, QStringLiteral("TP1"), nullptr,
-                                                QStringLiteral("Beleggingsrekening"), -1, false, o.diensten);
-    ASSERT_TRUE(g->Fill(67, 0, QString()));
-    const QString uit = map.filePath(QStringLiteral("uit.docx"));
-    g->Report().SetOutputFile(uit);
-    g->Report().SaveDescription();
-    g->Report().Generate();
-    g.reset();
-
-    const QByteArray document = docx_test::deel(uit, QStringLiteral("word/document.xml"));
-    ASSERT_FALSE(document.isEmpty());
-    EXPECT_TRUE(docx_test::xmlFout(document).isEmpty());
-    const QString tekst = docx_test::tekst(document);
+    const MeegeleverdDocumentT gemaakt = MaakMeegeleverdDocument(map.path(), naam, *dossier, &adv, o.diensten);
+    ASSERT_TRUE(gemaakt.gevuld);
+    ASSERT_FALSE(gemaakt.document.isEmpty());
+    EXPECT_TRUE(docx_test::xmlFout(gemaakt.document).isEmpty());
+    const QString tekst = gemaakt.tekst();
     for (const char *deelTekst : {"Rekening BR", "Periodieke storting: € 150,00 per Maand", "Testprofiel", "Vraag 2?",
                                   "Uw antwoord: B (20 punten)", "Totaal aantal punten: 60"})
         EXPECT_TRUE(tekst.contains(QString::fromUtf8(deelTekst))) << deelTekst << '\n' << tekst.toStdString();

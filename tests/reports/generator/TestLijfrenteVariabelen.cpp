@@ -229,23 +229,13 @@ TEST_F(LijfrenteSet, TheShippedTemplateShowsTheAnnuity)
     QTemporaryDir map;
     ASSERT_TRUE(map.isValid());
     ASSERT_TRUE(MeegeleverdeSjablonen().contains(QStringLiteral("Lijfrente Demonstratie.dotx")));
-    const QString sjabloon = InstalleerSjabloon(map.path(), QStringLiteral("Lijfrente Demonstratie.dotx"));
-    OpenXMLReportMediumT medium(QStringLiteral("HYP1"), map.path());
     GeneratorOpnameT opname{QStringList()};
-    auto generator = std::make_unique<ReportGeneratorT>(nullptr, medium, sjabloon, 1, dossier->HuidigeSituatie,
-                                                        &advies(), 0, nullptr, QStringLiteral("TP1"), nullptr,
-                                                        QStringLiteral("Lijfrente"), -1, false, opname.diensten);
-    ASSERT_TRUE(generator->Fill(67, 0, QString()));
-    const QString uit = map.filePath(QStringLiteral("uit.docx"));
-    generator->Report().SetOutputFile(uit);
-    generator->Report().SaveDescription();
-    generator->Report().Generate();
-    generator.reset();
-
-    const QByteArray document = docx_test::deel(uit, QStringLiteral("word/document.xml"));
-    ASSERT_FALSE(document.isEmpty());
-    EXPECT_TRUE(docx_test::xmlFout(document).isEmpty());
-    const QString tekst = docx_test::tekst(document);
+    const MeegeleverdDocumentT gemaakt = MaakMeegeleverdDocument(
+        map.path(), QStringLiteral("Lijfrente Demonstratie.dotx"), *dossier, &advies(), opname.diensten);
+    ASSERT_TRUE(gemaakt.gevuld);
+    ASSERT_FALSE(gemaakt.document.isEmpty());
+    EXPECT_TRUE(docx_test::xmlFout(gemaakt.document).isEmpty());
+    const QString tekst = gemaakt.tekst();
     for (const char *deel : {"Voornaam: Jan-Willem", "Achternaam: Berg, tussenvoegsel: van der", "Dorpsstraat, huisnummer 12a",
                              "Elders", "Lijfrentepremie-aftrek", "Kapitaal", "01-06-2053"})
         EXPECT_TRUE(tekst.contains(QString::fromUtf8(deel))) << deel << '\n' << tekst.toStdString();

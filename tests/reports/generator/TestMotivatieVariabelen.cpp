@@ -265,23 +265,13 @@ TEST_F(MotivatieDocument, TheShippedTemplateShowsTheMotivation)
     QTemporaryDir map;
     ASSERT_TRUE(map.isValid());
     ASSERT_TRUE(MeegeleverdeSjablonen().contains(QStringLiteral("Hypotheekmotivatie Demonstratie.dotx")));
-    const QString sjabloon = InstalleerSjabloon(map.path(), QStringLiteral("Hypotheekmotivatie Demonstratie.dotx"));
-    OpenXMLReportMediumT medium(QStringLiteral("HYP1"), map.path());
     GeneratorOpnameT opname{QStringList()};
-    auto generator = std::make_unique<ReportGeneratorT>(nullptr, medium, sjabloon, 1, dossier->HuidigeSituatie,
-                                                        &advies(), 0, nullptr, QStringLiteral("TP1"), nullptr,
-                                                        QStringLiteral("Motivatie"), -1, false, opname.diensten);
-    ASSERT_TRUE(generator->Fill(67, 0, QString()));
-    const QString uit = map.filePath(QStringLiteral("uit.docx"));
-    generator->Report().SetOutputFile(uit);
-    generator->Report().SaveDescription();
-    generator->Report().Generate();
-    generator.reset();
-
-    const QByteArray document = docx_test::deel(uit, QStringLiteral("word/document.xml"));
-    ASSERT_FALSE(document.isEmpty());
-    EXPECT_TRUE(docx_test::xmlFout(document).isEmpty());
-    const QString tekst = docx_test::tekst(document);
+    const MeegeleverdDocumentT gemaakt = MaakMeegeleverdDocument(
+        map.path(), QStringLiteral("Hypotheekmotivatie Demonstratie.dotx"), *dossier, &advies(), opname.diensten);
+    ASSERT_TRUE(gemaakt.gevuld);
+    ASSERT_FALSE(gemaakt.document.isEmpty());
+    EXPECT_TRUE(docx_test::xmlFout(gemaakt.document).isEmpty());
+    const QString tekst = gemaakt.tekst();
     for (const char *deel : {"Bruto inkomen aanvrager: € 5.000,-, netto: € 3.674,-",
                              "Bruto inkomen partner: € 2.500,-", "Passeren in 2026", "rentevaste periode: 10 jaar",
                              "annuïtair leningdeel", "Reden van het maatwerk: Inkomen van ondernemer"})

@@ -103,29 +103,16 @@ protected:
                         const std::function<std::unique_ptr<VerzekeringBlackboxT>()> &aModule)
     {
         EXPECT_TRUE(MeegeleverdeSjablonen().contains(aSjabloon)) << aSjabloon.toStdString();
-        const QString sjabloon = InstalleerSjabloon(fMap.path(), aSjabloon);
-        EXPECT_TRUE(QFileInfo(sjabloon).isFile());
-        OpenXMLReportMediumT medium(QStringLiteral("HYP1"), fMap.path());
         GeneratorOpnameT opname{QStringList()};
         opname.diensten.MaakVerzekeringModule = [aModule](const QString &) { return aModule(); };
         HypotheekBerekeningItemDataT &item = advies();
-        GemengdeVerzekeringDataT &polis =
-            item.HypotheekConstructie.getHypConstructie().GemengdeVerzekering.getGemengdeVerzekering();
-        aPolis(polis);
-        auto generator = std::make_unique<ReportGeneratorT>(nullptr, medium, sjabloon, 1, dossier->HuidigeSituatie,
-                                                            &item, 0, nullptr, QStringLiteral("TP1"), nullptr,
-                                                            aSjabloon, -1, false, opname.diensten);
-        const bool gevuld = generator->Fill(67, 0, QString());
-        EXPECT_TRUE(gevuld) << opname.meldingen->waarschuwingen.join(QLatin1Char('\n')).toStdString();
-        const QString uit = fMap.filePath(QStringLiteral("uit.docx"));
-        generator->Report().SetOutputFile(uit);
-        generator->Report().SaveDescription();
-        generator->Report().Generate();
-        generator.reset();
-        const QByteArray document = docx_test::deel(uit, QStringLiteral("word/document.xml"));
-        EXPECT_FALSE(document.isEmpty());
-        EXPECT_TRUE(docx_test::xmlFout(document).isEmpty());
-        return docx_test::tekst(document);
+        aPolis(item.HypotheekConstructie.getHypConstructie().GemengdeVerzekering.getGemengdeVerzekering());
+        const MeegeleverdDocumentT gemaakt =
+            MaakMeegeleverdDocument(fMap.path(), aSjabloon, *dossier, &item, opname.diensten);
+        EXPECT_TRUE(gemaakt.gevuld) << opname.meldingen->waarschuwingen.join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(gemaakt.document.isEmpty());
+        EXPECT_TRUE(docx_test::xmlFout(gemaakt.document).isEmpty());
+        return gemaakt.tekst();
     }
 
     QTemporaryDir fMap;

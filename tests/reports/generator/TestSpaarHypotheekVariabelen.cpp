@@ -537,20 +537,11 @@ protected:
     QString maak(const QString &aSjabloon)
     {
         EXPECT_TRUE(MeegeleverdeSjablonen().contains(aSjabloon)) << aSjabloon.toStdString();
-        const QString sjabloon = InstalleerSjabloon(map.path(), aSjabloon);
-        OpenXMLReportMediumT medium(QStringLiteral("HYP1"), map.path());
-        auto generator = std::make_unique<ReportGeneratorT>(nullptr, medium, sjabloon, 1, dossier->HuidigeSituatie,
-                                                            &advies(), 0, &cache, QStringLiteral("TP1"), nullptr,
-                                                            aSjabloon, -1, false, opname.diensten);
-        EXPECT_TRUE(generator->Fill(67, 0, QString())) << opname.meldingen->meldingen.join('\n').toStdString();
-        const QString uit = map.filePath(QStringLiteral("uit.docx"));
-        generator->Report().SetOutputFile(uit);
-        generator->Report().SaveDescription();
-        generator->Report().Generate();
-        generator.reset();
-        const QByteArray document = docx_test::deel(uit, QStringLiteral("word/document.xml"));
-        EXPECT_TRUE(docx_test::xmlFout(document).isEmpty());
-        return docx_test::tekst(document);
+        const MeegeleverdDocumentT gemaakt =
+            MaakMeegeleverdDocument(map.path(), aSjabloon, *dossier, &advies(), opname.diensten, &cache);
+        EXPECT_TRUE(gemaakt.gevuld) << opname.meldingen->meldingen.join('\n').toStdString();
+        EXPECT_TRUE(docx_test::xmlFout(gemaakt.document).isEmpty());
+        return gemaakt.tekst();
     }
 
     QTemporaryDir map;
