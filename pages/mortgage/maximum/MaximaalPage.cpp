@@ -76,7 +76,8 @@ const QString MaximaalPageControllerT::kNietBerekend =
 const QString MaximaalPageControllerT::kLooptijdMaximaal =
     QStringLiteral("De toetsing moet gedaan worden op een hypotheeklooptijd van maximaal 30 jaar.");
 const QString MaximaalPageControllerT::kExportNietBeschikbaar =
-    QStringLiteral("Het maximaaloverzicht naar MS-Word exporteren is in deze versie nog niet beschikbaar.");
+    QStringLiteral("Het maximaaloverzicht kan niet worden geëxporteerd: de documentvoorziening van het programma is "
+                   "niet gestart.");
 
 namespace {
 

@@ -124,7 +124,7 @@ struct MaximaalDienstenT
     // none leaves the column blank.
     std::function<MaximaalCommunicatieT(const QString &anArrangement)> communicatie;
     // The overview as a Word document; none: the one start-up installed
-    // (InstalleerMaximaalExport), and without that not available yet.
+    // (InstalleerMaximaalExport); without that the page says so.
     std::function<void(const MaximaalExportT &)> exportWord;
     // The information pages of a row's Info button and of "Toon rente op-
     // en afslagen"; none: the advice pages in the advice viewer.
