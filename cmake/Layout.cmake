@@ -454,6 +454,11 @@ if(TARVO_BUILD_BENCH)
   tarvo_benchmark(BenchVergelijking
                   SOURCES bench/reports/BenchVergelijking.cpp tests/analysis/scenarios/ReferentieDossier.cpp
                   DEPS tarvo_report_comparison tarvo_report_generator)
+  # The advice report of the reference advice dossier, then the inventory
+  # report over the same output cache, on the shipped product database.
+  tarvo_benchmark(BenchAdviesrapport
+                  SOURCES bench/reports/BenchAdviesrapport.cpp tests/analysis/scenarios/ReferentieDossier.cpp
+                  DEPS tarvo_report_generator tarvo_accounts tarvo_incomeprotection tarvo_insurers)
   # Every dossier table of the advice report and the personal financial
   # advice on the extended reference dossier, placed and written.
   tarvo_benchmark(BenchDossierTabellen
