@@ -458,7 +458,7 @@ if(TARVO_BUILD_BENCH)
   # report over the same output cache, on the shipped product database.
   tarvo_benchmark(BenchAdviesrapport
                   SOURCES bench/reports/BenchAdviesrapport.cpp tests/analysis/scenarios/ReferentieDossier.cpp
-                  DEPS tarvo_report_generator tarvo_accounts tarvo_incomeprotection tarvo_insurers)
+                  DEPS tarvo_report_generator tarvo_accounts tarvo_incomeprotection tarvo_insurers tarvo_lenderrules)
   # Every dossier table of the advice report and the personal financial
   # advice on the extended reference dossier, placed and written.
   tarvo_benchmark(BenchDossierTabellen

@@ -11,6 +11,11 @@
 //
 // - Adviesrapport: a new output cache, fill and generate. Goal: under 2 s
 //   of CPU.
+// - AdviesrapportAlleBladwijzers: the same on a template that holds every
+//   bookmark and marker the generator fills (its placements, the dossier
+//   tables, the maximum block, the inventory, the scenario output and the
+//   markers of the advice variables' blocks but those of other documents),
+//   so that every step runs whatever the shipped template holds.
 // - InventarisatieNaAdviesrapport: the advice report first (not timed),
 //   then the inventory report over its cache. Goal: under 0.5 s of CPU.
 //
@@ -20,8 +25,10 @@
 #include "analysis/accounts/BeleggingRekeningBasicObject.h"
 #include "analysis/factory/HypotheekCalculator.h"
 #include "analysis/incomeprotection/AOVKoopsomController.h"
+#include "analysis/lenderrules/ValidatieFactories.h"
 #include "calculation/engine/HypInstellingen.h"
 #include "calculation/engine/Instellingen.h"
+#include "calculation/maximum/KapitaalrenteBron.h"
 #include "core/base/Clock.h"
 #include "insurers/ModuleFamilies.h"
 #include "model/ModelDossier.h"
@@ -34,9 +41,12 @@
 #include "reports/framework/OpenXMLDocumentController.h"
 #include "reports/framework/Report.h"
 #include "reports/generator/UitvoerCache.h"
+#include "reports/generator/advice/AdviesVariabelen.h"
 #include "reports/generator/advice/GeneratorMeldingen.h"
+#include "reports/generator/advice/GeneratorPlaatsingen.h"
 #include "reports/generator/advice/ReportGenerator.h"
 #include "reports/generator/advice/ReportGeneratorDiensten.h"
+#include "reports/tables/DossierTabellen.h"
 #include "tests/analysis/scenarios/ReferentieDossier.h"
 
 #include <QApplication>
@@ -65,10 +75,17 @@ struct AdviesrapportOmgevingT
     QString uitvoerRoot;
     QString adviesSjabloon;
     QString inventarisSjabloon;
+    QString volledigSjabloon;
     std::unique_ptr<NewDossierDataT> dossier;
     bool fout = false;
 };
 AdviesrapportOmgevingT gOmgeving;
+
+QByteArray kaleStijlen()
+{
+    return QByteArray("<?xml version=\"1.0\"?><w:styles "
+                      "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"/>");
+}
 
 // The inventory report: the shipped template when there is one, else one
 // holding the inventory's bookmarks.
@@ -81,10 +98,53 @@ QString inventarisSjabloon(const QString &aMap)
     SjabloonBronT::Bouw(QStringLiteral("[LogoMain]\n= Inventarisatie\n[InventarisatieAlgemeen]\n"
                                        "[InventarisatiePersoonlijk]\n[InventarisatieOnderpand]\n"
                                        "[InventarisatieScenario]\n[InventarisatieKosten]\n[[DocVarBasis]]\n"),
-                        QByteArray("<?xml version=\"1.0\"?><w:styles "
-                                   "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"/>"),
-                        QByteArray())
+                        kaleStijlen(), QByteArray())
         .schrijf(pad);
+    return pad;
+}
+
+// A template with every bookmark and marker the generator fills.
+QString volledigSjabloon(const QString &aMap)
+{
+    QStringList bladwijzers = {"LogoMain", "LogoMainHeader", "TabelMaximaalOverzicht", "MaximaalBerekeningGegevens",
+                               "InventarisatieAlgemeen", "InventarisatiePersoonlijk", "InventarisatieOnderpand",
+                               "InventarisatieScenario", "InventarisatieKosten", "TimeLineHS", "TimeLineSC",
+                               "TabelOverzichtScenario", "GrafiekBezittingenSchuldenScenario",
+                               "GrafiekInkomstenUitgavenScenario", "TabelKolomOverzicht", "TabelOverzichtVerplichtingen",
+                               "GrafiekBesteedbaarInkomenScenario", "GrafiekVermogenScenario",
+                               "GrafiekVergelijkingVermogen", "GrafiekVergelijkingBesteedbaarInkomen",
+                               "TabelVergelijking", "GrafiekSamenstellingInkomstenScenario",
+                               "GrafiekSamenstellingUitgavenScenario", "GrafiekSamenstellingBezittingenScenario",
+                               "GrafiekSamenstellingSchuldenScenario", "JaaroverzichtInkomstenUitgaven",
+                               "JaaroverzichtVermogen", "JaaroverzichtBelasting", "GrafiekSamenstellingInkomstenHS",
+                               "GrafiekSamenstellingUitgavenHS", "GrafiekSamenstellingBezittingenHS",
+                               "GrafiekSamenstellingSchuldenHS"};
+    for (const GeneratorPlaatsingT &rij : GeneratorPlaatsingen())
+        bladwijzers << rij.Bladwijzer;
+    for (const DossierTabelT &tabel : DossierTabellen())
+        bladwijzers << tabel.Bladwijzer;
+    // The markers of the blocks, but those of other documents (the valuation
+    // request, the insurers' applications, the personal financial advice,
+    // which alone fills the client-profile set).
+    const QStringList andereDocumenten = {"DocVarTaxatie",         "DocVarAegonGezondheidsWaarborg",
+                                          "DocVarGoudseHypotheek", "DocVarPersoonlijkFinancieelAdvies",
+                                          "DocVarKlantProfiel",    "DocVarKlantProfielNieuw",
+                                          "DocVarKlantProfielVrij"};
+    QStringList markers = {"DocVarKolommen"};
+    for (const AdviesBlokRijT &rij : AdviesBlokken())
+        for (const QString &m : rij.Markers + rij.OokMarkers)
+            if (!andereDocumenten.contains(m))
+                markers << m;
+    bladwijzers.removeDuplicates();
+    markers.removeDuplicates();
+    QString bron = QStringLiteral("= Adviesrapport\n");
+    for (const QString &b : bladwijzers)
+        bron += QLatin1Char('[') + b + QStringLiteral("]\n");
+    for (const QString &m : markers)
+        if (!bladwijzers.contains(m))
+            bron += QStringLiteral("[[") + m + QStringLiteral("]]\n");
+    const QString pad = aMap + QStringLiteral("/Adviesrapport volledig.dotx");
+    SjabloonBronT::Bouw(bron, kaleStijlen(), QByteArray()).schrijf(pad);
     return pad;
 }
 
@@ -119,13 +179,13 @@ void meldFout(benchmark::State &aState, const char *aTekst)
     aState.SkipWithError(aTekst);
 }
 
-void Adviesrapport(benchmark::State &aState)
+void adviesrapportRun(benchmark::State &aState, const QString &aSjabloon)
 {
     ScopedClockOverrideT klok(referentie::referentieVandaag());
     int runs = 0;
     for (auto _ : aState) {
         UitvoerCacheT cache;
-        if (!maakDocument(gOmgeving.adviesSjabloon, QStringLiteral("Adviesrapport"), cache, runs)) {
+        if (!maakDocument(aSjabloon, QStringLiteral("Adviesrapport"), cache, runs)) {
             meldFout(aState, "geen adviesrapport geschreven");
             return;
         }
@@ -134,7 +194,18 @@ void Adviesrapport(benchmark::State &aState)
     aState.counters["docx_bytes"] =
         double(QFileInfo(QDir(gOmgeving.uitvoerRoot).filePath(QStringLiteral("Adviesrapport.docx"))).size());
 }
+
+void Adviesrapport(benchmark::State &aState)
+{
+    adviesrapportRun(aState, gOmgeving.adviesSjabloon);
+}
 BENCHMARK(Adviesrapport)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+void AdviesrapportAlleBladwijzers(benchmark::State &aState)
+{
+    adviesrapportRun(aState, gOmgeving.volledigSjabloon);
+}
+BENCHMARK(AdviesrapportAlleBladwijzers)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void InventarisatieNaAdviesrapport(benchmark::State &aState)
 {
@@ -175,11 +246,17 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", fout.what());
         return 1;
     }
-    // The program's product families, account calculators and income-
-    // protection handlers, and its settings; the product layer is built
-    // before the measurement starts.
+    // What the program's start-up installs for these steps: the lenders'
+    // validation engines and rule tables and the maximum test's capital
+    // rate (before the first lender is read), the product families, the
+    // state pension's monthly amount, the account calculators and the
+    // income-protection handlers; the product layer is built before the
+    // measurement starts.
+    InstalleerValidatieFactories();
+    InstalleerKapitaalrenteBron();
     installeerFamilieRegistratie(&registreerAlleFamilies);
     TMijDB::Instance().Controller();
+    installeerMaandbedragInAOWJaar();
     installeerBasisBeleggingsrekening();
     installeerAOVHandlerBron();
     registerDossierModelClasses();
@@ -192,6 +269,7 @@ int main(int argc, char **argv)
     QDir().mkpath(gOmgeving.uitvoerRoot);
     gOmgeving.adviesSjabloon = InstalleerSjabloon(sjablonen, QStringLiteral("Adviesrapport Demonstratie.dotx"));
     gOmgeving.inventarisSjabloon = inventarisSjabloon(sjablonen);
+    gOmgeving.volledigSjabloon = volledigSjabloon(sjablonen);
     gOmgeving.dossier = referentie::kopieReferentieAdviesDossier();
 
     benchmark::RunSpecifiedBenchmarks();
