@@ -342,8 +342,9 @@ struct VulStaatT
     std::map<QString, QString> waarden{};
 };
 
+// aMaat: the picture's size when only its PNG file is given (aPlaatje null).
 QString plaatjeInvoegen(VulStaatT &aStaat, RelatiesT &aRelaties, const QString &aDeel, const QString &aNaam,
-                        const QImage &aPlaatje, QByteArray png = QByteArray())
+                        const QImage &aPlaatje, QByteArray png = QByteArray(), QSize aMaat = QSize())
 {
     QBuffer buffer(&png);
     if (png.isEmpty() && (aPlaatje.isNull() || !buffer.open(QIODevice::WriteOnly) || !aPlaatje.save(&buffer, "PNG")))
@@ -355,7 +356,7 @@ QString plaatjeInvoegen(VulStaatT &aStaat, RelatiesT &aRelaties, const QString &
     aStaat.pakket.zet((map == QLatin1String(".") ? QString() : map + QLatin1Char('/')) + bestand, png);
     aStaat.pngNodig = true;
     const QString rel = aRelaties.voegToe(kPlaatjeRel, bestand);
-    return plaatjeXml(rel, aStaat.volgendId++, aNaam, aPlaatje.size());
+    return plaatjeXml(rel, aStaat.volgendId++, aNaam, aPlaatje.isNull() ? aMaat : aPlaatje.size());
 }
 
 bool alleenOpmaak(const QDomElement &aParagraaf)
@@ -449,7 +450,8 @@ void vulDeel(VulStaatT &aStaat, const QString &aDeel)
         if (inhoud && inhoud->soort == DocxInhoudT::SoortT::Tekst && inhoud->enabled)
             xml = runs(inhoud->tekst, rPr);
         else if (inhoud && inhoud->soort == DocxInhoudT::SoortT::Plaatje)
-            xml = plaatjeInvoegen(aStaat, relaties, aDeel, inhoud->bookmark, inhoud->plaatje, inhoud->plaatjePng);
+            xml = plaatjeInvoegen(aStaat, relaties, aDeel, inhoud->bookmark, inhoud->plaatje, inhoud->plaatjePng,
+                                  inhoud->plaatjeMaat);
         if (xml.isEmpty()) {
             // An unfilled bookmark alone in its paragraph takes the
             // paragraph with it; a table cell keeps its paragraph.
