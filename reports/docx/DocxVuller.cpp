@@ -802,13 +802,15 @@ void zetDocVars(DocxPakketT &aPakket, const std::vector<std::pair<QString, QStri
         docVars = doc.createElement(QStringLiteral("w:docVars"));
         voegInVoor(wortel, docVars, kNaDocVars);
     }
+    // The template's own variables of these names go first, in one pass: a
+    // pass per name grew with the square of a report's variables.
+    for (QDomElement e = docVars.firstChildElement(); !e.isNull();) {
+        const QDomElement volgende = e.nextSiblingElement();
+        if (waarden.count(e.attribute(QStringLiteral("w:name"))))
+            docVars.removeChild(e);
+        e = volgende;
+    }
     for (const QString &naam : volgorde) {
-        for (QDomElement e = docVars.firstChildElement(); !e.isNull();) {
-            const QDomElement volgende = e.nextSiblingElement();
-            if (e.attribute(QStringLiteral("w:name")) == naam)
-                docVars.removeChild(e);
-            e = volgende;
-        }
         QDomElement var = doc.createElement(QStringLiteral("w:docVar"));
         var.setAttribute(QStringLiteral("w:name"), naam);
         var.setAttribute(QStringLiteral("w:val"), waarden[naam]);
