@@ -499,6 +499,9 @@ if(TARVO_BUILD_BENCH)
              COMMAND BenchHDNBericht "--benchmark_filter=Volgend" --benchmark_min_time=0.01)
     # The 1,000-object SQLite cases, each run briefly: the program still works
     # and an unchanged tree still saves without a statement.
+    # The advice report and the inventory report of the reference advice
+    # dossier, each once: both documents are still written.
+    add_test(NAME bench_adviesrapport_smoke COMMAND BenchAdviesrapport --benchmark_min_time=0.01)
     add_test(NAME bench_object_store_smoke
              COMMAND BenchObjectStore "--benchmark_filter=^SQLite/[A-Za-z]+/1000/" --benchmark_min_time=0.01)
   endif()
