@@ -1,11 +1,12 @@
 // Speed of the advice report of the reference advice dossier
 // (tests/analysis/scenarios/ReferentieDossier.h) as the document list makes
 // it: the generator fills the shipped "Adviesrapport Demonstratie" template
-// (logo, maximum mortgage over all lenders, inventory, the runs of the
-// current situation and of the advice with their tables, charts and
-// scenario tables, the advice variables) and the medium writes the Word
-// package; then the inventory report over the same output cache, whose
-// advice run is not made again. On the shipped product database with the
+// (whatever it asks of the logo, the maximum mortgage, the inventory, the
+// runs of the current situation and of the advice with their tables,
+// charts and scenario tables, and the advice variables) and the medium
+// writes the Word package; then the inventory report over the same output
+// cache, whose advice run is not made again (its own run of the current
+// situation is, as every fill makes one). On the shipped product database with the
 // program's product families and account calculators; without LibreOffice
 // (the field update of the document list is left out).
 //
@@ -17,7 +18,9 @@
 //   markers of the advice variables' blocks but those of other documents),
 //   so that every step runs whatever the shipped template holds.
 // - InventarisatieNaAdviesrapport: the advice report first (not timed),
-//   then the inventory report over its cache. Goal: under 0.5 s of CPU.
+//   then the inventory report over its cache (the shipped "Inventarisatie"
+//   template, else one with the inventory's bookmarks). Goal: under 0.5 s
+//   of CPU.
 //
 // The counters say how often the advice was run per document. A run that
 // writes no document stops the program with 1.
