@@ -454,6 +454,11 @@ if(TARVO_BUILD_BENCH)
   tarvo_benchmark(BenchVergelijking
                   SOURCES bench/reports/BenchVergelijking.cpp tests/analysis/scenarios/ReferentieDossier.cpp
                   DEPS tarvo_report_comparison tarvo_report_generator)
+  # The advice report of the reference advice dossier, then the inventory
+  # report over the same output cache, on the shipped product database.
+  tarvo_benchmark(BenchAdviesrapport
+                  SOURCES bench/reports/BenchAdviesrapport.cpp tests/analysis/scenarios/ReferentieDossier.cpp
+                  DEPS tarvo_report_generator tarvo_accounts tarvo_incomeprotection tarvo_insurers tarvo_lenderrules)
   # Every dossier table of the advice report and the personal financial
   # advice on the extended reference dossier, placed and written.
   tarvo_benchmark(BenchDossierTabellen
@@ -494,6 +499,9 @@ if(TARVO_BUILD_BENCH)
              COMMAND BenchHDNBericht "--benchmark_filter=Volgend" --benchmark_min_time=0.01)
     # The 1,000-object SQLite cases, each run briefly: the program still works
     # and an unchanged tree still saves without a statement.
+    # The advice report and the inventory report of the reference advice
+    # dossier, each once: both documents are still written.
+    add_test(NAME bench_adviesrapport_smoke COMMAND BenchAdviesrapport --benchmark_min_time=0.01)
     add_test(NAME bench_object_store_smoke
              COMMAND BenchObjectStore "--benchmark_filter=^SQLite/[A-Za-z]+/1000/" --benchmark_min_time=0.01)
   endif()

@@ -12,11 +12,13 @@
 #include "reports/docx/DocxInhoud.h"
 #include "reports/framework/AbstractDocumentController.h"
 
+#include <QBuffer>
 #include <QDebug>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QSaveFile>
 
 #include <map>
@@ -128,14 +130,31 @@ std::shared_ptr<StoredReportTableT> tableFromEntry(const QDomElement &anEntry)
     return tabel;
 }
 
-QImage pictureFromValue(const QString &aValue, const QString &aName, QByteArray *aPng = nullptr)
+// The picture of a description value. A PNG file that the caller takes as
+// it is (aPng) is only checked and measured from its header: decoding it
+// would be the larger part of writing a document with charts.
+QImage pictureFromValue(const QString &aValue, const QString &aName, QByteArray *aPng = nullptr,
+                        QSize *aMaat = nullptr)
 {
     const QByteArray bytes = QByteArray::fromBase64(aValue.toLatin1());
+    if (aPng && aMaat && bytes.startsWith("\x89PNG\r\n\x1a\n")) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        QImageReader lezer(&buffer, "png");
+        const QSize maat = lezer.size();
+        if (!lezer.canRead() || !maat.isValid() || maat.isEmpty())
+            throw ETarvoError(QStringLiteral("Het plaatje voor %1 is geen leesbaar plaatje").arg(aName));
+        *aPng = bytes;
+        *aMaat = maat;
+        return {};
+    }
     QImage plaatje;
     if (!plaatje.loadFromData(bytes))
         throw ETarvoError(QStringLiteral("Het plaatje voor %1 is geen leesbaar plaatje").arg(aName));
     if (aPng && bytes.startsWith("\x89PNG\r\n\x1a\n"))
         *aPng = bytes;
+    if (aMaat)
+        *aMaat = plaatje.size();
     return plaatje;
 }
 
@@ -186,7 +205,7 @@ std::vector<DocxInhoudT> contentsOf(const QDomElement &aRoot)
     entries("Metafiles", [&](const QDomElement &e) {
         const QString naam = childText(e, "name");
         DocxInhoudT &i = nieuw(DocxInhoudT::SoortT::Plaatje, naam);
-        i.plaatje = pictureFromValue(childText(e, "value"), naam, &i.plaatjePng);
+        i.plaatje = pictureFromValue(childText(e, "value"), naam, &i.plaatjePng, &i.plaatjeMaat);
     });
     // A bitmap is a table cell's picture when a table names it, else the
     // picture of a bookmark.
@@ -197,20 +216,24 @@ std::vector<DocxInhoudT> contentsOf(const QDomElement &aRoot)
                 for (int c = 0; c < i.tabel->getColumnCount(); ++c)
                     if (const QString naam = i.tabel->getCellImageTexts(c, r); !naam.isEmpty())
                         celPlaatjes[naam] = &i;
-    std::vector<std::tuple<QString, QImage, QByteArray>> bladwijzerPlaatjes;
+    std::vector<std::tuple<QString, QImage, QByteArray, QSize>> bladwijzerPlaatjes;
     entries("Bitmaps", [&](const QDomElement &e) {
         const QString naam = childText(e, "name");
+        // A table cell's picture is drawn into the table: decoded.
+        if (const auto it = celPlaatjes.find(naam); it != celPlaatjes.end()) {
+            it->second->celPlaatjes[naam] = pictureFromValue(childText(e, "value"), naam);
+            return;
+        }
         QByteArray png;
-        QImage plaatje = pictureFromValue(childText(e, "value"), naam, &png);
-        if (const auto it = celPlaatjes.find(naam); it != celPlaatjes.end())
-            it->second->celPlaatjes[naam] = std::move(plaatje);
-        else
-            bladwijzerPlaatjes.emplace_back(naam, std::move(plaatje), std::move(png));
+        QSize maat;
+        QImage plaatje = pictureFromValue(childText(e, "value"), naam, &png, &maat);
+        bladwijzerPlaatjes.emplace_back(naam, std::move(plaatje), std::move(png), maat);
     });
-    for (auto &[naam, plaatje, png] : bladwijzerPlaatjes) {
+    for (auto &[naam, plaatje, png, maat] : bladwijzerPlaatjes) {
         DocxInhoudT &i = nieuw(DocxInhoudT::SoortT::Plaatje, naam);
         i.plaatje = std::move(plaatje);
         i.plaatjePng = std::move(png);
+        i.plaatjeMaat = maat;
     }
     return inhoud;
 }

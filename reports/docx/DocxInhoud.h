@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -48,6 +49,9 @@ struct DocxInhoudT
     int opmaak2 = 0;
     QImage plaatje;
     // The picture's PNG file as it came, when it came as one: written
-    // unchanged instead of encoding the picture again.
+    // unchanged instead of encoding the picture again, and then not decoded
+    // at all (plaatje stays null).
     QByteArray plaatjePng;
+    // The picture's size in pixels.
+    QSize plaatjeMaat;
 };

@@ -343,8 +343,9 @@ struct VulStaatT
     std::map<QString, QString> waarden{};
 };
 
+// aMaat: the picture's size when only its PNG file is given (aPlaatje null).
 QString plaatjeInvoegen(VulStaatT &aStaat, RelatiesT &aRelaties, const QString &aDeel, const QString &aNaam,
-                        const QImage &aPlaatje, QByteArray png = QByteArray())
+                        const QImage &aPlaatje, QByteArray png = QByteArray(), QSize aMaat = QSize())
 {
     QBuffer buffer(&png);
     if (png.isEmpty() && (aPlaatje.isNull() || !buffer.open(QIODevice::WriteOnly) || !aPlaatje.save(&buffer, "PNG")))
@@ -356,7 +357,7 @@ QString plaatjeInvoegen(VulStaatT &aStaat, RelatiesT &aRelaties, const QString &
     aStaat.pakket.zet((map == QLatin1String(".") ? QString() : map + QLatin1Char('/')) + bestand, png);
     aStaat.pngNodig = true;
     const QString rel = aRelaties.voegToe(kPlaatjeRel, bestand);
-    return plaatjeXml(rel, aStaat.volgendId++, aNaam, aPlaatje.size());
+    return plaatjeXml(rel, aStaat.volgendId++, aNaam, aPlaatje.isNull() ? aMaat : aPlaatje.size());
 }
 
 bool alleenOpmaak(const QDomElement &aParagraaf)
@@ -450,7 +451,8 @@ void vulDeel(VulStaatT &aStaat, const QString &aDeel)
         if (inhoud && inhoud->soort == DocxInhoudT::SoortT::Tekst && inhoud->enabled)
             xml = runs(inhoud->tekst, rPr);
         else if (inhoud && inhoud->soort == DocxInhoudT::SoortT::Plaatje)
-            xml = plaatjeInvoegen(aStaat, relaties, aDeel, inhoud->bookmark, inhoud->plaatje, inhoud->plaatjePng);
+            xml = plaatjeInvoegen(aStaat, relaties, aDeel, inhoud->bookmark, inhoud->plaatje, inhoud->plaatjePng,
+                                  inhoud->plaatjeMaat);
         if (xml.isEmpty()) {
             // An unfilled bookmark alone in its paragraph takes the
             // paragraph with it; a table cell keeps its paragraph.
@@ -801,13 +803,15 @@ void zetDocVars(DocxPakketT &aPakket, const std::vector<std::pair<QString, QStri
         docVars = doc.createElement(QStringLiteral("w:docVars"));
         voegInVoor(wortel, docVars, kNaDocVars);
     }
+    // The template's own variables of these names go first, in one pass: a
+    // pass per name grew with the square of a report's variables.
+    for (QDomElement e = docVars.firstChildElement(); !e.isNull();) {
+        const QDomElement volgende = e.nextSiblingElement();
+        if (waarden.count(e.attribute(QStringLiteral("w:name"))))
+            docVars.removeChild(e);
+        e = volgende;
+    }
     for (const QString &naam : volgorde) {
-        for (QDomElement e = docVars.firstChildElement(); !e.isNull();) {
-            const QDomElement volgende = e.nextSiblingElement();
-            if (e.attribute(QStringLiteral("w:name")) == naam)
-                docVars.removeChild(e);
-            e = volgende;
-        }
         QDomElement var = doc.createElement(QStringLiteral("w:docVar"));
         var.setAttribute(QStringLiteral("w:name"), naam);
         var.setAttribute(QStringLiteral("w:val"), waarden[naam]);

@@ -152,11 +152,33 @@ void DocumentDescriptionT::addOutputFile(const QString &aFile)
     section(QStringLiteral("OutputFiles")).appendChild(e);
 }
 
+QDomElement DocumentDescriptionT::pictureValue(const QByteArray &aBytes)
+{
+    // How the XML writer writes a line break of a text, asked once.
+    static const QByteArray regelEinde = [] {
+        QDomDocument d;
+        QDomElement e = d.createElement(QStringLiteral("v"));
+        d.appendChild(e);
+        e.appendChild(d.createTextNode(QStringLiteral("\r\n")));
+        const QByteArray xml = d.toByteArray(-1);
+        const qsizetype begin = xml.indexOf("<v>") + 3;
+        return xml.mid(begin, xml.indexOf("</v>") - begin);
+    }();
+    // A comment cannot come from any text: the writer escapes "<" there.
+    const QString merk = QStringLiteral("tarvo-plaatje %1").arg(fPictureValues.size() + 1);
+    QByteArray waarde = base64Lines(aBytes).toLatin1();
+    waarde.replace("\r\n", regelEinde);
+    fPictureValues.emplace_back("<!--" + merk.toLatin1() + "-->", std::move(waarde));
+    QDomElement e = element(QStringLiteral("value"));
+    e.appendChild(fDoc.createComment(merk));
+    return e;
+}
+
 void DocumentDescriptionT::addMetafile(const QString &aBookmark, const QByteArray &aPicture)
 {
     QDomElement e = element(QStringLiteral("Metafile"));
     e.appendChild(element(QStringLiteral("name"), aBookmark));
-    e.appendChild(element(QStringLiteral("value"), base64Lines(aPicture)));
+    e.appendChild(pictureValue(aPicture));
     section(QStringLiteral("Metafiles")).appendChild(e);
 }
 
@@ -167,7 +189,7 @@ QDomElement DocumentDescriptionT::bitmapEntry(const QString &aName, const QStrin
     QDomElement e = element(QStringLiteral("Bitmap"));
     e.appendChild(element(QStringLiteral("name"), aName));
     e.appendChild(element(QStringLiteral("extention"), extensie.isEmpty() ? QString() : QLatin1Char('.') + extensie));
-    e.appendChild(element(QStringLiteral("value"), base64Lines(bytes)));
+    e.appendChild(pictureValue(bytes));
     return e;
 }
 
@@ -262,7 +284,22 @@ void DocumentDescriptionT::addTable(const QString &aBookmark, const ReportTableT
 
 QByteArray DocumentDescriptionT::toXml() const
 {
-    return fDoc.toByteArray(2);
+    QByteArray xml = fDoc.toByteArray(2);
+    // Each marker with the indentation around it inside its element
+    // becomes the picture's lines.
+    for (const auto &[merk, waarde] : fPictureValues) {
+        const qsizetype plek = xml.indexOf(merk);
+        if (plek < 0)
+            continue;
+        qsizetype begin = plek;
+        while (begin > 0 && (xml[begin - 1] == ' ' || xml[begin - 1] == '\n'))
+            --begin;
+        qsizetype einde = plek + merk.size();
+        while (einde < xml.size() && (xml[einde] == ' ' || xml[einde] == '\n'))
+            ++einde;
+        xml.replace(begin, einde - begin, waarde);
+    }
+    return xml;
 }
 
 void DocumentDescriptionT::save() const

@@ -15,6 +15,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+#include <vector>
+
 class DocumentDescriptionT
 {
 public:
@@ -55,7 +58,15 @@ private:
     QDomElement section(const QString &aName) const;
     QDomElement element(const QString &aName, const QString &aText = QString());
     QDomElement bitmapEntry(const QString &aName, const QString &aFile);
+    // The "value" element of a picture. The XML writer escapes a text's
+    // carriage returns one replacement at a time, which grows with the
+    // square of a picture's lines and was the larger part of writing a
+    // report with charts; so the element holds a marker comment that
+    // toXml replaces by the escaped lines.
+    QDomElement pictureValue(const QByteArray &aBytes);
 
     QString fFile;
     QDomDocument fDoc;
+    // Per marker comment as written, the escaped base64 lines.
+    std::vector<std::pair<QByteArray, QByteArray>> fPictureValues;
 };

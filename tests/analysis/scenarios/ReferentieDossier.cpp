@@ -1,8 +1,19 @@
 #include "tests/analysis/scenarios/ReferentieDossier.h"
 
+#include "model/ModelBeleggingsrekening.h"
+#include "model/ModelBijAfVer.h"
 #include "model/ModelDossier.h"
+#include "model/ModelFinanciering.h"
+#include "model/ModelGemengdeVerzekering.h"
+#include "model/ModelInkomen.h"
+#include "model/ModelRapportKeuzes.h"
+#include "model/ModelVerplichtingen.h"
+#include "model/ModelVermogen.h"
 
 #include "core/base/Dates.h"
+#include "core/base/Numbers.h"
+
+#include <utility>
 
 namespace referentie {
 
@@ -154,6 +165,177 @@ std::unique_ptr<NewDossierDataT> bouwReferentie()
     return dossier;
 }
 
+// ---- The extensions of the reference advice dossier.
+
+void breidInkomenUit(AnalyseInkomenDataT &anInkomen)
+{
+    // The client's income as one employment with a 13th month.
+    SpecificatieInkomenFieldT &spec = anInkomen.SpecInkomenClient;
+    spec.InkomenLoon.setValue(true);
+    spec.Inkomen.setValue(0.0);
+    InkomenItemDataT &loon = anInkomen.LoonInkomensClient.addNew();
+    loon.SoortDienstverband.setValue(0);
+    loon.InkomenTermijn.setValue(1); // per month
+    loon.Inkomen.setValue(4300.0);
+    loon.Maand13.setValue(true);
+    loon.Vakantiegeld.setValue(8.0);
+    loon.UrenPerWeek.setValue(40);
+    loon.DatumInDienst.setValue(MakeDate(1, 9, 2016));
+    loon.NaamWerkgever.setValue(QStringLiteral("Werkgever Referentie"));
+
+    // The revolving credit of the obligations page.
+    spec.VerplichtingDK.setValue(true);
+    VerplichtingFieldT &doorlopend = anInkomen.BijAfVersClient.getObject().ConsumptiefKrediet1;
+    doorlopend.Limiet.setValue(5000.0);
+    doorlopend.Opgenomen.setValue(1500.0);
+    doorlopend.Bedrag.setValue(100.0);
+    doorlopend.Rente.setValue(9.0);
+
+    // The registered instalment loan.
+    spec.VerplichtingenOverig.setValue(true);
+    VerplichtingBKRDataT &bkr = anInkomen.Verplichtingen.addNew();
+    bkr.Soort.setValue(1); // AK
+    bkr.Contractant.setValue(0);
+    bkr.Contractnummer.setValue(QStringLiteral("AK-REF-001"));
+    bkr.NaamVerstrekker.setValue(QStringLiteral("Autokrediet Referentie"));
+    bkr.Limiet.setValue(12000.0);
+    bkr.UitstaandSaldo.setValue(8000.0);
+    bkr.Maandtermijn.setValue(180.0);
+    bkr.Rente.setValue(6.5);
+    bkr.Ingangsdatum.setValue(MakeDate(1, 4, 2023));
+    bkr.Einddatum.setValue(MakeDate(1, 4, 2030));
+}
+
+void zetGelijkblijvendeDekking(GemengdeVerzekeringDataT &aPolis, double aBedrag)
+{
+    aPolis.Product.setValue(QString::fromLatin1(kKapitaalPolisProduct));
+    aPolis.Verzekerden.setValue(0);
+    aPolis.DekkingsmethodeClient.setValue(QStringLiteral("Verzekerd gelijkblijvend Kapitaal"));
+    aPolis.BedragClient.setValue(aBedrag);
+    aPolis.Termijn.setValue(termijnMaand);
+}
+
+void breidVoorzieningenUit(AnalyseBestaandeVoorzieningenDataT &aVoorzieningen)
+{
+    GemengdeVerzekeringDataT &polis = aVoorzieningen.BestaandeLevenPolissen.addNew();
+    zetGelijkblijvendeDekking(polis, 30000.0);
+    polis.Verzekeringnemers.setValue(0);
+    polis.UitgangsSituatie.setValue(0); // the capital from the premium
+    polis.Premie.setValue(75.0);
+    polis.Looptijd.setValue(20);
+    polis.LooptijdPremie.setValue(20);
+    polis.KapitaalBijLeven.setValue(30000.0);
+    polis.Rendement.setValue(3.0);
+    polis.HypotheekRente.setValue(3.0);
+    polis.BestaandePolisNummer.setValue(QStringLiteral("KAP-REF-2015"));
+    polis.BestaandePolisDatum.setValue(MakeDate(1, 1, 2015));
+    polis.BestaandePolisWaarde.setValue(14000.0);
+    aVoorzieningen.AantalBestaandeLevenPolissen.setValue(1);
+
+    AnalyseHuidigVermogenDataT &spaar = aVoorzieningen.BestaandeSpaartegoeden.addNew();
+    spaar.Omschrijving.setValue(QStringLiteral("Spaarrekening"));
+    spaar.Eigenaar.setValue(2);
+    spaar.HuidigeWaarde.setValue(25000.0);
+    spaar.Rendement.setValue(1.5);
+    aVoorzieningen.AantalBestaandeSpaartegoeden.setValue(1);
+}
+
+void voegDerdeLeningdeelToe(HypConstructieItemDataT &aConstructie)
+{
+    LeningdeelDataT &deel = voegReferentieLeningdeelToe(aConstructie, shLevenHypotheek, 40000.0, 4.1);
+
+    GemengdeVerzekeringDataT &polis = deel.GemengdeVerzekeringen.addNew();
+    zetGelijkblijvendeDekking(polis, 40000.0);
+    polis.Verzekeringnemers.setValue(2);
+    polis.UitgangsSituatie.setValue(7); // the premium for the target capital
+    polis.KapitaalBijLeven.setValue(40000.0);
+    polis.DoelKapitaal.setValue(40000.0);
+    polis.Looptijd.setValue(30);
+    polis.LooptijdPremie.setValue(30);
+    polis.Rendement.setValue(4.1);
+    polis.HypotheekRente.setValue(4.1);
+    polis.HypotheekBedragBox1.setValue(40000.0);
+
+    BeleggingsrekeningDataT &rekening = deel.BelegingsRekening.getObject();
+    rekening.Product.setValue(QString::fromLatin1(kBeleggingsrekeningProduct));
+    rekening.Eigenaar.setValue(2);
+    rekening.UitgangsSituatie.setValue(16); // the end capital of the deposits
+    rekening.Looptijd.setValue(30);
+    rekening.StortingTermijn.setValue(termijnMaand);
+    rekening.Koerswinst.setValue(4.0);
+    // The deposits as the account page keeps them: one at the start, then
+    // monthly.
+    for (const auto &[termijn, bedrag] : {std::pair{termijnEenmalig, 2000.0}, std::pair{termijnMaand, 75.0}}) {
+        ExtraStortingDataT &storting = rekening.ExtraStortingen.addNew();
+        storting.OpnameStorting.setValue(0);
+        storting.Termijn.setValue(termijn);
+        storting.Bedrag.setValue(bedrag);
+    }
+    FondsDataT &fonds = rekening.Fondsenkeuze.addNew();
+    fonds.FondsId.setValue(QString::fromLatin1(kBeleggingsFonds));
+    fonds.Verdeling.setValue(100);
+}
+
+void breidAdvieskostenUit(HypotheekBerekeningItemDataT &anAdvies)
+{
+    AdviesVergoedingDataT &vast = anAdvies.Adviesvergoedingen.addNew();
+    vast.Naam.setValue(QStringLiteral("Hypotheekadvies"));
+    vast.VastBedrag.setValue(2500.0);
+    vast.Volgorde.setValue(1);
+    AdviesVergoedingDataT &uren = anAdvies.Adviesvergoedingen.addNew();
+    uren.Naam.setValue(QStringLiteral("Advies verzekeringen"));
+    uren.AantalUur.setValue(6.0);
+    uren.Uurtarief.setValue(125.0);
+    uren.Volgorde.setValue(2);
+
+    HypotheekBerekeningVervolgItemDataT &vervolg = anAdvies.getScenariosVervolg();
+    vervolg.EDRfinanciering.setValue(true);
+    vervolg.EDRHeleBedrag.setValue(false);
+    vervolg.EDRBedrag.setValue(2500.0);
+    vervolg.EDRtermijn.setValue(24);
+    vervolg.EDRtermijnbetaling.setValue(110.50);
+}
+
+// The purchase's financing as its page stores it, with the household's own
+// money making the mortgage equal to the loan parts.
+void breidFinancieringUit(HypotheekBerekeningItemDataT &anAdvies)
+{
+    double lening = 0.0;
+    const LeningdeelArrayFieldT &delen = anAdvies.HypotheekConstructie.getHypConstructie().LeningDelen;
+    for (int i = 0; i < delen.getCount(); ++i)
+        lening += delen.getItems(i).getBedrag();
+
+    BestaandeBouwDataT &f = anAdvies.AankoopBestaandeBouw.getBestaandeBouw();
+    f.Koopsom.setValue(350000.0);
+    f.Koopvoorwaarde.setValue(0); // "K.K."
+    f.Overdrachtsbelasting.setValue(7000.0);
+    f.NotariskostenLevering.setValue(1000.0);
+    f.NotariskostenHypotheek.setValue(1200.0);
+    f.Taxatiekosten.setValue(750.0);
+    f.NHG.setValue(true);
+    f.BorgtochtprovisieNHG.setValue(RoundHalfEven(lening * HypInstellingenT::kBorgtochtprovisieNHG2026));
+    f.AdviesvergoedingBox3.setValue(anAdvies.Adviesvergoedingen.getTotaalVast(true));
+    f.AfsluitprovisieBedrag.setValue(anAdvies.Adviesvergoedingen.getTotaalUren(true, 0.0));
+    f.EDRgefinancieerdBox1.setValue(anAdvies.getEDRBedragBox1());
+    f.EDRgefinancieerdBox3.setValue(anAdvies.getEDRBedragBox3());
+    f.HypothecaireInschrijving.setValue(lening);
+    f.EigenGeld.setValue(f.getBenodigdBedrag() + f.AfsluitprovisieBedrag.getValue() - lening);
+}
+
+std::unique_ptr<NewDossierDataT> bouwReferentieAdvies()
+{
+    auto dossier = std::make_unique<NewDossierDataT>();
+    dossier->assign(referentieDossier());
+    HuidigeSituatieDataT &huidig = dossier->HuidigeSituatie.getHuidigeSituatie();
+    breidInkomenUit(huidig.InkomenGegevens.getAnalyseInkomen());
+    breidVoorzieningenUit(huidig.BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen());
+    HypotheekBerekeningItemDataT &advies = referentieAdvies(*dossier);
+    voegDerdeLeningdeelToe(advies.HypotheekConstructie.getHypConstructie());
+    breidAdvieskostenUit(advies);
+    breidFinancieringUit(advies);
+    return dossier;
+}
+
 } // namespace
 
 TDateTime referentieVandaag()
@@ -171,6 +353,19 @@ std::unique_ptr<NewDossierDataT> kopieReferentieDossier()
 {
     auto kopie = std::make_unique<NewDossierDataT>();
     kopie->assign(referentieDossier());
+    return kopie;
+}
+
+const NewDossierDataT &referentieAdviesDossier()
+{
+    static const std::unique_ptr<NewDossierDataT> dossier = bouwReferentieAdvies();
+    return *dossier;
+}
+
+std::unique_ptr<NewDossierDataT> kopieReferentieAdviesDossier()
+{
+    auto kopie = std::make_unique<NewDossierDataT>();
+    kopie->assign(referentieAdviesDossier());
     return kopie;
 }
 

@@ -28,6 +28,40 @@
 //            scenario over 30 years; desired net income 3,000 a month.
 //
 // The tests run it with the clock on referentieVandaag().
+//
+// The reference advice dossier: the same builder's household and advice,
+// extended so that every block of the advice report has something to say
+// (the advice report's tests and bench/reports/BenchAdviesrapport.cpp):
+//
+//   income   the client's 60,000 become one employment ("loondienst
+//            fulltime vast", in service since 1 September 2016) of 4,300 a
+//            month with a 13th month and 8 % holiday pay: 60,028 a year;
+//   credits  the client's revolving credit (limit 5,000, 1,500 drawn, 100
+//            a month at 9 %) and a registered instalment loan (AK) of the
+//            client at "Autokrediet Referentie" (contract "AK-REF-001",
+//            limit 12,000, balance 8,000, 180 a month at 6.5 % until
+//            1 April 2030), kept after the advice;
+//   existing a capital policy of the client with the general mixed
+//            insurance ("AMENG", policy "KAP-REF-2015" of 1 January 2015, 20
+//            years, 75 a month, capital 30,000 and 30,000 on death, value
+//            now 14,000) and a joint savings balance of 25,000 at 1.5 %;
+//   advice   a third loan part, a life mortgage of 40,000 at 4.1 % for 30
+//            years with 10 years fixed, with an "AMENG" capital policy on
+//            the client (target capital 40,000, the module computes the
+//            premium, 40,000 on death) and a "Kustlicht Beleggingsrekening"
+//            ("KLBR", all in "Kustlicht Mixfonds", 2,000 at the start and 75
+//            a month for 30 years); the purchase's financing: price
+//            350,000 "K.K." with 7,000 transfer tax, 1,000 and 1,200 notary
+//            costs, 750 valuation, NHG with its 0.4 % fee of 2026 (1,360),
+//            the advice fees as arrangement fee and the household's own
+//            money for the rest, so that the mortgage is the loan parts'
+//            340,000; the advice fees "Hypotheekadvies" 2,500 fixed and
+//            "Advies verzekeringen" 6 hours at 125, of which 2,500 spread
+//            over 24 months of 110.50 through EDR.
+//
+// Products that compute in the program's own code: the general mixed
+// insurance of the generic insurer and the lender's investment account of
+// the shipped product database.
 
 #include "core/base/Types.h"
 
@@ -59,6 +93,16 @@ inline constexpr int kArrangementMaatschappij = 86;
 const NewDossierDataT &referentieDossier();
 // A copy of it for a test that changes it.
 std::unique_ptr<NewDossierDataT> kopieReferentieDossier();
+// The reference advice dossier, read-only, and a copy of it.
+const NewDossierDataT &referentieAdviesDossier();
+std::unique_ptr<NewDossierDataT> kopieReferentieAdviesDossier();
+// The codes of its products in the shipped product database.
+inline constexpr const char *kKapitaalPolisProduct = "AMENG";
+inline constexpr const char *kBeleggingsrekeningProduct = "KLBR";
+inline constexpr const char *kBeleggingsFonds = "KLF-MIX";
+// The index of the advice's third loan part, with the policy and account.
+inline constexpr int kDerdeLeningdeel = 2;
+
 // The advice of a dossier built as the reference: its first calculation.
 HypotheekBerekeningItemDataT &referentieAdvies(NewDossierDataT &aDossier);
 const HypotheekBerekeningItemDataT &referentieAdvies(const NewDossierDataT &aDossier);

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -263,6 +264,24 @@ TEST_F(DocxEngine, AReportOnTheOpenXMLMediumMakesTheDocumentAndItsPdf)
     if (!office.Installed())
         GTEST_SKIP() << "LibreOffice (soffice) is not installed";
     EXPECT_GT(QFileInfo(office.ConvertToPdf(uit, map.path() + QStringLiteral("/pdf"))).size(), 0);
+}
+
+// A chart comes as a PNG file: the engine writes it as it came and takes
+// its size from the file's header.
+TEST_F(DocxEngine, AChartKeepsItsFileAndItsSize)
+{
+    maak();
+    const QByteArray body = deel(uit, QStringLiteral("word/document.xml"));
+    // 300 x 100 pixels at 96 dpi, the attributes in either order.
+    const QRegularExpression maat(QStringLiteral("<wp:extent (cx=\"2857500\" cy=\"952500\"|cy=\"952500\" cx=\"2857500\")/>"));
+    EXPECT_TRUE(maat.match(QString::fromUtf8(body)).hasMatch());
+    QImage grafiek;
+    bool gevonden = false;
+    for (int n = 1; n <= 3 && !gevonden; ++n) {
+        const QByteArray png = deel(uit, QStringLiteral("word/media/tarvo_%1.png").arg(n));
+        gevonden = grafiek.loadFromData(png) && grafiek.size() == QSize(300, 100);
+    }
+    EXPECT_TRUE(gevonden) << "the chart's PNG file is in the package";
 }
 
 } // namespace
