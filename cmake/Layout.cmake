@@ -207,7 +207,8 @@ tarvo_tests(test_report_generator tests/reports/generator GUI DEPS tarvo_report_
 # The personal financial advice: the office's chapters and chapter sets
 # seeded from the built-in tables, and the document assembled from the
 # chapter templates over one shared document description.
-tarvo_library(tarvo_report_pfa reports/pfa DEPS tarvo_report_generator tarvo_databases tarvo_model tarvo_reports)
+tarvo_library(tarvo_report_pfa reports/pfa DEPS tarvo_report_generator tarvo_report_afteradvice tarvo_databases tarvo_model
+              tarvo_reports)
 tarvo_tests(test_report_pfa tests/reports/pfa GUI DEPS tarvo_report_pfa tarvo_databases Qt6::Test
             EXTRA tests/analysis/scenarios/ReferentieDossier.cpp)
 

@@ -293,10 +293,7 @@ void ReportGeneratorT::vulKolommenoverzicht()
     v.scenjaarClient = YearOfDate(fItem->getIngangsdatum());
     ScenarioTabelVerzoekT lastenOverzicht;
     lastenOverzicht.samenvatting = true;
-    const DocVarPersoonT *client = v.ClientSet();
-    const DocVarPersoonT *partner = v.PartnerSet();
-    lastenOverzicht.titel = (client ? client->VolledigeNaam : QString()) + QStringLiteral(" en ") +
-                            (partner ? partner->VolledigeNaam : QString());
+    lastenOverzicht.titel = ScenarioNamenTekst(v);
     InsertScenarioTables(*this, lastenOverzicht);
 }
 

@@ -17,6 +17,7 @@
 #include "reports/framework/Report.h"
 #include "reports/generator/advice/ReportGenerator.h"
 #include "reports/generator/advice/ScenarioGridTabel.h"
+#include "reports/variables/DocVar.h"
 
 #include <QChart>
 #include <QDir>
@@ -116,6 +117,16 @@ ScenarioNamenT ScenarioNamen(int aSoort, int anAONummer, bool aPartner, bool anA
         n.tabel = QStringLiteral("TabelScenarioOverlijdenAlleen");
     n.plaatje = QString::fromUtf8(aPartner ? rij->plaatjePartner : rij->plaatjeClient);
     return n;
+}
+
+QString ScenarioNamenTekst(const DocVarT &aDocVar)
+{
+    const DocVarPersoonT *client = aDocVar.ClientSet();
+    const DocVarPersoonT *partner = aDocVar.PartnerSet();
+    const QString naam = client ? client->VolledigeNaam : QString();
+    if (!partner || partner->VolledigeNaam.trimmed().isEmpty())
+        return naam;
+    return naam + QStringLiteral(" en ") + partner->VolledigeNaam;
 }
 
 QString ScenarioUitgavenNotitie(int aResterendPercentage)

@@ -13,6 +13,7 @@
 
 #include <QString>
 
+class DocVarT;
 class ReportGeneratorT;
 
 // The names of one kind for one person.
@@ -26,6 +27,11 @@ struct ScenarioNamenT
 };
 // anAlleen: the death scenario without partner.
 ScenarioNamenT ScenarioNamen(int aSoort, int anAONummer, bool aPartner, bool anAlleen);
+
+// The names above the household's charges overview: the client's full name,
+// followed by " en " and the partner's only when the partner's person set
+// exists and names someone.
+QString ScenarioNamenTekst(const DocVarT &aDocVar);
 
 // The note under the income table.
 QString ScenarioUitgavenNotitie(int aResterendPercentage);
