@@ -298,7 +298,8 @@ tarvo_library(tarvo_pages_construction pages/construction
 # generator and the overview of the documents made for a dossier.
 tarvo_library(tarvo_pages_reporting pages/reporting
               DEPS tarvo_pages tarvo_report_generator tarvo_report_documents tarvo_reports tarvo_factory
-                   tarvo_databases tarvo_calculation tarvo_report_pfa tarvo_scenarios Qt6::Widgets)
+                   tarvo_databases tarvo_calculation tarvo_report_pfa tarvo_scenarios tarvo_pages_products
+                   Qt6::Widgets)
 tarvo_tests(test_pages tests/pages GUI DEPS tarvo_pages tarvo_databases tarvo_insurers Qt6::Test
             EXCLUDE tests/pages/mortgage tests/pages/dashboard tests/pages/orientation tests/pages/products
                     tests/pages/construction tests/pages/results tests/pages/reporting

@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 
+class GemengdeVerzekeringDataT;
 class HuidigeSituatieFieldT;
 class HypotheekBerekeningItemDataT;
 class HypotheekWizardControllerT;
@@ -30,6 +31,8 @@ class KantoorDataT;
 class NewDossierDataT;
 class PFAGeneratorT;
 class VoortgangT;
+struct HerstelAdviesTabellenT;
+struct HerstelAdviesUitkomstT;
 
 // What a run uses of the program; empty members take the program's own.
 struct PFADienstenT
@@ -163,6 +166,13 @@ public:
     void FillAdviceMotivation();
     void WriteVariableSets();
     void InsertPictures();
+
+    // The restoration-advice document of a mixed insurance (the
+    // savings-check module's, on a generator of its own): the base
+    // variables, the restoration set (PFAHerstelAdvies.h), its tables and
+    // the graph pictures of the output folder's "pfa_temp". Answers true.
+    bool FillRestorationAdvice(const GemengdeVerzekeringDataT &aPolis, const HerstelAdviesUitkomstT &anUitkomst,
+                               const HerstelAdviesTabellenT &someTabellen);
 
     // Names a chapter that could not be filled completely; the run tells
     // the adviser once, after the document is made.

@@ -34,6 +34,7 @@
 #include "reports/generator/advice/ProductClausules.h"
 #include "reports/generator/advice/ScenarioTabellen.h"
 #include "reports/pfa/PFAUitgangspunten.h"
+#include "reports/tables/DoelsparenTabellen.h"
 #include "reports/tables/DossierTabellen.h"
 #include "reports/variables/DocVar.h"
 
@@ -127,8 +128,7 @@ ReportT::TablePtr CreateHistorischEigenwoningSchuldTable(const HuidigeSituatieFi
 
 QString PFADoelsparenLabel(const QString &aProductID)
 {
-    const bool gegarandeerd = aProductID == QLatin1String("OLDS") || aProductID == QLatin1String("OLSV");
-    return tekst(gegarandeerd ? "pfa.doelsparen.gegarandeerd" : "pfa.doelsparen.gelijkerente");
+    return tekst(IsOnderlingeDoelsparen(aProductID) ? "pfa.doelsparen.gegarandeerd" : "pfa.doelsparen.gelijkerente");
 }
 
 const std::vector<PFAPlaatjeT> &PFAPlaatjes()
