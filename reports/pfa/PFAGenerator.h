@@ -15,6 +15,7 @@
 // folder.
 
 #include "reports/generator/advice/ReportGenerator.h"
+#include "reports/pfa/PFABespaarcheck.h"
 #include "reports/pfa/PFAHoofdstukInhoud.h"
 
 #include <QString>
@@ -173,6 +174,11 @@ public:
     // the graph pictures of the output folder's "pfa_temp". Answers true.
     bool FillRestorationAdvice(const GemengdeVerzekeringDataT &aPolis, const HerstelAdviesUitkomstT &anUitkomst,
                                const HerstelAdviesTabellenT &someTabellen);
+
+    // The tables of the savings-check document (the savings-check module's,
+    // on a generator of its own), built by aBouwer (PFABespaarcheck.h) at
+    // the bookmarks the dossier's savings record asks for. Answers true.
+    bool FillSavingsCheckTables(const BespaarTabelBouwerT &aBouwer);
 
     // Names a chapter that could not be filled completely; the run tells
     // the adviser once, after the document is made.
