@@ -462,6 +462,11 @@ if(TARVO_BUILD_BENCH)
                   SOURCES bench/reports/BenchDossierTabellen.cpp
                           tests/analysis/scenarios/ReferentieDossier.cpp
                   DEPS tarvo_bench_support tarvo_report_tables tarvo_scenarios)
+  # The personal financial advice with every chapter of the catalogue for
+  # the reference dossier, every scenario on.
+  tarvo_benchmark(BenchPFA
+                  SOURCES bench/reports/BenchPFA.cpp tests/analysis/scenarios/ReferentieDossier.cpp
+                  DEPS tarvo_report_pfa tarvo_insurers)
   # The orientation report: charts, tables and the Word document.
   tarvo_benchmark(BenchOrientatieRapport SOURCES bench/pages/BenchOrientatieRapport.cpp
                   DEPS tarvo_pages_orientation)
