@@ -11,6 +11,7 @@
 // A run that writes no document stops the program with 1.
 
 #include "analysis/scenarios/ScenariosGenerator.h"
+#include "core/platform/Voortgang.h"
 #include "insurers/ModuleFamilies.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"

@@ -154,6 +154,17 @@ TEST_F(PFAHoofdstukInhoud, TheStepsRunInTheirOrderWithTheScenarioChaptersBetween
     EXPECT_EQ(opname.log->calls.last(), QStringLiteral("UpdateFields"));
 }
 
+TEST_F(PFAHoofdstukInhoud, TheProgramsRunFillsTheChapterContents)
+{
+    GeneratorOpnameT opname({"DocVarBasis"});
+    const auto g = generator(opname, &advies());
+    const PFADienstenT programma = PFAGeneratorT::MetProgrammaDiensten({});
+    ASSERT_TRUE(programma.vulHoofdstukken(*g, true));
+    EXPECT_EQ(voortgang.captions.first(), kStappen.first());
+    EXPECT_EQ(voortgang.captions.last(), kStappen.last());
+    EXPECT_EQ(scenarios.size(), 8);
+}
+
 TEST_F(PFAHoofdstukInhoud, ACancelAtTheDeathScenarioEndsTheContentsThere)
 {
     GeneratorOpnameT opname({"DocVarBasis", "LogoMain"});
