@@ -1,4 +1,5 @@
 #include "reports/docx/DocxEngine.h"
+#include "reports/framework/XmlDocument.h"
 
 #include "core/base/Exceptions.h"
 #include "core/base/UtilityTexts.h"
@@ -32,7 +33,7 @@ QDomDocument engineXml(const QByteArray &aBytes, const QString &aWhat)
     QDomDocument doc;
     QString fout;
     int regel = 0;
-    if (!doc.setContent(aBytes, false, &fout, &regel))
+    if (!LeesXmlDocument(doc, aBytes, &fout, &regel))
         throw ETarvoError(QStringLiteral("%1 is geen geldige XML (regel %2: %3)").arg(aWhat).arg(regel).arg(fout));
     return doc;
 }

@@ -1,4 +1,5 @@
 #include "reports/docx/DocxVuller.h"
+#include "reports/framework/XmlDocument.h"
 
 #include "core/base/Exceptions.h"
 #include "reports/docx/DocxPakket.h"
@@ -38,7 +39,7 @@ QDomDocument leesXml(const DocxPakketT &aPakket, const QString &aDeel)
     QDomDocument doc;
     QString fout;
     int regel = 0;
-    if (!doc.setContent(aPakket.deel(aDeel), false, &fout, &regel))
+    if (!LeesXmlDocument(doc, aPakket.deel(aDeel), &fout, &regel))
         throw ETarvoError(QStringLiteral("Het deel %1 van het sjabloon is geen geldige XML (regel %2: %3)")
                               .arg(aDeel)
                               .arg(regel)

@@ -1,4 +1,5 @@
 #include "reports/docx/Word97Controller.h"
+#include "reports/framework/XmlDocument.h"
 
 #include "core/base/Exceptions.h"
 #include "reports/docx/DocxEngine.h"
@@ -57,7 +58,7 @@ std::vector<WordTabT> wordTabs(int aLayout)
 std::vector<QDomNode> wordFragment(QDomDocument &aDoc, const QString &aXml)
 {
     QDomDocument fragment;
-    if (!fragment.setContent(QStringLiteral("<wortel %1>%2</wortel>").arg(QLatin1String(kWordNamen), aXml)))
+    if (!LeesXmlDocument(fragment, QStringLiteral("<wortel %1>%2</wortel>").arg(QLatin1String(kWordNamen), aXml).toUtf8()))
         throw ETarvoError(QStringLiteral("Interne fout: ongeldige XML voor het document"));
     std::vector<QDomNode> knopen;
     for (QDomNode n = fragment.documentElement().firstChild(); !n.isNull(); n = n.nextSibling())

@@ -1,4 +1,5 @@
 #include "reports/framework/DocumentDescription.h"
+#include "reports/framework/XmlDocument.h"
 
 #include "core/base/Exceptions.h"
 #include "core/base/ProgramFormat.h"
@@ -53,7 +54,7 @@ QStringList DocumentDescriptionT::sectionNames()
 DocumentDescriptionT::DocumentDescriptionT(QString aFile) : fFile(std::move(aFile))
 {
     QFile bestaand(fFile);
-    if (bestaand.open(QIODevice::ReadOnly) && fDoc.setContent(bestaand.readAll())
+    if (bestaand.open(QIODevice::ReadOnly) && LeesXmlDocument(fDoc, bestaand.readAll())
         && fDoc.documentElement().tagName() == QLatin1String("ROOT")) {
         // Sections a damaged file lacks are added at the end.
         for (const DescriptionSectionT &s : kDescriptionSections)

@@ -33,6 +33,7 @@
 #include "reports/generator/advice/OverigeKredieten.h"
 #include "reports/generator/advice/ProductClausules.h"
 #include "reports/generator/advice/ScenarioTabellen.h"
+#include "reports/pfa/PFAScenarioHoofdstukken.h"
 #include "reports/pfa/PFAUitgangspunten.h"
 #include "reports/tables/DoelsparenTabellen.h"
 #include "reports/tables/DossierTabellen.h"
@@ -186,6 +187,27 @@ const std::vector<PFAPlaatjeT> &PFAPlaatjes()
     return plaatjes;
 }
 
+PFAHoofdstukDienstenT MetProgrammaHoofdstukken(PFAHoofdstukDienstenT h)
+{
+    const auto meld = [](PFAGeneratorT &g, const QStringList &someOnvolledig) {
+        for (const QString &naam : someOnvolledig)
+            g.MeldOnvolledig(naam);
+    };
+    if (!h.FillDisabilityScenario)
+        h.FillDisabilityScenario = [meld](PFAGeneratorT &g, int aVariant) {
+            meld(g, ::FillDisabilityScenario(g, aVariant));
+        };
+    if (!h.FillDeathScenario)
+        h.FillDeathScenario = [meld](PFAGeneratorT &g) { meld(g, ::FillDeathScenario(g)); };
+    if (!h.FillUnemploymentScenario)
+        h.FillUnemploymentScenario = [meld](PFAGeneratorT &g) { meld(g, ::FillUnemploymentScenario(g)); };
+    if (!h.FillRetirementScenario)
+        h.FillRetirementScenario = [meld](PFAGeneratorT &g) { meld(g, ::FillRetirementScenario(g)); };
+    if (!h.FillEarlyRetirementScenario)
+        h.FillEarlyRetirementScenario = [meld](PFAGeneratorT &g) { meld(g, ::FillEarlyRetirementScenario(g)); };
+    return h;
+}
+
 // ---- The sequence
 
 void PFAGeneratorT::MeldOnvolledig(const QString &aHoofdstuk)
@@ -202,17 +224,12 @@ bool PFAGeneratorT::FillChapters(bool aHeeftPartner)
     PrepareFill();
     vulHoofdstuk(*this, tekst("pfa.hoofdstuk.huidig"), [this] { FillCurrentSituation(); });
 
+    const PFAHoofdstukDienstenT h = MetProgrammaHoofdstukken(Hoofdstukken);
     const auto scenario = [this](const std::function<void(PFAGeneratorT &)> &aHoofdstuk) {
-        return [this, &aHoofdstuk] {
-            if (aHoofdstuk)
-                aHoofdstuk(*this);
-        };
+        return [this, &aHoofdstuk] { aHoofdstuk(*this); };
     };
-    const auto ao = [this](int aVariant) {
-        return [this, aVariant] {
-            if (Hoofdstukken.FillDisabilityScenario)
-                Hoofdstukken.FillDisabilityScenario(*this, aVariant);
-        };
+    const auto ao = [this, &h](int aVariant) {
+        return [this, &h, aVariant] { h.FillDisabilityScenario(*this, aVariant); };
     };
     const std::pair<const char *, std::function<void()>> stappen[] = {
         {"pfa.stap.maximaal", [this] { FillMaximum(); }},
@@ -222,10 +239,10 @@ bool PFAGeneratorT::FillChapters(bool aHeeftPartner)
         {"pfa.stap.ao2", ao(2)},
         {"pfa.stap.ao3", ao(3)},
         {"pfa.stap.ao4", ao(4)},
-        {"pfa.stap.overlijden", scenario(Hoofdstukken.FillDeathScenario)},
-        {"pfa.stap.werkloosheid", scenario(Hoofdstukken.FillUnemploymentScenario)},
-        {"pfa.stap.pensioen", scenario(Hoofdstukken.FillRetirementScenario)},
-        {"pfa.stap.eerderstoppen", scenario(Hoofdstukken.FillEarlyRetirementScenario)},
+        {"pfa.stap.overlijden", scenario(h.FillDeathScenario)},
+        {"pfa.stap.werkloosheid", scenario(h.FillUnemploymentScenario)},
+        {"pfa.stap.pensioen", scenario(h.FillRetirementScenario)},
+        {"pfa.stap.eerderstoppen", scenario(h.FillEarlyRetirementScenario)},
         // A cancel inside the after-advice parts is seen by the next step.
         {"pfa.stap.motivatiehoofdstukken", [this, aHeeftPartner] { FillAfterAdvice(aHeeftPartner); }},
         {"pfa.stap.adviesmotivatie", [this] { FillAdviceMotivation(); }},
@@ -340,7 +357,7 @@ void PFAGeneratorT::vulLastenScenario(bool aPersoonTabel)
     ScenarioTabelVerzoekT verzoek;
     verzoek.soort = 8;
     verzoek.samenvatting = aPersoonTabel;
-    verzoek.titel = ScenarioNamenTekst(v);
+    verzoek.titel = HuishoudenNamen(v.ClientSet(), v.PartnerSet());
     InsertScenarioTables(*this, verzoek);
 }
 

@@ -50,6 +50,9 @@ struct PFAHoofdstukDienstenT
         TekenDoelsparen;
 };
 
+// The members left empty filled with the program's scenario chapters.
+PFAHoofdstukDienstenT MetProgrammaHoofdstukken(PFAHoofdstukDienstenT aDiensten);
+
 // The own-home debt history of the client (aClient) or the partner: a
 // heading row "Startdatum" / "Eigenwoningschuld *" and one row per entry,
 // from the first up to the first entry without a start date (a gap ends

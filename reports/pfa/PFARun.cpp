@@ -13,7 +13,7 @@
 #include "reports/framework/ReportMedium.h"
 #include "reports/generator/UitvoerCache.h"
 #include "reports/generator/advice/GeneratorMeldingen.h"
-#include "reports/generator/advice/GeneratorTeksten.h"
+#include "reports/pfa/PFAScenarioHoofdstukken.h"
 #include "ui/advice/HypotheekWizardController.h"
 
 #include <QDir>
@@ -318,8 +318,7 @@ PFAUitkomstT PFARunT::voerUit(const QString &aDocumentNaam)
             // Chapters the contents could not fill completely: told once.
             fUitkomst.onvolledig = fGenerator->OnvolledigeHoofdstukken();
             if (!fUitkomst.onvolledig.isEmpty())
-                fGenerator->Meldingen().Waarschuwing(GeneratorTekst(
-                    QStringLiteral("pfa.onvolledig"), {{"hoofdstukken", fUitkomst.onvolledig.join(QStringLiteral(", "))}}));
+                fGenerator->Meldingen().Waarschuwing(PFAOnvolledigMelding(fUitkomst.onvolledig));
         }
     } catch (const PFAAfgebrokenT &) {
         fUitkomst.afgebroken = true;

@@ -1758,7 +1758,7 @@ INSERT INTO Documentendefinitie (Vorm, MijId, ProdId, Filenaam, DisplayName, Mod
   (0, '272', '', 'Offerteaanvraag Demonstratie.dotx', 'Offerteaanvraag Oranjebank', 0, 0),
   (0, '', '', 'Offerteaanvraag Demonstratie.dotx', 'Offerteaanvraag hypotheek', 0, 0),
   (13, '', 'KL', 'Productvoorwaarden Demonstratie.dotx', 'Productvoorwaarden Kustlicht Woonhypotheek', 0, 0),
-  (1, '', 'AEGLHV', 'Aanvraag Levensverzekering Demonstratie.dotx', 'Aanvraag AEGON LevenHypotheek Verzekering', 0, 0),
+  (1, '', 'AEGLHV', 'Aanvraag AEGON Demonstratie.dotx', 'Aanvraag AEGON LevenHypotheek Verzekering', 0, 0),
   (1, '', 'OLGEM', 'Aanvraag Onderlinge Demonstratie.dotx', 'Aanvraag Onderlinge Zeker+', 0, 0),
   (2, '', '', 'Aanvraag ORV Demonstratie.dotx', 'Aanvraag overlijdensrisicoverzekering', 0, 1),
   (3, '', '', 'Aanvraag AOV Demonstratie.dotx', 'Aanvraag woonlastenverzekering', 0, 1),
@@ -1769,6 +1769,8 @@ INSERT INTO Documentendefinitie (Vorm, MijId, ProdId, Filenaam, DisplayName, Mod
   (6, '1059', '', 'Bankgarantie Demonstratie.dotx', 'Aanvraag bankgarantie', 1059, 0),
   (14, '', '', 'Oversluiten Demonstratie.dotx', 'Toelichting oversluiten', 0, 1),
   (15, '', '', 'Koopsubsidie Demonstratie.dotx', 'Aanvraag koopsubsidie', 0, 0),
+  (18, '', '', 'Lijfrente Demonstratie.dotx', 'Lijfrente', 0, 1),
+  (4, '', '', 'Hypotheekmotivatie Demonstratie.dotx', 'Motivatie hypotheekadvies', 0, 0),
   (4, '', '', 'Adviesrapport Demonstratie.dotx', 'Adviesrapport', 0, 0);
 -- The Onderlinge offer and application and the REAAL BasisPolis leaflet.
 INSERT INTO Documentendefinitie (Vorm, MijId, ProdId, Filenaam, DisplayName, ModuleID, InLosScenario) VALUES
@@ -1789,6 +1791,14 @@ INSERT INTO Documentendefinitie (Vorm, MijId, ProdId, Filenaam, DisplayName, Mod
 -- Any investment account of a loan part (group 9 without lender or product).
 INSERT INTO Documentendefinitie (Vorm, MijId, ProdId, Filenaam, DisplayName, ModuleID, InLosScenario) VALUES
   (9, '', '', 'Beleggingsrekening Demonstratie.dotx', 'Beleggingsrekening en beleggersprofiel', 0, 0);
+-- The AEGON offer and application, for the AEGON mortgage-linked policies
+-- (DEMONSTRATION ROWS, as above).
+INSERT INTO Documentendefinitie (Vorm, MijId, ProdId, Filenaam, DisplayName, ModuleID, InLosScenario) VALUES
+  (1, '', 'AEGLLH', 'Offerte AEGON Demonstratie.dotx', 'Offerte AEGON Levensloop Hypotheek', 0, 0),
+  (1, '', 'AEGLHV', 'Offerte AEGON Demonstratie.dotx', 'Offerte AEGON LevenHypotheek', 0, 0),
+  (1, '', 'AEGSPR', 'Offerte AEGON Demonstratie.dotx', 'Offerte AEGON SpaarHypotheek', 0, 0),
+  (1, '', 'AEGLLH', 'Aanvraag AEGON Demonstratie.dotx', 'Aanvraag AEGON Levensloop Hypotheek', 0, 0),
+  (1, '', 'AEGSPR', 'Aanvraag AEGON Demonstratie.dotx', 'Aanvraag AEGON SpaarHypotheek', 0, 0);
 
 -- The non-life and funeral documents: only rows of Vorm 7 are offered, by
 -- insurer key in MijId ("1014" and "1017" for the two non-life insurers'

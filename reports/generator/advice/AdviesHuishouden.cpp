@@ -17,6 +17,7 @@
 #include "products/controller/MijDB.h"
 #include "reports/generator/UitvoerCache.h"
 #include "reports/generator/advice/GeneratorTeksten.h"
+#include "reports/generator/advice/KlantProfielTeksten.h"
 #include "reports/generator/advice/PersoonVariabelen.h"
 #include "reports/generator/advice/ReportGenerator.h"
 #include "reports/variables/DocVar.h"
@@ -341,6 +342,7 @@ void FillHuishoudenVariabelen(ReportGeneratorT &aGenerator)
     if (aGenerator.Wizard())
         v.INGkortingscode = ingKortingscode(aGenerator, *item);
     v.CHFoke = item->CHFoke.getValue();
+    v.MotivatieCHF = GetMotivatieReden(item->MotivatieReden.getValue());
     vulNotaris(v, *item);
     if (item->heeftKoopsubsidie() && item->KoopsubsidieMaandBijdrage.getValue() > 0.0) {
         v.HeeftKoopsubsidie = true;

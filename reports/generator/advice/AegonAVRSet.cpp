@@ -1,16 +1,23 @@
 #include "reports/generator/advice/AegonAVRVariabelen.h"
 
+#include "calculation/engine/CalculationResults.h"
+#include "calculation/engine/CalculationYearResults.h"
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelBerekeningItemBuren.h"
 #include "model/ModelGemengdeVerzekering.h"
 #include "model/ModelHypConstructie.h"
 #include "products/constants/Constanten.h"
+#include "products/controller/BlackboxController.h"
+#include "products/controller/MijDB.h"
+#include "products/records/BlackboxRecords.h"
+#include "reports/framework/Report.h"
 #include "reports/generator/advice/AegonVariabelen.h"
 #include "reports/generator/advice/ReportGenerator.h"
 #include "reports/variables/DocVar.h"
 #include "reports/variables/DocVarSets.h"
 
+#include <exception>
 #include <vector>
 
 namespace {
@@ -21,12 +28,29 @@ bool avrSetIn(const QString &aWaarde, const char *anEen, const char *anAnder)
 }
 
 // The AEGON account of the loan parts 1 to 5 (the last one found) with its
-// loan part's number.
+// loan part's number and arrangement.
 struct AvrSetRekeningT
 {
     const BeleggingsrekeningDataT *rekening = nullptr;
     int nummer = 0;
+    QString arrangement;
 };
+
+QString avrSetProgrammaProductNaam(const QString &anArrangement)
+{
+    try {
+        const auto product = TMijDB::Instance().Controller().GetHypotheekBlackbox(anArrangement);
+        return product ? product->naam : QString();
+    } catch (const std::exception &) {
+        return QString();
+    }
+}
+
+std::function<QString(const QString &)> &avrSetProductNaamBron()
+{
+    static std::function<QString(const QString &)> bron = avrSetProgrammaProductNaam;
+    return bron;
+}
 
 AvrSetRekeningT avrSetZoekRekening(HypotheekBerekeningItemDataT *anItem)
 {
@@ -42,12 +66,18 @@ AvrSetRekeningT avrSetZoekRekening(HypotheekBerekeningItemDataT *anItem)
         if (b.Product.getValue() == ConstantenT::CodeBeleggingsRekeningAegon) {
             r.rekening = &b;
             r.nummer = i + 1;
+            r.arrangement = d.Arrangement.getValue();
         }
     }
     return r;
 }
 
 } // namespace
+
+void SetAegonLeningProductNaamBron(std::function<QString(const QString &anArrangement)> aBron)
+{
+    avrSetProductNaamBron() = aBron ? std::move(aBron) : avrSetProgrammaProductNaam;
+}
 
 void FillAegonAVRVariables(ReportGeneratorT &aGenerator, int /*aPositie*/, LeningdeelDataT *aLeningdeel,
                            const GemengdeVerzekeringDataT *aPolis)
@@ -84,6 +114,9 @@ void FillAegonAVRVariables(ReportGeneratorT &aGenerator, int /*aPositie*/, Lenin
     if (aLeningdeel == nullptr) {
         s.Productnaam = QStringLiteral("hypotheek");
         s.LeningdeelNummer = 0;
+    } else if (gevonden.rekening != nullptr) {
+        const auto &bron = avrSetProductNaamBron();
+        s.Productnaam = bron ? bron(gevonden.arrangement) : QString();
     }
 
     if (item != nullptr) {
@@ -185,4 +218,52 @@ void FillAegonAVRVariables(ReportGeneratorT &aGenerator, int /*aPositie*/, Lenin
                                                     item != nullptr && item->isNHG(), rekening.Rente.getValue());
     s.TekstToelichting = AegonAVRToelichting(rk);
     s.Filled = true;
+}
+
+void FillAegonAVRTable(ReportGeneratorT &aGenerator, const CalculationResultsT &someResultaten)
+{
+    HypotheekBerekeningItemDataT *item = aGenerator.Item();
+    if (item == nullptr)
+        return;
+    HypConstructieItemDataT &c = item->HypotheekConstructie.getHypConstructie();
+    const BeleggingsrekeningDataT *rekening = nullptr;
+    for (int i = 0; i < c.LeningDelen.getCount() && i < 3; ++i) {
+        const BeleggingsrekeningDataT &b = c.LeningDelen.getItems(i).BelegingsRekening.getBeleggingsrekening();
+        if (b.Product.getValue() == ConstantenT::CodeBeleggingsRekeningAegon)
+            rekening = &b;
+    }
+    if (const BeleggingsrekeningDataT &eigen = c.BelegingsRekening.getBeleggingsrekening();
+        eigen.Product.getValue() == ConstantenT::CodeBeleggingsRekeningAegon)
+        rekening = &eigen;
+    if (rekening == nullptr)
+        return;
+
+    // One-off deposits start the sum; each year adds the periodic ones.
+    double eenmalig = 0;
+    double perJaar = 0;
+    const ExtraStortingenFieldT &extra = rekening->ExtraStortingen;
+    for (int i = 0; i < extra.getCount(); ++i) {
+        const ExtraStortingDataT &e = extra.getExtraStortingen(i);
+        const QString omschrijving = e.Omschrijving.getValue();
+        if (e.OpnameStorting.getValue() != 0 || omschrijving == QLatin1String("Aanvangstorting") ||
+            omschrijving == QLatin1String("Maandelijks"))
+            continue;
+        if (e.Termijn.getValue() == 0)
+            eenmalig += e.Bedrag.getValue();
+        else
+            perJaar = e.getBedragPerJaar();
+    }
+    std::vector<double> waarden;
+    for (int i = 0; i < someResultaten.getYearCount(); ++i)
+        waarden.push_back(someResultaten.getYears(i).getAmount(13, ResultaatPersoonT::Beide));
+    const int laatste = rekening->Looptijd.getValue() + (rekening->LooptijdInMnd.getValue() >= 1 ? 1 : 0);
+    const AegonAVRTabelT tabel = AegonAVRTabel(eenmalig, perJaar, laatste, waarden);
+    const auto zet = [&](const char *aBladwijzer, const QString &aTekst) {
+        const QString naam = QString::fromLatin1(aBladwijzer);
+        if (aGenerator.Heeft(naam))
+            aGenerator.Report().SetBookmarkText(naam, aTekst);
+    };
+    zet("AEAVRtabel2kolom1", tabel.jaren);
+    zet("AEAVRtabel2kolom3", tabel.stortingen);
+    zet("AEAVRtabel2kolom5", tabel.waarden);
 }

@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 // 0 below 395 points, 1 from 395, 2 from 525.
@@ -55,12 +56,23 @@ struct AegonAVRTabelT
 AegonAVRTabelT AegonAVRTabel(double anEenmalig, double aPerJaar, int aLaatsteJaar,
                              const std::vector<double> &someWaardenPerJaar);
 
+class CalculationResultsT;
 class GemengdeVerzekeringDataT;
 class LeningdeelDataT;
 class ReportGeneratorT;
+
+// The name of the loan product of an arrangement code, for the set's
+// Productnaam; by default the product layer's, which an empty source
+// restores. Tests install their own.
+void SetAegonLeningProductNaamBron(std::function<QString(const QString &anArrangement)> aBron);
 
 // Fills the AEGON investment-account set for the loan part holding the
 // account (may be none) and the capital policy (may be none); the position
 // is not used. Runs only when the template asks for the set.
 void FillAegonAVRVariables(ReportGeneratorT &aGenerator, int aPositie, LeningdeelDataT *aLeningdeel,
                            const GemengdeVerzekeringDataT *aPolis);
+
+// The deposit table of the AEGON account ("AEAVRtabel2kolom1", 3 and 5)
+// over the advice's scenario results: the last AEGON account of loan parts 1
+// to 3, else the construction's own. Nothing without one.
+void FillAegonAVRTable(ReportGeneratorT &aGenerator, const CalculationResultsT &someResultaten);

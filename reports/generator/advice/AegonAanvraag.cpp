@@ -97,3 +97,48 @@ QString AegonBeroepsklasseRegels(int aBeroepsklasse)
     const bool a = aBeroepsklasse == 7 || aBeroepsklasse == 8;
     return aanvraagTekst(drie ? "klassen.drie" : "klassen.zeven") + aanvraagTekst(a ? "klasse.a" : "klasse.b");
 }
+
+QString AegonAanvraagPremieBlok(const AegonAanvraagPremieT &p)
+{
+    QString t = aanvraagTekst("polis", {{"nummer", QString::number(AegonPolisNummer(p.subproduct))}});
+    if (p.premie > 0)
+        t += aanvraagTekst("premie", {{"premie", FormatBedragCenten(true, true, false, p.premie)},
+                                      {"termijn", p.termijnNaam}});
+    t += aanvraagTekst(p.premiedepot ? "depot.ja" : "depot.nee");
+    if (p.hoogLaagVerhouding > 1) {
+        const bool storting = p.aanvangsstorting > 0;
+        t += aanvraagTekst("hooglaag",
+                           {{"verhouding", QString::number(p.hoogLaagVerhouding, 'f', 1).replace(QLatin1Char('.'),
+                                                                                                  QLatin1Char(','))},
+                            {"bedrag", FormatBedragCenten(true, true, false, storting ? p.aanvangsstorting : p.premieHoog)},
+                            {"maanden", QString::number(storting ? 1 : 12 * p.aantalHoog)}});
+    } else {
+        t += aanvraagTekst("hooglaag.nvt");
+    }
+    t += aanvraagTekst("duur", {{"maanden", QString::number(p.premieMaanden)}});
+    return t;
+}
+
+QString AegonAanvraagFondsBlok(const QString &aSubproduct, const std::vector<AegonAanvraagFondsT> &someFondsen)
+{
+    QString t = aanvraagTekst("polis", {{"nummer", QString::number(AegonPolisNummer(aSubproduct))}});
+    for (const AegonAanvraagFondsT &f : someFondsen)
+        t += aanvraagTekst("fonds", {{"naam", f.naam}, {"verdeling", QString::number(f.verdeling)}});
+    return t;
+}
+
+QString AegonAanvraagDoelRegel(double aDoelvermogen, TDateTime anEinddatum, int aMaanden)
+{
+    return aanvraagTekst("doel", {{"bedrag", FormatBedrag(aDoelvermogen)},
+                                  {"datum", DateToText(anEinddatum)},
+                                  {"maanden", QString::number(aMaanden)}});
+}
+
+QString AegonAanvraagAOBlok(const AegonAanvraagAOT &w)
+{
+    if (!w.client && !w.partner)
+        return aanvraagTekst("ao.nee");
+    return aanvraagTekst("ao.ja", {{"wie", aanvraagTekst(w.client ? "ao.verzekerde" : "ao.medeverzekerde")},
+                                   {"datum", DateToText(w.tot)}}) +
+           AegonBeroepsklasseRegels(w.beroepsklasse) + aanvraagTekst("ao.formulier");
+}

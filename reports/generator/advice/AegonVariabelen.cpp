@@ -7,7 +7,9 @@
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelGemengdeVerzekering.h"
 #include "model/ModelHypConstructie.h"
+#include "products/contract/VerzekeringBlackbox.h"
 #include "reports/generator/advice/AegonAanvraag.h"
+#include "reports/generator/advice/AegonBerekening.h"
 #include "reports/generator/advice/AegonPremie.h"
 #include "reports/generator/advice/ClausuleTabel.h"
 #include "reports/generator/advice/GeneratorTeksten.h"
@@ -251,6 +253,9 @@ void FillAegonVariables(ReportGeneratorT &aGenerator, const GemengdeVerzekeringD
     DocVarAegonT *set = docVar.PrepareAegon();
     if (set == nullptr)
         return;
+    // The policy's own calculation gives the premiums, costs, funds and
+    // values; without it those texts are left as they are.
+    const std::unique_ptr<VerzekeringBlackboxT> module = AegonBerekendeModule(aGenerator, aPolis);
     const AnalyseAlgemeenFieldT &algemeen = aGenerator.Situatie().getAlgemeneGegevens();
     AegonDekkingInvoerT in;
     in.client = algemeen.getClientGegevens().getVolledigeNaam();
@@ -346,10 +351,24 @@ void FillAegonVariables(ReportGeneratorT &aGenerator, const GemengdeVerzekeringD
 
     // The commission as the office has it; read only.
     const PolisProvisieZoekerT zoeker = GetPolisProvisieZoeker();
+    const PolisProvisieT provisie = zoeker ? zoeker(product) : PolisProvisieT{};
     if (zoeker) {
-        const PolisProvisieT provisie = zoeker(product);
         set->DRLPRoviciePerc = provisie.doorlopend;
         set->Productcode = AegonProvisieCode(provisie.basis, provisie.doorlopend);
+    }
+
+    if (module) {
+        AegonBerekeningInvoerT berekening;
+        berekening.polis = &aPolis;
+        berekening.leningdeel = aLeningdeel;
+        berekening.leven = in.leven;
+        berekening.spaar = in.spaar;
+        berekening.llh = in.llh;
+        berekening.box1 = in.box1;
+        berekening.fondsen = fondsen;
+        berekening.doorlopend = provisie.doorlopend;
+        berekening.start = start;
+        FillAegonBerekening(aGenerator, *set, *module, berekening);
     }
     set->Filled = true;
 }

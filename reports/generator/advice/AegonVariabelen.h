@@ -51,5 +51,8 @@ bool AegonSpaarArrangement(const QString &anArrangement);
 // set for a capital or savings policy and its loan part (may be none; the
 // texts that need the loan part's figures are then left out). The end date
 // is the capital policy's set's, for a Spaar arrangement the savings set's.
+// Then the guarantee, premium-basis, deposit and commission fields, and,
+// from the policy's own calculated module, the premium, cost and fund texts
+// with their tables (AegonBerekening.h).
 void FillAegonVariables(ReportGeneratorT &aGenerator, const GemengdeVerzekeringDataT &aPolis,
                         LeningdeelDataT *aLeningdeel);

@@ -13,6 +13,7 @@
 #include "core/enum/Enumerations.h"
 #include "products/contract/VerzekeringBlackbox.h"
 #include "reports/generator/UitvoerCache.h"
+#include "reports/generator/advice/AegonTabellen.h"
 #include "reports/generator/advice/GeneratorMeldingen.h"
 #include "reports/generator/advice/GeneratorTeksten.h"
 #include "reports/generator/advice/ReportGenerator.h"
@@ -335,6 +336,8 @@ void gvVerzekeraarStappen(ReportGeneratorT &aGenerator, const GemengdeVerzekerin
 {
     if (aGenerator.Heeft(QStringLiteral("DocVarABNAMRO")) && aPolis.Product.getValue() == QLatin1String("AAMG"))
         FillABNAMROProfielVariables(aGenerator, &aPolis);
+    if (aGenerator.Heeft(QStringLiteral("DocVarAegonLLW")))
+        FillAegonLLWDekking(aGenerator, aPolis);
     if (aGenerator.Heeft(QStringLiteral("DocVarBelegProfiel")))
         FillBelegProfielVariables(aGenerator, aPolis);
 }

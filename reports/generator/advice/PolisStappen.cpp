@@ -9,7 +9,9 @@
 #include "reports/generator/advice/GoudseFlexxVariabelen.h"
 #include "reports/generator/advice/GoudseRisicoPolisVariabelen.h"
 #include "reports/generator/advice/NIABasisPolisVariabelen.h"
+#include "reports/generator/advice/LijfrenteVariabelen.h"
 #include "reports/generator/advice/OnderlingeVariabelen.h"
+#include "reports/generator/advice/ReportGenerator.h"
 #include "reports/generator/advice/RisicoVerzekeringVariabelen.h"
 #include "reports/generator/advice/SpaarHypotheekVariabelen.h"
 
@@ -32,6 +34,9 @@ PolisStappenT ProgrammaPolisStappen()
     s.NIABasisPolis = NIABasisPolisStap;
     s.AOVVerzekering = [bron = ProgrammaAOVBron()](ReportGeneratorT &g, AOVDataT &p) {
         FillAOVVerzekeringVariables(g, p, bron);
+    };
+    s.Lijfrente = [](ReportGeneratorT &g, const LijfrenteDataT &l) {
+        FillDocVarLijfrente(g.Situatie(), g.Report(), l, g.DocVar());
     };
     // Read at each document, so the lookup start-up installs is the one used.
     s.Provisie = [](const QString &aProductCode) { return GetPolisProvisieZoeker()(aProductCode); };

@@ -293,7 +293,9 @@ void ReportGeneratorT::vulKolommenoverzicht()
     v.scenjaarClient = YearOfDate(fItem->getIngangsdatum());
     ScenarioTabelVerzoekT lastenOverzicht;
     lastenOverzicht.samenvatting = true;
-    lastenOverzicht.titel = ScenarioNamenTekst(v);
+    const DocVarPersoonT *client = v.ClientSet();
+    const DocVarPersoonT *partner = v.PartnerSet();
+    lastenOverzicht.titel = HuishoudenNamen(client, partner);
     InsertScenarioTables(*this, lastenOverzicht);
 }
 

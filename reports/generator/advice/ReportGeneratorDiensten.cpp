@@ -11,6 +11,7 @@
 #include "reports/charts/MyTimeLine.h"
 #include "reports/generator/advice/AanvraagFormulierVariabelen.h"
 #include "reports/generator/advice/AdviesHuishouden.h"
+#include "reports/generator/advice/AegonTabellen.h"
 #include "reports/generator/advice/BankgarantieZonnepanelen.h"
 #include "reports/generator/advice/BeleggingsrekeningVariabelen.h"
 #include "reports/generator/advice/BestaandeVoorzieningen.h"
@@ -25,6 +26,7 @@
 #include "reports/generator/advice/GerapporteerdePolissen.h"
 #include "reports/generator/advice/InventarisatieSecties.h"
 #include "reports/generator/advice/MaximumBlok.h"
+#include "reports/generator/advice/MotivatieVariabelen.h"
 #include "reports/generator/advice/OnderpandVariabelen.h"
 #include "reports/generator/advice/PersoonVariabelen.h"
 #include "reports/generator/advice/PolisStappen.h"
@@ -103,6 +105,7 @@ ReportGeneratorDienstenT ProgrammaGeneratorDiensten(HypotheekWizardControllerT *
     d.MaximumBlok = [bron = ProgrammaMaximumBron()](ReportGeneratorT &g) { FillMaximumBlok(g, bron); };
     d.Inventarisatie = FillInventorySections;
     d.ScenarioUitvoer = FillScenarioGrafieken;
+    d.VerzekeraarTabellen = FillAegonTabellen;
     d.Blok(AdviesBlokT::Algemeen) = FillAlgemeneVariabelen;
     d.Blok(AdviesBlokT::Persoon) = FillPersonenVariabelen;
     d.Blok(AdviesBlokT::Kantoor) = [bron = ProgrammaKantoorBron()](ReportGeneratorT &g) {
@@ -131,6 +134,9 @@ ReportGeneratorDienstenT ProgrammaGeneratorDiensten(HypotheekWizardControllerT *
     d.Blok(AdviesBlokT::ScenarioUitgangspunten) = FillScenarioZAOUitgangspunten;
     d.Blok(AdviesBlokT::ProductVariabelen) = [](ReportGeneratorT &g) { FillProductVariables(g); };
     d.Blok(AdviesBlokT::VergelijkTabellen) = [](ReportGeneratorT &g) { InsertVergelijkTables(g); };
+    d.Blok(AdviesBlokT::Motivatie) = [bron = ProgrammaMotivatieBron()](ReportGeneratorT &g) {
+        FillMotivatieVariables(g, bron);
+    };
     d.Blok(AdviesBlokT::Advieskosten) = [](ReportGeneratorT &g) {
         if (g.Item())
             FillEDRFinancieringTekst(*g.Item(), g.DocVar());

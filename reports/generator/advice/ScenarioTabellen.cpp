@@ -17,7 +17,7 @@
 #include "reports/framework/Report.h"
 #include "reports/generator/advice/ReportGenerator.h"
 #include "reports/generator/advice/ScenarioGridTabel.h"
-#include "reports/variables/DocVar.h"
+#include "reports/variables/DocVarSets.h"
 
 #include <QChart>
 #include <QDir>
@@ -66,10 +66,12 @@ ScenarioVerzoekT stVerzoek(NewDossierDataT &aDossier, const HypotheekBerekeningI
     ScenarioVerzoekT v = ScenarioVerzoekT::voor(aDossier, anItem, aSoort, aVerzoek.partner ? 1 : 0,
                                                 aVerzoek.metOplossing);
     // Disability figures given by the caller replace the kind's usual ones.
-    if (aVerzoek.aoPercentage > 0 || aVerzoek.restCapaciteit > 0) {
+    if (aVerzoek.aoGegeven || aVerzoek.aoPercentage > 0 || aVerzoek.restCapaciteit > 0) {
         v.ao.aoPercentage = aVerzoek.aoPercentage;
         v.ao.benutteRestCapaciteit = aVerzoek.restCapaciteit;
     }
+    if (aVerzoek.aoGegeven)
+        v.ao.nietDuurzaam = aVerzoek.nietDuurzaam;
     v.ao.hiaatBedrag = aVerzoek.hiaatBedrag;
     v.ao.hiaatDuur = aVerzoek.hiaatDuur;
     return v;
@@ -117,16 +119,6 @@ ScenarioNamenT ScenarioNamen(int aSoort, int anAONummer, bool aPartner, bool anA
         n.tabel = QStringLiteral("TabelScenarioOverlijdenAlleen");
     n.plaatje = QString::fromUtf8(aPartner ? rij->plaatjePartner : rij->plaatjeClient);
     return n;
-}
-
-QString ScenarioNamenTekst(const DocVarT &aDocVar)
-{
-    const DocVarPersoonT *client = aDocVar.ClientSet();
-    const DocVarPersoonT *partner = aDocVar.PartnerSet();
-    const QString naam = client ? client->VolledigeNaam : QString();
-    if (!partner || partner->VolledigeNaam.trimmed().isEmpty())
-        return naam;
-    return naam + QStringLiteral(" en ") + partner->VolledigeNaam;
 }
 
 QString ScenarioUitgavenNotitie(int aResterendPercentage)
@@ -222,4 +214,12 @@ void InsertScenarioTables(ReportGeneratorT &aGenerator, const ScenarioTabelVerzo
         voortgang->StepDetail();
         voortgang->SetDetailTitle(QString());
     }
+}
+
+QString HuishoudenNamen(const DocVarPersoonT *aClient, const DocVarPersoonT *aPartner)
+{
+    QString namen = aClient ? aClient->VolledigeNaam : QString();
+    if (aPartner && !aPartner->Absent && !aPartner->VolledigeNaam.isEmpty())
+        namen += QStringLiteral(" en ") + aPartner->VolledigeNaam;
+    return namen;
 }

@@ -13,7 +13,7 @@
 
 #include <QString>
 
-class DocVarT;
+class DocVarPersoonT;
 class ReportGeneratorT;
 
 // The names of one kind for one person.
@@ -27,11 +27,6 @@ struct ScenarioNamenT
 };
 // anAlleen: the death scenario without partner.
 ScenarioNamenT ScenarioNamen(int aSoort, int anAONummer, bool aPartner, bool anAlleen);
-
-// The names above the household's charges overview: the client's full name,
-// followed by " en " and the partner's only when the partner's person set
-// exists and names someone.
-QString ScenarioNamenTekst(const DocVarT &aDocVar);
 
 // The note under the income table.
 QString ScenarioUitgavenNotitie(int aResterendPercentage);
@@ -54,6 +49,10 @@ struct ScenarioTabelVerzoekT
     int hiaatDuur = 0;          // and its years
     bool samenvatting = false;  // also the yearly rows as a table
     QString titel;              // above the scenario chart
+    // Disability: the percentages above are used even when both are 0
+    // (the person's own figures), and the disability may be temporary.
+    bool aoGegeven = false;
+    bool nietDuurzaam = false;
 };
 
 // The size of the scenario chart pictures.
@@ -66,3 +65,7 @@ inline constexpr int kScenarioPlaatjeHoogte = 570;
 // (none without one); a refinancing's charges overview also as
 // "GrafiekBEP2.png".
 void InsertScenarioTables(ReportGeneratorT &aGenerator, const ScenarioTabelVerzoekT &aVerzoek);
+
+// The household's names for a chart title: "client en partner", the
+// client's alone without a partner (never "Jan en ").
+QString HuishoudenNamen(const DocVarPersoonT *aClient, const DocVarPersoonT *aPartner);

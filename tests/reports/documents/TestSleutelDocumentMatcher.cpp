@@ -118,6 +118,15 @@ TEST(DocumentCatalogus, TheShippedRowsNameShippedTemplates)
     EXPECT_TRUE(hyp.getLenderGeneralDocuments(QStringLiteral("86"), false).contains(QStringLiteral("Adviesrapport")));
     EXPECT_EQ(hyp.getFileName(QStringLiteral("Adviesrapport")), QStringLiteral("Adviesrapport Demonstratie.dotx"));
 
+    // An AEGON policy is offered its offer and application.
+    const QStringList aegon = hyp.getMixedInsuranceDocuments(QString(), QStringLiteral("AEGLLH"));
+    EXPECT_TRUE(aegon.contains(QStringLiteral("Offerte AEGON Levensloop Hypotheek")));
+    EXPECT_TRUE(aegon.contains(QStringLiteral("Aanvraag AEGON Levensloop Hypotheek")));
+    EXPECT_EQ(hyp.getFileName(QStringLiteral("Offerte AEGON Levensloop Hypotheek")),
+              QStringLiteral("Offerte AEGON Demonstratie.dotx"));
+    EXPECT_EQ(hyp.getFileName(QStringLiteral("Aanvraag AEGON LevenHypotheek Verzekering")),
+              QStringLiteral("Aanvraag AEGON Demonstratie.dotx"));
+
     // The demonstration lender of arrangement "KL" has its own offer.
     EXPECT_EQ(hyp.getLenderDocuments(QStringLiteral("86"), QStringLiteral("KL")),
               QStringList{QStringLiteral("Offerteaanvraag Kustlicht Woonhypotheek")});

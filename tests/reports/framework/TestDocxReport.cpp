@@ -5,6 +5,7 @@
 // read it.
 
 #include "tests/reports/framework/DocxTestSupport.h"
+#include "tests/reports/framework/SjabloonTestSupport.h"
 
 #include "core/base/Exceptions.h"
 #include "reports/docx/DocxPakket.h"
@@ -152,6 +153,24 @@ TEST_F(DocxReport, EveryBookmarkGetsItsContentsAndNoPlaceholderIsLeft)
     // "Vast", the text, the picture, the cell's own and the six of the table.
     EXPECT_EQ(aantal(document, QStringLiteral("w:p")), 10);
     EXPECT_TRUE(dialogen.texts().isEmpty()) << dialogen.texts().join(QLatin1Char('|')).toStdString();
+}
+
+// A run of a blank alone (the space between two fields of a template line
+// such as "{Voornaam} {Achternaam}") stays in the document.
+TEST_F(DocxReport, ARunOfABlankAloneIsKept)
+{
+    const QString pad = map.path() + QStringLiteral("/spatie.dotx");
+    docx_test::schrijfSjabloon(pad, QByteArray("<w:p><w:r><w:t>Jan</w:t></w:r><w:r><w:t xml:space=\"preserve\"> </w:t>"
+                                               "</w:r><w:r><w:t>Jansen</w:t></w:r></w:p>")
+                                        + docx_test::bladwijzerAlinea(QStringLiteral("reden"), 1));
+    const auto report = nieuw(pad);
+    ASSERT_TRUE(report->HasDocument());
+    report->SetBookmarkText(QStringLiteral("reden"), QStringLiteral("Tekst"));
+    report->SetOutputFile(uit);
+    report->SaveDescription();
+    report->Generate();
+    const QString tekst = docx_test::tekst(deel(uit, QStringLiteral("word/document.xml")));
+    EXPECT_TRUE(tekst.startsWith(QStringLiteral("Jan Jansen"))) << tekst.toStdString();
 }
 
 TEST_F(DocxReport, PicturesAreStoredWithTheirRelationAndContentType)

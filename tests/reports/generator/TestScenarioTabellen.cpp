@@ -11,6 +11,7 @@
 #include "calculation/engine/FormatBedrag.h"
 #include "reports/generator/advice/ScenarioGridTabel.h"
 #include "reports/generator/advice/ScenarioTabellen.h"
+#include "reports/variables/DocVarSets.h"
 
 #include <QDir>
 #include <QImage>
@@ -68,6 +69,21 @@ TEST(ScenarioNamen, AScenarioYearInThePastGivesOneYearAndTheNoteNamesThePercenta
     EXPECT_EQ(ScenarioUitgavenNotitie(70),
               QStringLiteral("Voor het berekenen van het Netto besteedbaar inkomen zijn wij uitgegaan van een "
                              "resterend uitgave percentage van 70% van de huidige uitgaven."));
+}
+
+TEST(ScenarioNamen, TheTitleNamesThePartnerOnlyWhenThereIsOne)
+{
+    DocVarPersoonT client(true);
+    client.VolledigeNaam = QStringLiteral("Jan Jansen");
+    DocVarPersoonT partner(false);
+    partner.VolledigeNaam = QStringLiteral("Els Jansen");
+    EXPECT_EQ(HuishoudenNamen(&client, &partner), QStringLiteral("Jan Jansen en Els Jansen"));
+    EXPECT_EQ(HuishoudenNamen(&client, nullptr), QStringLiteral("Jan Jansen"));
+    partner.Absent = true;
+    EXPECT_EQ(HuishoudenNamen(&client, &partner), QStringLiteral("Jan Jansen"));
+    partner.Absent = false;
+    partner.VolledigeNaam.clear();
+    EXPECT_EQ(HuishoudenNamen(&client, &partner), QStringLiteral("Jan Jansen"));
 }
 
 class ScenarioTabellenTest : public GeneratorTest
@@ -267,6 +283,28 @@ TEST_F(ScenarioTabellenTest, ARefinancingsChargesOverviewAlsoGivesTheBreakEvenPi
     bestanden.sort();
     EXPECT_EQ(bestanden, (QStringList{"GrafiekBEP2.png", "bn_client.png"}));
     EXPECT_EQ(QImage(map.filePath(QStringLiteral("GrafiekBEP2.png"))).size(), QSize(1125, 570));
+}
+
+TEST_F(ScenarioTabellenTest, GivenDisabilityFiguresReachTheCalculationEvenWhenBothAreZero)
+{
+    ScenariosGeneratorT::ClearCache();
+    GeneratorOpnameT opname({"TabelInkomenZAO4Client"});
+    const auto g = opname.generator(QStringLiteral("Adviesrapport.dotx"), *dossier, &advies());
+    ScenarioTabelVerzoekT verzoek;
+    verzoek.soort = 4;
+    verzoek.aoNummer = 4;
+    verzoek.aoGegeven = true;
+    verzoek.nietDuurzaam = true;
+    InsertScenarioTables(*g, verzoek);
+
+    // The engine of exactly these figures is the one made.
+    ScenarioVerzoekT gegeven = ScenarioVerzoekT::voor(*dossier, &advies(), 4, 0);
+    gegeven.ao.aoPercentage = 0;
+    gegeven.ao.benutteRestCapaciteit = 0;
+    gegeven.ao.nietDuurzaam = true;
+    EXPECT_TRUE(ScenariosGeneratorT(gegeven).kwamUitCache());
+    EXPECT_FALSE(ScenariosGeneratorT(ScenarioVerzoekT::voor(*dossier, &advies(), 4, 0)).kwamUitCache());
+    ScenariosGeneratorT::ClearCache();
 }
 
 } // namespace

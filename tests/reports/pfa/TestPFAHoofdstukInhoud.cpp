@@ -7,6 +7,7 @@
 #include "tests/reports/generator/GeneratorTestSupport.h"
 #include "tests/reports/pfa/PFATestSupport.h"
 
+#include "calculation/objects/AOWCalculationObject.h"
 #include "core/base/Dates.h"
 #include "core/base/Exceptions.h"
 #include "model/ModelDoelsparen.h"
@@ -165,6 +166,25 @@ TEST_F(PFAHoofdstukInhoud, TheProgramsRunFillsTheChapterContents)
     EXPECT_EQ(scenarios.size(), 8);
 }
 
+TEST_F(PFAHoofdstukInhoud, WithoutOwnScenarioChaptersTheProgramsRun)
+{
+    instellingen().HeeftScenarioOoverlijden.setValue(true);
+    instellingen()
+        .InstScenarioOverlijden.getScenarioInstellingen()
+        ->client.getScenarioInstellingenPersoon()
+        ->PercentageUitgaveTabel.setValue(80);
+    // The death chapter's starting points read the state pension.
+    AOWCalculationObjectT::setMaandbedragInAOWJaarBron([](int, const HuidigeSituatieFieldT &) { return 250.0; });
+    GeneratorOpnameT opname({"ScenarioOverlijden", "TabelInkomenOverlijdenClient"});
+    const auto g = generator(opname, &advies());
+    g->Hoofdstukken = PFAHoofdstukDienstenT();
+    ASSERT_TRUE(g->FillChapters(true));
+    // The income table and its note.
+    EXPECT_EQ(opname.callsBeginningWith(QStringLiteral("InsertTable(TabelInkomenOverlijdenClient")).size(), 2);
+    EXPECT_TRUE(g->OnvolledigeHoofdstukken().isEmpty()) << g->OnvolledigeHoofdstukken().join(',').toStdString();
+    AOWCalculationObjectT::setMaandbedragInAOWJaarBron({});
+}
+
 TEST_F(PFAHoofdstukInhoud, ACancelAtTheDeathScenarioEndsTheContentsThere)
 {
     GeneratorOpnameT opname({"DocVarBasis", "LogoMain"});
@@ -320,17 +340,6 @@ TEST_F(PFAHoofdstukInhoud, TheCostsOverviewTakesThirtyYearsForAnEmptyDurationAnd
     const auto h = generator(zonder, &advies());
     h->FillCostsOverview();
     EXPECT_EQ(h->DocVar().ScenarioDuurClient, -999);
-}
-
-TEST(PFANamenTekst, WithoutPartnerSetTheClientsNameAlone)
-{
-    DocVarT v;
-    v.PreparePersoonClient()->VolledigeNaam = QStringLiteral("Jan Jansen");
-    EXPECT_EQ(ScenarioNamenTekst(v), QStringLiteral("Jan Jansen"));
-    v.PreparePersoonPartner();
-    EXPECT_EQ(ScenarioNamenTekst(v), QStringLiteral("Jan Jansen"));
-    v.PartnerSet()->VolledigeNaam = QStringLiteral("Els de Vries");
-    EXPECT_EQ(ScenarioNamenTekst(v), QStringLiteral("Jan Jansen en Els de Vries"));
 }
 
 TEST_F(PFAHoofdstukInhoud, TheOwnHomeDebtHistoryEndsAtItsFirstGap)

@@ -168,6 +168,19 @@ TEST_F(ProgramRapportage, DocumentsAreMadeAndListedNewestFirst)
     }
     EXPECT_EQ(adviesrapporten, 1) << "the catalogue offers the advice report";
 
+    // The mortgage motivation, with the household's monthly incomes.
+    int motivaties = 0;
+    for (int i = 0; i < lijst->topLevelItemCount(); ++i) {
+        if (!lijst->topLevelItem(i)->text(0).contains(QStringLiteral("Motivatie hypotheekadvies")))
+            continue;
+        ++motivaties;
+        const QString tekst =
+            docx_test::tekst(docx_test::deel(overzicht->PadVan(i), QStringLiteral("word/document.xml")));
+        EXPECT_TRUE(tekst.contains(QString::fromUtf8("Bruto inkomen aanvrager: € 5.000,-, netto: € 3.674,-")))
+            << tekst.toStdString();
+    }
+    EXPECT_EQ(motivaties, 1) << "the catalogue offers the motivation";
+
     DesktopOpenRecorderT bureaublad;
     lijst->topLevelItem(0)->setSelected(true);
     EXPECT_TRUE(overzicht->Plane().getForm().btnBewerken->isEnabled());
