@@ -80,6 +80,7 @@ void BM_PFA(benchmark::State &aState)
             break;
         }
         aState.counters["ontbrekend"] = double(uitkomst.ontbrekend.size());
+        aState.counters["onvolledig"] = double(uitkomst.onvolledig.size());
         QFile::remove(uitkomst.document);
     }
     ScenariosGeneratorT::ClearCache();
