@@ -207,7 +207,8 @@ tarvo_tests(test_report_generator tests/reports/generator GUI DEPS tarvo_report_
 # The personal financial advice: the office's chapters and chapter sets
 # seeded from the built-in tables, and the document assembled from the
 # chapter templates over one shared document description.
-tarvo_library(tarvo_report_pfa reports/pfa DEPS tarvo_report_generator tarvo_databases tarvo_model tarvo_reports)
+tarvo_library(tarvo_report_pfa reports/pfa DEPS tarvo_report_generator tarvo_report_afteradvice tarvo_databases tarvo_model
+              tarvo_reports)
 tarvo_tests(test_report_pfa tests/reports/pfa GUI DEPS tarvo_report_pfa tarvo_databases Qt6::Test
             EXTRA tests/analysis/scenarios/ReferentieDossier.cpp)
 
@@ -297,7 +298,8 @@ tarvo_library(tarvo_pages_construction pages/construction
 # generator and the overview of the documents made for a dossier.
 tarvo_library(tarvo_pages_reporting pages/reporting
               DEPS tarvo_pages tarvo_report_generator tarvo_report_documents tarvo_reports tarvo_factory
-                   tarvo_databases tarvo_calculation tarvo_report_pfa tarvo_scenarios Qt6::Widgets)
+                   tarvo_databases tarvo_calculation tarvo_report_pfa tarvo_scenarios tarvo_pages_products
+                   Qt6::Widgets)
 tarvo_tests(test_pages tests/pages GUI DEPS tarvo_pages tarvo_databases tarvo_insurers Qt6::Test
             EXCLUDE tests/pages/mortgage tests/pages/dashboard tests/pages/orientation tests/pages/products
                     tests/pages/construction tests/pages/results tests/pages/reporting
@@ -465,6 +467,11 @@ if(TARVO_BUILD_BENCH)
                   SOURCES bench/reports/BenchDossierTabellen.cpp
                           tests/analysis/scenarios/ReferentieDossier.cpp
                   DEPS tarvo_bench_support tarvo_report_tables tarvo_scenarios)
+  # The personal financial advice with every chapter of the catalogue for
+  # the reference dossier, every scenario on.
+  tarvo_benchmark(BenchPFA
+                  SOURCES bench/reports/BenchPFA.cpp tests/analysis/scenarios/ReferentieDossier.cpp
+                  DEPS tarvo_report_pfa tarvo_insurers)
   # The orientation report: charts, tables and the Word document.
   tarvo_benchmark(BenchOrientatieRapport SOURCES bench/pages/BenchOrientatieRapport.cpp
                   DEPS tarvo_pages_orientation)

@@ -5,8 +5,11 @@
 #include "calculation/engine/CalculationYearResults.h"
 #include "calculation/engine/ResultaatCategorieen.h"
 #include "core/base/Exceptions.h"
+#include "model/ModelDoelsparen.h"
 #include "model/ModelDossierPFA.h"
 #include "model/ModelKantoor.h"
+#include "pages/products/goalsaving/DoelsparenUitkomst.h"
+#include "products/contract/VerzekeringBlackbox.h"
 #include "ui/controls/TarvoShowMessage.h"
 
 #include <QCheckBox>
@@ -82,6 +85,18 @@ const DeelTekstT *beslissendeTekst(const QString &aNaam)
 }
 
 constexpr int kIdRol = Qt::UserRole;
+
+// The goal-saving chart of the document as the goal-saving page draws it.
+bool programmaDoelsparenGrafiek(const DoelsparenDataT &aDoel, HuidigeSituatieFieldT &aSituatie, QChart &aGrafiek,
+                                const QString &aLabel)
+{
+    std::unique_ptr<VerzekeringBlackboxT> module;
+    QString melding;
+    if (!aDoel.getVerzekering(aSituatie, module, melding) || !module)
+        return false;
+    TekenDoelsparenGrafiek(DoelsparenUitkomstVan(*module), aGrafiek, aLabel);
+    return true;
+}
 
 std::pair<bool, bool> programmaBezitEnSchuld(const HuidigeSituatieFieldT &aSituatie, const NewDossierDataT *aDossier,
                                              const HypotheekBerekeningItemDataT *anItem)
@@ -302,6 +317,8 @@ PFAChapterSelectorControllerT::PFAChapterSelectorControllerT(PFAKeuzeDienstenT a
     : PlanePageControllerT(PFAKeuzeTeksten::kTitel, PFAKeuzeTeksten::kOmschrijving), fDiensten(std::move(aDiensten))
 {
     fDiensten.pfa = PFAGeneratorT::MetProgrammaDiensten(std::move(fDiensten.pfa));
+    if (!fDiensten.pfa.hoofdstukken.TekenDoelsparen)
+        fDiensten.pfa.hoofdstukken.TekenDoelsparen = &pfakeuzepagina::programmaDoelsparenGrafiek;
     if (!fDiensten.bezitEnSchuld)
         fDiensten.bezitEnSchuld = &pfakeuzepagina::programmaBezitEnSchuld;
     if (!fDiensten.genereer)

@@ -86,7 +86,7 @@ PFADienstenT PFAGeneratorT::MetProgrammaDiensten(PFADienstenT aDiensten)
     if (!aDiensten.verwerkGebeurtenissen)
         aDiensten.verwerkGebeurtenissen = [] { QCoreApplication::processEvents(); };
     if (!aDiensten.vulHoofdstukken)
-        aDiensten.vulHoofdstukken = &PFAGeneratorT::VulZonderHoofdstukInhoud;
+        aDiensten.vulHoofdstukken = [](PFAGeneratorT &g, bool aHeeftPartner) { return g.FillChapters(aHeeftPartner); };
     if (!aDiensten.bewaarWerkbestanden)
         aDiensten.bewaarWerkbestanden = [] { return lcPfaWerkbestanden().isDebugEnabled(); };
     return aDiensten;

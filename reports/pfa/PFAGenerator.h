@@ -15,6 +15,8 @@
 // folder.
 
 #include "reports/generator/advice/ReportGenerator.h"
+#include "reports/pfa/PFABespaarcheck.h"
+#include "reports/pfa/PFAHoofdstukInhoud.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,6 +24,7 @@
 #include <functional>
 #include <memory>
 
+class GemengdeVerzekeringDataT;
 class HuidigeSituatieFieldT;
 class HypotheekBerekeningItemDataT;
 class HypotheekWizardControllerT;
@@ -29,6 +32,8 @@ class KantoorDataT;
 class NewDossierDataT;
 class PFAGeneratorT;
 class VoortgangT;
+struct HerstelAdviesTabellenT;
+struct HerstelAdviesUitkomstT;
 
 // What a run uses of the program; empty members take the program's own.
 struct PFADienstenT
@@ -49,8 +54,11 @@ struct PFADienstenT
     std::function<void()> verwerkGebeurtenissen;
     // The chapters' own contents on the generator of the final fill, with
     // whether the dossier has a partner; false ends the run without a
-    // document. Empty: no chapter contents beyond the advice report's fill.
+    // document. Empty: PFAGeneratorT::FillChapters.
     std::function<bool(PFAGeneratorT &, bool aHeeftPartner)> vulHoofdstukken;
+    // What the chapter contents use beyond the advice-report generator;
+    // handed to every generator of the run.
+    PFAHoofdstukDienstenT hoofdstukken;
     // Whether the work files are kept aside (debug logging on).
     std::function<bool()> bewaarWerkbestanden;
     // The services of every generator of the run.
@@ -83,6 +91,7 @@ struct PFAUitkomstT
     QString map;               // the dossier's output folder; empty when untouched
     QStringList ontbrekend;    // templates selected but not found
     bool afgebroken = false;   // stopped by "Afbreken" or by the chapter contents
+    QStringList onvolledig;    // chapters the contents could not fill completely
 };
 
 class PFAGeneratorT : public ReportGeneratorT
@@ -128,7 +137,8 @@ public:
 
     // The final fill without chapter contents of its own: the advice
     // report's fill in PFA mode, with the product clauses in the run's
-    // shared variable set. The program's default of vulHoofdstukken.
+    // shared variable set (a lighter fill for callers that want no chapter
+    // contents; the program's default of vulHoofdstukken is FillChapters).
     static bool VulZonderHoofdstukInhoud(PFAGeneratorT &aGenerator, bool aHeeftPartner);
 
     // The services with the program's own in every empty member.
@@ -143,10 +153,48 @@ public:
     void PrepareFill();
     void UpdateFields();
 
+    // ---- The chapter contents, run once on the generator of the final fill
+    // (PFAHoofdstukInhoud.cpp, PFANaAdvies.cpp). False: "Afbreken" was
+    // pressed at one of its steps; nothing further is written then.
+    bool FillChapters(bool aHeeftPartner);
+    void FillCurrentSituation();
+    void FillGoalSaving();
+    void FillMaximum();
+    void FillCostsOverview();
+    void FillRefinancing();
+    // aPartner: the partner's parts are made too. False on "Afbreken".
+    bool FillAfterAdvice(bool aPartner);
+    void FillAdviceMotivation();
+    void WriteVariableSets();
+    void InsertPictures();
+
+    // The restoration-advice document of a mixed insurance (the
+    // savings-check module's, on a generator of its own): the base
+    // variables, the restoration set (PFAHerstelAdvies.h), its tables and
+    // the graph pictures of the output folder's "pfa_temp". Answers true.
+    bool FillRestorationAdvice(const GemengdeVerzekeringDataT &aPolis, const HerstelAdviesUitkomstT &anUitkomst,
+                               const HerstelAdviesTabellenT &someTabellen);
+
+    // The tables of the savings-check document (the savings-check module's,
+    // on a generator of its own), built by aBouwer (PFABespaarcheck.h) at
+    // the bookmarks the dossier's savings record asks for. Answers true.
+    bool FillSavingsCheckTables(const BespaarTabelBouwerT &aBouwer);
+
+    // Names a chapter that could not be filled completely; the run tells
+    // the adviser once, after the document is made.
+    void MeldOnvolledig(const QString &aHoofdstuk);
+    const QStringList &OnvolledigeHoofdstukken() const { return fOnvolledig; }
+
     // The dossier's output folder, with a trailing delimiter.
     QString OutputFolder;
+    // What the chapter contents use beyond the advice-report generator.
+    PFAHoofdstukDienstenT Hoofdstukken;
 
 private:
+    // The scenario part of the costs overview and of the refinancing.
+    void vulLastenScenario(bool aPersoonTabel);
+
     std::function<void()> fVerwerkGebeurtenissen;
+    QStringList fOnvolledig;
     friend class PFARunT;
 };

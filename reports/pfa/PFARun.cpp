@@ -12,6 +12,8 @@
 #include "model/ModelKantoor.h"
 #include "reports/framework/ReportMedium.h"
 #include "reports/generator/UitvoerCache.h"
+#include "reports/generator/advice/GeneratorMeldingen.h"
+#include "reports/pfa/PFAScenarioHoofdstukken.h"
 #include "ui/advice/HypotheekWizardController.h"
 
 #include <QDir>
@@ -171,6 +173,7 @@ std::unique_ptr<PFAGeneratorT> PFARunT::maakGenerator(const QString &aSjabloon, 
     g->PlaatjesMap = fMap + kPlaatjesMap + QLatin1Char('/');
     g->Progress = fVoortgang.get();
     g->fVerwerkGebeurtenissen = d.verwerkGebeurtenissen;
+    g->Hoofdstukken = d.hoofdstukken;
     return g;
 }
 
@@ -312,6 +315,10 @@ PFAUitkomstT PFARunT::voerUit(const QString &aDocumentNaam)
             if (fVoortgang)
                 fGenerator->StepProgress(kGereed);
             fUitkomst.document = document;
+            // Chapters the contents could not fill completely: told once.
+            fUitkomst.onvolledig = fGenerator->OnvolledigeHoofdstukken();
+            if (!fUitkomst.onvolledig.isEmpty())
+                fGenerator->Meldingen().Waarschuwing(PFAOnvolledigMelding(fUitkomst.onvolledig));
         }
     } catch (const PFAAfgebrokenT &) {
         fUitkomst.afgebroken = true;

@@ -157,6 +157,8 @@ using DocVarSchadeAllBasisT = DocVarEnkelT<SchadeAllBasisVariabelenT, "SAB">;
 using DocVarUitvaartT = DocVarEnkelT<UitvaartVariabelenT, "UYA">;
 using DocVarBankgarantieT = DocVarEnkelT<BankgarantieVariabelenT, "">;
 using DocVarZonnepaneelT = DocVarEnkelT<ZonnepaneelVariabelenT, "Zon">;
+// The restoration advice of a mixed insurance (its own document).
+using DocVarHerstelAdviesT = DocVarEnkelT<HerstelAdviesVariabelenT, "">;
 
 // The PDF application forms: the adviser fields and the form's own, all
 // without prefix.

@@ -1236,6 +1236,47 @@ void GoudseRisicoVerzekeringVariabelenT::CollectProperties(DocVarPropertyListT &
     DocVarBasisT::AddFields(aList, *this, kFields);
 }
 
+void HerstelAdviesVariabelenT::CollectProperties(DocVarPropertyListT &aList)
+{
+    DocVarBasisT::CollectProperties(aList);
+    using S = HerstelAdviesVariabelenT;
+    static const DocVarFieldT<S> kFields[] = {
+        {"b_orgverwachteindkapitaal", &S::b_orgverwachteindkapitaal},
+        {"orgverwachtrendement", &S::orgverwachtrendement},
+        {"b_huidigverwachteindkapitaal", &S::b_huidigverwachteindkapitaal},
+        {"b_orgtekorthuidigtovgewensteindkapitaal", &S::b_orgtekorthuidigtovgewensteindkapitaal},
+        {"b_orggegarandeerdeindkapitaal", &S::b_orggegarandeerdeindkapitaal},
+        {"orggegarandeerdrendement", &S::orggegarandeerdrendement},
+        {"b_orgtekortgarantietovgewensteindkapitaal", &S::b_orgtekortgarantietovgewensteindkapitaal},
+        {"nieuwePolisMijNaam", &S::nieuwePolisMijNaam},
+        {"b_nieuwverwachteindkapitaal", &S::b_nieuwverwachteindkapitaal},
+        {"b_tekortorgverwachttovnieuwindkapitaal", &S::b_tekortorgverwachttovnieuwindkapitaal},
+        {"c_extraInleg", &S::c_extraInleg},
+        {"b_NieuwverwachteindkapitaalNieuwePolis", &S::b_NieuwverwachteindkapitaalNieuwePolis},
+        {"c_totaalInleg", &S::c_totaalInleg},
+        {"c_inlegNieuwePolis", &S::c_inlegNieuwePolis},
+        {"isLijfrente", &S::isLijfrente},
+        {"isOversluiten", &S::isOversluiten},
+        {"isAanpassen", &S::isAanpassen},
+        {"isAanvullen", &S::isAanvullen},
+        {"isNietsDoen", &S::isNietsDoen},
+        {"IsTekortNaAdvies", &S::IsTekortNaAdvies},
+        {"looptijd", &S::looptijd},
+        {"c_risicoPremie", &S::c_risicoPremie},
+        {"isOversluitenMetDekking", &S::isOversluitenMetDekking},
+        {"risicoprofiel", &S::risicoprofiel},
+        {"isBesparing", &S::isBesparing},
+        {"b_besparingMaand", &S::b_besparingMaand},
+        {"b_besparingLooptijd", &S::b_besparingLooptijd},
+        {"isExtraBetalen", &S::isExtraBetalen},
+        {"c_ExtraBetalenMaand", &S::c_ExtraBetalenMaand},
+        {"b_ExtraBetalenLooptijd", &S::b_ExtraBetalenLooptijd},
+        {"isVerpand", &S::isVerpand},
+        {"isGarantie", &S::isGarantie},
+    };
+    DocVarBasisT::AddFields(aList, *this, kFields);
+}
+
 void HoofdVariabelenT::CollectProperties(DocVarPropertyListT &aList)
 {
     DocVarBasisT::CollectProperties(aList);

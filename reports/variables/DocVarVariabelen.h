@@ -1245,6 +1245,47 @@ protected:
     void CollectProperties(DocVarPropertyListT &aList) override;
 };
 
+// The 32 variables of DocVarHerstelAdviesT.
+class HerstelAdviesVariabelenT : public DocVarBasisT
+{
+public:
+    double b_orgverwachteindkapitaal = -999;
+    QString orgverwachtrendement;
+    double b_huidigverwachteindkapitaal = -999;
+    double b_orgtekorthuidigtovgewensteindkapitaal = -999;
+    double b_orggegarandeerdeindkapitaal = -999;
+    QString orggegarandeerdrendement;
+    double b_orgtekortgarantietovgewensteindkapitaal = -999;
+    QString nieuwePolisMijNaam;
+    double b_nieuwverwachteindkapitaal = -999;
+    double b_tekortorgverwachttovnieuwindkapitaal = -999;
+    double c_extraInleg = -999;
+    double b_NieuwverwachteindkapitaalNieuwePolis = -999;
+    double c_totaalInleg = -999;
+    double c_inlegNieuwePolis = -999;
+    bool isLijfrente = false;
+    bool isOversluiten = false;
+    bool isAanpassen = false;
+    bool isAanvullen = false;
+    bool isNietsDoen = false;
+    bool IsTekortNaAdvies = false;
+    int looptijd = -999;
+    double c_risicoPremie = -999;
+    bool isOversluitenMetDekking = false;
+    QString risicoprofiel;
+    bool isBesparing = false;
+    double b_besparingMaand = -999;
+    double b_besparingLooptijd = -999;
+    bool isExtraBetalen = false;
+    double c_ExtraBetalenMaand = -999;
+    double b_ExtraBetalenLooptijd = -999;
+    bool isVerpand = false;
+    bool isGarantie = false;
+
+protected:
+    void CollectProperties(DocVarPropertyListT &aList) override;
+};
+
 // The 1021 variables of DocVarT.
 class HoofdVariabelenT : public DocVarBasisT
 {

@@ -1,0 +1,28 @@
+#pragma once
+
+// The tables of the savings-check document: which of the savings-check
+// module's tables the document gets, from the dossier's first savings
+// record (its savings report, an XML text, and its conversation notes).
+// The tables themselves are the module's; it hands their builder over.
+
+#include "reports/framework/Report.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class NewDossierDataT;
+
+// Builds the table of a savings-check bookmark; the conversation notes go
+// to "TabelZBGespreksverslag".
+using BespaarTabelBouwerT = std::function<ReportT::TablePtr(const QString &aBladwijzer, const QString &aGespreksverslag)>;
+
+// The value of an element of the savings report: the text between its
+// opening and closing tag; empty when the report lacks it.
+QString BespaarElement(const QString &aRapport, const QString &anElement);
+
+// The bookmarks the document gets, in order: the six of every document,
+// "TabelZBKinderen" when the dossier has children, then each insurance and
+// contract table whose element of the report is "1".
+QStringList BespaarTabelBladwijzers(const NewDossierDataT &aDossier, const QString &aRapport);

@@ -1,0 +1,171 @@
+// The after-advice parts of the personal financial advice (the chapters of
+// the part "START Na advies"): per switched-on scenario one or more progress
+// steps with its parts for the client and, when asked, the partner; a
+// scenario that is off moves the bar by the steps it would have taken, so
+// the bar ends at the same place. Then the tables and charts of the
+// household without scenario after the advice.
+
+#include "reports/pfa/PFAGenerator.h"
+
+#include "analysis/scenarios/ScenarioSoort.h"
+#include "analysis/scenarios/ScenariosGenerator.h"
+#include "core/platform/Voortgang.h"
+#include "model/ModelDossier.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelScenarioInstellingen.h"
+#include "reports/afteradvice/NaAdviesReportGenerator.h"
+#include "reports/charts/CalamiteitenGrafiek.h"
+#include "reports/charts/CalamiteitenInkomstenTabellen.h"
+#include "reports/charts/JaarGrafiekPlotters.h"
+#include "reports/charts/LastenTabel.h"
+#include "reports/charts/ResultaatTabellen.h"
+#include "reports/charts/ScenarioGrafieken.h"
+#include "reports/generator/advice/GeneratorTeksten.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+// Whether the settings switch a scenario on; none: a step of every run.
+using SchakelaarT = bool (*)(const RisicoEnLifeCycleScenarioDataT &);
+
+// One scenario of the after-advice parts: its switch and its steps, each
+// with the kind it makes. A step with stapVooraf false makes its part
+// before its caption is shown.
+struct NaAdviesDeelT
+{
+    const char *sleutel;
+    int soort;
+};
+struct NaAdviesScenarioRijT
+{
+    SchakelaarT schakelaar;
+    bool stapVooraf;
+    std::vector<NaAdviesDeelT> delen;
+};
+
+const std::vector<NaAdviesScenarioRijT> &naAdviesScenarios()
+{
+    static const std::vector<NaAdviesScenarioRijT> rijen = {
+        {[](const RisicoEnLifeCycleScenarioDataT &s) { return s.HeeftScenarioEerderStoppen.getValue(); }, true,
+         {{"pfa.naadvies.eerderstoppen", ScenarioSoort::EerderStoppen}}},
+        {nullptr, true, {{"pfa.naadvies.pensioen", -1}}},
+        // The long-life part is announced with the death caption, as the
+        // adviser has always seen it.
+        {[](const RisicoEnLifeCycleScenarioDataT &s) { return s.HeeftScenarioLangleven.getValue(); }, false,
+         {{"pfa.naadvies.overlijden", ScenarioSoort::LangLeven}}},
+        {[](const RisicoEnLifeCycleScenarioDataT &s) { return s.HeeftScenarioOoverlijden.getValue(); }, false,
+         {{"pfa.naadvies.overlijden", ScenarioSoort::Overlijden}}},
+        {[](const RisicoEnLifeCycleScenarioDataT &s) { return s.HeeftScenarioAO.getValue(); }, true,
+         {{"pfa.naadvies.ao1", 1}, {"pfa.naadvies.ao2", 2}, {"pfa.naadvies.ao3", 3}, {"pfa.naadvies.ao4", 4}}},
+        {[](const RisicoEnLifeCycleScenarioDataT &s) { return s.HeeftScenarioWW.getValue(); }, true, {{"pfa.naadvies.werkloosheid", ScenarioSoort::WW}}},
+        {nullptr, true, {{"pfa.naadvies.rest", -1}}},
+    };
+    return rijen;
+}
+
+const QStringList &naAdviesEngineBladwijzers()
+{
+    static const QStringList namen = {QStringLiteral("TabelLastenNaAdvies"), QStringLiteral("TabelEigenVermogenAdvies"),
+                                      QStringLiteral("GrafiekVermogenAdvies"), QStringLiteral("GHFvsToetsinkomen"),
+                                      QStringLiteral("eigenvermogeninjarenAdvies")};
+    return namen;
+}
+
+} // namespace
+
+bool PFAGeneratorT::FillAfterAdvice(bool aPartner)
+{
+    NewDossierDataT *dossier = DossierRoot();
+    if (!dossier)
+        return true;
+    HuidigeSituatieFieldT &situatie = Situatie();
+    const RisicoEnLifeCycleScenarioDataT &instellingen = dossier->RisicoEnLifeCycleScenario.getRisicoEnLifeCycleScenario();
+    NaAdviesReportGeneratorT naAdvies(Report());
+    naAdvies.insertNBIvsGewenstNBI(*dossier, instellingen, Item(), situatie);
+
+    const std::vector<NaAdviesScenarioAanroepT> aanroepen = NaAdviesScenarioAanroepen(instellingen, aPartner);
+    const auto maakDeel = [&](int aSoort) {
+        for (const NaAdviesScenarioAanroepT &a : aanroepen)
+            if (a.soort == aSoort)
+                naAdvies.insertScenario(a.soort, *dossier, a.aoPercentage, a.benutteRestCapaciteit, a.persoon, Item(),
+                                        situatie, instellingen);
+    };
+    for (const NaAdviesScenarioRijT &rij : naAdviesScenarios()) {
+        if (rij.schakelaar && !rij.schakelaar(instellingen)) {
+            // The steps it would have taken, without caption or cancel.
+            if (Progress)
+                for (std::size_t i = 0; i < rij.delen.size(); ++i)
+                    Progress->StepMain();
+            continue;
+        }
+        for (const NaAdviesDeelT &deel : rij.delen) {
+            if (!rij.stapVooraf && deel.soort >= 0)
+                maakDeel(deel.soort);
+            if (!StepProgress(GeneratorTekst(QString::fromLatin1(deel.sleutel))))
+                return false;
+            if (rij.stapVooraf && deel.soort >= 0)
+                maakDeel(deel.soort);
+        }
+    }
+
+    // The household without scenario after the advice.
+    ReportT &report = Report();
+    const HypotheekBerekeningItemDataT *item = Item();
+    report.InsertTableFromDossier(true, QStringLiteral("TabelInkomenCalamiteitenClientNaAdvies"), dossier,
+                                  [](NewDossierDataT *d) -> ReportT::TablePtr {
+                                      return CreateInkomenCalamiteitenTabelClientNaAdvies(*d);
+                                  },
+                                  false, 1);
+    report.InsertTableFromDossier(aPartner, QStringLiteral("TabelInkomenCalamiteitenPartnerNaAdvies"), dossier,
+                                  [](NewDossierDataT *d) -> ReportT::TablePtr {
+                                      return CreateInkomenCalamiteitenTabelPartnerNaAdvies(*d);
+                                  },
+                                  false, 1);
+    report.InsertChartFromDossierItem(true, QStringLiteral("GrafiekInkomenCalamiteitenClientNaAdvies"), dossier,
+                                      instellingen, &situatie, item,
+                                      [](NewDossierDataT *d, const RisicoEnLifeCycleScenarioDataT &s,
+                                         HuidigeSituatieFieldT *f, const HypotheekBerekeningItemDataT &i)
+                                          -> ReportT::ChartPtr {
+                                          return CreateInkomenCalamiteitenGrafiekClientNaAdvies(*d, s, *f, &i);
+                                      });
+    report.InsertChartFromDossierItem(aPartner, QStringLiteral("GrafiekInkomenCalamiteitenPartNaAdvies"), dossier,
+                                      instellingen, &situatie, item,
+                                      [](NewDossierDataT *d, const RisicoEnLifeCycleScenarioDataT &s,
+                                         HuidigeSituatieFieldT *f, const HypotheekBerekeningItemDataT &i)
+                                          -> ReportT::ChartPtr {
+                                          return CreateInkomenCalamiteitenGrafiekPartnerNaAdvies(*d, s, *f, &i);
+                                      });
+
+    // The engine of the household without scenario runs only for a
+    // template that shows some of it.
+    const QStringList &engineNamen = naAdviesEngineBladwijzers();
+    if (std::none_of(engineNamen.begin(), engineNamen.end(), [this](const QString &n) { return Heeft(n); }))
+        return true;
+    const ScenariosGeneratorT lasten(ScenarioVerzoekT::voor(*dossier, item, ScenarioSoort::Geen, 0));
+    const ResultaatScenarioBaseEngineT &engine = lasten.getEngine();
+    report.InsertTableFromResults(true, QStringLiteral("TabelLastenNaAdvies"), engine,
+                                  [](const ResultaatScenarioBaseEngineT &e) -> ReportT::TablePtr {
+                                      return CreateLastenTabel(e);
+                                  },
+                                  false, 1);
+    if (const CalculationResultsT *run = engine.getResultatenMetAdvies()) {
+        report.InsertTableFromResults(true, QStringLiteral("TabelEigenVermogenAdvies"), *run,
+                                      [](const CalculationResultsT &r) { return CreateEigenVermogenTable(r); });
+        report.InsertChartFromResultsYear(true, QStringLiteral("GrafiekVermogenAdvies"), *run, 0,
+                                          [](const CalculationResultsT &r, int aJaar) -> ReportT::ChartPtr {
+                                              return CreateEigenVermogenGrafiek(r, aJaar);
+                                          });
+    }
+    report.InsertChartFromObjects(true, QStringLiteral("GHFvsToetsinkomen"), engine,
+                                  [](const ResultaatScenarioBaseEngineT &e) -> ReportT::ChartPtr {
+                                      return CreateGHFvsToetsinkomenGrafiek(e, QString(), QString());
+                                  });
+    report.InsertChartFromObjects(true, QStringLiteral("eigenvermogeninjarenAdvies"), engine,
+                                  [](const ResultaatScenarioBaseEngineT &e) -> ReportT::ChartPtr {
+                                      return CreateEigenVermogenInJarenGrafiek(e, QString(), QString());
+                                  });
+    return true;
+}
