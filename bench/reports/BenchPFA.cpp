@@ -48,7 +48,9 @@ public:
 
 void BM_PFA(benchmark::State &aState)
 {
-    auto dossier = referentie::kopieReferentieDossier();
+    // The reference advice dossier: a couple with two children, existing
+    // provisions, three loan parts.
+    auto dossier = referentie::kopieReferentieAdviesDossier();
     dossier->HypotheekId.setValue(QStringLiteral("BENCH-PFA"));
     RisicoEnLifeCycleScenarioDataT &s = dossier->RisicoEnLifeCycleScenario.getRisicoEnLifeCycleScenario();
     for (DataBooleanFieldT *f : {&s.HeeftScenarioWW, &s.HeeftScenarioAO, &s.HeeftScenarioOoverlijden,
