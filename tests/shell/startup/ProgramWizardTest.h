@@ -5,6 +5,7 @@
 // one calculation the test fills, the browse window, and the wizard opened
 // from it and driven by its tree, tabs and buttons.
 
+#include "analysis/factory/HypotheekCalculator.h"
 #include "core/base/Clock.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "model/ModelDossier.h"
@@ -88,6 +89,10 @@ public: // also for the steps' shared test helpers
         // Before a test's SetUp: a test that points the product database at
         // a file of its own returns it to the program's in its TearDown.
         EXPECT_TRUE(startProductlaagVanHetProgramma());
+        // As the program's start installs it: the pension in the
+        // state-pension year from the current situation's run (the maximum
+        // mortgage of the documents asks it). A test may set its own.
+        installeerMaandbedragInAOWJaar();
     }
 
     // Stores one new calculation, filled by aVul, in the office's dossier
