@@ -242,6 +242,24 @@ inline QStringList tabelFouten(const QByteArray &aXml)
     return fouten;
 }
 
+// The variables the DOCVARIABLE fields of a part name.
+inline QStringList veldVariabelen(const QByteArray &aXml)
+{
+    QStringList lijst;
+    const QRegularExpression veld(QStringLiteral("DOCVARIABLE\\s+(\\S+)"));
+    for (const QDomElement &e : elementen(dom(aXml), QStringLiteral("w:fldSimple"))) {
+        const QRegularExpressionMatch m = veld.match(e.attribute(QStringLiteral("w:instr")));
+        if (m.hasMatch())
+            lijst << m.captured(1);
+    }
+    for (const QDomElement &e : elementen(dom(aXml), QStringLiteral("w:instrText"))) {
+        const QRegularExpressionMatch m = veld.match(e.text());
+        if (m.hasMatch())
+            lijst << m.captured(1);
+    }
+    return lijst;
+}
+
 // The document variables of the settings part as sorted "name=value"
 // lines (a line break inside a value as "\r").
 inline QString documentVariabelen(const QString &aBestand)

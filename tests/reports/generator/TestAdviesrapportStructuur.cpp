@@ -67,9 +67,9 @@ protected:
     }
 
     // Makes the document as the documents page does and answers its path.
-    QString maak()
+    QString maak(const QString &aSjabloon = kSjabloon)
     {
-        const QString sjabloon = InstalleerSjabloon(map.path(), kSjabloon);
+        const QString sjabloon = InstalleerSjabloon(map.path(), aSjabloon);
         EXPECT_TRUE(QFileInfo(sjabloon).isFile());
         OpenXMLReportMediumT medium(QStringLiteral("HYP1"), map.path());
         ReportGeneratorDienstenT diensten;
@@ -95,11 +95,12 @@ protected:
         UitvoerCacheT cache;
         auto generator = std::make_unique<ReportGeneratorT>(nullptr, medium, sjabloon, 1, dossier->HuidigeSituatie,
                                                             &advies(), 0, &cache, QStringLiteral("TP1"), nullptr,
-                                                            QStringLiteral("Adviesrapport"), -1, false, diensten);
+                                                            QFileInfo(aSjabloon).completeBaseName(), -1, false,
+                                                            diensten);
         OpnameVoortgangT voortgang;
         generator->Progress = &voortgang;
         EXPECT_TRUE(generator->Fill(67, -1, QString())) << meldingen->waarschuwingen.join('|').toStdString();
-        const QString uit = map.filePath(QStringLiteral("Adviesrapport.docx"));
+        const QString uit = map.filePath(QFileInfo(aSjabloon).completeBaseName() + QStringLiteral(".docx"));
         generator->Report().SetOutputFile(uit);
         generator->Report().SaveDescription();
         generator->Report().Generate();
@@ -199,8 +200,33 @@ TEST_F(AdviesrapportStructuur, TheReferenceDossiersAdviceReportIsWholeAndFilled)
         plaatjes += d.startsWith(QStringLiteral("word/media/")) ? 1 : 0;
     EXPECT_GE(plaatjes, 8) << "logo, time lines and charts";
 
+    // Every field shows a variable the document has.
+    const QString variabelen = QLatin1Char('\n') + docx_test::documentVariabelen(uit);
+    for (const QString &naam : docx_test::veldVariabelen(document))
+        EXPECT_TRUE(variabelen.contains(QLatin1Char('\n') + naam + QLatin1Char('='))) << naam.toStdString();
+
     // The document variables, as the document keeps them.
     VergelijkMetGolden(QStringLiteral("adviesrapport-referentie.txt"), docx_test::documentVariabelen(uit));
+}
+
+// The other whole documents of an advice on the same dossier: made,
+// without a placeholder, every field naming a variable the document got.
+TEST_F(AdviesrapportStructuur, TheOtherWholeDocumentsShowOnlyVariablesTheyGet)
+{
+    for (const char *naam : {"Inventarisatie.dotx", "Algemene hypotheekaanvraag.dotx", "Kolommen overzicht.dotx",
+                             "Maximaal berekening.dotx"}) {
+        SCOPED_TRACE(naam);
+        const QString uit = maak(QString::fromUtf8(naam));
+        const QByteArray xml = docx_test::deel(uit, QStringLiteral("word/document.xml"));
+        ASSERT_FALSE(xml.isEmpty());
+        EXPECT_TRUE(docx_test::xmlFout(xml).isEmpty()) << docx_test::xmlFout(xml).toStdString();
+        EXPECT_FALSE(plaatshouder().match(docx_test::tekst(xml)).hasMatch()) << docx_test::tekst(xml).toStdString();
+        const QString variabelen = QLatin1Char('\n') + docx_test::documentVariabelen(uit);
+        for (const QString &veld : docx_test::veldVariabelen(xml))
+            EXPECT_TRUE(variabelen.contains(QLatin1Char('\n') + veld + QLatin1Char('='))) << veld.toStdString();
+        EXPECT_TRUE(docx_test::tabelFouten(xml).isEmpty()) << docx_test::tabelFouten(xml).join('\n').toStdString();
+    }
+    EXPECT_TRUE(meldingen->waarschuwingen.isEmpty()) << meldingen->waarschuwingen.join('|').toStdString();
 }
 
 TEST_F(AdviesrapportStructuur, LibreOfficeTurnsTheAdviceReportIntoAPdf)
