@@ -6,6 +6,7 @@
 // from it and driven by its tree, tabs and buttons.
 
 #include "analysis/factory/HypotheekCalculator.h"
+#include "calculation/objects/AOWCalculationObject.h"
 #include "core/base/Clock.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "model/ModelDossier.h"
@@ -81,6 +82,18 @@ private:
     QString fVorigePad;
 };
 
+// The pension in the state-pension year from the current situation's run,
+// as the program's start installs it, for the life of a test that makes
+// documents with a maximum mortgage; removed again afterwards.
+class AOWJaarPensioenVanHetProgrammaT
+{
+public:
+    AOWJaarPensioenVanHetProgrammaT() { installeerMaandbedragInAOWJaar(); }
+    ~AOWJaarPensioenVanHetProgrammaT() { AOWCalculationObjectT::setMaandbedragInAOWJaarBron({}); }
+    AOWJaarPensioenVanHetProgrammaT(const AOWJaarPensioenVanHetProgrammaT &) = delete;
+    AOWJaarPensioenVanHetProgrammaT &operator=(const AOWJaarPensioenVanHetProgrammaT &) = delete;
+};
+
 class ProgramWizardTest : public ::testing::Test
 {
 public: // also for the steps' shared test helpers
@@ -89,10 +102,6 @@ public: // also for the steps' shared test helpers
         // Before a test's SetUp: a test that points the product database at
         // a file of its own returns it to the program's in its TearDown.
         EXPECT_TRUE(startProductlaagVanHetProgramma());
-        // As the program's start installs it: the pension in the
-        // state-pension year from the current situation's run (the maximum
-        // mortgage of the documents asks it). A test may set its own.
-        installeerMaandbedragInAOWJaar();
     }
 
     // Stores one new calculation, filled by aVul, in the office's dossier

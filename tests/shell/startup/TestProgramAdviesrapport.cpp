@@ -73,6 +73,7 @@ protected:
     }
 
     VerscheeptProductDbT fVerscheept;
+    AOWJaarPensioenVanHetProgrammaT fAOWJaarPensioen;
     QTemporaryDir fFotos;
 };
 
