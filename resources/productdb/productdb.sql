@@ -1771,7 +1771,7 @@ INSERT INTO Documentendefinitie (Vorm, MijId, ProdId, Filenaam, DisplayName, Mod
   (15, '', '', 'Koopsubsidie Demonstratie.dotx', 'Aanvraag koopsubsidie', 0, 0),
   (18, '', '', 'Lijfrente Demonstratie.dotx', 'Lijfrente', 0, 1),
   (4, '', '', 'Hypotheekmotivatie Demonstratie.dotx', 'Motivatie hypotheekadvies', 0, 0),
-  (4, '', '', 'Adviesrapport Demonstratie.dotx', 'Adviesrapport', 0, 0);
+  (4, '', '', 'Adviesrapport.dotx', 'Adviesrapport', 0, 0);
 -- The Onderlinge offer and application and the REAAL BasisPolis leaflet.
 INSERT INTO Documentendefinitie (Vorm, MijId, ProdId, Filenaam, DisplayName, ModuleID, InLosScenario) VALUES
   (1, '', 'OLGEM', 'Offerte Onderlinge Demonstratie.dotx', 'Offerte Onderlinge Zeker+', 0, 0),
@@ -1799,6 +1799,16 @@ INSERT INTO Documentendefinitie (Vorm, MijId, ProdId, Filenaam, DisplayName, Mod
   (1, '', 'AEGSPR', 'Offerte AEGON Demonstratie.dotx', 'Offerte AEGON SpaarHypotheek', 0, 0),
   (1, '', 'AEGLLH', 'Aanvraag AEGON Demonstratie.dotx', 'Aanvraag AEGON Levensloop Hypotheek', 0, 0),
   (1, '', 'AEGSPR', 'Aanvraag AEGON Demonstratie.dotx', 'Aanvraag AEGON SpaarHypotheek', 0, 0);
+-- The whole documents of an advice, offered whatever its lender (group 4
+-- without lender or product): the inventory report, the general mortgage
+-- application, the maximum-mortgage document and the column overview. The
+-- last three get the variables of their selection (resources/rapport/
+-- formuliervariabelen) by the words in their file names.
+INSERT INTO Documentendefinitie (Vorm, MijId, ProdId, Filenaam, DisplayName, ModuleID, InLosScenario) VALUES
+  (4, '', '', 'Inventarisatie.dotx', 'Inventarisatie', 0, 0),
+  (4, '', '', 'Algemene hypotheekaanvraag.dotx', 'Algemene hypotheekaanvraag', 0, 0),
+  (4, '', '', 'Maximaal berekening.dotx', 'Maximaal berekening', 0, 0),
+  (4, '', '', 'Kolommen overzicht.dotx', 'Kolommen overzicht', 0, 0);
 
 -- The non-life and funeral documents: only rows of Vorm 7 are offered, by
 -- insurer key in MijId ("1014" and "1017" for the two non-life insurers'

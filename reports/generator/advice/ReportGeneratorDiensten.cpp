@@ -25,6 +25,7 @@
 #include "reports/generator/advice/GeneratorMeldingen.h"
 #include "reports/generator/advice/GerapporteerdePolissen.h"
 #include "reports/generator/advice/InventarisatieSecties.h"
+#include "reports/generator/advice/KlantProfielTeksten.h"
 #include "reports/generator/advice/MaximumBlok.h"
 #include "reports/generator/advice/MotivatieVariabelen.h"
 #include "reports/generator/advice/OnderpandVariabelen.h"
@@ -35,6 +36,7 @@
 #include "reports/generator/advice/ScenarioGrafieken.h"
 #include "reports/generator/advice/ScenarioWoonlasten.h"
 #include "reports/generator/advice/VergelijkTabellen.h"
+#include "reports/variables/DocVarMarkers.h"
 
 #include <exception>
 
@@ -133,7 +135,14 @@ ReportGeneratorDienstenT ProgrammaGeneratorDiensten(HypotheekWizardControllerT *
     };
     d.Blok(AdviesBlokT::ScenarioUitgangspunten) = FillScenarioZAOUitgangspunten;
     d.Blok(AdviesBlokT::ProductVariabelen) = [](ReportGeneratorT &g) { FillProductVariables(g); };
-    d.Blok(AdviesBlokT::VergelijkTabellen) = [](ReportGeneratorT &g) { InsertVergelijkTables(g); };
+    // A document that shows the client profile gets its set here, so its
+    // marker never fails the check for want of it; the personal financial
+    // advice fills the set itself after the pass.
+    d.Blok(AdviesBlokT::VergelijkTabellen) = [](ReportGeneratorT &g) {
+        if (!g.PFAMode && g.Heeft(QString::fromLatin1(docvar_marker::kKlantProfiel)))
+            FillKlantProfielVariables(g);
+        InsertVergelijkTables(g);
+    };
     d.Blok(AdviesBlokT::Motivatie) = [bron = ProgrammaMotivatieBron()](ReportGeneratorT &g) {
         FillMotivatieVariables(g, bron);
     };

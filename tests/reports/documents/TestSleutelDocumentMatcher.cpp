@@ -116,7 +116,12 @@ TEST(DocumentCatalogus, TheShippedRowsNameShippedTemplates)
     // The advice report is offered for every advice, whatever its lender.
     EXPECT_TRUE(hyp.getLenderGeneralDocuments(QString(), false).contains(QStringLiteral("Adviesrapport")));
     EXPECT_TRUE(hyp.getLenderGeneralDocuments(QStringLiteral("86"), false).contains(QStringLiteral("Adviesrapport")));
-    EXPECT_EQ(hyp.getFileName(QStringLiteral("Adviesrapport")), QStringLiteral("Adviesrapport Demonstratie.dotx"));
+    EXPECT_EQ(hyp.getFileName(QStringLiteral("Adviesrapport")), QStringLiteral("Adviesrapport.dotx"));
+    // So are the whole documents beside it, each from the template of its name.
+    for (const char *naam : {"Inventarisatie", "Algemene hypotheekaanvraag", "Maximaal berekening", "Kolommen overzicht"}) {
+        EXPECT_TRUE(hyp.getLenderGeneralDocuments(QStringLiteral("86"), false).contains(QString::fromUtf8(naam))) << naam;
+        EXPECT_EQ(hyp.getFileName(QString::fromUtf8(naam)), QString::fromUtf8(naam) + QStringLiteral(".dotx"));
+    }
 
     // An AEGON policy is offered its offer and application.
     const QStringList aegon = hyp.getMixedInsuranceDocuments(QString(), QStringLiteral("AEGLLH"));

@@ -5,10 +5,16 @@
 // parsed with namespace processing (an unbound prefix is an error).
 
 #include <QByteArray>
+#include <QDir>
 #include <QDomDocument>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QXmlStreamReader>
+
+#include <algorithm>
 
 #include <zip.h>
 
@@ -78,6 +84,192 @@ inline int aantal(const QByteArray &aXml, const QString &aElement)
     while (!lezer.atEnd())
         n += lezer.readNext() == QXmlStreamReader::StartElement && lezer.qualifiedName() == aElement;
     return n;
+}
+
+// ---- The package's structure, each check answering its faults as lines
+// (empty: sound).
+
+// The parts of a package: its entries without the folders.
+inline QStringList delen(const QString &aBestand)
+{
+    QStringList lijst;
+    for (const QString &naam : namen(aBestand))
+        if (!naam.endsWith(QLatin1Char('/')))
+            lijst << naam;
+    return lijst;
+}
+
+// The elements of a part with that prefixed name (a part as written, no
+// namespace processing).
+inline QList<QDomElement> elementen(const QDomNode &aWortel, const QString &aNaam)
+{
+    QList<QDomElement> lijst;
+    const QDomNodeList gevonden = aWortel.toElement().isNull() ? aWortel.toDocument().elementsByTagName(aNaam)
+                                                               : aWortel.toElement().elementsByTagName(aNaam);
+    for (int i = 0; i < gevonden.size(); ++i)
+        lijst << gevonden.at(i).toElement();
+    return lijst;
+}
+
+inline QDomDocument dom(const QByteArray &aXml)
+{
+    QDomDocument doc;
+    doc.setContent(aXml);
+    return doc;
+}
+
+// Every part has a content type: an override of its name or a default of
+// its extension.
+inline QStringList inhoudstypeFouten(const QString &aBestand)
+{
+    const QDomDocument typen = dom(deel(aBestand, QStringLiteral("[Content_Types].xml")));
+    QSet<QString> overrides;
+    QSet<QString> extensies;
+    for (const QDomElement &e : elementen(typen, QStringLiteral("Override")))
+        overrides << e.attribute(QStringLiteral("PartName")).toLower();
+    for (const QDomElement &e : elementen(typen, QStringLiteral("Default")))
+        extensies << e.attribute(QStringLiteral("Extension")).toLower();
+    QStringList fouten;
+    for (const QString &d : delen(aBestand)) {
+        if (d == QLatin1String("[Content_Types].xml"))
+            continue;
+        if (!overrides.contains(QLatin1Char('/') + d.toLower()) && !extensies.contains(d.section(QLatin1Char('.'), -1).toLower()))
+            fouten << QStringLiteral("geen inhoudstype: ") + d;
+    }
+    for (const QString &o : overrides)
+        if (!delen(aBestand).contains(o.mid(1), Qt::CaseInsensitive))
+            fouten << QStringLiteral("inhoudstype van een ontbrekend deel: ") + o;
+    return fouten;
+}
+
+// Every internal relationship of every relationships part names a part
+// of the package.
+inline QStringList relatieFouten(const QString &aBestand)
+{
+    const QStringList alle = delen(aBestand);
+    QStringList fouten;
+    for (const QString &rels : alle) {
+        if (!rels.endsWith(QLatin1String(".rels")))
+            continue;
+        // "word/_rels/document.xml.rels" speaks for "word/document.xml".
+        const QString map = rels.section(QStringLiteral("_rels/"), 0, 0);
+        for (const QDomElement &r : elementen(dom(deel(aBestand, rels)), QStringLiteral("Relationship"))) {
+            if (r.attribute(QStringLiteral("TargetMode")) == QLatin1String("External"))
+                continue;
+            const QString doel = r.attribute(QStringLiteral("Target"));
+            const QString pad = doel.startsWith(QLatin1Char('/')) ? doel.mid(1) : QDir::cleanPath(map + doel);
+            if (!alle.contains(pad))
+                fouten << rels + QStringLiteral(": ") + r.attribute(QStringLiteral("Id")) + QStringLiteral(" -> ") + doel;
+        }
+    }
+    return fouten;
+}
+
+// The parts that hold text: the main part, headers and footers.
+inline QStringList tekstDelen(const QString &aBestand)
+{
+    QStringList lijst;
+    for (const QString &d : delen(aBestand))
+        if (d == QLatin1String("word/document.xml") ||
+            QRegularExpression(QStringLiteral("^word/(header|footer)\\d*\\.xml$")).match(d).hasMatch())
+            lijst << d;
+    return lijst;
+}
+
+// Every bookmark start has one end of its id and the other way round; no
+// id twice.
+inline QStringList bladwijzerFouten(const QByteArray &aXml)
+{
+    const QDomDocument doc = dom(aXml);
+    QHash<QString, int> starts;
+    QHash<QString, int> eindes;
+    for (const QDomElement &e : elementen(doc, QStringLiteral("w:bookmarkStart")))
+        ++starts[e.attribute(QStringLiteral("w:id"))];
+    for (const QDomElement &e : elementen(doc, QStringLiteral("w:bookmarkEnd")))
+        ++eindes[e.attribute(QStringLiteral("w:id"))];
+    QStringList fouten;
+    for (auto it = starts.cbegin(); it != starts.cend(); ++it)
+        if (it.value() != 1 || eindes.value(it.key()) != 1)
+            fouten << QStringLiteral("bladwijzer %1: %2 begin, %3 eind").arg(it.key()).arg(it.value()).arg(eindes.value(it.key()));
+    for (auto it = eindes.cbegin(); it != eindes.cend(); ++it)
+        if (!starts.contains(it.key()))
+            fouten << QStringLiteral("bladwijzer %1: eind zonder begin").arg(it.key());
+    return fouten;
+}
+
+// The names of the bookmarks of a part.
+inline QStringList bladwijzers(const QByteArray &aXml)
+{
+    QStringList lijst;
+    for (const QDomElement &e : elementen(dom(aXml), QStringLiteral("w:bookmarkStart")))
+        lijst << e.attribute(QStringLiteral("w:name"));
+    return lijst;
+}
+
+// Every row of every table spans as many grid columns as the table's grid
+// has (a cell counts its w:gridSpan; w:gridBefore and w:gridAfter count).
+inline QStringList tabelFouten(const QByteArray &aXml)
+{
+    const auto kinderen = [](const QDomElement &anOuder, const QString &aNaam) {
+        QList<QDomElement> lijst;
+        for (QDomElement e = anOuder.firstChildElement(aNaam); !e.isNull(); e = e.nextSiblingElement(aNaam))
+            lijst << e;
+        return lijst;
+    };
+    const auto waarde = [](const QDomElement &anOuder, const QString &aPad) {
+        QDomElement e = anOuder;
+        for (const QString &stap : aPad.split(QLatin1Char('/')))
+            e = e.firstChildElement(stap);
+        return e.isNull() ? 0 : e.attribute(QStringLiteral("w:val")).toInt();
+    };
+    QStringList fouten;
+    int nummer = 0;
+    for (const QDomElement &tabel : elementen(dom(aXml), QStringLiteral("w:tbl"))) {
+        ++nummer;
+        const int grid = int(kinderen(tabel.firstChildElement(QStringLiteral("w:tblGrid")), QStringLiteral("w:gridCol")).size());
+        if (grid == 0)
+            fouten << QStringLiteral("tabel %1 heeft geen grid").arg(nummer);
+        int rij = 0;
+        for (const QDomElement &tr : kinderen(tabel, QStringLiteral("w:tr"))) {
+            ++rij;
+            int breedte = waarde(tr, QStringLiteral("w:trPr/w:gridBefore")) + waarde(tr, QStringLiteral("w:trPr/w:gridAfter"));
+            for (const QDomElement &tc : kinderen(tr, QStringLiteral("w:tc")))
+                breedte += std::max(1, waarde(tc, QStringLiteral("w:tcPr/w:gridSpan")));
+            if (breedte != grid)
+                fouten << QStringLiteral("tabel %1 rij %2: %3 cellen, grid %4").arg(nummer).arg(rij).arg(breedte).arg(grid);
+        }
+    }
+    return fouten;
+}
+
+// The variables the DOCVARIABLE fields of a part name.
+inline QStringList veldVariabelen(const QByteArray &aXml)
+{
+    QStringList lijst;
+    const QRegularExpression veld(QStringLiteral("DOCVARIABLE\\s+(\\S+)"));
+    for (const QDomElement &e : elementen(dom(aXml), QStringLiteral("w:fldSimple"))) {
+        const QRegularExpressionMatch m = veld.match(e.attribute(QStringLiteral("w:instr")));
+        if (m.hasMatch())
+            lijst << m.captured(1);
+    }
+    for (const QDomElement &e : elementen(dom(aXml), QStringLiteral("w:instrText"))) {
+        const QRegularExpressionMatch m = veld.match(e.text());
+        if (m.hasMatch())
+            lijst << m.captured(1);
+    }
+    return lijst;
+}
+
+// The document variables of the settings part as sorted "name=value"
+// lines (a line break inside a value as "\r").
+inline QString documentVariabelen(const QString &aBestand)
+{
+    QStringList regels;
+    for (const QDomElement &e : elementen(dom(deel(aBestand, QStringLiteral("word/settings.xml"))), QStringLiteral("w:docVar")))
+        regels << e.attribute(QStringLiteral("w:name")) + QLatin1Char('=') +
+                      e.attribute(QStringLiteral("w:val")).replace(QLatin1Char('\r'), QStringLiteral("\\r")).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    regels.sort();
+    return regels.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
 } // namespace docx_test

@@ -181,15 +181,15 @@ class AanvraagFormulierFill : public GeneratorTest
 
 TEST_F(AanvraagFormulierFill, AnApplicationFormNeverPassesTheTransferAndItsCheck)
 {
-    GeneratorOpnameT opname({QStringLiteral("DocVarKlantProfiel")});
+    GeneratorOpnameT opname({QStringLiteral("DocVarVSM")});
     auto formulier = opname.generator(QStringLiteral("Algemene hypotheekaanvraag.dotx"), *dossier, &advies());
     EXPECT_TRUE(formulier->Fill(67, -1, QString()));
     EXPECT_TRUE(opname.meldingen->waarschuwingen.isEmpty()) << opname.meldingen->waarschuwingen.join('|').toStdString();
     EXPECT_TRUE(opname.waarden->contains(QStringLiteral("clientNaam")));
 
-    GeneratorOpnameT advies2({QStringLiteral("DocVarKlantProfiel")});
+    GeneratorOpnameT advies2({QStringLiteral("DocVarVSM")});
     auto rapport = advies2.generator(QStringLiteral("Adviesrapport.dotx"), *dossier, &advies());
-    EXPECT_FALSE(rapport->Fill(67, -1, QString())) << "the client profile is missing";
+    EXPECT_FALSE(rapport->Fill(67, -1, QString())) << "the V.S.M. account is missing";
     EXPECT_EQ(advies2.meldingen->waarschuwingen.size(), 1);
 }
 

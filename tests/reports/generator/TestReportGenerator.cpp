@@ -87,7 +87,7 @@ TEST_F(ReportGeneratorTest, PdfFormGetsNoPicturesTablesOrChartsButItsVariablesAr
 {
     GeneratorOpnameT opname({QStringLiteral("LogoMain"), QStringLiteral("TabelPersoonlijkeGegevens"),
                              QStringLiteral("TabelInkomenHS"), QStringLiteral("TabelOverzichtScenario"),
-                             QStringLiteral("GrafiekBezittingenSchuldenHS"), QStringLiteral("DocVarKlantProfiel")});
+                             QStringLiteral("GrafiekBezittingenSchuldenHS"), QStringLiteral("DocVarVSM")});
     const auto g = opname.generator(QStringLiteral("Aanvraag.pdf"), *dossier, &advies());
     EXPECT_FALSE(g->Fill(67, -1, QString()));
     for (const char *soort : {"InsertMetafile", "InsertTable", "InsertPictureFile", "Tijdlijn", "InsertParagraph"})
@@ -156,7 +156,7 @@ TEST_F(ReportGeneratorTest, ALaterDocumentReadsTheScenarioTheFirstOneDidNotRun)
 
 TEST_F(ReportGeneratorTest, AFailedCheckIsShownAndTheDocumentIsNotMade)
 {
-    const QStringList bladwijzers{QStringLiteral("DocVarKlantProfiel")};
+    const QStringList bladwijzers{QStringLiteral("DocVarVSM")};
     // The check's own message, from a main set on the same template.
     QString melding;
     {
@@ -173,9 +173,26 @@ TEST_F(ReportGeneratorTest, AFailedCheckIsShownAndTheDocumentIsNotMade)
                           melding + QStringLiteral("\rDit document zal niet worden gemaakt.")));
 }
 
-TEST_F(ReportGeneratorTest, TheCallerFillingTheVariablesSkipsPassAndCheck)
+// An advice report that shows the client profile gets the profile's set
+// from the pass, so its marker does not fail the check; a template without
+// the marker gets no such set.
+TEST_F(ReportGeneratorTest, AnAdviceReportShowingTheClientProfileGetsItsSet)
 {
     GeneratorOpnameT opname({QStringLiteral("DocVarKlantProfiel")});
+    const auto g = opname.generator(QStringLiteral("Adviesrapport.dotx"), *dossier, &advies());
+    EXPECT_TRUE(g->Fill(67, -1, QString()));
+    EXPECT_TRUE(opname.meldingen->waarschuwingen.isEmpty()) << opname.meldingen->waarschuwingen.join('|').toStdString();
+    EXPECT_TRUE(opname.waarden->contains(QStringLiteral("KPHeeftKlantProfiel")));
+
+    GeneratorOpnameT zonder({QStringLiteral("DocVarBasis")});
+    const auto h = zonder.generator(QStringLiteral("Adviesrapport.dotx"), *dossier, &advies());
+    EXPECT_TRUE(h->Fill(67, -1, QString()));
+    EXPECT_FALSE(zonder.waarden->contains(QStringLiteral("KPHeeftKlantProfiel")));
+}
+
+TEST_F(ReportGeneratorTest, TheCallerFillingTheVariablesSkipsPassAndCheck)
+{
+    GeneratorOpnameT opname({QStringLiteral("DocVarVSM")});
     const auto g = opname.generator(QStringLiteral("Adviesrapport.dotx"), *dossier, &advies());
     g->PFAMode = true;
     EXPECT_TRUE(g->Fill(-1, -1, QString()));
@@ -446,7 +463,7 @@ TEST_F(AanvraagFormulierTest, AFormThatSetItsOwnVariablesIsNeitherTransferredNor
 {
     for (bool eigenVariabelen : {false, true}) {
         SCOPED_TRACE(eigenVariabelen);
-        GeneratorOpnameT opname({QStringLiteral("DocVarKlantProfiel")});
+        GeneratorOpnameT opname({QStringLiteral("DocVarVSM")});
         int aanroepen = 0;
         opname.diensten.AanvraagFormulier = [&](ReportGeneratorT &) {
             ++aanroepen;

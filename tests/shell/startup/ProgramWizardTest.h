@@ -5,6 +5,8 @@
 // one calculation the test fills, the browse window, and the wizard opened
 // from it and driven by its tree, tabs and buttons.
 
+#include "analysis/factory/HypotheekCalculator.h"
+#include "calculation/objects/AOWCalculationObject.h"
 #include "core/base/Clock.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "model/ModelDossier.h"
@@ -78,6 +80,18 @@ public:
 private:
     QTemporaryDir fMap;
     QString fVorigePad;
+};
+
+// The pension in the state-pension year from the current situation's run,
+// as the program's start installs it, for the life of a test that makes
+// documents with a maximum mortgage; removed again afterwards.
+class AOWJaarPensioenVanHetProgrammaT
+{
+public:
+    AOWJaarPensioenVanHetProgrammaT() { installeerMaandbedragInAOWJaar(); }
+    ~AOWJaarPensioenVanHetProgrammaT() { AOWCalculationObjectT::setMaandbedragInAOWJaarBron({}); }
+    AOWJaarPensioenVanHetProgrammaT(const AOWJaarPensioenVanHetProgrammaT &) = delete;
+    AOWJaarPensioenVanHetProgrammaT &operator=(const AOWJaarPensioenVanHetProgrammaT &) = delete;
 };
 
 class ProgramWizardTest : public ::testing::Test

@@ -60,6 +60,7 @@ protected:
     }
 
     VerscheeptProductDbT fVerscheept;
+    AOWJaarPensioenVanHetProgrammaT fAOWJaarPensioen;
 };
 
 TEST_F(ProgramDocumentOnderwerp, TheAdviserChoosesWhichCapitalPolicyTheAdviceReportDescribes)

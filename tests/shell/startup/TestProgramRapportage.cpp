@@ -89,6 +89,7 @@ protected:
 
     VerscheeptProductDbT fVerscheept;
     QString fId;
+    AOWJaarPensioenVanHetProgrammaT fAOWJaarPensioen;
 };
 
 TEST_F(ProgramRapportage, DocumentsAreMadeAndListedNewestFirst)

@@ -1,0 +1,247 @@
+// The advice report of the reference dossier, made from the shipped
+// template "Adviesrapport" as the documents page makes it (the program's
+// fill steps, real runs, the maximum over every lender of the shipped
+// product database) and read back as any other program would: nothing of
+// the template's placeholders is left, every bookmark is filled or gone,
+// the document variables are the golden list, the package is whole
+// (content types, relationships, bookmark pairs, table grids) and
+// LibreOffice turns it into a PDF.
+
+#include "tests/products/ProductDbTestSupport.h"
+#include "tests/reports/framework/DocxTestSupport.h"
+#include "tests/reports/generator/GeneratorTestSupport.h"
+
+#include "analysis/factory/FactoryExtensions.h"
+#include "analysis/factory/VerzekeringBlackboxCache.h"
+#include "calculation/engine/HypInstellingen.h"
+#include "calculation/engine/Instellingen.h"
+#include "calculation/objects/AOWCalculationObject.h"
+#include "products/productdb/ProductDb.h"
+#include "reports/docx/Sjablonen.h"
+#include "reports/framework/LibreOffice.h"
+#include "reports/framework/ReportMedium.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace generator_test;
+
+const QString kSjabloon = QStringLiteral("Adviesrapport.dotx");
+
+// The placeholder of a bookmark paragraph of the template: "[Naam]".
+QRegularExpression plaatshouder()
+{
+    return QRegularExpression(QStringLiteral("\\[([A-Za-z][A-Za-z0-9_]*)\\]"));
+}
+
+class AdviesrapportStructuur : public GeneratorTest
+{
+protected:
+    AdviesrapportStructuur() : fCache([](const QString &) { return nullptr; }) {}
+
+    static void SetUpTestSuite()
+    {
+        GeneratorTest::SetUpTestSuite();
+        InstellingenObjectT::herlaad(QString());
+        HypInstellingenT::setMappen(QString(), QString());
+    }
+
+    void SetUp() override
+    {
+        GeneratorTest::SetUp();
+        ASSERT_TRUE(map.isValid());
+        // As the program starts: the pension in the state-pension year from
+        // the current situation's run, the shipped product data.
+        installeerMaandbedragInAOWJaar();
+        fVorigePad = ProductDb::instance().path();
+        ProductDb::instance().setPath(sharedTestProductDb().path());
+    }
+    void TearDown() override
+    {
+        ProductDb::instance().setPath(fVorigePad);
+        AOWCalculationObjectT::setMaandbedragInAOWJaarBron({});
+    }
+
+    // Makes the document as the documents page does and answers its path.
+    QString maak(const QString &aSjabloon = kSjabloon)
+    {
+        const QString sjabloon = InstalleerSjabloon(map.path(), aSjabloon);
+        EXPECT_TRUE(QFileInfo(sjabloon).isFile());
+        OpenXMLReportMediumT medium(QStringLiteral("HYP1"), map.path());
+        ReportGeneratorDienstenT diensten;
+        diensten.Meldingen = meldingen;
+        // The office logo; no office record; a stamp that does not follow
+        // the product data's update.
+        diensten.Logo = [] {
+            QImage logo(60, 30, QImage::Format_RGB32);
+            logo.fill(Qt::darkBlue);
+            return logo;
+        };
+        diensten.Kantoor = [](const QString &) -> KantoorDataT * { return nullptr; };
+        diensten.ReferentieCode = [] { return QStringLiteral("TEST-STAMP"); };
+        // The program's calculators without the insurers' product modules
+        // (the advice's covers are free entries).
+        diensten.MaakCalculator = [this](const HuidigeSituatieFieldT &s, const NewDossierDataT *d,
+                                         const HypotheekBerekeningItemDataT *i) {
+            auto c = std::make_unique<HypotheekCalculatorT>(s, d, i);
+            c->setExtensies(&fExtensies);
+            c->setBlackboxCache(&fCache);
+            return c;
+        };
+        UitvoerCacheT cache;
+        auto generator = std::make_unique<ReportGeneratorT>(nullptr, medium, sjabloon, 1, dossier->HuidigeSituatie,
+                                                            &advies(), 0, &cache, QStringLiteral("TP1"), nullptr,
+                                                            QFileInfo(aSjabloon).completeBaseName(), -1, false,
+                                                            diensten);
+        OpnameVoortgangT voortgang;
+        generator->Progress = &voortgang;
+        EXPECT_TRUE(generator->Fill(67, -1, QString())) << meldingen->waarschuwingen.join('|').toStdString();
+        const QString uit = map.filePath(QFileInfo(aSjabloon).completeBaseName() + QStringLiteral(".docx"));
+        generator->Report().SetOutputFile(uit);
+        generator->Report().SaveDescription();
+        generator->Report().Generate();
+        generator.reset();
+        return uit;
+    }
+
+    // The template's bookmark paragraphs: the names of its placeholders.
+    QStringList sjabloonPlaatshouders() const
+    {
+        const QString sjabloon = QDir(map.path()).filePath(kSjabloon);
+        QStringList lijst;
+        for (const QString &d : docx_test::tekstDelen(sjabloon)) {
+            auto it = plaatshouder().globalMatch(docx_test::tekst(docx_test::deel(sjabloon, d)));
+            while (it.hasNext())
+                lijst << it.next().captured(1);
+        }
+        return lijst;
+    }
+
+    QTemporaryDir map;
+    std::shared_ptr<GescriptMeldingenT> meldingen = std::make_shared<GescriptMeldingenT>();
+
+private:
+    FactoryExtensions fExtensies;
+    VerzekeringBlackboxCacheT fCache;
+    QString fVorigePad;
+};
+
+TEST_F(AdviesrapportStructuur, TheReferenceDossiersAdviceReportIsWholeAndFilled)
+{
+    ASSERT_TRUE(MeegeleverdeSjablonen().contains(kSjabloon));
+    const QString uit = maak();
+    ASSERT_TRUE(QFileInfo(uit).isFile());
+    EXPECT_TRUE(meldingen->waarschuwingen.isEmpty()) << meldingen->waarschuwingen.join('|').toStdString();
+
+    // The template asks for what the advice report is made of.
+    const QStringList plaatshouders = sjabloonPlaatshouders();
+    for (const char *naam : {"LogoMain", "InventarisatieKosten", "TabelPersoonlijkeGegevens", "TabelMaximaalOverzicht",
+                             "TabelOverzichtScenario", "GrafiekVergelijkingBesteedbaarInkomen", "TimeLineHS"})
+        EXPECT_TRUE(plaatshouders.contains(QString::fromUtf8(naam))) << naam;
+    EXPECT_GE(plaatshouders.size(), 90);
+
+    // No placeholder is left in any part that holds text: every bookmark
+    // paragraph of the template was either filled (the description the
+    // document was made from names what the report put there) or removed
+    // with its paragraph; only pictures keep their bookmarks.
+    QFile beschrijvingBestand(QDir(map.path()).filePath(QStringLiteral("HYP1/docvar.xml")));
+    ASSERT_TRUE(beschrijvingBestand.open(QIODevice::ReadOnly));
+    const QString beschrijving = QString::fromUtf8(beschrijvingBestand.readAll());
+    const auto gevuld = [&](const QString &aNaam) { return beschrijving.contains(QLatin1Char('>') + aNaam + QLatin1Char('<')); };
+    QStringList overgebleven;
+    QStringList gebleven;
+    for (const QString &d : docx_test::tekstDelen(uit)) {
+        SCOPED_TRACE(d.toStdString());
+        const QByteArray xml = docx_test::deel(uit, d);
+        ASSERT_TRUE(docx_test::xmlFout(xml).isEmpty()) << docx_test::xmlFout(xml).toStdString();
+        auto it = plaatshouder().globalMatch(docx_test::tekst(xml));
+        while (it.hasNext())
+            overgebleven << it.next().captured(0);
+        gebleven << docx_test::bladwijzers(xml);
+        const QStringList bladwijzerFouten = docx_test::bladwijzerFouten(xml);
+        EXPECT_TRUE(bladwijzerFouten.isEmpty()) << bladwijzerFouten.join('\n').toStdString();
+        const QStringList tabelFouten = docx_test::tabelFouten(xml);
+        EXPECT_TRUE(tabelFouten.isEmpty()) << tabelFouten.join('\n').toStdString();
+    }
+    EXPECT_TRUE(overgebleven.isEmpty()) << overgebleven.join(' ').toStdString();
+    for (const QString &naam : plaatshouders)
+        if (gebleven.contains(naam))
+            EXPECT_TRUE(gevuld(naam)) << naam.toStdString() << " kept its bookmark without contents";
+    // What the reference dossier fills: the office logo, the inventory and
+    // the financing specification, the household's tables, the current
+    // situation's and the advice's runs, the maximum over every lender.
+    for (const char *naam :
+         {"LogoMain", "LogoMainHeader", "InventarisatieAlgemeen", "InventarisatiePersoonlijk", "InventarisatieKosten",
+          "InventarisatieScenario", "DocVarInkomenClient", "TabelPersoonlijkeGegevens", "TabelKinderen",
+          "TabelInkomenHS", "GrafiekBezittingenSchuldenHS", "TimeLineHS", "MaximaalBerekeningGegevens",
+          "TabelMaximaalOverzicht", "TabelFinancieringsopzet", "TabelAdviesPolissen", "TabelOverzichtScenario",
+          "TimeLineSC", "GrafiekVergelijkingBesteedbaarInkomen", "GrafiekVergelijkingVermogen", "TabelVergelijking",
+          "JaaroverzichtInkomstenUitgaven"})
+        EXPECT_TRUE(gevuld(QString::fromUtf8(naam))) << naam << " is not filled";
+    const QByteArray document = docx_test::deel(uit, QStringLiteral("word/document.xml"));
+    EXPECT_GE(docx_test::aantal(document, QStringLiteral("w:tbl")), 25);
+    EXPECT_GE(docx_test::aantal(document, QStringLiteral("w:drawing")), 20);
+    const QString tekst = docx_test::tekst(document);
+    for (const char *deel : {"Opgesteld voor De heer Kees Referentie", "Achternaam:", "Gewenste hypotheek",
+                             "Aankoop bestaande bouw", "Financieringsbehoefte", "Productgegevens: TEST-STAMP"})
+        EXPECT_TRUE(tekst.contains(QString::fromUtf8(deel))) << deel;
+
+    // The package is whole.
+    const QStringList typen = docx_test::inhoudstypeFouten(uit);
+    EXPECT_TRUE(typen.isEmpty()) << typen.join('\n').toStdString();
+    const QStringList relaties = docx_test::relatieFouten(uit);
+    EXPECT_TRUE(relaties.isEmpty()) << relaties.join('\n').toStdString();
+    int plaatjes = 0;
+    for (const QString &d : docx_test::delen(uit))
+        plaatjes += d.startsWith(QStringLiteral("word/media/")) ? 1 : 0;
+    EXPECT_GE(plaatjes, 8) << "logo, time lines and charts";
+
+    // Every field shows a variable the document has.
+    const QString variabelen = QLatin1Char('\n') + docx_test::documentVariabelen(uit);
+    for (const QString &naam : docx_test::veldVariabelen(document))
+        EXPECT_TRUE(variabelen.contains(QLatin1Char('\n') + naam + QLatin1Char('='))) << naam.toStdString();
+
+    // The document variables, as the document keeps them.
+    VergelijkMetGolden(QStringLiteral("adviesrapport-referentie.txt"), docx_test::documentVariabelen(uit));
+}
+
+// The other whole documents of an advice on the same dossier: made,
+// without a placeholder, every field naming a variable the document got.
+TEST_F(AdviesrapportStructuur, TheOtherWholeDocumentsShowOnlyVariablesTheyGet)
+{
+    for (const char *naam : {"Inventarisatie.dotx", "Algemene hypotheekaanvraag.dotx", "Kolommen overzicht.dotx",
+                             "Maximaal berekening.dotx"}) {
+        SCOPED_TRACE(naam);
+        const QString uit = maak(QString::fromUtf8(naam));
+        const QByteArray xml = docx_test::deel(uit, QStringLiteral("word/document.xml"));
+        ASSERT_FALSE(xml.isEmpty());
+        EXPECT_TRUE(docx_test::xmlFout(xml).isEmpty()) << docx_test::xmlFout(xml).toStdString();
+        EXPECT_FALSE(plaatshouder().match(docx_test::tekst(xml)).hasMatch()) << docx_test::tekst(xml).toStdString();
+        const QString variabelen = QLatin1Char('\n') + docx_test::documentVariabelen(uit);
+        for (const QString &veld : docx_test::veldVariabelen(xml))
+            EXPECT_TRUE(variabelen.contains(QLatin1Char('\n') + veld + QLatin1Char('='))) << veld.toStdString();
+        EXPECT_TRUE(docx_test::tabelFouten(xml).isEmpty()) << docx_test::tabelFouten(xml).join('\n').toStdString();
+    }
+    EXPECT_TRUE(meldingen->waarschuwingen.isEmpty()) << meldingen->waarschuwingen.join('|').toStdString();
+}
+
+TEST_F(AdviesrapportStructuur, LibreOfficeTurnsTheAdviceReportIntoAPdf)
+{
+    const LibreOfficeT office;
+    if (!office.Installed())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed: the advice report is not converted to PDF";
+    const QString uit = maak();
+    QTemporaryDir pdfMap;
+    ASSERT_TRUE(pdfMap.isValid());
+    const QString pdf = office.ConvertToPdf(uit, pdfMap.path());
+    QFile bestand(pdf);
+    ASSERT_TRUE(bestand.open(QIODevice::ReadOnly)) << pdf.toStdString();
+    EXPECT_EQ(bestand.read(5), QByteArray("%PDF-"));
+    EXPECT_GT(bestand.size(), 10000);
+}
+
+} // namespace
