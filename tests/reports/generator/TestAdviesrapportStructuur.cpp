@@ -1,4 +1,4 @@
-// The advice report of the reference dossier, made from the shipped
+// The advice report of the reference advice dossier, made from the shipped
 // template "Adviesrapport" as the documents page makes it (the program's
 // fill steps, real runs, the maximum over every lender of the shipped
 // product database) and read back as any other program would: nothing of
@@ -13,6 +13,8 @@
 
 #include "analysis/factory/FactoryExtensions.h"
 #include "analysis/factory/VerzekeringBlackboxCache.h"
+#include "insurers/ModuleFamilies.h"
+#include "products/controller/BlackboxRegistry.h"
 #include "calculation/engine/HypInstellingen.h"
 #include "calculation/engine/Instellingen.h"
 #include "calculation/objects/AOWCalculationObject.h"
@@ -41,7 +43,18 @@ QRegularExpression plaatshouder()
 class AdviesrapportStructuur : public GeneratorTest
 {
 protected:
-    AdviesrapportStructuur() : fCache([](const QString &) { return nullptr; }) {}
+    // The insurers' modules of the program's own product families.
+    AdviesrapportStructuur()
+        : fCache([](const QString &aCode) {
+              static const BlackboxRegistryT registry = [] {
+                  BlackboxRegistryT r;
+                  r.registreerFamilies({&registreerAlleFamilies});
+                  return r;
+              }();
+              return registry.maak(aCode, sharedTestProductDb());
+          })
+    {
+    }
 
     static void SetUpTestSuite()
     {
@@ -53,6 +66,7 @@ protected:
     void SetUp() override
     {
         GeneratorTest::SetUp();
+        dossier = referentie::kopieReferentieAdviesDossier();
         ASSERT_TRUE(map.isValid());
         // As the program starts: the pension in the state-pension year from
         // the current situation's run, the shipped product data.
