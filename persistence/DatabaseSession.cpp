@@ -3,11 +3,18 @@
 #include "core/base/Texts.h"
 
 #include <QAtomicInteger>
+#include <QCoreApplication>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -34,7 +41,126 @@ QString optionValue(const QString &aValue)
     return value;
 }
 
+// Server connections kept for reuse (DatabaseSessionT::setReuseConnections),
+// under the profile's server, database, user, password and program name.
+class ConnectionReserveT
+{
+public:
+    static ConnectionReserveT &instance()
+    {
+        static ConnectionReserveT reserve;
+        return reserve;
+    }
+
+    static QString keyOf(const DatabaseProfileT &aProfile)
+    {
+        return QStringList{aProfile.host, QString::number(aProfile.port), aProfile.database, aProfile.user,
+                           aProfile.password, aProfile.applicationName}
+            .join(QChar(0));
+    }
+
+    // Connections are bound to the thread that opened them; only the main
+    // thread's are kept.
+    static bool onMainThread()
+    {
+        return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+    }
+
+    bool on() const { return fOn; }
+
+    void setOn(bool anOn)
+    {
+        if (anOn && !fPostRoutine) {
+            // Closed while Qt's SQL drivers still exist.
+            qAddPostRoutine([] { ConnectionReserveT::instance().setOn(false); });
+            fPostRoutine = true;
+        }
+        fOn = anOn;
+        if (!anOn)
+            closeAll();
+    }
+
+    // A kept connection of that key that still answers; empty when none.
+    QString take(const QString &aKey)
+    {
+        if (!fOn || !onMainThread())
+            return {};
+        for (;;) {
+            QString name;
+            {
+                QMutexLocker lock(&fMutex);
+                auto found = std::find_if(fKept.begin(), fKept.end(),
+                                          [&](const KeptT &k) { return k.key == aKey; });
+                if (found == fKept.end())
+                    return {};
+                name = found->name;
+                fKept.erase(found);
+            }
+            bool answers = false;
+            {
+                QSqlDatabase db = QSqlDatabase::database(name, false);
+                QSqlQuery query(db);
+                answers = db.isOpen() && query.exec(QStringLiteral("SELECT 1")) && query.next();
+            }
+            if (answers)
+                return name;
+            close(name);
+        }
+    }
+
+    // False when the reserve is full or off: the caller closes it.
+    bool keep(const QString &aKey, const QString &aName)
+    {
+        QMutexLocker lock(&fMutex);
+        if (!fOn || fKept.size() >= kMaxKept)
+            return false;
+        fKept.push_back({aKey, aName});
+        return true;
+    }
+
+    static void close(const QString &aName)
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(aName, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(aName);
+    }
+
+private:
+    struct KeptT
+    {
+        QString key;
+        QString name;
+    };
+
+    // More than a test opens at once; the rest is closed.
+    static constexpr std::size_t kMaxKept = 16;
+
+    void closeAll()
+    {
+        std::vector<KeptT> kept;
+        {
+            QMutexLocker lock(&fMutex);
+            kept.swap(fKept);
+        }
+        for (const KeptT &k : kept)
+            close(k.name);
+    }
+
+    QMutex fMutex;
+    std::vector<KeptT> fKept;
+    bool fOn = false;
+    bool fPostRoutine = false;
+};
+
 } // namespace
+
+void DatabaseSessionT::setReuseConnections(bool aReuse)
+{
+    if (ConnectionReserveT::onMainThread())
+        ConnectionReserveT::instance().setOn(aReuse);
+}
 
 QString DatabaseProfileT::connectionText() const
 {
@@ -89,12 +215,20 @@ DatabaseProfileT DatabaseProfileT::sqliteFile(const QString &aFile)
 }
 
 DatabaseSessionT::DatabaseSessionT(DatabaseProfileT aProfile)
-    : fConnectionName(nextConnectionName()), fProfile(std::move(aProfile))
+    : fProfile(std::move(aProfile))
 {
     const bool postgres = fProfile.engine == DatabaseEngineT::PostgreSQL;
-    QSqlDatabase db = QSqlDatabase::addDatabase(postgres ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"),
-                                                fConnectionName);
-    if (postgres) {
+    if (postgres)
+        fConnectionName = ConnectionReserveT::instance().take(ConnectionReserveT::keyOf(fProfile));
+    const bool kept = !fConnectionName.isEmpty();
+    if (!kept)
+        fConnectionName = nextConnectionName();
+    QSqlDatabase db = kept ? QSqlDatabase::database(fConnectionName, false)
+                           : QSqlDatabase::addDatabase(postgres ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"),
+                                                       fConnectionName);
+    if (kept) {
+        // Open and cleared when it was kept.
+    } else if (postgres) {
         db.setHostName(fProfile.host);
         db.setPort(fProfile.port);
         db.setDatabaseName(fProfile.database);
@@ -108,7 +242,7 @@ DatabaseSessionT::DatabaseSessionT(DatabaseProfileT aProfile)
         db.setDatabaseName(fProfile.file);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kCommandTimeoutSeconds * 1000));
     }
-    if (!db.open()) {
+    if (!kept && !db.open()) {
         const QString message = errorText(db.lastError());
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(fConnectionName);
@@ -136,6 +270,8 @@ DatabaseSessionT::DatabaseSessionT(DatabaseProfileT aProfile)
 
 DatabaseSessionT::~DatabaseSessionT()
 {
+    if (keepForReuse())
+        return;
     {
         QSqlDatabase db = QSqlDatabase::database(fConnectionName, false);
         if (fInTransaction)
@@ -143,6 +279,37 @@ DatabaseSessionT::~DatabaseSessionT()
         db.close();
     }
     QSqlDatabase::removeDatabase(fConnectionName);
+}
+
+bool DatabaseSessionT::keepForReuse()
+{
+    ConnectionReserveT &reserve = ConnectionReserveT::instance();
+    if (fProfile.engine != DatabaseEngineT::PostgreSQL || !reserve.on() || !ConnectionReserveT::onMainThread())
+        return false;
+    bool cleared = false;
+    {
+        QSqlDatabase db = QSqlDatabase::database(fConnectionName, false);
+        if (db.isOpen()) {
+            if (fInTransaction)
+                db.rollback();
+            QSqlQuery query(db);
+            const auto run = [&](const char *aStatement) { return query.exec(QString::fromLatin1(aStatement)); };
+            // Quiet: a ROLLBACK outside a transaction warns. A transaction
+            // that failed takes no SET before it is rolled back.
+            cleared = run("SET client_min_messages = error")
+                || (run("ROLLBACK") && run("SET client_min_messages = error"));
+            // What DISCARD ALL clears, except the settings Qt's driver made
+            // when it connected; the settings this class makes are set again
+            // by the next session. ROLLBACK also ends a transaction begun by
+            // a statement of its own.
+            for (const char *statement :
+                 {"ROLLBACK", "CLOSE ALL", "SET SESSION AUTHORIZATION DEFAULT", "DEALLOCATE ALL", "UNLISTEN *",
+                  "SELECT pg_advisory_unlock_all()", "DISCARD PLANS", "DISCARD TEMP", "DISCARD SEQUENCES",
+                  "RESET statement_timeout", "RESET client_min_messages", "RESET search_path"})
+                cleared = cleared && run(statement);
+        }
+    }
+    return cleared && reserve.keep(ConnectionReserveT::keyOf(fProfile), fConnectionName);
 }
 
 SQLRowSetPtr DatabaseSessionT::select(const QString &aStatement) { return select(aStatement, {}); }

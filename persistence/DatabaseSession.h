@@ -51,6 +51,18 @@ public:
     DatabaseSessionT(const DatabaseSessionT &) = delete;
     DatabaseSessionT &operator=(const DatabaseSessionT &) = delete;
 
+    // When on, a PostgreSQL session of the main thread that ends keeps its
+    // server connection, cleared of what the session left there (open
+    // transaction, cursors, prepared statements, temporary tables, advisory
+    // locks, its own settings), for the next session of that thread with the
+    // same server, database, user, password and program name. A new server
+    // connection starts a server process, which costs tens of milliseconds;
+    // test programs open thousands. Off unless switched on (the program
+    // opens a few connections and keeps them); switching it off, or the end
+    // of the application object, closes the kept connections. A kept
+    // connection that no longer answers is closed, and a new one opened.
+    static void setReuseConnections(bool aReuse);
+
     DatabaseEngineT engine() const { return fProfile.engine; }
     const DatabaseProfileT &profile() const { return fProfile; }
     // The Qt SQL connection, for readers that run their own queries on it.
@@ -79,6 +91,8 @@ public:
     QStringList columnNames(const QString &aTable) const;
 
 private:
+    bool keepForReuse();
+
     QString fConnectionName;
     DatabaseProfileT fProfile;
     bool fInTransaction = false;

@@ -166,6 +166,9 @@ protected:
         if (GetParam() == PtEngineT::PostgreSQL) {
             if (tarvo::test::postgresConnectionText().isEmpty())
                 GTEST_SKIP() << "TARVO_TEST_PGSQL not set: no PostgreSQL server";
+            // A new server connection costs a server process; the sessions
+            // of the tests take over the connections earlier ones left.
+            DatabaseSessionT::setReuseConnections(true);
             fProfile = DatabaseProfileT::fromPostgresText(tarvo::test::postgresConnectionText());
             fProfile.schema = QStringLiteral("tarvo_test_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
         } else {

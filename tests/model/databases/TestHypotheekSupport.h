@@ -78,6 +78,9 @@ protected:
         TQueryCache::setDefaultReportFolder(QString());
         if (GetParam() == EngineT::PostgreSQL) {
             TARVO_REQUIRE_POSTGRES();
+            // A new server connection costs a server process; the sessions
+            // of the tests take over the connections earlier ones left.
+            DatabaseSessionT::setReuseConnections(true);
         }
     }
 

@@ -168,6 +168,8 @@ protected:
         EnvironmentInstellingenObjectT::getInstance().closeRegistries();
         if (fSoort == PfaDbT::PostgreSQL) {
             TARVO_REQUIRE_POSTGRES();
+            // A new server connection costs a server process.
+            DatabaseSessionT::setReuseConnections(true);
             fProfiel = DatabaseProfileT::fromPostgresText(tarvo::test::postgresConnectionText());
             fProfiel.schema = QStringLiteral("tarvo_pfa_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
         } else {
