@@ -135,7 +135,7 @@ private:
     };
 
     // More than a test opens at once; the rest is closed.
-    static constexpr std::size_t kMaxKept = 16;
+    static constexpr std::size_t kMaxKept = 8;
 
     void closeAll()
     {
