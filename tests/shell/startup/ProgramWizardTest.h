@@ -84,13 +84,15 @@ private:
 };
 
 // The pension in the state-pension year from the current situation's run,
-// as the program's start installs it, for the life of a test that makes
-// documents with a maximum mortgage; removed again afterwards.
+// as the program's start installs it, for a test that makes documents with a
+// maximum mortgage. It stays afterwards: the program's product start-up
+// installs it for every walk, and a removal would leave the later tests of
+// the process without it.
 class AOWJaarPensioenVanHetProgrammaT
 {
 public:
     AOWJaarPensioenVanHetProgrammaT() { installeerMaandbedragInAOWJaar(); }
-    ~AOWJaarPensioenVanHetProgrammaT() { AOWCalculationObjectT::setMaandbedragInAOWJaarBron({}); }
+    ~AOWJaarPensioenVanHetProgrammaT() = default;
     AOWJaarPensioenVanHetProgrammaT(const AOWJaarPensioenVanHetProgrammaT &) = delete;
     AOWJaarPensioenVanHetProgrammaT &operator=(const AOWJaarPensioenVanHetProgrammaT &) = delete;
 };
