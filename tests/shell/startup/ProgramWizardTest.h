@@ -21,7 +21,6 @@
 #include "shell/browse/BrowseForm.h"
 #include "shell/browse/BrowseTableModel.h"
 #include "shell/startup/DefaultStartupServices.h"
-#include "shell/startup/ProductModuleStart.h"
 #include "shell/startup/TopLevelControllerManager.h"
 #include "ui/advice/HypotheekWizardController.h"
 #include "ui/controls/TarvoShowMessage.h"
@@ -42,19 +41,21 @@
 #include <functional>
 
 // The product layer as the program starts it, once per test program: the
-// product database installed in a data folder of its own and the controller
-// built with the program's product families. The controller is built once
-// per process, so the first wizard test must not build it on a product layer
-// the program never has (without the families, on a test's own database).
+// program's own product start-up (the lenders' rules, the progress windows,
+// the product values and names, the account calculators, the product
+// database in the data folder and the controller built with the program's
+// product families). The controller and these installations live as long as
+// the process, so every walk starts from them, whichever suites ran before;
+// none builds the controller on a product layer the program never has.
 inline bool startProductlaagVanHetProgramma()
 {
-    static QTemporaryDir data;
     static const bool gestart = [] {
-        StartProductModuleBuild(data.path());
-        WaitForProductModuleBuild();
+        DefaultStartupServicesT programma;
+        programma.startProductBuild();
+        programma.waitForProductBuild();
         return true;
     }();
-    return gestart && data.isValid();
+    return gestart;
 }
 
 // The shipped product database in a folder of its own for the life of one
@@ -83,13 +84,15 @@ private:
 };
 
 // The pension in the state-pension year from the current situation's run,
-// as the program's start installs it, for the life of a test that makes
-// documents with a maximum mortgage; removed again afterwards.
+// as the program's start installs it, for a test that makes documents with a
+// maximum mortgage. It stays afterwards: the program's product start-up
+// installs it for every walk, and a removal would leave the later tests of
+// the process without it.
 class AOWJaarPensioenVanHetProgrammaT
 {
 public:
     AOWJaarPensioenVanHetProgrammaT() { installeerMaandbedragInAOWJaar(); }
-    ~AOWJaarPensioenVanHetProgrammaT() { AOWCalculationObjectT::setMaandbedragInAOWJaarBron({}); }
+    ~AOWJaarPensioenVanHetProgrammaT() = default;
     AOWJaarPensioenVanHetProgrammaT(const AOWJaarPensioenVanHetProgrammaT &) = delete;
     AOWJaarPensioenVanHetProgrammaT &operator=(const AOWJaarPensioenVanHetProgrammaT &) = delete;
 };

@@ -35,7 +35,10 @@ protected:
               {QStringLiteral("INSERT INTO BeleggingsProfielDefinitie (GUID, MaatschappijNaam, MaatschappijID, "
                               "ScoreBerekening, Titel, Logo, ProfielGUID, NeutraalNaam, NeutraalMin, NeutraalMax) "
                               "VALUES ('AEGBEL', 'Demonstratie AEGON', 999, 0, 'Beleggersprofiel AEGON "
-                              "(demonstratie)', '', 'ABN-VRAGEN', 'Neutraal', 3, 9)")},
+                              "(demonstratie)', '', 'ABN-VRAGEN', 'Neutraal', 3, 9)"),
+               // A ten-year rate for what is borrowed above the forced-sale
+               // value (the shipped rates without NHG stop at 100 %).
+               QStringLiteral("INSERT INTO Rentes VALUES ('KLANN-10', 4.3, 100, 200, 0, 46023)")},
               [](HypotheekBerekeningItemDataT &item) {
                   BestaandeBouwDataT &aankoop = item.AankoopBestaandeBouw.getBestaandeBouw();
                   aankoop.Koopsom.setValue(400000);

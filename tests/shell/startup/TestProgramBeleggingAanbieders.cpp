@@ -58,7 +58,11 @@ protected:
                                  "DefensiefMax, NeutraalNaam, NeutraalMin, NeutraalMax, OffensiefNaam, OffensiefMin, "
                                  "OffensiefMax) VALUES ('SNSREND', 'Demonstratie SNS', 999, 1, 'Beleggersprofiel SNS "
                                  "(demonstratie)', '', 'ABN-VRAGEN', 'Defensief', 1, 1, 'Neutraal', 2, 2, "
-                                 "'Offensief', 3, 3)")});
+                                 "'Offensief', 3, 3)"),
+                  // A ten-year rate for what is borrowed above the
+                  // forced-sale value (the shipped rates without NHG stop at
+                  // 100 %): the extra borrowing to invest goes above it.
+                  QStringLiteral("INSERT INTO Rentes VALUES ('KLANN-10', 4.3, 100, 200, 0, 46023)")});
         ProductDb::instance().setPath(pad);
         startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"), vulDossier);
     }

@@ -75,10 +75,11 @@ protected:
         BeleggingsrekeningDataT &rekening = delen.getItems(0).BelegingsRekening.getBeleggingsrekening();
         rekening.Product.setValue(QStringLiteral("BRALG"));
         rekening.Looptijd.setValue(20);
-        // The run of a plain account grows its start deposit (the deposit
-        // records of AB.2 do not enter it yet).
         rekening.Aanvangststorting.setValue(25000.0);
         rekening.Koerswinst.setValue(4.0);
+        // The program's account calculator works from the deposits the
+        // adviser enters on AB.2 towards the end capital it calculates.
+        rekening.UitgangsSituatie.setValue(18);
     }
 
     std::string meldingen() const { return dialogs.texts().join('|').toStdString(); }

@@ -222,7 +222,9 @@ TEST_F(ProgramScenarioPages, TheExistingHomePurchaseFollowsTheAdviceFeeAndIsSave
     AankoopBestaandeBouwViewPlaneT &p = h2->Plane();
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabHypotheek);
     EXPECT_EQ(p.edtKoopsom->GetValue(), 450000) << "the purchase price starts at the home's value";
-    EXPECT_EQ(p.edtOverdrachtsbelasting->GetValue(), 27000);
+    // The transfer tax at the product database's rate for a home the buyer
+    // lives in: 2 %.
+    EXPECT_EQ(p.edtOverdrachtsbelasting->GetValue(), 9000);
     QApplication::processEvents();
     page_layout::expectTidy(wizard->View()->Tabs()->widget(tabHypotheek)->findChildren<QGroupBox *>());
 
@@ -230,7 +232,7 @@ TEST_F(ProgramScenarioPages, TheExistingHomePurchaseFollowsTheAdviceFeeAndIsSave
     // dossier is saved, so a reopened calculation shows it.
     p.edtKoopsom->SetValue(400000);
     p.edtKoopsom->DoExit();
-    EXPECT_EQ(p.edtOverdrachtsbelasting->GetValue(), 24000);
+    EXPECT_EQ(p.edtOverdrachtsbelasting->GetValue(), 8000) << "the tax follows the price";
     const QString behoefte = p.lblTotaalBedrag->GetCaption();
     forward();
     EXPECT_EQ(page<AankoopBestaandeBouwGegevensPageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();

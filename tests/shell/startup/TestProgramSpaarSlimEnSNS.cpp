@@ -47,13 +47,13 @@ namespace {
 // arrangement with its two loan products, and the SNS extra-income loan
 // product in the SNS arrangement.
 const char *const kLenderData[] = {
-    "INSERT INTO Arrangement VALUES ('GDSSS', 'Goudse SpaarSlim Hypotheek', 355, 355, 1, 'TP-GDSSS', '', "
+    "INSERT INTO Arrangement VALUES ('GDSSS', 'Goudse SpaarSlim Hypotheek', 132, 132, 1, 'TP-GDSSS', '', "
     "'GDSSS', 'Goudse SpaarSlim Hypotheek', 'VH', 60, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)",
     "INSERT INTO ArrangementLening VALUES ('GDSSS', 'GDSSP', 1)",
     "INSERT INTO ArrangementLening VALUES ('GDSSS', 'GDSAF', 2)",
-    "INSERT INTO Lening VALUES ('GDSSP', 'SpaarSlim spaardeel', 355, 1, 3, 46330, 0, 0, 0, 0, 'VH', 'Spaar', "
+    "INSERT INTO Lening VALUES ('GDSSP', 'SpaarSlim spaardeel', 132, 1, 3, 46330, 0, 0, 0, 0, 'VH', 'Spaar', "
     "'GDSSP', 0, 0, 0)",
-    "INSERT INTO Lening VALUES ('GDSAF', 'SpaarSlim aflossingsvrij deel', 355, 1, 1, 46330, 0, 0, 0, 0, 'VH', "
+    "INSERT INTO Lening VALUES ('GDSAF', 'SpaarSlim aflossingsvrij deel', 132, 1, 1, 46330, 0, 0, 0, 0, 'VH', "
     "'Aflossingsvrij', 'GDSAF', 0, 0, 0)",
     "INSERT INTO RVP VALUES ('GDSSP-10', 'GDSSP', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0, 10)",
     "INSERT INTO RVP VALUES ('GDSAF-10', 'GDSAF', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0, 10)",
@@ -64,6 +64,9 @@ const char *const kLenderData[] = {
     "'Aflossingsvrij', 'SNSEIH', 0, 0, 0)",
     "INSERT INTO RVP VALUES ('SNSEIH-12', 'SNSEIH', '12 jaar vast', 1, 0, 144, 0, 0, 0, 0, 10)",
     "INSERT INTO Rentes VALUES ('SNSEIH-12', 5.0, 0, 125, 0, 46023)",
+    "UPDATE Maatschappij SET HeeftValidatieInfo = 1 WHERE GUID IN (132, 167)",
+    "INSERT INTO ArrangementValidatie SELECT '132', Validatie FROM ArrangementValidatie WHERE Arrangement = '0'",
+    "INSERT INTO ArrangementValidatie SELECT '167', Validatie FROM ArrangementValidatie WHERE Arrangement = '0'",
 };
 
 class ProgramSpaarSlimEnSNS : public ProgramWizardTest

@@ -16,7 +16,6 @@
 #include "pages/assets/BestaandVermogenPage.h"
 #include "pages/expenses/UitgavenPage.h"
 #include "shell/advice/NewDossierMain.h"
-#include "shell/startup/ProductModuleStart.h"
 #include "ui/wizard/WizardView.h"
 
 #include <QApplication>
@@ -24,7 +23,6 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QTabWidget>
-#include <QTemporaryDir>
 
 #include "tests/shell/startup/PageLayoutCheck.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
@@ -33,17 +31,6 @@
 
 namespace {
 
-void startProductlaag()
-{
-    static QTemporaryDir data;
-    static const bool gestart = [] {
-        StartProductModuleBuild(data.path());
-        WaitForProductModuleBuild();
-        return true;
-    }();
-    ASSERT_TRUE(gestart);
-}
-
 class ProgramVermogenUitgaven : public ProgramWizardTest
 {
 protected:
@@ -51,7 +38,6 @@ protected:
 
     void SetUp() override
     {
-        startProductlaag();
         startMetDossier(QStringLiteral("Vermogen en uitgaven"), QStringLiteral("De Boer"), vulDossier);
     }
     static void vulDossier(NewDossierDataT &dossier)
