@@ -15,6 +15,7 @@
 #include "products/productdb/ProductDb.h"
 #include "products/productdb/ProductDbInstaller.h"
 #include "pages/results/scenario/ResultaatScenarioPagina.h"
+#include "pages/reporting/ResultaatGenereerRapportPage.h"
 #include "pages/reporting/SoortDocumentSelectorPage.h"
 #include "shell/advice/NewDossierMain.h"
 #include "shell/browse/BaseBrowseController.h"
@@ -257,6 +258,21 @@ public: // also for the steps' shared test helpers
     template <class P> P *page() const
     {
         return wizard ? dynamic_cast<P *>(wizard->CurrentPage()) : nullptr;
+    }
+
+    // From the open dossier's advice to the tab "Rapportage", SD.0's first
+    // choice and on: the document list RS.1, or null when it did not come.
+    ResultaatRapportGeneratiePageControllerT *naarDocumentenAanmaken()
+    {
+        pickAndGoForward(DossierNode::kAdviesItem);
+        dialogs.clear();
+        selectTab(tabRapportage);
+        auto *soort = page<SoortDocumentSelectorPageControllerT>();
+        if (!soort)
+            return nullptr;
+        soort->Plane().getForm().cxButton1->click();
+        forward();
+        return page<ResultaatRapportGeneratiePageControllerT>();
     }
 
     ScopedClockOverrideT klok;

@@ -80,16 +80,9 @@ protected:
 TEST_F(ProgramAdviesrapport, TheTickedAdviceReportIsMadeListedAndOpened)
 {
     openFromBrowse();
-    pickAndGoForward(DossierNode::kAdviesItem);
-    dialogs.clear();
-    selectTab(tabRapportage);
-    auto *soort = page<SoortDocumentSelectorPageControllerT>();
-    ASSERT_NE(soort, nullptr) << dialogs.texts().join('|').toStdString();
-    soort->Plane().getForm().cxButton1->click();
-    forward();
 
     // RS.1 offers the whole documents of an advice beside the others.
-    auto *generatie = page<ResultaatRapportGeneratiePageControllerT>();
+    auto *generatie = naarDocumentenAanmaken();
     ASSERT_NE(generatie, nullptr) << dialogs.texts().join('|').toStdString();
     EXPECT_EQ(generatie->Plane().getPageCode(), QStringLiteral("RS.1"));
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('|').toStdString();

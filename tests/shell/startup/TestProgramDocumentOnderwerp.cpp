@@ -68,14 +68,7 @@ TEST_F(ProgramDocumentOnderwerp, TheAdviserChoosesWhichCapitalPolicyTheAdviceRep
     openFromBrowse();
     // The advice's calculation, then the tab "Rapportage": SD.0's first
     // choice leads to the document list RS.1.
-    pickAndGoForward(DossierNode::kAdviesItem);
-    dialogs.clear();
-    selectTab(tabRapportage);
-    auto *soort = page<SoortDocumentSelectorPageControllerT>();
-    ASSERT_NE(soort, nullptr) << dialogs.texts().join('|').toStdString();
-    soort->Plane().getForm().cxButton1->click();
-    forward();
-    auto *generatie = page<ResultaatRapportGeneratiePageControllerT>();
+    auto *generatie = naarDocumentenAanmaken();
     ASSERT_NE(generatie, nullptr) << dialogs.texts().join('|').toStdString();
     generatie->Plane().getForm().btnNone->click();
     QTreeWidget *documenten = generatie->Plane().getForm().lstvwBestanden;

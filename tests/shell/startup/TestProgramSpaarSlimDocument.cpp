@@ -70,14 +70,7 @@ protected:
 TEST_F(ProgramSpaarSlimDocument, TheSavingsMortgageApplicationIsOfferedAndMade)
 {
     openFromBrowse();
-    pickAndGoForward(DossierNode::kAdviesItem);
-    dialogs.clear();
-    selectTab(tabRapportage);
-    auto *soort = page<SoortDocumentSelectorPageControllerT>();
-    ASSERT_NE(soort, nullptr) << dialogs.texts().join('|').toStdString();
-    soort->Plane().getForm().cxButton1->click();
-    forward();
-    auto *generatie = page<ResultaatRapportGeneratiePageControllerT>();
+    auto *generatie = naarDocumentenAanmaken();
     ASSERT_NE(generatie, nullptr) << dialogs.texts().join('|').toStdString();
     generatie->Plane().getForm().btnNone->click();
     QTreeWidget *documenten = generatie->Plane().getForm().lstvwBestanden;
