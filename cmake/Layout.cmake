@@ -153,7 +153,7 @@ tarvo_library(tarvo_reports reports EXCLUDE reports/documents reports/tables rep
 # the difference report of two versions of a dossier with its window.
 tarvo_library(tarvo_report_documents reports/documents EXCLUDE reports/documents/comparison
               DEPS tarvo_reports tarvo_model tarvo_products tarvo_ui_framework)
-tarvo_tests(test_reports tests/reports GUI DEPS tarvo_reports Qt6::Test EXCLUDE tests/reports/documents
+tarvo_tests(test_reports tests/reports SHARDS 2 GUI DEPS tarvo_reports Qt6::Test EXCLUDE tests/reports/documents
             tests/reports/tables tests/reports/charts tests/reports/generator tests/reports/afteradvice
             tests/reports/pfa)
 # The report charts: styling, line and comparison charts over runs, pies and
@@ -202,7 +202,7 @@ tarvo_library(tarvo_report_generator reports/generator/advice
               DEPS tarvo_reports tarvo_report_tables tarvo_report_charts tarvo_report_documents tarvo_factory
                    tarvo_maximum tarvo_maximum_dossier tarvo_databases tarvo_products tarvo_ui_advice
                    tarvo_report_comparison tarvo_scenarios tarvo_insurers tarvo_incomeprotection)
-tarvo_tests(test_report_generator tests/reports/generator GUI DEPS tarvo_report_generator Qt6::Test
+tarvo_tests(test_report_generator tests/reports/generator SHARDS 2 GUI DEPS tarvo_report_generator Qt6::Test
             EXTRA tests/products/ProductDbTestSupport.cpp tests/analysis/scenarios/ReferentieDossier.cpp)
 # The personal financial advice: the office's chapters and chapter sets
 # seeded from the built-in tables, and the document assembled from the
@@ -300,7 +300,7 @@ tarvo_library(tarvo_pages_reporting pages/reporting
               DEPS tarvo_pages tarvo_report_generator tarvo_report_documents tarvo_reports tarvo_factory
                    tarvo_databases tarvo_calculation tarvo_report_pfa tarvo_scenarios tarvo_pages_products
                    Qt6::Widgets)
-tarvo_tests(test_pages tests/pages GUI DEPS tarvo_pages tarvo_databases tarvo_insurers Qt6::Test
+tarvo_tests(test_pages tests/pages SHARDS 3 GUI DEPS tarvo_pages tarvo_databases tarvo_insurers Qt6::Test
             EXCLUDE tests/pages/mortgage tests/pages/dashboard tests/pages/orientation tests/pages/products
                     tests/pages/construction tests/pages/results tests/pages/reporting
             EXTRA tests/products/ProductDbTestSupport.cpp)
@@ -329,7 +329,7 @@ tarvo_tests(test_pages_products tests/pages/products GUI DEPS tarvo_pages_produc
             EXTRA tests/products/ProductDbTestSupport.cpp)
 tarvo_tests(test_pages_incomeprotection tests/pages/products/incomeprotection GUI
             DEPS tarvo_pages_incomeprotection Qt6::Test)
-tarvo_tests(test_pages_construction tests/pages/construction GUI
+tarvo_tests(test_pages_construction tests/pages/construction SHARDS 2 GUI
             DEPS tarvo_pages_construction tarvo_databases Qt6::Test
             EXTRA tests/products/ProductDbTestSupport.cpp)
 # The documents of the reference dossier are made from a template of the
@@ -367,7 +367,7 @@ tarvo_library(tarvo_shell shell EXCLUDE shell/office
                    Qt6::Widgets Qt6::Network)
 tarvo_tests(test_shell_office tests/shell/office GUI DEPS tarvo_shell_office Qt6::Test)
 # The program test of the scenario results opens the reference dossier.
-tarvo_tests(test_shell tests/shell GUI DEPS tarvo_shell tarvo_report_tables Qt6::Test EXCLUDE tests/shell/office
+tarvo_tests(test_shell tests/shell SHARDS 8 GUI DEPS tarvo_shell tarvo_report_tables Qt6::Test EXCLUDE tests/shell/office
             EXTRA tests/analysis/scenarios/ReferentieDossier.cpp)
 
 # ---- standins: the stand-ins of the insurers' outside components, programs

@@ -12,12 +12,13 @@ function(tarvo_common_includes name)
 endfunction()
 
 # The tests' own sources are mostly test macros and fixtures that run once:
-# optimising them fully costs half their compile time and buys nothing.
-# -O1 compiles faster than -O0 here (far less code to write out), and the
-# code under test stays in the libraries, optimised as the adviser's program
-# is. Only for an optimised tree: a Debug tree keeps its own flags.
+# optimising them fully costs much of their compile time and buys nothing.
+# -Og compiles them about a fifth faster than -O1 and -O1 faster than -O0
+# (which writes out far more code); the code under test stays in the
+# libraries, optimised as the adviser's program is. Only for an optimised
+# tree: a Debug tree keeps its own flags.
 function(tarvo_test_optimisation name)
-  target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O1>)
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-Og>)
 endfunction()
 
 # Marks a target whose sources are compiled in batches (see
@@ -146,11 +147,12 @@ endfunction()
 # A test program runs whole, as one CTest test: one process builds its
 # fixtures once for all its cases. SHARDS n splits a large program into n
 # CTest tests that share out its cases (GoogleTest's sharding), so the
-# longest one does not hold up a machine with more cores. A GUI program runs
-# one process per test suite (cmake/SuiteTests.cmake): its suites drive the
-# whole program and its single instances. A failure names its test case in
-# the output (--gtest_brief prints failures and skips only); to run one case,
-# call the program with --gtest_filter.
+# longest one does not hold up a machine with more cores. The same holds for
+# a GUI program: its suites walk the program and share its single instances
+# (the databases, the product layer, the settings), so every suite leaves
+# them as the program's start-up made them, whatever suite runs next. A
+# failure names its test case in the output (--gtest_brief prints failures
+# and skips only); to run one case, call the program with --gtest_filter.
 function(tarvo_tests name dir)
   if(NOT TARVO_BUILD_TESTS)
     return()
@@ -179,13 +181,6 @@ function(tarvo_tests name dir)
   tarvo_test_optimisation(${name})
   tarvo_common_includes(${name})
   tarvo_batch(${name})
-  if(ARG_GUI)
-    set(_script ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
-    file(GENERATE OUTPUT ${_script} CONTENT
-         "set(TARVO_TEST_PROGRAM \"$<TARGET_FILE:${name}>\")\nset(TARVO_TEST_NAME ${name})\ninclude(\"${CMAKE_SOURCE_DIR}/cmake/SuiteTests.cmake\")\n")
-    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_script})
-    return()
-  endif()
   if(NOT ARG_SHARDS)
     set(ARG_SHARDS 1)
   endif()

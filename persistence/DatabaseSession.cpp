@@ -395,9 +395,13 @@ bool DatabaseSessionT::tableExists(const QString &aTable) const
 {
     QSqlQuery query(QSqlDatabase::database(fConnectionName, false));
     // PostgreSQL keeps unquoted (and our quoted lower-case) names in lower case.
+    // The catalogue itself, not information_schema: its views check rights
+    // per row and cost milliseconds per call, on every store open.
     if (fProfile.engine == DatabaseEngineT::PostgreSQL)
-        query.prepare(QStringLiteral("SELECT 1 FROM information_schema.tables "
-                                     "WHERE table_schema = current_schema() AND table_name = ?"));
+        query.prepare(QStringLiteral("SELECT 1 FROM pg_catalog.pg_class c "
+                                     "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
+                                     "WHERE n.nspname = current_schema() AND c.relname = ? "
+                                     "AND c.relkind IN ('r', 'p', 'v', 'm', 'f')"));
     else
         query.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND lower(name) = ?"));
     query.addBindValue(aTable.toLower());

@@ -9,6 +9,8 @@
 
 #include <QMutex>
 #include <QMutexLocker>
+
+#include <utility>
 #include <cmath>
 
 namespace {
@@ -661,10 +663,10 @@ void VerzekeringBlackboxT::toonInvoer() const
         toonMelding(invoerTekst());
 }
 
-void VerzekeringBlackboxT::setMeldingVenster(MeldingVensterT aVenster)
+VerzekeringBlackboxT::MeldingVensterT VerzekeringBlackboxT::setMeldingVenster(MeldingVensterT aVenster)
 {
     QMutexLocker locker(&vensterLock());
-    meldingVenster() = std::move(aVenster);
+    return std::exchange(meldingVenster(), std::move(aVenster));
 }
 
 void VerzekeringBlackboxT::toonMelding(const QString &aTekst, const QString &aTitel, MeldingSoortT aSoort)

@@ -344,7 +344,8 @@ public:
     enum class MeldingSoortT { Informatie, Waarschuwing, Fout };
     using MeldingVensterT =
         std::function<void(const QString &aTekst, const QString &aTitel, MeldingSoortT aSoort)>;
-    static void setMeldingVenster(MeldingVensterT aVenster);
+    // Returns the window it replaces, for a caller that puts it back.
+    static MeldingVensterT setMeldingVenster(MeldingVensterT aVenster);
     // Shows a text in the message window; an empty caption is the program's
     // name.
     static void toonMelding(const QString &aTekst, const QString &aTitel = QString(),

@@ -439,7 +439,9 @@ TEST(ProductModuleStart, TheFalconProductsAreOfferedAndComputeThroughTheirProgra
     // said, and the premium stands.
     using InvoerT = VerzekeringBlackboxT::InvoerT;
     QStringList meldingen;
-    VerzekeringBlackboxT::setMeldingVenster(
+    // The program's own message window goes back after: later tests of this
+    // process see the start-up's state.
+    auto programmaVenster = VerzekeringBlackboxT::setMeldingVenster(
         [&meldingen](const QString &aTekst, const QString &, VerzekeringBlackboxT::MeldingSoortT) { meldingen << aTekst; });
     const auto plan = controller->CreateVerzekeringBlackbox(QStringLiteral("FAFP"), false);
     ASSERT_TRUE(plan);
@@ -448,7 +450,7 @@ TEST(ProductModuleStart, TheFalconProductsAreOfferedAndComputeThroughTheirProgra
     plan->set(&InvoerT::invoerRendement, 4.0);
     plan->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Gelijkblijvend, 110% u.w."));
     const int antwoord = plan->bereken(7);
-    VerzekeringBlackboxT::setMeldingVenster({});
+    VerzekeringBlackboxT::setMeldingVenster(std::move(programmaVenster));
     ASSERT_EQ(antwoord, 0) << plan->foutmelding.toStdString();
     EXPECT_GT(plan->uitvoer().uitvoerPremie, 200);
     EXPECT_LT(plan->uitvoer().uitvoerPremie, 400);

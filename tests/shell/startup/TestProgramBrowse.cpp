@@ -52,12 +52,14 @@ TEST(ProgramBrowse, ListsTheOfficesCalculationsAndClosingEndsTheProgram)
     ScriptedDialogServiceT dialogs;
     auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
     instellingen.setGebruikersnaam(QStringLiteral("Jan"));
-    instellingen.setKantoornaam(QStringLiteral("12"));
+    // An office no other test of the process saves calculations for: the
+    // dossier database is the process's, shared with the other walks.
+    instellingen.setKantoornaam(QStringLiteral("41"));
 
     DefaultStartupServicesT services;
     services.openDossierDatabase();
-    bewaarBerekening(QStringLiteral("Aankoop woning"), QStringLiteral("12"));
-    bewaarBerekening(QStringLiteral("Oversluiten"), QStringLiteral("12"));
+    bewaarBerekening(QStringLiteral("Aankoop woning"), QStringLiteral("41"));
+    bewaarBerekening(QStringLiteral("Oversluiten"), QStringLiteral("41"));
     bewaarBerekening(QStringLiteral("Ander kantoor"), QStringLiteral("99"));
 
     const int voor = TopLevelControllerManagerT::getInstance().getControllers();
