@@ -5,20 +5,48 @@
 #include <QTemporaryDir>
 #include <QtGlobal>
 
+#include <gtest/gtest.h>
+
 #include <execinfo.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 
 namespace {
+
+// The case that is running, for the crash report: a test program runs many
+// suites in one process, and --gtest_brief prints no case before it ends.
+// Written before the case runs, so the handler only reads it.
+char gLopendeTest[512] = "";
+
+class LopendeTestT : public ::testing::EmptyTestEventListener
+{
+    void OnTestStart(const ::testing::TestInfo &aTest) override
+    {
+        std::snprintf(gLopendeTest, sizeof gLopendeTest, "%s.%s", aTest.test_suite_name(), aTest.name());
+    }
+    void OnTestEnd(const ::testing::TestInfo &) override { gLopendeTest[0] = '\0'; }
+};
+
+void schrijf(const char *aTekst)
+{
+    [[maybe_unused]] const auto written = ::write(STDERR_FILENO, aTekst, std::strlen(aTekst));
+}
 
 // Only async-signal-safe calls: the process is already broken.
 void writeCrashReport(int aSignal)
 {
-    char kop[] = "\n*** Crash, signal   ; call stack:\n";
+    char kop[] = "\n*** Crash, signal   ";
     kop[19] = char('0' + aSignal / 10);
     kop[20] = char('0' + aSignal % 10);
-    [[maybe_unused]] const auto written = ::write(STDERR_FILENO, kop, sizeof kop - 1);
+    schrijf(kop);
+    if (gLopendeTest[0] != '\0') {
+        schrijf(", in ");
+        schrijf(gLopendeTest);
+    }
+    schrijf("; call stack:\n");
     void *frames[64];
     ::backtrace_symbols_fd(frames, ::backtrace(frames, 64), STDERR_FILENO);
     // The handler was reset on entry: the signal now ends the process as it
@@ -63,6 +91,7 @@ void isolateUserFolders()
 
 void reportCrashes()
 {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new LopendeTestT);
 #if !defined(__SANITIZE_ADDRESS__)
     // The sanitizers report crashes themselves. backtrace() loads its
     // unwinder on first use, which a signal handler must not do.

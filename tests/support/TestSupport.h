@@ -18,9 +18,9 @@ QString programmaMap();
 void isolateUserFolders();
 
 // On a crash (segmentation fault, bus error, abort) the test program writes
-// its call stack to stderr before it dies, so a crash that only shows under
-// load in CI can be traced from the log ("addr2line -e <program> <offset>").
-// The test mains call it first.
+// the case that was running and its call stack to stderr before it dies, so
+// a crash that only shows under load in CI can be traced from the log
+// ("addr2line -e <program> <offset>"). The test mains call it first.
 void reportCrashes();
 
 // Skips the current test visibly when no PostgreSQL server is configured.
