@@ -75,6 +75,7 @@ protected:
             return;
         HypotheekDatabaseT::registerClasses();
         QDir().mkpath(path("tmp"));
+        fHadTemp = qEnvironmentVariableIsSet("TMPDIR");
         fOldTemp = qgetenv("TMPDIR");
         qputenv("TMPDIR", path("tmp").toUtf8());
     }
@@ -86,7 +87,12 @@ protected:
             k->store.reset();
             k->db.reset();
         }
-        qputenv("TMPDIR", fOldTemp);
+        // Unset again when it was: an empty TMPDIR left behind makes every
+        // later program this process starts (LibreOffice) fail.
+        if (fHadTemp)
+            qputenv("TMPDIR", fOldTemp);
+        else
+            qunsetenv("TMPDIR");
         DatabaseFixtureT::TearDown();
     }
 
@@ -218,6 +224,7 @@ protected:
     QString saveAs;
     QString openAs;
     QStringList geopend;
+    bool fHadTemp = false;
     QByteArray fOldTemp;
     std::vector<std::shared_ptr<BewerkingSlotT>> sloten;
 };
