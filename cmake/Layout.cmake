@@ -462,7 +462,8 @@ if(TARVO_BUILD_BENCH)
   # report over the same output cache, on the shipped product database.
   tarvo_benchmark(BenchAdviesrapport
                   SOURCES bench/reports/BenchAdviesrapport.cpp tests/analysis/scenarios/ReferentieDossier.cpp
-                  DEPS tarvo_report_generator tarvo_accounts tarvo_incomeprotection tarvo_insurers tarvo_lenderrules)
+                  DEPS tarvo_bench_support tarvo_report_generator tarvo_accounts tarvo_incomeprotection tarvo_insurers
+                       tarvo_lenderrules)
   # Every dossier table of the advice report and the personal financial
   # advice on the extended reference dossier, placed and written.
   tarvo_benchmark(BenchDossierTabellen
@@ -473,7 +474,7 @@ if(TARVO_BUILD_BENCH)
   # the reference dossier, every scenario on.
   tarvo_benchmark(BenchPFA
                   SOURCES bench/reports/BenchPFA.cpp tests/analysis/scenarios/ReferentieDossier.cpp
-                  DEPS tarvo_report_pfa tarvo_insurers)
+                  DEPS tarvo_bench_support tarvo_report_pfa tarvo_insurers)
   # The orientation report: charts, tables and the Word document.
   tarvo_benchmark(BenchOrientatieRapport SOURCES bench/pages/BenchOrientatieRapport.cpp
                   DEPS tarvo_pages_orientation)

@@ -26,6 +26,7 @@
 // writes no document stops the program with 1.
 
 #include "analysis/accounts/BeleggingRekeningBasicObject.h"
+#include "bench/support/BenchStart.h"
 #include "analysis/factory/HypotheekCalculator.h"
 #include "analysis/incomeprotection/AOVKoopsomController.h"
 #include "analysis/lenderrules/ValidatieFactories.h"
@@ -234,15 +235,10 @@ BENCHMARK(InventarisatieNaAdviesrapport)->Unit(benchmark::kMillisecond)->Measure
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    BenchStartT<QTemporaryDir, QApplication> start(argc, argv);
+    if (!start.isReady())
         return 1;
-    QTemporaryDir map;
-    if (!map.isValid())
-        return 1;
+    QTemporaryDir &map = start.folder();
     try {
         ProductDb::instance().setPath(ProductDbInstallerT::install(map.path() + QLatin1Char('/')));
     } catch (const std::exception &fout) {

@@ -11,6 +11,7 @@
 // A run that writes no document stops the program with 1.
 
 #include "analysis/scenarios/ScenariosGenerator.h"
+#include "bench/support/BenchStart.h"
 #include "core/platform/Voortgang.h"
 #include "insurers/ModuleFamilies.h"
 #include "model/ModelBerekeningItem.h"
@@ -92,12 +93,10 @@ void BM_PFA(benchmark::State &aState)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QTemporaryDir map;
-    if (!map.isValid())
+    BenchStartT<QTemporaryDir, QApplication> start(argc, argv);
+    if (!start.isReady())
         return 1;
+    QTemporaryDir &map = start.folder();
     gMap = &map;
     QDir().mkpath(map.filePath(QStringLiteral("sjablonen")));
     try {
@@ -111,7 +110,6 @@ int main(int argc, char **argv)
         ->Unit(benchmark::kMillisecond)
         ->MeasureProcessCPUTime()
         ->Iterations(3);
-    benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     ProductDb::instance().closeConnectionOfThisThread();

@@ -1,5 +1,7 @@
 #include "bench/support/BenchStart.h"
 
+#include <QtGlobal>
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -15,4 +17,11 @@ bool benchFolderMade(bool aValid)
     if (!aValid)
         std::fprintf(stderr, "no temporary folder\n");
     return aValid;
+}
+
+bool benchWithoutDisplay()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return true;
 }
