@@ -1,0 +1,59 @@
+#pragma once
+
+// Where a written HDN message is validated and placed: the folders and
+// office settings that validation and delivery read. The program's come
+// from the installation and the office record; tests give folders of their
+// own.
+
+#include <QByteArray>
+#include <QDomDocument>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The office's folders of the HDN work.
+struct HDNKantoorMappenT
+{
+    // The HDN client's data folder ("HDNLiteMap").
+    QString hdnMap;
+    // The back office's export folder ("HBSExportMap"); empty when none.
+    QString hbsExportMap;
+};
+
+struct HDNBerichtOmgevingT
+{
+    // The report output folder, where the dossiers' folders and "Temp" live.
+    std::function<QString()> rapportUitvoerMap;
+    // The folders of an office (its key as the writer was given it).
+    std::function<HDNKantoorMappenT(const QString &aKantoorId)> kantoor;
+    // The folder of the HDN definition files the schemas are made from.
+    std::function<QString()> definitieMap;
+    // The program folder, which holds the extranet sender.
+    std::function<QString()> programmaMap;
+    // Starts a program without waiting (In Support); false when it did not
+    // start.
+    std::function<bool(const QString &aProgramma, const QStringList &anArgumenten)> start;
+    // How long the extranet sender may take.
+    int extranetWachtMs = 30000;
+
+    static HDNBerichtOmgevingT programma();
+};
+
+// The message as the bytes of its file.
+QByteArray HDNBerichtInhoud(const QDomDocument &aBericht);
+
+// The name with ".xml" added, unless it ends in ".xml" already (the names
+// the program makes do).
+QString HDNNaamMetXml(const QString &aBestandsnaam);
+
+// Writes the bytes as the file aPad, whole or not at all. Raises ETarvoError
+// with a Dutch text when the name is no plain file name, when a file of that
+// path is already there (a message never replaces another) and aVervang is
+// false, or when it cannot be written.
+void SchrijfHDNBestand(const QString &aMap, const QString &aBestandsnaam, const QByteArray &aInhoud,
+                       bool aVervang = false);
+
+// Makes the folder when missing; raises "Kan de directory " + folder +
+// " niet aanmaken" when it cannot be made.
+void MaakHDNMap(const QString &aMap);
