@@ -9,8 +9,26 @@
 namespace si::insupport {
 
 namespace {
+
 const QString kBerichtSchakelaar = QStringLiteral("/Bericht=");
-const QString kSleutel = QStringLiteral("Software/Hooge Huys/in Support/");
+
+// The key as the settings file spells it already: key names compare
+// without regard to case, and the other stand-ins write "SOFTWARE".
+QString sleutelIn(QSettings &anInstellingen)
+{
+    QStringList pad;
+    for (const QString &deel : {QStringLiteral("SOFTWARE"), QStringLiteral("Hooge Huys"), QStringLiteral("in Support")}) {
+        anInstellingen.beginGroup(pad.join(QLatin1Char('/')));
+        QString gevonden = deel;
+        for (const QString &groep : anInstellingen.childGroups())
+            if (groep.compare(deel, Qt::CaseInsensitive) == 0)
+                gevonden = groep;
+        anInstellingen.endGroup();
+        pad << gevonden;
+    }
+    return pad.join(QLatin1Char('/')) + QLatin1Char('/');
+}
+
 } // namespace
 
 int voerUit(const QStringList &someArgumenten, const QString &aEigenMap)
@@ -38,9 +56,10 @@ int voerUit(const QStringList &someArgumenten, const QString &aEigenMap)
 int registreer(const QString &aProgrammaMap, const QString &aEigenMap)
 {
     QSettings instellingen(QDir(aProgrammaMap).filePath(QStringLiteral("registry-machine.ini")), QSettings::IniFormat);
-    if (instellingen.value(kSleutel + QStringLiteral("INSTALLDIR")).toString().isEmpty()) {
-        instellingen.setValue(kSleutel + QStringLiteral("INSTALLDIR"), QDir(aEigenMap).absolutePath() + QLatin1Char('/'));
-        instellingen.setValue(kSleutel + QStringLiteral("VERSIE"), QLatin1String(kVersie));
+    const QString sleutel = sleutelIn(instellingen);
+    if (instellingen.value(sleutel + QStringLiteral("INSTALLDIR")).toString().isEmpty()) {
+        instellingen.setValue(sleutel + QStringLiteral("INSTALLDIR"), QDir(aEigenMap).absolutePath() + QLatin1Char('/'));
+        instellingen.setValue(sleutel + QStringLiteral("VERSIE"), QLatin1String(kVersie));
     }
     instellingen.sync();
     return instellingen.status() == QSettings::NoError ? 0 : 3;
