@@ -59,10 +59,29 @@ std::optional<int> headerVersie(const QString &aTekst)
     return (match.captured(1) + match.captured(2)).toInt();
 }
 
-QString schemaDefinitie(const QString &aMap, HDNBerichtSoortT aSoort, int aVersie)
+// The version whose definition the program writes a message of that kind and
+// version from, when it has none of its own: as the definition choice does.
+int schemaVersie(HDNBerichtSoortT aSoort, int aVersie)
 {
     for (const HDNDefinitieDoelT &doel : HDNDefinitieDoelen())
-        if (doel.soort == aSoort && doel.versie == aVersie) {
+        if (doel.soort == aSoort && doel.versie == aVersie)
+            return aVersie;
+    switch (aSoort) {
+    case HDNBerichtSoortT::AX:
+        return aVersie == 40 ? 70 : 150;
+    case HDNBerichtSoortT::LX:
+        return 150;
+    case HDNBerichtSoortT::TX:
+        return 80;
+    }
+    return aVersie;
+}
+
+QString schemaDefinitie(const QString &aMap, HDNBerichtSoortT aSoort, int aVersie)
+{
+    const int versie = schemaVersie(aSoort, aVersie);
+    for (const HDNDefinitieDoelT &doel : HDNDefinitieDoelen())
+        if (doel.soort == aSoort && doel.versie == versie) {
             const QString pad = ZoekHDNBestand(aMap, doel.bestand);
             if (!pad.isEmpty())
                 return pad;
@@ -153,7 +172,10 @@ int HDNValidatieT::controleer(const QByteArray &anInhoud, QStringList &someBevin
     // message was written in; the schema is chosen by them.
     const QString berichtSoort = header.firstChildElement(QStringLiteral("BerichtSoort")).text().trimmed();
     const std::optional<int> versie = headerVersie(header.firstChildElement(QStringLiteral("BerichtVersie")).text());
-    if (berichtSoort.section(QLatin1Char(' '), 0, 0) != HDNBerichtSoortTekst(*soort) || !versie)
+    // Version 3.2 names the kind by its root alone ("OfferteAanvraag").
+    const bool soortKlopt = berichtSoort.section(QLatin1Char(' '), 0, 0) == HDNBerichtSoortTekst(*soort) ||
+                            berichtSoort == HDNBerichtRoot(*soort);
+    if (!soortKlopt || !versie)
         return HDNValidatieCode::kGeenHeader;
 
     const QString definitie = schemaDefinitie(fOmgeving.definitieMap(), *soort, *versie);

@@ -4,7 +4,10 @@
 // HDN communication software's own validator is a Windows library; in its
 // place the message is checked against the schema made from our definition
 // of its kind and version (hdn/definitions/HDNSchema.h), found by the
-// message's Header. The outcome keeps the validator's codes and result file,
+// message's Header ("BerichtSoort", "BerichtVersie"). A version without a
+// definition of its own is checked against the one the program writes it
+// from (AX 4.0 against 7.0, other AX and LX versions against 15.0, TX
+// against 8.0); a lender's own definition is not used. The outcome keeps the validator's codes and result file,
 // so the writer and the status history read them as they always did:
 //
 //   work file    report output folder, "Temp", the message's name (deleted

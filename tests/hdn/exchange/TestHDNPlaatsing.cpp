@@ -106,7 +106,9 @@ protected:
             return;
         ASSERT_TRUE(fMap.isValid());
         QDir().mkpath(pad("hdn"));
-        fOmgeving.rapportUitvoerMap = [this] { return pad("uitvoer"); };
+        // A folder with a blank and a letter outside ASCII: paths stay UTF-8, also
+        // on the extranet sender's command line.
+        fOmgeving.rapportUitvoerMap = [this] { return pad("uitvoer ë"); };
         fOmgeving.kantoor = [this](const QString &) { return HDNKantoorMappenT{fHDNMap, fHBSMap}; };
         fOmgeving.definitieMap = [this] { return pad("definities"); };
         fOmgeving.programmaMap = [this] { return fProgrammaMap; };
@@ -145,7 +147,7 @@ protected:
 
     QString dossierMap(const NewDossierDataT &aDossier) const
     {
-        return pad(QStringLiteral("uitvoer/") + aDossier.HypotheekId.getValue() + QStringLiteral("/HDN"));
+        return pad(QStringLiteral("uitvoer ë/") + aDossier.HypotheekId.getValue() + QStringLiteral("/HDN"));
     }
 
     static int historie(NewDossierDataT &aDossier) { return blok(aDossier).HDNStatusHistory.getCount(); }
@@ -239,8 +241,8 @@ TEST_P(HDNPlaatsingTest, EachChannelGetsTheMessageInItsFolderWithItsText)
             bestand = bestand.mid(1)
                           .replace(QStringLiteral("dossier/"), dossierMap(d) + QLatin1Char('/'))
                           .replace(QStringLiteral("outdir/"), pad("hdn/outdir/"))
-                          .replace(QStringLiteral("db/"), pad("uitvoer/DirektBankTool/"))
-                          .replace(QStringLiteral("blg/"), pad("uitvoer/ADPBLGTool/"));
+                          .replace(QStringLiteral("db/"), pad("uitvoer ë/DirektBankTool/"))
+                          .replace(QStringLiteral("blg/"), pad("uitvoer ë/ADPBLGTool/"));
             EXPECT_EQ(QFileInfo(bestand).isFile(), aanwezig) << bestand.toStdString();
             if (aanwezig && !bestand.endsWith(QLatin1String(".ini"))) {
                 EXPECT_EQ(lees(bestand).toStdString(), geplaatst(naam).toStdString()) << bestand.toStdString();
@@ -401,7 +403,7 @@ TEST_P(HDNPlaatsingTest, TheToolFoldersGetTheirDefaultAndTheBackOfficeItsCopy)
     const HDNAfleveringT uit = lever(QStringLiteral("AXDB_9"), 1, false, dossier(*storage), storage.get());
     EXPECT_FALSE(uit.fout) << uit.resultaat.toStdString();
     const RegistryT sleutel(UserRegistryRoot(), QStringLiteral("Software\\Dravelin\\Tarvo\\DBTooldir"), false);
-    EXPECT_EQ(sleutel.readString(QStringLiteral("DBTooldir")), pad("uitvoer/DirektBankTool"));
+    EXPECT_EQ(sleutel.readString(QStringLiteral("DBTooldir")), pad("uitvoer ë/DirektBankTool"));
     EXPECT_EQ(lees(pad("hbs/export/AXDB_9")), geplaatst(QStringLiteral("AXDB_9")));
 
     // A folder of the adviser's choice is made when missing.
@@ -410,7 +412,7 @@ TEST_P(HDNPlaatsingTest, TheToolFoldersGetTheirDefaultAndTheBackOfficeItsCopy)
     auto blg = nieuwDossier(QStringLiteral("BLG"));
     EXPECT_FALSE(lever(QStringLiteral("AXBL_9"), 1, false, dossier(*blg), blg.get()).fout);
     EXPECT_TRUE(QFileInfo::exists(pad("eigen/blg/AXBL_9.xml")));
-    EXPECT_TRUE(QFileInfo(pad("uitvoer/ADPBLGTool")).isDir());
+    EXPECT_TRUE(QFileInfo(pad("uitvoer ë/ADPBLGTool")).isDir());
 }
 
 // In Support: what the installation in the system scope says, and what the
@@ -477,7 +479,7 @@ TEST_P(HDNPlaatsingTest, TheOstrikToolRouteSavesUnderTheNameAndSaysSo)
     plaatsing.SendToOstrikTool(QStringLiteral("AXXX_10"), dossier(*storage));
     EXPECT_EQ(fMeldingen,
               QStringList{QStringLiteral("De offerteaanvraag is met succes aangemaakt en naar de Ostrik map gestuurd.")});
-    EXPECT_EQ(lees(pad("uitvoer/OstrikTool/AXXX_10")), geplaatst(QStringLiteral("AXXX_10")));
+    EXPECT_EQ(lees(pad("uitvoer ë/OstrikTool/AXXX_10")), geplaatst(QStringLiteral("AXXX_10")));
 
     // Again under the same name: refused, told, the first one kept.
     fMeldingen.clear();

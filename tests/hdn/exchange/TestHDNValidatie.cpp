@@ -203,8 +203,10 @@ TEST_F(HDNValidatieTest, TheHeaderChoosesTheSchema)
 {
     const BerichtGevalT gevallen[] = {
         {"gezond", "", "", HDNValidatieCode::kGeldig, nullptr},
-        {"versie zonder schema", "15.0", "9.9", HDNValidatieCode::kGeenSchema,
-         "1031 - Er zijn geen HDN schema's gevonden waartegen gevalideer kan worden."},
+        {"versie zonder eigen definitie: die van 15.0", "15.0", "8.8", HDNValidatieCode::kGeldig, nullptr},
+        {"versie 3.2 noemt alleen de wortel; zijn definitie ontbreekt hier",
+         "AX OfferteAanvraag</BerichtSoort><BerichtVersie>15.0", "OfferteAanvraag</BerichtSoort><BerichtVersie>3.2",
+         HDNValidatieCode::kGeenSchema, "1031 - Er zijn geen HDN schema's gevonden waartegen gevalideer kan worden."},
         {"versie geen getal", "15.0", "vijftien", HDNValidatieCode::kGeenHeader,
          "1033 - Het HDN bericht heeft geen of een incorrecte Header entiteit."},
         {"andere soort in de Header", "AX OfferteAanvraag", "LX LevenAanvraag", HDNValidatieCode::kGeenHeader,
@@ -235,8 +237,14 @@ TEST_F(HDNValidatieTest, TheHeaderChoosesTheSchema)
     EXPECT_TRUE(fMeldingen.isEmpty());
 }
 
-TEST_F(HDNValidatieTest, ALifeApplicationWithoutItsDefinitionHasNoSchema)
+TEST_F(HDNValidatieTest, AMessageWithoutItsDefinitionHasNoSchema)
 {
+    fOmgeving.definitieMap = [this] { return pad("leeg"); };
+    zetBericht(kGezond);
+    EXPECT_EQ(valideer(), HDNValidatieCode::kGeenSchema);
+    EXPECT_EQ(lees(resultaat()), zesRegels("1031 - Er zijn geen HDN schema's gevonden waartegen gevalideer kan worden."));
+
+    fOmgeving.definitieMap = [this] { return pad("definities"); };
     zetBericht(QByteArray(kGezond)
                    .replace("OfferteAanvraag>", "LevenAanvraag>")
                    .replace("AX OfferteAanvraag", "LX LevenAanvraag"));
