@@ -206,6 +206,8 @@ TEST_P(HDNPlaatsingTest, EachChannelGetsTheMessageInItsFolderWithItsText)
          "+outdir/AXXX_2.xml +outdir/TarvoVerzendLog/AXXX_2.xml.ini +dossier/AXXX_2.xml", false, false},
         {"gemengde verzekering via de HDN client", "LX9997_1", "XX", false, "SPAAR", nullptr, 82, 82, &kGereed,
          "+outdir/LX9997_1 +outdir/TarvoVerzendLog/LX9997_1.ini +dossier/LX9997_1.xml", false, false},
+        {"taxatie via FTP: de kopie in het dossier is de FTP-kopie", "TX123456_2", "XX", true, nullptr, nullptr, 84,
+         84, &kViaFTP, "+dossier/TX123456_2.xml -outdir/TX123456_2", false, false},
         {"taxatie via de HDN client", "TX123456_1", "XX", false, nullptr, nullptr, 84, 84, &kGereed,
          "+outdir/TX123456_1 +outdir/TarvoVerzendLog/TX123456_1.ini +dossier/TX123456_1.xml", false, false},
     };
@@ -349,6 +351,7 @@ TEST_P(HDNPlaatsingTest, AFailingCopyEndsTheDeliveryWithoutAHistoryRow)
     const MisluktGevalT gevallen[] = {
         {"toolmap niet te maken", "AXDB_7", "DB", nullptr, nullptr, "Kan de directory "},
         {"bestand bestaat al", "AXXX_7", "XX", nullptr, nullptr, "Het bestand "},
+        {"naam met een map erin", "AX/../../XX_7", "XX", nullptr, nullptr, "Ongeldige naam van het HDN bericht: "},
         {"geen antwoord van het extranet", "LX9996_7", "XX", "OL76", "ontbrekend",
          "Het extranet van de maatschappij gaf geen antwoord ("},
         {"extranet weigert", "LX9995_7", "XX", "OLGEM", "weigering",
