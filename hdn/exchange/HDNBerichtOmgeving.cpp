@@ -15,7 +15,9 @@
 HDNBerichtOmgevingT HDNBerichtOmgevingT::programma()
 {
     HDNBerichtOmgevingT omgeving;
-    omgeving.rapportUitvoerMap = [] { return EnvironmentInstellingenObjectT::getInstance().getRapportUitvoerFolder(); };
+    omgeving.rapportUitvoerMap = [] {
+        return EnvironmentInstellingenObjectT::getInstance().getRapportUitvoerFolder();
+    };
     omgeving.kantoor = [](const QString &aKantoorId) {
         HDNKantoorMappenT mappen;
         KantoorDatabaseT *database = KantoorDatabaseT::getInstance();
@@ -25,8 +27,12 @@ HDNBerichtOmgevingT HDNBerichtOmgevingT::programma()
         }
         return mappen;
     };
-    omgeving.definitieMap = [] { return EnvironmentInstellingenObjectT::getInstance().getHDNBusinessRulesFolder(); };
-    omgeving.programmaMap = [] { return EnvironmentInstellingenObjectT::getInstance().getProgramFolder(); };
+    omgeving.definitieMap = [] {
+        return EnvironmentInstellingenObjectT::getInstance().getHDNBusinessRulesFolder();
+    };
+    omgeving.programmaMap = [] {
+        return EnvironmentInstellingenObjectT::getInstance().getProgramFolder();
+    };
     omgeving.start = [](const QString &aProgramma, const QStringList &anArgumenten) {
         return TUtility::ShellOpenWithParams(aProgramma, anArgumenten);
     };
@@ -41,29 +47,34 @@ QByteArray HDNBerichtInhoud(const QDomDocument &aBericht)
 
 QString HDNNaamMetXml(const QString &aBestandsnaam)
 {
-    return aBestandsnaam.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive) ? aBestandsnaam
-                                                                             : aBestandsnaam + QStringLiteral(".xml");
+    return aBestandsnaam.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive)
+               ? aBestandsnaam
+               : aBestandsnaam + QStringLiteral(".xml");
 }
 
 void MaakHDNMap(const QString &aMap)
 {
     if (aMap.trimmed().isEmpty() || !QDir().mkpath(aMap))
-        throw ETarvoError(QStringLiteral("Kan de directory ") + aMap + QStringLiteral(" niet aanmaken"));
+        throw ETarvoError(QStringLiteral("Kan de directory ") + aMap +
+                          QStringLiteral(" niet aanmaken"));
 }
 
-void SchrijfHDNBestand(const QString &aMap, const QString &aBestandsnaam, const QByteArray &aInhoud, bool aVervang)
+void SchrijfHDNBestand(const QString &aMap, const QString &aBestandsnaam, const QByteArray &aInhoud,
+                       bool aVervang)
 {
     // The names are the program's own, yet none may lead a file out of its folder.
     if (!PlatformPathsT::isPlainFileName(aBestandsnaam))
         throw ETarvoError(QStringLiteral("Ongeldige naam van het HDN bericht: ") + aBestandsnaam);
     const QString pad = QDir(aMap).filePath(aBestandsnaam);
     if (!aVervang && QFileInfo::exists(pad))
-        throw ETarvoError(QStringLiteral("Het bestand ") + pad +
-                          QStringLiteral(" bestaat al; het HDN bericht wordt er niet overheen geschreven"));
+        throw ETarvoError(
+            QStringLiteral("Het bestand ") + pad +
+            QStringLiteral(" bestaat al; het HDN bericht wordt er niet overheen geschreven"));
     // Written beside its place and moved in at once: a program that watches
     // the folder never sees half a message.
     QSaveFile bestand(pad);
-    if (!bestand.open(QIODevice::WriteOnly) || bestand.write(aInhoud) != aInhoud.size() || !bestand.commit())
-        throw ETarvoError(QStringLiteral("Het bestand ") + pad + QStringLiteral(" kan niet worden geschreven: ") +
-                          bestand.errorString());
+    if (!bestand.open(QIODevice::WriteOnly) || bestand.write(aInhoud) != aInhoud.size() ||
+        !bestand.commit())
+        throw ETarvoError(QStringLiteral("Het bestand ") + pad +
+                          QStringLiteral(" kan niet worden geschreven: ") + bestand.errorString());
 }

@@ -25,32 +25,44 @@ namespace {
 
 const QString kInSupportProgramma = QStringLiteral("PreStartup.exe");
 const QString kExtranetProgramma = QStringLiteral("ogsend.exe");
-const QString kHDNPathOnjuist = QStringLiteral("Het opgegeven HDN-path, in kantoorinstellingen, is niet correct");
+const QString kHDNPathOnjuist =
+    QStringLiteral("Het opgegeven HDN-path, in kantoorinstellingen, is niet correct");
 
 // The result texts of a delivery, first match wins.
-const QString kTekstExtranet = QStringLiteral("De aanvraag is verstuurd naar het extranet van de maatschappij. (@");
-const QString kTekstAfmelding =
-    QStringLiteral("De afmelding voor de offerteaanvraag is met succes aangemaakt en gereed om te verzenden.");
+const QString kTekstExtranet =
+    QStringLiteral("De aanvraag is verstuurd naar het extranet van de maatschappij. (@");
+const QString kTekstAfmelding = QStringLiteral(
+    "De afmelding voor de offerteaanvraag is met succes aangemaakt en gereed om te verzenden.");
 const QString kTekstNietViaHDN =
     QStringLiteral("\rLET OP! Het aangemaakte HDN bericht zal dus niet via HDN worden verstuurd.");
-const QString kTekstInSupport = QStringLiteral("De offerteaanvraag is met succes aangemaakt en naar In Support gestuurd.");
-const QString kTekstDirektbank =
-    QStringLiteral("De offerteaanvraag is met succes aangemaakt en naar de DirektbankFolder gestuurd.");
-const QString kTekstBLG = QStringLiteral("De offerteaanvraag is met succes aangemaakt en naar de BLGFolder gestuurd.");
-const QString kTekstGereed = QStringLiteral("De offerteaanvraag is met succes aangemaakt en gereed om te verzenden.");
-const QString kTekstFTP = QStringLiteral(
-    "\rLET OP !  Het HDN bericht is nog niet via FTP verstuurd.\rDit kan door in het hoofdmenu de keuze HDN en "
-    "optie verzenden,ontvangen en verwerken te kiezen.");
-const QString kTekstFTPMislukt = QStringLiteral("Het was niet mogelijk op de offerteaanvraag in de FTP folder ");
+const QString kTekstInSupport =
+    QStringLiteral("De offerteaanvraag is met succes aangemaakt en naar In Support gestuurd.");
+const QString kTekstDirektbank = QStringLiteral(
+    "De offerteaanvraag is met succes aangemaakt en naar de DirektbankFolder gestuurd.");
+const QString kTekstBLG =
+    QStringLiteral("De offerteaanvraag is met succes aangemaakt en naar de BLGFolder gestuurd.");
+const QString kTekstGereed =
+    QStringLiteral("De offerteaanvraag is met succes aangemaakt en gereed om te verzenden.");
+const QString kTekstFTP =
+    QStringLiteral("\rLET OP !  Het HDN bericht is nog niet via FTP verstuurd.\rDit kan door in "
+                   "het hoofdmenu de keuze HDN en "
+                   "optie verzenden,ontvangen en verwerken te kiezen.");
+const QString kTekstFTPMislukt =
+    QStringLiteral("Het was niet mogelijk op de offerteaanvraag in de FTP folder ");
 const QString kTekstFTPMisluktStaart =
-    QStringLiteral(" neer te kunnen zetten.\rLET OP !  Het HDN bericht kan om deze reden niet via FTP verstuurd worden .");
-const QString kTekstHDNBasic = QStringLiteral(
-    "\rLET OP !  Het HDN bericht zal door HDNBasic automatisch binnen 5 minuten verstuurd worden, MITS DE HDNBASIC "
-    "CORRECT IS INGESTELD EN WERKT!\rDe HDNBasic is g\u00e9\u00e9n onderdeel van dit programma en wij kunnen hierop dan "
-    "ook geen ondersteuning bieden.\r\rVoor verwerking van binnengekomen HDN berichten dient u in het hoofdmenu de "
-    "keuze HDN\ren optie \"verzenden,ontvangen en verwerken\" te kiezen.");
+    QStringLiteral(" neer te kunnen zetten.\rLET OP !  Het HDN bericht kan om deze reden niet via "
+                   "FTP verstuurd worden .");
+const QString kTekstHDNBasic =
+    QStringLiteral("\rLET OP !  Het HDN bericht zal door HDNBasic automatisch binnen 5 minuten "
+                   "verstuurd worden, MITS DE HDNBASIC "
+                   "CORRECT IS INGESTELD EN WERKT!\rDe HDNBasic is g\u00e9\u00e9n onderdeel van "
+                   "dit programma en wij kunnen hierop dan "
+                   "ook geen ondersteuning bieden.\r\rVoor verwerking van binnengekomen HDN "
+                   "berichten dient u in het hoofdmenu de "
+                   "keuze HDN\ren optie \"verzenden,ontvangen en verwerken\" te kiezen.");
 
-bool plaatsingArrangement(const NewDossierDataT &aDossier, std::initializer_list<const char *> someCodes)
+bool plaatsingArrangement(const NewDossierDataT &aDossier,
+                          std::initializer_list<const char *> someCodes)
 {
     const HypotheekBerekeningItemDataT *berekening = aDossier.getHypotheekBerekening();
     const QString code = berekening ? berekening->ArrangementId.getValue() : QString();
@@ -74,7 +86,8 @@ QString extranetOpdracht(const QString &aProductCode)
         return QStringLiteral("zp");
     if (code.compare(QLatin1String("OL76"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("wp");
-    throw ETarvoError(QStringLiteral("Het product ") + code + QStringLiteral(" kan niet naar het extranet worden verstuurd"));
+    throw ETarvoError(QStringLiteral("Het product ") + code +
+                      QStringLiteral(" kan niet naar het extranet worden verstuurd"));
 }
 
 } // namespace
@@ -128,17 +141,19 @@ bool HDNPlaatsingT::kopieNaarTool(HDNToolMapT aTool, const QString &aBestandsnaa
     return true;
 }
 
-HDNAfleveringT HDNPlaatsingT::DeliverHDNBericht(const QString &aBestandsnaam, int aStatus, bool aViaFTP,
-                                                bool aNaarHDNClient, NewDossierDataT &aDossier,
-                                                BDEObjectTreeStorageT *aStorage,
-                                                const GemengdeVerzekeringDataT *aGemengdeVerzekering)
+HDNAfleveringT
+HDNPlaatsingT::DeliverHDNBericht(const QString &aBestandsnaam, int aStatus, bool aViaFTP,
+                                 bool aNaarHDNClient, NewDossierDataT &aDossier,
+                                 BDEObjectTreeStorageT *aStorage,
+                                 const GemengdeVerzekeringDataT *aGemengdeVerzekering)
 {
     HDNAfleveringT uit;
     uit.status = aStatus;
     try {
         const QByteArray inhoud = HDNBerichtInhoud(fBericht.Document());
         const HDNKantoorMappenT kantoor = fOmgeving.kantoor(fBericht.KantoorId());
-        const QString dossierMap = GetDossierHDNDir(fOmgeving.rapportUitvoerMap(), aDossier.HypotheekId.getValue());
+        const QString dossierMap =
+            GetDossierHDNDir(fOmgeving.rapportUitvoerMap(), aDossier.HypotheekId.getValue());
         const QString metXml = HDNNaamMetXml(aBestandsnaam);
         const bool isAX = aBestandsnaam.startsWith(QLatin1String("AX"));
 
@@ -158,7 +173,8 @@ HDNAfleveringT HDNPlaatsingT::DeliverHDNBericht(const QString &aBestandsnaam, in
             if (!ftpAanwezig)
                 uit.status = HDNPlaatsingStatus::kMislukt;
             if (IsDirektBankArrangement(aDossier))
-                direktbankRoute = kopieNaarTool(HDNToolMapT::DBTool, aBestandsnaam, uit.direktbankAanwezig);
+                direktbankRoute =
+                    kopieNaarTool(HDNToolMapT::DBTool, aBestandsnaam, uit.direktbankAanwezig);
             uit.inSupportGestart = SendToInSupport(aDossier, ftpKopie, uit.inSupportGevonden);
             if (IsBLGArrangement(aDossier))
                 blgRoute = kopieNaarTool(HDNToolMapT::ADPBLGTool, metXml, uit.blgAanwezig);
@@ -175,12 +191,14 @@ HDNAfleveringT HDNPlaatsingT::DeliverHDNBericht(const QString &aBestandsnaam, in
             aNaarHDNClient && (aBestandsnaam.startsWith(QLatin1String("MX")) ||
                                !(uit.inSupportGevonden || aViaFTP || direktbankRoute || blgRoute));
         if (naarClient) {
-            const QString product = aGemengdeVerzekering ? aGemengdeVerzekering->Product.getValue() : QString();
+            const QString product =
+                aGemengdeVerzekering ? aGemengdeVerzekering->Product.getValue() : QString();
             if (aGemengdeVerzekering && aBestandsnaam.startsWith(QLatin1String("LX")) &&
                 ConstantenT::IsOnderlingeGemengdProduct(product)) {
                 SchrijfHDNBestand(dossierMap, metXml, inhoud);
                 dossierKopie = true;
-                uit.antwoordRegel = SendToExtranet(aDossier, product, QDir(dossierMap).filePath(metXml));
+                uit.antwoordRegel =
+                    SendToExtranet(aDossier, product, QDir(dossierMap).filePath(metXml));
                 if (!uit.antwoordRegel.isEmpty())
                     uit.status = HDNPlaatsingStatus::kOpExtranet;
             } else {
@@ -193,7 +211,8 @@ HDNAfleveringT HDNPlaatsingT::DeliverHDNBericht(const QString &aBestandsnaam, in
                 MaakHDNMap(mappen.outdir);
                 SchrijfHDNBestand(mappen.outdir, aBestandsnaam, inhoud);
                 WriteVerzendLog(fBericht.Document(), hdnMap, aBestandsnaam,
-                                aGemengdeVerzekering ? QStringLiteral("LX") : aBestandsnaam.left(2).toUpper());
+                                aGemengdeVerzekering ? QStringLiteral("LX")
+                                                     : aBestandsnaam.left(2).toUpper());
             }
         }
 
@@ -224,7 +243,8 @@ HDNAfleveringT HDNPlaatsingT::DeliverHDNBericht(const QString &aBestandsnaam, in
             uit.resultaat = kTekstGereed + kTekstHDNBasic;
 
         leegDocument();
-        WijzigHDNStatus(aDossier, uit.status, uit.antwoordRegel.isEmpty() ? metXml : uit.antwoordRegel);
+        WijzigHDNStatus(aDossier, uit.status,
+                        uit.antwoordRegel.isEmpty() ? metXml : uit.antwoordRegel);
         if (aStorage) {
             aStorage->save();
         } else {
@@ -242,12 +262,14 @@ HDNAfleveringT HDNPlaatsingT::DeliverHDNBericht(const QString &aBestandsnaam, in
 void HDNPlaatsingT::SendToOstrikTool(const QString &aBestandsnaam, const NewDossierDataT &)
 {
     try {
-        const QString standaard = HDNStandaardToolMap(HDNToolMapT::OstrikTool, fOmgeving.rapportUitvoerMap());
+        const QString standaard =
+            HDNStandaardToolMap(HDNToolMapT::OstrikTool, fOmgeving.rapportUitvoerMap());
         MaakHDNMap(standaard);
         const QString map = GetToolDir(HDNToolMapT::OstrikTool, standaard);
         // A setting that cannot be read would drop the message unseen.
         if (map.isEmpty())
-            throw ETarvoError(QStringLiteral("De instelling ") + HDNToolMapNaam(HDNToolMapT::OstrikTool) +
+            throw ETarvoError(QStringLiteral("De instelling ") +
+                              HDNToolMapNaam(HDNToolMapT::OstrikTool) +
                               QStringLiteral(" kan niet worden gelezen"));
         if (map != standaard)
             MaakHDNMap(map);
@@ -259,7 +281,8 @@ void HDNPlaatsingT::SendToOstrikTool(const QString &aBestandsnaam, const NewDoss
     }
 }
 
-bool HDNPlaatsingT::SendToInSupport(const NewDossierDataT &aDossier, const QString &aPad, bool &aGevonden)
+bool HDNPlaatsingT::SendToInSupport(const NewDossierDataT &aDossier, const QString &aPad,
+                                    bool &aGevonden)
 {
     if (!IsInSupportArrangement(aDossier))
         return false;
@@ -268,11 +291,14 @@ bool HDNPlaatsingT::SendToInSupport(const NewDossierDataT &aDossier, const QStri
         if (!RegistryT::keyExists(SystemRegistryRoot(), kInSupportSleutel))
             throw ETarvoError(HDNPlaatsingTeksten::kInSupportOntbreekt);
         const RegistryT sleutel(SystemRegistryRoot(), kInSupportSleutel, false);
-        const QString installatie = sleutel.readString(QStringLiteral("INSTALLDIR")).value_or(QString()).trimmed();
-        QString versieTekst = sleutel.readString(QStringLiteral("VERSIE")).value_or(QString()).trimmed();
+        const QString installatie =
+            sleutel.readString(QStringLiteral("INSTALLDIR")).value_or(QString()).trimmed();
+        QString versieTekst =
+            sleutel.readString(QStringLiteral("VERSIE")).value_or(QString()).trimmed();
         // Written with a decimal comma, or a point.
         bool isGetal = false;
-        const double versie = versieTekst.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&isGetal);
+        const double versie =
+            versieTekst.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&isGetal);
         if (!sleutel.isOpen() || installatie.isEmpty() || !isGetal)
             throw ETarvoError(HDNPlaatsingTeksten::kInSupportOntbreekt);
         if (versie < 2.5)
@@ -287,20 +313,23 @@ bool HDNPlaatsingT::SendToInSupport(const NewDossierDataT &aDossier, const QStri
     }
 }
 
-QString HDNPlaatsingT::SendToExtranet(const NewDossierDataT &, const QString &aProductCode, const QString &aPad)
+QString HDNPlaatsingT::SendToExtranet(const NewDossierDataT &, const QString &aProductCode,
+                                      const QString &aPad)
 {
     const QString opdracht = extranetOpdracht(aProductCode);
     const QString programma = QDir(fOmgeving.programmaMap()).filePath(kExtranetProgramma);
     const QString antwoordBestand = aPad + QStringLiteral(".txt");
     // An answer left from an earlier send must not pass for this one's.
     QFile::remove(antwoordBestand);
-    const int code = TUtility::RunAndWait(programma, {opdracht, aPad, antwoordBestand}, fOmgeving.extranetWachtMs);
+    const int code = TUtility::RunAndWait(programma, {opdracht, aPad, antwoordBestand},
+                                          fOmgeving.extranetWachtMs);
     QFile antwoord(antwoordBestand);
     if (!antwoord.open(QIODevice::ReadOnly)) {
         if (code == -1)
-            throw ETarvoError(QStringLiteral("Het programma ") + programma + QStringLiteral(" kan niet worden gestart"));
-        throw ETarvoError(QStringLiteral("Het extranet van de maatschappij gaf geen antwoord (") + antwoordBestand +
-                          QLatin1Char(')'));
+            throw ETarvoError(QStringLiteral("Het programma ") + programma +
+                              QStringLiteral(" kan niet worden gestart"));
+        throw ETarvoError(QStringLiteral("Het extranet van de maatschappij gaf geen antwoord (") +
+                          antwoordBestand + QLatin1Char(')'));
     }
     const QString regel = QString::fromUtf8(antwoord.readLine(64 * 1024)).trimmed();
     antwoord.close();

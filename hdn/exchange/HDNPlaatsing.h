@@ -62,24 +62,27 @@ struct HDNAfleveringT
 };
 
 namespace HDNPlaatsingTeksten {
-inline const QString kOnverwacht = QStringLiteral("Tarvo: Onverwachte fout bij aanmaken HDN bestand: ");
-inline const QString kOpslaanMislukt = QStringLiteral("Tarvo: opslaan informatie HDN status mislukt!.");
+inline const QString kOnverwacht =
+    QStringLiteral("Tarvo: Onverwachte fout bij aanmaken HDN bestand: ");
+inline const QString kOpslaanMislukt =
+    QStringLiteral("Tarvo: opslaan informatie HDN status mislukt!.");
 inline const QString kOstrikGelukt =
     QStringLiteral("De offerteaanvraag is met succes aangemaakt en naar de Ostrik map gestuurd.");
 inline const QString kOstrikOnverwacht =
     QStringLiteral("Tarvo: Onverwachte fout bij aanmaken HDN bestand richting Ostrik map: ");
 inline const QString kControleInSupport = QStringLiteral("Controle In Support: ");
-inline const QString kInSupportTeOud = QStringLiteral(
-    "Uw In Support is lager dan versie 2.50. Hierdoor is de koppeling met In Support niet mogelijk");
+inline const QString kInSupportTeOud =
+    QStringLiteral("Uw In Support is lager dan versie 2.50. Hierdoor is de koppeling met In "
+                   "Support niet mogelijk");
 inline const QString kInSupportOntbreekt = QStringLiteral(
     "In Support is niet (goed) geinstalleerd. Versturen naar In Support is niet mogelijk");
 } // namespace HDNPlaatsingTeksten
 
 // The HDN statuses the delivery records.
 namespace HDNPlaatsingStatus {
-constexpr int kAfmelding = 6;          // a cancellation
-constexpr int kMislukt = 13;           // "Mislukt klaarzetten aanvraag"
-constexpr int kOpExtranet = 23;        // "Offerte beschikbaar op Extranet"
+constexpr int kAfmelding = 6;   // a cancellation
+constexpr int kMislukt = 13;    // "Mislukt klaarzetten aanvraag"
+constexpr int kOpExtranet = 23; // "Offerte beschikbaar op Extranet"
 } // namespace HDNPlaatsingStatus
 
 // The In Support installation in the system scope
@@ -93,15 +96,17 @@ QString InSupportProgramma(const QString &anInstallatieMap);
 class HDNPlaatsingT
 {
 public:
-    explicit HDNPlaatsingT(hdn::MyXMLT &aBericht, HDNBerichtOmgevingT anOmgeving = HDNBerichtOmgevingT::programma());
+    explicit HDNPlaatsingT(hdn::MyXMLT &aBericht,
+                           HDNBerichtOmgevingT anOmgeving = HDNBerichtOmgevingT::programma());
 
     // Places the message document under aBestandsnaam and records aStatus
     // (13 or 23 when the delivery says so) in the dossier's history; saves
     // aStorage (none: the save-failed text and the error flag). The
     // document is emptied afterwards.
-    HDNAfleveringT DeliverHDNBericht(const QString &aBestandsnaam, int aStatus, bool aViaFTP, bool aNaarHDNClient,
-                                     NewDossierDataT &aDossier, BDEObjectTreeStorageT *aStorage,
-                                     const GemengdeVerzekeringDataT *aGemengdeVerzekering = nullptr);
+    HDNAfleveringT
+    DeliverHDNBericht(const QString &aBestandsnaam, int aStatus, bool aViaFTP, bool aNaarHDNClient,
+                      NewDossierDataT &aDossier, BDEObjectTreeStorageT *aStorage,
+                      const GemengdeVerzekeringDataT *aGemengdeVerzekering = nullptr);
 
     // The tool route: the message under its name in the Ostrik tool folder;
     // the outcome goes to the callback.
@@ -114,10 +119,12 @@ public:
 
     // Sends the message file to the Onderlinge extranet ("ogsend.exe" in the
     // program folder, "zp" for OLGEM and "wp" for OL76, waited for at most
-    // 30 seconds, the environment's time) and gives the first line of its answer file (the file path
+    // 30 seconds, the environment's time) and gives the first line of its answer file (the file
+    // path
     // + ".txt", deleted afterwards). Raises ETarvoError when the product is
     // neither or no answer file came.
-    QString SendToExtranet(const NewDossierDataT &aDossier, const QString &aProductCode, const QString &aPad);
+    QString SendToExtranet(const NewDossierDataT &aDossier, const QString &aProductCode,
+                           const QString &aPad);
 
 private:
     void leegDocument();

@@ -8,7 +8,8 @@
 
 #include <QString>
 
-enum class HDNToolMapT {
+enum class HDNToolMapT
+{
     DBTool,     // "DBTooldir": the Direktbank copy
     ADPBLGTool, // "ADPBLGTooldir": the BLG copy
     OstrikTool, // "OstrikTooldir": the Ostrik tool route

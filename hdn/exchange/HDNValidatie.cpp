@@ -26,9 +26,11 @@ const QString kPrmBestand = QStringLiteral("etc/hdn.prm");
 const QString kInstallDir = QStringLiteral("InstallDir");
 
 const std::array<std::pair<int, const char *>, 3> kValidatieOmschrijvingen = {{
-    {HDNValidatieCode::kGeenSchema, "Er zijn geen HDN schema's gevonden waartegen gevalideer kan worden."},
+    {HDNValidatieCode::kGeenSchema,
+     "Er zijn geen HDN schema's gevonden waartegen gevalideer kan worden."},
     {HDNValidatieCode::kGeenXML, "Het te valideren bericht is geen XML bestand."},
-    {HDNValidatieCode::kGeenHeader, "Het HDN bericht heeft geen of een incorrecte Header entiteit."},
+    {HDNValidatieCode::kGeenHeader,
+     "Het HDN bericht heeft geen of een incorrecte Header entiteit."},
 }};
 
 // The file's text: UTF-8 when it is that, else the Windows code page the
@@ -43,7 +45,8 @@ QString prmTekst(const QByteArray &aBytes)
 // The message kind a root element names.
 std::optional<HDNBerichtSoortT> soortVanWortel(const QString &aWortel)
 {
-    for (HDNBerichtSoortT soort : {HDNBerichtSoortT::AX, HDNBerichtSoortT::LX, HDNBerichtSoortT::TX})
+    for (HDNBerichtSoortT soort :
+         {HDNBerichtSoortT::AX, HDNBerichtSoortT::LX, HDNBerichtSoortT::TX})
         if (HDNBerichtRoot(soort) == aWortel)
             return soort;
     return std::nullopt;
@@ -101,9 +104,11 @@ QString HDNValidatieOmschrijving(int aCode)
 
 QByteArray HDNValidatieResultaat(const QStringList &someRegels)
 {
-    QString tekst = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Foutmelding>\r\n<Tekst>\r\n");
+    QString tekst = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Foutmelding>\r\n<Tekst>\r\n");
     for (const QString &regel : someRegels)
-        tekst += QStringLiteral("<Tekstregel>") + regel.toHtmlEscaped() + QStringLiteral("</Tekstregel>\r\n");
+        tekst += QStringLiteral("<Tekstregel>") + regel.toHtmlEscaped() +
+                 QStringLiteral("</Tekstregel>\r\n");
     tekst += QStringLiteral("</Tekst>\r\n</Foutmelding>\r\n");
     return tekst.toUtf8();
 }
@@ -122,7 +127,8 @@ HDNValidatieT::HDNValidatieT(hdn::MyXMLT &aBericht, HDNBerichtOmgevingT anOmgevi
 {
 }
 
-QString HDNValidatieT::ResultaatBestand(const QString &aBestandsnaam, const QString &aHypotheekId) const
+QString HDNValidatieT::ResultaatBestand(const QString &aBestandsnaam,
+                                        const QString &aHypotheekId) const
 {
     return QDir(GetDossierHDNDir(fOmgeving.rapportUitvoerMap(), aHypotheekId))
         .filePath(kResultaatVoorvoegsel + HDNNaamMetXml(aBestandsnaam));
@@ -133,9 +139,10 @@ QString HDNValidatieT::ReadHDNPrm()
     const QString hdnMap = fOmgeving.kantoor(fBericht.KantoorId()).hdnMap.trimmed();
     // Without an HDN folder the file is not looked for beside the program.
     const QString pad = hdnMap.isEmpty() ? kPrmBestand : QDir(hdnMap).filePath(kPrmBestand);
-    const QString melding = QStringLiteral("De directory ") + pad +
-                            QStringLiteral("bestaat niet. Controleer of de opgegeven HDNBasic map in "
-                                           "kantoorinstellingen correct is.");
+    const QString melding =
+        QStringLiteral("De directory ") + pad +
+        QStringLiteral("bestaat niet. Controleer of de opgegeven HDNBasic map in "
+                       "kantoorinstellingen correct is.");
     QFile bestand(pad);
     if (hdnMap.isEmpty() || !QFileInfo(pad).isFile() || !bestand.open(QIODevice::ReadOnly)) {
         fBericht.Melding(melding);
@@ -170,11 +177,14 @@ int HDNValidatieT::controleer(const QByteArray &anInhoud, QStringList &someBevin
         return HDNValidatieCode::kGeenHeader;
     // The Header names the kind ("AX OfferteAanvraag") and the version the
     // message was written in; the schema is chosen by them.
-    const QString berichtSoort = header.firstChildElement(QStringLiteral("BerichtSoort")).text().trimmed();
-    const std::optional<int> versie = headerVersie(header.firstChildElement(QStringLiteral("BerichtVersie")).text());
+    const QString berichtSoort =
+        header.firstChildElement(QStringLiteral("BerichtSoort")).text().trimmed();
+    const std::optional<int> versie =
+        headerVersie(header.firstChildElement(QStringLiteral("BerichtVersie")).text());
     // Version 3.2 names the kind by its root alone ("OfferteAanvraag").
-    const bool soortKlopt = berichtSoort.section(QLatin1Char(' '), 0, 0) == HDNBerichtSoortTekst(*soort) ||
-                            berichtSoort == HDNBerichtRoot(*soort);
+    const bool soortKlopt =
+        berichtSoort.section(QLatin1Char(' '), 0, 0) == HDNBerichtSoortTekst(*soort) ||
+        berichtSoort == HDNBerichtRoot(*soort);
     if (!soortKlopt || !versie)
         return HDNValidatieCode::kGeenHeader;
 
@@ -210,7 +220,8 @@ int HDNValidatieT::ValidateHDN(const QString &aBestandsnaam, const QString &aHyp
 
     QFile werk(werkBestand);
     if (!werk.open(QIODevice::ReadOnly))
-        throw ETarvoError(QStringLiteral("Het bestand ") + werkBestand + QStringLiteral(" kan niet worden gelezen"));
+        throw ETarvoError(QStringLiteral("Het bestand ") + werkBestand +
+                          QStringLiteral(" kan niet worden gelezen"));
     const QByteArray gevalideerd = werk.read(hdn::MyXMLT::kMaxBestandsGrootte);
     werk.close();
 
@@ -219,7 +230,8 @@ int HDNValidatieT::ValidateHDN(const QString &aBestandsnaam, const QString &aHyp
     const QString omschrijving = HDNValidatieOmschrijving(code);
     if (!omschrijving.isEmpty())
         bevindingen = {QString::number(code) + QStringLiteral(" - ") + omschrijving};
-    const QByteArray tekst = bevindingen.isEmpty() ? QByteArray() : HDNValidatieResultaat(bevindingen);
+    const QByteArray tekst =
+        bevindingen.isEmpty() ? QByteArray() : HDNValidatieResultaat(bevindingen);
     SchrijfHDNBestand(resultaatMap, resultaatNaam, tekst, true);
     return BeoordeelHDNValidatie(code, tekst);
 }

@@ -7,8 +7,9 @@
 // message's Header ("BerichtSoort", "BerichtVersie"). A version without a
 // definition of its own is checked against the one the program writes it
 // from (AX 4.0 against 7.0, other AX and LX versions against 15.0, TX
-// against 8.0); a lender's own definition is not used. The outcome keeps the validator's codes and result file,
-// so the writer and the status history read them as they always did:
+// against 8.0); a lender's own definition is not used. The outcome keeps
+// the validator's codes and result file, so the writer and the status
+// history read them as they always did:
 //
 //   work file    report output folder, "Temp", the message's name (deleted
 //                afterwards)
@@ -32,13 +33,13 @@ class MyXMLT;
 
 namespace HDNValidatieCode {
 constexpr int kGeldig = 0;
-constexpr int kGeenInstallatie = 1;    // no HDN software in the office settings
-constexpr int kGeenSchema = 1031;      // no schema of the message's kind and version
-constexpr int kGeenXML = 1032;         // the message is no XML
-constexpr int kGeenHeader = 1033;      // no or an incorrect Header entity
-constexpr int kFataal = 1034;          // the validator failed
-constexpr int kFouten = 1035;          // findings the adviser cannot repair in a popup
-constexpr int kHerstelbaar = 1036;     // findings the adviser can repair in a popup
+constexpr int kGeenInstallatie = 1; // no HDN software in the office settings
+constexpr int kGeenSchema = 1031;   // no schema of the message's kind and version
+constexpr int kGeenXML = 1032;      // the message is no XML
+constexpr int kGeenHeader = 1033;   // no or an incorrect Header entity
+constexpr int kFataal = 1034;       // the validator failed
+constexpr int kFouten = 1035;       // findings the adviser cannot repair in a popup
+constexpr int kHerstelbaar = 1036;  // findings the adviser can repair in a popup
 } // namespace HDNValidatieCode
 
 // The one-line description of 1031, 1032 and 1033 as the result file states
@@ -58,7 +59,8 @@ int BeoordeelHDNValidatie(int aCode, const QByteArray &aResultaat);
 class HDNValidatieT
 {
 public:
-    explicit HDNValidatieT(hdn::MyXMLT &aBericht, HDNBerichtOmgevingT anOmgeving = HDNBerichtOmgevingT::programma());
+    explicit HDNValidatieT(hdn::MyXMLT &aBericht,
+                           HDNBerichtOmgevingT anOmgeving = HDNBerichtOmgevingT::programma());
 
     // Validates the message document under its file name for the dossier;
     // gives the code (see above). Raises ETarvoError when the folders or

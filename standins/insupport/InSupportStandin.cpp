@@ -17,7 +17,8 @@ const QString kBerichtSchakelaar = QStringLiteral("/Bericht=");
 QString sleutelIn(QSettings &anInstellingen)
 {
     QStringList pad;
-    for (const QString &deel : {QStringLiteral("SOFTWARE"), QStringLiteral("Hooge Huys"), QStringLiteral("in Support")}) {
+    for (const QString &deel :
+         {QStringLiteral("SOFTWARE"), QStringLiteral("Hooge Huys"), QStringLiteral("in Support")}) {
         anInstellingen.beginGroup(pad.join(QLatin1Char('/')));
         QString gevonden = deel;
         for (const QString &groep : anInstellingen.childGroups())
@@ -33,7 +34,8 @@ QString sleutelIn(QSettings &anInstellingen)
 
 int voerUit(const QStringList &someArgumenten, const QString &aEigenMap)
 {
-    if (someArgumenten.size() != 1 || !someArgumenten[0].startsWith(kBerichtSchakelaar, Qt::CaseInsensitive))
+    if (someArgumenten.size() != 1 ||
+        !someArgumenten[0].startsWith(kBerichtSchakelaar, Qt::CaseInsensitive))
         return 2;
     const QString pad = someArgumenten[0].mid(kBerichtSchakelaar.size());
     QFile bericht(pad);
@@ -48,17 +50,20 @@ int voerUit(const QStringList &someArgumenten, const QString &aEigenMap)
     QFile log(QDir(aEigenMap).filePath(QLatin1String(kLog)));
     if (!log.open(QIODevice::WriteOnly | QIODevice::Append))
         return 3;
-    const QByteArray regel =
-        (QStringLiteral("Demonstratie In Support %1: bericht %2\n").arg(QLatin1String(kVersie), pad)).toUtf8();
+    const QByteArray regel = (QStringLiteral("Demonstratie In Support %1: bericht %2\n")
+                                  .arg(QLatin1String(kVersie), pad))
+                                 .toUtf8();
     return log.write(regel) == regel.size() ? 0 : 3;
 }
 
 int registreer(const QString &aProgrammaMap, const QString &aEigenMap)
 {
-    QSettings instellingen(QDir(aProgrammaMap).filePath(QStringLiteral("registry-machine.ini")), QSettings::IniFormat);
+    QSettings instellingen(QDir(aProgrammaMap).filePath(QStringLiteral("registry-machine.ini")),
+                           QSettings::IniFormat);
     const QString sleutel = sleutelIn(instellingen);
     if (instellingen.value(sleutel + QStringLiteral("INSTALLDIR")).toString().isEmpty()) {
-        instellingen.setValue(sleutel + QStringLiteral("INSTALLDIR"), QDir(aEigenMap).absolutePath() + QLatin1Char('/'));
+        instellingen.setValue(sleutel + QStringLiteral("INSTALLDIR"),
+                              QDir(aEigenMap).absolutePath() + QLatin1Char('/'));
         instellingen.setValue(sleutel + QStringLiteral("VERSIE"), QLatin1String(kVersie));
     }
     instellingen.sync();

@@ -17,7 +17,8 @@ int voerUit(const QStringList &someArgumenten)
     if (!bericht.open(QIODevice::ReadOnly))
         return 2;
     const QByteArray inhoud = bericht.readAll();
-    vang(QLatin1String(kComponent), opdracht, someArgumenten.join(QLatin1Char('\n')).toUtf8() + "\n" + inhoud);
+    vang(QLatin1String(kComponent), opdracht,
+         someArgumenten.join(QLatin1Char('\n')).toUtf8() + "\n" + inhoud);
 
     const ScenarioT scenario = si::scenario();
     voerStoringUit(scenario);
@@ -32,7 +33,8 @@ int voerUit(const QStringList &someArgumenten)
     QFile antwoord(someArgumenten[2]);
     if (!antwoord.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return 3;
-    const QByteArray tekst = (adres + QStringLiteral("\r\n") + QLatin1String(kVersie) + QStringLiteral("\r\n")).toUtf8();
+    const QByteArray tekst =
+        (adres + QStringLiteral("\r\n") + QLatin1String(kVersie) + QStringLiteral("\r\n")).toUtf8();
     return antwoord.write(tekst) == tekst.size() && antwoord.flush() ? 0 : 3;
 }
 

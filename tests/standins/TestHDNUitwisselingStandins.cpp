@@ -53,8 +53,12 @@ struct OgsendGevalT
 TEST_F(HDNUitwisselingStandinTest, OgsendAnswersTheExtranetAddressOfItsCommand)
 {
     const OgsendGevalT gevallen[] = {
-        {"zp", "", 0, "https://extranet.demonstratie.invalid/onderlinge/zp/LX1_1.xml\r\nDemonstratie ogsend 1.0\r\n"},
-        {"wp", "", 0, "https://extranet.demonstratie.invalid/onderlinge/wp/LX1_1.xml\r\nDemonstratie ogsend 1.0\r\n"},
+        {"zp", "", 0,
+         "https://extranet.demonstratie.invalid/onderlinge/zp/LX1_1.xml\r\nDemonstratie ogsend "
+         "1.0\r\n"},
+        {"wp", "", 0,
+         "https://extranet.demonstratie.invalid/onderlinge/wp/LX1_1.xml\r\nDemonstratie ogsend "
+         "1.0\r\n"},
         {"wp", "leeg", 0, "\r\nDemonstratie ogsend 1.0\r\n"},
         {"zp", "ontbrekend", 0, nullptr},
         {"zp", "weigering", 1, nullptr},
@@ -64,29 +68,34 @@ TEST_F(HDNUitwisselingStandinTest, OgsendAnswersTheExtranetAddressOfItsCommand)
         SCOPED_TRACE(std::string(geval.opdracht) + " " + geval.scenario);
         qputenv("SI_SCENARIO", geval.scenario);
         QFile::remove(pad("LX1_1.xml.txt"));
-        EXPECT_EQ(si::ogsend::voerUit({QLatin1String(geval.opdracht), pad("LX1_1.xml"), pad("LX1_1.xml.txt")}),
+        EXPECT_EQ(si::ogsend::voerUit(
+                      {QLatin1String(geval.opdracht), pad("LX1_1.xml"), pad("LX1_1.xml.txt")}),
                   geval.code);
-        EXPECT_EQ(leesBestand(pad("LX1_1.xml.txt")), QByteArray(geval.antwoord ? geval.antwoord : "(ontbreekt)"));
+        EXPECT_EQ(leesBestand(pad("LX1_1.xml.txt")),
+                  QByteArray(geval.antwoord ? geval.antwoord : "(ontbreekt)"));
     }
     // Wrong arguments or no message: code 2, nothing answered.
     EXPECT_EQ(si::ogsend::voerUit({QStringLiteral("zp"), pad("LX1_1.xml")}), 2);
     EXPECT_EQ(si::ogsend::voerUit({QStringLiteral("zp"), pad("geen.xml"), pad("geen.xml.txt")}), 2);
     EXPECT_FALSE(QFile::exists(pad("geen.xml.txt")));
     // Every call it answered or refused was recorded with its arguments and the message.
-    EXPECT_EQ(leesBestand(pad("opname/ogsend-wp-1.txt")),
-              ("wp\n" + pad("LX1_1.xml") + "\n" + pad("LX1_1.xml.txt") + "\n<LevenAanvraag/>").toUtf8());
+    EXPECT_EQ(
+        leesBestand(pad("opname/ogsend-wp-1.txt")),
+        ("wp\n" + pad("LX1_1.xml") + "\n" + pad("LX1_1.xml.txt") + "\n<LevenAanvraag/>").toUtf8());
     EXPECT_TRUE(QFile::exists(pad("opname/ogsend-zp-3.txt")));
 }
 
 TEST_F(HDNUitwisselingStandinTest, PreStartupTakesTheMessageNamedAfterBericht)
 {
-    EXPECT_EQ(si::insupport::voerUit({QStringLiteral("/Bericht=") + pad("LX1_1.xml")}, fMap.path()), 0);
+    EXPECT_EQ(si::insupport::voerUit({QStringLiteral("/Bericht=") + pad("LX1_1.xml")}, fMap.path()),
+              0);
     EXPECT_EQ(leesBestand(pad("PreStartup.log")),
               ("Demonstratie In Support 2,60: bericht " + pad("LX1_1.xml") + "\n").toUtf8());
     EXPECT_EQ(leesBestand(pad("opname/insupport-PreStartup-1.txt")),
               ("/Bericht=" + pad("LX1_1.xml") + "\n<LevenAanvraag/>").toUtf8());
     EXPECT_EQ(si::insupport::voerUit({pad("LX1_1.xml")}, fMap.path()), 2);
-    EXPECT_EQ(si::insupport::voerUit({QStringLiteral("/Bericht=") + pad("geen.xml")}, fMap.path()), 2);
+    EXPECT_EQ(si::insupport::voerUit({QStringLiteral("/Bericht=") + pad("geen.xml")}, fMap.path()),
+              2);
     EXPECT_EQ(si::insupport::voerUit({}, fMap.path()), 2);
 }
 
@@ -101,10 +110,12 @@ TEST_F(HDNUitwisselingStandinTest, TheInstallerNamesItsFolderOnceInTheSpellingTh
     ASSERT_EQ(si::insupport::registreer(fMap.path(), pad("elders")), 0);
     QSettings instellingen(pad("registry-machine.ini"), QSettings::IniFormat);
     EXPECT_EQ(instellingen.childGroups(), QStringList{QStringLiteral("SOFTWARE")});
-    EXPECT_EQ(instellingen.value(QStringLiteral("SOFTWARE/Hooge Huys/in Support/INSTALLDIR")).toString(),
-              pad("insupport") + QLatin1Char('/'));
-    EXPECT_EQ(instellingen.value(QStringLiteral("SOFTWARE/Hooge Huys/in Support/VERSIE")).toString(),
-              QStringLiteral("2,60"));
+    EXPECT_EQ(
+        instellingen.value(QStringLiteral("SOFTWARE/Hooge Huys/in Support/INSTALLDIR")).toString(),
+        pad("insupport") + QLatin1Char('/'));
+    EXPECT_EQ(
+        instellingen.value(QStringLiteral("SOFTWARE/Hooge Huys/in Support/VERSIE")).toString(),
+        QStringLiteral("2,60"));
 }
 
 } // namespace

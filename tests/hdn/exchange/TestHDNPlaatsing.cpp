@@ -27,25 +27,32 @@ using hypotheek_test::EngineT;
 
 namespace {
 
-const QString kGereed = QStringLiteral(
-    "De offerteaanvraag is met succes aangemaakt en gereed om te verzenden.\rLET OP !  Het HDN bericht zal door "
-    "HDNBasic automatisch binnen 5 minuten verstuurd worden, MITS DE HDNBASIC CORRECT IS INGESTELD EN WERKT!\rDe "
-    "HDNBasic is g\u00e9\u00e9n onderdeel van dit programma en wij kunnen hierop dan ook geen ondersteuning "
-    "bieden.\r\rVoor verwerking van binnengekomen HDN berichten dient u in het hoofdmenu de keuze HDN\ren optie "
-    "\"verzenden,ontvangen en verwerken\" te kiezen.");
-const QString kViaFTP = QStringLiteral(
-    "De offerteaanvraag is met succes aangemaakt en gereed om te verzenden.\rLET OP !  Het HDN bericht is nog niet "
-    "via FTP verstuurd.\rDit kan door in het hoofdmenu de keuze HDN en optie verzenden,ontvangen en verwerken te "
-    "kiezen.");
-const QString kBLG = QStringLiteral("De offerteaanvraag is met succes aangemaakt en naar de BLGFolder gestuurd.\rLET "
-                                    "OP! Het aangemaakte HDN bericht zal dus niet via HDN worden verstuurd.");
+const QString kGereed = QStringLiteral("De offerteaanvraag is met succes aangemaakt en gereed om "
+                                       "te verzenden.\rLET OP !  Het HDN bericht zal door "
+                                       "HDNBasic automatisch binnen 5 minuten verstuurd worden, "
+                                       "MITS DE HDNBASIC CORRECT IS INGESTELD EN WERKT!\rDe "
+                                       "HDNBasic is g\u00e9\u00e9n onderdeel van dit programma en "
+                                       "wij kunnen hierop dan ook geen ondersteuning "
+                                       "bieden.\r\rVoor verwerking van binnengekomen HDN berichten "
+                                       "dient u in het hoofdmenu de keuze HDN\ren optie "
+                                       "\"verzenden,ontvangen en verwerken\" te kiezen.");
+const QString kViaFTP = QStringLiteral("De offerteaanvraag is met succes aangemaakt en gereed om "
+                                       "te verzenden.\rLET OP !  Het HDN bericht is nog niet "
+                                       "via FTP verstuurd.\rDit kan door in het hoofdmenu de keuze "
+                                       "HDN en optie verzenden,ontvangen en verwerken te "
+                                       "kiezen.");
+const QString kBLG = QStringLiteral(
+    "De offerteaanvraag is met succes aangemaakt en naar de BLGFolder gestuurd.\rLET "
+    "OP! Het aangemaakte HDN bericht zal dus niet via HDN worden verstuurd.");
 const QString kDirektbank =
-    QStringLiteral("De offerteaanvraag is met succes aangemaakt en naar de DirektbankFolder gestuurd.\rLET OP! Het "
+    QStringLiteral("De offerteaanvraag is met succes aangemaakt en naar de DirektbankFolder "
+                   "gestuurd.\rLET OP! Het "
                    "aangemaakte HDN bericht zal dus niet via HDN worden verstuurd.");
-const QString kInSupport = QStringLiteral("De offerteaanvraag is met succes aangemaakt en naar In Support gestuurd.\r"
-                                          "LET OP! Het aangemaakte HDN bericht zal dus niet via HDN worden verstuurd.");
-const QString kAfmelding =
-    QStringLiteral("De afmelding voor de offerteaanvraag is met succes aangemaakt en gereed om te verzenden.");
+const QString kInSupport =
+    QStringLiteral("De offerteaanvraag is met succes aangemaakt en naar In Support gestuurd.\r"
+                   "LET OP! Het aangemaakte HDN bericht zal dus niet via HDN worden verstuurd.");
+const QString kAfmelding = QStringLiteral(
+    "De afmelding voor de offerteaanvraag is met succes aangemaakt en gereed om te verzenden.");
 const char *kExtranet = "https://extranet.demonstratie.invalid/onderlinge/";
 
 QByteArray bericht(const QString &aBestandsnaam)
@@ -55,9 +62,11 @@ QByteArray bericht(const QString &aBestandsnaam)
                            : soort == QLatin1String("LX") ? QStringLiteral("LevenAanvraag")
                            : soort == QLatin1String("TX") ? QStringLiteral("TaxatieAanvraag")
                                                           : QStringLiteral("Afmelding");
-    return (QStringLiteral("<%1><Header><AanvraagVolgNr>H-9</AanvraagVolgNr><AanvraagVersie>2</AanvraagVersie>"
-                           "<VerzendDt><Dag>15</Dag><Maand>6</Maand><Jaar>2026</Jaar></VerzendDt><VerzendTijd>"
-                           "<Uur>12</Uur><Minuten>5</Minuten><Seconden>9</Seconden></VerzendTijd></Header></%1>")
+    return (QStringLiteral(
+                "<%1><Header><AanvraagVolgNr>H-9</AanvraagVolgNr><AanvraagVersie>2</AanvraagVersie>"
+                "<VerzendDt><Dag>15</Dag><Maand>6</Maand><Jaar>2026</Jaar></VerzendDt><VerzendTijd>"
+                "<Uur>12</Uur><Minuten>5</Minuten><Seconden>9</Seconden></VerzendTijd></Header></"
+                "%1>")
                 .arg(wortel))
         .toUtf8();
 }
@@ -65,7 +74,8 @@ QByteArray bericht(const QString &aBestandsnaam)
 // The message as the delivery writes it: the declaration on a line of its own.
 QByteArray geplaatst(const QString &aBestandsnaam)
 {
-    return QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n") + bericht(aBestandsnaam);
+    return QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n") +
+           bericht(aBestandsnaam);
 }
 
 QByteArray lees(const QString &aPad)
@@ -78,7 +88,10 @@ QByteArray lees(const QString &aPad)
 class OmgevingsVariabeleT
 {
 public:
-    explicit OmgevingsVariabeleT(const char *aNaam) : fNaam(aNaam), fWas(qgetenv(aNaam)), fGezet(qEnvironmentVariableIsSet(aNaam)) {}
+    explicit OmgevingsVariabeleT(const char *aNaam)
+        : fNaam(aNaam), fWas(qgetenv(aNaam)), fGezet(qEnvironmentVariableIsSet(aNaam))
+    {
+    }
     ~OmgevingsVariabeleT()
     {
         if (fGezet)
@@ -86,7 +99,10 @@ public:
         else
             qunsetenv(fNaam);
     }
-    void zet(const QByteArray &aWaarde) { aWaarde.isEmpty() ? qunsetenv(fNaam) : qputenv(fNaam, aWaarde); }
+    void zet(const QByteArray &aWaarde)
+    {
+        aWaarde.isEmpty() ? qunsetenv(fNaam) : qputenv(fNaam, aWaarde);
+    }
 
 private:
     const char *fNaam;
@@ -136,21 +152,27 @@ protected:
         return storage;
     }
 
-    HDNAfleveringT lever(const QString &aBestandsnaam, int aStatus, bool aViaFTP, NewDossierDataT &aDossier,
-                         BDEObjectTreeStorageT *aStorage, const GemengdeVerzekeringDataT *aGemengd = nullptr)
+    HDNAfleveringT lever(const QString &aBestandsnaam, int aStatus, bool aViaFTP,
+                         NewDossierDataT &aDossier, BDEObjectTreeStorageT *aStorage,
+                         const GemengdeVerzekeringDataT *aGemengd = nullptr)
     {
         fBericht.Document() = QDomDocument();
         EXPECT_TRUE(fBericht.Document().setContent(bericht(aBestandsnaam)));
         HDNPlaatsingT plaatsing(fBericht, fOmgeving);
-        return plaatsing.DeliverHDNBericht(aBestandsnaam, aStatus, aViaFTP, true, aDossier, aStorage, aGemengd);
+        return plaatsing.DeliverHDNBericht(aBestandsnaam, aStatus, aViaFTP, true, aDossier,
+                                           aStorage, aGemengd);
     }
 
     QString dossierMap(const NewDossierDataT &aDossier) const
     {
-        return pad(QStringLiteral("uitvoer ë/") + aDossier.HypotheekId.getValue() + QStringLiteral("/HDN"));
+        return pad(QStringLiteral("uitvoer ë/") + aDossier.HypotheekId.getValue() +
+                   QStringLiteral("/HDN"));
     }
 
-    static int historie(NewDossierDataT &aDossier) { return blok(aDossier).HDNStatusHistory.getCount(); }
+    static int historie(NewDossierDataT &aDossier)
+    {
+        return blok(aDossier).HDNStatusHistory.getCount();
+    }
 
     QTemporaryDir fMap;
     QString fHDNMap = pad("hdn");
@@ -158,7 +180,8 @@ protected:
     QString fProgrammaMap = tarvo::test::programmaMap();
     QStringList fMeldingen;
     QStringList fGestart;
-    hdn::MyXMLT fBericht{QStringLiteral("KANTOOR1"), [this](const QString &aTekst) { fMeldingen << aTekst; }};
+    hdn::MyXMLT fBericht{QStringLiteral("KANTOOR1"),
+                         [this](const QString &aTekst) { fMeldingen << aTekst; }};
     HDNBerichtOmgevingT fOmgeving;
     OmgevingsVariabeleT fOpname{"SI_CAPTURE_DIR"};
     OmgevingsVariabeleT fScenario{"SI_SCENARIO"};
@@ -173,7 +196,7 @@ struct PlaatsGevalT
     const char *bestand;
     const char *arrangement;
     bool viaFTP;
-    const char *product; // of the mixed insurance, or none
+    const char *product;  // of the mixed insurance, or none
     const char *scenario; // of the extranet sender
     int statusIn;
     int status;
@@ -190,26 +213,31 @@ TEST_P(HDNPlaatsingTest, EachChannelGetsTheMessageInItsFolderWithItsText)
     const PlaatsGevalT gevallen[] = {
         {"BLG naar de BLG-map", "AXBL_1", "BLG", false, nullptr, nullptr, 1, 1, &kBLG,
          "+dossier/AXBL_1.xml +blg/AXBL_1.xml -blg/AXBL_1 -outdir/AXBL_1", false, true},
-        {"Direktbank onder de kale naam", "AXDB_1", "DB", false, nullptr, nullptr, 1, 1, &kDirektbank,
-         "+dossier/AXDB_1.xml +db/AXDB_1 -db/AXDB_1.xml -outdir/AXDB_1", true, false},
+        {"Direktbank onder de kale naam", "AXDB_1", "DB", false, nullptr, nullptr, 1, 1,
+         &kDirektbank, "+dossier/AXDB_1.xml +db/AXDB_1 -db/AXDB_1.xml -outdir/AXDB_1", true, false},
         {"NIAB is Direktbank", "AXNI_1", "NIAB", false, nullptr, nullptr, 1, 1, &kDirektbank,
          "+db/AXNI_1 -outdir/AXNI_1", true, false},
-        {"afmelding voor In Support naar de HDN client", "MXAL_1", "ALK", false, nullptr, nullptr, 6, 6, &kAfmelding,
-         "+outdir/MXAL_1 +dossier/MXAL_1.xml", false, false},
-        {"FTP houdt het bericht uit de out folder", "AXXX_1", "XX", true, nullptr, nullptr, 1, 1, &kViaFTP,
-         "+dossier/AXXX_1.xml -outdir/AXXX_1", false, false},
+        {"afmelding voor In Support naar de HDN client", "MXAL_1", "ALK", false, nullptr, nullptr,
+         6, 6, &kAfmelding, "+outdir/MXAL_1 +dossier/MXAL_1.xml", false, false},
+        {"FTP houdt het bericht uit de out folder", "AXXX_1", "XX", true, nullptr, nullptr, 1, 1,
+         &kViaFTP, "+dossier/AXXX_1.xml -outdir/AXXX_1", false, false},
         {"OL76 naar het extranet", "LX9999_1", "XX", false, "OL76", nullptr, 82, 23, nullptr,
          "+dossier/LX9999_1.xml -dossier/LX9999_1.xml.txt -outdir/LX9999_1", false, false},
-        {"OLGEM zonder antwoordregel houdt de status", "LX9998_1", "XX", false, "OLGEM", "leeg", 82, 82, &kGereed,
-         "+dossier/LX9998_1.xml -outdir/LX9998_1", false, false},
-        {"gewone aanvraag naar de HDN client", "AXXX_2.xml", "XX", false, nullptr, nullptr, 1, 1, &kGereed,
-         "+outdir/AXXX_2.xml +outdir/TarvoVerzendLog/AXXX_2.xml.ini +dossier/AXXX_2.xml", false, false},
-        {"gemengde verzekering via de HDN client", "LX9997_1", "XX", false, "SPAAR", nullptr, 82, 82, &kGereed,
-         "+outdir/LX9997_1 +outdir/TarvoVerzendLog/LX9997_1.ini +dossier/LX9997_1.xml", false, false},
-        {"taxatie via FTP: de kopie in het dossier is de FTP-kopie", "TX123456_2", "XX", true, nullptr, nullptr, 84,
-         84, &kViaFTP, "+dossier/TX123456_2.xml -outdir/TX123456_2", false, false},
+        {"OLGEM zonder antwoordregel houdt de status", "LX9998_1", "XX", false, "OLGEM", "leeg", 82,
+         82, &kGereed, "+dossier/LX9998_1.xml -outdir/LX9998_1", false, false},
+        {"gewone aanvraag naar de HDN client", "AXXX_2.xml", "XX", false, nullptr, nullptr, 1, 1,
+         &kGereed, "+outdir/AXXX_2.xml +outdir/TarvoVerzendLog/AXXX_2.xml.ini +dossier/AXXX_2.xml",
+         false, false},
+        {"gemengde verzekering via de HDN client", "LX9997_1", "XX", false, "SPAAR", nullptr, 82,
+         82, &kGereed,
+         "+outdir/LX9997_1 +outdir/TarvoVerzendLog/LX9997_1.ini +dossier/LX9997_1.xml", false,
+         false},
+        {"taxatie via FTP: de kopie in het dossier is de FTP-kopie", "TX123456_2", "XX", true,
+         nullptr, nullptr, 84, 84, &kViaFTP, "+dossier/TX123456_2.xml -outdir/TX123456_2", false,
+         false},
         {"taxatie via de HDN client", "TX123456_1", "XX", false, nullptr, nullptr, 84, 84, &kGereed,
-         "+outdir/TX123456_1 +outdir/TarvoVerzendLog/TX123456_1.ini +dossier/TX123456_1.xml", false, false},
+         "+outdir/TX123456_1 +outdir/TarvoVerzendLog/TX123456_1.ini +dossier/TX123456_1.xml", false,
+         false},
     };
     for (const PlaatsGevalT &geval : gevallen) {
         SCOPED_TRACE(geval.naam);
@@ -220,21 +248,24 @@ TEST_P(HDNPlaatsingTest, EachChannelGetsTheMessageInItsFolderWithItsText)
         polis.Product.setValue(QString::fromLatin1(geval.product));
         const QString naam = QString::fromLatin1(geval.bestand);
 
-        const HDNAfleveringT uit =
-            lever(naam, geval.statusIn, geval.viaFTP, d, storage.get(), geval.product ? &polis : nullptr);
+        const HDNAfleveringT uit = lever(naam, geval.statusIn, geval.viaFTP, d, storage.get(),
+                                         geval.product ? &polis : nullptr);
 
         EXPECT_FALSE(uit.fout) << uit.resultaat.toStdString();
         EXPECT_EQ(uit.status, geval.status);
         EXPECT_EQ(uit.direktbankAanwezig, geval.direktbank);
         EXPECT_EQ(uit.blgAanwezig, geval.blg);
-        const QString metXml = naam.endsWith(QLatin1String(".xml")) ? naam : naam + QStringLiteral(".xml");
+        const QString metXml =
+            naam.endsWith(QLatin1String(".xml")) ? naam : naam + QStringLiteral(".xml");
         const QString antwoord = QLatin1String(kExtranet) + QStringLiteral("wp/") + metXml;
         if (geval.tekst) {
             EXPECT_EQ(uit.resultaat, *geval.tekst);
             EXPECT_EQ(uit.antwoordRegel, QString());
         } else {
-            EXPECT_EQ(uit.resultaat, QStringLiteral("De aanvraag is verstuurd naar het extranet van de maatschappij. (@") +
-                                         antwoord + QStringLiteral("@)"));
+            EXPECT_EQ(uit.resultaat,
+                      QStringLiteral(
+                          "De aanvraag is verstuurd naar het extranet van de maatschappij. (@") +
+                          antwoord + QStringLiteral("@)"));
             EXPECT_EQ(uit.antwoordRegel, antwoord);
         }
         const QStringList bestanden = QString::fromLatin1(geval.bestanden).split(QLatin1Char(' '));
@@ -247,7 +278,8 @@ TEST_P(HDNPlaatsingTest, EachChannelGetsTheMessageInItsFolderWithItsText)
                           .replace(QStringLiteral("blg/"), pad("uitvoer ë/ADPBLGTool/"));
             EXPECT_EQ(QFileInfo(bestand).isFile(), aanwezig) << bestand.toStdString();
             if (aanwezig && !bestand.endsWith(QLatin1String(".ini"))) {
-                EXPECT_EQ(lees(bestand).toStdString(), geplaatst(naam).toStdString()) << bestand.toStdString();
+                EXPECT_EQ(lees(bestand).toStdString(), geplaatst(naam).toStdString())
+                    << bestand.toStdString();
             }
         }
         // One history row with the status and the document, and the status
@@ -262,7 +294,8 @@ TEST_P(HDNPlaatsingTest, EachChannelGetsTheMessageInItsFolderWithItsText)
     }
     // The extranet sender took the OL76 application with "wp", the OLGEM one
     // with "zp", each with the message and its answer file.
-    const QStringList wp = QString::fromUtf8(lees(pad("opname/ogsend-wp-1.txt"))).split(QLatin1Char('\n'));
+    const QStringList wp =
+        QString::fromUtf8(lees(pad("opname/ogsend-wp-1.txt"))).split(QLatin1Char('\n'));
     ASSERT_GE(wp.size(), 3);
     EXPECT_EQ(wp[0], QStringLiteral("wp"));
     EXPECT_TRUE(wp[1].endsWith(QStringLiteral("/HDN/LX9999_1.xml"))) << wp[1].toStdString();
@@ -283,9 +316,11 @@ TEST_P(HDNPlaatsingTest, AnFTPCopyThatCannotBePlacedGivesStatus13AndSaysSo)
     const HDNAfleveringT uit = lever(QStringLiteral("AXXX_3"), 1, true, d, storage.get());
     EXPECT_FALSE(uit.fout);
     EXPECT_EQ(uit.status, 13);
-    EXPECT_EQ(uit.resultaat, QStringLiteral("Het was niet mogelijk op de offerteaanvraag in de FTP folder ") + kopie +
-                                 QStringLiteral(" neer te kunnen zetten.\rLET OP !  Het HDN bericht kan om deze reden "
-                                                "niet via FTP verstuurd worden ."));
+    EXPECT_EQ(
+        uit.resultaat,
+        QStringLiteral("Het was niet mogelijk op de offerteaanvraag in de FTP folder ") + kopie +
+            QStringLiteral(" neer te kunnen zetten.\rLET OP !  Het HDN bericht kan om deze reden "
+                           "niet via FTP verstuurd worden ."));
     EXPECT_FALSE(QFileInfo::exists(pad("hdn/outdir/AXXX_3")));
     ASSERT_EQ(historie(d), 1);
     EXPECT_EQ(blok(d).HDNStatusHistory.getStatusHistory(0).Status.getValue(), 13);
@@ -297,17 +332,20 @@ TEST_P(HDNPlaatsingTest, TheOutFolderDeliveryIsLoggedAndItsHistoryRowSaved)
     {
         auto storage = nieuwDossier(QStringLiteral("XX"));
         id = dossier(*storage).HypotheekId.getValue();
-        const HDNAfleveringT uit = lever(QStringLiteral("AXXX_5"), 1, false, dossier(*storage), storage.get());
+        const HDNAfleveringT uit =
+            lever(QStringLiteral("AXXX_5"), 1, false, dossier(*storage), storage.get());
         EXPECT_FALSE(uit.fout);
     }
     EXPECT_EQ(lees(pad("hdn/outdir/TarvoVerzendLog/AXXX_5.ini")),
-              QByteArray("[TARVOLOG]\r\nBerichtType=AX\r\nHypotheekID=H-9\r\nVersie=2\r\nJaar=2026\r\nMaand=6\r\n"
+              QByteArray("[TARVOLOG]\r\nBerichtType=AX\r\nHypotheekID=H-9\r\nVersie=2\r\nJaar="
+                         "2026\r\nMaand=6\r\n"
                          "Dag=15\r\nUur=12\r\nMinuut=5\r\nSeconde=9\r\n"));
     auto opnieuw = leesOpnieuw(id);
     ASSERT_NE(opnieuw, nullptr);
     NewDossierDataT &d = dossier(*opnieuw);
     ASSERT_EQ(historie(d), 1);
-    EXPECT_EQ(blok(d).HDNStatusHistory.getStatusHistory(0).Document.getValue(), QStringLiteral("AXXX_5.xml"));
+    EXPECT_EQ(blok(d).HDNStatusHistory.getStatusHistory(0).Document.getValue(),
+              QStringLiteral("AXXX_5.xml"));
     EXPECT_EQ(blok(d).HDNStatusHistory.getStatusHistory(0).Status.getValue(), 1);
     EXPECT_EQ(blok(d).HDNStatus.getValue(), 1);
 }
@@ -315,7 +353,8 @@ TEST_P(HDNPlaatsingTest, TheOutFolderDeliveryIsLoggedAndItsHistoryRowSaved)
 TEST_P(HDNPlaatsingTest, WithoutAStorageTheMessageIsPlacedButTheSaveIsReportedFailed)
 {
     auto storage = nieuwDossier(QStringLiteral("XX"));
-    const HDNAfleveringT uit = lever(QStringLiteral("AXXX_6"), 1, false, dossier(*storage), nullptr);
+    const HDNAfleveringT uit =
+        lever(QStringLiteral("AXXX_6"), 1, false, dossier(*storage), nullptr);
     EXPECT_TRUE(uit.fout);
     EXPECT_EQ(uit.resultaat, QStringLiteral("Tarvo: opslaan informatie HDN status mislukt!."));
     EXPECT_TRUE(QFileInfo::exists(pad("hdn/outdir/AXXX_6")));
@@ -351,7 +390,8 @@ TEST_P(HDNPlaatsingTest, AFailingCopyEndsTheDeliveryWithoutAHistoryRow)
     const MisluktGevalT gevallen[] = {
         {"toolmap niet te maken", "AXDB_7", "DB", nullptr, nullptr, "Kan de directory "},
         {"bestand bestaat al", "AXXX_7", "XX", nullptr, nullptr, "Het bestand "},
-        {"naam met een map erin", "AX/../../XX_7", "XX", nullptr, nullptr, "Ongeldige naam van het HDN bericht: "},
+        {"naam met een map erin", "AX/../../XX_7", "XX", nullptr, nullptr,
+         "Ongeldige naam van het HDN bericht: "},
         {"geen antwoord van het extranet", "LX9996_7", "XX", "OL76", "ontbrekend",
          "Het extranet van de maatschappij gaf geen antwoord ("},
         {"extranet weigert", "LX9995_7", "XX", "OLGEM", "weigering",
@@ -364,11 +404,12 @@ TEST_P(HDNPlaatsingTest, AFailingCopyEndsTheDeliveryWithoutAHistoryRow)
         NewDossierDataT &d = dossier(*storage);
         GemengdeVerzekeringDataT polis;
         polis.Product.setValue(QString::fromLatin1(geval.product));
-        const HDNAfleveringT uit = lever(QString::fromLatin1(geval.bestand), 1, false, d, storage.get(),
-                                         geval.product ? &polis : nullptr);
+        const HDNAfleveringT uit = lever(QString::fromLatin1(geval.bestand), 1, false, d,
+                                         storage.get(), geval.product ? &polis : nullptr);
         EXPECT_TRUE(uit.fout);
-        EXPECT_TRUE(uit.resultaat.startsWith(QStringLiteral("Tarvo: Onverwachte fout bij aanmaken HDN bestand: ") +
-                                             QLatin1String(geval.reden)))
+        EXPECT_TRUE(uit.resultaat.startsWith(
+            QStringLiteral("Tarvo: Onverwachte fout bij aanmaken HDN bestand: ") +
+            QLatin1String(geval.reden)))
             << uit.resultaat.toStdString();
         EXPECT_EQ(historie(d), 0);
         EXPECT_TRUE(fBericht.Document().documentElement().isNull());
@@ -381,10 +422,13 @@ TEST_P(HDNPlaatsingTest, AWrongHDNFolderOrAMissingSenderIsReportedNotPlacedElsew
 {
     fHDNMap = pad("bestaat-niet");
     auto storage = nieuwDossier(QStringLiteral("XX"));
-    HDNAfleveringT uit = lever(QStringLiteral("AXXX_8"), 1, false, dossier(*storage), storage.get());
+    HDNAfleveringT uit =
+        lever(QStringLiteral("AXXX_8"), 1, false, dossier(*storage), storage.get());
     EXPECT_TRUE(uit.fout);
-    EXPECT_EQ(uit.resultaat, QStringLiteral("Tarvo: Onverwachte fout bij aanmaken HDN bestand: Het opgegeven HDN-path, "
-                                            "in kantoorinstellingen, is niet correct"));
+    EXPECT_EQ(
+        uit.resultaat,
+        QStringLiteral("Tarvo: Onverwachte fout bij aanmaken HDN bestand: Het opgegeven HDN-path, "
+                       "in kantoorinstellingen, is niet correct"));
     EXPECT_FALSE(QFileInfo::exists(pad("bestaat-niet")));
 
     fProgrammaMap = pad("zonder-programma");
@@ -392,8 +436,9 @@ TEST_P(HDNPlaatsingTest, AWrongHDNFolderOrAMissingSenderIsReportedNotPlacedElsew
     polis.Product.setValue(QStringLiteral("OLGEM"));
     uit = lever(QStringLiteral("LX9994_8"), 82, false, dossier(*storage), storage.get(), &polis);
     EXPECT_TRUE(uit.fout);
-    EXPECT_EQ(uit.resultaat, QStringLiteral("Tarvo: Onverwachte fout bij aanmaken HDN bestand: Het programma ") +
-                                 pad("zonder-programma/ogsend.exe") + QStringLiteral(" kan niet worden gestart"));
+    EXPECT_EQ(uit.resultaat,
+              QStringLiteral("Tarvo: Onverwachte fout bij aanmaken HDN bestand: Het programma ") +
+                  pad("zonder-programma/ogsend.exe") + QStringLiteral(" kan niet worden gestart"));
     EXPECT_EQ(historie(dossier(*storage)), 0);
 }
 
@@ -403,9 +448,11 @@ TEST_P(HDNPlaatsingTest, TheToolFoldersGetTheirDefaultAndTheBackOfficeItsCopy)
         .writeString(QStringLiteral("DBTooldir"), QString());
     fHBSMap = pad("hbs/export");
     auto storage = nieuwDossier(QStringLiteral("DB"));
-    const HDNAfleveringT uit = lever(QStringLiteral("AXDB_9"), 1, false, dossier(*storage), storage.get());
+    const HDNAfleveringT uit =
+        lever(QStringLiteral("AXDB_9"), 1, false, dossier(*storage), storage.get());
     EXPECT_FALSE(uit.fout) << uit.resultaat.toStdString();
-    const RegistryT sleutel(UserRegistryRoot(), QStringLiteral("Software\\Dravelin\\Tarvo\\DBTooldir"), false);
+    const RegistryT sleutel(UserRegistryRoot(),
+                            QStringLiteral("Software\\Dravelin\\Tarvo\\DBTooldir"), false);
     EXPECT_EQ(sleutel.readString(QStringLiteral("DBTooldir")), pad("uitvoer ë/DirektBankTool"));
     EXPECT_EQ(lees(pad("hbs/export/AXDB_9")), geplaatst(QStringLiteral("AXDB_9")));
 
@@ -425,20 +472,25 @@ struct InSupportGevalT
     const char *naam;
     const char *installatie; // none: no key at all
     const char *versie;
-    const char *melding;     // after "Controle In Support: "; none when started
-    const char *programma;   // started, below the test folder
+    const char *melding;   // after "Controle In Support: "; none when started
+    const char *programma; // started, below the test folder
 };
 
 TEST_P(HDNPlaatsingTest, InSupportStartsFromVersion250AndAlwaysKeepsTheMessageFromTheClient)
 {
     const InSupportGevalT gevallen[] = {
         {"versie 2,4", "insupport/", "2,4",
-         "Uw In Support is lager dan versie 2.50. Hierdoor is de koppeling met In Support niet mogelijk", nullptr},
+         "Uw In Support is lager dan versie 2.50. Hierdoor is de koppeling met In Support niet "
+         "mogelijk",
+         nullptr},
         {"niet geinstalleerd", nullptr, nullptr,
-         "In Support is niet (goed) geinstalleerd. Versturen naar In Support is niet mogelijk", nullptr},
+         "In Support is niet (goed) geinstalleerd. Versturen naar In Support is niet mogelijk",
+         nullptr},
         {"versie onleesbaar", "insupport/", "twee",
-         "In Support is niet (goed) geinstalleerd. Versturen naar In Support is niet mogelijk", nullptr},
-        {"versie 2,50 in de map Update", "insupport/Update/", "2,50", nullptr, "insupport/PreStartup.exe"},
+         "In Support is niet (goed) geinstalleerd. Versturen naar In Support is niet mogelijk",
+         nullptr},
+        {"versie 2,50 in de map Update", "insupport/Update/", "2,50", nullptr,
+         "insupport/PreStartup.exe"},
         {"versie 2.60 met een punt", "In Support/", "2.60", nullptr, "In Support/PreStartup.exe"},
     };
     for (const InSupportGevalT &geval : gevallen) {
@@ -446,7 +498,8 @@ TEST_P(HDNPlaatsingTest, InSupportStartsFromVersion250AndAlwaysKeepsTheMessageFr
         RegistryT::deleteKey(SystemRegistryRoot(), kInSupportSleutel);
         if (geval.installatie) {
             RegistryT sleutel(SystemRegistryRoot(), kInSupportSleutel, true);
-            sleutel.writeString(QStringLiteral("INSTALLDIR"), pad(QString::fromUtf8(geval.installatie)));
+            sleutel.writeString(QStringLiteral("INSTALLDIR"),
+                                pad(QString::fromUtf8(geval.installatie)));
             sleutel.writeString(QStringLiteral("VERSIE"), QString::fromLatin1(geval.versie));
         }
         fMeldingen.clear();
@@ -460,13 +513,15 @@ TEST_P(HDNPlaatsingTest, InSupportStartsFromVersion250AndAlwaysKeepsTheMessageFr
         EXPECT_EQ(uit.inSupportGestart, geval.programma != nullptr);
         EXPECT_EQ(uit.resultaat, kInSupport);
         EXPECT_FALSE(QFileInfo::exists(pad("hdn/outdir/AXCO_1")));
-        const QStringList melding =
-            geval.melding ? QStringList{QStringLiteral("Controle In Support: ") + QString::fromUtf8(geval.melding)}
-                          : QStringList();
+        const QStringList melding = geval.melding
+                                        ? QStringList{QStringLiteral("Controle In Support: ") +
+                                                      QString::fromUtf8(geval.melding)}
+                                        : QStringList();
         EXPECT_EQ(fMeldingen, melding);
         const QStringList verwacht =
-            geval.programma ? QStringList{pad(QString::fromUtf8(geval.programma)) + QStringLiteral("|/Bericht=") +
-                                          dossierMap(d) + QStringLiteral("/AXCO_1.xml")}
+            geval.programma ? QStringList{pad(QString::fromUtf8(geval.programma)) +
+                                          QStringLiteral("|/Bericht=") + dossierMap(d) +
+                                          QStringLiteral("/AXCO_1.xml")}
                             : QStringList();
         EXPECT_EQ(fGestart, verwacht);
     }
@@ -481,15 +536,16 @@ TEST_P(HDNPlaatsingTest, TheOstrikToolRouteSavesUnderTheNameAndSaysSo)
     HDNPlaatsingT plaatsing(fBericht, fOmgeving);
     plaatsing.SendToOstrikTool(QStringLiteral("AXXX_10"), dossier(*storage));
     EXPECT_EQ(fMeldingen,
-              QStringList{QStringLiteral("De offerteaanvraag is met succes aangemaakt en naar de Ostrik map gestuurd.")});
+              QStringList{QStringLiteral(
+                  "De offerteaanvraag is met succes aangemaakt en naar de Ostrik map gestuurd.")});
     EXPECT_EQ(lees(pad("uitvoer ë/OstrikTool/AXXX_10")), geplaatst(QStringLiteral("AXXX_10")));
 
     // Again under the same name: refused, told, the first one kept.
     fMeldingen.clear();
     plaatsing.SendToOstrikTool(QStringLiteral("AXXX_10"), dossier(*storage));
     ASSERT_EQ(fMeldingen.size(), 1);
-    EXPECT_TRUE(fMeldingen[0].startsWith(
-        QStringLiteral("Tarvo: Onverwachte fout bij aanmaken HDN bestand richting Ostrik map: Het bestand ")));
+    EXPECT_TRUE(fMeldingen[0].startsWith(QStringLiteral(
+        "Tarvo: Onverwachte fout bij aanmaken HDN bestand richting Ostrik map: Het bestand ")));
     EXPECT_TRUE(fBericht.Document().documentElement().isNull());
 }
 
@@ -504,10 +560,10 @@ struct ArrangementGevalT
 TEST_P(HDNPlaatsingTest, TheArrangementTestsReadTheCurrentCalculation)
 {
     const ArrangementGevalT gevallen[] = {
-        {"DB", true, false, false},     {"NIAB", true, false, false},   {"BLG", false, true, false},
-        {"ALK", false, false, true},    {"COMBI", false, false, true},  {"CVH", false, false, true},
-        {"RW", false, false, true},     {"HW", false, false, true},     {"REAALVH", false, false, true},
-        {"db", false, false, false},    {"BLGX", false, false, false},  {"", false, false, false},
+        {"DB", true, false, false},  {"NIAB", true, false, false},  {"BLG", false, true, false},
+        {"ALK", false, false, true}, {"COMBI", false, false, true}, {"CVH", false, false, true},
+        {"RW", false, false, true},  {"HW", false, false, true},    {"REAALVH", false, false, true},
+        {"db", false, false, false}, {"BLGX", false, false, false}, {"", false, false, false},
     };
     for (const ArrangementGevalT &geval : gevallen) {
         auto storage = nieuwDossier(QString::fromLatin1(geval.arrangement));
@@ -525,16 +581,17 @@ TEST_P(HDNPlaatsingTest, TheArrangementTestsReadTheCurrentCalculation)
 TEST_P(HDNPlaatsingTest, EveryToolFolderHasItsSettingAndTheDeliveryItsThreeDefaults)
 {
     const std::pair<HDNToolMapT, const char *> namen[] = {
-        {HDNToolMapT::DBTool, "DBTooldir"},       {HDNToolMapT::ADPBLGTool, "ADPBLGTooldir"},
+        {HDNToolMapT::DBTool, "DBTooldir"},         {HDNToolMapT::ADPBLGTool, "ADPBLGTooldir"},
         {HDNToolMapT::OstrikTool, "OstrikTooldir"}, {HDNToolMapT::Elements, "Elementsdir"},
-        {HDNToolMapT::Assistent, "Assistentdir"}, {HDNToolMapT::ExportXML, "ExportXMLMap"},
+        {HDNToolMapT::Assistent, "Assistentdir"},   {HDNToolMapT::ExportXML, "ExportXMLMap"},
         {HDNToolMapT::AssuPro, "AssuProDir"},
     };
     for (const auto &[tool, naam] : namen) {
         EXPECT_EQ(HDNToolMapNaam(tool), QLatin1String(naam));
         // Empty: the default, written back; set: the setting.
         EXPECT_EQ(GetToolDir(tool, pad("standaard")), pad("standaard"));
-        const RegistryT sleutel(UserRegistryRoot(), QStringLiteral("Software\\Dravelin\\Tarvo\\") + QLatin1String(naam),
+        const RegistryT sleutel(UserRegistryRoot(),
+                                QStringLiteral("Software\\Dravelin\\Tarvo\\") + QLatin1String(naam),
                                 false);
         EXPECT_EQ(sleutel.readString(QLatin1String(naam)), pad("standaard"));
         EXPECT_EQ(GetToolDir(tool, pad("ander")), pad("standaard"));
@@ -543,7 +600,8 @@ TEST_P(HDNPlaatsingTest, EveryToolFolderHasItsSettingAndTheDeliveryItsThreeDefau
     EXPECT_EQ(HDNStandaardToolMap(HDNToolMapT::AssuPro, pad("u")), QString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, HDNPlaatsingTest, ::testing::Values(EngineT::SQLite, EngineT::PostgreSQL),
+INSTANTIATE_TEST_SUITE_P(Engines, HDNPlaatsingTest,
+                         ::testing::Values(EngineT::SQLite, EngineT::PostgreSQL),
                          hypotheek_test::engineName);
 
 } // namespace hdn_plaatsing_test

@@ -33,13 +33,15 @@ const QByteArray kDefinitie = R"(<HDNBusinessRules bericht="AX" versie="150">
   </Entiteit>
 </HDNBusinessRules>)";
 
-const char *kGezond = "<OfferteAanvraag><Header><BerichtSoort>AX OfferteAanvraag</BerichtSoort>"
-                      "<BerichtVersie>15.0</BerichtVersie><AanvraagVolgNr>A-1</AanvraagVolgNr></Header>"
-                      "<Hypotheekgever><RefPartijNAWData IDREF=\"ref2\"/></Hypotheekgever>"
-                      "<PartijNAWData Volgnummer=\"2\" ID=\"ref2\"><Achternaam>Jansen</Achternaam></PartijNAWData>"
-                      "</OfferteAanvraag>";
+const char *kGezond =
+    "<OfferteAanvraag><Header><BerichtSoort>AX OfferteAanvraag</BerichtSoort>"
+    "<BerichtVersie>15.0</BerichtVersie><AanvraagVolgNr>A-1</AanvraagVolgNr></Header>"
+    "<Hypotheekgever><RefPartijNAWData IDREF=\"ref2\"/></Hypotheekgever>"
+    "<PartijNAWData Volgnummer=\"2\" ID=\"ref2\"><Achternaam>Jansen</Achternaam></PartijNAWData>"
+    "</OfferteAanvraag>";
 
-const QByteArray kKop = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Foutmelding>\r\n<Tekst>\r\n";
+const QByteArray kKop =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Foutmelding>\r\n<Tekst>\r\n";
 
 QByteArray zesRegels(const char *aTekstregel)
 {
@@ -98,7 +100,8 @@ protected:
     QString fHDNMap = pad("hdn");
     QString fKantoorGevraagd;
     QStringList fMeldingen;
-    hdn::MyXMLT fBericht{QStringLiteral("KANTOOR1"), [this](const QString &aTekst) { fMeldingen << aTekst; }};
+    hdn::MyXMLT fBericht{QStringLiteral("KANTOOR1"),
+                         [this](const QString &aTekst) { fMeldingen << aTekst; }};
     HDNBerichtOmgevingT fOmgeving;
 };
 
@@ -140,9 +143,10 @@ TEST_F(HDNValidatieTest, AMissingSettingsFileIsToldAndGivesCodeOne)
     zetBericht(kGezond);
     EXPECT_EQ(valideer(), HDNValidatieCode::kGeenInstallatie);
     const QString prm = QDir(pad("elders")).filePath(QStringLiteral("etc/hdn.prm"));
-    EXPECT_EQ(fMeldingen, QStringList{QStringLiteral("De directory ") + prm +
-                                      QStringLiteral("bestaat niet. Controleer of de opgegeven HDNBasic map in "
-                                                     "kantoorinstellingen correct is.")});
+    EXPECT_EQ(fMeldingen,
+              QStringList{QStringLiteral("De directory ") + prm +
+                          QStringLiteral("bestaat niet. Controleer of de opgegeven HDNBasic map in "
+                                         "kantoorinstellingen correct is.")});
     // The result file is made empty before anything else and kept; the work
     // file with the client's application does not stay.
     EXPECT_EQ(lees(resultaat()), QByteArray());
@@ -180,8 +184,9 @@ TEST_F(HDNValidatieTest, NoXMLGivesTheSixLinesAndASecondValidationOverwritesThem
     EXPECT_EQ(valideer(), HDNValidatieCode::kFouten);
     const QByteArray bevindingen = lees(resultaat());
     EXPECT_FALSE(bevindingen.contains("1032"));
-    EXPECT_TRUE(bevindingen.contains("<Tekstregel>OfferteAanvraag/Hypotheekgever/RefPartijNAWData: verwijst naar "
-                                     "&quot;ref9&quot;, maar het bericht heeft geen partij met dat ID</Tekstregel>\r\n"))
+    EXPECT_TRUE(bevindingen.contains(
+        "<Tekstregel>OfferteAanvraag/Hypotheekgever/RefPartijNAWData: verwijst naar "
+        "&quot;ref9&quot;, maar het bericht heeft geen partij met dat ID</Tekstregel>\r\n"))
         << bevindingen.toStdString();
 
     zetBericht(kGezond);
@@ -203,22 +208,28 @@ TEST_F(HDNValidatieTest, TheHeaderChoosesTheSchema)
 {
     const BerichtGevalT gevallen[] = {
         {"gezond", "", "", HDNValidatieCode::kGeldig, nullptr},
-        {"versie zonder eigen definitie: die van 15.0", "15.0", "8.8", HDNValidatieCode::kGeldig, nullptr},
+        {"versie zonder eigen definitie: die van 15.0", "15.0", "8.8", HDNValidatieCode::kGeldig,
+         nullptr},
         {"versie 3.2 noemt alleen de wortel; zijn definitie ontbreekt hier",
-         "AX OfferteAanvraag</BerichtSoort><BerichtVersie>15.0", "OfferteAanvraag</BerichtSoort><BerichtVersie>3.2",
-         HDNValidatieCode::kGeenSchema, "1031 - Er zijn geen HDN schema's gevonden waartegen gevalideer kan worden."},
+         "AX OfferteAanvraag</BerichtSoort><BerichtVersie>15.0",
+         "OfferteAanvraag</BerichtSoort><BerichtVersie>3.2", HDNValidatieCode::kGeenSchema,
+         "1031 - Er zijn geen HDN schema's gevonden waartegen gevalideer kan worden."},
         {"versie geen getal", "15.0", "vijftien", HDNValidatieCode::kGeenHeader,
          "1033 - Het HDN bericht heeft geen of een incorrecte Header entiteit."},
-        {"andere soort in de Header", "AX OfferteAanvraag", "LX LevenAanvraag", HDNValidatieCode::kGeenHeader,
+        {"andere soort in de Header", "AX OfferteAanvraag", "LX LevenAanvraag",
+         HDNValidatieCode::kGeenHeader,
          "1033 - Het HDN bericht heeft geen of een incorrecte Header entiteit."},
         {"geen Header", "Header>", "Kop>", HDNValidatieCode::kGeenHeader,
          "1033 - Het HDN bericht heeft geen of een incorrecte Header entiteit."},
         {"geen HDN-bericht", "OfferteAanvraag>", "Aanvraag>", HDNValidatieCode::kGeenHeader,
          "1033 - Het HDN bericht heeft geen of een incorrecte Header entiteit."},
-        {"wortel van een andere soort", "OfferteAanvraag>", "LevenAanvraag>", HDNValidatieCode::kGeenHeader,
+        {"wortel van een andere soort", "OfferteAanvraag>", "LevenAanvraag>",
+         HDNValidatieCode::kGeenHeader,
          "1033 - Het HDN bericht heeft geen of een incorrecte Header entiteit."},
-        {"verwijzing naar een ontbrekende partij", "ref2\"/>", "ref9\"/>", HDNValidatieCode::kFouten, nullptr},
-        {"tekst te lang", "Jansen", "Jansen-van der Heijden-Smit", HDNValidatieCode::kFouten, nullptr},
+        {"verwijzing naar een ontbrekende partij", "ref2\"/>", "ref9\"/>",
+         HDNValidatieCode::kFouten, nullptr},
+        {"tekst te lang", "Jansen", "Jansen-van der Heijden-Smit", HDNValidatieCode::kFouten,
+         nullptr},
     };
     for (const BerichtGevalT &geval : gevallen) {
         SCOPED_TRACE(geval.naam);
@@ -242,15 +253,19 @@ TEST_F(HDNValidatieTest, AMessageWithoutItsDefinitionHasNoSchema)
     fOmgeving.definitieMap = [this] { return pad("leeg"); };
     zetBericht(kGezond);
     EXPECT_EQ(valideer(), HDNValidatieCode::kGeenSchema);
-    EXPECT_EQ(lees(resultaat()), zesRegels("1031 - Er zijn geen HDN schema's gevonden waartegen gevalideer kan worden."));
+    EXPECT_EQ(
+        lees(resultaat()),
+        zesRegels("1031 - Er zijn geen HDN schema's gevonden waartegen gevalideer kan worden."));
 
     fOmgeving.definitieMap = [this] { return pad("definities"); };
     zetBericht(QByteArray(kGezond)
                    .replace("OfferteAanvraag>", "LevenAanvraag>")
                    .replace("AX OfferteAanvraag", "LX LevenAanvraag"));
-    EXPECT_EQ(valideer(QStringLiteral("LX9999999_150626120000.xml")), HDNValidatieCode::kGeenSchema);
-    EXPECT_EQ(lees(resultaat(QStringLiteral("LX9999999_150626120000.xml"))),
-              zesRegels("1031 - Er zijn geen HDN schema's gevonden waartegen gevalideer kan worden."));
+    EXPECT_EQ(valideer(QStringLiteral("LX9999999_150626120000.xml")),
+              HDNValidatieCode::kGeenSchema);
+    EXPECT_EQ(
+        lees(resultaat(QStringLiteral("LX9999999_150626120000.xml"))),
+        zesRegels("1031 - Er zijn geen HDN schema's gevonden waartegen gevalideer kan worden."));
 }
 
 TEST_F(HDNValidatieTest, TheProgramsOwnMessagesAreSoundAgainstTheShippedDefinitions)
@@ -270,8 +285,10 @@ TEST_F(HDNValidatieTest, AKeyOrNameThatIsNoPlainNameIsRefused)
 {
     zetBericht(kGezond);
     HDNValidatieT validatie(fBericht, fOmgeving);
-    EXPECT_THROW(validatie.ValidateHDN(QStringLiteral("../AX1.xml"), QStringLiteral("H-1")), ETarvoError);
-    EXPECT_THROW(validatie.ValidateHDN(QStringLiteral("AX1.xml"), QStringLiteral("../H-1")), ETarvoError);
+    EXPECT_THROW(validatie.ValidateHDN(QStringLiteral("../AX1.xml"), QStringLiteral("H-1")),
+                 ETarvoError);
+    EXPECT_THROW(validatie.ValidateHDN(QStringLiteral("AX1.xml"), QStringLiteral("../H-1")),
+                 ETarvoError);
     EXPECT_FALSE(QFileInfo::exists(pad("uitvoer/AX1.xml")));
 }
 
@@ -287,9 +304,9 @@ struct BeoordelingT
 TEST(HDNValidatieBeoordeling, TheValidatorsOwnCodesNeverBecomeValid)
 {
     const BeoordelingT gevallen[] = {
-        {0, "", 0},          {1031, "", 1031},    {1032, "", 1032},   {1033, "", 1033},
-        {1034, "", 1034},    {1035, "", 1035},    {1036, "", 1036},   {1037, "", 0},
-        {1037, "\r\n", 0},   {1037, "fout", 1037}, {1030, "", 0},     {1035, "fout", 1035},
+        {0, "", 0},        {1031, "", 1031},     {1032, "", 1032}, {1033, "", 1033},
+        {1034, "", 1034},  {1035, "", 1035},     {1036, "", 1036}, {1037, "", 0},
+        {1037, "\r\n", 0}, {1037, "fout", 1037}, {1030, "", 0},    {1035, "fout", 1035},
     };
     for (const BeoordelingT &geval : gevallen)
         EXPECT_EQ(BeoordeelHDNValidatie(geval.code, QByteArray(geval.bestand)), geval.telt)
@@ -298,10 +315,12 @@ TEST(HDNValidatieBeoordeling, TheValidatorsOwnCodesNeverBecomeValid)
 
 TEST(HDNValidatieBeoordeling, FindingsAreEscapedOneLineEach)
 {
-    EXPECT_EQ(HDNValidatieResultaat({QStringLiteral("a < b & \"c\""), QStringLiteral("twee")}),
-              QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Foutmelding>\r\n<Tekst>\r\n"
-                         "<Tekstregel>a &lt; b &amp; &quot;c&quot;</Tekstregel>\r\n<Tekstregel>twee</Tekstregel>\r\n"
-                         "</Tekst>\r\n</Foutmelding>\r\n"));
+    EXPECT_EQ(
+        HDNValidatieResultaat({QStringLiteral("a < b & \"c\""), QStringLiteral("twee")}),
+        QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Foutmelding>\r\n<Tekst>\r\n"
+                   "<Tekstregel>a &lt; b &amp; "
+                   "&quot;c&quot;</Tekstregel>\r\n<Tekstregel>twee</Tekstregel>\r\n"
+                   "</Tekst>\r\n</Foutmelding>\r\n"));
     EXPECT_EQ(HDNValidatieOmschrijving(1034), QString());
 }
 
