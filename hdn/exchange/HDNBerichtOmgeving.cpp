@@ -39,6 +39,15 @@ HDNBerichtOmgevingT HDNBerichtOmgevingT::programma()
     return omgeving;
 }
 
+QString HDNBerichtOmgevingT::uitvoerMap() const
+{
+    const QString map = rapportUitvoerMap ? rapportUitvoerMap().trimmed() : QString();
+    if (map.isEmpty() || QDir::isRelativePath(map))
+        throw ETarvoError(
+            QStringLiteral("De uitvoermap voor rapporten is niet (goed) ingesteld: ") + map);
+    return map;
+}
+
 QByteArray HDNBerichtInhoud(const QDomDocument &aBericht)
 {
     // An emptied document is an empty file, which no reader takes for XML.

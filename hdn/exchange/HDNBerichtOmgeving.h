@@ -38,6 +38,10 @@ struct HDNBerichtOmgevingT
     int extranetWachtMs = 30000;
 
     static HDNBerichtOmgevingT programma();
+
+    // The report output folder; raises ETarvoError when none is set, so
+    // nothing is ever written relative to the current folder.
+    QString uitvoerMap() const;
 };
 
 // The message as the bytes of its file.

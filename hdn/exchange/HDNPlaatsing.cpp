@@ -129,7 +129,7 @@ void HDNPlaatsingT::leegDocument()
 
 bool HDNPlaatsingT::kopieNaarTool(HDNToolMapT aTool, const QString &aBestandsnaam, bool &aAanwezig)
 {
-    const QString standaard = HDNStandaardToolMap(aTool, fOmgeving.rapportUitvoerMap());
+    const QString standaard = HDNStandaardToolMap(aTool, fOmgeving.uitvoerMap());
     MaakHDNMap(standaard);
     const QString map = GetToolDir(aTool, standaard);
     if (map.isEmpty())
@@ -153,7 +153,7 @@ HDNPlaatsingT::DeliverHDNBericht(const QString &aBestandsnaam, int aStatus, bool
         const QByteArray inhoud = HDNBerichtInhoud(fBericht.Document());
         const HDNKantoorMappenT kantoor = fOmgeving.kantoor(fBericht.KantoorId());
         const QString dossierMap =
-            GetDossierHDNDir(fOmgeving.rapportUitvoerMap(), aDossier.HypotheekId.getValue());
+            GetDossierHDNDir(fOmgeving.uitvoerMap(), aDossier.HypotheekId.getValue());
         const QString metXml = HDNNaamMetXml(aBestandsnaam);
         const bool isAX = aBestandsnaam.startsWith(QLatin1String("AX"));
 
@@ -263,7 +263,7 @@ void HDNPlaatsingT::SendToOstrikTool(const QString &aBestandsnaam, const NewDoss
 {
     try {
         const QString standaard =
-            HDNStandaardToolMap(HDNToolMapT::OstrikTool, fOmgeving.rapportUitvoerMap());
+            HDNStandaardToolMap(HDNToolMapT::OstrikTool, fOmgeving.uitvoerMap());
         MaakHDNMap(standaard);
         const QString map = GetToolDir(HDNToolMapT::OstrikTool, standaard);
         // A setting that cannot be read would drop the message unseen.

@@ -130,7 +130,7 @@ HDNValidatieT::HDNValidatieT(hdn::MyXMLT &aBericht, HDNBerichtOmgevingT anOmgevi
 QString HDNValidatieT::ResultaatBestand(const QString &aBestandsnaam,
                                         const QString &aHypotheekId) const
 {
-    return QDir(GetDossierHDNDir(fOmgeving.rapportUitvoerMap(), aHypotheekId))
+    return QDir(GetDossierHDNDir(fOmgeving.uitvoerMap(), aHypotheekId))
         .filePath(kResultaatVoorvoegsel + HDNNaamMetXml(aBestandsnaam));
 }
 
@@ -198,7 +198,7 @@ int HDNValidatieT::controleer(const QByteArray &anInhoud, QStringList &someBevin
 
 int HDNValidatieT::ValidateHDN(const QString &aBestandsnaam, const QString &aHypotheekId)
 {
-    const QString tempMap = QDir(fOmgeving.rapportUitvoerMap()).filePath(kValidatieTempMap);
+    const QString tempMap = QDir(fOmgeving.uitvoerMap()).filePath(kValidatieTempMap);
     MaakHDNMap(tempMap);
     const QString resultaat = ResultaatBestand(aBestandsnaam, aHypotheekId);
     const QByteArray inhoud = HDNBerichtInhoud(fBericht.Document());

@@ -290,6 +290,12 @@ TEST_F(HDNValidatieTest, AKeyOrNameThatIsNoPlainNameIsRefused)
     EXPECT_THROW(validatie.ValidateHDN(QStringLiteral("AX1.xml"), QStringLiteral("../H-1")),
                  ETarvoError);
     EXPECT_FALSE(QFileInfo::exists(pad("uitvoer/AX1.xml")));
+    // Without a report output folder nothing is written beside the program.
+    fOmgeving.rapportUitvoerMap = [] { return QStringLiteral("uitvoer"); };
+    HDNValidatieT zonderMap(fBericht, fOmgeving);
+    EXPECT_THROW(zonderMap.ValidateHDN(QStringLiteral("AX1.xml"), QStringLiteral("H-1")),
+                 ETarvoError);
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("uitvoer")));
 }
 
 // ---- what counts once the result file is read -------------------------------------------
