@@ -340,6 +340,7 @@ void HDNObjectT::leeg()
     fArrangement.reset();
     fGeldverstrekker.reset();
     fBevindingen.clear();
+    fDefinitieBestand.clear();
 }
 
 std::optional<QString> HDNObjectT::kiesDefinitie(const HDNBerichtOptiesT &anOpties,
@@ -395,6 +396,8 @@ bool HDNObjectT::PrepareMessage(const HDNBerichtOptiesT &anOpties)
         fBevindingen.append(QStringLiteral("De HDN-definitie \"%1\" kon niet worden geladen.").arg(*pad));
         return false;
     }
+    fDefinitieBestand = *pad;
+    fBerichtSoort = anOpties.Soort();
     FillEntities(*definitie, anOpties);
     return true;
 }
