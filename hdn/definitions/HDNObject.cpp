@@ -396,9 +396,10 @@ bool HDNObjectT::PrepareMessage(const HDNBerichtOptiesT &anOpties)
         fBevindingen.append(QStringLiteral("De HDN-definitie \"%1\" kon niet worden geladen.").arg(*pad));
         return false;
     }
+    FillEntities(*definitie, anOpties);
+    // Filling starts from empty lists: the file is kept after it.
     fDefinitieBestand = *pad;
     fBerichtSoort = anOpties.Soort();
-    FillEntities(*definitie, anOpties);
     return true;
 }
 

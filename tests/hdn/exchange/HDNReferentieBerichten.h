@@ -104,6 +104,10 @@ public:
             m.verzekeringsNaam = QStringLiteral("Demonstratie Spaarverzekering");
             m.maatschappijCode = QStringLiteral("XX");
             m.hdnMaatschappijNaam = QStringLiteral("XX Demonstratie verzekeraar");
+            m.fondsen = {{QStringLiteral("{F1}"), QStringLiteral("Demonstratie Mixfonds"), QStringLiteral("XX001"), false},
+                         {QStringLiteral("{F2}"), QStringLiteral("Demonstratie Obligatiefonds"), QStringLiteral("XX002"),
+                          false}};
+            m.heeftFondsen = true;
             return m;
         };
         return p;
