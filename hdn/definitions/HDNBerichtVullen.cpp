@@ -13,6 +13,9 @@
 //   property (AX, TX);
 // - AX only: the loan, the financial covers, the income-protection covers
 //   (at most 6) and the housing-cost insurances (at most 9).
+// No kind gets more occurrences than its "maxAantal" (nor than the caps
+// above): more give the finding that names the kind and the count, and the
+// first that fit are filled.
 
 #include "hdn/definitions/HDNObject.h"
 
