@@ -8,9 +8,11 @@
 // program's walkers and resolvers, written as the program writes it and
 // checked against the schema of its definition file.
 //
-// "Eerste" is the first mortgage application of a run, its schema derived
-// from the definition file; "Volgend" every later message of a kind, the
-// schema kept. The goal is under 100 ms of CPU for a later message.
+// "Eerste" is the first mortgage application of a definitions folder, its
+// schema derived from the definition file (the parsed form of a schema text
+// is kept for the process, so only the first iteration parses it);
+// "Volgend" every later message of a kind, the schema kept. The goal is
+// under 100 ms of CPU for a later message.
 //
 // The schema check's findings and the preparation's are counted
 // ("bevindingen") and the first is printed; the messages are sound, so a

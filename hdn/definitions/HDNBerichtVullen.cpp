@@ -573,7 +573,8 @@ void HDNVullingT::woonAOVOccurrences(HDNBerichtLijstT aLijst, HDNSlotT aSlot, HD
         leeg(aLijst, aSlot);
         return;
     }
-    occurrences(aLijst, aSlot, aWalker, ruimte(aSlot, int(aPlan.size()), aMaximum), [&aPlan](int anIndex, HDNWandelInvoerT &in) {
+    const int aantal = ruimte(aSlot, int(aPlan.size()), aMaximum);
+    occurrences(aLijst, aSlot, aWalker, aantal, [&aPlan](int anIndex, HDNWandelInvoerT &in) {
         const WoonAOVOccurrenceT &p = aPlan[std::size_t(anIndex)];
         in.anAOVPolis = p.polis;
         in.aPersoon = p.persoon;

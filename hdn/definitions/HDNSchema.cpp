@@ -576,7 +576,8 @@ QStringList ControleerHDNBericht(const QByteArray &aBericht, const QByteArray &a
     const GeparsedSchemaT geparsed = bewaardSchema(aSchema);
     const std::shared_ptr<xmlSchema> &schema = geparsed.schema;
     if (!schema)
-        return {QStringLiteral("Het schema van de HDN-definitie is ongeldig: ") + geparsed.fouten.join(QStringLiteral("; "))};
+        return {QStringLiteral("Het schema van de HDN-definitie is ongeldig: ") +
+                geparsed.fouten.join(QStringLiteral("; "))};
 
     std::unique_ptr<xmlDoc, DocDeleterT> bericht(
         xmlReadMemory(aBericht.constData(), int(aBericht.size()), "bericht.xml", nullptr, kLeesOpties));

@@ -14,8 +14,8 @@
 
 #include "hdn/definitions/HDNDefinitieInstallatie.h"
 #include "hdn/definitions/HDNDefinitieNodes.h"
-#include "hdn/definitions/HDNSchema.h"
 #include "hdn/definitions/HDNObject.h"
+#include "hdn/definitions/HDNSchema.h"
 #include "hdn/definitions/HDNWandelRegels.h"
 #include "hdn/exchange/HDNBerichtSchrijver.h"
 #include "model/ModelBeleggingsrekening.h"
@@ -50,7 +50,9 @@ HuidigeSituatieDataT &herhSituatie(GeschrevenBerichtT &b)
 // The partner owns the home she lives in as well, with a mortgage of 2015.
 void herhTweeWoningen(GeschrevenBerichtT &b)
 {
-    herhSituatie(b).OnderpandGegevens.getAnalyseOnderpand().Specificatiegegevens.HuidigeWoonSituatiePartner.setValue(1);
+    herhSituatie(b)
+        .OnderpandGegevens.getAnalyseOnderpand()
+        .Specificatiegegevens.HuidigeWoonSituatiePartner.setValue(1);
     HSKoopFieldT &koop = herhSituatie(b).HuidigeWoonsituatiePartner.getHuidigeWoonsituatie().Koop;
     koop.deel(1).BedragBox1->setValue(90000.0);
     koop.deel(1).IngangsDatum->setValue(MakeDate(1, 2, 2015));
@@ -67,7 +69,9 @@ void herhHuidigeDelen(GeschrevenBerichtT &b)
 // The client's register obligation beside his child alimony.
 void herhVerplichtingen(GeschrevenBerichtT &b)
 {
-    herhSituatie(b).InkomenGegevens.getAnalyseInkomen().SpecInkomenClient.VerplichtingenOverig.setValue(true);
+    herhSituatie(b)
+        .InkomenGegevens.getAnalyseInkomen()
+        .SpecInkomenClient.VerplichtingenOverig.setValue(true);
 }
 
 // A single deposit beside the regular premium of the savings insurance,
@@ -110,7 +114,8 @@ void herhBestaandeRisicoPolis(GeschrevenBerichtT &b)
 // The property's cadastral designation.
 void herhKadaster(GeschrevenBerichtT &b)
 {
-    OnderpandItemDataT &o = herhSituatie(b).OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
+    OnderpandItemDataT &o =
+        herhSituatie(b).OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
     o.KadasterGemeente.setValue(QStringLiteral("Almere"));
     o.KadasterSectie.setValue(QStringLiteral("A"));
     o.KadasterNummer.setValue(QStringLiteral("1234"));
@@ -118,7 +123,14 @@ void herhKadaster(GeschrevenBerichtT &b)
 
 // ---- the rows --------------------------------------------------------------------------
 
-enum class HerhBerichtT { AX150, AX46, LXRisico, LXGemengd, TX };
+enum class HerhBerichtT
+{
+    AX150,
+    AX46,
+    LXRisico,
+    LXGemengd,
+    TX
+};
 
 struct HerhRijT
 {
@@ -141,8 +153,10 @@ const HerhRijT kHerhRijen[] = {
     {HerhBerichtT::AX150, "HuidigObject", &herhTweeWoningen, 2, true, kTwee},
     {HerhBerichtT::AX150, "HuidigObject.AanvragerBestaandeHyp", nullptr, 0, false,
      "the applicant with the present mortgage is never sent"},
-    {HerhBerichtT::AX150, "HuidigObject.HuidigeFinanciering", nullptr, 1, true, "one present financing per home"},
-    {HerhBerichtT::AX150, "HuidigObject.HuidigeFinanciering.HuidigLeningdeel", &herhHuidigeDelen, 3, false, kTwee},
+    {HerhBerichtT::AX150, "HuidigObject.HuidigeFinanciering", nullptr, 1, true,
+     "one present financing per home"},
+    {HerhBerichtT::AX150, "HuidigObject.HuidigeFinanciering.HuidigLeningdeel", &herhHuidigeDelen, 3,
+     false, kTwee},
     {HerhBerichtT::AX46, "Aanvrager", nullptr, 2, true, kTwee},
     {HerhBerichtT::AX46, "Aanvrager.WerkSituatie", nullptr, 2, true, kTwee},
     {HerhBerichtT::AX46, "Aanvrager.Verplichtingen", &herhVerplichtingen, 2, true, kTwee},
@@ -154,21 +168,33 @@ const HerhRijT kHerhRijen[] = {
     {HerhBerichtT::AX150, "Object", nullptr, 1, true, "one property per application"},
     {HerhBerichtT::AX150, "Object.KadastraleAanduiding", &herhKadaster, 1, false,
      "the dossier holds one designation (its fields have no resolver yet)"},
-    {HerhBerichtT::AX150, "Lening.MaatwerkOplSpec", nullptr, 0, false, "not for an application with NHG"},
+    {HerhBerichtT::AX150, "Lening.MaatwerkOplSpec", nullptr, 0, false,
+     "not for an application with NHG"},
     {HerhBerichtT::AX46, "Lening.LeningDeel", nullptr, 5, true, kTwee},
-    {HerhBerichtT::AX46, "Lening.LeningDeel.FinancieleDekking", nullptr, 1, true, "one insurance per loan part"},
-    {HerhBerichtT::AX46, "Lening.LeningDeel.FinancieleDekking.PremieAfspraken", &herhInleg, 2, true, kTwee},
-    {HerhBerichtT::AX46, "Lening.LeningDeel.FinancieleDekking.FondsVerdeling", &herhFondsen, 2, true, kTwee},
+    {HerhBerichtT::AX46, "Lening.LeningDeel.FinancieleDekking", nullptr, 1, true,
+     "one insurance per loan part"},
+    {HerhBerichtT::AX46, "Lening.LeningDeel.FinancieleDekking.PremieAfspraken", &herhInleg, 2, true,
+     kTwee},
+    {HerhBerichtT::AX46, "Lening.LeningDeel.FinancieleDekking.FondsVerdeling", &herhFondsen, 2,
+     true, kTwee},
     {HerhBerichtT::AX46, "Lening.LeningDeel.FinancieleDekking.Verzekerde", nullptr, 2, true, kTwee},
-    {HerhBerichtT::AX46, "Lening.LeningDeel.FinancieleDekking.VerzekeringNemer", nullptr, 2, true, kTwee},
-    {HerhBerichtT::AX46, "Lening.LeningDeel.FinancieleDekking.VerzekerdeBedragen", nullptr, 2, true, kTwee},
+    {HerhBerichtT::AX46, "Lening.LeningDeel.FinancieleDekking.VerzekeringNemer", nullptr, 2, true,
+     kTwee},
+    {HerhBerichtT::AX46, "Lening.LeningDeel.FinancieleDekking.VerzekerdeBedragen", nullptr, 2, true,
+     kTwee},
     {HerhBerichtT::AX150, "Lening.Leningdeel", nullptr, 5, true, kTwee},
-    {HerhBerichtT::AX150, "Lening.Leningdeel.FinancieleDekking", nullptr, 1, true, "one insurance per loan part"},
-    {HerhBerichtT::AX150, "Lening.Leningdeel.FinancieleDekking.PremieAfspraken", &herhInleg, 2, true, kTwee},
-    {HerhBerichtT::AX150, "Lening.Leningdeel.FinancieleDekking.FondsVerdeling", &herhFondsen, 2, true, kTwee},
-    {HerhBerichtT::AX150, "Lening.Leningdeel.FinancieleDekking.Verzekerde", nullptr, 2, true, kTwee},
-    {HerhBerichtT::AX150, "Lening.Leningdeel.FinancieleDekking.VerzekeringNemer", nullptr, 2, true, kTwee},
-    {HerhBerichtT::AX150, "Lening.Leningdeel.FinancieleDekking.VerzekerdeBedragen", nullptr, 2, true, kTwee},
+    {HerhBerichtT::AX150, "Lening.Leningdeel.FinancieleDekking", nullptr, 1, true,
+     "one insurance per loan part"},
+    {HerhBerichtT::AX150, "Lening.Leningdeel.FinancieleDekking.PremieAfspraken", &herhInleg, 2,
+     true, kTwee},
+    {HerhBerichtT::AX150, "Lening.Leningdeel.FinancieleDekking.FondsVerdeling", &herhFondsen, 2,
+     true, kTwee},
+    {HerhBerichtT::AX150, "Lening.Leningdeel.FinancieleDekking.Verzekerde", nullptr, 2, true,
+     kTwee},
+    {HerhBerichtT::AX150, "Lening.Leningdeel.FinancieleDekking.VerzekeringNemer", nullptr, 2, true,
+     kTwee},
+    {HerhBerichtT::AX150, "Lening.Leningdeel.FinancieleDekking.VerzekerdeBedragen", nullptr, 2,
+     true, kTwee},
     {HerhBerichtT::AX150, "FinancieleDekking", &herhBestaandeRisicoPolis, 2, true, kTwee},
     {HerhBerichtT::AX150, "FinancieleDekking.Verzekerde", nullptr, 2, true, kTwee},
     {HerhBerichtT::AX150, "FinancieleDekking.VerzekeringNemer", nullptr, 2, true, kTwee},
@@ -177,18 +203,21 @@ const HerhRijT kHerhRijen[] = {
     {HerhBerichtT::AX150, "FinancieleDekking.VerzekerdeBedragen", nullptr, 1, true,
      "a term-life insurance has its one death capital"},
     {HerhBerichtT::AX150, "AOV", nullptr, 2, true, kTwee},
-    {HerhBerichtT::AX150, "AOV.PremieAfspraken", nullptr, 1, true, "one premium per income-protection policy"},
+    {HerhBerichtT::AX150, "AOV.PremieAfspraken", nullptr, 1, true,
+     "one premium per income-protection policy"},
     // ---- the life applications
     {HerhBerichtT::LXRisico, "VerzekeringNemer", nullptr, 2, true, kTwee},
     {HerhBerichtT::LXRisico, "Verzekerde", nullptr, 2, true, kTwee},
     {HerhBerichtT::LXGemengd, "PremieBetaler", nullptr, 2, true, kTwee},
     {HerhBerichtT::LXGemengd, "PartijNAWData", nullptr, 3, true, kTwee},
-    {HerhBerichtT::LXGemengd, "FinancieleDekking", nullptr, 1, true, "one insurance per life application"},
+    {HerhBerichtT::LXGemengd, "FinancieleDekking", nullptr, 1, true,
+     "one insurance per life application"},
     {HerhBerichtT::LXGemengd, "FinancieleDekking.PremieAfspraken", &herhInleg, 2, true, kTwee},
     {HerhBerichtT::LXGemengd, "FinancieleDekking.Verzekerde", nullptr, 2, true, kTwee},
     {HerhBerichtT::LXGemengd, "FinancieleDekking.VerzekeringNemer", nullptr, 2, true, kTwee},
     {HerhBerichtT::LXGemengd, "FinancieleDekking.VerzekerdeBedragen", nullptr, 2, true, kTwee},
-    {HerhBerichtT::LXGemengd, "FinancieleDekking.PolisLopend", &herhLopendePolissen, 2, false, kTwee},
+    {HerhBerichtT::LXGemengd, "FinancieleDekking.PolisLopend", &herhLopendePolissen, 2, false,
+     kTwee},
     {HerhBerichtT::LXGemengd, "FinancieleDekking.FondsVerdeling", &herhFondsen, 0, false,
      "only an investment product sends its funds in a life application"},
     // ---- the valuation request
@@ -203,24 +232,41 @@ const HerhRijT kHerhRijen[] = {
 // lenders of the fixture: their lender, arrangement or product is not
 // among them. They are named so that the sweep covers them knowingly.
 const char *const kHerhBuitenFixture[] = {
-    "AX Aanvrager.Inkomsten.DienstBetrekking",     "AX Aanvrager.Inkomsten.Uitkering",
-    "AX Aanvrager.Inkomsten.Pensioen",             "AX Aanvrager.Inkomsten.Overige",
-    "AX Hypotheekgever.Inkomsten.DienstBetrekking", "AX Hypotheekgever.Inkomsten.Uitkering",
-    "AX Hypotheekgever.Inkomsten.Pensioen",         "AX Hypotheekgever.Inkomsten.Overige",
-    "AX Hypotheekgever.OverigeInkomsten",           "AX Lening.HypotheekOpties",
-    "AX Lening.ProvisieKeuze.ProvisieKeuzeSpec",    "AX Lening.LeningDeel.HypotheekOpties",
+    "AX Aanvrager.Inkomsten.DienstBetrekking",
+    "AX Aanvrager.Inkomsten.Uitkering",
+    "AX Aanvrager.Inkomsten.Pensioen",
+    "AX Aanvrager.Inkomsten.Overige",
+    "AX Hypotheekgever.Inkomsten.DienstBetrekking",
+    "AX Hypotheekgever.Inkomsten.Uitkering",
+    "AX Hypotheekgever.Inkomsten.Pensioen",
+    "AX Hypotheekgever.Inkomsten.Overige",
+    "AX Hypotheekgever.OverigeInkomsten",
+    "AX Lening.HypotheekOpties",
+    "AX Lening.ProvisieKeuze.ProvisieKeuzeSpec",
+    "AX Lening.LeningDeel.HypotheekOpties",
     "AX Lening.LeningDeel.ProvisieKeuze.ProvisieKeuzeSpec",
-    "AX Lening.Leningdeel.HypotheekOpties",         "AX Lening.Leningdeel.ProvisieKeuze.ProvisieKeuzeSpec",
-    "AX Lening.LeningDeel.BancaireDekking",         "AX Lening.LeningDeel.BancaireDekking.InlegAfspraken",
-    "AX Lening.LeningDeel.BancaireDekking.Contractant", "AX Lening.LeningDeel.BancaireDekking.Debiteur",
-    "AX Lening.LeningDeel.BancaireDekking.Waarden", "AX Lening.LeningDeel.BancaireDekking.FondsVerdeling",
-    "AX Lening.Leningdeel.BancaireDekking",         "AX Lening.Leningdeel.BancaireDekking.InlegAfspraken",
-    "AX Lening.Leningdeel.BancaireDekking.Contractant", "AX Lening.Leningdeel.BancaireDekking.Debiteur",
-    "AX Lening.Leningdeel.BancaireDekking.Waarden", "AX Lening.Leningdeel.BancaireDekking.FondsVerdeling",
-    "AX FinancieleDekking.FondsVerdeling",          "AX FinancieleDekking.PolisLopend",
-    "AX WoonAOV",                                   "AX WoonAOV.PremieAfspraken",
-    "AX WoonlastenVerzekering",                     "AX WoonlastenVerzekering.VerzekerdeBedragen",
-    "AX Aanvrager.Inkomsten",                       "LX FinancieleDekking.FondsVerdeling",
+    "AX Lening.Leningdeel.HypotheekOpties",
+    "AX Lening.Leningdeel.ProvisieKeuze.ProvisieKeuzeSpec",
+    "AX Lening.LeningDeel.BancaireDekking",
+    "AX Lening.LeningDeel.BancaireDekking.InlegAfspraken",
+    "AX Lening.LeningDeel.BancaireDekking.Contractant",
+    "AX Lening.LeningDeel.BancaireDekking.Debiteur",
+    "AX Lening.LeningDeel.BancaireDekking.Waarden",
+    "AX Lening.LeningDeel.BancaireDekking.FondsVerdeling",
+    "AX Lening.Leningdeel.BancaireDekking",
+    "AX Lening.Leningdeel.BancaireDekking.InlegAfspraken",
+    "AX Lening.Leningdeel.BancaireDekking.Contractant",
+    "AX Lening.Leningdeel.BancaireDekking.Debiteur",
+    "AX Lening.Leningdeel.BancaireDekking.Waarden",
+    "AX Lening.Leningdeel.BancaireDekking.FondsVerdeling",
+    "AX FinancieleDekking.FondsVerdeling",
+    "AX FinancieleDekking.PolisLopend",
+    "AX WoonAOV",
+    "AX WoonAOV.PremieAfspraken",
+    "AX WoonlastenVerzekering",
+    "AX WoonlastenVerzekering.VerzekerdeBedragen",
+    "AX Aanvrager.Inkomsten",
+    "LX FinancieleDekking.FondsVerdeling",
 };
 
 const char *herhSoort(HerhBerichtT aBericht)
@@ -316,7 +362,8 @@ int herhGeschreven(const QByteArray &aBericht, const QStringList &aPad)
         meeste = 0;
         for (const QDomElement &ouder : ouders) {
             int hier = 0;
-            for (QDomElement e = ouder.firstChildElement(naam); !e.isNull(); e = e.nextSiblingElement(naam)) {
+            for (QDomElement e = ouder.firstChildElement(naam); !e.isNull();
+                 e = e.nextSiblingElement(naam)) {
                 kinderen.push_back(e);
                 ++hier;
             }
@@ -332,7 +379,8 @@ int herhGeschreven(const QByteArray &aBericht, const QStringList &aPad)
 QStringList herhHerhaalbaar()
 {
     QStringList uit;
-    for (HDNBerichtSoortT soort : {HDNBerichtSoortT::AX, HDNBerichtSoortT::LX, HDNBerichtSoortT::TX}) {
+    for (HDNBerichtSoortT soort :
+         {HDNBerichtSoortT::AX, HDNBerichtSoortT::LX, HDNBerichtSoortT::TX}) {
         QDomDocument d;
         d.setContent(HDNDefinitieBron(soort));
         const std::function<void(const QDomElement &, const QString &, bool)> loop =
@@ -358,7 +406,8 @@ TEST(HDNHerhalingen, EveryRepeatableEntityOfTheDefinitionsHasItsRow)
 {
     QSet<QString> gedekt;
     for (const HerhRijT &r : kHerhRijen)
-        gedekt.insert(QString::fromLatin1(herhSoort(r.bericht)) + QLatin1Char(' ') + QLatin1String(r.pad));
+        gedekt.insert(QString::fromLatin1(herhSoort(r.bericht)) + QLatin1Char(' ') +
+                      QLatin1String(r.pad));
     for (const char *buiten : kHerhBuitenFixture)
         gedekt.insert(QLatin1String(buiten));
     const QStringList herhaalbaar = herhHerhaalbaar();
@@ -375,7 +424,8 @@ TEST(HDNHerhalingen, TheHouseholdsItemsAreAllInTheMessage)
         std::unique_ptr<GeschrevenBerichtT> b = herhBericht(r.bericht);
         if (r.zet)
             r.zet(*b);
-        ASSERT_TRUE(b->object.PrepareMessage(b->opties)) << b->meldingen.join(QLatin1Char('\n')).toStdString();
+        ASSERT_TRUE(b->object.PrepareMessage(b->opties))
+            << b->meldingen.join(QLatin1Char('\n')).toStdString();
         const HDNGecontroleerdBerichtT bericht = SchrijfGecontroleerdHDNBericht(b->object);
         EXPECT_EQ(bericht.bevindingen.join(QLatin1Char('\n')).toStdString(), "");
         const QStringList pad = QString::fromLatin1(r.pad).split(QLatin1Char('.'));
@@ -397,7 +447,8 @@ QStringList herhTeksten(const QByteArray &aBericht, const QString &aPad)
     for (const QString &naam : aPad.split(QLatin1Char('.'))) {
         std::vector<QDomElement> volgende;
         for (const QDomElement &ouder : lagen)
-            for (QDomElement e = ouder.firstChildElement(naam); !e.isNull(); e = e.nextSiblingElement(naam))
+            for (QDomElement e = ouder.firstChildElement(naam); !e.isNull();
+                 e = e.nextSiblingElement(naam))
                 volgende.push_back(e);
         lagen = std::move(volgende);
     }
@@ -428,7 +479,8 @@ void herhVijfWerksituaties(GeschrevenBerichtT &b)
     derde.NaamWerkgever.setValue(QStringLiteral("Demonstratie Sportschool"));
     derde.DatumInDienst.setValue(MakeDate(1, 1, 2021));
     inkomen.SpecInkomenClient.InkomenZelfstandige.setValue(true);
-    ZelfstandigInkomenGegevensFieldT &onderneming = inkomen.ZelfstandigInkomenGegevens.getObject().ClientGegevens;
+    ZelfstandigInkomenGegevensFieldT &onderneming =
+        inkomen.ZelfstandigInkomenGegevens.getObject().ClientGegevens;
     onderneming.NaamOnderneming.setValue(QStringLiteral("Jan Advies"));
     onderneming.StartDatumOnderneming.setValue(MakeDate(1, 1, 2020));
     onderneming.Bedrag3.setValue(6000.0);
@@ -471,45 +523,61 @@ TEST(HDNHerhalingen, TheReferenceHouseholdSendsEveryJobLoanPartRenovationLineAnd
         SCOPED_TRACE(geldverstrekker);
         GeschrevenBerichtT ax{QString::fromLatin1(geldverstrekker)};
         const HDNGecontroleerdBerichtT bericht = herhSchrijf(ax);
-        EXPECT_TRUE(bericht.isVerzendbaar()) << bericht.bevindingen.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(bericht.isVerzendbaar())
+            << bericht.bevindingen.join(QLatin1Char('\n')).toStdString();
         const bool nieuw = QLatin1String(geldverstrekker) == QLatin1String("DL");
-        const QString aanvrager = nieuw ? QStringLiteral("Hypotheekgever") : QStringLiteral("Aanvrager");
-        const QString werk = nieuw ? QStringLiteral("Werksituatie") : QStringLiteral("WerkSituatie");
-        const QString deel = nieuw ? QStringLiteral("Lening.Leningdeel") : QStringLiteral("Lening.LeningDeel");
+        const QString aanvrager =
+            nieuw ? QStringLiteral("Hypotheekgever") : QStringLiteral("Aanvrager");
+        const QString werk =
+            nieuw ? QStringLiteral("Werksituatie") : QStringLiteral("WerkSituatie");
+        const QString deel =
+            nieuw ? QStringLiteral("Lening.Leningdeel") : QStringLiteral("Lening.LeningDeel");
         // The client's two jobs; the partner's job and business.
-        EXPECT_EQ(herhTeksten(bericht.bytes, aanvrager + QLatin1Char('.') + werk + QStringLiteral(".Werkgever")),
-                  QStringList({QStringLiteral("Demonstratie Werkgever"), QStringLiteral("Demonstratie Hogeschool"),
-                               QStringLiteral("Demonstratie Zorg"), QStringLiteral("Anna Ontwerp")}));
+        EXPECT_EQ(
+            herhTeksten(bericht.bytes,
+                        aanvrager + QLatin1Char('.') + werk + QStringLiteral(".Werkgever")),
+            QStringList({QStringLiteral("Demonstratie Werkgever"),
+                         QStringLiteral("Demonstratie Hogeschool"),
+                         QStringLiteral("Demonstratie Zorg"), QStringLiteral("Anna Ontwerp")}));
         // The three parts of the present mortgage.
         EXPECT_EQ(herhTeksten(bericht.bytes, deel + QStringLiteral(".NrBestaandLeningdeel")),
-                  QStringList({QStringLiteral("H-4711-1"), QStringLiteral("H-4711-2"), QStringLiteral("H-4711-3")}));
+                  QStringList({QStringLiteral("H-4711-1"), QStringLiteral("H-4711-2"),
+                               QStringLiteral("H-4711-3")}));
         // The savings insurance's death and survival capital (the
         // investment account of the second part follows, without a target).
-        EXPECT_EQ(herhTeksten(bericht.bytes, deel + QStringLiteral(".FinancieleDekking.VerzekerdeBedragen.VerzekerdKap"))
-                      .mid(0, 2),
-                  QStringList({QStringLiteral("150000.00"), QStringLiteral("200000.00")}));
+        EXPECT_EQ(
+            herhTeksten(bericht.bytes,
+                        deel + QStringLiteral(".FinancieleDekking.VerzekerdeBedragen.VerzekerdKap"))
+                .mid(0, 2),
+            QStringList({QStringLiteral("150000.00"), QStringLiteral("200000.00")}));
     }
 
     GeschrevenBerichtT lx{QStringLiteral("XX")};
     alsLevenGemengd(lx);
     const HDNGecontroleerdBerichtT leven = herhSchrijf(lx);
     EXPECT_TRUE(leven.isVerzendbaar()) << leven.bevindingen.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(herhTeksten(leven.bytes, QStringLiteral("FinancieleDekking.VerzekerdeBedragen.SoortVerzekerdKap")),
+    EXPECT_EQ(herhTeksten(leven.bytes,
+                          QStringLiteral("FinancieleDekking.VerzekerdeBedragen.SoortVerzekerdKap")),
               QStringList({QStringLiteral("01 Verzekerd bedrag bij overlijden"),
                            QStringLiteral("02 Verzekerd bedrag bij leven/expiratie")}));
     // The premium is the dossier's, paid monthly.
     ASSERT_EQ(lx.spaarPolis().Premie.getValue(), 125.0);
-    EXPECT_EQ(herhTeksten(leven.bytes, QStringLiteral("FinancieleDekking.PremieAfspraken.PremieBedrag")),
-              QStringList({QStringLiteral("125.00")}));
-    EXPECT_EQ(herhTeksten(leven.bytes, QStringLiteral("FinancieleDekking.PremieAfspraken.BetalingsTermijn")),
+    EXPECT_EQ(
+        herhTeksten(leven.bytes, QStringLiteral("FinancieleDekking.PremieAfspraken.PremieBedrag")),
+        QStringList({QStringLiteral("125.00")}));
+    EXPECT_EQ(herhTeksten(leven.bytes,
+                          QStringLiteral("FinancieleDekking.PremieAfspraken.BetalingsTermijn")),
               QStringList({QStringLiteral("01 per maand")}));
 
     GeschrevenBerichtT tx{QStringLiteral("DL")};
     alsTaxatie(tx);
     const HDNGecontroleerdBerichtT taxatie = herhSchrijf(tx);
-    EXPECT_TRUE(taxatie.isVerzendbaar()) << taxatie.bevindingen.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(herhTeksten(taxatie.bytes, QStringLiteral("Taxatie.VerbouwingsKostenSpec.VerbouwingsSpecificatie")),
-              QStringList({QStringLiteral("11 Keuken"), QStringLiteral("99 Anders"), QStringLiteral("12 Badkamer")}));
+    EXPECT_TRUE(taxatie.isVerzendbaar())
+        << taxatie.bevindingen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(herhTeksten(taxatie.bytes,
+                          QStringLiteral("Taxatie.VerbouwingsKostenSpec.VerbouwingsSpecificatie")),
+              QStringList({QStringLiteral("11 Keuken"), QStringLiteral("99 Anders"),
+                           QStringLiteral("12 Badkamer")}));
 }
 
 TEST(HDNHerhalingen, OneItemMoreThanTheMaximumIsAFindingNeverASilentCut)
@@ -533,8 +601,10 @@ TEST(HDNHerhalingen, OneItemMoreThanTheMaximumIsAFindingNeverASilentCut)
         GeschrevenBerichtT b{QStringLiteral("DL")};
         g.zet(b);
         const HDNGecontroleerdBerichtT bericht = herhSchrijf(b);
-        const QString bevinding = HDNTeVeelBevinding(QString::fromLatin1(g.pad), g.aantal, g.plaatsen);
-        EXPECT_TRUE(bericht.bevindingen.contains(bevinding)) << bericht.bevindingen.join(QLatin1Char('\n')).toStdString();
+        const QString bevinding =
+            HDNTeVeelBevinding(QString::fromLatin1(g.pad), g.aantal, g.plaatsen);
+        EXPECT_TRUE(bericht.bevindingen.contains(bevinding))
+            << bericht.bevindingen.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(bevinding.contains(QString::fromLatin1(g.pad)));
         EXPECT_TRUE(bevinding.contains(QString::number(g.aantal)));
         EXPECT_FALSE(bericht.isVerzendbaar());
@@ -542,7 +612,8 @@ TEST(HDNHerhalingen, OneItemMoreThanTheMaximumIsAFindingNeverASilentCut)
         // the schema: the finding comes first, and no schema finding
         // follows (a fourth work situation still misses the date of the
         // business the fifth would have carried).
-        EXPECT_EQ(herhGehouden(b.object, QString::fromLatin1(g.pad).split(QLatin1Char('.'))), g.plaatsen);
+        EXPECT_EQ(herhGehouden(b.object, QString::fromLatin1(g.pad).split(QLatin1Char('.'))),
+                  g.plaatsen);
         ASSERT_FALSE(bericht.bevindingen.isEmpty());
         EXPECT_EQ(bericht.bevindingen.first(), bevinding);
         EXPECT_EQ(bericht.bevindingen.size(), g.bevindingen)
@@ -556,7 +627,8 @@ TEST(HDNHerhalingen, AMessageThatWasNotPreparedIsNotWritten)
     const HDNGecontroleerdBerichtT bericht = SchrijfGecontroleerdHDNBericht(b.object);
     EXPECT_TRUE(bericht.bytes.isEmpty());
     EXPECT_FALSE(bericht.isVerzendbaar());
-    EXPECT_EQ(bericht.bevindingen, QStringList(QStringLiteral("Er is geen voorbereid HDN-bericht om te schrijven.")));
+    EXPECT_EQ(bericht.bevindingen,
+              QStringList(QStringLiteral("Er is geen voorbereid HDN-bericht om te schrijven.")));
 }
 
 namespace {
@@ -567,8 +639,8 @@ QDomElement herhSchemaElement(const QDomDocument &aSchema, const QStringList &aP
 {
     QDomElement huidig = aSchema.documentElement().firstChildElement(QStringLiteral("xs:element"));
     for (const QString &naam : aPad) {
-        const QDomElement reeks =
-            huidig.firstChildElement(QStringLiteral("xs:complexType")).firstChildElement(QStringLiteral("xs:sequence"));
+        const QDomElement reeks = huidig.firstChildElement(QStringLiteral("xs:complexType"))
+                                      .firstChildElement(QStringLiteral("xs:sequence"));
         QDomElement gevonden;
         for (QDomElement e = reeks.firstChildElement(QStringLiteral("xs:element")); !e.isNull();
              e = e.nextSiblingElement(QStringLiteral("xs:element")))
@@ -590,8 +662,11 @@ TEST(HDNHerhalingen, TheSchemaCarriesTheMaximumOfEveryRepeatableEntity)
         HDNBerichtSoortT soort;
         int versie;
     };
-    const VersieT versies[] = {{HDNBerichtSoortT::AX, 46},  {HDNBerichtSoortT::AX, 62}, {HDNBerichtSoortT::AX, 150},
-                               {HDNBerichtSoortT::LX, 150}, {HDNBerichtSoortT::TX, 80}};
+    const VersieT versies[] = {{HDNBerichtSoortT::AX, 46},
+                               {HDNBerichtSoortT::AX, 62},
+                               {HDNBerichtSoortT::AX, 150},
+                               {HDNBerichtSoortT::LX, 150},
+                               {HDNBerichtSoortT::TX, 80}};
     QHash<QString, int> gevonden;
     for (const VersieT &v : versies) {
         const QByteArray definitie = MaakHDNDefinitie(HDNDefinitieBron(v.soort), v.soort, v.versie);
@@ -611,12 +686,14 @@ TEST(HDNHerhalingen, TheSchemaCarriesTheMaximumOfEveryRepeatableEntity)
             for (const QString &naam : pad) {
                 QDomElement volgende;
                 for (const QDomElement &e : HDNElementKinderen(def))
-                    if (e.attribute(QStringLiteral("naam")) == naam && e.tagName() != QLatin1String("Veld"))
+                    if (e.attribute(QStringLiteral("naam")) == naam &&
+                        e.tagName() != QLatin1String("Veld"))
                         volgende = e;
                 def = volgende;
             }
             ASSERT_FALSE(def.isNull()) << regel.toStdString();
-            EXPECT_EQ(element.attribute(QStringLiteral("maxOccurs")), def.attribute(QStringLiteral("maxAantal")))
+            EXPECT_EQ(element.attribute(QStringLiteral("maxOccurs")),
+                      def.attribute(QStringLiteral("maxAantal")))
                 << regel.toStdString() << " at version " << v.versie;
             ++gevonden[regel];
         }
