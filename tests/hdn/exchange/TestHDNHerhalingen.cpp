@@ -203,6 +203,11 @@ const HerhRijT kHerhRijen[] = {
     {HerhBerichtT::AX150, "FinancieleDekking.VerzekerdeBedragen", nullptr, 1, true,
      "a term-life insurance has its one death capital"},
     {HerhBerichtT::AX150, "AOV", nullptr, 2, true, kTwee},
+    // Filled for the version-46 lender, which takes no income protection:
+    // kept, not written.
+    {HerhBerichtT::AX46, "WoonAOV", nullptr, 2, false, kTwee},
+    {HerhBerichtT::AX46, "WoonAOV.PremieAfspraken", nullptr, 1, false,
+     "one premium per income-protection policy"},
     {HerhBerichtT::AX150, "AOV.PremieAfspraken", nullptr, 1, true,
      "one premium per income-protection policy"},
     // ---- the life applications
@@ -261,8 +266,6 @@ const char *const kHerhBuitenFixture[] = {
     "AX Lening.Leningdeel.BancaireDekking.FondsVerdeling",
     "AX FinancieleDekking.FondsVerdeling",
     "AX FinancieleDekking.PolisLopend",
-    "AX WoonAOV",
-    "AX WoonAOV.PremieAfspraken",
     "AX WoonlastenVerzekering",
     "AX WoonlastenVerzekering.VerzekerdeBedragen",
     "AX Aanvrager.Inkomsten",
