@@ -1,14 +1,18 @@
 // Speed of the outgoing messages of the reference dossier (a couple with
-// employments, a business, obligations, a current home with moving loan
-// parts, two loan parts with their covers and an income-protection policy):
+// three employments and a business, obligations, a current home whose three
+// loan parts move along, two new loan parts with their covers, a savings
+// insurance for both with its two capitals and an income-protection
+// policy):
 // the mortgage application (AX), the life application of its term-life
 // insurance (LX) and a valuation request (TX), each prepared with the
 // program's walkers and resolvers, written as the program writes it and
 // checked against the schema of its definition file.
 //
-// "Eerste" is the first mortgage application of a run, its schema derived
-// from the definition file; "Volgend" every later message of a kind, the
-// schema kept. The goal is under 100 ms of CPU for a later message.
+// "Eerste" is the first mortgage application of a definitions folder, its
+// schema derived from the definition file (the parsed form of a schema text
+// is kept for the process, so only the first iteration parses it);
+// "Volgend" every later message of a kind, the schema kept. The goal is
+// under 100 ms of CPU for a later message.
 //
 // The schema check's findings and the preparation's are counted
 // ("bevindingen") and the first is printed; the messages are sound, so a
@@ -16,7 +20,6 @@
 // program exits with 1.
 
 #include "bench/support/BenchStart.h"
-#include "hdn/definitions/HDNSchema.h"
 #include "tests/hdn/exchange/HDNReferentieBerichten.h"
 
 #include <benchmark/benchmark.h>
@@ -40,14 +43,14 @@ struct BenchBerichtT
             aZet(bericht);
     }
 
-    // Prepared, written and checked; the findings of the check and of the
-    // preparation.
+    // Prepared, then written and checked through the write path the send
+    // pages use; the findings of the preparation and of the check.
     QStringList eenBericht()
     {
-        const QByteArray xml = bericht.schrijf();
-        if (xml.isEmpty())
+        if (!bericht.object.PrepareMessage(bericht.opties))
             return {kBenchNietVoorbereid};
-        return ControleerHDNBericht(xml, bericht.definitieBestand()) + bericht.object.Bevindingen();
+        const HDNGecontroleerdBerichtT geschreven = SchrijfGecontroleerdHDNBericht(bericht.object);
+        return geschreven.bytes.isEmpty() ? QStringList{kBenchNietVoorbereid} : geschreven.bevindingen;
     }
 
     GeschrevenBerichtT bericht;

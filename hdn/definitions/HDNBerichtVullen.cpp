@@ -13,6 +13,9 @@
 //   property (AX, TX);
 // - AX only: the loan, the financial covers, the income-protection covers
 //   (at most 6) and the housing-cost insurances (at most 9).
+// No kind gets more occurrences than its "maxAantal" (nor than the caps
+// above): more give the finding that names the kind and the count, and the
+// first that fit are filled.
 
 #include "hdn/definitions/HDNObject.h"
 
@@ -33,6 +36,7 @@
 #include "model/ModelVermogen.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -153,6 +157,10 @@ private:
     // One clone, dropped and numbered 1 (a kind without occurrences whose
     // element the definition still expects).
     void leeg(HDNBerichtLijstT aLijst, HDNSlotT aSlot, bool aGenummerd = true);
+    // The occurrences of a kind the message has room for: at most its
+    // "maxAantal" and aMaximum; more give the finding, never a message cut
+    // short in silence.
+    int ruimte(HDNSlotT aSlot, int anAantal, int aMaximum = std::numeric_limits<int>::max());
 
     void huidigeObjecten();
     void aanvragers();
@@ -167,10 +175,10 @@ private:
     void financieleDekkingen();
     // The occurrences of the calculation's income-protection policies and the
     // first two existing ones continued unchanged, whose cover counts.
-    std::vector<WoonAOVOccurrenceT> woonAOVPlan(const std::function<bool(int aDekking)> &aTelt, int aMaximum);
+    std::vector<WoonAOVOccurrenceT> woonAOVPlan(const std::function<bool(int aDekking)> &aTelt);
     // One occurrence per planned person; none planned: one dropped clone.
     void woonAOVOccurrences(HDNBerichtLijstT aLijst, HDNSlotT aSlot, HDNWalkerSoortT aWalker,
-                            const std::vector<WoonAOVOccurrenceT> &aPlan);
+                            const std::vector<WoonAOVOccurrenceT> &aPlan, int aMaximum);
     void woonAOV();
     void woonlastenVerzekeringen();
 
@@ -214,9 +222,22 @@ HDNWandelInvoerT HDNVullingT::invoer(const HDNEntiteitT &anEntiteit, int anIndex
     return invoer;
 }
 
+int HDNVullingT::ruimte(HDNSlotT aSlot, int anAantal, int aMaximum)
+{
+    const HDNEntiteitT *definitie = def.Slot(aSlot);
+    if (!definitie)
+        return anAantal;
+    const int plaatsen = definitie->MaxAantal > 0 ? std::min(definitie->MaxAantal, aMaximum) : aMaximum;
+    if (anAantal <= plaatsen)
+        return anAantal;
+    wandeling.Bevinding(HDNTeVeelBevinding(definitie->Naam, anAantal, plaatsen));
+    return plaatsen;
+}
+
 void HDNVullingT::occurrences(HDNBerichtLijstT aLijst, HDNSlotT aSlot, HDNWalkerSoortT aWalker, int anAantal,
                               const std::function<void(int, HDNWandelInvoerT &)> &aVul)
 {
+    anAantal = ruimte(aSlot, anAantal);
     for (int i = 0; i < anAantal; ++i) {
         HDNEntiteitT *entiteit = kloon(aLijst, aSlot);
         if (!entiteit)
@@ -531,7 +552,8 @@ void HDNVullingT::financieleDekkingen()
         leeg(HDNBerichtLijstT::BRFinancieleDekking, HDNSlotT::FinancieleDekking);
         return;
     }
-    for (int i = 0; i < int(dekkingen.size()); ++i) {
+    const int aantal = ruimte(HDNSlotT::FinancieleDekking, int(dekkingen.size()));
+    for (int i = 0; i < aantal; ++i) {
         HDNEntiteitT *entiteit = kloon(HDNBerichtLijstT::BRFinancieleDekking, HDNSlotT::FinancieleDekking);
         if (!entiteit)
             return;
@@ -545,13 +567,14 @@ void HDNVullingT::financieleDekkingen()
 }
 
 void HDNVullingT::woonAOVOccurrences(HDNBerichtLijstT aLijst, HDNSlotT aSlot, HDNWalkerSoortT aWalker,
-                                     const std::vector<WoonAOVOccurrenceT> &aPlan)
+                                     const std::vector<WoonAOVOccurrenceT> &aPlan, int aMaximum)
 {
     if (aPlan.empty()) {
         leeg(aLijst, aSlot);
         return;
     }
-    occurrences(aLijst, aSlot, aWalker, int(aPlan.size()), [&aPlan](int anIndex, HDNWandelInvoerT &in) {
+    const int aantal = ruimte(aSlot, int(aPlan.size()), aMaximum);
+    occurrences(aLijst, aSlot, aWalker, aantal, [&aPlan](int anIndex, HDNWandelInvoerT &in) {
         const WoonAOVOccurrenceT &p = aPlan[std::size_t(anIndex)];
         in.anAOVPolis = p.polis;
         in.aPersoon = p.persoon;
@@ -560,15 +583,14 @@ void HDNVullingT::woonAOVOccurrences(HDNBerichtLijstT aLijst, HDNSlotT aSlot, HD
     });
 }
 
-std::vector<WoonAOVOccurrenceT> HDNVullingT::woonAOVPlan(const std::function<bool(int)> &aTelt, int aMaximum)
+std::vector<WoonAOVOccurrenceT> HDNVullingT::woonAOVPlan(const std::function<bool(int)> &aTelt)
 {
     std::vector<WoonAOVOccurrenceT> plan;
-    const auto voegToe = [&plan, aMaximum](AOVDataT &aPolis, bool aBestaand, int anIndex) {
+    const auto voegToe = [&plan](AOVDataT &aPolis, bool aBestaand, int anIndex) {
         const int verzekerden = int(aPolis.Verzekerden.getValue());
         const std::vector<int> personen = verzekerden >= kBeiden ? std::vector<int>{0, 1} : std::vector<int>{verzekerden};
         for (int persoon : personen)
-            if (int(plan.size()) < aMaximum)
-                plan.push_back({&aPolis, persoon, aBestaand, anIndex});
+            plan.push_back({&aPolis, persoon, aBestaand, anIndex});
     };
     if (berekening.AOVKoopsomMeeFinancieren.getValue()) {
         for (AOVItemFieldT *veld : {&berekening.WoonAOVKoopsomPolis1, &berekening.WoonAOVKoopsomPolis2}) {
@@ -592,8 +614,9 @@ void HDNVullingT::woonAOV()
 {
     const bool elkeDekking = isCode(kAOVElkeDekking);
     const std::vector<WoonAOVOccurrenceT> plan =
-        woonAOVPlan([elkeDekking](int aDekking) { return elkeDekking || aDekking == 0; }, kMaxWoonAOV);
-    woonAOVOccurrences(HDNBerichtLijstT::BRWoonAOV, HDNSlotT::WoonAOV, HDNWalkerSoortT::WalkWoonAOV, plan);
+        woonAOVPlan([elkeDekking](int aDekking) { return elkeDekking || aDekking == 0; });
+    woonAOVOccurrences(HDNBerichtLijstT::BRWoonAOV, HDNSlotT::WoonAOV, HDNWalkerSoortT::WalkWoonAOV, plan,
+                       kMaxWoonAOV);
 }
 
 void HDNVullingT::woonlastenVerzekeringen()
@@ -607,9 +630,9 @@ void HDNVullingT::woonlastenVerzekeringen()
         return;
     }
     const std::vector<WoonAOVOccurrenceT> plan =
-        woonAOVPlan([](int aDekking) { return aDekking >= 1 && aDekking <= 7; }, kMaxWLV);
+        woonAOVPlan([](int aDekking) { return aDekking >= 1 && aDekking <= 7; });
     woonAOVOccurrences(HDNBerichtLijstT::BRWLV, HDNSlotT::WoonlastenVerzekering,
-                       HDNWalkerSoortT::WalkWoonlastenVerzekering, plan);
+                       HDNWalkerSoortT::WalkWoonlastenVerzekering, plan, kMaxWLV);
 }
 
 // ---- HDNObjectT ---------------------------------------------------------------------------

@@ -340,6 +340,7 @@ void HDNObjectT::leeg()
     fArrangement.reset();
     fGeldverstrekker.reset();
     fBevindingen.clear();
+    fDefinitieBestand.clear();
 }
 
 std::optional<QString> HDNObjectT::kiesDefinitie(const HDNBerichtOptiesT &anOpties,
@@ -396,6 +397,9 @@ bool HDNObjectT::PrepareMessage(const HDNBerichtOptiesT &anOpties)
         return false;
     }
     FillEntities(*definitie, anOpties);
+    // Filling starts from empty lists: the file is kept after it.
+    fDefinitieBestand = *pad;
+    fBerichtSoort = anOpties.Soort();
     return true;
 }
 

@@ -242,6 +242,10 @@ public:
     // What the adviser should know before sending: the definition could not
     // be loaded, data that could not be filled.
     const QStringList &Bevindingen() const { return fBevindingen; }
+    // The definition file and the kind of the last preparation that loaded
+    // one (empty when none did): the message is checked against its schema.
+    const QString &DefinitieBestand() const { return fDefinitieBestand; }
+    HDNBerichtSoortT BerichtSoort() const { return fBerichtSoort; }
     bool IsBezig() const { return fBezig; }
 
     // ---- the required marks of the dossier -------------------------------
@@ -349,6 +353,8 @@ private:
     ArrangementBlackboxP fArrangement;
     BlackboxMaatschappijP fGeldverstrekker;
     QStringList fBevindingen;
+    QString fDefinitieBestand;
+    HDNBerichtSoortT fBerichtSoort = HDNBerichtSoortT::AX;
     bool fBezig = false;
 
     bool fVeldStatusOngewijzigd = true;

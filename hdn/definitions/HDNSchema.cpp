@@ -520,23 +520,64 @@ QStringList ControleerHDNBericht(const QByteArray &aBericht, const QString &aDef
     return ControleerHDNBericht(aBericht, schema.xsd);
 }
 
-QStringList ControleerHDNBericht(const QByteArray &aBericht, const QByteArray &aSchema)
-{
-    xmlInitParser();
-    BevindingenT bevindingen;
+namespace {
 
+// A parsed schema, or why it could not be parsed.
+struct GeparsedSchemaT
+{
+    std::shared_ptr<xmlSchema> schema;
+    QStringList fouten;
+};
+
+GeparsedSchemaT parseSchema(const QByteArray &aSchema)
+{
     xmlSchemaParserCtxtPtr parser = xmlSchemaNewMemParserCtxt(aSchema.constData(), int(aSchema.size()));
-    QStringList schemaFouten;
+    GeparsedSchemaT uit;
     xmlSchemaSetParserStructuredErrors(
         parser,
         [](void *aLijst, auto *aFout) {
             static_cast<QStringList *>(aLijst)->append(tekst(reinterpret_cast<const xmlChar *>(aFout->message)).trimmed());
         },
-        &schemaFouten);
-    std::unique_ptr<xmlSchema, SchemaDeleterT> schema(xmlSchemaParse(parser));
+        &uit.fouten);
+    uit.schema.reset(xmlSchemaParse(parser), SchemaDeleterT());
     xmlSchemaFreeParserCtxt(parser);
+    return uit;
+}
+
+// Parsing a schema of a full definition takes longer than checking a
+// message against it: the parsed schemas of the last definitions are kept
+// (a validation only reads a parsed schema).
+GeparsedSchemaT bewaardSchema(const QByteArray &aSchema)
+{
+    constexpr int kBewaard = 8;
+    static QMutex slot;
+    static QHash<QByteArray, GeparsedSchemaT> bewaard;
+    {
+        QMutexLocker locker(&slot);
+        const auto gevonden = bewaard.constFind(aSchema);
+        if (gevonden != bewaard.constEnd())
+            return *gevonden;
+    }
+    GeparsedSchemaT geparsed = parseSchema(aSchema);
+    QMutexLocker locker(&slot);
+    if (bewaard.size() >= kBewaard)
+        bewaard.clear();
+    bewaard.insert(aSchema, geparsed);
+    return geparsed;
+}
+
+} // namespace
+
+QStringList ControleerHDNBericht(const QByteArray &aBericht, const QByteArray &aSchema)
+{
+    xmlInitParser();
+    BevindingenT bevindingen;
+
+    const GeparsedSchemaT geparsed = bewaardSchema(aSchema);
+    const std::shared_ptr<xmlSchema> &schema = geparsed.schema;
     if (!schema)
-        return {QStringLiteral("Het schema van de HDN-definitie is ongeldig: ") + schemaFouten.join(QStringLiteral("; "))};
+        return {QStringLiteral("Het schema van de HDN-definitie is ongeldig: ") +
+                geparsed.fouten.join(QStringLiteral("; "))};
 
     std::unique_ptr<xmlDoc, DocDeleterT> bericht(
         xmlReadMemory(aBericht.constData(), int(aBericht.size()), "bericht.xml", nullptr, kLeesOpties));

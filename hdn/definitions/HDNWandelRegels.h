@@ -9,7 +9,12 @@
 //   the occurrence as parent and the path one level down), dropped (left in
 //   the list, keeping its position, not written), numbered, or repeated;
 // - a sub-entity the walker does not handle stays as loaded;
-// - nodes are never removed, so positions stay intact for the writer.
+// - nodes are never removed, so positions stay intact for the writer;
+// - a sub-entity the definition lists fewer times than its "maxAantal" has
+//   that many places: the rule sees every place in turn, as if the
+//   definition listed it maxAantal times (the walkers count the places
+//   they fill). A place the rule drops was never part of the definition
+//   and is taken out again.
 
 #include "hdn/definitions/HDNWandeling.h"
 
@@ -29,8 +34,26 @@ public:
     void Velden(const QString &aResolverSoort, const HDNResolveExtraT &anExtra = {});
     // Every field, in list order, to a resolver the walker calls itself.
     void Velden(const HDNResolverT &aResolver);
-    // Every sub-entity present now, in list order.
+    // Every sub-entity present now, in list order, each repeatable one
+    // followed by its further places (clones of the definition as loaded,
+    // appended at its position, so the writer puts them right after it).
     void SubEntiteiten(const std::function<void(HDNEntiteitT &aSub)> &aRegel);
+    // The 1-based place of the sub-entity the rule is handed now among those
+    // of its name: a walker that has one item for a repeatable sub-entity
+    // fills place 1 and drops the others.
+    int Plaats() const { return fPlaats; }
+    // Drops every place but the first; true for the first.
+    bool AlleenEerstePlaats(HDNEntiteitT &aSub) const;
+    // The walker repeats this sub-entity itself (one occurrence per item,
+    // with Herhaal): no further places are made for it.
+    void HerhaaltZelf(const HDNEntiteitT &aSub);
+    // The places a repeated sub-entity has: its "maxAantal", or as often as
+    // the definition lists it when that is more; unbounded when the
+    // definition states no "maxAantal".
+    int Plaatsen(const HDNEntiteitT &aSub) const;
+    // A finding when the dossier has more items for a repeated sub-entity
+    // than it has places: the message would go out short. True when they fit.
+    bool Past(const HDNEntiteitT &aSub, int anAantal) const;
 
     // The inputs of a kept sub-entity: the same options, this occurrence as
     // parent, the path one level down, number 1.
@@ -53,4 +76,9 @@ private:
     HDNEntiteitT &fEntiteit;
     HDNWandelingT &fWandeling;
     const HDNWandelInvoerT &fInvoer;
+    QStringList fZelfHerhaald;
+    int fPlaats = 1;
 };
+
+// The finding of a repeated sub-entity at aPad with more items than places.
+QString HDNTeVeelBevinding(const QString &aPad, int anAantal, int aPlaatsen);

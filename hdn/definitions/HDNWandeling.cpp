@@ -150,22 +150,21 @@ HDNWandelOmgevingT HDNWandelOmgevingT::programma()
 
 namespace {
 
-using HDNModuleOpzoekingT = std::function<std::optional<HDNProductModuleT>(const QString &aProduct)>;
-
-// A module lookup that reads each product once; the product database does
-// not change during one preparation.
-HDNModuleOpzoekingT hdnOnthoudModules(HDNModuleOpzoekingT anOpzoeking)
+// A lookup by product code that reads each code once; the product database
+// does not change during one preparation.
+template <typename R>
+std::function<R(const QString &aProduct)> hdnOnthoud(std::function<R(const QString &aProduct)> anOpzoeking)
 {
     if (!anOpzoeking)
         return anOpzoeking;
-    auto onthouden = std::make_shared<QHash<QString, std::optional<HDNProductModuleT>>>();
+    auto onthouden = std::make_shared<QHash<QString, R>>();
     return [opzoeking = std::move(anOpzoeking), onthouden](const QString &aProduct) {
         const auto it = onthouden->constFind(aProduct);
         if (it != onthouden->cend())
             return *it;
-        std::optional<HDNProductModuleT> module = opzoeking(aProduct);
-        onthouden->insert(aProduct, module);
-        return module;
+        R antwoord = opzoeking(aProduct);
+        onthouden->insert(aProduct, antwoord);
+        return antwoord;
     };
 }
 
@@ -177,8 +176,10 @@ HDNWandelingT::HDNWandelingT(NewDossierDataT &aDossier, HypotheekBerekeningItemD
     : fDossier(aDossier), fBerekening(aBerekening), fHuidigeSituatie(aHuidigeSituatie), fOmgeving(anOmgeving),
       fProducten(std::make_unique<HDNProductGegevensT>(aProducten))
 {
-    fProducten->productModule = hdnOnthoudModules(fProducten->productModule);
-    fProducten->beleggingModule = hdnOnthoudModules(fProducten->beleggingModule);
+    fProducten->productModule = hdnOnthoud(fProducten->productModule);
+    fProducten->beleggingModule = hdnOnthoud(fProducten->beleggingModule);
+    // The loan-part resolvers ask for a part's loan product field by field.
+    fProducten->leningProduct = hdnOnthoud(fProducten->leningProduct);
 }
 
 const HDNProductGegevensT &HDNWandelingT::Producten() const

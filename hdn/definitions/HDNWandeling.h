@@ -232,8 +232,8 @@ private:
     HypotheekBerekeningItemDataT &fBerekening;
     HuidigeSituatieFieldT &fHuidigeSituatie;
     const HDNWandelOmgevingT &fOmgeving;
-    // A copy whose product-module lookups remember their answers for the
-    // walk: the cover resolvers ask for a module field by field.
+    // A copy whose product-module and loan-product lookups remember their
+    // answers for the walk: the resolvers ask for them field by field.
     std::unique_ptr<HDNProductGegevensT> fProducten;
     QStringList fBevindingen;
 };

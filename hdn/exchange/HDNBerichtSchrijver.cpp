@@ -3,6 +3,7 @@
 #include "hdn/definitions/HDNDefinitieNodes.h"
 #include "hdn/definitions/HDNElementSchrijver.h"
 #include "hdn/definitions/HDNObject.h"
+#include "hdn/definitions/HDNSchema.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
@@ -217,4 +218,18 @@ QByteArray HDNBerichtBytes(const QDomDocument &aBericht)
     QXmlStreamWriter xml(&elementen);
     schrijfElement(xml, aBericht.documentElement());
     return QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n") + elementen;
+}
+
+HDNGecontroleerdBerichtT SchrijfGecontroleerdHDNBericht(const HDNObjectT &anObject)
+{
+    HDNGecontroleerdBerichtT uit;
+    if (anObject.DefinitieBestand().isEmpty() || !anObject.Header()) {
+        uit.bevindingen << QStringLiteral("Er is geen voorbereid HDN-bericht om te schrijven.");
+        uit.bevindingen << anObject.Bevindingen();
+        return uit;
+    }
+    uit.bytes = HDNBerichtBytes(SchrijfHDNBericht(anObject, anObject.BerichtSoort(), anObject.HuidigeHDNVersie()));
+    uit.bevindingen = anObject.Bevindingen();
+    uit.bevindingen << ControleerHDNBericht(uit.bytes, anObject.DefinitieBestand());
+    return uit;
 }

@@ -27,6 +27,7 @@
 #include <QByteArray>
 #include <QDomDocument>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -51,3 +52,24 @@ QDomDocument SchrijfHDNBericht(const HDNObjectT &anObject, HDNBerichtSoortT aSoo
 // (the sequence number first, then by name), so a message always gives the
 // same bytes.
 QByteArray HDNBerichtBytes(const QDomDocument &aBericht);
+
+// A prepared message written for sending and checked before it goes out.
+struct HDNGecontroleerdBerichtT
+{
+    // The bytes of the message file (as HDNBerichtBytes gives them).
+    QByteArray bytes;
+    // What stands in the way of sending it, in Dutch: the preparation's
+    // findings (among them a repeated entity with more items than the
+    // message has places for), then the findings of the schema check
+    // against the definition file the message was prepared from, each
+    // beginning with the element's path.
+    QStringList bevindingen;
+
+    bool isVerzendbaar() const { return !bytes.isEmpty() && bevindingen.isEmpty(); }
+};
+
+// The message the object prepared last, written at the version of its
+// preparation and checked against the schema of its definition file. The
+// send pages write every message through it; one that has findings is not
+// sent. Without a prepared message: no bytes and the finding that says so.
+HDNGecontroleerdBerichtT SchrijfGecontroleerdHDNBericht(const HDNObjectT &anObject);

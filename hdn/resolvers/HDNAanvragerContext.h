@@ -60,8 +60,18 @@ struct HDNAanvragerContextT : HDNHeaderContextT
     double pensioenJaarinkomen() const;
     double brutoJaarinkomen() const { return inkomens.getBrutoJaarinkomen(isClient); }
     // The fixed and variable gross yearly income of the current entry.
-    double vastJaarinkomen() const { return inkomens.getVastJaarinkomen(isClient, aanvrager.inkomenIndex); }
-    double variabelJaarinkomen() const { return inkomens.getVariabelInkomen(isClient, aanvrager.inkomenIndex); }
+    // The current entry is one of the three employments; the work
+    // situations after them stand for the business and the unspecified
+    // income, which have no employment income.
+    bool loonEntry() const { return aanvrager.inkomenIndex >= 0 && aanvrager.inkomenIndex <= 2; }
+    double vastJaarinkomen() const
+    {
+        return loonEntry() ? inkomens.getVastJaarinkomen(isClient, aanvrager.inkomenIndex) : 0.0;
+    }
+    double variabelJaarinkomen() const
+    {
+        return loonEntry() ? inkomens.getVariabelInkomen(isClient, aanvrager.inkomenIndex) : 0.0;
+    }
     // The salary with the thirteenth and fourteenth month alone (the
     // unspecified "Inkomen" instead when it is filled), as lenders AU and WU
     // take the fixed income.

@@ -99,6 +99,8 @@ private:
     HDNAanvragerInvoerT &fWaarden;
     HDNInkomenPersoonT p;
     int fWerkSituaties = 0;
+    HDNWandelaarT *fWalk = nullptr;
+    bool fVerplichtingenGedaan = false;
 };
 
 void HDNAanvragerWalkT::walkZelf(HDNEntiteitT &aSub, const HDNWandelInvoerT &anInvoer, int anOverigInkomenNr)
@@ -112,6 +114,7 @@ void HDNAanvragerWalkT::Walk()
 {
     w.HuidigInkomen = p.loon(fWaarden.inkomenIndex);
     HDNWandelaarT walk(fEntiteit, w, fInvoer);
+    fWalk = &walk;
     walk.Velden(kHDNAanvragerResolver, extra());
     walk.SubEntiteiten([&](HDNEntiteitT &aSub) {
         const QString &naam = aSub.Naam;
@@ -200,6 +203,8 @@ void HDNAanvragerWalkT::werkSituatie(HDNEntiteitT &aSub)
     const bool zelfstandige = spec.InkomenZelfstandige.getValue();
     const bool inkomen = !spec.Inkomen.isNull() && spec.Inkomen.getValue() != 0.0;
     const int n = lonen + (zelfstandige ? 1 : 0) + (inkomen ? 1 : 0);
+    if (w_ == 1 && lonen > 0)
+        fWalk->Past(aSub, n);
     if (n >= w_ && lonen > 0) {
         if (n == w_ && zelfstandige)
             fWaarden.zelfstandig = true;
@@ -348,8 +353,19 @@ void HDNAanvragerWalkT::verplichtingen(HDNEntiteitT &aSub, HDNWandelaarT &aWalk)
     in.aVolgnummer = 1;
     aSub.Opnemen = false;
 
+    // One occurrence per obligation, made here; a definition that lists the
+    // entity again has them already.
+    aWalk.HerhaaltZelf(aSub);
+    if (fVerplichtingenGedaan)
+        return;
+    fVerplichtingenGedaan = true;
+    const std::vector<HDNAanvrVerplichtingT> lijst = verplichtingenVanPersoon();
+    aWalk.Past(aSub, int(lijst.size()));
+    const int plaatsen = aWalk.Plaatsen(aSub);
     int c = 0;
-    for (const HDNAanvrVerplichtingT &verplichting : verplichtingenVanPersoon()) {
+    for (const HDNAanvrVerplichtingT &verplichting : lijst) {
+        if (c == plaatsen)
+            break;
         aSub.Opnemen = true;
         ++c;
         if (!fGevuld) {

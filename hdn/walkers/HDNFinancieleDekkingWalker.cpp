@@ -168,6 +168,8 @@ private:
         HDNPremieInlegInvoerT p;
         p.aDekking = d.aDekking;
         const int nodig = HDNPremieAfsprakenNodig(dekking, p);
+        if (k == 1)
+            walk.Past(s, nodig);
         if (nodig < k) {
             HDNWandelaarT::LaatWeg(s);
             return;
@@ -235,6 +237,8 @@ private:
 
     void fondsKeuze(HDNEntiteitT &s, int k)
     {
+        if (k == 1)
+            walk.Past(s, HDNGekozenFondsen(dekking));
         WalkKeuzeFonds(s, w, walk.SubInvoer(s), dekking, module ? &*module : nullptr, k, false, d.aLeningdeel);
     }
 
@@ -266,6 +270,8 @@ private:
         }
         if (hdnFdwSplitsing(dekking))
             aantal *= 2;
+        if (k == 1)
+            walk.Past(s, aantal);
         if (aantal < k) {
             HDNWandelaarT::LaatWeg(s);
             return;
@@ -371,6 +377,15 @@ HDNNemersT HDNVerzekeringNemers(const GemengdeVerzekeringDataT &aDekking, const 
         return {v, HDNPersonen(v)};
     const int nemers = int(aDekking.Verzekeringnemers.getValue());
     return {nemers, nemers == kHDNFdwBeiden && aWandeling.HuidigeSituatie().heeftPartner() ? 2 : 1};
+}
+
+int HDNGekozenFondsen(const GemengdeVerzekeringDataT &aDekking)
+{
+    int aantal = 0;
+    for (int i = 0; i < aDekking.Fondskeuze.getCount(); ++i)
+        if (aDekking.Fondskeuze.getItems(i).Verdeling.getValue() >= 1)
+            ++aantal;
+    return aantal;
 }
 
 void WalkKeuzeFonds(HDNEntiteitT &anEntiteit, HDNWandelingT &aWandeling, const HDNWandelInvoerT &anInvoer,

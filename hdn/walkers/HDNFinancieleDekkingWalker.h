@@ -123,6 +123,9 @@ void WalkGemengdeVerzekeringNemer(HDNEntiteitT &anEntiteit, HDNWandelingT &aWand
 // The lender code of the walk ("AA", "SN" ...), empty without a lender.
 QString HDNDekkingMijCode(const HDNWandelingT &aWandeling);
 
+// The funds of the insurance's fund choice with a share of at least 1.
+int HDNGekozenFondsen(const GemengdeVerzekeringDataT &aDekking);
+
 // The k-th fund of the insurance's fund choice with a share of at least 1,
 // with the product module's fund at the same position (the lists are
 // parallel): walked and numbered k. Dropped when the choice has fewer such

@@ -164,6 +164,7 @@ private:
     HDNUpoBronT fUpoBron;
 
     int fInkomenIndex = 0;
+    HDNWandelaarT *fWalk = nullptr;
     int fDienstBetrekkingen = 0; // occurrences seen
     int fGewandeldeDienstBetrekkingen = 0;
     int fUitkeringen = 0;
@@ -229,6 +230,7 @@ void HDNInkomenWalkT::Walk()
     p.zetWandelWaarden(w);
 
     HDNWandelaarT walk(fEntiteit, w, fInvoer);
+    fWalk = &walk;
     walk.SubEntiteiten([&](HDNEntiteitT &aSub) {
         const QString &naam = aSub.Naam;
         if (naam == QLatin1String("VerminderdInkDt") || naam == QLatin1String("BoxTwee") ||
@@ -254,6 +256,14 @@ void HDNInkomenWalkT::dienstBetrekking(HDNEntiteitT &aSub)
     // Occurrence d stands for entry d - 1, whatever its kind; the walked
     // ones are numbered without gaps.
     const int d = ++fDienstBetrekkingen;
+    if (d == 1) {
+        // The places run over the entries: the last employment decides.
+        int laatste = 0;
+        for (int i = 0; i < p.aantalLonen(); ++i)
+            if (HDNInkomenCategorie(hdnInkSoort(p.loon(i))) == HDNInkomenCategorieT::DienstBetrekking)
+                laatste = i + 1;
+        fWalk->Past(aSub, laatste);
+    }
     if (p.aantalLonen() < d) {
         HDNWandelaarT::LaatWeg(aSub);
         return;
@@ -295,6 +305,8 @@ void HDNInkomenWalkT::uitkering(HDNEntiteitT &aSub)
         lijst.push_back(-1);
     for (int i : entriesVan(HDNInkomenCategorieT::Uitkering))
         lijst.push_back(i);
+    if (u == 1)
+        fWalk->Past(aSub, int(lijst.size()));
     if (int(lijst.size()) < u) {
         HDNWandelaarT::LaatWeg(aSub);
         return;

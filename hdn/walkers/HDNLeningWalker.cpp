@@ -90,6 +90,8 @@ private:
     }
     void maatwerk(HDNEntiteitT &s)
     {
+        if (!walk.AlleenEerstePlaats(s))
+            return;
         if (b.CHFoke.getValue() || b.getNHG() || HDNIsEenVan(arrangementId(), kHDNLwZonderMaatwerk))
             weg(s);
         else
@@ -104,6 +106,9 @@ private:
     }
     void provisieKeuzeSpec(HDNEntiteitT &s)
     {
+        // One specification: the closing commission.
+        if (!walk.AlleenEerstePlaats(s))
+            return;
         if (HDNIsEenVan(arrangementId(), {"AVERO", "AVEROV"}) && b.getAfsluitprovisie() > 0 &&
             !b.isAfsluitprovisieBedragLeidend())
             recurseNummer(s);
@@ -128,6 +133,15 @@ private:
 
     void leningDelen(HDNEntiteitT &d)
     {
+        // One occurrence per part, made here; a definition that lists the
+        // entity again has all of them already.
+        walk.HerhaaltZelf(d);
+        if (delenGedaan) {
+            weg(d);
+            return;
+        }
+        delenGedaan = true;
+        std::vector<HDNLeningDeelInvoerT> lijst;
         // Later occurrences are copies of the definition as loaded, not of
         // the first part's filled values and repeated covers.
         const std::unique_ptr<HDNEntiteitT> schoon = d.Clone();
@@ -140,7 +154,7 @@ private:
             HDNLeningDeelInvoerT invoer;
             invoer.aLeningdeel = &deel;
             invoer.aOmzetting = int(b.SoortScenario.getValue()) == kHDNLwOmzetten;
-            occurrence(d, *schoon, invoer);
+            lijst.push_back(invoer);
         }
         if (b.getScenariosVervolg().HypotheekMeeverhuizen.getValue()) {
             HuidigeSituatieFieldT &huidig = w.HuidigeSituatie();
@@ -161,9 +175,15 @@ private:
                 invoer.aBestaandDeel = true;
                 invoer.aBestaandVanClient = vanClient;
                 invoer.aBestaandDeelNr = nummers[std::size_t(j)];
-                occurrence(d, *schoon, invoer);
+                lijst.push_back(invoer);
             }
         }
+        // More parts than places: the finding, never a message cut short in
+        // silence; the places are filled all the same.
+        walk.Past(d, int(lijst.size()));
+        const std::size_t plaatsen = std::size_t(walk.Plaatsen(d));
+        for (std::size_t i = 0; i < lijst.size() && i < plaatsen; ++i)
+            occurrence(d, *schoon, lijst[i]);
         if (delenGevuld == 0) {
             // An empty loan part would go out with zeros.
             weg(d);
@@ -193,6 +213,7 @@ private:
     HypotheekBerekeningItemDataT &b;
     const HDNWandelInvoerT &in;
     bool definitieGebruikt = false;
+    bool delenGedaan = false;
     HDNWandelaarT walk;
     int delenGevuld = 0;
     int opties = 0;

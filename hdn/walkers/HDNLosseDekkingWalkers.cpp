@@ -192,6 +192,8 @@ private:
         HDNPremieInlegInvoerT p;
         p.aDekking = &dekking;
         const int nodig = HDNPremieAfsprakenNodig(dekking, p, kHDNPremieLosseDekking);
+        if (k == 1)
+            walk.Past(s, nodig);
         if (nodig < k) {
             HDNWandelaarT::LaatWeg(s);
             return;
@@ -223,6 +225,8 @@ private:
             HDNWandelaarT::LaatWeg(s);
             return;
         }
+        if (k == 1)
+            walk.Past(s, HDNGekozenFondsen(dekking));
         WalkKeuzeFonds(s, w, walk.SubInvoer(s), dekking, module ? &*module : nullptr, k, leven, nullptr);
     }
 
@@ -261,6 +265,8 @@ private:
             ++aantal;
         if (HDNGesplitstePolis(dekking))
             aantal *= 2;
+        if (k == 1)
+            walk.Past(s, aantal);
         if (aantal < k) {
             HDNWandelaarT::LaatWeg(s);
             return;

@@ -154,6 +154,9 @@ private:
 
     void kadaster(HDNEntiteitT &s)
     {
+        // The dossier holds one cadastral designation.
+        if (!walk.AlleenEerstePlaats(s))
+            return;
         // Without the lender nothing decides: kept as loaded, walked.
         if (!w.HuidigArrangement || !w.HuidigeMaatschappij) {
             besluit(s, HDNOwBesluitT::Walk);
@@ -310,6 +313,9 @@ private:
 
     void financiering(HDNEntiteitT &s)
     {
+        // One present financing per home, its parts below it.
+        if (!walk.AlleenEerstePlaats(s))
+            return;
         const bool houden = belast() || (mij == QLatin1String("DB") && hdnOwIn(soort, {2, 4, 9}));
         houdOfWeg(s, houden);
         if (houden)
@@ -318,6 +324,12 @@ private:
 
     void leningdeel(HDNEntiteitT &s)
     {
+        // The counter runs over the parts a home can have; a place beyond
+        // them would repeat a part already sent.
+        if (walk.Plaats() > kHDNOwLeningdeelRonde) {
+            weg(s);
+            return;
+        }
         const int k = stand.aLeningdeelTeller % kHDNOwLeningdeelRonde + 1;
         stand.aLeningdeelTeller = k;
         const bool alleDelen =

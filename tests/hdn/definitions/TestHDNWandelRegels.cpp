@@ -149,3 +149,158 @@ TEST(HDNWandelRegels, AWalkReadsEachProductModuleOnce)
         EXPECT_EQ(*gelezen, 2 * walk);
     }
 }
+
+namespace {
+
+// A parent with a field, a sub-entity "Regel" listed once or more with a
+// maximum, and a field after it.
+std::unique_ptr<HDNEntiteitT> metRegels(int aMaxAantal, int aVermeld)
+{
+    QByteArray xml = "<Entiteit naam=\"Taxatie\"><Veld naam=\"Doel\"/>";
+    for (int i = 0; i < aVermeld; ++i)
+        xml += "<Entiteit naam=\"Regel\" maxAantal=\"" + QByteArray::number(aMaxAantal) +
+               "\"><Veld naam=\"Bedrag\"/></Entiteit>";
+    xml += "<Veld naam=\"Slot\"/></Entiteit>";
+    QDomDocument document;
+    EXPECT_TRUE(document.setContent(xml));
+    auto entiteit = std::make_unique<HDNEntiteitT>();
+    entiteit->LoadFromNode(document.documentElement(), 0);
+    return entiteit;
+}
+
+// A walk of one parent on the reference dossier.
+struct PlaatsWandelingT
+{
+    PlaatsWandelingT() : dossier(MaakHDNReferentieDossier())
+    {
+        omgeving = opnemer.omgeving(klok.diensten(), false, {});
+        wandeling = std::make_unique<HDNWandelingT>(*dossier, *dossier->getHypotheekBerekening(),
+                                                    dossier->HuidigeSituatie, omgeving, producten);
+        invoer.aPad = QStringLiteral("Taxatie");
+    }
+
+    std::unique_ptr<NewDossierDataT> dossier;
+    HDNVasteKlokT klok{MakeDate(15, 6, 2026)};
+    HDNOpnemerT opnemer;
+    HDNWandelOmgevingT omgeving;
+    const HDNProductGegevensT producten;
+    std::unique_ptr<HDNWandelingT> wandeling;
+    HDNWandelInvoerT invoer;
+};
+
+// The numbers of the written "Regel" elements, in message order.
+QStringList geschrevenRegels(const HDNEntiteitT &anEntiteit)
+{
+    QDomDocument document;
+    const QDomElement element = SchrijfHDNEntiteit(document, anEntiteit, document);
+    QStringList uit;
+    for (QDomElement e = element.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        uit << e.tagName() + e.attribute(QStringLiteral("Volgnummer"));
+    return uit;
+}
+
+} // namespace
+
+TEST(HDNWandelRegels, ARepeatableSubEntityHasAPlaceUpToItsMaximumForEveryItem)
+{
+    // (maximum, items): the rule sees every place; the places beyond the
+    // items are dropped and taken out, the items follow their original.
+    struct GevalT
+    {
+        int max;
+        int items;
+        int bezocht;
+        QStringList geschreven;
+    };
+    const GevalT gevallen[] = {
+        {5, 3, 5, {"Doel", "Regel1", "Regel2", "Regel3", "Slot"}},
+        {5, 0, 5, {"Doel", "Slot"}},
+        {1, 3, 1, {"Doel", "Regel1", "Slot"}},
+        {0, 3, 1, {"Doel", "Regel1", "Slot"}},
+    };
+    for (const GevalT &g : gevallen) {
+        SCOPED_TRACE(g.max * 10 + g.items);
+        PlaatsWandelingT w;
+        std::unique_ptr<HDNEntiteitT> taxatie = metRegels(g.max, 1);
+        taxatie->Velden[0].Waarde = HDNWaardeT(QStringLiteral("doel"));
+        taxatie->Velden[1].Waarde = HDNWaardeT(QStringLiteral("slot"));
+        HDNWandelaarT walk(*taxatie, *w.wandeling, w.invoer);
+        std::vector<int> plaatsen;
+        int k = 0;
+        walk.SubEntiteiten([&](HDNEntiteitT &aSub) {
+            plaatsen.push_back(walk.Plaats());
+            if (++k > g.items) {
+                HDNWandelaarT::LaatWeg(aSub);
+                return;
+            }
+            aSub.Ouder = taxatie.get();
+            aSub.Velden[0].Waarde = HDNWaardeT(100.0 * k);
+            HDNWandelaarT::Nummer(aSub, k);
+        });
+        EXPECT_EQ(int(plaatsen.size()), g.bezocht);
+        for (int i = 0; i < int(plaatsen.size()); ++i)
+            EXPECT_EQ(plaatsen[std::size_t(i)], i + 1);
+        EXPECT_EQ(geschrevenRegels(*taxatie), g.geschreven);
+        // A dropped place was never part of the definition: only the listed
+        // one stays behind when it is dropped.
+        EXPECT_EQ(taxatie->Entiteiten.Count(), std::max(1, std::min(g.items, std::max(g.max, 1))));
+    }
+}
+
+TEST(HDNWandelRegels, NoPlacesForASubEntityLeftAsLoadedOrRepeatedByItsWalker)
+{
+    PlaatsWandelingT w;
+    std::unique_ptr<HDNEntiteitT> taxatie = metRegels(5, 1);
+    HDNWandelaarT walk(*taxatie, *w.wandeling, w.invoer);
+    int bezocht = 0;
+    walk.SubEntiteiten([&](HDNEntiteitT &) { ++bezocht; });
+    EXPECT_EQ(bezocht, 1) << "left as loaded";
+
+    std::unique_ptr<HDNEntiteitT> zelf = metRegels(5, 1);
+    HDNWandelaarT zelfWalk(*zelf, *w.wandeling, w.invoer);
+    bezocht = 0;
+    zelfWalk.SubEntiteiten([&](HDNEntiteitT &aSub) {
+        ++bezocht;
+        zelfWalk.HerhaaltZelf(aSub);
+        HDNWandelaarT::Nummer(aSub, 1);
+        for (int n = 2; n <= 3; ++n)
+            zelfWalk.Herhaal(aSub, n, {});
+    });
+    EXPECT_EQ(bezocht, 1);
+    EXPECT_EQ(zelf->Entiteiten.Count(), 3);
+}
+
+TEST(HDNWandelRegels, ADefinitionThatListsItsPlacesGetsNoMore)
+{
+    // A published definition lists the entity once per place.
+    PlaatsWandelingT w;
+    std::unique_ptr<HDNEntiteitT> taxatie = metRegels(3, 3);
+    HDNWandelaarT walk(*taxatie, *w.wandeling, w.invoer);
+    std::vector<int> plaatsen;
+    walk.SubEntiteiten([&](HDNEntiteitT &aSub) {
+        plaatsen.push_back(walk.Plaats());
+        HDNWandelaarT::Nummer(aSub, walk.Plaats());
+    });
+    EXPECT_EQ(plaatsen, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(taxatie->Entiteiten.Count(), 3);
+    EXPECT_EQ(walk.Plaatsen(taxatie->Entiteiten[0]), 3);
+}
+
+TEST(HDNWandelRegels, MoreItemsThanPlacesIsAFindingThatNamesTheEntityAndTheCount)
+{
+    PlaatsWandelingT w;
+    std::unique_ptr<HDNEntiteitT> taxatie = metRegels(5, 1);
+    HDNWandelaarT walk(*taxatie, *w.wandeling, w.invoer);
+    const HDNEntiteitT &regel = taxatie->Entiteiten[0];
+    EXPECT_TRUE(walk.Past(regel, 5));
+    EXPECT_TRUE(w.wandeling->Bevindingen().isEmpty());
+    EXPECT_FALSE(walk.Past(regel, 6));
+    ASSERT_EQ(w.wandeling->Bevindingen().size(), 1);
+    EXPECT_EQ(w.wandeling->Bevindingen().first(),
+              QStringLiteral("\"Taxatie.Regel\" komt in het dossier 6 keer voor, maar het HDN-bericht kan er ten "
+                             "hoogste 5 bevatten: het bericht zou onvolledig zijn en wordt zo niet verstuurd."));
+    // Without a stated maximum the definition does not bound the entity.
+    std::unique_ptr<HDNEntiteitT> open = metRegels(0, 1);
+    HDNWandelaarT openWalk(*open, *w.wandeling, w.invoer);
+    EXPECT_TRUE(openWalk.Past(open->Entiteiten[0], 1000));
+}

@@ -17,6 +17,7 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelHypConstructie.h"
+#include "model/ModelInkomen.h"
 #include "model/ModelOnderpand.h"
 #include "model/ModelRisicoVerzekering.h"
 #include "model/ModelTaxatie.h"
@@ -62,13 +63,40 @@ public:
             MakeDate(1, 5, 2012));
         dossier->HuidigeSituatie.getHuidigeSituatie().OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem().Postcode.setValue(
             QStringLiteral("1311 AB"));
+        // The repetitions of the household: the client's second job, all
+        // three parts of the present mortgage moving along, and a savings
+        // insurance with a death and a survival capital and a premium.
+        AnalyseInkomenDataT &inkomen = dossier->HuidigeSituatie.getHuidigeSituatie().InkomenGegevens.getAnalyseInkomen();
+        inkomen.SpecInkomenClient.getInkLoon(1).setValue(true);
+        InkomenItemDataT &bijbaan = inkomen.LoonInkomensClient.getItems(1);
+        bijbaan.SoortDienstverband.setValue(0);
+        bijbaan.Inkomen.setValue(1200.0);
+        bijbaan.NaamWerkgever.setValue(QStringLiteral("Demonstratie Hogeschool"));
+        bijbaan.DatumInDienst.setValue(MakeDate(1, 9, 2019));
+        bijbaan.Beroep.setValue(QStringLiteral("Docent"));
+        dossier->HuidigeSituatie.getHuidigeWoonsituatieClient().getHuidigeWoonsituatie().Koop.deel(2).Meeverhuizen->setValue(
+            true);
+        GemengdeVerzekeringDataT &spaar = spaarPolis();
+        spaar.DekkingsmethodeClient.setValue(QString::fromLatin1(kSpaarDekking));
+        spaar.BedragClient.setValue(150000.0);
+        spaar.BedragPartner.setValue(150000.0);
+        spaar.Premie.setValue(125.0);
+        spaar.Termijn.setValue(termijnMaand);
     }
+
+    // The death cover of the savings insurance: a level capital.
+    static constexpr const char *kSpaarDekking = "Gelijkblijvend";
 
     // The fixture's products, with a product module for the savings
     // insurance of the first loan part.
     static HDNProductGegevensT producten()
     {
         HDNProductGegevensT p = GedeeldeHDNProductDb().gegevens();
+        p.risicoDekking = [](const QString &aProduct, const QString &aNaam) -> std::optional<HDNRisicoDekkingT> {
+            if (aProduct != QLatin1String("XXXXSP") || aNaam != QLatin1String(kSpaarDekking))
+                return std::nullopt;
+            return HDNRisicoDekkingT{0, QStringLiteral("03 Gelijkblijvend risicokapitaal")};
+        };
         p.productModule = [](const QString &aProduct) -> std::optional<HDNProductModuleT> {
             if (aProduct != QLatin1String("XXXXSP"))
                 return std::nullopt;
@@ -76,6 +104,10 @@ public:
             m.verzekeringsNaam = QStringLiteral("Demonstratie Spaarverzekering");
             m.maatschappijCode = QStringLiteral("XX");
             m.hdnMaatschappijNaam = QStringLiteral("XX Demonstratie verzekeraar");
+            m.fondsen = {{QStringLiteral("{F1}"), QStringLiteral("Demonstratie Mixfonds"), QStringLiteral("XX001"), false},
+                         {QStringLiteral("{F2}"), QStringLiteral("Demonstratie Obligatiefonds"), QStringLiteral("XX002"),
+                          false}};
+            m.heeftFondsen = true;
             return m;
         };
         return p;

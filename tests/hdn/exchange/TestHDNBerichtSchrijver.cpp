@@ -7,10 +7,12 @@
 // The messages leave no findings, yet not every field is resolved: of the
 // property only its address and country, of the current home only its dates
 // (its own fields, the present financing and its loan parts keep their
-// loaded values and are not written), and a repeated sub-entity appears as
-// often as the definition source lists it (once), so the valuation carries
-// its first renovation line only. The golden files change when those rules
-// are built.
+// loaded values and are not written). The golden files change when those
+// rules are built. Every repeated sub-entity appears once per item of the
+// household: both jobs of the client, the partner's job and business, the
+// three moving parts of the present mortgage, both insured persons of a
+// cover, the death and the survival capital of the savings insurance with
+// its premium, the valuation's three renovation lines.
 //
 // To refresh the golden files after a deliberate change, run test_hdn from
 // build/release with TARVO_GOLDEN_BIJWERKEN=<checkout>/tests/hdn/exchange/golden

@@ -295,15 +295,17 @@ TEST_F(HDNObjectWalkersTest, CurrentHomeLoanPartsKeptNumberedOrDropped)
          4,
          {"1", "2", "3", "weg"},
          {{1, 0}, {2, 0}, {3, 0}}},
-        {"the counter starts again after 5",
+        // The counter runs over the five parts a home can hold; a sixth
+        // place would send part 1 a second time.
+        {"no place beyond the fifth",
          2,
          "XX",
          {1, 2, 3, 4},
          {},
          false,
          6,
-         {"1", "2", "3", "4", "weg", "1"},
-         {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {1, 0}}},
+         {"1", "2", "3", "4", "weg", "weg"},
+         {{1, 0}, {2, 0}, {3, 0}, {4, 0}}},
         {"no first part: nothing", 2, "XX", {2}, {}, false, 2, {"weg", "weg"}, {}},
     };
     for (const GevalT &g : gevallen) {
