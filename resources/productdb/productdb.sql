@@ -353,6 +353,7 @@ CREATE TABLE ArrangementLening (
 );
 INSERT INTO ArrangementLening VALUES ('KL', 'KLANN', 1);
 INSERT INTO ArrangementLening VALUES ('KL', 'KLAF', 2);
+INSERT INTO ArrangementLening VALUES ('KL', 'KLLIN', 3);
 INSERT INTO ArrangementLening VALUES ('OB', 'OBAN', 1);
 INSERT INTO ArrangementLening VALUES ('OB', 'OBOUD', 2);
 INSERT INTO ArrangementLening VALUES ('ZB', 'ZBBSP', 1);
@@ -384,6 +385,10 @@ INSERT INTO Lening VALUES ('KLANN', 'Kustlicht Annuiteitenhypotheek', 86, 1, 2, 
   0, 0, 0, 1, 'KL', 'Annuiteit', 'KLANN', 0, 0, 0);
 INSERT INTO Lening VALUES ('KLAF', 'Kustlicht Aflossingsvrije hypotheek', 86, 1, 1, 46357,
   0, 0, 0, 0, 'KL', 'Aflossingsvrij', 'KLAF', 0, 0, 0);
+-- Argenta's linear loan (demonstration rates), which the cheapest-construction
+-- generator of the new-dossier page builds on.
+INSERT INTO Lening VALUES ('KLLIN', 'Kustlicht Lineaire hypotheek', 86, 1, 3, 46357,
+  0, 0, 0, 0, 'KL', 'Lineair', 'KLLIN', 0, 0, 0);
 INSERT INTO Lening VALUES ('OBAN', 'Oranjebank Annuiteitenhypotheek', 272, 1, 2, 46350,
   0, 1, 0, 0, 'OB', 'Annuiteit', 'OBAN', 1, 0, 0);
 INSERT INTO Lening VALUES ('OBOUD', 'Oranjebank Levenhypotheek (vervallen)', 272, 0, 7, 42005,
@@ -431,6 +436,7 @@ INSERT INTO RVP VALUES ('KLANN-OB', 'KLANN', 'Overbrugging', 6, 0, 0, 0, 0, 0, 0
 INSERT INTO RVP VALUES ('KLANN-BD', 'KLANN', 'Bouwdepot', 7, 0, 0, 0, 0, 0, 0, 1);
 INSERT INTO RVP VALUES ('KLANN-20', 'KLANN', '20 jaar vast', 1, 1, 240, 0, 0, 0, 0, 10);
 INSERT INTO RVP VALUES ('KLAF-10', 'KLAF', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0, 10);
+INSERT INTO RVP VALUES ('KLLIN-10', 'KLLIN', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0, 10);
 INSERT INTO RVP VALUES ('OBAN-5', 'OBAN', '5 jaar vast', 1, 0, 60, 0, 0, 0, 0, 10);
 INSERT INTO RVP VALUES ('OBAN-10', 'OBAN', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0, 10);
 INSERT INTO RVP VALUES ('ZBBSP-10', 'ZBBSP', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0, 10);
@@ -474,6 +480,10 @@ INSERT INTO Rentes VALUES ('KLANN-OB', 5.25, 0, 999, 1, 46023);
 INSERT INTO Rentes VALUES ('KLANN-OB', 5.5, 0, 100, 0, 46023);
 INSERT INTO Rentes VALUES ('KLAF-10', 4.0, 0, 999, 1, 46023);
 INSERT INTO Rentes VALUES ('KLAF-10', 4.3, 0, 100, 0, 46023);
+INSERT INTO Rentes VALUES ('KLLIN-10', 3.45, 0, 999, 1, 46023);
+INSERT INTO Rentes VALUES ('KLLIN-10', 3.7, 0, 60, 0, 46023);
+INSERT INTO Rentes VALUES ('KLLIN-10', 3.85, 60, 80, 0, 46023);
+INSERT INTO Rentes VALUES ('KLLIN-10', 4.0, 80, 110, 0, 46023);
 INSERT INTO Rentes VALUES ('OBAN-5', 3.65, 0, 999, 1, 46023);
 INSERT INTO Rentes VALUES ('OBAN-5', 3.8, 0, 60, 0, 46023);
 INSERT INTO Rentes VALUES ('OBAN-5', 3.95, 60, 80, 0, 46023);
