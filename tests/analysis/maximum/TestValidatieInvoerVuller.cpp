@@ -308,7 +308,8 @@ TEST_F(ValidatieVullerTest, AFalconPolicysCapitalCountsAsTheOwnInsurance)
         GemengdeVerzekeringDataT &polis = vulItem(deel.GemengdeVerzekeringen, 0);
         polis.Product.setValue(QLatin1String(g.product));
         polis.KapitaalBijLeven.setValue(40000.0);
-        BlackboxHypotheekValidatieT engine;
+        BlackboxHypotheekValidatieT engine(verscheepteNormen().db());
+        engine.setMaatschappij(86);
         VulValidatieInvoer(&berekening, &H, &engine, QStringLiteral("KL"), false, 86);
         EXPECT_DOUBLE_EQ(engine.KapitaalEigenVerzekering, g.falcon ? 40000.0 : 0.0);
         EXPECT_DOUBLE_EQ(engine.KapitaalVerzekeringen, g.falcon ? 0.0 : 40000.0);
