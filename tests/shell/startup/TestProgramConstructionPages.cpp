@@ -29,10 +29,13 @@
 #include "ui/adapters/ControlAdapters.h"
 #include "pages/mortgage/OnderpandKeuzePage.h"
 #include "pages/mortgage/ScenarioSelectiePage.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QApplication>
 #include <algorithm>
 #include <QComboBox>
+#include <QPainter>
+#include <QPixmap>
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollArea>
@@ -267,8 +270,25 @@ TEST_F(ProgramConstructionZonderArrangement, C1SaysTheDataAreNotCompleteAndOffer
     EXPECT_EQ(p.getForm().findChild<QComboBox *>(QStringLiteral("cmbxArrangement")), nullptr)
         << "no arrangement picker on C.1";
     EXPECT_TRUE(overzicht->LeningCodes().isEmpty());
-    EXPECT_EQ(p.GetLening(0)->GetItemCount(), 0) << p.GetLening(0)->GetItems().join('|').toStdString();
+    EXPECT_EQ(p.GetLening(0)->GetItems(), QStringList{ConstructieLeningDeelPageControllerT::kGeenSelectie})
+        << "no products without an arrangement";
     schermafdruk(QStringLiteral("-c1-zonder-arrangement"));
+    // The same window with the program's message box over it, as the
+    // adviser sees it on arriving (the test's dialog service answers it).
+    if (const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT"); !file.isEmpty()) {
+        QPixmap venster = wizard->View()->grab();
+        DialogRequestT melding;
+        melding.kind = DialogKindT::ShowMessage;
+        melding.caption = ApplicationTitle();
+        melding.text = ConstructieLeningDeelPageControllerT::kGeenArrangement;
+        TformTarvoDialogbox box(melding);
+        box.adjustSize();
+        const QPixmap doos = box.grab();
+        QPainter schilder(&venster);
+        schilder.drawPixmap((venster.width() - doos.width()) / 2, (venster.height() - doos.height()) / 2, doos);
+        schilder.end();
+        EXPECT_TRUE(venster.save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-c1-melding.png"))));
+    }
 
     dialogs.clear();
     forward();

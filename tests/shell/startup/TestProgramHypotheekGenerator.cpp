@@ -136,7 +136,7 @@ TEST_F(ProgramHypotheekGenerator, GegenereerdLineairKiestHetLineaireProductVanAr
     EXPECT_DOUBLE_EQ(nieuw->Ingangsdatum.getValue(), MakeDate(1, 1, 2027)) << "a run in December starts in January";
     double totaal = 0.0;
     EXPECT_EQ(producten(*nieuw, totaal), QStringList{QStringLiteral("KLLIN")});
-    EXPECT_DOUBLE_EQ(totaal, nieuw->getHypotheekbedrag());
+    EXPECT_DOUBLE_EQ(totaal, 250000.0 - 50000.0) << "the linear part is the market value less the own funds";
     EXPECT_DOUBLE_EQ(nieuw->HypotheekConstructie.getHypConstructie().LeningDelen.getObjects(0).Rente.getValue(), 3.45)
         << "the NHG rate of the ten-year period";
 }
