@@ -49,8 +49,9 @@ struct LenerToetsUitkomstT
 {
     bool gelukt = false;
     QString arrangement;
-    // The loan product of the first loan part.
+    // The loan product of the first loan part, and those of every part.
     QString product;
+    QStringList producten;
     double maximum86 = -1;
     QString inkomenUitleg86;
 };
@@ -91,7 +92,7 @@ protected:
     // The cheapest construction for an existing home of 350,000 with 50,000
     // of own money over 30 years, with the program's services; lender 86 is
     // tested as the program's search tests every lender.
-    LenerToetsUitkomstT genereer(NewDossierDataT &aDossier)
+    LenerToetsUitkomstT genereer(NewDossierDataT &aDossier, bool aMix = false)
     {
         LenerToetsUitkomstT uitkomst;
         HypotheekBerekeningItemDataT &item = aDossier.Scenarios.addNew();
@@ -111,10 +112,14 @@ protected:
             return zoek(aD, aB, aV);
         };
         HypBerBaseGeneratorT generator(aDossier, item, diensten);
-        uitkomst.gelukt = generator.GenereerGoedkoopste(30, 50000, uitkomst.arrangement, false, 350000);
+        uitkomst.gelukt = aMix ? generator.GenereerGoedkoopsteMix(30, 50000, uitkomst.arrangement, false, 350000)
+                               : generator.GenereerGoedkoopste(30, 50000, uitkomst.arrangement, false, 350000);
         const auto &delen = item.HypotheekConstructie.getHypConstructie().LeningDelen;
         if (delen.getCount() > 0)
             uitkomst.product = delen.getObjects(0).Arrangement.getValue();
+        for (int i = 0; i < delen.getCount(); ++i)
+            if (!delen.getObjects(i).Arrangement.getValue().isEmpty())
+                uitkomst.producten << delen.getObjects(i).Arrangement.getValue();
         return uitkomst;
     }
 
@@ -133,6 +138,17 @@ TEST_F(GeneratorLenerToets, NietIngevuldTeltAlsDePaginasHetBeginnenEnLener86Krij
         << uitkomst.inkomenUitleg86.toStdString();
     EXPECT_EQ(uitkomst.arrangement, QStringLiteral("KL")) << "lender 86's linear product is the cheapest";
     EXPECT_EQ(uitkomst.product, QStringLiteral("KLLIN"));
+}
+
+TEST_F(GeneratorLenerToets, DeMixVanHetReferentiehuishoudenSplitstInArgentasLineaireEnAnnuitaireLening)
+{
+    const std::unique_ptr<NewDossierDataT> dossier = referentie::kopieReferentieDossier();
+    const LenerToetsUitkomstT uitkomst = genereer(*dossier, true);
+    ASSERT_TRUE(uitkomst.gelukt);
+    EXPECT_EQ(uitkomst.arrangement, QStringLiteral("KL"));
+    ASSERT_FALSE(uitkomst.producten.isEmpty());
+    for (const QString &code : uitkomst.producten)
+        EXPECT_TRUE(code == QLatin1String("KLLIN") || code == QLatin1String("KLANN")) << code.toStdString();
 }
 
 TEST_F(GeneratorLenerToets, AlsDePaginasHetDossierAanvullenKrijgtLener86ZijnMaximum)
