@@ -444,7 +444,7 @@ if(TARVO_BUILD_BENCH)
                           tests/analysis/lenderrules/RegelDocumentSchrijver.cpp
                   DEPS tarvo_bench_support tarvo_lenderrules)
   # The cheapest mortgage and mix of the reference dossier, on the shipped
-  # product database with the generator's linear product.
+  # product database (Argenta's linear product).
   tarvo_benchmark(BenchGoedkoopsteHypotheek
                   SOURCES bench/analysis/BenchGoedkoopsteHypotheek.cpp
                           tests/analysis/scenarios/ReferentieDossier.cpp

@@ -20,6 +20,12 @@ FactoryExtensions::FactoryExtensions() : fGemengdeVuller(FillBlackboxFromGemengd
 {
     fBouwers[QStringLiteral("VSMOBL")] = maakVSMObligatieRekening;
     fBouwers[QStringLiteral("BRLMBF")] = maakLMBFRekening;
+    // The Max Nav fund is a basic account of its own name: the standard
+    // builder of the moment (an empty code has no builder of its own).
+    fBouwers[QStringLiteral("MAXNAV")] = [this](const BeleggingsrekeningDataT &aRekening,
+                                                BeleggenSparenParametersT aParameters) {
+        return maakMaxNavRekening(aRekening, std::move(aParameters), getRekeningBouwer(QString()));
+    };
     fBouwers[QStringLiteral("BR4LAND")] = [this](const BeleggingsrekeningDataT &aRekening,
                                                  BeleggenSparenParametersT aParameters) {
         return maakPortefeuilleRekening(aRekening, std::move(aParameters), getPortefeuilleLezer());

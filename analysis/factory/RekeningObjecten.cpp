@@ -153,6 +153,15 @@ maakLMBFRekening(const BeleggingsrekeningDataT &aRekening, BeleggenSparenParamet
 }
 
 std::unique_ptr<BeleggenSparenCalculationObjectT>
+maakMaxNavRekening(const BeleggingsrekeningDataT &aRekening, BeleggenSparenParametersT aParameters,
+                   const FactoryExtensions::RekeningBouwerT &aBasis)
+{
+    aParameters.naam = QStringLiteral("88% Max Nav Fund");
+    return aBasis ? aBasis(aRekening, std::move(aParameters))
+                  : FactoryExtensions::maakBasisRekening(aRekening, std::move(aParameters));
+}
+
+std::unique_ptr<BeleggenSparenCalculationObjectT>
 maakPortefeuilleRekening(const BeleggingsrekeningDataT &aRekening,
                          BeleggenSparenParametersT aParameters,
                          const FactoryExtensions::PortefeuilleLezerT &aLezer)

@@ -74,6 +74,11 @@ maakVSMObligatieRekening(const BeleggingsrekeningDataT &aRekening,
                          BeleggenSparenParametersT aParameters);
 std::unique_ptr<BeleggenSparenCalculationObjectT>
 maakLMBFRekening(const BeleggingsrekeningDataT &aRekening, BeleggenSparenParametersT aParameters);
+// "MAXNAV": the basic account (the builder given, the program's standard
+// one) under the fund's name "88% Max Nav Fund".
+std::unique_ptr<BeleggenSparenCalculationObjectT>
+maakMaxNavRekening(const BeleggingsrekeningDataT &aRekening, BeleggenSparenParametersT aParameters,
+                   const FactoryExtensions::RekeningBouwerT &aBasis);
 std::unique_ptr<BeleggenSparenCalculationObjectT>
 maakPortefeuilleRekening(const BeleggingsrekeningDataT &aRekening,
                          BeleggenSparenParametersT aParameters,

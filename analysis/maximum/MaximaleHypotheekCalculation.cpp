@@ -36,7 +36,9 @@ void leesPersoon(const PersoonsGegevensFieldT &p, bool &isMan, TDateTime &aGeboo
 {
     isMan = p.Geslacht.getValue() == 0;
     aGeboorte = p.GeboorteDatum.getValue();
-    aNationaliteit = std::uint8_t(p.HONationaliteit.getValue());
+    // A nationality left empty counts as Dutch (26), as the person page starts
+    // it; read as its value 0 the applicant's income would not count with NHG.
+    aNationaliteit = std::uint8_t(p.HONationaliteit.isNull() ? 26 : p.HONationaliteit.getValue());
     aVerblijfsvergunning = std::uint8_t(p.HOVerblijfsVergunning.getValue());
 }
 

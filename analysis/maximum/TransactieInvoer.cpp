@@ -44,17 +44,20 @@ void leesFinancieringsobject(const FO &fo, const HypotheekBerekeningItemDataT &b
 }
 
 // The client's share of the home: the client owns part of it above 0 %, the
-// partner below 100 %.
-void leesEigendom(double aPercentageClient, BlackboxMaximaalT &t)
+// partner below 100 %. A share never entered counts as the property page
+// starts it (all of the home for one applicant, half each for two); read as
+// 0 % it would leave the client no owner and, with NHG, without income.
+void leesEigendom(const DataSimpleFieldT &aPercentageClient, double aWaarde, BlackboxMaximaalT &t)
 {
-    t.ClientEigenaar = aPercentageClient > 0;
-    t.PartnerEigenaar = aPercentageClient < 100;
+    const double client = aPercentageClient.isNull() ? (t.MetPartner ? 50.0 : 100.0) : aWaarde;
+    t.ClientEigenaar = client > 0;
+    t.PartnerEigenaar = client < 100;
 }
 
 void leesAankoop(const OnderpandItemDataT &p, const HypotheekBerekeningItemDataT &b, BlackboxMaximaalT &t)
 {
     t.HypotheekMeeverhuizen = b.getScenariosVervolg().HypotheekMeeverhuizen.getValue();
-    leesEigendom(p.Eigendomspercentage.getValue(), t);
+    leesEigendom(p.Eigendomspercentage, p.Eigendomspercentage.getValue(), t);
     t.SoortWoning = std::uint8_t(p.SoortWoning.getValue());
     t.Energielabel = std::uint8_t(p.EnergieLabel.getValue());
 }
@@ -138,7 +141,8 @@ void leesOpHuidigeWoning(const FO &fo, const SpecificatieOnderpandFieldT &spec, 
         ch.getTotaalBedrag() + fo.InlosBox1KredietenClient.getValue() + fo.InlosBox1KredietenPartner.getValue();
     t.HuidigeHypotheekBox3 = ch.getTotaalBedragBox3();
     t.SoortWoning = std::uint8_t(ch.SoortWoning.getValue());
-    leesEigendom(spec.EigendomsPercentageClientNieuweSituatie.getValue(), t);
+    const DataIntegerFieldT &eigendom = spec.EigendomsPercentageClientNieuweSituatie;
+    leesEigendom(eigendom, eigendom.getValue(), t);
     if constexpr (oversluiten) {
         t.Boeterente = fo.Boeterente.getValue();
         t.ExtraLenenVoorBeleggen =

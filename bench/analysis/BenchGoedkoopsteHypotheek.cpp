@@ -2,9 +2,8 @@
 // the result pages (tests/analysis/scenarios/ReferentieDossier.h): a new
 // calculation for the purchase of an existing home of 350,000 with 50,000 of
 // own money over 30 years, on the shipped product database with the
-// program's lender rules and product modules. The shipped database has no
-// linear loan product: the run's copy gets the one of the generator's tests
-// (lender 86, tests/analysis/generator/GeneratorProductFixture.h).
+// program's lender rules and product modules; the product found is
+// Argenta's linear "KLLIN" (lender 86).
 //
 // - Goedkoopste: the cheapest linear mortgage with its term-life quotes.
 // - GoedkoopsteMix: the same, then the annuity/linear split. Goal: under
@@ -29,7 +28,6 @@
 #include "products/controller/BlackboxRegistry.h"
 #include "products/productdb/ProductDb.h"
 #include "products/productdb/ProductDbInstaller.h"
-#include "tests/analysis/generator/GeneratorProductFixture.h"
 #include "tests/analysis/scenarios/ReferentieDossier.h"
 
 #include <QTemporaryDir>
@@ -94,10 +92,6 @@ int main(int argc, char **argv)
         ProductDbInstallerT::build(pad, ProductDbInstallerT::shippedSql());
     } catch (const std::exception &fout) {
         std::fprintf(stderr, "%s\n", fout.what());
-        return 1;
-    }
-    if (const QString fout = VoegGeneratorFixtureToe(pad); !fout.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(fout));
         return 1;
     }
     // The program's product database, lender rules and product modules.

@@ -74,13 +74,6 @@ TfrmConstructieLeningDeel::TfrmConstructieLeningDeel(QWidget *aParent) : TbaseFo
     delete panel->layout();
     auto *stapel = new QVBoxLayout(panel);
 
-    pnlArrangement = new QGroupBox(panel);
-    pnlArrangement->setObjectName(QStringLiteral("pnlArrangement"));
-    auto *arrangementRij = new QFormLayout(pnlArrangement);
-    cmbxArrangement = keuze(pnlArrangement, QStringLiteral("cmbxArrangement"));
-    arrangementRij->addRow(QStringLiteral("Arrangement:"), cmbxArrangement);
-    stapel->addWidget(pnlArrangement);
-
     auto *kolommen = new QHBoxLayout;
     Panel2 = new QWidget(panel);
     Panel2->setObjectName(QStringLiteral("Panel2"));
@@ -167,8 +160,6 @@ ConstructieLeningDeelViewPlaneT::ConstructieLeningDeelViewPlaneT()
     cmbxWoonAOV2 = tekst(f.cmbxWoonAOV2);
     lblRestschuldHelp = AddCaption(f.lblRestschuldHelp);
     lblMeeverhuizenTip = AddCaption(f.lblMeeverhuizenTip);
-    pnlArrangement = AddControl(ContainerControlAdapterT::make(f.pnlArrangement, nullptr, nullptr));
-    cmbxArrangement = tekst(f.cmbxArrangement);
 }
 
 ContainerControlAdapterT *ConstructieLeningDeelViewPlaneT::GetPanel(int aLeningDeel) const
@@ -264,13 +255,7 @@ void ConstructieLeningDeelPageControllerT::SetData(HypotheekBerekeningItemDataT 
 
 QString ConstructieLeningDeelPageControllerT::arrangementId() const
 {
-    if (!fBerekening)
-        return {};
-    if (fKiestArrangement) {
-        const int at = const_cast<ConstructieLeningDeelPageControllerT *>(this)->Plane().cmbxArrangement->GetItemIndex();
-        return at >= 1 && at - 1 < fArrangementen.size() ? fArrangementen.at(at - 1) : QString();
-    }
-    return fBerekening->ArrangementId.getValue();
+    return fBerekening ? fBerekening->ArrangementId.getValue() : QString();
 }
 
 namespace {
@@ -586,22 +571,6 @@ void ConstructieLeningDeelPageControllerT::Activate()
     if (!fBerekening)
         return;
     fVult = true;
-    // Stand-in: until the maximum page sets the calculation's arrangement,
-    // the adviser chooses it above the panels.
-    fKiestArrangement = fBerekening->ArrangementId.getValue().isEmpty();
-    p.pnlArrangement->SetVisible(fKiestArrangement);
-    if (fKiestArrangement) {
-        LeningdeelProductenT &db = producten(fProducten);
-        fArrangementen = db.arrangementen();
-        p.cmbxArrangement->ClearItems();
-        p.cmbxArrangement->AddItem(QString());
-        for (const QString &id : fArrangementen) {
-            const ArrangementBlackboxP a = db.arrangement(id);
-            p.cmbxArrangement->AddItem(a ? a->Naam : id);
-        }
-        p.cmbxArrangement->ItemsChanged();
-        p.cmbxArrangement->SetItemIndex(0);
-    }
     p.lblRestschuldHelp->SetVisible(fBerekening->heeftRestschuld());
     p.lblMeeverhuizenTip->SetVisible(fBerekening->getScenariosVervolg().HypotheekMeeverhuizen.getValue());
     laadArrangement();
@@ -615,8 +584,8 @@ void ConstructieLeningDeelPageControllerT::laadArrangement()
     const QString id = arrangementId();
     fArrangement = producten(fProducten).arrangement(id);
     if (!fArrangement) {
-        if (!fKiestArrangement)
-            ShowMessageEx(kGeenArrangement);
+        // The arrangement is chosen on M.1: the adviser goes back there.
+        ShowMessageEx(kGeenArrangement);
         fCodes.clear();
         for (int rij = 0; rij < 5; ++rij) {
             vul(p.GetLening(rij), {});
@@ -738,12 +707,6 @@ void ConstructieLeningDeelPageControllerT::Changed(ControlAdapterT *anAdapter)
     if (!fBerekening)
         return;
     ConstructieLeningDeelViewPlaneT &p = Plane();
-    if (anAdapter == p.cmbxArrangement) {
-        fVult = true;
-        laadArrangement();
-        fVult = false;
-        return;
-    }
     if (anAdapter == p.cmbxWoonAOV) {
         const bool client = p.cmbxWoonAOV->GetItemIndex() > 0;
         if (!client)
@@ -804,12 +767,11 @@ void ConstructieLeningDeelPageControllerT::schuifLeningdelen()
 
 void ConstructieLeningDeelPageControllerT::GetData()
 {
-    if (!fBerekening || !HasView())
+    // Without an arrangement the page was left unfilled: its empty rows say
+    // nothing about the construction.
+    if (!fBerekening || !HasView() || !fArrangement)
         return;
     ConstructieLeningDeelViewPlaneT &p = Plane();
-    const QString arrangement = arrangementId();
-    if (fKiestArrangement && !arrangement.isEmpty())
-        fBerekening->ArrangementId.setValue(arrangement);
     LeningdeelArrayFieldT &delen = leningDelen(*fBerekening);
     // The remembered texts belong to the rows as they were shown.
     std::array<QString, 11> onthouden = fOnthouden;

@@ -49,10 +49,6 @@ public:
     QComboBox *cmbxWoonAOV2;
     QLabel *lblRestschuldHelp;
     QLabel *lblMeeverhuizenTip;
-    // Stand-in for the arrangement the maximum page sets: a choice above the
-    // panels, shown only while the calculation has no arrangement.
-    QGroupBox *pnlArrangement;
-    QComboBox *cmbxArrangement;
 };
 
 class ConstructieLeningDeelViewPlaneT : public ViewPlaneT
@@ -74,8 +70,6 @@ public:
     StringControlAdapterT *cmbxWoonAOV2;
     CaptionControlAdapterT *lblRestschuldHelp;
     CaptionControlAdapterT *lblMeeverhuizenTip;
-    ContainerControlAdapterT *pnlArrangement;
-    StringControlAdapterT *cmbxArrangement;
 
 private:
     TfrmConstructieLeningDeel *fForm;
@@ -187,13 +181,11 @@ private:
     HuidigeSituatieFieldT *fHuidigeSituatie = nullptr;
     ArrangementBlackboxP fArrangement;
     QString fGevuldArrangement;
-    QStringList fArrangementen;
     QStringList fCodes;
     std::map<const StringControlAdapterT *, QStringList> fKeuzeCodes;
     std::vector<int> fAOVProducten;
     std::unique_ptr<CacheT> fCache;
     std::array<QString, 11> fOnthouden;
     int fGevuldeRijen = 0;
-    bool fKiestArrangement = false;
     bool fVult = false;
 };

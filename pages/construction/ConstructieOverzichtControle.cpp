@@ -178,7 +178,7 @@ bool ConstructieLeningDeelPageControllerT::Validate()
     if (!fBerekening)
         return true;
     if (arrangementId().isEmpty() || !fArrangement) {
-        ShowError(kGeenArrangement, Plane().cmbxArrangement);
+        ShowErrorText(kGeenArrangement);
         return false;
     }
     ConstructieControleInvoerT invoer = controleInvoer();

@@ -274,9 +274,12 @@ bool ConstantenT::IsLegalGeneralRisicoProduct(const QString &aCode)
     return aCode == QLatin1String("LGORV");
 }
 
-bool ConstantenT::IsFalconProduct(const QString &)
+bool ConstantenT::IsFalconProduct(const QString &aCode)
 {
-    return false;
+    return heeftCode({"FALP",   "FALP+",  "FAHH",   "ILHH",    "FABP",    "FABP+",  "FADF",  "FADF+",
+                      "FAFP",   "FAFP+",  "FANP",   "NHPNP",   "NHPNPN",  "NHPNPB", "FAHP",  "FAHP+",
+                      "FALZP",  "FALZP+", "FALZPN", "FALZPB",  "FALZP+N", "FALZP+B"},
+                     aCode);
 }
 
 // ---- Lender groups ---------------------------------------------------------------

@@ -136,8 +136,8 @@ public:
     static bool IsDELAProduct(const QString &aCode);
     static bool IsDeltaLloydRisicoProduct(const QString &aCode);
     static bool IsLegalGeneralRisicoProduct(const QString &aCode);
-    // The Falcon, Interlloyd and NHP product codes. The product database
-    // names no such products yet; the list is empty until it does.
+    // The product codes of the Falcon family (Falcon, ASR, Interlloyd, D.I.N.
+    // and NHP members of the Falcon calculation program), compared exactly.
     static bool IsFalconProduct(const QString &aCode);
 
     // ---- Lender groups of the product database ------------------------------

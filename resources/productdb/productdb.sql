@@ -36,25 +36,25 @@ CREATE TABLE WaardenAllerlei (
 );
 INSERT INTO WaardenAllerlei VALUES (38, 1.5, 'Percentage kosten NHG-toets');
 INSERT INTO WaardenAllerlei VALUES (159, 100, 'Maximaal aflossingsvrij deel van de executiewaarde (%)');
-INSERT INTO WaardenAllerlei VALUES (160, 4, 'SNS profiel 1 rendement');
-INSERT INTO WaardenAllerlei VALUES (161, 5, 'SNS profiel 2 rendement');
-INSERT INTO WaardenAllerlei VALUES (162, 6, 'SNS profiel 3 rendement');
-INSERT INTO WaardenAllerlei VALUES (163, 7, 'SNS profiel 4 rendement');
-INSERT INTO WaardenAllerlei VALUES (164, 8, 'SNS profiel 5 rendement');
+INSERT INTO WaardenAllerlei VALUES (160, 75, 'SNS rendementhypotheek: drempel in % van de executiewaarde (demonstratiecijfer)');
+INSERT INTO WaardenAllerlei VALUES (161, 3.43, 'SNS Geel (defensief): netto maximaal rendement % (demonstratiecijfer)');
+INSERT INTO WaardenAllerlei VALUES (162, 5.37, 'SNS Oranje (neutraal): netto maximaal rendement % (demonstratiecijfer)');
+INSERT INTO WaardenAllerlei VALUES (163, 5.78, 'SNS Rood (offensief): netto maximaal rendement % (demonstratiecijfer)');
+INSERT INTO WaardenAllerlei VALUES (164, 7.05, 'SNS Paars (zeer offensief): netto maximaal rendement % (demonstratiecijfer)');
 INSERT INTO WaardenAllerlei VALUES (165, 3, 'Aantal leningdelen per HDN-bericht (standaard)');
 INSERT INTO WaardenAllerlei VALUES (168, 3.5, 'NN portefeuille 1 maximaal rendement');
 INSERT INTO WaardenAllerlei VALUES (169, 4.5, 'NN portefeuille 2 maximaal rendement');
 INSERT INTO WaardenAllerlei VALUES (170, 5.5, 'NN portefeuille 3 maximaal rendement');
 INSERT INTO WaardenAllerlei VALUES (171, 6.5, 'NN portefeuille 4 maximaal rendement');
 INSERT INTO WaardenAllerlei VALUES (172, 7.5, 'NN portefeuille 5 maximaal rendement');
-INSERT INTO WaardenAllerlei VALUES (183, 4.25, 'SNS profiel 1 rendement NHG');
-INSERT INTO WaardenAllerlei VALUES (184, 5.25, 'SNS profiel 2 rendement NHG');
-INSERT INTO WaardenAllerlei VALUES (185, 6.25, 'SNS profiel 3 rendement NHG');
-INSERT INTO WaardenAllerlei VALUES (186, 7.25, 'SNS profiel 4 rendement NHG');
+INSERT INTO WaardenAllerlei VALUES (183, 1.25, 'SNS Geel (defensief): jaarlijkse kosten % (demonstratiecijfer)');
+INSERT INTO WaardenAllerlei VALUES (184, 1.0, 'SNS Oranje (neutraal): jaarlijkse kosten % (demonstratiecijfer)');
+INSERT INTO WaardenAllerlei VALUES (185, 1.1, 'SNS Rood (offensief): jaarlijkse kosten % (demonstratiecijfer)');
+INSERT INTO WaardenAllerlei VALUES (186, 1.25, 'SNS Paars (zeer offensief): jaarlijkse kosten % (demonstratiecijfer)');
 INSERT INTO WaardenAllerlei VALUES (196, 0.004, 'NHG-borgtochtprovisie (fractie), 2026; bron: Rijksoverheid, NHG-grens 2026 (8 oktober 2025)');
 INSERT INTO WaardenAllerlei VALUES (199, 100000, 'Laagste tussenpersoonnummer');
 INSERT INTO WaardenAllerlei VALUES (200, 999999, 'Hoogste tussenpersoonnummer');
-INSERT INTO WaardenAllerlei VALUES (236, 4, 'Standaard fondsrendement');
+INSERT INTO WaardenAllerlei VALUES (236, 6.75, 'SNS Paars (zeer offensief) met NHG: netto maximaal rendement % (demonstratiecijfer)');
 INSERT INTO WaardenAllerlei VALUES (249, 4.1, 'Fondsrendement met NHG 1');
 INSERT INTO WaardenAllerlei VALUES (250, 4.2, 'Fondsrendement met NHG 2');
 INSERT INTO WaardenAllerlei VALUES (251, 4.3, 'Fondsrendement met NHG 3');
@@ -76,16 +76,16 @@ INSERT INTO WaardenAllerlei VALUES (282, 176715, 'Koopsubsidie: grens hypotheekb
 INSERT INTO WaardenAllerlei VALUES (283, 17878, 'Koopsubsidie: inkomensgrens van de subsidiefractie; geen cijfer voor 2026 (regeling bestaat niet meer), standaardwaarde van het programma; SCHATTING');
 INSERT INTO WaardenAllerlei VALUES (285, 470000, 'Kostengrens NHG (kosten koper), 2026; bron: Rijksoverheid, NHG-grens 2026 (8 oktober 2025)');
 INSERT INTO WaardenAllerlei VALUES (287, 470000, 'Kostengrens NHG, 2026; bron: Rijksoverheid, NHG-grens 2026 (8 oktober 2025)');
-INSERT INTO WaardenAllerlei VALUES (289, 1, 'Waarde 289');
-INSERT INTO WaardenAllerlei VALUES (290, 2, 'Waarde 290');
-INSERT INTO WaardenAllerlei VALUES (291, 3, 'Waarde 291');
-INSERT INTO WaardenAllerlei VALUES (292, 4, 'Waarde 292');
-INSERT INTO WaardenAllerlei VALUES (293, 5, 'Waarde 293');
-INSERT INTO WaardenAllerlei VALUES (294, 6, 'Waarde 294');
-INSERT INTO WaardenAllerlei VALUES (295, 7, 'Waarde 295');
-INSERT INTO WaardenAllerlei VALUES (296, 8, 'Waarde 296');
-INSERT INTO WaardenAllerlei VALUES (297, 9, 'Waarde 297');
-INSERT INTO WaardenAllerlei VALUES (298, 10, 'Waarde 298');
+INSERT INTO WaardenAllerlei VALUES (289, 4.0, 'AEGON BeleggingshypotheekRekening Terughoudend: maximaal bruto rendement % (demonstratiecijfer)');
+INSERT INTO WaardenAllerlei VALUES (290, 6.0, 'AEGON BeleggingshypotheekRekening Neutraal: maximaal bruto rendement % (demonstratiecijfer)');
+INSERT INTO WaardenAllerlei VALUES (291, 7.0, 'AEGON BeleggingshypotheekRekening Ondernemend: maximaal bruto rendement % (demonstratiecijfer)');
+INSERT INTO WaardenAllerlei VALUES (292, 7.5, 'AEGON BeleggingshypotheekRekening Avontuurlijk: maximaal bruto rendement % (demonstratiecijfer)');
+INSERT INTO WaardenAllerlei VALUES (293, 8.0, 'AEGON BeleggingshypotheekRekening Zeer offensief: maximaal bruto rendement % (demonstratiecijfer)');
+INSERT INTO WaardenAllerlei VALUES (294, 1.0, 'AEGON BeleggingshypotheekRekening Terughoudend: jaarlijkse kosten % (demonstratiecijfer)');
+INSERT INTO WaardenAllerlei VALUES (295, 1.2, 'AEGON BeleggingshypotheekRekening Neutraal: jaarlijkse kosten % (demonstratiecijfer)');
+INSERT INTO WaardenAllerlei VALUES (296, 1.3, 'AEGON BeleggingshypotheekRekening Ondernemend: jaarlijkse kosten % (demonstratiecijfer)');
+INSERT INTO WaardenAllerlei VALUES (297, 1.4, 'AEGON BeleggingshypotheekRekening Avontuurlijk: jaarlijkse kosten % (demonstratiecijfer)');
+INSERT INTO WaardenAllerlei VALUES (298, 1.5, 'AEGON BeleggingshypotheekRekening Zeer offensief: jaarlijkse kosten % (demonstratiecijfer)');
 INSERT INTO WaardenAllerlei VALUES (300, 1, 'Fondsfilter AEGLLH');
 INSERT INTO WaardenAllerlei VALUES (308, 1.5, 'Percentage kosten');
 INSERT INTO WaardenAllerlei VALUES (309, 1, 'Schakelaar aankoopregels box 1 en box 3');
@@ -353,6 +353,7 @@ CREATE TABLE ArrangementLening (
 );
 INSERT INTO ArrangementLening VALUES ('KL', 'KLANN', 1);
 INSERT INTO ArrangementLening VALUES ('KL', 'KLAF', 2);
+INSERT INTO ArrangementLening VALUES ('KL', 'KLLIN', 3);
 INSERT INTO ArrangementLening VALUES ('OB', 'OBAN', 1);
 INSERT INTO ArrangementLening VALUES ('OB', 'OBOUD', 2);
 INSERT INTO ArrangementLening VALUES ('ZB', 'ZBBSP', 1);
@@ -384,6 +385,10 @@ INSERT INTO Lening VALUES ('KLANN', 'Kustlicht Annuiteitenhypotheek', 86, 1, 2, 
   0, 0, 0, 1, 'KL', 'Annuiteit', 'KLANN', 0, 0, 0);
 INSERT INTO Lening VALUES ('KLAF', 'Kustlicht Aflossingsvrije hypotheek', 86, 1, 1, 46357,
   0, 0, 0, 0, 'KL', 'Aflossingsvrij', 'KLAF', 0, 0, 0);
+-- Argenta's linear loan (demonstration rates), which the cheapest-construction
+-- generator of the new-dossier page builds on.
+INSERT INTO Lening VALUES ('KLLIN', 'Kustlicht Lineaire hypotheek', 86, 1, 3, 46357,
+  0, 0, 0, 0, 'KL', 'Lineair', 'KLLIN', 0, 0, 0);
 INSERT INTO Lening VALUES ('OBAN', 'Oranjebank Annuiteitenhypotheek', 272, 1, 2, 46350,
   0, 1, 0, 0, 'OB', 'Annuiteit', 'OBAN', 1, 0, 0);
 INSERT INTO Lening VALUES ('OBOUD', 'Oranjebank Levenhypotheek (vervallen)', 272, 0, 7, 42005,
@@ -431,6 +436,7 @@ INSERT INTO RVP VALUES ('KLANN-OB', 'KLANN', 'Overbrugging', 6, 0, 0, 0, 0, 0, 0
 INSERT INTO RVP VALUES ('KLANN-BD', 'KLANN', 'Bouwdepot', 7, 0, 0, 0, 0, 0, 0, 1);
 INSERT INTO RVP VALUES ('KLANN-20', 'KLANN', '20 jaar vast', 1, 1, 240, 0, 0, 0, 0, 10);
 INSERT INTO RVP VALUES ('KLAF-10', 'KLAF', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0, 10);
+INSERT INTO RVP VALUES ('KLLIN-10', 'KLLIN', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0, 10);
 INSERT INTO RVP VALUES ('OBAN-5', 'OBAN', '5 jaar vast', 1, 0, 60, 0, 0, 0, 0, 10);
 INSERT INTO RVP VALUES ('OBAN-10', 'OBAN', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0, 10);
 INSERT INTO RVP VALUES ('ZBBSP-10', 'ZBBSP', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0, 10);
@@ -474,6 +480,10 @@ INSERT INTO Rentes VALUES ('KLANN-OB', 5.25, 0, 999, 1, 46023);
 INSERT INTO Rentes VALUES ('KLANN-OB', 5.5, 0, 100, 0, 46023);
 INSERT INTO Rentes VALUES ('KLAF-10', 4.0, 0, 999, 1, 46023);
 INSERT INTO Rentes VALUES ('KLAF-10', 4.3, 0, 100, 0, 46023);
+INSERT INTO Rentes VALUES ('KLLIN-10', 3.45, 0, 999, 1, 46023);
+INSERT INTO Rentes VALUES ('KLLIN-10', 3.7, 0, 60, 0, 46023);
+INSERT INTO Rentes VALUES ('KLLIN-10', 3.85, 60, 80, 0, 46023);
+INSERT INTO Rentes VALUES ('KLLIN-10', 4.0, 80, 110, 0, 46023);
 INSERT INTO Rentes VALUES ('OBAN-5', 3.65, 0, 999, 1, 46023);
 INSERT INTO Rentes VALUES ('OBAN-5', 3.8, 0, 60, 0, 46023);
 INSERT INTO Rentes VALUES ('OBAN-5', 3.95, 60, 80, 0, 46023);

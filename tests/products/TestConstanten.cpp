@@ -96,6 +96,9 @@ TEST(ConstantenTest, CodeSetsCompareExactlyExceptTheStaffArrangements)
         {"DELA", &ConstantenT::IsDELAProduct, {"DELALDP"}, {"DELA"}},
         {"DeltaLloydRisico", &ConstantenT::IsDeltaLloydRisicoProduct, {"DLORVWS"}, {"DLORV"}},
         {"LegalGeneralRisico", &ConstantenT::IsLegalGeneralRisicoProduct, {"LGORV"}, {"LGORVX"}},
+        {"Falcon", &ConstantenT::IsFalconProduct,
+         {"FALP", "FALP+", "FABP", "FABP+", "FADF+", "FAFP+", "FAHH", "ILHH", "NHPNPB", "FALZP+B"},
+         {"falp", "FAL", "FALP++", "FOHB", "FOSH", "AEGLLH", ""}},
     };
     for (const Case &c : cases) {
         for (const char *code : c.in)

@@ -299,7 +299,7 @@ TEST_F(RecordsTest, UnknownArrangementGivesNoneAndKeepsTheText)
     ASSERT_TRUE(kl);
     EXPECT_EQ(kl, arrangementen.GetArrangement(QStringLiteral("KL")));
     EXPECT_EQ(kl->Naam, QStringLiteral("Kustlicht Woonhypotheek"));
-    EXPECT_EQ(kl->leningen, (QStringList{"KLANN", "KLAF"}));
+    EXPECT_EQ(kl->leningen, (QStringList{"KLANN", "KLAF", "KLLIN"}));
     EXPECT_EQ(kl->criterium(ArrangementCriteriumT::Renteopslag), 2);
     EXPECT_EQ(kl->criterium(ArrangementCriteriumT::Aflossingsvrij), 1);
     EXPECT_EQ(kl->criterium(ArrangementCriteriumT::Passantenrente), 0);
@@ -401,10 +401,11 @@ TEST(RateLookupCache, RowsAndPeriodsAreKeptPerDatabaseFile)
     EXPECT_DOUBLE_EQ(anders.front().rente, eerst.front().rente + 1);
     EXPECT_DOUBLE_EQ(gedeeld.rijen(QStringLiteral("KLANN-5")).front().rente, eerst.front().rente);
 
-    const QStringList tienJaar{QStringLiteral("KLAF-10"), QStringLiteral("KLANN-10"), QStringLiteral("KLANN-2X")};
+    const QStringList tienJaar{QStringLiteral("KLAF-10"), QStringLiteral("KLANN-10"), QStringLiteral("KLLIN-10"),
+                               QStringLiteral("KLANN-2X")};
     EXPECT_EQ(gedeeld.referentiePeriodes(86, 120, 0, QStringLiteral("KL")), tienJaar);
     EXPECT_EQ(eigen.referentiePeriodes(86, 120, 0, QStringLiteral("kl")),
-              (QStringList{QStringLiteral("KLAF-10"), QStringLiteral("KLANN-2X")}));
+              (QStringList{QStringLiteral("KLAF-10"), QStringLiteral("KLLIN-10"), QStringLiteral("KLANN-2X")}));
     EXPECT_EQ(gedeeld.referentiePeriodes(86, 120, 0, QStringLiteral("kl")), tienJaar);
     RateLookup::VergeetCache();
 }

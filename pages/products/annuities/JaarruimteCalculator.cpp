@@ -21,29 +21,33 @@ double JaarruimteCalculatorT::berekenJaarruimte(int aJaar, QString &aMelding, do
                                                 double anOverige) const
 {
     aMelding.clear();
-    if (aJaar < 0 || aJaar >= int(fCijfers.jaren.size()))
+    const std::optional<JaarruimteJaarcijferT> jaar = fCijfers.vanJaar(aJaar);
+    if (!jaar)
         return -1;
-    const JaarruimteJaarcijferT &jaar = fCijfers.jaren[size_t(aJaar)];
-    const double franchise = aJaar == 0 ? fCijfers.franchise : jaar.franchise;
-    const double max = aJaar == 0 ? fCijfers.maxPremiegrondslag() : jaar.maxPremiegrondslag();
-    const double grondslag = std::min(max, anInkomen - franchise);
+    const double max = jaar->maxPremiegrondslag();
+    const double grondslag = std::min(max, anInkomen - jaar->franchise);
     if (grondslag == max)
         aMelding = kMaxPremiegrondslag;
-    const double ruimte = grondslag * jaar.percentage / 100 - anAFactor * jaar.aFactorVermenigvuldiger - anOverige;
+    const double ruimte = grondslag * jaar->percentage / 100 - anAFactor * jaar->aFactorVermenigvuldiger - anOverige;
     return ruimte >= 0 ? ruimte : -1;
 }
 
-double JaarruimteCalculatorT::berekenReserveringsruimte(int aJaar, QString &aMelding, double anInkomen,
-                                                        double anOverige, bool is55Plus, double aBenut) const
+double JaarruimteCalculatorT::berekenReserveringsruimte(int aJaar, int aHuidigJaar, QString &aMelding,
+                                                        double anInkomen, double anOverige, bool is55Plus,
+                                                        double aBenut) const
 {
     aMelding.clear();
-    if (aJaar < 0 || aJaar >= int(fCijfers.jaren.size()))
+    // The earlier year on its table row, also when it is the current one (a
+    // year the table has no row of yet: the yearly figures of that year).
+    const auto gevonden = std::find_if(fCijfers.jaren.begin(), fCijfers.jaren.end(),
+                                       [aJaar](const JaarruimteJaarcijferT &r) { return r.jaar == aJaar; });
+    const std::optional<JaarruimteJaarcijferT> rij =
+        gevonden != fCijfers.jaren.end() ? std::optional(*gevonden) : fCijfers.vanJaar(aJaar);
+    if (!rij)
         return -1;
-    // The earlier year on its own figures, also for position 0.
-    const JaarruimteJaarcijferT &jaar = fCijfers.jaren[size_t(aJaar)];
     const double jaarRuimte =
-        std::min(jaar.maxPremiegrondslag(), anInkomen - jaar.franchise) * jaar.percentage / 100 - anOverige;
-    const double nuRuimte = berekenJaarruimte(0, aMelding, 0, anInkomen, anOverige);
+        std::min(rij->maxPremiegrondslag(), anInkomen - rij->franchise) * rij->percentage / 100 - anOverige;
+    const double nuRuimte = berekenJaarruimte(aHuidigJaar, aMelding, 0, anInkomen, anOverige);
     aMelding.clear();
     if (nuRuimte < jaarRuimte)
         aMelding = kJaarruimteJaar;

@@ -19,17 +19,17 @@ public:
     JaarruimteCalculatorT();
     explicit JaarruimteCalculatorT(JaarruimteCijfersT aCijfers);
 
-    // The room of the year at position aJaar of the year list (0 the current
-    // year): the premium basis (the income less the franchise, at most the
-    // maximum basis) times the year's percentage, less factor A times the
-    // year's multiplier, less the other reservations. -1 for a position
-    // outside the table.
+    // The room of calendar year aJaar on that year's figures: the premium
+    // basis (the income less the franchise, at most the maximum basis) times
+    // the year's percentage, less factor A times the year's multiplier, less
+    // the other reservations. -1 for a year without figures.
     double berekenJaarruimte(int aJaar, QString &aMelding, double anAFactor, double anInkomen, double anOverige) const;
-    // The reservation room that the earlier year at position aJaar still
-    // offers: that year's room (without factor A), at most this year's room
-    // and at most the age's cap, less the room already used.
-    double berekenReserveringsruimte(int aJaar, QString &aMelding, double anInkomen, double anOverige, bool is55Plus,
-                                     double aBenut) const;
+    // The reservation room that the earlier calendar year aJaar still offers
+    // in year aHuidigJaar: that year's room (without factor A), at most the
+    // room of aHuidigJaar and at most the age's cap, less the room already
+    // used.
+    double berekenReserveringsruimte(int aJaar, int aHuidigJaar, QString &aMelding, double anInkomen,
+                                     double anOverige, bool is55Plus, double aBenut) const;
 
     // Shows the standalone dialog modally on the program's figures.
     void toonDialoog() const;

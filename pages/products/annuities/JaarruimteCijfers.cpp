@@ -36,9 +36,32 @@ const std::vector<JaarruimteJaarcijferT> &JaarruimteJaarcijfers()
     return kJaren;
 }
 
+std::optional<JaarruimteJaarcijferT> JaarruimteCijfersT::vanJaar(int aJaar) const
+{
+    if (aJaar == jaar) {
+        // The newest row not after the year gives the law's percentages.
+        const JaarruimteJaarcijferT *wet = nullptr;
+        for (const JaarruimteJaarcijferT &rij : jaren)
+            if (rij.jaar <= aJaar && (!wet || rij.jaar > wet->jaar))
+                wet = &rij;
+        if (!wet)
+            return std::nullopt;
+        JaarruimteJaarcijferT eigen = *wet;
+        eigen.jaar = aJaar;
+        eigen.franchise = franchise;
+        eigen.maxInkomen = maxInkomen;
+        return eigen;
+    }
+    for (const JaarruimteJaarcijferT &rij : jaren)
+        if (rij.jaar == aJaar)
+            return rij;
+    return std::nullopt;
+}
+
 JaarruimteCijfersT JaarruimteCijfersT::uit(const InstellingenObjectT &aCijfers)
 {
     JaarruimteCijfersT c;
+    c.jaar = aCijfers.getBelastingjaar();
     c.franchise = aCijfers.getWaarde(QString::fromLatin1(Cijfer::Pensioenfranchise));
     c.maxInkomen = aCijfers.getWaarde(QString::fromLatin1(Cijfer::MaxPensioengrondslag));
     c.maxReservering = aCijfers.getWaarde(QString::fromLatin1(Cijfer::MaxReserveringsruimte));

@@ -5,13 +5,13 @@
 // and the twelve years before it, and the current year's figures from the
 // yearly figures (CIJFERS).
 //
-// The table is read by position: row k serves the year k places back in the
-// room dialogs' year lists, whatever the calendar year is. Each row names the
-// calendar year its figures belong to, so the yearly update (which replaces
-// the table) can be checked against the year lists.
+// The table is read by calendar year: each row names the year its figures
+// belong to, so a year list that moves on with the calendar (2027 and back)
+// finds each year's own figures, and a year the table lacks has none.
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class InstellingenObjectT;
@@ -40,16 +40,23 @@ struct JaarruimteJaarcijferT
 // The room figures a calculation uses.
 struct JaarruimteCijfersT
 {
-    // The current year (row 0's percentage and multiplier hold for it).
+    // The year of the yearly figures below; its percentage and multiplier
+    // are its own row's, or, while the table has no row of it yet, those of
+    // the newest row before it (the law's rule stays until it changes).
+    int jaar = 0;
     double franchise = 0;
     double maxInkomen = 0;
     // The cap of a year's reservation room below 55 and from 55 on.
     double maxReservering = 0;
     double maxReservering55 = 0;
-    // Row k: k years back.
+    // One row per calendar year, the newest first.
     std::vector<JaarruimteJaarcijferT> jaren;
 
     double maxPremiegrondslag() const { return maxInkomen - franchise; }
+
+    // The figures of calendar year aJaar: the yearly figures' for their own
+    // year, else the table's row of that year; none for a year without.
+    std::optional<JaarruimteJaarcijferT> vanJaar(int aJaar) const;
 
     // The program's table with the current year's figures of the yearly
     // figures given.
@@ -58,5 +65,5 @@ struct JaarruimteCijfersT
     static JaarruimteCijfersT programma();
 };
 
-// The program's table: 13 rows, row 0 the year of the yearly figures.
+// The program's table: 13 rows, from the year of the yearly figures back.
 const std::vector<JaarruimteJaarcijferT> &JaarruimteJaarcijfers();

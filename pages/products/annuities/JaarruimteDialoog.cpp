@@ -44,7 +44,7 @@ TFormJaarRuimte::TFormJaarRuimte(const JaarruimteCalculatorT &aCalculator, QWidg
     bouwForm();
     const int jaar = CurrentYear();
     for (int k = 0; k < kAantalJaren; ++k)
-        cmbxJaar->addItem(QString::number(jaar - k));
+        cmbxJaar->addItem(QString::number(jaar - k), jaar - k);
     cmbxJaar->setCurrentIndex(0);
     zetAFactorOpmaak(true);
     lbl55->setVisible(false);
@@ -163,11 +163,14 @@ void TFormJaarRuimte::herbereken()
     setWindowTitle(titel);
     lblAFactor->setText(huidigJaar ? kAFactor : kBenutteJaarruimte);
     zetAFactorOpmaak(huidigJaar);
+    // The figures of the calendar year the list shows, not of a position.
+    const int ditJaar = cmbxJaar->itemData(0).toInt();
+    const int jaar = cmbxJaar->itemData(k).toInt();
     if (huidigJaar)
-        ruimte =
-            fCalculator.berekenJaarruimte(0, melding, dialoogWaarde(edtAFactor), inkomen(), overigeReserveringen());
+        ruimte = fCalculator.berekenJaarruimte(ditJaar, melding, dialoogWaarde(edtAFactor), inkomen(),
+                                               overigeReserveringen());
     else
-        ruimte = fCalculator.berekenReserveringsruimte(k, melding, inkomen(), overigeReserveringen(),
+        ruimte = fCalculator.berekenReserveringsruimte(jaar, ditJaar, melding, inkomen(), overigeReserveringen(),
                                                        chkbx55->isChecked(), dialoogWaarde(edtAFactor));
     lblJaarRuimteInfo->setText(melding);
     lbl55->setVisible(!huidigJaar);

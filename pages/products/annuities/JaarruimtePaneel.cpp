@@ -186,7 +186,7 @@ void JaarruimtePaneelT::NieuweGegevens(const HuidigeSituatieDataT *aSituatie, in
         const QSignalBlocker stil(cmbxJaar);
         cmbxJaar->clear();
         for (int k = 0; k < kJaarlijst; ++k)
-            cmbxJaar->addItem(QString::number(jaar - k));
+            cmbxJaar->addItem(QString::number(jaar - k), jaar - k);
         cmbxJaar->setCurrentIndex(0);
     }
     for (int k = 1; k <= kJaarruimtePaneelJaren; ++k) {
@@ -247,17 +247,20 @@ void JaarruimtePaneelT::BerekenRuimte()
     const double inkomen = paneelWaarde(edtJaarinkomen) + paneelWaarde(edtZelfstandig) + paneelWaarde(edtInkomenOverig);
     const double overige = paneelWaarde(edtPensioenPremie);
     const int k = jaarIndex();
+    // The figures of the calendar years the list shows, not of positions.
+    const int ditJaar = cmbxJaar->itemData(0).toInt();
+    const int jaar = cmbxJaar->itemData(k).toInt();
     QString melding;
     if (k == 0) {
-        fJaarruimteDitJaar =
-            std::max(0.0, fCalculator.berekenJaarruimte(0, melding, paneelWaarde(edtAFactor), inkomen, overige));
-        fMaxReserveringDitJaar =
-            std::max(0.0, fCalculator.berekenReserveringsruimte(0, melding, inkomen, overige, is55Plus, 0));
+        fJaarruimteDitJaar = std::max(
+            0.0, fCalculator.berekenJaarruimte(ditJaar, melding, paneelWaarde(edtAFactor), inkomen, overige));
+        fMaxReserveringDitJaar = std::max(
+            0.0, fCalculator.berekenReserveringsruimte(ditJaar, ditJaar, melding, inkomen, overige, is55Plus, 0));
         fGetoondeRuimte = fJaarruimteDitJaar;
     } else {
         // For an earlier year the factor-A field holds the room already used.
-        fGetoondeRuimte = std::max(0.0, fCalculator.berekenReserveringsruimte(k, melding, inkomen, overige, is55Plus,
-                                                                              paneelWaarde(edtAFactor)));
+        fGetoondeRuimte = std::max(0.0, fCalculator.berekenReserveringsruimte(jaar, ditJaar, melding, inkomen, overige,
+                                                                              is55Plus, paneelWaarde(edtAFactor)));
     }
     lblJaarruimteBedrag->setText(paneelKaal(fGetoondeRuimte));
     if (k == 0)

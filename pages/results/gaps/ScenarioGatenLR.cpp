@@ -1,5 +1,7 @@
 #include "pages/results/gaps/ScenarioGatenLR.h"
 
+#include "ui/wizard/WizardController.h"
+
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelLijfrente.h"
@@ -184,6 +186,10 @@ bool ScenarioGatenLRProcessControllerT::SkipChild(const WizardChildT &aChild) co
         return true;
     if (aChild.page() == fKeuze)
         return false;
+    // In the wizard's single-page mode (right after a jump to the tab) only
+    // the choice page is offered.
+    if (const WizardControllerT *wizard = FindWizardController(); wizard && wizard->TabJumpMode())
+        return true;
     if (!fBerekening)
         return true;
     const HypotheekBerekeningVervolgItemDataT &vervolg = fBerekening->getScenariosVervolg();

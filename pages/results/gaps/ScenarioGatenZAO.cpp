@@ -148,6 +148,10 @@ ResultaatScenarioGatenAOVPageControllerT::~ResultaatScenarioGatenAOVPageControll
 
 const SpecificatieAOVGatenFieldT *ResultaatScenarioGatenAOVPageControllerT::getAOVGaten() const
 {
+    // The run's copy carries the marked policies in its construction and only
+    // the separate ones among its gap policies.
+    if (fKopie)
+        return &fKopie->ScenarioZAO.getScenarioZAO().specGaten;
     const HypotheekBerekeningItemDataT *advies = gegevenAdvies();
     return advies ? &advies->ScenarioZAO.getScenarioZAO().specGaten : nullptr;
 }
@@ -158,11 +162,19 @@ ResultaatScenarioGatenAOVPageControllerT::AdviesKopie(const HypotheekBerekeningI
     auto kopie = std::make_unique<HypotheekBerekeningItemDataT>();
     kopie->assign(anAdvies);
     const SpecificatieAOVGatenFieldT &gaten = anAdvies.ScenarioZAO.getScenarioZAO().specGaten;
+    SpecificatieAOVGatenFieldT &kopieGaten = kopie->ScenarioZAO.getScenarioZAO().specGaten;
     HypConstructieItemDataT &constructie = kopie->HypotheekConstructie.getHypConstructie();
-    if (gaten.ConstructieLos1.getValue())
+    // A marked policy takes the construction's place and runs with it; among
+    // the copy's gap policies it is left out, or it would count twice.
+    const AOVDataT leeg;
+    if (gaten.ConstructieLos1.getValue()) {
         constructie.WoonAOV.getAOV().assign(gaten.AOVConstructieLos1.getAOV());
-    if (gaten.ConstructieLos2.getValue())
+        kopieGaten.AOVConstructieLos1.getAOV().assign(leeg);
+    }
+    if (gaten.ConstructieLos2.getValue()) {
         constructie.WoonAOV2.getAOV().assign(gaten.AOVConstructieLos2.getAOV());
+        kopieGaten.AOVConstructieLos2.getAOV().assign(leeg);
+    }
     return kopie;
 }
 

@@ -84,12 +84,15 @@ public:
     ResultaatScenarioGatenAOVPageControllerT();
     ~ResultaatScenarioGatenAOVPageControllerT() override;
 
+    // The gap policies of the run's copy (the advice's before a run): the
+    // separate ones only, each policy counted once.
     const SpecificatieAOVGatenFieldT *getAOVGaten() const override;
     // The copy of the advice the current run works on (made when none is).
     HypotheekBerekeningItemDataT *getAdviesItem() override;
 
     // A copy of the advice with WoonAOV and WoonAOV2 replaced by copies of
-    // the gap policies whose ConstructieLos switch is set.
+    // the gap policies whose ConstructieLos switch is set; those are emptied
+    // among the copy's own gap policies.
     static std::unique_ptr<HypotheekBerekeningItemDataT> AdviesKopie(const HypotheekBerekeningItemDataT &anAdvies);
 
 protected:

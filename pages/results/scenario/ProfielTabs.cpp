@@ -269,10 +269,11 @@ void ProfielTabsT::zetZichtbaarheid(int aSoort, bool aVerbergen, const ProfielTa
 
 void ProfielTabsT::verbergAfstandsverklaring()
 {
+    // Hidden, not emptied: a waiver the adviser wrote before stays in the
+    // dossier (a hidden tab is never stored).
     fPlane.SetMotivatieAfstandAOVVisible(false);
     fPlane.memoMotivatieAfstandAOV->Unhighlight();
     fPlane.memoMotivatieAfstandAOV->SetEnabled(false);
-    fPlane.memoMotivatieAfstandAOV->Clear();
     fPlane.getForm().pgCtrl->setTabVisible(TabT::tabAfstandsverklaring, false);
 }
 
@@ -368,6 +369,9 @@ void ProfielTabsT::laad(int aTab)
 
 void ProfielTabsT::bewaar(int aTab)
 {
+    // A hidden tab was not shown: its controls say nothing about the dossier.
+    if (!isZichtbaar(aTab))
+        return;
     transferTab(aTab, TransferDirectionT::ControlToField);
 }
 

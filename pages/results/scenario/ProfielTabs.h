@@ -60,7 +60,8 @@ public:
     // Which tabs show for scenario kind aSoort (none when aVerbergen), and
     // the motivation memo of the kind highlighted as a field to fill in.
     void zetZichtbaarheid(int aSoort, bool aVerbergen, const ProfielTabVlaggenT &aVlaggen);
-    // The waiver is never asked: its group and memo are hidden and emptied.
+    // The waiver is never asked: its group, memo and tab are hidden; the
+    // waiver text of the dossier stays as it is.
     void verbergAfstandsverklaring();
     bool isZichtbaar(int aTab) const;
 
@@ -76,7 +77,8 @@ public:
     // Loads the controls of tab aTab from the dossier (a profile tab: every
     // answer, the focus on its first question).
     void laad(int aTab);
-    // Stores the controls of tab aTab into the dossier.
+    // Stores the controls of tab aTab into the dossier; a hidden tab stores
+    // nothing.
     void bewaar(int aTab);
 
     // The answer rules between the death questions (ol.3's "Anders:", ol.4

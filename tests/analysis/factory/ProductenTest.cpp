@@ -262,6 +262,23 @@ TEST_F(ProductenTest, AccountBuildersByProductCode)
     extensies.getRekeningBouwer(QStringLiteral("vsmobl"))(rekening, p);
     EXPECT_EQ(vsm, 1);
 
+    // "MAXNAV": the standard builder of the moment, under the fund's name.
+    p.naam = QStringLiteral("Beleggingsrekening");
+    EXPECT_EQ(extensies.getRekeningBouwer(QStringLiteral("MAXNAV"))(rekening, p)->getNaam(),
+              QStringLiteral("88% Max Nav Fund"));
+    QString standaardNaam;
+    extensies.setStandaardRekeningBouwer(
+        [&](const BeleggingsrekeningDataT &aRekening, BeleggenSparenParametersT aParameters) {
+            standaardNaam = aParameters.naam;
+            return FactoryExtensions::maakBasisRekening(aRekening, std::move(aParameters));
+        });
+    EXPECT_EQ(extensies.getRekeningBouwer(QStringLiteral("maxnav"))(rekening, p)->getNaam(),
+              QStringLiteral("88% Max Nav Fund"));
+    EXPECT_EQ(standaardNaam, QStringLiteral("88% Max Nav Fund")) << "the standard builder made it";
+    EXPECT_EQ(extensies.getRekeningBouwer(QStringLiteral("ONBEKEND"))(rekening, p)->getNaam(),
+              QStringLiteral("Beleggingsrekening"));
+    extensies.setStandaardRekeningBouwer({});
+
     // Any other code: the basic account object.
     EXPECT_FALSE(extensies.heeftEigenBouwer(QStringLiteral("ONBEKEND")));
     auto basis = extensies.getRekeningBouwer(QStringLiteral("ONBEKEND"))(rekening, p);

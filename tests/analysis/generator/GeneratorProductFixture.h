@@ -1,12 +1,10 @@
 #pragma once
 
-// Linear loan products for the shipped database, which has none: lender 86
-// ("KL", Kustlicht) gets "KLLIN" with ten-year rates and its rates follow
-// the market value; lender 135 ("Proefbank", which the generator accepts
-// whenever its test gives a result) comes with an arrangement "PB" of a
-// linear and an annuity product.
-// Added to a copy of the database only (the program tests' installed file,
-// the benchmark's), never to the shipped text.
+// Lender 135 ("Proefbank", which the generator accepts whenever its test
+// gives a result) with an arrangement "PB" of a linear and an annuity
+// product, for the tests of that rule. The shipped database's own linear
+// product is Argenta's "KLLIN" (lender 86, arrangement "KL").
+// Added to a copy of the database only, never to the shipped text.
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -15,12 +13,6 @@
 #include <QStringList>
 
 inline constexpr const char *kGeneratorLineairFixture = R"SQL(
-UPDATE Maatschappij SET RenteobvMW = 1 WHERE GUID = 86;
-INSERT INTO Lening (GUID, naam, MaatschappijGUID, actief, hypotheekvorm) VALUES ('KLLIN', 'Kustlicht Lineaire hypotheek', 86, 1, 3);
-INSERT INTO ArrangementLening VALUES ('KL', 'KLLIN', 3);
-INSERT INTO RVP (GUID, LeningGUID, Naam, vorm, LooptijdInMaanden) VALUES ('KLLIN-10', 'KLLIN', '10 jaar vast', 1, 120);
-INSERT INTO Rentes VALUES ('KLLIN-10', 3.55, 0, 999, 1, 46023);
-INSERT INTO Rentes VALUES ('KLLIN-10', 3.85, 0, 110, 0, 46023);
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, MaatspCode, actief, RenteobvMW) VALUES (135, 'Proefbank', 'Proefbank', 'PB', 1, 1);
 INSERT INTO Arrangement (GUID, Naam, MaatschappijGUID, LeningMaatschappijID) VALUES ('PB', 'Proefbank Hypotheek', 135, 135);
 INSERT INTO Lening (GUID, naam, MaatschappijGUID, actief, hypotheekvorm) VALUES ('PBLIN', 'Proefbank Lineair', 135, 1, 3);

@@ -1,13 +1,15 @@
-// The lenders' maximum-mortgage test of the program's generator services on
-// the reference dossier of the result pages, with the shipped product
-// database and the generator's linear products (GeneratorProductFixture.h).
+// The cheapest-construction generator with the program's services on the
+// reference dossier of the result pages and the shipped product database,
+// whose Argenta arrangement "KL" (lender 86) has a linear product "KLLIN".
 // The generator asks for NHG below the cost limit, and with NHG an
 // applicant's income counts only when the applicant owns a share of the home
 // and, in a couple, has a nationality or residence permit that counts. The
-// reference dossier enters neither (the property and personal pages fill
-// them in the program), so there lender 86 ("KL") finds no income and the
-// more expensive lender 135 is chosen; completed as those pages complete it,
-// lender 86 gets its maximum and its cheaper linear product wins.
+// reference dossier enters neither: a share and a nationality never entered
+// count as the property and person pages start them (half each, Dutch), so
+// lender 86 gets its maximum and its linear product is chosen. Entered as
+// not owning and foreign, lender 86 finds no income and only lender 135
+// (the fixture's, GeneratorProductFixture.h), which passes whenever its test
+// gives a result, is left.
 
 #include "analysis/generator/GeneratorProductBron.h"
 #include "analysis/generator/HypBerBaseGenerator.h"
@@ -20,6 +22,7 @@
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
+#include "model/ModelHypConstructie.h"
 #include "model/ModelOnderpand.h"
 #include "products/controller/BlackboxController.h"
 #include "products/controller/BlackboxRegistry.h"
@@ -36,6 +39,8 @@
 namespace {
 
 constexpr int kLenerToetsNederlands = 26;
+// A nationality outside the set that counts (Andorran).
+constexpr int kLenerToetsBuitenlands = 0;
 
 // What one generator run on the reference dossier gave: the arrangement
 // chosen and lender 86's result of the lenders' test on the calculation as
@@ -44,6 +49,9 @@ struct LenerToetsUitkomstT
 {
     bool gelukt = false;
     QString arrangement;
+    // The loan product of the first loan part, and those of every part.
+    QString product;
+    QStringList producten;
     double maximum86 = -1;
     QString inkomenUitleg86;
 };
@@ -84,7 +92,7 @@ protected:
     // The cheapest construction for an existing home of 350,000 with 50,000
     // of own money over 30 years, with the program's services; lender 86 is
     // tested as the program's search tests every lender.
-    LenerToetsUitkomstT genereer(NewDossierDataT &aDossier)
+    LenerToetsUitkomstT genereer(NewDossierDataT &aDossier, bool aMix = false)
     {
         LenerToetsUitkomstT uitkomst;
         HypotheekBerekeningItemDataT &item = aDossier.Scenarios.addNew();
@@ -104,7 +112,14 @@ protected:
             return zoek(aD, aB, aV);
         };
         HypBerBaseGeneratorT generator(aDossier, item, diensten);
-        uitkomst.gelukt = generator.GenereerGoedkoopste(30, 50000, uitkomst.arrangement, false, 350000);
+        uitkomst.gelukt = aMix ? generator.GenereerGoedkoopsteMix(30, 50000, uitkomst.arrangement, false, 350000)
+                               : generator.GenereerGoedkoopste(30, 50000, uitkomst.arrangement, false, 350000);
+        const auto &delen = item.HypotheekConstructie.getHypConstructie().LeningDelen;
+        if (delen.getCount() > 0)
+            uitkomst.product = delen.getObjects(0).Arrangement.getValue();
+        for (int i = 0; i < delen.getCount(); ++i)
+            if (!delen.getObjects(i).Arrangement.getValue().isEmpty())
+                uitkomst.producten << delen.getObjects(i).Arrangement.getValue();
         return uitkomst;
     }
 
@@ -113,17 +128,27 @@ protected:
     QString fVorigePad;
 };
 
-TEST_F(GeneratorLenerToets, ZonderEigendomEnNationaliteitTeltMetNHGGeenInkomen)
+TEST_F(GeneratorLenerToets, NietIngevuldTeltAlsDePaginasHetBeginnenEnLener86KrijgtZijnMaximum)
 {
     const std::unique_ptr<NewDossierDataT> dossier = referentie::kopieReferentieDossier();
     const LenerToetsUitkomstT uitkomst = genereer(*dossier);
     ASSERT_TRUE(uitkomst.gelukt);
-    EXPECT_DOUBLE_EQ(uitkomst.maximum86, 0.0) << uitkomst.inkomenUitleg86.toStdString();
-    EXPECT_TRUE(uitkomst.inkomenUitleg86.contains(QStringLiteral("geen eigenaar")))
+    EXPECT_GT(uitkomst.maximum86, 0.0) << uitkomst.inkomenUitleg86.toStdString();
+    EXPECT_FALSE(uitkomst.inkomenUitleg86.contains(QStringLiteral("geen eigenaar")))
         << uitkomst.inkomenUitleg86.toStdString();
-    EXPECT_TRUE(uitkomst.inkomenUitleg86.contains(QStringLiteral("verblijfsvergunning")))
-        << uitkomst.inkomenUitleg86.toStdString();
-    EXPECT_EQ(uitkomst.arrangement, QStringLiteral("PB")) << "only lender 135 passes without any income";
+    EXPECT_EQ(uitkomst.arrangement, QStringLiteral("KL")) << "lender 86's linear product is the cheapest";
+    EXPECT_EQ(uitkomst.product, QStringLiteral("KLLIN"));
+}
+
+TEST_F(GeneratorLenerToets, DeMixVanHetReferentiehuishoudenSplitstInArgentasLineaireEnAnnuitaireLening)
+{
+    const std::unique_ptr<NewDossierDataT> dossier = referentie::kopieReferentieDossier();
+    const LenerToetsUitkomstT uitkomst = genereer(*dossier, true);
+    ASSERT_TRUE(uitkomst.gelukt);
+    EXPECT_EQ(uitkomst.arrangement, QStringLiteral("KL"));
+    ASSERT_FALSE(uitkomst.producten.isEmpty());
+    for (const QString &code : uitkomst.producten)
+        EXPECT_TRUE(code == QLatin1String("KLLIN") || code == QLatin1String("KLANN")) << code.toStdString();
 }
 
 TEST_F(GeneratorLenerToets, AlsDePaginasHetDossierAanvullenKrijgtLener86ZijnMaximum)
@@ -133,7 +158,25 @@ TEST_F(GeneratorLenerToets, AlsDePaginasHetDossierAanvullenKrijgtLener86ZijnMaxi
     const LenerToetsUitkomstT uitkomst = genereer(*dossier);
     ASSERT_TRUE(uitkomst.gelukt);
     EXPECT_GT(uitkomst.maximum86, 0.0) << uitkomst.inkomenUitleg86.toStdString();
-    EXPECT_EQ(uitkomst.arrangement, QStringLiteral("KL")) << "lender 86's linear product is the cheapest";
+    EXPECT_EQ(uitkomst.arrangement, QStringLiteral("KL"));
+}
+
+TEST_F(GeneratorLenerToets, GeenEigenaarEnBuitenlandsTeltMetNHGGeenInkomen)
+{
+    const std::unique_ptr<NewDossierDataT> dossier = referentie::kopieReferentieDossier();
+    HuidigeSituatieDataT &hs = dossier->HuidigeSituatie.getHuidigeSituatie();
+    // The partner owns the whole home; the client is of a nationality that
+    // does not count, with a temporary permit.
+    hs.OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem().Eigendomspercentage.setValue(0.0);
+    hs.AlgemeneGegevens.getClientGegevens().HONationaliteit.setValue(kLenerToetsBuitenlands);
+    hs.AlgemeneGegevens.getPartnerGegevens().HONationaliteit.setValue(kLenerToetsBuitenlands);
+    const LenerToetsUitkomstT uitkomst = genereer(*dossier);
+    ASSERT_TRUE(uitkomst.gelukt);
+    EXPECT_TRUE(uitkomst.inkomenUitleg86.contains(QStringLiteral("geen eigenaar")))
+        << uitkomst.inkomenUitleg86.toStdString();
+    EXPECT_TRUE(uitkomst.inkomenUitleg86.contains(QStringLiteral("verblijfsvergunning")))
+        << uitkomst.inkomenUitleg86.toStdString();
+    EXPECT_EQ(uitkomst.arrangement, QStringLiteral("PB")) << "only lender 135 passes without any income";
 }
 
 } // namespace

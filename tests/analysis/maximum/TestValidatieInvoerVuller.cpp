@@ -11,6 +11,7 @@
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "model/ModelBerekeningItem.h"
+#include "model/ModelGemengdeVerzekering.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelRisicoVerzekering.h"
 #include "model/ModelVermogen.h"
@@ -285,6 +286,34 @@ TEST_F(ValidatieVullerTest, TheConstructionGivesTheLoanPartsAndTheirTotals)
     EXPECT_EQ(fEngine.GetInvoerLeningdeelRentevastPeriode(2), 60);
     EXPECT_EQ(fEngine.GetInvoerLeningdeelRentevastPeriodeSoort(2), nullptr);
     EXPECT_EQ(fEngine.GetInvoerLeningdeelLooptijdmaanden(2), 246);
+}
+
+// The capital of a Falcon policy is the lender's own insurance to the
+// lenders' rules (KapitaalEigenVerzekering); any other policy's counts with
+// the insurances.
+TEST_F(ValidatieVullerTest, AFalconPolicysCapitalCountsAsTheOwnInsurance)
+{
+    const struct
+    {
+        const char *product;
+        bool falcon;
+    } gevallen[] = {{"FALP", true}, {"FABP+", true}, {"AMENG", false}};
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.product);
+        LeningdeelDataT &deel = leningdeel(0);
+        deel.Arrangement.setValue(QStringLiteral("KLANN"));
+        deel.BedragBox1.setValue(100000.0);
+        deel.Soort.setValue(shAnnuiteitenHypotheek);
+        deel.Looptijd.setValue(30);
+        GemengdeVerzekeringDataT &polis = vulItem(deel.GemengdeVerzekeringen, 0);
+        polis.Product.setValue(QLatin1String(g.product));
+        polis.KapitaalBijLeven.setValue(40000.0);
+        BlackboxHypotheekValidatieT engine(verscheepteNormen().db());
+        engine.setMaatschappij(86);
+        VulValidatieInvoer(&berekening, &H, &engine, QStringLiteral("KL"), false, 86);
+        EXPECT_DOUBLE_EQ(engine.KapitaalEigenVerzekering, g.falcon ? 40000.0 : 0.0);
+        EXPECT_DOUBLE_EQ(engine.KapitaalVerzekeringen, g.falcon ? 0.0 : 40000.0);
+    }
 }
 
 TEST_F(ValidatieVullerTest, ASixthLoanPartIsLeftOutInsteadOfRaising)

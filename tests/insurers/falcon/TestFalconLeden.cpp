@@ -2,6 +2,7 @@
 // its family, and the capabilities the pages read.
 
 #include "tests/core/base/QtPrinters.h"
+#include "products/constants/Constanten.h"
 #include "tests/insurers/falcon/FalconTestSupport.h"
 
 
@@ -44,6 +45,8 @@ TEST(FalconLeden, TheTwentyTwoMembersWithTheirClassValues)
         EXPECT_EQ(info.maatschappijNaam, QString::fromUtf8(l.maatschappij)) << l.code;
         EXPECT_EQ(info.maatschappijId, l.id) << l.code;
         EXPECT_EQ(info.vorm, l.vorm) << l.code;
+        // The pages' and the lender rules' Falcon rules know every member.
+        EXPECT_TRUE(ConstantenT::IsFalconProduct(info.code)) << l.code;
     }
 }
 

@@ -1,6 +1,6 @@
 // The construction overview's view and the construction step: its children
-// in their slots, the loan products of the calculation's arrangement (or an
-// arrangement chosen first), the income protection of client and partner,
+// in their slots, the loan products of the calculation's arrangement (or the
+// message that M.1 has set none), the income protection of client and partner,
 // the loan parts entered in order with their loan-to-value percentages, the
 // totals the loan-part pages ask for.
 
@@ -150,12 +150,13 @@ TEST_F(ConstructieStap, TheArrangementsLoanProductsAreOfferedAndTheChoiceLeadsTo
     ASSERT_NE(overzicht(), nullptr) << meldingen();
     EXPECT_EQ(t.wizard->View()->GetSelectedTab(), tabConstructie);
     ConstructieLeningDeelViewPlaneT &p = overzicht()->Plane();
-    EXPECT_FALSE(p.pnlArrangement->GetVisible()) << "the calculation has its arrangement";
-    EXPECT_EQ(overzicht()->LeningCodes(), (QStringList{QStringLiteral("KLANN"), QStringLiteral("KLAF")}));
+    EXPECT_EQ(overzicht()->LeningCodes(),
+              (QStringList{QStringLiteral("KLANN"), QStringLiteral("KLAF"), QStringLiteral("KLLIN")}));
     EXPECT_EQ(p.GetLening(0)->GetItems(),
               (QStringList{ConstructieLeningDeelPageControllerT::kGeenSelectie,
                            QStringLiteral("Kustlicht Annuiteitenhypotheek"),
-                           QStringLiteral("Kustlicht Aflossingsvrije hypotheek")}));
+                           QStringLiteral("Kustlicht Aflossingsvrije hypotheek"),
+                           QStringLiteral("Kustlicht Lineaire hypotheek")}));
     overzicht()->KiesLening(0, QStringLiteral("KLANN"));
     PageWizardT::tick(*p.chkOverbrug, true);
     t.forward();
@@ -169,23 +170,29 @@ TEST_F(ConstructieStap, TheArrangementsLoanProductsAreOfferedAndTheChoiceLeadsTo
     EXPECT_GE(t.saves, 1) << "leaving C.1 saved the dossier";
 }
 
-TEST_F(ConstructieStap, WithoutArrangementOneIsChosenAboveThePanels)
+TEST_F(ConstructieStap, WithoutArrangementThePageSaysSoOffersNoChoiceAndKeepsTheLoanParts)
 {
+    // A construction made before, and a calculation whose arrangement M.1
+    // has not (or no longer) set.
+    deel(1).Arrangement.setValue(QStringLiteral("KLANN"));
+    deel(1).BedragBox1.setValue(200000.0);
     t.openAndEnter(dmHypotheekberekening);
     ASSERT_NE(overzicht(), nullptr) << meldingen();
-    ConstructieLeningDeelViewPlaneT &p = overzicht()->Plane();
-    EXPECT_TRUE(p.pnlArrangement->GetVisible());
+    EXPECT_EQ(t.dialogs.texts(), QStringList{ConstructieLeningDeelPageControllerT::kGeenArrangement});
     EXPECT_TRUE(overzicht()->LeningCodes().isEmpty());
+    ConstructieLeningDeelViewPlaneT &p = overzicht()->Plane();
+    EXPECT_EQ(p.getForm().findChild<QComboBox *>(QStringLiteral("cmbxArrangement")), nullptr)
+        << "the arrangement is M.1's choice, not this page's";
+    t.dialogs.clear();
     t.forward();
     EXPECT_NE(overzicht(), nullptr) << "no arrangement: the page stays";
-    EXPECT_TRUE(t.dialogs.texts().contains(ConstructieLeningDeelPageControllerT::kGeenArrangement)) << meldingen();
-    PageWizardT::choose(*p.cmbxArrangement, QStringLiteral("Oranjebank Hypotheek"));
-    EXPECT_EQ(overzicht()->LeningCodes(), QStringList{QStringLiteral("OBAN")}) << "inactive products are left out";
-    overzicht()->KiesLening(0, QStringLiteral("OBAN"));
-    t.forward();
-    ASSERT_NE(t.page<LeningdeelPageControllerT>(), nullptr) << meldingen();
-    EXPECT_EQ(berekening().ArrangementId.getValue(), QStringLiteral("OB"));
-    EXPECT_EQ(deel(1).Arrangement.getValue(), QStringLiteral("OBAN"));
+    EXPECT_EQ(t.dialogs.texts(), QStringList{ConstructieLeningDeelPageControllerT::kGeenArrangement});
+    // Leaving backwards stores nothing of the unfilled page.
+    t.back();
+    EXPECT_EQ(overzicht(), nullptr);
+    EXPECT_TRUE(berekening().ArrangementId.getValue().isEmpty());
+    EXPECT_EQ(deel(1).Arrangement.getValue(), QStringLiteral("KLANN"));
+    EXPECT_DOUBLE_EQ(deel(1).BedragBox1.getValue(), 200000.0);
 }
 
 TEST_F(ConstructieStap, AGapInTheLoanPartsClosesOnLeavingC1AndTheTotalsCountFilledOnes)

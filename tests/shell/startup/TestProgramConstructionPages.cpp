@@ -29,9 +29,13 @@
 #include "ui/adapters/ControlAdapters.h"
 #include "pages/mortgage/OnderpandKeuzePage.h"
 #include "pages/mortgage/ScenarioSelectiePage.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QApplication>
 #include <algorithm>
+#include <QComboBox>
+#include <QPainter>
+#include <QPixmap>
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollArea>
@@ -160,7 +164,8 @@ TEST_F(ProgramConstructionPages, TheOverviewListsTheArrangementsLoanProductsAndT
         << "the page stands on its tab";
     EXPECT_EQ(p.GetLening(0)->GetItems(),
               (QStringList{QStringLiteral("(Geen selectie)"), QStringLiteral("Kustlicht Annuiteitenhypotheek"),
-                           QStringLiteral("Kustlicht Aflossingsvrije hypotheek")}));
+                           QStringLiteral("Kustlicht Aflossingsvrije hypotheek"),
+                           QStringLiteral("Kustlicht Lineaire hypotheek")}));
     EXPECT_FALSE(p.GetLening(1)->GetEnabled()) << "a second row after the first";
     overzicht->KiesLening(0, QStringLiteral("KLANN"));
     overzicht->KiesLening(1, QStringLiteral("KLAF"));
@@ -226,6 +231,77 @@ TEST_F(ProgramConstructionPages, ScreenshotOfTheLoanPartPageShowsNoOverlappingOr
     if (!file.isEmpty()) {
         EXPECT_TRUE(wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-c2.png"))));
     }
+}
+
+// A calculation without an arrangement (M.1 sets it; here the adviser takes
+// the tab "Constructie" before M.1 was left with a choice): C.1 says the data
+// are not complete and offers no choice of its own, forward stays, and back
+// leads to the mortgage tab where M.1 is.
+class ProgramConstructionZonderArrangement : public ProgramConstructionPages
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(fData.isValid());
+        fVorigePad = ProductDb::instance().path();
+        ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
+        startMetDossier(QStringLiteral("Aankoop zonder arrangement"), QStringLiteral("De Vries"),
+                        [](NewDossierDataT &dossier) {
+                            HypotheekBerekeningItemDataT &item = constructie_walk::vulAankoopKerkstraat(dossier);
+                            item.ArrangementId.setValue(QString());
+                        });
+    }
+};
+
+TEST_F(ProgramConstructionZonderArrangement, C1SaysTheDataAreNotCompleteAndOffersNoArrangementOfItsOwn)
+{
+    openFromBrowseWithoutMessages();
+    wizard->View()->resize(1280, 800);
+    pickAndGoForward(DossierNode::kAdviesItem);
+    dashboard_walk::voorbijDashboard(*this);
+    dialogs.clear();
+    selectTab(tabConstructie);
+    auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
+    ASSERT_NE(overzicht, nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
+    EXPECT_TRUE(dialogs.texts().contains(ConstructieLeningDeelPageControllerT::kGeenArrangement))
+        << dialogs.texts().join('|').toStdString();
+    ConstructieLeningDeelViewPlaneT &p = overzicht->Plane();
+    EXPECT_EQ(p.getForm().findChild<QComboBox *>(QStringLiteral("cmbxArrangement")), nullptr)
+        << "no arrangement picker on C.1";
+    EXPECT_TRUE(overzicht->LeningCodes().isEmpty());
+    EXPECT_EQ(p.GetLening(0)->GetItems(), QStringList{ConstructieLeningDeelPageControllerT::kGeenSelectie})
+        << "no products without an arrangement";
+    schermafdruk(QStringLiteral("-c1-zonder-arrangement"));
+    // The same window with the program's message box over it, as the
+    // adviser sees it on arriving (the test's dialog service answers it).
+    if (const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT"); !file.isEmpty()) {
+        QPixmap venster = wizard->View()->grab();
+        DialogRequestT melding;
+        melding.kind = DialogKindT::ShowMessage;
+        melding.caption = ApplicationTitle();
+        melding.text = ConstructieLeningDeelPageControllerT::kGeenArrangement;
+        TformTarvoDialogbox box(melding);
+        box.adjustSize();
+        const QPixmap doos = box.grab();
+        QPainter schilder(&venster);
+        schilder.drawPixmap((venster.width() - doos.width()) / 2, (venster.height() - doos.height()) / 2, doos);
+        schilder.end();
+        EXPECT_TRUE(venster.save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-c1-melding.png"))));
+    }
+
+    dialogs.clear();
+    forward();
+    EXPECT_NE(page<ConstructieLeningDeelPageControllerT>(), nullptr) << "the page stays";
+    EXPECT_EQ(dialogs.texts(), QStringList{ConstructieLeningDeelPageControllerT::kGeenArrangement});
+    auto *item = wizard->GetBerekeningItem();
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->ArrangementId.getValue().isEmpty()) << "nothing chose an arrangement past M.1";
+
+    wizard->View()->BackButton()->click();
+    run();
+    EXPECT_EQ(page<ConstructieLeningDeelPageControllerT>(), nullptr);
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabHypotheek) << "back to the tab of M.1";
 }
 
 // The distribution page C.1a with an annuity and an interest-only loan

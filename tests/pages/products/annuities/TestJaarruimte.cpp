@@ -29,6 +29,7 @@ namespace {
 JaarruimteCijfersT jaarruimteTestCijfers()
 {
     JaarruimteCijfersT c;
+    c.jaar = 2026;
     c.franchise = 10000;
     c.maxInkomen = 110000;
     c.maxReservering = 8000;
@@ -50,28 +51,29 @@ protected:
 
 TEST_F(Jaarruimte, AnIncomeBelowTheFranchiseHasNoRoom)
 {
-    EXPECT_EQ(calculator.berekenJaarruimte(0, melding, 0, 9000, 0), -1);
+    EXPECT_EQ(calculator.berekenJaarruimte(2026, melding, 0, 9000, 0), -1);
     EXPECT_TRUE(melding.isEmpty());
 }
 
 TEST_F(Jaarruimte, AnIncomeAtFranchisePlusTheMaximumIsCapped)
 {
-    EXPECT_DOUBLE_EQ(calculator.berekenJaarruimte(0, melding, 0, 110000, 0), 13800);
+    EXPECT_DOUBLE_EQ(calculator.berekenJaarruimte(2026, melding, 0, 110000, 0), 13800);
     EXPECT_EQ(melding, QStringLiteral("(gemaximeerd obv maximale premiegrondslag)"));
-    EXPECT_DOUBLE_EQ(calculator.berekenJaarruimte(0, melding, 0, 250000, 0), 13800);
+    EXPECT_DOUBLE_EQ(calculator.berekenJaarruimte(2026, melding, 0, 250000, 0), 13800);
     EXPECT_EQ(melding, JaarruimteCalculatorT::kMaxPremiegrondslag);
-    EXPECT_DOUBLE_EQ(calculator.berekenJaarruimte(0, melding, 0, 109999, 0), 99999 * 0.138);
+    EXPECT_DOUBLE_EQ(calculator.berekenJaarruimte(2026, melding, 0, 109999, 0), 99999 * 0.138);
     EXPECT_TRUE(melding.isEmpty());
 }
 
 TEST_F(Jaarruimte, TheCurrentYearTakesFactorAAndTheOtherReservations)
 {
     // (60,000 - 10,000) x 13.8% - 500 x 6.5 - 500.
-    EXPECT_DOUBLE_EQ(calculator.berekenJaarruimte(0, melding, 500, 60000, 500), 6900 - 3250 - 500);
-    EXPECT_EQ(calculator.berekenJaarruimte(0, melding, 1000, 60000, 500), -1);
+    EXPECT_DOUBLE_EQ(calculator.berekenJaarruimte(2026, melding, 500, 60000, 500), 6900 - 3250 - 500);
+    EXPECT_EQ(calculator.berekenJaarruimte(2026, melding, 1000, 60000, 500), -1);
     // An earlier year on its own row: (49,000 - 0) capped at 50,000.
-    EXPECT_DOUBLE_EQ(calculator.berekenJaarruimte(1, melding, 100, 60000, 0), 49000 * 0.155 - 720);
-    EXPECT_EQ(calculator.berekenJaarruimte(3, melding, 0, 60000, 0), -1) << "outside the table";
+    EXPECT_DOUBLE_EQ(calculator.berekenJaarruimte(2025, melding, 100, 60000, 0), 49000 * 0.155 - 720);
+    EXPECT_EQ(calculator.berekenJaarruimte(2023, melding, 0, 60000, 0), -1) << "outside the table";
+    EXPECT_EQ(calculator.berekenJaarruimte(2027, melding, 0, 60000, 0), -1) << "no figures of 2027 yet";
 }
 
 struct ReserveringGevalT
@@ -92,29 +94,82 @@ class Reserveringsruimte : public Jaarruimte, public ::testing::WithParamInterfa
 TEST_P(Reserveringsruimte, NeverAboveThisYearsRoomNorTheAgesCap)
 {
     const ReserveringGevalT &g = GetParam();
-    EXPECT_DOUBLE_EQ(calculator.berekenReserveringsruimte(g.jaar, melding, g.inkomen, 0, g.is55Plus, g.benut),
+    EXPECT_DOUBLE_EQ(calculator.berekenReserveringsruimte(g.jaar, 2026, melding, g.inkomen, 0, g.is55Plus, g.benut),
                      g.ruimte);
     EXPECT_EQ(melding, QString::fromUtf8(g.melding));
     QString m;
-    const double nu = calculator.berekenJaarruimte(0, m, 0, g.inkomen, 0);
-    EXPECT_LE(calculator.berekenReserveringsruimte(g.jaar, melding, g.inkomen, 0, g.is55Plus, 0), nu);
+    const double nu = calculator.berekenJaarruimte(2026, m, 0, g.inkomen, 0);
+    EXPECT_LE(calculator.berekenReserveringsruimte(g.jaar, 2026, melding, g.inkomen, 0, g.is55Plus, 0), nu);
 }
 
 const ReserveringGevalT kReserveringen[] = {
     // 2025: 49,000 x 15.5% = 7,595 against 6,900 this year.
-    {"ThisYearsRoomLimits", 1, 60000, false, 0, 6900, "(gemaximeerd obv jaarruimte desbetreffende jaar)"},
-    {"TheRoomUsedIsSubtracted", 1, 60000, false, 900, 6000, "(gemaximeerd obv jaarruimte desbetreffende jaar)"},
-    {"MoreUsedThanThereWasGivesNone", 1, 60000, false, 7000, -1, "(gemaximeerd obv jaarruimte desbetreffende jaar)"},
+    {"ThisYearsRoomLimits", 2025, 60000, false, 0, 6900, "(gemaximeerd obv jaarruimte desbetreffende jaar)"},
+    {"TheRoomUsedIsSubtracted", 2025, 60000, false, 900, 6000, "(gemaximeerd obv jaarruimte desbetreffende jaar)"},
+    {"MoreUsedThanThereWasGivesNone", 2025, 60000, false, 7000, -1, "(gemaximeerd obv jaarruimte desbetreffende jaar)"},
     // 2025: the maximum 50,000 x 15.5% = 7,750 against 13,800 this year.
-    {"TheYearsOwnRoom", 1, 110000, false, 0, 7750, ""},
+    {"TheYearsOwnRoom", 2025, 110000, false, 0, 7750, ""},
     // 13,800 this year, 17,170 in 2024: the caps.
-    {"TheCapBelow55", 2, 110000, false, 0, 8000, "(gemaximeerd obv maximale reserveringsruimte 55-)"},
-    {"TheCapFrom55", 2, 110000, true, 0, 13800, "(gemaximeerd obv maximale reserveringsruimte 55+)"},
-    {"BelowTheFranchiseNothing", 1, 5000, false, 0, -1, ""},
+    {"TheCapBelow55", 2024, 110000, false, 0, 8000, "(gemaximeerd obv maximale reserveringsruimte 55-)"},
+    {"TheCapFrom55", 2024, 110000, true, 0, 13800, "(gemaximeerd obv maximale reserveringsruimte 55+)"},
+    {"BelowTheFranchiseNothing", 2025, 5000, false, 0, -1, ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Jaarruimte, Reserveringsruimte, ::testing::ValuesIn(kReserveringen),
                          [](const auto &anInfo) { return std::string(anInfo.param.naam); });
+
+TEST(JaarruimteVanJaar, EachCalendarYearHasItsOwnFiguresAndANewYearTheLawsLastRow)
+{
+    JaarruimteCijfersT c = jaarruimteTestCijfers();
+    // 2026: the yearly figures with row 2026's percentage and multiplier.
+    const auto jaar2026 = c.vanJaar(2026);
+    ASSERT_TRUE(jaar2026);
+    EXPECT_EQ(jaar2026->franchise, 10000);
+    EXPECT_EQ(jaar2026->percentage, 13.8);
+    const auto jaar2025 = c.vanJaar(2025);
+    ASSERT_TRUE(jaar2025);
+    EXPECT_EQ(jaar2025->franchise, 11000);
+    EXPECT_EQ(jaar2025->percentage, 15.5);
+    EXPECT_FALSE(c.vanJaar(2027));
+    EXPECT_FALSE(c.vanJaar(2023));
+    // The yearly figures of 2027 before the table has a row of 2027.
+    c.jaar = 2027;
+    c.franchise = 10500;
+    const auto jaar2027 = c.vanJaar(2027);
+    ASSERT_TRUE(jaar2027);
+    EXPECT_EQ(jaar2027->jaar, 2027);
+    EXPECT_EQ(jaar2027->franchise, 10500);
+    EXPECT_EQ(jaar2027->percentage, 13.8) << "the newest row's law";
+    const auto rij2026 = c.vanJaar(2026);
+    ASSERT_TRUE(rij2026);
+    EXPECT_EQ(rij2026->franchise, 12000) << "2026 is now an earlier year: its own row";
+}
+
+// The dialog in 2026 and in 2027: every year in the list is computed on that
+// year's own figures, whatever its place in the list.
+TEST(JaarruimteDialoogPerJaar, In2026And2027EachYearIsLabelledAndValuedByItself)
+{
+    for (int nu : {2026, 2027}) {
+        SCOPED_TRACE(nu);
+        ScopedClockOverrideT klok{MakeDate(3, 2, nu) + 0.4};
+        JaarruimteCijfersT c = jaarruimteTestCijfers();
+        c.jaar = nu;
+        const JaarruimteCalculatorT calculator{c};
+        TFormJaarRuimte dialoog{calculator};
+        ASSERT_EQ(dialoog.cmbxJaar->itemText(0), QString::number(nu));
+        dialoog.edtInkomenUitTegenwoordigeArbeid->setEditValue(60000);
+        // This year: 50,000 x 13.8% on the yearly figures.
+        EXPECT_DOUBLE_EQ(dialoog.edtJaarruimte->EditValue().value_or(-99), 6900);
+        // 2026 as an earlier year (2027's list) is 2026's row, 2025 (2026's
+        // list) 2025's: 48,000 x 13.8% = 6,624 and 49,000 x 15.5% = 7,595,
+        // both within this year's 6,900 only for 2026.
+        const int vorig = nu - 1;
+        dialoog.cmbxJaar->setCurrentIndex(1);
+        EXPECT_EQ(dialoog.cmbxJaar->currentText(), QString::number(vorig));
+        const double verwacht = vorig == 2026 ? 6624 : 6900;
+        EXPECT_DOUBLE_EQ(dialoog.edtJaarruimte->EditValue().value_or(-99), verwacht) << vorig;
+    }
+}
 
 // --- the program's figures ------------------------------------------------------------
 
@@ -135,6 +190,7 @@ TEST(JaarruimteCijfers, ThirteenYearsBackFromTheFiguresYearEachNamingItsYear)
     EXPECT_EQ(jaren[8].percentage, 13.3);
     // Row 0 and the current year's figures are the same year's.
     const JaarruimteCijfersT c = JaarruimteCijfersT::uit(cijfers);
+    EXPECT_EQ(c.jaar, jaar);
     EXPECT_EQ(c.franchise, jaren[0].franchise);
     EXPECT_EQ(c.maxInkomen, jaren[0].maxInkomen);
     // One cap for every age.

@@ -1016,6 +1016,21 @@ TEST_F(PremiePagina, SomeProductsArePricedWithoutCommissionWhenTheAdviceHasNoClo
     }
 }
 
+// The notice of NV.3 for the Falcon products shows for them only.
+TEST_F(PremiePagina, TheFalconNoticeShowsForAFalconProductOnly)
+{
+    const struct
+    {
+        const char *code;
+        bool falcon;
+    } gevallen[] = {{"FALP", true}, {"FALP+", true}, {"FABP", true}, {"PRMGV", false}, {"AEGLLH", false}};
+    for (const auto &g : gevallen) {
+        polis.UitgangsSituatie.setValue(7);
+        open(g.code);
+        EXPECT_EQ(p().lblFalconMelding->GetVisible(), g.falcon) << g.code;
+    }
+}
+
 TEST_F(PremiePagina, FalconAndDeltaLloydModulesAreGivenTheDossier)
 {
     hs.getAlgemeneGegevens().getClientGegevens().Achternaam.setValue(QStringLiteral("Visser"));

@@ -46,7 +46,8 @@ public:
         {
             const char *code;
             int vorm;
-        } kProducten[] = {{"RSKGV", 1}, {"AASZ", 1}, {"TUUL", 1}, {"DLHSV", 1}, {"HTST", 2}, {"WTACT", 1}, {"AASG", 1}};
+        } kProducten[] = {{"RSKGV", 1}, {"AASZ", 1},  {"TUUL", 1}, {"DLHSV", 1},
+                          {"HTST", 2},  {"WTACT", 1}, {"AASG", 1}, {"FALP", 1}};
         VerzekeringModuleInfoT info;
         info.code = QLatin1String(kProducten[N].code);
         info.naam = QStringLiteral("Proefproduct ") + info.code;
@@ -93,6 +94,7 @@ BlackboxControllerT &nv2Controller()
         registry.registreer<Nv2ProefBBT<4>>();
         registry.registreer<Nv2ProefBBT<5>>();
         registry.registreer<Nv2ProefBBT<6>>();
+        registry.registreer<Nv2ProefBBT<7>>();
         return std::make_unique<BlackboxControllerT>(theDb.db(), std::move(registry));
     }();
     return *theController;
@@ -113,6 +115,8 @@ public:
 const BlackBoxRisicoDekkingT kNv2Gelijk{true, false, false, 0, 0, 1, QStringLiteral("Gelijkblijvend")};
 const BlackBoxRisicoDekkingT kNv2Fondswaarde{false, false, true, 0, 3, 2, QStringLiteral("Percentage fondswaarde")};
 const BlackBoxRisicoDekkingT kNv2Lineair{true, true, false, 0, 1, 3, QStringLiteral("Lineair dalend")};
+// A premium refund (cover type 4).
+const BlackBoxRisicoDekkingT kNv2Restitutie{false, false, false, 0, 4, 4, QStringLiteral("Premierestitutie")};
 
 class GemVerzRisicoPagina : public ::testing::Test
 {
@@ -280,6 +284,30 @@ TEST_F(GemVerzRisicoPagina, ThePremiumWaiverForOneInsuredUnticksTheOther)
     }
     page->StoreData(&polis);
     EXPECT_FALSE(polis.PremievrijstellingAOPartner.getValue()) << "a waiver that cannot be chosen is not stored";
+}
+
+// The Falcon rules of NV.2 fire for a Falcon product ("FALP") and for no
+// other ("RSKGV"): the premium waiver cannot be chosen, and with both
+// insured a premium refund of the client is the partner's too.
+TEST_F(GemVerzRisicoPagina, TheFalconRulesFireForAFalconProductOnly)
+{
+    const struct
+    {
+        const char *code;
+        bool falcon;
+    } gevallen[] = {{"FALP", true}, {"RSKGV", false}};
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.code);
+        gedrag(g.code, {kNv2Gelijk, kNv2Restitutie}).info.PremievrijstellingKeuze = 1;
+        polis.Verzekerden.setValue(2);
+        open(g.code);
+        EXPECT_EQ(p().Client.chckbxPremievrijstellingAO->GetEnabled(), !g.falcon);
+        EXPECT_EQ(p().Partner.chckbxPremievrijstellingAO->GetEnabled(), !g.falcon);
+        p().Client.cmbxDekkingsmethode->SetText(kNv2Restitutie.naam);
+        page->Changed(p().Client.cmbxDekkingsmethode);
+        EXPECT_EQ(p().Partner.cmbxDekkingsmethode->GetText() == kNv2Restitutie.naam, g.falcon);
+        EXPECT_EQ(p().Partner.cmbxDekkingsmethode->GetEnabled(), !g.falcon);
+    }
 }
 
 TEST_F(GemVerzRisicoPagina, TheInputsFollowTheChosenCover)

@@ -139,11 +139,9 @@ TEST(LRGatenProces, TheChoiceDecidesWhichAnnuityPagesFollow)
 
 
 // The tab "Lijfrente" of a repair advice whose retirement shows an annuity
-// shortfall: the choice, then the payout of the household's annuity being
-// built up.
-TEST(LRGatenOpTab, TheAnnuityTabLeadsToTheChoiceAndThePayoutOfTheAnnuitiesBeingBuiltUp)
+// shortfall, with an annuity being built up.
+void LRGatenOpTabOpen(page_test::PageWizardT &w)
 {
-    page_test::PageWizardT w;
     w.extraStappen = [](HuidigeSituatieProcessControllerT &aSituatie) { AddLijfrenteGatenStap(aSituatie); };
     w.dossier().getTijdelijkAdvies().getScenariosVervolg().Heeftlijfrentegaten.setValue(true);
     AnalyseBestaandeVoorzieningenDataT &bv = w.hs().BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
@@ -155,6 +153,13 @@ TEST(LRGatenOpTab, TheAnnuityTabLeadsToTheChoiceAndThePayoutOfTheAnnuitiesBeingB
     bestaand.OpbouwEindDatum.setValue(MakeDate(1, 6, 2040));
     bv.AantalBestaandeLijfrentesNew.setValue(1);
     w.openOnTab(dmHerstelAdvies, tabLijfrente);
+}
+
+// The choice, then the payout of the household's annuity being built up.
+TEST(LRGatenOpTab, TheAnnuityTabLeadsToTheChoiceAndThePayoutOfTheAnnuitiesBeingBuiltUp)
+{
+    page_test::PageWizardT w;
+    LRGatenOpTabOpen(w);
     auto *keuze = w.page<SpecScenarioGatenLRPageControllerT>();
     ASSERT_NE(keuze, nullptr) << w.dialogs.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(w.wizard->View()->Tabs()->currentIndex(), tabLijfrente);
@@ -168,6 +173,22 @@ TEST(LRGatenOpTab, TheAnnuityTabLeadsToTheChoiceAndThePayoutOfTheAnnuitiesBeingB
     EXPECT_EQ(uitkering->Plane().cmbxLijfrenteKeuze->GetItems(), QStringList{QStringLiteral("Polder Lijfrente Opbouw")});
     EXPECT_NE(uitkering->Plane().lblUitkering->GetCaption(), LijfrenteUitkeringPageControllerT::kGeenUitkering);
     EXPECT_EQ(w.dossier().getTijdelijkAdvies().getScenariosVervolg().LijfrenteSelectie.getValue(), lgsDefinitie);
+}
+
+// In the wizard's single-page mode the choice page is all the step offers:
+// the payout page after it is passed over.
+TEST(LRGatenOpTab, InSinglePageModeOnlyTheChoicePageIsOffered)
+{
+    page_test::PageWizardT w;
+    LRGatenOpTabOpen(w);
+    auto *keuze = w.page<SpecScenarioGatenLRPageControllerT>();
+    ASSERT_NE(keuze, nullptr) << w.dialogs.texts().join(QLatin1Char('|')).toStdString();
+    keuze->Plane().Form().btnDefinitie->click();
+    w.wizard->SetTabJumpMode(true);
+    w.forward();
+    EXPECT_EQ(w.page<LijfrenteUitkeringPageControllerT>(), nullptr);
+    EXPECT_EQ(w.dossier().getTijdelijkAdvies().getScenariosVervolg().LijfrenteSelectie.getValue(), lgsDefinitie)
+        << "the choice is stored all the same";
 }
 
 } // namespace

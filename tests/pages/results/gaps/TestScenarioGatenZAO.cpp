@@ -232,7 +232,9 @@ TEST_F(ZAOGatenResultaatTest, TheGapPageRunsWithTheChosenCardifPolicyWhichPaysIt
     na.setOmgeving(omgeving());
     toonAO(na);
     ASSERT_NE(na.Resultaten(), nullptr) << na.Fout().toStdString();
-    EXPECT_EQ(na.Recalculatie()->AOVGaten, &gaten());
+    ASSERT_NE(na.Recalculatie()->AOVGaten, nullptr);
+    EXPECT_EQ(na.Recalculatie()->AOVGaten->AOVConstructieLos1.getAOV().Product.getValue(), kZAOTestCardif)
+        << "a separate policy runs as a gap policy";
     EXPECT_NEAR(uitkeringNaAO(na) - zonder, 700.0, 1.0);
     EXPECT_TRUE(na.Titel().endsWith(ResultaatScenarioGatenAOVPageControllerT::kNaTekorten))
         << na.Titel().toStdString();
@@ -276,6 +278,56 @@ TEST_F(ZAOGatenResultaatTest, EachRunWorksOnItsOwnCopyWithTheMarkedPoliciesAndTh
     gaten().ConstructieLos1.setValue(false);
     const auto kaal = ResultaatScenarioGatenAOVPageControllerT::AdviesKopie(advies());
     EXPECT_EQ(kaal->HypotheekConstructie.getHypConstructie().WoonAOV.getAOV().Product.getValue(), eigenProduct);
+}
+
+// Each policy pays its own insured amount to the client.
+class ZAOGatenBedragHandlerT : public AOVUitkeringHandlerT
+{
+public:
+    explicit ZAOGatenBedragHandlerT(double aBedrag) : fBedrag(aBedrag) {}
+    double GetUitkeringAO(int aPersoon, double, TDateTime, TDateTime) const override
+    {
+        return aPersoon == 0 ? fBedrag : 0.0;
+    }
+    double GetUitkeringWW(int, double, TDateTime, TDateTime) const override { return 0.0; }
+
+private:
+    double fBedrag;
+};
+
+// A gap policy marked to take the construction's place (ConstructieLos1)
+// runs once, in the construction: by hand, the benefit after the disability
+// is that of the run without gap policies, less the construction's own
+// policy (1,000 a month) and plus the Cardif policy (700 a month).
+TEST_F(ZAOGatenResultaatTest, AMarkedPolicyReplacesTheConstructionsAndCountsOnce)
+{
+    fExtensies.setAOVHandlerBron([](const AOVHandlerVraagT &aVraag) -> std::shared_ptr<const AOVUitkeringHandlerT> {
+        return std::make_shared<ZAOGatenBedragHandlerT>(aVraag.polis.VerzekerdBedrag.getValue());
+    });
+    const AOVDataT &eigen = advies().HypotheekConstructie.getHypConstructie().WoonAOV.getAOV();
+    ASSERT_DOUBLE_EQ(eigen.VerzekerdBedrag.getValue(), 1000.0);
+    toonAO(fPagina);
+    ASSERT_NE(fPagina.Resultaten(), nullptr) << fPagina.Fout().toStdString();
+    const double zonder = uitkeringNaAO(fPagina);
+
+    cardifPolis();
+    gaten().ConstructieLos1.setValue(true);
+    ResultaatScenarioGatenAOVPageControllerT na;
+    na.setOmgeving(omgeving());
+    toonAO(na);
+    ASSERT_NE(na.Resultaten(), nullptr) << na.Fout().toStdString();
+    EXPECT_NEAR(uitkeringNaAO(na), zonder - 1000.0 + 700.0, 1.0);
+    ASSERT_NE(na.Recalculatie()->AOVGaten, nullptr);
+    EXPECT_TRUE(na.Recalculatie()->AOVGaten->AOVConstructieLos1.getAOV().isLeeg())
+        << "the marked policy is not among the run's gap policies";
+    // The adviser's own gap policy stays as entered.
+    EXPECT_EQ(gaten().AOVConstructieLos1.getAOV().Product.getValue(), kZAOTestCardif);
+    EXPECT_DOUBLE_EQ(gaten().AOVConstructieLos1.getAOV().VerzekerdBedrag.getValue(), 700.0);
+
+    // Not marked, it comes on top of the construction's policy.
+    gaten().ConstructieLos1.setValue(false);
+    na.recalculate();
+    EXPECT_NEAR(uitkeringNaAO(na), zonder + 700.0, 1.0);
 }
 
 // On the tab "Scenario's": the housing-cost gap process follows the result

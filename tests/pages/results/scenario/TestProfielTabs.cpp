@@ -132,6 +132,32 @@ TEST_F(ProfielTabsTest, WhichTabsShowFollowsTheKindTheProfileAndTheReportChoices
     EXPECT_FALSE(v().memoMotivatieAfstandAOV->GetEnabled());
 }
 
+TEST_F(ProfielTabsTest, HidingTheWaiverTabKeepsTheWaiverTheAdviserWrote)
+{
+    keuzes().TekstAfstandAOV.setValue(QStringLiteral("Eerder vastgelegde afstandsverklaring"));
+    openMetProfiel();
+    ASSERT_FALSE(tabs().isTabVisible(TabT::tabAfstandsverklaring));
+    profielTabs().bewaar(TabT::tabAfstandsverklaring);
+    EXPECT_EQ(keuzes().TekstAfstandAOV.getValue(), QStringLiteral("Eerder vastgelegde afstandsverklaring"))
+        << "opening the page hid the tab and changed nothing";
+
+    // Shown and written, then hidden and stored again.
+    tabs().setTabVisible(TabT::tabAfstandsverklaring, true);
+    v().memoMotivatieAfstandAOV->SetEnabled(true);
+    profielTabs().laad(TabT::tabAfstandsverklaring);
+    EXPECT_EQ(v().memoMotivatieAfstandAOV->GetText(), QStringLiteral("Eerder vastgelegde afstandsverklaring"));
+    v().memoMotivatieAfstandAOV->SetText(QStringLiteral("Klant ziet af van een woonlastenverzekering."));
+    profielTabs().bewaar(TabT::tabAfstandsverklaring);
+    EXPECT_EQ(keuzes().TekstAfstandAOV.getValue(), QStringLiteral("Klant ziet af van een woonlastenverzekering."));
+    profielTabs().verbergAfstandsverklaring();
+    profielTabs().bewaar(TabT::tabAfstandsverklaring);
+    EXPECT_EQ(keuzes().TekstAfstandAOV.getValue(), QStringLiteral("Klant ziet af van een woonlastenverzekering."));
+    // Opened again, the page hides the tab once more and the text stays.
+    openMetProfiel();
+    profielTabs().bewaar(TabT::tabAfstandsverklaring);
+    EXPECT_EQ(keuzes().TekstAfstandAOV.getValue(), QStringLiteral("Klant ziet af van een woonlastenverzekering."));
+}
+
 TEST_F(ProfielTabsTest, ARefinancingShowsTheBreakEvenMotivationAndTheSavingPageNoTab)
 {
     referentie::referentieAdvies(*fDossier).SoortScenario.setValue(4);

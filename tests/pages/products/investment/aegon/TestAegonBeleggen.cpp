@@ -15,7 +15,9 @@
 #include <QLabel>
 #include <QTableWidget>
 
+#include "products/productdb/ValWaarden.h"
 #include "tests/pages/housing/MeldingenHost.h"
+#include "tests/products/ProductDbTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +46,9 @@ protected:
     AegonBeleggenServicesT services()
     {
         AegonBeleggenServicesT s;
-        s.waarde = [](int, double aDefault) { return aDefault; };
+        s.waarde = [this](int anId, double aDefault) {
+            return verscheept ? ValWaardenT(sharedTestProductDb()).GetWaarde(anId, aDefault) : aDefault;
+        };
         s.executiewaarde = [this](const HypotheekBerekeningItemDataT &, HuidigeSituatieFieldT *) {
             return executiewaarde;
         };
@@ -77,6 +81,9 @@ protected:
     std::string meldingen() const { return host.teksten.join(QLatin1Char('|')).toStdString(); }
 
     double executiewaarde = 0;
+    // The figures of the shipped product database instead of the page's
+    // own defaults.
+    bool verscheept = false;
     LeningdeelDataT deel;
     HypotheekBerekeningItemDataT berekening;
     BeleggingsrekeningDataT rekening;
@@ -194,6 +201,28 @@ TEST_F(AegonPagina, AReturnAboveTheNeutralMaximumIsResetWithItsMessage)
                                                    "maximaal 6,00 zijn. Het rendement is teruggeschroefd."));
     EXPECT_DOUBLE_EQ(p.edtRendement->GetValue(), 6);
     EXPECT_NEAR(p.edtNettoRente->GetValue(), AegonNettoRendement(6, 1.2), 0.005);
+}
+
+TEST_F(AegonPagina, OnTheShippedProductDatabaseEachProfileCapsAtAPlausibleReturnWithAPositiveNetReturn)
+{
+    verscheept = true;
+    double vorigMaximum = 0;
+    for (int naam = 40; naam <= 44; ++naam) {
+        rekening.BeleggingProfiel.setValue(AegonProfielVanNaam(naam));
+        rekening.Koerswinst.setValue(20.0);
+        auto &p = open();
+        ASSERT_EQ(p.cmbxProfielNaam->GetValue(), naam);
+        page->ControlExit(p.edtRendement);
+        const double maximum = p.edtRendement->GetValue();
+        const double netto = p.edtNettoRente->GetValue();
+        EXPECT_GE(maximum, 2.0) << naam;
+        EXPECT_LE(maximum, 10.0) << naam;
+        EXPECT_GT(maximum, vorigMaximum) << naam << ": a bolder profile may expect more";
+        EXPECT_GT(netto, 0.5) << naam;
+        EXPECT_LT(netto, maximum) << naam << ": the costs come off";
+        EXPECT_GT(netto, maximum - 2.5) << naam << ": costs of at most a few percent";
+        vorigMaximum = maximum;
+    }
 }
 
 TEST_F(AegonPagina, SituationNineteenPutsTheResultIntoTheSingleDeposit)

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QTableWidget>
 
+#include "products/productdb/ValWaarden.h"
 #include "tests/pages/housing/MeldingenHost.h"
 #include "tests/products/ProductDbTestSupport.h"
 
@@ -45,7 +46,9 @@ protected:
             m->DoelkapitaalIsLeningdeel = doelIsLening;
             return m;
         };
-        s.waarde = [](int, double aDefault) { return aDefault; };
+        s.waarde = [this](int anId, double aDefault) {
+            return verscheept ? ValWaardenT(sharedTestProductDb()).GetWaarde(anId, aDefault) : aDefault;
+        };
         s.executiewaarde = [this](const HypotheekBerekeningItemDataT &, HuidigeSituatieFieldT *, const QString &) {
             return executiewaarde;
         };
@@ -79,6 +82,9 @@ protected:
     std::string meldingen() const { return host.teksten.join(QLatin1Char('|')).toStdString(); }
 
     bool doelIsLening = false;
+    // The figures of the shipped product database instead of the page's
+    // own defaults.
+    bool verscheept = false;
     double executiewaarde = 0;
     LeningdeelDataT deel;
     HypotheekBerekeningItemDataT berekening;
@@ -231,6 +237,50 @@ TEST_F(SNSBelegrekeningPagina, AReturnMortgageCalculatesTheFirstDepositAndShowsT
     EXPECT_TRUE(p.lblSNSMaatwerkBovenGrens->GetVisible());
     EXPECT_EQ(p.lblSNSMaatwerkBovenGrens->GetCaption(),
               QStringLiteral("Het gedeelte van de lening boven 75% executiewaarde is ") + FormatBedragKaal(boven, false));
+}
+
+TEST_F(SNSBelegrekeningPagina, OnTheShippedProductDatabaseEachProfileShowsAPlausibleReturnCostAndThreshold)
+{
+    verscheept = true;
+    const auto verscheepteWaarde = [](int anId, double aDefault) {
+        return ValWaardenT(sharedTestProductDb()).GetWaarde(anId, aDefault);
+    };
+    // Per generic profile the SNS name it loads as.
+    const struct
+    {
+        int profiel, naam;
+    } gevallen[] = {{2, 7}, {4, 8}, {6, 9}, {7, 39}};
+    for (const auto &g : gevallen) {
+        rekening.BeleggingProfiel.setValue(g.profiel);
+        rekening.Koerswinst.setValue(20.0);
+        auto &p = open();
+        ASSERT_EQ(p.cmbxProfielNaam->GetValue(), g.naam);
+        page->ControlExit(p.edtRendement);
+        const double bruto = p.edtRendement->GetValue();
+        const double netto = p.edtRendementNetto->GetValue();
+        const double kosten = p.edtBeheersKosten->GetValue();
+        EXPECT_GE(kosten, 0.25) << g.naam;
+        EXPECT_LE(kosten, 2.5) << g.naam;
+        EXPECT_GE(netto, 1.0) << g.naam;
+        EXPECT_LE(netto, 9.0) << g.naam;
+        EXPECT_NEAR(bruto, netto + kosten, 1e-9) << g.naam << ": the gross return is the net one plus the costs";
+        for (bool nhg : {false, true}) {
+            const SNSRendementT r = SNSProfielRendement(g.naam, nhg, verscheepteWaarde);
+            EXPECT_GE(r.netto, 1.0) << g.naam << " " << nhg;
+            EXPECT_LE(r.netto, 9.0) << g.naam << " " << nhg;
+        }
+    }
+    // The return mortgage's threshold is a share of the forced-sale value.
+    rekening.BeleggingProfiel.setValue(4);
+    rendementHypotheek();
+    auto &p = open();
+    const double grens = verscheepteWaarde(160, 0);
+    EXPECT_GE(grens, 50.0);
+    EXPECT_LE(grens, 100.0);
+    EXPECT_NEAR(page->BovenGrens(), berekening.getHypotheekbedrag() - grens / 100 * executiewaarde, 0.005);
+    EXPECT_TRUE(p.lblSNSMaatwerkBovenGrens->GetCaption().startsWith(
+        QStringLiteral("Het gedeelte van de lening boven %1% executiewaarde is ").arg(grens)))
+        << p.lblSNSMaatwerkBovenGrens->GetCaption().toStdString();
 }
 
 TEST_F(SNSBelegrekeningPagina, ThePageChecksRefuseInTheirOrder)
