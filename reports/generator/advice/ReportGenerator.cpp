@@ -163,8 +163,9 @@ const CalculationResultsT &ReportGeneratorT::ScenarioResultaten()
 
 KantoorDataT *ReportGeneratorT::GetKantoor() const
 {
-    // The wizard gives no office of its own: the current user's office.
-    return fDiensten.Kantoor(QString());
+    // The advice wizard's office (that of its dossier); without a wizard the
+    // current user's office.
+    return fDiensten.Kantoor(fWizard ? fWizard->GetKantoorId() : QString());
 }
 
 void ReportGeneratorT::FillPFAVariables()
