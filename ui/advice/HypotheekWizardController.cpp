@@ -659,12 +659,6 @@ NewDossierDataT *HypotheekWizardControllerT::GetDossierData() const
     return fStorage ? dynamic_cast<NewDossierDataT *>(fStorage->getObject()) : nullptr;
 }
 
-QString HypotheekWizardControllerT::GetKantoorId() const
-{
-    const NewDossierDataT *dossier = GetDossierData();
-    return dossier ? dossier->TPKantoorId.getValue().trimmed() : QString();
-}
-
 HypotheekBerekeningItemDataT *HypotheekWizardControllerT::GetBerekeningItem() const
 {
     NewDossierDataT *dossier = GetDossierData();

@@ -289,10 +289,6 @@ public:
     NewDossierDataT *GetDossierData() const;
     // The dossier root's current calculation; none without one.
     HypotheekBerekeningItemDataT *GetBerekeningItem() const;
-    // The office key for office-data lookups: the office the dossier belongs
-    // to (another office of the same firm when an adviser works on its
-    // dossier); empty without a dossier, meaning the current office.
-    QString GetKantoorId() const;
     const AdviceServicesT &Services() const { return fServices; }
     // The wizard's HDN message object, made on first use with ShowWarning as
     // its error callback; none when the program installed no factory.

@@ -36,7 +36,6 @@ TEST(GeneratorKantoor, TheDocumentsOfficeIsTheWizardsOffice)
 
     // A dossier of another office of the firm: that office.
     store.dossier().TPKantoorId.setValue(QStringLiteral("FILIAAL"));
-    EXPECT_EQ(wizard.GetKantoorId(), QStringLiteral("FILIAAL"));
     generator(&wizard)->GetKantoor();
     // The dossier of the adviser's own office asks for that office.
     store.dossier().TPKantoorId.setValue(QStringLiteral("KANTOOR1"));
