@@ -302,9 +302,9 @@ QString OnderlingeBaseBBT::ProductInvoer(const QString &aSjabloon, double a, dou
             if (doel)
                 return std::nullopt;
             return QStringLiteral("GEEN");
-        case 18: return QStringLiteral("0.000");
-        case 19: return lijfrente ? QStringLiteral("1") : QStringLiteral("0");
-        case 20: return QStringLiteral("0.000");
+        case 18: return getal(fProvisie.inbouwPercentage, 3);
+        case 19: return lijfrente || in.invoerNetpricing ? QStringLiteral("1") : QStringLiteral("0");
+        case 20: return getal(fProvisie.ketenPercentage, 3);
         case 21: return onderlingeRookgedrag(rook1);
         case 22: return onderlingeRookgedrag(in.invoerRookgedragPartner);
         case 23: return getal(percentage1, 2);

@@ -45,9 +45,11 @@ struct OnderlingeUitvoerT
     // The premium-waiver covers of the first and second insured person.
     std::array<double, 2> premieVrijstelling{};
     std::array<TDateTime, 2> eindePremieVrijstelling{};
-    // The example capitals at 6.1 % (historical profit share), 4.0 % and at
-    // 4.8 % (60 % of the historical one; the annuity build-up's second
-    // example capital).
+    // The example capitals at 6.1 % (historical profit share) and 4.0 %.
+    // The second example capital: for the annuity build-up the one at 4.8 %
+    // (60 % of the historical share); for a capital insurance the NHG
+    // example ("BEDRAG_NHG_VOORBEELD_RENDEMENT_PROGNOSE"), whose 4.8 % one is
+    // the contract's uitvoerKapitaal2.
     double voorbeeldKapitaalHistorisch = 0;
     double voorbeeldKapitaal4 = 0;
     double voorbeeldKapitaal2 = 0;
@@ -93,6 +95,12 @@ struct OnderlingeUitvoerT
     QString productOmschrijving;
     QString tariefSleutel;
     double rekenrente = 0;
+    // The commission the calculation was made with, as sent to the library:
+    // net pricing, the built-in commission percentage (0: none) and the
+    // commission chain's code ("NKETEN": no chain).
+    bool netpricing = false;
+    double inbouwProvisiePercentage = 0;
+    QString ketenCode = QStringLiteral("NKETEN");
 
     // The clause flags from the result codes.
     bool winstdelingAan = false, winstdelingUit = false;
@@ -103,6 +111,16 @@ struct OnderlingeUitvoerT
     // Examination flags 1..8 (index 0..7).
     std::array<bool, 8> keuring{};
     bool dekkingWIBL = false, dekkingWIBOL = false;
+};
+
+// The commission a calculation of the family is made with, besides the
+// contract's net-pricing input: a built-in commission and the commission
+// chain (its code and closing-commission percentage). None by default.
+struct OnderlingeProvisieT
+{
+    double inbouwPercentage = 0;
+    QString ketenCode = QStringLiteral("NKETEN");
+    double ketenPercentage = 0;
 };
 
 // The base of the products of Onderlinge 's Gravenhage U.A. (insurer 121):
@@ -154,6 +172,10 @@ public:
     static QString RekenrenteTekst(const QString &aVersie, TDateTime aDatum, double aRente, int aControlegetal);
 
     const OnderlingeUitvoerT &onderlingeUitvoer() const { return fUitvoer; }
+    // The commission of the next calculations; kept until set again (the
+    // contract's ResetInvoer leaves it).
+    void zetProvisie(const OnderlingeProvisieT &aProvisie) { fProvisie = aProvisie; }
+    const OnderlingeProvisieT &provisie() const { return fProvisie; }
     // The product code and tariff key of the last calculation.
     const QString &GekozenProductCode() const { return fProductCode; }
     const QString &TariefSleutel() const { return fSleutel; }
@@ -202,6 +224,7 @@ private:
     std::unique_ptr<onderlinge::IngangenT> fIngangen;
     QByteArray fMelding;
     OnderlingeUitvoerT fUitvoer;
+    OnderlingeProvisieT fProvisie;
     struct ProductLijstItemT
     {
         QString naam;

@@ -458,6 +458,9 @@ void OnderlingeKapitaalT::leesUit(AntwoordT &w)
     o.tariefSleutel = fModule.fSleutel;
     u.uitvoerTariefcode = fModule.fSleutel;
     o.rekenrente = fModule.fRekenrente;
+    o.netpricing = in.invoerNetpricing;
+    o.inbouwProvisiePercentage = fModule.fProvisie.inbouwPercentage;
+    o.ketenCode = fModule.fProvisie.ketenCode.trimmed().isEmpty() ? QStringLiteral("NKETEN") : fModule.fProvisie.ketenCode;
     onderlinge::leesClausules(AntwoordT(onderlinge::uitGebied(GebiedenT::familie().resultaatCodes)), o);
 
     fModule.leesJaarResultaten(w);

@@ -410,13 +410,42 @@ KantoorDataT *KantoorDatabaseT::getKantoor(const QString &aKantoorId)
         fKantoorStorage = fStore->openStorage(*browser->getIdentifier());
     }
     KantoorDataT *kantoor = bereidVoor(*fKantoorStorage);
-    if (!kantoor)
-        return nullptr;
-    if (kantoor->EDRaan.isNull())
-        kantoor->EDRaan.setValue(true);
-    if (kantoor->NatHypoBondAAN.isNull())
-        kantoor->NatHypoBondAAN.setValue(true);
-    wisPerHDN(*kantoor);
+    if (kantoor)
+        normaliseerGelezen(*kantoor);
+    return kantoor;
+}
+
+void KantoorDatabaseT::normaliseerGelezen(KantoorDataT &aKantoor)
+{
+    if (aKantoor.EDRaan.isNull())
+        aKantoor.EDRaan.setValue(true);
+    if (aKantoor.NatHypoBondAAN.isNull())
+        aKantoor.NatHypoBondAAN.setValue(true);
+    wisPerHDN(aKantoor);
+}
+
+KantoorDataT *KantoorDatabaseT::getKantoorVan(const QString &aKantoorId)
+{
+    KantoorDataT *huidig = getKantoor();
+    const QString id = UpperCaseText(aKantoorId.trimmed());
+    if (id.isEmpty() || id == QLatin1String("MASTER")
+        || (huidig && UpperCaseText(huidig->kantoorId.getValue()) == id))
+        return huidig;
+    std::unique_ptr<BDEObjectTreeStorageT> &storage = fAndereKantoren[id];
+    if (!storage) {
+        auto filter = std::make_unique<BDEBrowseFilterT>();
+        filter->addExactConstraint(QStringLiteral("KantoorId"), id);
+        auto browser = browse(std::move(filter));
+        browser->next();
+        if (!browser->getIdentifier()) {
+            fAndereKantoren.erase(id);
+            return nullptr;
+        }
+        storage = fStore->openStorage(*browser->getIdentifier());
+    }
+    KantoorDataT *kantoor = bereidVoor(*storage);
+    if (kantoor)
+        normaliseerGelezen(*kantoor);
     return kantoor;
 }
 

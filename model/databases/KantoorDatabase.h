@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -75,6 +76,11 @@ public:
     // that office id (empty: the instance's; "MASTER" or empty: the first
     // row of the table); none when there is no such row.
     KantoorDataT *getKantoor(const QString &aKantoorId = {});
+    // The record of an office of the same firm by its id (an adviser working
+    // on another office's dossier), read beside the current record and kept
+    // by the database; the current record for an empty id or its own; none
+    // when the office is not in the database.
+    KantoorDataT *getKantoorVan(const QString &aKantoorId);
     // The first office record; an empty table first gets a new one. The read
     // option of older versions is accepted and has no effect.
     KantoorDataT *getKantoorData(int aLeesOptie = 0);
@@ -122,10 +128,15 @@ private:
     KantoorDataT *bereidVoor(BDEObjectTreeStorageT &aStorage);
     void vulNieuwKantoor(KantoorDataT &aKantoor);
     static void wisPerHDN(KantoorDataT &aKantoor);
+    // The defaults of a record as read: EDR and the mortgage bond on when
+    // never set, the per-HDN preference cleared.
+    static void normaliseerGelezen(KantoorDataT &aKantoor);
 
     std::unique_ptr<BDEObjectStoreT> fStore;
     std::unique_ptr<BDEObjectTreeStorageT> fKantoorStorage;
     std::unique_ptr<BDEObjectTreeStorageT> fTweedeStorage;
+    // Other offices' records read by getKantoorVan, by upper-case id.
+    std::map<QString, std::unique_ptr<BDEObjectTreeStorageT>> fAndereKantoren;
     QString fKantoorId;
     bool fMaster = false;
     BDEObjectStoreT::VersionT fVersie;

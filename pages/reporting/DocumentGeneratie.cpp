@@ -85,6 +85,7 @@ bool genereerMetGenerator(const DocumentOpdrachtT &anOpdracht, QString &aReden, 
                                document.Naam, anOpdracht.optie2, false,
                                ProgrammaGeneratorDiensten(anOpdracht.wizard));
     generator.Progress = anOpdracht.voortgang;
+    generator.PlaatjesMap = anOpdracht.plaatjesMap;
     if (!generator.Report().HasDocument() || !generator.Fill(anOpdracht.aowLeeftijd, -1, QString())) {
         aReden = RapportGeneratieTeksten::kVulFout;
         return false;
@@ -267,6 +268,7 @@ int DocumentenAanmakenT::Maak(const std::vector<DocumentInfoT> &someDocumenten,
         opdracht.medium = medium.get();
         opdracht.voortgang = &v;
         opdracht.map = map;
+        opdracht.plaatjesMap = werkmap + QLatin1Char('/');
         const QDateTime moment = aDiensten.nu();
         opdracht.pad = [&](bool aPdf) {
             // Two documents of the same name made within one second keep

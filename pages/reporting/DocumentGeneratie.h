@@ -110,7 +110,12 @@ struct DocumentOpdrachtT
     // The dossier's HDN header: its extra text lines go into the documents.
     HDNHeaderItemFieldT *hdnKop = nullptr;
     int aowLeeftijd = 0;
+    // The dossier's documents folder.
     QString map;
+    // The generator's output folder for the pictures it makes (the scenario
+    // charts): the work folder "pfa_temp" of the documents folder, with a
+    // trailing delimiter.
+    QString plaatjesMap;
     // The full path of the document for a PDF form or a document.
     std::function<QString(bool aPdf)> pad;
 };

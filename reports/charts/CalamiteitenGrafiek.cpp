@@ -9,8 +9,8 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QPainter>
 #include <QValueAxis>
-#include <QVariantList>
 
 #include <algorithm>
 
@@ -26,6 +26,70 @@ const std::array<QColor, 6> &CalamiteitenPuntKleuren()
                                                QColor(0x89, 0xA5, 0x4E), QColor(0x71, 0x58, 0x8F),
                                                QColor(0x41, 0x98, 0xAF), QColor(0x41, 0x98, 0xAF)};
     return kleuren;
+}
+
+namespace {
+
+QBarSeries *calamiteitenStaven(const QChart &aChart)
+{
+    for (QAbstractSeries *serie : aChart.series())
+        if (auto *staven = qobject_cast<QBarSeries *>(serie))
+            return staven;
+    return nullptr;
+}
+
+// A bevelled bar: the calamity's colour with a light edge at the top and
+// left and a dark one at the bottom and right.
+void tekenBalk(QPainter &aPainter, const QRectF &aBalk, const QColor &aKleur)
+{
+    aPainter.fillRect(aBalk, aKleur);
+    const qreal rand = std::min({2.0, aBalk.width() / 4, aBalk.height() / 4});
+    if (rand <= 0)
+        return;
+    aPainter.fillRect(QRectF(aBalk.left(), aBalk.top(), aBalk.width(), rand), aKleur.lighter(140));
+    aPainter.fillRect(QRectF(aBalk.left(), aBalk.top(), rand, aBalk.height()), aKleur.lighter(140));
+    aPainter.fillRect(QRectF(aBalk.left(), aBalk.bottom() - rand, aBalk.width(), rand), aKleur.darker(140));
+    aPainter.fillRect(QRectF(aBalk.right() - rand, aBalk.top(), rand, aBalk.height()), aKleur.darker(140));
+}
+
+} // namespace
+
+QRectF CalamiteitenGrafiekT::Balk(int aSlot, int aPunt) const
+{
+    QChart *grafiek = chart();
+    QBarSeries *staven = grafiek ? calamiteitenStaven(*grafiek) : nullptr;
+    if (!staven || aSlot < 0 || aSlot >= staven->count())
+        return {};
+    const QBarSet *set = staven->barSets().at(aSlot);
+    if (aPunt < 0 || aPunt >= set->count())
+        return {};
+    // Qt's grouped layout: the group takes barWidth of the category, each
+    // set an equal share of it in set order.
+    const qreal groep = staven->barWidth();
+    const qreal deel = groep / staven->count();
+    const qreal links = aPunt - groep / 2 + aSlot * deel;
+    const QPointF boven = grafiek->mapToScene(grafiek->mapToPosition(QPointF(links, set->at(aPunt)), staven));
+    const QPointF onder = grafiek->mapToScene(grafiek->mapToPosition(QPointF(links + deel, 0.0), staven));
+    return QRectF(boven, onder).normalized();
+}
+
+void CalamiteitenGrafiekT::drawForeground(QPainter *aPainter, const QRectF &aRect)
+{
+    ReportBaseChartT::drawForeground(aPainter, aRect);
+    QChart *grafiek = chart();
+    QBarSeries *staven = grafiek ? calamiteitenStaven(*grafiek) : nullptr;
+    if (!staven)
+        return;
+    const std::array<QColor, 6> &kleuren = CalamiteitenPuntKleuren();
+    aPainter->save();
+    aPainter->setClipRect(grafiek->mapRectToScene(grafiek->plotArea()));
+    for (int slot = 0; slot < staven->count(); ++slot)
+        for (int punt = 0; punt < staven->barSets().at(slot)->count() && punt < int(kleuren.size()); ++punt) {
+            const QRectF balk = Balk(slot, punt);
+            if (!balk.isEmpty())
+                tekenBalk(*aPainter, balk, kleuren[std::size_t(punt)]);
+        }
+    aPainter->restore();
 }
 
 std::unique_ptr<ReportBaseChartT> CreateInkomenCalamiteitenGrafiek(const CalamiteitenWaardenT &someWaarden)
@@ -47,7 +111,7 @@ std::unique_ptr<ReportBaseChartT> CreateInkomenCalamiteitenGrafiek(const Calamit
             if (w)
                 UpdateMinMax(*w, minimum, maximum);
 
-    auto view = std::make_unique<ReportBaseChartT>();
+    auto view = std::make_unique<CalamiteitenGrafiekT>();
     QChart &chart = *view->chart();
     const double huidig = someWaarden.maandinkomen.value_or(0.0);
     auto *lijn = new QLineSeries;
@@ -56,9 +120,6 @@ std::unique_ptr<ReportBaseChartT> CreateInkomenCalamiteitenGrafiek(const Calamit
         lijn->append(i, huidig);
 
     auto *staven = new QBarSeries;
-    QVariantList puntKleuren;
-    for (const QColor &kleur : CalamiteitenPuntKleuren())
-        puntKleuren << kleur;
     for (int slot = 0; slot < 3; ++slot) {
         auto *set = new QBarSet(setNamen[slot]);
         for (int i = 0; i < labels.size(); ++i) {
@@ -66,7 +127,9 @@ std::unique_ptr<ReportBaseChartT> CreateInkomenCalamiteitenGrafiek(const Calamit
                 i < int(someWaarden.regels.size()) ? &someWaarden.regels[std::size_t(i)] : nullptr;
             set->append(regel ? regel->nbi[std::size_t(slot)].value_or(0.0) : 0.0);
         }
-        set->setProperty(kCalamiteitPuntKleuren, puntKleuren);
+        // The view paints the bars in their calamity's colours; the
+        // report style keeps a set's own colour.
+        ZetEigenKleur(*set, Qt::transparent);
         staven->append(set);
     }
     chart.addSeries(staven);

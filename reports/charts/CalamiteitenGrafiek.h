@@ -20,9 +20,21 @@ void UpdateMinMax(double aWaarde, double &aMinimum, double &aMaximum);
 
 // The colours of the six calamities' bars, in calamity order.
 const std::array<QColor, 6> &CalamiteitenPuntKleuren();
-// The property of a bar set holding its point colours (a QVariantList of
-// QColor), since a Qt bar set has one colour for all its bars.
-inline constexpr const char *kCalamiteitPuntKleuren = "tarvoPuntKleuren";
+
+// The calamity chart's view. A Qt bar set has one colour for all its bars,
+// while every bar here takes the colour of its calamity: the bar series
+// stays for the axes and the layout, its sets transparent, and the view
+// paints the bars itself, bevelled, over the plot area.
+class CalamiteitenGrafiekT : public ReportBaseChartT
+{
+public:
+    // The bar of set aSlot for calamity aPunt in scene coordinates; empty
+    // without a bar series or for a bar outside it.
+    QRectF Balk(int aSlot, int aPunt) const;
+
+protected:
+    void drawForeground(QPainter *aPainter, const QRectF &aRect) override;
+};
 
 // The chart as drawn, 1600 wide, before the report style.
 std::unique_ptr<ReportBaseChartT> CreateInkomenCalamiteitenGrafiek(const CalamiteitenWaardenT &someWaarden);

@@ -1241,12 +1241,13 @@ INSERT INTO HDNkeuzelijstSoortDocumentType VALUES ('01', 'Identiteitsbewijs');
 INSERT INTO HDNkeuzelijstSoortDocumentType VALUES ('02', 'Werkgeversverklaring');
 INSERT INTO HDNkeuzelijstSoortDocumentType VALUES ('03', 'Taxatierapport');
 
--- The HDN code of a tailor-made-solution motivation (the calculation's
--- MotivatieReden). Demonstration values: the codes are examples of the form
--- the HDN code list uses, not taken from it.
-CREATE TABLE MotivatieRedenen (enumvalue INTEGER PRIMARY KEY, HDNMaatwerkOplCode TEXT);
-INSERT INTO MotivatieRedenen VALUES (12, '01 Maatwerk inkomen');
-INSERT INTO MotivatieRedenen VALUES (51, '02 Maatwerk binnen leennormen');
+-- The motivation of an advice against the lending norms (the calculation's
+-- MotivatieReden): the reason the advice report prints ("Reden") and the HDN
+-- code of the tailor-made solution. Demonstration values: the codes are
+-- examples of the form the HDN code list uses, not taken from it.
+CREATE TABLE MotivatieRedenen (enumvalue INTEGER PRIMARY KEY, HDNMaatwerkOplCode TEXT, Reden TEXT);
+INSERT INTO MotivatieRedenen VALUES (12, '01 Maatwerk inkomen', 'Maatwerk op grond van een aantoonbare stijging van het inkomen');
+INSERT INTO MotivatieRedenen VALUES (51, '02 Maatwerk binnen leennormen', 'De hypotheek blijft binnen de leennormen');
 
 -- Pictures and links of products in the product lists.
 CREATE TABLE ProductInfo (

@@ -1185,7 +1185,7 @@ void NewDossierMainPageControllerT::Vergelijk()
         ShowErrorText(kNietGegenereerd + ExceptionText(failure));
     else if (!error.isEmpty())
         ShowErrorText(error);
-    else
+    else if (!document.isEmpty()) // empty: the adviser stopped the comparison
         fServices.openDocument(document);
 }
 

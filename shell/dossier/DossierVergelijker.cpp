@@ -24,7 +24,8 @@ QString DossierVergelijkerT::generate(const QStringList &aHypIds, const QString 
     VergelijkerHandlerT handler(std::move(diensten));
     QString fout;
     handler.compareDossiers(aHypIds, aMap, aMotivatie, fout);
-    if (fout.isEmpty() && fOpen)
+    // Stopped by the adviser: nothing to open, nothing to tell.
+    if (fout.isEmpty() && fOpen && !handler.Uitvoerbestand.isEmpty())
         fOpen(handler.Uitvoerbestand);
     return fout;
 }

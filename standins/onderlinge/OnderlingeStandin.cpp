@@ -388,7 +388,9 @@ ResultaatT berekenKapitaal(const ProductT &p, const GevalT &g)
             a.veld(einde.constData(), g.product.value(QStringLiteral("DATUM_EIND")));
         }
     }
-    a.getal("BEDRAG_NHG_VOORBEELD_RENDEMENT_PROGNOSE", voorbeeld(4.8));
+    // The NHG example at its own prognosis return, between the 4.0 and the
+    // 4.8 % examples.
+    a.getal("BEDRAG_NHG_VOORBEELD_RENDEMENT_PROGNOSE", voorbeeld(4.5));
     a.getal("GEM_HIST_WINST_PERCENTAGE_60_PROCENT", 3.66);
     a.getal("PRODUCTRENDEMENT_60_PROCENT_GEM_HIST_WINST_PERCENTAGE", 4.3);
     a.getal("PREMIE_KINDERDEKKING", 0);

@@ -5,6 +5,8 @@
 
 #include "reports/documents/comparison/VergelijkerHandler.h"
 
+#include "core/platform/Voortgang.h"
+
 #include "analysis/factory/HypotheekCalculator.h"
 #include "analysis/maximum/MaximaalCalculationResult.h"
 #include "analysis/maximum/MaximaleHypotheekCalculation.h"
@@ -107,5 +109,6 @@ VergelijkerDienstenT ProgrammaVergelijkerDiensten()
         OpenXMLApplicationControllerT::DeleteWorkFiles(aRoot, anId);
     };
     d.maakDocument = GeinstalleerdeVergelijkingsDocumentMaker();
+    d.maakVoortgang = &MaakAfbreekbaarVoortgangVenster;
     return d;
 }

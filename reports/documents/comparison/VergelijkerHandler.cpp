@@ -9,6 +9,7 @@
 #include "core/base/Exceptions.h"
 #include "core/enum/Enumeration.h"
 #include "core/platform/PlatformPaths.h"
+#include "core/platform/Voortgang.h"
 #include "model/ModelDossier.h"
 
 #include <QDir>
@@ -135,7 +136,40 @@ VergelijkerHandlerT::VergelijkerHandlerT(VergelijkerDienstenT aDiensten)
     vul(aDiensten.installeerSjabloon, programma.installeerSjabloon);
     vul(aDiensten.verwijderWerkbestanden, programma.verwijderWerkbestanden);
     vul(aDiensten.maakDocument, programma.maakDocument);
+    vul(aDiensten.maakVoortgang, programma.maakVoortgang);
     fDiensten = std::move(aDiensten);
+}
+
+VergelijkerHandlerT::~VergelijkerHandlerT() = default;
+
+namespace {
+
+// The adviser pressed "Afbreken".
+struct VergelijkingAfgebrokenT
+{
+};
+
+} // namespace
+
+void VergelijkerHandlerT::startVoortgang(int aRuns)
+{
+    Afgebroken = false;
+    fVoortgang = fDiensten.maakVoortgang ? fDiensten.maakVoortgang() : nullptr;
+    if (!fVoortgang)
+        return;
+    fVoortgang->SetCaption(VergelijkerTeksten::kVoortgang);
+    // The runs and the document.
+    fVoortgang->StartMain(aRuns + 1);
+    fVoortgang->ShowAndRepaint();
+}
+
+void VergelijkerHandlerT::stap()
+{
+    if (!fVoortgang)
+        return;
+    fVoortgang->StepMain();
+    if (fVoortgang->Afgebroken())
+        throw VergelijkingAfgebrokenT{};
 }
 
 // ---- The ways in ---------------------------------------------------------------------------
@@ -145,18 +179,24 @@ void VergelijkerHandlerT::compareCalculations(NewDossierDataT &aDossier, const Q
 {
     aFout.clear();
     Uitvoerbestand.clear();
+    Afgebroken = false;
     Dossier = &aDossier;
     // A template that is not there is told before the runs, not after.
     if (!sjabloonAanwezig(aFout))
         return;
+    // The current situation twice, then two runs per calculation.
+    startVoortgang(2 + 2 * int(anIndexes.size()));
     std::unique_ptr<ScenarioUitvoerLijstT> lijst;
     try {
         lijst = buildListForCalculations(aDossier, anIndexes);
+        stap();
+        createDocument(*lijst, aMap, aFout, aMotivatie);
     } catch (const ETarvoError &e) {
         aFout = e.message();
-        return;
+    } catch (const VergelijkingAfgebrokenT &) {
+        Afgebroken = true;
     }
-    createDocument(*lijst, aMap, aFout, aMotivatie);
+    fVoortgang.reset();
 }
 
 void VergelijkerHandlerT::compareDossiers(const QStringList &someIds, const QString &aMap, const QString &aMotivatie,
@@ -164,25 +204,28 @@ void VergelijkerHandlerT::compareDossiers(const QStringList &someIds, const QStr
 {
     aFout.clear();
     Uitvoerbestand.clear();
+    Afgebroken = false;
     if (!sjabloonAanwezig(aFout))
         return;
+    startVoortgang(2 + 2 * int(someIds.size()));
     // The document is made while the first dossier is open: its folder and
     // its current situation are the document's.
     std::unique_ptr<GeopendDossierT> eerste;
-    std::unique_ptr<ScenarioUitvoerLijstT> lijst;
     try {
-        lijst = buildListForDossiers(someIds);
+        std::unique_ptr<ScenarioUitvoerLijstT> lijst = buildListForDossiers(someIds);
         eerste = someIds.isEmpty() ? nullptr : fDiensten.openDossier(someIds.first());
         Dossier = eerste ? eerste->dossier() : nullptr;
         if (!Dossier)
             throw ETarvoError(VergelijkerTeksten::kDossierNiet.arg(someIds.value(0)));
+        stap();
+        createDocument(*lijst, aMap, aFout, aMotivatie);
     } catch (const ETarvoError &e) {
-        Dossier = nullptr;
         aFout = e.message();
-        return;
+    } catch (const VergelijkingAfgebrokenT &) {
+        Afgebroken = true;
     }
-    createDocument(*lijst, aMap, aFout, aMotivatie);
     Dossier = nullptr;
+    fVoortgang.reset();
 }
 
 // ---- The list --------------------------------------------------------------------------------
@@ -213,6 +256,7 @@ std::unique_ptr<CalculationResultsT> VergelijkerHandlerT::run(NewDossierDataT &a
     // A failed run ends the comparison: its years cannot be read.
     if (!r)
         throw ETarvoError(fout);
+    stap();
     return r;
 }
 
@@ -578,6 +622,7 @@ void VergelijkerHandlerT::createDocument(ScenarioUitvoerLijstT &aLijst, const QS
     opdracht.uitvoerbestand = pad;
     opdracht.uitvoerRoot = root;
     opdracht.motivatie = aMotivatie;
+    opdracht.voortgang = fVoortgang.get();
     QString reden;
     bool gelukt = false;
     try {

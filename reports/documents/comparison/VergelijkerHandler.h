@@ -25,6 +25,7 @@
 #include <utility>
 
 class CalculationResultsT;
+class VoortgangT;
 class EnumerationT;
 class HuidigeSituatieFieldT;
 class HypotheekBerekeningItemDataT;
@@ -47,6 +48,7 @@ inline const QString kGeenBerekening = QStringLiteral("Het dossier %1 heeft geen
 inline const QString kGeenGenerator =
     QStringLiteral("Het vergelijkingsdocument kan in deze installatie niet worden gemaakt.");
 inline const QString kNietOpgeslagen = QStringLiteral("het document is niet opgeslagen");
+inline const QString kVoortgang = QStringLiteral("Voortgang...");
 inline const QString kNvt = QStringLiteral("n.v.t.");
 inline const QString kNvtKeuze = QStringLiteral("N.v.t");
 } // namespace VergelijkerTeksten
@@ -60,6 +62,7 @@ struct VergelijkingsDocumentT
     QString uitvoerbestand;  // full path of the document
     QString uitvoerRoot;     // the report output folder
     QString motivatie;
+    VoortgangT *voortgang = nullptr; // the run's progress window, not owned; may be none
 };
 // Fills the template with the list, saves and generates the document and
 // locks its fields; false with the reason when it could not.
@@ -113,6 +116,9 @@ struct VergelijkerDienstenT
     std::function<void(const QString &aSjabloonMap, const QString &aNaam)> installeerSjabloon;
     std::function<void(const QString &anUitvoerRoot, const QString &aHypotheekId)> verwijderWerkbestanden;
     VergelijkingsDocumentMakerT maakDocument;
+    // The progress window of a comparison, with "Afbreken"; none: the run
+    // shows none.
+    std::function<std::unique_ptr<VoortgangT>()> maakVoortgang;
 };
 VergelijkerDienstenT ProgrammaVergelijkerDiensten();
 
@@ -120,8 +126,11 @@ class VergelijkerHandlerT
 {
 public:
     explicit VergelijkerHandlerT(VergelijkerDienstenT aDiensten = {});
+    ~VergelijkerHandlerT();
 
-    // ---- The ways in.
+    // ---- The ways in. Both show the progress window ("Voortgang...") while
+    // they run and step it per run; "Afbreken" stops the comparison before
+    // its next step: no document, no failure text, Afgebroken set.
     // The calculations at those positions of the dossier's Scenarios.
     void compareCalculations(NewDossierDataT &aDossier, const QList<int> &anIndexes, const QString &aMap,
                              int anAantal, const QString &aMotivatie, QString &aFout);
@@ -163,8 +172,14 @@ public:
 
     NewDossierDataT *Dossier = nullptr;
     QString Uitvoerbestand;
+    // The adviser stopped the last comparison.
+    bool Afgebroken = false;
 
 private:
+    // Opens the progress window for a comparison of that many runs.
+    void startVoortgang(int aRuns);
+    // One step made; raises the stop when the adviser asked for it.
+    void stap();
     QString sjabloonPad() const;
     // False with the failure text when the template is missing.
     bool sjabloonAanwezig(QString &aFout) const;
@@ -176,4 +191,5 @@ private:
                                              const HypotheekBerekeningItemDataT *anAdvies);
 
     VergelijkerDienstenT fDiensten;
+    std::unique_ptr<VoortgangT> fVoortgang;
 };

@@ -136,7 +136,9 @@ void gldSchrijfGHF(ReportGeneratorT &aGenerator, const HypotheekBerekeningItemDa
     const double hypotheek = anItem.getHypotheekbedrag();
     const double maximaalCHF = anItem.MaximaalLeningCHF.getValue();
     v.b_Financieringkosten = hypotheek;
-    v.b_ExtraFinancieringsRuimte = maximaalCHF - hypotheek;
+    // A mortgage above the maximum leaves no extra room: nothing, never a
+    // negative amount.
+    v.b_ExtraFinancieringsRuimte = std::max(0.0, maximaalCHF - hypotheek);
     v.b_MaximaalLeningCHF = maximaalCHF;
     if (!maximaal)
         return;

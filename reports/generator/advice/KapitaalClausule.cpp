@@ -43,9 +43,14 @@ void kapProductTekst(const GemengdeVerzekeringDataT &aPolis, const KapitaalOmgev
                                         : naam;
         return;
     }
+    // Without a module, or for a kind without a text of its own, the
+    // product's display name: never a clause that reads "Een  met ...".
+    aClausule.ProductTekst = anOmgeving.ProductNaam;
     if (!anOmgeving.Module)
         return;
     aClausule.Maatschappij = anOmgeving.Module->Maatschappij;
+    if (aClausule.ProductTekst.isEmpty())
+        aClausule.ProductTekst = anOmgeving.Module->Naam;
     const std::optional<QString> suffix =
         aTabel.Rij(QStringLiteral("KapSuffix"), {{QStringLiteral("vorm"), QString::number(anOmgeving.Module->Vorm)}});
     if (suffix)

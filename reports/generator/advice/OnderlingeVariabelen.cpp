@@ -431,10 +431,7 @@ OnderlingeTabellenT OnderlingeWaardeTabellen(const OnderlingeBronT &b)
     return t;
 }
 
-namespace {
-
-// The module's values as the rules read them.
-void olLeesModule(OnderlingeBronT &b, const OnderlingeBaseBBT &aModule)
+void LeesOnderlingeModule(OnderlingeBronT &b, const OnderlingeBaseBBT &aModule)
 {
     const VerzekeringBlackboxT::InvoerT &in = aModule.invoer();
     const VerzekeringBlackboxT::UitvoerT &uit = aModule.uitvoer();
@@ -451,8 +448,11 @@ void olLeesModule(OnderlingeBronT &b, const OnderlingeBaseBBT &aModule)
     // Declarations of the single, first and second insured, then their
     // examinations, from the module's examination flags.
     b.gezondheid = {u.keuring[1], u.keuring[3], u.keuring[5], u.keuring[2], u.keuring[4], u.keuring[6]};
+    // A capital insurance keeps its 60 % example in the contract's second
+    // capital and the NHG example in the family's second example capital.
     b.voorbeeldHistorisch = u.voorbeeldKapitaalHistorisch;
-    b.voorbeeld60 = u.voorbeeldKapitaal2;
+    b.voorbeeld60 = uit.uitvoerKapitaal2;
+    b.voorbeeldNHG = u.voorbeeldKapitaal2;
     b.voorbeeldWinst = u.voorbeeldKapitaal4;
     b.rekenRente = u.rekenrente;
     b.winstPerc = u.winstPercentage4;
@@ -468,11 +468,10 @@ void olLeesModule(OnderlingeBronT &b, const OnderlingeBaseBBT &aModule)
     b.gemHistWinstPerc60 = u.winstPercentage60;
     b.productRendement60 = u.productRendement60;
     b.gemHistWinstPerc = u.winstPercentageHistorisch;
-    // The module sends no built-in commission and no chain share.
-    b.netpricing = in.invoerNetpricing;
-    b.inbouwprovisie = false;
-    b.inbouwPerc = 0;
-    b.ketenCode = QStringLiteral("NKETEN");
+    b.netpricing = u.netpricing;
+    b.inbouwprovisie = u.inbouwProvisiePercentage > 0;
+    b.inbouwPerc = u.inbouwProvisiePercentage;
+    b.ketenCode = u.ketenCode;
     b.premieTermijn = in.invoerPremieTermijn;
     b.looptijdMaandenModule = in.invoerMaandenLooptijd;
     b.clientVerzekerd = in.invoerClientVerzekerd;
@@ -522,8 +521,6 @@ void olLeesModule(OnderlingeBronT &b, const OnderlingeBaseBBT &aModule)
     }
 }
 
-} // namespace
-
 void FillOnderlingeVariables(ReportGeneratorT &aGenerator, const GemengdeVerzekeringDataT &aPolis)
 {
     const auto *module = dynamic_cast<const OnderlingeBaseBBT *>(aGenerator.Cache().KapitaalModule.get());
@@ -557,7 +554,7 @@ void FillOnderlingeVariables(ReportGeneratorT &aGenerator, const GemengdeVerzeke
     b.kantoorEmail = !docVar.KantoorEmail.isEmpty();
     b.kantoorFax = !docVar.KantoorFax.isEmpty();
     b.kantoorTel = !docVar.KantoorTelefoon.isEmpty();
-    olLeesModule(b, *module);
+    LeesOnderlingeModule(b, *module);
 
     VulOnderlingeSet(*set, b);
     const OnderlingeTabellenT tabellen = OnderlingeWaardeTabellen(b);

@@ -18,6 +18,7 @@
 
 class GemengdeVerzekeringDataT;
 class OnderlingeVariabelenT;
+class OnderlingeBaseBBT;
 class ReportGeneratorT;
 
 // One year row of the module's results.
@@ -117,6 +118,10 @@ OnderlingeTabellenT OnderlingeWaardeTabellen(const OnderlingeBronT &aBron);
 // One amount cell: "€" and the amount right-aligned behind the given
 // number of blanks; a wider amount widens the cell, it is never cut.
 QString OnderlingeBedragCel(double aBedrag, int aBlanks, int aBreedte, bool aCenten);
+
+// The module's outputs the rules read, each from the output that holds it
+// (the policy's and the dossier's values are the caller's).
+void LeesOnderlingeModule(OnderlingeBronT &aBron, const OnderlingeBaseBBT &aModule);
 
 // The pass's step for the capital policy: nothing unless the module in the
 // output cache is an Onderlinge mixed policy ("OLGEM", "OL76").

@@ -70,6 +70,8 @@ void fillKapitaalPolissen(const HypConstructieItemDataT &aConstructie, bool aHee
             omgeving.HeeftPartner = aHeeftPartner;
             if (!IsVrijeInvoerPolis(*polis) && aBron.Module)
                 omgeving.Module = aBron.Module(polis->Product.getValue());
+            if (!IsVrijeInvoerPolis(*polis) && aBron.ProductNaam)
+                omgeving.ProductNaam = aBron.ProductNaam(polis->Product.getValue());
             if (aBron.RVPVorm)
                 omgeving.RVPVorm = aBron.RVPVorm(deel->Arrangement.getValue(), deel->RentevastPeriode.getValue());
             clausule = MaakKapitaalClausule(*polis, omgeving, aTabel);

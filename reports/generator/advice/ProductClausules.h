@@ -61,6 +61,9 @@ ProductClausuleBronT ProgrammaClausuleBron(const ReportGeneratorDienstenT &aDien
 struct KapitaalOmgevingT
 {
     std::optional<PolisModuleInfoT> Module;
+    // The display name of the product record; the product text without a
+    // module, or of a module whose kind has no text of its own.
+    QString ProductNaam;
     std::optional<int> RVPVorm;
     bool HeeftPartner = false;
 };

@@ -163,8 +163,11 @@ const CalculationResultsT &ReportGeneratorT::ScenarioResultaten()
 
 KantoorDataT *ReportGeneratorT::GetKantoor() const
 {
-    // The wizard gives no office of its own: the current user's office.
-    return fDiensten.Kantoor(QString());
+    // The advice wizard's office: that of its dossier (another office of the
+    // same firm when an adviser works on its dossier); without a wizard or a
+    // dossier office the current user's office.
+    const NewDossierDataT *dossier = fWizard ? fWizard->GetDossierData() : nullptr;
+    return fDiensten.Kantoor(dossier ? dossier->TPKantoorId.getValue().trimmed() : QString());
 }
 
 void ReportGeneratorT::FillPFAVariables()

@@ -69,7 +69,8 @@ public:
     bool FillAdviceVariables(bool anOnlyBase);
 
     // ---- Lookups and switches.
-    // The office of the document (the current user's).
+    // The office of the document: the advice wizard's office (that of its
+    // dossier), else the current user's.
     KantoorDataT *GetKantoor() const;
     // The switches and checklist answers of the personal financial advice;
     // only for a template with "DocVarPersoonlijkFinancieelAdvies" and an item.

@@ -62,7 +62,11 @@ ReportGeneratorDienstenT ProgrammaGeneratorDiensten(HypotheekWizardControllerT *
     };
     d.Kantoor = [](const QString &aKantoorId) -> KantoorDataT * {
         KantoorDatabaseT *db = KantoorDatabaseT::getInstance();
-        return db ? db->getKantoor(aKantoorId) : nullptr;
+        if (!db)
+            return nullptr;
+        // An office that is not in this database: the current one.
+        KantoorDataT *kantoor = db->getKantoorVan(aKantoorId);
+        return kantoor ? kantoor : db->getKantoor();
     };
     d.ArrangementBekend = [](const QString &anId) {
         try {

@@ -27,6 +27,7 @@ bool MaakVergelijkingsDocument(const VergelijkingsDocumentT &aDocument, QString 
         return false;
     }
     generator.VergelijkLijst = aDocument.lijst;
+    generator.Progress = aDocument.voortgang;
     rapport.SetVariable(kVergelijkMotivatieVariabele,
                         aDocument.motivatie.trimmed().isEmpty() ? QStringLiteral("N.v.t.") : aDocument.motivatie);
     if (!generator.Fill(kVergelijkingHorizonLeeftijd, -1, aDocument.motivatie)) {

@@ -131,6 +131,12 @@ TEST(OnderlingeStandin, TheCapitalInsuranceMeetsItsTarget)
     EXPECT_GT(m->uitvoer().uitvoerPremie, 150);
     EXPECT_LT(m->uitvoer().uitvoerPremie, 450);
     EXPECT_GT(m->uitvoer().uitvoerKapitaal2, m->onderlingeUitvoer().voorbeeldKapitaal4);
+    // The NHG example has its own prognosis: below the 60 % one, above 4.0 %.
+    EXPECT_LT(m->onderlingeUitvoer().voorbeeldKapitaal2, m->uitvoer().uitvoerKapitaal2);
+    EXPECT_GT(m->onderlingeUitvoer().voorbeeldKapitaal2, m->onderlingeUitvoer().voorbeeldKapitaal4);
+    // Without commission settings the module sent none and reports none.
+    EXPECT_EQ(m->onderlingeUitvoer().ketenCode, QStringLiteral("NKETEN"));
+    EXPECT_EQ(m->onderlingeUitvoer().inbouwProvisiePercentage, 0.0);
     EXPECT_TRUE(m->onderlingeUitvoer().winstdelingAan);
     EXPECT_TRUE(m->onderlingeUitvoer().dekkingWIBL);
     // Twenty years from January: 21 results, each with the library's values

@@ -155,6 +155,18 @@ TEST_P(KantoorDatabaseTest, GetKantoorFiltersByOfficeIdAndNormalisesOnRead)
         EXPECT_TRUE(kantoor->NatHypoBondAAN.getValue());
         // The current record stays; the argument only counts for the first read.
         EXPECT_EQ(database->getKantoor("EERSTE"), kantoor);
+        // Another office of the firm is read beside it, once; the current
+        // record is not replaced.
+        KantoorDataT *ander = database->getKantoorVan("eerste");
+        ASSERT_NE(ander, nullptr);
+        EXPECT_NE(ander, kantoor);
+        EXPECT_EQ(ander->kantoorId.getValue(), "EERSTE");
+        EXPECT_TRUE(ander->EDRaan.getValue());
+        EXPECT_EQ(database->getKantoorVan("EERSTE"), ander);
+        EXPECT_EQ(database->getKantoor(), kantoor);
+        EXPECT_EQ(database->getKantoorVan("Tweede"), kantoor);
+        EXPECT_EQ(database->getKantoorVan(""), kantoor);
+        EXPECT_EQ(database->getKantoorVan("ONBEKEND"), nullptr);
     }
     {
         auto database = open("master");

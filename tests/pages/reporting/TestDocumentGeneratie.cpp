@@ -150,6 +150,22 @@ TEST_F(DocumentenAanmakenTest, CancelAfterTheFirstOfThreeLeavesOne)
     EXPECT_EQ(vensters, 1);
 }
 
+// The generator gets the dossier's documents folder for its pictures: the
+// work folder there, made before the fill.
+TEST_F(DocumentenAanmakenTest, TheGeneratorsPictureFolderIsTheDossiersWorkFolder)
+{
+    QStringList mappen;
+    diensten.genereer = [&](const DocumentOpdrachtT &o, QString &, bool &, bool) {
+        mappen << o.plaatjesMap;
+        EXPECT_TRUE(QFileInfo(o.plaatjesMap).isDir()) << o.plaatjesMap.toStdString();
+        EXPECT_EQ(o.map, map());
+        return true;
+    };
+    EXPECT_EQ(run.Maak({document(QStringLiteral("A")), document(QStringLiteral("B"))}, diensten), 2);
+    const QString werkmap = QDir(map()).filePath(QStringLiteral("pfa_temp")) + QLatin1Char('/');
+    EXPECT_EQ(mappen, (QStringList{werkmap, werkmap}));
+}
+
 TEST_F(DocumentenAanmakenTest, AFailedFillIsReportedAndTheRunGoesOn)
 {
     mislukt << QStringLiteral("B");

@@ -4,6 +4,8 @@
 #include "reports/charts/CalamiteitenGrafiek.h"
 
 #include "reports/charts/ReportChartStyler.h"
+#include "reports/framework/Report.h"
+#include "tests/reports/framework/RecordingDocumentController.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -12,6 +14,7 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QDir>
 #include <QValueAxis>
 
 #include <gtest/gtest.h>
@@ -75,11 +78,6 @@ TEST(CalamiteitenGrafiek, ALineOfTheCurrentNBIAndThreeBarsPerCalamity)
         ASSERT_EQ(set->count(), 6);
         for (int i = 0; i < 6; ++i)
             EXPECT_EQ(set->at(i), w.regels[std::size_t(i)].nbi[std::size_t(slot)].value_or(0.0)) << slot << "," << i;
-        const QVariantList kleuren = set->property(kCalamiteitPuntKleuren).toList();
-        ASSERT_EQ(kleuren.size(), 6);
-        EXPECT_EQ(kleuren[0].value<QColor>(), QColor(0x45, 0x72, 0xA7));
-        EXPECT_EQ(kleuren[3].value<QColor>(), QColor(0x71, 0x58, 0x8F));
-        EXPECT_EQ(kleuren[5].value<QColor>(), QColor(0x41, 0x98, 0xAF));
     }
     auto *links = qobject_cast<QValueAxis *>(chart.axes(Qt::Vertical).value(0));
     ASSERT_NE(links, nullptr);
@@ -113,4 +111,46 @@ TEST(CalamiteitenGrafiek, TheReportFinishShowsOnlyTheLineInTheLegendAt1143By500)
         EXPECT_FALSE(m->isVisible());
     EXPECT_FALSE(staven->isLabelsVisible());
     EXPECT_FALSE(lijn->pointLabelsVisible());
+}
+
+// The chart as the report places it: rendered to a picture. The middle of
+// every bar has its calamity's colour, whatever bar set (year) it belongs
+// to; a year without an engine row draws no bar.
+TEST(CalamiteitenGrafiek, EveryBarIsDrawnInItsCalamitysColour)
+{
+    const CalamiteitenWaardenT w = cgWaarden();
+    auto view = CreateInkomenCalamiteitenGrafiek(w);
+    MaakCalamiteitenGrafiekOp(*view);
+    auto log = std::make_shared<report_test::RecordingLogT>();
+    ReportT rapport(std::make_unique<report_test::RecordingDocumentControllerT>(
+        log, QStringList{QStringLiteral("GrafiekInkomenCalamiteitenClient")}));
+    rapport.InsertChart(QStringLiteral("GrafiekInkomenCalamiteitenClient"), *view, false);
+    const QImage beeld = log->pictures[QStringLiteral("GrafiekInkomenCalamiteitenClient")];
+    ASSERT_EQ(beeld.size(), QSize(1143, 500));
+    const QString map = qEnvironmentVariable("TARVO_GRAFIEK_AFDRUK");
+    if (!map.isEmpty())
+        beeld.save(QDir(map).filePath(QStringLiteral("calamiteiten-grafiek.png")));
+
+    QChart &chart = *view->chart();
+    auto *staven = cgSerie<QBarSeries>(chart);
+    ASSERT_NE(staven, nullptr);
+    const qreal groep = staven->barWidth();
+    const QColor kleuren[6] = {QColor(0x45, 0x72, 0xA7), QColor(0xAA, 0x46, 0x43), QColor(0x89, 0xA5, 0x4E),
+                               QColor(0x71, 0x58, 0x8F), QColor(0x41, 0x98, 0xAF), QColor(0x41, 0x98, 0xAF)};
+    for (int slot = 0; slot < 3; ++slot)
+        for (int i = 0; i < 6; ++i) {
+            const std::optional<double> nbi = w.regels[std::size_t(i)].nbi[std::size_t(slot)];
+            // The middle of the bar: the middle of its share of the group,
+            // half its height.
+            const qreal x = i - groep / 2 + (slot + 0.5) * groep / 3;
+            const QPoint midden =
+                chart.mapToScene(chart.mapToPosition(QPointF(x, nbi.value_or(0.0) / 2), staven)).toPoint();
+            const QColor pixel = beeld.pixelColor(midden);
+            if (nbi)
+                EXPECT_EQ(pixel.rgb(), kleuren[i].rgb()) << "bar " << slot << "," << i << " at " << midden.x() << ","
+                                                         << midden.y() << ": " << pixel.name().toStdString();
+            else
+                for (const QColor &k : kleuren)
+                    EXPECT_NE(pixel.rgb(), k.rgb()) << "no bar " << slot << "," << i;
+        }
 }

@@ -513,6 +513,14 @@ TEST_F(GeldverstrekkerTest, ASecondMortgageComparesTheWholeMortgageWithTheMaximu
               "De gevraagde hypotheek is 100,0% hoger dan de maximale hypotheek onder GHF.");
     EXPECT_TRUE(v().CHFInkomenStijging);
     EXPECT_TRUE(v().CHFInkomenStijgingText.contains("toets-jaarinkomen € 12.000 hoger"));
+
+    // A mortgage above the maximum, or a maximum never determined: no room,
+    // not a negative amount.
+    for (const double maximum : {60000.0, 0.0}) {
+        advies().MaximaalLeningCHF.setValue(maximum);
+        FillGeldverstrekkerVoorwaarden(*g, bron);
+        EXPECT_DOUBLE_EQ(v().b_ExtraFinancieringsRuimte, 0.0) << maximum;
+    }
 }
 
 TEST_F(GeldverstrekkerTest, SoftCriteriaAsAskedAndAsOffered)

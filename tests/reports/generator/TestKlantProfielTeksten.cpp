@@ -219,13 +219,22 @@ TEST(KlantProfielTeksten, CleanMemoText)
     EXPECT_EQ(CleanMemoText(QStringLiteral("   ")), QString());
 }
 
+// The shipped table gives every motivation value the program sets its
+// reason; a value without a row has none.
+TEST(MotivatieReden, TheShippedTableGivesTheReasons)
+{
+    TestProductDbT db;
+    productdb::TControllerDB lezer(QStringLiteral("RazIvazidevizodUz"), false, db.db());
+    EXPECT_EQ(GetMotivatieReden(lezer, 12), QStringLiteral("Maatwerk op grond van een aantoonbare stijging van het inkomen"));
+    EXPECT_EQ(GetMotivatieReden(lezer, 51), QStringLiteral("De hypotheek blijft binnen de leennormen"));
+    EXPECT_EQ(GetMotivatieReden(lezer, 9999), QString());
+}
+
 TEST(MotivatieReden, ReadWithABoundValue)
 {
-    TestProductDbT db{QStringLiteral("ALTER TABLE MotivatieRedenen ADD COLUMN Reden TEXT;\n"
-                                     "UPDATE MotivatieRedenen SET Reden = 'Inkomen van ondernemer' WHERE enumvalue = 12;")};
+    TestProductDbT db{QStringLiteral("UPDATE MotivatieRedenen SET Reden = 'Inkomen van ondernemer' WHERE enumvalue = 12;")};
     productdb::TControllerDB lezer(QStringLiteral("RazIvazidevizodUz"), false, db.db());
     EXPECT_EQ(GetMotivatieReden(lezer, 12), QStringLiteral("Inkomen van ondernemer"));
-    EXPECT_EQ(GetMotivatieReden(lezer, 9999), QString());
 }
 
 TEST(MotivatieReden, AFailingDatabaseGivesEmptyText)

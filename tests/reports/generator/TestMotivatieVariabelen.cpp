@@ -203,15 +203,16 @@ TEST(MotivatieRVP, TheAdvisedPeriodInYears)
         EXPECT_EQ(MotivatieRVPJaren(waarde), jaren) << waarde;
 }
 
-// The program's block in the pass, on the shipped product database with a
-// reason for the motivation value of the calculation.
+// The reason the shipped product database gives the motivation value 12.
+const QString kMaatwerkInkomen = QStringLiteral("Maatwerk op grond van een aantoonbare stijging van het inkomen");
+
+// The program's block in the pass, on the shipped product database, whose
+// motivation table gives the calculation's motivation value its reason.
 class MotivatieDocument : public MotivatieSet
 {
 protected:
     MotivatieDocument()
-        : db(QStringLiteral("ALTER TABLE MotivatieRedenen ADD COLUMN Reden TEXT;\n"
-                            "UPDATE MotivatieRedenen SET Reden = 'Inkomen van ondernemer' WHERE enumvalue = 12;")),
-          fVorigePad(ProductDb::instance().path())
+        : fVorigePad(ProductDb::instance().path())
     {
         ProductDb::instance().setPath(db.path());
     }
@@ -241,7 +242,7 @@ TEST_F(MotivatieDocument, ThePassWritesTheSetPlainlyAndUnderOR)
     EXPECT_TRUE(generator->DocVar().SubSet(DocVarT::kSlotMotivatie)->Filled);
     // The reason of the calculation's motivation value, read from the
     // product database by the household block.
-    EXPECT_EQ(w.value("MotivatieCHF").toString(), QStringLiteral("Inkomen van ondernemer"));
+    EXPECT_EQ(w.value("MotivatieCHF").toString(), kMaatwerkInkomen);
 }
 
 TEST_F(MotivatieDocument, WithoutMarkerTheSetIsNotMade)
@@ -274,8 +275,9 @@ TEST_F(MotivatieDocument, TheShippedTemplateShowsTheMotivation)
     const QString tekst = gemaakt.tekst();
     for (const char *deel : {"Bruto inkomen aanvrager: € 5.000,-, netto: € 3.674,-",
                              "Bruto inkomen partner: € 2.500,-", "Passeren in 2026", "rentevaste periode: 10 jaar",
-                             "annuïtair leningdeel", "Reden van het maatwerk: Inkomen van ondernemer"})
+                             "annuïtair leningdeel"})
         EXPECT_TRUE(tekst.contains(QString::fromUtf8(deel))) << deel << '\n' << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Reden van het maatwerk: ") + kMaatwerkInkomen)) << tekst.toStdString();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "reports/generator/advice/OnderlingeVariabelen.h"
 #include "reports/generator/advice/GeneratorTeksten.h"
 #include "reports/variables/DocVarVariabelen.h"
+#include "tests/insurers/onderlinge/OnderlingeTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -379,4 +380,85 @@ TEST(OnderlingeVariabelen, PremiumWaiverPerInsuredWithItsOwnPeriod)
     b.kinderdekking = 2.5;
     EXPECT_TRUE(olVul(b)->HeeftAanvullendeVerzekeringen);
     EXPECT_FALSE(olVul(b)->HeeftPremieVrijstelling);
+}
+
+namespace {
+
+// A "30" capital policy of 20 years calculated against the in-process
+// library, whose answer gives every example capital a value of its own.
+std::unique_ptr<OnderlingeBaseBBT> olBerekend(ogtest::NepBibliotheekT &aNep, const OnderlingeProvisieT &aProvisie)
+{
+    using namespace ogtest;
+    const QString waarden = tekst(
+        "GEM_HIST_WINST_PERCENTAGE=6.1|PERCENTAGE_VOORBEELDKAPITAAL_WINST_PERCENTAGE_FB=104|"
+        "VOORBEELDKAPITAAL_WINST_PERCENTAGE_FB=104000|GEGARANDEERD_KAPITAAL=100000|"
+        "VOORBEELDKAPITAAL_GEM_HIST_WINST_PERCENTAGE=130000|VOORBEELDKAPITAAL_60_PROCENT_GEM_HIST_WINST_PERCENTAGE=115000|"
+        "BEDRAG_NHG_VOORBEELD_RENDEMENT_PROGNOSE=116000|BEDRAG_PREMIE_PERIODIEK=300|TOTALE_INLEG_VERZEKERING=72000|"
+        "OMSCHRIJVING_PRODUCT=Zeker+|");
+    aNep.nep().bereken = [waarden](const QString &, const QString &, const QString &) {
+        return AntwoordT{0, tekst("1LEV|WINST|"), waarden, QString()};
+    };
+    auto m = maakOnderlinge(kapitaalRij());
+    standaardGeval(*m, QStringLiteral("Gelijkblijvend overlijdensrisico"), 100000);
+    m->set(&InvoerT::invoerKapitaal, 130000.0);
+    m->set(&InvoerT::invoerRendement, 6.1);
+    m->set(&InvoerT::invoerGarantieKapitaal, 100000.0);
+    m->zetProvisie(aProvisie);
+    EXPECT_EQ(m->bereken(7), 0) << m->foutmelding.toStdString();
+    return m;
+}
+
+} // namespace
+
+// Each printed capital is the module output that holds it: the 60 % example
+// the contract's second capital, the NHG example the family's second example
+// capital; the value table's capital column likewise.
+TEST(OnderlingeVariabelen, EveryCapitalIsPrintedFromTheModuleOutputThatHoldsIt)
+{
+    ogtest::NepBibliotheekT nep;
+    const auto m = olBerekend(nep, {});
+    ASSERT_EQ(m->TariefSleutel(), QStringLiteral("30"));
+    OnderlingeBronT b = olBron("30");
+    LeesOnderlingeModule(b, *m);
+    const auto s = olVul(b);
+    EXPECT_DOUBLE_EQ(s->b_Eindkapitaal58, m->uitvoer().uitvoerKapitaal2);
+    EXPECT_DOUBLE_EQ(s->b_Eindkapitaal58, 115000);
+    EXPECT_DOUBLE_EQ(s->b_EindkapitaalNHG, m->onderlingeUitvoer().voorbeeldKapitaal2);
+    EXPECT_DOUBLE_EQ(s->b_EindkapitaalNHG, 116000);
+    EXPECT_DOUBLE_EQ(s->b_Eindkapitaal76, m->onderlingeUitvoer().voorbeeldKapitaalHistorisch);
+    EXPECT_DOUBLE_EQ(s->b_Eindkapitaal76, 130000);
+    EXPECT_DOUBLE_EQ(s->b_EindkapitaalWinst, 104000);
+    EXPECT_DOUBLE_EQ(s->b_EindkapitaalGarantie, m->uitvoer().uitvoerGarantieKapitaal);
+    const QStringList kapitalen = OnderlingeWaardeTabellen(b)[2][4].split(QLatin1Char('\r'));
+    EXPECT_EQ(kapitalen, (QStringList{OnderlingeBedragCel(130000, 9, 10, false), OnderlingeBedragCel(115000, 9, 10, false),
+                                      OnderlingeBedragCel(104000, 9, 10, false),
+                                      OnderlingeBedragCel(100000, 9, 10, false)}));
+    // Without commission settings: no built-in commission, no chain.
+    EXPECT_FALSE(s->HeeftInbouwprovisie);
+    EXPECT_FALSE(s->HeeftNetpricing);
+    EXPECT_TRUE(s->IsGeenKeten);
+    EXPECT_TRUE(s->InbouwprovisieOfferteTekst.isEmpty());
+}
+
+// The commission a module calculated with reaches the offer: it was sent to
+// the library and it is read back from the module's output.
+TEST(OnderlingeVariabelen, TheModulesCommissionAndChainReachTheOffer)
+{
+    ogtest::NepBibliotheekT nep;
+    const auto m = olBerekend(nep, {.inbouwPercentage = 2.5, .ketenCode = QStringLiteral("KETEN7"), .ketenPercentage = 1});
+    ASSERT_FALSE(nep.nep().productInvoeren.isEmpty());
+    const QString invoer = nep.nep().productInvoeren.last();
+    EXPECT_EQ(ogtest::veld(invoer, QStringLiteral("PERC_INBOUW_PROV")), QStringLiteral("2.500"));
+    EXPECT_EQ(ogtest::veld(invoer, QStringLiteral("PERC_AFSL_PROV_KETEN")), QStringLiteral("1.000"));
+    EXPECT_EQ(m->onderlingeUitvoer().ketenCode, QStringLiteral("KETEN7"));
+    OnderlingeBronT b = olBron("30");
+    LeesOnderlingeModule(b, *m);
+    const auto s = olVul(b);
+    EXPECT_TRUE(s->HeeftInbouwprovisie);
+    EXPECT_EQ(s->PercInbouwProvisie, QStringLiteral("2,50"));
+    EXPECT_EQ(s->InbouwprovisieOfferteTekst,
+              QStringLiteral("De premie en verzekerde bedrag(en) voor deze verzekering zijn berekend met een inbouw van "
+                             "2,50% van de afsluitprovisie."));
+    EXPECT_FALSE(s->IsGeenKeten);
+    EXPECT_TRUE(s->C51);
 }

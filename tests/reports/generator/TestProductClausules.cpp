@@ -309,6 +309,42 @@ TEST(ProductClausules, FreeInputIsBankSavingsByItsCodeOnly)
     EXPECT_TRUE(c.ORVTekst.isEmpty());
 }
 
+// A policy of a product without a module here, or whose module's kind has no
+// text of its own, is named by its product record; with neither, by its
+// module. The clause never reads "Een  met".
+TEST(ProductClausules, WithoutAModuleTextTheProductIsNamedByItsRecord)
+{
+    struct GevalT
+    {
+        const char *naam;
+        std::optional<PolisModuleInfoT> module;
+        const char *productNaam;
+        const char *begin;
+    };
+    const GevalT gevallen[] = {
+        {"geen module", std::nullopt, "Algemene gemengde verzekering",
+         "Een Algemene gemengde verzekering met uzelf als verzekerde. "},
+        {"soort zonder eigen tekst", pcModule("Kapitaalplan", "Demo", 6), "Kapitaalplan Demo",
+         "Een Kapitaalplan Demo met uzelf als verzekerde. "},
+        {"geen productnaam", pcModule("Kapitaalplan", "Demo", 6), "", "Een Kapitaalplan met uzelf als verzekerde. "},
+        {"soort met eigen tekst", pcModule("Leven", "Demo", 1), "Leven Demo",
+         "Een Leven (kapitaal- of levensverzekering) van Demo met uzelf als verzekerde. "},
+    };
+    for (const GevalT &g : gevallen) {
+        GemengdeVerzekeringDataT polis;
+        polis.Product.setValue(QStringLiteral("AMENG"));
+        polis.Verzekerden.setValue(0);
+        polis.KapitaalBijLeven.setValue(40000.0);
+        polis.Termijn.setValue(termijnMaand);
+        KapitaalOmgevingT omgeving;
+        omgeving.Module = g.module;
+        omgeving.ProductNaam = QString::fromUtf8(g.productNaam);
+        const KapitaalClausuleT c = MaakKapitaalClausule(polis, omgeving);
+        EXPECT_TRUE(c.Tekst.startsWith(QString::fromUtf8(g.begin))) << g.naam << ": " << c.Tekst.toStdString();
+        EXPECT_FALSE(c.Tekst.contains(QStringLiteral("Een  "))) << g.naam;
+    }
+}
+
 // ---- Term life
 
 ProductClausuleBronT pcBron()

@@ -7,6 +7,7 @@
 
 #include "core/base/Dates.h"
 #include "core/base/Exceptions.h"
+#include "core/platform/Voortgang.h"
 #include "reports/docx/Sjablonen.h"
 #include "reports/framework/LibreOffice.h"
 #include "reports/generator/advice/VergelijkingsGenerator.h"
@@ -103,6 +104,72 @@ TEST_F(VergelijkingsDocument, TwoCalculationsAreComparedInADocumentOfTheDossiers
     QFile f(pdf);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << pdf.toStdString();
     EXPECT_TRUE(f.read(5).startsWith("%PDF-"));
+}
+
+// A progress window that records what the run shows and presses
+// "Afbreken" after a number of steps (never when negative).
+class VgVoortgangT : public VoortgangT
+{
+public:
+    VgVoortgangT(QStringList &aLog, int anAfbrekenNa) : fLog(aLog), fAfbrekenNa(anAfbrekenNa) {}
+    void SetCaption(const QString &aText) override { fLog << QStringLiteral("caption ") + aText; }
+    void SetTopTitle(const QString &) override {}
+    void StartMain(int aMax) override { fLog << QStringLiteral("start %1").arg(aMax); }
+    void SetMainMax(int) override {}
+    void StepMain() override { ++fStappen; }
+    void StartDetail(int, const QString &) override {}
+    void SetDetailMax(int) override {}
+    void SetDetailTitle(const QString &) override {}
+    void StepDetail() override {}
+    void ShowAndRepaint() override { fLog << QStringLiteral("shown"); }
+    bool Afgebroken() const override { return fAfbrekenNa >= 0 && fStappen >= fAfbrekenNa; }
+    ~VgVoortgangT() override { fLog << QStringLiteral("closed after %1").arg(fStappen); }
+
+private:
+    QStringList &fLog;
+    int fAfbrekenNa;
+    int fStappen = 0;
+};
+
+// The comparison runs under the progress window, stepped per run and
+// handed to the document; "Afbreken" stops it before the next step with no
+// document and no failure text.
+TEST_F(VergelijkingsDocument, TheRunShowsTheProgressWindowAndStopsOnAfbreken)
+{
+    InstalleerSjabloon(sjablonen, kSjabloonBestand);
+    struct GevalT
+    {
+        int afbrekenNa;
+        bool document;
+        const char *gesloten;
+    };
+    // Two calculations: the current situation's two runs, two per
+    // calculation, then the document's step.
+    for (const GevalT &g : {GevalT{-1, true, "closed after 7"}, GevalT{3, false, "closed after 3"},
+                            GevalT{7, false, "closed after 7"}}) {
+        QStringList log;
+        VergelijkerDienstenT d = documentDiensten();
+        d.maakVoortgang = [&log, g]() -> std::unique_ptr<VoortgangT> {
+            return std::make_unique<VgVoortgangT>(log, g.afbrekenNa);
+        };
+        int gemaakt = 0;
+        d.maakDocument = [&](const VergelijkingsDocumentT &aDocument, QString &) {
+            ++gemaakt;
+            EXPECT_NE(aDocument.voortgang, nullptr);
+            QFile f(aDocument.uitvoerbestand);
+            return f.open(QIODevice::WriteOnly) && f.write("docx") == 4;
+        };
+        VergelijkerHandlerT handler(d);
+        QString fout;
+        handler.compareCalculations(*dossier, {0, 1}, QString(), 2, QString(), fout);
+        EXPECT_TRUE(fout.isEmpty()) << fout.toStdString();
+        EXPECT_EQ(gemaakt, g.document ? 1 : 0) << g.afbrekenNa;
+        EXPECT_EQ(handler.Afgebroken, !g.document) << g.afbrekenNa;
+        EXPECT_EQ(handler.Uitvoerbestand.isEmpty(), !g.document) << g.afbrekenNa;
+        EXPECT_EQ(log, (QStringList{QStringLiteral("caption Voortgang..."), QStringLiteral("start 7"),
+                                    QStringLiteral("shown"), QString::fromLatin1(g.gesloten)}))
+            << g.afbrekenNa;
+    }
 }
 
 TEST_F(VergelijkingsDocument, TheProgramInstallsTheTemplateItShipsOnce)
