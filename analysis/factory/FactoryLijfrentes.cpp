@@ -48,8 +48,9 @@ struct LijfrenteRegelT
     bool premieAftrekbaar = false;
     bool box3 = false;
     // The payout phase: the payout per year between its dates, taxed in
-    // box 1 unless it is a box-3 annuity; after the insured's death the
-    // survivor keeps the transition percentage.
+    // box 1 unless it is a box-3 annuity (as is the payout a build-up
+    // without a payout phase buys); after the insured's death the survivor
+    // keeps the transition percentage.
     bool uitkering = false;
     double uitkeringPerJaar = 0.0;
     TDateTime uitkeringVan = 0.0;
@@ -144,6 +145,7 @@ std::vector<LijfrenteRegelT> lijfrenteRegels(const AnalyseBestaandeVoorzieningen
             r.box3 = l.OpbouwPremieBox3.getValue() || isBox3Regeling(l.OpbouwFiscaleRegeling.getValue());
             r.premieAftrekbaar = l.OpbouwFiscaleRegeling.getValue() == kLijfrentepremieAftrek &&
                                  !l.OpbouwPremieBox3.getValue();
+            r.uitkeringBelast = !r.box3;
         }
         if (l.isUitkering.getValue()) {
             if (!r.opbouw) {
@@ -184,6 +186,7 @@ std::vector<LijfrenteRegelT> lijfrenteRegels(const AnalyseBestaandeVoorzieningen
             r.box3 = o.PremieBox3.getValue() || isBox3Regeling(o.FiscaleRegeling.getValue());
             r.premieAftrekbaar =
                 o.FiscaleRegeling.getValue() == kLijfrentepremieAftrek && !o.PremieBox3.getValue();
+            r.uitkeringBelast = !r.box3;
             regels.push_back(r);
         }
     // The deferred annuities.
