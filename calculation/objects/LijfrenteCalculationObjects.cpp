@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -33,28 +34,29 @@ int lijfrenteEindMaand(const LijfrenteOpbouwT &anOpbouw)
     return anOpbouw.eindDatum > FirstDayOfMonth(anOpbouw.eindDatum) ? maand + 1 : maand;
 }
 
-// What is deposited at the start of month aMaand.
-double lijfrenteStorting(const LijfrenteOpbouwT &anOpbouw, int aMaand)
+// The number of the last premium counted in months from the purchase
+// month (-1: none): the last month whose term date lies before the end of
+// the premiums.
+int lijfrenteLaatstePremie(const LijfrenteOpbouwT &anOpbouw)
 {
-    const int verstreken = aMaand - lijfrenteMaandVan(anOpbouw.aankoopDatum);
-    if (verstreken < 0)
-        return 0.0;
-    double storting = verstreken == 0 ? anOpbouw.koopsom : 0.0;
-    const int tpj = anOpbouw.termijnenPerJaar;
-    if (anOpbouw.premie > 0.0 && (tpj == 1 || tpj == 2 || tpj == 4 || tpj == 12) &&
-        verstreken % (12 / tpj) == 0 &&
-        AddMonths(verstreken, anOpbouw.aankoopDatum) < anOpbouw.premieTot)
-        storting += anOpbouw.premie;
-    return storting;
+    if (!(anOpbouw.premie > 0.0))
+        return -1;
+    if (!std::isfinite(anOpbouw.premieTot))
+        return std::numeric_limits<int>::max();
+    int laatste = lijfrenteMaandVan(anOpbouw.premieTot) - lijfrenteMaandVan(anOpbouw.aankoopDatum);
+    while (laatste >= 0 && AddMonths(laatste, anOpbouw.aankoopDatum) >= anOpbouw.premieTot)
+        --laatste;
+    return laatste;
 }
 
 // The value after the deposits of month aMaand (0 before the purchase).
 double lijfrenteNaStorting(const LijfrenteOpbouwT &anOpbouw, int aMaand)
 {
+    const LijfrenteOpbouw::StortingenT stortingen(anOpbouw);
     const double groei = 1.0 + lijfrenteMaandRente(anOpbouw);
     double waarde = 0.0;
-    for (int maand = lijfrenteMaandVan(anOpbouw.aankoopDatum); maand <= aMaand; ++maand)
-        waarde = waarde * groei + lijfrenteStorting(anOpbouw, maand);
+    for (int maand = stortingen.aankoopMaand(); maand <= aMaand; ++maand)
+        waarde = waarde * groei + stortingen.storting(maand);
     return waarde;
 }
 
@@ -72,6 +74,25 @@ BeleggenSparenParametersT lijfrenteRekening(const LijfrenteOpbouwT &anOpbouw)
 } // namespace
 
 namespace LijfrenteOpbouw {
+
+StortingenT::StortingenT(const LijfrenteOpbouwT &anOpbouw)
+    : fAankoopMaand(lijfrenteMaandVan(anOpbouw.aankoopDatum)), fKoopsom(anOpbouw.koopsom),
+      fPremie(anOpbouw.premie), fLaatstePremie(lijfrenteLaatstePremie(anOpbouw))
+{
+    const int tpj = anOpbouw.termijnenPerJaar;
+    fStap = tpj == 1 || tpj == 2 || tpj == 4 || tpj == 12 ? 12 / tpj : 0;
+}
+
+double StortingenT::storting(int aMaand) const
+{
+    const int verstreken = aMaand - fAankoopMaand;
+    if (verstreken < 0)
+        return 0.0;
+    double storting = verstreken == 0 ? fKoopsom : 0.0;
+    if (fStap > 0 && verstreken <= fLaatstePremie && verstreken % fStap == 0)
+        storting += fPremie;
+    return storting;
+}
 
 double waarde(const LijfrenteOpbouwT &anOpbouw, TDateTime aDatum)
 {
@@ -95,7 +116,7 @@ double eindkapitaal(const LijfrenteOpbouwT &anOpbouw)
 
 LijfrenteOpbouwCalculationObjectT::LijfrenteOpbouwCalculationObjectT(LijfrenteOpbouwT anOpbouw)
     : BeleggenSparenCalculationObjectT(lijfrenteRekening(anOpbouw)), fOpbouw(std::move(anOpbouw)),
-      fMaandRente(lijfrenteMaandRente(fOpbouw))
+      fStortingen(fOpbouw), fMaandRente(lijfrenteMaandRente(fOpbouw))
 {
     setIndexatieOnderdeel(IndexatieOnderdeelT::Geen);
 }
@@ -118,7 +139,7 @@ void LijfrenteOpbouwCalculationObjectT::naStortingTot(int aMaand)
 {
     while (fMaand < aMaand) {
         ++fMaand;
-        fNaStorting = fNaStorting * (1.0 + fMaandRente) + lijfrenteStorting(fOpbouw, fMaand);
+        fNaStorting = fNaStorting * (1.0 + fMaandRente) + fStortingen.storting(fMaand);
     }
 }
 
@@ -136,11 +157,22 @@ void LijfrenteOpbouwCalculationObjectT::beforeStep(TDateTime aDatum)
     BeleggenSparenCalculationObjectT::beforeStep(aDatum);
 }
 
+TDateTime LijfrenteOpbouwCalculationObjectT::nextDate(TDateTime aNa) const
+{
+    // The projection needs no monthly steps: only its start, its end and
+    // the year ends (collectYear) bring it on.
+    TDateTime volgende = kGeenDatum;
+    if (!isBegonnen() && getStartDatum() > aNa)
+        volgende = getStartDatum();
+    if (!isGesloten() && getEindDatum() > aNa)
+        volgende = std::min(volgende, getEindDatum());
+    return volgende;
+}
+
 void LijfrenteOpbouwCalculationObjectT::doTerm(TDateTime aDatum)
 {
-    const bool term = isTermijnDatum(aDatum);
     BeleggenSparenCalculationObjectT::doTerm(aDatum);
-    if (!term || !isBegonnen() || isGesloten())
+    if (!isBegonnen() || isGesloten())
         return;
     naStortingTot(lijfrenteMaandVan(aDatum));
     setWaarde(fNaStorting);
@@ -149,12 +181,22 @@ void LijfrenteOpbouwCalculationObjectT::doTerm(TDateTime aDatum)
 void LijfrenteOpbouwCalculationObjectT::onEvent(const CalcEvent &anEvent)
 {
     BeleggenSparenCalculationObjectT::onEvent(anEvent);
-    if (anEvent.soort == CalcEventSoortT::Overlijden && anEvent.persoon == fOpbouw.persoon)
-        sluitVoortijdig(anEvent.datum);
+    if (anEvent.soort != CalcEventSoortT::Overlijden || anEvent.persoon != fOpbouw.persoon ||
+        !isBegonnen() || isGesloten())
+        return;
+    // What it holds at the start of the month of the death leaves it.
+    naStortingTot(lijfrenteMaandVan(anEvent.datum) - 1);
+    setWaarde(fNaStorting * (1.0 + fMaandRente));
+    sluitVoortijdig(anEvent.datum);
 }
 
 void LijfrenteOpbouwCalculationObjectT::collectYear(CalculationYearResultsT &aJaar)
 {
+    // The value after the deposits of December.
+    if (isBegonnen() && !isGesloten()) {
+        naStortingTot(aJaar.getJaar() * 12 + 11);
+        setWaarde(fNaStorting);
+    }
     BeleggenSparenCalculationObjectT::collectYear(aJaar);
     if (fOpbouw.box3 && fWaardeBeginJaar > 0.0)
         aJaar.addIBelastingItem(BelastingSoort::BezitBox3, getNaam(), getEigenaarAandeel(),

@@ -38,6 +38,23 @@ struct LijfrenteOpbouwT
 // term) are made at its start and the value grows each month at the
 // monthly rate of the yearly return.
 namespace LijfrenteOpbouw {
+// The deposits by calendar month (months counted from the year 0).
+class StortingenT
+{
+public:
+    explicit StortingenT(const LijfrenteOpbouwT &anOpbouw);
+    int aankoopMaand() const { return fAankoopMaand; }
+    // What is deposited at the start of month aMaand.
+    double storting(int aMaand) const;
+
+private:
+    int fAankoopMaand;
+    double fKoopsom;
+    double fPremie;
+    int fLaatstePremie; // months after the purchase month; -1: none
+    int fStap = 0;      // months between premiums; 0: none
+};
+
 // The value on the first day of the month of aDatum: the deposits of the
 // months before it, with their growth.
 double waarde(const LijfrenteOpbouwT &anOpbouw, TDateTime aDatum);
@@ -48,8 +65,8 @@ double eindkapitaal(const LijfrenteOpbouwT &anOpbouw);
 } // namespace LijfrenteOpbouw
 
 // The capital of an annuity being built up, as an account: from the run's
-// start it holds the projected value and follows the projection month by
-// month; on its end date it closes with the end capital, which the payout
+// start it holds the projected value, brought on at each year end (the
+// value after December's deposits); on its end date it closes with the end capital, which the payout
 // takes over (the capital leaves the assets). The death of the insured
 // closes it as well. Each year it stands under 0 and 105 with its value;
 // a box-3 annuity is a box-3 asset (kind 18) with its value at the start of
@@ -62,6 +79,7 @@ public:
     const LijfrenteOpbouwT &getOpbouw() const { return fOpbouw; }
 
     void start(TDateTime aDatum) override;
+    TDateTime nextDate(TDateTime aNa) const override;
     void beforeStep(TDateTime aDatum) override;
     void doTerm(TDateTime aDatum) override;
     void onEvent(const CalcEvent &anEvent) override;
@@ -74,6 +92,7 @@ private:
     void naStortingTot(int aMaand);
 
     LijfrenteOpbouwT fOpbouw;
+    LijfrenteOpbouw::StortingenT fStortingen;
     double fMaandRente;
     // The projection after the deposits of month fMaand.
     double fNaStorting = 0.0;
