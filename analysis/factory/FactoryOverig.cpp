@@ -354,7 +354,9 @@ void CalculationArrayFromModelFactoryT::Bouw::voegKinderalimentatieToe()
             b.indexatie = IndexatieOnderdeelT::Alimentatie;
             b.belastingSoort = -1;
             b.jaarbedrag = 12.0 * rij.maandbedrag;
+            // A parent's death ends what that parent pays or receives.
             b.persoon = rij.eigenaar == 2 ? -1 : persoonVan(rij.eigenaar);
+            b.stoptBijOverlijden = b.persoon >= 0;
             b.eigenaarAandeel = aandeelVan(rij.eigenaar);
             b.startDatum = runStart;
             const TDateTime einde = isGeldigeDatum(rij.einde)

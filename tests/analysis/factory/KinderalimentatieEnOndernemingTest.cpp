@@ -71,6 +71,12 @@ TEST_F(KinderalimentatieTest, PaidAlimonyDropsByAChildsAmountAfterItsEnd)
     EXPECT_NEAR(annaUitgave, 5 * 250.0, 0.005);
     EXPECT_EQ(belastingSoort(*jaren.at(1), BelastingSoort::PersoonlijkeAftrek), 0.0);
 
+    // The paying parent's death ends it: January to June 2029.
+    const auto dood = draaiHuidigeSituatie(fDossier, 2030,
+                                           {{datum(1, 7, 2029), CalcEvent::overlijden(0)}});
+    EXPECT_NEAR(som(*dood.at(3), Categorie::Alimentatie), 6 * 250.0, 0.005);
+    EXPECT_EQ(som(*dood.at(4), Categorie::Alimentatie), 0.0);
+
     // Without the obligations' children switch nothing is paid.
     inkomen(fDossier).SpecInkomenClient.VerplichtingAliKind.setValue(false);
     EXPECT_EQ(som(*draaiHuidigeSituatie(fDossier, 2026).at(0), Categorie::Alimentatie), 0.0);
