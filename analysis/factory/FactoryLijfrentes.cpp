@@ -251,7 +251,9 @@ void CalculationArrayFromModelFactoryT::Bouw::voegLijfrentesToe()
             p.persoon = r.persoon;
             p.eigenaarAandeel = aandeel;
             p.jaarbedrag = r.premiePerJaar();
-            p.startDatum = runStart;
+            // An annuity bought later pays its premiums from its purchase.
+            p.startDatum = isLijfrenteDatum(r.aankoopDatum) ? std::max(runStart, r.aankoopDatum)
+                                                            : runStart;
             p.eindDatum = isLijfrenteDatum(r.premieTot) ? r.premieTot : kGeenDatum;
             fRun.addObject(std::make_unique<PeriodiekBedragCalculationObjectT>(p));
         }
