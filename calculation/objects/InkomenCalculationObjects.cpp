@@ -168,7 +168,7 @@ void WinstUitOndernemingCalculationObjectT::onEvent(const CalcEvent &anEvent)
         if (rest <= 0.0)
             stop(anEvent.datum);
         else
-            setFactor(getFactor() * rest);
+            setFactor(rest);
     }
 }
 
