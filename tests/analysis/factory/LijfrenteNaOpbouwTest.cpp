@@ -204,6 +204,23 @@ TEST_F(LijfrenteNaOpbouwTest, StatedCapitalBox3AndDeathDuringTheBuildUp)
     EXPECT_EQ(bedrag(2030, Categorie::LijfrenteUitkering, ResultaatPersoonT::Beide), 0.0);
 }
 
+// An annuity bought after the run's start pays its premiums, and builds its
+// capital, from its purchase: July to December.
+TEST_F(LijfrenteNaOpbouwTest, AnnuityBoughtLaterStartsAtItsPurchase)
+{
+    LijfrenteDataT &l = nieuweLijfrente();
+    l.isOpbouw.setValue(true);
+    l.OpbouwProductNaam.setValue(QStringLiteral("Later"));
+    l.OpbouwAankoopPremie.setValue(100.0);
+    l.OpbouwTermijn.setValue(4);
+    l.OpbouwAankoopDatum.setValue(datum(1, 7, 2026));
+    l.OpbouwEindDatum.setValue(datum(1, 7, 2036));
+    draai(2027);
+    EXPECT_NEAR(bedrag(2026, Categorie::PremieLijfrente, ResultaatPersoonT::Client), 600.0, 0.005);
+    EXPECT_NEAR(item(2026, Categorie::Bezit, QStringLiteral("Later"))->getBedrag(), 600.0, 0.005);
+    EXPECT_NEAR(bedrag(2027, Categorie::PremieLijfrente, ResultaatPersoonT::Client), 1200.0, 0.005);
+}
+
 // A payout in payment on the client's life with 70 % on the partner's life:
 // after the client's death on 1 April 2030 the partner receives 700 of the
 // 1,000 a month, taxed as the partner's income.
