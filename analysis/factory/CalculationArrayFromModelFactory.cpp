@@ -117,9 +117,9 @@ std::unique_ptr<CalculationArrayT> CalculationArrayFromModelFactoryT::build(
     double aSalarisPercentageJaar1, double aBenutteRestcapaciteit, int aSoort,
     const HypotheekBerekeningItemDataT *aReferentie)
 {
-    // The reference advice of a current-situation run only names what the
-    // current situation is compared with; it adds nothing to the run.
-    Q_UNUSED(aReferentie);
+    // The reference advice of a current-situation run names what the
+    // current situation is compared with; only its follow-up's annuity
+    // payouts matter to the run.
     if (anAOSoort < 0 || anAOSoort > 6)
         throw ECalculationError(
             QStringLiteral("Onbekende soort arbeidsongeschiktheidsverzekering: %1.")
@@ -140,8 +140,10 @@ std::unique_ptr<CalculationArrayT> CalculationArrayFromModelFactoryT::build(
     auto run = std::make_unique<CalculationArrayT>();
     run->addPreProcessor(std::make_unique<InflatieCalculationObjectT>(fIndexatie, fIndexatieBron));
     Bouw bouw(*this, *run, aHuidigeSituatie, anAdvies, anAOSoort);
+    bouw.setReferentie(aReferentie);
     bouw.voegInkomensToe();
     bouw.voegOverigeInkomensToe();
+    bouw.voegKinderalimentatieToe();
     bouw.voegVerplichtingenEnUitgavenToe();
     bouw.voegHuidigeWoningenToe();
     if (anAdvies != nullptr)

@@ -59,14 +59,20 @@ struct OntsparenParametersT
 // advice laid over it, as calculation objects.
 //
 // Of the current situation: per person the labour incomes, the profit of an
-// enterprise (and its pension), the pensions of the pension statements,
-// alimony, the other incomes, additions and deductions, the consumer
-// credits of the obligations page and the AOW; the household's credits and
-// monthly expenses; the rent, or the own homes with their loan parts; the
-// existing policies (bank-savings ones as own-home deposits), term-life and
-// income-protection insurances, investment accounts (an own-home investment
-// right outside box 3), savings balances and annuities (premiums and
-// payouts). Of the advice: its home (a purchase), the loan parts of its
+// enterprise (and its pension; the person's disability lowers it and losing
+// work ends it, while an existing disability insurance marked as the
+// self-employed person's own pays its benefit), the pensions of the pension
+// statements, alimony, the other incomes, additions and deductions, the
+// consumer credits of the obligations page and the AOW; the alimony paid or
+// received for each child, each until its own end date (else the child's
+// 21st or 18th birthday); the household's credits and monthly expenses; the
+// rent, or the own homes with their loan parts; the existing policies
+// (bank-savings ones as own-home deposits), term-life and income-protection
+// insurances, investment accounts (an own-home investment right outside box
+// 3), savings balances and annuities: premiums and the capital while they
+// build up, then the payout of their payout phase or, without one, the life
+// annuity the capital buys (unless the advice's follow-up sets how it pays
+// out), and the survivor's share of a payout after the insured's death. Of the advice: its home (a purchase), the loan parts of its
 // construction with the policies, term-life insurance and account of each
 // part, the construction's own products and housing income-protection
 // covers, the deductible financing costs, the starter's loan, the bridging

@@ -29,8 +29,17 @@ public:
     void voegHuidigeWoningenToe();
     void voegAdviesToe();
     void voegBestaandeVoorzieningenToe();
-    // The annuities of the current situation: premiums and payouts.
+    // The annuities of the current situation: premiums, the capital while
+    // it builds up, and payouts.
     void voegLijfrentesToe();
+    // The alimony paid and received for each child, until its own end.
+    void voegKinderalimentatieToe();
+    // An enterprise's own disability insurance: its benefit for the
+    // insured self-employed person from a disability in the run.
+    void voegAOVOndernemingToe(const AOVDataT &aPolis);
+    // The advice a run of the current situation is compared with, whose
+    // follow-up may set how annuities pay out.
+    void setReferentie(const HypotheekBerekeningItemDataT *aReferentie) { fReferentie = aReferentie; }
     void voegOntsparenToe();
     void voegBelastingToe();
     // One loan part of the advice or one account alone; false when it is
@@ -96,5 +105,6 @@ private:
     CalculationArrayT &fRun;
     const HuidigeSituatieFieldT &fHuidig;
     const HypotheekBerekeningItemDataT *fAdvies;
+    const HypotheekBerekeningItemDataT *fReferentie = nullptr;
     int fAOSoort;
 };

@@ -1,13 +1,15 @@
-// The rest of a build: the self-employed income and the other incomes,
-// additions, deductions and credits of each person; the annuities of the
-// current situation (premiums while they build up, payouts); and the
-// advice's own loans beside its construction: the starter's loan, the
-// bridging loan and the financed advice fee.
+// The rest of a build: the self-employed income with the enterprise's own
+// disability insurance, the other incomes, additions, deductions and credits
+// of each person; the alimony for each child; and the advice's own loans
+// beside its construction: the starter's loan, the bridging loan and the
+// financed advice fee.
 
 #include "analysis/factory/FactoryBouw.h"
 #include "calculation/engine/Instellingen.h"
 #include "calculation/engine/ResultaatCategorieen.h"
 #include "calculation/objects/InkomenCalculationObjects.h"
+#include "calculation/objects/MaandDatum.h"
+#include "calculation/scenario/WoonAOVUitkeringCalculationObject.h"
 #include "model/ModelDossier.h"
 
 #include "core/base/Dates.h"
@@ -45,48 +47,6 @@ protected:
     }
 };
 
-// Premiums and payouts of an annuity, whatever list of the existing
-// provisions it comes from.
-struct LijfrenteRegelT
-{
-    QString naam;
-    int persoon = 0; // on whose life (0 client, 1 partner)
-    bool bancair = false;
-    // The build-up: premium per year until the end date; deductible under
-    // the premium-deduction regime.
-    double premiePerJaar = 0.0;
-    TDateTime premieTot = kGeenDatum;
-    bool premieAftrekbaar = false;
-    // The payout per year between its dates; taxed in box 1 unless it is a
-    // box-3 annuity.
-    double uitkeringPerJaar = 0.0;
-    TDateTime uitkeringVan = 0.0;
-    TDateTime uitkeringTot = kGeenDatum;
-    bool uitkeringBelast = true;
-};
-
-// Terms per year of a payout term ("Maand", "Kwartaal", "Half jaar", "Jaar").
-int uitkeringTermijnenPerJaar(int aTermijn)
-{
-    switch (aTermijn) {
-    case 1:
-        return 4;
-    case 2:
-        return 2;
-    case 3:
-        return 1;
-    default:
-        return 12;
-    }
-}
-
-// The premium-deduction regime, and the regimes of a box-3 annuity.
-constexpr int kLijfrentepremieAftrek = 0;
-bool isBox3Regeling(int aRegeling)
-{
-    return aRegeling == 1 || aRegeling == 11;
-}
-
 int persoonVan(int aEigenaar)
 {
     return aEigenaar == 1 ? 1 : 0;
@@ -95,6 +55,41 @@ int persoonVan(int aEigenaar)
 QString wieVan(int aPersoon)
 {
     return aPersoon == 0 ? QStringLiteral("client") : QStringLiteral("partner");
+}
+
+// The benefit of an enterprise's own disability insurance: the insured
+// monthly amount at the degree of disability, for the benefit's duration
+// in months from its first day (0: as long as the policy runs); nothing for
+// anyone else, and nothing on unemployment.
+class OndernemingsAOVHandlerT : public AOVUitkeringHandlerT
+{
+public:
+    OndernemingsAOVHandlerT(int aPersoon, double aMaandbedrag, int aDuurMaanden)
+        : fPersoon(aPersoon), fMaandbedrag(aMaandbedrag), fDuurMaanden(aDuurMaanden)
+    {
+    }
+
+    double GetUitkeringAO(int aPersoon, double anAOPercentage, TDateTime aDatum,
+                          TDateTime anUitkeringStart) const override
+    {
+        if (aPersoon != fPersoon ||
+            (fDuurMaanden > 0 && aDatum >= AddMonths(fDuurMaanden, anUitkeringStart)))
+            return 0.0;
+        return fMaandbedrag * std::clamp(anAOPercentage, 0.0, 100.0) / 100.0;
+    }
+    double GetUitkeringWW(int, double, TDateTime, TDateTime) const override { return 0.0; }
+
+private:
+    int fPersoon;
+    double fMaandbedrag;
+    int fDuurMaanden;
+};
+
+// The cover forms (AOVVormEnumerationT) with a disability benefit.
+bool dektArbeidsongeschiktheid(int aDekking)
+{
+    return aDekking == 0 || aDekking == 1 || aDekking == 2 || aDekking == 3 || aDekking == 6 ||
+           aDekking == 7;
 }
 
 } // namespace
@@ -121,22 +116,36 @@ void CalculationArrayFromModelFactoryT::Bouw::voegOverigeInkomensToe()
         const TDateTime geboren = geboorteDatum(persoon);
         const TDateTime aowDatum = isGeldigeDatum(geboren) ? cijfers.getAOWDatum(geboren) : kGeenDatum;
 
-        auto voegToe = [&](PeriodiekBedragT aBedrag, bool aAlleenBelasting = false) {
+        enum class SoortT
+        {
+            Bedrag,
+            AlleenBelasting,
+            Winst,
+        };
+        auto voegToe = [&](PeriodiekBedragT aBedrag, SoortT aSoort = SoortT::Bedrag) {
             if (aBedrag.jaarbedrag <= 0.0)
                 return;
             aBedrag.persoon = persoon;
             aBedrag.eigenaarAandeel = aandeel;
             if (aBedrag.startDatum < 1.0)
                 aBedrag.startDatum = runStart;
-            if (aAlleenBelasting)
+            switch (aSoort) {
+            case SoortT::AlleenBelasting:
                 fRun.addObject(std::make_unique<BelastingPostCalculationObjectT>(aBedrag));
-            else
+                break;
+            case SoortT::Winst:
+                fRun.addObject(std::make_unique<WinstUitOndernemingCalculationObjectT>(aBedrag));
+                break;
+            default:
                 fRun.addObject(std::make_unique<PeriodiekBedragCalculationObjectT>(aBedrag));
+            }
         };
 
         // The profit of the enterprise: labour income until the person's
         // pension age as the enterprise's data gives it (else the AOW
-        // date); from then the enterprise's pension.
+        // date); from then the enterprise's pension. The person's
+        // disability lowers it and losing work ends it; the enterprise's
+        // own disability insurance pays instead (voegAOVOndernemingToe).
         const double winst = inkomen.getZelfstandigInkomen(isClient);
         if (winst > 0.0) {
             const ZelfstandigInkomenGegevensFieldT &z =
@@ -154,7 +163,7 @@ void CalculationArrayFromModelFactoryT::Bouw::voegOverigeInkomensToe()
             w.indexatie = IndexatieOnderdeelT::Inkomen;
             w.jaarbedrag = winst;
             w.eindDatum = pensioen;
-            voegToe(w);
+            voegToe(w, SoortT::Winst);
             if (z.PensioenInkomen.getValue() > 0.0 && isGeldigeDatum(pensioen)) {
                 PeriodiekBedragT p;
                 p.naam = QStringLiteral("Pensioen onderneming %1").arg(wie);
@@ -197,7 +206,7 @@ void CalculationArrayFromModelFactoryT::Bouw::voegOverigeInkomensToe()
             t.jaarbedrag = aJaarbedrag;
             t.eindDatum = anEinde;
             t.indexatie = IndexatieOnderdeelT::Geen;
-            voegToe(t, true);
+            voegToe(t, SoortT::AlleenBelasting);
         };
         if (spec.BijtellingAuto.getValue())
             bijtelling(QStringLiteral("Bijtelling auto van de zaak %1").arg(wie),
@@ -233,7 +242,7 @@ void CalculationArrayFromModelFactoryT::Bouw::voegOverigeInkomensToe()
             a.indexatie = IndexatieOnderdeelT::Geen;
             a.jaarbedrag = b.OverigeAftrekposten.Bedrag.getValue();
             a.eindDatum = naMaanden(runStart, b.OverigeAftrekposten.Duur.getValue());
-            voegToe(a, true);
+            voegToe(a, SoortT::AlleenBelasting);
         }
 
         // The revolving credit and the instalment loan of the obligations
@@ -256,113 +265,107 @@ void CalculationArrayFromModelFactoryT::Bouw::voegOverigeInkomensToe()
     }
 }
 
-// ---- the annuities of the current situation ----------------------------------------------------
+// ---- the enterprise's own disability insurance -------------------------------------------------
 
-void CalculationArrayFromModelFactoryT::Bouw::voegLijfrentesToe()
+void CalculationArrayFromModelFactoryT::Bouw::voegAOVOndernemingToe(const AOVDataT &aPolis)
 {
-    const AnalyseBestaandeVoorzieningenDataT &bv =
-        huidig().BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
-    std::vector<LijfrenteRegelT> regels;
-
-    auto naamVan = [](const QString &aProduct, const QString &aStandaard) {
-        return aProduct.trimmed().isEmpty() ? aStandaard : aProduct.trimmed();
-    };
-    // The annuities with both phases side by side.
-    for (int i = 0;
-         i < bv.AantalBestaandeLijfrentesNew.getValue() && i < bv.BestaandeLijfrentesNew.getCount();
-         ++i) {
-        const LijfrenteDataT &l = bv.BestaandeLijfrentesNew.getItems(i);
-        LijfrenteRegelT r;
-        r.bancair = l.isBancair.getValue();
-        if (l.isOpbouw.getValue()) {
-            r.naam = naamVan(l.OpbouwProductNaam.getValue(), QStringLiteral("Lijfrente"));
-            r.persoon = persoonVan(l.OpbouwVerzekerden.getValue());
-            r.premiePerJaar = l.OpbouwAankoopPremie.getValue() *
-                              enumeration_tables::opbouwTermijnenPerJaar(l.OpbouwTermijn.getValue());
-            r.premieTot = l.OpbouwEindDatum.getValue();
-            r.premieAftrekbaar = l.OpbouwFiscaleRegeling.getValue() == kLijfrentepremieAftrek &&
-                                 !l.OpbouwPremieBox3.getValue();
-        }
-        if (l.isUitkering.getValue()) {
-            if (r.naam.isEmpty()) {
-                r.naam = naamVan(l.UitkeringProductNaam.getValue(), QStringLiteral("Lijfrente"));
-                r.persoon = persoonVan(l.UitkeringVerzekerden.getValue());
-            }
-            r.uitkeringPerJaar = l.UitkeringBedrag.getValue() *
-                                 uitkeringTermijnenPerJaar(l.UitkeringUitkeringsTermijn.getValue());
-            r.uitkeringVan = l.UitkeringIngangsDatum.getValue();
-            r.uitkeringTot = l.UitkeringEindeDatum.getValue();
-            r.uitkeringBelast = !isBox3Regeling(l.UitkeringFiscaleRegelingUitkering.getValue());
-        }
-        regels.push_back(r);
-    }
-    // The build-up policies and accounts, and the deferred annuities.
-    const std::pair<const LijfrenteOpbouwArrayFieldT *, int> opbouw[] = {
-        {&bv.BestaandeLijfrentes, bv.AantalBestaandeLijfrentes.getValue()},
-        {&bv.BestaandeBancaireLijfrentes, bv.AantalBestaandeBancaireLijfrentes.getValue()}};
-    for (const auto &[lijst, aantal] : opbouw)
-        for (int i = 0; i < aantal && i < lijst->getCount(); ++i) {
-            const LijfrenteOpbouwDataT &o = lijst->getItems(i);
-            LijfrenteRegelT r;
-            r.naam = naamVan(o.ProductNaam.getValue(), QStringLiteral("Lijfrente"));
-            r.persoon = persoonVan(o.Verzekerden.getValue());
-            r.bancair = o.isBancair.getValue() || lijst == &bv.BestaandeBancaireLijfrentes;
-            r.premiePerJaar =
-                o.AankoopPremie.getValue() *
-                enumeration_tables::opbouwTermijnenPerJaar(o.OpbouwTermijn.getValue());
-            r.premieTot = o.EindDatum.getValue();
-            r.premieAftrekbaar =
-                o.FiscaleRegeling.getValue() == kLijfrentepremieAftrek && !o.PremieBox3.getValue();
-            regels.push_back(r);
-        }
-    for (int i = 0; i < bv.AantalBestaandeUitgesteldeLijfrentes.getValue() &&
-                    i < bv.BestaandeUitgesteldeLijfrentes.getCount();
-         ++i) {
-        const LijfrenteUitkeringDataT &u = bv.BestaandeUitgesteldeLijfrentes.getItems(i);
-        LijfrenteRegelT r;
-        r.naam = naamVan(u.ProductNaam.getValue(), QStringLiteral("Lijfrente"));
-        r.persoon = persoonVan(u.Verzekerden.getValue());
-        r.bancair = u.isBancair.getValue();
-        r.uitkeringPerJaar = u.UitkeringBedrag.getValue() *
-                             uitkeringTermijnenPerJaar(u.UitkeringsTermijn.getValue());
-        r.uitkeringVan = u.UitkeringIngangsDatum.getValue();
-        r.uitkeringTot = u.UitkeringEindeDatum.getValue();
-        r.uitkeringBelast = !isBox3Regeling(u.FiscaleRegelingUitkering.getValue());
-        regels.push_back(r);
-    }
-
+    if (!dektArbeidsongeschiktheid(aPolis.Dekking.getValue()))
+        return;
     const TDateTime runStart = CalculationArrayFromModelFactoryT::getStartDatum();
-    const bool partner = huidig().heeftPartner();
-    for (const LijfrenteRegelT &r : regels) {
-        if (r.persoon == 1 && !partner)
+    const TDateTime begin = aPolis.BestaandBegindatum.getValue();
+    const int looptijd =
+        12 * aPolis.BestaandLooptijd.getValue() + aPolis.BestaandLooptijdInMnd.getValue();
+    const int verzekerden = aPolis.Verzekerden.getValue();
+    bool geregistreerd = false;
+    for (int persoon = 0; persoon < (huidig().heeftPartner() ? 2 : 1); ++persoon) {
+        if (verzekerden != persoon && verzekerden != 2)
             continue;
-        const double aandeel = r.persoon == 0 ? 100.0 : 0.0;
-        if (r.premiePerJaar > 0.0) {
-            PeriodiekBedragT p;
-            p.naam = QStringLiteral("Premie ") + r.naam;
-            p.categorie = Categorie::PremieLijfrente;
-            p.isInkomen = false;
-            p.belastingSoort = r.premieAftrekbaar ? BelastingSoort::PersoonlijkeAftrek : -1;
-            p.indexatie = IndexatieOnderdeelT::Geen;
-            p.persoon = r.persoon;
-            p.eigenaarAandeel = aandeel;
-            p.jaarbedrag = r.premiePerJaar;
-            p.startDatum = runStart;
-            p.eindDatum = isGeldigeDatum(r.premieTot) ? r.premieTot : kGeenDatum;
-            fRun.addObject(std::make_unique<PeriodiekBedragCalculationObjectT>(p));
-        }
-        if (r.uitkeringPerJaar > 0.0) {
-            PeriodiekBedragT u = PeriodiekeBedragen::overigInkomen(
-                QStringLiteral("Uitkering ") + r.naam, r.uitkeringBelast);
-            u.categorie =
-                r.bancair ? Categorie::LijfrenteUitkeringBancair : Categorie::LijfrenteUitkering;
-            u.indexatie = IndexatieOnderdeelT::Geen;
-            u.persoon = r.persoon;
-            u.eigenaarAandeel = aandeel;
-            u.jaarbedrag = r.uitkeringPerJaar;
-            u.startDatum = isGeldigeDatum(r.uitkeringVan) ? r.uitkeringVan : runStart;
-            u.eindDatum = isGeldigeDatum(r.uitkeringTot) ? r.uitkeringTot : kGeenDatum;
-            fRun.addObject(std::make_unique<PeriodiekBedragCalculationObjectT>(u));
+        const double maandbedrag = persoon == 0 ? aPolis.getVerzekerdBedragClient(true)
+                                                : aPolis.getVerzekerdBedragPartner(true);
+        if (maandbedrag <= 0.0)
+            continue;
+        // It pays until the policy ends; without a duration until the AOW.
+        const TDateTime geboren = geboorteDatum(persoon);
+        TDateTime einde = isGeldigeDatum(begin) && looptijd > 0 ? AddMonths(looptijd, begin)
+                                                                : kGeenDatum;
+        if (einde == kGeenDatum && isGeldigeDatum(geboren))
+            einde = InstellingenObjectT::getInstance().getAOWDatum(geboren);
+        auto object = std::make_unique<WoonAOVUitkeringCalculationObjectT>(
+            QStringLiteral("AOV onderneming %1").arg(wieVan(persoon)),
+            std::make_shared<OndernemingsAOVHandlerT>(persoon, maandbedrag,
+                                                      aPolis.UitkeringsduurAO.getValue()),
+            persoon, 100.0, false, persoon == 0 ? 100.0 : 0.0, runStart, einde);
+        object->wachtOpGebeurtenis(aPolis.EigenRisicoDuur.getValue());
+        // A deducted premium makes the benefit taxed income.
+        object->setBelast(aPolis.AOaftrekken.getValue());
+        auto *toegevoegd = fRun.addObject(std::move(object));
+        if (!geregistreerd)
+            fFabriek.registreer(&aPolis, toegevoegd, nullptr);
+        geregistreerd = true;
+    }
+}
+
+// ---- alimony for each child --------------------------------------------------------------------
+
+void CalculationArrayFromModelFactoryT::Bouw::voegKinderalimentatieToe()
+{
+    const AnalyseInkomenDataT &data = huidig().InkomenGegevens.getAnalyseInkomen();
+    const bool partner = huidig().heeftPartner();
+    const TDateTime runStart = CalculationArrayFromModelFactoryT::getStartDatum();
+    // Whether a person's specification counts the children's rows.
+    auto telt = [&](int anEigenaar, bool aOntvangen) {
+        auto vlag = [&](int aPersoon) {
+            if (aPersoon == 1 && !partner)
+                return false;
+            const SpecificatieInkomenFieldT &spec =
+                aPersoon == 0 ? data.SpecInkomenClient : data.SpecInkomenPartner;
+            return aOntvangen ? spec.bijKinderAli.getValue() : spec.VerplichtingAliKind.getValue();
+        };
+        return anEigenaar == 2 ? vlag(0) || vlag(1) : vlag(persoonVan(anEigenaar));
+    };
+    const KinderenArrayFieldT &kinderen = algemeen().KinderenGegevens;
+    for (int i = 0; i < kinderen.getCount(); ++i) {
+        const KindDataT &kind = kinderen.getKind(i);
+        const QString roepnaam = kind.Roepnaam.getValue().trimmed();
+        const QString naam = QStringLiteral("Kinderalimentatie %1")
+                                 .arg(roepnaam.isEmpty() ? QStringLiteral("kind %1").arg(i + 1)
+                                                         : roepnaam);
+        const TDateTime geboren = kind.GeboorteDatum.getValue();
+        // Received until the end date given, else the 18th birthday; paid
+        // until the one given, else the 21st; either through the month the
+        // end falls in. Neither is taxed nor deductible.
+        const struct
+        {
+            bool ontvangen;
+            double maandbedrag;
+            int eigenaar;
+            TDateTime einde;
+            int eindLeeftijd;
+        } rijen[] = {{true, kind.AlimentatieInkomstenBedrag.getValue(),
+                      kind.AlimentatieInkomstenOntvanger.getValue(),
+                      kind.AlimentatieInkomstenEinddatum.getValue(), 18},
+                     {false, kind.AlimentatieBedrag.getValue(), kind.AlimentatieBetaler.getValue(),
+                      kind.AlimentatieEinddatum.getValue(), 21}};
+        for (const auto &rij : rijen) {
+            if (rij.maandbedrag <= 0.0 || !telt(rij.eigenaar, rij.ontvangen))
+                continue;
+            PeriodiekBedragT b = rij.ontvangen ? PeriodiekeBedragen::overigInkomen(naam, false)
+                                               : PeriodiekeBedragen::alimentatieBetaald(naam);
+            b.indexatie = IndexatieOnderdeelT::Alimentatie;
+            b.belastingSoort = -1;
+            b.jaarbedrag = 12.0 * rij.maandbedrag;
+            // A parent's death ends what that parent pays or receives.
+            b.persoon = rij.eigenaar == 2 ? -1 : persoonVan(rij.eigenaar);
+            b.stoptBijOverlijden = b.persoon >= 0;
+            b.eigenaarAandeel = aandeelVan(rij.eigenaar);
+            b.startDatum = runStart;
+            const TDateTime einde = isGeldigeDatum(rij.einde)
+                                        ? rij.einde
+                                        : (isGeldigeDatum(geboren)
+                                               ? AddMonths(12 * rij.eindLeeftijd, geboren)
+                                               : kGeenDatum);
+            b.eindDatum = einde == kGeenDatum ? kGeenDatum : EersteVanMaandNa(einde);
+            fRun.addObject(std::make_unique<PeriodiekBedragCalculationObjectT>(b));
         }
     }
 }

@@ -316,8 +316,14 @@ void CalculationArrayFromModelFactoryT::Bouw::voegBestaandeVoorzieningenToe()
             rekening != nullptr && !rekening->isLeeg())
             voegRekeningToe(*rekening, runStart,
                             bv.isBeleggingsRekeningGekoppeld(i) ? fHuidigDeel : nullptr, true);
-        if (const AOVDataT *aov = bv.getAOVPolis(i); aov != nullptr)
-            voegWoonAOVToe(*aov, runStart, WoonAOVUitkeringenT::VolgensDekking);
+        // A self-employed person's own disability insurance replaces the
+        // enterprise's profit; the others cover housing costs.
+        if (const AOVDataT *aov = bv.getAOVPolis(i); aov != nullptr) {
+            if (aov->PolisZelfstandige.getValue())
+                voegAOVOndernemingToe(*aov);
+            else
+                voegWoonAOVToe(*aov, runStart, WoonAOVUitkeringenT::VolgensDekking);
+        }
     }
 
     // Savings balances and other assets.

@@ -47,6 +47,12 @@ void BeleggenSparenCalculationObjectT::sluit(TDateTime aDatum)
     fMutaties.append({kTekstEindeLooptijd, fSluitbedrag, false});
 }
 
+void BeleggenSparenCalculationObjectT::sluitVoortijdig(TDateTime aDatum)
+{
+    if (isOpen())
+        sluit(aDatum);
+}
+
 double BeleggenSparenCalculationObjectT::stort(TDateTime, const QString &aTekst, double aBedrag)
 {
     if (!isOpen() || !(aBedrag > 0.0))

@@ -94,6 +94,10 @@ public:
     void collectYear(CalculationYearResultsT &aJaar) override;
     void resetYear() override;
 
+protected:
+    // Closes the account now, before its end date, as its end date would.
+    void sluitVoortijdig(TDateTime aDatum);
+
 private:
     bool isOpen() const { return fBegonnen && !fGesloten; }
     void begin();

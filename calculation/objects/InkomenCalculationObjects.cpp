@@ -156,6 +156,22 @@ maakPensioenObjecten(const PensioenOpgaveT &anOpgave)
 
 // ---------------------------------------------------------------------------
 
+void WinstUitOndernemingCalculationObjectT::onEvent(const CalcEvent &anEvent)
+{
+    PeriodiekBedragCalculationObjectT::onEvent(anEvent);
+    if (anEvent.persoon != getBedrag().persoon || isGestopt())
+        return;
+    if (anEvent.soort == CalcEventSoortT::Werkloosheid) {
+        stop(anEvent.datum);
+    } else if (anEvent.soort == CalcEventSoortT::Arbeidsongeschiktheid) {
+        const double rest = 1.0 - std::clamp(anEvent.percentage, 0.0, 100.0) / 100.0;
+        if (rest <= 0.0)
+            stop(anEvent.datum);
+        else
+            setFactor(rest);
+    }
+}
+
 namespace PeriodiekeBedragen {
 
 PeriodiekBedragT overigInkomen(const QString &aNaam, bool aBelast)

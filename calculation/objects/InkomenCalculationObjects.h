@@ -59,6 +59,19 @@ private:
     double fLaatsteJaarloon = -1.0;
 };
 
+// The profit of an enterprise: labour income of its person as a yearly
+// amount (see PeriodiekBedragCalculationObjectT). Besides the death that
+// ends every amount of its person, the person's events end or lower it: a
+// disability lowers it by its degree from that day (100 % ends it), losing
+// work ends it. What the enterprise's income-protection cover pays instead
+// is the cover's own object.
+class WinstUitOndernemingCalculationObjectT : public PeriodiekBedragCalculationObjectT
+{
+public:
+    using PeriodiekBedragCalculationObjectT::PeriodiekBedragCalculationObjectT;
+    void onEvent(const CalcEvent &anEvent) override;
+};
+
 // A pension statement of one person, in plain values.
 struct PensioenOpgaveT
 {

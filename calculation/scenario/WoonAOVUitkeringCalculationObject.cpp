@@ -29,6 +29,13 @@ void WoonAOVUitkeringCalculationObjectT::wachtOpGebeurtenis(int aWachttijdMaande
     setPeriode(kGeenDatum, getEinde());
 }
 
+void WoonAOVUitkeringCalculationObjectT::setBelast(bool aBelast)
+{
+    fPost.categorie =
+        aBelast ? Categorie::PeriodiekeBelasteUitkering : Categorie::PeriodiekeOnbelasteUitkering;
+    fPost.belast = aBelast;
+}
+
 void WoonAOVUitkeringCalculationObjectT::onEvent(const CalcEvent &anEvent)
 {
     MaandUitkeringCalculationObjectT::onEvent(anEvent);

@@ -47,6 +47,9 @@ public:
     // From now on the benefit waits for its person's event; aWachttijdMaanden
     // is the policy's waiting period.
     void wachtOpGebeurtenis(int aWachttijdMaanden);
+    // A policy whose premium was deducted pays a taxed benefit: under 39,
+    // a personal income, instead of under 38.
+    void setBelast(bool aBelast);
 
     bool isWerkloosheid() const { return fWerkloosheid; }
     bool wachtOpGebeurtenis() const { return fWacht; }

@@ -3,10 +3,13 @@
 // The dossiers the factory tests run: built field by field with the model's
 // own classes, on the built-in figures of 2026 and a clock in 2026.
 
+#include "analysis/factory/CalculationArrayFromModelFactory.h"
+#include "calculation/engine/CalculationArray.h"
 #include "calculation/engine/CalculationResults.h"
 #include "calculation/engine/CalculationYearResults.h"
 #include "calculation/engine/HypInstellingen.h"
 #include "calculation/engine/Instellingen.h"
+#include "calculation/scenario/ScenarioGebeurtenissen.h"
 #include "model/ModelDossier.h"
 
 #include "core/base/Clock.h"
@@ -17,6 +20,8 @@
 #include <cmath>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace factory_test {
 
@@ -116,6 +121,29 @@ inline void maakPartner(NewDossierDataT &aDossier, TDateTime aGeboren, double aL
     algemeen(aDossier).PartnerAanwezig.setValue(true);
     algemeen(aDossier).PartnerGegevens.GeboorteDatum.setValue(aGeboren);
     zetLoon(aDossier, false, aLoon);
+}
+
+// One event of a household on its date, sent as the scenarios send it.
+using GebeurtenisT = std::pair<TDateTime, CalcEvent>;
+
+// The years of the current situation's run from the run's first year up to
+// aTotJaar, with the events sent on their dates.
+inline std::vector<std::unique_ptr<CalculationYearResultsT>>
+draaiHuidigeSituatie(const NewDossierDataT &aDossier, int aTotJaar,
+                     const std::vector<GebeurtenisT> &aGebeurtenissen = {})
+{
+    CalculationArrayFromModelFactoryT fabriek(&aDossier, 0);
+    auto run = fabriek.build(aDossier.HuidigeSituatie, nullptr, 0, 100.0, 70.0, 100.0, 0.0, 8,
+                             nullptr);
+    for (const auto &[datum, event] : aGebeurtenissen)
+        run->addPreProcessor(std::make_unique<GebeurtenisCalculationObjectT>(
+            QStringLiteral("Gebeurtenis"), datum, event));
+    const TDateTime start = CalculationArrayFromModelFactoryT::getStartDatum();
+    run->start(start);
+    std::vector<std::unique_ptr<CalculationYearResultsT>> jaren;
+    for (int jaar = YearOfDate(start); jaar <= aTotJaar; ++jaar)
+        jaren.push_back(run->nextYear());
+    return jaren;
 }
 
 inline double som(const CalculationYearResultsT &aJaar, int aCategorie)

@@ -453,5 +453,77 @@ TEST_F(ReferentieTest, ExpectedAnnuityCapitalOfTheExistingBuildUpAnnuities)
     EXPECT_EQ(beide(jaar(*r, 2030), C::LijfrenteUitkeringOpbouw), 0.0);
 }
 
+// The existing annuity without a payout phase pays once: as the advice's
+// follow-up says when it has an entry for it, else as the build-up buys it
+// from its end capital (80,000) on 1 June 2053; before that its capital
+// stands among the assets.
+TEST_F(ReferentieTest, BuildUpAnnuityPaysOnceByTheFollowUpOrByItsOwnCapital)
+{
+    auto dossier = kopieReferentieDossier();
+    const QString naam = QStringLiteral("Uitkering Lijfrente Referentie");
+    const auto eigen = draai(*dossier, ScenarioSoort::Geen, 0, 2026);
+    EXPECT_GT(item(jaar(*eigen, 2030), C::Bezit, QStringLiteral("Lijfrente Referentie")), 0.0);
+    EXPECT_EQ(beide(jaar(*eigen, 2052), C::LijfrenteUitkering), 0.0);
+    // June to December of 2053: seven months of the yearly amount.
+    const double perJaar = item(jaar(*eigen, 2054), C::LijfrenteUitkering, naam);
+    EXPECT_GT(perJaar, 8000.0);
+    EXPECT_NEAR(client(jaar(*eigen, 2053), C::LijfrenteUitkering), perJaar * 7 / 12, 0.01);
+    EXPECT_EQ(beide(jaar(*eigen, 2054), C::LijfrenteUitkeringOpbouw), 0.0);
+
+    ScenarioInstellingenLijfrenteDataT &instelling =
+        referentieAdvies(*dossier).getScenariosVervolg().Lijfrentes.addNew();
+    instelling.Valid.setValue(true);
+    instelling.LinkedObject.setLijfrente(
+        &dossier->HuidigeSituatie.getHuidigeSituatie()
+             .BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen()
+             .BestaandeLijfrentesNew.getItems(0));
+    instelling.DuurLijfrenteUitkering.setValue(10);
+    const auto vervolg = draai(*dossier, ScenarioSoort::Geen, 0, 2026);
+    EXPECT_GT(beide(jaar(*vervolg, 2054), C::LijfrenteUitkeringOpbouw), 0.0);
+    EXPECT_EQ(beide(jaar(*vervolg, 2054), C::LijfrenteUitkering), 0.0);
+}
+
+// A self-employed client without salary, disabled in the reference's
+// disability year: the profit falls by the degree; with the enterprise's own
+// disability insurance its benefit comes on top after the waiting period.
+TEST_F(ReferentieTest, DisabilityLowersTheProfitAndTheEnterprisesCoverPays)
+{
+    auto dossier = kopieReferentieDossier();
+    HuidigeSituatieDataT &huidig = dossier->HuidigeSituatie.getHuidigeSituatie();
+    AnalyseInkomenDataT &inkomen = huidig.InkomenGegevens.getAnalyseInkomen();
+    inkomen.SpecInkomenClient.InkomenLoon.setValue(false);
+    inkomen.SpecInkomenClient.Inkomen.setValue(0.0);
+    inkomen.SpecInkomenClient.InkomenZelfstandige.setValue(true);
+    ZelfstandigInkomenGegevensFieldT &z =
+        inkomen.ZelfstandigInkomenGegevens.getAnalyseZelfstandigInkomen().ClientGegevens;
+    z.Bedrag1.setValue(50000.0);
+    z.Bedrag2.setValue(50000.0);
+    z.Bedrag3.setValue(50000.0);
+
+    ScenarioParametersT p;
+    p.aoPercentage = 100;
+    const auto zonder = draai(*dossier, ScenarioSoort::AO, 0, kAOJaar, p);
+    EXPECT_NEAR(client(jaar(*zonder, kAOJaar - 1), C::Arbeidsinkomen), 50000.0, 0.01);
+    EXPECT_EQ(client(jaar(*zonder, kAOJaar), C::Arbeidsinkomen), 0.0);
+
+    AnalyseBestaandeVoorzieningenDataT &bv =
+        huidig.BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
+    AOVDataT &aov = bv.BestaandeAOVPolissen.addNew();
+    bv.AantalBestaandeAOVPolissen.setValue(bv.BestaandeAOVPolissen.getCount());
+    aov.PolisZelfstandige.setValue(true);
+    aov.Verzekerden.setValue(0);
+    aov.Dekking.setValue(0);
+    aov.BestaandVerzekerdBedragClient.setValue(2500.0);
+    aov.EigenRisicoDuur.setValue(3);
+    aov.AOaftrekken.setValue(false);
+    const auto met = draai(*dossier, ScenarioSoort::AO, 0, kAOJaar, p);
+    EXPECT_EQ(client(jaar(*met, kAOJaar), C::Arbeidsinkomen), 0.0);
+    // April to December after three months' waiting, untaxed (premium not
+    // deducted).
+    EXPECT_NEAR(client(jaar(*met, kAOJaar), C::PeriodiekeOnbelasteUitkering), 9 * 2500.0, 0.01);
+    EXPECT_NEAR(client(jaar(*met, kAOJaar + 1), C::PeriodiekeOnbelasteUitkering), 12 * 2500.0,
+                0.01);
+}
+
 } // namespace
 } // namespace scenarios_test
