@@ -1,5 +1,7 @@
 #include "model/ModelDossierSchade.h"
 
+#include "persistence/BDEObjectStoreConfiguration.h"
+
 #include <mutex>
 
 TARVO_DATA_CLASS_DEFINITION(SchadeAllBasisDataT, DataObjectT)
@@ -34,13 +36,15 @@ void registerSchadeDossierClasses()
 {
     static std::once_flag eenmaal;
     std::call_once(eenmaal, [] {
-        for (const DataClassT *k :
-             {&SchadeAllBasisDataT::staticDataClass(), &SchadeAllHerbouwwaardemeterDataT::staticDataClass(),
-              &SchadeGhsWhsDataT::staticDataClass(), &SchadeAllInboedelwaardemeterDataT::staticDataClass(),
-              &SchadeGhsInbDataT::staticDataClass(), &SchadeGhsAvpDataT::staticDataClass(),
-              &SchadeUnigarantDataT::staticDataClass(), &SchadeHistoryDataT::staticDataClass(),
-              &SchadeDataT::staticDataClass(), &SchadeBrowseDataT::staticDataClass(),
-              &SchadeDossierDataT::staticDataClass()})
-            DataObjectT::registerClass(*k);
+        // Every class a calculation can hold, the copied general data
+        // included: the mapping names them all, and a class the program's
+        // registry already knows is not walked again by the store.
+        ClassRegistryT bereikbaar;
+        DataObjectTreeRegistratorT registrator(bereikbaar);
+        for (const DataClassT *k : {&SchadeDataT::staticDataClass(), &SchadeBrowseDataT::staticDataClass(),
+                                    &SchadeDossierDataT::staticDataClass()})
+            registrator.registerTree(*k);
+        for (int i = 0; i < bereikbaar.classCount(); ++i)
+            DataObjectT::registerClass(bereikbaar.getClasses(i));
     });
 }

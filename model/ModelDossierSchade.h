@@ -431,4 +431,6 @@ public:
     DataStringFieldT &HypotheekId = addStringField("HypotheekId");
 };
 
+// Registers every class of a non-life calculation, and of its browse row
+// and dossier class, with the program's class registry.
 void registerSchadeDossierClasses();

@@ -259,6 +259,26 @@ TEST_P(SchadeDatabaseTest, BrowseRowShowsTheStoredSummary)
     EXPECT_TRUE(browser->isEof());
 }
 
+// The program opens the database with the mapping compiled into it, which
+// names every class of the tree: all of them must be known, or the database
+// does not open at all.
+TEST_P(SchadeDatabaseTest, TheProgramsOwnMappingOpensAndStoresTheTree)
+{
+    auto eigen = std::make_unique<SchadeDatabaseT>(fProfiel);
+    eigen->store().queryCache().setReportFolder(QString());
+    {
+        auto storage = eigen->newStorage();
+        vulVolledig(static_cast<SchadeDataT &>(*storage->getObject()), QStringLiteral("SCHADE1"));
+        storage->save();
+    }
+    auto gelezen = eigen->openSchade(QStringLiteral("SCHADE1"));
+    ASSERT_NE(gelezen, nullptr);
+    const auto &schade = static_cast<const SchadeDataT &>(*gelezen->getObject());
+    EXPECT_EQ(schade.HistoryTP.getCount(), 2);
+    EXPECT_TRUE(schade.Unigarant.getUnigarant().RechtJuridischGeschil.getValue());
+    EXPECT_EQ(eigen->getConnectedSchadeId(QStringLiteral("HYP-SCHADE1")), QStringLiteral("SCHADE1"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, SchadeDatabaseTest, ::testing::Values(EngineT::SQLite, EngineT::PostgreSQL),
                          engineName);
 
