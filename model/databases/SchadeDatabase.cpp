@@ -4,6 +4,8 @@
 #include "core/enum/GlobalObjectManager.h"
 #include "core/platform/Log.h"
 #include "model/databases/DatabaseHulp.h"
+#include "persistence/DatabaseSession.h"
+#include "persistence/SQLResultSet.h"
 #include "persistence/TarvoVersion.h"
 
 namespace {
@@ -93,12 +95,13 @@ std::unique_ptr<BDEObjectTreeStorageT> SchadeDatabaseT::newStorage() { return fS
 
 QString SchadeDatabaseT::getConnectedSchadeId(const QString &aHypotheekId)
 {
-    auto rows = fStore->openQuery(
-        QStringLiteral("SELECT Schade.HypotheekId, ConnectedHypotheekId FROM schade WHERE (ConnectedHypotheekId = ")
-        + fStore->dialect().stringLiteral(aHypotheekId) + QLatin1Char(')'));
-    if (!rows || rows->isEof())
+    // The key is bound, never written into the statement.
+    const SQLRowSetPtr rows = fStore->session().select(
+        QStringLiteral("SELECT Schade.HypotheekId, ConnectedHypotheekId FROM schade WHERE (ConnectedHypotheekId = ?)"),
+        {aHypotheekId});
+    if (!rows || rows->rows.empty() || rows->rows.front().isEmpty())
         return {};
-    const QVariant value = rows->getFieldValues(0);
+    const QVariant value = rows->rows.front().front();
     return value.isNull() ? QString() : value.toString();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 // The non-life database ("SchadeDatabase"): non-life calculations (root
-// SchadeDataT, table Schade), each possibly connected to a mortgage dossier
-// through ConnectedHypotheekId. The dossier copy copies the connected
-// calculation with it.
+// SchadeDataT, table Schade, with every class below it), each possibly
+// connected to a mortgage dossier through ConnectedHypotheekId. The dossier
+// copy copies the connected calculation with it, the whole tree.
 
 #include "model/ModelDossierSchade.h"
 #include "persistence/BDEBrowse.h"
@@ -41,6 +41,7 @@ public:
     SchadeDatabaseT(const SchadeDatabaseT &) = delete;
     SchadeDatabaseT &operator=(const SchadeDatabaseT &) = delete;
 
+    // SchadeDataT with every class below it, the browse row and the dossier class.
     static void registerClasses(ClassRegistryT &aRegistry = ClassRegistryT::getInstance());
 
     BDEObjectStoreT &store() { return *fStore; }
@@ -51,13 +52,14 @@ public:
     std::unique_ptr<BDEObjectTreeStorageT> openStorage(const AbstractObjectStorageIdentifierT &anIdentifier);
     // The calculation of that HypotheekId; none when unknown.
     std::unique_ptr<BDEObjectTreeStorageT> openSchade(const QString &aHypotheekId);
+    // A new, unsaved calculation ("nieuweStorage").
     std::unique_ptr<BDEObjectTreeStorageT> newStorage();
 
-    // The HypotheekId of the calculation connected to that mortgage dossier;
-    // empty when there is none.
+    // The HypotheekId of the calculation connected to that mortgage dossier
+    // ("getSchadeHypotheekId"); empty when there is none or it is Null.
     QString getConnectedSchadeId(const QString &aHypotheekId);
-    // Copies calculation aSchadeId onto mortgage dossier aHypotheekId: the
-    // copy carries the dossier's id and is connected to it. Nothing happens
+    // Copies calculation aSchadeId, the whole tree, onto mortgage dossier
+    // aHypotheekId: the copy carries the dossier's id and is connected to it. Nothing happens
     // for an empty or unknown id; store errors propagate.
     void copySchade(const QString &aSchadeId, const QString &aHypotheekId);
     // Clears the lock on a connection of its own; every failure gives false,

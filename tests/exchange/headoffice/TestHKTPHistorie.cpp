@@ -191,15 +191,33 @@ TEST(AddHistory, AFailingSaveReachesTheCaller)
 
 TEST(AddHistory, ACalculationWithoutHistoryIsRefused)
 {
-    registerSchadeDossierClasses();
-    SchadeDataT schade;
+    registerDossierModelClasses();
+    HKTPDataT zonderHistorie;
     try {
-        HKTPHandlerT().AddHistory(schade, kTekst, hmMelding, kMoment, true, true);
+        HKTPHandlerT().AddHistory(zonderHistorie, kTekst, hmMelding, kMoment, true, true);
         FAIL() << "no history list to write to";
     } catch (const ETarvoError &fout) {
         EXPECT_FALSE(fout.message().isEmpty());
     }
-    EXPECT_TRUE(schade.BrowseOnlyLaatsteTPMelding.isNull()) << "nothing changed";
+    EXPECT_TRUE(zonderHistorie.BrowseOnlyLaatsteTPMelding.isNull()) << "nothing changed";
+}
+
+TEST(AddHistory, ANonLifeCalculationGetsAnEntryWithoutSnapshot)
+{
+    registerSchadeDossierClasses();
+    SchadeDataT schade;
+    schade.HKStatusHK.setValue(2);
+    schade.HKAcceptantHK.setValue(QStringLiteral("acceptant-hk"));
+    HKTPHandlerT().AddHistory(schade, kTekst, hmMelding, kMoment, true, true);
+    ASSERT_EQ(schade.HistoryHK.getCount(), 1);
+    EXPECT_EQ(schade.HistoryTP.getCount(), 0);
+    const auto &item = static_cast<const SchadeHistoryDataT &>(schade.HistoryHK.getObjects(0));
+    EXPECT_DOUBLE_EQ(item.Datum.getValue(), kMoment);
+    EXPECT_EQ(item.Info.getValue(), kTekst);
+    EXPECT_EQ(item.HKStatus.getValue(), 2);
+    EXPECT_EQ(item.HKAcceptant.getValue(), QStringLiteral("acceptant-hk"));
+    EXPECT_FALSE(item.heeftScenarios()) << "asked for a snapshot, a non-life entry still carries none";
+    EXPECT_EQ(schade.BrowseOnlyLaatsteTPMelding.getValue(), kTekst);
 }
 
 } // namespace

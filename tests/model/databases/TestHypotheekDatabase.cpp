@@ -537,6 +537,8 @@ TEST_P(HypotheekDatabaseTest, WholeDossierIsCopiedArchivedAndRestored)
     schadeRoot.HypotheekId.setValue(QStringLiteral("SCHADE1"));
     schadeRoot.ConnectedHypotheekId.setValue(id);
     schadeRoot.BrowseOnlyOmschrijving.setValue(QStringLiteral("Inboedel"));
+    schadeRoot.GhsInb.getGhsInb().VerzSomInboedel.setValue(65000.0);
+    schadeRoot.Algemeen.getAnalyseAlgemeen().ClientGegevens.Achternaam.setValue(QStringLiteral("de Vries"));
     schadeStorage->save();
 
     QString kopieId;
@@ -559,8 +561,11 @@ TEST_P(HypotheekDatabaseTest, WholeDossierIsCopiedArchivedAndRestored)
     EXPECT_EQ(schade().getConnectedSchadeId(kopieId), kopieId);
     auto schadeKopie = schade().openSchade(kopieId);
     ASSERT_NE(schadeKopie, nullptr);
-    EXPECT_EQ(static_cast<SchadeDataT &>(*schadeKopie->getObject()).BrowseOnlyOmschrijving.getValue(),
-              QStringLiteral("Kopie Inboedel"));
+    const auto &schadeKopieRoot = static_cast<SchadeDataT &>(*schadeKopie->getObject());
+    EXPECT_EQ(schadeKopieRoot.BrowseOnlyOmschrijving.getValue(), QStringLiteral("Kopie Inboedel"));
+    // The copy carries the sub-objects and the copied general data too.
+    EXPECT_DOUBLE_EQ(schadeKopieRoot.GhsInb.getGhsInb().VerzSomInboedel.getValue(), 65000.0);
+    EXPECT_EQ(schadeKopieRoot.Algemeen.getClientGegevens().Achternaam.getValue(), QStringLiteral("de Vries"));
     EXPECT_EQ(db().searchDossiers(QStringLiteral("vries"), false, 0).size(), 2u);
 
     ASSERT_TRUE(db().archiveerDossier(id));

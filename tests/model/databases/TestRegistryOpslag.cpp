@@ -31,22 +31,18 @@ QString browseKlasse(IniT &aMapping)
 }
 
 // The classes of a mapping's table list that the registry knows, without
-// the browse class (read through the browse mapping, never written). Of the
-// non-life mapping only the classes it has a section for: the rest of the
-// non-life model is still to come.
-std::vector<const DataClassT *> opgeslagenKlassen(IniT &aMapping, bool aAlleenMetSectie = false)
+// the browse class (read through the browse mapping, never written).
+std::vector<const DataClassT *> opgeslagenKlassen(IniT &aMapping)
 {
     std::vector<const DataClassT *> klassen;
     const QString browse = browseKlasse(aMapping);
     if (IniT::SectieT *tabellen = aMapping.sectie(QStringLiteral("Table names")))
         for (const auto &regel : tabellen->regels)
             if (const DataClassT *k = ClassRegistryT::getInstance().getClassForName(regel.first))
-                if (k->name().compare(browse, Qt::CaseInsensitive) != 0 && (!aAlleenMetSectie || aMapping.sectie(k->name())))
+                if (k->name().compare(browse, Qt::CaseInsensitive) != 0)
                     klassen.push_back(k);
     return klassen;
 }
-
-bool alleenMetSectie(const QString &aMapping) { return aMapping == QLatin1String("schadedb"); }
 
 // The lines of the dossier mapping that name a column without a field: the
 // client-profile questionnaire's table keeps the columns of its earlier form.
@@ -55,6 +51,14 @@ const QStringList kKolommenZonderVeld = {
     "KlantProfielNewDataT.Hypotheken2Vraag6",  "KlantProfielNewDataT.Hypotheken2Vraag7",
     "KlantProfielNewDataT.VermogenVraag2",     "KlantProfielNewDataT.NabestaandenVraag2",
     "KlantProfielNewDataT.Score"};
+
+// The non-life root's table keeps six columns of the dossier root that a
+// calculation has no field for; its copied client profile keeps the same
+// columns as the dossier database's.
+const QStringList kSchadeKolommenZonderVeld = QStringList{
+    "SchadeDataT.heeftUitvaartKoopsom", "SchadeDataT.KnipPaginaGepasseerd", "SchadeDataT.HDNactie",
+    "SchadeDataT.MidOfficeStatus",      "SchadeDataT.LastUserLog",          "SchadeDataT.ContactMeNowEvents"}
+    + kKolommenZonderVeld;
 
 class RegistryMappingTest : public ::testing::TestWithParam<const char *>
 {
@@ -65,7 +69,7 @@ TEST_P(RegistryMappingTest, EveryStoredClassHasEveryFieldPathMapped)
     registreerAlles();
     const QString naam = QString::fromLatin1(GetParam());
     IniT mapping = leesMapping(naam);
-    const auto klassen = opgeslagenKlassen(mapping, alleenMetSectie(naam));
+    const auto klassen = opgeslagenKlassen(mapping);
     ASSERT_FALSE(klassen.empty());
     QStringList ontbrekend;
     QStringList onbekend;
@@ -101,7 +105,7 @@ TEST_P(RegistryMappingTest, EveryStoredClassHasEveryFieldPathMapped)
     }
     EXPECT_TRUE(ontbrekend.isEmpty()) << "without a column: " << ontbrekend.join(QStringLiteral(", ")).toStdString();
     // Exactly the kept columns, no other line without a field.
-    EXPECT_EQ(onbekend, naam == QLatin1String("hypdb") ? kKolommenZonderVeld : QStringList())
+    EXPECT_EQ(onbekend, naam == QLatin1String("hypdb") ? kKolommenZonderVeld : kSchadeKolommenZonderVeld)
         << "no such field: " << onbekend.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(zonderTabel.isEmpty()) << "stored without a table: " << zonderTabel.join(QStringLiteral(", ")).toStdString();
 }
@@ -117,7 +121,7 @@ TEST_P(RegistryOpslagTest, GeneratedInstanceOfEveryStoredClassRoundTrips)
     registreerAlles();
     for (const QString &naam : {QStringLiteral("hypdb"), QStringLiteral("schadedb")}) {
         IniT mapping = leesMapping(naam);
-        const auto klassen = opgeslagenKlassen(mapping, alleenMetSectie(naam));
+        const auto klassen = opgeslagenKlassen(mapping);
         auto configuration = BDEObjectStoreConfigurationIniFileReaderT::fromText(mappingTekst(naam)).readConfiguration();
         BDEObjectStoreT store(std::move(configuration), profiel(naam + QStringLiteral("Registry")));
         store.queryCache().setReportFolder(QString());

@@ -1,0 +1,44 @@
+#pragma once
+
+// The adapter classes of the non-life enumerations: a drop-down list with the
+// display names in table order, typed value access and setAllowedValues for
+// the pages that offer only some of them. The package's household kind
+// (GezinssamestellingSoort) is never offered in a list and has none.
+
+#include "core/catalogue/NonLifeEnums.h"
+#include "ui/adapters/EnumerationControlDecorators.h"
+
+using VerzTypeBetalingSoortControlAdapterT = EnumerationControlAdapterOfT<VerzTypeBetalingSoortEnumerationT>;
+using VerzDuurSoortControlAdapterT = EnumerationControlAdapterOfT<VerzDuurSoortEnumerationT>;
+using VerzTermijnSoortControlAdapterT = EnumerationControlAdapterOfT<VerzTermijnSoortEnumerationT>;
+using VerzBedragSoortControlAdapterT = EnumerationControlAdapterOfT<VerzBedragSoortEnumerationT>;
+using GezinsSamenstellingSoortControlAdapterT = EnumerationControlAdapterOfT<GezinsSamenstellingSoortEnumerationT>;
+using EigenRisicoSoortControlAdapterT = EnumerationControlAdapterOfT<EigenRisicoSoortEnumerationT>;
+using TypeVerzekeringSoortControlAdapterT = EnumerationControlAdapterOfT<TypeVerzekeringSoortEnumerationT>;
+using StatusRuitenSoortControlAdapterT = EnumerationControlAdapterOfT<StatusRuitenSoortEnumerationT>;
+using GebruikWoonhuisSoortControlAdapterT = EnumerationControlAdapterOfT<GebruikWoonhuisSoortEnumerationT>;
+using OnderhoudWoonhuisSoortControlAdapterT = EnumerationControlAdapterOfT<OnderhoudWoonhuisSoortEnumerationT>;
+using InbWaardeMeterLeeftijdSoortControlAdapterT =
+    EnumerationControlAdapterOfT<InbWaardeMeterLeeftijdSoortEnumerationT>;
+using InbWaardeMeterHuishoudenSoortControlAdapterT =
+    EnumerationControlAdapterOfT<InbWaardeMeterHuishoudenSoortEnumerationT>;
+using InbWaardeMeterInkomenSoortControlAdapterT = EnumerationControlAdapterOfT<InbWaardeMeterInkomenSoortEnumerationT>;
+using InbWaardeMeterWozSoortControlAdapterT = EnumerationControlAdapterOfT<InbWaardeMeterWozSoortEnumerationT>;
+using InbWaardeMeterHuurdersBelangSoortControlAdapterT =
+    EnumerationControlAdapterOfT<InbWaardeMeterHuurdersBelangSoortEnumerationT>;
+using WhsWaardemeterTypeWoningSoortControlAdapterT =
+    EnumerationControlAdapterOfT<WhsWaardemeterTypeWoningSoortEnumerationT>;
+using WhsWaardemeterAfwerkingSoortControlAdapterT =
+    EnumerationControlAdapterOfT<WhsWaardemeterAfwerkingSoortEnumerationT>;
+using WhsWaardemeterAfwerkingKamerSoortControlAdapterT =
+    EnumerationControlAdapterOfT<WhsWaardemeterAfwerkingKamerSoortEnumerationT>;
+using MateriaalVloerenSoortControlAdapterT = EnumerationControlAdapterOfT<MateriaalVloerenSoortEnumerationT>;
+using HerbouwwaardeSoortControlAdapterT = EnumerationControlAdapterOfT<HerbouwwaardeSoortEnumerationT>;
+using BouwAardSoortControlAdapterT = EnumerationControlAdapterOfT<BouwAardSoortEnumerationT>;
+using InboedelWaardeSoortControlAdapterT = EnumerationControlAdapterOfT<InboedelWaardeSoortEnumerationT>;
+using ExtraVerzBedragSoortControlAdapterT = EnumerationControlAdapterOfT<ExtraVerzBedragSoortEnumerationT>;
+using WoningSoortControlAdapterT = EnumerationControlAdapterOfT<WoningSoortEnumerationT>;
+using BouwkundigeStaatSoortControlAdapterT = EnumerationControlAdapterOfT<BouwkundigeStaatSoortEnumerationT>;
+using BeveiligingSoortControlAdapterT = EnumerationControlAdapterOfT<BeveiligingSoortEnumerationT>;
+using LooptijdSoortControlAdapterT = EnumerationControlAdapterOfT<LooptijdSoortEnumerationT>;
+using GewensteDekkingSoortControlAdapterT = EnumerationControlAdapterOfT<GewensteDekkingSoortEnumerationT>;
