@@ -186,7 +186,8 @@ bool HDNObjectT::WriteSBF(const QString &aBasisNaam, const QString &aBestemming,
     const QByteArray regel = (QStringLiteral("NAME=") + QDir::toNativeSeparators(QDir(outMap).filePath(aBerichtBestand)) +
                               QStringLiteral("\r\n") +
                               // The receiver the message writer chose, when it gives one.
-                              (aBestemming.isEmpty() ? QString() : QStringLiteral("DEST=") + aBestemming + QStringLiteral("\r\n")))
+                              (aBestemming.isEmpty() ? QString()
+                                                     : QStringLiteral("DEST=") + aBestemming + QStringLiteral("\r\n")))
                                  .toUtf8();
     if (envelop.write(regel) != regel.size() || !envelop.flush())
         return mislukt();

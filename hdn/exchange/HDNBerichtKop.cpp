@@ -21,5 +21,6 @@ HDNHeaderGegevensT HDNHeaderGegevensVan(const HDNHeaderDataT &aHeader)
 
 HDNHeaderGegevensT HDNHeaderGegevensVan(const NewDossierDataT &aDossier)
 {
-    return HDNHeaderGegevensVan(aDossier.Status.getStatus().statusHDN.getStatusHDN().HDN.getHDNHeader());
+    return HDNHeaderGegevensVan(
+        aDossier.Status.getStatus().statusHDN.getStatusHDN().HDN.getHDNHeader());
 }

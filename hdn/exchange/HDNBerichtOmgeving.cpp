@@ -2,9 +2,9 @@
 
 #include "core/base/Exceptions.h"
 #include "core/platform/EnvironmentInstellingen.h"
+#include "core/platform/MiscClasses.h"
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Utility.h"
-#include "core/platform/MiscClasses.h"
 #include "hdn/definitions/HDNObject.h"
 #include "hdn/exchange/HDNBerichtSchrijver.h"
 #include "model/ModelKantoor.h"
@@ -23,8 +23,9 @@ namespace {
 // An installation setting of the product scope, or the default when empty.
 QString installatieInstelling(const char *aNaam, const char *aStandaard)
 {
-    const QString waarde =
-        EnvironmentInstellingenObjectT::getInstance().readString(QString::fromLatin1(aNaam), true).trimmed();
+    const QString waarde = EnvironmentInstellingenObjectT::getInstance()
+                               .readString(QString::fromLatin1(aNaam), true)
+                               .trimmed();
     return waarde.isEmpty() ? QString::fromUtf8(aStandaard) : waarde;
 }
 
@@ -64,14 +65,23 @@ HDNBerichtOmgevingT HDNBerichtOmgevingT::programma()
             kantoor->getInkoopCombinaties().getHDNnummer(aCombinatie, nummer);
         return nummer;
     };
-    omgeving.helpdeskEmail = [] { return installatieInstelling("HelpdeskEmail", "helpdesk@dravelin.nl"); };
-    omgeving.helpdeskTelefoon = [] { return installatieInstelling("HelpdeskTelefoon", "088-1234500"); };
-    omgeving.hdnLeverancierTelefoon = [] { return installatieInstelling("HDNSoftwareLeverancierTelefoon", ""); };
+    omgeving.helpdeskEmail = [] {
+        return installatieInstelling("HelpdeskEmail", "helpdesk@dravelin.nl");
+    };
+    omgeving.helpdeskTelefoon = [] {
+        return installatieInstelling("HelpdeskTelefoon", "088-1234500");
+    };
+    omgeving.hdnLeverancierTelefoon = [] {
+        return installatieInstelling("HDNSoftwareLeverancierTelefoon", "");
+    };
     omgeving.toon = [](const QString &aTekst) { ShowTarvoMessage(aTekst); };
     omgeving.vraag = [](const QString &aVraag) {
-        return MessageDlgEx(aVraag, TMsgDlgType::mtConfirmation, TMsgDlgButtons(mbYes) | mbNo) == IDYES;
+        return MessageDlgEx(aVraag, TMsgDlgType::mtConfirmation, TMsgDlgButtons(mbYes) | mbNo) ==
+               IDYES;
     };
-    omgeving.openAdres = [](const QString &anAdres) { return QDesktopServices::openUrl(QUrl(anAdres)); };
+    omgeving.openAdres = [](const QString &anAdres) {
+        return QDesktopServices::openUrl(QUrl(anAdres));
+    };
     return omgeving;
 }
 

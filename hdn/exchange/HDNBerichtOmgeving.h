@@ -46,7 +46,8 @@ struct HDNBerichtOmgevingT
     std::function<std::unique_ptr<VerzekeringInfoBBT>(const QString &aProduct)> verzekeringInfo;
     // The office's HDN number for a purchasing combination of that name;
     // empty when the office does not list it.
-    std::function<QString(const QString &aKantoorId, const QString &aCombinatie)> inkoopCombinatieNummer;
+    std::function<QString(const QString &aKantoorId, const QString &aCombinatie)>
+        inkoopCombinatieNummer;
     // The maker's help desk (e-mail address, telephone number) and the HDN
     // software vendor's help-desk telephone number.
     std::function<QString()> helpdeskEmail;

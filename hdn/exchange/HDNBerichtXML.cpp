@@ -59,7 +59,9 @@ QString schrijfValidatieUitleg(int aCode)
     const QString nietVerzonden = QStringLiteral("Het bericht kan niet verzonden worden.\r");
     switch (aCode) {
     case kGeenSchema:
-        return QStringLiteral("Er zijn geen HDN schema's gevonden waartegen gevalideer kan worden. ") + nietVerzonden;
+        return QStringLiteral(
+                   "Er zijn geen HDN schema's gevonden waartegen gevalideer kan worden. ") +
+               nietVerzonden;
     case kGeenXML:
         return QStringLiteral("Het te valideren bericht is geen XML bestand.\r") + nietVerzonden;
     case kGeenHeader:
@@ -67,7 +69,8 @@ QString schrijfValidatieUitleg(int aCode)
                               "Het bericht kan niet gevalideerd worden.\r") +
                nietVerzonden;
     case kFataal:
-        return QStringLiteral("Het HDN bericht kan niet gevalideerd worden. De validate geeft een fatale fout.\r") +
+        return QStringLiteral("Het HDN bericht kan niet gevalideerd worden. De validate geeft een "
+                              "fatale fout.\r") +
                nietVerzonden;
     case kFouten:
         return QStringLiteral("Tijdens het valideren van het HDN bericht zijn er fouten gevonden"
@@ -97,20 +100,25 @@ void schrijfVerlaag(DataIntegerFieldT &aTeller)
 
 QString HDNTweedeNotitie(const QString &anEmail, const QString &aTelefoon)
 {
-    return QStringLiteral("<!-- niet door de HDN validator gevalideerd is. De velden, inhoud en eventuele interne "
-                          "controles kunnen afwijken van HDN berichten. Vragen over dit bericht, kunt u stellen bij ") +
+    return QStringLiteral("<!-- niet door de HDN validator gevalideerd is. De velden, inhoud en "
+                          "eventuele interne "
+                          "controles kunnen afwijken van HDN berichten. Vragen over dit bericht, "
+                          "kunt u stellen bij ") +
            anEmail + QStringLiteral(" of telefonisch op ") + aTelefoon + QStringLiteral(". -->");
 }
 
-QString HDNValidatieMelding(int aCode, const QString &aHelpdeskTelefoon, const QString &aLeverancierTelefoon)
+QString HDNValidatieMelding(int aCode, const QString &aHelpdeskTelefoon,
+                            const QString &aLeverancierTelefoon)
 {
     const QString uitleg = schrijfValidatieUitleg(aCode);
     if (uitleg.isEmpty())
         return QString();
-    const QString helpdesk = aCode == HDNValidatieCode::kGeenSchema
-                                 ? QStringLiteral("Bel de Helpdesk van RuVar: ") + aLeverancierTelefoon
-                                 : QStringLiteral("Bel de Helpdesk van Dravelin: ") + aHelpdeskTelefoon;
-    return HDNSchrijfTeksten::kValidatieFout + QString::number(aCode) + QStringLiteral(" - ") + uitleg + helpdesk;
+    const QString helpdesk =
+        aCode == HDNValidatieCode::kGeenSchema
+            ? QStringLiteral("Bel de Helpdesk van RuVar: ") + aLeverancierTelefoon
+            : QStringLiteral("Bel de Helpdesk van Dravelin: ") + aHelpdeskTelefoon;
+    return HDNSchrijfTeksten::kValidatieFout + QString::number(aCode) + QStringLiteral(" - ") +
+           uitleg + helpdesk;
 }
 
 HDNExtranetVerwijzingT HDNExtranetVerwijzingT::uit(const QString &aResultaat)
@@ -160,7 +168,10 @@ struct HDNBerichtXMLT::SchrijfOpdrachtT
 
     HypotheekBerekeningItemDataT *berekening() const { return dossier.getHypotheekBerekening(); }
     RisicoVerzekeringDataT *risicoPolis() const { return isLX && isRisico ? risico : nullptr; }
-    GemengdeVerzekeringDataT *gemengdePolis() const { return isLX && !isRisico ? gemengde : nullptr; }
+    GemengdeVerzekeringDataT *gemengdePolis() const
+    {
+        return isLX && !isRisico ? gemengde : nullptr;
+    }
     void bewaar() const
     {
         if (storage)
@@ -168,24 +179,38 @@ struct HDNBerichtXMLT::SchrijfOpdrachtT
     }
 };
 
-HDNBerichtXMLT::HDNBerichtXMLT(const QString &aKantoorId, HDNMeldingT aMelding, HDNBerichtOmgevingT anOmgeving)
+HDNBerichtXMLT::HDNBerichtXMLT(const QString &aKantoorId, HDNMeldingT aMelding,
+                               HDNBerichtOmgevingT anOmgeving)
     : hdn::MyXMLT(aKantoorId, std::move(aMelding)), fOmgeving(std::move(anOmgeving))
 {
 }
 
-void HDNBerichtXMLT::WriteHDNBericht(bool aViaFTP, bool aNaarHDNClient, bool aNaarTool, bool aAlsBestand,
-                                     bool aIsLX, GemengdeVerzekeringDataT *aGemengdeVerzekering,
+void HDNBerichtXMLT::WriteHDNBericht(bool aViaFTP, bool aNaarHDNClient, bool aNaarTool,
+                                     bool aAlsBestand, bool aIsLX,
+                                     GemengdeVerzekeringDataT *aGemengdeVerzekering,
                                      const QString &aOntvangerCode, const QString &aDoelBestand,
                                      HDNObjectT &aHDNObject, bool aIsRisico,
-                                     RisicoVerzekeringDataT *aRisicoVerzekering, NewDossierDataT &aDossier,
-                                     BDEObjectTreeStorageT *aStorage, bool aZonderValidatie)
+                                     RisicoVerzekeringDataT *aRisicoVerzekering,
+                                     NewDossierDataT &aDossier, BDEObjectTreeStorageT *aStorage,
+                                     bool aZonderValidatie)
 {
     const SchrijfBezigT bezig;
     fResultaat.clear();
     fBestandsnaam.clear();
-    SchrijfOpdrachtT opdracht{aViaFTP,         aNaarHDNClient, aNaarTool,       aAlsBestand, aIsLX,
-                              aGemengdeVerzekering, aOntvangerCode, aDoelBestand, aHDNObject,  aIsRisico,
-                              aRisicoVerzekering,   aDossier,       aStorage,     aZonderValidatie};
+    SchrijfOpdrachtT opdracht{aViaFTP,
+                              aNaarHDNClient,
+                              aNaarTool,
+                              aAlsBestand,
+                              aIsLX,
+                              aGemengdeVerzekering,
+                              aOntvangerCode,
+                              aDoelBestand,
+                              aHDNObject,
+                              aIsRisico,
+                              aRisicoVerzekering,
+                              aDossier,
+                              aStorage,
+                              aZonderValidatie};
     try {
         schrijf(opdracht);
     } catch (...) {
@@ -202,12 +227,15 @@ void HDNBerichtXMLT::schrijf(SchrijfOpdrachtT &o)
     if (o.isLX) {
         const RisicoVerzekeringDataT *risico = o.risicoPolis();
         const GemengdeVerzekeringDataT *gemengde = o.gemengdePolis();
-        const QString product =
-            risico ? risico->Product.getValue() : gemengde ? gemengde->Product.getValue() : QString();
+        const QString product = risico     ? risico->Product.getValue()
+                                : gemengde ? gemengde->Product.getValue()
+                                           : QString();
         const std::unique_ptr<VerzekeringInfoBBT> info =
-            product.isEmpty() || !fOmgeving.verzekeringInfo ? nullptr : fOmgeving.verzekeringInfo(product);
+            product.isEmpty() || !fOmgeving.verzekeringInfo ? nullptr
+                                                            : fOmgeving.verzekeringInfo(product);
         if (info) {
-            o.object.setHuidigeHDNVersie(info->HDNLXVersie == -1 ? kLXStandaardVersie : info->HDNLXVersie);
+            o.object.setHuidigeHDNVersie(info->HDNLXVersie == -1 ? kLXStandaardVersie
+                                                                 : info->HDNLXVersie);
             if (!info->HDNOntvangercode.trimmed().isEmpty())
                 o.ontvanger = info->HDNOntvangercode.trimmed();
         }
@@ -229,8 +257,8 @@ void HDNBerichtXMLT::schrijf(SchrijfOpdrachtT &o)
     }
 
     fBestandsnaam = o.object.MakeMessageFileName(HDNBerichtSoortTekst(soort), o.gemengdePolis(),
-                                                 o.isLX ? o.ontvanger : QStringLiteral("0"), o.risicoPolis(),
-                                                 o.berekening());
+                                                 o.isLX ? o.ontvanger : QStringLiteral("0"),
+                                                 o.risicoPolis(), o.berekening());
     if (o.alsBestand) {
         SaveWithNotice(o.doelBestand, true);
         alsBestand(o);
@@ -271,21 +299,24 @@ void HDNBerichtXMLT::normaal(SchrijfOpdrachtT &o)
                                     : HDNSchrijfStatus::kLevenKlaargezet;
     // The delivery records the status only once the message is placed: a
     // message that could not be placed leaves the dossier as it was.
-    const HDNAfleveringT uit = HDNPlaatsingT(*this, fOmgeving)
-                                   .DeliverHDNBericht(fBestandsnaam, status, o.viaFTP, o.naarHDNClient, o.dossier,
-                                                      o.storage, o.gemengdePolis());
+    const HDNAfleveringT uit =
+        HDNPlaatsingT(*this, fOmgeving)
+            .DeliverHDNBericht(fBestandsnaam, status, o.viaFTP, o.naarHDNClient, o.dossier,
+                               o.storage, o.gemengdePolis());
     fResultaat = uit.resultaat;
     if (o.viaFTP || o.alleenExtranet)
         return;
 
-    const QString hdnMap = fOmgeving.kantoor ? fOmgeving.kantoor(KantoorId()).hdnMap.trimmed() : QString();
-    const bool inOutMap =
-        !hdnMap.isEmpty() && QFileInfo(QDir(HDNClientOutMap(hdnMap)).filePath(fBestandsnaam)).isFile();
+    const QString hdnMap =
+        fOmgeving.kantoor ? fOmgeving.kantoor(KantoorId()).hdnMap.trimmed() : QString();
+    const bool inOutMap = !hdnMap.isEmpty() &&
+                          QFileInfo(QDir(HDNClientOutMap(hdnMap)).filePath(fBestandsnaam)).isFile();
     if (inOutMap && !uit.fout) {
         envelop(o, status);
         return;
     }
-    if (inOutMap || uit.inSupportGestart || uit.inSupportGevonden || uit.direktbankAanwezig || uit.blgAanwezig)
+    if (inOutMap || uit.inSupportGestart || uit.inSupportGevonden || uit.direktbankAanwezig ||
+        uit.blgAanwezig)
         return;
     if (o.naarHDNClient)
         fResultaat = HDNSchrijfTeksten::kHDNPathOnjuist;
@@ -296,14 +327,19 @@ void HDNBerichtXMLT::envelop(SchrijfOpdrachtT &o, int aStatus)
     const QString soort = fBestandsnaam.left(2);
     QString ontvanger = fBestandsnaam.mid(2, 6);
     const HypotheekBerekeningItemDataT *berekening = o.berekening();
-    if (berekening && berekening->VerzendenNaarInkoopCombinatievinkje.getValue() && fOmgeving.inkoopCombinatieNummer) {
+    if (berekening && berekening->VerzendenNaarInkoopCombinatievinkje.getValue() &&
+        fOmgeving.inkoopCombinatieNummer) {
         const QString nummer =
-            fOmgeving.inkoopCombinatieNummer(KantoorId(), berekening->GekozenInkoopCombinatie.getValue()).trimmed();
+            fOmgeving
+                .inkoopCombinatieNummer(KantoorId(), berekening->GekozenInkoopCombinatie.getValue())
+                .trimmed();
         if (!nummer.isEmpty())
             ontvanger = nummer;
     }
     const BlackboxMaatschappijP geldverstrekker = o.object.Geldverstrekker();
-    if (HDNBerichtInhoudT::vanGeldverstrekker(geldverstrekker ? geldverstrekker->HDNcode : QString()).vasteAfzender)
+    if (HDNBerichtInhoudT::vanGeldverstrekker(geldverstrekker ? geldverstrekker->HDNcode
+                                                              : QString())
+            .vasteAfzender)
         ontvanger = QString::fromLatin1(kHDNVasteAfzender);
     const QString hdnMap = fOmgeving.kantoor(KantoorId()).hdnMap.trimmed();
     if (!o.object.WriteSBF(soort, ontvanger, fBestandsnaam, hdnMap))
@@ -335,10 +371,12 @@ int HDNBerichtXMLT::valideer(SchrijfOpdrachtT &o)
         }
     } terug{wortel, wfd};
 
-    const int code = HDNValidatieT(*this, fOmgeving).ValidateHDN(fBestandsnaam, o.dossier.HypotheekId.getValue());
+    const int code = HDNValidatieT(*this, fOmgeving)
+                         .ValidateHDN(fBestandsnaam, o.dossier.HypotheekId.getValue());
     if (code != HDNValidatieCode::kGeldig) {
-        const QString melding = HDNValidatieMelding(code, schrijfTekstVan(fOmgeving.helpdeskTelefoon),
-                                                    schrijfTekstVan(fOmgeving.hdnLeverancierTelefoon));
+        const QString melding =
+            HDNValidatieMelding(code, schrijfTekstVan(fOmgeving.helpdeskTelefoon),
+                                schrijfTekstVan(fOmgeving.hdnLeverancierTelefoon));
         if (!melding.isEmpty() && fOmgeving.toon)
             fOmgeving.toon(melding);
     }
@@ -376,8 +414,8 @@ void HDNBerichtXMLT::afsluiten()
     const HDNExtranetVerwijzingT verwijzing = HDNExtranetVerwijzingT::uit(fResultaat);
     if (fOmgeving.toon)
         fOmgeving.toon(verwijzing.tekst);
-    if (verwijzing.isVeilig() && fOmgeving.vraag && fOmgeving.vraag(HDNSchrijfTeksten::kNaarExtranet) &&
-        fOmgeving.openAdres)
+    if (verwijzing.isVeilig() && fOmgeving.vraag &&
+        fOmgeving.vraag(HDNSchrijfTeksten::kNaarExtranet) && fOmgeving.openAdres)
         fOmgeving.openAdres(verwijzing.adres);
 }
 
@@ -420,9 +458,10 @@ void HDNBerichtXMLT::SaveMessage(const QString &aPad)
 
 QString HDNBerichtXMLT::SaveWithNotice(const QString &aNaamOfPad, bool aIsPad)
 {
-    const QByteArray inhoud = metPlaatshouders(
-        HDNSchrijfTeksten::kEersteNotitie,
-        HDNTweedeNotitie(schrijfTekstVan(fOmgeving.helpdeskEmail), schrijfTekstVan(fOmgeving.helpdeskTelefoon)));
+    const QByteArray inhoud =
+        metPlaatshouders(HDNSchrijfTeksten::kEersteNotitie,
+                         HDNTweedeNotitie(schrijfTekstVan(fOmgeving.helpdeskEmail),
+                                          schrijfTekstVan(fOmgeving.helpdeskTelefoon)));
     if (!aIsPad) {
         herlaad(inhoud, aNaamOfPad);
         return aNaamOfPad;

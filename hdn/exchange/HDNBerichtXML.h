@@ -40,7 +40,7 @@ class RisicoVerzekeringDataT;
 
 // The HDN statuses the writer records.
 namespace HDNSchrijfStatus {
-constexpr int kKlaargezet = 1;       // "Offerte aanvraag klaargezet"
+constexpr int kKlaargezet = 1;        // "Offerte aanvraag klaargezet"
 constexpr int kValidatieMislukt = 14; // "Aanvraag mislukt HDN Validate"
 constexpr int kLevenKlaargezet = 82;  // "Leven aanvraag klaargezet"
 constexpr int kRisicoKlaargezet = 83; // "Risico aanvraag klaargezet"
@@ -68,7 +68,8 @@ QString HDNTweedeNotitie(const QString &anEmail, const QString &aTelefoon);
 // " - " and the code's explanation for 1031 to 1036 (1031 names the HDN
 // software vendor's help desk, the others the maker's); empty for any other
 // code.
-QString HDNValidatieMelding(int aCode, const QString &aHelpdeskTelefoon, const QString &aLeverancierTelefoon);
+QString HDNValidatieMelding(int aCode, const QString &aHelpdeskTelefoon,
+                            const QString &aLeverancierTelefoon);
 
 // A result text split at its extranet address: the text without the part
 // between "(@" and "@)", and that part (empty when there is none).
@@ -102,9 +103,10 @@ public:
     // aZonderValidatie: skip the validation.
     // A failure to write a file outside the delivery raises ETarvoError to
     // the caller after the closing text.
-    void WriteHDNBericht(bool aViaFTP, bool aNaarHDNClient, bool aNaarTool, bool aAlsBestand, bool aIsLX,
-                         GemengdeVerzekeringDataT *aGemengdeVerzekering, const QString &aOntvangerCode,
-                         const QString &aDoelBestand, HDNObjectT &aHDNObject, bool aIsRisico,
+    void WriteHDNBericht(bool aViaFTP, bool aNaarHDNClient, bool aNaarTool, bool aAlsBestand,
+                         bool aIsLX, GemengdeVerzekeringDataT *aGemengdeVerzekering,
+                         const QString &aOntvangerCode, const QString &aDoelBestand,
+                         HDNObjectT &aHDNObject, bool aIsRisico,
                          RisicoVerzekeringDataT *aRisicoVerzekering, NewDossierDataT &aDossier,
                          BDEObjectTreeStorageT *aStorage, bool aZonderValidatie);
 

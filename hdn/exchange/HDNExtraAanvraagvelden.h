@@ -26,7 +26,8 @@ class NewDossierDataT;
 // Fills aWFD (an element of aDocument) from the dossier's current
 // calculation and current situation; without a calculation the financing
 // and reward elements are written empty or 0.
-void SchrijfExtraAanvraagvelden(QDomDocument &aDocument, QDomElement &aWFD, const NewDossierDataT &aDossier);
+void SchrijfExtraAanvraagvelden(QDomDocument &aDocument, QDomElement &aWFD,
+                                const NewDossierDataT &aDossier);
 
 // The text of the kind of financing for "Onderpand" ("01 Aankoop Bestaande
 // bouw", ...); empty for a kind the organisation does not know.

@@ -12,6 +12,7 @@
 #include "products/constants/ProductInfo.h"
 #include "tests/hdn/exchange/HDNDossierTestSupport.h"
 #include "tests/hdn/exchange/HDNReferentieBerichten.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -64,10 +65,14 @@ protected:
         ASSERT_TRUE(fMap.isValid());
         QDir().mkpath(pad("hdn/etc"));
         fOmgeving.rapportUitvoerMap = [this] { return pad("uitvoer"); };
-        fOmgeving.kantoor = [this](const QString &) { return HDNKantoorMappenT{fHDNMap, QString()}; };
-        fOmgeving.programmaMap = [this] { return pad("programma"); };
+        fOmgeving.kantoor = [this](const QString &) {
+            return HDNKantoorMappenT{fHDNMap, QString()};
+        };
+        // The demonstration extranet sender beside the test program.
+        fOmgeving.programmaMap = [] { return tarvo::test::programmaMap(); };
         fOmgeving.start = [](const QString &, const QStringList &) { return false; };
-        fOmgeving.verzekeringInfo = [this](const QString &aProduct) -> std::unique_ptr<VerzekeringInfoBBT> {
+        fOmgeving.verzekeringInfo =
+            [this](const QString &aProduct) -> std::unique_ptr<VerzekeringInfoBBT> {
             auto info = std::make_unique<VerzekeringInfoBBT>();
             info->code = aProduct;
             info->HDNLXVersie = fLXVersie;
@@ -75,7 +80,8 @@ protected:
             return info;
         };
         fOmgeving.inkoopCombinatieNummer = [](const QString &, const QString &aNaam) {
-            return aNaam == QLatin1String("Demonstratie Inkoop") ? QStringLiteral("777777") : QString();
+            return aNaam == QLatin1String("Demonstratie Inkoop") ? QStringLiteral("777777")
+                                                                 : QString();
         };
         fOmgeving.helpdeskEmail = [] { return QStringLiteral("helpdesk@demonstratie.example"); };
         fOmgeving.helpdeskTelefoon = [] { return QStringLiteral("088-1111111"); };
@@ -105,7 +111,8 @@ protected:
     }
 
     // A prepared message of lender aCode; aZet makes it a life application.
-    GeschrevenBerichtT &bericht(const char *aCode = "DL", void (*aZet)(GeschrevenBerichtT &) = nullptr)
+    GeschrevenBerichtT &bericht(const char *aCode = "DL",
+                                void (*aZet)(GeschrevenBerichtT &) = nullptr)
     {
         fBericht = std::make_unique<GeschrevenBerichtT>(QString::fromLatin1(aCode));
         if (aZet)
@@ -113,7 +120,8 @@ protected:
         // Stamps of this test alone: the names do not depend on other tests.
         fBericht->object.setStempels(std::make_shared<HDNBestandsStempelsT>());
         fOmgeving.definitieMap = [this] { return fBericht->map.path(); };
-        EXPECT_TRUE(fBericht->object.PrepareMessage(fBericht->opties)) << fBericht->meldingen.join(' ').toStdString();
+        EXPECT_TRUE(fBericht->object.PrepareMessage(fBericht->opties))
+            << fBericht->meldingen.join(' ').toStdString();
         return *fBericht;
     }
 
@@ -126,16 +134,19 @@ protected:
         bool alsBestand = false;
         QString doel;
         bool zonderValidatie = false;
+        bool naarTool = false;
     };
 
     void schrijf(const RouteT &aRoute)
     {
-        HDNBerichtXMLT schrijver(QStringLiteral("KANTOOR1"), [this](const QString &aTekst) { fMeldingen << aTekst; },
-                                 fOmgeving);
+        HDNBerichtXMLT schrijver(
+            QStringLiteral("KANTOOR1"), [this](const QString &aTekst) { fMeldingen << aTekst; },
+            fOmgeving);
         const HDNBerichtOptiesT &o = fBericht->opties;
-        schrijver.WriteHDNBericht(aRoute.viaFTP, aRoute.naarClient, false, aRoute.alsBestand, o.aLevenAanvraag,
-                                  o.aGemengdeVerzekering, QStringLiteral("0"), aRoute.doel, fBericht->object,
-                                  o.aRisicoAanvraag, o.aRisicoVerzekering, referentie(), fStorage.get(),
+        schrijver.WriteHDNBericht(aRoute.viaFTP, aRoute.naarClient, aRoute.naarTool, aRoute.alsBestand,
+                                  o.aLevenAanvraag, o.aGemengdeVerzekering, QStringLiteral("0"),
+                                  aRoute.doel, fBericht->object, o.aRisicoAanvraag,
+                                  o.aRisicoVerzekering, referentie(), fStorage.get(),
                                   aRoute.zonderValidatie);
         fNaam = schrijver.Bestandsnaam();
         fResultaat = schrijver.Resultaat();
@@ -150,7 +161,10 @@ protected:
     int status() { return blok(referentie()).HDNStatus.getValue(); }
     QString outMap() const { return HDNClientOutMap(fHDNMap); }
     // The envelope files of the out folder.
-    QStringList enveloppen() const { return QDir(outMap()).entryList({QStringLiteral("*.SBF")}, QDir::Files); }
+    QStringList enveloppen() const
+    {
+        return QDir(outMap()).entryList({QStringLiteral("*.SBF")}, QDir::Files);
+    }
 
     QTemporaryDir fMap;
     QString fHDNMap = pad("hdn");
@@ -181,8 +195,9 @@ TEST_P(HDNBerichtXMLTest, AnExportStartsWithTheNoticesAndEndsWithTheOrganisation
     ASSERT_GE(wortel, 0);
     const qsizetype naWortel = inhoud.indexOf('>', wortel) + 1;
     const QByteArray eerste = HDNSchrijfTeksten::kEersteNotitie.toUtf8();
-    const QByteArray tweede =
-        HDNTweedeNotitie(QStringLiteral("helpdesk@demonstratie.example"), QStringLiteral("088-1111111")).toUtf8();
+    const QByteArray tweede = HDNTweedeNotitie(QStringLiteral("helpdesk@demonstratie.example"),
+                                               QStringLiteral("088-1111111"))
+                                  .toUtf8();
     EXPECT_EQ(inhoud.mid(naWortel, eerste.size() + tweede.size()), eerste + tweede);
     EXPECT_TRUE(tweede.contains("helpdesk@demonstratie.example") && tweede.contains("088-1111111"));
     EXPECT_FALSE(inhoud.contains("Comment1"));
@@ -277,7 +292,7 @@ TEST_P(HDNBerichtXMLTest, APlacedMessageGetsItsEnvelopeInTheOneOutFolder)
 
     ASSERT_FALSE(fNaam.isEmpty());
     EXPECT_EQ(QDir(fHDNMap).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
-              QStringList({QStringLiteral("OUTDIR"), QStringLiteral("etc")}));
+              QStringList({QStringLiteral("etc"), QStringLiteral("OUTDIR")}));
     const QString outdir = QDir(fHDNMap).filePath(QStringLiteral("OUTDIR"));
     const QByteArray geplaatst = lees(QDir(outdir).filePath(fNaam));
     ASSERT_FALSE(geplaatst.isEmpty()) << fGetoond.join('|').toStdString();
@@ -291,7 +306,8 @@ TEST_P(HDNBerichtXMLTest, APlacedMessageGetsItsEnvelopeInTheOneOutFolder)
     ASSERT_EQ(sbf.size(), 1);
     EXPECT_TRUE(sbf.first().startsWith(QLatin1String("XML_AX")));
     const QString envelop = QString::fromUtf8(lees(QDir(outdir).filePath(sbf.first())));
-    EXPECT_EQ(envelop, QStringLiteral("NAME=") + QDir::toNativeSeparators(QDir(outdir).filePath(fNaam)) +
+    EXPECT_EQ(envelop, QStringLiteral("NAME=") +
+                           QDir::toNativeSeparators(QDir(outdir).filePath(fNaam)) +
                            QStringLiteral("\r\nDEST=") + fNaam.mid(2, 6) + QStringLiteral("\r\n"));
     EXPECT_EQ(status(), HDNSchrijfStatus::kKlaargezet);
     EXPECT_EQ(historie(), 1);
@@ -306,7 +322,8 @@ TEST_P(HDNBerichtXMLTest, TheEnvelopeNamesThePurchasingCombinationOrTheFixedSend
         bool viaInkoop;
         const char *bestemming;
     };
-    const GevalT gevallen[] = {{"DL", true, "777777"}, {"MT", false, "319668"}, {"MT", true, "319668"}};
+    const GevalT gevallen[] = {
+        {"DL", true, "777777"}, {"MT", false, "319668"}, {"MT", true, "319668"}};
     // One program's stamps: every message gets a name of its own.
     auto stempels = std::make_shared<HDNBestandsStempelsT>();
     for (const GevalT &geval : gevallen) {
@@ -316,7 +333,8 @@ TEST_P(HDNBerichtXMLTest, TheEnvelopeNamesThePurchasingCombinationOrTheFixedSend
         bericht(geval.code);
         fBericht->object.setStempels(stempels);
         fBericht->berekening().VerzendenNaarInkoopCombinatievinkje.setValue(geval.viaInkoop);
-        fBericht->berekening().GekozenInkoopCombinatie.setValue(QStringLiteral("Demonstratie Inkoop"));
+        fBericht->berekening().GekozenInkoopCombinatie.setValue(
+            QStringLiteral("Demonstratie Inkoop"));
         schrijf({false, true, false, QString(), true});
         const QStringList sbf = enveloppen();
         ASSERT_EQ(sbf.size(), 1) << fGetoond.join('|').toStdString();
@@ -380,40 +398,94 @@ TEST_P(HDNBerichtXMLTest, AnFTPSendGetsNoEnvelope)
     EXPECT_EQ(status(), HDNSchrijfStatus::kKlaargezet);
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, HDNBerichtXMLTest, ::testing::Values(EngineT::SQLite, EngineT::PostgreSQL),
+TEST_P(HDNBerichtXMLTest, AnOnderlingeApplicationGoesToTheExtranetWhoseAddressIsOfferedOnce)
+{
+    // No HDN software: the extranet's applications are not validated.
+    bericht("XX", &alsLevenGemengd);
+    fBericht->spaarPolis().Product.setValue(QStringLiteral("OL76"));
+    schrijf({false, true, false, QString(), false});
+
+    ASSERT_TRUE(fNaam.startsWith(QLatin1String("LX"))) << fNaam.toStdString();
+    const QString adres =
+        QStringLiteral("https://extranet.demonstratie.invalid/onderlinge/wp/") + fNaam;
+    EXPECT_EQ(fGetoond, QStringList{QStringLiteral(
+                            "De aanvraag is verstuurd naar het extranet van de maatschappij. ")});
+    EXPECT_EQ(fGevraagd, QStringList{HDNSchrijfTeksten::kNaarExtranet});
+    EXPECT_EQ(fGeopend, QStringList{adres});
+    EXPECT_TRUE(enveloppen().isEmpty());
+    EXPECT_EQ(status(), HDNPlaatsingStatus::kOpExtranet);
+}
+
+TEST_P(HDNBerichtXMLTest, TheToolRouteKeepsTheNoticesAndChangesNoStatus)
+{
+    bericht();
+    blok(referentie()).HDNStatus.setValue(5);
+    schrijf({false, false, false, QString(), false, true});
+
+    const QByteArray geplaatst = lees(pad("uitvoer/OstrikTool/") + fNaam);
+    ASSERT_FALSE(geplaatst.isEmpty()) << fMeldingen.join('|').toStdString();
+    EXPECT_TRUE(geplaatst.contains(HDNSchrijfTeksten::kEersteNotitie.toUtf8()));
+    EXPECT_TRUE(geplaatst.contains("helpdesk@demonstratie.example"));
+    EXPECT_FALSE(geplaatst.contains("Comment1"));
+    EXPECT_FALSE(geplaatst.contains("WFD"));
+    EXPECT_EQ(fMeldingen, QStringList{HDNPlaatsingTeksten::kOstrikGelukt});
+    EXPECT_EQ(status(), 5);
+    EXPECT_EQ(historie(), 0);
+    // The work file in "Temp" never stays behind.
+    EXPECT_TRUE(QDir(pad("uitvoer/Temp")).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(enveloppen().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, HDNBerichtXMLTest,
+                         ::testing::Values(EngineT::SQLite, EngineT::PostgreSQL),
                          hypotheek_test::engineName);
 
-// ---- texts and conversions ------------------------------------------------------------------------
+// ---- texts and conversions
+// ------------------------------------------------------------------------
 
 TEST(HDNBerichtXMLTeksten, TheValidationCodesShowTheirExplanationAndHelpDesk)
 {
-    const QString dravelin = QStringLiteral("Het bericht kan niet verzonden worden.\rBel de Helpdesk van Dravelin: 088-1");
+    const QString dravelin = QStringLiteral(
+        "Het bericht kan niet verzonden worden.\rBel de Helpdesk van Dravelin: 088-1");
     const struct
     {
         int code;
         QString tekst;
     } gevallen[] = {
-        {1032, QStringLiteral("HDN Validatie fout :1032 - Het te valideren bericht is geen XML bestand.\r") + dravelin},
-        {1031, QStringLiteral("HDN Validatie fout :1031 - Er zijn geen HDN schema's gevonden waartegen gevalideer kan "
-                              "worden. Het bericht kan niet verzonden worden.\rBel de Helpdesk van RuVar: 030-2")},
-        {1033, QStringLiteral("HDN Validatie fout :1033 - Het HDN bericht heeft geen of een incorrecte Header "
-                              "entiteit.Het bericht kan niet gevalideerd worden.\r") +
+        {1032, QStringLiteral(
+                   "HDN Validatie fout :1032 - Het te valideren bericht is geen XML bestand.\r") +
                    dravelin},
-        {1034, QStringLiteral("HDN Validatie fout :1034 - Het HDN bericht kan niet gevalideerd worden. De validate "
-                              "geeft een fatale fout.\r") +
+        {1031,
+         QStringLiteral(
+             "HDN Validatie fout :1031 - Er zijn geen HDN schema's gevonden waartegen gevalideer "
+             "kan "
+             "worden. Het bericht kan niet verzonden worden.\rBel de Helpdesk van RuVar: 030-2")},
+        {1033, QStringLiteral(
+                   "HDN Validatie fout :1033 - Het HDN bericht heeft geen of een incorrecte Header "
+                   "entiteit.Het bericht kan niet gevalideerd worden.\r") +
                    dravelin},
-        {1035, QStringLiteral("HDN Validatie fout :1035 - Tijdens het valideren van het HDN bericht zijn er fouten "
-                              "gevondendie niet in een popup te herstellen zijn.\r") +
-                   dravelin},
-        {1036, QStringLiteral("HDN Validatie fout :1036 - Tijdens het valideren van het HDN bericht zijn er fouten "
-                              "gevonden die door de eindgebruiker middels een popup te herstellen zijn.\r") +
-                   dravelin},
+        {1034,
+         QStringLiteral(
+             "HDN Validatie fout :1034 - Het HDN bericht kan niet gevalideerd worden. De validate "
+             "geeft een fatale fout.\r") +
+             dravelin},
+        {1035,
+         QStringLiteral(
+             "HDN Validatie fout :1035 - Tijdens het valideren van het HDN bericht zijn er fouten "
+             "gevondendie niet in een popup te herstellen zijn.\r") +
+             dravelin},
+        {1036,
+         QStringLiteral(
+             "HDN Validatie fout :1036 - Tijdens het valideren van het HDN bericht zijn er fouten "
+             "gevonden die door de eindgebruiker middels een popup te herstellen zijn.\r") +
+             dravelin},
         {0, QString()},
         {1, QString()},
         {7, QString()},
     };
     for (const auto &geval : gevallen)
-        EXPECT_EQ(HDNValidatieMelding(geval.code, QStringLiteral("088-1"), QStringLiteral("030-2")), geval.tekst)
+        EXPECT_EQ(HDNValidatieMelding(geval.code, QStringLiteral("088-1"), QStringLiteral("030-2")),
+                  geval.tekst)
             << geval.code;
 }
 
@@ -428,8 +500,8 @@ TEST(HDNBerichtXMLTeksten, OnlyAnHttpsAddressIsOfferedAndItIsCutFromTheText)
     } gevallen[] = {
         {"Verstuurd. (@https://extranet.demonstratie.example/a?b=1@) Klaar", "Verstuurd.  Klaar",
          "https://extranet.demonstratie.example/a?b=1", true},
-        {"Verstuurd (@http://extranet.demonstratie.example/@)", "Verstuurd ", "http://extranet.demonstratie.example/",
-         false},
+        {"Verstuurd (@http://extranet.demonstratie.example/@)", "Verstuurd ",
+         "http://extranet.demonstratie.example/", false},
         {"X (@file:///etc/passwd@)", "X ", "file:///etc/passwd", false},
         {"X (@javascript:alert(1)@)", "X ", "javascript:alert(1)", false},
         {"X (@https://a.example/ & calc.exe@)", "X ", "https://a.example/ & calc.exe", false},
@@ -439,7 +511,8 @@ TEST(HDNBerichtXMLTeksten, OnlyAnHttpsAddressIsOfferedAndItIsCutFromTheText)
         {"half (@https://a.example/", "half (@https://a.example/", "", false},
     };
     for (const auto &geval : gevallen) {
-        const HDNExtranetVerwijzingT v = HDNExtranetVerwijzingT::uit(QString::fromUtf8(geval.resultaat));
+        const HDNExtranetVerwijzingT v =
+            HDNExtranetVerwijzingT::uit(QString::fromUtf8(geval.resultaat));
         EXPECT_EQ(v.tekst, QString::fromUtf8(geval.tekst)) << geval.resultaat;
         EXPECT_EQ(v.adres, QString::fromUtf8(geval.adres)) << geval.resultaat;
         EXPECT_EQ(v.isVeilig(), geval.veilig) << geval.resultaat;
@@ -461,8 +534,9 @@ TEST(HDNBerichtXMLTeksten, TheHeaderPageDataBecomeTheWalksHeaderRecord)
     h.OntvangernaamRKPG.setValue(QStringLiteral("Retour BV"));
     h.AlgVoorwaarden.setValue(true);
     const HDNHeaderGegevensT g = HDNHeaderGegevensVan(dossier);
-    EXPECT_EQ(QStringList({g.Tekstregel1, g.Tekstregel2, g.Tekstregel3, g.Tekstregel4, g.Tekstregel5}),
-              QStringList({"een", "twee", "drie", "vier", "vijf"}));
+    EXPECT_EQ(
+        QStringList({g.Tekstregel1, g.Tekstregel2, g.Tekstregel3, g.Tekstregel4, g.Tekstregel5}),
+        QStringList({"een", "twee", "drie", "vier", "vijf"}));
     EXPECT_EQ(g.HDNNrOntvangerKPG, QStringLiteral("111111"));
     EXPECT_EQ(g.OntvangernaamKPG, QStringLiteral("Kopie BV"));
     EXPECT_EQ(g.HDNNrOntvangerRKPG, QStringLiteral("222222"));

@@ -52,7 +52,8 @@ protected:
     static QList<QDomElement> alle(const QDomElement &anElement, const QString &aNaam)
     {
         QList<QDomElement> lijst;
-        for (QDomElement e = anElement.firstChildElement(aNaam); !e.isNull(); e = e.nextSiblingElement(aNaam))
+        for (QDomElement e = anElement.firstChildElement(aNaam); !e.isNull();
+             e = e.nextSiblingElement(aNaam))
             lijst << e;
         return lijst;
     }
@@ -73,14 +74,16 @@ TEST_F(WFDTest, TheChildrenComeInTheirOrder)
                                   "FinancieringsOpzet"}));
     EXPECT_EQ(tekst(wfd, {"Algemeen", "Verzender"}), QStringLiteral("01 Welke FD"));
     QStringList opzet;
-    for (QDomElement e = wfd.firstChildElement(QStringLiteral("FinancieringsOpzet")).firstChildElement(); !e.isNull();
-         e = e.nextSiblingElement())
+    for (QDomElement e =
+             wfd.firstChildElement(QStringLiteral("FinancieringsOpzet")).firstChildElement();
+         !e.isNull(); e = e.nextSiblingElement())
         opzet << e.tagName();
-    EXPECT_EQ(opzet, QStringList({"Onderpand", "Verbouwingskosten", "Boeterente", "Meerwerk",
-                                  "MeerwerkVolumeVergrotend", "EBV", "NotariskostenHypotheek", "Taxatiekosten",
-                                  "Afsluitprovisie", "BorgtochtprovisieNHG", "Makelaarscourtage",
-                                  "Overdrachtsbelasting", "NotariskostenLevering", "Bereidstellingsprovisie",
-                                  "OverigeFinancieringskosten"}));
+    EXPECT_EQ(opzet,
+              QStringList({"Onderpand", "Verbouwingskosten", "Boeterente", "Meerwerk",
+                           "MeerwerkVolumeVergrotend", "EBV", "NotariskostenHypotheek",
+                           "Taxatiekosten", "Afsluitprovisie", "BorgtochtprovisieNHG",
+                           "Makelaarscourtage", "Overdrachtsbelasting", "NotariskostenLevering",
+                           "Bereidstellingsprovisie", "OverigeFinancieringskosten"}));
 }
 
 TEST_F(WFDTest, ASingleApplicantStillGivesTheSecondMortgagorWithThreeEmptyEmployments)
@@ -91,9 +94,13 @@ TEST_F(WFDTest, ASingleApplicantStillGivesTheSecondMortgagorWithThreeEmptyEmploy
     const QList<QDomElement> gevers = alle(wfd, QStringLiteral("Hypotheekgever"));
     ASSERT_EQ(gevers.size(), 2);
     EXPECT_EQ(gevers[1].attribute(QStringLiteral("Volgnummer")), QStringLiteral("2"));
-    EXPECT_EQ(gevers[1].firstChildElement(QStringLiteral("RefPartijNAWData")).attribute(QStringLiteral("IDREF")),
+    EXPECT_EQ(gevers[1]
+                  .firstChildElement(QStringLiteral("RefPartijNAWData"))
+                  .attribute(QStringLiteral("IDREF")),
               QStringLiteral("ref3"));
-    EXPECT_EQ(gevers[0].firstChildElement(QStringLiteral("RefPartijNAWData")).attribute(QStringLiteral("IDREF")),
+    EXPECT_EQ(gevers[0]
+                  .firstChildElement(QStringLiteral("RefPartijNAWData"))
+                  .attribute(QStringLiteral("IDREF")),
               QStringLiteral("ref2"));
     for (const QDomElement &gever : gevers) {
         const QList<QDomElement> werk = alle(gever, QStringLiteral("Werksituatie"));
@@ -101,7 +108,8 @@ TEST_F(WFDTest, ASingleApplicantStillGivesTheSecondMortgagorWithThreeEmptyEmploy
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(werk[i].attribute(QStringLiteral("Volgnummer")), QString::number(i + 1));
             for (const char *naam : {"DertiendeMaand", "VeertiendeMaand", "Brutojaarsalaris"})
-                EXPECT_EQ(tekst(werk[i], {QString::fromLatin1(naam)}), QStringLiteral("0.00")) << naam;
+                EXPECT_EQ(tekst(werk[i], {QString::fromLatin1(naam)}), QStringLiteral("0.00"))
+                    << naam;
         }
     }
 }
@@ -157,10 +165,14 @@ TEST_F(WFDTest, TheRewardChoicesByValue)
         v.UitbetalingSoort.setValue(geval.uitbetaling);
         v.BeloningVariant.setValue(geval.beloning);
         const QDomElement wfd = schrijf();
-        EXPECT_EQ(tekst(wfd, {"Beloningstelsel", "AdviesMatch"}), QString::fromUtf8(geval.matchTekst));
-        EXPECT_EQ(tekst(wfd, {"Beloningstelsel", "AdviesOverruleAanwezig"}), QString::fromUtf8(geval.overruleTekst));
-        EXPECT_EQ(tekst(wfd, {"Beloningstelsel", "Uitbetaling"}), QString::fromUtf8(geval.uitbetalingTekst));
-        EXPECT_EQ(tekst(wfd, {"Beloningstelsel", "BeloningVariant"}), QString::fromUtf8(geval.beloningTekst));
+        EXPECT_EQ(tekst(wfd, {"Beloningstelsel", "AdviesMatch"}),
+                  QString::fromUtf8(geval.matchTekst));
+        EXPECT_EQ(tekst(wfd, {"Beloningstelsel", "AdviesOverruleAanwezig"}),
+                  QString::fromUtf8(geval.overruleTekst));
+        EXPECT_EQ(tekst(wfd, {"Beloningstelsel", "Uitbetaling"}),
+                  QString::fromUtf8(geval.uitbetalingTekst));
+        EXPECT_EQ(tekst(wfd, {"Beloningstelsel", "BeloningVariant"}),
+                  QString::fromUtf8(geval.beloningTekst));
     }
 }
 
@@ -189,13 +201,16 @@ TEST_F(WFDTest, TheKindOfFinancingAndItsOwnAmounts)
         SCOPED_TRACE(geval.soort);
         berekening().SoortScenario.setValue(geval.soort);
         const QDomElement wfd = schrijf();
-        const QDomElement onderpand =
-            wfd.firstChildElement(QStringLiteral("FinancieringsOpzet")).firstChildElement(QStringLiteral("Onderpand"));
+        const QDomElement onderpand = wfd.firstChildElement(QStringLiteral("FinancieringsOpzet"))
+                                          .firstChildElement(QStringLiteral("Onderpand"));
         ASSERT_FALSE(onderpand.isNull());
         EXPECT_EQ(onderpand.text(), QString::fromUtf8(geval.onderpand));
-        EXPECT_EQ(tekst(wfd, {"FinancieringsOpzet", "Boeterente"}), QString::fromUtf8(geval.boeterente));
-        EXPECT_EQ(tekst(wfd, {"FinancieringsOpzet", "Meerwerk"}), QString::fromUtf8(geval.meerwerk));
-        EXPECT_EQ(tekst(wfd, {"FinancieringsOpzet", "MeerwerkVolumeVergrotend"}), QString::fromUtf8(geval.volume));
+        EXPECT_EQ(tekst(wfd, {"FinancieringsOpzet", "Boeterente"}),
+                  QString::fromUtf8(geval.boeterente));
+        EXPECT_EQ(tekst(wfd, {"FinancieringsOpzet", "Meerwerk"}),
+                  QString::fromUtf8(geval.meerwerk));
+        EXPECT_EQ(tekst(wfd, {"FinancieringsOpzet", "MeerwerkVolumeVergrotend"}),
+                  QString::fromUtf8(geval.volume));
     }
 }
 
@@ -206,7 +221,8 @@ TEST_F(WFDTest, TheCostsComeFromTheFinancingOfTheKind)
     berekening().SoortScenario.setValue(ssAankoopBestaandeBouw);
     QDomElement wfd = schrijf();
     EXPECT_EQ(tekst(wfd, {"FinancieringsOpzet", "Taxatiekosten"}), QStringLiteral("695.00"));
-    EXPECT_EQ(tekst(wfd, {"FinancieringsOpzet", "Overdrachtsbelasting"}), QStringLiteral("4000.00"));
+    EXPECT_EQ(tekst(wfd, {"FinancieringsOpzet", "Overdrachtsbelasting"}),
+              QStringLiteral("4000.00"));
     // A second mortgage reads its own financing: none of the purchase's costs.
     berekening().SoortScenario.setValue(ssTweedeHypotheek);
     wfd = schrijf();
