@@ -260,7 +260,9 @@ void HDNBerichtXMLT::schrijf(SchrijfOpdrachtT &o)
                                                  o.isLX ? o.ontvanger : QStringLiteral("0"),
                                                  o.risicoPolis(), o.berekening());
     if (o.alsBestand) {
-        SaveWithNotice(o.doelBestand, true);
+        // Through the work folder: the target is written only once the
+        // message is valid, so an invalid one never replaces an earlier file.
+        SaveWithNotice(fBestandsnaam, false);
         alsBestand(o);
     } else if (o.naarTool) {
         SaveWithNotice(fBestandsnaam, false);
@@ -273,13 +275,10 @@ void HDNBerichtXMLT::schrijf(SchrijfOpdrachtT &o)
 
 void HDNBerichtXMLT::alsBestand(SchrijfOpdrachtT &o)
 {
-    if (valideer(o) == HDNValidatieCode::kGeldig) {
+    if (valideer(o) == HDNValidatieCode::kGeldig)
         SaveMessage(o.doelBestand);
-        return;
-    }
-    // An export that failed validation leaves nothing behind.
-    QFile::remove(o.doelBestand);
-    validatieMislukt(o, false);
+    else
+        validatieMislukt(o, false);
 }
 
 void HDNBerichtXMLT::naarTool(SchrijfOpdrachtT &o)

@@ -10,8 +10,9 @@
 // envelope.
 //
 // Routes, first match wins:
-//   - as a file (an export): the message goes to the target file with the
-//     two notices; validated; an invalid one leaves no file behind;
+//   - as a file (an export): the message with the two notices is
+//     validated and only then saved as the target file; an invalid one
+//     leaves no file behind and never replaces an earlier one;
 //   - to the back-office tool: the message with the notices goes to the
 //     Ostrik tool folder, unvalidated, without a status change;
 //   - otherwise (HDN client or FTP): validated unless told not to or sent to

@@ -143,11 +143,11 @@ protected:
             QStringLiteral("KANTOOR1"), [this](const QString &aTekst) { fMeldingen << aTekst; },
             fOmgeving);
         const HDNBerichtOptiesT &o = fBericht->opties;
-        schrijver.WriteHDNBericht(aRoute.viaFTP, aRoute.naarClient, aRoute.naarTool, aRoute.alsBestand,
-                                  o.aLevenAanvraag, o.aGemengdeVerzekering, QStringLiteral("0"),
-                                  aRoute.doel, fBericht->object, o.aRisicoAanvraag,
-                                  o.aRisicoVerzekering, referentie(), fStorage.get(),
-                                  aRoute.zonderValidatie);
+        schrijver.WriteHDNBericht(aRoute.viaFTP, aRoute.naarClient, aRoute.naarTool,
+                                  aRoute.alsBestand, o.aLevenAanvraag, o.aGemengdeVerzekering,
+                                  QStringLiteral("0"), aRoute.doel, fBericht->object,
+                                  o.aRisicoAanvraag, o.aRisicoVerzekering, referentie(),
+                                  fStorage.get(), aRoute.zonderValidatie);
         fNaam = schrijver.Bestandsnaam();
         fResultaat = schrijver.Resultaat();
     }
@@ -232,6 +232,19 @@ TEST_P(HDNBerichtXMLTest, AnExportFailingValidationLeavesNoFileAndRecordsStatus1
     // The counters of a sent application stay as they were.
     EXPECT_EQ(vervolg.HDNAXAanvraagVersieNr.getValue(), 3);
     EXPECT_EQ(vervolg.AXHDNStatus.getValue(), 1);
+
+    // An earlier export of that name is never replaced by an invalid one.
+    QDir().mkpath(pad("export"));
+    {
+        QFile eerder(doel);
+        ASSERT_TRUE(eerder.open(QIODevice::WriteOnly));
+        eerder.write("eerdere export");
+    }
+    ASSERT_TRUE(fBericht->object.PrepareMessage(fBericht->opties));
+    schrijf({false, false, true, doel, false});
+    EXPECT_EQ(lees(doel), QByteArray("eerdere export"));
+    EXPECT_EQ(historie(), 2);
+    EXPECT_TRUE(QDir(pad("uitvoer/Temp")).entryList(QDir::Files).isEmpty());
 }
 
 TEST_P(HDNBerichtXMLTest, ANormalSendFailingValidationTakesBackTheApplicationsVersion)
