@@ -14,15 +14,25 @@
 // "Volgend" every later message of a kind, the schema kept. The goal is
 // under 100 ms of CPU for a later message.
 //
+// "AXSchrijvenVolgend" is the message writer on the prepared mortgage
+// application: placeholders, the trip through the work folder, the file
+// name, the delivery into the HDN client's out folder with its send log and
+// the dossier's copy, without the validation. Goal: under 50 ms of CPU.
+//
 // The schema check's findings and the preparation's are counted
 // ("bevindingen") and the first is printed; the messages are sound, so a
 // finding, like a message that cannot be prepared, fails the run and the
 // program exits with 1.
 
 #include "bench/support/BenchStart.h"
+#include "hdn/exchange/HDNBerichtXML.h"
 #include "tests/hdn/exchange/HDNReferentieBerichten.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <memory>
@@ -112,6 +122,37 @@ void BM_TXVolgend(benchmark::State &aState)
     benchVolgend(aState, "DL", &alsTaxatie);
 }
 BENCHMARK(BM_TXVolgend)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+void BM_AXSchrijvenVolgend(benchmark::State &aState)
+{
+    BenchBerichtT b("DL", nullptr);
+    if (!b.bericht.object.PrepareMessage(b.bericht.opties)) {
+        benchMeld(aState, {kBenchNietVoorbereid});
+        return;
+    }
+    QTemporaryDir map;
+    const QString uitvoer = QDir(map.path()).filePath(QStringLiteral("uitvoer"));
+    const QString hdn = QDir(map.path()).filePath(QStringLiteral("hdn"));
+    QDir().mkpath(uitvoer);
+    QDir().mkpath(hdn);
+    HDNBerichtOmgevingT omgeving = HDNBerichtOmgevingT::programma();
+    omgeving.rapportUitvoerMap = [uitvoer] { return uitvoer; };
+    omgeving.kantoor = [hdn](const QString &) { return HDNKantoorMappenT{hdn, QString()}; };
+    omgeving.toon = [](const QString &) {};
+    QStringList fouten;
+    HDNBerichtXMLT schrijver(QString(), [&fouten](const QString &aTekst) { fouten << aTekst; }, omgeving);
+    NewDossierDataT &dossier = *b.bericht.dossier;
+    for (auto _ : aState) {
+        schrijver.WriteHDNBericht(false, true, false, false, false, nullptr, QStringLiteral("0"), QString(),
+                                  b.bericht.object, false, nullptr, dossier, nullptr, true);
+        // Without a storage the delivery reports the save it could not
+        // make; the message itself must be in the out folder.
+        if (!QFileInfo::exists(QDir(HDNClientOutMap(hdn)).filePath(schrijver.Bestandsnaam())))
+            fouten << QStringLiteral("niet geplaatst: ") + schrijver.Resultaat();
+    }
+    benchMeld(aState, fouten);
+}
+BENCHMARK(BM_AXSchrijvenVolgend)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 } // namespace
 

@@ -159,7 +159,7 @@ HDNVolgnummerT HDNObjectT::NextVolgnummer()
 
 // ---- the envelope ---------------------------------------------------------------------
 
-bool HDNObjectT::WriteSBF(const QString &aBasisNaam, const QString &, const QString &aBerichtBestand,
+bool HDNObjectT::WriteSBF(const QString &aBasisNaam, const QString &aBestemming, const QString &aBerichtBestand,
                           const QString &aHDNClientMap)
 {
     const QString outMap = hdnOutMap(aHDNClientMap);
@@ -184,7 +184,10 @@ bool HDNObjectT::WriteSBF(const QString &aBasisNaam, const QString &, const QStr
     if (!envelop.open(QIODevice::WriteOnly | QIODevice::Append))
         return mislukt();
     const QByteArray regel = (QStringLiteral("NAME=") + QDir::toNativeSeparators(QDir(outMap).filePath(aBerichtBestand)) +
-                              QStringLiteral("\r\n"))
+                              QStringLiteral("\r\n") +
+                              // The receiver the message writer chose, when it gives one.
+                              (aBestemming.isEmpty() ? QString()
+                                                     : QStringLiteral("DEST=") + aBestemming + QStringLiteral("\r\n")))
                                  .toUtf8();
     if (envelop.write(regel) != regel.size() || !envelop.flush())
         return mislukt();

@@ -302,8 +302,9 @@ public:
     // folder (001 to 998, then 001 again), under a lock file.
     HDNVolgnummerT NextVolgnummer();
     // Writes the envelope through which the HDN client picks up a message
-    // from its out folder (found whatever its case, else made "OUTDIR").
-    // The destination is not used. False, with the reason to the error
+    // from its out folder (found whatever its case, else made "OUTDIR"):
+    // the line "NAME=" with the message's path, then "DEST=" with the
+    // destination when one is given. False, with the reason to the error
     // callback, when it cannot be written.
     bool WriteSBF(const QString &aBasisNaam, const QString &aBestemming, const QString &aBerichtBestand,
                   const QString &aHDNClientMap);

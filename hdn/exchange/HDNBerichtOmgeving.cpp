@@ -2,15 +2,34 @@
 
 #include "core/base/Exceptions.h"
 #include "core/platform/EnvironmentInstellingen.h"
+#include "core/platform/MiscClasses.h"
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Utility.h"
+#include "hdn/definitions/HDNObject.h"
 #include "hdn/exchange/HDNBerichtSchrijver.h"
 #include "model/ModelKantoor.h"
 #include "model/databases/KantoorDatabase.h"
+#include "products/constants/ProductInfo.h"
+#include "ui/controls/TarvoShowMessage.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QUrl>
+
+namespace {
+
+// An installation setting of the product scope, or the default when empty.
+QString installatieInstelling(const char *aNaam, const char *aStandaard)
+{
+    const QString waarde = EnvironmentInstellingenObjectT::getInstance()
+                               .readString(QString::fromLatin1(aNaam), true)
+                               .trimmed();
+    return waarde.isEmpty() ? QString::fromUtf8(aStandaard) : waarde;
+}
+
+} // namespace
 
 HDNBerichtOmgevingT HDNBerichtOmgevingT::programma()
 {
@@ -36,6 +55,33 @@ HDNBerichtOmgevingT HDNBerichtOmgevingT::programma()
     omgeving.start = [](const QString &aProgramma, const QStringList &anArgumenten) {
         return TUtility::ShellOpenWithParams(aProgramma, anArgumenten);
     };
+    omgeving.verzekeringInfo = [](const QString &aProduct) {
+        return HDNProductGegevensT::programma().verzekeringInfo(aProduct);
+    };
+    omgeving.inkoopCombinatieNummer = [](const QString &aKantoorId, const QString &aCombinatie) {
+        QString nummer;
+        KantoorDatabaseT *database = KantoorDatabaseT::getInstance();
+        if (KantoorDataT *kantoor = database ? database->getKantoor(aKantoorId) : nullptr)
+            kantoor->getInkoopCombinaties().getHDNnummer(aCombinatie, nummer);
+        return nummer;
+    };
+    omgeving.helpdeskEmail = [] {
+        return installatieInstelling("HelpdeskEmail", "helpdesk@dravelin.nl");
+    };
+    omgeving.helpdeskTelefoon = [] {
+        return installatieInstelling("HelpdeskTelefoon", "088-1234500");
+    };
+    omgeving.hdnLeverancierTelefoon = [] {
+        return installatieInstelling("HDNSoftwareLeverancierTelefoon", "");
+    };
+    omgeving.toon = [](const QString &aTekst) { ShowTarvoMessage(aTekst); };
+    omgeving.vraag = [](const QString &aVraag) {
+        return MessageDlgEx(aVraag, TMsgDlgType::mtConfirmation, TMsgDlgButtons(mbYes) | mbNo) ==
+               IDYES;
+    };
+    omgeving.openAdres = [](const QString &anAdres) {
+        return QDesktopServices::openUrl(QUrl(anAdres));
+    };
     return omgeving;
 }
 
@@ -59,6 +105,17 @@ QString HDNNaamMetXml(const QString &aBestandsnaam)
     return aBestandsnaam.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive)
                ? aBestandsnaam
                : aBestandsnaam + QStringLiteral(".xml");
+}
+
+QString HDNClientOutMap(const QString &anHDNMap)
+{
+    // The same listing and order as the envelope's own search, so both
+    // always settle on the same folder.
+    const QDir client(anHDNMap);
+    for (const QString &naam : client.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (naam.compare(QLatin1String("outdir"), Qt::CaseInsensitive) == 0)
+            return client.filePath(naam);
+    return client.filePath(QStringLiteral("outdir"));
 }
 
 void MaakHDNMap(const QString &aMap)

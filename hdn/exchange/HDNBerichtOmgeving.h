@@ -11,6 +11,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+
+class VerzekeringInfoBBT;
 
 // The office's folders of the HDN work.
 struct HDNKantoorMappenT
@@ -37,6 +40,26 @@ struct HDNBerichtOmgevingT
     // How long the extranet sender may take.
     int extranetWachtMs = 30000;
 
+    // What the message writer asks besides the folders.
+    // The record of an insurance product (its HDN version and receiver), or
+    // none.
+    std::function<std::unique_ptr<VerzekeringInfoBBT>(const QString &aProduct)> verzekeringInfo;
+    // The office's HDN number for a purchasing combination of that name;
+    // empty when the office does not list it.
+    std::function<QString(const QString &aKantoorId, const QString &aCombinatie)>
+        inkoopCombinatieNummer;
+    // The maker's help desk (e-mail address, telephone number) and the HDN
+    // software vendor's help-desk telephone number.
+    std::function<QString()> helpdeskEmail;
+    std::function<QString()> helpdeskTelefoon;
+    std::function<QString()> hdnLeverancierTelefoon;
+    // A text for the adviser (a plain message box).
+    std::function<void(const QString &aTekst)> toon;
+    // A question answered with Yes (true) or No.
+    std::function<bool(const QString &aVraag)> vraag;
+    // Opens a web address in the desktop's browser.
+    std::function<bool(const QString &anAdres)> openAdres;
+
     static HDNBerichtOmgevingT programma();
 
     // The report output folder; raises ETarvoError when none is set, so
@@ -57,6 +80,13 @@ QString HDNNaamMetXml(const QString &aBestandsnaam);
 // false, or when it cannot be written.
 void SchrijfHDNBestand(const QString &aMap, const QString &aBestandsnaam, const QByteArray &aInhoud,
                        bool aVervang = false);
+
+// The HDN client's out folder in its data folder: the folder "outdir"
+// found whatever its case (the same one the envelope is written in), else
+// the path of a new "outdir" (not made here). Delivery, envelope and send
+// log all go through it, so an HDN folder holding "OUTDIR" never gets a
+// second out folder beside it.
+QString HDNClientOutMap(const QString &anHDNMap);
 
 // Makes the folder when missing; raises "Kan de directory " + folder +
 // " niet aanmaken" when it cannot be made.

@@ -174,6 +174,8 @@ void schrijfElement(QXmlStreamWriter &aXml, const QDomElement &anElement)
             schrijfElement(aXml, kind.toElement());
         else if (kind.isText())
             aXml.writeCharacters(kind.nodeValue());
+        else if (kind.isComment())
+            aXml.writeComment(kind.nodeValue());
     }
     aXml.writeEndElement();
 }

@@ -48,7 +48,8 @@ std::vector<const HDNEntiteitT *> HDNGeschrevenEntiteiten(const HDNObjectT &anOb
 QDomDocument SchrijfHDNBericht(const HDNObjectT &anObject, HDNBerichtSoortT aSoort, int aVersie);
 
 // The document as the bytes of the message file: the declaration on its own
-// line, then the elements without line breaks; attributes in a fixed order
+// line, then the elements (and the comments the document holds) without
+// line breaks; attributes in a fixed order
 // (the sequence number first, then by name), so a message always gives the
 // same bytes.
 QByteArray HDNBerichtBytes(const QDomDocument &aBericht);

@@ -5,6 +5,7 @@
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/Log.h"
 #include "core/platform/Voortgang.h"
+#include "hdn/exchange/HDNBerichtOmgeving.h"
 #include "hdn/exchange/HDNOfferte.h"
 #include "hdn/exchange/documents/KestrDbController.h"
 #include "hdn/exchange/incoming/HDNBerichtBestanden.h"
@@ -139,7 +140,7 @@ bool HDNBerichtProcessorT::CheckSettings()
             else
                 probleem = HDNProcessorTeksten::kGeenIndir;
         }
-        const QString outdir = submap(hdnMap, "outdir");
+        const QString outdir = HDNClientOutMap(zonderScheiding(hdnMap)) + QLatin1Char('/');
         if (!probleem.isEmpty()) {
         } else if (!QFileInfo(outdir).isDir()) {
             probleem = HDNProcessorTeksten::kGeenOutdir;

@@ -5,6 +5,7 @@
 #include "core/base/Exceptions.h"
 #include "core/platform/Log.h"
 #include "core/platform/PlatformPaths.h"
+#include "hdn/exchange/HDNBerichtOmgeving.h"
 #include "hdn/exchange/incoming/HDNDossierSlot.h"
 #include "hdn/exchange/model/HDNStatusWijziging.h"
 #include "model/ModelDossier.h"
@@ -177,7 +178,7 @@ QString uitkomstTekst(VerzendUitkomstT anUitkomst)
 HDNMappenT::HDNMappenT(const QString &aHDNMap)
 {
     const QDir basis(QDir::cleanPath(aHDNMap.trimmed()));
-    outdir = basis.filePath(kOutdir);
+    outdir = HDNClientOutMap(basis.path());
     verzendLog = QDir(outdir).filePath(kLogMap);
     foutLog = QDir(verzendLog).filePath(kFoutMap);
     errors = basis.filePath(kErrors);

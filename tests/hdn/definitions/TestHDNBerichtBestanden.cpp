@@ -206,7 +206,7 @@ TEST(HDNBerichtBestanden, VolgnummerDatNietKanWordenGemaakt)
         "bijgehouden en dit kan fouten veroorzaken in HDN-aanvragen.")));
 }
 
-TEST(HDNBerichtBestanden, TweeEnveloppenVanEenBasisnaamZonderBestemming)
+TEST(HDNBerichtBestanden, TweeEnveloppenVanEenBasisnaamMetBestemming)
 {
     BestandenT b;
     QTemporaryDir client;
@@ -221,9 +221,21 @@ TEST(HDNBerichtBestanden, TweeEnveloppenVanEenBasisnaamZonderBestemming)
     ASSERT_TRUE(eerste.open(QIODevice::ReadOnly));
     const QString inhoud = QString::fromUtf8(eerste.readAll());
     EXPECT_EQ(inhoud, QStringLiteral("NAME=") + QDir::toNativeSeparators(outdir.filePath(QStringLiteral("AX319668_050324140709.xml"))) +
-                          QStringLiteral("\r\n"));
-    EXPECT_FALSE(inhoud.contains(QStringLiteral("DEST=")));
+                          QStringLiteral("\r\nDEST=319668\r\n"));
     EXPECT_TRUE(b.meldingen.isEmpty());
+}
+
+TEST(HDNBerichtBestanden, EnvelopZonderBestemmingHeeftAlleenDeNaam)
+{
+    BestandenT b;
+    QTemporaryDir client;
+    ASSERT_TRUE(b.object.WriteSBF(QStringLiteral("TX5"), QString(), QStringLiteral("TX5_050324140709.xml"), client.path()));
+    const QDir outdir(client.filePath(QStringLiteral("OUTDIR")));
+    QFile envelop(outdir.filePath(outdir.entryList(QDir::Files).value(0)));
+    ASSERT_TRUE(envelop.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(envelop.readAll()),
+              QStringLiteral("NAME=") + QDir::toNativeSeparators(outdir.filePath(QStringLiteral("TX5_050324140709.xml"))) +
+                  QStringLiteral("\r\n"));
 }
 
 TEST(HDNBerichtBestanden, EnvelopInDeBestaandeOutMapWatDeSchrijfwijze)
