@@ -49,6 +49,13 @@ inline PageGroupSpecT groep(const QString &aNaam, const QString &aCaption,
     return g;
 }
 
+// The row below the last of a group's grid.
+inline int volgendeRij(QGroupBox *aGroep)
+{
+    auto *grid = qobject_cast<QGridLayout *>(aGroep->layout());
+    return grid ? grid->rowCount() : 0;
+}
+
 // A button in the group's grid at the row and column given.
 inline QPushButton *knop(QGroupBox *aGroep, const QString &aNaam, const QString &aTekst, int aRij,
                          int aKolom)

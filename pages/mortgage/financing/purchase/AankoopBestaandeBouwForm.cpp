@@ -1,6 +1,5 @@
 // The form and view of page H.2.
 
-#include "pages/mortgage/financing/FinancieringsFormulier.h"
 #include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
 
 #include "ui/adapters/EnumerationControlDecorators.h"
@@ -171,38 +170,23 @@ const PageFormSpecT &TfrmAankoopBestaandeBouw::Spec()
 }
 
 TfrmAankoopBestaandeBouw::TfrmAankoopBestaandeBouw(QWidget *aParent)
-    : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, Spec()))
+    : TfrmSituatie(Spec(), QStringLiteral("frmAankoopBestaandeBouw"), QStringLiteral("H.2 Kosten aankoop bestaande bouw"),
+                   aParent)
 {
-    setObjectName(QStringLiteral("frmAankoopBestaandeBouw"));
-    setWindowTitle(QStringLiteral("H.2 Kosten aankoop bestaande bouw"));
-    QGroupBox *totalen = fControls.group(QStringLiteral("grpbxTotalen"));
-    const int rij = totalen->layout() ? static_cast<QGridLayout *>(totalen->layout())->rowCount() : 0;
-    btnRondAfUp =
-        formulier::knop(totalen, QStringLiteral("btnRondAfUp"), QStringLiteral("▲"), rij, 1);
-    btnRondAfUp->setToolTip(QStringLiteral("Naar boven afronden"));
-    btnRondAfDown =
-        formulier::knop(totalen, QStringLiteral("btnRondAfDown"), QStringLiteral("▼"), rij, 2);
-    btnRondAfDown->setToolTip(QStringLiteral("Naar beneden afronden"));
-    btnClearSchade = formulier::knop(totalen, QStringLiteral("btnClearSchade"),
-                                     QStringLiteral("Verwijderen"), rij + 1, 1);
-    QGroupBox *financiering = fControls.group(QStringLiteral("grpbxFinancieringskosten"));
-    btnSNSprovisie =
-        formulier::knop(financiering, QStringLiteral("btnSNSprovisie"), QStringLiteral("..."),
-                        static_cast<QGridLayout *>(financiering->layout())->rowCount(), 1);
+    QGroupBox *financiering = groep(QStringLiteral("grpbxFinancieringskosten"));
+    btnSNSprovisie = formulier::knop(financiering, QStringLiteral("btnSNSprovisie"), QStringLiteral("..."),
+                                     formulier::volgendeRij(financiering), 1);
     btnSNSprovisie->hide();
-    fControls.get<QLabel>(QStringLiteral("lblGeenKoopsubsidie"))->setWordWrap(true);
+    Controls().get<QLabel>(QStringLiteral("lblGeenKoopsubsidie"))->setWordWrap(true);
 }
 
 AankoopBestaandeBouwViewPlaneT::AankoopBestaandeBouwViewPlaneT()
-    : ViewPlaneT(new TfrmAankoopBestaandeBouw, true, QStringLiteral("H.2"))
+    : SituatieViewPlaneT(new TfrmAankoopBestaandeBouw, QStringLiteral("H.2"))
 {
     fForm = static_cast<TfrmAankoopBestaandeBouw *>(ViewPlaneT::Form());
     const PageFormControlsT &c = fForm->Controls();
     auto veld = [&c](const char *aNaam) { return c.find(QLatin1String(aNaam)); };
     auto label = [&c](const char *aNaam) { return c.label(QLatin1String(aNaam)); };
-    auto bedrag = [&](const char *aNaam) { return AddFloat(veld(aNaam), label(aNaam)); };
-    auto uitkomst = [&](const char *aNaam) { return AddCaption(veld(aNaam), label(aNaam)); };
-    auto knop = [&](const char *aNaam) { return AddAction(veld(aNaam)); };
     rdgrpKoopvoorwaarde = AddControl(EnumerationControlAdapterDecoratorT::make<KoopvoorwaardeControlAdapterT>(
         veld("rdgrpKoopvoorwaarde"), label("rdgrpKoopvoorwaarde"), nullptr));
     edtKoopsom = bedrag("edtKoopsom");

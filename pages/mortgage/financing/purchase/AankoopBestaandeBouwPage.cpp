@@ -29,22 +29,11 @@ const QString AankoopBestaandeBouwGegevensPageControllerT::kAfrondHelp = QString
 
 namespace {
 
-double h2Waarde(const FloatControlAdapterT &anAdapter)
-{
-    return anAdapter.IsEmpty() ? 0.0 : anAdapter.GetValue();
-}
-
 // The amounts of the page's controls on the sheet, by field name.
-struct H2KoppelT
-{
-    const QString &naam;
-    FloatControlAdapterT *AankoopBestaandeBouwViewPlaneT::*adapter;
-};
-
-const std::vector<H2KoppelT> &h2Koppels()
+const std::vector<BladVeldKoppelT<AankoopBestaandeBouwViewPlaneT>> &h2Koppels()
 {
     using P = AankoopBestaandeBouwViewPlaneT;
-    static const std::vector<H2KoppelT> koppels = {
+    static const std::vector<BladVeldKoppelT<P>> koppels = {
         {kKoopsom, &P::edtKoopsom},
         {kKoopsomRoerend, &P::edtKoopsomRoerend},
         {kExtraBedrag, &P::edtExtraBedrag},
@@ -96,8 +85,7 @@ bool h2Koopwoning(const HuidigeSituatieFieldT *aHuidig, bool isClient)
 
 void AankoopBestaandeBouwDienstenT::vulProgramma(int anNhgSoort)
 {
-    if (!kostenTools)
-        kostenTools = [] { return KostenToolsT::programma(); };
+    vulSituatieProgramma(OpslagT::Aankoop);
     if (!nhgReden)
         nhgReden = [anNhgSoort](double aBehoefte, double aKoopsom, double aMarktwaarde, double aVerbouwing,
                                 double anErfpacht, double anExtra, double aRestschuld) {
@@ -106,25 +94,16 @@ void AankoopBestaandeBouwDienstenT::vulProgramma(int anNhgSoort)
                                  0, 0, 0, anExtra, aRestschuld);
             return reden;
         };
-    if (!rondAf)
-        rondAf = [](bool anOmhoog, double aBedrag) {
-            return double(EnvironmentInstellingenObjectT::getInstance().roundAmount(anOmhoog, aBedrag));
-        };
-    if (!inschrijvingVerhogen)
-        inschrijvingVerhogen = [] { return EnvironmentInstellingenObjectT::getInstance().getHypInschrVerhogingAan(); };
-    if (!inschrijvingOpslag)
-        inschrijvingOpslag = [] {
-            return double(std::max(0, EnvironmentInstellingenObjectT::getInstance().getHypInschrAanKoop()));
-        };
     if (!waarde)
         waarde = [](int anId) { return situatie::Waarde(anId); };
 }
 
 AankoopBestaandeBouwGegevensPageControllerT::AankoopBestaandeBouwGegevensPageControllerT(
     AankoopBestaandeBouwDienstenT aDiensten)
-    : PlanePageControllerT(kTitel, kOmschrijving), fDiensten(std::move(aDiensten))
+    : SituatiePaginaT(kTitel, kOmschrijving, std::move(aDiensten))
 {
     fDiensten.vulProgramma(nhgAankoopBestaand);
+    fRekenTijdensLaden = true;
 }
 
 AankoopBestaandeBouwGegevensPageControllerT::~AankoopBestaandeBouwGegevensPageControllerT() = default;
@@ -133,8 +112,7 @@ std::unique_ptr<WizardPageViewT> AankoopBestaandeBouwGegevensPageControllerT::Cr
 {
     auto view = std::make_unique<WizardPageViewT>(std::make_unique<AankoopBestaandeBouwViewPlaneT>());
     auto &p = static_cast<AankoopBestaandeBouwViewPlaneT &>(view->Plane());
-    for (const H2KoppelT &k : h2Koppels())
-        fKoppeling.koppel(k.naam, p.*k.adapter);
+    koppel(p, h2Koppels());
     auto klik = [this](void (AankoopBestaandeBouwGegevensPageControllerT::*aActie)()) {
         return [this, aActie](ControlAdapterT *) { (this->*aActie)(); };
     };
@@ -166,68 +144,26 @@ std::unique_ptr<WizardPageViewT> AankoopBestaandeBouwGegevensPageControllerT::Cr
     return view;
 }
 
-bool AankoopBestaandeBouwGegevensPageControllerT::heeftPartner() const
-{
-    return fHuidig && fHuidig->heeftPartner();
-}
-
 double AankoopBestaandeBouwGegevensPageControllerT::waarde(int anId) const
 {
     return fDiensten.waarde(anId);
-}
-
-KostenToolsT *AankoopBestaandeBouwGegevensPageControllerT::tools()
-{
-    KostenToolsT *t = fDiensten.kostenTools();
-    if (!t)
-        ShowMessageEx(kKostenToolNietBeschikbaar);
-    return t;
 }
 
 void AankoopBestaandeBouwGegevensPageControllerT::SetData(BestaandeBouwDataT *anAankoop, HuidigeSituatieFieldT *aHuidig,
                                                           HypotheekBerekeningItemDataT *aBerekening,
                                                           const ScenarioTotalenT &aTotalen)
 {
-    GetView();
-    SetModified(false);
+    neemOver(aHuidig, aBerekening, aTotalen);
     fAankoop = anAankoop;
-    fHuidig = aHuidig;
-    fBerekening = aBerekening;
-    fTotalen = aTotalen;
     fWaardeWoning = aBerekening && aHuidig ? aBerekening->getWaardeWoning(aHuidig->getHuidigeSituatie()) : 0.0;
 
-    AankoopOmgevingT o;
+    AankoopOmgevingT o = situatieOmgeving<AankoopOmgevingT>();
     o.aankoop = anAankoop;
-    o.huidig = aHuidig;
-    o.berekening = aBerekening;
-    o.inTeLossenBedrag = aTotalen.inTeLossenBedrag;
-    o.heeftInTeLossen = aTotalen.heeftInTeLossen;
-    o.box1VerplichtingClient = aTotalen.box1VerplichtingClient;
-    o.box1VerplichtingPartner = aTotalen.box1VerplichtingPartner;
-    o.inschrijvingVerhogen = fDiensten.inschrijvingVerhogen();
-    o.inschrijvingOpslag = fDiensten.inschrijvingOpslag();
-    o.notarisService = fDiensten.notarisService;
-    fBlad = FinancieringsBladT();
-    fReken = std::make_unique<AankoopBestaandeBouwBerekeningT>(o);
-    fBehoefte = std::make_unique<FinancieringsbehoefteT>(fBlad, *fReken);
+    rekenMet(std::make_unique<AankoopBestaandeBouwBerekeningT>(o));
 
     AankoopBestaandeBouwViewPlaneT &p = Plane();
     p.grpKoopsubsidie->SetVisible(false);
-    const double percentage = aBerekening ? aBerekening->Adviesvergoedingen.getAfsluitPercentage() : 0.0;
-    p.edtAfsluitprovisie->SetVisible(percentage > 0);
-    fLaden = false;
-    fReken->laden = false;
-    TransferData(true);
-    if (percentage > 0) {
-        fBlad.zet(kAfsluitprovisie, percentage);
-        fKoppeling.naarControls(fBlad);
-    }
-}
-
-void AankoopBestaandeBouwGegevensPageControllerT::StoreData()
-{
-    TransferData(false);
-    SetModified(false);
+    laad();
 }
 
 void AankoopBestaandeBouwGegevensPageControllerT::leesKeuzes()
@@ -288,15 +224,6 @@ void AankoopBestaandeBouwGegevensPageControllerT::TransferData(bool aLaden)
     fLaden = false;
     if (!aLaden)
         Herbereken();
-}
-
-void AankoopBestaandeBouwGegevensPageControllerT::Herbereken()
-{
-    if (!fReken || fBehoefte->bezig())
-        return;
-    leesKeuzes();
-    fBehoefte->Herbereken();
-    toonUitkomsten();
 }
 
 void AankoopBestaandeBouwGegevensPageControllerT::toonUitkomsten()
@@ -600,58 +527,3 @@ void AankoopBestaandeBouwGegevensPageControllerT::controleerNHG()
     p.NHGicoon(!fNhgReden.isEmpty());
 }
 
-void AankoopBestaandeBouwGegevensPageControllerT::ZoekFinancieringsbehoefte()
-{
-    AankoopBestaandeBouwViewPlaneT &p = Plane();
-    p.edtBehoefte->SetVisible(true);
-    p.edtBehoefte->SetEnabled(true);
-    leesKeuzes();
-    fBehoefte->ZoekFinancieringsbehoefte([this](const QString &aTekst) { ShowErrorText(aTekst); });
-    toonUitkomsten();
-}
-
-void AankoopBestaandeBouwGegevensPageControllerT::RondAf(bool anOmhoog)
-{
-    AankoopBestaandeBouwViewPlaneT &p = Plane();
-    p.edtBehoefte->SetValue(fDiensten.rondAf(anOmhoog, h2Waarde(*p.edtBehoefte)));
-    ControlExit(p.edtBehoefte);
-}
-
-// --- process ------------------------------------------------------------------------
-
-AankoopBestaandeBouwGegevensProcessControllerT::AankoopBestaandeBouwGegevensProcessControllerT(
-    AankoopBestaandeBouwDienstenT aDiensten)
-{
-    fPagina = static_cast<AankoopBestaandeBouwGegevensPageControllerT *>(
-        AddChild(std::make_unique<AankoopBestaandeBouwGegevensPageControllerT>(std::move(aDiensten))));
-}
-
-void AankoopBestaandeBouwGegevensProcessControllerT::SetData(BestaandeBouwDataT *anAankoop,
-                                                             HuidigeSituatieFieldT *aHuidig,
-                                                             HypotheekBerekeningItemDataT *aBerekening,
-                                                             const ScenarioTotalenT &aTotalen)
-{
-    fAankoop = anAankoop;
-    fHuidig = aHuidig;
-    fBerekening = aBerekening;
-    fTotalen = aTotalen;
-}
-
-void AankoopBestaandeBouwGegevensProcessControllerT::ClearData()
-{
-    fAankoop = nullptr;
-}
-
-void AankoopBestaandeBouwGegevensProcessControllerT::EnterChild(const WizardChildT &aChild)
-{
-    SerialProcessControllerT::EnterChild(aChild);
-    if (aChild.page() == fPagina)
-        fPagina->SetData(fAankoop, fHuidig, fBerekening, fTotalen);
-}
-
-void AankoopBestaandeBouwGegevensProcessControllerT::LeaveChild(const WizardChildT &aChild, bool aBackward)
-{
-    SerialProcessControllerT::LeaveChild(aChild, aBackward);
-    if (aChild.page() == fPagina && fAankoop)
-        fPagina->StoreData();
-}
