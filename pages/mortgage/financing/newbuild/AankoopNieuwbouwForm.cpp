@@ -1,6 +1,5 @@
 // The form and view of page H.3.
 
-#include "pages/mortgage/financing/FinancieringsFormulier.h"
 #include "pages/mortgage/financing/newbuild/AankoopNieuwbouwPage.h"
 
 #include "ui/adapters/EnumerationControlDecorators.h"
@@ -15,12 +14,6 @@ namespace {
 namespace formulier = financieringsformulier;
 
 const QString kH3ExtraLenen = QStringLiteral("Extra lenen om te beleggen");
-
-int h3VolgendeRij(QGroupBox *aGroep)
-{
-    auto *grid = qobject_cast<QGridLayout *>(aGroep->layout());
-    return grid ? grid->rowCount() : 0;
-}
 
 } // namespace
 
@@ -149,41 +142,28 @@ const PageFormSpecT &TfrmAankoopNieuwbouw::Spec()
 }
 
 TfrmAankoopNieuwbouw::TfrmAankoopNieuwbouw(QWidget *aParent)
-    : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, Spec()))
+    : TfrmSituatie(Spec(), QStringLiteral("frmAankoopNieuwbouw"), QStringLiteral("H.3 Kosten aankoop nieuwbouw"), aParent)
 {
-    setObjectName(QStringLiteral("frmAankoopNieuwbouw"));
-    setWindowTitle(QStringLiteral("H.3 Kosten aankoop nieuwbouw"));
-    QGroupBox *totalen = fControls.group(QStringLiteral("grpbxTotalen"));
-    const int rij = h3VolgendeRij(totalen);
-    btnRondAfUp = formulier::knop(totalen, QStringLiteral("btnRondAfUp"), QStringLiteral("▲"), rij, 1);
-    btnRondAfUp->setToolTip(QStringLiteral("Naar boven afronden"));
-    btnRondAfDown = formulier::knop(totalen, QStringLiteral("btnRondAfDown"), QStringLiteral("▼"), rij, 2);
-    btnRondAfDown->setToolTip(QStringLiteral("Naar beneden afronden"));
-    btnClearSchade = formulier::knop(totalen, QStringLiteral("btnClearSchade"), QStringLiteral("Verwijderen"), rij + 1, 1);
-    btnClearUitvaart =
-        formulier::knop(totalen, QStringLiteral("btnClearUitvaart"), QStringLiteral("Verwijderen"), rij + 1, 2);
-    QGroupBox *financiering = fControls.group(QStringLiteral("grpbxFinancieringskosten"));
+    btnClearUitvaart = formulier::knop(groep(QStringLiteral("grpbxTotalen")), QStringLiteral("btnClearUitvaart"),
+                                       QStringLiteral("Verwijderen"), afrondRij() + 1, 2);
+    QGroupBox *financiering = groep(QStringLiteral("grpbxFinancieringskosten"));
     btnSNSprovisie = formulier::knop(financiering, QStringLiteral("btnSNSprovisie"), QStringLiteral("..."),
-                                     h3VolgendeRij(financiering), 1);
+                                     formulier::volgendeRij(financiering), 1);
     btnSNSprovisie->hide();
-    QGroupBox *ew = fControls.group(QStringLiteral("grpbxEW"));
-    btnToonEW = formulier::knop(ew, QStringLiteral("btnToonEW"), QStringLiteral("Tonen"), h3VolgendeRij(ew), 1);
-    fControls.get<QLabel>(QStringLiteral("lblToonEW"))
-        ->setText(QStringLiteral("Executiewaarde per geldverstrekker"));
-    fControls.get<QLabel>(QStringLiteral("lblGeenKoopsubsidie"))->setWordWrap(true);
+    QGroupBox *ew = groep(QStringLiteral("grpbxEW"));
+    btnToonEW =
+        formulier::knop(ew, QStringLiteral("btnToonEW"), QStringLiteral("Tonen"), formulier::volgendeRij(ew), 1);
+    Controls().get<QLabel>(QStringLiteral("lblToonEW"))->setText(QStringLiteral("Executiewaarde per geldverstrekker"));
+    Controls().get<QLabel>(QStringLiteral("lblGeenKoopsubsidie"))->setWordWrap(true);
 }
 
 AankoopNieuwbouwViewPlaneT::AankoopNieuwbouwViewPlaneT()
-    : ViewPlaneT(new TfrmAankoopNieuwbouw, true, QStringLiteral("H.3"))
+    : SituatieViewPlaneT(new TfrmAankoopNieuwbouw, QStringLiteral("H.3"))
 {
     fForm = static_cast<TfrmAankoopNieuwbouw *>(ViewPlaneT::Form());
     const PageFormControlsT &c = fForm->Controls();
     auto veld = [&c](const char *aNaam) { return c.find(QLatin1String(aNaam)); };
     auto label = [&c](const char *aNaam) { return c.label(QLatin1String(aNaam)); };
-    auto bedrag = [&](const char *aNaam) { return AddFloat(veld(aNaam), label(aNaam)); };
-    auto uitkomst = [&](const char *aNaam) { return AddCaption(veld(aNaam), label(aNaam)); };
-    auto knop = [&](const char *aNaam) { return AddAction(veld(aNaam)); };
-    auto vink = [&](const char *aNaam) { return AddBoolean(veld(aNaam)); };
     rdgrpKoopvoorwaarde = AddControl(EnumerationControlAdapterDecoratorT::make<KoopvoorwaardeControlAdapterT>(
         veld("rdgrpKoopvoorwaarde"), label("rdgrpKoopvoorwaarde"), nullptr));
     edtAanneemsom = bedrag("edtAanneemsom");

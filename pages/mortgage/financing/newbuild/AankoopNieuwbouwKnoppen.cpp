@@ -123,13 +123,6 @@ void NieuwbouwPaginaT::WisUitvaartKoopsom()
     Plane().lblUitvaartResult->SetCaption(FormatBedragKaal(0, true));
 }
 
-void NieuwbouwPaginaT::RondAf(bool anOmhoog)
-{
-    AankoopNieuwbouwViewPlaneT &p = Plane();
-    p.edtBehoefte->SetValue(fDiensten.rondAf(anOmhoog, p.edtBehoefte->IsEmpty() ? 0.0 : p.edtBehoefte->GetValue()));
-    ControlExit(p.edtBehoefte);
-}
-
 void NieuwbouwPaginaT::FondsGewijzigd()
 {
     AankoopNieuwbouwViewPlaneT &p = Plane();

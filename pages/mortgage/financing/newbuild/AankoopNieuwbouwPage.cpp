@@ -33,16 +33,10 @@ const QString NieuwbouwPaginaT::kAfrondHelp = QStringLiteral(
 namespace {
 
 // The amounts of the page's controls on the sheet, by field name.
-struct H3KoppelT
-{
-    const QString &naam;
-    FloatControlAdapterT *AankoopNieuwbouwViewPlaneT::*adapter;
-};
-
-const std::vector<H3KoppelT> &h3Koppels()
+const std::vector<BladVeldKoppelT<AankoopNieuwbouwViewPlaneT>> &h3Koppels()
 {
     using P = AankoopNieuwbouwViewPlaneT;
-    static const std::vector<H3KoppelT> koppels = {
+    static const std::vector<BladVeldKoppelT<P>> koppels = {
         {kAanneemsom, &P::edtAanneemsom},
         {kMeerwerk, &P::edtMeerwerk},
         {kVolumeMeerwerk, &P::edtVolumeMeerwerk},
@@ -108,7 +102,7 @@ QString h3ProfielTekst(int aProfiel)
 } // namespace
 
 NieuwbouwPaginaT::AankoopNieuwbouwGegevensPageControllerT(AankoopNieuwbouwDienstenT aDiensten)
-    : PlanePageControllerT(kTitel, kOmschrijving), fDiensten(std::move(aDiensten))
+    : SituatiePaginaT(kTitel, kOmschrijving, std::move(aDiensten))
 {
     fDiensten.vulProgramma(nhgAankoopNieuwbouw);
     if (!fDiensten.toonExecutiewaarden)
@@ -123,8 +117,7 @@ std::unique_ptr<WizardPageViewT> NieuwbouwPaginaT::CreateView()
 {
     auto view = std::make_unique<WizardPageViewT>(std::make_unique<AankoopNieuwbouwViewPlaneT>());
     auto &p = static_cast<AankoopNieuwbouwViewPlaneT &>(view->Plane());
-    for (const H3KoppelT &k : h3Koppels())
-        fKoppeling.koppel(k.naam, p.*k.adapter);
+    koppel(p, h3Koppels());
     auto klik = [this](void (NieuwbouwPaginaT::*aActie)()) {
         return [this, aActie](ControlAdapterT *) { (this->*aActie)(); };
     };
@@ -153,22 +146,9 @@ std::unique_ptr<WizardPageViewT> NieuwbouwPaginaT::CreateView()
     return view;
 }
 
-bool NieuwbouwPaginaT::heeftPartner() const
-{
-    return fHuidig && fHuidig->heeftPartner();
-}
-
 double NieuwbouwPaginaT::waarde(int anId) const
 {
     return fDiensten.waarde(anId);
-}
-
-KostenToolsT *NieuwbouwPaginaT::tools()
-{
-    KostenToolsT *t = fDiensten.kostenTools();
-    if (!t)
-        ShowMessageEx(kKostenToolNietBeschikbaar);
-    return t;
 }
 
 void NieuwbouwPaginaT::zetNul(const QString &aNaam)
@@ -181,44 +161,13 @@ void NieuwbouwPaginaT::zetNul(const QString &aNaam)
 void NieuwbouwPaginaT::SetData(NieuwbouwDataT *aNieuwbouw, HuidigeSituatieFieldT *aHuidig,
                                HypotheekBerekeningItemDataT *aBerekening, const ScenarioTotalenT &aTotalen)
 {
-    GetView();
-    SetModified(false);
+    neemOver(aHuidig, aBerekening, aTotalen);
     fNieuwbouw = aNieuwbouw;
-    fHuidig = aHuidig;
-    fBerekening = aBerekening;
-    fTotalen = aTotalen;
     fWaardeWoning = aBerekening && aHuidig ? aBerekening->getWaardeWoning(aHuidig->getHuidigeSituatie()) : 0.0;
 
-    AankoopOmgevingT o;
-    o.huidig = aHuidig;
-    o.berekening = aBerekening;
-    o.inTeLossenBedrag = aTotalen.inTeLossenBedrag;
-    o.heeftInTeLossen = aTotalen.heeftInTeLossen;
-    o.box1VerplichtingClient = aTotalen.box1VerplichtingClient;
-    o.box1VerplichtingPartner = aTotalen.box1VerplichtingPartner;
-    o.inschrijvingVerhogen = fDiensten.inschrijvingVerhogen();
-    o.inschrijvingOpslag = fDiensten.inschrijvingOpslag();
-    o.notarisService = fDiensten.notarisService;
-    fBlad = FinancieringsBladT();
-    fReken = std::make_unique<AankoopNieuwbouwBerekeningT>(aNieuwbouw, o);
-    fBehoefte = std::make_unique<FinancieringsbehoefteT>(fBlad, *fReken);
-
-    AankoopNieuwbouwViewPlaneT &p = Plane();
-    p.grpKoopsubsidie->SetVisible(false);
-    const double percentage = aBerekening ? aBerekening->Adviesvergoedingen.getAfsluitPercentage() : 0.0;
-    p.edtAfsluitprovisie->SetVisible(percentage > 0);
-    fLaden = false;
-    TransferData(true);
-    if (percentage > 0) {
-        fBlad.zet(kAfsluitprovisie, percentage);
-        fKoppeling.naarControls(fBlad);
-    }
-}
-
-void NieuwbouwPaginaT::StoreData()
-{
-    TransferData(false);
-    SetModified(false);
+    rekenMet(std::make_unique<AankoopNieuwbouwBerekeningT>(aNieuwbouw, situatieOmgeving<AankoopOmgevingT>()));
+    Plane().grpKoopsubsidie->SetVisible(false);
+    laad();
 }
 
 void NieuwbouwPaginaT::leesKeuzes()
@@ -302,15 +251,6 @@ void NieuwbouwPaginaT::TransferData(bool aLaden)
     fLaden = false;
     if (!aLaden)
         Herbereken();
-}
-
-void NieuwbouwPaginaT::Herbereken()
-{
-    if (!fReken || fBehoefte->bezig() || fLaden)
-        return;
-    leesKeuzes();
-    fBehoefte->Herbereken();
-    toonUitkomsten();
 }
 
 void NieuwbouwPaginaT::toonUitkomsten()
@@ -639,50 +579,3 @@ void NieuwbouwPaginaT::controleerNHG()
     p.NHGicoon(!fNhgReden.isEmpty());
 }
 
-void NieuwbouwPaginaT::ZoekFinancieringsbehoefte()
-{
-    AankoopNieuwbouwViewPlaneT &p = Plane();
-    p.edtBehoefte->SetVisible(true);
-    p.edtBehoefte->SetEnabled(true);
-    leesKeuzes();
-    fBehoefte->ZoekFinancieringsbehoefte([this](const QString &aTekst) { ShowErrorText(aTekst); });
-    toonUitkomsten();
-}
-
-// --- process ------------------------------------------------------------------------
-
-AankoopNieuwbouwGegevensProcessControllerT::AankoopNieuwbouwGegevensProcessControllerT(
-    AankoopNieuwbouwDienstenT aDiensten)
-{
-    fPagina = static_cast<AankoopNieuwbouwGegevensPageControllerT *>(
-        AddChild(std::make_unique<AankoopNieuwbouwGegevensPageControllerT>(std::move(aDiensten))));
-}
-
-void AankoopNieuwbouwGegevensProcessControllerT::SetData(NieuwbouwDataT *aNieuwbouw, HuidigeSituatieFieldT *aHuidig,
-                                                         HypotheekBerekeningItemDataT *aBerekening,
-                                                         const ScenarioTotalenT &aTotalen)
-{
-    fNieuwbouw = aNieuwbouw;
-    fHuidig = aHuidig;
-    fBerekening = aBerekening;
-    fTotalen = aTotalen;
-}
-
-void AankoopNieuwbouwGegevensProcessControllerT::ClearData()
-{
-    fNieuwbouw = nullptr;
-}
-
-void AankoopNieuwbouwGegevensProcessControllerT::EnterChild(const WizardChildT &aChild)
-{
-    SerialProcessControllerT::EnterChild(aChild);
-    if (aChild.page() == fPagina)
-        fPagina->SetData(fNieuwbouw, fHuidig, fBerekening, fTotalen);
-}
-
-void AankoopNieuwbouwGegevensProcessControllerT::LeaveChild(const WizardChildT &aChild, bool aBackward)
-{
-    SerialProcessControllerT::LeaveChild(aChild, aBackward);
-    if (aChild.page() == fPagina && fNieuwbouw)
-        fPagina->StoreData();
-}
