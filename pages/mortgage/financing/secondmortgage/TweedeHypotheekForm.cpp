@@ -1,6 +1,5 @@
 // The form and view of page H.5.
 
-#include "pages/mortgage/financing/FinancieringsFormulier.h"
 #include "pages/mortgage/financing/secondmortgage/TweedeHypotheekPage.h"
 #include "ui/wizard/GlyphsEnIconen.h"
 
@@ -129,28 +128,15 @@ const PageFormSpecT &TfrmTweedeHypotheek::Spec()
 }
 
 TfrmTweedeHypotheek::TfrmTweedeHypotheek(QWidget *aParent)
-    : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, Spec()))
+    : TfrmSituatie(Spec(), QStringLiteral("frmTweedeHypotheek"), QStringLiteral("H.5 Kosten tweede hypotheek"), aParent)
 {
-    setObjectName(QStringLiteral("frmTweedeHypotheek"));
-    setWindowTitle(QStringLiteral("H.5 Kosten tweede hypotheek"));
-    QGroupBox *totalen = fControls.group(QStringLiteral("grpbxTotalen"));
-    const int rij = totalen->layout() ? static_cast<QGridLayout *>(totalen->layout())->rowCount() : 0;
-    btnRondAfUp =
-        formulier::knop(totalen, QStringLiteral("btnRondAfUp"), QStringLiteral("▲"), rij, 1);
-    btnRondAfUp->setToolTip(QStringLiteral("Naar boven afronden"));
-    btnRondAfDown =
-        formulier::knop(totalen, QStringLiteral("btnRondAfDown"), QStringLiteral("▼"), rij, 2);
-    btnRondAfDown->setToolTip(QStringLiteral("Naar beneden afronden"));
-    btnClearSchade = formulier::knop(totalen, QStringLiteral("btnClearSchade"),
-                                     QStringLiteral("Verwijderen"), rij + 1, 1);
-
     // Beside the advice fee the (hidden) box-3 fee button, beside the NHG box
     // the no-NHG picture; both in the column the amounts leave free.
-    QGroupBox *financiering = fControls.group(QStringLiteral("grpbxFinancieringskosten"));
+    QGroupBox *financiering = groep(QStringLiteral("grpbxFinancieringskosten"));
     auto *grid = static_cast<QGridLayout *>(financiering->layout());
     btnSNSprovisie = formulier::knop(
         financiering, QStringLiteral("btnSNSprovisie"), QStringLiteral("..."),
-        thRijVan(financiering, fControls.find(QStringLiteral("edtAfsluitprovisieBedrag"))), 2);
+        thRijVan(financiering, Controls().find(QStringLiteral("edtAfsluitprovisieBedrag"))), 2);
     btnSNSprovisie->setToolTip(
         QStringLiteral("Met deze knop berekent u de afsluitprovisie over het Box3-deel van de lening"));
     btnSNSprovisie->hide();
@@ -159,20 +145,16 @@ TfrmTweedeHypotheek::TfrmTweedeHypotheek(QWidget *aParent)
     const TImageListT &tekens = dmGlyphsEnIconen().GetSignImages();
     ImageNHGNee->setPixmap(tekens.pixmap(kThTekenGeenNHG));
     ImageNHGNee->hide();
-    grid->addWidget(ImageNHGNee, thRijVan(financiering, fControls.find(QStringLiteral("chckbxNHG"))), 2,
+    grid->addWidget(ImageNHGNee, thRijVan(financiering, Controls().find(QStringLiteral("chckbxNHG"))), 2,
                     Qt::AlignLeft);
 }
 
 TweedeHypotheekViewPlaneT::TweedeHypotheekViewPlaneT()
-    : ViewPlaneT(new TfrmTweedeHypotheek, true, QStringLiteral("H.5"))
+    : SituatieViewPlaneT(new TfrmTweedeHypotheek, QStringLiteral("H.5"))
 {
     fForm = static_cast<TfrmTweedeHypotheek *>(ViewPlaneT::Form());
     const PageFormControlsT &c = fForm->Controls();
     auto veld = [&c](const char *aNaam) { return c.find(QLatin1String(aNaam)); };
-    auto label = [&c](const char *aNaam) { return c.label(QLatin1String(aNaam)); };
-    auto bedrag = [&](const char *aNaam) { return AddFloat(veld(aNaam), label(aNaam)); };
-    auto uitkomst = [&](const char *aNaam) { return AddCaption(veld(aNaam), label(aNaam)); };
-    auto knop = [&](const char *aNaam) { return AddAction(veld(aNaam)); };
     edtExtrabedragBox3 = bedrag("edtExtrabedragBox3");
     edtVerbouwingsbedrag = bedrag("edtVerbouwingsbedrag");
     edtEnergieBesparend = bedrag("edtEnergieBesparend");

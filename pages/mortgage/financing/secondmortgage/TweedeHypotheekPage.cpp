@@ -49,16 +49,10 @@ const QString TweedeHypotheekPaginaT::kOverdrachtsbelastingInfo = QStringLiteral
 namespace {
 
 // The amounts of the page's controls on the sheet, by field name.
-struct ThKoppelT
-{
-    const QString &naam;
-    FloatControlAdapterT *TweedeHypotheekViewPlaneT::*adapter;
-};
-
-const std::vector<ThKoppelT> &thKoppels()
+const std::vector<BladVeldKoppelT<TweedeHypotheekViewPlaneT>> &thKoppels()
 {
     using P = TweedeHypotheekViewPlaneT;
-    static const std::vector<ThKoppelT> koppels = {
+    static const std::vector<BladVeldKoppelT<P>> koppels = {
         {th::kExtraBedragBox3, &P::edtExtrabedragBox3},
         {th::kVerbouwingsbedrag, &P::edtVerbouwingsbedrag},
         {th::kEnergieBesparend, &P::edtEnergieBesparend},
@@ -99,10 +93,10 @@ void thKies(FinancieringsBladT &aBlad, const QString &aNaam, double aWaarde)
 } // namespace
 
 TweedeHypotheekPaginaT::TweedeHypotheekGegevensPageControllerT(TweedeHypotheekDienstenT aDiensten)
-    : PlanePageControllerT(kTitelTweede, kOmschrijvingTweede), fDiensten(std::move(aDiensten))
+    : SituatiePaginaT(kTitelTweede, kOmschrijvingTweede, std::move(aDiensten))
 {
-    if (!fDiensten.kostenTools)
-        fDiensten.kostenTools = [] { return KostenToolsT::programma(); };
+    fDiensten.vulSituatieProgramma(SituatieDienstenT::OpslagT::TweedeHypotheek);
+    fPiepBijOnbereikbaar = true;
     if (!fDiensten.nhgReden)
         fDiensten.nhgReden = [](bool aReden, double aBehoefte, double aMarktwaarde, double aVerbouwing,
                                 double anErfpacht, double aHuidigeSchuld, double aOverigeKosten, double anAfkoop) {
@@ -111,20 +105,6 @@ TweedeHypotheekPaginaT::TweedeHypotheekGegevensPageControllerT(TweedeHypotheekDi
                                  anErfpacht, aHuidigeSchuld, aOverigeKosten, anAfkoop, 0, 0);
             return reden;
         };
-    if (!fDiensten.rondAf)
-        fDiensten.rondAf = [](bool anOmhoog, double aBedrag) {
-            return double(EnvironmentInstellingenObjectT::getInstance().roundAmount(anOmhoog, aBedrag));
-        };
-    if (!fDiensten.inschrijvingVerhogen)
-        fDiensten.inschrijvingVerhogen = [] {
-            return EnvironmentInstellingenObjectT::getInstance().getHypInschrVerhogingAan();
-        };
-    if (!fDiensten.inschrijvingOpslag)
-        fDiensten.inschrijvingOpslag = [] {
-            return double(std::max(0, EnvironmentInstellingenObjectT::getInstance().getHypInschr2deHyp()));
-        };
-    if (!fDiensten.piep)
-        fDiensten.piep = [] { QApplication::beep(); };
 }
 
 TweedeHypotheekPaginaT::~TweedeHypotheekGegevensPageControllerT() = default;
@@ -133,8 +113,7 @@ std::unique_ptr<WizardPageViewT> TweedeHypotheekPaginaT::CreateView()
 {
     auto view = std::make_unique<WizardPageViewT>(std::make_unique<TweedeHypotheekViewPlaneT>());
     auto &p = static_cast<TweedeHypotheekViewPlaneT &>(view->Plane());
-    for (const ThKoppelT &k : thKoppels())
-        fKoppeling.koppel(k.naam, p.*k.adapter);
+    koppel(p, thKoppels());
     p.btnNotariskostenHypotheek->OnClick = [this](ControlAdapterT *) { BerekenNotariskostenHypotheek(); };
     p.btnTaxatiekosten->OnClick = [this](ControlAdapterT *) { KiesTaxatiekosten(); };
     p.btnSpecEigenInbreng->OnClick = [this](ControlAdapterT *) { SpecificeerEigenInbreng(); };
@@ -154,60 +133,17 @@ std::unique_ptr<WizardPageViewT> TweedeHypotheekPaginaT::CreateView()
     return view;
 }
 
-bool TweedeHypotheekPaginaT::heeftPartner() const
-{
-    return fHuidig && fHuidig->heeftPartner();
-}
-
-KostenToolsT *TweedeHypotheekPaginaT::tools()
-{
-    KostenToolsT *t = fDiensten.kostenTools();
-    if (!t)
-        ShowMessageEx(kKostenToolNietBeschikbaar);
-    return t;
-}
-
 void TweedeHypotheekPaginaT::SetData(TweedeHypotheekDataT *aData, HuidigeSituatieFieldT *aHuidig,
                                      HypotheekBerekeningItemDataT *aBerekening, const ScenarioTotalenT &aTotalen)
 {
-    GetView();
-    SetModified(false);
+    neemOver(aHuidig, aBerekening, aTotalen);
     fData = aData;
-    fHuidig = aHuidig;
-    fBerekening = aBerekening;
-    fTotalen = aTotalen;
     fEersteHypotheek = aBerekening && aBerekening->SoortScenario.getValue() == 9;
 
-    TweedeHypotheekOmgevingT o;
+    TweedeHypotheekOmgevingT o = situatieOmgeving<TweedeHypotheekOmgevingT>();
     o.data = aData;
-    o.huidig = aHuidig;
-    o.berekening = aBerekening;
-    o.inTeLossenBedrag = aTotalen.inTeLossenBedrag;
-    o.heeftInTeLossen = aTotalen.heeftInTeLossen;
-    o.box1VerplichtingClient = aTotalen.box1VerplichtingClient;
-    o.box1VerplichtingPartner = aTotalen.box1VerplichtingPartner;
-    o.inschrijvingVerhogen = fDiensten.inschrijvingVerhogen();
-    o.inschrijvingOpslag = fDiensten.inschrijvingOpslag();
-    o.notarisService = fDiensten.notarisService;
-    fBlad = FinancieringsBladT();
-    fReken = std::make_unique<TweedeHypotheekBerekeningT>(o);
-    fBehoefte = std::make_unique<FinancieringsbehoefteT>(fBlad, *fReken);
-
-    TweedeHypotheekViewPlaneT &p = Plane();
-    const double percentage = aBerekening ? aBerekening->Adviesvergoedingen.getAfsluitPercentage() : 0.0;
-    p.edtAfsluitprovisie->SetVisible(percentage > 0);
-    fLaden = false;
-    TransferData(true);
-    if (percentage > 0) {
-        fBlad.zet(th::kAfsluitprovisie, percentage);
-        fKoppeling.naarControls(fBlad);
-    }
-}
-
-void TweedeHypotheekPaginaT::StoreData()
-{
-    TransferData(false);
-    SetModified(false);
+    rekenMet(std::make_unique<TweedeHypotheekBerekeningT>(o));
+    laad();
 }
 
 void TweedeHypotheekPaginaT::leesKeuzes()
@@ -244,15 +180,6 @@ void TweedeHypotheekPaginaT::TransferData(bool aLaden)
     toonUitkomsten();
     fReken->laden = false;
     fLaden = false;
-}
-
-void TweedeHypotheekPaginaT::Herbereken()
-{
-    if (!fReken || fBehoefte->bezig() || fLaden)
-        return;
-    leesKeuzes();
-    fBehoefte->Herbereken();
-    toonUitkomsten();
 }
 
 void TweedeHypotheekPaginaT::toonUitkomsten()
@@ -458,19 +385,6 @@ void TweedeHypotheekPaginaT::controleerNHG()
     p.NHGicoon(!fNhgReden.isEmpty());
 }
 
-void TweedeHypotheekPaginaT::ZoekFinancieringsbehoefte()
-{
-    TweedeHypotheekViewPlaneT &p = Plane();
-    p.edtBehoefte->SetVisible(true);
-    p.edtBehoefte->SetEnabled(true);
-    leesKeuzes();
-    fBehoefte->ZoekFinancieringsbehoefte([this](const QString &aTekst) {
-        fDiensten.piep();
-        ShowErrorText(aTekst);
-    });
-    toonUitkomsten();
-}
-
 bool TweedeHypotheekPaginaT::Validate()
 {
     if (!PlanePageControllerT::Validate())
@@ -574,46 +488,3 @@ void TweedeHypotheekPaginaT::WisSchadeKoopsom()
     Herbereken();
 }
 
-void TweedeHypotheekPaginaT::RondAf(bool anOmhoog)
-{
-    TweedeHypotheekViewPlaneT &p = Plane();
-    p.edtBehoefte->SetValue(fDiensten.rondAf(anOmhoog, p.edtBehoefte->IsEmpty() ? 0.0 : p.edtBehoefte->GetValue()));
-    ControlExit(p.edtBehoefte);
-}
-
-// --- process ------------------------------------------------------------------------
-
-TweedeHypotheekGegevensProcessControllerT::TweedeHypotheekGegevensProcessControllerT(TweedeHypotheekDienstenT aDiensten)
-{
-    fPagina = static_cast<TweedeHypotheekGegevensPageControllerT *>(
-        AddChild(std::make_unique<TweedeHypotheekGegevensPageControllerT>(std::move(aDiensten))));
-}
-
-void TweedeHypotheekGegevensProcessControllerT::SetData(TweedeHypotheekDataT *aData, HuidigeSituatieFieldT *aHuidig,
-                                                        HypotheekBerekeningItemDataT *aBerekening,
-                                                        const ScenarioTotalenT &aTotalen)
-{
-    fData = aData;
-    fHuidig = aHuidig;
-    fBerekening = aBerekening;
-    fTotalen = aTotalen;
-}
-
-void TweedeHypotheekGegevensProcessControllerT::ClearData()
-{
-    fData = nullptr;
-}
-
-void TweedeHypotheekGegevensProcessControllerT::EnterChild(const WizardChildT &aChild)
-{
-    SerialProcessControllerT::EnterChild(aChild);
-    if (aChild.page() == fPagina)
-        fPagina->SetData(fData, fHuidig, fBerekening, fTotalen);
-}
-
-void TweedeHypotheekGegevensProcessControllerT::LeaveChild(const WizardChildT &aChild, bool aBackward)
-{
-    SerialProcessControllerT::LeaveChild(aChild, aBackward);
-    if (aChild.page() == fPagina && fData)
-        fPagina->StoreData();
-}
