@@ -168,20 +168,12 @@ PageFormSpecT TfrmOversluiten::Spec(const OversluitenVariantT &v)
 }
 
 TfrmOversluiten::TfrmOversluiten(const OversluitenVariantT &aVariant, QWidget *aParent)
-    : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, Spec(aVariant)))
+    : TfrmSituatie(Spec(aVariant), aVariant.formNaam, aVariant.vensterTitel, aParent)
 {
-    setObjectName(aVariant.formNaam);
-    setWindowTitle(aVariant.vensterTitel);
-    QGroupBox *totalen = fControls.group(QStringLiteral("grpbxTotalen"));
-    const int rij = static_cast<QGridLayout *>(totalen->layout())->rowCount();
-    btnRondAfUp = formulier::knop(totalen, QStringLiteral("btnRondAfUp"), QStringLiteral("▲"), rij, 1);
-    btnRondAfUp->setToolTip(QStringLiteral("Naar boven afronden"));
-    btnRondAfDown = formulier::knop(totalen, QStringLiteral("btnRondAfDown"), QStringLiteral("▼"), rij, 2);
-    btnRondAfDown->setToolTip(QStringLiteral("Naar beneden afronden"));
-    btnClearSchade = formulier::knop(totalen, QStringLiteral("btnClearSchade"), QStringLiteral("Verwijderen"), rij + 1, 1);
+    QGroupBox *totalen = groep(QStringLiteral("grpbxTotalen"));
     btnClearUitvaart =
-        formulier::knop(totalen, QStringLiteral("btnClearUitvaart"), QStringLiteral("Verwijderen"), rij + 1, 2);
-    QGroupBox *kosten = fControls.group(QStringLiteral("grpbxFinancieringskosten"));
+        formulier::knop(totalen, QStringLiteral("btnClearUitvaart"), QStringLiteral("Verwijderen"), afrondRij() + 1, 2);
+    QGroupBox *kosten = groep(QStringLiteral("grpbxFinancieringskosten"));
     const int kostenRij = static_cast<QGridLayout *>(kosten->layout())->rowCount();
     btnSNSprovisie = formulier::knop(kosten, QStringLiteral("btnSNSprovisie"), QStringLiteral("..."), kostenRij, 1);
     btnSNSprovisie->hide();
@@ -189,14 +181,14 @@ TfrmOversluiten::TfrmOversluiten(const OversluitenVariantT &aVariant, QWidget *a
     ImageNHGNee->setObjectName(QStringLiteral("ImageNHGNee"));
     static_cast<QGridLayout *>(kosten->layout())->addWidget(ImageNHGNee, kostenRij, 2, Qt::AlignLeft);
     ImageNHGNee->hide();
-    if (QGroupBox *vph2 = fControls.group(QStringLiteral("grpbxVPH2")))
+    if (QGroupBox *vph2 = groep(QStringLiteral("grpbxVPH2")))
         formulier::knop(vph2, QStringLiteral("btnVPH2_MaxEW"), QStringLiteral("Maximaal"), 0, 2);
 }
 
 // --- the view -----------------------------------------------------------------------------------
 
 OversluitenViewPlaneT::OversluitenViewPlaneT(const OversluitenVariantT &aVariant)
-    : ViewPlaneT(new TfrmOversluiten(aVariant), true, aVariant.paginaCode), fVariant(aVariant)
+    : SituatieViewPlaneT(new TfrmOversluiten(aVariant), aVariant.paginaCode), fVariant(aVariant)
 {
     fForm = static_cast<TfrmOversluiten *>(ViewPlaneT::Form());
     const PageFormControlsT &c = fForm->Controls();

@@ -46,18 +46,11 @@ const QString OversluitenPaginaT::kOverdrachtsbelastingInfo = QStringLiteral(
 
 namespace {
 
-// The amounts of the page's controls on the sheet, by field name; a row the
-// variant leaves out has no control and is passed over.
-struct OvKoppelT
-{
-    const QString &naam;
-    FloatControlAdapterT *OversluitenViewPlaneT::*adapter;
-};
-
-const std::vector<OvKoppelT> &ovKoppels()
+// The amounts of the page's controls on the sheet, by field name.
+const std::vector<BladVeldKoppelT<OversluitenViewPlaneT>> &ovKoppels()
 {
     using P = OversluitenViewPlaneT;
-    static const std::vector<OvKoppelT> koppels = {
+    static const std::vector<BladVeldKoppelT<P>> koppels = {
         {ov::kSchuldrestBox1, &P::edtSchuldrestBox1},
         {ov::kSchuldrestBox3, &P::edtSchuldrestBox3},
         {ov::kInlosBedragVerplichtingen, &P::edtInlosBedragVerplichtingen},
@@ -119,10 +112,10 @@ void ovVerplaatsExtraBedrag(DataObjectT &d, const QString &anOudVeld)
 
 OversluitenPaginaT::OversluitenGegevensPageControllerT(OversluitenDienstenT aDiensten,
                                                        const OversluitenVariantT &aVariant)
-    : PlanePageControllerT(aVariant.titel, aVariant.omschrijving), fDiensten(std::move(aDiensten)), fVariant(aVariant)
+    : SituatiePaginaT(aVariant.titel, aVariant.omschrijving, std::move(aDiensten)), fVariant(aVariant)
 {
-    if (!fDiensten.kostenTools)
-        fDiensten.kostenTools = [] { return KostenToolsT::programma(); };
+    fDiensten.vulSituatieProgramma(SituatieDienstenT::OpslagT::Oversluiten);
+    fPiepBijOnbereikbaar = true;
     if (!fDiensten.nhgReden)
         fDiensten.nhgReden = [](const OversluitenDienstenT::NhgInvoerT &n) {
             QString reden;
@@ -130,20 +123,6 @@ OversluitenPaginaT::OversluitenGegevensPageControllerT(OversluitenDienstenT aDie
                                  n.afkoopErfpacht, n.huidigeSchuld, n.overigeKosten, n.afkoopExPartner, n.extraBedrag, 0);
             return reden;
         };
-    if (!fDiensten.rondAf)
-        fDiensten.rondAf = [](bool anOmhoog, double aBedrag) {
-            return double(EnvironmentInstellingenObjectT::getInstance().roundAmount(anOmhoog, aBedrag));
-        };
-    if (!fDiensten.inschrijvingVerhogen)
-        fDiensten.inschrijvingVerhogen = [] {
-            return EnvironmentInstellingenObjectT::getInstance().getHypInschrVerhogingAan();
-        };
-    if (!fDiensten.inschrijvingOpslag)
-        fDiensten.inschrijvingOpslag = [] {
-            return double(std::max(0, EnvironmentInstellingenObjectT::getInstance().getHypInschrOversluit()));
-        };
-    if (!fDiensten.piep)
-        fDiensten.piep = [] { QApplication::beep(); };
     if (!fDiensten.boeterente)
         fDiensten.boeterente = [this](double aRestschuld, double anInkomen) {
             // One dialog for the page, kept so the adviser finds the last inputs again.
@@ -163,9 +142,7 @@ std::unique_ptr<WizardPageViewT> OversluitenPaginaT::CreateView()
 {
     auto view = std::make_unique<WizardPageViewT>(std::make_unique<OversluitenViewPlaneT>(fVariant));
     auto &p = static_cast<OversluitenViewPlaneT &>(view->Plane());
-    for (const OvKoppelT &k : ovKoppels())
-        if (FloatControlAdapterT *adapter = p.*k.adapter)
-            fKoppeling.koppel(k.naam, adapter);
+    koppel(p, ovKoppels());
     auto klik = [this](void (OversluitenPaginaT::*aActie)()) {
         return [this, aActie](ControlAdapterT *) { (this->*aActie)(); };
     };
@@ -198,22 +175,9 @@ std::unique_ptr<WizardPageViewT> OversluitenPaginaT::CreateView()
     return view;
 }
 
-bool OversluitenPaginaT::heeftPartner() const
-{
-    return fHuidig && fHuidig->heeftPartner();
-}
-
 double OversluitenPaginaT::waarde(int anId) const
 {
     return fDiensten.waarde(anId);
-}
-
-KostenToolsT *OversluitenPaginaT::tools()
-{
-    KostenToolsT *t = fDiensten.kostenTools();
-    if (!t)
-        ShowMessageEx(kKostenToolNietBeschikbaar);
-    return t;
 }
 
 OversluitenOmgevingT OversluitenPaginaT::omgeving(HuidigeSituatieFieldT *aHuidig,
@@ -255,12 +219,8 @@ void OversluitenPaginaT::SetData(VerhogenDataT *aData, HuidigeSituatieFieldT *aH
 
 void OversluitenPaginaT::bind(DataObjectT *aData, OversluitenOmgevingT anOmgeving, const ScenarioTotalenT &aTotalen)
 {
-    GetView();
-    SetModified(false);
+    neemOver(anOmgeving.huidig, anOmgeving.berekening, aTotalen);
     fData = aData;
-    fHuidig = anOmgeving.huidig;
-    fBerekening = anOmgeving.berekening;
-    fTotalen = aTotalen;
     fWaardeWoning = anOmgeving.woningwaarde;
     // The remaining debt of the current loan parts, on the page that shows
     // it; none without an owner-occupied home.
@@ -273,25 +233,8 @@ void OversluitenPaginaT::bind(DataObjectT *aData, OversluitenOmgevingT anOmgevin
         fSchuldrestBox1 = koop.getTotaalBedragBox1();
         fSchuldrestBox3 = koop.getTotaalBedragBox3();
     }
-    fBlad = FinancieringsBladT();
-    fReken = std::make_unique<OversluitenBerekeningT>(std::move(anOmgeving));
-    fBehoefte = std::make_unique<FinancieringsbehoefteT>(fBlad, *fReken);
-
-    OversluitenViewPlaneT &p = Plane();
-    const double percentage = fBerekening ? fBerekening->Adviesvergoedingen.getAfsluitPercentage() : 0.0;
-    p.edtAfsluitprovisie->SetVisible(percentage > 0);
-    fLaden = false;
-    TransferData(true);
-    if (percentage > 0) {
-        fBlad.zet(ov::kAfsluitprovisie, percentage);
-        fKoppeling.naarControls(fBlad);
-    }
-}
-
-void OversluitenPaginaT::StoreData()
-{
-    TransferData(false);
-    SetModified(false);
+    rekenMet(std::make_unique<OversluitenBerekeningT>(std::move(anOmgeving)));
+    laad();
 }
 
 void OversluitenPaginaT::leesKeuzes()
@@ -388,15 +331,6 @@ void OversluitenPaginaT::TransferData(bool aLaden)
     toonUitkomsten();
     fReken->laden = false;
     fLaden = false;
-}
-
-void OversluitenPaginaT::Herbereken()
-{
-    if (!fReken || fBehoefte->bezig() || fLaden)
-        return;
-    leesKeuzes();
-    fBehoefte->Herbereken();
-    toonUitkomsten();
 }
 
 void OversluitenPaginaT::toonUitkomsten()
@@ -689,19 +623,6 @@ void OversluitenPaginaT::controleerNHG()
     p.NHGicoon(!fNhgReden.isEmpty());
 }
 
-void OversluitenPaginaT::ZoekFinancieringsbehoefte()
-{
-    OversluitenViewPlaneT &p = Plane();
-    p.edtBehoefte->SetVisible(true);
-    p.edtBehoefte->SetEnabled(true);
-    leesKeuzes();
-    fBehoefte->ZoekFinancieringsbehoefte([this](const QString &aTekst) {
-        fDiensten.piep();
-        ShowErrorText(aTekst);
-    });
-    toonUitkomsten();
-}
-
 bool OversluitenPaginaT::Validate()
 {
     if (!PlanePageControllerT::Validate())
@@ -833,13 +754,6 @@ void OversluitenPaginaT::WisSchadeKoopsom()
     Herbereken();
 }
 
-void OversluitenPaginaT::RondAf(bool anOmhoog)
-{
-    OversluitenViewPlaneT &p = Plane();
-    p.edtBehoefte->SetValue(fDiensten.rondAf(anOmhoog, p.edtBehoefte->IsEmpty() ? 0.0 : p.edtBehoefte->GetValue()));
-    ControlExit(p.edtBehoefte);
-}
-
 void OversluitenPaginaT::MaximaalAflossingsvrij()
 {
     const double executiewaarde = fHuidig ? fHuidig->getHuidigeWoonsituatie().Koop.Executiewaarde.getValue() : 0.0;
@@ -865,41 +779,4 @@ void OversluitenPaginaT::BerekenSNSProvisie()
     const double box3 = fReken->boxverdeling().BedragBox3;
     fBlad.zet(ov::kAfsluitprovisieBedrag, box3 > 0 ? std::round(box3 / 100) : 0.0);
     Herbereken();
-}
-
-// --- process ------------------------------------------------------------------------
-
-OversluitenGegevensProcessControllerT::OversluitenGegevensProcessControllerT(OversluitenDienstenT aDiensten)
-{
-    fPagina = static_cast<OversluitenGegevensPageControllerT *>(
-        AddChild(std::make_unique<OversluitenGegevensPageControllerT>(std::move(aDiensten))));
-}
-
-void OversluitenGegevensProcessControllerT::SetData(OversluitenDataT *aData, HuidigeSituatieFieldT *aHuidig,
-                                                    HypotheekBerekeningItemDataT *aBerekening,
-                                                    const ScenarioTotalenT &aTotalen)
-{
-    fData = aData;
-    fHuidig = aHuidig;
-    fBerekening = aBerekening;
-    fTotalen = aTotalen;
-}
-
-void OversluitenGegevensProcessControllerT::ClearData()
-{
-    fData = nullptr;
-}
-
-void OversluitenGegevensProcessControllerT::EnterChild(const WizardChildT &aChild)
-{
-    SerialProcessControllerT::EnterChild(aChild);
-    if (aChild.page() == fPagina)
-        fPagina->SetData(fData, fHuidig, fBerekening, fTotalen);
-}
-
-void OversluitenGegevensProcessControllerT::LeaveChild(const WizardChildT &aChild, bool aBackward)
-{
-    SerialProcessControllerT::LeaveChild(aChild, aBackward);
-    if (aChild.page() == fPagina && fData)
-        fPagina->StoreData();
 }
