@@ -13,6 +13,8 @@
 #include "ui/controls/BaseForm.h"
 #include "ui/view/ViewFramework.h"
 
+#include <vector>
+
 class QGroupBox;
 class QPushButton;
 
@@ -92,10 +94,29 @@ protected:
     BooleanControlAdapterT *vink(const QString &aNaam);
     ActionControlAdapterT *knop(const QString &aNaam);
 
-    // The shared runs of controls, in the order the pages that have them
-    // show them.
+    // The runs of controls the pages share, in the order they show them.
+    // The desired need with its rounding buttons and help.
     void maakAfronding();
+    // The NHG box, its help button and the NHG fee.
+    void maakNHG();
+    // The closing percentage and the two advice fees.
+    void maakAdviesvergoeding();
+    // The base, purchase, financing and total amounts of the overview.
+    void maakTotaalRegels();
+    // The non-life lump sum with its buttons.
+    void maakSchade();
 
 private:
     TfrmSituatie *fSituatieForm;
 };
+
+// An amount control of a plane and the sheet's field it shows.
+template <class PlaneT>
+struct BladVeldKoppelT
+{
+    const QString &naam;
+    FloatControlAdapterT *PlaneT::*adapter;
+};
+
+// The amounts every situation page shows, on the fields of the same name.
+const std::vector<BladVeldKoppelT<SituatieViewPlaneT>> &SituatieBladKoppels();

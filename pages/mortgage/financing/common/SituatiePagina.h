@@ -14,23 +14,18 @@
 #include "pages/mortgage/financing/BladKoppeling.h"
 #include "pages/mortgage/financing/FinancieringsBlad.h"
 #include "pages/mortgage/financing/KostenTools.h"
+#include "pages/mortgage/financing/common/SituatieFormulier.h"
 #include "pages/mortgage/financing/common/SituatieOmgeving.h"
 #include "pages/mortgage/financing/common/SituatieVelden.h"
 #include "pages/support/PlanePageController.h"
+#include "ui/adapters/ControlAdapterFramework.h"
 #include "ui/controls/TarvoShowMessage.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
-class FloatControlAdapterT;
-
-// An amount control of a plane and the sheet's field it shows.
-template <class PlaneT> struct BladVeldKoppelT
-{
-    const QString &naam;
-    FloatControlAdapterT *PlaneT::*adapter;
-};
 
 template <class PlaneT, class RekenT, class DienstenT>
 class SituatiePaginaT : public PlanePageControllerT<PlaneT>
@@ -93,13 +88,57 @@ protected:
     // The sheet and the results of the last totals onto the page.
     virtual void toonUitkomsten() = 0;
 
-    // Binds the plane's amount controls to the sheet; a row the page's
-    // variant leaves out has no control.
+    // Binds the amount controls every such page has and the page's own to
+    // the sheet; a row the page's variant leaves out has no control.
     void koppel(PlaneT &aPlane, const std::vector<BladVeldKoppelT<PlaneT>> &aKoppels)
     {
+        for (const BladVeldKoppelT<SituatieViewPlaneT> &k : SituatieBladKoppels())
+            fKoppeling.koppel(k.naam, aPlane.*k.adapter);
         for (const BladVeldKoppelT<PlaneT> &k : aKoppels)
             if (FloatControlAdapterT *adapter = aPlane.*k.adapter)
                 fKoppeling.koppel(k.naam, adapter);
+    }
+    // The rounding buttons and their help.
+    void wijsAfronding(PlaneT &aPlane, const QString &aHelp)
+    {
+        aPlane.btnRondAfUp->OnClick = [this](ControlAdapterT *) { RondAf(true); };
+        aPlane.btnRondAfDown->OnClick = [this](ControlAdapterT *) { RondAf(false); };
+        aPlane.btnAfrondHelp->OnClick = [aHelp](ControlAdapterT *) { ShowMessageEx(aHelp); };
+    }
+    // The obligations the calculation's process marked for paying off: the
+    // repayment amount is open only when there are some, each person's
+    // box-1 credit only with an amount (the partner's only with a partner);
+    // a closed row loses the adviser's amount and a hidden one holds
+    // aVerborgen.
+    void activeerVerplichtingen(std::optional<double> aVerborgen)
+    {
+        PlaneT &p = this->Plane();
+        p.edtInlosBedragVerplichtingen->SetEnabled(fTotalen.heeftInTeLossen);
+        if (!fTotalen.heeftInTeLossen) {
+            fBlad.zetNietStandaard(situatieveld::kInlosBedragVerplichtingen, false);
+            fBlad.zetStandaard(situatieveld::kInlosBedragVerplichtingen, 0);
+        }
+        const struct
+        {
+            FloatControlAdapterT *edit;
+            const QString &naam;
+            double bedrag;
+            bool zichtbaar;
+        } kredieten[] = {
+            {p.edtInlosBox1KredietenClient, situatieveld::kInlosBox1Client, fTotalen.box1VerplichtingClient, true},
+            {p.edtInlosBox1KredietenPartner, situatieveld::kInlosBox1Partner, fTotalen.box1VerplichtingPartner,
+             heeftPartner()}};
+        for (const auto &k : kredieten) {
+            k.edit->SetVisible(k.zichtbaar);
+            const bool aan = k.zichtbaar && k.bedrag > 0;
+            k.edit->SetEnabled(aan);
+            if (!aan) {
+                fBlad.zetNietStandaard(k.naam, false);
+                fBlad.zetStandaard(k.naam, 0);
+                if (!k.zichtbaar)
+                    fBlad.zet(k.naam, aVerborgen);
+            }
+        }
     }
 
     // What the calculation's process hands the page, and a fresh sheet with

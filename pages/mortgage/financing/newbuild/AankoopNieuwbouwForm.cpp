@@ -88,13 +88,7 @@ const PageFormSpecT &TfrmAankoopNieuwbouw::Spec()
              formulier::rij(QStringLiteral("Kosten bouwdepot:"), formulier::bedrag(QStringLiteral("edtKostenBouwDepot"))),
              formulier::rij(QStringLiteral("Boeterente vanwege verkoop"),
                             formulier::bedrag(QStringLiteral("edtBoeteVerkoop")))});
-        PageGroupSpecT storting = formulier::groep(
-            QStringLiteral("grpbxNHGEenmaligePremieStorting"),
-            QStringLiteral(" Eenmalige (premie)storting levensverzekering / beleggingsrekening "),
-            {formulier::rij(QStringLiteral("Meegefinancieerde storting"),
-                            formulier::bedrag(QStringLiteral("edtNHGStortingMeeFin"))),
-             formulier::rij(QStringLiteral("Storting uit eigen geld"),
-                            formulier::bedrag(QStringLiteral("edtNHGStortingEigenGeld")))});
+        PageGroupSpecT storting = formulier::stortingGroep();
         PageGroupSpecT subsidie = formulier::groep(
             QStringLiteral("grpKoopsubsidie"), QStringLiteral(" Koopsubsidie "),
             {formulier::vinkje(QStringLiteral("ChkbxKoopsubsidie"), QStringLiteral("Koopsubsidie in advies gebruiken"),
@@ -193,9 +187,7 @@ AankoopNieuwbouwViewPlaneT::AankoopNieuwbouwViewPlaneT()
     chckbxAktesOpEenDag = vink("chckbxAktesOpEenDag");
     chckbxNiaNotarisService = vink("chckbxNiaNotarisService");
     btnNiaNotarisServiceHelp = knop("btnNiaNotarisServiceHelp");
-    edtAfsluitprovisie = bedrag("edtAfsluitprovisie");
-    edtAfsluitprovisieBedrag = bedrag("edtAfsluitprovisieBedrag");
-    edtAdviesvergoedingBox3 = bedrag("edtAdviesvergoedingBox3");
+    maakAdviesvergoeding();
     btnSNSprovisie = AddAction(fForm->btnSNSprovisie);
     chckbxNHG = vink("chckbxNHG");
     // The framework's tag of the NHG choice.
@@ -229,18 +221,10 @@ AankoopNieuwbouwViewPlaneT::AankoopNieuwbouwViewPlaneT()
     edtING_VPH2_Looptijd = AddInteger(veld("edtING_VPH2_Looptijd"), label("edtING_VPH2_Looptijd"));
     edtUitkomstBeleggingsProfiel =
         AddString(veld("edtUitkomstBeleggingsProfiel"), label("edtUitkomstBeleggingsProfiel"));
-    lblBasisBedrag = uitkomst("lblBasisBedrag");
-    lblAankoopBedrag = uitkomst("lblAankoopBedrag");
-    lblFinancieringsBedrag = uitkomst("lblFinancieringsBedrag");
-    lblTotaalBedrag = uitkomst("lblTotaalBedrag");
+    maakTotaalRegels();
     lblInbrengivmAfronding = uitkomst("lblInbrengivmAfronding");
-    edtBehoefte = bedrag("edtBehoefte");
-    btnRondAfUp = AddAction(fForm->btnRondAfUp);
-    btnRondAfDown = AddAction(fForm->btnRondAfDown);
-    btnAfrondHelp = knop("btnAfrondHelp");
-    lblSchadeResult = uitkomst("lblSchadeResult");
-    btnSchade = knop("btnSchade");
-    btnClearSchade = AddAction(fForm->btnClearSchade);
+    maakAfronding();
+    maakSchade();
     lblUitvaartResult = uitkomst("lblUitvaartResult");
     btnClearUitvaart = AddAction(fForm->btnClearUitvaart);
     lblBankgarantieBedrag = uitkomst("lblBankgarantieBedrag");

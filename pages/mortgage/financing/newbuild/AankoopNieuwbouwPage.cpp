@@ -9,6 +9,7 @@
 #include "model/ModelOnderpand.h"
 #include "model/ModelScenarioInstellingen.h"
 #include "pages/mortgage/financing/KostenTools.h"
+#include "pages/mortgage/financing/common/SituatieTeksten.h"
 #include "pages/mortgage/financing/NHGVeldStatus.h"
 #include "pages/mortgage/financing/SituatieNormen.h"
 #include "ui/adapters/ControlAdapterFramework.h"
@@ -24,11 +25,6 @@ using NieuwbouwPaginaT = AankoopNieuwbouwGegevensPageControllerT;
 const QString NieuwbouwPaginaT::kTitel = QStringLiteral("Kosten aankoop nieuwbouw");
 const QString NieuwbouwPaginaT::kOmschrijving =
     QStringLiteral("Hier kunt u de kosten voor aankoop van nieuwbouw invullen.");
-const QString NieuwbouwPaginaT::kAfrondHelp = QStringLiteral(
-    "Als u klikt op de pijl omhoog, wordt het bedrag naar boven afgerond.\r"
-    "Als u klikt op de pijl omlaag, wordt het bedrag naar beneden afgerond.\r\r"
-    "Op het hoofdscherm, in het menu \"Instellingen\", submenu \"Functionaliteit\", kunt u kiezen hoe u wilt "
-    "afronden. Keuze uit 100, 250, 500 of 1000 euro.");
 
 namespace {
 
@@ -40,37 +36,18 @@ const std::vector<BladVeldKoppelT<AankoopNieuwbouwViewPlaneT>> &h3Koppels()
         {kAanneemsom, &P::edtAanneemsom},
         {kMeerwerk, &P::edtMeerwerk},
         {kVolumeMeerwerk, &P::edtVolumeMeerwerk},
-        {kEnergieBesparend, &P::edtEnergieBesparend},
-        {kInlosBedragVerplichtingen, &P::edtInlosBedragVerplichtingen},
-        {kInlosBox1Client, &P::edtInlosBox1KredietenClient},
-        {kInlosBox1Partner, &P::edtInlosBox1KredietenPartner},
         {kExtraBedrag, &P::edtExtraBedrag},
         {kBox3HuidigeHypotheek, &P::edtBox3HuidigeHypotheek},
         {kRestschuld, &P::edtRestschuld},
         {kEigenGeld, &P::edtEigenGeld},
-        {kEigenWoningReserve, &P::edtWoningReserve},
-        {kEigenWoningReservePartner, &P::edtWoningReservePartner},
-        {kBedragAfkoopErfpacht, &P::edtBedragAfkoopErfpacht},
         {kMakelaarscourtage, &P::edtMakelaarscourtage},
         {kNotariskostenLevering, &P::edtNotariskostenLevering},
         {kOverigeAankoopkosten, &P::edtOverigeAankoopkosten},
-        {kNotariskostenHypotheek, &P::edtNotariskostenHypotheek},
-        {kAfsluitprovisie, &P::edtAfsluitprovisie},
-        {kAfsluitprovisieBedrag, &P::edtAfsluitprovisieBedrag},
-        {kAdviesvergoedingBox3, &P::edtAdviesvergoedingBox3},
-        {kBorgtochtprovisieNHG, &P::edtBorgtochtprovisieNHG},
         {kRenteverlies, &P::edtRenteverlies},
-        {kOverigeFinancieringskosten, &P::edtOverigeFinancieringskosten},
-        {kWoonAOVKoopsom, &P::edtKoopsomWoonAOV},
         {kHypothecaireInschrijving, &P::edtHypothecaireinschrijving},
-        {kBereidstellingsProvisie, &P::edtBereidstellingsProvisie},
-        {kKostenBouwDepot, &P::edtKostenBouwDepot},
         {kBoeteVerkoop, &P::edtBoeteVerkoop},
-        {kNHGStortingMeeFin, &P::edtNHGStortingMeeFin},
-        {kNHGStortingEigenGeld, &P::edtNHGStortingEigenGeld},
         {kVPH2Aflosvrij, &P::edtINGVPH2aflossingsvrij},
         {kVPH2Rendement, &P::edtRendement},
-        {blad::kBehoefte, &P::edtBehoefte},
     };
     return koppels;
 }
@@ -125,9 +102,7 @@ std::unique_ptr<WizardPageViewT> NieuwbouwPaginaT::CreateView()
     p.btnMakelaarscourtage->OnClick = klik(&NieuwbouwPaginaT::BerekenMakelaarscourtage);
     p.btnNotariskostenHypotheek->OnClick = klik(&NieuwbouwPaginaT::BerekenNotariskostenHypotheek);
     p.btnNotariskostenLevering->OnClick = klik(&NieuwbouwPaginaT::BerekenNotariskostenLevering);
-    p.btnRondAfUp->OnClick = [this](ControlAdapterT *) { RondAf(true); };
-    p.btnRondAfDown->OnClick = [this](ControlAdapterT *) { RondAf(false); };
-    p.btnAfrondHelp->OnClick = [](ControlAdapterT *) { ShowMessageEx(kAfrondHelp); };
+    wijsAfronding(p, situatietekst::kAfrondHelp);
     p.btnNiaNotarisServiceHelp->OnClick = [this](ControlAdapterT *) {
         if (fDiensten.toonNotarisVoorwaarden)
             fDiensten.toonNotarisVoorwaarden();
@@ -136,7 +111,7 @@ std::unique_ptr<WizardPageViewT> NieuwbouwPaginaT::CreateView()
     p.btnNHGhelp->OnClick = klik(&NieuwbouwPaginaT::ToonNHGMelding);
     p.btnKoopsubsidieInfo->OnClick = klik(&NieuwbouwPaginaT::ToonKoopsubsidieReden);
     p.btnSchade->OnClick = [](ControlAdapterT *) {
-        ShowMessageEx(QStringLiteral("Het berekenen van schadeverzekeringen is in deze versie nog niet beschikbaar."));
+        ShowMessageEx(situatietekst::kSchadeNietBeschikbaar);
     };
     p.btnClearSchade->OnClick = klik(&NieuwbouwPaginaT::WisSchadeKoopsom);
     p.btnClearUitvaart->OnClick = klik(&NieuwbouwPaginaT::WisUitvaartKoopsom);
@@ -315,36 +290,6 @@ void NieuwbouwPaginaT::activeerBeleggen()
     p.edtBorgtochtprovisieNHG->SetEnabled(false);
 }
 
-void NieuwbouwPaginaT::activeerVerplichtingen()
-{
-    AankoopNieuwbouwViewPlaneT &p = Plane();
-    p.edtInlosBedragVerplichtingen->SetEnabled(fTotalen.heeftInTeLossen);
-    if (!fTotalen.heeftInTeLossen) {
-        fBlad.zetNietStandaard(kInlosBedragVerplichtingen, false);
-        fBlad.zetStandaard(kInlosBedragVerplichtingen, 0);
-    }
-    const struct
-    {
-        FloatControlAdapterT *edit;
-        const QString &naam;
-        double bedrag;
-        bool zichtbaar;
-    } kredieten[] = {{p.edtInlosBox1KredietenClient, kInlosBox1Client, fTotalen.box1VerplichtingClient, true},
-                     {p.edtInlosBox1KredietenPartner, kInlosBox1Partner, fTotalen.box1VerplichtingPartner,
-                      heeftPartner()}};
-    for (const auto &k : kredieten) {
-        k.edit->SetVisible(k.zichtbaar);
-        const bool aan = k.zichtbaar && k.bedrag > 0;
-        k.edit->SetEnabled(aan);
-        if (!k.zichtbaar)
-            zetNul(k.naam);
-        else if (!aan) {
-            fBlad.zetNietStandaard(k.naam, false);
-            fBlad.zetStandaard(k.naam, 0);
-        }
-    }
-}
-
 void NieuwbouwPaginaT::activeerHuidigeWoning()
 {
     AankoopNieuwbouwViewPlaneT &p = Plane();
@@ -432,7 +377,8 @@ void NieuwbouwPaginaT::Activate()
     const OnderpandItemDataT *pand = fReken->onderpand();
     p.ToonBankgarantie(pand && pand->Bankgarantie.getValue());
 
-    activeerVerplichtingen();
+    // Obligations paid off through the mortgage; a hidden row holds 0.
+    activeerVerplichtingen(0.0);
 
     // The purchase price starts at the property's value; empty costs are 0
     // and a new page buys "V.O.N.".

@@ -131,7 +131,6 @@ public:
 
     static const QString kTitel;
     static const QString kOmschrijving;
-    static const QString kAfrondHelp;
 
     void SetData(NieuwbouwDataT *aNieuwbouw, HuidigeSituatieFieldT *aHuidig, HypotheekBerekeningItemDataT *aBerekening,
                  const ScenarioTotalenT &aTotalen = {});
@@ -172,7 +171,6 @@ private:
     void leesKeuzes() override;
     void controleerNHG();
     void activeerBeleggen();
-    void activeerVerplichtingen();
     void activeerHuidigeWoning();
     void zetNul(const QString &aNaam);
     double waarde(int anId) const;

@@ -49,6 +49,11 @@ class AankoopBestaandeBouwBerekeningT : public FinancieringsRekenwijzeT
 public:
     // The sheet's amounts and their model fields (with override fields).
     static const std::vector<BladVeldT> &Velden();
+    // The fields both purchase pages end with: the NHG fee and the other
+    // financing costs, the NHG deposits and the investment extra's inputs;
+    // and a page's own fields followed by them.
+    static const std::vector<BladVeldT> &KostenVelden();
+    static std::vector<BladVeldT> MetKostenVelden(std::vector<BladVeldT> aVelden);
 
     explicit AankoopBestaandeBouwBerekeningT(AankoopOmgevingT anOmgeving);
 

@@ -70,7 +70,7 @@ const PageFormSpecT &TfrmAankoopBestaandeBouw::Spec()
                                QStringLiteral("Gedeeld perceel"))});
         PageGroupSpecT financiering = formulier::groep(
             QStringLiteral("grpbxFinancieringskosten"), QStringLiteral(" Financieringskosten "),
-            {formulier::rij(QStringLiteral("Notariskosten hypotheek:"),
+            QList<PageRowSpecT>{formulier::rij(QStringLiteral("Notariskosten hypotheek:"),
                             formulier::bedrag(QStringLiteral("edtNotariskostenHypotheek")),
                             QStringLiteral("btnNotariskostenHypotheek")),
              formulier::rij(QStringLiteral("% afsluitprovisie"),
@@ -78,20 +78,9 @@ const PageFormSpecT &TfrmAankoopBestaandeBouw::Spec()
              formulier::rij(QStringLiteral("Adviesvergoeding"),
                             formulier::bedrag(QStringLiteral("edtAfsluitprovisieBedrag"), 2)),
              formulier::rij(QStringLiteral("Adviesvergoeding (box 3)"),
-                            formulier::bedrag(QStringLiteral("edtAdviesvergoedingBox3"), 2)),
-             formulier::rij(QStringLiteral("Taxatiekosten:"),
-                            formulier::bedrag(QStringLiteral("edtTaxatiekosten")),
-                            QStringLiteral("btnTaxatiekosten")),
-             formulier::vinkje(QStringLiteral("chckbxNHG"), QStringLiteral("NHG:"),
-                               QStringLiteral("btnNHGhelp")),
-             formulier::rij(QStringLiteral("Borgtochtprovisie NHG:"),
-                            formulier::bedrag(QStringLiteral("edtBorgtochtprovisieNHG"), 2)),
-             formulier::rij(QStringLiteral("Overige financieringskosten:"),
-                            formulier::bedrag(QStringLiteral("edtOverigeFinancieringskosten"))),
-             formulier::rij(QStringLiteral("Koopsom woon AOV:"),
-                            formulier::bedrag(QStringLiteral("edtKoopsomWoonAOV"))),
-             formulier::rij(QStringLiteral("Hypothecaire inschrijving:"),
-                            formulier::bedrag(QStringLiteral("edtHypothecaireinschrijving"))),
+                            formulier::bedrag(QStringLiteral("edtAdviesvergoedingBox3"), 2))} +
+                formulier::taxatieTotInschrijving() +
+                QList<PageRowSpecT>{
              formulier::rij(QStringLiteral("Bereidstellingsprovisie"),
                             formulier::bedrag(QStringLiteral("edtBereidstellingsProvisie"))),
              formulier::rij(QStringLiteral("Kosten bouwdepot:"),
@@ -103,13 +92,7 @@ const PageFormSpecT &TfrmAankoopBestaandeBouw::Spec()
              formulier::vinkje(QStringLiteral("chckbxNiaNotarisService"),
                                QStringLiteral("Notarisservice:"),
                                QStringLiteral("btnNiaNotarisServiceHelp"))});
-        PageGroupSpecT storting = formulier::groep(
-            QStringLiteral("grpbxNHGEenmaligePremieStorting"),
-            QStringLiteral(" Eenmalige (premie)storting levensverzekering / beleggingsrekening "),
-            {formulier::rij(QStringLiteral("Meegefinancieerde storting"),
-                            formulier::bedrag(QStringLiteral("edtNHGStortingMeeFin"))),
-             formulier::rij(QStringLiteral("Storting uit eigen geld"),
-                            formulier::bedrag(QStringLiteral("edtNHGStortingEigenGeld")))});
+        PageGroupSpecT storting = formulier::stortingGroep();
         PageGroupSpecT subsidie = formulier::groep(
             QStringLiteral("grpKoopsubsidie"), QStringLiteral(" Koopsubsidie "),
             {formulier::vinkje(QStringLiteral("ChkbxKoopsubsidie"),
@@ -214,15 +197,11 @@ AankoopBestaandeBouwViewPlaneT::AankoopBestaandeBouwViewPlaneT()
     chckbxGedeeldPerceel = AddBoolean(veld("chckbxGedeeldPerceel"));
     edtNotariskostenHypotheek = bedrag("edtNotariskostenHypotheek");
     btnNotariskostenHypotheek = knop("btnNotariskostenHypotheek");
-    edtAfsluitprovisie = bedrag("edtAfsluitprovisie");
-    edtAfsluitprovisieBedrag = bedrag("edtAfsluitprovisieBedrag");
-    edtAdviesvergoedingBox3 = bedrag("edtAdviesvergoedingBox3");
+    maakAdviesvergoeding();
     btnSNSprovisie = AddAction(fForm->btnSNSprovisie);
     edtTaxatiekosten = bedrag("edtTaxatiekosten");
     btnTaxatiekosten = knop("btnTaxatiekosten");
-    chckbxNHG = AddBoolean(veld("chckbxNHG"));
-    btnNHGhelp = knop("btnNHGhelp");
-    edtBorgtochtprovisieNHG = bedrag("edtBorgtochtprovisieNHG");
+    maakNHG();
     edtOverigeFinancieringskosten = bedrag("edtOverigeFinancieringskosten");
     edtKoopsomWoonAOV = bedrag("edtKoopsomWoonAOV");
     edtHypothecaireinschrijving = bedrag("edtHypothecaireinschrijving");
@@ -248,18 +227,10 @@ AankoopBestaandeBouwViewPlaneT::AankoopBestaandeBouwViewPlaneT()
     edtING_VPH2_Looptijd = AddInteger(veld("edtING_VPH2_Looptijd"), label("edtING_VPH2_Looptijd"));
     edtUitkomstBeleggingsProfiel = AddString(veld("edtUitkomstBeleggingsProfiel"), label("edtUitkomstBeleggingsProfiel"));
     btnVPH2_maxEW = knop("btnVPH2_maxEW");
-    edtBehoefte = bedrag("edtBehoefte");
-    btnRondAfUp = AddAction(fForm->btnRondAfUp);
-    btnRondAfDown = AddAction(fForm->btnRondAfDown);
-    btnAfrondHelp = knop("btnAfrondHelp");
-    lblBasisBedrag = uitkomst("lblBasisBedrag");
-    lblAankoopBedrag = uitkomst("lblAankoopBedrag");
-    lblFinancieringsBedrag = uitkomst("lblFinancieringsBedrag");
-    lblTotaalBedrag = uitkomst("lblTotaalBedrag");
+    maakAfronding();
+    maakTotaalRegels();
     lblAfronding = uitkomst("lblAfronding");
-    lblSchadeResult = uitkomst("lblSchadeResult");
-    btnSchade = knop("btnSchade");
-    btnClearSchade = AddAction(fForm->btnClearSchade);
+    maakSchade();
     lblUitvaartResult = uitkomst("lblUitvaartResult");
     lblBankgarantieBedrag = uitkomst("lblBankgarantieBedrag");
     lblING_VPH2bedrag = uitkomst("lblING_VPH2bedrag");

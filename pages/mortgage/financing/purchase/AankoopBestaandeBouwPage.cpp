@@ -9,6 +9,7 @@
 #include "model/ModelOnderpand.h"
 #include "pages/mortgage/financing/KostenTools.h"
 #include "pages/mortgage/financing/SituatieNormen.h"
+#include "pages/mortgage/financing/common/SituatieTeksten.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 #include "ui/controls/TarvoShowMessage.h"
 
@@ -38,37 +39,18 @@ const std::vector<BladVeldKoppelT<AankoopBestaandeBouwViewPlaneT>> &h2Koppels()
         {kKoopsomRoerend, &P::edtKoopsomRoerend},
         {kExtraBedrag, &P::edtExtraBedrag},
         {kEigenGeld, &P::edtEigenGeld},
-        {kInlosBedragVerplichtingen, &P::edtInlosBedragVerplichtingen},
-        {kEigenWoningReserve, &P::edtWoningReserve},
-        {kEigenWoningReservePartner, &P::edtWoningReservePartner},
-        {kBedragAfkoopErfpacht, &P::edtBedragAfkoopErfpacht},
         {kVerbouwingskosten, &P::edtVerbouwingskosten},
-        {kEnergieBesparend, &P::edtEnergieBesparend},
         {kBox3HuidigeHypotheek, &P::edtBox3HuidigeHypotheek},
-        {kInlosBox1Client, &P::edtInlosBox1KredietenClient},
-        {kInlosBox1Partner, &P::edtInlosBox1KredietenPartner},
         {kRestschuld, &P::edtRestschuld},
         {kMakelaarscourtage, &P::edtMakelaarscourtage},
         {kOverdrachtsbelasting, &P::edtOverdrachtsbelasting},
         {kNotariskostenLevering, &P::edtNotariskostenLevering},
         {kOverigeAankoopkosten, &P::edtOverigeAankoopkosten},
-        {kNotariskostenHypotheek, &P::edtNotariskostenHypotheek},
-        {kAfsluitprovisie, &P::edtAfsluitprovisie},
-        {kAfsluitprovisieBedrag, &P::edtAfsluitprovisieBedrag},
-        {kAdviesvergoedingBox3, &P::edtAdviesvergoedingBox3},
         {kTaxatiekosten, &P::edtTaxatiekosten},
-        {kBorgtochtprovisieNHG, &P::edtBorgtochtprovisieNHG},
-        {kOverigeFinancieringskosten, &P::edtOverigeFinancieringskosten},
-        {kWoonAOVKoopsom, &P::edtKoopsomWoonAOV},
         {kHypothecaireInschrijving, &P::edtHypothecaireinschrijving},
-        {kBereidstellingsProvisie, &P::edtBereidstellingsProvisie},
-        {kKostenBouwDepot, &P::edtKostenBouwDepot},
         {kBoeteVerkoop, &P::edtBoeteVerkoop},
-        {kNHGStortingMeeFin, &P::edtNHGStortingMeeFin},
-        {kNHGStortingEigenGeld, &P::edtNHGStortingEigenGeld},
         {kVPH2Aflosvrij, &P::edtINGVPH2aflossingsvrij},
         {kVPH2Rendement, &P::edtRendement},
-        {blad::kBehoefte, &P::edtBehoefte},
     };
     return koppels;
 }
@@ -125,9 +107,7 @@ std::unique_ptr<WizardPageViewT> AankoopBestaandeBouwGegevensPageControllerT::Cr
     p.btnSpecEigenInbreng->OnClick = klik(&AankoopBestaandeBouwGegevensPageControllerT::SpecificeerEigenInbreng);
     p.btnVPH2_maxEW->OnClick = klik(&AankoopBestaandeBouwGegevensPageControllerT::MaximaalAflossingsvrij);
     p.btnSNSprovisie->OnClick = klik(&AankoopBestaandeBouwGegevensPageControllerT::SNSProvisie);
-    p.btnRondAfUp->OnClick = [this](ControlAdapterT *) { RondAf(true); };
-    p.btnRondAfDown->OnClick = [this](ControlAdapterT *) { RondAf(false); };
-    p.btnAfrondHelp->OnClick = [](ControlAdapterT *) { ShowMessageEx(kAfrondHelp); };
+    wijsAfronding(p, kAfrondHelp);
     p.btnNHGhelp->OnClick = [this](ControlAdapterT *) { ShowMessageEx(fNhgReden); };
     p.btnKoopsubsidieInfo->OnClick = [this](ControlAdapterT *) { ShowMessageEx(KoopsubsidieRedenTekst()); };
     p.btnNiaNotarisServiceHelp->OnClick = [this](ControlAdapterT *) {
@@ -135,7 +115,7 @@ std::unique_ptr<WizardPageViewT> AankoopBestaandeBouwGegevensPageControllerT::Cr
             fDiensten.toonNotarisVoorwaarden();
     };
     p.btnSchade->OnClick = [](ControlAdapterT *) {
-        ShowMessageEx(QStringLiteral("Het berekenen van schadeverzekeringen is in deze versie nog niet beschikbaar."));
+        ShowMessageEx(situatietekst::kSchadeNietBeschikbaar);
     };
     p.btnClearSchade->OnClick = [this](ControlAdapterT *) {
         fReken->schadeKoopsom = 0;
@@ -363,32 +343,8 @@ void AankoopBestaandeBouwGegevensPageControllerT::Activate()
     const OnderpandItemDataT *pand = fReken->onderpand();
     p.ToonBankgarantie(pand && pand->Bankgarantie.getValue());
 
-    // Obligations paid off through the mortgage.
-    p.edtInlosBedragVerplichtingen->SetEnabled(fTotalen.heeftInTeLossen);
-    if (!fTotalen.heeftInTeLossen) {
-        fBlad.zetNietStandaard(kInlosBedragVerplichtingen, false);
-        fBlad.zetStandaard(kInlosBedragVerplichtingen, 0);
-    }
-    const struct
-    {
-        FloatControlAdapterT *edit;
-        const QString &naam;
-        double bedrag;
-        bool zichtbaar;
-    } kredieten[] = {{p.edtInlosBox1KredietenClient, kInlosBox1Client, fTotalen.box1VerplichtingClient, true},
-                     {p.edtInlosBox1KredietenPartner, kInlosBox1Partner, fTotalen.box1VerplichtingPartner,
-                      heeftPartner()}};
-    for (const auto &k : kredieten) {
-        k.edit->SetVisible(k.zichtbaar);
-        const bool aan = k.zichtbaar && k.bedrag > 0;
-        k.edit->SetEnabled(aan);
-        if (!aan) {
-            fBlad.zetNietStandaard(k.naam, false);
-            fBlad.zetStandaard(k.naam, 0);
-            if (!k.zichtbaar)
-                fBlad.zet(k.naam, std::nullopt);
-        }
-    }
+    // Obligations paid off through the mortgage; a hidden row is empty.
+    activeerVerplichtingen(std::nullopt);
 
     // Purchase price and fees.
     fBlad.zetStandaard(kKoopsom, fWaardeWoning);

@@ -239,14 +239,10 @@ OversluitenViewPlaneT::OversluitenViewPlaneT(const OversluitenVariantT &aVariant
     edtTaxatiekosten = bedrag("edtTaxatiekosten");
     btnTaxatiekosten = knop("btnTaxatiekosten");
     edtOverigeFinancieringskosten = bedrag("edtOverigeFinancieringskosten");
-    edtAfsluitprovisie = bedrag("edtAfsluitprovisie");
-    edtAfsluitprovisieBedrag = bedrag("edtAfsluitprovisieBedrag");
-    edtAdviesvergoedingBox3 = bedrag("edtAdviesvergoedingBox3");
+    maakAdviesvergoeding();
     btnSNSprovisie = AddAction(fForm->btnSNSprovisie);
     edtKoopsomWoonAOV = bedrag("edtKoopsomWoonAOV");
-    chckbxNHG = vinkje("chckbxNHG");
-    btnNHGhelp = knop("btnNHGhelp");
-    edtBorgtochtprovisieNHG = bedrag("edtBorgtochtprovisieNHG");
+    maakNHG();
     edtHypothecaireinschrijving = bedrag("edtHypothecaireinschrijving");
     edtBereidstellingsProvisie = bedrag("edtBereidstellingsProvisie");
     edtKostenBouwDepot = bedrag("edtKostenBouwDepot");
@@ -271,17 +267,12 @@ OversluitenViewPlaneT::OversluitenViewPlaneT(const OversluitenVariantT &aVariant
     lblFinancieringsBedrag = uitkomst("lblFinancieringsBedrag");
     lblING_VPH2bedrag = uitkomst("lblING_VPH2bedrag");
     lblEDRbedrag = uitkomst("lblEDRbedrag");
-    lblSchadeResult = uitkomst("lblSchadeResult");
-    btnSchade = knop("btnSchade");
-    btnClearSchade = AddAction(fForm->btnClearSchade);
+    maakSchade();
     lblUitvaartResult = uitkomst("lblUitvaartResult");
     btnClearUitvaart = AddAction(fForm->btnClearUitvaart);
     lblTotaalBedrag = uitkomst("lblTotaalBedrag");
     lblInbrengivmAfronding = uitkomst("lblInbrengivmAfronding");
-    edtBehoefte = bedrag("edtBehoefte");
-    btnRondAfUp = AddAction(fForm->btnRondAfUp);
-    btnRondAfDown = AddAction(fForm->btnRondAfDown);
-    btnAfrondHelp = knop("btnAfrondHelp");
+    maakAfronding();
 }
 
 void OversluitenViewPlaneT::NHGicoon(bool aZichtbaar)

@@ -12,6 +12,7 @@
 #include "model/ModelInkomen.h"
 #include "model/ModelScenarioInstellingen.h"
 #include "pages/mortgage/financing/KostenTools.h"
+#include "pages/mortgage/financing/common/SituatieTeksten.h"
 #include "pages/mortgage/financing/NHGVeldStatus.h"
 #include "pages/mortgage/financing/SituatieNormen.h"
 #include "pages/mortgage/financing/refinancing/Boeteberekening.h"
@@ -27,22 +28,6 @@
 namespace ov = oversluiten;
 using OversluitenPaginaT = OversluitenGegevensPageControllerT;
 
-const QString OversluitenPaginaT::kAfrondHelp = QStringLiteral(
-    "Als u klikt op de pijl omhoog, wordt het bedrag naar boven afgerond.\r"
-    "Als u klikt op de pijl omlaag, wordt het bedrag naar beneden afgerond.\r\r"
-    "Op het hoofdscherm, in het menu \"Instellingen\", submenu \"Functionaliteit\", kunt u kiezen hoe u wilt "
-    "afronden. Keuze uit 100, 250, 500 of 1000 euro.");
-const QString OversluitenPaginaT::kAfkoopExPartnerInfo = QStringLiteral(
-    "In drie situaties kan een afkoopbedrag worden opgevoerd:\r- Echtscheiding\r- Beëindiging van een "
-    "geregistreerd partnerschap of duurzaam samenlevensverband\r- Verwerving uit onverdeelde boedel op grond van "
-    "erfopvolging.\rIn al deze situatie is sprake van vergroting van eigendom en het bedrag valt dus in Box 1.\r\r"
-    "LET OP: in sommige gevallen is overdrachtsbelasting verschuldigd!");
-const QString OversluitenPaginaT::kOverdrachtsbelastingInfo = QStringLiteral(
-    "In het geval van uitkopen van een ex-partner c.q. mede-eigenaar is in deze gevallen overdrachtsbelasting "
-    "verschuldigd: \r - de kopende partij is voor minder dan 40% eigenaar van de woning óf \r - de kopende partij is "
-    "voor méér dan 60% eigenaar van de woning.\r\rIn geval dat de eigendomsverhouding van het onderpand wijzigt, "
-    "bijvoorbeeld als de één een deel van het huis koopt van de ander, is overdrachtsbelasting verschuldigd over "
-    "het gedeelte dat gekocht wordt.");
 
 namespace {
 
@@ -53,36 +38,17 @@ const std::vector<BladVeldKoppelT<OversluitenViewPlaneT>> &ovKoppels()
     static const std::vector<BladVeldKoppelT<P>> koppels = {
         {ov::kSchuldrestBox1, &P::edtSchuldrestBox1},
         {ov::kSchuldrestBox3, &P::edtSchuldrestBox3},
-        {ov::kInlosBedragVerplichtingen, &P::edtInlosBedragVerplichtingen},
-        {ov::kInlosBox1Client, &P::edtInlosBox1KredietenClient},
-        {ov::kInlosBox1Partner, &P::edtInlosBox1KredietenPartner},
         {ov::kExtraBedragBox3, &P::edtExtrabedragBox3},
         {ov::kVerbouwingsbedrag, &P::edtVerbouwingsbedrag},
-        {ov::kEnergieBesparend, &P::edtEnergieBesparend},
         {ov::kBedragAfkoopExPartner, &P::edtBedragAfkoopExPartner},
         {ov::kOverdrachtsbelasting, &P::edtOverdrachtsbelasting},
-        {ov::kBedragAfkoopErfpacht, &P::edtBedragAfkoopErfpacht},
         {ov::kEigenGeld, &P::edtEigenvermogen},
-        {ov::kEigenWoningReserve, &P::edtWoningReserve},
-        {ov::kEigenWoningReservePartner, &P::edtWoningReservePartner},
-        {ov::kNHGStortingMeeFin, &P::edtNHGStortingMeeFin},
-        {ov::kNHGStortingEigenGeld, &P::edtNHGStortingEigenGeld},
         {ov::kBoeterente, &P::edtBoeterente},
-        {ov::kNotariskostenHypotheek, &P::edtNotariskostenHypotheek},
         {ov::kNotariskostenLevering, &P::edtNotariskostenLevering},
         {ov::kTaxatiekosten, &P::edtTaxatiekosten},
-        {ov::kOverigeFinancieringskosten, &P::edtOverigeFinancieringskosten},
-        {ov::kBereidstellingsProvisie, &P::edtBereidstellingsProvisie},
-        {ov::kBorgtochtprovisieNHG, &P::edtBorgtochtprovisieNHG},
-        {ov::kKostenBouwDepot, &P::edtKostenBouwDepot},
-        {ov::kWoonAOVKoopsom, &P::edtKoopsomWoonAOV},
-        {ov::kAfsluitprovisie, &P::edtAfsluitprovisie},
-        {ov::kAfsluitprovisieBedrag, &P::edtAfsluitprovisieBedrag},
-        {ov::kAdviesvergoedingBox3, &P::edtAdviesvergoedingBox3},
         {ov::kHypothecaireInschrijving, &P::edtHypothecaireinschrijving},
         {ov::kVPH2Aflosvrij, &P::edtINGVPH2aflossingsvrij},
         {ov::kVPH2Rendement, &P::edtRendement},
-        {blad::kBehoefte, &P::edtBehoefte},
     };
     return koppels;
 }
@@ -157,17 +123,15 @@ std::unique_ptr<WizardPageViewT> OversluitenPaginaT::CreateView()
         if (fDiensten.toonNotarisVoorwaarden)
             fDiensten.toonNotarisVoorwaarden();
     });
-    wijs(p.btnRondAfUp, [this](ControlAdapterT *) { RondAf(true); });
-    wijs(p.btnRondAfDown, [this](ControlAdapterT *) { RondAf(false); });
-    wijs(p.btnAfrondHelp, [](ControlAdapterT *) { ShowMessageEx(kAfrondHelp); });
-    wijs(p.btnAfkoopExPartner, [this](ControlAdapterT *) { ShowErrorText(kAfkoopExPartnerInfo); });
-    wijs(p.btnInfoOverdrachtsbelasting, [this](ControlAdapterT *) { ShowErrorText(kOverdrachtsbelastingInfo); });
+    wijsAfronding(p, situatietekst::kAfrondHelp);
+    wijs(p.btnAfkoopExPartner, [this](ControlAdapterT *) { ShowErrorText(situatietekst::kAfkoopExPartnerInfo); });
+    wijs(p.btnInfoOverdrachtsbelasting, [this](ControlAdapterT *) { ShowErrorText(situatietekst::kOverdrachtsbelastingInfo); });
     wijs(p.btnVPH2_MaxEW, klik(&OversluitenPaginaT::MaximaalAflossingsvrij));
     wijs(p.btnSNSprovisie, klik(&OversluitenPaginaT::BerekenSNSProvisie));
     wijs(p.btnSpecEigenInbreng, klik(&OversluitenPaginaT::SpecificeerEigenInbreng));
     wijs(p.btnNHGhelp, [this](ControlAdapterT *) { ShowErrorText(fNhgReden); });
     wijs(p.btnSchade, [](ControlAdapterT *) {
-        ShowMessageEx(QStringLiteral("Het berekenen van schadeverzekeringen is in deze versie nog niet beschikbaar."));
+        ShowMessageEx(situatietekst::kSchadeNietBeschikbaar);
     });
     wijs(p.btnClearSchade, klik(&OversluitenPaginaT::WisSchadeKoopsom));
     // No funeral insurance on these pages.

@@ -180,9 +180,6 @@ public:
                                                 const OversluitenVariantT &aVariant = OversluitenVariantT::Oversluiten());
     ~OversluitenGegevensPageControllerT() override;
 
-    static const QString kAfrondHelp;
-    static const QString kAfkoopExPartnerInfo;
-    static const QString kOverdrachtsbelastingInfo;
 
     void SetData(OversluitenDataT *aData, HuidigeSituatieFieldT *aHuidig, HypotheekBerekeningItemDataT *aBerekening,
                  const ScenarioTotalenT &aTotalen = {});

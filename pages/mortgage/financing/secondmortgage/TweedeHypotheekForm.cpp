@@ -64,16 +64,10 @@ const PageFormSpecT &TfrmTweedeHypotheek::Spec()
              formulier::rij(QStringLiteral("Inbreng eigen vermogen"),
                             formulier::bedrag(QStringLiteral("edtEigenGeld")),
                             QStringLiteral("btnSpecEigenInbreng"))});
-        PageGroupSpecT storting = formulier::groep(
-            QStringLiteral("grpbxNHGEenmaligePremieStorting"),
-            QStringLiteral(" Eenmalige (premie)storting levensverzekering / beleggingsrekening "),
-            {formulier::rij(QStringLiteral("Meegefinancieerde storting"),
-                            formulier::bedrag(QStringLiteral("edtNHGStortingMeeFin"))),
-             formulier::rij(QStringLiteral("Storting uit eigen geld"),
-                            formulier::bedrag(QStringLiteral("edtNHGStortingEigenGeld")))});
+        PageGroupSpecT storting = formulier::stortingGroep();
         PageGroupSpecT financiering = formulier::groep(
             QStringLiteral("grpbxFinancieringskosten"), QStringLiteral(" Financieringskosten "),
-            {formulier::rij(QStringLiteral("Notariskosten hypotheek:"),
+            QList<PageRowSpecT>{formulier::rij(QStringLiteral("Notariskosten hypotheek:"),
                             formulier::bedrag(QStringLiteral("edtNotariskostenHypotheek")),
                             QStringLiteral("btnNotariskostenHypotheek")),
              // The box's own caption is the service's name, set on entry.
@@ -85,20 +79,9 @@ const PageFormSpecT &TfrmTweedeHypotheek::Spec()
              formulier::rij(QStringLiteral("Adviesvergoeding"),
                             formulier::bedrag(QStringLiteral("edtAfsluitprovisieBedrag"), 2)),
              formulier::rij(QStringLiteral("Adviesvergoeding (box 3):"),
-                            formulier::bedrag(QStringLiteral("edtAdviesvergoedingBox3"), 2)),
-             formulier::rij(QStringLiteral("Taxatiekosten:"),
-                            formulier::bedrag(QStringLiteral("edtTaxatiekosten")),
-                            QStringLiteral("btnTaxatiekosten")),
-             formulier::vinkje(QStringLiteral("chckbxNHG"), QStringLiteral("NHG:"),
-                               QStringLiteral("btnNHGhelp")),
-             formulier::rij(QStringLiteral("Borgtochtprovisie NHG:"),
-                            formulier::bedrag(QStringLiteral("edtBorgtochtprovisieNHG"), 2)),
-             formulier::rij(QStringLiteral("Overige financieringskosten:"),
-                            formulier::bedrag(QStringLiteral("edtOverigeFinancieringskosten"))),
-             formulier::rij(QStringLiteral("Koopsom woon AOV:"),
-                            formulier::bedrag(QStringLiteral("edtKoopsomWoonAOV"))),
-             formulier::rij(QStringLiteral("Hypothecaire inschrijving:"),
-                            formulier::bedrag(QStringLiteral("edtHypothecaireinschrijving"))),
+                            formulier::bedrag(QStringLiteral("edtAdviesvergoedingBox3"), 2))} +
+                formulier::taxatieTotInschrijving() +
+                QList<PageRowSpecT>{
              formulier::rij(QStringLiteral("BereidstellingsProvisie"),
                             formulier::bedrag(QStringLiteral("edtBereidstellingsProvisie"))),
              formulier::rij(QStringLiteral("Kosten bouwdepot:"),
@@ -179,31 +162,19 @@ TweedeHypotheekViewPlaneT::TweedeHypotheekViewPlaneT()
     btnNotariskostenHypotheek = knop("btnNotariskostenHypotheek");
     chckbxNiaNotarisService = AddBoolean(veld("chckbxNiaNotarisService"));
     btnNiaNotarisServiceHelp = knop("btnNiaNotarisServiceHelp");
-    edtAfsluitprovisie = bedrag("edtAfsluitprovisie");
-    edtAfsluitprovisieBedrag = bedrag("edtAfsluitprovisieBedrag");
-    edtAdviesvergoedingBox3 = bedrag("edtAdviesvergoedingBox3");
+    maakAdviesvergoeding();
     edtTaxatiekosten = bedrag("edtTaxatiekosten");
     btnTaxatiekosten = knop("btnTaxatiekosten");
-    chckbxNHG = AddBoolean(veld("chckbxNHG"));
-    btnNHGhelp = knop("btnNHGhelp");
-    edtBorgtochtprovisieNHG = bedrag("edtBorgtochtprovisieNHG");
+    maakNHG();
     edtOverigeFinancieringskosten = bedrag("edtOverigeFinancieringskosten");
     edtKoopsomWoonAOV = bedrag("edtKoopsomWoonAOV");
     edtHypothecaireinschrijving = bedrag("edtHypothecaireinschrijving");
     edtBereidstellingsProvisie = bedrag("edtBereidstellingsProvisie");
     edtKostenBouwDepot = bedrag("edtKostenBouwDepot");
-    lblBasisBedrag = uitkomst("lblBasisBedrag");
-    lblAankoopBedrag = uitkomst("lblAankoopBedrag");
-    lblFinancieringsBedrag = uitkomst("lblFinancieringsBedrag");
-    lblTotaalBedrag = uitkomst("lblTotaalBedrag");
+    maakTotaalRegels();
     lblInbrengivmAfronding = uitkomst("lblInbrengivmAfronding");
-    edtBehoefte = bedrag("edtBehoefte");
-    btnRondAfUp = AddAction(fForm->btnRondAfUp);
-    btnRondAfDown = AddAction(fForm->btnRondAfDown);
-    btnAfrondHelp = knop("btnAfrondHelp");
-    lblSchadeResult = uitkomst("lblSchadeResult");
-    btnSchade = knop("btnSchade");
-    btnClearSchade = AddAction(fForm->btnClearSchade);
+    maakAfronding();
+    maakSchade();
     btnSNSprovisie = AddAction(fForm->btnSNSprovisie);
     lblbedragSNS_EIH = uitkomst("lblbedragSNS_EIH");
     lblEDRbedrag = uitkomst("lblEDRbedrag");

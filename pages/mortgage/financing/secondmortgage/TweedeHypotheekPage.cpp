@@ -11,6 +11,7 @@
 #include "model/ModelScenarioInstellingen.h"
 #include "pages/mortgage/financing/KostenTools.h"
 #include "pages/mortgage/financing/NHGVeldStatus.h"
+#include "pages/mortgage/financing/common/SituatieTeksten.h"
 #include "pages/mortgage/financing/secondmortgage/TweedeHypotheekControle.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 #include "ui/controls/TarvoShowMessage.h"
@@ -29,22 +30,6 @@ const QString TweedeHypotheekPaginaT::kOmschrijvingTweede =
 const QString TweedeHypotheekPaginaT::kTitelEerste = QStringLiteral("Kosten (eerste) hypotheek");
 const QString TweedeHypotheekPaginaT::kOmschrijvingEerste =
     QStringLiteral("Hier kunt u de kosten voor het afsluiten van een (eerste) hypotheek op de eigen woning.");
-const QString TweedeHypotheekPaginaT::kAfrondHelp = QStringLiteral(
-    "Als u klikt op de pijl omhoog, wordt het bedrag naar boven afgerond.\r"
-    "Als u klikt op de pijl omlaag, wordt het bedrag naar beneden afgerond.\r\r"
-    "Op het hoofdscherm, in het menu \"Instellingen\", submenu \"Functionaliteit\", kunt u kiezen hoe u wilt "
-    "afronden. Keuze uit 100, 250, 500 of 1000 euro.");
-const QString TweedeHypotheekPaginaT::kAfkoopExPartnerInfo = QStringLiteral(
-    "In drie situaties kan een afkoopbedrag worden opgevoerd:\r- Echtscheiding\r- Beëindiging van een "
-    "geregistreerd partnerschap of duurzaam samenlevensverband\r- Verwerving uit onverdeelde boedel op grond van "
-    "erfopvolging.\rIn al deze situatie is sprake van vergroting van eigendom en het bedrag valt dus in Box 1.\r\r"
-    "LET OP: in sommige gevallen is overdrachtsbelasting verschuldigd!");
-const QString TweedeHypotheekPaginaT::kOverdrachtsbelastingInfo = QStringLiteral(
-    "In het geval van uitkopen van een ex-partner c.q. mede-eigenaar is in deze gevallen overdrachtsbelasting "
-    "verschuldigd: \r - de kopende partij is voor minder dan 40% eigenaar van de woning óf \r - de kopende partij is "
-    "voor méér dan 60% eigenaar van de woning.\r\rIn geval dat de eigendomsverhouding van het onderpand wijzigt, "
-    "bijvoorbeeld als de één een deel van het huis koopt van de ander, is overdrachtsbelasting verschuldigd over "
-    "het gedeelte dat gekocht wordt.");
 
 namespace {
 
@@ -55,30 +40,11 @@ const std::vector<BladVeldKoppelT<TweedeHypotheekViewPlaneT>> &thKoppels()
     static const std::vector<BladVeldKoppelT<P>> koppels = {
         {th::kExtraBedragBox3, &P::edtExtrabedragBox3},
         {th::kVerbouwingsbedrag, &P::edtVerbouwingsbedrag},
-        {th::kEnergieBesparend, &P::edtEnergieBesparend},
-        {th::kInlosBedragVerplichtingen, &P::edtInlosBedragVerplichtingen},
-        {th::kInlosBox1Client, &P::edtInlosBox1KredietenClient},
-        {th::kInlosBox1Partner, &P::edtInlosBox1KredietenPartner},
         {th::kBedragAfkoopExPartner, &P::edtBedragAfkoopExPartner},
         {th::kOverdrachtsbelasting, &P::edtOverdrachtsbelasting},
-        {th::kBedragAfkoopErfpacht, &P::edtBedragAfkoopErfpacht},
-        {th::kEigenWoningReserve, &P::edtWoningReserve},
-        {th::kEigenWoningReservePartner, &P::edtWoningReservePartner},
         {th::kEigenGeld, &P::edtEigenGeld},
-        {th::kNHGStortingMeeFin, &P::edtNHGStortingMeeFin},
-        {th::kNHGStortingEigenGeld, &P::edtNHGStortingEigenGeld},
-        {th::kNotariskostenHypotheek, &P::edtNotariskostenHypotheek},
-        {th::kAfsluitprovisie, &P::edtAfsluitprovisie},
-        {th::kAfsluitprovisieBedrag, &P::edtAfsluitprovisieBedrag},
-        {th::kAdviesvergoedingBox3, &P::edtAdviesvergoedingBox3},
         {th::kTaxatiekosten, &P::edtTaxatiekosten},
-        {th::kBorgtochtprovisieNHG, &P::edtBorgtochtprovisieNHG},
-        {th::kOverigeFinancieringskosten, &P::edtOverigeFinancieringskosten},
-        {th::kWoonAOVKoopsom, &P::edtKoopsomWoonAOV},
         {th::kHypothecaireInschrijving, &P::edtHypothecaireinschrijving},
-        {th::kBereidstellingsProvisie, &P::edtBereidstellingsProvisie},
-        {th::kKostenBouwDepot, &P::edtKostenBouwDepot},
-        {blad::kBehoefte, &P::edtBehoefte},
     };
     return koppels;
 }
@@ -117,12 +83,10 @@ std::unique_ptr<WizardPageViewT> TweedeHypotheekPaginaT::CreateView()
     p.btnNotariskostenHypotheek->OnClick = [this](ControlAdapterT *) { BerekenNotariskostenHypotheek(); };
     p.btnTaxatiekosten->OnClick = [this](ControlAdapterT *) { KiesTaxatiekosten(); };
     p.btnSpecEigenInbreng->OnClick = [this](ControlAdapterT *) { SpecificeerEigenInbreng(); };
-    p.btnRondAfUp->OnClick = [this](ControlAdapterT *) { RondAf(true); };
-    p.btnRondAfDown->OnClick = [this](ControlAdapterT *) { RondAf(false); };
-    p.btnAfrondHelp->OnClick = [](ControlAdapterT *) { ShowMessageEx(kAfrondHelp); };
+    wijsAfronding(p, situatietekst::kAfrondHelp);
     p.btnNHGhelp->OnClick = [this](ControlAdapterT *) { ShowErrorText(fNhgReden); };
-    p.btnAfkoopExPartner->OnClick = [this](ControlAdapterT *) { ShowErrorText(kAfkoopExPartnerInfo); };
-    p.btnInfoOverdrachtsbelasting->OnClick = [this](ControlAdapterT *) { ShowErrorText(kOverdrachtsbelastingInfo); };
+    p.btnAfkoopExPartner->OnClick = [this](ControlAdapterT *) { ShowErrorText(situatietekst::kAfkoopExPartnerInfo); };
+    p.btnInfoOverdrachtsbelasting->OnClick = [this](ControlAdapterT *) { ShowErrorText(situatietekst::kOverdrachtsbelastingInfo); };
     p.btnNiaNotarisServiceHelp->OnClick = [this](ControlAdapterT *) {
         if (fDiensten.toonNotarisVoorwaarden)
             fDiensten.toonNotarisVoorwaarden();
@@ -471,7 +435,7 @@ void TweedeHypotheekPaginaT::StartSchadeverzekeringen()
 {
     // The program has no non-life calculation to link yet; as on the
     // purchase page the adviser is told so.
-    ShowMessageEx(QStringLiteral("Het berekenen van schadeverzekeringen is in deze versie nog niet beschikbaar."));
+    ShowMessageEx(situatietekst::kSchadeNietBeschikbaar);
 }
 
 void TweedeHypotheekPaginaT::ZetSchadeKoopsom(double aKoopsom)

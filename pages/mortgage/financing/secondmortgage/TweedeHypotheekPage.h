@@ -100,9 +100,6 @@ public:
     static const QString kOmschrijvingTweede;
     static const QString kTitelEerste;
     static const QString kOmschrijvingEerste;
-    static const QString kAfrondHelp;
-    static const QString kAfkoopExPartnerInfo;
-    static const QString kOverdrachtsbelastingInfo;
 
     void SetData(TweedeHypotheekDataT *aData, HuidigeSituatieFieldT *aHuidig, HypotheekBerekeningItemDataT *aBerekening,
                  const ScenarioTotalenT &aTotalen = {});
