@@ -1,7 +1,7 @@
 #include "pages/mortgage/financing/common/SituatieDiensten.h"
 
 #include "core/platform/EnvironmentInstellingen.h"
-#include "pages/mortgage/financing/KostenTools.h"
+#include "pages/mortgage/financing/common/KostenTools.h"
 
 #include <QApplication>
 

@@ -2,7 +2,7 @@
 
 #include "pages/mortgage/financing/common/SituatieFormulier.h"
 
-#include "pages/mortgage/financing/FinancieringsBlad.h"
+#include "pages/mortgage/financing/common/FinancieringsBlad.h"
 #include "pages/mortgage/financing/common/SituatieVelden.h"
 
 #include <QGridLayout>

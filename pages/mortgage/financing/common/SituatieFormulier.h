@@ -8,7 +8,7 @@
 // order (the adapters' order is the order of the page's checks), using the
 // shared sections where its rows are the shared ones.
 
-#include "pages/mortgage/financing/FinancieringsFormulier.h"
+#include "pages/mortgage/financing/common/FinancieringsFormulier.h"
 #include "pages/support/PageFormBuilder.h"
 #include "ui/controls/BaseForm.h"
 #include "ui/view/ViewFramework.h"

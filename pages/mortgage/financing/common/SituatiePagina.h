@@ -11,9 +11,9 @@
 // The plane of a page names its controls as the program's forms do; the
 // base uses those every page has (edtBehoefte, the rounding buttons).
 
-#include "pages/mortgage/financing/BladKoppeling.h"
-#include "pages/mortgage/financing/FinancieringsBlad.h"
-#include "pages/mortgage/financing/KostenTools.h"
+#include "pages/mortgage/financing/common/BladKoppeling.h"
+#include "pages/mortgage/financing/common/FinancieringsBlad.h"
+#include "pages/mortgage/financing/common/KostenTools.h"
 #include "pages/mortgage/financing/common/SituatieFormulier.h"
 #include "pages/mortgage/financing/common/SituatieOmgeving.h"
 #include "pages/mortgage/financing/common/SituatieVelden.h"

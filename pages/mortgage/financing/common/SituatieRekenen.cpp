@@ -1,6 +1,6 @@
 #include "pages/mortgage/financing/common/SituatieRekenen.h"
 
-#include "pages/mortgage/financing/FinancieringsBlad.h"
+#include "pages/mortgage/financing/common/FinancieringsBlad.h"
 #include "pages/mortgage/financing/common/SituatieVelden.h"
 
 #include <cmath>

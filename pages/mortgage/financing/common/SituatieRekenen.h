@@ -5,7 +5,7 @@
 // mortgage, the investment extra from the sheet's inputs, and the rounding
 // of the need into whole euros with the registration raised to it.
 
-#include "pages/mortgage/financing/SituatieNormen.h"
+#include "pages/mortgage/financing/common/SituatieNormen.h"
 
 #include <QString>
 

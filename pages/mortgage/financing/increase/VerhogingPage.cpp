@@ -4,7 +4,7 @@
 #include "model/ModelFinanciering.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
-#include "pages/mortgage/financing/KostenTools.h"
+#include "pages/mortgage/financing/common/KostenTools.h"
 #include "pages/mortgage/financing/increase/VerhogingValidatie.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 

@@ -9,9 +9,9 @@
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelFinanciering.h"
 #include "model/ModelHuidigeSituatie.h"
-#include "pages/mortgage/financing/AankoopRegels.h"
-#include "pages/mortgage/financing/KostenTools.h"
-#include "pages/mortgage/financing/SituatieNormen.h"
+#include "pages/mortgage/financing/common/AankoopRegels.h"
+#include "pages/mortgage/financing/common/KostenTools.h"
+#include "pages/mortgage/financing/common/SituatieNormen.h"
 #include "pages/mortgage/financing/newbuild/AankoopNieuwbouwControle.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 

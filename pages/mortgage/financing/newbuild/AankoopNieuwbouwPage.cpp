@@ -8,10 +8,10 @@
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelOnderpand.h"
 #include "model/ModelScenarioInstellingen.h"
-#include "pages/mortgage/financing/KostenTools.h"
+#include "pages/mortgage/financing/common/KostenTools.h"
 #include "pages/mortgage/financing/common/SituatieTeksten.h"
-#include "pages/mortgage/financing/NHGVeldStatus.h"
-#include "pages/mortgage/financing/SituatieNormen.h"
+#include "pages/mortgage/financing/common/NHGVeldStatus.h"
+#include "pages/mortgage/financing/common/SituatieNormen.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 #include "ui/controls/TarvoShowMessage.h"
 

@@ -13,8 +13,8 @@
 // left.
 
 #include "pages/mortgage/financing/common/SituatieProces.h"
-#include "pages/mortgage/financing/BladKoppeling.h"
-#include "pages/mortgage/financing/FinancieringsBlad.h"
+#include "pages/mortgage/financing/common/BladKoppeling.h"
+#include "pages/mortgage/financing/common/FinancieringsBlad.h"
 #include "pages/mortgage/financing/newbuild/AankoopNieuwbouwBerekening.h"
 #include "pages/mortgage/financing/newbuild/NieuwbouwExecutiewaarden.h"
 #include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"

@@ -4,7 +4,7 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelVermogen.h"
-#include "pages/mortgage/financing/FinancieringsFormulier.h"
+#include "pages/mortgage/financing/common/FinancieringsFormulier.h"
 #include "ui/adapters/AdapterValueTransfer.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 

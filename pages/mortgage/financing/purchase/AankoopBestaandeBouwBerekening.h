@@ -9,7 +9,7 @@
 // works on the model objects it is given, without widgets; the page binds
 // its controls to the sheet.
 
-#include "pages/mortgage/financing/FinancieringsBlad.h"
+#include "pages/mortgage/financing/common/FinancieringsBlad.h"
 #include "pages/mortgage/financing/common/SituatieOmgeving.h"
 #include "pages/mortgage/financing/common/SituatieVelden.h"
 

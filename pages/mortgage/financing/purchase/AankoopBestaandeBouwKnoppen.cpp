@@ -10,9 +10,9 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
 #include "ui/adapters/ControlAdapterFramework.h"
-#include "pages/mortgage/financing/AankoopRegels.h"
-#include "pages/mortgage/financing/KostenTools.h"
-#include "pages/mortgage/financing/SituatieNormen.h"
+#include "pages/mortgage/financing/common/AankoopRegels.h"
+#include "pages/mortgage/financing/common/KostenTools.h"
+#include "pages/mortgage/financing/common/SituatieNormen.h"
 
 #include <cmath>
 

@@ -15,7 +15,7 @@
 // does not have (the remaining debt, the penalty and the registration on
 // H.4, the transfer deed on H.6) are not in its object and count as 0.
 
-#include "pages/mortgage/financing/FinancieringsBlad.h"
+#include "pages/mortgage/financing/common/FinancieringsBlad.h"
 #include "pages/mortgage/financing/common/SituatieOmgeving.h"
 #include "pages/mortgage/financing/common/SituatieVelden.h"
 

@@ -1,7 +1,7 @@
 // The form and view of the refinancing family (H.6, and H.4 by its variant).
 
 #include "core/catalogue/SavingsInvestmentEnums.h"
-#include "pages/mortgage/financing/FinancieringsFormulier.h"
+#include "pages/mortgage/financing/common/FinancieringsFormulier.h"
 #include "pages/mortgage/financing/refinancing/OversluitenPage.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 #include "ui/adapters/EnumerationControlDecorators.h"

@@ -1,4 +1,4 @@
-#include "pages/mortgage/financing/HuidigeLeningdelen.h"
+#include "pages/mortgage/financing/common/HuidigeLeningdelen.h"
 
 #include "calculation/engine/FormatBedrag.h"
 #include "core/base/Dates.h"
