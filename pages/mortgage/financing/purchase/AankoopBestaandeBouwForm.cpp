@@ -70,28 +70,30 @@ const PageFormSpecT &TfrmAankoopBestaandeBouw::Spec()
                                QStringLiteral("Gedeeld perceel"))});
         PageGroupSpecT financiering = formulier::groep(
             QStringLiteral("grpbxFinancieringskosten"), QStringLiteral(" Financieringskosten "),
-            QList<PageRowSpecT>{formulier::rij(QStringLiteral("Notariskosten hypotheek:"),
-                            formulier::bedrag(QStringLiteral("edtNotariskostenHypotheek")),
-                            QStringLiteral("btnNotariskostenHypotheek")),
-             formulier::rij(QStringLiteral("% afsluitprovisie"),
-                            {PageControlKindT::Percentage, QStringLiteral("edtAfsluitprovisie")}),
-             formulier::rij(QStringLiteral("Adviesvergoeding"),
-                            formulier::bedrag(QStringLiteral("edtAfsluitprovisieBedrag"), 2)),
-             formulier::rij(QStringLiteral("Adviesvergoeding (box 3)"),
-                            formulier::bedrag(QStringLiteral("edtAdviesvergoedingBox3"), 2))} +
+            QList<PageRowSpecT>{
+                formulier::rij(QStringLiteral("Notariskosten hypotheek:"),
+                               formulier::bedrag(QStringLiteral("edtNotariskostenHypotheek")),
+                               QStringLiteral("btnNotariskostenHypotheek")),
+                formulier::rij(
+                    QStringLiteral("% afsluitprovisie"),
+                    {PageControlKindT::Percentage, QStringLiteral("edtAfsluitprovisie")}),
+                formulier::rij(QStringLiteral("Adviesvergoeding"),
+                               formulier::bedrag(QStringLiteral("edtAfsluitprovisieBedrag"), 2)),
+                formulier::rij(QStringLiteral("Adviesvergoeding (box 3)"),
+                               formulier::bedrag(QStringLiteral("edtAdviesvergoedingBox3"), 2))} +
                 formulier::taxatieTotInschrijving() +
                 QList<PageRowSpecT>{
-             formulier::rij(QStringLiteral("Bereidstellingsprovisie"),
-                            formulier::bedrag(QStringLiteral("edtBereidstellingsProvisie"))),
-             formulier::rij(QStringLiteral("Kosten bouwdepot:"),
-                            formulier::bedrag(QStringLiteral("edtKostenBouwDepot"))),
-             formulier::rij(QStringLiteral("Boeterente vanwege verkoop"),
-                            formulier::bedrag(QStringLiteral("edtBoeteVerkoop"))),
-             formulier::vinkje(QStringLiteral("chckbxAktesOpEenDag"),
-                               QStringLiteral("Aktes op een dag:")),
-             formulier::vinkje(QStringLiteral("chckbxNiaNotarisService"),
-                               QStringLiteral("Notarisservice:"),
-                               QStringLiteral("btnNiaNotarisServiceHelp"))});
+                    formulier::rij(QStringLiteral("Bereidstellingsprovisie"),
+                                   formulier::bedrag(QStringLiteral("edtBereidstellingsProvisie"))),
+                    formulier::rij(QStringLiteral("Kosten bouwdepot:"),
+                                   formulier::bedrag(QStringLiteral("edtKostenBouwDepot"))),
+                    formulier::rij(QStringLiteral("Boeterente vanwege verkoop"),
+                                   formulier::bedrag(QStringLiteral("edtBoeteVerkoop"))),
+                    formulier::vinkje(QStringLiteral("chckbxAktesOpEenDag"),
+                                      QStringLiteral("Aktes op een dag:")),
+                    formulier::vinkje(QStringLiteral("chckbxNiaNotarisService"),
+                                      QStringLiteral("Notarisservice:"),
+                                      QStringLiteral("btnNiaNotarisServiceHelp"))});
         PageGroupSpecT storting = formulier::stortingGroep();
         PageGroupSpecT subsidie = formulier::groep(
             QStringLiteral("grpKoopsubsidie"), QStringLiteral(" Koopsubsidie "),

@@ -67,25 +67,27 @@ const PageFormSpecT &TfrmTweedeHypotheek::Spec()
         PageGroupSpecT storting = formulier::stortingGroep();
         PageGroupSpecT financiering = formulier::groep(
             QStringLiteral("grpbxFinancieringskosten"), QStringLiteral(" Financieringskosten "),
-            QList<PageRowSpecT>{formulier::rij(QStringLiteral("Notariskosten hypotheek:"),
-                            formulier::bedrag(QStringLiteral("edtNotariskostenHypotheek")),
-                            QStringLiteral("btnNotariskostenHypotheek")),
-             // The box's own caption is the service's name, set on entry.
-             formulier::rij(QStringLiteral("Notarisservice:"),
-                            {PageControlKindT::Check, QStringLiteral("chckbxNiaNotarisService")},
-                            QStringLiteral("btnNiaNotarisServiceHelp")),
-             formulier::rij(QStringLiteral("incl. % afsluitprovisie"),
-                            {PageControlKindT::Percentage, QStringLiteral("edtAfsluitprovisie")}),
-             formulier::rij(QStringLiteral("Adviesvergoeding"),
-                            formulier::bedrag(QStringLiteral("edtAfsluitprovisieBedrag"), 2)),
-             formulier::rij(QStringLiteral("Adviesvergoeding (box 3):"),
-                            formulier::bedrag(QStringLiteral("edtAdviesvergoedingBox3"), 2))} +
+            QList<PageRowSpecT>{
+                formulier::rij(QStringLiteral("Notariskosten hypotheek:"),
+                               formulier::bedrag(QStringLiteral("edtNotariskostenHypotheek")),
+                               QStringLiteral("btnNotariskostenHypotheek")),
+                // The box's own caption is the service's name, set on entry.
+                formulier::rij(QStringLiteral("Notarisservice:"),
+                               {PageControlKindT::Check, QStringLiteral("chckbxNiaNotarisService")},
+                               QStringLiteral("btnNiaNotarisServiceHelp")),
+                formulier::rij(
+                    QStringLiteral("incl. % afsluitprovisie"),
+                    {PageControlKindT::Percentage, QStringLiteral("edtAfsluitprovisie")}),
+                formulier::rij(QStringLiteral("Adviesvergoeding"),
+                               formulier::bedrag(QStringLiteral("edtAfsluitprovisieBedrag"), 2)),
+                formulier::rij(QStringLiteral("Adviesvergoeding (box 3):"),
+                               formulier::bedrag(QStringLiteral("edtAdviesvergoedingBox3"), 2))} +
                 formulier::taxatieTotInschrijving() +
                 QList<PageRowSpecT>{
-             formulier::rij(QStringLiteral("BereidstellingsProvisie"),
-                            formulier::bedrag(QStringLiteral("edtBereidstellingsProvisie"))),
-             formulier::rij(QStringLiteral("Kosten bouwdepot:"),
-                            formulier::bedrag(QStringLiteral("edtKostenBouwDepot")))});
+                    formulier::rij(QStringLiteral("BereidstellingsProvisie"),
+                                   formulier::bedrag(QStringLiteral("edtBereidstellingsProvisie"))),
+                    formulier::rij(QStringLiteral("Kosten bouwdepot:"),
+                                   formulier::bedrag(QStringLiteral("edtKostenBouwDepot")))});
         PageGroupSpecT totalen = formulier::groep(
             QStringLiteral("grpbxTotalen"), QStringLiteral(" Financieringsbehoefte "),
             {formulier::uitkomst(QStringLiteral("Basiskosten"), QStringLiteral("lblBasisBedrag")),
