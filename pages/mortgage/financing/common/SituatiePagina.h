@@ -186,6 +186,22 @@ protected:
         }
     }
 
+    // The NHG pre-check after every exit: no warning without NHG, with it
+    // the reason the kind's feasibility check gives (the warning shows
+    // while there is one).
+    template <class RedenT>
+    void toonNHGReden(RedenT aReden)
+    {
+        PlaneT &p = this->Plane();
+        if (!p.chckbxNHG->GetValue()) {
+            fNhgReden.clear();
+            p.NHGicoon(false);
+            return;
+        }
+        fNhgReden = aReden();
+        p.NHGicoon(!fNhgReden.isEmpty());
+    }
+
     bool heeftPartner() const { return SituatieHeeftPartner(fHuidig); }
     // The adviser's cost tools; says so when there are none yet.
     KostenToolsT *tools()

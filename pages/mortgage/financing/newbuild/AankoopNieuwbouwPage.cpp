@@ -511,17 +511,12 @@ void NieuwbouwPaginaT::ControlExit(ControlAdapterT *anAdapter)
 
 void NieuwbouwPaginaT::controleerNHG()
 {
-    AankoopNieuwbouwViewPlaneT &p = Plane();
-    if (!p.chckbxNHG->GetValue()) {
-        fNhgReden.clear();
-        p.NHGicoon(false);
-        return;
-    }
-    const OnderpandItemDataT *pand = fReken->onderpand();
-    fNhgReden = fDiensten.nhgReden(fBlad.waarde(blad::kBehoefte) + fReken->startersleningBedrag(),
-                                   fBlad.waarde(kAanneemsom), pand ? pand->VVW.getValue() : 0.0,
-                                   fBlad.waarde(kMeerwerk) + fBlad.waarde(kVolumeMeerwerk),
-                                   fBlad.waarde(kBedragAfkoopErfpacht), 0.0, fBlad.waarde(kRestschuld));
-    p.NHGicoon(!fNhgReden.isEmpty());
+    toonNHGReden([this] {
+        const OnderpandItemDataT *pand = fReken->onderpand();
+        return fDiensten.nhgReden(fBlad.waarde(blad::kBehoefte) + fReken->startersleningBedrag(),
+                                  fBlad.waarde(kAanneemsom), pand ? pand->VVW.getValue() : 0.0,
+                                  fBlad.waarde(kMeerwerk) + fBlad.waarde(kVolumeMeerwerk),
+                                  fBlad.waarde(kBedragAfkoopErfpacht), 0.0,
+                                  fBlad.waarde(kRestschuld));
+    });
 }
-

@@ -468,18 +468,13 @@ void AankoopBestaandeBouwGegevensPageControllerT::ControlExit(ControlAdapterT *a
 
 void AankoopBestaandeBouwGegevensPageControllerT::controleerNHG()
 {
-    AankoopBestaandeBouwViewPlaneT &p = Plane();
-    if (!p.chckbxNHG->GetValue()) {
-        fNhgReden.clear();
-        p.NHGicoon(false);
-        return;
-    }
-    const OnderpandItemDataT *pand = fReken->onderpand();
-    fNhgReden = fDiensten.nhgReden(fBlad.waarde(blad::kBehoefte) + fReken->startersleningBedrag(),
-                                   fBlad.waarde(kKoopsom) - fBlad.waarde(kKoopsomRoerend),
-                                   pand ? pand->VVW.getValue() : 0.0, fBlad.waarde(kVerbouwingskosten),
-                                   fBlad.waarde(kBedragAfkoopErfpacht), fBlad.waarde(kExtraBedrag),
-                                   fBlad.waarde(kRestschuld));
-    p.NHGicoon(!fNhgReden.isEmpty());
+    toonNHGReden([this] {
+        const OnderpandItemDataT *pand = fReken->onderpand();
+        return fDiensten.nhgReden(fBlad.waarde(blad::kBehoefte) + fReken->startersleningBedrag(),
+                                  fBlad.waarde(kKoopsom) - fBlad.waarde(kKoopsomRoerend),
+                                  pand ? pand->VVW.getValue() : 0.0,
+                                  fBlad.waarde(kVerbouwingskosten),
+                                  fBlad.waarde(kBedragAfkoopErfpacht), fBlad.waarde(kExtraBedrag),
+                                  fBlad.waarde(kRestschuld));
+    });
 }
-

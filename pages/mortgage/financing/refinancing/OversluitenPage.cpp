@@ -564,27 +564,25 @@ void OversluitenPaginaT::ControlExit(ControlAdapterT *anAdapter)
 void OversluitenPaginaT::controleerNHG()
 {
     OversluitenViewPlaneT &p = Plane();
-    if (!p.chckbxNHG->GetValue()) {
-        fNhgReden.clear();
-        p.NHGicoon(false);
-        return;
-    }
-    OversluitenDienstenT::NhgInvoerT n;
-    n.reden = p.chkbxHeeftAfkoopExpartner->GetValue();
-    n.behoefte = fBlad.waarde(blad::kBehoefte);
-    n.marktwaarde = fHuidig ? fHuidig->getHuidigeWoonsituatie().Koop.VVW.getValue() : 0.0;
-    n.verbouwing = fBlad.waarde(ov::kVerbouwingsbedrag);
-    n.afkoopErfpacht = fBlad.waarde(ov::kBedragAfkoopErfpacht);
-    // The current debt with the credits refinanced into it (the partner's
-    // only with a partner).
-    n.huidigeSchuld = fSchuldrestBox1 + fBlad.waarde(ov::kInlosBox1Client) + fSchuldrestBox3;
-    if (heeftPartner())
-        n.huidigeSchuld += fBlad.waarde(ov::kInlosBox1Partner);
-    n.overigeKosten = fBlad.waarde(ov::kAfsluitprovisieBedrag) + fReken->GetFinancieringskosten(fBlad);
-    n.afkoopExPartner = fBlad.waarde(ov::kBedragAfkoopExPartner) + fBlad.waarde(ov::kOverdrachtsbelasting);
-    n.extraBedrag = fBlad.waarde(ov::kExtraBedragBox3);
-    fNhgReden = fDiensten.nhgReden(n);
-    p.NHGicoon(!fNhgReden.isEmpty());
+    toonNHGReden([this, &p] {
+        OversluitenDienstenT::NhgInvoerT n;
+        n.reden = p.chkbxHeeftAfkoopExpartner->GetValue();
+        n.behoefte = fBlad.waarde(blad::kBehoefte);
+        n.marktwaarde = fHuidig ? fHuidig->getHuidigeWoonsituatie().Koop.VVW.getValue() : 0.0;
+        n.verbouwing = fBlad.waarde(ov::kVerbouwingsbedrag);
+        n.afkoopErfpacht = fBlad.waarde(ov::kBedragAfkoopErfpacht);
+        // The current debt with the credits refinanced into it (the partner's
+        // only with a partner).
+        n.huidigeSchuld = fSchuldrestBox1 + fBlad.waarde(ov::kInlosBox1Client) + fSchuldrestBox3;
+        if (heeftPartner())
+            n.huidigeSchuld += fBlad.waarde(ov::kInlosBox1Partner);
+        n.overigeKosten =
+            fBlad.waarde(ov::kAfsluitprovisieBedrag) + fReken->GetFinancieringskosten(fBlad);
+        n.afkoopExPartner =
+            fBlad.waarde(ov::kBedragAfkoopExPartner) + fBlad.waarde(ov::kOverdrachtsbelasting);
+        n.extraBedrag = fBlad.waarde(ov::kExtraBedragBox3);
+        return fDiensten.nhgReden(n);
+    });
 }
 
 bool OversluitenPaginaT::Validate()

@@ -334,19 +334,16 @@ void TweedeHypotheekPaginaT::ControlExit(ControlAdapterT *anAdapter)
 void TweedeHypotheekPaginaT::controleerNHG()
 {
     TweedeHypotheekViewPlaneT &p = Plane();
-    if (!p.chckbxNHG->GetValue()) {
-        fNhgReden.clear();
-        p.NHGicoon(false);
-        return;
-    }
-    const HSKoopFieldT *koop = fReken->huidigeKoop();
-    const double marktwaarde = koop ? koop->VVW.getValue() : 0.0;
-    fNhgReden = fDiensten.nhgReden(
-        p.chkbxHeeftAfkoopExpartner->GetValue(), fBlad.waarde(blad::kBehoefte), marktwaarde,
-        fBlad.waarde(th::kVerbouwingsbedrag), fBlad.waarde(th::kBedragAfkoopErfpacht), fReken->huidigeHypotheek(),
-        fBlad.waarde(th::kAfsluitprovisieBedrag) + fReken->GetFinancieringskosten(fBlad),
-        fBlad.waarde(th::kBedragAfkoopExPartner) + fBlad.waarde(th::kOverdrachtsbelasting));
-    p.NHGicoon(!fNhgReden.isEmpty());
+    toonNHGReden([this, &p] {
+        const HSKoopFieldT *koop = fReken->huidigeKoop();
+        const double marktwaarde = koop ? koop->VVW.getValue() : 0.0;
+        return fDiensten.nhgReden(
+            p.chkbxHeeftAfkoopExpartner->GetValue(), fBlad.waarde(blad::kBehoefte), marktwaarde,
+            fBlad.waarde(th::kVerbouwingsbedrag), fBlad.waarde(th::kBedragAfkoopErfpacht),
+            fReken->huidigeHypotheek(),
+            fBlad.waarde(th::kAfsluitprovisieBedrag) + fReken->GetFinancieringskosten(fBlad),
+            fBlad.waarde(th::kBedragAfkoopExPartner) + fBlad.waarde(th::kOverdrachtsbelasting));
+    });
 }
 
 bool TweedeHypotheekPaginaT::Validate()
