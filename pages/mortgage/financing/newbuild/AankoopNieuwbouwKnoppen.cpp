@@ -23,13 +23,6 @@ using NieuwbouwPaginaT = AankoopNieuwbouwGegevensPageControllerT;
 
 namespace {
 
-// The adviser chose this amount: it stays against the default.
-void h3Kies(FinancieringsBladT &aBlad, const QString &aNaam, double aWaarde)
-{
-    aBlad.zet(aNaam, aWaarde);
-    aBlad.zetNietStandaard(aNaam, true);
-}
-
 // With the notary service one dialog prices both deeds; each becomes
 // default and value, and the dialog's service choice is kept. A cancelled
 // dialog changes nothing.
@@ -57,7 +50,7 @@ void NieuwbouwPaginaT::BerekenMakelaarscourtage()
         return;
     const double courtage = t->toonCourtageTaxatiekosten(fBlad.waarde(kAanneemsom));
     if (courtage != 0)
-        h3Kies(fBlad, kMakelaarscourtage, std::trunc(courtage));
+        fBlad.kies(kMakelaarscourtage, std::trunc(courtage));
     Herbereken();
 }
 
@@ -74,7 +67,7 @@ void NieuwbouwPaginaT::BerekenNotariskostenHypotheek()
             t->toonNotariskostenHypotheek(false, p.chckbxAktesOpEenDag->GetValue(),
                                           fBlad.waarde(kHypothecaireInschrijving), fBlad.waarde(kAanneemsom));
         if (uit.ok && uit.hypotheekakte != 0) {
-            h3Kies(fBlad, kNotariskostenHypotheek, std::trunc(uit.hypotheekakte));
+            fBlad.kies(kNotariskostenHypotheek, std::trunc(uit.hypotheekakte));
             p.chckbxNiaNotarisService->SetValue(uit.notarisService);
         }
     }
@@ -94,7 +87,7 @@ void NieuwbouwPaginaT::BerekenNotariskostenLevering()
             t->toonNotariskostenLevering(false, p.chckbxGedeeldPerceel->GetValue(), fBlad.waarde(kAanneemsom),
                                          fBlad.waarde(kHypothecaireInschrijving));
         if (uit.ok && uit.leveringsakte != 0) {
-            h3Kies(fBlad, kNotariskostenLevering, std::trunc(uit.leveringsakte));
+            fBlad.kies(kNotariskostenLevering, std::trunc(uit.leveringsakte));
             p.chckbxNiaNotarisService->SetValue(uit.notarisService);
         }
     }

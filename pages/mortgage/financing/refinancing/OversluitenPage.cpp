@@ -28,7 +28,6 @@
 namespace ov = oversluiten;
 using OversluitenPaginaT = OversluitenGegevensPageControllerT;
 
-
 namespace {
 
 // The amounts of the page's controls on the sheet, by field name.
@@ -51,13 +50,6 @@ const std::vector<BladVeldKoppelT<OversluitenViewPlaneT>> &ovKoppels()
         {ov::kVPH2Rendement, &P::edtRendement},
     };
     return koppels;
-}
-
-// The adviser chose this amount: it stays against the default.
-void ovKies(FinancieringsBladT &aBlad, const QString &aNaam, double aWaarde)
-{
-    aBlad.zet(aNaam, aWaarde);
-    aBlad.zetNietStandaard(aNaam, true);
 }
 
 // An older calculation kept one extra amount; it becomes the extra box-3
@@ -672,7 +664,7 @@ void OversluitenPaginaT::BerekenNotariskostenHypotheek()
     } else {
         const KostenToolsT::NotarisUitkomstT uit = t->toonNotariskostenHypotheek(service, false, inschrijving, 0);
         if (uit.ok && uit.hypotheekakte != 0)
-            ovKies(fBlad, ov::kNotariskostenHypotheek, std::trunc(uit.hypotheekakte));
+            fBlad.kies(ov::kNotariskostenHypotheek, std::trunc(uit.hypotheekakte));
         if (p.chckbxNiaNotarisService)
             p.chckbxNiaNotarisService->SetValue(uit.notarisService);
     }
@@ -686,7 +678,7 @@ void OversluitenPaginaT::KiesTaxatiekosten()
         return;
     const double kosten = t->toonTaxatiekosten(fWaardeWoning);
     if (kosten != 0)
-        ovKies(fBlad, ov::kTaxatiekosten, std::trunc(kosten));
+        fBlad.kies(ov::kTaxatiekosten, std::trunc(kosten));
     Herbereken();
 }
 

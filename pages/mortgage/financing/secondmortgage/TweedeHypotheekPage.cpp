@@ -49,13 +49,6 @@ const std::vector<BladVeldKoppelT<TweedeHypotheekViewPlaneT>> &thKoppels()
     return koppels;
 }
 
-// The adviser chose this amount: it stays against the default.
-void thKies(FinancieringsBladT &aBlad, const QString &aNaam, double aWaarde)
-{
-    aBlad.zet(aNaam, aWaarde);
-    aBlad.zetNietStandaard(aNaam, true);
-}
-
 } // namespace
 
 TweedeHypotheekPaginaT::TweedeHypotheekGegevensPageControllerT(TweedeHypotheekDienstenT aDiensten)
@@ -388,7 +381,7 @@ void TweedeHypotheekPaginaT::BerekenNotariskostenHypotheek()
     } else {
         const KostenToolsT::NotarisUitkomstT uit = t->toonNotariskostenHypotheek(service, false, inschrijving, 0);
         if (uit.ok && uit.hypotheekakte != 0) {
-            thKies(fBlad, th::kNotariskostenHypotheek, std::trunc(uit.hypotheekakte));
+            fBlad.kies(th::kNotariskostenHypotheek, std::trunc(uit.hypotheekakte));
             p.chckbxNiaNotarisService->SetValue(uit.notarisService);
         }
     }
@@ -402,7 +395,7 @@ void TweedeHypotheekPaginaT::KiesTaxatiekosten()
         return;
     const double kosten = t->toonTaxatiekosten(fReken->waardeWoning());
     if (kosten != 0)
-        thKies(fBlad, th::kTaxatiekosten, std::trunc(kosten));
+        fBlad.kies(th::kTaxatiekosten, std::trunc(kosten));
     Herbereken();
 }
 
