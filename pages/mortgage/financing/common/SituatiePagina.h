@@ -202,6 +202,20 @@ protected:
         p.NHGicoon(!fNhgReden.isEmpty());
     }
 
+    // The buy-out of a former partner or co-owner (the pages without a
+    // purchase): its amount and help open only while ticked; unticked the
+    // amount is 0.
+    void wisselAfkoopExPartner()
+    {
+        PlaneT &p = this->Plane();
+        const bool aan = p.chkbxHeeftAfkoopExpartner->GetValue();
+        p.edtBedragAfkoopExPartner->SetEnabled(aan);
+        p.btnAfkoopExPartner->SetEnabled(aan);
+        if (!aan)
+            fBlad.zet(situatieveld::kBedragAfkoopExPartner, 0.0);
+        this->ControlExit(p.chkbxHeeftAfkoopExpartner);
+    }
+
     bool heeftPartner() const { return SituatieHeeftPartner(fHuidig); }
     // The adviser's cost tools; says so when there are none yet.
     KostenToolsT *tools()

@@ -511,12 +511,7 @@ void OversluitenPaginaT::Changed(ControlAdapterT *anAdapter)
         return;
     OversluitenViewPlaneT &p = Plane();
     if (anAdapter == p.chkbxHeeftAfkoopExpartner) {
-        const bool aan = p.chkbxHeeftAfkoopExpartner->GetValue();
-        p.edtBedragAfkoopExPartner->SetEnabled(aan);
-        p.btnAfkoopExPartner->SetEnabled(aan);
-        if (!aan)
-            fBlad.zet(ov::kBedragAfkoopExPartner, 0.0);
-        ControlExit(p.chkbxHeeftAfkoopExpartner);
+        wisselAfkoopExPartner();
     } else if (anAdapter == p.chckbxNHG) {
         const bool nhg = p.chckbxNHG->GetValue();
         p.ToonNHGStorting(nhg);

@@ -286,12 +286,7 @@ void TweedeHypotheekPaginaT::Changed(ControlAdapterT *anAdapter)
         return;
     TweedeHypotheekViewPlaneT &p = Plane();
     if (anAdapter == p.chkbxHeeftAfkoopExpartner) {
-        const bool aan = p.chkbxHeeftAfkoopExpartner->GetValue();
-        p.edtBedragAfkoopExPartner->SetEnabled(aan);
-        p.btnAfkoopExPartner->SetEnabled(aan);
-        if (!aan)
-            fBlad.zet(th::kBedragAfkoopExPartner, 0.0);
-        ControlExit(p.chkbxHeeftAfkoopExpartner);
+        wisselAfkoopExPartner();
     } else if (anAdapter == p.chckbxNHG) {
         const bool nhg = p.chckbxNHG->GetValue();
         p.edtBorgtochtprovisieNHG->SetEnabled(nhg);
