@@ -111,8 +111,7 @@ private:
 };
 
 // An amount control of a plane and the sheet's field it shows.
-template <class PlaneT>
-struct BladVeldKoppelT
+template <class PlaneT> struct BladVeldKoppelT
 {
     const QString &naam;
     FloatControlAdapterT *PlaneT::*adapter;

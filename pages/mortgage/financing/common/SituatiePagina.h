@@ -26,7 +26,6 @@
 #include <utility>
 #include <vector>
 
-
 template <class PlaneT, class RekenT, class DienstenT>
 class SituatiePaginaT : public PlanePageControllerT<PlaneT>
 {
@@ -124,10 +123,10 @@ protected:
             const QString &naam;
             double bedrag;
             bool zichtbaar;
-        } kredieten[] = {
-            {p.edtInlosBox1KredietenClient, situatieveld::kInlosBox1Client, fTotalen.box1VerplichtingClient, true},
-            {p.edtInlosBox1KredietenPartner, situatieveld::kInlosBox1Partner, fTotalen.box1VerplichtingPartner,
-             heeftPartner()}};
+        } kredieten[] = {{p.edtInlosBox1KredietenClient, situatieveld::kInlosBox1Client,
+                          fTotalen.box1VerplichtingClient, true},
+                         {p.edtInlosBox1KredietenPartner, situatieveld::kInlosBox1Partner,
+                          fTotalen.box1VerplichtingPartner, heeftPartner()}};
         for (const auto &k : kredieten) {
             k.edit->SetVisible(k.zichtbaar);
             const bool aan = k.zichtbaar && k.bedrag > 0;
@@ -189,8 +188,7 @@ protected:
     // The NHG pre-check after every exit: no warning without NHG, with it
     // the reason the kind's feasibility check gives (the warning shows
     // while there is one).
-    template <class RedenT>
-    void toonNHGReden(RedenT aReden)
+    template <class RedenT> void toonNHGReden(RedenT aReden)
     {
         PlaneT &p = this->Plane();
         if (!p.chckbxNHG->GetValue()) {

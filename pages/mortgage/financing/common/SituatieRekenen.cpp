@@ -16,8 +16,8 @@ ExtraLenenT BepaalExtraLenen(double aBeleggersHypotheek, double aFondsenMix)
     return {};
 }
 
-BeleggingsExtraT BeleggingsExtraVanBlad(const FinancieringsBladT &aBlad, double aTotaal, double aFinanciering,
-                                        double aKoopsommen)
+BeleggingsExtraT BeleggingsExtraVanBlad(const FinancieringsBladT &aBlad, double aTotaal,
+                                        double aFinanciering, double aKoopsommen)
 {
     BeleggingsExtraInvoerT in;
     in.totaal = aTotaal;

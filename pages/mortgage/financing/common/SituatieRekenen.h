@@ -24,8 +24,8 @@ ExtraLenenT BepaalExtraLenen(double aBeleggersHypotheek, double aFondsenMix);
 
 // The investment extra with the interest-only part, the return, the term
 // and the closing percentage on the sheet.
-BeleggingsExtraT BeleggingsExtraVanBlad(const FinancieringsBladT &aBlad, double aTotaal, double aFinanciering,
-                                        double aKoopsommen);
+BeleggingsExtraT BeleggingsExtraVanBlad(const FinancieringsBladT &aBlad, double aTotaal,
+                                        double aFinanciering, double aKoopsommen);
 
 // Rounds the need into whole euros: the rounding and the desired need on
 // the sheet, the registration raised to at least the need plus the starter
