@@ -10,7 +10,7 @@
 #include "model/ModelDossier.h"
 #include "model/ModelFinanciering.h"
 #include "model/ModelOnderpand.h"
-#include "pages/mortgage/financing/SituatieNormen.h"
+#include "pages/mortgage/financing/common/SituatieNormen.h"
 #include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 #include "ui/controls/TarvoShowMessage.h"

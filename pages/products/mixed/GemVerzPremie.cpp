@@ -11,7 +11,7 @@
 #include "model/ModelHypConstructie.h"
 #include "model/ModelKantoor.h"
 #include "model/databases/KantoorDatabase.h"
-#include "pages/mortgage/financing/KostenTools.h"
+#include "pages/mortgage/financing/common/KostenTools.h"
 #include "pages/products/mixed/GemVerzPremieRegels.h"
 #include "pages/products/mixed/GemVerzProcess.h"
 #include "pages/provisions/PolisProductBron.h"

@@ -3,7 +3,7 @@
 #include "core/base/Clock.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
-#include "pages/mortgage/financing/FinancieringsFormulier.h"
+#include "pages/mortgage/financing/common/FinancieringsFormulier.h"
 #include "ui/adapters/AdapterValueTransfer.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 
@@ -241,17 +241,8 @@ bool HypotheekOmzettenPageControllerT::Validate()
             || !CheckText(*d.Nummer, QStringLiteral("Leningdeelnummer") + deel, WizardRules::kVeldIngevuld))
             return false;
     }
-    bool geldig = true;
-    const TDateTime nu = Now();
-    for (int n = 1; n <= kAantalDelen; ++n) {
-        if (!omzetten[std::size_t(n - 1)])
-            continue;
-        const DeelAdaptersT &d = p.Deel(n);
-        const QStringList fouten = EinddatumFouten(n, fKoop->deel(n).IngangsDatum->getValue(),
-                                                   d.Looptijd->GetValue(), d.RVP->GetValue(), nu);
-        for (const QString &fout : fouten)
-            ShowErrorText(fout);
-        geldig = geldig && fouten.isEmpty();
-    }
+    const bool geldig = ControleerEinddata(
+        omzetten, *fKoop, [&p](int aDeel) -> const DeelAdaptersT & { return p.Deel(aDeel); },
+        [this](const QString &aFout) { ShowErrorText(aFout); });
     return geldig;
 }

@@ -8,7 +8,7 @@
 // directly, so the choices are stored with the dossier's current mortgage,
 // not with the calculation.
 
-#include "pages/mortgage/financing/HuidigeLeningdelen.h"
+#include "pages/mortgage/financing/common/HuidigeLeningdelen.h"
 #include "pages/support/PageFormBuilder.h"
 #include "pages/support/PlanePageController.h"
 #include "ui/controls/BaseForm.h"

@@ -15,24 +15,21 @@ void HypotheekOmzettenProcessControllerT::SetData(VerhogenDataT *aVerhoging, Hui
                                                   HypotheekBerekeningItemDataT *aBerekening,
                                                   const ScenarioTotalenT &aTotalen)
 {
-    fVerhogingData = aVerhoging;
-    fHuidig = aHuidig;
-    fBerekening = aBerekening;
-    fTotalen = aTotalen;
+    fBinding = {aVerhoging, aHuidig, aBerekening, aTotalen};
 }
 
 void HypotheekOmzettenProcessControllerT::ClearData()
 {
-    fVerhogingData = nullptr;
+    fBinding.data = nullptr;
 }
 
 void HypotheekOmzettenProcessControllerT::EnterChild(const WizardChildT &aChild)
 {
     AdviceProcessControllerT::EnterChild(aChild);
     if (aChild.page() == fPagina)
-        fPagina->SetData(fHuidig, fBerekening);
+        fPagina->SetData(fBinding.huidig, fBinding.berekening);
     else if (aChild.process() == fVerhoging)
-        fVerhoging->SetData(fVerhogingData, fHuidig, fBerekening, fTotalen);
+        fVerhoging->SetData(fBinding.data, fBinding.huidig, fBinding.berekening, fBinding.totalen);
 }
 
 void HypotheekOmzettenProcessControllerT::StoreChild(const WizardChildT &aChild, bool aBackward)

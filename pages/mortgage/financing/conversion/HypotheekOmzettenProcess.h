@@ -7,7 +7,7 @@
 // page writes the choices into the current home's loan parts; the wizard
 // saves after each child.
 
-#include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
+#include "pages/mortgage/financing/common/SituatieOmgeving.h"
 #include "ui/advice/HypotheekWizardController.h"
 
 class HuidigeSituatieFieldT;
@@ -37,8 +37,6 @@ protected:
 private:
     HypotheekOmzettenPageControllerT *fPagina;
     VerhogingGegevensProcessControllerT *fVerhoging;
-    VerhogenDataT *fVerhogingData = nullptr;
-    HuidigeSituatieFieldT *fHuidig = nullptr;
-    HypotheekBerekeningItemDataT *fBerekening = nullptr;
-    ScenarioTotalenT fTotalen;
+    // What the calculation's process handed over; the increase is its object.
+    SituatieBindingT<VerhogenDataT> fBinding;
 };

@@ -4,7 +4,7 @@
 #include "model/ModelFinanciering.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
-#include "pages/mortgage/financing/KostenTools.h"
+#include "pages/mortgage/financing/common/KostenTools.h"
 #include "pages/mortgage/financing/increase/VerhogingValidatie.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 
@@ -176,41 +176,4 @@ void VerhogingGegevensPageControllerT::BerekenNotariskostenHypotheek()
         fBlad.zetNietStandaard(vhp::kNotariskostenHypotheek, true);
     }
     Herbereken();
-}
-
-// --- process ------------------------------------------------------------------------
-
-VerhogingGegevensProcessControllerT::VerhogingGegevensProcessControllerT(OversluitenDienstenT aDiensten)
-{
-    fPagina = static_cast<VerhogingGegevensPageControllerT *>(
-        AddChild(std::make_unique<VerhogingGegevensPageControllerT>(std::move(aDiensten))));
-}
-
-void VerhogingGegevensProcessControllerT::SetData(VerhogenDataT *aData, HuidigeSituatieFieldT *aHuidig,
-                                                  HypotheekBerekeningItemDataT *aBerekening,
-                                                  const ScenarioTotalenT &aTotalen)
-{
-    fData = aData;
-    fHuidig = aHuidig;
-    fBerekening = aBerekening;
-    fTotalen = aTotalen;
-}
-
-void VerhogingGegevensProcessControllerT::ClearData()
-{
-    fData = nullptr;
-}
-
-void VerhogingGegevensProcessControllerT::EnterChild(const WizardChildT &aChild)
-{
-    AdviceProcessControllerT::EnterChild(aChild);
-    if (aChild.page() == fPagina)
-        fPagina->SetData(fData, fHuidig, fBerekening, fTotalen);
-}
-
-void VerhogingGegevensProcessControllerT::StoreChild(const WizardChildT &aChild, bool aBackward)
-{
-    AdviceProcessControllerT::StoreChild(aChild, aBackward);
-    if (aChild.page() == fPagina && fData)
-        fPagina->StoreData();
 }

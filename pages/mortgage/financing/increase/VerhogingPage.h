@@ -12,6 +12,7 @@
 // without NHG cannot get it), the registration room of the current home,
 // each person's own-home reserve and its own check list (ValideerVerhoging).
 
+#include "pages/mortgage/financing/common/SituatieProces.h"
 #include "pages/mortgage/financing/refinancing/OversluitenPage.h"
 #include "ui/advice/HypotheekWizardController.h"
 
@@ -52,26 +53,11 @@ private:
 // The one-page process of H.4: for an increase in the calculation's step,
 // and as the second step of a conversion. Leaving the page stores it and
 // the wizard saves the dossier.
-class VerhogingGegevensProcessControllerT : public AdviceProcessControllerT
+class VerhogingGegevensProcessControllerT
+    : public SituatieProcesT<VerhogingGegevensPageControllerT, VerhogenDataT,
+                             OversluitenDienstenT,
+                             AdviceProcessControllerT>
 {
 public:
-    explicit VerhogingGegevensProcessControllerT(OversluitenDienstenT aDiensten = {});
-
-    void SetData(VerhogenDataT *aData, HuidigeSituatieFieldT *aHuidig, HypotheekBerekeningItemDataT *aBerekening,
-                 const ScenarioTotalenT &aTotalen = {});
-    // Forgets the increase object.
-    void ClearData();
-
-    VerhogingGegevensPageControllerT &Pagina() const { return *fPagina; }
-
-protected:
-    void EnterChild(const WizardChildT &aChild) override;
-    void StoreChild(const WizardChildT &aChild, bool aBackward) override;
-
-private:
-    VerhogingGegevensPageControllerT *fPagina;
-    VerhogenDataT *fData = nullptr;
-    HuidigeSituatieFieldT *fHuidig = nullptr;
-    HypotheekBerekeningItemDataT *fBerekening = nullptr;
-    ScenarioTotalenT fTotalen;
+    using SituatieProcesT::SituatieProcesT;
 };

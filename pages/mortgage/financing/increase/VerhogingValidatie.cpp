@@ -1,7 +1,7 @@
 #include "pages/mortgage/financing/increase/VerhogingValidatie.h"
 
 #include "calculation/engine/FormatBedrag.h"
-#include "pages/mortgage/financing/FinancieringsBlad.h"
+#include "pages/mortgage/financing/common/FinancieringsBlad.h"
 #include "pages/mortgage/financing/refinancing/OversluitenBerekening.h"
 #include "ui/wizard/WizardPageController.h"
 

@@ -7,7 +7,8 @@
 #include "model/ModelFinanciering.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
-#include "pages/mortgage/financing/SituatieNormen.h"
+#include "pages/mortgage/financing/common/SituatieNormen.h"
+#include "pages/mortgage/financing/common/SituatieRekenen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,20 +54,9 @@ const std::vector<BladVeldT> &AankoopNieuwbouwBerekeningT::Velden()
         {kAfsluitprovisie},
         {kAfsluitprovisieBedrag},
         {kAdviesvergoedingBox3},
-        {kBorgtochtprovisieNHG, QStringLiteral("BorgtochtprovisieNHGNotDefault")},
-        {kOverigeFinancieringskosten},
-        {kWoonAOVKoopsom},
-        {kHypothecaireInschrijving, QStringLiteral("HypothecaireinschrijvingNotDefault")},
-        {kBereidstellingsProvisie},
-        {kKostenBouwDepot},
-        {kBoeteVerkoop},
-        {kNHGStortingMeeFin},
-        {kNHGStortingEigenGeld},
-        {kVPH2Aflosvrij},
-        {kVPH2Rendement},
-        {kVPH2Looptijd},
     };
-    return velden;
+    static const std::vector<BladVeldT> alle = AankoopBestaandeBouwBerekeningT::MetKostenVelden(velden);
+    return alle;
 }
 
 AankoopNieuwbouwBerekeningT::AankoopNieuwbouwBerekeningT(NieuwbouwDataT *aNieuwbouw, AankoopOmgevingT anOmgeving)
@@ -204,15 +194,9 @@ void AankoopNieuwbouwBerekeningT::BerekenTotalen(FinancieringsBladT &b)
                           b.waarde(kWoonAOVKoopsom) + b.waarde(kKostenBouwDepot);
 
     vph2Bedrag = 0;
-    extraLenenTekst.clear();
-    extraLenenBedrag = 0;
-    if (extraBeleggersHypotheek > 0) {
-        extraLenenTekst = QStringLiteral("Extra lenen (ING Beleggershypotheek)");
-        extraLenenBedrag = extraBeleggersHypotheek;
-    } else if (extraFondsenMix > 0) {
-        extraLenenTekst = QStringLiteral("Extra lenen (ING Fondsenmixhypotheek)");
-        extraLenenBedrag = extraFondsenMix;
-    }
+    const situatie::ExtraLenenT extraLenen = situatie::BepaalExtraLenen(extraBeleggersHypotheek, extraFondsenMix);
+    extraLenenTekst = extraLenen.tekst;
+    extraLenenBedrag = extraLenen.bedrag;
     totaal += extraLenenBedrag;
     b.zetUitkomst(kExtraLenen, extraLenenBedrag);
 
@@ -243,15 +227,7 @@ void AankoopNieuwbouwBerekeningT::BerekenTotalen(FinancieringsBladT &b)
         b.waarde(kVPH2Rendement) > 0 && b.waarde(kVPH2Looptijd) >= 10 && keuzes.fondsGekozen) {
         if (maximaalAflossingsvrij)
             MaximaalAflossingsvrij(b);
-        situatie::BeleggingsExtraInvoerT in;
-        in.totaal = totaal;
-        in.financiering = financiering;
-        in.koopsommen = koopsommen;
-        in.aflossingsvrij = b.waarde(kVPH2Aflosvrij);
-        in.rendement = b.waarde(kVPH2Rendement);
-        in.looptijd = int(std::lround(b.waarde(kVPH2Looptijd)));
-        in.afsluitprovisie = b.waarde(kAfsluitprovisie);
-        const situatie::BeleggingsExtraT extra = situatie::BerekenBeleggingsExtra(in);
+        const situatie::BeleggingsExtraT extra = situatie::BeleggingsExtraVanBlad(b, totaal, financiering, koopsommen);
         b.zet(kAfsluitprovisieBedrag, uren + extra.provisie);
         vph2Bedrag = extra.bedrag;
         financiering += extra.provisie;
@@ -261,16 +237,7 @@ void AankoopNieuwbouwBerekeningT::BerekenTotalen(FinancieringsBladT &b)
     double behoefte = totaal + financiering + koopsommen + vph2Bedrag - startersleningNetto();
     ongerondeBehoefte = behoefte;
 
-    const BehoefteAfrondingT afronding = VerdeelAfronding(behoefte);
-    b.zetUitkomst(blad::kAfronding, afronding.afronding);
-    b.zet(blad::kBehoefte, afronding.behoefte);
-
-    const double minimum = afronding.behoefte + startersleningBedrag();
-    if (b.waarde(kHypothecaireInschrijving) < minimum)
-        b.zet(kHypothecaireInschrijving, minimum);
-
-    financieringsbehoefte = afronding.totaal;
-    b.zetUitkomst(blad::kTotaal, financieringsbehoefte);
+    financieringsbehoefte = situatie::RondBehoefteAf(b, behoefte, startersleningBedrag());
 
     double inschrijving = behoefte + startersleningBedrag() + (heeftMeeverhuisdeHypotheek ? meeverhuisdBedrag : 0.0);
     if (fOmgeving.inschrijvingVerhogen)

@@ -1,6 +1,5 @@
 // The form and view of page H.3.
 
-#include "pages/mortgage/financing/FinancieringsFormulier.h"
 #include "pages/mortgage/financing/newbuild/AankoopNieuwbouwPage.h"
 
 #include "ui/adapters/EnumerationControlDecorators.h"
@@ -15,12 +14,6 @@ namespace {
 namespace formulier = financieringsformulier;
 
 const QString kH3ExtraLenen = QStringLiteral("Extra lenen om te beleggen");
-
-int h3VolgendeRij(QGroupBox *aGroep)
-{
-    auto *grid = qobject_cast<QGridLayout *>(aGroep->layout());
-    return grid ? grid->rowCount() : 0;
-}
 
 } // namespace
 
@@ -95,13 +88,7 @@ const PageFormSpecT &TfrmAankoopNieuwbouw::Spec()
              formulier::rij(QStringLiteral("Kosten bouwdepot:"), formulier::bedrag(QStringLiteral("edtKostenBouwDepot"))),
              formulier::rij(QStringLiteral("Boeterente vanwege verkoop"),
                             formulier::bedrag(QStringLiteral("edtBoeteVerkoop")))});
-        PageGroupSpecT storting = formulier::groep(
-            QStringLiteral("grpbxNHGEenmaligePremieStorting"),
-            QStringLiteral(" Eenmalige (premie)storting levensverzekering / beleggingsrekening "),
-            {formulier::rij(QStringLiteral("Meegefinancieerde storting"),
-                            formulier::bedrag(QStringLiteral("edtNHGStortingMeeFin"))),
-             formulier::rij(QStringLiteral("Storting uit eigen geld"),
-                            formulier::bedrag(QStringLiteral("edtNHGStortingEigenGeld")))});
+        PageGroupSpecT storting = formulier::stortingGroep();
         PageGroupSpecT subsidie = formulier::groep(
             QStringLiteral("grpKoopsubsidie"), QStringLiteral(" Koopsubsidie "),
             {formulier::vinkje(QStringLiteral("ChkbxKoopsubsidie"), QStringLiteral("Koopsubsidie in advies gebruiken"),
@@ -149,41 +136,28 @@ const PageFormSpecT &TfrmAankoopNieuwbouw::Spec()
 }
 
 TfrmAankoopNieuwbouw::TfrmAankoopNieuwbouw(QWidget *aParent)
-    : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, Spec()))
+    : TfrmSituatie(Spec(), QStringLiteral("frmAankoopNieuwbouw"), QStringLiteral("H.3 Kosten aankoop nieuwbouw"), aParent)
 {
-    setObjectName(QStringLiteral("frmAankoopNieuwbouw"));
-    setWindowTitle(QStringLiteral("H.3 Kosten aankoop nieuwbouw"));
-    QGroupBox *totalen = fControls.group(QStringLiteral("grpbxTotalen"));
-    const int rij = h3VolgendeRij(totalen);
-    btnRondAfUp = formulier::knop(totalen, QStringLiteral("btnRondAfUp"), QStringLiteral("▲"), rij, 1);
-    btnRondAfUp->setToolTip(QStringLiteral("Naar boven afronden"));
-    btnRondAfDown = formulier::knop(totalen, QStringLiteral("btnRondAfDown"), QStringLiteral("▼"), rij, 2);
-    btnRondAfDown->setToolTip(QStringLiteral("Naar beneden afronden"));
-    btnClearSchade = formulier::knop(totalen, QStringLiteral("btnClearSchade"), QStringLiteral("Verwijderen"), rij + 1, 1);
-    btnClearUitvaart =
-        formulier::knop(totalen, QStringLiteral("btnClearUitvaart"), QStringLiteral("Verwijderen"), rij + 1, 2);
-    QGroupBox *financiering = fControls.group(QStringLiteral("grpbxFinancieringskosten"));
+    btnClearUitvaart = formulier::knop(groep(QStringLiteral("grpbxTotalen")), QStringLiteral("btnClearUitvaart"),
+                                       QStringLiteral("Verwijderen"), afrondRij() + 1, 2);
+    QGroupBox *financiering = groep(QStringLiteral("grpbxFinancieringskosten"));
     btnSNSprovisie = formulier::knop(financiering, QStringLiteral("btnSNSprovisie"), QStringLiteral("..."),
-                                     h3VolgendeRij(financiering), 1);
+                                     formulier::volgendeRij(financiering), 1);
     btnSNSprovisie->hide();
-    QGroupBox *ew = fControls.group(QStringLiteral("grpbxEW"));
-    btnToonEW = formulier::knop(ew, QStringLiteral("btnToonEW"), QStringLiteral("Tonen"), h3VolgendeRij(ew), 1);
-    fControls.get<QLabel>(QStringLiteral("lblToonEW"))
-        ->setText(QStringLiteral("Executiewaarde per geldverstrekker"));
-    fControls.get<QLabel>(QStringLiteral("lblGeenKoopsubsidie"))->setWordWrap(true);
+    QGroupBox *ew = groep(QStringLiteral("grpbxEW"));
+    btnToonEW =
+        formulier::knop(ew, QStringLiteral("btnToonEW"), QStringLiteral("Tonen"), formulier::volgendeRij(ew), 1);
+    Controls().get<QLabel>(QStringLiteral("lblToonEW"))->setText(QStringLiteral("Executiewaarde per geldverstrekker"));
+    Controls().get<QLabel>(QStringLiteral("lblGeenKoopsubsidie"))->setWordWrap(true);
 }
 
 AankoopNieuwbouwViewPlaneT::AankoopNieuwbouwViewPlaneT()
-    : ViewPlaneT(new TfrmAankoopNieuwbouw, true, QStringLiteral("H.3"))
+    : SituatieViewPlaneT(new TfrmAankoopNieuwbouw, QStringLiteral("H.3"))
 {
     fForm = static_cast<TfrmAankoopNieuwbouw *>(ViewPlaneT::Form());
     const PageFormControlsT &c = fForm->Controls();
     auto veld = [&c](const char *aNaam) { return c.find(QLatin1String(aNaam)); };
     auto label = [&c](const char *aNaam) { return c.label(QLatin1String(aNaam)); };
-    auto bedrag = [&](const char *aNaam) { return AddFloat(veld(aNaam), label(aNaam)); };
-    auto uitkomst = [&](const char *aNaam) { return AddCaption(veld(aNaam), label(aNaam)); };
-    auto knop = [&](const char *aNaam) { return AddAction(veld(aNaam)); };
-    auto vink = [&](const char *aNaam) { return AddBoolean(veld(aNaam)); };
     rdgrpKoopvoorwaarde = AddControl(EnumerationControlAdapterDecoratorT::make<KoopvoorwaardeControlAdapterT>(
         veld("rdgrpKoopvoorwaarde"), label("rdgrpKoopvoorwaarde"), nullptr));
     edtAanneemsom = bedrag("edtAanneemsom");
@@ -213,9 +187,7 @@ AankoopNieuwbouwViewPlaneT::AankoopNieuwbouwViewPlaneT()
     chckbxAktesOpEenDag = vink("chckbxAktesOpEenDag");
     chckbxNiaNotarisService = vink("chckbxNiaNotarisService");
     btnNiaNotarisServiceHelp = knop("btnNiaNotarisServiceHelp");
-    edtAfsluitprovisie = bedrag("edtAfsluitprovisie");
-    edtAfsluitprovisieBedrag = bedrag("edtAfsluitprovisieBedrag");
-    edtAdviesvergoedingBox3 = bedrag("edtAdviesvergoedingBox3");
+    maakAdviesvergoeding();
     btnSNSprovisie = AddAction(fForm->btnSNSprovisie);
     chckbxNHG = vink("chckbxNHG");
     // The framework's tag of the NHG choice.
@@ -249,18 +221,10 @@ AankoopNieuwbouwViewPlaneT::AankoopNieuwbouwViewPlaneT()
     edtING_VPH2_Looptijd = AddInteger(veld("edtING_VPH2_Looptijd"), label("edtING_VPH2_Looptijd"));
     edtUitkomstBeleggingsProfiel =
         AddString(veld("edtUitkomstBeleggingsProfiel"), label("edtUitkomstBeleggingsProfiel"));
-    lblBasisBedrag = uitkomst("lblBasisBedrag");
-    lblAankoopBedrag = uitkomst("lblAankoopBedrag");
-    lblFinancieringsBedrag = uitkomst("lblFinancieringsBedrag");
-    lblTotaalBedrag = uitkomst("lblTotaalBedrag");
+    maakTotaalRegels();
     lblInbrengivmAfronding = uitkomst("lblInbrengivmAfronding");
-    edtBehoefte = bedrag("edtBehoefte");
-    btnRondAfUp = AddAction(fForm->btnRondAfUp);
-    btnRondAfDown = AddAction(fForm->btnRondAfDown);
-    btnAfrondHelp = knop("btnAfrondHelp");
-    lblSchadeResult = uitkomst("lblSchadeResult");
-    btnSchade = knop("btnSchade");
-    btnClearSchade = AddAction(fForm->btnClearSchade);
+    maakAfronding();
+    maakSchade();
     lblUitvaartResult = uitkomst("lblUitvaartResult");
     btnClearUitvaart = AddAction(fForm->btnClearUitvaart);
     lblBankgarantieBedrag = uitkomst("lblBankgarantieBedrag");

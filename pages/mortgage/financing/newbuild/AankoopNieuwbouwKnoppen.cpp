@@ -9,9 +9,9 @@
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelFinanciering.h"
 #include "model/ModelHuidigeSituatie.h"
-#include "pages/mortgage/financing/AankoopRegels.h"
-#include "pages/mortgage/financing/KostenTools.h"
-#include "pages/mortgage/financing/SituatieNormen.h"
+#include "pages/mortgage/financing/common/AankoopRegels.h"
+#include "pages/mortgage/financing/common/KostenTools.h"
+#include "pages/mortgage/financing/common/SituatieNormen.h"
 #include "pages/mortgage/financing/newbuild/AankoopNieuwbouwControle.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 
@@ -22,13 +22,6 @@ using namespace nieuwbouw;
 using NieuwbouwPaginaT = AankoopNieuwbouwGegevensPageControllerT;
 
 namespace {
-
-// The adviser chose this amount: it stays against the default.
-void h3Kies(FinancieringsBladT &aBlad, const QString &aNaam, double aWaarde)
-{
-    aBlad.zet(aNaam, aWaarde);
-    aBlad.zetNietStandaard(aNaam, true);
-}
 
 // With the notary service one dialog prices both deeds; each becomes
 // default and value, and the dialog's service choice is kept. A cancelled
@@ -57,7 +50,7 @@ void NieuwbouwPaginaT::BerekenMakelaarscourtage()
         return;
     const double courtage = t->toonCourtageTaxatiekosten(fBlad.waarde(kAanneemsom));
     if (courtage != 0)
-        h3Kies(fBlad, kMakelaarscourtage, std::trunc(courtage));
+        fBlad.kies(kMakelaarscourtage, std::trunc(courtage));
     Herbereken();
 }
 
@@ -74,7 +67,7 @@ void NieuwbouwPaginaT::BerekenNotariskostenHypotheek()
             t->toonNotariskostenHypotheek(false, p.chckbxAktesOpEenDag->GetValue(),
                                           fBlad.waarde(kHypothecaireInschrijving), fBlad.waarde(kAanneemsom));
         if (uit.ok && uit.hypotheekakte != 0) {
-            h3Kies(fBlad, kNotariskostenHypotheek, std::trunc(uit.hypotheekakte));
+            fBlad.kies(kNotariskostenHypotheek, std::trunc(uit.hypotheekakte));
             p.chckbxNiaNotarisService->SetValue(uit.notarisService);
         }
     }
@@ -94,7 +87,7 @@ void NieuwbouwPaginaT::BerekenNotariskostenLevering()
             t->toonNotariskostenLevering(false, p.chckbxGedeeldPerceel->GetValue(), fBlad.waarde(kAanneemsom),
                                          fBlad.waarde(kHypothecaireInschrijving));
         if (uit.ok && uit.leveringsakte != 0) {
-            h3Kies(fBlad, kNotariskostenLevering, std::trunc(uit.leveringsakte));
+            fBlad.kies(kNotariskostenLevering, std::trunc(uit.leveringsakte));
             p.chckbxNiaNotarisService->SetValue(uit.notarisService);
         }
     }
@@ -121,13 +114,6 @@ void NieuwbouwPaginaT::WisUitvaartKoopsom()
 {
     fReken->uitvaartKoopsom = 0;
     Plane().lblUitvaartResult->SetCaption(FormatBedragKaal(0, true));
-}
-
-void NieuwbouwPaginaT::RondAf(bool anOmhoog)
-{
-    AankoopNieuwbouwViewPlaneT &p = Plane();
-    p.edtBehoefte->SetValue(fDiensten.rondAf(anOmhoog, p.edtBehoefte->IsEmpty() ? 0.0 : p.edtBehoefte->GetValue()));
-    ControlExit(p.edtBehoefte);
 }
 
 void NieuwbouwPaginaT::FondsGewijzigd()

@@ -8,9 +8,10 @@
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelOnderpand.h"
 #include "model/ModelScenarioInstellingen.h"
-#include "pages/mortgage/financing/KostenTools.h"
-#include "pages/mortgage/financing/NHGVeldStatus.h"
-#include "pages/mortgage/financing/SituatieNormen.h"
+#include "pages/mortgage/financing/common/KostenTools.h"
+#include "pages/mortgage/financing/common/SituatieTeksten.h"
+#include "pages/mortgage/financing/common/NHGVeldStatus.h"
+#include "pages/mortgage/financing/common/SituatieNormen.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 #include "ui/controls/TarvoShowMessage.h"
 
@@ -24,59 +25,29 @@ using NieuwbouwPaginaT = AankoopNieuwbouwGegevensPageControllerT;
 const QString NieuwbouwPaginaT::kTitel = QStringLiteral("Kosten aankoop nieuwbouw");
 const QString NieuwbouwPaginaT::kOmschrijving =
     QStringLiteral("Hier kunt u de kosten voor aankoop van nieuwbouw invullen.");
-const QString NieuwbouwPaginaT::kAfrondHelp = QStringLiteral(
-    "Als u klikt op de pijl omhoog, wordt het bedrag naar boven afgerond.\r"
-    "Als u klikt op de pijl omlaag, wordt het bedrag naar beneden afgerond.\r\r"
-    "Op het hoofdscherm, in het menu \"Instellingen\", submenu \"Functionaliteit\", kunt u kiezen hoe u wilt "
-    "afronden. Keuze uit 100, 250, 500 of 1000 euro.");
 
 namespace {
 
 // The amounts of the page's controls on the sheet, by field name.
-struct H3KoppelT
-{
-    const QString &naam;
-    FloatControlAdapterT *AankoopNieuwbouwViewPlaneT::*adapter;
-};
-
-const std::vector<H3KoppelT> &h3Koppels()
+const std::vector<BladVeldKoppelT<AankoopNieuwbouwViewPlaneT>> &h3Koppels()
 {
     using P = AankoopNieuwbouwViewPlaneT;
-    static const std::vector<H3KoppelT> koppels = {
+    static const std::vector<BladVeldKoppelT<P>> koppels = {
         {kAanneemsom, &P::edtAanneemsom},
         {kMeerwerk, &P::edtMeerwerk},
         {kVolumeMeerwerk, &P::edtVolumeMeerwerk},
-        {kEnergieBesparend, &P::edtEnergieBesparend},
-        {kInlosBedragVerplichtingen, &P::edtInlosBedragVerplichtingen},
-        {kInlosBox1Client, &P::edtInlosBox1KredietenClient},
-        {kInlosBox1Partner, &P::edtInlosBox1KredietenPartner},
         {kExtraBedrag, &P::edtExtraBedrag},
         {kBox3HuidigeHypotheek, &P::edtBox3HuidigeHypotheek},
         {kRestschuld, &P::edtRestschuld},
         {kEigenGeld, &P::edtEigenGeld},
-        {kEigenWoningReserve, &P::edtWoningReserve},
-        {kEigenWoningReservePartner, &P::edtWoningReservePartner},
-        {kBedragAfkoopErfpacht, &P::edtBedragAfkoopErfpacht},
         {kMakelaarscourtage, &P::edtMakelaarscourtage},
         {kNotariskostenLevering, &P::edtNotariskostenLevering},
         {kOverigeAankoopkosten, &P::edtOverigeAankoopkosten},
-        {kNotariskostenHypotheek, &P::edtNotariskostenHypotheek},
-        {kAfsluitprovisie, &P::edtAfsluitprovisie},
-        {kAfsluitprovisieBedrag, &P::edtAfsluitprovisieBedrag},
-        {kAdviesvergoedingBox3, &P::edtAdviesvergoedingBox3},
-        {kBorgtochtprovisieNHG, &P::edtBorgtochtprovisieNHG},
         {kRenteverlies, &P::edtRenteverlies},
-        {kOverigeFinancieringskosten, &P::edtOverigeFinancieringskosten},
-        {kWoonAOVKoopsom, &P::edtKoopsomWoonAOV},
         {kHypothecaireInschrijving, &P::edtHypothecaireinschrijving},
-        {kBereidstellingsProvisie, &P::edtBereidstellingsProvisie},
-        {kKostenBouwDepot, &P::edtKostenBouwDepot},
         {kBoeteVerkoop, &P::edtBoeteVerkoop},
-        {kNHGStortingMeeFin, &P::edtNHGStortingMeeFin},
-        {kNHGStortingEigenGeld, &P::edtNHGStortingEigenGeld},
         {kVPH2Aflosvrij, &P::edtINGVPH2aflossingsvrij},
         {kVPH2Rendement, &P::edtRendement},
-        {blad::kBehoefte, &P::edtBehoefte},
     };
     return koppels;
 }
@@ -108,7 +79,7 @@ QString h3ProfielTekst(int aProfiel)
 } // namespace
 
 NieuwbouwPaginaT::AankoopNieuwbouwGegevensPageControllerT(AankoopNieuwbouwDienstenT aDiensten)
-    : PlanePageControllerT(kTitel, kOmschrijving), fDiensten(std::move(aDiensten))
+    : SituatiePaginaT(kTitel, kOmschrijving, std::move(aDiensten))
 {
     fDiensten.vulProgramma(nhgAankoopNieuwbouw);
     if (!fDiensten.toonExecutiewaarden)
@@ -123,8 +94,7 @@ std::unique_ptr<WizardPageViewT> NieuwbouwPaginaT::CreateView()
 {
     auto view = std::make_unique<WizardPageViewT>(std::make_unique<AankoopNieuwbouwViewPlaneT>());
     auto &p = static_cast<AankoopNieuwbouwViewPlaneT &>(view->Plane());
-    for (const H3KoppelT &k : h3Koppels())
-        fKoppeling.koppel(k.naam, p.*k.adapter);
+    koppel(p, h3Koppels());
     auto klik = [this](void (NieuwbouwPaginaT::*aActie)()) {
         return [this, aActie](ControlAdapterT *) { (this->*aActie)(); };
     };
@@ -132,9 +102,7 @@ std::unique_ptr<WizardPageViewT> NieuwbouwPaginaT::CreateView()
     p.btnMakelaarscourtage->OnClick = klik(&NieuwbouwPaginaT::BerekenMakelaarscourtage);
     p.btnNotariskostenHypotheek->OnClick = klik(&NieuwbouwPaginaT::BerekenNotariskostenHypotheek);
     p.btnNotariskostenLevering->OnClick = klik(&NieuwbouwPaginaT::BerekenNotariskostenLevering);
-    p.btnRondAfUp->OnClick = [this](ControlAdapterT *) { RondAf(true); };
-    p.btnRondAfDown->OnClick = [this](ControlAdapterT *) { RondAf(false); };
-    p.btnAfrondHelp->OnClick = [](ControlAdapterT *) { ShowMessageEx(kAfrondHelp); };
+    wijsAfronding(p, situatietekst::kAfrondHelp);
     p.btnNiaNotarisServiceHelp->OnClick = [this](ControlAdapterT *) {
         if (fDiensten.toonNotarisVoorwaarden)
             fDiensten.toonNotarisVoorwaarden();
@@ -143,7 +111,7 @@ std::unique_ptr<WizardPageViewT> NieuwbouwPaginaT::CreateView()
     p.btnNHGhelp->OnClick = klik(&NieuwbouwPaginaT::ToonNHGMelding);
     p.btnKoopsubsidieInfo->OnClick = klik(&NieuwbouwPaginaT::ToonKoopsubsidieReden);
     p.btnSchade->OnClick = [](ControlAdapterT *) {
-        ShowMessageEx(QStringLiteral("Het berekenen van schadeverzekeringen is in deze versie nog niet beschikbaar."));
+        ShowMessageEx(situatietekst::kSchadeNietBeschikbaar);
     };
     p.btnClearSchade->OnClick = klik(&NieuwbouwPaginaT::WisSchadeKoopsom);
     p.btnClearUitvaart->OnClick = klik(&NieuwbouwPaginaT::WisUitvaartKoopsom);
@@ -153,22 +121,9 @@ std::unique_ptr<WizardPageViewT> NieuwbouwPaginaT::CreateView()
     return view;
 }
 
-bool NieuwbouwPaginaT::heeftPartner() const
-{
-    return fHuidig && fHuidig->heeftPartner();
-}
-
 double NieuwbouwPaginaT::waarde(int anId) const
 {
     return fDiensten.waarde(anId);
-}
-
-KostenToolsT *NieuwbouwPaginaT::tools()
-{
-    KostenToolsT *t = fDiensten.kostenTools();
-    if (!t)
-        ShowMessageEx(kKostenToolNietBeschikbaar);
-    return t;
 }
 
 void NieuwbouwPaginaT::zetNul(const QString &aNaam)
@@ -181,44 +136,13 @@ void NieuwbouwPaginaT::zetNul(const QString &aNaam)
 void NieuwbouwPaginaT::SetData(NieuwbouwDataT *aNieuwbouw, HuidigeSituatieFieldT *aHuidig,
                                HypotheekBerekeningItemDataT *aBerekening, const ScenarioTotalenT &aTotalen)
 {
-    GetView();
-    SetModified(false);
+    neemOver(aHuidig, aBerekening, aTotalen);
     fNieuwbouw = aNieuwbouw;
-    fHuidig = aHuidig;
-    fBerekening = aBerekening;
-    fTotalen = aTotalen;
     fWaardeWoning = aBerekening && aHuidig ? aBerekening->getWaardeWoning(aHuidig->getHuidigeSituatie()) : 0.0;
 
-    AankoopOmgevingT o;
-    o.huidig = aHuidig;
-    o.berekening = aBerekening;
-    o.inTeLossenBedrag = aTotalen.inTeLossenBedrag;
-    o.heeftInTeLossen = aTotalen.heeftInTeLossen;
-    o.box1VerplichtingClient = aTotalen.box1VerplichtingClient;
-    o.box1VerplichtingPartner = aTotalen.box1VerplichtingPartner;
-    o.inschrijvingVerhogen = fDiensten.inschrijvingVerhogen();
-    o.inschrijvingOpslag = fDiensten.inschrijvingOpslag();
-    o.notarisService = fDiensten.notarisService;
-    fBlad = FinancieringsBladT();
-    fReken = std::make_unique<AankoopNieuwbouwBerekeningT>(aNieuwbouw, o);
-    fBehoefte = std::make_unique<FinancieringsbehoefteT>(fBlad, *fReken);
-
-    AankoopNieuwbouwViewPlaneT &p = Plane();
-    p.grpKoopsubsidie->SetVisible(false);
-    const double percentage = aBerekening ? aBerekening->Adviesvergoedingen.getAfsluitPercentage() : 0.0;
-    p.edtAfsluitprovisie->SetVisible(percentage > 0);
-    fLaden = false;
-    TransferData(true);
-    if (percentage > 0) {
-        fBlad.zet(kAfsluitprovisie, percentage);
-        fKoppeling.naarControls(fBlad);
-    }
-}
-
-void NieuwbouwPaginaT::StoreData()
-{
-    TransferData(false);
-    SetModified(false);
+    rekenMet(std::make_unique<AankoopNieuwbouwBerekeningT>(aNieuwbouw, situatieOmgeving<AankoopOmgevingT>()));
+    Plane().grpKoopsubsidie->SetVisible(false);
+    laad();
 }
 
 void NieuwbouwPaginaT::leesKeuzes()
@@ -304,15 +228,6 @@ void NieuwbouwPaginaT::TransferData(bool aLaden)
         Herbereken();
 }
 
-void NieuwbouwPaginaT::Herbereken()
-{
-    if (!fReken || fBehoefte->bezig() || fLaden)
-        return;
-    leesKeuzes();
-    fBehoefte->Herbereken();
-    toonUitkomsten();
-}
-
 void NieuwbouwPaginaT::toonUitkomsten()
 {
     AankoopNieuwbouwViewPlaneT &p = Plane();
@@ -373,36 +288,6 @@ void NieuwbouwPaginaT::activeerBeleggen()
     p.chckbxNHG->SetEnabled(false);
     zetNul(kBorgtochtprovisieNHG);
     p.edtBorgtochtprovisieNHG->SetEnabled(false);
-}
-
-void NieuwbouwPaginaT::activeerVerplichtingen()
-{
-    AankoopNieuwbouwViewPlaneT &p = Plane();
-    p.edtInlosBedragVerplichtingen->SetEnabled(fTotalen.heeftInTeLossen);
-    if (!fTotalen.heeftInTeLossen) {
-        fBlad.zetNietStandaard(kInlosBedragVerplichtingen, false);
-        fBlad.zetStandaard(kInlosBedragVerplichtingen, 0);
-    }
-    const struct
-    {
-        FloatControlAdapterT *edit;
-        const QString &naam;
-        double bedrag;
-        bool zichtbaar;
-    } kredieten[] = {{p.edtInlosBox1KredietenClient, kInlosBox1Client, fTotalen.box1VerplichtingClient, true},
-                     {p.edtInlosBox1KredietenPartner, kInlosBox1Partner, fTotalen.box1VerplichtingPartner,
-                      heeftPartner()}};
-    for (const auto &k : kredieten) {
-        k.edit->SetVisible(k.zichtbaar);
-        const bool aan = k.zichtbaar && k.bedrag > 0;
-        k.edit->SetEnabled(aan);
-        if (!k.zichtbaar)
-            zetNul(k.naam);
-        else if (!aan) {
-            fBlad.zetNietStandaard(k.naam, false);
-            fBlad.zetStandaard(k.naam, 0);
-        }
-    }
 }
 
 void NieuwbouwPaginaT::activeerHuidigeWoning()
@@ -492,7 +377,8 @@ void NieuwbouwPaginaT::Activate()
     const OnderpandItemDataT *pand = fReken->onderpand();
     p.ToonBankgarantie(pand && pand->Bankgarantie.getValue());
 
-    activeerVerplichtingen();
+    // Obligations paid off through the mortgage; a hidden row holds 0.
+    activeerVerplichtingen(0.0);
 
     // The purchase price starts at the property's value; empty costs are 0
     // and a new page buys "V.O.N.".
@@ -625,64 +511,12 @@ void NieuwbouwPaginaT::ControlExit(ControlAdapterT *anAdapter)
 
 void NieuwbouwPaginaT::controleerNHG()
 {
-    AankoopNieuwbouwViewPlaneT &p = Plane();
-    if (!p.chckbxNHG->GetValue()) {
-        fNhgReden.clear();
-        p.NHGicoon(false);
-        return;
-    }
-    const OnderpandItemDataT *pand = fReken->onderpand();
-    fNhgReden = fDiensten.nhgReden(fBlad.waarde(blad::kBehoefte) + fReken->startersleningBedrag(),
-                                   fBlad.waarde(kAanneemsom), pand ? pand->VVW.getValue() : 0.0,
-                                   fBlad.waarde(kMeerwerk) + fBlad.waarde(kVolumeMeerwerk),
-                                   fBlad.waarde(kBedragAfkoopErfpacht), 0.0, fBlad.waarde(kRestschuld));
-    p.NHGicoon(!fNhgReden.isEmpty());
-}
-
-void NieuwbouwPaginaT::ZoekFinancieringsbehoefte()
-{
-    AankoopNieuwbouwViewPlaneT &p = Plane();
-    p.edtBehoefte->SetVisible(true);
-    p.edtBehoefte->SetEnabled(true);
-    leesKeuzes();
-    fBehoefte->ZoekFinancieringsbehoefte([this](const QString &aTekst) { ShowErrorText(aTekst); });
-    toonUitkomsten();
-}
-
-// --- process ------------------------------------------------------------------------
-
-AankoopNieuwbouwGegevensProcessControllerT::AankoopNieuwbouwGegevensProcessControllerT(
-    AankoopNieuwbouwDienstenT aDiensten)
-{
-    fPagina = static_cast<AankoopNieuwbouwGegevensPageControllerT *>(
-        AddChild(std::make_unique<AankoopNieuwbouwGegevensPageControllerT>(std::move(aDiensten))));
-}
-
-void AankoopNieuwbouwGegevensProcessControllerT::SetData(NieuwbouwDataT *aNieuwbouw, HuidigeSituatieFieldT *aHuidig,
-                                                         HypotheekBerekeningItemDataT *aBerekening,
-                                                         const ScenarioTotalenT &aTotalen)
-{
-    fNieuwbouw = aNieuwbouw;
-    fHuidig = aHuidig;
-    fBerekening = aBerekening;
-    fTotalen = aTotalen;
-}
-
-void AankoopNieuwbouwGegevensProcessControllerT::ClearData()
-{
-    fNieuwbouw = nullptr;
-}
-
-void AankoopNieuwbouwGegevensProcessControllerT::EnterChild(const WizardChildT &aChild)
-{
-    SerialProcessControllerT::EnterChild(aChild);
-    if (aChild.page() == fPagina)
-        fPagina->SetData(fNieuwbouw, fHuidig, fBerekening, fTotalen);
-}
-
-void AankoopNieuwbouwGegevensProcessControllerT::LeaveChild(const WizardChildT &aChild, bool aBackward)
-{
-    SerialProcessControllerT::LeaveChild(aChild, aBackward);
-    if (aChild.page() == fPagina && fNieuwbouw)
-        fPagina->StoreData();
+    toonNHGReden([this] {
+        const OnderpandItemDataT *pand = fReken->onderpand();
+        return fDiensten.nhgReden(fBlad.waarde(blad::kBehoefte) + fReken->startersleningBedrag(),
+                                  fBlad.waarde(kAanneemsom), pand ? pand->VVW.getValue() : 0.0,
+                                  fBlad.waarde(kMeerwerk) + fBlad.waarde(kVolumeMeerwerk),
+                                  fBlad.waarde(kBedragAfkoopErfpacht), 0.0,
+                                  fBlad.waarde(kRestschuld));
+    });
 }

@@ -12,8 +12,9 @@
 // process binds the page when its slot is entered and stores it when it is
 // left.
 
-#include "pages/mortgage/financing/BladKoppeling.h"
-#include "pages/mortgage/financing/FinancieringsBlad.h"
+#include "pages/mortgage/financing/common/SituatieProces.h"
+#include "pages/mortgage/financing/common/BladKoppeling.h"
+#include "pages/mortgage/financing/common/FinancieringsBlad.h"
 #include "pages/mortgage/financing/newbuild/AankoopNieuwbouwBerekening.h"
 #include "pages/mortgage/financing/newbuild/NieuwbouwExecutiewaarden.h"
 #include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
@@ -32,26 +33,18 @@ class KostenToolsT;
 class NieuwbouwDataT;
 class QPushButton;
 
-class TfrmAankoopNieuwbouw : public TbaseForm
+class TfrmAankoopNieuwbouw : public TfrmSituatie
 {
     Q_OBJECT
 public:
     explicit TfrmAankoopNieuwbouw(QWidget *aParent = nullptr);
-    const PageFormControlsT &Controls() const { return fControls; }
     static const PageFormSpecT &Spec();
 
-    QPushButton *btnRondAfUp;
-    QPushButton *btnRondAfDown;
-    QPushButton *btnClearSchade;
     QPushButton *btnClearUitvaart;
-    QPushButton *btnSNSprovisie;
     QPushButton *btnToonEW;
-
-private:
-    PageFormControlsT fControls;
 };
 
-class AankoopNieuwbouwViewPlaneT : public ViewPlaneT
+class AankoopNieuwbouwViewPlaneT : public SituatieViewPlaneT
 {
 public:
     AankoopNieuwbouwViewPlaneT();
@@ -61,47 +54,22 @@ public:
     FloatControlAdapterT *edtAanneemsom;
     FloatControlAdapterT *edtMeerwerk;
     FloatControlAdapterT *edtVolumeMeerwerk;
-    FloatControlAdapterT *edtEnergieBesparend;
-    FloatControlAdapterT *edtInlosBedragVerplichtingen;
-    FloatControlAdapterT *edtInlosBox1KredietenClient;
-    FloatControlAdapterT *edtInlosBox1KredietenPartner;
     FloatControlAdapterT *edtExtraBedrag;
     FloatControlAdapterT *edtBox3HuidigeHypotheek;
     FloatControlAdapterT *edtRestschuld;
     FloatControlAdapterT *edtEigenGeld;
-    ActionControlAdapterT *btnSpecEigenInbreng;
-    FloatControlAdapterT *edtWoningReserve;
-    FloatControlAdapterT *edtWoningReservePartner;
-    FloatControlAdapterT *edtBedragAfkoopErfpacht;
-    BooleanControlAdapterT *chkbxEigendom;
     FloatControlAdapterT *edtMakelaarscourtage;
     ActionControlAdapterT *btnMakelaarscourtage;
     FloatControlAdapterT *edtNotariskostenLevering;
     ActionControlAdapterT *btnNotariskostenLevering;
     FloatControlAdapterT *edtOverigeAankoopkosten;
     BooleanControlAdapterT *chckbxGedeeldPerceel;
-    FloatControlAdapterT *edtNotariskostenHypotheek;
-    ActionControlAdapterT *btnNotariskostenHypotheek;
     BooleanControlAdapterT *chckbxAktesOpEenDag;
     BooleanControlAdapterT *chckbxNiaNotarisService;
     ActionControlAdapterT *btnNiaNotarisServiceHelp;
-    FloatControlAdapterT *edtAfsluitprovisie;
-    FloatControlAdapterT *edtAfsluitprovisieBedrag;
-    FloatControlAdapterT *edtAdviesvergoedingBox3;
-    ActionControlAdapterT *btnSNSprovisie;
-    BooleanControlAdapterT *chckbxNHG;
-    ActionControlAdapterT *btnNHGhelp;
-    FloatControlAdapterT *edtBorgtochtprovisieNHG;
     FloatControlAdapterT *edtRenteverlies;
-    FloatControlAdapterT *edtOverigeFinancieringskosten;
-    FloatControlAdapterT *edtKoopsomWoonAOV;
     FloatControlAdapterT *edtHypothecaireinschrijving;
-    FloatControlAdapterT *edtBereidstellingsProvisie;
-    FloatControlAdapterT *edtKostenBouwDepot;
     FloatControlAdapterT *edtBoeteVerkoop;
-    ContainerControlAdapterT *grpbxNHGEenmaligePremieStorting;
-    FloatControlAdapterT *edtNHGStortingMeeFin;
-    FloatControlAdapterT *edtNHGStortingEigenGeld;
     ContainerControlAdapterT *grpKoopsubsidie;
     BooleanControlAdapterT *ChkbxKoopsubsidie;
     ActionControlAdapterT *btnKoopsubsidieInfo;
@@ -116,24 +84,12 @@ public:
     FloatControlAdapterT *edtRendement;
     IntegerControlAdapterT *edtING_VPH2_Looptijd;
     StringControlAdapterT *edtUitkomstBeleggingsProfiel;
-    CaptionControlAdapterT *lblBasisBedrag;
-    CaptionControlAdapterT *lblAankoopBedrag;
-    CaptionControlAdapterT *lblFinancieringsBedrag;
-    CaptionControlAdapterT *lblTotaalBedrag;
     CaptionControlAdapterT *lblInbrengivmAfronding;
-    FloatControlAdapterT *edtBehoefte;
-    ActionControlAdapterT *btnRondAfUp;
-    ActionControlAdapterT *btnRondAfDown;
-    ActionControlAdapterT *btnAfrondHelp;
-    CaptionControlAdapterT *lblSchadeResult;
-    ActionControlAdapterT *btnSchade;
-    ActionControlAdapterT *btnClearSchade;
     CaptionControlAdapterT *lblUitvaartResult;
     ActionControlAdapterT *btnClearUitvaart;
     CaptionControlAdapterT *lblBankgarantieBedrag;
     CaptionControlAdapterT *lblING_VPH2bedrag;
     CaptionControlAdapterT *lblMeeverhuisdbedrag;
-    CaptionControlAdapterT *lblEDRbedrag;
     CaptionControlAdapterT *lblstartersleningbedrag;
 
     // The investor-mortgage tab and its line in the overview.
@@ -166,7 +122,8 @@ struct AankoopNieuwbouwDienstenT : AankoopBestaandeBouwDienstenT
     std::function<void(const NieuwbouwBedragenT &)> toonExecutiewaarden;
 };
 
-class AankoopNieuwbouwGegevensPageControllerT : public PlanePageControllerT<AankoopNieuwbouwViewPlaneT>
+class AankoopNieuwbouwGegevensPageControllerT
+    : public SituatiePaginaT<AankoopNieuwbouwViewPlaneT, AankoopNieuwbouwBerekeningT, AankoopNieuwbouwDienstenT>
 {
 public:
     explicit AankoopNieuwbouwGegevensPageControllerT(AankoopNieuwbouwDienstenT aDiensten = {});
@@ -174,21 +131,17 @@ public:
 
     static const QString kTitel;
     static const QString kOmschrijving;
-    static const QString kAfrondHelp;
 
     void SetData(NieuwbouwDataT *aNieuwbouw, HuidigeSituatieFieldT *aHuidig, HypotheekBerekeningItemDataT *aBerekening,
                  const ScenarioTotalenT &aTotalen = {});
-    void StoreData();
     // Loads (true) the page from the new-build object or stores it (false).
-    void TransferData(bool aLaden);
+    void TransferData(bool aLaden) override;
 
     void Activate() override;
     void Changed(ControlAdapterT *anAdapter) override;
     void ControlExit(ControlAdapterT *anAdapter) override;
     bool Validate() override;
 
-    void Herbereken();
-    void ZoekFinancieringsbehoefte();
     void ControleerKoopsubsidie();
     void ToonKoopsubsidieReden();
     void ToonNHGMelding();
@@ -202,15 +155,11 @@ public:
     void SpecificeerEigenInbreng();
     void WisSchadeKoopsom();
     void WisUitvaartKoopsom();
-    void RondAf(bool anOmhoog);
     void FondsGewijzigd();
     void ToonExecutiewaarden();
     // The six amounts "Tonen" computes the table from.
     NieuwbouwBedragenT ExecutiewaardeBedragen() const;
 
-    FinancieringsBladT &Blad() { return fBlad; }
-    AankoopNieuwbouwBerekeningT &Berekening() { return *fReken; }
-    const QString &nhgReden() const { return fNhgReden; }
     const QString &koopsubsidieReden() const { return fKoopsubsidieReden; }
     double financieringsbehoefte() const { return fReken ? fReken->financieringsbehoefte : 0.0; }
 
@@ -218,54 +167,25 @@ protected:
     std::unique_ptr<WizardPageViewT> CreateView() override;
 
 private:
-    void toonUitkomsten();
-    void leesKeuzes();
+    void toonUitkomsten() override;
+    void leesKeuzes() override;
     void controleerNHG();
     void activeerBeleggen();
-    void activeerVerplichtingen();
     void activeerHuidigeWoning();
     void zetNul(const QString &aNaam);
     double waarde(int anId) const;
-    bool heeftPartner() const;
-    KostenToolsT *tools();
 
-    AankoopNieuwbouwDienstenT fDiensten;
     NieuwbouwDataT *fNieuwbouw = nullptr;
-    HuidigeSituatieFieldT *fHuidig = nullptr;
-    HypotheekBerekeningItemDataT *fBerekening = nullptr;
-    ScenarioTotalenT fTotalen;
-    FinancieringsBladT fBlad;
-    BladKoppelingT fKoppeling;
-    std::unique_ptr<AankoopNieuwbouwBerekeningT> fReken;
-    std::unique_ptr<FinancieringsbehoefteT> fBehoefte;
     double fWaardeWoning = 0;
-    bool fLaden = false;
     QString fKoopsubsidieReden;
-    QString fNhgReden;
 };
 
-// The one-page process of H.3 in the calculation's step: binds the page when
-// it is entered and stores it when it is left (the step saves the dossier
-// after every child it leaves).
-class AankoopNieuwbouwGegevensProcessControllerT : public SerialProcessControllerT
+// The one-page process of H.3 in the calculation's step (the step saves the
+// dossier after every child it leaves).
+class AankoopNieuwbouwGegevensProcessControllerT
+    : public SituatieProcesT<AankoopNieuwbouwGegevensPageControllerT, NieuwbouwDataT,
+                             AankoopNieuwbouwDienstenT>
 {
 public:
-    explicit AankoopNieuwbouwGegevensProcessControllerT(AankoopNieuwbouwDienstenT aDiensten = {});
-
-    void SetData(NieuwbouwDataT *aNieuwbouw, HuidigeSituatieFieldT *aHuidig, HypotheekBerekeningItemDataT *aBerekening,
-                 const ScenarioTotalenT &aTotalen = {});
-    void ClearData();
-
-    AankoopNieuwbouwGegevensPageControllerT &Pagina() const { return *fPagina; }
-
-protected:
-    void EnterChild(const WizardChildT &aChild) override;
-    void LeaveChild(const WizardChildT &aChild, bool aBackward) override;
-
-private:
-    AankoopNieuwbouwGegevensPageControllerT *fPagina;
-    NieuwbouwDataT *fNieuwbouw = nullptr;
-    HuidigeSituatieFieldT *fHuidig = nullptr;
-    HypotheekBerekeningItemDataT *fBerekening = nullptr;
-    ScenarioTotalenT fTotalen;
+    using SituatieProcesT::SituatieProcesT;
 };

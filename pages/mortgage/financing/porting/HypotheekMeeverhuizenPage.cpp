@@ -4,7 +4,7 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelVermogen.h"
-#include "pages/mortgage/financing/FinancieringsFormulier.h"
+#include "pages/mortgage/financing/common/FinancieringsFormulier.h"
 #include "ui/adapters/AdapterValueTransfer.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 
@@ -333,18 +333,9 @@ bool HypotheekMeeverhuizenPageControllerT::Validate()
                              WizardRules::kGroterDanNul))
             return false;
     }
-    bool geldig = true;
-    const TDateTime nu = Now();
-    for (int n = 1; n <= kAantalDelen; ++n) {
-        if (!delen[std::size_t(n - 1)])
-            continue;
-        const DeelAdaptersT &d = p.Deel(n);
-        const QStringList fouten = EinddatumFouten(n, fKoop->deel(n).IngangsDatum->getValue(),
-                                                   d.Looptijd->GetValue(), d.RVP->GetValue(), nu);
-        for (const QString &fout : fouten)
-            ShowErrorText(fout);
-        geldig = geldig && fouten.isEmpty();
-    }
+    const bool geldig = ControleerEinddata(
+        delen, *fKoop, [&p](int aDeel) -> const DeelAdaptersT & { return p.Deel(aDeel); },
+        [this](const QString &aFout) { ShowErrorText(aFout); });
     if (!geldig)
         return false;
     const AnalyseBestaandeVoorzieningenDataT &voorzieningen =

@@ -10,7 +10,7 @@
 // page when its slot is entered (SetData) and stores it when it is left
 // (StoreData).
 
-#include "pages/mortgage/financing/HuidigeLeningdelen.h"
+#include "pages/mortgage/financing/common/HuidigeLeningdelen.h"
 #include "pages/support/PageFormBuilder.h"
 #include "pages/support/PlanePageController.h"
 #include "ui/adapters/EnumerationControlDecorators.h"

@@ -9,7 +9,8 @@
 #include "model/ModelFinanciering.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
-#include "pages/mortgage/financing/SituatieNormen.h"
+#include "pages/mortgage/financing/common/SituatieNormen.h"
+#include "pages/mortgage/financing/common/SituatieRekenen.h"
 
 #include <cmath>
 
@@ -60,6 +61,14 @@ const std::vector<BladVeldT> &AankoopBestaandeBouwBerekeningT::Velden()
         {kAfsluitprovisieBedrag},
         {kAdviesvergoedingBox3},
         {kTaxatiekosten, QStringLiteral("TaxatiekostenNotDefault")},
+    };
+    static const std::vector<BladVeldT> alle = MetKostenVelden(velden);
+    return alle;
+}
+
+const std::vector<BladVeldT> &AankoopBestaandeBouwBerekeningT::KostenVelden()
+{
+    static const std::vector<BladVeldT> velden = {
         {kBorgtochtprovisieNHG, QStringLiteral("BorgtochtprovisieNHGNotDefault")},
         {kOverigeFinancieringskosten},
         {kWoonAOVKoopsom},
@@ -74,6 +83,13 @@ const std::vector<BladVeldT> &AankoopBestaandeBouwBerekeningT::Velden()
         {kVPH2Looptijd},
     };
     return velden;
+}
+
+std::vector<BladVeldT> AankoopBestaandeBouwBerekeningT::MetKostenVelden(std::vector<BladVeldT> aVelden)
+{
+    const std::vector<BladVeldT> &kosten = KostenVelden();
+    aVelden.insert(aVelden.end(), kosten.begin(), kosten.end());
+    return aVelden;
 }
 
 AankoopBestaandeBouwBerekeningT::AankoopBestaandeBouwBerekeningT(AankoopOmgevingT anOmgeving)
@@ -191,15 +207,9 @@ void AankoopBestaandeBouwBerekeningT::BerekenTotalen(FinancieringsBladT &b)
     totaal += bankgarantie;
 
     vph2Bedrag = 0;
-    extraLenenTekst.clear();
-    extraLenenBedrag = 0;
-    if (extraBeleggersHypotheek > 0) {
-        extraLenenTekst = QStringLiteral("Extra lenen (ING Beleggershypotheek)");
-        extraLenenBedrag = extraBeleggersHypotheek;
-    } else if (extraFondsenMix > 0) {
-        extraLenenTekst = QStringLiteral("Extra lenen (ING Fondsenmixhypotheek)");
-        extraLenenBedrag = extraFondsenMix;
-    }
+    const situatie::ExtraLenenT extraLenen = situatie::BepaalExtraLenen(extraBeleggersHypotheek, extraFondsenMix);
+    extraLenenTekst = extraLenen.tekst;
+    extraLenenBedrag = extraLenen.bedrag;
     totaal += extraLenenBedrag;
     b.zetUitkomst(kExtraLenen, extraLenenBedrag);
 
@@ -223,15 +233,7 @@ void AankoopBestaandeBouwBerekeningT::BerekenTotalen(FinancieringsBladT &b)
     const bool beleggen = item && item->ExtraLenenVoorBeleggen.getValue();
     if (!keuzes.nhg && beleggen && b.waarde(kVPH2Aflosvrij) >= 0 && b.waarde(kVPH2Rendement) > 0 &&
         b.waarde(kVPH2Looptijd) >= 10 && keuzes.fondsGekozen) {
-        situatie::BeleggingsExtraInvoerT in;
-        in.totaal = totaal;
-        in.financiering = financiering;
-        in.koopsommen = koopsommen;
-        in.aflossingsvrij = b.waarde(kVPH2Aflosvrij);
-        in.rendement = b.waarde(kVPH2Rendement);
-        in.looptijd = int(std::lround(b.waarde(kVPH2Looptijd)));
-        in.afsluitprovisie = b.waarde(kAfsluitprovisie);
-        const situatie::BeleggingsExtraT extra = situatie::BerekenBeleggingsExtra(in);
+        const situatie::BeleggingsExtraT extra = situatie::BeleggingsExtraVanBlad(b, totaal, financiering, koopsommen);
         b.zet(kAfsluitprovisieBedrag, uren + extra.provisie);
         vph2Bedrag = extra.bedrag;
         financiering += extra.provisie;
@@ -250,16 +252,7 @@ void AankoopBestaandeBouwBerekeningT::BerekenTotalen(FinancieringsBladT &b)
     }
     b.zetStandaard(kHypothecaireInschrijving, inschrijving);
 
-    const BehoefteAfrondingT afronding = VerdeelAfronding(behoefte);
-    b.zetUitkomst(blad::kAfronding, afronding.afronding);
-    b.zet(blad::kBehoefte, afronding.behoefte);
-
-    const double minimum = afronding.behoefte + startersleningBedrag();
-    if (b.waarde(kHypothecaireInschrijving) < minimum)
-        b.zet(kHypothecaireInschrijving, minimum);
-
-    financieringsbehoefte = afronding.totaal;
-    b.zetUitkomst(blad::kTotaal, financieringsbehoefte);
+    financieringsbehoefte = situatie::RondBehoefteAf(b, behoefte, startersleningBedrag());
 
     if (!laden && fOmgeving.aankoop && fOmgeving.huidig) {
         Bewaar(b);

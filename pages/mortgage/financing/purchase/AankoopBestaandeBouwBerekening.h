@@ -9,39 +9,24 @@
 // works on the model objects it is given, without widgets; the page binds
 // its controls to the sheet.
 
-#include "pages/mortgage/financing/FinancieringsBlad.h"
+#include "pages/mortgage/financing/common/FinancieringsBlad.h"
+#include "pages/mortgage/financing/common/SituatieOmgeving.h"
+#include "pages/mortgage/financing/common/SituatieVelden.h"
 
 #include <functional>
 #include <utility>
 #include <vector>
 
 class BestaandeBouwDataT;
-class HuidigeSituatieFieldT;
-class HypInstellingenT;
-class HypotheekBerekeningItemDataT;
-class MaximaalProductDbT;
 class OnderpandItemDataT;
 
 // What the purchase arithmetic reads besides the purchase object.
-struct AankoopOmgevingT
+struct AankoopOmgevingT : SituatieOmgevingT, ScenarioTotalenT
 {
     BestaandeBouwDataT *aankoop = nullptr;
-    HuidigeSituatieFieldT *huidig = nullptr;
-    HypotheekBerekeningItemDataT *berekening = nullptr;
-    // None: the program's own settings and product database.
-    const HypInstellingenT *instellingen = nullptr;
-    MaximaalProductDbT *productDb = nullptr;
-    // The obligation totals of the calculation's process.
-    double inTeLossenBedrag = 0;
-    bool heeftInTeLossen = false;
-    double box1VerplichtingClient = 0;
-    double box1VerplichtingPartner = 0;
     // The wizard shows the dossier read-only: the notary and valuation
     // defaults are left as they are.
     bool alleenLezen = false;
-    // The user settings "HypInschrVerhogingAan" and "HypInschrAanKoop".
-    bool inschrijvingVerhogen = false;
-    double inschrijvingOpslag = 0;
     // The notary service's costs of the mortgage deed and the transfer deed
     // (with transfer, the registration, the purchase price, shared plot).
     std::function<std::pair<double, double>(bool, double, double, bool)> notarisService;
@@ -64,6 +49,11 @@ class AankoopBestaandeBouwBerekeningT : public FinancieringsRekenwijzeT
 public:
     // The sheet's amounts and their model fields (with override fields).
     static const std::vector<BladVeldT> &Velden();
+    // The fields both purchase pages end with: the NHG fee and the other
+    // financing costs, the NHG deposits and the investment extra's inputs;
+    // and a page's own fields followed by them.
+    static const std::vector<BladVeldT> &KostenVelden();
+    static std::vector<BladVeldT> MetKostenVelden(std::vector<BladVeldT> aVelden);
 
     explicit AankoopBestaandeBouwBerekeningT(AankoopOmgevingT anOmgeving);
 
@@ -113,42 +103,16 @@ private:
 
 // The model field names of the sheet's amounts on page H.2.
 namespace aankoop {
+using namespace situatieveld;
 inline const QString kKoopsom = QStringLiteral("Koopsom");
 inline const QString kKoopsomRoerend = QStringLiteral("KoopsomRoerend");
 inline const QString kExtraBedrag = QStringLiteral("ExtraBedrag");
-inline const QString kEigenGeld = QStringLiteral("EigenGeld");
-inline const QString kInlosBedragVerplichtingen = QStringLiteral("InlosBedragVerplichtingen");
-inline const QString kEigenWoningReserve = QStringLiteral("EigenWoningReserve");
-inline const QString kEigenWoningReservePartner = QStringLiteral("EigenWoningReservePartner");
-inline const QString kBedragAfkoopErfpacht = QStringLiteral("BedragAfkoopErfpacht");
 inline const QString kVerbouwingskosten = QStringLiteral("Verbouwingskosten");
-inline const QString kEnergieBesparend = QStringLiteral("EnergieBesparendeVoorzieningen");
 inline const QString kBox3HuidigeHypotheek = QStringLiteral("Box3HuidigeHypotheek");
-inline const QString kInlosBox1Client = QStringLiteral("InlosBox1KredietenClient");
-inline const QString kInlosBox1Partner = QStringLiteral("InlosBox1KredietenPartner");
 inline const QString kRestschuld = QStringLiteral("Restschuld");
 inline const QString kMakelaarscourtage = QStringLiteral("Makelaarscourtage");
-inline const QString kOverdrachtsbelasting = QStringLiteral("Overdrachtsbelasting");
-inline const QString kNotariskostenLevering = QStringLiteral("NotariskostenLevering");
 inline const QString kOverigeAankoopkosten = QStringLiteral("OverigeAankoopkosten");
-inline const QString kNotariskostenHypotheek = QStringLiteral("NotariskostenHypotheek");
-inline const QString kAfsluitprovisie = QStringLiteral("Afsluitprovisie");
-inline const QString kAfsluitprovisieBedrag = QStringLiteral("AfsluitprovisieBedrag");
-inline const QString kAdviesvergoedingBox3 = QStringLiteral("AdviesvergoedingBox3");
-inline const QString kTaxatiekosten = QStringLiteral("Taxatiekosten");
-inline const QString kBorgtochtprovisieNHG = QStringLiteral("BorgtochtprovisieNHG");
-inline const QString kOverigeFinancieringskosten = QStringLiteral("OverigeFinancieringskosten");
-inline const QString kWoonAOVKoopsom = QStringLiteral("WoonAOVKoopsom");
-inline const QString kHypothecaireInschrijving = QStringLiteral("HypothecaireInschrijving");
-inline const QString kBereidstellingsProvisie = QStringLiteral("BereidstellingsProvisie");
-inline const QString kKostenBouwDepot = QStringLiteral("KostenBouwDepot");
 inline const QString kBoeteVerkoop = QStringLiteral("BoeteRenteVanwegeVerkoop");
-inline const QString kNHGStortingMeeFin = QStringLiteral("NHGStortingMeeFin");
-inline const QString kNHGStortingEigenGeld = QStringLiteral("NHGStortingEigenGeld");
-inline const QString kVPH2Aflosvrij = QStringLiteral("ING_VPH2_Aflosvrij");
-inline const QString kVPH2Rendement = QStringLiteral("ING_VPH2_Rendement");
-inline const QString kVPH2Looptijd = QStringLiteral("ING_VPH2_LooptijdHypotheek");
 // Captions of the cost overview besides the sheet's own.
 inline const QString kBankgarantie = QStringLiteral("Bankgarantie");
-inline const QString kExtraLenen = QStringLiteral("ExtraLenen");
 } // namespace aankoop

@@ -1,6 +1,5 @@
 // The form and view of page H.2.
 
-#include "pages/mortgage/financing/FinancieringsFormulier.h"
 #include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
 
 #include "ui/adapters/EnumerationControlDecorators.h"
@@ -71,46 +70,31 @@ const PageFormSpecT &TfrmAankoopBestaandeBouw::Spec()
                                QStringLiteral("Gedeeld perceel"))});
         PageGroupSpecT financiering = formulier::groep(
             QStringLiteral("grpbxFinancieringskosten"), QStringLiteral(" Financieringskosten "),
-            {formulier::rij(QStringLiteral("Notariskosten hypotheek:"),
-                            formulier::bedrag(QStringLiteral("edtNotariskostenHypotheek")),
-                            QStringLiteral("btnNotariskostenHypotheek")),
-             formulier::rij(QStringLiteral("% afsluitprovisie"),
-                            {PageControlKindT::Percentage, QStringLiteral("edtAfsluitprovisie")}),
-             formulier::rij(QStringLiteral("Adviesvergoeding"),
-                            formulier::bedrag(QStringLiteral("edtAfsluitprovisieBedrag"), 2)),
-             formulier::rij(QStringLiteral("Adviesvergoeding (box 3)"),
-                            formulier::bedrag(QStringLiteral("edtAdviesvergoedingBox3"), 2)),
-             formulier::rij(QStringLiteral("Taxatiekosten:"),
-                            formulier::bedrag(QStringLiteral("edtTaxatiekosten")),
-                            QStringLiteral("btnTaxatiekosten")),
-             formulier::vinkje(QStringLiteral("chckbxNHG"), QStringLiteral("NHG:"),
-                               QStringLiteral("btnNHGhelp")),
-             formulier::rij(QStringLiteral("Borgtochtprovisie NHG:"),
-                            formulier::bedrag(QStringLiteral("edtBorgtochtprovisieNHG"), 2)),
-             formulier::rij(QStringLiteral("Overige financieringskosten:"),
-                            formulier::bedrag(QStringLiteral("edtOverigeFinancieringskosten"))),
-             formulier::rij(QStringLiteral("Koopsom woon AOV:"),
-                            formulier::bedrag(QStringLiteral("edtKoopsomWoonAOV"))),
-             formulier::rij(QStringLiteral("Hypothecaire inschrijving:"),
-                            formulier::bedrag(QStringLiteral("edtHypothecaireinschrijving"))),
-             formulier::rij(QStringLiteral("Bereidstellingsprovisie"),
-                            formulier::bedrag(QStringLiteral("edtBereidstellingsProvisie"))),
-             formulier::rij(QStringLiteral("Kosten bouwdepot:"),
-                            formulier::bedrag(QStringLiteral("edtKostenBouwDepot"))),
-             formulier::rij(QStringLiteral("Boeterente vanwege verkoop"),
-                            formulier::bedrag(QStringLiteral("edtBoeteVerkoop"))),
-             formulier::vinkje(QStringLiteral("chckbxAktesOpEenDag"),
-                               QStringLiteral("Aktes op een dag:")),
-             formulier::vinkje(QStringLiteral("chckbxNiaNotarisService"),
-                               QStringLiteral("Notarisservice:"),
-                               QStringLiteral("btnNiaNotarisServiceHelp"))});
-        PageGroupSpecT storting = formulier::groep(
-            QStringLiteral("grpbxNHGEenmaligePremieStorting"),
-            QStringLiteral(" Eenmalige (premie)storting levensverzekering / beleggingsrekening "),
-            {formulier::rij(QStringLiteral("Meegefinancieerde storting"),
-                            formulier::bedrag(QStringLiteral("edtNHGStortingMeeFin"))),
-             formulier::rij(QStringLiteral("Storting uit eigen geld"),
-                            formulier::bedrag(QStringLiteral("edtNHGStortingEigenGeld")))});
+            QList<PageRowSpecT>{
+                formulier::rij(QStringLiteral("Notariskosten hypotheek:"),
+                               formulier::bedrag(QStringLiteral("edtNotariskostenHypotheek")),
+                               QStringLiteral("btnNotariskostenHypotheek")),
+                formulier::rij(
+                    QStringLiteral("% afsluitprovisie"),
+                    {PageControlKindT::Percentage, QStringLiteral("edtAfsluitprovisie")}),
+                formulier::rij(QStringLiteral("Adviesvergoeding"),
+                               formulier::bedrag(QStringLiteral("edtAfsluitprovisieBedrag"), 2)),
+                formulier::rij(QStringLiteral("Adviesvergoeding (box 3)"),
+                               formulier::bedrag(QStringLiteral("edtAdviesvergoedingBox3"), 2))} +
+                formulier::taxatieTotInschrijving() +
+                QList<PageRowSpecT>{
+                    formulier::rij(QStringLiteral("Bereidstellingsprovisie"),
+                                   formulier::bedrag(QStringLiteral("edtBereidstellingsProvisie"))),
+                    formulier::rij(QStringLiteral("Kosten bouwdepot:"),
+                                   formulier::bedrag(QStringLiteral("edtKostenBouwDepot"))),
+                    formulier::rij(QStringLiteral("Boeterente vanwege verkoop"),
+                                   formulier::bedrag(QStringLiteral("edtBoeteVerkoop"))),
+                    formulier::vinkje(QStringLiteral("chckbxAktesOpEenDag"),
+                                      QStringLiteral("Aktes op een dag:")),
+                    formulier::vinkje(QStringLiteral("chckbxNiaNotarisService"),
+                                      QStringLiteral("Notarisservice:"),
+                                      QStringLiteral("btnNiaNotarisServiceHelp"))});
+        PageGroupSpecT storting = formulier::stortingGroep();
         PageGroupSpecT subsidie = formulier::groep(
             QStringLiteral("grpKoopsubsidie"), QStringLiteral(" Koopsubsidie "),
             {formulier::vinkje(QStringLiteral("ChkbxKoopsubsidie"),
@@ -171,38 +155,23 @@ const PageFormSpecT &TfrmAankoopBestaandeBouw::Spec()
 }
 
 TfrmAankoopBestaandeBouw::TfrmAankoopBestaandeBouw(QWidget *aParent)
-    : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, Spec()))
+    : TfrmSituatie(Spec(), QStringLiteral("frmAankoopBestaandeBouw"), QStringLiteral("H.2 Kosten aankoop bestaande bouw"),
+                   aParent)
 {
-    setObjectName(QStringLiteral("frmAankoopBestaandeBouw"));
-    setWindowTitle(QStringLiteral("H.2 Kosten aankoop bestaande bouw"));
-    QGroupBox *totalen = fControls.group(QStringLiteral("grpbxTotalen"));
-    const int rij = totalen->layout() ? static_cast<QGridLayout *>(totalen->layout())->rowCount() : 0;
-    btnRondAfUp =
-        formulier::knop(totalen, QStringLiteral("btnRondAfUp"), QStringLiteral("▲"), rij, 1);
-    btnRondAfUp->setToolTip(QStringLiteral("Naar boven afronden"));
-    btnRondAfDown =
-        formulier::knop(totalen, QStringLiteral("btnRondAfDown"), QStringLiteral("▼"), rij, 2);
-    btnRondAfDown->setToolTip(QStringLiteral("Naar beneden afronden"));
-    btnClearSchade = formulier::knop(totalen, QStringLiteral("btnClearSchade"),
-                                     QStringLiteral("Verwijderen"), rij + 1, 1);
-    QGroupBox *financiering = fControls.group(QStringLiteral("grpbxFinancieringskosten"));
-    btnSNSprovisie =
-        formulier::knop(financiering, QStringLiteral("btnSNSprovisie"), QStringLiteral("..."),
-                        static_cast<QGridLayout *>(financiering->layout())->rowCount(), 1);
+    QGroupBox *financiering = groep(QStringLiteral("grpbxFinancieringskosten"));
+    btnSNSprovisie = formulier::knop(financiering, QStringLiteral("btnSNSprovisie"), QStringLiteral("..."),
+                                     formulier::volgendeRij(financiering), 1);
     btnSNSprovisie->hide();
-    fControls.get<QLabel>(QStringLiteral("lblGeenKoopsubsidie"))->setWordWrap(true);
+    Controls().get<QLabel>(QStringLiteral("lblGeenKoopsubsidie"))->setWordWrap(true);
 }
 
 AankoopBestaandeBouwViewPlaneT::AankoopBestaandeBouwViewPlaneT()
-    : ViewPlaneT(new TfrmAankoopBestaandeBouw, true, QStringLiteral("H.2"))
+    : SituatieViewPlaneT(new TfrmAankoopBestaandeBouw, QStringLiteral("H.2"))
 {
     fForm = static_cast<TfrmAankoopBestaandeBouw *>(ViewPlaneT::Form());
     const PageFormControlsT &c = fForm->Controls();
     auto veld = [&c](const char *aNaam) { return c.find(QLatin1String(aNaam)); };
     auto label = [&c](const char *aNaam) { return c.label(QLatin1String(aNaam)); };
-    auto bedrag = [&](const char *aNaam) { return AddFloat(veld(aNaam), label(aNaam)); };
-    auto uitkomst = [&](const char *aNaam) { return AddCaption(veld(aNaam), label(aNaam)); };
-    auto knop = [&](const char *aNaam) { return AddAction(veld(aNaam)); };
     rdgrpKoopvoorwaarde = AddControl(EnumerationControlAdapterDecoratorT::make<KoopvoorwaardeControlAdapterT>(
         veld("rdgrpKoopvoorwaarde"), label("rdgrpKoopvoorwaarde"), nullptr));
     edtKoopsom = bedrag("edtKoopsom");
@@ -230,15 +199,11 @@ AankoopBestaandeBouwViewPlaneT::AankoopBestaandeBouwViewPlaneT()
     chckbxGedeeldPerceel = AddBoolean(veld("chckbxGedeeldPerceel"));
     edtNotariskostenHypotheek = bedrag("edtNotariskostenHypotheek");
     btnNotariskostenHypotheek = knop("btnNotariskostenHypotheek");
-    edtAfsluitprovisie = bedrag("edtAfsluitprovisie");
-    edtAfsluitprovisieBedrag = bedrag("edtAfsluitprovisieBedrag");
-    edtAdviesvergoedingBox3 = bedrag("edtAdviesvergoedingBox3");
+    maakAdviesvergoeding();
     btnSNSprovisie = AddAction(fForm->btnSNSprovisie);
     edtTaxatiekosten = bedrag("edtTaxatiekosten");
     btnTaxatiekosten = knop("btnTaxatiekosten");
-    chckbxNHG = AddBoolean(veld("chckbxNHG"));
-    btnNHGhelp = knop("btnNHGhelp");
-    edtBorgtochtprovisieNHG = bedrag("edtBorgtochtprovisieNHG");
+    maakNHG();
     edtOverigeFinancieringskosten = bedrag("edtOverigeFinancieringskosten");
     edtKoopsomWoonAOV = bedrag("edtKoopsomWoonAOV");
     edtHypothecaireinschrijving = bedrag("edtHypothecaireinschrijving");
@@ -264,18 +229,10 @@ AankoopBestaandeBouwViewPlaneT::AankoopBestaandeBouwViewPlaneT()
     edtING_VPH2_Looptijd = AddInteger(veld("edtING_VPH2_Looptijd"), label("edtING_VPH2_Looptijd"));
     edtUitkomstBeleggingsProfiel = AddString(veld("edtUitkomstBeleggingsProfiel"), label("edtUitkomstBeleggingsProfiel"));
     btnVPH2_maxEW = knop("btnVPH2_maxEW");
-    edtBehoefte = bedrag("edtBehoefte");
-    btnRondAfUp = AddAction(fForm->btnRondAfUp);
-    btnRondAfDown = AddAction(fForm->btnRondAfDown);
-    btnAfrondHelp = knop("btnAfrondHelp");
-    lblBasisBedrag = uitkomst("lblBasisBedrag");
-    lblAankoopBedrag = uitkomst("lblAankoopBedrag");
-    lblFinancieringsBedrag = uitkomst("lblFinancieringsBedrag");
-    lblTotaalBedrag = uitkomst("lblTotaalBedrag");
+    maakAfronding();
+    maakTotaalRegels();
     lblAfronding = uitkomst("lblAfronding");
-    lblSchadeResult = uitkomst("lblSchadeResult");
-    btnSchade = knop("btnSchade");
-    btnClearSchade = AddAction(fForm->btnClearSchade);
+    maakSchade();
     lblUitvaartResult = uitkomst("lblUitvaartResult");
     lblBankgarantieBedrag = uitkomst("lblBankgarantieBedrag");
     lblING_VPH2bedrag = uitkomst("lblING_VPH2bedrag");

@@ -10,24 +10,13 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
 #include "ui/adapters/ControlAdapterFramework.h"
-#include "pages/mortgage/financing/AankoopRegels.h"
-#include "pages/mortgage/financing/KostenTools.h"
-#include "pages/mortgage/financing/SituatieNormen.h"
+#include "pages/mortgage/financing/common/AankoopRegels.h"
+#include "pages/mortgage/financing/common/KostenTools.h"
+#include "pages/mortgage/financing/common/SituatieNormen.h"
 
 #include <cmath>
 
 using namespace aankoop;
-
-namespace {
-
-// The adviser chose this amount: it stays against the default.
-void h2Kies(FinancieringsBladT &aBlad, const QString &aNaam, double aWaarde)
-{
-    aBlad.zet(aNaam, aWaarde);
-    aBlad.zetNietStandaard(aNaam, true);
-}
-
-} // namespace
 
 void AankoopBestaandeBouwGegevensPageControllerT::KiesMakelaarscourtage()
 {
@@ -36,7 +25,7 @@ void AankoopBestaandeBouwGegevensPageControllerT::KiesMakelaarscourtage()
         return;
     const double courtage = t->toonCourtageTaxatiekosten(fBlad.waarde(kKoopsom));
     if (courtage != 0)
-        h2Kies(fBlad, kMakelaarscourtage, courtage);
+        fBlad.kies(kMakelaarscourtage, courtage);
     Herbereken();
 }
 
@@ -53,8 +42,8 @@ void AankoopBestaandeBouwGegevensPageControllerT::KiesNotariskostenHypotheek()
         if (uit.ok && uit.hypotheekakte > 0) {
             fBlad.zetStandaard(kNotariskostenHypotheek, std::trunc(uit.hypotheekakte));
             fBlad.zetStandaard(kNotariskostenLevering, std::trunc(uit.leveringsakte));
-            h2Kies(fBlad, kNotariskostenHypotheek, std::trunc(uit.hypotheekakte));
-            h2Kies(fBlad, kNotariskostenLevering, std::trunc(uit.leveringsakte));
+            fBlad.kies(kNotariskostenHypotheek, std::trunc(uit.hypotheekakte));
+            fBlad.kies(kNotariskostenLevering, std::trunc(uit.leveringsakte));
         }
         p.chckbxNiaNotarisService->SetValue(uit.notarisService);
     } else {
@@ -62,7 +51,7 @@ void AankoopBestaandeBouwGegevensPageControllerT::KiesNotariskostenHypotheek()
             t->toonNotariskostenHypotheek(service, p.chckbxAktesOpEenDag->GetValue(),
                                           fBlad.waarde(kHypothecaireInschrijving), fBlad.waarde(kKoopsom));
         if (uit.ok && uit.hypotheekakte != 0)
-            h2Kies(fBlad, kNotariskostenHypotheek, std::trunc(uit.hypotheekakte));
+            fBlad.kies(kNotariskostenHypotheek, std::trunc(uit.hypotheekakte));
         p.chckbxNiaNotarisService->SetValue(uit.notarisService);
     }
     Herbereken();
@@ -79,8 +68,8 @@ void AankoopBestaandeBouwGegevensPageControllerT::KiesNotariskostenLevering()
         const KostenToolsT::NotarisUitkomstT uit = t->toonNotariskostenBeideAktes(
             service, fBlad.waarde(kKoopsom), fBlad.waarde(kHypothecaireInschrijving), p.chckbxGedeeldPerceel->GetValue());
         if (uit.ok && uit.hypotheekakte > 0) {
-            h2Kies(fBlad, kNotariskostenHypotheek, std::trunc(uit.hypotheekakte));
-            h2Kies(fBlad, kNotariskostenLevering, std::trunc(uit.leveringsakte));
+            fBlad.kies(kNotariskostenHypotheek, std::trunc(uit.hypotheekakte));
+            fBlad.kies(kNotariskostenLevering, std::trunc(uit.leveringsakte));
         }
         p.chckbxNiaNotarisService->SetValue(uit.notarisService);
     } else {
@@ -88,7 +77,7 @@ void AankoopBestaandeBouwGegevensPageControllerT::KiesNotariskostenLevering()
             t->toonNotariskostenLevering(service, p.chckbxGedeeldPerceel->GetValue(), fBlad.waarde(kKoopsom),
                                          fBlad.waarde(kHypothecaireInschrijving));
         if (uit.ok && uit.leveringsakte != 0)
-            h2Kies(fBlad, kNotariskostenLevering, std::trunc(uit.leveringsakte));
+            fBlad.kies(kNotariskostenLevering, std::trunc(uit.leveringsakte));
         p.chckbxNiaNotarisService->SetValue(uit.notarisService);
     }
     Herbereken();
@@ -101,7 +90,7 @@ void AankoopBestaandeBouwGegevensPageControllerT::KiesTaxatiekosten()
         return;
     const double kosten = t->toonTaxatiekosten(fBlad.waarde(kKoopsom));
     if (kosten != 0)
-        h2Kies(fBlad, kTaxatiekosten, std::trunc(kosten));
+        fBlad.kies(kTaxatiekosten, std::trunc(kosten));
     Herbereken();
 }
 

@@ -7,8 +7,9 @@
 #include "model/ModelFinanciering.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
-#include "pages/mortgage/financing/KostenTools.h"
-#include "pages/mortgage/financing/SituatieNormen.h"
+#include "pages/mortgage/financing/common/KostenTools.h"
+#include "pages/mortgage/financing/common/SituatieNormen.h"
+#include "pages/mortgage/financing/common/SituatieTeksten.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 #include "ui/controls/TarvoShowMessage.h"
 
@@ -29,57 +30,27 @@ const QString AankoopBestaandeBouwGegevensPageControllerT::kAfrondHelp = QString
 
 namespace {
 
-double h2Waarde(const FloatControlAdapterT &anAdapter)
-{
-    return anAdapter.IsEmpty() ? 0.0 : anAdapter.GetValue();
-}
-
 // The amounts of the page's controls on the sheet, by field name.
-struct H2KoppelT
-{
-    const QString &naam;
-    FloatControlAdapterT *AankoopBestaandeBouwViewPlaneT::*adapter;
-};
-
-const std::vector<H2KoppelT> &h2Koppels()
+const std::vector<BladVeldKoppelT<AankoopBestaandeBouwViewPlaneT>> &h2Koppels()
 {
     using P = AankoopBestaandeBouwViewPlaneT;
-    static const std::vector<H2KoppelT> koppels = {
+    static const std::vector<BladVeldKoppelT<P>> koppels = {
         {kKoopsom, &P::edtKoopsom},
         {kKoopsomRoerend, &P::edtKoopsomRoerend},
         {kExtraBedrag, &P::edtExtraBedrag},
         {kEigenGeld, &P::edtEigenGeld},
-        {kInlosBedragVerplichtingen, &P::edtInlosBedragVerplichtingen},
-        {kEigenWoningReserve, &P::edtWoningReserve},
-        {kEigenWoningReservePartner, &P::edtWoningReservePartner},
-        {kBedragAfkoopErfpacht, &P::edtBedragAfkoopErfpacht},
         {kVerbouwingskosten, &P::edtVerbouwingskosten},
-        {kEnergieBesparend, &P::edtEnergieBesparend},
         {kBox3HuidigeHypotheek, &P::edtBox3HuidigeHypotheek},
-        {kInlosBox1Client, &P::edtInlosBox1KredietenClient},
-        {kInlosBox1Partner, &P::edtInlosBox1KredietenPartner},
         {kRestschuld, &P::edtRestschuld},
         {kMakelaarscourtage, &P::edtMakelaarscourtage},
         {kOverdrachtsbelasting, &P::edtOverdrachtsbelasting},
         {kNotariskostenLevering, &P::edtNotariskostenLevering},
         {kOverigeAankoopkosten, &P::edtOverigeAankoopkosten},
-        {kNotariskostenHypotheek, &P::edtNotariskostenHypotheek},
-        {kAfsluitprovisie, &P::edtAfsluitprovisie},
-        {kAfsluitprovisieBedrag, &P::edtAfsluitprovisieBedrag},
-        {kAdviesvergoedingBox3, &P::edtAdviesvergoedingBox3},
         {kTaxatiekosten, &P::edtTaxatiekosten},
-        {kBorgtochtprovisieNHG, &P::edtBorgtochtprovisieNHG},
-        {kOverigeFinancieringskosten, &P::edtOverigeFinancieringskosten},
-        {kWoonAOVKoopsom, &P::edtKoopsomWoonAOV},
         {kHypothecaireInschrijving, &P::edtHypothecaireinschrijving},
-        {kBereidstellingsProvisie, &P::edtBereidstellingsProvisie},
-        {kKostenBouwDepot, &P::edtKostenBouwDepot},
         {kBoeteVerkoop, &P::edtBoeteVerkoop},
-        {kNHGStortingMeeFin, &P::edtNHGStortingMeeFin},
-        {kNHGStortingEigenGeld, &P::edtNHGStortingEigenGeld},
         {kVPH2Aflosvrij, &P::edtINGVPH2aflossingsvrij},
         {kVPH2Rendement, &P::edtRendement},
-        {blad::kBehoefte, &P::edtBehoefte},
     };
     return koppels;
 }
@@ -96,8 +67,7 @@ bool h2Koopwoning(const HuidigeSituatieFieldT *aHuidig, bool isClient)
 
 void AankoopBestaandeBouwDienstenT::vulProgramma(int anNhgSoort)
 {
-    if (!kostenTools)
-        kostenTools = [] { return KostenToolsT::programma(); };
+    vulSituatieProgramma(OpslagT::Aankoop);
     if (!nhgReden)
         nhgReden = [anNhgSoort](double aBehoefte, double aKoopsom, double aMarktwaarde, double aVerbouwing,
                                 double anErfpacht, double anExtra, double aRestschuld) {
@@ -106,25 +76,16 @@ void AankoopBestaandeBouwDienstenT::vulProgramma(int anNhgSoort)
                                  0, 0, 0, anExtra, aRestschuld);
             return reden;
         };
-    if (!rondAf)
-        rondAf = [](bool anOmhoog, double aBedrag) {
-            return double(EnvironmentInstellingenObjectT::getInstance().roundAmount(anOmhoog, aBedrag));
-        };
-    if (!inschrijvingVerhogen)
-        inschrijvingVerhogen = [] { return EnvironmentInstellingenObjectT::getInstance().getHypInschrVerhogingAan(); };
-    if (!inschrijvingOpslag)
-        inschrijvingOpslag = [] {
-            return double(std::max(0, EnvironmentInstellingenObjectT::getInstance().getHypInschrAanKoop()));
-        };
     if (!waarde)
         waarde = [](int anId) { return situatie::Waarde(anId); };
 }
 
 AankoopBestaandeBouwGegevensPageControllerT::AankoopBestaandeBouwGegevensPageControllerT(
     AankoopBestaandeBouwDienstenT aDiensten)
-    : PlanePageControllerT(kTitel, kOmschrijving), fDiensten(std::move(aDiensten))
+    : SituatiePaginaT(kTitel, kOmschrijving, std::move(aDiensten))
 {
     fDiensten.vulProgramma(nhgAankoopBestaand);
+    fRekenTijdensLaden = true;
 }
 
 AankoopBestaandeBouwGegevensPageControllerT::~AankoopBestaandeBouwGegevensPageControllerT() = default;
@@ -133,8 +94,7 @@ std::unique_ptr<WizardPageViewT> AankoopBestaandeBouwGegevensPageControllerT::Cr
 {
     auto view = std::make_unique<WizardPageViewT>(std::make_unique<AankoopBestaandeBouwViewPlaneT>());
     auto &p = static_cast<AankoopBestaandeBouwViewPlaneT &>(view->Plane());
-    for (const H2KoppelT &k : h2Koppels())
-        fKoppeling.koppel(k.naam, p.*k.adapter);
+    koppel(p, h2Koppels());
     auto klik = [this](void (AankoopBestaandeBouwGegevensPageControllerT::*aActie)()) {
         return [this, aActie](ControlAdapterT *) { (this->*aActie)(); };
     };
@@ -147,9 +107,7 @@ std::unique_ptr<WizardPageViewT> AankoopBestaandeBouwGegevensPageControllerT::Cr
     p.btnSpecEigenInbreng->OnClick = klik(&AankoopBestaandeBouwGegevensPageControllerT::SpecificeerEigenInbreng);
     p.btnVPH2_maxEW->OnClick = klik(&AankoopBestaandeBouwGegevensPageControllerT::MaximaalAflossingsvrij);
     p.btnSNSprovisie->OnClick = klik(&AankoopBestaandeBouwGegevensPageControllerT::SNSProvisie);
-    p.btnRondAfUp->OnClick = [this](ControlAdapterT *) { RondAf(true); };
-    p.btnRondAfDown->OnClick = [this](ControlAdapterT *) { RondAf(false); };
-    p.btnAfrondHelp->OnClick = [](ControlAdapterT *) { ShowMessageEx(kAfrondHelp); };
+    wijsAfronding(p, kAfrondHelp);
     p.btnNHGhelp->OnClick = [this](ControlAdapterT *) { ShowMessageEx(fNhgReden); };
     p.btnKoopsubsidieInfo->OnClick = [this](ControlAdapterT *) { ShowMessageEx(KoopsubsidieRedenTekst()); };
     p.btnNiaNotarisServiceHelp->OnClick = [this](ControlAdapterT *) {
@@ -157,7 +115,7 @@ std::unique_ptr<WizardPageViewT> AankoopBestaandeBouwGegevensPageControllerT::Cr
             fDiensten.toonNotarisVoorwaarden();
     };
     p.btnSchade->OnClick = [](ControlAdapterT *) {
-        ShowMessageEx(QStringLiteral("Het berekenen van schadeverzekeringen is in deze versie nog niet beschikbaar."));
+        ShowMessageEx(situatietekst::kSchadeNietBeschikbaar);
     };
     p.btnClearSchade->OnClick = [this](ControlAdapterT *) {
         fReken->schadeKoopsom = 0;
@@ -166,68 +124,26 @@ std::unique_ptr<WizardPageViewT> AankoopBestaandeBouwGegevensPageControllerT::Cr
     return view;
 }
 
-bool AankoopBestaandeBouwGegevensPageControllerT::heeftPartner() const
-{
-    return fHuidig && fHuidig->heeftPartner();
-}
-
 double AankoopBestaandeBouwGegevensPageControllerT::waarde(int anId) const
 {
     return fDiensten.waarde(anId);
-}
-
-KostenToolsT *AankoopBestaandeBouwGegevensPageControllerT::tools()
-{
-    KostenToolsT *t = fDiensten.kostenTools();
-    if (!t)
-        ShowMessageEx(kKostenToolNietBeschikbaar);
-    return t;
 }
 
 void AankoopBestaandeBouwGegevensPageControllerT::SetData(BestaandeBouwDataT *anAankoop, HuidigeSituatieFieldT *aHuidig,
                                                           HypotheekBerekeningItemDataT *aBerekening,
                                                           const ScenarioTotalenT &aTotalen)
 {
-    GetView();
-    SetModified(false);
+    neemOver(aHuidig, aBerekening, aTotalen);
     fAankoop = anAankoop;
-    fHuidig = aHuidig;
-    fBerekening = aBerekening;
-    fTotalen = aTotalen;
     fWaardeWoning = aBerekening && aHuidig ? aBerekening->getWaardeWoning(aHuidig->getHuidigeSituatie()) : 0.0;
 
-    AankoopOmgevingT o;
+    AankoopOmgevingT o = situatieOmgeving<AankoopOmgevingT>();
     o.aankoop = anAankoop;
-    o.huidig = aHuidig;
-    o.berekening = aBerekening;
-    o.inTeLossenBedrag = aTotalen.inTeLossenBedrag;
-    o.heeftInTeLossen = aTotalen.heeftInTeLossen;
-    o.box1VerplichtingClient = aTotalen.box1VerplichtingClient;
-    o.box1VerplichtingPartner = aTotalen.box1VerplichtingPartner;
-    o.inschrijvingVerhogen = fDiensten.inschrijvingVerhogen();
-    o.inschrijvingOpslag = fDiensten.inschrijvingOpslag();
-    o.notarisService = fDiensten.notarisService;
-    fBlad = FinancieringsBladT();
-    fReken = std::make_unique<AankoopBestaandeBouwBerekeningT>(o);
-    fBehoefte = std::make_unique<FinancieringsbehoefteT>(fBlad, *fReken);
+    rekenMet(std::make_unique<AankoopBestaandeBouwBerekeningT>(o));
 
     AankoopBestaandeBouwViewPlaneT &p = Plane();
     p.grpKoopsubsidie->SetVisible(false);
-    const double percentage = aBerekening ? aBerekening->Adviesvergoedingen.getAfsluitPercentage() : 0.0;
-    p.edtAfsluitprovisie->SetVisible(percentage > 0);
-    fLaden = false;
-    fReken->laden = false;
-    TransferData(true);
-    if (percentage > 0) {
-        fBlad.zet(kAfsluitprovisie, percentage);
-        fKoppeling.naarControls(fBlad);
-    }
-}
-
-void AankoopBestaandeBouwGegevensPageControllerT::StoreData()
-{
-    TransferData(false);
-    SetModified(false);
+    laad();
 }
 
 void AankoopBestaandeBouwGegevensPageControllerT::leesKeuzes()
@@ -288,15 +204,6 @@ void AankoopBestaandeBouwGegevensPageControllerT::TransferData(bool aLaden)
     fLaden = false;
     if (!aLaden)
         Herbereken();
-}
-
-void AankoopBestaandeBouwGegevensPageControllerT::Herbereken()
-{
-    if (!fReken || fBehoefte->bezig())
-        return;
-    leesKeuzes();
-    fBehoefte->Herbereken();
-    toonUitkomsten();
 }
 
 void AankoopBestaandeBouwGegevensPageControllerT::toonUitkomsten()
@@ -436,32 +343,8 @@ void AankoopBestaandeBouwGegevensPageControllerT::Activate()
     const OnderpandItemDataT *pand = fReken->onderpand();
     p.ToonBankgarantie(pand && pand->Bankgarantie.getValue());
 
-    // Obligations paid off through the mortgage.
-    p.edtInlosBedragVerplichtingen->SetEnabled(fTotalen.heeftInTeLossen);
-    if (!fTotalen.heeftInTeLossen) {
-        fBlad.zetNietStandaard(kInlosBedragVerplichtingen, false);
-        fBlad.zetStandaard(kInlosBedragVerplichtingen, 0);
-    }
-    const struct
-    {
-        FloatControlAdapterT *edit;
-        const QString &naam;
-        double bedrag;
-        bool zichtbaar;
-    } kredieten[] = {{p.edtInlosBox1KredietenClient, kInlosBox1Client, fTotalen.box1VerplichtingClient, true},
-                     {p.edtInlosBox1KredietenPartner, kInlosBox1Partner, fTotalen.box1VerplichtingPartner,
-                      heeftPartner()}};
-    for (const auto &k : kredieten) {
-        k.edit->SetVisible(k.zichtbaar);
-        const bool aan = k.zichtbaar && k.bedrag > 0;
-        k.edit->SetEnabled(aan);
-        if (!aan) {
-            fBlad.zetNietStandaard(k.naam, false);
-            fBlad.zetStandaard(k.naam, 0);
-            if (!k.zichtbaar)
-                fBlad.zet(k.naam, std::nullopt);
-        }
-    }
+    // Obligations paid off through the mortgage; a hidden row is empty.
+    activeerVerplichtingen(std::nullopt);
 
     // Purchase price and fees.
     fBlad.zetStandaard(kKoopsom, fWaardeWoning);
@@ -585,73 +468,13 @@ void AankoopBestaandeBouwGegevensPageControllerT::ControlExit(ControlAdapterT *a
 
 void AankoopBestaandeBouwGegevensPageControllerT::controleerNHG()
 {
-    AankoopBestaandeBouwViewPlaneT &p = Plane();
-    if (!p.chckbxNHG->GetValue()) {
-        fNhgReden.clear();
-        p.NHGicoon(false);
-        return;
-    }
-    const OnderpandItemDataT *pand = fReken->onderpand();
-    fNhgReden = fDiensten.nhgReden(fBlad.waarde(blad::kBehoefte) + fReken->startersleningBedrag(),
-                                   fBlad.waarde(kKoopsom) - fBlad.waarde(kKoopsomRoerend),
-                                   pand ? pand->VVW.getValue() : 0.0, fBlad.waarde(kVerbouwingskosten),
-                                   fBlad.waarde(kBedragAfkoopErfpacht), fBlad.waarde(kExtraBedrag),
-                                   fBlad.waarde(kRestschuld));
-    p.NHGicoon(!fNhgReden.isEmpty());
-}
-
-void AankoopBestaandeBouwGegevensPageControllerT::ZoekFinancieringsbehoefte()
-{
-    AankoopBestaandeBouwViewPlaneT &p = Plane();
-    p.edtBehoefte->SetVisible(true);
-    p.edtBehoefte->SetEnabled(true);
-    leesKeuzes();
-    fBehoefte->ZoekFinancieringsbehoefte([this](const QString &aTekst) { ShowErrorText(aTekst); });
-    toonUitkomsten();
-}
-
-void AankoopBestaandeBouwGegevensPageControllerT::RondAf(bool anOmhoog)
-{
-    AankoopBestaandeBouwViewPlaneT &p = Plane();
-    p.edtBehoefte->SetValue(fDiensten.rondAf(anOmhoog, h2Waarde(*p.edtBehoefte)));
-    ControlExit(p.edtBehoefte);
-}
-
-// --- process ------------------------------------------------------------------------
-
-AankoopBestaandeBouwGegevensProcessControllerT::AankoopBestaandeBouwGegevensProcessControllerT(
-    AankoopBestaandeBouwDienstenT aDiensten)
-{
-    fPagina = static_cast<AankoopBestaandeBouwGegevensPageControllerT *>(
-        AddChild(std::make_unique<AankoopBestaandeBouwGegevensPageControllerT>(std::move(aDiensten))));
-}
-
-void AankoopBestaandeBouwGegevensProcessControllerT::SetData(BestaandeBouwDataT *anAankoop,
-                                                             HuidigeSituatieFieldT *aHuidig,
-                                                             HypotheekBerekeningItemDataT *aBerekening,
-                                                             const ScenarioTotalenT &aTotalen)
-{
-    fAankoop = anAankoop;
-    fHuidig = aHuidig;
-    fBerekening = aBerekening;
-    fTotalen = aTotalen;
-}
-
-void AankoopBestaandeBouwGegevensProcessControllerT::ClearData()
-{
-    fAankoop = nullptr;
-}
-
-void AankoopBestaandeBouwGegevensProcessControllerT::EnterChild(const WizardChildT &aChild)
-{
-    SerialProcessControllerT::EnterChild(aChild);
-    if (aChild.page() == fPagina)
-        fPagina->SetData(fAankoop, fHuidig, fBerekening, fTotalen);
-}
-
-void AankoopBestaandeBouwGegevensProcessControllerT::LeaveChild(const WizardChildT &aChild, bool aBackward)
-{
-    SerialProcessControllerT::LeaveChild(aChild, aBackward);
-    if (aChild.page() == fPagina && fAankoop)
-        fPagina->StoreData();
+    toonNHGReden([this] {
+        const OnderpandItemDataT *pand = fReken->onderpand();
+        return fDiensten.nhgReden(fBlad.waarde(blad::kBehoefte) + fReken->startersleningBedrag(),
+                                  fBlad.waarde(kKoopsom) - fBlad.waarde(kKoopsomRoerend),
+                                  pand ? pand->VVW.getValue() : 0.0,
+                                  fBlad.waarde(kVerbouwingskosten),
+                                  fBlad.waarde(kBedragAfkoopErfpacht), fBlad.waarde(kExtraBedrag),
+                                  fBlad.waarde(kRestschuld));
+    });
 }

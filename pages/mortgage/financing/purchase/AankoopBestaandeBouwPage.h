@@ -10,8 +10,11 @@
 // calculation's process binds the page when its slot is entered and stores
 // it when it is left.
 
-#include "pages/mortgage/financing/BladKoppeling.h"
-#include "pages/mortgage/financing/FinancieringsBlad.h"
+#include "pages/mortgage/financing/common/SituatieOmgeving.h"
+#include "pages/mortgage/financing/common/SituatieDiensten.h"
+#include "pages/mortgage/financing/common/SituatieFormulier.h"
+#include "pages/mortgage/financing/common/SituatiePagina.h"
+#include "pages/mortgage/financing/common/SituatieProces.h"
 #include "pages/mortgage/financing/purchase/AankoopBestaandeBouwBerekening.h"
 #include "pages/support/PageFormBuilder.h"
 #include "pages/support/PlanePageController.h"
@@ -28,24 +31,15 @@ class HypotheekBerekeningItemDataT;
 class KostenToolsT;
 class QPushButton;
 
-class TfrmAankoopBestaandeBouw : public TbaseForm
+class TfrmAankoopBestaandeBouw : public TfrmSituatie
 {
     Q_OBJECT
 public:
     explicit TfrmAankoopBestaandeBouw(QWidget *aParent = nullptr);
-    const PageFormControlsT &Controls() const { return fControls; }
     static const PageFormSpecT &Spec();
-
-    QPushButton *btnRondAfUp;
-    QPushButton *btnRondAfDown;
-    QPushButton *btnClearSchade;
-    QPushButton *btnSNSprovisie;
-
-private:
-    PageFormControlsT fControls;
 };
 
-class AankoopBestaandeBouwViewPlaneT : public ViewPlaneT
+class AankoopBestaandeBouwViewPlaneT : public SituatieViewPlaneT
 {
 public:
     AankoopBestaandeBouwViewPlaneT();
@@ -56,17 +50,8 @@ public:
     FloatControlAdapterT *edtKoopsomRoerend;
     FloatControlAdapterT *edtExtraBedrag;
     FloatControlAdapterT *edtEigenGeld;
-    ActionControlAdapterT *btnSpecEigenInbreng;
-    FloatControlAdapterT *edtInlosBedragVerplichtingen;
-    FloatControlAdapterT *edtWoningReserve;
-    FloatControlAdapterT *edtWoningReservePartner;
-    FloatControlAdapterT *edtBedragAfkoopErfpacht;
-    BooleanControlAdapterT *chkbxEigendom;
     FloatControlAdapterT *edtVerbouwingskosten;
-    FloatControlAdapterT *edtEnergieBesparend;
     FloatControlAdapterT *edtBox3HuidigeHypotheek;
-    FloatControlAdapterT *edtInlosBox1KredietenClient;
-    FloatControlAdapterT *edtInlosBox1KredietenPartner;
     FloatControlAdapterT *edtRestschuld;
     FloatControlAdapterT *edtMakelaarscourtage;
     ActionControlAdapterT *btnMakelaarscourtage;
@@ -75,29 +60,13 @@ public:
     ActionControlAdapterT *btnNotariskostenLevering;
     FloatControlAdapterT *edtOverigeAankoopkosten;
     BooleanControlAdapterT *chckbxGedeeldPerceel;
-    FloatControlAdapterT *edtNotariskostenHypotheek;
-    ActionControlAdapterT *btnNotariskostenHypotheek;
-    FloatControlAdapterT *edtAfsluitprovisie;
-    FloatControlAdapterT *edtAfsluitprovisieBedrag;
-    FloatControlAdapterT *edtAdviesvergoedingBox3;
-    ActionControlAdapterT *btnSNSprovisie;
     FloatControlAdapterT *edtTaxatiekosten;
     ActionControlAdapterT *btnTaxatiekosten;
-    BooleanControlAdapterT *chckbxNHG;
-    ActionControlAdapterT *btnNHGhelp;
-    FloatControlAdapterT *edtBorgtochtprovisieNHG;
-    FloatControlAdapterT *edtOverigeFinancieringskosten;
-    FloatControlAdapterT *edtKoopsomWoonAOV;
     FloatControlAdapterT *edtHypothecaireinschrijving;
-    FloatControlAdapterT *edtBereidstellingsProvisie;
-    FloatControlAdapterT *edtKostenBouwDepot;
     FloatControlAdapterT *edtBoeteVerkoop;
     BooleanControlAdapterT *chckbxAktesOpEenDag;
     BooleanControlAdapterT *chckbxNiaNotarisService;
     ActionControlAdapterT *btnNiaNotarisServiceHelp;
-    ContainerControlAdapterT *grpbxNHGEenmaligePremieStorting;
-    FloatControlAdapterT *edtNHGStortingMeeFin;
-    FloatControlAdapterT *edtNHGStortingEigenGeld;
     ContainerControlAdapterT *grpKoopsubsidie;
     BooleanControlAdapterT *ChkbxKoopsubsidie;
     ActionControlAdapterT *btnKoopsubsidieInfo;
@@ -109,23 +78,11 @@ public:
     IntegerControlAdapterT *edtING_VPH2_Looptijd;
     StringControlAdapterT *edtUitkomstBeleggingsProfiel;
     ActionControlAdapterT *btnVPH2_maxEW;
-    FloatControlAdapterT *edtBehoefte;
-    ActionControlAdapterT *btnRondAfUp;
-    ActionControlAdapterT *btnRondAfDown;
-    ActionControlAdapterT *btnAfrondHelp;
-    CaptionControlAdapterT *lblBasisBedrag;
-    CaptionControlAdapterT *lblAankoopBedrag;
-    CaptionControlAdapterT *lblFinancieringsBedrag;
-    CaptionControlAdapterT *lblTotaalBedrag;
     CaptionControlAdapterT *lblAfronding;
-    CaptionControlAdapterT *lblSchadeResult;
-    ActionControlAdapterT *btnSchade;
-    ActionControlAdapterT *btnClearSchade;
     CaptionControlAdapterT *lblUitvaartResult;
     CaptionControlAdapterT *lblBankgarantieBedrag;
     CaptionControlAdapterT *lblING_VPH2bedrag;
     CaptionControlAdapterT *lblMeeverhuisdbedrag;
-    CaptionControlAdapterT *lblEDRbedrag;
     CaptionControlAdapterT *lblStartersleningbedrag;
 
     // The NHG warning: the help button shows and the NHG captions turn red.
@@ -146,24 +103,14 @@ private:
 };
 
 // The page's services; each defaults to the program's own.
-struct AankoopBestaandeBouwDienstenT
+struct AankoopBestaandeBouwDienstenT : SituatieDienstenT
 {
     // The notary service's costs of (mortgage deed, transfer deed).
     std::function<std::pair<double, double>(bool, double, double, bool)> notarisService;
-    std::function<void()> toonNotarisVoorwaarden;
-    // The service's name on its box; none keeps the form's caption.
-    std::function<QString()> notarisServiceNaam;
-    // The adviser's cost tools; none shows that they are not available yet.
-    std::function<KostenToolsT *()> kostenTools;
     // The NHG feasibility reason (empty when NHG looks feasible).
     std::function<QString(double aBehoefte, double aKoopsom, double aMarktwaarde, double aVerbouwing,
                           double anErfpacht, double anExtraBedrag, double aRestschuld)>
         nhgReden;
-    // The user's rounding of a need, up or down.
-    std::function<double(bool anOmhoog, double aBedrag)> rondAf;
-    // "HypInschrVerhogingAan" and "HypInschrAanKoop".
-    std::function<bool()> inschrijvingVerhogen;
-    std::function<double()> inschrijvingOpslag;
     // The numbered values of the product database.
     std::function<double(int anId)> waarde;
 
@@ -172,17 +119,9 @@ struct AankoopBestaandeBouwDienstenT
     void vulProgramma(int anNhgSoort);
 };
 
-// The obligation totals of the calculation's process.
-struct ScenarioTotalenT
-{
-    double inTeLossenBedrag = 0;
-    bool heeftInTeLossen = false;
-    double box1VerplichtingClient = 0;
-    double box1VerplichtingPartner = 0;
-};
-
 class AankoopBestaandeBouwGegevensPageControllerT
-    : public PlanePageControllerT<AankoopBestaandeBouwViewPlaneT>
+    : public SituatiePaginaT<AankoopBestaandeBouwViewPlaneT, AankoopBestaandeBouwBerekeningT,
+                             AankoopBestaandeBouwDienstenT>
 {
 public:
     explicit AankoopBestaandeBouwGegevensPageControllerT(AankoopBestaandeBouwDienstenT aDiensten = {});
@@ -194,9 +133,8 @@ public:
 
     void SetData(BestaandeBouwDataT *anAankoop, HuidigeSituatieFieldT *aHuidig,
                  HypotheekBerekeningItemDataT *aBerekening, const ScenarioTotalenT &aTotalen = {});
-    void StoreData();
     // Loads (true) the page from the purchase or stores it (false).
-    void TransferData(bool aLaden);
+    void TransferData(bool aLaden) override;
 
     void Activate() override;
     void Changed(ControlAdapterT *anAdapter) override;
@@ -206,14 +144,11 @@ public:
     // run whatever the result so far.
     bool ValideerAltijd();
 
-    void Herbereken();
-    void ZoekFinancieringsbehoefte();
     void ControleerKoopsubsidie();
     // The text of "Reden...": the reasons and the conditions of the subsidy.
     QString KoopsubsidieRedenTekst() const;
 
     // The buttons.
-    void RondAf(bool anOmhoog);
     void KiesMakelaarscourtage();
     void KiesNotariskostenHypotheek();
     void KiesNotariskostenLevering();
@@ -222,9 +157,6 @@ public:
     void MaximaalAflossingsvrij();
     void SNSProvisie();
 
-    FinancieringsBladT &Blad() { return fBlad; }
-    AankoopBestaandeBouwBerekeningT &Berekening() { return *fReken; }
-    const QString &nhgReden() const { return fNhgReden; }
     const QString &koopsubsidieReden() const { return fKoopsubsidieReden; }
     double financieringsbehoefte() const { return fReken ? fReken->financieringsbehoefte : 0.0; }
 
@@ -235,55 +167,27 @@ protected:
     std::unique_ptr<WizardPageViewT> CreateView() override;
 
 private:
-    void toonUitkomsten();
-    void leesKeuzes();
+    void toonUitkomsten() override;
+    void leesKeuzes() override;
     void controleerNHG();
     bool valideerVelden();
     bool valideerBedragen();
     void waarschuwKoopsubsidieBudget();
     double waarde(int anId) const;
-    bool heeftPartner() const;
     double woningReserveBeschikbaar(bool isClient) const;
-    KostenToolsT *tools();
 
-    AankoopBestaandeBouwDienstenT fDiensten;
     BestaandeBouwDataT *fAankoop = nullptr;
-    HuidigeSituatieFieldT *fHuidig = nullptr;
-    HypotheekBerekeningItemDataT *fBerekening = nullptr;
-    ScenarioTotalenT fTotalen;
-    FinancieringsBladT fBlad;
-    BladKoppelingT fKoppeling;
-    std::unique_ptr<AankoopBestaandeBouwBerekeningT> fReken;
-    std::unique_ptr<FinancieringsbehoefteT> fBehoefte;
     double fWaardeWoning = 0;
-    bool fLaden = false;
     bool fProvisieOverBox3 = false;
     QString fKoopsubsidieReden;
-    QString fNhgReden;
 };
 
-// The one-page process of H.2 in the calculation's step: binds the page when
-// it is entered and stores it when it is left (the step saves the dossier
-// after every child it leaves).
-class AankoopBestaandeBouwGegevensProcessControllerT : public SerialProcessControllerT
+// The one-page process of H.2 in the calculation's step (the step saves the
+// dossier after every child it leaves).
+class AankoopBestaandeBouwGegevensProcessControllerT
+    : public SituatieProcesT<AankoopBestaandeBouwGegevensPageControllerT, BestaandeBouwDataT,
+                             AankoopBestaandeBouwDienstenT>
 {
 public:
-    explicit AankoopBestaandeBouwGegevensProcessControllerT(AankoopBestaandeBouwDienstenT aDiensten = {});
-
-    void SetData(BestaandeBouwDataT *anAankoop, HuidigeSituatieFieldT *aHuidig,
-                 HypotheekBerekeningItemDataT *aBerekening, const ScenarioTotalenT &aTotalen = {});
-    void ClearData();
-
-    AankoopBestaandeBouwGegevensPageControllerT &Pagina() const { return *fPagina; }
-
-protected:
-    void EnterChild(const WizardChildT &aChild) override;
-    void LeaveChild(const WizardChildT &aChild, bool aBackward) override;
-
-private:
-    AankoopBestaandeBouwGegevensPageControllerT *fPagina;
-    BestaandeBouwDataT *fAankoop = nullptr;
-    HuidigeSituatieFieldT *fHuidig = nullptr;
-    HypotheekBerekeningItemDataT *fBerekening = nullptr;
-    ScenarioTotalenT fTotalen;
+    using SituatieProcesT::SituatieProcesT;
 };

@@ -12,8 +12,8 @@
 #include "model/ModelFinanciering.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
-#include "pages/mortgage/financing/AankoopRegels.h"
-#include "pages/mortgage/financing/SituatieNormen.h"
+#include "pages/mortgage/financing/common/AankoopRegels.h"
+#include "pages/mortgage/financing/common/SituatieNormen.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 
 #include <cmath>

@@ -8,7 +8,7 @@
 #include "model/ModelFinanciering.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "core/base/Numbers.h"
-#include "pages/mortgage/financing/SituatieNormen.h"
+#include "pages/mortgage/financing/common/SituatieNormen.h"
 
 #include <cmath>
 

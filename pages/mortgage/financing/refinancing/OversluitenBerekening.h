@@ -15,15 +15,13 @@
 // does not have (the remaining debt, the penalty and the registration on
 // H.4, the transfer deed on H.6) are not in its object and count as 0.
 
-#include "pages/mortgage/financing/FinancieringsBlad.h"
+#include "pages/mortgage/financing/common/FinancieringsBlad.h"
+#include "pages/mortgage/financing/common/SituatieOmgeving.h"
+#include "pages/mortgage/financing/common/SituatieVelden.h"
 
 #include <functional>
 #include <vector>
 
-class HuidigeSituatieFieldT;
-class HypInstellingenT;
-class HypotheekBerekeningItemDataT;
-class MaximaalProductDbT;
 class OversluitenDataT;
 class VerhogenDataT;
 class DataObjectT;
@@ -53,17 +51,12 @@ struct OversluitenRekenVariantT
 };
 
 // What the refinancing arithmetic reads besides the refinancing object.
-struct OversluitenOmgevingT
+struct OversluitenOmgevingT : SituatieOmgevingT
 {
     // The object the page edits: the refinancing, or the increase.
     OversluitenDataT *oversluiten = nullptr;
     VerhogenDataT *verhogen = nullptr;
     OversluitenRekenVariantT variant = OversluitenRekenVariantT::Oversluiten();
-    HuidigeSituatieFieldT *huidig = nullptr;
-    HypotheekBerekeningItemDataT *berekening = nullptr;
-    // None: the program's own settings and product database.
-    const HypInstellingenT *instellingen = nullptr;
-    MaximaalProductDbT *productDb = nullptr;
     // The value of the home the valuation costs follow.
     double woningwaarde = 0;
     // A head-office dossier keeps the valuation and notary costs it has.
@@ -75,9 +68,6 @@ struct OversluitenOmgevingT
     double box1KredietenPartner = 0;
     bool heeftInTeLossen = false;
     double inTeLossenBedrag = 0;
-    // The user settings "HypInschrVerhogingAan" and "HypInschrOversluit".
-    bool inschrijvingVerhogen = false;
-    double inschrijvingOpslag = 0;
     // The notary service's costs of the mortgage deed for a registration.
     std::function<double(double)> notarisServiceHypotheekakte;
     // The amount the NHG fee is taken on, from the mortgage amount less the
@@ -155,42 +145,12 @@ private:
 
 // The model field names of the sheet's amounts on page H.6.
 namespace oversluiten {
+using namespace situatieveld;
 inline const QString kSchuldrestBox1 = QStringLiteral("SchuldrestBox1");
 inline const QString kSchuldrestBox3 = QStringLiteral("SchuldrestBox3");
-inline const QString kInlosBedragVerplichtingen = QStringLiteral("InlosBedragVerplichtingen");
-inline const QString kInlosBox1Client = QStringLiteral("InlosBox1KredietenClient");
-inline const QString kInlosBox1Partner = QStringLiteral("InlosBox1KredietenPartner");
-inline const QString kExtraBedragBox3 = QStringLiteral("ExtraBedragBox3");
-inline const QString kVerbouwingsbedrag = QStringLiteral("Verbouwingsbedrag");
-inline const QString kEnergieBesparend = QStringLiteral("EnergieBesparendeVoorzieningen");
-inline const QString kBedragAfkoopExPartner = QStringLiteral("BedragAfkoopExPartner");
-inline const QString kBedragAfkoopErfpacht = QStringLiteral("BedragAfkoopErfpacht");
-inline const QString kOverdrachtsbelasting = QStringLiteral("Overdrachtsbelasting");
-// "edtEigenvermogen" on the page.
-inline const QString kEigenGeld = QStringLiteral("EigenGeld");
-inline const QString kEigenWoningReserve = QStringLiteral("EigenWoningReserve");
-inline const QString kEigenWoningReservePartner = QStringLiteral("EigenWoningReservePartner");
-inline const QString kNHGStortingMeeFin = QStringLiteral("NHGStortingMeeFin");
-inline const QString kNHGStortingEigenGeld = QStringLiteral("NHGStortingEigenGeld");
 inline const QString kBoeterente = QStringLiteral("Boeterente");
-inline const QString kNotariskostenHypotheek = QStringLiteral("NotariskostenHypotheek");
-// The transfer deed: only on the increase page.
-inline const QString kNotariskostenLevering = QStringLiteral("NotariskostenLevering");
-inline const QString kTaxatiekosten = QStringLiteral("Taxatiekosten");
-inline const QString kOverigeFinancieringskosten = QStringLiteral("OverigeFinancieringskosten");
-inline const QString kBereidstellingsProvisie = QStringLiteral("BereidstellingsProvisie");
-inline const QString kBorgtochtprovisieNHG = QStringLiteral("BorgtochtprovisieNHG");
-inline const QString kKostenBouwDepot = QStringLiteral("KostenBouwDepot");
-inline const QString kWoonAOVKoopsom = QStringLiteral("WoonAOVKoopsom");
-inline const QString kAfsluitprovisie = QStringLiteral("Afsluitprovisie");
-inline const QString kAfsluitprovisieBedrag = QStringLiteral("AfsluitprovisieBedrag");
-inline const QString kAdviesvergoedingBox3 = QStringLiteral("AdviesvergoedingBox3");
-inline const QString kHypothecaireInschrijving = QStringLiteral("HypothecaireInschrijving");
-inline const QString kVPH2Aflosvrij = QStringLiteral("ING_VPH2_Aflosvrij");
-inline const QString kVPH2Rendement = QStringLiteral("ING_VPH2_Rendement");
-inline const QString kVPH2Looptijd = QStringLiteral("ING_VPH2_LooptijdHypotheek");
-// The caption of the investment extra.
-inline const QString kExtraLenen = QStringLiteral("ExtraLenen");
+// The page shows EigenGeld as "edtEigenvermogen"; its NotariskostenLevering
+// (the transfer deed) only on the increase page.
 
 // Fields of the refinancing or increase object by name; a field the object
 // lacks reads false or 0 and is not written.

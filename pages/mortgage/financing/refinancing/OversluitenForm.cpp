@@ -1,7 +1,7 @@
 // The form and view of the refinancing family (H.6, and H.4 by its variant).
 
 #include "core/catalogue/SavingsInvestmentEnums.h"
-#include "pages/mortgage/financing/FinancieringsFormulier.h"
+#include "pages/mortgage/financing/common/FinancieringsFormulier.h"
 #include "pages/mortgage/financing/refinancing/OversluitenPage.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 #include "ui/adapters/EnumerationControlDecorators.h"
@@ -168,20 +168,12 @@ PageFormSpecT TfrmOversluiten::Spec(const OversluitenVariantT &v)
 }
 
 TfrmOversluiten::TfrmOversluiten(const OversluitenVariantT &aVariant, QWidget *aParent)
-    : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, Spec(aVariant)))
+    : TfrmSituatie(Spec(aVariant), aVariant.formNaam, aVariant.vensterTitel, aParent)
 {
-    setObjectName(aVariant.formNaam);
-    setWindowTitle(aVariant.vensterTitel);
-    QGroupBox *totalen = fControls.group(QStringLiteral("grpbxTotalen"));
-    const int rij = static_cast<QGridLayout *>(totalen->layout())->rowCount();
-    btnRondAfUp = formulier::knop(totalen, QStringLiteral("btnRondAfUp"), QStringLiteral("▲"), rij, 1);
-    btnRondAfUp->setToolTip(QStringLiteral("Naar boven afronden"));
-    btnRondAfDown = formulier::knop(totalen, QStringLiteral("btnRondAfDown"), QStringLiteral("▼"), rij, 2);
-    btnRondAfDown->setToolTip(QStringLiteral("Naar beneden afronden"));
-    btnClearSchade = formulier::knop(totalen, QStringLiteral("btnClearSchade"), QStringLiteral("Verwijderen"), rij + 1, 1);
+    QGroupBox *totalen = groep(QStringLiteral("grpbxTotalen"));
     btnClearUitvaart =
-        formulier::knop(totalen, QStringLiteral("btnClearUitvaart"), QStringLiteral("Verwijderen"), rij + 1, 2);
-    QGroupBox *kosten = fControls.group(QStringLiteral("grpbxFinancieringskosten"));
+        formulier::knop(totalen, QStringLiteral("btnClearUitvaart"), QStringLiteral("Verwijderen"), afrondRij() + 1, 2);
+    QGroupBox *kosten = groep(QStringLiteral("grpbxFinancieringskosten"));
     const int kostenRij = static_cast<QGridLayout *>(kosten->layout())->rowCount();
     btnSNSprovisie = formulier::knop(kosten, QStringLiteral("btnSNSprovisie"), QStringLiteral("..."), kostenRij, 1);
     btnSNSprovisie->hide();
@@ -189,14 +181,14 @@ TfrmOversluiten::TfrmOversluiten(const OversluitenVariantT &aVariant, QWidget *a
     ImageNHGNee->setObjectName(QStringLiteral("ImageNHGNee"));
     static_cast<QGridLayout *>(kosten->layout())->addWidget(ImageNHGNee, kostenRij, 2, Qt::AlignLeft);
     ImageNHGNee->hide();
-    if (QGroupBox *vph2 = fControls.group(QStringLiteral("grpbxVPH2")))
+    if (QGroupBox *vph2 = groep(QStringLiteral("grpbxVPH2")))
         formulier::knop(vph2, QStringLiteral("btnVPH2_MaxEW"), QStringLiteral("Maximaal"), 0, 2);
 }
 
 // --- the view -----------------------------------------------------------------------------------
 
 OversluitenViewPlaneT::OversluitenViewPlaneT(const OversluitenVariantT &aVariant)
-    : ViewPlaneT(new TfrmOversluiten(aVariant), true, aVariant.paginaCode), fVariant(aVariant)
+    : SituatieViewPlaneT(new TfrmOversluiten(aVariant), aVariant.paginaCode), fVariant(aVariant)
 {
     fForm = static_cast<TfrmOversluiten *>(ViewPlaneT::Form());
     const PageFormControlsT &c = fForm->Controls();
@@ -247,14 +239,10 @@ OversluitenViewPlaneT::OversluitenViewPlaneT(const OversluitenVariantT &aVariant
     edtTaxatiekosten = bedrag("edtTaxatiekosten");
     btnTaxatiekosten = knop("btnTaxatiekosten");
     edtOverigeFinancieringskosten = bedrag("edtOverigeFinancieringskosten");
-    edtAfsluitprovisie = bedrag("edtAfsluitprovisie");
-    edtAfsluitprovisieBedrag = bedrag("edtAfsluitprovisieBedrag");
-    edtAdviesvergoedingBox3 = bedrag("edtAdviesvergoedingBox3");
+    maakAdviesvergoeding();
     btnSNSprovisie = AddAction(fForm->btnSNSprovisie);
     edtKoopsomWoonAOV = bedrag("edtKoopsomWoonAOV");
-    chckbxNHG = vinkje("chckbxNHG");
-    btnNHGhelp = knop("btnNHGhelp");
-    edtBorgtochtprovisieNHG = bedrag("edtBorgtochtprovisieNHG");
+    maakNHG();
     edtHypothecaireinschrijving = bedrag("edtHypothecaireinschrijving");
     edtBereidstellingsProvisie = bedrag("edtBereidstellingsProvisie");
     edtKostenBouwDepot = bedrag("edtKostenBouwDepot");
@@ -279,17 +267,12 @@ OversluitenViewPlaneT::OversluitenViewPlaneT(const OversluitenVariantT &aVariant
     lblFinancieringsBedrag = uitkomst("lblFinancieringsBedrag");
     lblING_VPH2bedrag = uitkomst("lblING_VPH2bedrag");
     lblEDRbedrag = uitkomst("lblEDRbedrag");
-    lblSchadeResult = uitkomst("lblSchadeResult");
-    btnSchade = knop("btnSchade");
-    btnClearSchade = AddAction(fForm->btnClearSchade);
+    maakSchade();
     lblUitvaartResult = uitkomst("lblUitvaartResult");
     btnClearUitvaart = AddAction(fForm->btnClearUitvaart);
     lblTotaalBedrag = uitkomst("lblTotaalBedrag");
     lblInbrengivmAfronding = uitkomst("lblInbrengivmAfronding");
-    edtBehoefte = bedrag("edtBehoefte");
-    btnRondAfUp = AddAction(fForm->btnRondAfUp);
-    btnRondAfDown = AddAction(fForm->btnRondAfDown);
-    btnAfrondHelp = knop("btnAfrondHelp");
+    maakAfronding();
 }
 
 void OversluitenViewPlaneT::NHGicoon(bool aZichtbaar)

@@ -11,9 +11,10 @@
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelInkomen.h"
 #include "model/ModelScenarioInstellingen.h"
-#include "pages/mortgage/financing/KostenTools.h"
-#include "pages/mortgage/financing/NHGVeldStatus.h"
-#include "pages/mortgage/financing/SituatieNormen.h"
+#include "pages/mortgage/financing/common/KostenTools.h"
+#include "pages/mortgage/financing/common/SituatieTeksten.h"
+#include "pages/mortgage/financing/common/NHGVeldStatus.h"
+#include "pages/mortgage/financing/common/SituatieNormen.h"
 #include "pages/mortgage/financing/refinancing/Boeteberekening.h"
 #include "pages/mortgage/financing/refinancing/OversluitenValidatie.h"
 #include "ui/adapters/ControlAdapterFramework.h"
@@ -27,78 +28,28 @@
 namespace ov = oversluiten;
 using OversluitenPaginaT = OversluitenGegevensPageControllerT;
 
-const QString OversluitenPaginaT::kAfrondHelp = QStringLiteral(
-    "Als u klikt op de pijl omhoog, wordt het bedrag naar boven afgerond.\r"
-    "Als u klikt op de pijl omlaag, wordt het bedrag naar beneden afgerond.\r\r"
-    "Op het hoofdscherm, in het menu \"Instellingen\", submenu \"Functionaliteit\", kunt u kiezen hoe u wilt "
-    "afronden. Keuze uit 100, 250, 500 of 1000 euro.");
-const QString OversluitenPaginaT::kAfkoopExPartnerInfo = QStringLiteral(
-    "In drie situaties kan een afkoopbedrag worden opgevoerd:\r- Echtscheiding\r- Beëindiging van een "
-    "geregistreerd partnerschap of duurzaam samenlevensverband\r- Verwerving uit onverdeelde boedel op grond van "
-    "erfopvolging.\rIn al deze situatie is sprake van vergroting van eigendom en het bedrag valt dus in Box 1.\r\r"
-    "LET OP: in sommige gevallen is overdrachtsbelasting verschuldigd!");
-const QString OversluitenPaginaT::kOverdrachtsbelastingInfo = QStringLiteral(
-    "In het geval van uitkopen van een ex-partner c.q. mede-eigenaar is in deze gevallen overdrachtsbelasting "
-    "verschuldigd: \r - de kopende partij is voor minder dan 40% eigenaar van de woning óf \r - de kopende partij is "
-    "voor méér dan 60% eigenaar van de woning.\r\rIn geval dat de eigendomsverhouding van het onderpand wijzigt, "
-    "bijvoorbeeld als de één een deel van het huis koopt van de ander, is overdrachtsbelasting verschuldigd over "
-    "het gedeelte dat gekocht wordt.");
-
 namespace {
 
-// The amounts of the page's controls on the sheet, by field name; a row the
-// variant leaves out has no control and is passed over.
-struct OvKoppelT
-{
-    const QString &naam;
-    FloatControlAdapterT *OversluitenViewPlaneT::*adapter;
-};
-
-const std::vector<OvKoppelT> &ovKoppels()
+// The amounts of the page's controls on the sheet, by field name.
+const std::vector<BladVeldKoppelT<OversluitenViewPlaneT>> &ovKoppels()
 {
     using P = OversluitenViewPlaneT;
-    static const std::vector<OvKoppelT> koppels = {
+    static const std::vector<BladVeldKoppelT<P>> koppels = {
         {ov::kSchuldrestBox1, &P::edtSchuldrestBox1},
         {ov::kSchuldrestBox3, &P::edtSchuldrestBox3},
-        {ov::kInlosBedragVerplichtingen, &P::edtInlosBedragVerplichtingen},
-        {ov::kInlosBox1Client, &P::edtInlosBox1KredietenClient},
-        {ov::kInlosBox1Partner, &P::edtInlosBox1KredietenPartner},
         {ov::kExtraBedragBox3, &P::edtExtrabedragBox3},
         {ov::kVerbouwingsbedrag, &P::edtVerbouwingsbedrag},
-        {ov::kEnergieBesparend, &P::edtEnergieBesparend},
         {ov::kBedragAfkoopExPartner, &P::edtBedragAfkoopExPartner},
         {ov::kOverdrachtsbelasting, &P::edtOverdrachtsbelasting},
-        {ov::kBedragAfkoopErfpacht, &P::edtBedragAfkoopErfpacht},
         {ov::kEigenGeld, &P::edtEigenvermogen},
-        {ov::kEigenWoningReserve, &P::edtWoningReserve},
-        {ov::kEigenWoningReservePartner, &P::edtWoningReservePartner},
-        {ov::kNHGStortingMeeFin, &P::edtNHGStortingMeeFin},
-        {ov::kNHGStortingEigenGeld, &P::edtNHGStortingEigenGeld},
         {ov::kBoeterente, &P::edtBoeterente},
-        {ov::kNotariskostenHypotheek, &P::edtNotariskostenHypotheek},
         {ov::kNotariskostenLevering, &P::edtNotariskostenLevering},
         {ov::kTaxatiekosten, &P::edtTaxatiekosten},
-        {ov::kOverigeFinancieringskosten, &P::edtOverigeFinancieringskosten},
-        {ov::kBereidstellingsProvisie, &P::edtBereidstellingsProvisie},
-        {ov::kBorgtochtprovisieNHG, &P::edtBorgtochtprovisieNHG},
-        {ov::kKostenBouwDepot, &P::edtKostenBouwDepot},
-        {ov::kWoonAOVKoopsom, &P::edtKoopsomWoonAOV},
-        {ov::kAfsluitprovisie, &P::edtAfsluitprovisie},
-        {ov::kAfsluitprovisieBedrag, &P::edtAfsluitprovisieBedrag},
-        {ov::kAdviesvergoedingBox3, &P::edtAdviesvergoedingBox3},
         {ov::kHypothecaireInschrijving, &P::edtHypothecaireinschrijving},
         {ov::kVPH2Aflosvrij, &P::edtINGVPH2aflossingsvrij},
         {ov::kVPH2Rendement, &P::edtRendement},
-        {blad::kBehoefte, &P::edtBehoefte},
     };
     return koppels;
-}
-
-// The adviser chose this amount: it stays against the default.
-void ovKies(FinancieringsBladT &aBlad, const QString &aNaam, double aWaarde)
-{
-    aBlad.zet(aNaam, aWaarde);
-    aBlad.zetNietStandaard(aNaam, true);
 }
 
 // An older calculation kept one extra amount; it becomes the extra box-3
@@ -119,10 +70,10 @@ void ovVerplaatsExtraBedrag(DataObjectT &d, const QString &anOudVeld)
 
 OversluitenPaginaT::OversluitenGegevensPageControllerT(OversluitenDienstenT aDiensten,
                                                        const OversluitenVariantT &aVariant)
-    : PlanePageControllerT(aVariant.titel, aVariant.omschrijving), fDiensten(std::move(aDiensten)), fVariant(aVariant)
+    : SituatiePaginaT(aVariant.titel, aVariant.omschrijving, std::move(aDiensten)), fVariant(aVariant)
 {
-    if (!fDiensten.kostenTools)
-        fDiensten.kostenTools = [] { return KostenToolsT::programma(); };
+    fDiensten.vulSituatieProgramma(SituatieDienstenT::OpslagT::Oversluiten);
+    fPiepBijOnbereikbaar = true;
     if (!fDiensten.nhgReden)
         fDiensten.nhgReden = [](const OversluitenDienstenT::NhgInvoerT &n) {
             QString reden;
@@ -130,20 +81,6 @@ OversluitenPaginaT::OversluitenGegevensPageControllerT(OversluitenDienstenT aDie
                                  n.afkoopErfpacht, n.huidigeSchuld, n.overigeKosten, n.afkoopExPartner, n.extraBedrag, 0);
             return reden;
         };
-    if (!fDiensten.rondAf)
-        fDiensten.rondAf = [](bool anOmhoog, double aBedrag) {
-            return double(EnvironmentInstellingenObjectT::getInstance().roundAmount(anOmhoog, aBedrag));
-        };
-    if (!fDiensten.inschrijvingVerhogen)
-        fDiensten.inschrijvingVerhogen = [] {
-            return EnvironmentInstellingenObjectT::getInstance().getHypInschrVerhogingAan();
-        };
-    if (!fDiensten.inschrijvingOpslag)
-        fDiensten.inschrijvingOpslag = [] {
-            return double(std::max(0, EnvironmentInstellingenObjectT::getInstance().getHypInschrOversluit()));
-        };
-    if (!fDiensten.piep)
-        fDiensten.piep = [] { QApplication::beep(); };
     if (!fDiensten.boeterente)
         fDiensten.boeterente = [this](double aRestschuld, double anInkomen) {
             // One dialog for the page, kept so the adviser finds the last inputs again.
@@ -163,9 +100,7 @@ std::unique_ptr<WizardPageViewT> OversluitenPaginaT::CreateView()
 {
     auto view = std::make_unique<WizardPageViewT>(std::make_unique<OversluitenViewPlaneT>(fVariant));
     auto &p = static_cast<OversluitenViewPlaneT &>(view->Plane());
-    for (const OvKoppelT &k : ovKoppels())
-        if (FloatControlAdapterT *adapter = p.*k.adapter)
-            fKoppeling.koppel(k.naam, adapter);
+    koppel(p, ovKoppels());
     auto klik = [this](void (OversluitenPaginaT::*aActie)()) {
         return [this, aActie](ControlAdapterT *) { (this->*aActie)(); };
     };
@@ -180,17 +115,15 @@ std::unique_ptr<WizardPageViewT> OversluitenPaginaT::CreateView()
         if (fDiensten.toonNotarisVoorwaarden)
             fDiensten.toonNotarisVoorwaarden();
     });
-    wijs(p.btnRondAfUp, [this](ControlAdapterT *) { RondAf(true); });
-    wijs(p.btnRondAfDown, [this](ControlAdapterT *) { RondAf(false); });
-    wijs(p.btnAfrondHelp, [](ControlAdapterT *) { ShowMessageEx(kAfrondHelp); });
-    wijs(p.btnAfkoopExPartner, [this](ControlAdapterT *) { ShowErrorText(kAfkoopExPartnerInfo); });
-    wijs(p.btnInfoOverdrachtsbelasting, [this](ControlAdapterT *) { ShowErrorText(kOverdrachtsbelastingInfo); });
+    wijsAfronding(p, situatietekst::kAfrondHelp);
+    wijs(p.btnAfkoopExPartner, [this](ControlAdapterT *) { ShowErrorText(situatietekst::kAfkoopExPartnerInfo); });
+    wijs(p.btnInfoOverdrachtsbelasting, [this](ControlAdapterT *) { ShowErrorText(situatietekst::kOverdrachtsbelastingInfo); });
     wijs(p.btnVPH2_MaxEW, klik(&OversluitenPaginaT::MaximaalAflossingsvrij));
     wijs(p.btnSNSprovisie, klik(&OversluitenPaginaT::BerekenSNSProvisie));
     wijs(p.btnSpecEigenInbreng, klik(&OversluitenPaginaT::SpecificeerEigenInbreng));
     wijs(p.btnNHGhelp, [this](ControlAdapterT *) { ShowErrorText(fNhgReden); });
     wijs(p.btnSchade, [](ControlAdapterT *) {
-        ShowMessageEx(QStringLiteral("Het berekenen van schadeverzekeringen is in deze versie nog niet beschikbaar."));
+        ShowMessageEx(situatietekst::kSchadeNietBeschikbaar);
     });
     wijs(p.btnClearSchade, klik(&OversluitenPaginaT::WisSchadeKoopsom));
     // No funeral insurance on these pages.
@@ -198,22 +131,9 @@ std::unique_ptr<WizardPageViewT> OversluitenPaginaT::CreateView()
     return view;
 }
 
-bool OversluitenPaginaT::heeftPartner() const
-{
-    return fHuidig && fHuidig->heeftPartner();
-}
-
 double OversluitenPaginaT::waarde(int anId) const
 {
     return fDiensten.waarde(anId);
-}
-
-KostenToolsT *OversluitenPaginaT::tools()
-{
-    KostenToolsT *t = fDiensten.kostenTools();
-    if (!t)
-        ShowMessageEx(kKostenToolNietBeschikbaar);
-    return t;
 }
 
 OversluitenOmgevingT OversluitenPaginaT::omgeving(HuidigeSituatieFieldT *aHuidig,
@@ -255,12 +175,8 @@ void OversluitenPaginaT::SetData(VerhogenDataT *aData, HuidigeSituatieFieldT *aH
 
 void OversluitenPaginaT::bind(DataObjectT *aData, OversluitenOmgevingT anOmgeving, const ScenarioTotalenT &aTotalen)
 {
-    GetView();
-    SetModified(false);
+    neemOver(anOmgeving.huidig, anOmgeving.berekening, aTotalen);
     fData = aData;
-    fHuidig = anOmgeving.huidig;
-    fBerekening = anOmgeving.berekening;
-    fTotalen = aTotalen;
     fWaardeWoning = anOmgeving.woningwaarde;
     // The remaining debt of the current loan parts, on the page that shows
     // it; none without an owner-occupied home.
@@ -273,25 +189,8 @@ void OversluitenPaginaT::bind(DataObjectT *aData, OversluitenOmgevingT anOmgevin
         fSchuldrestBox1 = koop.getTotaalBedragBox1();
         fSchuldrestBox3 = koop.getTotaalBedragBox3();
     }
-    fBlad = FinancieringsBladT();
-    fReken = std::make_unique<OversluitenBerekeningT>(std::move(anOmgeving));
-    fBehoefte = std::make_unique<FinancieringsbehoefteT>(fBlad, *fReken);
-
-    OversluitenViewPlaneT &p = Plane();
-    const double percentage = fBerekening ? fBerekening->Adviesvergoedingen.getAfsluitPercentage() : 0.0;
-    p.edtAfsluitprovisie->SetVisible(percentage > 0);
-    fLaden = false;
-    TransferData(true);
-    if (percentage > 0) {
-        fBlad.zet(ov::kAfsluitprovisie, percentage);
-        fKoppeling.naarControls(fBlad);
-    }
-}
-
-void OversluitenPaginaT::StoreData()
-{
-    TransferData(false);
-    SetModified(false);
+    rekenMet(std::make_unique<OversluitenBerekeningT>(std::move(anOmgeving)));
+    laad();
 }
 
 void OversluitenPaginaT::leesKeuzes()
@@ -388,15 +287,6 @@ void OversluitenPaginaT::TransferData(bool aLaden)
     toonUitkomsten();
     fReken->laden = false;
     fLaden = false;
-}
-
-void OversluitenPaginaT::Herbereken()
-{
-    if (!fReken || fBehoefte->bezig() || fLaden)
-        return;
-    leesKeuzes();
-    fBehoefte->Herbereken();
-    toonUitkomsten();
 }
 
 void OversluitenPaginaT::toonUitkomsten()
@@ -621,12 +511,7 @@ void OversluitenPaginaT::Changed(ControlAdapterT *anAdapter)
         return;
     OversluitenViewPlaneT &p = Plane();
     if (anAdapter == p.chkbxHeeftAfkoopExpartner) {
-        const bool aan = p.chkbxHeeftAfkoopExpartner->GetValue();
-        p.edtBedragAfkoopExPartner->SetEnabled(aan);
-        p.btnAfkoopExPartner->SetEnabled(aan);
-        if (!aan)
-            fBlad.zet(ov::kBedragAfkoopExPartner, 0.0);
-        ControlExit(p.chkbxHeeftAfkoopExpartner);
+        wisselAfkoopExPartner();
     } else if (anAdapter == p.chckbxNHG) {
         const bool nhg = p.chckbxNHG->GetValue();
         p.ToonNHGStorting(nhg);
@@ -666,40 +551,25 @@ void OversluitenPaginaT::ControlExit(ControlAdapterT *anAdapter)
 void OversluitenPaginaT::controleerNHG()
 {
     OversluitenViewPlaneT &p = Plane();
-    if (!p.chckbxNHG->GetValue()) {
-        fNhgReden.clear();
-        p.NHGicoon(false);
-        return;
-    }
-    OversluitenDienstenT::NhgInvoerT n;
-    n.reden = p.chkbxHeeftAfkoopExpartner->GetValue();
-    n.behoefte = fBlad.waarde(blad::kBehoefte);
-    n.marktwaarde = fHuidig ? fHuidig->getHuidigeWoonsituatie().Koop.VVW.getValue() : 0.0;
-    n.verbouwing = fBlad.waarde(ov::kVerbouwingsbedrag);
-    n.afkoopErfpacht = fBlad.waarde(ov::kBedragAfkoopErfpacht);
-    // The current debt with the credits refinanced into it (the partner's
-    // only with a partner).
-    n.huidigeSchuld = fSchuldrestBox1 + fBlad.waarde(ov::kInlosBox1Client) + fSchuldrestBox3;
-    if (heeftPartner())
-        n.huidigeSchuld += fBlad.waarde(ov::kInlosBox1Partner);
-    n.overigeKosten = fBlad.waarde(ov::kAfsluitprovisieBedrag) + fReken->GetFinancieringskosten(fBlad);
-    n.afkoopExPartner = fBlad.waarde(ov::kBedragAfkoopExPartner) + fBlad.waarde(ov::kOverdrachtsbelasting);
-    n.extraBedrag = fBlad.waarde(ov::kExtraBedragBox3);
-    fNhgReden = fDiensten.nhgReden(n);
-    p.NHGicoon(!fNhgReden.isEmpty());
-}
-
-void OversluitenPaginaT::ZoekFinancieringsbehoefte()
-{
-    OversluitenViewPlaneT &p = Plane();
-    p.edtBehoefte->SetVisible(true);
-    p.edtBehoefte->SetEnabled(true);
-    leesKeuzes();
-    fBehoefte->ZoekFinancieringsbehoefte([this](const QString &aTekst) {
-        fDiensten.piep();
-        ShowErrorText(aTekst);
+    toonNHGReden([this, &p] {
+        OversluitenDienstenT::NhgInvoerT n;
+        n.reden = p.chkbxHeeftAfkoopExpartner->GetValue();
+        n.behoefte = fBlad.waarde(blad::kBehoefte);
+        n.marktwaarde = fHuidig ? fHuidig->getHuidigeWoonsituatie().Koop.VVW.getValue() : 0.0;
+        n.verbouwing = fBlad.waarde(ov::kVerbouwingsbedrag);
+        n.afkoopErfpacht = fBlad.waarde(ov::kBedragAfkoopErfpacht);
+        // The current debt with the credits refinanced into it (the partner's
+        // only with a partner).
+        n.huidigeSchuld = fSchuldrestBox1 + fBlad.waarde(ov::kInlosBox1Client) + fSchuldrestBox3;
+        if (heeftPartner())
+            n.huidigeSchuld += fBlad.waarde(ov::kInlosBox1Partner);
+        n.overigeKosten =
+            fBlad.waarde(ov::kAfsluitprovisieBedrag) + fReken->GetFinancieringskosten(fBlad);
+        n.afkoopExPartner =
+            fBlad.waarde(ov::kBedragAfkoopExPartner) + fBlad.waarde(ov::kOverdrachtsbelasting);
+        n.extraBedrag = fBlad.waarde(ov::kExtraBedragBox3);
+        return fDiensten.nhgReden(n);
     });
-    toonUitkomsten();
 }
 
 bool OversluitenPaginaT::Validate()
@@ -789,7 +659,7 @@ void OversluitenPaginaT::BerekenNotariskostenHypotheek()
     } else {
         const KostenToolsT::NotarisUitkomstT uit = t->toonNotariskostenHypotheek(service, false, inschrijving, 0);
         if (uit.ok && uit.hypotheekakte != 0)
-            ovKies(fBlad, ov::kNotariskostenHypotheek, std::trunc(uit.hypotheekakte));
+            fBlad.kies(ov::kNotariskostenHypotheek, std::trunc(uit.hypotheekakte));
         if (p.chckbxNiaNotarisService)
             p.chckbxNiaNotarisService->SetValue(uit.notarisService);
     }
@@ -803,7 +673,7 @@ void OversluitenPaginaT::KiesTaxatiekosten()
         return;
     const double kosten = t->toonTaxatiekosten(fWaardeWoning);
     if (kosten != 0)
-        ovKies(fBlad, ov::kTaxatiekosten, std::trunc(kosten));
+        fBlad.kies(ov::kTaxatiekosten, std::trunc(kosten));
     Herbereken();
 }
 
@@ -833,13 +703,6 @@ void OversluitenPaginaT::WisSchadeKoopsom()
     Herbereken();
 }
 
-void OversluitenPaginaT::RondAf(bool anOmhoog)
-{
-    OversluitenViewPlaneT &p = Plane();
-    p.edtBehoefte->SetValue(fDiensten.rondAf(anOmhoog, p.edtBehoefte->IsEmpty() ? 0.0 : p.edtBehoefte->GetValue()));
-    ControlExit(p.edtBehoefte);
-}
-
 void OversluitenPaginaT::MaximaalAflossingsvrij()
 {
     const double executiewaarde = fHuidig ? fHuidig->getHuidigeWoonsituatie().Koop.Executiewaarde.getValue() : 0.0;
@@ -865,41 +728,4 @@ void OversluitenPaginaT::BerekenSNSProvisie()
     const double box3 = fReken->boxverdeling().BedragBox3;
     fBlad.zet(ov::kAfsluitprovisieBedrag, box3 > 0 ? std::round(box3 / 100) : 0.0);
     Herbereken();
-}
-
-// --- process ------------------------------------------------------------------------
-
-OversluitenGegevensProcessControllerT::OversluitenGegevensProcessControllerT(OversluitenDienstenT aDiensten)
-{
-    fPagina = static_cast<OversluitenGegevensPageControllerT *>(
-        AddChild(std::make_unique<OversluitenGegevensPageControllerT>(std::move(aDiensten))));
-}
-
-void OversluitenGegevensProcessControllerT::SetData(OversluitenDataT *aData, HuidigeSituatieFieldT *aHuidig,
-                                                    HypotheekBerekeningItemDataT *aBerekening,
-                                                    const ScenarioTotalenT &aTotalen)
-{
-    fData = aData;
-    fHuidig = aHuidig;
-    fBerekening = aBerekening;
-    fTotalen = aTotalen;
-}
-
-void OversluitenGegevensProcessControllerT::ClearData()
-{
-    fData = nullptr;
-}
-
-void OversluitenGegevensProcessControllerT::EnterChild(const WizardChildT &aChild)
-{
-    SerialProcessControllerT::EnterChild(aChild);
-    if (aChild.page() == fPagina)
-        fPagina->SetData(fData, fHuidig, fBerekening, fTotalen);
-}
-
-void OversluitenGegevensProcessControllerT::LeaveChild(const WizardChildT &aChild, bool aBackward)
-{
-    SerialProcessControllerT::LeaveChild(aChild, aBackward);
-    if (aChild.page() == fPagina && fData)
-        fPagina->StoreData();
 }

@@ -14,8 +14,7 @@
 // of the family has, its captions, its own-funds control and its header are
 // data (OversluitenVariantT), so the form and view serve both pages.
 
-#include "pages/mortgage/financing/BladKoppeling.h"
-#include "pages/mortgage/financing/FinancieringsBlad.h"
+#include "pages/mortgage/financing/common/SituatieProces.h"
 #include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
 #include "pages/mortgage/financing/refinancing/OversluitenBerekening.h"
 #include "pages/mortgage/financing/refinancing/OversluitenValidatie.h"
@@ -71,29 +70,21 @@ struct OversluitenVariantT
     static const OversluitenVariantT &Verhoging();
 };
 
-class TfrmOversluiten : public TbaseForm
+class TfrmOversluiten : public TfrmSituatie
 {
     Q_OBJECT
 public:
     explicit TfrmOversluiten(const OversluitenVariantT &aVariant = OversluitenVariantT::Oversluiten(),
                              QWidget *aParent = nullptr);
-    const PageFormControlsT &Controls() const { return fControls; }
     static PageFormSpecT Spec(const OversluitenVariantT &aVariant);
 
-    QPushButton *btnRondAfUp;
-    QPushButton *btnRondAfDown;
-    QPushButton *btnClearSchade;
     QPushButton *btnClearUitvaart;
-    QPushButton *btnSNSprovisie;
     // The no-NHG sign.
     QLabel *ImageNHGNee;
-
-private:
-    PageFormControlsT fControls;
 };
 
 // The adapters of the form; a row the variant leaves out has none.
-class OversluitenViewPlaneT : public ViewPlaneT
+class OversluitenViewPlaneT : public SituatieViewPlaneT
 {
 public:
     explicit OversluitenViewPlaneT(const OversluitenVariantT &aVariant = OversluitenVariantT::Oversluiten());
@@ -102,49 +93,24 @@ public:
 
     FloatControlAdapterT *edtSchuldrestBox1 = nullptr;
     FloatControlAdapterT *edtSchuldrestBox3 = nullptr;
-    FloatControlAdapterT *edtInlosBedragVerplichtingen;
-    FloatControlAdapterT *edtInlosBox1KredietenClient;
-    FloatControlAdapterT *edtInlosBox1KredietenPartner;
     CaptionControlAdapterT *lblInlosBox1Kredieten;
     FloatControlAdapterT *edtExtrabedragBox3;
     FloatControlAdapterT *edtVerbouwingsbedrag;
-    FloatControlAdapterT *edtEnergieBesparend;
     BooleanControlAdapterT *chkbxHeeftAfkoopExpartner;
     FloatControlAdapterT *edtBedragAfkoopExPartner;
     ActionControlAdapterT *btnAfkoopExPartner;
     FloatControlAdapterT *edtOverdrachtsbelasting;
     ActionControlAdapterT *btnInfoOverdrachtsbelasting;
-    FloatControlAdapterT *edtBedragAfkoopErfpacht;
-    BooleanControlAdapterT *chkbxEigendom;
     // "edtEigenvermogen" (H.6) or "edtEigenGeld" (H.4).
     FloatControlAdapterT *edtEigenvermogen;
-    ActionControlAdapterT *btnSpecEigenInbreng;
-    FloatControlAdapterT *edtWoningReserve;
-    FloatControlAdapterT *edtWoningReservePartner;
     FloatControlAdapterT *edtBoeterente = nullptr;
     ActionControlAdapterT *btnBoeterente = nullptr;
-    FloatControlAdapterT *edtNotariskostenHypotheek;
-    ActionControlAdapterT *btnNotariskostenHypotheek;
     FloatControlAdapterT *edtNotariskostenLevering = nullptr;
     BooleanControlAdapterT *chckbxNiaNotarisService = nullptr;
     ActionControlAdapterT *btnNiaNotarisServiceHelp = nullptr;
     FloatControlAdapterT *edtTaxatiekosten;
     ActionControlAdapterT *btnTaxatiekosten;
-    FloatControlAdapterT *edtOverigeFinancieringskosten;
-    FloatControlAdapterT *edtAfsluitprovisie;
-    FloatControlAdapterT *edtAfsluitprovisieBedrag;
-    FloatControlAdapterT *edtAdviesvergoedingBox3;
-    ActionControlAdapterT *btnSNSprovisie;
-    FloatControlAdapterT *edtKoopsomWoonAOV;
-    BooleanControlAdapterT *chckbxNHG;
-    ActionControlAdapterT *btnNHGhelp;
-    FloatControlAdapterT *edtBorgtochtprovisieNHG;
     FloatControlAdapterT *edtHypothecaireinschrijving = nullptr;
-    FloatControlAdapterT *edtBereidstellingsProvisie;
-    FloatControlAdapterT *edtKostenBouwDepot;
-    ContainerControlAdapterT *grpbxNHGEenmaligePremieStorting;
-    FloatControlAdapterT *edtNHGStortingMeeFin;
-    FloatControlAdapterT *edtNHGStortingEigenGeld;
     ContainerControlAdapterT *grpbxVPH2 = nullptr;
     FloatControlAdapterT *edtINGVPH2aflossingsvrij = nullptr;
     FloatControlAdapterT *edtRendement = nullptr;
@@ -152,24 +118,12 @@ public:
     IntegerControlAdapterT *edtING_VPH2_Looptijd = nullptr;
     StringControlAdapterT *edtUitkomstBeleggingsProfiel = nullptr;
     ActionControlAdapterT *btnVPH2_MaxEW = nullptr;
-    CaptionControlAdapterT *lblBasisBedrag;
-    CaptionControlAdapterT *lblAankoopBedrag;
-    CaptionControlAdapterT *lblFinancieringsBedrag;
     // The extra borrowing to invest (H.6) or the investor or fund-mix
     // amount (both pages).
     CaptionControlAdapterT *lblING_VPH2bedrag;
-    CaptionControlAdapterT *lblEDRbedrag;
-    CaptionControlAdapterT *lblSchadeResult;
-    ActionControlAdapterT *btnSchade;
-    ActionControlAdapterT *btnClearSchade;
     CaptionControlAdapterT *lblUitvaartResult;
     ActionControlAdapterT *btnClearUitvaart;
-    CaptionControlAdapterT *lblTotaalBedrag;
     CaptionControlAdapterT *lblInbrengivmAfronding;
-    FloatControlAdapterT *edtBehoefte;
-    ActionControlAdapterT *btnRondAfUp;
-    ActionControlAdapterT *btnRondAfDown;
-    ActionControlAdapterT *btnAfrondHelp;
 
     // The no-NHG sign and help button, the NHG captions red while shown.
     void NHGicoon(bool aZichtbaar);
@@ -189,14 +143,10 @@ private:
 };
 
 // The page's services; each defaults to the program's own.
-struct OversluitenDienstenT
+struct OversluitenDienstenT : SituatieDienstenT
 {
     // The notary service's cost of the mortgage deed for a registration.
     std::function<double(double)> notarisService;
-    std::function<void()> toonNotarisVoorwaarden;
-    // The service's name on its box; none keeps the form's caption.
-    std::function<QString()> notarisServiceNaam;
-    std::function<KostenToolsT *()> kostenTools;
     // The NHG feasibility reason for a refinancing (empty when NHG looks
     // feasible), with the amounts the check weighs.
     struct NhgInvoerT
@@ -214,11 +164,6 @@ struct OversluitenDienstenT
         double extraBedrag = 0;
     };
     std::function<QString(const NhgInvoerT &)> nhgReden;
-    std::function<double(bool anOmhoog, double aBedrag)> rondAf;
-    // "HypInschrVerhogingAan" and "HypInschrOversluit".
-    std::function<bool()> inschrijvingVerhogen;
-    std::function<double()> inschrijvingOpslag;
-    std::function<void()> piep;
     // The penalty dialog as a picker: the penalty on OK, 0 on cancel.
     std::function<double(double aRestschuld, double aBrutoJaarinkomen)> boeterente;
     // A numbered value of the product database (159, 275).
@@ -227,16 +172,14 @@ struct OversluitenDienstenT
     std::function<bool()> hoofdkantoorDossier;
 };
 
-class OversluitenGegevensPageControllerT : public PlanePageControllerT<OversluitenViewPlaneT>
+class OversluitenGegevensPageControllerT
+    : public SituatiePaginaT<OversluitenViewPlaneT, OversluitenBerekeningT, OversluitenDienstenT>
 {
 public:
     explicit OversluitenGegevensPageControllerT(OversluitenDienstenT aDiensten = {},
                                                 const OversluitenVariantT &aVariant = OversluitenVariantT::Oversluiten());
     ~OversluitenGegevensPageControllerT() override;
 
-    static const QString kAfrondHelp;
-    static const QString kAfkoopExPartnerInfo;
-    static const QString kOverdrachtsbelastingInfo;
 
     void SetData(OversluitenDataT *aData, HuidigeSituatieFieldT *aHuidig, HypotheekBerekeningItemDataT *aBerekening,
                  const ScenarioTotalenT &aTotalen = {});
@@ -244,17 +187,14 @@ public:
     // differences for it.
     void SetData(VerhogenDataT *aData, HuidigeSituatieFieldT *aHuidig, HypotheekBerekeningItemDataT *aBerekening,
                  const ScenarioTotalenT &aTotalen = {});
-    void StoreData();
     // Loads (true) the page from the edited object or stores it (false).
-    void TransferData(bool aLaden);
+    void TransferData(bool aLaden) override;
 
     void Activate() override;
     void Changed(ControlAdapterT *anAdapter) override;
     void ControlExit(ControlAdapterT *anAdapter) override;
     bool Validate() override;
 
-    void Herbereken();
-    void ZoekFinancieringsbehoefte();
 
     // The buttons.
     void BerekenNotariskostenHypotheek();
@@ -262,14 +202,10 @@ public:
     void BerekenBoeterente();
     void SpecificeerEigenInbreng();
     void WisSchadeKoopsom();
-    void RondAf(bool anOmhoog);
     void MaximaalAflossingsvrij();
     void FondsGewijzigd();
     void BerekenSNSProvisie();
 
-    FinancieringsBladT &Blad() { return fBlad; }
-    OversluitenBerekeningT &Berekening() { return *fReken; }
-    const QString &nhgReden() const { return fNhgReden; }
     double schuldrestBox1() const { return fSchuldrestBox1; }
     double schuldrestBox3() const { return fSchuldrestBox3; }
 
@@ -278,14 +214,12 @@ protected:
 
     // What the increase page reuses and may change.
     void bind(DataObjectT *aData, OversluitenOmgevingT anOmgeving, const ScenarioTotalenT &aTotalen);
-    void toonUitkomsten();
-    void leesKeuzes();
+    void toonUitkomsten() override;
+    void leesKeuzes() override;
     // The NHG pre-check after every exit.
     virtual void controleerNHG();
     void zetNHGUit();
-    bool heeftPartner() const;
     double waarde(int anId) const;
-    KostenToolsT *tools();
     // The arithmetic's surroundings for the objects the pages bind.
     OversluitenOmgevingT omgeving(HuidigeSituatieFieldT *aHuidig, HypotheekBerekeningItemDataT *aBerekening,
                                   const ScenarioTotalenT &aTotalen);
@@ -295,47 +229,20 @@ protected:
     // its control.
     void toonMeldingen(const OversluitenValidatieT &aUitkomst);
 
-    OversluitenDienstenT fDiensten;
     OversluitenVariantT fVariant;
     DataObjectT *fData = nullptr;
-    HuidigeSituatieFieldT *fHuidig = nullptr;
-    HypotheekBerekeningItemDataT *fBerekening = nullptr;
-    ScenarioTotalenT fTotalen;
     double fWaardeWoning = 0;
     double fSchuldrestBox1 = 0;
     double fSchuldrestBox3 = 0;
-    FinancieringsBladT fBlad;
-    BladKoppelingT fKoppeling;
-    std::unique_ptr<OversluitenBerekeningT> fReken;
-    std::unique_ptr<FinancieringsbehoefteT> fBehoefte;
     std::unique_ptr<BoeterenteKiezerT> fBoeteKiezer;
-    bool fLaden = false;
-    QString fNhgReden;
-
 };
 
-// The one-page process of H.6 in the calculation's step: binds the page when
-// it is entered and stores it when it is left (the step saves the dossier
-// after every child it leaves).
-class OversluitenGegevensProcessControllerT : public SerialProcessControllerT
+// The one-page process of H.6 in the calculation's step (the step saves the
+// dossier after every child it leaves).
+class OversluitenGegevensProcessControllerT
+    : public SituatieProcesT<OversluitenGegevensPageControllerT, OversluitenDataT,
+                             OversluitenDienstenT>
 {
 public:
-    explicit OversluitenGegevensProcessControllerT(OversluitenDienstenT aDiensten = {});
-
-    void SetData(OversluitenDataT *aData, HuidigeSituatieFieldT *aHuidig, HypotheekBerekeningItemDataT *aBerekening,
-                 const ScenarioTotalenT &aTotalen = {});
-    void ClearData();
-
-    OversluitenGegevensPageControllerT &Pagina() const { return *fPagina; }
-
-protected:
-    void EnterChild(const WizardChildT &aChild) override;
-    void LeaveChild(const WizardChildT &aChild, bool aBackward) override;
-
-private:
-    OversluitenGegevensPageControllerT *fPagina;
-    OversluitenDataT *fData = nullptr;
-    HuidigeSituatieFieldT *fHuidig = nullptr;
-    HypotheekBerekeningItemDataT *fBerekening = nullptr;
-    ScenarioTotalenT fTotalen;
+    using SituatieProcesT::SituatieProcesT;
 };

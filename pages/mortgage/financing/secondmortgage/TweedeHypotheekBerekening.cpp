@@ -10,6 +10,7 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelScenarioInstellingen.h"
+#include "pages/mortgage/financing/common/SituatieRekenen.h"
 
 #include <cmath>
 
@@ -160,15 +161,9 @@ void TweedeHypotheekBerekeningT::BerekenTotalen(FinancieringsBladT &b)
         GetFinancieringskosten(b) + b.waarde(th::kWoonAOVKoopsom) + uitvaartKoopsom + b.waarde(th::kKostenBouwDepot);
     totaal += schadeKoopsom + snsHoofdsom;
 
-    extraLenenTekst.clear();
-    extraLenenBedrag = 0;
-    if (extraBeleggersHypotheek > 0) {
-        extraLenenTekst = QStringLiteral("Extra lenen (ING Beleggershypotheek)");
-        extraLenenBedrag = extraBeleggersHypotheek;
-    } else if (extraFondsenMix > 0) {
-        extraLenenTekst = QStringLiteral("Extra lenen (ING Fondsenmixhypotheek)");
-        extraLenenBedrag = extraFondsenMix;
-    }
+    const situatie::ExtraLenenT extraLenen = situatie::BepaalExtraLenen(extraBeleggersHypotheek, extraFondsenMix);
+    extraLenenTekst = extraLenen.tekst;
+    extraLenenBedrag = extraLenen.bedrag;
     totaal += extraLenenBedrag;
     b.zetUitkomst(th::kExtraLenen, extraLenenBedrag);
 

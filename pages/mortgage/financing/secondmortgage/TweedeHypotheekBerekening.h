@@ -10,38 +10,23 @@
 // works on the model objects it is given, without widgets; the page binds
 // its controls to the sheet.
 
-#include "pages/mortgage/financing/FinancieringsBlad.h"
+#include "pages/mortgage/financing/common/FinancieringsBlad.h"
+#include "pages/mortgage/financing/common/SituatieOmgeving.h"
+#include "pages/mortgage/financing/common/SituatieVelden.h"
 
 #include <functional>
 #include <vector>
 
 class HSKoopFieldT;
-class HuidigeSituatieFieldT;
-class HypInstellingenT;
-class HypotheekBerekeningItemDataT;
-class MaximaalProductDbT;
 class TweedeHypotheekDataT;
 
 // What the arithmetic reads besides the second-mortgage object.
-struct TweedeHypotheekOmgevingT
+struct TweedeHypotheekOmgevingT : SituatieOmgevingT, ScenarioTotalenT
 {
     TweedeHypotheekDataT *data = nullptr;
-    HuidigeSituatieFieldT *huidig = nullptr;
-    HypotheekBerekeningItemDataT *berekening = nullptr;
-    // None: the program's own settings and product database.
-    const HypInstellingenT *instellingen = nullptr;
-    MaximaalProductDbT *productDb = nullptr;
-    // The obligation totals of the calculation's process.
-    double inTeLossenBedrag = 0;
-    bool heeftInTeLossen = false;
-    double box1VerplichtingClient = 0;
-    double box1VerplichtingPartner = 0;
     // A dossier with a head-office status keeps its notary, valuation and
     // NHG amounts.
     bool hoofdkantoor = false;
-    // The user settings "HypInschrVerhogingAan" and "HypInschr2deHyp".
-    bool inschrijvingVerhogen = false;
-    double inschrijvingOpslag = 0;
     // The notary service's cost of the mortgage deed for a registration.
     std::function<double(double)> notarisService;
 };
@@ -115,33 +100,7 @@ private:
 
 // The model field names of the sheet's amounts on page H.5.
 namespace tweedehyp {
-inline const QString kExtraBedragBox3 = QStringLiteral("ExtraBedragBox3");
-inline const QString kVerbouwingsbedrag = QStringLiteral("Verbouwingsbedrag");
-inline const QString kEnergieBesparend = QStringLiteral("EnergieBesparendeVoorzieningen");
-inline const QString kInlosBedragVerplichtingen = QStringLiteral("InlosBedragVerplichtingen");
-inline const QString kInlosBox1Client = QStringLiteral("InlosBox1KredietenClient");
-inline const QString kInlosBox1Partner = QStringLiteral("InlosBox1KredietenPartner");
-inline const QString kBedragAfkoopExPartner = QStringLiteral("BedragAfkoopExPartner");
-inline const QString kOverdrachtsbelasting = QStringLiteral("Overdrachtsbelasting");
-inline const QString kBedragAfkoopErfpacht = QStringLiteral("BedragAfkoopErfpacht");
-inline const QString kEigenWoningReserve = QStringLiteral("EigenWoningReserve");
-inline const QString kEigenWoningReservePartner = QStringLiteral("EigenWoningReservePartner");
-inline const QString kEigenGeld = QStringLiteral("EigenGeld");
-inline const QString kNHGStortingMeeFin = QStringLiteral("NHGStortingMeeFin");
-inline const QString kNHGStortingEigenGeld = QStringLiteral("NHGStortingEigenGeld");
-inline const QString kNotariskostenHypotheek = QStringLiteral("NotariskostenHypotheek");
-inline const QString kAfsluitprovisie = QStringLiteral("Afsluitprovisie");
-inline const QString kAfsluitprovisieBedrag = QStringLiteral("AfsluitprovisieBedrag");
-inline const QString kAdviesvergoedingBox3 = QStringLiteral("AdviesvergoedingBox3");
-inline const QString kTaxatiekosten = QStringLiteral("Taxatiekosten");
-inline const QString kBorgtochtprovisieNHG = QStringLiteral("BorgtochtprovisieNHG");
-inline const QString kOverigeFinancieringskosten = QStringLiteral("OverigeFinancieringskosten");
-inline const QString kWoonAOVKoopsom = QStringLiteral("WoonAOVKoopsom");
-inline const QString kHypothecaireInschrijving = QStringLiteral("HypothecaireInschrijving");
-inline const QString kBereidstellingsProvisie = QStringLiteral("BereidstellingsProvisie");
-inline const QString kKostenBouwDepot = QStringLiteral("KostenBouwDepot");
+using namespace situatieveld;
 // The choice field the NHG checks point at.
 inline const QString kNHG = QStringLiteral("NHG");
-// The caption of the extra-lending line.
-inline const QString kExtraLenen = QStringLiteral("ExtraLenen");
 } // namespace tweedehyp

@@ -8,8 +8,8 @@
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelOnderpand.h"
 #include "model/ModelScenarioInstellingen.h"
-#include "pages/mortgage/financing/FinancieringsBlad.h"
-#include "pages/mortgage/financing/SituatieNormen.h"
+#include "pages/mortgage/financing/common/FinancieringsBlad.h"
+#include "pages/mortgage/financing/common/SituatieNormen.h"
 #include "pages/mortgage/financing/secondmortgage/TweedeHypotheekBerekening.h"
 
 #include <cmath>

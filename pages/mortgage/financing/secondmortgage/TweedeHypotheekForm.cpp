@@ -1,6 +1,5 @@
 // The form and view of page H.5.
 
-#include "pages/mortgage/financing/FinancieringsFormulier.h"
 #include "pages/mortgage/financing/secondmortgage/TweedeHypotheekPage.h"
 #include "ui/wizard/GlyphsEnIconen.h"
 
@@ -65,45 +64,30 @@ const PageFormSpecT &TfrmTweedeHypotheek::Spec()
              formulier::rij(QStringLiteral("Inbreng eigen vermogen"),
                             formulier::bedrag(QStringLiteral("edtEigenGeld")),
                             QStringLiteral("btnSpecEigenInbreng"))});
-        PageGroupSpecT storting = formulier::groep(
-            QStringLiteral("grpbxNHGEenmaligePremieStorting"),
-            QStringLiteral(" Eenmalige (premie)storting levensverzekering / beleggingsrekening "),
-            {formulier::rij(QStringLiteral("Meegefinancieerde storting"),
-                            formulier::bedrag(QStringLiteral("edtNHGStortingMeeFin"))),
-             formulier::rij(QStringLiteral("Storting uit eigen geld"),
-                            formulier::bedrag(QStringLiteral("edtNHGStortingEigenGeld")))});
+        PageGroupSpecT storting = formulier::stortingGroep();
         PageGroupSpecT financiering = formulier::groep(
             QStringLiteral("grpbxFinancieringskosten"), QStringLiteral(" Financieringskosten "),
-            {formulier::rij(QStringLiteral("Notariskosten hypotheek:"),
-                            formulier::bedrag(QStringLiteral("edtNotariskostenHypotheek")),
-                            QStringLiteral("btnNotariskostenHypotheek")),
-             // The box's own caption is the service's name, set on entry.
-             formulier::rij(QStringLiteral("Notarisservice:"),
-                            {PageControlKindT::Check, QStringLiteral("chckbxNiaNotarisService")},
-                            QStringLiteral("btnNiaNotarisServiceHelp")),
-             formulier::rij(QStringLiteral("incl. % afsluitprovisie"),
-                            {PageControlKindT::Percentage, QStringLiteral("edtAfsluitprovisie")}),
-             formulier::rij(QStringLiteral("Adviesvergoeding"),
-                            formulier::bedrag(QStringLiteral("edtAfsluitprovisieBedrag"), 2)),
-             formulier::rij(QStringLiteral("Adviesvergoeding (box 3):"),
-                            formulier::bedrag(QStringLiteral("edtAdviesvergoedingBox3"), 2)),
-             formulier::rij(QStringLiteral("Taxatiekosten:"),
-                            formulier::bedrag(QStringLiteral("edtTaxatiekosten")),
-                            QStringLiteral("btnTaxatiekosten")),
-             formulier::vinkje(QStringLiteral("chckbxNHG"), QStringLiteral("NHG:"),
-                               QStringLiteral("btnNHGhelp")),
-             formulier::rij(QStringLiteral("Borgtochtprovisie NHG:"),
-                            formulier::bedrag(QStringLiteral("edtBorgtochtprovisieNHG"), 2)),
-             formulier::rij(QStringLiteral("Overige financieringskosten:"),
-                            formulier::bedrag(QStringLiteral("edtOverigeFinancieringskosten"))),
-             formulier::rij(QStringLiteral("Koopsom woon AOV:"),
-                            formulier::bedrag(QStringLiteral("edtKoopsomWoonAOV"))),
-             formulier::rij(QStringLiteral("Hypothecaire inschrijving:"),
-                            formulier::bedrag(QStringLiteral("edtHypothecaireinschrijving"))),
-             formulier::rij(QStringLiteral("BereidstellingsProvisie"),
-                            formulier::bedrag(QStringLiteral("edtBereidstellingsProvisie"))),
-             formulier::rij(QStringLiteral("Kosten bouwdepot:"),
-                            formulier::bedrag(QStringLiteral("edtKostenBouwDepot")))});
+            QList<PageRowSpecT>{
+                formulier::rij(QStringLiteral("Notariskosten hypotheek:"),
+                               formulier::bedrag(QStringLiteral("edtNotariskostenHypotheek")),
+                               QStringLiteral("btnNotariskostenHypotheek")),
+                // The box's own caption is the service's name, set on entry.
+                formulier::rij(QStringLiteral("Notarisservice:"),
+                               {PageControlKindT::Check, QStringLiteral("chckbxNiaNotarisService")},
+                               QStringLiteral("btnNiaNotarisServiceHelp")),
+                formulier::rij(
+                    QStringLiteral("incl. % afsluitprovisie"),
+                    {PageControlKindT::Percentage, QStringLiteral("edtAfsluitprovisie")}),
+                formulier::rij(QStringLiteral("Adviesvergoeding"),
+                               formulier::bedrag(QStringLiteral("edtAfsluitprovisieBedrag"), 2)),
+                formulier::rij(QStringLiteral("Adviesvergoeding (box 3):"),
+                               formulier::bedrag(QStringLiteral("edtAdviesvergoedingBox3"), 2))} +
+                formulier::taxatieTotInschrijving() +
+                QList<PageRowSpecT>{
+                    formulier::rij(QStringLiteral("BereidstellingsProvisie"),
+                                   formulier::bedrag(QStringLiteral("edtBereidstellingsProvisie"))),
+                    formulier::rij(QStringLiteral("Kosten bouwdepot:"),
+                                   formulier::bedrag(QStringLiteral("edtKostenBouwDepot")))});
         PageGroupSpecT totalen = formulier::groep(
             QStringLiteral("grpbxTotalen"), QStringLiteral(" Financieringsbehoefte "),
             {formulier::uitkomst(QStringLiteral("Basiskosten"), QStringLiteral("lblBasisBedrag")),
@@ -129,28 +113,15 @@ const PageFormSpecT &TfrmTweedeHypotheek::Spec()
 }
 
 TfrmTweedeHypotheek::TfrmTweedeHypotheek(QWidget *aParent)
-    : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, Spec()))
+    : TfrmSituatie(Spec(), QStringLiteral("frmTweedeHypotheek"), QStringLiteral("H.5 Kosten tweede hypotheek"), aParent)
 {
-    setObjectName(QStringLiteral("frmTweedeHypotheek"));
-    setWindowTitle(QStringLiteral("H.5 Kosten tweede hypotheek"));
-    QGroupBox *totalen = fControls.group(QStringLiteral("grpbxTotalen"));
-    const int rij = totalen->layout() ? static_cast<QGridLayout *>(totalen->layout())->rowCount() : 0;
-    btnRondAfUp =
-        formulier::knop(totalen, QStringLiteral("btnRondAfUp"), QStringLiteral("▲"), rij, 1);
-    btnRondAfUp->setToolTip(QStringLiteral("Naar boven afronden"));
-    btnRondAfDown =
-        formulier::knop(totalen, QStringLiteral("btnRondAfDown"), QStringLiteral("▼"), rij, 2);
-    btnRondAfDown->setToolTip(QStringLiteral("Naar beneden afronden"));
-    btnClearSchade = formulier::knop(totalen, QStringLiteral("btnClearSchade"),
-                                     QStringLiteral("Verwijderen"), rij + 1, 1);
-
     // Beside the advice fee the (hidden) box-3 fee button, beside the NHG box
     // the no-NHG picture; both in the column the amounts leave free.
-    QGroupBox *financiering = fControls.group(QStringLiteral("grpbxFinancieringskosten"));
+    QGroupBox *financiering = groep(QStringLiteral("grpbxFinancieringskosten"));
     auto *grid = static_cast<QGridLayout *>(financiering->layout());
     btnSNSprovisie = formulier::knop(
         financiering, QStringLiteral("btnSNSprovisie"), QStringLiteral("..."),
-        thRijVan(financiering, fControls.find(QStringLiteral("edtAfsluitprovisieBedrag"))), 2);
+        thRijVan(financiering, Controls().find(QStringLiteral("edtAfsluitprovisieBedrag"))), 2);
     btnSNSprovisie->setToolTip(
         QStringLiteral("Met deze knop berekent u de afsluitprovisie over het Box3-deel van de lening"));
     btnSNSprovisie->hide();
@@ -159,20 +130,16 @@ TfrmTweedeHypotheek::TfrmTweedeHypotheek(QWidget *aParent)
     const TImageListT &tekens = dmGlyphsEnIconen().GetSignImages();
     ImageNHGNee->setPixmap(tekens.pixmap(kThTekenGeenNHG));
     ImageNHGNee->hide();
-    grid->addWidget(ImageNHGNee, thRijVan(financiering, fControls.find(QStringLiteral("chckbxNHG"))), 2,
+    grid->addWidget(ImageNHGNee, thRijVan(financiering, Controls().find(QStringLiteral("chckbxNHG"))), 2,
                     Qt::AlignLeft);
 }
 
 TweedeHypotheekViewPlaneT::TweedeHypotheekViewPlaneT()
-    : ViewPlaneT(new TfrmTweedeHypotheek, true, QStringLiteral("H.5"))
+    : SituatieViewPlaneT(new TfrmTweedeHypotheek, QStringLiteral("H.5"))
 {
     fForm = static_cast<TfrmTweedeHypotheek *>(ViewPlaneT::Form());
     const PageFormControlsT &c = fForm->Controls();
     auto veld = [&c](const char *aNaam) { return c.find(QLatin1String(aNaam)); };
-    auto label = [&c](const char *aNaam) { return c.label(QLatin1String(aNaam)); };
-    auto bedrag = [&](const char *aNaam) { return AddFloat(veld(aNaam), label(aNaam)); };
-    auto uitkomst = [&](const char *aNaam) { return AddCaption(veld(aNaam), label(aNaam)); };
-    auto knop = [&](const char *aNaam) { return AddAction(veld(aNaam)); };
     edtExtrabedragBox3 = bedrag("edtExtrabedragBox3");
     edtVerbouwingsbedrag = bedrag("edtVerbouwingsbedrag");
     edtEnergieBesparend = bedrag("edtEnergieBesparend");
@@ -197,31 +164,19 @@ TweedeHypotheekViewPlaneT::TweedeHypotheekViewPlaneT()
     btnNotariskostenHypotheek = knop("btnNotariskostenHypotheek");
     chckbxNiaNotarisService = AddBoolean(veld("chckbxNiaNotarisService"));
     btnNiaNotarisServiceHelp = knop("btnNiaNotarisServiceHelp");
-    edtAfsluitprovisie = bedrag("edtAfsluitprovisie");
-    edtAfsluitprovisieBedrag = bedrag("edtAfsluitprovisieBedrag");
-    edtAdviesvergoedingBox3 = bedrag("edtAdviesvergoedingBox3");
+    maakAdviesvergoeding();
     edtTaxatiekosten = bedrag("edtTaxatiekosten");
     btnTaxatiekosten = knop("btnTaxatiekosten");
-    chckbxNHG = AddBoolean(veld("chckbxNHG"));
-    btnNHGhelp = knop("btnNHGhelp");
-    edtBorgtochtprovisieNHG = bedrag("edtBorgtochtprovisieNHG");
+    maakNHG();
     edtOverigeFinancieringskosten = bedrag("edtOverigeFinancieringskosten");
     edtKoopsomWoonAOV = bedrag("edtKoopsomWoonAOV");
     edtHypothecaireinschrijving = bedrag("edtHypothecaireinschrijving");
     edtBereidstellingsProvisie = bedrag("edtBereidstellingsProvisie");
     edtKostenBouwDepot = bedrag("edtKostenBouwDepot");
-    lblBasisBedrag = uitkomst("lblBasisBedrag");
-    lblAankoopBedrag = uitkomst("lblAankoopBedrag");
-    lblFinancieringsBedrag = uitkomst("lblFinancieringsBedrag");
-    lblTotaalBedrag = uitkomst("lblTotaalBedrag");
+    maakTotaalRegels();
     lblInbrengivmAfronding = uitkomst("lblInbrengivmAfronding");
-    edtBehoefte = bedrag("edtBehoefte");
-    btnRondAfUp = AddAction(fForm->btnRondAfUp);
-    btnRondAfDown = AddAction(fForm->btnRondAfDown);
-    btnAfrondHelp = knop("btnAfrondHelp");
-    lblSchadeResult = uitkomst("lblSchadeResult");
-    btnSchade = knop("btnSchade");
-    btnClearSchade = AddAction(fForm->btnClearSchade);
+    maakAfronding();
+    maakSchade();
     btnSNSprovisie = AddAction(fForm->btnSNSprovisie);
     lblbedragSNS_EIH = uitkomst("lblbedragSNS_EIH");
     lblEDRbedrag = uitkomst("lblEDRbedrag");

@@ -9,8 +9,9 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelScenarioInstellingen.h"
-#include "pages/mortgage/financing/KostenTools.h"
-#include "pages/mortgage/financing/NHGVeldStatus.h"
+#include "pages/mortgage/financing/common/KostenTools.h"
+#include "pages/mortgage/financing/common/NHGVeldStatus.h"
+#include "pages/mortgage/financing/common/SituatieTeksten.h"
 #include "pages/mortgage/financing/secondmortgage/TweedeHypotheekControle.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 #include "ui/controls/TarvoShowMessage.h"
@@ -29,80 +30,32 @@ const QString TweedeHypotheekPaginaT::kOmschrijvingTweede =
 const QString TweedeHypotheekPaginaT::kTitelEerste = QStringLiteral("Kosten (eerste) hypotheek");
 const QString TweedeHypotheekPaginaT::kOmschrijvingEerste =
     QStringLiteral("Hier kunt u de kosten voor het afsluiten van een (eerste) hypotheek op de eigen woning.");
-const QString TweedeHypotheekPaginaT::kAfrondHelp = QStringLiteral(
-    "Als u klikt op de pijl omhoog, wordt het bedrag naar boven afgerond.\r"
-    "Als u klikt op de pijl omlaag, wordt het bedrag naar beneden afgerond.\r\r"
-    "Op het hoofdscherm, in het menu \"Instellingen\", submenu \"Functionaliteit\", kunt u kiezen hoe u wilt "
-    "afronden. Keuze uit 100, 250, 500 of 1000 euro.");
-const QString TweedeHypotheekPaginaT::kAfkoopExPartnerInfo = QStringLiteral(
-    "In drie situaties kan een afkoopbedrag worden opgevoerd:\r- Echtscheiding\r- Beëindiging van een "
-    "geregistreerd partnerschap of duurzaam samenlevensverband\r- Verwerving uit onverdeelde boedel op grond van "
-    "erfopvolging.\rIn al deze situatie is sprake van vergroting van eigendom en het bedrag valt dus in Box 1.\r\r"
-    "LET OP: in sommige gevallen is overdrachtsbelasting verschuldigd!");
-const QString TweedeHypotheekPaginaT::kOverdrachtsbelastingInfo = QStringLiteral(
-    "In het geval van uitkopen van een ex-partner c.q. mede-eigenaar is in deze gevallen overdrachtsbelasting "
-    "verschuldigd: \r - de kopende partij is voor minder dan 40% eigenaar van de woning óf \r - de kopende partij is "
-    "voor méér dan 60% eigenaar van de woning.\r\rIn geval dat de eigendomsverhouding van het onderpand wijzigt, "
-    "bijvoorbeeld als de één een deel van het huis koopt van de ander, is overdrachtsbelasting verschuldigd over "
-    "het gedeelte dat gekocht wordt.");
 
 namespace {
 
 // The amounts of the page's controls on the sheet, by field name.
-struct ThKoppelT
-{
-    const QString &naam;
-    FloatControlAdapterT *TweedeHypotheekViewPlaneT::*adapter;
-};
-
-const std::vector<ThKoppelT> &thKoppels()
+const std::vector<BladVeldKoppelT<TweedeHypotheekViewPlaneT>> &thKoppels()
 {
     using P = TweedeHypotheekViewPlaneT;
-    static const std::vector<ThKoppelT> koppels = {
+    static const std::vector<BladVeldKoppelT<P>> koppels = {
         {th::kExtraBedragBox3, &P::edtExtrabedragBox3},
         {th::kVerbouwingsbedrag, &P::edtVerbouwingsbedrag},
-        {th::kEnergieBesparend, &P::edtEnergieBesparend},
-        {th::kInlosBedragVerplichtingen, &P::edtInlosBedragVerplichtingen},
-        {th::kInlosBox1Client, &P::edtInlosBox1KredietenClient},
-        {th::kInlosBox1Partner, &P::edtInlosBox1KredietenPartner},
         {th::kBedragAfkoopExPartner, &P::edtBedragAfkoopExPartner},
         {th::kOverdrachtsbelasting, &P::edtOverdrachtsbelasting},
-        {th::kBedragAfkoopErfpacht, &P::edtBedragAfkoopErfpacht},
-        {th::kEigenWoningReserve, &P::edtWoningReserve},
-        {th::kEigenWoningReservePartner, &P::edtWoningReservePartner},
         {th::kEigenGeld, &P::edtEigenGeld},
-        {th::kNHGStortingMeeFin, &P::edtNHGStortingMeeFin},
-        {th::kNHGStortingEigenGeld, &P::edtNHGStortingEigenGeld},
-        {th::kNotariskostenHypotheek, &P::edtNotariskostenHypotheek},
-        {th::kAfsluitprovisie, &P::edtAfsluitprovisie},
-        {th::kAfsluitprovisieBedrag, &P::edtAfsluitprovisieBedrag},
-        {th::kAdviesvergoedingBox3, &P::edtAdviesvergoedingBox3},
         {th::kTaxatiekosten, &P::edtTaxatiekosten},
-        {th::kBorgtochtprovisieNHG, &P::edtBorgtochtprovisieNHG},
-        {th::kOverigeFinancieringskosten, &P::edtOverigeFinancieringskosten},
-        {th::kWoonAOVKoopsom, &P::edtKoopsomWoonAOV},
         {th::kHypothecaireInschrijving, &P::edtHypothecaireinschrijving},
-        {th::kBereidstellingsProvisie, &P::edtBereidstellingsProvisie},
-        {th::kKostenBouwDepot, &P::edtKostenBouwDepot},
-        {blad::kBehoefte, &P::edtBehoefte},
     };
     return koppels;
-}
-
-// The adviser chose this amount: it stays against the default.
-void thKies(FinancieringsBladT &aBlad, const QString &aNaam, double aWaarde)
-{
-    aBlad.zet(aNaam, aWaarde);
-    aBlad.zetNietStandaard(aNaam, true);
 }
 
 } // namespace
 
 TweedeHypotheekPaginaT::TweedeHypotheekGegevensPageControllerT(TweedeHypotheekDienstenT aDiensten)
-    : PlanePageControllerT(kTitelTweede, kOmschrijvingTweede), fDiensten(std::move(aDiensten))
+    : SituatiePaginaT(kTitelTweede, kOmschrijvingTweede, std::move(aDiensten))
 {
-    if (!fDiensten.kostenTools)
-        fDiensten.kostenTools = [] { return KostenToolsT::programma(); };
+    fDiensten.vulSituatieProgramma(SituatieDienstenT::OpslagT::TweedeHypotheek);
+    fPiepBijOnbereikbaar = true;
     if (!fDiensten.nhgReden)
         fDiensten.nhgReden = [](bool aReden, double aBehoefte, double aMarktwaarde, double aVerbouwing,
                                 double anErfpacht, double aHuidigeSchuld, double aOverigeKosten, double anAfkoop) {
@@ -111,20 +64,6 @@ TweedeHypotheekPaginaT::TweedeHypotheekGegevensPageControllerT(TweedeHypotheekDi
                                  anErfpacht, aHuidigeSchuld, aOverigeKosten, anAfkoop, 0, 0);
             return reden;
         };
-    if (!fDiensten.rondAf)
-        fDiensten.rondAf = [](bool anOmhoog, double aBedrag) {
-            return double(EnvironmentInstellingenObjectT::getInstance().roundAmount(anOmhoog, aBedrag));
-        };
-    if (!fDiensten.inschrijvingVerhogen)
-        fDiensten.inschrijvingVerhogen = [] {
-            return EnvironmentInstellingenObjectT::getInstance().getHypInschrVerhogingAan();
-        };
-    if (!fDiensten.inschrijvingOpslag)
-        fDiensten.inschrijvingOpslag = [] {
-            return double(std::max(0, EnvironmentInstellingenObjectT::getInstance().getHypInschr2deHyp()));
-        };
-    if (!fDiensten.piep)
-        fDiensten.piep = [] { QApplication::beep(); };
 }
 
 TweedeHypotheekPaginaT::~TweedeHypotheekGegevensPageControllerT() = default;
@@ -133,17 +72,14 @@ std::unique_ptr<WizardPageViewT> TweedeHypotheekPaginaT::CreateView()
 {
     auto view = std::make_unique<WizardPageViewT>(std::make_unique<TweedeHypotheekViewPlaneT>());
     auto &p = static_cast<TweedeHypotheekViewPlaneT &>(view->Plane());
-    for (const ThKoppelT &k : thKoppels())
-        fKoppeling.koppel(k.naam, p.*k.adapter);
+    koppel(p, thKoppels());
     p.btnNotariskostenHypotheek->OnClick = [this](ControlAdapterT *) { BerekenNotariskostenHypotheek(); };
     p.btnTaxatiekosten->OnClick = [this](ControlAdapterT *) { KiesTaxatiekosten(); };
     p.btnSpecEigenInbreng->OnClick = [this](ControlAdapterT *) { SpecificeerEigenInbreng(); };
-    p.btnRondAfUp->OnClick = [this](ControlAdapterT *) { RondAf(true); };
-    p.btnRondAfDown->OnClick = [this](ControlAdapterT *) { RondAf(false); };
-    p.btnAfrondHelp->OnClick = [](ControlAdapterT *) { ShowMessageEx(kAfrondHelp); };
+    wijsAfronding(p, situatietekst::kAfrondHelp);
     p.btnNHGhelp->OnClick = [this](ControlAdapterT *) { ShowErrorText(fNhgReden); };
-    p.btnAfkoopExPartner->OnClick = [this](ControlAdapterT *) { ShowErrorText(kAfkoopExPartnerInfo); };
-    p.btnInfoOverdrachtsbelasting->OnClick = [this](ControlAdapterT *) { ShowErrorText(kOverdrachtsbelastingInfo); };
+    p.btnAfkoopExPartner->OnClick = [this](ControlAdapterT *) { ShowErrorText(situatietekst::kAfkoopExPartnerInfo); };
+    p.btnInfoOverdrachtsbelasting->OnClick = [this](ControlAdapterT *) { ShowErrorText(situatietekst::kOverdrachtsbelastingInfo); };
     p.btnNiaNotarisServiceHelp->OnClick = [this](ControlAdapterT *) {
         if (fDiensten.toonNotarisVoorwaarden)
             fDiensten.toonNotarisVoorwaarden();
@@ -154,60 +90,17 @@ std::unique_ptr<WizardPageViewT> TweedeHypotheekPaginaT::CreateView()
     return view;
 }
 
-bool TweedeHypotheekPaginaT::heeftPartner() const
-{
-    return fHuidig && fHuidig->heeftPartner();
-}
-
-KostenToolsT *TweedeHypotheekPaginaT::tools()
-{
-    KostenToolsT *t = fDiensten.kostenTools();
-    if (!t)
-        ShowMessageEx(kKostenToolNietBeschikbaar);
-    return t;
-}
-
 void TweedeHypotheekPaginaT::SetData(TweedeHypotheekDataT *aData, HuidigeSituatieFieldT *aHuidig,
                                      HypotheekBerekeningItemDataT *aBerekening, const ScenarioTotalenT &aTotalen)
 {
-    GetView();
-    SetModified(false);
+    neemOver(aHuidig, aBerekening, aTotalen);
     fData = aData;
-    fHuidig = aHuidig;
-    fBerekening = aBerekening;
-    fTotalen = aTotalen;
     fEersteHypotheek = aBerekening && aBerekening->SoortScenario.getValue() == 9;
 
-    TweedeHypotheekOmgevingT o;
+    TweedeHypotheekOmgevingT o = situatieOmgeving<TweedeHypotheekOmgevingT>();
     o.data = aData;
-    o.huidig = aHuidig;
-    o.berekening = aBerekening;
-    o.inTeLossenBedrag = aTotalen.inTeLossenBedrag;
-    o.heeftInTeLossen = aTotalen.heeftInTeLossen;
-    o.box1VerplichtingClient = aTotalen.box1VerplichtingClient;
-    o.box1VerplichtingPartner = aTotalen.box1VerplichtingPartner;
-    o.inschrijvingVerhogen = fDiensten.inschrijvingVerhogen();
-    o.inschrijvingOpslag = fDiensten.inschrijvingOpslag();
-    o.notarisService = fDiensten.notarisService;
-    fBlad = FinancieringsBladT();
-    fReken = std::make_unique<TweedeHypotheekBerekeningT>(o);
-    fBehoefte = std::make_unique<FinancieringsbehoefteT>(fBlad, *fReken);
-
-    TweedeHypotheekViewPlaneT &p = Plane();
-    const double percentage = aBerekening ? aBerekening->Adviesvergoedingen.getAfsluitPercentage() : 0.0;
-    p.edtAfsluitprovisie->SetVisible(percentage > 0);
-    fLaden = false;
-    TransferData(true);
-    if (percentage > 0) {
-        fBlad.zet(th::kAfsluitprovisie, percentage);
-        fKoppeling.naarControls(fBlad);
-    }
-}
-
-void TweedeHypotheekPaginaT::StoreData()
-{
-    TransferData(false);
-    SetModified(false);
+    rekenMet(std::make_unique<TweedeHypotheekBerekeningT>(o));
+    laad();
 }
 
 void TweedeHypotheekPaginaT::leesKeuzes()
@@ -244,15 +137,6 @@ void TweedeHypotheekPaginaT::TransferData(bool aLaden)
     toonUitkomsten();
     fReken->laden = false;
     fLaden = false;
-}
-
-void TweedeHypotheekPaginaT::Herbereken()
-{
-    if (!fReken || fBehoefte->bezig() || fLaden)
-        return;
-    leesKeuzes();
-    fBehoefte->Herbereken();
-    toonUitkomsten();
 }
 
 void TweedeHypotheekPaginaT::toonUitkomsten()
@@ -402,12 +286,7 @@ void TweedeHypotheekPaginaT::Changed(ControlAdapterT *anAdapter)
         return;
     TweedeHypotheekViewPlaneT &p = Plane();
     if (anAdapter == p.chkbxHeeftAfkoopExpartner) {
-        const bool aan = p.chkbxHeeftAfkoopExpartner->GetValue();
-        p.edtBedragAfkoopExPartner->SetEnabled(aan);
-        p.btnAfkoopExPartner->SetEnabled(aan);
-        if (!aan)
-            fBlad.zet(th::kBedragAfkoopExPartner, 0.0);
-        ControlExit(p.chkbxHeeftAfkoopExpartner);
+        wisselAfkoopExPartner();
     } else if (anAdapter == p.chckbxNHG) {
         const bool nhg = p.chckbxNHG->GetValue();
         p.edtBorgtochtprovisieNHG->SetEnabled(nhg);
@@ -443,32 +322,16 @@ void TweedeHypotheekPaginaT::ControlExit(ControlAdapterT *anAdapter)
 void TweedeHypotheekPaginaT::controleerNHG()
 {
     TweedeHypotheekViewPlaneT &p = Plane();
-    if (!p.chckbxNHG->GetValue()) {
-        fNhgReden.clear();
-        p.NHGicoon(false);
-        return;
-    }
-    const HSKoopFieldT *koop = fReken->huidigeKoop();
-    const double marktwaarde = koop ? koop->VVW.getValue() : 0.0;
-    fNhgReden = fDiensten.nhgReden(
-        p.chkbxHeeftAfkoopExpartner->GetValue(), fBlad.waarde(blad::kBehoefte), marktwaarde,
-        fBlad.waarde(th::kVerbouwingsbedrag), fBlad.waarde(th::kBedragAfkoopErfpacht), fReken->huidigeHypotheek(),
-        fBlad.waarde(th::kAfsluitprovisieBedrag) + fReken->GetFinancieringskosten(fBlad),
-        fBlad.waarde(th::kBedragAfkoopExPartner) + fBlad.waarde(th::kOverdrachtsbelasting));
-    p.NHGicoon(!fNhgReden.isEmpty());
-}
-
-void TweedeHypotheekPaginaT::ZoekFinancieringsbehoefte()
-{
-    TweedeHypotheekViewPlaneT &p = Plane();
-    p.edtBehoefte->SetVisible(true);
-    p.edtBehoefte->SetEnabled(true);
-    leesKeuzes();
-    fBehoefte->ZoekFinancieringsbehoefte([this](const QString &aTekst) {
-        fDiensten.piep();
-        ShowErrorText(aTekst);
+    toonNHGReden([this, &p] {
+        const HSKoopFieldT *koop = fReken->huidigeKoop();
+        const double marktwaarde = koop ? koop->VVW.getValue() : 0.0;
+        return fDiensten.nhgReden(
+            p.chkbxHeeftAfkoopExpartner->GetValue(), fBlad.waarde(blad::kBehoefte), marktwaarde,
+            fBlad.waarde(th::kVerbouwingsbedrag), fBlad.waarde(th::kBedragAfkoopErfpacht),
+            fReken->huidigeHypotheek(),
+            fBlad.waarde(th::kAfsluitprovisieBedrag) + fReken->GetFinancieringskosten(fBlad),
+            fBlad.waarde(th::kBedragAfkoopExPartner) + fBlad.waarde(th::kOverdrachtsbelasting));
     });
-    toonUitkomsten();
 }
 
 bool TweedeHypotheekPaginaT::Validate()
@@ -513,7 +376,7 @@ void TweedeHypotheekPaginaT::BerekenNotariskostenHypotheek()
     } else {
         const KostenToolsT::NotarisUitkomstT uit = t->toonNotariskostenHypotheek(service, false, inschrijving, 0);
         if (uit.ok && uit.hypotheekakte != 0) {
-            thKies(fBlad, th::kNotariskostenHypotheek, std::trunc(uit.hypotheekakte));
+            fBlad.kies(th::kNotariskostenHypotheek, std::trunc(uit.hypotheekakte));
             p.chckbxNiaNotarisService->SetValue(uit.notarisService);
         }
     }
@@ -527,7 +390,7 @@ void TweedeHypotheekPaginaT::KiesTaxatiekosten()
         return;
     const double kosten = t->toonTaxatiekosten(fReken->waardeWoning());
     if (kosten != 0)
-        thKies(fBlad, th::kTaxatiekosten, std::trunc(kosten));
+        fBlad.kies(th::kTaxatiekosten, std::trunc(kosten));
     Herbereken();
 }
 
@@ -557,7 +420,7 @@ void TweedeHypotheekPaginaT::StartSchadeverzekeringen()
 {
     // The program has no non-life calculation to link yet; as on the
     // purchase page the adviser is told so.
-    ShowMessageEx(QStringLiteral("Het berekenen van schadeverzekeringen is in deze versie nog niet beschikbaar."));
+    ShowMessageEx(situatietekst::kSchadeNietBeschikbaar);
 }
 
 void TweedeHypotheekPaginaT::ZetSchadeKoopsom(double aKoopsom)
@@ -574,46 +437,3 @@ void TweedeHypotheekPaginaT::WisSchadeKoopsom()
     Herbereken();
 }
 
-void TweedeHypotheekPaginaT::RondAf(bool anOmhoog)
-{
-    TweedeHypotheekViewPlaneT &p = Plane();
-    p.edtBehoefte->SetValue(fDiensten.rondAf(anOmhoog, p.edtBehoefte->IsEmpty() ? 0.0 : p.edtBehoefte->GetValue()));
-    ControlExit(p.edtBehoefte);
-}
-
-// --- process ------------------------------------------------------------------------
-
-TweedeHypotheekGegevensProcessControllerT::TweedeHypotheekGegevensProcessControllerT(TweedeHypotheekDienstenT aDiensten)
-{
-    fPagina = static_cast<TweedeHypotheekGegevensPageControllerT *>(
-        AddChild(std::make_unique<TweedeHypotheekGegevensPageControllerT>(std::move(aDiensten))));
-}
-
-void TweedeHypotheekGegevensProcessControllerT::SetData(TweedeHypotheekDataT *aData, HuidigeSituatieFieldT *aHuidig,
-                                                        HypotheekBerekeningItemDataT *aBerekening,
-                                                        const ScenarioTotalenT &aTotalen)
-{
-    fData = aData;
-    fHuidig = aHuidig;
-    fBerekening = aBerekening;
-    fTotalen = aTotalen;
-}
-
-void TweedeHypotheekGegevensProcessControllerT::ClearData()
-{
-    fData = nullptr;
-}
-
-void TweedeHypotheekGegevensProcessControllerT::EnterChild(const WizardChildT &aChild)
-{
-    SerialProcessControllerT::EnterChild(aChild);
-    if (aChild.page() == fPagina)
-        fPagina->SetData(fData, fHuidig, fBerekening, fTotalen);
-}
-
-void TweedeHypotheekGegevensProcessControllerT::LeaveChild(const WizardChildT &aChild, bool aBackward)
-{
-    SerialProcessControllerT::LeaveChild(aChild, aBackward);
-    if (aChild.page() == fPagina && fData)
-        fPagina->StoreData();
-}

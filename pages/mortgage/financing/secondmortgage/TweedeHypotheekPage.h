@@ -10,8 +10,7 @@
 // controls are bound to it. The calculation's process binds the page when
 // its slot is entered and stores it when it is left.
 
-#include "pages/mortgage/financing/BladKoppeling.h"
-#include "pages/mortgage/financing/FinancieringsBlad.h"
+#include "pages/mortgage/financing/common/SituatieProces.h"
 #include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
 #include "pages/mortgage/financing/secondmortgage/TweedeHypotheekBerekening.h"
 #include "pages/support/PageFormBuilder.h"
@@ -30,26 +29,18 @@ class QLabel;
 class QPushButton;
 class TweedeHypotheekDataT;
 
-class TfrmTweedeHypotheek : public TbaseForm
+class TfrmTweedeHypotheek : public TfrmSituatie
 {
     Q_OBJECT
 public:
     explicit TfrmTweedeHypotheek(QWidget *aParent = nullptr);
-    const PageFormControlsT &Controls() const { return fControls; }
     static const PageFormSpecT &Spec();
 
-    QPushButton *btnRondAfUp;
-    QPushButton *btnRondAfDown;
-    QPushButton *btnClearSchade;
-    QPushButton *btnSNSprovisie;
     // The no-NHG picture beside the NHG box.
     QLabel *ImageNHGNee;
-
-private:
-    PageFormControlsT fControls;
 };
 
-class TweedeHypotheekViewPlaneT : public ViewPlaneT
+class TweedeHypotheekViewPlaneT : public SituatieViewPlaneT
 {
 public:
     TweedeHypotheekViewPlaneT();
@@ -57,56 +48,19 @@ public:
 
     FloatControlAdapterT *edtExtrabedragBox3;
     FloatControlAdapterT *edtVerbouwingsbedrag;
-    FloatControlAdapterT *edtEnergieBesparend;
-    FloatControlAdapterT *edtInlosBedragVerplichtingen;
-    FloatControlAdapterT *edtInlosBox1KredietenClient;
-    FloatControlAdapterT *edtInlosBox1KredietenPartner;
     BooleanControlAdapterT *chkbxHeeftAfkoopExpartner;
     FloatControlAdapterT *edtBedragAfkoopExPartner;
     ActionControlAdapterT *btnAfkoopExPartner;
     FloatControlAdapterT *edtOverdrachtsbelasting;
     ActionControlAdapterT *btnInfoOverdrachtsbelasting;
-    FloatControlAdapterT *edtBedragAfkoopErfpacht;
-    BooleanControlAdapterT *chkbxEigendom;
-    FloatControlAdapterT *edtWoningReserve;
-    FloatControlAdapterT *edtWoningReservePartner;
     FloatControlAdapterT *edtEigenGeld;
-    ActionControlAdapterT *btnSpecEigenInbreng;
-    ContainerControlAdapterT *grpbxNHGEenmaligePremieStorting;
-    FloatControlAdapterT *edtNHGStortingMeeFin;
-    FloatControlAdapterT *edtNHGStortingEigenGeld;
-    FloatControlAdapterT *edtNotariskostenHypotheek;
-    ActionControlAdapterT *btnNotariskostenHypotheek;
     BooleanControlAdapterT *chckbxNiaNotarisService;
     ActionControlAdapterT *btnNiaNotarisServiceHelp;
-    FloatControlAdapterT *edtAfsluitprovisie;
-    FloatControlAdapterT *edtAfsluitprovisieBedrag;
-    FloatControlAdapterT *edtAdviesvergoedingBox3;
     FloatControlAdapterT *edtTaxatiekosten;
     ActionControlAdapterT *btnTaxatiekosten;
-    BooleanControlAdapterT *chckbxNHG;
-    ActionControlAdapterT *btnNHGhelp;
-    FloatControlAdapterT *edtBorgtochtprovisieNHG;
-    FloatControlAdapterT *edtOverigeFinancieringskosten;
-    FloatControlAdapterT *edtKoopsomWoonAOV;
     FloatControlAdapterT *edtHypothecaireinschrijving;
-    FloatControlAdapterT *edtBereidstellingsProvisie;
-    FloatControlAdapterT *edtKostenBouwDepot;
-    CaptionControlAdapterT *lblBasisBedrag;
-    CaptionControlAdapterT *lblAankoopBedrag;
-    CaptionControlAdapterT *lblFinancieringsBedrag;
-    CaptionControlAdapterT *lblTotaalBedrag;
     CaptionControlAdapterT *lblInbrengivmAfronding;
-    FloatControlAdapterT *edtBehoefte;
-    ActionControlAdapterT *btnRondAfUp;
-    ActionControlAdapterT *btnRondAfDown;
-    ActionControlAdapterT *btnAfrondHelp;
-    CaptionControlAdapterT *lblSchadeResult;
-    ActionControlAdapterT *btnSchade;
-    ActionControlAdapterT *btnClearSchade;
-    ActionControlAdapterT *btnSNSprovisie;
     CaptionControlAdapterT *lblbedragSNS_EIH;
-    CaptionControlAdapterT *lblEDRbedrag;
 
     // The extra-lending line: an empty text restores "Hoofdsom SNS Extra
     // Inkomen"; the second shows or hides the line.
@@ -125,29 +79,18 @@ private:
 };
 
 // The page's services; each defaults to the program's own.
-struct TweedeHypotheekDienstenT
+struct TweedeHypotheekDienstenT : SituatieDienstenT
 {
     // The notary service's cost of the mortgage deed for a registration.
     std::function<double(double)> notarisService;
-    std::function<void()> toonNotarisVoorwaarden;
-    // The service's name, the caption of its box; none keeps the form's.
-    std::function<QString()> notarisServiceNaam;
-    // The adviser's cost tools; none shows that they are not available yet.
-    std::function<KostenToolsT *()> kostenTools;
     // The NHG feasibility reason (empty when NHG looks feasible).
     std::function<QString(bool aReden, double aBehoefte, double aMarktwaarde, double aVerbouwing, double anErfpacht,
                           double aHuidigeSchuld, double aOverigeKosten, double anAfkoopExPartner)>
         nhgReden;
-    // The user's rounding of a need, up or down.
-    std::function<double(bool anOmhoog, double aBedrag)> rondAf;
-    // "HypInschrVerhogingAan" and "HypInschr2deHyp".
-    std::function<bool()> inschrijvingVerhogen;
-    std::function<double()> inschrijvingOpslag;
-    // The beep before the unreachable-need warning.
-    std::function<void()> piep;
 };
 
-class TweedeHypotheekGegevensPageControllerT : public PlanePageControllerT<TweedeHypotheekViewPlaneT>
+class TweedeHypotheekGegevensPageControllerT
+    : public SituatiePaginaT<TweedeHypotheekViewPlaneT, TweedeHypotheekBerekeningT, TweedeHypotheekDienstenT>
 {
 public:
     explicit TweedeHypotheekGegevensPageControllerT(TweedeHypotheekDienstenT aDiensten = {});
@@ -157,23 +100,17 @@ public:
     static const QString kOmschrijvingTweede;
     static const QString kTitelEerste;
     static const QString kOmschrijvingEerste;
-    static const QString kAfrondHelp;
-    static const QString kAfkoopExPartnerInfo;
-    static const QString kOverdrachtsbelastingInfo;
 
     void SetData(TweedeHypotheekDataT *aData, HuidigeSituatieFieldT *aHuidig, HypotheekBerekeningItemDataT *aBerekening,
                  const ScenarioTotalenT &aTotalen = {});
-    void StoreData();
     // Loads (true) the page from the second-mortgage object or stores it (false).
-    void TransferData(bool aLaden);
+    void TransferData(bool aLaden) override;
 
     void Activate() override;
     void Changed(ControlAdapterT *anAdapter) override;
     void ControlExit(ControlAdapterT *anAdapter) override;
     bool Validate() override;
 
-    void Herbereken();
-    void ZoekFinancieringsbehoefte();
 
     // The buttons.
     void BerekenNotariskostenHypotheek();
@@ -186,59 +123,27 @@ public:
     void StartSchadeverzekeringen();
     void ZetSchadeKoopsom(double aKoopsom);
     void WisSchadeKoopsom();
-    void RondAf(bool anOmhoog);
 
-    FinancieringsBladT &Blad() { return fBlad; }
-    TweedeHypotheekBerekeningT &Berekening() { return *fReken; }
-    const QString &nhgReden() const { return fNhgReden; }
     bool eersteHypotheek() const { return fEersteHypotheek; }
 
 protected:
     std::unique_ptr<WizardPageViewT> CreateView() override;
 
 private:
-    void toonUitkomsten();
-    void leesKeuzes();
+    void toonUitkomsten() override;
+    void leesKeuzes() override;
     void controleerNHG();
-    bool heeftPartner() const;
-    KostenToolsT *tools();
 
-    TweedeHypotheekDienstenT fDiensten;
     TweedeHypotheekDataT *fData = nullptr;
-    HuidigeSituatieFieldT *fHuidig = nullptr;
-    HypotheekBerekeningItemDataT *fBerekening = nullptr;
-    ScenarioTotalenT fTotalen;
-    FinancieringsBladT fBlad;
-    BladKoppelingT fKoppeling;
-    std::unique_ptr<TweedeHypotheekBerekeningT> fReken;
-    std::unique_ptr<FinancieringsbehoefteT> fBehoefte;
     bool fEersteHypotheek = false;
-    bool fLaden = false;
-    QString fNhgReden;
 };
 
-// The one-page process of H.5 in the calculation's step: binds the page when
-// it is entered and stores it when it is left (the step saves the dossier
-// after every child it leaves).
-class TweedeHypotheekGegevensProcessControllerT : public SerialProcessControllerT
+// The one-page process of H.5 in the calculation's step (the step saves the
+// dossier after every child it leaves).
+class TweedeHypotheekGegevensProcessControllerT
+    : public SituatieProcesT<TweedeHypotheekGegevensPageControllerT, TweedeHypotheekDataT,
+                             TweedeHypotheekDienstenT>
 {
 public:
-    explicit TweedeHypotheekGegevensProcessControllerT(TweedeHypotheekDienstenT aDiensten = {});
-
-    void SetData(TweedeHypotheekDataT *aData, HuidigeSituatieFieldT *aHuidig, HypotheekBerekeningItemDataT *aBerekening,
-                 const ScenarioTotalenT &aTotalen = {});
-    void ClearData();
-
-    TweedeHypotheekGegevensPageControllerT &Pagina() const { return *fPagina; }
-
-protected:
-    void EnterChild(const WizardChildT &aChild) override;
-    void LeaveChild(const WizardChildT &aChild, bool aBackward) override;
-
-private:
-    TweedeHypotheekGegevensPageControllerT *fPagina;
-    TweedeHypotheekDataT *fData = nullptr;
-    HuidigeSituatieFieldT *fHuidig = nullptr;
-    HypotheekBerekeningItemDataT *fBerekening = nullptr;
-    ScenarioTotalenT fTotalen;
+    using SituatieProcesT::SituatieProcesT;
 };

@@ -3,8 +3,8 @@
 // purchase condition "V.O.N.", the seven-step recalculation and the solver
 // that moves own money to reach a desired need.
 
-#include "pages/mortgage/financing/FinancieringsBlad.h"
-#include "pages/mortgage/financing/SituatieNormen.h"
+#include "pages/mortgage/financing/common/FinancieringsBlad.h"
+#include "pages/mortgage/financing/common/SituatieNormen.h"
 #include "pages/mortgage/financing/purchase/AankoopBestaandeBouwBerekening.h"
 
 #include "calculation/engine/HypInstellingen.h"

@@ -1,7 +1,7 @@
 // The rules both purchase pages share: residual debt under NHG per present
 // home, and what the purchase-subsidy test shows.
 
-#include "pages/mortgage/financing/AankoopRegels.h"
+#include "pages/mortgage/financing/common/AankoopRegels.h"
 
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"

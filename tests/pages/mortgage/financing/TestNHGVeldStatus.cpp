@@ -7,7 +7,7 @@
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelFinanciering.h"
-#include "pages/mortgage/financing/NHGVeldStatus.h"
+#include "pages/mortgage/financing/common/NHGVeldStatus.h"
 #include "pages/mortgage/financing/refinancing/OversluitenPage.h"
 #include "pages/mortgage/financing/secondmortgage/TweedeHypotheekPage.h"
 #include "ui/advice/AdviceHDNObject.h"

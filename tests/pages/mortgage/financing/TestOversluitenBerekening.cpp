@@ -3,7 +3,7 @@
 // need, the solver on extra box-3 borrowing and own funds, the investment
 // extra, and the totals storing into the refinancing object.
 
-#include "pages/mortgage/financing/FinancieringsBlad.h"
+#include "pages/mortgage/financing/common/FinancieringsBlad.h"
 #include "pages/mortgage/financing/refinancing/OversluitenBerekening.h"
 
 #include "calculation/engine/HypInstellingen.h"

@@ -3,7 +3,7 @@
 // euros, the energy-saving amount, the required fields that always run, the
 // SNS staff warning that does not stop, and the investor-mortgage bounds.
 
-#include "pages/mortgage/financing/FinancieringsBlad.h"
+#include "pages/mortgage/financing/common/FinancieringsBlad.h"
 #include "pages/mortgage/financing/refinancing/OversluitenBerekening.h"
 #include "pages/mortgage/financing/refinancing/OversluitenValidatie.h"
 

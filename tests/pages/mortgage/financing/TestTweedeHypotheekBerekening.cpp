@@ -4,7 +4,7 @@
 // mortgage, the energy-saving rules, the SNS income mortgage, the NHG fee
 // field and the unreachable desired need.
 
-#include "pages/mortgage/financing/FinancieringsBlad.h"
+#include "pages/mortgage/financing/common/FinancieringsBlad.h"
 #include "pages/mortgage/financing/secondmortgage/TweedeHypotheekBerekening.h"
 #include "pages/mortgage/financing/secondmortgage/TweedeHypotheekControle.h"
 

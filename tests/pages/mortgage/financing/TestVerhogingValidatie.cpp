@@ -3,7 +3,7 @@
 // increase of a mortgage without NHG is refused, the registration room of
 // the current home and each person's own-home reserve bound the increase.
 
-#include "pages/mortgage/financing/FinancieringsBlad.h"
+#include "pages/mortgage/financing/common/FinancieringsBlad.h"
 #include "pages/mortgage/financing/increase/VerhogingValidatie.h"
 #include "pages/mortgage/financing/refinancing/OversluitenBerekening.h"
 

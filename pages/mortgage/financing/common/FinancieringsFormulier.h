@@ -49,6 +49,39 @@ inline PageGroupSpecT groep(const QString &aNaam, const QString &aCaption,
     return g;
 }
 
+// The sections the situation pages share.
+
+// The one-off deposits under NHG.
+inline PageGroupSpecT stortingGroep()
+{
+    return groep(QStringLiteral("grpbxNHGEenmaligePremieStorting"),
+                 QStringLiteral(" Eenmalige (premie)storting levensverzekering / beleggingsrekening "),
+                 {rij(QStringLiteral("Meegefinancieerde storting"), bedrag(QStringLiteral("edtNHGStortingMeeFin"))),
+                  rij(QStringLiteral("Storting uit eigen geld"), bedrag(QStringLiteral("edtNHGStortingEigenGeld")))});
+}
+
+// The financing costs from the valuation to the registration: the
+// valuation with its tool, NHG with its help and fee, the other costs, the
+// home AOV lump sum and the registration.
+inline QList<PageRowSpecT> taxatieTotInschrijving()
+{
+    return {rij(QStringLiteral("Taxatiekosten:"), bedrag(QStringLiteral("edtTaxatiekosten")),
+                QStringLiteral("btnTaxatiekosten")),
+            vinkje(QStringLiteral("chckbxNHG"), QStringLiteral("NHG:"), QStringLiteral("btnNHGhelp")),
+            rij(QStringLiteral("Borgtochtprovisie NHG:"), bedrag(QStringLiteral("edtBorgtochtprovisieNHG"), 2)),
+            rij(QStringLiteral("Overige financieringskosten:"),
+                bedrag(QStringLiteral("edtOverigeFinancieringskosten"))),
+            rij(QStringLiteral("Koopsom woon AOV:"), bedrag(QStringLiteral("edtKoopsomWoonAOV"))),
+            rij(QStringLiteral("Hypothecaire inschrijving:"), bedrag(QStringLiteral("edtHypothecaireinschrijving")))};
+}
+
+// The row below the last of a group's grid.
+inline int volgendeRij(QGroupBox *aGroep)
+{
+    auto *grid = qobject_cast<QGridLayout *>(aGroep->layout());
+    return grid ? grid->rowCount() : 0;
+}
+
 // A button in the group's grid at the row and column given.
 inline QPushButton *knop(QGroupBox *aGroep, const QString &aNaam, const QString &aTekst, int aRij,
                          int aKolom)

@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <map>
 
 class BooleanControlAdapterT;
@@ -127,5 +128,12 @@ struct DeelNamenT
 // Registers the adapters of a part's controls on the view.
 DeelAdaptersT VoegDeelToe(ViewPlaneT &aView, const LeningdeelPanelenT &aPanelen, const DeelNamenT &aNamen,
                           int aDeel);
+
+// The end dates of the chosen parts against today, with the term and the
+// remaining fixed-rate period on their controls; each finding goes to
+// aMelding. True when there is none.
+bool ControleerEinddata(const std::array<bool, kAantalDelen> &aGekozen, const HSKoopFieldT &aKoop,
+                        const std::function<const DeelAdaptersT &(int)> &aDeel,
+                        const std::function<void(const QString &)> &aMelding);
 
 } // namespace huidige_leningdelen

@@ -1,4 +1,4 @@
-#include "pages/mortgage/financing/FinancieringsBlad.h"
+#include "pages/mortgage/financing/common/FinancieringsBlad.h"
 
 #include "core/base/Exceptions.h"
 #include "core/base/Numbers.h"

@@ -53,6 +53,13 @@ public:
 
     // The page sets an amount (no override mark changes).
     void zet(const QString &aNaam, std::optional<double> aWaarde);
+    // The adviser chose an amount (with a cost tool): it stays against the
+    // default.
+    void kies(const QString &aNaam, double aWaarde)
+    {
+        zet(aNaam, aWaarde);
+        zetNietStandaard(aNaam, true);
+    }
     // The adviser typed an amount: with a default it differs from, the
     // amount is marked as overridden; equal to the default it is not.
     void typ(const QString &aNaam, std::optional<double> aWaarde);

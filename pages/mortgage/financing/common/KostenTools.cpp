@@ -1,4 +1,4 @@
-#include "pages/mortgage/financing/KostenTools.h"
+#include "pages/mortgage/financing/common/KostenTools.h"
 
 namespace {
 std::unique_ptr<KostenToolsT> &geinstalleerdeKostenTools()

@@ -1,4 +1,4 @@
-#include "pages/mortgage/financing/AankoopRegels.h"
+#include "pages/mortgage/financing/common/AankoopRegels.h"
 
 #include "calculation/engine/FormatBedrag.h"
 #include "model/ModelHuidigeSituatie.h"

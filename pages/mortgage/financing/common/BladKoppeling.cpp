@@ -1,6 +1,6 @@
-#include "pages/mortgage/financing/BladKoppeling.h"
+#include "pages/mortgage/financing/common/BladKoppeling.h"
 
-#include "pages/mortgage/financing/FinancieringsBlad.h"
+#include "pages/mortgage/financing/common/FinancieringsBlad.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 
 #include <optional>

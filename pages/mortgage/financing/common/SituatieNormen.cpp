@@ -1,4 +1,4 @@
-#include "pages/mortgage/financing/SituatieNormen.h"
+#include "pages/mortgage/financing/common/SituatieNormen.h"
 
 #include "calculation/maximum/MaximaalProductDb.h"
 #include "core/base/Numbers.h"

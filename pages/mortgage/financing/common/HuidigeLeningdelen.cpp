@@ -1,6 +1,7 @@
-#include "pages/mortgage/financing/HuidigeLeningdelen.h"
+#include "pages/mortgage/financing/common/HuidigeLeningdelen.h"
 
 #include "calculation/engine/FormatBedrag.h"
+#include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/enum/Enumerations.h"
 #include "model/ModelHuidigeSituatie.h"
@@ -229,6 +230,25 @@ DeelAdaptersT VoegDeelToe(ViewPlaneT &aView, const LeningdeelPanelenT &aPanelen,
     if (!aNamen.nummer.isEmpty())
         d.Nummer = aView.AddString(veld(aNamen.nummer));
     return d;
+}
+
+bool ControleerEinddata(const std::array<bool, kAantalDelen> &aGekozen, const HSKoopFieldT &aKoop,
+                        const std::function<const DeelAdaptersT &(int)> &aDeel,
+                        const std::function<void(const QString &)> &aMelding)
+{
+    bool geldig = true;
+    const TDateTime nu = Now();
+    for (int n = 1; n <= kAantalDelen; ++n) {
+        if (!aGekozen[std::size_t(n - 1)])
+            continue;
+        const DeelAdaptersT &d = aDeel(n);
+        const QStringList fouten =
+            EinddatumFouten(n, aKoop.deel(n).IngangsDatum->getValue(), d.Looptijd->GetValue(), d.RVP->GetValue(), nu);
+        for (const QString &fout : fouten)
+            aMelding(fout);
+        geldig = geldig && fouten.isEmpty();
+    }
+    return geldig;
 }
 
 } // namespace huidige_leningdelen

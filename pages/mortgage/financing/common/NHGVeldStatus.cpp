@@ -1,4 +1,4 @@
-#include "pages/mortgage/financing/NHGVeldStatus.h"
+#include "pages/mortgage/financing/common/NHGVeldStatus.h"
 
 #include "ui/advice/HypotheekWizardController.h"
 #include "ui/controls/Hourglass.h"

@@ -1,0 +1,125 @@
+// The shared form and view plane of the situation pages.
+
+#include "pages/mortgage/financing/common/SituatieFormulier.h"
+
+#include "pages/mortgage/financing/common/FinancieringsBlad.h"
+#include "pages/mortgage/financing/common/SituatieVelden.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QPushButton>
+
+TfrmSituatie::TfrmSituatie(const PageFormSpecT &aSpec, const QString &aNaam, const QString &aTitel,
+                           QWidget *aParent)
+    : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, aSpec))
+{
+    setObjectName(aNaam);
+    setWindowTitle(aTitel);
+    QGroupBox *totalen = fControls.group(QStringLiteral("grpbxTotalen"));
+    fAfrondRij = financieringsformulier::volgendeRij(totalen);
+    btnRondAfUp = financieringsformulier::knop(totalen, QStringLiteral("btnRondAfUp"),
+                                               QStringLiteral("▲"), fAfrondRij, 1);
+    btnRondAfUp->setToolTip(QStringLiteral("Naar boven afronden"));
+    btnRondAfDown = financieringsformulier::knop(totalen, QStringLiteral("btnRondAfDown"),
+                                                 QStringLiteral("▼"), fAfrondRij, 2);
+    btnRondAfDown->setToolTip(QStringLiteral("Naar beneden afronden"));
+    btnClearSchade = financieringsformulier::knop(totalen, QStringLiteral("btnClearSchade"),
+                                                  QStringLiteral("Verwijderen"), fAfrondRij + 1, 1);
+}
+
+SituatieViewPlaneT::SituatieViewPlaneT(TfrmSituatie *aForm, const QString &aCode)
+    : ViewPlaneT(aForm, true, aCode), fSituatieForm(aForm)
+{
+}
+
+FloatControlAdapterT *SituatieViewPlaneT::bedrag(const QString &aNaam)
+{
+    const PageFormControlsT &c = fSituatieForm->Controls();
+    QWidget *w = c.find(aNaam);
+    return w ? AddFloat(w, c.label(aNaam)) : nullptr;
+}
+
+CaptionControlAdapterT *SituatieViewPlaneT::uitkomst(const QString &aNaam)
+{
+    const PageFormControlsT &c = fSituatieForm->Controls();
+    return AddCaption(c.find(aNaam), c.label(aNaam));
+}
+
+BooleanControlAdapterT *SituatieViewPlaneT::vink(const QString &aNaam)
+{
+    QWidget *w = fSituatieForm->Controls().find(aNaam);
+    return w ? AddBoolean(w) : nullptr;
+}
+
+ActionControlAdapterT *SituatieViewPlaneT::knop(const QString &aNaam)
+{
+    QObject *w = fSituatieForm->Controls().find(aNaam);
+    if (!w)
+        w = fSituatieForm->findChild<QPushButton *>(aNaam);
+    return w ? AddAction(w) : nullptr;
+}
+
+void SituatieViewPlaneT::maakAfronding()
+{
+    edtBehoefte = bedrag(QStringLiteral("edtBehoefte"));
+    btnRondAfUp = AddAction(fSituatieForm->btnRondAfUp);
+    btnRondAfDown = AddAction(fSituatieForm->btnRondAfDown);
+    btnAfrondHelp = knop(QStringLiteral("btnAfrondHelp"));
+}
+
+void SituatieViewPlaneT::maakNHG()
+{
+    chckbxNHG = vink(QStringLiteral("chckbxNHG"));
+    btnNHGhelp = knop(QStringLiteral("btnNHGhelp"));
+    edtBorgtochtprovisieNHG = bedrag(QStringLiteral("edtBorgtochtprovisieNHG"));
+}
+
+void SituatieViewPlaneT::maakAdviesvergoeding()
+{
+    edtAfsluitprovisie = bedrag(QStringLiteral("edtAfsluitprovisie"));
+    edtAfsluitprovisieBedrag = bedrag(QStringLiteral("edtAfsluitprovisieBedrag"));
+    edtAdviesvergoedingBox3 = bedrag(QStringLiteral("edtAdviesvergoedingBox3"));
+}
+
+void SituatieViewPlaneT::maakTotaalRegels()
+{
+    lblBasisBedrag = uitkomst(QStringLiteral("lblBasisBedrag"));
+    lblAankoopBedrag = uitkomst(QStringLiteral("lblAankoopBedrag"));
+    lblFinancieringsBedrag = uitkomst(QStringLiteral("lblFinancieringsBedrag"));
+    lblTotaalBedrag = uitkomst(QStringLiteral("lblTotaalBedrag"));
+}
+
+void SituatieViewPlaneT::maakSchade()
+{
+    lblSchadeResult = uitkomst(QStringLiteral("lblSchadeResult"));
+    btnSchade = knop(QStringLiteral("btnSchade"));
+    btnClearSchade = AddAction(fSituatieForm->btnClearSchade);
+}
+
+const std::vector<BladVeldKoppelT<SituatieViewPlaneT>> &SituatieBladKoppels()
+{
+    using P = SituatieViewPlaneT;
+    namespace v = situatieveld;
+    static const std::vector<BladVeldKoppelT<P>> koppels = {
+        {v::kInlosBedragVerplichtingen, &P::edtInlosBedragVerplichtingen},
+        {v::kInlosBox1Client, &P::edtInlosBox1KredietenClient},
+        {v::kInlosBox1Partner, &P::edtInlosBox1KredietenPartner},
+        {v::kEnergieBesparend, &P::edtEnergieBesparend},
+        {v::kBedragAfkoopErfpacht, &P::edtBedragAfkoopErfpacht},
+        {v::kEigenWoningReserve, &P::edtWoningReserve},
+        {v::kEigenWoningReservePartner, &P::edtWoningReservePartner},
+        {v::kNHGStortingMeeFin, &P::edtNHGStortingMeeFin},
+        {v::kNHGStortingEigenGeld, &P::edtNHGStortingEigenGeld},
+        {v::kNotariskostenHypotheek, &P::edtNotariskostenHypotheek},
+        {v::kAfsluitprovisie, &P::edtAfsluitprovisie},
+        {v::kAfsluitprovisieBedrag, &P::edtAfsluitprovisieBedrag},
+        {v::kAdviesvergoedingBox3, &P::edtAdviesvergoedingBox3},
+        {v::kBorgtochtprovisieNHG, &P::edtBorgtochtprovisieNHG},
+        {v::kOverigeFinancieringskosten, &P::edtOverigeFinancieringskosten},
+        {v::kWoonAOVKoopsom, &P::edtKoopsomWoonAOV},
+        {v::kBereidstellingsProvisie, &P::edtBereidstellingsProvisie},
+        {v::kKostenBouwDepot, &P::edtKostenBouwDepot},
+        {blad::kBehoefte, &P::edtBehoefte},
+    };
+    return koppels;
+}

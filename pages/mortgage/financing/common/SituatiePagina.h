@@ -1,0 +1,241 @@
+#pragma once
+
+// The base of the situation pages that work on a financing sheet (H.2,
+// H.3, H.4, H.5, H.6): the sheet, its arithmetic and the binding of the
+// amount controls to it, what the calculation's process handed the page,
+// and the steps every such page takes alike: store, recalculate, solve for
+// a desired need, round it, and the adviser's cost tools. A page keeps what
+// its own kind of transaction does differently: loading and storing its
+// object, its choices, its results and its rules.
+//
+// The plane of a page names its controls as the program's forms do; the
+// base uses those every page has (edtBehoefte, the rounding buttons).
+
+#include "pages/mortgage/financing/common/BladKoppeling.h"
+#include "pages/mortgage/financing/common/FinancieringsBlad.h"
+#include "pages/mortgage/financing/common/KostenTools.h"
+#include "pages/mortgage/financing/common/SituatieFormulier.h"
+#include "pages/mortgage/financing/common/SituatieOmgeving.h"
+#include "pages/mortgage/financing/common/SituatieVelden.h"
+#include "pages/support/PlanePageController.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/controls/TarvoShowMessage.h"
+
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+template <class PlaneT, class RekenT, class DienstenT>
+class SituatiePaginaT : public PlanePageControllerT<PlaneT>
+{
+public:
+    SituatiePaginaT(QString aTitel, QString anOmschrijving, DienstenT aDiensten)
+        : PlanePageControllerT<PlaneT>(std::move(aTitel), std::move(anOmschrijving)),
+          fDiensten(std::move(aDiensten))
+    {
+    }
+
+    // Loads (true) the page from its object or stores it (false).
+    virtual void TransferData(bool aLaden) = 0;
+    void StoreData()
+    {
+        TransferData(false);
+        this->SetModified(false);
+    }
+
+    void Herbereken()
+    {
+        if (!fReken || fBehoefte->bezig() || (fLaden && !fRekenTijdensLaden))
+            return;
+        leesKeuzes();
+        fBehoefte->Herbereken();
+        toonUitkomsten();
+    }
+
+    // Reaches the need the adviser typed by moving own money.
+    void ZoekFinancieringsbehoefte()
+    {
+        PlaneT &p = this->Plane();
+        p.edtBehoefte->SetVisible(true);
+        p.edtBehoefte->SetEnabled(true);
+        leesKeuzes();
+        fBehoefte->ZoekFinancieringsbehoefte([this](const QString &aTekst) {
+            if (fPiepBijOnbereikbaar)
+                fDiensten.piep();
+            this->ShowErrorText(aTekst);
+        });
+        toonUitkomsten();
+    }
+
+    // The user's rounding of the desired need, up or down.
+    void RondAf(bool anOmhoog)
+    {
+        PlaneT &p = this->Plane();
+        p.edtBehoefte->SetValue(
+            fDiensten.rondAf(anOmhoog, p.edtBehoefte->IsEmpty() ? 0.0 : p.edtBehoefte->GetValue()));
+        this->ControlExit(p.edtBehoefte);
+    }
+
+    FinancieringsBladT &Blad() { return fBlad; }
+    RekenT &Berekening() { return *fReken; }
+    const QString &nhgReden() const { return fNhgReden; }
+
+protected:
+    // The page's choices that are no amounts into the arithmetic.
+    virtual void leesKeuzes() = 0;
+    // The sheet and the results of the last totals onto the page.
+    virtual void toonUitkomsten() = 0;
+
+    // Binds the amount controls every such page has and the page's own to
+    // the sheet; a row the page's variant leaves out has no control.
+    void koppel(PlaneT &aPlane, const std::vector<BladVeldKoppelT<PlaneT>> &aKoppels)
+    {
+        for (const BladVeldKoppelT<SituatieViewPlaneT> &k : SituatieBladKoppels())
+            fKoppeling.koppel(k.naam, aPlane.*k.adapter);
+        for (const BladVeldKoppelT<PlaneT> &k : aKoppels)
+            if (FloatControlAdapterT *adapter = aPlane.*k.adapter)
+                fKoppeling.koppel(k.naam, adapter);
+    }
+    // The rounding buttons and their help.
+    void wijsAfronding(PlaneT &aPlane, const QString &aHelp)
+    {
+        aPlane.btnRondAfUp->OnClick = [this](ControlAdapterT *) { RondAf(true); };
+        aPlane.btnRondAfDown->OnClick = [this](ControlAdapterT *) { RondAf(false); };
+        aPlane.btnAfrondHelp->OnClick = [aHelp](ControlAdapterT *) { ShowMessageEx(aHelp); };
+    }
+    // The obligations the calculation's process marked for paying off: the
+    // repayment amount is open only when there are some, each person's
+    // box-1 credit only with an amount (the partner's only with a partner);
+    // a closed row loses the adviser's amount and a hidden one holds
+    // aVerborgen.
+    void activeerVerplichtingen(std::optional<double> aVerborgen)
+    {
+        PlaneT &p = this->Plane();
+        p.edtInlosBedragVerplichtingen->SetEnabled(fTotalen.heeftInTeLossen);
+        if (!fTotalen.heeftInTeLossen) {
+            fBlad.zetNietStandaard(situatieveld::kInlosBedragVerplichtingen, false);
+            fBlad.zetStandaard(situatieveld::kInlosBedragVerplichtingen, 0);
+        }
+        const struct
+        {
+            FloatControlAdapterT *edit;
+            const QString &naam;
+            double bedrag;
+            bool zichtbaar;
+        } kredieten[] = {{p.edtInlosBox1KredietenClient, situatieveld::kInlosBox1Client,
+                          fTotalen.box1VerplichtingClient, true},
+                         {p.edtInlosBox1KredietenPartner, situatieveld::kInlosBox1Partner,
+                          fTotalen.box1VerplichtingPartner, heeftPartner()}};
+        for (const auto &k : kredieten) {
+            k.edit->SetVisible(k.zichtbaar);
+            const bool aan = k.zichtbaar && k.bedrag > 0;
+            k.edit->SetEnabled(aan);
+            if (!aan) {
+                fBlad.zetNietStandaard(k.naam, false);
+                fBlad.zetStandaard(k.naam, 0);
+                if (!k.zichtbaar)
+                    fBlad.zet(k.naam, aVerborgen);
+            }
+        }
+    }
+
+    // What the calculation's process hands the page, and a fresh sheet with
+    // the kind's arithmetic on it.
+    void neemOver(HuidigeSituatieFieldT *aHuidig, HypotheekBerekeningItemDataT *aBerekening,
+                  const ScenarioTotalenT &aTotalen)
+    {
+        this->GetView();
+        this->SetModified(false);
+        fHuidig = aHuidig;
+        fBerekening = aBerekening;
+        fTotalen = aTotalen;
+    }
+    void rekenMet(std::unique_ptr<RekenT> aReken)
+    {
+        fBlad = FinancieringsBladT();
+        fReken = std::move(aReken);
+        fBehoefte = std::make_unique<FinancieringsbehoefteT>(fBlad, *fReken);
+    }
+    // The surroundings every kind's arithmetic reads, from what the page
+    // was handed and its services.
+    template <class OmgevingT> OmgevingT situatieOmgeving() const
+    {
+        OmgevingT o;
+        o.huidig = fHuidig;
+        o.berekening = fBerekening;
+        static_cast<ScenarioTotalenT &>(o) = fTotalen;
+        o.inschrijvingVerhogen = fDiensten.inschrijvingVerhogen();
+        o.inschrijvingOpslag = fDiensten.inschrijvingOpslag();
+        o.notarisService = fDiensten.notarisService;
+        return o;
+    }
+    // Loads the bound object onto the page, then the advice fee's closing
+    // percentage onto the sheet; its control shows only with one.
+    void laad()
+    {
+        const double percentage = SituatieAfsluitPercentage(fBerekening);
+        this->Plane().edtAfsluitprovisie->SetVisible(percentage > 0);
+        fLaden = false;
+        fReken->laden = false;
+        TransferData(true);
+        if (percentage > 0) {
+            fBlad.zet(situatieveld::kAfsluitprovisie, percentage);
+            fKoppeling.naarControls(fBlad);
+        }
+    }
+
+    // The NHG pre-check after every exit: no warning without NHG, with it
+    // the reason the kind's feasibility check gives (the warning shows
+    // while there is one).
+    template <class RedenT> void toonNHGReden(RedenT aReden)
+    {
+        PlaneT &p = this->Plane();
+        if (!p.chckbxNHG->GetValue()) {
+            fNhgReden.clear();
+            p.NHGicoon(false);
+            return;
+        }
+        fNhgReden = aReden();
+        p.NHGicoon(!fNhgReden.isEmpty());
+    }
+
+    // The buy-out of a former partner or co-owner (the pages without a
+    // purchase): its amount and help open only while ticked; unticked the
+    // amount is 0.
+    void wisselAfkoopExPartner()
+    {
+        PlaneT &p = this->Plane();
+        const bool aan = p.chkbxHeeftAfkoopExpartner->GetValue();
+        p.edtBedragAfkoopExPartner->SetEnabled(aan);
+        p.btnAfkoopExPartner->SetEnabled(aan);
+        if (!aan)
+            fBlad.zet(situatieveld::kBedragAfkoopExPartner, 0.0);
+        this->ControlExit(p.chkbxHeeftAfkoopExpartner);
+    }
+
+    bool heeftPartner() const { return SituatieHeeftPartner(fHuidig); }
+    // The adviser's cost tools; says so when there are none yet.
+    KostenToolsT *tools()
+    {
+        KostenToolsT *t = fDiensten.kostenTools();
+        if (!t)
+            ShowMessageEx(kKostenToolNietBeschikbaar);
+        return t;
+    }
+
+    DienstenT fDiensten;
+    HuidigeSituatieFieldT *fHuidig = nullptr;
+    HypotheekBerekeningItemDataT *fBerekening = nullptr;
+    ScenarioTotalenT fTotalen;
+    FinancieringsBladT fBlad;
+    BladKoppelingT fKoppeling;
+    std::unique_ptr<RekenT> fReken;
+    std::unique_ptr<FinancieringsbehoefteT> fBehoefte;
+    bool fLaden = false;
+    // The purchase page recalculates while it loads as well; the pages
+    // without a purchase beep before an unreachable need.
+    bool fRekenTijdensLaden = false;
+    bool fPiepBijOnbereikbaar = false;
+    QString fNhgReden;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+// The arithmetic the situation pages' financing sheets share where they
+// follow the same formula: the extra borrowing of an investor or fund-mix
+// mortgage, the investment extra from the sheet's inputs, and the rounding
+// of the need into whole euros with the registration raised to it.
+
+#include "pages/mortgage/financing/common/SituatieNormen.h"
+
+#include <QString>
+
+class FinancieringsBladT;
+
+namespace situatie {
+
+// The extra borrowing of an ING investor mortgage or, without one, of a
+// fund-mix mortgage, and the caption of its line; none with neither.
+struct ExtraLenenT
+{
+    QString tekst;
+    double bedrag = 0;
+};
+ExtraLenenT BepaalExtraLenen(double aBeleggersHypotheek, double aFondsenMix);
+
+// The investment extra with the interest-only part, the return, the term
+// and the closing percentage on the sheet.
+BeleggingsExtraT BeleggingsExtraVanBlad(const FinancieringsBladT &aBlad, double aTotaal,
+                                        double aFinanciering, double aKoopsommen);
+
+// Rounds the need into whole euros: the rounding and the desired need on
+// the sheet, the registration raised to at least the need plus the starter
+// loan, and the total. Returns the total.
+double RondBehoefteAf(FinancieringsBladT &aBlad, double aBehoefte, double aStartersleningBedrag);
+
+} // namespace situatie

@@ -1,0 +1,33 @@
+#pragma once
+
+// The texts of the situation pages' help buttons and messages that are the
+// same on every page that shows them.
+
+#include <QString>
+
+namespace situatietekst {
+
+// The help of the rounding buttons (the purchase page words it its own way).
+inline const QString kAfrondHelp = QStringLiteral(
+    "Als u klikt op de pijl omhoog, wordt het bedrag naar boven afgerond.\r"
+    "Als u klikt op de pijl omlaag, wordt het bedrag naar beneden afgerond.\r\r"
+    "Op het hoofdscherm, in het menu \"Instellingen\", submenu \"Functionaliteit\", kunt u kiezen hoe u wilt "
+    "afronden. Keuze uit 100, 250, 500 of 1000 euro.");
+// The help beside the buy-out of a former partner or co-owner.
+inline const QString kAfkoopExPartnerInfo = QStringLiteral(
+    "In drie situaties kan een afkoopbedrag worden opgevoerd:\r- Echtscheiding\r- Beëindiging van een "
+    "geregistreerd partnerschap of duurzaam samenlevensverband\r- Verwerving uit onverdeelde boedel op grond van "
+    "erfopvolging.\rIn al deze situatie is sprake van vergroting van eigendom en het bedrag valt dus in Box 1.\r\r"
+    "LET OP: in sommige gevallen is overdrachtsbelasting verschuldigd!");
+// The help beside the transfer tax on the part bought.
+inline const QString kOverdrachtsbelastingInfo = QStringLiteral(
+    "In het geval van uitkopen van een ex-partner c.q. mede-eigenaar is in deze gevallen overdrachtsbelasting "
+    "verschuldigd: \r - de kopende partij is voor minder dan 40% eigenaar van de woning óf \r - de kopende partij is "
+    "voor méér dan 60% eigenaar van de woning.\r\rIn geval dat de eigendomsverhouding van het onderpand wijzigt, "
+    "bijvoorbeeld als de één een deel van het huis koopt van de ander, is overdrachtsbelasting verschuldigd over "
+    "het gedeelte dat gekocht wordt.");
+// The non-life button while the program has no non-life calculation to link.
+inline const QString kSchadeNietBeschikbaar =
+    QStringLiteral("Het berekenen van schadeverzekeringen is in deze versie nog niet beschikbaar.");
+
+} // namespace situatietekst
