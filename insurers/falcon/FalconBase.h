@@ -51,6 +51,9 @@ struct FalconRijT
     int premieSoort = 0;
     // The member's name in the insurer's documentation.
     const char *klasse = "";
+    // The member follows the comparer's fund switch: with it set, it
+    // calculates its guarantee as with invoerGarantie.
+    bool volgtFondsschakelaar = false;
 };
 
 class FalconbaseBBT : public VerzekeringBlackboxT
@@ -72,6 +75,9 @@ public:
     const FalconRijT &rij() const { return fRij; }
     bool isFamilie(FalconFamilieT aFamilie) const { return fRij.familie == aFamilie; }
     bool isPlusGarantie() const { return fRij.plusGarantie; }
+    // The guarantee is part of the calculation: asked (invoerGarantie), or the
+    // fund switch is set on a member that follows it.
+    bool metGarantie() const;
     bool isNetto() const { return fRij.premieSoort == 1; }
     bool isBruto() const { return fRij.premieSoort == 2; }
     // "F." for LevensPlan, BalansPlan and NabestaandenPlan members (not

@@ -324,12 +324,19 @@ void FalconbaseBBT::vulPersonen(TFalconData &d) const
     }
 }
 
+bool FalconbaseBBT::metGarantie() const
+{
+    const InvoerT &in = invoer();
+    return in.invoerGarantie || (fRij.volgtFondsschakelaar && in.invoerFondsschakelaar);
+}
+
 void FalconbaseBBT::vulFondsen(TFalconData &d)
 {
     const InvoerT &in = invoer();
     BlackBoxFondsControllerT &fc = GetFondsController();
-    int n = fc.aantalMetDeelname() + (in.invoerGarantie ? 1 : 0);
-    if (in.invoerGarantie && fRij.plusGarantie && !fc.GetFondsByGUID(QStringLiteral("424"))
+    const bool garantie = metGarantie();
+    int n = fc.aantalMetDeelname() + (garantie ? 1 : 0);
+    if (garantie && fRij.plusGarantie && !fc.GetFondsByGUID(QStringLiteral("424"))
         && !fc.GetFondsByGUID(QStringLiteral("407"))) {
         const QString id = isFamilie(FalconFamilieT::LevensPlan) ? QStringLiteral("424") : QStringLiteral("407");
         if (auto f = BlackBoxFondsControllerT::leesFonds(db(), id))
@@ -375,7 +382,7 @@ void FalconbaseBBT::vulFondsen(TFalconData &d)
         d.setItem(k + 1, falconPunt(f.FondsKostenMaatschappij));
         d.setItem(k + 2, falconPunt(f.FondsKostenBeheerder));
     };
-    if (in.invoerGarantie) {
+    if (garantie) {
         for (const BlackBoxFondsT &f : fc.fondsen()) {
             const QString code = FondsCodeITP(f.Code);
             if (code != QLatin1String("XA01") && code != QLatin1String("XP01"))
@@ -405,7 +412,7 @@ void FalconbaseBBT::vulGarantieEnHybride(TFalconData &d) const
     case FalconFamilieT::BudgetPlan:
     case FalconFamilieT::FuturePlan:
     case FalconFamilieT::FinancePlan:
-        if (in.invoerGarantie)
+        if (metGarantie())
             d.setItem(4062, QStringLiteral("J"));
         if (fRij.plusGarantie) {
             d.setItem(4061, QStringLiteral("G"));

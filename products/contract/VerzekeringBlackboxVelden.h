@@ -114,6 +114,9 @@
     X(bool, invoerNetpricing, false, Wist)                                                                        \
     X(bool, invoerClausule, false, Wist)                                                                          \
     X(bool, invoerVanuitVergelijker, false, Wist)                                                                 \
+    /* The fund switch the comparer sets: the module calculates with the fund   */                              \
+    /* mix it was given (a guarantee product: with its guarantee fund)          */                              \
+    X(bool, invoerFondsschakelaar, false, Wist)                                                                   \
     X(bool, invoerBerekeningVanuitPolis, false, Wist)                                                             \
     /* Falcon-style programs: the cost overview asked, the guarantee (PlusGarantie), */                          \
     /* the hybrid savings part with its percentage (its rate is invoerRente),       */                          \

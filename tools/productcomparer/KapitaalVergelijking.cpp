@@ -38,7 +38,9 @@ bool kapitaalCodeIn(const QString &aCode, std::initializer_list<const char *> so
     return std::any_of(someCodes.begin(), someCodes.end(), [&](const char *c) { return aCode == QLatin1String(c); });
 }
 
-// The products whose own fund switch stays on for the fund return.
+// The products that calculate with their fund switch on and their own mix
+// throughout; every other product gets the switch for the fund return only,
+// with its first fund at 100 %.
 bool kapitaalEigenFondsen(const QString &aCode)
 {
     return kapitaalCodeIn(aCode, {"FABP+", "FALP+", "FADF+", "FAFP+"});
@@ -170,6 +172,7 @@ std::optional<KapitaalVergelijkingRijT> kapitaalProduct(const QString &aCode, co
         f.Deelname = 0;
     m.set(&KapInvoerT::invoerSpaardeel, 0.0);
     m.set(&KapInvoerT::invoerRente, kKapitaalSpaarRente);
+    m.set(&KapInvoerT::invoerFondsschakelaar, kapitaalEigenFondsen(aCode));
     if (aCode == QLatin1String("DLCP") || aCode == QLatin1String("DLFVP"))
         m.set(&KapInvoerT::invoerPartnerBedrag, m.invoer().invoerPartnerBedrag - 1);
     // The Falcon modules make no offer document for a comparison.
@@ -225,10 +228,13 @@ std::optional<KapitaalVergelijkingRijT> kapitaalProduct(const QString &aCode, co
     if (!overslaan) {
         for (int i = 0; i < int(fondsen.size()); ++i)
             rij.fondsen[i][3] = kapitaalVast(fondsen[i].Deelname);
-        if (!kapitaalEigenFondsen(aCode) && !keuze.genomen.empty()) {
-            const QString eerste = fondsen[keuze.genomen.front()].Code;
-            for (BlackBoxFondsT &f : fondsen)
-                f.Deelname = f.Code.compare(eerste, Qt::CaseInsensitive) == 0 ? 100 : 0;
+        if (!kapitaalEigenFondsen(aCode)) {
+            m.set(&KapInvoerT::invoerFondsschakelaar, true);
+            if (!keuze.genomen.empty()) {
+                const QString eerste = fondsen[keuze.genomen.front()].Code;
+                for (BlackBoxFondsT &f : fondsen)
+                    f.Deelname = f.Code.compare(eerste, Qt::CaseInsensitive) == 0 ? 100 : 0;
+            }
         }
         m.set(&KapInvoerT::invoerRendement, std::min(verwacht, kKapitaalMaxRendement));
         if (vast) {

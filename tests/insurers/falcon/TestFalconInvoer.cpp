@@ -213,6 +213,46 @@ TEST(FalconInvoer, TheGuaranteeAddsItsFundAndPassesItFirst)
     EXPECT_EQ(falconRecord(*lp).waarde(1349 + 19), QStringLiteral("F.XA01"));
 }
 
+TEST(FalconInvoer, TheFundSwitchBringsTheGuaranteeForTheMembersThatFollowIt)
+{
+    // One fund at 100 %. With the guarantee: N = 1 + 1 = 2, the chosen fund
+    // at position 1 and the guarantee fund (no share) at position 2; without
+    // it N = 1 and position 2 stays empty.
+    const struct
+    {
+        const char *code;
+        const char *fonds;
+        const char *garantiefonds; // empty: the member does not follow the switch
+    } gevallen[] = {
+        {"FABP+", "FA030", "Interlloyd Garantiefonds"},
+        {"FADF+", "FA030", "Interlloyd Garantiefonds"},
+        {"FAFP+", "FA030", "Interlloyd Garantiefonds"},
+        {"FALP+", "FO101", "ASR Garantiefonds"},
+        {"FAHP+", "FA030", ""},
+        {"FALZP+", "FA030", ""},
+        {"FABP", "FA030", ""},
+        {"FALP", "FO101", ""},
+    };
+    const int positie2 = 1349 + 19;
+    for (const auto &g : gevallen) {
+        const QString fonds = QString::fromLatin1(g.fonds);
+        const QString garantiefonds = QString::fromUtf8(g.garantiefonds);
+        for (const bool schakelaar : {false, true}) {
+            auto m = falconModule(g.code);
+            ASSERT_TRUE(m) << g.code;
+            zetFalconFondsen(*m, {falconFonds(fonds, 100)});
+            m->set(&InvoerT::invoerFondsschakelaar, schakelaar);
+            const TFalconData d = falconRecord(*m);
+            const bool garantie = schakelaar && !garantiefonds.isEmpty();
+            EXPECT_EQ(d.waarde(1346), garantie ? QStringLiteral("2") : QStringLiteral("1")) << g.code << schakelaar;
+            EXPECT_EQ(d.waarde(1349 + 1), FalconbaseBBT::FondsCodeITP(fonds)) << g.code << schakelaar;
+            EXPECT_EQ(d.waarde(positie2 + 2), garantie ? garantiefonds : QString()) << g.code << schakelaar;
+            EXPECT_EQ(d.waarde(positie2 + 1), garantie ? QStringLiteral("XA01") : QString()) << g.code << schakelaar;
+            EXPECT_EQ(d.waarde(1781), garantie ? QStringLiteral("2") : QStringLiteral("1")) << g.code << schakelaar;
+        }
+    }
+}
+
 TEST(FalconInvoer, NoFundFieldsWithoutFundsOrWhenTheSavingsPartIsTheCapital)
 {
     auto m = falconModule("FAFP");

@@ -190,6 +190,40 @@ TEST_F(KapitaalVergelijking, FixedReturnsRefusalsAndAMissingCoreGetTheirRemarks)
     EXPECT_EQ(vijf->cellen[kapOpmerkingFondsen], QStringLiteral("Rekenkern niet aanwezig"));
 }
 
+TEST_F(KapitaalVergelijking, TheFundSwitchIsOnThroughoutForAPlusGuaranteeProductAndForTheFundReturnOnlyElse)
+{
+    noemNaarCode();
+    const auto rijen = vergelijk(invoer(4));
+    const struct
+    {
+        const char *code;
+        bool eerste, tweede;
+        std::vector<double> delenTweede;
+        double rendementTweede;
+        const char *premieTweede;
+    } gevallen[] = {
+        // Two funds of profile 4 keep their mix of 50 and 50: (5 + 0.5) x 50
+        // / 100 + (7 + 0.5) x 50 / 100 = 6.5 %; 200,000 / 360 / 1.065 = 521.6.
+        {"FABP+", true, true, {50, 50}, 6.5, "522"},
+        // One fund of profile 4 (the second in the list) at 100 %: 4.5 %;
+        // 200,000 / 360 / 1.045 = 531.6.
+        {"TKAP1", false, true, {0, 100}, 4.5, "532"},
+    };
+    for (const auto &g : gevallen) {
+        const QString code = QString::fromLatin1(g.code);
+        const KapitaalProductT &p = kapitaalProducten()[code];
+        ASSERT_EQ(p.gezien.size(), 2u) << g.code;
+        EXPECT_EQ(p.gezien[0].invoerFondsschakelaar, g.eerste) << g.code;
+        EXPECT_EQ(p.gezien[1].invoerFondsschakelaar, g.tweede) << g.code;
+        EXPECT_DOUBLE_EQ(p.gezien[0].invoerRendement, 3.5) << g.code;
+        EXPECT_EQ(p.deelnames[1], g.delenTweede) << g.code;
+        EXPECT_DOUBLE_EQ(p.gezien[1].invoerRendement, g.rendementTweede) << g.code;
+        const KapitaalVergelijkingRijT *r = rij(rijen, code);
+        ASSERT_NE(r, nullptr) << g.code;
+        EXPECT_EQ(r->cellen[kapPremieFondsen], QString::fromLatin1(g.premieTweede)) << g.code;
+    }
+}
+
 TEST_F(KapitaalVergelijking, ACoverMethodTheModuleLacksIsNotSupported)
 {
     noemNaarCode();
@@ -222,7 +256,7 @@ TEST_F(KapitaalVergelijking, AStopAfterThreeProductsLeavesThreeRowsInTheDrawnOrd
     for (const QString &code : codes)
         if (kapitaalProducten().count(code))
             metModule << code;
-    ASSERT_EQ(metModule.size(), 6);
+    ASSERT_EQ(metModule.size(), kapitaalCodes().size());
     // Only the test products give rows, so draw their places in the list.
     std::vector<int> plaatsen;
     for (const QString &code : metModule)

@@ -43,7 +43,8 @@ inline std::map<QString, KapitaalProductT> &kapitaalProducten()
 inline const QStringList &kapitaalCodes()
 {
     static const QStringList theCodes{QStringLiteral("TKAP1"), QStringLiteral("TKAP2"), QStringLiteral("TKAP3"),
-                                      QStringLiteral("TKAP4"), QStringLiteral("TKAP5"), QStringLiteral("FOHH")};
+                                      QStringLiteral("TKAP4"), QStringLiteral("TKAP5"), QStringLiteral("FOHH"),
+                                      QStringLiteral("FABP+")};
     return theCodes;
 }
 
@@ -117,13 +118,14 @@ inline BlackboxControllerT &vergelijkerController()
         "('TKAP2', 'Kapitaal twee', 1, 320, 1, 1), ('TKAP3', 'Kapitaal drie', 1, 320, 1, 1), "
         "('TKAP4', 'Kapitaal vier', 1, 320, 1, 1), ('TKAP5', 'Kapitaal vijf', 1, 320, 1, 1);\n"
         "UPDATE Verzekering SET CompatibelPremieVergelijker = 1 WHERE code IN ('GDSRIS', 'CHRP', 'AEGOVR', 'FLRRN', "
-        "'FLRR2L', 'NNRIS', 'WFORV', 'OLORV', 'FOHH');\n"
+        "'FLRR2L', 'NNRIS', 'WFORV', 'OLORV', 'FOHH', 'FABP+');\n"
         "UPDATE Verzekering SET CompatibelPremieVergelijker = 0 WHERE code IN ('PLRIS', 'PLSPAAR');\n"
         "INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, Profiel, HistorischRendement, BeheerKostenPerc) VALUES "
         "('T1-A', 'TKAP1', 'Offensief A', 'T1A', 6, 6.0, 1.0), ('T1-B', 'TKAP1', 'Neutraal B', 'T1B', 4, 4.0, 0.5), "
         "('T2-A', 'TKAP2', 'Hoog rendement', 'T2A', 4, 8.5, 0.5), "
         "('T3-A', 'TKAP3', 'Drie A', 'T3A', 4, 5.0, 0.5), ('T4-A', 'TKAP4', 'Vier A', 'T4A', 4, 5.0, 0.5), "
-        "('T5-A', 'TKAP5', 'Vijf A', 'T5A', 4, 5.0, 0.5);"));
+        "('T5-A', 'TKAP5', 'Vijf A', 'T5A', 4, 5.0, 0.5), "
+        "('TP-A', 'FABP+', 'Plus A', 'TPA', 4, 5.0, 0.5), ('TP-B', 'FABP+', 'Plus B', 'TPB', 4, 7.0, 0.5);"));
     static const std::unique_ptr<BlackboxControllerT> theController = [] {
         BlackboxRegistryT registry;
         registry.registreerFamilies({&registreerGeneriekeFamilie});
