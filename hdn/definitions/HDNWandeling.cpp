@@ -9,6 +9,7 @@
 #include "hdn/resolvers/HDNAanvragerResolver.h"
 #include "hdn/resolvers/HDNHeaderResolver.h"
 #include "hdn/resolvers/HDNHuidigObjectResolver.h"
+#include "hdn/resolvers/HDNHypotheekOptiesResolver.h"
 #include "hdn/resolvers/HDNObjectResolver.h"
 #include "hdn/resolvers/HDNPartijResolver.h"
 #include "hdn/resolvers/HDNPremieBetalerResolver.h"
@@ -105,6 +106,7 @@ HDNWandelOmgevingT HDNWandelOmgevingT::programma()
     omgeving.resolvers.Zet(kHDNLeningResolver, &ResolveLening);
     // The loan with its loan parts, their covers and the lenders' options.
     omgeving.walkers.Zet(HDNWalkerSoortT::WalkLening, &WalkLening);
+    omgeving.resolvers.Zet(kHDNHypotheekOptiesMijResolver, &ResolveHypotheekOptiesMij);
     omgeving.resolvers.Zet(kHDNLeningDeelResolver, [](HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep) {
         // The loan-part walker's inputs; without them a new part without data.
         ResolveLeningDeel(aVeld, anAanroep,

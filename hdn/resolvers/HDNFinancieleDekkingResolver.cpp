@@ -10,6 +10,8 @@
 #include "hdn/definitions/HDNCodeLijsten.h"
 #include "hdn/definitions/HDNObject.h"
 #include "hdn/resolvers/HDNHeaderContext.h"
+#include "hdn/resolvers/HDNMaatschappijCode.h"
+#include "hdn/resolvers/HDNProvisieResolver.h"
 #include "hdn/resolvers/HDNVeldNamen.h"
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelGemengdeVerzekering.h"
@@ -980,9 +982,18 @@ QString finDekOnder(const QString &aPad)
 
 } // namespace
 
+HDNDekkingRegelsT HDNDekkingRegelsT::vanProgramma()
+{
+    HDNDekkingRegelsT regels;
+    regels.maatschappijAccepteert = &HDNMaatschappijCode;
+    regels.afsluitPercentage = &AfsluitProvisiePercentage;
+    regels.doorloopPercentage = &DoorloopProvisiePercentage;
+    return regels;
+}
+
 HDNDekkingRegelsT &HDNDekkingRegelsT::programma()
 {
-    static HDNDekkingRegelsT theRegels;
+    static HDNDekkingRegelsT theRegels = vanProgramma();
     return theRegels;
 }
 

@@ -40,12 +40,12 @@ struct HDNFinancieleDekkingInvoerT
     bool aBestaandLeningdeel = false;
 };
 
-// What the cover resolver asks of the company and commission rules kept
+// What the cover resolvers ask of the company and commission rules kept
 // elsewhere among the resolvers: whether a lender (by its company code)
-// accepts a company text for a policy, and the AEGON closing and ongoing
-// commission percentages of an option code ("AE009"). The program's default
-// accepts every company text and knows no percentages until those rules are
-// there; tests give their own.
+// accepts a company text for a policy (HDNMaatschappijCode), and the AEGON
+// closing and ongoing commission percentages of an option code ("AE009";
+// HDNProvisieResolver.h). The program's rules are those; tests may give
+// their own for the time of a test.
 struct HDNDekkingRegelsT
 {
     std::function<bool(const QString &aCode, const QString &aTekst)> maatschappijAccepteert;
@@ -56,7 +56,9 @@ struct HDNDekkingRegelsT
     {
         return !maatschappijAccepteert || maatschappijAccepteert(aCode, aTekst);
     }
+    // The program's rules, and a fresh copy of them.
     static HDNDekkingRegelsT &programma();
+    static HDNDekkingRegelsT vanProgramma();
 };
 
 void ResolveFinancieleDekking(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep,

@@ -569,6 +569,10 @@ void ZetDekkingResolvers(HDNResolverTabelT &aTabel)
     zet(kHDNFondsenResolver, [](HDNVeldT &v, const HDNResolveAanroepT &a, const HDNDekkingResolveT &r) {
         ResolveFondsen(v, a, r.fonds);
     });
+    zet(kHDNProvisieKeuzeResolver, [](HDNVeldT &v, const HDNResolveAanroepT &a, const HDNDekkingResolveT &r) {
+        if (r.gemengd)
+            ResolveProvisieKeuze(v, a, *r.gemengd);
+    });
 }
 
 // ---- the top-level entities of a life application --------------------------------------

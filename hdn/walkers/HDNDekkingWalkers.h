@@ -28,6 +28,7 @@
 #include "hdn/resolvers/HDNFinancieleDekkingResolver.h"
 #include "hdn/resolvers/HDNLosseDekkingInvoer.h"
 #include "hdn/resolvers/HDNPremieAfspraakResolver.h"
+#include "hdn/resolvers/HDNProvisieResolver.h"
 #include "hdn/resolvers/HDNRisicoDekkingResolver.h"
 #include "hdn/resolvers/HDNVerzekerdKapitaalResolver.h"
 #include "hdn/resolvers/HDNVerzekerdeResolver.h"
@@ -53,10 +54,11 @@ inline const QString kHDNFinancieleDekkingResolver = QStringLiteral("FinancieleD
 inline const QString kHDNRisicoDekkingResolver = QStringLiteral("RisicoDekking");
 inline const QString kHDNFinancieleDekkingSNSResolver = QStringLiteral("FinancieleDekkingSNS");
 inline const QString kHDNFondsenResolver = QStringLiteral("Fondsen");
-// The parts of a separate cover and the bank covers. Their resolvers are not
-// in the program's table yet: until they are, their fields stay unresolved
-// (not written) and a required one is named in the findings, while the
-// walkers keep, drop and number the occurrences as always.
+// The parts of a separate cover and the bank covers. Of these only the
+// commission choice ("ProvisieKeuze") has its resolver in the program's
+// table; until the others have theirs, their fields stay unresolved (not
+// written) and a required one is named in the findings, while the walkers
+// keep, drop and number the occurrences as always.
 inline const QString kHDNPolisLopendResolver = QStringLiteral("PolisLopend");
 inline const QString kHDNPolisLopendVariantResolver = QStringLiteral("PolisLopendVariant");
 inline const QString kHDNVerpandingResolver = QStringLiteral("Verpanding");

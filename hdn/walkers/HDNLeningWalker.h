@@ -23,10 +23,8 @@
 #include "hdn/walkers/HDNHypotheekOpties.h"
 
 // The resolver kind of a mortgage option's fields: it gives the option's
-// code field the chosen text (HDNResolveExtraT::hypotheekOptie). The program
-// has no such resolver yet: until it does, the option fields stay unresolved
-// (not written) and a required one is named in the findings, while the
-// walkers keep, drop and number the options as always.
+// code field the chosen text (HDNResolveExtraT::hypotheekOptie;
+// ResolveHypotheekOptiesMij in hdn/resolvers/HDNHypotheekOptiesResolver.h).
 inline const QString kHDNHypotheekOptiesMijResolver = QStringLiteral("HypotheekOptiesMij");
 
 // anInvoer: the path ("Lening" at the top), the result flags and

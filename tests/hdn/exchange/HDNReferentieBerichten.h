@@ -29,15 +29,19 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 // One message of the reference dossier, prepared with the program's walkers
 // and resolvers for the office of the fixture on a fixed clock.
 class GeschrevenBerichtT
 {
 public:
-    explicit GeschrevenBerichtT(const QString &aCode)
+    // aProducten: the product lookups of the preparation (the fixture's own
+    // by default).
+    explicit GeschrevenBerichtT(const QString &aCode, HDNProductGegevensT aProducten = producten())
         : dossier(MaakHDNReferentieDossier(aCode)),
-          object(QString(), [this](const QString &aTekst) { meldingen << aTekst; }, producten(), map.path())
+          object(QString(), [this](const QString &aTekst) { meldingen << aTekst; }, std::move(aProducten),
+                 map.path())
     {
         HDNWandelOmgevingT omgeving = HDNWandelOmgevingT::programma();
         omgeving.diensten = klok.diensten();

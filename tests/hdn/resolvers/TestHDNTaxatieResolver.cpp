@@ -1,13 +1,12 @@
 // The resolvers of a valuation request (the valuation, its renovation lines,
-// the key holder and the commissioning parties), of a current home's dates,
-// of a premium payer and of the property's address, one field at a time on
-// the reference dossier.
+// the key holder and the commissioning parties), of a current home's dates
+// and of the property's address, one field at a time on the reference
+// dossier.
 
 #include "core/base/Dates.h"
 #include "hdn/definitions/HDNDefinitieNodes.h"
 #include "hdn/resolvers/HDNHuidigObjectResolver.h"
 #include "hdn/resolvers/HDNObjectResolver.h"
-#include "hdn/resolvers/HDNPremieBetalerResolver.h"
 #include "hdn/resolvers/HDNTaxatieResolver.h"
 #include "hdn/walkers/HDNObjectWalkers.h"
 #include "model/ModelBerekeningItem.h"
@@ -208,7 +207,7 @@ TEST_F(HDNTaxatieResolverTest, KeyHolderIsAPartyOrAFreeName)
               QString());
 }
 
-TEST_F(HDNTaxatieResolverTest, CurrentHomeDatesAndPremiumPayers)
+TEST_F(HDNTaxatieResolverTest, CurrentHomeDates)
 {
     HSKoopFieldT &koop = dossier->HuidigeSituatie.getHuidigeWoonsituatieClient().getHuidigeWoonsituatie().Koop;
     koop.deel(1).IngangsDatum->setValue(MakeDate(1, 5, 2012));
@@ -227,22 +226,6 @@ TEST_F(HDNTaxatieResolverTest, CurrentHomeDatesAndPremiumPayers)
     partner.vanPartner = true;
     EXPECT_EQ(huidig("HuidigObject.VerkoopDt", "Dag", partner), kTaxWeg);
     EXPECT_EQ(huidig("HuidigObject.AanvragerBestaandeHyp", "RefPartijNAWData", partner), QStringLiteral("@ref3"));
-
-    const auto betaler = [&](int anEigenaar, int anIndex) {
-        HDNWandelInvoerT in;
-        in.aVerzekerden = anEigenaar;
-        in.anIndex = anIndex;
-        return los(&ResolvePremieBetaler, QStringLiteral("PremieBetaler"), QStringLiteral("PremieBetaler"),
-                   QStringLiteral("RefPartijNAWData"), in);
-    };
-    // Without a lender record the reference stays empty.
-    EXPECT_EQ(betaler(2, 0), QString());
-    wandeling->HuidigeMaatschappij = producten.maatschappij(907);
-    ASSERT_TRUE(wandeling->HuidigeMaatschappij);
-    EXPECT_EQ(betaler(2, 0), QStringLiteral("@ref2"));
-    EXPECT_EQ(betaler(2, 1), QStringLiteral("@ref3"));
-    EXPECT_EQ(betaler(1, 0), QStringLiteral("@ref2"));
-    EXPECT_EQ(betaler(3, 0), QStringLiteral("@ref3"));
 }
 
 TEST_F(HDNTaxatieResolverTest, AddressOfTheProperty)

@@ -438,10 +438,10 @@ TEST_F(HDNLosseDekkingWalkerTest, ProgramWalksTheSeparateCoversAndNamesAMissingP
     const HDNWandelOmgevingT o = HDNWandelOmgevingT::programma();
     EXPECT_TRUE(bool(o.walkers[HDNWalkerSoortT::WalkLosseFinancieleDekking]));
     EXPECT_TRUE(bool(o.walkers[HDNWalkerSoortT::WalkLosseRisicoDekking]));
-    // The parts' resolvers are not the program's yet: the walk keeps their
-    // fields unresolved.
+    // Of the parts only the commission choice has the program's resolver
+    // yet: the walk keeps the others' fields unresolved.
     for (const QString &soort : onderdeelSoorten())
-        EXPECT_FALSE(o.resolvers.Zoek(soort)) << soort.toStdString();
+        EXPECT_EQ(bool(o.resolvers.Zoek(soort)), soort == kHDNProvisieKeuzeResolver) << soort.toStdString();
 
     HDNWandelingT &w = dekkingWandeling();
     for (HDNWalkerSoortT soort : {HDNWalkerSoortT::WalkLosseFinancieleDekking, HDNWalkerSoortT::WalkLosseRisicoDekking}) {
