@@ -44,7 +44,7 @@ tarvo_layer(products)
 tarvo_library(tarvo_products products EXCLUDE products/calculationservice
               DEPS tarvo_core_catalogue tarvo_core_platform tarvo_core_base Qt6::Sql Qt6::Concurrent ZLIB::ZLIB)
 tarvo_library(tarvo_calculationservice products/calculationservice
-              DEPS tarvo_core_platform Qt6::Network Qt6::Xml)
+              DEPS tarvo_core_platform tarvo_core_base Qt6::Network Qt6::Xml)
 tarvo_tests(test_products tests/products EXCLUDE tests/products/calculationservice DEPS tarvo_products)
 tarvo_tests(test_calculationservice tests/products/calculationservice DEPS tarvo_calculationservice Qt6::Network)
 

@@ -123,24 +123,3 @@ ScopedKPRUitvoerderT::~ScopedKPRUitvoerderT()
 {
     uitvoerder() = std::move(fVorige);
 }
-
-void ApplyProxySettings(QNetworkAccessManager &aTransport)
-{
-    QSettings ini(PlatformPathsT::userConfigFolder() + QStringLiteral("ProxySetting.ini"), QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("Proxy"));
-    if (ini.contains(QStringLiteral("Wachtwoord"))) {
-        // An older file kept the password in the clear: into the secret store.
-        if (SecretStoreT::instance().put(QString::fromLatin1(kProxyWachtwoordSleutel),
-                                         ini.value(QStringLiteral("Wachtwoord")).toString()))
-            ini.remove(QStringLiteral("Wachtwoord"));
-    }
-    if (!ini.value(QStringLiteral("Aan"), false).toBool()) {
-        aTransport.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
-        return;
-    }
-    QNetworkProxy proxy(QNetworkProxy::HttpProxy, ini.value(QStringLiteral("Host")).toString(),
-                        quint16(ini.value(QStringLiteral("Poort"), 8080).toUInt()),
-                        ini.value(QStringLiteral("Gebruiker")).toString(),
-                        SecretStoreT::instance().get(QString::fromLatin1(kProxyWachtwoordSleutel)));
-    aTransport.setProxy(proxy);
-}
