@@ -86,7 +86,7 @@ private:
         QNetworkRequest aanvraag(fAdres);
         aanvraag.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/xml; charset=utf-8"));
         aanvraag.setRawHeader("SOAPAction",
-                              ('"' + PorlaWebservice::kNamespace + QLatin1Char('#') + anOperatie + '"').toUtf8());
+                              '"' + soap::soapInterface("IPorlaWebservice").actie(anOperatie) + '"');
         aanvraag.setTransferTimeout(fTimeoutMs);
         QNetworkReply *antwoord = netwerk.post(aanvraag, verzoek(anOperatie, someArgumenten));
         QEventLoop lus;
