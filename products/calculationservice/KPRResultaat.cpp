@@ -31,8 +31,12 @@ QDomElement TKPRResultaat::wortel(QDomDocument &aDoc, QString &aFout) const
     return aDoc.documentElement();
 }
 
+// The first failure stays the message: a reader that fails on the empty data
+// of a call that already failed (service down, fault) keeps its reason.
 void TKPRResultaat::faal(const char *aLezer, const QString &aReden)
 {
+    if (!fSuccess)
+        return;
     fSuccess = false;
     fMessage = QStringLiteral("Exception in TKPRResultaat.") + QLatin1String(aLezer) + QStringLiteral(": ") + aReden;
 }
@@ -42,8 +46,7 @@ std::optional<QDomDocument> TKPRResultaat::AsXML()
     QDomDocument doc;
     QString fout;
     if (!doc.setContent(fData, &fout)) {
-        fSuccess = false;
-        fMessage = QStringLiteral("Exception in TKPRResultaat.GetAsXML: ") + fout;
+        faal("GetAsXML", fout);
         return std::nullopt;
     }
     const QDomElement result = eerste(doc, QStringLiteral("UWSResult"));
@@ -56,8 +59,7 @@ std::optional<QDomDocument> TKPRResultaat::AsXML()
     inhoud.save(stroom, 0);
     QDomDocument uit;
     if (!uit.setContent(tekst, true, &fout)) {
-        fSuccess = false;
-        fMessage = QStringLiteral("Exception in TKPRResultaat.GetAsXML: ") + fout;
+        faal("GetAsXML", fout);
         return std::nullopt;
     }
     return uit;

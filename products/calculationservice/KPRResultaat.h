@@ -34,6 +34,8 @@ public:
     // no XML or has no Errors gives nothing and makes Success false with
     // Message "Exception in TKPRResultaat.GetErrors: " and the reason.
     std::optional<QStringList> Errors();
+    // (A result that failed already keeps its message: the readers never
+    // replace the reason of the first failure.)
 
 private:
     // The answer's document element, or the parse failure's text.

@@ -59,7 +59,7 @@ struct HttpAntwoordT
 {
     int status = 0;
     QByteArray inhoud;
-    QByteArray contentType;
+    QByteArray contentType = {};
 };
 
 // The transport in use; a test installs a fake (ScopedHttpVervoerT).

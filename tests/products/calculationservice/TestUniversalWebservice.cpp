@@ -149,6 +149,13 @@ TEST(KPRResultaat, ErrorCountAndErrorsReadTheErrorsPartOrFailTheResult)
     EXPECT_EQ(twee.Errors(), (QStringList{QStringLiteral("een"), QStringLiteral("twee")}));
     TKPRResultaat zonder(true, QString(), QStringLiteral("<X/>"));
     EXPECT_FALSE(zonder.Errors());
+
+    // A call that failed keeps its own reason through the readers.
+    TKPRResultaat onbereikbaar(false, UwsNietBereiktTekst());
+    EXPECT_EQ(onbereikbaar.ErrorCount(), -1);
+    EXPECT_FALSE(onbereikbaar.Errors());
+    EXPECT_FALSE(onbereikbaar.AsXML());
+    EXPECT_EQ(onbereikbaar.Message(), UwsNietBereiktTekst());
 }
 
 TEST(KPRResultaat, AsXMLGivesTheFirstChildOfTheResultOrAFailure)
