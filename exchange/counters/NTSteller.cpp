@@ -45,7 +45,8 @@ constexpr TaxateurRijT kTaxateurs[] = {
 
 RegistryT instellingen()
 {
-    return RegistryT(ProductRegistryRoot(), QString::fromLatin1(TarvoProductKey) + QStringLiteral("NTSteller"), false);
+    return RegistryT(ProductRegistryRoot(),
+                     QString::fromLatin1(TarvoProductKey) + QStringLiteral("NTSteller"), false);
 }
 
 class NTStellerSoapT : public INTSteller
@@ -54,7 +55,8 @@ public:
     NTStellerSoapT(QUrl anAdres, bool aMetProxy, bool aMetFitrex)
         : fAdres(std::move(anAdres)), fMetProxy(aMetProxy), fMetFitrex(aMetFitrex)
     {
-        fOnversleuteld = instellingen().readBool(QStringLiteral("OnversleuteldToestaan")).value_or(false);
+        fOnversleuteld =
+            instellingen().readBool(QStringLiteral("OnversleuteldToestaan")).value_or(false);
     }
 
     bool tel(const NTStelTellingT &t) override
@@ -65,7 +67,8 @@ public:
         const auto tekst = [](const char *aNaam, const QString &aWaarde) {
             return WaardeT::xsd(QString::fromLatin1(aNaam), aWaarde, QStringLiteral("string"));
         };
-        std::vector<WaardeT> p{tekst("Kantoornaam", t.kantoor.kantoornaam), tekst("KantoorAdres", t.kantoor.kantoorAdres)};
+        std::vector<WaardeT> p{tekst("Kantoornaam", t.kantoor.kantoornaam),
+                               tekst("KantoorAdres", t.kantoor.kantoorAdres)};
         if (t.operatie == NTStellerOperatieT::NTStel)
             p.push_back(tekst("NTSnummer", t.ntsNummer));
         p.push_back(tekst("EMail", t.kantoor.email));
@@ -75,7 +78,8 @@ public:
         else
             p.push_back(tekst("Tabelnaam", t.tabelnaam));
 
-        const soap::SoapInterfaceT &i = soap::soapInterface(fMetFitrex ? "INTStellerGen" : "INTSteller");
+        const soap::SoapInterfaceT &i =
+            soap::soapInterface(fMetFitrex ? "INTStellerGen" : "INTSteller");
         const QString operatie = NTStellerOperatieNaam(t.operatie);
         soap::HttpVerzoekT v;
         v.adres = fAdres;
@@ -120,7 +124,8 @@ std::optional<NTStelTellingT> TaxatieHDNTelling(int aTaxateur, const NTStelKanto
 {
     for (const TaxateurRijT &r : kTaxateurs)
         if (r.taxateur == aTaxateur)
-            return NTStelTellingT{r.operatie, aKantoor, QString(), QString::fromLatin1(r.tabelnaam), QString()};
+            return NTStelTellingT{r.operatie, aKantoor, QString(), QString::fromLatin1(r.tabelnaam),
+                                  QString()};
     return std::nullopt;
 }
 
@@ -131,7 +136,8 @@ NTStelTellingT NTSTelling(const NTStelKantoorT &aKantoor, const QString &anNtsNu
 
 NTStelTellingT Vijfpunt20Telling(const NTStelKantoorT &aKantoor)
 {
-    return {NTStellerOperatieT::Vijfpunt20tel, aKantoor, QString(), QStringLiteral("Vijfpunt20"), QString()};
+    return {NTStellerOperatieT::Vijfpunt20tel, aKantoor, QString(), QStringLiteral("Vijfpunt20"),
+            QString()};
 }
 
 NTStelTellingT FitrexTelling(const NTStelKantoorT &aKantoor, const QString &anExtra)
@@ -171,9 +177,10 @@ bool TelTaxatie(const NTStelTellingT &aTelling)
     const bool fitrex = aTelling.operatie == NTStellerOperatieT::Fitrextel;
     const std::unique_ptr<INTSteller> teller = fitrex ? GetINTSteller(false) : MaakNTSteller();
     if (!teller) {
-        TDebug::Log(QStringLiteral("De teller van taxatieaanvragen is niet ingesteld; %1 is niet geteld.")
-                        .arg(NTStellerOperatieNaam(aTelling.operatie)),
-                    QStringLiteral("NTSteller"));
+        TDebug::Log(
+            QStringLiteral("De teller van taxatieaanvragen is niet ingesteld; %1 is niet geteld.")
+                .arg(NTStellerOperatieNaam(aTelling.operatie)),
+            QStringLiteral("NTSteller"));
         return false;
     }
     teller->tel(aTelling);

@@ -19,7 +19,8 @@
 
 // The eight operations, in declaration order; Fitrextel only in the second
 // declaration (GetINTSteller).
-enum class NTStellerOperatieT {
+enum class NTStellerOperatieT
+{
     NTStel,
     Vijfpunt20tel,
     TaxatieHDNVijfpunt20tel,
@@ -39,16 +40,16 @@ struct NTStelKantoorT
     QString kantoornaam;  // the office's bedrijfsnaam
     QString kantoorAdres; // street, number and addition joined by blanks
     QString email;
-    QString lic;          // the installation's customer number
+    QString lic; // the installation's customer number
 };
 
 struct NTStelTellingT
 {
     NTStellerOperatieT operatie = NTStellerOperatieT::NTStel;
     NTStelKantoorT kantoor;
-    QString ntsNummer;  // NTStel only
-    QString tabelnaam;  // not for Fitrextel
-    QString extra;      // Fitrextel only
+    QString ntsNummer; // NTStel only
+    QString tabelnaam; // not for Fitrextel
+    QString extra;     // Fitrextel only
 };
 
 // The count of an HDN valuation request to valuer 3 to 7 (3 "Vijfpunt20",

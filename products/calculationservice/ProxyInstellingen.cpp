@@ -80,19 +80,23 @@ void bergWachtwoordOp(ProxySectieT &aSectie, const char *aSleutel, bool aVersleu
         if (TryUnscrambleHexText(wachtwoord, klaar))
             wachtwoord = klaar;
     }
-    if (!wachtwoord.isEmpty()
-        && !SecretStoreT::instance().put(QString::fromLatin1(kProxyWachtwoordSleutel), wachtwoord)) {
-        TDebug::Log(QStringLiteral("Het wachtwoord van de proxy kon niet in de geheime opslag worden bewaard; het "
-                                   "blijft in %1 staan.")
-                        .arg(aSectie.bestand()),
-                    QStringLiteral("Proxy"));
+    if (!wachtwoord.isEmpty() &&
+        !SecretStoreT::instance().put(QString::fromLatin1(kProxyWachtwoordSleutel), wachtwoord)) {
+        TDebug::Log(
+            QStringLiteral(
+                "Het wachtwoord van de proxy kon niet in de geheime opslag worden bewaard; het "
+                "blijft in %1 staan.")
+                .arg(aSectie.bestand()),
+            QStringLiteral("Proxy"));
         return;
     }
     if (!aSectie.verwijder(aSleutel))
-        TDebug::Log(QStringLiteral("Het wachtwoord van de proxy kon niet uit %1 worden verwijderd (alleen lezen?). "
-                                   "Verwijder het met de hand.")
-                        .arg(aSectie.bestand()),
-                    QStringLiteral("Proxy"));
+        TDebug::Log(
+            QStringLiteral(
+                "Het wachtwoord van de proxy kon niet uit %1 worden verwijderd (alleen lezen?). "
+                "Verwijder het met de hand.")
+                .arg(aSectie.bestand()),
+            QStringLiteral("Proxy"));
 }
 
 } // namespace
@@ -105,7 +109,8 @@ QString ProxyInstellingenT::proxyTekst() const
 ProxyInstellingenT ReadProxySettings()
 {
     ProxyInstellingenT uit;
-    for (const QString &map : {PlatformPathsT::userConfigFolder(), PlatformPathsT::programFolder()}) {
+    for (const QString &map :
+         {PlatformPathsT::userConfigFolder(), PlatformPathsT::programFolder()}) {
         const QString pad = PlatformPathsT::withDelimiter(map) + kBestand;
         if (map.isEmpty() || !QFileInfo::exists(pad))
             continue;
@@ -131,8 +136,8 @@ QNetworkProxy ProxyVan(const ProxyInstellingenT &anInstellingen)
     if (!anInstellingen.actief || anInstellingen.host.isEmpty())
         return QNetworkProxy(QNetworkProxy::NoProxy);
     return QNetworkProxy(QNetworkProxy::HttpProxy, anInstellingen.host,
-                         quint16(anInstellingen.poort >= 0 ? anInstellingen.poort : 8080), anInstellingen.gebruiker,
-                         anInstellingen.wachtwoord);
+                         quint16(anInstellingen.poort >= 0 ? anInstellingen.poort : 8080),
+                         anInstellingen.gebruiker, anInstellingen.wachtwoord);
 }
 
 void ApplyProxySettings(QNetworkAccessManager &aTransport)

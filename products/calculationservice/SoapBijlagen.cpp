@@ -11,7 +11,8 @@ const QByteArray kSoapDeelId = "soap-deel";
 QByteArray grens(const QByteArray &anEnvelop, const std::vector<MimeDeelT> &aDelen)
 {
     for (;;) {
-        const QByteArray g = "=_Tarvo_" + QByteArray::number(QRandomGenerator::global()->generate64(), 16);
+        const QByteArray g =
+            "=_Tarvo_" + QByteArray::number(QRandomGenerator::global()->generate64(), 16);
         bool vrij = !anEnvelop.contains(g);
         for (const MimeDeelT &d : aDelen)
             vrij = vrij && !d.inhoud.contains(g);
@@ -45,19 +46,22 @@ QByteArray soapContentType(SoapVersieT aVersie, const QByteArray &anActie, bool 
     return aUtf8 ? QByteArray("text/xml; charset=utf-8") : QByteArray("text/xml");
 }
 
-MultipartT multipartBericht(const QByteArray &anEnvelop, SoapVersieT aVersie, const QByteArray &anActie,
-                            const std::vector<MimeDeelT> &aDelen)
+MultipartT multipartBericht(const QByteArray &anEnvelop, SoapVersieT aVersie,
+                            const QByteArray &anActie, const std::vector<MimeDeelT> &aDelen)
 {
     const QByteArray g = grens(anEnvelop, aDelen);
     const bool v12 = aVersie == SoapVersieT::V12;
     MultipartT uit;
-    uit.contentType = "multipart/related; type=\"" + QByteArray(v12 ? "application/soap+xml" : "text/xml")
-        + "\"; start=\"<" + kSoapDeelId + ">\"; boundary=\"" + g + '"';
+    uit.contentType = "multipart/related; type=\"" +
+                      QByteArray(v12 ? "application/soap+xml" : "text/xml") + "\"; start=\"<" +
+                      kSoapDeelId + ">\"; boundary=\"" + g + '"';
     if (v12)
         uit.contentType += "; start-info=\"application/soap+xml\"; action=\"" + anActie + '"';
-    const auto deel = [&](const QByteArray &aType, const QByteArray &anId, const QByteArray &anInhoud) {
-        uit.inhoud += "--" + g + "\r\nContent-Type: " + aType + "\r\nContent-Transfer-Encoding: binary\r\nContent-ID: <"
-            + anId + ">\r\n\r\n" + anInhoud + "\r\n";
+    const auto deel = [&](const QByteArray &aType, const QByteArray &anId,
+                          const QByteArray &anInhoud) {
+        uit.inhoud += "--" + g + "\r\nContent-Type: " + aType +
+                      "\r\nContent-Transfer-Encoding: binary\r\nContent-ID: <" + anId +
+                      ">\r\n\r\n" + anInhoud + "\r\n";
     };
     deel(soapContentType(aVersie, anActie), kSoapDeelId, anEnvelop);
     for (const MimeDeelT &d : aDelen)
@@ -66,7 +70,8 @@ MultipartT multipartBericht(const QByteArray &anEnvelop, SoapVersieT aVersie, co
     return uit;
 }
 
-std::optional<GelezenMultipartT> leesMultipart(const QByteArray &aContentType, const QByteArray &aBody)
+std::optional<GelezenMultipartT> leesMultipart(const QByteArray &aContentType,
+                                               const QByteArray &aBody)
 {
     if (!aContentType.trimmed().toLower().startsWith("multipart/related"))
         return std::nullopt;

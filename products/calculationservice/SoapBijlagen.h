@@ -30,8 +30,8 @@ struct MultipartT
     QByteArray contentType;
     QByteArray inhoud;
 };
-MultipartT multipartBericht(const QByteArray &anEnvelop, SoapVersieT aVersie, const QByteArray &anActie,
-                            const std::vector<MimeDeelT> &aDelen);
+MultipartT multipartBericht(const QByteArray &anEnvelop, SoapVersieT aVersie,
+                            const QByteArray &anActie, const std::vector<MimeDeelT> &aDelen);
 
 struct GelezenMultipartT
 {
@@ -40,6 +40,7 @@ struct GelezenMultipartT
 };
 // Nothing when the content type is no multipart/related or the body is
 // incomplete (no closing boundary).
-std::optional<GelezenMultipartT> leesMultipart(const QByteArray &aContentType, const QByteArray &aBody);
+std::optional<GelezenMultipartT> leesMultipart(const QByteArray &aContentType,
+                                               const QByteArray &aBody);
 
 } // namespace soap

@@ -11,8 +11,16 @@
 // way wherever it is made.
 namespace soap {
 
-enum class SoapVersieT { V11, V12 };
-enum class SoapStijlT { RpcEncoded, DocumentLiteral };
+enum class SoapVersieT
+{
+    V11,
+    V12
+};
+enum class SoapStijlT
+{
+    RpcEncoded,
+    DocumentLiteral
+};
 
 struct SoapInterfaceT
 {

@@ -5,6 +5,7 @@
 #include "core/platform/SecretStore.h"
 #include "products/calculationservice/KPRRequest.h"
 #include "products/calculationservice/SoapEnvelop.h"
+#include "products/calculationservice/SoapInterfaces.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -73,7 +74,8 @@ TKPRResultaat TQDWUniversalWebservice::Execute(const IKPRRequest &aRequest) cons
         ApplyProxySettings(transport);
         QNetworkRequest verzoek{QUrl(fAdres)};
         verzoek.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/xml; charset=utf-8"));
-        verzoek.setRawHeader("SOAPAction", QByteArray("\"") + soap::kActie + '"');
+        verzoek.setRawHeader("SOAPAction",
+                             '"' + soap::soapInterface("UWSInterface").actie(QStringLiteral("ExecuteReq")) + '"');
         QNetworkReply *antwoord = transport.post(verzoek, soap::verzoek(aRequest.ServiceFunctie(), aRequest.GetXML()));
         QEventLoop wacht;
         QTimer limiet;

@@ -26,8 +26,9 @@ constexpr const char *kOperaties[] = {"NTStel",
 
 QByteArray http(int aStatus, const char *aReden, const QByteArray &aType, const QByteArray &aBody)
 {
-    return "HTTP/1.1 " + QByteArray::number(aStatus) + ' ' + aReden + "\r\nContent-Type: " + aType
-        + "\r\nContent-Length: " + QByteArray::number(aBody.size()) + "\r\nConnection: close\r\n\r\n" + aBody;
+    return "HTTP/1.1 " + QByteArray::number(aStatus) + ' ' + aReden + "\r\nContent-Type: " + aType +
+           "\r\nContent-Length: " + QByteArray::number(aBody.size()) +
+           "\r\nConnection: close\r\n\r\n" + aBody;
 }
 
 QByteArray envelop(const std::function<void(QXmlStreamWriter &)> &aBody)
@@ -37,7 +38,8 @@ QByteArray envelop(const std::function<void(QXmlStreamWriter &)> &aBody)
     w.writeStartDocument();
     w.writeNamespace(kEnvelopNs, QStringLiteral("SOAP-ENV"));
     w.writeNamespace(QStringLiteral("http://www.w3.org/2001/XMLSchema"), QStringLiteral("xsd"));
-    w.writeNamespace(QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"), QStringLiteral("xsi"));
+    w.writeNamespace(QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"),
+                     QStringLiteral("xsi"));
     w.writeStartElement(kEnvelopNs, QStringLiteral("Envelope"));
     w.writeStartElement(kEnvelopNs, QStringLiteral("Body"));
     aBody(w);
@@ -47,12 +49,13 @@ QByteArray envelop(const std::function<void(QXmlStreamWriter &)> &aBody)
 
 QByteArray fout(const QString &aTekst)
 {
-    return http(500, "Internal Server Error", "text/xml; charset=utf-8", envelop([&](QXmlStreamWriter &w) {
-                    w.writeStartElement(kEnvelopNs, QStringLiteral("Fault"));
-                    w.writeTextElement(QStringLiteral("faultcode"), QStringLiteral("SOAP-ENV:Server"));
-                    w.writeTextElement(QStringLiteral("faultstring"), aTekst);
-                    w.writeEndElement();
-                }));
+    return http(
+        500, "Internal Server Error", "text/xml; charset=utf-8", envelop([&](QXmlStreamWriter &w) {
+            w.writeStartElement(kEnvelopNs, QStringLiteral("Fault"));
+            w.writeTextElement(QStringLiteral("faultcode"), QStringLiteral("SOAP-ENV:Server"));
+            w.writeTextElement(QStringLiteral("faultstring"), aTekst);
+            w.writeEndElement();
+        }));
 }
 
 // The operation: the first element of the body, in the counter's namespace.
@@ -85,11 +88,13 @@ CentraalScenarioT scenario()
     return CentraalScenarioT::Normaal;
 }
 
-QByteArray httpAntwoord(const QByteArray &aKop, const QByteArray &aBody, CentraalScenarioT aScenario)
+QByteArray httpAntwoord(const QByteArray &aKop, const QByteArray &aBody,
+                        CentraalScenarioT aScenario)
 {
     const QList<QByteArray> eerste = aKop.left(aKop.indexOf('\n')).trimmed().split(' ');
     const QString op = operatie(aBody);
-    vang(QStringLiteral("centraal"), op.isEmpty() ? QStringLiteral("onbekend") : op, aKop + "\r\n\r\n" + aBody);
+    vang(QStringLiteral("centraal"), op.isEmpty() ? QStringLiteral("onbekend") : op,
+         aKop + "\r\n\r\n" + aBody);
     switch (aScenario) {
     case CentraalScenarioT::Verbroken:
         return {};
@@ -101,16 +106,17 @@ QByteArray httpAntwoord(const QByteArray &aKop, const QByteArray &aBody, Centraa
         break;
     }
     if (eerste.value(0) != "POST" || eerste.value(1) != kTellerPad)
-        return http(404, "Not Found", "text/plain; charset=utf-8", "Demonstratie centraal: onbekend adres.");
-    if (std::find_if(std::begin(kOperaties), std::end(kOperaties), [&](const char *o) { return op == QLatin1String(o); })
-        == std::end(kOperaties))
+        return http(404, "Not Found", "text/plain; charset=utf-8",
+                    "Demonstratie centraal: onbekend adres.");
+    if (std::find_if(std::begin(kOperaties), std::end(kOperaties),
+                     [&](const char *o) { return op == QLatin1String(o); }) == std::end(kOperaties))
         return fout(QStringLiteral("Demonstratie: onbekende operatie '%1'.").arg(op));
     return http(200, "OK", "text/xml; charset=utf-8", envelop([&](QXmlStreamWriter &w) {
                     w.writeNamespace(kTellerNs, QStringLiteral("NS1"));
                     w.writeStartElement(kTellerNs, op + QStringLiteral("Response"));
                     w.writeStartElement(QStringLiteral("return"));
-                    w.writeAttribute(QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"), QStringLiteral("type"),
-                                     QStringLiteral("xsd:boolean"));
+                    w.writeAttribute(QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"),
+                                     QStringLiteral("type"), QStringLiteral("xsd:boolean"));
                     w.writeCharacters(QStringLiteral("true"));
                     w.writeEndElement();
                     w.writeEndElement();

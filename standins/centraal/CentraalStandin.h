@@ -18,13 +18,20 @@
 // body) as "centraal-<operation>-<n>.txt".
 namespace si::centraal {
 
-enum class CentraalScenarioT { Normaal, SoapFout, Verbroken, Onzin };
+enum class CentraalScenarioT
+{
+    Normaal,
+    SoapFout,
+    Verbroken,
+    Onzin
+};
 CentraalScenarioT scenario();
 
 inline constexpr const char *kTellerPad = "/scripts/webtellers.exe/soap/INTSteller";
 inline constexpr const char *kFoutTekst = "Demonstratie: de teller weigert deze telling.";
 
 // The whole HTTP answer to one request; empty: close without answering.
-QByteArray httpAntwoord(const QByteArray &aKop, const QByteArray &aBody, CentraalScenarioT aScenario);
+QByteArray httpAntwoord(const QByteArray &aKop, const QByteArray &aBody,
+                        CentraalScenarioT aScenario);
 
 } // namespace si::centraal

@@ -42,8 +42,8 @@ void bedien(QTcpSocket *aSocket)
         }
         if (buffer->size() < kopEinde + 4 + lengte)
             return;
-        const QByteArray antwoord =
-            si::centraal::httpAntwoord(kop, buffer->mid(kopEinde + 4, lengte), si::centraal::scenario());
+        const QByteArray antwoord = si::centraal::httpAntwoord(
+            kop, buffer->mid(kopEinde + 4, lengte), si::centraal::scenario());
         if (antwoord.isEmpty())
             aSocket->abort();
         else {
@@ -96,7 +96,8 @@ int main(int argc, char *argv[])
         server = std::make_unique<QTcpServer>();
     }
     if (!server->listen(QHostAddress::LocalHost, poort)) {
-        std::fprintf(stderr, "si-centraal: poort %u: %s\n", unsigned(poort), qPrintable(server->errorString()));
+        std::fprintf(stderr, "si-centraal: poort %u: %s\n", unsigned(poort),
+                     qPrintable(server->errorString()));
         return 2;
     }
     std::printf("POORT %u\n", unsigned(server->serverPort()));

@@ -29,10 +29,12 @@ public:
         fProces.setProcessEnvironment(env);
         QStringList args{QStringLiteral("--poort"), QStringLiteral("0")};
         if (aCa)
-            args << QStringLiteral("--certificaat") << aCa->pad("server.pem") << QStringLiteral("--sleutel")
-                 << aCa->pad("server.key");
+            args << QStringLiteral("--certificaat") << aCa->pad("server.pem")
+                 << QStringLiteral("--sleutel") << aCa->pad("server.key");
         fTls = aCa != nullptr;
-        fProces.start(QDir(tarvo::test::programmaMap()).filePath(QStringLiteral("standins/si-centraal")), args);
+        fProces.start(
+            QDir(tarvo::test::programmaMap()).filePath(QStringLiteral("standins/si-centraal")),
+            args);
         if (!fProces.waitForStarted(10000)) {
             ADD_FAILURE() << "si-centraal did not start";
             return;
@@ -56,7 +58,9 @@ public:
     // The host as the setting "Host" names it.
     QString host() const
     {
-        return QStringLiteral("%1://127.0.0.1:%2").arg(fTls ? QStringLiteral("https") : QStringLiteral("http")).arg(fPoort);
+        return QStringLiteral("%1://127.0.0.1:%2")
+            .arg(fTls ? QStringLiteral("https") : QStringLiteral("http"))
+            .arg(fPoort);
     }
     int poort() const { return fPoort; }
 
@@ -101,7 +105,8 @@ private:
             regels << QString::fromLatin1(eerste);
             const QList<QByteArray> delen = eerste.split(' ');
             if (delen.value(0) != "CONNECT") {
-                aClient->write("HTTP/1.1 405 Method Not Allowed\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                aClient->write("HTTP/1.1 405 Method Not Allowed\r\nContent-Length: "
+                               "0\r\nConnection: close\r\n\r\n");
                 aClient->disconnectFromHost();
                 return;
             }
@@ -114,9 +119,12 @@ private:
                 if (!rest.isEmpty())
                     d->write(rest);
             });
-            QObject::connect(d, &QTcpSocket::readyRead, aClient, [aClient, d] { aClient->write(d->readAll()); });
-            QObject::connect(d, &QTcpSocket::disconnected, aClient, [aClient] { aClient->disconnectFromHost(); });
-            d->connectToHost(QString::fromLatin1(hostPoort.value(0)), quint16(hostPoort.value(1).toUInt()));
+            QObject::connect(d, &QTcpSocket::readyRead, aClient,
+                             [aClient, d] { aClient->write(d->readAll()); });
+            QObject::connect(d, &QTcpSocket::disconnected, aClient,
+                             [aClient] { aClient->disconnectFromHost(); });
+            d->connectToHost(QString::fromLatin1(hostPoort.value(0)),
+                             quint16(hostPoort.value(1).toUInt()));
         });
         QObject::connect(aClient, &QTcpSocket::disconnected, aClient, &QObject::deleteLater);
     }
@@ -132,10 +140,11 @@ public:
     {
         QLoggingCategory::setFilterRules(QStringLiteral("tarvo.log.debug=true"));
         theRegels() = {};
-        fVorige = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &aContext, const QString &aTekst) {
-            if (qstrcmp(aContext.category, "tarvo.log") == 0)
-                theRegels() << aTekst;
-        });
+        fVorige = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &aContext, const QString &aTekst) {
+                if (qstrcmp(aContext.category, "tarvo.log") == 0)
+                    theRegels() << aTekst;
+            });
     }
     ~LogOpnameT()
     {

@@ -21,7 +21,8 @@ NTStelKantoorT kantoor()
 
 void zetTeller(const QString &aHost, bool anOnversleuteld = false)
 {
-    RegistryT reg(ProductRegistryRoot(), QString::fromLatin1(TarvoProductKey) + QStringLiteral("NTSteller"), true);
+    RegistryT reg(ProductRegistryRoot(),
+                  QString::fromLatin1(TarvoProductKey) + QStringLiteral("NTSteller"), true);
     EXPECT_TRUE(reg.writeString(QStringLiteral("Host"), aHost));
     EXPECT_TRUE(reg.writeBool(QStringLiteral("OnversleuteldToestaan"), anOnversleuteld));
 }
@@ -48,12 +49,15 @@ TEST(NTSteller, EveryValuerOfAnHDNRequestHasItsOwnOperationAndTable)
         const char *operatie;
         const char *tabel;
     };
-    for (const Geval &g : {Geval{3, "TaxatieHDNVijfpunt20tel", "Vijfpunt20"}, Geval{4, "TaxatieHDNTaxatheektel", "Taxatheek"},
-                           Geval{5, "TaxatieHDNMarmertel", "Marmer"}, Geval{6, "TaxatieHDNHamertel", "Hamer"},
-                           Geval{7, "TaxatieHDNNTStel", "NTS"}}) {
+    for (const Geval &g :
+         {Geval{3, "TaxatieHDNVijfpunt20tel", "Vijfpunt20"},
+          Geval{4, "TaxatieHDNTaxatheektel", "Taxatheek"},
+          Geval{5, "TaxatieHDNMarmertel", "Marmer"}, Geval{6, "TaxatieHDNHamertel", "Hamer"},
+          Geval{7, "TaxatieHDNNTStel", "NTS"}}) {
         const std::optional<NTStelTellingT> t = TaxatieHDNTelling(g.taxateur, kantoor());
         ASSERT_TRUE(t) << g.taxateur;
-        EXPECT_EQ(NTStellerOperatieNaam(t->operatie), QString::fromLatin1(g.operatie)) << g.taxateur;
+        EXPECT_EQ(NTStellerOperatieNaam(t->operatie), QString::fromLatin1(g.operatie))
+            << g.taxateur;
         EXPECT_EQ(t->tabelnaam, QString::fromLatin1(g.tabel)) << g.taxateur;
     }
     EXPECT_FALSE(TaxatieHDNTelling(2, kantoor()));
@@ -78,19 +82,26 @@ TEST(NTSteller, CountsAtTheDemonstrationServiceOverVerifiedTls)
     ASSERT_TRUE(TelTaxatie(*TaxatieHDNTelling(5, kantoor())));
     ASSERT_EQ(vangsten(vang), QStringList{QStringLiteral("centraal-TaxatieHDNMarmertel-1.txt")});
     const QByteArray marmer = lees(vang, QStringLiteral("centraal-TaxatieHDNMarmertel-1.txt"));
-    EXPECT_TRUE(marmer.startsWith("POST /scripts/webtellers.exe/soap/INTSteller HTTP/1.1")) << marmer.toStdString();
-    EXPECT_TRUE(marmer.contains("SOAPAction: \"urn:NTStellerIntf-INTSteller#TaxatieHDNMarmertel\"")) << marmer.toStdString();
-    EXPECT_TRUE(marmer.contains("<Tabelnaam xsi:type=\"xsd:string\">Marmer</Tabelnaam>")) << marmer.toStdString();
-    EXPECT_TRUE(marmer.contains("<Kantoornaam xsi:type=\"xsd:string\">Demonstratie Advies B.V.</Kantoornaam>"));
+    EXPECT_TRUE(marmer.startsWith("POST /scripts/webtellers.exe/soap/INTSteller HTTP/1.1"))
+        << marmer.toStdString();
+    EXPECT_TRUE(marmer.contains("SOAPAction: \"urn:NTStellerIntf-INTSteller#TaxatieHDNMarmertel\""))
+        << marmer.toStdString();
+    EXPECT_TRUE(marmer.contains("<Tabelnaam xsi:type=\"xsd:string\">Marmer</Tabelnaam>"))
+        << marmer.toStdString();
+    EXPECT_TRUE(marmer.contains(
+        "<Kantoornaam xsi:type=\"xsd:string\">Demonstratie Advies B.V.</Kantoornaam>"));
     EXPECT_FALSE(marmer.contains("NTSnummer"));
 
     // NTStel: its parameters in declaration order, its action.
     ASSERT_TRUE(TelTaxatie(NTSTelling(kantoor(), QStringLiteral("NTS-42"))));
     const QByteArray nts = lees(vang, QStringLiteral("centraal-NTStel-1.txt"));
-    EXPECT_TRUE(nts.contains("SOAPAction: \"urn:NTStellerIntf-INTSteller#NTStel\"")) << nts.toStdString();
-    const qsizetype adres = nts.indexOf("<KantoorAdres"), nummer = nts.indexOf("<NTSnummer"), mail = nts.indexOf("<EMail"),
-                    lic = nts.indexOf("<Lic"), tabel = nts.indexOf("<Tabelnaam");
-    EXPECT_TRUE(adres > 0 && adres < nummer && nummer < mail && mail < lic && lic < tabel) << nts.toStdString();
+    EXPECT_TRUE(nts.contains("SOAPAction: \"urn:NTStellerIntf-INTSteller#NTStel\""))
+        << nts.toStdString();
+    const qsizetype adres = nts.indexOf("<KantoorAdres"), nummer = nts.indexOf("<NTSnummer"),
+                    mail = nts.indexOf("<EMail"), lic = nts.indexOf("<Lic"),
+                    tabel = nts.indexOf("<Tabelnaam");
+    EXPECT_TRUE(adres > 0 && adres < nummer && nummer < mail && mail < lic && lic < tabel)
+        << nts.toStdString();
 }
 
 TEST(NTSteller, FitrextelGoesWithoutTheProxyAndNTStelThroughIt)
@@ -104,19 +115,22 @@ TEST(NTSteller, FitrextelGoesWithoutTheProxyAndNTStelThroughIt)
     zetTeller(dienst.host());
     centraaltest::OpnameProxyT proxy;
     {
-        QSettings ini(QDir(instellingen.map()).filePath(QStringLiteral("ProxySetting.ini")), QSettings::IniFormat);
+        QSettings ini(QDir(instellingen.map()).filePath(QStringLiteral("ProxySetting.ini")),
+                      QSettings::IniFormat);
         ini.setValue(QStringLiteral("Proxy/Actief"), 1);
         ini.setValue(QStringLiteral("Proxy/URL"), QStringLiteral("127.0.0.1"));
         ini.setValue(QStringLiteral("Proxy/Port"), proxy.poort());
     }
 
     ASSERT_TRUE(TelTaxatie(NTSTelling(kantoor(), QStringLiteral("NTS-42"))));
-    EXPECT_EQ(proxy.regels, QStringList{QStringLiteral("CONNECT 127.0.0.1:%1 HTTP/1.1").arg(dienst.poort())});
+    EXPECT_EQ(proxy.regels,
+              QStringList{QStringLiteral("CONNECT 127.0.0.1:%1 HTTP/1.1").arg(dienst.poort())});
 
     ASSERT_TRUE(TelTaxatie(FitrexTelling(kantoor(), QStringLiteral("opdracht 9"))));
     EXPECT_EQ(proxy.regels.size(), 1) << proxy.regels.join(QLatin1Char('\n')).toStdString();
     const QByteArray fitrex = lees(vang, QStringLiteral("centraal-Fitrextel-1.txt"));
-    EXPECT_TRUE(fitrex.contains("<Extra xsi:type=\"xsd:string\">opdracht 9</Extra>")) << fitrex.toStdString();
+    EXPECT_TRUE(fitrex.contains("<Extra xsi:type=\"xsd:string\">opdracht 9</Extra>"))
+        << fitrex.toStdString();
     EXPECT_FALSE(fitrex.contains("Tabelnaam"));
     EXPECT_EQ(vangsten(vang).size(), 2);
 
@@ -135,16 +149,18 @@ TEST(NTSteller, AFailingCountReachesTheCallerWithItsText)
         const char *scenario;
         const char *tekst; // the text begins with it
     };
-    for (const Geval &g : {Geval{"soap-fout", "Demonstratie: de teller weigert deze telling."},
-                           Geval{"onzin", "Het antwoord van de webservice is geen SOAP-antwoord."},
-                           Geval{"verbroken", "De webservice op 127.0.0.1 kon niet worden bereikt"}}) {
+    for (const Geval &g :
+         {Geval{"soap-fout", "Demonstratie: de teller weigert deze telling."},
+          Geval{"onzin", "Het antwoord van de webservice is geen SOAP-antwoord."},
+          Geval{"verbroken", "De webservice op 127.0.0.1 kon niet worden bereikt"}}) {
         centraaltest::CentraalDienstT dienst(&ca, QString::fromLatin1(g.scenario));
         zetTeller(dienst.host());
         try {
             TelTaxatie(*TaxatieHDNTelling(6, kantoor()));
             ADD_FAILURE() << g.scenario << ": no exception";
         } catch (const soap::SoapFoutT &e) {
-            EXPECT_TRUE(e.tekst().startsWith(QString::fromUtf8(g.tekst))) << g.scenario << ": " << e.tekst().toStdString();
+            EXPECT_TRUE(e.tekst().startsWith(QString::fromUtf8(g.tekst)))
+                << g.scenario << ": " << e.tekst().toStdString();
         }
     }
 }
@@ -162,7 +178,8 @@ TEST(NTSteller, AnUntrustedCertificateOrPlainHttpElsewhereSendsNothing)
         TelTaxatie(*TaxatieHDNTelling(5, kantoor()));
         ADD_FAILURE() << "an untrusted certificate was accepted";
     } catch (const soap::SoapFoutT &e) {
-        EXPECT_TRUE(e.tekst().startsWith(QStringLiteral("Het certificaat van de server 127.0.0.1 is niet vertrouwd")))
+        EXPECT_TRUE(e.tekst().startsWith(
+            QStringLiteral("Het certificaat van de server 127.0.0.1 is niet vertrouwd")))
             << e.tekst().toStdString();
     }
     EXPECT_TRUE(vangsten(vang).isEmpty());
@@ -172,9 +189,11 @@ TEST(NTSteller, AnUntrustedCertificateOrPlainHttpElsewhereSendsNothing)
 
     // The office's setting for this one service reaches the transport.
     soaptest::NepVervoerT nep;
-    soap::WaardeT ja = soap::WaardeT::letterlijk(QStringLiteral("TaxatieHDNMarmertelResponse"), QString(),
-                                                 QStringLiteral("urn:NTStellerIntf-INTSteller"));
-    ja.voegToe(soap::WaardeT::xsd(QStringLiteral("return"), QStringLiteral("true"), QStringLiteral("boolean")));
+    soap::WaardeT ja =
+        soap::WaardeT::letterlijk(QStringLiteral("TaxatieHDNMarmertelResponse"), QString(),
+                                  QStringLiteral("urn:NTStellerIntf-INTSteller"));
+    ja.voegToe(soap::WaardeT::xsd(QStringLiteral("return"), QStringLiteral("true"),
+                                  QStringLiteral("boolean")));
     nep.antwoord = soap::envelop({ja}, true);
     for (const bool toegestaan : {false, true}) {
         zetTeller(QStringLiteral("http://tellers.demonstratie.invalid"), toegestaan);
@@ -186,7 +205,8 @@ TEST(NTSteller, AnUntrustedCertificateOrPlainHttpElsewhereSendsNothing)
     // A bare host name goes over https.
     zetTeller(QStringLiteral("tellers.demonstratie.invalid"));
     EXPECT_EQ(NTStellerAdres().toString(),
-              QStringLiteral("https://tellers.demonstratie.invalid/scripts/webtellers.exe/soap/INTSteller"));
+              QStringLiteral(
+                  "https://tellers.demonstratie.invalid/scripts/webtellers.exe/soap/INTSteller"));
 }
 
 TEST(NTSteller, NotConfiguredTheCountIsSkippedWithALogLine)
@@ -202,6 +222,8 @@ TEST(NTSteller, NotConfiguredTheCountIsSkippedWithALogLine)
     EXPECT_TRUE(nep.verzoeken.empty());
     const QStringList regels = log.regels();
     ASSERT_EQ(regels.size(), 2);
-    EXPECT_TRUE(regels[0].contains(QStringLiteral("niet ingesteld; TaxatieHDNMarmertel is niet geteld"))) << regels[0].toStdString();
+    EXPECT_TRUE(
+        regels[0].contains(QStringLiteral("niet ingesteld; TaxatieHDNMarmertel is niet geteld")))
+        << regels[0].toStdString();
     EXPECT_TRUE(regels[1].contains(QStringLiteral("Fitrextel"))) << regels[1].toStdString();
 }

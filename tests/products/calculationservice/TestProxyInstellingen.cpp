@@ -29,8 +29,14 @@ public:
     }
     ~ProxyMappenT() { PlatformPathsT::resetOverrides(); }
 
-    QString programmaBestand() const { return fMap.filePath(QStringLiteral("programma/ProxySetting.ini")); }
-    QString gebruikerBestand() const { return fMap.filePath(QStringLiteral("gebruiker/ProxySetting.ini")); }
+    QString programmaBestand() const
+    {
+        return fMap.filePath(QStringLiteral("programma/ProxySetting.ini"));
+    }
+    QString gebruikerBestand() const
+    {
+        return fMap.filePath(QStringLiteral("gebruiker/ProxySetting.ini"));
+    }
     static void schrijf(const QString &aPad, const QByteArray &aTekst)
     {
         QFile f(aPad);
@@ -64,21 +70,27 @@ TEST(ProxyInstellingen, TheInstallationsFileBesideTheProgramAsATable)
     };
     const Geval gevallen[] = {
         {"no file", {}, false, "", "", "", 0},
-        {"Actief 0 clears host, port and user", "[Proxy]\nActief=0\nURL=proxy.kantoor\nPort=3128\nNaam=adviseur\n", false,
-         "", "", "", 0},
-        {"Actief 1 with URL only gives the host", "[Proxy]\nActief=1\nURL=proxy.kantoor\n", true, "proxy.kantoor", "", "",
-         8080},
-        {"Port 8080", "[Proxy]\nActief=1\nURL=proxy.kantoor\nPort=8080\nNaam=adviseur\n", true, "proxy.kantoor:8080",
-         "adviseur", "", 8080},
-        {"Port 0 is kept", "[Proxy]\nActief=1\nURL=proxy.kantoor\nPort=0\n", true, "proxy.kantoor:0", "", "", 0},
-        {"Port no number", "[Proxy]\nActief=1\nURL=proxy.kantoor\nPort=acht\n", true, "proxy.kantoor", "", "", 8080},
-        {"section PROXY", "[PROXY]\nActief=1\nURL=proxy.kantoor\nPort=8080\n", true, "proxy.kantoor:8080", "", "", 8080},
-        {"section proxy", "[proxy]\nactief=1\nurl=proxy.kantoor\nport=8080\n", true, "proxy.kantoor:8080", "", "", 8080},
-        {"two spellings are one section", "[proxy]\nActief=1\n[Proxy]\nURL=proxy.kantoor\nPort=8080\n", true,
+        {"Actief 0 clears host, port and user",
+         "[Proxy]\nActief=0\nURL=proxy.kantoor\nPort=3128\nNaam=adviseur\n", false, "", "", "", 0},
+        {"Actief 1 with URL only gives the host", "[Proxy]\nActief=1\nURL=proxy.kantoor\n", true,
+         "proxy.kantoor", "", "", 8080},
+        {"Port 8080", "[Proxy]\nActief=1\nURL=proxy.kantoor\nPort=8080\nNaam=adviseur\n", true,
+         "proxy.kantoor:8080", "adviseur", "", 8080},
+        {"Port 0 is kept", "[Proxy]\nActief=1\nURL=proxy.kantoor\nPort=0\n", true,
+         "proxy.kantoor:0", "", "", 0},
+        {"Port no number", "[Proxy]\nActief=1\nURL=proxy.kantoor\nPort=acht\n", true,
+         "proxy.kantoor", "", "", 8080},
+        {"section PROXY", "[PROXY]\nActief=1\nURL=proxy.kantoor\nPort=8080\n", true,
          "proxy.kantoor:8080", "", "", 8080},
+        {"section proxy", "[proxy]\nactief=1\nurl=proxy.kantoor\nport=8080\n", true,
+         "proxy.kantoor:8080", "", "", 8080},
+        {"two spellings are one section",
+         "[proxy]\nActief=1\n[Proxy]\nURL=proxy.kantoor\nPort=8080\n", true, "proxy.kantoor:8080",
+         "", "", 8080},
         {"Actief no number", "[Proxy]\nActief=ja\nURL=proxy.kantoor\n", false, "", "", "", 0},
-        {"a scrambled Pass", "[Proxy]\nActief=1\nURL=proxy.kantoor\nPort=3128\nNaam=adviseur\nPass=" + pass + "\n", true,
-         "proxy.kantoor:3128", "adviseur", "geheim", 3128},
+        {"a scrambled Pass",
+         "[Proxy]\nActief=1\nURL=proxy.kantoor\nPort=3128\nNaam=adviseur\nPass=" + pass + "\n",
+         true, "proxy.kantoor:3128", "adviseur", "geheim", 3128},
     };
     for (const Geval &g : gevallen) {
         ProxyMappenT mappen;
@@ -115,14 +127,16 @@ TEST(ProxyInstellingen, APassInTheFileEndsInTheSecretStoreAndIsGoneFromTheFile)
 {
     ProxyMappenT mappen;
     const QByteArray pass = ScrambleToHexText(QStringLiteral("g3h3im!")).toLatin1();
-    ProxyMappenT::schrijf(mappen.programmaBestand(),
-                          "[Proxy]\nActief=1\nURL=proxy.kantoor\nPort=8080\nNaam=adviseur\nPass=" + pass + "\n");
+    ProxyMappenT::schrijf(
+        mappen.programmaBestand(),
+        "[Proxy]\nActief=1\nURL=proxy.kantoor\nPort=8080\nNaam=adviseur\nPass=" + pass + "\n");
     EXPECT_EQ(ReadProxySettings().wachtwoord, QStringLiteral("g3h3im!"));
     const QByteArray bestand = ProxyMappenT::lees(mappen.programmaBestand());
     EXPECT_FALSE(bestand.contains(pass)) << bestand.toStdString();
     EXPECT_FALSE(bestand.contains("g3h3im")) << bestand.toStdString();
     EXPECT_TRUE(bestand.contains("proxy.kantoor"));
-    EXPECT_EQ(SecretStoreT::instance().get(QString::fromLatin1(kProxyWachtwoordSleutel)), QStringLiteral("g3h3im!"));
+    EXPECT_EQ(SecretStoreT::instance().get(QString::fromLatin1(kProxyWachtwoordSleutel)),
+              QStringLiteral("g3h3im!"));
     // Unscrambled once: the next read takes the store's value as it is.
     EXPECT_EQ(ReadProxySettings().wachtwoord, QStringLiteral("g3h3im!"));
 }
@@ -130,9 +144,11 @@ TEST(ProxyInstellingen, APassInTheFileEndsInTheSecretStoreAndIsGoneFromTheFile)
 TEST(ProxyInstellingen, TheUsersOwnFileComesFirstAndKeepsItsOlderKeys)
 {
     ProxyMappenT mappen;
-    ProxyMappenT::schrijf(mappen.programmaBestand(), "[Proxy]\nActief=1\nURL=installatie.proxy\nPort=8080\n");
-    ProxyMappenT::schrijf(mappen.gebruikerBestand(),
-                          "[Proxy]\nAan=true\nHost=eigen.proxy\nPoort=3128\nGebruiker=adviseur\nWachtwoord=klaar\n");
+    ProxyMappenT::schrijf(mappen.programmaBestand(),
+                          "[Proxy]\nActief=1\nURL=installatie.proxy\nPort=8080\n");
+    ProxyMappenT::schrijf(
+        mappen.gebruikerBestand(),
+        "[Proxy]\nAan=true\nHost=eigen.proxy\nPoort=3128\nGebruiker=adviseur\nWachtwoord=klaar\n");
     const ProxyInstellingenT p = ReadProxySettings();
     EXPECT_TRUE(p.actief);
     EXPECT_EQ(p.proxyTekst(), QStringLiteral("eigen.proxy:3128"));

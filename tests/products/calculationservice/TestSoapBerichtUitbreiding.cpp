@@ -32,7 +32,10 @@ public:
                 bedien(c);
         });
     }
-    QUrl adres() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/echo").arg(fServer.serverPort())); }
+    QUrl adres() const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1/echo").arg(fServer.serverPort()));
+    }
     QByteArray kop;
 
 private:
@@ -58,8 +61,8 @@ private:
                 return;
             kop = buffer->left(einde);
             const QByteArray body = buffer->mid(einde + 4, lengte);
-            c->write("HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\nContent-Length: " + QByteArray::number(body.size())
-                     + "\r\nConnection: close\r\n\r\n" + body);
+            c->write("HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\nContent-Length: " +
+                     QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
             c->disconnectFromHost();
         });
         QObject::connect(c, &QTcpSocket::disconnected, c, &QObject::deleteLater);
@@ -88,18 +91,22 @@ TEST(Soap12, ACallCarriesTheEnvelopeNamespaceAndItsActionInTheContentType)
         const char *contentType;
         const char *soapAction; // empty: no header
     };
-    for (const Geval &g : {Geval{SoapVersieT::V11, "http://schemas.xmlsoap.org/soap/envelope/", "text/xml; charset=utf-8",
-                                 "\"urn:Api.SYDIntf-ISYD#Verstuur\""},
-                           Geval{SoapVersieT::V12, "http://www.w3.org/2003/05/soap-envelope",
-                                 "application/soap+xml; charset=utf-8; action=\"urn:Api.SYDIntf-ISYD#Verstuur\"", ""}}) {
+    for (const Geval &g :
+         {Geval{SoapVersieT::V11, "http://schemas.xmlsoap.org/soap/envelope/",
+                "text/xml; charset=utf-8", "\"urn:Api.SYDIntf-ISYD#Verstuur\""},
+          Geval{SoapVersieT::V12, "http://www.w3.org/2003/05/soap-envelope",
+                "application/soap+xml; charset=utf-8; action=\"urn:Api.SYDIntf-ISYD#Verstuur\"",
+                ""}}) {
         EchoDienstT echo;
         soap::HttpVerzoekT v;
         v.adres = echo.adres();
         v.versie = g.versie;
         v.soapActie = soap::soapInterface("ISYD").actie(QStringLiteral("Verstuur"));
-        v.inhoud = soap::rpcVerzoek(QStringLiteral("urn:Api.SYDIntf-ISYD"), QStringLiteral("Verstuur"),
-                                    {WaardeT::xsd(QStringLiteral("aEmail"), QStringLiteral("a@b.nl"), QStringLiteral("string"))},
-                                    g.versie);
+        v.inhoud =
+            soap::rpcVerzoek(QStringLiteral("urn:Api.SYDIntf-ISYD"), QStringLiteral("Verstuur"),
+                             {WaardeT::xsd(QStringLiteral("aEmail"), QStringLiteral("a@b.nl"),
+                                           QStringLiteral("string"))},
+                             g.versie);
         const soap::EnvelopAntwoordT a = soap::roepAan(v);
         EXPECT_EQ(a.document.documentElement().namespaceURI(), QLatin1String(g.envelopNs));
         EXPECT_EQ(a.versie, g.versie);
@@ -108,7 +115,8 @@ TEST(Soap12, ACallCarriesTheEnvelopeNamespaceAndItsActionInTheContentType)
         EXPECT_EQ(kopRegel(echo.kop, "soapaction"), QByteArray(g.soapAction));
         // Encoded 1.2: the encoding style on the operation, not on the body.
         if (g.versie == SoapVersieT::V12) {
-            EXPECT_EQ(a.resultaat.attributeNS(QLatin1String(soap::kEnvelop12Ns), QStringLiteral("encodingStyle")),
+            EXPECT_EQ(a.resultaat.attributeNS(QLatin1String(soap::kEnvelop12Ns),
+                                              QStringLiteral("encodingStyle")),
                       QLatin1String(soap::kCodering12Ns));
         }
     }
@@ -118,7 +126,8 @@ TEST(Soap12, AFaultOfEitherVersionIsReadWithItsText)
 {
     for (const SoapVersieT versie : {SoapVersieT::V11, SoapVersieT::V12}) {
         const std::optional<soap::EnvelopAntwoordT> a =
-            soap::leesEnvelop(soap::foutEnvelop(QStringLiteral("Geen toegang & geen rechten"), QStringLiteral("SOAP-ENV:Server"), versie));
+            soap::leesEnvelop(soap::foutEnvelop(QStringLiteral("Geen toegang & geen rechten"),
+                                                QStringLiteral("SOAP-ENV:Server"), versie));
         ASSERT_TRUE(a);
         EXPECT_TRUE(a->fout);
         EXPECT_EQ(a->foutTekst, QStringLiteral("Geen toegang & geen rechten"));
@@ -137,10 +146,11 @@ TEST(SoapBijlagen, BytesWithANulAndCrLfTravelBothWaysUnchanged)
         v.adres = echo.adres();
         v.versie = versie;
         v.soapActie = soap::soapInterface("IHKWebservice").actie(QStringLiteral("aanvraag"));
-        v.inhoud = soap::rpcVerzoek(QStringLiteral("urn:HKWebserviceIntf-IHKWebservice"), QStringLiteral("aanvraag"),
-                                    {WaardeT::xsd(QStringLiteral("aTpId"), QStringLiteral("TP1"), QStringLiteral("string")),
-                                     WaardeT::bijlage(QStringLiteral("anAanvraag"), QStringLiteral("deel-1"))},
-                                    versie);
+        v.inhoud = soap::rpcVerzoek(
+            QStringLiteral("urn:HKWebserviceIntf-IHKWebservice"), QStringLiteral("aanvraag"),
+            {WaardeT::xsd(QStringLiteral("aTpId"), QStringLiteral("TP1"), QStringLiteral("string")),
+             WaardeT::bijlage(QStringLiteral("anAanvraag"), QStringLiteral("deel-1"))},
+            versie);
         v.bijlagen.push_back({QStringLiteral("deel-1"), bytes});
         const soap::EnvelopAntwoordT a = soap::roepAan(v);
         EXPECT_TRUE(kopRegel(echo.kop, "content-type").startsWith("multipart/related;"));
@@ -155,9 +165,9 @@ TEST(SoapBijlagen, BytesWithANulAndCrLfTravelBothWaysUnchanged)
 
 TEST(SoapBijlagen, TheSoapPartComesFirstAndABrokenBodyIsNoMessage)
 {
-    const soap::MultipartT m = soap::multipartBericht("<e/>", SoapVersieT::V11, "urn:a#b",
-                                                      {{QStringLiteral("x"), QByteArray("1")},
-                                                       {QStringLiteral("y"), QByteArray("\r\n")}});
+    const soap::MultipartT m = soap::multipartBericht(
+        "<e/>", SoapVersieT::V11, "urn:a#b",
+        {{QStringLiteral("x"), QByteArray("1")}, {QStringLiteral("y"), QByteArray("\r\n")}});
     EXPECT_TRUE(m.contentType.contains("type=\"text/xml\""));
     EXPECT_TRUE(m.contentType.contains("start=\"<soap-deel>\""));
     const qsizetype soapDeel = m.inhoud.indexOf("Content-ID: <soap-deel>");
@@ -177,8 +187,10 @@ TEST(SoapBijlagen, TheSoapPartComesFirstAndABrokenBodyIsNoMessage)
 TEST(SoapBericht, AnInOutParameterHoldsTheAnswersValueAfterwards)
 {
     std::optional<soap::EnvelopAntwoordT> a = soap::leesEnvelop(
-        "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\"><SOAP-ENV:Body>"
-        "<NS1:getAanvraagResponse xmlns:NS1=\"urn:HKWebserviceIntf-IHKWebservice\"><anInfo>van het kantoor</anInfo>"
+        "<SOAP-ENV:Envelope "
+        "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\"><SOAP-ENV:Body>"
+        "<NS1:getAanvraagResponse xmlns:NS1=\"urn:HKWebserviceIntf-IHKWebservice\"><anInfo>van het "
+        "kantoor</anInfo>"
         "<leeg xsi:nil=\"true\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"/>"
         "</NS1:getAanvraagResponse></SOAP-ENV:Body></SOAP-ENV:Envelope>");
     ASSERT_TRUE(a);
@@ -196,35 +208,46 @@ TEST(SoapBericht, AnInOutParameterHoldsTheAnswersValueAfterwards)
 TEST(SoapBericht, ADocumentLiteralFragmentStandsAsElementContent)
 {
     const QByteArray tekst = soap::documentVerzoek(
-        WaardeT::fragment(QStringLiteral("Aanvraag"), QStringLiteral("<Klant nr=\"1\"><Naam>A &amp; B</Naam></Klant><Extra/>"),
+        WaardeT::fragment(QStringLiteral("Aanvraag"),
+                          QStringLiteral("<Klant nr=\"1\"><Naam>A &amp; B</Naam></Klant><Extra/>"),
                           QStringLiteral("urn:doc")),
         SoapVersieT::V12);
-    EXPECT_TRUE(tekst.contains("<Klant nr=\"1\"><Naam>A &amp; B</Naam></Klant><Extra/>")) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains("<Klant nr=\"1\"><Naam>A &amp; B</Naam></Klant><Extra/>"))
+        << tekst.toStdString();
     EXPECT_FALSE(tekst.contains("&lt;Klant"));
     const std::optional<soap::EnvelopAntwoordT> a = soap::leesEnvelop(tekst);
     ASSERT_TRUE(a);
-    EXPECT_EQ(soap::kindNaam(soap::kindNaam(a->resultaat, QStringLiteral("Klant")), QStringLiteral("Naam")).text(),
+    EXPECT_EQ(soap::kindNaam(soap::kindNaam(a->resultaat, QStringLiteral("Klant")),
+                             QStringLiteral("Naam"))
+                  .text(),
               QStringLiteral("A & B"));
     for (const char *fout : {"<open>", "a & b", "<?xml version=\"1.0\"?><a/>", "<a></b>"})
-        EXPECT_THROW(WaardeT::fragment(QStringLiteral("x"), QString::fromUtf8(fout)), std::invalid_argument) << fout;
+        EXPECT_THROW(WaardeT::fragment(QStringLiteral("x"), QString::fromUtf8(fout)),
+                     std::invalid_argument)
+            << fout;
 }
 
 TEST(SoapBericht, BytesAsBase64AndEnumerationsByName)
 {
     const QByteArray bytes("\0\xff\r\n", 4);
-    constexpr const char *kStatussen[] = {"hksNone", "hksInitieel", "hksInBenadeling", "hksAfgewezen"};
+    constexpr const char *kStatussen[] = {"hksNone", "hksInitieel", "hksInBenadeling",
+                                          "hksAfgewezen"};
     const QByteArray tekst = soap::rpcVerzoek(
         QStringLiteral("urn:HKWebserviceIntf-IHKWebservice"), QStringLiteral("zet"),
         {WaardeT::bytes(QStringLiteral("data"), bytes),
-         WaardeT::enumeratie(QStringLiteral("status"), QStringLiteral("urn:HKWebserviceIntf"), QStringLiteral("THKStatus"),
-                             QString::fromLatin1(kStatussen[2]))});
-    EXPECT_TRUE(tekst.contains("<data xsi:type=\"xsd:base64Binary\">AP8NCg==</data>")) << tekst.toStdString();
-    EXPECT_TRUE(tekst.contains("<status xsi:type=\"NS2:THKStatus\">hksInBenadeling</status>")) << tekst.toStdString();
+         WaardeT::enumeratie(QStringLiteral("status"), QStringLiteral("urn:HKWebserviceIntf"),
+                             QStringLiteral("THKStatus"), QString::fromLatin1(kStatussen[2]))});
+    EXPECT_TRUE(tekst.contains("<data xsi:type=\"xsd:base64Binary\">AP8NCg==</data>"))
+        << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains("<status xsi:type=\"NS2:THKStatus\">hksInBenadeling</status>"))
+        << tekst.toStdString();
     const std::optional<soap::EnvelopAntwoordT> a = soap::leesEnvelop(tekst);
     ASSERT_TRUE(a);
     EXPECT_EQ(soap::bytesVan(soap::kindNaam(a->resultaat, QStringLiteral("data"))), bytes);
-    EXPECT_EQ(soap::enumeratieVan(soap::kindNaam(a->resultaat, QStringLiteral("status")), kStatussen), 2);
-    EXPECT_EQ(soap::enumeratieVan(soap::kindNaam(a->resultaat, QStringLiteral("data")), kStatussen), -1);
+    EXPECT_EQ(
+        soap::enumeratieVan(soap::kindNaam(a->resultaat, QStringLiteral("status")), kStatussen), 2);
+    EXPECT_EQ(soap::enumeratieVan(soap::kindNaam(a->resultaat, QStringLiteral("data")), kStatussen),
+              -1);
 }
 
 TEST(SoapKlant, PlainHttpOnlyToLoopbackOrByTheServicesOwnSettingWithoutASecret)
@@ -242,7 +265,8 @@ TEST(SoapKlant, PlainHttpOnlyToLoopbackOrByTheServicesOwnSettingWithoutASecret)
              Geval{"http://localhost/soap", false, false, ""},
              Geval{"http://dienst.example/soap", false, false, "gegevens gaan alleen versleuteld"},
              Geval{"http://dienst.example/soap", true, false, ""},
-             Geval{"http://dienst.example/soap", true, true, "een verzoek met een wachtwoord of sleutel"},
+             Geval{"http://dienst.example/soap", true, true,
+                   "een verzoek met een wachtwoord of sleutel"},
              Geval{"ftp://dienst.example/soap", true, false, "gegevens gaan alleen versleuteld"},
          }) {
         soap::HttpVerzoekT v;
@@ -253,7 +277,8 @@ TEST(SoapKlant, PlainHttpOnlyToLoopbackOrByTheServicesOwnSettingWithoutASecret)
         if (*g.weigering == 0) {
             EXPECT_TRUE(weigering.isEmpty()) << g.adres << ": " << weigering.toStdString();
         } else {
-            EXPECT_TRUE(weigering.contains(QString::fromUtf8(g.weigering))) << g.adres << ": " << weigering.toStdString();
+            EXPECT_TRUE(weigering.contains(QString::fromUtf8(g.weigering)))
+                << g.adres << ": " << weigering.toStdString();
         }
     }
 }
@@ -268,13 +293,17 @@ TEST(SoapInterfaces, EveryInterfaceHasItsNamespaceAndActionPattern)
         SoapVersieT versie;
     };
     for (const Geval &g : {
-             Geval{"IHKWebservice", "urn:HKWebserviceIntf-IHKWebservice#Op", "utf-8", SoapVersieT::V11},
-             Geval{"ILCDSoapserver", "urn:LCDSoapserverIntf-ILCDSoapserver#Op", "utf-8", SoapVersieT::V11},
-             Geval{"IPorlaWebservice", "urn:u_PorlaVoorASPIntf-IPorlaWebservice#Op", "utf-8", SoapVersieT::V11},
+             Geval{"IHKWebservice", "urn:HKWebserviceIntf-IHKWebservice#Op", "utf-8",
+                   SoapVersieT::V11},
+             Geval{"ILCDSoapserver", "urn:LCDSoapserverIntf-ILCDSoapserver#Op", "utf-8",
+                   SoapVersieT::V11},
+             Geval{"IPorlaWebservice", "urn:u_PorlaVoorASPIntf-IPorlaWebservice#Op", "utf-8",
+                   SoapVersieT::V11},
              Geval{"IKnabservice", "urn:KnabserviceIntf-IKnabservice#Op", "", SoapVersieT::V11},
              Geval{"INTSteller", "urn:NTStellerIntf-INTSteller#Op", "utf-8", SoapVersieT::V11},
              Geval{"INTStellerGen", "urn:NTStellerIntf-INTSteller#Op", "utf-8", SoapVersieT::V11},
-             Geval{"IEDRwebteller", "urn:EDRwebtellerIntf-IEDRwebteller#Op", "utf-8", SoapVersieT::V11},
+             Geval{"IEDRwebteller", "urn:EDRwebtellerIntf-IEDRwebteller#Op", "utf-8",
+                   SoapVersieT::V11},
              Geval{"ISYD", "urn:Api.SYDIntf-ISYD#Op", "utf-8", SoapVersieT::V12},
              Geval{"UWSInterface", "http://tempuri.org/UWSInterface/Op", "utf-8", SoapVersieT::V11},
          }) {
