@@ -6,6 +6,7 @@
 #include "products/calculationservice/KPRRequest.h"
 #include "products/calculationservice/SoapEnvelop.h"
 #include "products/calculationservice/SoapInterfaces.h"
+#include "products/calculationservice/SoapKlant.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -70,6 +71,12 @@ QString TQDWUniversalWebservice::standaardAdres()
 TKPRResultaat TQDWUniversalWebservice::Execute(const IKPRRequest &aRequest) const
 {
     try {
+        // Personal data: over https, or plain http to this machine only.
+        soap::HttpVerzoekT controle;
+        controle.adres = QUrl(fAdres);
+        const QString geweigerd = soap::adresGeweigerd(controle);
+        if (!geweigerd.isEmpty())
+            return {false, geweigerd};
         QNetworkAccessManager transport;
         ApplyProxySettings(transport);
         QNetworkRequest verzoek{QUrl(fAdres)};

@@ -5,6 +5,7 @@
 #include "shell/office/WebsiteInstellingen.h"
 
 #include "core/base/Exceptions.h"
+#include "products/calculationservice/SoapKlant.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -82,6 +83,14 @@ private:
     // returns nothing); a fault or a failed transport raises.
     QString roep(const QString &anOperatie, const ArgumentenT &someArgumenten)
     {
+        // Every call carries the licence code: never in the clear over a
+        // network, whatever address the setting names.
+        soap::HttpVerzoekT controle;
+        controle.adres = fAdres;
+        controle.bevatGeheim = true;
+        const QString geweigerd = soap::adresGeweigerd(controle);
+        if (!geweigerd.isEmpty())
+            throw ETarvoError(geweigerd);
         QNetworkAccessManager netwerk;
         QNetworkRequest aanvraag(fAdres);
         aanvraag.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/xml; charset=utf-8"));

@@ -44,6 +44,14 @@ TEST(UniversalWebservice, AClosedPortIsReportedAsNotReached)
     EXPECT_TRUE(r.Data().isEmpty());
 }
 
+TEST(UniversalWebservice, PlainHttpToAnotherComputerIsRefusedBeforeAnythingIsSent)
+{
+    const TKPRResultaat r = TQDWUniversalWebservice(QStringLiteral("http://uws.demonstratie.invalid/UWS.svc")).Execute(delaVerzoek());
+    EXPECT_FALSE(r.Success());
+    EXPECT_TRUE(r.Message().contains(QStringLiteral("gegevens gaan alleen versleuteld (https)"))) << r.Message().toStdString();
+    EXPECT_TRUE(r.Data().isEmpty());
+}
+
 TEST(UniversalWebservice, TheDefaultAddressIsTheLocalServiceAtPort48150)
 {
     EXPECT_EQ(TQDWUniversalWebservice().adres(), QStringLiteral("http://127.0.0.1:48150/UWS.svc"));
