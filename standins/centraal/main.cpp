@@ -7,6 +7,7 @@
 // certificate or key cannot be read.
 
 #include "standins/centraal/CentraalStandin.h"
+#include "standins/core/SiHttpVerbinding.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -23,35 +24,11 @@
 
 namespace {
 
-// One connection: one HTTP request (headers and Content-Length body), then
-// the answer and close.
 void bedien(QTcpSocket *aSocket)
 {
-    auto buffer = std::make_shared<QByteArray>();
-    QObject::connect(aSocket, &QTcpSocket::readyRead, aSocket, [aSocket, buffer] {
-        buffer->append(aSocket->readAll());
-        const qsizetype kopEinde = buffer->indexOf("\r\n\r\n");
-        if (kopEinde < 0)
-            return;
-        const QByteArray kop = buffer->left(kopEinde);
-        qsizetype lengte = 0;
-        for (const QByteArray &regel : kop.split('\n')) {
-            const qsizetype dp = regel.indexOf(':');
-            if (dp > 0 && regel.left(dp).trimmed().toLower() == "content-length")
-                lengte = regel.mid(dp + 1).trimmed().toLongLong();
-        }
-        if (buffer->size() < kopEinde + 4 + lengte)
-            return;
-        const QByteArray antwoord = si::centraal::httpAntwoord(
-            kop, buffer->mid(kopEinde + 4, lengte), si::centraal::scenario());
-        if (antwoord.isEmpty())
-            aSocket->abort();
-        else {
-            aSocket->write(antwoord);
-            aSocket->disconnectFromHost();
-        }
+    si::bedienHttp(aSocket, [](const QByteArray &aKop, const QByteArray &aBody) {
+        return si::centraal::httpAntwoord(aKop, aBody, si::centraal::scenario());
     });
-    QObject::connect(aSocket, &QTcpSocket::disconnected, aSocket, &QObject::deleteLater);
 }
 
 QByteArray leesBestand(const QString &aPad, bool &anOk)
