@@ -160,13 +160,8 @@ std::unique_ptr<INTSteller> MaakNTSteller(const QUrl &anAdres)
 
 std::unique_ptr<INTSteller> GetINTSteller(bool aUseWSDL, const QUrl &anAdres)
 {
-    QUrl adres = anAdres;
-    if (adres.isEmpty()) {
-        // The service description names the SOAP endpoint beside it.
-        adres = geconfigureerd(aUseWSDL ? kNTStellerWsdlPad : kNTStellerPad);
-        if (aUseWSDL && !adres.isEmpty())
-            adres.setPath(QString::fromLatin1(kNTStellerPad));
-    }
+    Q_UNUSED(aUseWSDL);
+    const QUrl adres = anAdres.isEmpty() ? NTStellerAdres() : anAdres;
     if (adres.isEmpty())
         return nullptr;
     return std::make_unique<NTStellerSoapT>(adres, false, true);

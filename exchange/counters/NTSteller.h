@@ -69,7 +69,6 @@ public:
 
 // The SOAP path on the host.
 inline constexpr const char *kNTStellerPad = "/scripts/webtellers.exe/soap/INTSteller";
-inline constexpr const char *kNTStellerWsdlPad = "/scripts/webtellers.exe/wsdl/INTSteller";
 
 // The configured endpoint; empty when no host is configured.
 QUrl NTStellerAdres();
@@ -78,8 +77,9 @@ QUrl NTStellerAdres();
 // when the counter is not configured and no address is given.
 std::unique_ptr<INTSteller> MaakNTSteller(const QUrl &anAdres = QUrl());
 // The second declaration (with Fitrextel), without the proxy. Without an
-// address the configured endpoint (the service description's address when
-// useWSDL); none when not configured.
+// address the configured endpoint; the service description (useWSDL) names
+// that same endpoint, so the client posts to the SOAP path either way. None
+// when not configured.
 std::unique_ptr<INTSteller> GetINTSteller(bool aUseWSDL, const QUrl &anAdres = QUrl());
 
 // Counts through MaakNTSteller (GetINTSteller for Fitrextel); false, with a

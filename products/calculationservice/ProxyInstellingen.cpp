@@ -68,12 +68,12 @@ private:
 };
 
 // A password found in the file goes into the secret store and out of the
-// file. A "Pass" is scrambled; one that is no scrambled text was written by
-// hand and is taken as it stands.
-void bergWachtwoordOp(ProxySectieT &aSectie, const char *aSleutel, bool aVersleuteld)
+// file; answers it (empty when none). A "Pass" is scrambled; one that is no
+// scrambled text was written by hand and is taken as it stands.
+QString bergWachtwoordOp(ProxySectieT &aSectie, const char *aSleutel, bool aVersleuteld)
 {
     if (!aSectie.heeft(aSleutel))
-        return;
+        return QString();
     QString wachtwoord = aSectie.tekst(aSleutel);
     if (aVersleuteld) {
         QString klaar;
@@ -88,7 +88,7 @@ void bergWachtwoordOp(ProxySectieT &aSectie, const char *aSleutel, bool aVersleu
                 "blijft in %1 staan.")
                 .arg(aSectie.bestand()),
             QStringLiteral("Proxy"));
-        return;
+        return wachtwoord;
     }
     if (!aSectie.verwijder(aSleutel))
         TDebug::Log(
@@ -97,6 +97,7 @@ void bergWachtwoordOp(ProxySectieT &aSectie, const char *aSleutel, bool aVersleu
                 "Verwijder het met de hand.")
                 .arg(aSectie.bestand()),
             QStringLiteral("Proxy"));
+    return wachtwoord;
 }
 
 } // namespace
@@ -117,8 +118,10 @@ ProxyInstellingenT ReadProxySettings()
         ProxySectieT sectie(pad);
         if (sectie.leeg())
             continue;
-        bergWachtwoordOp(sectie, "pass", true);
-        bergWachtwoordOp(sectie, "wachtwoord", false);
+        QString gevonden = bergWachtwoordOp(sectie, "pass", true);
+        const QString ouder = bergWachtwoordOp(sectie, "wachtwoord", false);
+        if (gevonden.isEmpty())
+            gevonden = ouder;
         uit.actief = sectie.heeft("actief") ? sectie.janee("actief") : sectie.janee("aan");
         if (!uit.actief)
             return uit;
@@ -126,6 +129,9 @@ ProxyInstellingenT ReadProxySettings()
         uit.poort = sectie.heeft("port") ? sectie.geheel("port") : sectie.geheel("poort");
         uit.gebruiker = sectie.heeft("naam") ? sectie.tekst("naam") : sectie.tekst("gebruiker");
         uit.wachtwoord = SecretStoreT::instance().get(QString::fromLatin1(kProxyWachtwoordSleutel));
+        // A store that cannot be written: the file's password for this call.
+        if (uit.wachtwoord.isEmpty())
+            uit.wachtwoord = gevonden;
         return uit;
     }
     return uit;

@@ -7,6 +7,7 @@
 #include "products/calculationservice/ProxyInstellingen.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -159,4 +160,16 @@ TEST(ProxyInstellingen, TheUsersOwnFileComesFirstAndKeepsItsOlderKeys)
     // Without the user's section the installation's file holds.
     ProxyMappenT::schrijf(mappen.gebruikerBestand(), "[Anders]\nx=1\n");
     EXPECT_EQ(ReadProxySettings().proxyTekst(), QStringLiteral("installatie.proxy:8080"));
+}
+
+TEST(ProxyInstellingen, ASecretStoreThatCannotBeWrittenLeavesThePasswordInUseAndInTheFile)
+{
+    ProxyMappenT mappen;
+    // A folder where the store's key file should be: the store cannot write.
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(mappen.gebruikerBestand()).dir().filePath(QStringLiteral("secrets.key"))));
+    const QByteArray pass = ScrambleToHexText(QStringLiteral("geheim")).toLatin1();
+    ProxyMappenT::schrijf(mappen.programmaBestand(), "[Proxy]\nActief=1\nURL=proxy.kantoor\nPass=" + pass + "\n");
+    EXPECT_EQ(ReadProxySettings().wachtwoord, QStringLiteral("geheim"));
+    // Not moved, so not lost: the file keeps it until the store works.
+    EXPECT_TRUE(ProxyMappenT::lees(mappen.programmaBestand()).contains(pass));
 }
