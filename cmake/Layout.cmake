@@ -44,7 +44,7 @@ tarvo_layer(products)
 tarvo_library(tarvo_products products EXCLUDE products/calculationservice
               DEPS tarvo_core_catalogue tarvo_core_platform tarvo_core_base Qt6::Sql Qt6::Concurrent ZLIB::ZLIB)
 tarvo_library(tarvo_calculationservice products/calculationservice
-              DEPS tarvo_core_platform Qt6::Network Qt6::Xml)
+              DEPS tarvo_core_platform tarvo_core_base Qt6::Network Qt6::Xml)
 tarvo_tests(test_products tests/products EXCLUDE tests/products/calculationservice DEPS tarvo_products)
 tarvo_tests(test_calculationservice tests/products/calculationservice DEPS tarvo_calculationservice Qt6::Network)
 
@@ -224,7 +224,7 @@ tarvo_tests(test_hdn tests/hdn SHARDS 3 EXCLUDE tests/hdn/exchange/inkomend DEPS
 # ---- exchange: outside services and the head-office exchange, one folder per
 # service; the program's own exchange file of a calculation. Uses the model.
 tarvo_layer(exchange)
-tarvo_library(tarvo_exchange exchange EXCLUDE exchange/opal DEPS tarvo_model)
+tarvo_library(tarvo_exchange exchange EXCLUDE exchange/opal DEPS tarvo_model tarvo_calculationservice)
 tarvo_tests(test_exchange tests/exchange EXCLUDE tests/exchange/opal DEPS tarvo_exchange)
 # The exchange files of the outside portfolio program Opal; its reader of
 # the portfolio results fills the year-by-year run's portfolio accounts.
@@ -356,7 +356,7 @@ tarvo_layer(shell)
 # The office administration: the office settings dialog with its list
 # editors, connection tests and company logo. The password policy and the
 # rights it needs arrive from the shell as services.
-tarvo_library(tarvo_shell_office shell/office DEPS tarvo_databases tarvo_ui_framework Qt6::Widgets Qt6::Network)
+tarvo_library(tarvo_shell_office shell/office DEPS tarvo_databases tarvo_ui_framework tarvo_calculationservice Qt6::Widgets Qt6::Network)
 tarvo_library(tarvo_shell shell EXCLUDE shell/office
               DEPS tarvo_shell_office tarvo_pages_dashboard tarvo_pages_orientation tarvo_pages_mortgage
                    tarvo_pages_construction tarvo_pages_products tarvo_pages_incomeprotection tarvo_pages_advicefee

@@ -6,6 +6,7 @@
 #include "insurers/ModuleRij.h"
 #include "products/calculationservice/SoapBericht.h"
 #include "products/calculationservice/SoapKlant.h"
+#include "products/calculationservice/SoapInterfaces.h"
 #include "products/controller/BlackboxRegistry.h"
 
 #include <QDate>
@@ -22,7 +23,8 @@ constexpr DekkingRijT kLgDekkingen[] = {
     {"Annuitair dalend", true, false, true, 4, 2, 3},
 };
 
-const QString kLgNs = QStringLiteral("urn:LCDSoapserverIntf-ILCDSoapserver");
+const soap::SoapInterfaceT &kLg = soap::soapInterface("ILCDSoapserver");
+const QString kLgNs = kLg.namespaceUri();
 const QString kLgOnbekend = QStringLiteral("Onbekende fout in de rekenbox van L&G.");
 const QString kLgCategorieA = QStringLiteral("Categorie A");
 const QString kLgCategorieB = QStringLiteral("Categorie B");
@@ -95,7 +97,7 @@ soap::EnvelopAntwoordT lgRoep(const QString &anOperatie, const std::vector<soap:
 {
     soap::HttpVerzoekT v;
     v.adres = QUrl(LandGrisicoBBT::adres());
-    v.soapActie = (kLgNs + QLatin1Char('#') + anOperatie).toUtf8();
+    v.soapActie = kLg.actie(anOperatie);
     v.inhoud = soap::rpcVerzoek(kLgNs, anOperatie, aParameters);
     v.utf8Kop = false;
     v.agent = "Tarvo LCD-client";

@@ -61,15 +61,20 @@ int ReaalLijfrenteWsBBT::LooptijdMaanden(TDateTime aBegin, TDateTime anEinde)
     return int(std::trunc(std::abs(anEinde - aBegin) / 30.4375));
 }
 
-QString ReaalLijfrenteWsBBT::ServiceFunctie() const
+TKPRTekstRequest ReaalLijfrenteWsBBT::Verzoek() const
 {
     switch (fRij.soort) {
-    case SoortT::LUR: return QStringLiteral("AANVRAAG_REAAL_BEREKEN_LUR");
-    case SoortT::ULR: return QStringLiteral("AANVRAAG_REAAL_BEREKEN_ULR");
-    case SoortT::DIL: return QStringLiteral("AANVRAAG_REAAL_BEREKEN_DIL");
-    case SoortT::LOR: return QStringLiteral("AANVRAAG_REAAL_BEREKEN_LOR");
+    case SoortT::LUR: return kprReaalLUR();
+    case SoortT::ULR: return kprReaalULR();
+    case SoortT::DIL: return kprReaalDIL();
+    case SoortT::LOR: return kprReaalLOR();
     }
-    return QString();
+    return kprReaalLUR();
+}
+
+QString ReaalLijfrenteWsBBT::ServiceFunctie() const
+{
+    return Verzoek().ServiceFunctie();
 }
 
 QString ReaalLijfrenteWsBBT::RequestXML() const
@@ -155,7 +160,7 @@ int ReaalLijfrenteWsBBT::berekenLijfrenteEindkapitaal()
 int ReaalLijfrenteWsBBT::roepDienstAan()
 {
     foutmelding.clear();
-    TKPRTekstRequest verzoek(QStringLiteral("KPRReaal") + QString::fromLatin1(fRij.module.code).mid(1), ServiceFunctie());
+    TKPRTekstRequest verzoek = Verzoek();
     verzoek.XMLInvoer = RequestXML();
     TKPRResultaat r = ExecuteKPRRequest(verzoek);
     if (!r.Success()) {

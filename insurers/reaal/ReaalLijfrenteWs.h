@@ -2,6 +2,7 @@
 
 #include "insurers/ModuleRij.h"
 #include "products/contract/VerzekeringBlackbox.h"
+#include "products/calculationservice/KPRRequest.h"
 
 class BlackboxRegistryT;
 
@@ -46,6 +47,8 @@ public:
     QString RequestXML() const;
     // The service function ("AANVRAAG_REAAL_BEREKEN_LUR" ...).
     QString ServiceFunctie() const;
+    // The request of the module's kind (TKPRReaalLUR and its neighbours).
+    TKPRTekstRequest Verzoek() const;
     // Whole months between the payout's start and end: the absolute day
     // difference divided by 30.4375, truncated.
     static int LooptijdMaanden(TDateTime aBegin, TDateTime anEinde);

@@ -38,12 +38,18 @@ private:
 };
 
 // A request whose one property of its own, `XMLInvoer`, carries the whole
-// message text that the module built. The classes differ only in their
+// input document that the module built. The classes differ only in their
 // service function, so they are rows: kprDelaDlp() and its neighbours.
+//
+// XMLInvoer that reads as XML element content (one document or a run of
+// top-level elements, no declaration) stands inside XMLINVOER as markup, as
+// the service reads it; any other text (a command line, broken markup) is
+// written escaped, so the request itself stays well-formed XML. A request
+// without input (the version request) writes no XMLINVOER at all.
 class TKPRTekstRequest : public TBaseKPRRequestObject
 {
 public:
-    TKPRTekstRequest(QString aTag, QString aServiceFunctie);
+    TKPRTekstRequest(QString aTag, QString aServiceFunctie, bool aMetInvoer = true);
     QString ServiceFunctie() const override { return fServiceFunctie; }
 
     QString XMLInvoer;
@@ -55,14 +61,22 @@ protected:
 private:
     QString fTag;
     QString fServiceFunctie;
+    bool fMetInvoer;
 };
+
+// True when the text may stand as element content unescaped.
+bool KPRIsElementInhoud(const QString &aTekst);
 
 TKPRTekstRequest kprDeltaLloydORV();    // "AANVRAAG_DELTA_LLOYD_BEREKEN_ORV"
 TKPRTekstRequest kprDeltaLloydHSV();    // "AANVRAAG_DELTA_LLOYD_BEREKEN_HSV"
 TKPRTekstRequest kprDelaDlp();          // "AANVRAAG_DELA_DLP"
+TKPRTekstRequest kprReaalLUR();         // "AANVRAAG_REAAL_BEREKEN_LUR"
+TKPRTekstRequest kprReaalLOR();         // "AANVRAAG_REAAL_BEREKEN_LOR"
+TKPRTekstRequest kprReaalULR();         // "AANVRAAG_REAAL_BEREKEN_ULR"
+TKPRTekstRequest kprReaalDIL();         // "AANVRAAG_REAAL_BEREKEN_DIL"
 TKPRTekstRequest kprReaalCombi();       // "AANVRAAG_REAAL_COMBI"
 TKPRTekstRequest kprAllianz();          // "AANVRAAG_ALLIANZ", XMLInvoer the command text
-TKPRTekstRequest kprAllianzVersie();    // "VERSIE_ALLIANZ"
+TKPRTekstRequest kprAllianzVersie();    // "VERSIE_ALLIANZ", only VERSIE and SERVICEFUNCTIE
 TKPRTekstRequest kprErasmus();          // "AANVRAAG_ERASMUS"
 TKPRTekstRequest kprErasmusORV();       // "AANVRAAG_ERASMUS_BEREKEN_ORV"
 TKPRTekstRequest kprNNnormen();         // "AANVRAAG_NN_NORMEN"

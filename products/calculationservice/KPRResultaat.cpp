@@ -19,12 +19,26 @@ TKPRResultaat::TKPRResultaat(bool aSuccess, QString aMessage, QString aData)
 {
 }
 
-std::optional<QDomDocument> TKPRResultaat::envelop() const
+QDomElement TKPRResultaat::wortel(QDomDocument &aDoc, QString &aFout) const
 {
-    QDomDocument doc;
-    if (!doc.setContent(fData))
-        return std::nullopt;
-    return doc;
+    QString reden;
+    int regel = 0;
+    if (!aDoc.setContent(fData, &reden, &regel)) {
+        aFout = fData.trimmed().isEmpty() ? QStringLiteral("het antwoord is leeg")
+                                          : QStringLiteral("%1 (regel %2)").arg(reden).arg(regel);
+        return {};
+    }
+    return aDoc.documentElement();
+}
+
+// The first failure stays the message: a reader that fails on the empty data
+// of a call that already failed (service down, fault) keeps its reason.
+void TKPRResultaat::faal(const char *aLezer, const QString &aReden)
+{
+    if (!fSuccess)
+        return;
+    fSuccess = false;
+    fMessage = QStringLiteral("Exception in TKPRResultaat.") + QLatin1String(aLezer) + QStringLiteral(": ") + aReden;
 }
 
 std::optional<QDomDocument> TKPRResultaat::AsXML()
@@ -32,8 +46,7 @@ std::optional<QDomDocument> TKPRResultaat::AsXML()
     QDomDocument doc;
     QString fout;
     if (!doc.setContent(fData, &fout)) {
-        fSuccess = false;
-        fMessage = QStringLiteral("Exception in TKPRResultaat.GetAsXML: ") + fout;
+        faal("GetAsXML", fout);
         return std::nullopt;
     }
     const QDomElement result = eerste(doc, QStringLiteral("UWSResult"));
@@ -46,42 +59,51 @@ std::optional<QDomDocument> TKPRResultaat::AsXML()
     inhoud.save(stroom, 0);
     QDomDocument uit;
     if (!uit.setContent(tekst, true, &fout)) {
-        fSuccess = false;
-        fMessage = QStringLiteral("Exception in TKPRResultaat.GetAsXML: ") + fout;
+        faal("GetAsXML", fout);
         return std::nullopt;
     }
     return uit;
 }
 
-int TKPRResultaat::ErrorCount() const
+int TKPRResultaat::ErrorCount()
 {
-    const std::optional<QDomDocument> doc = envelop();
-    if (!doc)
+    QDomDocument doc;
+    QString fout;
+    const QDomElement errors = wortel(doc, fout).firstChildElement(QStringLiteral("Errors"));
+    if (!fout.isEmpty() || errors.isNull()) {
+        faal("GetErrorCount", fout.isEmpty() ? QStringLiteral("het antwoord heeft geen Errors") : fout);
         return -1;
-    const QDomElement errors = eerste(*doc, QStringLiteral("Errors"));
+    }
     const QDomElement aantal = errors.firstChildElement(QStringLiteral("ErrorCount"));
     if (aantal.isNull())
         return -1;
     bool ok = false;
     const int n = aantal.text().trimmed().toInt(&ok);
-    return ok ? n : -1;
+    if (!ok) {
+        faal("GetErrorCount", QStringLiteral("'%1' is geen geldig getal").arg(aantal.text()));
+        return -1;
+    }
+    return n;
 }
 
-QStringList TKPRResultaat::Errors() const
+std::optional<QStringList> TKPRResultaat::Errors()
 {
+    QDomDocument doc;
+    QString fout;
+    const QDomElement errors = wortel(doc, fout).firstChildElement(QStringLiteral("Errors"));
+    if (!fout.isEmpty() || errors.isNull()) {
+        faal("GetErrors", fout.isEmpty() ? QStringLiteral("het antwoord heeft geen Errors") : fout);
+        return std::nullopt;
+    }
     QStringList lijst;
-    const std::optional<QDomDocument> doc = envelop();
-    if (!doc)
-        return lijst;
-    const QDomElement errors = eerste(*doc, QStringLiteral("Errors"));
     for (QDomElement e = errors.firstChildElement(QStringLiteral("Error")); !e.isNull();
          e = e.nextSiblingElement(QStringLiteral("Error")))
         lijst << e.text();
     return lijst;
 }
 
-QString TKPRResultaat::FirstError() const
+QString TKPRResultaat::FirstError()
 {
-    const QStringList lijst = Errors();
-    return lijst.isEmpty() ? QString() : lijst.first();
+    const std::optional<QStringList> lijst = Errors();
+    return !lijst || lijst->isEmpty() ? QString() : lijst->first();
 }

@@ -23,14 +23,24 @@ public:
     // Success false with Message "Exception in TKPRResultaat.GetAsXML: " and
     // the reader's reason.
     std::optional<QDomDocument> AsXML();
-    // Errors/ErrorCount; -1 when absent or unreadable.
-    int ErrorCount() const;
+    // Errors/ErrorCount of the answer; -1 when ErrorCount is absent. An answer
+    // that is no XML, without Errors or with a count that is no number also
+    // gives -1 and makes Success false with Message "Exception in
+    // TKPRResultaat.GetErrorCount: " and the reason.
+    int ErrorCount();
     // The first Error text; empty when none.
-    QString FirstError() const;
-    QStringList Errors() const;
+    QString FirstError();
+    // The texts of the Error children of Errors, in order. An answer that is
+    // no XML or has no Errors gives nothing and makes Success false with
+    // Message "Exception in TKPRResultaat.GetErrors: " and the reason.
+    std::optional<QStringList> Errors();
+    // (A result that failed already keeps its message: the readers never
+    // replace the reason of the first failure.)
 
 private:
-    std::optional<QDomDocument> envelop() const;
+    // The answer's document element, or the parse failure's text.
+    QDomElement wortel(QDomDocument &aDoc, QString &aFout) const;
+    void faal(const char *aLezer, const QString &aReden);
 
     bool fSuccess;
     QString fMessage;

@@ -2,10 +2,12 @@
 
 #include "products/calculationservice/SoapBericht.h"
 #include "products/calculationservice/UniversalWebservice.h"
+#include "core/platform/Log.h"
 
 #include <QEventLoop>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSslError>
@@ -23,20 +25,32 @@ HttpVervoerT &vervoer()
 
 HttpAntwoordT netwerkPost(const HttpVerzoekT &aVerzoek)
 {
-    const QString schema = aVerzoek.adres.scheme().toLower();
-    if (schema != QLatin1String("https") && !(schema == QLatin1String("http") && onversleuteldToegestaan(aVerzoek.adres)))
-        throw SoapFoutT(QStringLiteral("Het adres %1 wordt geweigerd: gegevens gaan alleen versleuteld (https) naar een "
-                                       "andere computer.")
-                            .arg(aVerzoek.adres.toString()));
+    const QString geweigerd = adresGeweigerd(aVerzoek);
+    if (!geweigerd.isEmpty())
+        throw SoapFoutT(geweigerd);
+    if (aVerzoek.adres.scheme().toLower() == QLatin1String("http") && !onversleuteldToegestaan(aVerzoek.adres))
+        TDebug::Log(QStringLiteral("Waarschuwing: onversleuteld (http) naar %1, zoals ingesteld voor deze dienst.")
+                        .arg(aVerzoek.adres.host()),
+                    QStringLiteral("SOAP"));
     QNetworkAccessManager transport;
-    ApplyProxySettings(transport);
+    if (aVerzoek.metProxy)
+        ApplyProxySettings(transport);
+    else
+        transport.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
     QNetworkRequest verzoek(aVerzoek.adres);
-    verzoek.setHeader(QNetworkRequest::ContentTypeHeader,
-                      aVerzoek.utf8Kop ? QStringLiteral("text/xml; charset=utf-8") : QStringLiteral("text/xml"));
-    verzoek.setRawHeader("SOAPAction", '"' + aVerzoek.soapActie + '"');
+    QByteArray inhoud = aVerzoek.inhoud;
+    QByteArray contentType = soapContentType(aVerzoek.versie, aVerzoek.soapActie, aVerzoek.utf8Kop);
+    if (!aVerzoek.bijlagen.empty()) {
+        MultipartT m = multipartBericht(aVerzoek.inhoud, aVerzoek.versie, aVerzoek.soapActie, aVerzoek.bijlagen);
+        inhoud = std::move(m.inhoud);
+        contentType = std::move(m.contentType);
+    }
+    verzoek.setRawHeader("Content-Type", contentType);
+    if (aVerzoek.versie == SoapVersieT::V11)
+        verzoek.setRawHeader("SOAPAction", '"' + aVerzoek.soapActie + '"');
     if (!aVerzoek.agent.isEmpty())
         verzoek.setHeader(QNetworkRequest::UserAgentHeader, QString::fromLatin1(aVerzoek.agent));
-    QNetworkReply *antwoord = transport.post(verzoek, aVerzoek.inhoud);
+    QNetworkReply *antwoord = transport.post(verzoek, inhoud);
     QStringList certificaatFouten;
     QObject::connect(antwoord, &QNetworkReply::sslErrors, antwoord, [&](const QList<QSslError> &aFouten) {
         for (const QSslError &f : aFouten)
@@ -58,6 +72,7 @@ HttpAntwoordT netwerkPost(const HttpVerzoekT &aVerzoek)
     HttpAntwoordT uit;
     uit.status = antwoord->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     uit.inhoud = antwoord->readAll();
+    uit.contentType = antwoord->rawHeader("Content-Type");
     const QNetworkReply::NetworkError fout = antwoord->error();
     const QString foutTekst = antwoord->errorString();
     antwoord->deleteLater();
@@ -83,6 +98,22 @@ bool onversleuteldToegestaan(const QUrl &anAdres)
     return !adres.isNull() && adres.isLoopback();
 }
 
+QString adresGeweigerd(const HttpVerzoekT &aVerzoek)
+{
+    const QString schema = aVerzoek.adres.scheme().toLower();
+    if (schema == QLatin1String("https") || (schema == QLatin1String("http") && onversleuteldToegestaan(aVerzoek.adres)))
+        return QString();
+    if (schema == QLatin1String("http") && aVerzoek.onversleuteldToegestaan && !aVerzoek.bevatGeheim)
+        return QString();
+    if (schema == QLatin1String("http") && aVerzoek.onversleuteldToegestaan)
+        return QStringLiteral("Het adres %1 wordt geweigerd: een verzoek met een wachtwoord of sleutel gaat nooit "
+                              "onversleuteld (http) over het netwerk.")
+            .arg(aVerzoek.adres.toString());
+    return QStringLiteral("Het adres %1 wordt geweigerd: gegevens gaan alleen versleuteld (https) naar een andere "
+                          "computer.")
+        .arg(aVerzoek.adres.toString());
+}
+
 HttpAntwoordT post(const HttpVerzoekT &aVerzoek)
 {
     if (vervoer())
@@ -93,9 +124,13 @@ HttpAntwoordT post(const HttpVerzoekT &aVerzoek)
 EnvelopAntwoordT roepAan(const HttpVerzoekT &aVerzoek)
 {
     const HttpAntwoordT http = post(aVerzoek);
-    std::optional<EnvelopAntwoordT> a = leesEnvelop(http.inhoud);
+    std::optional<GelezenMultipartT> delen = leesMultipart(http.contentType, http.inhoud);
+    std::optional<EnvelopAntwoordT> a = leesEnvelop(delen ? delen->envelop : http.inhoud);
     if (!a)
         throw SoapFoutT(QStringLiteral("Het antwoord van de webservice is geen SOAP-antwoord."));
+    if (delen)
+        for (MimeDeelT &d : delen->delen)
+            a->bijlagen.emplace_back(d.contentId, std::move(d.inhoud));
     if (a->fout)
         throw SoapFoutT(a->foutTekst);
     return std::move(*a);

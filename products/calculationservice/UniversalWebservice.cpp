@@ -5,6 +5,8 @@
 #include "core/platform/SecretStore.h"
 #include "products/calculationservice/KPRRequest.h"
 #include "products/calculationservice/SoapEnvelop.h"
+#include "products/calculationservice/SoapInterfaces.h"
+#include "products/calculationservice/SoapKlant.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -69,11 +71,18 @@ QString TQDWUniversalWebservice::standaardAdres()
 TKPRResultaat TQDWUniversalWebservice::Execute(const IKPRRequest &aRequest) const
 {
     try {
+        // Personal data: over https, or plain http to this machine only.
+        soap::HttpVerzoekT controle;
+        controle.adres = QUrl(fAdres);
+        const QString geweigerd = soap::adresGeweigerd(controle);
+        if (!geweigerd.isEmpty())
+            return {false, geweigerd};
         QNetworkAccessManager transport;
         ApplyProxySettings(transport);
         QNetworkRequest verzoek{QUrl(fAdres)};
         verzoek.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/xml; charset=utf-8"));
-        verzoek.setRawHeader("SOAPAction", QByteArray("\"") + soap::kActie + '"');
+        verzoek.setRawHeader("SOAPAction",
+                             '"' + soap::soapInterface("UWSInterface").actie(QStringLiteral("ExecuteReq")) + '"');
         QNetworkReply *antwoord = transport.post(verzoek, soap::verzoek(aRequest.ServiceFunctie(), aRequest.GetXML()));
         QEventLoop wacht;
         QTimer limiet;
@@ -122,25 +131,4 @@ ScopedKPRUitvoerderT::ScopedKPRUitvoerderT(KPRUitvoerderT anUitvoerder)
 ScopedKPRUitvoerderT::~ScopedKPRUitvoerderT()
 {
     uitvoerder() = std::move(fVorige);
-}
-
-void ApplyProxySettings(QNetworkAccessManager &aTransport)
-{
-    QSettings ini(PlatformPathsT::userConfigFolder() + QStringLiteral("ProxySetting.ini"), QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("Proxy"));
-    if (ini.contains(QStringLiteral("Wachtwoord"))) {
-        // An older file kept the password in the clear: into the secret store.
-        if (SecretStoreT::instance().put(QString::fromLatin1(kProxyWachtwoordSleutel),
-                                         ini.value(QStringLiteral("Wachtwoord")).toString()))
-            ini.remove(QStringLiteral("Wachtwoord"));
-    }
-    if (!ini.value(QStringLiteral("Aan"), false).toBool()) {
-        aTransport.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
-        return;
-    }
-    QNetworkProxy proxy(QNetworkProxy::HttpProxy, ini.value(QStringLiteral("Host")).toString(),
-                        quint16(ini.value(QStringLiteral("Poort"), 8080).toUInt()),
-                        ini.value(QStringLiteral("Gebruiker")).toString(),
-                        SecretStoreT::instance().get(QString::fromLatin1(kProxyWachtwoordSleutel)));
-    aTransport.setProxy(proxy);
 }

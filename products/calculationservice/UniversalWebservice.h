@@ -1,12 +1,12 @@
 #pragma once
 
 #include "products/calculationservice/KPRResultaat.h"
+#include "products/calculationservice/ProxyInstellingen.h"
 
 #include <QString>
 #include <functional>
 
 class IKPRRequest;
-class QNetworkAccessManager;
 
 // "De webservice voor de berekening kon niet worden bereikt. Controleer of u
 // online bent."
@@ -56,11 +56,3 @@ public:
 private:
     KPRUitvoerderT fVorige;
 };
-
-// Applies the proxy of "ProxySetting.ini" (in the user's configuration
-// folder, section "Proxy": Aan, Host, Poort, Gebruiker) to a client's
-// transport; the proxy's password is kept in the secret store under
-// kProxyWachtwoordSleutel. A password still found in the file is moved into
-// the secret store and removed from the file.
-inline constexpr const char *kProxyWachtwoordSleutel = "ProxySetting/Wachtwoord";
-void ApplyProxySettings(QNetworkAccessManager &aTransport);

@@ -5,6 +5,7 @@
 #include "shell/office/WebsiteInstellingen.h"
 
 #include "core/base/Exceptions.h"
+#include "products/calculationservice/SoapKlant.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -82,11 +83,19 @@ private:
     // returns nothing); a fault or a failed transport raises.
     QString roep(const QString &anOperatie, const ArgumentenT &someArgumenten)
     {
+        // Every call carries the licence code: never in the clear over a
+        // network, whatever address the setting names.
+        soap::HttpVerzoekT controle;
+        controle.adres = fAdres;
+        controle.bevatGeheim = true;
+        const QString geweigerd = soap::adresGeweigerd(controle);
+        if (!geweigerd.isEmpty())
+            throw ETarvoError(geweigerd);
         QNetworkAccessManager netwerk;
         QNetworkRequest aanvraag(fAdres);
         aanvraag.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/xml; charset=utf-8"));
         aanvraag.setRawHeader("SOAPAction",
-                              ('"' + PorlaWebservice::kNamespace + QLatin1Char('#') + anOperatie + '"').toUtf8());
+                              '"' + soap::soapInterface("IPorlaWebservice").actie(anOperatie) + '"');
         aanvraag.setTransferTimeout(fTimeoutMs);
         QNetworkReply *antwoord = netwerk.post(aanvraag, verzoek(anOperatie, someArgumenten));
         QEventLoop lus;

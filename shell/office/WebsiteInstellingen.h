@@ -7,6 +7,7 @@
 // and locks the settings, lets the adviser edit them and writes them back or
 // releases the lock.
 
+#include "products/calculationservice/SoapInterfaces.h"
 #include "shell/office/KantoorDiensten.h"
 
 #include <QString>
@@ -45,7 +46,7 @@ inline const QString kStandaardAdres = QStringLiteral("http://localhost:33876/so
 inline const QString kBeschrijvingPad = QStringLiteral("/wsdl/IPorlaWebservice");
 // The setting (product scope) that names another address.
 inline const QString kAdresInstelling = QStringLiteral("PorlaWebserviceAdres");
-inline const QString kNamespace = QStringLiteral("urn:PorlaWebserviceIntf-IPorlaWebservice");
+inline const QString kNamespace = soap::soapInterface("IPorlaWebservice").namespaceUri();
 } // namespace PorlaWebservice
 
 // A SOAP client of the service at that address (empty: the default); with

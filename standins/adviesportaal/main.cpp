@@ -7,6 +7,7 @@
 // taken, 3 when the certificate or key cannot be read.
 
 #include "standins/adviesportaal/AdviesPortaalStandin.h"
+#include "standins/core/SiHttpVerbinding.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -30,32 +31,15 @@ QString portaalArgument(const QStringList &someArgs, const char *aNaam)
 
 void portaalBedien(QTcpSocket *aSocket, const QString &anOpname)
 {
-    auto buffer = std::make_shared<QByteArray>();
-    QObject::connect(aSocket, &QTcpSocket::readyRead, aSocket, [aSocket, buffer, anOpname] {
-        buffer->append(aSocket->readAll());
-        const qsizetype kopEinde = buffer->indexOf("\r\n\r\n");
-        if (kopEinde < 0)
-            return;
-        const QList<QByteArray> regels = buffer->left(kopEinde).split('\n');
-        const QList<QByteArray> eerste = regels.value(0).trimmed().split(' ');
-        qsizetype lengte = 0;
-        for (const QByteArray &regel : regels) {
-            const qsizetype dubbelepunt = regel.indexOf(':');
-            if (dubbelepunt > 0 && regel.left(dubbelepunt).trimmed().toLower() == "content-length")
-                lengte = regel.mid(dubbelepunt + 1).trimmed().toLongLong();
-        }
-        if (buffer->size() < kopEinde + 4 + lengte)
-            return;
-        const QByteArray body = buffer->mid(kopEinde + 4, lengte);
+    si::bedienHttp(aSocket, [anOpname](const QByteArray &aKop, const QByteArray &aBody) {
         if (!anOpname.isEmpty()) {
             QFile opname(anOpname);
             if (opname.open(QIODevice::Append))
-                opname.write(body + '\n');
+                opname.write(aBody + '\n');
         }
-        aSocket->write(si::adviesportaal::httpAntwoord(eerste.value(0), eerste.value(1), body));
-        aSocket->disconnectFromHost();
+        const QList<QByteArray> eerste = si::httpVerzoekRegel(aKop);
+        return si::adviesportaal::httpAntwoord(eerste.value(0), eerste.value(1), aBody);
     });
-    QObject::connect(aSocket, &QTcpSocket::disconnected, aSocket, &QObject::deleteLater);
 }
 
 } // namespace

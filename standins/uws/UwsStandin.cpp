@@ -431,6 +431,22 @@ QByteArray http(int aStatus, const QByteArray &aReden, const QString &aBody)
 
 } // namespace
 
+// The program writes an input document inside XMLINVOER as markup and any
+// other text escaped; the engines below read it as text, so markup is turned
+// back into the text it stands for.
+QString invoerAlsTekst(const QString &anXmlInput)
+{
+    const qsizetype open = anXmlInput.indexOf(QStringLiteral("<XMLINVOER>"));
+    const qsizetype sluit = anXmlInput.lastIndexOf(QStringLiteral("</XMLINVOER>"));
+    if (open < 0 || sluit < open)
+        return anXmlInput;
+    const qsizetype begin = open + 11;
+    const QString inhoud = anXmlInput.mid(begin, sluit - begin);
+    if (!inhoud.contains(QLatin1Char('<')))
+        return anXmlInput;
+    return anXmlInput.left(begin) + inhoud.toHtmlEscaped() + anXmlInput.mid(sluit);
+}
+
 QString voerUit(const QString &aCommand, const QString &anXmlInput, ScenarioT aScenario)
 {
     switch (aScenario) {
@@ -444,7 +460,7 @@ QString voerUit(const QString &aCommand, const QString &anXmlInput, ScenarioT aS
         break;
     }
     const bool ontbrekend = aScenario == ScenarioT::Ontbrekend;
-    const std::optional<XmlKnoopT> verzoek = XmlKnoopT::lees(anXmlInput);
+    const std::optional<XmlKnoopT> verzoek = XmlKnoopT::lees(invoerAlsTekst(anXmlInput));
     // Allianz's engine: the version, and the rkAPI text of XMLINVOER as it is.
     if (aCommand == QLatin1String("VERSIE_ALLIANZ"))
         return envelop(ontbrekend ? QStringLiteral("<versie/>") : allianz::versieResultaat());

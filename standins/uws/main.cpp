@@ -7,6 +7,7 @@
 // Exit code 2 when a port cannot be taken, 3 when the certificate or key
 // cannot be read.
 
+#include "standins/core/SiHttpVerbinding.h"
 #include "standins/uws/UwsStandin.h"
 
 #include <QCoreApplication>
@@ -23,31 +24,12 @@
 
 namespace {
 
-// One connection: reads one HTTP request (headers and Content-Length body),
-// answers and closes.
 void bedien(QTcpSocket *aSocket)
 {
-    auto buffer = std::make_shared<QByteArray>();
-    QObject::connect(aSocket, &QTcpSocket::readyRead, aSocket, [aSocket, buffer] {
-        buffer->append(aSocket->readAll());
-        const qsizetype kopEinde = buffer->indexOf("\r\n\r\n");
-        if (kopEinde < 0)
-            return;
-        const QList<QByteArray> regels = buffer->left(kopEinde).split('\n');
-        const QList<QByteArray> eerste = regels.value(0).trimmed().split(' ');
-        qsizetype lengte = 0;
-        for (const QByteArray &regel : regels) {
-            const qsizetype dubbelepunt = regel.indexOf(':');
-            if (dubbelepunt > 0 && regel.left(dubbelepunt).trimmed().toLower() == "content-length")
-                lengte = regel.mid(dubbelepunt + 1).trimmed().toLongLong();
-        }
-        if (buffer->size() < kopEinde + 4 + lengte)
-            return;
-        const QByteArray body = buffer->mid(kopEinde + 4, lengte);
-        aSocket->write(si::uws::httpAntwoord(eerste.value(0), eerste.value(1), body, si::scenario()));
-        aSocket->disconnectFromHost();
+    si::bedienHttp(aSocket, [](const QByteArray &aKop, const QByteArray &aBody) {
+        const QList<QByteArray> eerste = si::httpVerzoekRegel(aKop);
+        return si::uws::httpAntwoord(eerste.value(0), eerste.value(1), aBody, si::scenario());
     });
-    QObject::connect(aSocket, &QTcpSocket::disconnected, aSocket, &QObject::deleteLater);
 }
 
 } // namespace

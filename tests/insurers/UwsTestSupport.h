@@ -34,6 +34,25 @@ public:
     QStringList functies;
     QStringList verzoeken;
 
+    // The XMLInvoer the last request carried, exactly as the module set it:
+    // the markup of an input document, or the unescaped text.
+    QString invoer() const
+    {
+        if (verzoeken.isEmpty())
+            return QString();
+        const QString &v = verzoeken.last();
+        const qsizetype open = v.indexOf(QStringLiteral("<XMLINVOER>"));
+        const qsizetype sluit = v.lastIndexOf(QStringLiteral("</XMLINVOER>"));
+        if (open < 0 || sluit < open)
+            return QString();
+        const QString inhoud = v.mid(open + 11, sluit - open - 11);
+        if (inhoud.contains(QLatin1Char('<')))
+            return inhoud;
+        QDomDocument doc;
+        doc.setContent(QStringLiteral("<i>") + inhoud + QStringLiteral("</i>"));
+        return doc.documentElement().text();
+    }
+
     // The last request as a document (an empty one before any call).
     QDomDocument laatste() const
     {

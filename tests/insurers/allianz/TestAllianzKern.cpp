@@ -174,9 +174,7 @@ TEST(AllianzKern, ThePremiumIsReadUpToItsClosingQuote)
     ASSERT_EQ(design->bereken(7), 0) << design->foutmelding.toStdString();
     EXPECT_DOUBLE_EQ(design->uitvoer().uitvoerPremie, 1234.56);
     EXPECT_EQ(dienst.functies, QStringList{QStringLiteral("AANVRAAG_ALLIANZ")});
-    // (The XML reader makes each CR LF a line feed.)
-    EXPECT_EQ(uwstest::tekst(dienst.laatste(), QStringLiteral("XMLINVOER")),
-              QString(design->CommandoTekst).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_EQ(dienst.invoer(), design->CommandoTekst);
     EXPECT_EQ(design->GetVersie(), QStringLiteral("7.1"));
     // Four characters and the quote: 99.5, not 1.0 with a false "te laag".
     dienst.antwoord = kernAntwoord(QStringLiteral("99.5"));

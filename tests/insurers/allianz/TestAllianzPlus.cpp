@@ -157,7 +157,7 @@ TEST(AllianzPlus, AFailingServiceIsAFailureWithItsMessage)
     EXPECT_EQ(m->Premie, 0);
     EXPECT_EQ(uws.functies, QStringList{QStringLiteral("AANVRAAG_ALLIANZ")});
     // The request went as XMLInvoer.
-    EXPECT_EQ(uwstest::tekst(uws.laatste(), QStringLiteral("XMLINVOER")), QString(m->InvoerXML).remove(QLatin1Char('\r')));
+    EXPECT_EQ(uws.invoer(), m->InvoerXML);
 }
 
 TEST(AllianzPlus, TheDemonstrationServicePrices)

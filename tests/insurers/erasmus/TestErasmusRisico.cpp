@@ -230,7 +230,7 @@ TEST(ErasmusRisicoWS, SendsTheDocumentThroughTheService)
     EXPECT_EQ(m->invoer().invoerMaandenLooptijdPremieBetalen, 180);
     ASSERT_EQ(uws.functies.size(), 1);
     EXPECT_EQ(uws.functies.last(), QStringLiteral("AANVRAAG_ERASMUS_BEREKEN_ORV"));
-    EXPECT_EQ(uwstest::tekst(uws.laatste(), QStringLiteral("XMLINVOER")), erasmus::risicoInvoer(m->invoer()));
+    EXPECT_EQ(uws.invoer(), erasmus::risicoInvoer(m->invoer()));
 
     struct Geval
     {

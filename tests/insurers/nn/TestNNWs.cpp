@@ -29,7 +29,7 @@ QString dpAntwoord(const QString &anInhoud)
 // The XMLInvoer text of the last request.
 QString verzonden(const uwstest::NepUwsT &aUws)
 {
-    return uwstest::tekst(aUws.laatste(), QStringLiteral("XMLINVOER"));
+    return aUws.invoer();
 }
 
 std::unique_ptr<VerzekeringBlackboxT> opbouw()

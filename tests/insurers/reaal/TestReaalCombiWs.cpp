@@ -49,7 +49,7 @@ TEST(ReaalCombiWs, AGoldenRequestForAnAnnuityCover)
         "</PROVISIES></OVL_IN>");
     EXPECT_EQ(m->InvoerTekst(), verwacht);
     QDomDocument verzoek = dienst.laatste();
-    EXPECT_EQ(tekst(verzoek, QStringLiteral("XMLINVOER")), verwacht);
+    EXPECT_EQ(dienst.invoer(), verwacht);
     EXPECT_EQ(m->uitvoer().uitvoerPremie, 21.37);
 }
 

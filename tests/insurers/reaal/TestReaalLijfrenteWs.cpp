@@ -38,7 +38,7 @@ void zetUitkering(VerzekeringBlackboxT &aModule)
 QDomDocument verzondenLijfrenteVerzoek(const uwstest::NepUwsT &aDienst)
 {
     QDomDocument doc;
-    doc.setContent(aDienst.laatste().documentElement().firstChildElement(QStringLiteral("XMLINVOER")).text());
+    doc.setContent(aDienst.invoer());
     return doc;
 }
 

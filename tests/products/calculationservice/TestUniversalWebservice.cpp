@@ -44,6 +44,14 @@ TEST(UniversalWebservice, AClosedPortIsReportedAsNotReached)
     EXPECT_TRUE(r.Data().isEmpty());
 }
 
+TEST(UniversalWebservice, PlainHttpToAnotherComputerIsRefusedBeforeAnythingIsSent)
+{
+    const TKPRResultaat r = TQDWUniversalWebservice(QStringLiteral("http://uws.demonstratie.invalid/UWS.svc")).Execute(delaVerzoek());
+    EXPECT_FALSE(r.Success());
+    EXPECT_TRUE(r.Message().contains(QStringLiteral("gegevens gaan alleen versleuteld (https)"))) << r.Message().toStdString();
+    EXPECT_TRUE(r.Data().isEmpty());
+}
+
 TEST(UniversalWebservice, TheDefaultAddressIsTheLocalServiceAtPort48150)
 {
     EXPECT_EQ(TQDWUniversalWebservice().adres(), QStringLiteral("http://127.0.0.1:48150/UWS.svc"));
@@ -87,7 +95,7 @@ TEST(UniversalWebservice, ScenariosOfTheServiceReachTheResult)
     }
     {
         uwstest::UwsDienstT dienst(QStringLiteral("weigering"));
-        const TKPRResultaat r = TQDWUniversalWebservice(dienst.adres()).Execute(delaVerzoek());
+        TKPRResultaat r = TQDWUniversalWebservice(dienst.adres()).Execute(delaVerzoek());
         ASSERT_TRUE(r.Success());
         EXPECT_EQ(r.ErrorCount(), 1);
         EXPECT_EQ(r.FirstError(), QStringLiteral("Demonstratie: uws weigert deze berekening."));
@@ -103,31 +111,59 @@ TEST(UniversalWebservice, ScenariosOfTheServiceReachTheResult)
     }
 }
 
-TEST(KPRResultaat, ErrorCountIsMinusOneWhenAbsentOrUnreadable)
+TEST(KPRResultaat, ErrorCountAndErrorsReadTheErrorsPartOrFailTheResult)
 {
+    // Message: empty when the reader keeps Success; else how it begins.
     struct Geval
     {
         const char *data;
         int aantal;
         const char *eerste;
+        const char *melding;
     };
+    const char *kAantal = "Exception in TKPRResultaat.GetErrorCount: ";
+    const char *kFouten = "Exception in TKPRResultaat.GetErrors: ";
     for (const Geval &g : {
-             Geval{"<UWSAntwoord><UWSResult><a/></UWSResult></UWSAntwoord>", -1, ""},
-             Geval{"<UWSAntwoord><Errors><ErrorCount>twee</ErrorCount></Errors></UWSAntwoord>", -1, ""},
-             Geval{"geen xml", -1, ""},
-             Geval{"", -1, ""},
+             Geval{"<UWSAntwoord><UWSResult><a/></UWSResult></UWSAntwoord>", -1, "", kAantal},
+             Geval{"<UWSAntwoord><Errors><ErrorCount>twee</ErrorCount></Errors></UWSAntwoord>", -1, "", kAantal},
+             Geval{"geen xml", -1, "", kAantal},
+             Geval{"", -1, "", kAantal},
+             // Errors without a count: -1, and the result keeps its success.
+             Geval{"<UWSAntwoord><Errors/></UWSAntwoord>", -1, "", ""},
+             Geval{"<UWSAntwoord><Errors><ErrorCount>0</ErrorCount></Errors></UWSAntwoord>", 0, "", ""},
              Geval{"<UWSAntwoord><Errors><ErrorCount>2</ErrorCount><Error>een</Error><Error>twee</Error></Errors>"
                    "</UWSAntwoord>",
-                   2, "een"},
+                   2, "een", ""},
          }) {
-        const TKPRResultaat r(true, QStringLiteral("Succes!"), QString::fromUtf8(g.data));
+        TKPRResultaat r(true, QStringLiteral("Succes!"), QString::fromUtf8(g.data));
         EXPECT_EQ(r.ErrorCount(), g.aantal) << g.data;
-        EXPECT_EQ(r.FirstError(), QString::fromUtf8(g.eerste)) << g.data;
+        EXPECT_EQ(r.Success(), *g.melding == 0) << g.data;
+        EXPECT_TRUE(*g.melding == 0 ? r.Message() == QStringLiteral("Succes!")
+                                    : r.Message().startsWith(QString::fromUtf8(g.melding)))
+            << g.data << ": " << r.Message().toStdString();
+
+        TKPRResultaat f(true, QStringLiteral("Succes!"), QString::fromUtf8(g.data));
+        EXPECT_EQ(f.FirstError(), QString::fromUtf8(g.eerste)) << g.data;
+        // Errors fails only where the Errors part itself is missing.
+        const bool zonderErrors = !QByteArray(g.data).contains("<Errors");
+        EXPECT_EQ(f.Success(), !zonderErrors) << g.data;
+        if (zonderErrors) {
+            EXPECT_TRUE(f.Message().startsWith(QString::fromUtf8(kFouten))) << f.Message().toStdString();
+        }
     }
-    const TKPRResultaat twee(true, QString(),
-                             QStringLiteral("<X><Errors><ErrorCount>2</ErrorCount><Error>een</Error><Error>twee</Error>"
-                                            "</Errors></X>"));
+    TKPRResultaat twee(true, QString(),
+                       QStringLiteral("<X><Errors><ErrorCount>2</ErrorCount><Error>een</Error><Error>twee</Error>"
+                                      "</Errors></X>"));
     EXPECT_EQ(twee.Errors(), (QStringList{QStringLiteral("een"), QStringLiteral("twee")}));
+    TKPRResultaat zonder(true, QString(), QStringLiteral("<X/>"));
+    EXPECT_FALSE(zonder.Errors());
+
+    // A call that failed keeps its own reason through the readers.
+    TKPRResultaat onbereikbaar(false, UwsNietBereiktTekst());
+    EXPECT_EQ(onbereikbaar.ErrorCount(), -1);
+    EXPECT_FALSE(onbereikbaar.Errors());
+    EXPECT_FALSE(onbereikbaar.AsXML());
+    EXPECT_EQ(onbereikbaar.Message(), UwsNietBereiktTekst());
 }
 
 TEST(KPRResultaat, AsXMLGivesTheFirstChildOfTheResultOrAFailure)
@@ -174,21 +210,54 @@ TEST(KPRRequest, TextRequestsCarryTheirServiceFunctionAndTheMessage)
     {
         TKPRTekstRequest verzoek;
         const char *functie;
+        const char *tag;
     };
-    for (const Geval &g : {Geval{kprDeltaLloydORV(), "AANVRAAG_DELTA_LLOYD_BEREKEN_ORV"},
-                           Geval{kprDeltaLloydHSV(), "AANVRAAG_DELTA_LLOYD_BEREKEN_HSV"},
-                           Geval{kprDelaDlp(), "AANVRAAG_DELA_DLP"}, Geval{kprReaalCombi(), "AANVRAAG_REAAL_COMBI"},
-                           Geval{kprAllianz(), "AANVRAAG_ALLIANZ"}, Geval{kprAllianzVersie(), "VERSIE_ALLIANZ"},
-                           Geval{kprErasmus(), "AANVRAAG_ERASMUS"}})
+    for (const Geval &g : {Geval{kprDeltaLloydORV(), "AANVRAAG_DELTA_LLOYD_BEREKEN_ORV", "KPRDeltaLloydORV"},
+                           Geval{kprDeltaLloydHSV(), "AANVRAAG_DELTA_LLOYD_BEREKEN_HSV", "KPRDeltaLloydHSV"},
+                           Geval{kprDelaDlp(), "AANVRAAG_DELA_DLP", "KPRDELA_DLP"},
+                           Geval{kprReaalLUR(), "AANVRAAG_REAAL_BEREKEN_LUR", "KPRReaalLUR"},
+                           Geval{kprReaalLOR(), "AANVRAAG_REAAL_BEREKEN_LOR", "KPRReaalLOR"},
+                           Geval{kprReaalULR(), "AANVRAAG_REAAL_BEREKEN_ULR", "KPRReaalULR"},
+                           Geval{kprReaalDIL(), "AANVRAAG_REAAL_BEREKEN_DIL", "KPRReaalDIL"},
+                           Geval{kprReaalCombi(), "AANVRAAG_REAAL_COMBI", "KPRReaalCombi"},
+                           Geval{kprAllianz(), "AANVRAAG_ALLIANZ", "KPRAllianz"},
+                           Geval{kprAllianzVersie(), "VERSIE_ALLIANZ", "KPRAllianzVersie"},
+                           Geval{kprErasmus(), "AANVRAAG_ERASMUS", "KPRErasmus"}}) {
         EXPECT_EQ(g.verzoek.ServiceFunctie(), QString::fromLatin1(g.functie));
+        EXPECT_TRUE(g.verzoek.GetXML().startsWith(QLatin1Char('<') + QLatin1String(g.tag) + QLatin1Char('>')));
+    }
 
-    TKPRTekstRequest r = kprDelaDlp();
-    r.XMLInvoer = QStringLiteral("<DELA>a & b</DELA>");
-    const QString v = r.Versie();
-    EXPECT_EQ(r.GetXML(), QStringLiteral("<KPRDELA_DLP>\r\n<VERSIE>") + v
-                              + QStringLiteral("</VERSIE>\r\n<SERVICEFUNCTIE>AANVRAAG_DELA_DLP</SERVICEFUNCTIE>\r\n"
-                                               "<XMLINVOER>&lt;DELA&gt;a &amp; b&lt;/DELA&gt;</XMLINVOER>\r\n"
-                                               "</KPRDELA_DLP>\r\n"));
+    // An input document stands as markup; text that is no markup is escaped.
+    const QString v = TBaseKPRRequestObject::programmaVersie();
+    const QString kop = QStringLiteral("<KPRReaalLUR>\r\n<VERSIE>") + v
+        + QStringLiteral("</VERSIE>\r\n<SERVICEFUNCTIE>AANVRAAG_REAAL_BEREKEN_LUR</SERVICEFUNCTIE>\r\n");
+    struct Invoer
+    {
+        const char *invoer;
+        const char *xmlinvoer;
+    };
+    for (const Invoer &g : {
+             Invoer{"<LUR><Koopsom>100000.00</Koopsom><Naam>A &amp; B</Naam></LUR>",
+                    "<XMLINVOER><LUR><Koopsom>100000.00</Koopsom><Naam>A &amp; B</Naam></LUR></XMLINVOER>"},
+             Invoer{"", "<XMLINVOER></XMLINVOER>"},
+             Invoer{"<a/><b>1</b>", "<XMLINVOER><a/><b>1</b></XMLINVOER>"},
+             Invoer{"<DELA>a & b</DELA>", "<XMLINVOER>&lt;DELA&gt;a &amp; b&lt;/DELA&gt;</XMLINVOER>"},
+             Invoer{"<?xml version=\"1.0\"?><a/>", "<XMLINVOER>&lt;?xml version=&quot;1.0&quot;?&gt;&lt;a/&gt;</XMLINVOER>"},
+             Invoer{"berekenRisico 1 2", "<XMLINVOER>berekenRisico 1 2</XMLINVOER>"},
+         }) {
+        TKPRTekstRequest r = kprReaalLUR();
+        r.XMLInvoer = QString::fromUtf8(g.invoer);
+        EXPECT_EQ(r.GetXML(), kop + QString::fromUtf8(g.xmlinvoer) + QStringLiteral("\r\n</KPRReaalLUR>\r\n")) << g.invoer;
+        QDomDocument doc;
+        EXPECT_TRUE(doc.setContent(r.GetXML())) << g.invoer;
+    }
+
+    // The version request holds only VERSIE and SERVICEFUNCTIE.
+    TKPRTekstRequest versie = kprAllianzVersie();
+    versie.XMLInvoer = QStringLiteral("<genegeerd/>");
+    EXPECT_EQ(versie.GetXML(), QStringLiteral("<KPRAllianzVersie>\r\n<VERSIE>") + v
+                                   + QStringLiteral("</VERSIE>\r\n<SERVICEFUNCTIE>VERSIE_ALLIANZ</SERVICEFUNCTIE>\r\n"
+                                                    "</KPRAllianzVersie>\r\n"));
 }
 
 TEST(KPRRequest, AegonRequestsWriteEveryPublishedPropertyInOrder)

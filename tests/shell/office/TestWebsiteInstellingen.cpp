@@ -182,3 +182,16 @@ TEST(WebsiteInstellingen, ADocumentWithOnlyTheVersionChangesNothingAndAFaultReac
     auto weg = CreatePorlaClient(false, QStringLiteral("http://127.0.0.1:1/soap/IPorlaWebservice"), 2000);
     EXPECT_THROW(weg->isLocked(), ETarvoError);
 }
+
+TEST(WebsiteInstellingen, TheLicenceCodeNeverGoesInTheClearToAnotherComputer)
+{
+    const std::unique_ptr<PorlaDienstT> porla =
+        CreatePorlaClient(false, QStringLiteral("http://kantoor.demonstratie.invalid:33876/soap/IPorlaWebservice"));
+    try {
+        porla->isLockedBy(QStringLiteral("LIC-1"));
+        ADD_FAILURE() << "the call went out";
+    } catch (const ETarvoError &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("gegevens gaan alleen versleuteld (https)")))
+            << e.message().toStdString();
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+class QNetworkAccessManager;
+class QNetworkProxy;
+
+// The office's web proxy, from "ProxySetting.ini": first the one in the
+// user's configuration folder, else the one beside the program. Section
+// "Proxy" in any case (two spellings of it are one section), keys in any
+// case:
+//
+//   "Actief" (0/1), "URL", "Port", "Naam", "Pass" (scrambled)  the file the
+//                                       installation writes
+//   "Aan", "Host", "Poort", "Gebruiker"  the program's own older keys, read
+//                                       when the first ones are absent
+//
+// A password is never kept in a file: a "Pass" (unscrambled once) or an older
+// clear "Wachtwoord" is moved into the secret store under
+// kProxyWachtwoordSleutel and removed from the file; the password comes from
+// the secret store only.
+inline constexpr const char *kProxyWachtwoordSleutel = "ProxySetting/Wachtwoord";
+
+struct ProxyInstellingenT
+{
+    bool actief = false;
+    // -1: no port given (also when the key holds no number).
+    int poort = -1;
+    QString host;
+    QString wachtwoord;
+    QString gebruiker;
+
+    // The proxy text: the host, with ":" and the port when the port is 0 or
+    // more.
+    QString proxyTekst() const;
+};
+
+// Reads the files anew on every call (nothing cached). Not active, or no
+// file: not active, port -1 and empty texts.
+ProxyInstellingenT ReadProxySettings();
+
+// The proxy a transport gets: none when the settings are not active or give
+// no host, else an HTTP proxy at the host and port (8080 when none is given)
+// with the user and password.
+QNetworkProxy ProxyVan(const ProxyInstellingenT &anInstellingen);
+
+// ReadProxySettings, then the proxy set on the transport.
+void ApplyProxySettings(QNetworkAccessManager &aTransport);
