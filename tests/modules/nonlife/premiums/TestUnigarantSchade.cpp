@@ -5,6 +5,7 @@
 
 #include "model/ModelDossierSchade.h"
 #include "modules/nonlife/premiums/UnigarantSchade.h"
+#include "tests/modules/nonlife/premiums/SchadePremieTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +13,7 @@
 
 namespace {
 
-// Nothing is rounded: the figures agree up to the last bits of a double.
-constexpr double kMarge = 1e-9;
-constexpr int kKoopsom = 1;
-constexpr int kMaand = 0;
-constexpr int kJaar = 3;
-constexpr int kDrieJaar = 1;
-constexpr int kVijfJaar = 2;
+using namespace schade_test;
 
 // A periodic yearly package in zone 2 ("2000 AB") for a family: no zone
 // factor, no duration discount, nothing chosen yet.
