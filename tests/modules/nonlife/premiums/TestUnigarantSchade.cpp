@@ -44,7 +44,7 @@ struct UnigarantGevalT
     double belasting;
 };
 
-const UnigarantGevalT kGevallen[] = {
+const UnigarantGevalT kPakketten[] = {
     {"RechtsbijstandKoopsomAlleenstaandZonderModules",
      [](SchadeDataT &s) {
          s.VerzTypeBetaling.setValue(kKoopsom);
@@ -241,7 +241,7 @@ TEST_P(UnigarantSchade, PricesEachCover)
     EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(" | ").toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Gevallen, UnigarantSchade, testing::ValuesIn(kGevallen),
+INSTANTIATE_TEST_SUITE_P(Gevallen, UnigarantSchade, testing::ValuesIn(kPakketten),
                          [](const auto &anInfo) { return std::string(anInfo.param.naam); });
 
 // A postcode without a zone: the message once per chosen home or contents
