@@ -108,20 +108,24 @@ int TGoudseSchade::getZone(int aPostcodeNummer) const
 {
     const int zone = GoudsePostcodeZone(aPostcodeNummer);
     if (zone == goudse::kGeenZone && fMelding)
-        fMelding(QStringLiteral("De postcode is onjuist. Postcode: ") + QString::number(aPostcodeNummer));
+        fMelding(QStringLiteral("De postcode is onjuist. Postcode: ") +
+                 QString::number(aPostcodeNummer));
     return zone;
 }
 
-// ---- liability -----------------------------------------------------------------------------------
+// ---- liability
+// -----------------------------------------------------------------------------------
 
 double TAVPGoudse::berekenJaarPremie()
 {
     const int bedrag = invoer.verzekerdBedrag;
-    if (invoer.gezinssamenstelling < 0 || invoer.gezinssamenstelling >= goudse::kAantalGezinsKlassen
-        || bedrag < 0 || bedrag >= goudse::kAantalVerzBedragen || invoer.eigenRisico < 0
-        || invoer.eigenRisico >= goudse::kAantalEigenRisicos)
+    if (invoer.gezinssamenstelling < 0 ||
+        invoer.gezinssamenstelling >= goudse::kAantalGezinsKlassen || bedrag < 0 ||
+        bedrag >= goudse::kAantalVerzBedragen || invoer.eigenRisico < 0 ||
+        invoer.eigenRisico >= goudse::kAantalEigenRisicos)
         return 0;
-    const double basis = goudse::kAansprakelijkheid[invoer.gezinssamenstelling][bedrag][invoer.eigenRisico];
+    const double basis =
+        goudse::kAansprakelijkheid[invoer.gezinssamenstelling][bedrag][invoer.eigenRisico];
     // A combination that is not offered.
     if (basis == 0)
         return 0;
@@ -135,11 +139,13 @@ double TAVPGoudse::berekenJaarPremie()
     return premie;
 }
 
-// ---- contents ------------------------------------------------------------------------------------
+// ---- contents
+// ------------------------------------------------------------------------------------
 
 bool TINBGoudse::isAcceptabel() const
 {
-    return invoer.somInboedel + invoer.somAudio + invoer.somSieraden <= goudse::kInboedelMaximaleSom;
+    return invoer.somInboedel + invoer.somAudio + invoer.somSieraden <=
+           goudse::kInboedelMaximaleSom;
 }
 
 double TINBGoudse::getGlasPremie(double aSom) const
@@ -176,7 +182,8 @@ double TINBGoudse::berekenJaarPremie()
     return premie;
 }
 
-// ---- home ----------------------------------------------------------------------------------------
+// ---- home
+// ----------------------------------------------------------------------------------------
 
 bool TWHSGoudse::isAcceptabel() const
 {
@@ -202,8 +209,9 @@ double TWHSGoudse::berekenJaarPremie()
         premie = std::max(goudse::kWoonhuisMinimum, (promille + vloer) * waarde);
     } else {
         // The glass part carries a minimum of its own.
-        premie = std::max(goudse::kWoonhuisMinimum, (promille - goudse::kWoonhuisGlasPromille + vloer) * waarde)
-                 + std::max(goudse::kWoonhuisGlasMinimum, waarde * goudse::kWoonhuisGlasPromille);
+        premie = std::max(goudse::kWoonhuisMinimum,
+                          (promille - goudse::kWoonhuisGlasPromille + vloer) * waarde) +
+                 std::max(goudse::kWoonhuisGlasMinimum, waarde * goudse::kWoonhuisGlasPromille);
         if (isInclusiefGlas(invoer.soortDekking))
             glas = goudse::kWoonhuisGlasPromille;
     }

@@ -58,7 +58,7 @@ public:
 
     struct InvoerT
     {
-        int verzekerdBedrag = 0;    // 500 000 up to 2 000 000 as 0..3
+        int verzekerdBedrag = 0;     // 500 000 up to 2 000 000 as 0..3
         int gezinssamenstelling = 0; // 0 single, 1 family
         int eigenRisico = 0;         // none, 90, 150 for children as 0..2
         bool verhaalBijstand = false;

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-int zoekPostcodeZone(std::span<const PostcodeZoneBereikT> aTabel, int aPostcodeNummer, int aGeenZone)
+int zoekPostcodeZone(std::span<const PostcodeZoneBereikT> aTabel, int aPostcodeNummer,
+                     int aGeenZone)
 {
     // The first range that does not end before the number.
     const auto bereik = std::lower_bound(

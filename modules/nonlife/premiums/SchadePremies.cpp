@@ -6,9 +6,9 @@
 
 bool heeftUnigarantDekking(const SchadeDataT &aSchade)
 {
-    return aSchade.WhsVerzUnigarant.getValue() || aSchade.InbVerzUnigarant.getValue()
-           || aSchade.AvpVerzUnigarant.getValue() || aSchade.RechtVerzUnigarant.getValue()
-           || aSchade.OngVerzUnigarant.getValue();
+    return aSchade.WhsVerzUnigarant.getValue() || aSchade.InbVerzUnigarant.getValue() ||
+           aSchade.AvpVerzUnigarant.getValue() || aSchade.RechtVerzUnigarant.getValue() ||
+           aSchade.OngVerzUnigarant.getValue();
 }
 
 double getUnigarantPremie(const SchadeDataT &aSchade, const SchadeMeldingT &aMelding)
@@ -31,11 +31,12 @@ double getTotalePremie(const SchadeDataT &aSchade, const SchadeMeldingT &aMeldin
     };
     telMee(aSchade.WoonhuisVerzGoudse.getValue(), aSchade.GhsWhs.getGhsWhs().Bedrag.getValue());
     telMee(aSchade.InboedelVerzGoudse.getValue(), aSchade.GhsInb.getGhsInb().Bedrag.getValue());
-    telMee(aSchade.AansprakelijkheidsVerzGoudse.getValue(), aSchade.GhsAvp.getGhsAvp().Bedrag.getValue());
+    telMee(aSchade.AansprakelijkheidsVerzGoudse.getValue(),
+           aSchade.GhsAvp.getGhsAvp().Bedrag.getValue());
     if (som > 0) {
         const bool koopsom = aSchade.VerzTypeBetaling.getValue() == 1;
-        som = (som + schade_kosten::getPolisKosten(schade_kosten::kTotalePremie, koopsom, aantal))
-              * (1 + schade_kosten::kAssurantiebelasting);
+        som = (som + schade_kosten::getPolisKosten(schade_kosten::kTotalePremie, koopsom, aantal)) *
+              (1 + schade_kosten::kAssurantiebelasting);
     }
     if (heeftUnigarantDekking(aSchade))
         som += getUnigarantPremie(aSchade, aMelding);

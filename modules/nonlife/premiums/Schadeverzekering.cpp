@@ -45,8 +45,9 @@ int TSchadeverzekering::getAantalGoudseDekkingen() const
 {
     if (!fSchade)
         return 0;
-    return int(fSchade->WoonhuisVerzGoudse.getValue()) + int(fSchade->InboedelVerzGoudse.getValue())
-           + int(fSchade->AansprakelijkheidsVerzGoudse.getValue());
+    return int(fSchade->WoonhuisVerzGoudse.getValue()) +
+           int(fSchade->InboedelVerzGoudse.getValue()) +
+           int(fSchade->AansprakelijkheidsVerzGoudse.getValue());
 }
 
 double TSchadeverzekering::getDuurToeslag() const

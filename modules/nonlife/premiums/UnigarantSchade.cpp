@@ -69,8 +69,8 @@ void TUnigarantSchade::bereken()
                             &fUitkomst.aansprakelijkheid, &fUitkomst.ongevallen};
     for (std::size_t i = 0; i < std::size(premies); ++i)
         *uitkomsten[i] = getTermijnBedrag(getPakketKortingBedrag(premies[i]));
-    fUitkomst.totaal = fUitkomst.woonhuis + fUitkomst.inboedel + fUitkomst.rechtsbijstand
-                       + fUitkomst.aansprakelijkheid + fUitkomst.ongevallen;
+    fUitkomst.totaal = fUitkomst.woonhuis + fUitkomst.inboedel + fUitkomst.rechtsbijstand +
+                       fUitkomst.aansprakelijkheid + fUitkomst.ongevallen;
     // The accident cover carries no insurance tax.
     const double belast = fUitkomst.totaal - fUitkomst.ongevallen;
     if (belast > 0)
@@ -81,16 +81,17 @@ void TUnigarantSchade::bereken()
 int TUnigarantSchade::getAantalUnigarantDekkingen() const
 {
     if (const SchadeDataT *schade = getSchade())
-        return int(schade->WhsVerzUnigarant.getValue()) + int(schade->InbVerzUnigarant.getValue())
-               + int(schade->AvpVerzUnigarant.getValue()) + int(schade->OngVerzUnigarant.getValue())
-               + int(schade->RechtVerzUnigarant.getValue());
-    return int(invoer.woonhuis) + int(invoer.inboedel) + int(invoer.aansprakelijkheid)
-           + int(invoer.ongevallen) + int(invoer.rechtsbijstand);
+        return int(schade->WhsVerzUnigarant.getValue()) + int(schade->InbVerzUnigarant.getValue()) +
+               int(schade->AvpVerzUnigarant.getValue()) + int(schade->OngVerzUnigarant.getValue()) +
+               int(schade->RechtVerzUnigarant.getValue());
+    return int(invoer.woonhuis) + int(invoer.inboedel) + int(invoer.aansprakelijkheid) +
+           int(invoer.ongevallen) + int(invoer.rechtsbijstand);
 }
 
 double TUnigarantSchade::getPakketKortingBedrag(double aPremie) const
 {
-    return aPremie * (1 - waardeOf0(unigarant::kPakketKorting, getAantalUnigarantDekkingen()) / 100);
+    return aPremie *
+           (1 - waardeOf0(unigarant::kPakketKorting, getAantalUnigarantDekkingen()) / 100);
 }
 
 double TUnigarantSchade::getTermijnBedrag(double aPremie) const
@@ -141,9 +142,10 @@ double TUnigarantSchade::berekenWoonhuis() const
         return 0;
     const int klasse = invoer.herbouwwaardeKlasse;
     const int niveau = invoer.niveauWoonhuis;
-    double premie = woonhuisOfInboedelBasis(
-        tarief(unigarant::kWoonhuisPremie, klasse, niveau), tarief(unigarant::kWoonhuisKoopsom, klasse, niveau),
-        invoer.coAssWoonhuis, invoer.coAssWoonhuisBedrag, UnigarantHerbouwwaardeBedrag(klasse));
+    double premie = woonhuisOfInboedelBasis(tarief(unigarant::kWoonhuisPremie, klasse, niveau),
+                                            tarief(unigarant::kWoonhuisKoopsom, klasse, niveau),
+                                            invoer.coAssWoonhuis, invoer.coAssWoonhuisBedrag,
+                                            UnigarantHerbouwwaardeBedrag(klasse));
     if (invoer.woningSoort != 0)
         premie *= 1 + waardeOf0(unigarant::kWoningSoortToeslag, niveau) / 100;
     if (!invoer.vloerBeton)
@@ -159,13 +161,14 @@ double TUnigarantSchade::berekenInboedel() const
         return 0;
     const int klasse = invoer.inboedelwaardeKlasse;
     const int niveau = invoer.niveauInboedel;
-    double premie = woonhuisOfInboedelBasis(
-        tarief(unigarant::kInboedelPremie, klasse, niveau), tarief(unigarant::kInboedelKoopsom, klasse, niveau),
-        invoer.coAssInboedel, invoer.coAssInboedelBedrag, UnigarantInboedelwaardeBedrag(klasse));
-    premie += UnigarantExtraBedrag(invoer.extraA) * unigarant::kExtraTariefA
-              + UnigarantExtraBedrag(invoer.extraB) * unigarant::kExtraTariefB
-              + UnigarantExtraBedrag(invoer.extraC) * unigarant::kExtraTariefC
-              + UnigarantExtraBedrag(invoer.extraD) * unigarant::kExtraTariefD;
+    double premie = woonhuisOfInboedelBasis(tarief(unigarant::kInboedelPremie, klasse, niveau),
+                                            tarief(unigarant::kInboedelKoopsom, klasse, niveau),
+                                            invoer.coAssInboedel, invoer.coAssInboedelBedrag,
+                                            UnigarantInboedelwaardeBedrag(klasse));
+    premie += UnigarantExtraBedrag(invoer.extraA) * unigarant::kExtraTariefA +
+              UnigarantExtraBedrag(invoer.extraB) * unigarant::kExtraTariefB +
+              UnigarantExtraBedrag(invoer.extraC) * unigarant::kExtraTariefC +
+              UnigarantExtraBedrag(invoer.extraD) * unigarant::kExtraTariefD;
     // A level the tables lack has no tariff: the premium is 0 in any zone.
     const bool bekend = niveau >= 0 && niveau < unigarant::kAantalNiveaus;
     return zoneEnLooptijd(premie, unigarant::kInboedelZoneFactor[bekend ? niveau : 0]);
@@ -175,7 +178,8 @@ double TUnigarantSchade::berekenAansprakelijkheid() const
 {
     if (!invoer.aansprakelijkheid)
         return 0;
-    const auto &tabel = isKoopsom() ? unigarant::kAansprakelijkheidKoopsom : unigarant::kAansprakelijkheidPremie;
+    const auto &tabel =
+        isKoopsom() ? unigarant::kAansprakelijkheidKoopsom : unigarant::kAansprakelijkheidPremie;
     double premie = waardeOf0(tabel, invoer.niveauAansprakelijkheid);
     if (invoer.alleenstaand)
         premie *= unigarant::kAlleenstaandFactor;

@@ -105,9 +105,10 @@ private:
     double getTermijnBedrag(double aPremie) const;
 
     // The home and contents steps share their shape.
-    double woonhuisOfInboedelBasis(double aPremie, double aKoopsom, bool aCoAss, double aCoAssBedrag,
-                                   double aKlasseBedrag) const;
-    double zoneEnLooptijd(double aPremie, const double (&aZoneFactor)[unigarant::kAantalZones]) const;
+    double woonhuisOfInboedelBasis(double aPremie, double aKoopsom, bool aCoAss,
+                                   double aCoAssBedrag, double aKlasseBedrag) const;
+    double zoneEnLooptijd(double aPremie,
+                          const double (&aZoneFactor)[unigarant::kAantalZones]) const;
     double looptijdKorting(double aPremie) const;
 
     SchadeMeldingT fMelding;
