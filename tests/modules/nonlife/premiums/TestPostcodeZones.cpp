@@ -44,8 +44,9 @@ TEST_P(PostcodeZones, RangesCoverTheFourDigitNumbersOnce)
         EXPECT_LE(tabel[i].van, tabel[i].tot) << tabel[i].van;
         EXPECT_GE(tabel[i].zone, 0);
         EXPECT_LE(tabel[i].zone, GetParam().hoogsteZone);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_EQ(tabel[i].van, tabel[i - 1].tot + 1) << "gap or overlap before " << tabel[i].van;
+        }
     }
     for (int nummer = 1000; nummer <= 9999; ++nummer) {
         const int zone = GetParam().zone(nummer);
