@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using namespace schade_test;
@@ -23,12 +25,20 @@ struct AansprakelijkheidGevalT
     double jaarPremie;
 };
 
+// A failing case names itself.
+void PrintTo(const AansprakelijkheidGevalT &aGeval, std::ostream *aStroom)
+{
+    *aStroom << aGeval.naam;
+}
+
 const AansprakelijkheidGevalT kAansprakelijkheid[] = {
     {"AlleenstaandKinderenEigenRisicoNietAangeboden", {0, 0, 2}, 0},
     {"AlleenstaandGeenEigenRisico", {0, 0, 0}, 25.50},
     {"AlleenstaandNegentigEuro2Miljoen", {3, 0, 1}, 37.89},
     {"GezinKinderenEigenRisico", {1, 1, 2}, 41.25},
-    {"GezinMetVerhaalJachtEnExtraWoonhuis", {2, 1, 0, true, true, true, 2, 1}, 68.07 + 7 + 2 * 51.28 + 16.68},
+    {"GezinMetVerhaalJachtEnExtraWoonhuis",
+     {2, 1, 0, true, true, true, 2, 1},
+     68.07 + 7 + 2 * 51.28 + 16.68},
     {"ZonderVlaggenTellenDeAantallenNiet", {3, 1, 1, false, false, false, 2, 2}, 53.77},
     {"EenNietAangebodenCombinatieKrijgtOokGeenToeslagen", {0, 0, 2, true, true, true, 1, 1}, 0},
     {"OnbekendVerzekerdBedrag", {4, 1, 0}, 0},
@@ -45,7 +55,8 @@ TEST_P(GoudseAansprakelijkheid, AnnualPremium)
     avp.setVerzDuur(kVijfJaar); // no duration surcharge
     const double premie = avp.berekenPremie();
     EXPECT_NEAR(avp.getJaarPremie(), GetParam().jaarPremie, kMarge);
-    EXPECT_NEAR(premie, GetParam().jaarPremie, kMarge) << "without a calculation: no term, no discount";
+    EXPECT_NEAR(premie, GetParam().jaarPremie, kMarge)
+        << "without a calculation: no term, no discount";
 }
 
 INSTANTIATE_TEST_SUITE_P(Gevallen, GoudseAansprakelijkheid, testing::ValuesIn(kAansprakelijkheid),
@@ -60,6 +71,12 @@ struct InboedelGevalT
     TINBGoudse::InvoerT invoer;
     double jaarPremie;
 };
+
+// A failing case names itself.
+void PrintTo(const InboedelGevalT &aGeval, std::ostream *aStroom)
+{
+    *aStroom << aGeval.naam;
+}
 
 const InboedelGevalT kInboedel[] = {
     {"HonderdDuizendInTotaalIsAcceptabel", {4300, false, 0, 100000, 0, 0}, 160},
@@ -131,6 +148,12 @@ struct WoonhuisGevalT
     TWHSGoudse::InvoerT invoer;
     double jaarPremie;
 };
+
+// A failing case names itself.
+void PrintTo(const WoonhuisGevalT &aGeval, std::ostream *aStroom)
+{
+    *aStroom << aGeval.naam;
+}
 
 const WoonhuisGevalT kWoonhuis[] = {
     {"PlusMetGlasZone0BestaandZonderBeton", {2517, 1, 200000}, 170 + 50},
@@ -233,6 +256,12 @@ struct TermijnGevalT
     double factor; // of the annual premium
 };
 
+// A failing case names itself.
+void PrintTo(const TermijnGevalT &aGeval, std::ostream *aStroom)
+{
+    *aStroom << aGeval.naam;
+}
+
 const TermijnGevalT kTermijnen[] = {
     {"EenDekkingMaandEenJaar", 1, kMaand, kEenJaar, 1.0 / 12 * 1.06 * 1.05},
     {"TweeDekkingenMaandEenJaar", 2, kMaand, kEenJaar, 1.0 / 12 * 1.05 * 0.97},
@@ -295,6 +324,12 @@ struct KoopsomGevalT
     double jaren;
 };
 
+// A failing case names itself.
+void PrintTo(const KoopsomGevalT &aGeval, std::ostream *aStroom)
+{
+    *aStroom << aGeval.naam;
+}
+
 const KoopsomGevalT kKoopsommen[] = {
     {"StartMetDeEerste", 0, 5},
     {"VierentwintigMaandenLater", 731, (60 - 731 / 30.4375) / 12},
@@ -321,7 +356,8 @@ TEST_P(GoudseKoopsom, PaysTheYearsUpToFiveAfterTheFirstStart)
     whs.setVerzDuur(kEenJaar); // neither the duration nor the term surcharge applies
     whs.invoer = {2517, 1, 200000};
     whs.setIngangsdatum(kStart + GetParam().dagenNaEerste);
-    EXPECT_NEAR(whs.getMaandenNaEersteIngang(), std::abs(GetParam().dagenNaEerste) / 30.4375, kMarge);
+    EXPECT_NEAR(whs.getMaandenNaEersteIngang(), std::abs(GetParam().dagenNaEerste) / 30.4375,
+                kMarge);
     EXPECT_NEAR(whs.berekenPremie(), 220 * GetParam().jaren, kMarge);
 }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <span>
 
 namespace {
@@ -21,6 +22,12 @@ struct ZoneTabelT
     int geenZone;
     int hoogsteZone;
 };
+
+// A failing case names itself.
+void PrintTo(const ZoneTabelT &aGeval, std::ostream *aStroom)
+{
+    *aStroom << aGeval.naam;
+}
 
 class PostcodeZones : public testing::TestWithParam<ZoneTabelT>
 {
@@ -45,7 +52,8 @@ TEST_P(PostcodeZones, RangesCoverTheFourDigitNumbersOnce)
         EXPECT_GE(tabel[i].zone, 0);
         EXPECT_LE(tabel[i].zone, GetParam().hoogsteZone);
         if (i > 0) {
-            EXPECT_EQ(tabel[i].van, tabel[i - 1].tot + 1) << "gap or overlap before " << tabel[i].van;
+            EXPECT_EQ(tabel[i].van, tabel[i - 1].tot + 1)
+                << "gap or overlap before " << tabel[i].van;
         }
     }
     for (int nummer = 1000; nummer <= 9999; ++nummer) {
@@ -69,10 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(UnigarantPostcodeZone, SpotValues)
 {
-    const std::pair<int, int> waarden[] = {{1000, 3}, {1010, 3}, {1011, 2}, {1013, 4}, {1117, 1},
-                                           {1720, 0}, {2548, 1}, {2563, 3}, {3059, 1}, {4675, 0},
-                                           {5654, 4}, {6536, 4}, {7100, 0}, {8200, 2}, {9749, 0},
-                                           {9999, 0}};
+    const std::pair<int, int> waarden[] = {
+        {1000, 3}, {1010, 3}, {1011, 2}, {1013, 4}, {1117, 1}, {1720, 0}, {2548, 1}, {2563, 3},
+        {3059, 1}, {4675, 0}, {5654, 4}, {6536, 4}, {7100, 0}, {8200, 2}, {9749, 0}, {9999, 0}};
     for (const auto &[nummer, zone] : waarden)
         EXPECT_EQ(UnigarantPostcodeZone(nummer), zone) << nummer;
 }
@@ -89,9 +96,9 @@ TEST(GoudsePostcodeZone, SpotValues)
 TEST(IsGroteStadPostcode, TheFourCities)
 {
     const std::pair<int, bool> waarden[] = {
-        {999, false},  {1000, true}, {1109, true}, {1110, false}, {2499, false}, {2500, true},
-        {2599, true},  {2600, false}, {2999, false}, {3000, true}, {3099, true}, {3100, false},
-        {3499, false}, {3500, true}, {3599, true}, {3600, false}, {10000, false}};
+        {999, false},  {1000, true},  {1109, true},  {1110, false}, {2499, false}, {2500, true},
+        {2599, true},  {2600, false}, {2999, false}, {3000, true},  {3099, true},  {3100, false},
+        {3499, false}, {3500, true},  {3599, true},  {3600, false}, {10000, false}};
     for (const auto &[nummer, grootStad] : waarden)
         EXPECT_EQ(IsGroteStadPostcode(nummer), grootStad) << nummer;
 }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -34,7 +35,8 @@ void inboedel(SchadeDataT &aSchade, double anAmount)
 
 void aansprakelijkheid(SchadeDataT &aSchade, double anAmount)
 {
-    goudseDekking(aSchade.AansprakelijkheidsVerzGoudse, aSchade.GhsAvp.getGhsAvp().Bedrag, anAmount);
+    goudseDekking(aSchade.AansprakelijkheidsVerzGoudse, aSchade.GhsAvp.getGhsAvp().Bedrag,
+                  anAmount);
 }
 
 // A package of one liability cover for a family, yearly: 47.50 and its tax.
@@ -51,6 +53,12 @@ struct TotaalGevalT
     std::function<void(SchadeDataT &)> vul;
     double totaal;
 };
+
+// A failing case names itself.
+void PrintTo(const TotaalGevalT &aGeval, std::ostream *aStroom)
+{
+    *aStroom << aGeval.naam;
+}
 
 const TotaalGevalT kTotalen[] = {
     {"NietsGekozen", [](SchadeDataT &) {}, 0},
@@ -131,7 +139,8 @@ TEST(TotalePremieVanHetPakket, IsExactlyThePackagePremiumWithoutCostsOrTax)
     zelf.vulUitSchade();
     zelf.bereken();
     EXPECT_GT(pakket, 0);
-    EXPECT_EQ(pakket, zelf.getUitkomst().totaalVoorBelasting + zelf.getUitkomst().assurantiebelasting);
+    EXPECT_EQ(pakket,
+              zelf.getUitkomst().totaalVoorBelasting + zelf.getUitkomst().assurantiebelasting);
     EXPECT_EQ(getTotalePremie(schade, {}), pakket);
 }
 
@@ -159,7 +168,8 @@ TEST(TotalePremieVanHetPakket, APostcodeWithoutZoneReachesTheCallersSink)
     schade.OngVerzUnigarant.setValue(true);
     schade.Algemeen.getAnalyseAlgemeen().PartnerAanwezig.setValue(true);
     QStringList meldingen;
-    const double totaal = getTotalePremie(schade, [&](const QString &aTekst) { meldingen << aTekst; });
+    const double totaal =
+        getTotalePremie(schade, [&](const QString &aTekst) { meldingen << aTekst; });
     EXPECT_EQ(meldingen, QStringList({"De Postcode is onjuist"}));
     EXPECT_NEAR(totaal, 119 * 0.95, kMarge) << "the accident cover is still priced, without tax";
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -43,6 +44,12 @@ struct UnigarantGevalT
     double ongevallen;
     double belasting;
 };
+
+// A failing case names itself.
+void PrintTo(const UnigarantGevalT &aGeval, std::ostream *aStroom)
+{
+    *aStroom << aGeval.naam;
+}
 
 const UnigarantGevalT kPakketten[] = {
     {"RechtsbijstandKoopsomAlleenstaandZonderModules",
@@ -153,8 +160,8 @@ const UnigarantGevalT kPakketten[] = {
          pakketVan(s).Herbouwwaarde.setValue(1);
          pakketVan(s).Inboedelwaarde.setValue(1);
      },
-     105 * 0.925 * 0.9, 100 * 0.925 * 0.9, 217 * 0.925 * 0.9, 47.50 * 0.925 * 0.9, 119 * 0.925 * 0.9,
-     (105 + 100 + 217 + 47.50) * 0.925 * 0.9 * 0.07},
+     105 * 0.925 * 0.9, 100 * 0.925 * 0.9, 217 * 0.925 * 0.9, 47.50 * 0.925 * 0.9,
+     119 * 0.925 * 0.9, (105 + 100 + 217 + 47.50) * 0.925 * 0.9 * 0.07},
     {"EenOnbekendeTermijnMaaktElkePeriodiekePremieNul",
      [](SchadeDataT &s) {
          s.UniVerzTermijn.setValue(7);
@@ -233,8 +240,8 @@ TEST_P(UnigarantSchade, PricesEachCover)
     EXPECT_NEAR(uitkomst.aansprakelijkheid, GetParam().aansprakelijkheid, kMarge);
     EXPECT_NEAR(uitkomst.ongevallen, GetParam().ongevallen, kMarge);
     EXPECT_NEAR(uitkomst.assurantiebelasting, GetParam().belasting, kMarge);
-    const double som = GetParam().woonhuis + GetParam().inboedel + GetParam().rechtsbijstand
-                       + GetParam().aansprakelijkheid + GetParam().ongevallen;
+    const double som = GetParam().woonhuis + GetParam().inboedel + GetParam().rechtsbijstand +
+                       GetParam().aansprakelijkheid + GetParam().ongevallen;
     EXPECT_NEAR(uitkomst.totaal, som, kMarge);
     EXPECT_DOUBLE_EQ(uitkomst.totaalVoorBelasting, uitkomst.totaal);
     EXPECT_NEAR(uitkomst.getTotaalMetBelasting(), som + GetParam().belasting, kMarge);
