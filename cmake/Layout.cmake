@@ -347,8 +347,12 @@ tarvo_tests(test_tools_productcomparer tests/tools/productcomparer GUI
             EXTRA tests/products/ProductDbTestSupport.cpp)
 
 # ---- modules: the side modules, non-life, funeral, savings check and
-# restoration advice (not started).
+# restoration advice.
 tarvo_layer(modules)
+# Non-life insurance: the premiums of both insurers and the total of a
+# calculation, on the non-life model.
+tarvo_library(tarvo_nonlife modules/nonlife DEPS tarvo_model)
+tarvo_tests(test_nonlife tests/modules/nonlife DEPS tarvo_nonlife)
 
 # ---- shell: start-up, login, the browse window, dossier and office
 # administration; the program itself. Uses every layer below.
