@@ -78,24 +78,24 @@ std::mutex &sharedLock()
     return lock;
 }
 
-std::unique_ptr<TControllerDB> &sharedHyp()
+std::shared_ptr<TControllerDB> &sharedHyp()
 {
-    static std::unique_ptr<TControllerDB> connection;
+    static std::shared_ptr<TControllerDB> connection;
     return connection;
 }
 
-std::unique_ptr<TControllerDB> &sharedKantoor()
+std::shared_ptr<TControllerDB> &sharedKantoor()
 {
-    static std::unique_ptr<TControllerDB> connection;
+    static std::shared_ptr<TControllerDB> connection;
     return connection;
 }
 
-TControllerDB &shared(std::unique_ptr<TControllerDB> &aSlot, const QString &aName)
+std::shared_ptr<TControllerDB> shared(std::shared_ptr<TControllerDB> &aSlot, const QString &aName)
 {
     std::lock_guard<std::mutex> guard(sharedLock());
     if (!aSlot)
-        aSlot = std::make_unique<TControllerDB>(aName); // a failure leaves the slot empty
-    return *aSlot;
+        aSlot = std::make_shared<TControllerDB>(aName); // a failure leaves the slot empty
+    return aSlot;
 }
 
 } // namespace
@@ -232,9 +232,19 @@ void TControllerDB::setSecretStore(SecretStoreT *aStore) { secretStoreOverride()
 
 // ---- shared connections ------------------------------------------------------------------
 
-TControllerDB &TControllerDB::HypDatabase() { return shared(sharedHyp(), QStringLiteral("HypDatabase")); }
+TControllerDB &TControllerDB::HypDatabase() { return *HypDatabaseShare(); }
 
-TControllerDB &TControllerDB::KantoorDatabase() { return shared(sharedKantoor(), QStringLiteral("KantoorDatabase")); }
+TControllerDB &TControllerDB::KantoorDatabase() { return *KantoorDatabaseShare(); }
+
+std::shared_ptr<TControllerDB> TControllerDB::HypDatabaseShare()
+{
+    return shared(sharedHyp(), QStringLiteral("HypDatabase"));
+}
+
+std::shared_ptr<TControllerDB> TControllerDB::KantoorDatabaseShare()
+{
+    return shared(sharedKantoor(), QStringLiteral("KantoorDatabase"));
+}
 
 void TControllerDB::releaseShared()
 {

@@ -66,9 +66,15 @@ public:
     static void setSecretStore(SecretStoreT *aStore);
 
     // ---- the two shared connections ----
+    // The reference is valid until releaseShared.
     static TControllerDB &HypDatabase();
     static TControllerDB &KantoorDatabase();
-    // Frees the shared connections (program end, tests).
+    // A share for an object that keeps the connection: it stays open while
+    // the object lives, even past releaseShared.
+    static std::shared_ptr<TControllerDB> HypDatabaseShare();
+    static std::shared_ptr<TControllerDB> KantoorDatabaseShare();
+    // Lets go of the shared connections (program end, tests); a connection
+    // is closed when its last share goes, and the next call opens a new one.
     static void releaseShared();
 
     // ---- one connection ----

@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -80,41 +81,50 @@ public:
             closeAll();
     }
 
-    // A kept connection of that key that still answers; empty when none.
-    QString take(const QString &aKey)
+    // A kept connection: its Qt SQL name and the statement that sets again
+    // what Qt's driver set when it connected.
+    struct KeptT
+    {
+        QString key;
+        QString name;
+        QString driverSettings;
+    };
+
+    // A kept connection of that key that still answers; none when none.
+    std::optional<KeptT> take(const QString &aKey)
     {
         if (!fOn || !onMainThread())
-            return {};
+            return std::nullopt;
         for (;;) {
-            QString name;
+            KeptT kept;
             {
                 QMutexLocker lock(&fMutex);
                 auto found = std::find_if(fKept.begin(), fKept.end(),
                                           [&](const KeptT &k) { return k.key == aKey; });
                 if (found == fKept.end())
-                    return {};
-                name = found->name;
+                    return std::nullopt;
+                kept = *found;
                 fKept.erase(found);
             }
             bool answers = false;
             {
-                QSqlDatabase db = QSqlDatabase::database(name, false);
+                QSqlDatabase db = QSqlDatabase::database(kept.name, false);
                 QSqlQuery query(db);
                 answers = db.isOpen() && query.exec(QStringLiteral("SELECT 1")) && query.next();
             }
             if (answers)
-                return name;
-            close(name);
+                return kept;
+            close(kept.name);
         }
     }
 
     // False when the reserve is full or off: the caller closes it.
-    bool keep(const QString &aKey, const QString &aName)
+    bool keep(KeptT aKept)
     {
         QMutexLocker lock(&fMutex);
         if (!fOn || fKept.size() >= kMaxKept)
             return false;
-        fKept.push_back({aKey, aName});
+        fKept.push_back(std::move(aKept));
         return true;
     }
 
@@ -128,12 +138,6 @@ public:
     }
 
 private:
-    struct KeptT
-    {
-        QString key;
-        QString name;
-    };
-
     // More than a test opens at once; the rest is closed.
     static constexpr std::size_t kMaxKept = 8;
 
@@ -218,8 +222,12 @@ DatabaseSessionT::DatabaseSessionT(DatabaseProfileT aProfile)
     : fProfile(std::move(aProfile))
 {
     const bool postgres = fProfile.engine == DatabaseEngineT::PostgreSQL;
-    if (postgres)
-        fConnectionName = ConnectionReserveT::instance().take(ConnectionReserveT::keyOf(fProfile));
+    if (postgres) {
+        if (auto taken = ConnectionReserveT::instance().take(ConnectionReserveT::keyOf(fProfile))) {
+            fConnectionName = taken->name;
+            fDriverSettings = taken->driverSettings;
+        }
+    }
     const bool kept = !fConnectionName.isEmpty();
     if (!kept)
         fConnectionName = nextConnectionName();
@@ -250,6 +258,8 @@ DatabaseSessionT::DatabaseSessionT(DatabaseProfileT aProfile)
     }
     try {
         if (postgres) {
+            if (!kept && ConnectionReserveT::instance().on() && ConnectionReserveT::onMainThread())
+                fDriverSettings = readDriverSettings();
             execute(QStringLiteral("SET statement_timeout = %1").arg(kCommandTimeoutSeconds * 1000));
             execute(QStringLiteral("SET client_min_messages = warning"));
             if (!fProfile.schema.isEmpty()) {
@@ -281,10 +291,27 @@ DatabaseSessionT::~DatabaseSessionT()
     QSqlDatabase::removeDatabase(fConnectionName);
 }
 
+// What Qt's driver set when it connected (date style, encoding, ...) as one
+// statement that sets it again after RESET ALL.
+std::optional<QString> DatabaseSessionT::readDriverSettings()
+{
+    const SQLRowSetPtr rows =
+        select(QStringLiteral("SELECT name, setting FROM pg_catalog.pg_settings WHERE source = 'session'"));
+    QStringList calls;
+    const auto literal = [](QString aText) {
+        return QLatin1Char('\'') + aText.replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
+    };
+    for (const QVariantList &row : rows->rows)
+        calls << QStringLiteral("set_config(%1, %2, false)").arg(literal(row.value(0).toString()),
+                                                                literal(row.value(1).toString()));
+    return calls.isEmpty() ? QString() : QStringLiteral("SELECT ") + calls.join(QStringLiteral(", "));
+}
+
 bool DatabaseSessionT::keepForReuse()
 {
     ConnectionReserveT &reserve = ConnectionReserveT::instance();
-    if (fProfile.engine != DatabaseEngineT::PostgreSQL || !reserve.on() || !ConnectionReserveT::onMainThread())
+    if (fProfile.engine != DatabaseEngineT::PostgreSQL || !fDriverSettings || !reserve.on()
+        || !ConnectionReserveT::onMainThread())
         return false;
     bool cleared = false;
     {
@@ -293,23 +320,32 @@ bool DatabaseSessionT::keepForReuse()
             if (fInTransaction)
                 db.rollback();
             QSqlQuery query(db);
-            const auto run = [&](const char *aStatement) { return query.exec(QString::fromLatin1(aStatement)); };
-            // Quiet: a ROLLBACK outside a transaction warns. A transaction
-            // that failed takes no SET before it is rolled back.
-            cleared = run("SET client_min_messages = error")
-                || (run("ROLLBACK") && run("SET client_min_messages = error"));
-            // What DISCARD ALL clears, except the settings Qt's driver made
-            // when it connected; the settings this class makes are set again
-            // by the next session. ROLLBACK also ends a transaction begun by
-            // a statement of its own.
+            const auto run = [&](const QString &aStatement) { return query.exec(aStatement); };
+            // Ends any transaction left open, also one begun by a statement
+            // of the session's own; quietly, as a ROLLBACK outside one warns
+            // (a failed transaction takes no SET and needs none: its ROLLBACK
+            // does not warn).
+            run(QStringLiteral("SET client_min_messages = error"));
+            cleared = run(QStringLiteral("ROLLBACK"));
+            // The clearing runs under this class's limit, not under one the
+            // session set: a session that ends with a limit of milliseconds
+            // would otherwise lose its connection on a busy machine. Set
+            // after the ROLLBACK, which would undo a SET made in the
+            // transaction.
+            cleared = cleared && run(QStringLiteral("SET statement_timeout = %1").arg(kCommandTimeoutSeconds * 1000));
+            // What DISCARD ALL clears; RESET ALL undoes the settings the
+            // driver made as well, so those are set again. The settings this
+            // class makes are set by the next session.
             for (const char *statement :
-                 {"ROLLBACK", "CLOSE ALL", "SET SESSION AUTHORIZATION DEFAULT", "DEALLOCATE ALL", "UNLISTEN *",
+                 {"CLOSE ALL", "SET SESSION AUTHORIZATION DEFAULT", "DEALLOCATE ALL", "UNLISTEN *",
                   "SELECT pg_advisory_unlock_all()", "DISCARD PLANS", "DISCARD TEMP", "DISCARD SEQUENCES",
-                  "RESET statement_timeout", "RESET client_min_messages", "RESET search_path"})
-                cleared = cleared && run(statement);
+                  "RESET ALL"})
+                cleared = cleared && run(QString::fromLatin1(statement));
+            if (!fDriverSettings->isEmpty())
+                cleared = cleared && run(*fDriverSettings);
         }
     }
-    return cleared && reserve.keep(ConnectionReserveT::keyOf(fProfile), fConnectionName);
+    return cleared && reserve.keep({ConnectionReserveT::keyOf(fProfile), fConnectionName, *fDriverSettings});
 }
 
 SQLRowSetPtr DatabaseSessionT::select(const QString &aStatement) { return select(aStatement, {}); }

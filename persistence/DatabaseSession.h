@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // A stored tree whose root row does not exist (any more).
 class EStorageNotFoundError : public ETarvoDBError
 {
@@ -91,9 +93,13 @@ public:
     QStringList columnNames(const QString &aTable) const;
 
 private:
+    std::optional<QString> readDriverSettings();
     bool keepForReuse();
 
     QString fConnectionName;
     DatabaseProfileT fProfile;
+    // PostgreSQL, when the connection may be kept: what Qt's driver set on
+    // connecting, as a statement (see readDriverSettings).
+    std::optional<QString> fDriverSettings;
     bool fInTransaction = false;
 };

@@ -108,15 +108,13 @@ void HypotheekDatabaseT::open(const std::optional<DatabaseProfileT> &aProfile, c
         : BDEObjectStoreConfigurationIniFileReaderT::fromText(aMappingText).readConfiguration();
     if (aProfile) {
         fStore = std::make_unique<BDEObjectStoreT>(std::move(configuration), *aProfile);
-        fEigenVerbinding = std::make_unique<TControllerDB>(kDatabaseNaam, *aProfile);
-        fDirect = fEigenVerbinding.get();
+        fDirect = std::make_shared<TControllerDB>(kDatabaseNaam, *aProfile);
     } else if (!aDatabaseNaam.isEmpty() && aDatabaseNaam != kDatabaseNaam) {
         fStore = std::make_unique<BDEObjectStoreT>(std::move(configuration), aDatabaseNaam);
-        fEigenVerbinding = std::make_unique<TControllerDB>(aDatabaseNaam);
-        fDirect = fEigenVerbinding.get();
+        fDirect = std::make_shared<TControllerDB>(aDatabaseNaam);
     } else {
         fStore = std::make_unique<BDEObjectStoreT>(std::move(configuration));
-        fDirect = &TControllerDB::HypDatabase();
+        fDirect = TControllerDB::HypDatabaseShare();
     }
     fVersie = fStore->readVersion(true);
     TarvoVersionT::getInstance().setDossierDatabaseVersion(fVersie.number, fVersie.text);

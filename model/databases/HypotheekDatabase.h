@@ -236,8 +236,9 @@ private:
     bool verplaats(const QString &aHypotheekId, HypotheekDatabaseT &aDoel, bool naarArchief);
 
     std::unique_ptr<BDEObjectStoreT> fStore;
-    std::unique_ptr<TControllerDB> fEigenVerbinding;
-    TControllerDB *fDirect = nullptr;
+    // The direct statements' connection: its own, or a share of the shared
+    // one, kept while this lives (tests let go of the shared ones between cases).
+    std::shared_ptr<TControllerDB> fDirect;
     BDEObjectStoreT::VersionT fVersie;
     std::optional<DossierZoekBereikT> fBereik;
     QString fMappingText;

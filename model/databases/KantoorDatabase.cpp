@@ -328,11 +328,10 @@ void KantoorDatabaseT::open(const std::optional<DatabaseProfileT> &aProfile, con
         : BDEObjectStoreConfigurationIniFileReaderT::fromText(aMappingText).readConfiguration();
     if (aProfile) {
         fStore = std::make_unique<BDEObjectStoreT>(std::move(configuration), *aProfile);
-        fEigenVerbinding = std::make_unique<TControllerDB>(kDatabaseNaam, *aProfile);
-        fDirect = fEigenVerbinding.get();
+        fDirect = std::make_shared<TControllerDB>(kDatabaseNaam, *aProfile);
     } else {
         fStore = std::make_unique<BDEObjectStoreT>(std::move(configuration));
-        fDirect = &TControllerDB::KantoorDatabase();
+        fDirect = TControllerDB::KantoorDatabaseShare();
     }
     fVersie = fStore->readVersion(true);
     maakDirecteTabellen();

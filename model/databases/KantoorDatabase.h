@@ -140,6 +140,7 @@ private:
     QString fKantoorId;
     bool fMaster = false;
     BDEObjectStoreT::VersionT fVersie;
-    std::unique_ptr<TControllerDB> fEigenVerbinding;
-    TControllerDB *fDirect = nullptr;
+    // The direct statements' connection: its own, or a share of the shared
+    // one, kept while this lives (tests let go of the shared ones between cases).
+    std::shared_ptr<TControllerDB> fDirect;
 };

@@ -5,6 +5,7 @@
 // would close in the order of their first use, which can be after the
 // drivers have gone.
 
+#include "persistence/DatabaseSession.h"
 #include "shell/startup/ProductModuleStart.h"
 #include "shell/startup/ProgramStop.h"
 
@@ -26,6 +27,8 @@ public:
         QThreadPool::globalInstance()->waitForDone(30000);
         // Connections a test opened itself and left open are named, not
         // failed: they close at exit, where a driver may be gone already.
+        // The fixtures' connections kept for reuse are no test's leftovers.
+        DatabaseSessionT::setReuseConnections(false);
         const QStringList open = ReleaseProgramConnections();
         if (!open.isEmpty())
             std::fprintf(stderr, "Connections still open after the tests: %s\n",

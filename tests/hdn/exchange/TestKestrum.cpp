@@ -250,7 +250,10 @@ TEST(KestrumLocatie, ADatabaseOnTheServerIsMadeWhenMissing)
     DatabaseProfileT beheer = DatabaseProfileT::fromPostgresText(tarvo::test::postgresConnectionText());
     beheer.schema.clear();
     DatabaseSessionT sessie(beheer);
-    sessie.execute(QStringLiteral("DROP DATABASE IF EXISTS \"%1\"").arg(profiel.database));
+    // FORCE: when a case before this one switched on the reuse of
+    // connections, the session above left its connection in the database,
+    // kept for a next session that never comes.
+    sessie.execute(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(profiel.database));
 }
 
 } // namespace hdn_kestrum_test

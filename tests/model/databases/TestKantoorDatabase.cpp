@@ -17,6 +17,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -469,6 +470,42 @@ TEST(KantoorDatabaseInstanceTest, AFailedOpenIsShownAndRetried)
     KantoorDatabaseT::releaseInstance();
     EXPECT_EQ(KantoorAdressenBronT::standaard(), nullptr);
     TControllerDB::releaseShared();
+    TCacheLog::setFileName(QString());
+    PlatformPathsT::resetOverrides();
+    ReadRegistryConfig();
+}
+
+// The program's instance keeps the shared connection it opened: tests let go
+// of the shared connections after each case while a window may still hold
+// the instance, and the program lets go of them at its end.
+TEST(KantoorDatabaseInstanceTest, TheInstanceKeepsItsConnectionWhenTheSharedOnesAreLetGo)
+{
+    QTemporaryDir dir;
+    PlatformPathsT::setProgramFile(dir.path() + "/bin/tarvo");
+    PlatformPathsT::setUserConfigFolder(dir.path() + "/config");
+    PlatformPathsT::setUserDataFolder(dir.path() + "/xdg");
+    ReadRegistryConfig();
+    TCacheLog::setFileName(dir.path() + "/cachelog.txt");
+    const DatabaseProfileT profile = TControllerDB::locate(KantoorDatabaseT::kDatabaseNaam);
+    QDir().mkpath(QFileInfo(profile.file).absolutePath());
+    {
+        DatabaseSessionT session(profile);
+        session.execute("CREATE TABLE Version (versie INTEGER, versiestring TEXT)");
+        session.execute("INSERT INTO Version (versie, versiestring) VALUES (750, '7.50')");
+    }
+    KantoorDatabaseT *database = KantoorDatabaseT::getInstance("X");
+    ASSERT_NE(database, nullptr);
+    EXPECT_EQ(&database->directeVerbinding(), &TControllerDB::KantoorDatabase());
+    const QString verbinding = database->directeVerbinding().session().connectionName();
+    const QStringList versie = database->queryToLines("SELECT versie, versiestring FROM Version");
+
+    TControllerDB::releaseShared();
+    EXPECT_TRUE(QSqlDatabase::connectionNames().contains(verbinding));
+    EXPECT_EQ(database->queryToLines("SELECT versie, versiestring FROM Version"), versie);
+    EXPECT_EQ(versie, QStringList({"VERSIE; VERSIESTRING", "750; 7.50"}));
+
+    KantoorDatabaseT::releaseInstance();
+    EXPECT_FALSE(QSqlDatabase::connectionNames().contains(verbinding)) << "the last share closes it";
     TCacheLog::setFileName(QString());
     PlatformPathsT::resetOverrides();
     ReadRegistryConfig();
