@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include "tests/shell/startup/PageLayoutCheck.h"
 #include "tests/shell/startup/ProgramVoorzieningenTest.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,7 @@ TEST_F(ProgramBesparen, TheSavingsNodeOpensBesp1WithTheTotalsOfTheTickedCosts)
     EXPECT_TRUE(form.lblPercKostenLasten->isVisible());
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('|').toStdString();
     schermafdruk(QStringLiteral("-besp1"));
+    page_layout::expectTidy({form.grpGebruiken, form.grpRapport});
 
     // Back to the dossier's main page leaves the page: stored and saved.
     wizard->View()->BackButton()->click();
