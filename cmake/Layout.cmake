@@ -354,6 +354,11 @@ tarvo_layer(modules)
 tarvo_library(tarvo_nonlife modules/nonlife DEPS tarvo_model)
 tarvo_tests(test_nonlife tests/modules/nonlife DEPS tarvo_nonlife)
 
+# The savings check: the savings-report pages' process on the tab
+# "Besparen" and its main page.
+tarvo_library(tarvo_savingscheck modules/savingscheck DEPS tarvo_pages tarvo_ui_advice tarvo_model Qt6::Widgets)
+tarvo_tests(test_savingscheck tests/modules/savingscheck GUI DEPS tarvo_savingscheck tarvo_databases Qt6::Test)
+
 # ---- shell: start-up, login, the browse window, dossier and office
 # administration; the program itself. Uses every layer below.
 tarvo_layer(shell)
@@ -367,8 +372,8 @@ tarvo_library(tarvo_shell shell EXCLUDE shell/office
                    tarvo_pages_results tarvo_pages_reporting tarvo_pages tarvo_ui_advice tarvo_report_documents
                    tarvo_databases tarvo_exchange tarvo_exchange_opal tarvo_hdn tarvo_model tarvo_lenderrules tarvo_ui_framework tarvo_reports
                    tarvo_calculation tarvo_factory tarvo_accounts tarvo_scenarios tarvo_incomeprotection tarvo_generator tarvo_products
-                   tarvo_insurers tarvo_tools_productcomparer tarvo_report_comparison tarvo_report_generator
-                   Qt6::Widgets Qt6::Network)
+                   tarvo_insurers tarvo_tools_productcomparer tarvo_savingscheck tarvo_report_comparison
+                   tarvo_report_generator Qt6::Widgets Qt6::Network)
 tarvo_tests(test_shell_office tests/shell/office GUI DEPS tarvo_shell_office Qt6::Test)
 # The program test of the scenario results opens the reference dossier.
 tarvo_tests(test_shell tests/shell SHARDS 8 GUI DEPS tarvo_shell tarvo_report_tables Qt6::Test EXCLUDE tests/shell/office

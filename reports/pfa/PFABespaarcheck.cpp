@@ -1,5 +1,6 @@
 #include "reports/pfa/PFABespaarcheck.h"
 
+#include "model/BespaarRapport.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelLosseProducten.h"
@@ -11,32 +12,31 @@ namespace {
 const char *const kAltijd[] = {"TabelZBKantoor",  "TabelZBKantoorUitleg",   "TabelZBBijlagen",
                                "TabelZBPersoon",  "TabelZBGespreksverslag", "TabelZBWoonpakket"};
 
-// A table and the element of the savings report that switches it on.
+// A table and the element of the savings report that switches it on: the
+// flags of the main page (75 and 77 are the first "Reis" and "Ongevallen";
+// the travel page's answers of the same names come later).
 struct BespaarRijT
 {
     const char *bladwijzer;
-    const char *element;
+    int element;
 };
 const BespaarRijT kOpElement[] = {
-    {"TabelZBWoonhuisInboedel", "Woonhuis"}, {"TabelZBAansprakelijkheid", "Aanspraak"},
-    {"TabelZBDoorlopendReis", "Reis"},       {"TabelZBOngevallen", "Ongevallen"},
-    {"TabelZBRechtbijstand", "Rechts"},      {"TabelZBAuto", "Auto"},
-    {"TabelZBMotor", "Motor"},               {"TabelZBZorg", "Zorg"},
-    {"TabelZBEnergie", "Energie"},           {"TabelZBTVInternetBellen", "TV"},
-    {"TabelZBMobiel", "Mobiel"},             {"TabelZBLetselschade", "Letselschade"},
+    {"TabelZBWoonhuisInboedel", 76}, {"TabelZBAansprakelijkheid", 78}, {"TabelZBDoorlopendReis", 75},
+    {"TabelZBOngevallen", 77},       {"TabelZBRechtbijstand", 79},      {"TabelZBAuto", 136},
+    {"TabelZBMotor", 148},           {"TabelZBZorg", 149},              {"TabelZBEnergie", 134},
+    {"TabelZBTVInternetBellen", 135}, {"TabelZBMobiel", 257},           {"TabelZBLetselschade", 258},
 };
 
 } // namespace
 
 QString BespaarElement(const QString &aRapport, const QString &anElement)
 {
-    const QString open = QLatin1Char('<') + anElement + QLatin1Char('>');
-    const qsizetype begin = aRapport.indexOf(open);
-    if (begin < 0)
-        return {};
-    const qsizetype start = begin + open.size();
-    const qsizetype einde = aRapport.indexOf(QStringLiteral("</") + anElement + QLatin1Char('>'), start);
-    return einde < 0 ? QString() : aRapport.mid(start, einde - start);
+    BespaarRapportXML rapport;
+    rapport.FromXML(aRapport);
+    for (const BespaarElementT &element : BespaarRapportXML::Elementen())
+        if (QString::fromUtf8(element.naam) == anElement)
+            return rapport.getText(element.nummer);
+    return {};
 }
 
 QStringList BespaarTabelBladwijzers(const NewDossierDataT &aDossier, const QString &aRapport)
@@ -46,8 +46,10 @@ QStringList BespaarTabelBladwijzers(const NewDossierDataT &aDossier, const QStri
         namen << QString::fromLatin1(naam);
     if (aDossier.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.heeftKinderen())
         namen << QStringLiteral("TabelZBKinderen");
+    BespaarRapportXML rapport;
+    rapport.FromXML(aRapport);
     for (const BespaarRijT &rij : kOpElement)
-        if (BespaarElement(aRapport, QString::fromLatin1(rij.element)).trimmed() == QLatin1String("1"))
+        if (rapport.getThreeState(rij.element) == 1)
             namen << QString::fromLatin1(rij.bladwijzer);
     return namen;
 }

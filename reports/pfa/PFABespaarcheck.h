@@ -18,11 +18,12 @@ class NewDossierDataT;
 // to "TabelZBGespreksverslag".
 using BespaarTabelBouwerT = std::function<ReportT::TablePtr(const QString &aBladwijzer, const QString &aGespreksverslag)>;
 
-// The value of an element of the savings report: the text between its
-// opening and closing tag; empty when the report lacks it.
+// The value of an element of the savings report, read as the savings pages
+// read it (BespaarRapportXML): the first element of that name; empty when
+// the report lacks it or the name is none of the report's elements.
 QString BespaarElement(const QString &aRapport, const QString &anElement);
 
 // The bookmarks the document gets, in order: the six of every document,
 // "TabelZBKinderen" when the dossier has children, then each insurance and
-// contract table whose element of the report is "1".
+// contract table whose flag of the main page is 1.
 QStringList BespaarTabelBladwijzers(const NewDossierDataT &aDossier, const QString &aRapport);

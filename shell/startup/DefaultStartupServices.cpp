@@ -38,6 +38,7 @@
 #include "reports/docx/DocxEngine.h"
 #include "model/ModelDossier.h"
 #include "shell/advice/NewDossierMain.h"
+#include "modules/savingscheck/BesparenProcess.h"
 #include "pages/results/ResultaatPagesProcess.h"
 #include "pages/results/gaps/ScenarioGatenLR.h"
 #include "exchange/mail/MailSender.h"
@@ -157,6 +158,7 @@ OpenBerekeningServicesT programOpenBerekeningServices()
         main.openHerstelAdvies = &BestaandePolisPageControllerT::StartHerstelAdvies;
         AddNewDossierTab(aSituatie, &aStorage, aDossier, std::move(main));
         AddInventarisatieStappen(aSituatie);
+        AddBesparenStap(aSituatie);
         AddHypotheekStap(aSituatie);
         AddConstructieStap(aSituatie);
         AddEDRStap(aSituatie);

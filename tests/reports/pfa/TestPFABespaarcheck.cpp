@@ -3,6 +3,7 @@
 
 #include "tests/reports/generator/GeneratorTestSupport.h"
 
+#include "model/BespaarRapport.h"
 #include "model/ModelLosseProducten.h"
 #include "reports/framework/ReportTable.h"
 #include "reports/pfa/PFABespaarcheck.h"
@@ -72,3 +73,22 @@ TEST_F(PFABespaarcheck, TheDocumentGetsTheTablesOfTheFirstSavingsRecord)
 }
 
 } // namespace
+
+// The document reads the report as the pages write it: the main page's
+// flags by their place, a free text holding an element's marks switches
+// nothing on.
+TEST_F(PFABespaarcheck, TablesFollowTheMainPageFlagsOfTheRecord)
+{
+    zonderKinderen();
+    BespaarRapportXML record;
+    record.SetValue(32, QStringLiteral("<Auto>1</Auto><Motor>1</Motor>"));
+    record.SetValue(75, 0);
+    record.SetValue(114, 1); // the travel page's legal-aid answer, also named "Reis"
+    record.SetValue(77, 1);
+    record.SetValue(111, 2);
+    record.SetValue(149, 1);
+    EXPECT_EQ(BespaarTabelBladwijzers(*dossier, record.ToXML()),
+              kAltijd + QStringList({"TabelZBOngevallen", "TabelZBZorg"}));
+    EXPECT_EQ(BespaarElement(record.ToXML(), QStringLiteral("Auto")), QString());
+    EXPECT_EQ(BespaarElement(record.ToXML(), QStringLiteral("Reis")), QStringLiteral("0"));
+}
