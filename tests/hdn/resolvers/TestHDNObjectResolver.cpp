@@ -257,6 +257,46 @@ TEST_F(HDNObjectResolverTest, FrameStatusSourceAndPersons)
     });
 }
 
+TEST_F(HDNObjectResolverTest, FrameValuationOfTheHomeLivedInHasNoOwnersOutsideTheExistingHomeKinds)
+{
+    for (int kind : {0, 1, 5, 6, 8, 10}) {
+        SCOPED_TRACE(kind);
+        ObjDossierT d;
+        d.opEigenWoning(kind);
+        d.koopClient().Erfpacht.setValue(true);
+        d.koopClient().Bewoning.setValue(2);
+        ObjGevalT straat{"street", nullptr, "Object", "StraatNaam", "", "DL", true};
+        EXPECT_EQ(los(straat, d), QStringLiteral("Kerkstraat"));
+        for (const char *veld : {"Erfpacht", "EigenBewoning", "ErfpachtCanon", "VerkoopOnderVoorwaardenJN"}) {
+            ObjGevalT g{"per person", nullptr, "Object", veld, "", "DL", true};
+            EXPECT_EQ(los(g, d), kLos) << veld;
+        }
+    }
+}
+
+TEST_F(HDNObjectResolverTest, FrameEveryOccurrenceGetsTheSameValues)
+{
+    for (int kind : {1, 4}) {
+        SCOPED_TRACE(kind);
+        for (const char *veld :
+             {"StraatNaam", "Postcode", "Gemeente", "Onderpand", "EigenBewoning", "CodeVerhuur", "Mutatie", "Erfpacht",
+              "ErfpachtEeuwigDurend", "ErfpachtAfkoopsom", "GarantieBestaand", "NHG"}) {
+            ObjDossierT eerste;
+            ObjDossierT tweede;
+            for (ObjDossierT *d : {&eerste, &tweede}) {
+                d->beideWoningen(kind);
+                d->koopPartner().Erfpacht.setValue(true);
+                d->onderpand().Erfpacht.setValue(true);
+                d->onderpand().HOCodeSoortMutatie.setValue(1);
+            }
+            const ObjGevalT een{"first", nullptr, "Object", veld, ""};
+            ObjGevalT twee = een;
+            twee.occurrence = 1;
+            EXPECT_EQ(los(een, eerste), los(twee, tweede)) << veld;
+        }
+    }
+}
+
 TEST_F(HDNObjectResolverTest, FrameFlagsAreNotExclusive)
 {
     ObjDossierT d;
