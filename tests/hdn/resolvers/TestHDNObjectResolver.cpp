@@ -403,6 +403,14 @@ TEST_F(HDNObjectResolverTest, AddressAndCadastralDesignation)
              d.onderpand().KadasterGemeente.setValue(QStringLiteral("Almere C"));
          }, "Object.KadastraleAanduiding", "KadastraleGemeente", "Almere C"},
         {"apartment number", nullptr, "Object.KadastraleAanduiding", "AppartementsVolgNr", "<weg>"},
+        {"dwelling kind", [](ObjDossierT &d) { d.onderpand().SoortWoning.setValue(3); },
+         "Object.KadastraleAanduiding", "CodeObject", "03 flat/appartement"},
+        {"dwelling kind of the current home", [](ObjDossierT &d) {
+             d.opEigenWoning(9);
+             d.onderpand().SoortWoning.setValue(3);
+             d.koopClient().SoortWoning.setValue(2);
+         }, "Object.KadastraleAanduiding", "CodeObject", "02 eengezinswoning met garage"},
+        {"dwelling kind not recorded", nullptr, "Object.KadastraleAanduiding", "CodeObject", "<los>"},
     });
 }
 
