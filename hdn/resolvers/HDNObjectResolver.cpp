@@ -1,154 +1,190 @@
 #include "hdn/resolvers/HDNObjectResolver.h"
 
-#include "core/base/Texts.h"
-#include "hdn/resolvers/HDNHeaderContext.h"
-#include "model/ModelHuidigeSituatie.h"
-#include "model/ModelOnderpand.h"
-#include "model/ModelTaxatie.h"
-
-#include <initializer_list>
+#include "hdn/resolvers/HDNObjectContext.h"
+#include "model/ModelFinanciering.h"
 
 namespace {
 
-constexpr int kObjNieuwbouw = 0;
+constexpr int kObjMutatieKwaliteitsverbetering = 27;
 
-struct HDNObjContextT : HDNHeaderContextT
+std::span<const HDNObjectFamilieT *const> objFamilies()
 {
-    HDNObjContextT(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep)
-        : HDNHeaderContextT(aVeld, anAanroep),
-          onderpand(anAanroep.wandeling.HuidigeSituatie()
-                          .getHuidigeSituatie()
-                          .OnderpandGegevens.getAnalyseOnderpand()
-                          .Onderpand.getOnderpandItem()),
-          t(anAanroep.wandeling.Berekening().Taxatieaanvraag.getTaxatie()),
-          kind(int(anAanroep.wandeling.Berekening().SoortScenario.getValue())), tx(soort == HDNBerichtSoortT::TX)
-    {
-    }
+    static const HDNObjectFamilieT *const families[] = {
+        &HDNObjectAdresFamilie(),
+        &HDNObjectGebruikFamilie(),
+        &HDNObjectErfpachtFamilie(),
+    };
+    return families;
+}
 
-    OnderpandItemDataT &onderpand;
-    TaxatieDataT &t;
-    int kind;
-    bool tx;
-
-    bool isKind(std::initializer_list<int> someKinden) const
-    {
-        for (int k : someKinden)
-            if (k == kind)
-                return true;
-        return false;
-    }
-    // The current home describes the property of an application on it and
-    // of a valuation request that is not for the new home.
-    bool uitHuidigeWoning() const { return tx ? !t.TaxObject.getValue() : isKind({2, 3, 4, 7, 9}); }
-
-    void verplicht(DataFieldT &aBron) const { aBron.setState(hdnVerplicht); }
-    static QString postcode(const QString &aTekst) { return LeftChars(QString(aTekst).remove(QLatin1Char(' ')), 9); }
-};
-
-// Street or house number of the property record: a new build of a mortgage
-// application has none yet.
-void objAdresDeel(const HDNObjContextT &c, DataStringFieldT &aBron, int aLengte)
+double objVerbouwingsbedrag(const HDNObjectContextT &c)
 {
-    if (c.kind != kObjNieuwbouw) {
-        c.tekstWaarde(LeftChars(aBron.getValue(), aLengte));
-        c.verplicht(aBron);
-    } else if (c.tx && !aBron.getValue().isEmpty()) {
-        c.tekstWaarde(LeftChars(aBron.getValue(), aLengte));
-    } else {
-        c.laatWeg();
+    HypotheekBerekeningItemDataT &b = c.berekening;
+    switch (c.kind) {
+    case 1:
+        return b.AankoopBestaandeBouw.getBestaandeBouw().Verbouwingskosten.getValue();
+    case 2:
+    case 9:
+        return b.TweedeHypotheek.getTweedeHypotheek().Verbouwingsbedrag.getValue();
+    case 3:
+        return b.Verhogen.getVerhogen().Verbouwingsbedrag.getValue();
+    case 4:
+        return b.Oversluiten.getOversluiten().Verbouwingsbedrag.getValue();
+    case 7:
+        return c.tx ? 0.0 : b.Verhogen.getVerhogen().Verbouwingsbedrag.getValue();
+    default:
+        return 0.0;
     }
 }
 
-void objToevoeging(const HDNObjContextT &c)
+// The three status flags of the kind and the message.
+void objZetStatus(HDNObjectContextT &c)
 {
-    DataStringFieldT &bron = c.onderpand.HuisnummerToevoeging;
-    if (c.kind != kObjNieuwbouw) {
-        c.markeer(bron);
-        c.geknipteTekst(bron.getValue(), 10);
-    } else if (c.tx && !bron.getValue().isEmpty()) {
-        c.tekstWaarde(LeftChars(bron.getValue(), 4));
-    } else {
-        c.laatWeg();
-    }
-}
-
-void objPostcode(const HDNObjContextT &c)
-{
-    DataStringFieldT &bron = c.onderpand.Postcode;
-    if (c.kind != kObjNieuwbouw) {
-        c.tekstWaarde(HDNObjContextT::postcode(bron.getValue()));
-        c.verplicht(bron);
-        return;
-    }
+    const bool bestaandeBouw = c.isKind({1, 2, 3, 4, 9});
+    const bool r = c.verbouwing > 0.0;
     if (c.tx) {
-        c.geknipteTekst(HDNObjContextT::postcode(bron.getValue()), 9);
+        if (bestaandeBouw) {
+            c.bestaand = !r;
+            c.verbouw = r;
+        } else if (c.taxatie.TaxObject.getValue()) {
+            c.nieuwbouw = c.kind == 0;
+        } else {
+            c.bestaand = true;
+        }
         return;
     }
-    const BlackboxMaatschappijP &mij = c.wandeling.HuidigeMaatschappij;
-    if (!mij)
-        return;
-    if (mij->MaatspCode == QLatin1String("RG")) {
-        const QString tekst = HDNObjContextT::postcode(bron.getValue());
-        c.tekstWaarde(tekst.isEmpty() ? QStringLiteral("9999XX") : tekst);
-    } else {
-        c.laatWeg();
+    if (bestaandeBouw) {
+        c.bestaand = !r;
+        c.verbouw = r;
+    } else if (c.kind == 7) {
+        c.bestaand = true;
+        c.verbouw = r;
     }
+    // A lender that books quality improvement as renovation.
+    if (c.isMij({"OV"}) && c.nhg()) {
+        const OnderpandMutatieMeldingTypeFieldT &mutatie =
+            c.isKind({0, 1}) ? c.onderpand.HOCodeSoortMutatie : c.huidig.HOCodeSoortMutatie;
+        if (!mutatie.isNull() && mutatie.getValue() == kObjMutatieKwaliteitsverbetering)
+            c.verbouw = true;
+    }
+    if (c.kind == 0)
+        c.nieuwbouw = true;
 }
 
-void objStraatNaamToev(const HDNObjContextT &c)
+void objZetWoningen(HDNObjectContextT &c)
 {
-    if (!c.tx)
+    if (!c.bestaandeWoningKind())
         return;
-    const int toev = int(c.t.TaxStraatNaamToev.getValue());
-    if (toev == 1)
-        c.tekstWaarde(QStringLiteral("01 Aan boord"));
-    else if (toev == 2)
-        c.tekstWaarde(QStringLiteral("02 Woonwagen"));
+    const SpecificatieOnderpandFieldT &s = c.specificatie;
+    constexpr int koopwoning = 1;
+    c.clientWoning = s.WoningClientWordtGezamelijk.getValue() && s.HuidigeWoonSituatieClient.getValue() == koopwoning;
+    c.partnerWoning =
+        s.WoningPartnerWordtGezamelijk.getValue() && s.HuidigeWoonSituatiePartner.getValue() == koopwoning;
 }
 
-void objVeld(const HDNObjContextT &c)
+void objObjectVeld(const HDNObjectContextT &c)
 {
-    const QString &n = c.veld.Naam;
-    // The fields of both sources.
-    if (n == QLatin1String("Land")) {
-        c.tekstWaarde(QStringLiteral("NL Nederland"));
+    if (c.veld.Naam == QLatin1String("Onderpand")) {
+        c.tekst(c.statusTekst());
         return;
     }
-    if (n == QLatin1String("LandOmschr")) {
-        c.laatWeg();
-        return;
-    }
-    if (n == QLatin1String("LocatieAanduiding")) {
-        if (c.tx)
-            c.geknipteTekst(c.t.TaxLocatieAanduiding.getValue(), 69);
-        else
-            c.laatWeg();
-        return;
-    }
-    if (c.uitHuidigeWoning())
-        return;
-    OnderpandItemDataT &o = c.onderpand;
-    if (n == QLatin1String("StraatNaam")) {
-        objAdresDeel(c, o.Straat, 35);
-    } else if (n == QLatin1String("HuisNr")) {
-        objAdresDeel(c, o.Huisnummer, 5);
-    } else if (n == QLatin1String("HuisNrToevoeging")) {
-        objToevoeging(c);
-    } else if (n == QLatin1String("Postcode")) {
-        objPostcode(c);
-    } else if (n == QLatin1String("PlaatsNaam")) {
-        c.markeer(o.Plaats);
-        c.tekstWaarde(LeftChars(o.Plaats.getValue(), 30));
-    } else if (n == QLatin1String("StraatNaamToev")) {
-        objStraatNaamToev(c);
-    }
+    for (const HDNObjectFamilieT *f : objFamilies())
+        if (HDNPasObjectRij(c.uitHuidigeWoning ? f->huidig : f->onderpand, c))
+            return;
+    for (const HDNObjectFamilieT *f : objFamilies())
+        if (HDNPasObjectRij(f->gemeen, c))
+            return;
+}
+
+void objSubVeld(const HDNObjectContextT &c, const QString &aPad)
+{
+    for (const HDNObjectFamilieT *f : objFamilies())
+        for (const HDNObjectSubRijT &sub : f->subs)
+            if (aPad == QLatin1String(sub.pad)) {
+                HDNPasObjectRij(sub.velden, c);
+                return;
+            }
 }
 
 } // namespace
 
+HDNObjectContextT::HDNObjectContextT(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep)
+    : HDNWaardeContextT(aVeld, anAanroep),
+      onderpand(anAanroep.wandeling.HuidigeSituatie()
+                    .getHuidigeSituatie()
+                    .OnderpandGegevens.getAnalyseOnderpand()
+                    .Onderpand.getOnderpandItem()),
+      huidig(anAanroep.wandeling.HuidigeSituatie().getHuidigeSituatie().getHuidigeWoonsituatie().Koop),
+      taxatie(anAanroep.wandeling.Berekening().Taxatieaanvraag.getTaxatie()),
+      specificatie(anAanroep.wandeling.HuidigeSituatie()
+                       .getHuidigeSituatie()
+                       .OnderpandGegevens.getAnalyseOnderpand()
+                       .Specificatiegegevens),
+      kind(int(anAanroep.wandeling.Berekening().SoortScenario.getValue())),
+      tx(soort == HDNBerichtSoortT::TX)
+{
+    // The Header sets the message's lender; a field resolved on its own
+    // finds it the same way.
+    if (!wandeling.HuidigArrangement)
+        ZetHeaderWandelWaarden(*this);
+    verbouwing = objVerbouwingsbedrag(*this);
+    objZetStatus(*this);
+    objZetWoningen(*this);
+    uitHuidigeWoning = tx ? !taxatie.TaxObject.getValue() : bestaandeWoningKind();
+}
+
+bool HDNObjectContextT::isKind(std::initializer_list<int> someKinden) const
+{
+    for (int k : someKinden)
+        if (k == kind)
+            return true;
+    return false;
+}
+
+QString HDNObjectContextT::statusTekst() const
+{
+    if (bestaand)
+        return QStringLiteral("01 bestaand");
+    if (verbouw)
+        return QStringLiteral("02 bestaand verbouw");
+    return QStringLiteral("03 nieuw");
+}
+
+std::optional<QString> HDNObjectContextT::arrangementCode() const
+{
+    const BlackboxMaatschappijP m = arrangementMaatschappij();
+    if (!m)
+        return std::nullopt;
+    return m->MaatspCode;
+}
+
+QString HDNObjectContextT::postcodeTekst(const QString &aTekst)
+{
+    return LeftChars(QString(aTekst).remove(QLatin1Char(' ')), 9);
+}
+
+void HDNObjectContextT::datumDeel(const DataDateFieldT &aDatum) const
+{
+    HDNDatumDeel(*this, datumWaarde(aDatum), QStringLiteral("het onderpand"));
+}
+
+bool HDNPasObjectRij(std::span<const HDNObjectRijT> someRijen, const HDNObjectContextT &c)
+{
+    for (const HDNObjectRijT &rij : someRijen)
+        for (const char *naam : rij.namen)
+            if (c.veld.Naam == QLatin1String(naam)) {
+                rij.regel(c);
+                return true;
+            }
+    return false;
+}
+
 void ResolveObject(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep)
 {
-    if (anAanroep.invoer.aPad != QLatin1String("Object"))
-        return;
-    objVeld(HDNObjContextT(aVeld, anAanroep));
+    const QString &pad = anAanroep.invoer.aPad;
+    const HDNObjectContextT c(aVeld, anAanroep);
+    if (pad == QLatin1String("Object"))
+        objObjectVeld(c);
+    else if (pad.startsWith(QLatin1String("Object.")))
+        objSubVeld(c, pad);
 }

@@ -1,14 +1,24 @@
 #pragma once
 
 // The resolver of the property ("Object" of a mortgage application or a
-// valuation request), as far as it is built: the address of the new home
-// from the calculation's property record (street, number and suffix,
-// postcode without blanks, place, the valuation's street suffix and
-// location) and the country. The property record is the source except for a
-// mortgage application on the current home (kinds 2, 3, 4, 7 and 9) and a
-// valuation request without "TaxObject"; for those, and for every other
-// field of the property, the fields keep their loaded values until their
-// rules are built.
+// valuation request) and of its sub-entities ("Object.KadastraleAanduiding",
+// the date sub-entities).
+//
+// Before a field is looked up, the frame works out the renovation amount of
+// the calculation kind, the status flags (existing, renovation, new build;
+// not exclusive) with the status text of "Onderpand", the client-home and
+// partner-home flags, and the source: the current home for a mortgage
+// application on the home lived in (kinds 2, 3, 4, 7 and 9) and for a
+// valuation request without "TaxObject", the property record otherwise.
+//
+// A field of "Object" is looked up among the source's rules of every family,
+// then among the rules both sources share; a sub-entity field by its path,
+// then its name. Names are compared exactly ("MeerWerk" and "Meerwerk" are
+// two names). A name no rule knows keeps its loaded value. The families
+// built: address and cadastral designation, use, letting and transaction,
+// leasehold (HDNObjectContext.h lists them); the fields of the kind and
+// condition, the values, the price and the renovation keep their loaded
+// values until their families are built.
 
 #include "hdn/definitions/HDNWandeling.h"
 

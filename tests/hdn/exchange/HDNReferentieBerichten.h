@@ -59,7 +59,7 @@ public:
         berekening().Taxatieaanvraag.getTaxatie().TaxHDNVerzenddatum.setValue(klok.nu());
         // What an application asks beyond the reference dossier: the
         // graduation dates, the start of the present mortgage and the new
-        // home's postcode.
+        // home's postcode and municipality.
         AnalyseAlgemeenDataT &algemeen = dossier->HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
         algemeen.ClientGegevens.HOAfstudeerDatum.setValue(MakeDate(1, 7, 2003));
         algemeen.PartnerGegevens.HOAfstudeerDatum.setValue(MakeDate(1, 7, 2005));
@@ -67,6 +67,8 @@ public:
             MakeDate(1, 5, 2012));
         dossier->HuidigeSituatie.getHuidigeSituatie().OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem().Postcode.setValue(
             QStringLiteral("1311 AB"));
+        dossier->HuidigeSituatie.getHuidigeSituatie().OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem().HOGemeenteNaam.setValue(
+            QStringLiteral("Almere"));
         // The repetitions of the household: the client's second job, all
         // three parts of the present mortgage moving along, and a savings
         // insurance with a death and a survival capital and a premium.

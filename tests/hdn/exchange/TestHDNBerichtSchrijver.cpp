@@ -5,10 +5,11 @@
 // the schema of their definition).
 //
 // The messages leave no findings, yet not every field is resolved: of the
-// property only its address and country, of the current home only its dates
-// (its own fields, the present financing and its loan parts keep their
-// loaded values and are not written). The golden files change when those
-// rules are built. Every repeated sub-entity appears once per item of the
+// property its address and municipality, status, use, letting, transaction
+// and lease (its kind and condition, values, price and renovation keep their
+// loaded values and are not written), of the current home only its dates
+// (its own fields, the present financing and its loan parts likewise). The
+// golden files change when those rules are built. Every repeated sub-entity appears once per item of the
 // household: both jobs of the client, the partner's job and business, the
 // three moving parts of the present mortgage, both insured persons of a
 // cover, the death and the survival capital of the savings insurance with

@@ -166,8 +166,8 @@ const HerhRijT kHerhRijen[] = {
     {HerhBerichtT::AX150, "PartijNAWData", nullptr, 4, true, kTwee},
     {HerhBerichtT::AX150, "Notaris", nullptr, 2, true, kTwee},
     {HerhBerichtT::AX150, "Object", nullptr, 1, true, "one property per application"},
-    {HerhBerichtT::AX150, "Object.KadastraleAanduiding", &herhKadaster, 1, false,
-     "the dossier holds one designation (its fields have no resolver yet)"},
+    {HerhBerichtT::AX150, "Object.KadastraleAanduiding", &herhKadaster, 1, true,
+     "the dossier holds one designation"},
     {HerhBerichtT::AX150, "Lening.MaatwerkOplSpec", nullptr, 0, false,
      "not for an application with NHG"},
     {HerhBerichtT::AX46, "Lening.LeningDeel", nullptr, 5, true, kTwee},
@@ -229,8 +229,8 @@ const HerhRijT kHerhRijen[] = {
     {HerhBerichtT::TX, "Taxatie.VerbouwingsKostenSpec", nullptr, 3, true, kTwee},
     {HerhBerichtT::TX, "Opdrachtgever", nullptr, 2, true, kTwee},
     {HerhBerichtT::TX, "PartijNAWData", nullptr, 5, true, kTwee},
-    {HerhBerichtT::TX, "Object.KadastraleAanduiding", &herhKadaster, 1, false,
-     "the dossier holds one designation (its fields have no resolver yet)"},
+    {HerhBerichtT::TX, "Object.KadastraleAanduiding", &herhKadaster, 1, true,
+     "the dossier holds one designation"},
 };
 
 // Entities our household cannot give a second item for through the

@@ -249,11 +249,10 @@ TEST_F(HDNTaxatieResolverTest, AddressOfTheProperty)
     EXPECT_EQ(object("LandOmschr"), kTaxWeg);
     EXPECT_EQ(object("LocatieAanduiding"), kTaxWeg);
 
-    // A new build has no street yet; its postcode goes only to lender RG.
+    // A new build has no street yet; its postcode goes only to lender RG
+    // (the message's lender here is DL).
     dossier->getHypotheekBerekening()->SoortScenario.setValue(0);
     EXPECT_EQ(object("StraatNaam"), kTaxWeg);
-    EXPECT_EQ(object("Postcode"), QString());
-    wandeling->HuidigeMaatschappij = producten.maatschappij(907);
     EXPECT_EQ(object("Postcode"), kTaxWeg);
     // In a valuation request of the new home the suffix is cut to four.
     t().TaxObject.setValue(true);
@@ -262,7 +261,8 @@ TEST_F(HDNTaxatieResolverTest, AddressOfTheProperty)
     t().TaxStraatNaamToev.setValue(2);
     EXPECT_EQ(object("StraatNaamToev", QStringLiteral("TX")), QStringLiteral("02 Woonwagen"));
 
-    // An application on the current home: its address rules are not built.
+    // An application on the current home that neither partner's home
+    // becomes: the owners' address stays untouched.
     dossier->getHypotheekBerekening()->SoortScenario.setValue(3);
     EXPECT_EQ(object("StraatNaam"), QString());
     EXPECT_EQ(object("Land"), QStringLiteral("NL Nederland"));
