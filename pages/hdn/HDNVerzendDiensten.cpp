@@ -1,0 +1,131 @@
+#include "pages/hdn/HDNVerzendDiensten.h"
+
+#include "hdn/exchange/incoming/FTPBerichtProcessor.h"
+#include "hdn/exchange/incoming/FTPChecker.h"
+#include "hdn/exchange/incoming/HDNBerichtProcessor.h"
+#include "model/ModelAdressen.h"
+#include "model/ModelKantoor.h"
+#include "model/databases/KantoorDatabase.h"
+#include "products/constants/Constanten.h"
+#include "products/controller/BlackboxController.h"
+#include "products/controller/MijDB.h"
+#include "products/productdb/ValWaarden.h"
+#include "products/records/BlackboxRecords.h"
+
+#include <memory>
+
+namespace {
+
+std::function<QList<HDNHoofdkantoorKeuzeT>()> &programmaHoofdkantoren()
+{
+    static std::function<QList<HDNHoofdkantoorKeuzeT>()> lijst;
+    return lijst;
+}
+
+// The exchange objects of the program, made on first use and kept: the FTP
+// exchange for the servicers' settings, the message processor for the HDN
+// client's.
+struct UitwisselingT
+{
+    std::unique_ptr<FTPBerichtProcessorT> ftp;
+    std::unique_ptr<HDNBerichtProcessorT> hdn;
+    static UitwisselingT &instance()
+    {
+        static UitwisselingT u;
+        return u;
+    }
+    FTPBerichtProcessorT &FTP(const FTPBerichtProcessorT::ReportT &aMelding)
+    {
+        if (!ftp)
+            ftp = std::make_unique<FTPBerichtProcessorT>(QString(), aMelding);
+        return *ftp;
+    }
+    HDNBerichtProcessorT &HDN(const HDNBerichtProcessorT::ProblemReportT &aMelding)
+    {
+        if (!hdn)
+            hdn = std::make_unique<HDNBerichtProcessorT>(QString(), QString(), aMelding);
+        return *hdn;
+    }
+};
+
+HDNKantoorGegevensT programmaKantoor()
+{
+    HDNKantoorGegevensT k;
+    KantoorDatabaseT *database = KantoorDatabaseT::getInstance();
+    KantoorDataT *kantoor = database ? database->getKantoor() : nullptr;
+    if (!kantoor)
+        return k;
+    k.shsNummer = kantoor->SHSnummer.getValue();
+    k.voorkeursRetournering = kantoor->HDNVoorkeursRetournering.getValue();
+    k.tpNummer = [kantoor](const QString &aNaam) { return kantoor->TPIDs.getTPNummer(aNaam); };
+    InkoopCombinatiesArrayT &lijst = kantoor->getInkoopCombinaties();
+    for (int i = 0; i < lijst.getCount(); ++i) {
+        const InkoopCombinatieDataT &c = lijst.getInkoopCombinatie(i);
+        k.inkoopCombinaties.append({c.InkComBedrijfsNaam.getValue(), c.InkComMogelijk.getValue() != 0});
+    }
+    return k;
+}
+
+std::optional<HDNArrangementT> programmaArrangement(const QString &anId)
+{
+    const ArrangementBlackboxP a = TMijDB::Instance().Controller().GetArrangement(anId);
+    if (!a)
+        return std::nullopt;
+    HDNArrangementT r;
+    r.geldverstrekkerId = a->LeningMaatschappijID;
+    const BlackboxMaatschappijP lener = TMijDB::Instance().GetMaatschappijObject(a->LeningMaatschappijID);
+    const BlackboxMaatschappijP eigen = TMijDB::Instance().GetMaatschappijObject(a->MaatschappijGUID);
+    r.eigenNaam = eigen ? eigen->Naam : QString();
+    if (lener) {
+        r.heeftMaatschappij = true;
+        r.geldverstrekkerNaam = lener->Naam;
+        r.maatspCode = lener->MaatspCode;
+        r.maatschappijNaam = lener->Naam;
+        r.echteHDN = lener->EchteHDN;
+        r.isStater = lener->IsStater;
+    }
+    return r;
+}
+
+} // namespace
+
+void SetHDNHoofdkantoren(std::function<QList<HDNHoofdkantoorKeuzeT>()> aLijst)
+{
+    programmaHoofdkantoren() = std::move(aLijst);
+}
+
+HDNVerzendDienstenT HDNVerzendDienstenT::metStandaarden() const
+{
+    HDNVerzendDienstenT d = *this;
+    if (!d.kantoor)
+        d.kantoor = &programmaKantoor;
+    if (!d.arrangement)
+        d.arrangement = &programmaArrangement;
+    // Until the head-office routing lands every lender goes straight to its
+    // funder.
+    if (!d.viaFunder)
+        d.viaFunder = [](int) { return true; };
+    if (!d.viaFTP)
+        d.viaFTP = [](int anId) {
+            return UitwisselingT::instance().FTP({}).checker().ServicerForLender(anId) != ftpGeen;
+        };
+    if (!d.checkSettings)
+        d.checkSettings = [](bool aViaFTP) {
+            return aViaFTP ? UitwisselingT::instance().FTP({}).CheckSettings()
+                           : UitwisselingT::instance().HDN({}).CheckSettings();
+        };
+    if (!d.tpBereik)
+        d.tpBereik = [] {
+            return std::pair<int, int>{ValWaardenT::Instance().GetWaardeInt(199, 0),
+                                       ValWaardenT::Instance().GetWaardeInt(200, 0)};
+        };
+    if (!d.isWelkeFD)
+        d.isWelkeFD = [](int anId) { return ConstantenT::IsWelkeFDMaatschappij(anId); };
+    if (!d.isDAK)
+        d.isDAK = [](int anId) { return ConstantenT::IsDAKMaatschappij(anId); };
+    if (!d.hoofdkantoren)
+        d.hoofdkantoren = [] {
+            return programmaHoofdkantoren() ? programmaHoofdkantoren()() : QList<HDNHoofdkantoorKeuzeT>{};
+        };
+    return d;
+}
