@@ -162,9 +162,6 @@ void HDNVerzendenPageControllerT::Enter(HDNHeaderItemFieldT *aHeader, NewDossier
     }
     vulInkoopCombinaties();
     TransferValues(1);
-    if (Host())
-        if (NavigatorT *navigator = Host()->GetNavigator())
-            (void)navigator;
 }
 
 void HDNVerzendenPageControllerT::vulInkoopCombinaties()
@@ -433,16 +430,15 @@ bool HDNVerzendenPageControllerT::IsHDNMaatschappijCode(const QString &aCode)
 
 void HDNVerzendenPageControllerT::SendHDNAanvraag()
 {
-    bool bezig = false;
     try {
         maakAanvraag();
     } catch (const StopT &) {
     } catch (const ETarvoError &e) {
         ShowErrorText(e.message());
     }
-    (void)bezig;
-    if (Host())
+    if (fWacht && Host())
         Host()->EndWait();
+    fWacht = false;
     SetDoorgaan(true);
 }
 
@@ -548,8 +544,10 @@ void HDNVerzendenPageControllerT::maakAanvraag()
     if (!fDiensten.checkVerzending || !fDiensten.checkVerzending())
         throw StopT{};
 
-    if (Host())
+    if (Host()) {
         Host()->BeginWait();
+        fWacht = true;
+    }
     const int axStatus = v.AXHDNStatus.getValue();
     const int dossierStatus = dossierHDNStatus(*fDossier);
     if (axStatus != 0 &&

@@ -85,4 +85,6 @@ private:
     bool fRisico = false;
     bool fLosseRisico = false;
     QStringList fBevindingen;
+    // The busy cursor is on (from the already-applied check to the end).
+    bool fWacht = false;
 };

@@ -317,7 +317,8 @@ bool HDNverzendenViewPlaneT::ShowHoofdkantoorLogo(const QString &aBestand)
     }
     QPixmap beeld;
     const bool geladen = beeld.load(aBestand);
-    plaatje->setPixmap(beeld.scaledToHeight(std::min(beeld.height(), 60)));
+    if (geladen)
+        plaatje->setPixmap(beeld.scaledToHeight(std::min(beeld.height(), 60)));
     plaatje->setVisible(geladen);
     return geladen;
 }
