@@ -503,7 +503,7 @@ if(TARVO_BUILD_BENCH)
   tarvo_benchmark(BenchHDNBericht
                   SOURCES bench/hdn/BenchHDNBericht.cpp tests/hdn/HDNTestSupport.cpp
                           tests/products/ProductDbTestSupport.cpp
-                  DEPS tarvo_bench_support tarvo_hdn)
+                  DEPS tarvo_bench_support tarvo_hdn tarvo_pages_hdn)
   # The browse window and archiving need the shell itself.
   tarvo_benchmark(BenchBrowse SOURCES bench/shell/BenchBrowse.cpp DEPS tarvo_bench_support tarvo_shell)
   tarvo_benchmark(BenchArchive SOURCES bench/shell/BenchArchive.cpp DEPS tarvo_bench_support tarvo_shell)

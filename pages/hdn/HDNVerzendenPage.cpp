@@ -127,7 +127,7 @@ void HDNVerzendenPageControllerT::BindView()
 
 HypotheekBerekeningItemDataT *HDNVerzendenPageControllerT::berekening() const
 {
-    return fDossier ? &fDossier->getTijdelijkAdvies() : nullptr;
+    return fDossier ? fDossier->getHypotheekBerekening() : nullptr;
 }
 
 // --- entering and leaving -------------------------------------------------------------

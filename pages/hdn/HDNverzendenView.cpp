@@ -128,6 +128,7 @@ TfrmHDNverzenden::TfrmHDNverzenden(QWidget *aParent) : TbaseForm(aParent)
     fScrollBox = new QScrollArea(paneel);
     fScrollBox->setObjectName(QStringLiteral("ScrollBox1"));
     fScrollBox->setWidgetResizable(true);
+    fScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     fScrollBox->setMinimumHeight(420);
     auto *inhoud = new QWidget(fScrollBox);
     fKanalen = new QVBoxLayout(inhoud);

@@ -69,9 +69,14 @@ HDNArrangementT geldverstrekker(int anId, const char *aCode, bool aStater = fals
 class HDNVerzendenPagina : public ::testing::Test
 {
 protected:
-    HDNVerzendenPagina() : klok(MakeDate(16, 12, 2026) + 0.5), pagina(diensten())
+    HDNVerzendenPagina()
+        : klok(MakeDate(16, 12, 2026) + 0.5), geregistreerd((registerDossierModelClasses(), true)), pagina(diensten())
     {
         pagina.SetHost(&host);
+        // The dossier's calculation (not the wizard's scratch advice).
+        auto &item = static_cast<HypotheekBerekeningItemDataT &>(dossier.Scenarios.addNew());
+        dossier.initAdvies(item);
+        dossier.setHuidigeBerekening(&item);
         script.arrangement = geldverstrekker(50, "DL");
         script.kantoor.shsNummer = QStringLiteral("12345");
         script.kantoor.tpNummer = [](const QString &aNaam) {
@@ -120,7 +125,7 @@ protected:
         return d;
     }
 
-    HypotheekBerekeningItemDataT &berekening() { return dossier.getTijdelijkAdvies(); }
+    HypotheekBerekeningItemDataT &berekening() { return *dossier.getHypotheekBerekening(); }
     HypotheekBerekeningVervolgItemDataT &vervolg() { return berekening().getScenariosVervolg(); }
     StatusHDNDataT &hdn() { return dossier.Status.getObject().statusHDN.getObject(); }
     HuidigeSituatieDataT &hs() { return dossier.HuidigeSituatie.getHuidigeSituatie(); }
@@ -143,6 +148,8 @@ protected:
 
     ScopedClockOverrideT klok;
     ScriptedDialogServiceT dialogs;
+    // The calculation's classes, for the dossier's list of calculations.
+    bool geregistreerd;
     NewDossierDataT dossier;
     ScriptT script;
     MeldingenHostT host;
