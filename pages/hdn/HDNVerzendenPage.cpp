@@ -293,6 +293,13 @@ void HDNVerzendenPageControllerT::Activate()
     p.Doorgaan->SetVisible(fGevalideerd);
     // The send gate is not there yet: nothing can be created without it.
     p.HDNAanmaken->SetEnabled(bool(fDiensten.checkVerzending));
+    // The other channels' actions are bound as they arrive; until then their
+    // buttons are shown but cannot be pressed.
+    QList<ActionControlAdapterT *> knoppen{p.Backoffice, p.TotalGiro, p.HDNLevenAanmaken};
+    for (int k = 0; k < kHDNKanalen; ++k)
+        knoppen << p.Kanaal(HDNKanaalT(k)).knop;
+    for (ActionControlAdapterT *knop : knoppen)
+        knop->SetEnabled(bool(knop->OnClick));
 }
 
 void HDNVerzendenPageControllerT::toonHoofdkantoor()

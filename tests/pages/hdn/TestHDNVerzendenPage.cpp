@@ -203,7 +203,11 @@ TEST_F(HDNVerzendenPagina, KanalenVanBovenNaarOnder)
                            "pnlNationaleWaarborgBankgarantie"}));
     // The send group with its buttons, the channels with theirs.
     EXPECT_TRUE(p().HDNAanmaken->GetVisible());
+    EXPECT_TRUE(p().HDNAanmaken->GetEnabled());
     EXPECT_FALSE(p().NoSend->GetVisible());
+    // Actions that are not bound yet cannot be pressed.
+    EXPECT_FALSE(p().TotalGiro->GetEnabled());
+    EXPECT_FALSE(p().Kanaal(HDNKanaalT::DAK).knop->GetEnabled());
     EXPECT_TRUE(p().Kanaal(HDNKanaalT::WelkeFD).knop->GetVisible());
     EXPECT_FALSE(p().Kanaal(HDNKanaalT::WelkeFD).onmogelijk->GetVisible());
     // Activating again keeps the order.
