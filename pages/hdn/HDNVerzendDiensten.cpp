@@ -1,8 +1,5 @@
 #include "pages/hdn/HDNVerzendDiensten.h"
 
-#include "hdn/exchange/incoming/FTPBerichtProcessor.h"
-#include "hdn/exchange/incoming/FTPChecker.h"
-#include "hdn/exchange/incoming/HDNBerichtProcessor.h"
 #include "model/ModelAdressen.h"
 #include "model/ModelKantoor.h"
 #include "model/databases/KantoorDatabase.h"
@@ -12,7 +9,6 @@
 #include "products/productdb/ValWaarden.h"
 #include "products/records/BlackboxRecords.h"
 
-#include <memory>
 
 namespace {
 
@@ -21,32 +17,6 @@ std::function<QList<HDNHoofdkantoorKeuzeT>()> &programmaHoofdkantoren()
     static std::function<QList<HDNHoofdkantoorKeuzeT>()> lijst;
     return lijst;
 }
-
-// The exchange objects of the program, made on first use and kept: the FTP
-// exchange for the servicers' settings, the message processor for the HDN
-// client's.
-struct UitwisselingT
-{
-    std::unique_ptr<FTPBerichtProcessorT> ftp;
-    std::unique_ptr<HDNBerichtProcessorT> hdn;
-    static UitwisselingT &instance()
-    {
-        static UitwisselingT u;
-        return u;
-    }
-    FTPBerichtProcessorT &FTP(const FTPBerichtProcessorT::ReportT &aMelding)
-    {
-        if (!ftp)
-            ftp = std::make_unique<FTPBerichtProcessorT>(QString(), aMelding);
-        return *ftp;
-    }
-    HDNBerichtProcessorT &HDN(const HDNBerichtProcessorT::ProblemReportT &aMelding)
-    {
-        if (!hdn)
-            hdn = std::make_unique<HDNBerichtProcessorT>(QString(), QString(), aMelding);
-        return *hdn;
-    }
-};
 
 HDNKantoorGegevensT programmaKantoor()
 {
@@ -105,15 +75,6 @@ HDNVerzendDienstenT HDNVerzendDienstenT::metStandaarden() const
     // funder.
     if (!d.viaFunder)
         d.viaFunder = [](int) { return true; };
-    if (!d.viaFTP)
-        d.viaFTP = [](int anId) {
-            return UitwisselingT::instance().FTP({}).checker().ServicerForLender(anId) != ftpGeen;
-        };
-    if (!d.checkSettings)
-        d.checkSettings = [](bool aViaFTP) {
-            return aViaFTP ? UitwisselingT::instance().FTP({}).CheckSettings()
-                           : UitwisselingT::instance().HDN({}).CheckSettings();
-        };
     if (!d.tpBereik)
         d.tpBereik = [] {
             return std::pair<int, int>{ValWaardenT::Instance().GetWaardeInt(199, 0),

@@ -71,9 +71,11 @@ struct HDNVerzendDienstenT
     // The send checks; none until they are installed, and the create
     // button stays disabled until then.
     std::function<bool()> checkVerzending;
-    // The lender is served over FTP rather than through the HDN client.
+    // The lender is served over FTP rather than through the HDN client (the
+    // page's own FTP exchange when not given).
     std::function<bool(int aGeldverstrekkerId)> viaFTP;
-    // The settings check of the FTP exchange (true) or of the HDN client.
+    // The settings check of the FTP exchange (true) or of the HDN client
+    // (the page's exchange objects when not given).
     std::function<bool(bool aViaFTP)> checkSettings;
     // The inclusive range of the intermediary numbers of "RG" and "BL".
     std::function<std::pair<int, int>()> tpBereik;

@@ -6,6 +6,9 @@
 #include "hdn/definitions/HDNObject.h"
 #include "hdn/exchange/HDNBerichtKop.h"
 #include "hdn/exchange/HDNBerichtXML.h"
+#include "hdn/exchange/incoming/FTPBerichtProcessor.h"
+#include "hdn/exchange/incoming/FTPChecker.h"
+#include "hdn/exchange/incoming/HDNBerichtProcessor.h"
 #include "hdn/exchange/model/HDNStatusWijziging.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
@@ -100,8 +103,34 @@ int dossierHDNStatus(const NewDossierDataT &aDossier)
 } // namespace
 
 HDNVerzendenPageControllerT::HDNVerzendenPageControllerT(HDNVerzendDienstenT aDiensten)
-    : PlanePageControllerT(kTitel, kOmschrijving), fDiensten(aDiensten.metStandaarden())
+    : PlanePageControllerT(kTitel, kOmschrijving)
 {
+    if (!aDiensten.viaFTP)
+        aDiensten.viaFTP = [this](int anId) {
+            return GetFTPBerichtProcessor().checker().ServicerForLender(anId) != ftpGeen;
+        };
+    if (!aDiensten.checkSettings)
+        aDiensten.checkSettings = [this](bool aViaFTP) {
+            return aViaFTP ? GetFTPBerichtProcessor().CheckSettings() : GetHDNBerichtProcessor().CheckSettings();
+        };
+    fDiensten = aDiensten.metStandaarden();
+}
+
+HDNVerzendenPageControllerT::~HDNVerzendenPageControllerT() = default;
+
+FTPBerichtProcessorT &HDNVerzendenPageControllerT::GetFTPBerichtProcessor()
+{
+    if (!fFTP)
+        fFTP = std::make_unique<FTPBerichtProcessorT>(QString(), [this](const QString &aTekst) { ShowErrorText(aTekst); });
+    return *fFTP;
+}
+
+HDNBerichtProcessorT &HDNVerzendenPageControllerT::GetHDNBerichtProcessor()
+{
+    if (!fHDN)
+        fHDN = std::make_unique<HDNBerichtProcessorT>(QString(), QString(),
+                                                      [this](const QString &aTekst) { ShowErrorText(aTekst); });
+    return *fHDN;
 }
 
 std::unique_ptr<WizardPageViewT> HDNVerzendenPageControllerT::CreateView()

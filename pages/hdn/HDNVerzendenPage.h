@@ -15,6 +15,8 @@
 #include "pages/support/PlanePageController.h"
 
 class DataFieldT;
+class FTPBerichtProcessorT;
+class HDNBerichtProcessorT;
 class HDNHeaderItemFieldT;
 class HDNMXHeaderItemFieldT;
 class HypotheekBerekeningItemDataT;
@@ -32,6 +34,7 @@ class HDNVerzendenPageControllerT : public PlanePageControllerT<HDNverzendenView
 {
 public:
     explicit HDNVerzendenPageControllerT(HDNVerzendDienstenT aDiensten = {});
+    ~HDNVerzendenPageControllerT() override;
 
     // Called by the process each time the page is entered.
     void Enter(HDNHeaderItemFieldT *aHeader, NewDossierDataT *aDossier, bool aGevalideerd,
@@ -50,6 +53,12 @@ public:
 
     // The mortgage application (button "Aanmaken HDN Hypotheek bericht").
     void SendHDNAanvraag();
+
+    // The exchange objects, made on first use for the office with the page's
+    // warnings as their reports; the program's served-over-FTP answer and
+    // settings checks go through them.
+    FTPBerichtProcessorT &GetFTPBerichtProcessor();
+    HDNBerichtProcessorT &GetHDNBerichtProcessor();
 
     bool HeeftLevenAanvraag() const { return fLeven; }
     bool HeeftRisicoAanvraag() const { return fRisico; }
@@ -85,6 +94,8 @@ private:
     bool fRisico = false;
     bool fLosseRisico = false;
     QStringList fBevindingen;
+    std::unique_ptr<FTPBerichtProcessorT> fFTP;
+    std::unique_ptr<HDNBerichtProcessorT> fHDN;
     // The busy cursor is on (from the already-applied check to the end).
     bool fWacht = false;
 };
