@@ -81,6 +81,8 @@
 #include "ui/wizard/ProductInfoBron.h"
 #include "ui/wizard/WizardController.h"
 #include "pages/inventory/InventarisatieStappen.h"
+#include "pages/hdn/HDNProces.h"
+#include "shell/startup/Hoofdkantoren.h"
 #include "pages/mortgage/advicefee/EDRcreditcheckPage.h"
 #include "pages/construction/ConstructieProcess.h"
 #include "pages/dashboard/HypotheekStap.h"
@@ -162,6 +164,8 @@ OpenBerekeningServicesT programOpenBerekeningServices()
         AddHypotheekStap(aSituatie);
         AddConstructieStap(aSituatie);
         AddEDRStap(aSituatie);
+        // A stand-in for the HDN process: for now it holds the send page only.
+        AddHDNStap(aSituatie);
         AddLosseProductenStap(aSituatie, programLosseProducten());
         AddOrientatieStap(aSituatie);
         AddDoelsparenStap(aSituatie);
@@ -483,6 +487,16 @@ DefaultStartupServicesT::DefaultStartupServicesT(std::unique_ptr<LoginServiceT> 
     });
     // Every advice wizard gets its HDN message object from the HDN layer.
     InstalleerAdviceHDNObject();
+    // The HDN send page offers the head offices the office chose.
+    SetHDNHoofdkantoren([] {
+        QList<HDNHoofdkantoorKeuzeT> lijst;
+        const HoofdkantorenLijstT &hk = HoofdkantorenLijstT::getInstance();
+        for (int i = 0; i < hk.count(); ++i) {
+            const HoofdkantoorDataT &h = hk.Hoofdkantoren(i);
+            lijst.append({h.hkId.toInt(), h.naam, h.logo, h.gekozen});
+        }
+        return lijst;
+    });
     // The wizard drops the scenario engines the result pages and reports
     // share when its tab "Rapportage" is left, on a tab jump and when it
     // closes: the dossier may have changed.

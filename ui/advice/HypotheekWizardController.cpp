@@ -833,6 +833,10 @@ void HypotheekWizardControllerT::ShowTabsForDossierMode(int aMode)
         view->SetContainer(tabs.container);
     for (int id : tabs.visible)
         view->SetTabVisible(id, true);
+    // With HDN validation on a calculation runs on to the HDN pages, so
+    // their tab is offered too (and withdrawn when validation goes off).
+    if (aMode == dmHypotheekberekening)
+        view->SetTabVisible(tabHDN, fDossier.HDNActief());
     // A tab whose pages are not there is never offered.
     const QSet<int> present = fRoot->Situatie().Tabs();
     for (int id = 0; id < WizardTabCount(); ++id)

@@ -1,0 +1,92 @@
+#include "pages/hdn/HDNVerzendDiensten.h"
+
+#include "model/ModelAdressen.h"
+#include "model/ModelKantoor.h"
+#include "model/databases/KantoorDatabase.h"
+#include "products/constants/Constanten.h"
+#include "products/controller/BlackboxController.h"
+#include "products/controller/MijDB.h"
+#include "products/productdb/ValWaarden.h"
+#include "products/records/BlackboxRecords.h"
+
+
+namespace {
+
+std::function<QList<HDNHoofdkantoorKeuzeT>()> &programmaHoofdkantoren()
+{
+    static std::function<QList<HDNHoofdkantoorKeuzeT>()> lijst;
+    return lijst;
+}
+
+HDNKantoorGegevensT programmaKantoor()
+{
+    HDNKantoorGegevensT k;
+    KantoorDatabaseT *database = KantoorDatabaseT::getInstance();
+    KantoorDataT *kantoor = database ? database->getKantoor() : nullptr;
+    if (!kantoor)
+        return k;
+    k.shsNummer = kantoor->SHSnummer.getValue();
+    k.voorkeursRetournering = kantoor->HDNVoorkeursRetournering.getValue();
+    k.tpNummer = [kantoor](const QString &aNaam) { return kantoor->TPIDs.getTPNummer(aNaam); };
+    InkoopCombinatiesArrayT &lijst = kantoor->getInkoopCombinaties();
+    for (int i = 0; i < lijst.getCount(); ++i) {
+        const InkoopCombinatieDataT &c = lijst.getInkoopCombinatie(i);
+        k.inkoopCombinaties.append({c.InkComBedrijfsNaam.getValue(), c.InkComMogelijk.getValue() != 0});
+    }
+    return k;
+}
+
+std::optional<HDNArrangementT> programmaArrangement(const QString &anId)
+{
+    const ArrangementBlackboxP a = TMijDB::Instance().Controller().GetArrangement(anId);
+    if (!a)
+        return std::nullopt;
+    HDNArrangementT r;
+    r.geldverstrekkerId = a->LeningMaatschappijID;
+    const BlackboxMaatschappijP lener = TMijDB::Instance().GetMaatschappijObject(a->LeningMaatschappijID);
+    const BlackboxMaatschappijP eigen = TMijDB::Instance().GetMaatschappijObject(a->MaatschappijGUID);
+    r.eigenNaam = eigen ? eigen->Naam : QString();
+    if (lener) {
+        r.heeftMaatschappij = true;
+        r.geldverstrekkerNaam = lener->Naam;
+        r.maatspCode = lener->MaatspCode;
+        r.maatschappijNaam = lener->Naam;
+        r.echteHDN = lener->EchteHDN;
+        r.isStater = lener->IsStater;
+    }
+    return r;
+}
+
+} // namespace
+
+void SetHDNHoofdkantoren(std::function<QList<HDNHoofdkantoorKeuzeT>()> aLijst)
+{
+    programmaHoofdkantoren() = std::move(aLijst);
+}
+
+HDNVerzendDienstenT HDNVerzendDienstenT::metStandaarden() const
+{
+    HDNVerzendDienstenT d = *this;
+    if (!d.kantoor)
+        d.kantoor = &programmaKantoor;
+    if (!d.arrangement)
+        d.arrangement = &programmaArrangement;
+    // Until the head-office routing lands every lender goes straight to its
+    // funder.
+    if (!d.viaFunder)
+        d.viaFunder = [](int) { return true; };
+    if (!d.tpBereik)
+        d.tpBereik = [] {
+            return std::pair<int, int>{ValWaardenT::Instance().GetWaardeInt(199, 0),
+                                       ValWaardenT::Instance().GetWaardeInt(200, 0)};
+        };
+    if (!d.isWelkeFD)
+        d.isWelkeFD = [](int anId) { return ConstantenT::IsWelkeFDMaatschappij(anId); };
+    if (!d.isDAK)
+        d.isDAK = [](int anId) { return ConstantenT::IsDAKMaatschappij(anId); };
+    if (!d.hoofdkantoren)
+        d.hoofdkantoren = [] {
+            return programmaHoofdkantoren() ? programmaHoofdkantoren()() : QList<HDNHoofdkantoorKeuzeT>{};
+        };
+    return d;
+}

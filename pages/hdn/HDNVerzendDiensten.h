@@ -1,0 +1,99 @@
+#pragma once
+
+// What the HDN send page needs from outside itself, as functions: the
+// office's settings, the arrangement and its lender, the exchange's
+// settings checks, the send checks, preparing, saving and writing the
+// message, the head offices. The program's come from metStandaarden();
+// tests put in their own.
+
+#include "hdn/definitions/HDNBerichtOpties.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+class BDEObjectTreeStorageT;
+class NewDossierDataT;
+
+// The office record as the page reads it.
+struct HDNKantoorGegevensT
+{
+    QString shsNummer;
+    QString voorkeursRetournering;
+    // The office's intermediary number for a lender (by name); empty when none.
+    std::function<QString(const QString &aGeldverstrekker)> tpNummer;
+    // The purchasing combinations in list order: name and whether their
+    // "InkComMogelijk" holds a value.
+    QList<std::pair<QString, bool>> inkoopCombinaties;
+};
+
+// The arrangement of a calculation with its loan lender.
+struct HDNArrangementT
+{
+    int geldverstrekkerId = 0;      // the loan lender's id
+    QString geldverstrekkerNaam;    // the loan lender's name (the messages name it)
+    QString eigenNaam;              // the arrangement's own lender's name
+    // The lender record; absent when there is none.
+    bool heeftMaatschappij = false;
+    QString maatspCode;
+    QString maatschappijNaam;
+    bool echteHDN = true;
+    bool isStater = false;
+};
+
+struct HDNHoofdkantoorKeuzeT
+{
+    int id = 0;
+    QString naam;
+    QString logo; // full path of its picture; empty when none
+    bool gekozen = false;
+};
+
+// What the writer gets for an AX application.
+struct HDNSchrijfOpdrachtT
+{
+    bool viaFTP = false;
+    bool echteHDN = true;
+    NewDossierDataT *dossier = nullptr;
+    BDEObjectTreeStorageT *storage = nullptr;
+};
+
+struct HDNVerzendDienstenT
+{
+    std::function<HDNKantoorGegevensT()> kantoor;
+    // None when the arrangement is not found.
+    std::function<std::optional<HDNArrangementT>(const QString &anArrangementId)> arrangement;
+    // False: the lender takes applications only through a head office.
+    std::function<bool(int aGeldverstrekkerId)> viaFunder;
+    // The send checks; none until they are installed, and the create
+    // button stays disabled until then.
+    std::function<bool()> checkVerzending;
+    // The lender is served over FTP rather than through the HDN client (the
+    // page's own FTP exchange when not given).
+    std::function<bool(int aGeldverstrekkerId)> viaFTP;
+    // The settings check of the FTP exchange (true) or of the HDN client
+    // (the page's exchange objects when not given).
+    std::function<bool(bool aViaFTP)> checkSettings;
+    // The inclusive range of the intermediary numbers of "RG" and "BL".
+    std::function<std::pair<int, int>()> tpBereik;
+    std::function<bool(int aGeldverstrekkerId)> isWelkeFD;
+    std::function<bool(int aGeldverstrekkerId)> isDAK;
+    // Prepares the AX; its findings come back as texts.
+    std::function<bool(const HDNBerichtOptiesT &anOpties, QStringList &someBevindingen)> prepareMessage;
+    // Writes the prepared message; false when it was not placed.
+    std::function<bool(const HDNSchrijfOpdrachtT &anOpdracht, QString &aFout)> schrijf;
+    // Saves the dossier; false on failure.
+    std::function<bool()> opslaan;
+    std::function<QList<HDNHoofdkantoorKeuzeT>()> hoofdkantoren;
+    // Sends the wizard to the first page of a tab's process.
+    std::function<void(int aTab)> naarTab;
+
+    // Every function not given gets the program's.
+    HDNVerzendDienstenT metStandaarden() const;
+};
+
+// The program's head-office list, installed by the shell at start-up.
+void SetHDNHoofdkantoren(std::function<QList<HDNHoofdkantoorKeuzeT>()> aLijst);

@@ -1,0 +1,101 @@
+#pragma once
+
+// The controller of the HDN send page: what the process hands it on entry,
+// the five stored values, the leave check, the panels of every channel on
+// each showing, and the creation of the HDN mortgage application (AX).
+//
+// Creating the application sets the send date, raises the version and
+// marks the application prepared (AXHDNStatus 1) and saves before the
+// message is written; when the writer reports that it placed nothing, the
+// three values go back to what they were and are saved again, so a retry is
+// not refused as "reeds aangevraagd".
+
+#include "pages/hdn/HDNVerzendDiensten.h"
+#include "pages/hdn/HDNverzendenView.h"
+#include "pages/support/PlanePageController.h"
+
+class DataFieldT;
+class FTPBerichtProcessorT;
+class HDNBerichtProcessorT;
+class HDNHeaderItemFieldT;
+class HDNMXHeaderItemFieldT;
+class HypotheekBerekeningItemDataT;
+class NewDossierDataT;
+
+namespace HDNVerzendTeksten {
+inline const QString kTitel = QStringLiteral("Offerteaanvraag creëren en klaarzetten");
+inline const QString kOmschrijving = QStringLiteral("Het gecreërde bestand wordt op de daarvoor bestemde plaats neergezet.");
+extern const QString kDoorgaan;
+extern const QString kNietAangemaakt;
+extern const QString kNaarHoofdkantoor;
+} // namespace HDNVerzendTeksten
+
+class HDNVerzendenPageControllerT : public PlanePageControllerT<HDNverzendenViewPlaneT>
+{
+public:
+    explicit HDNVerzendenPageControllerT(HDNVerzendDienstenT aDiensten = {});
+    ~HDNVerzendenPageControllerT() override;
+
+    // Called by the process each time the page is entered.
+    void Enter(HDNHeaderItemFieldT *aHeader, NewDossierDataT *aDossier, bool aGevalideerd,
+               HDNMXHeaderItemFieldT *aHDNMXHeader, DataFieldT *anExtra, DataFieldT *anExtra2);
+    void StorePage() { TransferValues(0); }
+    // 0 stores the five values, 1 loads them.
+    void TransferValues(int aRichting);
+    void SetDoorgaan(bool aWaarde);
+
+    void Activate() override;
+    bool Validate() override;
+
+    bool HeeftLeningdeelProduct(const QString &aCode) const;
+    bool LeningdeelHeeftProduct(int anIndex, const QString &aCode) const;
+    static bool IsHDNMaatschappijCode(const QString &aCode);
+
+    // The mortgage application (button "Aanmaken HDN Hypotheek bericht").
+    void SendHDNAanvraag();
+
+    // The exchange objects, made on first use for the office with the page's
+    // warnings as their reports; the program's served-over-FTP answer and
+    // settings checks go through them.
+    FTPBerichtProcessorT &GetFTPBerichtProcessor();
+    HDNBerichtProcessorT &GetHDNBerichtProcessor();
+
+    bool HeeftLevenAanvraag() const { return fLeven; }
+    bool HeeftRisicoAanvraag() const { return fRisico; }
+    bool HeeftLosseRisicoAanvraag() const { return fLosseRisico; }
+    bool Gevalideerd() const { return fGevalideerd; }
+    // The findings of the last prepared message.
+    const QStringList &Bevindingen() const { return fBevindingen; }
+
+protected:
+    std::unique_ptr<WizardPageViewT> CreateView() override;
+    void BindView() override;
+    void AfterChange() override;
+
+private:
+    HypotheekBerekeningItemDataT *berekening() const;
+    void vulInkoopCombinaties();
+    void toonHoofdkantoor();
+    void toonGevalideerd();
+    void toonVerzonden(HDNKanaalT aKanaal, bool aVerzonden, double aDatum, const QString &aNaar);
+    // The checks and the creation.
+    void maakAanvraag();
+    // The services with the wizard's HDN object, storage and tabs filled in.
+    HDNVerzendDienstenT wizardDiensten();
+
+    HDNVerzendDienstenT fDiensten;
+    HDNHeaderItemFieldT *fHeader = nullptr;
+    NewDossierDataT *fDossier = nullptr;
+    HDNMXHeaderItemFieldT *fHDNMXHeader = nullptr;
+    DataFieldT *fExtra = nullptr;
+    DataFieldT *fExtra2 = nullptr;
+    bool fGevalideerd = false;
+    bool fLeven = false;
+    bool fRisico = false;
+    bool fLosseRisico = false;
+    QStringList fBevindingen;
+    std::unique_ptr<FTPBerichtProcessorT> fFTP;
+    std::unique_ptr<HDNBerichtProcessorT> fHDN;
+    // The busy cursor is on (from the already-applied check to the end).
+    bool fWacht = false;
+};
