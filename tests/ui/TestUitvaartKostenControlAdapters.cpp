@@ -1,8 +1,10 @@
-// The adapters of the funeral-cost catalogue on a drop-down list, and the
-// number of persons the refreshments are multiplied by.
+// The adapters of the funeral-cost catalogue and of the policy's choices on
+// a drop-down list, and the number of persons the refreshments are
+// multiplied by.
 
 #include "ui/adapters/AdapterWidgets.h"
 #include "ui/adapters/ControlAdapters.h"
+#include "ui/adapters/UitvaartControlAdapters.h"
 #include "ui/adapters/UitvaartKostenControlAdapters.h"
 
 #include "AdapterTestSupport.h"
@@ -41,14 +43,14 @@ TEST(UitvaartKostenControlAdapters, NumberOfPersonsIsZeroWhileDisabledOrEmpty)
 {
     AdapterWindowT w;
     auto *box = w.add<QComboBox>(QStringLiteral("cbAantalPersonen"));
-    auto a = EnumerationControlAdapterDecoratorT::make<AantalPersonenControlAdapterT>(box, nullptr, nullptr);
+    auto a = EnumerationControlAdapterDecoratorT::make<AantalPersonenControlAdapterT>(box, nullptr,
+                                                                                      nullptr);
     const struct
     {
         int gekozen;
         int personen;
     } gevallen[] = {{0, 0}, {1, 25}, {2, 50}, {3, 100}};
-    for (const auto &geval : gevallen)
-    {
+    for (const auto &geval : gevallen) {
         a->setValue(geval.gekozen);
         EXPECT_EQ(a->getAantalPersonen(), geval.personen) << geval.gekozen;
     }
@@ -57,4 +59,22 @@ TEST(UitvaartKostenControlAdapters, NumberOfPersonsIsZeroWhileDisabledOrEmpty)
     EXPECT_EQ(a->getAantalPersonen(), 0);
     a->SetEnabled(true);
     EXPECT_EQ(a->getAantalPersonen(), 50);
+}
+
+TEST(UitvaartKostenControlAdapters, PremiumPageOffersOnlyTheTermsOfItsInsurer)
+{
+    AdapterWindowT w;
+    biedtZijnLijst<UitvaartVerzekeraarControlAdapterT, UitvaartVerzekeraarEnumerationT>(w);
+    biedtZijnLijst<UitvaartPremieduurControlAdapterT, UitvaartPremieduurEnumerationT>(w);
+    biedtZijnLijst<uitvaart::GeslachtControlAdapterT, uitvaart::GeslachtEnumerationT>(w);
+    auto *box = w.add<QComboBox>(QStringLiteral("cbTermijn"));
+    auto termijn = EnumerationControlAdapterDecoratorT::make<UitvaartPremieTermijnControlAdapterT>(
+        box, nullptr, nullptr);
+    termijn->setAllowedValues({UitvaartPremieTermijnEnumerationT::Koopsom,
+                               UitvaartPremieTermijnEnumerationT::Maand,
+                               UitvaartPremieTermijnEnumerationT::Jaar});
+    ASSERT_EQ(box->count(), 3);
+    EXPECT_EQ(box->itemText(2), QStringLiteral("Jaar"));
+    termijn->setValue(UitvaartPremieTermijnEnumerationT::Jaar);
+    EXPECT_EQ(termijn->getValue(), UitvaartPremieTermijnEnumerationT::Jaar);
 }
