@@ -1,6 +1,7 @@
 #include "model/ModelUitvaart.h"
 
 #include "core/base/Dates.h"
+#include "insurers/yarden/UitvaartYarden.h"
 
 TARVO_DATA_CLASS_DEFINITION(UitvaartDataT, DataObjectT)
 TARVO_DATA_CLASS_DEFINITION(UitvaartVerzekeringDataT, DataObjectT)
@@ -28,6 +29,40 @@ YardenLeeftijdT YardenLeeftijdT::op(TDateTime aGeboortedatum, TDateTime aNu, Soo
         break;
     }
     return leeftijd;
+}
+
+namespace {
+
+// Sets a Yarden module to the capital and the priced age.
+YardenBBT &metInvoer(YardenBBT &aModule, double aKapitaal, const YardenLeeftijdT &aLeeftijd)
+{
+    aModule.setKapitaal(aKapitaal);
+    aModule.Leeftijd = aLeeftijd.jaren;
+    aModule.MaandenSindsVerjaardag = aLeeftijd.maanden;
+    return aModule;
+}
+
+} // namespace
+
+double UitvaartDataT::berekenKoopsom(TDateTime aGeboortedatum, TDateTime aNu) const
+{
+    const auto leeftijd =
+        YardenLeeftijdT::op(aGeboortedatum, aNu, YardenLeeftijdT::SoortT::Koopsom);
+    YardenBBT module;
+    return metInvoer(module, Grafkosten.getValue(), leeftijd).koopsom();
+}
+
+double UitvaartDataT::berekenPeriodiekePremie(bool aTot65, bool aPerJaar, TDateTime aGeboortedatum,
+                                              TDateTime aNu) const
+{
+    using S = YardenLeeftijdT::SoortT;
+    const auto leeftijd =
+        YardenLeeftijdT::op(aGeboortedatum, aNu, aPerJaar ? S::PerJaar : S::PerMaand);
+    YardenBBT module;
+    metInvoer(module, Grafkosten.getValue(), leeftijd);
+    if (aPerJaar)
+        return aTot65 ? module.premieJaarTot65() : module.premieJaarTot85();
+    return aTot65 ? module.premieMaandTot65() : module.premieMaandTot85();
 }
 
 UitvaartDekkingPerVerzekerdeDataT::UitvaartDekkingPerVerzekerdeDataT()

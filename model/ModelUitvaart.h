@@ -7,6 +7,7 @@
 // policy (its UitvaartCalculator); policies hang under the separate products
 // and under a follow-up item.
 
+#include "core/base/Clock.h"
 #include "core/base/Types.h"
 #include "core/catalogue/PersonFields.h"
 #include "core/catalogue/UitvaartFields.h"
@@ -101,6 +102,14 @@ public:
     // Not stored: whether the Yarden result shows the single premium (true)
     // or the periodic one. A freshly made or read object has it true.
     bool koopsomModus = true;
+
+    // The Yarden single premium for the capital Grafkosten, at the age on
+    // aNu (the program's clock unless a caller fixes the moment).
+    double berekenKoopsom(TDateTime aGeboortedatum, TDateTime aNu = Now()) const;
+    // The Yarden premium per month or per year, paid to 65 or to 85, for
+    // the capital Grafkosten.
+    double berekenPeriodiekePremie(bool aTot65, bool aPerJaar, TDateTime aGeboortedatum,
+                                   TDateTime aNu = Now()) const;
 };
 
 class UitvaartFieldT : public TypedObjectFieldT<UitvaartDataT, "UitvaartFieldT">

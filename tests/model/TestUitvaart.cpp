@@ -3,10 +3,13 @@
 // a policy with two insured and its cost calculation saved and read back.
 
 #include "core/base/Dates.h"
+#include "insurers/yarden/UitvaartYarden.h"
 #include "model/ModelLosseProducten.h"
 #include "model/ModelUitvaart.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 TEST(Uitvaart, GetItemsGrowsThePolicyListTheInsuredListDoesNot)
 {
@@ -112,4 +115,37 @@ TEST(Uitvaart, InsurerCodesAndMonthsOfTheSmallLists)
     EXPECT_EQ(duur.displayNameForValue(10), QStringLiteral("Tot leeftijd 65"));
     EXPECT_EQ(uitvaart::GeslachtEnumerationT::getInstance().displayNameForValue(2),
               QStringLiteral("Vrouw"));
+}
+
+TEST(Uitvaart, YardenPremiumsPriceAtTheAgeOfTheirKind)
+{
+    const TDateTime nu = MakeDate(16, 12, 2026) + 0.5;
+    const TDateTime geboren = AddMonths(-(40 * 12 + 7), MakeDate(16, 12, 2026));
+    UitvaartDataT berekening;
+    berekening.Grafkosten.setValue(5000);
+
+    // Each premium equals the Yarden module's at the age its rule gives.
+    const auto module = [](int aJaren, int aMaanden) {
+        auto yarden = std::make_unique<YardenBBT>();
+        yarden->setKapitaal(5000);
+        yarden->Leeftijd = aJaren;
+        yarden->MaandenSindsVerjaardag = aMaanden;
+        return yarden;
+    };
+    EXPECT_EQ(berekening.berekenKoopsom(geboren, nu), module(41, 7)->koopsom());
+    EXPECT_EQ(berekening.berekenPeriodiekePremie(true, true, geboren, nu),
+              module(41, 7)->premieJaarTot65());
+    EXPECT_EQ(berekening.berekenPeriodiekePremie(false, true, geboren, nu),
+              module(41, 7)->premieJaarTot85());
+    EXPECT_EQ(berekening.berekenPeriodiekePremie(true, false, geboren, nu),
+              module(40, 7)->premieMaandTot65());
+    EXPECT_EQ(berekening.berekenPeriodiekePremie(false, false, geboren, nu),
+              module(40, 7)->premieMaandTot85());
+    EXPECT_NE(module(41, 7)->koopsom(), module(40, 7)->koopsom());
+    EXPECT_NE(module(40, 7)->premieMaandTot65(), module(41, 7)->premieMaandTot65());
+    EXPECT_GT(berekening.berekenKoopsom(geboren, nu), 0.0);
+
+    berekening.Grafkosten.setValue(0);
+    EXPECT_EQ(berekening.berekenKoopsom(geboren, nu), 0.0);
+    EXPECT_EQ(berekening.berekenPeriodiekePremie(true, false, geboren, nu), 0.0);
 }
