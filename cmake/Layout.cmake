@@ -75,7 +75,7 @@ tarvo_tests(test_insurers tests/insurers SHARDS 2 DEPS tarvo_insurers
 # persistence, products and calculation.
 tarvo_layer(model)
 tarvo_library(tarvo_model model EXCLUDE model/databases
-              DEPS tarvo_calculation tarvo_products tarvo_persistence)
+              DEPS tarvo_insurers tarvo_calculation tarvo_products tarvo_persistence)
 tarvo_library(tarvo_databases model/databases DEPS tarvo_model tarvo_persistence)
 tarvo_tests(test_model tests/model SHARDS 2 EXCLUDE tests/model/databases DEPS tarvo_model)
 # Its cases alternate SQLite and PostgreSQL, and sharding deals cases out in

@@ -16,7 +16,9 @@ qt_add_resources(${TARVO_TARGET} "tarvo_tarieven"
         "${CMAKE_SOURCE_DIR}/resources/tarieven/universalleven.tarief"
         "${CMAKE_SOURCE_DIR}/resources/tarieven/moneyou-risico.tarief"
         "${CMAKE_SOURCE_DIR}/resources/tarieven/moneyou-spaar.tarief"
-        "${CMAKE_SOURCE_DIR}/resources/tarieven/universalleven-risico.tarief")
+        "${CMAKE_SOURCE_DIR}/resources/tarieven/universalleven-risico.tarief"
+        "${CMAKE_SOURCE_DIR}/resources/tarieven/yarden-uitvaart.tarief"
+        "${CMAKE_SOURCE_DIR}/resources/tarieven/northwest-uitvaart.tarief")
 
 # The test checks that the generator still makes exactly the shipped files.
 if(TARVO_BUILD_TESTS)

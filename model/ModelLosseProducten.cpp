@@ -1,7 +1,5 @@
 #include "model/ModelLosseProducten.h"
 
-TARVO_DATA_CLASS_DEFINITION(UitvaartDataT, DataObjectT)
-TARVO_DATA_CLASS_DEFINITION(UitvaartVerzekeringDataT, DataObjectT)
 TARVO_DATA_CLASS_DEFINITION(LosseProductenDataT, DataObjectT)
 TARVO_DATA_CLASS_DEFINITION(BesparingDataT, DataObjectT)
 TARVO_DATA_CLASS_DEFINITION(BankpakketDataT, DataObjectT)

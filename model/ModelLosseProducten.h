@@ -2,8 +2,8 @@
 
 // The small parts of a dossier beside the mortgage calculations: the products
 // sold without a mortgage, the savings check for solar panels, the
-// bank-package inventory and the goal-savings plans (ModelDoelsparen.h),
-// with the funeral insurance classes that the calculations only store.
+// bank-package inventory and the goal-savings plans (ModelDoelsparen.h);
+// the funeral policies are ModelUitvaart.h's.
 
 #include "core/catalogue/PropertyFields.h"
 #include "model/ModelAOV.h"
@@ -11,39 +11,8 @@
 #include "model/ModelGemengdeVerzekering.h"
 #include "model/ModelLijfrente.h"
 #include "model/ModelRisicoVerzekering.h"
+#include "model/ModelUitvaart.h"
 #include "model/ModelSupport.h"
-
-// The funeral-cost data of a calculation; its content belongs to the funeral
-// insurance pages, the dossier only stores it.
-class UitvaartDataT : public DataObjectT
-{
-    TARVO_DATA_CLASS_DECLARATION(UitvaartDataT, DataObjectT)
-};
-
-class UitvaartFieldT : public TypedObjectFieldT<UitvaartDataT, "UitvaartFieldT">
-{
-public:
-    using TypedObjectFieldT::TypedObjectFieldT;
-    UitvaartDataT &getUitvaart() { return getObject(); }
-    const UitvaartDataT &getUitvaart() const { return getObject(); }
-};
-
-// A funeral insurance; stored only, like UitvaartDataT.
-class UitvaartVerzekeringDataT : public DataObjectT
-{
-    TARVO_DATA_CLASS_DECLARATION(UitvaartVerzekeringDataT, DataObjectT)
-};
-
-class UitvaartVerzekeringFieldT : public TypedObjectFieldT<UitvaartVerzekeringDataT, "UitvaartVerzekeringFieldT">
-{
-public:
-    using TypedObjectFieldT::TypedObjectFieldT;
-    UitvaartVerzekeringDataT &getUitvaartVerzekering() { return getObject(); }
-    const UitvaartVerzekeringDataT &getUitvaartVerzekering() const { return getObject(); }
-};
-
-// getItems(i) appends empty insurances until the list holds item i.
-using UitvaartVerzekeringArrayFieldT = GrowingListFieldT<UitvaartVerzekeringDataT, "UitvaartVerzekeringArrayFieldT">;
 
 // The products sold without a mortgage.
 class LosseProductenDataT : public DataObjectT

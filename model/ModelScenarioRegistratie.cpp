@@ -28,6 +28,7 @@ const std::vector<const DataClassT *> &scenarioModelClasses()
         &OrientatieFaseDataT::staticDataClass(),
         &UitvaartDataT::staticDataClass(),
         &UitvaartVerzekeringDataT::staticDataClass(),
+        &UitvaartDekkingPerVerzekerdeDataT::staticDataClass(),
         &LosseProductenDataT::staticDataClass(),
         &BesparingDataT::staticDataClass(),
         &BankpakketDataT::staticDataClass(),

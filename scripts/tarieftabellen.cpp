@@ -1,5 +1,5 @@
-// Rebuilds the built-in tariff tables of the term-life and savings modules
-// and the housing income-protection handlers that price in the program's own
+// Rebuilds the built-in tariff tables of the term-life and savings modules,
+// the funeral premium modules and the housing income-protection handlers that price in the program's own
 // code: resources/tarieven/*.tarief.
 //
 // Only a few values of each published tariff are known ("telling values");
@@ -1084,6 +1084,121 @@ std::string aegonWW()
     return s.str();
 }
 
+// ---- Funeral insurance: Yarden and NorthWest, premium per 1000 euros of capital -------------
+
+// A known row: values at some columns (the first and last always among them).
+using BekendeRij = std::vector<std::pair<int, double>>;
+
+// A table whose known rows are kept exactly: within a known row the columns
+// between two known ones lie on the straight line between them; between two
+// known rows every column is log-linear in the age. All known rows rise (or
+// all fall) over the columns in the same way, so each row and each column
+// stays monotone; the first and last age are known rows.
+Tabel doorRijen(const std::string &naam, int eersteLeeftijd, int laatsteLeeftijd, int kolommen, int decimalen,
+                const std::map<int, BekendeRij> &bekend)
+{
+    const bool eenKolom = kolommen == 1;
+    Tabel t{naam, eersteLeeftijd, laatsteLeeftijd, 0, eenKolom ? 0 : kolommen - 1, decimalen, {}, {}};
+    t.waarden.assign(std::size_t((laatsteLeeftijd - eersteLeeftijd + 1) * kolommen), 0);
+    std::map<int, std::vector<double>> rijen; // exact, unrounded where filled
+    for (const auto &[leeftijd, punten] : bekend) {
+        std::vector<double> rij(std::size_t(kolommen), 0);
+        for (std::size_t i = 0; i + 1 < punten.size() || i == 0; ++i) {
+            const auto [k0, v0] = punten[i];
+            rij[std::size_t(k0)] = v0;
+            if (i + 1 >= punten.size())
+                break;
+            const auto [k1, v1] = punten[i + 1];
+            for (int k = k0 + 1; k < k1; ++k)
+                rij[std::size_t(k)] = afgerond(v0 + (v1 - v0) * double(k - k0) / double(k1 - k0), decimalen);
+            rij[std::size_t(k1)] = v1;
+        }
+        rijen[leeftijd] = rij;
+    }
+    for (int l = eersteLeeftijd; l <= laatsteLeeftijd; ++l) {
+        auto hoger = rijen.lower_bound(l);
+        for (int k = 0; k < kolommen; ++k) {
+            double v;
+            if (hoger->first == l) {
+                v = hoger->second[std::size_t(k)];
+            } else {
+                const auto lager = std::prev(hoger);
+                const double w = double(l - lager->first) / double(hoger->first - lager->first);
+                const double a = lager->second[std::size_t(k)], b = hoger->second[std::size_t(k)];
+                v = afgerond(std::exp(std::log(a) + w * (std::log(b) - std::log(a))), decimalen);
+            }
+            t.at(l, eenKolom ? 0 : k) = v;
+        }
+    }
+    std::ostringstream h;
+    h << "; bekend (exact): leeftijd";
+    for (const auto &[leeftijd, punten] : bekend)
+        h << ' ' << leeftijd;
+    h << "; daartussen log-lineair per kolom";
+    if (!eenKolom)
+        h << ", binnen een bekende rij lineair tussen de bekende kolommen";
+    t.herkomst = h.str();
+    return t;
+}
+
+// A row of equal steps from the first value to the last.
+BekendeRij stappen(double eerste, double stap, int kolommen)
+{
+    BekendeRij rij;
+    for (int k = 0; k < kolommen; ++k)
+        rij.emplace_back(k, eerste + stap * k);
+    return rij;
+}
+
+BekendeRij uiteinden(double eerste, double laatste, int kolommen)
+{
+    return {{0, eerste}, {kolommen - 1, laatste}};
+}
+
+std::vector<Tabel> yardenUitvaart()
+{
+    const BekendeRij maand65Bij0 = {{0, 0.947}, {1, 0.947}, {2, 0.948}, {3, 0.948},  {4, 0.948},  {5, 0.949},
+                                    {6, 0.949}, {7, 0.949}, {8, 0.95},  {9, 0.95},   {10, 0.95},  {11, 0.951}};
+    const BekendeRij maand65Bij64 = {{0, 66.394},   {1, 72.296},   {2, 79.378},   {3, 88.035},
+                                     {4, 98.856},   {5, 112.769},  {6, 131.32},   {7, 157.291},
+                                     {8, 196.249},  {9, 261.179},  {10, 391.04},  {11, 780.626}};
+    const BekendeRij maand85Bij0 = {{0, 0.901}, {3, 0.901}, {4, 0.902}, {11, 0.902}};
+    return {
+        doorRijen("maand-tot-65", 0, 64, 12, 3,
+                  {{0, maand65Bij0}, {30, uiteinden(1.8, 1.824, 12)}, {64, maand65Bij64}}),
+        doorRijen("maand-tot-85", 0, 84, 12, 3,
+                  {{0, maand85Bij0}, {64, uiteinden(5.381, 5.468, 12)}, {84, uiteinden(87.849, 990.123, 12)}}),
+        doorRijen("jaar-tot-65", 0, 64, 1, 3, {{0, {{0, 11.204}}}, {30, {{0, 21.275}}}, {64, {{0, 780.626}}}}),
+        doorRijen("jaar-tot-85", 0, 84, 1, 3, {{0, {{0, 10.656}}}, {30, {{0, 18.195}}}, {84, {{0, 990.123}}}}),
+        doorRijen("koopsom", 0, 100, 1, 3,
+                  {{0, {{0, 261.337}}},
+                   {30, {{0, 385.964}}},
+                   {64, {{0, 684.726}}},
+                   {85, {{0, 886.377}}},
+                   {100, {{0, 963.432}}}}),
+    };
+}
+
+std::vector<Tabel> northWestUitvaart()
+{
+    // Age 0 of the to-65 table: known at both ends in steps of 0.01.
+    const BekendeRij maand65Bij0 = {{0, 0.89}, {1, 0.88}, {2, 0.87}, {23, 0.69}, {24, 0.68}};
+    const BekendeRij maand65Bij55 = {{0, 6.93}, {1, 6.86}, {23, 5.34}, {24, 5.27}};
+    const BekendeRij maand85Bij75 = {{0, 11.82}, {1, 11.7}, {23, 9.1}, {24, 8.98}};
+    return {
+        doorRijen("maand-tot-65", 0, 55, 25, 2,
+                  {{0, maand65Bij0}, {30, uiteinden(1.76, 1.34, 25)}, {55, maand65Bij55}}),
+        doorRijen("maand-tot-85", 0, 75, 25, 2,
+                  {{0, uiteinden(0.85, 0.65, 25)}, {55, uiteinden(3.56, 2.71, 25)}, {75, maand85Bij75}}),
+        doorRijen("koopsom", 0, 105, 6, 2,
+                  {{0, stappen(109, 10, 6)},
+                   {1, stappen(110, 10, 6)},
+                   {30, stappen(206, 10, 6)},
+                   {55, stappen(460, 10, 6)},
+                   {105, stappen(926, 10, 6)}}),
+    };
+}
+
 // Files that are not tariff tables: name and content.
 std::vector<std::pair<std::string, std::string>> tekstBestanden()
 {
@@ -1210,6 +1325,25 @@ std::vector<Bestand> bestanden()
          "; PLAATSHOUDER: dit is niet het tarief van de verzekeraar (jaar onbekend: SCHATTING).\n"
          "; Bekend zijn de waarden die een sectie als bekend noemt; die staan er ongewijzigd in.\n"
          "; De andere zijn plaatshouders, gemaakt zoals de sectie zegt.\n"},
+        {"yarden-uitvaart.tarief",
+         "Yarden uitvaartverzekering: premie per 1000 euro kapitaal naar leeftijd; per maand\n"
+         "; tot 65 en tot 85 met een kolom per maand sinds de verjaardag (0..11), per jaar tot\n"
+         "; 65 en tot 85, en de koopsom.",
+         true, yardenUitvaart(),
+         "; PLAATSHOUDER: dit is niet het gepubliceerde tarief. Bekend zijn per tabel enkele\n"
+         "; rijen (zie de secties); die staan er ongewijzigd in. Daartussen loopt elke kolom\n"
+         "; log-lineair met de leeftijd, afgerond op 3 decimalen; binnen een bekende rij met\n"
+         "; alleen de eerste en laatste waarde liggen de kolommen op de rechte lijn ertussen.\n"},
+        {"northwest-uitvaart.tarief",
+         "NorthWest uitvaartverzekering (Uitvaart Compleet en Caelesta): premie per 1000 euro\n"
+         "; kapitaal naar leeftijd; per maand tot 65 en tot 85 met een kolom per\n"
+         "; provisiepercentage (0..24, een hogere kolom geeft een lagere premie), de koopsom\n"
+         "; met een kolom per provisiekolom (0..5: kolom 0 is 5% provisie, kolom 5 is 0%).",
+         true, northWestUitvaart(),
+         "; PLAATSHOUDER: dit is niet het gepubliceerde tarief. Bekend zijn per tabel enkele\n"
+         "; rijen (zie de secties); die staan er ongewijzigd in. Daartussen loopt elke kolom\n"
+         "; log-lineair met de leeftijd, afgerond op 2 decimalen; binnen een bekende rij met\n"
+         "; alleen enkele waarden liggen de kolommen op de rechte lijn ertussen.\n"},
     };
 }
 
