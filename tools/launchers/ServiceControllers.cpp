@@ -103,10 +103,6 @@ const std::vector<HulpberekeningT> &Hulpberekeningen()
         {QStringLiteral("&Courtage en taxatiekosten"), &ToonCourtageTaxatiekosten},
         {QStringLiteral("&Notariskosten"), &ToonNotariskosten},
         {QStringLiteral("&Executiewaarde bij Nieuwbouw"), &ToonExecutiewaardeNieuwbouw},
-        {QStringLiteral("&Boeteberekening"), &ToonBoeteberekening},
-        {QStringLiteral("Jaarruimte/reserveringsruimte"), &ToonJaarruimte},
-        {QStringLiteral("Lijfrente uitkering"), &ToonLijfrenteUitkering},
-        {QStringLiteral("IBAN / BIC bepalen"), &ToonIBANBIC},
     };
     return items;
 }

@@ -31,8 +31,9 @@ struct HulpberekeningT
     QString caption;
     std::function<void()> toon;
 };
-// The items whose tool is there, by their caption in the browse window's
-// menu (the advice wizard's menu uses the same captions for them).
+// The items that open this module's own calculator windows, by their
+// caption in both menus "H&ulpberekeningen" (the other items' tools have
+// launchers above and their own places in the menus' wiring).
 const std::vector<HulpberekeningT> &Hulpberekeningen();
 
 } // namespace ServiceControllers

@@ -780,6 +780,9 @@ void HypotheekWizardControllerT::Start()
             wire(kHulp, QStringLiteral("Jaarruimte/reserveringsruimte"), [this] { fServices.jaarruimte(); });
         if (fServices.lijfrenteUitkering)
             wire(kHulp, QStringLiteral("Lijfrente uitkering"), [this] { fServices.lijfrenteUitkering(); });
+        for (const auto &[caption, toon] : fServices.hulpberekeningen)
+            if (toon)
+                wire(kHulp, caption, toon);
         view->SetStatusPanel(2, userName());
         view->SetContainer(tabInventarisatie);
         view->SetTabVisible(tabPreResultaten, true);

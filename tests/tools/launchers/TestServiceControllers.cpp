@@ -147,10 +147,14 @@ TEST(Launchers, EachToolOfTheMenuOpensItsWindow)
     const std::vector<ServiceControllers::HulpberekeningT> &items = ServiceControllers::Hulpberekeningen();
     for (const ServiceControllers::HulpberekeningT &item : items)
         item.toon();
-    EXPECT_EQ(getoond.size(), qsizetype(items.size())) << getoond.join(QLatin1Char(',')).toStdString();
-    for (const char *naam : {"frmPremiedepot", "frmCourtageTaxatiekosten", "frmNotariskosten", "frmNieuwbouwEW",
-                             "frmBoeteberekening"})
-        EXPECT_TRUE(getoond.contains(QLatin1String(naam))) << naam;
+    EXPECT_EQ(getoond, (QStringList{QStringLiteral("frmPremiedepot"), QStringLiteral("frmCourtageTaxatiekosten"),
+                                    QStringLiteral("frmNotariskosten"), QStringLiteral("frmNieuwbouwEW")}));
+    getoond.clear();
+    for (auto *toon : {&ServiceControllers::ToonBoeteberekening, &ServiceControllers::ToonIBANBIC,
+                       &ServiceControllers::ToonJaarruimte, &ServiceControllers::ToonLijfrenteUitkering})
+        toon();
+    EXPECT_EQ(getoond.size(), 4) << getoond.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(getoond.front(), QStringLiteral("frmBoeteberekening"));
 }
 
 } // namespace
