@@ -16,6 +16,7 @@ EuroControlT *maakEdit(QWidget *aOuder, const QString &aNaam, bool aAlleenLezen)
     auto *edit = new EuroControlT(aOuder);
     edit->setObjectName(aNaam);
     edit->setReadOnly(aAlleenLezen);
+    edit->setShowCalculator(!aAlleenLezen);
     return edit;
 }
 

@@ -29,6 +29,7 @@ EuroControlT *bedragEdit(QWidget *aOuder, const QString &aNaam)
     edit->setObjectName(aNaam);
     edit->setDecimals(2);
     edit->setReadOnly(true);
+    edit->setShowCalculator(false);
     return edit;
 }
 

@@ -118,6 +118,10 @@ TEST_F(ProgramHulpberekeningen, EachItemOfTheBrowseWindowsMenuOpensItsWindow)
         EXPECT_TRUE(action->isEnabled()) << item.caption;
         EXPECT_EQ(open(action), QStringList{QLatin1String(item.venster)}) << item.caption;
     }
+    // A tool still to come stays disabled.
+    QAction *lineair = browse->form()->action(kHulp, QStringLiteral("&Lineaire lening"));
+    ASSERT_NE(lineair, nullptr);
+    EXPECT_FALSE(lineair->isEnabled());
     QAction *iban = browse->form()->action(kHulp, QStringLiteral("IBAN / BIC bepalen"));
     ASSERT_NE(iban, nullptr);
     EXPECT_EQ(open(iban).size(), 1);
@@ -129,7 +133,13 @@ TEST_F(ProgramHulpberekeningen, EachItemOfTheAdviceWizardsMenuOpensItsWindow)
     for (const ItemT &item : kItems) {
         QAction *action = wizard->View()->MenuItem(kHulp, QString::fromUtf8(item.caption));
         ASSERT_NE(action, nullptr) << item.caption;
+        EXPECT_TRUE(action->isEnabled()) << item.caption;
         EXPECT_EQ(open(action), QStringList{QLatin1String(item.venster)}) << item.caption;
+    }
+    for (const char *later : {"&Sneltoets maximale hypotheek", "&Lineaire lening", "M&iddelrente"}) {
+        QAction *action = wizard->View()->MenuItem(kHulp, QString::fromUtf8(later));
+        ASSERT_NE(action, nullptr) << later;
+        EXPECT_FALSE(action->isEnabled()) << later;
     }
 }
 
