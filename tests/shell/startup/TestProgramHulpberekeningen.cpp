@@ -14,7 +14,9 @@
 #include "pages/mortgage/ScenarioSelectiePage.h"
 #include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
 #include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
+#include "model/ModelVermogen.h"
 #include "tools/calculators/CourtageTaxatiekosten.h"
+#include "tools/calculators/SpecEigenInbreng.h"
 #include "ui/adapters/AdapterWidgets.h"
 #include "ui/controls/DravelinControls.h"
 #include "ui/controls/FormRunner.h"
@@ -78,6 +80,12 @@ protected:
             hoofd.Plaats.setValue(QStringLiteral("Amsterdam"));
             hoofd.VVW.setValue(450000);
             hs.HypVerledenClient.getObject().OudRegimeSaldo.setValue(0.0);
+            AnalyseBestaandeVoorzieningenDataT &v =
+                hs.BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
+            AnalyseHuidigVermogenDataT &spaar = v.BestaandeSpaartegoeden.getItems(0);
+            spaar.Omschrijving.setValue(QStringLiteral("Spaarrekening"));
+            spaar.HuidigeWaarde.setValue(20000);
+            v.AantalBestaandeSpaartegoeden.setValue(1);
             auto &item = static_cast<HypotheekBerekeningItemDataT &>(dossier.Scenarios.addNew());
             item.Omschrijving.setValue(QStringLiteral("Aankoop Museumstraat"));
             item.Ingangsdatum.setValue(MakeDate(1, 9, 2024));
@@ -188,6 +196,28 @@ TEST_F(ProgramHulpberekeningen, ThePurchasePagesBrokerageButtonOpensS4AndOkWrite
     const double courtage = CourtageCalculationT::BerekenCourtage(450000);
     ASSERT_GT(courtage, 0);
     EXPECT_EQ(p.edtMakelaarscourtage->GetValue(), courtage);
+
+    // The own contribution: S.10 offers the household's savings; OK puts
+    // the part used into the savings item and the amount on the page.
+    int rijen = 0;
+    VensterFotograafT specificatie(QDialog::Accepted, [&](QDialog &d) {
+        auto &s10 = static_cast<TfrmSpecEigenInbreng &>(d);
+        rijen = int(s10.KoppelInbrengRegels().size());
+        if (rijen == 1)
+            s10.KoppelInbrengRegels()[0].edtInbreng->SetFloatValue(15000);
+        s10.edtGebruikHier->SetFloatValue(15000);
+        s10.WerkTotalenBij();
+    });
+    p.btnSpecEigenInbreng->Click();
+    EXPECT_EQ(specificatie.shown(), QStringList{QStringLiteral("frmSpecEigenInbreng")});
+    EXPECT_EQ(rijen, 1);
+    EXPECT_EQ(p.edtEigenGeld->GetValue(), 15000);
+    EXPECT_EQ(wizard->GetDossierData()
+                  ->HuidigeSituatie.getHuidigeSituatie()
+                  .BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen()
+                  .BestaandeSpaartegoeden.getItems(0)
+                  .DeelVerlagenHypo.getValue(),
+              15000.0);
 }
 
 } // namespace
