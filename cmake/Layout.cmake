@@ -342,8 +342,22 @@ tarvo_tests(test_pages_reporting tests/pages/reporting GUI DEPS tarvo_pages_repo
 
 tarvo_tests(test_pages_hdn tests/pages/hdn GUI DEPS tarvo_pages_hdn Qt6::Test)
 
-# ---- tools: the adviser's tools and planners (not started).
+# ---- tools: the adviser's tools and planners.
 tarvo_layer(tools)
+# The small calculator windows (premium deposit, brokerage and valuation,
+# notary costs, new-build execution value) and the own-contribution
+# specification, on the cost calculations and the mortgage pages' notary
+# service and forced-sale value table.
+tarvo_library(tarvo_tools_calculators tools/calculators
+              DEPS tarvo_pages_mortgage tarvo_pages_financing tarvo_pages tarvo_ui_framework tarvo_insurers tarvo_model
+                   tarvo_calculation Qt6::Widgets)
+# The launchers of the menus "H&ulpberekeningen" and the page dialogs the
+# program installs as the financing pages' cost tools.
+tarvo_library(tarvo_tools_launchers tools/launchers
+              DEPS tarvo_tools_calculators tarvo_pages_products tarvo_pages_mortgage tarvo_pages_financing tarvo_pages
+                   tarvo_ui_framework tarvo_model Qt6::Widgets)
+tarvo_tests(test_tools_calculators tests/tools/calculators GUI DEPS tarvo_tools_calculators Qt6::Test)
+tarvo_tests(test_tools_launchers tests/tools/launchers GUI DEPS tarvo_tools_launchers tarvo_databases Qt6::Test)
 tarvo_library(tarvo_tools_productcomparer tools/productcomparer
               DEPS tarvo_pages_products tarvo_pages tarvo_ui_framework tarvo_products tarvo_model tarvo_calculation
                    Qt6::Widgets)
@@ -377,8 +391,8 @@ tarvo_library(tarvo_shell shell EXCLUDE shell/office
                    tarvo_pages_results tarvo_pages_reporting tarvo_pages_hdn tarvo_pages tarvo_ui_advice tarvo_report_documents
                    tarvo_databases tarvo_exchange tarvo_exchange_opal tarvo_hdn tarvo_model tarvo_lenderrules tarvo_ui_framework tarvo_reports
                    tarvo_calculation tarvo_factory tarvo_accounts tarvo_scenarios tarvo_incomeprotection tarvo_generator tarvo_products
-                   tarvo_insurers tarvo_tools_productcomparer tarvo_savingscheck tarvo_report_comparison
-                   tarvo_report_generator Qt6::Widgets Qt6::Network)
+                   tarvo_insurers tarvo_tools_productcomparer tarvo_tools_launchers tarvo_tools_calculators tarvo_savingscheck
+                   tarvo_report_comparison tarvo_report_generator Qt6::Widgets Qt6::Network)
 tarvo_tests(test_shell_office tests/shell/office GUI DEPS tarvo_shell_office Qt6::Test)
 # The program test of the scenario results opens the reference dossier.
 tarvo_tests(test_shell tests/shell SHARDS 8 GUI DEPS tarvo_shell tarvo_report_tables Qt6::Test EXCLUDE tests/shell/office

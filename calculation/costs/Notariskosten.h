@@ -25,6 +25,8 @@ public:
     void setBedrag(double aBedrag);
 
     double getBedrag() const { return fBedrag; }
+    bool getVerlaagd() const { return fVerlaagd; }
+    bool getGedeeldPerceel() const { return fGedeeldPerceel; }
     // Fees and registry costs without VAT; the registry right has none.
     double getHonorariumHoog() const { return fHonorariumHoog; }
     double getHonorariumLaag() const { return fHonorariumLaag; }

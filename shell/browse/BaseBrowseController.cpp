@@ -12,6 +12,7 @@
 #include "pages/products/annuities/JaarruimteCalculator.h"
 #include "pages/products/annuities/LijfrenteUitkeringCalculator.h"
 #include "core/platform/Log.h"
+#include "tools/launchers/ServiceControllers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -174,12 +175,9 @@ void BaseBrowseControllerT::buildMenus()
     registerCommand(BrowseCommandT::ColumnSettings, [this] { showColumnSettings(); });
     registerCommand(BrowseCommandT::ViewHoofdkantoor, [this] { switchView(kViewHoofdkantoor); });
     registerCommand(BrowseCommandT::ViewTussenpersoon, [this] { switchView(kViewTussenpersoon); });
-    registerCommand(BrowseCommandT::IbanBic, [] {
-        TfrmIBANBIC dialoog;
-        dialoog.execute();
-    });
-    registerCommand(BrowseCommandT::AnnualRoomCalculator, [] { JaarruimteCalculatorT().toonDialoog(); });
-    registerCommand(BrowseCommandT::AnnuityPayoutCalculator, [] { ToonLijfrenteUitkering(); });
+    registerCommand(BrowseCommandT::IbanBic, [] { ServiceControllers::ToonIBANBIC(); });
+    registerCommand(BrowseCommandT::AnnualRoomCalculator, [] { ServiceControllers::ToonJaarruimte(); });
+    registerCommand(BrowseCommandT::AnnuityPayoutCalculator, [] { ServiceControllers::ToonLijfrenteUitkering(); });
     if (fServices.officeQueryToLines)
         registerCommand(BrowseCommandT::ExportUsersCsv, [this] { exportUsersCsv(); });
     registerHeadOfficeCommands();

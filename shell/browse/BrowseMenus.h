@@ -35,6 +35,8 @@ enum class BrowseCommandT {
     PenaltyCalculator, // the penalty-interest dialog "Boeteberekening"
     AnnualRoomCalculator,    // the annual-room dialog "Jaarruimte"
     AnnuityPayoutCalculator, // the annuity-payout dialog "Lijfrente uitkering"
+    // The tools' own calculator windows.
+    PremiumDeposit, BrokerageValuation, NotaryCosts, NewBuildExecutionValue,
 };
 
 // Where an item lives: "toolbar", "popup", or a top-level menu's caption.

@@ -21,6 +21,7 @@
 #include "tools/productcomparer/VerzekeringVergelijker.h"
 #include "ui/controls/Hourglass.h"
 #include "ui/controls/TarvoShowMessage.h"
+#include "tools/launchers/ServiceControllers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -262,7 +263,11 @@ void DossierBrowseControllerT::buildMenus()
         if (const auto &open = fServices.*dienst)
             registerCommand(command, [this, open] { open(form()); });
     registerCommand(C::ShowSnapshotDifferences, [this] { showSnapshotDifferences(false); });
-    registerCommand(C::PenaltyCalculator, [] { ToonBoeteberekening(); });
+    registerCommand(C::PenaltyCalculator, [] { ServiceControllers::ToonBoeteberekening(); });
+    registerCommand(C::PremiumDeposit, [] { ServiceControllers::ToonPremiedepot(); });
+    registerCommand(C::BrokerageValuation, [] { ServiceControllers::ToonCourtageTaxatiekosten(); });
+    registerCommand(C::NotaryCosts, [] { ServiceControllers::ToonNotariskosten(); });
+    registerCommand(C::NewBuildExecutionValue, [] { ServiceControllers::ToonExecutiewaardeNieuwbouw(); });
     registerCommand(C::PremiumComparer, [this] { openPremiumComparer(); });
     // The base's items again (now with this window's commands), then its own.
     wireItems(BrowseWiring());

@@ -24,6 +24,7 @@
 #include "ui/controls/Hourglass.h"
 #include "ui/controls/SafetyNet.h"
 #include "ui/controls/TarvoShowMessage.h"
+#include "tools/launchers/ServiceControllers.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -446,9 +447,11 @@ void OpenHypotheekWizard(std::unique_ptr<BDEObjectTreeStorageT> aStorage,
     services.applicationTitle = aDiensten.applicationTitle;
     services.rapportUitvoerFolder = aDiensten.rapportUitvoerFolder;
     services.servicerForLender = aDiensten.servicerForLender;
-    services.boeteberekening = [] { ToonBoeteberekening(); };
-    services.jaarruimte = [] { JaarruimteCalculatorT().toonDialoog(); };
-    services.lijfrenteUitkering = [] { ToonLijfrenteUitkering(); };
+    services.boeteberekening = &ServiceControllers::ToonBoeteberekening;
+    services.jaarruimte = &ServiceControllers::ToonJaarruimte;
+    services.lijfrenteUitkering = &ServiceControllers::ToonLijfrenteUitkering;
+    for (const ServiceControllers::HulpberekeningT &item : ServiceControllers::Hulpberekeningen())
+        services.hulpberekeningen.emplace_back(item.caption, item.toon);
 
     auto wizard =
         std::make_unique<HypotheekWizardControllerT>(*g->advies, services, std::move(situatie));

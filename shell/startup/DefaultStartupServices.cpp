@@ -96,6 +96,7 @@
 #include "pages/reporting/RapportageProcess.h"
 #include "pages/income/BeroepenTabel.h"
 #include "pages/provisions/BestaandeLevenPolisPage.h"
+#include "tools/launchers/ServiceControllers.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -601,6 +602,8 @@ void DefaultStartupServicesT::startProductBuild()
     installeerMaandbedragInAOWJaar();
     // The comparison document is filled by the advice-report generator.
     InstalleerVergelijkingsGenerator();
+    // The situation pages' cost buttons open the tools' calculators.
+    InstalleerServiceControllers();
     // So is the maximum page's document.
     installeerMaximaalExport();
     // Every run's housing income-protection benefits come from the insurer's

@@ -11,6 +11,8 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 // The dossier modes: which part of the advice the dossier is opened for.
 enum DossierModeT : int {
@@ -151,4 +153,7 @@ struct AdviceServicesT
     // ("Jaarruimte/reserveringsruimte", "Lijfrente uitkering"), plain too.
     std::function<void()> jaarruimte;
     std::function<void()> lijfrenteUitkering;
+    // The calculator windows of that menu by their caption ("&Premiedepot",
+    // ...); an item without one stays disabled.
+    std::vector<std::pair<QString, std::function<void()>>> hulpberekeningen;
 };

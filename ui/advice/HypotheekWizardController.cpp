@@ -733,9 +733,15 @@ void HypotheekWizardControllerT::Start()
     WizardViewT *view = View();
     if (view) {
         auto wire = [this, view](const QString &aMenu, const QString &anItem, auto aHandler) {
-            if (QAction *action = view->MenuItem(aMenu, anItem))
+            if (QAction *action = view->MenuItem(aMenu, anItem)) {
                 connect(action, &QAction::triggered, this, aHandler);
+                action->setEnabled(true);
+            }
         };
+        // A tool the program does not offer (yet) stays disabled in its menu.
+        if (QMenu *hulp = view->Menu(kHulp))
+            for (QAction *action : hulp->actions())
+                action->setEnabled(action->isSeparator());
         wire(kBestand, QStringLiteral("Pagina herladen"), [this] { ReloadPage(); });
         wire(kBestand, QStringLiteral("&Sluiten"), [this] { Quit(); });
         // The chart choices are the user's; the page shows them again.
@@ -780,6 +786,9 @@ void HypotheekWizardControllerT::Start()
             wire(kHulp, QStringLiteral("Jaarruimte/reserveringsruimte"), [this] { fServices.jaarruimte(); });
         if (fServices.lijfrenteUitkering)
             wire(kHulp, QStringLiteral("Lijfrente uitkering"), [this] { fServices.lijfrenteUitkering(); });
+        for (const auto &[caption, toon] : fServices.hulpberekeningen)
+            if (toon)
+                wire(kHulp, caption, toon);
         view->SetStatusPanel(2, userName());
         view->SetContainer(tabInventarisatie);
         view->SetTabVisible(tabPreResultaten, true);

@@ -1,0 +1,223 @@
+// The program's tools menus and cost dialogs: every item of the menu
+// "H&ulpberekeningen" of the browse window and of the advice wizard whose
+// tool is there opens its window, and the brokerage button of the purchase
+// page of an existing home opens S.4 as a dialog whose OK writes the
+// rounded brokerage to the page. With TARVO_PAGES_SCREENSHOT set the
+// windows are pictured beside that file.
+
+#include "calculation/costs/Taxatiekosten.h"
+#include "core/base/Dates.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelDossier.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "pages/mortgage/OnderpandKeuzePage.h"
+#include "pages/mortgage/ScenarioSelectiePage.h"
+#include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
+#include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
+#include "model/ModelVermogen.h"
+#include "tools/calculators/CourtageTaxatiekosten.h"
+#include "tools/calculators/SpecEigenInbreng.h"
+#include "ui/adapters/AdapterWidgets.h"
+#include "ui/controls/DravelinControls.h"
+#include "ui/controls/FormRunner.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include "tests/shell/startup/DashboardWalk.h"
+#include "tests/shell/startup/ProgramWizardTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kHulp = QStringLiteral("H&ulpberekeningen");
+
+// Shows each dialog it is given for a moment, pictures it when asked and
+// closes it with the given result.
+class VensterFotograafT
+{
+public:
+    explicit VensterFotograafT(int aResultaat = QDialog::Rejected, std::function<void(QDialog &)> aVoor = {})
+        : fRunner([this, aResultaat, aVoor](QDialog &d) {
+              d.show();
+              QApplication::processEvents();
+              if (aVoor)
+                  aVoor(d);
+              QApplication::processEvents();
+              const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+              if (!file.isEmpty())
+                  EXPECT_TRUE(d.grab().save(QString(file).replace(
+                      QStringLiteral(".png"), QStringLiteral("-") + d.objectName() + QStringLiteral(".png"))));
+              d.hide();
+              return aResultaat;
+          })
+    {
+    }
+    QStringList shown() const { return fRunner.shown(); }
+
+private:
+    ScopedFormRunnerT fRunner;
+};
+
+class ProgramHulpberekeningen : public ProgramWizardTest
+{
+protected:
+    ProgramHulpberekeningen() : ProgramWizardTest(MakeDate(14, 6, 2024) + 0.4) {}
+
+    void SetUp() override
+    {
+        startMetDossier(QStringLiteral("Aankoop Jansen"), QStringLiteral("Jansen"), [](NewDossierDataT &dossier) {
+            HuidigeSituatieDataT &hs = dossier.HuidigeSituatie.getHuidigeSituatie();
+            AnalyseAlgemeenDataT &h = hs.AlgemeneGegevens.getAnalyseAlgemeen();
+            h.ClientGegevens.Achternaam.setValue(QStringLiteral("Jansen"));
+            h.ClientGegevens.GeboorteDatum.setValue(MakeDate(5, 5, 1985));
+            h.BurgerlijkeStaat.setValue(2);
+            hs.OnderpandGegevens.getAnalyseOnderpand().Specificatiegegevens.HuidigeWoonSituatieClient.setValue(2);
+            OnderpandItemDataT &hoofd = hs.OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
+            hoofd.Straat.setValue(QStringLiteral("Museumstraat"));
+            hoofd.Huisnummer.setValue(QStringLiteral("1"));
+            hoofd.Plaats.setValue(QStringLiteral("Amsterdam"));
+            hoofd.VVW.setValue(450000);
+            hs.HypVerledenClient.getObject().OudRegimeSaldo.setValue(0.0);
+            AnalyseBestaandeVoorzieningenDataT &v =
+                hs.BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
+            AnalyseHuidigVermogenDataT &spaar = v.BestaandeSpaartegoeden.getItems(0);
+            spaar.Omschrijving.setValue(QStringLiteral("Spaarrekening"));
+            spaar.HuidigeWaarde.setValue(20000);
+            v.AantalBestaandeSpaartegoeden.setValue(1);
+            auto &item = static_cast<HypotheekBerekeningItemDataT &>(dossier.Scenarios.addNew());
+            item.Omschrijving.setValue(QStringLiteral("Aankoop Museumstraat"));
+            item.Ingangsdatum.setValue(MakeDate(1, 9, 2024));
+            item.ArrangementId.setValue(QStringLiteral("KL"));
+        });
+    }
+
+    // The window an item opens, by its object name.
+    static QStringList open(QAction *anItem)
+    {
+        VensterFotograafT fotograaf;
+        anItem->trigger();
+        return fotograaf.shown();
+    }
+};
+
+// The items of both menus whose tools are there, and their windows.
+struct ItemT
+{
+    const char *caption;
+    const char *venster;
+};
+const ItemT kItems[] = {
+    {"&Premiedepot", "frmPremiedepot"},
+    {"&Courtage en taxatiekosten", "frmCourtageTaxatiekosten"},
+    {"&Notariskosten", "frmNotariskosten"},
+    {"&Executiewaarde bij Nieuwbouw", "frmNieuwbouwEW"},
+    {"&Boeteberekening", "frmBoeteberekening"},
+    {"Jaarruimte/reserveringsruimte", "FormJaarRuimte"},
+    {"Lijfrente uitkering", "frmLijfrenteUitkering"},
+};
+
+TEST_F(ProgramHulpberekeningen, EachItemOfTheBrowseWindowsMenuOpensItsWindow)
+{
+    for (const ItemT &item : kItems) {
+        QAction *action = browse->form()->action(kHulp, QString::fromUtf8(item.caption));
+        ASSERT_NE(action, nullptr) << item.caption;
+        EXPECT_TRUE(action->isEnabled()) << item.caption;
+        EXPECT_EQ(open(action), QStringList{QLatin1String(item.venster)}) << item.caption;
+    }
+    // A tool still to come stays disabled.
+    QAction *lineair = browse->form()->action(kHulp, QStringLiteral("&Lineaire lening"));
+    ASSERT_NE(lineair, nullptr);
+    EXPECT_FALSE(lineair->isEnabled());
+    QAction *iban = browse->form()->action(kHulp, QStringLiteral("IBAN / BIC bepalen"));
+    ASSERT_NE(iban, nullptr);
+    EXPECT_EQ(open(iban).size(), 1);
+}
+
+TEST_F(ProgramHulpberekeningen, EachItemOfTheAdviceWizardsMenuOpensItsWindow)
+{
+    openFromBrowseWithoutMessages();
+    for (const ItemT &item : kItems) {
+        QAction *action = wizard->View()->MenuItem(kHulp, QString::fromUtf8(item.caption));
+        ASSERT_NE(action, nullptr) << item.caption;
+        EXPECT_TRUE(action->isEnabled()) << item.caption;
+        EXPECT_EQ(open(action), QStringList{QLatin1String(item.venster)}) << item.caption;
+    }
+    for (const char *later : {"&Sneltoets maximale hypotheek", "&Lineaire lening", "M&iddelrente"}) {
+        QAction *action = wizard->View()->MenuItem(kHulp, QString::fromUtf8(later));
+        ASSERT_NE(action, nullptr) << later;
+        EXPECT_FALSE(action->isEnabled()) << later;
+    }
+}
+
+TEST_F(ProgramHulpberekeningen, ThePurchasePagesBrokerageButtonOpensS4AndOkWritesTheFigure)
+{
+    openFromBrowseWithoutMessages();
+    wizard->View()->resize(1280, 800);
+    pickAndGoForward(DossierNode::kAdviesItem);
+    dashboard_walk::voorbijDashboard(*this);
+    auto *keuze = page<OnderpandKeuzePageControllerT>();
+    ASSERT_NE(keuze, nullptr) << dialogs.texts().join('|').toStdString();
+    const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
+    for (int i = 0; i < items.size(); ++i)
+        if (items.at(i).startsWith(QStringLiteral("Museumstraat")))
+            keuze->KiesOnderpand(i);
+    forward();
+    ASSERT_NE(page<ScenarioSelectiePageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
+    forward();
+    auto *fee = page<AdviesVergoedingPageControllerT>();
+    ASSERT_NE(fee, nullptr) << dialogs.texts().join('|').toStdString();
+    fee->Plane().VastBedrag1->SetValue(1000);
+    forward();
+    auto *h2 = page<AankoopBestaandeBouwGegevensPageControllerT>();
+    ASSERT_NE(h2, nullptr) << dialogs.texts().join('|').toStdString();
+    AankoopBestaandeBouwViewPlaneT &p = h2->Plane();
+    ASSERT_EQ(p.edtKoopsom->GetValue(), 450000);
+    const double voor = p.edtMakelaarscourtage->GetValue();
+
+    // Cancelled, the page keeps its figure.
+    {
+        VensterFotograafT fotograaf(QDialog::Rejected);
+        p.btnMakelaarscourtage->Click();
+        EXPECT_EQ(fotograaf.shown(), QStringList{QStringLiteral("frmCourtageTaxatiekosten")});
+    }
+    EXPECT_EQ(p.edtMakelaarscourtage->GetValue(), voor);
+
+    bool alsDialoog = false;
+    VensterFotograafT fotograaf(QDialog::Accepted, [&](QDialog &d) {
+        auto &s4 = static_cast<TfrmCourtageTaxatiekosten &>(d);
+        alsDialoog = s4.btnClose->text() == QStringLiteral("Annuleren") && s4.btnOk->isVisible() &&
+                     s4.edtKoopAanneemsom->Value() == 450000;
+    });
+    p.btnMakelaarscourtage->Click();
+    EXPECT_EQ(fotograaf.shown(), QStringList{QStringLiteral("frmCourtageTaxatiekosten")});
+    EXPECT_TRUE(alsDialoog) << "S.4 with \"Annuleren\", OK and the page's purchase price";
+    const double courtage = CourtageCalculationT::BerekenCourtage(450000);
+    ASSERT_GT(courtage, 0);
+    EXPECT_EQ(p.edtMakelaarscourtage->GetValue(), courtage);
+
+    // The own contribution: S.10 offers the household's savings; OK puts
+    // the part used into the savings item and the amount on the page.
+    int rijen = 0;
+    VensterFotograafT specificatie(QDialog::Accepted, [&](QDialog &d) {
+        auto &s10 = static_cast<TfrmSpecEigenInbreng &>(d);
+        rijen = int(s10.KoppelInbrengRegels().size());
+        if (rijen == 1)
+            s10.KoppelInbrengRegels()[0].edtInbreng->SetFloatValue(15000);
+        s10.edtGebruikHier->SetFloatValue(15000);
+        s10.WerkTotalenBij();
+    });
+    p.btnSpecEigenInbreng->Click();
+    EXPECT_EQ(specificatie.shown(), QStringList{QStringLiteral("frmSpecEigenInbreng")});
+    EXPECT_EQ(rijen, 1);
+    EXPECT_EQ(p.edtEigenGeld->GetValue(), 15000);
+    EXPECT_EQ(wizard->GetDossierData()
+                  ->HuidigeSituatie.getHuidigeSituatie()
+                  .BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen()
+                  .BestaandeSpaartegoeden.getItems(0)
+                  .DeelVerlagenHypo.getValue(),
+              15000.0);
+}
+
+} // namespace

@@ -1,0 +1,214 @@
+// S.7, the new-build execution value: the free field of need and own money,
+// the checks in their order, the figures handed to the table. S.10, the
+// own-contribution specification: totals, row checks, every item in the
+// list, and OK that writes only rows that pass.
+
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelVermogen.h"
+#include "pages/mortgage/financing/newbuild/NieuwbouwExecutiewaarden.h"
+#include "tools/calculators/NieuwbouwEW.h"
+#include "tools/calculators/SpecEigenInbreng.h"
+#include "ui/controls/DravelinControls.h"
+#include "ui/controls/FormRunner.h"
+#include "ui/controls/TarvoShowMessage.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+void zet(EuroControlT *anEdit, double aWaarde)
+{
+    anEdit->SetFloatValue(aWaarde);
+}
+
+TEST(NieuwbouwEW, AutomaticTotalIsCostsPlusFeeAndOwnMoney)
+{
+    TfrmNieuwbouwEW f;
+    EXPECT_TRUE(f.rbTotaal->isChecked());
+    EXPECT_TRUE(f.edtBehoefte->isReadOnly());
+    zet(f.edtAanneemsom, 300000);
+    zet(f.edtMeerwerk, 10000);
+    zet(f.edtRenteverlies, 0);
+    f.Herbereken();
+    EXPECT_EQ(f.edtBehoefte->Value(), 310000.0);
+    zet(f.edtAfsluitprovisie, 2500);
+    zet(f.edtMeerMinder, 4000);
+    f.Herbereken();
+    EXPECT_EQ(f.edtBehoefte->Value(), 316500.0);
+
+    // The other way round: the need gives what must be brought in.
+    f.rbKosten->click();
+    EXPECT_TRUE(f.edtMeerMinder->isReadOnly());
+    EXPECT_FALSE(f.edtBehoefte->isReadOnly());
+    zet(f.edtBehoefte, 300000);
+    f.Herbereken();
+    EXPECT_EQ(f.edtMeerMinder->Value(), -12500.0);
+}
+
+TEST(NieuwbouwEW, AnEmptyRequiredInputLeavesTheResultAlone)
+{
+    TfrmNieuwbouwEW f;
+    zet(f.edtMeerMinder, 1000);
+    f.Herbereken();
+    EXPECT_TRUE(f.edtBehoefte->IsEmpty());
+}
+
+TEST(NieuwbouwEW, TheChecksInTheirOrder)
+{
+    struct GevalT
+    {
+        double finan, behoefte, aanneemsom, meerwerk;
+        const char *begin; // the start of the message, empty when it passes
+    };
+    const GevalT gevallen[] = {
+        {-1, 0, 0, -1, "De overige financieringskosten"},
+        {0, 0, 0, -1, "De totale financieringsbehoefde"},
+        {0, 100000, 0, -1, "De koop-aanneemsom"},
+        {0, 100000, 90000, -1, "Alleen het veld \"In te brengen/ Extra te lenen\""},
+        {0, 100000, 90000, 0, ""},
+    };
+    for (const GevalT &g : gevallen) {
+        std::optional<NieuwbouwBedragenT> getoond;
+        TfrmNieuwbouwEW f(nullptr, [&](const NieuwbouwBedragenT &b) { getoond = b; });
+        f.rbKosten->click();
+        zet(f.edtFinanKosten, g.finan);
+        zet(f.edtBehoefte, g.behoefte);
+        zet(f.edtAanneemsom, g.aanneemsom);
+        zet(f.edtMeerwerk, g.meerwerk);
+        ScriptedDialogServiceT meldingen;
+        f.btnRunClick();
+        if (*g.begin) {
+            ASSERT_EQ(meldingen.count(), 1) << g.begin;
+            EXPECT_TRUE(meldingen.texts().front().startsWith(QString::fromUtf8(g.begin))) << g.begin;
+            EXPECT_FALSE(getoond);
+        } else {
+            EXPECT_EQ(meldingen.count(), 0);
+            ASSERT_TRUE(getoond);
+            EXPECT_EQ(getoond->koopsom, 90000.0);
+            EXPECT_EQ(getoond->behoefte, 100000.0);
+            EXPECT_EQ(getoond->volumeMeerwerk, 0.0);
+        }
+    }
+}
+
+// A household's provisions with savings items of these values.
+struct VoorzieningenT
+{
+    AnalyseBestaandeVoorzieningenDataT data;
+    explicit VoorzieningenT(std::initializer_list<double> aWaarden)
+    {
+        int n = 0;
+        for (double w : aWaarden) {
+            AnalyseHuidigVermogenDataT &item = data.BestaandeSpaartegoeden.getItems(n++);
+            item.Omschrijving.setValue(QStringLiteral("Spaarrekening %1").arg(n));
+            item.HuidigeWaarde.setValue(w);
+        }
+        data.AantalBestaandeSpaartegoeden.setValue(n);
+    }
+};
+
+TEST(SpecEigenInbreng, WithoutBalancesTheCurrentAccountPaysAll)
+{
+    VoorzieningenT v{0, 0};
+    HypotheekBerekeningItemDataT berekening;
+    berekening.SoortScenario.setValue(ssAankoopBestaandeBouw);
+    berekening.AankoopBestaandeBouw.getBestaandeBouw().EigenGeld.setValue(3000);
+    int getoond = 0;
+    ScopedFormRunnerT runner([&](QDialog &d) {
+        ++getoond;
+        auto &f = static_cast<TfrmSpecEigenInbreng &>(d);
+        EXPECT_FALSE(f.HeeftTegoeden());
+        EXPECT_EQ(f.lblError->text(), QStringLiteral("Er zijn geen tegoeden beschikbaar"));
+        // 3000 of the financing's own money is this item's 1000 and 2000 used elsewhere.
+        EXPECT_EQ(f.edtGebruiktOverig->text(), QStringLiteral("2000"));
+        EXPECT_EQ(f.edtInbreng0->text(), QStringLiteral("3000"));
+        EXPECT_EQ(f.edtInbrengTotaal->text(), QStringLiteral("0"));
+        return int(QDialog::Rejected);
+    });
+    EXPECT_EQ(ToonSpecificatieEigenInbreng(v.data, berekening, 1000), 1000.0);
+    EXPECT_EQ(getoond, 1);
+}
+
+TEST(SpecEigenInbreng, TenItemsTenRowsAndOkWritesThem)
+{
+    VoorzieningenT v{100, 200, 300, 400, 500, 600, 700, 800, 900, 1000};
+    HypotheekBerekeningItemDataT berekening;
+    ScopedFormRunnerT runner([&](QDialog &d) {
+        auto &f = static_cast<TfrmSpecEigenInbreng &>(d);
+        EXPECT_EQ(f.KoppelInbrengRegels().size(), 10u);
+        EXPECT_EQ(f.KoppelInbrengRegels()[9].lblTegoed->text(), QStringLiteral("Uit het tegoed \"Spaarrekening 10\" "));
+        EXPECT_EQ(f.KoppelInbrengRegels()[9].edtTegoed->text(), QStringLiteral("1000"));
+        for (const auto &r : f.KoppelInbrengRegels())
+            r.edtInbreng->SetFloatValue(50);
+        f.edtGebruikHier->SetFloatValue(600);
+        f.WerkTotalenBij();
+        EXPECT_EQ(f.edtInbrengTotaal->text(), QStringLiteral("500"));
+        EXPECT_EQ(f.edtInbreng0->text(), QStringLiteral("100"));
+        f.btnOk->click();
+        return f.result();
+    });
+    EXPECT_EQ(ToonSpecificatieEigenInbreng(v.data, berekening, 0), 600.0);
+    for (int k = 0; k < 10; ++k)
+        EXPECT_EQ(v.data.BestaandeSpaartegoeden.getItems(k).DeelVerlagenHypo.getValue(), 50.0) << k;
+}
+
+TEST(SpecEigenInbreng, ARowAboveItsBalanceKeepsTheTotalsAndOkWritesNothing)
+{
+    VoorzieningenT v{1000, 2000};
+    v.data.BestaandeSpaartegoeden.getItems(0).DeelVerlagenHypo.setValue(100);
+    HypotheekBerekeningItemDataT berekening;
+    ScopedFormRunnerT runner([&](QDialog &d) {
+        auto &f = static_cast<TfrmSpecEigenInbreng &>(d);
+        const QString totaal = f.edtInbrengTotaal->text();
+        f.KoppelInbrengRegels()[1].edtInbreng->SetFloatValue(2500);
+        f.WerkTotalenBij();
+        EXPECT_EQ(f.lblError->text(), QStringLiteral("het in te brengen bedrag Uit het tegoed \"Spaarrekening 2\"  "
+                                                     "moet tussen 0 en 2000 liggen"));
+        EXPECT_EQ(f.edtInbrengTotaal->text(), totaal);
+        f.KoppelInbrengRegels()[0].edtInbreng->SetFloatValue(700);
+        f.btnOk->click();
+        EXPECT_NE(f.result(), int(QDialog::Accepted));
+        EXPECT_TRUE(f.lblError->text().startsWith(QStringLiteral("het in te brengen bedrag")));
+        return int(QDialog::Rejected);
+    });
+    EXPECT_EQ(ToonSpecificatieEigenInbreng(v.data, berekening, 400), 400.0);
+    EXPECT_EQ(v.data.BestaandeSpaartegoeden.getItems(0).DeelVerlagenHypo.getValue(), 100.0);
+    EXPECT_EQ(v.data.BestaandeSpaartegoeden.getItems(1).DeelVerlagenHypo.getValue(), 0.0);
+}
+
+TEST(SpecEigenInbreng, OwnMoneyUsedIsDepositsDepotsAndTheKindsOwnMoney)
+{
+    struct GevalT
+    {
+        int soort;
+        double verwacht;
+    };
+    const GevalT gevallen[] = {
+        {ssAankoopNieuwbouw, 1500 + 11}, {ssAankoopBestaandeBouw, 1500 + 22}, {ssTweedeHypotheek, 1500 + 33},
+        {ssEersteHypotheekOnbelast, 1500 + 33}, {ssVerhogen, 1500 + 44}, {ssOmzetten, 1500 + 44},
+        {ssOversluiten, 1500 + 55}, {ssLosScenario, 1500},
+    };
+    for (const GevalT &g : gevallen) {
+        HypotheekBerekeningItemDataT b;
+        b.SoortScenario.setValue(g.soort);
+        b.AankoopNieuwbouw.getNieuwbouw().EigenGeld.setValue(11);
+        b.AankoopBestaandeBouw.getBestaandeBouw().EigenGeld.setValue(22);
+        b.TweedeHypotheek.getObject().EigenGeld.setValue(33);
+        b.Verhogen.getObject().EigenGeld.setValue(44);
+        b.Oversluiten.getObject().EigenGeld.setValue(55);
+        GemengdeVerzekeringDataT &polis = b.HypotheekConstructie.getHypConstructie().GemengdeVerzekering.getObject();
+        polis.Product.setValue(QStringLiteral("GV"));
+        polis.Aanvangsstorting.setValue(1000);
+        polis.Depotbedrag.setValue(500);
+        EXPECT_EQ(GebruiktEigenGeld(b), g.verwacht) << g.soort;
+    }
+}
+
+} // namespace

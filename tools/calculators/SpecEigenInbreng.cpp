@@ -1,0 +1,249 @@
+#include "tools/calculators/SpecEigenInbreng.h"
+
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelVermogen.h"
+#include "tools/calculators/MarkeerEuroControls.h"
+#include "ui/controls/DravelinControls.h"
+#include "ui/controls/FormRunner.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+const QLocale &nl()
+{
+    static const QLocale locale = [] {
+        QLocale l(QLocale::Dutch, QLocale::Netherlands);
+        l.setNumberOptions(QLocale::OmitGroupSeparator);
+        return l;
+    }();
+    return locale;
+}
+
+QLineEdit *alleenLezen(QWidget *aOuder, const QString &aNaam)
+{
+    auto *edit = new QLineEdit(aOuder);
+    edit->setObjectName(aNaam);
+    edit->setReadOnly(true);
+    edit->setAlignment(Qt::AlignRight);
+    return edit;
+}
+
+} // namespace
+
+QString SpecBedragTekst(double aBedrag)
+{
+    return nl().toString(aBedrag, 'f', QLocale::FloatingPointShortest);
+}
+
+double SpecBedragWaarde(const QString &aTekst)
+{
+    bool ok = false;
+    const double waarde = nl().toDouble(aTekst.trimmed(), &ok);
+    return ok ? waarde : 0.0;
+}
+
+TfrmSpecEigenInbreng::TfrmSpecEigenInbreng(QWidget *aParent) : QDialog(aParent)
+{
+    setObjectName(QStringLiteral("frmSpecEigenInbreng"));
+    setWindowTitle(QStringLiteral("Specificatie Eigen Inbreng"));
+    auto *hoofd = new QVBoxLayout(this);
+
+    auto *lijst = new QWidget;
+    fRegelLayout = new QVBoxLayout(lijst);
+    fRegelLayout->addStretch();
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrRegels"));
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(lijst);
+    scroll->setMinimumSize(520, 200);
+    hoofd->addWidget(scroll);
+
+    auto *totalen = new QGridLayout;
+    edtGebruiktOverig = alleenLezen(this, QStringLiteral("edtGebruiktOverig"));
+    edtInbrengTotaal = alleenLezen(this, QStringLiteral("edtInbrengTotaal"));
+    edtGebruikHier = new EuroControlT(this);
+    edtGebruikHier->setObjectName(QStringLiteral("edtGebruikHier"));
+    edtInbreng0 = alleenLezen(this, QStringLiteral("edtInbreng0"));
+    const std::pair<const char *, QWidget *> rijen[] = {
+        {"Reeds gebruikt voor andere doeleinden", edtGebruiktOverig},
+        {"Totaal beschikbaar uit reserves", edtInbrengTotaal},
+        {"Ik gebruik voor deze post", edtGebruikHier},
+        {"Rekening Courant", edtInbreng0},
+    };
+    int r = 0;
+    for (const auto &[tekst, control] : rijen) {
+        totalen->addWidget(new QLabel(QString::fromUtf8(tekst)), r, 0);
+        totalen->addWidget(control, r++, 1);
+    }
+    hoofd->addLayout(totalen);
+    lblError = new QLabel(this);
+    lblError->setObjectName(QStringLiteral("lblError"));
+    lblError->setStyleSheet(QStringLiteral("color: red"));
+    hoofd->addWidget(lblError);
+
+    auto *knoppen = new QHBoxLayout;
+    auto *code = new QLabel(QStringLiteral("S.10"), this);
+    code->setObjectName(QStringLiteral("lblPaginaNummer"));
+    knoppen->addWidget(code);
+    knoppen->addStretch();
+    btnRefresh = new QPushButton(QStringLiteral("Refresh"), this);
+    btnOk = new QPushButton(QStringLiteral("OK"), this);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnCancel = new QPushButton(QStringLiteral("Annuleren"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    for (QPushButton *knop : {btnRefresh, btnOk, btnCancel})
+        knoppen->addWidget(knop);
+    hoofd->addLayout(knoppen);
+    connect(btnRefresh, &QPushButton::clicked, this, &TfrmSpecEigenInbreng::WerkTotalenBij);
+    connect(btnOk, &QPushButton::clicked, this, &TfrmSpecEigenInbreng::accept);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(edtGebruikHier, &QLineEdit::editingFinished, this, &TfrmSpecEigenInbreng::WerkTotalenBij);
+}
+
+TfrmSpecEigenInbreng::RegelT &TfrmSpecEigenInbreng::VoegRegelToe(const QString &aOmschrijving, double aSaldo,
+                                                                 double aInbreng, AnalyseHuidigVermogenDataT *anItem)
+{
+    const int n = int(fRegels.size()) + 1;
+    auto *rij = new QWidget;
+    auto *layout = new QHBoxLayout(rij);
+    layout->setContentsMargins(0, 0, 0, 0);
+    RegelT regel;
+    regel.item = anItem;
+    regel.lblTegoed = new QLabel(QStringLiteral("Uit het tegoed \"") + aOmschrijving + QStringLiteral("\" "), rij);
+    regel.lblTegoed->setObjectName(QStringLiteral("lblTegoed%1").arg(n));
+    regel.edtTegoed = alleenLezen(rij, QStringLiteral("edtTegoed%1").arg(n));
+    regel.edtTegoed->setText(SpecBedragTekst(aSaldo));
+    regel.lblInbreng = new QLabel(QStringLiteral("gebruik ik"), rij);
+    regel.lblInbreng->setObjectName(QStringLiteral("lblInbreng%1").arg(n));
+    regel.edtInbreng = new EuroControlT(rij);
+    regel.edtInbreng->setObjectName(QStringLiteral("edtInbreng%1").arg(n));
+    regel.edtInbreng->SetFloatValue(aInbreng);
+    layout->addWidget(regel.lblTegoed, 1);
+    layout->addWidget(regel.edtTegoed);
+    layout->addWidget(regel.lblInbreng);
+    layout->addWidget(regel.edtInbreng);
+    fRegelLayout->insertWidget(fRegelLayout->count() - 1, rij);
+    connect(regel.edtInbreng, &QLineEdit::editingFinished, this, &TfrmSpecEigenInbreng::WerkTotalenBij);
+    fRegels.push_back(regel);
+    return fRegels.back();
+}
+
+double TfrmSpecEigenInbreng::TotaalInbreng() const
+{
+    double totaal = 0;
+    for (const RegelT &r : fRegels)
+        totaal += r.edtInbreng->Value();
+    return totaal;
+}
+
+bool TfrmSpecEigenInbreng::ControleerRegel(int anIndex)
+{
+    const RegelT &r = fRegels.at(std::size_t(anIndex));
+    const double bedrag = r.edtInbreng->Value();
+    if (bedrag >= 0 && SpecBedragWaarde(r.edtTegoed->text()) >= bedrag)
+        return true;
+    lblError->setText(QStringLiteral("het in te brengen bedrag ") + r.lblTegoed->text() +
+                      QStringLiteral(" moet tussen 0 en ") + r.edtTegoed->text() + QStringLiteral(" liggen"));
+    r.edtInbreng->setFocus();
+    return false;
+}
+
+bool TfrmSpecEigenInbreng::ControleerInbreng()
+{
+    if (!HeeftTegoeden()) {
+        lblError->setText(QStringLiteral("Er zijn geen tegoeden beschikbaar"));
+        return true;
+    }
+    lblError->clear();
+    for (int k = 0; k < int(fRegels.size()); ++k)
+        if (!ControleerRegel(k))
+            return false;
+    return true;
+}
+
+void TfrmSpecEigenInbreng::WerkTotalenBij()
+{
+    if (!ControleerInbreng())
+        return;
+    const double beschikbaar = TotaalInbreng() - SpecBedragWaarde(edtGebruiktOverig->text());
+    edtInbrengTotaal->setText(beschikbaar > 0 ? SpecBedragTekst(beschikbaar) : QStringLiteral("0"));
+    const double rest = beschikbaar - edtGebruikHier->Value();
+    edtInbreng0->setText(rest >= 0 ? QStringLiteral("0") : SpecBedragTekst(-rest));
+}
+
+void TfrmSpecEigenInbreng::accept()
+{
+    if (!ControleerInbreng())
+        return;
+    QDialog::accept();
+}
+
+void TfrmSpecEigenInbreng::showEvent(QShowEvent *anEvent)
+{
+    QDialog::showEvent(anEvent);
+    if (!anEvent->spontaneous()) {
+        MarkeerEuroControls(*this);
+        WerkTotalenBij();
+    }
+}
+
+double GebruiktEigenGeld(const HypotheekBerekeningItemDataT &aBerekening)
+{
+    const HypConstructieItemDataT &constructie = aBerekening.HypotheekConstructie.getHypConstructie();
+    double eigenGeld = 0;
+    switch (aBerekening.getFinancieringSoort()) {
+    case FinancieringSoortT::Nieuwbouw:
+        eigenGeld = aBerekening.AankoopNieuwbouw.getNieuwbouw().EigenGeld.getValue();
+        break;
+    case FinancieringSoortT::BestaandeBouw:
+        eigenGeld = aBerekening.AankoopBestaandeBouw.getBestaandeBouw().EigenGeld.getValue();
+        break;
+    case FinancieringSoortT::TweedeHypotheek:
+        eigenGeld = aBerekening.TweedeHypotheek.getObject().EigenGeld.getValue();
+        break;
+    case FinancieringSoortT::Verhogen:
+        eigenGeld = aBerekening.Verhogen.getObject().EigenGeld.getValue();
+        break;
+    case FinancieringSoortT::Oversluiten:
+        eigenGeld = aBerekening.Oversluiten.getObject().EigenGeld.getValue();
+        break;
+    case FinancieringSoortT::Geen:
+        break;
+    }
+    return constructie.getTotaalAanvangsstorting() + constructie.getTotaalDepotbedrag() + eigenGeld;
+}
+
+double ToonSpecificatieEigenInbreng(AnalyseBestaandeVoorzieningenDataT &aVoorzieningen,
+                                    const HypotheekBerekeningItemDataT &aBerekening, double aHuidig)
+{
+    TfrmSpecEigenInbreng dialoog;
+    const std::pair<AnalyseHuidigVermogenArrayFieldT *, int> lijsten[] = {
+        {&aVoorzieningen.BestaandeSpaartegoeden, aVoorzieningen.AantalBestaandeSpaartegoeden.getValue()},
+        {&aVoorzieningen.BestaandeAandelentegoeden, aVoorzieningen.AantalBestaandeAandelentegoeden.getValue()},
+    };
+    for (const auto &[lijst, aantal] : lijsten)
+        for (int k = 0; k < std::min(aantal, lijst->getCount()); ++k) {
+            AnalyseHuidigVermogenDataT &item = lijst->getItems(k);
+            if (item.HuidigeWaarde.getValue() > 0)
+                dialoog.VoegRegelToe(item.Omschrijving.getValue(), item.HuidigeWaarde.getValue(),
+                                     item.DeelVerlagenHypo.getValue(), &item);
+        }
+    dialoog.edtGebruiktOverig->setText(SpecBedragTekst(GebruiktEigenGeld(aBerekening) - aHuidig));
+    dialoog.edtGebruikHier->SetFloatValue(aHuidig);
+    dialoog.WerkTotalenBij();
+    if (GetFormRunner().run(dialoog) != QDialog::Accepted)
+        return aHuidig;
+    for (const TfrmSpecEigenInbreng::RegelT &r : dialoog.KoppelInbrengRegels())
+        if (r.item && !r.edtInbreng->IsEmpty() && r.edtInbreng->Value() >= 0)
+            r.item->DeelVerlagenHypo.setValue(r.edtInbreng->Value());
+    return dialoog.edtGebruikHier->Value();
+}

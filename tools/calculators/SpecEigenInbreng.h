@@ -1,0 +1,94 @@
+#pragma once
+
+// Dialog S.10 "Specificatie Eigen Inbreng": how much of the household's
+// savings and share holdings goes into the own contribution of one
+// mortgage situation. One row per item with a value above 0, in a
+// scrolling list (every item has its place, however many there are); the
+// totals show what is left of the reserves and what must come from the
+// current account. OK writes only after every row passes its check.
+
+#include <QDialog>
+#include <QString>
+
+#include <vector>
+
+class AnalyseBestaandeVoorzieningenDataT;
+class AnalyseHuidigVermogenDataT;
+class EuroControlT;
+class HypotheekBerekeningItemDataT;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+class TfrmSpecEigenInbreng : public QDialog
+{
+    Q_OBJECT
+public:
+    // One row: the item's label, its balance, "gebruik ik" and the amount
+    // used.
+    struct RegelT
+    {
+        QLabel *lblTegoed = nullptr;
+        QLineEdit *edtTegoed = nullptr;
+        QLabel *lblInbreng = nullptr;
+        EuroControlT *edtInbreng = nullptr;
+        AnalyseHuidigVermogenDataT *item = nullptr;
+    };
+
+    explicit TfrmSpecEigenInbreng(QWidget *aParent = nullptr);
+
+    // Adds a row for an item: its label, balance and the part already put
+    // into the mortgage.
+    RegelT &VoegRegelToe(const QString &aOmschrijving, double aSaldo, double aInbreng,
+                         AnalyseHuidigVermogenDataT *anItem = nullptr);
+    const std::vector<RegelT> &KoppelInbrengRegels() const { return fRegels; }
+
+    // Recomputes the totals when the rows pass their check.
+    void WerkTotalenBij();
+    // Without rows the message that there is nothing and true; else every
+    // row in order until the first that fails.
+    bool ControleerInbreng();
+    // One row: amount ≥ 0 and not above its balance; a failing row shows
+    // its message and takes the focus.
+    bool ControleerRegel(int anIndex);
+    double TotaalInbreng() const;
+    bool HeeftTegoeden() const { return !fRegels.empty(); }
+
+    // OK: the rows first; a failing one keeps the dialog open.
+    void accept() override;
+
+    QLineEdit *edtGebruiktOverig = nullptr;
+    QLineEdit *edtInbrengTotaal = nullptr;
+    EuroControlT *edtGebruikHier = nullptr;
+    QLineEdit *edtInbreng0 = nullptr;
+    QLabel *lblError = nullptr;
+    QPushButton *btnRefresh = nullptr;
+    QPushButton *btnOk = nullptr;
+    QPushButton *btnCancel = nullptr;
+
+protected:
+    void showEvent(QShowEvent *anEvent) override;
+
+private:
+    std::vector<RegelT> fRegels;
+    QVBoxLayout *fRegelLayout = nullptr;
+};
+
+// An amount as the dialog's read-only texts show it: a plain number
+// without currency sign or thousands separators ("12500", "1234,5"), and
+// back (0 when not a number).
+QString SpecBedragTekst(double aBedrag);
+double SpecBedragWaarde(const QString &aTekst);
+
+// The own money already spent in the calculation: first deposits and
+// deposit amounts of the construction's own mixed policy (with a product)
+// and of the loan parts in use, plus the own money of its kind's financing.
+double GebruiktEigenGeld(const HypotheekBerekeningItemDataT &aBerekening);
+
+// Fills the dialog from the provisions (savings, then shares, each item
+// with a value above 0), shows it and on OK writes each row's amount into
+// its item's "DeelVerlagenHypo"; answers "Ik gebruik voor deze post", or
+// the current amount when cancelled.
+double ToonSpecificatieEigenInbreng(AnalyseBestaandeVoorzieningenDataT &aVoorzieningen,
+                                    const HypotheekBerekeningItemDataT &aBerekening, double aHuidig);

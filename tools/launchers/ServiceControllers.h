@@ -1,0 +1,62 @@
+#pragma once
+
+// The adviser's auxiliary calculations as small free routines: the menu
+// launchers of "H&ulpberekeningen" (each opens its tool window modally and
+// releases it), the page dialogs the mortgage situation pages ask their
+// costs through, and their installation as the financing pages' cost tools.
+
+#include "tools/calculators/MarkeerEuroControls.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+// --- menu launchers -------------------------------------------------------------------------
+
+namespace ServiceControllers {
+
+void ToonPremiedepot();
+void ToonCourtageTaxatiekosten();
+void ToonNotariskosten();
+void ToonExecutiewaardeNieuwbouw();
+void ToonBoeteberekening();
+void ToonIBANBIC();
+void ToonJaarruimte();
+void ToonLijfrenteUitkering();
+
+// One item of a "H&ulpberekeningen" menu and the launcher it calls.
+struct HulpberekeningT
+{
+    QString caption;
+    std::function<void()> toon;
+};
+// The items that open this module's own calculator windows, by their
+// caption in both menus "H&ulpberekeningen" (the other items' tools have
+// launchers above and their own places in the menus' wiring).
+const std::vector<HulpberekeningT> &Hulpberekeningen();
+
+} // namespace ServiceControllers
+
+// --- page dialogs -----------------------------------------------------------------------------
+// Each opens a calculator as a dialog ("Annuleren" and "OK"); the result
+// changes only on OK, to the figure rounded to whole euros (halves to even).
+// The notary dialogs hand back the service flag as the dialog left it,
+// whatever its result. Each answers whether the adviser confirmed.
+
+bool VraagCourtage(double aBedrag, double &aResultaat);
+bool VraagTaxatiekosten(double aBedrag, double &aResultaat);
+bool VraagNotariskostenHypotheekakte(bool &aNotarisService, bool aAktesOpEenDag, double aHypotheekbedrag,
+                                     double aKoopsom, double &aResultaat);
+bool VraagNotariskostenTransportakte(bool &aNotarisService, bool aGedeeldPerceel, double aKoopsom,
+                                     double aHypotheekbedrag, double &aResultaat);
+bool VraagNotariskosten(double &aHypotheekakte, double &aTransportakte, bool &aNotarisService, bool aGedeeldPerceel,
+                        double aHypotheekbedrag, double aKoopsom);
+
+// Step 5 of every page dialog: on OK the figure, rounded half to even, else
+// the result as it was.
+void NeemDialoogUitkomst(bool anOk, double aFiguur, double &aResultaat);
+
+// Installs the page dialogs as the financing pages' cost tools; the
+// program calls it at start-up.
+void InstalleerServiceControllers();
