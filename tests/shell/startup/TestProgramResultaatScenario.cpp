@@ -6,6 +6,7 @@
 // dissaving, the saving page and the result page after it follow.
 
 #include "analysis/scenarios/RecalculatieScenario.h"
+#include "core/base/Dates.h"
 #include "analysis/scenarios/ScenarioSoort.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
