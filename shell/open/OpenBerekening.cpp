@@ -8,9 +8,11 @@
 #include "exchange/headoffice/HKTPHistorie.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
+#include "model/ModelDossierSchade.h"
 #include "model/ModelKantoor.h"
 #include "model/databases/HypotheekDatabase.h"
 #include "model/databases/KantoorDatabase.h"
+#include "modules/nonlife/wizard/SchadeWizardController.h"
 #include "pages/mortgage/financing/refinancing/Boeteberekening.h"
 #include "pages/products/annuities/JaarruimteCalculator.h"
 #include "pages/products/annuities/LijfrenteUitkeringCalculator.h"
@@ -476,10 +478,16 @@ void OpenHypotheekWizard(std::unique_ptr<BDEObjectTreeStorageT> aStorage,
 void OpenSchadeWizard(std::unique_ptr<BDEObjectTreeStorageT> aStorage,
                       std::shared_ptr<BerekeningSlotT> aSlot)
 {
+    if (!aStorage || !dynamic_cast<SchadeDataT *>(aStorage->getObject())) {
+        if (aSlot)
+            aSlot->vrijgeven();
+        ShowTarvoMessage(kGeenSchadeberekening);
+        return;
+    }
+    SchadeWizardControllerT wizard(*aStorage);
     if (aSlot)
-        aSlot->vrijgeven();
-    aStorage.reset();
-    ShowTarvoMessage(kSchadeNietBeschikbaar);
+        wizard.SetSlotVrijgave([aSlot] { aSlot->vrijgeven(); });
+    wizard.CreateView();
 }
 
 TfdCheck ValidateVergunning(const QString &aVergunningNr, const QString &aFunder, QString &aMelding,
