@@ -5,6 +5,7 @@
 #include "model/ModelDossier.h"
 #include "model/ModelDossierSchade.h"
 #include "model/databases/HypotheekDatabase.h"
+#include "model/databases/RijSlot.h"
 #include "model/databases/SchadeDatabase.h"
 #include "pages/mortgage/financing/common/SchadeToegang.h"
 #include "persistence/BDEObjectStorage.h"
@@ -171,19 +172,25 @@ void SchadeRunnerT::StartSchadeWizard(const QString &aHypotheekId, const QString
         }
     }
 
-    std::unique_ptr<BDEObjectTreeStorageT> storage;
-    if (!aHypotheekId.isEmpty()) {
-        const QString schadeId = fSchade.getConnectedSchadeId(aHypotheekId);
-        if (!schadeId.isEmpty())
-            storage = fSchade.openSchade(schadeId);
-    }
-    if (!storage) {
-        storage = nieuweSchade(aHypotheekId);
+    QString schadeId = aHypotheekId.isEmpty() ? QString() : fSchade.getConnectedSchadeId(aHypotheekId);
+    if (schadeId.isEmpty()) {
+        auto nieuw = nieuweSchade(aHypotheekId);
         if (dossier)
-            KopieerHypotheekNaarSchade(*storage, dossier);
+            KopieerHypotheekNaarSchade(*nieuw, dossier);
         else
-            storage->save();
+            nieuw->save();
+        schadeId = schadeVan(*nieuw).HypotheekId.getValue();
     }
+    // The wizard works under the calculation's own lock, as the advice
+    // wizard does under the dossier's.
+    DossierSlotT houder;
+    DossierBewerkingT bewerking = fSchade.openVoorBewerking(schadeId, fGebruiker, &houder);
+    if (!bewerking) {
+        if (!houder.lockedBy.trimmed().isEmpty())
+            MessageBoxEx(RijSlotT::melding(houder), QStringLiteral(" Reeds geopend"), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    BDEObjectTreeStorageT *storage = bewerking.storage.get();
     SchadeDataT &schade = schadeVan(*storage);
     if (aBetaalwijze == sbGeen)
         schade.VerzTypeBetaling.setNull();
@@ -194,7 +201,11 @@ void SchadeRunnerT::StartSchadeWizard(const QString &aHypotheekId, const QString
     SchadeWizardControllerT wizard(*storage);
     wizard.SetTerugmelding(std::move(aTerugmelding));
     wizard.SetStarterCaption(aCaption);
+    const std::shared_ptr<BewerkingSlotT> slot = bewerking.slot;
+    wizard.SetSlotVrijgave([this, slot] { fSchade.unlock(*slot); });
     fDraai(wizard);
+    // A wizard that was never shown (or a replaced run) closes here.
+    wizard.Sluit();
 }
 
 void SchadeRunnerT::KopieerHypotheekNaarSchade(BDEObjectTreeStorageT &aSchade, const NewDossierDataT *aDossier)
@@ -258,13 +269,14 @@ bool SchadeRunnerT::VerwijderSchadeVerzekeringen(const QString &aHypotheekId)
     if (schadeId.isEmpty())
         return true;
     try {
-        auto storage = fSchade.openSchade(schadeId);
-        if (!storage || !storage->getObject()) {
+        DossierSlotT houder;
+        DossierBewerkingT bewerking = fSchade.openVoorBewerking(schadeId, fGebruiker, &houder);
+        if (!bewerking || !bewerking.storage->getObject()) {
             // Still there: the page must not show "€ 0" over it.
-            ShowMessageEx(kNietTeOpenen);
+            ShowMessageEx(houder.lockedBy.trimmed().isEmpty() ? kNietTeOpenen : RijSlotT::melding(houder));
             return false;
         }
-        storage->remove();
+        bewerking.storage->remove();
         return true;
     } catch (const std::exception &error) {
         ShowMessageEx(kNietVerwijderd + QString::fromUtf8(error.what()));

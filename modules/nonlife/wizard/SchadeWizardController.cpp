@@ -239,16 +239,19 @@ void SchadeWizardControllerT::Terminate()
         return;
     fBeeindigd = true;
     SchadeDataT &schade = getSchadeData();
-    if (fSlotVrijgave) {
-        // Saved while the lock is still this opening's; then only its own
-        // lock is given up.
-        fStorage.save();
-        fSlotVrijgave();
-    } else {
+    if (!fSlotVrijgave) {
         schade.LockedBy.setNull();
         schade.LockedSince.setNull();
-        fStorage.save();
     }
+    try {
+        // Saved while the lock is still this opening's.
+        fStorage.save();
+    } catch (const std::exception &error) {
+        ShowWarning(kOpslaanMislukt + QString::fromUtf8(error.what()));
+    }
+    // Only this opening's lock is given up, also when the save failed.
+    if (fSlotVrijgave)
+        fSlotVrijgave();
     if (View() && View()->InModalLoop())
         View()->EndModal(WizardViewT::kModalOk);
     WizardControllerT::Terminate();

@@ -119,6 +119,10 @@ public:
     // runs it modally; returns when it has closed.
     WizardViewT &CreateView();
 
+    // Ends the wizard as closing does (saved, lock given up), once; for a
+    // wizard whose window never ran.
+    void Sluit() { Terminate(); }
+
     SchadeDataT &getSchadeData() const;
     const QString &HypotheekId() const { return fHypotheekId; }
     SchadeProcessControllerT &Proces() { return *fProces; }

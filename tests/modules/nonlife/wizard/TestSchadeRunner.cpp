@@ -8,6 +8,7 @@
 
 #include "model/ModelDossier.h"
 #include "model/databases/HypotheekDatabase.h"
+#include "model/databases/RijSlot.h"
 #include "model/databases/SchadeDatabase.h"
 #include "modules/nonlife/wizard/SchadeRunner.h"
 #include "tests/model/databases/TestHypotheekSupport.h"
@@ -54,8 +55,8 @@ protected:
         fHyp->store().queryCache().setReportFolder(QString());
         fHyp->directeVerbinding().queryCache().setReportFolder(QString());
         HypotheekDatabaseT::setMelder([this](const QString &aTekst, const QString &) { fMeldingen << aTekst; });
-        fSchade = std::make_unique<SchadeDatabaseT>(profiel(QStringLiteral("SchadeDatabase")),
-                                                    mappingTekst(QStringLiteral("schadedb")));
+        fSchadeProfiel = profiel(QStringLiteral("SchadeDatabase"));
+        fSchade = std::make_unique<SchadeDatabaseT>(fSchadeProfiel, mappingTekst(QStringLiteral("schadedb")));
         fSchade->store().queryCache().setReportFolder(QString());
         fRunner = std::make_unique<SchadeRunnerT>(*fHyp, *fSchade, QStringLiteral("adviseur"));
         fRunner->SetDraai([this](SchadeWizardControllerT &aWizard) { kijk(aWizard.getSchadeData()); });
@@ -123,7 +124,7 @@ protected:
         return identifier ? fLezer->openStorage(identifier.get(), true) : nullptr;
     }
 
-    DatabaseProfileT fHypProfiel;
+    DatabaseProfileT fHypProfiel, fSchadeProfiel;
     std::unique_ptr<HypotheekDatabaseT> fHyp, fLezer;
     std::unique_ptr<SchadeDatabaseT> fSchade;
     std::unique_ptr<SchadeRunnerT> fRunner;
@@ -244,6 +245,71 @@ TEST_P(SchadeRunnerTest, RemovalAnswersTrueOnlyWhenNothingIsLeft)
     EXPECT_TRUE(fRunner->VerwijderSchadeVerzekeringen(id));
     EXPECT_FALSE(fSchade->openSchade(schadeId));
     EXPECT_EQ(fSchade->getConnectedSchadeId(id), QString());
+}
+
+TEST_P(SchadeRunnerTest, TheWizardHoldsTheLockAndClosingReleasesIt)
+{
+    const QString id = bewaarDossier(0);
+    QString tijdens;
+    fRunner->SetDraai([&](SchadeWizardControllerT &aWizard) {
+        kijk(aWizard.getSchadeData());
+        auto lezer = std::make_unique<SchadeDatabaseT>(fSchadeProfiel, mappingTekst(QStringLiteral("schadedb")));
+        DossierSlotT houder;
+        // A second workstation is refused while the wizard is open.
+        EXPECT_FALSE(lezer->openVoorBewerking(aWizard.HypotheekId(), QStringLiteral("collega"), &houder));
+        tijdens = houder.lockedBy;
+    });
+    fRunner->StartSchadeWizard(id, QString(), sbKoopsom, {});
+    EXPECT_EQ(tijdens, QStringLiteral("adviseur"));
+    auto lezer = std::make_unique<SchadeDatabaseT>(fSchadeProfiel, mappingTekst(QStringLiteral("schadedb")));
+    DossierSlotT houder;
+    auto bewerking = lezer->openVoorBewerking(fGezien.id, QStringLiteral("collega"), &houder);
+    EXPECT_TRUE(bewerking) << "closing released the lock";
+    if (bewerking)
+        lezer->unlock(*bewerking.slot);
+}
+
+TEST_P(SchadeRunnerTest, AnOpeningOfACalculationAnotherUserHoldsIsRefused)
+{
+    const QString id = bewaarDossier(0);
+    fRunner->StartSchadeWizard(id, QString(), sbKoopsom, {});
+    ASSERT_EQ(fGezien.keren, 1);
+    auto ander = std::make_unique<SchadeDatabaseT>(fSchadeProfiel, mappingTekst(QStringLiteral("schadedb")));
+    auto bewerking = ander->openVoorBewerking(fGezien.id, QStringLiteral("collega"));
+    ASSERT_TRUE(bewerking);
+    ScriptedDialogServiceT dialogen;
+    fRunner->StartSchadeWizard(id, QString(), sbKoopsom, {});
+    EXPECT_EQ(fGezien.keren, 1) << "no wizard";
+    ASSERT_EQ(dialogen.count(), 1);
+    EXPECT_TRUE(dialogen.texts().front().startsWith(QStringLiteral("De berekening is al geopend door \" collega")));
+    ander->unlock(*bewerking.slot);
+}
+
+TEST_P(SchadeRunnerTest, ClosingAfterATakeOverSavesNothingAndLeavesTheOtherLock)
+{
+    const QString id = bewaarDossier(0);
+    fRunner->StartSchadeWizard(id, QString(), sbKoopsom, {});
+    const QString schadeId = fGezien.id;
+    ScriptedDialogServiceT dialogen;
+    std::unique_ptr<SchadeDatabaseT> ander;
+    DossierBewerkingT overgenomen;
+    fRunner->SetDraai([&](SchadeWizardControllerT &aWizard) {
+        aWizard.getSchadeData().SchadeAllBasis.getSchadeAllBasis().Straat.setValue(QStringLiteral("Verloren"));
+        // The lock turned stale and a colleague took it over.
+        fSchade->store().session().execute(QStringLiteral("UPDATE Schade SET LockedSince=? WHERE (hypotheekId=?)"),
+                                           {46000.0, schadeId});
+        ander = std::make_unique<SchadeDatabaseT>(fSchadeProfiel, mappingTekst(QStringLiteral("schadedb")));
+        overgenomen = ander->openVoorBewerking(schadeId, QStringLiteral("collega"));
+    });
+    fRunner->StartSchadeWizard(id, QString(), sbKoopsom, {});
+    ASSERT_TRUE(overgenomen);
+    ASSERT_EQ(dialogen.count(), 1);
+    EXPECT_TRUE(dialogen.texts().front().startsWith(SchadeWizardTeksten::kOpslaanMislukt));
+    EXPECT_TRUE(dialogen.texts().front().contains(QStringLiteral("collega")));
+    EXPECT_TRUE(ander->unlock(*overgenomen.slot) && true);
+    auto gelezen = fSchade->openSchade(schadeId);
+    EXPECT_NE(static_cast<SchadeDataT &>(*gelezen->getObject()).SchadeAllBasis.getSchadeAllBasis().Straat.getValue(),
+              QStringLiteral("Verloren"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SchadeRunnerTest, ::testing::Values(EngineT::SQLite, EngineT::PostgreSQL),
