@@ -155,8 +155,10 @@ void OpenHypotheekWizard(std::unique_ptr<BDEObjectTreeStorageT> aStorage,
                          const HypotheekWizardDienstenT &aDiensten);
 
 // Runs the non-life wizard on a stored calculation; closing it saves the
-// calculation and releases the lock (only this opening's). A tree that is no
-// non-life calculation is refused and its lock released.
+// calculation and releases the lock (only this opening's). Without a lock
+// the calculation is opened anew under its own, and refused while another
+// opening holds it. A tree that is no non-life calculation is refused and
+// its lock released.
 void OpenSchadeWizard(std::unique_ptr<BDEObjectTreeStorageT> aStorage,
                       std::shared_ptr<BerekeningSlotT> aSlot);
 

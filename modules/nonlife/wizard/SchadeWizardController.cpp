@@ -183,8 +183,11 @@ SchadeDataT &SchadeWizardControllerT::getSchadeData() const
 
 WizardViewT &SchadeWizardControllerT::CreateView()
 {
+    // The starter's wizard is the current one again when this one closes.
+    WizardControllerT *vorige = ActiveWizardController();
     SetActiveWizardController(this);
     ShowModal();
+    SetActiveWizardController(vorige);
     return *View();
 }
 
@@ -225,9 +228,7 @@ void SchadeWizardControllerT::richtVensterIn()
 void SchadeWizardControllerT::Show()
 {
     richtVensterIn();
-    WizardControllerT *vorige = ActiveWizardController();
     WizardControllerT::Show();
-    SetActiveWizardController(vorige == this ? nullptr : vorige);
     Terminate();
     if (fTerugmelding)
         fTerugmelding(PremieInEuros(getTotalePremie(getSchadeData(), {})));
