@@ -2,7 +2,7 @@
 
 #include "core/base/Dates.h"
 #include "model/databases/HypotheekDatabase.h"
-#include "model/databases/HypotheekSchema.h"
+#include "model/databases/RijSlot.h"
 #include "persistence/BDEObjectStore.h"
 
 using namespace DossierBewerkingTeksten;
@@ -21,14 +21,7 @@ void BewerkingBewakingT::check(BDEObjectStoreT &aStore)
 {
     if (fKopieOnderweg)
         return;
-    // A write, not a read: it holds the row (PostgreSQL) or the database's
-    // write lock (SQLite) until the save commits, so a take-over waits for it.
-    const int rijen = aStore.session().execute(
-        QStringLiteral("UPDATE Hypotheek SET %1=%1 WHERE (ObjectID=?) AND (%1=?)").arg(HypotheekSchemaT::kSlotToken),
-        {fSlot->objectId, fSlot->token});
-    if (rijen != 1)
-        throw ESaveRefusedError(QStringLiteral("De berekening %1 is niet meer door deze opening vergrendeld.")
-                                    .arg(fSlot->hypotheekId));
+    RijSlotT::bewaak(aStore.session(), QStringLiteral("Hypotheek"), *fSlot);
 }
 
 void BewerkingBewakingT::refused(BDEObjectTreeStorageT &aStorage, const ESaveRefusedError &)

@@ -9,6 +9,7 @@
 #include "model/databases/DatabaseHulp.h"
 #include "model/databases/HypotheekDatabasePersonen.h"
 #include "model/databases/HypotheekSchema.h"
+#include "model/databases/RijSlot.h"
 #include "model/databases/SchadeDatabase.h"
 #include "persistence/TarvoVersion.h"
 
@@ -137,11 +138,7 @@ void HypotheekDatabaseT::meldSlot(const DossierSlotT &aSlot)
 {
     if (QFileInfo::exists(PlatformPathsT::programFolder() + QLatin1Char('/') + kImportMarkering))
         return;
-    const QString tekst = QStringLiteral("De berekening is al geopend door \" ") + aSlot.lockedBy
-        + QStringLiteral(" \", vanaf ") + aSlot.lockedSinceTekst() + QStringLiteral(".\rAls u zeker weet dat \"")
-        + aSlot.lockedBy
-        + QStringLiteral("\" de berekening niet (meer) open heeft, verwijder dan het slotje door het knopje met het "
-                         "geopende slot te drukken.");
+    const QString tekst = RijSlotT::melding(aSlot);
     log(tekst, QStringLiteral("HypotheekDatabaseT.openStorage"));
     if (melder())
         melder()(tekst, QStringLiteral(" Reeds geopend"));
@@ -268,58 +265,12 @@ bool HypotheekDatabaseT::isLocked(qint32 anObjectId, DossierSlotT &aSlot)
 
 DossierSlotT HypotheekDatabaseT::huidigSlot(qint32 anObjectId)
 {
-    DossierSlotT slot;
-    auto rows = fDirect->executeSQL(QStringLiteral("SELECT LockedBy, LockedSince, ObjectID FROM Hypotheek WHERE (ObjectID=")
-                                        + QString::number(anObjectId) + QLatin1Char(')'),
-                                    false);
-    if (rows && !rows->isEof()) {
-        slot.lockedBy = tekst(rows->getFieldValues(0));
-        slot.lockedSince = getal(rows->getFieldValues(1));
-    }
-    return slot;
+    return RijSlotT(*fDirect, QStringLiteral("Hypotheek")).huidig(anObjectId);
 }
 
 SlotPogingT HypotheekDatabaseT::neemSlot(const QString &aHypotheekId, const QString &aGebruiker)
 {
-    SlotPogingT poging;
-    // Who held it before: a stale lock that is taken over is named in the
-    // dossier's history.
-    auto rows = fDirect->executeSQL(
-        QStringLiteral("SELECT ObjectID, LockedBy, LockedSince, hypotheekId FROM Hypotheek WHERE (hypotheekId=")
-            + fDirect->dialect().stringLiteral(aHypotheekId) + QLatin1Char(')'),
-        false);
-    if (!rows || rows->isEof())
-        return poging;
-    poging.bestaat = true;
-    const qint32 objectId = rows->getFieldValues(0).toInt();
-    DossierSlotT vorige;
-    vorige.lockedBy = tekst(rows->getFieldValues(1));
-    vorige.lockedSince = getal(rows->getFieldValues(2));
-
-    auto slot = std::make_shared<BewerkingSlotT>();
-    slot->hypotheekId = aHypotheekId;
-    slot->objectId = objectId;
-    slot->token = QUuid::createUuid().toString(QUuid::Id128);
-    slot->gebruiker = aGebruiker;
-    slot->sinds = Now();
-    const int rijen = fDirect->executeCommand(
-        QStringLiteral("UPDATE Hypotheek SET LockedBy=?, LockedSince=?, %1=? WHERE (ObjectID=?) AND "
-                       "(LockedBy IS NULL OR LockedSince IS NULL OR LockedSince<?)")
-            .arg(HypotheekSchemaT::kSlotToken),
-        {aGebruiker, slot->sinds, slot->token, objectId, slot->sinds - kSlotGeldigheid});
-    geschreven();
-    if (rijen != 1) {
-        poging.houder = huidigSlot(objectId);
-        return poging;
-    }
-    if (!vorige.lockedBy.trimmed().isEmpty()) {
-        slot->overgenomen = vorige;
-        log(QStringLiteral("Verlopen slot van \"%1\" (vanaf %2) overgenomen door \"%3\"")
-                .arg(vorige.lockedBy, vorige.lockedSinceTekst(), aGebruiker),
-            QStringLiteral("HypotheekDatabaseT.neemSlot"));
-    }
-    poging.slot = std::move(slot);
-    return poging;
+    return RijSlotT(*fDirect, QStringLiteral("Hypotheek"), [this] { geschreven(); }).neem(aHypotheekId, aGebruiker);
 }
 
 std::shared_ptr<BewerkingSlotT> HypotheekDatabaseT::lock(const QString &aHypotheekId, const QString &aGebruiker)
@@ -335,11 +286,7 @@ std::shared_ptr<BewerkingSlotT> HypotheekDatabaseT::lock(const QString &aHypothe
 bool HypotheekDatabaseT::unlock(const BewerkingSlotT &aSlot)
 {
     try {
-        fDirect->executeCommand(QStringLiteral("UPDATE Hypotheek SET LockedBy=NULL, LockedSince=NULL, %1=NULL WHERE "
-                                               "(ObjectID=?) AND (%1=?)")
-                                    .arg(HypotheekSchemaT::kSlotToken),
-                                {aSlot.objectId, aSlot.token});
-        geschreven();
+        RijSlotT(*fDirect, QStringLiteral("Hypotheek"), [this] { geschreven(); }).geefVrij(aSlot);
         return true;
     } catch (const std::exception &error) {
         log(QStringLiteral("Slot niet opgeheven: ") + database_hulp::foutTekst(error), QStringLiteral("HypotheekDatabaseT.unlock"));
@@ -364,11 +311,7 @@ bool HypotheekDatabaseT::unlock(const QString &aHypotheekId)
 
 bool HypotheekDatabaseT::houdtSlot(const BewerkingSlotT &aSlot)
 {
-    auto rows = fDirect->executeSQL(QStringLiteral("SELECT %1, ObjectID FROM Hypotheek WHERE (ObjectID=%2)")
-                                        .arg(HypotheekSchemaT::kSlotToken)
-                                        .arg(aSlot.objectId),
-                                    false);
-    return rows && !rows->isEof() && tekst(rows->getFieldValues(0)) == aSlot.token;
+    return RijSlotT(*fDirect, QStringLiteral("Hypotheek")).houdt(aSlot);
 }
 
 // ---- direct look-ups and updates -------------------------------------------------------------

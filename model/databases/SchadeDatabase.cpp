@@ -4,6 +4,8 @@
 #include "core/enum/GlobalObjectManager.h"
 #include "core/platform/Log.h"
 #include "model/databases/DatabaseHulp.h"
+#include "model/databases/RijSlot.h"
+#include "persistence/SQLAdaptingInfo.h"
 #include "persistence/DatabaseSession.h"
 #include "persistence/SQLResultSet.h"
 #include "persistence/TarvoVersion.h"
@@ -60,6 +62,7 @@ SchadeDatabaseT::SchadeDatabaseT()
     fStore = std::make_unique<BDEObjectStoreT>(leesMapping({}));
     const auto versie = fStore->readVersion(true);
     TarvoVersionT::getInstance().setNonLifeDatabaseVersion(versie.number, versie.text);
+    voegSlotKolomToe();
 }
 
 SchadeDatabaseT::SchadeDatabaseT(const DatabaseProfileT &aProfile, const QString &aMappingText) : fProfiel(aProfile)
@@ -68,6 +71,7 @@ SchadeDatabaseT::SchadeDatabaseT(const DatabaseProfileT &aProfile, const QString
     fStore = std::make_unique<BDEObjectStoreT>(leesMapping(aMappingText), aProfile);
     const auto versie = fStore->readVersion(true);
     TarvoVersionT::getInstance().setNonLifeDatabaseVersion(versie.number, versie.text);
+    voegSlotKolomToe();
 }
 
 SchadeDatabaseT::~SchadeDatabaseT() = default;
@@ -134,6 +138,80 @@ bool SchadeDatabaseT::unlock(const QString &aHypotheekId)
                                    : std::make_unique<TControllerDB>(kDatabaseNaam);
         verbinding->executeCommand(
             QStringLiteral("Update Schade set LockedBy=NULL, LockedSince=NULL where (hypotheekId=?)"), {aHypotheekId});
+        return true;
+    } catch (const std::exception &error) {
+        TDebug::Log(QStringLiteral("Slot van schadeberekening niet opgeheven: ") + QString::fromUtf8(error.what()),
+                    QStringLiteral("SchadeDatabaseT.unlock"));
+        return false;
+    }
+}
+
+// ---- the lock of an opening ------------------------------------------------------------------
+
+void SchadeDatabaseT::voegSlotKolomToe()
+{
+    DatabaseSessionT &sessie = fStore->session();
+    try {
+        sessie.select(QStringLiteral("SELECT %1 FROM Schade WHERE (1=0)").arg(RijSlotT::kTokenKolom));
+        return;
+    } catch (const std::exception &) {
+        // Not there yet.
+    }
+    try {
+        sessie.execute(QStringLiteral("ALTER TABLE Schade ADD COLUMN %1 %2")
+                           .arg(RijSlotT::kTokenKolom, fStore->dialect().columnType(SQLColumnCategoryT::Text)));
+        fStore->queryCache().clear();
+        TDebug::Log(QStringLiteral("Schadedatabase bijgewerkt: kolom LockToken toegevoegd aan tabel Schade"),
+                    QStringLiteral("SchadeDatabaseT"));
+    } catch (const std::exception &error) {
+        TDebug::Log(QStringLiteral("Kolom LockToken niet toegevoegd: ") + QString::fromUtf8(error.what()),
+                    QStringLiteral("SchadeDatabaseT"));
+    }
+}
+
+TControllerDB &SchadeDatabaseT::direct()
+{
+    if (!fDirect)
+        fDirect = fProfiel ? std::make_unique<TControllerDB>(kDatabaseNaam, *fProfiel)
+                           : std::make_unique<TControllerDB>(kDatabaseNaam);
+    return *fDirect;
+}
+
+DossierBewerkingT SchadeDatabaseT::openVoorBewerking(const QString &aHypotheekId, const QString &aGebruiker,
+                                                     DossierSlotT *aHouder)
+{
+    RijSlotT rij(direct(), QStringLiteral("Schade"), [this] { fStore->queryCache().invalidateTable(QStringLiteral("Schade")); });
+    SlotPogingT poging = rij.neem(aHypotheekId, aGebruiker);
+    if (!poging.slot && poging.bestaat && poging.houder.lockedBy.trimmed().isEmpty())
+        poging = rij.neem(aHypotheekId, aGebruiker); // released in between: once more
+    if (!poging.slot) {
+        if (aHouder)
+            *aHouder = poging.houder;
+        return {};
+    }
+    DossierBewerkingT bewerking;
+    try {
+        // Rows another workstation saved before the lock was taken may still
+        // be in the cache; under the lock nobody else writes them.
+        fStore->queryCache().clear();
+        bewerking.storage = fStore->openStorage(BDEObjectStorageIdentifierT(poging.slot->objectId));
+        bewerking.storage->setSaveCondition(std::make_shared<SchadeBewakingT>(
+            [this](qint32 anObjectId) { return RijSlotT(direct(), QStringLiteral("Schade")).huidig(anObjectId); },
+            poging.slot));
+    } catch (...) {
+        unlock(*poging.slot);
+        throw;
+    }
+    bewerking.slot = std::move(poging.slot);
+    return bewerking;
+}
+
+bool SchadeDatabaseT::unlock(const BewerkingSlotT &aSlot)
+{
+    try {
+        RijSlotT(direct(), QStringLiteral("Schade"), [this] {
+            fStore->queryCache().invalidateTable(QStringLiteral("Schade"));
+        }).geefVrij(aSlot);
         return true;
     } catch (const std::exception &error) {
         TDebug::Log(QStringLiteral("Slot van schadeberekening niet opgeheven: ") + QString::fromUtf8(error.what()),

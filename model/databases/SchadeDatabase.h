@@ -6,6 +6,7 @@
 // copy copies the connected calculation with it, the whole tree.
 
 #include "model/ModelDossierSchade.h"
+#include "model/databases/DossierBewerking.h"
 #include "persistence/BDEBrowse.h"
 #include "persistence/BDEObjectStorage.h"
 #include "persistence/BDEObjectStore.h"
@@ -66,7 +67,22 @@ public:
     // an id without a row gives true.
     bool unlock(const QString &aHypotheekId);
 
+    // Takes the calculation's lock for aGebruiker and reads the tree under
+    // it, as the dossier database does (DossierBewerking.h): every save then
+    // tests that this opening still holds the lock. Empty when unknown or
+    // held by another opening; aHouder then names who holds it.
+    DossierBewerkingT openVoorBewerking(const QString &aHypotheekId, const QString &aGebruiker,
+                                        DossierSlotT *aHouder = nullptr);
+    // Releases an opening's lock: cleared only where its token still is.
+    // False on failure.
+    bool unlock(const BewerkingSlotT &aSlot);
+
 private:
+    // The token column of the lock, added to a database made without it.
+    void voegSlotKolomToe();
+    TControllerDB &direct();
+
     std::unique_ptr<BDEObjectStoreT> fStore;
+    std::unique_ptr<TControllerDB> fDirect;
     std::optional<DatabaseProfileT> fProfiel;
 };

@@ -9,6 +9,7 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelKantoor.h"
 #include "model/databases/HypotheekDatabase.h"
+#include "modules/nonlife/wizard/SchadeRunner.h"
 #include "model/databases/HypotheekDatabasePersonen.h"
 #include "pages/mortgage/financing/refinancing/Boeteberekening.h"
 #include "persistence/TarvoVersion.h"
@@ -269,6 +270,7 @@ void DossierBrowseControllerT::buildMenus()
     registerCommand(C::NotaryCosts, [] { ServiceControllers::ToonNotariskosten(); });
     registerCommand(C::NewBuildExecutionValue, [] { ServiceControllers::ToonExecutiewaardeNieuwbouw(); });
     registerCommand(C::PremiumComparer, [this] { openPremiumComparer(); });
+    registerCommand(C::NonLifePremium, [this] { openNonLifePremium(); });
     // The base's items again (now with this window's commands), then its own.
     wireItems(BrowseWiring());
     wireItems(DossierBrowseWiring());
@@ -792,6 +794,17 @@ void DossierBrowseControllerT::sendSurvey()
     } catch (const ETarvoError &e) {
         MessageBoxEx(e.message(), ApplicationTitle(), MB_OK | MB_ICONERROR);
     }
+}
+
+void DossierBrowseControllerT::openNonLifePremium()
+{
+    if (!isRowSelected())
+        return;
+    const QString id = fServices.database->getHypotheekId(BDEObjectStorageIdentifierT(selectedObjectId()));
+    if (id.isEmpty())
+        return;
+    StartSchadeWizard(id, QStringLiteral("Premie variant"), sbPremie, {});
+    refresh();
 }
 
 void DossierBrowseControllerT::openPremiumComparer()

@@ -315,6 +315,8 @@ public:
     // dossier when the calculations tab is active and a row is selected,
     // else without one.
     void openPremiumComparer();
+    // The periodic premium variant of the selected dossier's non-life calculation.
+    void openNonLifePremium();
     void selectLenders();
     void selectInsurers();
     void archiveSelected();

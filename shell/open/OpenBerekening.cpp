@@ -8,9 +8,13 @@
 #include "exchange/headoffice/HKTPHistorie.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
+#include "model/ModelDossierSchade.h"
 #include "model/ModelKantoor.h"
 #include "model/databases/HypotheekDatabase.h"
 #include "model/databases/KantoorDatabase.h"
+#include "model/databases/RijSlot.h"
+#include "model/databases/SchadeDatabase.h"
+#include "modules/nonlife/wizard/SchadeWizardController.h"
 #include "pages/mortgage/financing/refinancing/Boeteberekening.h"
 #include "pages/products/annuities/JaarruimteCalculator.h"
 #include "pages/products/annuities/LijfrenteUitkeringCalculator.h"
@@ -479,10 +483,34 @@ void OpenHypotheekWizard(std::unique_ptr<BDEObjectTreeStorageT> aStorage,
 void OpenSchadeWizard(std::unique_ptr<BDEObjectTreeStorageT> aStorage,
                       std::shared_ptr<BerekeningSlotT> aSlot)
 {
-    if (aSlot)
-        aSlot->vrijgeven();
+    if (!aStorage || !dynamic_cast<SchadeDataT *>(aStorage->getObject())) {
+        if (aSlot)
+            aSlot->vrijgeven();
+        ShowTarvoMessage(kGeenSchadeberekening);
+        return;
+    }
+    if (aSlot) {
+        SchadeWizardControllerT wizard(*aStorage);
+        wizard.SetSlotVrijgave([aSlot] { aSlot->vrijgeven(); });
+        wizard.CreateView();
+        return;
+    }
+    // Read without a lock: opened anew under the calculation's own lock, so
+    // what another workstation saved since is what the wizard shows.
+    const QString id = static_cast<SchadeDataT &>(*aStorage->getObject()).HypotheekId.getValue();
     aStorage.reset();
-    ShowTarvoMessage(kSchadeNietBeschikbaar);
+    SchadeDatabaseT &database = SchadeDatabaseT::getInstance();
+    DossierSlotT houder;
+    DossierBewerkingT bewerking =
+        database.openVoorBewerking(id, EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam(), &houder);
+    if (!bewerking) {
+        ShowTarvoMessage(houder.lockedBy.trimmed().isEmpty() ? kGeenSchadeberekening : RijSlotT::melding(houder));
+        return;
+    }
+    const std::shared_ptr<BewerkingSlotT> slot = bewerking.slot;
+    SchadeWizardControllerT wizard(*bewerking.storage);
+    wizard.SetSlotVrijgave([&database, slot] { database.unlock(*slot); });
+    wizard.CreateView();
 }
 
 TfdCheck ValidateVergunning(const QString &aVergunningNr, const QString &aFunder, QString &aMelding,

@@ -154,8 +154,11 @@ void OpenHypotheekWizard(std::unique_ptr<BDEObjectTreeStorageT> aStorage,
                          std::shared_ptr<BerekeningSlotT> aSlot,
                          const HypotheekWizardDienstenT &aDiensten);
 
-// The non-life wizard is not part of the program yet: the adviser is told so
-// and the lock is released.
+// Runs the non-life wizard on a stored calculation; closing it saves the
+// calculation and releases the lock (only this opening's). Without a lock
+// the calculation is opened anew under its own, and refused while another
+// opening holds it. A tree that is no non-life calculation is refused and
+// its lock released.
 void OpenSchadeWizard(std::unique_ptr<BDEObjectTreeStorageT> aStorage,
                       std::shared_ptr<BerekeningSlotT> aSlot);
 
@@ -181,8 +184,7 @@ inline const QString kGeenGebruikers =
 inline const QString kAcceptantToegewezen = QStringLiteral("Acceptant toegewezen");
 inline const QString kInBehandeling = QStringLiteral("In behandeling genomen");
 inline const QString kKanNietOpenen = QStringLiteral("Kan de analyse niet openen: ");
-inline const QString kSchadeNietBeschikbaar =
-    QStringLiteral("Het openen van een schadeberekening is in deze versie nog niet beschikbaar.");
+inline const QString kGeenSchadeberekening = QStringLiteral("Kan de analyse niet openen: geen schadeberekening.");
 inline const QString kGeenPaginas =
     QStringLiteral("De adviesmodule heeft nog geen pagina's om te tonen.");
 // History entry of a stale lock taken over: %1 its holder, %2 since when.

@@ -5,6 +5,7 @@
 #include <QDateTime>
 
 #include "analysis/accounts/BeleggingRekeningBasicObject.h"
+#include "modules/nonlife/wizard/SchadeRunner.h"
 #include "core/base/Exceptions.h"
 #include "core/platform/Log.h"
 #include "core/platform/Utility.h"
@@ -609,6 +610,8 @@ void DefaultStartupServicesT::startProductBuild()
     // Every run's housing income-protection benefits come from the insurer's
     // handler of the insurance's product.
     installeerAOVHandlerBron();
+    // The situation pages reach the non-life wizard through their seam.
+    InstalleerSchadeToegang();
     // The portfolio accounts of a run take their expected capital from the
     // results of the outside portfolio program Opal.
     FactoryExtensions::instance().setPortefeuilleLezer(OpalPortefeuilleLezer());

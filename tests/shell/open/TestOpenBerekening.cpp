@@ -839,7 +839,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, OpenBerekeningTest,
 // ---- without a database
 // --------------------------------------------------------------------------
 
-TEST(OpenBerekening, NonLifeWizardIsNotThereYetAndTheLockGoes)
+TEST(OpenBerekening, ATreeThatIsNoNonLifeCalculationIsRefusedAndTheLockGoes)
 {
     ScriptedDialogServiceT dialogs;
     int vrijgegeven = 0;
@@ -848,7 +848,7 @@ TEST(OpenBerekening, NonLifeWizardIsNotThereYetAndTheLockGoes)
         return true;
     });
     OpenSchadeWizard(nullptr, slot);
-    EXPECT_EQ(dialogs.texts(), QStringList{kSchadeNietBeschikbaar});
+    EXPECT_EQ(dialogs.texts(), QStringList{kGeenSchadeberekening});
     EXPECT_EQ(vrijgegeven, 1);
     slot.reset();
     EXPECT_EQ(vrijgegeven, 1) << "released once only";

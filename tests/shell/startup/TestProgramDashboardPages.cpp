@@ -7,6 +7,7 @@
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
+#include "calculation/engine/FormatBedrag.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "ui/adapters/AdapterWidgets.h"
@@ -18,8 +19,11 @@
 #include "pages/mortgage/maximum/MaximaalPage.h"
 #include "pages/mortgage/ScenarioSelectiePage.h"
 #include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
+#include "modules/nonlife/wizard/SchadeWizardController.h"
+#include "pages/persons/PersoonPage.h"
 
 #include <QGroupBox>
+#include <QTimer>
 #include <QLabel>
 #include <QScrollArea>
 #include <QTreeWidget>
@@ -217,6 +221,73 @@ TEST_F(ProgramDashboardPages, ACalculationShowsTheDashboardFirstAndTheAddOnPages
     EXPECT_DOUBLE_EQ(item->getScenariosVervolg().StartersleningBedrag.getValue(), 30000);
     EXPECT_EQ(item->ZachteCriteria.getObject().VerlengingOfferte.getValue(), 1);
     EXPECT_EQ(item->SoortScenario.getValue(), 1);
+}
+
+// The non-life button of the purchase page opens the non-life wizard on
+// the client's person page, over the calculation it made for the dossier;
+// closing it hands the premium back to the page.
+TEST_F(ProgramDashboardPages, ThePurchasePagesNonLifeButtonOpensTheNonLifeWizard)
+{
+    services.startProductBuild();
+    services.waitForProductBuild();
+    openFromBrowseWithoutMessages();
+    wizard->View()->resize(1280, 900);
+    pickAndGoForward(DossierNode::kAdviesItem);
+    auto *dashboard = page<InventarisatiePageControllerT>();
+    ASSERT_NE(dashboard, nullptr) << dialogs.texts().join('|').toStdString();
+    dashboard->Plane().Form().Knop(QStringLiteral("btnBestaandeBouw"))->click();
+    forward();
+    auto *keuze = page<OnderpandKeuzePageControllerT>();
+    ASSERT_NE(keuze, nullptr) << dialogs.texts().join('|').toStdString();
+    const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
+    for (int i = 0; i < items.size(); ++i)
+        if (items.at(i).startsWith(QStringLiteral("Dorpsstraat")))
+            keuze->KiesOnderpand(i);
+    forward();
+    ASSERT_NE(page<ScenarioSelectiePageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
+    forward();
+    auto *fee = page<AdviesVergoedingPageControllerT>();
+    ASSERT_NE(fee, nullptr) << dialogs.texts().join('|').toStdString();
+    fee->Plane().VastBedrag1->SetValue(1000);
+    forward();
+    auto *aankoop = page<AankoopBestaandeBouwGegevensPageControllerT>();
+    ASSERT_NE(aankoop, nullptr) << dialogs.texts().join('|').toStdString();
+
+    // The button runs the non-life wizard modally; it is looked at from
+    // inside its own window's loop, then closed.
+    dialogs.clear();
+    dialogs.addAnswer(IDYES); // the close question
+    SchadeWizardControllerT *schade = nullptr;
+    bool opPersoonPagina = false;
+    QString titel;
+    std::function<void(int)> kijk = [&](int aRonden) {
+        QTimer::singleShot(0, [&, aRonden] {
+            schade = dynamic_cast<SchadeWizardControllerT *>(ActiveWizardController());
+            if ((!schade || !schade->CurrentPage() || schade->PendingCommands() > 0) && aRonden > 0) {
+                kijk(aRonden - 1);
+                return;
+            }
+            if (!schade)
+                return;
+            opPersoonPagina = schade->CurrentPage() == schade->Proces().Pagina(SchadeSlotT::Client) &&
+                              dynamic_cast<PersoonPageControllerT *>(schade->CurrentPage()) != nullptr;
+            titel = schade->View()->windowTitle();
+            QApplication::processEvents();
+            const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+            const QString pad = file.isEmpty() ? QString() : QString(file).replace(QStringLiteral(".png"), QStringLiteral("-schade.png"));
+            if (!pad.isEmpty())
+                EXPECT_TRUE(schade->View()->grab().save(pad));
+            schade->Quit();
+        });
+    };
+    kijk(2000);
+    aankoop->Plane().btnSchade->Click();
+    ASSERT_NE(schade, nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_TRUE(opPersoonPagina);
+    EXPECT_EQ(ActiveWizardController(), wizard.data()) << "the advice wizard is the current one again";
+    EXPECT_TRUE(titel.endsWith(QStringLiteral(" (Schade) - Bakker"))) << titel.toStdString();
+    EXPECT_EQ(aankoop->Plane().lblSchadeResult->GetCaption(), FormatBedragKaal(0, true))
+        << "no covers yet: the premium handed back is nothing";
 }
 
 TEST_F(ProgramDashboardPages, TheProgramPlacesTheSeparateProductsStep)

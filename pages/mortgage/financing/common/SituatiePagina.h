@@ -11,11 +11,14 @@
 // The plane of a page names its controls as the program's forms do; the
 // base uses those every page has (edtBehoefte, the rounding buttons).
 
+#include "model/ModelDossier.h"
 #include "pages/mortgage/financing/common/BladKoppeling.h"
 #include "pages/mortgage/financing/common/FinancieringsBlad.h"
 #include "pages/mortgage/financing/common/KostenTools.h"
+#include "pages/mortgage/financing/common/SchadeToegang.h"
 #include "pages/mortgage/financing/common/SituatieFormulier.h"
 #include "pages/mortgage/financing/common/SituatieOmgeving.h"
+#include "pages/mortgage/financing/common/SituatieTeksten.h"
 #include "pages/mortgage/financing/common/SituatieVelden.h"
 #include "pages/support/PlanePageController.h"
 #include "ui/adapters/ControlAdapterFramework.h"
@@ -77,6 +80,37 @@ public:
         this->ControlExit(p.edtBehoefte);
     }
 
+    // The non-life button: the wizard of the dossier's non-life calculation;
+    // the premium it hands back is kept as the single premium.
+    void StartSchadeverzekeringen()
+    {
+        SchadeToegangT *toegang = SchadeToegangT::programma();
+        NewDossierDataT *dossier = SchadeToegangT::dossierVan(fBerekening);
+        if (!toegang || !dossier) {
+            ShowMessageEx(situatietekst::kSchadeNietBeschikbaar);
+            return;
+        }
+        toegang->start(*dossier, QString(), [this](int aPremie) { ZetSchadeKoopsom(aPremie); });
+    }
+    void ZetSchadeKoopsom(double aKoopsom)
+    {
+        if (!fReken)
+            return;
+        fReken->schadeKoopsom = aKoopsom;
+        this->SetModified(true);
+        Herbereken();
+    }
+    // The clear button: the single premium goes only when the non-life
+    // calculation went (or there is no non-life module to hold one).
+    void WisSchadeKoopsom()
+    {
+        SchadeToegangT *toegang = SchadeToegangT::programma();
+        NewDossierDataT *dossier = SchadeToegangT::dossierVan(fBerekening);
+        if (toegang && dossier && !toegang->verwijder(dossier->HypotheekId.getValue()))
+            return;
+        ZetSchadeKoopsom(0);
+    }
+
     FinancieringsBladT &Blad() { return fBlad; }
     RekenT &Berekening() { return *fReken; }
     const QString &nhgReden() const { return fNhgReden; }
@@ -96,6 +130,14 @@ protected:
         for (const BladVeldKoppelT<PlaneT> &k : aKoppels)
             if (FloatControlAdapterT *adapter = aPlane.*k.adapter)
                 fKoppeling.koppel(k.naam, adapter);
+    }
+    // The two non-life buttons every such page has.
+    void wijsSchade(PlaneT &aPlane)
+    {
+        if (aPlane.btnSchade)
+            aPlane.btnSchade->OnClick = [this](ControlAdapterT *) { StartSchadeverzekeringen(); };
+        if (aPlane.btnClearSchade)
+            aPlane.btnClearSchade->OnClick = [this](ControlAdapterT *) { WisSchadeKoopsom(); };
     }
     // The rounding buttons and their help.
     void wijsAfronding(PlaneT &aPlane, const QString &aHelp)

@@ -104,12 +104,6 @@ void NieuwbouwPaginaT::SpecificeerEigenInbreng()
     ControlExit(Plane().edtEigenGeld);
 }
 
-void NieuwbouwPaginaT::WisSchadeKoopsom()
-{
-    fReken->schadeKoopsom = 0;
-    Herbereken();
-}
-
 void NieuwbouwPaginaT::WisUitvaartKoopsom()
 {
     fReken->uitvaartKoopsom = 0;

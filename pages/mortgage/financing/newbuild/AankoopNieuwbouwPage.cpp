@@ -110,10 +110,7 @@ std::unique_ptr<WizardPageViewT> NieuwbouwPaginaT::CreateView()
     p.btnToonEW->OnClick = klik(&NieuwbouwPaginaT::ToonExecutiewaarden);
     p.btnNHGhelp->OnClick = klik(&NieuwbouwPaginaT::ToonNHGMelding);
     p.btnKoopsubsidieInfo->OnClick = klik(&NieuwbouwPaginaT::ToonKoopsubsidieReden);
-    p.btnSchade->OnClick = [](ControlAdapterT *) {
-        ShowMessageEx(situatietekst::kSchadeNietBeschikbaar);
-    };
-    p.btnClearSchade->OnClick = klik(&NieuwbouwPaginaT::WisSchadeKoopsom);
+    wijsSchade(p);
     p.btnClearUitvaart->OnClick = klik(&NieuwbouwPaginaT::WisUitvaartKoopsom);
     // The funeral line never shows on this page.
     p.btnClearUitvaart->SetVisible(false);

@@ -153,7 +153,6 @@ public:
     void BerekenNotariskostenHypotheek();
     void BerekenNotariskostenLevering();
     void SpecificeerEigenInbreng();
-    void WisSchadeKoopsom();
     void WisUitvaartKoopsom();
     void FondsGewijzigd();
     void ToonExecutiewaarden();

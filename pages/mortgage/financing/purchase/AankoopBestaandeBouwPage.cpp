@@ -114,13 +114,7 @@ std::unique_ptr<WizardPageViewT> AankoopBestaandeBouwGegevensPageControllerT::Cr
         if (fDiensten.toonNotarisVoorwaarden)
             fDiensten.toonNotarisVoorwaarden();
     };
-    p.btnSchade->OnClick = [](ControlAdapterT *) {
-        ShowMessageEx(situatietekst::kSchadeNietBeschikbaar);
-    };
-    p.btnClearSchade->OnClick = [this](ControlAdapterT *) {
-        fReken->schadeKoopsom = 0;
-        Herbereken();
-    };
+    wijsSchade(p);
     return view;
 }
 

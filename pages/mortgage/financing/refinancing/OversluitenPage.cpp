@@ -122,10 +122,7 @@ std::unique_ptr<WizardPageViewT> OversluitenPaginaT::CreateView()
     wijs(p.btnSNSprovisie, klik(&OversluitenPaginaT::BerekenSNSProvisie));
     wijs(p.btnSpecEigenInbreng, klik(&OversluitenPaginaT::SpecificeerEigenInbreng));
     wijs(p.btnNHGhelp, [this](ControlAdapterT *) { ShowErrorText(fNhgReden); });
-    wijs(p.btnSchade, [](ControlAdapterT *) {
-        ShowMessageEx(situatietekst::kSchadeNietBeschikbaar);
-    });
-    wijs(p.btnClearSchade, klik(&OversluitenPaginaT::WisSchadeKoopsom));
+    wijsSchade(p);
     // No funeral insurance on these pages.
     p.VerbergUitvaart();
     return view;
@@ -695,12 +692,6 @@ void OversluitenPaginaT::SpecificeerEigenInbreng()
     fBlad.zet(ov::kEigenGeld, t->ToonSpecificatieEigenInbreng(*fBerekening, fBlad.waarde(ov::kEigenGeld)));
     fKoppeling.naarControls(fBlad);
     ControlExit(Plane().edtEigenvermogen);
-}
-
-void OversluitenPaginaT::WisSchadeKoopsom()
-{
-    fReken->schadeKoopsom = 0;
-    Herbereken();
 }
 
 void OversluitenPaginaT::MaximaalAflossingsvrij()

@@ -201,7 +201,6 @@ public:
     void KiesTaxatiekosten();
     void BerekenBoeterente();
     void SpecificeerEigenInbreng();
-    void WisSchadeKoopsom();
     void MaximaalAflossingsvrij();
     void FondsGewijzigd();
     void BerekenSNSProvisie();

@@ -85,8 +85,7 @@ std::unique_ptr<WizardPageViewT> TweedeHypotheekPaginaT::CreateView()
             fDiensten.toonNotarisVoorwaarden();
     };
     p.btnSNSprovisie->OnClick = [this](ControlAdapterT *) { BerekenSNSProvisie(); };
-    p.btnSchade->OnClick = [this](ControlAdapterT *) { StartSchadeverzekeringen(); };
-    p.btnClearSchade->OnClick = [this](ControlAdapterT *) { WisSchadeKoopsom(); };
+    wijsSchade(p);
     return view;
 }
 
@@ -416,24 +415,4 @@ void TweedeHypotheekPaginaT::BerekenSNSProvisie()
     Herbereken();
 }
 
-void TweedeHypotheekPaginaT::StartSchadeverzekeringen()
-{
-    // The program has no non-life calculation to link yet; as on the
-    // purchase page the adviser is told so.
-    ShowMessageEx(situatietekst::kSchadeNietBeschikbaar);
-}
-
-void TweedeHypotheekPaginaT::ZetSchadeKoopsom(double aKoopsom)
-{
-    if (!fReken)
-        return;
-    fReken->schadeKoopsom = aKoopsom;
-    Herbereken();
-}
-
-void TweedeHypotheekPaginaT::WisSchadeKoopsom()
-{
-    fReken->schadeKoopsom = 0;
-    Herbereken();
-}
 

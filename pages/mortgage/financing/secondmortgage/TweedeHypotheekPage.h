@@ -119,10 +119,6 @@ public:
     // For SNS staff the closing fee over the box-3 part of the loan; the
     // fee then stays until the page is bound again.
     void BerekenSNSProvisie();
-    // The non-life calculation linked to this one and its lump sum.
-    void StartSchadeverzekeringen();
-    void ZetSchadeKoopsom(double aKoopsom);
-    void WisSchadeKoopsom();
 
     bool eersteHypotheek() const { return fEersteHypotheek; }
 
