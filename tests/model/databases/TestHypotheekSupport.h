@@ -4,6 +4,7 @@
 // SQLite or PostgreSQL (the mappings and the filler: TestHypotheekMapping.h).
 
 #include "core/enum/Enumeration.h"
+#include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/Log.h"
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Registry.h"
@@ -72,6 +73,9 @@ protected:
         PlatformPathsT::setUserConfigFolder(path("config"));
         PlatformPathsT::setUserDataFolder(path("xdg"));
         ReadRegistryConfig();
+        // The settings object keeps its keys open at the folders of their
+        // first use: open them again in this test's folders.
+        EnvironmentInstellingenObjectT::getInstance().closeRegistries();
         fSecrets = std::make_unique<SecretStoreT>(path("secrets"));
         TControllerDB::setSecretStore(fSecrets.get());
         TCacheLog::setFileName(path("cachelog.txt"));
@@ -100,6 +104,9 @@ protected:
         TCacheLog::setFileName(QString());
         PlatformPathsT::resetOverrides();
         ReadRegistryConfig();
+        // Keys opened in this test's folders would outlive them: later tests
+        // would read and write a removed folder's settings.
+        EnvironmentInstellingenObjectT::getInstance().closeRegistries();
     }
 
     // A new empty database of that name.
