@@ -39,6 +39,7 @@
 #include "model/ModelDossier.h"
 #include "shell/advice/NewDossierMain.h"
 #include "pages/results/ResultaatPagesProcess.h"
+#include "pages/valuation/TaxatieProces.h"
 #include "pages/results/gaps/ScenarioGatenLR.h"
 #include "exchange/mail/MailSender.h"
 #include "exchange/opal/CommOpalExport.h"
@@ -166,6 +167,7 @@ OpenBerekeningServicesT programOpenBerekeningServices()
         AddLijfrenteGatenStap(aSituatie);
         AddResultaatStap(aSituatie);
         AddRapportageStap(aSituatie);
+        AddTaxatieStap(aSituatie);
     };
     return services;
 }
