@@ -14,6 +14,7 @@
 #include "ui/controls/TarvoShowMessage.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -332,13 +333,15 @@ void TaxatieViaHDNPageControllerT::transfer(TransferDirectionT aRichting)
         TransferAdapterValue(*adapter, *veld, aRichting);
 }
 
-void TaxatieViaHDNPageControllerT::vulLijst(StringControlAdapterT &aLijst, const QStringList &someItems)
+void TaxatieViaHDNPageControllerT::vulLijst(StringControlAdapterT &aLijst, const char *aNaam,
+                                            const QStringList &someItems)
 {
     // A text that is in the new list selects its entry; another stays as typed.
     const QString tekst = aLijst.GetText();
     aLijst.ClearItems();
-    for (const QString &item : someItems)
-        aLijst.AddItem(item);
+    if (auto *box = Plane().Form().Controls().get<QComboBox>(QLatin1String(aNaam)))
+        box->addItems(someItems);
+    aLijst.ItemsChanged();
     const int at = someItems.indexOf(tekst);
     if (at >= 0)
         aLijst.SetItemIndex(at);
@@ -354,9 +357,10 @@ void TaxatieViaHDNPageControllerT::LoadFromModel(HypotheekBerekeningItemDataT &a
     fKantoor = fDiensten.kantoor ? fDiensten.kantoor() : std::nullopt;
     transfer(TransferDirectionT::FieldToControl);
     TaxatieViaHDNViewPlaneT &p = Plane();
-    vulLijst(*p.Financier, fDiensten.hdnMaatschappijen ? fDiensten.hdnMaatschappijen() : QStringList());
-    vulLijst(*p.Makelaar, fKantoor ? fKantoor->makelaars : QStringList());
-    vulLijst(*p.Notaris, fKantoor ? fKantoor->notarissen : QStringList());
+    vulLijst(*p.Financier, "cmbxTaxFinancier",
+             fDiensten.hdnMaatschappijen ? fDiensten.hdnMaatschappijen() : QStringList());
+    vulLijst(*p.Makelaar, "cmbxTaxMakelaar", fKantoor ? fKantoor->makelaars : QStringList());
+    vulLijst(*p.Notaris, "cmbxTaxNotaris", fKantoor ? fKantoor->notarissen : QStringList());
     SetModified(false);
 }
 
@@ -386,9 +390,7 @@ void TaxatieViaHDNPageControllerT::regelVerbouwing()
         return;
     }
     aanUit(*p.Verbouwing[0].spec, true);
-    p.Verbouwing[0].bedrag->SetEnabled(true);
-    p.Verbouwing[0].bedrag->SetRequired(true);
-    regelRijen(1);
+    aanUit(*p.Verbouwing[0].bedrag, true);
 }
 
 void TaxatieViaHDNPageControllerT::regelRijen(int aVanaf)
@@ -482,6 +484,8 @@ void TaxatieViaHDNPageControllerT::Activate()
         a->SetRequired(true);
 
     regelVerbouwing();
+    regelRijen(1);
+    regelOmschrijvingen();
     regelToelichtingen();
     regelMakelaarNotaris();
     regelSleutelhouder();
@@ -504,6 +508,7 @@ void TaxatieViaHDNPageControllerT::Changed(ControlAdapterT *anAdapter)
     TaxatieViaHDNViewPlaneT &p = Plane();
     if (anAdapter == p.VerbSpecOpnemen) {
         regelVerbouwing();
+        regelOmschrijvingen();
         return;
     }
     for (int k = 1; k <= kVerbouwingsRijen; ++k)

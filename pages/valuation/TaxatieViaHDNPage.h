@@ -131,7 +131,7 @@ protected:
 
 private:
     void transfer(TransferDirectionT aRichting);
-    void vulLijst(StringControlAdapterT &aLijst, const QStringList &someItems);
+    void vulLijst(StringControlAdapterT &aLijst, const char *aNaam, const QStringList &someItems);
     void regelVerbouwing();
     void regelRijen(int aVanaf);
     void regelOmschrijvingen();

@@ -245,6 +245,10 @@ TEST(HuidigeSituatieProcess, SkipRulesAsAFunction)
     input.hdnActief = true;
     EXPECT_TRUE(IsStepSkipped(tabOnderpand, input)) << "housing is not a step of a calculation";
     EXPECT_FALSE(IsStepSkipped(tabHDN, input));
+    EXPECT_TRUE(IsStepSkipped(tabNTS, input)) << "no valuation route chosen";
+    input.taxatieVia = true;
+    input.checksOn = true;
+    EXPECT_FALSE(IsStepSkipped(tabNTS, input)) << "the valuation request is a step of the calculation";
     input.tabJumpPending = true;
     for (int step = 1; step < WizardTabCount(); ++step)
         EXPECT_TRUE(IsStepSkipped(step, input)) << step;
