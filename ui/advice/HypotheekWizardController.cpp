@@ -276,8 +276,10 @@ const QList<ModeStepsT> &modeSteps()
 bool skippedByMode(int aStep, const StepSkipInputT &anInput)
 {
     if (anInput.mode == 6) {
+        // With HDN on, the calculation also offers its valuation request
+        // (19), which asks for the required-field check itself.
         QList<int> shown = anInput.hdnActief ? QList<int>{3, 4, 5, 6, 8, 10, 11, 17, 18, 19, 20}
-                                             : QList<int>{10, 11, 17, 19, 20};
+                                             : QList<int>{10, 11, 17, 20};
         if (anInput.edrFinanciering)
             shown << tabEDR;
         return !shown.contains(aStep);

@@ -168,8 +168,8 @@ TEST(HuidigeSituatieProcess, StepsFollowTheModeAndTheDossiersSwitches)
     const WalkCaseT cases[] = {
         {"mode 7: reporting only",
          7,  true,  true,  true,  false, true,  true,  {0, 20}},
-        {"mode 6 with HDN and EDR",
-         6,  true,  true,  true,  false, true,  true,  {0, 3, 4, 5, 6, 8, 10, 11, 12, 17, 18, 20}},
+        {"mode 6 with HDN, EDR and a valuation route",
+         6,  true,  true,  true,  false, true,  true,  {0, 3, 4, 5, 6, 8, 10, 11, 12, 17, 18, 19, 20}},
         {"mode 6 with HDN, without EDR",
          6,  true,  false, false, false, false, false, {0, 3, 4, 5, 6, 8, 10, 11, 17, 18, 20}},
         {"mode 6 without HDN, with EDR",
