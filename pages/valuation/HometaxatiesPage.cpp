@@ -14,7 +14,8 @@ namespace {
 
 using HTDoelControlAdapterT = EnumerationControlAdapterOfT<TaxatieDoelHometaxatiesEnumerationT>;
 
-PageRowSpecT htRij(const char *aCaption, PageControlKindT aKind, const char *aNaam, const char *anEenheid = "")
+PageRowSpecT htRij(const char *aCaption, PageControlKindT aKind, const char *aNaam,
+                   const char *anEenheid = "")
 {
     PageControlSpecT control{aKind, QLatin1String(aNaam)};
     if (aKind == PageControlKindT::Amount)
@@ -33,7 +34,8 @@ PageGroupSpecT htGroep(const char *aNaam, const char *aCaption, QList<PageRowSpe
 
 QString objectAdres(const PersoonsGegevensFieldT &aKlant)
 {
-    QStringList delen{aKlant.Straat.getValue(), aKlant.Huisnummer.getValue(), aKlant.Huisnummertoevoeging.getValue()};
+    QStringList delen{aKlant.Straat.getValue(), aKlant.Huisnummer.getValue(),
+                      aKlant.Huisnummertoevoeging.getValue()};
     delen.removeAll(QString());
     return delen.join(QLatin1Char(' '));
 }
@@ -51,16 +53,21 @@ const PageFormSpecT &TfrmHometaxaties::Spec()
     using K = PageControlKindT;
     static const PageFormSpecT spec{
         htGroep("grpbxOpdrachtgever", "Opdrachtgever",
-                {htRij("Naam:", K::Value, "lblKlantNaam"), htRij("Adres:", K::Value, "lblKlantAdres"),
-                 htRij("Postcode:", K::Value, "lblKlantPostcode"), htRij("Plaats:", K::Value, "lblKlantPlaats"),
-                 htRij("Telefoon:", K::Value, "lblKlantTelefoon"), htRij("Mobiel:", K::Value, "lblKlantMobiel")}),
+                {htRij("Naam:", K::Value, "lblKlantNaam"),
+                 htRij("Adres:", K::Value, "lblKlantAdres"),
+                 htRij("Postcode:", K::Value, "lblKlantPostcode"),
+                 htRij("Plaats:", K::Value, "lblKlantPlaats"),
+                 htRij("Telefoon:", K::Value, "lblKlantTelefoon"),
+                 htRij("Mobiel:", K::Value, "lblKlantMobiel")}),
         htGroep("grpbxTaxatieobject", "Taxatieobject",
-                {htRij("Adres:", K::Value, "lblObjectAdres"), htRij("Postcode:", K::Value, "lblObjectPostcode"),
+                {htRij("Adres:", K::Value, "lblObjectAdres"),
+                 htRij("Postcode:", K::Value, "lblObjectPostcode"),
                  htRij("Plaats:", K::Value, "lblObjectPlaats"), htRij("NHG:", K::Value, "lblNHG"),
                  htRij("Geldverstrekker:", K::Value, "lblGeldverstrekker"),
                  htRij("Doel taxatie:", K::List, "cmbxHTDoel")}),
         htGroep("grpbxSleutelhouder", "Sleutelhouder",
-                {htRij("Naam:", K::Text, "edtHTNaamEigenaar"), htRij("Telefoon:", K::Text, "edtHTTelefoonEigenaar"),
+                {htRij("Naam:", K::Text, "edtHTNaamEigenaar"),
+                 htRij("Telefoon:", K::Text, "edtHTTelefoonEigenaar"),
                  htRij("Mobiel:", K::Text, "edtHTMobielEigenaar")}),
         htGroep("grpbxFinancieel", "Financiële gegevens",
                 {htRij("Vrije verkoopwaarde:", K::Amount, "edtHTvvVV", "voor verbouwing"),
@@ -82,7 +89,8 @@ TfrmHometaxaties::TfrmHometaxaties(QWidget *aParent)
 
 // --- view ---------------------------------------------------------------------------
 
-HometaxatiesViewPlaneT::HometaxatiesViewPlaneT() : ViewPlaneT(new TfrmHometaxaties, true, QStringLiteral("HT.1"))
+HometaxatiesViewPlaneT::HometaxatiesViewPlaneT()
+    : ViewPlaneT(new TfrmHometaxaties, true, QStringLiteral("HT.1"))
 {
     fForm = static_cast<TfrmHometaxaties *>(ViewPlaneT::Form());
     const PageFormControlsT &c = fForm->Controls();
@@ -103,8 +111,8 @@ HometaxatiesViewPlaneT::HometaxatiesViewPlaneT() : ViewPlaneT(new TfrmHometaxati
     ObjectPlaats = kop("lblObjectPlaats");
     NHG = kop("lblNHG");
     Geldverstrekker = kop("lblGeldverstrekker");
-    Doel = AddControl(
-        EnumerationControlAdapterDecoratorT::make<HTDoelControlAdapterT>(veld("cmbxHTDoel"), label("cmbxHTDoel"), nullptr));
+    Doel = AddControl(EnumerationControlAdapterDecoratorT::make<HTDoelControlAdapterT>(
+        veld("cmbxHTDoel"), label("cmbxHTDoel"), nullptr));
     NaamEigenaar = tekst("edtHTNaamEigenaar");
     TelefoonEigenaar = tekst("edtHTTelefoonEigenaar");
     MobielEigenaar = tekst("edtHTMobielEigenaar");
@@ -163,7 +171,8 @@ void HometaxatiesPageControllerT::LoadFromModel(HypotheekBerekeningItemDataT &aB
     transfer(TransferDirectionT::FieldToControl);
 
     HometaxatiesViewPlaneT &p = Plane();
-    const AnalyseAlgemeenDataT &algemeen = aSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
+    const AnalyseAlgemeenDataT &algemeen =
+        aSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
     const PersoonsGegevensFieldT &klant = algemeen.ClientGegevens;
     p.KlantNaam->SetCaption(klant.getVolledigeNaam());
     p.KlantAdres->SetCaption(klant.getAdresregel());
@@ -177,8 +186,9 @@ void HometaxatiesPageControllerT::LoadFromModel(HypotheekBerekeningItemDataT &aB
     p.ObjectPostcode->SetCaption(klant.Postcode.getValue());
     p.ObjectPlaats->SetCaption(klant.Plaats.getValue());
     p.NHG->SetCaption(aBerekening.getNHG() ? QStringLiteral("Ja") : QStringLiteral("Nee"));
-    p.Geldverstrekker->SetCaption(fDiensten.productNaam ? fDiensten.productNaam(aBerekening.ArrangementId.getValue())
-                                                        : QString());
+    p.Geldverstrekker->SetCaption(fDiensten.productNaam
+                                      ? fDiensten.productNaam(aBerekening.ArrangementId.getValue())
+                                      : QString());
     SetModified(false);
 }
 
@@ -207,7 +217,8 @@ bool HometaxatiesPageControllerT::Validate()
     HometaxatiesViewPlaneT &p = Plane();
     return CheckChoice(*p.Doel, QStringLiteral("Doel van de taxatie"), kVeldIngevuld) &&
            CheckText(*p.NaamEigenaar, QStringLiteral("Naam sleutelhouder"), kVeldIngevuld) &&
-           CheckText(*p.TelefoonEigenaar, QStringLiteral("Telefoonnummer sleutelhouder"), kVeldIngevuld) &&
+           CheckText(*p.TelefoonEigenaar, QStringLiteral("Telefoonnummer sleutelhouder"),
+                     kVeldIngevuld) &&
            CheckFloat(*p.vvVV, QStringLiteral("Vrije verkoopwaarde"), 0, kGroterDanNul) &&
            CheckFloat(*p.ewVV, QStringLiteral("Executiewaarde"), 0, kGroterDanNul) &&
            CheckFloat(*p.KostenVerbouwing, QStringLiteral("Kosten verbouwing"), 0, kGroterDanNul);

@@ -40,22 +40,26 @@ public:
     FloatControlAdapterT *vvVV, *vvNV, *ewVV, *ewNV, *KostenVerbouwing;
     StringControlAdapterT *OmschrijvingVerbouwing, *Opmerkingen;
     // Read-only: the client and the property.
-    CaptionControlAdapterT *KlantNaam, *KlantAdres, *KlantPostcode, *KlantPlaats, *KlantTelefoon, *KlantMobiel;
+    CaptionControlAdapterT *KlantNaam, *KlantAdres, *KlantPostcode, *KlantPlaats, *KlantTelefoon,
+        *KlantMobiel;
     CaptionControlAdapterT *ObjectAdres, *ObjectPostcode, *ObjectPlaats, *NHG, *Geldverstrekker;
 
 private:
     TfrmHometaxaties *fForm;
 };
 
-class HometaxatiesPageControllerT : public PlanePageControllerT<HometaxatiesViewPlaneT>, public TaxatiePaginaT
+class HometaxatiesPageControllerT : public PlanePageControllerT<HometaxatiesViewPlaneT>,
+                                    public TaxatiePaginaT
 {
 public:
-    explicit HometaxatiesPageControllerT(TaxatieDienstenT aDiensten = TaxatieDienstenT::programma());
+    explicit HometaxatiesPageControllerT(
+        TaxatieDienstenT aDiensten = TaxatieDienstenT::programma());
 
     static const QString kTitel;
     static const QString kOmschrijving;
 
-    void LoadFromModel(HypotheekBerekeningItemDataT &aBerekening, HuidigeSituatieFieldT &aSituatie) override;
+    void LoadFromModel(HypotheekBerekeningItemDataT &aBerekening,
+                       HuidigeSituatieFieldT &aSituatie) override;
     void StoreToModel() override;
 
     void Activate() override;

@@ -10,10 +10,8 @@
 namespace {
 
 constexpr HDNTaxateurT kTaxateurs[] = {
-    {3, "5punt20", "toHDNVijf"},
-    {4, "TaxaTheek", "toHDNTaxaTheek"},
-    {5, "Marmer", "toHDNMarmer"},
-    {6, "Hamer", "toHDNHamer"},
+    {3, "5punt20", "toHDNVijf"},  {4, "TaxaTheek", "toHDNTaxaTheek"},
+    {5, "Marmer", "toHDNMarmer"}, {6, "Hamer", "toHDNHamer"},
     {7, "NTS", "toHDNNTS"},
 };
 
@@ -32,11 +30,13 @@ std::optional<TaxatiebureauT> ZoekTaxateur(ProductDb &aDb, const QString &aSleut
     try {
         QSqlDatabase db = aDb.database();
         QSqlQuery q(db);
-        q.prepare(QStringLiteral("SELECT Bedrijfsnaam, HDNnummer, HDNOntvangercode, HDNversie FROM Taxatiebureau "
-                                 "WHERE TaxatieEnum = ?"));
+        q.prepare(QStringLiteral(
+            "SELECT Bedrijfsnaam, HDNnummer, HDNOntvangercode, HDNversie FROM Taxatiebureau "
+            "WHERE TaxatieEnum = ?"));
         q.addBindValue(aSleutel);
         if (!q.exec()) {
-            GetLog().log(QStringLiteral("Taxatiebureau niet te lezen: ") + q.lastError().text(), QStringLiteral("Taxatie"));
+            GetLog().log(QStringLiteral("Taxatiebureau niet te lezen: ") + q.lastError().text(),
+                         QStringLiteral("Taxatie"));
             return std::nullopt;
         }
         if (!q.next())
@@ -48,7 +48,8 @@ std::optional<TaxatiebureauT> ZoekTaxateur(ProductDb &aDb, const QString &aSleut
         t.hdnVersie = q.value(3).toInt();
         return t;
     } catch (const std::exception &e) {
-        GetLog().log(QStringLiteral("Taxatiebureau niet te lezen: ") + QString::fromUtf8(e.what()), QStringLiteral("Taxatie"));
+        GetLog().log(QStringLiteral("Taxatiebureau niet te lezen: ") + QString::fromUtf8(e.what()),
+                     QStringLiteral("Taxatie"));
         return std::nullopt;
     }
 }

@@ -19,7 +19,10 @@ inline constexpr int kEersteHDN = 3;
 inline constexpr int kLaatsteHDN = 7;
 inline constexpr int kFitrex = 8;
 inline constexpr int kHometaxaties = 9;
-inline bool IsViaHDN(int aVia) { return aVia >= kEersteHDN && aVia <= kLaatsteHDN; }
+inline bool IsViaHDN(int aVia)
+{
+    return aVia >= kEersteHDN && aVia <= kLaatsteHDN;
+}
 } // namespace TaxatieRoute
 
 // One valuer of the HDN route: its name in the page texts and its key in

@@ -18,7 +18,8 @@ std::optional<TaxatieKantoorT> programmaKantoor()
     if (!k)
         return std::nullopt;
     TaxatieKantoorT kantoor;
-    kantoor.kantoorId = EnvironmentInstellingenObjectT::getInstance().getKantoornaam().trimmed().toUpper();
+    kantoor.kantoorId =
+        EnvironmentInstellingenObjectT::getInstance().getKantoornaam().trimmed().toUpper();
     kantoor.bedrijfsnaam = k->bedrijfsnaam.getValue();
     kantoor.straatnaam = k->straatnaam.getValue();
     kantoor.adresregel = k->getAdresregel();
@@ -46,9 +47,12 @@ TaxatieDienstenT TaxatieDienstenT::programma()
     };
     d.zoekTaxateur = [](const QString &aSleutel) { return ZoekTaxateur(aSleutel); };
     d.klantnummer = [] {
-        return EnvironmentInstellingenObjectT::getInstance().readString(QStringLiteral("Klantnummer"), true);
+        return EnvironmentInstellingenObjectT::getInstance().readString(
+            QStringLiteral("Klantnummer"), true);
     };
-    d.rapportMap = [] { return EnvironmentInstellingenObjectT::getInstance().getRapportUitvoerFolder(); };
+    d.rapportMap = [] {
+        return EnvironmentInstellingenObjectT::getInstance().getRapportUitvoerFolder();
+    };
     d.schrijfTX = [](const TXOpdrachtT &anOpdracht) { return WriteTX(anOpdracht); };
     d.tel = [](const NTStelTellingT &aTelling) { TelTaxatie(aTelling); };
     return d;

@@ -27,7 +27,7 @@ struct TaxatieKantoorT
     QString straatnaam;
     QString adresregel; // street, number and addition joined by blanks
     QString email;
-    QString hdnMap;     // the office's HDN folder (HDNLiteMap)
+    QString hdnMap;         // the office's HDN folder (HDNLiteMap)
     QStringList makelaars;  // MakBedrijfsNaam of every estate agent
     QStringList notarissen; // BedrijfsNaam of every notary
 };

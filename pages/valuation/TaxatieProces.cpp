@@ -3,8 +3,8 @@
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "pages/valuation/HometaxatiesPage.h"
-#include "pages/valuation/TaxatieViaHDNPage.h"
 #include "pages/valuation/Taxateurs.h"
+#include "pages/valuation/TaxatieViaHDNPage.h"
 #include "ui/advice/HypotheekWizardController.h"
 
 std::optional<TaxatieSlotT> TaxatieSlot(int aTaxatieVia)
@@ -26,8 +26,12 @@ std::optional<TaxatieSlotT> TaxatieSlot(int aTaxatieVia)
 NTSProcessControllerT::FabriekenT NTSProcessControllerT::ProgrammaPaginas()
 {
     FabriekenT f;
-    f[size_t(TaxatieSlotT::ViaHDN)] = [] { return std::make_unique<TaxatieViaHDNPageControllerT>(); };
-    f[size_t(TaxatieSlotT::Hometaxaties)] = [] { return std::make_unique<HometaxatiesPageControllerT>(); };
+    f[size_t(TaxatieSlotT::ViaHDN)] = [] {
+        return std::make_unique<TaxatieViaHDNPageControllerT>();
+    };
+    f[size_t(TaxatieSlotT::Hometaxaties)] = [] {
+        return std::make_unique<HometaxatiesPageControllerT>();
+    };
     return f;
 }
 
@@ -44,7 +48,8 @@ NTSProcessControllerT::NTSProcessControllerT(FabriekenT aPaginas)
 
 NTSProcessControllerT::~NTSProcessControllerT() = default;
 
-void NTSProcessControllerT::SetData(HuidigeSituatieFieldT *aSituatie, HypotheekBerekeningItemDataT *aBerekening,
+void NTSProcessControllerT::SetData(HuidigeSituatieFieldT *aSituatie,
+                                    HypotheekBerekeningItemDataT *aBerekening,
                                     const QString &anNTSSubmap)
 {
     fSituatie = aSituatie;

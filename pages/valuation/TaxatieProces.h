@@ -28,7 +28,8 @@ public:
     virtual ~TaxatiePaginaT() = default;
     // Binds the page to the calculation's valuation record and the
     // dossier's current situation and copies the fields into the controls.
-    virtual void LoadFromModel(HypotheekBerekeningItemDataT &aBerekening, HuidigeSituatieFieldT &aSituatie) = 0;
+    virtual void LoadFromModel(HypotheekBerekeningItemDataT &aBerekening,
+                               HuidigeSituatieFieldT &aSituatie) = 0;
     // Copies the controls back into the fields they show.
     virtual void StoreToModel() = 0;
 };

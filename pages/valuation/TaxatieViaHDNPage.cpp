@@ -76,24 +76,27 @@ bool aangevinkt(const BooleanControlAdapterT &anAdapter)
 } // namespace
 
 const QString TaxatieViaHDNPageControllerT::kTitel = QStringLiteral("HDN Taxatie aanvraag");
-const QString TaxatieViaHDNPageControllerT::kFoutTaxateur = QStringLiteral(
-    "Tarvo: Fout bij het ophalen recordset taxateur.\rNeem contact op met uw helpdesk om assistentie.");
+const QString TaxatieViaHDNPageControllerT::kFoutTaxateur =
+    QStringLiteral("Tarvo: Fout bij het ophalen recordset taxateur.\rNeem contact op met uw "
+                   "helpdesk om assistentie.");
 const QString TaxatieViaHDNPageControllerT::kFoutVersturen =
     QStringLiteral("Tarvo: Fout bij het aanmaken/versturen van het HDN Taxatie bericht: ");
-const QString TaxatieViaHDNPageControllerT::kGelukt = QStringLiteral("De HDN taxatieaanvraag is met succes voor ");
+const QString TaxatieViaHDNPageControllerT::kGelukt =
+    QStringLiteral("De HDN taxatieaanvraag is met succes voor ");
 const QString TaxatieViaHDNPageControllerT::kOpnieuwDocument =
     QStringLiteral("Taxatieaanvraag gereed gemaakt voor opnieuw aanvragen");
 
 QString TaxatieViaHDNPageControllerT::Omschrijving(const QString &aTaxateur)
 {
-    return QStringLiteral("Hier kunt u extra gegevens invullen voor de taxatieaanvraag ") + aTaxateur +
-           QStringLiteral(" via HDN.");
+    return QStringLiteral("Hier kunt u extra gegevens invullen voor de taxatieaanvraag ") +
+           aTaxateur + QStringLiteral(" via HDN.");
 }
 
 QString TaxatieViaHDNPageControllerT::OpnieuwVraag(TDateTime aVerzonden)
 {
     return QStringLiteral("LET OP !  Deze taxatie is reeds op ") + DateTimeToText(aVerzonden) +
-           QStringLiteral(" aangevraagd.\r") + QStringLiteral("Wilt u deze taxatie opnieuw aanvragen?  Druk Ja\r") +
+           QStringLiteral(" aangevraagd.\r") +
+           QStringLiteral("Wilt u deze taxatie opnieuw aanvragen?  Druk Ja\r") +
            QStringLiteral("Wilt u deze taxatie niet opnieuw aanvragen?  Druk Nee");
 }
 
@@ -123,7 +126,8 @@ const PageFormSpecT &TfrmTaxatieViaHDN::Spec()
                    rij("Taxatie gereed datum:", K::Date, "clndrTaxDatumGereed"),
                    rij("Spoedopdracht:", K::Check, "chckbxTaxSpoedOpdracht"),
                    rij("Benodigde executiewaarde:", K::Amount, "edtTaxExecutiewaarde"),
-                   rij("Benodigde executiewaarde na verbouwing:", K::Amount, "edtTaxExecutiewaardeNaVerb"),
+                   rij("Benodigde executiewaarde na verbouwing:", K::Amount,
+                       "edtTaxExecutiewaardeNaVerb"),
                    rij("Benodigde VOVwaarde:", K::Amount, "edtTaxVOVwaarde"),
                    rij("Benodigde VOVwaarde na verbouwing:", K::Amount, "edtTaxVOVwaardeNaVerb"),
                    rij("Gewenst hypotheekbedrag:", K::Amount, "edtTaxHypBedrag"),
@@ -138,13 +142,15 @@ const PageFormSpecT &TfrmTaxatieViaHDN::Spec()
                   {rij("Verbouwingskosten opnemen:", K::Check, "chckbxTaxVerbSpecOpnemen")}),
             verbouwing,
             groep("grpbxMakelaar", "Makelaarskantoor gegevens",
-                  {rij("Makelaars gegevens in aanvraag opnemen:", K::Check, "chckbxTaxMakelaarOpnemen"),
+                  {rij("Makelaars gegevens in aanvraag opnemen:", K::Check,
+                       "chckbxTaxMakelaarOpnemen"),
                    rij("Makelaars kantoor:", K::EditableList, "cmbxTaxMakelaar"),
                    rij("Rol makelaars kantoor:", K::List, "cmbxTaxRolMakelaar")}),
-            groep("grpbxNotaris", "Notariskantoor gegevens",
-                  {rij("Notaris gegevens in aanvraag opnemen:", K::Check, "chckbxTaxNotarisOpnemen"),
-                   rij("Notaris kantoor:", K::EditableList, "cmbxTaxNotaris"),
-                   rij("Paseerdatum notaris:", K::Date, "clndrTaxNotarisPasseerDt")}),
+            groep(
+                "grpbxNotaris", "Notariskantoor gegevens",
+                {rij("Notaris gegevens in aanvraag opnemen:", K::Check, "chckbxTaxNotarisOpnemen"),
+                 rij("Notaris kantoor:", K::EditableList, "cmbxTaxNotaris"),
+                 rij("Paseerdatum notaris:", K::Date, "clndrTaxNotarisPasseerDt")}),
             groep("grpbxSleutelhouder", "Sleutelhouder gegevens",
                   {rij("De Sleutelhouder is:", K::List, "cmbxTaxSleutelhouder"),
                    rij("Naam sleutelhouder:", K::Text, "edtTaxNaamSleutelhouder"),
@@ -164,16 +170,19 @@ TfrmTaxatieViaHDN::TfrmTaxatieViaHDN(QWidget *aParent)
         stapel->addWidget(btnAanvragen, 0, Qt::AlignLeft);
     // The maximum lengths of the texts the message carries.
     const std::pair<const char *, int> lengtes[] = {
-        {"edtTaxDoelOmsch", 200},         {"edtTaxTypeOmsch", 200},         {"edtTaxLocatieAanduiding", 200},
-        {"edtTaxNaamSleutelhouder", 200}, {"edtTaxTelNrSleutelhouder", 200},
+        {"edtTaxDoelOmsch", 200},          {"edtTaxTypeOmsch", 200},
+        {"edtTaxLocatieAanduiding", 200},  {"edtTaxNaamSleutelhouder", 200},
+        {"edtTaxTelNrSleutelhouder", 200},
     };
     for (const auto &[naam, lengte] : lengtes)
         if (auto *edit = qobject_cast<QLineEdit *>(fControls.find(QLatin1String(naam))))
             edit->setMaxLength(lengte);
     for (int r = 1; r <= kVerbouwingsRijen; ++r)
-        if (auto *edit = qobject_cast<QLineEdit *>(fControls.find(QStringLiteral("edtTaxVerbOmsch%1"), r)))
+        if (auto *edit =
+                qobject_cast<QLineEdit *>(fControls.find(QStringLiteral("edtTaxVerbOmsch%1"), r)))
             edit->setMaxLength(100);
-    if (auto *memo = qobject_cast<QPlainTextEdit *>(fControls.find(QStringLiteral("memTaxHeaderTaxatie"))))
+    if (auto *memo =
+            qobject_cast<QPlainTextEdit *>(fControls.find(QStringLiteral("memTaxHeaderTaxatie"))))
         QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo] {
             if (memo->toPlainText().size() > 500)
                 memo->setPlainText(memo->toPlainText().left(500));
@@ -194,7 +203,8 @@ TaxatieViaHDNViewPlaneT::TaxatieViaHDNViewPlaneT()
     auto datum = [&](const char *aNaam) { return AddDate(veld(aNaam), label(aNaam)); };
     auto vink = [&](const char *aNaam) { return AddBoolean(veld(aNaam), label(aNaam)); };
     auto keuzeVan = [&]<class A>(const char *aNaam) -> EnumerationControlAdapterT * {
-        return AddControl(EnumerationControlAdapterDecoratorT::make<A>(veld(aNaam), label(aNaam), nullptr));
+        return AddControl(
+            EnumerationControlAdapterDecoratorT::make<A>(veld(aNaam), label(aNaam), nullptr));
     };
 
     BetOpdrachtgever = keuzeVan.operator()<OpdrachtgeverAdapterT>("cmbxTaxBetOpdrachtgever");
@@ -251,9 +261,8 @@ TaxatieViaHDNPageControllerT::TaxatieViaHDNPageControllerT(TaxatieDienstenT aDie
 std::unique_ptr<WizardPageViewT> TaxatieViaHDNPageControllerT::CreateView()
 {
     auto view = std::make_unique<WizardPageViewT>(std::make_unique<TaxatieViaHDNViewPlaneT>());
-    static_cast<TaxatieViaHDNViewPlaneT &>(view->Plane()).Aanvragen->OnClick = [this](ControlAdapterT *) {
-        Versturen();
-    };
+    static_cast<TaxatieViaHDNViewPlaneT &>(view->Plane()).Aanvragen->OnClick =
+        [this](ControlAdapterT *) { Versturen(); };
     return view;
 }
 
@@ -437,13 +446,15 @@ void TaxatieViaHDNPageControllerT::regelMakelaarNotaris()
 {
     TaxatieViaHDNViewPlaneT &p = Plane();
     const bool makelaar = aangevinkt(*p.MakelaarOpnemen);
-    for (SimpleDataControlAdapterT *a : std::initializer_list<SimpleDataControlAdapterT *>{p.Makelaar, p.RolMakelaar}) {
+    for (SimpleDataControlAdapterT *a :
+         std::initializer_list<SimpleDataControlAdapterT *>{p.Makelaar, p.RolMakelaar}) {
         a->SetEnabled(makelaar);
         if (!makelaar)
             a->Clear();
     }
     const bool notaris = aangevinkt(*p.NotarisOpnemen);
-    for (SimpleDataControlAdapterT *a : std::initializer_list<SimpleDataControlAdapterT *>{p.Notaris, p.PasseerDt}) {
+    for (SimpleDataControlAdapterT *a :
+         std::initializer_list<SimpleDataControlAdapterT *>{p.Notaris, p.PasseerDt}) {
         a->SetEnabled(notaris);
         if (!notaris)
             a->Clear();
@@ -455,7 +466,8 @@ bool TaxatieViaHDNPageControllerT::SleutelhouderGegevensNodig()
     TaxatieViaHDNViewPlaneT &p = Plane();
     const int houder = keuze(*p.Sleutelhouder);
     const int betaler = keuze(*p.BetOpdrachtgever);
-    const bool nodig = houder == kAnders || (houder == kClient && betaler != kClient && betaler != kBeiden) ||
+    const bool nodig = houder == kAnders ||
+                       (houder == kClient && betaler != kClient && betaler != kBeiden) ||
                        (houder == kBeiden && betaler != kBeiden);
     if (!nodig) {
         p.NaamSleutelhouder->Clear();
@@ -477,10 +489,12 @@ void TaxatieViaHDNPageControllerT::Activate()
     PlanePageControllerT::Activate();
     TaxatieViaHDNViewPlaneT &p = Plane();
     const HDNTaxateurT *taxateur = HDNTaxateur(taxatieVia());
-    p.DescriptionCaption->SetCaption(Omschrijving(taxateur ? QString::fromUtf8(taxateur->naam) : QString()));
+    p.DescriptionCaption->SetCaption(
+        Omschrijving(taxateur ? QString::fromUtf8(taxateur->naam) : QString()));
     for (SimpleDataControlAdapterT *a : std::initializer_list<SimpleDataControlAdapterT *>{
-             p.BetOpdrachtgever, p.Financier, p.AanvraagDatum, p.Executiewaarde, p.HypBedrag, p.Doel, p.Makelaar,
-             p.RolMakelaar, p.Notaris, p.Verbouwing[0].spec, p.Verbouwing[0].bedrag, p.Sleutelhouder})
+             p.BetOpdrachtgever, p.Financier, p.AanvraagDatum, p.Executiewaarde, p.HypBedrag,
+             p.Doel, p.Makelaar, p.RolMakelaar, p.Notaris, p.Verbouwing[0].spec,
+             p.Verbouwing[0].bedrag, p.Sleutelhouder})
         a->SetRequired(true);
 
     regelVerbouwing();
@@ -491,10 +505,12 @@ void TaxatieViaHDNPageControllerT::Activate()
     regelSleutelhouder();
 
     const bool partner = fSituatie && fSituatie->heeftPartner();
-    p.BetOpdrachtgever->SetAllowedValues(partner ? ValueSetT{kGeen, kClient, kBeiden, kTussenpersoon, kMakelaar, kNotaris}
-                                                 : ValueSetT{kGeen, kClient, kTussenpersoon, kMakelaar, kNotaris});
-    p.Sleutelhouder->SetAllowedValues(partner ? ValueSetT{kGeen, kClient, kBeiden, kTussenpersoon, kNotaris, kAnders}
-                                              : ValueSetT{kGeen, kClient, kTussenpersoon, kNotaris, kAnders});
+    p.BetOpdrachtgever->SetAllowedValues(
+        partner ? ValueSetT{kGeen, kClient, kBeiden, kTussenpersoon, kMakelaar, kNotaris}
+                : ValueSetT{kGeen, kClient, kTussenpersoon, kMakelaar, kNotaris});
+    p.Sleutelhouder->SetAllowedValues(
+        partner ? ValueSetT{kGeen, kClient, kBeiden, kTussenpersoon, kNotaris, kAnders}
+                : ValueSetT{kGeen, kClient, kTussenpersoon, kNotaris, kAnders});
     if (!fKantoor || !fKantoor->makelaars.contains(p.Makelaar->GetText()))
         p.Makelaar->SetText(QString());
     if (!fKantoor || !fKantoor->notarissen.contains(p.Notaris->GetText()))
@@ -563,48 +579,59 @@ bool TaxatieViaHDNPageControllerT::Validate()
         return false;
     };
     if (keuze(*p.BetOpdrachtgever) == kGeen)
-        return faalt(QStringLiteral("Er is geen betalende opdrachtgever geselecteerd."), p.BetOpdrachtgever);
+        return faalt(QStringLiteral("Er is geen betalende opdrachtgever geselecteerd."),
+                     p.BetOpdrachtgever);
     if (keuze(*p.Doel) == 0)
         return faalt(QStringLiteral("Er is geen taxatiedoel geselecteerd"), p.Doel);
-    if (!p.Financier->GetItems().contains(p.Financier->GetText()) || p.Financier->GetText().isEmpty())
-        return faalt(QStringLiteral("Er is geen geldige geldverstrekker geselecteerd."), p.Financier);
+    if (!p.Financier->GetItems().contains(p.Financier->GetText()) ||
+        p.Financier->GetText().isEmpty())
+        return faalt(QStringLiteral("Er is geen geldige geldverstrekker geselecteerd."),
+                     p.Financier);
     if (!CheckFloat(*p.HypBedrag, QStringLiteral("Hypotheekbedrag"), 0, kGroterDanNul) ||
-        !CheckFloat(*p.Executiewaarde, QStringLiteral("Benodigde executiewaarde"), 0, kGroterDanNul))
+        !CheckFloat(*p.Executiewaarde, QStringLiteral("Benodigde executiewaarde"), 0,
+                    kGroterDanNul))
         return false;
     const bool makelaar = aangevinkt(*p.MakelaarOpnemen);
     const bool notaris = aangevinkt(*p.NotarisOpnemen);
     if (makelaar) {
-        if (p.Makelaar->GetText().trimmed().isEmpty() || !p.Makelaar->GetItems().contains(p.Makelaar->GetText()))
+        if (p.Makelaar->GetText().trimmed().isEmpty() ||
+            !p.Makelaar->GetItems().contains(p.Makelaar->GetText()))
             return faalt(QStringLiteral("Er is geen makelaar geselecteerd."), p.Makelaar);
         if (keuze(*p.RolMakelaar) == 0)
             return faalt(QStringLiteral("Er is geen rol makelaar geselecteerd."), p.RolMakelaar);
     }
     if (aangevinkt(*p.VerbSpecOpnemen) && keuze(*p.Verbouwing[0].spec) == 0)
-        return faalt(QStringLiteral("Er is geen verbouwing specificatie 1 geselecteerd."), p.Verbouwing[0].spec);
+        return faalt(QStringLiteral("Er is geen verbouwing specificatie 1 geselecteerd."),
+                     p.Verbouwing[0].spec);
     const int houder = keuze(*p.Sleutelhouder);
     if (houder == kMakelaar && !makelaar)
-        return faalt(QStringLiteral("U bent verplicht om een makelaar op te voeren indien u deze bij de "
-                                    "sleutelhouder heeft geselecteerd."),
-                     p.Sleutelhouder);
+        return faalt(
+            QStringLiteral("U bent verplicht om een makelaar op te voeren indien u deze bij de "
+                           "sleutelhouder heeft geselecteerd."),
+            p.Sleutelhouder);
     if (houder == kNotaris && !notaris)
-        return faalt(QStringLiteral("U bent verplicht om een notaris op te voeren indien u deze bij de "
-                                    "sleutelhouder heeft geselecteerd."),
-                     p.Sleutelhouder);
+        return faalt(
+            QStringLiteral("U bent verplicht om een notaris op te voeren indien u deze bij de "
+                           "sleutelhouder heeft geselecteerd."),
+            p.Sleutelhouder);
     const int betaler = keuze(*p.BetOpdrachtgever);
     if (betaler == kMakelaar && !makelaar)
-        return faalt(QStringLiteral("U bent verplicht om een makelaar op te voeren indien u deze bij de "
-                                    "opdrachtgever heeft geselecteerd."),
-                     p.BetOpdrachtgever);
+        return faalt(
+            QStringLiteral("U bent verplicht om een makelaar op te voeren indien u deze bij de "
+                           "opdrachtgever heeft geselecteerd."),
+            p.BetOpdrachtgever);
     if (betaler == kNotaris && !notaris)
-        return faalt(QStringLiteral("U bent verplicht om een notaris op te voeren indien u deze bij de "
-                                    "opdrachtgever heeft geselecteerd."),
-                     p.BetOpdrachtgever);
+        return faalt(
+            QStringLiteral("U bent verplicht om een notaris op te voeren indien u deze bij de "
+                           "opdrachtgever heeft geselecteerd."),
+            p.BetOpdrachtgever);
     return true;
 }
 
 // --- sending --------------------------------------------------------------------------
 
-std::optional<TaxatiebureauT> TaxatieViaHDNPageControllerT::ZoekTaxateur(const QString &aSleutel) const
+std::optional<TaxatiebureauT>
+TaxatieViaHDNPageControllerT::ZoekTaxateur(const QString &aSleutel) const
 {
     return fDiensten.zoekTaxateur ? fDiensten.zoekTaxateur(aSleutel) : std::nullopt;
 }
@@ -654,13 +681,14 @@ void TaxatieViaHDNPageControllerT::Versturen()
     DataIntegerFieldT &versie = fBerekening->getScenariosVervolg().HDNTXAanvraagVersieNr;
     try {
         if (fDiensten.rapportMap)
-            QDir().mkpath(QDir(fDiensten.rapportMap()).filePath(d->HypotheekId.getValue() + QStringLiteral("/HDN")));
+            QDir().mkpath(QDir(fDiensten.rapportMap())
+                              .filePath(d->HypotheekId.getValue() + QStringLiteral("/HDN")));
         StoreToModel();
 
         if (HuidigeHDNStatus(*d) == HDNStatusWaarden::kOfferteAanvraagVerstuurd ||
             t.TaxHDNStatus.getValue() == HDNStatusWaarden::kTaxatieAanvraagKlaargezet) {
-            if (MessageDlgEx(OpnieuwVraag(t.TaxHDNVerzenddatum.getValue()), TMsgDlgType::mtConfirmation,
-                             mbYes | mbNo | mbCancel) != IDYES)
+            if (MessageDlgEx(OpnieuwVraag(t.TaxHDNVerzenddatum.getValue()),
+                             TMsgDlgType::mtConfirmation, mbYes | mbNo | mbCancel) != IDYES)
                 return;
             constexpr int kGereedVoorOpnieuw = 81;
             t.TaxHDNStatus.setValue(kGereedVoorOpnieuw);

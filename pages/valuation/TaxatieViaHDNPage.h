@@ -67,7 +67,8 @@ public:
     DateTimeControlAdapterT *AanvraagDatum, *DatumGereed;
     StringControlAdapterT *DoelOmsch, *TypeOmsch, *Financier, *LocatieAanduiding, *HeaderTaxatie;
     BooleanControlAdapterT *Spoed, *Object, *BouwjaarCirca;
-    FloatControlAdapterT *Executiewaarde, *ExecutiewaardeNaVerb, *VOVwaarde, *VOVwaardeNaVerb, *HypBedrag;
+    FloatControlAdapterT *Executiewaarde, *ExecutiewaardeNaVerb, *VOVwaarde, *VOVwaardeNaVerb,
+        *HypBedrag;
 
     BooleanControlAdapterT *VerbSpecOpnemen;
     struct VerbouwingRijT
@@ -94,10 +95,12 @@ private:
     TfrmTaxatieViaHDN *fForm;
 };
 
-class TaxatieViaHDNPageControllerT : public PlanePageControllerT<TaxatieViaHDNViewPlaneT>, public TaxatiePaginaT
+class TaxatieViaHDNPageControllerT : public PlanePageControllerT<TaxatieViaHDNViewPlaneT>,
+                                     public TaxatiePaginaT
 {
 public:
-    explicit TaxatieViaHDNPageControllerT(TaxatieDienstenT aDiensten = TaxatieDienstenT::programma());
+    explicit TaxatieViaHDNPageControllerT(
+        TaxatieDienstenT aDiensten = TaxatieDienstenT::programma());
 
     static const QString kTitel;
     static const QString kFoutTaxateur;
@@ -109,7 +112,8 @@ public:
     // The repeat question for a request made at the moment given.
     static QString OpnieuwVraag(TDateTime aVerzonden);
 
-    void LoadFromModel(HypotheekBerekeningItemDataT &aBerekening, HuidigeSituatieFieldT &aSituatie) override;
+    void LoadFromModel(HypotheekBerekeningItemDataT &aBerekening,
+                       HuidigeSituatieFieldT &aSituatie) override;
     void StoreToModel() override;
 
     void Activate() override;

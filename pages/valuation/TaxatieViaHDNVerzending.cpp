@@ -31,19 +31,20 @@ TXUitkomstT WriteTX(const TXOpdrachtT &o)
 
     hdn::MyXMLT bericht(o.kantoorId, o.melding);
     bericht.Document() = SchrijfHDNBericht(*object, HDNBerichtSoortT::TX, o.taxateur.hdnVersie);
-    uit.bestandsnaam = object->MakeMessageFileName(QStringLiteral("TX"), nullptr, o.taxateur.hdnNummer, nullptr,
-                                                   o.berekening);
-    const HDNAfleveringT aflevering =
-        HDNPlaatsingT(bericht).DeliverHDNBericht(uit.bestandsnaam, HDNStatusWaarden::kTaxatieAanvraagKlaargezet, false, true,
-                                                 *o.dossier, o.storage);
+    uit.bestandsnaam = object->MakeMessageFileName(QStringLiteral("TX"), nullptr,
+                                                   o.taxateur.hdnNummer, nullptr, o.berekening);
+    const HDNAfleveringT aflevering = HDNPlaatsingT(bericht).DeliverHDNBericht(
+        uit.bestandsnaam, HDNStatusWaarden::kTaxatieAanvraagKlaargezet, false, true, *o.dossier,
+        o.storage);
     uit.tekst = aflevering.resultaat;
 
     const QString hdnMap = o.hdnMap.trimmed();
     const bool inOutMap =
-        !hdnMap.isEmpty() && QFileInfo(QDir(HDNClientOutMap(hdnMap)).filePath(uit.bestandsnaam)).isFile();
+        !hdnMap.isEmpty() &&
+        QFileInfo(QDir(HDNClientOutMap(hdnMap)).filePath(uit.bestandsnaam)).isFile();
     if (inOutMap && !aflevering.fout) {
-        uit.geplaatst = object->WriteSBF(uit.bestandsnaam.left(2), uit.bestandsnaam.mid(2, 6), uit.bestandsnaam,
-                                         hdnMap);
+        uit.geplaatst = object->WriteSBF(uit.bestandsnaam.left(2), uit.bestandsnaam.mid(2, 6),
+                                         uit.bestandsnaam, hdnMap);
         return uit;
     }
     if (uit.tekst.isEmpty() && !aflevering.inSupportGevonden && !aflevering.inSupportGestart &&

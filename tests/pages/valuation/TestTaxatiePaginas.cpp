@@ -34,7 +34,8 @@ public:
 protected:
     std::unique_ptr<WizardPageViewT> CreateView() override
     {
-        return std::make_unique<WizardPageViewT>(std::make_unique<ViewPlaneT>(new TbaseForm, true, "T.x"));
+        return std::make_unique<WizardPageViewT>(
+            std::make_unique<ViewPlaneT>(new TbaseForm, true, "T.x"));
     }
 };
 
@@ -62,17 +63,27 @@ TaxatieDienstenT testDiensten(VerzendingT &aVerzending)
         k.notarissen = {QStringLiteral("Notariaat Zuid")};
         return std::optional<TaxatieKantoorT>(k);
     };
-    d.hdnMaatschappijen = [] { return QStringList{QStringLiteral("Bank Een"), QStringLiteral("Bank Twee")}; };
-    d.productNaam = [](const QString &aCode) { return aCode.isEmpty() ? QString() : QStringLiteral("Product ") + aCode; };
-    d.zoekTaxateur = [](const QString &aSleutel) { return ZoekTaxateur(sharedTestProductDb(), aSleutel); };
+    d.hdnMaatschappijen = [] {
+        return QStringList{QStringLiteral("Bank Een"), QStringLiteral("Bank Twee")};
+    };
+    d.productNaam = [](const QString &aCode) {
+        return aCode.isEmpty() ? QString() : QStringLiteral("Product ") + aCode;
+    };
+    d.zoekTaxateur = [](const QString &aSleutel) {
+        return ZoekTaxateur(sharedTestProductDb(), aSleutel);
+    };
     d.klantnummer = [] { return QStringLiteral("K-123"); };
-    d.rapportMap = [&aVerzending] { return aVerzending.hdnMap.filePath(QStringLiteral("rapporten")); };
+    d.rapportMap = [&aVerzending] {
+        return aVerzending.hdnMap.filePath(QStringLiteral("rapporten"));
+    };
     d.schrijfTX = [&aVerzending](const TXOpdrachtT &o) {
         aVerzending.opdrachten << o;
         TXUitkomstT uit;
-        uit.bestandsnaam = QStringLiteral("TX") + o.taxateur.hdnNummer + QStringLiteral("_010126120000.001.xml");
+        uit.bestandsnaam =
+            QStringLiteral("TX") + o.taxateur.hdnNummer + QStringLiteral("_010126120000.001.xml");
         if (!aVerzending.plaatsen) {
-            uit.tekst = QStringLiteral("Het opgegeven HDN-path, in kantoorinstellingen, is niet correct");
+            uit.tekst =
+                QStringLiteral("Het opgegeven HDN-path, in kantoorinstellingen, is niet correct");
             return uit;
         }
         // As the delivery does: the message in outdir and the status recorded.
@@ -110,7 +121,10 @@ protected:
         };
     }
 
-    TaxatieDataT &taxatie() { return w.dossier().getTijdelijkAdvies().Taxatieaanvraag.getTaxatie(); }
+    TaxatieDataT &taxatie()
+    {
+        return w.dossier().getTijdelijkAdvies().Taxatieaanvraag.getTaxatie();
+    }
 
     // Opens the calculation on the tab "Taxatie" with the route.
     void openMet(int aTaxatieVia, bool aPartner = false)
@@ -183,9 +197,9 @@ TEST_F(TaxatieStapTest, EachRouteShowsItsOwnPageOnly)
         int via;
         TaxatieSlotT slot;
     };
-    const GevalT gevallen[] = {{1, TaxatieSlotT::Vijfpunt20}, {2, TaxatieSlotT::NTS},
-                               {3, TaxatieSlotT::ViaHDN},     {6, TaxatieSlotT::ViaHDN},
-                               {7, TaxatieSlotT::ViaHDN},     {8, TaxatieSlotT::Fitrex},
+    const GevalT gevallen[] = {{1, TaxatieSlotT::Vijfpunt20},  {2, TaxatieSlotT::NTS},
+                               {3, TaxatieSlotT::ViaHDN},      {6, TaxatieSlotT::ViaHDN},
+                               {7, TaxatieSlotT::ViaHDN},      {8, TaxatieSlotT::Fitrex},
                                {9, TaxatieSlotT::Hometaxaties}};
     for (const GevalT &g : gevallen) {
         openMet(g.via);
@@ -197,7 +211,8 @@ TEST_F(TaxatieStapTest, EachRouteShowsItsOwnPageOnly)
     EXPECT_EQ(p().getPageCode(), QStringLiteral("T.4"));
     EXPECT_EQ(p().TitleCaption->GetCaption(), QStringLiteral("HDN Taxatie aanvraag"));
     EXPECT_EQ(p().DescriptionCaption->GetCaption(),
-              QStringLiteral("Hier kunt u extra gegevens invullen voor de taxatieaanvraag Hamer via HDN."));
+              QStringLiteral(
+                  "Hier kunt u extra gegevens invullen voor de taxatieaanvraag Hamer via HDN."));
 }
 
 TEST_F(TaxatieStapTest, LeavingTheHDNPageStoresItAndSavesOtherRoutesKeepTheirFields)
@@ -303,15 +318,18 @@ TEST_F(TaxatieStapTest, KeyHolderDetailsFollowKeyHolderAndPayingClient)
         bool nodig;
     };
     const GevalT gevallen[] = {
-        {kClient, kTussenpersoon, true}, {kClient, kClient, false}, {kAnders, kClient, true},
-        {kTussenpersoon, kTussenpersoon, false}, {kGeen, kClient, false},
+        {kClient, kTussenpersoon, true}, {kClient, kClient, false},
+        {kAnders, kClient, true},        {kTussenpersoon, kTussenpersoon, false},
+        {kGeen, kClient, false},
     };
     for (const GevalT &g : gevallen) {
         kies(*p().BetOpdrachtgever, g.betaler);
         kies(*p().Sleutelhouder, g.sleutelhouder);
         if (g.nodig) {
-            EXPECT_TRUE(aanEnVerplicht(*p().NaamSleutelhouder)) << g.sleutelhouder << "/" << g.betaler;
-            EXPECT_TRUE(aanEnVerplicht(*p().TelNrSleutelhouder)) << g.sleutelhouder << "/" << g.betaler;
+            EXPECT_TRUE(aanEnVerplicht(*p().NaamSleutelhouder))
+                << g.sleutelhouder << "/" << g.betaler;
+            EXPECT_TRUE(aanEnVerplicht(*p().TelNrSleutelhouder))
+                << g.sleutelhouder << "/" << g.betaler;
             PageWizardT::type(*p().NaamSleutelhouder, QStringLiteral("Buurman"));
             PageWizardT::type(*p().TelNrSleutelhouder, QStringLiteral("0612345678"));
         } else {
@@ -364,14 +382,17 @@ TEST_F(TaxatieStapTest, ChecksStopAtTheFirstFailureInOrder)
     };
     const StapT stappen[] = {
         {[] {}, QStringLiteral("Er is geen betalende opdrachtgever geselecteerd.")},
-        {[this] { kies(*p().BetOpdrachtgever, kClient); }, QStringLiteral("Er is geen taxatiedoel geselecteerd")},
-        {[this] { kies(*p().Doel, 1); }, QStringLiteral("Er is geen geldige geldverstrekker geselecteerd.")},
+        {[this] { kies(*p().BetOpdrachtgever, kClient); },
+         QStringLiteral("Er is geen taxatiedoel geselecteerd")},
+        {[this] { kies(*p().Doel, 1); },
+         QStringLiteral("Er is geen geldige geldverstrekker geselecteerd.")},
         {[this] { PageWizardT::choose(*p().Financier, QStringLiteral("Bank Een")); },
          QStringLiteral("Het veld [Hypotheekbedrag] moet groter dan nul zijn.")},
         {[this] { PageWizardT::type(*p().HypBedrag, 200000); },
          QStringLiteral("Het veld [Benodigde executiewaarde] moet groter dan nul zijn.")},
         {[this] { PageWizardT::type(*p().Executiewaarde, 210000); },
-         QStringLiteral("U bent verplicht om een notaris op te voeren indien u deze bij de sleutelhouder heeft "
+         QStringLiteral("U bent verplicht om een notaris op te voeren indien u deze bij de "
+                        "sleutelhouder heeft "
                         "geselecteerd.")},
     };
     for (const StapT &s : stappen) {
@@ -407,19 +428,22 @@ TEST_F(TaxatieStapTest, OfficeWithoutNameIsReportedAsANotice)
     EXPECT_FALSE(pagina.Validate());
     ASSERT_EQ(w.dialogs.count(), 1);
     EXPECT_EQ(w.dialogs.requests().value(0).caption, QStringLiteral("Mededeling"));
-    EXPECT_EQ(w.dialogs.texts().value(0), QStringLiteral("Er is geen kantoornaam ingevuld (zie kantoorinstellingen)!"));
+    EXPECT_EQ(w.dialogs.texts().value(0),
+              QStringLiteral("Er is geen kantoornaam ingevuld (zie kantoorinstellingen)!"));
 }
 
 // --- T.4: the send --------------------------------------------------------------------
 
 TEST_F(TaxatieStapTest, ValuerLookupUsesTheKeyAsAValueOnly)
 {
-    const std::optional<TaxatiebureauT> marmer = ZoekTaxateur(sharedTestProductDb(), QStringLiteral("toHDNMarmer"));
+    const std::optional<TaxatiebureauT> marmer =
+        ZoekTaxateur(sharedTestProductDb(), QStringLiteral("toHDNMarmer"));
     ASSERT_TRUE(marmer);
     EXPECT_TRUE(marmer->bedrijfsnaam.contains(QStringLiteral("Demonstratie")));
     EXPECT_FALSE(marmer->hdnNummer.isEmpty());
     EXPECT_GT(marmer->hdnVersie, 0);
-    for (const char *sleutel : {"toHDNVijf", "toHDNTaxaTheek", "toHDNMarmer", "toHDNHamer", "toHDNNTS"})
+    for (const char *sleutel :
+         {"toHDNVijf", "toHDNTaxaTheek", "toHDNMarmer", "toHDNHamer", "toHDNNTS"})
         EXPECT_TRUE(ZoekTaxateur(sharedTestProductDb(), QLatin1String(sleutel))) << sleutel;
     EXPECT_FALSE(ZoekTaxateur(sharedTestProductDb(), QStringLiteral("toHDNMarmer') OR ('1'='1")));
     EXPECT_FALSE(ZoekTaxateur(sharedTestProductDb(), QStringLiteral("onbekend")));
@@ -430,14 +454,17 @@ TEST_F(TaxatieStapTest, FirstRequestIsPlacedRecordedAndCounted)
     openMet(5);
     ASSERT_NE(t4(), nullptr);
     vulGeldigeAanvraag();
-    const int versie = w.dossier().getTijdelijkAdvies().getScenariosVervolg().HDNTXAanvraagVersieNr.getValue();
+    const int versie =
+        w.dossier().getTijdelijkAdvies().getScenariosVervolg().HDNTXAanvraagVersieNr.getValue();
     w.dialogs.clear();
     t4()->Versturen();
     ASSERT_EQ(verzending.opdrachten.size(), 1);
     EXPECT_EQ(verzending.opdrachten[0].taxateur.hdnVersie, 80);
     EXPECT_EQ(int(taxatie().TaxHDNStatus.getValue()), 84);
     EXPECT_DOUBLE_EQ(taxatie().TaxHDNVerzenddatum.getValue(), Now());
-    EXPECT_EQ(w.dossier().getTijdelijkAdvies().getScenariosVervolg().HDNTXAanvraagVersieNr.getValue(), versie + 1);
+    EXPECT_EQ(
+        w.dossier().getTijdelijkAdvies().getScenariosVervolg().HDNTXAanvraagVersieNr.getValue(),
+        versie + 1);
     EXPECT_EQ(HuidigeHDNStatus(w.dossier()), 84);
     ASSERT_EQ(verzending.tellingen.size(), 1);
     EXPECT_EQ(verzending.tellingen[0].operatie, NTStellerOperatieT::TaxatieHDNMarmertel);
@@ -455,14 +482,17 @@ TEST_F(TaxatieStapTest, SecondRequestAsksFirstAndPassesThroughEightyOne)
     ASSERT_NE(t4(), nullptr);
     vulGeldigeAanvraag();
     t4()->Versturen();
-    const int versie = w.dossier().getTijdelijkAdvies().getScenariosVervolg().HDNTXAanvraagVersieNr.getValue();
-    const int historie = w.dossier().Status.getStatus().statusHDN.getStatusHDN().HDNStatusHistory.getCount();
+    const int versie =
+        w.dossier().getTijdelijkAdvies().getScenariosVervolg().HDNTXAanvraagVersieNr.getValue();
+    const int historie =
+        w.dossier().Status.getStatus().statusHDN.getStatusHDN().HDNStatusHistory.getCount();
 
     // No: nothing happens.
     w.dialogs.clear();
     w.dialogs.addAnswer(IDNO);
     t4()->Versturen();
-    EXPECT_TRUE(w.dialogs.texts().value(0).startsWith(QStringLiteral("LET OP !  Deze taxatie is reeds op ")));
+    EXPECT_TRUE(w.dialogs.texts().value(0).startsWith(
+        QStringLiteral("LET OP !  Deze taxatie is reeds op ")));
     EXPECT_EQ(verzending.opdrachten.size(), 1);
 
     w.dialogs.clear();
@@ -475,7 +505,9 @@ TEST_F(TaxatieStapTest, SecondRequestAsksFirstAndPassesThroughEightyOne)
     EXPECT_EQ(lijst.getStatusHistory(historie).Document.getValue(),
               QStringLiteral("Taxatieaanvraag gereed gemaakt voor opnieuw aanvragen"));
     EXPECT_EQ(int(taxatie().TaxHDNStatus.getValue()), 84);
-    EXPECT_EQ(w.dossier().getTijdelijkAdvies().getScenariosVervolg().HDNTXAanvraagVersieNr.getValue(), versie + 1);
+    EXPECT_EQ(
+        w.dossier().getTijdelijkAdvies().getScenariosVervolg().HDNTXAanvraagVersieNr.getValue(),
+        versie + 1);
     EXPECT_EQ(verzending.tellingen.size(), 2);
 }
 
@@ -485,15 +517,19 @@ TEST_F(TaxatieStapTest, AMessageThatWentNowhereIsNeitherRecordedNorCounted)
     ASSERT_NE(t4(), nullptr);
     vulGeldigeAanvraag();
     verzending.plaatsen = false;
-    const int versie = w.dossier().getTijdelijkAdvies().getScenariosVervolg().HDNTXAanvraagVersieNr.getValue();
+    const int versie =
+        w.dossier().getTijdelijkAdvies().getScenariosVervolg().HDNTXAanvraagVersieNr.getValue();
     w.dialogs.clear();
     t4()->Versturen();
     EXPECT_EQ(verzending.opdrachten.size(), 1);
     EXPECT_NE(int(taxatie().TaxHDNStatus.getValue()), 84);
-    EXPECT_EQ(w.dossier().getTijdelijkAdvies().getScenariosVervolg().HDNTXAanvraagVersieNr.getValue(), versie);
+    EXPECT_EQ(
+        w.dossier().getTijdelijkAdvies().getScenariosVervolg().HDNTXAanvraagVersieNr.getValue(),
+        versie);
     EXPECT_TRUE(verzending.tellingen.isEmpty());
     EXPECT_EQ(w.dialogs.texts(),
-              QStringList{QStringLiteral("Het opgegeven HDN-path, in kantoorinstellingen, is niet correct")});
+              QStringList{QStringLiteral(
+                  "Het opgegeven HDN-path, in kantoorinstellingen, is niet correct")});
 }
 
 TEST_F(TaxatieStapTest, UnknownValuerChangesNothing)
@@ -502,7 +538,9 @@ TEST_F(TaxatieStapTest, UnknownValuerChangesNothing)
     ASSERT_NE(t4(), nullptr);
     vulGeldigeAanvraag();
     TaxatieDienstenT leeg = testDiensten(verzending);
-    leeg.zoekTaxateur = [](const QString &aSleutel) { return ZoekTaxateur(sharedTestProductDb(), aSleutel + "x"); };
+    leeg.zoekTaxateur = [](const QString &aSleutel) {
+        return ZoekTaxateur(sharedTestProductDb(), aSleutel + "x");
+    };
     TaxatieViaHDNPageControllerT pagina(leeg);
     pagina.SetHost(w.wizard.get());
     pagina.LoadFromModel(w.dossier().getTijdelijkAdvies(), w.dossier().HuidigeSituatie);
@@ -520,7 +558,8 @@ TEST_F(TaxatieStapTest, UnknownValuerChangesNothing)
     EXPECT_EQ(w.dialogs.texts(), QStringList{TaxatieViaHDNPageControllerT::kFoutTaxateur});
     EXPECT_TRUE(verzending.opdrachten.isEmpty());
     EXPECT_EQ(w.saves, saves);
-    EXPECT_TRUE(taxatie().TaxBetOpdrachtgever.isNull() || taxatie().TaxBetOpdrachtgever.getValue() == 0)
+    EXPECT_TRUE(taxatie().TaxBetOpdrachtgever.isNull() ||
+                taxatie().TaxBetOpdrachtgever.getValue() == 0)
         << "the page was not stored";
 }
 
@@ -539,7 +578,8 @@ TEST_F(TaxatieStapTest, HometaxatiesPage)
     HometaxatiesViewPlaneT &h = ht->Plane();
     EXPECT_EQ(h.getPageCode(), QStringLiteral("HT.1"));
     EXPECT_EQ(h.TitleCaption->GetCaption(), QStringLiteral("Hometaxaties aanvraag"));
-    EXPECT_EQ(h.KlantMobiel->GetCaption(), QStringLiteral("klant@voorbeeld.nl")) << "the line \"Mobiel:\"";
+    EXPECT_EQ(h.KlantMobiel->GetCaption(), QStringLiteral("klant@voorbeeld.nl"))
+        << "the line \"Mobiel:\"";
     EXPECT_EQ(h.KlantTelefoon->GetCaption(), QStringLiteral("0201234567"));
     EXPECT_EQ(h.ObjectAdres->GetCaption(), QStringLiteral("Kerkstraat 12"));
 
@@ -551,7 +591,8 @@ TEST_F(TaxatieStapTest, HometaxatiesPage)
     PageWizardT::type(*h.KostenVerbouwing, 0);
     w.dialogs.clear();
     EXPECT_FALSE(ht->Validate());
-    EXPECT_EQ(w.dialogs.texts().value(0), QStringLiteral("Het veld [Kosten verbouwing] moet groter dan nul zijn."));
+    EXPECT_EQ(w.dialogs.texts().value(0),
+              QStringLiteral("Het veld [Kosten verbouwing] moet groter dan nul zijn."));
 
     PageWizardT::type(*h.KostenVerbouwing, 25000);
     w.dialogs.clear();
