@@ -31,10 +31,12 @@ class ProgramTaxatie : public ProgramVoorzieningenTest
 protected:
     void SetUp() override
     {
-        start(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"), [](NewDossierDataT &dossier) {
-            HypotheekBerekeningItemDataT &item = constructie_walk::vulAankoopKerkstraat(dossier);
-            item.Taxatieaanvraag.getTaxatie().TaxatieVia.setValue(kMarmerViaHDN);
-        });
+        start(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"),
+              [](NewDossierDataT &dossier) {
+                  HypotheekBerekeningItemDataT &item =
+                      constructie_walk::vulAankoopKerkstraat(dossier);
+                  item.Taxatieaanvraag.getTaxatie().TaxatieVia.setValue(kMarmerViaHDN);
+              });
     }
 };
 
@@ -55,7 +57,8 @@ TEST_F(ProgramTaxatie, MarmerViaHDNShowsT4OnTheTabTaxatie)
     EXPECT_EQ(wizard->View()->GetSelectedTab(), tabNTS);
     EXPECT_EQ(p.TitleCaption->GetCaption(), QStringLiteral("HDN Taxatie aanvraag"));
     EXPECT_EQ(p.DescriptionCaption->GetCaption(),
-              QStringLiteral("Hier kunt u extra gegevens invullen voor de taxatieaanvraag Marmer via HDN."));
+              QStringLiteral(
+                  "Hier kunt u extra gegevens invullen voor de taxatieaanvraag Marmer via HDN."));
     EXPECT_TRUE(wizard->View()->Tabs()->widget(tabNTS)->isAncestorOf(p.Form().btnAanvragen));
     EXPECT_FALSE(p.Financier->GetItems().isEmpty()) << "the HDN lenders of the product database";
     schermafdruk(QStringLiteral("-t4"));
