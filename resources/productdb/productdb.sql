@@ -1082,6 +1082,21 @@ INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, IsSpaarFonds, Bestaat5jaar, 
   ('FALP-MIX', 'FALP', 'ASR Mixfonds', 'FO101', 0, 1, 1, 1996, 4, 5.3, 0.4, 0.6, 0.5, 0.1, 0.05, 0, 0, 0);
 
 -- HDN company table. XX, ZZ and AH are placeholders, never a real choice.
+-- The valuers of a valuation request through HDN, one row per route key.
+-- Demonstratie: stand-in companies and HDN numbers, not the valuers' own.
+CREATE TABLE Taxatiebureau (
+  TaxatieEnum TEXT NOT NULL,
+  Bedrijfsnaam TEXT NOT NULL,
+  HDNnummer TEXT NOT NULL,
+  HDNOntvangercode TEXT,
+  HDNversie INTEGER NOT NULL
+);
+INSERT INTO Taxatiebureau VALUES ('toHDNVijf', '5punt20 Demonstratie', '900003', 'VT', 80);
+INSERT INTO Taxatiebureau VALUES ('toHDNTaxaTheek', 'TaxaTheek Demonstratie', '900004', 'TT', 80);
+INSERT INTO Taxatiebureau VALUES ('toHDNMarmer', 'Marmer Demonstratie', '900005', 'MT', 80);
+INSERT INTO Taxatiebureau VALUES ('toHDNHamer', 'Hamer Demonstratie', '900006', 'HT', 80);
+INSERT INTO Taxatiebureau VALUES ('toHDNNTS', 'NTS Demonstratie', '900007', 'NT', 80);
+
 CREATE TABLE HDNmaatschappijen (
   code TEXT NOT NULL COLLATE NOCASE,
   HDNnaam TEXT NOT NULL COLLATE NOCASE,

@@ -41,6 +41,7 @@
 #include "shell/advice/NewDossierMain.h"
 #include "modules/savingscheck/BesparenProcess.h"
 #include "pages/results/ResultaatPagesProcess.h"
+#include "pages/valuation/TaxatieProces.h"
 #include "pages/results/gaps/ScenarioGatenLR.h"
 #include "exchange/mail/MailSender.h"
 #include "exchange/opal/CommOpalExport.h"
@@ -174,6 +175,7 @@ OpenBerekeningServicesT programOpenBerekeningServices()
         AddLijfrenteGatenStap(aSituatie);
         AddResultaatStap(aSituatie);
         AddRapportageStap(aSituatie);
+        AddTaxatieStap(aSituatie);
     };
     return services;
 }

@@ -77,9 +77,15 @@ TabsForModeT TabsForDossierMode(const TabsForModeInputT &anInput)
     case dmNieuwOnderpand:
         set(tabOnderpand, {tabOnderpand, tabRapportage});
         break;
-    case dmHypotheekberekening:
-        set(tabHypotheek, QList<int>{tabHypotheek, tabConstructie, tabResultaten, tabRapportage} + edr);
+    case dmHypotheekberekening: {
+        // The valuation request follows the results once the calculation
+        // names a route for it.
+        QList<int> tabs{tabHypotheek, tabConstructie, tabResultaten};
+        if (anInput.taxatieViaGekozen)
+            tabs << tabNTS;
+        set(tabHypotheek, tabs + QList<int>{tabRapportage} + edr);
         break;
+    }
     case dmDocumenten:
         set(tabRapportage, {tabRapportage});
         break;
@@ -270,7 +276,9 @@ const QList<ModeStepsT> &modeSteps()
 bool skippedByMode(int aStep, const StepSkipInputT &anInput)
 {
     if (anInput.mode == 6) {
-        QList<int> shown = anInput.hdnActief ? QList<int>{3, 4, 5, 6, 8, 10, 11, 17, 18, 20}
+        // With HDN on, the calculation also offers its valuation request
+        // (19), which asks for the required-field check itself.
+        QList<int> shown = anInput.hdnActief ? QList<int>{3, 4, 5, 6, 8, 10, 11, 17, 18, 19, 20}
                                              : QList<int>{10, 11, 17, 20};
         if (anInput.edrFinanciering)
             shown << tabEDR;

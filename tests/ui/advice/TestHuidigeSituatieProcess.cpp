@@ -168,8 +168,8 @@ TEST(HuidigeSituatieProcess, StepsFollowTheModeAndTheDossiersSwitches)
     const WalkCaseT cases[] = {
         {"mode 7: reporting only",
          7,  true,  true,  true,  false, true,  true,  {0, 20}},
-        {"mode 6 with HDN and EDR",
-         6,  true,  true,  true,  false, true,  true,  {0, 3, 4, 5, 6, 8, 10, 11, 12, 17, 18, 20}},
+        {"mode 6 with HDN, EDR and a valuation route",
+         6,  true,  true,  true,  false, true,  true,  {0, 3, 4, 5, 6, 8, 10, 11, 12, 17, 18, 19, 20}},
         {"mode 6 with HDN, without EDR",
          6,  true,  false, false, false, false, false, {0, 3, 4, 5, 6, 8, 10, 11, 17, 18, 20}},
         {"mode 6 without HDN, with EDR",
@@ -245,6 +245,10 @@ TEST(HuidigeSituatieProcess, SkipRulesAsAFunction)
     input.hdnActief = true;
     EXPECT_TRUE(IsStepSkipped(tabOnderpand, input)) << "housing is not a step of a calculation";
     EXPECT_FALSE(IsStepSkipped(tabHDN, input));
+    EXPECT_TRUE(IsStepSkipped(tabNTS, input)) << "no valuation route chosen";
+    input.taxatieVia = true;
+    input.checksOn = true;
+    EXPECT_FALSE(IsStepSkipped(tabNTS, input)) << "the valuation request is a step of the calculation";
     input.tabJumpPending = true;
     for (int step = 1; step < WizardTabCount(); ++step)
         EXPECT_TRUE(IsStepSkipped(step, input)) << step;

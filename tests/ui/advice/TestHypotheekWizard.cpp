@@ -210,6 +210,8 @@ TEST(HypotheekWizard, TabsPerDossierMode)
          {tabHypotheek, tabConstructie, tabResultaten, tabRapportage}},
         {dmHypotheekberekening, 0, true, false, tabHypotheek,
          {tabHypotheek, tabConstructie, tabResultaten, tabRapportage, tabEDR}},
+        {dmHypotheekberekening, 0, true, true, tabHypotheek,
+         {tabHypotheek, tabConstructie, tabResultaten, tabNTS, tabRapportage, tabEDR}},
         {dmDocumenten, 0, false, false, tabRapportage, {tabRapportage}},
         {dmBesparen, 0, false, false, tabBesparen, {tabBesparen, tabRapportage}},
         {dmDoelsparen, 0, false, false, tabDoelsparen, {tabDoelsparen, tabRapportage}},
