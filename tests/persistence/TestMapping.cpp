@@ -96,7 +96,6 @@ TEST(MappingReader, ErrorTexts)
 
 TEST(MappingReader, CompiledInMappingsCarryTheirDatabaseSections)
 {
-    // hypdb: one table name waits for its class (funeral cover per insured).
     const struct
     {
         const char *resource;
@@ -104,7 +103,7 @@ TEST(MappingReader, CompiledInMappingsCarryTheirDatabaseSections)
         const char *base;
         int tables;
         int browse;
-    } rows[] = {{"hypdb", "HypDatabase", "NewDossierDataT", 84, 35},
+    } rows[] = {{"hypdb", "HypDatabase", "NewDossierDataT", 85, 35},
                 {"kantoordb", "KantoorDatabase", "KantoorDataT", 10, 2},
                 {"schadedb", "SchadeDatabase", "SchadeDataT", 14, 27}};
     for (const auto &row : rows) {
