@@ -38,11 +38,12 @@ public:
     virtual double ToonSpecificatieEigenInbreng(const HypotheekBerekeningItemDataT &aBerekening,
                                                 double aHuidig) = 0;
 
-    // The installed tools; none until the tools module installs them.
+    // The installed tools; the program installs them at start-up.
     static KostenToolsT *programma();
     static void installeer(std::unique_ptr<KostenToolsT> aTools);
 };
 
-// What a cost button says while no tools are installed.
-inline const QString kKostenToolNietBeschikbaar =
-    QStringLiteral("Deze kostenberekening is in deze versie nog niet beschikbaar.");
+// What a cost button says when the program's cost tools were not installed
+// at start-up (the program always installs them; a page on its own has none).
+inline const QString kKostenToolNietBeschikbaar = QStringLiteral(
+    "Deze kostenberekening kan niet worden geopend: de rekenhulpen van het programma zijn niet gestart.");

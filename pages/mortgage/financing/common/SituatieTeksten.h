@@ -26,8 +26,9 @@ inline const QString kOverdrachtsbelastingInfo = QStringLiteral(
     "voor méér dan 60% eigenaar van de woning.\r\rIn geval dat de eigendomsverhouding van het onderpand wijzigt, "
     "bijvoorbeeld als de één een deel van het huis koopt van de ander, is overdrachtsbelasting verschuldigd over "
     "het gedeelte dat gekocht wordt.");
-// The non-life button while the program has no non-life calculation to link.
-inline const QString kSchadeNietBeschikbaar =
-    QStringLiteral("Het berekenen van schadeverzekeringen is in deze versie nog niet beschikbaar.");
+// The non-life button when the program's non-life module was not installed
+// at start-up (the program always installs it; a page on its own has none).
+inline const QString kSchadeNietBeschikbaar = QStringLiteral(
+    "Het berekenen van schadeverzekeringen kan niet worden gestart: de schademodule van het programma is niet gestart.");
 
 } // namespace situatietekst
