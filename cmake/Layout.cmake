@@ -536,6 +536,8 @@ if(TARVO_BUILD_BENCH)
   # The HDN in folder: 200 messages for 40 dossiers against opening, changing
   # and saving them as often.
   tarvo_benchmark(BenchHDNInkomend SOURCES bench/hdn/BenchHDNInkomend.cpp DEPS tarvo_bench_support tarvo_hdn)
+  # One received message read at nesting depths up to 100,000 levels.
+  tarvo_benchmark(BenchHDNLezer SOURCES bench/hdn/BenchHDNLezer.cpp DEPS tarvo_bench_support tarvo_hdn)
   # The mortgage application, life application and valuation request of the
   # reference dossier: prepared, written and checked against their schemas.
   tarvo_benchmark(BenchHDNBericht

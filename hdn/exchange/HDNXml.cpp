@@ -1,8 +1,39 @@
 #include "hdn/exchange/HDNXml.h"
 
+#include <QXmlStreamReader>
+
 #include <array>
 
 namespace hdn_xml {
+
+QString xmlBezwaar(const QByteArray &aInhoud, int aDiepste)
+{
+    QXmlStreamReader lezer(aInhoud);
+    int diepte = 0;
+    while (!lezer.atEnd()) {
+        switch (lezer.readNext()) {
+        case QXmlStreamReader::DTD:
+            return QStringLiteral("het bericht bevat een DOCTYPE-declaratie");
+        case QXmlStreamReader::StartElement:
+            if (++diepte > aDiepste)
+                return QStringLiteral("het bericht is dieper genest dan een HDN-bericht kan zijn (meer dan %1 "
+                                      "niveaus, regel %2)")
+                    .arg(aDiepste)
+                    .arg(lezer.lineNumber());
+            break;
+        case QXmlStreamReader::EndElement:
+            --diepte;
+            break;
+        default:
+            break;
+        }
+    }
+    if (lezer.hasError())
+        return QStringLiteral("het bestand is geen geldige XML (regel %1: %2)")
+            .arg(lezer.lineNumber())
+            .arg(lezer.errorString());
+    return QString();
+}
 
 QDomElement element(const QDomElement &anElement, const QString &aPad)
 {

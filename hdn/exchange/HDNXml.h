@@ -4,6 +4,7 @@
 // date and time sub-entities ("Dag", "Maand", "Jaar"; "Uur", "Minuten",
 // "Seconden").
 
+#include <QByteArray>
 #include <QDate>
 #include <QDomElement>
 #include <QString>
@@ -12,6 +13,19 @@
 #include <optional>
 
 namespace hdn_xml {
+
+// The deepest element nesting a received file may have (the document
+// element is level 1). HDN messages nest fewer than ten levels; the DOM's
+// cost grows far faster than the depth, so a deeper file is refused before
+// a DOM is built.
+inline constexpr int kDiepsteNesting = 256;
+
+// A first pass over the bytes with a stream reader, before any DOM is
+// built: a document type declaration stops it before an entity could be
+// expanded, and so does an element nested deeper than aDiepste. Gives the
+// reason the file is no acceptable XML (Dutch, without a final full stop);
+// empty when it is.
+QString xmlBezwaar(const QByteArray &aInhoud, int aDiepste = kDiepsteNesting);
 
 // The element at a path of names joined by "/" below anElement, taking the
 // first child of each name; null when any step is missing.

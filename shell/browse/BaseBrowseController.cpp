@@ -238,6 +238,10 @@ void BaseBrowseControllerT::show()
 
 void BaseBrowseControllerT::formClose(QCloseEvent *anEvent)
 {
+    if (closeDeferred()) {
+        anEvent->ignore();
+        return;
+    }
     BrowseSettingsT &settings = *fServices.settings;
     const Qt::WindowStates state = fForm->windowState();
     if (!(state & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {

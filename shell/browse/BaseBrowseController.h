@@ -276,6 +276,9 @@ protected:
     // database failure is told as a plain sentence.
     static QString failureText(std::exception_ptr aFailure, const QString &aPlace);
     void formClose(QCloseEvent *anEvent);
+    // True when the window may not close yet because work of its own is
+    // running; that work then closes it when it has ended.
+    virtual bool closeDeferred() { return false; }
     BrowseServicesT &services() { return fServices; }
     // Binds the items of a wiring table (visibility by its rule; enabled
     // only when a command is registered).

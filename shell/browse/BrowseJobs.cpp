@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <utility>
 
 using namespace BrowseJobTeksten;
 
@@ -141,6 +142,17 @@ void BrowseJobsT::communicationPass(bool aFromCommand)
     // (a tick, or the command again) would run the processors twice.
     if (fPassBusy)
         return;
+    // What waited for the pass's end (a window closing) follows it, also
+    // after an error; declared first, so it runs after the flag is cleared.
+    struct AfterPassT
+    {
+        BrowseJobsT *jobs;
+        ~AfterPassT()
+        {
+            if (jobs->fAfterPass)
+                QTimer::singleShot(0, jobs, std::exchange(jobs->fAfterPass, nullptr));
+        }
+    } afterPass{this};
     const JobFlagGuardT guard(fPassBusy);
     HourglassGuardT busy;
     HDNCommunicatieT &hdn = *fServices.hdn;
@@ -161,6 +173,16 @@ void BrowseJobsT::communicationPass(bool aFromCommand)
     if (aFromCommand)
         meldingen << hdn.processVerzendLog();
     panel(4, meldingen.join(QLatin1Char(' ')));
+}
+
+bool BrowseJobsT::closeAfterPass(std::function<void()> aClose)
+{
+    if (!fPassBusy)
+        return false;
+    fAfterPass = std::move(aClose);
+    if (fServices.hdn)
+        fServices.hdn->stopPass();
+    return true;
 }
 
 void BrowseJobsT::armRefreshOnce()

@@ -1,8 +1,9 @@
 #pragma once
 
-// The background work of the dossier browse window, all on the GUI thread:
-// the HDN and FTP communication (one pass per menu command, or every
-// "PollMinuten" minutes on the workstation that polls), the watchdog on the
+// The background work of the dossier browse window, driven from the GUI
+// thread: the HDN and FTP communication (one pass per menu command, or every
+// "PollMinuten" minutes on the workstation that polls; the window's event
+// loop turns while it runs, and no second pass starts meanwhile), the watchdog on the
 // HDN client software, the timed automatic import with the timed restart,
 // and the 66-minute lead and HBS imports. The window's controller owns it;
 // every timer it made stops with it. The imports themselves and the restart
@@ -97,6 +98,10 @@ public:
     void startHDNCommunication();
     void pollHDNCommunication();
     void refreshOnce();
+    // While a pass runs: asks it to stop after its current message and keeps
+    // aClose, which is called (queued) once the pass has ended; true. False
+    // when no pass runs.
+    bool closeAfterPass(std::function<void()> aClose);
     // The watchdog: a warning when the HDN client's run has lasted 20
     // minutes or more; nothing is stopped.
     void checkHDNProcess();
@@ -150,4 +155,5 @@ private:
     QString fImportFolder;
     // A pass runs the message loop: a second pass started meanwhile returns.
     bool fPassBusy = false;
+    std::function<void()> fAfterPass;
 };

@@ -103,6 +103,14 @@ DossierBrowseControllerT::~DossierBrowseControllerT()
     fRateTool.reset();
 }
 
+bool DossierBrowseControllerT::closeDeferred()
+{
+    return fJobs && fJobs->closeAfterPass([this] {
+        if (form())
+            form()->close();
+    });
+}
+
 void DossierBrowseControllerT::makeJobs()
 {
     BrowseJobServicesT jobs;

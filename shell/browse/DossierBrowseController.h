@@ -250,6 +250,9 @@ public:
     void show() override;
     void showIntroduction() override;
     void refreshView() override;
+    // A communication pass that runs is stopped after its current message;
+    // the window closes when it has ended.
+    bool closeDeferred() override;
 
     // The start-up script's calculation: the window minimised, the
     // calculation opened in the advice wizard.

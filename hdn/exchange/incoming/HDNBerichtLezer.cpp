@@ -6,7 +6,6 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
-#include <QXmlStreamReader>
 
 #include <limits>
 
@@ -19,23 +18,6 @@ HDNGelezenT apart(const QString &aReden)
     gelezen.uitkomst = HDNGelezenT::UitkomstT::Apart;
     gelezen.reden = aReden;
     return gelezen;
-}
-
-// A first pass over the bytes with a stream reader: any document type
-// declaration stops it before an entity could be expanded. Gives the
-// reason the file is no acceptable XML; empty when it is.
-QString xmlBezwaar(const QByteArray &aInhoud)
-{
-    QXmlStreamReader lezer(aInhoud);
-    while (!lezer.atEnd()) {
-        if (lezer.readNext() == QXmlStreamReader::DTD)
-            return QStringLiteral("het bericht bevat een DOCTYPE-declaratie");
-    }
-    if (lezer.hasError())
-        return QStringLiteral("het bestand is geen geldige XML (regel %1: %2)")
-            .arg(lezer.lineNumber())
-            .arg(lezer.errorString());
-    return QString();
 }
 
 // The first required element of the kind that the message lacks; empty
@@ -102,7 +84,7 @@ HDNGelezenT LeesHDNBericht(const QString &aPad, const QString &anHDNnummer)
     if (inhoud.size() > HDNLezerTeksten::kGrootsteBericht)
         return apart(QStringLiteral("het bestand is groter dan 50 MB"));
 
-    if (const QString bezwaar = xmlBezwaar(inhoud); !bezwaar.isEmpty())
+    if (const QString bezwaar = hdn_xml::xmlBezwaar(inhoud); !bezwaar.isEmpty())
         return apart(bezwaar);
     HDNBerichtT &bericht = gelezen.bericht;
     QString fout;

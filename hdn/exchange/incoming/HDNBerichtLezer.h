@@ -2,7 +2,8 @@
 
 // Reading one file of the HDN in folder. What arrives there is outside
 // input: it is taken as a message only when it is at most 50 MB of
-// well-formed XML without a document type declaration, of a kind the
+// well-formed XML without a document type declaration, nested no deeper
+// than hdn_xml::kDiepsteNesting (both checked before a DOM is built), of a kind the
 // exchange handles, with every element that kind must carry (application
 // number, numbers, dates, Base64 attachments as they must be), addressed to
 // this office. A file that fails is to be set aside with its reason; a

@@ -2,6 +2,7 @@
 
 #include "core/base/Clock.h"
 #include "core/base/Exceptions.h"
+#include "core/platform/Achtergrond.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/Log.h"
 #include "core/platform/Voortgang.h"
@@ -46,11 +47,11 @@ QString submap(const QString &aMap, const char *aNaam)
 }
 
 // The message files of the in folder, newest first; files of the same time
-// by name.
+// by name. Hidden names count: a sender's file is never passed over.
 QStringList berichtenNieuwsteEerst(const QString &anIndir)
 {
-    QFileInfoList lijst =
-        QDir(anIndir).entryInfoList({QStringLiteral("*.xml")}, QDir::Files | QDir::NoSymLinks, QDir::Name);
+    QFileInfoList lijst = QDir(anIndir).entryInfoList({QStringLiteral("*.xml")},
+                                                      QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
     std::stable_sort(lijst.begin(), lijst.end(), [](const QFileInfo &a, const QFileInfo &b) {
         return a.lastModified() > b.lastModified();
     });
@@ -83,6 +84,7 @@ HDNBerichtDienstenT HDNBerichtDienstenT::programma()
     diensten.dataMap = [] { return TControllerDB::getDataMap(); };
     diensten.gebruiker = [] { return EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam(); };
     diensten.kestrum = []() -> TKestrDbController & { return TKestrDbController::Instance(); };
+    diensten.achtergrond = &VoerUitTerwijlLusDraait;
     return diensten;
 }
 
@@ -173,12 +175,18 @@ bool HDNBerichtProcessorT::ProcessIndir()
     ConvertEDI();
 
     const QStringList berichten = berichtenNieuwsteEerst(fIndir);
-    std::unique_ptr<VoortgangT> voortgang = berichten.isEmpty() ? nullptr : MaakVoortgangVenster();
+    std::unique_ptr<VoortgangT> voortgang = berichten.isEmpty() ? nullptr : MaakAfbreekbaarVoortgangVenster();
     if (voortgang) {
         voortgang->StartMain(int(berichten.size()) + 1);
         voortgang->ShowAndRepaint();
     }
-    for (const QString &pad : berichten) {
+    fStop = false;
+    for (qsizetype i = 0; i < berichten.size(); ++i) {
+        if (fStop || (voortgang && voortgang->Afgebroken())) {
+            meld(HDNProcessorTeksten::kAfgebroken.arg(berichten.size() - i));
+            break;
+        }
+        const QString &pad = berichten.at(i);
         try {
             ProcessMessage(pad, voortgang.get());
         } catch (...) {
@@ -198,7 +206,8 @@ void HDNBerichtProcessorT::ConvertEDI()
     if (!CheckSettings())
         return;
     const BezigT bezig;
-    const QFileInfoList bestanden = QDir(fIndir).entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Name);
+    const QFileInfoList bestanden =
+        QDir(fIndir).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
     for (const QFileInfo &info : bestanden) {
         try {
             ConvertEDIFile(info.absoluteFilePath(), info.fileName());
@@ -255,10 +264,21 @@ void HDNBerichtProcessorT::ProcessMessage(const QString &aPad, VoortgangT *aVoor
     }
 }
 
+HDNGelezenT HDNBerichtProcessorT::lees(const QString &aPad)
+{
+    if (!fDiensten.achtergrond)
+        return LeesHDNBericht(aPad, fKantoor.hdnNummer);
+    HDNGelezenT gelezen;
+    const QString nummer = fKantoor.hdnNummer;
+    if (!fDiensten.achtergrond([&gelezen, &aPad, &nummer] { gelezen = LeesHDNBericht(aPad, nummer); }))
+        fStop = true; // the program is stopping: this message still, then no more
+    return gelezen;
+}
+
 void HDNBerichtProcessorT::verwerk(const QString &aPad, VoortgangT *aVoortgang)
 {
     const QString naam = QFileInfo(aPad).fileName();
-    HDNGelezenT gelezen = LeesHDNBericht(aPad, fKantoor.hdnNummer);
+    HDNGelezenT gelezen = lees(aPad);
     switch (gelezen.uitkomst) {
     case HDNGelezenT::UitkomstT::Apart: {
         const QString apartMap = QDir(fDiensten.dataMap ? fDiensten.dataMap() : QString())

@@ -24,7 +24,15 @@
 //    nothing;
 // 6. file the message in the dossier's HDN folder.
 // A message that stays in the in folder for another reason than a dossier
-// in use is reported once.
+// in use is reported once. Every "*.xml" of the in folder is a message, a
+// hidden one (a name that starts with ".") too: none is passed over unseen.
+//
+// The pass shows the progress window with "Afbreken"; the adviser's stop,
+// Stop() or the program's end ends it between two messages, and the
+// messages not reached wait for the next pass. Reading and checking a file
+// (the part that depends on what a sender made of it) runs off the window's
+// thread while the window's event loop turns; the dossier is changed on
+// the caller's thread, which owns the database connections.
 
 #include "core/base/Types.h"
 #include "hdn/exchange/incoming/HDNEnveloppen.h"
@@ -41,6 +49,7 @@ class HypotheekDatabaseT;
 class TKestrDbController;
 class VoortgangT;
 struct HDNBerichtT;
+struct HDNGelezenT;
 
 // The office settings the processor uses.
 struct HDNKantoorInstellingenT
@@ -65,6 +74,9 @@ inline const QString kGeenBedrijfsnaam = QStringLiteral("Er is geen bedrijfsnaam
 // %1 the file's name, %2 the reason.
 inline const QString kApartGezet = QStringLiteral("Het HDN-bericht %1 is apart gezet: %2.");
 inline const QString kNietVerwerkt = QStringLiteral("Het HDN-bericht %1 is niet verwerkt: %2.");
+// %1 the number of messages not reached.
+inline const QString kAfgebroken =
+    QStringLiteral("Het verwerken van de HDN-berichten is afgebroken: %1 bericht(en) worden de volgende keer verwerkt.");
 inline const QString kFoutBericht = QStringLiteral("Tarvo: Fout bij het controleren van binnengekomen HDN berichten: ");
 inline const QString kFoutEDI = QStringLiteral(
     "Tarvo: Fout bij het converteren van binnengekomen HDN EDI berichten naar HDN XML berichten: ");
@@ -88,6 +100,10 @@ struct HDNBerichtDienstenT
     // The document-status database (raises when it cannot be opened).
     std::function<TKestrDbController &()> kestrum;
     HDNProcessorPuntT punt;
+    // Runs a file's reading off the caller's thread while its event loop
+    // turns; false when the program is stopping (Achtergrond.h). Empty:
+    // read in place.
+    std::function<bool(const std::function<void()> &aWerk)> achtergrond;
 
     // The program's: its dossier database, its offices, its settings.
     static HDNBerichtDienstenT programma();
@@ -110,6 +126,8 @@ public:
     // One pass over the in folder; true when the HDN software delivered its
     // error envelope.
     bool ProcessIndir();
+    // Ends a running pass after the message it is handling.
+    void Stop() { fStop = true; }
     void ConvertEDI();
     // Gives ".xml" to a file whose first line is an XML declaration; true
     // when the file is (now) an XML file.
@@ -129,6 +147,7 @@ public:
 
 private:
     void verwerk(const QString &aPad, VoortgangT *aVoortgang);
+    HDNGelezenT lees(const QString &aPad);
     void pasToe(HDNBerichtT &aBericht, const QString &aHypotheekId, bool anAfgerond);
     void meld(const QString &aTekst);
     // Once per file (by name, size and time): a file that keeps failing is
@@ -145,4 +164,5 @@ private:
     HDNBerichtDienstenT fDiensten;
     std::unique_ptr<HDNEnveloppenT> fEnveloppen;
     QSet<QString> fGemeld;
+    bool fStop = false;
 };

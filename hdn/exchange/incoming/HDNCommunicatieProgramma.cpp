@@ -74,6 +74,12 @@ bool HDNCommunicatieProgrammaT::processIndir(QStringList &aMeldingen)
     return xx;
 }
 
+void HDNCommunicatieProgrammaT::stopPass()
+{
+    if (fProcessor)
+        fProcessor->Stop();
+}
+
 QStringList HDNCommunicatieProgrammaT::processVerzendLog()
 {
     VerzendLogOmgevingT omgeving;

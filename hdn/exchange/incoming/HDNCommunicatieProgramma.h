@@ -42,6 +42,7 @@ public:
 
     void checkStatusses() override;
     bool processIndir(QStringList &aMeldingen) override;
+    void stopPass() override;
     void processFTPindir() override;
     QStringList processVerzendLog() override;
     TDateTime clientRunStart(const QString &aLogFolder) override;

@@ -6,6 +6,7 @@
 #include "core/platform/Log.h"
 #include "core/platform/PlatformPaths.h"
 #include "hdn/exchange/HDNBerichtOmgeving.h"
+#include "hdn/exchange/HDNXml.h"
 #include "hdn/exchange/incoming/HDNDossierSlot.h"
 #include "hdn/exchange/model/HDNStatusWijziging.h"
 #include "model/ModelDossier.h"
@@ -251,8 +252,12 @@ QString ZoekVerzendFout(const QString &aHypotheekId, int aVersie, const QString 
         if (info.size() > kGrootsteFoutkopie)
             continue;
         QFile bestand(info.absoluteFilePath());
+        if (!bestand.open(QIODevice::ReadOnly))
+            continue;
+        // The client's folder is outside input too: no entities, no deep nesting.
+        const QByteArray inhoud = bestand.readAll();
         QDomDocument document;
-        if (!bestand.open(QIODevice::ReadOnly) || !document.setContent(&bestand))
+        if (!hdn_xml::xmlBezwaar(inhoud).isEmpty() || !document.setContent(inhoud))
             continue;
         const QDomElement header =
             aanvraagVan(document, wortel).firstChildElement(QStringLiteral("Header"));

@@ -4,6 +4,8 @@
 // left as it was; a sender's name never leads a file outside the dossier's
 // folder; an envelope never removes anything outside the in folder.
 
+#include "core/platform/Achtergrond.h"
+#include "hdn/exchange/HDNXml.h"
 #include "hdn/exchange/incoming/HDNBerichtBestanden.h"
 #include "tests/hdn/exchange/HDNInkomendTestSupport.h"
 
@@ -29,7 +31,34 @@ protected:
         EXPECT_EQ(d.HDNStatus.getValue(), 0);
         EXPECT_TRUE(d.LockedBy.getValue().isEmpty());
     }
+    int status(const QString &anId)
+    {
+        auto storage = opgeslagen(anId);
+        return blok(dossier(*storage)).HDNStatus.getValue();
+    }
+    QString reden(const QString &aNaam)
+    {
+        QFile bestand(QDir(apartMap()).filePath(aNaam + HDNBestandTeksten::kRedenAchtervoegsel));
+        return bestand.open(QIODevice::ReadOnly) ? QString::fromUtf8(bestand.readAll()) : QString();
+    }
 };
+
+// A valid status message whose deepest element lies at level aDiepte: the
+// status padded with nested elements.
+QString genestBericht(const QString &anId, int aDiepte)
+{
+    const int opvulling = aDiepte - 2; // "StatusMelding" and "Status" above it
+    QString open;
+    QString dicht;
+    open.reserve(opvulling * 3);
+    dicht.reserve(opvulling * 4);
+    for (int i = 0; i < opvulling; ++i) {
+        open += QStringLiteral("<X>");
+        dicht += QStringLiteral("</X>");
+    }
+    return statusBericht(anId, QStringLiteral("AX"), QStringLiteral("06"))
+        .replace(QStringLiteral("</Status>"), open + dicht + QStringLiteral("</Status>"));
+}
 
 struct ApartGevalT
 {
@@ -121,6 +150,97 @@ TEST_P(HDNVijandigTest, AFileThatIsNoAcceptableMessageIsSetAsideWithItsReason)
     }
     // Nothing of them reached the document-status database.
     EXPECT_TRUE(kestrum().LoadAanvragen(QStringLiteral("X")).isEmpty());
+}
+
+TEST_P(HDNVijandigTest, AMessageNestedDeeperThanTheBoundIsSetAsideBeforeItsTreeIsBuilt)
+{
+    struct DiepteT
+    {
+        int diepte;
+        bool verwerkt;
+    };
+    const int grens = hdn_xml::kDiepsteNesting;
+    const DiepteT gevallen[] = {{100, true}, {grens, true}, {grens + 1, false}, {100000, false}};
+    for (const DiepteT &geval : gevallen) {
+        SCOPED_TRACE(geval.diepte);
+        const QString naam = QStringLiteral("diep%1.xml").arg(geval.diepte);
+        const QString id = dossierMet();
+        fMeldingen.clear();
+        fClient->lever(naam, genestBericht(id, geval.diepte));
+        ronde();
+        EXPECT_FALSE(QFile::exists(QDir(indir()).filePath(naam)));
+        if (geval.verwerkt) {
+            EXPECT_EQ(fMeldingen, QStringList());
+            EXPECT_EQ(bestanden(hdnMap(id)), QStringList{naam});
+            EXPECT_EQ(status(id), 62);
+            continue;
+        }
+        const QString waarom = QStringLiteral("het bericht is dieper genest dan een HDN-bericht kan zijn (meer dan "
+                                              "%1 niveaus, regel 2)")
+                                   .arg(grens);
+        EXPECT_EQ(fMeldingen, QStringList{QStringLiteral("Het HDN-bericht %1 is apart gezet: %2.").arg(naam, waarom)});
+        EXPECT_TRUE(QFile::exists(QDir(apartMap()).filePath(naam)));
+        EXPECT_TRUE(reden(naam).contains(waarom)) << reden(naam).toStdString();
+        onveranderd(id);
+    }
+}
+
+TEST_P(HDNVijandigTest, AFileWhoseNameStartsWithTwoDotsIsHandledAsAnyOther)
+{
+    const QString id = dossierMet();
+    fClient->lever(QStringLiteral("..bericht.xml"), statusBericht(id, QStringLiteral("AX"), QStringLiteral("06")));
+    const QString ander = dossierMet();
+    fClient->lever(QStringLiteral("..kapot.xml"), QStringLiteral("<StatusMelding><Header>"));
+    // Without extension: given its ".xml" as any other name is.
+    fClient->lever(QStringLiteral(".status"), statusBericht(ander, QStringLiteral("AX"), QStringLiteral("06")));
+    ronde();
+    EXPECT_EQ(bestanden(indir()), QStringList());
+    EXPECT_EQ(bestanden(hdnMap(id)), QStringList{"..bericht.xml"});
+    EXPECT_EQ(status(id), 62);
+    EXPECT_EQ(bestanden(hdnMap(ander)), QStringList{".status.xml"});
+    EXPECT_EQ(status(ander), 62);
+    ASSERT_EQ(fMeldingen.size(), 1);
+    EXPECT_TRUE(fMeldingen.front().startsWith(
+        QStringLiteral("Het HDN-bericht ..kapot.xml is apart gezet: het bestand is geen geldige XML")))
+        << fMeldingen.front().toStdString();
+    EXPECT_TRUE(QFile::exists(QDir(apartMap()).filePath(QStringLiteral("..kapot.xml"))));
+    EXPECT_FALSE(reden(QStringLiteral("..kapot.xml")).isEmpty());
+}
+
+TEST_P(HDNVijandigTest, AStoppedPassEndsBetweenMessagesAndTheRestWaitsForTheNext)
+{
+    QStringList ids;
+    for (int i = 0; i < 3; ++i) {
+        ids << dossierMet();
+        fClient->lever(QStringLiteral("s%1.xml").arg(i), statusBericht(ids.back(), QStringLiteral("AX"),
+                                                                        QStringLiteral("06")));
+    }
+    // The files are read off this thread, as in the program.
+    HDNBerichtDienstenT d = diensten();
+    int gelezen = 0;
+    d.achtergrond = [&gelezen](const std::function<void()> &aWerk) {
+        ++gelezen;
+        return VoerUitTerwijlLusDraait(aWerk);
+    };
+    fProcessor = std::make_unique<HDNBerichtProcessorT>(
+        QString(), QString(), [this](const QString &aTekst) { fMeldingen << aTekst; }, d);
+    fPunt = [this](const QString &aPunt, BDEObjectTreeStorageT *) {
+        if (aPunt == QLatin1String("opgeslagen"))
+            fProcessor->Stop();
+    };
+    ronde();
+    EXPECT_EQ(gelezen, 1);
+    EXPECT_EQ(bestanden(indir()).size(), 2);
+    EXPECT_EQ(fMeldingen, QStringList{QStringLiteral("Het verwerken van de HDN-berichten is afgebroken: 2 bericht(en) "
+                                                     "worden de volgende keer verwerkt.")});
+    fPunt = nullptr;
+    fMeldingen.clear();
+    ronde();
+    EXPECT_EQ(gelezen, 3);
+    EXPECT_EQ(bestanden(indir()), QStringList());
+    EXPECT_EQ(fMeldingen, QStringList());
+    for (const QString &id : std::as_const(ids))
+        EXPECT_EQ(status(id), 62);
 }
 
 TEST_P(HDNVijandigTest, ASecondFileOfTheSameNameIsSetAsideBesideTheFirst)

@@ -14,6 +14,7 @@
 #include "core/platform/Registry.h"
 #include "ui/controls/TarvoShowMessage.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -49,6 +50,7 @@ public:
         aMeldingen << indirMeldingen;
         return softwareError;
     }
+    void stopPass() override { log << QStringLiteral("stop"); }
     void processFTPindir() override { log << QStringLiteral("ftp-indir"); }
     QStringList processVerzendLog() override
     {
@@ -260,6 +262,23 @@ TEST_F(BrowseJobsTest, APassThatStartsWhileAPassRunsDoesNothing)
     EXPECT_FALSE(jobs->passBusy());
     jobs->pollHDNCommunication();
     EXPECT_EQ(hdn.log.count(QStringLiteral("hdn-indir")), 2);
+}
+
+TEST_F(BrowseJobsTest, AWindowClosedDuringAPassStopsItAndClosesWhenItHasEnded)
+{
+    make();
+    int closes = 0;
+    EXPECT_FALSE(jobs->closeAfterPass([&] { ++closes; })) << "no pass: the window closes at once";
+    bool deferred = false;
+    hdn.duringIndir = [&] { deferred = jobs->closeAfterPass([&] { ++closes; }); };
+    jobs->startHDNCommunication();
+    EXPECT_TRUE(deferred);
+    // The pass was asked to stop, and went on to its end.
+    EXPECT_EQ(hdn.log, (QStringList{"ftp-status", "hdn-indir", "stop", "ftp-indir", "verzendlog"}));
+    EXPECT_EQ(closes, 0) << "the close follows the pass, not inside it";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(jobs->passBusy());
 }
 
 TEST_F(BrowseJobsTest, ATickNeitherReadsTheSendLogNorRefreshesAndPanelFiveCarriesTheVendorAdvice)
