@@ -168,6 +168,13 @@ bool HDNBerichtProcessorT::CheckSettings()
 
 bool HDNBerichtProcessorT::ProcessIndir()
 {
+    // A stop asked for while this pass runs (before its first message too)
+    // ends this pass and no later one.
+    struct StopVoorbijT
+    {
+        bool &stop;
+        ~StopVoorbijT() { stop = false; }
+    } stopVoorbij{fStop};
     if (!CheckSettings())
         return false;
     const BezigT bezig;
@@ -180,7 +187,6 @@ bool HDNBerichtProcessorT::ProcessIndir()
         voortgang->StartMain(int(berichten.size()) + 1);
         voortgang->ShowAndRepaint();
     }
-    fStop = false;
     for (qsizetype i = 0; i < berichten.size(); ++i) {
         if (fStop || (voortgang && voortgang->Afgebroken())) {
             meld(HDNProcessorTeksten::kAfgebroken.arg(berichten.size() - i));

@@ -126,7 +126,8 @@ public:
     // One pass over the in folder; true when the HDN software delivered its
     // error envelope.
     bool ProcessIndir();
-    // Ends a running pass after the message it is handling.
+    // Ends a running pass after the message it is handling (or before its
+    // first one); meant for a pass that runs.
     void Stop() { fStop = true; }
     void ConvertEDI();
     // Gives ".xml" to a file whose first line is an XML declaration; true
