@@ -34,6 +34,7 @@ public:
         fSchade = &aSchade;
         this->GetView();
         fLaden = true;
+        voorLaden(aSchade);
         SchadeNaarControls(koppelingen(aSchade));
         naLaden(aSchade);
     }
@@ -49,6 +50,7 @@ public:
 protected:
     // The page's pairs in the order of its adapters.
     virtual SchadeKoppelingenT koppelingen(SchadeDataT &aSchade) = 0;
+    virtual void voorLaden(SchadeDataT &) {}
     virtual void naLaden(SchadeDataT &) {}
     virtual void naBewaren(SchadeDataT &) {}
     // Shows the refusal on the wizard, the focus to the control; false.

@@ -137,8 +137,12 @@ SchadeKoppelingenT SchadeWoonhuisVerzPageControllerT::koppelingen(SchadeDataT &a
             {p.edtBedrag, &w.Bedrag}};
 }
 
-void SchadeWoonhuisVerzPageControllerT::naLaden(SchadeDataT &)
+void SchadeWoonhuisVerzPageControllerT::voorLaden(SchadeDataT &aSchade)
 {
+    if (!aSchade.WoonhuisWaardeMeterGoudse.getValue())
+        return;
+    const auto &meter = aSchade.Herbouwwaardemeter.getHerbouwwaardemeter();
+    aSchade.GhsWhs.getGhsWhs().HerbouwWaarde.setValue(meter.HerbouwWaarde.isNull() ? 0 : meter.HerbouwWaarde.getValue());
 }
 
 bool SchadeWoonhuisVerzPageControllerT::isKoopsom() const
@@ -171,11 +175,6 @@ void SchadeWoonhuisVerzPageControllerT::initPage()
 {
     SchadeWoonhuisVerzViewPlaneT &p = Plane();
     const SchadeAllBasisDataT &b = fSchade->SchadeAllBasis.getSchadeAllBasis();
-    // The meter's value is the page's when the meter was used.
-    if (metMeter()) {
-        const auto &meter = fSchade->Herbouwwaardemeter.getHerbouwwaardemeter();
-        p.edtHerbouwWaarde->SetValue(meter.HerbouwWaarde.isNull() ? 0 : meter.HerbouwWaarde.getValue());
-    }
     // A new build is insured with its glass; kind 2 is never offered.
     p.cboTypeVerzekering->setAllowedValues(b.OnderpandNieuwbouw.getValue() ? ValueSetT{1, 3} : ValueSetT{0, 1, 3});
     if (p.dtpVerzIngangsdatum->IsEmpty())

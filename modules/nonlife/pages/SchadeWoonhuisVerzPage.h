@@ -63,7 +63,8 @@ public:
 protected:
     std::unique_ptr<WizardPageViewT> CreateView() override;
     SchadeKoppelingenT koppelingen(SchadeDataT &aSchade) override;
-    void naLaden(SchadeDataT &aSchade) override;
+    // The meter's rebuild value becomes the cover's when the meter was used.
+    void voorLaden(SchadeDataT &aSchade) override;
     void naBewaren(SchadeDataT &aSchade) override;
 
 private:
