@@ -17,6 +17,7 @@
 #include "ui/controls/TarvoShowMessage.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -398,6 +399,30 @@ TEST_F(SchadePaginaTest, ASerreClearsAndLocksTheSlidingDoor)
     verander(pagina, p.chkOpslagSerre, [](auto &a) { a.SetValue(false); });
     EXPECT_TRUE(p.chkOpslagSchijfpui->GetEnabled());
     EXPECT_FALSE(p.chkOpslagSchijfpui->GetValue());
+}
+
+TEST_F(SchadePaginaTest, TheHelpButtonShowsHowContentsAreMeasured)
+{
+    SchadeWhsWaardeMeterPageControllerT pagina;
+    QString titel;
+    QStringList teksten;
+    int plaatjes = 0;
+    pagina.toonHulp = [&](QDialog &aVenster) {
+        titel = aVenster.windowTitle();
+        for (QLabel *label : aVenster.findChildren<QLabel *>()) {
+            teksten << label->text();
+            if (!label->pixmap().isNull())
+                ++plaatjes;
+        }
+        auto *sluiten = aVenster.findChild<QPushButton *>(QStringLiteral("btnSluiten"));
+        ASSERT_NE(sluiten, nullptr);
+        EXPECT_EQ(sluiten->text(), QStringLiteral("Sluiten"));
+    };
+    open(pagina);
+    static_cast<QPushButton *>(pagina.Plane().Form().Controls().find(QStringLiteral("btnHelp")))->click();
+    EXPECT_EQ(titel, QStringLiteral("Herbouwwaardemeter"));
+    EXPECT_TRUE(teksten.contains(QStringLiteral("Inhoudsberekening:")));
+    EXPECT_EQ(plaatjes, 2) << "inh1.bmp and inh2.bmp";
 }
 
 TEST_F(SchadePaginaTest, TheSecondMeterStoresTheRebuildValueItShows)
