@@ -378,8 +378,9 @@ tarvo_tests(test_tools_productcomparer tests/tools/productcomparer GUI
 tarvo_layer(modules)
 # Non-life insurance: the premiums of both insurers and the total of a
 # calculation, on the non-life model.
-tarvo_library(tarvo_nonlife modules/nonlife EXCLUDE modules/nonlife/wizard DEPS tarvo_model)
-tarvo_tests(test_nonlife tests/modules/nonlife EXCLUDE tests/modules/nonlife/wizard DEPS tarvo_nonlife)
+tarvo_library(tarvo_nonlife modules/nonlife EXCLUDE modules/nonlife/wizard modules/nonlife/pages DEPS tarvo_model)
+tarvo_tests(test_nonlife tests/modules/nonlife EXCLUDE tests/modules/nonlife/wizard tests/modules/nonlife/pages
+            DEPS tarvo_nonlife)
 # The non-life wizard with its page order and lock, the entry from the
 # mortgage pages (installed into their seam at start-up) and the non-life
 # browse window's operations.
@@ -387,6 +388,11 @@ tarvo_library(tarvo_nonlife_wizard modules/nonlife/wizard
               DEPS tarvo_nonlife tarvo_pages_financing tarvo_pages tarvo_ui_framework tarvo_databases tarvo_model
                    Qt6::Widgets)
 tarvo_tests(test_nonlife_wizard tests/modules/nonlife/wizard GUI DEPS tarvo_nonlife_wizard Qt6::Test)
+# The non-life pages in their places of the wizard: property SC.10, cover
+# choice SC.12, the rebuild-value meters SC.3 and SC.2 and the home cover SC.1.
+tarvo_library(tarvo_nonlife_pages modules/nonlife/pages
+              DEPS tarvo_nonlife_wizard tarvo_nonlife tarvo_pages tarvo_ui_framework tarvo_model Qt6::Widgets)
+tarvo_tests(test_nonlife_pages tests/modules/nonlife/pages GUI DEPS tarvo_nonlife_pages Qt6::Test)
 
 # The savings check: the savings-report pages' process on the tab
 # "Besparen" and its main page.
@@ -407,7 +413,7 @@ tarvo_library(tarvo_shell shell EXCLUDE shell/office
                    tarvo_databases tarvo_exchange tarvo_exchange_opal tarvo_hdn tarvo_model tarvo_lenderrules tarvo_ui_framework tarvo_reports
                    tarvo_calculation tarvo_factory tarvo_accounts tarvo_scenarios tarvo_incomeprotection tarvo_generator tarvo_products
                    tarvo_insurers tarvo_tools_productcomparer tarvo_tools_launchers tarvo_tools_calculators tarvo_savingscheck
-                   tarvo_nonlife_wizard tarvo_nonlife tarvo_report_comparison tarvo_report_generator Qt6::Widgets Qt6::Network)
+                   tarvo_nonlife_pages tarvo_nonlife_wizard tarvo_nonlife tarvo_report_comparison tarvo_report_generator Qt6::Widgets Qt6::Network)
 tarvo_tests(test_shell_office tests/shell/office GUI DEPS tarvo_shell_office Qt6::Test)
 # The program test of the scenario results opens the reference dossier.
 tarvo_tests(test_shell tests/shell SHARDS 8 GUI DEPS tarvo_shell tarvo_report_tables Qt6::Test EXCLUDE tests/shell/office

@@ -129,6 +129,8 @@ BaseBrowseControllerT::~BaseBrowseControllerT()
 
 std::unique_ptr<BaseColumnHandlerT> BaseBrowseControllerT::createColumnHandler()
 {
+    if (fServices.columnHandler)
+        return fServices.columnHandler(*fServices.settings, fServices.office);
     return std::make_unique<HypotheekColumnHandlerT>(*fServices.settings, fServices.office);
 }
 

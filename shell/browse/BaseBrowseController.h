@@ -67,6 +67,9 @@ struct BrowseServicesT
     std::function<void(const QString &anEmail, const QString &aBody, const QString &anAttachment)> sendExport;
     // Brings the loader up to date before the window shows (none: no check).
     std::function<void()> downloadUpdater;
+    // The column handler of the window's product (none: the mortgage list's).
+    // A service, not a virtual: the handler is made while the base is built.
+    std::function<std::unique_ptr<BaseColumnHandlerT>(BrowseSettingsT &, const BrowseOfficeInfoT &)> columnHandler;
 };
 
 namespace BrowseExchangeTeksten {

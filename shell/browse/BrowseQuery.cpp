@@ -162,8 +162,10 @@ BrowseStatementT BrowseQueryBuilderT::selectPage(const BrowseFilterT &aFilter, c
 {
     BrowseStatementT statement;
     QStringList columns{quoted(kObjectId)};
+    // A field the database keeps no column for (the non-life list has no HDN
+    // status) reads as NULL.
     for (int i = 0; i < kBrowseFieldCount; ++i)
-        columns << quoted(fColumns.at(i));
+        columns << (fColumns.at(i).isEmpty() ? QStringLiteral("NULL") : quoted(fColumns.at(i)));
     statement.text = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
                      fDialect->tableNameText(fTable);
     const QString where = whereText(aFilter, statement.values);

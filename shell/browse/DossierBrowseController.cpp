@@ -19,6 +19,7 @@
 #include "shell/browse/HypotheekBrowseStore.h"
 #include "shell/browse/ModuleSelection.h"
 #include "shell/browse/RateToolRuns.h"
+#include "shell/browse/SchadeBrowseController.h"
 #include "tools/productcomparer/VerzekeringVergelijker.h"
 #include "ui/controls/Hourglass.h"
 #include "ui/controls/TarvoShowMessage.h"
@@ -279,6 +280,8 @@ void DossierBrowseControllerT::buildMenus()
     registerCommand(C::NewBuildExecutionValue, [] { ServiceControllers::ToonExecutiewaardeNieuwbouw(); });
     registerCommand(C::PremiumComparer, [this] { openPremiumComparer(); });
     registerCommand(C::NonLifePremium, [this] { openNonLifePremium(); });
+    // The non-life window shares this window's user, office and registry.
+    registerCommand(C::NonLifeBrowser, [this] { OpenSchadeBrowser(services(), fServices.applicationTitle); });
     // The base's items again (now with this window's commands), then its own.
     wireItems(BrowseWiring());
     wireItems(DossierBrowseWiring());

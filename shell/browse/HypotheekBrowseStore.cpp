@@ -17,26 +17,6 @@
 
 namespace {
 
-// The column of a browse field through the browse mapping and the base
-// class's mapping; empty when the database keeps none.
-QString mappedColumn(const BDEObjectStoreConfigurationT &aConfiguration, const QString &aField)
-{
-    const auto *description = aConfiguration.baseClass
-                                  ? aConfiguration.getStorageDescriptionForDataClass(*aConfiguration.baseClass)
-                                  : nullptr;
-    if (!description)
-        return {};
-    return description->fieldMapping().getValueForKey(aConfiguration.browseMapping.getValueForKey(aField));
-}
-
-QString mappedTable(const BDEObjectStoreConfigurationT &aConfiguration)
-{
-    const auto *description = aConfiguration.baseClass
-                                  ? aConfiguration.getStorageDescriptionForDataClass(*aConfiguration.baseClass)
-                                  : nullptr;
-    return description ? description->tableName() : QStringLiteral("Hypotheek");
-}
-
 // Copies one named value or object of the same name from one object into another.
 void copyNamed(DataObjectT &aTarget, const DataObjectT &aSource, const QString &aName)
 {
@@ -56,6 +36,39 @@ void copyNamed(DataObjectT &aTarget, const DataObjectT &aSource, const QString &
 
 } // namespace
 
+
+// ---- the list's columns from a database's mapping ---------------------------------------------
+
+QString MappedBrowseColumn(const BDEObjectStoreConfigurationT &aConfiguration, const QString &aField)
+{
+    const auto *description = aConfiguration.baseClass
+                                  ? aConfiguration.getStorageDescriptionForDataClass(*aConfiguration.baseClass)
+                                  : nullptr;
+    if (!description)
+        return {};
+    const QString field = aConfiguration.browseMapping.getValueForKey(aField);
+    return field.isEmpty() ? QString() : description->fieldMapping().getValueForKey(field);
+}
+
+QString MappedBrowseTable(const BDEObjectStoreConfigurationT &aConfiguration)
+{
+    const auto *description = aConfiguration.baseClass
+                                  ? aConfiguration.getStorageDescriptionForDataClass(*aConfiguration.baseClass)
+                                  : nullptr;
+    return description ? description->tableName() : QStringLiteral("Hypotheek");
+}
+
+std::unique_ptr<SqlBrowseRowSourceT> MappedBrowseRows(const DatabaseSessionT &aSession,
+                                                       const BDEObjectStoreConfigurationT &aConfiguration)
+{
+    auto rows = std::make_unique<SqlBrowseRowSourceT>(aSession.connectionName(), aSession.engine(),
+                                                      MappedBrowseTable(aConfiguration));
+    for (int field = 0; field < kBrowseFieldCount; ++field)
+        rows->builder().setColumn(field,
+                                  MappedBrowseColumn(aConfiguration, QString::fromLatin1(BrowseFieldDef(field).field)));
+    return rows;
+}
+
 // ---- the store ----------------------------------------------------------------------------------
 
 HypotheekBrowseStoreT::HypotheekBrowseStoreT(HypotheekDatabaseT &aDatabase, std::function<void(const QString &)> anOpener)
@@ -73,11 +86,7 @@ SqlBrowseRowSourceT &HypotheekBrowseStoreT::rows()
     // A session of its own, on the profile of the dossier database's store:
     // same server, same schema, same statement time limit.
     auto session = std::make_unique<DatabaseSessionT>(fDatabase.store().session().profile());
-    const auto &configuration = fDatabase.store().configuration();
-    auto rows = std::make_unique<SqlBrowseRowSourceT>(session->connectionName(), session->engine(),
-                                                      mappedTable(configuration));
-    for (int field = 0; field < kBrowseFieldCount; ++field)
-        rows->builder().setColumn(field, mappedColumn(configuration, QString::fromLatin1(BrowseFieldDef(field).field)));
+    auto rows = MappedBrowseRows(*session, fDatabase.store().configuration());
     fSession = std::move(session);
     fRows = std::move(rows);
     return *fRows;

@@ -10,6 +10,16 @@ class HypotheekDatabaseT;
 class BDEObjectTreeStorageT;
 class DatabaseSessionT;
 class NewDossierDataT;
+class BDEObjectStoreConfigurationT;
+
+// The list's columns as a database's mapping names them: a browse field is
+// mapped to a field of the base class, that field to its column. A field the
+// database does not keep has no column (the list reads NULL for it).
+QString MappedBrowseColumn(const BDEObjectStoreConfigurationT &aConfiguration, const QString &aField);
+QString MappedBrowseTable(const BDEObjectStoreConfigurationT &aConfiguration);
+// The list's rows over a session of the database's own profile.
+std::unique_ptr<SqlBrowseRowSourceT> MappedBrowseRows(const DatabaseSessionT &aSession,
+                                                       const BDEObjectStoreConfigurationT &aConfiguration);
 
 // The dossier database as the browse window sees it: the list rows a page at
 // a time over a connection of its own to the same database (columns and

@@ -5,6 +5,7 @@
 #include <QDateTime>
 
 #include "analysis/accounts/BeleggingRekeningBasicObject.h"
+#include "modules/nonlife/pages/SchadePaginas.h"
 #include "modules/nonlife/wizard/SchadeRunner.h"
 #include "core/base/Exceptions.h"
 #include "core/platform/Log.h"
@@ -614,6 +615,8 @@ void DefaultStartupServicesT::startProductBuild()
     installeerAOVHandlerBron();
     // The situation pages reach the non-life wizard through their seam.
     InstalleerSchadeToegang();
+    // ...and finds its pages in their places.
+    RegistreerSchadePaginas();
     // The portfolio accounts of a run take their expected capital from the
     // results of the outside portfolio program Opal.
     FactoryExtensions::instance().setPortefeuilleLezer(OpalPortefeuilleLezer());

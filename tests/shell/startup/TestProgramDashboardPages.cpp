@@ -19,10 +19,18 @@
 #include "pages/mortgage/maximum/MaximaalPage.h"
 #include "pages/mortgage/ScenarioSelectiePage.h"
 #include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
+#include "modules/nonlife/pages/SchadeAlgemeenPage.h"
+#include "modules/nonlife/pages/SchadePage.h"
+#include "modules/nonlife/pages/SchadeWhsWaardeMeterExPage.h"
+#include "modules/nonlife/pages/SchadeWhsWaardeMeterPage.h"
+#include "modules/nonlife/pages/SchadeWoonhuisVerzPage.h"
 #include "modules/nonlife/wizard/SchadeWizardController.h"
+#include "shell/browse/BrowseForm.h"
 #include "pages/persons/PersoonPage.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QTableView>
 #include <QTimer>
 #include <QLabel>
 #include <QScrollArea>
@@ -65,6 +73,40 @@ protected:
         auto &item = static_cast<HypotheekBerekeningItemDataT &>(dossier.Scenarios.addNew());
         item.Omschrijving.setValue(QStringLiteral("Aankoop Dorpsstraat"));
         item.Ingangsdatum.setValue(MakeDate(1, 9, 2024));
+    }
+
+    // From the browse window to the purchase page of an existing home (H.2).
+    AankoopBestaandeBouwGegevensPageControllerT *naarAankoopPagina()
+    {
+        services.startProductBuild();
+        services.waitForProductBuild();
+        openFromBrowseWithoutMessages();
+        wizard->View()->resize(1280, 900);
+        pickAndGoForward(DossierNode::kAdviesItem);
+        auto *dashboard = page<InventarisatiePageControllerT>();
+        EXPECT_NE(dashboard, nullptr) << dialogs.texts().join('|').toStdString();
+        if (!dashboard)
+            return nullptr;
+        dashboard->Plane().Form().Knop(QStringLiteral("btnBestaandeBouw"))->click();
+        forward();
+        auto *keuze = page<OnderpandKeuzePageControllerT>();
+        EXPECT_NE(keuze, nullptr) << dialogs.texts().join('|').toStdString();
+        if (!keuze)
+            return nullptr;
+        const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
+        for (int i = 0; i < items.size(); ++i)
+            if (items.at(i).startsWith(QStringLiteral("Dorpsstraat")))
+                keuze->KiesOnderpand(i);
+        forward();
+        EXPECT_NE(page<ScenarioSelectiePageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
+        forward();
+        auto *fee = page<AdviesVergoedingPageControllerT>();
+        EXPECT_NE(fee, nullptr) << dialogs.texts().join('|').toStdString();
+        if (!fee)
+            return nullptr;
+        fee->Plane().VastBedrag1->SetValue(1000);
+        forward();
+        return page<AankoopBestaandeBouwGegevensPageControllerT>();
     }
 
     // The visible groups on the tab are tidy.
@@ -228,29 +270,7 @@ TEST_F(ProgramDashboardPages, ACalculationShowsTheDashboardFirstAndTheAddOnPages
 // closing it hands the premium back to the page.
 TEST_F(ProgramDashboardPages, ThePurchasePagesNonLifeButtonOpensTheNonLifeWizard)
 {
-    services.startProductBuild();
-    services.waitForProductBuild();
-    openFromBrowseWithoutMessages();
-    wizard->View()->resize(1280, 900);
-    pickAndGoForward(DossierNode::kAdviesItem);
-    auto *dashboard = page<InventarisatiePageControllerT>();
-    ASSERT_NE(dashboard, nullptr) << dialogs.texts().join('|').toStdString();
-    dashboard->Plane().Form().Knop(QStringLiteral("btnBestaandeBouw"))->click();
-    forward();
-    auto *keuze = page<OnderpandKeuzePageControllerT>();
-    ASSERT_NE(keuze, nullptr) << dialogs.texts().join('|').toStdString();
-    const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
-    for (int i = 0; i < items.size(); ++i)
-        if (items.at(i).startsWith(QStringLiteral("Dorpsstraat")))
-            keuze->KiesOnderpand(i);
-    forward();
-    ASSERT_NE(page<ScenarioSelectiePageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
-    forward();
-    auto *fee = page<AdviesVergoedingPageControllerT>();
-    ASSERT_NE(fee, nullptr) << dialogs.texts().join('|').toStdString();
-    fee->Plane().VastBedrag1->SetValue(1000);
-    forward();
-    auto *aankoop = page<AankoopBestaandeBouwGegevensPageControllerT>();
+    auto *aankoop = naarAankoopPagina();
     ASSERT_NE(aankoop, nullptr) << dialogs.texts().join('|').toStdString();
 
     // The button runs the non-life wizard modally; it is looked at from
@@ -288,6 +308,126 @@ TEST_F(ProgramDashboardPages, ThePurchasePagesNonLifeButtonOpensTheNonLifeWizard
     EXPECT_TRUE(titel.endsWith(QStringLiteral(" (Schade) - Bakker"))) << titel.toStdString();
     EXPECT_EQ(aankoop->Plane().lblSchadeResult->GetCaption(), FormatBedragKaal(0, true))
         << "no covers yet: the premium handed back is nothing";
+}
+
+// The adviser's road through the non-life wizard from the purchase page:
+// the client's page, the property (SC.10) with postcode and account, the
+// cover choice (SC.12) with the Goudse home and its meter, both meters (SC.3
+// and SC.2) and the home cover (SC.1) with its premium; closing hands the
+// single premium back to the page. The mortgage window's "Schade" → "Start
+// Schadebrowser" then lists the calculation.
+TEST_F(ProgramDashboardPages, TheNonLifeWizardWalksToTheHomePremiumAndTheNonLifeBrowserListsIt)
+{
+    auto *aankoop = naarAankoopPagina();
+    ASSERT_NE(aankoop, nullptr) << dialogs.texts().join('|').toStdString();
+    const QString scherm = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+    const auto vastleggen = [&scherm](QWidget *aVenster, const QString &aNaam) {
+        QApplication::processEvents();
+        if (!scherm.isEmpty())
+            EXPECT_TRUE(aVenster->grab().save(QString(scherm).replace(QStringLiteral(".png"), aNaam + QStringLiteral(".png"))));
+    };
+
+    dialogs.clear();
+    dialogs.addAnswer(IDYES); // the close question
+    QStringList bezocht;
+    double premie = -1;
+    bool terug = false;
+    std::function<void(int)> stap = [&](int aRonden) {
+        QTimer::singleShot(0, [&, aRonden] {
+            auto *schade = dynamic_cast<SchadeWizardControllerT *>(ActiveWizardController());
+            if (aRonden <= 0) {
+                if (schade)
+                    schade->Quit();
+                return;
+            }
+            if (!schade || !schade->CurrentPage() || schade->PendingCommands() > 0) {
+                stap(aRonden - 1);
+                return;
+            }
+            if (terug) {
+                // SC.1 was left backward, so stored and saved: now close.
+                schade->Quit();
+                return;
+            }
+            schade->View()->resize(1280, 900);
+            WizardPageControllerT *pagina = schade->CurrentPage();
+            const QString code = pagina->GetView().Plane().getPageCode();
+            if (!bezocht.isEmpty() && bezocht.last() == code) {
+                // Still here: the page refused to go on.
+                ADD_FAILURE() << code.toStdString() << " " << dialogs.texts().join('|').toStdString();
+                schade->Quit();
+                return;
+            }
+            bezocht << code;
+            if (auto *persoon = dynamic_cast<PersoonPageControllerT *>(pagina)) {
+                // The adviser completes what the mortgage dossier left open.
+                if (persoon->Plane().Voorletters->GetText().isEmpty())
+                    persoon->Plane().Voorletters->SetText(QStringLiteral("P."));
+            } else if (auto *algemeen = dynamic_cast<SchadeAlgemeenPageControllerT *>(pagina)) {
+                auto &p = algemeen->Plane();
+                p.edtHuisnummer->SetText(QStringLiteral("1"));
+                p.edtPostcode->SetText(QStringLiteral("1071XX"));
+                algemeen->ControlExit(p.edtPostcode);
+                p.edtGiroBankNr->SetText(QStringLiteral("NL91ABNA0417164300"));
+                vastleggen(schade->View(), QStringLiteral("-sc10"));
+            } else if (auto *keuze = dynamic_cast<SchadePageControllerT *>(pagina)) {
+                if (auto *vak = qobject_cast<QCheckBox *>(keuze->Plane().Form().Veld(QStringLiteral("chkWoonhuisVerzGoudse"))))
+                    vak->click();
+                vastleggen(schade->View(), QStringLiteral("-sc12"));
+            } else if (auto *meter = dynamic_cast<SchadeWhsWaardeMeterPageControllerT *>(pagina)) {
+                meter->Plane().edtInhoud[0]->SetValue(300);
+                meter->Changed(meter->Plane().edtInhoud[0]);
+                meter->Plane().edtInhoud[1]->SetValue(250);
+                meter->Changed(meter->Plane().edtInhoud[1]);
+                vastleggen(schade->View(), QStringLiteral("-sc3"));
+            } else if (dynamic_cast<SchadeWhsWaardeMeterExPageControllerT *>(pagina)) {
+                vastleggen(schade->View(), QStringLiteral("-sc2"));
+            } else if (auto *woonhuis = dynamic_cast<SchadeWoonhuisVerzPageControllerT *>(pagina)) {
+                premie = woonhuis->Plane().edtBedrag->GetValue();
+                vastleggen(schade->View(), QStringLiteral("-sc1"));
+                // Closing on a page drops its changes; back stores it first.
+                terug = true;
+                schade->View()->BackButton()->click();
+                stap(aRonden - 1);
+                return;
+            }
+            schade->View()->ForwardButton()->click();
+            stap(aRonden - 1);
+        });
+    };
+    stap(4000);
+    aankoop->Plane().btnSchade->Click();
+    run();
+    EXPECT_TRUE(bezocht.contains(QStringLiteral("SC.10"))) << bezocht.join(',').toStdString();
+    const QStringList volgorde{QStringLiteral("SC.10"), QStringLiteral("SC.12"), QStringLiteral("SC.3"),
+                               QStringLiteral("SC.2"), QStringLiteral("SC.1")};
+    QStringList schadePaginas;
+    for (const QString &code : bezocht)
+        if (code.startsWith(QStringLiteral("SC.")))
+            schadePaginas << code;
+    EXPECT_EQ(schadePaginas, volgorde) << dialogs.texts().join('|').toStdString();
+    EXPECT_GT(premie, 0) << "SC.1 shows the single premium of the home";
+    EXPECT_NE(aankoop->Plane().lblSchadeResult->GetCaption(), FormatBedragKaal(0, true))
+        << "the premium is handed back to the purchase page";
+
+    browse->runCommand(BrowseCommandT::NonLifeBrowser);
+    QApplication::processEvents();
+    TbrowseForm *schadeVenster = nullptr;
+    for (QWidget *venster : QApplication::topLevelWidgets())
+        if (auto *f = qobject_cast<TbrowseForm *>(venster))
+            if (f->isVisible() && f->windowTitle().endsWith(QStringLiteral(" - Schadeberekeningen")))
+                schadeVenster = f;
+    ASSERT_NE(schadeVenster, nullptr);
+    QAbstractItemModel *lijst = schadeVenster->grid()->model();
+    ASSERT_GE(lijst->rowCount(), 1);
+    QStringList cellen;
+    for (int r = 0; r < lijst->rowCount(); ++r)
+        for (int k = 0; k < lijst->columnCount(); ++k)
+            cellen << lijst->index(r, k).data().toString();
+    EXPECT_TRUE(cellen.join('|').contains(QStringLiteral("Bakker, P."))) << cellen.join('|').toStdString();
+    schadeVenster->resize(1280, 700);
+    vastleggen(schadeVenster, QStringLiteral("-schadebrowser"));
+    schadeVenster->close();
 }
 
 TEST_F(ProgramDashboardPages, TheProgramPlacesTheSeparateProductsStep)

@@ -1,0 +1,118 @@
+#include "modules/nonlife/pages/SchadePaginaRegels.h"
+
+#include "model/ModelDossierSchade.h"
+#include "modules/nonlife/premiums/SchadeGoudseConstants.h"
+#include "pages/inventory/IbanBic.h"
+
+namespace {
+
+// a / b rounded to the nearest whole number, halves to the even one (b > 0).
+long long deelHalfEven(long long a, long long b)
+{
+    long long q = a / b;
+    long long r = a % b;
+    if (r < 0) {
+        r += b;
+        --q;
+    }
+    if (2 * r > b || (2 * r == b && (q % 2 != 0)))
+        ++q;
+    return q;
+}
+
+} // namespace
+
+bool IsGeldigRekeningnummer(const QString &aRekening)
+{
+    if (aRekening.size() < 9)
+        return true;
+    // An IBAN: the accounts of every Dutch bank since 2014.
+    QString reden;
+    if (aRekening.size() >= 2 && aRekening.at(0).isLetter() && aRekening.at(1).isLetter())
+        return ControleerIBAN(aRekening.trimmed().remove(QLatin1Char(' ')), reden);
+    QString cijfers;
+    for (const QChar c : aRekening)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            cijfers += c;
+    if (cijfers.size() != 9)
+        return false;
+    int som = 0;
+    for (int i = 0; i < 9; ++i)
+        som += (9 - i) * (cijfers.at(i).unicode() - '0');
+    return som % 11 == 0;
+}
+
+QString SchadePostcodeTekst(const QString &aTekst)
+{
+    QString tekst = QString(aTekst).replace(QLatin1Char('_'), QLatin1Char(' ')).trimmed();
+    return tekst.leftJustified(7, QLatin1Char(' '), true);
+}
+
+bool IsGeldigeSchadePostcode(const QString &aPostcode)
+{
+    if (aPostcode.size() != 7)
+        return false;
+    bool ok = false;
+    const int nummer = aPostcode.left(4).toInt(&ok);
+    return ok && GoudsePostcodeZone(nummer) != -1;
+}
+
+std::optional<int> HerbouwInhoudTotaal(const HerbouwInhoudenT &someInhouden)
+{
+    long long som = 0;
+    for (const std::optional<int> &inhoud : someInhouden)
+        som += inhoud.value_or(0);
+    if (som <= 0)
+        return std::nullopt;
+    return int(som);
+}
+
+long long HerbouwPrijsPerM3(int aTypeWoning)
+{
+    static constexpr long long kPrijs[] = {4200000, 4250000, 5265000, 5850000};
+    return aTypeWoning >= 0 && aTypeWoning < 4 ? kPrijs[aTypeWoning] : kPrijs[0];
+}
+
+long long HerbouwSchatting(int anInhoudTotaal, int aTypeWoning)
+{
+    return deelHalfEven(static_cast<long long>(anInhoudTotaal) * HerbouwPrijsPerM3(aTypeWoning), 10000);
+}
+
+int HerbouwOpslagProcent(const SchadeAllHerbouwwaardemeterDataT &aMeter, const HerbouwAfwerkingT &anAfwerking)
+{
+    const bool typeD = aMeter.TypeWoning.getValue() == 3;
+    int p = 0;
+    const struct
+    {
+        const DataBooleanFieldT &vlag;
+        int procent;
+    } opslagen[] = {{aMeter.OpslagDakkapel, 3},   {aMeter.OpslagPlatdak, 9},     {aMeter.OpslagSerre, 8},
+                    {aMeter.OpslagSchijfpui, 2},  {aMeter.OpslagHoekwoning, 9}, {aMeter.OpslagFundering, -9}};
+    for (const auto &o : opslagen)
+        if (o.vlag.getValue())
+            p += o.procent;
+    // Hoogwaardig, and Luxe (less for a detached house, whose price already
+    // counts on a better finish).
+    const auto afwerking = [typeD](int aKeuze, int aHoog, int aLuxe) {
+        return aKeuze == 1 ? aHoog : aKeuze == 2 ? (typeD ? aHoog : aLuxe) : 0;
+    };
+    p += afwerking(anAfwerking.keuken, 8, 15);
+    p += afwerking(anAfwerking.badkamer, 4, 11);
+    p += afwerking(anAfwerking.woonkamer, 5, 15);
+    if (anAfwerking.logistiek)
+        p += 15;
+    if (anAfwerking.locatie)
+        p -= 10;
+    if (aMeter.InhoudTot.getValue() < 250)
+        p += 10;
+    return p;
+}
+
+long long BerekenHerbouwwaarde(const SchadeAllHerbouwwaardemeterDataT &aMeter, const HerbouwAfwerkingT &anAfwerking)
+{
+    const int inhoud = aMeter.InhoudTot.isNull() ? 0 : aMeter.InhoudTot.getValue();
+    if (inhoud < 1)
+        return 0;
+    const long long basis = HerbouwSchatting(inhoud, aMeter.TypeWoning.getValue());
+    return deelHalfEven(basis * (100 + HerbouwOpslagProcent(aMeter, anAfwerking)), 100);
+}

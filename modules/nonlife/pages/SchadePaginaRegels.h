@@ -1,0 +1,65 @@
+#pragma once
+
+// The rules of the non-life pages that need no window: the account test of
+// the property page, the postcode as the premium calculators read it, and
+// the two rebuild-value meters. The pages call these; the tests check them
+// directly.
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+class SchadeAllHerbouwwaardemeterDataT;
+
+// ---- property page ------------------------------------------------------------------------------
+
+// The account of the premium: a text under 9 characters passes (a giro
+// number); a sound IBAN passes; otherwise its digits must be exactly nine
+// and pass the eleven-test (9·d1 + 8·d2 + … + 1·d9 divisible by 11).
+bool IsGeldigRekeningnummer(const QString &aRekening);
+
+// The postcode as the page writes it back: "_" read as a blank, trimmed and
+// padded with blanks (or cut) to 7 characters.
+QString SchadePostcodeTekst(const QString &aTekst);
+// 7 characters, the first four a number with a zone of the separately
+// priced insurer.
+bool IsGeldigeSchadePostcode(const QString &aPostcode);
+
+// ---- rebuild-value meters -----------------------------------------------------------------------
+
+// The contents of the seven parts of a house in m³ (none: left empty).
+using HerbouwInhoudenT = std::array<std::optional<int>, 7>;
+// Their sum; none when it is 0 or less (the total is then left empty).
+std::optional<int> HerbouwInhoudTotaal(const HerbouwInhoudenT &someInhouden);
+
+// The price per m³ of a type of house (0 A … 3 D) in ten-thousandths of a
+// euro: 420,00, 425,00, 526,50 and 585,00.
+long long HerbouwPrijsPerM3(int aTypeWoning);
+// The first page's estimate: contents × price, whole euros, no surcharges.
+long long HerbouwSchatting(int anInhoudTotaal, int aTypeWoning);
+
+// The finish of kitchen, bathroom and living room (0 Standaard, 1
+// Hoogwaardig, 2 Luxe) and the two regional questions.
+struct HerbouwAfwerkingT
+{
+    int keuken = 0;
+    int badkamer = 0;
+    int woonkamer = 0;
+    bool locatie = false;   // Groningen, Friesland, Drente or Zeeland
+    bool logistiek = false; // repairs hard to reach
+};
+// The surcharge in percent from the meter's six flags, the answers and the
+// size of the house.
+int HerbouwOpslagProcent(const SchadeAllHerbouwwaardemeterDataT &aMeter, const HerbouwAfwerkingT &anAfwerking);
+// The rebuild value: base = contents × price rounded to euros, plus base ×
+// p / 100, rounded half to even; 0 for contents under 1 m³.
+long long BerekenHerbouwwaarde(const SchadeAllHerbouwwaardemeterDataT &aMeter, const HerbouwAfwerkingT &anAfwerking);
+
+// The limit the separately priced insurer accepts a home up to.
+inline constexpr long long kGoudseAcceptatieLimiet = 450000;
+
+namespace SchadePaginaTeksten {
+inline const QString kAcceptatieLimiet =
+    QStringLiteral("Acceptatie limiet van € 450.000 is bereikt,\r\nneem s.v.p. contact op met De Goudse Verzekeringen");
+} // namespace SchadePaginaTeksten

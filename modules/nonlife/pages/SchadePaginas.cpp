@@ -1,0 +1,25 @@
+#include "modules/nonlife/pages/SchadePaginas.h"
+
+#include "modules/nonlife/pages/SchadeAlgemeenPage.h"
+#include "modules/nonlife/pages/SchadePage.h"
+#include "modules/nonlife/pages/SchadeWhsWaardeMeterExPage.h"
+#include "modules/nonlife/pages/SchadeWhsWaardeMeterPage.h"
+#include "modules/nonlife/pages/SchadeWoonhuisVerzPage.h"
+
+namespace {
+
+template <class P> SchadePaginaMakerT maker()
+{
+    return [] { return std::make_unique<P>(); };
+}
+
+} // namespace
+
+void RegistreerSchadePaginas()
+{
+    SchadePaginaMakersT::registreer(SchadeSlotT::Onderpand, maker<SchadeAlgemeenPageControllerT>());
+    SchadePaginaMakersT::registreer(SchadeSlotT::Dekkingen, maker<SchadePageControllerT>());
+    SchadePaginaMakersT::registreer(SchadeSlotT::WhsWaardeMeter, maker<SchadeWhsWaardeMeterPageControllerT>());
+    SchadePaginaMakersT::registreer(SchadeSlotT::WhsWaardeMeterEx, maker<SchadeWhsWaardeMeterExPageControllerT>());
+    SchadePaginaMakersT::registreer(SchadeSlotT::WoonhuisGoudse, maker<SchadeWoonhuisVerzPageControllerT>());
+}

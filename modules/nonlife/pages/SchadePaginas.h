@@ -1,0 +1,7 @@
+#pragma once
+
+// Places the non-life pages in their slots of the wizard's page process:
+// SC.10, SC.12, the two rebuild-value meters SC.3 and SC.2, and SC.1. The
+// program calls it once at start-up.
+
+void RegistreerSchadePaginas();

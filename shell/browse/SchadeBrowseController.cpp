@@ -1,0 +1,186 @@
+#include "shell/browse/SchadeBrowseController.h"
+
+#include "model/databases/SchadeDatabase.h"
+#include "modules/nonlife/wizard/SchadeBrowseBewerkingen.h"
+#include "modules/nonlife/wizard/SchadeRunner.h"
+#include "persistence/BDEObjectStorage.h"
+#include "persistence/TarvoVersion.h"
+#include "shell/browse/SchadeBrowseStore.h"
+#include "shell/open/OpenBerekening.h"
+#include "ui/controls/Hourglass.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTabWidget>
+
+using namespace SchadeBrowseVensterTeksten;
+
+namespace {
+
+const QString kSchadeBeeld = QStringLiteral("B&eeld");
+
+// The columns of the non-life list keep settings of their own.
+class SchadeColumnHandlerT : public BaseColumnHandlerT
+{
+public:
+    using BaseColumnHandlerT::BaseColumnHandlerT;
+    QString getProductName() const override { return QStringLiteral("Schade"); }
+};
+
+} // namespace
+
+SchadeBrowseDelenT::SchadeBrowseDelenT(SchadeDatabaseT &aDatabase, const QString &aSettingsFile)
+    : settings(std::make_unique<BrowseSettingsT>(aSettingsFile)),
+      store(std::make_unique<SchadeBrowseStoreT>(aDatabase, [this](const QString &anId) {
+          if (openen)
+              openen(anId);
+      }))
+{
+}
+
+SchadeBrowseDelenT::~SchadeBrowseDelenT() = default;
+
+BrowseServicesT SchadeBrowseControllerT::eigenDiensten(BrowseServicesT aBase, SchadeBrowseDelenT &aDelen)
+{
+    aBase.store = aDelen.store.get();
+    aBase.settings = aDelen.settings.get();
+    aBase.columnHandler = [](BrowseSettingsT &aSettings, const BrowseOfficeInfoT &anOffice) {
+        return std::make_unique<SchadeColumnHandlerT>(aSettings, anOffice);
+    };
+    // No head-office exchange and no intermediary watch list for non-life
+    // calculations; the loader was brought up to date by the first window.
+    aBase.tussenpersoon = nullptr;
+    aBase.hoofdkantoor = nullptr;
+    aBase.managementInfo = nullptr;
+    aBase.watchList = nullptr;
+    aBase.downloadUpdater = nullptr;
+    return aBase;
+}
+
+SchadeBrowseControllerT::SchadeBrowseControllerT(BrowseServicesT aBase, SchadeBrowseServicesT aServices,
+                                                 QObject *aParent)
+    : SchadeBrowseDelenT(*aServices.database, aBase.settings ? aBase.settings->fileName() : QString()),
+      BaseBrowseControllerT(eigenDiensten(std::move(aBase), *this), aParent), fServices(std::move(aServices))
+{
+    SchadeBrowseDelenT::openen = [this](const QString &anId) {
+        if (fServices.openCalculation) {
+            fServices.openCalculation(anId);
+            return;
+        }
+        OpenSchadeWizard(fServices.database->openSchade(anId), nullptr);
+    };
+    // The base wired its own commands while it was built; this window's come
+    // on top, then the mortgage-only menus go.
+    buildMenus();
+    verwijderMenus();
+    QTabWidget *pages = form()->pageController();
+    pages->setCurrentIndex(form()->listTabIndex());
+    pages->tabBar()->hide();
+    refreshView();
+}
+
+SchadeBrowseControllerT::~SchadeBrowseControllerT() = default;
+
+void SchadeBrowseControllerT::buildMenus()
+{
+    BaseBrowseControllerT::buildMenus();
+    registerCommand(BrowseCommandT::NewCalculation, [this] { newCalculation(); });
+    registerCommand(BrowseCommandT::ImportFile, [this] { importSchade(); });
+    wireItems(BrowseWiring());
+    // Mortgage archiving, funeral cover, rates and person dossiers are no
+    // part of a non-life calculation.
+    for (const QString &menu : {QStringLiteral("Archiveren"), QStringLiteral("&Uitvaart"), QStringLiteral("&Rentes"),
+                                QStringLiteral("Dossier")})
+        if (QMenu *m = form()->topMenu(menu))
+            m->menuAction()->setVisible(false);
+    updateActionState();
+}
+
+void SchadeBrowseControllerT::verwijderMenus()
+{
+    TbrowseForm *f = form();
+    for (const QString &menu :
+         {QStringLiteral("&Info"), QStringLiteral("&Documenten"), QStringLiteral("Schade"), QStringLiteral("Vergelijker"),
+          QStringLiteral("H&ulpberekeningen"), QStringLiteral("&HDN"), QStringLiteral("I&nstellingen")})
+        if (QMenu *m = f->topMenu(menu))
+            f->menuBar()->removeAction(m->menuAction());
+    QMenu *beeld = f->topMenu(kSchadeBeeld);
+    if (!beeld)
+        return;
+    for (const QString &item : {QStringLiteral("Communicatiekanaal instellen"), QStringLiteral("&Geldverstrekkers instellen")})
+        if (QAction *a = f->action(kSchadeBeeld, item))
+            beeld->removeAction(a);
+    // The separator that followed the insurers' item.
+    const QList<QAction *> items = beeld->actions();
+    const qsizetype verzekeraars = items.indexOf(f->action(kSchadeBeeld, QStringLiteral("&Verzekeraars instellen")));
+    if (verzekeraars >= 0 && verzekeraars + 1 < items.size() && items.at(verzekeraars + 1)->isSeparator())
+        beeld->removeAction(items.at(verzekeraars + 1));
+}
+
+void SchadeBrowseControllerT::refreshView()
+{
+    TbrowseForm *f = form();
+    if (!f)
+        return;
+    f->statusPanel(0)->setText(TarvoVersionT::getInstance().versieText());
+    f->statusPanel(1)->setText(QString::number(model().rowCount()) + kBerekeningen);
+    f->statusPanel(2)->setText(BrowseViewCaption(columns().view()) + QStringLiteral(" view"));
+    QString caption = fServices.applicationTitle + kSchadeberekeningen;
+    // The office's own filter restricts nothing here (the list keeps no
+    // office column): only the adviser's filters count.
+    const int kantoor = services().office.officeId.isEmpty() ? 0 : 1;
+    const int actief = columns().getFilter().getConstraintCount() - kantoor;
+    if (actief > 0)
+        caption += kAantalFilters + QString::number(actief) + QStringLiteral(" )");
+    f->setWindowTitle(caption);
+}
+
+void SchadeBrowseControllerT::newCalculation()
+{
+    if (fServices.newCalculation)
+        fServices.newCalculation();
+    else
+        StartSchadeWizard(QString(), kNieuwCaption, sbGeen, {});
+    refresh();
+}
+
+void SchadeBrowseControllerT::importSchade(const QString &aFileName)
+{
+    QString pad = aFileName;
+    if (pad.isEmpty()) {
+        if (fServices.askImportFile)
+            pad = fServices.askImportFile();
+        else if (services().exchangeQuestions.askOpenFile)
+            pad = services().exchangeQuestions.askOpenFile(ExchangeFileTeksten::kOpenCaption, QString(),
+                                                           ExchangeFileTeksten::kFilter);
+    }
+    if (pad.trimmed().isEmpty())
+        return;
+    SchadeImportT import;
+    try {
+        HourglassGuardT busy;
+        import = ImporteerSchadeBestand(*fServices.database, pad);
+    } catch (...) {
+        showMessage(BrowseExchangeTeksten::kImportMislukt +
+                    failureText(std::current_exception(), QStringLiteral("SchadeBrowseControllerT.importSchade")));
+        return;
+    }
+    refresh();
+    selectRowByKey(import.sleutel);
+    if (!import.melding.isEmpty())
+        showMessage(import.melding);
+}
+
+SchadeBrowseControllerT *OpenSchadeBrowser(BrowseServicesT aBase, const QString &anApplicationTitle)
+{
+    SchadeBrowseServicesT services;
+    services.database = &SchadeDatabaseT::getInstance();
+    services.applicationTitle = anApplicationTitle;
+    auto *controller = new SchadeBrowseControllerT(std::move(aBase), std::move(services));
+    controller->refresh();
+    controller->show();
+    return controller;
+}
