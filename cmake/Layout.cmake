@@ -359,13 +359,28 @@ tarvo_layer(tools)
 tarvo_library(tarvo_tools_calculators tools/calculators
               DEPS tarvo_pages_mortgage tarvo_pages_financing tarvo_pages tarvo_ui_framework tarvo_insurers tarvo_model
                    tarvo_calculation Qt6::Widgets)
+# The maximum-mortgage and consumptive-mortgage quick tests, on the
+# maximum-mortgage test of one lender and the result window S.11.
+tarvo_library(tarvo_tools_quicktests tools/quicktests
+              DEPS tarvo_tools_calculators tarvo_pages_mortgage tarvo_ui_framework tarvo_maximum tarvo_calculation
+                   tarvo_products Qt6::Widgets)
+# The frame of the income-gap planners: the chart specification drawn as
+# stacked bars in the report chart style, the printed page and its picture
+# in the program's own temporary folder.
+tarvo_library(tarvo_tools_planners tools/planners
+              DEPS tarvo_report_charts tarvo_ui_framework tarvo_calculation Qt6::Widgets Qt6::Charts)
 # The launchers of the menus "H&ulpberekeningen" and the page dialogs the
 # program installs as the financing pages' cost tools.
 tarvo_library(tarvo_tools_launchers tools/launchers
-              DEPS tarvo_tools_calculators tarvo_pages_products tarvo_pages_mortgage tarvo_pages_financing tarvo_pages
+              DEPS tarvo_tools_quicktests tarvo_tools_calculators tarvo_pages_products tarvo_pages_mortgage tarvo_pages_financing tarvo_pages
                    tarvo_ui_framework tarvo_model Qt6::Widgets)
 tarvo_tests(test_tools_calculators tests/tools/calculators GUI DEPS tarvo_tools_calculators Qt6::Test)
 tarvo_tests(test_tools_launchers tests/tools/launchers GUI DEPS tarvo_tools_launchers tarvo_databases Qt6::Test)
+tarvo_tests(test_tools_planners tests/tools/planners GUI DEPS tarvo_tools_planners Qt6::Test)
+# The quick tests' numbered values come from a product database built from
+# the shipped SQL.
+tarvo_tests(test_tools_quicktests tests/tools/quicktests GUI DEPS tarvo_tools_quicktests tarvo_databases Qt6::Test
+            EXTRA tests/products/ProductDbTestSupport.cpp)
 tarvo_library(tarvo_tools_productcomparer tools/productcomparer
               DEPS tarvo_pages_products tarvo_pages tarvo_ui_framework tarvo_products tarvo_model tarvo_calculation
                    Qt6::Widgets)

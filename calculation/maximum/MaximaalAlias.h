@@ -7,14 +7,12 @@
 // field it stands for. Names that are the same in both (InkomenClient,
 // InkomenPartner, GeboortedatumClient, GeboortedatumPartner, AlimentatieClient,
 // AlimentatiePartner, NationaliteitClient, NationaliteitPartner,
-// AflopendKredietClient, AflopendKredietPartner, Executiewaarde, Koopsom, NHG,
+// AflopendKredietClient, AflopendKredietPartner, Executiewaarde, ErfpachtWaarde, Koopsom, NHG,
 // SoortTransactie, MaxAflossingsvrij) need no entry.
 //
 // Names without a counterpart:
 //   BestaandeBouw        the kind of transaction says it: SoortTransactie 2
 //                        is an existing home, 1 a new build.
-//   ErfpachtWaarde       the test reads the yearly ground rent (Erfpachtcanon)
-//                        and its buy-outs, never a value of the ground lease.
 //   MaxLeningExplainAlt  the test explains one maximum (MaxHypotheek); the
 //                        export's rule then takes MaxLeningExplain.
 //   Bereken              the whole run is BerekenMaximaal of one lender.

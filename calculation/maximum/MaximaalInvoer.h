@@ -179,6 +179,9 @@ struct MaximaalLeningT
     double StudieschuldMaandlastPartner = 0;
     bool Koopsubsidie = false;
     double Erfpachtcanon = 0; // per year
+    // The value of the ground lease as the quick NHG test states it with a
+    // canon; the run itself reads the canon and its buy-outs.
+    double ErfpachtWaarde = 0;
     double AfkoopErfpachtcanon = 0;
     TDateTime ErfpachtAfgekochtTot = 0;
     TDateTime Erfpachteinddatum = 0;

@@ -179,6 +179,10 @@ void BaseBrowseControllerT::buildMenus()
     registerCommand(BrowseCommandT::ViewTussenpersoon, [this] { switchView(kViewTussenpersoon); });
     registerCommand(BrowseCommandT::IbanBic, [] { ServiceControllers::ToonIBANBIC(); });
     registerCommand(BrowseCommandT::AnnualRoomCalculator, [] { ServiceControllers::ToonJaarruimte(); });
+    registerCommand(BrowseCommandT::QuickMaximumTest, [] { ServiceControllers::ToonSneltoetsMaximaleHypotheek(); });
+    registerCommand(BrowseCommandT::QuickConsumptiveTest,
+                    [] { ServiceControllers::ToonSneltoetsConsumptieveHypotheek(); });
+    registerCommand(BrowseCommandT::QuickNhgTest, [] { ServiceControllers::ToonSneltoetsNHG(); });
     registerCommand(BrowseCommandT::AnnuityPayoutCalculator, [] { ServiceControllers::ToonLijfrenteUitkering(); });
     if (fServices.officeQueryToLines)
         registerCommand(BrowseCommandT::ExportUsersCsv, [this] { exportUsersCsv(); });

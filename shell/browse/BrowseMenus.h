@@ -37,6 +37,8 @@ enum class BrowseCommandT {
     AnnuityPayoutCalculator, // the annuity-payout dialog "Lijfrente uitkering"
     // The tools' own calculator windows.
     PremiumDeposit, BrokerageValuation, NotaryCosts, NewBuildExecutionValue,
+    // The quick tests of the maximum mortgage.
+    QuickMaximumTest, QuickConsumptiveTest, QuickNhgTest,
 };
 
 // Where an item lives: "toolbar", "popup", or a top-level menu's caption.

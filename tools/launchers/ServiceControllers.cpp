@@ -13,6 +13,8 @@
 #include "tools/calculators/Notariskosten.h"
 #include "tools/calculators/Premiedepot.h"
 #include "tools/calculators/SpecEigenInbreng.h"
+#include "tools/quicktests/MaximaleBox3Hypotheek.h"
+#include "tools/quicktests/MaximaleHypotheek.h"
 #include "ui/controls/DravelinControls.h"
 #include "ui/controls/FormRunner.h"
 #include "ui/controls/TarvoShowMessage.h"
@@ -54,6 +56,29 @@ double notarisTotaal(const TfrmNotariskosten &aVenster, const TfrmNotariskosten:
 // --- menu launchers -------------------------------------------------------------------------
 
 namespace ServiceControllers {
+
+void ToonSneltoetsMaximaleHypotheek()
+{
+    TfrmMaximaleHypotheek venster;
+    venster.InitInvoer();
+    venster.LoadInvoer();
+    GetFormRunner().run(venster);
+}
+
+void ToonSneltoetsConsumptieveHypotheek()
+{
+    TfrmMaximaleBox3Hypotheek venster;
+    venster.InitInvoer();
+    venster.LoadInvoer();
+    GetFormRunner().run(venster);
+}
+
+void ToonSneltoetsNHG()
+{
+    TfrmMaximaleHypotheekNHGnext venster;
+    venster.InitInvoer();
+    GetFormRunner().run(venster);
+}
 
 void ToonPremiedepot()
 {
@@ -99,6 +124,8 @@ void ToonLijfrenteUitkering()
 const std::vector<HulpberekeningT> &Hulpberekeningen()
 {
     static const std::vector<HulpberekeningT> items{
+        {QStringLiteral("&Sneltoets maximale hypotheek"), &ToonSneltoetsMaximaleHypotheek},
+        {QStringLiteral("Sneltoets consumptieve hypotheek"), &ToonSneltoetsConsumptieveHypotheek},
         {QStringLiteral("&Premiedepot"), &ToonPremiedepot},
         {QStringLiteral("&Courtage en taxatiekosten"), &ToonCourtageTaxatiekosten},
         {QStringLiteral("&Notariskosten"), &ToonNotariskosten},

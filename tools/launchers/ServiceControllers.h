@@ -16,6 +16,11 @@
 
 namespace ServiceControllers {
 
+// The quick tests: S.14 with its settings file, S.14a with its settings
+// file, and the test under the NHG norms of July 2015.
+void ToonSneltoetsMaximaleHypotheek();
+void ToonSneltoetsConsumptieveHypotheek();
+void ToonSneltoetsNHG();
 void ToonPremiedepot();
 void ToonCourtageTaxatiekosten();
 void ToonNotariskosten();

@@ -151,7 +151,7 @@ TEST_F(ControllerFixture, CommandsStillToComeShowDisabledAndHiddenOnesStayHidden
                                                                        {kBestand, "&Exporteren"},
                                                                        {kToolbar, "Ga naar de WebTools"},
                                                                        {"I&nstellingen", "&Grondslagen"},
-                                                                       {"H&ulpberekeningen", "Maximaaltoets Juli 2015"}}) {
+                                                                       {"H&ulpberekeningen", "&Lineaire lening"}}) {
         EXPECT_TRUE(action(menu, caption)->isVisible()) << caption.toStdString();
         EXPECT_FALSE(action(menu, caption)->isEnabled()) << caption.toStdString();
     }

@@ -61,10 +61,10 @@ TEST(BrowseIbanBic, TheMenuOpensTheDialogWhichGuessesAndGenerates)
     EXPECT_TRUE(menu->isVisible());
     EXPECT_TRUE(menu->isEnabled());
     // The other calculators of the menu are not this dialog.
-    QAction *maximaaltoets = controller.form()->action(QStringLiteral("H&ulpberekeningen"),
-                                                       QStringLiteral("Maximaaltoets Juli 2015"));
-    ASSERT_NE(maximaaltoets, nullptr);
-    EXPECT_FALSE(maximaaltoets->isEnabled());
+    QAction *lineair = controller.form()->action(QStringLiteral("H&ulpberekeningen"),
+                                                 QStringLiteral("&Lineaire lening"));
+    ASSERT_NE(lineair, nullptr);
+    EXPECT_FALSE(lineair->isEnabled());
 
     int geopend = 0;
     ScopedFormRunnerT runner([&](QDialog &aVenster) {

@@ -109,6 +109,8 @@ struct ItemT
     const char *venster;
 };
 const ItemT kItems[] = {
+    {"&Sneltoets maximale hypotheek", "frmMaximaleHypotheek"},
+    {"Sneltoets consumptieve hypotheek", "frmMaximaleBox3Hypotheek"},
     {"&Premiedepot", "frmPremiedepot"},
     {"&Courtage en taxatiekosten", "frmCourtageTaxatiekosten"},
     {"&Notariskosten", "frmNotariskosten"},
@@ -144,7 +146,7 @@ TEST_F(ProgramHulpberekeningen, EachItemOfTheAdviceWizardsMenuOpensItsWindow)
         EXPECT_TRUE(action->isEnabled()) << item.caption;
         EXPECT_EQ(open(action), QStringList{QLatin1String(item.venster)}) << item.caption;
     }
-    for (const char *later : {"&Sneltoets maximale hypotheek", "&Lineaire lening", "M&iddelrente"}) {
+    for (const char *later : {"&Lineaire lening", "M&iddelrente"}) {
         QAction *action = wizard->View()->MenuItem(kHulp, QString::fromUtf8(later));
         ASSERT_NE(action, nullptr) << later;
         EXPECT_FALSE(action->isEnabled()) << later;

@@ -147,8 +147,12 @@ TEST(Launchers, EachToolOfTheMenuOpensItsWindow)
     const std::vector<ServiceControllers::HulpberekeningT> &items = ServiceControllers::Hulpberekeningen();
     for (const ServiceControllers::HulpberekeningT &item : items)
         item.toon();
-    EXPECT_EQ(getoond, (QStringList{QStringLiteral("frmPremiedepot"), QStringLiteral("frmCourtageTaxatiekosten"),
+    EXPECT_EQ(getoond, (QStringList{QStringLiteral("frmMaximaleHypotheek"), QStringLiteral("frmMaximaleBox3Hypotheek"),
+                                    QStringLiteral("frmPremiedepot"), QStringLiteral("frmCourtageTaxatiekosten"),
                                     QStringLiteral("frmNotariskosten"), QStringLiteral("frmNieuwbouwEW")}));
+    getoond.clear();
+    ServiceControllers::ToonSneltoetsNHG();
+    EXPECT_EQ(getoond, QStringList{QStringLiteral("frmMaximaleHypotheekNHGnext")});
     getoond.clear();
     for (auto *toon : {&ServiceControllers::ToonBoeteberekening, &ServiceControllers::ToonIBANBIC,
                        &ServiceControllers::ToonJaarruimte, &ServiceControllers::ToonLijfrenteUitkering})

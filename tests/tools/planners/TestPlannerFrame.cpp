@@ -1,0 +1,182 @@
+// The planners' frame: the data texts of a chart, the page's lines and its
+// single-byte euro sign, a chart drawn from its specification, and a
+// controller whose prints give a new pair of files each time, handed to the
+// opener, while a failing step stays silent and is logged. With
+// TARVO_PAGES_SCREENSHOT set the printed picture is kept beside that file.
+
+#include "tools/planners/PlannerController.h"
+
+#include "core/base/Exceptions.h"
+#include "ui/controls/FormRunner.h"
+
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QStackedBarSeries>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PlannerDataTekst, SixtyMonthsAreSixtyNumbersEachFollowedByATab)
+{
+    std::vector<double> maanden(60, 1750.5);
+    maanden[0] = 2500.4;
+    const QString tekst = PlannerDataTekst(maanden, true);
+    EXPECT_EQ(tekst.count(QLatin1Char('\t')), 60);
+    EXPECT_TRUE(tekst.startsWith(QStringLiteral("2500\t1750\t")));
+    EXPECT_TRUE(tekst.endsWith(QStringLiteral("1750\t")));
+    EXPECT_EQ(PlannerWaardenUitTekst(tekst).size(), 60u);
+    EXPECT_EQ(PlannerDataTekst({1.5, 2.5, -0.4, 1234567.6}, false), QStringLiteral("2\t2\t0\t1234568"));
+    EXPECT_EQ(PlannerCategorieTekst({QStringLiteral("a"), QStringLiteral("b")}, true), QStringLiteral("a\tb\t"));
+    EXPECT_EQ(PlannerCategorieTekst({}, true), QString());
+}
+
+TEST(PlannerPagina, TheLinesAsGivenAndTheEuroSignAsOneByte)
+{
+    const QStringList regels =
+        PlannerPaginaRegels(QStringLiteral("ANW hiaat"), {QStringLiteral("<table>"), QStringLiteral("<tr><td>€ 975</td></tr>")},
+                            QStringLiteral("<tr><td colspan=\"6\"><img border=\"0\" src=\""), QStringLiteral("/tmp/x.jpg"));
+    ASSERT_EQ(regels.size(), 22);
+    EXPECT_EQ(regels.at(0), QStringLiteral("<HTML>"));
+    EXPECT_EQ(regels.at(2), QStringLiteral("ANW hiaat"));
+    EXPECT_EQ(regels.at(6), QStringLiteral("{"));
+    EXPECT_EQ(regels.at(17), QStringLiteral("<b><h2>ANW hiaat</h2></b><br>"));
+    EXPECT_EQ(regels.at(20), QStringLiteral("<tr><td colspan=\"6\"><img border=\"0\" src=\"/tmp/x.jpg\"></td>"));
+    EXPECT_EQ(regels.last(), QStringLiteral("</BODY></HTML>"));
+
+    const QString bestand = PlannerTijdelijkBestand(QStringLiteral(".html"));
+    ASSERT_FALSE(bestand.isEmpty());
+    ASSERT_TRUE(SchrijfPlannerPagina(bestand, regels));
+    QFile f(bestand);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray inhoud = f.readAll();
+    EXPECT_TRUE(inhoud.contains(QByteArray("<tr><td>\x80 975</td></tr>\r\n")));
+    EXPECT_TRUE(inhoud.startsWith("<HTML>\r\n<head><title>\r\n"));
+}
+
+// A planner of two series over twelve months, with an input whose opening
+// value show puts back.
+class ProefPlannerT : public PlannerControllerT
+{
+public:
+    explicit ProefPlannerT(OpenerT anOpener) : PlannerControllerT(std::move(anOpener))
+    {
+        fVak = new QChartView(&fForm);
+        fVak->resize(700, 400);
+    }
+
+    double bedrag = 2500;
+    bool faal = false;
+
+protected:
+    QDialog &form() override { return fForm; }
+    QChartView &grafiekVak() override { return *fVak; }
+    PlannerGrafiekT bouwGrafiek() override
+    {
+        if (faal)
+            throw ETarvoError(QStringLiteral("proef"));
+        PlannerGrafiekT g;
+        g.titel = QStringLiteral("Proef - grafische weergave");
+        g.categorieAsTitel = QStringLiteral("Maand");
+        g.series.push_back({QStringLiteral("Tekort"), QColor(QStringLiteral("#FF0000")), 1,
+                            PlannerDataTekst(std::vector<double>(12, 300), true), {}, false});
+        g.series.push_back({QStringLiteral("Inkomen"), QColor(QStringLiteral("#30BA02")), 0,
+                            PlannerDataTekst(std::vector<double>(12, bedrag), true), {}, true});
+        return g;
+    }
+    QString paginaTitel() const override { return QStringLiteral("Proefplanner"); }
+    QStringList paginaTabel() override { return {QStringLiteral("<table>")}; }
+    QString afbeeldingsRij() const override { return QStringLiteral("<tr><td><img src=\""); }
+    void resetInputs() override
+    {
+        bedrag = 2500;
+        recalculate();
+    }
+
+private:
+    QDialog fForm;
+    QChartView *fVak;
+};
+
+TEST(PlannerController, TheChartFollowsItsSpecificationInPositionOrder)
+{
+    ProefPlannerT planner([](const QString &) { return true; });
+    ASSERT_TRUE(planner.recalculate());
+    const PlannerGrafiekT &g = planner.LaatsteGrafiek();
+    ASSERT_EQ(g.opPositie().size(), 2u);
+    EXPECT_EQ(g.opPositie().front().naam, QStringLiteral("Inkomen"));
+}
+
+TEST(PlannerController, ShowStartsFromTheOpeningValuesEachTime)
+{
+    ProefPlannerT planner([](const QString &) { return true; });
+    int getoond = 0;
+    ScopedFormRunnerT runner([&](QDialog &) {
+        ++getoond;
+        return int(QDialog::Rejected);
+    });
+    planner.bedrag = 999;
+    planner.show();
+    const QString eerste = planner.LaatsteGrafiek().opPositie().front().waarden;
+    planner.bedrag = 777;
+    planner.show();
+    EXPECT_EQ(getoond, 2);
+    EXPECT_EQ(planner.LaatsteGrafiek().opPositie().front().waarden, eerste);
+    EXPECT_TRUE(eerste.startsWith(QStringLiteral("2500\t")));
+}
+
+TEST(PlannerController, TwoPrintsGiveTwoPairsOfFilesHandedToTheOpener)
+{
+    QStringList geopend;
+    ProefPlannerT planner([&](const QString &aBestand) {
+        geopend << aBestand;
+        return true;
+    });
+    ASSERT_TRUE(planner.recalculate());
+    ASSERT_TRUE(planner.writeHtmlPage());
+    const QString pagina1 = planner.LaatstePagina();
+    const QString beeld1 = planner.LaatsteAfbeelding();
+    ASSERT_TRUE(planner.writeHtmlPage());
+    EXPECT_EQ(geopend, (QStringList{pagina1, planner.LaatstePagina()}));
+    EXPECT_NE(pagina1, planner.LaatstePagina());
+    EXPECT_NE(beeld1, planner.LaatsteAfbeelding());
+    for (const QString &f : {pagina1, beeld1, planner.LaatstePagina(), planner.LaatsteAfbeelding()})
+        EXPECT_TRUE(QFile::exists(f)) << f.toStdString();
+    const QImage beeld(beeld1);
+    const QString schermafdruk = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+    if (!schermafdruk.isEmpty())
+        EXPECT_TRUE(beeld.save(QString(schermafdruk).replace(QStringLiteral(".png"), QStringLiteral("-planner.png"))));
+    EXPECT_EQ(beeld.size(), QSize(600, 300));
+    EXPECT_TRUE(beeld1.endsWith(QStringLiteral(".jpg")));
+    // Not in the shared temporary folder itself, but in the program's own.
+    const QString temp = QDir(QDir::tempPath()).absolutePath();
+    EXPECT_NE(QFileInfo(pagina1).absolutePath(), temp);
+    EXPECT_TRUE(QFileInfo(pagina1).absolutePath().startsWith(temp));
+    QFile f(pagina1);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains(beeld1.toLocal8Bit() + "\"></td>\r\n</BODY></HTML>"));
+}
+
+TEST(PlannerController, AFailingStepIsSilentAndReportsFalse)
+{
+    QStringList geopend;
+    ProefPlannerT planner([&](const QString &aBestand) {
+        geopend << aBestand;
+        return false;
+    });
+    planner.faal = true;
+    EXPECT_FALSE(planner.recalculate());
+    planner.faal = false;
+    ASSERT_TRUE(planner.recalculate());
+    // The opener refused the page: no success reported.
+    EXPECT_FALSE(planner.writeHtmlPage());
+    EXPECT_EQ(geopend.size(), 1);
+}
+
+} // namespace

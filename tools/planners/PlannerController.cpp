@@ -1,0 +1,160 @@
+#include "tools/planners/PlannerController.h"
+
+#include "core/base/Exceptions.h"
+#include "core/platform/Log.h"
+#include "reports/charts/ReportChartStyler.h"
+#include "ui/controls/FormRunner.h"
+
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFont>
+#include <QImage>
+#include <QLinearGradient>
+#include <QStackedBarSeries>
+#include <QUrl>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace {
+
+// The time axis: a tick and a label every five categories.
+constexpr int kAsStap = 5;
+
+} // namespace
+
+// ---- drawing ---------------------------------------------------------------------------------
+
+QChart *PlannerGrafiekTekenaarT::grafiek() const
+{
+    return fView.chart();
+}
+
+void PlannerGrafiekTekenaarT::teken(const PlannerGrafiekT &aGrafiek)
+{
+    auto *chart = new QChart;
+    fView.setChart(chart); // the view frees the previous chart
+    chart->setBackgroundBrush(QColor(0xF5, 0xF5, 0xF5));
+    chart->setBackgroundPen(QPen(QColor(0, 0, 0)));
+    chart->setTitle(aGrafiek.titel);
+    QFont titelFont(QStringLiteral("Tahoma"), 12);
+    titelFont.setBold(true);
+    chart->setTitleFont(titelFont);
+    chart->legend()->setVisible(true);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    QLinearGradient verloop(0, 0, 0, 1);
+    verloop.setCoordinateMode(QGradient::ObjectBoundingMode);
+    verloop.setColorAt(0, QColor(0xD9, 0xEA, 0xF7));
+    verloop.setColorAt(1, QColor(0xFF, 0xFF, 0xFF));
+    chart->setPlotAreaBackgroundBrush(verloop);
+    chart->setPlotAreaBackgroundVisible(true);
+    // The "3D" choice stays stacked bars; the report style knows the wish.
+    ZetGrafiekIn3D(*chart, aGrafiek.drieD);
+
+    auto *reeks = new QStackedBarSeries;
+    int aantal = 0;
+    for (const PlannerSerieT &serie : aGrafiek.opPositie()) {
+        auto *set = new QBarSet(serie.naam);
+        const std::vector<double> waarden = PlannerWaardenUitTekst(serie.waarden);
+        for (double waarde : waarden)
+            set->append(waarde);
+        ZetEigenKleur(*set, serie.kleur);
+        set->setColor(serie.kleur);
+        set->setBorderColor(serie.kleur);
+        reeks->append(set);
+        aantal = std::max(aantal, int(waarden.size()));
+    }
+    reeks->setBarWidth(0.9);
+    chart->addSeries(reeks);
+
+    auto *as = new QValueAxis;
+    as->setLabelFormat(QStringLiteral("%.0f"));
+    as->setTitleText(aGrafiek.waardeAsTitel);
+    chart->addAxis(as, Qt::AlignLeft);
+    reeks->attachAxis(as);
+    auto *tijd = new QValueAxis;
+    tijd->setRange(-0.5, std::max(0, aantal - 1) + 0.5);
+    tijd->setLabelFormat(QStringLiteral("%.0f"));
+    if (!aGrafiek.categorieAsTitel.isEmpty()) {
+        tijd->setTickType(QValueAxis::TicksDynamic);
+        tijd->setTickAnchor(0);
+        tijd->setTickInterval(kAsStap);
+        tijd->setTitleText(aGrafiek.categorieAsTitel);
+    } else {
+        tijd->setLabelsVisible(false);
+        tijd->setTickCount(2);
+    }
+    chart->addAxis(tijd, Qt::AlignBottom);
+    reeks->attachAxis(tijd);
+}
+
+bool PlannerGrafiekTekenaarT::exporteer(const QString &aBestand) const
+{
+    const QSize vorige = fView.size();
+    fView.resize(kBreedte, kHoogte);
+    const QImage beeld = fView.grab().toImage().scaled(kBreedte, kHoogte);
+    fView.resize(vorige);
+    return beeld.save(aBestand, "JPG");
+}
+
+// ---- the controller --------------------------------------------------------------------------
+
+bool PlannerBewaakt(const QString &aStap, const std::function<void()> &aStapUit)
+{
+    try {
+        aStapUit();
+        return true;
+    } catch (const ETarvoError &e) {
+        GetLog().log(aStap + QStringLiteral(": ") + e.message(), QStringLiteral("Planner"));
+    } catch (const std::exception &e) {
+        GetLog().log(aStap + QStringLiteral(": ") + QString::fromLocal8Bit(e.what()), QStringLiteral("Planner"));
+    } catch (...) {
+        GetLog().log(aStap + QStringLiteral(": onbekende fout"), QStringLiteral("Planner"));
+    }
+    return false;
+}
+
+PlannerControllerT::PlannerControllerT(OpenerT anOpener) : fOpener(std::move(anOpener))
+{
+    if (!fOpener)
+        fOpener = [](const QString &aBestand) { return QDesktopServices::openUrl(QUrl::fromLocalFile(aBestand)); };
+}
+
+PlannerControllerT::~PlannerControllerT() = default;
+
+void PlannerControllerT::show()
+{
+    resetInputs();
+    GetFormRunner().run(form());
+}
+
+bool PlannerControllerT::recalculate()
+{
+    return PlannerBewaakt(QStringLiteral("Grafiek van de planner"), [this] {
+        fGrafiek = bouwGrafiek();
+        PlannerGrafiekTekenaarT(grafiekVak()).teken(fGrafiek);
+    });
+}
+
+bool PlannerControllerT::writeHtmlPage()
+{
+    bool geopend = false;
+    const bool ok = PlannerBewaakt(QStringLiteral("Afdruk van de planner"), [this, &geopend] {
+        const QString afbeelding = PlannerTijdelijkBestand(QStringLiteral(".jpg"));
+        if (afbeelding.isEmpty() || !PlannerGrafiekTekenaarT(grafiekVak()).exporteer(afbeelding))
+            throw ETarvoError(QStringLiteral("De grafiek kon niet worden bewaard."));
+        const QString pagina = PlannerTijdelijkBestand(QStringLiteral(".html"));
+        const QStringList regels = PlannerPaginaRegels(paginaTitel(), paginaTabel(), afbeeldingsRij(), afbeelding);
+        if (pagina.isEmpty() || !SchrijfPlannerPagina(pagina, regels))
+            throw ETarvoError(QStringLiteral("De pagina kon niet worden geschreven."));
+        fAfbeelding = afbeelding;
+        fPagina = pagina;
+        geopend = fOpener(pagina);
+        if (!geopend)
+            throw ETarvoError(QStringLiteral("De pagina kon niet worden geopend: ") + pagina);
+    });
+    return ok && geopend;
+}
