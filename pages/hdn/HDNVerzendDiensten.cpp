@@ -1,9 +1,14 @@
 #include "pages/hdn/HDNVerzendDiensten.h"
 
+#include "hdn/exchange/HDNBerichtXML.h"
+#include "hdn/exchange/model/HDNStatusWijziging.h"
 #include "model/ModelAdressen.h"
+#include "model/ModelDossier.h"
+#include "model/ModelHDNStatus.h"
 #include "model/ModelKantoor.h"
 #include "model/databases/KantoorDatabase.h"
 #include "products/constants/Constanten.h"
+#include "products/constants/HDNLookups.h"
 #include "products/controller/BlackboxController.h"
 #include "products/controller/MijDB.h"
 #include "products/productdb/ValWaarden.h"
@@ -25,6 +30,12 @@ HDNKantoorGegevensT programmaKantoor()
     KantoorDataT *kantoor = database ? database->getKantoor() : nullptr;
     if (!kantoor)
         return k;
+    k.bedrijfsnaam = kantoor->bedrijfsnaam.getValue();
+    k.postcode = kantoor->postcode.getValue();
+    k.huisnummer = kantoor->huisnummer.getValue();
+    k.plaatsnaam = kantoor->plaatsnaam.getValue();
+    k.afmNummer = kantoor->AFMNummer.getValue();
+    k.email = kantoor->email.getValue();
     k.shsNummer = kantoor->SHSnummer.getValue();
     k.voorkeursRetournering = kantoor->HDNVoorkeursRetournering.getValue();
     k.tpNummer = [kantoor](const QString &aNaam) { return kantoor->TPIDs.getTPNummer(aNaam); };
@@ -59,6 +70,12 @@ std::optional<HDNArrangementT> programmaArrangement(const QString &anId)
 
 } // namespace
 
+bool HDNBerichtGeplaatst(const NewDossierDataT &aDossier, int aHistorieVoor)
+{
+    const int na = aDossier.Status.getObject().statusHDN.getObject().HDNStatusHistory.getCount();
+    return na > aHistorieVoor && HuidigeHDNStatus(aDossier) != HDNSchrijfStatus::kValidatieMislukt;
+}
+
 void SetHDNHoofdkantoren(std::function<QList<HDNHoofdkantoorKeuzeT>()> aLijst)
 {
     programmaHoofdkantoren() = std::move(aLijst);
@@ -84,6 +101,8 @@ HDNVerzendDienstenT HDNVerzendDienstenT::metStandaarden() const
         d.isWelkeFD = [](int anId) { return ConstantenT::IsWelkeFDMaatschappij(anId); };
     if (!d.isDAK)
         d.isDAK = [](int anId) { return ConstantenT::IsDAKMaatschappij(anId); };
+    if (!d.huidigeMaatschappijCode)
+        d.huidigeMaatschappijCode = [](const QString &aNaam) { return GetHDNMaatschappijCode(aNaam); };
     if (!d.hoofdkantoren)
         d.hoofdkantoren = [] {
             return programmaHoofdkantoren() ? programmaHoofdkantoren()() : QList<HDNHoofdkantoorKeuzeT>{};

@@ -21,6 +21,12 @@ class NewDossierDataT;
 // The office record as the page reads it.
 struct HDNKantoorGegevensT
 {
+    QString bedrijfsnaam;
+    QString postcode;
+    QString huisnummer;
+    QString plaatsnaam;
+    QString afmNummer;
+    QString email;
     QString shsNummer;
     QString voorkeursRetournering;
     // The office's intermediary number for a lender (by name); empty when none.
@@ -68,9 +74,10 @@ struct HDNVerzendDienstenT
     std::function<std::optional<HDNArrangementT>(const QString &anArrangementId)> arrangement;
     // False: the lender takes applications only through a head office.
     std::function<bool(int aGeldverstrekkerId)> viaFunder;
-    // The send checks; none until they are installed, and the create
-    // button stays disabled until then.
+    // The send checks in place of the page's own (tests of what follows them).
     std::function<bool()> checkVerzending;
+    // The HDN company code of a current lender's name; "ZZ" when unknown.
+    std::function<QString(const QString &aGeldverstrekker)> huidigeMaatschappijCode;
     // The lender is served over FTP rather than through the HDN client (the
     // page's own FTP exchange when not given).
     std::function<bool(int aGeldverstrekkerId)> viaFTP;
@@ -83,8 +90,12 @@ struct HDNVerzendDienstenT
     std::function<bool(int aGeldverstrekkerId)> isDAK;
     // Prepares the AX; its findings come back as texts.
     std::function<bool(const HDNBerichtOptiesT &anOpties, QStringList &someBevindingen)> prepareMessage;
-    // Writes the prepared message; false when it was not placed.
+    // Writes the prepared message; false when it was not placed. The
+    // program's runs schrijfBericht and judges it with HDNBerichtGeplaatst.
     std::function<bool(const HDNSchrijfOpdrachtT &anOpdracht, QString &aFout)> schrijf;
+    // The HDN writer itself (the program's: HDNBerichtXMLT.WriteHDNBericht
+    // with the wizard's HDN object); may raise. Its result text comes back.
+    std::function<QString(const HDNSchrijfOpdrachtT &anOpdracht)> schrijfBericht;
     // Saves the dossier; false on failure.
     std::function<bool()> opslaan;
     std::function<QList<HDNHoofdkantoorKeuzeT>()> hoofdkantoren;
@@ -94,6 +105,11 @@ struct HDNVerzendDienstenT
     // Every function not given gets the program's.
     HDNVerzendDienstenT metStandaarden() const;
 };
+
+// Whether the writer placed the message: it recorded a status row since
+// aHistorieVoor rows, and the dossier's status is not the failed
+// validation. A writer that placed nothing records nothing.
+bool HDNBerichtGeplaatst(const NewDossierDataT &aDossier, int aHistorieVoor);
 
 // The program's head-office list, installed by the shell at start-up.
 void SetHDNHoofdkantoren(std::function<QList<HDNHoofdkantoorKeuzeT>()> aLijst);

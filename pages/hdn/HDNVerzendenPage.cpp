@@ -1,5 +1,7 @@
 #include "pages/hdn/HDNVerzendenPage.h"
 
+#include "pages/hdn/HDNVerzendControle.h"
+
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/base/Exceptions.h"
@@ -12,6 +14,7 @@
 #include "hdn/exchange/model/HDNStatusWijziging.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
+#include "model/ModelFinanciering.h"
 #include "model/ModelHDNStatus.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "ui/advice/HypotheekWizardController.h"
@@ -94,6 +97,32 @@ constexpr int kNHGKwaliteitsverbetering = 27;
 struct StopT
 {
 };
+
+// Nationale-Nederlanden wants renovation costs with the NHG mutation
+// "Kwaliteitsverbetering": the screen that asks them when they are 0. A
+// purchase reads the new home's mutation, the other kinds the current one.
+std::optional<QString> verbouwingZonderKosten(const HypotheekBerekeningItemDataT &b, const HuidigeSituatieDataT &hs)
+{
+    const int soort = b.SoortScenario.getValue();
+    if (soort == ssAankoopNieuwbouw || soort == ssAankoopBestaandeBouw) {
+        const OnderpandItemDataT &onderpand = hs.OnderpandGegevens.getOnderpand().getOnderpandItem();
+        if (soort == ssAankoopBestaandeBouw && onderpand.HOCodeSoortMutatie.getValue() == kNHGKwaliteitsverbetering &&
+            b.AankoopBestaandeBouw.getBestaandeBouw().Verbouwingskosten.getValue() == 0)
+            return QStringLiteral("kosten aankoop woning");
+        return std::nullopt;
+    }
+    double kosten = 0.0;
+    switch (soort) {
+    case ssVerhogen: kosten = b.Verhogen.getVerhogen().Verbouwingsbedrag.getValue(); break;
+    case ssOversluiten: kosten = b.Oversluiten.getOversluiten().Verbouwingsbedrag.getValue(); break;
+    case ssTweedeHypotheek:
+    case ssEersteHypotheekOnbelast: kosten = b.TweedeHypotheek.getTweedeHypotheek().Verbouwingsbedrag.getValue(); break;
+    default: return std::nullopt;
+    }
+    if (hs.getHuidigeWoonsituatie().Koop.HOCodeSoortMutatie.getValue() == kNHGKwaliteitsverbetering && kosten == 0)
+        return QStringLiteral("kosten woning");
+    return std::nullopt;
+}
 
 int dossierHDNStatus(const NewDossierDataT &aDossier)
 {
@@ -320,8 +349,7 @@ void HDNVerzendenPageControllerT::Activate()
         p.Kanaal(HDNKanaalT::NationaleWaarborg).onmogelijk->SetVisible(true);
     }
     p.Doorgaan->SetVisible(fGevalideerd);
-    // The send gate is not there yet: nothing can be created without it.
-    p.HDNAanmaken->SetEnabled(bool(fDiensten.checkVerzending));
+    p.HDNAanmaken->SetEnabled(true);
     // The other channels' actions are bound as they arrive; until then their
     // buttons are shown but cannot be pressed.
     QList<ActionControlAdapterT *> knoppen{p.Backoffice, p.TotalGiro, p.HDNLevenAanmaken};
@@ -462,6 +490,56 @@ bool HDNVerzendenPageControllerT::IsHDNMaatschappijCode(const QString &aCode)
                        [&aCode](const char *c) { return aCode == QLatin1String(c); });
 }
 
+// --- the send gate --------------------------------------------------------------------
+
+namespace {
+
+// The gate reports through the page: its warnings, the wizard's tabs and
+// its stored values.
+class PaginaMelderT final : public HDNControleMelderT
+{
+public:
+    PaginaMelderT(HDNVerzendenPageControllerT &aPagina, std::function<void(const QString &)> aMelding,
+                  std::function<void(int)> aNaarTab)
+        : fPagina(aPagina), fMelding(std::move(aMelding)), fNaarTab(std::move(aNaarTab))
+    {
+    }
+    void Melding(const QString &aTekst) override { fMelding(aTekst); }
+    void NaarTab(int aTab) override
+    {
+        if (fNaarTab)
+            fNaarTab(aTab);
+    }
+    void StorePage() override { fPagina.StorePage(); }
+
+private:
+    HDNVerzendenPageControllerT &fPagina;
+    std::function<void(const QString &)> fMelding;
+    std::function<void(int)> fNaarTab;
+};
+
+} // namespace
+
+bool HDNVerzendenPageControllerT::CheckVerzending()
+{
+    HypotheekBerekeningItemDataT *b = berekening();
+    if (!b || !fDossier)
+        return false;
+    HDNControleGegevensT g;
+    g.dossier = fDossier;
+    g.berekening = b;
+    g.arrangement = fDiensten.arrangement ? fDiensten.arrangement(b->ArrangementId.getValue()) : std::nullopt;
+    g.kantoor = fDiensten.kantoor ? fDiensten.kantoor() : HDNKantoorGegevensT{};
+    HDNverzendenViewPlaneT &p = Plane();
+    g.pagina = {p.InkComHDNAanvraag->GetValue(), p.InkComBedrijfsNaam->GetText(), p.OverruleTPnummer->GetValue(),
+                p.OverruleTPnummerEdit->GetText()};
+    g.huidigeMaatschappijCode = fDiensten.huidigeMaatschappijCode;
+    g.nu = Now();
+    PaginaMelderT melder(*this, [this](const QString &aTekst) { ShowErrorText(aTekst); }, wizardDiensten().naarTab);
+    HDNControleT controle(g, melder);
+    return HDNVerzendControles().Voer(controle);
+}
+
 // --- the mortgage application ---------------------------------------------------------
 
 void HDNVerzendenPageControllerT::SendHDNAanvraag()
@@ -482,8 +560,31 @@ HDNVerzendDienstenT HDNVerzendenPageControllerT::wizardDiensten()
 {
     HDNVerzendDienstenT d = fDiensten;
     auto *wizard = dynamic_cast<HypotheekWizardControllerT *>(Host());
-    if (!wizard)
-        return d;
+    if (wizard)
+        vulWizardDiensten(d, *wizard);
+    if (!d.schrijf && d.schrijfBericht)
+        d.schrijf = [schrijfBericht = d.schrijfBericht](const HDNSchrijfOpdrachtT &o, QString &aFout) {
+            if (!o.dossier)
+                return false;
+            const int voor = o.dossier->Status.getObject().statusHDN.getObject().HDNStatusHistory.getCount();
+            QString resultaat;
+            try {
+                resultaat = schrijfBericht(o);
+            } catch (const ETarvoError &e) {
+                aFout = e.message();
+                return false;
+            }
+            if (HDNBerichtGeplaatst(*o.dossier, voor))
+                return true;
+            aFout = resultaat;
+            return false;
+        };
+    return d;
+}
+
+void HDNVerzendenPageControllerT::vulWizardDiensten(HDNVerzendDienstenT &d, HypotheekWizardControllerT &aWizard)
+{
+    HypotheekWizardControllerT *wizard = &aWizard;
     auto object = [wizard]() { return dynamic_cast<HDNObjectT *>(wizard->GetHDNObject()); };
     if (!d.prepareMessage)
         d.prepareMessage = [object](const HDNBerichtOptiesT &anOpties, QStringList &someBevindingen) {
@@ -496,31 +597,18 @@ HDNVerzendDienstenT HDNVerzendenPageControllerT::wizardDiensten()
         };
     if (!d.opslaan)
         d.opslaan = [wizard] { return wizard->Save(); };
-    if (!d.schrijf)
-        d.schrijf = [this, wizard, object](const HDNSchrijfOpdrachtT &o, QString &aFout) {
+    if (!d.schrijfBericht)
+        d.schrijfBericht = [this, wizard, object](const HDNSchrijfOpdrachtT &o) {
             HDNObjectT *hdn = object();
             if (!hdn || !o.dossier)
-                return false;
-            // Placed means the writer recorded a status other than a failed
-            // validation; a message it could not place records nothing.
-            const int voor = o.dossier->Status.getObject().statusHDN.getObject().HDNStatusHistory.getCount();
+                return QString();
             HDNBerichtXMLT schrijver(QString(), [this](const QString &aTekst) { ShowErrorText(aTekst); });
-            try {
-                schrijver.WriteHDNBericht(o.viaFTP, o.echteHDN, false, false, false, nullptr, QStringLiteral("0"),
-                                          QString(), *hdn, false, nullptr, *o.dossier, wizard->Storage(), false);
-            } catch (const ETarvoError &e) {
-                aFout = e.message();
-                return false;
-            }
-            const int na = o.dossier->Status.getObject().statusHDN.getObject().HDNStatusHistory.getCount();
-            if (na > voor && HuidigeHDNStatus(*o.dossier) != HDNSchrijfStatus::kValidatieMislukt)
-                return true;
-            aFout = schrijver.Resultaat();
-            return false;
+            schrijver.WriteHDNBericht(o.viaFTP, o.echteHDN, false, false, false, nullptr, QStringLiteral("0"),
+                                      QString(), *hdn, false, nullptr, *o.dossier, wizard->Storage(), false);
+            return schrijver.Resultaat();
         };
     if (!d.naarTab)
         d.naarTab = [wizard](int aTab) { QTimer::singleShot(0, wizard, [wizard, aTab] { wizard->SelectTabPage(aTab); }); };
-    return d;
 }
 
 void HDNVerzendenPageControllerT::maakAanvraag()
@@ -577,7 +665,7 @@ void HDNVerzendenPageControllerT::maakAanvraag()
             throw StopT{};
         }
     }
-    if (!fDiensten.checkVerzending || !fDiensten.checkVerzending())
+    if (!(fDiensten.checkVerzending ? fDiensten.checkVerzending() : CheckVerzending()))
         throw StopT{};
 
     if (Host()) {
@@ -640,10 +728,17 @@ void HDNVerzendenPageControllerT::maakAanvraag()
         }
         if (code == QLatin1String("NN")) {
             const int soort = b->SoortScenario.getValue();
-            const OnderpandItemDataT &onderpand = hs.OnderpandGegevens.getOnderpand().getOnderpandItem();
-            if ((soort == 0 || soort == 1) && onderpand.HOCodeSoortMutatie.getValue() == kNHGKwaliteitsverbetering &&
-                soort == 1 && b->AankoopBestaandeBouw.getBestaandeBouw().Verbouwingskosten.getValue() == 0) {
-                vraag(kVerbouwing.arg(QStringLiteral("kosten aankoop woning")), tabHypotheek);
+            if (soort == ssOversluiten)
+                for (bool client : GezamenlijkeKoopwoningen(hs)) {
+                    const HSKoopFieldT &koop = hs.koop(client);
+                    if (diensten.huidigeMaatschappijCode &&
+                        diensten.huidigeMaatschappijCode(koop.Geldverstrekker.getValue()) == code)
+                        throw ETarvoError(QStringLiteral("Nationale Nederlanden ondersteunt de gekozen regeling, "
+                                                         "interne oversluiting, niet via HDN. Stuur aanvraag in via "
+                                                         "papier/fax."));
+                }
+            if (const std::optional<QString> scherm = verbouwingZonderKosten(*b, hs)) {
+                vraag(kVerbouwing.arg(*scherm), tabHypotheek);
                 magVerzenden = false;
             }
             const QString retour = kantoor.voorkeursRetournering;

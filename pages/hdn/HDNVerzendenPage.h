@@ -20,6 +20,7 @@ class HDNBerichtProcessorT;
 class HDNHeaderItemFieldT;
 class HDNMXHeaderItemFieldT;
 class HypotheekBerekeningItemDataT;
+class HypotheekWizardControllerT;
 class NewDossierDataT;
 
 namespace HDNVerzendTeksten {
@@ -51,6 +52,11 @@ public:
     bool LeningdeelHeeftProduct(int anIndex, const QString &aCode) const;
     static bool IsHDNMaatschappijCode(const QString &aCode);
 
+    // The send gate: true when the application may go. It may ask
+    // questions, send the wizard to a tab and raise (ETarvoError) to stop
+    // the calling action. See HDNVerzendControle.h.
+    bool CheckVerzending();
+
     // The mortgage application (button "Aanmaken HDN Hypotheek bericht").
     void SendHDNAanvraag();
 
@@ -80,8 +86,10 @@ private:
     void toonVerzonden(HDNKanaalT aKanaal, bool aVerzonden, double aDatum, const QString &aNaar);
     // The checks and the creation.
     void maakAanvraag();
-    // The services with the wizard's HDN object, storage and tabs filled in.
+    // The services with the wizard's HDN object, storage and tabs filled in,
+    // and the writer judged by HDNBerichtGeplaatst.
     HDNVerzendDienstenT wizardDiensten();
+    void vulWizardDiensten(HDNVerzendDienstenT &d, HypotheekWizardControllerT &aWizard);
 
     HDNVerzendDienstenT fDiensten;
     HDNHeaderItemFieldT *fHeader = nullptr;

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -47,10 +48,28 @@ public:
             qWarning().noquote() << "Dialog without a display, answered by default:" << aRequest.text;
             return DefaultAnswerFor(aRequest);
         }
+        if (aRequest.kind == DialogKindT::InputBox)
+            return executeInput(aRequest);
         TformTarvoDialogbox form(aRequest);
         if (aRequest.kind == DialogKindT::TimedBox && aRequest.timeoutMs > 0)
             QTimer::singleShot(aRequest.timeoutMs, &form, [&form] { form.done(IDTIMEOUT); });
         return form.exec();
+    }
+
+private:
+    static int executeInput(const DialogRequestT &aRequest)
+    {
+        QInputDialog box(QApplication::activeWindow());
+        box.setWindowTitle(aRequest.caption);
+        box.setLabelText(aRequest.text);
+        box.setTextValue(QString());
+        box.setOkButtonText(QStringLiteral("Ok"));
+        box.setCancelButtonText(QStringLiteral("Annuleren"));
+        if (box.exec() != QDialog::Accepted)
+            return IDCANCEL;
+        if (aRequest.input)
+            *aRequest.input = box.textValue();
+        return IDOK;
     }
 };
 
@@ -129,6 +148,7 @@ int DefaultAnswerFor(const DialogRequestT &aRequest)
     switch (aRequest.kind) {
     case DialogKindT::ShowMessage: return IDOK;
     case DialogKindT::TimedBox: return IDTIMEOUT;
+    case DialogKindT::InputBox: return IDOK; // confirmed, the edit left empty
     case DialogKindT::MessageBox: break;
     }
     return DialogButtonsForFlags(aRequest.flags).ok ? IDOK : IDYES;
@@ -171,10 +191,20 @@ void ScriptedDialogServiceT::addAnswer(int aResult)
     fAnswers.append(aResult);
 }
 
+void ScriptedDialogServiceT::addInput(const QString &aText)
+{
+    fAnswers.append(IDOK);
+    fInputs.append(aText);
+}
+
 int ScriptedDialogServiceT::execute(const DialogRequestT &aRequest)
 {
     fRequests.append(aRequest);
-    return fAnswers.isEmpty() ? DefaultAnswerFor(aRequest) : fAnswers.takeFirst();
+    fRequests.last().input = nullptr; // the caller's text does not outlive the call
+    const int result = fAnswers.isEmpty() ? DefaultAnswerFor(aRequest) : fAnswers.takeFirst();
+    if (aRequest.kind == DialogKindT::InputBox && result == IDOK && aRequest.input)
+        *aRequest.input = fInputs.isEmpty() ? QString() : fInputs.takeFirst();
+    return result;
 }
 
 QStringList ScriptedDialogServiceT::texts() const
@@ -188,6 +218,7 @@ QStringList ScriptedDialogServiceT::texts() const
 void ScriptedDialogServiceT::clear()
 {
     fAnswers.clear();
+    fInputs.clear();
     fRequests.clear();
 }
 
@@ -228,6 +259,21 @@ int MessageBoxEx(const QString &aText, const QString &aCaption, int aFlags)
 void ShowMelding(const QString &aText)
 {
     MessageBoxEx(aText, QStringLiteral("Melding"), MB_OK);
+}
+
+bool InputBoxEx(const QString &aCaption, const QString &aPrompt, QString &aText)
+{
+    DialogRequestT request;
+    request.kind = DialogKindT::InputBox;
+    request.caption = captionOrProduct(aCaption);
+    request.text = aPrompt;
+    request.flags = MB_OKCANCEL;
+    QString typed;
+    request.input = &typed;
+    if (GetDialogService().execute(request) != IDOK)
+        return false;
+    aText = typed;
+    return true;
 }
 
 void InstallTarvoMessageDialog()

@@ -79,6 +79,7 @@ enum class DialogKindT {
     MessageBox,  // buttons and picture from the flags
     ShowMessage, // "Ok" only, no picture
     TimedBox,    // buttons and picture from the flags; closes itself after timeoutMs
+    InputBox,    // the caption, the text as prompt and an empty edit; "Ok" and "Annuleren"
 };
 struct DialogRequestT
 {
@@ -87,6 +88,8 @@ struct DialogRequestT
     QString text;
     int flags = MB_OK;
     int timeoutMs = 0;
+    // InputBox: receives the typed text when the box is confirmed (IDOK).
+    QString *input = nullptr;
 };
 
 // The result a dialog gives when the user just presses Enter (or, for the
@@ -130,6 +133,8 @@ public:
     ~ScriptedDialogServiceT() override;
 
     void addAnswer(int aResult);
+    // The next input box is confirmed with this text (an IDOK answer).
+    void addInput(const QString &aText);
     int execute(const DialogRequestT &aRequest) override;
 
     const QList<DialogRequestT> &requests() const { return fRequests; }
@@ -139,6 +144,7 @@ public:
 
 private:
     QList<int> fAnswers;
+    QList<QString> fInputs;
     QList<DialogRequestT> fRequests;
     DialogServiceT *fPrevious;
 };
@@ -148,6 +154,9 @@ int MessageDlgEx(const QString &aText, TMsgDlgType aType, TMsgDlgButtons aButton
 void ShowMessageEx(const QString &aText);
 int MessageBoxEx(const QString &aText, const QString &aCaption, int aFlags);
 void ShowMelding(const QString &aText);
+// Asks for a text with a caption, a prompt and an empty edit: true with the
+// typed text in aText when confirmed; false (aText untouched) when cancelled.
+bool InputBoxEx(const QString &aCaption, const QString &aPrompt, QString &aText);
 // Lets ShowTarvoMessage (of the platform layer, which the model and the
 // calculations also call) show its text in the message box above.
 void InstallTarvoMessageDialog();

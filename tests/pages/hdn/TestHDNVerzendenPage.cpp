@@ -590,7 +590,8 @@ TEST_F(HDNVerzendenPagina, MislukteSchrijfactieHerstelt)
     EXPECT_EQ(dialogs.count(), 0);
 }
 
-TEST(HDNVerzendenZonderPoort, AanmakenUitgeschakeld)
+// Without an injected gate the page's own send checks serve the button.
+TEST(HDNVerzendenEigenPoort, AanmakenIngeschakeld)
 {
     HDNVerzendDienstenT d;
     d.arrangement = [](const QString &) { return std::optional<HDNArrangementT>{}; };
@@ -604,7 +605,7 @@ TEST(HDNVerzendenZonderPoort, AanmakenUitgeschakeld)
     pagina.Enter(&hdn.HDN, &dossier, true, &hdn.HDNMX, nullptr, nullptr);
     pagina.Activate();
     EXPECT_TRUE(pagina.Plane().HDNAanmaken->GetVisible());
-    EXPECT_FALSE(pagina.Plane().HDNAanmaken->GetEnabled());
+    EXPECT_TRUE(pagina.Plane().HDNAanmaken->GetEnabled());
 }
 
 } // namespace

@@ -1,12 +1,20 @@
 // The HDN send page in the running program: a new-build dossier with HDN
 // validation on, opened from the browse window; from its mortgage page the
 // adviser picks the tab "HDN" and finds page HDN.4 with its send group. The
-// create button waits for the send checks, so it is shown but disabled.
+// create button runs the send checks: an office without its AFM number gets
+// the notice and nothing is created.
 
+#include "model/ModelKantoor.h"
+#include "model/databases/KantoorDatabase.h"
 #include "pages/hdn/HDNVerzendenPage.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
 #include <QDir>
+
 #include <QScrollArea>
 #include <QTabWidget>
 
@@ -21,7 +29,25 @@ class ProgramHDNVerzenden : public ProgramNieuwbouwTest
 protected:
     ProgramHDNVerzenden() : ProgramNieuwbouwTest(MakeDate(16, 12, 2026) + 0.4, MakeDate(1, 3, 2027)) {}
 
-    void vulVerder(NewDossierDataT &d) override { d.HDNActief.setValue(true); }
+    void vulVerder(NewDossierDataT &d) override
+    {
+        d.HDNActief.setValue(true);
+        // The adviser chose Kustlicht's arrangement of the shipped product database.
+        auto &item = static_cast<HypotheekBerekeningItemDataT &>(d.Scenarios.getObjects(d.Scenarios.getCount() - 1));
+        item.ArrangementId.setValue(QStringLiteral("KL"));
+        // What HDN needs of the new build and the client's address.
+        HuidigeSituatieDataT &hs = d.HuidigeSituatie.getHuidigeSituatie();
+        OnderpandItemDataT &bouw = hs.OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
+        bouw.Postcode.setValue(QStringLiteral("1315 AB"));
+        bouw.BouwPlanNr.setValue(QStringLiteral("42"));
+        bouw.SituatieNr.setValue(QStringLiteral("7"));
+        bouw.Opleverdatum.setValue(MakeDate(1, 2, 2027));
+        PersoonsGegevensFieldT &client = hs.AlgemeneGegevens.getAnalyseAlgemeen().ClientGegevens;
+        client.Straat.setValue(QStringLiteral("Stationsplein"));
+        client.Huisnummer.setValue(QStringLiteral("3"));
+        client.Postcode.setValue(QStringLiteral("1315 AA"));
+        client.Plaats.setValue(QStringLiteral("Almere"));
+    }
 };
 
 TEST_F(ProgramHDNVerzenden, TheSendPageWithItsSendGroupOnTheTabHDN)
@@ -42,7 +68,7 @@ TEST_F(ProgramHDNVerzenden, TheSendPageWithItsSendGroupOnTheTabHDN)
     EXPECT_TRUE(verzenden->Gevalideerd());
     EXPECT_TRUE(p.Verzenden->GetVisible());
     EXPECT_TRUE(p.HDNAanmaken->GetVisible());
-    EXPECT_FALSE(p.HDNAanmaken->GetEnabled()) << "the send checks are not installed yet";
+    EXPECT_TRUE(p.HDNAanmaken->GetEnabled());
     EXPECT_FALSE(p.NoSend->GetVisible());
     EXPECT_TRUE(p.Doorgaan->GetVisible());
     EXPECT_EQ(p.Form().ZichtbarePanelen().first(), QStringLiteral("pnlVerzendenVUN"));
@@ -54,6 +80,69 @@ TEST_F(ProgramHDNVerzenden, TheSendPageWithItsSendGroupOnTheTabHDN)
         EXPECT_TRUE(
             view.grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-hdn4-verzenden.png"))));
     }
+}
+
+TEST_F(ProgramHDNVerzenden, CreatingWithoutTheOfficesAFMNumberShowsTheNoticeAndCreatesNothing)
+{
+    // The office's name and address are there, its AFM number is not.
+    KantoorDataT *kantoor = KantoorDatabaseT::getInstance()->getKantoorData();
+    ASSERT_NE(kantoor, nullptr);
+    kantoor->bedrijfsnaam.setValue(QStringLiteral("Adviesbureau De Toekomst"));
+    kantoor->postcode.setValue(QStringLiteral("1315 AB"));
+    kantoor->huisnummer.setValue(QStringLiteral("12"));
+    kantoor->plaatsnaam.setValue(QStringLiteral("Almere"));
+    kantoor->AFMNummer.setValue(QString());
+    openFromBrowseWithoutMessages();
+    pickAndGoForward(DossierNode::kAdviesItem);
+    ASSERT_TRUE(wizard->GetRequiredCheck()) << "HDN validation is on";
+    WizardViewT &view = *wizard->View();
+    view.resize(1280, 900);
+    selectTab(tabHDN);
+    auto *verzenden = page<HDNVerzendenPageControllerT>();
+    ASSERT_NE(verzenden, nullptr);
+    HDNverzendenViewPlaneT &p = verzenden->Plane();
+    auto *knop = qobject_cast<QAbstractButton *>(p.Form().control(QStringLiteral("btnHDNAanmaken")));
+    ASSERT_NE(knop, nullptr);
+    ASSERT_TRUE(knop->isEnabled());
+    NewDossierDataT &dossier = *wizard->GetDossierData();
+    const int historie = dossier.Status.getObject().statusHDN.getObject().HDNStatusHistory.getCount();
+    dialogs.clear();
+    knop->click();
+    // Only the notice: the dossier meets every other rule.
+    EXPECT_EQ(dialogs.count(), 1) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    const QString kAFM = QStringLiteral(
+        "Voordat u de aanvraag kunt versturen dient u in de kantoorinstellingen, tabblad kantoor,\ruw AFM "
+        "registratienummer in te vullen.\rVul uw AFM registratienummer in, u hoeft deze hypotheekberekening hiervoor "
+        "niet af te sluiten.");
+    EXPECT_TRUE(dialogs.texts().contains(kAFM)) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    HypotheekBerekeningItemDataT *b = dossier.getHypotheekBerekening();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->getScenariosVervolg().AXHDNStatus.getValue(), 0);
+    EXPECT_TRUE(b->HOVerzendDatum.isNull());
+    EXPECT_EQ(dossier.Status.getObject().statusHDN.getObject().HDNStatusHistory.getCount(), historie);
+    const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+    if (!file.isEmpty() && !dialogs.requests().isEmpty()) {
+        // The warning as the adviser sees it, over the send page.
+        p.Form().ScrollBox1()->ensureWidgetVisible(p.Form().control(QStringLiteral("Panel11")));
+        TformTarvoDialogbox melding(dialogs.requests().last());
+        melding.show();
+        melding.move(view.mapToGlobal(QPoint(380, 250)));
+        QTest::qWait(100);
+        EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(
+            QString(file).replace(QStringLiteral(".png"), QStringLiteral("-hdn4-afm.png"))));
+    }
+    // With the number filled in the checks go past the notice.
+    kantoor->AFMNummer.setValue(QStringLiteral("12000345"));
+    dialogs.clear();
+    knop->click();
+    // Past the send checks the creation's own steps follow: this office has
+    // no HDN folders set and no intermediary number for the lender yet.
+    EXPECT_FALSE(dialogs.texts().contains(kAFM));
+    ASSERT_FALSE(dialogs.texts().isEmpty());
+    EXPECT_TRUE(dialogs.texts().last().startsWith(QStringLiteral("In kantoorinstellingen is bij deze geldverstrekker, ")));
+    EXPECT_TRUE(dialogs.texts().last().contains(QStringLiteral(" ,geen TP-nummer ingevuld.\r")))
+        << dialogs.texts().last().toStdString();
+    EXPECT_EQ(b->getScenariosVervolg().AXHDNStatus.getValue(), 0);
 }
 
 } // namespace

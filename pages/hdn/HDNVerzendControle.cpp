@@ -1,0 +1,170 @@
+#include "pages/hdn/HDNVerzendControle.h"
+
+#include "core/base/Exceptions.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelDossier.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "ui/advice/HypotheekWizardController.h"
+#include "ui/controls/TarvoShowMessage.h"
+
+// --- one run --------------------------------------------------------------------------
+
+HDNControleT::HDNControleT(const HDNControleGegevensT &aGegevens, HDNControleMelderT &aMelder)
+    : fGegevens(aGegevens), fMelder(aMelder)
+{
+}
+
+HuidigeSituatieDataT &HDNControleT::Situatie() const
+{
+    return fGegevens.dossier->HuidigeSituatie.getHuidigeSituatie();
+}
+
+int HDNControleT::Soort() const
+{
+    return Berekening().SoortScenario.getValue();
+}
+
+bool HDNControleT::HeeftPartner() const
+{
+    return Situatie().heeftPartner();
+}
+
+const SpecificatieOnderpandFieldT &HDNControleT::Specificatie() const
+{
+    return Situatie().getSpecificatie();
+}
+
+bool HDNControleT::Koopwoning(bool aClient) const
+{
+    const SpecificatieOnderpandFieldT &s = Specificatie();
+    return (aClient ? s.HuidigeWoonSituatieClient : s.HuidigeWoonSituatiePartner).getValue() == 1;
+}
+
+bool HDNControleT::WordtGezamenlijk(bool aClient) const
+{
+    const SpecificatieOnderpandFieldT &s = Specificatie();
+    return (aClient ? s.WoningClientWordtGezamelijk : s.WoningPartnerWordtGezamelijk).getValue();
+}
+
+HSKoopFieldT &HDNControleT::HuidigeLening(bool aClient) const
+{
+    HuidigeSituatieDataT &hs = Situatie();
+    return (aClient ? hs.HuidigeWoonsituatieClient : hs.HuidigeWoonsituatiePartner).getHuidigeWoonsituatie().Koop;
+}
+
+QString HDNControleT::HuidigeCode(bool aClient) const
+{
+    const QString naam = HuidigeLening(aClient).Geldverstrekker.getValue();
+    const QString code = fGegevens.huidigeMaatschappijCode ? fGegevens.huidigeMaatschappijCode(naam) : QString();
+    return code.isEmpty() ? QStringLiteral("ZZ") : code;
+}
+
+QList<bool> GezamenlijkeKoopwoningen(const HuidigeSituatieDataT &aSituatie)
+{
+    if (!aSituatie.heeftPartner())
+        return {true};
+    const SpecificatieOnderpandFieldT &s = aSituatie.getSpecificatie();
+    QList<bool> personen;
+    if (s.WoningClientWordtGezamelijk.getValue() && s.HuidigeWoonSituatieClient.getValue() == 1)
+        personen << true;
+    if (s.WoningPartnerWordtGezamelijk.getValue() && s.HuidigeWoonSituatiePartner.getValue() == 1)
+        personen << false;
+    return personen;
+}
+
+bool HDNControleT::GeldverstrekkerBekend() const
+{
+    return fGegevens.arrangement && fGegevens.arrangement->heeftMaatschappij;
+}
+
+QString HDNControleT::Code() const
+{
+    return GeldverstrekkerBekend() ? fGegevens.arrangement->maatspCode : QString();
+}
+
+int HDNControleT::GeldverstrekkerId() const
+{
+    return GeldverstrekkerBekend() ? fGegevens.arrangement->geldverstrekkerId : 0;
+}
+
+void HDNControleT::Melding(const QString &aTekst)
+{
+    fAkkoord = false;
+    fMelder.Melding(aTekst);
+}
+
+void HDNControleT::Vraag(const QString &aTekst, int aTab)
+{
+    fAkkoord = false;
+    if (MessageDlgEx(aTekst, TMsgDlgType::mtConfirmation, TMsgDlgButtons(mbYes) | mbNo) == IDYES)
+        fMelder.NaarTab(aTab);
+}
+
+void HDNControleT::DriewegVraag(const QString &aTekst)
+{
+    fAkkoord = false;
+    switch (MessageDlgEx(aTekst, TMsgDlgType::mtConfirmation, TMsgDlgButtons(mbYes) | mbNo | mbCancel)) {
+    case IDYES: fMelder.NaarTab(tabOnderpand); break;
+    case IDNO: fMelder.NaarTab(tabHypotheek); break;
+    default: break;
+    }
+}
+
+void HDNControleT::InvoerVraag(const QString &aTekst, const QString &aCaption, const QString &aPrompt,
+                               DataStringFieldT &aVeld, bool aStorePage)
+{
+    // Also a value typed now gives no: the adviser presses the button again.
+    fAkkoord = false;
+    if (MessageDlgEx(aTekst, TMsgDlgType::mtConfirmation, TMsgDlgButtons(mbYes) | mbNo) != IDYES)
+        return;
+    QString waarde;
+    if (!InputBoxEx(aCaption, aPrompt, waarde))
+        return;
+    aVeld.setValue(waarde);
+    if (aStorePage)
+        fMelder.StorePage();
+}
+
+void HDNControleT::Stop(const QString &aTekst)
+{
+    fAkkoord = false;
+    throw ETarvoError(aTekst);
+}
+
+// --- the table ------------------------------------------------------------------------
+
+void HDNControleTabelT::Voeg(int aNummer, std::unique_ptr<HDNControleGroepT> aGroep)
+{
+    if (aNummer < 1 || aNummer > kAantalGroepen || !aGroep)
+        throw ETarvoError(QStringLiteral("Controlegroep %1 bestaat niet.").arg(aNummer));
+    fGroepen[std::size_t(aNummer - 1)].push_back(std::move(aGroep));
+}
+
+bool HDNControleTabelT::Voer(HDNControleT &aControle) const
+{
+    for (const auto &groepen : fGroepen)
+        for (const auto &groep : groepen)
+            if (!groep->AlleenZolangAkkoord() || aControle.Akkoord())
+                groep->Controleer(aControle);
+    return aControle.Akkoord();
+}
+
+QList<int> HDNControleTabelT::Bezet() const
+{
+    QList<int> nummers;
+    for (int i = 0; i < kAantalGroepen; ++i)
+        if (!fGroepen[std::size_t(i)].empty())
+            nummers << i + 1;
+    return nummers;
+}
+
+const HDNControleTabelT &HDNVerzendControles()
+{
+    static const HDNControleTabelT tabel = [] {
+        HDNControleTabelT t;
+        VoegHuidigeGeldverstrekkerControlesToe(t);
+        VoegAlgemeneControlesToe(t);
+        return t;
+    }();
+    return tabel;
+}

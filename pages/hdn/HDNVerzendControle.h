@@ -1,0 +1,161 @@
+#pragma once
+
+// The send gate of the HDN send page: whether an application may leave.
+//
+// The gate runs 44 numbered groups of checks in a fixed order over the
+// dossier, the calculation, its lender, the office and the send page's own
+// controls, and answers yes or no. It never builds or writes a message.
+// Every check reports in one of five forms (HDNControleT): a notice in the
+// page's warnings, a Ja/Nee question that may send the wizard to a tab, a
+// three-way question (Ja: "Onderpand", Nee: "Hypotheek"), a question that
+// asks a value into the dossier, and a stop that raises and ends the run.
+// The first four turn the answer to no and let the run go on.
+//
+// Without an arrangement or lender record every rule that names a lender
+// code, id or group is skipped; the other rules still run.
+
+#include "core/base/Dates.h"
+#include "pages/hdn/HDNVerzendDiensten.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class DataStringFieldT;
+class HSKoopFieldT;
+class HuidigeSituatieDataT;
+class HypotheekBerekeningItemDataT;
+class NewDossierDataT;
+class SpecificatieOnderpandFieldT;
+
+// The send page's controls that the gate reads.
+struct HDNPaginaKeuzesT
+{
+    bool inkoopCombinatie = false;   // chkbxInkComHDNAanvraag
+    QString inkoopCombinatieNaam;    // cmbxInkComBedrijfsNaam
+    bool overruleTPNummer = false;   // chkbxOverruleTPnummer
+    QString tpNummer;                // edtOverruleTPnummer
+};
+
+// Everything one run looks at, looked up afresh by the caller.
+struct HDNControleGegevensT
+{
+    NewDossierDataT *dossier = nullptr;
+    HypotheekBerekeningItemDataT *berekening = nullptr;
+    // None when the arrangement is not found; without heeftMaatschappij the
+    // lender record is missing.
+    std::optional<HDNArrangementT> arrangement;
+    HDNKantoorGegevensT kantoor;
+    HDNPaginaKeuzesT pagina;
+    // The HDN code of a current lender's name; "ZZ" when unknown.
+    std::function<QString(const QString &aNaam)> huidigeMaatschappijCode;
+    TDateTime nu = 0.0;
+};
+
+// The persons whose current home the lender rules look at: with a partner
+// each whose owner-occupied home ("Koopwoning") becomes the joint one,
+// client first; without a partner the client alone. true is the client.
+QList<bool> GezamenlijkeKoopwoningen(const HuidigeSituatieDataT &aSituatie);
+
+// What a run asks of the page it serves.
+class HDNControleMelderT
+{
+public:
+    virtual ~HDNControleMelderT() = default;
+    // The page's warning display.
+    virtual void Melding(const QString &aTekst) = 0;
+    // The wizard to the first page of a tab's process.
+    virtual void NaarTab(int aTab) = 0;
+    // The page's bound values back into the model.
+    virtual void StorePage() = 0;
+};
+
+// One run of the gate: its answer, the data in the terms the rules use, and
+// the five ways a rule reports.
+class HDNControleT
+{
+public:
+    HDNControleT(const HDNControleGegevensT &aGegevens, HDNControleMelderT &aMelder);
+
+    bool Akkoord() const { return fAkkoord; }
+
+    HypotheekBerekeningItemDataT &Berekening() const { return *fGegevens.berekening; }
+    HuidigeSituatieDataT &Situatie() const;
+    int Soort() const;
+    bool HeeftPartner() const;
+    const SpecificatieOnderpandFieldT &Specificatie() const;
+    // Value 1 ("Koopwoning") of the person's current housing.
+    bool Koopwoning(bool aClient) const;
+    // The person's home becomes the joint one (WoningClient/PartnerWordtGezamelijk).
+    bool WordtGezamenlijk(bool aClient) const;
+    // The person's current loan and the HDN code of its lender.
+    HSKoopFieldT &HuidigeLening(bool aClient) const;
+    QString HuidigeCode(bool aClient) const;
+    QList<bool> GezamenlijkeKoopwoningen() const { return ::GezamenlijkeKoopwoningen(Situatie()); }
+
+    // The lender is known: arrangement and lender record found.
+    bool GeldverstrekkerBekend() const;
+    // The lender code ("" when unknown) and id (0 when unknown).
+    QString Code() const;
+    int GeldverstrekkerId() const;
+    const HDNKantoorGegevensT &Kantoor() const { return fGegevens.kantoor; }
+    const HDNPaginaKeuzesT &Pagina() const { return fGegevens.pagina; }
+    TDateTime Nu() const { return fGegevens.nu; }
+
+    // The report forms.
+    void Melding(const QString &aTekst);
+    void Vraag(const QString &aTekst, int aTab);
+    void DriewegVraag(const QString &aTekst);
+    // Ja opens an input box; a confirmed text goes into aVeld (and, with
+    // aStorePage, the page's values into the model). A cancelled box stores
+    // nothing.
+    void InvoerVraag(const QString &aTekst, const QString &aCaption, const QString &aPrompt, DataStringFieldT &aVeld,
+                     bool aStorePage);
+    [[noreturn]] void Stop(const QString &aTekst);
+
+private:
+    const HDNControleGegevensT &fGegevens;
+    HDNControleMelderT &fMelder;
+    bool fAkkoord = true;
+};
+
+// One numbered group's rules.
+class HDNControleGroepT
+{
+public:
+    virtual ~HDNControleGroepT() = default;
+    virtual void Controleer(HDNControleT &aControle) const = 0;
+    // The group runs only while no check has failed in the run.
+    virtual bool AlleenZolangAkkoord() const { return false; }
+};
+
+// The groups by number, run 1 to 44; a number may hold rules from more
+// than one place, run in the order they were added.
+class HDNControleTabelT
+{
+public:
+    static constexpr int kAantalGroepen = 44;
+
+    void Voeg(int aNummer, std::unique_ptr<HDNControleGroepT> aGroep);
+    // Runs every group and returns the answer; a stop raises through.
+    bool Voer(HDNControleT &aControle) const;
+    // The numbers that hold rules, ascending.
+    QList<int> Bezet() const;
+
+private:
+    std::array<std::vector<std::unique_ptr<HDNControleGroepT>>, kAantalGroepen> fGroepen;
+};
+
+// The program's table with every group that is built.
+const HDNControleTabelT &HDNVerzendControles();
+
+// The groups that hold for every lender (office, registration number,
+// page controls, future home, addresses, notary, end dates) and those on
+// the current lender and the current mortgage.
+void VoegAlgemeneControlesToe(HDNControleTabelT &aTabel);
+void VoegHuidigeGeldverstrekkerControlesToe(HDNControleTabelT &aTabel);

@@ -1,0 +1,879 @@
+// The send gate of the HDN send page on small dossiers with scripted
+// dialogs: the order of the groups, the report forms, the groups that hold
+// for every lender and those on the current lender and mortgage. Also the
+// send page's own lender checks that sit next to the gate, and its judgement
+// of the HDN writer.
+
+#include "pages/hdn/HDNVerzendControle.h"
+#include "pages/hdn/HDNVerzendenPage.h"
+
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
+#include "core/base/Exceptions.h"
+#include "hdn/exchange/HDNBerichtXML.h"
+#include "hdn/exchange/model/HDNStatusWijziging.h"
+#include "model/ModelAdressen.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelDossier.h"
+#include "model/ModelFinanciering.h"
+#include "model/ModelHDNStatus.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelHuidigeWoonsituatie.h"
+#include "model/ModelInkomen.h"
+#include "model/ModelOnderpand.h"
+#include "ui/advice/HypotheekWizardController.h"
+#include "ui/controls/TarvoShowMessage.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+class PoortHostT : public WizardPageHostT
+{
+public:
+    void ShowWarning(const QString &aText) override { meldingen << aText; }
+    bool GetRequiredCheck() const override { return false; }
+    void BeginWait() override {}
+    void EndWait() override {}
+    QStringList meldingen;
+};
+
+HDNArrangementT poortGeldverstrekker(int anId, const char *aCode)
+{
+    HDNArrangementT a;
+    a.geldverstrekkerId = anId;
+    a.geldverstrekkerNaam = QStringLiteral("Geldgever %1").arg(anId);
+    a.eigenNaam = a.geldverstrekkerNaam;
+    a.heeftMaatschappij = true;
+    a.maatspCode = QString::fromLatin1(aCode);
+    a.maatschappijNaam = a.geldverstrekkerNaam;
+    return a;
+}
+
+const QString kKantoorNaam = QStringLiteral(
+    "Voordat u de aanvraag kan versturen dient u minimaal in de kantoorinstellingen uw bedrijfsgegevens in te vullen, "
+    "(Bedrijfsnaam, NAW).\rVul uw bedrijfsgegevens in, u hoeft deze hypotheekberekening hiervoor niet af te sluiten.");
+const QString kAFM = QStringLiteral(
+    "Voordat u de aanvraag kunt versturen dient u in de kantoorinstellingen, tabblad kantoor,\ruw AFM "
+    "registratienummer in te vullen.\rVul uw AFM registratienummer in, u hoeft deze hypotheekberekening hiervoor niet "
+    "af te sluiten.");
+const QString kNAWClient = QStringLiteral(
+    "De NAW-gegevens van de cliënt zijn niet of onvolledig ingevuld.\rU kunt dit doen op het tabblad persoon van de "
+    "cliënt.\rWilt u de NAW-gegevens nu invullen? Druk Ja\r  - U komt in het eerste scherm van het proces: "
+    "Persoon\rWilt u de NAW-gegevens niet nu invullen? Druk Nee");
+const QString kNAWToekomst = QStringLiteral(
+    "De NAW-gegevens van het toekomstig woonsituatie zijn niet of onvolledig ingevuld.\rU kunt de NAW-gegevens op "
+    "het scherm \"toekomstige woonsituatie\" aanpassen.\rWilt u de NAW-gegevens nu aanpassen? Druk Ja\r  - U komt in "
+    "het eerste scherm van het proces: Onderpand\r  - Met de knop volgende komt u op het scherm \"toekomstige "
+    "woonsituatie scherm\".\rWilt u NAW-gegevens nu niet aanpassen? Druk Nee");
+const QString kMeeverhuizenClient = QStringLiteral(
+    "Aanvragen met HDN niet mogelijk.\rMeeverhuizen is alleen mogelijk bij de geldverstrekker van de huidige "
+    "hypotheek.\rVul, bij de client, de huidige geldverstrekker in als dit nog niet gebeurd is, of kies een andere "
+    "geldverstrekker.\r\rWilt u de huidige geldverstrekker bij de client specificeren? Druk Ja.\r  - U komt in het "
+    "eerste scherm van het proces: Onderpand\rWilt u de nieuwe geldverstrekker specificeren? Druk Nee\r  - U komt in "
+    "het eerste scherm van het proces: Hypotheekberekening\r  - Met de knop volgende komt u op het scherm \"Maximale "
+    "Hypotheek Overzicht\".\rWilt u de geldverstrekker niet nu specificeren? Druk Annuleren");
+const QString kVerhogenClient = QString(kMeeverhuizenClient).replace(QStringLiteral("\rMeeverhuizen is"),
+                                                                     QStringLiteral("\rVerhogen is"));
+const QString kHypotheeknummerClient = QStringLiteral(
+    "U dient voor een correcte HDN-aanvraag, bij de huidige woonsituatie van de cliënt, het hypotheeknummer bij de "
+    "huidige geldgever op te geven.\rU kunt het hypotheeknummer op het scherm \"huidige koopwoning- en "
+    "hypotheekgegevens van cliënt\" aanpassen.\rWilt u het hypotheeknummer nu aanpassen? Druk Ja\r  - U komt in het "
+    "eerste scherm van het proces: Onderpand\rWilt u het hypotheeknummer nu niet aanpassen? Druk Nee (De HDN aanvraag "
+    "zal fout gaan)");
+const QString kFlorius = QStringLiteral(
+    "Per 19 april 2010 is het niet meer mogelijk om het commercieel product, Florius-Twee en Florius-Vier, aan te "
+    "vragen");
+const QString kNNIntern1 = QStringLiteral(
+    "Aanvragen met HDN niet mogelijk.\rNationale Nederlanden ondersteunt interne oversluiting niet via HDN, alleen per "
+    "fax.");
+const QString kNNIntern2 = QStringLiteral(
+    "Nationale Nederlanden ondersteunt de gekozen regeling, interne oversluiting, niet via HDN. Stuur aanvraag in via "
+    "papier/fax.");
+
+// A dossier that meets every rule: a purchase of an existing home with its
+// full address and year, a client with a full address and no partner, no
+// employments in use, a complete office and a known lender "XX".
+class HDNPoort : public ::testing::Test
+{
+protected:
+    HDNPoort()
+        : klok(MakeDate(16, 12, 2026) + 0.5), geregistreerd((registerDossierModelClasses(), true)), pagina(diensten())
+    {
+        pagina.SetHost(&host);
+        auto &item = static_cast<HypotheekBerekeningItemDataT &>(dossier.Scenarios.addNew());
+        dossier.initAdvies(item);
+        dossier.setHuidigeBerekening(&item);
+        arrangement = poortGeldverstrekker(50, "XX");
+        kantoor.bedrijfsnaam = QStringLiteral("Adviesbureau De Toekomst");
+        kantoor.postcode = QStringLiteral("1234 AB");
+        kantoor.huisnummer = QStringLiteral("12");
+        kantoor.plaatsnaam = QStringLiteral("Utrecht");
+        kantoor.afmNummer = QStringLiteral("12000345");
+        kantoor.tpNummer = [](const QString &) { return QStringLiteral("TP-1"); };
+        codes = {{QStringLiteral("Geldgever 50"), QStringLiteral("XX")},
+                 {QStringLiteral("Delta Lloyd Bank"), QStringLiteral("DL")},
+                 {QStringLiteral("Nationale-Nederlanden Bank"), QStringLiteral("NN")},
+                 {QStringLiteral("Florius"), QStringLiteral("FH")},
+                 {QStringLiteral("Aegon"), QStringLiteral("AE")}};
+
+        berekening().SoortScenario.setValue(ssAankoopBestaandeBouw);
+        berekening().ArrangementId.setValue(QStringLiteral("XXARR"));
+        OnderpandItemDataT &w = toekomst();
+        w.Straat.setValue(QStringLiteral("Dorpsstraat"));
+        w.Huisnummer.setValue(QStringLiteral("7"));
+        w.Postcode.setValue(QStringLiteral("3511 AA"));
+        w.Plaats.setValue(QStringLiteral("Utrecht"));
+        w.Bouwjaar.setValue(1985);
+        auto &a = hs().AlgemeneGegevens.getAnalyseAlgemeen();
+        a.BurgerlijkeStaat.setValue(2);
+        a.PartnerAanwezig.setValue(false);
+        vulAdres(a.ClientGegevens);
+        auto &inkomen = hs().InkomenGegevens.getAnalyseInkomen();
+        inkomen.maakStandaardLoonInkomens();
+        for (int i = 0; i < 3; ++i) {
+            inkomen.SpecInkomenClient.getInkLoon(i).setValue(false);
+            inkomen.SpecInkomenPartner.getInkLoon(i).setValue(false);
+        }
+    }
+
+    HDNVerzendDienstenT diensten()
+    {
+        HDNVerzendDienstenT d;
+        d.kantoor = [this] { return kantoor; };
+        d.arrangement = [this](const QString &) { return arrangement; };
+        d.viaFunder = [](int) { return true; };
+        d.viaFTP = [](int) { return false; };
+        d.checkSettings = [](bool) { return true; };
+        d.tpBereik = [] { return std::pair<int, int>{0, 0}; };
+        d.isWelkeFD = [](int) { return false; };
+        d.isDAK = [](int) { return false; };
+        d.huidigeMaatschappijCode = [this](const QString &aNaam) {
+            const auto i = codes.find(aNaam);
+            return i == codes.end() ? QStringLiteral("ZZ") : i->second;
+        };
+        d.prepareMessage = [](const HDNBerichtOptiesT &, QStringList &) { return true; };
+        d.schrijfBericht = [this](const HDNSchrijfOpdrachtT &o) { return schrijfBericht(o); };
+        d.opslaan = [] { return true; };
+        d.hoofdkantoren = [] { return QList<HDNHoofdkantoorKeuzeT>{}; };
+        d.naarTab = [this](int aTab) { tabs << aTab; };
+        return d;
+    }
+
+    static void vulAdres(PersoonsGegevensFieldT &p)
+    {
+        p.Straat.setValue(QStringLiteral("Kerkstraat"));
+        p.Huisnummer.setValue(QStringLiteral("3"));
+        p.Postcode.setValue(QStringLiteral("1000 AA"));
+        p.Plaats.setValue(QStringLiteral("Amsterdam"));
+    }
+    void metPartner()
+    {
+        hs().AlgemeneGegevens.getAnalyseAlgemeen().BurgerlijkeStaat.setValue(1);
+        ASSERT_TRUE(hs().heeftPartner());
+    }
+
+    HypotheekBerekeningItemDataT &berekening() { return *dossier.getHypotheekBerekening(); }
+    HuidigeSituatieDataT &hs() { return dossier.HuidigeSituatie.getHuidigeSituatie(); }
+    OnderpandItemDataT &toekomst() { return hs().OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem(); }
+    SpecificatieOnderpandFieldT &spec() { return hs().OnderpandGegevens.getSpecificatiegegevens(); }
+    HSKoopFieldT &huidig(bool aClient)
+    {
+        return (aClient ? hs().HuidigeWoonsituatieClient : hs().HuidigeWoonsituatiePartner)
+            .getHuidigeWoonsituatie()
+            .Koop;
+    }
+    // The person's current home is owner-occupied, financed by aNaam.
+    void koopwoning(bool aClient, const QString &aNaam, const QString &aNummer = QStringLiteral("H-1"))
+    {
+        (aClient ? spec().HuidigeWoonSituatieClient : spec().HuidigeWoonSituatiePartner).setValue(1);
+        huidig(aClient).Geldverstrekker.setValue(aNaam);
+        huidig(aClient).HypotheekNummer.setValue(aNummer);
+        huidig(aClient).Bouwjaar.setValue(1970);
+    }
+    HypotheekBerekeningVervolgItemDataT &vervolg() { return berekening().getScenariosVervolg(); }
+    StatusHDNDataT &hdn() { return dossier.Status.getObject().statusHDN.getObject(); }
+
+    // Runs the gate on the page as the send action would.
+    bool poort()
+    {
+        pagina.Enter(&hdn().HDN, &dossier, true, &hdn().HDNMX, nullptr, nullptr);
+        pagina.Activate();
+        host.meldingen.clear();
+        tabs.clear();
+        return pagina.CheckVerzending();
+    }
+
+    std::function<QString(const HDNSchrijfOpdrachtT &)> schrijfBericht = [](const HDNSchrijfOpdrachtT &o) {
+        WijzigHDNStatus(*o.dossier, HDNSchrijfStatus::kKlaargezet);
+        return QString();
+    };
+
+    ScopedClockOverrideT klok;
+    ScriptedDialogServiceT dialogs;
+    bool geregistreerd;
+    NewDossierDataT dossier;
+    std::optional<HDNArrangementT> arrangement;
+    HDNKantoorGegevensT kantoor;
+    std::map<QString, QString> codes;
+    QList<int> tabs;
+    PoortHostT host;
+    HDNVerzendenPageControllerT pagina;
+};
+
+bool driewegs(const DialogRequestT &r)
+{
+    const DialogButtonsT b = DialogButtonsForFlags(r.flags);
+    return b.yes && b.no && b.cancel;
+}
+
+// --- the table and the report forms ---------------------------------------------------
+
+class VolgordeGroepT : public HDNControleGroepT
+{
+public:
+    VolgordeGroepT(int aNummer, QList<int> &aLog, bool aFaalt, bool aAlleenZolangAkkoord)
+        : fNummer(aNummer), fLog(aLog), fFaalt(aFaalt), fAlleen(aAlleenZolangAkkoord)
+    {
+    }
+    void Controleer(HDNControleT &c) const override
+    {
+        fLog << fNummer;
+        if (fFaalt)
+            c.Melding(QString::number(fNummer));
+    }
+    bool AlleenZolangAkkoord() const override { return fAlleen; }
+
+private:
+    int fNummer;
+    QList<int> &fLog;
+    bool fFaalt;
+    bool fAlleen;
+};
+
+class StilleMelderT : public HDNControleMelderT
+{
+public:
+    void Melding(const QString &aTekst) override { meldingen << aTekst; }
+    void NaarTab(int aTab) override { tabs << aTab; }
+    void StorePage() override { ++opgeslagen; }
+    QStringList meldingen;
+    QList<int> tabs;
+    int opgeslagen = 0;
+};
+
+TEST(HDNControleTabel, GroepenLopenOpNummerEnDrieAlleenZolangAkkoord)
+{
+    NewDossierDataT dossier;
+    HDNControleGegevensT g;
+    g.dossier = &dossier;
+    StilleMelderT melder;
+    for (bool faaltEerder : {false, true}) {
+        QList<int> log;
+        HDNControleTabelT tabel;
+        // Added out of order; they run by number.
+        tabel.Voeg(44, std::make_unique<VolgordeGroepT>(44, log, false, false));
+        tabel.Voeg(3, std::make_unique<VolgordeGroepT>(3, log, false, true));
+        tabel.Voeg(2, std::make_unique<VolgordeGroepT>(2, log, faaltEerder, false));
+        tabel.Voeg(2, std::make_unique<VolgordeGroepT>(20, log, false, false));
+        tabel.Voeg(1, std::make_unique<VolgordeGroepT>(1, log, false, false));
+        HDNControleT controle(g, melder);
+        EXPECT_EQ(tabel.Voer(controle), !faaltEerder);
+        EXPECT_EQ(log, faaltEerder ? (QList<int>{1, 2, 20, 44}) : (QList<int>{1, 2, 20, 3, 44}));
+        EXPECT_EQ(tabel.Bezet(), (QList<int>{1, 2, 3, 44}));
+    }
+    HDNControleTabelT tabel;
+    QList<int> log;
+    EXPECT_THROW(tabel.Voeg(0, std::make_unique<VolgordeGroepT>(0, log, false, false)), ETarvoError);
+    EXPECT_THROW(tabel.Voeg(45, std::make_unique<VolgordeGroepT>(45, log, false, false)), ETarvoError);
+}
+
+TEST(HDNControleTabel, DeGebouwdeGroepen)
+{
+    EXPECT_EQ(HDNVerzendControles().Bezet(),
+              (QList<int>{1, 2, 3, 4, 5, 21, 23, 24, 29, 30, 31, 32, 35, 41, 43, 44}));
+}
+
+TEST(HDNControleVormen, InvoervraagSchrijftAlleenBijBevestigen)
+{
+    NewDossierDataT dossier;
+    HDNControleGegevensT g;
+    g.dossier = &dossier;
+    DataStringFieldT &veld = dossier.HuidigeSituatie.getHuidigeSituatie()
+                                 .AlgemeneGegevens.getAnalyseAlgemeen()
+                                 .ClientGegevens.HOTelefoonNrPrive;
+    const struct
+    {
+        const char *naam;
+        QList<int> antwoorden; // IDOK stands for a confirmed box with "0612345678"
+        QString waarde;
+        int opgeslagen;
+        int dialogen;
+    } gevallen[] = {
+        {"Ja en ingevuld", {IDYES, IDOK}, QStringLiteral("0612345678"), 1, 2},
+        {"Ja en geannuleerd", {IDYES, IDCANCEL}, QString(), 0, 2},
+        {"Nee", {IDNO}, QString(), 0, 1},
+    };
+    for (const auto &c : gevallen) {
+        veld.setValue(QString());
+        ScriptedDialogServiceT dialogs;
+        for (int a : c.antwoorden)
+            a == IDOK ? dialogs.addInput(QStringLiteral("0612345678")) : dialogs.addAnswer(a);
+        StilleMelderT melder;
+        HDNControleT controle(g, melder);
+        controle.InvoerVraag(QStringLiteral("Telefoon ontbreekt"), QStringLiteral("Telefoon"),
+                             QStringLiteral("Telefoonnummer:"), veld, true);
+        EXPECT_FALSE(controle.Akkoord()) << c.naam;
+        EXPECT_EQ(veld.getValue(), c.waarde) << c.naam;
+        EXPECT_EQ(melder.opgeslagen, c.opgeslagen) << c.naam;
+        ASSERT_EQ(dialogs.count(), c.dialogen) << c.naam;
+        if (c.dialogen == 2) {
+            EXPECT_EQ(dialogs.requests().at(1).kind, DialogKindT::InputBox) << c.naam;
+            EXPECT_EQ(dialogs.requests().at(1).caption, QStringLiteral("Telefoon")) << c.naam;
+            EXPECT_EQ(dialogs.requests().at(1).text, QStringLiteral("Telefoonnummer:")) << c.naam;
+        }
+    }
+}
+
+TEST(HDNControleVormen, DriewegvraagStuurtNaarOnderpandOfHypotheek)
+{
+    NewDossierDataT dossier;
+    HDNControleGegevensT g;
+    g.dossier = &dossier;
+    const struct
+    {
+        int antwoord;
+        QList<int> tabs;
+    } gevallen[] = {{IDYES, {tabOnderpand}}, {IDNO, {tabHypotheek}}, {IDCANCEL, {}}};
+    for (const auto &c : gevallen) {
+        ScriptedDialogServiceT dialogs;
+        dialogs.addAnswer(c.antwoord);
+        StilleMelderT melder;
+        HDNControleT controle(g, melder);
+        controle.DriewegVraag(QStringLiteral("Vraag"));
+        EXPECT_FALSE(controle.Akkoord());
+        EXPECT_EQ(melder.tabs, c.tabs) << c.antwoord;
+        ASSERT_EQ(dialogs.count(), 1);
+        EXPECT_TRUE(driewegs(dialogs.requests().at(0)));
+    }
+}
+
+// --- the groups for every lender --------------------------------------------------------
+
+TEST_F(HDNPoort, AllesInOrdeZonderDialoog)
+{
+    EXPECT_TRUE(poort());
+    EXPECT_EQ(dialogs.count(), 0) << dialogs.texts().join('|').toStdString();
+    EXPECT_TRUE(host.meldingen.isEmpty()) << host.meldingen.join('|').toStdString();
+    EXPECT_TRUE(tabs.isEmpty());
+}
+
+TEST_F(HDNPoort, KantoorZonderNaamStoptVoorAlleAndere)
+{
+    kantoor.bedrijfsnaam.clear();
+    kantoor.postcode.clear();
+    kantoor.afmNummer.clear();
+    toekomst().Huisnummer.setValue(QStringLiteral("0"));
+    hs().AlgemeneGegevens.getAnalyseAlgemeen().ClientGegevens.Plaats.setValue(QString());
+    try {
+        poort();
+        ADD_FAILURE() << "no stop";
+    } catch (const ETarvoError &e) {
+        EXPECT_EQ(e.message(), kKantoorNaam);
+    }
+    EXPECT_EQ(dialogs.count(), 0);
+    EXPECT_TRUE(host.meldingen.isEmpty());
+}
+
+TEST_F(HDNPoort, KantoorVeldenInVolgorde)
+{
+    const struct
+    {
+        QString HDNKantoorGegevensT::*veld;
+        const char *naam;
+    } gevallen[] = {{&HDNKantoorGegevensT::postcode, "postcode"},
+                    {&HDNKantoorGegevensT::huisnummer, "huisnummer"},
+                    {&HDNKantoorGegevensT::plaatsnaam, "plaatnaam"}};
+    for (const auto &c : gevallen) {
+        const HDNKantoorGegevensT vorig = kantoor;
+        kantoor.*c.veld = QString();
+        const QString naam = QString::fromLatin1(c.naam);
+        try {
+            poort();
+            ADD_FAILURE() << c.naam;
+        } catch (const ETarvoError &e) {
+            EXPECT_EQ(e.message(),
+                      QStringLiteral("Voordat u de aanvraag kan versturen dient u minimaal in de kantoorinstellingen "
+                                     "uw ") +
+                          naam + QStringLiteral(" in te vullen, (Bedrijfsnaam, NAW).\rVul uw ") + naam +
+                          QStringLiteral(" in, u hoeft deze hypotheekberekening hiervoor niet af te sluiten."));
+        }
+        kantoor = vorig;
+    }
+}
+
+TEST_F(HDNPoort, ZonderAFMNummerMeldingEnDeRestLoopt)
+{
+    kantoor.afmNummer.clear();
+    hs().AlgemeneGegevens.getAnalyseAlgemeen().ClientGegevens.Huisnummer.setValue(QStringLiteral("0"));
+    dialogs.addAnswer(IDNO);
+    EXPECT_FALSE(poort());
+    EXPECT_EQ(host.meldingen, QStringList{kAFM});
+    EXPECT_EQ(dialogs.texts(), QStringList{kNAWClient});
+    EXPECT_TRUE(tabs.isEmpty());
+}
+
+TEST_F(HDNPoort, ZonderGeldverstrekkerAlleenDeAlgemeneRegels)
+{
+    for (bool metArrangement : {false, true}) {
+        arrangement = poortGeldverstrekker(50, "NN");
+        if (metArrangement)
+            arrangement->heeftMaatschappij = false;
+        else
+            arrangement.reset();
+        kantoor.afmNummer.clear();
+        berekening().SoortScenario.setValue(ssOmzetten);
+        EXPECT_TRUE(poort()) << metArrangement;
+        EXPECT_TRUE(host.meldingen.isEmpty()) << host.meldingen.join('|').toStdString();
+        // A rule for every lender still runs.
+        kantoor.bedrijfsnaam.clear();
+        EXPECT_THROW(poort(), ETarvoError);
+        kantoor.bedrijfsnaam = QStringLiteral("Adviesbureau De Toekomst");
+    }
+}
+
+TEST_F(HDNPoort, JaOpEenVraagGeeftTochNeeEnGaatNaarHetTabblad)
+{
+    toekomst().Huisnummer.setValue(QStringLiteral("0"));
+    dialogs.addAnswer(IDYES);
+    EXPECT_FALSE(poort());
+    EXPECT_EQ(dialogs.texts(), QStringList{kNAWToekomst});
+    EXPECT_EQ(tabs, QList<int>{tabOnderpand});
+}
+
+TEST_F(HDNPoort, NieuwbouwVierVragenInEenRun)
+{
+    berekening().SoortScenario.setValue(ssAankoopNieuwbouw);
+    toekomst().Plaats.setValue(QString());
+    EXPECT_FALSE(poort());
+    const QStringList t = dialogs.texts();
+    ASSERT_EQ(t.size(), 4) << t.join('|').toStdString();
+    EXPECT_EQ(t.at(0), QStringLiteral(
+                           "Bij nieuwbouw is voor HDN de plaatnaam een verplicht veld.\rU kunt de plaatsnaam op het "
+                           "scherm \"toekomstige woonsituatie\" aanpassen.\rWilt u de plaatsnaam nu aanpassen? Druk "
+                           "Ja\r  - U komt in het eerste scherm van het proces: Onderpand\r  - Met de knop volgende "
+                           "komt u op het scherm \"toekomstige woonsituatie scherm\".\rWilt u plaatsnaam nu niet "
+                           "aanpassen? Druk Nee"));
+    EXPECT_TRUE(t.at(1).startsWith(QStringLiteral("Bij nieuwbouw is voor HDN het bouwnummer een verplicht veld.\rU kunt "
+                                                  "het bouwnummer op")));
+    EXPECT_TRUE(t.at(2).startsWith(QStringLiteral("Bij nieuwbouw is voor HDN het Situatienummer een verplicht veld.")));
+    EXPECT_EQ(t.at(3), QStringLiteral(
+                           "Bij nieuwbouw is voor HDN de opleveringsdatum een verplicht veld.\rU kunt de "
+                           "opleveringsdatum op het scherm \"toekomstige woonsituatie\" aanpassen.\rWilt u de "
+                           "opleveringsdatum nu aanpassen? Druk Ja\r  - U komt in het eerste scherm van het proces: "
+                           "Onderpand\r  - Met de knop volgende komt u op het scherm \"toekomstige woonsituatie "
+                           "scherm\".\rWilt u de opleveringsdatum nu niet aanpassen? Druk Nee"));
+}
+
+TEST_F(HDNPoort, BestaandeBouwHuisnummerNulEnBouwjaar)
+{
+    toekomst().Huisnummer.setValue(QStringLiteral("0"));
+    toekomst().Bouwjaar.setNull();
+    EXPECT_FALSE(poort());
+    ASSERT_EQ(dialogs.count(), 2);
+    EXPECT_EQ(dialogs.texts().at(0), kNAWToekomst);
+    EXPECT_TRUE(dialogs.texts().at(1).startsWith(QStringLiteral("Voor HDN het bouwjaar een verplicht veld.")));
+}
+
+TEST_F(HDNPoort, EinddatumsVanDienstverbanden)
+{
+    const TDateTime vandaag = MakeDate(16, 12, 2026);
+    const struct
+    {
+        const char *naam;
+        int slot;
+        bool inGebruik;
+        TDateTime eind;
+        TDateTime contractEind;
+        QStringList vragen;
+    } gevallen[] = {
+        {"vandaag is verleden", 1, true, vandaag, 0,
+         {QStringLiteral("Bij werksituatie 2 van de cliënt staat de einddatum van \"inkomen meerekenen tot\" in het "
+                         "verleden.\rU kunt dit doen op het tabblad persoon.\rWilt u de einddatum nu aanpassen? Druk "
+                         "Ja\r  - U komt in het eerste scherm van het proces: Persoon\rWilt u de einddatum niet nu "
+                         "aanpassen? Druk Nee")}},
+        {"morgen niet", 0, true, vandaag + 1, vandaag + 1, {}},
+        {"contract voorbij", 2, true, 0, vandaag - 30,
+         {QStringLiteral("Bij werksituatie 3 van de cliënt staat de einddatum van het contract in het verleden.\rU "
+                         "kunt dit doen op het tabblad persoon.\rWilt u de einddatum nu aanpassen? Druk Ja\r  - U komt "
+                         "in het eerste scherm van het proces: Persoon\rWilt u de einddatum niet nu aanpassen? Druk "
+                         "Nee")}},
+        {"slot niet in gebruik", 0, false, vandaag - 400, vandaag - 400, {}},
+    };
+    auto &inkomen = hs().InkomenGegevens.getAnalyseInkomen();
+    for (const auto &c : gevallen) {
+        for (int i = 0; i < 3; ++i) {
+            inkomen.SpecInkomenClient.getInkLoon(i).setValue(false);
+            inkomen.LoonInkomensClient.getItems(i).EindDatum.setNull();
+            inkomen.LoonInkomensClient.getItems(i).ContractEindDatum.setNull();
+        }
+        inkomen.SpecInkomenClient.getInkLoon(c.slot).setValue(c.inGebruik);
+        InkomenItemDataT &loon = inkomen.LoonInkomensClient.getItems(c.slot);
+        if (c.eind != 0)
+            loon.EindDatum.setValue(c.eind);
+        if (c.contractEind != 0)
+            loon.ContractEindDatum.setValue(c.contractEind);
+        dialogs.clear();
+        EXPECT_EQ(poort(), c.vragen.isEmpty()) << c.naam;
+        EXPECT_EQ(dialogs.texts(), c.vragen) << c.naam;
+    }
+}
+
+TEST_F(HDNPoort, PartnerAdresAlleenZonderAdresVanClient)
+{
+    metPartner();
+    // The partner has no address of their own.
+    for (bool eigenAdres : {false, true}) {
+        hs().AlgemeneGegevens.getAnalyseAlgemeen().PartnerHeeftAdresClient.setValue(!eigenAdres);
+        dialogs.clear();
+        EXPECT_EQ(poort(), !eigenAdres);
+        if (eigenAdres) {
+            ASSERT_EQ(dialogs.count(), 1);
+            EXPECT_TRUE(dialogs.texts().at(0).startsWith(
+                QStringLiteral("De NAW-gegevens van de partner zijn niet of onvolledig ingevuld.")));
+            EXPECT_TRUE(dialogs.texts().at(0).contains(
+                QStringLiteral("  - Met de knop volgende komt u op het scherm van de partner.\r")));
+        } else {
+            EXPECT_EQ(dialogs.count(), 0);
+        }
+    }
+}
+
+TEST_F(HDNPoort, NotarisZonderVoorletters)
+{
+    NotarisDataT &n = berekening().NotarisID.getNotaris();
+    n.NotarisRol.setValue(1);
+    EXPECT_FALSE(poort());
+    EXPECT_EQ(host.meldingen, QStringList{QStringLiteral(
+                                  "Bij de gekozen Notaris zijn de voorletters niet ingevuld.\rU kunt in het hoofdmenu "
+                                  "bij instellingen Notaris, bij de gekozen Notaris, de voorletters invullen.")});
+    n.Voorletters.setValue(QStringLiteral("J."));
+    EXPECT_TRUE(poort());
+}
+
+TEST_F(HDNPoort, PaginaKeuzesZonderWaarde)
+{
+    pagina.Enter(&hdn().HDN, &dossier, true, &hdn().HDNMX, nullptr, nullptr);
+    pagina.Activate();
+    // No purchasing combinations in the office: the list is empty.
+    pagina.Plane().InkComHDNAanvraag->SetValue(true);
+    pagina.Plane().OverruleTPnummer->SetValue(true);
+    pagina.Plane().OverruleTPnummerEdit->SetText(QString());
+    host.meldingen.clear();
+    EXPECT_FALSE(pagina.CheckVerzending());
+    EXPECT_EQ(host.meldingen,
+              (QStringList{QStringLiteral("U heeft geen inkoopcombinatie geselecteerd.\rU kunt de lijst "
+                                          "inkoopcombinaties via het hoofdmenu Instellingen/Inkoopcombinaties "
+                                          "opvoeren."),
+                           QStringLiteral("U heeft het te gebruiken Tussenpersoonnummer niet ingevuld.")}));
+}
+
+// --- the groups on the current lender ---------------------------------------------------
+
+TEST_F(HDNPoort, MeeverhuizenBijDeltaLloydTweeKnoppen)
+{
+    vervolg().HypotheekMeeverhuizen.setValue(true);
+    koopwoning(false, QStringLiteral("Delta Lloyd Bank"));
+    for (const char *nieuw : {"XX", "DL"}) {
+        arrangement = poortGeldverstrekker(50, nieuw);
+        dialogs.clear();
+        EXPECT_FALSE(poort());
+        ASSERT_EQ(dialogs.count(), 1) << nieuw;
+        EXPECT_FALSE(driewegs(dialogs.requests().at(0)));
+        EXPECT_TRUE(dialogs.texts().at(0).startsWith(QStringLiteral(
+            "Bij deze huidige geldverstrekker zijn HDN aanvragen met meeverhuizen niet mogelijk.\rU kunt de keuze "
+            "huidige geldverstrekker op het scherm \"huidige koopwoning- en hypotheekgegevens van partner\"")));
+    }
+}
+
+TEST_F(HDNPoort, MeeverhuizenZonderHuidigeGeldverstrekkerDrieweg)
+{
+    vervolg().HypotheekMeeverhuizen.setValue(true);
+    // The client's home moves: its first part is marked to move.
+    koopwoning(true, QString());
+    huidig(true).Deel1.BedragBox1->setValue(100000.0);
+    huidig(true).Deel1.Meeverhuizen->setValue(true);
+    ASSERT_TRUE(hs().heeftMeeverhuizendeHypotheek());
+    dialogs.addAnswer(IDNO);
+    EXPECT_FALSE(poort());
+    ASSERT_EQ(dialogs.count(), 1) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(dialogs.texts().at(0), kMeeverhuizenClient);
+    EXPECT_TRUE(driewegs(dialogs.requests().at(0)));
+    EXPECT_EQ(tabs, QList<int>{tabHypotheek});
+}
+
+TEST_F(HDNPoort, NaEenFoutInGroepEenOfTweeGeenGroepDrie)
+{
+    // Group 2: a conversion at Nationale-Nederlanden, the client elsewhere.
+    arrangement = poortGeldverstrekker(50, "NN");
+    berekening().SoortScenario.setValue(ssOmzetten);
+    koopwoning(true, QStringLiteral("Aegon"));
+    EXPECT_FALSE(poort());
+    EXPECT_EQ(host.meldingen, QStringList{QStringLiteral("Aanvragen met HDN niet mogelijk.\rNationale Nederlanden "
+                                                         "ondersteunt omzetting niet via HDN, alleen per fax.")});
+    EXPECT_EQ(dialogs.count(), 0) << dialogs.texts().join('|').toStdString();
+
+    // Group 1: the moving mortgage's lender differs; an increase elsewhere
+    // asks nothing more.
+    arrangement = poortGeldverstrekker(50, "XX");
+    berekening().SoortScenario.setValue(ssVerhogen);
+    vervolg().HypotheekMeeverhuizen.setValue(true);
+    dialogs.clear();
+    EXPECT_FALSE(poort());
+    EXPECT_EQ(dialogs.texts(),
+              QStringList{QString(kMeeverhuizenClient)
+                              .replace(QStringLiteral("bij de client"), QStringLiteral("bij de partner"))
+                              .replace(QStringLiteral("Onderpand\rWilt u de nieuwe"),
+                                       QStringLiteral("Onderpand\r  - Met de knop volgende komt u op het scherm "
+                                                      "huidige leningdelen van de partner.\rWilt u de nieuwe"))});
+}
+
+TEST_F(HDNPoort, VerhogenElderseTweeDriewegvragen)
+{
+    berekening().SoortScenario.setValue(ssVerhogen);
+    vervolg().HypotheekMeeverhuizen.setValue(true);
+    koopwoning(true, QStringLiteral("Aegon"));
+    // No part of the client's home moves, so the partner's (here the new
+    // lender's) current lender is the moving one: group 1 passes.
+    huidig(false).Geldverstrekker.setValue(QStringLiteral("Geldgever 50"));
+    EXPECT_FALSE(poort());
+    EXPECT_EQ(dialogs.texts(), (QStringList{kVerhogenClient, kMeeverhuizenClient}));
+    EXPECT_TRUE(driewegs(dialogs.requests().at(0)));
+    EXPECT_TRUE(driewegs(dialogs.requests().at(1)));
+}
+
+TEST_F(HDNPoort, VerhogenZonderHypotheeknummerTweemaalGevraagd)
+{
+    berekening().SoortScenario.setValue(ssVerhogen);
+    arrangement = poortGeldverstrekker(50, "AE");
+    koopwoning(true, QStringLiteral("Aegon"), QString());
+    huidig(true).Deel1.BedragBox1->setValue(150000.0);
+    EXPECT_FALSE(poort());
+    EXPECT_EQ(dialogs.texts(), (QStringList{kHypotheeknummerClient, kHypotheeknummerClient}));
+    // Without data in the first loan part only the increase asks.
+    huidig(true).Deel1.BedragBox1->setValue(0.0);
+    dialogs.clear();
+    EXPECT_FALSE(poort());
+    EXPECT_EQ(dialogs.texts(), QStringList{kHypotheeknummerClient});
+}
+
+TEST_F(HDNPoort, FloriusTweeEnVier)
+{
+    arrangement = poortGeldverstrekker(50, "FH");
+    const struct
+    {
+        const char *naam;
+        const char *arrangementId;
+        int soort;
+        QString huidigeGeldverstrekker;
+        bool melding;
+    } gevallen[] = {
+        {"aankoop", "FHPTWE", ssAankoopBestaandeBouw, QStringLiteral("Florius"), true},
+        {"nieuwbouw Vier", "FHPV", ssAankoopNieuwbouw, QStringLiteral("Florius"), true},
+        {"oversluiten bij Florius", "FHPTWE", ssOversluiten, QStringLiteral("Florius"), false},
+        {"oversluiten elders", "FHPTWE", ssOversluiten, QStringLiteral("Aegon"), true},
+        {"ander product", "FHPDRIE", ssAankoopBestaandeBouw, QStringLiteral("Aegon"), false},
+    };
+    for (const auto &c : gevallen) {
+        berekening().ArrangementId.setValue(QString::fromLatin1(c.arrangementId));
+        berekening().SoortScenario.setValue(c.soort);
+        toekomst().Opleverdatum.setValue(MakeDate(1, 6, 2027));
+        toekomst().BouwPlanNr.setValue(QStringLiteral("12"));
+        toekomst().SituatieNr.setValue(QStringLiteral("3"));
+        koopwoning(true, c.huidigeGeldverstrekker);
+        poort();
+        EXPECT_EQ(host.meldingen.contains(kFlorius), c.melding) << c.naam;
+    }
+}
+
+TEST_F(HDNPoort, NNInterneOversluitingTweeMeldingen)
+{
+    arrangement = poortGeldverstrekker(50, "NN");
+    berekening().SoortScenario.setValue(ssOversluiten);
+    koopwoning(true, QStringLiteral("Nationale-Nederlanden Bank"));
+    EXPECT_FALSE(poort());
+    EXPECT_EQ(host.meldingen, (QStringList{kNNIntern1, kNNIntern2}));
+    // With a partner only a home that becomes joint counts.
+    metPartner();
+    vulAdres(hs().AlgemeneGegevens.getAnalyseAlgemeen().PartnerGegevens);
+    EXPECT_TRUE(poort()) << host.meldingen.join('|').toStdString();
+    spec().WoningClientWordtGezamelijk.setValue(true);
+    EXPECT_FALSE(poort());
+    EXPECT_EQ(host.meldingen, (QStringList{kNNIntern1, kNNIntern2}));
+}
+
+TEST_F(HDNPoort, WoonfondsOversluitenMetNHGElders)
+{
+    arrangement = poortGeldverstrekker(50, "WF");
+    berekening().SoortScenario.setValue(ssOversluiten);
+    koopwoning(true, QStringLiteral("Aegon"));
+    huidig(true).NHGgarantie.setValue(true);
+    EXPECT_FALSE(poort());
+    EXPECT_EQ(host.meldingen, QStringList{QStringLiteral("Oversluiten andere geldgever is niet toegestaan bij Achmea "
+                                                         "Hypotheek Bank in geval van huidige financiering met NHG "
+                                                         "is .")});
+    huidig(true).NHGgarantie.setValue(false);
+    EXPECT_TRUE(poort());
+}
+
+// --- the send page around the gate ------------------------------------------------------
+
+TEST_F(HDNPoort, AanmakenMetDePoortVanDePagina)
+{
+    pagina.Enter(&hdn().HDN, &dossier, true, &hdn().HDNMX, nullptr, nullptr);
+    pagina.Activate();
+    EXPECT_TRUE(pagina.Plane().HDNAanmaken->GetEnabled());
+    // The gate refuses: nothing prepared, nothing written.
+    kantoor.afmNummer.clear();
+    pagina.SendHDNAanvraag();
+    EXPECT_EQ(host.meldingen, QStringList{kAFM});
+    EXPECT_EQ(vervolg().AXHDNStatus.getValue(), 0);
+    EXPECT_EQ(hdn().HDNStatusHistory.getCount(), 0);
+    // A stop of the gate reaches the page's warnings.
+    kantoor.bedrijfsnaam.clear();
+    host.meldingen.clear();
+    pagina.SendHDNAanvraag();
+    EXPECT_EQ(host.meldingen, QStringList{kKantoorNaam});
+    // The gate passes: created.
+    kantoor.afmNummer = QStringLiteral("12000345");
+    kantoor.bedrijfsnaam = QStringLiteral("Adviesbureau De Toekomst");
+    host.meldingen.clear();
+    pagina.SendHDNAanvraag();
+    EXPECT_TRUE(host.meldingen.isEmpty()) << host.meldingen.join('|').toStdString();
+    EXPECT_EQ(vervolg().AXHDNStatus.getValue(), 1);
+}
+
+TEST_F(HDNPoort, NNInterneOversluitingOokOpDePagina)
+{
+    // The send page checks it too, for a gate that let it through.
+    HDNVerzendDienstenT d = diensten();
+    d.checkVerzending = [] { return true; };
+    HDNVerzendenPageControllerT eigen(d);
+    eigen.SetHost(&host);
+    arrangement = poortGeldverstrekker(50, "NN");
+    berekening().SoortScenario.setValue(ssOversluiten);
+    koopwoning(true, QStringLiteral("Nationale-Nederlanden Bank"));
+    eigen.Enter(&hdn().HDN, &dossier, true, &hdn().HDNMX, nullptr, nullptr);
+    eigen.Activate();
+    eigen.SendHDNAanvraag();
+    EXPECT_EQ(host.meldingen, QStringList{kNNIntern2});
+    EXPECT_EQ(vervolg().AXHDNStatus.getValue(), 0);
+}
+
+TEST_F(HDNPoort, NNVerbouwingskostenPerSoort)
+{
+    HDNVerzendDienstenT d = diensten();
+    d.checkVerzending = [] { return true; };
+    HDNVerzendenPageControllerT eigen(d);
+    eigen.SetHost(&host);
+    arrangement = poortGeldverstrekker(50, "NN");
+    const struct
+    {
+        int soort;
+        const char *scherm; // none: no question
+        std::function<void(double)> kosten;
+    } gevallen[] = {
+        {ssAankoopBestaandeBouw, "kosten aankoop woning",
+         [this](double k) { berekening().AankoopBestaandeBouw.getBestaandeBouw().Verbouwingskosten.setValue(k); }},
+        {ssAankoopNieuwbouw, nullptr, [](double) {}},
+        {ssTweedeHypotheek, "kosten woning",
+         [this](double k) { berekening().TweedeHypotheek.getTweedeHypotheek().Verbouwingsbedrag.setValue(k); }},
+        {ssEersteHypotheekOnbelast, "kosten woning",
+         [this](double k) { berekening().TweedeHypotheek.getTweedeHypotheek().Verbouwingsbedrag.setValue(k); }},
+        {ssVerhogen, "kosten woning",
+         [this](double k) { berekening().Verhogen.getVerhogen().Verbouwingsbedrag.setValue(k); }},
+        {ssOversluiten, "kosten woning",
+         [this](double k) { berekening().Oversluiten.getOversluiten().Verbouwingsbedrag.setValue(k); }},
+        {ssUitponden, nullptr, [](double) {}},
+    };
+    // A purchase reads the new home's mutation, the other kinds the current home's.
+    toekomst().HOCodeSoortMutatie.setValue(27);
+    huidig(true).HOCodeSoortMutatie.setValue(27);
+    for (const auto &c : gevallen) {
+        berekening().SoortScenario.setValue(c.soort);
+        for (double kosten : {0.0, 5000.0}) {
+            c.kosten(kosten);
+            vervolg().AXHDNStatus.setValue(0);
+            eigen.Enter(&hdn().HDN, &dossier, true, &hdn().HDNMX, nullptr, nullptr);
+            eigen.Activate();
+            dialogs.clear();
+            dialogs.addAnswer(IDYES);
+            host.meldingen.clear();
+            tabs.clear();
+            eigen.SendHDNAanvraag();
+            const bool vraag = c.scherm && kosten == 0.0;
+            ASSERT_EQ(dialogs.count(), vraag ? 1 : 0) << c.soort << " " << kosten;
+            if (vraag) {
+                EXPECT_TRUE(dialogs.texts().at(0).contains(QStringLiteral("Met de knop volgende komt u op het "
+                                                                          "scherm \"") +
+                                                           QString::fromLatin1(c.scherm) + QStringLiteral("\".")))
+                    << c.soort;
+                EXPECT_EQ(tabs, QList<int>{tabHypotheek});
+                EXPECT_EQ(host.meldingen, QStringList{HDNVerzendTeksten::kNietAangemaakt});
+            }
+            EXPECT_EQ(vervolg().AXHDNStatus.getValue(), vraag ? 0 : 1) << c.soort << " " << kosten;
+        }
+    }
+}
+
+// --- the program's judgement of the writer ----------------------------------------------
+
+TEST_F(HDNPoort, SchrijverZonderPlaatsingHerstelt)
+{
+    const struct
+    {
+        const char *naam;
+        std::function<QString(const HDNSchrijfOpdrachtT &)> schrijver;
+        QString fout;
+    } gevallen[] = {
+        {"niets vastgelegd", [](const HDNSchrijfOpdrachtT &) { return QStringLiteral("map niet gevonden"); },
+         QStringLiteral("map niet gevonden")},
+        {"validatie mislukt",
+         [](const HDNSchrijfOpdrachtT &o) {
+             WijzigHDNStatus(*o.dossier, HDNSchrijfStatus::kValidatieMislukt);
+             return QStringLiteral("ongeldig bericht");
+         },
+         QStringLiteral("ongeldig bericht")},
+        {"schrijver faalt",
+         [](const HDNSchrijfOpdrachtT &) -> QString { throw ETarvoError(QStringLiteral("schijf vol")); },
+         QStringLiteral("schijf vol")},
+    };
+    for (const auto &c : gevallen) {
+        vervolg().AXHDNStatus.setValue(0);
+        vervolg().HDNAXAanvraagVersieNr.setValue(2);
+        berekening().HOVerzendDatum.setValue(MakeDate(1, 10, 2026));
+        schrijfBericht = c.schrijver;
+        poort();
+        host.meldingen.clear();
+        pagina.SendHDNAanvraag();
+        EXPECT_EQ(vervolg().AXHDNStatus.getValue(), 0) << c.naam;
+        EXPECT_EQ(vervolg().HDNAXAanvraagVersieNr.getValue(), 2) << c.naam;
+        EXPECT_DOUBLE_EQ(berekening().HOVerzendDatum.getValue(), MakeDate(1, 10, 2026)) << c.naam;
+        EXPECT_EQ(host.meldingen, QStringList{QStringLiteral("De aanvraag is niet verstuurd: ") + c.fout}) << c.naam;
+    }
+    // The next press with a writer that places it: created.
+    schrijfBericht = [](const HDNSchrijfOpdrachtT &o) {
+        WijzigHDNStatus(*o.dossier, HDNSchrijfStatus::kKlaargezet);
+        return QString();
+    };
+    host.meldingen.clear();
+    pagina.SendHDNAanvraag();
+    EXPECT_TRUE(host.meldingen.isEmpty()) << host.meldingen.join('|').toStdString();
+    EXPECT_EQ(vervolg().AXHDNStatus.getValue(), 1);
+    EXPECT_EQ(vervolg().HDNAXAanvraagVersieNr.getValue(), 3);
+}
+
+} // namespace
