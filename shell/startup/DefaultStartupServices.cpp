@@ -5,6 +5,8 @@
 #include <QDateTime>
 
 #include "analysis/accounts/BeleggingRekeningBasicObject.h"
+#include "modules/funeral/UitvaartProces.h"
+#include "modules/funeral/UitvaartWizardController.h"
 #include "modules/nonlife/wizard/SchadeRunner.h"
 #include "core/base/Exceptions.h"
 #include "core/platform/Log.h"
@@ -145,6 +147,7 @@ const LosseProductenKinderenT &programLosseProducten()
         k.zet(slotLosLijfrente, &MaakLosseLijfrente);
         k.zet(slotLosAOV, &MaakLosseAOV);
         k.zet(slotLosGemVerz, &MaakLosseGemVerz);
+        k.zet(slotLosUitvaart, &MaakLosseUitvaart);
         return k;
     }();
     return kinderen;
@@ -614,6 +617,7 @@ void DefaultStartupServicesT::startProductBuild()
     installeerAOVHandlerBron();
     // The situation pages reach the non-life wizard through their seam.
     InstalleerSchadeToegang();
+    UitvaartWizardControllerT::InstalleerInfoScherm([](QWidget *aParent) { ToonInfoScherm(aParent); });
     // The portfolio accounts of a run take their expected capital from the
     // results of the outside portfolio program Opal.
     FactoryExtensions::instance().setPortefeuilleLezer(OpalPortefeuilleLezer());
