@@ -486,6 +486,7 @@ TEST(UitvaartWizard, FromTheInsurerPageToTheYardenResultSavedAfterEachPage)
     QString titel;
     QStringList meldingen;
     bool kankerDicht = false;
+    QString productNaUV4;
     UitvaartStarterT starter;
     starter.SetDraai([&](UitvaartWizardControllerT &aWizard) {
         const auto rustig = [&aWizard] { return aWizard.CurrentPage() && aWizard.PendingCommands() == 0; };
@@ -506,6 +507,9 @@ TEST(UitvaartWizard, FromTheInsurerPageToTheYardenResultSavedAfterEachPage)
                 wanneer([&] { return rustig() && code() != QStringLiteral("UV.4"); }, [&] {
                     paginas << code();
                     kankerDicht = !aWizard.Proces().StartPagina()->Plane().Kanker->GetEnabled();
+                    // UV.4 was left: the choice is stored while the window runs.
+                    if (auto tussen = t.store.readAgain())
+                        productNaUV4 = polisVan(static_cast<NewDossierDataT &>(*tussen->getObject())).Product.getValue();
                     aWizard.PostAction(waForward);
                     wanneer([&] { return rustig() && code() != QStringLiteral("UV.3"); }, [&] {
                         paginas << code();
@@ -523,6 +527,7 @@ TEST(UitvaartWizard, FromTheInsurerPageToTheYardenResultSavedAfterEachPage)
     EXPECT_TRUE(meldingen.contains(UitvaartVerzekeraarPageControllerT::kKiesVerzekeraar)) << meldingen.join('|').toStdString();
     EXPECT_TRUE(titel.endsWith(QStringLiteral(" (Uitvaart) - Piet Jansen"))) << titel.toStdString();
     EXPECT_TRUE(kankerDicht);
+    EXPECT_EQ(productNaUV4, QStringLiteral("YUV"));
 
     auto gelezen = t.store.readAgain();
     ASSERT_TRUE(gelezen);

@@ -40,6 +40,13 @@ protected:
             c.Achternaam.setValue(QStringLiteral("Jansen"));
             c.GeboorteDatum.setValue(MakeDate(1, 3, 1961));
             c.Geslacht.setValue(0);
+            // The costs as the cost pages would leave them: 6000 insured per
+            // month to 85.
+            UitvaartDataT &kosten =
+                dossier.LosseProducten.getLosseProducten().getUitvaartVerzekering().UitvaartCalculator.getUitvaart();
+            kosten.Grafkosten.setValue(6000);
+            kosten.UitvaartPremieTermijn.setValue(1);
+            kosten.UitvaartPremieTotLeeftijd.setValue(2);
         });
     }
 
@@ -119,8 +126,10 @@ TEST_F(ProgramUitvaart, TheBrowseMenuOpensTheWizardOnUV4AndYardenLeadsToUV3AndUV
     EXPECT_TRUE(titel.endsWith(QStringLiteral(" (Uitvaart) - Piet Jansen"))) << titel.toStdString();
     EXPECT_TRUE(tabsVerborgen);
     EXPECT_FALSE(melding);
-    EXPECT_TRUE(totaal.startsWith(QStringLiteral("€ "))) << totaal.toStdString();
+    EXPECT_EQ(totaal, QStringLiteral("€ 6.000")) << totaal.toStdString();
+    // A browse start prices per period, from the shipped Yarden tariff.
     EXPECT_TRUE(premie.startsWith(QStringLiteral("€ "))) << premie.toStdString();
+    EXPECT_NE(premie, QStringLiteral("€ 0")) << premie.toStdString();
 
     // The choice is in the stored dossier.
     auto gelezen = HypotheekDatabaseT::getInstance().openDossier(fHypotheekId);
