@@ -409,6 +409,13 @@ tarvo_library(tarvo_nonlife_pages modules/nonlife/pages
               DEPS tarvo_nonlife_wizard tarvo_nonlife tarvo_pages tarvo_ui_framework tarvo_model Qt6::Widgets)
 tarvo_tests(test_nonlife_pages tests/modules/nonlife/pages GUI DEPS tarvo_nonlife_pages Qt6::Test)
 
+# The funeral wizard: its window and start, the funeral page process with
+# its numbered slots and the simple pages (insurer, Yarden health questions,
+# Yarden result, calculator end); it fills the funeral slot of the
+# separate-products step.
+tarvo_library(tarvo_funeral modules/funeral DEPS tarvo_pages tarvo_ui_advice tarvo_ui_framework tarvo_model Qt6::Widgets)
+tarvo_tests(test_funeral tests/modules/funeral GUI DEPS tarvo_funeral tarvo_databases Qt6::Test)
+
 # The savings check: the savings-report pages' process on the tab
 # "Besparen" and its main page.
 tarvo_library(tarvo_savingscheck modules/savingscheck DEPS tarvo_pages tarvo_ui_advice tarvo_model Qt6::Widgets)
@@ -428,7 +435,7 @@ tarvo_library(tarvo_shell shell EXCLUDE shell/office
                    tarvo_databases tarvo_exchange tarvo_exchange_opal tarvo_hdn tarvo_model tarvo_lenderrules tarvo_ui_framework tarvo_reports
                    tarvo_calculation tarvo_factory tarvo_accounts tarvo_scenarios tarvo_incomeprotection tarvo_generator tarvo_products
                    tarvo_insurers tarvo_tools_productcomparer tarvo_tools_launchers tarvo_tools_calculators tarvo_savingscheck
-                   tarvo_nonlife_pages tarvo_nonlife_wizard tarvo_nonlife tarvo_report_comparison tarvo_report_generator Qt6::Widgets Qt6::Network)
+                   tarvo_funeral tarvo_nonlife_pages tarvo_nonlife_wizard tarvo_nonlife tarvo_report_comparison tarvo_report_generator Qt6::Widgets Qt6::Network)
 tarvo_tests(test_shell_office tests/shell/office GUI DEPS tarvo_shell_office Qt6::Test)
 # The program test of the scenario results opens the reference dossier.
 tarvo_tests(test_shell tests/shell SHARDS 8 GUI DEPS tarvo_shell tarvo_report_tables Qt6::Test EXCLUDE tests/shell/office

@@ -49,6 +49,8 @@
 #include "insurers/generali/GeneraliFamilie.h"
 #include "insurers/tielutrecht/TielUtrechtProducten.h"
 #include "insurers/zwitserleven/ZLBibliotheekFamilie.h"
+#include "insurers/yarden/UitvaartYarden.h"
+#include "insurers/northwest/UitvaartNorthWest.h"
 
 // The one list of families: a new family adds its registration function
 // here, and the registry sweep test checks each of its codes.
@@ -104,5 +106,7 @@ void registreerAlleFamilies(BlackboxRegistryT &aRegistry)
         &registreerGeneraliFamilie,
         &registreerTielUtrechtFamilie,
         &registreerZwitserlevenBibliotheekFamilie,
+        &registreerYardenFamilie,
+        &registreerNorthWestFamilie,
     });
 }

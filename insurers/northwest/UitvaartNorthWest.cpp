@@ -1,6 +1,7 @@
 #include "insurers/northwest/UitvaartNorthWest.h"
 
 #include "insurers/UitvaartTarief.h"
+#include "products/controller/BlackboxRegistry.h"
 
 namespace {
 
@@ -43,4 +44,18 @@ double NorthWestBBT::premieJaarTot85()
 double NorthWestBBT::koopsom()
 {
     return uitvaartPremie(northWestTabel("koopsom"), Leeftijd, ProvisieKoopsomKolom, Kapitaal);
+}
+
+void registreerNorthWestFamilie(BlackboxRegistryT &aRegistry)
+{
+    struct RijT
+    {
+        const char *code;
+        const char *naam;
+    };
+    static constexpr RijT kRijen[] = {{"NWUV", "NorthWest Uitvaart Compleet Verzekering"},
+                                      {"CUV", "Caelesta Uitvaartverzekering"}};
+    for (const RijT &rij : kRijen)
+        aRegistry.voegUitvaartToe({QString::fromLatin1(rij.code), QString::fromLatin1(rij.naam), 421},
+                                  [](ProductDb &) { return std::make_unique<NorthWestBBT>(); });
 }

@@ -2,6 +2,8 @@
 
 #include "products/contract/UitvaartBlackbox.h"
 
+class BlackboxRegistryT;
+
 // The NorthWest funeral insurances (Uitvaart Compleet and Caelesta alike):
 // premiums from the tariff tables by age and commission column. The
 // quarterly and yearly premiums are three and twelve monthly ones.
@@ -23,3 +25,7 @@ public:
     double premieJaarTot85() override;
     double koopsom() override;
 };
+
+// Registers "NWUV" (Uitvaart Compleet) and "CUV" (Caelesta), both of
+// NorthWest (insurer 421) and both priced by NorthWestBBT.
+void registreerNorthWestFamilie(BlackboxRegistryT &aRegistry);

@@ -1,5 +1,7 @@
 #include "insurers/onderlinge/OnderlingeLeden.h"
 
+#include "insurers/onderlinge/OnderlingeBegrafenisverzekering.h"
+
 namespace {
 
 constexpr const char *kOnderlingeMaatschappij = "Onderlinge 's Gravenhage U.A.";
@@ -68,4 +70,8 @@ void registreerOnderlingeFamilie(BlackboxRegistryT &aRegistry)
     registreerRijen<OnderlingeLijfrenteBBT>(aRegistry, kOnderlingeLijfrenteRijen);
     registreerRijen<OnderlingeDoelsparenBBT>(aRegistry, kOnderlingeDoelRijen);
     registreerRijen<OnderlingeBaseBBT>(aRegistry, kOnderlingeBasisRijen);
+    // The funeral insurance answers the funeral contract around the kind-11
+    // engine.
+    aRegistry.voegUitvaartToe({QStringLiteral("OGUV"), QStringLiteral("Onderlinge Begrafenisverzekering"), 121},
+                              [](ProductDb &aDb) { return std::make_unique<OnderlingeBegrafenisverzekeringBBT>(aDb); });
 }

@@ -1,6 +1,7 @@
 #include "insurers/yarden/UitvaartYarden.h"
 
 #include "insurers/UitvaartTarief.h"
+#include "products/controller/BlackboxRegistry.h"
 
 namespace {
 
@@ -36,4 +37,10 @@ double YardenBBT::premieJaarTot85()
 double YardenBBT::koopsom()
 {
     return uitvaartPremie(yardenTabel("koopsom"), Leeftijd, 0, Kapitaal);
+}
+
+void registreerYardenFamilie(BlackboxRegistryT &aRegistry)
+{
+    aRegistry.voegUitvaartToe({QStringLiteral("YUV"), QStringLiteral("Yarden Uitvaartverzekering"), 420},
+                              [](ProductDb &) { return std::make_unique<YardenBBT>(); });
 }

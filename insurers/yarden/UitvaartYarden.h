@@ -2,6 +2,8 @@
 
 #include "products/contract/UitvaartBlackbox.h"
 
+class BlackboxRegistryT;
+
 // The Yarden funeral insurance: premiums from its tariff tables by age and,
 // for the monthly premiums, the months since the last birthday. No
 // quarterly premiums.
@@ -17,3 +19,6 @@ public:
     double premieJaarTot85() override;
     double koopsom() override;
 };
+
+// Registers "YUV" (insurer 420, Yarden).
+void registreerYardenFamilie(BlackboxRegistryT &aRegistry);

@@ -46,6 +46,14 @@ std::unique_ptr<VerzekeringBlackboxT> BlackboxControllerT::CreateVerzekeringBlac
     return module;
 }
 
+std::unique_ptr<UitvaartBlackboxT> BlackboxControllerT::CreateUitvaartBlackbox(const QString &aCode)
+{
+    auto module = fRegistry.maakUitvaart(aCode, fDb);
+    if (!module)
+        zetFout(QStringLiteral("Verzekering niet gevonden"));
+    return module;
+}
+
 std::unique_ptr<VerzekeringBlackboxT> BlackboxControllerT::CreateVerzekeringBlackboxOpNaam(const QString &aNaam)
 {
     auto module = fRegistry.maakOpNaam(aNaam, fDb, [this](int anId) { return GetMaatschappij(anId); });

@@ -52,6 +52,10 @@ public:
     // code that is no bank-savings loan product.
     std::unique_ptr<VerzekeringBlackboxT> CreateBankSpaarBlackbox(const QString &aLeningCode);
 
+    // A new funeral module for an insurer code ("YUV" ...; case ignored),
+    // owned by the caller; none with the last error "Verzekering niet
+    // gevonden".
+    std::unique_ptr<UitvaartBlackboxT> CreateUitvaartBlackbox(const QString &aCode);
     // The investment-account module of a code (case ignored): a registered
     // class for the code when there is one, else the base module; "XXXXBEL"
     // and "XXXXBEW" give the basic modules; none for an unknown code.

@@ -119,6 +119,42 @@ QList<VerzekeringModuleInfoT> BlackboxRegistryT::modules() const
     return lijst;
 }
 
+void BlackboxRegistryT::voegUitvaartToe(const UitvaartModuleInfoT &anInfo, UitvaartFabriekT aFabriek)
+{
+    for (UitvaartModuleT &m : fUitvaartModules)
+        if (zelfde(m.info.code, anInfo.code)) {
+            fDubbel << anInfo.code;
+            m = {anInfo, std::move(aFabriek)};
+            return;
+        }
+    fUitvaartModules.push_back({anInfo, std::move(aFabriek)});
+}
+
+const BlackboxRegistryT::UitvaartModuleT *BlackboxRegistryT::zoekUitvaartCode(const QString &aCode) const
+{
+    if (aCode.trimmed().isEmpty())
+        return nullptr;
+    const auto it = std::find_if(fUitvaartModules.begin(), fUitvaartModules.end(),
+                                 [&](const UitvaartModuleT &m) { return zelfde(m.info.code, aCode); });
+    return it == fUitvaartModules.end() ? nullptr : &*it;
+}
+
+std::unique_ptr<UitvaartBlackboxT> BlackboxRegistryT::maakUitvaart(const QString &aCode, ProductDb &aDb) const
+{
+    const UitvaartModuleT *module = zoekUitvaartCode(aCode);
+    if (!module || !module->fabriek)
+        return nullptr;
+    return module->fabriek(aDb);
+}
+
+QList<UitvaartModuleInfoT> BlackboxRegistryT::uitvaartModules() const
+{
+    QList<UitvaartModuleInfoT> lijst;
+    for (const UitvaartModuleT &m : fUitvaartModules)
+        lijst << m.info;
+    return lijst;
+}
+
 void registreerVrijeInvoer(BlackboxRegistryT &aRegistry)
 {
     vrijeModule<2>(aRegistry, "XXXXSP", "Vrije invoer spaarverzekering");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "products/contract/UitvaartBlackbox.h"
 #include "products/contract/VerzekeringBlackbox.h"
 
 #include <QList>
@@ -11,6 +12,16 @@
 #include <vector>
 
 class ProductDb;
+
+// The class-level facts of a funeral module: its code (the insurer code a
+// funeral policy keeps in Product), its name and its insurer. Each code has
+// its Verzekering row (kind 11) in the product database.
+struct UitvaartModuleInfoT
+{
+    QString code;
+    QString naam;
+    int maatschappijId = 0;
+};
 
 // The product modules the program knows, by code and by name. Each insurer
 // family adds its modules with one explicit registration function (for
@@ -56,6 +67,22 @@ public:
     std::unique_ptr<VerzekeringBlackboxT> maakOpNaam(const QString &aNaam, ProductDb &aDb,
                                                      const MaatschappijBronT &aMaatschappij = {}) const;
 
+    // The funeral modules: a family of its own contract (UitvaartBlackboxT),
+    // registered by the same family functions, looked up by code (case
+    // ignored). A code registered twice counts in dubbeleCodes as well.
+    using UitvaartFabriekT = std::function<std::unique_ptr<UitvaartBlackboxT>(ProductDb &)>;
+    struct UitvaartModuleT
+    {
+        UitvaartModuleInfoT info;
+        UitvaartFabriekT fabriek;
+    };
+    void voegUitvaartToe(const UitvaartModuleInfoT &anInfo, UitvaartFabriekT aFabriek);
+    const UitvaartModuleT *zoekUitvaartCode(const QString &aCode) const;
+    // A new funeral module of the code, owned by the caller; none for an
+    // unknown code.
+    std::unique_ptr<UitvaartBlackboxT> maakUitvaart(const QString &aCode, ProductDb &aDb) const;
+    QList<UitvaartModuleInfoT> uitvaartModules() const;
+
     int aantal() const { return int(fModules.size()); }
     // The codes that were registered more than once (the later registration
     // replaced the earlier one). One code must yield one class: the registry
@@ -65,6 +92,7 @@ public:
 
 private:
     std::vector<ModuleT> fModules;
+    std::vector<UitvaartModuleT> fUitvaartModules;
     QStringList fDubbel;
 };
 

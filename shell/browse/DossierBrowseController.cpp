@@ -9,6 +9,7 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelKantoor.h"
 #include "model/databases/HypotheekDatabase.h"
+#include "modules/funeral/UitvaartRunner.h"
 #include "modules/nonlife/wizard/SchadeRunner.h"
 #include "model/databases/HypotheekDatabasePersonen.h"
 #include "pages/mortgage/financing/refinancing/Boeteberekening.h"
@@ -282,6 +283,7 @@ void DossierBrowseControllerT::buildMenus()
     registerCommand(C::NonLifePremium, [this] { openNonLifePremium(); });
     // The non-life window shares this window's user, office and registry.
     registerCommand(C::NonLifeBrowser, [this] { OpenSchadeBrowser(services(), fServices.applicationTitle); });
+    registerCommand(C::FuneralInsurance, [this] { openFuneralInsurance(); });
     // The base's items again (now with this window's commands), then its own.
     wireItems(BrowseWiring());
     wireItems(DossierBrowseWiring());
@@ -815,6 +817,17 @@ void DossierBrowseControllerT::openNonLifePremium()
     if (id.isEmpty())
         return;
     StartSchadeWizard(id, QStringLiteral("Premie variant"), sbPremie, {});
+    refresh();
+}
+
+void DossierBrowseControllerT::openFuneralInsurance()
+{
+    if (!isRowSelected())
+        return;
+    // The funeral wizard works on the dossier under its own lock.
+    editLocked(selectedObjectId(), [](BDEObjectTreeStorageT &aStorage) {
+        StartUitvaartWizard(aStorage, UitvaartRunnerTeksten::kBrowseStart, false, false);
+    });
     refresh();
 }
 

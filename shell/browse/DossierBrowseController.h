@@ -320,6 +320,9 @@ public:
     void openPremiumComparer();
     // The periodic premium variant of the selected dossier's non-life calculation.
     void openNonLifePremium();
+    // "&Uitvaart" > "&Uitvaartverzekering": the funeral wizard on the
+    // selected dossier.
+    void openFuneralInsurance();
     void selectLenders();
     void selectInsurers();
     void archiveSelected();

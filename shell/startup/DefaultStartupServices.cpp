@@ -6,6 +6,8 @@
 
 #include "analysis/accounts/BeleggingRekeningBasicObject.h"
 #include "modules/nonlife/pages/SchadePaginas.h"
+#include "modules/funeral/UitvaartProces.h"
+#include "modules/funeral/UitvaartWizardController.h"
 #include "modules/nonlife/wizard/SchadeRunner.h"
 #include "core/base/Exceptions.h"
 #include "core/platform/Log.h"
@@ -146,6 +148,7 @@ const LosseProductenKinderenT &programLosseProducten()
         k.zet(slotLosLijfrente, &MaakLosseLijfrente);
         k.zet(slotLosAOV, &MaakLosseAOV);
         k.zet(slotLosGemVerz, &MaakLosseGemVerz);
+        k.zet(slotLosUitvaart, &MaakLosseUitvaart);
         return k;
     }();
     return kinderen;
@@ -617,6 +620,7 @@ void DefaultStartupServicesT::startProductBuild()
     InstalleerSchadeToegang();
     // ...and finds its pages in their places.
     RegistreerSchadePaginas();
+    UitvaartWizardControllerT::InstalleerInfoScherm([](QWidget *aParent) { ToonInfoScherm(aParent); });
     // The portfolio accounts of a run take their expected capital from the
     // results of the outside portfolio program Opal.
     FactoryExtensions::instance().setPortefeuilleLezer(OpalPortefeuilleLezer());

@@ -3,6 +3,7 @@
 // created without any outside component, and a standard case answers 0, or 1
 // with a message, and never throws. A new family joins by registering.
 
+#include "core/catalogue/UitvaartEnums.h"
 #include "products/controller/BlackboxController.h"
 #include "products/productdb/BlackBoxDatabaseController.h"
 #include "tests/insurers/ModuleTestSupport.h"
@@ -83,7 +84,8 @@ TEST(ModuleFamilies, EveryCodeYieldsOneClass)
     BlackboxRegistryT r;
     registreerAlleFamilies(r);
     registreerAlleFamilies(r);
-    EXPECT_EQ(r.dubbeleCodes().size(), r.aantal());
+    // The funeral modules' codes count among them.
+    EXPECT_EQ(r.dubbeleCodes().size(), r.aantal() + r.uitvaartModules().size());
 }
 
 TEST_P(ModuleFamilySweep, ResolvesMatchesItsRowAndCalculatesWithoutThrowing)
@@ -139,6 +141,47 @@ TEST_P(ModuleFamilySweep, ResolvesMatchesItsRowAndCalculatesWithoutThrowing)
 }
 
 INSTANTIATE_TEST_SUITE_P(AlleCodes, ModuleFamilySweep, ::testing::ValuesIn(alleModules()), codeNaam);
+
+TEST(ModuleFamilies, EveryFuneralInsurerCodeCreatesItsModuleOnItsRow)
+{
+    BlackboxControllerT controller(sharedTestProductDb(), kopieVanFamilies());
+    QStringList codes;
+    for (const UitvaartModuleInfoT &info : controller.registry().uitvaartModules())
+        codes << info.code;
+    codes.sort();
+    EXPECT_EQ(codes, QStringList({QStringLiteral("CUV"), QStringLiteral("NWUV"), QStringLiteral("OGUV"),
+                                  QStringLiteral("YUV")}));
+
+    productdb::TControllerDB reader(QStringLiteral("RazIvazidevizodUZ"), true, sharedTestProductDb());
+    for (const UitvaartModuleInfoT &info : controller.registry().uitvaartModules()) {
+        SCOPED_TRACE(info.code.toStdString());
+        // A policy keeps the code of the insurer list: it resolves in any case.
+        std::unique_ptr<UitvaartBlackboxT> module = controller.CreateUitvaartBlackbox(info.code.toLower());
+        ASSERT_TRUE(module);
+        auto rs = reader.OpenQuery(QStringLiteral("SELECT Naam, VerzekeringsVorm, MaatschappijID FROM Verzekering "
+                                                  "WHERE code = ?"),
+                                   {info.code});
+        ASSERT_FALSE(rs->Eof()) << "no Verzekering row";
+        EXPECT_EQ(rs->textValue(QStringLiteral("Naam")), info.naam);
+        EXPECT_EQ(rs->intValue(QStringLiteral("VerzekeringsVorm")), 11);
+        EXPECT_EQ(rs->intValue(QStringLiteral("MaatschappijID")), info.maatschappijId);
+        EXPECT_TRUE(controller.GetMaatschappij(info.maatschappijId));
+
+        // A client of 50 with a capital of 5000 prices without throwing.
+        module->Leeftijd = 50;
+        module->setKapitaal(5000).setPremieTermijn(1).setGeslacht(1);
+        EXPECT_NO_THROW(module->premieMaandTot85());
+        EXPECT_NO_THROW(module->koopsom());
+    }
+    // Each insurer of the list whose module is built is found by its code.
+    for (int verzekeraar : {0, 1, 2, 5})
+        EXPECT_TRUE(controller.CreateUitvaartBlackbox(UitvaartVerzekeraarEnumerationT::codeVoor(verzekeraar)))
+            << verzekeraar;
+    EXPECT_FALSE(controller.CreateUitvaartBlackbox(QStringLiteral("XXUV")));
+    EXPECT_EQ(controller.lastError(), QStringLiteral("Verzekering niet gevonden"));
+    // The mortgage-side lookup does not hand out a funeral module.
+    EXPECT_FALSE(controller.CreateVerzekeringBlackbox(QStringLiteral("YUV")));
+}
 
 TEST(ModuleFamilies, BankSavingsLoansResolveToTheirOwnAccount)
 {

@@ -201,6 +201,22 @@ TEST(ProductModuleStart, TheReaalAndNNProductsAreOfferedAndCompute)
     EXPECT_EQ(nn->foutmelding, QStringLiteral("De maximale eindleeftijd is 75 jaar."));
 }
 
+TEST(ProductModuleStart, TheProgramFindsTheFuneralModulesByTheirInsurerCodes)
+{
+    startEenmaal();
+    const std::unique_ptr<BlackboxControllerT> controller = bouwBlackboxController();
+    ASSERT_TRUE(controller);
+    for (const char *code : {"YUV", "NWUV", "CUV", "OGUV"})
+        EXPECT_TRUE(controller->CreateUitvaartBlackbox(QString::fromLatin1(code))) << code;
+    EXPECT_EQ(controller->GetMaatschappijNaam(420), QStringLiteral("Yarden Uitvaartverzekeringen N.V."));
+    EXPECT_EQ(controller->GetMaatschappijNaam(421), QStringLiteral("NorthWest Verzekeringen N.V."));
+    // Yarden's single premium for 5000 at 64 from its shipped tariff.
+    std::unique_ptr<UitvaartBlackboxT> yarden = controller->CreateUitvaartBlackbox(QStringLiteral("YUV"));
+    yarden->Leeftijd = 64;
+    yarden->setKapitaal(5000);
+    EXPECT_GT(yarden->koopsom(), 0);
+}
+
 TEST(ProductModuleStart, TheOnderlingeProductsAreOfferedAndComputeThroughTheirLibrary)
 {
     startEenmaal();
