@@ -5,6 +5,7 @@
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Utility.h"
 
+#include <QDir>
 #include <QMutex>
 #include <cmath>
 
@@ -264,10 +265,38 @@ QString EnvironmentInstellingenObjectT::getUitwisselWachtwoord()
     return configured.isEmpty() ? QStringLiteral("Tribolusvane") : configured;
 }
 
+namespace {
+
+// The data folder an installation keeps beside the program ("../data/").
+QString installationDataFolder()
+{
+    return TUtility::CanonicalizePath(PlatformPathsT::programFolder() + QStringLiteral("../data/"));
+}
+
+} // namespace
+
 QString EnvironmentInstellingenObjectT::getDataMap()
 {
-    const QString fallback = TUtility::CanonicalizePath(PlatformPathsT::programFolder() + QStringLiteral("../data/database/"));
+    // As the dossier database finds it: the installation's folder beside the
+    // program when there is one, else the user's own data folder. A folder
+    // beside the program is never made by asking for it.
+    QString fallback = installationDataFolder() + QStringLiteral("database/");
+    if (!QDir(fallback).exists())
+        fallback = PlatformPathsT::userDataFolder() + QStringLiteral("database/");
     return PlatformPathsT::withDelimiter(callProvider(&ProvidersT::dataMap, fallback));
+}
+
+QString EnvironmentInstellingenObjectT::getWritableDataFolder()
+{
+    // The program's own folder is read-only for the adviser: documents,
+    // installed templates and logos of a data folder kept there go to the
+    // user's data folder instead. A data folder elsewhere (an office's share)
+    // holds them itself.
+    const QString data = getDataMap();
+    const QString beside = installationDataFolder();
+    if (QDir::cleanPath(data).startsWith(QDir::cleanPath(beside) + QLatin1Char('/')))
+        return PlatformPathsT::userDataFolder();
+    return TUtility::CanonicalizePath(data + QStringLiteral("../"));
 }
 
 QString EnvironmentInstellingenObjectT::getProgramFolder() { return PlatformPathsT::programFolder(); }
@@ -277,18 +306,23 @@ QString EnvironmentInstellingenObjectT::dataRelative(const QString &aRelative)
     return TUtility::CanonicalizePath(getDataMap() + aRelative);
 }
 
+QString EnvironmentInstellingenObjectT::writableRelative(const QString &aRelative)
+{
+    return TUtility::CanonicalizePath(getWritableDataFolder() + aRelative);
+}
+
 QString EnvironmentInstellingenObjectT::getIniFolder() { return dataRelative(QStringLiteral("../etc/ini/")); }
 QString EnvironmentInstellingenObjectT::getHDNBusinessRulesFolder() { return dataRelative(QStringLiteral("../etc/HDNBusinessRules/")); }
-QString EnvironmentInstellingenObjectT::getLayoutAlgemeenFolder() { return dataRelative(QStringLiteral("../layout/algemeen/")); }
+QString EnvironmentInstellingenObjectT::getLayoutAlgemeenFolder() { return writableRelative(QStringLiteral("layout/algemeen/")); }
 QString EnvironmentInstellingenObjectT::getLayoutMaatschappijFolder() { return dataRelative(QStringLiteral("../layout/maatschappij/")); }
-QString EnvironmentInstellingenObjectT::getLayoutSpecialFolder() { return dataRelative(QStringLiteral("../layout/special/")); }
+QString EnvironmentInstellingenObjectT::getLayoutSpecialFolder() { return writableRelative(QStringLiteral("layout/special/")); }
 
 QString EnvironmentInstellingenObjectT::getRapportTemplateFolder()
 {
     const QString configured = callProvider(&ProvidersT::kantoorMappen, KantoorMappenT()).rapportTemplateDir.trimmed();
     if (!configured.isEmpty())
         return TUtility::CanonicalizePath(configured);
-    return dataRelative(QStringLiteral("../rapport/template/"));
+    return writableRelative(QStringLiteral("rapport/template/"));
 }
 
 QString EnvironmentInstellingenObjectT::getRapportUitvoerFolder()
@@ -296,7 +330,7 @@ QString EnvironmentInstellingenObjectT::getRapportUitvoerFolder()
     const QString configured = callProvider(&ProvidersT::kantoorMappen, KantoorMappenT()).uitvoerMap.trimmed();
     if (!configured.isEmpty())
         return TUtility::CanonicalizePath(configured);
-    return dataRelative(QStringLiteral("../rapport/uitvoer/"));
+    return writableRelative(QStringLiteral("rapport/uitvoer/"));
 }
 
 QString EnvironmentInstellingenObjectT::getRapportUitvoerFolderDelimited()

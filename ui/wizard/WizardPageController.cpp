@@ -2,6 +2,7 @@
 
 #include "core/base/Numbers.h"
 #include "core/platform/EnvironmentInstellingen.h"
+#include "ui/adapters/ControlAdapterFramework.h"
 #include "ui/controls/BaseForm.h"
 #include "ui/controls/ControlHelpers.h"
 #include "ui/wizard/ProductInfoBron.h"
@@ -143,6 +144,69 @@ void WizardPageControllerT::Changed(ControlAdapterT *anAdapter)
     fModified = true;
 }
 
+QStringList WizardPageControllerT::ControlValues() const
+{
+    QStringList values;
+    if (!fView)
+        return values;
+    const ViewPlaneT &plane = fView->Plane();
+    for (int i = 0; i < plane.getControlCount(); ++i) {
+        const ControlAdapterT *adapter = plane.getControls(i);
+        QString value;
+        if (const auto *a = dynamic_cast<const StringControlAdapterT *>(adapter))
+            value = a->GetText();
+        else if (const auto *a = dynamic_cast<const FloatControlAdapterT *>(adapter))
+            value = QString::number(a->GetValue(), 'g', 17);
+        else if (const auto *a = dynamic_cast<const IntegerControlAdapterT *>(adapter))
+            value = QString::number(a->GetValue());
+        else if (const auto *a = dynamic_cast<const DateTimeControlAdapterT *>(adapter))
+            value = QString::number(a->GetValue(), 'g', 17);
+        else if (const auto *a = dynamic_cast<const BooleanControlAdapterT *>(adapter))
+            value = a->GetValue() ? QStringLiteral("1") : QStringLiteral("0");
+        else if (const auto *a = dynamic_cast<const EnumerationControlAdapterT *>(adapter))
+            value = QString::number(a->GetValue());
+        else
+            continue;
+        values << QString::number(i) + QLatin1Char('=') + value;
+    }
+    return values;
+}
+
+void WizardPageControllerT::TakeShownValues()
+{
+    try {
+        fShownValues = ControlValues();
+    } catch (...) {
+        fShownValues.clear(); // unreadable: every reported change counts
+    }
+}
+
+bool WizardPageControllerT::Modified() const
+{
+    if (fModifiedByPage)
+        return true;
+    if (!fModified)
+        return false;
+    if (fShownValues.isEmpty())
+        return true;
+    try {
+        return ControlValues() != fShownValues;
+    } catch (...) {
+        return true;
+    }
+}
+
+void WizardPageControllerT::SetModified(bool aValue)
+{
+    if (aValue) {
+        fModifiedByPage = true;
+        return;
+    }
+    fModified = false;
+    fModifiedByPage = false;
+    TakeShownValues();
+}
+
 void WizardPageControllerT::ControlExit(ControlAdapterT *anAdapter)
 {
     auto *simple = dynamic_cast<SimpleDataControlAdapterT *>(anAdapter);
@@ -185,7 +249,7 @@ void WizardPageControllerT::Activate()
         ControlAdapterT *adapter = plane.getControls(i);
         adapter->SetEnabled(adapter->GetEnabled());
     }
-    fModified = false;
+    SetModified(false);
 }
 
 void WizardPageControllerT::ShowError(const QString &aText, SimpleDataControlAdapterT *anAdapter)
