@@ -4,6 +4,7 @@
 #include "core/base/Numbers.h"
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Utility.h"
+#include "core/platform/WritableDataFolder.h"
 
 #include <QDir>
 #include <QMutex>
@@ -286,17 +287,12 @@ QString EnvironmentInstellingenObjectT::getDataMap()
     return PlatformPathsT::withDelimiter(callProvider(&ProvidersT::dataMap, fallback));
 }
 
-QString EnvironmentInstellingenObjectT::getWritableDataFolder()
+QString WritableDataFolder(const QString &aDataMap)
 {
-    // The program's own folder is read-only for the adviser: documents,
-    // installed templates and logos of a data folder kept there go to the
-    // user's data folder instead. A data folder elsewhere (an office's share)
-    // holds them itself.
-    const QString data = getDataMap();
     const QString beside = installationDataFolder();
-    if (QDir::cleanPath(data).startsWith(QDir::cleanPath(beside) + QLatin1Char('/')))
+    if (QDir::cleanPath(aDataMap).startsWith(QDir::cleanPath(beside) + QLatin1Char('/')))
         return PlatformPathsT::userDataFolder();
-    return TUtility::CanonicalizePath(data + QStringLiteral("../"));
+    return TUtility::CanonicalizePath(PlatformPathsT::withDelimiter(aDataMap) + QStringLiteral("../"));
 }
 
 QString EnvironmentInstellingenObjectT::getProgramFolder() { return PlatformPathsT::programFolder(); }
@@ -306,23 +302,24 @@ QString EnvironmentInstellingenObjectT::dataRelative(const QString &aRelative)
     return TUtility::CanonicalizePath(getDataMap() + aRelative);
 }
 
-QString EnvironmentInstellingenObjectT::writableRelative(const QString &aRelative)
-{
-    return TUtility::CanonicalizePath(getWritableDataFolder() + aRelative);
-}
-
 QString EnvironmentInstellingenObjectT::getIniFolder() { return dataRelative(QStringLiteral("../etc/ini/")); }
 QString EnvironmentInstellingenObjectT::getHDNBusinessRulesFolder() { return dataRelative(QStringLiteral("../etc/HDNBusinessRules/")); }
-QString EnvironmentInstellingenObjectT::getLayoutAlgemeenFolder() { return writableRelative(QStringLiteral("layout/algemeen/")); }
+QString EnvironmentInstellingenObjectT::getLayoutAlgemeenFolder()
+{
+    return TUtility::CanonicalizePath(WritableDataFolder(getDataMap()) + QStringLiteral("layout/algemeen/"));
+}
 QString EnvironmentInstellingenObjectT::getLayoutMaatschappijFolder() { return dataRelative(QStringLiteral("../layout/maatschappij/")); }
-QString EnvironmentInstellingenObjectT::getLayoutSpecialFolder() { return writableRelative(QStringLiteral("layout/special/")); }
+QString EnvironmentInstellingenObjectT::getLayoutSpecialFolder()
+{
+    return TUtility::CanonicalizePath(WritableDataFolder(getDataMap()) + QStringLiteral("layout/special/"));
+}
 
 QString EnvironmentInstellingenObjectT::getRapportTemplateFolder()
 {
     const QString configured = callProvider(&ProvidersT::kantoorMappen, KantoorMappenT()).rapportTemplateDir.trimmed();
     if (!configured.isEmpty())
         return TUtility::CanonicalizePath(configured);
-    return writableRelative(QStringLiteral("rapport/template/"));
+    return TUtility::CanonicalizePath(WritableDataFolder(getDataMap()) + QStringLiteral("rapport/template/"));
 }
 
 QString EnvironmentInstellingenObjectT::getRapportUitvoerFolder()
@@ -330,7 +327,7 @@ QString EnvironmentInstellingenObjectT::getRapportUitvoerFolder()
     const QString configured = callProvider(&ProvidersT::kantoorMappen, KantoorMappenT()).uitvoerMap.trimmed();
     if (!configured.isEmpty())
         return TUtility::CanonicalizePath(configured);
-    return writableRelative(QStringLiteral("rapport/uitvoer/"));
+    return TUtility::CanonicalizePath(WritableDataFolder(getDataMap()) + QStringLiteral("rapport/uitvoer/"));
 }
 
 QString EnvironmentInstellingenObjectT::getRapportUitvoerFolderDelimited()

@@ -223,12 +223,8 @@ public:
     quint32 getMarkeerKleur() const { return 0x00FFFFu; }
     quint32 getAccentKleur() const { return 0xC3DAF4u; }
 
-    // Folders, all ending in "/". The data folder is read from; what the
-    // program writes (documents, installed templates and logos: the layout
-    // and report folders) goes below the writable data folder, which is
-    // never the program's own folder.
+    // Folders, all ending in "/".
     QString getDataMap();
-    QString getWritableDataFolder();
     QString getProgramFolder();
     QString getIniFolder();
     QString getHDNBusinessRulesFolder();
@@ -254,7 +250,6 @@ public:
 
 private:
     QString dataRelative(const QString &aRelative);
-    QString writableRelative(const QString &aRelative);
     int sizeWithDefault(const QString &aName, int aDefault);
 
     std::array<std::unique_ptr<RegistryT>, 4> fRegistries;

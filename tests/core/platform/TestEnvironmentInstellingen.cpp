@@ -1,6 +1,7 @@
 #include "PlatformSandbox.h"
 
 #include "core/platform/EnvironmentInstellingen.h"
+#include "core/platform/WritableDataFolder.h"
 
 #include <QSettings>
 
@@ -284,7 +285,7 @@ TEST_F(EnvironmentInstellingenTest, WhatTheProgramWritesNeverGoesBesideTheProgra
     QDir().mkpath(naast + QStringLiteral("database"));
     EXPECT_EQ(settings.getDataMap(), naast + QStringLiteral("database/"));
     EXPECT_EQ(settings.getIniFolder(), naast + QStringLiteral("etc/ini/"));
-    EXPECT_EQ(settings.getWritableDataFolder(), gebruiker);
+    EXPECT_EQ(WritableDataFolder(settings.getDataMap()), gebruiker);
     const struct
     {
         QString map;
