@@ -443,7 +443,7 @@ void NewDossierMainPageControllerT::buildTree()
     addNode(nullptr, kOrientatie, QStringLiteral("Oriëntatie"));
     QTreeWidgetItem *huidig =
         addNode(nullptr, kHuidigSituatieMap, QStringLiteral("Huidige situatie"));
-    addNode(huidig, kHuidigeSituatie, QStringLiteral("Huidige Situatie"));
+    addNode(huidig, kHuidigeSituatie, QStringLiteral("Huidige situatie"));
     addNode(huidig, kKlantprofiel, QStringLiteral("Klantprofiel"));
     addNode(nullptr, kOnderpanden, QString());
     addNode(nullptr, kHypotheekberekeningen, QString());

@@ -13,20 +13,19 @@
 
 #include <cmath>
 
-using namespace factory_test;
-
 namespace {
 
-class AnnuiteitMaandlastenTest : public FactoryTest
+class AnnuiteitMaandlastenTest : public factory_test::FactoryTest
 {
 protected:
     AnnuiteitMaandlastenTest() : fCache([](const QString &) { return nullptr; }) {}
 
-    // The household owns its home with two interest-only parts: 100,000 at
-    // 3 % that moves along, 50,000 at 5 % that the sale repays.
+    // The household owns its home with two interest-only parts, 100,000 at
+    // 3 % and 50,000 at 5 %, that the sale of the home repays: after the
+    // purchase only the new annuity runs.
     void maakEigenWoning()
     {
-        maakReferentieHuishouden(fDossier);
+        factory_test::maakReferentieHuishouden(fDossier);
         HuidigeSituatieDataT &hs = fDossier.HuidigeSituatie.getHuidigeSituatie();
         hs.OnderpandGegevens.getAnalyseOnderpand().Specificatiegegevens.HuidigeWoonSituatieClient.setValue(1);
         HSKoopFieldT &koop = hs.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
@@ -38,13 +37,13 @@ protected:
             double bedrag;
             double rente;
             bool mee;
-        } delen[] = {{1, 100000.0, 3.0, true}, {2, 50000.0, 5.0, false}};
+        } delen[] = {{1, 100000.0, 3.0, false}, {2, 50000.0, 5.0, false}};
         for (const auto &d : delen) {
             const KoopLeningdeelVeldenT &v = koop.deel(d.nummer);
             v.BedragBox1->setValue(d.bedrag);
             v.Rente->setValue(d.rente);
             v.SoortHypotheek->setValue(shAflossingsvrijeHypotheek);
-            v.IngangsDatum->setValue(datum(1, 1, 2020));
+            v.IngangsDatum->setValue(factory_test::datum(1, 1, 2020));
             v.Looptijd->setValue(360);
             v.Meeverhuizen->setValue(d.mee);
         }
@@ -63,7 +62,7 @@ protected:
         ResultaatRijOmgevingT omgeving;
         omgeving.jaar = aJaar.getJaar();
         omgeving.leeftijdClient = aJaar.getJaar() - 1986;
-        omgeving.geboorteDatumClient = datum(1, 6, 1986);
+        omgeving.geboorteDatumClient = factory_test::datum(1, 6, 1986);
         ResultaatScenarioBaseEngineRowItemT r;
         r.vul(aJaar, omgeving);
         return r;
@@ -76,10 +75,10 @@ protected:
 TEST_F(AnnuiteitMaandlastenTest, AThirtyYearAnnuitysRowsNeverRepayMoreInAMonthThanTheAnnuity)
 {
     maakEigenWoning();
-    HypotheekBerekeningItemDataT &advies = maakReferentieAdvies(fDossier);
-    // The new home is bought in the next year: the sale repays the part that
-    // does not move along then.
-    advies.Ingangsdatum.setValue(datum(1, 2, 2027));
+    HypotheekBerekeningItemDataT &advies = factory_test::maakReferentieAdvies(fDossier);
+    // The new home is bought in the next year: the sale repays the current
+    // parts then.
+    advies.Ingangsdatum.setValue(factory_test::datum(1, 2, 2027));
     const auto r = draai(advies, 33);
     const double i = 0.04 / 12;
     const double annuiteit = 300000.0 * i / (1.0 - std::pow(1.0 + i, -360));
@@ -93,7 +92,7 @@ TEST_F(AnnuiteitMaandlastenTest, AThirtyYearAnnuitysRowsNeverRepayMoreInAMonthTh
         if (kapitaal > 0.0) {
             verkoopGezien = true;
             EXPECT_EQ(jaar.getJaar(), 2027);
-            EXPECT_NEAR(kapitaal, 50000.0, 0.01);
+            EXPECT_NEAR(kapitaal, 150000.0, 0.01);
             EXPECT_GE(jaar.getAmount(Categorie::Aflossing, ResultaatPersoonT::Beide), kapitaal);
         }
         const ResultaatScenarioBaseEngineRowItemT rijJaar = rij(jaar);
@@ -103,7 +102,7 @@ TEST_F(AnnuiteitMaandlastenTest, AThirtyYearAnnuitysRowsNeverRepayMoreInAMonthTh
         const double rente = rijJaar.getBruto().get(ItemVeldT::Hypotheekrente);
         EXPECT_LE(rijJaar.getBruto().get(ItemVeldT::Woonlast), rente + annuiteit + 0.5) << jaar.getJaar();
     }
-    EXPECT_TRUE(verkoopGezien) << "the sale repaid the part that does not move along";
+    EXPECT_TRUE(verkoopGezien) << "the sale repaid the current parts";
 }
 
 } // namespace

@@ -246,7 +246,7 @@ TEST(NewDossierMain, TheTreeShowsEverythingTheCalculationHolds)
     EXPECT_EQ(w.page().Plane().getPageCode(), QStringLiteral("NDM.0"));
 
     EXPECT_EQ(w.text(kOrientatie), QStringLiteral("Oriëntatie"));
-    EXPECT_EQ(w.children(kHuidigSituatieMap), (QStringList{"Huidige Situatie", "Klantprofiel"}));
+    EXPECT_EQ(w.children(kHuidigSituatieMap), (QStringList{"Huidige situatie", "Klantprofiel"}));
     EXPECT_EQ(w.text(kOnderpanden), QStringLiteral("Potentiële onderpanden (2)"));
     EXPECT_EQ(w.children(kOnderpanden),
               (QStringList{QStringLiteral("Kerkweg 12 Oranjedorp, marktwaarde: € 250.000"),
