@@ -265,9 +265,7 @@ void DossierControllerT::vulBerekeningen()
         item->setCheckState(0, Qt::Unchecked);
     }
     fVullen = false;
-    // The first calculation's details show straight away.
-    lijst->setCurrentItem(lijst->topLevelItem(0));
-    toonDetails(lijst->currentItem());
+    toonDetails(nullptr);
 }
 
 void DossierControllerT::toonDetails(QTreeWidgetItem *anItem)

@@ -138,10 +138,26 @@ void WizardPageControllerT::BindView()
         plane.OnControlExit = [this](ControlAdapterT *anAdapter) { ControlExit(anAdapter); };
 }
 
+namespace {
+
+// The adapters whose value the page's unchanged state holds.
+bool isValueAdapter(const ControlAdapterT *anAdapter)
+{
+    return dynamic_cast<const StringControlAdapterT *>(anAdapter) || dynamic_cast<const FloatControlAdapterT *>(anAdapter)
+        || dynamic_cast<const IntegerControlAdapterT *>(anAdapter)
+        || dynamic_cast<const DateTimeControlAdapterT *>(anAdapter)
+        || dynamic_cast<const BooleanControlAdapterT *>(anAdapter)
+        || dynamic_cast<const EnumerationControlAdapterT *>(anAdapter);
+}
+
+} // namespace
+
 void WizardPageControllerT::Changed(ControlAdapterT *anAdapter)
 {
-    Q_UNUSED(anAdapter);
     fModified = true;
+    // A button, list or grid changes what no value shows: always a change.
+    if (!isValueAdapter(anAdapter))
+        fModifiedByPage = true;
 }
 
 QStringList WizardPageControllerT::ControlValues() const
