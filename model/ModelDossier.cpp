@@ -80,7 +80,9 @@ QString NewDossierDataT::getDossierNaam() const
     QString naam = QStringLiteral("Dossier van ") + hs.AlgemeneGegevens.getClientGegevens().getVolledigeNaam();
     if (hs.heeftPartner())
         naam += QStringLiteral(" en ") + hs.AlgemeneGegevens.getPartnerGegevens().getVolledigeNaam();
-    return naam + QStringLiteral(" (") + BrowseOnlyOmschrijving.getValue() + QLatin1Char(')');
+    // A dossier without a description yet shows no empty brackets.
+    const QString omschrijving = BrowseOnlyOmschrijving.getValue().trimmed();
+    return omschrijving.isEmpty() ? naam : naam + QStringLiteral(" (") + omschrijving + QLatin1Char(')');
 }
 
 QString NewDossierDataT::newHypotheekId() { return TUtilityTexts::NewGUIDText(); }

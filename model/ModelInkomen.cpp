@@ -118,7 +118,7 @@ bool AnalyseInkomenDataT::differs(const DataObjectT &anOther, DataDiffListT *aLi
     if (!verschil || !aList || !ander)
         return ander ? verschil : DataObjectT::differs(anOther, aList);
 
-    aList->push_back(DataDiffT::captionOnly(QStringLiteral("Inkomen gegevens Client")));
+    aList->push_back(DataDiffT::captionOnly(QStringLiteral("Inkomensgegevens cliënt")));
     aList->push_back(DataDiffT::levelChange(1));
     const SpecificatieInkomenFieldT &eigenSpec = SpecInkomenClient;
     const SpecificatieInkomenFieldT &anderSpec = ander->SpecInkomenClient;

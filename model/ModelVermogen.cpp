@@ -45,7 +45,7 @@ bool AnalyseVermogenDataT::differs(const DataObjectT &anOther, DataDiffListT *aL
         return DataObjectT::differs(anOther, aList);
     const bool verschil = root().differs(anOther.root(), nullptr);
     if (verschil && aList) {
-        aList->push_back(DataDiffT::captionOnly(QStringLiteral("Vermogens gegevens Client")));
+        aList->push_back(DataDiffT::captionOnly(QStringLiteral("Vermogensgegevens cliënt")));
         aList->push_back(DataDiffT::levelChange(1));
         CompareFlaggedValue(aList, QString(), Specificatiegegevens.SpecVermogenClient,
                             ander->Specificatiegegevens.SpecVermogenClient, VermogenClient.getVermogenItem().root(),

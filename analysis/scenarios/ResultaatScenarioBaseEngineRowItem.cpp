@@ -126,7 +126,6 @@ const std::vector<RijRegelT> &rijRegels()
           C::PremieArbeidsongeschiktheid},
          false},
         {RijVeldT::Abonnementen, {C::AbonnementAdviseur, C::KostenBankpakket}, false},
-        {RijVeldT::Aflossing, {C::Aflossing}, false},
         {RijVeldT::PremieLijfrente, {C::PremieLijfrente}, false},
     };
     return theRegels;
@@ -157,6 +156,13 @@ const CategorieSetT &inkomenAnderePersoon()
 {
     static const CategorieSetT theSet = persoonsInkomen({Categorie::MutatieBrutoloon});
     return theSet;
+}
+
+// The repayments of a year that the household paid in instalments.
+double huishoudenAflossing(const CalculationYearResultsT &aJaar)
+{
+    return aJaar.getAmount(Categorie::Aflossing, ResultaatPersoonT::Beide) -
+           aJaar.getAmount(Categorie::AflossingUitKapitaal, ResultaatPersoonT::Beide);
 }
 
 ResultaatPersoonT wie(int aPersoon)
@@ -257,6 +263,9 @@ void ResultaatScenarioBaseEngineRowItemT::vul(const CalculationYearResultsT &aJa
             aJaar.getAmountForKinds(regel.categorieen, ResultaatPersoonT::Beide);
         set(regel.veld, regel.perJaar ? rondEuro(jaarbedrag) : maandEuro(jaarbedrag));
     }
+    // A month's repayment is the household's own: what the sale of a home,
+    // the new mortgage or a policy repaid in one go is no monthly charge.
+    set(RijVeldT::Aflossing, maandEuro(huishoudenAflossing(aJaar)));
     set(RijVeldT::Erfpachtcanon, bedrag(aJaar, {C::Erfpachtcanon}));
     set(RijVeldT::OverigeToetslast, bedrag(aJaar, {C::OverigeToetslast}));
     set(RijVeldT::Starterslening, bedrag(aJaar, {C::Starterslening}));
@@ -360,8 +369,9 @@ void ResultaatScenarioBaseEngineRowItemT::vulFiscaalVoordeel(
     double woonlast =
         maandEuro(bedrag(aJaar, {C::Huur})) +
         maandEuro(bedrag(aJaar,
-                         {C::Hypotheekrente, C::Aflossing, C::PremieOverlijdensrisico,
-                          C::PremieKapitaalverzekering, C::Inleg, C::PremieArbeidsongeschiktheid}));
+                         {C::Hypotheekrente, C::PremieOverlijdensrisico, C::PremieKapitaalverzekering,
+                          C::Inleg, C::PremieArbeidsongeschiktheid}) +
+                  huishoudenAflossing(aJaar));
     double nettoWoonlast = woonlast - voordeel;
     if (anOmgeving.zonnepanelen) {
         const double opbrengst = maandEuro(bedrag(aJaar, {C::OpbrengstZonnepanelen}));

@@ -127,6 +127,10 @@ constexpr CatalogusRegelT kCategorieen[] = {
     {C::VermogenSparenOntsparen, "Vermogen sparen/ontsparen",
      "Savings value of the saving/dissaving solution."},
     {C::ANWCompensatie, "ANW-compensatie", "ANW compensation from a pension scheme."},
+    {C::AflossingUitKapitaal, "Aflossing uit kapitaal",
+     "Choice: the part of 19 that capital paid, not the household's instalments: the sale of the home or "
+     "the new mortgage repaying a replaced part, a policy or account paying into its part. A repayment of "
+     "the loan, no housing cost."},
     {C::GemeentelijkeLasten, "Gemeentelijke lasten",
      "Choice: municipal charges on the home (OZB); with 89 the other housing costs."},
     {C::AbonnementAdviseur, "Abonnementskosten adviseur",

@@ -86,6 +86,7 @@ inline constexpr int UitkeringVerzekering = 92;
 inline constexpr int SparenVoorGewenstInkomen = 93;
 inline constexpr int VermogenSparenOntsparen = 94;
 inline constexpr int ANWCompensatie = 95;
+inline constexpr int AflossingUitKapitaal = 96;
 inline constexpr int GemeentelijkeLasten = 97;
 inline constexpr int AbonnementAdviseur = 98;
 inline constexpr int KostenBankpakket = 99;

@@ -173,7 +173,7 @@ std::uint8_t eigenOordeel(BlackboxMaximaalT &t, double aComponentRente, double a
         t.StatusTekst = QStringLiteral("Woonlast te hoog");
         t.Uitleg << QStringLiteral("Verlaag de gewenste hypotheek met ") + eigenBedrag(gevraagd - t.MaxHypotheek) +
                         QStringLiteral(" of geef een hoger inkomen op.") + QStringLiteral("<br/>");
-        t.Uitleg << (t.MetPartner ? QStringLiteral("Zowel met het inkomen van de client als met dat van de partner "
+        t.Uitleg << (t.MetPartner ? QStringLiteral("Zowel met het inkomen van de cliënt als met dat van de partner "
                                                    "wordt rekening gehouden.<p>")
                                   : QStringLiteral("Voeg bij een eventuele partner ook het inkomen van de partner op. "
                                                    "Er wordt rekening gehouden met beide inkomens.<p>"));

@@ -153,8 +153,8 @@ void BlackboxMaximaalT::ToetsInkomensverloop(std::int32_t aMaatschappijId, doubl
             InkomenUitleg << kVerloopKop;
         for (const MaandpuntT &punt : punten) {
             QString regel = QStringLiteral("Vanaf maand : &nbsp") + QString::number(punt.maand) +
-                            QStringLiteral(" &nbsp &nbsp Inkomen Client : ") + verloopBedrag(punt.inkomenClient) +
-                            QStringLiteral(" &nbsp &nbsp leeftijd client : ") + QString::number(punt.leeftijdClient);
+                            QStringLiteral(" &nbsp &nbsp Inkomen cliënt : ") + verloopBedrag(punt.inkomenClient) +
+                            QStringLiteral(" &nbsp &nbsp leeftijd cliënt : ") + QString::number(punt.leeftijdClient);
             if (MetPartner)
                 regel += QStringLiteral(" &nbsp &nbsp Inkomen Partner : ") + verloopBedrag(punt.inkomenPartner) +
                          QStringLiteral(" &nbsp &nbsp leeftijd partner : ") + QString::number(punt.leeftijdPartner);

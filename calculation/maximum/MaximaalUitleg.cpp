@@ -67,7 +67,7 @@ QStringList RedenenClient(MaximaalRunT &aRun)
     if (!t.NHG)
         return redenen;
     if (t.MetPartner && !NationaliteitTelt(t.NationaliteitClient) && tijdelijkeVergunning(t.VerblijfsvergunningClient))
-        redenen << QStringLiteral("Het inkomen van de cliënt wordt niet meegeteld omdat de client géén "
+        redenen << QStringLiteral("Het inkomen van de cliënt wordt niet meegeteld omdat de cliënt géén "
                                   "verblijfsvergunning onbepaalde tijd heeft.<br>");
     if (!t.ClientEigenaar)
         redenen << QStringLiteral("Inkomen van cliënt wordt niet meegerekend omdat de cliënt geen eigenaar is van de "

@@ -178,6 +178,8 @@ void LeningdeelCalculationObjectT::collectYear(CalculationYearResultsT &aJaar)
     }
     if (fAflossing + fAflossingKapitaal != 0.0)
         aJaar.addResultItem(Categorie::Aflossing, naam, aandeel, fAflossing + fAflossingKapitaal);
+    if (fAflossingKapitaal != 0.0)
+        aJaar.addResultItem(Categorie::AflossingUitKapitaal, naam, aandeel, fAflossingKapitaal);
     if (fAflossing != 0.0)
         aJaar.addResultItem(Categorie::Uitgaven, QStringLiteral("Aflossing ") + naam, aandeel,
                             fAflossing);

@@ -94,7 +94,7 @@ inline constexpr EnumerationTableItemT kTypeKlantProfielNew6VraagSoortTable[] = 
     {"Ik ben bekend met de Bijleenregeling.", 11},
     {"Ik ben bekend met het verschil tussen de fiscale aftrekbaarheid van leningen voor de eigen woning en voor bijvoorbeeld een auto.", 12},
     {"Waaruit blijkt dat?", 39},
-    {"Ik heb me georiënteerd door het bestuderen van financiele bijsluiters.", 13},
+    {"Ik heb me georiënteerd door het bestuderen van financiële bijsluiters.", 13},
     {"Via gesprekken met familie, kennissen en/of vrienden.", 14},
     {"Door het lezen van vakliteratuur.", 15},
     {"Anders:", 16},

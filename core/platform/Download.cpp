@@ -121,7 +121,7 @@ int TDownloadHandler::Download(const QString &anUrl, const QString &aTargetFile,
     ClearReadOnly(aTargetFile);
     QSaveFile file(aTargetFile);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
-        fMessage = aTargetFile + QStringLiteral(" kan niet worden gesaved.\r") + file.errorString();
+        fMessage = aTargetFile + QStringLiteral(" kan niet worden opgeslagen.\r") + file.errorString();
         return NietOpgeslagen;
     }
     return Succesvol;
@@ -135,7 +135,7 @@ QString TDownloadHandler::ResultText(int aCode) const
     case AfgebrokenDoorGebruiker: return QStringLiteral("Download is afgebroken door de gebruiker.");
     case VerbindingVerbroken: return QStringLiteral("Connectie is vroegtijdig afgebroken.");
     case Systeemmelding: return QStringLiteral("Systeemmelding : ") + fMessage;
-    case NietOpgeslagen: return QStringLiteral("Bestand kon niet worden gesaved.");
+    case NietOpgeslagen: return QStringLiteral("Bestand kon niet worden opgeslagen.");
     default: return QString();
     }
 }

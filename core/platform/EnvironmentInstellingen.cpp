@@ -4,7 +4,9 @@
 #include "core/base/Numbers.h"
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Utility.h"
+#include "core/platform/WritableDataFolder.h"
 
+#include <QDir>
 #include <QMutex>
 #include <cmath>
 
@@ -264,10 +266,33 @@ QString EnvironmentInstellingenObjectT::getUitwisselWachtwoord()
     return configured.isEmpty() ? QStringLiteral("Tribolusvane") : configured;
 }
 
+namespace {
+
+// The data folder an installation keeps beside the program ("../data/").
+QString installationDataFolder()
+{
+    return TUtility::CanonicalizePath(PlatformPathsT::programFolder() + QStringLiteral("../data/"));
+}
+
+} // namespace
+
 QString EnvironmentInstellingenObjectT::getDataMap()
 {
-    const QString fallback = TUtility::CanonicalizePath(PlatformPathsT::programFolder() + QStringLiteral("../data/database/"));
+    // As the dossier database finds it: the installation's folder beside the
+    // program when there is one, else the user's own data folder. A folder
+    // beside the program is never made by asking for it.
+    QString fallback = installationDataFolder() + QStringLiteral("database/");
+    if (!QDir(fallback).exists())
+        fallback = PlatformPathsT::userDataFolder() + QStringLiteral("database/");
     return PlatformPathsT::withDelimiter(callProvider(&ProvidersT::dataMap, fallback));
+}
+
+QString WritableDataFolder(const QString &aDataMap)
+{
+    const QString beside = installationDataFolder();
+    if (QDir::cleanPath(aDataMap).startsWith(QDir::cleanPath(beside) + QLatin1Char('/')))
+        return PlatformPathsT::userDataFolder();
+    return TUtility::CanonicalizePath(PlatformPathsT::withDelimiter(aDataMap) + QStringLiteral("../"));
 }
 
 QString EnvironmentInstellingenObjectT::getProgramFolder() { return PlatformPathsT::programFolder(); }
@@ -279,16 +304,22 @@ QString EnvironmentInstellingenObjectT::dataRelative(const QString &aRelative)
 
 QString EnvironmentInstellingenObjectT::getIniFolder() { return dataRelative(QStringLiteral("../etc/ini/")); }
 QString EnvironmentInstellingenObjectT::getHDNBusinessRulesFolder() { return dataRelative(QStringLiteral("../etc/HDNBusinessRules/")); }
-QString EnvironmentInstellingenObjectT::getLayoutAlgemeenFolder() { return dataRelative(QStringLiteral("../layout/algemeen/")); }
+QString EnvironmentInstellingenObjectT::getLayoutAlgemeenFolder()
+{
+    return TUtility::CanonicalizePath(WritableDataFolder(getDataMap()) + QStringLiteral("layout/algemeen/"));
+}
 QString EnvironmentInstellingenObjectT::getLayoutMaatschappijFolder() { return dataRelative(QStringLiteral("../layout/maatschappij/")); }
-QString EnvironmentInstellingenObjectT::getLayoutSpecialFolder() { return dataRelative(QStringLiteral("../layout/special/")); }
+QString EnvironmentInstellingenObjectT::getLayoutSpecialFolder()
+{
+    return TUtility::CanonicalizePath(WritableDataFolder(getDataMap()) + QStringLiteral("layout/special/"));
+}
 
 QString EnvironmentInstellingenObjectT::getRapportTemplateFolder()
 {
     const QString configured = callProvider(&ProvidersT::kantoorMappen, KantoorMappenT()).rapportTemplateDir.trimmed();
     if (!configured.isEmpty())
         return TUtility::CanonicalizePath(configured);
-    return dataRelative(QStringLiteral("../rapport/template/"));
+    return TUtility::CanonicalizePath(WritableDataFolder(getDataMap()) + QStringLiteral("rapport/template/"));
 }
 
 QString EnvironmentInstellingenObjectT::getRapportUitvoerFolder()
@@ -296,7 +327,7 @@ QString EnvironmentInstellingenObjectT::getRapportUitvoerFolder()
     const QString configured = callProvider(&ProvidersT::kantoorMappen, KantoorMappenT()).uitvoerMap.trimmed();
     if (!configured.isEmpty())
         return TUtility::CanonicalizePath(configured);
-    return dataRelative(QStringLiteral("../rapport/uitvoer/"));
+    return TUtility::CanonicalizePath(WritableDataFolder(getDataMap()) + QStringLiteral("rapport/uitvoer/"));
 }
 
 QString EnvironmentInstellingenObjectT::getRapportUitvoerFolderDelimited()

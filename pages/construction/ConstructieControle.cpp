@@ -462,7 +462,7 @@ QList<ConstructieRegelT> ccMaakRegels()
            [=](const InvoerT &i) {
                return i.verplichtVeldControle && ccArrangement(i, {"ABNBZ", "ABNWZ"}) && tweeDekkingen(i);
            },
-           "Het HDN schema van ABN AMRO BANK laat maar 1 financiele dekking per leningdeel toe.\r\nKoppel de "
+           "Het HDN schema van ABN AMRO BANK laat maar 1 financiële dekking per leningdeel toe.\r\nKoppel de "
            "opgevoerde risicoverzekering aan een ander leningdeel of voer het als een losse risicoverzekering op, "
            "zie rechtsonder op het scherm.");
     weiger(26,
@@ -470,7 +470,7 @@ QList<ConstructieRegelT> ccMaakRegels()
                return i.verplichtVeldControle && ccArrangement(i, {"FHPDRIE", "FHPTWA", "FHPTWE", "FHPV"})
                       && tweeDekkingen(i);
            },
-           "Het HDN schema van Florius laat maar 1 financiele dekking per leningdeel toe.\r\nKoppel de opgevoerde "
+           "Het HDN schema van Florius laat maar 1 financiële dekking per leningdeel toe.\r\nKoppel de opgevoerde "
            "risicoverzekering aan een ander leningdeel of voer het als een losse risicoverzekering op, zie "
            "rechtsonder op het scherm.");
 

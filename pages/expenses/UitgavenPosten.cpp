@@ -67,7 +67,7 @@ const QList<UitgavenPostT> &UitgavenPosten()
              T::HuishoudelijkeUitgaven),
         post("Huishoudelijke uitgaven", "Overig huishoudgeld", "Overighuishoudgeld", S::Norm,
              T::HuishoudelijkeUitgaven),
-        post("Diversen", "Sparen voor financiele buffer", "FinancieleBuffer", S::Reserve, T::Reserveringsuitgaven),
+        post("Diversen", "Sparen voor financiële buffer", "FinancieleBuffer", S::Reserve, T::Reserveringsuitgaven),
         post("Diversen", "Ontspanning/vrije tijd", "Ontspanning", S::Reserve, T::Reserveringsuitgaven),
     };
     return posten;

@@ -79,7 +79,7 @@ const PageFormSpecT &TfrmHSKoop::Spec()
                Rij("Taxatiedatum:", K::Date, "clndrTaxatiedatum"),
                Rij("Taxatie aanvragen via:", K::List, "cmbxTaxatieVia"),
                Rij("Reeds verkocht:", K::Check, "chckbxReedsVerkocht"),
-               Rij("Einddt ontbindende vrwrdn:", K::Date, "clndrEinddatumOntbVwd"),
+               Rij("Einddatum ontbindende voorwaarden:", K::Date, "clndrEinddatumOntbVwd"),
                Rij("Verkoopakte aanwezig?", K::List, "cmbVerkoopakteAanwezig"),
                Rij("Verkoop onder voorwaarde:", K::Check, "chckbxVerkoopVoorwaardenAanwezig"),
                Rij("Soort", K::List, "cmbxVerkoopVoorwaarden")}),

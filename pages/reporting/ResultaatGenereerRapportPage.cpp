@@ -59,9 +59,9 @@ TResultaatGenereerRapportForm::TResultaatGenereerRapportForm(QWidget *aParent) :
     lstvwBestanden->setMinimumHeight(300);
     lstvwBestanden->header()->resizeSection(0, 420);
     lstvwBestanden->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto *iconen = new QAction(QStringLiteral("Icon view"), lstvwBestanden);
+    auto *iconen = new QAction(QStringLiteral("Pictogrammen"), lstvwBestanden);
     iconen->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+I")));
-    auto *details = new QAction(QStringLiteral("Detail view"), lstvwBestanden);
+    auto *details = new QAction(QStringLiteral("Details"), lstvwBestanden);
     details->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+D")));
     lstvwBestanden->addAction(iconen);
     lstvwBestanden->addAction(details);

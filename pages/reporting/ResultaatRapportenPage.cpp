@@ -125,7 +125,7 @@ ResultaatRapportenPageControllerT::ResultaatRapportenPageControllerT(RapportenDi
             // Printing goes through LibreOffice, else the print spooler.
             if (aWerkwoord == QLatin1String("print"))
                 return DocumentPrinterT().print(aPad);
-            return QDesktopServices::openUrl(QUrl::fromLocalFile(aPad));
+            return DocumentOpenerT().open(aPad);
         };
     if (!fDiensten.rawAfdrukken)
         fDiensten.rawAfdrukken = &rapportenpagina::programmaRaw;
@@ -220,8 +220,11 @@ QList<int> ResultaatRapportenPageControllerT::geselecteerd() const
 
 void ResultaatRapportenPageControllerT::Openen()
 {
-    for (int rij : geselecteerd())
-        fDiensten.bureaublad(QStringLiteral("open"), PadVan(rij));
+    for (int rij : geselecteerd()) {
+        const QString pad = PadVan(rij);
+        if (!fDiensten.bureaublad(QStringLiteral("open"), pad))
+            ShowErrorText(DossierDocumentTeksten::NietGeopendTekst(pad));
+    }
 }
 
 void ResultaatRapportenPageControllerT::Verwijderen()
@@ -244,8 +247,8 @@ void ResultaatRapportenPageControllerT::Afdrukken()
             QString reden;
             if (!fDiensten.rawAfdrukken(pad, reden))
                 ShowErrorText(RapportGeneratieTeksten::kFout + QFileInfo(pad).fileName() + QStringLiteral(": ") + reden);
-        } else {
-            fDiensten.bureaublad(QStringLiteral("print"), pad);
+        } else if (!fDiensten.bureaublad(QStringLiteral("print"), pad)) {
+            ShowErrorText(DossierDocumentTeksten::NietAfgedruktTekst(pad));
         }
     }
 }

@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -20,6 +21,29 @@
 #include <algorithm>
 
 namespace {
+
+// A row's unit is hidden and shown with its control ("%" beside a hidden
+// percentage would read as a label without its field).
+class UnitFollowsControlT : public QObject
+{
+public:
+    UnitFollowsControlT(QWidget *aControl, QLabel *aUnit) : QObject(aUnit), fUnit(aUnit)
+    {
+        aControl->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *anEvent) override
+    {
+        if (anEvent->type() == QEvent::ShowToParent)
+            fUnit->setVisible(true);
+        else if (anEvent->type() == QEvent::HideToParent)
+            fUnit->setVisible(false);
+        return false;
+    }
+
+private:
+    QLabel *fUnit;
+};
 
 const QString kClient = QStringLiteral("Cliënt");
 const QString kPartner = QStringLiteral("Partner");
@@ -244,13 +268,12 @@ private:
             QLabel *caption =
                 newLabel(spec.caption, QStringLiteral("lbl") + spec.control.name, &fBox);
             fGrid->addWidget(caption, row, 0);
+            QWidget *rijControl = nullptr;
             if (!spec.control.name.isEmpty()) {
                 const QString name = spec.control.name;
-                fGrid->addWidget(control(spec.control, name,
-                                         aTwoPersons
-                                             ? kClient + QStringLiteral(" - ") + spec.caption
-                                             : spec.caption),
-                                 row, 1);
+                rijControl = control(spec.control, name,
+                                     aTwoPersons ? kClient + QStringLiteral(" - ") + spec.caption : spec.caption);
+                fGrid->addWidget(rijControl, row, 1);
                 fLabels[name] = caption;
             }
             if (aTwoPersons && !spec.partner.name.isEmpty()) {
@@ -259,8 +282,13 @@ private:
                 fGrid->addWidget(partner, row, 2);
                 fPartnerColumn << partner;
             }
-            if (!spec.unit.isEmpty())
-                fGrid->addWidget(newLabel(spec.unit, QString(), &fBox), row, unitColumn);
+            if (!spec.unit.isEmpty()) {
+                QLabel *unit = newLabel(spec.unit, QString(), &fBox);
+                fGrid->addWidget(unit, row, unitColumn);
+                // One person's unit belongs to the control: never shown alone.
+                if (rijControl && !aTwoPersons)
+                    new UnitFollowsControlT(rijControl, unit);
+            }
             if (!spec.info.isEmpty())
                 fGrid->addWidget(info(spec.info), row, unitColumn + 1);
             ++row;

@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDesktopServices>
 #include <QProcess>
+#include <QUrl>
 #include <QStandardPaths>
 
 bool DocumentPrinterT::print(const QString &aPad)
@@ -17,6 +19,25 @@ bool DocumentPrinterT::print(const QString &aPad)
     if (office.Installed())
         return office.Print(aPad);
     return QProcess::startDetached(QStringLiteral("lp"), {QStringLiteral("--"), aPad});
+}
+
+bool DocumentOpenerT::open(const QString &aPad)
+{
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(aPad)))
+        return true;
+    return LibreOfficeT().Open(aPad);
+}
+
+QString DossierDocumentTeksten::NietGeopendTekst(const QString &aPad)
+{
+    const QFileInfo info(aPad);
+    return kNietGeopend.arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()));
+}
+
+QString DossierDocumentTeksten::NietAfgedruktTekst(const QString &aPad)
+{
+    const QFileInfo info(aPad);
+    return kNietAfgedrukt.arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()));
 }
 
 bool DossierDocumentenT::maakMap() const { return QDir().mkpath(fMap); }

@@ -19,7 +19,30 @@ inline const QString kVerwijderVraag = QStringLiteral("Weet u zeker dat u deze d
 inline const QString kKopieMislukt = QStringLiteral("Het bestand %1 kon niet in het dossier gekopieerd worden.");
 inline const QString kToegevoegd = QStringLiteral("%1 bestanden zijn aan het dossier toegevoegd.");
 inline const QString kGeenMap = QStringLiteral("Kan de rapportdirectory \"%1\" niet vinden");
+// %1 the document's file name, %2 its folder.
+inline const QString kNietGeopend = QStringLiteral(
+    "Het document \"%1\" kan niet worden geopend: op deze computer is geen programma ingesteld dat dit soort "
+    "documenten opent, en LibreOffice is niet geïnstalleerd.\r\n\r\nHet document staat in de map \"%2\".");
+inline const QString kNietAfgedrukt = QStringLiteral(
+    "Het document \"%1\" kan niet worden afgedrukt: LibreOffice is niet geïnstalleerd en de afdrukopdracht "
+    "(lp) kon niet worden gestart.\r\n\r\nHet document staat in de map \"%2\".");
+inline const QString kMapNietGeopend = QStringLiteral(
+    "De map \"%1\" kan niet worden geopend: op deze computer is geen bestandsbeheerder ingesteld.");
+// The texts above for one document.
+QString NietGeopendTekst(const QString &aPad);
+QString NietAfgedruktTekst(const QString &aPad);
 } // namespace DossierDocumentTeksten
+
+// Hands a document to the desktop's program for its kind; without one (a
+// machine without a desktop environment) LibreOffice opens it.
+class DocumentOpenerT
+{
+public:
+    virtual ~DocumentOpenerT() = default;
+    // False when neither could be started; the caller tells the adviser
+    // (NietGeopendTekst).
+    virtual bool open(const QString &aPad);
+};
 
 // Hands a document to the desktop's print command.
 class DocumentPrinterT

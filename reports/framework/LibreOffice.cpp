@@ -82,3 +82,11 @@ bool LibreOfficeT::Print(const QString &aDocument) const
     return QProcess::startDetached(fProgram, {QStringLiteral("--headless"), QStringLiteral("--norestore"),
                                               QStringLiteral("-p"), aDocument});
 }
+
+bool LibreOfficeT::Open(const QString &aDocument) const
+{
+    if (!Installed())
+        return false;
+    // An absolute path can never be read as one of LibreOffice's options.
+    return QProcess::startDetached(fProgram, {QStringLiteral("--norestore"), QFileInfo(aDocument).absoluteFilePath()});
+}

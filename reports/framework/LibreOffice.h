@@ -37,6 +37,9 @@ public:
     // Hands the document to the default printer; false when LibreOffice is
     // missing or could not be started.
     bool Print(const QString &aDocument) const;
+    // Opens the document in LibreOffice's own window; false when LibreOffice
+    // is missing or could not be started.
+    bool Open(const QString &aDocument) const;
 
 private:
     QString fProgram;

@@ -2,7 +2,8 @@
 -- of a postcode, and the house-number series it covers.
 --
 -- The rows are real Dutch postcodes: addresses of public buildings (provincial
--- houses, universities, museums, stadiums), at least one in every province.
+-- houses, universities, museums, stadiums), at least one in every province,
+-- and the addresses the demonstration walks give their households.
 -- Each row's house-number series runs only over the numbers of that building,
 -- so a number elsewhere in the street is reported as outside the series. A
 -- national postcode table with the same tables and columns replaces this file
@@ -92,6 +93,9 @@ INSERT INTO Tbl_Postcode VALUES ('1016GV', 'Prinsengracht', 1, 13, 263, 267, 0);
 INSERT INTO Tbl_Postcode VALUES ('1016GV', 'Westermarkt', 1, 13, 20, 20, 1);
 INSERT INTO Tbl_Postcode VALUES ('1101AX', 'Johan Cruijff Boulevard', 1, 13, 1, 1, 0);
 INSERT INTO Tbl_Postcode VALUES ('1096BA', 'Spaklerweg', 1, 13, 4, 4, 1);
+-- The address the demonstration walks give the client (Dam 1, the department
+-- store on the square).
+INSERT INTO Tbl_Postcode VALUES ('1012JS', 'Dam', 1, 13, 1, 1, 0);
 -- Noord-Holland
 INSERT INTO Tbl_Postcode VALUES ('2012HR', 'Dreef', 5, 8, 3, 3, 0);
 INSERT INTO Tbl_Postcode VALUES ('1118CP', 'Evert van de Beekstraat', 25, 8, 202, 202, 1);

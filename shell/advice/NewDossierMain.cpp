@@ -12,9 +12,11 @@
 #include "core/catalogue/DossierEnums.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "model/ModelDossier.h"
+#include "reports/framework/DossierDocumenten.h"
 #include "shell/login/FormRunner.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 #include "ui/controls/Hourglass.h"
+#include "ui/controls/TarvoShowMessage.h"
 #include "ui/wizard/GlyphsEnIconen.h"
 
 #include <QAction>
@@ -234,7 +236,7 @@ QString AdviesItemTekst(const HypotheekBerekeningItemDataT &anItem,
     const HypotheekBerekeningVervolgItemDataT &vervolg = anItem.getScenariosVervolg();
     switch (vervolg.onderpandKeuze.getValue()) {
     case 1:
-        tekst += QStringLiteral(", Huidige koopwoning client");
+        tekst += QStringLiteral(", Huidige koopwoning cliënt");
         break;
     case 2:
         tekst += QStringLiteral(", Huidige koopwoning partner");
@@ -276,34 +278,33 @@ TfrmNewDossierMain::TfrmNewDossierMain(QWidget *aParent) : TbaseForm(aParent)
     fToolBar = new QToolBar(referentiePanel());
     fToolBar->setObjectName(QStringLiteral("DossierToolBar"));
     layout->addWidget(fToolBar);
-    const TImageListT &images = dmGlyphsEnIconen().GetDossierToolbarImages();
-    int imageIndex = 0;
-    auto button = [&](const char *aName, const QString &aHint) {
+    // Each button shows the picture of its own action and says in its hint
+    // what it does.
+    const int grootte = dmGlyphsEnIconen().GetDossierToolbarImages().imageSize();
+    fToolBar->setIconSize(QSize(grootte, grootte));
+    auto button = [&](const char *aName, const char *aGlyph, const QString &aHint) {
         auto *action = new QAction(aHint, this);
         action->setObjectName(QString::fromLatin1(aName));
         action->setToolTip(aHint);
-        if (imageIndex < images.count())
-            action->setIcon(images.icon(imageIndex));
-        ++imageIndex;
+        action->setStatusTip(aHint);
+        action->setIcon(GlyphIcon(QString::fromLatin1(aGlyph), grootte));
         fToolBar->addAction(action);
         return action;
     };
-    tlbrNewHypBer = button("tlbrNewHypBer", QStringLiteral("Nieuwe hypotheekberekening"));
-    tlbrNewLosProduct = button("tlbrNewLosProduct", QStringLiteral("Nieuw los product"));
-    tlbtnNewAktie = button("tlbtnNewAktie", QStringLiteral("Nieuwe aktie"));
-    tlbtnNewOnderpand = button("tlbtnNewOnderpand", QStringLiteral("Nieuw onderpand"));
-    tlbrDelete = button("tlbrDelete", QStringLiteral("Verwijder geselecteerd onderdeel"));
-    tlbtnCopy = button("tlbtnCopy", QStringLiteral("Kopieer geselecteerd onderdeel"));
-    tlbtnDiff =
-        button("tlbtnDiff", QStringLiteral("Vergelijk 2 geselecteerde hypotheekberekeningen"));
-    tlbtnDossierNaam = button("tlbtnDossierNaam", QStringLiteral("Wijzig de naam van het dossier"));
+    tlbrNewHypBer = button("tlbrNewHypBer", "calculator", QStringLiteral("Nieuwe hypotheekberekening"));
+    tlbrNewLosProduct = button("tlbrNewLosProduct", "umbrella", QStringLiteral("Nieuw los product"));
+    tlbtnNewAktie = button("tlbtnNewAktie", "calendar", QStringLiteral("Nieuwe aktie"));
+    tlbtnNewOnderpand = button("tlbtnNewOnderpand", "house_new", QStringLiteral("Nieuw onderpand"));
+    tlbrDelete = button("tlbrDelete", "delete", QStringLiteral("Verwijder geselecteerd onderdeel"));
+    tlbtnCopy = button("tlbtnCopy", "copy", QStringLiteral("Kopieer geselecteerd onderdeel"));
+    tlbtnDiff = button("tlbtnDiff", "view", QStringLiteral("Vergelijk 2 geselecteerde hypotheekberekeningen"));
+    tlbtnDossierNaam = button("tlbtnDossierNaam", "edit", QStringLiteral("Wijzig de naam van het dossier"));
     tlbtnGenereerStarter =
-        button("tlbtnGenereerStarter", QStringLiteral("Genereer hypotheekberekening voor starter"));
-    tlbtnGenereerOptimaal =
-        button("tlbtnGenereerOptimaal",
-               QStringLiteral("Genereer hypotheekberekening met optimale verdeling"));
-    tlbtnGenereerOversluiten = button(
-        "tlbtnGenereerOversluiten", QStringLiteral("Genereer hypotheekberekening met verzekering"));
+        button("tlbtnGenereerStarter", "person_new", QStringLiteral("Genereer hypotheekberekening voor starter"));
+    tlbtnGenereerOptimaal = button("tlbtnGenereerOptimaal", "chart_bar",
+                                   QStringLiteral("Genereer hypotheekberekening met optimale verdeling"));
+    tlbtnGenereerOversluiten = button("tlbtnGenereerOversluiten", "insurance",
+                                      QStringLiteral("Genereer hypotheekberekening met verzekering"));
 
     fTree = new QTreeWidget(referentiePanel());
     fTree->setObjectName(QStringLiteral("dossiertree"));
@@ -387,7 +388,8 @@ NewDossierMainPageControllerT::NewDossierMainPageControllerT(NewDossierMainServi
         fServices.vergelijk = ProgramVergelijking();
     if (!fServices.openDocument)
         fServices.openDocument = [](const QString &aPath) {
-            QDesktopServices::openUrl(QUrl::fromLocalFile(aPath));
+            if (!DocumentOpenerT().open(aPath))
+                ShowMessageEx(DossierDocumentTeksten::NietGeopendTekst(aPath));
         };
     if (!fServices.rapportUitvoerFolder)
         fServices.rapportUitvoerFolder = [] {
@@ -440,8 +442,8 @@ void NewDossierMainPageControllerT::buildTree()
     view->clear();
     addNode(nullptr, kOrientatie, QStringLiteral("Oriëntatie"));
     QTreeWidgetItem *huidig =
-        addNode(nullptr, kHuidigSituatieMap, QStringLiteral("Huidig Situatie"));
-    addNode(huidig, kHuidigeSituatie, QStringLiteral("Huidige Situatie"));
+        addNode(nullptr, kHuidigSituatieMap, QStringLiteral("Huidige situatie"));
+    addNode(huidig, kHuidigeSituatie, QStringLiteral("Huidige situatie"));
     addNode(huidig, kKlantprofiel, QStringLiteral("Klantprofiel"));
     addNode(nullptr, kOnderpanden, QString());
     addNode(nullptr, kHypotheekberekeningen, QString());

@@ -537,7 +537,7 @@ void TbrowseForm::buildPages()
     fTpPanel->setObjectName(QStringLiteral("gbTussenpersoon"));
     auto *tpLayout = new QVBoxLayout(fTpPanel);
     tpLayout->setContentsMargins(0, 0, 0, 0);
-    fPages->addTab(fTpPanel, QStringLiteral("Tussenpersoon View"));
+    fPages->addTab(fTpPanel, QStringLiteral("Tussenpersoonoverzicht"));
 
     auto *dossierTab = new QWidget;
     auto *dossierLayout = new QVBoxLayout(dossierTab);

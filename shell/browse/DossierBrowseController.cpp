@@ -348,7 +348,7 @@ DossierBrowseControllerT::TabLookT DossierBrowseControllerT::tabLook(int aTab, b
 {
     static const TabLookT looks[3][2] = {
         {{0, 0xFFEBBF}, {1, 0xF4DAC3}}, // "Hypotheekberekeningen"
-        {{2, 0xD5FFD5}, {3, 0xAAFFAA}}, // "Tussenpersoon View"
+        {{2, 0xD5FFD5}, {3, 0xAAFFAA}}, // "Tussenpersoonoverzicht"
         {{4, 0xC0C0FF}, {5, 0xB9B9FF}}, // "Dossier"
     };
     if (aTab < 0 || aTab > 2)

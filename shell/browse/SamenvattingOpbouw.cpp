@@ -184,7 +184,7 @@ void SamenvattingOpbouwT::addPerson(const SamenvattingRecordT &aRecord, bool aPa
     sub(naam.join(QLatin1Char(' ')), SvI::Ja);
 
     if (aPartner && aRecord.waar("pheeftAdrescl")) {
-        sub(QStringLiteral("Adres : zie client"), SvI::Geen);
+        sub(QStringLiteral("Adres : zie cliënt"), SvI::Geen);
     } else {
         const QString straat = aRecord.tekst(k.straat).trimmed();
         const QString huisnr = aRecord.tekst(k.huisnr).trimmed();

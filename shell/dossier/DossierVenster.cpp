@@ -123,7 +123,7 @@ void DossierControllerT::bouwActies()
         {"Berekeningen|Exporteren berekening", &C::exporteren}, {"tlbrHyp|Exporteren", &C::exporteren},
         {"Berekeningen|Berekeningen vergelijken", &C::vergelijken}, {"tlbrHyp|Vergelijken", &C::vergelijken},
         {"Berekeningen|Lock verwijderen", &C::unlock}, {"tlbrHyp|Unlock", &C::unlock},
-        {"Berekeningen|Nieuwe hypotheekberekening", &C::nieuweBerekening}, {"tlbrHyp|Nieuwe berekng", &C::nieuweBerekening},
+        {"Berekeningen|Nieuwe hypotheekberekening", &C::nieuweBerekening}, {"tlbrHyp|Nieuwe berekening", &C::nieuweBerekening},
         {"Personen|Openen", &C::persoonOpenen}, {"tlbrPersonen|Openen", &C::persoonOpenen},
         {"Personen|Nieuw", &C::persoonNieuw}, {"tlbrPersonen|Nieuw", &C::persoonNieuw},
         {"Personen|Verwijderen", &C::persoonVerwijderen}, {"tlbrPersonen|Verwijderen", &C::persoonVerwijderen},
@@ -237,6 +237,16 @@ std::unique_ptr<HypotheekBrowseDataT> DossierControllerT::browseRecord(const QSt
     }
 }
 
+QString BerekeningRegel(const HypotheekBrowseDataT &aRecord)
+{
+    QStringList delen;
+    for (const QString &deel : {aRecord.Omschrijving.getValue().trimmed(), aRecord.Maatschappij.getValue().trimmed(),
+                                aRecord.SoortAanvraag.isNull() ? QString() : aRecord.SoortAanvraag.getDisplayName()})
+        if (!deel.isEmpty())
+            delen << deel;
+    return delen.isEmpty() ? QStringLiteral("(zonder omschrijving)") : delen.join(QStringLiteral(" - "));
+}
+
 void DossierControllerT::vulBerekeningen()
 {
     QTreeWidget *lijst = fForm->lstvwHyp;
@@ -249,8 +259,7 @@ void DossierControllerT::vulBerekeningen()
         if (!record)
             continue;
         auto *item = new QTreeWidgetItem(lijst);
-        item->setText(0, record->Omschrijving.getValue() + QStringLiteral(" - ") + record->Maatschappij.getValue()
-                             + QStringLiteral(" - ") + record->SoortAanvraag.getDisplayName());
+        item->setText(0, BerekeningRegel(*record));
         item->setData(0, kLinkRol, id);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(0, Qt::Unchecked);

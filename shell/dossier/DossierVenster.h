@@ -69,7 +69,7 @@ inline const QString kPersoonVerwijderVraag = QStringLiteral(
 inline const QString kSelecteerWoonsituatie = QStringLiteral("Selecteer eerst een woonsituatie");
 inline const QString kSelecteerKlantprofiel = QStringLiteral("Selecteer eerst het klantprofiel");
 inline const QString kNaamNietBewaard = QStringLiteral(
-    "U heeft de dossiernaam aangepast maar deze is nog niet gesaved. Wilt u deze wijziging saven?");
+    "U heeft de dossiernaam aangepast maar deze is nog niet opgeslagen. Wilt u deze wijziging opslaan?");
 } // namespace DossierVensterTeksten
 
 // The comparison document of calculations, built by the report module.
@@ -118,6 +118,10 @@ struct DossierVensterServicesT
     // The registry of top-level windows (none: the program's).
     TopLevelControllerManagerT *registry = nullptr;
 };
+
+// A calculation's line in the dossier's list: its description, lender and
+// kind of transaction, those it has joined by " - ".
+QString BerekeningRegel(const HypotheekBrowseDataT &aRecord);
 
 class DossierControllerT;
 
@@ -192,6 +196,10 @@ public:
     void naamBewaren();
     void motivatieBewaren();
     void vulDocumenten();
+    // The folders whose documents the tab lists.
+    QStringList documentenMappen() const;
+    // The full path of a listed document.
+    QString padVan(const QTreeWidgetItem *anItem) const;
     void documentenOpenen();
     void documentenPrinten();
     void documentHernoemen();

@@ -85,7 +85,7 @@ TfrmDossier::TfrmDossier(QWidget *aParent) : QMainWindow(aParent)
     tbshtHypBer = benoemd(new QWidget, QStringLiteral("tbshtHypBer"));
     auto *hyp = new QVBoxLayout(tbshtHypBer);
     tlbrHyp = werkbalk(tbshtHypBer, QStringLiteral("tlbrHyp"),
-                       {QStringLiteral("Verversen"), QStringLiteral("Koppelen"), QStringLiteral("Nieuwe berekng"),
+                       {QStringLiteral("Verversen"), QStringLiteral("Koppelen"), QStringLiteral("Nieuwe berekening"),
                         QStringLiteral("Openen"), QStringLiteral("Synchroniseer"), QStringLiteral("Kopiëren"),
                         QStringLiteral("Verwijderen"), QStringLiteral("Exporteren"), QStringLiteral("Unlock"),
                         QStringLiteral("Vergelijken")});

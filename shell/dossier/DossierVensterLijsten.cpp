@@ -6,6 +6,7 @@
 #include "calculation/engine/FormatBedrag.h"
 #include "core/base/Exceptions.h"
 #include "core/platform/Log.h"
+#include "core/platform/PlatformPaths.h"
 #include "model/ModelDossierLijst.h"
 #include "model/ModelKlantProfiel.h"
 #include "model/ModelOnderpand.h"
@@ -16,10 +17,14 @@
 #include "ui/controls/TarvoShowMessage.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QPointer>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 using namespace DossierVensterTeksten;
 using namespace DossierDocumentTeksten;
@@ -27,6 +32,8 @@ using namespace DossierDocumentTeksten;
 namespace {
 
 constexpr int kObjectRol = Qt::UserRole + 2;
+// The full path of a listed document.
+constexpr int kPadRol = Qt::UserRole + 3;
 
 // Kind and value of a current home: "<kind> € 250.000".
 QString woningTekst(const AnalyseOnderpandDataT &aWoning)
@@ -119,7 +126,7 @@ void DossierControllerT::vulWoonsituatie()
     const SpecificatieOnderpandFieldT &spec = d.HuidigWoonSituID.getObject().Specificatiegegevens;
     const int client = spec.HuidigeWoonSituatieClient.getValue();
     if (client == 0)
-        new QTreeWidgetItem(lijst, {QStringLiteral("Client heeft geen woning")});
+        new QTreeWidgetItem(lijst, {QStringLiteral("Cliënt heeft geen woning")});
     else if (client == 2)
         new QTreeWidgetItem(lijst, {QStringLiteral("Huurwoning")});
     else
@@ -192,17 +199,69 @@ void DossierControllerT::klantprofielVerwijderen()
 
 // ---- documents ----------------------------------------------------------------------------------
 
+QStringList DossierControllerT::documentenMappen() const
+{
+    // The dossier's own folder (files added from the desktop), then each
+    // linked calculation's: documents made on tab "Rapportage" go to the
+    // folder of the calculation's id.
+    QStringList mappen{fDocumentenMap};
+    QString root = fServices.rapportUitvoerFolder ? fServices.rapportUitvoerFolder() : QString();
+    if (root.trimmed().isEmpty())
+        return mappen;
+    const DossierItemArrayFieldT &links = Dossier().HypArrayID;
+    for (int i = 0; i < links.getCount(); ++i) {
+        const std::unique_ptr<HypotheekBrowseDataT> record = browseRecord(links.getItems(i).HypID.getValue());
+        const QString id = record ? record->HypotheekId.getValue() : QString();
+        // An id from an imported dossier names a folder only when it is a
+        // plain name inside the output folder.
+        if (!PlatformPathsT::isPlainFileName(id))
+            continue;
+        const QString map = QDir(root).filePath(id);
+        if (!mappen.contains(map))
+            mappen << map;
+    }
+    return mappen;
+}
+
 void DossierControllerT::vulDocumenten()
 {
     QTreeWidget *lijst = fForm->lstvwBestanden;
     lijst->clear();
-    std::vector<DossierDocumentenT::DocumentT> documenten;
-    if (!DossierDocumentenT(fDocumentenMap).lijst(documenten))
-        ShowMessageEx(kGeenMap.arg(fDocumentenMap));
-    for (const auto &d : documenten)
-        new QTreeWidgetItem(lijst, {d.naam, d.gewijzigd.toString(QStringLiteral("dd-MM-yyyy HH:mm:ss")),
-                                    QString::number(d.grootte)});
+    struct GevondenT
+    {
+        DossierDocumentenT::DocumentT document;
+        QString pad;
+    };
+    std::vector<GevondenT> gevonden;
+    const QStringList mappen = documentenMappen();
+    for (const QString &map : mappen) {
+        std::vector<DossierDocumentenT::DocumentT> documenten;
+        if (!DossierDocumentenT(map).lijst(documenten)) {
+            // A calculation without documents has no folder yet.
+            if (map == fDocumentenMap)
+                ShowMessageEx(kGeenMap.arg(fDocumentenMap));
+            continue;
+        }
+        for (const auto &d : documenten)
+            gevonden.push_back({d, DossierDocumentenT(map).pad(d.naam)});
+    }
+    // Newest first over all folders.
+    std::stable_sort(gevonden.begin(), gevonden.end(),
+                     [](const GevondenT &a, const GevondenT &b) { return a.document.gewijzigd > b.document.gewijzigd; });
+    for (const GevondenT &g : gevonden) {
+        const auto &d = g.document;
+        auto *item = new QTreeWidgetItem(lijst, {d.naam, d.gewijzigd.toString(QStringLiteral("dd-MM-yyyy HH:mm:ss")),
+                                                 QString::number(d.grootte)});
+        item->setData(0, kPadRol, g.pad);
+        item->setToolTip(0, QDir::toNativeSeparators(g.pad));
+    }
     documentKnoppen();
+}
+
+QString DossierControllerT::padVan(const QTreeWidgetItem *anItem) const
+{
+    const QString pad = anItem->data(0, kPadRol).toString();
+    return pad.isEmpty() ? DossierDocumentenT(fDocumentenMap).pad(anItem->text(0)) : pad;
 }
 
 void DossierControllerT::documentKnoppen()
@@ -216,22 +275,20 @@ void DossierControllerT::documentKnoppen()
 
 void DossierControllerT::documentenOpenen()
 {
-    const DossierDocumentenT map(fDocumentenMap);
     for (QTreeWidgetItem *item : fForm->lstvwBestanden->selectedItems())
         if (fServices.openBestand)
-            fServices.openBestand(map.pad(item->text(0)));
+            fServices.openBestand(padVan(item));
 }
 
 void DossierControllerT::documentenPrinten()
 {
-    const DossierDocumentenT map(fDocumentenMap);
     for (QTreeWidgetItem *item : fForm->lstvwBestanden->selectedItems()) {
         if (item->text(0).endsWith(QStringLiteral(".prn"), Qt::CaseInsensitive)) {
             ShowMessageEx(kPrnNiet);
             continue;
         }
-        if (fServices.printer)
-            fServices.printer->print(map.pad(item->text(0)));
+        if (fServices.printer && !fServices.printer->print(padVan(item)))
+            ShowMessageEx(DossierDocumentTeksten::NietAfgedruktTekst(padVan(item)));
     }
 }
 
@@ -250,7 +307,7 @@ void DossierControllerT::documentHernoemen()
     vraag.setTextValue(oud);
     if (GetFormRunner().run(vraag) != QDialog::Accepted)
         return;
-    if (DossierDocumentenT(fDocumentenMap).hernoem(oud, vraag.textValue()))
+    if (DossierDocumentenT(QFileInfo(padVan(gekozen.front())).absolutePath()).hernoem(oud, vraag.textValue()))
         vulDocumenten();
     else
         ShowMessageEx(kHernoemenMislukt);
@@ -263,9 +320,8 @@ void DossierControllerT::documentenVerwijderen()
         return;
     if (MessageBoxEx(DossierDocumentTeksten::kVerwijderVraag, QStringLiteral("Bevestiging"), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
-    const DossierDocumentenT map(fDocumentenMap);
     for (QTreeWidgetItem *item : gekozen)
-        QFile::remove(map.pad(item->text(0)));
+        QFile::remove(padVan(item));
     vulDocumenten();
 }
 

@@ -121,7 +121,7 @@ TfrmVerplichtWW::TfrmVerplichtWW(QWidget *aParent)
         QStringLiteral("- voldoen aan minimaal 3 van de volgende 4 eisen:"),
         QStringLiteral("    * minstens 1 hoofdletter"),
         QStringLiteral("    * minstens 1 kleine letter "),
-        QStringLiteral("    * minstens 1cijfer "),
+        QStringLiteral("    * minstens 1 cijfer "),
         QStringLiteral("    * minstens 1 leesteken"),
     }.join(QLatin1Char('\n')));
     grid->addWidget(fEisen, 2, 0, 1, 2);

@@ -322,7 +322,14 @@ void openProgramDossierWindow(std::shared_ptr<BDEObjectTreeStorageT> aStorage)
         return QFileDialog::getSaveFileName(nullptr, aCaption, QString(), aFilter);
     };
     venster.rapportUitvoerFolder = [] { return EnvironmentInstellingenObjectT::getInstance().getRapportUitvoerFolder(); };
-    venster.openBestand = [](const QString &aPad) { QDesktopServices::openUrl(QUrl::fromLocalFile(aPad)); };
+    venster.openBestand = [](const QString &aPad) {
+        if (QFileInfo(aPad).isDir()) {
+            if (!QDesktopServices::openUrl(QUrl::fromLocalFile(aPad)))
+                ShowMessageEx(DossierDocumentTeksten::kMapNietGeopend.arg(QDir::toNativeSeparators(aPad)));
+        } else if (!DocumentOpenerT().open(aPad)) {
+            ShowMessageEx(DossierDocumentTeksten::NietGeopendTekst(aPad));
+        }
+    };
     venster.printer = std::make_shared<DocumentPrinterT>();
     venster.showInfo = [](QWidget *aParent) { ToonInfoScherm(aParent); };
     (new DossierControllerT(std::move(aStorage), std::move(venster)))->Show();

@@ -85,8 +85,7 @@ TEST(ResultaatCategorieen, PreciesDeGebruikteGetallenPlusDeSpaarpot)
                             {38, 55},
                             {57, 58},
                             {71, 89},
-                            {92, 95},
-                            {97, 107}})
+                            {92, 107}})
         for (int c = van; c <= tot; ++c)
             verwacht.insert(c);
     verwacht.insert(Categorie::SpaarpotSparenOntsparen);

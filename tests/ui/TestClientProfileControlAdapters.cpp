@@ -23,7 +23,7 @@ TEST(ClientProfileControlAdapters, ARadioGroupOffersTheQuestionsValuesInTableOrd
               (QStringList{QStringLiteral("Ik ben bekend met het verschil tussen de fiscale aftrekbaarheid van leningen "
                                           "voor de eigen woning en voor bijvoorbeeld een auto."),
                            QStringLiteral("Waaruit blijkt dat?"),
-                           QStringLiteral("Ik heb me geori\u00ebnteerd door het bestuderen van financiele bijsluiters.")}));
+                           QStringLiteral("Ik heb me geori\u00ebnteerd door het bestuderen van financi\u00eble bijsluiters.")}));
     a->setValue(39);
     EXPECT_EQ(groep->itemIndex(), 1);
     EXPECT_EQ(a->getValue(), 39);

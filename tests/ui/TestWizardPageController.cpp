@@ -208,6 +208,34 @@ TEST(WizardPageController, ViewIsMadeOnceAndActivationClearsModified)
     EXPECT_FALSE(f.page.Modified());
 }
 
+TEST(WizardPageController, APageOnlyLookedAtIsNotModified)
+{
+    PageFixtureT f;
+    ASSERT_TRUE(f.w.showActive());
+    f.page.GetView();
+    auto *edit = f.w.window.findChild<QLineEdit *>(QStringLiteral("edNaam"));
+    edit->setText(QStringLiteral("Jansen"));
+    f.page.Activate();
+    // A control that reports a change while its value stays what was shown
+    // (filled again, reformatted on leaving) changes nothing.
+    f.page.Changed(&f.name());
+    EXPECT_FALSE(f.page.Modified());
+    // A value typed is a change, and typed back it is none.
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("x"));
+    EXPECT_TRUE(f.page.Modified());
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_FALSE(f.page.Modified());
+    // A page that says so itself is modified whatever its controls show
+    // (a grid or list outside the simple controls).
+    f.page.SetModified(true);
+    EXPECT_TRUE(f.page.Modified());
+    // Storing takes the values shown as the unchanged state.
+    QTest::keyClicks(edit, QStringLiteral("y"));
+    f.page.SetModified(false);
+    EXPECT_FALSE(f.page.Modified());
+}
+
 TEST(WizardPageController, LeavingABadlyFormedFieldReportsTheFormat)
 {
     PageFixtureT f;

@@ -19,6 +19,14 @@ AdviceSaveFieldsT ComputeSaveFields(const AdviceSaveInputT &anInput)
     fields.hdnStatus = anInput.hdnStatus;
     fields.hdnActie = anInput.hdnActie;
     fields.lastUserLog = anInput.userName;
+    // What the lists of dossiers (the dossier window among them) show of a
+    // calculation: its description, lender and kind of transaction.
+    if (anInput.berekening) {
+        fields.setsSoortAanvraag = true;
+        fields.browseOnlyMij = anInput.berekening->geldverstrekker;
+        fields.browseOnlySoortAanvraag = anInput.berekening->soortScenario;
+        fields.browseOnlyOmschrijving = anInput.berekening->omschrijving;
+    }
     if (anInput.orientatie) {
         fields.setsSoortAanvraag = true;
         fields.browseOnlyMij = QStringLiteral("nvt");

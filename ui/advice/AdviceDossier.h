@@ -51,10 +51,22 @@ struct AdviceSaveFieldsT
     int hdnStatus = 0;
     int hdnActie = 0;
     QString lastUserLog;
-    // Only orientation dossiers and dossiers started with choice 4 set these.
+    // Orientation dossiers, dossiers started with choice 4 and dossiers with
+    // a calculation set these.
     bool setsSoortAanvraag = false;
     QString browseOnlyMij;
     int browseOnlySoortAanvraag = 0;
+    // Set only for a dossier with a calculation: the lists of dossiers show
+    // the calculation's own description.
+    std::optional<QString> browseOnlyOmschrijving;
+};
+
+// The calculation of a dossier as the lists of dossiers show it.
+struct AdviceBerekeningT
+{
+    QString omschrijving;
+    QString geldverstrekker; // the lender of its arrangement; empty when none chosen
+    int soortScenario = 0;
 };
 
 // What the save fields are made from.
@@ -67,6 +79,7 @@ struct AdviceSaveInputT
     QString userName;
     bool orientatie = false;
     int startkeuze = 0;
+    std::optional<AdviceBerekeningT> berekening;
 };
 
 AdviceSaveFieldsT ComputeSaveFields(const AdviceSaveInputT &anInput);

@@ -166,6 +166,8 @@ void NewDossierAdviceT::WriteSaveFields(const AdviceSaveFieldsT &aFields)
         fDossier.BrowseOnlyMij.setValue(aFields.browseOnlyMij);
         fDossier.BrowseOnlySoortAanvraag.setValue(aFields.browseOnlySoortAanvraag);
     }
+    if (aFields.browseOnlyOmschrijving)
+        fDossier.BrowseOnlyOmschrijving.setValue(*aFields.browseOnlyOmschrijving);
 }
 
 void NewDossierAdviceT::ClearLock()

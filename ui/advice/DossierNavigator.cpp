@@ -270,7 +270,7 @@ void DossierNavigatorT::addKlantProfiel(QTreeWidgetItem *aNode, KlantProfielFiel
 void DossierNavigatorT::addPersonen(QTreeWidgetItem *aNode, AnalyseAlgemeenFieldT &anAlgemeen)
 {
     AnalyseAlgemeenDataT &gegevens = anAlgemeen.getAnalyseAlgemeen();
-    addNode(aNode, QStringLiteral("Client   : ") + fullName(gegevens.ClientGegevens),
+    addNode(aNode, QStringLiteral("Cliënt   : ") + fullName(gegevens.ClientGegevens),
             &gegevens.ClientGegevens);
     if (anAlgemeen.heeftPartner())
         addNode(aNode, QStringLiteral("Partner: ") + fullName(gegevens.PartnerGegevens),

@@ -149,13 +149,13 @@ QString CaptionSuffixForMode(int aMode)
 {
     switch (aMode) {
     case dmOrientatie:
-        return QStringLiteral("  [Financieel advies: orientatie]");
+        return QStringLiteral("  [Financieel advies: oriëntatie]");
     case dmHuidigeSituatie:
         return QStringLiteral("  [Financieel advies: huidige situatie]");
     case dmKlantprofiel:
-        return QStringLiteral("  [Financieel advies: kantprofiel]");
+        return QStringLiteral("  [Financieel advies: klantprofiel]");
     case dmHypotheekberekening:
-        return QStringLiteral("  [Financieel advies: hypotheek berekening]");
+        return QStringLiteral("  [Financieel advies: hypotheekberekening]");
     case dmDocumenten:
         return QStringLiteral("  [Financieel advies: documenten]");
     case dmBesparen:
@@ -325,6 +325,20 @@ std::optional<int> productLayerArrangementType(const QString &anId)
 {
     ArrangementBlackboxP arrangement = TMijDB::Instance().Controller().GetArrangement(anId);
     return arrangement ? std::optional<int>(arrangement->Type) : std::nullopt;
+}
+
+// The lender's name of an arrangement; empty when none is chosen or the
+// product data does not know it.
+QString arrangementGeldverstrekker(const QString &anId)
+{
+    if (anId.trimmed().isEmpty())
+        return {};
+    try {
+        const ArrangementBlackboxP arrangement = TMijDB::Instance().Controller().GetArrangement(anId);
+        return arrangement && arrangement->maatschappij ? arrangement->maatschappij->Naam.trimmed() : QString();
+    } catch (...) {
+        return {};
+    }
 }
 
 HuidigeSituatieStapT *stapVan(const WizardChildT &aChild)
@@ -704,6 +718,10 @@ bool HypotheekWizardControllerT::Save()
         input.userName = userName();
         input.orientatie = fDossier.IsOrientatie();
         input.startkeuze = fDossier.Startkeuze();
+        if (const HypotheekBerekeningItemDataT *item = GetBerekeningItem())
+            input.berekening = AdviceBerekeningT{item->Omschrijving.getValue(),
+                                                 arrangementGeldverstrekker(item->ArrangementId.getValue()),
+                                                 int(item->SoortScenario.getValue())};
         fDossier.WriteSaveFields(ComputeSaveFields(input));
         if (fServices.save)
             fServices.save();
@@ -941,8 +959,8 @@ bool HypotheekWizardControllerT::CanChangeTab()
     WizardPageControllerT *page = CurrentPage();
     if (!page)
         return false;
-    const QString caption = QStringLiteral("<")
-        + (View() ? View()->TabCaption(View()->GetSelectedTab()).trimmed() : QString()) + QStringLiteral(">");
+    const QString caption = QStringLiteral(" \u201C")
+        + (View() ? View()->TabCaption(View()->GetSelectedTab()).trimmed() : QString()) + QStringLiteral("\u201D");
     const QString question = QStringLiteral("%1 worden niet opgeslagen, wilt u doorgaan?");
     if (page->Modified()) {
         if (!page->Validate())
@@ -955,7 +973,7 @@ bool HypotheekWizardControllerT::CanChangeTab()
         for (int depth = 2; depth < ProcessCount(); ++depth)
             if (auto *serial = dynamic_cast<SerialProcessControllerT *>(ProcessAt(depth)))
                 unsaved = unsaved || serial->HasUnsavedInput();
-        if (unsaved && !Confirm(question.arg(QStringLiteral("De gegevens ingevoerd in de tab ") + caption)))
+        if (unsaved && !Confirm(question.arg(QStringLiteral("De gegevens ingevoerd in de tab") + caption)))
             return false;
         fTargetDepth = 2;
     }

@@ -2,6 +2,7 @@
 
 #include "core/base/Numbers.h"
 #include "core/platform/EnvironmentInstellingen.h"
+#include "ui/adapters/ControlAdapterFramework.h"
 #include "ui/controls/BaseForm.h"
 #include "ui/controls/ControlHelpers.h"
 #include "ui/wizard/ProductInfoBron.h"
@@ -137,10 +138,89 @@ void WizardPageControllerT::BindView()
         plane.OnControlExit = [this](ControlAdapterT *anAdapter) { ControlExit(anAdapter); };
 }
 
+namespace {
+
+// The adapters whose value the page's unchanged state holds.
+bool isValueAdapter(const ControlAdapterT *anAdapter)
+{
+    return dynamic_cast<const StringControlAdapterT *>(anAdapter) || dynamic_cast<const FloatControlAdapterT *>(anAdapter)
+        || dynamic_cast<const IntegerControlAdapterT *>(anAdapter)
+        || dynamic_cast<const DateTimeControlAdapterT *>(anAdapter)
+        || dynamic_cast<const BooleanControlAdapterT *>(anAdapter)
+        || dynamic_cast<const EnumerationControlAdapterT *>(anAdapter);
+}
+
+} // namespace
+
 void WizardPageControllerT::Changed(ControlAdapterT *anAdapter)
 {
-    Q_UNUSED(anAdapter);
     fModified = true;
+    // A button, list or grid changes what no value shows: always a change.
+    if (!isValueAdapter(anAdapter))
+        fModifiedByPage = true;
+}
+
+QStringList WizardPageControllerT::ControlValues() const
+{
+    QStringList values;
+    if (!fView)
+        return values;
+    const ViewPlaneT &plane = fView->Plane();
+    for (int i = 0; i < plane.getControlCount(); ++i) {
+        const ControlAdapterT *adapter = plane.getControls(i);
+        QString value;
+        if (const auto *a = dynamic_cast<const StringControlAdapterT *>(adapter))
+            value = a->GetText();
+        else if (const auto *a = dynamic_cast<const FloatControlAdapterT *>(adapter))
+            value = QString::number(a->GetValue(), 'g', 17);
+        else if (const auto *a = dynamic_cast<const IntegerControlAdapterT *>(adapter))
+            value = QString::number(a->GetValue());
+        else if (const auto *a = dynamic_cast<const DateTimeControlAdapterT *>(adapter))
+            value = QString::number(a->GetValue(), 'g', 17);
+        else if (const auto *a = dynamic_cast<const BooleanControlAdapterT *>(adapter))
+            value = a->GetValue() ? QStringLiteral("1") : QStringLiteral("0");
+        else if (const auto *a = dynamic_cast<const EnumerationControlAdapterT *>(adapter))
+            value = QString::number(a->GetValue());
+        else
+            continue;
+        values << QString::number(i) + QLatin1Char('=') + value;
+    }
+    return values;
+}
+
+void WizardPageControllerT::TakeShownValues()
+{
+    try {
+        fShownValues = ControlValues();
+    } catch (...) {
+        fShownValues.clear(); // unreadable: every reported change counts
+    }
+}
+
+bool WizardPageControllerT::Modified() const
+{
+    if (fModifiedByPage)
+        return true;
+    if (!fModified)
+        return false;
+    if (fShownValues.isEmpty())
+        return true;
+    try {
+        return ControlValues() != fShownValues;
+    } catch (...) {
+        return true;
+    }
+}
+
+void WizardPageControllerT::SetModified(bool aValue)
+{
+    if (aValue) {
+        fModifiedByPage = true;
+        return;
+    }
+    fModified = false;
+    fModifiedByPage = false;
+    TakeShownValues();
 }
 
 void WizardPageControllerT::ControlExit(ControlAdapterT *anAdapter)
@@ -185,7 +265,7 @@ void WizardPageControllerT::Activate()
         ControlAdapterT *adapter = plane.getControls(i);
         adapter->SetEnabled(adapter->GetEnabled());
     }
-    fModified = false;
+    SetModified(false);
 }
 
 void WizardPageControllerT::ShowError(const QString &aText, SimpleDataControlAdapterT *anAdapter)

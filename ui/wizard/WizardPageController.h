@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -86,8 +87,14 @@ public:
     // Each time the page is shown.
     virtual void Activate();
 
-    bool Modified() const { return fModified; }
-    void SetModified(bool aValue) { fModified = aValue; }
+    // True when the page says so itself (SetModified(true)), or when a
+    // control reported a change and its value now differs from the one it
+    // showed when the page was last shown, loaded or stored. A page only
+    // looked at is not modified, whatever its controls reported while they
+    // were filled or left.
+    bool Modified() const;
+    // False also takes the values shown now as the page's unchanged state.
+    void SetModified(bool aValue);
     // The product whose picture the page header shows; empty without one.
     const QString &ProductKey() const { return fProductKey; }
     bool EnteredForward() const { return fEnteredForward; }
@@ -126,7 +133,11 @@ private:
     void removeProductImage();
 
     WizardPageHostT *fHost = nullptr;
-    bool fModified = false;
+    bool fModified = false;          // a control reported a change
+    bool fModifiedByPage = false;    // the page itself said so
+    QStringList fShownValues;        // the controls' values in the unchanged state
+    QStringList ControlValues() const;
+    void TakeShownValues();
     QString fProductKey;
     std::unique_ptr<WizardPageViewT> fView;
     bool fEnteredForward = true;

@@ -120,8 +120,8 @@ QString versionText()
 }
 
 const QString kHomeQuestion = QStringLiteral(
-    "Weet u zeker dat u naar het beginscherm wilt gaan ?\r\rU kunt niet zomaar terug springen naar deze pagina en de "
-    "gewijzigde gegevens van deze pagina worden niet gesaved !\rAls u de gegevens wel wilt saven, druk dan eerst "
+    "Weet u zeker dat u naar het beginscherm wilt gaan?\r\rU kunt niet zomaar terug springen naar deze pagina en de "
+    "gewijzigde gegevens van deze pagina worden niet opgeslagen!\rAls u de gegevens wel wilt opslaan, druk dan eerst "
     "\"Volgende\"");
 
 } // namespace

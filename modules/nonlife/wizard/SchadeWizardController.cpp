@@ -72,7 +72,7 @@ void SchadeNavigatorT::RebuildNode(const void *anObject, QTreeWidgetItem *aNode)
         return;
     qDeleteAll(aNode->takeChildren());
     AnalyseAlgemeenDataT &algemeen = fSchade->Algemeen.getAnalyseAlgemeen();
-    AddNode(aNode, QStringLiteral("Client: ") + algemeen.ClientGegevens.getVolledigeNaam(), &algemeen.ClientGegevens);
+    AddNode(aNode, QStringLiteral("Cliënt: ") + algemeen.ClientGegevens.getVolledigeNaam(), &algemeen.ClientGegevens);
     if (algemeen.heeftPartner())
         AddNode(aNode, QStringLiteral("Partner: ") + algemeen.PartnerGegevens.getVolledigeNaam(),
                 &algemeen.PartnerGegevens);

@@ -633,7 +633,7 @@ void AdviesVergoedingPageControllerT::OnSaveNamen()
     for (int i = 0; i < 6; ++i)
         EnvironmentInstellingenObjectT::getInstance().setProvisieNaam(i + 1, namen[size_t(i)]->GetText().trimmed());
     ShowErrorText(QStringLiteral(
-        "De namen zijn gesaved. In elke nieuwe berekening zullen deze namen als default worden gebruikt."));
+        "De namen zijn opgeslagen. In elke nieuwe berekening zullen deze namen als default worden gebruikt."));
 }
 
 void AdviesVergoedingPageControllerT::OnEDRprecheck()

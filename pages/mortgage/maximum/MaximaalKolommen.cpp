@@ -4,7 +4,7 @@
 
 const QString KolommenHandlerT::kSleutel = QStringLiteral("SOFTWARE\\dravelin\\Tarvo");
 const QString KolommenHandlerT::kBewaarFout =
-    QStringLiteral("Sorry, de wijzigingen in de kolomen konden niet worden gesaved.");
+    QStringLiteral("De wijzigingen in de kolommen konden niet worden opgeslagen.");
 
 const std::array<MaximaalKolomInfoT, kMaximaalKolommen> &MaximaalKolomInfo()
 {
@@ -15,14 +15,14 @@ const std::array<MaximaalKolomInfoT, kMaximaalKolommen> &MaximaalKolomInfo()
         {"Max.leen#bedrag", "MaxKolomMaxLening"},
         {"Selectie#criteria", "MaxKolomZachteCriteria"},
         {"GHF", "MaxKolomValiCHF"},
-        {"Expl#ain", "MaxKolomVali"},
+        {"Norm#toets", "MaxKolomVali"},
         {"Advies", "MaxKolomAdvies"},
         {"Ann.#rente", "MaxKolomWerkRente"},
         {"Verpl.ris.#dekking", "MaxKolomOVLrisico"},
         {"%Markt-#waarde", "MaxKolomAflosvrij"},
         {"GHF norm#inkomen", "MaxKolomMaxLeenCHF"},
         {"GHF norm#onderpand", "MaxKolomMaxLeenCHFonderpand"},
-        {"Max. obv#explain", "MaxKolomMaxLeenInkomen"},
+        {"Leenbedrag#obv norm", "MaxKolomMaxLeenInkomen"},
         {"Beschik.#woonlast", "MaxKolomWoonlast"},
         {"Toets#GHF", "MaxKolomToetsrenteCHF"},
         {"Toets#rente", "MaxKolomToetsrente"},

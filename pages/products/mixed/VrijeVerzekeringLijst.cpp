@@ -162,7 +162,7 @@ bool LijstVrijeVerzekeringenT::save()
     }
     if (fout.isEmpty())
         return true;
-    fMelder(QStringLiteral("Fout bij saven van vrije verzekeringsnamen.\rsysteemmelding: ") + fout);
+    fMelder(QStringLiteral("Fout bij het opslaan van vrije verzekeringsnamen.\rsysteemmelding: ") + fout);
     return false;
 }
 

@@ -181,11 +181,11 @@ void TfrmVrijeVerzekeringnamen::Ok()
     if (fModus == ModusT::Wijzigen) {
         fLijst.changeVerzekering(fOudeNaam, naam, id);
         if (!fLijst.save())
-            ShowMessageEx(QStringLiteral("Wijziging niet gesaved."));
+            ShowMessageEx(QStringLiteral("Wijziging niet opgeslagen."));
     } else {
         fLijst.addVerzekering(naam, id);
         if (!fLijst.save())
-            ShowMessageEx(QStringLiteral("Toevoeging niet gesaved."));
+            ShowMessageEx(QStringLiteral("Toevoeging niet opgeslagen."));
     }
     vulGrid();
     zetModus(ModusT::Bladeren);
@@ -205,7 +205,7 @@ void TfrmVrijeVerzekeringnamen::Verwijderen()
         return;
     fLijst.deleteVerzekering(naam);
     if (!fLijst.save())
-        ShowMessageEx(QStringLiteral("Wijziging niet gesaved."));
+        ShowMessageEx(QStringLiteral("Wijziging niet opgeslagen."));
     vulGrid();
 }
 

@@ -734,7 +734,7 @@ void ResultaatScenarioBasePageControllerT::redraw()
     // The columns of the table and chart follow the net or gross choice
     // without a new run.
     const int soort = scenarioSoort();
-    engine->setKolomSet(ResultaatScenarioWeergave::weergaveKolommen(soort, fNetto));
+    engine->setKolomSet(ResultaatScenarioWeergave::weergaveKolommen(soort, fNetto, isHerfinanciering()));
     engine->setNettoModus(fNetto);
     fTabel.toon(v, *engine, soort, fNetto, fHuidigeSituatieField && fHuidigeSituatieField->isHuidigeSituatie());
 }

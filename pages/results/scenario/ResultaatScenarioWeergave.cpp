@@ -33,9 +33,9 @@ QString grafiekTitel(int aSoort)
     return ScenarioKeuzes::kopNaam(aSoort) + QStringLiteral(" grafisch");
 }
 
-ResultaatKolomSetT weergaveKolommen(int aSoort, bool isNetto)
+ResultaatKolomSetT weergaveKolommen(int aSoort, bool isNetto, bool isHerfinanciering)
 {
-    if (aSoort == ScenarioSoort::Geen)
+    if (aSoort == ScenarioSoort::Geen && isHerfinanciering)
         return ResultaatKolomSetT{ResultaatKolom::BreakEvenTotaal, ResultaatKolom::BreakEvenKosten};
     if (isNetto)
         return ResultaatKolomSetT{ResultaatKolom::NBI, ResultaatKolom::GrafiekGewenstNBI};

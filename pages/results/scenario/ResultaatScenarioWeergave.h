@@ -32,8 +32,10 @@ QString persoonNaam(const PersoonsGegevensFieldT &aPersoon);
 // The kind's header name + " grafisch".
 QString grafiekTitel(int aSoort);
 // The display columns the engine gets: the net set (6, 150) or the gross
-// set (4, 5); the cost overview its own (154, 155) either way.
-ResultaatKolomSetT weergaveKolommen(int aSoort, bool isNetto);
+// set (4, 5); the cost overview of a refinancing its break-even lines (154,
+// 155) either way. Other advice has no break-even: its cost overview shows
+// the ordinary lines, else its chart would stay empty.
+ResultaatKolomSetT weergaveKolommen(int aSoort, bool isNetto, bool isHerfinanciering = false);
 
 // Fills "Scenario" with the options of the option bits and selects the
 // remembered kind (or "Pensioen (lang leven)"; nothing when neither is

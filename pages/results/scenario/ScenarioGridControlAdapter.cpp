@@ -13,6 +13,8 @@
 #include <QPrinter>
 #include <QTableView>
 
+#include <algorithm>
+
 #include <memory>
 
 ScenarioGridControlAdapterT::ScenarioGridControlAdapterT(QuantumLayoutT *aLayout, QuantumPrinterT *aPrinter,
@@ -117,8 +119,12 @@ void ScenarioGridControlAdapterT::ColumnsPlaced()
     // The columns were built in the handler's order, so the logical index of
     // the handler's column i is i.
     const std::vector<ScenarioGridKolomT> &kolommen = fHandler->gridKolommen();
-    for (int i = 0; i < int(kolommen.size()); ++i)
+    for (int i = 0; i < int(kolommen.size()); ++i) {
         tabel->setColumnHidden(i, !kolommen[size_t(i)].zichtbaar);
+        // Never narrower than the caption: a clipped header ("flossing")
+        // reads as another word.
+        tabel->setColumnWidth(i, std::max(tabel->columnWidth(i), kop->sectionSizeHint(i)));
+    }
     int plek = 0;
     for (const ScenarioGridKolomT *kolom : fHandler->getoondeKolommen()) {
         const int logisch = int(kolom - kolommen.data());

@@ -414,7 +414,7 @@ void FillGemVerzekeringVariables(ReportGeneratorT &aGenerator, int /*aPositie*/,
     const bool vrijPartner = aPolis.PremievrijstellingAOPartner.getValue();
     if (vrijClient) {
         s.PremieVrij = QStringLiteral("Ja");
-        s.PremieVrij1 = QStringLiteral("Ja, voor client");
+        s.PremieVrij1 = QStringLiteral("Ja, voor cliënt");
         s.b_ZLAOrisicoClient = aoRisico;
     }
     if (vrijPartner) {

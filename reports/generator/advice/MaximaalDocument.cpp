@@ -55,7 +55,7 @@ struct WerkbestandenOpruimenT
 MaximaalDocumentDienstenT ProgrammaMaximaalDocumentDiensten()
 {
     MaximaalDocumentDienstenT d;
-    d.openen = [](const QString &aPad) { return QDesktopServices::openUrl(QUrl::fromLocalFile(aPad)); };
+    d.openen = [](const QString &aPad) { return DocumentOpenerT().open(aPad); };
     d.maakVoortgang = [] { return MaakVoortgangVenster(); };
     d.nu = [] { return QDateTimeFromDate(Now()); };
     d.aowLeeftijd = [](double aGeboortedatum) {
@@ -147,6 +147,8 @@ QString MakeMaximaalDocument(HypotheekWizardControllerT *aWizard, const QString 
         return {};
     }
     medium.Quit();
-    aDiensten.openen(pad);
+    // Made but not shown: the adviser learns where it is.
+    if (!aDiensten.openen(pad))
+        meldingen.Melding(DossierDocumentTeksten::NietGeopendTekst(pad), kMededeling);
     return pad;
 }

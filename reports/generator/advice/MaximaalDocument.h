@@ -10,7 +10,8 @@
 // The dossier's folder name comes from the dossier, which may have been
 // imported: it must be a plain file name within the output folder, and a
 // document never overwrites another (a second one in the same second gets a
-// counter). Only the file this call wrote is opened. When the generator
+// counter). Only the file this call wrote is opened; when no program can
+// open it, the adviser is told the document's name and folder. When the generator
 // refuses the document (it has told the adviser why) nothing is generated;
 // a failure shows "Fout: " with its reason and opens nothing.
 

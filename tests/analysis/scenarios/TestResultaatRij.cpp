@@ -206,3 +206,18 @@ TEST_F(ResultaatRijTest, TheMortgageFiguresOfTheYear)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ResultaatRijTest, ARepaymentFromCapitalIsNoMonthlyCharge)
+{
+    // 6,000 of instalments and 50,000 that the sale of the home repaid.
+    jaar.addResultItem(C::Hypotheekrente, QStringLiteral("Rente"), 100.0, 12000.0);
+    jaar.addResultItem(C::Aflossing, QStringLiteral("Deel"), 100.0, 56000.0);
+    jaar.addResultItem(C::AflossingUitKapitaal, QStringLiteral("Deel"), 100.0, 50000.0);
+    ResultaatScenarioBaseEngineRowItemT r = vul();
+    EXPECT_EQ(r.get(RijVeldT::Aflossing), 500.0);
+    EXPECT_EQ(r.getBruto().get(ItemVeldT::Woonlast), 1500.0);
+}
+
+} // namespace

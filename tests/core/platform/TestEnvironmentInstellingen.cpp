@@ -1,6 +1,7 @@
 #include "PlatformSandbox.h"
 
 #include "core/platform/EnvironmentInstellingen.h"
+#include "core/platform/WritableDataFolder.h"
 
 #include <QSettings>
 
@@ -265,6 +266,37 @@ TEST_F(EnvironmentInstellingenTest, FoldersDeriveFromTheDataFolder)
     EXPECT_EQ(settings.getRapportUitvoerFolder(), QStringLiteral("/srv/uit"));
     EXPECT_EQ(settings.getRapportUitvoerFolderDelimited(), QStringLiteral("/srv/uit/"));
     EXPECT_EQ(settings.getOrientatieFolder(QStringLiteral("/Jansen")), QStringLiteral("/srv/uit/Jansen/Orientatie"));
+}
+
+TEST_F(EnvironmentInstellingenTest, WhatTheProgramWritesNeverGoesBesideTheProgram)
+{
+    EnvironmentInstellingenObjectT settings;
+    const QString gebruiker = PlatformPathsT::userDataFolder();
+    const QString naast = QDir::cleanPath(programFolder() + QStringLiteral("../data")) + QLatin1Char('/');
+    // A fresh installation: the user's own data folder, and nothing is made
+    // beside the program by asking.
+    EXPECT_EQ(settings.getDataMap(), gebruiker + QStringLiteral("database/"));
+    EXPECT_EQ(settings.getRapportUitvoerFolder(), gebruiker + QStringLiteral("rapport/uitvoer/"));
+    EXPECT_FALSE(QDir(naast + QStringLiteral("database")).exists());
+
+    // An installation that keeps its data beside the program: read from
+    // there, written to the user's data folder (the program's folder is
+    // read only).
+    QDir().mkpath(naast + QStringLiteral("database"));
+    EXPECT_EQ(settings.getDataMap(), naast + QStringLiteral("database/"));
+    EXPECT_EQ(settings.getIniFolder(), naast + QStringLiteral("etc/ini/"));
+    EXPECT_EQ(WritableDataFolder(settings.getDataMap()), gebruiker);
+    const struct
+    {
+        QString map;
+        const char *onder;
+    } geschreven[] = {{settings.getRapportUitvoerFolder(), "rapport/uitvoer/"},
+                      {settings.getRapportTemplateFolder(), "rapport/template/"},
+                      {settings.getLayoutSpecialFolder(), "layout/special/"},
+                      {settings.getLayoutAlgemeenFolder(), "layout/algemeen/"},
+                      {settings.getOrientatieFolder(QStringLiteral("Jansen")), "rapport/uitvoer/Jansen/Orientatie"}};
+    for (const auto &g : geschreven)
+        EXPECT_EQ(g.map, gebruiker + QString::fromLatin1(g.onder));
 }
 
 TEST_F(EnvironmentInstellingenTest, ExchangePassPhraseIsASettingWithTheOldValueAsDefault)

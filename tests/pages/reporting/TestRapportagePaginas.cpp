@@ -43,7 +43,7 @@ protected:
         RapportenDienstenT d;
         d.bureaublad = [this](const QString &aWerkwoord, const QString &aPad) {
             bureaublad << aWerkwoord + QLatin1Char(' ') + QFileInfo(aPad).fileName();
-            return true;
+            return bureaubladLukt;
         };
         d.rawAfdrukken = [this](const QString &aPad, QString &aReden) {
             raw << QFileInfo(aPad).fileName();
@@ -92,6 +92,7 @@ protected:
     QStringList bureaublad, raw, vragen;
     bool antwoord = true;
     bool rawLukt = true;
+    bool bureaubladLukt = true;
     QString nieuweNaam;
     QString standaardNaam;
     const QDateTime t0 = QDateTime(QDate(2026, 5, 1), QTime(10, 0, 0));
@@ -185,6 +186,23 @@ TEST_F(RapportenPaginaTest, OpenHandsEachSelectedDocumentToTheDesktop)
     EXPECT_TRUE(pagina->Plane().getForm().btnBewerken->isEnabled());
     pagina->Openen();
     EXPECT_EQ(bureaublad, (QStringList{QStringLiteral("open a.docx"), QStringLiteral("open b.docx")}));
+}
+
+TEST_F(RapportenPaginaTest, ADocumentNoProgramCanOpenOrPrintIsExplained)
+{
+    // A machine without a desktop handler and without LibreOffice.
+    bureaubladLukt = false;
+    maak(QStringLiteral("advies.docx"), t0);
+    pagina->ToonRapportBestanden();
+    selecteer({0});
+    pagina->Openen();
+    pagina->Afdrukken();
+    const QString pad = root.filePath(QStringLiteral("D7/advies.docx"));
+    EXPECT_EQ(host.meldingen, (QStringList{DossierDocumentTeksten::NietGeopendTekst(pad),
+                                           DossierDocumentTeksten::NietAfgedruktTekst(pad)}));
+    ASSERT_EQ(host.meldingen.size(), 2);
+    EXPECT_TRUE(host.meldingen.first().contains(QStringLiteral("\"advies.docx\"")));
+    EXPECT_TRUE(host.meldingen.first().contains(QDir::toNativeSeparators(root.filePath(QStringLiteral("D7")))));
 }
 
 TEST_F(RapportenPaginaTest, DeleteAsksFirst)

@@ -8,6 +8,7 @@
 #include "tests/reports/generator/GeneratorTestSupport.h"
 
 #include "analysis/maximum/MaximaalCalculationResult.h"
+#include "core/platform/PlatformPaths.h"
 #include "model/ModelFinanciering.h"
 #include "calculation/engine/FormatBedrag.h"
 #include "reports/docx/Sjablonen.h"
@@ -16,6 +17,7 @@
 #include "ui/controls/TarvoShowMessage.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -188,6 +190,74 @@ TEST_F(MaximaalDocument, ARefusedFillGeneratesAndOpensNothing)
     EXPECT_TRUE(QDir(QDir(uitvoer).filePath(QStringLiteral("REFERENTIE")))
                     .entryList({QStringLiteral("*.docx")}, QDir::Files)
                     .isEmpty());
+}
+
+TEST_F(MaximaalDocument, ADocumentNoProgramCanOpenTellsTheAdviserWhereItIs)
+{
+    MaximaalDocumentDienstenT d = diensten();
+    d.openen = [this](const QString &aPad) {
+        geopend << aPad;
+        return false; // no desktop handler and no LibreOffice
+    };
+    const QString pad = maak(std::move(d));
+    ASSERT_FALSE(pad.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(pad));
+    ASSERT_EQ(meldingen->meldingen.size(), 1);
+    const QString melding = meldingen->meldingen.first();
+    EXPECT_TRUE(melding.startsWith(QStringLiteral("Mededeling|Het document \"") + QFileInfo(pad).fileName()))
+        << melding.toStdString();
+    EXPECT_TRUE(melding.contains(QDir::toNativeSeparators(QFileInfo(pad).absolutePath()))) << melding.toStdString();
+}
+
+// The program's folder and an installation's data folder beside it, both
+// read only; the user's data folder elsewhere.
+class AlleenLezenProgramma
+{
+public:
+    AlleenLezenProgramma()
+    {
+        QDir().mkpath(programma());
+        QDir().mkpath(fMap.filePath(QStringLiteral("data/database")));
+        PlatformPathsT::setProgramFile(programma() + QStringLiteral("/tarvo"));
+        PlatformPathsT::setUserDataFolder(gebruiker());
+        for (const QString &map : alleenLezen())
+            QFile::setPermissions(map, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
+    ~AlleenLezenProgramma()
+    {
+        for (const QString &map : alleenLezen())
+            QFile::setPermissions(map, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        PlatformPathsT::resetOverrides();
+    }
+    QString programma() const { return fMap.filePath(QStringLiteral("bin")); }
+    QString installatieData() const { return fMap.filePath(QStringLiteral("data")); }
+    QString gebruiker() const { return fMap.filePath(QStringLiteral("gebruiker/tarvo")); }
+
+private:
+    QStringList alleenLezen() const
+    {
+        return {programma(), fMap.filePath(QStringLiteral("data/database")), installatieData()};
+    }
+    QTemporaryDir fMap;
+};
+
+TEST_F(MaximaalDocument, WithTheProgramFolderReadOnlyTheDocumentIsMadeInTheUsersDataFolder)
+{
+    const AlleenLezenProgramma installatie;
+    MaximaalDocumentDienstenT d = diensten();
+    // The settings' folders, as the program asks them.
+    d.uitvoerRoot.clear();
+    d.sjabloonMap.clear();
+    const QString pad = maak(std::move(d));
+    ASSERT_FALSE(pad.isEmpty()) << meldingen->meldingen.join('|').toStdString();
+    EXPECT_EQ(QFileInfo(pad).absolutePath(), installatie.gebruiker() + QStringLiteral("/rapport/uitvoer/REFERENTIE"));
+    EXPECT_TRUE(QFileInfo::exists(installatie.gebruiker() + QStringLiteral("/rapport/template/") + kNaam +
+                                  QStringLiteral(".dotx")))
+        << "the shipped template is installed in the user's data folder";
+    EXPECT_EQ(QDir(installatie.installatieData()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList{QStringLiteral("database")})
+        << "nothing is written beside the program";
+    EXPECT_TRUE(QDir(installatie.programma()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
 
 } // namespace

@@ -8,12 +8,14 @@
 #include "ui/advice/AdviceDossierModel.h"
 #include "ui/controls/DateEdit.h"
 #include "ui/controls/TarvoShowMessage.h"
+#include "ui/wizard/GlyphsEnIconen.h"
 #include "ui/wizard/WizardView.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDate>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -244,7 +246,7 @@ TEST(NewDossierMain, TheTreeShowsEverythingTheCalculationHolds)
     EXPECT_EQ(w.page().Plane().getPageCode(), QStringLiteral("NDM.0"));
 
     EXPECT_EQ(w.text(kOrientatie), QStringLiteral("Oriëntatie"));
-    EXPECT_EQ(w.children(kHuidigSituatieMap), (QStringList{"Huidige Situatie", "Klantprofiel"}));
+    EXPECT_EQ(w.children(kHuidigSituatieMap), (QStringList{"Huidige situatie", "Klantprofiel"}));
     EXPECT_EQ(w.text(kOnderpanden), QStringLiteral("Potentiële onderpanden (2)"));
     EXPECT_EQ(w.children(kOnderpanden),
               (QStringList{QStringLiteral("Kerkweg 12 Oranjedorp, marktwaarde: € 250.000"),
@@ -254,7 +256,7 @@ TEST(NewDossierMain, TheTreeShowsEverythingTheCalculationHolds)
         w.children(kHypotheekberekeningen),
         (QStringList{
             QStringLiteral("Aankoop Kerkweg (Veldhoven Bank Basis, Aankoop bestaande bouw, Huidige "
-                           "koopwoning client)"),
+                           "koopwoning cliënt)"),
             QStringLiteral(
                 "Dorpsstraat (geen arrangement, Aankoop bestaande bouw, Dorpsstraat 4 Veldhoven, "
                 "marktwaarde: € 300.000)")}));
@@ -311,6 +313,20 @@ TEST(NewDossierMain, TheTreeShowsEverythingTheCalculationHolds)
                      "tlbtnGenereerStarter: Genereer hypotheekberekening voor starter",
                      "tlbtnGenereerOptimaal: Genereer hypotheekberekening met optimale verdeling",
                      "tlbtnGenereerOversluiten: Genereer hypotheekberekening met verzekering"}));
+    // Each button shows the picture of its own action (the printer made a
+    // collateral, the floppy an action).
+    const std::pair<QAction *, const char *> plaatjes[] = {
+        {w.form().tlbrNewHypBer, "calculator"}, {w.form().tlbrNewLosProduct, "umbrella"},
+        {w.form().tlbtnNewAktie, "calendar"},   {w.form().tlbtnNewOnderpand, "house_new"},
+        {w.form().tlbrDelete, "delete"},        {w.form().tlbtnCopy, "copy"},
+        {w.form().tlbtnDiff, "view"},           {w.form().tlbtnDossierNaam, "edit"}};
+    for (const auto &[knop, glyph] : plaatjes) {
+        const QImage getoond = knop->icon().pixmap(16, 16).toImage();
+        EXPECT_EQ(getoond, GlyphIcon(QString::fromLatin1(glyph), 16).pixmap(16, 16).toImage())
+            << knop->objectName().toStdString();
+        EXPECT_NE(getoond, GlyphIcon(QStringLiteral("print"), 16).pixmap(16, 16).toImage())
+            << knop->objectName().toStdString();
+    }
     EXPECT_FALSE(w.enabled(w.form().tlbrDelete));
     EXPECT_FALSE(w.enabled(w.form().tlbtnDiff));
     EXPECT_EQ(w.form().dossiertree()->objectName(), QStringLiteral("dossiertree"));
@@ -451,7 +467,7 @@ TEST(NewDossierMain, SelectingANodeSetsTheModeAndTheCurrentObjects)
     EXPECT_TRUE(w.wizard->View()->IsTabVisible(tabHypotheek));
     EXPECT_TRUE(w.wizard->ForwardEnabled());
     EXPECT_TRUE(w.wizard->Caption().endsWith(
-        QStringLiteral("  [Financieel advies: hypotheek berekening]")));
+        QStringLiteral("  [Financieel advies: hypotheekberekening]")));
 
     w.select({kAdviesItem});
     EXPECT_EQ(d.getGekozenOnderpandItem(), nullptr); // the first item is linked to no property
@@ -767,7 +783,7 @@ TEST(NewDossierMain, CopyOfAnAdviceItem)
     EXPECT_EQ(kopie.ArrangementId.getValue(), QStringLiteral("ARR-1"));
     EXPECT_EQ(w.text(kAdviesItem + 2),
               QStringLiteral("Kopie Aankoop Kerkweg (Veldhoven Bank Basis, Aankoop bestaande bouw, "
-                             "Huidige koopwoning client)"));
+                             "Huidige koopwoning cliënt)"));
     EXPECT_EQ(w.saves, 0);
 
     w.select({kLosProduct});

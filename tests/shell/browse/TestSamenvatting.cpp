@@ -235,7 +235,7 @@ TEST_P(SamenvattingTest, APartnerIsPresentByMaritalStatusOrByTheMark)
         if (c.partnerRijen) {
             for (const SamenvattingRijT &r : std::vector<SamenvattingRijT>{
                      {{}, QStringLiteral("Els Bakker"), I::Ja},
-                     {{}, QStringLiteral("Adres : zie client"), I::Geen},
+                     {{}, QStringLiteral("Adres : zie cliënt"), I::Geen},
                      {{}, QStringLiteral("Geboortedatum : 02 februari 1985"), I::Ja},
                      {{}, QStringLiteral("Partner heeft niet de nederlandse nationaliteit "), I::LetOp}})
                 EXPECT_NE(std::find(rijen.begin(), rijen.end(), r), rijen.end()) << c.naam << r.sub.toStdString();

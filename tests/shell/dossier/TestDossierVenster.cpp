@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QInputDialog>
 #include <QLabel>
@@ -205,7 +206,7 @@ TEST_F(DossierVensterTest, TheListShowsLinkedCalculationsWithDetailsAndTheChecke
     dossiers.database().lock(b, QStringLiteral("Piet"));
     open();
     ASSERT_EQ(items(f().lstvwHyp).size(), 2) << "a link without a calculation is passed over";
-    EXPECT_TRUE(items(f().lstvwHyp)[0].startsWith(QStringLiteral("Aankoop - Kustlicht - ")));
+    EXPECT_TRUE(items(f().lstvwHyp)[0].startsWith(QStringLiteral("Aankoop - Kustlicht")));
     EXPECT_EQ(links().size(), 3) << "the dossier keeps its links";
     f().lstvwHyp->setCurrentItem(f().lstvwHyp->topLevelItem(1));
     EXPECT_EQ(f().lblOmschrijving->text(), QStringLiteral("Verbouwing"));
@@ -470,7 +471,7 @@ TEST_F(DossierVensterTest, ANewCalculationCarriesPartnerProfileAndHomeAndIsLinke
 {
     vulDossier(dossier(), true);
     open();
-    f().actie(QStringLiteral("tlbrHyp|Nieuwe berekng"))->trigger();
+    f().actie(QStringLiteral("tlbrHyp|Nieuwe berekening"))->trigger();
     EXPECT_EQ(geopend, QStringList{QStringLiteral("Jansen")});
     ASSERT_EQ(links().size(), 1);
     EXPECT_EQ(links()[0], links()[0].toUpper());
@@ -521,7 +522,7 @@ TEST_F(DossierVensterTest, PersonsHousingAndProfileListsWithTheirActions)
     EXPECT_EQ(dossier().personenID.getCount(), 2) << "the partner stays, whatever the wizard did";
 
     f().actie(QStringLiteral("Woonsituatie|Verwijderen"))->trigger();
-    EXPECT_EQ(items(f().lstvwWoonSituatie), QStringList{"Client heeft geen woning"});
+    EXPECT_EQ(items(f().lstvwWoonSituatie), QStringList{"Cliënt heeft geen woning"});
     f().actie(QStringLiteral("Klantprofiel|Verwijderen"))->trigger();
     EXPECT_EQ(items(f().lstvwKlantprofiel), QStringList{"Geen klantprofiel opgeven"});
     dialogs.clear();
@@ -591,6 +592,38 @@ TEST_F(DossierVensterTest, DocumentsAreListedNewestFirstRenamedWithTheirExtensio
     ASSERT_TRUE(oud.open(QIODevice::ReadOnly));
     EXPECT_EQ(oud.readAll(), QByteArray("x")) << "never overwritten";
     EXPECT_EQ(items(f().lstvwBestanden).size(), 4);
+}
+
+TEST_F(DossierVensterTest, ACalculationShowsWhatItHasAndTheDocumentsMadeForIt)
+{
+    const QString a = berekening(QStringLiteral("Aankoop"), QString());
+    const QString zonder = berekening(QString(), QString());
+    koppel(a);
+    koppel(zonder);
+    // Tab "Rapportage" writes a calculation's documents to the folder of its id.
+    ASSERT_TRUE(QDir().mkpath(rapporten.filePath(a)));
+    QFile rapport(rapporten.filePath(a + QStringLiteral("/adviesrapport.docx")));
+    ASSERT_TRUE(rapport.open(QIODevice::WriteOnly));
+    rapport.write("x");
+    rapport.close();
+    open();
+
+    const QStringList regels = items(f().lstvwHyp);
+    ASSERT_EQ(regels.size(), 2);
+    for (const QString &regel : regels) {
+        EXPECT_FALSE(regel.startsWith(QStringLiteral(" - "))) << regel.toStdString();
+        EXPECT_FALSE(regel.contains(QStringLiteral(" -  - "))) << regel.toStdString();
+        EXPECT_FALSE(regel.endsWith(QStringLiteral(" - "))) << regel.toStdString();
+    }
+    EXPECT_TRUE(regels[0].startsWith(QStringLiteral("Aankoop")));
+    f().lstvwHyp->setCurrentItem(f().lstvwHyp->topLevelItem(0));
+    EXPECT_EQ(f().lblOmschrijving->text(), QStringLiteral("Aankoop"));
+
+    f().pgcntrlMain->setCurrentIndex(2);
+    EXPECT_EQ(items(f().lstvwBestanden), QStringList{QStringLiteral("adviesrapport.docx")});
+    f().lstvwBestanden->topLevelItem(0)->setSelected(true);
+    f().actie(QStringLiteral("Documenten|Openen"))->trigger();
+    EXPECT_EQ(geopendBestand, QStringList{rapporten.filePath(a + QStringLiteral("/adviesrapport.docx"))});
 }
 
 TEST_F(DossierVensterTest, PrintingRefusesPrnFilesAndHandsTheRestToThePrinter)

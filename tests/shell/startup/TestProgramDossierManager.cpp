@@ -161,7 +161,7 @@ TEST_F(ProgramDossierManager, TheDossierMenuMakesADossierAndACalculationOpensThe
     TfrmDossier *venster = dossierVenster();
     ASSERT_NE(venster, nullptr) << "the one dossier is opened at once";
     ASSERT_EQ(venster->lstvwHyp->topLevelItemCount(), 1);
-    EXPECT_TRUE(venster->lstvwHyp->topLevelItem(0)->text(0).startsWith(QStringLiteral("Gezin Pietersen - ")));
+    EXPECT_TRUE(venster->lstvwHyp->topLevelItem(0)->text(0).startsWith(QStringLiteral("Gezin Pietersen")));
 
     // "Openen" there: the choice dialog, then the advice wizard.
     venster->lstvwHyp->setCurrentItem(venster->lstvwHyp->topLevelItem(0));

@@ -143,7 +143,7 @@ TEST(DossierNavigator, SectionsPersonsProfileIncomesAndAssets)
                            "NabestaandeAdvies", "Samenvatting"}));
 
     QTreeWidgetItem *personen = t.navigator.topLevelItem(1);
-    EXPECT_EQ(texts(personen), (QStringList{"Client   : Jan Jansen", "Partner: Els de Vries"}));
+    EXPECT_EQ(texts(personen), (QStringList{"Cliënt   : Jan Jansen", "Partner: Els de Vries"}));
     EXPECT_EQ(NavigatorT::NodeObject(personen->child(1)), &t.algemeen().PartnerGegevens);
 
     QTreeWidgetItem *inkomens = t.navigator.topLevelItem(2);
@@ -170,7 +170,7 @@ TEST(DossierNavigator, AHouseholdWithoutChoicesHasOnlyTheSummaryAndTheClient)
     NavigatorFixtureT t;
     ASSERT_TRUE(t.navigator.BuildTree(&t.dossier));
     EXPECT_EQ(texts(t.navigator.topLevelItem(0)), (QStringList{"Samenvatting"}));
-    EXPECT_EQ(texts(t.navigator.topLevelItem(1)), (QStringList{"Client   : Jan Jansen"}));
+    EXPECT_EQ(texts(t.navigator.topLevelItem(1)), (QStringList{"Cliënt   : Jan Jansen"}));
     EXPECT_EQ(t.navigator.topLevelItem(2)->childCount(), 0);
     EXPECT_EQ(t.navigator.topLevelItem(3)->childCount(), 0);
 }
@@ -266,7 +266,7 @@ TEST(DossierNavigator, RebuildFollowsTheClassOfTheObject)
     t.algemeen().PartnerGegevens.Achternaam.setValue(QStringLiteral("Jansen"));
     EXPECT_TRUE(t.navigator.Rebuild(&t.situatie().AlgemeneGegevens, false));
     EXPECT_EQ(texts(t.navigator.topLevelItem(1)),
-              (QStringList{"Client   : Piet Jansen", "Partner: Els Jansen"}));
+              (QStringList{"Cliënt   : Piet Jansen", "Partner: Els Jansen"}));
 
     t.inkomen().SpecInkomenClient.AftrekpostLijfrente.setValue(true);
     EXPECT_TRUE(t.navigator.Rebuild(&t.situatie().InkomenGegevens, false));
@@ -366,7 +366,7 @@ TEST(DossierNavigator, InsertAddsACalculationOrTheCurrentSituation)
     t.client().Achternaam.setValue(QStringLiteral("Bakker"));
     EXPECT_TRUE(t.navigator.Insert(&t.dossier.Scenarios, &t.dossier.HuidigeSituatie));
     EXPECT_EQ(topTexts(t.navigator), kSections);
-    EXPECT_EQ(texts(t.navigator.topLevelItem(1)), (QStringList{"Client   : Jan Bakker"}));
+    EXPECT_EQ(texts(t.navigator.topLevelItem(1)), (QStringList{"Cliënt   : Jan Bakker"}));
     EXPECT_EQ(t.navigator.topLevelItem(5)->childCount(), 2) << "the calculations stay";
 
     // Handed to a section's node, the current situation renews that section too.
@@ -374,7 +374,7 @@ TEST(DossierNavigator, InsertAddsACalculationOrTheCurrentSituation)
     EXPECT_TRUE(
         t.navigator.Replace(&t.situatie().AlgemeneGegevens, &t.dossier.HuidigeSituatie, false));
     EXPECT_EQ(topTexts(t.navigator), kSections);
-    EXPECT_EQ(texts(t.navigator.topLevelItem(1)), (QStringList{"Client   : Kees Bakker"}));
+    EXPECT_EQ(texts(t.navigator.topLevelItem(1)), (QStringList{"Cliënt   : Kees Bakker"}));
     EXPECT_TRUE(t.wizard.StatusText().isEmpty());
 }
 

@@ -445,7 +445,7 @@ TEST(HypotheekWizard, TabChangeQuestionsAndRefusals)
         EXPECT_FALSE(t.wizard->CanChangeTab());
         ASSERT_EQ(t.dialogs.count(), 1);
         EXPECT_EQ(t.dialogs.requests().at(0).text,
-                  QStringLiteral("De gegevens ingevoerd op deze pagina van de tab<Persoon> worden niet opgeslagen, "
+                  QStringLiteral("De gegevens ingevoerd op deze pagina van de tab \u201CPersoon\u201D worden niet opgeslagen, "
                                  "wilt u doorgaan?"));
         EXPECT_EQ(t.dialogs.requests().at(0).caption, QStringLiteral("Bevestiging"));
         // A modified page that does not validate is refused without a question.
@@ -464,7 +464,7 @@ TEST(HypotheekWizard, TabChangeQuestionsAndRefusals)
         EXPECT_FALSE(t.wizard->CanChangeTab());
         ASSERT_EQ(t.dialogs.count(), 1);
         EXPECT_EQ(t.dialogs.requests().at(0).text,
-                  QStringLiteral("De gegevens ingevoerd in de tab <Persoon> worden niet opgeslagen, wilt u doorgaan?"));
+                  QStringLiteral("De gegevens ingevoerd in de tab \u201CPersoon\u201D worden niet opgeslagen, wilt u doorgaan?"));
         EXPECT_EQ(t.wizard->ProcessCount(), 4);
         EXPECT_EQ(t.shown(), QStringLiteral("S1"));
         t.dialogs.addAnswer(IDYES);
@@ -638,8 +638,8 @@ TEST(HypotheekWizard, CaptionPerMode)
         const char *caption;
     };
     const CaseT cases[] = {
-        {dmHypotheekberekening, "Tarvo - Dossier van Jan Jansen  [Financieel advies: hypotheek berekening]"},
-        {dmKlantprofiel, "Tarvo - Dossier van Jan Jansen  [Financieel advies: kantprofiel]"},
+        {dmHypotheekberekening, "Tarvo - Dossier van Jan Jansen  [Financieel advies: hypotheekberekening]"},
+        {dmKlantprofiel, "Tarvo - Dossier van Jan Jansen  [Financieel advies: klantprofiel]"},
         {dmNieuwOnderpand, "Tarvo - Dossier van Jan Jansen"},
         {dmAflossenHypotheek, "Tarvo - Dossier van Jan Jansen  [Financieel advies: tussentijds aflossen]"},
         {dmOnttrekkingen, "Tarvo - Dossier van Jan Jansen"},

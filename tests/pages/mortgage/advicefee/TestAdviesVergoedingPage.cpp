@@ -184,7 +184,7 @@ TEST_F(AdviesVergoedingPagina, SavingTheNamesMakesThemTheDefaultsOfTheNextCalcul
     typ(*p().UurRegels[2].naam, QStringLiteral("Reistijd"));
     p().SaveNamen->Click();
     EXPECT_EQ(host.meldingen, QStringList{QStringLiteral(
-                                  "De namen zijn gesaved. In elke nieuwe berekening zullen deze namen als default "
+                                  "De namen zijn opgeslagen. In elke nieuwe berekening zullen deze namen als default "
                                   "worden gebruikt.")});
     EXPECT_EQ(EnvironmentInstellingenObjectT::getInstance().getProvisieNaam(1), QStringLiteral("Bemiddeling"));
     EXPECT_EQ(EnvironmentInstellingenObjectT::getInstance().getProvisieNaam(6), QStringLiteral("Reistijd"));

@@ -122,14 +122,14 @@ TEST(MaximaalKolommen, SavingWritesEverySwitchAndReportsAFailure)
     const OnschrijfbaarT onschrijfbaar;
     EXPECT_FALSE(kolommen.bewaarInstellingen());
     EXPECT_EQ(KolommenHandlerT::kBewaarFout,
-              QStringLiteral("Sorry, de wijzigingen in de kolomen konden niet worden gesaved."));
+              QStringLiteral("De wijzigingen in de kolommen konden niet worden opgeslagen."));
 }
 
 TEST(MaximaalKolommen, CaptionsFollowNHG)
 {
-    EXPECT_EQ(MaximaalKolomKop(mkExplain, false), QStringLiteral("Expl#ain"));
+    EXPECT_EQ(MaximaalKolomKop(mkExplain, false), QStringLiteral("Norm#toets"));
     EXPECT_EQ(MaximaalKolomKop(mkExplain, true), QStringLiteral("NHG"));
-    EXPECT_EQ(MaximaalKolomKop(mkMaxObvExplain, false), QStringLiteral("Max. obv#explain"));
+    EXPECT_EQ(MaximaalKolomKop(mkMaxObvExplain, false), QStringLiteral("Leenbedrag#obv norm"));
     EXPECT_EQ(MaximaalKolomKop(mkMaxObvExplain, true), QStringLiteral("Leenbedrag#obv NHG"));
     EXPECT_EQ(MaximaalKolomKop(mkMaxLening, true), QStringLiteral("Max.leen#bedrag"));
 }

@@ -87,7 +87,7 @@ TEST_F(MaximaalPagina, WithNHGTheHeadersSaySo)
 {
     berekening.AankoopBestaandeBouw.getObject().NHG.setValue(false);
     open();
-    EXPECT_EQ(grid().cells(grid().GridKolom(mkExplain), 0), QStringLiteral("Expl#ain"));
+    EXPECT_EQ(grid().cells(grid().GridKolom(mkExplain), 0), QStringLiteral("Norm#toets"));
     EXPECT_FALSE(plane().chkUseNHG->GetValue());
     berekening.AankoopBestaandeBouw.getObject().NHG.setValue(true);
     page->VulGrid();

@@ -36,10 +36,16 @@ TEST(ResultaatScenarioWeergave, HeaderTextsOfTheResult)
               (ResultaatKolomSetT{NBI, GrafiekGewenstNBI}));
     EXPECT_EQ(ResultaatScenarioWeergave::weergaveKolommen(ScenarioSoort::AO, false),
               (ResultaatKolomSetT{MinimaalInkomen, Toetsinkomen}));
-    EXPECT_EQ(ResultaatScenarioWeergave::weergaveKolommen(ScenarioSoort::Geen, true),
+    EXPECT_EQ(ResultaatScenarioWeergave::weergaveKolommen(ScenarioSoort::Geen, true, true),
               (ResultaatKolomSetT{BreakEvenTotaal, BreakEvenKosten}));
-    EXPECT_EQ(ResultaatScenarioWeergave::weergaveKolommen(ScenarioSoort::Geen, false),
+    EXPECT_EQ(ResultaatScenarioWeergave::weergaveKolommen(ScenarioSoort::Geen, false, true),
               (ResultaatKolomSetT{BreakEvenTotaal, BreakEvenKosten}));
+    // Only a refinancing has a break-even: the cost overview of a purchase
+    // draws its ordinary lines.
+    EXPECT_EQ(ResultaatScenarioWeergave::weergaveKolommen(ScenarioSoort::Geen, true, false),
+              (ResultaatKolomSetT{NBI, GrafiekGewenstNBI}));
+    EXPECT_EQ(ResultaatScenarioWeergave::weergaveKolommen(ScenarioSoort::Geen, false, false),
+              (ResultaatKolomSetT{MinimaalInkomen, Toetsinkomen}));
 
     PersoonsGegevensFieldT persoon(QStringLiteral("Client"));
     persoon.Voornaam.setValue(QStringLiteral("Jan"));
@@ -163,6 +169,23 @@ TEST_F(ResultaatScenarioTabelTest, TheCurrentSituationAndTheCostOverview)
     EXPECT_EQ(jaren->count(), ResultaatScenarioWeergave::kLastenGrafiekJaren);
     for (QAbstractSeries *s : view.Grafiek().series())
         EXPECT_EQ(qobject_cast<QLineSeries *>(s)->count(), ResultaatScenarioWeergave::kLastenGrafiekJaren);
+}
+
+TEST_F(ResultaatScenarioTabelTest, TheCostOverviewOfAnAdviceWithoutBreakEvenDrawsItsLines)
+{
+    // Advice that is no refinancing has no break-even figures: with the
+    // break-even set the chart stayed empty; its own lines show.
+    auto e = engine(*fDossier, ScenarioSoort::Geen);
+    for (const bool netto : {true, false}) {
+        e->setKolomSet(ResultaatScenarioWeergave::weergaveKolommen(ScenarioSoort::Geen, netto, false));
+        e->setNettoModus(netto);
+        ResultaatScenarioBaseViewPlaneT view;
+        ResultaatScenarioTabelT tabel;
+        tabel.toon(view, *e, ScenarioSoort::Geen, netto, false);
+        EXPECT_FALSE(view.Grafiek().series().isEmpty()) << (netto ? "netto" : "bruto");
+        for (QAbstractSeries *s : view.Grafiek().series())
+            EXPECT_EQ(qobject_cast<QLineSeries *>(s)->count(), e->getRowCount());
+    }
 }
 
 } // namespace

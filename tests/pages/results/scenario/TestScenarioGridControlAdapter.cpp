@@ -86,8 +86,15 @@ TEST(ScenarioGridControlAdapter, ShowsTheHandlersTableWithItsLayout)
     for (int i = 0; i < handler.kolomAantal(); ++i)
         EXPECT_EQ(tabel->isColumnHidden(i), !handler.gridKolommen()[size_t(i)].zichtbaar) << i;
     EXPECT_TRUE(tabel->isColumnHidden(GridKolom::NBI)); // not shown by default
-    EXPECT_EQ(tabel->columnWidth(GridKolom::MinimaalInkomen), 90);
-    EXPECT_EQ(tabel->columnWidth(GridKolom::Toetsinkomen), ScenarioGridColumnsHandlerT::kStandaardBreedte);
+    // The layout's widths, never narrower than the caption.
+    const QHeaderView *kopLayout = tabel->horizontalHeader();
+    EXPECT_EQ(tabel->columnWidth(GridKolom::MinimaalInkomen),
+              std::max(90, kopLayout->sectionSizeHint(GridKolom::MinimaalInkomen)));
+    EXPECT_EQ(tabel->columnWidth(GridKolom::Toetsinkomen),
+              std::max(ScenarioGridColumnsHandlerT::kStandaardBreedte, kopLayout->sectionSizeHint(GridKolom::Toetsinkomen)));
+    for (int i = 0; i < handler.kolomAantal(); ++i)
+        if (!tabel->isColumnHidden(i))
+            EXPECT_GE(tabel->columnWidth(i), kopLayout->sectionSizeHint(i)) << i;
     EXPECT_EQ(tabel->horizontalHeader()->logicalIndex(0), GridKolom::Hypotheek);
 
     // A negative amount keeps its minus and is drawn red; a zero amount
