@@ -1,4 +1,6 @@
 #include "reports/docx/DocxVuller.h"
+
+#include "reports/docx/TekstMaat.h"
 #include "reports/framework/XmlDocument.h"
 
 #include "core/base/Exceptions.h"
@@ -13,6 +15,8 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 #include <functional>
 #include <map>
 
@@ -118,6 +122,47 @@ QString celUitlijning(CellAlignmentT anUitlijning)
 // Makes the run of a picture for a table cell from its picture name.
 using CelPlaatjeT = std::function<QString(const QString &aNaam)>;
 
+// The least width each visible column needs, in twentieths of a point, at
+// the cell's own font: the label column (the first) its longest label on
+// one line, up to half the table; a short text of another column (an
+// amount with its sign and euro sign) whole; a longer text its longest
+// word. Pictures size themselves.
+std::vector<int> kolomBehoefte(const ReportTableT &aTabel, const std::vector<int> &someZichtbaar,
+                               const std::vector<int> &someGegeven)
+{
+    constexpr int kMarges = 2 * 57 + 40; // the cell margins and a little air
+    constexpr int kKorteTekst = 24;      // characters kept on one line
+    const int tabel = std::accumulate(someGegeven.begin(), someGegeven.end(), 0);
+    const int basis = aTabel.fontsize > 0 ? aTabel.fontsize : DocxVullerT::kBasisPunten;
+    std::vector<int> nodig(someZichtbaar.size(), 0);
+    for (size_t i = 0; i < someZichtbaar.size(); ++i) {
+        const int c = someZichtbaar[i];
+        double meeste = 0;
+        for (int r = 0; r < aTabel.getRowCount(); ++r) {
+            if (!aTabel.getCellImageTexts(c, r).isEmpty())
+                continue;
+            const double punten = std::max(1, basis + aTabel.getCellFontSizeAdjustment(c, r));
+            const bool vet = aTabel.getCellTextsBold(c, r) || r == 0;
+            QString tekst = aTabel.getCellTexts(c, r);
+            tekst.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+            for (const QString &regel : tekst.split(QLatin1Char('\n'))) {
+                double woord = 0;
+                for (const QString &w : regel.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    woord = std::max(woord, tekstmaat::Twips(w, punten, vet));
+                const double heel = tekstmaat::Twips(regel.trimmed(), punten, vet);
+                double regelNodig = woord;
+                if (i == 0)
+                    regelNodig = std::max(woord, std::min(heel, tabel / 2.0 - kMarges));
+                else if (regel.trimmed().size() <= kKorteTekst)
+                    regelNodig = heel;
+                meeste = std::max(meeste, regelNodig);
+            }
+        }
+        nodig[i] = meeste > 0 ? int(std::ceil(meeste)) + kMarges : 0;
+    }
+    return nodig;
+}
+
 // aTabelStijl: the template has the table style "Tabel", which a table
 // that is neither plain nor framed takes. Such a report table opens with
 // its heading row, which repeats on every page the table runs over.
@@ -135,7 +180,13 @@ QString tabelXml(const DocxInhoudT &anInhoud, const CelPlaatjeT &aPlaatje, bool 
     // Hidden columns give their width to the others; a table narrower than
     // the page takes its own share of it.
     const double schaal = (totaal > 0 ? 100.0 / totaal : 1.0) * (t.passedWidth() > 0 ? t.passedWidth() / 100.0 : 1.0);
-    auto twips = [&](int aKolom) { return qRound(kTekstbreedteTwips * breedtes[size_t(aKolom)] * schaal / 100.0); };
+    std::vector<int> gegeven;
+    for (int c : zichtbaar)
+        gegeven.push_back(qRound(kTekstbreedteTwips * breedtes[size_t(c)] * schaal / 100.0));
+    const std::vector<int> verdeeld = tekstmaat::VerdeelKolommen(gegeven, kolomBehoefte(t, zichtbaar, gegeven));
+    auto twips = [&](int aKolom) {
+        return verdeeld[size_t(std::find(zichtbaar.begin(), zichtbaar.end(), aKolom) - zichtbaar.begin())];
+    };
     QString xml = QStringLiteral("<w:tbl><w:tblPr>");
     const bool stijl = aTabelStijl && !t.basic && !t.frame && anInhoud.opmaak1 == 0;
     if (stijl)
@@ -667,6 +718,18 @@ QString veldVariabele(const QString &anInstructie)
     return naam;
 }
 
+// A variable's value as the field shows it: yes/no variables hold "True" or
+// "False" (what the kept-paragraph conditions and an office's own IF fields
+// compare with); the reader sees "Ja" or "Nee".
+QString veldTekst(const QString &aWaarde)
+{
+    if (aWaarde == QLatin1String("True"))
+        return QStringLiteral("Ja");
+    if (aWaarde == QLatin1String("False"))
+        return QStringLiteral("Nee");
+    return aWaarde;
+}
+
 QDomElement resultaatRun(QDomDocument &aDoc, const QDomElement &aVoorbeeldRPr, const QString &aWaarde)
 {
     QDomElement run = aDoc.createElement(QStringLiteral("w:r"));
@@ -701,7 +764,7 @@ bool vulVelden(QDomDocument &aDoc, const std::map<QString, QString> &aWaarden)
         const QDomElement voorbeeld = rPr.isNull() ? QDomElement() : rPr.cloneNode(true).toElement();
         while (veld.hasChildNodes())
             veld.removeChild(veld.firstChild());
-        veld.appendChild(resultaatRun(aDoc, voorbeeld, it->second));
+        veld.appendChild(resultaatRun(aDoc, voorbeeld, veldTekst(it->second)));
         gewijzigd = true;
     }
     // Complex fields: begin, instruction runs, separate, result runs, end.
@@ -738,7 +801,7 @@ bool vulVelden(QDomDocument &aDoc, const std::map<QString, QString> &aWaarden)
             scheiding.appendChild(teken);
             einde.parentNode().insertBefore(scheiding, einde);
         }
-        einde.parentNode().insertBefore(resultaatRun(aDoc, voorbeeld, it->second), einde);
+        einde.parentNode().insertBefore(resultaatRun(aDoc, voorbeeld, veldTekst(it->second)), einde);
         gewijzigd = true;
         i = k;
     }

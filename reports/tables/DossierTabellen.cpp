@@ -22,6 +22,7 @@
 #include "reports/tables/HuidigeLeningdelenTabel.h"
 #include "reports/tables/InventarisatiePolissenUitgebreidTable.h"
 #include "reports/tables/LevensonderhoudTabellen.h"
+#include "reports/tables/RisicoProfiel.h"
 #include "reports/tables/RisicoProfielTabellen.h"
 #include "reports/tables/WensenKlantProfielTabellen.h"
 #include "reports/tables/WoonsituatieTabellen.h"
@@ -76,17 +77,17 @@ std::vector<DossierTabelT> maakDossierTabellen()
         dossierTabelRij("TabelSamenvattingOpgegevenWP", "CreateTabelSamenvattingOpgegevenWP", SoortT::Situatie, A,
                         RegelT::HeeftPensioenopgaveEnKinderen, SituatieTabelBouwerT(&CreateTabelSamenvattingOpgegevenWP)),
         dossierTabelRij("RisicoProfielKennisTabel", "CreateRisicoProfielKennisTabel", SoortT::Situatie, A,
-                        RegelT::Altijd,
+                        RegelT::HeeftKlantProfiel,
                         SituatieTabelBouwerT(&CreateRisicoProfielKennisTabel)),
         dossierTabelRij("RisicoProfielBereidheidTabel", "CreateRisicoProfielBereidheidTabel", SoortT::Situatie, A,
-                        RegelT::Altijd,
+                        RegelT::HeeftKlantProfiel,
                         SituatieTabelBouwerT(&CreateRisicoProfielBereidheidTabel)),
         dossierTabelRij("RisicoProfielScore", "CreateRisicoProfielScore", SoortT::Situatie, A, RegelT::Altijd,
                         SituatieTabelBouwerT(&CreateRisicoProfielScore)),
         dossierTabelRij("RisicoProfielIndicatie", "CreateRisicoProfielIndicatie", SoortT::Situatie, A,
-                        RegelT::Altijd,
+                        RegelT::HeeftKlantProfiel,
                         SituatieTabelBouwerT(&CreateRisicoProfielIndicatie)),
-        dossierTabelRij("RisicoProfielLegenda", "CreateRisicoProfielLegenda", SoortT::Situatie, A, RegelT::Altijd,
+        dossierTabelRij("RisicoProfielLegenda", "CreateRisicoProfielLegenda", SoortT::Situatie, A, RegelT::HeeftKlantProfiel,
                         SituatieTabelBouwerT(&CreateRisicoProfielLegenda)),
         dossierTabelRij("TabelWoonsituatie", "CreateTabelWoonsituatie", SoortT::Situatie, A, RegelT::Altijd,
                         SituatieTabelBouwerT(&CreateTabelWoonsituatie)),
@@ -179,6 +180,9 @@ bool IsIngeschakeld(TabelVoorwaardeT aVoorwaarde, const NewDossierDataT &aDossie
         return heeftOpgave && heeftKinderen;
     case TabelVoorwaardeT::PFAAdviesVerwerken:
         return anItem && anItem->RapportageAdvies.getRapportageAdvies().PFAAdviesInPFAVerwerken.getValue() == 1;
+    case TabelVoorwaardeT::HeeftKlantProfiel:
+        return BerekenRisicoProfiel(situatie.AlgemeneGegevens.getAnalyseAlgemeen().KlantProfielNew.getKlantProfielNew())
+            .Ingevuld();
     case TabelVoorwaardeT::ZonnePanelenSpecificatie:
         return aDossier.ZonnePanelenSpecificatie.getValue();
     }

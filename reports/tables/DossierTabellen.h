@@ -38,6 +38,8 @@ enum class TabelVoorwaardeT
     // person's current home keeps the amounts the inventory gave it.
     HuidigeLeningdelenClient,
     HuidigeLeningdelenPartner,
+    // The client-profile questionnaire asked at least one subject.
+    HeeftKlantProfiel,
     // The adviser specified solar panels for the household.
     ZonnePanelenSpecificatie,
 };

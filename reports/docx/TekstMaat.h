@@ -1,0 +1,26 @@
+#pragma once
+
+// The width of a text in the report's font (Arial, which LibreOffice sets in
+// the metric-compatible Liberation Sans), from the font's own advance
+// widths: the document engine sizes table columns with it, without a
+// window system and the same on every machine.
+
+#include <QString>
+
+#include <vector>
+
+namespace tekstmaat {
+
+// Twentieths of a point that aTekst takes on one line at aPunten points.
+double Twips(const QString &aTekst, double aPunten, bool aVet);
+
+// The widths, in twentieths of a point, of the columns of a fixed-layout
+// table: someGegeven as the table's layout gives them, someNodig the least
+// each column needs (its longest unbreakable text plus the cell margins).
+// A column below its need takes room from the columns with room to spare,
+// in proportion to that room; the total stays the same. When the needs
+// together exceed the total, every column gets its share of the total in
+// proportion to its need.
+std::vector<int> VerdeelKolommen(const std::vector<int> &someGegeven, const std::vector<int> &someNodig);
+
+} // namespace tekstmaat
