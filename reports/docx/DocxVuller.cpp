@@ -261,10 +261,20 @@ QString plaatjeXmlEmu(const QString &aRelatie, int anId, const QString &aNaam, q
         .arg(xmlTekst(aNaam), aRelatie);
 }
 
+// A picture wider than the page's text (a chart of 750 or 1600 pixels)
+// is shown at the text's width, in its own proportions, instead of running
+// off the page's right edge.
 QString plaatjeXml(const QString &aRelatie, int anId, const QString &aNaam, const QSize &aGrootte)
 {
-    return plaatjeXmlEmu(aRelatie, anId, aNaam, qint64(aGrootte.width()) * kEmuPerPixel,
-                         qint64(aGrootte.height()) * kEmuPerPixel);
+    constexpr qint64 kEmuPerTwip = 635;
+    constexpr qint64 kTekstbreedteEmu = kTekstbreedteTwips * kEmuPerTwip;
+    qint64 cx = qint64(aGrootte.width()) * kEmuPerPixel;
+    qint64 cy = qint64(aGrootte.height()) * kEmuPerPixel;
+    if (cx > kTekstbreedteEmu) {
+        cy = cy * kTekstbreedteEmu / cx;
+        cx = kTekstbreedteEmu;
+    }
+    return plaatjeXmlEmu(aRelatie, anId, aNaam, cx, cy);
 }
 
 // Pieces of XML made as text go into the part's text where their place

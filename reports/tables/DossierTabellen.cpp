@@ -150,6 +150,23 @@ const DossierTabelT *ZoekDossierTabel(const QString &aBladwijzer)
     return nullptr;
 }
 
+namespace {
+
+// A home whose loan parts still hold the inventory's amounts, one of them
+// at least above 0: a home without a mortgage (or the partner's empty one)
+// shows no table of empty parts.
+bool toontLeningdelen(const HSKoopFieldT &aKoop)
+{
+    if (!aKoop.heeftOpgegevenLeningdelen())
+        return false;
+    for (int nummer = 1; nummer <= 4; ++nummer)
+        if (aKoop.deel(nummer).getBedrag() > 0.0)
+            return true;
+    return false;
+}
+
+} // namespace
+
 bool IsIngeschakeld(TabelVoorwaardeT aVoorwaarde, const NewDossierDataT &aDossier,
                     const HypotheekBerekeningItemDataT *anItem)
 {
@@ -161,9 +178,10 @@ bool IsIngeschakeld(TabelVoorwaardeT aVoorwaarde, const NewDossierDataT &aDossie
     case TabelVoorwaardeT::Altijd:
         return true;
     case TabelVoorwaardeT::HuidigeLeningdelenClient:
-        return situatie.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop.heeftOpgegevenLeningdelen();
+        return toontLeningdelen(situatie.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop);
     case TabelVoorwaardeT::HuidigeLeningdelenPartner:
-        return situatie.HuidigeWoonsituatiePartner.getHuidigeWoonsituatie().Koop.heeftOpgegevenLeningdelen();
+        return situatie.heeftPartner()
+               && toontLeningdelen(situatie.HuidigeWoonsituatiePartner.getHuidigeWoonsituatie().Koop);
     case TabelVoorwaardeT::HeeftKinderen:
         return heeftKinderen;
     case TabelVoorwaardeT::HeeftPartner:

@@ -367,8 +367,12 @@ std::unique_ptr<NewDossierDataT> bouwAankoopHuishouden()
     HSKoopFieldT &woning = huidig.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
     woning.VVW.setValue(350000.0);
     woning.HypothecaireInschrijving.setValue(200000.0);
+    woning.Deel1.OorsprBedrag->setValue(240000.0);
     woning.Deel1.BedragBox1->setValue(200000.0);
     woning.Deel1.Rente->setValue(3.5);
+    woning.Deel1.SoortHypotheek->setValue(shAnnuiteitenHypotheek);
+    woning.Deel1.IngangsDatum->setValue(MakeDate(1, 5, 2015));
+    woning.Deel1.Looptijd->setValue(360); // months
 
     huidig.OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem().VVW.setValue(400000.0);
     HypotheekBerekeningItemDataT &advies = dossier->Scenarios.addNew();
@@ -377,8 +381,9 @@ std::unique_ptr<NewDossierDataT> bouwAankoopHuishouden()
     advies.Ingangsdatum.setValue(MakeDate(1, 6, 2026));
     advies.ArrangementId.setValue(QString::fromLatin1(kArrangement));
     HypConstructieItemDataT &c = advies.HypotheekConstructie.getHypConstructie();
-    voegReferentieLeningdeelToe(c, shAnnuiteitenHypotheek, 220000.0, 4.0);
-    voegReferentieLeningdeelToe(c, shAflossingsvrijeHypotheek, 60000.0, 4.2);
+    // The loan products of the arrangement in the shipped product database.
+    voegReferentieLeningdeelToe(c, shAnnuiteitenHypotheek, 220000.0, 4.0).Arrangement.setValue(QStringLiteral("KLANN"));
+    voegReferentieLeningdeelToe(c, shAflossingsvrijeHypotheek, 60000.0, 4.2).Arrangement.setValue(QStringLiteral("KLAF"));
 
     BestaandeBouwDataT &f = advies.AankoopBestaandeBouw.getBestaandeBouw();
     f.Koopsom.setValue(400000.0);

@@ -151,6 +151,27 @@ QStringList gebrokenCelwoorden(const QString &anXml, const QString &aPdfTekst)
     return gebroken;
 }
 
+// A block of text the PDF prints twice: five lines in a row, each of some
+// length, that come again further on (the first line of each repeat).
+QStringList dubbeleBlokken(const QString &aPdfTekst)
+{
+    constexpr int kRegels = 5;
+    constexpr int kLengte = 15;
+    QStringList regels;
+    for (const QString &r : aPdfTekst.split(QLatin1Char('\n')))
+        if (const QString t = r.simplified(); t.size() >= kLengte)
+            regels << t;
+    QSet<QString> gezien;
+    QStringList dubbel;
+    for (qsizetype i = 0; i + kRegels <= regels.size(); ++i) {
+        const QString blok = regels.mid(i, kRegels).join(QLatin1Char('|'));
+        if (gezien.contains(blok) && !dubbel.contains(regels[i]))
+            dubbel << regels[i];
+        gezien.insert(blok);
+    }
+    return dubbel;
+}
+
 // What a reader of the PDF would call wrong in it.
 QStringList pdfFouten(const QString &aDocx, const QString &aPdfTekst)
 {
@@ -183,6 +204,8 @@ QStringList pdfFouten(const QString &aDocx, const QString &aPdfTekst)
         fouten << QStringLiteral("kop tweemaal: ") + k;
     for (const QString &t : dubbelen(elementTeksten(xml, QStringLiteral("w:tbl")), 60))
         fouten << QStringLiteral("tabel tweemaal: ") + t.left(100);
+    for (const QString &b : dubbeleBlokken(aPdfTekst))
+        fouten << QStringLiteral("blok tweemaal, vanaf: ") + b;
     return fouten;
 }
 
