@@ -122,22 +122,30 @@ QString celUitlijning(CellAlignmentT anUitlijning)
 // Makes the run of a picture for a table cell from its picture name.
 using CelPlaatjeT = std::function<QString(const QString &aNaam)>;
 
-// The least width each visible column needs, in twentieths of a point, at
-// the cell's own font: the label column (the first) its longest label on
-// one line, up to half the table; a short text of another column (an
-// amount with its sign and euro sign) whole; a longer text its longest
-// word. Pictures size themselves.
-std::vector<int> kolomBehoefte(const ReportTableT &aTabel, const std::vector<int> &someZichtbaar,
-                               const std::vector<int> &someGegeven)
+// The least width and the wished width of each visible column, in
+// twentieths of a point, at the cell's own font: the least is a column's
+// longest word (a word never breaks inside its cell); the wish keeps the
+// label column's (the first) labels on one line, up to half the table, and
+// another column's short texts (an amount with its sign and euro sign, a
+// year) whole. Pictures size themselves.
+struct KolomBehoefteT
+{
+    std::vector<int> minimaal;
+    std::vector<int> gewenst;
+};
+
+KolomBehoefteT kolomBehoefte(const ReportTableT &aTabel, const std::vector<int> &someZichtbaar,
+                             const std::vector<int> &someGegeven)
 {
     constexpr int kMarges = 2 * 57 + 40; // the cell margins and a little air
     constexpr int kKorteTekst = 24;      // characters kept on one line
     const int tabel = std::accumulate(someGegeven.begin(), someGegeven.end(), 0);
     const int basis = aTabel.fontsize > 0 ? aTabel.fontsize : DocxVullerT::kBasisPunten;
-    std::vector<int> nodig(someZichtbaar.size(), 0);
+    KolomBehoefteT uit{std::vector<int>(someZichtbaar.size(), 0), std::vector<int>(someZichtbaar.size(), 0)};
     for (size_t i = 0; i < someZichtbaar.size(); ++i) {
         const int c = someZichtbaar[i];
-        double meeste = 0;
+        double woorden = 0;
+        double wens = 0;
         for (int r = 0; r < aTabel.getRowCount(); ++r) {
             if (!aTabel.getCellImageTexts(c, r).isEmpty())
                 continue;
@@ -150,17 +158,17 @@ std::vector<int> kolomBehoefte(const ReportTableT &aTabel, const std::vector<int
                 for (const QString &w : regel.split(QLatin1Char(' '), Qt::SkipEmptyParts))
                     woord = std::max(woord, tekstmaat::Twips(w, punten, vet));
                 const double heel = tekstmaat::Twips(regel.trimmed(), punten, vet);
-                double regelNodig = woord;
+                woorden = std::max(woorden, woord);
                 if (i == 0)
-                    regelNodig = std::max(woord, std::min(heel, tabel / 2.0 - kMarges));
+                    wens = std::max(wens, std::min(heel, tabel / 2.0 - kMarges));
                 else if (regel.trimmed().size() <= kKorteTekst)
-                    regelNodig = heel;
-                meeste = std::max(meeste, regelNodig);
+                    wens = std::max(wens, heel);
             }
         }
-        nodig[i] = meeste > 0 ? int(std::ceil(meeste)) + kMarges : 0;
+        uit.minimaal[i] = woorden > 0 ? int(std::ceil(woorden)) + kMarges : 0;
+        uit.gewenst[i] = std::max(uit.minimaal[i], wens > 0 ? int(std::ceil(wens)) + kMarges : 0);
     }
-    return nodig;
+    return uit;
 }
 
 // aTabelStijl: the template has the table style "Tabel", which a table
@@ -183,7 +191,8 @@ QString tabelXml(const DocxInhoudT &anInhoud, const CelPlaatjeT &aPlaatje, bool 
     std::vector<int> gegeven;
     for (int c : zichtbaar)
         gegeven.push_back(qRound(kTekstbreedteTwips * breedtes[size_t(c)] * schaal / 100.0));
-    const std::vector<int> verdeeld = tekstmaat::VerdeelKolommen(gegeven, kolomBehoefte(t, zichtbaar, gegeven));
+    const KolomBehoefteT behoefte = kolomBehoefte(t, zichtbaar, gegeven);
+    const std::vector<int> verdeeld = tekstmaat::VerdeelKolommen(gegeven, behoefte.minimaal, behoefte.gewenst);
     auto twips = [&](int aKolom) {
         return verdeeld[size_t(std::find(zichtbaar.begin(), zichtbaar.end(), aKolom) - zichtbaar.begin())];
     };

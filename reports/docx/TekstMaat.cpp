@@ -62,36 +62,44 @@ double Twips(const QString &aTekst, double aPunten, bool aVet)
     return eenheden * aPunten * 20.0 / 1000.0;
 }
 
-std::vector<int> VerdeelKolommen(const std::vector<int> &someGegeven, const std::vector<int> &someNodig)
+std::vector<int> VerdeelKolommen(const std::vector<int> &someGegeven, const std::vector<int> &someMinimaal,
+                                 const std::vector<int> &someGewenst)
 {
     const size_t n = someGegeven.size();
     std::vector<int> uit = someGegeven;
-    if (someNodig.size() != n || n == 0)
+    if (someMinimaal.size() != n || someGewenst.size() != n || n == 0)
         return uit;
+    std::vector<int> gewenst(n);
+    for (size_t c = 0; c < n; ++c)
+        gewenst[c] = std::max(someGewenst[c], someMinimaal[c]);
     const long totaal = std::accumulate(someGegeven.begin(), someGegeven.end(), 0L);
-    const long nodig = std::accumulate(someNodig.begin(), someNodig.end(), 0L);
-    if (nodig <= 0 || totaal <= 0)
+    const long minimaal = std::accumulate(someMinimaal.begin(), someMinimaal.end(), 0L);
+    const long wens = std::accumulate(gewenst.begin(), gewenst.end(), 0L);
+    if (wens <= 0 || totaal <= 0)
         return uit;
-    if (nodig > totaal) {
-        for (size_t c = 0; c < n; ++c)
-            uit[c] = int(double(totaal) * someNodig[c] / nodig);
-    } else {
+    if (wens <= totaal) {
         long tekort = 0;
         long ruimte = 0;
         for (size_t c = 0; c < n; ++c) {
-            if (someGegeven[c] < someNodig[c])
-                tekort += someNodig[c] - someGegeven[c];
+            if (someGegeven[c] < gewenst[c])
+                tekort += gewenst[c] - someGegeven[c];
             else
-                ruimte += someGegeven[c] - someNodig[c];
+                ruimte += someGegeven[c] - gewenst[c];
         }
         if (tekort == 0)
             return uit;
-        for (size_t c = 0; c < n; ++c) {
-            if (someGegeven[c] < someNodig[c])
-                uit[c] = someNodig[c];
-            else
-                uit[c] = someGegeven[c] - int(double(someGegeven[c] - someNodig[c]) * tekort / ruimte);
-        }
+        for (size_t c = 0; c < n; ++c)
+            uit[c] = someGegeven[c] < gewenst[c]
+                         ? gewenst[c]
+                         : someGegeven[c] - int(double(someGegeven[c] - gewenst[c]) * tekort / ruimte);
+    } else if (minimaal <= totaal) {
+        const long extra = wens - minimaal;
+        for (size_t c = 0; c < n; ++c)
+            uit[c] = someMinimaal[c]
+                     + (extra > 0 ? int(double(totaal - minimaal) * (gewenst[c] - someMinimaal[c]) / extra) : 0);
+    } else {
+        for (size_t c = 0; c < n; ++c)
+            uit[c] = int(double(totaal) * someMinimaal[c] / minimaal);
     }
     // Rounding leaves the last column the rest, so the table keeps its width.
     const long som = std::accumulate(uit.begin(), uit.end(), 0L);

@@ -15,12 +15,15 @@ namespace tekstmaat {
 double Twips(const QString &aTekst, double aPunten, bool aVet);
 
 // The widths, in twentieths of a point, of the columns of a fixed-layout
-// table: someGegeven as the table's layout gives them, someNodig the least
-// each column needs (its longest unbreakable text plus the cell margins).
-// A column below its need takes room from the columns with room to spare,
-// in proportion to that room; the total stays the same. When the needs
-// together exceed the total, every column gets its share of the total in
-// proportion to its need.
-std::vector<int> VerdeelKolommen(const std::vector<int> &someGegeven, const std::vector<int> &someNodig);
+// table: someGegeven as the table's layout gives them; someMinimaal the
+// least each column needs (its longest word plus the cell margins, so no
+// word breaks), someGewenst what keeps its labels and amounts on one line.
+// A column below its wish takes room from the columns with room to spare,
+// in proportion to that room; the total stays the same. When the wishes
+// together exceed the total, every column first gets its least and the
+// rest is shared in proportion to what each still wishes; when even the
+// least needs exceed it, the total is shared in proportion to them.
+std::vector<int> VerdeelKolommen(const std::vector<int> &someGegeven, const std::vector<int> &someMinimaal,
+                                 const std::vector<int> &someGewenst);
 
 } // namespace tekstmaat

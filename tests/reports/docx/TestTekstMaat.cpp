@@ -28,24 +28,33 @@ struct VerdelingT
 {
     const char *naam;
     std::vector<int> gegeven;
-    std::vector<int> nodig;
+    std::vector<int> minimaal;
+    std::vector<int> gewenst;
     std::vector<int> verwacht;
 };
 
 TEST(TekstMaat, ColumnsBelowTheirNeedTakeRoomFromTheOthers)
 {
     const VerdelingT gevallen[] = {
-        {"every column has room", {3000, 3000, 3000}, {1000, 500, 500}, {3000, 3000, 3000}},
+        {"every column has room", {3000, 3000, 3000}, {500, 500, 500}, {1000, 500, 500}, {3000, 3000, 3000}},
         {"the label column takes from both others in proportion to their room",
          {2000, 4000, 3000},
+         {1000, 500, 500},
          {3000, 1000, 1000},
          {3000, 3400, 2600}},
-        {"needs beyond the table share it in proportion", {1000, 1000}, {3000, 1000}, {1500, 500}},
-        {"no needs known", {1200, 800}, {0, 0}, {1200, 800}},
+        // A short column (a year) keeps its word whole although the wishes
+        // of all do not fit: each gets its least, the rest goes by the wish.
+        {"wishes beyond the table: every word still whole",
+         {4000, 1000, 3000},
+         {1000, 500, 1000},
+         {5000, 500, 5000},
+         {3750, 500, 3750}},
+        {"even the words do not fit: shared in proportion", {1000, 1000}, {3000, 1000}, {3000, 1000}, {1500, 500}},
+        {"no needs known", {1200, 800}, {0, 0}, {0, 0}, {1200, 800}},
     };
     for (const VerdelingT &g : gevallen) {
         SCOPED_TRACE(g.naam);
-        const std::vector<int> uit = tekstmaat::VerdeelKolommen(g.gegeven, g.nodig);
+        const std::vector<int> uit = tekstmaat::VerdeelKolommen(g.gegeven, g.minimaal, g.gewenst);
         EXPECT_EQ(uit, g.verwacht);
         EXPECT_EQ(std::accumulate(uit.begin(), uit.end(), 0), std::accumulate(g.gegeven.begin(), g.gegeven.end(), 0));
     }

@@ -35,12 +35,16 @@
 
 namespace {
 
-// The text of a PDF as pdftotext reads it (in reading order, one line of
-// the page a line); empty when it cannot be read.
-QString pdfTekst(const QString &aPdf)
+// The text of a PDF as pdftotext reads it: in reading order (a table's
+// cells a line each), or as laid out on the page (a table's row a line);
+// empty when it cannot be read.
+QString pdfTekst(const QString &aPdf, bool aLayout = false)
 {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), aPdf, QStringLiteral("-")});
+    QStringList argumenten{QStringLiteral("-enc"), QStringLiteral("UTF-8"), aPdf, QStringLiteral("-")};
+    if (aLayout)
+        argumenten.prepend(QStringLiteral("-layout"));
+    p.start(QStringLiteral("pdftotext"), argumenten);
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return {};
     return QString::fromUtf8(p.readAllStandardOutput());
@@ -172,8 +176,23 @@ QStringList dubbeleBlokken(const QString &aPdfTekst)
     return dubbel;
 }
 
+// The lines of the PDF's page layout that print a sum as a negative amount
+// ("€ -1.215"): a total, or the income of a household after a death.
+// (Elsewhere a negative figure can be right: the shortfall of a scenario.)
+QStringList negatieveSommen(const QString &aPdfRegels)
+{
+    static const QRegularExpression negatief(QStringLiteral("€\\s*[-−]\\s*\\d"));
+    static const QRegularExpression som(QStringLiteral("^\\s*(Totaal|Overlijden)\\b"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    QStringList uit;
+    for (const QString &regel : aPdfRegels.split(QLatin1Char('\n')))
+        if (som.match(regel).hasMatch() && negatief.match(regel).hasMatch())
+            uit << regel.simplified();
+    return uit;
+}
+
 // What a reader of the PDF would call wrong in it.
-QStringList pdfFouten(const QString &aDocx, const QString &aPdfTekst)
+QStringList pdfFouten(const QString &aDocx, const QString &aPdfTekst, const QString &aPdfRegels)
 {
     QStringList fouten;
     const QString xml = QString::fromUtf8(docx_test::deel(aDocx, QStringLiteral("word/document.xml")));
@@ -190,14 +209,15 @@ QStringList pdfFouten(const QString &aDocx, const QString &aPdfTekst)
         if (regels < 2)
             fouten << QStringLiteral("lege inhoudsopgave");
     }
-    // A negative amount reads "€ -1.215" (the minus after the euro sign).
-    for (const char *verboden : {"\\bTrue\\b", "\\bFalse\\b", "-999", "€\\s*[-−]\\s*\\d", ",\\s*;\\s*,"}) {
+    for (const char *verboden : {"\\bTrue\\b", "\\bFalse\\b", "-999", ",\\s*;\\s*,"}) {
         const QRegularExpression r(QString::fromUtf8(verboden));
         if (const auto m = r.match(aPdfTekst); m.hasMatch())
             fouten << QStringLiteral("\"%1\" in: %2")
                           .arg(m.captured(), aPdfTekst.mid(qMax<qsizetype>(0, m.capturedStart() - 60), 120)
                                                  .simplified());
     }
+    for (const QString &regel : negatieveSommen(aPdfRegels))
+        fouten << QStringLiteral("negatief bedrag in een som: ") + regel;
     for (const QString &w : gebrokenCelwoorden(xml, aPdfTekst))
         fouten << QStringLiteral("woord gebroken in een tabelcel: ") + w;
     for (const QString &k : dubbelen(koppen(xml), 4))
@@ -300,7 +320,7 @@ TEST_F(DISABLED_ProgramDocumentenPdf, EveryDocumentReadsRightAsPdf)
             ADD_FAILURE() << fout.message().toStdString();
             continue;
         }
-        const QStringList fouten = pdfFouten(docx, pdfTekst(pdf));
+        const QStringList fouten = pdfFouten(docx, pdfTekst(pdf), pdfTekst(pdf, true));
         EXPECT_TRUE(fouten.isEmpty()) << fouten.join('\n').toStdString();
     }
 }
