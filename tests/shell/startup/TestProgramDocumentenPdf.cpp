@@ -15,6 +15,7 @@
 #include "core/base/Exceptions.h"
 #include "pages/reporting/PFAChapterSelectorPage.h"
 #include "pages/reporting/ResultaatRapportenPage.h"
+#include "reports/docx/DocxSamenvoeger.h"
 #include "reports/framework/LibreOffice.h"
 #include "tests/analysis/scenarios/ReferentieDossier.h"
 #include "tests/reports/framework/DocxTestSupport.h"
@@ -320,8 +321,18 @@ TEST_F(DISABLED_ProgramDocumentenPdf, EveryDocumentReadsRightAsPdf)
             ADD_FAILURE() << fout.message().toStdString();
             continue;
         }
-        const QStringList fouten = pdfFouten(docx, pdfTekst(pdf), pdfTekst(pdf, true));
+        const QString tekst = pdfTekst(pdf);
+        const QStringList fouten = pdfFouten(docx, tekst, pdfTekst(pdf, true));
         EXPECT_TRUE(fouten.isEmpty()) << fouten.join('\n').toStdString();
+        // The application names the lender with the chosen product, the
+        // market value and the advice's loan parts.
+        if (naam.contains(QStringLiteral("Algemene hypotheekaanvraag")))
+            for (const char *regel : {"Aanvraag bij Argenta (Kustlicht Woonhypotheek)", "Marktwaarde: € 400.000,-",
+                                      "Leningdeel 1: Kustlicht", "Leningdeel 2: Kustlicht"})
+                EXPECT_TRUE(tekst.contains(QString::fromUtf8(regel))) << regel << '\n' << tekst.toStdString();
+        // A chapter of the personal financial advice has its text.
+        if (naam.contains(QStringLiteral("Persoonlijk Financieel Advies")))
+            EXPECT_FALSE(tekst.contains(DocxSamenvoegerT::kGeenHoofdstukTekst)) << tekst.toStdString();
     }
 }
 
