@@ -10,6 +10,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
+#include <QLocale>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -141,6 +142,11 @@ std::unique_ptr<ReportBaseChartT> CreateInkomenCalamiteitenGrafiek(const Calamit
     links->setLabelsVisible(true);
     links->setTitleText(QString());
     links->setRange(1.05 * minimum, 1.05 * maximum);
+    // Whole euros with the Dutch thousands separator ("2.718"); the other
+    // axis holds names only, so the chart's numbers may all be Dutch.
+    links->setLabelFormat(QStringLiteral("%.0f"));
+    chart.setLocale(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    chart.setLocalizeNumbers(true);
     auto *onder = new QBarCategoryAxis;
     onder->append(labels);
     chart.addAxis(links, Qt::AlignLeft);

@@ -105,6 +105,7 @@ CalamiteitenWaardenT VerzamelCalamiteitenWaarden(const NewDossierDataT &aDossier
 
     const RisicoEnLifeCycleScenarioDataT &instellingen =
         someInstellingen ? *someInstellingen : aDossier.RisicoEnLifeCycleScenario.getObject();
+    const bool alleenstaand = !aDossier.HuidigeSituatie.getHuidigeSituatie().heeftPartner();
     for (const CalamiteitSoortT &c : kCalamiteitSoorten) {
         const ScenarioInstellingenDataT *scenario =
             instellingen.getInstScenario(quint8(c.instelling)).getScenarioInstellingen();
@@ -121,6 +122,13 @@ CalamiteitenWaardenT VerzamelCalamiteitenWaarden(const NewDossierDataT &aDossier
         regel.jaar = calamiteitJaar(scenario ? scenario->ScenarioJaar.getValue() : 0);
         const CalamiteitReeksT reeks = aBron(verzoek);
         regel.nbi = {reeks.nbi(regel.jaar), reeks.nbi(regel.jaar + 2), reeks.nbi(regel.jaar + 5)};
+        // After the death of a single client no household is left to have an
+        // income: the run's costs without income would read as a negative
+        // income, so the row shows none (as the death chart's zero bars).
+        if (c.soort == ScenarioSoort::Overlijden && alleenstaand)
+            for (std::optional<double> &nbi : regel.nbi)
+                if (nbi)
+                    nbi = 0.0;
         waarden.regels.push_back(regel);
     }
     return waarden;

@@ -19,6 +19,8 @@
 #include <QPieSlice>
 
 #include <array>
+#include <map>
+#include <set>
 #include <functional>
 #include <initializer_list>
 
@@ -85,7 +87,12 @@ void TaartGrafiekPlotterT::voegSliceToe(QPieSeries &aSerie, const QString &aNaam
 
 void TaartGrafiekPlotterT::plot(QPieSeries *aSerie)
 {
-    // The common preparation; the legend lists the slices last first.
+    // A fresh chart: a line chart drawn before on the same view leaves its
+    // axes' grid and labels in the scene even after they are removed, and a
+    // pie has no axes. The legend lists the slices last first.
+    QChart *vorige = fChart.chart();
+    fChart.setChart(new QChart);
+    delete vorige;
     QChart &chart = PrepareGrafiek(*fChart.chart());
     chart.legend()->setReverseMarkers(true);
     ZetGrafiekAchtergrond(chart);
@@ -100,12 +107,21 @@ void TaartGrafiekPlotterT::plot(QPieSeries *aSerie)
             aSerie->slices().at(i)->setColor(kleuren[std::size_t(i)]);
     StyleReportChart(fChart, false, GetPlotterSerieColor, 750, 750);
 
-    // The legend: each name with its value on the right.
+    // The legend: each name once, with the value of its slices on the right
+    // (two items of one name, the AOW of two periods of a year, share their
+    // colour and their entry).
     const QLocale nl(QLocale::Dutch, QLocale::Netherlands);
+    std::map<QString, double> perNaam;
+    for (const QPieSlice *slice : aSerie->slices())
+        perNaam[TaartSliceNaam(*slice).trimmed()] += slice->value();
+    std::set<QString> getoond;
     for (QLegendMarker *marker : chart.legend()->markers(aSerie))
-        if (auto *pieMarker = qobject_cast<QPieLegendMarker *>(marker))
+        if (auto *pieMarker = qobject_cast<QPieLegendMarker *>(marker)) {
+            const QString naam = TaartSliceNaam(*pieMarker->slice()).trimmed();
             marker->setLabel(TaartSliceNaam(*pieMarker->slice()) + QStringLiteral("  ") +
-                             nl.toString(qRound64(pieMarker->slice()->value())));
+                             nl.toString(qRound64(perNaam[naam])));
+            marker->setVisible(getoond.insert(naam).second);
+        }
 }
 
 QString KlasseTaartGrafiekPlotterT::TitelVan(int aCategorie)
@@ -161,6 +177,12 @@ std::unique_ptr<ReportBaseChartT> CreateKostenLevensonderhoudGrafiek(const Huidi
         const double som = UitgavenGroepSom(uitgaven, groep);
         if (som > 0)
             plotter.voegSliceToe(*taart, QString::fromUtf8(groep.Naam), som);
+    }
+    // Without any living costs there is nothing to draw: no chart, rather
+    // than an empty grey page.
+    if (taart->count() == 0) {
+        delete taart;
+        return nullptr;
     }
     plotter.plot(taart);
     return chart;

@@ -314,6 +314,32 @@ void SamenvoegingT::herschrijf(QDomElement anElement, const std::map<QString, QS
         herschrijf(kind, aNummers);
 }
 
+// A chapter that is a heading and nothing else: one heading paragraph, no
+// other text, no table and no bookmark the fill could put contents at.
+bool alleenEenKop(const QDomElement &aBody)
+{
+    int koppen = 0;
+    for (QDomElement kind = aBody.firstChildElement(); !kind.isNull(); kind = kind.nextSiblingElement()) {
+        if (kind.tagName() == QLatin1String("w:sectPr"))
+            continue;
+        if (kind.tagName() != QLatin1String("w:p") || !kind.elementsByTagName(QStringLiteral("w:bookmarkStart")).isEmpty()
+            || !kind.elementsByTagName(QStringLiteral("w:drawing")).isEmpty())
+            return false;
+        QString tekst;
+        const QDomNodeList t = kind.elementsByTagName(QStringLiteral("w:t"));
+        for (int i = 0; i < t.count(); ++i)
+            tekst += t.at(i).toElement().text();
+        if (tekst.trimmed().isEmpty())
+            continue;
+        const QString stijl = kind.firstChildElement(QStringLiteral("w:pPr"))
+                                  .firstChildElement(QStringLiteral("w:pStyle"))
+                                  .attribute(QStringLiteral("w:val"));
+        if (!stijl.startsWith(QLatin1String("Heading")) || ++koppen > 1)
+            return false;
+    }
+    return koppen == 1;
+}
+
 void SamenvoegingT::voerUit()
 {
     fNieuw = fMeester;
@@ -360,6 +386,19 @@ void SamenvoegingT::voerUit()
             bodyM.appendChild(kopie);
         else
             bodyM.insertBefore(kopie, sectieM);
+    }
+
+    if (alleenEenKop(bodyD)) {
+        QDomElement alinea = docM.createElement(QStringLiteral("w:p"));
+        QDomElement run = docM.createElement(QStringLiteral("w:r"));
+        QDomElement tekst = docM.createElement(QStringLiteral("w:t"));
+        tekst.appendChild(docM.createTextNode(DocxSamenvoegerT::kGeenHoofdstukTekst));
+        run.appendChild(tekst);
+        alinea.appendChild(run);
+        if (sectieM.isNull())
+            bodyM.appendChild(alinea);
+        else
+            bodyM.insertBefore(alinea, sectieM);
     }
 
     DocxVullerT::SchrijfDeel(fNieuw, fHoofdM, docM);

@@ -8,12 +8,19 @@
 // master's, the parts the body refers to (pictures, a header of an inner
 // section, hyperlinks) are copied under new names and relationship ids,
 // and bookmark and drawing ids are renumbered so that none occurs twice.
+// A joined template that is one heading and nothing more (a chapter the
+// office left without text) is followed by a line that says so.
+
+#include <QString>
 
 class DocxPakketT;
 
 class DocxSamenvoegerT
 {
 public:
+    static inline const QString kGeenHoofdstukTekst =
+        QStringLiteral("Voor dit hoofdstuk heeft uw adviseur (nog) geen tekst vastgelegd.");
+
     // Appends aDeel's body to aMeester. Raises ETarvoError with the reason
     // when a part of either is damaged; aMeester is then unchanged.
     static void VoegToe(DocxPakketT &aMeester, const DocxPakketT &aDeel);

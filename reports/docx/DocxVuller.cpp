@@ -1,4 +1,6 @@
 #include "reports/docx/DocxVuller.h"
+
+#include "reports/docx/TekstMaat.h"
 #include "reports/framework/XmlDocument.h"
 
 #include "core/base/Exceptions.h"
@@ -13,6 +15,8 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 #include <functional>
 #include <map>
 
@@ -118,6 +122,55 @@ QString celUitlijning(CellAlignmentT anUitlijning)
 // Makes the run of a picture for a table cell from its picture name.
 using CelPlaatjeT = std::function<QString(const QString &aNaam)>;
 
+// The least width and the wished width of each visible column, in
+// twentieths of a point, at the cell's own font: the least is a column's
+// longest word (a word never breaks inside its cell); the wish keeps the
+// label column's (the first) labels on one line, up to half the table, and
+// another column's short texts (an amount with its sign and euro sign, a
+// year) whole. Pictures size themselves.
+struct KolomBehoefteT
+{
+    std::vector<int> minimaal;
+    std::vector<int> gewenst;
+};
+
+KolomBehoefteT kolomBehoefte(const ReportTableT &aTabel, const std::vector<int> &someZichtbaar,
+                             const std::vector<int> &someGegeven)
+{
+    constexpr int kMarges = 2 * 57 + 40; // the cell margins and a little air
+    constexpr int kKorteTekst = 24;      // characters kept on one line
+    const int tabel = std::accumulate(someGegeven.begin(), someGegeven.end(), 0);
+    const int basis = aTabel.fontsize > 0 ? aTabel.fontsize : DocxVullerT::kBasisPunten;
+    KolomBehoefteT uit{std::vector<int>(someZichtbaar.size(), 0), std::vector<int>(someZichtbaar.size(), 0)};
+    for (size_t i = 0; i < someZichtbaar.size(); ++i) {
+        const int c = someZichtbaar[i];
+        double woorden = 0;
+        double wens = 0;
+        for (int r = 0; r < aTabel.getRowCount(); ++r) {
+            if (!aTabel.getCellImageTexts(c, r).isEmpty())
+                continue;
+            const double punten = std::max(1, basis + aTabel.getCellFontSizeAdjustment(c, r));
+            const bool vet = aTabel.getCellTextsBold(c, r) || r == 0;
+            QString tekst = aTabel.getCellTexts(c, r);
+            tekst.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+            for (const QString &regel : tekst.split(QLatin1Char('\n'))) {
+                double woord = 0;
+                for (const QString &w : regel.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    woord = std::max(woord, tekstmaat::Twips(w, punten, vet));
+                const double heel = tekstmaat::Twips(regel.trimmed(), punten, vet);
+                woorden = std::max(woorden, woord);
+                if (i == 0)
+                    wens = std::max(wens, std::min(heel, tabel / 2.0 - kMarges));
+                else if (regel.trimmed().size() <= kKorteTekst)
+                    wens = std::max(wens, heel);
+            }
+        }
+        uit.minimaal[i] = woorden > 0 ? int(std::ceil(woorden)) + kMarges : 0;
+        uit.gewenst[i] = std::max(uit.minimaal[i], wens > 0 ? int(std::ceil(wens)) + kMarges : 0);
+    }
+    return uit;
+}
+
 // aTabelStijl: the template has the table style "Tabel", which a table
 // that is neither plain nor framed takes. Such a report table opens with
 // its heading row, which repeats on every page the table runs over.
@@ -135,7 +188,14 @@ QString tabelXml(const DocxInhoudT &anInhoud, const CelPlaatjeT &aPlaatje, bool 
     // Hidden columns give their width to the others; a table narrower than
     // the page takes its own share of it.
     const double schaal = (totaal > 0 ? 100.0 / totaal : 1.0) * (t.passedWidth() > 0 ? t.passedWidth() / 100.0 : 1.0);
-    auto twips = [&](int aKolom) { return qRound(kTekstbreedteTwips * breedtes[size_t(aKolom)] * schaal / 100.0); };
+    std::vector<int> gegeven;
+    for (int c : zichtbaar)
+        gegeven.push_back(qRound(kTekstbreedteTwips * breedtes[size_t(c)] * schaal / 100.0));
+    const KolomBehoefteT behoefte = kolomBehoefte(t, zichtbaar, gegeven);
+    const std::vector<int> verdeeld = tekstmaat::VerdeelKolommen(gegeven, behoefte.minimaal, behoefte.gewenst);
+    auto twips = [&](int aKolom) {
+        return verdeeld[size_t(std::find(zichtbaar.begin(), zichtbaar.end(), aKolom) - zichtbaar.begin())];
+    };
     QString xml = QStringLiteral("<w:tbl><w:tblPr>");
     const bool stijl = aTabelStijl && !t.basic && !t.frame && anInhoud.opmaak1 == 0;
     if (stijl)
@@ -210,10 +270,20 @@ QString plaatjeXmlEmu(const QString &aRelatie, int anId, const QString &aNaam, q
         .arg(xmlTekst(aNaam), aRelatie);
 }
 
+// A picture wider than the page's text (a chart of 750 or 1600 pixels)
+// is shown at the text's width, in its own proportions, instead of running
+// off the page's right edge.
 QString plaatjeXml(const QString &aRelatie, int anId, const QString &aNaam, const QSize &aGrootte)
 {
-    return plaatjeXmlEmu(aRelatie, anId, aNaam, qint64(aGrootte.width()) * kEmuPerPixel,
-                         qint64(aGrootte.height()) * kEmuPerPixel);
+    constexpr qint64 kEmuPerTwip = 635;
+    constexpr qint64 kTekstbreedteEmu = kTekstbreedteTwips * kEmuPerTwip;
+    qint64 cx = qint64(aGrootte.width()) * kEmuPerPixel;
+    qint64 cy = qint64(aGrootte.height()) * kEmuPerPixel;
+    if (cx > kTekstbreedteEmu) {
+        cy = cy * kTekstbreedteEmu / cx;
+        cx = kTekstbreedteEmu;
+    }
+    return plaatjeXmlEmu(aRelatie, anId, aNaam, cx, cy);
 }
 
 // Pieces of XML made as text go into the part's text where their place
@@ -667,6 +737,18 @@ QString veldVariabele(const QString &anInstructie)
     return naam;
 }
 
+// A variable's value as the field shows it: yes/no variables hold "True" or
+// "False" (what the kept-paragraph conditions and an office's own IF fields
+// compare with); the reader sees "Ja" or "Nee".
+QString veldTekst(const QString &aWaarde)
+{
+    if (aWaarde == QLatin1String("True"))
+        return QStringLiteral("Ja");
+    if (aWaarde == QLatin1String("False"))
+        return QStringLiteral("Nee");
+    return aWaarde;
+}
+
 QDomElement resultaatRun(QDomDocument &aDoc, const QDomElement &aVoorbeeldRPr, const QString &aWaarde)
 {
     QDomElement run = aDoc.createElement(QStringLiteral("w:r"));
@@ -701,7 +783,7 @@ bool vulVelden(QDomDocument &aDoc, const std::map<QString, QString> &aWaarden)
         const QDomElement voorbeeld = rPr.isNull() ? QDomElement() : rPr.cloneNode(true).toElement();
         while (veld.hasChildNodes())
             veld.removeChild(veld.firstChild());
-        veld.appendChild(resultaatRun(aDoc, voorbeeld, it->second));
+        veld.appendChild(resultaatRun(aDoc, voorbeeld, veldTekst(it->second)));
         gewijzigd = true;
     }
     // Complex fields: begin, instruction runs, separate, result runs, end.
@@ -738,7 +820,7 @@ bool vulVelden(QDomDocument &aDoc, const std::map<QString, QString> &aWaarden)
             scheiding.appendChild(teken);
             einde.parentNode().insertBefore(scheiding, einde);
         }
-        einde.parentNode().insertBefore(resultaatRun(aDoc, voorbeeld, it->second), einde);
+        einde.parentNode().insertBefore(resultaatRun(aDoc, voorbeeld, veldTekst(it->second)), einde);
         gewijzigd = true;
         i = k;
     }

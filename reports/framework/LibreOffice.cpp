@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -23,6 +24,106 @@ std::mutex &libreOfficeConversionLock()
 QString libreOfficeProfileArgument(const QTemporaryDir &aProfile)
 {
     return QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(aProfile.path()).toString();
+}
+
+// The conversion as a Basic macro of the private profile: LibreOffice's own
+// --convert-to prints a Word document's table of contents as it was saved
+// (empty for ours: the document engine leaves it to be built on opening),
+// so the macro loads the document hidden, rebuilds every index twice (the
+// second pass takes the page numbers after the contents page has grown)
+// and exports the PDF. Any failure closes the document and leaves no PDF.
+constexpr const char *kConversionMacroUrl = "macro:///TarvoPdf.Omzetten.NaarPdf";
+
+constexpr const char *kConversionMacro = R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE script:module PUBLIC "-//OpenOffice.org//DTD OfficeDocument 1.0//EN" "module.dtd">
+<script:module xmlns:script="http://openoffice.org/2000/script" script:name="Omzetten" script:language="StarBasic">
+Sub NaarPdf
+  Dim oDoc As Object
+  On Error GoTo Mislukt
+  Dim laden(0) As New com.sun.star.beans.PropertyValue
+  laden(0).Name = &quot;Hidden&quot;
+  laden(0).Value = True
+  oDoc = StarDesktop.loadComponentFromURL(ConvertToURL(Environ(&quot;TARVO_PDF_BRON&quot;)), &quot;_blank&quot;, 0, laden())
+  If IsNull(oDoc) Then Exit Sub
+  Dim ronde As Integer, i As Integer
+  For ronde = 1 To 2
+    For i = 0 To oDoc.getDocumentIndexes().getCount() - 1
+      oDoc.getDocumentIndexes().getByIndex(i).update()
+    Next i
+  Next ronde
+  Dim opslaan(0) As New com.sun.star.beans.PropertyValue
+  opslaan(0).Name = &quot;FilterName&quot;
+  opslaan(0).Value = &quot;writer_pdf_Export&quot;
+  oDoc.storeToURL(ConvertToURL(Environ(&quot;TARVO_PDF_DOEL&quot;)), opslaan())
+  oDoc.close(True)
+  Exit Sub
+Mislukt:
+  If Not IsNull(oDoc) Then oDoc.close(True)
+End Sub
+</script:module>
+)";
+
+constexpr const char *kConversionLibrary = R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE library:library PUBLIC "-//OpenOffice.org//DTD OfficeDocument 1.0//EN" "library.dtd">
+<library:library xmlns:library="http://openoffice.org/2000/library" library:name="TarvoPdf" library:readonly="false" library:passwordprotected="false">
+ <library:element library:name="Omzetten"/>
+</library:library>
+)";
+
+constexpr const char *kLibraryEntry =
+    R"( <library:library library:name="TarvoPdf" xlink:href="$(USER)/basic/TarvoPdf/script.xlb/" xlink:type="simple" library:link="false"/>
+)";
+
+bool writeFile(const QString &aPath, const QByteArray &aContents)
+{
+    QFile f(aPath);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(aContents) == aContents.size();
+}
+
+// Adds the macro library to the Basic libraries of the initialised profile
+// (a list LibreOffice wrote; one it did not write is made here).
+bool installConversionMacro(const QString &aProfile)
+{
+    const QDir basic(aProfile + QStringLiteral("/user/basic"));
+    if (!QDir().mkpath(basic.filePath(QStringLiteral("TarvoPdf"))))
+        return false;
+    if (!writeFile(basic.filePath(QStringLiteral("TarvoPdf/Omzetten.xba")), kConversionMacro)
+        || !writeFile(basic.filePath(QStringLiteral("TarvoPdf/script.xlb")), kConversionLibrary))
+        return false;
+    QByteArray lijst;
+    QFile bestaand(basic.filePath(QStringLiteral("script.xlc")));
+    if (bestaand.open(QIODevice::ReadOnly))
+        lijst = bestaand.readAll();
+    bestaand.close();
+    const QByteArray slot = "</library:libraries>";
+    if (!lijst.contains(slot))
+        lijst = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                "<!DOCTYPE library:libraries PUBLIC \"-//OpenOffice.org//DTD OfficeDocument 1.0//EN\" \"libraries.dtd\">\n"
+                "<library:libraries xmlns:library=\"http://openoffice.org/2000/library\" "
+                "xmlns:xlink=\"http://www.w3.org/1999/xlink\">\n"
+                + slot + "\n";
+    lijst.insert(lijst.lastIndexOf(slot), kLibraryEntry);
+    return writeFile(basic.filePath(QStringLiteral("script.xlc")), lijst);
+}
+
+// Runs LibreOffice once and answers its exit code; raises ETarvoError when
+// it cannot start or does not finish within the time-out.
+int runOffice(const QString &aProgram, const QStringList &someArguments, const QProcessEnvironment &anEnvironment,
+              int aTimeOutMs)
+{
+    QProcess office;
+    office.setProcessChannelMode(QProcess::MergedChannels);
+    if (!anEnvironment.isEmpty())
+        office.setProcessEnvironment(anEnvironment);
+    office.start(aProgram, someArguments);
+    if (!office.waitForStarted())
+        throw ETarvoError(LibreOfficeT::kNietGeinstalleerd);
+    if (!office.waitForFinished(aTimeOutMs)) {
+        office.kill();
+        office.waitForFinished();
+        throw ETarvoError(LibreOfficeT::kReageertNiet);
+    }
+    return office.exitStatus() == QProcess::NormalExit ? office.exitCode() : -1;
 }
 
 } // namespace
@@ -57,20 +158,25 @@ QString LibreOfficeT::ConvertToPdf(const QString &aDocument, const QString &anOu
     const QString pdf = QDir(anOutputFolder).filePath(document.completeBaseName() + QStringLiteral(".pdf"));
     QFile::remove(pdf);
 
-    QProcess office;
-    office.setProcessChannelMode(QProcess::MergedChannels);
-    office.start(fProgram, {libreOfficeProfileArgument(profiel), QStringLiteral("--headless"),
-                            QStringLiteral("--norestore"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                            QStringLiteral("--outdir"), QDir(anOutputFolder).absolutePath(),
-                            document.absoluteFilePath()});
-    if (!office.waitForStarted())
-        throw ETarvoError(kNietGeinstalleerd);
-    if (!office.waitForFinished(fTimeOutMs)) {
-        office.kill();
-        office.waitForFinished();
-        throw ETarvoError(kReageertNiet);
-    }
-    if (office.exitStatus() != QProcess::NormalExit || office.exitCode() != 0 || !QFileInfo(pdf).isFile())
+    // A fresh profile is filled from LibreOffice's presets on its first
+    // start, which would drop a macro library written into it beforehand:
+    // the profile is made first, then the conversion's macro joins it.
+    runOffice(fProgram, {libreOfficeProfileArgument(profiel), QStringLiteral("--headless"),
+                         QStringLiteral("--norestore"), QStringLiteral("--terminate_after_init")},
+              {}, fTimeOutMs);
+    if (!installConversionMacro(profiel.path()))
+        throw ETarvoError(kOmzettenMislukt.arg(naam));
+
+    // The paths go through the environment, never inside the macro's URL,
+    // so no file name can change the call.
+    QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+    omgeving.insert(QStringLiteral("TARVO_PDF_BRON"), document.absoluteFilePath());
+    omgeving.insert(QStringLiteral("TARVO_PDF_DOEL"), QFileInfo(pdf).absoluteFilePath());
+    const int code = runOffice(fProgram,
+                               {libreOfficeProfileArgument(profiel), QStringLiteral("--headless"),
+                                QStringLiteral("--norestore"), QString::fromLatin1(kConversionMacroUrl)},
+                               omgeving, fTimeOutMs);
+    if (code != 0 || !QFileInfo(pdf).isFile())
         throw ETarvoError(kOmzettenMislukt.arg(naam));
     return pdf;
 }

@@ -31,7 +31,9 @@ public:
     const QString &Program() const { return fProgram; }
 
     // Converts aDocument to a PDF of the same base name in anOutputFolder
-    // and answers its path; raises ETarvoError with one of the texts above.
+    // and answers its path; the tables of contents are rebuilt first (a
+    // Word document keeps them as they were saved). Raises ETarvoError with
+    // one of the texts above.
     QString ConvertToPdf(const QString &aDocument, const QString &anOutputFolder) const;
 
     // Hands the document to the default printer; false when LibreOffice is

@@ -97,7 +97,11 @@ PFASjabloonT pfaZoekSjabloon(const PFADienstenT &d, const QString &aSjabloonMap,
     if (!PlatformPathsT::isPlainFileName(aNaam))
         return sjabloon;
     if (QFileInfo(sjabloon.pad).isFile()) {
-        sjabloon.gevonden = true;
+        // An unchanged copy an earlier version installed becomes this
+        // version's chapter; the office's own stays (Sjablonen.h).
+        if (d.installeerSjabloon)
+            d.installeerSjabloon(aSjabloonMap, kSjabloonMap + QLatin1Char('/') + aNaam);
+        sjabloon.gevonden = QFileInfo(sjabloon.pad).isFile();
         return sjabloon;
     }
     const QStringList namen = QDir(map).entryList(QDir::Files);

@@ -22,6 +22,7 @@
 #include "reports/tables/HuidigeLeningdelenTabel.h"
 #include "reports/tables/InventarisatiePolissenUitgebreidTable.h"
 #include "reports/tables/LevensonderhoudTabellen.h"
+#include "reports/tables/RisicoProfiel.h"
 #include "reports/tables/RisicoProfielTabellen.h"
 #include "reports/tables/WensenKlantProfielTabellen.h"
 #include "reports/tables/WoonsituatieTabellen.h"
@@ -76,17 +77,17 @@ std::vector<DossierTabelT> maakDossierTabellen()
         dossierTabelRij("TabelSamenvattingOpgegevenWP", "CreateTabelSamenvattingOpgegevenWP", SoortT::Situatie, A,
                         RegelT::HeeftPensioenopgaveEnKinderen, SituatieTabelBouwerT(&CreateTabelSamenvattingOpgegevenWP)),
         dossierTabelRij("RisicoProfielKennisTabel", "CreateRisicoProfielKennisTabel", SoortT::Situatie, A,
-                        RegelT::Altijd,
+                        RegelT::HeeftKlantProfiel,
                         SituatieTabelBouwerT(&CreateRisicoProfielKennisTabel)),
         dossierTabelRij("RisicoProfielBereidheidTabel", "CreateRisicoProfielBereidheidTabel", SoortT::Situatie, A,
-                        RegelT::Altijd,
+                        RegelT::HeeftKlantProfiel,
                         SituatieTabelBouwerT(&CreateRisicoProfielBereidheidTabel)),
         dossierTabelRij("RisicoProfielScore", "CreateRisicoProfielScore", SoortT::Situatie, A, RegelT::Altijd,
                         SituatieTabelBouwerT(&CreateRisicoProfielScore)),
         dossierTabelRij("RisicoProfielIndicatie", "CreateRisicoProfielIndicatie", SoortT::Situatie, A,
-                        RegelT::Altijd,
+                        RegelT::HeeftKlantProfiel,
                         SituatieTabelBouwerT(&CreateRisicoProfielIndicatie)),
-        dossierTabelRij("RisicoProfielLegenda", "CreateRisicoProfielLegenda", SoortT::Situatie, A, RegelT::Altijd,
+        dossierTabelRij("RisicoProfielLegenda", "CreateRisicoProfielLegenda", SoortT::Situatie, A, RegelT::HeeftKlantProfiel,
                         SituatieTabelBouwerT(&CreateRisicoProfielLegenda)),
         dossierTabelRij("TabelWoonsituatie", "CreateTabelWoonsituatie", SoortT::Situatie, A, RegelT::Altijd,
                         SituatieTabelBouwerT(&CreateTabelWoonsituatie)),
@@ -149,6 +150,23 @@ const DossierTabelT *ZoekDossierTabel(const QString &aBladwijzer)
     return nullptr;
 }
 
+namespace {
+
+// A home whose loan parts still hold the inventory's amounts, one of them
+// at least above 0: a home without a mortgage (or the partner's empty one)
+// shows no table of empty parts.
+bool toontLeningdelen(const HSKoopFieldT &aKoop)
+{
+    if (!aKoop.heeftOpgegevenLeningdelen())
+        return false;
+    for (int nummer = 1; nummer <= 4; ++nummer)
+        if (aKoop.deel(nummer).getBedrag() > 0.0)
+            return true;
+    return false;
+}
+
+} // namespace
+
 bool IsIngeschakeld(TabelVoorwaardeT aVoorwaarde, const NewDossierDataT &aDossier,
                     const HypotheekBerekeningItemDataT *anItem)
 {
@@ -160,9 +178,10 @@ bool IsIngeschakeld(TabelVoorwaardeT aVoorwaarde, const NewDossierDataT &aDossie
     case TabelVoorwaardeT::Altijd:
         return true;
     case TabelVoorwaardeT::HuidigeLeningdelenClient:
-        return situatie.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop.heeftOpgegevenLeningdelen();
+        return toontLeningdelen(situatie.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop);
     case TabelVoorwaardeT::HuidigeLeningdelenPartner:
-        return situatie.HuidigeWoonsituatiePartner.getHuidigeWoonsituatie().Koop.heeftOpgegevenLeningdelen();
+        return situatie.heeftPartner()
+               && toontLeningdelen(situatie.HuidigeWoonsituatiePartner.getHuidigeWoonsituatie().Koop);
     case TabelVoorwaardeT::HeeftKinderen:
         return heeftKinderen;
     case TabelVoorwaardeT::HeeftPartner:
@@ -179,6 +198,9 @@ bool IsIngeschakeld(TabelVoorwaardeT aVoorwaarde, const NewDossierDataT &aDossie
         return heeftOpgave && heeftKinderen;
     case TabelVoorwaardeT::PFAAdviesVerwerken:
         return anItem && anItem->RapportageAdvies.getRapportageAdvies().PFAAdviesInPFAVerwerken.getValue() == 1;
+    case TabelVoorwaardeT::HeeftKlantProfiel:
+        return BerekenRisicoProfiel(situatie.AlgemeneGegevens.getAnalyseAlgemeen().KlantProfielNew.getKlantProfielNew())
+            .Ingevuld();
     case TabelVoorwaardeT::ZonnePanelenSpecificatie:
         return aDossier.ZonnePanelenSpecificatie.getValue();
     }

@@ -35,9 +35,12 @@ enum class TabelVoorwaardeT
     // The calculation's report choices take the advice into the document.
     PFAAdviesVerwerken,
     // The person's current loan parts are shown while the owner part of the
-    // person's current home keeps the amounts the inventory gave it.
+    // person's current home keeps the amounts the inventory gave it and one
+    // part has an amount (the partner's only in a dossier with a partner).
     HuidigeLeningdelenClient,
     HuidigeLeningdelenPartner,
+    // The client-profile questionnaire asked at least one subject.
+    HeeftKlantProfiel,
     // The adviser specified solar panels for the household.
     ZonnePanelenSpecificatie,
 };

@@ -160,6 +160,15 @@ void RisicoBereidheidCorrectie(std::array<int, 7> &aBereidheid)
         aBereidheid[rpW7] = 15;
 }
 
+bool RisicoProfielT::Ingevuld() const
+{
+    for (const auto *scores : {&Kennis, &Bereidheid})
+        for (const int score : *scores)
+            if (score != kRisicoNietGevraagd)
+                return true;
+    return false;
+}
+
 RisicoProfielT BerekenRisicoProfiel(const KlantProfielNewDataT &aProfiel)
 {
     RisicoProfielT profiel;

@@ -36,6 +36,9 @@ struct RisicoProfielT
     int Totaal = 0;
     // B1 to B4: the tops of "Zeer defensief" to "Offensief".
     std::array<int, 4> Banden{};
+
+    // At least one subject was asked: a profile was made.
+    bool Ingevuld() const;
 };
 
 RisicoProfielT BerekenRisicoProfiel(const KlantProfielNewDataT &aProfiel);

@@ -172,6 +172,12 @@ ReportT::TablePtr CreateRisicoProfielBereidheidTabel(const HuidigeSituatieFieldT
 ReportT::TablePtr CreateRisicoProfielScore(const HuidigeSituatieFieldT &aSituatie)
 {
     const RisicoProfielT profiel = rpProfielVan(aSituatie);
+    if (!profiel.Ingevuld()) {
+        auto geen = std::make_unique<FilledInReportTableT>(1, 1);
+        geen->basic = true;
+        geen->setCellTexts(0, 0, kGeenKlantProfiel);
+        return geen;
+    }
     auto tabel = std::make_unique<FilledInReportTableT>(2, 1);
     tabel->basic = true;
     tabel->setCellTexts(0, 0, RisicoProfielNaam(profiel, profiel.Totaal));

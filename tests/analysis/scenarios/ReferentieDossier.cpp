@@ -336,6 +336,69 @@ std::unique_ptr<NewDossierDataT> bouwReferentieAdvies()
     return dossier;
 }
 
+// ---- The purchase household.
+
+std::unique_ptr<NewDossierDataT> bouwAankoopHuishouden()
+{
+    registerDossierModelClasses();
+    auto dossier = std::make_unique<NewDossierDataT>();
+    dossier->HypotheekId.setValue(QStringLiteral("AANKOOP"));
+    HuidigeSituatieDataT &huidig = dossier->HuidigeSituatie.getHuidigeSituatie();
+    AnalyseAlgemeenDataT &alg = huidig.AlgemeneGegevens.getAnalyseAlgemeen();
+    alg.BurgerlijkeStaat.setValue(2); // "Alleenstaand"
+    alg.PartnerAanwezig.setValue(false);
+    zetReferentiePersoon(alg.ClientGegevens, "Sanne", MakeDate(1, 2, 1985), 1);
+
+    AnalyseInkomenDataT &inkomen = huidig.InkomenGegevens.getAnalyseInkomen();
+    SpecificatieInkomenFieldT &spec = inkomen.SpecInkomenClient;
+    spec.InkomenLoon.setValue(true);
+    spec.Inkomen.setValue(0.0);
+    spec.Arbeidsverleden.setValue(18);
+    InkomenItemDataT &loon = inkomen.LoonInkomensClient.addNew();
+    loon.SoortDienstverband.setValue(0);
+    loon.InkomenTermijn.setValue(1); // per month
+    loon.Inkomen.setValue(4500.0);
+    loon.Vakantiegeld.setValue(8.0);
+    loon.UrenPerWeek.setValue(38);
+    loon.DatumInDienst.setValue(MakeDate(1, 4, 2012));
+    loon.NaamWerkgever.setValue(QStringLiteral("Werkgever Aankoop"));
+
+    huidig.OnderpandGegevens.getSpecificatiegegevens().HuidigeWoonSituatieClient.setValue(1);
+    HSKoopFieldT &woning = huidig.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
+    woning.VVW.setValue(350000.0);
+    woning.HypothecaireInschrijving.setValue(200000.0);
+    woning.Deel1.OorsprBedrag->setValue(240000.0);
+    woning.Deel1.BedragBox1->setValue(200000.0);
+    woning.Deel1.Rente->setValue(3.5);
+    woning.Deel1.SoortHypotheek->setValue(shAnnuiteitenHypotheek);
+    woning.Deel1.IngangsDatum->setValue(MakeDate(1, 5, 2015));
+    woning.Deel1.Looptijd->setValue(360); // months
+
+    huidig.OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem().VVW.setValue(400000.0);
+    HypotheekBerekeningItemDataT &advies = dossier->Scenarios.addNew();
+    advies.Omschrijving.setValue(QStringLiteral("Aankoop"));
+    advies.SoortScenario.setValue(ssAankoopBestaandeBouw);
+    advies.Ingangsdatum.setValue(MakeDate(1, 6, 2026));
+    advies.ArrangementId.setValue(QString::fromLatin1(kArrangement));
+    HypConstructieItemDataT &c = advies.HypotheekConstructie.getHypConstructie();
+    // The loan products of the arrangement in the shipped product database.
+    voegReferentieLeningdeelToe(c, shAnnuiteitenHypotheek, 220000.0, 4.0).Arrangement.setValue(QStringLiteral("KLANN"));
+    voegReferentieLeningdeelToe(c, shAflossingsvrijeHypotheek, 60000.0, 4.2).Arrangement.setValue(QStringLiteral("KLAF"));
+
+    BestaandeBouwDataT &f = advies.AankoopBestaandeBouw.getBestaandeBouw();
+    f.Koopsom.setValue(400000.0);
+    f.Koopvoorwaarde.setValue(0); // "K.K."
+    f.Overdrachtsbelasting.setValue(8000.0);
+    f.NotariskostenLevering.setValue(1000.0);
+    f.NotariskostenHypotheek.setValue(1200.0);
+    f.Taxatiekosten.setValue(750.0);
+    f.HypothecaireInschrijving.setValue(280000.0);
+    f.EigenGeld.setValue(f.getBenodigdBedrag() - 280000.0);
+
+    bouwReferentieInstellingen(dossier->RisicoEnLifeCycleScenario.getRisicoEnLifeCycleScenario());
+    return dossier;
+}
+
 } // namespace
 
 TDateTime referentieVandaag()
@@ -367,6 +430,12 @@ std::unique_ptr<NewDossierDataT> kopieReferentieAdviesDossier()
     auto kopie = std::make_unique<NewDossierDataT>();
     kopie->assign(referentieAdviesDossier());
     return kopie;
+}
+
+const NewDossierDataT &aankoopHuishouden()
+{
+    static const std::unique_ptr<NewDossierDataT> dossier = bouwAankoopHuishouden();
+    return *dossier;
 }
 
 HypotheekBerekeningItemDataT &referentieAdvies(NewDossierDataT &aDossier)

@@ -103,6 +103,18 @@ inline constexpr const char *kBeleggingsFonds = "KLF-MIX";
 // The index of the advice's third loan part, with the policy and account.
 inline constexpr int kDerdeLeningdeel = 2;
 
+// The purchase household, read-only: a single client of 41 (born 1 February
+// 1985, woman) with one salaried income of 4,500 a month and 8 % holiday
+// pay (58,320 a year), living in an owned home of 350,000 with an annuity
+// loan part of 200,000 at 3.5 % (240,000 from 1 May 2015, 30 years),
+// buying an existing home of 400,000 from 1 June 2026
+// (8,000 transfer tax, 1,000 and 1,200 notary costs, 750 valuation, no
+// NHG) with an annuity part of 220,000 at 4 % and an interest-only part of
+// 60,000 at 4.2 % of the arrangement "KL" (its loan products "KLANN" and
+// "KLAF"), her own money for the rest; the
+// reference scenario settings.
+const NewDossierDataT &aankoopHuishouden();
+
 // The advice of a dossier built as the reference: its first calculation.
 HypotheekBerekeningItemDataT &referentieAdvies(NewDossierDataT &aDossier);
 const HypotheekBerekeningItemDataT &referentieAdvies(const NewDossierDataT &aDossier);

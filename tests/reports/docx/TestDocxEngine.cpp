@@ -115,8 +115,10 @@ TEST_F(DocxEngine, TheDocumentHoldsEverythingTheDescriptionAsks)
     EXPECT_EQ(xmlFout(body), QString());
     const QString tekst = docx_test::tekst(body);
     for (const char *verwacht : {"Eerste regel", "Tweede", "Kop", "€ 1.000,-", "rood", "Achternaam:", "Jansen", "Geboren:",
-                                 "01-01-2000", "Jansen & Zn: <B.V.>", "True"})
+                                 "01-01-2000", "Jansen & Zn: <B.V.>", "Ja"})
         EXPECT_TRUE(tekst.contains(QString::fromUtf8(verwacht))) << verwacht;
+    // A yes/no variable reads "Ja" in the text and keeps "True" as its value.
+    EXPECT_FALSE(tekst.contains(QStringLiteral("True")));
     EXPECT_FALSE(tekst.contains(QStringLiteral("Tussenvoegsel"))) << "a hidden line";
     EXPECT_FALSE(tekst.contains(QLatin1Char('['))) << "no placeholder left: " << tekst.toStdString();
     EXPECT_FALSE(tekst.contains(QStringLiteral("oud"))) << "the field's old result is gone";
@@ -136,6 +138,9 @@ TEST_F(DocxEngine, TheDocumentHoldsEverythingTheDescriptionAsks)
     const QByteArray instellingen = deel(uit, QStringLiteral("word/settings.xml"));
     EXPECT_EQ(xmlFout(instellingen), QString());
     EXPECT_TRUE(instellingen.contains("w:name=\"DocVarNaam\""));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("<w:docVar w:name=\"DocVarJa\" w:val=\"True\"|<w:docVar w:val=\"True\" w:name=\"DocVarJa\""))
+                    .match(QString::fromUtf8(instellingen))
+                    .hasMatch());
     EXPECT_TRUE(instellingen.contains("w:val=\"Jansen &amp; Zn: &lt;B.V.>\"") || instellingen.contains("w:val=\"Jansen &amp; Zn: &lt;B.V.&gt;\""));
     EXPECT_LT(instellingen.indexOf("w:docVars"), instellingen.indexOf("w:rsids")) << "in the schema's order";
     EXPECT_TRUE(deel(uit, QStringLiteral("[Content_Types].xml")).contains("wordprocessingml.document.main+xml"));

@@ -183,6 +183,33 @@ TEST_F(DocxSamenvoeger, TheEngineJoinsTheTemplatesOfTheDescriptionInOrderAndFill
     EXPECT_GT(QFileInfo(pdf).size(), 0);
 }
 
+// A chapter that is only its heading says so; one with a text, a bookmark
+// or a part heading (a title) does not.
+TEST_F(DocxSamenvoeger, AChapterOfOnlyAHeadingSaysItHasNoText)
+{
+    struct GevalT
+    {
+        const char *naam;
+        const char *bron;
+        bool melding;
+    };
+    const GevalT gevallen[] = {
+        {"only a heading", "== Inkomsten\n", true},
+        {"a heading and a text", "== Inkomsten\nUw inkomen.\n", false},
+        {"a heading and a bookmark", "== Inkomsten\n[TabelInkomen]\n", false},
+        {"a part heading", "---\n= Hypotheek\n", false},
+    };
+    for (const GevalT &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        DocxPakketT pakket = DocxPakketT::lees(eerste);
+        DocxSamenvoegerT::VoegToe(pakket, SjabloonBronT::Bouw(QString::fromUtf8(g.bron), samenStijlen(""), QByteArray()));
+        const QString inhoud = tekst(pakket.deel(QStringLiteral("word/document.xml")));
+        EXPECT_EQ(inhoud.count(DocxSamenvoegerT::kGeenHoofdstukTekst), g.melding ? 1 : 0) << inhoud.toStdString();
+        if (g.melding)
+            EXPECT_TRUE(inhoud.endsWith(QStringLiteral("Inkomsten") + DocxSamenvoegerT::kGeenHoofdstukTekst));
+    }
+}
+
 TEST_F(DocxSamenvoeger, ADamagedTemplateIsRefusedAndTheMasterStaysAsItWas)
 {
     DocxPakketT pakket = DocxPakketT::lees(eerste);

@@ -11,7 +11,9 @@
 #include "reports/framework/OpenXMLDocumentController.h"
 #include "ui/controls/TarvoShowMessage.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -121,6 +123,28 @@ TEST(Sjablonen, TheShippedTemplatesAreInstalledWithoutOverwriting)
     EXPECT_EQ(InstalleerSjabloon(map.path() + QStringLiteral("/template"), QStringLiteral("orientatie.dotx")), pad);
     ASSERT_TRUE(eigen.open(QIODevice::ReadOnly));
     EXPECT_EQ(eigen.readAll(), QByteArray("van het kantoor")) << "an office's own file stays";
+}
+
+// A copy an earlier version installed (built by this program, never saved
+// by a word processor) gets the template this version ships; one the office
+// saved in its word processor (with document properties) stays.
+TEST(Sjablonen, AnUnchangedCopyOfAnEarlierVersionIsReplaced)
+{
+    QTemporaryDir map;
+    const QString pad = map.path() + QStringLiteral("/template/orientatie.dotx");
+    QDir().mkpath(QFileInfo(pad).path());
+    SjabloonBronT::Bouw(QStringLiteral("== Oude kop\n"), kStijlen, QByteArray()).schrijf(pad);
+    ASSERT_TRUE(IsOngewijzigdMeegeleverd(pad));
+    InstalleerSjabloon(map.path() + QStringLiteral("/template"), QStringLiteral("orientatie.dotx"));
+    EXPECT_TRUE(DocxEngineT::Bookmarks(pad).contains(QStringLiteral("tabelinkomen"))) << "the shipped template";
+
+    DocxPakketT kantoor = SjabloonBronT::Bouw(QStringLiteral("== Kop van het kantoor\n"), kStijlen, QByteArray());
+    kantoor.zet(QStringLiteral("docProps/app.xml"), "<Properties><Application>Microsoft Office Word</Application></Properties>");
+    QFile::remove(pad);
+    kantoor.schrijf(pad);
+    EXPECT_FALSE(IsOngewijzigdMeegeleverd(pad));
+    InstalleerSjabloon(map.path() + QStringLiteral("/template"), QStringLiteral("orientatie.dotx"));
+    EXPECT_FALSE(DocxEngineT::Bookmarks(pad).contains(QStringLiteral("tabelinkomen"))) << "the office's own stays";
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// LibreOffice as converter: the argument list it gets (a file name with
-// spaces, quotes and ";" passes unchanged), a missing installation, a run
+// LibreOffice as converter: the runs it gets (a file name with spaces,
+// quotes and ";" reaches the macro unchanged through the environment), a missing installation, a run
 // that hangs and is stopped at the time-out. Stand-in "soffice" scripts play
 // LibreOffice here; the real one converts a generated document in the
 // document engine's tests.
@@ -42,32 +42,39 @@ protected:
     QTemporaryDir map;
 };
 
-TEST_F(LibreOffice, PassesEveryArgumentUnchangedWithAPrivateProfile)
+TEST_F(LibreOffice, ThePathsGoThroughTheEnvironmentWithAPrivateProfile)
 {
-    // The stand-in writes its arguments one a line and makes the PDF in the
-    // folder after "--outdir", named after the last argument.
+    // The stand-in logs each run's arguments one a line, then the paths it
+    // was given; the run with the macro makes the PDF where it was asked.
     const QString log = map.filePath(QStringLiteral("argumenten.txt"));
-    const QString script = schrijfScript(map.filePath(QStringLiteral("soffice")),
-                                         "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" + log.toUtf8()
-                                             + "\"\n"
-                                               "out=\"$7\"; f=$(basename \"$8\"); printf pdf > \"$out/${f%.*}.pdf\"\n");
-    const QString bron = document(QStringLiteral("Advies \"De Vries\"; rapport 'x'.docx"));
+    const QString script = schrijfScript(
+        map.filePath(QStringLiteral("soffice")),
+        "for a in \"$@\"; do printf '%s\\n' \"$a\"; done >> \"" + log.toUtf8()
+            + "\"\n"
+              "printf 'bron=%s\\ndoel=%s\\n' \"$TARVO_PDF_BRON\" \"$TARVO_PDF_DOEL\" >> \"" + log.toUtf8()
+            + "\"\n"
+              "case \"$4\" in macro:*) printf pdf > \"$TARVO_PDF_DOEL\";; esac\n");
+    const QString bron = document(QStringLiteral("Advies \"De Vries\"; rapport 'x' (1).docx"));
     const QString uitMap = map.filePath(QStringLiteral("pdf uit"));
     const QString pdf = LibreOfficeT(script, 20000).ConvertToPdf(bron, uitMap);
-    EXPECT_EQ(pdf, QDir(uitMap).filePath(QStringLiteral("Advies \"De Vries\"; rapport 'x'.pdf")));
+    EXPECT_EQ(pdf, QDir(uitMap).filePath(QStringLiteral("Advies \"De Vries\"; rapport 'x' (1).pdf")));
     EXPECT_TRUE(QFileInfo(pdf).isFile());
 
     QFile f(log);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QStringList argumenten = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(argumenten.size(), 8);
-    EXPECT_TRUE(argumenten[0].startsWith(QStringLiteral("-env:UserInstallation=file:///")));
-    EXPECT_EQ(argumenten.mid(1, 6), QStringList({QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                                                 QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                                                 QStringLiteral("--outdir"), QDir(uitMap).absolutePath()}));
-    EXPECT_EQ(argumenten[7], QFileInfo(bron).absoluteFilePath());
+    const QStringList regels = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(regels.size(), 12) << regels.join(QLatin1Char('|')).toStdString();
+    // First the profile is made, then the conversion's macro runs in it.
+    EXPECT_TRUE(regels[0].startsWith(QStringLiteral("-env:UserInstallation=file:///")));
+    EXPECT_EQ(regels.mid(1, 3), QStringList({QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                                             QStringLiteral("--terminate_after_init")}));
+    EXPECT_EQ(regels[6], regels[0]) << "both runs use the same private profile";
+    EXPECT_EQ(regels.mid(7, 3), QStringList({QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                                             QStringLiteral("macro:///TarvoPdf.Omzetten.NaarPdf")}));
+    EXPECT_EQ(regels[10], QStringLiteral("bron=") + QFileInfo(bron).absoluteFilePath());
+    EXPECT_EQ(regels[11], QStringLiteral("doel=") + QFileInfo(pdf).absoluteFilePath());
     // The private profile is gone after the run.
-    const QString profiel = QUrl(argumenten[0].mid(argumenten[0].indexOf(QLatin1Char('=')) + 1)).toLocalFile();
+    const QString profiel = QUrl(regels[0].mid(regels[0].indexOf(QLatin1Char('=')) + 1)).toLocalFile();
     EXPECT_FALSE(QFileInfo::exists(profiel));
 }
 

@@ -44,7 +44,9 @@ TEST(FormulierSelecties, TheProgramCarriesTheThreeSelectionsInOrder)
     ASSERT_NE(aanvraag, nullptr);
     ASSERT_EQ(aanvraag->blokken.size(), 12u);
     EXPECT_EQ(aanvraag->blokken[1].sets, (QStringList{QStringLiteral("client"), QStringLiteral("partner")}));
-    EXPECT_EQ(aanvraag->blokken[1].namen.size(), 49);
+    // 49 fields and the 7 presence flags of the obligations and alimony
+    // lines, which print only what a person has.
+    EXPECT_EQ(aanvraag->blokken[1].namen.size(), 56);
     EXPECT_EQ(aanvraag->blokken[3].sets.size(), 5);
     EXPECT_EQ(aanvraag->blokken[4].namen.size(), 2 + 20 + 10) << "insurer, fund count, ten funds, cover";
 }
@@ -164,8 +166,9 @@ TEST_F(FormulierVariabelen, TheApplicationFormWritesFromEveryOfItsSetsThatExists
     v.PrepareAOVVerzekering();
     SchrijfFormulierSelecties(QStringLiteral("Algemene hypotheekaanvraag"), v, FormulierSelecties());
     const QStringList namen = geschreven(rapport);
-    EXPECT_EQ(namen.filter(QRegularExpression(QStringLiteral("^client"))).size(), 49);
-    EXPECT_EQ(namen.filter(QRegularExpression(QStringLiteral("^partner"))).size(), 49);
+    EXPECT_EQ(namen.filter(QRegularExpression(QStringLiteral("^client"))).size(), 56);
+    EXPECT_EQ(namen.filter(QRegularExpression(QStringLiteral("^partner"))).size(), 56);
+    EXPECT_TRUE(namen.contains(QStringLiteral("clientVerplichtingBKR1Aanwezig")));
     EXPECT_EQ(namen.filter(QRegularExpression(QStringLiteral("^verz1"))).size(), 32);
     EXPECT_TRUE(namen.contains(QStringLiteral("AOVVerzekeraar")));
     EXPECT_TRUE(namen.filter(QRegularExpression(QStringLiteral("^spaar|^bel"))).isEmpty()) << "sets not made";

@@ -108,8 +108,25 @@ TEST_F(DossierTabelRegels, AnEmptyDossierEnablesOnlyTheUnconditionalTables)
          {TabelVoorwaardeT::HeeftKinderen, TabelVoorwaardeT::HeeftPartner,
           TabelVoorwaardeT::HeeftBestaandeVoorzieningen, TabelVoorwaardeT::HeeftOpgegevenVermogen,
           TabelVoorwaardeT::HeeftPensioenopgave, TabelVoorwaardeT::HeeftPensioenopgaveEnKinderen,
-          TabelVoorwaardeT::PFAAdviesVerwerken, TabelVoorwaardeT::ZonnePanelenSpecificatie})
+          TabelVoorwaardeT::PFAAdviesVerwerken, TabelVoorwaardeT::ZonnePanelenSpecificatie,
+          TabelVoorwaardeT::HeeftKlantProfiel, TabelVoorwaardeT::HuidigeLeningdelenClient,
+          TabelVoorwaardeT::HuidigeLeningdelenPartner})
         EXPECT_FALSE(IsIngeschakeld(regel, dossier, &item)) << static_cast<int>(regel);
+}
+
+// A current loan-part table only for a home with a part of some amount,
+// the partner's only in a dossier with a partner: never a table of one
+// empty "Leningdeel 1".
+TEST_F(DossierTabelRegels, CurrentLoanPartsOnlyWhereThereIsAPart)
+{
+    situatie().HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop.Deel1.BedragBox1->setValue(200000.0);
+    EXPECT_TRUE(IsIngeschakeld(TabelVoorwaardeT::HuidigeLeningdelenClient, dossier, nullptr));
+    EXPECT_FALSE(IsIngeschakeld(TabelVoorwaardeT::HuidigeLeningdelenPartner, dossier, nullptr));
+    situatie().HuidigeWoonsituatiePartner.getHuidigeWoonsituatie().Koop.Deel2.BedragBox3->setValue(1000.0);
+    EXPECT_FALSE(IsIngeschakeld(TabelVoorwaardeT::HuidigeLeningdelenPartner, dossier, nullptr)) << "no partner";
+    situatie().HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop.clearBedragen(false, false);
+    EXPECT_FALSE(IsIngeschakeld(TabelVoorwaardeT::HuidigeLeningdelenClient, dossier, nullptr))
+        << "emptied for a new financing";
 }
 
 TEST_F(DossierTabelRegels, TheRulesFollowTheDossier)
@@ -193,18 +210,13 @@ TEST_F(DossierTabelRegels, TheAdviceReportPlacesItsBuiltTablesThatAreEnabledAndA
     QStringList geplaatst;
     for (const QString &aanroep : log->calls)
         geplaatst << aanroep.section(QLatin1Char('('), 1).section(QLatin1Char(','), 0, 0);
-    // No partner, statements, provisions or assets: their tables stay out.
+    // No partner, statements, provisions, assets, client profile (only its
+    // score, which says so) or current loan parts: their tables stay out.
     EXPECT_EQ(geplaatst, QStringList({QStringLiteral("TabelPersoonlijkeGegevens"), QStringLiteral("TabelKinderen"),
                                       QStringLiteral("TabelOverlijdenClient"),
                                       QStringLiteral("TabelOverlijdenNBIClient"),
-                                      QStringLiteral("RisicoProfielKennisTabel"),
-                                      QStringLiteral("RisicoProfielBereidheidTabel"),
                                       QStringLiteral("RisicoProfielScore"),
-                                      QStringLiteral("RisicoProfielIndicatie"),
-                                      QStringLiteral("RisicoProfielLegenda"),
                                       QStringLiteral("TabelWoonsituatie"),
-                                      QStringLiteral("TabelHuidigeLeningdelenClient"),
-                                      QStringLiteral("TabelHuidigeLeningdelenPartner"),
                                       QStringLiteral("TabelFinancieringsopzet"),
                                       QStringLiteral("TabelWoonsituatieToekomst"),
                                       QStringLiteral("TabelSamenvattingNieuweHypotheek"),

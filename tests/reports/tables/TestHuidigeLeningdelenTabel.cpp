@@ -138,13 +138,16 @@ TEST_F(HuidigeLeningdelen, ThePartnerTableReadsThePartnersHome)
 }
 
 // The advice report shows a person's loan parts while that person's owner
-// part keeps the amounts the inventory gave it.
+// part keeps the amounts the inventory gave it, the partner's in a dossier
+// with a partner.
 TEST(HuidigeLeningdelenRegel, EachPersonsTableUntilItsAmountsAreCleared)
 {
     NewDossierDataT dossier;
     HuidigeSituatieDataT &s = dossier.HuidigeSituatie.getHuidigeSituatie();
+    s.AlgemeneGegevens.getAnalyseAlgemeen().BurgerlijkeStaat.setValue(0);
     HSKoopFieldT &client = s.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
     client.deel(1).BedragBox1->setValue(100000);
+    s.HuidigeWoonsituatiePartner.getHuidigeWoonsituatie().Koop.deel(2).BedragBox1->setValue(50000);
     const DossierTabelT *clientTabel =
         ZoekDossierTabel(QStringLiteral("TabelHuidigeLeningdelenClient"));
     const DossierTabelT *partnerTabel =

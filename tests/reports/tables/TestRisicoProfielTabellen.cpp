@@ -234,12 +234,16 @@ TEST_F(RisicoProfielTabellen, NoThemeAskedGivesThreeRowsAndAVeryDefensiveProfile
     EXPECT_EQ(Rij(*kennis, 1), QStringLiteral("Totaal|0|0|0|0||0"));
     EXPECT_EQ(Rij(*bereidheid, 2),
               QStringLiteral("Berekende score-range|0 - 0|1 - 0|1 - 0|1 - 0|1 - 0|"));
-    const auto score = CreateRisicoProfielScore(situatie);
-    ASSERT_EQ(score->getRowCount(), 2);
-    EXPECT_TRUE(score->basic);
-    EXPECT_EQ(Kolom(*score, 0), QStringList({"Zeer defensief", "Risico-score: 0"}));
     EXPECT_EQ(CreateRisicoProfielIndicatie(situatie)->getCellImageTexts(0, 0),
               plaatje("KPZeerDefensief.png"));
+    // No profile was made: the score says so instead of "Risico-score: 0"
+    // (and the report leaves the other tables out, DossierTabellen).
+    EXPECT_FALSE(BerekenRisicoProfiel(profiel()).Ingevuld());
+    const auto score = CreateRisicoProfielScore(situatie);
+    ASSERT_EQ(score->getRowCount(), 1);
+    EXPECT_TRUE(score->basic);
+    EXPECT_EQ(Kolom(*score, 0), QStringList({kGeenKlantProfiel}));
+    EXPECT_EQ(kGeenKlantProfiel, QStringLiteral("Er is geen klantprofiel ingevoerd in deze berekening."));
 }
 
 TEST_F(RisicoProfielTabellen, AScoreAtTheTopOfTheFirstBandIsVeryDefensiveOneMoreDefensive)

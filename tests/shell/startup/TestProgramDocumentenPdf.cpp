@@ -1,0 +1,339 @@
+// The documents of a purchase advice as the adviser and the client read
+// them: the purchase household opened from the browse window, every
+// document of the documents page made, then the personal financial advice
+// through its chapter choice; each document converted to PDF the program's
+// own way (LibreOffice) and read back with pdftotext. A document fails on
+// an empty contents page, "True"/"False", "-999", a word of a table cell
+// broken over two lines, a negative amount, or a heading or table printed
+// twice.
+//
+// One LibreOffice conversion per document makes this the slowest walk of the
+// program's tests: it is its own CTest entry (label "pdf"), run by ./test
+// beside the shards. With TARVO_PDF_BEWAREN set to a folder, the documents
+// and their PDFs are kept there.
+
+#include "core/base/Exceptions.h"
+#include "pages/reporting/PFAChapterSelectorPage.h"
+#include "pages/reporting/ResultaatRapportenPage.h"
+#include "reports/docx/DocxSamenvoeger.h"
+#include "reports/framework/LibreOffice.h"
+#include "tests/analysis/scenarios/ReferentieDossier.h"
+#include "tests/reports/framework/DocxTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include "tests/shell/startup/ProgramWizardTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The text of a PDF as pdftotext reads it: in reading order (a table's
+// cells a line each), or as laid out on the page (a table's row a line);
+// empty when it cannot be read.
+QString pdfTekst(const QString &aPdf, bool aLayout = false)
+{
+    QProcess p;
+    QStringList argumenten{QStringLiteral("-enc"), QStringLiteral("UTF-8"), aPdf, QStringLiteral("-")};
+    if (aLayout)
+        argumenten.prepend(QStringLiteral("-layout"));
+    p.start(QStringLiteral("pdftotext"), argumenten);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The text of a piece of a document part (its w:t elements; a tab or a
+// break between them as a space). A piece does not declare the part's
+// namespaces, so it is read as text, not as XML.
+QString stukTekst(const QString &aStuk)
+{
+    static const QRegularExpression element(QStringLiteral("<w:t(?: [^>]*)?>([^<]*)</w:t>|<w:(?:tab|br)/>"));
+    QString tekst;
+    for (auto it = element.globalMatch(aStuk); it.hasNext();) {
+        const auto m = it.next();
+        tekst += m.captured(1).isNull() ? QStringLiteral(" ") : m.captured(1);
+    }
+    tekst.replace(QStringLiteral("&amp;"), QStringLiteral("&"))
+        .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+        .replace(QStringLiteral("&apos;"), QStringLiteral("'"));
+    return tekst.simplified();
+}
+
+// The texts of the elements aTag (w:tbl, w:tc, w:p) of a document part, in
+// document order; an element inside another of the same tag counts in both.
+QStringList elementTeksten(const QString &anXml, const QString &aTag)
+{
+    QStringList teksten;
+    const QRegularExpression open(QStringLiteral("<%1[ >]").arg(aTag));
+    const QString sluit = QStringLiteral("</%1>").arg(aTag);
+    for (auto it = open.globalMatch(anXml); it.hasNext();) {
+        const qsizetype begin = it.next().capturedStart();
+        qsizetype diepte = 0;
+        qsizetype pos = begin + 1;
+        qsizetype eind = -1;
+        while (eind < 0) {
+            const qsizetype volgendeOpen = anXml.indexOf(open, pos);
+            const qsizetype volgendeSluit = anXml.indexOf(sluit, pos);
+            if (volgendeSluit < 0)
+                break;
+            if (volgendeOpen >= 0 && volgendeOpen < volgendeSluit) {
+                ++diepte;
+                pos = volgendeOpen + 1;
+            } else if (diepte > 0) {
+                --diepte;
+                pos = volgendeSluit + 1;
+            } else {
+                eind = volgendeSluit + sluit.size();
+            }
+        }
+        if (eind > begin)
+            teksten << stukTekst(anXml.mid(begin, eind - begin));
+    }
+    return teksten;
+}
+
+// The heading paragraphs (a style "Heading..." or "Title") of a document.
+QStringList koppen(const QString &anXml)
+{
+    QStringList uit;
+    const QRegularExpression kop(QStringLiteral("<w:pStyle w:val=\"(Heading\\d|Kop\\d|Title)\"/>"));
+    const QRegularExpression alinea(QStringLiteral("<w:p[ >].*?</w:p>"),
+                                    QRegularExpression::DotMatchesEverythingOption);
+    for (auto it = alinea.globalMatch(anXml); it.hasNext();) {
+        const QString p = it.next().captured();
+        if (kop.match(p).hasMatch())
+            if (const QString t = stukTekst(p); !t.isEmpty())
+                uit << t;
+    }
+    return uit;
+}
+
+QStringList dubbelen(const QStringList &someTeksten, int aMinimumLengte)
+{
+    QSet<QString> gezien;
+    QStringList dubbel;
+    for (const QString &t : someTeksten) {
+        if (t.size() < aMinimumLengte)
+            continue;
+        if (gezien.contains(t) && !dubbel.contains(t))
+            dubbel << t;
+        gezien.insert(t);
+    }
+    return dubbel;
+}
+
+// The words of the table cells that the PDF shows split over two lines
+// ("Aankoopkost" / "en"): a cell too narrow for its word.
+QStringList gebrokenCelwoorden(const QString &anXml, const QString &aPdfTekst)
+{
+    QStringList gebroken;
+    QSet<QString> woorden;
+    const QRegularExpression woord(QStringLiteral("[A-Za-zÀ-ÿ]{6,}"));
+    for (const QString &cel : elementTeksten(anXml, QStringLiteral("w:tc")))
+        for (auto it = woord.globalMatch(cel); it.hasNext();)
+            woorden.insert(it.next().captured());
+    for (const QString &w : woorden)
+        for (qsizetype k = 2; k <= w.size() - 2; ++k) {
+            const QRegularExpression delen(QStringLiteral("(^|[^A-Za-zÀ-ÿ])%1[ \\t]*\\n[ \\t]*%2([^A-Za-zÀ-ÿ]|$)")
+                                               .arg(QRegularExpression::escape(w.left(k)),
+                                                    QRegularExpression::escape(w.mid(k))));
+            if (delen.match(aPdfTekst).hasMatch()) {
+                gebroken << w.left(k) + QLatin1Char('|') + w.mid(k);
+                break;
+            }
+        }
+    return gebroken;
+}
+
+// A block of text the PDF prints twice: five lines in a row, each of some
+// length, that come again further on (the first line of each repeat).
+QStringList dubbeleBlokken(const QString &aPdfTekst)
+{
+    constexpr int kRegels = 5;
+    constexpr int kLengte = 15;
+    QStringList regels;
+    for (const QString &r : aPdfTekst.split(QLatin1Char('\n')))
+        if (const QString t = r.simplified(); t.size() >= kLengte)
+            regels << t;
+    QSet<QString> gezien;
+    QStringList dubbel;
+    for (qsizetype i = 0; i + kRegels <= regels.size(); ++i) {
+        const QString blok = regels.mid(i, kRegels).join(QLatin1Char('|'));
+        if (gezien.contains(blok) && !dubbel.contains(regels[i]))
+            dubbel << regels[i];
+        gezien.insert(blok);
+    }
+    return dubbel;
+}
+
+// The lines of the PDF's page layout that print a sum as a negative amount
+// ("€ -1.215"): a total, or the income of a household after a death.
+// (Elsewhere a negative figure can be right: the shortfall of a scenario.)
+QStringList negatieveSommen(const QString &aPdfRegels)
+{
+    static const QRegularExpression negatief(QStringLiteral("€\\s*[-−]\\s*\\d"));
+    static const QRegularExpression som(QStringLiteral("^\\s*(Totaal|Overlijden)\\b"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    QStringList uit;
+    for (const QString &regel : aPdfRegels.split(QLatin1Char('\n')))
+        if (som.match(regel).hasMatch() && negatief.match(regel).hasMatch())
+            uit << regel.simplified();
+    return uit;
+}
+
+// What a reader of the PDF would call wrong in it.
+QStringList pdfFouten(const QString &aDocx, const QString &aPdfTekst, const QString &aPdfRegels)
+{
+    QStringList fouten;
+    const QString xml = QString::fromUtf8(docx_test::deel(aDocx, QStringLiteral("word/document.xml")));
+    if (aPdfTekst.trimmed().isEmpty())
+        return {QStringLiteral("de PDF heeft geen tekst")};
+
+    // A contents page lists its entries with a page number each.
+    if (xml.contains(QStringLiteral("TOC \\o"))) {
+        const QRegularExpression regel(QStringLiteral("^.*\\S.*\\.{4,}\\s*\\d+\\s*$"),
+                                       QRegularExpression::MultilineOption);
+        int regels = 0;
+        for (auto it = regel.globalMatch(aPdfTekst); it.hasNext(); it.next())
+            ++regels;
+        if (regels < 2)
+            fouten << QStringLiteral("lege inhoudsopgave");
+    }
+    for (const char *verboden : {"\\bTrue\\b", "\\bFalse\\b", "-999", ",\\s*;\\s*,"}) {
+        const QRegularExpression r(QString::fromUtf8(verboden));
+        if (const auto m = r.match(aPdfTekst); m.hasMatch())
+            fouten << QStringLiteral("\"%1\" in: %2")
+                          .arg(m.captured(), aPdfTekst.mid(qMax<qsizetype>(0, m.capturedStart() - 60), 120)
+                                                 .simplified());
+    }
+    for (const QString &regel : negatieveSommen(aPdfRegels))
+        fouten << QStringLiteral("negatief bedrag in een som: ") + regel;
+    for (const QString &w : gebrokenCelwoorden(xml, aPdfTekst))
+        fouten << QStringLiteral("woord gebroken in een tabelcel: ") + w;
+    for (const QString &k : dubbelen(koppen(xml), 4))
+        fouten << QStringLiteral("kop tweemaal: ") + k;
+    for (const QString &t : dubbelen(elementTeksten(xml, QStringLiteral("w:tbl")), 60))
+        fouten << QStringLiteral("tabel tweemaal: ") + t.left(100);
+    for (const QString &b : dubbeleBlokken(aPdfTekst))
+        fouten << QStringLiteral("blok tweemaal, vanaf: ") + b;
+    return fouten;
+}
+
+class DISABLED_ProgramDocumentenPdf : public ProgramWizardTest
+{
+protected:
+    DISABLED_ProgramDocumentenPdf() : ProgramWizardTest(referentie::referentieVandaag() + 0.4) {}
+
+    void SetUp() override
+    {
+        KantoorDatabaseT *kantoren = KantoorDatabaseT::getInstance();
+        ASSERT_NE(kantoren, nullptr);
+        ASSERT_NE(kantoren->getKantoorData(), nullptr);
+        startMetDossier(QStringLiteral("Aankoop"), QStringLiteral("Aankoop"), [](NewDossierDataT &aDossier) {
+            const QString id = aDossier.HypotheekId.getValue();
+            const QString kantoor = aDossier.TPKantoorId.getValue();
+            aDossier.assign(referentie::aankoopHuishouden());
+            aDossier.HypotheekId.setValue(id);
+            aDossier.TPKantoorId.setValue(kantoor);
+        });
+    }
+
+    VerscheeptProductDbT fVerscheept;
+    AOWJaarPensioenVanHetProgrammaT fAOWJaarPensioen;
+};
+
+TEST_F(DISABLED_ProgramDocumentenPdf, EveryDocumentReadsRightAsPdf)
+{
+    const LibreOfficeT office;
+    if (!office.Installed() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "LibreOffice (soffice) or pdftotext (poppler-utils) is not installed";
+
+    openFromBrowse();
+    pickAndGoForward(DossierNode::kAdviesItem);
+    dialogs.clear();
+    selectTab(tabRapportage);
+    auto *soort = page<SoortDocumentSelectorPageControllerT>();
+    ASSERT_NE(soort, nullptr) << dialogs.texts().join('|').toStdString();
+    soort->Plane().getForm().cxButton1->click();
+    forward();
+    auto *generatie = page<ResultaatRapportGeneratiePageControllerT>();
+    ASSERT_NE(generatie, nullptr) << dialogs.texts().join('|').toStdString();
+    generatie->Plane().getForm().btnAll->click();
+    forward();
+    ASSERT_NE(page<ResultaatRapportenPageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
+
+    // Back to the choice of the kind, then the personal financial advice
+    // with every chapter of the office's list.
+    wizard->PostAction(waBack);
+    run();
+    wizard->PostAction(waBack);
+    run();
+    soort = page<SoortDocumentSelectorPageControllerT>();
+    ASSERT_NE(soort, nullptr) << dialogs.texts().join('|').toStdString();
+    soort->Plane().getForm().cxButton2->click();
+    forward();
+    auto *hoofdstukken = page<PFAChapterSelectorControllerT>();
+    ASSERT_NE(hoofdstukken, nullptr) << dialogs.texts().join('|').toStdString();
+    hoofdstukken->Plane().getForm().btnAlles->click();
+    hoofdstukken->Plane().getForm().cmbxConfig->setEditText(QString());
+    forward();
+    auto *overzicht = page<ResultaatRapportenPageControllerT>();
+    ASSERT_NE(overzicht, nullptr) << dialogs.texts().join('|').toStdString();
+
+    QStringList documenten;
+    QTreeWidget *lijst = overzicht->Plane().getForm().lstvwBestanden;
+    for (int i = 0; i < lijst->topLevelItemCount(); ++i)
+        if (overzicht->PadVan(i).endsWith(QStringLiteral(".docx")))
+            documenten << overzicht->PadVan(i);
+    closeAnalysis();
+
+    // The documents of the purchase advice that the issue of these checks
+    // named, among whatever else the catalogue offers.
+    for (const char *naam : {"Adviesrapport", "Persoonlijk Financieel Advies", "Algemene hypotheekaanvraag",
+                             "Motivatie hypotheekadvies", "Maximaal"})
+        EXPECT_FALSE(documenten.filter(QString::fromUtf8(naam)).isEmpty()) << naam << '\n'
+                                                                           << documenten.join('\n').toStdString();
+
+    QTemporaryDir tijdelijk;
+    ASSERT_TRUE(tijdelijk.isValid());
+    const QString bewaren = qEnvironmentVariable("TARVO_PDF_BEWAREN");
+    const QString pdfMap = bewaren.isEmpty() ? tijdelijk.path() : bewaren;
+    for (const QString &docx : documenten) {
+        const QString naam = QFileInfo(docx).fileName();
+        SCOPED_TRACE(naam.toStdString());
+        if (!bewaren.isEmpty())
+            QFile::copy(docx, QDir(bewaren).filePath(naam));
+        QString pdf;
+        try {
+            pdf = office.ConvertToPdf(docx, pdfMap);
+        } catch (const ETarvoError &fout) {
+            ADD_FAILURE() << fout.message().toStdString();
+            continue;
+        }
+        const QString tekst = pdfTekst(pdf);
+        const QStringList fouten = pdfFouten(docx, tekst, pdfTekst(pdf, true));
+        EXPECT_TRUE(fouten.isEmpty()) << fouten.join('\n').toStdString();
+        // The application names the lender with the chosen product, the
+        // market value and the advice's loan parts.
+        if (naam.contains(QStringLiteral("Algemene hypotheekaanvraag")))
+            for (const char *regel : {"Aanvraag bij Argenta (Kustlicht Woonhypotheek)", "Marktwaarde: € 400.000,-",
+                                      "Leningdeel 1: Kustlicht", "Leningdeel 2: Kustlicht"})
+                EXPECT_TRUE(tekst.contains(QString::fromUtf8(regel))) << regel << '\n' << tekst.toStdString();
+        // A chapter of the personal financial advice has its text.
+        if (naam.contains(QStringLiteral("Persoonlijk Financieel Advies")))
+            EXPECT_FALSE(tekst.contains(DocxSamenvoegerT::kGeenHoofdstukTekst)) << tekst.toStdString();
+    }
+}
+
+} // namespace
