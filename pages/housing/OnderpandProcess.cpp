@@ -11,6 +11,7 @@
 #include "pages/housing/HypotheekAftrekVerledenPage.h"
 #include "pages/housing/OnderpandItemPage.h"
 #include "pages/housing/WoningPaginaHulp.h"
+#include "ui/advice/WoningAankoop.h"
 
 namespace {
 
@@ -68,7 +69,8 @@ bool OnderpandKindOvergeslagen(OnderpandKindT aKind, const OnderpandSkipInvoerT 
 {
     // The modes only take pages away; those they keep follow the rules
     // below.
-    if (anInvoer.wizardMode == 5 && aKind != KindT::OnderpandItem && aKind != KindT::Bankgarantie)
+    const bool alleenOnderpand = anInvoer.wizardMode == 5 || (anInvoer.wizardMode == 6 && anInvoer.kooptWoning);
+    if (alleenOnderpand && aKind != KindT::OnderpandItem && aKind != KindT::Bankgarantie)
         return true;
     if (anInvoer.wizardMode == 3 && int(aKind) > int(KindT::AftrekVerledenPartner))
         return true;
@@ -199,6 +201,7 @@ OnderpandSkipInvoerT OnderpandGegevensProcessControllerT::SkipInvoer() const
         invoer.tabSprong = wizard->TabJumpMode();
         if (const NewDossierDataT *dossier = wizard->GetDossierData())
             invoer.wizardMode = dossier->getDossierMode();
+        invoer.kooptWoning = BerekeningKooptWoning(wizard->GetDossierData());
     }
     invoer.isHuidigeSituatie = fIsHuidigeSituatie;
     if (!fHuidigeSituatie)

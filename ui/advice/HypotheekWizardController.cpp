@@ -1,4 +1,5 @@
 #include "ui/advice/HypotheekWizardController.h"
+#include "ui/advice/WoningAankoop.h"
 
 #include "core/platform/PlatformPaths.h"
 
@@ -440,7 +441,15 @@ bool HuidigeSituatieProcessControllerT::SkipChild(const WizardChildT &aChild) co
     if (AdviceProcessControllerT::SkipChild(aChild))
         return true;
     const int tab = TabOfChild(IndexOfChild(aChild));
-    return tab < 0 || IsStepSkipped(tab, SkipInput());
+    if (tab < 0)
+        return true;
+    const StepSkipInputT input = SkipInput();
+    // A calculation that buys a home asks for the home bought before its
+    // own step: the collateral choice lists it, and the maximum reads its
+    // value and who owns it. The housing step then shows only that home.
+    if (tab == tabOnderpand && BerekeningKooptWoning(fDossier))
+        return input.tabJumpPending;
+    return IsStepSkipped(tab, input);
 }
 
 int HuidigeSituatieProcessControllerT::NextIndex() const
@@ -854,6 +863,9 @@ void HypotheekWizardControllerT::ShowTabsForDossierMode(int aMode)
     // their tab is offered too (and withdrawn when validation goes off).
     if (aMode == dmHypotheekberekening)
         view->SetTabVisible(tabHDN, fDossier.HDNActief());
+    // A purchase asks for the home bought on the tab "Onderpand".
+    if (aMode == dmHypotheekberekening && BerekeningKooptWoning(GetDossierData()))
+        view->SetTabVisible(tabOnderpand, true);
     // A tab whose pages are not there is never offered.
     const QSet<int> present = fRoot->Situatie().Tabs();
     for (int id = 0; id < WizardTabCount(); ++id)

@@ -12,11 +12,30 @@
 #include "pages/mortgage/addon/VerbouwinggegevensPage.h"
 #include "pages/mortgage/addon/ZachteCriteriaPage.h"
 #include "pages/dashboard/InventarisatiePage.h"
+#include "pages/housing/OnderpandItemPage.h"
 #include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
 #include "model/ModelBerekeningItem.h"
 #include "pages/mortgage/maximum/MaximaalPage.h"
 
 namespace dashboard_walk {
+
+// A purchase asks for the home bought (tab "Onderpand") after the
+// dashboard. A walk whose dossier holds that home goes on past it; a walk
+// that left the dashboard's first choice standing but means another kind of
+// calculation (chosen on the collateral choice) picks the tab "Hypotheek",
+// as the adviser does.
+inline void voorbijNieuweWoning(ProgramWizardTest &aTest)
+{
+    auto *woning = aTest.page<OnderpandItemPageControllerT>();
+    if (!woning)
+        return;
+    if (woning->Plane().VVW->GetValue() > 0)
+        aTest.forward();
+    else
+        aTest.selectTab(tabHypotheek);
+    ASSERT_EQ(aTest.page<OnderpandItemPageControllerT>(), nullptr)
+        << aTest.dialogs.texts().join('|').toStdString();
+}
 
 inline void voorbijDashboard(ProgramWizardTest &aTest)
 {
@@ -25,6 +44,7 @@ inline void voorbijDashboard(ProgramWizardTest &aTest)
     aTest.forward();
     ASSERT_EQ(aTest.page<InventarisatiePageControllerT>(), nullptr)
         << aTest.dialogs.texts().join('|').toStdString();
+    voorbijNieuweWoning(aTest);
 }
 
 // The adviser chooses the arrangement M.1 is left with: the calculation's
