@@ -11,7 +11,6 @@
 #include "pages/housing/HypotheekAftrekVerledenPage.h"
 #include "pages/housing/OnderpandItemPage.h"
 #include "pages/housing/WoningPaginaHulp.h"
-#include "ui/advice/WoningAankoop.h"
 
 namespace {
 
@@ -69,8 +68,7 @@ bool OnderpandKindOvergeslagen(OnderpandKindT aKind, const OnderpandSkipInvoerT 
 {
     // The modes only take pages away; those they keep follow the rules
     // below.
-    const bool alleenOnderpand = anInvoer.wizardMode == 5 || (anInvoer.wizardMode == 6 && anInvoer.kooptWoning);
-    if (alleenOnderpand && aKind != KindT::OnderpandItem && aKind != KindT::Bankgarantie)
+    if (anInvoer.wizardMode == 5 && aKind != KindT::OnderpandItem && aKind != KindT::Bankgarantie)
         return true;
     if (anInvoer.wizardMode == 3 && int(aKind) > int(KindT::AftrekVerledenPartner))
         return true;
@@ -201,7 +199,6 @@ OnderpandSkipInvoerT OnderpandGegevensProcessControllerT::SkipInvoer() const
         invoer.tabSprong = wizard->TabJumpMode();
         if (const NewDossierDataT *dossier = wizard->GetDossierData())
             invoer.wizardMode = dossier->getDossierMode();
-        invoer.kooptWoning = BerekeningKooptWoning(wizard->GetDossierData());
     }
     invoer.isHuidigeSituatie = fIsHuidigeSituatie;
     if (!fHuidigeSituatie)

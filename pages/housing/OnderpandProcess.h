@@ -49,9 +49,6 @@ inline constexpr int kIdentiekAanClient = 3;
 struct OnderpandSkipInvoerT
 {
     int wizardMode = 0;
-    // The calculation buys a home (mode 6): the step is about the home
-    // bought, as in mode 5.
-    bool kooptWoning = false;
     bool tabSprong = false;
     int woonsituatieClient = 0;
     int woonsituatiePartner = 0;
@@ -65,9 +62,8 @@ struct OnderpandSkipInvoerT
     bool hypotheekverledenPartner = false;
 };
 
-// Whether the page at the place is passed over. Mode 5, and mode 6 for a
-// calculation that buys a home, pass over all but the property and the bank
-// guarantee, mode 3 the property, the bank
+// Whether the page at the place is passed over. Mode 5 passes over all but
+// the property and the bank guarantee, mode 3 the property, the bank
 // guarantee and the own-home reserve; of the pages a mode keeps, a pending
 // tab jump shows exactly one (the client's own home, the client's rent, the
 // partner's own home, the partner's rent, else the client's past

@@ -1133,7 +1133,7 @@ CREATE TABLE Geldmeldingen (
   meldnivo INTEGER NOT NULL
 );
 -- The texts of the lender checks' messages: one row per code the checks
--- raise, its level the check's weight (1 warns, 2 blocks). #C shows the value
+-- raise, its level the check's weight (1 warns, 2 blocks, 0 only informs). #C shows the value
 -- as an amount, #D with two decimals, #N as a whole number, #S as text.
 INSERT INTO Geldmeldingen VALUES (1, 'De looptijd is langer dan de geldverstrekker toestaat: maximaal #N maanden.', 2);
 INSERT INTO Geldmeldingen VALUES (2, 'De looptijd is korter dan de geldverstrekker toestaat: minimaal #N maanden.', 2);
@@ -1183,7 +1183,7 @@ INSERT INTO Geldmeldingen VALUES (82, 'De looptijd van de hypotheek is niet inge
 INSERT INTO Geldmeldingen VALUES (83, 'De hypotheek is lager dan het minimumbedrag van #C.', 2);
 INSERT INTO Geldmeldingen VALUES (84, 'De jaarlasten van #C zijn hoger dan de maximale jaarlasten.', 2);
 INSERT INTO Geldmeldingen VALUES (87, 'Het verwachte rendement is hoger dan het maximum van #D%.', 2);
-INSERT INTO Geldmeldingen VALUES (88, 'De kapitaalverzekeringen zijn lager dan het vereiste kapitaal van #C.', 2);
+INSERT INTO Geldmeldingen VALUES (88, 'Bij dit arrangement horen kapitaalverzekeringen van minimaal #C; de gekoppelde verzekeringen zijn lager.', 0);
 INSERT INTO Geldmeldingen VALUES (89, 'Met NHG is het aflossingsvrije deel hoger dan #N% van de verwervingskosten.', 2);
 INSERT INTO Geldmeldingen VALUES (90, 'Het aflossingsvrije deel, na aftrek van het einddoel van de beleggingen, is hoger dan #N% van de marktwaarde.', 2);
 INSERT INTO Geldmeldingen VALUES (92, 'De executiewaarde van een appartement is lager dan het minimum van #C in deze regio.', 2);

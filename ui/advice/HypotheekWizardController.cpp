@@ -1,5 +1,4 @@
 #include "ui/advice/HypotheekWizardController.h"
-#include "ui/advice/WoningAankoop.h"
 
 #include "core/platform/PlatformPaths.h"
 
@@ -441,15 +440,7 @@ bool HuidigeSituatieProcessControllerT::SkipChild(const WizardChildT &aChild) co
     if (AdviceProcessControllerT::SkipChild(aChild))
         return true;
     const int tab = TabOfChild(IndexOfChild(aChild));
-    if (tab < 0)
-        return true;
-    const StepSkipInputT input = SkipInput();
-    // A calculation that buys a home asks for the home bought before its
-    // own step: the collateral choice lists it, and the maximum reads its
-    // value and who owns it. The housing step then shows only that home.
-    if (tab == tabOnderpand && BerekeningKooptWoning(fDossier))
-        return input.tabJumpPending;
-    return IsStepSkipped(tab, input);
+    return tab < 0 || IsStepSkipped(tab, SkipInput());
 }
 
 int HuidigeSituatieProcessControllerT::NextIndex() const
@@ -863,9 +854,6 @@ void HypotheekWizardControllerT::ShowTabsForDossierMode(int aMode)
     // their tab is offered too (and withdrawn when validation goes off).
     if (aMode == dmHypotheekberekening)
         view->SetTabVisible(tabHDN, fDossier.HDNActief());
-    // A purchase asks for the home bought on the tab "Onderpand".
-    if (aMode == dmHypotheekberekening && BerekeningKooptWoning(GetDossierData()))
-        view->SetTabVisible(tabOnderpand, true);
     // A tab whose pages are not there is never offered.
     const QSet<int> present = fRoot->Situatie().Tabs();
     for (int id = 0; id < WizardTabCount(); ++id)
