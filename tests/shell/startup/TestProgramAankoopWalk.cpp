@@ -23,7 +23,11 @@
 #include "pages/mortgage/OnderpandKeuzePage.h"
 #include "pages/mortgage/ScenarioSelectiePage.h"
 #include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
+#include "pages/mortgage/financing/conversion/HypotheekOmzettenPage.h"
+#include "pages/mortgage/financing/porting/HypotheekMeeverhuizenPage.h"
 #include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
+#include "pages/mortgage/financing/refinancing/OversluitenPage.h"
+#include "pages/mortgage/financing/secondmortgage/TweedeHypotheekPage.h"
 #include "pages/mortgage/maximum/MaximaalPage.h"
 #include "products/productdb/ProductDb.h"
 #include "products/productdb/ProductDbInstaller.h"
@@ -72,8 +76,9 @@ protected:
 
     // The household as the inventory records it: the client, 41, single; a
     // salary of € 4.500 a month with 8 % holiday pay (€ 58.320 a year); the
-    // home she owns, € 350.000 with € 200.000 of mortgage in box 1; one
-    // calculation, not yet of any kind.
+    // home she owns, € 350.000 with € 200.000 of mortgage in box 1 (one
+    // annuity part at Argenta, Kustlicht's lender); one calculation, not yet
+    // of any kind.
     static void vulHuishouden(NewDossierDataT &dossier)
     {
         HuidigeSituatieDataT &hs = dossier.HuidigeSituatie.getHuidigeSituatie();
@@ -88,7 +93,19 @@ protected:
         koop.VVW.setValue(350000);
         koop.Executiewaarde.setValue(315000);
         koop.WOZwaarde.setValue(350000);
+        koop.SoortWoning.setValue(decltype(koop.SoortWoning.getValue())(1));
+        koop.Deel1.OorsprBedrag->setValue(240000);
         koop.Deel1.BedragBox1->setValue(200000);
+        koop.Deel1.Rente->setValue(3.2);
+        koop.Deel1.SoortHypotheek->setValue(SoortHypotheekT(1));
+        koop.Deel1.IngangsDatum->setValue(MakeDate(1, 3, 2017));
+        koop.Deel1.Looptijd->setValue(360);
+        koop.Deel1.RVP->setValue(36);
+        koop.Deel1.OorsprRVP->setValue(120);
+        koop.Deel1.Nummer->setValue(QStringLiteral("1"));
+        koop.Geldverstrekker.setValue(QStringLiteral("Argenta")); // Kustlicht's lender
+        koop.EigendomsPercentageClient.setValue(100);
+        koop.HypothecaireInschrijving.setValue(250000);
         hs.HypVerledenClient.getObject().OudRegimeSaldo.setValue(0.0);
         AnalyseInkomenDataT &ink = hs.InkomenGegevens.getAnalyseInkomen();
         ink.maakStandaardLoonInkomens();
@@ -167,12 +184,45 @@ protected:
         return regels.join(QStringLiteral(" / "));
     }
 
+    // What the adviser answers on the situation pages of a change of the
+    // present home: no transfer tax (the home stays the client's), no
+    // penalty interest, the first loan part converted.
+    void beantwoordSituatiepagina()
+    {
+        const auto nul = [](FloatControlAdapterT *anAdapter) {
+            if (anAdapter && anAdapter->GetVisible() && anAdapter->IsEmpty()) {
+                anAdapter->SetValue(0.0);
+                anAdapter->DoChange();
+                anAdapter->DoExit();
+            }
+        };
+        if (auto *h5 = page<TweedeHypotheekGegevensPageControllerT>())
+            nul(h5->Plane().edtOverdrachtsbelasting);
+        if (auto *h6 = page<OversluitenGegevensPageControllerT>()) {
+            nul(h6->Plane().edtOverdrachtsbelasting);
+            nul(h6->Plane().edtBoeterente);
+        }
+        if (auto *h121 = page<HypotheekOmzettenPageControllerT>()) {
+            BooleanControlAdapterT *vinkje = h121->Plane().Deel(1).Vinkje;
+            vinkje->SetValue(true);
+            vinkje->DoChange();
+        }
+    }
+
     // From H.1 (the kind chosen) through the advice fee and the situation's
     // pages to M.1.
     void vanH1NaarMaximaal()
     {
         ASSERT_NE(page<ScenarioSelectiePageControllerT>(), nullptr) << meldingenVan(*this).toStdString();
         forward();
+        // Porting: the present mortgage's parts that move to the home bought.
+        if (auto *h8 = page<HypotheekMeeverhuizenPageControllerT>()) {
+            BooleanControlAdapterT *vinkje = h8->Plane().Deel(1).Vinkje;
+            vinkje->SetValue(true);
+            vinkje->DoChange();
+            schermafdruk(QStringLiteral("-h8"));
+            forward();
+        }
         auto *fee = page<AdviesVergoedingPageControllerT>();
         ASSERT_NE(fee, nullptr) << meldingenVan(*this).toStdString();
         fee->Plane().VastBedrag1->SetValue(1500);
@@ -191,6 +241,7 @@ protected:
                 EXPECT_EQ(h2->Plane().edtBehoefte->GetValue(), fBehoefte);
                 EXPECT_GT(h2->Plane().edtEigenGeld->GetValue(), 0);
             }
+            beantwoordSituatiepagina();
             schermafdruk(QStringLiteral("-05-situatie-%1").arg(i));
             forward();
             ASSERT_NE(wizard->CurrentPage(), voor) << meldingenVan(*this).toStdString();
@@ -353,12 +404,16 @@ TEST_P(ProgramSoortWalk, ReachesM1WithAMaximumFromALender)
 }
 
 INSTANTIATE_TEST_SUITE_P(Soorten, ProgramSoortWalk,
-                         // The mutations of the present home stop earlier, on
-                         // their situation pages' own questions (transfer tax
-                         // after a change of ownership, the penalty interest,
-                         // the registration room, the part to convert), which
-                         // this walk does not answer yet.
-                         ::testing::Values(SoortT{"btnNieuwbouw", -1, "nieuwbouw"}),
+                         // A second mortgage stops on the maximum test's
+                         // "second mortgage at the first lender only", which
+                         // refuses even Kustlicht, the first mortgage's own
+                         // lender: it compares the lender's HDN name ("KL
+                         // ARGENTA") with the current lender's code.
+                         ::testing::Values(SoortT{"btnNieuwbouw", -1, "nieuwbouw"},
+                                           SoortT{"btnVerhogen", 3, "verhogen"},
+                                           SoortT{"btnOmzetten", 7, "omzetten"},
+                                           SoortT{"btnBestaandeBouw", -1, "meeverhuizen"},
+                                           SoortT{"btnOversluiten", 4, "oversluiten"}),
                          [](const ::testing::TestParamInfo<SoortT> &anInfo) {
                              return std::string(anInfo.param.naam);
                          });
