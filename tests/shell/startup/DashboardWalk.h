@@ -19,20 +19,14 @@
 
 namespace dashboard_walk {
 
-// A purchase asks for the home bought (tab "Onderpand") after the
-// dashboard. A walk whose dossier holds that home goes on past it; a walk
-// that left the dashboard's first choice standing but means another kind of
-// calculation (chosen on the collateral choice) picks the tab "Hypotheek",
-// as the adviser does.
+// A purchase asks for the home bought after the dashboard; a walk whose
+// dossier holds that home goes on past it. (A walk that means another kind
+// of calculation chooses it on the dashboard.)
 inline void voorbijNieuweWoning(ProgramWizardTest &aTest)
 {
-    auto *woning = aTest.page<OnderpandItemPageControllerT>();
-    if (!woning)
+    if (!aTest.page<OnderpandItemPageControllerT>())
         return;
-    if (woning->Plane().VVW->GetValue() > 0)
-        aTest.forward();
-    else
-        aTest.selectTab(tabHypotheek);
+    aTest.forward();
     ASSERT_EQ(aTest.page<OnderpandItemPageControllerT>(), nullptr)
         << aTest.dialogs.texts().join('|').toStdString();
 }

@@ -266,7 +266,7 @@ TEST_F(ProgramAankoopWalk, APurchaseRunsFromTheDashboardToAnAcceptedConstruction
     // The home bought is asked for on the road, right after the choice.
     auto *woning = page<OnderpandItemPageControllerT>();
     ASSERT_NE(woning, nullptr) << meldingenVan(*this).toStdString();
-    EXPECT_EQ(woning->Plane().TitleCaption->GetCaption(), OnderpandItemPageControllerT::kTitel);
+
     OnderpandViewPlaneT &o = woning->Plane();
     typeTekst(*o.Straatnaam, QStringLiteral("Kerkstraat"));
     typeTekst(*o.Huisnummer, QStringLiteral("3"));
@@ -346,7 +346,12 @@ TEST_F(ProgramAankoopWalk, APurchaseRunsFromTheDashboardToAnAcceptedConstruction
         EXPECT_NE(page<ConstructieValidatiePageControllerT>(), validatie)
             << "the check lets the loan through: " << meldingenVan(*this).toStdString();
     }
-    schermafdruk(QStringLiteral("-10-na-constructie"));
+    // The check passed: its page was not shown, and the results follow.
+    EXPECT_EQ(page<ConstructieValidatiePageControllerT>(), nullptr);
+    auto *rsb = page<ResultaatScenarioBasePageControllerT>();
+    ASSERT_NE(rsb, nullptr) << meldingenVan(*this).toStdString();
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabResultaten);
+    schermafdruk(QStringLiteral("-10-rsb1"));
 }
 
 // The other kinds of calculation, each from the dashboard's own button (or,

@@ -126,6 +126,8 @@ TEST_F(ProgramDashboardPages, ACalculationShowsTheDashboardFirstAndTheAddOnPages
     }
     dashboard->Plane().Form().Knop(QStringLiteral("btnBestaandeBouw"))->click();
     forward();
+    // The purchase asks for the home bought, which the dossier holds.
+    ASSERT_NO_FATAL_FAILURE(dashboard_walk::voorbijNieuweWoning(*this));
 
     auto *keuze = page<OnderpandKeuzePageControllerT>();
     ASSERT_NE(keuze, nullptr) << dialogs.texts().join('|').toStdString();
@@ -237,6 +239,8 @@ TEST_F(ProgramDashboardPages, ThePurchasePagesNonLifeButtonOpensTheNonLifeWizard
     ASSERT_NE(dashboard, nullptr) << dialogs.texts().join('|').toStdString();
     dashboard->Plane().Form().Knop(QStringLiteral("btnBestaandeBouw"))->click();
     forward();
+    // The purchase asks for the home bought, which the dossier holds.
+    ASSERT_NO_FATAL_FAILURE(dashboard_walk::voorbijNieuweWoning(*this));
     auto *keuze = page<OnderpandKeuzePageControllerT>();
     ASSERT_NE(keuze, nullptr) << dialogs.texts().join('|').toStdString();
     const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
