@@ -409,12 +409,11 @@ TEST_P(ProgramSoortWalk, ReachesM1WithAMaximumFromALender)
 }
 
 INSTANTIATE_TEST_SUITE_P(Soorten, ProgramSoortWalk,
-                         // A second mortgage stops on the maximum test's
-                         // "second mortgage at the first lender only", which
-                         // refuses even Kustlicht, the first mortgage's own
-                         // lender: it compares the lender's HDN name ("KL
-                         // ARGENTA") with the current lender's code.
+                         // A second mortgage passes the maximum test's "second
+                         // mortgage at the first lender only" at Kustlicht, the
+                         // first mortgage's own lender.
                          ::testing::Values(SoortT{"btnNieuwbouw", -1, "nieuwbouw"},
+                                           SoortT{"btnTweedeHypotheek", 2, "tweedehypotheek"},
                                            SoortT{"btnVerhogen", 3, "verhogen"},
                                            SoortT{"btnOmzetten", 7, "omzetten"},
                                            SoortT{"btnBestaandeBouw", -1, "meeverhuizen"},
