@@ -1,5 +1,7 @@
 #include "model/ModelOnderpand.h"
 
+#include <QStringList>
+
 #include "calculation/engine/FormatBedrag.h"
 
 #include <cmath>
@@ -33,8 +35,14 @@ QString OnderpandItemDataT::getOmschrijving(bool aMetSoort) const
             soort = QStringLiteral("bestaande bouw");
         soort += QStringLiteral(", ");
     }
-    return Straat.getValue() + QStringLiteral(" ") + Huisnummer.getValue() + QStringLiteral(" ") + Plaats.getValue()
-           + QStringLiteral(", ") + soort + QStringLiteral("marktwaarde: ") + FormatBedragKaal(true, true, VVW.getValue());
+    // An address not yet entered reads as such, not as a bare comma.
+    QStringList delen;
+    for (const QString &deel : {Straat.getValue(), Huisnummer.getValue(), Plaats.getValue()})
+        if (!deel.trimmed().isEmpty())
+            delen << deel.trimmed();
+    const QString adres = delen.isEmpty() ? QStringLiteral("(adres nog niet ingevuld)") : delen.join(QLatin1Char(' '));
+    return adres + QStringLiteral(", ") + soort + QStringLiteral("marktwaarde: ")
+           + FormatBedragKaal(true, true, VVW.getValue());
 }
 
 double BerekenBankgarantiekosten(double aGarantiebedrag)

@@ -54,9 +54,18 @@ double nieuwGeld(RunT &r)
     return r.t.Hypotheekbedrag - r.t.getHuidigeHypotheek();
 }
 
+// The lender's own HDN code, to set beside the current lender's code (which is
+// read as a code from the table of HDN lenders, e.g. "KL", never the HDN name
+// "KL Argenta"): its code, else the code its HDN name begins with.
+QString eigenHDNcode(RunT &r)
+{
+    const QString code = r.mij->HDNcode.trimmed();
+    return (code.isEmpty() ? r.mij->HDNMaatschappijNaam.trimmed().section(QLatin1Char(' '), 0, 0) : code).toUpper();
+}
+
 bool andereGeldverstrekker(RunT &r)
 {
-    return r.mij->HDNMaatschappijNaam.toUpper() != r.t.HDNMaatschappijCode;
+    return eigenHDNcode(r) != r.t.HDNMaatschappijCode.trimmed().toUpper();
 }
 
 // Checks 10 to 12: the current lender is another one (by its HDN number).
@@ -64,7 +73,7 @@ bool nietHuidigeGeldverstrekker(RunT &r)
 {
     if (!andereGeldverstrekker(r))
         return false;
-    const int eigen = r.t.getHDNnummer(r.mij->HDNMaatschappijNaam.left(2));
+    const int eigen = r.t.getHDNnummer(eigenHDNcode(r).left(2));
     const int huidig = r.t.getHDNnummer(r.t.HDNMaatschappijCode.left(2));
     return eigen != huidig || eigen < 1;
 }

@@ -1,10 +1,14 @@
 #pragma once
 
 // The advice wizard's step on the tab "Hypotheek" for a calculation: the
-// inventory dashboard (IN.0) first, then the calculation's own process
+// inventory dashboard (IN.0) first, then, when the calculation buys a home,
+// the page of the home bought, then the calculation's own process
 // (collateral choice, starting points, situation and add-on pages). The
-// dashboard is shown only when the dossier was opened on a calculation
-// (mode 6), and passed over while the wizard jumps to a tab.
+// dashboard and the home bought are shown only when the dossier was opened
+// on a calculation (mode 6), and passed over while the wizard jumps to a
+// tab. The home bought follows the kind chosen on the dashboard: its
+// collateral choice lists that home, and the maximum reads its value and
+// who owns it, so it is asked before them.
 
 #include "ui/advice/HypotheekWizardController.h"
 
@@ -12,6 +16,8 @@
 
 class InventarisatiePageControllerT;
 class InventarisatieWizardT;
+class OnderpandItemDataT;
+class OnderpandItemPageControllerT;
 class ScenarioItemProcessControllerT;
 
 class HypotheekStapProcessT : public AdviceProcessControllerT, public HuidigeSituatieStapT
@@ -24,6 +30,7 @@ public:
     void VerlaatStap(const HuidigeSituatieStapDataT &aData) override;
 
     InventarisatiePageControllerT &Dashboard() const { return *fDashboard; }
+    OnderpandItemPageControllerT &GekochteWoning() const { return *fWoning; }
     ScenarioItemProcessControllerT &Berekening() const { return *fScenario; }
 
 protected:
@@ -32,7 +39,11 @@ protected:
     void StoreChild(const WizardChildT &aChild, bool aBackward) override;
 
 private:
+    bool inDashboardModus() const;
+    OnderpandItemDataT *gekochteWoning() const;
+
     InventarisatiePageControllerT *fDashboard;
+    OnderpandItemPageControllerT *fWoning;
     ScenarioItemProcessControllerT *fScenario;
     std::unique_ptr<InventarisatieWizardT> fWizard;
     HuidigeSituatieStapDataT fData;

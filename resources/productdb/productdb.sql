@@ -1144,9 +1144,160 @@ CREATE TABLE Geldmeldingen (
   meldtekst TEXT NOT NULL,
   meldnivo INTEGER NOT NULL
 );
-INSERT INTO Geldmeldingen VALUES (100, 'De lening is hoger dan #B.', 2);
-INSERT INTO Geldmeldingen VALUES (200, 'De looptijd is langer dan #N maanden.', 1);
-INSERT INTO Geldmeldingen VALUES (300, 'De ingangsdatum ligt na #D.', 1);
+-- The texts of the lender checks' messages: one row per code the checks
+-- raise, its level the check's weight (1 warns, 2 blocks, 0 only informs). #C shows the value
+-- as an amount, #D with two decimals, #N as a whole number, #S as text.
+INSERT INTO Geldmeldingen VALUES (1, 'De looptijd is langer dan de geldverstrekker toestaat: maximaal #N maanden.', 2);
+INSERT INTO Geldmeldingen VALUES (2, 'De looptijd is korter dan de geldverstrekker toestaat: minimaal #N maanden.', 2);
+INSERT INTO Geldmeldingen VALUES (3, 'De hypotheek is hoger dan #N% van de executiewaarde.', 2);
+INSERT INTO Geldmeldingen VALUES (4, 'Een leningdeel heeft een langere looptijd dan de hypotheek.', 2);
+INSERT INTO Geldmeldingen VALUES (8, 'Een leningdeel heeft een looptijd korter dan #N maanden.', 2);
+INSERT INTO Geldmeldingen VALUES (10, 'Het kleinste leningdeel is lager dan het minimum van #C.', 2);
+INSERT INTO Geldmeldingen VALUES (24, 'De hypotheek is hoger dan het maximum van de geldverstrekker van #C.', 2);
+INSERT INTO Geldmeldingen VALUES (29, 'De executiewaarde van het onderpand is niet ingevuld: het onderpand is zo niet bruikbaar.', 2);
+INSERT INTO Geldmeldingen VALUES (33, 'Er zijn geen leningdelen opgegeven.', 2);
+INSERT INTO Geldmeldingen VALUES (36, 'Het aantal aanvragers is niet ingevuld.', 2);
+INSERT INTO Geldmeldingen VALUES (37, 'Voor een zelfstandige is de hypotheek hoger dan #N% van de executiewaarde.', 2);
+INSERT INTO Geldmeldingen VALUES (38, 'De leeftijd van de cliënt is niet ingevuld.', 2);
+INSERT INTO Geldmeldingen VALUES (40, 'De WOZ-waarde van het onderpand is niet ingevuld.', 1);
+INSERT INTO Geldmeldingen VALUES (41, 'De marktwaarde van het onderpand is niet ingevuld.', 2);
+INSERT INTO Geldmeldingen VALUES (42, 'De hypotheek is lager dan het minimumbedrag van #C.', 2);
+INSERT INTO Geldmeldingen VALUES (43, 'Het hypotheekbedrag is niet ingevuld.', 2);
+INSERT INTO Geldmeldingen VALUES (46, 'De cliënt is te jong: de geldverstrekker vraagt een leeftijd boven #N jaar.', 2);
+INSERT INTO Geldmeldingen VALUES (47, 'De partner is te jong: de geldverstrekker vraagt een leeftijd boven #N jaar.', 2);
+INSERT INTO Geldmeldingen VALUES (48, 'De cliënt is ouder dan de maximale leeftijd van #N jaar.', 2);
+INSERT INTO Geldmeldingen VALUES (49, 'De partner is ouder dan de maximale leeftijd van #N jaar.', 2);
+INSERT INTO Geldmeldingen VALUES (50, 'De leeftijd van de partner is niet ingevuld.', 2);
+INSERT INTO Geldmeldingen VALUES (51, 'Er zijn meer aanvragers dan de geldverstrekker toestaat: maximaal #N.', 2);
+INSERT INTO Geldmeldingen VALUES (55, 'De verhoging is lager dan het minimumbedrag van #C.', 2);
+INSERT INTO Geldmeldingen VALUES (56, 'De WOZ-waarde is lager dan het minimum van #C.', 2);
+INSERT INTO Geldmeldingen VALUES (57, 'De executiewaarde is lager dan het minimum van #C in deze regio.', 2);
+INSERT INTO Geldmeldingen VALUES (58, 'Het toetsinkomen van de cliënt is lager dan het minimum van #C.', 2);
+INSERT INTO Geldmeldingen VALUES (59, 'Het aflossingsvrije deel is hoger dan #N% van de executiewaarde.', 2);
+INSERT INTO Geldmeldingen VALUES (60, 'Het aflossingsvrije deel is niet ingevuld.', 2);
+INSERT INTO Geldmeldingen VALUES (61, 'Er is een overlijdensrisicodekking van #C op het leven van de cliënt nodig; de opgegeven dekking is te laag.', 2);
+INSERT INTO Geldmeldingen VALUES (62, 'Er is een overlijdensrisicodekking van #C op beide levens nodig; de opgegeven dekking is te laag.', 2);
+INSERT INTO Geldmeldingen VALUES (63, 'De overlijdensrisicodekking op het leven van de cliënt is lager dan de vereiste #C.', 2);
+INSERT INTO Geldmeldingen VALUES (64, 'De overlijdensrisicodekking op het leven van de partner is lager dan de vereiste #C.', 2);
+INSERT INTO Geldmeldingen VALUES (65, 'De cliënt is te oud voor de vereiste overlijdensrisicodekking van #C.', 2);
+INSERT INTO Geldmeldingen VALUES (68, 'De tweede hypotheek is lager dan het minimumbedrag van #C.', 2);
+INSERT INTO Geldmeldingen VALUES (69, 'De totale hypotheek, bestaand en nieuw, is hoger dan #N% van de executiewaarde.', 2);
+INSERT INTO Geldmeldingen VALUES (71, 'De soort transactie is niet ingevuld.', 2);
+INSERT INTO Geldmeldingen VALUES (72, 'De huidige hypotheek is niet ingevuld.', 2);
+INSERT INTO Geldmeldingen VALUES (74, 'Het renteverlies tijdens de bouw is hoger dan #N% van de marktwaarde.', 2);
+INSERT INTO Geldmeldingen VALUES (75, 'Het meerwerk is hoger dan #N% van de marktwaarde.', 2);
+INSERT INTO Geldmeldingen VALUES (76, 'De looptijd van het overbruggingskrediet is langer dan #N maanden.', 2);
+INSERT INTO Geldmeldingen VALUES (77, 'De looptijd van het overbruggingskrediet is langer dan #N maanden.', 2);
+INSERT INTO Geldmeldingen VALUES (78, 'Het overbruggingskrediet is hoger dan het maximum van #C.', 2);
+INSERT INTO Geldmeldingen VALUES (79, 'Het overbruggingskrediet is lager dan het minimum van #C.', 2);
+INSERT INTO Geldmeldingen VALUES (80, 'Het bedrag van het overbruggingskrediet is niet ingevuld.', 2);
+INSERT INTO Geldmeldingen VALUES (82, 'De looptijd van de hypotheek is niet ingevuld.', 2);
+INSERT INTO Geldmeldingen VALUES (83, 'De hypotheek is lager dan het minimumbedrag van #C.', 2);
+INSERT INTO Geldmeldingen VALUES (84, 'De jaarlasten van #C zijn hoger dan de maximale jaarlasten.', 2);
+INSERT INTO Geldmeldingen VALUES (87, 'Het verwachte rendement is hoger dan het maximum van #D%.', 2);
+INSERT INTO Geldmeldingen VALUES (88, 'Bij dit arrangement horen kapitaalverzekeringen van minimaal #C; de gekoppelde verzekeringen zijn lager.', 0);
+INSERT INTO Geldmeldingen VALUES (89, 'Met NHG is het aflossingsvrije deel hoger dan #N% van de verwervingskosten.', 2);
+INSERT INTO Geldmeldingen VALUES (90, 'Het aflossingsvrije deel, na aftrek van het einddoel van de beleggingen, is hoger dan #N% van de marktwaarde.', 2);
+INSERT INTO Geldmeldingen VALUES (92, 'De executiewaarde van een appartement is lager dan het minimum van #C in deze regio.', 2);
+INSERT INTO Geldmeldingen VALUES (93, 'De executiewaarde is lager dan het minimum van #C in deze regio.', 2);
+INSERT INTO Geldmeldingen VALUES (94, 'De geldverstrekker accepteert het woningtype "#S" niet.', 2);
+INSERT INTO Geldmeldingen VALUES (97, 'De marktwaarde is lager dan het minimum van #C.', 2);
+INSERT INTO Geldmeldingen VALUES (98, 'Het onderpand haalt het minimum van de geldverstrekker (#N) niet: de marktwaarde met meerwerk, of de resterende erfpacht in maanden, is te laag.', 2);
+INSERT INTO Geldmeldingen VALUES (103, 'Een geheel aflossingsvrije hypotheek boven #N% van de executiewaarde is bij deze geldverstrekker niet mogelijk.', 2);
+INSERT INTO Geldmeldingen VALUES (104, 'De partner is te oud voor de vereiste overlijdensrisicodekking van #C.', 2);
+INSERT INTO Geldmeldingen VALUES (106, 'De hypotheek is hoger dan het maximum van #C op grond van de koopsom.', 2);
+INSERT INTO Geldmeldingen VALUES (107, 'Verhogen is bij deze geldverstrekker niet mogelijk.', 2);
+INSERT INTO Geldmeldingen VALUES (108, 'De hypotheek is hoger dan de NHG-kostengrens van #C.', 2);
+INSERT INTO Geldmeldingen VALUES (109, 'Het gezamenlijke toetsinkomen is lager dan het minimum van #C.', 2);
+INSERT INTO Geldmeldingen VALUES (110, 'De overlijdensrisicodekking op het leven van de cliënt is lager dan het minimum van #C.', 2);
+INSERT INTO Geldmeldingen VALUES (111, 'De overlijdensrisicodekking op het leven van de partner is lager dan het minimum van #C.', 2);
+INSERT INTO Geldmeldingen VALUES (112, 'Met NHG heeft een aanvrager van buiten de Europese Economische Ruimte een verblijfsvergunning voor onbepaalde tijd nodig.', 2);
+INSERT INTO Geldmeldingen VALUES (114, 'Het inkomen van de cliënt als zelfstandige moet met de rekenwijze voor zelfstandigen worden getoetst.', 2);
+INSERT INTO Geldmeldingen VALUES (115, 'Het inkomen van de aanvragers als zelfstandige moet met de rekenwijze voor zelfstandigen worden getoetst.', 2);
+INSERT INTO Geldmeldingen VALUES (116, 'De geldverstrekker accepteert geen buitenlands inkomen.', 2);
+INSERT INTO Geldmeldingen VALUES (117, 'De geldverstrekker accepteert geen buitenlands inkomen van een van de aanvragers.', 2);
+INSERT INTO Geldmeldingen VALUES (118, 'Met de verbouwing van #C is de hypotheek hoger dan de executiewaarde van de huidige woning toestaat.', 2);
+INSERT INTO Geldmeldingen VALUES (119, 'Een kleine verbouwing boven het maximum van de executiewaarde is bij deze geldverstrekker niet mogelijk.', 2);
+INSERT INTO Geldmeldingen VALUES (120, 'De geldverstrekker accepteert het inkomen uit deze soort dienstverband niet.', 2);
+INSERT INTO Geldmeldingen VALUES (121, 'De geldverstrekker accepteert huurinkomsten niet als inkomen.', 2);
+INSERT INTO Geldmeldingen VALUES (122, 'De geldverstrekker accepteert inkomen uit vermogen niet.', 2);
+INSERT INTO Geldmeldingen VALUES (124, 'De borgtochtprovisie NHG klopt niet: die moet € #N zijn.', 1);
+INSERT INTO Geldmeldingen VALUES (125, 'Voor dit woningtype is de hypotheek hoger dan het maximum van #C.', 2);
+INSERT INTO Geldmeldingen VALUES (126, 'Voor dit woningtype is de hypotheek hoger dan het maximum van #C.', 2);
+INSERT INTO Geldmeldingen VALUES (146, 'Met NHG is een BKR-codering alleen mogelijk als die aanvaardbaar is.', 2);
+INSERT INTO Geldmeldingen VALUES (150, 'De verbouwingskosten zijn hoger dan #N% van de marktwaarde.', 2);
+INSERT INTO Geldmeldingen VALUES (159, 'Het deel van de hypotheek boven 75% van de executiewaarde vraagt een extra aflossing van € #N per jaar.', 1);
+INSERT INTO Geldmeldingen VALUES (160, 'Voor dit woningtype is de hypotheek hoger dan #N% van de executiewaarde.', 2);
+INSERT INTO Geldmeldingen VALUES (161, 'De hypotheek is hoger dan de executiewaarde en het aflossingsvrije deel ligt tussen 90% en 100% van de executiewaarde.', 2);
+INSERT INTO Geldmeldingen VALUES (162, 'In deze regio is de hypotheek bij deze executiewaarde hoger dan #N% van de executiewaarde.', 2);
+INSERT INTO Geldmeldingen VALUES (163, 'Voor een aanvrager vanaf 75 jaar is de hypotheek hoger dan #N% van de executiewaarde.', 2);
+INSERT INTO Geldmeldingen VALUES (165, 'Een appartement in deze regio moet een marktwaarde hebben van minimaal #C.', 2);
+INSERT INTO Geldmeldingen VALUES (166, 'Zonder NHG accepteert de geldverstrekker het inkomen uit deze soort dienstverband niet.', 2);
+INSERT INTO Geldmeldingen VALUES (167, 'Voor een zelfstandige is de hypotheek hoger dan #N% van de executiewaarde.', 2);
+INSERT INTO Geldmeldingen VALUES (168, 'Er zijn geen cijfers van het inkomen als zelfstandige opgegeven.', 2);
+INSERT INTO Geldmeldingen VALUES (169, 'Er zijn geen cijfers van het inkomen als zelfstandige opgegeven.', 2);
+INSERT INTO Geldmeldingen VALUES (170, 'Het deel van de hypotheek boven 75% van de executiewaarde is hoger dan het einddoel van de beleggingen.', 2);
+INSERT INTO Geldmeldingen VALUES (171, 'Het deel van de hypotheek boven 75% van de executiewaarde vraagt beleggingen met een einddoel van minimaal € 10.000.', 2);
+INSERT INTO Geldmeldingen VALUES (172, 'Het rendement is hoger dan het maximum van #D%.', 2);
+INSERT INTO Geldmeldingen VALUES (173, 'Voor dit woningtype moet de marktwaarde minimaal #C zijn.', 2);
+INSERT INTO Geldmeldingen VALUES (174, 'Voor dit woningtype is de hypotheek hoger dan #N% van de kosten of hoger dan de executiewaarde.', 2);
+INSERT INTO Geldmeldingen VALUES (176, 'Het aflossingsvrije deel is hoger dan de kosten van #C.', 2);
+INSERT INTO Geldmeldingen VALUES (182, 'Het deel met aflossing (annuïteit of lineair) is hoger dan een derde van de hypotheek.', 2);
+INSERT INTO Geldmeldingen VALUES (183, 'De hypotheek is hoger dan 150% van de executiewaarde (maximum #N%).', 2);
+INSERT INTO Geldmeldingen VALUES (184, 'De hypotheek min het aftrekbedrag is hoger dan 125% van de executiewaarde (maximum #N%).', 2);
+INSERT INTO Geldmeldingen VALUES (185, 'De cliënt komt van buiten de Europese Economische Ruimte en heeft een verblijfsvergunning voor onbepaalde tijd: overleg met de geldverstrekker.', 1);
+INSERT INTO Geldmeldingen VALUES (186, 'De cliënt komt van buiten de Europese Economische Ruimte en heeft geen verblijfsvergunning voor onbepaalde tijd.', 2);
+INSERT INTO Geldmeldingen VALUES (187, 'Met NHG moet ten minste één aanvrager uit de Europese Economische Ruimte komen of een verblijfsvergunning voor onbepaalde tijd hebben.', 2);
+INSERT INTO Geldmeldingen VALUES (189, 'De partner komt van buiten de Europese Economische Ruimte en heeft een verblijfsvergunning voor onbepaalde tijd: overleg met de geldverstrekker.', 1);
+INSERT INTO Geldmeldingen VALUES (190, 'De partner komt van buiten de Europese Economische Ruimte en heeft geen verblijfsvergunning voor onbepaalde tijd.', 2);
+INSERT INTO Geldmeldingen VALUES (191, 'De nationaliteit van de cliënt vraagt een extra beoordeling door de geldverstrekker.', 1);
+INSERT INTO Geldmeldingen VALUES (192, 'De nationaliteit van de partner vraagt een extra beoordeling door de geldverstrekker.', 1);
+INSERT INTO Geldmeldingen VALUES (193, 'De financieringskosten zijn hoger dan de executiewaarde.', 2);
+INSERT INTO Geldmeldingen VALUES (194, 'Het meerwerk is hoger dan het maximum van #C.', 2);
+INSERT INTO Geldmeldingen VALUES (195, 'De overlijdensrisicodekking op het leven van de cliënt moet minimaal #C zijn.', 2);
+INSERT INTO Geldmeldingen VALUES (196, 'De overlijdensrisicodekking op het leven van de partner moet minimaal #C zijn.', 2);
+INSERT INTO Geldmeldingen VALUES (198, 'Een appartement in deze regio moet een marktwaarde hebben van minimaal #C.', 2);
+INSERT INTO Geldmeldingen VALUES (199, 'De kapitaalverzekering moet minimaal #C zijn, de helft van de hypotheek.', 2);
+INSERT INTO Geldmeldingen VALUES (200, 'De kapitaalverzekering moet minimaal #C zijn, de helft van de hypotheek.', 2);
+INSERT INTO Geldmeldingen VALUES (201, 'De opleiding van de cliënt voldoet niet aan de eis van de geldverstrekker.', 2);
+INSERT INTO Geldmeldingen VALUES (202, 'De opleiding van de partner voldoet niet aan de eis van de geldverstrekker.', 2);
+INSERT INTO Geldmeldingen VALUES (213, 'Boven #C is een rentevaste periode van minimaal 5 jaar nodig.', 2);
+INSERT INTO Geldmeldingen VALUES (214, 'Boven € 1.000.000 mag de hypotheek niet hoger zijn dan #C, 90% van de executiewaarde.', 2);
+INSERT INTO Geldmeldingen VALUES (215, 'De hypotheek is hoger dan #N% van de executiewaarde, het maximum van dit arrangement.', 2);
+INSERT INTO Geldmeldingen VALUES (216, 'Voor een zelfstandige is de hypotheek hoger dan #N% van de executiewaarde, het maximum van dit arrangement.', 2);
+INSERT INTO Geldmeldingen VALUES (217, 'Met een afwijkend inkomensbewijs is de hypotheek hoger dan #N% van de executiewaarde, het maximum van dit arrangement.', 2);
+INSERT INTO Geldmeldingen VALUES (218, 'De hypotheek is hoger dan #N% van de executiewaarde, het maximum van dit arrangement.', 2);
+INSERT INTO Geldmeldingen VALUES (219, 'Voor een zelfstandige is de hypotheek hoger dan #N% van de executiewaarde, het maximum van dit arrangement.', 2);
+INSERT INTO Geldmeldingen VALUES (220, 'Met een afwijkend inkomensbewijs is de hypotheek hoger dan #N% van de executiewaarde, het maximum van dit arrangement.', 2);
+INSERT INTO Geldmeldingen VALUES (222, 'Alle leningdelen moeten dezelfde rentevaste periode hebben.', 2);
+INSERT INTO Geldmeldingen VALUES (223, 'De stortingen bij NHG wijken af van de inleg van #C.', 1);
+INSERT INTO Geldmeldingen VALUES (225, 'De borgtochtprovisie NHG klopt niet: die moet € #N zijn.', 1);
+INSERT INTO Geldmeldingen VALUES (226, 'Het deel met variabele rente of een korte rentevaste periode is hoger dan #C.', 2);
+INSERT INTO Geldmeldingen VALUES (227, 'De hypotheek is hoger dan 150% van de executiewaarde (maximum #N%).', 2);
+INSERT INTO Geldmeldingen VALUES (228, 'De hypotheek min het extra leenbedrag is hoger dan 125% van de executiewaarde (maximum #N%).', 2);
+INSERT INTO Geldmeldingen VALUES (229, 'Het extra leenbedrag om te beleggen is hoger dan 25% van de executiewaarde.', 2);
+INSERT INTO Geldmeldingen VALUES (230, 'Een aflossingsvrij leningdeel is hoger dan #N% van de executiewaarde.', 2);
+INSERT INTO Geldmeldingen VALUES (231, 'De aflossingsvrije leningdelen zijn samen hoger dan #N% van de executiewaarde.', 2);
+INSERT INTO Geldmeldingen VALUES (236, 'Een tweede hypotheek is bij deze geldverstrekker niet mogelijk.', 2);
+INSERT INTO Geldmeldingen VALUES (237, 'Koopsubsidie is bij deze geldverstrekker niet mogelijk.', 2);
+INSERT INTO Geldmeldingen VALUES (238, 'Een personeelslid van de bank kan alleen het personeelsarrangement kiezen.', 2);
+INSERT INTO Geldmeldingen VALUES (239, 'Het personeelsarrangement is alleen voor personeel van de bank.', 2);
+INSERT INTO Geldmeldingen VALUES (240, 'Deze geldverstrekker verstrekt alleen verhogingen en tweede hypotheken.', 2);
+INSERT INTO Geldmeldingen VALUES (244, 'Een leningdeel heeft een vaste rente korter dan 5 jaar; kies een variabele rente of een langere rentevaste periode.', 2);
+INSERT INTO Geldmeldingen VALUES (245, 'Met NHG mag het taxatierapport niet ouder zijn dan #N maanden.', 2);
+INSERT INTO Geldmeldingen VALUES (246, 'Het taxatierapport is ouder dan #N maanden.', 2);
+INSERT INTO Geldmeldingen VALUES (255, 'Het aflossingsvrije deel is hoger dan #C, de koopsom met renteverlies en meerwerk.', 2);
+INSERT INTO Geldmeldingen VALUES (256, 'De kapitaalverzekering moet minimaal #C zijn, een kwart van de hypotheek.', 2);
+INSERT INTO Geldmeldingen VALUES (257, 'Met NHG mag het aflossingsvrije deel niet hoger zijn dan #C.', 2);
+INSERT INTO Geldmeldingen VALUES (258, 'Met NHG mag het aflossingsvrije deel niet hoger zijn dan #C.', 2);
+INSERT INTO Geldmeldingen VALUES (260, 'Het aflossingsvrije deel is #C hoger dan de helft van de maximale hypotheek.', 2);
+INSERT INTO Geldmeldingen VALUES (261, 'Naast de bestaande voorzieningen mag het aflossingsvrije deel niet hoger zijn dan #C.', 2);
+INSERT INTO Geldmeldingen VALUES (262, 'Het aflossingsvrije deel is #C hoger dan de helft van de maximale hypotheek.', 2);
+INSERT INTO Geldmeldingen VALUES (263, 'Het deel met variabele rente is hoger dan #C.', 2);
+INSERT INTO Geldmeldingen VALUES (264, 'Zonder NHG moet de marktwaarde minimaal #C zijn.', 2);
+INSERT INTO Geldmeldingen VALUES (266, 'Bij loonbeslag verstrekt de geldverstrekker geen hypotheek.', 2);
+INSERT INTO Geldmeldingen VALUES (267, 'Bij deze geldverstrekker is NHG verplicht.', 2);
+INSERT INTO Geldmeldingen VALUES (268, 'Voor een zelfstandige is de hypotheek hoger dan #N% van de marktwaarde.', 2);
 -- Lender rules (demonstration). Each lender with "HeeftValidatieInfo" keeps its
 -- rules in one document of "ArrangementValidatie" (column "Arrangement" holds
 -- the lender id as text); the documents and the housing-ratio bands are
@@ -1155,7 +1306,10 @@ INSERT INTO Geldmeldingen VALUES (300, 'De ingangsdatum ligt na #D.', 1);
 -- housing-ratio tables, come with a real product database.
 -- The rules a document may give: only rows with valtype 1 count. In the
 -- general document (lender 0) MaxHypotheek is the NHG cost limit of 2026,
--- 470000 (Rijksoverheid, NHG-grens 2026, 8 oktober 2025).
+-- 470000 (Rijksoverheid, NHG-grens 2026, 8 oktober 2025). A kind of income
+-- counts at the percentage its rule gives, 0 % without one: every
+-- demonstration document counts holiday pay, a thirteenth month and a fixed
+-- year-end payment in full, as lenders do.
 CREATE TABLE MetaValidatienamen (
   ValID INTEGER NOT NULL,
   Valnaam TEXT NOT NULL,
@@ -1180,6 +1334,9 @@ INSERT INTO MetaValidatienamen VALUES (26, 'DelerEWNieuwbouw', 1);
 INSERT INTO MetaValidatienamen VALUES (31, 'MaxAanvragers', 1);
 INSERT INTO MetaValidatienamen VALUES (34, 'MinLeeftijd', 1);
 INSERT INTO MetaValidatienamen VALUES (35, 'MaxLeeftijd', 1);
+INSERT INTO MetaValidatienamen VALUES (37, 'PercVakantiegeld', 1);
+INSERT INTO MetaValidatienamen VALUES (38, 'PercDertiendeMaand', 1);
+INSERT INTO MetaValidatienamen VALUES (39, 'PercVasteEindejaarsuitkering', 1);
 INSERT INTO MetaValidatienamen VALUES (57, 'AlgemeneWoonquote', 1);
 INSERT INTO MetaValidatienamen VALUES (58, 'MinMarktwaarde', 1);
 INSERT INTO MetaValidatienamen VALUES (63, 'PercLaagsteInkomen', 1);
@@ -1215,9 +1372,9 @@ CREATE TABLE ArrangementValidatie (
   Arrangement TEXT NOT NULL,
   Validatie TEXT
 );
-INSERT INTO ArrangementValidatie VALUES ('0', VOZU('<?xml version="1.0"?><VOZU_MZW><PercOverlijdensdekking type="5" value="80" /><MinLooptijd type="3" value="12" /><MaxLooptijd type="3" value="360" /><MaxHypotheek type="5" value="470000" /><MaxPercEW type="5" value="100" /><MaxAanvragers type="3" value="2" /><MinLeeftijd type="3" value="18" /><AlgemeneWoonquote type="11" value="True" /><AlgemeneWoonquoteNa65 type="11" value="True" /><PercLaagsteInkomen type="3" value="100" /><Regel106 type="11" value="True" /><Regel107 type="11" value="True" /><Regel114 type="11" value="True" /><Regel116 type="11" value="True" /><Regel150 type="11" value="True" /><Regel151 type="11" value="True" /><Regel152 type="11" value="True" /></VOZU_MZW>'));
-INSERT INTO ArrangementValidatie VALUES ('86', VOZU('<?xml version="1.0"?><VOZU_MZW><PercOverlijdensdekking type="5" value="80" /><MinOverlijdensdekking type="5" value="25000" /><LeeftijdOverlijdensdekking type="3" value="0" /><MinLooptijd type="3" value="60" /><MaxLooptijd type="3" value="360" /><MinHypotheekAankoop type="5" value="25000" /><MinLeningdeel type="5" value="5000" /><MaxHypotheek type="5" value="1000000" /><MaxPercEW type="5" value="100" /><MaxPercEWZelfstandige type="5" value="90" /><MaxAflosvrij type="5" value="50" /><MaxRendement type="5" value="6.5" /><MaxAanvragers type="3" value="2" /><MinLeeftijd type="3" value="18" /><MaxLeeftijd type="3" value="75" /><AlgemeneWoonquote type="11" value="True" /><AlgemeneWoonquoteNa65 type="11" value="False" /><MinMarktwaarde type="5" value="" /><MaxOverbrugging type="5" value="500000" /><MinOverbrugging type="5" value="5000" /><MaxDuurOverbrugging type="3" value="24" /><MaxDuurOverbruggingNieuwbouw type="3" value="36" /><OverbruggingVerkochtHypotheek type="5" value="1" /><OverbruggingHypotheek type="5" value="1" /><OverbruggingVerkochtWaarde type="5" value="1" /><OverbruggingWaarde type="5" value="0.9" /><JaarlastenToetsen type="11" value="True" /><OpslagAOVKoopsom type="5" value="2.5" /><Regel134 type="11" value="False" /><Regel106 type="11" value="True" /><Regel107 type="11" value="True" /><Regel114 type="11" value="True" /><Regel116 type="11" value="True" /><Regel150 type="11" value="True" /><Regel151 type="11" value="True" /><Regel152 type="11" value="True" /></VOZU_MZW>'));
-INSERT INTO ArrangementValidatie VALUES ('272', VOZU('<?xml version="1.0"?><VOZU_MZW><PercOverlijdensdekking type="5" value="80" /><LeeftijdOverlijdensdekking type="3" value="65" /><MinLooptijd type="3" value="12" /><MaxLooptijd type="3" value="360" /><MaxPercEW type="5" value="100" /><AlgemeneWoonquote type="11" value="False" /><MaxAanvragers type="3" value="2" /><OverbruggingVerkochtHypotheek type="5" value="1" /><OverbruggingHypotheek type="5" value="1" /><OverbruggingVerkochtWaarde type="5" value="0.95" /><OverbruggingWaarde type="5" value="-1" /><Regel106 type="11" value="True" /><Regel107 type="11" value="True" /><Regel114 type="11" value="True" /><Regel116 type="11" value="True" /><Regel150 type="11" value="True" /><Regel151 type="11" value="True" /><Regel152 type="11" value="True" /></VOZU_MZW>'));
+INSERT INTO ArrangementValidatie VALUES ('0', VOZU('<?xml version="1.0"?><VOZU_MZW><PercVakantiegeld type="3" value="100" /><PercDertiendeMaand type="3" value="100" /><PercVasteEindejaarsuitkering type="3" value="100" /><PercOverlijdensdekking type="5" value="80" /><MinLooptijd type="3" value="12" /><MaxLooptijd type="3" value="360" /><MaxHypotheek type="5" value="470000" /><MaxPercEW type="5" value="100" /><MaxAanvragers type="3" value="2" /><MinLeeftijd type="3" value="18" /><AlgemeneWoonquote type="11" value="True" /><AlgemeneWoonquoteNa65 type="11" value="True" /><PercLaagsteInkomen type="3" value="100" /><Regel106 type="11" value="True" /><Regel107 type="11" value="True" /><Regel114 type="11" value="True" /><Regel116 type="11" value="True" /><Regel150 type="11" value="True" /><Regel151 type="11" value="True" /><Regel152 type="11" value="True" /></VOZU_MZW>'));
+INSERT INTO ArrangementValidatie VALUES ('86', VOZU('<?xml version="1.0"?><VOZU_MZW><PercVakantiegeld type="3" value="100" /><PercDertiendeMaand type="3" value="100" /><PercVasteEindejaarsuitkering type="3" value="100" /><PercOverlijdensdekking type="5" value="80" /><MinOverlijdensdekking type="5" value="25000" /><LeeftijdOverlijdensdekking type="3" value="0" /><MinLooptijd type="3" value="60" /><MaxLooptijd type="3" value="360" /><MinHypotheekAankoop type="5" value="25000" /><MinLeningdeel type="5" value="5000" /><MaxHypotheek type="5" value="1000000" /><MaxPercEW type="5" value="100" /><MaxPercEWZelfstandige type="5" value="90" /><MaxAflosvrij type="5" value="50" /><MaxRendement type="5" value="6.5" /><MaxAanvragers type="3" value="2" /><MinLeeftijd type="3" value="18" /><MaxLeeftijd type="3" value="75" /><AlgemeneWoonquote type="11" value="True" /><AlgemeneWoonquoteNa65 type="11" value="False" /><MinMarktwaarde type="5" value="" /><MaxOverbrugging type="5" value="500000" /><MinOverbrugging type="5" value="5000" /><MaxDuurOverbrugging type="3" value="24" /><MaxDuurOverbruggingNieuwbouw type="3" value="36" /><OverbruggingVerkochtHypotheek type="5" value="1" /><OverbruggingHypotheek type="5" value="1" /><OverbruggingVerkochtWaarde type="5" value="1" /><OverbruggingWaarde type="5" value="0.9" /><JaarlastenToetsen type="11" value="True" /><OpslagAOVKoopsom type="5" value="2.5" /><Regel134 type="11" value="False" /><Regel106 type="11" value="True" /><Regel107 type="11" value="True" /><Regel114 type="11" value="True" /><Regel116 type="11" value="True" /><Regel150 type="11" value="True" /><Regel151 type="11" value="True" /><Regel152 type="11" value="True" /></VOZU_MZW>'));
+INSERT INTO ArrangementValidatie VALUES ('272', VOZU('<?xml version="1.0"?><VOZU_MZW><PercVakantiegeld type="3" value="100" /><PercDertiendeMaand type="3" value="100" /><PercVasteEindejaarsuitkering type="3" value="100" /><PercOverlijdensdekking type="5" value="80" /><LeeftijdOverlijdensdekking type="3" value="65" /><MinLooptijd type="3" value="12" /><MaxLooptijd type="3" value="360" /><MaxPercEW type="5" value="100" /><AlgemeneWoonquote type="11" value="False" /><MaxAanvragers type="3" value="2" /><OverbruggingVerkochtHypotheek type="5" value="1" /><OverbruggingHypotheek type="5" value="1" /><OverbruggingVerkochtWaarde type="5" value="0.95" /><OverbruggingWaarde type="5" value="-1" /><Regel106 type="11" value="True" /><Regel107 type="11" value="True" /><Regel114 type="11" value="True" /><Regel116 type="11" value="True" /><Regel150 type="11" value="True" /><Regel151 type="11" value="True" /><Regel152 type="11" value="True" /></VOZU_MZW>'));
 
 -- The rule documents are written readably as VOZU('<document>'); the
 -- database build packs each one. Every demonstration lender (and the general
@@ -1228,8 +1385,8 @@ INSERT INTO ArrangementValidatie VALUES ('272', VOZU('<?xml version="1.0"?><VOZU
 -- pseudo-lender of the general housing-ratio tables: its document only says
 -- that its own rows count. Lender 167 keeps no document: it is the example of
 -- a lender without rules, which the general rules serve.
-INSERT INTO ArrangementValidatie VALUES ('355', VOZU('<?xml version="1.0"?><VOZU_MZW><PercOverlijdensdekking type="5" value="80" /><MinLooptijd type="3" value="60" /><MaxLooptijd type="3" value="360" /><MaxHypotheek type="5" value="750000" /><MaxPercEW type="5" value="100" /><MaxAflosvrijEenDeel type="5" value="50" /><MaxAflosvrij type="5" value="50" /><MaxAanvragers type="3" value="2" /><MinLeeftijd type="3" value="18" /><AlgemeneWoonquote type="11" value="True" /><AlgemeneWoonquoteNa65 type="11" value="True" /><MinToetsrenteKort type="5" value="5" /><MinToetsrenteKortToepassen type="11" value="True" /><MaxRVPKort type="3" value="119" /><ToetsKapitaalrenteGedragscode type="11" value="True" /><Regel106 type="11" value="True" /><Regel107 type="11" value="True" /><Regel114 type="11" value="True" /><Regel116 type="11" value="True" /><Regel150 type="11" value="True" /><Regel151 type="11" value="True" /><Regel152 type="11" value="True" /></VOZU_MZW>'));
-INSERT INTO ArrangementValidatie VALUES ('290', VOZU('<?xml version="1.0"?><VOZU_MZW><PercOverlijdensdekking type="5" value="80" /><MinLooptijd type="3" value="12" /><MaxLooptijd type="3" value="360" /><MaxHypotheek type="5" value="600000" /><MaxPercEW type="5" value="100" /><MaxAflosvrijEenDeel type="5" value="50" /><MaxAflosvrij type="5" value="40" /><MaxAanvragers type="3" value="2" /><MinLeeftijd type="3" value="18" /><MaxLeeftijd type="3" value="75" /><AlgemeneWoonquote type="11" value="True" /><AlgemeneWoonquoteNa65 type="11" value="True" /><MinToetsrenteLang type="5" value="3.5" /><MinToetsrenteLangToepassen type="11" value="True" /><MaxRVPKort type="3" value="119" /><ToetsKapitaalrenteGedragscode type="11" value="True" /><Regel106 type="11" value="True" /><Regel107 type="11" value="True" /><Regel114 type="11" value="True" /><Regel116 type="11" value="True" /><Regel150 type="11" value="True" /><Regel151 type="11" value="True" /><Regel152 type="11" value="True" /></VOZU_MZW>'));
+INSERT INTO ArrangementValidatie VALUES ('355', VOZU('<?xml version="1.0"?><VOZU_MZW><PercVakantiegeld type="3" value="100" /><PercDertiendeMaand type="3" value="100" /><PercVasteEindejaarsuitkering type="3" value="100" /><PercOverlijdensdekking type="5" value="80" /><MinLooptijd type="3" value="60" /><MaxLooptijd type="3" value="360" /><MaxHypotheek type="5" value="750000" /><MaxPercEW type="5" value="100" /><MaxAflosvrijEenDeel type="5" value="50" /><MaxAflosvrij type="5" value="50" /><MaxAanvragers type="3" value="2" /><MinLeeftijd type="3" value="18" /><AlgemeneWoonquote type="11" value="True" /><AlgemeneWoonquoteNa65 type="11" value="True" /><MinToetsrenteKort type="5" value="5" /><MinToetsrenteKortToepassen type="11" value="True" /><MaxRVPKort type="3" value="119" /><ToetsKapitaalrenteGedragscode type="11" value="True" /><Regel106 type="11" value="True" /><Regel107 type="11" value="True" /><Regel114 type="11" value="True" /><Regel116 type="11" value="True" /><Regel150 type="11" value="True" /><Regel151 type="11" value="True" /><Regel152 type="11" value="True" /></VOZU_MZW>'));
+INSERT INTO ArrangementValidatie VALUES ('290', VOZU('<?xml version="1.0"?><VOZU_MZW><PercVakantiegeld type="3" value="100" /><PercDertiendeMaand type="3" value="100" /><PercVasteEindejaarsuitkering type="3" value="100" /><PercOverlijdensdekking type="5" value="80" /><MinLooptijd type="3" value="12" /><MaxLooptijd type="3" value="360" /><MaxHypotheek type="5" value="600000" /><MaxPercEW type="5" value="100" /><MaxAflosvrijEenDeel type="5" value="50" /><MaxAflosvrij type="5" value="40" /><MaxAanvragers type="3" value="2" /><MinLeeftijd type="3" value="18" /><MaxLeeftijd type="3" value="75" /><AlgemeneWoonquote type="11" value="True" /><AlgemeneWoonquoteNa65 type="11" value="True" /><MinToetsrenteLang type="5" value="3.5" /><MinToetsrenteLangToepassen type="11" value="True" /><MaxRVPKort type="3" value="119" /><ToetsKapitaalrenteGedragscode type="11" value="True" /><Regel106 type="11" value="True" /><Regel107 type="11" value="True" /><Regel114 type="11" value="True" /><Regel116 type="11" value="True" /><Regel150 type="11" value="True" /><Regel151 type="11" value="True" /><Regel152 type="11" value="True" /></VOZU_MZW>'));
 INSERT INTO ArrangementValidatie VALUES ('900', VOZU('<?xml version="1.0"?><VOZU_MZW><AlgemeneWoonquote type="11" value="False" /><AlgemeneWoonquoteNa65 type="11" value="False" /></VOZU_MZW>'));
 
 -- Housing-ratio bands: income from MinBedrag to MaxBedrag, test rate above

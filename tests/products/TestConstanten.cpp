@@ -284,11 +284,13 @@ TEST(BlackboxMeldingenTest, CatalogueOfTheProductDatabaseIsSorted)
 {
     BlackboxMeldingenT meldingen = BlackboxMeldingenT::lees(sharedTestProductDb());
     EXPECT_TRUE(meldingen.gesorteerd());
-    EXPECT_EQ(meldingen.aantal(), 3);
-    EXPECT_EQ(meldingen.getNivo(150), 1);
+    // A text for every code the lender checks raise.
+    EXPECT_GE(meldingen.aantal(), 150);
+    EXPECT_EQ(meldingen.getNivo(1), 2);
+    EXPECT_EQ(meldingen.getNivo(159), 1);
     QString tekst;
-    EXPECT_TRUE(meldingen.getTekst(200, 240, tekst));
-    EXPECT_EQ(tekst, QStringLiteral("De looptijd is langer dan 240 maanden."));
+    EXPECT_TRUE(meldingen.getTekst(1, 360, tekst));
+    EXPECT_EQ(tekst, QStringLiteral("De looptijd is langer dan de geldverstrekker toestaat: maximaal 360 maanden."));
 }
 
 // ---- Rule records ----------------------------------------------------------------------

@@ -28,7 +28,11 @@ QString validatieSql()
     regel134.ja(QStringLiteral("Regel134"), true);
     return sqlDocument(501, regels) + sqlDocument(502, regel134) +
            sqlMelding(10, QStringLiteral("De looptijd is korter dan #N maanden."), 2) +
-           sqlMelding(400, QStringLiteral("Ter informatie."), 0);
+           sqlMelding(200, QStringLiteral("De looptijd is langer dan #N maanden."), 1) +
+           sqlMelding(300, QStringLiteral("De ingangsdatum ligt na #D."), 1) +
+           sqlMelding(400, QStringLiteral("Ter informatie."), 0) +
+           // A code the catalogue lacks, just below a warning.
+           QStringLiteral("DELETE FROM Geldmeldingen WHERE meldcode = 150;\n");
 }
 
 ProductDb &validatieDb()

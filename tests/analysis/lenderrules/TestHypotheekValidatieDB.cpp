@@ -411,7 +411,10 @@ TEST_F(ValidatieTest, ADatabaseThatCannotBeOpenedIsReportedAsNoConnection)
 
 TEST_F(ValidatieTest, TheCatalogueAndTheDocumentsAreReadOncePerDatabase)
 {
-    ValidatieProductDbT eerste(sqlMelding(10, QStringLiteral("Eerste database"), 2));
+    // The first database holds one message more than the shipped catalogue.
+    ValidatieProductDbT verscheept;
+    const int kVerscheept = BlackboxMeldingenT::lees(verscheept.db()).aantal();
+    ValidatieProductDbT eerste(sqlMelding(9999, QStringLiteral("Eerste database"), 2));
     ValidatieProductDbT tweede(QStringLiteral("DELETE FROM ArrangementValidatie;\n") +
                                sqlDocument(86, RegelDocumentSchrijverT().getal(QStringLiteral("MaxPercEW"), 80)));
     EXPECT_EQ(ValidatieCacheT::instance().catalogus(eerste.db()), nullptr);
@@ -419,7 +422,7 @@ TEST_F(ValidatieTest, TheCatalogueAndTheDocumentsAreReadOncePerDatabase)
     const auto catalogus = ValidatieCacheT::instance().catalogus(eerste.db());
     ASSERT_NE(catalogus, nullptr);
     EXPECT_TRUE(catalogus->gesorteerd());
-    EXPECT_EQ(catalogus->aantal(), 4);
+    EXPECT_EQ(catalogus->aantal(), kVerscheept + 1);
     // A reader of the same lender in the same run does not read again.
     auto b = lezer(eerste.db(), 86);
     EXPECT_EQ(ValidatieCacheT::instance().catalogus(eerste.db()), catalogus);
@@ -427,7 +430,7 @@ TEST_F(ValidatieTest, TheCatalogueAndTheDocumentsAreReadOncePerDatabase)
     // Another database starts afresh: its own documents and catalogue.
     auto c = lezer(tweede.db(), 86);
     EXPECT_DOUBLE_EQ(c->getValidatie(15)->waardeFloat, 80);
-    EXPECT_EQ(ValidatieCacheT::instance().catalogus(tweede.db())->aantal(), 3);
+    EXPECT_EQ(ValidatieCacheT::instance().catalogus(tweede.db())->aantal(), kVerscheept);
 
     // The same database pointed at another file starts afresh as well.
     ProductDb wisselend(eerste.pad());

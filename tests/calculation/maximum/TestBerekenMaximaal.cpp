@@ -37,16 +37,23 @@ MaximaalProductDbBouwerT &lenerRunDb()
                                   "'TL', 'Annuiteit', 'TL%1', 0, 0, 0);\n")
                        .arg(id)
                        .arg(naam);
+        // A lender as the shipped data describes one: an HDN code beside an HDN
+        // name that begins with it.
+        sql += QStringLiteral("INSERT OR REPLACE INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, "
+                              "HDNcode, HDNMaatschappijNaam, HeeftValidatieInfo, actief) VALUES (47, 'Kustlicht Test', "
+                              "'Kustlicht Test', '', 'L47', 'KL', 'KL Argenta', 1, 1);\n"
+                              "INSERT INTO Lening VALUES ('TL47', 'Annuiteit 47', 47, 1, 2, 46350, 0, 0, 0, 0, "
+                              "'TL', 'Annuiteit', 'TL47', 0, 0, 0);\n");
         // Lenders 18 and 86 of the shared test lenders get a product too.
         for (int id : {18, 86})
             sql += QStringLiteral("INSERT INTO Lening VALUES ('TL%1', 'Annuiteit %1', %1, 1, 2, 46350, 0, 0, 0, 0, "
                                   "'TL', 'Annuiteit', 'TL%1', 0, 0, 0);\n")
                        .arg(id);
-        for (int id : {1, 3, 4, 240, 272, 45, 46, 18, 86})
+        for (int id : {1, 3, 4, 240, 272, 45, 46, 47, 18, 86})
             sql += QStringLiteral("INSERT INTO RVP VALUES ('TL%1-10', 'TL%1', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0, "
                                   "10);\n")
                        .arg(id);
-        for (int id : {1, 4, 240, 272, 45, 46, 18, 86})
+        for (int id : {1, 4, 240, 272, 45, 46, 47, 18, 86})
             sql += QStringLiteral("INSERT INTO Rentes VALUES ('TL%1-10', 4.5, 0, 125, 0, 46023);\n"
                                   "INSERT INTO Rentes VALUES ('TL%1-10', 4.3, 0, 125, 1, 46023);\n")
                        .arg(id);
@@ -75,7 +82,7 @@ class LenerRunT : public NormToetsOmgevingT
 public:
     LenerRunT() : NormToetsOmgevingT(&lenerRunDb().db())
     {
-        for (int id : {0, 900, 1, 2, 3, 4, 240, 272, 45, 46, 18, 86}) {
+        for (int id : {0, 900, 1, 2, 3, 4, 240, 272, 45, 46, 47, 18, 86}) {
             RegelTabelT &r = regels(id);
             r.tabel(255, {woonquoteRij(0, 1e9, 25)}).bedrag(18, 100);
             if (id != 86) // lender 86 lends on 85 % of the market value instead
@@ -626,7 +633,7 @@ TEST(BerekenMaximaalControles, EachCheckGivesItsStatusTextsAndMaximum)
              o.test.SoortTransactie = 4;
              o.test.HuidigeHypotheek = 320000;
              o.test.Verbouwingskosten = 10000;
-             o.test.HDNMaatschappijCode = QStringLiteral("ZZ ANDERS"); // the general lender's own
+             o.test.HDNMaatschappijCode = QStringLiteral("ZZ"); // the general lender's own code
              o.nhg(330000);
          },
          15, "NHG niet mogelijk", "is dat de marktwaarde van het onderpand vóór kwaliteitsverbetering.", 300000},
@@ -726,6 +733,44 @@ TEST(BerekenMaximaalControles, EachCheckGivesItsStatusTextsAndMaximum)
                 << g.naam << ": " << t.StatusUitleg.join(QStringLiteral(" | ")).toStdString();
         if (g.maxHypotheek >= 0)
             EXPECT_DOUBLE_EQ(t.MaxHypotheek, g.maxHypotheek) << g.naam;
+    }
+}
+
+// The current lender is known by its HDN code ("KL"); the lender under test is
+// the same one when its own code matches, whatever its HDN name ("KL Argenta").
+TEST(BerekenMaximaalControles, TheFirstLendersOwnChecksCompareHdnCodes)
+{
+    struct GevalT
+    {
+        const char *naam;
+        int lener;
+        int soort; // 5 a second mortgage, 4 an increase
+        const char *huidigeCode;
+        const char *geweigerd; // the status text when refused, else nullptr
+    };
+    const GevalT gevallen[] = {
+        {"tweede hypotheek bij de eigen geldverstrekker", 47, 5, "KL", nullptr},
+        {"tweede hypotheek bij een andere", 47, 5, "ANDERE", "2de hypotheek onmogelijk"},
+        {"tweede hypotheek, HDN-naam zonder code", 1, 5, "L1", nullptr},
+        {"tweede hypotheek, HDN-naam zonder code, andere", 1, 5, "ANDERE", "2de hypotheek onmogelijk"},
+        {"verhoging bij de eigen geldverstrekker", 47, 4, "KL", nullptr},
+        {"verhoging bij een andere", 47, 4, "ANDERE", "Verhoging niet mogelijk"},
+    };
+    for (const GevalT &g : gevallen) {
+        LenerRunT o;
+        o.regels(g.lener).ja(9, false);
+        o.test.SoortTransactie = g.soort;
+        o.test.HuidigeHypotheek = 150000;
+        o.test.HDNMaatschappijCode = QString::fromLatin1(g.huidigeCode);
+        o.run(g.lener);
+        if (g.geweigerd) {
+            EXPECT_EQ(o.test.StatusTekst, QString::fromUtf8(g.geweigerd)) << g.naam;
+            EXPECT_DOUBLE_EQ(o.test.MaxHypotheek, 0) << g.naam;
+        } else {
+            EXPECT_NE(o.test.StatusTekst, QStringLiteral("2de hypotheek onmogelijk")) << g.naam;
+            EXPECT_NE(o.test.StatusTekst, QStringLiteral("Verhoging niet mogelijk")) << g.naam;
+            EXPECT_GT(o.test.MaxHypotheek, 0) << g.naam << ": " << o.test.StatusTekst.toStdString();
+        }
     }
 }
 

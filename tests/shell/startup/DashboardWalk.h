@@ -12,11 +12,24 @@
 #include "pages/mortgage/addon/VerbouwinggegevensPage.h"
 #include "pages/mortgage/addon/ZachteCriteriaPage.h"
 #include "pages/dashboard/InventarisatiePage.h"
+#include "pages/housing/OnderpandItemPage.h"
 #include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
 #include "model/ModelBerekeningItem.h"
 #include "pages/mortgage/maximum/MaximaalPage.h"
 
 namespace dashboard_walk {
+
+// A purchase asks for the home bought after the dashboard; a walk whose
+// dossier holds that home goes on past it. (A walk that means another kind
+// of calculation chooses it on the dashboard.)
+inline void voorbijNieuweWoning(ProgramWizardTest &aTest)
+{
+    if (!aTest.page<OnderpandItemPageControllerT>())
+        return;
+    aTest.forward();
+    ASSERT_EQ(aTest.page<OnderpandItemPageControllerT>(), nullptr)
+        << aTest.dialogs.texts().join('|').toStdString();
+}
 
 inline void voorbijDashboard(ProgramWizardTest &aTest)
 {
@@ -25,6 +38,7 @@ inline void voorbijDashboard(ProgramWizardTest &aTest)
     aTest.forward();
     ASSERT_EQ(aTest.page<InventarisatiePageControllerT>(), nullptr)
         << aTest.dialogs.texts().join('|').toStdString();
+    voorbijNieuweWoning(aTest);
 }
 
 // The adviser chooses the arrangement M.1 is left with: the calculation's

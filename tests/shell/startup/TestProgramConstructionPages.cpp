@@ -456,14 +456,15 @@ TEST_F(ProgramConstructionValidation, AConstructionThatBreaksALenderRuleStopsOnT
     EXPECT_EQ(cv->Plane().TitleCaption->GetCaption(), QStringLiteral("Validatie"));
     EXPECT_FALSE(cv->NietGecontroleerd()) << cv->Regels().join('|').toStdString();
     EXPECT_GE(cv->Nivo(), 2);
-    // The lender's checks found the term (the shipped catalogue has no text
-    // for it: its code shows). This dossier has no income, so the maximum
-    // test rejects it too, and that rejection is what the page lists.
+    // The lender's checks found the term, in the words of the shipped
+    // catalogue. This dossier has no income, so the maximum test rejects it
+    // too, and that rejection is what the page lists.
     const BlackboxMaatschappijP lener = MaximaalProductDbT::standaard().maatschappij(86);
     ASSERT_NE(lener, nullptr);
     BlackboxHypotheekValidatieT *regels = BlackboxHypotheekValidatieT::getValidatieVan(*lener);
     ASSERT_NE(regels, nullptr);
-    EXPECT_TRUE(regels->Meldingen.contains(QStringLiteral("Onbekende fout 2 gevonden.")))
+    EXPECT_TRUE(regels->Meldingen.contains(
+        QStringLiteral("De looptijd is korter dan de geldverstrekker toestaat: minimaal 60 maanden.")))
         << regels->Meldingen.join('|').toStdString();
     EXPECT_EQ(cv->LijstTeksten().value(0),
               QStringLiteral("De gekozen hypotheekconstructie wordt afgewezen op de maximaalberekening."))

@@ -89,6 +89,10 @@ protected:
             return nullptr;
         dashboard->Plane().Form().Knop(QStringLiteral("btnBestaandeBouw"))->click();
         forward();
+        // The purchase asks for the home bought, which the dossier holds.
+        dashboard_walk::voorbijNieuweWoning(*this);
+        if (HasFatalFailure())
+            return nullptr;
         auto *keuze = page<OnderpandKeuzePageControllerT>();
         EXPECT_NE(keuze, nullptr) << dialogs.texts().join('|').toStdString();
         if (!keuze)
@@ -168,6 +172,8 @@ TEST_F(ProgramDashboardPages, ACalculationShowsTheDashboardFirstAndTheAddOnPages
     }
     dashboard->Plane().Form().Knop(QStringLiteral("btnBestaandeBouw"))->click();
     forward();
+    // The purchase asks for the home bought, which the dossier holds.
+    ASSERT_NO_FATAL_FAILURE(dashboard_walk::voorbijNieuweWoning(*this));
 
     auto *keuze = page<OnderpandKeuzePageControllerT>();
     ASSERT_NE(keuze, nullptr) << dialogs.texts().join('|').toStdString();

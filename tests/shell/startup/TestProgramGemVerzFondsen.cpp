@@ -86,6 +86,9 @@ protected:
     static void vulDossier(NewDossierDataT &dossier)
     {
         HypotheekBerekeningItemDataT &item = constructie_walk::vulAankoopKerkstraat(dossier);
+        // A mixed-insurance loan part keeps its box-1 interest deduction
+        // only under the old regime: the client brings that room along.
+        dossier.HuidigeSituatie.getHuidigeSituatie().HypVerledenClient.getObject().OudRegimeSaldo.setValue(450000.0);
         LeningdeelArrayFieldT &delen = item.HypotheekConstructie.getHypConstructie().LeningDelen;
         while (delen.getCount() < 5)
             delen.addNew();

@@ -54,6 +54,9 @@ protected:
         startMetDossier(
             QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"), [](NewDossierDataT &d) {
                 constructie_walk::vulAankoopKerkstraat(d);
+                // The linked life policy's loan part keeps its box-1 deduction
+                // under the old regime, whose room the client brings along.
+                d.HuidigeSituatie.getHuidigeSituatie().HypVerledenClient.getObject().OudRegimeSaldo.setValue(450000.0);
                 AnalyseBestaandeVoorzieningenDataT &v =
                     d.HuidigeSituatie.getHuidigeSituatie()
                         .BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();

@@ -95,6 +95,8 @@ TEST_F(ProgramOversluiten, ARefinancingReachesH6WhereThePenaltyButtonFillsThePen
     openFromBrowseWithoutMessages();
     wizard->View()->resize(1280, 800);
     pickAndGoForward(DossierNode::kAdviesItem);
+    ASSERT_NE(page<InventarisatiePageControllerT>(), nullptr);
+    page<InventarisatiePageControllerT>()->KiesAdvies(QStringLiteral("btnOversluiten"));
     dashboard_walk::voorbijDashboard(*this);
     OversluitenGegevensPageControllerT *h6 = naarH6();
     ASSERT_NE(h6, nullptr) << dialogs.texts().join('|').toStdString() << " on "

@@ -2,7 +2,8 @@
 // a calculation opened from the browse window, its advice item picked and
 // the calculation's pages walked. With the lender data of a Goudse SpaarSlim
 // arrangement C.4 follows the construction overview before the loan parts;
-// an SNS extra-income loan part shows its income account after its C.2; a
+// an SNS extra-income loan part of a second mortgage shows its income
+// account after its C.2; a
 // calculation that carries the SNS extra-income mortgage asks its starting
 // points on the tab "Hypotheek".
 
@@ -10,6 +11,7 @@
 #include "core/base/Dates.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
+#include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHypConstructie.h"
 #include "model/ModelScenarioInstellingen.h"
 #include "pages/construction/ConstructieOverzicht.h"
@@ -21,6 +23,7 @@
 #include "pages/mortgage/ScenarioSelectiePage.h"
 #include "pages/mortgage/SnsEihPage.h"
 #include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
+#include "pages/mortgage/financing/secondmortgage/TweedeHypotheekPage.h"
 #include "products/productdb/ProductDb.h"
 #include "products/productdb/ProductDbInstaller.h"
 #include "ui/adapters/AdapterWidgets.h"
@@ -114,6 +117,26 @@ protected:
                                                                                                         : 0.0);
         // The client owns the home they live in.
         hs.OnderpandGegevens.getSpecificatiegegevens().HuidigeWoonSituatieClient.setValue(1);
+        // A second mortgage goes on that home: worth € 400.000, with a first
+        // mortgage of € 150.000 at SNS.
+        if (sSoort == 2) {
+            HSKoopFieldT &koop = hs.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
+            koop.VVW.setValue(400000);
+            koop.Executiewaarde.setValue(360000);
+            koop.WOZwaarde.setValue(400000);
+            koop.EigendomsPercentageClient.setValue(100);
+            koop.HypothecaireInschrijving.setValue(500000);
+            koop.Deel1.OorsprBedrag->setValue(150000);
+            koop.Deel1.BedragBox1->setValue(150000);
+            koop.Deel1.Rente->setValue(3.5);
+            koop.Deel1.SoortHypotheek->setValue(SoortHypotheekT(1));
+            koop.Deel1.IngangsDatum->setValue(MakeDate(1, 3, 2015));
+            koop.Deel1.Looptijd->setValue(360);
+            koop.Deel1.RVP->setValue(120);
+            koop.Deel1.OorsprRVP->setValue(120);
+            koop.Deel1.Nummer->setValue(QStringLiteral("1"));
+            koop.Geldverstrekker.setValue(QStringLiteral("SNS Bank"));
+        }
         auto &item = static_cast<HypotheekBerekeningItemDataT &>(dossier.Scenarios.addNew());
         item.Omschrijving.setValue(QStringLiteral("Aankoop Kerkstraat"));
         item.Ingangsdatum.setValue(MakeDate(1, 9, 2026));
@@ -159,6 +182,58 @@ protected:
         fee->Plane().VastBedrag1->SetValue(1000);
         forward();
         dashboard_walk::voorbijAanvullingen(*this);
+        ASSERT_NE(page<ConstructieLeningDeelPageControllerT>(), nullptr) << meldingen();
+        EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
+    }
+
+    // A second mortgage on the current home with the SNS extra-income
+    // mortgage: H.1, its starting points (no exception, a principal of
+    // € 50.000), the advice fee and the situation's pages to the
+    // construction overview.
+    void naarOverzichtTweedeHypotheek()
+    {
+        openFromBrowseWithoutMessages();
+        pickAndGoForward(DossierNode::kAdviesItem);
+        dashboard_walk::voorbijDashboard(*this);
+        auto *keuze = page<OnderpandKeuzePageControllerT>();
+        ASSERT_NE(keuze, nullptr) << meldingen();
+        keuze->KiesOnderpand(0);
+        keuze->KiesMutatie(2);
+        forward();
+        ASSERT_NE(page<ScenarioSelectiePageControllerT>(), nullptr) << meldingen();
+        forward();
+        auto *sns = page<SnsEihPageControllerT>();
+        ASSERT_NE(sns, nullptr) << meldingen();
+        sns->Plane().cmbbxUitzondering->SetValue(2);
+        sns->Plane().cmbbxUitzondering->DoChange();
+        sns->Plane().edtHoofdsom->SetValue(50000);
+        forward();
+        auto *fee = page<AdviesVergoedingPageControllerT>();
+        ASSERT_NE(fee, nullptr) << meldingen();
+        fee->Plane().VastBedrag1->SetValue(1000);
+        forward();
+        for (int i = 0; i < 6 && !page<ConstructieLeningDeelPageControllerT>(); ++i) {
+            const WizardPageControllerT *voor = wizard->CurrentPage();
+            // The second mortgage's page: no transfer tax (the home stays
+            // the client's); the new registration covers the 150 % the
+            // extra-income mortgage asks.
+            if (auto *h5 = page<TweedeHypotheekGegevensPageControllerT>()) {
+                FloatControlAdapterT *belasting = h5->Plane().edtOverdrachtsbelasting;
+                if (belasting->GetVisible() && belasting->IsEmpty()) {
+                    belasting->SetValue(0.0);
+                    belasting->DoChange();
+                    belasting->DoExit();
+                }
+                FloatControlAdapterT *inschrijving = h5->Plane().edtHypothecaireinschrijving;
+                inschrijving->SetValue(100000);
+                inschrijving->DoChange();
+                inschrijving->DoExit();
+            }
+            dashboard_walk::kiesArrangement(*this);
+            forward();
+            ASSERT_NE(wizard->CurrentPage(), voor)
+                << meldingen() << " on " << wizard->CurrentPage()->GetView().Plane().getPageCode().toStdString();
+        }
         ASSERT_NE(page<ConstructieLeningDeelPageControllerT>(), nullptr) << meldingen();
         EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
     }
@@ -256,17 +331,17 @@ TEST_F(ProgramSpaarSlimEnSNS, ScreenshotOfC4ShowsNoOverlappingOrCutOffControls)
     netjes(tabConstructie, c4->Plane().getForm().referentiePanel(), QStringLiteral("-c4.png"));
 }
 
+// The SNS extra-income mortgage is a second mortgage on the current home
+// without a renovation, so the whole loan stands in box 3 (a purchase puts
+// the loan in box 1, which this product never holds).
 TEST_F(ProgramSpaarSlimEnSNS, AnSnsExtraIncomeLoanPartShowsItsIncomeAccountAfterC2)
 {
-    start(QStringLiteral("ZB"));
-    naarOverzicht();
+    start(QStringLiteral("ZB"), true, 2);
+    ASSERT_NO_FATAL_FAILURE(naarOverzichtTweedeHypotheek());
     auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
     ASSERT_NE(overzicht, nullptr);
     ASSERT_TRUE(overzicht->Plane().GetLening(0)->GetItems().contains(QStringLiteral("SNS Extra Inkomen Hypotheek")))
         << overzicht->Plane().GetLening(0)->GetItems().join('|').toStdString();
-    // The special product was asked for before the maximum page, as the
-    // overview demands of an SNS extra-income loan part.
-    wizard->GetBerekeningItem()->ScenarioSpecialsID.getObject().SNSEIHaangevinkt.setValue(true);
     overzicht->KiesLening(0, QStringLiteral("SNSEIH"));
     forward();
     auto *c2 = page<LeningdeelPageControllerT>();
@@ -277,10 +352,14 @@ TEST_F(ProgramSpaarSlimEnSNS, AnSnsExtraIncomeLoanPartShowsItsIncomeAccountAfter
     p.cmbxRentevastperiode->SetItemIndex(0);
     p.cmbxRentevastperiode->DoChange();
     ASSERT_EQ(p.edtBedragBox1->GetValue(), 0);
+    ASSERT_GT(p.edtBedragBox3->GetValue(), 0);
     wizard->GetBerekeningItem()->ScenarioSpecialsID.getObject().SNSEIHhoofdsom.setValue(p.edtBedragBox3->GetValue());
     forward();
     auto *sns = page<SnsEihConstructiePageControllerT>();
-    ASSERT_NE(sns, nullptr) << meldingen();
+    ASSERT_NE(sns, nullptr) << meldingen() << " on "
+                            << (wizard->CurrentPage()
+                                    ? wizard->CurrentPage()->GetView().Plane().getPageCode().toStdString()
+                                    : std::string("nothing"));
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
     EXPECT_EQ(sns->Plane().TitleCaption->GetCaption(), QStringLiteral("Invoergegevens SNS inkomensrekening"));
     EXPECT_EQ(sns->Plane().getPageCode(), QStringLiteral("SNS.3"));

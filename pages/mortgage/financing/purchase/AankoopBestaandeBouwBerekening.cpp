@@ -345,8 +345,13 @@ void AankoopBestaandeBouwBerekeningT::Bewaar(const FinancieringsBladT &b)
         a.ExtraLenenBedragBH.setValue(s.ExtraLenenBeleggersHypotheek.getValue() ? extraBeleggersHypotheek : 0.0);
         a.ExtraLenenBedragFM.setValue(s.ExtraLenenFondsenMix.getValue() ? extraFondsenMix : 0.0);
     }
+    // The values after renovation: an empty one, or all four without a
+    // renovation, come from the home bought. Left empty without a
+    // renovation they gave the lenders' checks no forced-sale value, and
+    // every maximum stopped on the unusable collateral.
     const OnderpandItemDataT *pand = onderpand();
-    if (pand && a.Verbouwingskosten.getValue() > 0) {
+    if (pand) {
+        const bool geenVerbouwing = !(a.Verbouwingskosten.getValue() > 0);
         const struct
         {
             DataFloatFieldT &na;
@@ -356,7 +361,7 @@ void AankoopBestaandeBouwBerekeningT::Bewaar(const FinancieringsBladT &b)
                             {a.OZBWaardeNaVerbouwing, pand->OZB},
                             {a.VOVWaardeNaVerbouwing, pand->VVW}};
         for (const auto &n : naVerbouwing)
-            if (n.na.isNull() || n.na.getValue() == 0)
+            if (geenVerbouwing || n.na.isNull() || n.na.getValue() == 0)
                 n.na.setValue(n.van.getValue());
     }
 }

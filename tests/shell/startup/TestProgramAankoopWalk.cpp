@@ -1,0 +1,433 @@
+// A purchase advised from start to finish on the shipped data, as a new
+// adviser walks it: a single client of 41 with one salaried income of
+// € 58.320 a year, who owns a home of € 350.000 with a mortgage of
+// € 200.000, buys an existing home of € 400.000. The walk goes through the
+// pages' own controls from the dashboard to the construction's check:
+// the dashboard's choice, the home bought (tab "Onderpand"), the collateral
+// choice, H.1, the advice fee, H.2, M.1 and the construction. Each other kind
+// of calculation takes the shorter road to M.1.
+//
+// With TARVO_PAGES_SCREENSHOT set, every step leaves a picture beside it.
+
+#include "analysis/maximum/MaximaalCalculationResult.h"
+#include "core/base/Dates.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelDossier.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelInkomen.h"
+#include "model/ModelOnderpand.h"
+#include "pages/construction/ConstructieOverzicht.h"
+#include "pages/construction/ConstructieValidatiePage.h"
+#include "pages/construction/LeningdeelPage.h"
+#include "pages/housing/OnderpandItemPage.h"
+#include "pages/mortgage/OnderpandKeuzePage.h"
+#include "pages/mortgage/ScenarioSelectiePage.h"
+#include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
+#include "pages/mortgage/financing/conversion/HypotheekOmzettenPage.h"
+#include "pages/mortgage/financing/porting/HypotheekMeeverhuizenPage.h"
+#include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
+#include "pages/mortgage/financing/refinancing/OversluitenPage.h"
+#include "pages/mortgage/financing/secondmortgage/TweedeHypotheekPage.h"
+#include "pages/mortgage/maximum/MaximaalPage.h"
+#include "products/productdb/ProductDb.h"
+#include "products/productdb/ProductDbInstaller.h"
+#include "ui/adapters/AdapterWidgets.h"
+
+#include <QApplication>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <typeinfo>
+
+#include "tests/shell/startup/DashboardWalk.h"
+#include "tests/shell/startup/ProgramWizardTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString meldingenVan(const ProgramWizardTest &t)
+{
+    return t.dialogs.texts().join('|');
+}
+
+class ProgramAankoopWalk : public ProgramWizardTest
+{
+protected:
+    ProgramAankoopWalk() : ProgramWizardTest(MakeDate(15, 12, 2026) + 0.4) {}
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(fData.isValid());
+        fVorigePad = ProductDb::instance().path();
+        ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
+        // The product layer and the lenders' rules as the start-up builds them.
+        services.startProductBuild();
+        services.waitForProductBuild();
+        startMetDossier(QStringLiteral("Aankoop Jansen"), QStringLiteral("Jansen"), vulHuishouden);
+    }
+    void TearDown() override
+    {
+        ProgramWizardTest::TearDown();
+        ProductDb::instance().setPath(fVorigePad);
+    }
+
+    // The household as the inventory records it: the client, 41, single; a
+    // salary of € 4.500 a month with 8 % holiday pay (€ 58.320 a year); the
+    // home she owns, € 350.000 with € 200.000 of mortgage in box 1 (one
+    // annuity part at Argenta, Kustlicht's lender); one calculation, not yet
+    // of any kind.
+    static void vulHuishouden(NewDossierDataT &dossier)
+    {
+        HuidigeSituatieDataT &hs = dossier.HuidigeSituatie.getHuidigeSituatie();
+        AnalyseAlgemeenDataT &h = hs.AlgemeneGegevens.getAnalyseAlgemeen();
+        h.ClientGegevens.Achternaam.setValue(QStringLiteral("Jansen"));
+        h.ClientGegevens.Voornaam.setValue(QStringLiteral("Eva"));
+        h.ClientGegevens.Geslacht.setValue(1);
+        h.ClientGegevens.GeboorteDatum.setValue(MakeDate(1, 6, 1985));
+        h.BurgerlijkeStaat.setValue(2);
+        hs.OnderpandGegevens.getAnalyseOnderpand().Specificatiegegevens.HuidigeWoonSituatieClient.setValue(1);
+        HSKoopFieldT &koop = hs.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
+        koop.VVW.setValue(350000);
+        koop.Executiewaarde.setValue(315000);
+        koop.WOZwaarde.setValue(350000);
+        koop.SoortWoning.setValue(decltype(koop.SoortWoning.getValue())(1));
+        koop.Deel1.OorsprBedrag->setValue(240000);
+        koop.Deel1.BedragBox1->setValue(200000);
+        koop.Deel1.Rente->setValue(3.2);
+        koop.Deel1.SoortHypotheek->setValue(SoortHypotheekT(1));
+        koop.Deel1.IngangsDatum->setValue(MakeDate(1, 3, 2017));
+        koop.Deel1.Looptijd->setValue(360);
+        koop.Deel1.RVP->setValue(36);
+        koop.Deel1.OorsprRVP->setValue(120);
+        koop.Deel1.Nummer->setValue(QStringLiteral("1"));
+        koop.Geldverstrekker.setValue(QStringLiteral("Argenta")); // Kustlicht's lender
+        koop.EigendomsPercentageClient.setValue(100);
+        koop.HypothecaireInschrijving.setValue(250000);
+        hs.HypVerledenClient.getObject().OudRegimeSaldo.setValue(0.0);
+        AnalyseInkomenDataT &ink = hs.InkomenGegevens.getAnalyseInkomen();
+        ink.maakStandaardLoonInkomens();
+        InkomenItemDataT &loon = ink.LoonInkomensClient.getItems(0);
+        loon.Inkomen.setValue(4500.0);
+        loon.InkomenTermijn.setValue(1);
+        loon.Vakantiegeld.setValue(8.0);
+        loon.UrenPerWeek.setValue(38);
+        loon.DatumInDienst.setValue(MakeDate(1, 3, 2012));
+        ink.SpecInkomenClient.InkomenLoon.setValue(true);
+        auto &item = static_cast<HypotheekBerekeningItemDataT &>(dossier.Scenarios.addNew());
+        item.Omschrijving.setValue(QStringLiteral("Hypotheekberekening"));
+        item.Ingangsdatum.setValue(MakeDate(1, 3, 2027));
+        item.MaximaalRenteVastPeriode.setValue(11);
+        item.MaximaalhypLooptijd.setValue(30);
+    }
+
+    static void typeEnVerlaat(FloatControlAdapterT &anAdapter, double aWaarde)
+    {
+        anAdapter.SetValue(aWaarde);
+        anAdapter.DoChange();
+        anAdapter.DoExit();
+    }
+    static void typeTekst(StringControlAdapterT &anAdapter, const QString &aTekst)
+    {
+        anAdapter.SetText(aTekst);
+        anAdapter.DoChange();
+        anAdapter.DoExit();
+    }
+
+    // The dashboard: the adviser presses the kind of advice and goes on.
+    void kiesOpDashboard(const QString &aKnop)
+    {
+        openFromBrowse();
+        wizard->View()->resize(1400, 900);
+        pickAndGoForward(DossierNode::kAdviesItem);
+        auto *dashboard = page<InventarisatiePageControllerT>();
+        ASSERT_NE(dashboard, nullptr) << meldingenVan(*this).toStdString() << " on "
+                                      << (wizard->CurrentPage() ? typeid(*wizard->CurrentPage()).name() : "none");
+        dashboard->KiesAdvies(aKnop);
+        schermafdruk(QStringLiteral("-01-dashboard"));
+        forward();
+        ASSERT_EQ(page<InventarisatiePageControllerT>(), nullptr) << meldingenVan(*this).toStdString();
+    }
+
+    // M.1's lenders with a maximum above 0, by arrangement id.
+    QStringList lendersMetMaximum() const
+    {
+        QStringList ids;
+        auto *maximaal = page<MaximaalPageControllerT>();
+        if (!maximaal)
+            return ids;
+        for (int r = 1; r < maximaal->RijAantal(); ++r) {
+            const QString id = maximaal->Grid().Cel(mkID, r);
+            if (const MaximaalCalculationResultT *res = maximaal->Resultaat(id); res && res->MaxLening() > 0)
+                ids << id;
+        }
+        return ids;
+    }
+    QString m1Samenvatting() const
+    {
+        QStringList regels;
+        auto *maximaal = page<MaximaalPageControllerT>();
+        if (!maximaal)
+            return QStringLiteral("(geen M.1)");
+        for (int r = 1; r < maximaal->RijAantal(); ++r) {
+            const QString id = maximaal->Grid().Cel(mkID, r);
+            const MaximaalCalculationResultT *res = maximaal->Resultaat(id);
+            regels << maximaal->Grid().Cel(mkProduct, r) + QStringLiteral(": ") +
+                          maximaal->Grid().Cel(mkMaxLening, r) + QStringLiteral(" ") +
+                          maximaal->Grid().Cel(mkInformatie, r) +
+                          (res ? QStringLiteral(" (max %1, inkomen %2) [").arg(res->MaxLening()).arg(res->MaxLeningInkomen()) +
+                                     res->Uitleg.join(QLatin1Char(';')).left(300) + QStringLiteral("]")
+                               : QString());
+        }
+        return regels.join(QStringLiteral(" / "));
+    }
+
+    // What the adviser answers on the situation pages of a change of the
+    // present home: no transfer tax (the home stays the client's), no
+    // penalty interest, the first loan part converted.
+    void beantwoordSituatiepagina()
+    {
+        const auto nul = [](FloatControlAdapterT *anAdapter) {
+            if (anAdapter && anAdapter->GetVisible() && anAdapter->IsEmpty()) {
+                anAdapter->SetValue(0.0);
+                anAdapter->DoChange();
+                anAdapter->DoExit();
+            }
+        };
+        if (auto *h5 = page<TweedeHypotheekGegevensPageControllerT>())
+            nul(h5->Plane().edtOverdrachtsbelasting);
+        if (auto *h6 = page<OversluitenGegevensPageControllerT>()) {
+            nul(h6->Plane().edtOverdrachtsbelasting);
+            nul(h6->Plane().edtBoeterente);
+        }
+        if (auto *h121 = page<HypotheekOmzettenPageControllerT>()) {
+            BooleanControlAdapterT *vinkje = h121->Plane().Deel(1).Vinkje;
+            vinkje->SetValue(true);
+            vinkje->DoChange();
+        }
+    }
+
+    // From H.1 (the kind chosen) through the advice fee and the situation's
+    // pages to M.1.
+    void vanH1NaarMaximaal()
+    {
+        ASSERT_NE(page<ScenarioSelectiePageControllerT>(), nullptr) << meldingenVan(*this).toStdString();
+        forward();
+        // Porting: the present mortgage's parts that move to the home bought.
+        if (auto *h8 = page<HypotheekMeeverhuizenPageControllerT>()) {
+            BooleanControlAdapterT *vinkje = h8->Plane().Deel(1).Vinkje;
+            vinkje->SetValue(true);
+            vinkje->DoChange();
+            schermafdruk(QStringLiteral("-h8"));
+            forward();
+        }
+        auto *fee = page<AdviesVergoedingPageControllerT>();
+        ASSERT_NE(fee, nullptr) << meldingenVan(*this).toStdString();
+        fee->Plane().VastBedrag1->SetValue(1500);
+        forward();
+        for (int i = 0; i < 6 && !page<MaximaalPageControllerT>(); ++i) {
+            const WizardPageControllerT *voor = wizard->CurrentPage();
+            // H.2: the price comes from the home bought; the adviser types
+            // the financing need the lenders can give and the page takes the
+            // rest from the client's own money.
+            if (auto *h2 = page<AankoopBestaandeBouwGegevensPageControllerT>(); h2 && fBehoefte > 0) {
+                EXPECT_EQ(h2->Plane().edtKoopsom->GetValue(), 400000);
+                EXPECT_TRUE(h2->Plane().chckbxNHG->GetValue());
+                h2->Plane().edtBehoefte->SetValue(fBehoefte);
+                h2->Plane().edtBehoefte->DoChange();
+                h2->Plane().edtBehoefte->DoExit();
+                EXPECT_EQ(h2->Plane().edtBehoefte->GetValue(), fBehoefte);
+                EXPECT_GT(h2->Plane().edtEigenGeld->GetValue(), 0);
+            }
+            beantwoordSituatiepagina();
+            schermafdruk(QStringLiteral("-05-situatie-%1").arg(i));
+            forward();
+            ASSERT_NE(wizard->CurrentPage(), voor) << meldingenVan(*this).toStdString();
+        }
+        ASSERT_NE(page<MaximaalPageControllerT>(), nullptr) << meldingenVan(*this).toStdString();
+    }
+
+    QTemporaryDir fData;
+    QString fVorigePad;
+    // The financing need the adviser asks on the purchase page; 0 leaves it.
+    double fBehoefte = 0;
+};
+
+TEST_F(ProgramAankoopWalk, APurchaseRunsFromTheDashboardToAnAcceptedConstruction)
+{
+    // The lenders lend this income about € 215.000: the adviser asks a
+    // need of € 210.000 and brings the rest in from the sale of the present
+    // home (€ 150.000 over its mortgage) and savings.
+    fBehoefte = 210000;
+    ASSERT_NO_FATAL_FAILURE(kiesOpDashboard(QStringLiteral("btnBestaandeBouw")));
+
+    // The home bought is asked for on the road, right after the choice.
+    auto *woning = page<OnderpandItemPageControllerT>();
+    ASSERT_NE(woning, nullptr) << meldingenVan(*this).toStdString();
+
+    OnderpandViewPlaneT &o = woning->Plane();
+    typeTekst(*o.Straatnaam, QStringLiteral("Kerkstraat"));
+    typeTekst(*o.Huisnummer, QStringLiteral("3"));
+    typeTekst(*o.Plaats, QStringLiteral("Utrecht"));
+    typeEnVerlaat(*o.VVW, 400000);
+    o.SoortWoning->SetValue(1);
+    o.SoortWoning->DoChange();
+    EXPECT_EQ(o.WOZwaarde->GetValue(), 400000);
+    EXPECT_GT(o.Executiewaarde->GetValue(), 0);
+    schermafdruk(QStringLiteral("-02-nieuwe-woning"));
+    forward();
+
+    // The collateral choice lists it with its address and value.
+    auto *keuze = page<OnderpandKeuzePageControllerT>();
+    ASSERT_NE(keuze, nullptr) << meldingenVan(*this).toStdString();
+    const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
+    int nieuw = -1;
+    for (int i = 0; i < items.size(); ++i)
+        if (items.at(i).startsWith(QStringLiteral("Kerkstraat 3 Utrecht, bestaande bouw, marktwaarde: € 400.000")))
+            nieuw = i;
+    ASSERT_GE(nieuw, 0) << items.join('|').toStdString();
+    keuze->KiesOnderpand(nieuw);
+    schermafdruk(QStringLiteral("-03-onderpandkeuze"));
+    forward();
+    // The purchase makes the client the owner of the home bought.
+    const OnderpandItemDataT &gekocht = wizard->GetDossierData()
+                                            ->HuidigeSituatie.getHuidigeSituatie()
+                                            .OnderpandGegevens.getAnalyseOnderpand()
+                                            .getOnderpand()
+                                            .getOnderpandItem();
+    EXPECT_EQ(gekocht.Eigendomspercentage.getValue(), 100);
+    schermafdruk(QStringLiteral("-04-h1"));
+    ASSERT_NO_FATAL_FAILURE(vanH1NaarMaximaal());
+
+    // M.1: box 1 holds the loan; three lenders or more give a maximum.
+    auto *maximaal = page<MaximaalPageControllerT>();
+    schermafdruk(QStringLiteral("-06-m1"));
+    // The lenders count the salary with its 8 % holiday pay: € 58.320.
+    for (int r = 1; r < maximaal->RijAantal(); ++r) {
+        const MaximaalCalculationResultT *res = maximaal->Resultaat(maximaal->Grid().Cel(mkID, r));
+        if (res && res->MaxLening() > 0)
+            EXPECT_TRUE(res->Uitleg.contains(QStringLiteral("Inkomen1 = € 58.320<br/>")))
+                << maximaal->Grid().Cel(mkProduct, r).toStdString() << ": "
+                << res->Uitleg.join(QLatin1Char('|')).left(600).toStdString();
+    }
+    const QString box1 = maximaal->Plane().lblBox1->GetCaption();
+    EXPECT_TRUE(box1.startsWith(QStringLiteral("Box1 = € "))) << box1.toStdString();
+    EXPECT_NE(box1, QStringLiteral("Box1 = € 0")) << box1.toStdString();
+    // Of the four demonstration lenders that offer a purchase, two can lend:
+    // Zuiderbank takes no NHG and has no rules of its own for a loan
+    // without it, Delta Noval is an outdated product.
+    const QStringList metMaximum = lendersMetMaximum();
+    EXPECT_GE(metMaximum.size(), 2) << m1Samenvatting().toStdString();
+
+    // The adviser takes the first lender that accepts the loan.
+    dashboard_walk::kiesArrangement(*this);
+    ASSERT_TRUE(maximaal->Mogelijk()) << maximaal->GekozenId().toStdString() << ": " << m1Samenvatting().toStdString();
+    const QString gekozen = maximaal->GekozenId();
+    forward();
+
+    // C.1 with one annuity part of the lender; its C.2 as proposed; the
+    // construction's check accepts it without "Negeer deze validaties".
+    auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
+    ASSERT_NE(overzicht, nullptr) << meldingenVan(*this).toStdString();
+    const QStringList codes = overzicht->Codes(overzicht->Plane().GetLening(0));
+    ASSERT_FALSE(codes.isEmpty()) << gekozen.toStdString();
+    QString annuitair = codes.first();
+    for (const QString &code : codes)
+        if (code.endsWith(QStringLiteral("ANN")))
+            annuitair = code;
+    overzicht->KiesLening(0, annuitair);
+    schermafdruk(QStringLiteral("-07-c1"));
+    forward();
+    for (int i = 0; i < 6 && page<LeningdeelPageControllerT>(); ++i) {
+        schermafdruk(QStringLiteral("-08-c2-%1").arg(i));
+        forward();
+    }
+    auto *validatie = page<ConstructieValidatiePageControllerT>();
+    if (validatie) {
+        schermafdruk(QStringLiteral("-09-validatie"));
+        EXPECT_LT(validatie->Nivo(), 2) << validatie->LijstTeksten().join('|').toStdString();
+        EXPECT_FALSE(validatie->Plane().chkNegeerValidatie->GetValue());
+        dialogs.clear();
+        forward();
+        EXPECT_NE(page<ConstructieValidatiePageControllerT>(), validatie)
+            << "the check lets the loan through: " << meldingenVan(*this).toStdString();
+    }
+    // The check passed: its page was not shown, and the results follow.
+    EXPECT_EQ(page<ConstructieValidatiePageControllerT>(), nullptr);
+    auto *rsb = page<ResultaatScenarioBasePageControllerT>();
+    ASSERT_NE(rsb, nullptr) << meldingenVan(*this).toStdString();
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabResultaten);
+    schermafdruk(QStringLiteral("-10-rsb1"));
+}
+
+// The other kinds of calculation, each from the dashboard's own button (or,
+// for porting, a purchase that takes the current mortgage along) to M.1: the
+// shipped lenders give a maximum for each.
+struct SoortT
+{
+    const char *knop;
+    int mutatie; // the collateral choice's change for the current home; -1 for a purchase
+    const char *naam;
+};
+
+class ProgramSoortWalk : public ProgramAankoopWalk, public ::testing::WithParamInterface<SoortT>
+{
+};
+
+TEST_P(ProgramSoortWalk, ReachesM1WithAMaximumFromALender)
+{
+    const SoortT soort = GetParam();
+    ASSERT_NO_FATAL_FAILURE(kiesOpDashboard(QString::fromLatin1(soort.knop)));
+    if (auto *woning = page<OnderpandItemPageControllerT>()) {
+        OnderpandViewPlaneT &o = woning->Plane();
+        typeTekst(*o.Straatnaam, QStringLiteral("Bouwkavel"));
+        typeTekst(*o.Huisnummer, QStringLiteral("7"));
+        typeTekst(*o.Plaats, QStringLiteral("Almere"));
+        typeEnVerlaat(*o.VVW, 400000);
+        o.SoortWoning->SetValue(1);
+        o.SoortWoning->DoChange();
+        forward();
+    }
+    auto *keuze = page<OnderpandKeuzePageControllerT>();
+    ASSERT_NE(keuze, nullptr) << meldingenVan(*this).toStdString();
+    if (soort.mutatie >= 0) {
+        keuze->KiesOnderpand(0); // the client's current home
+        keuze->KiesMutatie(soort.mutatie);
+    } else {
+        const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
+        for (int i = 0; i < items.size(); ++i)
+            if (items.at(i).startsWith(QStringLiteral("Bouwkavel")))
+                keuze->KiesOnderpand(i);
+    }
+    forward();
+    if (auto *selectie = page<ScenarioSelectiePageControllerT>()) {
+        ScenarioSelectieViewPlaneT &h1 = selectie->Plane();
+        if (h1.cbDoelstellingOversluiten->GetVisible())
+            h1.cbDoelstellingOversluiten->SelectFirst();
+        if (h1.memoRedenOversluiten->GetVisible())
+            h1.memoRedenOversluiten->SetText(QStringLiteral("Lagere rente"));
+        if (QString::fromLatin1(soort.naam) == QLatin1String("meeverhuizen"))
+            h1.chkbxMeeverhuizen->SetValue(true);
+    }
+    ASSERT_NO_FATAL_FAILURE(vanH1NaarMaximaal());
+    schermafdruk(QStringLiteral("-m1-%1").arg(QString::fromLatin1(soort.naam)));
+    EXPECT_GE(lendersMetMaximum().size(), 1) << m1Samenvatting().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Soorten, ProgramSoortWalk,
+                         // A second mortgage passes the maximum test's "second
+                         // mortgage at the first lender only" at Kustlicht, the
+                         // first mortgage's own lender.
+                         ::testing::Values(SoortT{"btnNieuwbouw", -1, "nieuwbouw"},
+                                           SoortT{"btnTweedeHypotheek", 2, "tweedehypotheek"},
+                                           SoortT{"btnVerhogen", 3, "verhogen"},
+                                           SoortT{"btnOmzetten", 7, "omzetten"},
+                                           SoortT{"btnBestaandeBouw", -1, "meeverhuizen"},
+                                           SoortT{"btnOversluiten", 4, "oversluiten"}),
+                         [](const ::testing::TestParamInfo<SoortT> &anInfo) {
+                             return std::string(anInfo.param.naam);
+                         });
+
+} // namespace
