@@ -10,7 +10,6 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
-#include <QLocale>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -145,8 +144,7 @@ std::unique_ptr<ReportBaseChartT> CreateInkomenCalamiteitenGrafiek(const Calamit
     // Whole euros with the Dutch thousands separator ("2.718"); the other
     // axis holds names only, so the chart's numbers may all be Dutch.
     links->setLabelFormat(QStringLiteral("%.0f"));
-    chart.setLocale(QLocale(QLocale::Dutch, QLocale::Netherlands));
-    chart.setLocalizeNumbers(true);
+    ZetNederlandseGetallen(chart);
     auto *onder = new QBarCategoryAxis;
     onder->append(labels);
     chart.addAxis(links, Qt::AlignLeft);

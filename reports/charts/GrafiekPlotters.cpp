@@ -9,6 +9,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QFileInfo>
@@ -96,9 +97,9 @@ void tekenPlotterLijsten(QChart &aChart, const std::vector<PlotterLijstT> &someL
         staven->attachAxis(links);
         return;
     }
-    auto *onder = new QValueAxis;
-    if (eerste.getCount() > 0)
-        ZetHeleGetallenAs(*onder, eerste.getX(0), eerste.getX(eerste.getCount() - 1));
+    QValueAxis *onder = eerste.getCount() > 0
+                            ? MaakJarenAs(eerste.getX(0), eerste.getX(eerste.getCount() - 1))
+                            : new QValueAxis;
     aChart.addAxis(onder, Qt::AlignBottom);
     for (const PlotterLijstT &l : someLijsten) {
         auto *lijn = new QLineSeries;
@@ -116,13 +117,18 @@ void SetGrafiekAchtergrondMap(const QString &aMap)
     plotterAchtergrondMap() = aMap;
 }
 
-void ZetHeleGetallenAs(QValueAxis &anAs, double aVan, double aTot)
+QValueAxis *MaakJarenAs(double aVan, double aTot)
 {
-    anAs.setLabelFormat(QStringLiteral("%.0f"));
-    anAs.setRange(aVan, std::max(aTot, aVan + 1));
-    anAs.setTickType(QValueAxis::TicksDynamic);
-    anAs.setTickAnchor(aVan);
-    anAs.setTickInterval(std::max(1.0, std::ceil((aTot - aVan) / 10.0)));
+    // The chart writes its numbers Dutch, so "2026" would read "2.026": the
+    // years are written by hand as the marks of a category axis.
+    auto *as = new QCategoryAxis;
+    const double tot = std::max(aTot, aVan + 1);
+    as->setRange(aVan, tot);
+    as->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    const double stap = std::max(1.0, std::ceil((tot - aVan) / 10.0));
+    for (double jaar = aVan; jaar <= tot + 1e-9; jaar += stap)
+        as->append(QString::number(std::llround(jaar)), jaar);
+    return as;
 }
 
 void ZetGrafiekAchtergrond(QChart &aChart)
@@ -137,6 +143,7 @@ QChart &PrepareGrafiek(QChart &aChart)
     for (QAbstractAxis *as : aChart.axes())
         aChart.removeAxis(as);
     ZetGrafiekIn3D(aChart, EnvironmentInstellingenObjectT::getInstance().getGrafiekIn3D());
+    ZetNederlandseGetallen(aChart);
     aChart.setTitle(QString());
     aChart.legend()->setVisible(true);
     aChart.legend()->setAlignment(Qt::AlignTop);

@@ -31,16 +31,16 @@ class QValueAxis;
 
 // Removes every series and axis and sets the common look (title hidden,
 // legend on top, white background, no grid lines, 3D by the user's option
-// "Grafiek in 3D"). Returns the chart.
+// "Grafiek in 3D", numbers written the Dutch way). Returns the chart.
 QChart &PrepareGrafiek(QChart &aChart);
 
 // Where the background pictures "Grafiek.bmp" and "GrafiekVergelijken.bmp"
 // are looked for; the installation's ini and layout folders when empty.
 // For tests.
 void SetGrafiekAchtergrondMap(const QString &aMap);
-// A bottom axis of whole numbers (years, ages) from aVan to aTot, labelled
-// on whole steps, about ten at most.
-void ZetHeleGetallenAs(QValueAxis &anAs, double aVan, double aTot);
+// A new bottom axis of whole numbers (years, ages) from aVan to aTot,
+// labelled on whole steps, about ten at most, without thousands separator.
+QValueAxis *MaakJarenAs(double aVan, double aTot);
 
 // Shows "Grafiek.bmp" as the chart's back image when it exists; none else.
 void ZetGrafiekAchtergrond(QChart &aChart);

@@ -81,7 +81,7 @@ void JaarStaafGrafiekPlotterT::tekenStaven(const std::vector<JaarStaafT> &someSt
         serie->append(set);
     }
     serie->setLabelsVisible(true);
-    serie->setLabelsFormat(QStringLiteral("@value"));
+    ZetBedragLabels(*serie);
     showSerie(serie);
 }
 

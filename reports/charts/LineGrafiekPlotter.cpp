@@ -34,8 +34,10 @@ QChartView &LineGrafiekPlotterT::plot()
     double hoogste = 0;
     double laagste = 0;
     int laatsteJaar = eersteJaar;
+    for (const auto &serie : fSeries)
+        laatsteJaar = std::max(laatsteJaar, eersteJaar + serie->Resultaten().getYearCount() - 1);
     auto *links = new QValueAxis;
-    auto *onder = new QValueAxis;
+    QValueAxis *onder = MaakJarenAs(eersteJaar, laatsteJaar);
     links->setLabelFormat(QStringLiteral("%.0f"));
     chart.addAxis(links, Qt::AlignLeft);
     chart.addAxis(onder, Qt::AlignBottom);
@@ -50,7 +52,6 @@ QChartView &LineGrafiekPlotterT::plot()
             lijn->append(eersteJaar + k, waarde);
             hoogste = std::max(hoogste, waarde);
             laagste = std::min(laagste, waarde);
-            laatsteJaar = std::max(laatsteJaar, eersteJaar + k);
         }
         chart.addSeries(lijn);
         lijn->attachAxis(onder);
@@ -58,7 +59,6 @@ QChartView &LineGrafiekPlotterT::plot()
     }
     const double ruimte = hoogste > laagste ? (hoogste - laagste) * 0.05 : 1.0;
     links->setRange(laagste - ruimte, hoogste + ruimte);
-    ZetHeleGetallenAs(*onder, eersteJaar, laatsteJaar);
     StyleReportChart(fChart, false, GetDefaultSerieColor, 1143, 500);
     return fChart;
 }

@@ -11,6 +11,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLinearGradient>
+#include <QLocale>
 #include <QPen>
 #include <QPieLegendMarker>
 #include <QPieSeries>
@@ -151,6 +152,8 @@ int StyleBarSerie(int anIndex, QAbstractSeries &aSerie, const SerieKleurFunctieT
         return anIndex;
     staven->setBarWidth(0.3);
     staven->setLabelsVisible(true);
+    // Large amounts whole, not in the exponent form ("1,23457e+06").
+    staven->setLabelsPrecision(15);
     for (QBarSet *set : staven->barSets()) {
         set->setLabelFont(stylerFont(15));
         if (!HeeftEigenKleur(*set)) {
@@ -245,6 +248,20 @@ void StyleReportChart(QChartView &aChart, bool aUse3D, const SerieKleurFunctieT 
     int index = 0;
     for (QAbstractSeries *serie : chart->series())
         index = StyleSerie(index, *serie, aKleur);
+}
+
+void ZetNederlandseGetallen(QChart &aChart)
+{
+    aChart.setLocale(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    aChart.setLocalizeNumbers(true);
+}
+
+void ZetBedragLabels(QAbstractBarSeries &aSerie)
+{
+    // Qt writes a bar's value with 'g' and this precision: 15 digits keep
+    // amounts out of the exponent form and still drop a sum's rounding noise.
+    aSerie.setLabelsPrecision(15);
+    aSerie.setLabelsFormat(QStringLiteral("\u20ac @value"));
 }
 
 void ZetTitelRegels(QChart &aChart, const QStringList &someRegels)

@@ -16,6 +16,7 @@
 #include <array>
 #include <functional>
 
+class QAbstractBarSeries;
 class QAbstractSeries;
 class QBarSet;
 class QChart;
@@ -84,3 +85,10 @@ void ZetTaartSliceNaam(QPieSlice &aSlice, const QString &aNaam);
 // other.
 void ZetTitelRegels(QChart &aChart, const QStringList &someRegels);
 QStringList TitelRegels(const QChart &aChart);
+
+// Writes the chart's axis and bar numbers the Dutch way ("2.718,5"). An axis
+// of years must then not be a plain value axis (it would read "2.026").
+void ZetNederlandseGetallen(QChart &aChart);
+// Bar labels as euro amounts in the chart's number format ("€ 3.674,5").
+void ZetBedragLabels(QAbstractBarSeries &aSerie);
+

@@ -21,7 +21,8 @@ public:
     int nieuweRij()
     {
         fTabel.AddRows(1);
-        return fTeller.NextRow();
+        fLaatste = fTeller.NextRow();
+        return fLaatste;
     }
     void leeg() { nieuweRij(); }
     void kop(const QString &aLabel)
@@ -52,11 +53,14 @@ public:
         fTabel.setCellTextsBold(0, rij, aVet);
         fTabel.setCellTextsBold(2, rij, aVet);
     }
-    void teken(const QString &aTeken) { fTabel.setCellTexts(3, nieuweRij(), aTeken); }
+    // The sign of the sum that follows, beside the amount it adds or
+    // subtracts: on a row of its own it would stand alone on a line.
+    void teken(const QString &aTeken) { fTabel.setCellTexts(3, fLaatste, aTeken); }
 
 private:
     financieringsopzet::FOFilledInReportTableT &fTabel;
     RowCounterT fTeller{2};
+    int fLaatste = 1;
 };
 
 QString vergoedingNaam(const AdviesVergoedingDataT &aRegel, const char *aStandaard)

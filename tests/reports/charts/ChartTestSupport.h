@@ -9,7 +9,16 @@
 #include "core/platform/EnvironmentInstellingen.h"
 #include "reports/charts/GrafiekPlotters.h"
 
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,6 +26,38 @@
 #include <vector>
 
 namespace chart_test {
+
+// Every text the chart draws (axis marks, bar labels, legend), as it is
+// painted: the chart is laid out at a report's size first.
+inline QStringList GetoondeTeksten(QChartView &aView)
+{
+    aView.resize(1143, 500);
+    aView.grab();
+    QApplication::processEvents();
+    QStringList result;
+    for (QGraphicsItem *item : aView.scene()->items()) {
+        if (!item->isVisible())
+            continue;
+        if (auto *t = dynamic_cast<QGraphicsTextItem *>(item))
+            result << t->document()->toPlainText();
+        else if (auto *s = dynamic_cast<QGraphicsSimpleTextItem *>(item))
+            result << s->text();
+    }
+    return result;
+}
+
+// Texts holding a number written the English way: a decimal point
+// ("3605.08") or four digits and more without thousands separator outside
+// a year ("12345").
+inline QStringList EngelseGetallen(const QStringList &someTeksten)
+{
+    static const QRegularExpression engels(QStringLiteral("\\d\\.\\d{1,2}(?!\\d)|\\d{5,}"));
+    QStringList result;
+    for (const QString &t : someTeksten)
+        if (engels.match(t).hasMatch())
+            result << t;
+    return result;
+}
 
 // One result item: category, text, amount (wholly the client's).
 struct PostT

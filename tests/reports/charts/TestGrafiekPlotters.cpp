@@ -3,6 +3,7 @@
 #include "calculation/engine/CalculationResults.h"
 #include "calculation/engine/CalculationYearResults.h"
 #include "core/platform/EnvironmentInstellingen.h"
+#include "tests/reports/charts/ChartTestSupport.h"
 #include "ui/adapters/ChartControlAdapter.h"
 
 #include <QBarSeries>
@@ -89,6 +90,41 @@ TEST_F(GrafiekPlotters, AssetsAndDebtsAreTwoLinesOverTheClientsAge)
     ASSERT_NE(as, nullptr);
     EXPECT_DOUBLE_EQ(as->min(), -15.0);
     EXPECT_DOUBLE_EQ(as->max(), 315.0);
+}
+
+TEST_F(GrafiekPlotters, AmountsAreWrittenDutchAndYearsWithoutSeparator)
+{
+    auto r = std::make_unique<CalculationResultsT>();
+    r->setStartYear(2026);
+    r->setLeeftijden(40, 38);
+    for (int jaarNr = 2026; jaarNr <= 2030; ++jaarNr) {
+        auto jaar = std::make_unique<CalculationYearResultsT>(jaarNr);
+        jaar->addResultItem(Categorie::Bezit, QStringLiteral("Woning"), 100, 250000.0 + jaarNr);
+        r->append(std::move(jaar));
+    }
+    QChartView view;
+    VermogenGrafiekPlotterT plotter(view);
+    plotter.plot(*r, true);
+    const QStringList teksten = chart_test::GetoondeTeksten(view);
+    const QString alles = teksten.join(QLatin1Char('|'));
+    // The value axis carries thousands separators; none is English.
+    EXPECT_TRUE(alles.contains(QRegularExpression(QStringLiteral("\\b\\d{3}\\.\\d{3}\\b")))) << alles.toStdString();
+    EXPECT_EQ(chart_test::EngelseGetallen(teksten), QStringList());
+
+    // A year stays a year on a chart that writes its numbers Dutch.
+    QChartView jaren;
+    QChart &chart = PrepareGrafiek(*jaren.chart());
+    auto *lijn = new QLineSeries;
+    lijn->append(2026, 1000);
+    lijn->append(2040, 2000);
+    chart.addSeries(lijn);
+    QValueAxis *onder = MaakJarenAs(2026, 2040);
+    chart.addAxis(onder, Qt::AlignBottom);
+    lijn->attachAxis(onder);
+    const QString jaarTeksten = chart_test::GetoondeTeksten(jaren).join(QLatin1Char('|'));
+    EXPECT_TRUE(jaarTeksten.contains(QStringLiteral("2028"))) << jaarTeksten.toStdString();
+    EXPECT_TRUE(jaarTeksten.contains(QStringLiteral("2040"))) << jaarTeksten.toStdString();
+    EXPECT_FALSE(jaarTeksten.contains(QStringLiteral("2.0"))) << jaarTeksten.toStdString();
 }
 
 TEST_F(GrafiekPlotters, IncomeAndExpensesInGuildersOnTheBarOption)

@@ -295,6 +295,16 @@ TEST_F(OverlijdenGrafiek, ASingleClientShowsTheNetMonthlyIncomeAndTwoZeroBars)
     EXPECT_TRUE(GrafiekZichtbaar(*chart));
 }
 
+TEST_F(OverlijdenGrafiek, TheBarsAndTheAxisAreLabelledInDutchAmounts)
+{
+    persoon(false, "Jan", 1986, 60000);
+    auto chart = CreateOverlijdenGrafiekClient(hs);
+    const QStringList teksten = chart_test::GetoondeTeksten(*chart);
+    EXPECT_TRUE(teksten.contains(QStringLiteral("\u20ac 3.674,5"))) << teksten.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(teksten.contains(QStringLiteral("3.675"))) << teksten.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(chart_test::EngelseGetallen(teksten), QStringList());
+}
+
 TEST_F(OverlijdenGrafiek, WithAPartnerTheSurvivorKeepsTheirOwnIncome)
 {
     persoon(false, "Jan", 1986, 60000);

@@ -156,7 +156,7 @@ TEST_F(AdviesrapportStructuur, TheReferenceDossiersAdviceReportIsWholeAndFilled)
     for (const char *naam : {"LogoMain", "InventarisatieKosten", "TabelPersoonlijkeGegevens", "TabelMaximaalOverzicht",
                              "TabelOverzichtScenario", "GrafiekVergelijkingBesteedbaarInkomen", "TimeLineHS"})
         EXPECT_TRUE(plaatshouders.contains(QString::fromUtf8(naam))) << naam;
-    EXPECT_GE(plaatshouders.size(), 90);
+    EXPECT_GE(plaatshouders.size(), 89);
 
     // No placeholder is left in any part that holds text: every bookmark
     // paragraph of the template was either filled (the description the
@@ -189,7 +189,7 @@ TEST_F(AdviesrapportStructuur, TheReferenceDossiersAdviceReportIsWholeAndFilled)
     // the financing specification, the household's tables, the current
     // situation's and the advice's runs, the maximum over every lender.
     for (const char *naam :
-         {"LogoMain", "LogoMainHeader", "InventarisatieAlgemeen", "InventarisatiePersoonlijk", "InventarisatieKosten",
+         {"LogoMain", "LogoMainHeader", "InventarisatieAlgemeen", "InventarisatieKosten",
           "InventarisatieScenario", "DocVarInkomenClient", "TabelPersoonlijkeGegevens", "TabelKinderen",
           "TabelInkomenHS", "GrafiekBezittingenSchuldenHS", "TimeLineHS", "MaximaalBerekeningGegevens",
           "TabelMaximaalOverzicht", "TabelFinancieringsopzet", "TabelAdviesPolissen", "TabelOverzichtScenario",
@@ -200,7 +200,11 @@ TEST_F(AdviesrapportStructuur, TheReferenceDossiersAdviceReportIsWholeAndFilled)
     EXPECT_GE(docx_test::aantal(document, QStringLiteral("w:tbl")), 25);
     EXPECT_GE(docx_test::aantal(document, QStringLiteral("w:drawing")), 20);
     const QString tekst = docx_test::tekst(document);
-    for (const char *deel : {"Opgesteld voor De heer Kees Referentie", "Achternaam:", "Gewenste hypotheek",
+    // The personal data once: its table under its heading, not the
+    // inventory's lines of the same data with a heading of their own too.
+    EXPECT_EQ(tekst.count(QStringLiteral("Persoonlijke gegevens")), 1);
+    EXPECT_FALSE(tekst.contains(QStringLiteral("Achternaam:")));
+    for (const char *deel : {"Opgesteld voor De heer Kees Referentie", "Geboortedatum", "Gewenste hypotheek",
                              "Aankoop bestaande bouw", "Financieringsbehoefte", "Productgegevens: TEST-STAMP"})
         EXPECT_TRUE(tekst.contains(QString::fromUtf8(deel))) << deel;
 

@@ -377,7 +377,7 @@ TEST_F(Financieringsopzet, FixedFeesShowPerItemAndThePercentagePartOnceHoweverMa
                            QStringLiteral("Bemiddeling*|€ 300,-||")}));
     // 2.037,88 + 1.000 + 500 + 300
     EXPECT_EQ(opzetRijMet(*tabel, QStringLiteral("Totaal financieringskosten")),
-              QStringLiteral("Totaal financieringskosten||€ 3.838,-|"));
+              QStringLiteral("Totaal financieringskosten||€ 3.838,-|+"));
 }
 
 TEST_F(Financieringsopzet, WithoutOtherCostsTheNeedFollowsTheFinancingCostsSign)
@@ -387,12 +387,13 @@ TEST_F(Financieringsopzet, WithoutOtherCostsTheNeedFollowsTheFinancingCostsSign)
     nieuwbouw().EigenWoningReservePartner.setValue(5000);
     const auto tabel = bouw(0);
     const int totaal = rijVan(*tabel, QStringLiteral("Totaal financieringskosten"));
-    EXPECT_EQ(Rij(*tabel, totaal + 1), QStringLiteral("|||+"));
-    EXPECT_EQ(Rij(*tabel, totaal + 2), QStringLiteral("Financieringsbehoefte||€ 251.500,-|"));
-    EXPECT_TRUE(tabel->getCellTextsBold(2, totaal + 2));
-    EXPECT_EQ(Rij(*tabel, totaal + 3), QStringLiteral("|||"));
-    EXPECT_EQ(Rij(*tabel, totaal + 4), QStringLiteral("Eigenwoningreserve partner|€ 5.000,-||"));
-    EXPECT_EQ(tabel->getCellTexts(0, totaal + 5), QStringLiteral("Gewenst hypotheekbedrag"));
+    // The sign stands beside the amount it adds, never on a row of its own.
+    EXPECT_EQ(Rij(*tabel, totaal), QStringLiteral("Totaal financieringskosten||€ 1.500,-|+"));
+    EXPECT_EQ(Rij(*tabel, totaal + 1), QStringLiteral("Financieringsbehoefte||€ 251.500,-|"));
+    EXPECT_TRUE(tabel->getCellTextsBold(2, totaal + 1));
+    EXPECT_EQ(Rij(*tabel, totaal + 2), QStringLiteral("|||"));
+    EXPECT_EQ(Rij(*tabel, totaal + 3), QStringLiteral("Eigenwoningreserve partner|€ 5.000,-||"));
+    EXPECT_EQ(tabel->getCellTexts(0, totaal + 4), QStringLiteral("Gewenst hypotheekbedrag"));
     const QStringList labels = Kolom(*tabel, 0);
     EXPECT_FALSE(labels.contains(QStringLiteral("Overige kosten")));
     EXPECT_FALSE(labels.contains(QStringLiteral("Totaal overige kosten")));
@@ -460,7 +461,7 @@ TEST_F(Financieringsopzet, OwnFundsOfAPurchaseWithTheRoundingRemainder)
     EXPECT_EQ(tussen(*tabel, QStringLiteral("Overige kosten"), QStringLiteral("Totaal overige kosten")),
               QStringList({QStringLiteral("Extra bedrag consumptief|€ 4.999,-||")}));
     EXPECT_EQ(opzetRijMet(*tabel, QStringLiteral("Totaal overige kosten")),
-              QStringLiteral("Totaal overige kosten||€ 4.999,-|"));
+              QStringLiteral("Totaal overige kosten||€ 4.999,-|+"));
     // 300.000 + 1.000,60 + 4.999,40
     EXPECT_EQ(opzetRijMet(*tabel, QStringLiteral("Financieringsbehoefte")),
               QStringLiteral("Financieringsbehoefte||€ 306.000,-|"));
@@ -473,10 +474,9 @@ TEST_F(Financieringsopzet, OwnFundsOfAPurchaseWithTheRoundingRemainder)
                            QStringLiteral("Eigenwoningreserve cliënt|€ -2.000,-||")}));
     // 20.000,60 + 2.900 - 2.000
     const int totaal = rijVan(*tabel, QStringLiteral("Totaal ingebracht vermogen"));
-    EXPECT_EQ(Rij(*tabel, totaal), QStringLiteral("Totaal ingebracht vermogen||€ 20.901,-|"));
+    EXPECT_EQ(Rij(*tabel, totaal), QStringLiteral("Totaal ingebracht vermogen||€ 20.901,-|-"));
     EXPECT_FALSE(tabel->getCellTextsBold(2, totaal));
-    EXPECT_EQ(Rij(*tabel, totaal + 1), QStringLiteral("|||-"));
-    EXPECT_EQ(Rij(*tabel, totaal + 2), QStringLiteral("|||"));
+    EXPECT_EQ(Rij(*tabel, totaal + 1), QStringLiteral("|||"));
 }
 
 TEST_F(Financieringsopzet, TheEDRRowAddsToTheOwnFundsWhatItShows)
@@ -494,7 +494,7 @@ TEST_F(Financieringsopzet, TheEDRRowAddsToTheOwnFundsWhatItShows)
         EXPECT_EQ(opzetRijMet(*tabel, QStringLiteral("Gefinancieerd via EDR Works")),
                   QStringLiteral("Gefinancieerd via EDR Works|€ 1.500,-||"));
         EXPECT_EQ(opzetRijMet(*tabel, QStringLiteral("Totaal ingebracht vermogen")),
-                  QStringLiteral("Totaal ingebracht vermogen||€ 11.500,-|"));
+                  QStringLiteral("Totaal ingebracht vermogen||€ 11.500,-|-"));
     }
 }
 
@@ -545,8 +545,7 @@ TEST_F(Financieringsopzet, ASecondMortgageKeepsItsExtraBox3AmountUnderTheBaseCos
     EXPECT_EQ(opzetRijMet(*tabel, QStringLiteral("Totaal basiskosten")), QStringLiteral("Totaal basiskosten||€ 20.000,-|"));
     const int kop = rijVan(*tabel, QStringLiteral("Overige kosten"));
     ASSERT_GT(kop, 0);
-    EXPECT_EQ(Rij(*tabel, kop + 1), QStringLiteral("Totaal overige kosten||€ 0,-|"));
-    EXPECT_EQ(Rij(*tabel, kop + 2), QStringLiteral("|||+"));
+    EXPECT_EQ(Rij(*tabel, kop + 1), QStringLiteral("Totaal overige kosten||€ 0,-|+"));
     EXPECT_EQ(opzetRijMet(*tabel, QStringLiteral("Financieringsbehoefte")),
               QStringLiteral("Financieringsbehoefte||€ 20.000,-|"));
     EXPECT_TRUE(Kolom(*tabel, 0).contains(QStringLiteral("Hypothecaire inschrijving")));
