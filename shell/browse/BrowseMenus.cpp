@@ -323,7 +323,7 @@ QList<BrowseWiringT> buildDossierWiring()
         {kDocumenten, QStringLiteral("Klantprofiel (nieuw)"), C::None, V::Hidden},
         {kDocumenten, QStringLiteral("Korte handleiding Webtools"), C::None, V::Hidden},
         {kDocumenten, QStringLiteral("Korte handleiding Beheerstool"), C::None, V::Hidden},
-        {kPlanner, QStringLiteral("ANW hiaat calculator"), C::Planner},
+        {kPlanner, QStringLiteral("ANW hiaat calculator"), C::AnwPlanner},
         {kPlanner, QStringLiteral("WIA calculator"), C::Planner},
         {kPlanner, QStringLiteral("WW calculator"), C::Planner},
         {kPlanner, QStringLiteral("Pensioen calculator"), C::Planner},

@@ -147,7 +147,7 @@ bool PlannerControllerT::writeHtmlPage()
         if (afbeelding.isEmpty() || !PlannerGrafiekTekenaarT(grafiekVak()).exporteer(afbeelding))
             throw ETarvoError(QStringLiteral("De grafiek kon niet worden bewaard."));
         const QString pagina = PlannerTijdelijkBestand(QStringLiteral(".html"));
-        const QStringList regels = PlannerPaginaRegels(paginaTitel(), paginaTabel(), afbeeldingsRij(), afbeelding);
+        const QStringList regels = PlannerPaginaRegels(paginaTitel(), paginaTabel(), afbeeldingsRij(), afbeelding, paginaSlot());
         if (pagina.isEmpty() || !SchrijfPlannerPagina(pagina, regels))
             throw ETarvoError(QStringLiteral("De pagina kon niet worden geschreven."));
         fAfbeelding = afbeelding;

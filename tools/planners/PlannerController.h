@@ -73,6 +73,8 @@ protected:
     virtual QStringList paginaTabel() = 0;
     // The start of the picture row, up to the picture's path.
     virtual QString afbeeldingsRij() const = 0;
+    // The lines after the picture row that close the table.
+    virtual QStringList paginaSlot() const { return {}; }
     virtual void resetInputs() {}
 
 private:

@@ -1,0 +1,26 @@
+#include "tools/planners/PlannerMenu.h"
+
+#include "tools/planners/ANWHiaatPlanner.h"
+
+#include <memory>
+
+namespace {
+
+template <class ControllerT>
+void toon()
+{
+    // The controller goes with its window when show returns or throws.
+    const auto controller = std::make_unique<ControllerT>();
+    controller->show();
+}
+
+} // namespace
+
+namespace PlannerMenu {
+
+void ToonANWHiaatPlanner()
+{
+    toon<ANWHiaatPlannerControllerT>();
+}
+
+} // namespace PlannerMenu
