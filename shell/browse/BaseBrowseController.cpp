@@ -183,6 +183,7 @@ void BaseBrowseControllerT::buildMenus()
                     [] { ServiceControllers::ToonSneltoetsConsumptieveHypotheek(); });
     registerCommand(BrowseCommandT::QuickNhgTest, [] { ServiceControllers::ToonSneltoetsNHG(); });
     registerCommand(BrowseCommandT::AnwPlanner, [] { PlannerMenu::ToonANWHiaatPlanner(); });
+    registerCommand(BrowseCommandT::WiaPlanner, [] { PlannerMenu::ToonWIAPlanner(); });
     registerCommand(BrowseCommandT::AnnuityPayoutCalculator, [] { ServiceControllers::ToonLijfrenteUitkering(); });
     if (fServices.officeQueryToLines)
         registerCommand(BrowseCommandT::ExportUsersCsv, [this] { exportUsersCsv(); });

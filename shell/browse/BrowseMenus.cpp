@@ -324,7 +324,7 @@ QList<BrowseWiringT> buildDossierWiring()
         {kDocumenten, QStringLiteral("Korte handleiding Webtools"), C::None, V::Hidden},
         {kDocumenten, QStringLiteral("Korte handleiding Beheerstool"), C::None, V::Hidden},
         {kPlanner, QStringLiteral("ANW hiaat calculator"), C::AnwPlanner},
-        {kPlanner, QStringLiteral("WIA calculator"), C::Planner},
+        {kPlanner, QStringLiteral("WIA calculator"), C::WiaPlanner},
         {kPlanner, QStringLiteral("WW calculator"), C::Planner},
         {kPlanner, QStringLiteral("Pensioen calculator"), C::Planner},
         {pp, QStringLiteral("Klant onderzoek"), C::SendSurvey},

@@ -127,6 +127,13 @@ PlannerControllerT::~PlannerControllerT() = default;
 
 void PlannerControllerT::show()
 {
+    verbindInvoer(true);
+    // Disconnected also when showing fails.
+    struct LosT
+    {
+        PlannerControllerT &planner;
+        ~LosT() { planner.verbindInvoer(false); }
+    } los{*this};
     resetInputs();
     GetFormRunner().run(form());
 }

@@ -76,6 +76,10 @@ protected:
     // The lines after the picture row that close the table.
     virtual QStringList paginaSlot() const { return {}; }
     virtual void resetInputs() {}
+    // Connects the inputs' change events while the form is shown (true) and
+    // disconnects them after it closed (false), for the planners that listen
+    // only then.
+    virtual void verbindInvoer(bool) {}
 
 private:
     OpenerT fOpener;

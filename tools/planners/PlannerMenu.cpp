@@ -1,6 +1,7 @@
 #include "tools/planners/PlannerMenu.h"
 
 #include "tools/planners/ANWHiaatPlanner.h"
+#include "tools/planners/WIAPlanner.h"
 
 #include <memory>
 
@@ -21,6 +22,11 @@ namespace PlannerMenu {
 void ToonANWHiaatPlanner()
 {
     toon<ANWHiaatPlannerControllerT>();
+}
+
+void ToonWIAPlanner()
+{
+    toon<WIAHiaatPlannerControllerT>();
 }
 
 } // namespace PlannerMenu
