@@ -161,6 +161,9 @@ inline constexpr const char *IOWPercentageMinimumloon = "_IOWPercentageMinimumlo
 inline constexpr const char *IOAWVanafLeeftijd = "_IOAWVanafLeeftijd";
 inline constexpr const char *IOAWGeborenVoor = "_IOAWGeborenVoor";
 inline constexpr const char *IOAWPercentageMinimumloon = "_IOAWPercentageMinimumloon";
+// The IOAW's household norms with a partner and for a single parent.
+inline constexpr const char *IOAWNormPartnerPercentage = "_IOAWNormPartnerPercentage";
+inline constexpr const char *IOAWNormAlleenstaandeOuderPercentage = "_IOAWNormAlleenstaandeOuderPercentage";
 } // namespace Cijfer
 
 struct BelastingCijfersT;

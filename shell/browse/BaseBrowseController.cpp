@@ -184,6 +184,7 @@ void BaseBrowseControllerT::buildMenus()
     registerCommand(BrowseCommandT::QuickNhgTest, [] { ServiceControllers::ToonSneltoetsNHG(); });
     registerCommand(BrowseCommandT::AnwPlanner, [] { PlannerMenu::ToonANWHiaatPlanner(); });
     registerCommand(BrowseCommandT::WiaPlanner, [] { PlannerMenu::ToonWIAPlanner(); });
+    registerCommand(BrowseCommandT::WwPlanner, [] { PlannerMenu::ToonWWPlanner(); });
     registerCommand(BrowseCommandT::AnnuityPayoutCalculator, [] { ServiceControllers::ToonLijfrenteUitkering(); });
     if (fServices.officeQueryToLines)
         registerCommand(BrowseCommandT::ExportUsersCsv, [this] { exportUsersCsv(); });

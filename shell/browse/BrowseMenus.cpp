@@ -325,7 +325,7 @@ QList<BrowseWiringT> buildDossierWiring()
         {kDocumenten, QStringLiteral("Korte handleiding Beheerstool"), C::None, V::Hidden},
         {kPlanner, QStringLiteral("ANW hiaat calculator"), C::AnwPlanner},
         {kPlanner, QStringLiteral("WIA calculator"), C::WiaPlanner},
-        {kPlanner, QStringLiteral("WW calculator"), C::Planner},
+        {kPlanner, QStringLiteral("WW calculator"), C::WwPlanner},
         {kPlanner, QStringLiteral("Pensioen calculator"), C::Planner},
         {pp, QStringLiteral("Klant onderzoek"), C::SendSurvey},
         {tb, QStringLiteral("Klant Tevredenheids Onderzoek"), C::None},

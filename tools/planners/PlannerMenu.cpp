@@ -2,6 +2,7 @@
 
 #include "tools/planners/ANWHiaatPlanner.h"
 #include "tools/planners/WIAPlanner.h"
+#include "tools/planners/WWPlanner.h"
 
 #include <memory>
 
@@ -27,6 +28,11 @@ void ToonANWHiaatPlanner()
 void ToonWIAPlanner()
 {
     toon<WIAHiaatPlannerControllerT>();
+}
+
+void ToonWWPlanner()
+{
+    toon<WWPlannerControllerT>();
 }
 
 } // namespace PlannerMenu
