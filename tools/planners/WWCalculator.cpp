@@ -7,8 +7,8 @@
 #include <algorithm>
 
 namespace {
-constexpr int kPeiljaar = 1998;
-constexpr int kStartLeeftijd = 18;
+constexpr int kWWCalcPeiljaar = 1998;
+constexpr int kWWStartLeeftijd = 18;
 } // namespace
 
 WWCalculatorT::WWCalculatorT(bool aPartner, TDateTime aGeboortedatum, double aMaandloon, double aPartnerInkomen,
@@ -23,7 +23,7 @@ WWCalculatorT::WWCalculatorT(bool aPartner, TDateTime aGeboortedatum, double aMa
 int WWCalculatorT::getArbeidsverleden() const
 {
     const int leeftijd = WholeYearsBetween(Today(), fGeboortedatum);
-    const int fictief = std::max(0, leeftijd - kStartLeeftijd - (CurrentYear() - kPeiljaar));
+    const int fictief = std::max(0, leeftijd - kWWStartLeeftijd - (CurrentYear() - kWWCalcPeiljaar));
     return std::max(0, fJarenGewerkt) + fictief;
 }
 
