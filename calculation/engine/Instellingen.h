@@ -140,6 +140,8 @@ inline constexpr const char *ANWJaarbedrag = "_ANWJaarbedrag";
 inline constexpr const char *ANWVakantiegeld = "_ANWVakantiegeld";
 inline constexpr const char *ANWVrijlatingPercentageMinimumloon = "_ANWVrijlatingPercentageMinimumloon";
 inline constexpr const char *ANWVrijlatingRestNoemer = "_ANWVrijlatingRestNoemer";
+// The half-orphan supplement per year (ended in 2013: 0 since).
+inline constexpr const char *ANWHalfwezenJaarbedrag = "_ANWHalfwezenJaarbedrag";
 
 // Unemployment benefit (WW): the percentages of the capped wage in the first
 // months and after, and the duration: a minimum, a month per year of work
@@ -159,6 +161,9 @@ inline constexpr const char *IOWPercentageMinimumloon = "_IOWPercentageMinimumlo
 inline constexpr const char *IOAWVanafLeeftijd = "_IOAWVanafLeeftijd";
 inline constexpr const char *IOAWGeborenVoor = "_IOAWGeborenVoor";
 inline constexpr const char *IOAWPercentageMinimumloon = "_IOAWPercentageMinimumloon";
+// The IOAW's household norms with a partner and for a single parent.
+inline constexpr const char *IOAWNormPartnerPercentage = "_IOAWNormPartnerPercentage";
+inline constexpr const char *IOAWNormAlleenstaandeOuderPercentage = "_IOAWNormAlleenstaandeOuderPercentage";
 } // namespace Cijfer
 
 struct BelastingCijfersT;

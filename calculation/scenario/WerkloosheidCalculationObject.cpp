@@ -16,16 +16,6 @@ TDateTime datumUitJJJJMMDD(double aWaarde)
     return MakeDate(w % 100, (w / 100) % 100, w / 10000);
 }
 
-WWVervolgT vervolgVoor(const WWCijfersT &aCijfers, TDateTime aGeboorteDatum, TDateTime aDatum)
-{
-    const int leeftijd = WholeYearsBetween(aDatum, aGeboorteDatum);
-    if (leeftijd >= aCijfers.iowVanafLeeftijd)
-        return WWVervolgT::IOW;
-    if (leeftijd >= aCijfers.ioawVanafLeeftijd && aGeboorteDatum < aCijfers.ioawGeborenVoor)
-        return WWVervolgT::IOAW;
-    return WWVervolgT::Geen;
-}
-
 UitkeringPostT wwUitkeringPost(int aCategorie)
 {
     const CatalogusRegelT *regel = zoekResultaatCategorie(aCategorie);
@@ -55,7 +45,33 @@ WWCijfersT WWCijfersT::uitInstellingen(const InstellingenObjectT *aCijfers)
     w.ioawVanafLeeftijd = static_cast<int>(waarde(Cijfer::IOAWVanafLeeftijd));
     w.ioawGeborenVoor = datumUitJJJJMMDD(waarde(Cijfer::IOAWGeborenVoor));
     w.ioawPercentageMinimumloon = waarde(Cijfer::IOAWPercentageMinimumloon);
+    w.ioawNormPartnerPercentage = waarde(Cijfer::IOAWNormPartnerPercentage);
+    w.ioawNormAlleenstaandeOuderPercentage = waarde(Cijfer::IOAWNormAlleenstaandeOuderPercentage);
     return w;
+}
+
+WWVervolgT WWCijfersT::getVervolg(TDateTime aGeboorteDatum, TDateTime aDatum) const
+{
+    const int leeftijd = WholeYearsBetween(aDatum, aGeboorteDatum);
+    if (leeftijd >= iowVanafLeeftijd)
+        return WWVervolgT::IOW;
+    if (leeftijd >= ioawVanafLeeftijd && aGeboorteDatum < ioawGeborenVoor)
+        return WWVervolgT::IOAW;
+    return WWVervolgT::Geen;
+}
+
+double WWCijfersT::getIOWMaandbedrag(double aBasisMaand) const
+{
+    return std::min(brutoMinimumloon / 12.0, aBasisMaand) * iowPercentageMinimumloon / 100.0;
+}
+
+double WWCijfersT::getIOAWMaandbedrag(bool aPartner, bool aKinderen, double aPartnerInkomenMaand) const
+{
+    const double percentage = aPartner ? ioawNormPartnerPercentage
+                              : aKinderen ? ioawNormAlleenstaandeOuderPercentage
+                                          : ioawPercentageMinimumloon;
+    const double norm = brutoMinimumloon / 12.0 * percentage / 100.0;
+    return std::max(0.0, norm - (aPartner ? aPartnerInkomenMaand : 0.0));
 }
 
 double WWCijfersT::getDuurMaanden(int aJarenArbeidsverleden) const
@@ -74,7 +90,7 @@ WerkloosheidCalculationObjectT::WerkloosheidCalculationObjectT(
           anAOWDatum >= 1.0 ? FirstDayOfMonth(anAOWDatum) : kGeenDatum),
       fLoon(aLoon), fCijfers(aCijfers),
       fDuurMaanden(aCijfers.getDuurMaanden(aJarenArbeidsverleden)),
-      fVervolg(vervolgVoor(aCijfers, aGeboorteDatum, aDatum))
+      fVervolg(aCijfers.getVervolg(aGeboorteDatum, aDatum))
 {
     setGebeurtenis(aDatum, CalcEvent::werkloosheid(aPersoon));
 }
@@ -99,11 +115,10 @@ void WerkloosheidCalculationObjectT::betaalMaand(TDateTime, int aMaand)
         if (rest >= 1.0)
             return;
     }
-    const double minimumloon = fCijfers.brutoMinimumloon / 12.0;
     const double deel = rest > 0.0 ? 1.0 - rest : 1.0; // the month's part after the WW
     if (fVervolg == WWVervolgT::IOW)
-        boek(wwUitkeringPost(Categorie::IOW),
-             std::min(minimumloon, basis) * fCijfers.iowPercentageMinimumloon / 100.0 * deel);
+        boek(wwUitkeringPost(Categorie::IOW), fCijfers.getIOWMaandbedrag(basis) * deel);
     else if (fVervolg == WWVervolgT::IOAW)
-        boek(wwUitkeringPost(Categorie::IOAW), minimumloon * fCijfers.ioawPercentageMinimumloon / 100.0 * deel);
+        // The run knows no partner income: the norm of someone single.
+        boek(wwUitkeringPost(Categorie::IOAW), fCijfers.getIOAWMaandbedrag(false, false, 0.0) * deel);
 }

@@ -7,6 +7,14 @@ class LoonInkomenCalculationObjectT;
 
 // The figures of the unemployment benefit (WW) and the follow-on provisions
 // for older unemployed (IOW, IOAW) of the yearly figures.
+// What follows the unemployment benefit.
+enum class WWVervolgT
+{
+    Geen,
+    IOW,
+    IOAW,
+};
+
 struct WWCijfersT
 {
     double maxDagloon = 0.0;       // the wage cap, as a yearly amount
@@ -22,7 +30,11 @@ struct WWCijfersT
     double iowPercentageMinimumloon = 70.0;
     int ioawVanafLeeftijd = 50;
     TDateTime ioawGeborenVoor = 0.0;
-    double ioawPercentageMinimumloon = 70.0;
+    double ioawPercentageMinimumloon = 70.0; // the norm of someone single
+    // The IOAW's household norms beside the single one, as percentages of
+    // the minimum wage: with a partner, and single with a child under 18.
+    double ioawNormPartnerPercentage = 100.0;
+    double ioawNormAlleenstaandeOuderPercentage = 90.0;
 
     static WWCijfersT uitInstellingen(const InstellingenObjectT *aCijfers = nullptr);
 
@@ -30,15 +42,18 @@ struct WWCijfersT
     // minimum, a month per year up to the number of years, a part of a month
     // per year after; at most the maximum. May end in half a month.
     double getDuurMaanden(int aJarenArbeidsverleden) const;
+
+    // The follow-on provision of who becomes unemployed on the date: IOW
+    // from its age, else IOAW from its age for births before its date.
+    WWVervolgT getVervolg(TDateTime aGeboorteDatum, TDateTime aDatum) const;
+    // The IOW a month: its percentage of the lower of the monthly minimum
+    // wage and the benefit's monthly base.
+    double getIOWMaandbedrag(double aBasisMaand) const;
+    // The IOAW a month: the household's norm less the partner's monthly
+    // income (counted only with a partner), never below 0.
+    double getIOAWMaandbedrag(bool aPartner, bool aKinderen, double aPartnerInkomenMaand) const;
 };
 
-// What follows the unemployment benefit.
-enum class WWVervolgT
-{
-    Geen,
-    IOW,
-    IOAW,
-};
 
 // The unemployment of a person (pre-processor): on its date every object
 // learns of it (the labour income stops), and from then on this object pays

@@ -10,6 +10,7 @@
 #include "ui/controls/TarvoShowMessage.h"
 #include "pages/inventory/IbanBicDialog.h"
 #include "pages/products/annuities/JaarruimteCalculator.h"
+#include "tools/planners/PlannerMenu.h"
 #include "pages/products/annuities/LijfrenteUitkeringCalculator.h"
 #include "core/platform/Log.h"
 #include "tools/launchers/ServiceControllers.h"
@@ -183,6 +184,9 @@ void BaseBrowseControllerT::buildMenus()
     registerCommand(BrowseCommandT::QuickConsumptiveTest,
                     [] { ServiceControllers::ToonSneltoetsConsumptieveHypotheek(); });
     registerCommand(BrowseCommandT::QuickNhgTest, [] { ServiceControllers::ToonSneltoetsNHG(); });
+    registerCommand(BrowseCommandT::AnwPlanner, [] { PlannerMenu::ToonANWHiaatPlanner(); });
+    registerCommand(BrowseCommandT::WiaPlanner, [] { PlannerMenu::ToonWIAPlanner(); });
+    registerCommand(BrowseCommandT::WwPlanner, [] { PlannerMenu::ToonWWPlanner(); });
     registerCommand(BrowseCommandT::AnnuityPayoutCalculator, [] { ServiceControllers::ToonLijfrenteUitkering(); });
     if (fServices.officeQueryToLines)
         registerCommand(BrowseCommandT::ExportUsersCsv, [this] { exportUsersCsv(); });

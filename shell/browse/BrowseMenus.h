@@ -39,6 +39,8 @@ enum class BrowseCommandT {
     PremiumDeposit, BrokerageValuation, NotaryCosts, NewBuildExecutionValue,
     // The quick tests of the maximum mortgage.
     QuickMaximumTest, QuickConsumptiveTest, QuickNhgTest,
+    // The income-gap planners of the menu "&Planner".
+    AnwPlanner, WiaPlanner, WwPlanner,
 };
 
 // Where an item lives: "toolbar", "popup", or a top-level menu's caption.

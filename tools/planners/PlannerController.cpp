@@ -127,6 +127,13 @@ PlannerControllerT::~PlannerControllerT() = default;
 
 void PlannerControllerT::show()
 {
+    verbindInvoer(true);
+    // Disconnected also when showing fails.
+    struct LosT
+    {
+        PlannerControllerT &planner;
+        ~LosT() { planner.verbindInvoer(false); }
+    } los{*this};
     resetInputs();
     GetFormRunner().run(form());
 }
@@ -147,7 +154,7 @@ bool PlannerControllerT::writeHtmlPage()
         if (afbeelding.isEmpty() || !PlannerGrafiekTekenaarT(grafiekVak()).exporteer(afbeelding))
             throw ETarvoError(QStringLiteral("De grafiek kon niet worden bewaard."));
         const QString pagina = PlannerTijdelijkBestand(QStringLiteral(".html"));
-        const QStringList regels = PlannerPaginaRegels(paginaTitel(), paginaTabel(), afbeeldingsRij(), afbeelding);
+        const QStringList regels = PlannerPaginaRegels(paginaTitel(), paginaTabel(), afbeeldingsRij(), afbeelding, paginaSlot());
         if (pagina.isEmpty() || !SchrijfPlannerPagina(pagina, regels))
             throw ETarvoError(QStringLiteral("De pagina kon niet worden geschreven."));
         fAfbeelding = afbeelding;

@@ -73,7 +73,13 @@ protected:
     virtual QStringList paginaTabel() = 0;
     // The start of the picture row, up to the picture's path.
     virtual QString afbeeldingsRij() const = 0;
+    // The lines after the picture row that close the table.
+    virtual QStringList paginaSlot() const { return {}; }
     virtual void resetInputs() {}
+    // Connects the inputs' change events while the form is shown (true) and
+    // disconnects them after it closed (false), for the planners that listen
+    // only then.
+    virtual void verbindInvoer(bool) {}
 
 private:
     OpenerT fOpener;

@@ -43,6 +43,11 @@ QString PlannerDataTekst(const std::vector<double> &someWaarden, bool aSlotTab)
     return voegSamen(items, aSlotTab);
 }
 
+QString PlannerBedragTekst(double aWaarde)
+{
+    return PlannerDataTekst({aWaarde}, false);
+}
+
 QString PlannerCategorieTekst(const QStringList &someCategorieen, bool aSlotTab)
 {
     return voegSamen(someCategorieen, aSlotTab);
@@ -57,7 +62,8 @@ std::vector<double> PlannerWaardenUitTekst(const QString &aTekst)
 }
 
 QStringList PlannerPaginaRegels(const QString &aTitel, const QStringList &someTabelRegels,
-                                const QString &anAfbeeldingsRij, const QString &anAfbeeldingPad)
+                                const QString &anAfbeeldingsRij, const QString &anAfbeeldingPad,
+                                const QStringList &someSlotRegels)
 {
     QStringList r{QStringLiteral("<HTML>"),
                   QStringLiteral("<head><title>"),
@@ -80,6 +86,7 @@ QStringList PlannerPaginaRegels(const QString &aTitel, const QStringList &someTa
                   QStringLiteral("<b><h2>") + aTitel + QStringLiteral("</h2></b><br>")};
     r << someTabelRegels;
     r << anAfbeeldingsRij + anAfbeeldingPad + QStringLiteral("\"></td>");
+    r << someSlotRegels;
     r << QStringLiteral("</BODY></HTML>");
     return r;
 }

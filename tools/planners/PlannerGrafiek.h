@@ -40,6 +40,8 @@ struct PlannerGrafiekT
 // without thousands separators, separated by a tab; with aSlotTab every
 // value, the last too, is followed by a tab.
 QString PlannerDataTekst(const std::vector<double> &someWaarden, bool aSlotTab);
+// One value in the same form ("0"): for the series' names.
+QString PlannerBedragTekst(double aWaarde);
 // The same for category texts.
 QString PlannerCategorieTekst(const QStringList &someCategorieen, bool aSlotTab);
 // The numbers of a data text (empty items left out).
@@ -47,9 +49,10 @@ std::vector<double> PlannerWaardenUitTekst(const QString &aTekst);
 
 // The page of a print, line by line: head, style, title, the planner's
 // table, the picture row (aAfbeeldingsRij + the picture's path + "\"></td>",
-// no closing row tag) and the end.
+// no closing row tag), the lines that close the planner's table, and the end.
 QStringList PlannerPaginaRegels(const QString &aTitel, const QStringList &someTabelRegels,
-                                const QString &anAfbeeldingsRij, const QString &anAfbeeldingPad);
+                                const QString &anAfbeeldingsRij, const QString &anAfbeeldingPad,
+                                const QStringList &someSlotRegels = {});
 // Writes the lines in Windows-1252, each ended by CR LF; false when the file
 // could not be written.
 bool SchrijfPlannerPagina(const QString &aBestand, const QStringList &someRegels);

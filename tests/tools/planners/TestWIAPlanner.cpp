@@ -1,0 +1,157 @@
+// The disability-gap planner on the shipped figures: the opening months,
+// the wage supplement, full disability durable and not, the work history's
+// maximum following the year, the mended earnings on the page, the months
+// ending at the AOW date, and inputs that listen only while shown.
+
+#include "tools/planners/WIAPlanner.h"
+
+#include "calculation/engine/Instellingen.h"
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
+#include "ui/controls/FormRunner.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QSlider>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+enum Serie { Rest, Loon, Eerste2, Na2, Aanvulling, Vervolg, Iva };
+
+class WIAPlannerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { InstellingenObjectT::herlaad(QString()); }
+
+    // Shows the planner; the inputs are set while it is shown.
+    void openen(const std::function<void(TfrmWIACalculator &)> &aInvullen = {})
+    {
+        ScopedFormRunnerT runner([&](QDialog &) {
+            if (aInvullen)
+                aInvullen(fPlanner.venster());
+            return int(QDialog::Rejected);
+        });
+        fPlanner.show();
+    }
+    std::vector<double> maanden(Serie aSerie)
+    {
+        const PlannerSerieT &s = fPlanner.LaatsteGrafiek().series.at(std::size_t(aSerie));
+        EXPECT_EQ(s.waarden.count(QLatin1Char('\t')), 60);
+        return PlannerWaardenUitTekst(s.waarden);
+    }
+
+    const ScopedClockOverrideT fKlok{MakeDate(15, 6, 2026)};
+    QStringList fGeopend;
+    WIAHiaatPlannerControllerT fPlanner{[this](const QString &aBestand) {
+        fGeopend << aBestand;
+        return true;
+    }};
+};
+
+TEST_F(WIAPlannerTest, OpeningValuesContinueTheSalaryThenTheBenefitsByWorkHistory)
+{
+    openen();
+    EXPECT_EQ(fPlanner.venster().edtJarenGewerkt->value(), 28);
+    EXPECT_EQ(fPlanner.venster().edtJarenGewerkt->maximum(), 28);
+    const auto loon = maanden(Loon);
+    const auto eerste2 = maanden(Eerste2);
+    const auto na2 = maanden(Na2);
+    const auto vervolg = maanden(Vervolg);
+    for (int m = 0; m < 60; ++m) {
+        SCOPED_TRACE(m);
+        EXPECT_EQ(loon[m], m < 12 ? 2500 : m < 24 ? 1750 : 0);
+        // 75 % and 70 % of the yearly wage of 30000 (below the cap).
+        EXPECT_EQ(eerste2[m], m == 24 || m == 25 ? 1875 : 0);
+        EXPECT_EQ(na2[m], m >= 26 && m < 26 + 28 ? 1750 : 0);
+        // 28 % of the lower of the monthly minimum wage and the wage.
+        EXPECT_EQ(vervolg[m], m >= 54 ? 700 : 0);
+    }
+    EXPECT_EQ(maanden(Aanvulling), std::vector<double>(60, 0.0));
+    EXPECT_EQ(fPlanner.LaatsteGrafiek().titel, QStringLiteral("WIA - grafische weergave"));
+}
+
+TEST_F(WIAPlannerTest, ResidualCapacityAndFullDisability)
+{
+    openen([](TfrmWIACalculator &f) { f.tbRestCapaciteit->setValue(60); });
+    // 70 % of the remaining capacity's loss: 0.7 × 30000 × 35 % / 12.
+    EXPECT_EQ(maanden(Aanvulling)[54], 612);
+    EXPECT_EQ(maanden(Vervolg)[54], 0);
+    // The residual earnings 30000 × 65 % × 60 % / 12 from month 24; the
+    // continued salary shows whole.
+    EXPECT_EQ(maanden(Rest)[24], 975);
+    EXPECT_EQ(maanden(Loon)[0], 2500);
+
+    openen([](TfrmWIACalculator &f) {
+        f.tbAO->setValue(80);
+        f.chkBxNietDuurzaam->setChecked(true);
+    });
+    EXPECT_EQ(maanden(Aanvulling)[54], 1750); // 0.7 × 30000 / 12
+    EXPECT_EQ(maanden(Iva)[30], 0);
+
+    openen([](TfrmWIACalculator &f) { f.tbAO->setValue(80); });
+    for (Serie s : {Eerste2, Na2, Aanvulling, Vervolg})
+        EXPECT_EQ(maanden(s), std::vector<double>(60, 0.0)) << s;
+    EXPECT_EQ(maanden(Iva)[24], 1875);
+    EXPECT_EQ(maanden(Iva)[23], 0);
+}
+
+TEST_F(WIAPlannerTest, TheMonthsEndAtTheAOWDate)
+{
+    const TDateTime geboren = MakeDate(1, 3, 1963);
+    openen([&](TfrmWIACalculator &f) { f.edtGebDD->setDate(QDateFromDate(geboren)); });
+    const TDateTime aow = InstellingenObjectT::getInstance().getAOWDatum(geboren);
+    const auto loon = maanden(Loon);
+    const auto na2 = maanden(Na2);
+    int laatste = -1;
+    for (int m = 0; m < 60; ++m)
+        if (AddMonths(m, Today()) < aow)
+            laatste = m;
+    ASSERT_GT(laatste, 24);
+    ASSERT_LT(laatste, 59);
+    EXPECT_GT(na2[laatste], 0);
+    for (int m = laatste + 1; m < 60; ++m) {
+        EXPECT_EQ(na2[m] + maanden(Vervolg)[m] + maanden(Eerste2)[m], 0) << m;
+    }
+    EXPECT_EQ(loon[0], 2500);
+}
+
+TEST_F(WIAPlannerTest, InputsRecalculateOnlyWhileShown)
+{
+    openen([](TfrmWIACalculator &f) { f.edtBrutoInkomen->setValue(3000); });
+    EXPECT_EQ(maanden(Loon)[0], 3000);
+    fPlanner.venster().edtBrutoInkomen->setValue(4000);
+    EXPECT_EQ(maanden(Loon)[0], 3000);
+    // Opened again: the opening values.
+    openen();
+    EXPECT_EQ(maanden(Loon)[0], 2500);
+}
+
+TEST_F(WIAPlannerTest, ThePageCountsTheRemainingCapacityAndTheWageAsEntered)
+{
+    EXPECT_EQ(WIAHiaatPlannerControllerT::inkomenUitArbeid(2500, 35, 60), 975);
+    EXPECT_EQ(WIAHiaatPlannerControllerT::inkomenUitArbeid(2501, 35, 61), 991); // 991.6 truncated
+    openen([](TfrmWIACalculator &f) {
+        f.tbRestCapaciteit->setValue(60);
+        f.chk13Maand->setChecked(true);
+        f.cmbInkomenBijAO->setCurrentIndex(2);
+    });
+    ASSERT_TRUE(fPlanner.writeHtmlPage());
+    QFile pagina(fGeopend.value(0));
+    ASSERT_TRUE(pagina.open(QIODevice::ReadOnly));
+    const QByteArray inhoud = pagina.readAll();
+    EXPECT_TRUE(inhoud.contains("<td style=\"VERTICAL-ALIGN: top\">Inkomen uit arbeid</td>\r\n"
+                                "    <td style=\"VERTICAL-ALIGN: top; width:60px;\">\x80 975</td>"))
+        << inhoud.constData();
+    EXPECT_TRUE(inhoud.contains("\x80 2.500</td>"));
+    EXPECT_TRUE(inhoud.contains(">85% en85%</td>"));
+    EXPECT_TRUE(inhoud.contains(">35%</td>"));
+    EXPECT_TRUE(inhoud.endsWith("\"></td>\r\n</tbody>\r\n</table>\r\n</BODY></HTML>\r\n"));
+}
+
+} // namespace

@@ -1,0 +1,54 @@
+#pragma once
+
+// The unemployment planner "WW calculator": month by month the WW benefit
+// and the IOAW or IOW after it, from WWCalculatorT. The partner and
+// children inputs show only between the IOAW and IOW ages.
+
+#include "tools/planners/PlannerController.h"
+#include "tools/planners/PlannerVenster.h"
+
+class QLabel;
+
+class TfrmWWCalculator : public PlannerVensterT
+{
+public:
+    explicit TfrmWWCalculator(QWidget *aParent = nullptr);
+
+    QDoubleSpinBox *edtBrutoInkomen;
+    QCheckBox *chk26vd36wekengewerkt;
+    QDateEdit *edtGebDD;
+    QSpinBox *edtJarenGewerkt;
+    QCheckBox *chk2JarenEis;
+    QCheckBox *chkHeeftPartner;
+    QDoubleSpinBox *edtBrutoInkomenPartner;
+    QCheckBox *chkHeeftKinderen;
+    QLabel *lblHeeftPartner;
+    QLabel *lblBrutoInkomenPartner;
+    QLabel *lblHeeftKinderen;
+};
+
+class WWPlannerControllerT : public PlannerControllerT
+{
+public:
+    explicit WWPlannerControllerT(OpenerT anOpener = {});
+    ~WWPlannerControllerT() override;
+
+    TfrmWWCalculator &venster() { return *fForm; }
+    // The partner's income counts only with the partner box ticked.
+    void partnerChanged();
+
+protected:
+    QDialog &form() override;
+    QChartView &grafiekVak() override;
+    PlannerGrafiekT bouwGrafiek() override;
+    QString paginaTitel() const override;
+    QStringList paginaTabel() override;
+    QString afbeeldingsRij() const override;
+    QStringList paginaSlot() const override;
+    void resetInputs() override;
+
+private:
+    void zetZichtbaarheid();
+
+    std::unique_ptr<TfrmWWCalculator> fForm;
+};
