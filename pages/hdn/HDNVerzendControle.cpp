@@ -164,6 +164,7 @@ const HDNControleTabelT &HDNVerzendControles()
         HDNControleTabelT t;
         VoegHuidigeGeldverstrekkerControlesToe(t);
         VoegAlgemeneControlesToe(t);
+        VoegPersoonsControlesToe(t);
         return t;
     }();
     return tabel;

@@ -159,3 +159,10 @@ const HDNControleTabelT &HDNVerzendControles();
 // the current lender and the current mortgage.
 void VoegAlgemeneControlesToe(HDNControleTabelT &aTabel);
 void VoegHuidigeGeldverstrekkerControlesToe(HDNControleTabelT &aTabel);
+// The groups on the persons' personal, income and contact data.
+void VoegPersoonsControlesToe(HDNControleTabelT &aTabel);
+
+// The lenders that take the residence permits, and those that also take a
+// European identity card; a missing lender is in neither.
+bool HDNVerblijfsvergunningGroep(const HDNControleT &aControle);
+bool HDNIdentiteitskaartGroep(const HDNControleT &aControle);
