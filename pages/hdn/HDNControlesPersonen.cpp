@@ -6,6 +6,8 @@
 
 #include "pages/hdn/HDNVerzendControle.h"
 
+#include "pages/hdn/DialogLegitimatie.h"
+
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
@@ -317,6 +319,63 @@ public:
     }
 };
 
+// --- group 26 --------------------------------------------------------------------------
+
+LegitimatieSoortenT Soorten(std::initializer_list<int> aSoorten)
+{
+    LegitimatieSoortenT set;
+    for (int s : aSoorten)
+        set.set(std::size_t(s));
+    return set;
+}
+
+// The kinds a lender accepts and those the adviser is offered instead.
+struct LegitimatieRegelT
+{
+    LegitimatieSoortenT geaccepteerd;
+    LegitimatieSoortenT aangeboden;
+};
+
+LegitimatieRegelT LegitimatieRegel(const HDNControleT &c)
+{
+    const LegitimatieSoortenT alle = Soorten({1, 2, 3, 4, 5, 6});
+    const LegitimatieSoortenT paspoortEU = Soorten({1, 6});
+    const QString code = c.Code();
+    if (code == QLatin1String("RG") || code == QLatin1String("TL") || code == QLatin1String("SY"))
+        return {paspoortEU, paspoortEU};
+    if (code == QLatin1String("BL"))
+        return {Soorten({1, 3, 5, 6}), paspoortEU};
+    if (code == QLatin1String("AZ"))
+        return {Soorten({1, 5, 6}), paspoortEU};
+    if (code == QLatin1String("SN"))
+        return {Soorten({1, 3, 5, 6}), paspoortEU};
+    if (ConstantenT::IsMijGroep13(c.GeldverstrekkerId()))
+        return {Soorten({1, 2, 4, 6}), Soorten({1, 2, 4, 6})};
+    if (code == QLatin1String("NN"))
+        return {paspoortEU, paspoortEU};
+    return {HDNIdentiteitskaartGroep(c) ? alle : Soorten({1, 2, 3, 4, 5}), Soorten({1, 2, 4})};
+}
+
+class LegitimatieT final : public HDNControleGroepT
+{
+public:
+    void Controleer(HDNControleT &c) const override
+    {
+        if (!c.GeldverstrekkerBekend())
+            return;
+        const LegitimatieRegelT regel = LegitimatieRegel(c);
+        for (bool client : Personen(c)) {
+            PersoonsGegevensFieldT &p = Persoon(c, client);
+            // "(Geen selectie)" is no document.
+            const int soort = p.LegitimatieType.getValue();
+            if (p.LegitimatieType.isNull() || soort <= 0 || soort > 6 || regel.geaccepteerd.test(std::size_t(soort)))
+                continue;
+            c.Afwijzen();
+            AskLegitimatie(nullptr, regel.aangeboden, p, !client);
+        }
+    }
+};
+
 // --- group 27 --------------------------------------------------------------------------
 
 class VerblijfsvergunningT final : public HDNControleGroepT
@@ -567,6 +626,7 @@ void VoegPersoonsControlesToe(HDNControleTabelT &aTabel)
                      "cliënt in te vullen.\rWilt u het Bankgironummer niet nu specificeren? Druk Nee (De HDN aanvraag "
                      "zal fout gaan)"}},
                 true));
+    aTabel.Voeg(26, std::make_unique<LegitimatieT>());
     aTabel.Voeg(27, std::make_unique<VerblijfsvergunningT>());
     aTabel.Voeg(28, std::make_unique<DeltaLloydT>());
     aTabel.Voeg(

@@ -117,6 +117,8 @@ public:
     void InvoerVraag(const QString &aTekst, const QString &aCaption, const QString &aPrompt, DataStringFieldT &aVeld,
                      bool aStorePage);
     [[noreturn]] void Stop(const QString &aTekst);
+    // The answer becomes no; the rule reports in its own way.
+    void Afwijzen() { fAkkoord = false; }
 
 private:
     const HDNControleGegevensT &fGegevens;

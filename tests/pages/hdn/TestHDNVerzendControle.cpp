@@ -22,6 +22,7 @@
 #include "model/ModelInkomen.h"
 #include "model/ModelOnderpand.h"
 #include "ui/advice/HypotheekWizardController.h"
+#include "ui/controls/FormRunner.h"
 #include "ui/controls/TarvoShowMessage.h"
 
 #include <gtest/gtest.h>
@@ -298,7 +299,7 @@ TEST(HDNControleTabel, GroepenLopenOpNummerEnDrieAlleenZolangAkkoord)
 TEST(HDNControleTabel, DeGebouwdeGroepen)
 {
     EXPECT_EQ(HDNVerzendControles().Bezet(),
-              (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 17, 18, 19, 20, 21, 23, 24, 27, 28, 29, 30, 31, 32, 35, 36,
+              (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 17, 18, 19, 20, 21, 23, 24, 26, 27, 28, 29, 30, 31, 32, 35, 36,
                           38, 39, 41, 43, 44}));
 }
 
@@ -1037,4 +1038,32 @@ TEST_F(HDNPoort, BLGPartnerZonderInkomensbescheidenEenmaal)
     hs().InkomenGegevens.getAnalyseInkomen().SpecInkomenPartner.GeenInkomensbescheiden.setValue(true);
     EXPECT_FALSE(poort());
     EXPECT_EQ(dialogs.texts(), QStringList{kBLGPartner});
+}
+
+TEST_F(HDNPoort, EuropeseIdentiteitskaartBuitenBeideGroepenOpentDeLegitimatie)
+{
+    QStringList getoond;
+    ScopedFormRunnerT runner([&](QDialog &aDlg) {
+        getoond << aDlg.windowTitle();
+        return int(QDialog::Rejected);
+    });
+    persoon(hs(), true).LegitimatieType.setValue(6);
+    const QString vraag = QStringLiteral(
+        "Bij de cliënt is gekozen voor een legitimatie welke niet door deze geldverstrekker wordt ondersteund.\rMogelijk "
+        "opties zijn : Paspoort, Rijbewijs, Visum\r\rWilt u een nieuw legitimatie type opgeven bij de cliënt? Druk "
+        "Ja\rWilt u het Legitimatie type niet opnieuw specificeren? Druk Nee");
+    dialogs.addAnswer(IDYES);
+    EXPECT_FALSE(poort());
+    EXPECT_EQ(dialogs.texts(), QStringList{vraag});
+    EXPECT_EQ(getoond, QStringList{QStringLiteral("Geef de gegevens van de legitimatie van de cliënt")});
+
+    // In the identity-card group, and "(Geen selectie)" anywhere, pass.
+    arrangement = poortGeldverstrekker(50, "AE");
+    dialogs.clear();
+    EXPECT_TRUE(poort());
+    arrangement = poortGeldverstrekker(50, "XX");
+    persoon(hs(), true).LegitimatieType.setValue(0);
+    dialogs.clear();
+    EXPECT_TRUE(poort());
+    EXPECT_EQ(getoond.size(), 1);
 }
