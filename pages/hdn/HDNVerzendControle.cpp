@@ -165,6 +165,7 @@ const HDNControleTabelT &HDNVerzendControles()
         VoegHuidigeGeldverstrekkerControlesToe(t);
         VoegAlgemeneControlesToe(t);
         VoegPersoonsControlesToe(t);
+        VoegOnderpandProductControlesToe(t);
         return t;
     }();
     return tabel;

@@ -163,6 +163,8 @@ void VoegAlgemeneControlesToe(HDNControleTabelT &aTabel);
 void VoegHuidigeGeldverstrekkerControlesToe(HDNControleTabelT &aTabel);
 // The groups on the persons' personal, income and contact data.
 void VoegPersoonsControlesToe(HDNControleTabelT &aTabel);
+// The groups on the homes and the products of the calculation.
+void VoegOnderpandProductControlesToe(HDNControleTabelT &aTabel);
 
 // The lenders that take the residence permits, and those that also take a
 // European identity card; a missing lender is in neither.

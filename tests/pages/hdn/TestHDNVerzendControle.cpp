@@ -299,8 +299,8 @@ TEST(HDNControleTabel, GroepenLopenOpNummerEnDrieAlleenZolangAkkoord)
 TEST(HDNControleTabel, DeGebouwdeGroepen)
 {
     EXPECT_EQ(HDNVerzendControles().Bezet(),
-              (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 17, 18, 19, 20, 21, 23, 24, 26, 27, 28, 29, 30, 31, 32, 35, 36,
-                          38, 39, 41, 43, 44}));
+              (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 13, 17, 18, 19, 20, 21, 23, 24, 26, 27, 28, 29, 30, 31, 32, 34,
+                          35, 36, 38, 39, 41, 42, 43, 44}));
 }
 
 TEST(HDNControleVormen, InvoervraagSchrijftAlleenBijBevestigen)
@@ -1066,4 +1066,44 @@ TEST_F(HDNPoort, EuropeseIdentiteitskaartBuitenBeideGroepenOpentDeLegitimatie)
     dialogs.clear();
     EXPECT_TRUE(poort());
     EXPECT_EQ(getoond.size(), 1);
+}
+
+// --- the groups on homes and products --------------------------------------------------
+
+TEST_F(HDNPoort, BLGEnergieBesparendTotDeGrensMetNHG)
+{
+    arrangement = poortGeldverstrekker(50, "BL");
+    berekening().AankoopBestaandeBouw.getBestaandeBouw().NHG.setValue(true);
+    ASSERT_TRUE(berekening().getNHG());
+    const QString vraag = QStringLiteral(
+        "Bij BLG mag het EnergieBesparendeVoorzieningBedrag i.c.m NHG niet groter dan € 8000,- zijn.\rU kunt het "
+        "EnergieBesparendeVoorzieningBedrag op het scherm \"Kosten overzicht Hypotheekberekening\" aanpassen.\rWilt u "
+        "het EnergieBesparendeVoorzieningBedrag nu aanpassen? Druk Ja\r  - U komt in het eerste scherm van het proces: "
+        "Hypotheekberekening\r  - Met de knop volgende komt u op het scherm \"Kosten overzicht "
+        "Hypotheekberekening\".\rWilt u het EnergieBesparendeVoorzieningBedrag nu niet aanpassen? Druk Nee");
+    for (double bedrag : {8000.0, 8000.01}) {
+        berekening().AankoopBestaandeBouw.getBestaandeBouw().EnergieBesparendeVoorzieningen.setValue(bedrag);
+        ASSERT_EQ(berekening().getEnergieBesparendeVoorzieningen(), bedrag);
+        dialogs.clear();
+        EXPECT_EQ(poort(), bedrag <= 8000.0) << bedrag;
+        EXPECT_EQ(dialogs.texts(), bedrag <= 8000.0 ? QStringList{} : QStringList{vraag}) << bedrag;
+    }
+}
+
+TEST_F(HDNPoort, WatervillaNieuwbouwFlatVraagtWoonschip)
+{
+    arrangement = poortGeldverstrekker(275, "IN");
+    berekening().SoortScenario.setValue(ssAankoopNieuwbouw);
+    toekomst().SoortWoning.setValue(3);
+    const int flat = toekomst().SoortWoning.getValue();
+    ASSERT_EQ(toekomst().SoortWoning.getDisplayName(), QStringLiteral("Flat/Appartement"));
+    dialogs.addAnswer(IDNO);
+    EXPECT_FALSE(poort());
+    EXPECT_TRUE(dialogs.texts().join(QString()).contains(QStringLiteral(
+        "U dient bij het arrangement ING Watervilla bij de toekomstige woonsituatie het woningtype woonschip te kiezen.")))
+        << flat;
+    toekomst().SoortWoning.setValue(16);
+    dialogs.clear();
+    poort();
+    EXPECT_FALSE(dialogs.texts().join(QString()).contains(QStringLiteral("ING Watervilla")));
 }
