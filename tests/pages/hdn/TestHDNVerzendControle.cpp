@@ -299,7 +299,7 @@ TEST(HDNControleTabel, GroepenLopenOpNummerEnDrieAlleenZolangAkkoord)
 TEST(HDNControleTabel, DeGebouwdeGroepen)
 {
     EXPECT_EQ(HDNVerzendControles().Bezet(),
-              (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 13, 17, 18, 19, 20, 21, 23, 24, 26, 27, 28, 29, 30, 31, 32, 34,
+              (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 13, 17, 18, 19, 20, 21, 23, 24, 26, 27, 28, 29, 30, 31, 32, 33, 34,
                           35, 36, 38, 39, 41, 42, 43, 44}));
 }
 
@@ -1106,4 +1106,24 @@ TEST_F(HDNPoort, WatervillaNieuwbouwFlatVraagtWoonschip)
     dialogs.clear();
     poort();
     EXPECT_FALSE(dialogs.texts().join(QString()).contains(QStringLiteral("ING Watervilla")));
+}
+
+TEST_F(HDNPoort, ObvionVerhogenErfpachtZonderPositieveCanon)
+{
+    arrangement = poortGeldverstrekker(50, "OV");
+    berekening().SoortScenario.setValue(ssVerhogen);
+    codes[QStringLiteral("Obvion")] = QStringLiteral("OV");
+    koopwoning(true, QStringLiteral("Obvion"));
+    huidig(true).Erfpacht.setValue(true);
+    const QString vraag = QStringLiteral(
+        "Bij deze geldverstrekker moet bij erfpacht het erfpachtcanon bedrag groter dan nul zijn.\rU kunt het erfpacht "
+        "bedrag op het scherm \"huidige koopwoning- en hypotheekgegevens van cliënt\" aanpassen.\rWilt u het erfpacht "
+        "bedrag nu aanpassen? Druk Ja\r  - U komt in het eerste scherm van het proces: Onderpand\rWilt u het erfpacht "
+        "bedrag nu niet aanpassen? Druk Nee (De HDN aanvraag zal fout gaan)");
+    for (double canon : {0.0, -10.0, 250.0}) {
+        huidig(true).Erfpachtcanon.setValue(canon);
+        dialogs.clear();
+        EXPECT_EQ(poort(), canon > 0) << canon;
+        EXPECT_EQ(dialogs.texts(), canon > 0 ? QStringList{} : QStringList{vraag}) << canon;
+    }
 }
