@@ -76,6 +76,11 @@ const DataStringFieldT &PersoonsGegevensFieldT::getRekeningnummer() const
     return gevuld(IBAN) ? IBAN : BankgiroNummer;
 }
 
+DataStringFieldT &PersoonsGegevensFieldT::getRekeningnummer()
+{
+    return gevuld(IBAN) ? IBAN : BankgiroNummer;
+}
+
 // ---------------------------------------------------------------------------
 // Children
 

@@ -105,6 +105,8 @@ public:
     bool isCompleet(bool aMetRekeningnummer) const;
     // IBAN, or the giro number when IBAN is empty.
     const DataStringFieldT &getRekeningnummer() const;
+    // The same field, to write a value into.
+    DataStringFieldT &getRekeningnummer();
 };
 
 class KindDataT : public DataObjectT

@@ -164,6 +164,8 @@ const HDNControleTabelT &HDNVerzendControles()
         HDNControleTabelT t;
         VoegHuidigeGeldverstrekkerControlesToe(t);
         VoegAlgemeneControlesToe(t);
+        VoegPersoonsControlesToe(t);
+        VoegOnderpandProductControlesToe(t);
         return t;
     }();
     return tabel;

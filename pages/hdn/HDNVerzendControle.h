@@ -117,6 +117,8 @@ public:
     void InvoerVraag(const QString &aTekst, const QString &aCaption, const QString &aPrompt, DataStringFieldT &aVeld,
                      bool aStorePage);
     [[noreturn]] void Stop(const QString &aTekst);
+    // The answer becomes no; the rule reports in its own way.
+    void Afwijzen() { fAkkoord = false; }
 
 private:
     const HDNControleGegevensT &fGegevens;
@@ -159,3 +161,12 @@ const HDNControleTabelT &HDNVerzendControles();
 // the current lender and the current mortgage.
 void VoegAlgemeneControlesToe(HDNControleTabelT &aTabel);
 void VoegHuidigeGeldverstrekkerControlesToe(HDNControleTabelT &aTabel);
+// The groups on the persons' personal, income and contact data.
+void VoegPersoonsControlesToe(HDNControleTabelT &aTabel);
+// The groups on the homes and the products of the calculation.
+void VoegOnderpandProductControlesToe(HDNControleTabelT &aTabel);
+
+// The lenders that take the residence permits, and those that also take a
+// European identity card; a missing lender is in neither.
+bool HDNVerblijfsvergunningGroep(const HDNControleT &aControle);
+bool HDNIdentiteitskaartGroep(const HDNControleT &aControle);

@@ -22,6 +22,7 @@
 #include "model/ModelInkomen.h"
 #include "model/ModelOnderpand.h"
 #include "ui/advice/HypotheekWizardController.h"
+#include "ui/controls/FormRunner.h"
 #include "ui/controls/TarvoShowMessage.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +133,9 @@ protected:
         a.BurgerlijkeStaat.setValue(2);
         a.PartnerAanwezig.setValue(false);
         vulAdres(a.ClientGegevens);
+        a.ClientGegevens.Sofinummer.setValue(QStringLiteral("123456782"));
+        a.ClientGegevens.HOEMailAdres.setValue(QStringLiteral("klant@voorbeeld.nl"));
+        a.ClientGegevens.HOTelefoonNrPrive.setValue(QStringLiteral("0612345678"));
         auto &inkomen = hs().InkomenGegevens.getAnalyseInkomen();
         inkomen.maakStandaardLoonInkomens();
         for (int i = 0; i < 3; ++i) {
@@ -173,6 +177,7 @@ protected:
     void metPartner()
     {
         hs().AlgemeneGegevens.getAnalyseAlgemeen().BurgerlijkeStaat.setValue(1);
+        hs().AlgemeneGegevens.getAnalyseAlgemeen().PartnerGegevens.Sofinummer.setValue(QStringLiteral("111222333"));
         ASSERT_TRUE(hs().heeftPartner());
     }
 
@@ -294,7 +299,8 @@ TEST(HDNControleTabel, GroepenLopenOpNummerEnDrieAlleenZolangAkkoord)
 TEST(HDNControleTabel, DeGebouwdeGroepen)
 {
     EXPECT_EQ(HDNVerzendControles().Bezet(),
-              (QList<int>{1, 2, 3, 4, 5, 21, 23, 24, 29, 30, 31, 32, 35, 41, 43, 44}));
+              (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 13, 17, 18, 19, 20, 21, 23, 24, 26, 27, 28, 29, 30, 31, 32, 33, 34,
+                          35, 36, 38, 39, 41, 42, 43, 44}));
 }
 
 TEST(HDNControleVormen, InvoervraagSchrijftAlleenBijBevestigen)
@@ -877,3 +883,247 @@ TEST_F(HDNPoort, SchrijverZonderPlaatsingHerstelt)
 }
 
 } // namespace
+
+// --- the groups on persons, income and contact data -------------------------------------
+
+namespace {
+
+PersoonsGegevensFieldT &persoon(HuidigeSituatieDataT &hs, bool aClient)
+{
+    auto &a = hs.AlgemeneGegevens.getAnalyseAlgemeen();
+    return aClient ? a.ClientGegevens : a.PartnerGegevens;
+}
+
+void dienstverband(HuidigeSituatieDataT &hs, bool aClient, int aSlot, int aSoort)
+{
+    auto &inkomen = hs.InkomenGegevens.getAnalyseInkomen();
+    (aClient ? inkomen.SpecInkomenClient : inkomen.SpecInkomenPartner).getInkLoon(aSlot).setValue(true);
+    (aClient ? inkomen.LoonInkomensClient : inkomen.LoonInkomensPartner).getItems(aSlot).SoortDienstverband.setValue(
+        aSoort);
+}
+
+const QString kINGVoornaamClient = QStringLiteral(
+    "ING schrijft voor dat bij de gekozen nationaliteit ook de volledige eerste voornaam van de cliënt ingevuld dient "
+    "te worden. \rU kunt dit doen op het tabblad persoon van de cliënt.\rWilt u de volledige eerste voornaam van de "
+    "cliënt nu invullen? Druk Ja\r  - U komt in het eerste scherm van het proces: Persoon\rWilt u de volledige eerste "
+    "voornaam van de cliënt niet nu invullen? Druk Nee");
+const QString kINGOpleidingClient = QStringLiteral(
+    "ING schrijft bij tijdelijke dienstverbanden voor dat, bij de cliënt, het verplichte veld Opleiding(Niveau) nog "
+    "moet worden ingevuld. \rU kunt dit doen op het tabblad persoon.\rWilt u het veld Opleiding(Niveau) nu invullen? "
+    "Druk Ja\r  - U komt in het eerste scherm van het proces: Persoon\rWilt u het veld Opleiding(Niveau) niet nu "
+    "invullen? Druk Nee");
+const QString kDLTelefoonClient = QStringLiteral(
+    "Bij een Delta Lloyd aanvraag dient het prive telefoonnummer van de cliënt ingevuld te zijn.\rVul hier, indien "
+    "mogelijk, uw mobiele telefoonnummer in.\rWilt u het prive telefoonnummer nu specificeren? Druk Ja\r - U krijgt "
+    "een optie om het prive telefoonnummer van de cliënt in te vullen.\rWilt u het prive telefoonnummer niet nu "
+    "specificeren? Druk Nee (De HDN aanvraag zal fout gaan)");
+const QString kVerblijfClient = QStringLiteral(
+    "Bij de cliënt is gekozen voor een verblijfsvergunning welke niet door deze geldverstrekker wordt ondersteund.\rKies "
+    "een andere verblijfsvergunningstype.\rU kunt dit doen op het tabblad persoon.\rWilt u het veld "
+    "verblijfsvergunning nu invullen? Druk Ja\r  - U komt in het eerste scherm van het proces: Persoon\rWilt u het veld "
+    "verblijfsvergunning niet nu invullen? Druk Nee");
+const QString kBLGPartner = QStringLiteral(
+    "Bij BLG wordt de door u gekozen keuze \"geen inkomens bescheiden aanwezig\" niet geaccepteerd.\rVoordat u de "
+    "aanvraag naar deze geldverstrekker kunt versturen dient u bij de partner het inkomen te specificeren\r\rWilt u het "
+    "inkomen nu specificeren? Druk Ja\r  - U komt in het eerste scherm van het proces: Inkomen\r  - Met de knop "
+    "volgende komt u op het inkomensscherm van partner\".\rWilt u het inkomen niet nu specificeren? Druk Nee (De HDN "
+    "aanvraag zal fout gaan)");
+
+} // namespace
+
+TEST_F(HDNPoort, INGVoornaamPerNationaliteitEnOpleidingPerTijdelijkDienstverband)
+{
+    arrangement = poortGeldverstrekker(50, "IN");
+    const struct
+    {
+        const char *naam;
+        int nationaliteit;
+        QList<int> soorten; // the client's employments in use, slot by slot
+        QStringList vragen;
+    } gevallen[] = {
+        {"Myanmarees zonder voornaam", 70, {}, {}},
+        {"Noors zonder voornaam", 27, {}, {kINGVoornaamClient}},
+        {"Nederlander", 26, {}, {}},
+        {"twee tijdelijke zonder opleiding", 26, {1, 13}, {kINGOpleidingClient, kINGOpleidingClient}},
+        {"vast zonder opleiding", 26, {0}, {}},
+    };
+    for (const auto &c : gevallen) {
+        persoon(hs(), true).HONationaliteit.setValue(c.nationaliteit);
+        auto &inkomen = hs().InkomenGegevens.getAnalyseInkomen();
+        for (int i = 0; i < 3; ++i)
+            inkomen.SpecInkomenClient.getInkLoon(i).setValue(false);
+        for (int i = 0; i < c.soorten.size(); ++i)
+            dienstverband(hs(), true, i, c.soorten.at(i));
+        dialogs.clear();
+        EXPECT_EQ(poort(), c.vragen.isEmpty()) << c.naam;
+        EXPECT_EQ(dialogs.texts(), c.vragen) << c.naam;
+    }
+}
+
+TEST_F(HDNPoort, DeltaLloydTelefoonVanClientTienTekensVanPartnerGevuld)
+{
+    arrangement = poortGeldverstrekker(50, "DL");
+    metPartner();
+    vulAdres(persoon(hs(), false));
+    for (bool client : {true, false})
+        persoon(hs(), client).HOEMailAdres.setValue(QStringLiteral("a@b.nl"));
+    persoon(hs(), false).HOTelefoonNrPrive.setValue(QStringLiteral("061234567"));
+    persoon(hs(), true).HOTelefoonNrPrive.setValue(QStringLiteral("061234567"));
+    dialogs.addAnswer(IDNO);
+    EXPECT_FALSE(poort());
+    EXPECT_EQ(dialogs.texts(), QStringList{kDLTelefoonClient});
+    persoon(hs(), true).HOTelefoonNrPrive.setValue(QStringLiteral("0612345678"));
+    dialogs.clear();
+    EXPECT_TRUE(poort());
+    EXPECT_EQ(dialogs.count(), 0);
+}
+
+TEST_F(HDNPoort, InvoervraagBewaartGetyptAdresEnBlijftNee)
+{
+    arrangement = poortGeldverstrekker(50, "MT");
+    persoon(hs(), true).HOTelefoonNrPrive.setValue(QStringLiteral("0612345678"));
+    DataStringFieldT &mail = persoon(hs(), true).HOEMailAdres;
+    mail.setValue(QString());
+    dialogs.addAnswer(IDYES);
+    dialogs.addInput(QStringLiteral("klant@voorbeeld.nl"));
+    EXPECT_FALSE(poort());
+    EXPECT_EQ(mail.getValue(), QStringLiteral("klant@voorbeeld.nl"));
+    // The second press finds it.
+    dialogs.clear();
+    EXPECT_TRUE(poort());
+
+    mail.setValue(QString());
+    dialogs.clear();
+    dialogs.addAnswer(IDNO);
+    EXPECT_FALSE(poort());
+    EXPECT_EQ(dialogs.count(), 1);
+    EXPECT_TRUE(mail.getValue().isEmpty());
+}
+
+TEST_F(HDNPoort, NIBCBankrekeningGaatInHetGironummer)
+{
+    arrangement = poortGeldverstrekker(50, "NI");
+    persoon(hs(), true).HOEMailAdres.setValue(QStringLiteral("a@b.nl"));
+    dialogs.addAnswer(IDYES);
+    dialogs.addInput(QStringLiteral("1234567"));
+    EXPECT_FALSE(poort());
+    ASSERT_EQ(dialogs.count(), 2);
+    EXPECT_EQ(persoon(hs(), true).BankgiroNummer.getValue(), QStringLiteral("1234567"));
+    EXPECT_TRUE(persoon(hs(), true).IBAN.getValue().isEmpty());
+}
+
+TEST_F(HDNPoort, AsielvergunningZonderGeldverstrekker)
+{
+    for (int soort : {3, 4, 1}) {
+        arrangement.reset();
+        persoon(hs(), true).HOVerblijfsVergunning.setValue(soort);
+        dialogs.clear();
+        const bool akkoord = poort();
+        EXPECT_EQ(dialogs.texts(), soort == 1 ? QStringList{} : QStringList{kVerblijfClient}) << soort;
+        if (soort != 1)
+            EXPECT_FALSE(akkoord);
+    }
+    // A lender in the residence-permit group takes it.
+    arrangement = poortGeldverstrekker(50, "NN");
+    persoon(hs(), true).HOVerblijfsVergunning.setValue(3);
+    dialogs.clear();
+    EXPECT_TRUE(poort());
+}
+
+TEST_F(HDNPoort, BLGPartnerZonderInkomensbescheidenEenmaal)
+{
+    arrangement = poortGeldverstrekker(50, "BL");
+    metPartner();
+    vulAdres(persoon(hs(), false));
+    hs().InkomenGegevens.getAnalyseInkomen().SpecInkomenPartner.GeenInkomensbescheiden.setValue(true);
+    EXPECT_FALSE(poort());
+    EXPECT_EQ(dialogs.texts(), QStringList{kBLGPartner});
+}
+
+TEST_F(HDNPoort, EuropeseIdentiteitskaartBuitenBeideGroepenOpentDeLegitimatie)
+{
+    QStringList getoond;
+    ScopedFormRunnerT runner([&](QDialog &aDlg) {
+        getoond << aDlg.windowTitle();
+        return int(QDialog::Rejected);
+    });
+    persoon(hs(), true).LegitimatieType.setValue(6);
+    const QString vraag = QStringLiteral(
+        "Bij de cliënt is gekozen voor een legitimatie welke niet door deze geldverstrekker wordt ondersteund.\rMogelijk "
+        "opties zijn : Paspoort, Rijbewijs, Visum\r\rWilt u een nieuw legitimatie type opgeven bij de cliënt? Druk "
+        "Ja\rWilt u het Legitimatie type niet opnieuw specificeren? Druk Nee");
+    dialogs.addAnswer(IDYES);
+    EXPECT_FALSE(poort());
+    EXPECT_EQ(dialogs.texts(), QStringList{vraag});
+    EXPECT_EQ(getoond, QStringList{QStringLiteral("Geef de gegevens van de legitimatie van de cliënt")});
+
+    // In the identity-card group, and "(Geen selectie)" anywhere, pass.
+    arrangement = poortGeldverstrekker(50, "AE");
+    dialogs.clear();
+    EXPECT_TRUE(poort());
+    arrangement = poortGeldverstrekker(50, "XX");
+    persoon(hs(), true).LegitimatieType.setValue(0);
+    dialogs.clear();
+    EXPECT_TRUE(poort());
+    EXPECT_EQ(getoond.size(), 1);
+}
+
+// --- the groups on homes and products --------------------------------------------------
+
+TEST_F(HDNPoort, BLGEnergieBesparendTotDeGrensMetNHG)
+{
+    arrangement = poortGeldverstrekker(50, "BL");
+    berekening().AankoopBestaandeBouw.getBestaandeBouw().NHG.setValue(true);
+    ASSERT_TRUE(berekening().getNHG());
+    const QString vraag = QStringLiteral(
+        "Bij BLG mag het EnergieBesparendeVoorzieningBedrag i.c.m NHG niet groter dan € 8000,- zijn.\rU kunt het "
+        "EnergieBesparendeVoorzieningBedrag op het scherm \"Kosten overzicht Hypotheekberekening\" aanpassen.\rWilt u "
+        "het EnergieBesparendeVoorzieningBedrag nu aanpassen? Druk Ja\r  - U komt in het eerste scherm van het proces: "
+        "Hypotheekberekening\r  - Met de knop volgende komt u op het scherm \"Kosten overzicht "
+        "Hypotheekberekening\".\rWilt u het EnergieBesparendeVoorzieningBedrag nu niet aanpassen? Druk Nee");
+    for (double bedrag : {8000.0, 8000.01}) {
+        berekening().AankoopBestaandeBouw.getBestaandeBouw().EnergieBesparendeVoorzieningen.setValue(bedrag);
+        ASSERT_EQ(berekening().getEnergieBesparendeVoorzieningen(), bedrag);
+        dialogs.clear();
+        EXPECT_EQ(poort(), bedrag <= 8000.0) << bedrag;
+        EXPECT_EQ(dialogs.texts(), bedrag <= 8000.0 ? QStringList{} : QStringList{vraag}) << bedrag;
+    }
+}
+
+TEST_F(HDNPoort, WatervillaNieuwbouwFlatVraagtWoonschip)
+{
+    arrangement = poortGeldverstrekker(275, "IN");
+    berekening().SoortScenario.setValue(ssAankoopNieuwbouw);
+    toekomst().SoortWoning.setValue(3);
+    const int flat = toekomst().SoortWoning.getValue();
+    ASSERT_EQ(toekomst().SoortWoning.getDisplayName(), QStringLiteral("Flat/Appartement"));
+    dialogs.addAnswer(IDNO);
+    EXPECT_FALSE(poort());
+    EXPECT_TRUE(dialogs.texts().join(QString()).contains(QStringLiteral(
+        "U dient bij het arrangement ING Watervilla bij de toekomstige woonsituatie het woningtype woonschip te kiezen.")))
+        << flat;
+    toekomst().SoortWoning.setValue(16);
+    dialogs.clear();
+    poort();
+    EXPECT_FALSE(dialogs.texts().join(QString()).contains(QStringLiteral("ING Watervilla")));
+}
+
+TEST_F(HDNPoort, ObvionVerhogenErfpachtZonderPositieveCanon)
+{
+    arrangement = poortGeldverstrekker(50, "OV");
+    berekening().SoortScenario.setValue(ssVerhogen);
+    codes[QStringLiteral("Obvion")] = QStringLiteral("OV");
+    koopwoning(true, QStringLiteral("Obvion"));
+    huidig(true).Erfpacht.setValue(true);
+    const QString vraag = QStringLiteral(
+        "Bij deze geldverstrekker moet bij erfpacht het erfpachtcanon bedrag groter dan nul zijn.\rU kunt het erfpacht "
+        "bedrag op het scherm \"huidige koopwoning- en hypotheekgegevens van cliënt\" aanpassen.\rWilt u het erfpacht "
+        "bedrag nu aanpassen? Druk Ja\r  - U komt in het eerste scherm van het proces: Onderpand\rWilt u het erfpacht "
+        "bedrag nu niet aanpassen? Druk Nee (De HDN aanvraag zal fout gaan)");
+    for (double canon : {0.0, -10.0, 250.0}) {
+        huidig(true).Erfpachtcanon.setValue(canon);
+        dialogs.clear();
+        EXPECT_EQ(poort(), canon > 0) << canon;
+        EXPECT_EQ(dialogs.texts(), canon > 0 ? QStringList{} : QStringList{vraag}) << canon;
+    }
+}
