@@ -212,8 +212,14 @@ const std::array kHoEigenVelden = {
     HoRijT{"CodeVerhuur", [](const HoContextT &c) { c.laatWeg(); }},
     HoRijT{"Huurinkomsten", [](const HoContextT &c) { c.laatWeg(); }},
     HoRijT{"VerpandenHuur", [](const HoContextT &c) { c.laatWeg(); }},
-    HoRijT{"StraatNaam", [](const HoContextT &c) { c.tekst(LeftChars(c.persoon.Straat.getValue(), 24)); }},
-    HoRijT{"HuisNr", [](const HoContextT &c) { c.tekst(c.persoon.Huisnummer.getValue()); }},
+    // An address part the adviser left empty is no value: it stays out
+    // rather than being sent blank.
+    HoRijT{"StraatNaam", [](const HoContextT &c) { c.geknipt(c.persoon.Straat.getValue(), 24); }},
+    HoRijT{"HuisNr",
+           [](const HoContextT &c) {
+               const QString nummer = c.persoon.Huisnummer.getValue();
+               c.geknipt(nummer, int(nummer.size()));
+           }},
     HoRijT{"HuisNrToevoeging", [](const HoContextT &c) { c.geknipt(c.persoon.Huisnummertoevoeging.getValue(), 4); }},
     HoRijT{"Postcode",
            [](const HoContextT &c) {
@@ -221,9 +227,9 @@ const std::array kHoEigenVelden = {
                    return;
                QString postcode = c.persoon.Postcode.getValue();
                postcode.remove(QLatin1Char(' '));
-               c.tekst(LeftChars(postcode, 9));
+               c.geknipt(postcode, 9);
            }},
-    HoRijT{"PlaatsNaam", [](const HoContextT &c) { c.tekst(LeftChars(c.persoon.Plaats.getValue(), 30)); }},
+    HoRijT{"PlaatsNaam", [](const HoContextT &c) { c.geknipt(c.persoon.Plaats.getValue(), 30); }},
     HoRijT{"TeVerkopen", [](const HoContextT &c) { c.jaNee(c.teVerkopen); }},
     HoRijT{"VerkochtJN", [](const HoContextT &c) { c.jaNee(c.verkocht()); }},
     HoRijT{"VerkoopakteJN",
