@@ -112,6 +112,7 @@ HDNProductGegevensT productGegevens(C aController)
                             module->VerzekeringsNaam(), verzekeraar ? verzekeraar->MaatspCode : QString(),
                             verzekeraar ? verzekeraar->HDNMaatschappijNaam : QString()};
         m.fondsen = HDNFondsenVan(module->GetFondsController());
+        m.verzekeraar = verzekeraar;
         return m;
     };
     gegevens.beleggingModule = [aController](const QString &aProduct) -> std::optional<HDNProductModuleT> {

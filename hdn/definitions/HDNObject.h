@@ -63,6 +63,9 @@ struct HDNProductModuleT
     // product invests in funds at all.
     std::vector<HDNFondsT> fondsen = {};
     bool heeftFondsen = false;
+    // The insurer's record (name and office address); none when the module
+    // names no insurer.
+    std::shared_ptr<BlackboxMaatschappijT> verzekeraar = {};
 };
 
 // A term-life product's cover of a name: its cover type (0 level, 1 linear,

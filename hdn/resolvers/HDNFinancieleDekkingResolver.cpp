@@ -675,16 +675,7 @@ QString finDekBekendeMaatschappij(const FinDekContextT &c, const QString &aNaam,
 {
     if (aNaam.isEmpty())
         return kFinDekAnders;
-    const FinDekMijT mij = finDekMijOpNaam(c, aNaam);
-    if (!mij.record)
-        return kFinDekAnders;
-    const QString code = mij.record->MaatspCode;
-    if (!finDekAccepteert(code, code + QLatin1Char(' ') + mij.record->Naam))
-        return kFinDekAnders;
-    const QString tekst = aHDNTekst ? mij.record->HDNMaatschappijNaam : mij.record->Naam;
-    if (code.isEmpty() || tekst.isEmpty())
-        return kFinDekAnders;
-    return aHDNTekst ? tekst : code + QLatin1Char(' ') + tekst;
+    return HDNLopendePolisMaatschappij(c.wandeling.Producten(), aNaam, aHDNTekst).value_or(kFinDekAnders);
 }
 void finDekMaatschappijPolisLopend(const FinDekContextT &c)
 {
@@ -1022,4 +1013,21 @@ void ResolveFinancieleDekking(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanro
             if (onder == QLatin1String(rij.velden))
                 rij.regel(c);
     }
+}
+
+std::optional<QString> HDNLopendePolisMaatschappij(const HDNProductGegevensT &aProducten, const QString &aNaam,
+                                                   bool aHDNTekst)
+{
+    const int id = aProducten.maatschappijIdOpNaam ? aProducten.maatschappijIdOpNaam(aNaam) : -1;
+    const BlackboxMaatschappijP record = id >= 0 && aProducten.maatschappij ? aProducten.maatschappij(id) : nullptr;
+    if (!record)
+        return std::nullopt;
+    static const QString kAnders = QStringLiteral("ZZ Anders");
+    const QString code = record->MaatspCode;
+    if (!HDNDekkingRegelsT::programma().Accepteert(code, code + QLatin1Char(' ') + record->Naam))
+        return kAnders;
+    const QString tekst = aHDNTekst ? record->HDNMaatschappijNaam : record->Naam;
+    if (code.isEmpty() || tekst.isEmpty())
+        return kAnders;
+    return aHDNTekst ? tekst : code + QLatin1Char(' ') + tekst;
 }

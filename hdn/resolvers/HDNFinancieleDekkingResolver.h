@@ -63,3 +63,11 @@ struct HDNDekkingRegelsT
 
 void ResolveFinancieleDekking(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep,
                               const HDNFinancieleDekkingInvoerT &anInvoer);
+
+// The company of a running policy by its insurer's name, as the company
+// record of that name gives it: "code name" (or the record's HDN company
+// text with aHDNTekst) when the lenders accept the company's "code name" and
+// both parts are filled, else "ZZ Anders". None when no company has that
+// name.
+std::optional<QString> HDNLopendePolisMaatschappij(const HDNProductGegevensT &aProducten, const QString &aNaam,
+                                                   bool aHDNTekst);

@@ -124,8 +124,9 @@ void taxatieVeld(const HDNTaxContextT &c)
     else if (n == QLatin1String("BenodigdeExecWaarde"))
         c.bedrag(t.TaxExecutiewaarde.getValue());
     else if (n == QLatin1String("BenodigdeExecWaardeNa")) {
-        // Sent with a market value only, as the valuers ask both together.
-        if (t.TaxVOVwaarde.getValue() > 0)
+        // Sent on its own value: a required forced-sale value after the
+        // renovation must reach the valuer also when no market value is asked.
+        if (t.TaxExecutiewaardeNaVerb.getValue() > 0)
             c.bedrag(t.TaxExecutiewaardeNaVerb.getValue());
         else
             c.laatWeg();

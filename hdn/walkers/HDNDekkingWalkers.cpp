@@ -573,6 +573,22 @@ void ZetDekkingResolvers(HDNResolverTabelT &aTabel)
         if (r.gemengd)
             ResolveProvisieKeuze(v, a, *r.gemengd);
     });
+    zet(kHDNPolisLopendResolver, [](HDNVeldT &v, const HDNResolveAanroepT &a, const HDNDekkingResolveT &r) {
+        if (r.gemengd)
+            ResolvePolisLopend(v, a, *r.gemengd, r.onderdeel);
+    });
+    zet(kHDNPolisLopendVariantResolver, [](HDNVeldT &v, const HDNResolveAanroepT &a, const HDNDekkingResolveT &r) {
+        if (r.risico)
+            ResolvePolisLopendVariant(v, a, *r.risico, r.onderdeel);
+    });
+    zet(kHDNVerpandingResolver, [](HDNVeldT &v, const HDNResolveAanroepT &a, const HDNDekkingResolveT &r) {
+        if (r.gemengd)
+            ResolveVerpanding(v, a, *r.gemengd, r.onderdeel);
+    });
+    zet(kHDNVerpandingVariantResolver, [](HDNVeldT &v, const HDNResolveAanroepT &a, const HDNDekkingResolveT &r) {
+        if (r.risico)
+            ResolveVerpandingVariant(v, a, *r.risico, r.onderdeel);
+    });
 }
 
 // ---- the top-level entities of a life application --------------------------------------

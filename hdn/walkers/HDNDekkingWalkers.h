@@ -27,6 +27,7 @@
 #include "hdn/resolvers/HDNBeleggingDekkingResolver.h"
 #include "hdn/resolvers/HDNFinancieleDekkingResolver.h"
 #include "hdn/resolvers/HDNLosseDekkingInvoer.h"
+#include "hdn/resolvers/HDNPolisLopendResolver.h"
 #include "hdn/resolvers/HDNPremieAfspraakResolver.h"
 #include "hdn/resolvers/HDNProvisieResolver.h"
 #include "hdn/resolvers/HDNRisicoDekkingResolver.h"
@@ -54,11 +55,11 @@ inline const QString kHDNFinancieleDekkingResolver = QStringLiteral("FinancieleD
 inline const QString kHDNRisicoDekkingResolver = QStringLiteral("RisicoDekking");
 inline const QString kHDNFinancieleDekkingSNSResolver = QStringLiteral("FinancieleDekkingSNS");
 inline const QString kHDNFondsenResolver = QStringLiteral("Fondsen");
-// The parts of a separate cover and the bank covers. Of these only the
-// commission choice ("ProvisieKeuze") has its resolver in the program's
-// table; until the others have theirs, their fields stay unresolved (not
-// written) and a required one is named in the findings, while the walkers
-// keep, drop and number the occurrences as always.
+// The parts of a separate cover (running policy, pledge, commission choice)
+// and the bank covers. The bank covers have no resolver in the program's
+// table yet: their fields stay unresolved (not written) and a required one
+// is named in the findings, while the walkers keep, drop and number the
+// occurrences as always.
 inline const QString kHDNPolisLopendResolver = QStringLiteral("PolisLopend");
 inline const QString kHDNPolisLopendVariantResolver = QStringLiteral("PolisLopendVariant");
 inline const QString kHDNVerpandingResolver = QStringLiteral("Verpanding");

@@ -293,7 +293,7 @@ std::vector<std::pair<QString, std::uint8_t>> HDNMarkeringen(NewDossierDataT &aD
 HDNVeldUitkomstT LosVeldOp(const BusinessruleObjectT &aDefinitie, const QString &aPad, const QString &aVeld,
                            NewDossierDataT &aDossier, const HDNWandelOmgevingT &anOmgeving,
                            const HDNProductGegevensT &aProducten, const QString &aResolverSoort,
-                           const HDNWandelInvoerT &anInvoer)
+                           const HDNWandelInvoerT &anInvoer, const HDNResolveExtraT &anExtra)
 {
     HDNVeldUitkomstT uitkomst;
     const HDNEntiteitT *top = topEntiteit(aDefinitie, aPad.section(QLatin1Char('.'), 0, 0));
@@ -314,7 +314,7 @@ HDNVeldUitkomstT LosVeldOp(const BusinessruleObjectT &aDefinitie, const QString 
     for (int i = 0; i < entiteit->Velden.Count(); ++i)
         if (&entiteit->Velden[i] == veld)
             nummer = i + 1;
-    wandeling.Resolve(aResolverSoort, *veld, HDNResolveAanroepT{*entiteit, wandeling, invoer, nummer});
+    wandeling.Resolve(aResolverSoort, *veld, HDNResolveAanroepT{*entiteit, wandeling, invoer, nummer, anExtra});
 
     uitkomst.waarde = veld->Waarde.tekst();
     uitkomst.gezet = veld->Waarde.isGezet();

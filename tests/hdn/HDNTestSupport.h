@@ -168,11 +168,12 @@ struct HDNVeldUitkomstT
 
 // Resolves the field aVeld of the entity at aPad ("Header",
 // "Header.VerzendDt", ...) of a clone of the definition, with the resolver of
-// aResolverSoort of the environment, on the dossier's current calculation.
+// aResolverSoort of the environment, on the dossier's current calculation;
+// anExtra is what a walker would hand on (a counter, a cover's record).
 HDNVeldUitkomstT LosVeldOp(const BusinessruleObjectT &aDefinitie, const QString &aPad, const QString &aVeld,
                            NewDossierDataT &aDossier, const HDNWandelOmgevingT &anOmgeving,
                            const HDNProductGegevensT &aProducten, const QString &aResolverSoort,
-                           const HDNWandelInvoerT &anInvoer = {});
+                           const HDNWandelInvoerT &anInvoer = {}, const HDNResolveExtraT &anExtra = {});
 
 // Every simple field of the dossier whose state is no longer the untouched 3.
 std::vector<std::pair<QString, std::uint8_t>> HDNMarkeringen(NewDossierDataT &aDossier);

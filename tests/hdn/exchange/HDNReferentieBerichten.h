@@ -21,6 +21,7 @@
 #include "model/ModelOnderpand.h"
 #include "model/ModelRisicoVerzekering.h"
 #include "model/ModelTaxatie.h"
+#include "model/ModelVermogen.h"
 #include "tests/hdn/HDNTestSupport.h"
 
 #include <QDomDocument>
@@ -80,8 +81,20 @@ public:
         bijbaan.NaamWerkgever.setValue(QStringLiteral("Demonstratie Hogeschool"));
         bijbaan.DatumInDienst.setValue(MakeDate(1, 9, 2019));
         bijbaan.Beroep.setValue(QStringLiteral("Docent"));
-        dossier->HuidigeSituatie.getHuidigeWoonsituatieClient().getHuidigeWoonsituatie().Koop.deel(2).Meeverhuizen->setValue(
-            true);
+        // The home the client sells: its address, its forced-sale value and
+        // the fixed-rate periods and terms of the parts.
+        algemeen.ClientGegevens.Straat.setValue(QStringLiteral("Kerkstraat"));
+        algemeen.ClientGegevens.Huisnummer.setValue(QStringLiteral("7"));
+        algemeen.ClientGegevens.Postcode.setValue(QStringLiteral("1234 AB"));
+        algemeen.ClientGegevens.Plaats.setValue(QStringLiteral("Lelystad"));
+        HSKoopFieldT &koop = dossier->HuidigeSituatie.getHuidigeWoonsituatieClient().getHuidigeWoonsituatie().Koop;
+        koop.Executiewaarde.setValue(285000.0);
+        for (int n = 1; n <= 3; ++n) {
+            koop.deel(n).OorsprRVP->setValue(120);
+            koop.deel(n).RVP->setValue(48);
+            koop.deel(n).Looptijd->setValue(360);
+        }
+        koop.deel(2).Meeverhuizen->setValue(true);
         GemengdeVerzekeringDataT &spaar = spaarPolis();
         spaar.DekkingsmethodeClient.setValue(QString::fromLatin1(kSpaarDekking));
         spaar.BedragClient.setValue(150000.0);
@@ -166,17 +179,49 @@ public:
     HDNBerichtOptiesT opties;
 };
 
+// The insurance applied for replaces two running policies: one at a company
+// of the product database, one at an insurer nobody knows.
+template <class D>
+void metTweeLopendePolissen(D &aPolis)
+{
+    aPolis.HDNLXLopendePolisJN.setValue(true);
+    aPolis.HDNLXNaamPolis1.setValue(QStringLiteral("Demonstratie geldverstrekker AA"));
+    aPolis.HDNLXPolisnummer1.setValue(QStringLiteral("LP-1001"));
+    aPolis.HDNLXNaamPolis2.setValue(QStringLiteral("Verzekeraar Onbekend"));
+    aPolis.HDNLXPolisnummer2.setValue(QStringLiteral("LP-2002"));
+}
+
+// A term-life application that replaces the household's two existing
+// term-life policies.
 inline void alsLevenRisico(GeschrevenBerichtT &b)
 {
     b.opties.aLevenAanvraag = true;
     b.opties.aRisicoAanvraag = true;
-    b.opties.aRisicoVerzekering = &b.constructie().RisicoVerzekering.getRisicoVerzekering();
+    RisicoVerzekeringDataT &polis = b.constructie().RisicoVerzekering.getRisicoVerzekering();
+    b.opties.aRisicoVerzekering = &polis;
+    metTweeLopendePolissen(polis);
+    AnalyseBestaandeVoorzieningenDataT &bestaand =
+        b.dossier->HuidigeSituatie.getBestaandeVoorzieningenGegevens().getAnalyseBestaandeVoorzieningen();
+    const struct
+    {
+        double kapitaal;
+        double premie;
+        TDateTime begin;
+    } kBestaand[] = {{100000.0, 18.5, MakeDate(1, 3, 2015)}, {50000.0, 9.25, MakeDate(1, 10, 2019)}};
+    for (const auto &p : kBestaand) {
+        RisicoVerzekeringDataT &item = bestaand.BestaandeRisicoPolissen.addNew();
+        item.BedragClient.setValue(p.kapitaal);
+        item.Premie.setValue(p.premie);
+        item.BestaandBeginDatum.setValue(p.begin);
+    }
+    bestaand.AantalBestaandeRisicoPolissen.setValue(2);
 }
 
 inline void alsLevenGemengd(GeschrevenBerichtT &b)
 {
     b.opties.aLevenAanvraag = true;
     b.opties.aGemengdeVerzekering = &b.spaarPolis();
+    metTweeLopendePolissen(b.spaarPolis());
 }
 
 // A valuation request through the national valuer: ordered by both, with

@@ -7,13 +7,13 @@
 // The messages leave no findings, yet not every field is resolved: of the
 // property its address and municipality, status, use, letting, transaction
 // and lease (its kind and condition, values, price and renovation keep their
-// loaded values and are not written), of the current home only its dates
-// (its own fields, the present financing and its loan parts likewise). The
-// golden files change when those rules are built. Every repeated sub-entity appears once per item of the
+// loaded values and are not written). The golden files change when those
+// rules are built. Every repeated sub-entity appears once per item of the
 // household: both jobs of the client, the partner's job and business, the
 // three moving parts of the present mortgage, both insured persons of a
 // cover, the death and the survival capital of the savings insurance with
-// its premium, the valuation's three renovation lines.
+// its premium, both running policies a life application replaces, the
+// valuation's three renovation lines.
 //
 // To refresh the golden files after a deliberate change, run test_hdn from
 // build/release with TARVO_GOLDEN_BIJWERKEN=<checkout>/tests/hdn/exchange/golden
@@ -196,4 +196,79 @@ TEST(HDNBerichtSchrijver, TheRootCarriesTheAttributesOfItsVersion)
     const QByteArray bytes = HDNBerichtBytes(SchrijfHDNBericht(b.object, HDNBerichtSoortT::AX, 150));
     EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<OfferteAanvraag><Header>"));
     EXPECT_FALSE(bytes.contains("\n<Header"));
+}
+
+namespace {
+
+// The texts of the elements named aNaam inside the elements named anOuder
+// of a message, in order.
+QStringList elementTeksten(const QByteArray &aBericht, const QString &anOuder, const QString &aNaam)
+{
+    QDomDocument d;
+    d.setContent(aBericht);
+    QStringList teksten;
+    const QDomNodeList ouders = d.elementsByTagName(anOuder);
+    for (int o = 0; o < ouders.size(); ++o) {
+        const QDomNodeList kinderen = ouders.at(o).toElement().elementsByTagName(aNaam);
+        for (int i = 0; i < kinderen.size(); ++i)
+            teksten << kinderen.at(i).toElement().text();
+    }
+    return teksten;
+}
+
+} // namespace
+
+TEST(HDNBerichtSchrijver, TheCurrentHomeAndItsMovingPartsAreWritten)
+{
+    // The client sells his home; the three parts of its mortgage move along.
+    GeschrevenBerichtT b{QStringLiteral("DL")};
+    const QByteArray bericht = b.schrijf();
+    ASSERT_FALSE(bericht.isEmpty());
+    const auto teksten = [&bericht](const char *anOuder, const char *aNaam) {
+        return elementTeksten(bericht, QString::fromLatin1(anOuder), QString::fromLatin1(aNaam));
+    };
+    EXPECT_EQ(teksten("HuidigObject", "TeVerkopen"), QStringList{QStringLiteral("J Ja")});
+    EXPECT_EQ(teksten("HuidigObject", "VerkoopPrijs"), QStringList{QStringLiteral("310000.00")});
+    EXPECT_EQ(teksten("HuidigObject", "Postcode"), QStringList{QStringLiteral("1234AB")});
+    EXPECT_EQ(teksten("HuidigeFinanciering", "SaldoBestaandeHyp"), QStringList{QStringLiteral("190000.00")});
+    EXPECT_EQ(teksten("HuidigLeningdeel", "NrHuidigLeningdeel"),
+              (QStringList{QStringLiteral("H-4711-1"), QStringLiteral("H-4711-2"), QStringLiteral("H-4711-3")}));
+    EXPECT_EQ(teksten("HuidigLeningdeel", "RestantSaldoHuidigLeningdeel"),
+              (QStringList{QStringLiteral("120000.00"), QStringLiteral("40000.00"), QStringLiteral("30000.00")}));
+    // Parts that move along are not repaid.
+    EXPECT_EQ(teksten("HuidigLeningdeel", "AflossenJN"),
+              (QStringList{QStringLiteral("N Nee"), QStringLiteral("N Nee"), QStringLiteral("N Nee")}));
+}
+
+TEST(HDNBerichtSchrijver, BothRunningPoliciesOfALifeApplicationAreWritten)
+{
+    struct
+    {
+        void (*zet)(GeschrevenBerichtT &);
+        QStringList maatschappij;
+        QStringList omschrijving;
+        QStringList kapitaal;
+    } const kGevallen[] = {
+        // The mixed insurance names only a company that has a record.
+        {&alsLevenGemengd, {QStringLiteral("AA Demonstratie geldverstrekker AA")}, {}, {}},
+        // Term life: the unknown insurer as "ZZ Anders" with its name, and
+        // the existing policies' insured amounts.
+        {&alsLevenRisico,
+         {QStringLiteral("AA Demonstratie geldverstrekker AA"), QStringLiteral("ZZ Anders")},
+         {QStringLiteral("Verzekeraar Onbekend")},
+         {QStringLiteral("100000.00"), QStringLiteral("50000.00")}},
+    };
+    for (const auto &g : kGevallen) {
+        GeschrevenBerichtT b{QStringLiteral("XX")};
+        g.zet(b);
+        const QByteArray bericht = b.schrijf();
+        ASSERT_FALSE(bericht.isEmpty());
+        const auto teksten = [&bericht](const char *aNaam) {
+            return elementTeksten(bericht, QStringLiteral("PolisLopend"), QString::fromLatin1(aNaam));
+        };
+        EXPECT_EQ(teksten("PolisNr"), (QStringList{QStringLiteral("LP-1001"), QStringLiteral("LP-2002")}));
+        EXPECT_EQ(teksten("MaatschappijPolisLopend"), g.maatschappij);
+        EXPECT_EQ(teksten("MaatschappijPolisLopendOmschr"), g.omschrijving);
+        EXPECT_EQ(teksten("VerzekerdKapPolisLopend"), g.kapitaal);
+    }
 }

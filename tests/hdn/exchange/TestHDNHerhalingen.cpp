@@ -156,7 +156,7 @@ const HerhRijT kHerhRijen[] = {
     {HerhBerichtT::AX150, "HuidigObject.HuidigeFinanciering", nullptr, 1, true,
      "one present financing per home"},
     {HerhBerichtT::AX150, "HuidigObject.HuidigeFinanciering.HuidigLeningdeel", &herhHuidigeDelen, 3,
-     false, kTwee},
+     true, kTwee},
     {HerhBerichtT::AX46, "Aanvrager", nullptr, 2, true, kTwee},
     {HerhBerichtT::AX46, "Aanvrager.WerkSituatie", nullptr, 2, true, kTwee},
     {HerhBerichtT::AX46, "Aanvrager.Verplichtingen", &herhVerplichtingen, 2, true, kTwee},
@@ -221,7 +221,7 @@ const HerhRijT kHerhRijen[] = {
     {HerhBerichtT::LXGemengd, "FinancieleDekking.Verzekerde", nullptr, 2, true, kTwee},
     {HerhBerichtT::LXGemengd, "FinancieleDekking.VerzekeringNemer", nullptr, 2, true, kTwee},
     {HerhBerichtT::LXGemengd, "FinancieleDekking.VerzekerdeBedragen", nullptr, 2, true, kTwee},
-    {HerhBerichtT::LXGemengd, "FinancieleDekking.PolisLopend", &herhLopendePolissen, 2, false,
+    {HerhBerichtT::LXGemengd, "FinancieleDekking.PolisLopend", &herhLopendePolissen, 2, true,
      kTwee},
     {HerhBerichtT::LXGemengd, "FinancieleDekking.FondsVerdeling", &herhFondsen, 0, false,
      "only an investment product sends its funds in a life application"},
@@ -684,19 +684,24 @@ TEST(HDNHerhalingen, TheSchemaCarriesTheMaximumOfEveryRepeatableEntity)
             const QDomElement element = herhSchemaElement(schema, pad);
             if (element.isNull())
                 continue;
-            // The entity in the definition of this version, with its maximum.
+            // The entity in the definition of this version, with its maximum:
+            // an entity listed more than once (one occurrence per listing)
+            // has the sum of its listings' maxima.
             QDomElement def = bron.documentElement();
+            int maximum = 0;
             for (const QString &naam : pad) {
                 QDomElement volgende;
+                maximum = 0;
                 for (const QDomElement &e : HDNElementKinderen(def))
                     if (e.attribute(QStringLiteral("naam")) == naam &&
-                        e.tagName() != QLatin1String("Veld"))
+                        e.tagName() != QLatin1String("Veld")) {
                         volgende = e;
+                        maximum += e.attribute(QStringLiteral("maxAantal")).toInt();
+                    }
                 def = volgende;
             }
             ASSERT_FALSE(def.isNull()) << regel.toStdString();
-            EXPECT_EQ(element.attribute(QStringLiteral("maxOccurs")),
-                      def.attribute(QStringLiteral("maxAantal")))
+            EXPECT_EQ(element.attribute(QStringLiteral("maxOccurs")), QString::number(maximum))
                 << regel.toStdString() << " at version " << v.versie;
             ++gevonden[regel];
         }

@@ -104,14 +104,17 @@ TEST_F(HDNTaxatieResolverTest, PurposeAndKindCodes)
     EXPECT_EQ(taxatie(QStringLiteral("NHG")), QStringLiteral("J Ja"));
 }
 
-TEST_F(HDNTaxatieResolverTest, ValuesAfterRenovationGoWithAMarketValue)
+TEST_F(HDNTaxatieResolverTest, ValuesAfterRenovationGoOnTheirOwnValue)
 {
-    t().TaxExecutiewaarde.setValue(300000.0);
-    t().TaxExecutiewaardeNaVerb.setValue(320000.0);
-    EXPECT_EQ(taxatie(QStringLiteral("BenodigdeExecWaarde")), QStringLiteral("300000.00"));
-    // No market value: both the market value and the value after renovation stay out.
-    EXPECT_EQ(taxatie(QStringLiteral("BenodigdeVOVWaarde")), kTaxWeg);
     EXPECT_EQ(taxatie(QStringLiteral("BenodigdeExecWaardeNa")), kTaxWeg);
+    t().TaxExecutiewaarde.setValue(300000.0);
+    t().TaxExecutiewaardeNaVerb.setValue(200000.0);
+    EXPECT_EQ(taxatie(QStringLiteral("BenodigdeExecWaarde")), QStringLiteral("300000.00"));
+    // No market value asked: the forced-sale value after the renovation still
+    // reaches the valuer.
+    EXPECT_EQ(taxatie(QStringLiteral("BenodigdeVOVWaarde")), kTaxWeg);
+    EXPECT_EQ(taxatie(QStringLiteral("BenodigdeExecWaardeNa")), QStringLiteral("200000.00"));
+    t().TaxExecutiewaardeNaVerb.setValue(320000.0);
     t().TaxVOVwaarde.setValue(340000.0);
     EXPECT_EQ(taxatie(QStringLiteral("BenodigdeVOVWaarde")), QStringLiteral("340000.00"));
     EXPECT_EQ(taxatie(QStringLiteral("BenodigdeExecWaardeNa")), QStringLiteral("320000.00"));

@@ -438,10 +438,13 @@ TEST_F(HDNLosseDekkingWalkerTest, ProgramWalksTheSeparateCoversAndNamesAMissingP
     const HDNWandelOmgevingT o = HDNWandelOmgevingT::programma();
     EXPECT_TRUE(bool(o.walkers[HDNWalkerSoortT::WalkLosseFinancieleDekking]));
     EXPECT_TRUE(bool(o.walkers[HDNWalkerSoortT::WalkLosseRisicoDekking]));
-    // Of the parts only the commission choice has the program's resolver
-    // yet: the walk keeps the others' fields unresolved.
+    // The parts (running policy, pledge, commission choice) have the
+    // program's resolvers; the bank covers not yet, their fields stay
+    // unresolved.
     for (const QString &soort : onderdeelSoorten())
-        EXPECT_EQ(bool(o.resolvers.Zoek(soort)), soort == kHDNProvisieKeuzeResolver) << soort.toStdString();
+        EXPECT_EQ(bool(o.resolvers.Zoek(soort)),
+                  soort != kHDNBancaireDekkingResolver && soort != kHDNBancaireDekkingBeleggenResolver)
+            << soort.toStdString();
 
     HDNWandelingT &w = dekkingWandeling();
     for (HDNWalkerSoortT soort : {HDNWalkerSoortT::WalkLosseFinancieleDekking, HDNWalkerSoortT::WalkLosseRisicoDekking}) {
