@@ -2,6 +2,7 @@
 
 #include "model/ModelDossierSchade.h"
 #include "modules/nonlife/premiums/SchadeGoudseConstants.h"
+#include "modules/nonlife/premiums/SchadeKosten.h"
 #include "pages/inventory/IbanBic.h"
 
 namespace {
@@ -115,4 +116,49 @@ long long BerekenHerbouwwaarde(const SchadeAllHerbouwwaardemeterDataT &aMeter, c
         return 0;
     const long long basis = HerbouwSchatting(inhoud, aMeter.TypeWoning.getValue());
     return deelHalfEven(basis * (100 + HerbouwOpslagProcent(aMeter, anAfwerking)), 100);
+}
+
+int InboedelMeterPunten(const InboedelMeterAntwoordenT &someAntwoorden)
+{
+    static constexpr int kHuishouden[] = {3, 6, 16, 18};
+    static constexpr int kLeeftijd[] = {3, 5, 11, 16, 23, 20, 18};
+    static constexpr int kInkomen[] = {0, 2, 4, 7, 11, 14, 16};
+    static constexpr int kWoz[] = {3, 6, 9, 14, 22, 30, 40};
+    static constexpr int kHuurdersbelang[] = {0, 4, 10, 14, 12};
+    const auto punten = [](const auto &aTabel, int aWaarde) {
+        return aWaarde >= 0 && aWaarde < int(std::size(aTabel)) ? aTabel[aWaarde] : 0;
+    };
+    return punten(kHuishouden, someAntwoorden.huishouden) + punten(kLeeftijd, someAntwoorden.leeftijd) +
+           punten(kInkomen, someAntwoorden.inkomen) + punten(kWoz, someAntwoorden.woz) +
+           punten(kHuurdersbelang, someAntwoorden.huurdersbelang);
+}
+
+double InboedelMeterWaarde(const InboedelMeterAntwoordenT &someAntwoorden)
+{
+    return InboedelMeterPunten(someAntwoorden) * kInboedelEuroPerPunt;
+}
+
+double InboedelBovenVrijstelling(InboedelVrijstellingT aSoort, double aBedrag, bool aMetMeter)
+{
+    if (!aMetMeter)
+        return aBedrag;
+    static constexpr double kVrijstelling[] = {6000, 12000, 6000, 15000};
+    const double vrij = kVrijstelling[int(aSoort)];
+    return aBedrag > vrij ? aBedrag - vrij : 0;
+}
+
+GoudseSamenvattingT BerekenGoudseSamenvatting(const std::array<std::optional<double>, 3> &someBedragen, bool aKoopsom)
+{
+    GoudseSamenvattingT s;
+    int aantal = 0;
+    for (const std::optional<double> &bedrag : someBedragen)
+        if (bedrag) {
+            ++aantal;
+            s.subTotaal += *bedrag;
+        }
+    s.korting = aantal < 2 ? 0 : aantal == 2 ? 3 : 5;
+    const double metKosten = s.subTotaal + schade_kosten::getPolisKosten(schade_kosten::kSamenvatting, aKoopsom, aantal);
+    s.kostenBelasting = metKosten * schade_kosten::kAssurantiebelasting;
+    s.totaal = s.kostenBelasting + metKosten;
+    return s;
 }

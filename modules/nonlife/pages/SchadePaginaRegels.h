@@ -59,7 +59,55 @@ long long BerekenHerbouwwaarde(const SchadeAllHerbouwwaardemeterDataT &aMeter, c
 // The limit the separately priced insurer accepts a home up to.
 inline constexpr long long kGoudseAcceptatieLimiet = 450000;
 
+// ---- contents ------------------------------------------------------------------------------------
+
+// The five answers of the contents-value meter, each the enumeration's value
+// (household 0..3, age 0..6, income 0..6, WOZ 0..6, tenant's interest 0..4).
+struct InboedelMeterAntwoordenT
+{
+    int huishouden = 0;
+    int leeftijd = 0;
+    int inkomen = 0;
+    int woz = 0;
+    int huurdersbelang = 0;
+};
+// The points of the insurers' association's meter; an answer outside its
+// list counts 0.
+int InboedelMeterPunten(const InboedelMeterAntwoordenT &someAntwoorden);
+// The contents value: points × 1140 euros.
+inline constexpr double kInboedelEuroPerPunt = 1140;
+double InboedelMeterWaarde(const InboedelMeterAntwoordenT &someAntwoorden);
+
+// The sums of the contents cover the meter already counts up to an amount:
+// what the cover adds of a sum (the full sum without the meter).
+enum class InboedelVrijstellingT { Sieraden, Audio, Huurdersbelang, KunstAntiek };
+double InboedelBovenVrijstelling(InboedelVrijstellingT aSoort, double aBedrag, bool aMetMeter);
+
+// The limit up to which the separately priced insurer accepts contents.
+inline constexpr double kGoudseInboedelLimiet = 100000;
+// Jewellery and audio-visual equipment are insured up to this share of the
+// contents sum.
+inline constexpr double kInboedelMaxAandeel = 0.20;
+
+// ---- summary ------------------------------------------------------------------------------------
+
+// What the summary of the separately priced covers shows.
+struct GoudseSamenvattingT
+{
+    double subTotaal = 0;
+    double korting = 0;      // the discount the premiums already hold, in %
+    double kostenBelasting = 0;
+    double totaal = 0;
+};
+// From the amounts of the covers in the order home, contents, liability
+// (none: the cover is not chosen) and the payment kind: sub-total S,
+// discount 0 / 3 / 5 by the number of covers, costs and tax (S + the
+// summary's policy costs) × the insurance tax, total S + costs + tax.
+GoudseSamenvattingT BerekenGoudseSamenvatting(const std::array<std::optional<double>, 3> &someBedragen, bool aKoopsom);
+
 namespace SchadePaginaTeksten {
 inline const QString kAcceptatieLimiet =
     QStringLiteral("Acceptatie limiet van € 450.000 is bereikt,\r\nneem s.v.p. contact op met De Goudse Verzekeringen");
+inline const QString kInboedelLimiet =
+    QStringLiteral("Acceptatie limiet van € 100.000 is bereikt,\r\nneem s.v.p. contact op met De Goudse Verzekeringen");
 } // namespace SchadePaginaTeksten

@@ -1,6 +1,11 @@
 #include "modules/nonlife/pages/SchadePaginas.h"
 
+#include "modules/nonlife/pages/SchadeAansprakelijkheidsVerzPage.h"
 #include "modules/nonlife/pages/SchadeAlgemeenPage.h"
+#include "modules/nonlife/pages/SchadeEndPage.h"
+#include "modules/nonlife/pages/SchadeExtraPage.h"
+#include "modules/nonlife/pages/SchadeInbWaardeMeterPage.h"
+#include "modules/nonlife/pages/SchadeInboedelVerzPage.h"
 #include "modules/nonlife/pages/SchadePage.h"
 #include "modules/nonlife/pages/SchadeWhsWaardeMeterExPage.h"
 #include "modules/nonlife/pages/SchadeWhsWaardeMeterPage.h"
@@ -22,4 +27,9 @@ void RegistreerSchadePaginas()
     SchadePaginaMakersT::registreer(SchadeSlotT::WhsWaardeMeter, maker<SchadeWhsWaardeMeterPageControllerT>());
     SchadePaginaMakersT::registreer(SchadeSlotT::WhsWaardeMeterEx, maker<SchadeWhsWaardeMeterExPageControllerT>());
     SchadePaginaMakersT::registreer(SchadeSlotT::WoonhuisGoudse, maker<SchadeWoonhuisVerzPageControllerT>());
+    SchadePaginaMakersT::registreer(SchadeSlotT::InbWaardeMeter, maker<SchadeInbWaardeMeterPageControllerT>());
+    SchadePaginaMakersT::registreer(SchadeSlotT::InboedelGoudse, maker<SchadeInboedelVerzPageControllerT>());
+    SchadePaginaMakersT::registreer(SchadeSlotT::AvpGoudse, maker<SchadeAansprakelijkheidsVerzPageControllerT>());
+    SchadePaginaMakersT::registreer(SchadeSlotT::Elders, maker<SchadeExtraPageControllerT>());
+    SchadePaginaMakersT::registreer(SchadeSlotT::SamenvattingGoudse, maker<SchadeEndPageControllerT>());
 }

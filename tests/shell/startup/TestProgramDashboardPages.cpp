@@ -19,7 +19,12 @@
 #include "pages/mortgage/maximum/MaximaalPage.h"
 #include "pages/mortgage/ScenarioSelectiePage.h"
 #include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
+#include "modules/nonlife/pages/SchadeAansprakelijkheidsVerzPage.h"
 #include "modules/nonlife/pages/SchadeAlgemeenPage.h"
+#include "modules/nonlife/pages/SchadeEndPage.h"
+#include "modules/nonlife/pages/SchadeExtraPage.h"
+#include "modules/nonlife/pages/SchadeInbWaardeMeterPage.h"
+#include "modules/nonlife/pages/SchadeInboedelVerzPage.h"
 #include "modules/nonlife/pages/SchadePage.h"
 #include "modules/nonlife/pages/SchadeWhsWaardeMeterExPage.h"
 #include "modules/nonlife/pages/SchadeWhsWaardeMeterPage.h"
@@ -318,11 +323,13 @@ TEST_F(ProgramDashboardPages, ThePurchasePagesNonLifeButtonOpensTheNonLifeWizard
 
 // The adviser's road through the non-life wizard from the purchase page:
 // the client's page, the property (SC.10) with postcode and account, the
-// cover choice (SC.12) with the Goudse home and its meter, both meters (SC.3
-// and SC.2) and the home cover (SC.1) with its premium; closing hands the
-// single premium back to the page. The mortgage window's "Schade" → "Start
+// cover choice (SC.12) with the three Goudse covers and their meters, both
+// rebuild-value meters (SC.3 and SC.2), the home cover (SC.1) with its
+// premium, the contents-value meter (SC.5), the contents (SC.6) and
+// liability (SC.11) covers and the summary (SC.8) with its totals; closing
+// hands the single premium back to the page. The mortgage window's "Schade" → "Start
 // Schadebrowser" then lists the calculation.
-TEST_F(ProgramDashboardPages, TheNonLifeWizardWalksToTheHomePremiumAndTheNonLifeBrowserListsIt)
+TEST_F(ProgramDashboardPages, TheNonLifeWizardWalksToTheGoudseSummaryAndTheNonLifeBrowserListsIt)
 {
     auto *aankoop = naarAankoopPagina();
     ASSERT_NE(aankoop, nullptr) << dialogs.texts().join('|').toStdString();
@@ -337,6 +344,8 @@ TEST_F(ProgramDashboardPages, TheNonLifeWizardWalksToTheHomePremiumAndTheNonLife
     dialogs.addAnswer(IDYES); // the close question
     QStringList bezocht;
     double premie = -1;
+    double inboedelSom = -1;
+    QList<double> bedragen; // SC.8: home, contents, liability, discount, sub-total, total
     bool terug = false;
     std::function<void(int)> stap = [&](int aRonden) {
         QTimer::singleShot(0, [&, aRonden] {
@@ -351,7 +360,7 @@ TEST_F(ProgramDashboardPages, TheNonLifeWizardWalksToTheHomePremiumAndTheNonLife
                 return;
             }
             if (terug) {
-                // SC.1 was left backward, so stored and saved: now close.
+                // The page before the summary was left backward, so stored and saved: now close.
                 schade->Quit();
                 return;
             }
@@ -377,8 +386,12 @@ TEST_F(ProgramDashboardPages, TheNonLifeWizardWalksToTheHomePremiumAndTheNonLife
                 p.edtGiroBankNr->SetText(QStringLiteral("NL91ABNA0417164300"));
                 vastleggen(schade->View(), QStringLiteral("-sc10"));
             } else if (auto *keuze = dynamic_cast<SchadePageControllerT *>(pagina)) {
-                if (auto *vak = qobject_cast<QCheckBox *>(keuze->Plane().Form().Veld(QStringLiteral("chkWoonhuisVerzGoudse"))))
-                    vak->click();
+                for (const QString naam : {QStringLiteral("chkWoonhuisVerzGoudse"), QStringLiteral("chkInboedelVerzGoudse"),
+                                           QStringLiteral("chkAansprakelijkheidsVerzGoudse"),
+                                           QStringLiteral("chkInboedelWaardeMeterGoudse")})
+                    if (auto *vak = qobject_cast<QCheckBox *>(keuze->Plane().Form().Veld(naam)))
+                        if (vak->isEnabled() && !vak->isChecked())
+                            vak->click();
                 vastleggen(schade->View(), QStringLiteral("-sc12"));
             } else if (auto *meter = dynamic_cast<SchadeWhsWaardeMeterPageControllerT *>(pagina)) {
                 meter->Plane().edtInhoud[0]->SetValue(300);
@@ -391,7 +404,26 @@ TEST_F(ProgramDashboardPages, TheNonLifeWizardWalksToTheHomePremiumAndTheNonLife
             } else if (auto *woonhuis = dynamic_cast<SchadeWoonhuisVerzPageControllerT *>(pagina)) {
                 premie = woonhuis->Plane().edtBedrag->GetValue();
                 vastleggen(schade->View(), QStringLiteral("-sc1"));
-                // Closing on a page drops its changes; back stores it first.
+            } else if (auto *inbMeter = dynamic_cast<SchadeInbWaardeMeterPageControllerT *>(pagina)) {
+                // A couple with children, 46 to 50, € 2.601 to 3.100 a month, WOZ € 270.001 to 320.000.
+                inbMeter->Plane().cboHuishouden->SetValue(3);
+                inbMeter->Plane().cboLeeftijd->SetValue(3);
+                inbMeter->Plane().cboInkomen->SetValue(4);
+                inbMeter->Plane().cboWoz->SetValue(3);
+                vastleggen(schade->View(), QStringLiteral("-sc5"));
+            } else if (auto *inboedel = dynamic_cast<SchadeInboedelVerzPageControllerT *>(pagina)) {
+                inboedelSom = inboedel->Plane().edtVerzSomInboedel->GetValue();
+                vastleggen(schade->View(), QStringLiteral("-sc6"));
+            } else if (dynamic_cast<SchadeAansprakelijkheidsVerzPageControllerT *>(pagina)) {
+                vastleggen(schade->View(), QStringLiteral("-sc11"));
+            } else if (dynamic_cast<SchadeExtraPageControllerT *>(pagina)) {
+                vastleggen(schade->View(), QStringLiteral("-sc7"));
+            } else if (auto *samenvatting = dynamic_cast<SchadeEndPageControllerT *>(pagina)) {
+                const auto &p = samenvatting->Plane();
+                bedragen = {p.edtWhsBedrag->GetValue(), p.edtInbBedrag->GetValue(), p.edtAvpBedrag->GetValue(),
+                            p.edtKorting->GetValue(), p.edtSubTotaal->GetValue(), p.edtTotaal->GetValue()};
+                vastleggen(schade->View(), QStringLiteral("-sc8"));
+                // Closing on a page drops its changes; back stores the one before first.
                 terug = true;
                 schade->View()->BackButton()->click();
                 stap(aRonden - 1);
@@ -405,14 +437,24 @@ TEST_F(ProgramDashboardPages, TheNonLifeWizardWalksToTheHomePremiumAndTheNonLife
     aankoop->Plane().btnSchade->Click();
     run();
     EXPECT_TRUE(bezocht.contains(QStringLiteral("SC.10"))) << bezocht.join(',').toStdString();
+    // A single premium (the mortgage's calculation) passes the existing-cover page by.
     const QStringList volgorde{QStringLiteral("SC.10"), QStringLiteral("SC.12"), QStringLiteral("SC.3"),
-                               QStringLiteral("SC.2"), QStringLiteral("SC.1")};
+                               QStringLiteral("SC.2"),  QStringLiteral("SC.1"),  QStringLiteral("SC.5"),
+                               QStringLiteral("SC.6"),  QStringLiteral("SC.11"), QStringLiteral("SC.8")};
     QStringList schadePaginas;
     for (const QString &code : bezocht)
         if (code.startsWith(QStringLiteral("SC.")))
             schadePaginas << code;
     EXPECT_EQ(schadePaginas, volgorde) << dialogs.texts().join('|').toStdString();
     EXPECT_GT(premie, 0) << "SC.1 shows the single premium of the home";
+    EXPECT_DOUBLE_EQ(inboedelSom, 80940) << "SC.6 takes the contents value of the meter: 71 points";
+    ASSERT_EQ(bedragen.size(), 6);
+    EXPECT_DOUBLE_EQ(bedragen[0], premie) << "SC.8 shows the home premium of SC.1";
+    EXPECT_GT(bedragen[1], 0);
+    EXPECT_GT(bedragen[2], 0);
+    EXPECT_DOUBLE_EQ(bedragen[3], 5) << "three covers";
+    EXPECT_NEAR(bedragen[4], bedragen[0] + bedragen[1] + bedragen[2], 0.005);
+    EXPECT_NEAR(bedragen[5], (bedragen[4] + 5) * 1.07, 0.0002) << "single premium: costs 5 and 7 % tax";
     EXPECT_NE(aankoop->Plane().lblSchadeResult->GetCaption(), FormatBedragKaal(0, true))
         << "the premium is handed back to the purchase page";
 

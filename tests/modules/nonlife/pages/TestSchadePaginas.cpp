@@ -8,7 +8,13 @@
 #include "core/base/Dates.h"
 #include "model/ModelDossierSchade.h"
 #include "model/databases/PostcodeDatabase.h"
+#include "modules/nonlife/pages/SchadeAansprakelijkheidsVerzPage.h"
 #include "modules/nonlife/pages/SchadeAlgemeenPage.h"
+#include "modules/nonlife/pages/SchadeEndPage.h"
+#include "modules/nonlife/pages/SchadeExtraPage.h"
+#include "modules/nonlife/pages/SchadeInbWaardeMeterPage.h"
+#include "modules/nonlife/pages/SchadeInboedelVerzPage.h"
+#include "modules/nonlife/pages/SchadePaginaRegels.h"
 #include "modules/nonlife/pages/SchadePage.h"
 #include "modules/nonlife/pages/SchadeWhsWaardeMeterExPage.h"
 #include "modules/nonlife/pages/SchadeWhsWaardeMeterPage.h"
@@ -461,3 +467,330 @@ TEST_F(SchadePaginaTest, APictureIsInstalledFromTheProgramsDrawingAndAMissingOne
 }
 
 } // namespace
+
+// ---- SC.6 ---------------------------------------------------------------------------------------
+
+TEST_F(SchadePaginaTest, JewelleryIsHeldToAFifthOfTheContentsAlsoWhenTheContentsAreLowered)
+{
+    SchadeInboedelVerzPageControllerT pagina;
+    open(pagina);
+    auto &p = pagina.Plane();
+    EXPECT_EQ(p.cboTypeVerzekering->GetValue(), 0) << "Uitgebreid-Plus (excl. glas)";
+    verander(pagina, p.edtVerzSomInboedel, [](auto &a) { a.SetValue(50000); });
+    host.meldingen.clear();
+    verander(pagina, p.edtVerzSomLijfSieraden, [](auto &a) { a.SetValue(12000); });
+    EXPECT_EQ(host.meldingen, QStringList{QStringLiteral("Het bedrag lijfsieraden mag maximaal 20% van € 50000 zijn.")});
+    EXPECT_DOUBLE_EQ(p.edtVerzSomLijfSieraden->GetValue(), 10000);
+    EXPECT_DOUBLE_EQ(p.edtVerzSomTotaal->GetValue(), 60000);
+    EXPECT_GT(p.edtBedrag->GetValue(), 0);
+
+    // Lowering the contents keeps what is insurable instead of dropping it.
+    host.meldingen.clear();
+    verander(pagina, p.edtVerzSomInboedel, [](auto &a) { a.SetValue(40000); });
+    EXPECT_DOUBLE_EQ(p.edtVerzSomLijfSieraden->GetValue(), 8000);
+    EXPECT_EQ(host.meldingen, QStringList{QStringLiteral("Het bedrag lijfsieraden mag maximaal 20% van € 40000 zijn.")});
+
+    verander(pagina, p.edtVerzSomAudio, [](auto &a) { a.SetValue(9000); });
+    EXPECT_DOUBLE_EQ(p.edtVerzSomAudio->GetValue(), 8000);
+    EXPECT_EQ(host.meldingen.last(),
+              QStringLiteral("Het bedrag audiovisuele en computerapparatuur mag maximaal 20% van € 40000 zijn."));
+    pagina.leavePage(schade);
+    EXPECT_DOUBLE_EQ(schade.GhsInb.getGhsInb().VerzSomLijfSieraden.getValue(), 8000);
+    EXPECT_DOUBLE_EQ(schade.GhsInb.getGhsInb().VerzSomInboedel.getValue(), 40000);
+}
+
+TEST_F(SchadePaginaTest, TheMeterTakesItsAllowancesOffTheSpecialSums)
+{
+    schade.InboedelWaardeMeterGoudse.setValue(true);
+    schade.InboedelWaardemeter.getInboedelwaardemeter().InboedelWaarde.setValue(60000);
+    SchadeInboedelVerzPageControllerT pagina;
+    open(pagina);
+    auto &p = pagina.Plane();
+    EXPECT_DOUBLE_EQ(p.edtVerzSomInboedel->GetValue(), 60000) << "the meter's value";
+    EXPECT_TRUE(p.edtVerzSomInboedel->IsReadOnly());
+    verander(pagina, p.edtVerzSomLijfSieraden, [](auto &a) { a.SetValue(8000); });
+    verander(pagina, p.edtVerzSomAudio, [](auto &a) { a.SetValue(10000); });
+    verander(pagina, p.edtVerzSomHuurdersbelang, [](auto &a) { a.SetValue(0); });
+    verander(pagina, p.edtVerzSomKunstAntiek, [](auto &a) { a.SetValue(20000); });
+    EXPECT_DOUBLE_EQ(p.edtVerzSomTotaal->GetValue(), 67000); // 60000 + 2000 + 0 + 0 + 5000
+    EXPECT_TRUE(host.meldingen.isEmpty()) << host.meldingen.join('|').toStdString();
+    EXPECT_TRUE(pagina.Validate()) << host.meldingen.join('|').toStdString();
+}
+
+TEST_F(SchadePaginaTest, ContentsAboveTheLimitOrNothingAreRefused)
+{
+    SchadeInboedelVerzPageControllerT pagina;
+    open(pagina);
+    auto &p = pagina.Plane();
+    EXPECT_FALSE(pagina.Validate());
+    EXPECT_EQ(host.meldingen.last(), QStringLiteral("De verzekerde som van de inboedel moet groter zijn dan € 0,-"));
+    verander(pagina, p.edtVerzSomInboedel, [](auto &a) { a.SetValue(90000); });
+    host.meldingen.clear();
+    verander(pagina, p.edtVerzSomKunstAntiek, [](auto &a) { a.SetValue(20000); });
+    const QString limiet =
+        QStringLiteral("Acceptatie limiet van € 100.000 is bereikt,\r\nneem s.v.p. contact op met De Goudse Verzekeringen");
+    EXPECT_EQ(host.meldingen.value(0), limiet);
+    EXPECT_DOUBLE_EQ(p.edtBedrag->GetValue(), 0);
+    host.meldingen.clear();
+    EXPECT_FALSE(pagina.Validate());
+    EXPECT_EQ(host.meldingen.last(), limiet);
+}
+
+TEST_F(SchadePaginaTest, TheBigCityBoxFollowsThePostcodeAndOtherFloorsShowTheirText)
+{
+    const struct
+    {
+        const char *postcode;
+        bool groteStad;
+    } gevallen[] = {{"3012 AB", true}, {"7500 AB", false}};
+    for (const auto &g : gevallen) {
+        basis().OnderpandPostcode.setValue(QString::fromLatin1(g.postcode));
+        SchadeInboedelVerzPageControllerT pagina;
+        open(pagina);
+        EXPECT_EQ(pagina.Plane().chkRisicoGroteStedenAfkopen->IsEnabledField(), g.groteStad) << g.postcode;
+    }
+    SchadeInboedelVerzPageControllerT pagina;
+    open(pagina);
+    auto &p = pagina.Plane();
+    EXPECT_FALSE(p.edtMateriaalVloerenAnders->IsVisibleField());
+    verander(pagina, p.cboMateriaalVloeren, [](auto &a) { a.SetValue(2); }); // Anders
+    EXPECT_TRUE(p.edtMateriaalVloerenAnders->IsVisibleField());
+    verander(pagina, p.cboMateriaalVloeren, [](auto &a) { a.SetValue(1); }); // Hout
+    EXPECT_FALSE(p.edtMateriaalVloerenAnders->IsVisibleField());
+    pagina.showHelp(0);
+    EXPECT_TRUE(host.meldingen.last().startsWith(QStringLiteral("Lijfsieraden zijn sieraden")));
+}
+
+// ---- SC.11 --------------------------------------------------------------------------------------
+
+TEST_F(SchadePaginaTest, ASingleClientIsOfferedTwoDeductiblesAndWithChildrenPricesAsAFamily)
+{
+    SchadeAansprakelijkheidsVerzPageControllerT pagina;
+    open(pagina);
+    auto &p = pagina.Plane();
+    EXPECT_EQ(p.cboGezinssamenstelling->GetValue(), 0) << "Alleenstaand";
+    EXPECT_EQ(p.cboEigenRisico->GetAllowedValues(), (ValueSetT{0, 1}));
+    EXPECT_EQ(p.cboVerzekerdBedrag->GetAllowedValues(), (ValueSetT{0, 1}));
+    EXPECT_EQ(p.cboVerzekerdBedrag->GetValue(), 1);
+    const double alleen = p.edtBedrag->GetValue();
+    EXPECT_GT(alleen, 0);
+    verander(pagina, p.chkKinderen, [](auto &a) { a.SetValue(true); });
+    EXPECT_EQ(p.cboEigenRisico->GetAllowedValues(), (ValueSetT{0, 1, 2}));
+    EXPECT_GT(p.edtBedrag->GetValue(), alleen) << "priced as a family";
+}
+
+TEST_F(SchadePaginaTest, HuntingFixesTheInsuredAmountAndPanelsFollowTheNumbers)
+{
+    SchadeAansprakelijkheidsVerzPageControllerT pagina;
+    open(pagina);
+    auto &p = pagina.Plane();
+    verander(pagina, p.cboVerzekerdBedrag, [](auto &a) { a.SetValue(0); });
+    verander(pagina, p.chkJachtrisico, [](auto &a) { a.SetValue(true); });
+    EXPECT_EQ(p.cboVerzekerdBedrag->GetValue(), 1) << "€ 1.000.000,-";
+    EXPECT_FALSE(p.cboVerzekerdBedrag->IsEnabledField());
+    EXPECT_TRUE(p.jager[0].pnlJachtrisico->IsVisibleField());
+    EXPECT_FALSE(p.jager[1].pnlJachtrisico->IsVisibleField());
+    verander(pagina, p.chkJachtrisico, [](auto &a) { a.SetValue(false); });
+    EXPECT_TRUE(p.cboVerzekerdBedrag->IsEnabledField());
+    EXPECT_FALSE(p.jager[0].pnlJachtrisico->IsVisibleField());
+
+    verander(pagina, p.chkWoonHuizenEx, [](auto &a) { a.SetValue(true); });
+    verander(pagina, p.edtAantalWoonhuizen, [](auto &a) { a.SetValue(2); });
+    EXPECT_TRUE(p.adres[0].pnlExtrawoonhuis->IsVisibleField());
+    EXPECT_TRUE(p.adres[1].pnlExtrawoonhuis->IsVisibleField());
+    verander(pagina, p.edtAantalWoonhuizen, [](auto &a) { a.SetValue(1); });
+    EXPECT_TRUE(p.adres[0].pnlExtrawoonhuis->IsVisibleField());
+    EXPECT_FALSE(p.adres[1].pnlExtrawoonhuis->IsVisibleField());
+}
+
+TEST_F(SchadePaginaTest, TheExtraHousePostcodeIsStoredAsSevenCharactersWithItsAddress)
+{
+    EXPECT_EQ(SchadeAvpPostcode(QStringLiteral("1234ab")), QStringLiteral("1234 AB"));
+    EXPECT_EQ(SchadeAvpPostcode(QStringLiteral("1234 ab_")), QStringLiteral("1234 AB"));
+    EXPECT_EQ(SchadeAvpPostcode(QStringLiteral("12")), QStringLiteral("12     "));
+    SchadeAansprakelijkheidsVerzPageControllerT pagina;
+    open(pagina);
+    auto &p = pagina.Plane();
+    verander(pagina, p.adres[1].edtPostcode, [](auto &a) { a.SetText(QStringLiteral("1071xx")); });
+    EXPECT_EQ(p.adres[1].edtPostcode->GetText(), QStringLiteral("1071 XX"));
+    EXPECT_EQ(p.adres[1].edtStraat->GetText(), QStringLiteral("Museumstraat"));
+    EXPECT_EQ(p.adres[1].edtPlaats->GetText(), QStringLiteral("Amsterdam"));
+    pagina.leavePage(schade);
+    EXPECT_EQ(schade.GhsAvp.getGhsAvp().Postcode2.getValue(), QStringLiteral("1071 XX"));
+}
+
+TEST_F(SchadePaginaTest, AHunterMustBeBornTodayOrBefore)
+{
+    SchadeAansprakelijkheidsVerzPageControllerT pagina;
+    open(pagina);
+    auto &p = pagina.Plane();
+    verander(pagina, p.chkJachtrisico, [](auto &a) { a.SetValue(true); });
+    const struct
+    {
+        double datum; // 0: none
+        bool verder;
+    } gevallen[] = {{Today(), true}, {Today() + 1, false}, {0, false}};
+    for (const auto &g : gevallen) {
+        host.meldingen.clear();
+        if (g.datum == 0)
+            p.jager[0].edtGeboortedatum->Clear();
+        else
+            p.jager[0].edtGeboortedatum->SetValue(g.datum);
+        EXPECT_EQ(pagina.Validate(), g.verder) << g.datum;
+        EXPECT_EQ(host.meldingen.join('|'), g.verder ? QString() : QStringLiteral("De geboortedatum is onjuist"));
+    }
+}
+
+TEST_F(SchadePaginaTest, ALiabilityPremiumOfNothingRefusesThePage)
+{
+    // A single premium for a cover starting more than three years after
+    // the first has no price.
+    schade.VerzTypeBetaling.setValue(1);
+    schade.WoonhuisVerzGoudse.setValue(true);
+    schade.AansprakelijkheidsVerzGoudse.setValue(true);
+    schade.GhsWhs.getGhsWhs().VerzIngangsDatum.setValue(Today());
+    SchadeAansprakelijkheidsVerzPageControllerT pagina;
+    open(pagina);
+    auto &p = pagina.Plane();
+    EXPECT_GT(p.edtBedrag->GetValue(), 0);
+    verander(pagina, p.dtpVerzIngangsdatum, [](auto &a) { a.SetValue(Today() + 4 * 366); });
+    EXPECT_DOUBLE_EQ(p.edtBedrag->GetValue(), 0);
+    EXPECT_FALSE(pagina.Validate());
+    EXPECT_EQ(host.meldingen.last(), SchadeWoonhuisTeksten::kDrieJaar);
+}
+
+// ---- contents meter -----------------------------------------------------------------------------
+
+TEST_F(SchadePaginaTest, TheContentsMeterCountsPointsAndFixesTheTenantsInterest)
+{
+    const struct
+    {
+        InboedelMeterAntwoordenT antwoorden;
+        int punten;
+        double waarde;
+    } gevallen[] = {
+        {{3, 3, 4, 3, 4}, 71, 80940}, // couple with children, 46-50, 2.601-3.100, 270.001-320.000, owner
+        {{0, 0, 0, 0, 4}, 21, 23940}, // the single lowest case
+    };
+    for (const auto &g : gevallen) {
+        EXPECT_EQ(InboedelMeterPunten(g.antwoorden), g.punten);
+        SchadeDataT eigen;
+        auto &m = eigen.InboedelWaardemeter.getInboedelwaardemeter();
+        m.HuurdersBelang.setValue(1); // stored before: a tenant
+        SchadeInbWaardeMeterPageControllerT pagina;
+        pagina.SetHost(&host);
+        pagina.enterPage(eigen);
+        pagina.Activate();
+        auto &p = pagina.Plane();
+        EXPECT_FALSE(p.cboHuurdersBelang->IsEnabledField());
+        p.cboHuishouden->SetValue(g.antwoorden.huishouden);
+        p.cboLeeftijd->SetValue(g.antwoorden.leeftijd);
+        p.cboInkomen->SetValue(g.antwoorden.inkomen);
+        p.cboWoz->SetValue(g.antwoorden.woz);
+        EXPECT_TRUE(pagina.Validate()) << host.meldingen.join('|').toStdString();
+        pagina.leavePage(eigen);
+        EXPECT_EQ(m.HuurdersBelang.getValue(), 4) << "Koopwoning";
+        EXPECT_DOUBLE_EQ(m.InboedelWaarde.getValue(), g.waarde);
+    }
+}
+
+TEST_F(SchadePaginaTest, TheContentsMeterAsksItsAnswersInOrder)
+{
+    SchadeInbWaardeMeterPageControllerT pagina;
+    open(pagina);
+    auto &p = pagina.Plane();
+    EXPECT_FALSE(pagina.Validate());
+    EXPECT_EQ(host.meldingen.last(), QStringLiteral("Het veld [Samenstelling huishouden] dient ingevuld te worden."));
+    p.cboHuishouden->SetValue(0);
+    p.cboLeeftijd->SetValue(0);
+    EXPECT_FALSE(pagina.Validate());
+    EXPECT_EQ(host.meldingen.last(), QStringLiteral("Het veld [Maand inkomen huishouden] dient ingevuld te worden."));
+}
+
+// ---- SC.7 ---------------------------------------------------------------------------------------
+
+TEST_F(SchadePaginaTest, ExistingCoverIsCheckedPerChosenCoverLiabilityFirst)
+{
+    schade.WoonhuisVerzGoudse.setValue(true);
+    schade.AansprakelijkheidsVerzGoudse.setValue(true);
+    schade.GhsInb.getGhsInb().VerzElders.setValue(true); // not chosen: cleared
+    SchadeExtraPageControllerT pagina;
+    open(pagina);
+    auto &p = pagina.Plane();
+    auto &whs = p.groep[SchadeExtraViewPlaneT::kWoonhuis];
+    auto &inb = p.groep[SchadeExtraViewPlaneT::kInboedel];
+    auto &avp = p.groep[SchadeExtraViewPlaneT::kAansprakelijkheid];
+    EXPECT_FALSE(inb.chkVerzElders->IsEnabledField());
+    EXPECT_FALSE(inb.chkVerzElders->GetValue());
+    EXPECT_FALSE(avp.chkCoAss->IsVisibleField());
+    EXPECT_FALSE(whs.edtMaatschappij->IsEnabledField()) << "only when elsewhere";
+    EXPECT_TRUE(pagina.Validate()) << "nothing elsewhere: no details";
+
+    verander(pagina, whs.chkVerzElders, [](auto &a) { a.SetValue(true); });
+    verander(pagina, avp.chkVerzElders, [](auto &a) { a.SetValue(true); });
+    EXPECT_TRUE(whs.edtMaatschappij->IsEnabledField());
+    EXPECT_FALSE(pagina.Validate());
+    EXPECT_EQ(host.meldingen.last(), QStringLiteral("Het veld [Maatschappij] dient ingevuld te worden."));
+    avp.edtMaatschappij->SetText(QStringLiteral("Elders N.V."));
+    EXPECT_FALSE(pagina.Validate());
+    EXPECT_EQ(host.meldingen.last(), QStringLiteral("Het veld [Polisnumer] dient ingevuld te worden."));
+    avp.edtPolisNummer->SetText(QStringLiteral("P-1"));
+    EXPECT_FALSE(pagina.Validate());
+    EXPECT_EQ(host.meldingen.last(), SchadeExtraTeksten::kBedragLeeg);
+    avp.edtVerzBedrag->SetValue(1000000);
+    avp.dtpVervalDatum->SetValue(Today() - 1);
+    EXPECT_FALSE(pagina.Validate());
+    EXPECT_EQ(host.meldingen.last(), QStringLiteral("De contractdatum is onjuist"));
+    avp.dtpVervalDatum->SetValue(Today());
+    EXPECT_FALSE(pagina.Validate()) << "now the home group";
+    EXPECT_EQ(host.meldingen.last(), QStringLiteral("Het veld [Maatschappij] dient ingevuld te worden."));
+    pagina.leavePage(schade);
+    EXPECT_EQ(schade.GhsAvp.getGhsAvp().PolisNummer.getValue(), QStringLiteral("P-1"));
+    EXPECT_FALSE(schade.GhsInb.getGhsInb().VerzElders.getValue());
+}
+
+// ---- SC.8 ---------------------------------------------------------------------------------------
+
+TEST_F(SchadePaginaTest, TheSummaryAddsCostsAndTaxToTheChosenCovers)
+{
+    const struct
+    {
+        bool whs, inb, avp;
+        int betaling; // -1: none stored
+        double korting, kosten, totaal;
+        const char *titel;
+    } gevallen[] = {
+        {true, false, false, 0, 0, 7.0399, 107.6099, "Schade overzicht (premie)"},
+        {true, true, false, 1, 3, 14.35, 219.35, "Schade overzicht (koopsom)"},
+        {true, true, true, -1, 5, (300 + 0.57) * 0.07, (300 + 0.57) * 1.07, "Schade overzicht (premie)"},
+    };
+    for (const auto &g : gevallen) {
+        SchadeDataT eigen;
+        eigen.WoonhuisVerzGoudse.setValue(g.whs);
+        eigen.InboedelVerzGoudse.setValue(g.inb);
+        eigen.AansprakelijkheidsVerzGoudse.setValue(g.avp);
+        if (g.betaling >= 0)
+            eigen.VerzTypeBetaling.setValue(g.betaling);
+        eigen.GhsWhs.getGhsWhs().Bedrag.setValue(100);
+        eigen.GhsInb.getGhsInb().Bedrag.setValue(100);
+        eigen.GhsAvp.getGhsAvp().Bedrag.setValue(100); // shown as 0 when the cover is off
+        SchadeEndPageControllerT pagina;
+        pagina.SetHost(&host);
+        pagina.enterPage(eigen);
+        pagina.Activate();
+        auto &p = pagina.Plane();
+        EXPECT_DOUBLE_EQ(p.edtKorting->GetValue(), g.korting) << g.titel;
+        EXPECT_NEAR(p.edtKostenBel->GetValue(), g.kosten, 1e-9);
+        EXPECT_NEAR(p.edtTotaal->GetValue(), g.totaal, 1e-9);
+        EXPECT_DOUBLE_EQ(p.edtAvpBedrag->GetValue(), g.avp ? 100 : 0);
+        EXPECT_EQ(p.TitleCaption->GetCaption(), QString::fromUtf8(g.titel));
+        const bool koopsom = g.betaling == 1;
+        EXPECT_EQ(p.cboVerzTermijn->IsVisibleField(), !koopsom);
+        EXPECT_EQ(p.Form().lblSubTotaal()->text(), koopsom ? QStringLiteral("Koopsom") : QStringLiteral("Premie"));
+        EXPECT_EQ(p.Form().lblTotaal()->text(), koopsom ? QStringLiteral("Koopsom Totaal") : QStringLiteral("Premie Totaal"));
+        p.edtAvpBedrag->SetValue(999);
+        pagina.leavePage(eigen);
+        EXPECT_DOUBLE_EQ(eigen.GhsAvp.getGhsAvp().Bedrag.getValue(), 100) << "leaving stores nothing";
+        EXPECT_EQ(eigen.VerzTypeBetaling.isNull(), g.betaling < 0);
+    }
+}
