@@ -56,6 +56,6 @@ void registreerNorthWestFamilie(BlackboxRegistryT &aRegistry)
     static constexpr RijT kRijen[] = {{"NWUV", "NorthWest Uitvaart Compleet Verzekering"},
                                       {"CUV", "Caelesta Uitvaartverzekering"}};
     for (const RijT &rij : kRijen)
-        aRegistry.voegUitvaartToe({QString::fromLatin1(rij.code), QString::fromLatin1(rij.naam), 421},
+        aRegistry.voegUitvaartToe({QString::fromLatin1(rij.code), QString::fromLatin1(rij.naam), 721},
                                   [](ProductDb &) { return std::make_unique<NorthWestBBT>(); });
 }

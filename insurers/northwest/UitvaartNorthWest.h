@@ -27,5 +27,5 @@ public:
 };
 
 // Registers "NWUV" (Uitvaart Compleet) and "CUV" (Caelesta), both of
-// NorthWest (insurer 421) and both priced by NorthWestBBT.
+// NorthWest (insurer 721) and both priced by NorthWestBBT.
 void registreerNorthWestFamilie(BlackboxRegistryT &aRegistry);

@@ -41,6 +41,6 @@ double YardenBBT::koopsom()
 
 void registreerYardenFamilie(BlackboxRegistryT &aRegistry)
 {
-    aRegistry.voegUitvaartToe({QStringLiteral("YUV"), QStringLiteral("Yarden Uitvaartverzekering"), 420},
+    aRegistry.voegUitvaartToe({QStringLiteral("YUV"), QStringLiteral("Yarden Uitvaartverzekering"), 720},
                               [](ProductDb &) { return std::make_unique<YardenBBT>(); });
 }

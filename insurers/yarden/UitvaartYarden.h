@@ -20,5 +20,5 @@ public:
     double koopsom() override;
 };
 
-// Registers "YUV" (insurer 420, Yarden).
+// Registers "YUV" (insurer 720, Yarden).
 void registreerYardenFamilie(BlackboxRegistryT &aRegistry);

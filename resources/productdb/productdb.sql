@@ -293,9 +293,9 @@ INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
   VALUES (121, 'Onderlinge ''s Gravenhage U.A.', 'Onderlinge ''s Gravenhage', '', 'OG', 1);
 -- The funeral insurers (Onderlinge 's Gravenhage is 121 above).
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
-  VALUES (420, 'Yarden Uitvaartverzekeringen N.V.', 'Yarden', '', 'YA', 1);
+  VALUES (720, 'Yarden Uitvaartverzekeringen N.V.', 'Yarden', '', 'YA', 1);
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
-  VALUES (421, 'NorthWest Verzekeringen N.V.', 'NorthWest', '', 'NW', 1);
+  VALUES (721, 'NorthWest Verzekeringen N.V.', 'NorthWest', '', 'NW', 1);
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HoofdCode, actief)
   VALUES (410, 'Noval Groep', 'Noval Groep', '', '', 'NOVAL', 1);
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HoofdCode, actief)
@@ -656,9 +656,9 @@ INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) V
 -- The funeral insurances (kind 11): the code is the insurer code a funeral
 -- policy keeps, by which the program creates the funeral module.
 INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
-  ('YUV', 'Yarden Uitvaartverzekering', 11, 420, 1),
-  ('NWUV', 'NorthWest Uitvaart Compleet Verzekering', 11, 421, 1),
-  ('CUV', 'Caelesta Uitvaartverzekering', 11, 421, 1),
+  ('YUV', 'Yarden Uitvaartverzekering', 11, 720, 1),
+  ('NWUV', 'NorthWest Uitvaart Compleet Verzekering', 11, 721, 1),
+  ('CUV', 'Caelesta Uitvaartverzekering', 11, 721, 1),
   ('OGUV', 'Onderlinge Begrafenisverzekering', 11, 121, 1);
 -- The products of the insurers' SOAP services (De Goudse through its
 -- dispatcher library) and of the savings server.

@@ -239,7 +239,7 @@ TEST(WestlandUtrecht, TheComponentsRefusalGives19WithItsText)
     t.Hypotheekbedrag = 450000;
     t.Uitleg.clear();
     EXPECT_EQ(t.BerekenWestlandUtrecht(omgeving.mij), 11);
-    EXPECT_TRUE(t.Uitleg.contains(QStringLiteral("Zowel met het inkomen van de client als met dat van de partner wordt "
+    EXPECT_TRUE(t.Uitleg.contains(QStringLiteral("Zowel met het inkomen van de cliënt als met dat van de partner wordt "
                                                  "rekening gehouden.<p>")));
 }
 

@@ -423,8 +423,8 @@ TEST_F(InkomensverloopTest, TheHeadingIsWrittenOncePerList)
     const QString kop = QStringLiteral("<p><hr><h2>Verloop van het gezamenlijke inkomen</h2><br>");
     EXPECT_EQ(t.InkomenUitleg.count(kop), 1);
     EXPECT_EQ(t.InkomenUitleg.first(), kop);
-    EXPECT_EQ(t.InkomenUitleg[1], QStringLiteral("Vanaf maand : &nbsp0 &nbsp &nbsp Inkomen Client : € 60.000 &nbsp "
-                                                 "&nbsp leeftijd client : 45"));
+    EXPECT_EQ(t.InkomenUitleg[1], QStringLiteral("Vanaf maand : &nbsp0 &nbsp &nbsp Inkomen cliënt : € 60.000 &nbsp "
+                                                 "&nbsp leeftijd cliënt : 45"));
     EXPECT_EQ(t.InkomenUitleg[2], QStringLiteral("<br>"));
 }
 

@@ -70,7 +70,8 @@ TEST_F(UtilityTest, TitleIsTheLastLineOfLogoTxt)
     EnvironmentInstellingenObjectT::setDataMapProvider([this] { return path(QStringLiteral("data/database/")); });
     EXPECT_EQ(HYPApplicationT::getTitle(), QStringLiteral("Tarvo"));
     HYPApplicationT::resetTitle();
-    writeFile(path(QStringLiteral("data/layout/special/logo.txt")), "Eerste\nTweede\n  Hypotheekwinkel Noord  \n");
+    // Data beside the program: the office's layout lives in the user's data folder.
+    writeFile(path(QStringLiteral("data/tarvo/layout/special/logo.txt")), "Eerste\nTweede\n  Hypotheekwinkel Noord  \n");
     EXPECT_EQ(HYPApplicationT::getTitle(), QStringLiteral("Hypotheekwinkel Noord"));
     EnvironmentInstellingenObjectT::setDataMapProvider({});
 }

@@ -208,8 +208,8 @@ TEST(ProductModuleStart, TheProgramFindsTheFuneralModulesByTheirInsurerCodes)
     ASSERT_TRUE(controller);
     for (const char *code : {"YUV", "NWUV", "CUV", "OGUV"})
         EXPECT_TRUE(controller->CreateUitvaartBlackbox(QString::fromLatin1(code))) << code;
-    EXPECT_EQ(controller->GetMaatschappijNaam(420), QStringLiteral("Yarden Uitvaartverzekeringen N.V."));
-    EXPECT_EQ(controller->GetMaatschappijNaam(421), QStringLiteral("NorthWest Verzekeringen N.V."));
+    EXPECT_EQ(controller->GetMaatschappijNaam(720), QStringLiteral("Yarden Uitvaartverzekeringen N.V."));
+    EXPECT_EQ(controller->GetMaatschappijNaam(721), QStringLiteral("NorthWest Verzekeringen N.V."));
     // Yarden's single premium for 5000 at 64 from its shipped tariff.
     std::unique_ptr<UitvaartBlackboxT> yarden = controller->CreateUitvaartBlackbox(QStringLiteral("YUV"));
     yarden->Leeftijd = 64;

@@ -47,6 +47,10 @@ protected:
         client.Huisnummer.setValue(QStringLiteral("3"));
         client.Postcode.setValue(QStringLiteral("1315 AA"));
         client.Plaats.setValue(QStringLiteral("Almere"));
+        // What the lenders' checks ask of every applicant.
+        client.Sofinummer.setValue(QStringLiteral("123456782"));
+        client.HOEMailAdres.setValue(QStringLiteral("klant@voorbeeld.nl"));
+        client.HOTelefoonNrPrive.setValue(QStringLiteral("0612345678"));
     }
 };
 

@@ -114,7 +114,7 @@ TEST_F(VrijeVerzekeringLijstTest, AFailedSaveKeepsTheOldFileWholeAndSaysSo)
     EXPECT_FALSE(l->save());
     EXPECT_EQ(read(), before);
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages.first().startsWith(QStringLiteral("Fout bij saven van vrije verzekeringsnamen.\rsysteemmelding: ")));
+    EXPECT_TRUE(messages.first().startsWith(QStringLiteral("Fout bij het opslaan van vrije verzekeringsnamen.\rsysteemmelding: ")));
     // The list in memory keeps the change.
     EXPECT_EQ(l->getNamen().size(), 2);
 }
