@@ -49,10 +49,7 @@ NewDossierDataT &UitvaartWizardControllerT::Dossier() const
 
 WizardViewT &UitvaartWizardControllerT::CreateView()
 {
-    WizardControllerT *vorige = ActiveWizardController();
-    SetActiveWizardController(this);
-    ShowModal();
-    SetActiveWizardController(vorige);
+    ShowModalAsCurrent();
     return *View();
 }
 

@@ -335,6 +335,15 @@ int WizardControllerT::ShowModal()
     return fModalResult;
 }
 
+int WizardControllerT::ShowModalAsCurrent()
+{
+    WizardControllerT *vorige = ActiveWizardController();
+    SetActiveWizardController(this);
+    const int result = ShowModal();
+    SetActiveWizardController(vorige);
+    return result;
+}
+
 void WizardControllerT::Show()
 {
     if (!fView)

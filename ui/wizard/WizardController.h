@@ -117,6 +117,9 @@ public:
     // Runs the wizard as a modal window: returns when the window has closed,
     // with its modal result (WizardViewT::kModalOk after the close question).
     int ShowModal();
+    // ShowModal as the program's current wizard: a wizard started from another
+    // leaves the starter current again when its window closes.
+    int ShowModalAsCurrent();
     int ModalResult() const { return fModalResult; }
     // The folder of "logo.bmp" and "logo.ico"; the layout folder of the
     // installation unless another is given.

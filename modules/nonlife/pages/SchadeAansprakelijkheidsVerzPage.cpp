@@ -20,20 +20,6 @@ constexpr int kAvpKoopsom = 1;
 constexpr int kAvpAlleenstaand = 0;
 constexpr int kAvpEenMiljoen = 1;
 
-PageControlSpecT avpVink(const QString &aNaam, const QString &aTekst)
-{
-    PageControlSpecT spec{PageControlKindT::Check, aNaam};
-    spec.text = aTekst;
-    return spec;
-}
-
-PageControlSpecT avpBedrag(const QString &aNaam)
-{
-    PageControlSpecT spec{PageControlKindT::Amount, aNaam, 120};
-    spec.decimals = 2;
-    return spec;
-}
-
 PageGroupSpecT adresGroep(int aNummer)
 {
     const QString n = QString::number(aNummer);
@@ -72,25 +58,25 @@ const PageFormSpecT &avpFormulier()
         soort.rows = {
             {QStringLiteral("Verzekerd bedrag"), {PageControlKindT::List, QStringLiteral("cboVerzekerdBedrag"), 160}},
             {QStringLiteral("Gezinssamenstelling"), {PageControlKindT::List, QStringLiteral("cboGezinssamenstelling"), 200}},
-            {QString(), avpVink(QStringLiteral("chkKinderen"), QStringLiteral("Met Kind(eren)"))},
+            {QString(), SchadeVink(QStringLiteral("chkKinderen"), QStringLiteral("Met Kind(eren)"))},
             {QStringLiteral("Eigen risico"), {PageControlKindT::List, QStringLiteral("cboEigenRisico"), 280}},
         };
         PageGroupSpecT extra;
         extra.name = QStringLiteral("grpAanvullendeDekkingen");
         extra.caption = QStringLiteral("Aanvullende dekkingen");
         extra.rows = {
-            {QString(), avpVink(QStringLiteral("chkVerhaalBijstand"), QStringLiteral("Verhaalsbijstand meeverzekeren"))},
-            {QString(), avpVink(QStringLiteral("chkWoonHuizenEx"), QStringLiteral("Extra woonhuisrisico meeverzekeren"))},
+            {QString(), SchadeVink(QStringLiteral("chkVerhaalBijstand"), QStringLiteral("Verhaalsbijstand meeverzekeren"))},
+            {QString(), SchadeVink(QStringLiteral("chkWoonHuizenEx"), QStringLiteral("Extra woonhuisrisico meeverzekeren"))},
             {QString(), {PageControlKindT::Number, QStringLiteral("edtAantalWoonhuizen"), 50}, {}, QStringLiteral("extra woonhuis")},
-            {QString(), avpVink(QStringLiteral("chkJachtrisico"), QStringLiteral("Jachtrisico meeverzekeren"))},
+            {QString(), SchadeVink(QStringLiteral("chkJachtrisico"), QStringLiteral("Jachtrisico meeverzekeren"))},
             {QString(), {PageControlKindT::Number, QStringLiteral("edtAantalJachtPersonen"), 50}, {}, QStringLiteral("persoon")},
         };
         PageGroupSpecT premie;
         premie.name = QStringLiteral("grpPremie");
         premie.rows = {
             {QStringLiteral("Ingangsdatum"), {PageControlKindT::Date, QStringLiteral("dtpVerzIngangsdatum")}},
-            {QStringLiteral("Pakketkorting"), avpBedrag(QStringLiteral("edtKorting")), {}, QStringLiteral("%")},
-            {QStringLiteral("Bedrag"), avpBedrag(QStringLiteral("edtBedrag"))},
+            {QStringLiteral("Pakketkorting"), SchadeBedrag(QStringLiteral("edtKorting"), 2), {}, QStringLiteral("%")},
+            {QStringLiteral("Bedrag"), SchadeBedrag(QStringLiteral("edtBedrag"), 2)},
         };
         return PageFormSpecT{soort, extra, adresGroep(1), adresGroep(2), jagerGroep(1), jagerGroep(2), premie};
     }();

@@ -13,13 +13,6 @@ namespace {
 constexpr int kEndKoopsom = 1;
 
 // Costs and total keep four decimals: the tax on cents is shown as computed.
-PageControlSpecT endBedrag(const QString &aNaam, int aDecimalen = 2)
-{
-    PageControlSpecT spec{PageControlKindT::Amount, aNaam, 120};
-    spec.decimals = aDecimalen;
-    return spec;
-}
-
 const PageFormSpecT &endFormulier()
 {
     static const PageFormSpecT spec = [] {
@@ -30,18 +23,18 @@ const PageFormSpecT &endFormulier()
             {QStringLiteral("Betaling"), {PageControlKindT::List, QStringLiteral("cboVerzTypeBetaling"), 160}},
             {QStringLiteral("Contractduur"), {PageControlKindT::List, QStringLiteral("cboVerzDuur"), 160}},
             {QStringLiteral("Termijn"), {PageControlKindT::List, QStringLiteral("cboVerzTermijn"), 160}},
-            {QStringLiteral("Pakketkorting"), endBedrag(QStringLiteral("edtKorting")), {}, QStringLiteral("%")},
+            {QStringLiteral("Pakketkorting"), SchadeBedrag(QStringLiteral("edtKorting"), 2), {}, QStringLiteral("%")},
         };
         PageGroupSpecT bedragen;
         bedragen.name = QStringLiteral("grpBedragen");
         bedragen.caption = QStringLiteral("Verzekeringen");
         bedragen.rows = {
-            {QStringLiteral("Woonhuisverzekering"), endBedrag(QStringLiteral("edtWhsBedrag"))},
-            {QStringLiteral("Inboedelverzekering"), endBedrag(QStringLiteral("edtInbBedrag"))},
-            {QStringLiteral("Aansprakelijkheidsverzekering"), endBedrag(QStringLiteral("edtAvpBedrag"))},
-            {QStringLiteral("Premie"), endBedrag(QStringLiteral("edtSubTotaal"))},
-            {SchadeEndTeksten::kKostenPremie, endBedrag(QStringLiteral("edtKostenBel"), 4)},
-            {QStringLiteral("Premie Totaal"), endBedrag(QStringLiteral("edtTotaal"), 4)},
+            {QStringLiteral("Woonhuisverzekering"), SchadeBedrag(QStringLiteral("edtWhsBedrag"), 2)},
+            {QStringLiteral("Inboedelverzekering"), SchadeBedrag(QStringLiteral("edtInbBedrag"), 2)},
+            {QStringLiteral("Aansprakelijkheidsverzekering"), SchadeBedrag(QStringLiteral("edtAvpBedrag"), 2)},
+            {QStringLiteral("Premie"), SchadeBedrag(QStringLiteral("edtSubTotaal"), 2)},
+            {SchadeEndTeksten::kKostenPremie, SchadeBedrag(QStringLiteral("edtKostenBel"), 4)},
+            {QStringLiteral("Premie Totaal"), SchadeBedrag(QStringLiteral("edtTotaal"), 4)},
         };
         return PageFormSpecT{betaling, bedragen};
     }();

@@ -26,13 +26,6 @@ QString extraNaam(const char *aStam, int aGroep)
     return QString::fromLatin1(aStam) + QString::fromLatin1(kExtraGroepen[aGroep].achtervoegsel);
 }
 
-PageControlSpecT extraVink(const QString &aNaam, const QString &aTekst)
-{
-    PageControlSpecT spec{PageControlKindT::Check, aNaam};
-    spec.text = aTekst;
-    return spec;
-}
-
 const PageFormSpecT &extraFormulier()
 {
     static const PageFormSpecT spec = [] {
@@ -42,13 +35,13 @@ const PageFormSpecT &extraFormulier()
             groep.name = extraNaam("grp", g);
             groep.caption = QString::fromLatin1(kExtraGroepen[g].caption);
             groep.rows = {
-                {QString(), extraVink(extraNaam("chkVerzElders", g), QStringLiteral("Loopt deze verzekering momenteel elders?"))},
+                {QString(), SchadeVink(extraNaam("chkVerzElders", g), QStringLiteral("Loopt deze verzekering momenteel elders?"))},
                 {QStringLiteral("Maatschappij"), {PageControlKindT::Text, extraNaam("edtMaatschappij", g), 260}},
                 {QStringLiteral("Polisnummer"), {PageControlKindT::Text, extraNaam("edtPolisNummer", g), 200}},
                 {QStringLiteral("Voorwaarden"), {PageControlKindT::Text, extraNaam("edtVoorwaarden", g), 260}},
                 {QStringLiteral("Verz. bedrag / contractvervaldatum"), {PageControlKindT::Amount, extraNaam("edtVerzBedrag", g), 120}},
                 {QString(), {PageControlKindT::Date, extraNaam("dtpVervalDatum", g)}},
-                {QString(), extraVink(extraNaam("chkCoAss", g), QStringLiteral("Is co-assurantie van toepassing?"))},
+                {QString(), SchadeVink(extraNaam("chkCoAss", g), QStringLiteral("Is co-assurantie van toepassing?"))},
             };
             groepen.append(groep);
         }

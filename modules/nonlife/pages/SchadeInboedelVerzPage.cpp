@@ -32,20 +32,6 @@ namespace {
 
 const char *const kInbHulpKnoppen[] = {"btnQenALijfSieraden", "btnQenAAudio", "btnQenAHuurdersbelang", "btnQenAOverig"};
 
-PageControlSpecT inboedelVink(const QString &aNaam, const QString &aTekst)
-{
-    PageControlSpecT spec{PageControlKindT::Check, aNaam};
-    spec.text = aTekst;
-    return spec;
-}
-
-PageControlSpecT inboedelBedrag(const QString &aNaam, int aDecimalen = 0)
-{
-    PageControlSpecT spec{PageControlKindT::Amount, aNaam, 120};
-    spec.decimals = aDecimalen;
-    return spec;
-}
-
 const PageFormSpecT &inboedelFormulier()
 {
     static const PageFormSpecT spec = [] {
@@ -53,16 +39,16 @@ const PageFormSpecT &inboedelFormulier()
         sommen.name = QStringLiteral("grpVerzekerdeSommen");
         sommen.caption = QStringLiteral("Verzekerde sommen");
         sommen.rows = {
-            {QStringLiteral("Nieuwwaarde inboedel"), inboedelBedrag(QStringLiteral("edtVerzSomInboedel"))},
-            {QStringLiteral("Nieuwwaarde lijfsieraden  "), inboedelBedrag(QStringLiteral("edtVerzSomLijfSieraden")), {}, {},
+            {QStringLiteral("Nieuwwaarde inboedel"), SchadeBedrag(QStringLiteral("edtVerzSomInboedel"), 0)},
+            {QStringLiteral("Nieuwwaarde lijfsieraden  "), SchadeBedrag(QStringLiteral("edtVerzSomLijfSieraden"), 0), {}, {},
              QString::fromLatin1(kInbHulpKnoppen[0])},
-            {QStringLiteral("Nieuwwaarde audiovisuele en computerapparatuur"), inboedelBedrag(QStringLiteral("edtVerzSomAudio")),
+            {QStringLiteral("Nieuwwaarde audiovisuele en computerapparatuur"), SchadeBedrag(QStringLiteral("edtVerzSomAudio"), 0),
              {}, {}, QString::fromLatin1(kInbHulpKnoppen[1])},
-            {QStringLiteral("Nieuwwaarde huurdersbelang"), inboedelBedrag(QStringLiteral("edtVerzSomHuurdersbelang")), {}, {},
+            {QStringLiteral("Nieuwwaarde huurdersbelang"), SchadeBedrag(QStringLiteral("edtVerzSomHuurdersbelang"), 0), {}, {},
              QString::fromLatin1(kInbHulpKnoppen[2])},
-            {QStringLiteral("Waarde kunst, antiek en verzamelingen "), inboedelBedrag(QStringLiteral("edtVerzSomKunstAntiek")),
+            {QStringLiteral("Waarde kunst, antiek en verzamelingen "), SchadeBedrag(QStringLiteral("edtVerzSomKunstAntiek"), 0),
              {}, {}, QString::fromLatin1(kInbHulpKnoppen[3])},
-            {QStringLiteral("Inboedel totaal"), inboedelBedrag(QStringLiteral("edtVerzSomTotaal"))},
+            {QStringLiteral("Inboedel totaal"), SchadeBedrag(QStringLiteral("edtVerzSomTotaal"), 0)},
             {QStringLiteral("Gewenste verzekering"), {PageControlKindT::List, QStringLiteral("cboTypeVerzekering"), 260}},
             {QStringLiteral("Status ruiten"), {PageControlKindT::List, QStringLiteral("cboStatusRuiten"), 260}},
         };
@@ -76,10 +62,10 @@ const PageFormSpecT &inboedelFormulier()
              {PageControlKindT::Text, QStringLiteral("edtMateriaalVloerenAnders"), 260}},
             {QStringLiteral("Onderhoud (speciaal v.w.b. het dak)"),
              {PageControlKindT::List, QStringLiteral("cboOnderhoudWoonhuis"), 160}},
-            {QStringLiteral("Appartement"), inboedelVink(QStringLiteral("chkAppartement"), QString())},
+            {QStringLiteral("Appartement"), SchadeVink(QStringLiteral("chkAppartement"), QString())},
             {QStringLiteral("Overige huisnummers van het gebouw"),
              {PageControlKindT::Text, QStringLiteral("edtAppartementOverigeNr"), 200}},
-            {QString(), inboedelVink(QStringLiteral("chkMateriaalWanden"),
+            {QString(), SchadeVink(QStringLiteral("chkMateriaalWanden"),
                              QStringLiteral("Materiaal wanden/dak, uitsluitend steen met pannen en/of mastiek dak"))},
             {QStringLiteral("Materiaal anders (wanden en/of dak)"),
              {PageControlKindT::Text, QStringLiteral("edtMateriaalWandenAnders"), 260}},
@@ -88,26 +74,26 @@ const PageFormSpecT &inboedelFormulier()
         veiligheid.name = QStringLiteral("grpBeveiliging");
         veiligheid.caption = QStringLiteral("Beveiliging");
         veiligheid.rows = {
-            {QString(), inboedelVink(QStringLiteral("chkBouwkundig"), QStringLiteral("Bouwkundig"))},
-            {QString(), inboedelVink(QStringLiteral("chkElektronischBeveiligd"),
+            {QString(), SchadeVink(QStringLiteral("chkBouwkundig"), QStringLiteral("Bouwkundig"))},
+            {QString(), SchadeVink(QStringLiteral("chkElektronischBeveiligd"),
                              QStringLiteral("Elektronisch beveiligd (certificaat bijvoegen)"))},
             {QStringLiteral("Naam bedrijf"), {PageControlKindT::Text, QStringLiteral("edtNaamBevBedrijf"), 260}},
-            {QString(), inboedelVink(QStringLiteral("chkBorgNormen"),
+            {QString(), SchadeVink(QStringLiteral("chkBorgNormen"),
                              QStringLiteral("Conform BORG-normen of politiekeurmerk 'Veilig Wonen' (certificaat bijvoegen)"))},
         };
         PageGroupSpecT groteStad;
         groteStad.name = QStringLiteral("grpGroteSteden");
         groteStad.caption = QStringLiteral("Extra dekking voor risico's in A'dam/R'dam/Den Haag/Utrecht");
         groteStad.rows = {
-            {QString(), inboedelVink(QStringLiteral("chkRisicoGroteStedenAfkopen"),
+            {QString(), SchadeVink(QStringLiteral("chkRisicoGroteStedenAfkopen"),
                              QStringLiteral("Beperkende voorwaarde afkopen door € 113 eigen risico"))},
         };
         PageGroupSpecT premie;
         premie.name = QStringLiteral("grpPremie");
         premie.rows = {
             {QStringLiteral("Ingangsdatum"), {PageControlKindT::Date, QStringLiteral("dtpVerzIngangsdatum")}},
-            {QStringLiteral("Pakketkorting"), inboedelBedrag(QStringLiteral("edtKorting"), 2), {}, QStringLiteral("%")},
-            {QStringLiteral("Bedrag"), inboedelBedrag(QStringLiteral("edtBedrag"), 2)},
+            {QStringLiteral("Pakketkorting"), SchadeBedrag(QStringLiteral("edtKorting"), 2), {}, QStringLiteral("%")},
+            {QStringLiteral("Bedrag"), SchadeBedrag(QStringLiteral("edtBedrag"), 2)},
         };
         return PageFormSpecT{sommen, risico, veiligheid, groteStad, premie};
     }();

@@ -38,13 +38,6 @@ constexpr UnigarantRijT kUnigarantRijen[SchadeViewPlaneT::kUnigarant] = {
     {"chkOngUnigarant", "Ongevallenverzekering", "cboDekkingOngUnigarant", "dtpUniVerzDatumOng"},
 };
 
-PageControlSpecT dekkingVink(const QString &aNaam, const QString &aTekst)
-{
-    PageControlSpecT spec{PageControlKindT::Check, aNaam};
-    spec.text = aTekst;
-    return spec;
-}
-
 const PageFormSpecT &dekkingFormulier()
 {
     static const PageFormSpecT spec = [] {
@@ -52,13 +45,13 @@ const PageFormSpecT &dekkingFormulier()
         goudse.name = QStringLiteral("pnlGoudse");
         goudse.caption = QStringLiteral("Goudse schadeverzekeringen");
         goudse.rows = {
-            {QString(), dekkingVink(QStringLiteral("chkWoonhuisVerzGoudse"), QStringLiteral("Woonhuisverzekering"))},
-            {QString(), dekkingVink(QStringLiteral("chkWoonHuisWaardeWaardeMeterGoudse"),
+            {QString(), SchadeVink(QStringLiteral("chkWoonhuisVerzGoudse"), QStringLiteral("Woonhuisverzekering"))},
+            {QString(), SchadeVink(QStringLiteral("chkWoonHuisWaardeWaardeMeterGoudse"),
                              QStringLiteral("met onderverzekeringsgarantie (herbouwwaardemeter)"))},
-            {QString(), dekkingVink(QStringLiteral("chkInboedelVerzGoudse"), QStringLiteral("Inboedelverzekering"))},
-            {QString(), dekkingVink(QStringLiteral("chkInboedelWaardeMeterGoudse"),
+            {QString(), SchadeVink(QStringLiteral("chkInboedelVerzGoudse"), QStringLiteral("Inboedelverzekering"))},
+            {QString(), SchadeVink(QStringLiteral("chkInboedelWaardeMeterGoudse"),
                              QStringLiteral("met onderverzekeringsgarantie (inboedel waardemeter)"))},
-            {QString(), dekkingVink(QStringLiteral("chkAansprakelijkheidsVerzGoudse"), QStringLiteral("Aansprakelijkheidsverzekering"))},
+            {QString(), SchadeVink(QStringLiteral("chkAansprakelijkheidsVerzGoudse"), QStringLiteral("Aansprakelijkheidsverzekering"))},
         };
         PageGroupSpecT goudseEx;
         goudseEx.name = QStringLiteral("pnlGoudseEx");
@@ -73,10 +66,10 @@ const PageFormSpecT &dekkingFormulier()
         unigarantEx.caption = QStringLiteral("Unigarant");
         unigarantEx.rows = {
             {QStringLiteral("Ingangsdatum"), {PageControlKindT::Date, QStringLiteral("dtpUniVerzDatum")}},
-            {QString(), dekkingVink(QStringLiteral("chkUniDatums"), QStringLiteral("Afwijkende datums"))},
+            {QString(), SchadeVink(QStringLiteral("chkUniDatums"), QStringLiteral("Afwijkende datums"))},
             {QStringLiteral("Contractduur"), {PageControlKindT::List, QStringLiteral("cboUniVerzDuur"), 160}},
             {QStringLiteral("Premiebetaling per"), {PageControlKindT::List, QStringLiteral("cboUniVerzTermijn"), 160}},
-            {QString(), dekkingVink(QStringLiteral("chkAutoIncasso"), QStringLiteral("Premiebetaling met automatische incasso"))},
+            {QString(), SchadeVink(QStringLiteral("chkAutoIncasso"), QStringLiteral("Premiebetaling met automatische incasso"))},
         };
         return PageFormSpecT{goudse, goudseEx, unigarantEx};
     }();
@@ -97,7 +90,7 @@ TfrmSchade::TfrmSchade(QWidget *aParent) : TbaseForm(aParent), fControls(PageFor
     grid->addWidget(new QLabel(QStringLiteral("Ingangsdatum"), grpUnigarant), 0, 2);
     int rij = 1;
     for (const UnigarantRijT &r : kUnigarantRijen) {
-        grid->addWidget(PageFormBuilderT::MakeControl(dekkingVink(QString::fromLatin1(r.vink), QString::fromUtf8(r.tekst)),
+        grid->addWidget(PageFormBuilderT::MakeControl(SchadeVink(QString::fromLatin1(r.vink), QString::fromUtf8(r.tekst)),
                                                       grpUnigarant),
                         rij, 0);
         grid->addWidget(PageFormBuilderT::MakeControl({PageControlKindT::List, QString::fromLatin1(r.dekking), 100},
@@ -107,7 +100,7 @@ TfrmSchade::TfrmSchade(QWidget *aParent) : TbaseForm(aParent), fControls(PageFor
                         rij, 2);
         ++rij;
     }
-    grid->addWidget(PageFormBuilderT::MakeControl(dekkingVink(QStringLiteral("chkHerbouwwaardemeter"),
+    grid->addWidget(PageFormBuilderT::MakeControl(SchadeVink(QStringLiteral("chkHerbouwwaardemeter"),
                                                        QStringLiteral("Herbouwwaardemeter")),
                                                   grpUnigarant),
                     rij, 0);

@@ -6,6 +6,7 @@
 // page process calls).
 
 #include "modules/nonlife/wizard/SchadeWizardController.h"
+#include "pages/support/PageFormBuilder.h"
 #include "pages/support/PlanePageController.h"
 
 #include <vector>
@@ -20,6 +21,11 @@ struct SchadeKoppelingT
     DataSimpleFieldT *veld;
 };
 using SchadeKoppelingenT = std::vector<SchadeKoppelingT>;
+
+// The controls the non-life forms are built of: a tick box with its text,
+// and an amount edit (startsAtZero: the edit shows 0 rather than empty).
+PageControlSpecT SchadeVink(const QString &aNaam, const QString &aTekst);
+PageControlSpecT SchadeBedrag(const QString &aNaam, int aDecimalen, bool aVanafNul = false);
 
 void SchadeNaarControls(const SchadeKoppelingenT &someKoppelingen);
 void SchadeNaarVelden(const SchadeKoppelingenT &someKoppelingen);

@@ -13,21 +13,6 @@ using woning_pagina::VeldenT;
 
 namespace {
 
-PageControlSpecT woonhuisVink(const QString &aNaam, const QString &aTekst)
-{
-    PageControlSpecT spec{PageControlKindT::Check, aNaam};
-    spec.text = aTekst;
-    return spec;
-}
-
-PageControlSpecT woonhuisBedrag(const QString &aNaam, int aDecimalen = 0)
-{
-    PageControlSpecT spec{PageControlKindT::Amount, aNaam, 120};
-    spec.decimals = aDecimalen;
-    spec.startsAtZero = true;
-    return spec;
-}
-
 const PageFormSpecT &woonhuisFormulier()
 {
     static const PageFormSpecT spec = [] {
@@ -35,36 +20,36 @@ const PageFormSpecT &woonhuisFormulier()
         soort.name = QStringLiteral("grpSoortVerzekering");
         soort.caption = QStringLiteral("Soort verzekering");
         soort.rows = {
-            {QStringLiteral("Herbouwwaarde"), woonhuisBedrag(QStringLiteral("edtHerbouwWaarde"))},
+            {QStringLiteral("Herbouwwaarde"), SchadeBedrag(QStringLiteral("edtHerbouwWaarde"), 0, true)},
             {QStringLiteral("Gewenste verzekering"), {PageControlKindT::List, QStringLiteral("cboTypeVerzekering"), 260}},
             {QStringLiteral("Status ruiten"), {PageControlKindT::List, QStringLiteral("cboStatusRuiten"), 260}},
             {QStringLiteral("Extra verzekering"),
-             woonhuisVink(QStringLiteral("chkAanvullendeDekking"), QStringLiteral("incl. 10% aanvullende dekking"))},
+             SchadeVink(QStringLiteral("chkAanvullendeDekking"), QStringLiteral("incl. 10% aanvullende dekking"))},
         };
         PageGroupSpecT risico;
         risico.name = QStringLiteral("grpRisicogegevens");
         risico.caption = QStringLiteral("Risicogegevens");
         risico.rows = {
             {QStringLiteral("Gebruik"), {PageControlKindT::List, QStringLiteral("cboGebruikWoonhuis"), 260}},
-            {QStringLiteral("Appartement"), woonhuisVink(QStringLiteral("chkAppartement"), QString())},
+            {QStringLiteral("Appartement"), SchadeVink(QStringLiteral("chkAppartement"), QString())},
             {QStringLiteral("Overige huisnummers van het gebouw"),
              {PageControlKindT::Text, QStringLiteral("edtAppartementOverigeNr"), 200}},
             {QStringLiteral("Onderhoud (speciaal v.w.b. het dak)"),
              {PageControlKindT::List, QStringLiteral("cboOnderhoudWoonhuis"), 160}},
-            {QString(), woonhuisVink(QStringLiteral("chkMateriaalWanden"),
+            {QString(), SchadeVink(QStringLiteral("chkMateriaalWanden"),
                              QStringLiteral("Materiaal wanden/dak, uitsluitend steen met pannen en/of mastiek dak"))},
             {QStringLiteral("Materiaal anders (wanden en/of dak)"),
              {PageControlKindT::Text, QStringLiteral("edtMateriaalWandenAnders"), 260}},
-            {QString(), woonhuisVink(QStringLiteral("chkBetonnenVloer"), QStringLiteral("Woning met betonnen verdiepingsvloer(en) "))},
-            {QString(), woonhuisVink(QStringLiteral("chkFunderingMeeverzekeren"), QStringLiteral("Fundering meeverzekeren"))},
+            {QString(), SchadeVink(QStringLiteral("chkBetonnenVloer"), QStringLiteral("Woning met betonnen verdiepingsvloer(en) "))},
+            {QString(), SchadeVink(QStringLiteral("chkFunderingMeeverzekeren"), QStringLiteral("Fundering meeverzekeren"))},
         };
         PageGroupSpecT premie;
         premie.name = QStringLiteral("grpPremie");
         premie.caption = QString();
         premie.rows = {
             {QStringLiteral("Ingangsdatum"), {PageControlKindT::Date, QStringLiteral("dtpVerzIngangsdatum")}},
-            {QStringLiteral("Pakketkorting"), woonhuisBedrag(QStringLiteral("edtKorting"), 2), {}, QStringLiteral("%")},
-            {QStringLiteral("Bedrag"), woonhuisBedrag(QStringLiteral("edtBedrag"), 2)},
+            {QStringLiteral("Pakketkorting"), SchadeBedrag(QStringLiteral("edtKorting"), 2, true), {}, QStringLiteral("%")},
+            {QStringLiteral("Bedrag"), SchadeBedrag(QStringLiteral("edtBedrag"), 2, true)},
         };
         return PageFormSpecT{soort, risico, premie};
     }();

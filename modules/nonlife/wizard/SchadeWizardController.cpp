@@ -183,11 +183,7 @@ SchadeDataT &SchadeWizardControllerT::getSchadeData() const
 
 WizardViewT &SchadeWizardControllerT::CreateView()
 {
-    // The starter's wizard is the current one again when this one closes.
-    WizardControllerT *vorige = ActiveWizardController();
-    SetActiveWizardController(this);
-    ShowModal();
-    SetActiveWizardController(vorige);
+    ShowModalAsCurrent();
     return *View();
 }
 
