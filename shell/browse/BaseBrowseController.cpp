@@ -187,6 +187,7 @@ void BaseBrowseControllerT::buildMenus()
     registerCommand(BrowseCommandT::AnwPlanner, [] { PlannerMenu::ToonANWHiaatPlanner(); });
     registerCommand(BrowseCommandT::WiaPlanner, [] { PlannerMenu::ToonWIAPlanner(); });
     registerCommand(BrowseCommandT::WwPlanner, [] { PlannerMenu::ToonWWPlanner(); });
+    registerCommand(BrowseCommandT::PensionPlanner, [] { PlannerMenu::ToonPensioenPlanner(); });
     registerCommand(BrowseCommandT::AnnuityPayoutCalculator, [] { ServiceControllers::ToonLijfrenteUitkering(); });
     if (fServices.officeQueryToLines)
         registerCommand(BrowseCommandT::ExportUsersCsv, [this] { exportUsersCsv(); });

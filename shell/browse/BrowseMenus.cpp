@@ -326,7 +326,7 @@ QList<BrowseWiringT> buildDossierWiring()
         {kPlanner, QStringLiteral("ANW hiaat calculator"), C::AnwPlanner},
         {kPlanner, QStringLiteral("WIA calculator"), C::WiaPlanner},
         {kPlanner, QStringLiteral("WW calculator"), C::WwPlanner},
-        {kPlanner, QStringLiteral("Pensioen calculator"), C::Planner},
+        {kPlanner, QStringLiteral("Pensioen calculator"), C::PensionPlanner},
         {pp, QStringLiteral("Klant onderzoek"), C::SendSurvey},
         {tb, QStringLiteral("Klant Tevredenheids Onderzoek"), C::None},
         {tb, QStringLiteral("KTO versturen"), C::SendSurvey},

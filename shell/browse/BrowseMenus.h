@@ -40,7 +40,7 @@ enum class BrowseCommandT {
     // The quick tests of the maximum mortgage.
     QuickMaximumTest, QuickConsumptiveTest, QuickNhgTest,
     // The income-gap planners of the menu "&Planner".
-    AnwPlanner, WiaPlanner, WwPlanner,
+    AnwPlanner, WiaPlanner, WwPlanner, PensionPlanner,
 };
 
 // Where an item lives: "toolbar", "popup", or a top-level menu's caption.

@@ -7,11 +7,10 @@
 // under 18, never past the AOW date) plus a survivor at least 45 %
 // disabled, and the half-orphan supplement as a figure of the year.
 
+#include "calculation/engine/Sterftetafel.h" // GeslachtT, the one of the whole program
 #include "core/base/Types.h"
 
 class InstellingenObjectT;
-
-enum class GeslachtT { Man, Vrouw };
 
 class ANWhiaatCalculatorT
 {

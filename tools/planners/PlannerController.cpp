@@ -6,6 +6,7 @@
 #include "ui/controls/FormRunner.h"
 
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QDesktopServices>
@@ -75,6 +76,23 @@ void PlannerGrafiekTekenaarT::teken(const PlannerGrafiekT &aGrafiek)
     as->setTitleText(aGrafiek.waardeAsTitel);
     chart->addAxis(as, Qt::AlignLeft);
     reeks->attachAxis(as);
+    // Categories given by a series (the years of a chart) label the time
+    // axis every five; otherwise the axis counts.
+    QStringList categorieen;
+    for (const PlannerSerieT &serie : aGrafiek.series)
+        if (!serie.categorieen.isEmpty())
+            categorieen = serie.categorieen.split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+    if (!categorieen.isEmpty() && !aGrafiek.categorieAsTitel.isEmpty()) {
+        auto *jaren = new QCategoryAxis;
+        jaren->setRange(-0.5, std::max(0, aantal - 1) + 0.5);
+        jaren->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        for (int i = 0; i < categorieen.size(); i += kAsStap)
+            jaren->append(categorieen.at(i), i);
+        jaren->setTitleText(aGrafiek.categorieAsTitel);
+        chart->addAxis(jaren, Qt::AlignBottom);
+        reeks->attachAxis(jaren);
+        return;
+    }
     auto *tijd = new QValueAxis;
     tijd->setRange(-0.5, std::max(0, aantal - 1) + 0.5);
     tijd->setLabelFormat(QStringLiteral("%.0f"));

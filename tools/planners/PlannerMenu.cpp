@@ -1,6 +1,7 @@
 #include "tools/planners/PlannerMenu.h"
 
 #include "tools/planners/ANWHiaatPlanner.h"
+#include "tools/planners/PensioenPlanner.h"
 #include "tools/planners/WIAPlanner.h"
 #include "tools/planners/WWPlanner.h"
 
@@ -33,6 +34,11 @@ void ToonWIAPlanner()
 void ToonWWPlanner()
 {
     toon<WWPlannerControllerT>();
+}
+
+void ToonPensioenPlanner()
+{
+    toon<PensioenPlannerControllerT>();
 }
 
 } // namespace PlannerMenu

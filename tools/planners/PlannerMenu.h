@@ -7,4 +7,5 @@ namespace PlannerMenu {
 void ToonANWHiaatPlanner();
 void ToonWIAPlanner();
 void ToonWWPlanner();
+void ToonPensioenPlanner();
 } // namespace PlannerMenu
