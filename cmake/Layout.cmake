@@ -352,23 +352,25 @@ tarvo_tests(test_pages_hdn tests/pages/hdn GUI DEPS tarvo_pages_hdn Qt6::Test)
 
 # ---- tools: the adviser's tools and planners.
 tarvo_layer(tools)
-# The small calculator windows (premium deposit, brokerage and valuation,
-# notary costs, new-build execution value) and the own-contribution
-# specification, on the cost calculations and the mortgage pages' notary
-# service and forced-sale value table.
-tarvo_library(tarvo_tools_calculators tools/calculators
-              DEPS tarvo_pages_mortgage tarvo_pages_financing tarvo_pages tarvo_ui_framework tarvo_insurers tarvo_model
-                   tarvo_calculation Qt6::Widgets)
-# The maximum-mortgage and consumptive-mortgage quick tests, on the
-# maximum-mortgage test of one lender and the result window S.11.
-tarvo_library(tarvo_tools_quicktests tools/quicktests
-              DEPS tarvo_tools_calculators tarvo_pages_mortgage tarvo_ui_framework tarvo_maximum tarvo_calculation
-                   tarvo_products Qt6::Widgets)
 # The frame of the income-gap planners: the chart specification drawn as
 # stacked bars in the report chart style, the printed page and its picture
 # in the program's own temporary folder.
 tarvo_library(tarvo_tools_planners tools/planners
               DEPS tarvo_report_charts tarvo_ui_framework tarvo_calculation Qt6::Widgets Qt6::Charts)
+# The small calculator windows (premium deposit, brokerage and valuation,
+# notary costs, new-build execution value, the loan schedules, the average
+# rate, the deposit and target capital of a savings account) and the
+# own-contribution specification, on the cost calculations, the mortgage
+# pages' notary service and forced-sale value table, the bank-savings
+# module, and the planners' page writing for the schedules' printouts.
+tarvo_library(tarvo_tools_calculators tools/calculators
+              DEPS tarvo_tools_planners tarvo_pages_mortgage tarvo_pages_financing tarvo_pages tarvo_ui_framework
+                   tarvo_insurers tarvo_model tarvo_calculation Qt6::Widgets)
+# The maximum-mortgage and consumptive-mortgage quick tests, on the
+# maximum-mortgage test of one lender and the result window S.11.
+tarvo_library(tarvo_tools_quicktests tools/quicktests
+              DEPS tarvo_tools_calculators tarvo_pages_mortgage tarvo_ui_framework tarvo_maximum tarvo_calculation
+                   tarvo_products Qt6::Widgets)
 # The launchers of the menus "H&ulpberekeningen" and the page dialogs the
 # program installs as the financing pages' cost tools.
 tarvo_library(tarvo_tools_launchers tools/launchers

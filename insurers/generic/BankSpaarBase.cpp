@@ -84,6 +84,7 @@ void BankSpaarBaseBBT::Create()
     RenteIsEffectief = fRij.renteIsEffectief;
     ExtraMaandbedrag = 0;
     PremieNaRentewijziging = 0;
+    InvoerGewenstKapitaal = 0;
     InfoT &i = info();
     i.infoTermijnen = fRij.alleenMaandPremie ? std::vector<int>{1} : std::vector<int>{1, 5};
     i.infoRisicoDekkingen.clear();
@@ -228,6 +229,10 @@ QString BankSpaarBaseBBT::looptijdFout() const
 void BankSpaarBaseBBT::bepaalDoel()
 {
     InvoerT &in = invoerDirect();
+    if (InvoerGewenstKapitaal > 0) {
+        in.invoerKapitaal = InvoerGewenstKapitaal;
+        return;
+    }
     if (in.invoerLeningBedrag <= 0)
         return;
     if (in.invoerKapitaalAftrek > 0)

@@ -99,6 +99,10 @@ public:
     double ExtraMaandbedrag = 0;
     // The deposit after the rate change that berekenKapitaal uses.
     double PremieNaRentewijziging = 0;
+    // A desired capital of its own: when above 0 the deposit searches take
+    // it as their target instead of the one derived from the loan (the
+    // bank-savings tool, which has no loan).
+    double InvoerGewenstKapitaal = 0;
 
     // Round limits of the searches. The high-low search steps by 50 before it
     // refines, so a high deposit needs many rounds; the deposit searches of

@@ -36,7 +36,7 @@ enum class BrowseCommandT {
     AnnualRoomCalculator,    // the annual-room dialog "Jaarruimte"
     AnnuityPayoutCalculator, // the annuity-payout dialog "Lijfrente uitkering"
     // The tools' own calculator windows.
-    PremiumDeposit, BrokerageValuation, NotaryCosts, NewBuildExecutionValue,
+    PremiumDeposit, BrokerageValuation, NotaryCosts, NewBuildExecutionValue, AnnuityLoan, LinearLoan, AverageRate,
     // The quick tests of the maximum mortgage.
     QuickMaximumTest, QuickConsumptiveTest, QuickNhgTest,
     // The income-gap planners of the menu "&Planner".

@@ -279,6 +279,10 @@ void DossierBrowseControllerT::buildMenus()
     registerCommand(C::BrokerageValuation, [] { ServiceControllers::ToonCourtageTaxatiekosten(); });
     registerCommand(C::NotaryCosts, [] { ServiceControllers::ToonNotariskosten(); });
     registerCommand(C::NewBuildExecutionValue, [] { ServiceControllers::ToonExecutiewaardeNieuwbouw(); });
+    registerCommand(C::AnnuityLoan, [] { ServiceControllers::ToonAnnuiteit(); });
+    registerCommand(C::LinearLoan, [] { ServiceControllers::ToonLineair(); });
+    registerCommand(C::AverageRate, [] { ServiceControllers::ToonMiddelrente(); });
+    registerCommand(C::DepositCalculator, [] { ServiceControllers::ToonBankspaarrekening(); });
     registerCommand(C::PremiumComparer, [this] { openPremiumComparer(); });
     registerCommand(C::NonLifePremium, [this] { openNonLifePremium(); });
     // The non-life window shares this window's user, office and registry.

@@ -9,9 +9,12 @@
 #include "pages/products/annuities/JaarruimteCalculator.h"
 #include "pages/products/annuities/LijfrenteUitkeringCalculator.h"
 #include "tools/calculators/CourtageTaxatiekosten.h"
+#include "tools/calculators/MaandlastLening.h"
+#include "tools/calculators/Middelrente.h"
 #include "tools/calculators/NieuwbouwEW.h"
 #include "tools/calculators/Notariskosten.h"
 #include "tools/calculators/Premiedepot.h"
+#include "tools/calculators/ServicePremieberekening.h"
 #include "tools/calculators/SpecEigenInbreng.h"
 #include "tools/quicktests/MaximaleBox3Hypotheek.h"
 #include "tools/quicktests/MaximaleHypotheek.h"
@@ -121,6 +124,26 @@ void ToonLijfrenteUitkering()
     ::ToonLijfrenteUitkering();
 }
 
+void ToonAnnuiteit()
+{
+    toonVenster<TfrmAnnuiteit>();
+}
+
+void ToonLineair()
+{
+    toonVenster<TfrmLineair>();
+}
+
+void ToonMiddelrente()
+{
+    toonVenster<TfrmMiddelrente>();
+}
+
+void ToonBankspaarrekening()
+{
+    toonVenster<TfrmServicePremieberekening>();
+}
+
 const std::vector<HulpberekeningT> &Hulpberekeningen()
 {
     static const std::vector<HulpberekeningT> items{
@@ -129,7 +152,11 @@ const std::vector<HulpberekeningT> &Hulpberekeningen()
         {QStringLiteral("&Premiedepot"), &ToonPremiedepot},
         {QStringLiteral("&Courtage en taxatiekosten"), &ToonCourtageTaxatiekosten},
         {QStringLiteral("&Notariskosten"), &ToonNotariskosten},
+        {QStringLiteral("&Annuïteiten lening"), &ToonAnnuiteit},
+        {QStringLiteral("&Lineaire lening"), &ToonLineair},
         {QStringLiteral("&Executiewaarde bij Nieuwbouw"), &ToonExecutiewaardeNieuwbouw},
+        {QStringLiteral("(Bank)spaar- en beleggingsrekening"), &ToonBankspaarrekening},
+        {QStringLiteral("M&iddelrente"), &ToonMiddelrente},
     };
     return items;
 }

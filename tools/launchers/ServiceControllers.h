@@ -29,6 +29,12 @@ void ToonBoeteberekening();
 void ToonIBANBIC();
 void ToonJaarruimte();
 void ToonLijfrenteUitkering();
+// The schedule windows S.13 and S.15, the average rate S.3 and the deposit
+// and target-capital calculator S.1.
+void ToonAnnuiteit();
+void ToonLineair();
+void ToonMiddelrente();
+void ToonBankspaarrekening();
 
 // One item of a "H&ulpberekeningen" menu and the launcher it calls.
 struct HulpberekeningT
@@ -37,7 +43,8 @@ struct HulpberekeningT
     std::function<void()> toon;
 };
 // The items that open this module's own calculator windows, by their
-// caption in both menus "H&ulpberekeningen" (the other items' tools have
+// caption in the advice wizard's menu "H&ulpberekeningen", which is the
+// browse window's but for "M&iddelrente" (the other items' tools have
 // launchers above and their own places in the menus' wiring).
 const std::vector<HulpberekeningT> &Hulpberekeningen();
 

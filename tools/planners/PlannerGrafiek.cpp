@@ -61,29 +61,34 @@ std::vector<double> PlannerWaardenUitTekst(const QString &aTekst)
     return waarden;
 }
 
+QStringList ToolPaginaKop(const QString &aTitel, const QString &aBreedte)
+{
+    return {QStringLiteral("<HTML>"),
+            QStringLiteral("<head><title>"),
+            aTitel,
+            QStringLiteral("</title>"),
+            QStringLiteral("<style type=\"text/css\">"),
+            QStringLiteral("body"),
+            QStringLiteral("{"),
+            QStringLiteral("    background: #ffffff;"),
+            QStringLiteral("    font-size: 8px;"),
+            QStringLiteral("    font-family: \"Helvetica Neue\", \"Lucida Grande\", \"Segoe UI\", Arial, "
+                           "Helvetica, Verdana, sans-serif;"),
+            QStringLiteral("    margin: 20px auto 0px auto;"),
+            QStringLiteral("    padding: 20px;"),
+            QStringLiteral("    color: #000000;"),
+            QStringLiteral("    width: ") + aBreedte + QLatin1Char(';'),
+            QStringLiteral("}"),
+            QStringLiteral("</style>"),
+            QStringLiteral("<BODY>")};
+}
+
 QStringList PlannerPaginaRegels(const QString &aTitel, const QStringList &someTabelRegels,
                                 const QString &anAfbeeldingsRij, const QString &anAfbeeldingPad,
                                 const QStringList &someSlotRegels)
 {
-    QStringList r{QStringLiteral("<HTML>"),
-                  QStringLiteral("<head><title>"),
-                  aTitel,
-                  QStringLiteral("</title>"),
-                  QStringLiteral("<style type=\"text/css\">"),
-                  QStringLiteral("body"),
-                  QStringLiteral("{"),
-                  QStringLiteral("    background: #ffffff;"),
-                  QStringLiteral("    font-size: 8px;"),
-                  QStringLiteral("    font-family: \"Helvetica Neue\", \"Lucida Grande\", \"Segoe UI\", Arial, "
-                                 "Helvetica, Verdana, sans-serif;"),
-                  QStringLiteral("    margin: 20px auto 0px auto;"),
-                  QStringLiteral("    padding: 20px;"),
-                  QStringLiteral("    color: #000000;"),
-                  QStringLiteral("    width: 960px;"),
-                  QStringLiteral("}"),
-                  QStringLiteral("</style>"),
-                  QStringLiteral("<BODY>"),
-                  QStringLiteral("<b><h2>") + aTitel + QStringLiteral("</h2></b><br>")};
+    QStringList r = ToolPaginaKop(aTitel, QStringLiteral("960px"));
+    r << QStringLiteral("<b><h2>") + aTitel + QStringLiteral("</h2></b><br>");
     r << someTabelRegels;
     r << anAfbeeldingsRij + anAfbeeldingPad + QStringLiteral("\"></td>");
     r << someSlotRegels;

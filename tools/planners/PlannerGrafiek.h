@@ -47,6 +47,9 @@ QString PlannerCategorieTekst(const QStringList &someCategorieen, bool aSlotTab)
 // The numbers of a data text (empty items left out).
 std::vector<double> PlannerWaardenUitTekst(const QString &aTekst);
 
+// The start of a tool's page up to and including "<BODY>": title, and the
+// style of its body with the width given ("960px").
+QStringList ToolPaginaKop(const QString &aTitel, const QString &aBreedte);
 // The page of a print, line by line: head, style, title, the planner's
 // table, the picture row (aAfbeeldingsRij + the picture's path + "\"></td>",
 // no closing row tag), the lines that close the planner's table, and the end.

@@ -2,8 +2,9 @@
 // "H&ulpberekeningen" of the browse window and of the advice wizard whose
 // tool is there opens its window, and the brokerage button of the purchase
 // page of an existing home opens S.4 as a dialog whose OK writes the
-// rounded brokerage to the page. With TARVO_PAGES_SCREENSHOT set the
-// windows are pictured beside that file.
+// rounded brokerage to the page; the loan tools calculate what is typed and
+// the schedules' printouts go to the desktop. With TARVO_PAGES_SCREENSHOT
+// set the windows are pictured beside that file.
 
 #include "calculation/costs/Taxatiekosten.h"
 #include "core/base/Dates.h"
@@ -16,15 +17,24 @@
 #include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
 #include "model/ModelVermogen.h"
 #include "tools/calculators/CourtageTaxatiekosten.h"
+#include "tools/calculators/MaandlastLening.h"
+#include "tools/calculators/Middelrente.h"
+#include "tools/calculators/ServicePremieberekening.h"
 #include "tools/calculators/SpecEigenInbreng.h"
 #include "ui/adapters/AdapterWidgets.h"
 #include "ui/controls/DravelinControls.h"
 #include "ui/controls/FormRunner.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <cmath>
 #include <QPushButton>
 
 #include "tests/shell/startup/DashboardWalk.h"
+#include "tests/shell/startup/DesktopOpenRecorder.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +128,9 @@ const ItemT kItems[] = {
     {"&Boeteberekening", "frmBoeteberekening"},
     {"Jaarruimte/reserveringsruimte", "FormJaarRuimte"},
     {"Lijfrente uitkering", "frmLijfrenteUitkering"},
+    {"&Annuïteiten lening", "frmAnnuiteit"},
+    {"&Lineaire lening", "frmLineair"},
+    {"(Bank)spaar- en beleggingsrekening", "frmServicePremieberekening"},
 };
 
 TEST_F(ProgramHulpberekeningen, EachItemOfTheBrowseWindowsMenuOpensItsWindow)
@@ -128,10 +141,13 @@ TEST_F(ProgramHulpberekeningen, EachItemOfTheBrowseWindowsMenuOpensItsWindow)
         EXPECT_TRUE(action->isEnabled()) << item.caption;
         EXPECT_EQ(open(action), QStringList{QLatin1String(item.venster)}) << item.caption;
     }
+    QAction *middelrente = browse->form()->action(kHulp, QStringLiteral("Mi&ddelrente"));
+    ASSERT_NE(middelrente, nullptr);
+    EXPECT_EQ(open(middelrente), QStringList{QStringLiteral("frmMiddelrente")});
     // A tool still to come stays disabled.
-    QAction *lineair = browse->form()->action(kHulp, QStringLiteral("&Lineaire lening"));
-    ASSERT_NE(lineair, nullptr);
-    EXPECT_FALSE(lineair->isEnabled());
+    QAction *oversluiten = browse->form()->action(kHulp, QStringLiteral("&Oversluiten sneltoets"));
+    ASSERT_NE(oversluiten, nullptr);
+    EXPECT_FALSE(oversluiten->isEnabled());
     QAction *iban = browse->form()->action(kHulp, QStringLiteral("IBAN / BIC bepalen"));
     ASSERT_NE(iban, nullptr);
     EXPECT_EQ(open(iban).size(), 1);
@@ -146,11 +162,92 @@ TEST_F(ProgramHulpberekeningen, EachItemOfTheAdviceWizardsMenuOpensItsWindow)
         EXPECT_TRUE(action->isEnabled()) << item.caption;
         EXPECT_EQ(open(action), QStringList{QLatin1String(item.venster)}) << item.caption;
     }
-    for (const char *later : {"&Lineaire lening", "M&iddelrente"}) {
-        QAction *action = wizard->View()->MenuItem(kHulp, QString::fromUtf8(later));
-        ASSERT_NE(action, nullptr) << later;
-        EXPECT_FALSE(action->isEnabled()) << later;
+    QAction *middelrente = wizard->View()->MenuItem(kHulp, QStringLiteral("M&iddelrente"));
+    ASSERT_NE(middelrente, nullptr);
+    EXPECT_TRUE(middelrente->isEnabled());
+    EXPECT_EQ(open(middelrente), QStringList{QStringLiteral("frmMiddelrente")});
+    QAction *oversluiten = wizard->View()->MenuItem(kHulp, QStringLiteral("&Oversluiten sneltoets"));
+    ASSERT_NE(oversluiten, nullptr);
+    EXPECT_FALSE(oversluiten->isEnabled());
+}
+
+// The loan tools from the browse window's menu at work: each calculates on
+// what the adviser types, and the schedules' printouts go to the desktop.
+TEST_F(ProgramHulpberekeningen, TheLoanToolsCalculateAndPrintFromTheMenu)
+{
+    DesktopOpenRecorderT bureaublad;
+    const auto item = [this](const char *aCaption) {
+        QAction *action = browse->form()->action(kHulp, QString::fromUtf8(aCaption));
+        EXPECT_NE(action, nullptr) << aCaption;
+        return action;
+    };
+    QString annuiteit;
+    {
+        VensterFotograafT fotograaf(QDialog::Rejected, [&](QDialog &d) {
+            auto &s13 = dynamic_cast<TfrmAnnuiteit &>(d);
+            s13.edtHoofdsom->setValue(100000);
+            s13.edtRente->setValue(5);
+            s13.Change();
+            annuiteit = s13.edtAnnuiteit->text();
+            s13.btnPrintUitvoer->click();
+        });
+        item("&Annuïteiten lening")->trigger();
+        EXPECT_EQ(fotograaf.shown(), QStringList{QStringLiteral("frmAnnuiteit")});
     }
+    EXPECT_EQ(annuiteit, QStringLiteral("536,82"));
+    QString lineair;
+    {
+        VensterFotograafT fotograaf(QDialog::Rejected, [&](QDialog &d) {
+            auto &s15 = dynamic_cast<TfrmLineair &>(d);
+            s15.edtHoofdsom->setValue(120000);
+            s15.edtRente->setValue(6);
+            s15.edtLooptijd->setValue(120);
+            s15.cbAlleJaren->click();
+            lineair = s15.edtLineair->text();
+            s15.btnPrintUitvoer->click();
+        });
+        item("&Lineaire lening")->trigger();
+    }
+    EXPECT_EQ(lineair, QStringLiteral("1.000,00"));
+    ASSERT_EQ(bureaublad.geopend.size(), 2);
+    for (const QUrl &pagina : bureaublad.geopend) {
+        QFile f(pagina.toLocalFile());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << pagina.toString().toStdString();
+        EXPECT_TRUE(f.readAll().contains("<td><b>Aflossingsschema</b></td>"));
+    }
+    double inleg = 0;
+    {
+        VensterFotograafT fotograaf(QDialog::Rejected, [&](QDialog &d) {
+            auto &s1 = dynamic_cast<TfrmServicePremieberekening &>(d);
+            s1.edtRente->setText(QStringLiteral("3,5"));
+            s1.edtGewenstKapitaal->SetFloatValue(100000);
+            s1.btnBerekenPremie->click();
+            inleg = s1.edtPremieBerekend->Value();
+        });
+        item("(Bank)spaar- en beleggingsrekening")->trigger();
+    }
+    EXPECT_NEAR(inleg, 100000 * (0.035 / 12) / (std::pow(1 + 0.035 / 12, 360) - 1), 1e-6);
+    QString middelrente;
+    {
+        VensterFotograafT fotograaf(QDialog::Rejected, [&](QDialog &d) {
+            auto &s3 = dynamic_cast<TfrmMiddelrente &>(d);
+            const auto zet = [&s3](TNumericEdit *anEdit, double aWaarde) {
+                anEdit->setValue(aWaarde);
+                s3.Change(anEdit);
+            };
+            s3.edtBedragLopendeHypotheek->SetFloatValue(200000);
+            s3.Change(s3.edtBedragLopendeHypotheek);
+            s3.edtBedragVerhoging->SetFloatValue(50000);
+            s3.Change(s3.edtBedragVerhoging);
+            zet(s3.edtResterendeRVP, 60);
+            zet(s3.edtContractrente, 5);
+            zet(s3.edtNieuweRVP, 120);
+            zet(s3.edtNieuweRente, 4);
+            middelrente = s3.edtMiddelrente->text();
+        });
+        item("Mi&ddelrente")->trigger();
+    }
+    EXPECT_EQ(middelrente, QStringLiteral("4,40"));
 }
 
 TEST_F(ProgramHulpberekeningen, ThePurchasePagesBrokerageButtonOpensS4AndOkWritesTheFigure)
