@@ -569,6 +569,8 @@ if(TARVO_BUILD_BENCH)
                   DEPS tarvo_bench_support tarvo_pages_results tarvo_lenderrules)
   tarvo_benchmark(BenchFinancieringsbehoefte SOURCES bench/pages/BenchFinancieringsbehoefte.cpp
                   DEPS tarvo_pages_financing)
+  # One recalculation of the pension planner with the partner, chart drawn.
+  tarvo_benchmark(BenchPlanners SOURCES bench/tools/BenchPlanners.cpp DEPS tarvo_tools_planners)
   # The forced-sale values per lender of a new build over 300 arrangements.
   tarvo_benchmark(BenchNieuwbouwExecutiewaarden SOURCES bench/pages/BenchNieuwbouwExecutiewaarden.cpp
                   DEPS tarvo_pages_financing tarvo_lenderrules)
