@@ -149,7 +149,11 @@ TEST(Launchers, EachToolOfTheMenuOpensItsWindow)
         item.toon();
     EXPECT_EQ(getoond, (QStringList{QStringLiteral("frmMaximaleHypotheek"), QStringLiteral("frmMaximaleBox3Hypotheek"),
                                     QStringLiteral("frmPremiedepot"), QStringLiteral("frmCourtageTaxatiekosten"),
-                                    QStringLiteral("frmNotariskosten"), QStringLiteral("frmNieuwbouwEW")}));
+                                    QStringLiteral("frmNotariskosten"), QStringLiteral("frmAnnuiteit"),
+                                    QStringLiteral("frmLineair"), QStringLiteral("frmNieuwbouwEW"),
+                                    QStringLiteral("frmServicePremieberekening"), QStringLiteral("frmMiddelrente")}));
+    // The wizard's item of the average rate is captioned "M&iddelrente".
+    EXPECT_EQ(items.back().caption, QStringLiteral("M&iddelrente"));
     getoond.clear();
     ServiceControllers::ToonSneltoetsNHG();
     EXPECT_EQ(getoond, QStringList{QStringLiteral("frmMaximaleHypotheekNHGnext")});
