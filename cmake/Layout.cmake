@@ -421,6 +421,18 @@ tarvo_tests(test_funeral tests/modules/funeral GUI DEPS tarvo_funeral tarvo_data
 tarvo_library(tarvo_savingscheck modules/savingscheck DEPS tarvo_pages tarvo_ui_advice tarvo_model Qt6::Widgets)
 tarvo_tests(test_savingscheck tests/modules/savingscheck GUI DEPS tarvo_savingscheck tarvo_databases Qt6::Test)
 
+# Restoration advice: the projection formulas and the area-graph component
+# (both model-free), the capital-growth graph of a policy, the restoration
+# wizard with its process and pages.
+tarvo_library(tarvo_restoration_formulas modules/restoration/formulas DEPS tarvo_calculation tarvo_core_base)
+tarvo_tests(test_restoration_formulas tests/modules/restoration/formulas DEPS tarvo_restoration_formulas)
+tarvo_library(tarvo_restoration_graph modules/restoration/graph DEPS tarvo_core_base Qt6::Gui)
+tarvo_tests(test_restoration_graph tests/modules/restoration/graph GUI DEPS tarvo_restoration_graph Qt6::Test)
+tarvo_library(tarvo_restoration modules/restoration EXCLUDE modules/restoration/formulas modules/restoration/graph
+              DEPS tarvo_restoration_formulas tarvo_restoration_graph tarvo_report_pfa tarvo_model Qt6::Gui)
+tarvo_tests(test_restoration tests/modules/restoration EXCLUDE tests/modules/restoration/formulas
+            tests/modules/restoration/graph GUI DEPS tarvo_restoration Qt6::Test)
+
 # ---- shell: start-up, login, the browse window, dossier and office
 # administration; the program itself. Uses every layer below.
 tarvo_layer(shell)
