@@ -429,9 +429,10 @@ tarvo_tests(test_restoration_formulas tests/modules/restoration/formulas DEPS ta
 tarvo_library(tarvo_restoration_graph modules/restoration/graph DEPS tarvo_core_base Qt6::Gui)
 tarvo_tests(test_restoration_graph tests/modules/restoration/graph GUI DEPS tarvo_restoration_graph Qt6::Test)
 tarvo_library(tarvo_restoration modules/restoration EXCLUDE modules/restoration/formulas modules/restoration/graph
-              DEPS tarvo_restoration_formulas tarvo_restoration_graph tarvo_report_pfa tarvo_model Qt6::Gui)
+              DEPS tarvo_restoration_formulas tarvo_restoration_graph tarvo_report_pfa tarvo_pages tarvo_ui_framework
+                   tarvo_products tarvo_model Qt6::Widgets)
 tarvo_tests(test_restoration tests/modules/restoration EXCLUDE tests/modules/restoration/formulas
-            tests/modules/restoration/graph GUI DEPS tarvo_restoration Qt6::Test)
+            tests/modules/restoration/graph GUI DEPS tarvo_restoration tarvo_databases Qt6::Test)
 
 # ---- shell: start-up, login, the browse window, dossier and office
 # administration; the program itself. Uses every layer below.
@@ -447,7 +448,7 @@ tarvo_library(tarvo_shell shell EXCLUDE shell/office
                    tarvo_databases tarvo_exchange tarvo_exchange_opal tarvo_hdn tarvo_model tarvo_lenderrules tarvo_ui_framework tarvo_reports
                    tarvo_calculation tarvo_factory tarvo_accounts tarvo_scenarios tarvo_incomeprotection tarvo_generator tarvo_products
                    tarvo_insurers tarvo_tools_productcomparer tarvo_tools_launchers tarvo_tools_calculators tarvo_tools_planners tarvo_savingscheck
-                   tarvo_funeral tarvo_nonlife_pages tarvo_nonlife_wizard tarvo_nonlife tarvo_report_comparison tarvo_report_generator Qt6::Widgets Qt6::Network)
+                   tarvo_restoration tarvo_funeral tarvo_nonlife_pages tarvo_nonlife_wizard tarvo_nonlife tarvo_report_comparison tarvo_report_generator Qt6::Widgets Qt6::Network)
 tarvo_tests(test_shell_office tests/shell/office GUI DEPS tarvo_shell_office Qt6::Test)
 # The program test of the scenario results opens the reference dossier.
 tarvo_tests(test_shell tests/shell SHARDS 8 GUI DEPS tarvo_shell tarvo_report_tables Qt6::Test EXCLUDE tests/shell/office
