@@ -360,8 +360,10 @@ void HerstelAdviesGrafiekControllerT::overlay(TCurveGraph &aGrafiek, QImage &aBu
           C.Verwacht);
     const SerieWaardeContainer &w = GetWaarden();
     const bool garantie = w.heeftGarantie();
+    int garantieRij = rij1;
     if (garantie) {
         const int rij = Scheid(aGrafiek.YToPixel(aGrafiek.Series.Item(volgende).EindValue), rij1);
+        garantieRij = rij;
         label(aBuffer, a, rij,
               (IsResultaat ? QStringLiteral("Nieuwe garantie") : QStringLiteral("Huidige garantie"))
                   + QStringLiteral(" (") + formatRendement(w.GarantieRendement) + QStringLiteral("%)"),
@@ -370,9 +372,8 @@ void HerstelAdviesGrafiekControllerT::overlay(TCurveGraph &aGrafiek, QImage &aBu
     }
     if (IsResultaat && volgende < aGrafiek.Series.Count()) {
         const SerieWaardeContainer &N = NieuweWaarden();
-        int rij = aGrafiek.YToPixel(aGrafiek.Series.Item(volgende).EindValue);
-        if (!garantie)
-            rij = Scheid(rij, rij1);
+        // Kept apart from the guarantee's label too, so the two never overlap.
+        const int rij = Scheid(aGrafiek.YToPixel(aGrafiek.Series.Item(volgende).EindValue), garantieRij);
         label(aBuffer, a, rij,
               reeel ? QStringLiteral("Verwachting op basis van reëel rendement")
                     : QStringLiteral("Verwachting alternatief product obv 4% (") + formatRendement(N.NettoRendement)

@@ -108,6 +108,13 @@ TEST(HerstelAdviesGrafiek, NieuweSituatieEnGarantie)
     EXPECT_TRUE(t.c.Labels()[1].tekst.startsWith(QStringLiteral("Nieuwe garantie (")));
     EXPECT_GE(std::abs(t.c.Labels()[1].rij - t.c.Labels()[0].rij), 20);
     EXPECT_TRUE(t.c.Labels()[2].tekst.startsWith(QStringLiteral("Verwachting alternatief product obv 4% (")));
+    // The new situation's label keeps clear of the guarantee's as well.
+    EXPECT_GE(std::abs(t.c.Labels()[2].rij - t.c.Labels()[1].rij), 20);
+    // The picture beside TARVO_PAGES_SCREENSHOT, when set.
+    const QString foto = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+    if (!foto.isEmpty())
+        EXPECT_TRUE(t.c.Grafiek().SaveToFile(QString(foto).replace(QStringLiteral(".png"), QStringLiteral("-grafiek.png")),
+                                             900, 484));
 }
 
 TEST(HerstelAdviesGrafiek, LabelsTwintigPixelsUitElkaar)
