@@ -423,6 +423,19 @@ tarvo_tests(test_funeral tests/modules/funeral GUI DEPS tarvo_funeral tarvo_data
 tarvo_library(tarvo_savingscheck modules/savingscheck DEPS tarvo_pages tarvo_ui_advice tarvo_model Qt6::Widgets)
 tarvo_tests(test_savingscheck tests/modules/savingscheck GUI DEPS tarvo_savingscheck tarvo_databases Qt6::Test)
 
+# Restoration advice: the projection formulas and the area-graph component
+# (both model-free), the capital-growth graph of a policy, the restoration
+# wizard with its process and pages.
+tarvo_library(tarvo_restoration_formulas modules/restoration/formulas DEPS tarvo_calculation tarvo_core_base)
+tarvo_tests(test_restoration_formulas tests/modules/restoration/formulas DEPS tarvo_restoration_formulas)
+tarvo_library(tarvo_restoration_graph modules/restoration/graph DEPS tarvo_core_base Qt6::Gui)
+tarvo_tests(test_restoration_graph tests/modules/restoration/graph GUI DEPS tarvo_restoration_graph Qt6::Test)
+tarvo_library(tarvo_restoration modules/restoration EXCLUDE modules/restoration/formulas modules/restoration/graph
+              DEPS tarvo_restoration_formulas tarvo_restoration_graph tarvo_report_pfa tarvo_pages tarvo_ui_framework
+                   tarvo_products tarvo_model Qt6::Widgets)
+tarvo_tests(test_restoration tests/modules/restoration EXCLUDE tests/modules/restoration/formulas
+            tests/modules/restoration/graph GUI DEPS tarvo_restoration tarvo_databases Qt6::Test)
+
 # ---- shell: start-up, login, the browse window, dossier and office
 # administration; the program itself. Uses every layer below.
 tarvo_layer(shell)
@@ -437,7 +450,7 @@ tarvo_library(tarvo_shell shell EXCLUDE shell/office
                    tarvo_databases tarvo_exchange tarvo_exchange_opal tarvo_hdn tarvo_model tarvo_lenderrules tarvo_ui_framework tarvo_reports
                    tarvo_calculation tarvo_factory tarvo_accounts tarvo_scenarios tarvo_incomeprotection tarvo_generator tarvo_products
                    tarvo_insurers tarvo_tools_productcomparer tarvo_tools_launchers tarvo_tools_calculators tarvo_tools_planners tarvo_savingscheck
-                   tarvo_funeral tarvo_nonlife_pages tarvo_nonlife_wizard tarvo_nonlife tarvo_report_comparison tarvo_report_generator Qt6::Widgets Qt6::Network)
+                   tarvo_restoration tarvo_funeral tarvo_nonlife_pages tarvo_nonlife_wizard tarvo_nonlife tarvo_report_comparison tarvo_report_generator Qt6::Widgets Qt6::Network)
 tarvo_tests(test_shell_office tests/shell/office GUI DEPS tarvo_shell_office Qt6::Test)
 # The program test of the scenario results opens the reference dossier.
 tarvo_tests(test_shell tests/shell SHARDS 8 GUI DEPS tarvo_shell tarvo_report_tables Qt6::Test EXCLUDE tests/shell/office

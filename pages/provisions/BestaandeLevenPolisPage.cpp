@@ -446,7 +446,7 @@ void BestaandePolisPageControllerT::StartHerstelAdvies(GemengdeVerzekeringDataT 
         GemengdeVerzekeringItemFieldT tmp(QStringLiteral("tmp"));
         tmp.getGemengdeVerzekering().assign(aPolis);
         HerstelAdviesItemDataT &item = aPolis.HerstelAdvies.addNew();
-        item.GemengdeVerzekering.getGemengdeVerzekering().assign(tmp.getGemengdeVerzekering());
+        item.AagepastHuidigeGemengdeVerzekering.getGemengdeVerzekering().assign(tmp.getGemengdeVerzekering());
         if (aStorage)
             aStorage->save();
     }

@@ -153,8 +153,8 @@ public:
     // Step 1 of a restoration advice: a copy of the policy as its first
     // restoration proposal, the dossier saved; then the restoration wizard.
     static void StartHerstelAdvies(GemengdeVerzekeringDataT &aPolis, BDEObjectTreeStorageT *aStorage);
-    // The restoration wizard; without one the adviser is told it is not
-    // available yet.
+    // The restoration wizard (the program installs it at start-up); without
+    // one the adviser is told it is not available.
     using HerstelAdviesWizardT =
         std::function<void(GemengdeVerzekeringDataT &, BDEObjectTreeStorageT *)>;
     static void SetHerstelAdviesWizard(HerstelAdviesWizardT aWizard);

@@ -8,6 +8,7 @@
 #include "modules/nonlife/pages/SchadePaginas.h"
 #include "modules/funeral/UitvaartProces.h"
 #include "modules/funeral/UitvaartWizardController.h"
+#include "modules/restoration/HerstelAdviesWizard.h"
 #include "modules/nonlife/wizard/SchadeRunner.h"
 #include "core/base/Exceptions.h"
 #include "core/platform/Log.h"
@@ -628,6 +629,10 @@ void DefaultStartupServicesT::startProductBuild()
     // ...and finds its pages in their places.
     RegistreerSchadePaginas();
     UitvaartWizardControllerT::InstalleerInfoScherm([](QWidget *aParent) { ToonInfoScherm(aParent); });
+    // The existing-policy page and the new-dossier page's restoration nodes
+    // open the restoration wizard.
+    InstalleerHerstelAdviesWizard();
+    HerstelAdviesWizardControllerT::InstalleerInfoScherm([](QWidget *aParent) { ToonInfoScherm(aParent); });
     // The portfolio accounts of a run take their expected capital from the
     // results of the outside portfolio program Opal.
     FactoryExtensions::instance().setPortefeuilleLezer(OpalPortefeuilleLezer());

@@ -436,7 +436,7 @@ TEST_F(BestaandePolissen, ARestorationAdviceStartsWithACopyOfThePolicy)
     t.dialogs.clear();
     KapitaalT::StartHerstelAdvies(polis, t.store().storage.get());
     ASSERT_EQ(polis.HerstelAdvies.getCount(), 1);
-    EXPECT_EQ(polis.HerstelAdvies.getItems(0).GemengdeVerzekering.getGemengdeVerzekering()
+    EXPECT_EQ(polis.HerstelAdvies.getItems(0).AagepastHuidigeGemengdeVerzekering.getGemengdeVerzekering()
                   .BestaandePolisNummer.getValue(),
               QStringLiteral("H-1"));
     EXPECT_EQ(t.dialogs.texts(), QStringList{KapitaalT::kHerstelNietBeschikbaar});

@@ -6,6 +6,7 @@
 // it looks in the wizard window.
 
 #include "model/ModelDossier.h"
+#include "modules/restoration/HerstelAdviesWizard.h"
 #include "pages/provisions/BestaandeLevenPolisPage.h"
 #include "shell/advice/NewDossierMain.h"
 #include "ui/wizard/WizardView.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 
 #include "tests/shell/startup/ProgramVoorzieningenTest.h"
 
@@ -122,13 +124,29 @@ TEST_F(ProgramVoorzieningen, TheRestorationNodeOfAPolicyMakesItsFirstProposal)
     page<NewDossierMainPageControllerT>()->RebuildHersteladviezen();
     EXPECT_EQ(polis->HerstelAdvies.getCount(), 0);
     dialogs.clear();
+    // The restoration wizard opens on its first page; closed again at once.
+    QString geopend;
+    std::function<void(int)> sluit = [&](int aRonden) {
+        QTimer::singleShot(0, [&, aRonden] {
+            auto *w = dynamic_cast<HerstelAdviesWizardControllerT *>(ActiveWizardController());
+            if (w && w->CurrentPage() && w->PendingCommands() == 0) {
+                geopend = w->CurrentPage()->GetView().Plane().getPageCode();
+                dialogs.addAnswer(IDYES); // the close question
+                w->Quit();
+            } else if (aRonden > 0) {
+                sluit(aRonden - 1);
+            }
+        });
+    };
+    sluit(3000);
     pick(DossierNode::kHerstelAdvies);
+    EXPECT_EQ(geopend, QStringLiteral("HA.4"));
     ASSERT_EQ(polis->HerstelAdvies.getCount(), 1);
     EXPECT_EQ(polis->HerstelAdvies.getItems(0)
-                  .GemengdeVerzekering.getGemengdeVerzekering()
+                  .AagepastHuidigeGemengdeVerzekering.getGemengdeVerzekering()
                   .BestaandePolisNummer.getValue(),
               QStringLiteral("KAP-2011-17"));
-    EXPECT_EQ(dialogs.texts(), QStringList{BestaandePolisPageControllerT::kHerstelNietBeschikbaar});
+    EXPECT_FALSE(dialogs.texts().contains(BestaandePolisPageControllerT::kHerstelNietBeschikbaar));
 }
 
 TEST_F(ProgramVoorzieningen, ScreenshotOfThePolicyPage)
