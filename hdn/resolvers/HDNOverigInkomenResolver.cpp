@@ -138,11 +138,12 @@ void ovEinde(const OvContextT &c)
         einde = c.naMaanden(0);
     c.datumOfWeg(einde);
 }
-// Without alimony the date has nothing to say: left out, not sent as the
-// definition's zeros.
+// The alimony's end goes with the alimony's occurrence alone: an entry's
+// occurrence (a gift beside the alimony) does not repeat it, and without
+// alimony the date is left out rather than sent as the definition's zeros.
 void ovAlimentatieEinde(const OvContextT &c)
 {
-    c.datumOfWeg(c.ontvangen ? c.alimentatieEinde() : 0.0);
+    c.datumOfWeg(c.alimentatie ? c.alimentatieEinde() : 0.0);
 }
 
 const OvRijT kOverige[] = {

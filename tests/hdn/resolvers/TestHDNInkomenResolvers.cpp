@@ -467,6 +467,11 @@ TEST_F(HDNInkomenResolverTest, AlimentatieZonderDuurLoopt360Maanden)
     EXPECT_EQ(datum(kOv + QStringLiteral(".IngangsDtOverigeInkomsten")), QStringLiteral("1-8-2026"));
     bijAfVer(0).AlimentatieOntvangsten.Duur.setValue(24);
     EXPECT_EQ(datum(kOv + QStringLiteral(".EindDtOverigeInkomsten")), QStringLiteral("1-8-2028"));
+    // An entry's occurrence beside the alimony does not repeat its end.
+    record.overigInkomen = &overig(21, 2500);
+    EXPECT_EQ(datum(kOv + QStringLiteral(".AlimenOntvEindDt")), QStringLiteral("<weg>-<weg>-<weg>"));
+    EXPECT_EQ(datum(kOv + QStringLiteral(".EindDtOverigeInkomsten")), QStringLiteral("<weg>-<weg>-<weg>"));
+    record.overigInkomen = nullptr;
     // Without alimony the alimony's end says nothing: left out.
     spec(0).BijtellingAlimentatie.setValue(false);
     EXPECT_EQ(datum(kOv + QStringLiteral(".AlimenOntvEindDt")), QStringLiteral("<weg>-<weg>-<weg>"));
