@@ -68,8 +68,11 @@ public:
 
 TEST_F(HDNInkomenBerichtTest, DeInkomensStaanBijHunEigenAanvrager)
 {
-    const QByteArray bericht = b.schrijf();
-    ASSERT_FALSE(bericht.isEmpty()) << b.object.Bevindingen().join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(b.object.PrepareMessage(b.opties)) << b.meldingen.join(QLatin1Char('|')).toStdString();
+    // Ready to send: nothing found by the preparation or the schema check.
+    const HDNGecontroleerdBerichtT gecontroleerd = SchrijfGecontroleerdHDNBericht(b.object);
+    EXPECT_EQ(gecontroleerd.bevindingen.join(QLatin1Char('\n')).toStdString(), "");
+    const QByteArray &bericht = gecontroleerd.bytes;
     QDomDocument d;
     ASSERT_TRUE(d.setContent(bericht));
     QList<QDomElement> aanvragers;
