@@ -271,6 +271,13 @@ TEST_F(HDNInkomenResolverTest, DienstBetrekkingWerkgeverEnBeroep)
     EXPECT_EQ(v(kDb, QStringLiteral("StraatNaamWerkgever")), QStringLiteral("<weg>"));
     l.HOStraatnaamWerkgever.setValue(QStringLiteral("Dorpsstraat"));
     EXPECT_EQ(v(kDb, QStringLiteral("StraatNaamWerkgever")), QStringLiteral("Dorpsstraat"));
+    // The country by the program's country list; none chosen: left out.
+    l.HOLandWerkgever.clear();
+    EXPECT_EQ(v(kDb, QStringLiteral("LandWerkgever")), QStringLiteral("<weg>"));
+    l.HOLandWerkgever.setValue(26);
+    EXPECT_EQ(v(kDb, QStringLiteral("LandWerkgever")), QStringLiteral("NL Nederland"));
+    l.HOLandWerkgever.setValue(8);
+    EXPECT_EQ(v(kDb, QStringLiteral("LandWerkgever")), QStringLiteral("DE Duitsland"));
     for (const char *weg : {"LandUitvoeringWerkzaamheden", "BrancheWerkgever", "SVJaarLoon", "InkomenPeriode"})
         EXPECT_EQ(v(kDb, QLatin1String(weg)), QStringLiteral("<weg>")) << weg;
 }
