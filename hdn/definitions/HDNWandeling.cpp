@@ -10,6 +10,7 @@
 #include "hdn/resolvers/HDNHeaderResolver.h"
 #include "hdn/resolvers/HDNHuidigObjectResolver.h"
 #include "hdn/resolvers/HDNHypotheekOptiesResolver.h"
+#include "hdn/resolvers/HDNInkomenResolver.h"
 #include "hdn/resolvers/HDNObjectResolver.h"
 #include "hdn/resolvers/HDNPartijResolver.h"
 #include "hdn/resolvers/HDNPremieBetalerResolver.h"
@@ -123,6 +124,9 @@ HDNWandelOmgevingT HDNWandelOmgevingT::programma()
         else
             ResolveHypotheekgever(aVeld, anAanroep);
     });
+    // A person's incomes below the applicant: employments, business, other
+    // incomes, income from assets and lender EQ's other incomes.
+    ZetInkomenResolvers(omgeving.resolvers);
     // The insured persons and policyholders of a life application, and the
     // resolvers of the cover families.
     omgeving.walkers.Zet(HDNWalkerSoortT::WalkVerzekerdeDebiteur, &WalkLevenVerzekerdeDebiteur);

@@ -13,6 +13,8 @@
 
 #include <functional>
 
+class ZelfstandigInkomenGegevensFieldT;
+
 // The applicant walker's working values, handed to every field it resolves:
 // the position (0 to 2) of the employment entry the occurrence stands for,
 // whether it stands for the applicant's business income, and the 1-based
@@ -41,6 +43,15 @@ struct HDNStaterRegelsT
     int PensioenInkomenLeeftijd(const BlackboxMaatschappijT &aMij) const;
     static HDNStaterRegelsT &programma();
 };
+
+// The "RechtsVorm" code of a legal form (1 "01 Eenmanszaak" to 12 "12
+// Onderlinge waarborgmaatschappij", the business's numbering); empty for 0
+// (no choice) and beyond.
+QString HDNRechtsVormCode(int aRechtsVorm);
+
+// The self-employed income a lender counts: the lower of the last year's
+// profit ("Bedrag3") and the mean of the three years.
+double HDNZelfstandigInkomen(const ZelfstandigInkomenGegevensFieldT &aZelfstandig);
 
 // The "DienstVerband" code of an employment kind ("01 loondienst fulltime
 // vast" ...); empty for a kind without code.

@@ -108,25 +108,14 @@ void aanvrSubOverigBrutoJaarBedrag(const HDNAanvragerContextT &c)
 
 // ---- bankruptcy ---------------------------------------------------------------------
 
+// The bankruptcy's legal form counts from 0 where the business's counts
+// from 1; both send the same code list.
 void aanvrSubRechtsVorm(const HDNAanvragerContextT &c)
 {
-    static const std::initializer_list<const char *> kVormen = {
-        "01 Eenmanszaak",
-        "02 Maatschap",
-        "03 Vennootschap Onder firma (VOF)",
-        "04 Commanditaire vennootschap (CV)",
-        "05 Besloten venootschap (BV)",
-        "06 Naamloze vennootschap (NV)",
-        "07 Vereniging",
-        "08 Stichting",
-        "09 Coöperatie met beperkte aansprakelijkheid (BA)",
-        "10 Coöperatie met uitgesloten aansprakelijkheid (UA)",
-        "11 Coöperatie met wettelijke aansprakelijkheid (WA)",
-        "12 Onderlinge waarborgmaatschappij"};
     const FaillissementRechtsvormFieldT &vorm = c.persoon.HOFaillissementRechtsvorm;
     if (vorm.isNull())
         return;
-    const QString code = HDNAanvragerCode(kVormen, vorm.getValue());
+    const QString code = HDNRechtsVormCode(vorm.getValue() + 1);
     if (!code.isEmpty())
         c.zet(code);
 }
@@ -425,19 +414,12 @@ void aanvrSubOverwerkPerJaar(const HDNAanvragerContextT &c)
         c.bedrag(overwerk);
 }
 
-// The lower of the last year and the mean of the three years.
-double aanvrSubZelfstandigBedrag(const HDNAanvragerContextT &c)
-{
-    const ZelfstandigInkomenGegevensFieldT &z = c.zelfstandigData;
-    const double gemiddeld = (z.Bedrag1.getValue() + z.Bedrag2.getValue() + z.Bedrag3.getValue()) / 3.0;
-    return std::min(z.Bedrag3.getValue(), gemiddeld);
-}
 void aanvrSubInkomenzelfstandige(const HDNAanvragerContextT &c)
 {
     if (!c.heeftArrangement()) {
         c.laatWeg();
     } else if (c.aanvrager.zelfstandig) {
-        c.bedrag(aanvrSubZelfstandigBedrag(c));
+        c.bedrag(HDNZelfstandigInkomen(c.zelfstandigData));
     } else if (c.isMij({"NN"})) {
         if (c.vlag() && c.isSoort({12}))
             c.laatWeg();
@@ -656,4 +638,29 @@ QString HDNDienstVerbandCode(int aSoortDienstverband)
         if (soort == aSoortDienstverband)
             return QString::fromUtf8(code);
     return QString();
+}
+
+QString HDNRechtsVormCode(int aRechtsVorm)
+{
+    static const std::initializer_list<const char *> kVormen = {
+        "01 Eenmanszaak",
+        "02 Maatschap",
+        "03 Vennootschap onder firma (VOF)",
+        "04 Commanditaire vennootschap (CV)",
+        "05 Besloten vennootschap (BV)",
+        "06 Naamloze vennootschap (NV)",
+        "07 Vereniging",
+        "08 Stichting",
+        "09 Coöperatie met beperkte aansprakelijkheid (BA)",
+        "10 Coöperatie met uitgesloten aansprakelijkheid (UA)",
+        "11 Coöperatie met wettelijke aansprakelijkheid (WA)",
+        "12 Onderlinge waarborgmaatschappij"};
+    return HDNAanvragerCode(kVormen, aRechtsVorm - 1);
+}
+
+double HDNZelfstandigInkomen(const ZelfstandigInkomenGegevensFieldT &aZelfstandig)
+{
+    const double gemiddeld =
+        (aZelfstandig.Bedrag1.getValue() + aZelfstandig.Bedrag2.getValue() + aZelfstandig.Bedrag3.getValue()) / 3.0;
+    return std::min(aZelfstandig.Bedrag3.getValue(), gemiddeld);
 }

@@ -21,6 +21,15 @@ struct HDNInkomenPersoonT
     InkomenArrayFieldT *lonen = nullptr;
     AnalyseInkomenDataT *inkomens = nullptr;
 
+    // The person rule of the income entities: the partner for the second
+    // applicant or insured person (anIndex 1); for the first the client,
+    // except in a life application whose policy insures the partner alone
+    // (aVerzekerden neither 0, the client, nor 2, both).
+    static bool isClientVan(int anIndex, bool aLevenAanvraag, int aVerzekerden)
+    {
+        return anIndex == 0 && !(aLevenAanvraag && aVerzekerden != 0 && aVerzekerden != 2);
+    }
+
     static HDNInkomenPersoonT van(const HDNWandelingT &aWandeling, bool aIsClient)
     {
         HDNInkomenPersoonT p;

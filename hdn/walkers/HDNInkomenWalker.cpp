@@ -177,7 +177,8 @@ HDNInkomenWalkT::HDNInkomenWalkT(HDNEntiteitT &anEntiteit, HDNWandelingT &aWande
                                  int aDoorgifte, bool aLevenAanvraag, int anEigenaar)
     : fEntiteit(anEntiteit), w(aWandeling), fInvoer(anInvoer), fDoorgifte(aDoorgifte), fLeven(aLevenAanvraag),
       fEigenaar(anEigenaar),
-      p(HDNInkomenPersoonT::van(aWandeling, !(anInvoer.anIndex != 0 || (aLevenAanvraag && anEigenaar == 1)))),
+      p(HDNInkomenPersoonT::van(aWandeling,
+                                HDNInkomenPersoonT::isClientVan(anInvoer.anIndex, aLevenAanvraag, anEigenaar))),
       fUpoBron(HDNUpoBron(anInvoer.anIndex, aLevenAanvraag, anEigenaar))
 {
 }

@@ -304,6 +304,10 @@ INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
   VALUES (299, 'Slapende Hypotheekbank', 'Slapend', '', 'SH', 0);
 
 UPDATE Maatschappij SET HeeftValidatieInfo = 1 WHERE GUID IN (290, 355);
+-- ING takes a person's incomes in the incomes entity of the application
+-- (employments, business, other incomes) instead of the work situations
+-- (demonstration value).
+UPDATE Maatschappij SET WerksituatieUitgefaseerdJN = 1 WHERE GUID = 272;
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HeeftValidatieInfo, actief)
   VALUES (900, 'Normtabellen NHG', 'Normtabellen NHG', '', '', 1, 0);
 

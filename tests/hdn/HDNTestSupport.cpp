@@ -308,8 +308,11 @@ HDNVeldUitkomstT LosVeldOp(const BusinessruleObjectT &aDefinitie, const QString 
     uitkomst.gevonden = true;
 
     HDNWandelingT wandeling(aDossier, *berekening, aDossier.HuidigeSituatie, anOmgeving, aProducten);
+    // A walker that names its occurrences by their own name (the income
+    // walkers' "DienstBetrekking") gives its path; else the definition's.
     HDNWandelInvoerT invoer = anInvoer;
-    invoer.aPad = aPad;
+    if (invoer.aPad.isEmpty())
+        invoer.aPad = aPad;
     int nummer = 1;
     for (int i = 0; i < entiteit->Velden.Count(); ++i)
         if (&entiteit->Velden[i] == veld)

@@ -169,7 +169,9 @@ struct HDNVeldUitkomstT
 // Resolves the field aVeld of the entity at aPad ("Header",
 // "Header.VerzendDt", ...) of a clone of the definition, with the resolver of
 // aResolverSoort of the environment, on the dossier's current calculation;
-// anExtra is what a walker would hand on (a counter, a cover's record).
+// anExtra is what a walker would hand on (a counter, a cover's record). The
+// resolver sees the path of anInvoer where it gives one (a walker that
+// names an occurrence by its own name), else aPad.
 HDNVeldUitkomstT LosVeldOp(const BusinessruleObjectT &aDefinitie, const QString &aPad, const QString &aVeld,
                            NewDossierDataT &aDossier, const HDNWandelOmgevingT &anOmgeving,
                            const HDNProductGegevensT &aProducten, const QString &aResolverSoort,

@@ -20,6 +20,7 @@
 #include "hdn/exchange/HDNBerichtSchrijver.h"
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelHuidigeSituatie.h"
+#include "model/ModelBijAfVer.h"
 #include "model/ModelInkomen.h"
 #include "model/ModelOnderpand.h"
 #include "model/ModelVermogen.h"
@@ -111,6 +112,18 @@ void herhBestaandeRisicoPolis(GeschrevenBerichtT &b)
     bestaand.AantalBestaandeRisicoPolissen.setValue(1);
 }
 
+// The client receives alimony and was given a gift.
+void herhAlimentatieEnGift(GeschrevenBerichtT &b)
+{
+    AnalyseInkomenDataT &inkomen = herhSituatie(b).InkomenGegevens.getAnalyseInkomen();
+    BijAfVerItemDataT &client = inkomen.BijAfVersClient.getBijAfVerItem();
+    inkomen.SpecInkomenClient.BijtellingAlimentatie.setValue(true);
+    client.AlimentatieOntvangsten.Bedrag.setValue(4800.0);
+    inkomen.SpecInkomenClient.InkomenOverig.setValue(true);
+    client.OverigInkomen1.Soort.setValue(21);
+    client.OverigInkomen1.Bedrag.setValue(2500.0);
+}
+
 // The property's cadastral designation.
 void herhKadaster(GeschrevenBerichtT &b)
 {
@@ -127,6 +140,8 @@ enum class HerhBerichtT
 {
     AX150,
     AX46,
+    // At the shipped ING arrangement, whose lender takes the incomes entity.
+    AXInkomsten,
     LXRisico,
     LXGemengd,
     TX
@@ -163,6 +178,8 @@ const HerhRijT kHerhRijen[] = {
     {HerhBerichtT::AX150, "Hypotheekgever", nullptr, 2, true, kTwee},
     {HerhBerichtT::AX150, "Hypotheekgever.Werksituatie", nullptr, 2, true, kTwee},
     {HerhBerichtT::AX150, "Hypotheekgever.Verplichtingen", &herhVerplichtingen, 2, true, kTwee},
+    {HerhBerichtT::AXInkomsten, "Hypotheekgever.Inkomsten.DienstBetrekking", nullptr, 2, true, kTwee},
+    {HerhBerichtT::AXInkomsten, "Hypotheekgever.Inkomsten.Overige", &herhAlimentatieEnGift, 2, true, kTwee},
     {HerhBerichtT::AX150, "PartijNAWData", nullptr, 4, true, kTwee},
     {HerhBerichtT::AX150, "Notaris", nullptr, 2, true, kTwee},
     {HerhBerichtT::AX150, "Object", nullptr, 1, true, "one property per application"},
@@ -241,10 +258,8 @@ const char *const kHerhBuitenFixture[] = {
     "AX Aanvrager.Inkomsten.Uitkering",
     "AX Aanvrager.Inkomsten.Pensioen",
     "AX Aanvrager.Inkomsten.Overige",
-    "AX Hypotheekgever.Inkomsten.DienstBetrekking",
     "AX Hypotheekgever.Inkomsten.Uitkering",
     "AX Hypotheekgever.Inkomsten.Pensioen",
-    "AX Hypotheekgever.Inkomsten.Overige",
     "AX Hypotheekgever.OverigeInkomsten",
     "AX Lening.HypotheekOpties",
     "AX Lening.ProvisieKeuze.ProvisieKeuzeSpec",
@@ -303,6 +318,11 @@ std::unique_ptr<GeschrevenBerichtT> herhBericht(HerhBerichtT aBericht)
     case HerhBerichtT::TX: {
         auto b = std::make_unique<GeschrevenBerichtT>(QStringLiteral("DL"));
         alsTaxatie(*b);
+        return b;
+    }
+    case HerhBerichtT::AXInkomsten: {
+        auto b = std::make_unique<GeschrevenBerichtT>(QStringLiteral("XX"));
+        b->berekening().ArrangementId.setValue(QStringLiteral("OB"));
         return b;
     }
     default:

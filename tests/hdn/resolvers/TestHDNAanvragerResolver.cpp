@@ -386,7 +386,8 @@ TEST_F(HDNAanvragerResolverTest, FaillissementUitDePersoon)
         int vorm;
         const char *code;
     } vormen[] = {{0, "01 Eenmanszaak"},
-                  {4, "05 Besloten venootschap (BV)"},
+                  {2, "03 Vennootschap onder firma (VOF)"},
+                  {4, "05 Besloten vennootschap (BV)"},
                   {8, "09 Coöperatie met beperkte aansprakelijkheid (BA)"},
                   {11, "12 Onderlinge waarborgmaatschappij"}};
     for (const auto &rij : vormen) {

@@ -2,8 +2,14 @@
 // validation on, opened from the browse window; from its mortgage page the
 // adviser picks the tab "HDN" and finds page HDN.4 with its send group. The
 // create button runs the send checks: an office without its AFM number gets
-// the notice and nothing is created.
+// the notice and nothing is created. At the shipped ING arrangement the
+// application the page prepares carries the client's incomes.
 
+#include "hdn/definitions/HDNObject.h"
+#include "hdn/exchange/HDNBerichtKop.h"
+#include "hdn/exchange/HDNBerichtSchrijver.h"
+#include "model/ModelBijAfVer.h"
+#include "model/ModelInkomen.h"
 #include "model/ModelKantoor.h"
 #include "model/databases/KantoorDatabase.h"
 #include "pages/hdn/HDNVerzendenPage.h"
@@ -15,6 +21,7 @@
 #include <QTest>
 #include <QDir>
 
+#include <QDomDocument>
 #include <QScrollArea>
 #include <QTabWidget>
 
@@ -34,7 +41,7 @@ protected:
         d.HDNActief.setValue(true);
         // The adviser chose Kustlicht's arrangement of the shipped product database.
         auto &item = static_cast<HypotheekBerekeningItemDataT &>(d.Scenarios.getObjects(d.Scenarios.getCount() - 1));
-        item.ArrangementId.setValue(QStringLiteral("KL"));
+        item.ArrangementId.setValue(fArrangement);
         // What HDN needs of the new build and the client's address.
         HuidigeSituatieDataT &hs = d.HuidigeSituatie.getHuidigeSituatie();
         OnderpandItemDataT &bouw = hs.OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
@@ -51,6 +58,33 @@ protected:
         client.Sofinummer.setValue(QStringLiteral("123456782"));
         client.HOEMailAdres.setValue(QStringLiteral("klant@voorbeeld.nl"));
         client.HOTelefoonNrPrive.setValue(QStringLiteral("0612345678"));
+        vulInkomen(d);
+    }
+    virtual void vulInkomen(NewDossierDataT &) {}
+
+    QString fArrangement = QStringLiteral("KL");
+};
+
+// The shipped ING arrangement, whose lender takes the incomes entity: the
+// client has a job and receives alimony.
+class ProgramHDNVerzendenING : public ProgramHDNVerzenden
+{
+protected:
+    ProgramHDNVerzendenING() { fArrangement = QStringLiteral("OB"); }
+
+    void vulInkomen(NewDossierDataT &d) override
+    {
+        AnalyseInkomenDataT &inkomen = d.HuidigeSituatie.getHuidigeSituatie().InkomenGegevens.getAnalyseInkomen();
+        inkomen.maakStandaardLoonInkomens();
+        inkomen.SpecInkomenClient.InkomenLoon.setValue(true);
+        InkomenItemDataT &loon = inkomen.LoonInkomensClient.getItems(0);
+        loon.SoortDienstverband.setValue(0);
+        loon.Inkomen.setValue(3500.0);
+        loon.InkomenTermijn.setValue(1);
+        loon.NaamWerkgever.setValue(QStringLiteral("Kustlicht Zorg"));
+        loon.DatumInDienst.setValue(MakeDate(1, 4, 2015));
+        inkomen.SpecInkomenClient.BijtellingAlimentatie.setValue(true);
+        inkomen.BijAfVersClient.getBijAfVerItem().AlimentatieOntvangsten.Bedrag.setValue(3600.0);
     }
 };
 
@@ -147,6 +181,40 @@ TEST_F(ProgramHDNVerzenden, CreatingWithoutTheOfficesAFMNumberShowsTheNoticeAndC
     EXPECT_TRUE(dialogs.texts().last().contains(QStringLiteral(" ,geen TP-nummer ingevuld.\r")))
         << dialogs.texts().last().toStdString();
     EXPECT_EQ(b->getScenariosVervolg().AXHDNStatus.getValue(), 0);
+}
+
+TEST_F(ProgramHDNVerzendenING, TheApplicationOfTheSendPageCarriesTheIncomes)
+{
+    openFromBrowseWithoutMessages();
+    pickAndGoForward(DossierNode::kAdviesItem);
+    WizardViewT &view = *wizard->View();
+    view.resize(1280, 900);
+    selectTab(tabHDN);
+    auto *verzenden = page<HDNVerzendenPageControllerT>();
+    ASSERT_NE(verzenden, nullptr);
+    // What the create button prepares: the wizard's HDN object, an AX with
+    // the dossier's header.
+    auto *hdn = dynamic_cast<HDNObjectT *>(wizard->GetHDNObject());
+    ASSERT_NE(hdn, nullptr);
+    NewDossierDataT &dossier = *wizard->GetDossierData();
+    const HDNHeaderGegevensT header = HDNHeaderGegevensVan(dossier);
+    HDNBerichtOptiesT opties;
+    opties.aDossier = &dossier;
+    opties.aHDNHeader = &header;
+    ASSERT_TRUE(hdn->PrepareMessage(opties)) << hdn->Bevindingen().join(QLatin1Char('|')).toStdString();
+    QDomDocument bericht = SchrijfHDNBericht(*hdn, HDNBerichtSoortT::AX, hdn->HuidigeHDNVersie());
+    const QDomElement inkomsten =
+        bericht.documentElement().firstChildElement(QStringLiteral("Hypotheekgever")).firstChildElement(QStringLiteral("Inkomsten"));
+    ASSERT_FALSE(inkomsten.isNull()) << bericht.toString().left(4000).toStdString();
+    const QDomElement baan = inkomsten.firstChildElement(QStringLiteral("DienstBetrekking"));
+    EXPECT_EQ(baan.firstChildElement(QStringLiteral("Werkgever")).text(), QStringLiteral("Kustlicht Zorg"));
+    EXPECT_EQ(baan.firstChildElement(QStringLiteral("BrutoJaarSalaris")).text(), QStringLiteral("42000.00"));
+    EXPECT_EQ(baan.firstChildElement(QStringLiteral("IngangsDtDienstBetrekking")).firstChildElement(QStringLiteral("Jaar")).text(),
+              QStringLiteral("2015"));
+    const QDomElement alimentatie = inkomsten.firstChildElement(QStringLiteral("Overige"));
+    EXPECT_EQ(alimentatie.firstChildElement(QStringLiteral("SoortOverigeInkomsten")).text(), QStringLiteral("01 Alimentatie"));
+    EXPECT_EQ(alimentatie.firstChildElement(QStringLiteral("BrutoJaarBedragOverigeInkomsten")).text(),
+              QStringLiteral("3600.00"));
 }
 
 } // namespace
