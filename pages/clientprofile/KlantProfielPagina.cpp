@@ -216,8 +216,11 @@ KlantProfielNewViewPlaneT::KlantProfielNewViewPlaneT(int aPagina)
                 const EnumerationT *enumeratie = enumeratieVan(control.veld);
                 if (!enumeratie)
                     throw ETarvoError(QStringLiteral("Het klantprofiel heeft geen antwoordveld \"%1\".").arg(control.veld));
+                // The group keeps its frame, though it has no title: the
+                // factory would swap an untitled group for a plain panel.
                 auto keuze = std::make_unique<EnumerationControlAdapterDecoratorT>(
-                    EnumerationControlAdapterT::make(widget, nullptr, nullptr), *enumeratie, nullptr);
+                    std::make_unique<RadioGroupControlAdapterT>(qobject_cast<TRadioGroup *>(widget), nullptr),
+                    *enumeratie, nullptr);
                 keuze->SetAllowedValues(vraag.waarden);
                 fAdapters[control.naam] = AddControl(std::move(keuze));
                 break;
