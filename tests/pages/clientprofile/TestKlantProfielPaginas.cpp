@@ -410,6 +410,13 @@ TEST_F(KlantProfielPagina, ASelfComposedProfileDisablesEveryThemeBox)
     open(0);
     EXPECT_TRUE(actief("chkDoelstellingen"));
     EXPECT_TRUE(actief("chkHypotheken2"));
+    // A dossier opened on its current situation only asks no mortgage questions.
+    HuidigeSituatieDataT situatie;
+    situatie.startKeuze = 3;
+    open(0, &situatie);
+    EXPECT_FALSE(actief("chkHypotheken2"));
+    EXPECT_FALSE(plane().Widget(QStringLiteral("lblHypotheken2"))->isEnabled());
+    EXPECT_TRUE(actief("chkPensioen"));
 }
 
 TEST_F(KlantProfielPagina, StoringPage1WritesTheMaritalStatus)
