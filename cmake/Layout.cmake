@@ -239,8 +239,8 @@ tarvo_layer(pages)
 # provisions, repayments and the separate-products step.
 tarvo_library(tarvo_pages pages
               EXCLUDE pages/mortgage pages/dashboard pages/orientation pages/products pages/construction
-                      pages/results pages/reporting pages/hdn pages/valuation
-              DEPS tarvo_ui_advice tarvo_model tarvo_maximum tarvo_norms Qt6::Widgets Qt6::PrintSupport)
+                      pages/results pages/reporting pages/hdn pages/valuation pages/clientprofile
+              DEPS tarvo_ui_advice tarvo_model tarvo_maximum tarvo_norms Qt6::Widgets Qt6::PrintSupport Qt6::Svg)
 # The advice fee and the credit check of its financing (tab "EDR"); the
 # calculation's step hosts the fee page in its slot.
 tarvo_library(tarvo_pages_advicefee pages/mortgage/advicefee
@@ -308,9 +308,13 @@ tarvo_library(tarvo_pages_hdn pages/hdn DEPS tarvo_pages tarvo_hdn tarvo_product
 # counts it on the maker's usage counter.
 tarvo_library(tarvo_pages_valuation pages/valuation
               DEPS tarvo_pages tarvo_hdn tarvo_exchange tarvo_databases tarvo_products Qt6::Widgets)
+# The client-profile questionnaire (tab "Klantprofiel"): the choice page K.0
+# and the question pages built from their table, with page 9's pictures.
+tarvo_library(tarvo_pages_clientprofile pages/clientprofile DEPS tarvo_pages tarvo_ui_advice tarvo_model Qt6::Widgets Qt6::Svg)
 tarvo_tests(test_pages tests/pages SHARDS 3 GUI DEPS tarvo_pages tarvo_databases tarvo_insurers Qt6::Test
             EXCLUDE tests/pages/mortgage tests/pages/dashboard tests/pages/orientation tests/pages/products
                     tests/pages/construction tests/pages/results tests/pages/reporting tests/pages/hdn tests/pages/valuation
+                    tests/pages/clientprofile
             EXTRA tests/products/ProductDbTestSupport.cpp)
 tarvo_tests(test_pages_advicefee tests/pages/mortgage/advicefee GUI DEPS tarvo_pages_advicefee Qt6::Test)
 tarvo_tests(test_pages_addon tests/pages/mortgage/addon GUI DEPS tarvo_pages_addon Qt6::Test)
@@ -349,6 +353,7 @@ tarvo_tests(test_pages_valuation tests/pages/valuation GUI DEPS tarvo_pages_valu
             EXTRA tests/products/ProductDbTestSupport.cpp)
 
 tarvo_tests(test_pages_hdn tests/pages/hdn GUI DEPS tarvo_pages_hdn Qt6::Test)
+tarvo_tests(test_pages_clientprofile tests/pages/clientprofile GUI DEPS tarvo_pages_clientprofile tarvo_databases Qt6::Test)
 
 # ---- tools: the adviser's tools and planners.
 tarvo_layer(tools)
@@ -446,7 +451,7 @@ tarvo_library(tarvo_shell_office shell/office DEPS tarvo_databases tarvo_ui_fram
 tarvo_library(tarvo_shell shell EXCLUDE shell/office
               DEPS tarvo_shell_office tarvo_pages_dashboard tarvo_pages_orientation tarvo_pages_mortgage
                    tarvo_pages_construction tarvo_pages_products tarvo_pages_incomeprotection tarvo_pages_advicefee
-                   tarvo_pages_results tarvo_pages_reporting tarvo_pages_hdn tarvo_pages_valuation tarvo_pages tarvo_ui_advice tarvo_report_documents
+                   tarvo_pages_results tarvo_pages_reporting tarvo_pages_hdn tarvo_pages_valuation tarvo_pages_clientprofile tarvo_pages tarvo_ui_advice tarvo_report_documents
                    tarvo_databases tarvo_exchange tarvo_exchange_opal tarvo_hdn tarvo_model tarvo_lenderrules tarvo_ui_framework tarvo_reports
                    tarvo_calculation tarvo_factory tarvo_accounts tarvo_scenarios tarvo_incomeprotection tarvo_generator tarvo_products
                    tarvo_insurers tarvo_tools_productcomparer tarvo_tools_launchers tarvo_tools_calculators tarvo_tools_planners tarvo_savingscheck

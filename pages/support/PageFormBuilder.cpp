@@ -1,6 +1,7 @@
 #include "pages/support/PageFormBuilder.h"
 
 #include "core/base/Exceptions.h"
+#include "ui/adapters/AdapterWidgets.h"
 #include "ui/controls/BaseForm.h"
 #include "ui/controls/DateEdit.h"
 #include "ui/controls/DravelinControls.h"
@@ -166,6 +167,9 @@ QWidget *PageFormBuilderT::MakeControl(const PageControlSpecT &aSpec, QWidget *a
         break;
     case PageControlKindT::Value:
         control = new QLabel(aParent);
+        break;
+    case PageControlKindT::RadioGroup:
+        control = new TRadioGroup(aParent);
         break;
     case PageControlKindT::InfoButton: {
         auto *button = new QPushButton(aParent);

@@ -43,6 +43,7 @@ enum class PageControlKindT
     List,         // a fixed list: the adviser picks an entry
     EditableList, // a list in which any text may be typed
     Check,        // a check box
+    RadioGroup,   // a framed column of radio buttons; the adapter sets the items
     Value,        // a read-only text
     InfoButton,   // a small button with the information glyph
 };

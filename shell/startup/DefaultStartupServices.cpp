@@ -46,6 +46,8 @@
 #include "modules/savingscheck/BesparenProcess.h"
 #include "pages/results/ResultaatPagesProcess.h"
 #include "pages/valuation/TaxatieProces.h"
+#include "pages/clientprofile/KlantProfielProces.h"
+#include "shell/dossier/KlantProfielProcesAdapter.h"
 #include "pages/results/gaps/ScenarioGatenLR.h"
 #include "exchange/mail/MailSender.h"
 #include "exchange/opal/CommOpalExport.h"
@@ -168,6 +170,7 @@ OpenBerekeningServicesT programOpenBerekeningServices()
         main.openHerstelAdvies = &BestaandePolisPageControllerT::StartHerstelAdvies;
         AddNewDossierTab(aSituatie, &aStorage, aDossier, std::move(main));
         AddInventarisatieStappen(aSituatie);
+        AddKlantProfielStap(aSituatie);
         AddBesparenStap(aSituatie);
         AddHypotheekStap(aSituatie);
         AddConstructieStap(aSituatie);
@@ -503,6 +506,8 @@ DefaultStartupServicesT::DefaultStartupServicesT(std::unique_ptr<LoginServiceT> 
     });
     // Every advice wizard gets its HDN message object from the HDN layer.
     InstalleerAdviceHDNObject();
+    // The new-dossier wizard asks the client profile with the questionnaire.
+    InstalleerKlantProfielProces();
     // The HDN send page offers the head offices the office chose.
     SetHDNHoofdkantoren([] {
         QList<HDNHoofdkantoorKeuzeT> lijst;

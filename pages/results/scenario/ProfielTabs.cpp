@@ -5,6 +5,7 @@
 #include "core/platform/Log.h"
 #include "model/ModelKlantProfiel.h"
 #include "model/ModelRapportKeuzes.h"
+#include "pages/support/ProfielVraagTeksten.h"
 #include "ui/adapters/ClientProfileControlAdapters.h"
 #include "ui/controls/TarvoShowMessage.h"
 
@@ -459,18 +460,14 @@ std::vector<ProfielTabsT::ContradictieT> ProfielTabsT::contradicties(int aTab) c
 QString ProfielTabsT::onbeantwoordTekst(const QStringList &someLabels)
 {
     const QString lijst = someLabels.join(QStringLiteral(", "));
-    return lijst.size() < 5 ? QStringLiteral("Vraag ") + lijst + QStringLiteral(" is nog niet beantwoord. Doorgaan?")
+    return lijst.size() < 5 ? ProfielVraagTeksten::NogNietBeantwoord(lijst) + QStringLiteral(". Doorgaan?")
                             : QStringLiteral("Vragen ") + lijst + QStringLiteral(" zijn nog niet beantwoord. Doorgaan?");
 }
 
 QString ProfielTabsT::contradictieTekst(const std::vector<ContradictieT> &somePairs)
 {
-    QStringList regels;
-    for (const auto &[eerste, tweede] : somePairs)
-        if (!eerste.isEmpty() && !tweede.isEmpty())
-            regels << QStringLiteral("Het antwoord van vraag ") + eerste
-                          + QStringLiteral(" is (mogelijk) tegenstrijdig met het antwoord van vraag ") + tweede;
-    return regels.join(QLatin1Char('\r')) + QStringLiteral("\r\rWilt u dit negeren?");
+    return ProfielVraagTeksten::TegenstrijdigVraag(QList<ContradictieT>(somePairs.begin(), somePairs.end()),
+                                                   QStringLiteral("\r"), QStringLiteral("\r\r"));
 }
 
 bool ProfielTabsT::confirmContradictions(const std::vector<ContradictieT> &somePairs)

@@ -46,6 +46,9 @@ protected:
         client.IBAN.setValue(QStringLiteral("NL91ABNA0417164300"));
         client.HOKinderAantal.setValue(0);
         d.HuidigWoonSituID.getSpecificatiegegevens().HuidigeWoonSituatieClient.setValue(2);
+        // The wizard on its own: the questionnaire a program's start-up may
+        // have installed in this process is not part of these walks.
+        SetKlantProfielProcesMaker({});
         wizard = new DossierAanmakenWizardControllerT(*storage);
         wizard->SetLayoutFolder(dossiers.layoutMap());
     }

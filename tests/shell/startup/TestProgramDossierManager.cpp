@@ -8,6 +8,7 @@
 
 #include "core/base/Dates.h"
 #include "model/databases/HypotheekDatabasePersonen.h"
+#include "pages/clientprofile/KlantProfielKeuzePage.h"
 #include "pages/inventory/KeuzeKnoppen.h"
 #include "pages/persons/PersoonPage.h"
 #include "shell/browse/BrowseMenus.h"
@@ -65,6 +66,12 @@ protected:
                 ASSERT_TRUE(aanmaken);
                 script.setWizard(aanmaken);
                 ASSERT_NE(dynamic_cast<DossierAanmakenPageControllerT *>(aanmaken->CurrentPage()), nullptr);
+                aanmaken->View()->ForwardButton()->click();
+            })
+            .step([&] {
+                // The client profile is chosen on the start page: its choice
+                // page K.0 comes next, and with no profile chosen ends there.
+                ASSERT_NE(dynamic_cast<KlantProfielKeuzePageControllerT *>(aanmaken->CurrentPage()), nullptr);
                 aanmaken->View()->ForwardButton()->click();
             })
             .step([&] {
