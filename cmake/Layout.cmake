@@ -581,6 +581,8 @@ if(TARVO_BUILD_BENCH)
                   SOURCES bench/hdn/BenchHDNBericht.cpp tests/hdn/HDNTestSupport.cpp
                           tests/products/ProductDbTestSupport.cpp
                   DEPS tarvo_bench_support tarvo_hdn tarvo_pages_hdn)
+  # One recalculation and one print of each income-gap planner, offscreen.
+  tarvo_benchmark(BenchPlanners SOURCES bench/tools/BenchPlanners.cpp DEPS tarvo_bench_support tarvo_tools_planners)
   # The browse window and archiving need the shell itself.
   tarvo_benchmark(BenchBrowse SOURCES bench/shell/BenchBrowse.cpp DEPS tarvo_bench_support tarvo_shell)
   tarvo_benchmark(BenchArchive SOURCES bench/shell/BenchArchive.cpp DEPS tarvo_bench_support tarvo_shell)
@@ -594,6 +596,9 @@ if(TARVO_BUILD_BENCH)
     # The advice report and the inventory report of the reference advice
     # dossier, each once: both documents are still written.
     add_test(NAME bench_adviesrapport_smoke COMMAND BenchAdviesrapport --benchmark_min_time=0.01)
+    # Each planner recalculated and printed briefly: every print still gives
+    # its picture and page.
+    add_test(NAME bench_planners_smoke COMMAND BenchPlanners --benchmark_min_time=0.01)
     add_test(NAME bench_object_store_smoke
              COMMAND BenchObjectStore "--benchmark_filter=^SQLite/[A-Za-z]+/1000/" --benchmark_min_time=0.01)
   endif()
