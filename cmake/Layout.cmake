@@ -364,9 +364,10 @@ tarvo_library(tarvo_tools_calculators tools/calculators
 tarvo_library(tarvo_tools_quicktests tools/quicktests
               DEPS tarvo_tools_calculators tarvo_pages_mortgage tarvo_ui_framework tarvo_maximum tarvo_calculation
                    tarvo_products Qt6::Widgets)
-# The frame of the income-gap planners: the chart specification drawn as
-# stacked bars in the report chart style, the printed page and its picture
-# in the program's own temporary folder.
+# The income-gap planners (survivor, disability, unemployment) on the
+# engine's rules, over one frame: the chart specification drawn as stacked
+# bars in the report chart style, the printed page and its picture in the
+# program's own temporary folder.
 tarvo_library(tarvo_tools_planners tools/planners
               DEPS tarvo_report_charts tarvo_ui_framework tarvo_calculation Qt6::Widgets Qt6::Charts)
 # The launchers of the menus "H&ulpberekeningen" and the page dialogs the
