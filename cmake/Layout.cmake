@@ -438,9 +438,12 @@ tarvo_library(tarvo_shell shell EXCLUDE shell/office
                    tarvo_insurers tarvo_tools_productcomparer tarvo_tools_launchers tarvo_tools_calculators tarvo_tools_planners tarvo_savingscheck
                    tarvo_funeral tarvo_nonlife_pages tarvo_nonlife_wizard tarvo_nonlife tarvo_report_comparison tarvo_report_generator Qt6::Widgets Qt6::Network)
 tarvo_tests(test_shell_office tests/shell/office GUI DEPS tarvo_shell_office Qt6::Test)
-# The program test of the scenario results opens the reference dossier.
+# The program test of the scenario results opens the reference dossier; the
+# valuation request's message through the program's writer is the HDN
+# tests' reference message, held to their golden file.
 tarvo_tests(test_shell tests/shell SHARDS 8 GUI DEPS tarvo_shell tarvo_report_tables Qt6::Test EXCLUDE tests/shell/office
-            EXTRA tests/analysis/scenarios/ReferentieDossier.cpp)
+            EXTRA tests/analysis/scenarios/ReferentieDossier.cpp tests/hdn/HDNTestSupport.cpp
+                  tests/products/ProductDbTestSupport.cpp tests/hdn/exchange/gouden-berichten.qrc)
 # The documents of the purchase household read back as PDF: one LibreOffice
 # conversion per document, so the walk is kept out of the shards (its suite
 # is named DISABLED_) and runs as an entry of its own, labelled "pdf".
