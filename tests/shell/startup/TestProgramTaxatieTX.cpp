@@ -1,6 +1,7 @@
 // The valuation request's TX message through the program's own writer
 // (WriteTX, as the send of the HDN valuation page calls it): the reference
-// dossier's valuation request, prepared by the HDN object for the valuer,
+// dossier's valuation request to the valuer of its route (looked up in the
+// program's product database), prepared by the HDN object for the valuer,
 // written, placed by the delivery in the HDN client's out folder of the
 // program's office record with its envelope, and recorded with status 84 in
 // the dossier, which is saved. The placed file is the golden TX message
@@ -10,6 +11,7 @@
 #include "hdn/exchange/HDNBerichtOmgeving.h"
 #include "model/HDNEnums.h"
 #include "model/ModelHDNStatus.h"
+#include "pages/valuation/Taxateurs.h"
 #include "pages/valuation/TaxatieViaHDNVerzending.h"
 #include "shell/startup/DefaultStartupServices.h"
 
@@ -24,9 +26,7 @@
 
 namespace program_taxatie_tx_test {
 
-// The golden message's valuer and sequence number.
-const TaxatiebureauT kTaxateur{QStringLiteral("Demonstratie Taxateurs"), QStringLiteral("123456"),
-                               QStringLiteral("TAX001"), 80};
+// The golden message's sequence number.
 const QString kDossierSleutel = QStringLiteral("DEMO-0001");
 
 QByteArray lees(const QString &aPad)
@@ -58,12 +58,21 @@ protected:
         fStorage->setObject(std::move(fBericht.dossier));
         fStorage->save();
         fDossiers << kDossierSleutel;
+        // The valuer of the request's route, as the send looks it up in the
+        // program's product database.
+        const HDNTaxateurT *route = HDNTaxateur(fBerekening->Taxatieaanvraag.getTaxatie().TaxatieVia.getValue());
+        ASSERT_NE(route, nullptr);
+        fTaxateur = ZoekTaxateur(QString::fromUtf8(route->sleutel));
+        ASSERT_TRUE(fTaxateur);
     }
     void TearDown() override
     {
         if (fStorage)
             fStorage->remove();
         fStorage.reset();
+        // The fixture's product database stays for the process; its
+        // connection closes with the test, as the program's own at its stop.
+        GedeeldeHDNProductDb().db().closeConnectionOfThisThread();
         HDNProgrammaTest::TearDown();
     }
 
@@ -71,7 +80,7 @@ protected:
     TXOpdrachtT opdracht(const QString &anHDNMap)
     {
         TXOpdrachtT o;
-        o.taxateur = kTaxateur;
+        o.taxateur = *fTaxateur;
         o.dossier = fDossier;
         o.storage = fStorage.get();
         o.berekening = fBerekening;
@@ -94,6 +103,7 @@ protected:
     HypotheekBerekeningItemDataT *fBerekening = nullptr;
     NewDossierDataT *fDossier = nullptr;
     std::unique_ptr<BDEObjectTreeStorageT> fStorage;
+    std::optional<TaxatiebureauT> fTaxateur;
     QStringList fMeldingen;
 };
 
@@ -104,7 +114,7 @@ TEST_F(ProgramTaxatieTX, ThePlacedMessageIsTheGoldenTXWithItsEnvelopeAndStatus84
     EXPECT_TRUE(uit.geplaatst) << uit.tekst.toStdString();
     EXPECT_TRUE(fMeldingen.isEmpty()) << fMeldingen.join(QLatin1Char('|')).toStdString();
     // Kind, the valuer's HDN number and the moment of sending.
-    EXPECT_EQ(uit.bestandsnaam, QStringLiteral("TX123456_150626120000.xml"));
+    EXPECT_EQ(uit.bestandsnaam, QStringLiteral("TX900007_150626120000.xml"));
 
     // The message and its envelope in the out folder, nothing else there
     // but the send log's folder.
@@ -128,7 +138,7 @@ TEST_F(ProgramTaxatieTX, ThePlacedMessageIsTheGoldenTXWithItsEnvelopeAndStatus84
     ASSERT_TRUE(document.setContent(bericht));
     const QDomElement kop = document.documentElement().firstChildElement(QStringLiteral("Header"));
     EXPECT_EQ(kop.firstChildElement(QStringLiteral("AanvraagVolgNr")).text(), fDossier->HypotheekId.getValue());
-    EXPECT_EQ(kop.firstChildElement(QStringLiteral("OntvangerNrHDN")).text(), kTaxateur.hdnNummer);
+    EXPECT_EQ(kop.firstChildElement(QStringLiteral("OntvangerNrHDN")).text(), fTaxateur->hdnNummer);
 
     // Status 84 with its history row, saved with the dossier; a copy in the
     // dossier's HDN folder.
