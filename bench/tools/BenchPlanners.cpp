@@ -73,12 +73,12 @@ void vulANW(PlannerControllerT &aPlanner)
     v.edtKinderen->setValue(2);
 }
 
-// Born in 1966 (the AOW date falls within the five years), 4,000 a month,
+// Born in 1962 (the AOW date falls within the five years), 4,000 a month,
 // 50 % disabled and using half of the rest.
 void vulWIA(PlannerControllerT &aPlanner)
 {
     TfrmWIACalculator &v = static_cast<WIAHiaatPlannerControllerT &>(aPlanner).venster();
-    v.edtGebDD->setDate(QDate(1966, 9, 15));
+    v.edtGebDD->setDate(QDate(1962, 9, 15));
     v.edtBrutoInkomen->setValue(4000);
     v.edtJarenGewerkt->setValue(20);
     v.cmbInkomenBijAO->setCurrentIndex(0);
