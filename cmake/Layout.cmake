@@ -357,9 +357,10 @@ tarvo_tests(test_pages_clientprofile tests/pages/clientprofile GUI DEPS tarvo_pa
 
 # ---- tools: the adviser's tools and planners.
 tarvo_layer(tools)
-# The frame of the income-gap planners: the chart specification drawn as
-# stacked bars in the report chart style, the printed page and its picture
-# in the program's own temporary folder.
+# The planners (survivor, disability, unemployment, the pension planner
+# "Lang leven") on the engine's rules, over one frame: the chart
+# specification drawn as stacked bars in the report chart style, the printed
+# page and its picture in the program's own temporary folder.
 tarvo_library(tarvo_tools_planners tools/planners
               DEPS tarvo_report_charts tarvo_ui_framework tarvo_calculation Qt6::Widgets Qt6::Charts)
 # The small calculator windows (premium deposit, brokerage and valuation,
@@ -457,9 +458,12 @@ tarvo_library(tarvo_shell shell EXCLUDE shell/office
                    tarvo_insurers tarvo_tools_productcomparer tarvo_tools_launchers tarvo_tools_calculators tarvo_tools_planners tarvo_savingscheck
                    tarvo_restoration tarvo_funeral tarvo_nonlife_pages tarvo_nonlife_wizard tarvo_nonlife tarvo_report_comparison tarvo_report_generator Qt6::Widgets Qt6::Network)
 tarvo_tests(test_shell_office tests/shell/office GUI DEPS tarvo_shell_office Qt6::Test)
-# The program test of the scenario results opens the reference dossier.
+# The program test of the scenario results opens the reference dossier; the
+# valuation request's message through the program's writer is the HDN
+# tests' reference message, held to their golden file.
 tarvo_tests(test_shell tests/shell SHARDS 8 GUI DEPS tarvo_shell tarvo_report_tables Qt6::Test EXCLUDE tests/shell/office
-            EXTRA tests/analysis/scenarios/ReferentieDossier.cpp)
+            EXTRA tests/analysis/scenarios/ReferentieDossier.cpp tests/hdn/HDNTestSupport.cpp
+                  tests/products/ProductDbTestSupport.cpp tests/hdn/exchange/gouden-berichten.qrc)
 # The documents of the purchase household read back as PDF: one LibreOffice
 # conversion per document, so the walk is kept out of the shards (its suite
 # is named DISABLED_) and runs as an entry of its own, labelled "pdf".
@@ -587,8 +591,6 @@ if(TARVO_BUILD_BENCH)
                   DEPS tarvo_bench_support tarvo_pages_results tarvo_lenderrules)
   tarvo_benchmark(BenchFinancieringsbehoefte SOURCES bench/pages/BenchFinancieringsbehoefte.cpp
                   DEPS tarvo_pages_financing)
-  # One recalculation of the pension planner with the partner, chart drawn.
-  tarvo_benchmark(BenchPlanners SOURCES bench/tools/BenchPlanners.cpp DEPS tarvo_tools_planners)
   # The forced-sale values per lender of a new build over 300 arrangements.
   tarvo_benchmark(BenchNieuwbouwExecutiewaarden SOURCES bench/pages/BenchNieuwbouwExecutiewaarden.cpp
                   DEPS tarvo_pages_financing tarvo_lenderrules)
@@ -603,6 +605,8 @@ if(TARVO_BUILD_BENCH)
                   SOURCES bench/hdn/BenchHDNBericht.cpp tests/hdn/HDNTestSupport.cpp
                           tests/products/ProductDbTestSupport.cpp
                   DEPS tarvo_bench_support tarvo_hdn tarvo_pages_hdn)
+  # One recalculation and one print of each planner, offscreen.
+  tarvo_benchmark(BenchPlanners SOURCES bench/tools/BenchPlanners.cpp DEPS tarvo_bench_support tarvo_tools_planners)
   # The browse window and archiving need the shell itself.
   tarvo_benchmark(BenchBrowse SOURCES bench/shell/BenchBrowse.cpp DEPS tarvo_bench_support tarvo_shell)
   tarvo_benchmark(BenchArchive SOURCES bench/shell/BenchArchive.cpp DEPS tarvo_bench_support tarvo_shell)
@@ -616,6 +620,9 @@ if(TARVO_BUILD_BENCH)
     # The advice report and the inventory report of the reference advice
     # dossier, each once: both documents are still written.
     add_test(NAME bench_adviesrapport_smoke COMMAND BenchAdviesrapport --benchmark_min_time=0.01)
+    # Each planner recalculated and printed briefly: every print still gives
+    # its picture and page.
+    add_test(NAME bench_planners_smoke COMMAND BenchPlanners --benchmark_min_time=0.01)
     add_test(NAME bench_object_store_smoke
              COMMAND BenchObjectStore "--benchmark_filter=^SQLite/[A-Za-z]+/1000/" --benchmark_min_time=0.01)
   endif()

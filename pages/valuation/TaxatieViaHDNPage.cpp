@@ -696,20 +696,23 @@ void TaxatieViaHDNPageControllerT::Versturen()
             bewaar();
         }
 
-        // The message's header carries the request's version: raised for the
-        // message, and given back when the message went nowhere.
+        // The message's header carries the request's version and its moment
+        // of sending: both set for the message, and given back when the
+        // message went nowhere.
         const int vorigeVersie = versie.getValue();
+        const TDateTime vorigeVerzending = t.TaxHDNVerzenddatum.getValue();
         versie.setValue(vorigeVersie + 1);
+        t.TaxHDNVerzenddatum.setValue(Now());
         const TXUitkomstT uit = WriteTX(*bureau);
         if (!uit.geplaatst) {
             versie.setValue(vorigeVersie);
+            t.TaxHDNVerzenddatum.setValue(vorigeVerzending);
             bewaar();
             if (!uit.tekst.isEmpty())
                 ShowErrorText(uit.tekst);
             return;
         }
         t.TaxHDNStatus.setValue(HDNStatusWaarden::kTaxatieAanvraagKlaargezet);
-        t.TaxHDNVerzenddatum.setValue(Now());
         StoreToModel();
         bewaar();
         if (!uit.tekst.isEmpty())

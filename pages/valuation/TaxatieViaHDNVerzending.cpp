@@ -22,6 +22,8 @@ TXUitkomstT WriteTX(const TXOpdrachtT &o)
     HDNBerichtOptiesT opties;
     opties.aDossier = o.dossier;
     opties.aTaxatieAanvraag = true;
+    // The Header's AanvraagVolgNr: the valuer's answers find the dossier by it.
+    opties.anAanvraagVolgNr = &o.dossier->HypotheekId;
     opties.aTaxateurNaam = o.taxateur.bedrijfsnaam;
     opties.aTaxateurNummer = o.taxateur.hdnNummer;
     opties.aTaxateurOntvangerCode = o.taxateur.ontvangerCode;

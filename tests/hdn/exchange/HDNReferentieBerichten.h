@@ -255,10 +255,13 @@ inline void alsTaxatie(GeschrevenBerichtT &b)
     t.TaxVerbOmsch2.setValue(QStringLiteral("Dakkapel"));
     t.TaxVerbSpec3.setValue(12);
     t.TaxVerbouwbdr3.setValue(9000.0);
+    // The national valuer's row of the shipped product database; its HDN
+    // number differs from the office's, so sender and receiver cannot pass
+    // for each other.
     b.opties.aTaxatieAanvraag = true;
-    b.opties.aTaxateurNaam = QStringLiteral("Demonstratie Taxateurs");
-    b.opties.aTaxateurNummer = QStringLiteral("123456");
-    b.opties.aTaxateurOntvangerCode = QStringLiteral("TAX001");
+    b.opties.aTaxateurNaam = QStringLiteral("NTS Demonstratie");
+    b.opties.aTaxateurNummer = QStringLiteral("900007");
+    b.opties.aTaxateurOntvangerCode = QStringLiteral("NT");
     b.opties.aTaxateurVersie = 80;
 }
 

@@ -45,6 +45,9 @@ struct VerzendingT
     QTemporaryDir hdnMap;
     bool plaatsen = true;
     QList<TXOpdrachtT> opdrachten;
+    // The request's version and moment of sending as each message saw them.
+    QList<int> versies;
+    QList<TDateTime> verzendmomenten;
     QList<NTStelTellingT> tellingen;
 };
 
@@ -78,6 +81,8 @@ TaxatieDienstenT testDiensten(VerzendingT &aVerzending)
     };
     d.schrijfTX = [&aVerzending](const TXOpdrachtT &o) {
         aVerzending.opdrachten << o;
+        aVerzending.versies << o.berekening->getScenariosVervolg().HDNTXAanvraagVersieNr.getValue();
+        aVerzending.verzendmomenten << o.berekening->Taxatieaanvraag.getTaxatie().TaxHDNVerzenddatum.getValue();
         TXUitkomstT uit;
         uit.bestandsnaam =
             QStringLiteral("TX") + o.taxateur.hdnNummer + QStringLiteral("_010126120000.001.xml");
@@ -460,6 +465,10 @@ TEST_F(TaxatieStapTest, FirstRequestIsPlacedRecordedAndCounted)
     t4()->Versturen();
     ASSERT_EQ(verzending.opdrachten.size(), 1);
     EXPECT_EQ(verzending.opdrachten[0].taxateur.hdnVersie, 80);
+    // The message itself carries the new version and the moment of sending
+    // (its header's VerzendDt), not the previous request's.
+    EXPECT_EQ(verzending.versies.value(0), versie + 1);
+    EXPECT_DOUBLE_EQ(verzending.verzendmomenten.value(0), Now());
     EXPECT_EQ(int(taxatie().TaxHDNStatus.getValue()), 84);
     EXPECT_DOUBLE_EQ(taxatie().TaxHDNVerzenddatum.getValue(), Now());
     EXPECT_EQ(
@@ -519,10 +528,14 @@ TEST_F(TaxatieStapTest, AMessageThatWentNowhereIsNeitherRecordedNorCounted)
     verzending.plaatsen = false;
     const int versie =
         w.dossier().getTijdelijkAdvies().getScenariosVervolg().HDNTXAanvraagVersieNr.getValue();
+    const TDateTime eerder = MakeDate(2, 1, 2026);
+    taxatie().TaxHDNVerzenddatum.setValue(eerder);
     w.dialogs.clear();
     t4()->Versturen();
     EXPECT_EQ(verzending.opdrachten.size(), 1);
+    EXPECT_DOUBLE_EQ(verzending.verzendmomenten.value(0), Now());
     EXPECT_NE(int(taxatie().TaxHDNStatus.getValue()), 84);
+    EXPECT_DOUBLE_EQ(taxatie().TaxHDNVerzenddatum.getValue(), eerder) << "the earlier request's moment stays";
     EXPECT_EQ(
         w.dossier().getTijdelijkAdvies().getScenariosVervolg().HDNTXAanvraagVersieNr.getValue(),
         versie);

@@ -16,6 +16,8 @@
 #include "shell/startup/TopLevelControllerManager.h"
 #include "ui/controls/TarvoShowMessage.h"
 
+#include "tests/shell/startup/ProgramProductlaag.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QStringList>
@@ -36,6 +38,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(fDir.isValid());
+        // The exchange reads lenders and products through the program's
+        // controller, which must not be built before the program's start-up.
+        ASSERT_TRUE(startProductlaagVanHetProgramma());
         KantoorDatabaseT::releaseInstance();
         auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
         instellingen.setGebruikersnaam(QStringLiteral("Jan"));

@@ -27,6 +27,8 @@
 #include "ui/controls/TarvoShowMessage.h"
 #include "ui/wizard/WizardView.h"
 
+#include "tests/shell/startup/ProgramProductlaag.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
@@ -40,24 +42,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
-// The product layer as the program starts it, once per test program: the
-// program's own product start-up (the lenders' rules, the progress windows,
-// the product values and names, the account calculators, the product
-// database in the data folder and the controller built with the program's
-// product families). The controller and these installations live as long as
-// the process, so every walk starts from them, whichever suites ran before;
-// none builds the controller on a product layer the program never has.
-inline bool startProductlaagVanHetProgramma()
-{
-    static const bool gestart = [] {
-        DefaultStartupServicesT programma;
-        programma.startProductBuild();
-        programma.waitForProductBuild();
-        return true;
-    }();
-    return gestart;
-}
 
 // The shipped product database in a folder of its own for the life of one
 // test (the lenders of the reference advice are among its rows); the

@@ -1,104 +1,240 @@
-// The program's menu "&Planner": "Pensioen calculator" opens the "Lang
-// leven" planner on the shipped figures, its chart drawn for both people;
-// the print button hands the page to the desktop; the window goes when it
-// closes. With TARVO_PAGES_SCREENSHOT set the window and the printed
-// picture are kept beside that file.
+// The income-gap planners in the program: each item of the browse window's
+// menu "&Planner" opens its planner on the shipped data; for a household's
+// input its chart carries income, "&Afdrukken" writes the picture and the
+// page beside it and hands the page to the desktop (caught here), and
+// "&Sluiten" closes the window. With TARVO_PLANNER_SHOTS set to a folder
+// each window is pictured there.
 
 #include "core/base/Dates.h"
-#include "model/ModelBerekeningItem.h"
-#include "model/ModelDossier.h"
-#include "tools/planners/PensioenPlanner.h"
+#include "tools/planners/ANWHiaatPlanner.h"
+#include "tools/planners/WIAPlanner.h"
+#include "tools/planners/WWPlanner.h"
 #include "ui/controls/FormRunner.h"
 
-#include <QAbstractBarSeries>
 #include <QApplication>
+#include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
-#include <QLabel>
-#include <QPointer>
+#include <QFileInfo>
+#include <QImage>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStackedBarSeries>
 
 #include "tests/shell/startup/DesktopOpenRecorder.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <numeric>
+
 namespace {
 
-class ProgramPlanners : public ProgramWizardTest
+const QString kPlanner = QStringLiteral("&Planner");
+
+// One bar set of the chart as it shows: its name and the sum of its values.
+struct StapelT
+{
+    QString naam;
+    double totaal = 0;
+};
+
+std::vector<StapelT> stapelsVan(QChartView &aView)
+{
+    std::vector<StapelT> stapels;
+    if (!aView.chart())
+        return stapels;
+    for (QAbstractSeries *reeks : aView.chart()->series())
+        if (auto *bars = qobject_cast<QStackedBarSeries *>(reeks))
+            for (QBarSet *set : bars->barSets()) {
+                double totaal = 0;
+                for (int i = 0; i < set->count(); ++i)
+                    totaal += set->at(i);
+                stapels.push_back({set->label(), totaal});
+            }
+    return stapels;
+}
+
+// What the walk saw of one planner's window.
+struct PlannerBezoekT
+{
+    QString titel;
+    std::vector<StapelT> stapels;
+    QList<QUrl> geopend;
+    bool zichtbaarNaSluiten = true;
+    int uitkomst = -1;
+};
+
+// A planner's menu item, its window and the household put into it.
+struct PlannerGevalT
+{
+    QString menuItem;
+    QString venster;
+    std::function<void(QDialog &)> vul;
+    QString stapel; // the start of a bar set's name that must carry income
+};
+
+// A salaried man of 44 (3,500 a month with a thirteenth month) and his wife of
+// 42 earning 1,000, with two children.
+void vulANW(QDialog &aVenster)
+{
+    auto &v = static_cast<TfrmANWHiaatCalculator &>(aVenster);
+    v.edtClientDate->setDate(QDate(1982, 2, 10));
+    v.chkClientMan->click();
+    v.edtClientInkomen->setValue(3500);
+    v.chk13MaandC->setChecked(true);
+    v.edtPartnerDate->setDate(QDate(1984, 6, 1));
+    v.chkPartnerVrouw->click();
+    v.edtPartnerInkomen->setValue(1000);
+    v.edtKinderen->setValue(2);
+}
+
+// Born in 1978, 4,000 a month, 50% disabled and using none of the rest.
+void vulWIA(QDialog &aVenster)
+{
+    auto &v = static_cast<TfrmWIACalculator &>(aVenster);
+    v.edtGebDD->setDate(QDate(1978, 9, 15));
+    v.edtBrutoInkomen->setValue(4000);
+    v.edtJarenGewerkt->setValue(20);
+    v.cmbInkomenBijAO->setCurrentIndex(0);
+    v.tbAO->setValue(50);
+    v.tbRestCapaciteit->setValue(0);
+}
+
+// Born in 1980, 3,200 a month, twenty years in work.
+void vulWW(QDialog &aVenster)
+{
+    auto &v = static_cast<TfrmWWCalculator &>(aVenster);
+    v.edtGebDD->setDate(QDate(1980, 4, 20));
+    v.edtBrutoInkomen->setValue(3200);
+    v.edtJarenGewerkt->setValue(20);
+    v.chk26vd36wekengewerkt->setChecked(true);
+    v.chk2JarenEis->setChecked(true);
+}
+
+class ProgramPlanners : public ProgramWizardTest, public ::testing::WithParamInterface<PlannerGevalT>
 {
 protected:
-    ProgramPlanners() : ProgramWizardTest(MakeDate(1, 3, 2026) + 0.4) {}
+    ProgramPlanners() : ProgramWizardTest(MakeDate(15, 3, 2026) + 0.4) {}
 
     void SetUp() override
     {
-        startMetDossier(QStringLiteral("Aankoop Jansen"), QStringLiteral("Jansen"), [](NewDossierDataT &dossier) {
-            auto &item = static_cast<HypotheekBerekeningItemDataT &>(dossier.Scenarios.addNew());
-            item.Omschrijving.setValue(QStringLiteral("Aankoop Museumstraat"));
-        });
+        startMetDossier(QStringLiteral("Planners Jansen"), QStringLiteral("Jansen"), [](NewDossierDataT &) {});
     }
 
-    static void foto(QWidget &aVenster, const QString &aNaam)
+    // Triggers the menu item and walks the window it shows: the household's
+    // input, the print, the picture, the close.
+    PlannerBezoekT loop(const PlannerGevalT &aGeval)
     {
-        const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-        if (!file.isEmpty())
-            EXPECT_TRUE(aVenster.grab().save(
-                QString(file).replace(QStringLiteral(".png"), QStringLiteral("-") + aNaam + QStringLiteral(".png"))));
+        PlannerBezoekT bezoek;
+        QAction *item = browse->form()->action(kPlanner, aGeval.menuItem);
+        EXPECT_NE(item, nullptr) << aGeval.menuItem.toStdString();
+        if (!item)
+            return bezoek;
+        EXPECT_TRUE(item->isEnabled());
+        DesktopOpenRecorderT opener;
+        ScopedFormRunnerT runner([&](QDialog &d) {
+            d.show();
+            QApplication::processEvents();
+            bezoek.titel = d.windowTitle();
+            aGeval.vul(d);
+            QApplication::processEvents();
+            auto *view = d.findChild<QChartView *>();
+            EXPECT_NE(view, nullptr);
+            if (view)
+                bezoek.stapels = stapelsVan(*view);
+            foto(d);
+            auto *afdrukken = d.findChild<QPushButton *>(QStringLiteral("btnAfdrukken"));
+            auto *sluiten = d.findChild<QPushButton *>(QStringLiteral("btnSluiten"));
+            EXPECT_NE(afdrukken, nullptr);
+            EXPECT_NE(sluiten, nullptr);
+            if (afdrukken) {
+                EXPECT_EQ(afdrukken->text(), QStringLiteral("&Afdrukken"));
+                afdrukken->click();
+            }
+            bezoek.geopend = opener.geopend;
+            if (sluiten) {
+                EXPECT_EQ(sluiten->text(), QStringLiteral("&Sluiten"));
+                sluiten->click();
+            }
+            QApplication::processEvents();
+            bezoek.zichtbaarNaSluiten = d.isVisible();
+            bezoek.uitkomst = d.result();
+            return d.result();
+        });
+        item->trigger();
+        EXPECT_EQ(runner.shown(), QStringList{aGeval.venster});
+        return bezoek;
+    }
+
+    static void foto(QDialog &aVenster)
+    {
+        const QString map = qEnvironmentVariable("TARVO_PLANNER_SHOTS");
+        if (!map.isEmpty() && QDir().mkpath(map)) {
+            EXPECT_TRUE(aVenster.grab().save(map + QLatin1Char('/') + aVenster.objectName() + QStringLiteral(".png")));
+        }
     }
 };
 
-TEST_F(ProgramPlanners, PensioenCalculatorShowsTheChartAndPrintsThePage)
+TEST_P(ProgramPlanners, OpensChartsPrintsAndClosesFromTheBrowseMenu)
 {
-    QAction *item = browse->form()->action(QStringLiteral("&Planner"), QStringLiteral("Pensioen calculator"));
-    ASSERT_NE(item, nullptr);
-    ASSERT_TRUE(item->isEnabled());
+    const PlannerGevalT &geval = GetParam();
+    const PlannerBezoekT bezoek = loop(geval);
 
-    DesktopOpenRecorderT bureaublad;
-    int series = 0;
-    QString maanden;
-    QPointer<QDialog> venster;
-    ScopedFormRunnerT runner([&](QDialog &d) {
-        venster = &d;
-        auto *lang = dynamic_cast<TfrmPensioenCalculator *>(&d);
-        EXPECT_NE(lang, nullptr);
-        if (!lang)
-            return int(QDialog::Rejected);
-        d.resize(1500, 900);
-        d.show();
-        QApplication::processEvents();
-        series = int(lang->grafiek->chart()->series().size()) > 0
-                     ? int(static_cast<QAbstractBarSeries *>(lang->grafiek->chart()->series().first())->count())
-                     : 0;
-        maanden = lang->client.lblDuurIngangsdatum->text();
-        foto(d, QStringLiteral("LangLeven"));
-        lang->btnAfdrukken->click();
-        d.hide();
-        return int(QDialog::Rejected);
-    });
-    item->trigger();
-    EXPECT_EQ(runner.shown(), QStringList{QStringLiteral("TfrmPensioenCalculator")});
-    EXPECT_EQ(series, 6);
-    EXPECT_EQ(maanden, QStringLiteral("133 maanden"));
-    // The controller freed its window when the menu's call returned.
-    EXPECT_TRUE(venster.isNull());
+    EXPECT_FALSE(bezoek.titel.isEmpty());
+    ASSERT_FALSE(bezoek.stapels.empty()) << "no chart in " << geval.venster.toStdString();
+    const double totaal = std::accumulate(bezoek.stapels.begin(), bezoek.stapels.end(), 0.0,
+                                          [](double s, const StapelT &b) { return s + b.totaal; });
+    EXPECT_GT(totaal, 0.0);
+    const auto gevuld = std::count_if(bezoek.stapels.begin(), bezoek.stapels.end(),
+                                      [](const StapelT &b) { return b.totaal > 0; });
+    EXPECT_GE(gevuld, 2) << "the chart shows one income at most";
+    const auto stapel = std::find_if(bezoek.stapels.begin(), bezoek.stapels.end(),
+                                     [&](const StapelT &b) { return b.naam.startsWith(geval.stapel); });
+    ASSERT_NE(stapel, bezoek.stapels.end()) << geval.stapel.toStdString();
+    EXPECT_GT(stapel->totaal, 0.0) << stapel->naam.toStdString();
 
-    ASSERT_EQ(bureaublad.geopend.size(), 1);
-    const QString pagina = bureaublad.geopend.first().toLocalFile();
-    EXPECT_TRUE(pagina.endsWith(QStringLiteral(".html")));
-    QFile f(pagina);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray inhoud = f.readAll();
-    EXPECT_TRUE(inhoud.contains("Pensioen Calculator"));
-    EXPECT_TRUE(inhoud.contains("<strong>Partner gegevens</strong>"));
-    const qsizetype src = inhoud.indexOf("<img border=\"0\" src=\"");
-    ASSERT_GT(src, 0);
-    const QString plaatje = QString::fromLocal8Bit(inhoud.mid(src + 21, inhoud.indexOf('"', src + 21) - src - 21));
-    const QImage beeld(plaatje);
-    EXPECT_EQ(beeld.size(), QSize(600, 300));
-    const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-    if (!file.isEmpty())
-        EXPECT_TRUE(beeld.save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-LangLevenAfdruk.png"))));
+    // The page went to the desktop, not to a browser, and it shows the
+    // picture written beside it.
+    ASSERT_EQ(bezoek.geopend.size(), 1);
+    ASSERT_TRUE(bezoek.geopend.front().isLocalFile());
+    const QString pagina = bezoek.geopend.front().toLocalFile();
+    EXPECT_TRUE(pagina.endsWith(QStringLiteral(".html"))) << pagina.toStdString();
+    QFile bestand(pagina);
+    ASSERT_TRUE(bestand.open(QIODevice::ReadOnly)) << pagina.toStdString();
+    const QString tekst = QString::fromLatin1(bestand.readAll());
+    EXPECT_TRUE(tekst.contains(QStringLiteral("</html>"), Qt::CaseInsensitive));
+    const QRegularExpressionMatch bron = QRegularExpression(QStringLiteral("src=\"([^\"]+\\.jpg)\"")).match(tekst);
+    ASSERT_TRUE(bron.hasMatch()) << tekst.toStdString();
+    const QString afbeelding = bron.captured(1);
+    EXPECT_EQ(QFileInfo(afbeelding).absolutePath(), QFileInfo(pagina).absolutePath());
+    const QImage beeld(afbeelding);
+    ASSERT_FALSE(beeld.isNull()) << afbeelding.toStdString();
+    EXPECT_EQ(beeld.size(), QSize(PlannerGrafiekTekenaarT::kBreedte, PlannerGrafiekTekenaarT::kHoogte));
+
+    EXPECT_FALSE(bezoek.zichtbaarNaSluiten);
+    EXPECT_EQ(bezoek.uitkomst, int(QDialog::Rejected));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    BrowseMenu, ProgramPlanners,
+    ::testing::Values(PlannerGevalT{QStringLiteral("ANW hiaat calculator"), QStringLiteral("TfrmANWHiaatCalculator"), &vulANW,
+                                    QStringLiteral("Anw-partner uitkering")},
+                      PlannerGevalT{QStringLiteral("WIA calculator"), QStringLiteral("TfrmWIACalculator"), &vulWIA,
+                                    QStringLiteral("Loon doorbetaling")},
+                      PlannerGevalT{QStringLiteral("WW calculator"), QStringLiteral("TfrmWWCalculator"), &vulWW,
+                                    QStringLiteral("WW Uitkering")}),
+    [](const ::testing::TestParamInfo<PlannerGevalT> &info) { return info.param.venster.toStdString(); });
 
 } // namespace
