@@ -268,6 +268,14 @@ TEST_F(ProgramAankoopWalk, APurchaseRunsFromTheDashboardToAnAcceptedConstruction
     ASSERT_NE(woning, nullptr) << meldingenVan(*this).toStdString();
 
     OnderpandViewPlaneT &o = woning->Plane();
+    // A postcode the shipped postcode data does not hold is said on leaving
+    // the field; the adviser then types the address herself.
+    dialogs.clear();
+    typeTekst(*o.Postcode, QStringLiteral("9999 ZZ"));
+    EXPECT_TRUE(meldingenVan(*this).contains(QStringLiteral("De postcode 9999ZZ komt niet voor in de postcodegegevens")))
+        << meldingenVan(*this).toStdString();
+    typeTekst(*o.Postcode, QString());
+    dialogs.clear();
     typeTekst(*o.Straatnaam, QStringLiteral("Kerkstraat"));
     typeTekst(*o.Huisnummer, QStringLiteral("3"));
     typeTekst(*o.Plaats, QStringLiteral("Utrecht"));
