@@ -271,7 +271,7 @@ TEST_F(ProgramAankoopWalk, APurchaseRunsFromTheDashboardToAnAcceptedConstruction
     // A postcode the shipped postcode data does not hold is said on leaving
     // the field; the adviser then types the address herself.
     dialogs.clear();
-    typeTekst(*o.Postcode, QStringLiteral("9999 ZZ"));
+    typeTekst(*o.Postcode, QStringLiteral("9999ZZ"));
     EXPECT_TRUE(meldingenVan(*this).contains(QStringLiteral("De postcode 9999ZZ komt niet voor in de postcodegegevens")))
         << meldingenVan(*this).toStdString();
     typeTekst(*o.Postcode, QString());
