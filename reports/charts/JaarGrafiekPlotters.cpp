@@ -58,7 +58,9 @@ void JaarStaafGrafiekPlotterT::tekenStaven(const std::vector<JaarStaafT> &someSt
     auto *serie = new QBarSeries;
     for (const JaarStaafT &staaf : someStaven) {
         auto *set = new QBarSet(staaf.naam);
-        set->append(staaf.waarde);
+        // A bar's label is an amount of the report: whole euros, as its
+        // tables write it, not a sum's cents and rounding noise.
+        set->append(RoundHalfEven(staaf.waarde));
         ZetEigenKleur(*set, staaf.kleur);
         serie->append(set);
     }
