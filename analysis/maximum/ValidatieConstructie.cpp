@@ -5,6 +5,7 @@
 #include "analysis/maximum/ValidatieConstructie.h"
 
 #include "analysis/lenderrules/HypotheekValidatie.h"
+#include "analysis/lenderrules/ValidatieCache.h"
 #include "core/platform/Log.h"
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelBerekeningItem.h"
@@ -45,7 +46,7 @@ bool gekoppeldAanConstructie(int aVerwerking)
     return (aVerwerking >= 2 && aVerwerking <= 6) || (aVerwerking >= 22 && aVerwerking <= 25);
 }
 
-// The arrangements that are not special arrangements.
+// De Goudse's ordinary arrangements.
 bool gewoonArrangement(const QString &anArrangement)
 {
     static const QStringList kGewoon = {QStringLiteral("GMAX"),  QStringLiteral("GBAS"),   QStringLiteral("GCOM"),
@@ -53,6 +54,17 @@ bool gewoonArrangement(const QString &anArrangement)
                                         QStringLiteral("GOVER"), QStringLiteral("GSMART"), QStringLiteral("GDSIV"),
                                         QStringLiteral("GMTP")};
     return kGewoon.contains(anArrangement);
+}
+
+// A special arrangement, with its capital requirement (message 88), is one
+// of a De Goudse lender outside that lender's list of ordinary ones. Any
+// other lender's arrangement is ordinary: read against De Goudse's list,
+// every plain annuity at another lender would miss capital insurances it
+// was never meant to have.
+bool bijzonderArrangement(const QString &anArrangement, int aLener, ProductDb &aDb)
+{
+    return !anArrangement.isEmpty() && !gewoonArrangement(anArrangement) &&
+           ValidatieCacheT::instance().constanten(aDb).inGroep(QStringLiteral("GOUDSE"), aLener);
 }
 
 std::mutex gBronSlot;
@@ -111,7 +123,7 @@ public:
         v.ProductKenmerk42 = b.heeftProductKenmerk(42) ? 1 : 0;
         v.ProductKenmerk46 = b.heeftProductKenmerk(46) ? 1 : 0;
         const QString arrangementId = b.ArrangementId.getValue();
-        v.BijzonderArrangement = !arrangementId.isEmpty() && !gewoonArrangement(arrangementId);
+        v.BijzonderArrangement = bijzonderArrangement(arrangementId, v.getMaatschappijID(), v.getProductDb());
         v.SoortBijzonderArrangement = !v.BijzonderArrangement ? 0 : s.bijzonderePolis ? 1 : 2;
         v.setAantalLeningdelen(s.aantal);
 

@@ -268,7 +268,7 @@ void Executiewaarde(MaximaalRunT &aRun)
     u << li(QStringLiteral("Verklein de afsluitprovisie"))
       << li(QStringLiteral("Overweeg een deel van de koopsom van de woning als roerende goederen op te nemen.<br/>Dit "
                            "scheelt overdrachtbelasting waardoor de financieringsbehoefte daalt. <br/>Dit veroorzaakt "
-                           "wel hogere maandlasten voor de client."))
+                           "wel hogere maandlasten voor de cliënt."))
       << QStringLiteral("</ul>");
     u << QStringLiteral("<p><p>") +
              b(QStringLiteral("Als de executiewaarde buiten beschouwing gelaten wordt, kan op basis van het inkomen ") +

@@ -19,7 +19,7 @@ PeriodiekBedragT aowBedrag(int aPersoon, TDateTime aGeboorteDatum,
                            const InstellingenObjectT &aCijfers)
 {
     PeriodiekBedragT b;
-    b.naam = aPersoon == 0 ? QStringLiteral("AOW client") : QStringLiteral("AOW partner");
+    b.naam = aPersoon == 0 ? QStringLiteral("AOW cliënt") : QStringLiteral("AOW partner");
     b.categorie = Categorie::AOW;
     b.belastingSoort = BelastingSoort::PersoonlijkInkomen;
     b.persoon = aPersoon;

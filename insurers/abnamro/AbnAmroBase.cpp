@@ -170,7 +170,7 @@ int ABNAMROBaseBBT::BerekenMetProgramma(RichtingT aRichting, RunT aRun)
         return weiger(premieDuurTekst());
     const TDateTime eind = AddMonths(in.invoerMaandenLooptijd, in.invoerAanvangstDatum);
     if (in.invoerClientVerzekerd && YearsBetweenYears(eind, in.invoerGeboorteDatumClient) > 100)
-        return weiger(QStringLiteral("De client is op einddatum ouder dan 100 jaar. Dit is niet toegestaan."));
+        return weiger(QStringLiteral("De cliënt is op einddatum ouder dan 100 jaar. Dit is niet toegestaan."));
     if (in.invoerPartnerVerzekerd && YearsBetweenYears(eind, in.invoerGeboorteDatumPartner) > 100)
         return weiger(QStringLiteral("De partner is op einddatum ouder dan 100 jaar. Dit is niet toegestaan."));
 

@@ -19,7 +19,7 @@ public:
 
     static QString box3Tekst() { return QStringLiteral("De minimale looptijd bij belastingbox 3 is 10 jaar"); }
     static QString box1Tekst() { return QStringLiteral("De minimale looptijd bij belastingbox 1 is 15 jaar"); }
-    static QString clientLeeftijdTekst() { return QStringLiteral("De client is ouder dan 56 jaar. Dit is niet toegestaan."); }
+    static QString clientLeeftijdTekst() { return QStringLiteral("De cliënt is ouder dan 56 jaar. Dit is niet toegestaan."); }
     static QString partnerLeeftijdTekst()
     {
         return QStringLiteral("De partner is ouder dan 56 jaar. Dit is niet toegestaan.");

@@ -152,7 +152,7 @@ QString TArgenta::Controleer() const
     if (fStorting < 0)
         tekst = QStringLiteral("De aanvangsstorting mag niet kleiner zijn dan nul.");
     if (fLeeftijdClient < 16)
-        tekst = QStringLiteral("De client moet 16 of ouder zijn.");
+        tekst = QStringLiteral("De cliënt moet 16 of ouder zijn.");
     if (fPartnerVerzekerd && fLeeftijdPartner < 16)
         tekst = QStringLiteral("De partner moet 16 of ouder zijn.");
     if (fLeeftijdClient + fLooptijd > 98)
@@ -191,7 +191,7 @@ int ArgentaspaarBBT::berekenPremie()
     QString tekst = argenta.Controleer();
     const TDateTime einde = AddMonths(in.invoerMaandenLooptijd, in.invoerAanvangstDatum);
     if (in.invoerClientBedrag > in.invoerKapitaal)
-        tekst = QStringLiteral("Het risicodekkingsbedrag client mag niet groter zijn dan het doelkapitaal.");
+        tekst = QStringLiteral("Het risicodekkingsbedrag cliënt mag niet groter zijn dan het doelkapitaal.");
     if (in.invoerClientVerzekerd && WholeYearsBetween(einde, in.invoerGeboorteDatumClient) > 75)
         tekst = QStringLiteral("De eindleeftijd van de cliënt mag maximaal 75 jaar zijn.");
     if (in.invoerPartnerVerzekerd && WholeYearsBetween(einde, in.invoerGeboorteDatumPartner) > 75)

@@ -323,7 +323,7 @@ int AveroAchmeaBaseBBT::BerekenAvero()
 {
     const InvoerT &in = invoer();
     if (in.invoerClientVerzekerd && WholeYearsBetween(einde(), in.invoerGeboorteDatumClient) > 80)
-        return weiger(QStringLiteral("De leeftijd van de client op einddatum is groter dan 80 jaar. Verkort de looptijd "
+        return weiger(QStringLiteral("De leeftijd van de cliënt op einddatum is groter dan 80 jaar. Verkort de looptijd "
                                      "van de verzekering."));
     if (in.invoerPartnerVerzekerd && WholeYearsBetween(einde(), in.invoerGeboorteDatumPartner) > 80)
         return weiger(QStringLiteral("De leeftijd van de partner op einddatum is groter dan 80 jaar. Verkort de looptijd "

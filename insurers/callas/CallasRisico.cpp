@@ -135,7 +135,7 @@ QString CallasRisicoBBT::controleer() const
     };
     if (in.invoerClientVerzekerd) {
         const QString fout = persoonFout(in.invoerGeboorteDatumClient, in.invoerClientBedrag,
-                                         in.invoerClientDekkingMethode, in.invoerClientPercentage, QStringLiteral("client"));
+                                         in.invoerClientDekkingMethode, in.invoerClientPercentage, QStringLiteral("cliënt"));
         if (!fout.isEmpty() || !in.invoerPartnerVerzekerd)
             return fout;
         int leeftijd = 0;

@@ -233,7 +233,7 @@ QString CardifLifeCareBBT::controleer() const
     // Only the insured are checked: a partner insured alone is not refused
     // for the client's age.
     if (in.invoerClientVerzekerd) {
-        const QString fout = leeftijdFout(in.invoerGeboorteDatumClient, QStringLiteral("Client"));
+        const QString fout = leeftijdFout(in.invoerGeboorteDatumClient, QStringLiteral("Cliënt"));
         if (!fout.isEmpty())
             return fout;
     }

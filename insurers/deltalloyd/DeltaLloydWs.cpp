@@ -202,7 +202,7 @@ int DeltaLloydRisicoWSBBT::controleer()
                 QStringLiteral("De %1 mag niet ouder zijn dan 75 jaar op de einddatum van de verzekering.").arg(aWie);
     };
     if (in.invoerClientVerzekerd)
-        leeftijden(in.invoerGeboorteDatumClient, QStringLiteral("client"));
+        leeftijden(in.invoerGeboorteDatumClient, QStringLiteral("cliënt"));
     if (in.invoerPartnerVerzekerd)
         leeftijden(in.invoerGeboorteDatumPartner, QStringLiteral("partner"));
     if (in.invoerMaandenLooptijd < 120 || in.invoerMaandenLooptijd > 684)
@@ -374,7 +374,7 @@ int DeltaLloydHSVBBT::controleer()
             foutmelding = QStringLiteral("De %1 mag niet ouder zijn dan 75 jaar op de einddatum verzekering.").arg(aWie);
     };
     if (in.invoerClientVerzekerd)
-        regels(deltaLloydClient(in), QStringLiteral("client"));
+        regels(deltaLloydClient(in), QStringLiteral("cliënt"));
     // Only the deltaLloydPartner insured: the deltaLloydPartner's own inputs (not the client's).
     if (in.invoerPartnerVerzekerd)
         regels(deltaLloydPartner(in), QStringLiteral("partner"));

@@ -99,7 +99,7 @@ QString controleer(const InvoerT &in)
     };
     if (in.invoerClientVerzekerd) {
         const QString fout = persoonFout(in.invoerClientBedrag, in.invoerGeboorteDatumClient,
-                                         in.invoerClientDekkingMethode, in.invoerClientPercentage, QStringLiteral("client"));
+                                         in.invoerClientDekkingMethode, in.invoerClientPercentage, QStringLiteral("cliënt"));
         if (!fout.isEmpty() || !in.invoerPartnerVerzekerd)
             return fout;
         // With the client insured the partner's amount and percentage are

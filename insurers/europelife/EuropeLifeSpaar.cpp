@@ -101,9 +101,9 @@ int EuropeLifespaarBBT::controleer()
         if (jaren + leeftijd > 80)
             fout(eindleeftijd);
         if (leeftijd > 55)
-            fout(QStringLiteral("Maximale beginleeftijd is 55 jaar. De client kan niet worden verzekerd."));
+            fout(QStringLiteral("Maximale beginleeftijd is 55 jaar. De cliënt kan niet worden verzekerd."));
         if (in.invoerClientBedrag != in.invoerKapitaal)
-            fout(QStringLiteral("Het bedrag voor overlijdensrisico van de client moet gelijk zijn aan het kapitaal bij leven."));
+            fout(QStringLiteral("Het bedrag voor overlijdensrisico van de cliënt moet gelijk zijn aan het kapitaal bij leven."));
     }
     if (in.invoerPartnerVerzekerd) {
         const int leeftijd = WholeYearsBetween(start, in.invoerGeboorteDatumPartner);

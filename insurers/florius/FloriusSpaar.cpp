@@ -94,7 +94,7 @@ double FloriusSpaarBBT::berekenRisicoDeel(double aBedrag, bool &aOk)
                           .arg(kMaximumLeeftijd));
     const TDateTime einde = AddMonths(in.invoerMaandenLooptijd, in.invoerAanvangstDatum);
     if (WholeYearsBetween(einde, in.invoerGeboorteDatumClient) > kMaximumEindLeeftijd)
-        return weiger(QStringLiteral("De leeftijd op einddatum mag niet hoger zijn dan 90 (client). Verkort de "
+        return weiger(QStringLiteral("De leeftijd op einddatum mag niet hoger zijn dan 90 (cliënt). Verkort de "
                                      "looptijd."));
     if (tweeLevens && WholeYearsBetween(einde, in.invoerGeboorteDatumPartner) > kMaximumEindLeeftijd)
         return weiger(QStringLiteral("De leeftijd op einddatum mag niet hoger zijn dan 90 (partner). Verkort de "

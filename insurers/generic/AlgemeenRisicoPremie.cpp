@@ -110,7 +110,7 @@ bool AlgemeenRisicoPremieBBT::controleerAcceptatie(int aLeeftijd, int aDuur, dou
     else if (aLeeftijd > 52 && aGeslacht == 1 && aRoker)
         fFoutmelding = QStringLiteral("De maximale leeftijd voor rooksters is 52 jaar.");
     else if (aLeeftijd + aDuur + rookOpslag(aRoker, aGeslacht) > 70) {
-        const QString eind = QStringLiteral("De client is op de einddatum van de verzekering ouder dan toegestaan. ");
+        const QString eind = QStringLiteral("De cliënt is op de einddatum van de verzekering ouder dan toegestaan. ");
         if (aRoker && man)
             fFoutmelding = eind + QStringLiteral("Maximum leeftijd is 65 jaar voor mannen die roken.");
         else if (aRoker)

@@ -70,7 +70,7 @@ QString controleerDoel(const VerzekeringBlackboxT &aModule)
     if (in.invoerHypotheekRente == 0)
         return QStringLiteral("Hypotheek rente is nul. Hier kan niet mee worden gerekend.");
     if (in.invoerClientVerzekerd && in.invoerClientBedrag != in.invoerKapitaal)
-        return QStringLiteral("Risicodekking Client moet gelijk zijn aan het doelkapitaal.");
+        return QStringLiteral("Risicodekking cliënt moet gelijk zijn aan het doelkapitaal.");
     if (!in.invoerClientVerzekerd && in.invoerPartnerVerzekerd && in.invoerPartnerBedrag != in.invoerKapitaal)
         return QStringLiteral("Risicodekking Partner moet gelijk zijn aan het doelkapitaal.");
     return QString();

@@ -126,7 +126,7 @@ int GoudseSpaarSlimBBT::controleer()
         fout(QStringLiteral("Voor personen ouder dan 65 is het niet mogelijk om een SpaarSlim Hypotheek af te sluiten."));
     const QString verkort = QStringLiteral("\rVerkort de looptijd van de hypotheek om een SpaarSlim Hypotheek af te kunnen sluiten.");
     if (in.invoerClientVerzekerd && WholeYearsBetween(einde, in.invoerGeboorteDatumClient) > 80)
-        fout(QStringLiteral("De eindleeftijd van de client ligt boven de 80 jaar.") + verkort);
+        fout(QStringLiteral("De eindleeftijd van de cliënt ligt boven de 80 jaar.") + verkort);
     if (in.invoerPartnerVerzekerd && WholeYearsBetween(einde, in.invoerGeboorteDatumPartner) > 80)
         fout(QStringLiteral("De eindleeftijd van de partner ligt boven de 80 jaar.") + verkort);
     const double storting = in.invoerAanvangsStortingZonderInbreng;

@@ -263,7 +263,7 @@ double MoneYouSpaarBBT::RisicoDeelPremie(double aBedrag, bool &aOk)
                                                  "looptijd.");
         if (WholeYearsBetween(eind, een.geboorte) > kSpaarMaximumEindLeeftijd)
             return mislukt(eindTekst.arg(kSpaarMaximumEindLeeftijd)
-                               .arg(partnerAlleen ? QStringLiteral("partner") : QStringLiteral("client")));
+                               .arg(partnerAlleen ? QStringLiteral("partner") : QStringLiteral("cliënt")));
         if (tweeLevens && WholeYearsBetween(eind, twee.geboorte) > kSpaarMaximumEindLeeftijd)
             return mislukt(eindTekst.arg(kSpaarMaximumEindLeeftijd).arg(QStringLiteral("partner")));
         // A woman is rated five years younger, but not below the tariff's

@@ -141,7 +141,7 @@ void NNrisicoBBT::controleer()
         if (p.rookgedrag == 4 && p.sigaretten < 1)
             foutmelding = QStringLiteral("Geef aantal rookwaar van de %1 op.").arg(aWie);
     };
-    gegevens(in.invoerClientVerzekerd, persoon(in, false), QStringLiteral("client"));
+    gegevens(in.invoerClientVerzekerd, persoon(in, false), QStringLiteral("cliënt"));
     gegevens(in.invoerPartnerVerzekerd, persoon(in, true), QStringLiteral("partner"));
     if (in.invoerClientVerzekerd && in.invoerPartnerVerzekerd) {
         if (in.invoerClientBedrag != in.invoerPartnerBedrag)

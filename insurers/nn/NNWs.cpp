@@ -545,7 +545,7 @@ void NNRisicoWSBBT::controleer()
         else if (aGewicht > 259)
             foutmelding = QStringLiteral("Gewicht van de %1 mag maximaal 259kg zijn.").arg(aWie);
     };
-    lichaam(c, in.invoerLengteClient, in.invoerGewichtClient, QStringLiteral("client"));
+    lichaam(c, in.invoerLengteClient, in.invoerGewichtClient, QStringLiteral("cliënt"));
     lichaam(p, in.invoerLengtePartner, in.invoerGewichtPartner, QStringLiteral("partner"));
     // Only two insured persons can differ; a partner insured alone is compared
     // with nobody.

@@ -493,7 +493,7 @@ int ReaalBaseBBT::controleer()
     // the term); the age is the difference of the calendar years.
     const TDateTime einde = AddMonths(in.invoerMaandenLooptijd, reaal::ingangsdatum(in.invoerAanvangstDatum));
     if (in.invoerClientVerzekerd && YearsBetweenYears(einde, in.invoerGeboorteDatumClient) > 75)
-        return weiger(QStringLiteral("De client is op einddatum ouder dan 75 jaar. Dit is niet toegestaan."));
+        return weiger(QStringLiteral("De cliënt is op einddatum ouder dan 75 jaar. Dit is niet toegestaan."));
     if (in.invoerPartnerVerzekerd && YearsBetweenYears(einde, in.invoerGeboorteDatumPartner) > 75)
         return weiger(QStringLiteral("De partner is op einddatum ouder dan 75 jaar. Dit is niet toegestaan."));
     return 0;

@@ -263,7 +263,7 @@ int ReaalSpaarLidBBT::controleerDekkingen()
     case RegelT::GelijkAanDoel:
         // With both insured only the client's cover counts.
         if (client && c != k)
-            return weiger(QStringLiteral("Risicodekking Client moet gelijk zijn aan het doelkapitaal."));
+            return weiger(QStringLiteral("Risicodekking cliënt moet gelijk zijn aan het doelkapitaal."));
         if (!client && partner && p != k)
             return weiger(QStringLiteral("Risicodekking Partner moet gelijk zijn aan het doelkapitaal."));
         break;

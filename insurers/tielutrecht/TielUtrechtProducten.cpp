@@ -244,7 +244,7 @@ int BBTielUtrechtULT::CheckInvoer()
     const auto persoon = [&](bool aPartner) {
         const QString &methode = aPartner ? in.invoerPartnerDekkingMethode : in.invoerClientDekkingMethode;
         const double percentage = aPartner ? in.invoerPartnerPercentage : in.invoerClientPercentage;
-        const QString wie = aPartner ? QStringLiteral("partner") : QStringLiteral("client");
+        const QString wie = aPartner ? QStringLiteral("partner") : QStringLiteral("cliënt");
         if (tuIs(methode, "Percentage fondswaarde")) {
             if (percentage > 90)
                 return weiger(QStringLiteral("Dekkingspercentage %1 nooit meer dan 90%").arg(wie));

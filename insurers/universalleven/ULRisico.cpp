@@ -281,14 +281,14 @@ int ULRisicoBBT::berekenPremie()
         const char *wie;
     };
     const PersoonT personen[2] = {
-        {in.invoerClientVerzekerd, in.invoerLeeftijdClient, in.invoerClientBedrag, "client"},
+        {in.invoerClientVerzekerd, in.invoerLeeftijdClient, in.invoerClientBedrag, "cliënt"},
         {in.invoerPartnerVerzekerd, in.invoerLeeftijdPartner, in.invoerPartnerBedrag, "partner"}};
     for (const PersoonT &p : personen)
         if (p.verzekerd && p.leeftijd < kULMinimumLeeftijd)
-            foutmelding = QStringLiteral("De minimale leeftijd %1 is %2 jaar.").arg(QLatin1String(p.wie)).arg(kULMinimumLeeftijd);
+            foutmelding = QStringLiteral("De minimale leeftijd %1 is %2 jaar.").arg(QString::fromUtf8(p.wie)).arg(kULMinimumLeeftijd);
     for (const PersoonT &p : personen)
         if (p.verzekerd && p.leeftijd > kULMaximumLeeftijd)
-            foutmelding = QStringLiteral("De maximale leeftijd %1 is %2 jaar.").arg(QLatin1String(p.wie)).arg(kULMaximumLeeftijd);
+            foutmelding = QStringLiteral("De maximale leeftijd %1 is %2 jaar.").arg(QString::fromUtf8(p.wie)).arg(kULMaximumLeeftijd);
     for (const PersoonT &p : personen)
         if (p.verzekerd && p.leeftijd + jarenOmhoog > kULMaximumEindLeeftijd)
             foutmelding = QStringLiteral("De maximale eindleeftijd is %1 jaar.").arg(kULMaximumEindLeeftijd);
@@ -296,7 +296,7 @@ int ULRisicoBBT::berekenPremie()
         if (p.verzekerd && (p.bedrag < kULMinimumBedrag || p.bedrag > kULMaximumBedrag))
             foutmelding = QStringLiteral("Te verzekeren bedrag %1 mag minimaal 2 euro en maximaal 300.000 euro "
                                          "bedragen.")
-                              .arg(QLatin1String(p.wie));
+                              .arg(QString::fromUtf8(p.wie));
     if (in.invoerMaandenLooptijd / 12.0 < kULMinimumJaren)
         foutmelding = QStringLiteral("De minimale verzekeringsduur bedraagt %1 jaar").arg(kULMinimumJaren);
     if (!provisieToegestaan(ulGeheel(in.invoerProvisieTekst1, 150), jaren))

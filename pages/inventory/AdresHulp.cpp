@@ -103,6 +103,15 @@ bool ZoekPostcodeAdresNetnummer(const QString &aPostcode, QString &aStraat, QStr
     if (!IsGeldigePostcode(aPostcode))
         return true;
     const QList<PostcodeAdresT> adressen = PostcodeDatabaseT::adressen(aPostcode);
+    // A valid postcode the data does not hold is said, not passed over: the
+    // adviser would otherwise wait for a street and town that never come.
+    if (adressen.isEmpty() && PostcodeDatabaseT::aanwezig()) {
+        MessageBoxEx(QStringLiteral("De postcode %1 komt niet voor in de postcodegegevens; straat en plaats zijn "
+                                    "niet ingevuld.\r\nControleer de postcode of vul straat en plaats zelf in.")
+                         .arg(zonderSpaties(aPostcode).toUpper()),
+                     QStringLiteral("Postcode onbekend"), MB_OK | MB_ICONWARNING);
+        return false;
+    }
     if (adressen.size() == 1) {
         const PostcodeAdresT &adres = adressen.first();
         if (wijktAf(adres, aStraat, aPlaats) &&

@@ -24,8 +24,9 @@ bool IsGeldigePostcode(const QString &aPostcode);
 // Looks the postcode up and takes its street and town over into the texts,
 // and its area code into the telephone text when that is empty or ends in
 // "-". An entered address that differs is replaced only when the adviser
-// agrees; with two addresses the adviser chooses. True when the address was
-// taken over or there was nothing to look up (an invalid postcode).
+// agrees; with two addresses the adviser chooses; a valid postcode the
+// postcode data does not hold is told to the adviser. True when the address
+// was taken over or there was nothing to look up (an invalid postcode).
 bool ZoekPostcodeAdresNetnummer(const QString &aPostcode, QString &aStraat, QString &aPlaats,
                                 QString &aTelefoon);
 // The same lookup without a telephone number.

@@ -317,7 +317,7 @@ int VerzekeringBlackboxT::CheckInvoer()
             return weiger(QStringLiteral("De som van de deelname percentages in fondsen is ongelijk aan 100%"));
     }
     if (fInvoer.invoerClientVerzekerd && fInvoer.invoerClientDekkingMethode.trimmed().isEmpty())
-        return weiger(QStringLiteral("Er is geen dekkingsmethode opgegeven voor de client."));
+        return weiger(QStringLiteral("Er is geen dekkingsmethode opgegeven voor de cliënt."));
     if (fInvoer.invoerPartnerVerzekerd && fInvoer.invoerPartnerDekkingMethode.trimmed().isEmpty())
         return weiger(QStringLiteral("Er is geen dekkingsmethode opgegeven voor de Partner."));
     if (fInvoer.invoerLijfrente && (fInvoer.invoerLijfrenteAantalVerz < 1 || fInvoer.invoerLijfrenteAantalVerz > 2))

@@ -9,6 +9,7 @@
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelScenarioInstellingen.h"
+#include "model/NettoMaandinkomen.h"
 
 #include <QStringList>
 
@@ -100,6 +101,7 @@ CalamiteitenWaardenT VerzamelCalamiteitenWaarden(const NewDossierDataT &aDossier
     const CalamiteitReeksT normaal = aBron({ScenarioSoort::Geen, persoon, 0, 0, !aHuidigeSituatie});
     waarden.basisJaar = calamiteitJaar(normaal.eersteJaar);
     waarden.maandinkomen = normaal.nbi(waarden.basisJaar + 1);
+    waarden.gezamenlijkNettoMaandinkomen = GezamenlijkNettoMaandinkomen(aDossier.HuidigeSituatie);
     waarden.normaal = {normaal.nbi(waarden.basisJaar), normaal.nbi(waarden.basisJaar + 2),
                        normaal.nbi(waarden.basisJaar + 5)};
 
@@ -137,8 +139,11 @@ CalamiteitenWaardenT VerzamelCalamiteitenWaarden(const NewDossierDataT &aDossier
 std::unique_ptr<FOFilledInReportTableT> CreateInkomenCalamiteitenTabel(const CalamiteitenWaardenT &someWaarden)
 {
     auto tabel = std::make_unique<FOFilledInReportTableT>(int(someWaarden.regels.size()) + 1, 5);
+    // The heading names the household's net monthly income (as the death
+    // tables do), not the normal run's NBI: an NBI is what is left after the
+    // housing costs, and the rows below show NBI under its own name.
     const QStringList kop{someWaarden.naam + QStringLiteral(", gezamenlijk maandinkomen ") +
-                              calamiteitBedrag(someWaarden.maandinkomen),
+                              calamiteitBedrag(someWaarden.gezamenlijkNettoMaandinkomen),
                           QStringLiteral("Jaar"), QStringLiteral("NBI na calamiteit"),
                           QStringLiteral("NBI 2 jaar na calamiteit"), QStringLiteral("NBI 5 jaar na calamiteit")};
     for (int k = 0; k < kop.size(); ++k)

@@ -82,6 +82,9 @@ struct CalamiteitenWaardenT
     // household's monthly NBI the year after it.
     int basisJaar = 0;
     std::optional<double> maandinkomen;
+    // The joint net monthly income the table's heading states: the figure
+    // the death tables start from, so the documents name one income.
+    double gezamenlijkNettoMaandinkomen = 0;
     // The normal run's NBI in the first year, 2 and 5 years later.
     std::array<std::optional<double>, 3> normaal{};
     // Death, unemployment, 50 %, 50 % + 50 %, full, own choice.

@@ -55,7 +55,8 @@ struct PlotterLijstT
 
 // Draws the lists in the order given as lines, or as bars with the option
 // "Bar grafiek"; the left axis runs from the lowest to the highest value (0
-// always included) with 5 % of the range on either side.
+// always included) with 5 % of the range above, and below only when a value
+// is negative.
 void tekenPlotterLijsten(QChart &aChart, const std::vector<PlotterLijstT> &someLijsten, bool anEuro)
 {
     double hoogste = 0;
@@ -70,7 +71,7 @@ void tekenPlotterLijsten(QChart &aChart, const std::vector<PlotterLijstT> &someL
     auto *links = new QValueAxis;
     // A run of only zeros still gets an axis on which its lines show.
     const double ruimte = hoogste > laagste ? (hoogste - laagste) * 0.05 : 1.0;
-    links->setRange(laagste - ruimte, hoogste + ruimte);
+    links->setRange(OndergrensBedragenAs(laagste, hoogste, ruimte), hoogste + ruimte);
     links->setLabelFormat(QStringLiteral("%.0f"));
     links->setLabelsFont(plotterFont(15));
     aChart.addAxis(links, Qt::AlignLeft);
@@ -117,14 +118,25 @@ void SetGrafiekAchtergrondMap(const QString &aMap)
     plotterAchtergrondMap() = aMap;
 }
 
+double OndergrensBedragenAs(double aLaagste, double aHoogste, double aRuimte)
+{
+    // Only zeros keep a range below 0 too, so their lines are not hidden
+    // under the axis.
+    return aLaagste < 0 || aHoogste <= aLaagste ? aLaagste - aRuimte : 0.0;
+}
+
 QValueAxis *MaakJarenAs(double aVan, double aTot)
 {
     // The chart writes its numbers Dutch, so "2026" would read "2.026": the
     // years are written by hand as the marks of a category axis.
     auto *as = new QCategoryAxis;
     const double tot = std::max(aTot, aVan + 1);
-    as->setRange(aVan, tot);
+    // A label on the axis's very first value is not drawn: the axis starts
+    // a little before the first year, whose mark ends a category that
+    // starts before the axis (a category must end above where it starts).
+    as->setRange(aVan - 0.25, tot);
     as->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    as->setStartValue(aVan - 1);
     const double stap = std::max(1.0, std::ceil((tot - aVan) / 10.0));
     for (double jaar = aVan; jaar <= tot + 1e-9; jaar += stap)
         as->append(QString::number(std::llround(jaar)), jaar);

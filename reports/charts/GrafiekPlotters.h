@@ -41,6 +41,10 @@ void SetGrafiekAchtergrondMap(const QString &aMap);
 // A new bottom axis of whole numbers (years, ages) from aVan to aTot,
 // labelled on whole steps, about ten at most, without thousands separator.
 QValueAxis *MaakJarenAs(double aVan, double aTot);
+// The lower end of an amounts axis: 0 when no value is negative (an amount
+// that never goes below € 0 is not drawn on an axis that does), else, and
+// for only zeros, the lowest value less the margin.
+double OndergrensBedragenAs(double aLaagste, double aHoogste, double aRuimte);
 
 // Shows "Grafiek.bmp" as the chart's back image when it exists; none else.
 void ZetGrafiekAchtergrond(QChart &aChart);

@@ -9,6 +9,7 @@
 #include "core/base/Numbers.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
+#include "model/NettoMaandinkomen.h"
 #include "reports/charts/GrafiekPlotters.h"
 #include "reports/charts/ReportChartStyler.h"
 #include "ui/adapters/ChartControlAdapter.h"
@@ -31,25 +32,6 @@ namespace {
 double jaarSom(const CalculationYearResultsT &aJaar, int aCategorie)
 {
     return aJaar.getAmountForKinds(CategorieSetT{aCategorie}, true, true);
-}
-
-// Whole years between a birth date and today.
-int jaarLeeftijdVandaag(TDateTime aGeboren)
-{
-    const QDate geboren = QDateFromDate(aGeboren);
-    const QDate vandaag = QDateFromDate(Today());
-    int jaren = vandaag.year() - geboren.year();
-    if (vandaag.month() < geboren.month() || (vandaag.month() == geboren.month() && vandaag.day() < geboren.day()))
-        --jaren;
-    return std::max(0, jaren);
-}
-
-double nettoMaand(double aBruto, TDateTime aGeboren)
-{
-    const double bruto = RoundHalfEven(aBruto);
-    const double belasting = InstellingenObjectT::getInstance().getInkomstenbelastingUitTabel(
-        CurrentYear(), jaarLeeftijdVandaag(aGeboren), bruto, 0.0);
-    return RoundHalfEven(bruto - belasting) / 12.0;
 }
 
 QString voornaam(const PersoonsGegevensFieldT &aPersoon)
@@ -76,7 +58,9 @@ void JaarStaafGrafiekPlotterT::tekenStaven(const std::vector<JaarStaafT> &someSt
     auto *serie = new QBarSeries;
     for (const JaarStaafT &staaf : someStaven) {
         auto *set = new QBarSet(staaf.naam);
-        set->append(staaf.waarde);
+        // A bar's label is an amount of the report: whole euros, as its
+        // tables write it, not a sum's cents and rounding noise.
+        set->append(RoundHalfEven(staaf.waarde));
         ZetEigenKleur(*set, staaf.kleur);
         serie->append(set);
     }
@@ -189,14 +173,7 @@ std::unique_ptr<ReportBaseChartT> CreateNBIGrafiek(const CalculationResultsT &aR
 
 NettoMaandinkomensT BepaalNettoMaandinkomens(const HuidigeSituatieFieldT &aHuidigeSituatie)
 {
-    const AnalyseAlgemeenFieldT &algemeen = aHuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens;
-    const AnalyseInkomenFieldT &inkomen = aHuidigeSituatie.getHuidigeSituatie().InkomenGegevens;
-    NettoMaandinkomensT result;
-    result.client = nettoMaand(inkomen.getLoonClient(), algemeen.getClientGegevens().GeboorteDatum.getValue());
-    if (aHuidigeSituatie.heeftPartner())
-        result.partner =
-            nettoMaand(inkomen.getLoonPartner(), algemeen.getPartnerGegevens().GeboorteDatum.getValue());
-    return result;
+    return {NettoMaandinkomen(aHuidigeSituatie, true), NettoMaandinkomen(aHuidigeSituatie, false)};
 }
 
 std::unique_ptr<ReportBaseChartT> CreateOverlijdenGrafiekClient(const HuidigeSituatieFieldT &aHuidigeSituatie)

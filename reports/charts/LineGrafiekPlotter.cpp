@@ -58,7 +58,7 @@ QChartView &LineGrafiekPlotterT::plot()
         lijn->attachAxis(links);
     }
     const double ruimte = hoogste > laagste ? (hoogste - laagste) * 0.05 : 1.0;
-    links->setRange(laagste - ruimte, hoogste + ruimte);
+    links->setRange(OndergrensBedragenAs(laagste, hoogste, ruimte), hoogste + ruimte);
     StyleReportChart(fChart, false, GetDefaultSerieColor, 1143, 500);
     return fChart;
 }

@@ -110,8 +110,10 @@ ReportT::TablePtr BuildAdvieskostenTable(const HuidigeSituatieFieldT &,
         tabel->setCellTexts(2, totaalRij, TabelBedrag(totaal));
         tabel->setCellTextsBold(0, totaalRij, true);
         tabel->setCellTextsBold(2, totaalRij, true);
+        // The total is added to what the report sums next: its sign stands
+        // beside it; on a row of its own it would stand alone on a line.
+        tabel->setCellTexts(3, totaalRij, QStringLiteral("+"));
     }
-    tabel->setCellTexts(3, advieskostenNieuweRij(*tabel, rij), QStringLiteral("+"));
 
     const HypotheekBerekeningVervolgItemDataT &vervolg = anItem.getScenariosVervolg();
     if (vervolg.EDRfinanciering.getValue())

@@ -124,19 +124,6 @@ ReportT::TablePtr maakNabestaandenTabel(const NewDossierDataT &aDossier, bool aO
 
 } // namespace
 
-double NettoMaandinkomen(const HuidigeSituatieFieldT &aSituatie, bool aClient)
-{
-    if (!aClient && !aSituatie.heeftPartner())
-        return 0;
-    const AnalyseInkomenFieldT &inkomen = aSituatie.getHuidigeSituatie().InkomenGegevens;
-    const double loon = aClient ? inkomen.getLoonClient() : inkomen.getLoonPartner();
-    const TDateTime vandaag = Today();
-    const int leeftijd = WholeYearsBetween(vandaag, persoonVan(aSituatie, aClient).GeboorteDatum.getValue());
-    const double belasting = InstellingenObjectT::getInstance().getInkomstenbelastingUitTabel(
-        YearOfDate(vandaag), leeftijd, TabelOptieT::Geen, std::nearbyint(loon));
-    return std::nearbyint(loon - belasting) / 12.0;
-}
-
 ReportT::TablePtr CreateTabelOverlijdenClient(const HuidigeSituatieFieldT &aSituatie)
 {
     return maakOverlijdenTabel(aSituatie, true);

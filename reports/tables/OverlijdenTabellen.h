@@ -5,12 +5,8 @@
 // survivor's yearly incomes before and after the survivor's pension date.
 // Amounts are whole euros without ",-" ("€ 3.674", "€ 0").
 
+#include "model/NettoMaandinkomen.h"
 #include "reports/tables/TabelBouwers.h"
-
-// Net monthly income of one person: the employment income less the tax
-// table's tax for this year and the person's age today, over 12. The
-// partner's is 0 without partner.
-double NettoMaandinkomen(const HuidigeSituatieFieldT &aSituatie, bool aClient);
 
 ReportT::TablePtr CreateTabelOverlijdenClient(const HuidigeSituatieFieldT &aSituatie);
 ReportT::TablePtr CreateTabelOverlijdenPartner(const HuidigeSituatieFieldT &aSituatie);

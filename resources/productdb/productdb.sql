@@ -227,6 +227,14 @@ INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode
     HDNMaatschappijNaam, HDNversie, EchteHDN, VerouderdProduct, KantoorAdres, KantoorPostcode, KantoorPlaats)
   VALUES (290, 'NHP', 'NHP', 'DeltaNoval.bmp', 'DN', 'DN', 'DNF', 'DN NHP', 150,
     0, 1, 'Havenstraat 4', '3011 AB', 'Rotterdam');
+-- Noorderlicht: a demonstration lender of its own (no real company), current
+-- and with rules of its own, so that an ordinary purchase gets a third
+-- maximum beside Kustlicht and Oranjebank.
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode, FictiefHDNcode,
+    HDNMaatschappijNaam, HDNOntvangercode, HDNversie, EchteHDN, HeeftValidatieInfo, KantoorAdres, KantoorPostcode,
+    KantoorPlaats)
+  VALUES (431, 'Noorderlicht Hypotheken', 'Noorderlicht', 'Noorderlicht.bmp', 'NR', 'NR', 'NR',
+    'NR Noorderlicht Hypotheken', 'NRH01', 150, 1, 1, 'Grote Markt 8', '9711 LV', 'Groningen');
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode, FictiefHDNcode,
     HDNMaatschappijNaam, HDNOntvangercode, HDNversie, EchteHDN, Provisieloos, KantoorAdres, KantoorPostcode,
     KantoorPlaats)
@@ -353,6 +361,8 @@ INSERT INTO Arrangement VALUES ('VH', 'Veluwe Basishypotheek', 355, 355, 1, 'TP-
   'VHB', 'Veluwe Basishypotheek', 'VH', 40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO Arrangement VALUES ('DN', 'Delta Noval Hypotheek', 410, 290, 1, 'TP-DN', 'DeltaNoval.bmp',
   'DNH', 'Delta Noval Hypotheek', 'DN', 50, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO Arrangement VALUES ('NR', 'Noorderlicht Hypotheek', 431, 431, 1, 'TP-NR', 'Noorderlicht.bmp',
+  'NRH', 'Noorderlicht Hypotheek', 'NR', 60, 1, 0, 1, 1, 0, 0, 1, 0, 0, 1);
 
 -- The loan products of each arrangement, in the arrangement's order.
 CREATE TABLE ArrangementLening (
@@ -368,6 +378,8 @@ INSERT INTO ArrangementLening VALUES ('OB', 'OBOUD', 2);
 INSERT INTO ArrangementLening VALUES ('ZB', 'ZBBSP', 1);
 INSERT INTO ArrangementLening VALUES ('VH', 'VHAN', 1);
 INSERT INTO ArrangementLening VALUES ('DN', 'DNAN', 1);
+INSERT INTO ArrangementLening VALUES ('NR', 'NRANN', 1);
+INSERT INTO ArrangementLening VALUES ('NR', 'NRLIN', 2);
 
 -- Loan products. hypotheekvorm: 1 aflossingsvrij, 2 annuitair, 3 lineair,
 -- 4 spaar, 5/7/8/9 levensverzekering, 6 beleggingen, 10 bankspaar, 11 BEW,
@@ -408,6 +420,10 @@ INSERT INTO Lening VALUES ('VHAN', 'Veluwe Annuiteitenhypotheek', 355, 1, 2, 463
   0, 0, 0, 0, 'VH', 'Annuiteit', 'VHAN', 0, 0, 0);
 INSERT INTO Lening VALUES ('DNAN', 'Delta Noval Annuiteitenhypotheek', 290, 1, 2, 46320,
   0, 0, 0, 0, 'DN', 'Annuiteit', 'DNAN', 0, 0, 0);
+INSERT INTO Lening VALUES ('NRANN', 'Noorderlicht Annuiteitenhypotheek', 431, 1, 2, 46357,
+  0, 0, 0, 0, 'NR', 'Annuiteit', 'NRANN', 0, 0, 0);
+INSERT INTO Lening VALUES ('NRLIN', 'Noorderlicht Lineaire hypotheek', 431, 1, 3, 46357,
+  0, 0, 0, 0, 'NR', 'Lineair', 'NRLIN', 0, 0, 0);
 -- Bank-savings mortgages whose account is a product module of their lender.
 INSERT INTO Lening VALUES ('BLGBSH', 'BLG Bankspaarhypotheek', 18, 1, 10, 46340,
   0, 1, 0, 1, 'BL', 'Bankspaar', 'BLGBSH', 0, 1, 0);
@@ -451,6 +467,9 @@ INSERT INTO RVP VALUES ('OBAN-10', 'OBAN', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0
 INSERT INTO RVP VALUES ('ZBBSP-10', 'ZBBSP', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0, 10);
 INSERT INTO RVP VALUES ('VHAN-10', 'VHAN', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0, 10);
 INSERT INTO RVP VALUES ('DNAN-10', 'DNAN', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0, 10);
+INSERT INTO RVP VALUES ('NRANN-10', 'NRANN', '10 jaar vast', 1, 0, 120, 14, 0, 0, 0, 10);
+INSERT INTO RVP VALUES ('NRANN-20', 'NRANN', '20 jaar vast', 1, 0, 240, 14, 0, 0, 0, 10);
+INSERT INTO RVP VALUES ('NRLIN-10', 'NRLIN', '10 jaar vast', 1, 0, 120, 14, 0, 0, 0, 10);
 
 -- Rates per period and loan-to-value band. A row with MaximumTovEW 999 is the
 -- NHG rate; NHG rows below 999 are NHG rates for a band of the market value.
@@ -504,6 +523,14 @@ INSERT INTO Rentes VALUES ('ZBBSP-10', 3.9, 0, 999, 1, 46023);
 INSERT INTO Rentes VALUES ('ZBBSP-10', 4.05, 0, 100, 0, 46023);
 INSERT INTO Rentes VALUES ('VHAN-10', 4.2, 0, 100, 0, 46023);
 INSERT INTO Rentes VALUES ('DNAN-10', 4.4, 0, 100, 0, 46023);
+INSERT INTO Rentes VALUES ('NRANN-10', 4.3, 0, 999, 1, 46023);
+INSERT INTO Rentes VALUES ('NRANN-10', 4.4, 0, 60, 0, 46023);
+INSERT INTO Rentes VALUES ('NRANN-10', 4.55, 60, 80, 0, 46023);
+INSERT INTO Rentes VALUES ('NRANN-10', 4.7, 80, 100, 0, 46023);
+INSERT INTO Rentes VALUES ('NRANN-20', 4.5, 0, 999, 1, 46023);
+INSERT INTO Rentes VALUES ('NRANN-20', 4.8, 0, 100, 0, 46023);
+INSERT INTO Rentes VALUES ('NRLIN-10', 4.2, 0, 999, 1, 46023);
+INSERT INTO Rentes VALUES ('NRLIN-10', 4.5, 0, 100, 0, 46023);
 
 -- Surcharges of the Zuiderbank list tariff (staff conditions) per period and
 -- band, added to a base rate.
@@ -1125,6 +1152,7 @@ INSERT INTO HDNmaatschappijen VALUES ('AH', 'Algemene hypotheek', NULL, NULL);
 INSERT INTO HDNmaatschappijen VALUES ('KL', 'Argenta', 86, 21);
 INSERT INTO HDNmaatschappijen VALUES ('OB', 'ING', 272, 20);
 INSERT INTO HDNmaatschappijen VALUES ('ZB', 'SNS Bank', 167, 22);
+INSERT INTO HDNmaatschappijen VALUES ('NR', 'Noorderlicht Hypotheken', 431, 24);
 INSERT INTO HDNmaatschappijen VALUES ('PL', 'ASR Woongerust', 320, 23);
 
 -- Head offices that handle applications for intermediaries.
@@ -1199,7 +1227,7 @@ INSERT INTO Geldmeldingen VALUES (82, 'De looptijd van de hypotheek is niet inge
 INSERT INTO Geldmeldingen VALUES (83, 'De hypotheek is lager dan het minimumbedrag van #C.', 2);
 INSERT INTO Geldmeldingen VALUES (84, 'De jaarlasten van #C zijn hoger dan de maximale jaarlasten.', 2);
 INSERT INTO Geldmeldingen VALUES (87, 'Het verwachte rendement is hoger dan het maximum van #D%.', 2);
-INSERT INTO Geldmeldingen VALUES (88, 'Bij dit arrangement horen kapitaalverzekeringen van minimaal #C; de gekoppelde verzekeringen zijn lager.', 0);
+INSERT INTO Geldmeldingen VALUES (88, 'Bij dit arrangement horen kapitaalverzekeringen van minimaal #C; de gekoppelde verzekeringen zijn lager.', 2);
 INSERT INTO Geldmeldingen VALUES (89, 'Met NHG is het aflossingsvrije deel hoger dan #N% van de verwervingskosten.', 2);
 INSERT INTO Geldmeldingen VALUES (90, 'Het aflossingsvrije deel, na aftrek van het einddoel van de beleggingen, is hoger dan #N% van de marktwaarde.', 2);
 INSERT INTO Geldmeldingen VALUES (92, 'De executiewaarde van een appartement is lager dan het minimum van #C in deze regio.', 2);
@@ -1391,6 +1419,9 @@ INSERT INTO ArrangementValidatie VALUES ('272', VOZU('<?xml version="1.0"?><VOZU
 -- a lender without rules, which the general rules serve.
 INSERT INTO ArrangementValidatie VALUES ('355', VOZU('<?xml version="1.0"?><VOZU_MZW><PercVakantiegeld type="3" value="100" /><PercDertiendeMaand type="3" value="100" /><PercVasteEindejaarsuitkering type="3" value="100" /><PercOverlijdensdekking type="5" value="80" /><MinLooptijd type="3" value="60" /><MaxLooptijd type="3" value="360" /><MaxHypotheek type="5" value="750000" /><MaxPercEW type="5" value="100" /><MaxAflosvrijEenDeel type="5" value="50" /><MaxAflosvrij type="5" value="50" /><MaxAanvragers type="3" value="2" /><MinLeeftijd type="3" value="18" /><AlgemeneWoonquote type="11" value="True" /><AlgemeneWoonquoteNa65 type="11" value="True" /><MinToetsrenteKort type="5" value="5" /><MinToetsrenteKortToepassen type="11" value="True" /><MaxRVPKort type="3" value="119" /><ToetsKapitaalrenteGedragscode type="11" value="True" /><Regel106 type="11" value="True" /><Regel107 type="11" value="True" /><Regel114 type="11" value="True" /><Regel116 type="11" value="True" /><Regel150 type="11" value="True" /><Regel151 type="11" value="True" /><Regel152 type="11" value="True" /></VOZU_MZW>'));
 INSERT INTO ArrangementValidatie VALUES ('290', VOZU('<?xml version="1.0"?><VOZU_MZW><PercVakantiegeld type="3" value="100" /><PercDertiendeMaand type="3" value="100" /><PercVasteEindejaarsuitkering type="3" value="100" /><PercOverlijdensdekking type="5" value="80" /><MinLooptijd type="3" value="12" /><MaxLooptijd type="3" value="360" /><MaxHypotheek type="5" value="600000" /><MaxPercEW type="5" value="100" /><MaxAflosvrijEenDeel type="5" value="50" /><MaxAflosvrij type="5" value="40" /><MaxAanvragers type="3" value="2" /><MinLeeftijd type="3" value="18" /><MaxLeeftijd type="3" value="75" /><AlgemeneWoonquote type="11" value="True" /><AlgemeneWoonquoteNa65 type="11" value="True" /><MinToetsrenteLang type="5" value="3.5" /><MinToetsrenteLangToepassen type="11" value="True" /><MaxRVPKort type="3" value="119" /><ToetsKapitaalrenteGedragscode type="11" value="True" /><Regel106 type="11" value="True" /><Regel107 type="11" value="True" /><Regel114 type="11" value="True" /><Regel116 type="11" value="True" /><Regel150 type="11" value="True" /><Regel151 type="11" value="True" /><Regel152 type="11" value="True" /></VOZU_MZW>'));
+-- Noorderlicht (431) follows the general housing-ratio tables, lends up to
+-- the market value and at most € 800.000.
+INSERT INTO ArrangementValidatie VALUES ('431', VOZU('<?xml version="1.0"?><VOZU_MZW><PercVakantiegeld type="3" value="100" /><PercDertiendeMaand type="3" value="100" /><PercVasteEindejaarsuitkering type="3" value="100" /><PercOverlijdensdekking type="5" value="80" /><MinOverlijdensdekking type="5" value="25000" /><MinLooptijd type="3" value="60" /><MaxLooptijd type="3" value="360" /><MinHypotheekAankoop type="5" value="25000" /><MinLeningdeel type="5" value="5000" /><MaxHypotheek type="5" value="800000" /><MaxPercEW type="5" value="100" /><MaxPercEWZelfstandige type="5" value="90" /><MaxAflosvrij type="5" value="50" /><MaxAanvragers type="3" value="2" /><MinLeeftijd type="3" value="18" /><MaxLeeftijd type="3" value="75" /><AlgemeneWoonquote type="11" value="True" /><AlgemeneWoonquoteNa65 type="11" value="True" /><PercLaagsteInkomen type="3" value="100" /><JaarlastenToetsen type="11" value="True" /><Regel106 type="11" value="True" /><Regel107 type="11" value="True" /><Regel114 type="11" value="True" /><Regel116 type="11" value="True" /><Regel150 type="11" value="True" /><Regel151 type="11" value="True" /><Regel152 type="11" value="True" /></VOZU_MZW>'));
 INSERT INTO ArrangementValidatie VALUES ('900', VOZU('<?xml version="1.0"?><VOZU_MZW><AlgemeneWoonquote type="11" value="False" /><AlgemeneWoonquoteNa65 type="11" value="False" /></VOZU_MZW>'));
 
 -- Housing-ratio bands: income from MinBedrag to MaxBedrag, test rate above
@@ -1423,6 +1454,8 @@ INSERT INTO WoningTypeToegestaan VALUES (86, 1, 100);
 INSERT INTO WoningTypeToegestaan VALUES (86, 2, 0);
 INSERT INTO WoningTypeToegestaan VALUES (86, 9, 90);
 INSERT INTO WoningTypeToegestaan VALUES (272, 1, 0);
+INSERT INTO WoningTypeToegestaan VALUES (431, 1, 100);
+INSERT INTO WoningTypeToegestaan VALUES (431, 2, 0);
 
 CREATE TABLE HDNkeuzelijstSoortDocumentType (code TEXT NOT NULL, omschrijving TEXT NOT NULL);
 INSERT INTO HDNkeuzelijstSoortDocumentType VALUES ('01', 'Identiteitsbewijs');

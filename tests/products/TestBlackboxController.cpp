@@ -144,7 +144,7 @@ TEST_F(ControllerTest, CompaniesArrangementsAndCodes)
     EXPECT_FALSE(fController.GetArrangement(QStringLiteral("XYZ")));
     EXPECT_EQ(fController.lastError(), QStringLiteral("Fout bij inlezen van Arrangement met ID XYZ."));
     ASSERT_TRUE(fController.GetArrangement(QStringLiteral("kl")));
-    EXPECT_EQ(fController.GetArrangementLijst().size(), 5);
+    EXPECT_EQ(fController.GetArrangementLijst().size(), 6);
 
     // Active products of a kind only: the placeholders for existing products
     // (XXXXRIS, XXXXBSP) are never offered.
@@ -184,7 +184,7 @@ TEST_F(ControllerTest, CompaniesArrangementsAndCodes)
     EXPECT_EQ(fController.GetProductCodeByName(QStringLiteral("polder leven spaarverzekering"), 2),
               QStringLiteral("PLSPAAR"));
     EXPECT_TRUE(fController.GetProductCodeByName(QStringLiteral("Polder Leven Spaarverzekering"), 4).isEmpty());
-    EXPECT_EQ(fController.GetHDNMaatschappijen().size(), 4);
+    EXPECT_EQ(fController.GetHDNMaatschappijen().size(), 5);
     EXPECT_TRUE(fController.Constanten().IsSNSMij(167));
 
     auto lening = fController.GetHypotheekBlackbox(QStringLiteral("klann"));

@@ -187,7 +187,7 @@ TEST(HDNLookupsTest, CompanyListLeavesOutThePlaceholders)
 {
     EXPECT_EQ(GetHDNMaatschappijen(groepenDb().db()),
               (QStringList{QStringLiteral("Argenta"), QStringLiteral("ING"), QStringLiteral("SNS Bank"),
-                           QStringLiteral("ASR Woongerust")}));
+                           QStringLiteral("Noorderlicht Hypotheken"), QStringLiteral("ASR Woongerust")}));
 }
 
 // ---- Insurance product records ---------------------------------------------------------

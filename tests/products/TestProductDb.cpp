@@ -178,7 +178,7 @@ TEST(TControllerDB, RowsComeInQueryOrder)
     for (auto rs = reader.OpenQuery(QStringLiteral("SELECT code FROM HDNmaatschappijen ORDER BY code DESC"));
          !rs->Eof(); rs->Next())
         codes << rs->textValue(QStringLiteral("code"));
-    EXPECT_EQ(codes, (QStringList{"ZZ", "ZB", "XX", "PL", "OB", "KL", "AH"}));
+    EXPECT_EQ(codes, (QStringList{"ZZ", "ZB", "XX", "PL", "OB", "NR", "KL", "AH"}));
 }
 
 // ---- The database file -----------------------------------------------------

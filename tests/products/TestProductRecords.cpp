@@ -311,7 +311,7 @@ TEST_F(RecordsTest, UnknownArrangementGivesNoneAndKeepsTheText)
     EXPECT_EQ(dn->maatschappij->GUID, 410);
     EXPECT_EQ(dn->leningMaatschappij->GUID, 290);
     EXPECT_TRUE(dn->leningMaatschappij->VerouderdProduct);
-    EXPECT_EQ(arrangementen.GetArrangementLijst(), (QStringList{"KL", "OB", "ZB", "VH", "DN"}));
+    EXPECT_EQ(arrangementen.GetArrangementLijst(), (QStringList{"KL", "OB", "ZB", "VH", "DN", "NR"}));
 }
 
 TEST_F(RecordsTest, CompanyRecordsByIdNameAndLenderList)

@@ -344,7 +344,7 @@ TEST_F(ContractTest, ChecksGiveTheirTextsInTheirOrder)
         {"LijfrenteUitkering bedrag", &VerzekeringBlackboxT::CheckLijfrenteUitkering,
          [](SpyBlackboxT &m) { m.set(&InvoerT::invoerLijfrenteAantalVerz, 2); }, "Lijfrente uitkering is niet opgegeven."},
         {"Invoer client", &VerzekeringBlackboxT::CheckInvoer, niets,
-         "Er is geen dekkingsmethode opgegeven voor de client."},
+         "Er is geen dekkingsmethode opgegeven voor de cliënt."},
         {"Invoer partner", &VerzekeringBlackboxT::CheckInvoer,
          [](SpyBlackboxT &m) {
              m.set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Gelijkblijvend"));

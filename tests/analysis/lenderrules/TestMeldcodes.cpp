@@ -77,12 +77,9 @@ TEST_F(ValidatieTest, EveryCodeTheLenderChecksRaiseHasItsTextAndLevelInTheShippe
             zonderTekst << QStringLiteral("%1 (%2)").arg(code).arg(bronnen.join(QLatin1Char(',')));
             continue;
         }
-        // Its own row gives the level: warnings (1) or blocking (2); the
-        // special-arrangement capital check (88) only informs (0): the
-        // checks call every arrangement outside one lender's list special,
-        // so it would stop every ordinary construction.
+        // Its own row gives the level: warnings (1) or blocking (2).
         const int nivo = catalogus.getNivo(code);
-        EXPECT_TRUE(nivo == 1 || nivo == 2 || (code == 88 && nivo == 0)) << code << " level " << nivo;
+        EXPECT_TRUE(nivo == 1 || nivo == 2) << code << " level " << nivo;
         EXPECT_FALSE(tekst.contains(QLatin1Char('#'))) << code << ": " << tekst.toStdString();
         EXPECT_FALSE(tekst.contains(QStringLiteral("SYSTEEMFOUT"))) << code << ": " << tekst.toStdString();
     }

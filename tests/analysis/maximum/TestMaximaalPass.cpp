@@ -521,7 +521,8 @@ TEST_F(VerscheeptTest, TheShippedDatabaseGivesOneFilledResultPerArrangementThatO
     }
     // Veluwe (355) never takes part; SNS Bank (Zuiderbank, 167) has no rule
     // tables, so its test does not apply and gives no result.
-    EXPECT_EQ(codes, (QStringList{QStringLiteral("KL"), QStringLiteral("OB"), QStringLiteral("DN")}));
+    EXPECT_EQ(codes, (QStringList{QStringLiteral("KL"), QStringLiteral("OB"), QStringLiteral("DN"),
+                                  QStringLiteral("NR")}));
     EXPECT_EQ(resultaatVan(*info, QStringLiteral("DN"))->StatusTekst, QStringLiteral("Verouderd product"));
     EXPECT_EQ(resultaatVan(*info, QStringLiteral("KL"))->LogoBestand, QStringLiteral("Kustlicht.bmp"));
     const MaximaalCalculationResultT *kl = resultaatVan(*info, QStringLiteral("KL"));
@@ -529,6 +530,11 @@ TEST_F(VerscheeptTest, TheShippedDatabaseGivesOneFilledResultPerArrangementThatO
     EXPECT_EQ(kl->Status, 0) << kl->StatusTekst.toStdString() << kl->Uitleg.join(QLatin1Char(10)).toStdString();
     EXPECT_GT(kl->MaxHypotheek, 0);
     EXPECT_GT(kl->ToetsinkomenTotaal, 0);
+    // Noorderlicht, the third current lender with rules of its own, lends too.
+    const MaximaalCalculationResultT *nr = resultaatVan(*info, QStringLiteral("NR"));
+    ASSERT_NE(nr, nullptr);
+    EXPECT_EQ(nr->Status, 0) << nr->StatusTekst.toStdString() << nr->Uitleg.join(QLatin1Char(10)).toStdString();
+    EXPECT_GT(nr->MaxHypotheek, 0);
     EXPECT_GT(kl->Toetsrente, 0);
     EXPECT_FALSE(kl->InkomenUitleg.isEmpty());
     EXPECT_DOUBLE_EQ(info->Hypotheekbedrag, c->Blackbox().Hypotheekbedrag);

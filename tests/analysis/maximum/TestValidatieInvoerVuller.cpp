@@ -316,6 +316,38 @@ TEST_F(ValidatieVullerTest, AFalconPolicysCapitalCountsAsTheOwnInsurance)
     }
 }
 
+// The capital requirement of a special arrangement is De Goudse's: only an
+// arrangement of a lender of its group outside its ordinary list is special.
+// A plain annuity at any other lender is ordinary, whatever its code.
+TEST_F(ValidatieVullerTest, OnlyADeGoudseArrangementOutsideItsListIsSpecial)
+{
+    MaximaalProductDbBouwerT db(testGeldverstrekkers() +
+                                QStringLiteral("INSERT OR REPLACE INTO Maatschappij (GUID, Naam, HoofdCode, actief) "
+                                               "VALUES (230, 'De Goudse groep', 'GOUDSE', 1);\n"
+                                               "INSERT INTO MaatschappijRelatie VALUES (230, 132);\n"));
+    LeningdeelDataT &deel = leningdeel(0);
+    deel.Arrangement.setValue(QStringLiteral("KLANN"));
+    deel.BedragBox1.setValue(200000.0);
+    deel.Soort.setValue(shAnnuiteitenHypotheek);
+    deel.Looptijd.setValue(30);
+    const struct
+    {
+        int lener;
+        const char *arrangement;
+        bool bijzonder;
+    } gevallen[] = {{86, "KL", false}, {86, "GXYZ", false}, {132, "GDSSS", false}, {132, "GXYZ", true}};
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(std::to_string(g.lener) + " " + g.arrangement);
+        ValidatieCacheT::reset();
+        berekening.ArrangementId.setValue(QString::fromLatin1(g.arrangement));
+        BlackboxHypotheekValidatieT engine(db.db());
+        engine.setMaatschappij(g.lener);
+        VulValidatieInvoer(&berekening, &H, &engine, QString::fromLatin1(g.arrangement), false, g.lener);
+        EXPECT_EQ(engine.BijzonderArrangement, g.bijzonder);
+        EXPECT_EQ(engine.SoortBijzonderArrangement, g.bijzonder ? 2 : 0);
+    }
+}
+
 TEST_F(ValidatieVullerTest, ASixthLoanPartIsLeftOutInsteadOfRaising)
 {
     for (int i = 0; i < 6; ++i) {

@@ -843,7 +843,7 @@ TEST(BerekenMaximaalUitleg, TheExplanationOfALoanAboveTheForcedSaleShare)
         QStringLiteral("<li>Verklein de afsluitprovisie</li>"),
         QStringLiteral("<li>Overweeg een deel van de koopsom van de woning als roerende goederen op te nemen.<br/>Dit "
                        "scheelt overdrachtbelasting waardoor de financieringsbehoefte daalt. <br/>Dit veroorzaakt wel "
-                       "hogere maandlasten voor de client.</li>"),
+                       "hogere maandlasten voor de cliënt.</li>"),
         QStringLiteral("</ul>"),
         QStringLiteral("<p><p><b>Als de executiewaarde buiten beschouwing gelaten wordt, kan op basis van het inkomen € "
                        "260.000 verstrekt worden.</b>"),

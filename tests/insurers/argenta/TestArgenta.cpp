@@ -138,15 +138,15 @@ TEST_F(ArgentaTest, ChecksTheLastFailingOneIsReported)
          },
          "Het doelkapitaal van de verzekering moet kleiner zijn dan € 1.000.000,- "},
         {[](VerzekeringBlackboxT &m) { m.set(&InvoerT::invoerGeboorteDatumClient, geborenOpLeeftijd(15)); },
-         "De client moet 16 of ouder zijn."},
+         "De cliënt moet 16 of ouder zijn."},
         // Two failing rules: the later one's text.
         {[](VerzekeringBlackboxT &m) {
              zetLooptijd(m, 31 * 12);
              m.set(&InvoerT::invoerGeboorteDatumClient, geborenOpLeeftijd(15));
          },
-         "De client moet 16 of ouder zijn."},
+         "De cliënt moet 16 of ouder zijn."},
         {[](VerzekeringBlackboxT &m) { m.set(&InvoerT::invoerClientBedrag, 60000.0); },
-         "Het risicodekkingsbedrag client mag niet groter zijn dan het doelkapitaal."},
+         "Het risicodekkingsbedrag cliënt mag niet groter zijn dan het doelkapitaal."},
         {[](VerzekeringBlackboxT &m) { m.set(&InvoerT::invoerGeboorteDatumClient, geborenOpLeeftijd(56)); },
          "De eindleeftijd van de cliënt mag maximaal 75 jaar zijn."},
         {[](VerzekeringBlackboxT &m) {

@@ -73,7 +73,7 @@ TEST(AveroAchmea, TheEndAgeIs80)
     EXPECT_EQ(m->bereken(7), 0) << m->foutmelding.toStdString();
     m->set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 1, 1965));
     EXPECT_EQ(m->bereken(7), 1);
-    EXPECT_EQ(m->foutmelding, QStringLiteral("De leeftijd van de client op einddatum is groter dan 80 jaar. Verkort de "
+    EXPECT_EQ(m->foutmelding, QStringLiteral("De leeftijd van de cliënt op einddatum is groter dan 80 jaar. Verkort de "
                                              "looptijd van de verzekering."));
     m->set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 1, 1986));
     zetPartner(*m, 1, MakeDate(1, 1, 1965), QStringLiteral("Gelijkblijvend"), 0);

@@ -142,7 +142,7 @@ TEST_F(BLGTest, RefusalsOfTheSavingsInsurance)
     fModule->set(&InvoerT::invoerHypotheekRente, 5.0);
     fModule->set(&InvoerT::invoerClientBedrag, 90000.0);
     EXPECT_EQ(fModule->bereken(7), 1);
-    EXPECT_EQ(fModule->foutmelding, QStringLiteral("Risicodekking Client moet gelijk zijn aan het doelkapitaal."));
+    EXPECT_EQ(fModule->foutmelding, QStringLiteral("Risicodekking cliënt moet gelijk zijn aan het doelkapitaal."));
 }
 
 TEST_F(BLGTest, SavingsReachTheTargetAndTheInsuredAmountFollowsTheLoan)

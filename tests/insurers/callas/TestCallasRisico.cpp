@@ -57,8 +57,8 @@ TEST(CallasRisico, TheProductLimits)
                            Geval{49, 500001, QStringLiteral("Verzekerd bedrag mag maximaal €500.000 bedragen.")},
                            Geval{40, 24999, QStringLiteral("Verzekerd bedrag moet minimaal €25.000 bedragen.")},
                            Geval{55, 200000, QString()},
-                           Geval{56, 200000, QStringLiteral("Leeftijd client op einddatum maximaal 75 jaar.")},
-                           Geval{17, 200000, QStringLiteral("Leeftijd client moet minimaal 18 jaar en maximaal 65 jaar zijn.")}}) {
+                           Geval{56, 200000, QStringLiteral("Leeftijd cliënt op einddatum maximaal 75 jaar.")},
+                           Geval{17, 200000, QStringLiteral("Leeftijd cliënt moet minimaal 18 jaar en maximaal 65 jaar zijn.")}}) {
         auto m = clsGeval("CLSORV", g.leeftijd, g.bedrag);
         EXPECT_EQ(clsControle(*m), g.tekst) << g.leeftijd << " " << g.bedrag;
     }

@@ -182,9 +182,9 @@ TEST(CardifLifeCare, TheChecks)
     for (const Geval &g : {Geval{40, 360, QString()}, Geval{40, 361, QStringLiteral("The maximale looptijd is 30 jaar")},
                            Geval{40, 59, QStringLiteral("Looptijd verzekering minimaal 5 jaar.")},
                            Geval{40, 60, QString()}, Geval{70, 60, QString()},
-                           Geval{70, 72, QStringLiteral("Client is op einddatum ouder dan 75")},
-                           Geval{71, 60, QStringLiteral("Client is ouder dan de maximaal toegestane leeftijd van 70")},
-                           Geval{17, 240, QStringLiteral("Client is jonger dan de minimale leeftijd van 18")}}) {
+                           Geval{70, 72, QStringLiteral("Cliënt is op einddatum ouder dan 75")},
+                           Geval{71, 60, QStringLiteral("Cliënt is ouder dan de maximaal toegestane leeftijd van 70")},
+                           Geval{17, 240, QStringLiteral("Cliënt is jonger dan de minimale leeftijd van 18")}}) {
         auto m = crdGeval("CRDLC", g.leeftijd, g.maanden);
         EXPECT_EQ(m->bereken(7), g.tekst.isEmpty() ? 0 : 1) << g.leeftijd << " " << g.maanden;
         EXPECT_EQ(m->foutmelding, g.tekst) << g.leeftijd << " " << g.maanden;

@@ -117,7 +117,7 @@ TEST(DeltaLloydWs, TermLifeChecksTermAmountAndPercentage)
         if (!g.fout) {
             // The term passes; the client is too old at the end.
             EXPECT_EQ(m->foutmelding,
-                      QStringLiteral("De client mag niet ouder zijn dan 75 jaar op de einddatum van de verzekering."));
+                      QStringLiteral("De cliënt mag niet ouder zijn dan 75 jaar op de einddatum van de verzekering."));
             continue;
         }
         EXPECT_EQ(m->foutmelding, QString::fromUtf8(g.fout)) << g.maanden << " " << g.bedrag;
@@ -135,10 +135,10 @@ TEST(DeltaLloydWs, TermLifeAgesOfClientAndPartner)
         const char *fout;
     };
     for (const Geval &g : {
-             Geval{MakeDate(2, 1, 2008), 0, "De client moet op de ingangsdatum minimaal 18 jaar zijn."},
+             Geval{MakeDate(2, 1, 2008), 0, "De cliënt moet op de ingangsdatum minimaal 18 jaar zijn."},
              // At 66 the end age fails as well; the last failing rule is the one shown.
              Geval{MakeDate(1, 1, 1960), 0,
-                   "De client mag niet ouder zijn dan 75 jaar op de einddatum van de verzekering."},
+                   "De cliënt mag niet ouder zijn dan 75 jaar op de einddatum van de verzekering."},
              Geval{MakeDate(1, 1, 1986), MakeDate(1, 1, 1960),
                    "De partner mag niet ouder zijn dan 75 jaar op de einddatum van de verzekering."},
              Geval{MakeDate(1, 1, 1986), MakeDate(1, 1, 1956),
@@ -276,7 +276,7 @@ TEST(DeltaLloydWs, SavingsChecks)
                        m.set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("110% t/m 200%"));
                        m.set(&InvoerT::invoerClientPercentage, 120.0);
                    },
-                   "De client mag op de ingangsdatum maximaal 60 jaar zijn bij een risicodekking groter dan 110% van "
+                   "De cliënt mag op de ingangsdatum maximaal 60 jaar zijn bij een risicodekking groter dan 110% van "
                    "de waarde."},
              Geval{"alleen partner", 7,
                    [](VerzekeringBlackboxT &m) {

@@ -186,7 +186,7 @@ TEST_F(DirektbankTest, CoverMustEqualTheTargetAndTheLoanReplacesIt)
 {
     fModule->set(&InvoerT::invoerClientBedrag, 90000.0);
     EXPECT_EQ(fModule->berekenPremie(), 1);
-    EXPECT_EQ(fModule->foutmelding, QStringLiteral("Risicodekking Client moet gelijk zijn aan het doelkapitaal."));
+    EXPECT_EQ(fModule->foutmelding, QStringLiteral("Risicodekking cliënt moet gelijk zijn aan het doelkapitaal."));
     fModule->set(&InvoerT::invoerClientBedrag, 100000.0);
     fModule->set(&InvoerT::invoerLeningBedrag, 120000.0);
     ASSERT_EQ(fModule->berekenPremie(), 0);

@@ -71,9 +71,9 @@ TEST(ErasmusRisico, TheInputCheck)
     for (const Geval &g : {Geval{40, 180, 200000, QString()}, Geval{40, 179, 200000, looptijd},
                            Geval{18, 684, 200000, QString()}, Geval{18, 685, 200000, looptijd},
                            Geval{60, 180, 200000, QString()},
-                           Geval{60, 192, 200000, QStringLiteral("Leeftijd client op einddatum maximaal 75 jaar.")},
-                           Geval{61, 180, 200000, QStringLiteral("Leeftijd client moet minimaal 18 jaar en maximaal 60 jaar zijn.")},
-                           Geval{17, 180, 200000, QStringLiteral("Leeftijd client moet minimaal 18 jaar en maximaal 60 jaar zijn.")},
+                           Geval{60, 192, 200000, QStringLiteral("Leeftijd cliënt op einddatum maximaal 75 jaar.")},
+                           Geval{61, 180, 200000, QStringLiteral("Leeftijd cliënt moet minimaal 18 jaar en maximaal 60 jaar zijn.")},
+                           Geval{17, 180, 200000, QStringLiteral("Leeftijd cliënt moet minimaal 18 jaar en maximaal 60 jaar zijn.")},
                            Geval{40, 240, 24999, QStringLiteral("Verzekerd bedrag moet tussen de €25.000 en €1.000.000 liggen.")},
                            Geval{40, 240, 1000001, QStringLiteral("Verzekerd bedrag moet tussen de €25.000 en €1.000.000 liggen.")}}) {
         auto c = ermGeval("ERMORV", g.leeftijd, g.maanden);

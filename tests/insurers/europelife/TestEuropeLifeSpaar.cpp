@@ -144,14 +144,14 @@ TEST_F(EuropeLifeTest, TheLimitsTheLastFailingTextRemains)
              m.set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 3, 1970));
              m.set(&InvoerT::invoerMaandenLooptijd, 180);
          },
-         "Maximale beginleeftijd is 55 jaar. De client kan niet worden verzekerd."},
+         "Maximale beginleeftijd is 55 jaar. De cliënt kan niet worden verzekerd."},
         {"eindleeftijd 81", [](VerzekeringBlackboxT &m) {
              m.set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 3, 1971));
              m.set(&InvoerT::invoerMaandenLooptijd, 312);
          },
          "Maximale eindleeftijd is 80 jaar. Verlaag de duur van de verzekering."},
         {"bedrag ongelijk", [](VerzekeringBlackboxT &m) { m.set(&InvoerT::invoerClientBedrag, 140000.0); },
-         "Het bedrag voor overlijdensrisico van de client moet gelijk zijn aan het kapitaal bij leven."},
+         "Het bedrag voor overlijdensrisico van de cliënt moet gelijk zijn aan het kapitaal bij leven."},
         {"doel onder 10.000", [](VerzekeringBlackboxT &m) {
              m.set(&InvoerT::invoerKapitaal, 9999.0);
              m.set(&InvoerT::invoerClientBedrag, 9999.0);

@@ -56,7 +56,7 @@ TEST(AlgemeenRisicoPremie, WorkedExamples)
 
 TEST(AlgemeenRisicoPremie, AcceptanceInItsOrder)
 {
-    const QString eind = QStringLiteral("De client is op de einddatum van de verzekering ouder dan toegestaan. ");
+    const QString eind = QStringLiteral("De cliënt is op de einddatum van de verzekering ouder dan toegestaan. ");
     struct Case
     {
         int leeftijd;

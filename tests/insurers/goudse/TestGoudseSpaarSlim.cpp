@@ -174,7 +174,7 @@ TEST(GoudseSpaarSlim, TheChecksInTheirOrder)
              m.set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 1, 1958));
              m.set(&InvoerT::invoerMaandenLooptijd, 180);
          },
-         "De eindleeftijd van de client ligt boven de 80 jaar.\rVerkort de looptijd van de hypotheek om een SpaarSlim "
+         "De eindleeftijd van de cliënt ligt boven de 80 jaar.\rVerkort de looptijd van de hypotheek om een SpaarSlim "
          "Hypotheek af te kunnen sluiten."},
         {"storting 500", [](GoudseSpaarSlimBBT &m) { m.set(&InvoerT::invoerAanvangsStortingZonderInbreng, 500.0); }, nullptr},
         {"storting 499,99", [](GoudseSpaarSlimBBT &m) { m.set(&InvoerT::invoerAanvangsStortingZonderInbreng, 499.99); },
@@ -213,7 +213,7 @@ TEST(GoudseSpaarSlim, TheChecksInTheirOrder)
     m->set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 1, 1961));
     m->set(&InvoerT::invoerMaandenLooptijd, 360);
     EXPECT_EQ(m->controleer(), 1);
-    EXPECT_EQ(m->foutmelding, QStringLiteral("De eindleeftijd van de client ligt boven de 80 jaar.") + verkort);
+    EXPECT_EQ(m->foutmelding, QStringLiteral("De eindleeftijd van de cliënt ligt boven de 80 jaar.") + verkort);
     zetPartner(*m, 1, MakeDate(1, 1, 1962), QStringLiteral("gelijkblijvend"), 150000);
     EXPECT_EQ(m->controleer(), 1);
     EXPECT_EQ(m->foutmelding, QStringLiteral("De eindleeftijd van de partner ligt boven de 80 jaar.") + verkort);

@@ -272,7 +272,7 @@ TEST(MoneYou, SavingsRiskPartAgesAndRefusals)
         {30, 0, 31, "De looptijd moet liggen tussen de 15 en 30 jaar."},
         {61, 1, 15, "De maximum leeftijd voor vrouwen bij het afsluiten van een MoneYou spaarhypotheek is 60."},
         {56, 0, 15, "De maximum leeftijd voor mannen bij het afsluiten van een MoneYou spaarhypotheek is 55."},
-        {50, 0, 26, "De leeftijd op einddatum mag niet hoger zijn dan 75 (client). Verkort de looptijd."},
+        {50, 0, 26, "De leeftijd op einddatum mag niet hoger zijn dan 75 (cliënt). Verkort de looptijd."},
     };
     for (const GevalT &g : weigeringen) {
         auto m = myspGeval(g.leeftijd, g.jaren, g.geslacht);

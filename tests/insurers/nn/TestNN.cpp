@@ -197,14 +197,14 @@ TEST(NNControle, TheLastFailingCheckIsKept)
     m->set(&InvoerT::invoerClientBedrag, 9000.0);
     m->set(&InvoerT::invoerLengteClient, 0);
     EXPECT_EQ(m->bereken(22), 1);
-    EXPECT_EQ(m->foutmelding, QStringLiteral("Geef lengte van de client op."));
+    EXPECT_EQ(m->foutmelding, QStringLiteral("Geef lengte van de cliënt op."));
     m->set(&InvoerT::invoerLengteClient, 180);
     EXPECT_EQ(m->bereken(22), 1);
     EXPECT_EQ(m->foutmelding, QStringLiteral("Minimaal te verzekeren bedrag: 9075.60 euro."));
     m->set(&InvoerT::invoerClientBedrag, 9075.60);
     m->set(&InvoerT::invoerRookgedragClient, 4);
     EXPECT_EQ(m->bereken(22), 1);
-    EXPECT_EQ(m->foutmelding, QStringLiteral("Geef aantal rookwaar van de client op."));
+    EXPECT_EQ(m->foutmelding, QStringLiteral("Geef aantal rookwaar van de cliënt op."));
 }
 
 TEST(NNAntwoord, NumbersWithBothSeparatorsAreNoNumbers)

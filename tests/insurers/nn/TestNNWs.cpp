@@ -291,7 +291,7 @@ TEST(NNRisicoWs, TheChecksInTheirOrder)
     auto m = risico();
     m->set(&InvoerT::invoerGewichtClient, 260);
     EXPECT_EQ(m->bereken(22), 1);
-    EXPECT_EQ(m->foutmelding, QStringLiteral("Gewicht van de client mag maximaal 259kg zijn."));
+    EXPECT_EQ(m->foutmelding, QStringLiteral("Gewicht van de cliënt mag maximaal 259kg zijn."));
     auto twee = risico();
     twee->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Lineair dalend tot nul"));
     zetPartner(*twee, 1, geborenOpLeeftijd(40), QStringLiteral("Lineair dalend tot nul"), 90000);

@@ -165,7 +165,7 @@ TEST(ReaalSpaarLeden, RegioBankChecksOnlyTheClientsCoverWhenBothAreInsured)
     EXPECT_EQ(m->bereken(7), 0) << m->foutmelding;
     m->set(&InvoerT::invoerClientBedrag, 99999.0);
     EXPECT_EQ(m->bereken(7), 1);
-    EXPECT_EQ(m->foutmelding, QStringLiteral("Risicodekking Client moet gelijk zijn aan het doelkapitaal."));
+    EXPECT_EQ(m->foutmelding, QStringLiteral("Risicodekking cliënt moet gelijk zijn aan het doelkapitaal."));
     m->set(&InvoerT::invoerClientVerzekerd, false);
     EXPECT_EQ(m->bereken(7), 1);
     EXPECT_EQ(m->foutmelding, QStringLiteral("Risicodekking Partner moet gelijk zijn aan het doelkapitaal."));

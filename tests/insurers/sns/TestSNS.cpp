@@ -200,7 +200,7 @@ TEST_F(SNSTest, RefusalsBeforeAndInTheTariff)
         {[](VerzekeringBlackboxT &m) { m.set(&InvoerT::invoerHypotheekRente, 0.0); },
          QStringLiteral("Hypotheek rente is nul. Hier kan niet mee worden gerekend.")},
         {[](VerzekeringBlackboxT &m) { m.set(&InvoerT::invoerClientBedrag, 100000.0); },
-         QStringLiteral("Risicodekking Client moet gelijk zijn aan het doelkapitaal.")},
+         QStringLiteral("Risicodekking cliënt moet gelijk zijn aan het doelkapitaal.")},
         {[](VerzekeringBlackboxT &m) { zetLooptijd(m, 108); }, kSnsRisicoFout},
         {[](VerzekeringBlackboxT &m) {
              m.set(&InvoerT::invoerGeslachtClient, 1);

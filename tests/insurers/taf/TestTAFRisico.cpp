@@ -424,7 +424,7 @@ TEST(TAFRisico, ErrorCodesBecomeTheGenerationsTexts)
         {"HTLEVEN", 0, "TAF-BB: onbekende fout: 0"},
         {"TAFOVR", -200.4, "TAF-BB: er ging iets mis bij de berekening"},
         {"TAFOVRCL", -29, "TAF-BB: bij Verloop 4 moet MaxKapitaal groter zijn dan Kapitaal1"},
-        {"TAFSOVRCL", -4, "TAF-BB: Kapitaal client moet minimaal €5.000 en maximaal €5.000.000 zijn"},
+        {"TAFSOVRCL", -4, "TAF-BB: Kapitaal cliënt moet minimaal €5.000 en maximaal €5.000.000 zijn"},
     };
     for (const GevalT &g : gevallen) {
         SCOPED_TRACE(g.code);

@@ -214,7 +214,7 @@ TEST(TielUtrechtUL, TheStandardCommandWithFundsAndWaiver)
 TEST(TielUtrechtUL, InputRules)
 {
     NepBBMainBibliotheekT bib;
-    const QString veelvoud = QStringLiteral("Dekkingspercentage client moet een veelvoud van 10% zijn.");
+    const QString veelvoud = QStringLiteral("Dekkingspercentage cliënt moet een veelvoud van 10% zijn.");
     const QString looptijd = QStringLiteral("Looptijd moet liggen tussen de 5 en de 40 jaar.");
     const QString ao = QStringLiteral("De aanvangsleeftijd voor AO verzekerd moet liggen tussen 17 en 65 jaar.");
     struct Geval
@@ -229,7 +229,7 @@ TEST(TielUtrechtUL, InputRules)
     const Geval gevallen[] = {
         {"Percentage fondswaarde", 45, 240, 40, false, veelvoud},
         {"Percentage fondswaarde", 40, 240, 40, false, QString()},
-        {"Percentage fondswaarde", 95, 240, 40, false, QStringLiteral("Dekkingspercentage client nooit meer dan 90%")},
+        {"Percentage fondswaarde", 95, 240, 40, false, QStringLiteral("Dekkingspercentage cliënt nooit meer dan 90%")},
         {"90% fondswaarde", 45, 240, 40, false, QString()},
         {"Verzekerd kapitaal", 0, 59, 40, false, looptijd},
         {"Verzekerd kapitaal", 0, 481, 30, false, looptijd},

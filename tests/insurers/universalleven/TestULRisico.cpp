@@ -90,12 +90,12 @@ TEST(ULRisico, ChecksReportTheLastFailingOne)
         {40, 144, "", "0", 100000, "Totale provisie kan enkel de waarde 0 of 100 hebben."},
         {40, 240, "veel", "0", 100000, nullptr},
         {40, 240, "100", "101", 100000, "Uitruilpercentage moet tussen de 0% en 100% liggen."},
-        {17, 240, "100", "0", 100000, "De minimale leeftijd client is 18 jaar."},
+        {17, 240, "100", "0", 100000, "De minimale leeftijd cliënt is 18 jaar."},
         {71, 120, "100", "0", 100000, "De maximale eindleeftijd is 80 jaar."},
         {71, 108, "100", "0", 100000, "De minimale verzekeringsduur bedraagt 10 jaar"},
         {61, 229, "100", "0", 100000, "De maximale eindleeftijd is 80 jaar."}, // 19.08 years round up to 20
-        {40, 240, "100", "0", 1, "Te verzekeren bedrag client mag minimaal 2 euro en maximaal 300.000 euro bedragen."},
-        {40, 240, "100", "0", 300001, "Te verzekeren bedrag client mag minimaal 2 euro en maximaal 300.000 euro bedragen."},
+        {40, 240, "100", "0", 1, "Te verzekeren bedrag cliënt mag minimaal 2 euro en maximaal 300.000 euro bedragen."},
+        {40, 240, "100", "0", 300001, "Te verzekeren bedrag cliënt mag minimaal 2 euro en maximaal 300.000 euro bedragen."},
         {40, 240, "100", "0", 300000, nullptr},
     };
     for (const GevalT &g : gevallen) {

@@ -165,7 +165,7 @@ TEST(ZLspaar, ThePremiumAndItsChecks)
     m->set(&InvoerT::invoerHypotheekRente, 4.0);
     m->set(&InvoerT::invoerClientBedrag, 90000.0);
     EXPECT_EQ(m->bereken(7), 1);
-    EXPECT_EQ(m->foutmelding, QStringLiteral("Risicodekking Client moet gelijk zijn aan het doelkapitaal."));
+    EXPECT_EQ(m->foutmelding, QStringLiteral("Risicodekking cliënt moet gelijk zijn aan het doelkapitaal."));
 
     // The mortgage amount replaces the target and the covers.
     m->set(&InvoerT::invoerClientBedrag, 100000.0);

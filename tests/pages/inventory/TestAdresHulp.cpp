@@ -180,8 +180,14 @@ TEST_F(PostcodeLookup, NothingToFindChangesNothing)
 {
     QString straat = QStringLiteral("Straat"), plaats = QStringLiteral("Plaats"),
             telefoon = QStringLiteral("010-");
-    // A valid postcode the table does not hold.
-    EXPECT_FALSE(ZoekPostcodeAdresNetnummer(QStringLiteral("9999 ZZ"), straat, plaats, telefoon));
+    // A valid postcode the table does not hold: said, and nothing changed.
+    EXPECT_FALSE(ZoekPostcodeAdresNetnummer(QStringLiteral("9999 zz"), straat, plaats, telefoon));
+    ASSERT_EQ(dialogs.count(), 1);
+    EXPECT_EQ(dialogs.requests().at(0).text,
+              QStringLiteral("De postcode 9999ZZ komt niet voor in de postcodegegevens; straat en plaats zijn niet "
+                             "ingevuld.\r\nControleer de postcode of vul straat en plaats zelf in."));
+    EXPECT_EQ(dialogs.requests().at(0).caption, QStringLiteral("Postcode onbekend"));
+    dialogs.clear();
     // An invalid one: nothing to look up.
     EXPECT_TRUE(ZoekPostcodeAdresNetnummer(QStringLiteral("1071X"), straat, plaats, telefoon));
     // Quotes never reach the statement: the format check refuses them, and

@@ -5,9 +5,12 @@
 
 #include "calculation/engine/FormatBedrag.h"
 #include "core/base/Clock.h"
+#include "core/base/Dates.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
+#include "model/ModelInkomen.h"
 #include "model/ModelScenarioInstellingen.h"
+#include "model/NettoMaandinkomen.h"
 
 #include <gtest/gtest.h>
 
@@ -78,9 +81,11 @@ TEST_F(CalamiteitenTabel, RowsYearsAndValuesOfTheSixCalamities)
     ASSERT_EQ(tabel->getRowCount(), 7);
     ASSERT_EQ(tabel->getColumnCount(), 5);
     // The normal run starts this year, so it counts from next year: 2028.
-    const CalamiteitVerzoekT normaal{8, 0, 0, 0, false};
+    // The heading states the household's net monthly income, the figure the
+    // death tables start from, not the normal run's NBI.
     EXPECT_EQ(tabel->getCellTexts(0, 0),
-              waarden.naam + ", gezamenlijk maandinkomen " + calEuro(calNbi(normaal, 2028)));
+              waarden.naam + ", gezamenlijk maandinkomen " +
+                  calEuro(GezamenlijkNettoMaandinkomen(dossier.HuidigeSituatie)));
     EXPECT_TRUE(waarden.naam.contains("Anna"));
     EXPECT_EQ(tabel->getCellTexts(4, 0), "NBI 5 jaar na calamiteit");
     struct VerwachtT
@@ -142,4 +147,33 @@ TEST_F(CalamiteitenTabel, ThePartnerAfterAdviceAndYearsWithoutARowShowADash)
     EXPECT_EQ(tabel->getCellTexts(3, 5), calEuro(calNbi(verzoeken[5], 2039)));
     EXPECT_EQ(tabel->getCellTexts(4, 5), "-");
     EXPECT_EQ(tabel->getCellTexts(2, 2), calEuro(calNbi(verzoeken[2], 2031)));
+}
+
+// The income before a calamity is one figure in every document: the
+// heading's joint monthly income is the employment income net of the tax
+// table's tax (€ 58.320 a year: € 4.500 a month with 8 % holiday pay), the
+// same the death tables and chart start from, whatever the runs' NBI is.
+TEST_F(CalamiteitenTabel, TheJointMonthlyIncomeIsTheNetIncomeTheDeathTablesStartFrom)
+{
+    algemeen().ClientGegevens.GeboorteDatum.setValue(MakeDate(1, 6, 1985));
+    algemeen().PartnerAanwezig.setValue(false);
+    AnalyseInkomenDataT &ink = dossier.HuidigeSituatie.getHuidigeSituatie().InkomenGegevens.getAnalyseInkomen();
+    ink.maakStandaardLoonInkomens();
+    InkomenItemDataT &loon = ink.LoonInkomensClient.getItems(0);
+    loon.Inkomen.setValue(4500.0);
+    loon.InkomenTermijn.setValue(1);
+    loon.Vakantiegeld.setValue(8.0);
+    ink.SpecInkomenClient.InkomenLoon.setValue(true);
+
+    const double netto = NettoMaandinkomen(dossier.HuidigeSituatie, true);
+    EXPECT_GT(netto, 2500.0);
+    EXPECT_LT(netto, 58320.0 / 12);
+    EXPECT_DOUBLE_EQ(GezamenlijkNettoMaandinkomen(dossier.HuidigeSituatie), netto);
+
+    const CalamiteitenWaardenT waarden = VerzamelCalamiteitenWaarden(dossier, false, true, bron());
+    const auto tabel = CreateInkomenCalamiteitenTabel(waarden);
+    EXPECT_EQ(tabel->getCellTexts(0, 0), waarden.naam + ", gezamenlijk maandinkomen " + calEuro(netto));
+    // The runs' NBI stays what the rows and the chart's line show.
+    ASSERT_TRUE(waarden.maandinkomen.has_value());
+    EXPECT_NE(*waarden.maandinkomen, netto);
 }

@@ -8,6 +8,7 @@
 
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QImage>
@@ -85,10 +86,10 @@ TEST_F(GrafiekPlotters, AssetsAndDebtsAreTwoLinesOverTheClientsAge)
     EXPECT_EQ(static_cast<QLineSeries *>(series[1])->pen().color().hue(), QColor(Qt::blue).hue());
     EXPECT_TRUE(view.chart()->title().isEmpty());
 
-    // Only positive values: the axis starts 5 % of the range below 0.
+    // Only positive values: the axis starts at € 0, never below it.
     QValueAxis *as = linkerAs(*view.chart());
     ASSERT_NE(as, nullptr);
-    EXPECT_DOUBLE_EQ(as->min(), -15.0);
+    EXPECT_DOUBLE_EQ(as->min(), 0.0);
     EXPECT_DOUBLE_EQ(as->max(), 315.0);
 }
 
@@ -122,6 +123,12 @@ TEST_F(GrafiekPlotters, AmountsAreWrittenDutchAndYearsWithoutSeparator)
     chart.addAxis(onder, Qt::AlignBottom);
     lijn->attachAxis(onder);
     const QString jaarTeksten = chart_test::GetoondeTeksten(jaren).join(QLatin1Char('|'));
+    // The first year keeps its label.
+    EXPECT_TRUE(jaarTeksten.contains(QStringLiteral("2026"))) << jaarTeksten.toStdString();
+    auto *categorieen = qobject_cast<QCategoryAxis *>(onder);
+    ASSERT_NE(categorieen, nullptr);
+    ASSERT_FALSE(categorieen->categoriesLabels().isEmpty());
+    EXPECT_EQ(categorieen->categoriesLabels().first(), QStringLiteral("2026"));
     EXPECT_TRUE(jaarTeksten.contains(QStringLiteral("2028"))) << jaarTeksten.toStdString();
     EXPECT_TRUE(jaarTeksten.contains(QStringLiteral("2040"))) << jaarTeksten.toStdString();
     EXPECT_FALSE(jaarTeksten.contains(QStringLiteral("2.0"))) << jaarTeksten.toStdString();

@@ -132,10 +132,10 @@ TEST_F(ChartFixture, NBILineIsTheMonthlyBalanceRoundedHalfToEvenPerCalendarYear)
     EXPECT_EQ(tweede->pen().color(), LichterKleur(GetDefaultSerieColor(1), 15));
     EXPECT_EQ(chart->size(), QSize(1143, 500));
     EXPECT_FALSE(GrafiekIn3D(*chart->chart()));
-    // Only positive values: the axis starts 5 % of the maximum below 0.
+    // Only positive values: the axis starts at € 0, never below it.
     QValueAxis *as = lijnLinkerAs(*chart->chart());
     ASSERT_NE(as, nullptr);
-    EXPECT_DOUBLE_EQ(as->min(), -1502 * 0.05);
+    EXPECT_DOUBLE_EQ(as->min(), 0.0);
     EXPECT_DOUBLE_EQ(as->max(), 1502 * 1.05);
 }
 

@@ -8,6 +8,7 @@
 #include "calculation/engine/Instellingen.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
+#include "core/base/Numbers.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
 #include "model/ModelUitgaven.h"
@@ -240,7 +241,14 @@ TEST_F(ChartFixture, NetIncomeBarsOfAYearInTheDisplayCurrency)
     NBIGrafiekPlotterT plotter(gulden);
     EXPECT_EQ(plotter.Titel(), QStringLiteral("Vermogenverdeling"));
     plotter.plot(run->getYears(0), false, 1, 0);
-    EXPECT_NEAR(staven(gulden).at(2).waarde, 20000 * 2.20371, 1e-6);
+    // A bar's label is a whole amount, as the report's tables write it.
+    EXPECT_DOUBLE_EQ(staven(gulden).at(2).waarde, 44074); // 20000 × 2,20371 = 44074,2
+
+    auto centen = MaakRun({{{Categorie::Inkomen, "Loon", 31112.2482581201}, {Categorie::Uitgaven, "Lasten", 27207.75}}});
+    auto metCenten = CreateNBIGrafiek(*centen, 0);
+    EXPECT_EQ(staven(*metCenten), (std::vector<StaafT>{{"Inkomen ", 31112, QColor(0, 0x80, 0)},
+                                                       {"Uitgaven ", 27208, QColor(0xFF, 0, 0)},
+                                                       {"NBI ", 3904, QColor(0, 0, 0xFF)}}));
 }
 
 class OverlijdenGrafiek : public ChartFixture
@@ -286,8 +294,9 @@ TEST_F(OverlijdenGrafiek, ASingleClientShowsTheNetMonthlyIncomeAndTwoZeroBars)
 {
     persoon(false, "Jan", 1986, 60000);
     auto chart = CreateOverlijdenGrafiekClient(hs);
-    // 60,000 less 15,906.47 tax at 40 in 2026: 44,094 a year, 3,674.50 a month.
-    EXPECT_EQ(staven(*chart), (std::vector<StaafT>{{"Huidige situatie", 3674.5, QColor(0, 0, 0xFF)},
+    // 60,000 less 15,906.47 tax at 40 in 2026: 44,094 a year, 3,674.50 a
+    // month, shown as the death table writes it: € 3.674 (half to even).
+    EXPECT_EQ(staven(*chart), (std::vector<StaafT>{{"Huidige situatie", 3674, QColor(0, 0, 0xFF)},
                                                    {"Overlijden Jan", 0, QColor(0, 0x80, 0)},
                                                    {"Partner", 0, QColor(0xFF, 0, 0)}}));
     EXPECT_DOUBLE_EQ(staafAs(*chart)->min(), 0);
@@ -300,7 +309,7 @@ TEST_F(OverlijdenGrafiek, TheBarsAndTheAxisAreLabelledInDutchAmounts)
     persoon(false, "Jan", 1986, 60000);
     auto chart = CreateOverlijdenGrafiekClient(hs);
     const QStringList teksten = chart_test::GetoondeTeksten(*chart);
-    EXPECT_TRUE(teksten.contains(QStringLiteral("\u20ac 3.674,5"))) << teksten.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(teksten.contains(QStringLiteral("\u20ac 3.674"))) << teksten.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(teksten.contains(QStringLiteral("3.675"))) << teksten.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(chart_test::EngelseGetallen(teksten), QStringList());
 }
@@ -311,14 +320,15 @@ TEST_F(OverlijdenGrafiek, WithAPartnerTheSurvivorKeepsTheirOwnIncome)
     persoon(true, "Els", 1976, 30000);
     const double jan = netto(40, 60000);
     const double els = netto(50, 30000);
+    const double samen = RoundHalfEven(jan + els);
     ASSERT_GT(els, 0);
     auto client = CreateOverlijdenGrafiekClient(hs);
-    EXPECT_EQ(staven(*client), (std::vector<StaafT>{{"Huidige situatie", jan + els, QColor(0, 0, 0xFF)},
-                                                    {"Overlijden Jan", els, QColor(0, 0x80, 0)},
+    EXPECT_EQ(staven(*client), (std::vector<StaafT>{{"Huidige situatie", samen, QColor(0, 0, 0xFF)},
+                                                    {"Overlijden Jan", RoundHalfEven(els), QColor(0, 0x80, 0)},
                                                     {"Partner", 0, QColor(0xFF, 0, 0)}}));
     auto partner = CreateOverlijdenGrafiekPartner(hs);
-    EXPECT_EQ(staven(*partner), (std::vector<StaafT>{{"Huidige situatie", jan + els, QColor(0, 0, 0xFF)},
-                                                     {"Overlijden Els", jan, QColor(0, 0x80, 0)},
+    EXPECT_EQ(staven(*partner), (std::vector<StaafT>{{"Huidige situatie", samen, QColor(0, 0, 0xFF)},
+                                                     {"Overlijden Els", RoundHalfEven(jan), QColor(0, 0x80, 0)},
                                                      {"Partner", 0, QColor(0xFF, 0, 0)}}));
     EXPECT_DOUBLE_EQ(staafAs(*partner)->max(), std::ceil(jan + els));
 }

@@ -227,7 +227,7 @@ TEST_F(ReferentieAdviesTest, TheAdviceFeesAndTheirSpreadPaymentReachTheReport)
     }
     EXPECT_TRUE(regels.contains(QStringLiteral("Hypotheekadvies*|€ 2.500,-||"))) << regels.join('\n').toStdString();
     EXPECT_TRUE(regels.contains(QStringLiteral("Advies verzekeringen*|||")));
-    EXPECT_TRUE(regels.contains(QStringLiteral("Totaal advieskosten||€ 3.250,-|")));
+    EXPECT_TRUE(regels.contains(QStringLiteral("Totaal advieskosten||€ 3.250,-|+")));
     EXPECT_TRUE(regels.contains(QStringLiteral("Gefinancieerd via EDR Works|€ 2.500,-||")));
 
     DocVarT &v = cache.DocVar();

@@ -49,7 +49,7 @@ protected:
     HypotheekBerekeningItemDataT item;
 };
 
-TEST_F(Advieskosten, WithoutFeesFourRowsAndNoTotalAndTheTableSettings)
+TEST_F(Advieskosten, WithoutFeesThreeEmptyRowsNoTotalAndNoLoneSign)
 {
     for (double negatief : {0.0, -250.0}) {
         SCOPED_TRACE(negatief);
@@ -58,7 +58,7 @@ TEST_F(Advieskosten, WithoutFeesFourRowsAndNoTotalAndTheTableSettings)
             vergoeding("Advies", negatief, 0, 0, 0);
         const auto tabel = bouw();
         EXPECT_EQ(tabel->getColumnCount(), 4);
-        EXPECT_EQ(rijen(*tabel), QStringList({"|||", "|||", "|||", "|||+"}));
+        EXPECT_EQ(rijen(*tabel), QStringList({"|||", "|||", "|||"}));
         EXPECT_TRUE(tabel->basic);
         EXPECT_FALSE(tabel->frame);
         EXPECT_EQ(tabel->width, 70);
@@ -78,12 +78,12 @@ TEST_F(Advieskosten, LabelAndMarkerColumnsLeftAmountsRight)
             EXPECT_EQ(tabel->getCellAlignments(kolom, rij), verwacht[kolom]) << kolom << "," << rij;
 }
 
-TEST_F(Advieskosten, EdrRowFollowsTheMarkerEvenWithoutFees)
+TEST_F(Advieskosten, EdrRowFollowsEvenWithoutFees)
 {
     edr(true, 400);
     auto tabel = bouw();
     EXPECT_EQ(rijen(*tabel),
-              QStringList({"|||", "|||", "|||", "|||+", "Gefinancieerd via EDR Works|€ 0,-||"}));
+              QStringList({"|||", "|||", "|||", "Gefinancieerd via EDR Works|€ 0,-||"}));
 
     vergoeding("", 1250, 0, 0, 0);
     tabel = bouw();
@@ -101,7 +101,7 @@ TEST_F(Advieskosten, UnnamedHourlyFeeTakesTwoRowsAndTheBoldTotal)
     const auto tabel = bouw();
     EXPECT_EQ(rijen(*tabel).mid(3),
               QStringList({"Adviesvergoeding op uurbasis*|||", "- (12,5 uur á € 80,-)|€ 1.000,-||",
-                           "Totaal advieskosten||€ 1.000,-|", "|||+"}));
+                           "Totaal advieskosten||€ 1.000,-|+"}));
     EXPECT_TRUE(tabel->getCellTextsBold(0, 5));
     EXPECT_TRUE(tabel->getCellTextsBold(2, 5));
     EXPECT_FALSE(tabel->getCellTextsBold(0, 3));
@@ -118,7 +118,7 @@ TEST_F(Advieskosten, NamedFixedFeesAndTheUnnamedLabels)
               QStringList({"Hypotheekadvies*|€ 1.500,-||", "Hypotheekadvies*|€ 300,-||",
                            "Vaste adviesvergoeding*|€ 200,-||",
                            "Vaste adviesvergoeding (box 3)|€ 100,-||",
-                           "Totaal advieskosten||€ 2.100,-|", "|||+"}));
+                           "Totaal advieskosten||€ 2.100,-|+"}));
 }
 
 TEST_F(Advieskosten, FixedFeeHidesItsHoursWhichStillCountInTheTotal)
@@ -129,7 +129,7 @@ TEST_F(Advieskosten, FixedFeeHidesItsHoursWhichStillCountInTheTotal)
     // 500 + 200 + 106.25 = 806.25, rounded once.
     EXPECT_EQ(rijen(*tabel).mid(3),
               QStringList({"Bemiddeling*|€ 500,-||", "Uren*|||", "- (1,25 uur á € 85,-)|€ 106,-||",
-                           "Totaal advieskosten||€ 806,-|", "|||+"}));
+                           "Totaal advieskosten||€ 806,-|+"}));
 }
 
 TEST_F(Advieskosten, NegativeFixedFeeCountsAsFixed)
@@ -139,7 +139,7 @@ TEST_F(Advieskosten, NegativeFixedFeeCountsAsFixed)
     const auto tabel = bouw();
     EXPECT_EQ(rijen(*tabel).mid(3),
               QStringList({"Korting*|€ -100,-||", "Vaste adviesvergoeding*|€ 900,-||",
-                           "Totaal advieskosten||€ 1.100,-|", "|||+"}));
+                           "Totaal advieskosten||€ 1.100,-|+"}));
 }
 
 TEST(AdviesUren, OneOrTwoDecimalsWithoutLeadingZero)

@@ -268,6 +268,14 @@ TEST_F(ProgramAankoopWalk, APurchaseRunsFromTheDashboardToAnAcceptedConstruction
     ASSERT_NE(woning, nullptr) << meldingenVan(*this).toStdString();
 
     OnderpandViewPlaneT &o = woning->Plane();
+    // A postcode the shipped postcode data does not hold is said on leaving
+    // the field; the adviser then types the address herself.
+    dialogs.clear();
+    typeTekst(*o.Postcode, QStringLiteral("9999ZZ"));
+    EXPECT_TRUE(meldingenVan(*this).contains(QStringLiteral("De postcode 9999ZZ komt niet voor in de postcodegegevens")))
+        << meldingenVan(*this).toStdString();
+    typeTekst(*o.Postcode, QString());
+    dialogs.clear();
     typeTekst(*o.Straatnaam, QStringLiteral("Kerkstraat"));
     typeTekst(*o.Huisnummer, QStringLiteral("3"));
     typeTekst(*o.Plaats, QStringLiteral("Utrecht"));
@@ -315,11 +323,14 @@ TEST_F(ProgramAankoopWalk, APurchaseRunsFromTheDashboardToAnAcceptedConstruction
     const QString box1 = maximaal->Plane().lblBox1->GetCaption();
     EXPECT_TRUE(box1.startsWith(QStringLiteral("Box1 = € "))) << box1.toStdString();
     EXPECT_NE(box1, QStringLiteral("Box1 = € 0")) << box1.toStdString();
-    // Of the four demonstration lenders that offer a purchase, two can lend:
-    // Zuiderbank takes no NHG and has no rules of its own for a loan
-    // without it, Delta Noval is an outdated product.
+    // Of the five demonstration lenders that offer a purchase, three can
+    // lend: Kustlicht, Oranjebank and Noorderlicht. Zuiderbank takes no NHG
+    // and has no rules of its own for a loan without it, Delta Noval is an
+    // outdated product.
     const QStringList metMaximum = lendersMetMaximum();
-    EXPECT_GE(metMaximum.size(), 2) << m1Samenvatting().toStdString();
+    EXPECT_GE(metMaximum.size(), 3) << m1Samenvatting().toStdString();
+    for (const char *lener : {"KL", "OB", "NR"})
+        EXPECT_TRUE(metMaximum.contains(QLatin1String(lener))) << lener << ": " << m1Samenvatting().toStdString();
 
     // The adviser takes the first lender that accepts the loan.
     dashboard_walk::kiesArrangement(*this);
