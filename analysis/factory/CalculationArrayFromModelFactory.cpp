@@ -267,7 +267,7 @@ void CalculationArrayFromModelFactoryT::Bouw::voegInkomensToe()
     const bool partner = huidig().heeftPartner();
     for (int persoon = 0; persoon < (partner ? 2 : 1); ++persoon) {
         const bool isClient = persoon == 0;
-        const QString wie = isClient ? QStringLiteral("client") : QStringLiteral("partner");
+        const QString wie = isClient ? QStringLiteral("cliënt") : QStringLiteral("partner");
         const TDateTime geboren = geboorteDatum(persoon);
         const TDateTime aowDatum = isDatum(geboren) ? cijfers.getAOWDatum(geboren) : kGeenDatum;
 

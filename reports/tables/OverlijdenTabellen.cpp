@@ -34,9 +34,12 @@ ReportT::TablePtr maakOverlijdenTabel(const HuidigeSituatieFieldT &aSituatie, bo
     auto tabel = std::make_unique<FilledInReportTableT>(2, 4);
     tabel->setCellTexts(0, 0, QStringLiteral("Onvoorziene situatie"));
     tabel->setCellTexts(1, 0, QStringLiteral("Gezamenlijk netto maandinkomen gaat van"));
-    tabel->setCellTexts(2, 0, QStringLiteral("Netto maandinkomen voor ") +
-                                  persoonVan(aSituatie, !aOverledeneIsClient).Voornaam.getValue() +
-                                  QStringLiteral(" naar"));
+    // Without a survivor's name (a single client) the row names the survivors
+    // as a group rather than printing a gap.
+    const QString nabestaandeNaam = persoonVan(aSituatie, !aOverledeneIsClient).Voornaam.getValue().trimmed();
+    tabel->setCellTexts(2, 0, nabestaandeNaam.isEmpty()
+                                  ? QStringLiteral("Netto maandinkomen nabestaanden naar")
+                                  : QStringLiteral("Netto maandinkomen voor ") + nabestaandeNaam + QStringLiteral(" naar"));
     tabel->setCellTexts(3, 0, QStringLiteral("Inkomensachteruitgang per maand"));
     tabel->setCellTexts(0, 1, QStringLiteral("Overlijden ") +
                                   persoonVan(aSituatie, aOverledeneIsClient).Voornaam.getValue());

@@ -60,7 +60,7 @@ TEST_F(OverlijdenTabellen, WithoutPartnerThePartnersIncomeIsZeroAndTheSumTheClie
     ASSERT_EQ(tabel->getRowCount(), 2);
     ASSERT_EQ(tabel->getColumnCount(), 4);
     EXPECT_EQ(tabel->getCellTexts(0, 0), QStringLiteral("Onvoorziene situatie"));
-    EXPECT_EQ(tabel->getCellTexts(2, 0), QStringLiteral("Netto maandinkomen voor  naar"));
+    EXPECT_EQ(tabel->getCellTexts(2, 0), QStringLiteral("Netto maandinkomen nabestaanden naar"));
     EXPECT_EQ(tabel->getCellTexts(0, 1), QStringLiteral("Overlijden Anna"));
     EXPECT_EQ(tabel->getCellTexts(1, 1), QStringLiteral("€ 3.674"));
     EXPECT_EQ(tabel->getCellTexts(2, 1), QStringLiteral("€ 0"));
