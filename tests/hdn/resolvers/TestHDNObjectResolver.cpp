@@ -1236,6 +1236,15 @@ TEST(HDNObjectResolverBericht, APurchaseSendsTheBoughtHomeWithItsLeaseAndUse)
     o.Erfpachteinddatum.setValue(MakeDate(1, 1, 2050));
     o.HOVerhuurType.setValue(0);
     o.HOCodeSoortMutatie.setValue(18);
+    o.SoortWoning.setValue(3);
+    o.Bouwjaar.setValue(1975);
+    o.HOAppartementsRecht.setValue(true);
+    o.EnergieLabel.setValue(5);
+    o.TaxatieRapportAanwezig.setValue(true);
+    o.Taxatiedatum.setValue(MakeDate(12, 5, 2026));
+    BestaandeBouwDataT &koop = b.berekening().AankoopBestaandeBouw.getBestaandeBouw();
+    koop.Koopsom.setValue(395000.0);
+    koop.Overdrachtsbelasting.setValue(7900.0);
     const QByteArray bericht = b.schrijf();
     ASSERT_FALSE(bericht.isEmpty()) << b.meldingen.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(ControleerHDNBericht(bericht, b.definitieBestand()), QStringList());
@@ -1245,11 +1254,15 @@ TEST(HDNObjectResolverBericht, APurchaseSendsTheBoughtHomeWithItsLeaseAndUse)
           "EigenBewoning=J Ja", "CodeVerhuur=01 geen verhuur", "Erfpacht=J Ja", "ErfpachtEeuwigDurend=N Nee",
           "ErfpachtOvkOud=N Nee", "ErfpachtCanon=350.00", "ErfpachtAfkoopsom=0.00", "ErfpachtMeeFinancieren=N Nee",
           "GarantieBestaand=03 geen garantie", "Mutatie=19 Aankoop bestaande woning", "NHG=J Ja",
-          "ErfpachtEindDt(Dag=1 Maand=1 Jaar=2050)"})
+          "ErfpachtEindDt(Dag=1 Maand=1 Jaar=2050)", "CodeObject=03 flat/appartement", "BouwJaar=1975",
+          "AppartementsRecht=J Ja", "EnergieKlasse=05 C", "Koopsom=395000.00", "KoopsomExclKK=395000.00",
+          "KostenKoper=J Ja", "OverdrachtsBelastingSpec=7900.00", "MarktWaarde=395000.00", "VOVWaarde=395000.00",
+          "TaxatieAanwezig=J Ja", "TaxatieDt(Dag=12 Maand=5 Jaar=2026)"})
         EXPECT_TRUE(object.contains(QString::fromUtf8(verwacht))) << verwacht << "\n"
                                                                   << object.join(QLatin1Char('\n')).toStdString();
     // What a purchase leaves out.
-    for (const char *weg : {"GIWgarantie=", "PercVerhuur=", "StijgingCanon=", "LocatieAanduiding="})
+    for (const char *weg : {"GIWgarantie=", "PercVerhuur=", "StijgingCanon=", "LocatieAanduiding=", "ZelfBouw=",
+                            "MeerWerk=", "VerbouwingsKosten=", "OpleveringsDt"})
         EXPECT_FALSE(object.join(QLatin1Char('\n')).contains(QString::fromUtf8(weg))) << weg;
 }
 
@@ -1273,6 +1286,11 @@ TEST(HDNObjectResolverBericht, ARefinancingSendsTheHomeLivedIn)
     koop.Erfpacht.setValue(true);
     koop.ErfpachtAfgekochtTot.setValue(MakeDate(1, 1, 2060));
     koop.HOCodeSoortMutatie.setValue(5);
+    koop.SoortWoning.setValue(2);
+    koop.Bouwjaar.setValue(1990);
+    koop.Executiewaarde.setValue(280000.0);
+    b.berekening().Oversluiten.getOversluiten().Taxatiekosten.setValue(650.0);
+    b.berekening().Oversluiten.getOversluiten().BedragAfkoopExPartner.setValue(20000.0);
     const QByteArray bericht = b.schrijf();
     ASSERT_FALSE(bericht.isEmpty()) << b.meldingen.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(ControleerHDNBericht(bericht, b.definitieBestand()), QStringList());
@@ -1282,8 +1300,13 @@ TEST(HDNObjectResolverBericht, ARefinancingSendsTheHomeLivedIn)
           "Onderpand=01 bestaand", "EigenBewoning=J Ja", "HoofdVerblijf=J Ja", "Erfpacht=J Ja",
           "ErfpachtEeuwigDurend=J Ja", "ErfpachtAfkoopsom=6000.00", "ErfpachtMeeFinancieren=J Ja",
           "GarantieBestaand=01 NHG-garantie", "Mutatie=06 Oversluiting bij nieuwe financier", "NHG=J Ja",
-          "ErfpachtEindDt(Dag=1 Maand=1 Jaar=2060)"})
+          "ErfpachtEindDt(Dag=1 Maand=1 Jaar=2060)", "CodeObject=02 eengezinswoning met garage", "BouwJaar=1990",
+          "MarktWaarde=310000.00", "ExecWaarde=280000.00", "KostenTaxatie=650.00", "AfkoopExPartner=20000.00",
+          "Koopsom=0.00", "KoopsomExclKK=310000.00", "KostenKoper=N Nee"})
         EXPECT_TRUE(object.contains(QString::fromUtf8(verwacht))) << verwacht << "\n"
                                                                   << object.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(object.join(QLatin1Char('\n')).contains(QStringLiteral("Lindelaan")));
+    // What the bought or built home alone has.
+    for (const char *weg : {"EnergieKlasse=", "Bouwaard=", "ZelfBouw=", "RenteVerlies=", "SubsidieRegeling="})
+        EXPECT_FALSE(object.join(QLatin1Char('\n')).contains(QString::fromUtf8(weg))) << weg;
 }
