@@ -5,7 +5,7 @@
 #include "hdn/definitions/HDNCodeLijsten.h"
 #include "hdn/resolvers/HDNObjectContext.h"
 
-#include <iterator>
+#include <cstddef>
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include "hdn/resolvers/HDNObjectContext.h"
 #include "model/ModelFinanciering.h"
 
+#include <iterator>
+
 namespace {
 
 // The source of a value by value of Bronwaardebepaling; 0 ("Geen selectie")
