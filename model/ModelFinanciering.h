@@ -316,6 +316,11 @@ public:
     // Sums of the purchase (fields only).
     double getBijkomendeKosten() const;
     double getKostenKoper() const;
+    // The costs of transfer into ownership (transfer tax, broker and
+    // notary) a buyer pays "kosten koper"; 0 when bought "vrij op naam".
+    // The same sum as getKostenKoper, under the name the lenders' messages
+    // give it.
+    double getKostenInEigendom() const { return getKostenKoper(); }
     double getVerwervingskosten() const;
     double getKostenHypotheek() const;
     double getBijkomendeFinancieringskosten() const;

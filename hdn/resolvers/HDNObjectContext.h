@@ -57,6 +57,22 @@ struct HDNObjectContextT : HDNWaardeContextT
     // when its lender cannot be found.
     std::optional<QString> arrangementCode() const;
 
+    // The financing object of an existing-home kind, with the fields the
+    // value, price and renovation rules read of it: Verhogen for kinds 3
+    // and 7, Oversluiten for 4, TweedeHypotheek for 2 and 9; none for every
+    // other kind.
+    struct VerbouwObjectT
+    {
+        DataFloatFieldT &verbouwingsbedrag;
+        DataFloatFieldT &vovNaVerbouwing;
+        DataFloatFieldT &ewNaVerbouwing;
+        DataFloatFieldT &taxatiekosten;
+        DataFloatFieldT &afkoopExPartner;
+    };
+    std::optional<VerbouwObjectT> verbouwObject() const;
+    // The energy-saving provisions of the kind's financing object.
+    double energieBesparend() const { return berekening.getEnergieBesparendeVoorzieningen(); }
+
     // The dossier field becomes required for the message.
     void verplicht(DataFieldT &aBron) const { aBron.setState(hdnVerplicht); }
     // Every blank removed, cut to 9.
@@ -113,10 +129,34 @@ struct HDNObjectFamilieT
     std::span<const HDNObjectSubRijT> subs;
 };
 
-// The families built so far, each in its own source file.
+// The families, each in its own source file.
 const HDNObjectFamilieT &HDNObjectAdresFamilie();
 const HDNObjectFamilieT &HDNObjectGebruikFamilie();
 const HDNObjectFamilieT &HDNObjectErfpachtFamilie();
+const HDNObjectFamilieT &HDNObjectSoortFamilie();
+const HDNObjectFamilieT &HDNObjectWaardeFamilie();
+const HDNObjectFamilieT &HDNObjectKoopsomFamilie();
+const HDNObjectFamilieT &HDNObjectVerbouwingFamilie();
+
+// Rules shared by the families: a rule of a per-person field on the current
+// home, and a row that leaves its fields out.
+template <void (*Regel)(const HDNObjectContextT &, HSKoopFieldT &)> void HDNObjPerPersoon(const HDNObjectContextT &c)
+{
+    c.perPersoon([&](HSKoopFieldT &koop, PersoonsGegevensFieldT &) { Regel(c, koop); });
+}
+inline void HDNObjWeg(const HDNObjectContextT &c) { c.laatWeg(); }
+// The date parts of a date of the sub-entity's home (HDNObjectContextT::
+// subBron); "Dag" marks the date field as defined. D::van(home) names the
+// date on either kind of home.
+template <class D> void HDNObjSubDatum(const HDNObjectContextT &c)
+{
+    c.subBron([&](auto &bron) {
+        DataDateFieldT &datum = D::van(bron);
+        if (c.veld.Naam == QLatin1String("Dag"))
+            c.markeer(datum);
+        c.datumDeel(datum);
+    });
+}
 
 // Applies the first row of someRijen that names the field exactly; false
 // when none does.

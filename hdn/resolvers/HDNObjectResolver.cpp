@@ -13,6 +13,10 @@ std::span<const HDNObjectFamilieT *const> objFamilies()
         &HDNObjectAdresFamilie(),
         &HDNObjectGebruikFamilie(),
         &HDNObjectErfpachtFamilie(),
+        &HDNObjectSoortFamilie(),
+        &HDNObjectWaardeFamilie(),
+        &HDNObjectKoopsomFamilie(),
+        &HDNObjectVerbouwingFamilie(),
     };
     return families;
 }
@@ -131,6 +135,27 @@ HDNObjectContextT::HDNObjectContextT(HDNVeldT &aVeld, const HDNResolveAanroepT &
     objZetStatus(*this);
     objZetWoningen(*this);
     uitHuidigeWoning = tx ? !taxatie.TaxObject.getValue() : bestaandeWoningKind();
+}
+
+std::optional<HDNObjectContextT::VerbouwObjectT> HDNObjectContextT::verbouwObject() const
+{
+    auto velden = [](auto &f) {
+        return VerbouwObjectT{f.Verbouwingsbedrag, f.VOVWaardeNaVerbouwing, f.EWWaardeNaVerbouwing, f.Taxatiekosten,
+                              f.BedragAfkoopExPartner};
+    };
+    HypotheekBerekeningItemDataT &b = berekening;
+    switch (kind) {
+    case 2:
+    case 9:
+        return velden(b.TweedeHypotheek.getTweedeHypotheek());
+    case 3:
+    case 7:
+        return velden(b.Verhogen.getVerhogen());
+    case 4:
+        return velden(b.Oversluiten.getOversluiten());
+    default:
+        return std::nullopt;
+    }
 }
 
 bool HDNObjectContextT::isKind(std::initializer_list<int> someKinden) const

@@ -15,10 +15,10 @@
 // then among the rules both sources share; a sub-entity field by its path,
 // then its name. Names are compared exactly ("MeerWerk" and "Meerwerk" are
 // two names). A name no rule knows keeps its loaded value. The families
-// built: address and cadastral designation, use, letting and transaction,
-// leasehold (HDNObjectContext.h lists them); the fields of the kind and
-// condition, the values, the price and the renovation keep their loaded
-// values until their families are built.
+// (HDNObjectContext.h lists them): address and cadastral designation; use,
+// letting and transaction; leasehold; kind, construction, condition and
+// energy; values and valuation; price, purchase costs and subsidies;
+// renovation and new build.
 
 #include "hdn/definitions/HDNWandeling.h"
 

@@ -4,11 +4,15 @@
 // with the program's walkers and resolvers on a fixed clock, checked against
 // the schema of their definition).
 //
-// The messages leave no findings, yet not every field is resolved: of the
-// property its address and municipality, status, use, letting, transaction
-// and lease (its kind and condition, values, price and renovation keep their
-// loaded values and are not written). The golden files change when those
-// rules are built. Every repeated sub-entity appears once per item of the
+// The messages leave no findings. The property ("Object") carries every
+// family of its fields: address and municipality, status, use, letting,
+// transaction and lease, and from the valuation report the bought home's
+// kind ("CodeObject"), year, owner-occupiers, apartment right, energy class,
+// market, forced-sale, VOV and WOZ values, the report's presence, source and
+// date ("TaxatieDt"), with the purchase's price, buyer's-costs and cost
+// items, the financed income-protection premium, overdue maintenance and
+// purchase subsidy (the reference purchase records no price or costs: they
+// go as 0.00). Every repeated sub-entity appears once per item of the
 // household: both jobs of the client, the partner's job and business, the
 // three moving parts of the present mortgage, both insured persons of a
 // cover, the death and the survival capital of the savings insurance with
@@ -20,6 +24,7 @@
 // in the environment: the files are rewritten (each test says so and fails);
 // then rebuild and run again.
 
+#include "core/base/Dates.h"
 #include "hdn/definitions/HDNDefinitieNodes.h"
 #include "hdn/definitions/HDNObject.h"
 #include "hdn/definitions/HDNSchema.h"
@@ -82,6 +87,24 @@ const GoudenGevalT kGoudenBerichten[] = {
      "PartijNAWData Makelaar Notaris TussenPersoon Object"},
 };
 
+// The bought home as the adviser records it from the valuation report (the
+// purchase itself, price and costs, stays as the reference dossier has it:
+// its financing is what the loan's golden fields were made from).
+void metTaxatierapport(GeschrevenBerichtT &b)
+{
+    OnderpandItemDataT &o =
+        b.dossier->HuidigeSituatie.getHuidigeSituatie().OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
+    o.SoortWoning.setValue(2);
+    o.Bouwjaar.setValue(1998);
+    o.HOEigenaarBewonersaantal.setValue(1);
+    o.EnergieLabel.setValue(7);
+    o.Executiewaarde.setValue(355000.0);
+    o.WOZwaarde.setValue(372000.0);
+    o.TaxatieRapportAanwezig.setValue(true);
+    o.Taxatiedatum.setValue(MakeDate(12, 5, 2026));
+    o.Bronwaardebepaling.setValue(1);
+}
+
 } // namespace
 
 TEST(HDNBerichtSchrijver, CompleteMessagesOfTheReferenceDossierMatchTheirGoldenFiles)
@@ -89,6 +112,7 @@ TEST(HDNBerichtSchrijver, CompleteMessagesOfTheReferenceDossierMatchTheirGoldenF
     for (const GoudenGevalT &g : kGoudenBerichten) {
         SCOPED_TRACE(g.bestand);
         GeschrevenBerichtT b{QString::fromLatin1(g.geldverstrekker)};
+        metTaxatierapport(b);
         if (g.zet)
             g.zet(b);
         const QByteArray bericht = b.schrijf();

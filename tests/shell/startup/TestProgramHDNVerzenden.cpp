@@ -3,12 +3,14 @@
 // adviser picks the tab "HDN" and finds page HDN.4 with its send group. The
 // create button runs the send checks: an office without its AFM number gets
 // the notice and nothing is created. At the shipped ING arrangement the
-// application the page prepares carries the client's incomes.
+// application the page prepares carries the client's incomes; with the
+// office's numbers the application is prepared and carries the new build.
 
 #include "hdn/definitions/HDNObject.h"
 #include "hdn/exchange/HDNBerichtKop.h"
 #include "hdn/exchange/HDNBerichtSchrijver.h"
 #include "model/ModelBijAfVer.h"
+#include "model/ModelFinanciering.h"
 #include "model/ModelInkomen.h"
 #include "model/ModelKantoor.h"
 #include "model/databases/KantoorDatabase.h"
@@ -16,14 +18,15 @@
 #include "ui/adapters/ControlAdapterFramework.h"
 
 #include <QAbstractButton>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QTest>
 #include <QDir>
-
 #include <QDomDocument>
+#include <QGuiApplication>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include "tests/shell/startup/NieuwbouwWalk.h"
 
@@ -38,6 +41,21 @@ protected:
 
     void vulVerder(NewDossierDataT &d) override
     {
+        // The new build as the contract and the builder's papers give it.
+        {
+            auto &b = static_cast<HypotheekBerekeningItemDataT &>(d.Scenarios.getObjects(d.Scenarios.getCount() - 1));
+            NieuwbouwDataT &nb = b.AankoopNieuwbouw.getNieuwbouw();
+            nb.Aanneemsom.setValue(365000.0);
+            nb.Koopvoorwaarde.setValue(1);
+            nb.Meerwerk.setValue(10000.0);
+            nb.VolumeMeerwerk.setValue(2500.0);
+            nb.Renteverlies.setValue(4200.0);
+            OnderpandItemDataT &o = d.HuidigeSituatie.getHuidigeSituatie()
+                                        .OnderpandGegevens.getAnalyseOnderpand()
+                                        .Onderpand.getOnderpandItem();
+            o.SoortWoning.setValue(1);
+            o.EnergieLabel.setValue(9);
+        }
         d.HDNActief.setValue(true);
         // The adviser chose Kustlicht's arrangement of the shipped product database.
         auto &item = static_cast<HypotheekBerekeningItemDataT &>(d.Scenarios.getObjects(d.Scenarios.getCount() - 1));
@@ -215,6 +233,87 @@ TEST_F(ProgramHDNVerzendenING, TheApplicationOfTheSendPageCarriesTheIncomes)
     EXPECT_EQ(alimentatie.firstChildElement(QStringLiteral("SoortOverigeInkomsten")).text(), QStringLiteral("01 Alimentatie"));
     EXPECT_EQ(alimentatie.firstChildElement(QStringLiteral("BrutoJaarBedragOverigeInkomsten")).text(),
               QStringLiteral("3600.00"));
+}
+
+// The adviser creates the application on page HDN.4 with the office's
+// numbers and folders set: the program prepares the message through its
+// walks and resolvers. The new build is in it with its kind, energy class,
+// contract price, buyer's costs, extra work, lost interest and completion
+// date.
+TEST_F(ProgramHDNVerzenden, TheCreatedApplicationCarriesTheNewBuild)
+{
+    KantoorDataT *kantoor = KantoorDatabaseT::getInstance()->getKantoorData();
+    ASSERT_NE(kantoor, nullptr);
+    QTemporaryDir hdnMap;
+    ASSERT_TRUE(hdnMap.isValid());
+    QDir().mkpath(QDir(hdnMap.path()).filePath(QStringLiteral("outdir")));
+    QDir().mkpath(QDir(hdnMap.path()).filePath(QStringLiteral("indir")));
+    const QString vorigeMap = kantoor->HDNLiteMap.getValue();
+    const QString vorigeIndir = kantoor->HDNIndirMap.getValue();
+    const QString vorigNummer = kantoor->HDNnummer.getValue();
+    kantoor->HDNnummer.setValue(QStringLiteral("123456"));
+    kantoor->HDNLiteMap.setValue(hdnMap.path());
+    kantoor->HDNIndirMap.setValue(hdnMap.path());
+    kantoor->bedrijfsnaam.setValue(QStringLiteral("Adviesbureau De Toekomst"));
+    kantoor->AFMNummer.setValue(QStringLiteral("12000345"));
+    kantoor->postcode.setValue(QStringLiteral("1315 AB"));
+    kantoor->huisnummer.setValue(QStringLiteral("12"));
+    kantoor->plaatsnaam.setValue(QStringLiteral("Almere"));
+    // The office's intermediary number at the arrangement's lender.
+    const std::optional<HDNArrangementT> arrangement =
+        HDNVerzendDienstenT{}.metStandaarden().arrangement(QStringLiteral("KL"));
+    ASSERT_TRUE(arrangement.has_value());
+    TPIDDataT &tp = kantoor->TPIDs.addNew();
+    tp.mijdid.setValue(arrangement->geldverstrekkerNaam);
+    tp.tpnummer.setValue(QStringLiteral("TP-4711"));
+    const auto herstel = qScopeGuard([&] {
+        kantoor->HDNLiteMap.setValue(vorigeMap);
+        kantoor->HDNIndirMap.setValue(vorigeIndir);
+        kantoor->HDNnummer.setValue(vorigNummer);
+        kantoor->TPIDs.remove(&tp);
+    });
+
+    openFromBrowseWithoutMessages();
+    pickAndGoForward(DossierNode::kAdviesItem);
+    selectTab(tabHDN);
+    auto *verzenden = page<HDNVerzendenPageControllerT>();
+    ASSERT_NE(verzenden, nullptr);
+    auto *knop = qobject_cast<QAbstractButton *>(verzenden->Plane().Form().control(QStringLiteral("btnHDNAanmaken")));
+    ASSERT_NE(knop, nullptr);
+    dialogs.clear();
+    knop->click();
+
+    // The message the program prepared, as it is written.
+    auto *hdn = dynamic_cast<HDNObjectT *>(wizard->GetHDNObject());
+    ASSERT_NE(hdn, nullptr);
+    const HDNGecontroleerdBerichtT bericht = SchrijfGecontroleerdHDNBericht(*hdn);
+    ASSERT_FALSE(bericht.bytes.isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    // What keeps this household's application from going out lies outside
+    // the property (its employment dates, its loan parts); the property
+    // itself leaves no finding.
+    for (const QString &bevinding : bericht.bevindingen)
+        EXPECT_FALSE(bevinding.contains(QLatin1String("Object")) || bevinding.contains(QLatin1String("onderpand")))
+            << bevinding.toStdString();
+    QDomDocument d;
+    ASSERT_TRUE(d.setContent(bericht.bytes));
+    QStringList object;
+    const QDomElement o = d.documentElement().firstChildElement(QStringLiteral("Object"));
+    for (QDomElement e = o.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        QStringList delen;
+        for (QDomElement k = e.firstChildElement(); !k.isNull(); k = k.nextSiblingElement())
+            delen << k.tagName() + QLatin1Char('=') + k.text();
+        object << (delen.isEmpty() ? e.tagName() + QLatin1Char('=') + e.text()
+                                   : e.tagName() + QLatin1Char('(') + delen.join(QLatin1Char(' ')) + QLatin1Char(')'));
+    }
+    for (const char *verwacht :
+         {"Onderpand=03 nieuw", "CodeObject=01 eengezinswoning", "EnergieKlasse=01 A++", "Koopsom=365000.00",
+          "KoopsomExclKK=365000.00", "KostenKoper=N Nee", "MeerWerk=12500.00", "RenteVerlies=4200.00",
+          "ZelfBouw=N Nee", "OpleveringsDt(Dag=1 Maand=2 Jaar=2027)"})
+        EXPECT_TRUE(object.contains(QString::fromUtf8(verwacht))) << verwacht << "\n"
+                                                                  << object.join(QLatin1Char('\n')).toStdString();
+    // A new build has no year of construction or market value yet.
+    for (const char *weg : {"BouwJaar=", "MarktWaarde=", "VerbouwingsKosten="})
+        EXPECT_FALSE(object.join(QLatin1Char('\n')).contains(QString::fromUtf8(weg))) << weg;
 }
 
 } // namespace
