@@ -6,6 +6,7 @@
 #include "pages/support/PageFormBuilder.h"
 #include "products/constants/HDNLookups.h"
 #include "ui/adapters/AdapterValueTransfer.h"
+#include "ui/adapters/ControlAdapters.h"
 #include "ui/adapters/EnumerationControlDecorators.h"
 
 #include <QComboBox>
@@ -98,6 +99,15 @@ const std::vector<QString> kZonderDatumEnReden = {QStringLiteral("REALDRGR"), QS
 // The term-life product whose application asks no start date of another
 // term-life insurance.
 const QString kZonderIngangsdatum = QStringLiteral("DELALDP");
+
+// The combo box behind a list adapter gets the items.
+void complianceVulLijst(StringControlAdapterT &aLijst, const QStringList &someItems)
+{
+    aLijst.ClearItems();
+    if (auto *lijst = dynamic_cast<StringComboboxControlAdapterT *>(&aLijst))
+        lijst->Box()->addItems(someItems);
+    aLijst.ItemsChanged();
+}
 
 QStringList complianceHDNMaatschappijen()
 {
@@ -316,9 +326,7 @@ void CompliancePageControllerT::vulVerzekeraars()
     for (int i = 0; i < kComplianceVragen; ++i) {
         StringControlAdapterT &box = *p.Sectie(i).verzekeraar;
         const QString tekst = box.GetText();
-        box.ClearItems();
-        for (const QString &naam : lijst)
-            box.AddItem(naam);
+        complianceVulLijst(box, lijst);
         const int plek = lijst.indexOf(tekst);
         if (plek >= 0)
             box.SetItemIndex(plek);
@@ -334,10 +342,7 @@ void CompliancePageControllerT::LoadData(HypotheekBerekeningItemDataT *aBerekeni
     fBerekening = aBerekening;
     ComplianceViewPlaneT &p = Plane();
     for (int i : {vraagGeweigerd, vraagUitsluiting}) {
-        StringControlAdapterT &antwoord = *p.Sectie(i).antwoordTekst;
-        antwoord.ClearItems();
-        for (const char *keuze : {"", "Ja", "Nee"})
-            antwoord.AddItem(QLatin1String(keuze));
+        complianceVulLijst(*p.Sectie(i).antwoordTekst, {QString(), QStringLiteral("Ja"), QStringLiteral("Nee")});
     }
     fMetOVR = fBerekening && !IsOverbodig(*fBerekening);
     for (int i = 0; i < kComplianceVragen; ++i)

@@ -108,10 +108,10 @@ private:
 
 // The class of one checklist (PFAChecklistFiscaliteitenPageControllerT and
 // so on) is the shared controller on that checklist's row.
-template <int Index> class PFAChecklistPageOfT : public PFAChecklistPageControllerT
+template <int N> class PFAChecklistPageOfT : public PFAChecklistPageControllerT
 {
 public:
-    PFAChecklistPageOfT() : PFAChecklistPageControllerT(Index) {}
+    PFAChecklistPageOfT() : PFAChecklistPageControllerT(N) {}
 };
 using PFAChecklistFiscaliteitenPageControllerT = PFAChecklistPageOfT<pfaFiscaliteiten>;
 using PFAChecklistOversluitenPageControllerT = PFAChecklistPageOfT<pfaOversluiten>;
