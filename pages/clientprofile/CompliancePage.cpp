@@ -10,6 +10,7 @@
 #include "ui/adapters/EnumerationControlDecorators.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -100,12 +101,16 @@ const std::vector<QString> kZonderDatumEnReden = {QStringLiteral("REALDRGR"), QS
 // term-life insurance.
 const QString kZonderIngangsdatum = QStringLiteral("DELALDP");
 
-// The combo box behind a list adapter gets the items.
+// The combo box behind a list adapter gets the items. Filling is no
+// adviser's change: the box's own selection of its first item must not run
+// the page's rules (they would empty a typed name).
 void complianceVulLijst(StringControlAdapterT &aLijst, const QStringList &someItems)
 {
     aLijst.ClearItems();
-    if (auto *lijst = dynamic_cast<StringComboboxControlAdapterT *>(&aLijst))
+    if (auto *lijst = dynamic_cast<StringComboboxControlAdapterT *>(&aLijst)) {
+        const QSignalBlocker stil(lijst->Box());
         lijst->Box()->addItems(someItems);
+    }
     aLijst.ItemsChanged();
 }
 

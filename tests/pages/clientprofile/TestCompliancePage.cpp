@@ -129,6 +129,20 @@ TEST_F(CompliancePagina, AnInsurerTypedByHandSurvivesAsFreeText)
     EXPECT_EQ(opnieuw.Plane().Sectie(vraagGeweigerd).antwoordTekst->GetText(), QStringLiteral("Ja"));
 }
 
+TEST_F(CompliancePagina, AStoredNameWithoutInsurerWasTypedUnderAnders)
+{
+    metRisico(QStringLiteral("ARIS"));
+    berekening.VerzekeringGeweigerd.setValue(QStringLiteral("Ja"));
+    berekening.NaamVerzekeraarGeweigerd.setValue(QStringLiteral("Kleine Verzekeraar"));
+    open();
+    EXPECT_EQ(s(vraagGeweigerd).verzekeraar->GetText(), QStringLiteral("Anders"));
+    EXPECT_TRUE(s(vraagGeweigerd).naam->GetEnabled());
+    EXPECT_TRUE(s(vraagGeweigerd).naam->IsRequired());
+    EXPECT_EQ(s(vraagGeweigerd).naam->GetText(), QStringLiteral("Kleine Verzekeraar"));
+    // The second question has no answer: its details wait for one.
+    EXPECT_FALSE(s(vraagUitsluiting).verzekeraar->GetEnabled());
+}
+
 TEST_F(CompliancePagina, TheChecksInTheirOrder)
 {
     metRisico(QStringLiteral("ARIS"));
