@@ -389,6 +389,11 @@ public:
         fValidatieGezet = true;
     }
 
+    // Whether the result pages are passed over after the construction (not
+    // stored; the report-advice page leaves it cleared).
+    bool getResultatenOverslaan() const { return fResultatenOverslaan; }
+    void setResultatenOverslaan(bool aWaarde) { fResultatenOverslaan = aWaarde; }
+
     // Result flags of the report chapter selector (not stored).
     bool getResultaatRegel1Positief() const { return fResultaatRegel1Positief; }
     bool getResultaatRegel2Positief() const { return fResultaatRegel2Positief; }
@@ -529,6 +534,7 @@ private:
     bool fValidatieGezet = false;
     bool fResultaatRegel1Positief = false;
     bool fResultaatRegel2Positief = false;
+    bool fResultatenOverslaan = false;
 
     ProductKenmerkClassT &productKenmerken();
     bool differsDetail(const HypotheekBerekeningItemDataT &anOther, DataDiffListT *aList) const;

@@ -12,6 +12,7 @@
 #include "pages/construction/KoppelingBestaandePage.h"
 #include "pages/construction/KoppelingLeningdelenPage.h"
 #include "pages/construction/LeningdeelVerdelingPage.h"
+#include "pages/construction/VerantwoordingKinderen.h"
 #include "pages/products/incomeprotection/AOVProcess.h"
 #include "pages/products/investment/BeleggenItemProcess.h"
 #include "pages/products/termlife/RisicoverzekeringProcess.h"
@@ -104,6 +105,7 @@ const ConstructieKinderenT &ConstructieKinderenT::programma()
         k.zetPagina(slotKoppelingLeningdelen, [] { return std::make_unique<KoppelingLeningdelenKindT>(); });
         k.zetPagina(slotKoppelingBestaande, [] { return std::make_unique<KoppelingBestaandeKindT>(); });
         k.zetProces(slotHuidigeLeningdelen, [] { return std::make_unique<HuidigeLeningdelenKindT>(); });
+        ZetVerantwoordingKinderen(k);
         k.zetNatHypBond([] {
             KantoorDatabaseT *db = KantoorDatabaseT::getInstance();
             const KantoorDataT *kantoor = db ? db->getKantoor() : nullptr;

@@ -77,7 +77,9 @@ TEST(ConstructieSlots, OwnChildrenAndTheProgramsFillersTakeTheirSlotsInOrder)
                                      slotLeningdeel2, slotLeningdeel3, slotLeningdeel4,
                                      slotLeningdeel5, slotAOVClient, slotAOVPartner,
                                      slotLosseRisicoverzekering, slotHuidigeLeningdelen, slotOverbrugging,
-                                     slotBeleggen, slotKoopsubsidie, slotConstructieValidatie};
+                                     slotBeleggen, slotKoopsubsidie, slotCompliance,
+                                     slotConstructieValidatie, slotAandachtsPunten, slotDisclaimer,
+                                     slotRapportageAdvies};
     int vorige = -1;
     for (int slot = 1; slot <= kConstructieSlots; ++slot) {
         const bool verwacht = std::find(gevuld.begin(), gevuld.end(), slot) != gevuld.end();

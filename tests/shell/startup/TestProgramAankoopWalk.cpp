@@ -16,6 +16,7 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
 #include "model/ModelOnderpand.h"
+#include "pages/justification/RapportageAdviesPage.h"
 #include "pages/construction/ConstructieOverzicht.h"
 #include "pages/construction/ConstructieValidatiePage.h"
 #include "pages/construction/LeningdeelPage.h"
@@ -29,6 +30,7 @@
 #include "pages/mortgage/financing/refinancing/OversluitenPage.h"
 #include "pages/mortgage/financing/secondmortgage/TweedeHypotheekPage.h"
 #include "pages/mortgage/maximum/MaximaalPage.h"
+#include "pages/persons/PersoonAdapters.h"
 #include "products/productdb/ProductDb.h"
 #include "products/productdb/ProductDbInstaller.h"
 #include "ui/adapters/AdapterWidgets.h"
@@ -365,8 +367,14 @@ TEST_F(ProgramAankoopWalk, APurchaseRunsFromTheDashboardToAnAcceptedConstruction
         EXPECT_NE(page<ConstructieValidatiePageControllerT>(), validatie)
             << "the check lets the loan through: " << meldingenVan(*this).toStdString();
     }
-    // The check passed: its page was not shown, and the results follow.
+    // The check passed: its page was not shown. The construction ends with
+    // the report-advice page; without the AFM checklists the results follow.
     EXPECT_EQ(page<ConstructieValidatiePageControllerT>(), nullptr);
+    auto *rapportage = page<RapportageAdviesPageControllerT>();
+    ASSERT_NE(rapportage, nullptr) << meldingenVan(*this).toStdString();
+    rapportage->Plane().cmbxAFMInPFAVerwerken->SetValue(2);
+    rapportage->Plane().cmbxAFMInPFAVerwerken->DoChange();
+    forward();
     auto *rsb = page<ResultaatScenarioBasePageControllerT>();
     ASSERT_NE(rsb, nullptr) << meldingenVan(*this).toStdString();
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabResultaten);

@@ -1,0 +1,122 @@
+#pragma once
+
+// The model AFM checklists of the personal-financial-advice document: one
+// page per checklist, each a fixed list of numbered questions answered
+// "Ja"/"Nee" (or also "N.V.T."), stored in the report-advice record as
+// "Vraag<n>PFAChecklist<naam>". The seven checklists differ only in data:
+// they are rows of PFAChecklistTabel(), and one view and one page controller
+// serve them all; the per-checklist class names are aliases over the row's
+// index.
+
+#include "pages/support/PlanePageController.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/view/ViewFramework.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class EnumerationControlAdapterT;
+class RapportageAdviesDataT;
+
+// A group box of a checklist with the questions under it, in number order.
+struct PFAChecklistGroepT
+{
+    QString kop;
+    QStringList vragen;
+};
+
+// One checklist.
+struct PFAChecklistT
+{
+    QString code;         // page code, "PCF.1"
+    QString naam;         // field and class part, "Fiscaliteiten"
+    QString omschrijving; // the header's description
+    QString groep;        // the outer group box
+    bool metNVT = true;   // answers JaNeeNVT, else JaNee
+    int aantal = 0;       // questions in the model
+    // The questions as the page shows them; empty for the lists that are
+    // never shown (their fields exist and keep their values).
+    QList<PFAChecklistGroepT> groepen;
+
+    // "Vraag<n>PFAChecklist<naam>".
+    QString veldNaam(int aVraag) const;
+};
+
+// The seven checklists in the order of the report-advice process.
+enum PFAChecklistIndexT : int
+{
+    pfaFiscaliteiten = 0,     // PCF.1
+    pfaOversluiten,           // PFA.2
+    pfaOverlijdensrisico,     // PFA.3
+    pfaArbeidsongeschiktheid, // PFA.4
+    pfaWerkeloosheid,         // PFA.5
+    pfaHypothecairKrediet,    // PFA.6
+    pfaViaBeleggingsverzekering, // PFA.7
+    kPFAChecklisten
+};
+const std::vector<PFAChecklistT> &PFAChecklistTabel();
+
+// The form "TfrmPFAChecklist<naam>": per question its label
+// "lblVraag<n>PFAChecklist<naam>" and box "cmbVraag<n>PFAChecklist<naam>".
+class TfrmPFAChecklist : public TbaseForm
+{
+    Q_OBJECT
+public:
+    explicit TfrmPFAChecklist(const PFAChecklistT &aLijst, QWidget *aParent = nullptr);
+};
+
+class PFAChecklistViewT : public ViewPlaneT
+{
+public:
+    explicit PFAChecklistViewT(const PFAChecklistT &aLijst);
+    // Question n (1-based); none beyond the questions shown.
+    EnumerationControlAdapterT *Vraag(int aVraag) const;
+    int AantalVragen() const { return int(fVragen.size()); }
+
+private:
+    std::vector<EnumerationControlAdapterT *> fVragen;
+};
+
+class PFAChecklistPageControllerT : public PlanePageControllerT<PFAChecklistViewT>
+{
+public:
+    explicit PFAChecklistPageControllerT(int anIndex);
+
+    const PFAChecklistT &Lijst() const;
+    int Index() const { return fIndex; }
+
+    void LoadData(RapportageAdviesDataT *aRapportage);
+    void StoreData();
+    // The framework's check, then the questions in number order: the first
+    // one unanswered stops with "Vraag <n> moet nog beantwoord worden".
+    bool Validate() override;
+
+    static QString Melding(int aVraag);
+
+protected:
+    std::unique_ptr<WizardPageViewT> CreateView() override;
+
+private:
+    void transfer(bool aNaarVeld);
+
+    int fIndex;
+    RapportageAdviesDataT *fRapportage = nullptr;
+};
+
+// The class of one checklist (PFAChecklistFiscaliteitenPageControllerT and
+// so on) is the shared controller on that checklist's row.
+template <int N> class PFAChecklistPageOfT : public PFAChecklistPageControllerT
+{
+public:
+    PFAChecklistPageOfT() : PFAChecklistPageControllerT(N) {}
+};
+using PFAChecklistFiscaliteitenPageControllerT = PFAChecklistPageOfT<pfaFiscaliteiten>;
+using PFAChecklistOversluitenPageControllerT = PFAChecklistPageOfT<pfaOversluiten>;
+using PFAChecklistOverlijdensrisicoverzekeringPageControllerT = PFAChecklistPageOfT<pfaOverlijdensrisico>;
+using PFAChecklistArbeidsongeschiktheidsverzekeringPageControllerT = PFAChecklistPageOfT<pfaArbeidsongeschiktheid>;
+using PFAChecklistWerkeloosheidsverzekeringPageControllerT = PFAChecklistPageOfT<pfaWerkeloosheid>;
+using PFAChecklistHypothecairKredietPageControllerT = PFAChecklistPageOfT<pfaHypothecairKrediet>;
+using PFAChecklistHypothecairKredietViaBelVerzPageControllerT = PFAChecklistPageOfT<pfaViaBeleggingsverzekering>;

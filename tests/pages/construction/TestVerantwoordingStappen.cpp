@@ -1,0 +1,154 @@
+// The justification steps in the construction: B.4 only for a construction
+// with an HDN risk application, before the validation; Ka.1 and Ka.2 never
+// shown and their fields saved unchanged; RAG.1 the last page, followed by
+// the checklist the adviser ticked; the dossier saved after each step.
+
+#include "tests/pages/construction/ConstructieTestSupport.h"
+
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelKlantProfiel.h"
+#include "model/ModelRapportKeuzes.h"
+#include "model/ModelRisicoVerzekering.h"
+#include "pages/justification/CompliancePage.h"
+#include "pages/justification/PFAChecklistPages.h"
+#include "pages/justification/RapportageAdviesPage.h"
+#include "pages/construction/ConstructieOverzicht.h"
+#include "pages/construction/ConstructieProcess.h"
+#include "pages/construction/ConstructieSpecifiekPage.h"
+#include "pages/construction/ConstructieValidatiePage.h"
+#include "pages/construction/VerantwoordingKinderen.h"
+
+namespace {
+
+using namespace page_test;
+using namespace constructie_test;
+
+class VerantwoordingStappen : public ::testing::Test
+{
+protected:
+    VerantwoordingStappen()
+    {
+        berekening().SoortScenario.setValue(1);
+        berekening().MaximaalRenteVastPeriode.setValue(11);
+        berekening().MaximaalhypLooptijd.setValue(30);
+        zetHypotheek(berekening(), 155000.0);
+        ZetVerantwoordingKinderen(fKinderen);
+        // The loan part without its product pages: the test is about what
+        // follows the loan parts.
+        t.extraStappen = [this](HuidigeSituatieProcessControllerT &aSituatie) {
+            aSituatie.AddTab(tabConstructie, std::make_unique<ConstructieProcessControllerT>(
+                                                 constructieServices(producten()), fLeningdeelKinderen,
+                                                 ConstructieSpecifiekServicesT{}, ConstructieValidatieServicesT{},
+                                                 fKinderen));
+        };
+        profiel().DisclaimerAandacht4.setValue(true);
+        profiel().DisclaimerAfdrukkenAlgemeen.setValue(2);
+        profiel().DisclaimerAlgemeenTxt.setValue(QStringLiteral("Vastgelegde aanvulling"));
+    }
+
+    HypotheekBerekeningItemDataT &berekening() { return t.dossier().getTijdelijkAdvies(); }
+    KlantProfielDataT &profiel()
+    {
+        return t.hs().AlgemeneGegevens.getAnalyseAlgemeen().KlantProfiel.getKlantProfiel();
+    }
+    RapportageAdviesDataT &rapport() { return berekening().RapportageAdvies.getRapportageAdvies(); }
+    std::string meldingen() const { return t.dialogs.texts().join('|').toStdString(); }
+    QString code() const
+    {
+        WizardPageControllerT *p = t.wizard->CurrentPage();
+        return p ? p->GetView().Plane().getPageCode() : QString();
+    }
+    void metHDNRisico()
+    {
+        RisicoVerzekeringDataT &polis = berekening()
+                                            .HypotheekConstructie.getHypConstructie()
+                                            .LeningDelen.getItems(0)
+                                            .RisicoVerzekering.getRisicoVerzekering();
+        polis.Product.setValue(QStringLiteral("ARIS"));
+        polis.HDNRisicoaanvraag.setValue(1);
+    }
+    // C.1 and C.2 of the one loan part, then forward through whatever the
+    // construction shows until RAG.1; the codes on the way.
+    QStringList naarRapportage()
+    {
+        berekening().ArrangementId.setValue(QStringLiteral("KL"));
+        berekening().HypotheekConstructie.getHypConstructie().LeningDelen.getItems(0).Arrangement.setValue(
+            QStringLiteral("KLANN"));
+        t.openAndEnter(dmHypotheekberekening);
+        QStringList codes;
+        for (int stap = 0; stap < 12 && !t.page<RapportageAdviesPageControllerT>(); ++stap) {
+            codes << code();
+            if (auto *c2 = t.page<LeningdeelPageControllerT>(); c2 && c2->Plane().edtRente->GetValue() <= 0)
+                PageWizardT::type(*c2->Plane().edtRente, 4.5);
+            if (auto *b4 = t.page<CompliancePageControllerT>()) {
+                for (int vraag : {vraagGeweigerd, vraagUitsluiting})
+                    PageWizardT::choose(*b4->Plane().Sectie(vraag).antwoordTekst, QStringLiteral("Nee"));
+                b4->Plane().Sectie(vraagOVR).antwoordKeuze->SetValue(2);
+            }
+            t.forward();
+        }
+        return codes;
+    }
+
+    PageWizardT t;
+    ConstructieKinderenT fKinderen;
+    LeningdeelKinderenT fLeningdeelKinderen;
+};
+
+TEST_F(VerantwoordingStappen, AnHDNRiskApplicationShowsComplianceBeforeTheValidationAndTheReportPageLast)
+{
+    metHDNRisico();
+    const QStringList codes = naarRapportage();
+    ASSERT_NE(t.page<RapportageAdviesPageControllerT>(), nullptr) << codes.join(' ').toStdString() << meldingen();
+    EXPECT_TRUE(codes.contains(QStringLiteral("B.4"))) << codes.join(' ').toStdString();
+    if (codes.contains(QStringLiteral("CV.1")))
+        EXPECT_LT(codes.indexOf(QStringLiteral("B.4")), codes.indexOf(QStringLiteral("CV.1")));
+    EXPECT_FALSE(codes.contains(QStringLiteral("Ka.1")) || codes.contains(QStringLiteral("Ka.2")));
+    EXPECT_EQ(berekening().VerzekeringGeweigerd.getValue(), QStringLiteral("Nee")) << "B.4 stored on leaving";
+    EXPECT_EQ(berekening().AndereOVR.getValue(), 2);
+
+    // "Ja" with the fiscal list: PCF.1 follows; its answers are stored and
+    // the construction is left after it.
+    RapportAdviesViewT &p = t.page<RapportageAdviesPageControllerT>()->Plane();
+    p.cmbxAFMInPFAVerwerken->SetValue(1);
+    p.cmbxAFMInPFAVerwerken->DoChange();
+    PageWizardT::tick(*p.chkAFM[vakFiscaliteiten], true);
+    const int saves = t.saves;
+    t.forward();
+    auto *pcf = t.page<PFAChecklistPageControllerT>();
+    ASSERT_NE(pcf, nullptr) << meldingen();
+    EXPECT_EQ(code(), QStringLiteral("PCF.1"));
+    EXPECT_TRUE(rapport().AFMFiscaliteiten.getValue());
+    for (int n = 1; n <= 12; ++n)
+        pcf->Plane().Vraag(n)->SetValue(n == 12 ? 3 : 1);
+    t.forward();
+    EXPECT_TRUE(t.leftTheStepOn(tabConstructie)) << code().toStdString() << meldingen();
+    EXPECT_EQ(rapport().ChecklistFiscaliteiten[11]->getValue(), 3);
+    EXPECT_GT(t.saves, saves);
+
+    // The profile's disclaimer fields went through unchanged.
+    t.reread();
+    KlantProfielDataT &opgeslagen = profiel();
+    EXPECT_TRUE(opgeslagen.DisclaimerAandacht4.getValue());
+    EXPECT_EQ(opgeslagen.DisclaimerAfdrukkenAlgemeen.getValue(), 2);
+    EXPECT_EQ(opgeslagen.DisclaimerAlgemeenTxt.getValue(), QStringLiteral("Vastgelegde aanvulling"));
+}
+
+TEST_F(VerantwoordingStappen, WithoutAnHDNApplicationThereIsNoCompliancePageAndNeeSkipsTheLists)
+{
+    rapport().AFMFiscaliteiten.setValue(true);
+    rapport().ChecklistFiscaliteiten[0]->setValue(2);
+    const QStringList codes = naarRapportage();
+    ASSERT_NE(t.page<RapportageAdviesPageControllerT>(), nullptr) << codes.join(' ').toStdString() << meldingen();
+    EXPECT_FALSE(codes.contains(QStringLiteral("B.4"))) << codes.join(' ').toStdString();
+    RapportAdviesViewT &p = t.page<RapportageAdviesPageControllerT>()->Plane();
+    p.cmbxAFMInPFAVerwerken->SetValue(2);
+    p.cmbxAFMInPFAVerwerken->DoChange();
+    t.forward();
+    EXPECT_TRUE(t.leftTheStepOn(tabConstructie)) << code().toStdString() << meldingen();
+    EXPECT_EQ(rapport().AFMAdviesInPFAVerwerken.getValue(), 2);
+    EXPECT_TRUE(rapport().AFMFiscaliteiten.getValue()) << "kept, though not used";
+    EXPECT_EQ(rapport().ChecklistFiscaliteiten[0]->getValue(), 2) << "PCF.1 skipped, its answers kept";
+}
+
+} // namespace
