@@ -39,6 +39,7 @@ enum class BrowseCommandT {
     PremiumDeposit, BrokerageValuation, NotaryCosts, NewBuildExecutionValue, AnnuityLoan, LinearLoan, AverageRate,
     // The quick tests of the maximum mortgage.
     QuickMaximumTest, QuickConsumptiveTest, QuickNhgTest,
+    QuickRefinancingTest, // "&Oversluiten sneltoets"
     // The income-gap planners of the menu "&Planner".
     AnwPlanner, WiaPlanner, WwPlanner, PensionPlanner,
 };
