@@ -19,7 +19,6 @@ enum class BrowseCommandT {
     ExportToPlanner, ArchiveSelection, ArchiveSelected, RestoreFromArchive,
     Info, SendToHelpdesk, RemoteSupport, ExportUsersCsv,
     CreateDossier, OpenDossier, ResetScenarioSettings, ReceiveHdnMessages, Search,
-    Calculator, // the calculators the dossier browse window wires
     // The dossier browse window's own items.
     ShowHdnStatus, ForwardOfferHdn, ForwardOfferEmail, MakeDA, ShowDASendDX,
     SelectLenders, SelectInsurers, CommunicationChannel, Functionality, ActivateRateTool, HeadOffices,

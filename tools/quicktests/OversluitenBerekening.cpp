@@ -180,7 +180,7 @@ namespace {
 QString bedragCel(const BedragKolomT &aKolom, const QString &anEinde)
 {
     if (aKolom.leeg)
-        return QStringLiteral("<TD class=\"r\">&nbsp</TD>") + anEinde.mid(5);
+        return QStringLiteral("<TD class=\"r\">&nbsp;</TD>") + anEinde.mid(5);
     return (aKolom.streepBoven ? QStringLiteral("<TD class=\"r_t\">") : QStringLiteral("<TD class=\"r\">")) +
            bedrag(aKolom.bedrag) + anEinde;
 }
@@ -222,29 +222,29 @@ QStringList SchrijfOversluitenPagina(const OversluitenInvoerT &in, const Overslu
     SchrijfKop(p, QStringLiteral("Invoergegevens"), {}, {});
     SchrijfBedragRegel(p, QStringLiteral("WOZ waarde woning"), b(in.woz), kLeeg);
     SchrijfBedragRegel(p, QStringLiteral("Hypotheeksom"), b(in.hypotheeksom), kLeeg);
-    SchrijfBedragRegel(p, QStringLiteral(" &nbsp &nbsp waarvan box3"), b(in.box3), kLeeg);
+    SchrijfBedragRegel(p, QStringLiteral(" &nbsp; &nbsp; waarvan box3"), b(in.box3), kLeeg);
     SchrijfTekstRegel(p, QStringLiteral("Huidige rente"), procent(in.huidigeRente), {});
-    SchrijfTekstRegel(p, QStringLiteral("&nbsp"), {}, {});
+    SchrijfTekstRegel(p, QStringLiteral("&nbsp;"), {}, {});
     SchrijfBedragRegel(p, QStringLiteral("Inkomen cliënt"), b(in.inkomenClient.value_or(0)), kLeeg);
     SchrijfTekstRegel(p, QStringLiteral("AOW leeftijd"), janee(in.aowClient), {});
     SchrijfBedragRegel(p, QStringLiteral("Inkomen partner"), b(in.inkomenPartner), kLeeg);
     SchrijfTekstRegel(p, QStringLiteral("AOW leeftijd"), janee(in.aowPartner), {});
-    SchrijfTekstRegel(p, QStringLiteral("&nbsp"), {}, {});
+    SchrijfTekstRegel(p, QStringLiteral("&nbsp;"), {}, {});
     if (in.bankspaar || in.spaar) {
         if (in.bankspaar) {
             SchrijfTekstRegel(p, QStringLiteral("Bankspaarrekening"), QStringLiteral("Ja"), {});
-            SchrijfBedragRegel(p, QStringLiteral(" &nbsp &nbsp Doelkapitaal"), b(in.bankspaarKapitaal), kLeeg);
-            SchrijfBedragRegel(p, QStringLiteral(" &nbsp &nbsp Huidige maandinleg"), b(in.bankspaarInleg), kLeeg);
-            SchrijfBedragRegel(p, QStringLiteral(" &nbsp &nbsp Huidige waarde"), b(in.bankspaarSaldo), kLeeg);
-            SchrijfTekstRegel(p, QStringLiteral(" &nbsp &nbsp resterende duur"), maanden(in.bankspaarDuur), {});
+            SchrijfBedragRegel(p, QStringLiteral(" &nbsp; &nbsp; Doelkapitaal"), b(in.bankspaarKapitaal), kLeeg);
+            SchrijfBedragRegel(p, QStringLiteral(" &nbsp; &nbsp; Huidige maandinleg"), b(in.bankspaarInleg), kLeeg);
+            SchrijfBedragRegel(p, QStringLiteral(" &nbsp; &nbsp; Huidige waarde"), b(in.bankspaarSaldo), kLeeg);
+            SchrijfTekstRegel(p, QStringLiteral(" &nbsp; &nbsp; resterende duur"), maanden(in.bankspaarDuur), {});
         }
         if (in.spaar) {
             SchrijfTekstRegel(p, QStringLiteral("Spaarverzekering"), QStringLiteral("Ja"), {});
-            SchrijfBedragRegel(p, QStringLiteral(" &nbsp &nbsp Huidige maandpremie"), b(in.spaarpremieHuidig), kLeeg);
-            SchrijfBedragRegel(p, QStringLiteral(" &nbsp &nbsp Toekomstige maandpremie"), b(in.spaarpremieToekomst),
+            SchrijfBedragRegel(p, QStringLiteral(" &nbsp; &nbsp; Huidige maandpremie"), b(in.spaarpremieHuidig), kLeeg);
+            SchrijfBedragRegel(p, QStringLiteral(" &nbsp; &nbsp; Toekomstige maandpremie"), b(in.spaarpremieToekomst),
                                kLeeg);
         }
-        SchrijfTekstRegel(p, QStringLiteral("&nbsp"), {}, {});
+        SchrijfTekstRegel(p, QStringLiteral("&nbsp;"), {}, {});
     }
     SchrijfTekstRegel(p, QStringLiteral("Nieuwe rente"), procent(in.nieuweRente), {});
     SchrijfTekstRegel(p, QStringLiteral("Nieuwe rentevastperiode"), maanden(N), {});

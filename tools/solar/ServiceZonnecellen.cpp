@@ -112,6 +112,7 @@ void TfrmZonnecellenresultaten::toonReeksen(const std::vector<ZonnecellenGrafiek
     x->setTitleText(QStringLiteral("Jaren"));
     x->setLabelFormat(QStringLiteral("%d"));
     auto *y = new QValueAxis;
+    y->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     double laagste = 0, hoogste = 0;

@@ -130,8 +130,8 @@ QStringList SchrijfZonnecellenOverzicht(const ZonnecellenInvoerT &in, const Zonn
 
     const bool metPrijs = in.stijging != 0.0;
     p << QStringLiteral("<table border=\"1\"  STYLE=\"font-family: sans-serif; font-size: 10pt;\">")
-      << QStringLiteral("<THEAD>")
-      << QStringLiteral("<td  align=\"center\" bgcolor=\"9CC0E2\" width=\"90\"><b>Jaar</b></td>");
+      << QStringLiteral("<THEAD><TR>")
+      << QStringLiteral("<td  align=\"center\" bgcolor=\"#9CC0E2\" width=\"90\"><b>Jaar</b></td>");
     QStringList koppen{QStringLiteral("Opgewekte kWh per jaar"), QStringLiteral("Opbrengst"),
                        QStringLiteral("Kosten<br>Duurzaam"),    QStringLiteral("Kosten<br>Krediet"),
                        QStringLiteral("Kosten<br>Hypothecair"), QStringLiteral("Kosten<br>Eigen geld"),
@@ -140,13 +140,13 @@ QStringList SchrijfZonnecellenOverzicht(const ZonnecellenInvoerT &in, const Zonn
     if (metPrijs)
         koppen << QStringLiteral("Prijs per kWh");
     for (const QString &kop : koppen)
-        p << QStringLiteral("<td  align=\"right\" bgcolor=\"9CC0E2\" width=\"90\"><b>") + kop + QStringLiteral("</b></td>");
-    p << QStringLiteral("</THEAD>");
+        p << QStringLiteral("<td  align=\"right\" bgcolor=\"#9CC0E2\" width=\"90\"><b>") + kop + QStringLiteral("</b></td>");
+    p << QStringLiteral("</TR></THEAD>");
 
     const BesparingReeksT &opbrengst = r.eigenGeld;
     for (int maand = 12; maand <= TZonnePaneel::kMaanden; maand += 12) {
         p << QStringLiteral("<TR>")
-          << QStringLiteral("<TD  align=\"center\" bgcolor=\"9CC0E2\"><b>") + QString::number(maand / 12) +
+          << QStringLiteral("<TD  align=\"center\" bgcolor=\"#9CC0E2\"><b>") + QString::number(maand / 12) +
                  QStringLiteral("</b></td>");
         double kWh = 0;
         for (int m = maand - 11; m <= maand; ++m)

@@ -158,7 +158,7 @@ TEST(OversluitenCalculateIt, AllCostsFromOwnMeansKeepTheMortgageAndShowNoChange)
     const int rij = int(p.indexOf(QStringLiteral("<TR><TD>Verandering hypotheek</TD>")));
     ASSERT_GE(rij, 0);
     EXPECT_EQ(p.at(rij + 2), QStringLiteral("<TD class=\"r_t\">€ 0</TD>"));
-    EXPECT_EQ(p.at(rij + 4), QStringLiteral("<TD class=\"r\">&nbsp</TD></TR>"));
+    EXPECT_EQ(p.at(rij + 4), QStringLiteral("<TD class=\"r\">&nbsp;</TD></TR>"));
 }
 
 TEST(OversluitenCalculateIt, NoCostsLeaveOutTheCostTableAndTheRefund)

@@ -171,7 +171,7 @@ TEST_F(Zonnecellen, ASustainabilityLoanTermOfZeroHasNoBreakEvenButTheYieldStays)
     EXPECT_TRUE(p.at(4).contains(QStringLiteral("geen break even point")));
     EXPECT_TRUE(p.at(6).contains(QStringLiteral("wordt het break even point bereikt na")));
     // Year 1: the yield of 2808 kWh at 0,22 is there; the unfilled cost cells are empty.
-    const int jaar1 = int(p.indexOf(QStringLiteral("<TD  align=\"center\" bgcolor=\"9CC0E2\"><b>1</b></td>")));
+    const int jaar1 = int(p.indexOf(QStringLiteral("<TD  align=\"center\" bgcolor=\"#9CC0E2\"><b>1</b></td>")));
     ASSERT_GE(jaar1, 0);
     EXPECT_EQ(p.at(jaar1 + 1), QStringLiteral("<TD align=\"right\">2808</td>"));
     EXPECT_EQ(p.at(jaar1 + 2), QStringLiteral("<TD align=\"right\">€ 618</td>"));
