@@ -376,15 +376,20 @@ tarvo_library(tarvo_tools_calculators tools/calculators
 # maximum-mortgage test of one lender and the result window S.11.
 tarvo_library(tarvo_tools_quicktests tools/quicktests
               DEPS tarvo_tools_calculators tarvo_pages_mortgage tarvo_ui_framework tarvo_maximum tarvo_calculation
-                   tarvo_products Qt6::Widgets)
+                   tarvo_products tarvo_insurers Qt6::Widgets Qt6::PrintSupport)
+# The solar-panel savings calculator and its results window (table page and
+# chart), on the engine's solar-panel investment.
+tarvo_library(tarvo_tools_solar tools/solar
+              DEPS tarvo_ui_framework tarvo_calculation Qt6::Widgets Qt6::Charts)
 # The launchers of the menus "H&ulpberekeningen" and the page dialogs the
 # program installs as the financing pages' cost tools.
 tarvo_library(tarvo_tools_launchers tools/launchers
-              DEPS tarvo_tools_quicktests tarvo_tools_calculators tarvo_pages_products tarvo_pages_mortgage tarvo_pages_financing tarvo_pages
+              DEPS tarvo_tools_quicktests tarvo_tools_solar tarvo_tools_calculators tarvo_pages_products tarvo_pages_mortgage tarvo_pages_financing tarvo_pages
                    tarvo_ui_framework tarvo_model Qt6::Widgets)
 tarvo_tests(test_tools_calculators tests/tools/calculators GUI DEPS tarvo_tools_calculators Qt6::Test)
 tarvo_tests(test_tools_launchers tests/tools/launchers GUI DEPS tarvo_tools_launchers tarvo_databases Qt6::Test)
 tarvo_tests(test_tools_planners tests/tools/planners GUI DEPS tarvo_tools_planners Qt6::Test)
+tarvo_tests(test_tools_solar tests/tools/solar GUI DEPS tarvo_tools_solar Qt6::Test)
 # The quick tests' numbered values come from a product database built from
 # the shipped SQL.
 tarvo_tests(test_tools_quicktests tests/tools/quicktests GUI DEPS tarvo_tools_quicktests tarvo_databases Qt6::Test

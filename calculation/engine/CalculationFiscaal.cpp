@@ -72,6 +72,27 @@ double BerekenIndicatiefNettoJaarinkomen(const InstellingenObjectT &aCijfers, bo
     return aBrutoJaarinkomen - std::max(belasting - kortingen, 0.0);
 }
 
+double BerekenAftrekVoordeel(const InstellingenObjectT &aCijfers, bool aClientAOW, double aClientInkomen,
+                             bool aPartnerAOW, double aPartnerInkomen, double anAftrek)
+{
+    if (anAftrek <= 0.0)
+        return 0.0;
+    const double maxPercentage = aCijfers.getWaarde(QString::fromLatin1(Cijfer::MaxAftrekPercentageEigenWoning),
+                                                    std::numeric_limits<double>::infinity());
+    // Without a partner's income everything is the client's: a deduction
+    // must not land on a partner who is not there.
+    double beste = -std::numeric_limits<double>::infinity();
+    for (int aandeel = aPartnerInkomen > 0.0 ? 0 : 100; aandeel <= 100; aandeel += 10) {
+        const double client = anAftrek * aandeel / 100.0;
+        const double partner = anAftrek - client;
+        beste = std::max(beste, box1(aCijfers, aClientInkomen, aClientAOW, maxPercentage) -
+                                    box1(aCijfers, aClientInkomen - client, aClientAOW, maxPercentage) +
+                                    box1(aCijfers, aPartnerInkomen, aPartnerAOW, maxPercentage) -
+                                    box1(aCijfers, aPartnerInkomen - partner, aPartnerAOW, maxPercentage));
+    }
+    return beste;
+}
+
 MaandlastenT BerekenMaandlasten(bool aClientAOW, bool aPartnerAOW, double aMarktwaarde, double aRentePercentage,
                                 double anExtraPerMaand, double aSchuldBox3, double aSchuldBox1,
                                 double aPartnerInkomen, double aClientInkomen)
@@ -92,35 +113,26 @@ MaandlastenT BerekenMaandlasten(const InstellingenObjectT &aCijfers, bool aClien
     const double rente = aSchuldBox1 * aRentePercentage / 100.0;
     const double forfait = OnroerendGoedCalculationObjectT::getEigenwoningforfait(aCijfers, false, 0.0, 0.8 * aMarktwaarde);
     const double aftrek = rente - forfait;
-    const double maxPercentage = aCijfers.getWaarde(QString::fromLatin1(Cijfer::MaxAftrekPercentageEigenWoning),
-                                                    std::numeric_limits<double>::infinity());
     const double hillen = aCijfers.getWaarde(QString::fromLatin1(Cijfer::AftrekGeringeEigenWoningSchuldPercentage), 0.0);
 
-    // The share of the client in steps of 10 %; the best split wins. Without
-    // a partner's income everything is the client's: an addition must not
-    // land on a partner who is not there.
-    const int eersteAandeel = aPartnerInkomen > 0.0 ? 0 : 100;
-    double besteVoordeel = -std::numeric_limits<double>::infinity();
-    for (int aandeel = eersteAandeel; aandeel <= 100; aandeel += 10) {
-        double voordeel;
-        if (aftrek >= 0.0) {
-            const double client = aftrek * aandeel / 100.0;
-            const double partner = aftrek - client;
-            voordeel = box1(aCijfers, aClientInkomen, aClientAOW, maxPercentage) -
-                       box1(aCijfers, aClientInkomen - client, aClientAOW, maxPercentage) +
-                       box1(aCijfers, aPartnerInkomen, aPartnerAOW, maxPercentage) -
-                       box1(aCijfers, aPartnerInkomen - partner, aPartnerAOW, maxPercentage);
-        } else {
-            const double bijtelling = -aftrek * (1.0 - hillen / 100.0);
+    double voordeel = 0.0;
+    if (aftrek >= 0.0) {
+        voordeel = BerekenAftrekVoordeel(aCijfers, aClientAOW, aClientInkomen, aPartnerAOW, aPartnerInkomen, aftrek);
+    } else {
+        // The imputed rent above the interest is added to the incomes, split
+        // as the deduction is; the best split wins.
+        const double bijtelling = -aftrek * (1.0 - hillen / 100.0);
+        voordeel = -std::numeric_limits<double>::infinity();
+        for (int aandeel = aPartnerInkomen > 0.0 ? 0 : 100; aandeel <= 100; aandeel += 10) {
             const double client = bijtelling * aandeel / 100.0;
             const double partner = bijtelling - client;
-            voordeel = BerekenBox1Belasting(aCijfers, aClientInkomen, aClientAOW) -
-                       BerekenBox1Belasting(aCijfers, aClientInkomen + client, aClientAOW) +
-                       BerekenBox1Belasting(aCijfers, aPartnerInkomen, aPartnerAOW) -
-                       BerekenBox1Belasting(aCijfers, aPartnerInkomen + partner, aPartnerAOW);
+            voordeel = std::max(voordeel, BerekenBox1Belasting(aCijfers, aClientInkomen, aClientAOW) -
+                                              BerekenBox1Belasting(aCijfers, aClientInkomen + client, aClientAOW) +
+                                              BerekenBox1Belasting(aCijfers, aPartnerInkomen, aPartnerAOW) -
+                                              BerekenBox1Belasting(aCijfers, aPartnerInkomen + partner, aPartnerAOW));
         }
-        besteVoordeel = std::max(besteVoordeel, voordeel);
     }
+    const double besteVoordeel = voordeel;
     result.netto = result.bruto - besteVoordeel / 12.0;
     return result;
 }

@@ -25,6 +25,14 @@ double BerekenIndicatiefNettoJaarinkomen(bool aAOW, double aBrutoJaarinkomen);
 double BerekenIndicatiefNettoJaarinkomen(const InstellingenObjectT &aCijfers, bool aAOW,
                                          double aBrutoJaarinkomen);
 
+// The yearly box-1 tax a deduction saves two partners: the deduction is
+// taken off their incomes, split in steps of 10 % for the largest saving
+// (all the client's when the partner has no income), with no bracket rate
+// above the maximum deduction rate of the own home. 0 for a deduction of 0
+// or less.
+double BerekenAftrekVoordeel(const InstellingenObjectT &aCijfers, bool aClientAOW, double aClientInkomen,
+                             bool aPartnerAOW, double aPartnerInkomen, double anAftrek);
+
 struct MaandlastenT
 {
     double bruto = 0.0;

@@ -166,6 +166,12 @@ bool TZonnePaneel::BerekenFinanciering(int aLooptijd, bool anEigenGeld, double a
     double cumulatieveOpbrengst = 0.0;
     double cumulatieveKosten = 0.0;
     double misgelopenRente = 0.0;
+    // The VAT is refunded on what the panels cost, whatever the financing
+    // adds to the amount (its costs are no purchase).
+    const double btwTeruggave =
+        fInvoer.btwTeruggave
+            ? getBTWTeruggaveVoorAanschaf(fInvoer.aantalPanelen, fInvoer.liggingDak, fInvoer.extraKosten, fBTW)
+            : 0.0;
     for (int i = 1; i <= kMaanden; ++i) {
         TBesparingSingleData &maand = aReeks[static_cast<std::size_t>(i - 1)];
         maand.maand = i;
@@ -173,8 +179,8 @@ bool TZonnePaneel::BerekenFinanciering(int aLooptijd, bool anEigenGeld, double a
             i >= kMaandVerminderdeOpbrengst ? kVerminderdeOpbrengst * jaaropbrengst : jaaropbrengst;
         maand.kWh = fInvoer.aantalPanelen * opbrengstPerPaneel / 12.0;
         maand.opbrengst = maand.kWh * prijs;
-        if (i == 13 && fInvoer.btwTeruggave)
-            maand.opbrengst += getBTWTeruggave(fInvoer.aantalPanelen, anBedrag, fBTW);
+        if (i == 13)
+            maand.opbrengst += btwTeruggave;
         cumulatieveOpbrengst += maand.opbrengst;
 
         if (i <= aLooptijd) {

@@ -12,7 +12,7 @@
 struct TBesparingSingleData
 {
     int maand = 0; // 1..360
-    double opbrengst = 0.0;            // yield of the month, with the VAT refund in month 13
+    double opbrengst = 0.0;            // yield of the month, with the VAT refund on the purchase price in month 13
     double cumulatieveOpbrengst = 0.0;
     double cumulatieveKosten = 0.0;
     double elecPrijs = 0.0;            // electricity price of the month, per kWh
@@ -117,7 +117,9 @@ public:
 
     // Fills the 360 months of a series for an amount paid by a loan over a
     // term at a yearly rate, or with own money. False, leaving the series as
-    // it is, when the term is not above 0.
+    // it is, when the term is not above 0. The VAT refund of month 13 is
+    // the one on the purchase price (getBTWTeruggaveVoorAanschaf), in every
+    // series alike.
     bool BerekenFinanciering(int aLooptijd, bool anEigenGeld, double anBedrag, double aJaarRente,
                              BesparingReeksT &aReeks) const;
     // The four series. The sustainability loan finances the price × 1.02, the

@@ -300,7 +300,7 @@ QList<BrowseWiringT> buildDossierWiring()
         {kHulp, QStringLiteral("&Executiewaarde bij Nieuwbouw"), C::NewBuildExecutionValue},
         {kHulp, QStringLiteral("&Boeteberekening"), C::PenaltyCalculator},
         {kHulp, QStringLiteral("Mi&ddelrente"), C::AverageRate},
-        {kHulp, QStringLiteral("&Oversluiten sneltoets"), C::Calculator},
+        {kHulp, QStringLiteral("&Oversluiten sneltoets"), C::QuickRefinancingTest},
         {kHulp, QStringLiteral("(Bank)spaar- en beleggingsrekening"), C::DepositCalculator},
         {kHulp, QStringLiteral("&Rentescenario"), C::None, V::Hidden},
         {kDossier, QStringLiteral("Nieuw"), C::NewDossier},

@@ -19,7 +19,6 @@ enum class BrowseCommandT {
     ExportToPlanner, ArchiveSelection, ArchiveSelected, RestoreFromArchive,
     Info, SendToHelpdesk, RemoteSupport, ExportUsersCsv,
     CreateDossier, OpenDossier, ResetScenarioSettings, ReceiveHdnMessages, Search,
-    Calculator, // the calculators the dossier browse window wires
     // The dossier browse window's own items.
     ShowHdnStatus, ForwardOfferHdn, ForwardOfferEmail, MakeDA, ShowDASendDX,
     SelectLenders, SelectInsurers, CommunicationChannel, Functionality, ActivateRateTool, HeadOffices,
@@ -39,6 +38,7 @@ enum class BrowseCommandT {
     PremiumDeposit, BrokerageValuation, NotaryCosts, NewBuildExecutionValue, AnnuityLoan, LinearLoan, AverageRate,
     // The quick tests of the maximum mortgage.
     QuickMaximumTest, QuickConsumptiveTest, QuickNhgTest,
+    QuickRefinancingTest, // "&Oversluiten sneltoets"
     // The income-gap planners of the menu "&Planner".
     AnwPlanner, WiaPlanner, WwPlanner, PensionPlanner,
 };

@@ -283,6 +283,8 @@ void DossierBrowseControllerT::buildMenus()
     registerCommand(C::LinearLoan, [] { ServiceControllers::ToonLineair(); });
     registerCommand(C::AverageRate, [] { ServiceControllers::ToonMiddelrente(); });
     registerCommand(C::DepositCalculator, [] { ServiceControllers::ToonBankspaarrekening(); });
+    registerCommand(C::QuickRefinancingTest, [] { ServiceControllers::ToonOversluitenSneltoets(); });
+    registerCommand(C::SolarPanels, [] { ServiceControllers::ToonBespaartoolZonnepanelen(); });
     registerCommand(C::PremiumComparer, [this] { openPremiumComparer(); });
     registerCommand(C::NonLifePremium, [this] { openNonLifePremium(); });
     // The non-life window shares this window's user, office and registry.

@@ -456,6 +456,7 @@ void OpenHypotheekWizard(std::unique_ptr<BDEObjectTreeStorageT> aStorage,
     services.lijfrenteUitkering = &ServiceControllers::ToonLijfrenteUitkering;
     for (const ServiceControllers::HulpberekeningT &item : ServiceControllers::Hulpberekeningen())
         services.hulpberekeningen.emplace_back(item.caption, item.toon);
+    services.bespaartoolZonnepanelen = &ServiceControllers::ToonBespaartoolZonnepanelen;
 
     auto wizard =
         std::make_unique<HypotheekWizardControllerT>(*g->advies, services, std::move(situatie));

@@ -217,8 +217,10 @@ TEST(ZonnePaneel, LeningNaBelastingEnZonderSpaarrente)
     EXPECT_EQ(reeks[120].nettoKosten, 0.0);
     EXPECT_EQ(reeks[120].betaling, 0.0);
     EXPECT_NEAR(reeks[359].cumulatieveKosten, totaal, 1e-6);
-    // The VAT refund is on the series' own amount.
-    EXPECT_NEAR(reeks[12].opbrengst - reeks[12].kWh * 0.22, TZonnePaneel::getBTWTeruggave(12, bedrag, kBTW), 1e-9);
+    // The VAT refund is on the purchase price, not on the financed amount
+    // with its 2 % costs.
+    EXPECT_NEAR(reeks[12].opbrengst - reeks[12].kWh * 0.22, TZonnePaneel::getBTWTeruggave(12, 6655, kBTW), 1e-9);
+    EXPECT_NEAR(reeks[12].opbrengst, zon.Bereken().eigenGeld[12].opbrengst, 1e-9);
     for (const TBesparingSingleData &m : reeks)
         EXPECT_EQ(m.misgelopenRente, 0.0);
 }

@@ -18,10 +18,14 @@
 #include "tools/calculators/SpecEigenInbreng.h"
 #include "tools/quicktests/MaximaleBox3Hypotheek.h"
 #include "tools/quicktests/MaximaleHypotheek.h"
+#include "tools/quicktests/OversluitenTool.h"
+#include "tools/solar/ServiceZonnecellen.h"
+#include "core/platform/EnvironmentInstellingen.h"
 #include "ui/controls/DravelinControls.h"
 #include "ui/controls/FormRunner.h"
 #include "ui/controls/TarvoShowMessage.h"
 
+#include <QDir>
 #include <QGroupBox>
 
 namespace {
@@ -144,6 +148,20 @@ void ToonBankspaarrekening()
     toonVenster<TfrmServicePremieberekening>();
 }
 
+void ToonOversluitenSneltoets()
+{
+    TfrmOversluitenTool venster;
+    GetFormRunner().run(venster);
+}
+
+void ToonBespaartoolZonnepanelen()
+{
+    const QString ini = EnvironmentInstellingenObjectT::getInstance().getIniFolder();
+    TFrmServiceZonnecellen venster(
+        ZonnecellenAdressenT::uitInstellingen(QDir(ini).filePath(QStringLiteral("HypInstellingen.ini"))));
+    GetFormRunner().run(venster);
+}
+
 const std::vector<HulpberekeningT> &Hulpberekeningen()
 {
     static const std::vector<HulpberekeningT> items{
@@ -157,6 +175,7 @@ const std::vector<HulpberekeningT> &Hulpberekeningen()
         {QStringLiteral("&Executiewaarde bij Nieuwbouw"), &ToonExecutiewaardeNieuwbouw},
         {QStringLiteral("(Bank)spaar- en beleggingsrekening"), &ToonBankspaarrekening},
         {QStringLiteral("M&iddelrente"), &ToonMiddelrente},
+        {QStringLiteral("&Oversluiten sneltoets"), &ToonOversluitenSneltoets},
     };
     return items;
 }

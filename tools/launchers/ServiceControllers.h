@@ -35,6 +35,11 @@ void ToonAnnuiteit();
 void ToonLineair();
 void ToonMiddelrente();
 void ToonBankspaarrekening();
+// The refinancing quick test "Snelle test of oversluiten rendabel is".
+void ToonOversluitenSneltoets();
+// The solar-panel savings calculator, with the outside web addresses of the
+// installation's settings.
+void ToonBespaartoolZonnepanelen();
 
 // One item of a "H&ulpberekeningen" menu and the launcher it calls.
 struct HulpberekeningT

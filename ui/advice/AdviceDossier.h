@@ -169,4 +169,7 @@ struct AdviceServicesT
     // The calculator windows of that menu by their caption ("&Premiedepot",
     // ...); an item without one stays disabled.
     std::vector<std::pair<QString, std::function<void()>>> hulpberekeningen;
+    // The solar-panel calculator of the menu "Besparing" ("Bespaartool
+    // Zonnepanelen"); unset: the item stays disabled.
+    std::function<void()> bespaartoolZonnepanelen;
 };

@@ -815,6 +815,9 @@ void HypotheekWizardControllerT::Start()
         for (const auto &[caption, toon] : fServices.hulpberekeningen)
             if (toon)
                 wire(kHulp, caption, toon);
+        if (fServices.bespaartoolZonnepanelen)
+            wire(kBesparing, QStringLiteral("Bespaartool Zonnepanelen"),
+                 [this] { fServices.bespaartoolZonnepanelen(); });
         view->SetStatusPanel(2, userName());
         view->SetContainer(tabInventarisatie);
         view->SetTabVisible(tabPreResultaten, true);

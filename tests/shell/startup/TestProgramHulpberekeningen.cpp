@@ -24,6 +24,13 @@
 #include "ui/adapters/AdapterWidgets.h"
 #include "ui/controls/DravelinControls.h"
 #include "ui/controls/FormRunner.h"
+#include "tools/quicktests/OversluitenTool.h"
+#include "tools/solar/ServiceZonnecellen.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QTabWidget>
+#include <QTextBrowser>
 
 #include <QApplication>
 #include <QFile>
@@ -131,6 +138,7 @@ const ItemT kItems[] = {
     {"&Annuïteiten lening", "frmAnnuiteit"},
     {"&Lineaire lening", "frmLineair"},
     {"(Bank)spaar- en beleggingsrekening", "frmServicePremieberekening"},
+    {"&Oversluiten sneltoets", "frmOversluitenTool"},
 };
 
 TEST_F(ProgramHulpberekeningen, EachItemOfTheBrowseWindowsMenuOpensItsWindow)
@@ -144,10 +152,6 @@ TEST_F(ProgramHulpberekeningen, EachItemOfTheBrowseWindowsMenuOpensItsWindow)
     QAction *middelrente = browse->form()->action(kHulp, QStringLiteral("Mi&ddelrente"));
     ASSERT_NE(middelrente, nullptr);
     EXPECT_EQ(open(middelrente), QStringList{QStringLiteral("frmMiddelrente")});
-    // A tool still to come stays disabled.
-    QAction *oversluiten = browse->form()->action(kHulp, QStringLiteral("&Oversluiten sneltoets"));
-    ASSERT_NE(oversluiten, nullptr);
-    EXPECT_FALSE(oversluiten->isEnabled());
     QAction *iban = browse->form()->action(kHulp, QStringLiteral("IBAN / BIC bepalen"));
     ASSERT_NE(iban, nullptr);
     EXPECT_EQ(open(iban).size(), 1);
@@ -166,9 +170,6 @@ TEST_F(ProgramHulpberekeningen, EachItemOfTheAdviceWizardsMenuOpensItsWindow)
     ASSERT_NE(middelrente, nullptr);
     EXPECT_TRUE(middelrente->isEnabled());
     EXPECT_EQ(open(middelrente), QStringList{QStringLiteral("frmMiddelrente")});
-    QAction *oversluiten = wizard->View()->MenuItem(kHulp, QStringLiteral("&Oversluiten sneltoets"));
-    ASSERT_NE(oversluiten, nullptr);
-    EXPECT_FALSE(oversluiten->isEnabled());
 }
 
 // The loan tools from the browse window's menu at work: each calculates on
@@ -248,6 +249,106 @@ TEST_F(ProgramHulpberekeningen, TheLoanToolsCalculateAndPrintFromTheMenu)
         item("Mi&ddelrente")->trigger();
     }
     EXPECT_EQ(middelrente, QStringLiteral("4,40"));
+}
+
+// The refinancing quick test and the solar-panel calculator from the browse
+// window's menus and the advice wizard's: each calculates on the shipped
+// figures and shows its results window with its page.
+class RekenLoperT
+{
+public:
+    // aVul fills the tool window and presses its calculate button; the
+    // results window is pictured and its text kept.
+    explicit RekenLoperT(std::function<void(QDialog &)> aVul)
+        : fRunner([this, aVul](QDialog &d) {
+              d.show();
+              QApplication::processEvents();
+              fotografeer(d);
+              if (d.objectName() == QLatin1String("frmOversluitenResultaat")) {
+                  uitslag = static_cast<TfrmOversluitenResultaat &>(d).browser->toPlainText();
+              } else if (d.objectName() == QLatin1String("frmZonnecellenresultaten")) {
+                  auto &r = static_cast<TfrmZonnecellenresultaten &>(d);
+                  uitslag = r.browser->toPlainText();
+                  lijnen = int(r.grafiek->chart()->series().size());
+                  r.PageControl->setCurrentIndex(1);
+                  QApplication::processEvents();
+                  fotografeer(d, QStringLiteral("-grafiek"));
+              } else {
+                  aVul(d);
+              }
+              d.hide();
+              return int(QDialog::Accepted);
+          })
+    {
+    }
+    QStringList shown() const { return fRunner.shown(); }
+    QString uitslag;
+    int lijnen = 0;
+
+private:
+    static void fotografeer(QDialog &d, const QString &anExtra = {})
+    {
+        const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+        if (!file.isEmpty())
+            EXPECT_TRUE(d.grab().save(QString(file).replace(
+                QStringLiteral(".png"), QStringLiteral("-") + d.objectName() + anExtra + QStringLiteral(".png"))));
+    }
+    ScopedFormRunnerT fRunner;
+};
+
+void vulOversluiten(QDialog &d)
+{
+    auto &v = dynamic_cast<TfrmOversluitenTool &>(d);
+    v.edtHypotheeksom->SetFloatValue(300000);
+    v.edtWOZ->SetFloatValue(400000);
+    v.edtInkomen1->SetFloatValue(60000);
+    v.edtInkomen2->SetFloatValue(20000);
+    v.edtOversluitkosten->SetFloatValue(2000);
+    v.edtBoeterente->SetFloatValue(3000);
+    v.CalculateTotaleKosten();
+    QApplication::processEvents();
+    v.btnBereken->click();
+}
+
+void berekenZonnepanelen(QDialog &d)
+{
+    dynamic_cast<TFrmServiceZonnecellen &>(d).btnBereken->click();
+}
+
+TEST_F(ProgramHulpberekeningen, RefinancingAndSolarToolsCalculateFromTheBrowseWindowsMenus)
+{
+    {
+        RekenLoperT loper(&vulOversluiten);
+        browse->form()->action(kHulp, QStringLiteral("&Oversluiten sneltoets"))->trigger();
+        EXPECT_EQ(loper.shown(), (QStringList{"frmOversluitenTool", "frmOversluitenResultaat"}))
+            << dialogs.texts().join('|').toStdString();
+        EXPECT_TRUE(loper.uitslag.contains(QStringLiteral("Totale netto besparing")));
+        EXPECT_TRUE(loper.uitslag.contains(QStringLiteral("€ 34.030"))) << loper.uitslag.toStdString();
+    }
+    QAction *zon = browse->form()->action(QStringLiteral("Besparen"), QStringLiteral("Bespaartool zonnepanelen"));
+    ASSERT_NE(zon, nullptr);
+    EXPECT_TRUE(zon->isEnabled());
+    RekenLoperT loper(&berekenZonnepanelen);
+    zon->trigger();
+    EXPECT_EQ(loper.shown(), (QStringList{"FrmServiceZonnecellen", "frmZonnecellenresultaten"}));
+    EXPECT_TRUE(loper.uitslag.contains(QStringLiteral("Besparings overzicht")));
+    EXPECT_EQ(loper.lijnen, 5);
+}
+
+TEST_F(ProgramHulpberekeningen, RefinancingAndSolarToolsOpenFromTheAdviceWizardsMenus)
+{
+    openFromBrowseWithoutMessages();
+    {
+        RekenLoperT loper(&vulOversluiten);
+        wizard->View()->MenuItem(kHulp, QStringLiteral("&Oversluiten sneltoets"))->trigger();
+        EXPECT_EQ(loper.shown(), (QStringList{"frmOversluitenTool", "frmOversluitenResultaat"}));
+    }
+    QAction *zon = wizard->View()->MenuItem(QStringLiteral("Besparing"), QStringLiteral("Bespaartool Zonnepanelen"));
+    ASSERT_NE(zon, nullptr);
+    EXPECT_TRUE(zon->isEnabled());
+    RekenLoperT loper(&berekenZonnepanelen);
+    zon->trigger();
+    EXPECT_EQ(loper.shown(), (QStringList{"FrmServiceZonnecellen", "frmZonnecellenresultaten"}));
 }
 
 TEST_F(ProgramHulpberekeningen, ThePurchasePagesBrokerageButtonOpensS4AndOkWritesTheFigure)

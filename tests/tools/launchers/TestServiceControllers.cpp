@@ -151,9 +151,14 @@ TEST(Launchers, EachToolOfTheMenuOpensItsWindow)
                                     QStringLiteral("frmPremiedepot"), QStringLiteral("frmCourtageTaxatiekosten"),
                                     QStringLiteral("frmNotariskosten"), QStringLiteral("frmAnnuiteit"),
                                     QStringLiteral("frmLineair"), QStringLiteral("frmNieuwbouwEW"),
-                                    QStringLiteral("frmServicePremieberekening"), QStringLiteral("frmMiddelrente")}));
+                                    QStringLiteral("frmServicePremieberekening"), QStringLiteral("frmMiddelrente"),
+                                    QStringLiteral("frmOversluitenTool")}));
     // The wizard's item of the average rate is captioned "M&iddelrente".
-    EXPECT_EQ(items.back().caption, QStringLiteral("M&iddelrente"));
+    EXPECT_EQ(items.at(items.size() - 2).caption, QStringLiteral("M&iddelrente"));
+    EXPECT_EQ(items.back().caption, QStringLiteral("&Oversluiten sneltoets"));
+    getoond.clear();
+    ServiceControllers::ToonBespaartoolZonnepanelen();
+    EXPECT_EQ(getoond, QStringList{QStringLiteral("FrmServiceZonnecellen")});
     getoond.clear();
     ServiceControllers::ToonSneltoetsNHG();
     EXPECT_EQ(getoond, QStringList{QStringLiteral("frmMaximaleHypotheekNHGnext")});

@@ -1,0 +1,235 @@
+// The solar-panel calculator: its opening values, the flat-roof cost, the
+// refused counts and roofs, the break-even rows, the overview page's columns
+// and rows, a series left unfilled, the VAT refund on the purchase price in
+// every series, and the results window's chart.
+
+#include "calculation/engine/HypInstellingen.h"
+#include "tools/solar/ServiceZonnecellen.h"
+#include "ui/controls/DravelinControls.h"
+#include "ui/controls/FormRunner.h"
+#include "ui/controls/TarvoShowMessage.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Zonnecellen : public ::testing::Test
+{
+protected:
+    ScriptedDialogServiceT meldingen;
+
+    // Calculates in the window and hands back what the results window showed.
+    struct ResultaatT
+    {
+        QStringList tabs;
+        QString tekst;
+        QStringList reeksen;
+        QList<int> punten;
+    };
+    static ResultaatT bereken(TFrmServiceZonnecellen &v, bool *anOk = nullptr)
+    {
+        ResultaatT r;
+        ScopedFormRunnerT runner([&r](QDialog &d) {
+            auto &res = dynamic_cast<TfrmZonnecellenresultaten &>(d);
+            for (int i = 0; i < res.PageControl->count(); ++i)
+                r.tabs << res.PageControl->tabText(i);
+            r.tekst = res.browser->toPlainText();
+            for (QAbstractSeries *s : res.grafiek->chart()->series()) {
+                r.reeksen << s->name();
+                r.punten << int(static_cast<QLineSeries *>(s)->count());
+            }
+            return int(QDialog::Accepted);
+        });
+        const bool ok = v.btnBerekenClick();
+        if (anOk)
+            *anOk = ok;
+        return r;
+    }
+};
+
+TEST_F(Zonnecellen, OpeningValues)
+{
+    TFrmServiceZonnecellen v;
+    EXPECT_EQ(v.windowTitle(), QStringLiteral("Berekenen besparing met zonnecellen"));
+    EXPECT_EQ(v.edtAantalPanelen->Value(), 12.0);
+    EXPECT_EQ(v.edtKosten->Value(), 6655.0);
+    EXPECT_EQ(v.cmbxLiggingDak->currentIndex(), 0);
+    EXPECT_EQ(v.cmbxLiggingDak->count(), 10);
+    EXPECT_EQ(v.cmbbxBelastingschijf->count(), 7);
+    EXPECT_EQ(v.cmbbxBelastingschijf->currentIndex(), 5);
+    EXPECT_EQ(TZonnePaneel::getJaaropbrengstPerPaneel(0), 234.0);
+    const ZonnecellenInvoerT in = v.Invoer();
+    EXPECT_DOUBLE_EQ(in.prijsElectriciteit, 0.22);
+    EXPECT_EQ(in.aanschafprijs, 6655.0);
+    EXPECT_TRUE(v.lblNoorden->isHidden());
+    EXPECT_TRUE(v.btnBereken->isEnabled());
+    // No addresses set: no outside-page buttons.
+    EXPECT_TRUE(v.Button1->isHidden());
+    EXPECT_TRUE(v.Button4->isHidden());
+    EXPECT_TRUE(v.btnLeverancier->isHidden());
+    const ResultaatT r = bereken(v);
+    EXPECT_TRUE(r.tekst.contains(QStringLiteral("2808"))) << "12 panels yield 2808 kWh in the first year";
+}
+
+TEST_F(Zonnecellen, WithNoTaxItemTheMaximumDeductionRateCounts)
+{
+    TFrmServiceZonnecellen v;
+    v.cmbbxBelastingschijf->setCurrentIndex(-1);
+    EXPECT_DOUBLE_EQ(v.BelastingPercentage(), 0.3756);
+}
+
+TEST_F(Zonnecellen, AFlatRoofAddsItsMaterialsWithVAT)
+{
+    TFrmServiceZonnecellen v;
+    v.cmbxLiggingDak->setCurrentIndex(1);
+    v.cmbxLiggingDakChange();
+    EXPECT_EQ(v.edtPlatdakkosten->Value(), 240.0);
+    const double btw = HypInstellingenT::getInstance().getBTW();
+    EXPECT_NEAR(v.edtKosten->Value(), 6655 + 240 * (1 + btw), 0.5);
+}
+
+TEST_F(Zonnecellen, ACountWithoutPriceIsRefused)
+{
+    for (int n : {5, 36}) {
+        TFrmServiceZonnecellen v;
+        v.edtAantalPanelen->setValue(n);
+        v.edtAantalPanelenExit();
+        bool ok = true;
+        const ResultaatT r = bereken(v, &ok);
+        EXPECT_FALSE(ok) << n;
+        EXPECT_TRUE(r.tabs.isEmpty()) << n;
+        EXPECT_EQ(meldingen.texts().last(), QStringLiteral("Aantal > 5")) << n;
+    }
+}
+
+TEST_F(Zonnecellen, ANorthernRoofWarnsAndDisablesTheCalculation)
+{
+    TFrmServiceZonnecellen v;
+    for (int item : {5, 6, 7}) {
+        v.cmbxLiggingDak->setCurrentIndex(item);
+        v.cmbxLiggingDakChange();
+        EXPECT_FALSE(v.btnBereken->isEnabled()) << item;
+        EXPECT_FALSE(v.lblNoorden->isHidden()) << item;
+    }
+    v.cmbxLiggingDak->setCurrentIndex(8);
+    v.cmbxLiggingDakChange();
+    EXPECT_TRUE(v.btnBereken->isEnabled());
+    EXPECT_TRUE(v.lblNoorden->isHidden());
+}
+
+TEST(ZonnecellenBreakEven, PeriodTexts)
+{
+    const QString l = QStringLiteral("X");
+    const auto na = [&l](const char *aPeriode) {
+        return QStringLiteral("<tr><td>Bij X wordt het break even point bereikt na </td><td>") +
+               QString::fromUtf8(aPeriode) + QStringLiteral("</td></tr>");
+    };
+    EXPECT_EQ(breakEvenRegel(l, 67), na("5 jaar en 7 maanden"));
+    EXPECT_EQ(breakEvenRegel(l, 12), na("1 jaar"));
+    EXPECT_EQ(breakEvenRegel(l, 1), na("1 maand"));
+    EXPECT_EQ(breakEvenRegel(l, 299), na("24 jaar en 11 maanden"));
+    EXPECT_EQ(breakEvenRegel(l, -1), QStringLiteral("<tr><td>Bij X is er</td><td>geen break even point</td></tr>"));
+    const QString levensduur = QStringLiteral(
+        "<tr><td>Bij X ligt het break even point </td><td>na de gegarandeerde levensduur van de panelen</td></tr>");
+    EXPECT_EQ(breakEvenRegel(l, 300), levensduur);
+    EXPECT_EQ(breakEvenRegel(l, 0), levensduur);
+}
+
+TEST_F(Zonnecellen, WithoutPriceIncreaseNoPriceColumnAndNoIncreaseRow)
+{
+    TFrmServiceZonnecellen v;
+    bereken(v);
+    QString pagina = v.LaatstePagina().join('\n');
+    EXPECT_FALSE(pagina.contains(QStringLiteral("Prijs per kWh")));
+    EXPECT_FALSE(pagina.contains(QStringLiteral("Jaarlijkse stijging elect.prijs")));
+    v.edtStijgingElec->setValue(2);
+    bereken(v);
+    pagina = v.LaatstePagina().join('\n');
+    EXPECT_TRUE(pagina.contains(QStringLiteral("<b>Prijs per kWh</b>")));
+    EXPECT_TRUE(pagina.contains(QStringLiteral("<tr><td>Jaarlijkse stijging elect.prijs</td><td>2,00 %</td></tr>")));
+}
+
+TEST_F(Zonnecellen, ASustainabilityLoanTermOfZeroHasNoBreakEvenButTheYieldStays)
+{
+    TFrmServiceZonnecellen v;
+    v.edtLooptijd->setValue(0);
+    const ResultaatT r = bereken(v);
+    const QStringList &p = v.LaatstePagina();
+    EXPECT_EQ(p.at(3), QStringLiteral("<tr><td>Bij financiering d.m.v. Duurzaamheidslening is er</td><td>geen break "
+                                      "even point</td></tr>"));
+    // The mortgage and credit follow the sustainability loan: unfilled too.
+    EXPECT_TRUE(p.at(4).contains(QStringLiteral("geen break even point")));
+    EXPECT_TRUE(p.at(6).contains(QStringLiteral("wordt het break even point bereikt na")));
+    // Year 1: the yield of 2808 kWh at 0,22 is there; the unfilled cost cells are empty.
+    const int jaar1 = int(p.indexOf(QStringLiteral("<TD  align=\"center\" bgcolor=\"#9CC0E2\"><b>1</b></td>")));
+    ASSERT_GE(jaar1, 0);
+    EXPECT_EQ(p.at(jaar1 + 1), QStringLiteral("<TD align=\"right\">2808</td>"));
+    EXPECT_EQ(p.at(jaar1 + 2), QStringLiteral("<TD align=\"right\">€ 618</td>"));
+    EXPECT_EQ(p.at(jaar1 + 3), QStringLiteral("<TD align=\"right\"></td>"));
+    EXPECT_FALSE(r.reeksen.isEmpty());
+}
+
+TEST(ZonnecellenBTW, TheRefundIsTakenOnThePurchasePriceInEverySeries)
+{
+    ZonnecellenInvoerT in;
+    in.aantalPanelen = 12;
+    in.prijsElectriciteit = 0.22;
+    in.belasting = 0.3756;
+    in.duurzaam = {0.015, 120, 0};
+    in.hypotheek = {0.04, 360, 750};
+    in.krediet = {0.065, 120, 500};
+    const ZonnePaneelReeksenT r = TZonnePaneel(in.voorBerekening()).Bereken();
+    const double teruggave = TZonnePaneel::getBTWTeruggaveVoorAanschaf(12, 0, 0);
+    ASSERT_GT(teruggave, 0);
+    for (const BesparingReeksT *reeks : {&r.duurzaamheidslening, &r.hypotheek, &r.krediet, &r.eigenGeld}) {
+        const TBesparingSingleData &m13 = reeks->at(12);
+        EXPECT_NEAR(m13.opbrengst - m13.kWh * m13.elecPrijs, teruggave, 1e-9);
+    }
+}
+
+TEST_F(Zonnecellen, TheResultsWindowShowsTheTableFirstAndFiveChartLines)
+{
+    TFrmServiceZonnecellen v;
+    const ResultaatT r = bereken(v);
+    EXPECT_EQ(r.tabs, (QStringList{"Tabel", "Grafiek"}));
+    EXPECT_TRUE(r.tekst.contains(QStringLiteral("Besparings overzicht")));
+    EXPECT_EQ(r.reeksen, (QStringList{"Opbrengst", "Kosten Duurz.lening", "Kosten eigen vermogen", "Kosten Krediet",
+                                      "Kosten Hyp. lening"}));
+    EXPECT_EQ(r.punten, (QList<int>{30, 30, 30, 30, 30}));
+    ASSERT_EQ(v.LaatsteReeksen().size(), 5u);
+    // Own money costs the price at once: its first-year costs are the price.
+    EXPECT_NEAR(v.LaatsteReeksen()[2].waarden.front(), 6655, 0.01);
+}
+
+TEST(ZonnecellenAdressen, OnlyWebAddressesAreTaken)
+{
+    QTemporaryDir map;
+    const QString ini = map.filePath(QStringLiteral("HypInstellingen.ini"));
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Zonnepanelen]\nLeverancier=https://zon.example.nl/\nTeruggaveBTW=file:///etc/passwd\n"
+            "AantalPanelen=javascript:alert(1)\nRenteDuurzaamheidslening=http://lener.example.nl/rente\n");
+    f.close();
+    const ZonnecellenAdressenT a = ZonnecellenAdressenT::uitInstellingen(ini);
+    EXPECT_EQ(a.leverancier, QUrl(QStringLiteral("https://zon.example.nl/")));
+    EXPECT_TRUE(a.teruggaveBTW.isEmpty());
+    EXPECT_TRUE(a.aantalPanelen.isEmpty());
+    EXPECT_EQ(a.duurzaamRente, QUrl(QStringLiteral("http://lener.example.nl/rente")));
+    TFrmServiceZonnecellen v(a);
+    EXPECT_FALSE(v.btnLeverancier->isHidden());
+    EXPECT_EQ(v.btnLeverancier->text(), QStringLiteral("zon.example.nl"));
+    EXPECT_TRUE(v.Button1->isHidden());
+    EXPECT_FALSE(v.Button4->isHidden());
+}
+
+} // namespace
