@@ -2,6 +2,7 @@
 
 #include "core/base/Clock.h"
 #include "core/base/UtilityTexts.h"
+#include "calculation/objects/AOWCalculationObject.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "hdn/definitions/HDNDefinitieNodes.h"
 #include "hdn/definitions/HDNHeaderWalker.h"
@@ -16,6 +17,7 @@
 #include "hdn/resolvers/HDNPremieBetalerResolver.h"
 #include "hdn/resolvers/HDNTaxatieResolver.h"
 #include "hdn/resolvers/HDNWoonAOVResolver.h"
+#include "hdn/resolvers/HDNWoonlastenResolver.h"
 #include "hdn/walkers/HDNAanvragerWalker.h"
 #include "hdn/walkers/HDNDekkingWalkers.h"
 #include "hdn/walkers/HDNLosseDekkingWalkers.h"
@@ -143,6 +145,7 @@ HDNWandelOmgevingT HDNWandelOmgevingT::programma()
     // parties.
     ZetObjectWalkers(omgeving.walkers);
     omgeving.resolvers.Zet(kHDNWoonAOVResolver, &ResolveWoonAOV);
+    omgeving.resolvers.Zet(kHDNWoonlastenVerzekeringResolver, &ResolveWoonlastenVerzekering);
     omgeving.resolvers.Zet(kHDNObjectResolver, &ResolveObject);
     omgeving.resolvers.Zet(kHDNHuidigObjectResolver, &ResolveHuidigObject);
     omgeving.resolvers.Zet(kHDNPremieBetalerResolver, &ResolvePremieBetaler);
@@ -216,6 +219,14 @@ void HDNWandelingT::Resolve(const QString &aSoort, HDNVeldT &aVeld, const HDNRes
     if (aVeld.Verplicht == hdnVerplicht)
         Bevinding(QStringLiteral("Het verplichte veld \"%1.%2\" kan nog niet worden gevuld.")
                       .arg(anAanroep.invoer.aPad, aVeld.Naam));
+}
+
+double HDNWandelingT::MaandbedragInAOWJaar(bool aIsClient)
+{
+    std::optional<double> &bedrag = fMaandbedragInAOWJaar[aIsClient ? 0 : 1];
+    if (!bedrag)
+        bedrag = AOWCalculationObjectT::getMaandbedragInAOWJaar(aIsClient ? 0 : 1, fHuidigeSituatie);
+    return *bedrag;
 }
 
 void HDNWandelingT::Bevinding(const QString &aTekst)

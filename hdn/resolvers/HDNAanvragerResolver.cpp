@@ -253,7 +253,7 @@ void aanvrAlimenOntv(const HDNAanvragerContextT &c)
 void aanvrPensioenLeeftijd(const HDNAanvragerContextT &c)
 {
     if (c.mij() && (c.versie() > 46 || c.nhg()))
-        c.zet(c.aowLeeftijd());
+        c.zet(FloatToDotText(c.aowLeeftijd())); // a text of at most 10: 66.33, not 66.333...
     else
         c.laatWeg();
 }

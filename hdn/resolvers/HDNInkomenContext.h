@@ -110,6 +110,8 @@ bool HDNPasInkomenPad(std::span<const HDNInkomenPadT<C>> somePaden, const QStrin
 
 // The families' own resolvers, in their own source files.
 void HDNResolveDienstBetrekking(const HDNInkomenContextT &c);
+void HDNResolveUitkering(const HDNInkomenContextT &c);
+void HDNResolvePensioen(const HDNInkomenContextT &c);
 void HDNResolveOverige(const HDNInkomenContextT &c);
 void HDNResolveVermogen(const HDNInkomenContextT &c);
 void HDNResolveOverigeInkomsten(const HDNInkomenContextT &c);

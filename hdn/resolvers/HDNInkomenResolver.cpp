@@ -188,6 +188,16 @@ void ResolveDienstBetrekking(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroe
     HDNResolveDienstBetrekking(HDNInkomenContextT(aVeld, anAanroep));
 }
 
+void ResolveUitkering(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep)
+{
+    HDNResolveUitkering(HDNInkomenContextT(aVeld, anAanroep));
+}
+
+void ResolvePensioen(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep)
+{
+    HDNResolvePensioen(HDNInkomenContextT(aVeld, anAanroep));
+}
+
 void ResolveOverige(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep)
 {
     HDNResolveOverige(HDNInkomenContextT(aVeld, anAanroep));
@@ -208,6 +218,8 @@ void ZetInkomenResolvers(HDNResolverTabelT &aTabel)
     aTabel.Zet(kHDNInkomstenResolver, &ResolveInkomsten);
     aTabel.Zet(kHDNDienstBetrekkingResolver, &ResolveDienstBetrekking);
     aTabel.Zet(kHDNOndernemingResolver, &ResolveOnderneming);
+    aTabel.Zet(kHDNUitkeringResolver, &ResolveUitkering);
+    aTabel.Zet(kHDNPensioenResolver, &ResolvePensioen);
     aTabel.Zet(kHDNOverigeResolver, &ResolveOverige);
     aTabel.Zet(kHDNVermogenResolver, &ResolveVermogen);
     aTabel.Zet(kHDNOverigeInkomstenResolver, &ResolveOverigeInkomsten);

@@ -4,7 +4,11 @@
 // employment ("DienstBetrekking"), the business ("Onderneming"), an other
 // income ("Overige": alimony received or an other-income entry), an income
 // from assets ("Vermogen") and lender EQ's other income of the applicant
-// ("OverigeInkomsten"), each with its date sub-entities by path.
+// ("OverigeInkomsten"), a benefit ("Uitkering": an entry or the state
+// pension) and a pension ("Pensioen": a pension-statement item, the state
+// pension of the income specification, an entry or a lender's placeholder),
+// each with its date sub-entities by path. The state pension's amounts read
+// the engine's figures and the walk's one run of the current situation.
 //
 // The walkers hand what they chose through HDNInkomenInvoerT (the
 // employment's index and entry, the life application and its insured
@@ -26,10 +30,12 @@
 void ResolveInkomsten(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep);
 void ResolveDienstBetrekking(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep);
 void ResolveOnderneming(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep);
+void ResolveUitkering(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep);
+void ResolvePensioen(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep);
 void ResolveOverige(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep);
 void ResolveVermogen(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep);
 void ResolveOverigeInkomsten(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep);
 
-// Registers the six under the kinds the income and applicant walkers hand
+// Registers the eight under the kinds the income and applicant walkers hand
 // their fields to.
 void ZetInkomenResolvers(HDNResolverTabelT &aTabel);

@@ -89,39 +89,10 @@ struct HDNAovContextT : HDNAanvragerContextT
     }
 
     // The share of a new policy's benefit the insured person's occurrence
-    // reports: a couple's housing-cost policy split by its key.
-    double verdeling() const
-    {
-        if (!hdnAovIn(product(), {9, 10}) || int(polis->Verzekerden.getValue()) != kHDNAovBeiden)
-            return 1.0;
-        switch (int(polis->VerdeelSleutel.getValue())) {
-        case 1:
-            return isClient ? 0.7 : 0.3;
-        case 2:
-            return 0.5;
-        default:
-            return 1.0;
-        }
-    }
+    // reports.
+    double verdeling() const { return HDNWoonAOVVerdeling(*polis, isClient); }
     // The term text of an existing policy; none for four-weekly terms.
-    std::optional<QString> termijnTekst() const
-    {
-        switch (termijn()) {
-        case kAovEenmalig:
-            return QStringLiteral("99 eenmalig");
-        case kAovMaand:
-        case kAovPremievrij:
-            return QStringLiteral("01 per maand");
-        case kAovKwartaal:
-            return QStringLiteral("03 per kwartaal");
-        case kAovHalfjaar:
-            return QStringLiteral("06 per halfjaar");
-        case kAovJaar:
-            return QStringLiteral("12 per jaar");
-        default:
-            return std::nullopt;
-        }
-    }
+    std::optional<QString> termijnTekst() const { return HDNWoonAOVTermijnTekst(termijn()); }
 };
 
 using HDNAovRegelT = void (*)(const HDNAovContextT &);
@@ -383,6 +354,39 @@ void hdnAovPasToe(const HDNAovContextT &c, const HDNAovRijT (&someRijen)[N])
 }
 
 } // namespace
+
+double HDNWoonAOVVerdeling(const AOVDataT &aPolis, bool aIsClient)
+{
+    if (!hdnAovIn(int(aPolis.Product.getValue()), {9, 10}) || int(aPolis.Verzekerden.getValue()) != kHDNAovBeiden)
+        return 1.0;
+    switch (int(aPolis.VerdeelSleutel.getValue())) {
+    case 1:
+        return aIsClient ? 0.7 : 0.3;
+    case 2:
+        return 0.5;
+    default:
+        return 1.0;
+    }
+}
+
+std::optional<QString> HDNWoonAOVTermijnTekst(int aTermijn)
+{
+    switch (aTermijn) {
+    case kAovEenmalig:
+        return QStringLiteral("99 eenmalig");
+    case kAovMaand:
+    case kAovPremievrij:
+        return QStringLiteral("01 per maand");
+    case kAovKwartaal:
+        return QStringLiteral("03 per kwartaal");
+    case kAovHalfjaar:
+        return QStringLiteral("06 per halfjaar");
+    case kAovJaar:
+        return QStringLiteral("12 per jaar");
+    default:
+        return std::nullopt;
+    }
+}
 
 QString HDNWoonAOVMaatschappij(int aProduct)
 {

@@ -17,8 +17,22 @@
 
 #include "hdn/definitions/HDNWandeling.h"
 
+#include <optional>
+
+class AOVDataT;
+
 // The insurer text ("CA Cardif") of a product of the income-protection
 // product list; "XX maatschappij onbekend" for a product of no known insurer.
 QString HDNWoonAOVMaatschappij(int aProduct);
+
+// The share of a new policy's insured benefit of the insured person (the
+// client, else the partner): products 9 and 10 insuring both split by
+// their key (0.7/0.3 or 0.5 each); any other policy 1.
+double HDNWoonAOVVerdeling(const AOVDataT &aPolis, bool aIsClient);
+
+// The payment-term text of an existing policy's premium term (0 single,
+// 1 month ... 6 premium-free as monthly); none for four-weekly terms, which
+// the code list cannot tell.
+std::optional<QString> HDNWoonAOVTermijnTekst(int aTermijn);
 
 void ResolveWoonAOV(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep);

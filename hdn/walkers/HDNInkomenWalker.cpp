@@ -27,7 +27,9 @@ struct HDNInkCategorieRijT
 };
 const HDNInkCategorieRijT kHDNInkCategorieen[] = {
     {HDNInkomenCategorieT::DienstBetrekking, {0, 1, 2, 3, 12, 13, 14, 16}},
-    {HDNInkomenCategorieT::Uitkering, {5, 8, 17, 18, 19, 21, 22, 23, 24, 26, 27}},
+    // Kind 25 "WW" is unemployment benefit as kind 8 is: without it here the
+    // benefit would be left out of the application altogether.
+    {HDNInkomenCategorieT::Uitkering, {5, 8, 17, 18, 19, 21, 22, 23, 24, 25, 26, 27}},
     {HDNInkomenCategorieT::Pensioen, {7, 20}},
 };
 

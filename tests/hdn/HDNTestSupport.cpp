@@ -1,5 +1,6 @@
 #include "tests/hdn/HDNTestSupport.h"
 
+#include "calculation/objects/AOWCalculationObject.h"
 #include "core/base/Dates.h"
 #include "hdn/definitions/HDNDefinitieInstallatie.h"
 #include "hdn/definitions/HDNDefinitieNodes.h"
@@ -488,4 +489,36 @@ std::unique_ptr<NewDossierDataT> MaakHDNReferentieDossier(const QString &aCode)
     aov.Verzekerden.setValue(2);
     aov.VerzekerdBedrag.setValue(1500.0);
     return dossier;
+}
+
+// ---- the state-pension year ----------------------------------------------------------------
+
+namespace {
+
+void hdnZetAOWJaarBron(double aClient, double aPartner, std::shared_ptr<std::array<int, 2>> someAanroepen)
+{
+    AOWCalculationObjectT::setMaandbedragInAOWJaarBron(
+        [aClient, aPartner, someAanroepen](int aPersoon, const HuidigeSituatieFieldT &) {
+            if (someAanroepen)
+                ++(*someAanroepen)[aPersoon == 0 ? 0 : 1];
+            return aPersoon == 0 ? aClient : aPartner;
+        });
+}
+
+// Every HDN test program starts with the stand-in of 0.
+const bool kHDNAOWJaarBronGezet = [] {
+    hdnZetAOWJaarBron(0.0, 0.0, nullptr);
+    return true;
+}();
+
+} // namespace
+
+HDNAOWJaarBronT::HDNAOWJaarBronT(double aClient, double aPartner)
+{
+    hdnZetAOWJaarBron(aClient, aPartner, fAanroepen);
+}
+
+HDNAOWJaarBronT::~HDNAOWJaarBronT()
+{
+    hdnZetAOWJaarBron(0.0, 0.0, nullptr);
 }

@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -195,3 +196,22 @@ std::unique_ptr<BusinessruleObjectT> LaadHDNTestDefinitie(HDNBerichtSoortT aSoor
 // investment account and a bank-savings insurance, an income-protection
 // policy financed with the mortgage, and a notary of role 4.
 std::unique_ptr<NewDossierDataT> MaakHDNReferentieDossier(const QString &aCode = QStringLiteral("XX"));
+
+// The monthly amount of the state-pension year comes from a run of the
+// current situation, which the program installs at start-up from a layer
+// above the HDN code. The HDN tests stand it in: 0 (the person is the first
+// of the couple to reach the age) unless a test sets its own source for its
+// scope; each call is counted per person (0 client, 1 partner).
+class HDNAOWJaarBronT
+{
+public:
+    explicit HDNAOWJaarBronT(double aClient = 0.0, double aPartner = 0.0);
+    ~HDNAOWJaarBronT();
+    HDNAOWJaarBronT(const HDNAOWJaarBronT &) = delete;
+    HDNAOWJaarBronT &operator=(const HDNAOWJaarBronT &) = delete;
+
+    int aanroepen(int aPersoon) const { return (*fAanroepen)[aPersoon == 0 ? 0 : 1]; }
+
+private:
+    std::shared_ptr<std::array<int, 2>> fAanroepen = std::make_shared<std::array<int, 2>>();
+};

@@ -5,6 +5,8 @@
 // gift; the partner her business. Each income goes out under its own
 // applicant, filled by the income resolvers.
 
+#include "calculation/objects/AOWCalculationObject.h"
+#include "model/ModelAOV.h"
 #include "model/ModelBijAfVer.h"
 #include "model/ModelZelfstandigInkomen.h"
 #include "tests/hdn/exchange/HDNReferentieBerichten.h"
@@ -126,4 +128,83 @@ TEST_F(HDNInkomenBerichtTest, DeInkomensStaanBijHunEigenAanvrager)
     EXPECT_EQ(inkEerste(inkEerste(zaak, QStringLiteral("IngangsDtOnderneming")), QStringLiteral("Jaar")).text(),
               QStringLiteral("2018"));
     EXPECT_TRUE(inkEerste(zaak, QStringLiteral("EindDtOnderneming")).isNull());
+}
+
+// A couple past the state-pension age at the same arrangement: both receive
+// the state pension; the client has a pension statement and the income
+// specification's pension, and the calculation finances a housing-cost
+// insurance of the disability, unemployment and serious-illness covers.
+TEST_F(HDNInkomenBerichtTest, AOWPensioenEnWoonlastenVanEenOuderStel)
+{
+    AnalyseAlgemeenDataT &algemeen =
+        b.dossier->HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
+    algemeen.ClientGegevens.GeboorteDatum.setValue(MakeDate(1, 2, 1955));
+    algemeen.PartnerGegevens.GeboorteDatum.setValue(MakeDate(1, 3, 1957));
+    algemeen.ClientGegevens.KortingsjarenAOW.setValue(2);
+    AnalyseInkomenDataT &inkomen =
+        b.dossier->HuidigeSituatie.getHuidigeSituatie().InkomenGegevens.getAnalyseInkomen();
+    inkomen.SpecInkomenClient.Inkomen.setValue(24000.0);
+    UPODataT &upo = inkomen.UPOCL.addNew();
+    upo.UpoLeeftijd.setValue(67);
+    upo.UpoOP.setValue(14200.0);
+
+    AOVDataT &wlv = b.berekening().WoonAOVKoopsomPolis2.getAOV();
+    b.berekening().AOVKoopsomMeeFinancieren.setValue(true);
+    wlv.Product.setValue(11);
+    wlv.Dekking.setValue(3);
+    wlv.Verzekerden.setValue(0);
+    wlv.VerzekerdBedrag.setValue(1000.0);
+    wlv.VerzekerdBedragWW.setValue(800.0);
+    wlv.VerzekerdKapitaalEA.setValue(500.0);
+    wlv.Contractduur.setValue(5);
+    wlv.ContractduurWW.setValue(2);
+    wlv.ContractduurEA.setValue(10);
+
+    const HDNAOWJaarBronT bron(150.0, 0.0);
+    ASSERT_TRUE(b.object.PrepareMessage(b.opties)) << b.meldingen.join(QLatin1Char('|')).toStdString();
+    const HDNGecontroleerdBerichtT gecontroleerd = SchrijfGecontroleerdHDNBericht(b.object);
+    EXPECT_EQ(gecontroleerd.bevindingen.join(QLatin1Char('\n')).toStdString(), "");
+    QDomDocument d;
+    ASSERT_TRUE(d.setContent(gecontroleerd.bytes));
+    const QDomElement jan = inkEerste(inkEerste(d.documentElement(), QStringLiteral("Hypotheekgever")),
+                                      QStringLiteral("Inkomsten"));
+    ASSERT_FALSE(jan.isNull()) << gecontroleerd.bytes.toStdString();
+
+    // The state pension: 92 % and 8 % of the yearly amount.
+    const QDomElement aow = inkEerste(jan, QStringLiteral("Uitkering"));
+    ASSERT_FALSE(aow.isNull()) << gecontroleerd.bytes.toStdString();
+    EXPECT_EQ(inkEerste(aow, QStringLiteral("SoortUitkering")).text(), QStringLiteral("09 AOW"));
+    const double jaar = 12.0 * AOWCalculationObjectT::getAOWPerMaand(2, true) + 12.0 * 150.0;
+    EXPECT_NEAR(inkEerste(aow, QStringLiteral("BrutoJaarUitkering")).text().toDouble(), 0.92 * jaar, 0.006);
+    EXPECT_NEAR(inkEerste(aow, QStringLiteral("VakantieToeslag")).text().toDouble(), 0.08 * jaar, 0.006);
+    EXPECT_EQ(inkEerste(aow, QStringLiteral("AantalAOWJaren")).text(), QStringLiteral("48"));
+    // The specification's pension, then the statement's old-age pension.
+    EXPECT_EQ(inkTeksten(jan, QStringLiteral("Pensioen"), QStringLiteral("PensioenInkomen")),
+              (QStringList{QStringLiteral("24000.00"), QStringLiteral("14200.00")}));
+    EXPECT_EQ(inkTeksten(jan, QStringLiteral("Pensioen"), QStringLiteral("AantalAOWJaren")),
+              (QStringList{QStringLiteral("48"), QStringLiteral("48")}));
+    // The run of the current situation is made once per person for the
+    // whole message.
+    EXPECT_EQ(bron.aanroepen(0), 1);
+    EXPECT_EQ(bron.aanroepen(1), 1);
+
+    // The lender's message carries no housing-cost entity (its writing
+    // order leaves it out), but the preparation fills it: one occurrence for
+    // the client with the three covers of form 3.
+    ASSERT_EQ(b.object.getBRCount(HDNBerichtLijstT::BRWLV), 1);
+    const HDNEntiteitT &woonlasten = b.object.getBR(HDNBerichtLijstT::BRWLV, 0);
+    ASSERT_TRUE(woonlasten.Opnemen);
+    QStringList codes, bedragen;
+    for (int i = 0; i < woonlasten.Entiteiten.Count(); ++i) {
+        const HDNEntiteitT &sub = woonlasten.Entiteiten[i];
+        if (sub.Naam != QLatin1String("VerzekerdeBedragen") || !sub.Opnemen)
+            continue;
+        codes << sub.Velden.Zoek(QStringLiteral("CodeWoonLastDekking"))->Waarde.tekst();
+        bedragen << sub.Velden.Zoek(QStringLiteral("VerzekerdJaarBedrag"))->Waarde.tekst();
+    }
+    EXPECT_EQ(codes, (QStringList{QStringLiteral("01 Arbeidsongeschiktheid"), QStringLiteral("02 Werkloosheid"),
+                                  QStringLiteral("03 Ernstige aandoeningen")}));
+    EXPECT_EQ(bedragen, (QStringList{QStringLiteral("12000.00"), QStringLiteral("9600.00"), QStringLiteral("6000.00")}));
+    EXPECT_EQ(woonlasten.Velden.Zoek(QStringLiteral("Maatschappij"))->Waarde.tekst(),
+              QStringLiteral("AE AEGON Verzekeringen"));
 }

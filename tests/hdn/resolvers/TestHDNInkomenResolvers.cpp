@@ -3,6 +3,8 @@
 // incomes and the income from assets, with the person rule of a life
 // application and the lender of the message. Today is 1 August 2026.
 
+#include "calculation/objects/AOWCalculationObject.h"
+#include "core/base/Dates.h"
 #include "hdn/resolvers/HDNInkomenResolver.h"
 #include "hdn/walkers/HDNAanvragerWalker.h"
 #include "hdn/walkers/HDNInkomenWalker.h"
@@ -572,4 +574,222 @@ TEST_F(HDNInkomenResolverTest, InkomstenEigenVelden)
     EXPECT_EQ(v(QStringLiteral("Inkomsten"), QStringLiteral("VerminderdInk")), QStringLiteral("<weg>"));
     EXPECT_EQ(v(QStringLiteral("Inkomsten"), QStringLiteral("LandBelastingVerplichting")),
               QStringLiteral("NL Nederland"));
+}
+
+// ---- benefits and pensions -----------------------------------------------------------------
+
+namespace {
+
+const QString kUit = QStringLiteral("Uitkering");
+const QString kPen = QStringLiteral("Pensioen");
+
+// The benefits and pensions of the client, with the monthly amount of the
+// state-pension year stood in by 100 a month for the client.
+class HDNUitkeringPensioenTest : public HDNInkomenResolverTest
+{
+public:
+    // The client's first entry of a kind as the occurrence's item.
+    InkomenItemDataT &item(int aSoort, double anInkomen = 0.0, int aTermijn = 1)
+    {
+        InkomenItemDataT &l = baan(aSoort);
+        l.Inkomen.setValue(anInkomen);
+        l.InkomenTermijn.setValue(aTermijn);
+        record.inkomen = &l;
+        return l;
+    }
+    // The client's statement of an old-age pension at an age, and its
+    // early pension between two ages.
+    UPODataT &upo(int aJaren, int aMaanden, double anOP)
+    {
+        UPODataT &u = inkomen().UPOCL.addNew();
+        u.UpoLeeftijd.setValue(aJaren);
+        u.UpoLeeftijdInMnd.setValue(aMaanden);
+        u.UpoOP.setValue(anOP);
+        record.upo = true;
+        record.upoNummer = inkomen().UPOCL.getCount();
+        return u;
+    }
+    static QString dmj(TDateTime aDatum)
+    {
+        return QStringLiteral("%1-%2-%3").arg(DayOfDate(aDatum)).arg(MonthOfDate(aDatum)).arg(YearOfDate(aDatum));
+    }
+    QString aowDatum() const
+    {
+        return dmj(InstellingenObjectT::getInstance().getAOWDatum(client().GeboorteDatum.getValue()));
+    }
+    PersoonsGegevensFieldT &client() const
+    {
+        return dossier->HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen().ClientGegevens;
+    }
+
+    HDNAOWJaarBronT bron{100.0, 0.0};
+};
+
+} // namespace
+
+TEST_F(HDNUitkeringPensioenTest, UitkeringSoortenPerDienstverband)
+{
+    const struct
+    {
+        int soort;
+        const char *uitkering, *ao, *verzekering;
+    } gevallen[] = {
+        {8, "03 WW", "<weg>", "<weg>"},
+        {25, "03 WW", "<weg>", "<weg>"}, // plain "WW" is unemployment benefit too
+        {5, "01 WIA", "02 Tijdelijke AO uitkering", "<weg>"},
+        {18, "01 WIA", "01 Vaste AO uitkering", "<weg>"},
+        {22, "02 Bijstand", "<weg>", "<weg>"},
+        {26, "08 Wajong", "<weg>", "<weg>"},
+        {27, "07 Verzekering", "<weg>", "01 Lijfrente verzekering"},
+        {20, "<ongemoeid>", "<weg>", "<weg>"}, // pre-pension is no benefit kind
+    };
+    for (const auto &g : gevallen) {
+        item(g.soort, 1000.0);
+        EXPECT_EQ(v(kUit, QStringLiteral("SoortUitkering")), QLatin1String(g.uitkering)) << g.soort;
+        EXPECT_EQ(v(kUit, QStringLiteral("AOSoort")), QLatin1String(g.ao)) << g.soort;
+        EXPECT_EQ(v(kUit, QStringLiteral("SoortVerzekering")), QLatin1String(g.verzekering)) << g.soort;
+    }
+}
+
+TEST_F(HDNUitkeringPensioenTest, UitkeringJaarbedragNaarTermijnen)
+{
+    const struct
+    {
+        double bedrag;
+        int termijn;
+        const char *jaar;
+    } gevallen[] = {{1500, 2, "19500.00"}, {1500, 1, "18000.00"}, {3000, 3, "12000.00"}, {9000, 5, "9000.00"},
+                    {1500, 0, "0.00"}};
+    for (const auto &g : gevallen) {
+        item(8, g.bedrag, g.termijn);
+        EXPECT_EQ(v(kUit, QStringLiteral("BrutoJaarUitkering")), QLatin1String(g.jaar)) << g.termijn;
+    }
+    for (const char *weg : {"LandBelastingVerplichting", "PctInkomenMeetellen", "DuurInMndMeetellen"})
+        EXPECT_EQ(v(kUit, QLatin1String(weg)), QStringLiteral("<weg>")) << weg;
+}
+
+TEST_F(HDNUitkeringPensioenTest, AOWOpbouwInUitkeringEnPensioen)
+{
+    item(8, 1000.0);
+    const struct
+    {
+        int korting;
+        const char *volledig, *uitkeringJaren, *pensioenJaren;
+    } gevallen[] = {{4, "N Nee", "46", "46"}, {0, "J Ja", "50", "<weg>"}};
+    for (const auto &g : gevallen) {
+        client().KortingsjarenAOW.setValue(g.korting);
+        EXPECT_EQ(v(kUit, QStringLiteral("VolledigeAOWOpbouwJN")), QLatin1String(g.volledig)) << g.korting;
+        EXPECT_EQ(v(kUit, QStringLiteral("AantalAOWJaren")), QLatin1String(g.uitkeringJaren)) << g.korting;
+        item(7);
+        EXPECT_EQ(v(kPen, QStringLiteral("VolledigeAOWOpbouwJN")), QLatin1String(g.volledig)) << g.korting;
+        EXPECT_EQ(v(kPen, QStringLiteral("AantalAOWJaren")), QLatin1String(g.pensioenJaren)) << g.korting;
+        item(8, 1000.0);
+    }
+}
+
+// The state pension of the couple's client: 92 % gross and 8 % holiday
+// allowance of the yearly amount of the installed 2026 figures, less 2 % a
+// missing year of the gross, plus twelve times the year's monthly amount.
+TEST_F(HDNUitkeringPensioenTest, AOWUitkeringSplitstHetJaarbedrag)
+{
+    record.aow = true;
+    const InstellingenObjectT &cijfers = InstellingenObjectT::getInstance();
+    const double bruto = cijfers.getWaarde(QStringLiteral("_AOWJaarbedragSamenwonend"));
+    const double vakantiegeld = cijfers.getWaarde(QStringLiteral("_AOWVakantiegeldSamenwonend"));
+    ASSERT_GT(bruto, 10000.0);
+    for (int korting : {0, 5}) {
+        client().KortingsjarenAOW.setValue(korting);
+        const double jaar = bruto * (1.0 - korting / 50.0) + vakantiegeld + 12 * 100.0;
+        EXPECT_EQ(v(kUit, QStringLiteral("SoortUitkering")), QStringLiteral("09 AOW"));
+        const double uitkering = v(kUit, QStringLiteral("BrutoJaarUitkering")).toDouble();
+        const double toeslag = v(kUit, QStringLiteral("VakantieToeslag")).toDouble();
+        EXPECT_NEAR(uitkering, 0.92 * jaar, 0.006) << korting;
+        EXPECT_NEAR(toeslag, 0.08 * jaar, 0.006) << korting;
+        EXPECT_NEAR(uitkering + toeslag, jaar, 0.011) << korting;
+    }
+    // No benefit kind of the entry goes with it.
+    item(5, 1000.0);
+    EXPECT_EQ(v(kUit, QStringLiteral("AOSoort")), QStringLiteral("<weg>"));
+    EXPECT_EQ(datum(kUit + QStringLiteral(".IngangsDtUitkering")), aowDatum());
+}
+
+TEST_F(HDNUitkeringPensioenTest, AOWZonderJaarbronBlijftOngemoeid)
+{
+    record.aow = true;
+    AOWCalculationObjectT::setMaandbedragInAOWJaarBron({});
+    EXPECT_EQ(v(kUit, QStringLiteral("BrutoJaarUitkering")), QStringLiteral("<ongemoeid>"));
+    EXPECT_EQ(v(kUit, QStringLiteral("SoortUitkering")), QStringLiteral("09 AOW"));
+}
+
+TEST_F(HDNUitkeringPensioenTest, UitkeringDatumsVanHetItem)
+{
+    InkomenItemDataT &l = item(8, 1000.0);
+    l.DatumInDienst.setValue(MakeDate(1, 2, 2025));
+    l.EindDatum.setValue(MakeDate(31, 1, 2027));
+    EXPECT_EQ(datum(kUit + QStringLiteral(".IngangsDtUitkering")), QStringLiteral("1-2-2025"));
+    EXPECT_EQ(datum(kUit + QStringLiteral(".EindDtUitkering")), QStringLiteral("31-1-2027"));
+    bool gemarkeerd = false;
+    for (const auto &[veld, staat] : los(kUit + QStringLiteral(".IngangsDtUitkering"), QStringLiteral("Dag")).markeringen)
+        gemarkeerd |= veld.endsWith(QLatin1String("DatumInDienst")) && staat == hdnVerplicht;
+    EXPECT_TRUE(gemarkeerd);
+    l.EindDatum.clear();
+    EXPECT_EQ(datum(kUit + QStringLiteral(".EindDtUitkering")), QStringLiteral("<weg>-<weg>-<weg>"));
+}
+
+TEST_F(HDNUitkeringPensioenTest, PensioenUitDeUPO)
+{
+    client().GeboorteDatum.setValue(MakeDate(10, 5, 1960));
+    UPODataT &u = upo(67, 3, 14200.0);
+    u.UpoStartLeeftijdVroegPensioen.setValue(62);
+    u.UpoEindLeeftijdVroegPensioen.setValue(67);
+    u.UpoEindLeeftijdVroegPensioenInMnd.setValue(3);
+    u.UpoVroegPensioen.setValue(21000.0);
+    const QString ingang = kPen + QStringLiteral(".IngangsDtPensioen");
+    const QString einde = kPen + QStringLiteral(".EindDtPensioen");
+    const struct
+    {
+        bool vroeg, ouderdom;
+        const char *inkomen, *ingang, *einde;
+    } gevallen[] = {
+        {false, true, "14200.00", "10-8-2027", "<weg>-<weg>-<weg>"},
+        {true, false, "21000.00", "10-5-2022", "10-8-2027"},
+        {false, false, "0.00", "10-8-2027", "<weg>-<weg>-<weg>"}, // neither: the old-age date
+    };
+    for (const auto &g : gevallen) {
+        record.vroegPensioen = g.vroeg;
+        record.ouderdomsPensioen = g.ouderdom;
+        EXPECT_EQ(v(kPen, QStringLiteral("PensioenInkomen")), QLatin1String(g.inkomen)) << g.vroeg << g.ouderdom;
+        EXPECT_EQ(v(kPen, QStringLiteral("PensioenLeeftijd")), QStringLiteral("67"));
+        EXPECT_EQ(datum(ingang), QLatin1String(g.ingang)) << g.vroeg << g.ouderdom;
+        EXPECT_EQ(datum(einde), QLatin1String(g.einde)) << g.vroeg << g.ouderdom;
+    }
+}
+
+TEST_F(HDNUitkeringPensioenTest, PensioenVanItemEnSpecificatie)
+{
+    client().GeboorteDatum.setValue(MakeDate(10, 5, 1960));
+    const QString ingang = kPen + QStringLiteral(".IngangsDtPensioen");
+    const QString einde = kPen + QStringLiteral(".EindDtPensioen");
+    // A pension entry: its yearly pension; a pre-pension its terms.
+    InkomenItemDataT &pensioen = item(7);
+    pensioen.Pensioen.setValue(18000.0);
+    pensioen.DatumInDienst.setValue(MakeDate(1, 6, 2025));
+    EXPECT_EQ(v(kPen, QStringLiteral("PensioenInkomen")), QStringLiteral("18000.00"));
+    EXPECT_EQ(datum(ingang), QStringLiteral("1-6-2025"));
+    // Without a statement the age is the state-pension age in whole years.
+    EXPECT_EQ(v(kPen, QStringLiteral("PensioenLeeftijd")), QStringLiteral("67"));
+
+    InkomenItemDataT &vut = item(20, 2000.0, 1);
+    vut.EindDatum.clear();
+    EXPECT_EQ(v(kPen, QStringLiteral("PensioenInkomen")), QStringLiteral("24000.00"));
+    EXPECT_EQ(datum(einde), aowDatum()); // runs until the state pension
+    vut.EindDatum.setValue(MakeDate(1, 1, 2027));
+    EXPECT_EQ(datum(einde), QStringLiteral("1-1-2027"));
+
+    // The state pension of the specification: its income from the AOW date.
+    record = {};
+    record.aow = true;
+    spec(0).Inkomen.setValue(26000.0);
+    EXPECT_EQ(v(kPen, QStringLiteral("PensioenInkomen")), QStringLiteral("26000.00"));
+    EXPECT_EQ(datum(ingang), aowDatum());
 }

@@ -424,9 +424,9 @@ TEST(HDNInkomenWalkerRegels, CategorieenVanSoortDienstverband)
     using C = HDNInkomenCategorieT;
     const std::pair<C, std::vector<int>> kCategorieen[] = {
         {C::DienstBetrekking, {0, 1, 2, 3, 12, 13, 14, 16}},
-        {C::Uitkering, {5, 8, 17, 18, 19, 21, 22, 23, 24, 26, 27}},
+        {C::Uitkering, {5, 8, 17, 18, 19, 21, 22, 23, 24, 25, 26, 27}}, // 25 "WW" is a benefit too
         {C::Pensioen, {7, 20}},
-        {C::Geen, {4, 6, 9, 10, 11, 15, 25, -1, 28}},
+        {C::Geen, {4, 6, 9, 10, 11, 15, -1, 28}},
     };
     for (const auto &[categorie, soorten] : kCategorieen)
         for (int soort : soorten)

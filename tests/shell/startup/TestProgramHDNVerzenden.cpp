@@ -106,6 +106,29 @@ protected:
     }
 };
 
+// The same client, now also with an unemployment benefit ("WW") and a
+// pension beside the job.
+class ProgramHDNVerzendenINGUitkering : public ProgramHDNVerzendenING
+{
+protected:
+    void vulInkomen(NewDossierDataT &d) override
+    {
+        ProgramHDNVerzendenING::vulInkomen(d);
+        AnalyseInkomenDataT &inkomen = d.HuidigeSituatie.getHuidigeSituatie().InkomenGegevens.getAnalyseInkomen();
+        inkomen.SpecInkomenClient.getInkLoon(1).setValue(true);
+        InkomenItemDataT &ww = inkomen.LoonInkomensClient.getItems(1);
+        ww.SoortDienstverband.setValue(25);
+        ww.Inkomen.setValue(1500.0);
+        ww.InkomenTermijn.setValue(2);
+        ww.DatumInDienst.setValue(MakeDate(1, 2, 2026));
+        inkomen.SpecInkomenClient.getInkLoon(2).setValue(true);
+        InkomenItemDataT &pensioen = inkomen.LoonInkomensClient.getItems(2);
+        pensioen.SoortDienstverband.setValue(7);
+        pensioen.Pensioen.setValue(6000.0);
+        pensioen.DatumInDienst.setValue(MakeDate(1, 1, 2024));
+    }
+};
+
 TEST_F(ProgramHDNVerzenden, TheSendPageWithItsSendGroupOnTheTabHDN)
 {
     openFromBrowseWithoutMessages();
@@ -314,6 +337,45 @@ TEST_F(ProgramHDNVerzenden, TheCreatedApplicationCarriesTheNewBuild)
     // A new build has no year of construction or market value yet.
     for (const char *weg : {"BouwJaar=", "MarktWaarde=", "VerbouwingsKosten="})
         EXPECT_FALSE(object.join(QLatin1Char('\n')).contains(QString::fromUtf8(weg))) << weg;
+}
+
+TEST_F(ProgramHDNVerzendenINGUitkering, TheApplicationOfTheSendPageCarriesTheBenefitAndThePension)
+{
+    openFromBrowseWithoutMessages();
+    pickAndGoForward(DossierNode::kAdviesItem);
+    WizardViewT &view = *wizard->View();
+    view.resize(1280, 900);
+    selectTab(tabHDN);
+    ASSERT_NE(page<HDNVerzendenPageControllerT>(), nullptr);
+    auto *hdn = dynamic_cast<HDNObjectT *>(wizard->GetHDNObject());
+    ASSERT_NE(hdn, nullptr);
+    NewDossierDataT &dossier = *wizard->GetDossierData();
+    const HDNHeaderGegevensT header = HDNHeaderGegevensVan(dossier);
+    HDNBerichtOptiesT opties;
+    opties.aDossier = &dossier;
+    opties.aHDNHeader = &header;
+    ASSERT_TRUE(hdn->PrepareMessage(opties)) << hdn->Bevindingen().join(QLatin1Char('|')).toStdString();
+    QDomDocument bericht = SchrijfHDNBericht(*hdn, HDNBerichtSoortT::AX, hdn->HuidigeHDNVersie());
+    const QDomElement inkomsten =
+        bericht.documentElement().firstChildElement(QStringLiteral("Hypotheekgever")).firstChildElement(QStringLiteral("Inkomsten"));
+    ASSERT_FALSE(inkomsten.isNull()) << bericht.toString().left(4000).toStdString();
+    QStringList soorten;
+    QStringList bedragen;
+    for (QDomElement u = inkomsten.firstChildElement(QStringLiteral("Uitkering")); !u.isNull();
+         u = u.nextSiblingElement(QStringLiteral("Uitkering"))) {
+        soorten << u.firstChildElement(QStringLiteral("SoortUitkering")).text();
+        bedragen << u.firstChildElement(QStringLiteral("BrutoJaarUitkering")).text();
+    }
+    // The benefit entry "WW" goes out as unemployment benefit; its 1500 per
+    // four weeks make 19500 a year.
+    const qsizetype ww = soorten.indexOf(QStringLiteral("03 WW"));
+    ASSERT_GE(ww, 0) << soorten.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(bedragen.at(ww), QStringLiteral("19500.00"));
+    const QDomElement pensioen = inkomsten.firstChildElement(QStringLiteral("Pensioen"));
+    ASSERT_FALSE(pensioen.isNull());
+    EXPECT_EQ(pensioen.firstChildElement(QStringLiteral("PensioenInkomen")).text(), QStringLiteral("6000.00"));
+    EXPECT_EQ(pensioen.firstChildElement(QStringLiteral("IngangsDtPensioen")).firstChildElement(QStringLiteral("Jaar")).text(),
+              QStringLiteral("2024"));
 }
 
 } // namespace
