@@ -87,24 +87,6 @@ const GoudenGevalT kGoudenBerichten[] = {
      "PartijNAWData Makelaar Notaris TussenPersoon Object"},
 };
 
-// The bought home as the adviser records it from the valuation report (the
-// purchase itself, price and costs, stays as the reference dossier has it:
-// its financing is what the loan's golden fields were made from).
-void metTaxatierapport(GeschrevenBerichtT &b)
-{
-    OnderpandItemDataT &o =
-        b.dossier->HuidigeSituatie.getHuidigeSituatie().OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
-    o.SoortWoning.setValue(2);
-    o.Bouwjaar.setValue(1998);
-    o.HOEigenaarBewonersaantal.setValue(1);
-    o.EnergieLabel.setValue(7);
-    o.Executiewaarde.setValue(355000.0);
-    o.WOZwaarde.setValue(372000.0);
-    o.TaxatieRapportAanwezig.setValue(true);
-    o.Taxatiedatum.setValue(MakeDate(12, 5, 2026));
-    o.Bronwaardebepaling.setValue(1);
-}
-
 } // namespace
 
 TEST(HDNBerichtSchrijver, CompleteMessagesOfTheReferenceDossierMatchTheirGoldenFiles)

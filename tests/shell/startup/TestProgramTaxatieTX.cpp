@@ -50,6 +50,7 @@ protected:
         fServices.openDossierDatabase();
         // The reference dossier's valuation request, as the program's
         // dossier under the golden message's key.
+        metTaxatierapport(fBericht);
         alsTaxatie(fBericht);
         fBerekening = &fBericht.berekening();
         fBericht.dossier->HypotheekId.setValue(kDossierSleutel);
