@@ -185,8 +185,9 @@ bool LibreOfficeT::Print(const QString &aDocument) const
 {
     if (!Installed())
         return false;
+    // As with opening: an absolute path is never read as an option.
     return QProcess::startDetached(fProgram, {QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                                              QStringLiteral("-p"), aDocument});
+                                              QStringLiteral("-p"), QFileInfo(aDocument).absoluteFilePath()});
 }
 
 bool LibreOfficeT::Open(const QString &aDocument) const

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -76,6 +77,29 @@ TEST_F(LibreOffice, ThePathsGoThroughTheEnvironmentWithAPrivateProfile)
     // The private profile is gone after the run.
     const QString profiel = QUrl(regels[0].mid(regels[0].indexOf(QLatin1Char('=')) + 1)).toLocalFile();
     EXPECT_FALSE(QFileInfo::exists(profiel));
+}
+
+TEST_F(LibreOffice, PrintingHandsTheDocumentOverAsAnAbsolutePathNeverAsAnOption)
+{
+    // A document whose name looks like an option, given as a relative path.
+    const QString log = map.filePath(QStringLiteral("print.txt"));
+    const QString script = schrijfScript(map.filePath(QStringLiteral("soffice")),
+                                         "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" + log.toUtf8() + ".tmp\"\n"
+                                         "mv \"" + log.toUtf8() + ".tmp\" \"" + log.toUtf8() + "\"\n");
+    document(QStringLiteral("-env:x.docx"));
+    const QString vorige = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(map.path()));
+    const bool gestart = LibreOfficeT(script, 20000).Print(QStringLiteral("-env:x.docx"));
+    QDir::setCurrent(vorige);
+    ASSERT_TRUE(gestart);
+    // The printer run is detached: wait for its log.
+    for (int i = 0; i < 500 && !QFileInfo::exists(log); ++i)
+        QThread::msleep(10);
+    QFile f(log);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList regels = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(regels, QStringList({QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("-p"),
+                                   QDir(map.path()).filePath(QStringLiteral("-env:x.docx"))}));
 }
 
 TEST_F(LibreOffice, WithoutLibreOfficeTheConversionSaysSo)
