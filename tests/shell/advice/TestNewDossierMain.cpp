@@ -1007,7 +1007,7 @@ TEST(NewDossierMain, MissingSubsystemsSayTheyAreNotAvailable)
     w.start();
     w.select({kHerstelAdvies + 1});
     EXPECT_EQ(w.dialogs.texts(),
-              QStringList{"Het openen van een hersteladvies is nog niet beschikbaar."});
+              QStringList{"Het hersteladvies kan niet worden geopend: de hersteladvieswizard is in deze installatie niet aanwezig."});
     EXPECT_EQ(w.dossier.getDossierMode(), dmHerstelAdvies);
 }
 
