@@ -146,7 +146,7 @@ tarvo_layer(reports)
 tarvo_library(tarvo_reports reports EXCLUDE reports/documents reports/tables reports/charts reports/generator/advice
               reports/afteradvice reports/pfa
               DEPS tarvo_core_platform tarvo_core_base tarvo_calculation tarvo_ui_framework
-                   Qt6::Gui Qt6::Xml Qt6::Charts PkgConfig::LIBZIP PkgConfig::LIBQPDF)
+                   Qt6::Gui Qt6::Xml Qt6::Charts Qt6::PrintSupport PkgConfig::LIBZIP PkgConfig::LIBQPDF)
 # The documents beside the advice report: the catalogue of the product
 # database that tells which templates fit a dossier's advice, its non-life
 # and its funeral insurance; the year overviews and the credit paragraph;

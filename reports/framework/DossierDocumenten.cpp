@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QDesktopServices>
+#include <QGuiApplication>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QUrl>
 #include <QStandardPaths>
@@ -13,11 +15,23 @@
 bool DocumentPrinterT::print(const QString &aPad)
 {
     // The path is one argument of the command, never parsed by a shell.
-    // LibreOffice prints what it can open (a Word document among them) on
-    // the default printer; without it the print spooler gets the file.
+    // LibreOffice prints what it can open (a Word document among them, with
+    // its contents page rebuilt) on the default printer and the adviser
+    // waits until the printer has it; without it the spooler gets the file.
+    // Without any printer nothing would come out while both would report
+    // success: that is said, not hidden.
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()) && QPrinterInfo::availablePrinterNames().isEmpty())
+        return false;
     const LibreOfficeT office;
-    if (office.Installed())
-        return office.Print(aPad);
+    if (office.Installed()) {
+        const bool metCursor = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
+        if (metCursor)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const bool afgedrukt = office.Print(aPad);
+        if (metCursor)
+            QGuiApplication::restoreOverrideCursor();
+        return afgedrukt;
+    }
     return QProcess::startDetached(QStringLiteral("lp"), {QStringLiteral("--"), aPad});
 }
 

@@ -24,8 +24,8 @@ inline const QString kNietGeopend = QStringLiteral(
     "Het document \"%1\" kan niet worden geopend: op deze computer is geen programma ingesteld dat dit soort "
     "documenten opent, en LibreOffice is niet geïnstalleerd.\r\n\r\nHet document staat in de map \"%2\".");
 inline const QString kNietAfgedrukt = QStringLiteral(
-    "Het document \"%1\" kan niet worden afgedrukt: LibreOffice is niet geïnstalleerd en de afdrukopdracht "
-    "(lp) kon niet worden gestart.\r\n\r\nHet document staat in de map \"%2\".");
+    "Het document \"%1\" kan niet worden afgedrukt: er is geen printer ingesteld, of LibreOffice en de "
+    "afdrukopdracht (lp) konden het niet afdrukken.\r\n\r\nHet document staat in de map \"%2\".");
 inline const QString kMapNietGeopend = QStringLiteral(
     "De map \"%1\" kan niet worden geopend: op deze computer is geen bestandsbeheerder ingesteld.");
 // The texts above for one document.
@@ -44,12 +44,13 @@ public:
     virtual bool open(const QString &aPad);
 };
 
-// Hands a document to the desktop's print command.
+// Prints a document on the default printer (LibreOffice, else lp).
 class DocumentPrinterT
 {
 public:
     virtual ~DocumentPrinterT() = default;
-    // False when the command could not be started.
+    // False when no printer is set up or the document could not be
+    // printed; the caller tells the adviser (NietAfgedruktTekst).
     virtual bool print(const QString &aPad);
 };
 

@@ -26,36 +26,68 @@ QString libreOfficeProfileArgument(const QTemporaryDir &aProfile)
     return QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(aProfile.path()).toString();
 }
 
-// The conversion as a Basic macro of the private profile: LibreOffice's own
-// --convert-to prints a Word document's table of contents as it was saved
-// (empty for ours: the document engine leaves it to be built on opening),
-// so the macro loads the document hidden, rebuilds every index twice (the
-// second pass takes the page numbers after the contents page has grown)
-// and exports the PDF. Any failure closes the document and leaves no PDF.
+// The conversion and the printing as Basic macros of the private profile:
+// LibreOffice's own --convert-to and -p take a Word document's table of
+// contents as it was saved (empty for ours: the document engine leaves it to
+// be built on opening), so a macro loads the document hidden, rebuilds every
+// index twice (the second pass takes the page numbers after the contents page
+// has grown) and then exports the PDF or prints, waiting for the printer job
+// to be handed over. Any failure closes the document and leaves no PDF.
 constexpr const char *kConversionMacroUrl = "macro:///TarvoPdf.Omzetten.NaarPdf";
+constexpr const char *kPrintMacroUrl = "macro:///TarvoPdf.Omzetten.Afdrukken";
 
 constexpr const char *kConversionMacro = R"(<?xml version="1.0" encoding="UTF-8"?>
 <!DOCTYPE script:module PUBLIC "-//OpenOffice.org//DTD OfficeDocument 1.0//EN" "module.dtd">
 <script:module xmlns:script="http://openoffice.org/2000/script" script:name="Omzetten" script:language="StarBasic">
-Sub NaarPdf
-  Dim oDoc As Object
-  On Error GoTo Mislukt
+Function Openen As Object
   Dim laden(0) As New com.sun.star.beans.PropertyValue
   laden(0).Name = &quot;Hidden&quot;
   laden(0).Value = True
+  Dim oDoc As Object
   oDoc = StarDesktop.loadComponentFromURL(ConvertToURL(Environ(&quot;TARVO_PDF_BRON&quot;)), &quot;_blank&quot;, 0, laden())
+  If Not IsNull(oDoc) Then
+    If HasUnoInterfaces(oDoc, &quot;com.sun.star.text.XDocumentIndexesSupplier&quot;) Then
+      Dim ronde As Integer, i As Integer
+      For ronde = 1 To 2
+        For i = 0 To oDoc.getDocumentIndexes().getCount() - 1
+          oDoc.getDocumentIndexes().getByIndex(i).update()
+        Next i
+      Next ronde
+    End If
+  End If
+  Openen = oDoc
+End Function
+
+Sub NaarPdf
+  Dim oDoc As Object
+  On Error GoTo Mislukt
+  oDoc = Openen()
   If IsNull(oDoc) Then Exit Sub
-  Dim ronde As Integer, i As Integer
-  For ronde = 1 To 2
-    For i = 0 To oDoc.getDocumentIndexes().getCount() - 1
-      oDoc.getDocumentIndexes().getByIndex(i).update()
-    Next i
-  Next ronde
   Dim opslaan(0) As New com.sun.star.beans.PropertyValue
   opslaan(0).Name = &quot;FilterName&quot;
   opslaan(0).Value = &quot;writer_pdf_Export&quot;
   oDoc.storeToURL(ConvertToURL(Environ(&quot;TARVO_PDF_DOEL&quot;)), opslaan())
   oDoc.close(True)
+  Exit Sub
+Mislukt:
+  If Not IsNull(oDoc) Then oDoc.close(True)
+End Sub
+
+Sub Afdrukken
+  Dim oDoc As Object
+  On Error GoTo Mislukt
+  oDoc = Openen()
+  If IsNull(oDoc) Then Exit Sub
+  Dim opties(0) As New com.sun.star.beans.PropertyValue
+  opties(0).Name = &quot;Wait&quot;
+  opties(0).Value = True
+  oDoc.print(opties())
+  oDoc.close(True)
+  Dim klaar As Integer
+  klaar = FreeFile
+  Open Environ(&quot;TARVO_PDF_DOEL&quot;) For Output As #klaar
+  Print #klaar, &quot;afgedrukt&quot;
+  Close #klaar
   Exit Sub
 Mislukt:
   If Not IsNull(oDoc) Then oDoc.close(True)
@@ -142,6 +174,33 @@ LibreOfficeT::LibreOfficeT(QString aProgram, int aTimeOutMs) : fProgram(std::mov
 {
 }
 
+bool LibreOfficeT::RunMacro(const char *aMacroUrl, const QString &aDocument, const QString &aTarget) const
+{
+    const std::lock_guard<std::mutex> eenTegelijk(libreOfficeConversionLock());
+    QTemporaryDir profiel;
+    if (!profiel.isValid())
+        return false;
+    // A fresh profile is filled from LibreOffice's presets on its first
+    // start, which would drop a macro library written into it beforehand:
+    // the profile is made first, then the macros join it.
+    runOffice(fProgram, {libreOfficeProfileArgument(profiel), QStringLiteral("--headless"),
+                         QStringLiteral("--norestore"), QStringLiteral("--terminate_after_init")},
+              {}, fTimeOutMs);
+    if (!installConversionMacro(profiel.path()))
+        return false;
+
+    // The paths go through the environment, never inside the macro's URL,
+    // so no file name can change the call.
+    QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+    omgeving.insert(QStringLiteral("TARVO_PDF_BRON"), QFileInfo(aDocument).absoluteFilePath());
+    omgeving.insert(QStringLiteral("TARVO_PDF_DOEL"), QFileInfo(aTarget).absoluteFilePath());
+    const int code = runOffice(fProgram,
+                               {libreOfficeProfileArgument(profiel), QStringLiteral("--headless"),
+                                QStringLiteral("--norestore"), QString::fromLatin1(aMacroUrl)},
+                               omgeving, fTimeOutMs);
+    return code == 0 && QFileInfo(aTarget).isFile();
+}
+
 QString LibreOfficeT::ConvertToPdf(const QString &aDocument, const QString &anOutputFolder) const
 {
     if (!Installed())
@@ -150,44 +209,27 @@ QString LibreOfficeT::ConvertToPdf(const QString &aDocument, const QString &anOu
     const QString naam = QDir::toNativeSeparators(aDocument);
     if (!document.isFile() || !QDir().mkpath(anOutputFolder))
         throw ETarvoError(kOmzettenMislukt.arg(naam));
-
-    const std::lock_guard<std::mutex> eenTegelijk(libreOfficeConversionLock());
-    QTemporaryDir profiel;
-    if (!profiel.isValid())
-        throw ETarvoError(kOmzettenMislukt.arg(naam));
     const QString pdf = QDir(anOutputFolder).filePath(document.completeBaseName() + QStringLiteral(".pdf"));
     QFile::remove(pdf);
-
-    // A fresh profile is filled from LibreOffice's presets on its first
-    // start, which would drop a macro library written into it beforehand:
-    // the profile is made first, then the conversion's macro joins it.
-    runOffice(fProgram, {libreOfficeProfileArgument(profiel), QStringLiteral("--headless"),
-                         QStringLiteral("--norestore"), QStringLiteral("--terminate_after_init")},
-              {}, fTimeOutMs);
-    if (!installConversionMacro(profiel.path()))
-        throw ETarvoError(kOmzettenMislukt.arg(naam));
-
-    // The paths go through the environment, never inside the macro's URL,
-    // so no file name can change the call.
-    QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
-    omgeving.insert(QStringLiteral("TARVO_PDF_BRON"), document.absoluteFilePath());
-    omgeving.insert(QStringLiteral("TARVO_PDF_DOEL"), QFileInfo(pdf).absoluteFilePath());
-    const int code = runOffice(fProgram,
-                               {libreOfficeProfileArgument(profiel), QStringLiteral("--headless"),
-                                QStringLiteral("--norestore"), QString::fromLatin1(kConversionMacroUrl)},
-                               omgeving, fTimeOutMs);
-    if (code != 0 || !QFileInfo(pdf).isFile())
+    if (!RunMacro(kConversionMacroUrl, aDocument, pdf))
         throw ETarvoError(kOmzettenMislukt.arg(naam));
     return pdf;
 }
 
 bool LibreOfficeT::Print(const QString &aDocument) const
 {
-    if (!Installed())
+    if (!Installed() || !QFileInfo(aDocument).isFile())
         return false;
-    // As with opening: an absolute path is never read as an option.
-    return QProcess::startDetached(fProgram, {QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                                              QStringLiteral("-p"), QFileInfo(aDocument).absoluteFilePath()});
+    // The macro leaves a mark once the printer has the job: a run that
+    // stopped halfway is a failure, not a success.
+    QTemporaryDir merk;
+    if (!merk.isValid())
+        return false;
+    try {
+        return RunMacro(kPrintMacroUrl, aDocument, merk.filePath(QStringLiteral("afgedrukt")));
+    } catch (const ETarvoError &) {
+        return false;
+    }
 }
 
 bool LibreOfficeT::Open(const QString &aDocument) const

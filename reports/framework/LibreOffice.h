@@ -1,11 +1,11 @@
 #pragma once
 
 // LibreOffice as the program's converter and printer of documents: a
-// document to PDF (headless, with a private profile of its own, so a
-// LibreOffice the adviser has open, or a stuck earlier run, never blocks
-// it) and a document to the default printer. The program is started with
-// its arguments as a list, never through a shell; one conversion runs at a
-// time; a conversion that does not finish within the time-out is stopped.
+// document to PDF or to the default printer (headless, with a private
+// profile of its own, so a LibreOffice the adviser has open, or a stuck
+// earlier run, never blocks it). The program is started with
+// its arguments as a list, never through a shell; one run at a
+// time; a run that does not finish within the time-out is stopped.
 
 #include <QString>
 
@@ -36,14 +36,20 @@ public:
     // one of the texts above.
     QString ConvertToPdf(const QString &aDocument, const QString &anOutputFolder) const;
 
-    // Hands the document to the default printer; false when LibreOffice is
-    // missing or could not be started.
+    // Prints the document on the default printer with its tables of
+    // contents rebuilt, as the PDF has them; waits until the printer has the
+    // job. False when LibreOffice is missing, does not answer or could not
+    // print it.
     bool Print(const QString &aDocument) const;
     // Opens the document in LibreOffice's own window; false when LibreOffice
     // is missing or could not be started.
     bool Open(const QString &aDocument) const;
 
 private:
+    // Runs one of the program's macros on aDocument in a private profile;
+    // true when it ran and left aTarget behind.
+    bool RunMacro(const char *aMacroUrl, const QString &aDocument, const QString &aTarget) const;
+
     QString fProgram;
     int fTimeOutMs;
 };

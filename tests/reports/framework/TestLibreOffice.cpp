@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -79,27 +78,35 @@ TEST_F(LibreOffice, ThePathsGoThroughTheEnvironmentWithAPrivateProfile)
     EXPECT_FALSE(QFileInfo::exists(profiel));
 }
 
-TEST_F(LibreOffice, PrintingHandsTheDocumentOverAsAnAbsolutePathNeverAsAnOption)
+TEST_F(LibreOffice, PrintingRunsThePrintMacroOnTheAbsolutePathAndWaitsForItsMark)
 {
-    // A document whose name looks like an option, given as a relative path.
+    // A document whose name looks like an option, given as a relative path:
+    // it reaches the macro through the environment as an absolute path.
     const QString log = map.filePath(QStringLiteral("print.txt"));
     const QString script = schrijfScript(map.filePath(QStringLiteral("soffice")),
-                                         "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" + log.toUtf8() + ".tmp\"\n"
-                                         "mv \"" + log.toUtf8() + ".tmp\" \"" + log.toUtf8() + "\"\n");
+                                         "case \"$4\" in macro:*) printf '%s\\n%s\\n' \"$4\" \"$TARVO_PDF_BRON\" > \""
+                                             + log.toUtf8() + "\"; printf ok > \"$TARVO_PDF_DOEL\";; esac\n");
     document(QStringLiteral("-env:x.docx"));
     const QString vorige = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(map.path()));
-    const bool gestart = LibreOfficeT(script, 20000).Print(QStringLiteral("-env:x.docx"));
+    const bool afgedrukt = LibreOfficeT(script, 20000).Print(QStringLiteral("-env:x.docx"));
     QDir::setCurrent(vorige);
-    ASSERT_TRUE(gestart);
-    // The printer run is detached: wait for its log.
-    for (int i = 0; i < 500 && !QFileInfo::exists(log); ++i)
-        QThread::msleep(10);
+    EXPECT_TRUE(afgedrukt);
     QFile f(log);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QStringList regels = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    EXPECT_EQ(regels, QStringList({QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("-p"),
-                                   QDir(map.path()).filePath(QStringLiteral("-env:x.docx"))}));
+    EXPECT_EQ(QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+              QStringList({QStringLiteral("macro:///TarvoPdf.Omzetten.Afdrukken"),
+                           QDir(map.path()).filePath(QStringLiteral("-env:x.docx"))}));
+}
+
+TEST_F(LibreOffice, APrintRunThatLeavesNoMarkOrHangsIsAFailure)
+{
+    const QString bron = document(QStringLiteral("c.docx"));
+    EXPECT_FALSE(LibreOfficeT(schrijfScript(map.filePath(QStringLiteral("niets")), "exit 0\n"), 20000).Print(bron));
+    EXPECT_FALSE(LibreOfficeT(schrijfScript(map.filePath(QStringLiteral("traag")), "exec sleep 30\n"), 200).Print(bron));
+    // A document that is not there is never handed over.
+    EXPECT_FALSE(LibreOfficeT(schrijfScript(map.filePath(QStringLiteral("ja")), "printf ok > \"$TARVO_PDF_DOEL\"\n"), 20000)
+                     .Print(map.filePath(QStringLiteral("weg.docx"))));
 }
 
 TEST_F(LibreOffice, WithoutLibreOfficeTheConversionSaysSo)
