@@ -537,6 +537,7 @@ if(TARVO_BUILD_BENCH)
   tarvo_benchmark(BenchHypotheekCalculator
                   SOURCES bench/analysis/BenchHypotheekCalculator.cpp
                           tests/analysis/scenarios/ReferentieDossier.cpp
+                          tests/analysis/scenarios/VolledigeSet.cpp
                   DEPS tarvo_scenarios)
   # Solving the periodic deposit of a 30-year investment account.
   tarvo_benchmark(BenchBeleggingsrekening SOURCES bench/analysis/BenchBeleggingsrekening.cpp
