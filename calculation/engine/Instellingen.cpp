@@ -11,6 +11,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -46,14 +47,53 @@ std::optional<TDateTime> datumUitGetal(double aGetal)
 
 } // namespace
 
+namespace {
+
+// The keys of the brackets 0..9, made once: the imputed rent is looked up
+// for every home in every month of a run.
+using SchijfSleutelsT = std::array<QString, 10>;
+
+SchijfSleutelsT maakSchijfSleutels(QLatin1String aSoort)
+{
+    SchijfSleutelsT sleutels;
+    for (int n = 0; n < 10; ++n)
+        sleutels[n] = QStringLiteral("_HuurwaardeSchijf%1%2").arg(n).arg(aSoort);
+    return sleutels;
+}
+
+QString schijfSleutel(const SchijfSleutelsT &someSleutels, QLatin1String aSoort, int aSchijf)
+{
+    if (aSchijf >= 0 && aSchijf < 10)
+        return someSleutels[aSchijf];
+    return QStringLiteral("_HuurwaardeSchijf%1%2").arg(aSchijf).arg(aSoort);
+}
+
+} // namespace
+
 QString Cijfer::huurwaardeOndergrens(int aSchijf)
 {
-    return QStringLiteral("_HuurwaardeSchijf%1Ondergrens2001").arg(aSchijf);
+    static const QLatin1String soort("Ondergrens2001");
+    static const SchijfSleutelsT sleutels = maakSchijfSleutels(soort);
+    return schijfSleutel(sleutels, soort, aSchijf);
 }
 
 QString Cijfer::huurwaardePercentage(int aSchijf)
 {
-    return QStringLiteral("_HuurwaardeSchijf%1Percentage2001").arg(aSchijf);
+    static const QLatin1String soort("Percentage2001");
+    static const SchijfSleutelsT sleutels = maakSchijfSleutels(soort);
+    return schijfSleutel(sleutels, soort, aSchijf);
+}
+
+std::size_t InstellingenObjectT::HashZonderHoofdlettersT::operator()(const QString &aSleutel) const
+{
+    // FNV-1a over the case-folded characters.
+    std::size_t hash = 1469598103934665603ull;
+    for (const QChar c : aSleutel) {
+        const char16_t u = c.unicode();
+        const char16_t gevouwen = u < 0x80 ? (u >= 'A' && u <= 'Z' ? char16_t(u + 32) : u) : c.toCaseFolded().unicode();
+        hash = (hash ^ gevouwen) * 1099511628211ull;
+    }
+    return hash;
 }
 
 ECijferOntbreekt::ECijferOntbreekt(const QString &aSleutel)
@@ -145,12 +185,12 @@ void InstellingenObjectT::vergeet()
 
 bool InstellingenObjectT::heeftWaarde(const QString &aSleutel) const
 {
-    return fWaarden.count(aSleutel.toLower()) > 0;
+    return fWaarden.count(aSleutel) > 0;
 }
 
 double InstellingenObjectT::getWaarde(const QString &aSleutel) const
 {
-    const auto it = fWaarden.find(aSleutel.toLower());
+    const auto it = fWaarden.find(aSleutel);
     if (it == fWaarden.end())
         throw ECijferOntbreekt(aSleutel);
     return it->second;
@@ -158,7 +198,7 @@ double InstellingenObjectT::getWaarde(const QString &aSleutel) const
 
 double InstellingenObjectT::getWaarde(const QString &aSleutel, double aDefault) const
 {
-    const auto it = fWaarden.find(aSleutel.toLower());
+    const auto it = fWaarden.find(aSleutel);
     return it == fWaarden.end() ? aDefault : it->second;
 }
 

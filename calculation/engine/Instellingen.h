@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <vector>
 
@@ -257,7 +258,21 @@ private:
     void laadBestand(const QString &aBestand);
     void leesAOWKlassen();
 
-    std::map<QString, double> fWaarden; // key in lower case
+    // Keys hash and compare without regard to case, so a look-up needs no
+    // lowered copy of its key (the engine looks figures up per object per
+    // term).
+    struct HashZonderHoofdlettersT
+    {
+        std::size_t operator()(const QString &aSleutel) const;
+    };
+    struct GelijkZonderHoofdlettersT
+    {
+        bool operator()(const QString &a, const QString &b) const
+        {
+            return a.compare(b, Qt::CaseInsensitive) == 0;
+        }
+    };
+    std::unordered_map<QString, double, HashZonderHoofdlettersT, GelijkZonderHoofdlettersT> fWaarden;
     int fAOWStandaardMaanden = 0;
     std::vector<AOWKlasseT> fAOWKlassen;
     std::unique_ptr<const BelastingCijfersT> fBelastingCijfers;

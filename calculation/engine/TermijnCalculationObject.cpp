@@ -53,8 +53,12 @@ TDateTime TermijnCalculationObjectT::ruweTermijnDatum(int aNummer) const
     if (fTermijn == TermijnSoortT::VierWeken)
         return fStartDatum + double(aNummer - 1) * kDagenVierWeken;
     const int maanden = maandenPerTermijn(fTermijn);
+    if (maanden == 0)
+        return kGeenDatum;
+    if (fStartJaar == 0)
+        fStartJaar = YearOfDate(fStartDatum);
     // Past year 9999 the calendar ends; no run gets there.
-    if (maanden == 0 || aNummer - 1 > (9999 - YearOfDate(fStartDatum)) * 12 / maanden)
+    if (aNummer - 1 > (9999 - fStartJaar) * 12 / maanden)
         return kGeenDatum;
     return AddMonths((aNummer - 1) * maanden, fStartDatum);
 }

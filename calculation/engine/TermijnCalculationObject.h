@@ -57,6 +57,9 @@ private:
     TDateTime fStartDatum;
     TDateTime fEindDatum;
     TermijnSoortT fTermijn;
+    // The start date's year, taken apart once (0 until first asked): every
+    // term date of the run checks it.
+    mutable int fStartJaar = 0;
     int fTermijnNummer = 0;
     int fTermijnenDitJaar = 0;
 };

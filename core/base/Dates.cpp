@@ -13,6 +13,43 @@ constexpr std::int64_t kMsPerDay = 86400000;
 constexpr std::int64_t kMinDay = -693593; // 01-01-0001
 constexpr std::int64_t kMaxDay = 2958465; // 31-12-9999
 
+// Days from 30-12-1899 to 01-01-1970, the base of the civil conversions.
+constexpr std::int64_t kEpochTo1970 = 25569;
+
+// A calendar date of the proleptic Gregorian calendar, as QDate counts it
+// for the years 1..9999. Computed in integers: the engine takes dates apart
+// for every object in every year, and QDate's calendar look-up dominated.
+struct Civil
+{
+    int year;
+    int month;
+    int day;
+};
+
+Civil civilOfDay(std::int64_t aDay)
+{
+    const std::int64_t z = aDay - kEpochTo1970 + 719468;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const std::int64_t doe = z - era * 146097;
+    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const std::int64_t mp = (5 * doy + 2) / 153;
+    const int day = int(doy - (153 * mp + 2) / 5 + 1);
+    const int month = int(mp < 10 ? mp + 3 : mp - 9);
+    return {int(yoe + era * 400 + (month <= 2 ? 1 : 0)), month, day};
+}
+
+// The day number of a valid date (checked by the caller).
+std::int64_t dayOfCivil(int aYear, int aMonth, int aDay)
+{
+    const std::int64_t y = aYear - (aMonth <= 2 ? 1 : 0);
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const std::int64_t yoe = y - era * 400;
+    const std::int64_t doy = (153 * (aMonth > 2 ? aMonth - 3 : aMonth + 9) + 2) / 5 + aDay - 1;
+    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468 + kEpochTo1970;
+}
+
 const QDate &epoch()
 {
     static const QDate date(1899, 12, 30);
@@ -52,6 +89,11 @@ DayAndTime split(TDateTime aValue)
     return result;
 }
 
+Civil civilOf(TDateTime aDate)
+{
+    return civilOfDay(split(aDate).day);
+}
+
 TDateTime compose(std::int64_t aDay, std::int64_t aMs)
 {
     if (aDay < kMinDay || aDay > kMaxDay)
@@ -72,11 +114,13 @@ TDateTime dateValue(const QDate &aDate)
     return compose(epoch().daysTo(aDate), 0);
 }
 
-QDate clampedDate(int aYear, int aMonth, int aDay)
+// The day number of the date, a day beyond the month's end taken as its
+// last day.
+std::int64_t clampedDay(int aYear, int aMonth, int aDay)
 {
     if (aYear < 1 || aYear > 9999 || aMonth < 1 || aMonth > 12)
         raiseEncodeError();
-    return QDate(aYear, aMonth, std::min(aDay, DaysInMonth(aYear, aMonth)));
+    return dayOfCivil(aYear, aMonth, std::min(aDay, DaysInMonth(aYear, aMonth)));
 }
 
 QString twoDigits(int aValue)
@@ -377,19 +421,19 @@ std::int64_t MillisecondsSinceEpoch(TDateTime aDateTime)
 
 // ---- Calendar parts -------------------------------------------------------
 
-int YearOfDate(TDateTime aDate) { return QDateFromDate(aDate).year(); }
-int MonthOfDate(TDateTime aDate) { return QDateFromDate(aDate).month(); }
-int DayOfDate(TDateTime aDate) { return QDateFromDate(aDate).day(); }
+int YearOfDate(TDateTime aDate) { return civilOf(aDate).year; }
+int MonthOfDate(TDateTime aDate) { return civilOf(aDate).month; }
+int DayOfDate(TDateTime aDate) { return civilOf(aDate).day; }
 int HourOfDate(TDateTime aDate) { return int(split(aDate).ms / 3600000); }
 int MinuteOfDate(TDateTime aDate) { return int(split(aDate).ms / 60000 % 60); }
 int SecondOfDate(TDateTime aDate) { return int(split(aDate).ms / 1000 % 60); }
 
 void DecodeDateParts(TDateTime aDate, quint16 &aYear, quint16 &aMonth, quint16 &aDay)
 {
-    const QDate date = QDateFromDate(aDate);
-    aYear = quint16(date.year());
-    aMonth = quint16(date.month());
-    aDay = quint16(date.day());
+    const Civil date = civilOf(aDate);
+    aYear = quint16(date.year);
+    aMonth = quint16(date.month);
+    aDay = quint16(date.day);
 }
 
 void DecodeTimeParts(TDateTime aDate, quint16 &aHour, quint16 &aMinute, quint16 &aSecond,
@@ -432,7 +476,7 @@ TDateTime MakeDate(int aDay, int aMonth, int aYear)
     if (aYear < 1 || aYear > 9999 || aMonth < 1 || aMonth > 12 || aDay < 1
         || aDay > DaysInMonth(aYear, aMonth))
         raiseEncodeError();
-    return dateValue(QDate(aYear, aMonth, aDay));
+    return compose(dayOfCivil(aYear, aMonth, aDay), 0);
 }
 
 TDateTime FirstDayOfYear(TDateTime aDate) { return MakeDate(1, 1, YearOfDate(aDate)); }
@@ -442,8 +486,8 @@ TDateTime LastDayOfYearOf(int aYear) { return MakeDate(31, 12, aYear); }
 
 TDateTime FirstDayOfMonth(TDateTime aDate)
 {
-    const QDate date = QDateFromDate(aDate);
-    return MakeDate(1, date.month(), date.year());
+    const Civil date = civilOf(aDate);
+    return MakeDate(1, date.month, date.year);
 }
 
 TDateTime FirstDayOfMonthOf(int aYear, int aMonth) { return MakeDate(1, aMonth, aYear); }
@@ -475,13 +519,12 @@ QString YearText(int aYear, int anOffset)
 
 TDateTime NextAnniversary(TDateTime anAnniversary, TDateTime aFromDate)
 {
-    const QDate anniversary = QDateFromDate(anAnniversary);
+    const Civil anniversary = civilOf(anAnniversary);
     const int year = YearOfDate(aFromDate);
-    const TDateTime candidate =
-        dateValue(clampedDate(year, anniversary.month(), anniversary.day()));
+    const TDateTime candidate = compose(clampedDay(year, anniversary.month, anniversary.day), 0);
     if (MillisecondsSinceEpoch(candidate) >= MillisecondsSinceEpoch(aFromDate))
         return candidate;
-    return dateValue(clampedDate(year + 1, anniversary.month(), anniversary.day()));
+    return compose(clampedDay(year + 1, anniversary.month, anniversary.day), 0);
 }
 
 // ---- Arithmetic -------------------------------------------------------------
@@ -489,8 +532,8 @@ TDateTime NextAnniversary(TDateTime anAnniversary, TDateTime aFromDate)
 TDateTime AddMonths(int aMonths, TDateTime aDate)
 {
     const DayAndTime parts = split(aDate);
-    const QDate date = dateOfDay(parts.day);
-    const std::int64_t total = std::int64_t(date.year()) * 12 + (date.month() - 1) + aMonths;
+    const Civil date = civilOfDay(parts.day);
+    const std::int64_t total = std::int64_t(date.year) * 12 + (date.month - 1) + aMonths;
     // Floor division so that moving back from January lands in December.
     std::int64_t year = total / 12;
     std::int64_t month = total % 12;
@@ -500,15 +543,14 @@ TDateTime AddMonths(int aMonths, TDateTime aDate)
     }
     if (year < 1 || year > 9999)
         raiseEncodeError();
-    const QDate target = clampedDate(int(year), int(month) + 1, date.day());
-    return compose(epoch().daysTo(target), parts.ms);
+    return compose(clampedDay(int(year), int(month) + 1, date.day), parts.ms);
 }
 
 int MonthsBetween(TDateTime aToDate, TDateTime aFromDate)
 {
-    const QDate to = QDateFromDate(aToDate);
-    const QDate from = QDateFromDate(aFromDate);
-    return (to.year() - from.year()) * 12 + to.month() - from.month();
+    const Civil to = civilOf(aToDate);
+    const Civil from = civilOf(aFromDate);
+    return (to.year - from.year) * 12 + to.month - from.month;
 }
 
 int AbsMonthsBetween(TDateTime aDate1, TDateTime aDate2)
@@ -527,11 +569,11 @@ int YearsBetweenYears(TDateTime aToDate, TDateTime aFromDate)
 
 int WholeYearsBetween(TDateTime aDate, TDateTime aBirthDate)
 {
-    const QDate date = QDateFromDate(aDate);
-    const QDate birth = QDateFromDate(aBirthDate);
-    int years = date.year() - birth.year();
+    const Civil date = civilOf(aDate);
+    const Civil birth = civilOf(aBirthDate);
+    int years = date.year - birth.year;
     // Month and day compared as if both lay in the leap year 2000.
-    if (std::pair(birth.month(), birth.day()) > std::pair(date.month(), date.day()))
+    if (std::pair(birth.month, birth.day) > std::pair(date.month, date.day))
         --years;
     return years;
 }

@@ -94,6 +94,27 @@ TEST(DatesCalendar, PartsAndMonthBounds)
     EXPECT_EQ(DateOf(moment), d(15, 6, 2021));
 }
 
+TEST(DatesCalendar, PartsAgreeWithTheGregorianCalendarOverTheWholeRange)
+{
+    // The parts are computed in integers; QDate is the yardstick. Every
+    // fifth day from 1 January of year 1 to 31 December 9999, and each
+    // day of the leap-year and century edges.
+    const auto vergelijk = [](int aDag) {
+        const QDate datum = QDate(1899, 12, 30).addDays(aDag);
+        ASSERT_EQ(YearOfDate(aDag), datum.year()) << aDag;
+        ASSERT_EQ(MonthOfDate(aDag), datum.month()) << aDag;
+        ASSERT_EQ(DayOfDate(aDag), datum.day()) << aDag;
+        ASSERT_EQ(MakeDate(datum.day(), datum.month(), datum.year()), double(aDag)) << aDag;
+    };
+    for (int dag = -693593; dag <= 2958465; dag += 5)
+        vergelijk(dag);
+    for (const QDate &rand : {QDate(1900, 2, 28), QDate(2000, 2, 28), QDate(2100, 2, 28), QDate(1600, 2, 28)})
+        for (int i = 0; i < 3; ++i)
+            vergelijk(int(QDate(1899, 12, 30).daysTo(rand.addDays(i))));
+    EXPECT_EQ(MonthOfDate(2958465), 12);
+    EXPECT_EQ(YearOfDate(-693593), 1);
+}
+
 TEST(DatesCalendar, NextMonthStart)
 {
     EXPECT_EQ(NextMonthStart(d(1, 3, 2024)), d(1, 3, 2024));
