@@ -48,6 +48,8 @@ TDateTime TermijnCalculationObjectT::ruweTermijnDatum(int aNummer) const
 {
     if (aNummer < 1 || !std::isfinite(fStartDatum))
         return kGeenDatum;
+    if (aNummer == fGevondenNummer)
+        return fGevondenTot;
     if (fTermijn == TermijnSoortT::Eenmalig)
         return aNummer == 1 ? fStartDatum : kGeenDatum;
     if (fTermijn == TermijnSoortT::VierWeken)
@@ -82,6 +84,8 @@ int TermijnCalculationObjectT::eersteTermijnNa(TDateTime aNa) const
         return 1;
     if (!std::isfinite(aNa))
         return std::numeric_limits<int>::max();
+    if (fGevondenNummer > 0 && fGevondenVan <= aNa && aNa < fGevondenTot)
+        return fGevondenNummer;
     int nummer = 1;
     if (fTermijn == TermijnSoortT::VierWeken)
         nummer = static_cast<int>(std::floor((aNa - fStartDatum) / kDagenVierWeken)) + 1;
@@ -92,6 +96,11 @@ int TermijnCalculationObjectT::eersteTermijnNa(TDateTime aNa) const
         --nummer;
     while (ruweTermijnDatum(nummer) <= aNa)
         ++nummer;
+    const TDateTime van = ruweTermijnDatum(nummer - 1);
+    const TDateTime tot = ruweTermijnDatum(nummer);
+    fGevondenNummer = nummer;
+    fGevondenVan = nummer > 1 ? van : -std::numeric_limits<double>::infinity();
+    fGevondenTot = tot;
     return nummer;
 }
 

@@ -60,6 +60,13 @@ private:
     // The start date's year, taken apart once (0 until first asked): every
     // term date of the run checks it.
     mutable int fStartJaar = 0;
+    // The last answer of eersteTermijnNa: term fGevondenNummer is the first
+    // after any date in [fGevondenVan, fGevondenTot), fGevondenTot being its
+    // own date. The run asks every object for its next date at every step,
+    // mostly for a date within the same term.
+    mutable int fGevondenNummer = 0;
+    mutable TDateTime fGevondenVan = 0.0;
+    mutable TDateTime fGevondenTot = 0.0;
     int fTermijnNummer = 0;
     int fTermijnenDitJaar = 0;
 };
