@@ -87,6 +87,28 @@ const QString &omschrijvingVanSoort(int aSoort)
     return kOmschrijving[aSoort - 1];
 }
 
+// A dossier text as XML may carry it: characters XML 1.0 does not allow
+// (control characters, lone surrogates) are left out, so a stray character
+// typed in a field cannot make the firm refuse the whole document.
+QString xmlTekst(const QString &aTekst)
+{
+    QString r;
+    r.reserve(aTekst.size());
+    for (qsizetype i = 0; i < aTekst.size(); ++i) {
+        const QChar c = aTekst.at(i);
+        if (c.isHighSurrogate() && i + 1 < aTekst.size() && aTekst.at(i + 1).isLowSurrogate()) {
+            r.append(c).append(aTekst.at(++i));
+            continue;
+        }
+        const char16_t u = c.unicode();
+        const bool toegestaan = u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && u <= 0xD7FF) ||
+                                (u >= 0xE000 && u <= 0xFFFD);
+        if (toegestaan)
+            r.append(c);
+    }
+    return r;
+}
+
 } // namespace
 
 EDRAanvraagT::EDRAanvraagT(const EDRBronT &aBron, TDateTime aNu, const InstellingenObjectT &aCijfers)
@@ -103,8 +125,9 @@ const PersoonsGegevensFieldT &EDRAanvraagT::persoon(bool isClient) const
 QDomElement EDRAanvraagT::element(QDomElement &anOuder, const QString &aNaam, const QString &aTekst)
 {
     QDomElement e = fDoc.createElement(aNaam);
-    if (!aTekst.isEmpty())
-        e.appendChild(fDoc.createTextNode(aTekst));
+    const QString tekst = xmlTekst(aTekst);
+    if (!tekst.isEmpty())
+        e.appendChild(fDoc.createTextNode(tekst));
     anOuder.appendChild(e);
     return e;
 }
@@ -323,9 +346,11 @@ void EDRAanvraagT::schrijfKredietLasten(QDomElement &aLasten, bool isClient)
 void EDRAanvraagT::schrijfFactuur(QDomElement &anAanvraag, int aSoort)
 {
     const EDRBedragenT b = EDRBedragenVan(fBron);
-    const double bedrag = aSoort == edrKrediet          ? b.gefinancierd - b.adviesFactuur - b.bemiddelingsFactuur
+    double bedrag = aSoort == edrKrediet          ? b.gefinancierd - b.adviesFactuur - b.bemiddelingsFactuur
                           : aSoort == edrAdviesFactuur ? b.adviesFactuur
                                                        : b.bemiddelingsFactuur;
+    if (!EDRIsBedrag(bedrag))
+        bedrag = 0.0;
     fFactuur.ClearFactuurRegels();
     fFactuur.AddFactuurRegel(omschrijvingVanSoort(aSoort), RoundHalfEven(bedrag));
 

@@ -68,9 +68,16 @@ const OnderpandItemDataT &nieuwOnderpand(const HuidigeSituatieDataT &aSituatie)
 
 } // namespace
 
+bool EDRIsBedrag(double aWaarde)
+{
+    return std::isfinite(aWaarde) && std::fabs(aWaarde) < 1e15;
+}
+
 qint64 EDRAfgekapt(double aBedrag)
 {
-    return static_cast<qint64>(std::trunc(aBedrag));
+    // A value no amount can be goes out as 0 rather than as whatever the
+    // conversion makes of it.
+    return EDRIsBedrag(aBedrag) ? static_cast<qint64>(std::trunc(aBedrag)) : 0;
 }
 
 const HuidigeSituatieFieldT &EDRBronT::huidig() const
@@ -249,5 +256,5 @@ qint64 EDRErfpachtcanon(const EDRBronT &aBron, TDateTime aNu)
         const OnderpandItemDataT &o = nieuwOnderpand(s);
         r = canon(o.Erfpacht.getValue(), o.Erfpachtcanon.getValue(), o.ErfpachtAfgekochtTot, aNu);
     }
-    return static_cast<qint64>(RoundHalfEven(r));
+    return EDRAfgekapt(RoundHalfEven(r));
 }

@@ -19,8 +19,10 @@ class InstellingenObjectT;
 class NewDossierDataT;
 
 // An amount in whole euros, truncated toward zero (as the request writes
-// amounts).
+// amounts); 0 for a value that is no amount (NaN, infinite, above 10^15).
 qint64 EDRAfgekapt(double aBedrag);
+// Whether a value can be an amount in euros (finite, below 10^15).
+bool EDRIsBedrag(double aWaarde);
 
 // What a document is built from: the dossier and the calculation it is about.
 struct EDRBronT

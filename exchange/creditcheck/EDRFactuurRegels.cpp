@@ -1,5 +1,7 @@
 #include "exchange/creditcheck/EDRFactuurRegels.h"
 
+#include "exchange/creditcheck/EDRDossierCijfers.h"
+
 #include <cmath>
 
 void EDRInfoT::AddFactuurRegel(const QString &anOmschrijving, double aBedrag)
@@ -17,10 +19,10 @@ qint64 EDRInfoT::GetTotaalBedrag() const
         const bool belast = r.SoortBelasting == QLatin1String("BTW") || r.SoortBelasting == QLatin1String("Assurantie");
         totaal += r.Aantal * r.Prijs * (belast ? 1.21 : 1.0);
     }
-    return static_cast<qint64>(std::trunc(totaal));
+    return EDRAfgekapt(totaal);
 }
 
 QString EDRInfoT::GetNetto(double aBruto, double aTarief)
 {
-    return QString::number(static_cast<qint64>(std::trunc(aBruto * (1.0 - aTarief))));
+    return QString::number(EDRAfgekapt(aBruto * (1.0 - aTarief)));
 }

@@ -30,7 +30,7 @@ QString EDRInfoHandler::GetCreditCheckData(NewDossierDataT &aDossier)
     // One pass over the placeholders: a "%" typed in a postcode stays text.
     const QString tekst =
         QStringLiteral("advies=%1;PostcodeNr1=%2;PostcodeNr2=%3;finbehoefte=%4;Marktwaarde=%5;")
-            .arg(QString::number(static_cast<qint64>(RoundHalfEven(EDRBedragenVan(bron).krediet()))),
+            .arg(QString::number(EDRAfgekapt(RoundHalfEven(EDRBedragenVan(bron).krediet()))),
                  postcodeNr(a.ClientGegevens), postcodeNr(a.PartnerGegevens),
                  QString::number(w.restantHypotheekSchuld), QString::number(w.vve));
     return tekst.toLower();

@@ -62,6 +62,23 @@ TEST(EDRAanvraag, TheElementsInTheirOrder)
     EXPECT_TRUE(verzonden.trimmed().startsWith(QStringLiteral("<Aanvraag>")));
 }
 
+TEST(EDRAanvraag, StrayCharactersAndImpossibleAmountsCannotSpoilTheDocument)
+{
+    DossierT d = maakDossier();
+    d.client().Achternaam.setValue(QStringLiteral("Bakker & <Zn>\x01\x1b \U0001F600"));
+    d.client().Plaats.setValue(QString(QChar(0xD800)) + QStringLiteral("Ede"));
+    d.onderpand().ServiceKosten.setValue(std::nan(""));
+    d.vervolg().EDRBedragLosseFactuur.setValue(1e300);
+    const QDomDocument doc = bouw(d, edrAdviesFactuur);
+    QDomDocument terug;
+    ASSERT_TRUE(terug.setContent(EDRAanvraagT::tekstVoorVerzending(doc)));
+    EXPECT_EQ(tekst(terug, QStringLiteral("Debiteur/Achternaam")), QStringLiteral("Bakker & <Zn> \U0001F600"));
+    EXPECT_EQ(tekst(terug, QStringLiteral("Debiteur/Adres/Plaats")), QStringLiteral("Ede"));
+    EXPECT_EQ(tekst(terug, QStringLiteral("Woonlasten/VVE")), QStringLiteral("0"));
+    EXPECT_EQ(tekst(terug, QStringLiteral("Factuur/TotaalBedrag")), QStringLiteral("0"));
+    EXPECT_EQ(tekst(terug, QStringLiteral("Factuur/FactuurRegels/FactuurRegel/Prijs")), QStringLiteral("0.00"));
+}
+
 TEST(EDRAanvraag, TheReferenceFromTheClientOrTheDebtorNumber)
 {
     DossierT d = maakDossier();
