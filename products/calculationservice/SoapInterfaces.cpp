@@ -11,8 +11,9 @@ using enum SoapStijlT;
 using enum SoapVersieT;
 
 // The two declarations of the valuation counter share namespace and actions;
-// the second adds Fitrextel. The credit-check firm's namespace is the one its
-// service publishes; ours stands in until its client is built.
+// the second adds Fitrextel. The credit-check firm's namespace must be the one
+// its service publishes; the firm does not document it, so this row is the
+// demonstration service's and is the one place to change.
 constexpr SoapInterfaceT kInterfaces[] = {
     {"IHKWebservice", "urn:HKWebserviceIntf-IHKWebservice",
      "urn:HKWebserviceIntf-IHKWebservice#%operationName%", "utf-8", RpcEncoded, V11},
