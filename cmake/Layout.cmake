@@ -431,8 +431,10 @@ tarvo_tests(test_nonlife_pages tests/modules/nonlife/pages GUI DEPS tarvo_nonlif
 
 # The funeral wizard: its window and start, the funeral page process with
 # its numbered slots and the simple pages (insurer, Yarden health questions,
-# Yarden result, calculator end); it fills the funeral slot of the
-# separate-products step.
+# Yarden result, calculator end), the cost pages UV.31 and UV.32 with the
+# cemetery grave-cost table (compiled in from resources/uitvaart/) and the
+# municipality dialog; it fills the funeral slot of the separate-products
+# step.
 tarvo_library(tarvo_funeral modules/funeral DEPS tarvo_pages tarvo_ui_advice tarvo_ui_framework tarvo_model Qt6::Widgets)
 tarvo_tests(test_funeral tests/modules/funeral GUI DEPS tarvo_funeral tarvo_databases Qt6::Test)
 

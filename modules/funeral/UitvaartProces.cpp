@@ -5,6 +5,8 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelUitvaart.h"
 #include "modules/funeral/UitvaartCalculatorEindePage.h"
+#include "modules/funeral/UitvaartKosten1Page.h"
+#include "modules/funeral/UitvaartKosten2Page.h"
 #include "modules/funeral/UitvaartEndPage.h"
 #include "modules/funeral/UitvaartStartPage.h"
 #include "modules/funeral/UitvaartVerzekeraarPage.h"
@@ -172,6 +174,16 @@ UitvaartProcessControllerT::UitvaartProcessControllerT(WizardControllerT *aWizar
             fStart = static_cast<UitvaartStartPageControllerT *>(
                 plaats(slot, std::make_unique<UitvaartStartPageControllerT>()));
             break;
+        case S::Kosten1:
+            fKosten1 = static_cast<Uitvaart1PageControllerT *>(
+                plaats(slot, std::make_unique<Uitvaart1PageControllerT>()));
+            fKosten1->SetTypeWissel(&fTypeWissel);
+            break;
+        case S::Kosten2:
+            fKosten2 = static_cast<Uitvaart2PageControllerT *>(
+                plaats(slot, std::make_unique<Uitvaart2PageControllerT>()));
+            fKosten2->SetTypeWissel(&fTypeWissel);
+            break;
         case S::Einde:
             fEinde = static_cast<UitvaartEndPageControllerT *>(
                 plaats(slot, std::make_unique<UitvaartEndPageControllerT>()));
@@ -268,6 +280,12 @@ void UitvaartProcessControllerT::EnterChild(const WizardChildT &aChild)
     case S::Start:
         fStart->SetData(*fPolis);
         return;
+    case S::Kosten1:
+        fKosten1->SetData(*fPolis);
+        return;
+    case S::Kosten2:
+        fKosten2->SetData(*fPolis);
+        return;
     case S::Einde:
         if (fSituatie)
             fEinde->SetData(*fPolis, *fSituatie, fBerekening);
@@ -302,6 +320,12 @@ void UitvaartProcessControllerT::LeaveChild(const WizardChildT &aChild, bool aBa
         break;
     case S::Start:
         fStart->StoreData();
+        break;
+    case S::Kosten1:
+        fKosten1->StoreData();
+        break;
+    case S::Kosten2:
+        fKosten2->StoreData();
         break;
     case S::Einde:
         if (fSituatie)

@@ -11,6 +11,7 @@
 // maker is registered for them (UitvaartPaginaMakersT); an empty slot is
 // passed over.
 
+#include "modules/funeral/UitvaartKostenPagina.h"
 #include "pages/separateproducts/LosseProductenProcess.h"
 #include "ui/wizard/WizardProcessController.h"
 
@@ -23,6 +24,8 @@
 class HuidigeSituatieDataT;
 class HypotheekBerekeningItemDataT;
 class PersoonPageControllerT;
+class Uitvaart1PageControllerT;
+class Uitvaart2PageControllerT;
 class UitvaartCalculatorEindePageControllerT;
 class UitvaartEndPageControllerT;
 class UitvaartStartPageControllerT;
@@ -133,6 +136,11 @@ public:
 
     UitvaartVerzekeraarPageControllerT *Verzekeraar() const { return fVerzekeraar; }
     UitvaartStartPageControllerT *StartPagina() const { return fStart; }
+    Uitvaart1PageControllerT *Kosten1() const { return fKosten1; }
+    Uitvaart2PageControllerT *Kosten2() const { return fKosten2; }
+    // Whether UV.31 changed the funeral type since UV.32 was last entered;
+    // this process's own, shared by its two cost pages.
+    const UitvaartTypeWisselT &TypeWissel() const { return fTypeWissel; }
     UitvaartEndPageControllerT *Einde() const { return fEinde; }
     UitvaartCalculatorEindePageControllerT *CalculatorEinde() const { return fCalculatorEinde; }
     PersoonPageControllerT *Persoon() const { return fPersoon; }
@@ -153,6 +161,9 @@ private:
     std::array<int, kUitvaartSlots> fIndex{};
     UitvaartVerzekeraarPageControllerT *fVerzekeraar = nullptr;
     UitvaartStartPageControllerT *fStart = nullptr;
+    Uitvaart1PageControllerT *fKosten1 = nullptr;
+    Uitvaart2PageControllerT *fKosten2 = nullptr;
+    UitvaartTypeWisselT fTypeWissel;
     UitvaartEndPageControllerT *fEinde = nullptr;
     UitvaartCalculatorEindePageControllerT *fCalculatorEinde = nullptr;
     PersoonPageControllerT *fPersoon = nullptr;

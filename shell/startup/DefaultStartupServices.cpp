@@ -6,6 +6,7 @@
 
 #include "analysis/accounts/BeleggingRekeningBasicObject.h"
 #include "modules/nonlife/pages/SchadePaginas.h"
+#include "modules/funeral/GemeenteGrafKosten.h"
 #include "modules/funeral/UitvaartProces.h"
 #include "modules/funeral/UitvaartWizardController.h"
 #include "modules/restoration/HerstelAdviesWizard.h"
@@ -634,6 +635,9 @@ void DefaultStartupServicesT::startProductBuild()
     // ...and finds its pages in their places.
     RegistreerSchadePaginas();
     UitvaartWizardControllerT::InstalleerInfoScherm([](QWidget *aParent) { ToonInfoScherm(aParent); });
+    // The funeral cost page's cemetery table, read once (lines it cannot
+    // read are logged).
+    LaadGemeenteGrafKosten();
     // The existing-policy page and the new-dossier page's restoration nodes
     // open the restoration wizard.
     InstalleerHerstelAdviesWizard();

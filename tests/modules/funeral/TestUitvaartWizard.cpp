@@ -3,7 +3,8 @@
 // premium removed or kept), the skip rule as a table of cases, the simple
 // pages' rules (start date, premium text under the C locale, health
 // questions, the Yarden result), and a run of the window from the insurer
-// page to the Yarden result with the dossier saved after each page.
+// page through the cost pages to the Yarden result with the dossier saved
+// after each page.
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
@@ -11,7 +12,9 @@
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelUitvaart.h"
+#include "modules/funeral/GemeenteSelectie.h"
 #include "modules/funeral/UitvaartCalculatorEindePage.h"
+#include "modules/funeral/UitvaartKosten1Page.h"
 #include "modules/funeral/UitvaartEndPage.h"
 #include "modules/funeral/UitvaartProces.h"
 #include "modules/funeral/UitvaartRunner.h"
@@ -20,10 +23,13 @@
 #include "pages/persons/PersoonAdapters.h"
 #include "pages/persons/PersoonPage.h"
 #include "tests/ui/advice/AdviceTestSupport.h"
+#include "ui/controls/FormRunner.h"
 #include "ui/controls/TarvoShowMessage.h"
 #include "ui/wizard/WizardView.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QListWidget>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -487,6 +493,14 @@ TEST(UitvaartWizard, FromTheInsurerPageToTheYardenResultSavedAfterEachPage)
     QStringList meldingen;
     bool kankerDicht = false;
     QString productNaUV4;
+    QString gemeente;
+    QString totaal;
+    ScopedFormRunnerT gemeenteDialoog([](QDialog &aDialoog) {
+        auto &dialoog = dynamic_cast<TfrmGemeenteSelectie &>(aDialoog);
+        dialoog.findChild<QCheckBox *>(QStringLiteral("cbFlevoland"))->click();
+        dialoog.lbGemeentes->findItems(QStringLiteral("Urk De Vormt"), Qt::MatchExactly).front()->setSelected(true);
+        return int(QDialog::Accepted);
+    });
     UitvaartStarterT starter;
     starter.SetDraai([&](UitvaartWizardControllerT &aWizard) {
         const auto rustig = [&aWizard] { return aWizard.CurrentPage() && aWizard.PendingCommands() == 0; };
@@ -513,8 +527,20 @@ TEST(UitvaartWizard, FromTheInsurerPageToTheYardenResultSavedAfterEachPage)
                     aWizard.PostAction(waForward);
                     wanneer([&] { return rustig() && code() != QStringLiteral("UV.3"); }, [&] {
                         paginas << code();
-                        t.dialogen.addAnswer(IDYES); // the close question
-                        aWizard.Quit();
+                        // UV.31: a burial at a Flevoland cemetery chosen in the dialog.
+                        aWizard.Proces().Kosten1()->Plane().Selecteer->Click();
+                        gemeente = aWizard.Proces().Kosten1()->Plane().UitvaartGemeente->GetText();
+                        aWizard.PostAction(waForward);
+                        wanneer([&] { return rustig() && code() != QStringLiteral("UV.31"); }, [&] {
+                            paginas << code();
+                            aWizard.PostAction(waForward);
+                            wanneer([&] { return rustig() && code() != QStringLiteral("UV.32"); }, [&] {
+                                paginas << code();
+                                totaal = aWizard.Proces().Einde()->Plane().Form().Label7->text();
+                                t.dialogen.addAnswer(IDYES); // the close question
+                                aWizard.Quit();
+                            });
+                        });
                     });
                 });
             });
@@ -523,7 +549,12 @@ TEST(UitvaartWizard, FromTheInsurerPageToTheYardenResultSavedAfterEachPage)
     });
     ASSERT_TRUE(starter.Start(*t.store.storage, kBrowseStart, false, false, {}, nullptr));
 
-    EXPECT_EQ(paginas, (QStringList{QStringLiteral("UV.4"), QStringLiteral("UV.3"), QStringLiteral("UV.91")}));
+    EXPECT_EQ(paginas, (QStringList{QStringLiteral("UV.4"), QStringLiteral("UV.3"), QStringLiteral("UV.31"),
+                                    QStringLiteral("UV.32"), QStringLiteral("UV.91")}));
+    EXPECT_EQ(gemeente, QStringLiteral("Urk De Vormt   (€ 2.514)"));
+    // A burial (2100) at the cemetery's 2514.
+    EXPECT_EQ(totaal, QStringLiteral("€ 4.614"));
+    EXPECT_EQ(gemeenteDialoog.shown(), QStringList{QStringLiteral("frmGemeenteSelectie")});
     EXPECT_TRUE(meldingen.contains(UitvaartVerzekeraarPageControllerT::kKiesVerzekeraar)) << meldingen.join('|').toStdString();
     EXPECT_TRUE(titel.endsWith(QStringLiteral(" (Uitvaart) - Piet Jansen"))) << titel.toStdString();
     EXPECT_TRUE(kankerDicht);
@@ -538,6 +569,8 @@ TEST(UitvaartWizard, FromTheInsurerPageToTheYardenResultSavedAfterEachPage)
     // Left on 21 June: the first of August.
     EXPECT_EQ(polis.IngangsDatum.getValue(), MakeDate(1, 8, 2026));
     EXPECT_EQ(int(polis.UitvaartCalculator.getUitvaart().Specialist.getValue()), kNee);
+    EXPECT_EQ(polis.UitvaartCalculator.getUitvaart().Grafkosten.getValue(), 4614);
+    EXPECT_EQ(polis.UitvaartCalculator.getUitvaart().UitvaartGemeente.getValue(), gemeente);
     EXPECT_FALSE(opgeslagen.WijzigingsDatum.isNull());
 }
 

@@ -1,22 +1,31 @@
 // The program's road to the funeral wizard: the browse window, a dossier
 // selected, "&Uitvaart" > "&Uitvaartverzekering" opens the funeral window on
-// the insurer page UV.4; Yarden chosen, the health questions UV.3 and the
-// Yarden result UV.91 follow, priced from the shipped tariff, and the
-// choice is in the dossier after the window closed.
+// the insurer page UV.4; Yarden chosen, the health questions UV.3, the cost
+// pages UV.31 (a burial at a Flevoland cemetery picked in the municipality
+// dialog from the shipped grave-cost table) and UV.32, and the Yarden result
+// UV.91 follow, priced from the shipped tariff, and the choices are in the
+// dossier after the window closed.
 
 #include "core/base/Dates.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelUitvaart.h"
 #include "model/databases/HypotheekDatabase.h"
+#include "modules/funeral/GemeenteSelectie.h"
 #include "modules/funeral/UitvaartEndPage.h"
+#include "modules/funeral/UitvaartKosten1Page.h"
+#include "modules/funeral/UitvaartKosten2Page.h"
 #include "modules/funeral/UitvaartProces.h"
 #include "modules/funeral/UitvaartVerzekeraarPage.h"
 #include "modules/funeral/UitvaartWizardController.h"
+#include "ui/controls/FormRunner.h"
 #include "ui/wizard/WizardView.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTimer>
 
 #include "tests/shell/startup/ProgramVoorzieningenTest.h"
@@ -40,11 +49,12 @@ protected:
             c.Achternaam.setValue(QStringLiteral("Jansen"));
             c.GeboorteDatum.setValue(MakeDate(1, 3, 1961));
             c.Geslacht.setValue(0);
-            // The costs as the cost pages would leave them: 6000 insured per
-            // month to 85.
+            // An earlier total of 6000, which the cost pages compute again;
+            // insured per month to 85.
             UitvaartDataT &kosten =
                 dossier.LosseProducten.getLosseProducten().getUitvaartVerzekering().UitvaartCalculator.getUitvaart();
             kosten.Grafkosten.setValue(6000);
+            kosten.UitvaartType.setValue(0);
             kosten.UitvaartPremieTermijn.setValue(1);
             kosten.UitvaartPremieTotLeeftijd.setValue(2);
         });
@@ -82,11 +92,27 @@ QString code(UitvaartWizardControllerT &w)
     return w.CurrentPage()->GetView().Plane().getPageCode();
 }
 
-TEST_F(ProgramUitvaart, TheBrowseMenuOpensTheWizardOnUV4AndYardenLeadsToUV3AndUV91)
+TEST_F(ProgramUitvaart, TheBrowseMenuOpensTheWizardOnUV4AndYardenLeadsThroughTheCostPagesToUV91)
 {
     QStringList paginas;
-    QString titel, totaal, premie;
+    QString titel, totaal, premie, gemeente, indicatie;
+    double totaal31 = 0;
     bool tabsVerborgen = false, melding = false;
+    // The municipality dialog over the shipped table: Flevoland ticked, a
+    // cemetery picked, confirmed.
+    ScopedFormRunnerT gemeenteDialoog([&](QDialog &aDialoog) {
+        auto &dialoog = dynamic_cast<TfrmGemeenteSelectie &>(aDialoog);
+        dialoog.findChild<QCheckBox *>(QStringLiteral("cbFlevoland"))->click();
+        dialoog.lbGemeentes->findItems(QStringLiteral("Urk De Vormt"), Qt::MatchExactly).front()->setSelected(true);
+        indicatie = dialoog.lblTotaleGrafKosten->text();
+        dialoog.show();
+        QApplication::processEvents();
+        const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+        if (!file.isEmpty())
+            dialoog.grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-gemeente.png")));
+        dialoog.hide();
+        return int(QDialog::Accepted);
+    });
     wanneer([](UitvaartWizardControllerT &w) { return code(w) == QStringLiteral("UV.4"); },
             [&](UitvaartWizardControllerT &w) {
                 w.View()->resize(1100, 760);
@@ -102,16 +128,32 @@ TEST_F(ProgramUitvaart, TheBrowseMenuOpensTheWizardOnUV4AndYardenLeadsToUV3AndUV
                             paginas << code(x);
                             foto(x, QStringLiteral("-uv3"));
                             x.View()->ForwardButton()->click();
-                            wanneer([](UitvaartWizardControllerT &y) { return code(y) == QStringLiteral("UV.91"); },
-                                    [&](UitvaartWizardControllerT &y) {
-                                        paginas << code(y);
-                                        TfrmEndUitvaart &f = y.Proces().Einde()->Plane().Form();
-                                        totaal = f.Label7->text();
-                                        premie = f.Label8->text();
-                                        melding = !f.Label1->isHidden();
-                                        foto(y, QStringLiteral("-uv91"));
-                                        dialogs.addAnswer(IDYES); // the close question
-                                        y.View()->CloseButton()->click();
+                            wanneer([](UitvaartWizardControllerT &u) { return code(u) == QStringLiteral("UV.31"); },
+                                    [&](UitvaartWizardControllerT &u) {
+                                        paginas << code(u);
+                                        TfrmUitvaart1 &f31 = u.Proces().Kosten1()->Plane().Form();
+                                        f31.btUitvaartGemeente->click();
+                                        gemeente = f31.edtUitvaartGemeente->text();
+                                        totaal31 = u.Proces().Kosten1()->Plane().Grafkosten->GetValue();
+                                        foto(u, QStringLiteral("-uv31"));
+                                        u.View()->ForwardButton()->click();
+                                        wanneer([](UitvaartWizardControllerT &v) { return code(v) == QStringLiteral("UV.32"); },
+                                                [&](UitvaartWizardControllerT &v) {
+                                                    paginas << code(v);
+                                                    foto(v, QStringLiteral("-uv32"));
+                                                    v.View()->ForwardButton()->click();
+                                                    wanneer([](UitvaartWizardControllerT &y) { return code(y) == QStringLiteral("UV.91"); },
+                                                            [&](UitvaartWizardControllerT &y) {
+                                                                paginas << code(y);
+                                                                TfrmEndUitvaart &f = y.Proces().Einde()->Plane().Form();
+                                                                totaal = f.Label7->text();
+                                                                premie = f.Label8->text();
+                                                                melding = !f.Label1->isHidden();
+                                                                foto(y, QStringLiteral("-uv91"));
+                                                                dialogs.addAnswer(IDYES); // the close question
+                                                                y.View()->CloseButton()->click();
+                                                            });
+                                                });
                                     });
                         });
             });
@@ -121,12 +163,18 @@ TEST_F(ProgramUitvaart, TheBrowseMenuOpensTheWizardOnUV4AndYardenLeadsToUV3AndUV
     ASSERT_TRUE(uitvaart->isEnabled());
     uitvaart->trigger();
 
-    EXPECT_EQ(paginas, (QStringList{QStringLiteral("UV.4"), QStringLiteral("UV.3"), QStringLiteral("UV.91")}))
+    EXPECT_EQ(paginas, (QStringList{QStringLiteral("UV.4"), QStringLiteral("UV.3"), QStringLiteral("UV.31"),
+                                    QStringLiteral("UV.32"), QStringLiteral("UV.91")}))
         << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(gemeenteDialoog.shown(), QStringList{QStringLiteral("frmGemeenteSelectie")});
+    EXPECT_EQ(indicatie, QStringLiteral("Indicatie kosten uitvaartgemeente: € 2.514"));
+    EXPECT_EQ(gemeente, QStringLiteral("Urk De Vormt   (€ 2.514)"));
+    // A burial (2100) at the cemetery (2514).
+    EXPECT_EQ(totaal31, 4614);
     EXPECT_TRUE(titel.endsWith(QStringLiteral(" (Uitvaart) - Piet Jansen"))) << titel.toStdString();
     EXPECT_TRUE(tabsVerborgen);
     EXPECT_FALSE(melding);
-    EXPECT_EQ(totaal, QStringLiteral("€ 6.000")) << totaal.toStdString();
+    EXPECT_EQ(totaal, QStringLiteral("€ 4.614")) << totaal.toStdString();
     // A browse start prices per period, from the shipped Yarden tariff.
     EXPECT_TRUE(premie.startsWith(QStringLiteral("€ "))) << premie.toStdString();
     EXPECT_NE(premie, QStringLiteral("€ 0")) << premie.toStdString();
@@ -139,6 +187,8 @@ TEST_F(ProgramUitvaart, TheBrowseMenuOpensTheWizardOnUV4AndYardenLeadsToUV3AndUV
                                                 .getUitvaartVerzekering();
     EXPECT_EQ(polis.Product.getValue(), QStringLiteral("YUV"));
     EXPECT_EQ(int(polis.Maatschappij.getValue()), 0);
+    EXPECT_EQ(polis.UitvaartCalculator.getUitvaart().Grafkosten.getValue(), 4614);
+    EXPECT_EQ(polis.UitvaartCalculator.getUitvaart().UitvaartGemeente.getValue(), gemeente);
 }
 
 } // namespace
