@@ -49,7 +49,7 @@ QTableWidget *vergelijkerGrid(QWidget *aOuder, const QString &aNaam, int aKopRij
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setColumnWidth(0, 50);
     for (int k = 1; k < kVergelijkerKolommen; ++k)
-        grid->setColumnWidth(k, 118);
+        grid->setColumnWidth(k, 126);
     return grid;
 }
 
@@ -206,7 +206,7 @@ TfrmMaandlastenVergelijkerResultaten::TfrmMaandlastenVergelijkerResultaten(Opene
     connect(sluiten, &QPushButton::clicked, this, &QDialog::accept);
     knoppen->addWidget(sluiten);
     hoofd->addLayout(knoppen);
-    resize(1180, 700);
+    resize(1240, 700);
     FormCreate();
 }
 
