@@ -244,6 +244,7 @@ void TfrmMaandlastenVergelijker::Bereken()
     resultaten.SetInvoer(invoer.looptijd, c[0].rentevastePeriode, *invoer.belasting, c[1].rentevastePeriode,
                          c[2].rentevastePeriode, invoer.hoofdsom, c[0].rente, c[1].rente, c[2].rente, c[0].renteNa,
                          c[1].renteNa, c[2].renteNa);
+    resultaten.SetAftrek(MaandlastenAftrekPercentage(VergelijkerSchemaInvoer(invoer, 0)));
     for (int n = 1; n <= kVergelijkerConstructies; ++n) {
         if (!controle.compleet[std::size_t(n - 1)])
             continue;

@@ -249,6 +249,7 @@ void TfrmMaandlastenVergelijkerResultaten::SetInvoer(int aLooptijd, int aRvp1, d
 {
     fInvoer.looptijd = std::clamp(aLooptijd, 0, kMaandlastenMaxPerioden);
     fInvoer.belasting = aBelasting;
+    fInvoer.aftrek = -1.0;
     fInvoer.hoofdsom = aHoofdsom;
     fInvoer.rentevastePeriode = {aRvp1, aRvp2, aRvp3};
     fInvoer.rente = {aRen1, aRen2, aRen3};
@@ -266,7 +267,8 @@ void TfrmMaandlastenVergelijkerResultaten::SetInvoer(int aLooptijd, int aRvp1, d
             oud->deleteLater();
     }
     fConstructies = {};
-    ZetModus(toonAlleJaren);
+    fModus = toonAlleJaren;
+    Allejaren1->setChecked(true);
 }
 
 void TfrmMaandlastenVergelijkerResultaten::SetConstructie(const MaandlastenReeksT &aRijen, int n, int aPercentage,

@@ -58,6 +58,9 @@ public:
     // The common inputs; all constructions not computed, mode "Alle jaren".
     void SetInvoer(int aLooptijd, int aRvp1, double aBelasting, int aRvp2, int aRvp3, double aHoofdsom, double aRen1,
                    double aRen2, double aRen3, double aRenNa1, double aRenNa2, double aRenNa3);
+    // The rate the interest is deducted at (the chosen rate, at most the
+    // law's maximum), for the printout.
+    void SetAftrek(double anAftrek) { fInvoer.aftrek = anAftrek; }
     // Construction n (1..3) with its months; another number is ignored.
     void SetConstructie(const MaandlastenReeksT &aRijen, int n, int aPercentage, double anAnnuiteit);
     // Fills labels, grids and charts for the current mode.

@@ -64,8 +64,12 @@ QStringList VergelijkerConstructieAfdruk(const VergelijkerResultaatInvoerT &anIn
           << QStringLiteral("<tr><td WIDTH=\"300\">Rente na rentevastperiode</td><td>") +
                  VergelijkerRente(anInvoer.renteNa[i]) + QStringLiteral(" % per jaar</td></tr>");
     r << QStringLiteral("<tr><td WIDTH=\"300\">Inkomstenbelasting</td><td>") + VergelijkerRente(anInvoer.belasting) +
-             QStringLiteral(" %</td></tr>")
-      << QStringLiteral("</table>");
+             QStringLiteral(" %</td></tr>");
+    // The figures deduct at most the law's maximum: say so where it applies.
+    if (anInvoer.aftrek >= 0 && anInvoer.aftrek < anInvoer.belasting)
+        r << QStringLiteral("<tr><td WIDTH=\"300\">Renteaftrek tegen maximaal</td><td>") +
+                 VergelijkerRente(anInvoer.aftrek) + QStringLiteral(" %</td></tr>");
+    r << QStringLiteral("</table>");
     const int kolommen = aGrid.empty() ? 0 : int(aGrid.front().size());
     r << QStringLiteral("<h2>Resultaten</h2><p>") << QStringLiteral("<br>")
       << QStringLiteral("<table border=\"1\" cellpadding=\"0\" cellspacing=\"0\">")

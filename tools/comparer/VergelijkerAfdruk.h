@@ -18,7 +18,8 @@
 struct VergelijkerResultaatInvoerT
 {
     int looptijd = 0;
-    double belasting = 0.0;
+    double belasting = 0.0;  // the tax rate chosen
+    double aftrek = -1.0;    // the rate the interest is deducted at; < 0: not known
     double hoofdsom = 0.0;
     std::array<int, kVergelijkerConstructies> rentevastePeriode{};
     std::array<double, kVergelijkerConstructies> rente{};
@@ -41,8 +42,9 @@ using GridTekstenT = std::vector<QStringList>;
 // A rate as the printouts write it: two decimals, decimal comma.
 QString VergelijkerRente(double aPercentage);
 
-// The printout of one construction's grid (n 1..3): its data, and the rows
-// whose month cell is not blank, each cell without its "€".
+// The printout of one construction's grid (n 1..3): its data (with the
+// rate of the deduction when the law's maximum lowered the chosen rate), and
+// the rows whose month cell is not blank, each cell without its "€".
 QStringList VergelijkerConstructieAfdruk(const VergelijkerResultaatInvoerT &anInvoer,
                                          const VergelijkerConstructieT &aConstructie, int n,
                                          const GridTekstenT &aGrid);

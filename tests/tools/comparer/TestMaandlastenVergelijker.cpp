@@ -325,6 +325,16 @@ TEST_F(VergelijkerResultaten, AfdrukVanEenConstructie)
         anders.contains(QStringLiteral("<tr><td WIDTH=\"300\">Rente na rentevastperiode</td><td>6,00 % per jaar</td></tr>")));
     ASSERT_TRUE(venster.PrintConstructie(2));
     EXPECT_TRUE(lees(geopend.back()).contains(QStringLiteral("<h1>Maandlast van een lineaire leningdeel</h1>")));
+    EXPECT_FALSE(lees(geopend.back()).contains(QStringLiteral("Renteaftrek"))) << "the rate chosen is deducted";
+
+    // 49,5 % chosen, deducted at the law's 37,56 %: the page says both.
+    venster.SetInvoer(360, 120, 49.5, 120, 120, 120000, 5.0, 5.0, 5.0, 5.0, 5.0, 5.0);
+    venster.SetAftrek(37.56);
+    venster.Toon();
+    ASSERT_TRUE(venster.PrintConstructie(3));
+    const QString beperkt = lees(geopend.back());
+    EXPECT_TRUE(beperkt.contains(QStringLiteral("<tr><td WIDTH=\"300\">Inkomstenbelasting</td><td>49,50 %</td></tr>")));
+    EXPECT_TRUE(beperkt.contains(QStringLiteral("<tr><td WIDTH=\"300\">Renteaftrek tegen maximaal</td><td>37,56 %</td></tr>")));
 }
 
 TEST_F(VergelijkerResultaten, AfdrukVanDeVergelijkingMetGrafiek)
