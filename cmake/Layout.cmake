@@ -388,15 +388,23 @@ tarvo_library(tarvo_tools_quicktests tools/quicktests
 # chart), on the engine's solar-panel investment.
 tarvo_library(tarvo_tools_solar tools/solar
               DEPS tarvo_ui_framework tarvo_calculation Qt6::Widgets Qt6::Charts)
+# The monthly-cost comparer S.14: its input window, the rules of its checks
+# and runs on the engine's monthly-cost series and optimal split, and the
+# results window with its grids, Qt Charts lines and printouts (the
+# planners' page writing and temporary folder).
+tarvo_library(tarvo_tools_comparer tools/comparer
+              DEPS tarvo_tools_calculators tarvo_tools_planners tarvo_ui_framework tarvo_calculation Qt6::Widgets
+                   Qt6::Charts)
 # The launchers of the menus "H&ulpberekeningen" and the page dialogs the
 # program installs as the financing pages' cost tools.
 tarvo_library(tarvo_tools_launchers tools/launchers
-              DEPS tarvo_tools_quicktests tarvo_tools_solar tarvo_tools_calculators tarvo_pages_products tarvo_pages_mortgage tarvo_pages_financing tarvo_pages
+              DEPS tarvo_tools_quicktests tarvo_tools_solar tarvo_tools_comparer tarvo_tools_calculators tarvo_pages_products tarvo_pages_mortgage tarvo_pages_financing tarvo_pages
                    tarvo_ui_framework tarvo_model Qt6::Widgets)
 tarvo_tests(test_tools_calculators tests/tools/calculators GUI DEPS tarvo_tools_calculators Qt6::Test)
 tarvo_tests(test_tools_launchers tests/tools/launchers GUI DEPS tarvo_tools_launchers tarvo_databases Qt6::Test)
 tarvo_tests(test_tools_planners tests/tools/planners GUI DEPS tarvo_tools_planners Qt6::Test)
 tarvo_tests(test_tools_solar tests/tools/solar GUI DEPS tarvo_tools_solar Qt6::Test)
+tarvo_tests(test_tools_comparer tests/tools/comparer GUI DEPS tarvo_tools_comparer Qt6::Test)
 # The quick tests' numbered values come from a product database built from
 # the shipped SQL.
 tarvo_tests(test_tools_quicktests tests/tools/quicktests GUI DEPS tarvo_tools_quicktests tarvo_databases Qt6::Test
@@ -622,6 +630,10 @@ if(TARVO_BUILD_BENCH)
                   DEPS tarvo_bench_support tarvo_hdn tarvo_pages_hdn)
   # One recalculation and one print of each planner, offscreen.
   tarvo_benchmark(BenchPlanners SOURCES bench/tools/BenchPlanners.cpp DEPS tarvo_bench_support tarvo_tools_planners)
+  # "Berekenen" of three 360-month constructions with the automatic split,
+  # and the results window filled in "Alle maanden", offscreen.
+  tarvo_benchmark(BenchMaandlastenVergelijker SOURCES bench/tools/BenchMaandlastenVergelijker.cpp
+                  DEPS tarvo_bench_support tarvo_tools_comparer)
   # The browse window and archiving need the shell itself.
   tarvo_benchmark(BenchBrowse SOURCES bench/shell/BenchBrowse.cpp DEPS tarvo_bench_support tarvo_shell)
   tarvo_benchmark(BenchArchive SOURCES bench/shell/BenchArchive.cpp DEPS tarvo_bench_support tarvo_shell)

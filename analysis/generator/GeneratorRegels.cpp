@@ -5,7 +5,6 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 TDateTime GeneratorIngangsdatum(TDateTime aVandaag)
 {
@@ -46,35 +45,13 @@ bool GeneratorSlaVerzekeringOver(const QString &aCode, bool aHeeftPartner)
 
 MixVerhoudingT BepaalMixVerhouding(const MixInvoerT &anInvoer)
 {
-    MixVerhoudingT beste;
-    std::optional<double> besteScore;
-    const int maanden = anInvoer.looptijdJaren * 12;
-    for (int i = 0; i <= 100; ++i) {
-        const double annuiteit = std::trunc(i * anInvoer.hypotheekbedrag / 100000.0) * 1000.0;
-        const double lineair = anInvoer.hypotheekbedrag - annuiteit;
-        MaandlastenInvoerT invoer;
-        invoer.perioden = maanden;
-        invoer.wijzigPeriode = 120;
-        invoer.belastingPercentage = anInvoer.aftrekPercentage;
-        invoer.startJaar = anInvoer.startJaar;
-        invoer.annuiteitBedrag = annuiteit;
-        invoer.annuiteitRente = invoer.annuiteitRenteNa = anInvoer.rente;
-        invoer.lineairBedrag = lineair;
-        invoer.lineairRente = invoer.lineairRenteNa = anInvoer.rente;
-        const auto reeks = BerekenMaandlastenReeks(invoer);
-        if (reeks.empty())
-            continue;
-        const double gemiddeld = reeks.back().cumulatiefNettoLast / double(reeks.size());
-        double score = 0.0;
-        for (const MaandlastRecordT &r : reeks)
-            score += std::abs(r.nettoRente + r.aflossing - gemiddeld);
-        // Scores that differ by rounding only count as a tie.
-        if (!besteScore || score < *besteScore - 1e-6) {
-            besteScore = score;
-            beste = {annuiteit, lineair, i};
-        }
-    }
-    if (!besteScore)
-        beste = {0.0, anInvoer.hypotheekbedrag, 0};
-    return beste;
+    MaandlastenInvoerT basis;
+    basis.perioden = anInvoer.looptijdJaren * 12;
+    basis.wijzigPeriode = 120;
+    basis.belastingPercentage = anInvoer.aftrekPercentage;
+    basis.maxAftrekPercentage = anInvoer.aftrekPercentage;
+    basis.annuiteitRente = basis.annuiteitRenteNa = anInvoer.rente;
+    basis.lineairRente = basis.lineairRenteNa = anInvoer.rente;
+    const OptimaleMixT mix = BepaalOptimaleMix(basis, anInvoer.hypotheekbedrag);
+    return {mix.annuiteit, mix.lineair, mix.aandeel};
 }

@@ -41,7 +41,6 @@ struct MixInvoerT
     double rente = 0.0;              // percent a year, before and after the change
     double hypotheekbedrag = 0.0;
     double aftrekPercentage = 37.56; // the maximum deduction rate of the year
-    int startJaar = 2026;
 };
 
 struct MixVerhoudingT
@@ -51,7 +50,7 @@ struct MixVerhoudingT
     int aandeel = 0; // the annuity share in percent that was kept
 };
 
-// Tries annuity shares 0..100 % (amounts truncated to whole thousands) and
-// keeps the one whose net monthly cost deviates least from its average over
-// the term; on a tie the lower share stays.
+// The engine's optimal split (BepaalOptimaleMix, shared with the monthly-cost
+// comparer) for one rate over the whole term, rates changing after ten
+// years, interest deducted at the year's maximum rate.
 MixVerhoudingT BepaalMixVerhouding(const MixInvoerT &anInvoer);

@@ -197,7 +197,6 @@ bool HypBerBaseGeneratorT::GenereerGoedkoopsteMix(int aLooptijdJaren, int anEige
     invoer.rente = lineair.Rente.getValue();
     invoer.hypotheekbedrag = fBerekening.getHypotheekbedrag();
     invoer.aftrekPercentage = fDiensten.aftrekPercentage();
-    invoer.startJaar = YearOfDate(fIngangsdatum);
     const MixVerhoudingT mix = BepaalMixVerhouding(invoer);
     if (mix.annuiteit != 0)
         PasMixVerhoudingToe(fBerekening, mix, fDiensten.annuiteitProduct(fBerekening.ArrangementId.getValue(), fVraag));

@@ -286,6 +286,7 @@ void DossierBrowseControllerT::buildMenus()
     registerCommand(C::QuickRefinancingTest, [] { ServiceControllers::ToonOversluitenSneltoets(); });
     registerCommand(C::SolarPanels, [] { ServiceControllers::ToonBespaartoolZonnepanelen(); });
     registerCommand(C::PremiumComparer, [this] { openPremiumComparer(); });
+    registerCommand(C::MonthlyCosts, [] { ServiceControllers::ToonMaandlastenVergelijker(); });
     registerCommand(C::NonLifePremium, [this] { openNonLifePremium(); });
     // The non-life window shares this window's user, office and registry.
     registerCommand(C::NonLifeBrowser, [this] { OpenSchadeBrowser(services(), fServices.applicationTitle); });

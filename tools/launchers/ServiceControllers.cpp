@@ -16,6 +16,7 @@
 #include "tools/calculators/Premiedepot.h"
 #include "tools/calculators/ServicePremieberekening.h"
 #include "tools/calculators/SpecEigenInbreng.h"
+#include "tools/comparer/MaandlastenVergelijker.h"
 #include "tools/quicktests/MaximaleBox3Hypotheek.h"
 #include "tools/quicktests/MaximaleHypotheek.h"
 #include "tools/quicktests/OversluitenTool.h"
@@ -159,6 +160,13 @@ void ToonBespaartoolZonnepanelen()
     const QString ini = EnvironmentInstellingenObjectT::getInstance().getIniFolder();
     TFrmServiceZonnecellen venster(
         ZonnecellenAdressenT::uitInstellingen(QDir(ini).filePath(QStringLiteral("HypInstellingen.ini"))));
+    GetFormRunner().run(venster);
+}
+
+void ToonMaandlastenVergelijker()
+{
+    TfrmMaandlastenVergelijker venster;
+    venster.setWindowTitle(QStringLiteral("Maandlasten vergelijker"));
     GetFormRunner().run(venster);
 }
 

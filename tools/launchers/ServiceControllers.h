@@ -40,6 +40,9 @@ void ToonOversluitenSneltoets();
 // The solar-panel savings calculator, with the outside web addresses of the
 // installation's settings.
 void ToonBespaartoolZonnepanelen();
+// The monthly-cost comparer S.14 "Maandlasten vergelijker" of the browse
+// window's menu "Vergelijker".
+void ToonMaandlastenVergelijker();
 
 // One item of a "H&ulpberekeningen" menu and the launcher it calls.
 struct HulpberekeningT

@@ -323,7 +323,6 @@ TEST(HypBerBaseGenerator, MixVerdeeltHetHypotheekbedragVolgensDeVerhouding)
     invoer.looptijdJaren = 30;
     invoer.rente = 3.8;
     invoer.hypotheekbedrag = f.item->getHypotheekbedrag();
-    invoer.startJaar = 2026;
     const MixVerhoudingT verwacht = BepaalMixVerhouding(invoer);
     ASSERT_GT(verwacht.annuiteit, 0.0);
     ASSERT_GT(verwacht.lineair, 0.0);

@@ -8,6 +8,7 @@
 // byte for byte; the request's sequence number is the dossier's key. An
 // office without an HDN folder places nothing and says so.
 
+#include "hdn/definitions/HDNObject.h"
 #include "hdn/exchange/HDNBerichtOmgeving.h"
 #include "model/HDNEnums.h"
 #include "model/ModelHDNStatus.h"
@@ -47,6 +48,9 @@ protected:
         HDNProgrammaTest::SetUp();
         if (HasFatalFailure())
             return;
+        // The program's stamps never run back in time: a test before this
+        // one on a later clock would move this name's moment on.
+        *HDNBestandsStempelsT::programma() = HDNBestandsStempelsT();
         fServices.openDossierDatabase();
         // The reference dossier's valuation request, as the program's
         // dossier under the golden message's key.
