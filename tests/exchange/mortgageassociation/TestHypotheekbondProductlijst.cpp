@@ -4,6 +4,7 @@
 // in use.
 
 #include "core/platform/MiscClasses.h"
+#include "core/platform/Registry.h"
 #include "exchange/mortgageassociation/HypotheekbondProductlijst.h"
 
 #include <QDir>
@@ -11,6 +12,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+
+#include "tests/exchange/counters/CentraalDienstSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -219,5 +222,45 @@ TEST(HypotheekbondProductlijst, TheListComesOnlyOverHttpsOrFromThisMachine)
     EXPECT_TRUE(lijst.leesBestand(nhb(map)));
     EXPECT_EQ(lijst.aantal(), 5);
     // Without a configured host there is no address.
+    EXPECT_TRUE(productlijstAdres().isEmpty());
+}
+
+// The demonstration association (standins/si-hypotheekbond) over TLS with
+// the test's own CA, as the configured host: the program's refresh takes its
+// list, and its maintenance page never replaces it.
+TEST(HypotheekbondProductlijst, TheConfiguredHostsListComesOverHttps)
+{
+    soaptest::TestCaT ca;
+    ASSERT_TRUE(ca.goed());
+    const soaptest::TestCaT::VertrouwT vertrouw(ca);
+    const QString sleutel = QString::fromLatin1(TarvoProductKey) + QStringLiteral("NatHypBond");
+    QTemporaryDir map;
+    {
+        centraaltest::CentraalDienstT dienst(&ca, QString(), QString(), "si-hypotheekbond");
+        {
+            RegistryT reg(ProductRegistryRoot(), sleutel, true);
+            ASSERT_TRUE(reg.writeString(QStringLiteral("Host"), dienst.host()));
+        }
+        EXPECT_EQ(productlijstAdres().scheme(), QStringLiteral("https"));
+        EXPECT_EQ(productlijstAdres().path(), QStringLiteral("/xml/productlijst"));
+        MeldingenT meldingen;
+        ProductlijstT lijst;
+        EXPECT_TRUE(LeesProductlijst(lijst, map.path(), productlijstAdres()));
+        EXPECT_TRUE(meldingen.fTeksten.isEmpty());
+        EXPECT_EQ(lijst.productID(4101, 1), 41016);
+        EXPECT_EQ(lijst.productID(4101, 9), 41021);
+        EXPECT_EQ(lijst.productID(4202, 7), 99);
+    }
+    {
+        centraaltest::CentraalDienstT onderhoud(&ca, QStringLiteral("onzin"), QString(), "si-hypotheekbond");
+        {
+            RegistryT reg(ProductRegistryRoot(), sleutel, true);
+            ASSERT_TRUE(reg.writeString(QStringLiteral("Host"), onderhoud.host()));
+        }
+        ProductlijstT lijst;
+        EXPECT_TRUE(LeesProductlijst(lijst, map.path(), productlijstAdres()));
+        EXPECT_EQ(lijst.productID(4101, 1), 41016);
+    }
+    RegistryT::deleteKey(ProductRegistryRoot(), sleutel);
     EXPECT_TRUE(productlijstAdres().isEmpty());
 }
