@@ -225,7 +225,8 @@ tarvo_tests(test_hdn tests/hdn SHARDS 3 EXCLUDE tests/hdn/exchange/inkomend DEPS
 # service; the program's own exchange file of a calculation. Uses the model.
 tarvo_layer(exchange)
 tarvo_library(tarvo_exchange exchange EXCLUDE exchange/opal DEPS tarvo_model tarvo_products tarvo_calculationservice)
-tarvo_tests(test_exchange tests/exchange EXCLUDE tests/exchange/opal DEPS tarvo_exchange LibXml2::LibXml2)
+tarvo_tests(test_exchange tests/exchange EXCLUDE tests/exchange/opal DEPS tarvo_exchange LibXml2::LibXml2
+            EXTRA tests/products/ProductDbTestSupport.cpp)
 # The exchange files of the outside portfolio program Opal; its reader of
 # the portfolio results fills the year-by-year run's portfolio accounts.
 tarvo_library(tarvo_exchange_opal exchange/opal DEPS tarvo_factory tarvo_model Qt6::Xml)
