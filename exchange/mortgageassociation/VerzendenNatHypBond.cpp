@@ -30,10 +30,7 @@ VerzendNatHypBondT::VerzendNatHypBondT(HuidigeSituatieDataT &aHuidig, QString aS
     : fHuidig(aHuidig), fSleutel(std::move(aSleutel)), fBerekening(aBerekening), fLijst(programmaLijst()),
       fEigenBron(hypotheekbond::maakProductlaagBron()), fBron(*fEigenBron)
 {
-    fVerzoek = std::make_unique<BerichtObjectT>("insertUpdateClients");
-    BerichtObjectT &klanten = fVerzoek->object("klanten");
-    klanten.zetDecimaal("versie", hypotheekbond::kBerichtVersie);
-    fKlant = &klanten.voegToe("klant");
+    maakVerzoek();
 }
 
 VerzendNatHypBondT::VerzendNatHypBondT(HuidigeSituatieDataT &aHuidig, QString aSleutel,
@@ -41,13 +38,18 @@ VerzendNatHypBondT::VerzendNatHypBondT(HuidigeSituatieDataT &aHuidig, QString aS
                                        const hypotheekbond::ProductlijstT &aLijst, hypotheekbond::ProductbronT &aBron)
     : fHuidig(aHuidig), fSleutel(std::move(aSleutel)), fBerekening(aBerekening), fLijst(aLijst), fBron(aBron)
 {
+    maakVerzoek();
+}
+
+VerzendNatHypBondT::~VerzendNatHypBondT() = default;
+
+void VerzendNatHypBondT::maakVerzoek()
+{
     fVerzoek = std::make_unique<BerichtObjectT>("insertUpdateClients");
     BerichtObjectT &klanten = fVerzoek->object("klanten");
     klanten.zetDecimaal("versie", hypotheekbond::kBerichtVersie);
     fKlant = &klanten.voegToe("klant");
 }
-
-VerzendNatHypBondT::~VerzendNatHypBondT() = default;
 
 const hypotheekbond::ProductlijstT &VerzendNatHypBondT::programmaLijst()
 {

@@ -90,6 +90,8 @@ public:
     static std::optional<int> PremiePeriode(int aTermijn, bool aMetEenmalig);
 
 private:
+    // The request with its one client record.
+    void maakVerzoek();
     hypotheekbond::BerichtObjectT &nieuweHypotheek(hypotheekbond::BerichtObjectT &aPand, const char *aSuffix,
                                                    double aHoofdsom, const hypotheekbond::GeldverstrekkerLabelT &aLabel,
                                                    double aMarktwaarde);
