@@ -225,8 +225,9 @@ tarvo_tests(test_hdn tests/hdn SHARDS 3 EXCLUDE tests/hdn/exchange/inkomend DEPS
 # service; the program's own exchange file of a calculation. Uses the model.
 tarvo_layer(exchange)
 tarvo_library(tarvo_exchange exchange EXCLUDE exchange/opal exchange/creditcheck
-              DEPS tarvo_model tarvo_calculationservice)
-tarvo_tests(test_exchange tests/exchange EXCLUDE tests/exchange/opal tests/exchange/creditcheck DEPS tarvo_exchange)
+              DEPS tarvo_model tarvo_products tarvo_calculationservice)
+tarvo_tests(test_exchange tests/exchange EXCLUDE tests/exchange/opal tests/exchange/creditcheck
+            DEPS tarvo_exchange LibXml2::LibXml2 EXTRA tests/products/ProductDbTestSupport.cpp)
 # The consumer-credit firm EDR Works: its service's message types, the
 # request document built from a dossier, the answers and the fingerprint of
 # a credit check; the document-kind choice of its forms.

@@ -91,6 +91,8 @@ void schrijf(QXmlStreamWriter &w, const VoorvoegselsT &p, const WaardeT &v)
     }
     if (!v.bijlageId.isEmpty())
         w.writeAttribute(QStringLiteral("href"), QStringLiteral("cid:") + v.bijlageId);
+    for (const auto &[naam, waarde] : v.attributen)
+        w.writeAttribute(naam, waarde);
     if (!v.fragmentInhoud.isEmpty())
         schrijfFragment(w, v.fragmentInhoud);
     else if (v.kinderen.empty())
@@ -100,10 +102,13 @@ void schrijf(QXmlStreamWriter &w, const VoorvoegselsT &p, const WaardeT &v)
     w.writeEndElement();
 }
 
-QByteArray schrijfEnvelop(const std::vector<WaardeT> &aBody, bool anEncoded, SoapVersieT aVersie)
+QByteArray schrijfEnvelop(const std::vector<WaardeT> &aBody, bool anEncoded, SoapVersieT aVersie,
+                          const std::vector<WaardeT> &aKoppen = {})
 {
     const bool v12 = aVersie == SoapVersieT::V12;
     VoorvoegselsT p;
+    for (const WaardeT &v : aKoppen)
+        p.verzamel(v);
     for (const WaardeT &v : aBody)
         p.verzamel(v);
     QByteArray uit;
@@ -116,6 +121,12 @@ QByteArray schrijfEnvelop(const std::vector<WaardeT> &aBody, bool anEncoded, Soa
     if (anEncoded)
         w.writeAttribute(QStringLiteral("xmlns:SOAP-ENC"), QLatin1String(v12 ? kCodering12Ns : kCoderingNs));
     p.declareer(w);
+    if (!aKoppen.empty()) {
+        w.writeStartElement(QStringLiteral("SOAP-ENV:Header"));
+        for (const WaardeT &v : aKoppen)
+            schrijf(w, p, v);
+        w.writeEndElement();
+    }
     w.writeStartElement(QStringLiteral("SOAP-ENV:Body"));
     // SOAP 1.2 puts the encoding style on the elements it applies to.
     if (anEncoded && !v12)
@@ -219,6 +230,11 @@ QByteArray rpcVerzoek(const QString &anOperatieNs, const QString &anOperatie, co
 QByteArray documentVerzoek(const WaardeT &aBodyElement, SoapVersieT aVersie)
 {
     return schrijfEnvelop({aBodyElement}, false, aVersie);
+}
+
+QByteArray documentVerzoek(const WaardeT &aBodyElement, const std::vector<WaardeT> &aKoppen, SoapVersieT aVersie)
+{
+    return schrijfEnvelop({aBodyElement}, false, aVersie, aKoppen);
 }
 
 QByteArray envelop(const std::vector<WaardeT> &aBody, bool anEncoded, SoapVersieT aVersie)

@@ -55,6 +55,8 @@ struct WaardeT
     QString fragmentInhoud;
     // The content id of the MIME part this element refers to ("href").
     QString bijlageId;
+    // Unqualified attributes, written in this order.
+    std::vector<std::pair<QString, QString>> attributen;
     std::vector<WaardeT> kinderen;
 
     // A simple value of an XML schema type ("string", "double", "date",
@@ -87,8 +89,11 @@ struct WaardeT
 // An RPC/encoded request: <operation xmlns="aNs"> with the parameters.
 QByteArray rpcVerzoek(const QString &anOperatieNs, const QString &anOperatie, const std::vector<WaardeT> &aParameters,
                       SoapVersieT aVersie = SoapVersieT::V11);
-// A document/literal request: the body holds the element as given.
+// A document/literal request: the body holds the element as given; header
+// elements (a login header) go into SOAP-ENV:Header in the given order.
 QByteArray documentVerzoek(const WaardeT &aBodyElement, SoapVersieT aVersie = SoapVersieT::V11);
+QByteArray documentVerzoek(const WaardeT &aBodyElement, const std::vector<WaardeT> &aKoppen,
+                           SoapVersieT aVersie = SoapVersieT::V11);
 // Any envelope around the body's elements (the stand-ins answer with it).
 QByteArray envelop(const std::vector<WaardeT> &aBody, bool anEncoded, SoapVersieT aVersie = SoapVersieT::V11);
 // A SOAP fault with its text (1.1: faultcode and faultstring; 1.2: Code

@@ -15,9 +15,11 @@ namespace centraaltest {
 class CentraalDienstT
 {
 public:
-    // aCa: over TLS with its server certificate; none: plain HTTP.
+    // aCa: over TLS with its server certificate; none: plain HTTP. Another
+    // stand-in program of the same form (--poort, --certificaat, --sleutel,
+    // "POORT n") may be named.
     explicit CentraalDienstT(const soaptest::TestCaT *aCa, const QString &aScenario = QString(),
-                             const QString &aVangMap = QString())
+                             const QString &aVangMap = QString(), const char *aProgramma = "si-centraal")
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("SI_SCENARIO"));
@@ -33,10 +35,10 @@ public:
                  << QStringLiteral("--sleutel") << aCa->pad("server.key");
         fTls = aCa != nullptr;
         fProces.start(
-            QDir(tarvo::test::programmaMap()).filePath(QStringLiteral("standins/si-centraal")),
+            QDir(tarvo::test::programmaMap()).filePath(QStringLiteral("standins/") + QLatin1String(aProgramma)),
             args);
         if (!fProces.waitForStarted(10000)) {
-            ADD_FAILURE() << "si-centraal did not start";
+            ADD_FAILURE() << aProgramma << " did not start";
             return;
         }
         while (fPoort == 0 && fProces.waitForReadyRead(10000))

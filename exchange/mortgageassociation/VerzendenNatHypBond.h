@@ -1,0 +1,108 @@
+#pragma once
+
+#include "core/base/Types.h"
+#include "exchange/mortgageassociation/HypotheekbondBericht.h"
+#include "exchange/mortgageassociation/HypotheekbondProducten.h"
+#include "exchange/mortgageassociation/HypotheekbondProductlijst.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+class GemengdeVerzekeringDataT;
+class HSKoopFieldT;
+class HuidigeSituatieDataT;
+class HypotheekBerekeningItemDataT;
+class RisicoVerzekeringDataT;
+
+// One calculation of the open dossier as one insertUpdateClients request of
+// the mortgage association: one client household with one property, its
+// mortgages and loan parts, the term-life insurances and the bank-savings
+// accounts. Every externID is built from the dossier key ("key_h1",
+// "key_nl0", "key_hl2", ...). This object fills the request; nothing of the
+// dossier is changed (the current homes' loan-part views are prepared).
+//
+// The request is built in its parts so that the send can call them in its
+// order: VulPandEnHypotheken, VulVerzekeringen, VulBestaandeRekeningen.
+class VerzendNatHypBondT
+{
+public:
+    // With the program's product list (read once per run from "NHB.xml",
+    // refreshed first from the configured host) and the product layer.
+    VerzendNatHypBondT(HuidigeSituatieDataT &aHuidig, QString aSleutel, HypotheekBerekeningItemDataT &aBerekening);
+    // With a list and a product source of the caller's own. Today comes from
+    // the system's clock (Clock.h).
+    VerzendNatHypBondT(HuidigeSituatieDataT &aHuidig, QString aSleutel, HypotheekBerekeningItemDataT &aBerekening,
+                       const hypotheekbond::ProductlijstT &aLijst, hypotheekbond::ProductbronT &aBron);
+    ~VerzendNatHypBondT();
+    VerzendNatHypBondT(const VerzendNatHypBondT &) = delete;
+    VerzendNatHypBondT &operator=(const VerzendNatHypBondT &) = delete;
+
+    // Send the current mortgage too (second mortgage, increase); true at
+    // first.
+    bool MetHuidigeHypotheek = true;
+    // The new mortgage is running (2) rather than an offer (1); true at first.
+    bool StatusLopend = true;
+
+    // The request: "klanten" with versie 2.300 and the one client record.
+    hypotheekbond::BerichtObjectT &verzoek() { return *fVerzoek; }
+    hypotheekbond::BerichtObjectT &klant() { return *fKlant; }
+    const QString &sleutel() const { return fSleutel; }
+
+    // ---- the product list and the loan parts ------------------------------
+
+    // Reads the program's list once per run (the first sender of a run).
+    static const hypotheekbond::ProductlijstT &programmaLijst();
+    int ProductID(int aLabelId, int aSoortHypotheek) const { return fLijst.productID(aLabelId, aSoortHypotheek); }
+    // The construction's loan parts (from slot 0, at most five, up to the
+    // first empty one) as the mortgage's loan parts "key_nl<i>"; the label
+    // id or, without one, the HDN lender type goes on the mortgage.
+    void VoegNieuweLeningdelenToe(hypotheekbond::BerichtObjectT &aHypotheek, int aLabelId, double aMarktwaarde,
+                                  const QString &anHdnLeningMijType);
+    // Appends the current home's loan parts 1 to 4 that hold an amount as
+    // "key_hl<k>": without the converted ones, or only the moving ones, or
+    // all. The home's loan-part views must be prepared.
+    void VoegHuidigeLeningdelenToe(hypotheekbond::BerichtObjectT &aHypotheek, int aLabelId, bool aZonderOmgezet,
+                                   bool aAlleenMeeverhuizend, HSKoopFieldT &aKoop);
+    // The new parts' loan-to-value percentage against the market value.
+    double NieuwPercentage(double aMarktwaarde) const;
+    // The current parts' percentage: 0 with NHG, else the home's mortgage
+    // against its market value (80 when the home has no value).
+    static double HuidigPercentage(const HSKoopFieldT &aKoop);
+
+    // ---- property, mortgages, insurances, accounts -------------------------
+
+    // 1 offer, 2 running.
+    int HypotheekStatus() const { return StatusLopend ? 2 : 1; }
+    void VulPandEnHypotheken();
+    void VulVerzekeringen();
+    // Appends one term-life insurance to the client's insurances.
+    void VoegVerzekeringToe(const RisicoVerzekeringDataT &aVerzekering, bool aBestaand);
+    // Appends one account to the client's accounts.
+    void VoegRekeningToe(const GemengdeVerzekeringDataT &aVerzekering, const QString &aLeningdeelId, bool aBestaand);
+    void VulBestaandeRekeningen();
+
+    // The wire text of a cover's course; none where the association has no
+    // type for it (the optional element is then left out).
+    static std::optional<QString> DekkingtypeBestaand(int anOverlijdensdekkingMethode);
+    std::optional<QString> DekkingtypeProduct(const QString &aProduct, const QString &aDekking);
+    // premie_periode / inleg_periode of a payment term; none for the others.
+    static std::optional<int> PremiePeriode(int aTermijn, bool aMetEenmalig);
+
+private:
+    // The request with its one client record.
+    void maakVerzoek();
+    hypotheekbond::BerichtObjectT &nieuweHypotheek(hypotheekbond::BerichtObjectT &aPand, const char *aSuffix,
+                                                   double aHoofdsom, const hypotheekbond::GeldverstrekkerLabelT &aLabel,
+                                                   double aMarktwaarde);
+    int bankId(const QString &aProduct);
+
+    HuidigeSituatieDataT &fHuidig;
+    QString fSleutel;
+    HypotheekBerekeningItemDataT &fBerekening;
+    const hypotheekbond::ProductlijstT &fLijst;
+    std::unique_ptr<hypotheekbond::ProductbronT> fEigenBron;
+    hypotheekbond::ProductbronT &fBron;
+    std::unique_ptr<hypotheekbond::BerichtObjectT> fVerzoek;
+    hypotheekbond::BerichtObjectT *fKlant = nullptr;
+};
