@@ -2,6 +2,7 @@
 
 #include "core/platform/EnvironmentInstellingen.h"
 #include "model/BespaarRapport.h"
+#include "pages/support/PageFormBuilder.h"
 #include "ui/adapters/AdapterWidgets.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 #include "ui/controls/DravelinControls.h"
@@ -18,13 +19,18 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 // ---- the form --------------------------------------------------------------
 
 TfrmBespaarRapport::TfrmBespaarRapport(QWidget *aParent) : TbaseForm(aParent)
 {
     QWidget *paneel = referentiePanel();
-    if (!qobject_cast<QBoxLayout *>(paneel->layout()))
-        new QVBoxLayout(paneel);
+    auto *stapel = qobject_cast<QBoxLayout *>(paneel->layout());
+    if (!stapel)
+        stapel = new QVBoxLayout(paneel);
+    // The groups stand at the top; what is left of the page stays below them.
+    stapel->addStretch(1);
 }
 
 QGroupBox *TfrmBespaarRapport::groep(const QString &aNaam, const QString &aTitel)
@@ -35,7 +41,8 @@ QGroupBox *TfrmBespaarRapport::groep(const QString &aNaam, const QString &aTitel
     auto *g = new QGridLayout(box);
     g->setHorizontalSpacing(8);
     g->setVerticalSpacing(3);
-    qobject_cast<QBoxLayout *>(paneel->layout())->addWidget(box);
+    auto *stapel = qobject_cast<QBoxLayout *>(paneel->layout());
+    stapel->insertWidget(stapel->count() - 1, box);
     naar(g);
     return box;
 }
@@ -77,8 +84,9 @@ TEuroControlEx *TfrmBespaarRapport::bedrag(const QString &aTekst, const QString 
     e->setShowCurrency(true);
     e->setThousandsSeparator(true);
     e->setDecimals(aDecimalen);
+    // At most 12 digits; no text limit, which would cut the shown "€ " and
+    // thousands points.
     e->setDigits(12);
-    e->setMaxLength(aDecimalen > 0 ? 15 : 12);
     e->setShowCalculator(false);
     e->setFixedWidth(120);
     l->setBuddy(e);
@@ -120,7 +128,7 @@ QPlainTextEdit *TfrmBespaarRapport::memo(const QString &aTekst, const QString &a
     rij(aTekst, aLabel);
     auto *m = new QPlainTextEdit(fGrid->parentWidget());
     m->setObjectName(aNaam);
-    m->setFixedHeight(46);
+    m->setFixedHeight(std::max(46, m->minimumSizeHint().height()));
     m->setTabChangesFocus(true);
     fGrid->addWidget(m, fRij, 1, 1, 2);
     return m;
@@ -168,10 +176,9 @@ TfrmBespaarRapport::PaarT TfrmBespaarRapport::paar(const QString &aTekst, const 
 
 QPushButton *TfrmBespaarRapport::info(const QString &aNaam)
 {
-    auto *b = new QPushButton(QStringLiteral("?"), fGrid->parentWidget());
-    b->setObjectName(aNaam);
-    b->setFixedSize(24, 22);
-    b->setToolTip(QStringLiteral("Informatie"));
+    // The program's information button, with its glyph.
+    auto *b = static_cast<QPushButton *>(
+        PageFormBuilderT::MakeControl(PageControlSpecT{PageControlKindT::InfoButton, aNaam}, fGrid->parentWidget()));
     fGrid->addWidget(b, fRij, 2, Qt::AlignLeft);
     return b;
 }

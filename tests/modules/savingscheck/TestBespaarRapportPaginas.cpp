@@ -257,6 +257,10 @@ TEST_F(Stempel, TheSameAmountKeepsTheChangedStampAnotherSetsIt)
         EXPECT_EQ(r.getText(273), QStringLiteral("01-12-2025"));
         // The rule stamps; the amount itself is written when the page is left.
         EXPECT_EQ(r.getText(209), opgeslagen);
+        // An edit emptied over a held premium changed it.
+        r.SetValue(261, QString());
+        EXPECT_TRUE(PasPremieStempelToe(r, inboedel, QVariant(QString())));
+        EXPECT_EQ(r.getText(261), QStringLiteral("03-02-2026"));
     }
 }
 
@@ -616,6 +620,42 @@ TEST_F(Paginas, PremiumsAboveZeroAreStampedAndNeedATerm)
     w.dialogs.clear();
     w.forward();
     EXPECT_EQ(melding(), QStringLiteral("U dient nog bij de aansprakeljkheidsverzekering de premie termijn in te vullen."));
+}
+
+TEST_F(Paginas, AHiddenGroupsAnswersDoNotHoldTheAdviserOnThePage)
+{
+    // Baggage was ticked when travel was still chosen; now only liability is.
+    BespaarRapportXML r;
+    r.SetValue(107, 1);
+    r.SetValue(106, QStringLiteral("30"));
+    zetRapport(r);
+    naar({kAV});
+    BespaarRapportWoonVerzekeringPageControllerT *p = wv();
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(c<QGroupBox>(p, "grpbxDoorloopReisVerz")->isHidden());
+    EXPECT_TRUE(c<QCheckBox>(p, "chkBagage")->isChecked());
+    EXPECT_TRUE(verlaten()) << melding().toStdString();
+    EXPECT_EQ(rapport().getText(107), QStringLiteral("1"));
+    EXPECT_EQ(rapport().getText(106), QStringLiteral("30"));
+}
+
+TEST_F(Paginas, TheMainPageShowsStampsAWorkstationWroteInItsOwnDateForm)
+{
+    BespaarRapportXML r;
+    r.SetValue(103, QStringLiteral("10"));
+    r.SetValue(151, 3);
+    r.SetValue(262, QStringLiteral("2026-04-15"));
+    r.SetValue(274, QStringLiteral("1/3/2026"));
+    r.SetValue(209, QStringLiteral("10"));
+    r.SetValue(273, QStringLiteral("2/3/26"));
+    zetRapport(r);
+    naar({kInboedel, kAV});
+    ASSERT_NE(huis(), nullptr);
+    w.back();
+    auto *hoofd = w.page<BesparenPageControllerT>();
+    ASSERT_NE(hoofd, nullptr);
+    EXPECT_EQ(hoofd->Plane().Rijen[kAV].datum->GetCaption(), QStringLiteral("Aangepast op 15-04-2026"));
+    EXPECT_EQ(hoofd->Plane().Rijen[kInboedel].datum->GetCaption(), QStringLiteral("Eerste aanpassing op 02-03-2026"));
 }
 
 TEST_F(Paginas, TheInformationButtonsShowTheirPiecesJoined)
