@@ -345,3 +345,48 @@ void BespaarRapportPageControllerT::ZetVerplicht(QWidget *aControl, bool aVerpli
         aControl->setPalette(QPalette());
     }
 }
+
+void BespaarRapportPageControllerT::VolgSchakelaar(const BespaarSchakelaarT &aSchakelaar)
+{
+    BespaarRapportViewPlaneT &p = RapportPlane();
+    const bool aan = p.Control<QCheckBox>(QString::fromLatin1(aSchakelaar.vink))->isChecked();
+    for (const char *naam : aSchakelaar.panelen) {
+        auto *paneel = p.Control<QWidget>(QString::fromLatin1(naam));
+        const auto knoppen = paneel->findChildren<QRadioButton *>();
+        if (!aan)
+            for (QRadioButton *knop : knoppen) {
+                // Exclusive buttons keep one of a pair checked otherwise.
+                const bool exclusief = knop->autoExclusive();
+                knop->setAutoExclusive(false);
+                knop->setChecked(false);
+                knop->setAutoExclusive(exclusief);
+            }
+        ZetVerplicht(paneel, aan);
+        if (aSchakelaar.kleurKnoppen)
+            for (QRadioButton *knop : knoppen)
+                ZetVerplicht(knop, aan);
+    }
+    for (const char *naam : aSchakelaar.edits) {
+        const QString n = QString::fromLatin1(naam);
+        auto *control = p.Control<QWidget>(n);
+        ControlAdapterT *adapter = p.Adapter(n);
+        if (!aan) {
+            if (auto *eenvoudig = dynamic_cast<SimpleDataControlAdapterT *>(adapter))
+                eenvoudig->Clear();
+            else if (auto *getal = qobject_cast<TQDWCustomNumEdit *>(control)) {
+                getal->setEditValue(std::nullopt);
+                getal->clear();
+            } else if (auto *regel = qobject_cast<QLineEdit *>(control))
+                regel->clear();
+            else if (auto *lijst = qobject_cast<QComboBox *>(control))
+                lijst->setCurrentIndex(-1);
+            else if (auto *memo = qobject_cast<QPlainTextEdit *>(control))
+                memo->clear();
+        }
+        if (adapter)
+            adapter->SetEnabled(aan);
+        ZetVerplicht(control, aan);
+    }
+    for (const char *naam : aSchakelaar.labels)
+        p.Control<QWidget>(QString::fromLatin1(naam))->setEnabled(aan);
+}

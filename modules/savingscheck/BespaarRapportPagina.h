@@ -132,6 +132,18 @@ private:
     std::vector<StringControlAdapterT *> fKentekens;
 };
 
+// A check box that switches a group of questions on and off. Ticked, the
+// questions are enabled and take the required-answer colour; unticked, their
+// answers are cleared, the colour goes and they are disabled.
+struct BespaarSchakelaarT
+{
+    const char *vink;
+    std::vector<const char *> panelen; // panels of radio pairs: their buttons unchecked
+    std::vector<const char *> edits;   // edits, lists and memos: emptied
+    std::vector<const char *> labels;  // enabled with the questions
+    bool kleurKnoppen = false;         // the radio buttons take the colour too
+};
+
 // The base of the six page controllers.
 class BespaarRapportPageControllerT : public WizardPageControllerT, public BesparenPaginaT
 {
@@ -173,6 +185,8 @@ protected:
     // A question a check box governs: enabled and in the required-answer
     // colour, or disabled in the colour of its surroundings.
     static void ZetVerplicht(QWidget *aControl, bool aVerplicht);
+    // Applies a switch by the state of its check box.
+    void VolgSchakelaar(const BespaarSchakelaarT &aSchakelaar);
     static QColor VerplichtKleur();
 
 private:

@@ -82,36 +82,17 @@ const GroepT kGroepen[] = {
     {"grpbxRechtbijstandsVerz", 79},
 };
 
-// The check boxes of the additional travel covers and what they govern:
-// panels of radio pairs (coloured, unchecked when the box is), edits
-// (coloured, emptied) and labels (enabled with them).
-struct SchakelaarT
-{
-    const char *vink;
-    std::array<const char *, 4> panelen;
-    std::array<const char *, 2> edits;
-    std::array<const char *, 4> labels;
-    bool kleurKnoppen; // the radio buttons take the colour too
-};
-const SchakelaarT kSchakelaars[] = {
-    {"chkBagage",
-     {"pnlADBijdrage", "pnlADGeld", "pnlADHobby", nullptr},
-     {nullptr, nullptr},
-     {"lblADBijdrage", "lblADGeld", "lblADHobby", nullptr},
-     false},
+// The check boxes of the additional travel covers and what they govern.
+const BespaarSchakelaarT kSchakelaars[] = {
+    {"chkBagage", {"pnlADBijdrage", "pnlADGeld", "pnlADHobby"}, {}, {"lblADBijdrage", "lblADGeld", "lblADHobby"}},
     {"chkAutohulpVerz",
-     {"pnlAuVAanhanger", nullptr, nullptr, nullptr},
+     {"pnlAuVAanhanger"},
      {"edtAuVBouwjaar", "edtAuVKenteken"},
-     {"lblAuVBouwjaar", "lblAuVKenteken", "lblAuVAanhanger", nullptr},
-     false},
-    {"chkAuVVervangend",
-     {nullptr, nullptr, nullptr, nullptr},
-     {"edtAuVVervangendBouwjaar", nullptr},
-     {"lblAanhangerBouwjaar", nullptr, nullptr, nullptr},
-     false},
+     {"lblAuVBouwjaar", "lblAuVKenteken", "lblAuVAanhanger"}},
+    {"chkAuVVervangend", {}, {"edtAuVVervangendBouwjaar"}, {"lblAanhangerBouwjaar"}},
     {"chkAnnVerz",
      {"pnlAnnVHoger", "pnlAnnVLuxe", "pnlAnnVHuisdier", "pnlAnnVZaak"},
-     {nullptr, nullptr},
+     {},
      {"lblAnnVHoger", "lblAnnVLuxe", "lblAnnVHuisdier", "lblAnnVZaak"},
      true},
 };
@@ -302,50 +283,11 @@ void BespaarRapportWoonVerzekeringPageControllerT::ToonGroepen(const BespaarRapp
         p.Control<QGroupBox>(wvNaam(groep.naam))->setVisible(aRapport.getWhole(groep.vlag) == 1);
 }
 
-void BespaarRapportWoonVerzekeringPageControllerT::volgVink(int aVink)
-{
-    const SchakelaarT &s = kSchakelaars[aVink];
-    BespaarRapportWoonverzekeringViewPlaneT &p = Plane();
-    const bool aan = p.Control<QCheckBox>(wvNaam(s.vink))->isChecked();
-    for (const char *paneel : s.panelen) {
-        if (!paneel)
-            continue;
-        auto *pnl = p.Control<TPanel>(wvNaam(paneel));
-        const auto knoppen = pnl->findChildren<QRadioButton *>();
-        if (!aan)
-            for (QRadioButton *knop : knoppen) {
-                knop->setAutoExclusive(false);
-                knop->setChecked(false);
-                knop->setAutoExclusive(true);
-            }
-        ZetVerplicht(pnl, aan);
-        for (QRadioButton *knop : knoppen)
-            if (s.kleurKnoppen)
-                ZetVerplicht(knop, aan);
-    }
-    for (const char *edit : s.edits) {
-        if (!edit)
-            continue;
-        auto *regel = p.Control<QLineEdit>(wvNaam(edit));
-        if (!aan) {
-            if (auto *getal = qobject_cast<TNumericEditEx *>(regel))
-                getal->setEditValue(std::nullopt);
-            regel->clear();
-        }
-        if (ControlAdapterT *adapter = p.Adapter(wvNaam(edit)))
-            adapter->SetEnabled(aan);
-        ZetVerplicht(regel, aan);
-    }
-    for (const char *label : s.labels)
-        if (label)
-            p.Control<QLabel>(wvNaam(label))->setEnabled(aan);
-}
-
 void BespaarRapportWoonVerzekeringPageControllerT::Activate()
 {
     BespaarRapportPageControllerT::Activate();
     for (int i = 0; i < int(std::size(kSchakelaars)); ++i)
-        volgVink(i);
+        VolgSchakelaar(kSchakelaars[i]);
 }
 
 void BespaarRapportWoonVerzekeringPageControllerT::Changed(ControlAdapterT *anAdapter)
@@ -353,7 +295,7 @@ void BespaarRapportWoonVerzekeringPageControllerT::Changed(ControlAdapterT *anAd
     BespaarRapportPageControllerT::Changed(anAdapter);
     for (int i = 0; i < int(std::size(kSchakelaars)); ++i)
         if (anAdapter && anAdapter->Name == QLatin1String(kSchakelaars[i].vink))
-            volgVink(i);
+            VolgSchakelaar(kSchakelaars[i]);
 }
 
 bool BespaarRapportWoonVerzekeringPageControllerT::Validate()

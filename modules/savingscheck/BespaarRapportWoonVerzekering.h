@@ -58,7 +58,4 @@ public:
 protected:
     std::unique_ptr<WizardPageViewT> CreateView() override;
     void ToonGroepen(const BespaarRapportXML &aRapport) override;
-
-private:
-    void volgVink(int aVink);
 };
