@@ -2,6 +2,7 @@
 
 #include "core/base/Numbers.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include <charconv>
@@ -532,6 +533,41 @@ bool BespaarRapportXML::AlsGetal(const QString &aTekst, double &aWaarde)
         return false;
     aWaarde = waarde;
     return true;
+}
+
+QString BespaarRapportXML::DatumTekst(const QDate &aDatum)
+{
+    // Built by hand: QDate::toString with a format uses no locale, but the
+    // stored form must never depend on one.
+    if (!aDatum.isValid())
+        return {};
+    return QStringLiteral("%1-%2-%3")
+        .arg(aDatum.day(), 2, 10, QLatin1Char('0'))
+        .arg(aDatum.month(), 2, 10, QLatin1Char('0'))
+        .arg(aDatum.year(), 4, 10, QLatin1Char('0'));
+}
+
+QDate BespaarRapportXML::AlsDatum(const QString &aTekst)
+{
+    const QString tekst = aTekst.trimmed();
+    static const QRegularExpression vorm(QStringLiteral("^(\\d{1,4})([-/.])(\\d{1,2})\\2(\\d{1,4})$"));
+    const QRegularExpressionMatch m = vorm.match(tekst);
+    if (!m.hasMatch())
+        return {};
+    const int a = m.captured(1).toInt();
+    const int b = m.captured(3).toInt();
+    int c = m.captured(4).toInt();
+    if (m.captured(1).size() == 4) // year first
+        return m.captured(4).size() <= 2 ? QDate(a, b, c) : QDate();
+    if (m.captured(4).size() == 3 || m.captured(4).size() == 1)
+        return {};
+    if (m.captured(4).size() == 2)
+        c += 2000;
+    const QDate dagEerst(c, b, a);
+    if (dagEerst.isValid())
+        return dagEerst;
+    // Only a text that cannot be day first is read month first.
+    return m.captured(2) == QLatin1String("/") ? QDate(c, a, b) : QDate();
 }
 
 const QVariant &BespaarRapportXML::Value(int aNummer) const { return fWaarden[index(aNummer)]; }

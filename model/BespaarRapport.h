@@ -13,12 +13,15 @@
 // - numbers are written in the Dutch format (decimal comma, no grouping)
 //   whatever the workstation's locale, as stored dossiers hold them; the
 //   readings accept a decimal comma or a point;
+// - date stamps are written "dd-MM-yyyy" whatever the locale; stamps that a
+//   workstation wrote in its own short-date form are read as well;
 // - a free text that holds the mark of one of the 317 elements gets a blank
 //   after that mark's "<", so that it can never be read as the element.
 // Two names occur twice ("Reis" 75 and 114, "Ongevallen" 77 and 111): they
 // are told apart by their order of occurrence. Element 5 is "Inhoud " with
 // a trailing blank.
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -120,6 +123,13 @@ public:
     // A stored number read back; a decimal comma or point both count. False
     // when the text is no number.
     static bool AlsGetal(const QString &aTekst, double &aWaarde);
+    // A date stamp in the stored form "dd-MM-yyyy", whatever the locale.
+    static QString DatumTekst(const QDate &aDatum);
+    // A stored stamp read back. Besides the stored form it reads what a
+    // workstation's short-date format may have written: d-M-yyyy,
+    // dd/MM/yyyy, dd.MM.yyyy, yyyy-MM-dd, two-digit years (2000 on), and
+    // M/d/yyyy when the text cannot be day first. Invalid otherwise.
+    static QDate AlsDatum(const QString &aTekst);
 
 private:
     static int index(int aNummer);

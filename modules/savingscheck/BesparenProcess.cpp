@@ -4,6 +4,8 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelLosseProducten.h"
 #include "modules/savingscheck/BesparenSpecificatie.h"
+#include "modules/savingscheck/BespaarRapportHuis.h"
+#include "modules/savingscheck/BespaarRapportWoonVerzekering.h"
 #include "ui/wizard/WizardController.h"
 #include "ui/wizard/WizardView.h"
 
@@ -167,5 +169,8 @@ void BesparenProcessControllerT::werkNavigatieBij()
 
 void AddBesparenStap(HuidigeSituatieProcessControllerT &aSituatie)
 {
-    aSituatie.AddTab(tabBesparen, std::make_unique<BesparenProcessControllerT>());
+    auto proces = std::make_unique<BesparenProcessControllerT>();
+    proces->Plaats(BesparenSlotT::RapportHuis, std::make_unique<BespaarRapportHuisPageControllerT>());
+    proces->Plaats(BesparenSlotT::RapportWoonVerz, std::make_unique<BespaarRapportWoonVerzekeringPageControllerT>());
+    aSituatie.AddTab(tabBesparen, std::move(proces));
 }

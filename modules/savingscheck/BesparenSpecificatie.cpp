@@ -444,8 +444,15 @@ void BesparenPageControllerT::toonKoppen()
 void BesparenPageControllerT::zetDatumLabel(int aRij, const BespaarRapportXML &aRapport)
 {
     const BesparenKostenRijT &rij = BesparenKostenRijen()[aRij];
-    const QString laatste = aRapport.getText(rij.laatsteWijziging);
-    const QString eerste = aRapport.getText(rij.eersteInvoer);
+    // A stamp a workstation wrote in its own date form shows in the
+    // program's; one that reads as no date shows as it is.
+    const auto stempel = [&](int aNummer) {
+        const QString tekst = aRapport.getText(aNummer);
+        const QDate datum = BespaarRapportXML::AlsDatum(tekst);
+        return datum.isValid() ? BespaarRapportXML::DatumTekst(datum) : tekst;
+    };
+    const QString laatste = stempel(rij.laatsteWijziging);
+    const QString eerste = stempel(rij.eersteInvoer);
     QString tekst;
     if (!laatste.isEmpty() && !eerste.isEmpty())
         tekst = QStringLiteral("Aangepast op ") + laatste;

@@ -9,9 +9,16 @@
 #include "model/ModelDossier.h"
 #include "model/ModelLosseProducten.h"
 #include "modules/savingscheck/BesparenSpecificatie.h"
+#include "modules/savingscheck/BespaarRapportHuis.h"
+#include "modules/savingscheck/BespaarRapportWoonVerzekering.h"
+#include "ui/controls/BaseForm.h"
 #include "shell/advice/NewDossierMain.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QScrollArea>
 #include <QLabel>
 #include <QTest>
 
@@ -92,6 +99,110 @@ TEST_F(ProgramBesparen, TheSavingsNodeOpensBesp1WithTheTotalsOfTheTickedCosts)
     EXPECT_DOUBLE_EQ(opgeslagen.getAmount(306), 90.0);
     EXPECT_DOUBLE_EQ(opgeslagen.getAmount(307), 810.0);
     EXPECT_DOUBLE_EQ(opgeslagen.getAmount(37), 50.0);
+}
+
+// From BESP.1 with "Wonen", "Inboedel / Woonhuis" and "Aansprakelijkheid"
+// ticked on the form, forward to the house page BR.h and the home
+// insurances page BR.wv; their answers are in the savings report once they
+// are left.
+TEST_F(ProgramBesparen, TheHomeChoicesLeadToTheHouseAndHomeInsurancePages)
+{
+    openFromBrowse();
+    wizard->View()->resize(1400, 950);
+    pickAndGoForward(DossierNode::kBesparen);
+    auto *besparen = page<BesparenPageControllerT>();
+    ASSERT_NE(besparen, nullptr) << dialogs.texts().join('|').toStdString();
+    TfrmBesparenSpecificatie &form = besparen->Plane().Form();
+    const auto klik = [](QAbstractButton *aKnop) {
+        QTest::mouseClick(aKnop, Qt::LeftButton, {}, QPoint(6, aKnop->height() / 2));
+        ASSERT_TRUE(aKnop->isChecked()) << aKnop->text().toStdString();
+    };
+    klik(form.chkbxKostenLasten);
+    klik(form.chkbxWonen);
+    ASSERT_EQ(form.Rijen[0].vink->text(), QStringLiteral("Inboedel / Woonhuis"));
+    klik(form.Rijen[0].vink);
+    ASSERT_EQ(form.Rijen[1].vink->text(), QStringLiteral("Aansprakelijkheid"));
+    klik(form.Rijen[1].vink);
+    forward();
+
+    auto *huis = page<BespaarRapportHuisPageControllerT>();
+    ASSERT_NE(huis, nullptr) << dialogs.texts().join('|').toStdString();
+    BespaarRapportHuisViewPlaneT &h = huis->Plane();
+    EXPECT_EQ(h.getPageCode(), QStringLiteral("BR.h"));
+    auto *typeWoning = h.Control<QComboBox>(QStringLiteral("cmbTypeW"));
+    EXPECT_TRUE(typeWoning->isVisible());
+    typeWoning->setCurrentIndex(1);
+    klik(h.Control<QRadioButton>(QStringLiteral("rbStenenMuur")));
+    klik(h.Control<QRadioButton>(QStringLiteral("rbAudioJa")));
+    bedrag(*h.Bedrag(QStringLiteral("edtAudio")), 15000);
+    bedrag(*h.Bedrag(QStringLiteral("edtPremieInboedel")), 12.5);
+    h.Bedrag(QStringLiteral("edtPremieInboedel"))->DoExit();
+    h.Control<QComboBox>(QStringLiteral("cmbPremieTermijnInboedel"))->setCurrentIndex(0);
+    schermafdruk(QStringLiteral("-brh"));
+    page_layout::expectTidy({h.Control<QGroupBox>(QStringLiteral("grpbxWoonhuis"))});
+    forward();
+
+    auto *wv = page<BespaarRapportWoonVerzekeringPageControllerT>();
+    ASSERT_NE(wv, nullptr) << dialogs.texts().join('|').toStdString();
+    BespaarRapportWoonverzekeringViewPlaneT &v = wv->Plane();
+    EXPECT_EQ(v.getPageCode(), QStringLiteral("BR.wv"));
+    EXPECT_TRUE(v.Control<QGroupBox>(QStringLiteral("grpbxAansprakelijkheidsVerz"))->isVisible());
+    EXPECT_FALSE(v.Control<QGroupBox>(QStringLiteral("grpbxDoorloopReisVerz"))->isVisible());
+    v.Control<QComboBox>(QStringLiteral("cmbVerzBedrAansprakelijkheid"))->setCurrentIndex(2);
+    bedrag(*v.Bedrag(QStringLiteral("edtKostenAV")), 6.5);
+    v.Bedrag(QStringLiteral("edtKostenAV"))->DoExit();
+    v.Control<QComboBox>(QStringLiteral("cmbPremieTermijnAV"))->setCurrentIndex(0);
+    schermafdruk(QStringLiteral("-brwv"));
+    page_layout::expectTidy({v.Control<QGroupBox>(QStringLiteral("grpbxAansprakelijkheidsVerz"))});
+    // Back to the house page: both pages stored their answers.
+    wizard->View()->BackButton()->click();
+    run();
+    ASSERT_NE(page<BespaarRapportHuisPageControllerT>(), nullptr);
+    EXPECT_EQ(h.Control<QComboBox>(QStringLiteral("cmbTypeW"))->currentText(), QStringLiteral("Hoekhuis"));
+    auto &dossier = static_cast<NewDossierDataT &>(*wizard->Storage()->getObject());
+    BespaarRapportXML opgeslagen;
+    opgeslagen.FromXML(dossier.Besparingen.getItems(0).BespaarRapportXML.getValue());
+    EXPECT_EQ(opgeslagen.getOption(3, BespaarRapportXML::Lijst(2)), QStringLiteral("Hoekhuis"));
+    EXPECT_EQ(opgeslagen.getTwoText(7, QStringLiteral("Steen"), QStringLiteral("Hout")), QStringLiteral("Steen"));
+    EXPECT_DOUBLE_EQ(opgeslagen.getAmount(140), 15000.0);
+    EXPECT_DOUBLE_EQ(opgeslagen.getAmount(209), 12.5);
+    EXPECT_FALSE(opgeslagen.getText(273).isEmpty());
+    EXPECT_EQ(opgeslagen.getOption(104, BespaarRapportXML::Lijst(16)), QStringLiteral("€ 1.250.000,-"));
+    EXPECT_DOUBLE_EQ(opgeslagen.getAmount(103), 6.5);
+    EXPECT_FALSE(opgeslagen.getText(274).isEmpty());
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('|').toStdString();
+
+    // With "Doorlopende reis" ticked as well the travel group shows, and a
+    // ticked cover opens its questions.
+    wizard->View()->BackButton()->click();
+    run();
+    ASSERT_NE(page<BesparenPageControllerT>(), nullptr);
+    ASSERT_EQ(form.Rijen[2].vink->text(), QStringLiteral("Doorlopende reis"));
+    klik(form.Rijen[2].vink);
+    // The home package's premium now defaults to its parts' costs: its term.
+    EXPECT_GT(besparen->Plane().edtPremieWoonpakket->GetValue(), 0.0);
+    form.cmbxTermijnWoonpakket->setCurrentIndex(3);
+    forward();
+    ASSERT_EQ(page<BespaarRapportHuisPageControllerT>(), huis) << dialogs.texts().join('|').toStdString();
+    forward();
+    ASSERT_EQ(page<BespaarRapportWoonVerzekeringPageControllerT>(), wv)
+        << dialogs.texts().join('|').toStdString() << " "
+        << (wizard->CurrentPage() ? wizard->CurrentPage()->GetView().Plane().getPageCode().toStdString() : "-");
+    auto *reis = v.Control<QGroupBox>(QStringLiteral("grpbxDoorloopReisVerz"));
+    EXPECT_TRUE(reis->isVisible());
+    auto *annulering = v.Control<QCheckBox>(QStringLiteral("chkAnnVerz"));
+    auto *hoger = v.Control<QRadioButton>(QStringLiteral("rbAnnVHogerJa"));
+    EXPECT_FALSE(hoger->isEnabled());
+    klik(annulering);
+    EXPECT_TRUE(hoger->isEnabled());
+    klik(v.Control<QCheckBox>(QStringLiteral("chkBagage")));
+    v.Control<QWidget>(QStringLiteral("edtKostenDRV"))->setFocus();
+    schermafdruk(QStringLiteral("-brwv-reis"));
+    page_layout::expectTidy({reis});
+    // The cover's questions are still open: forward holds on the first.
+    forward();
+    EXPECT_EQ(dialogs.texts().value(0), QStringLiteral("U heeft bij aanvullende dekking bagage niet aangegeven of u "
+                                                       "de vrijwillige bijdrage wilt gebruiken."));
 }
 
 } // namespace
