@@ -224,7 +224,8 @@ tarvo_tests(test_hdn tests/hdn SHARDS 3 EXCLUDE tests/hdn/exchange/inkomend DEPS
 # ---- exchange: outside services and the head-office exchange, one folder per
 # service; the program's own exchange file of a calculation. Uses the model.
 tarvo_layer(exchange)
-tarvo_library(tarvo_exchange exchange EXCLUDE exchange/opal DEPS tarvo_model tarvo_calculationservice)
+tarvo_library(tarvo_exchange exchange EXCLUDE exchange/opal DEPS tarvo_model tarvo_calculationservice tarvo_products
+              tarvo_persistence tarvo_core_platform tarvo_core_base Qt6::Network Qt6::Xml)
 tarvo_tests(test_exchange tests/exchange EXCLUDE tests/exchange/opal DEPS tarvo_exchange)
 # The exchange files of the outside portfolio program Opal; its reader of
 # the portfolio results fills the year-by-year run's portfolio accounts.
