@@ -303,7 +303,7 @@ tarvo_library(tarvo_pages_reporting pages/reporting
                    Qt6::Widgets)
 # The HDN process (tab "HDN"): the send and header pages over the HDN
 # messages, their writer and the exchange's settings checks.
-tarvo_library(tarvo_pages_hdn pages/hdn DEPS tarvo_pages tarvo_hdn tarvo_products tarvo_databases Qt6::Widgets)
+tarvo_library(tarvo_pages_hdn pages/hdn DEPS tarvo_pages tarvo_hdn tarvo_exchange tarvo_products tarvo_databases Qt6::Widgets)
 # The valuation request (tab "Taxatie"): the step with the page of each
 # route; the HDN route writes its TX message through the HDN exchange and
 # counts it on the maker's usage counter.

@@ -9,6 +9,7 @@
 #include "model/databases/KantoorDatabase.h"
 #include "products/constants/Constanten.h"
 #include "products/constants/HDNLookups.h"
+#include "ui/controls/TarvoShowMessage.h"
 #include "products/controller/BlackboxController.h"
 #include "products/controller/MijDB.h"
 #include "products/productdb/ValWaarden.h"
@@ -38,6 +39,8 @@ HDNKantoorGegevensT programmaKantoor()
     k.email = kantoor->email.getValue();
     k.shsNummer = kantoor->SHSnummer.getValue();
     k.voorkeursRetournering = kantoor->HDNVoorkeursRetournering.getValue();
+    k.vierlanderGebruiker = kantoor->VierlanderUsername.getValue();
+    k.vierlanderWachtwoord = kantoor->VierlanderPassWord.getGeheim();
     k.tpNummer = [kantoor](const QString &aNaam) { return kantoor->TPIDs.getTPNummer(aNaam); };
     InkoopCombinatiesArrayT &lijst = kantoor->getInkoopCombinaties();
     for (int i = 0; i < lijst.getCount(); ++i) {
@@ -103,6 +106,10 @@ HDNVerzendDienstenT HDNVerzendDienstenT::metStandaarden() const
         d.isDAK = [](int anId) { return ConstantenT::IsDAKMaatschappij(anId); };
     if (!d.huidigeMaatschappijCode)
         d.huidigeMaatschappijCode = [](const QString &aNaam) { return GetHDNMaatschappijCode(aNaam); };
+    if (!d.vraag)
+        d.vraag = [](const QString &aTekst, const QString &aCaption) {
+            return MessageBoxEx(aTekst, aCaption, MB_YESNO | MB_ICONWARNING) == IDYES;
+        };
     if (!d.hoofdkantoren)
         d.hoofdkantoren = [] {
             return programmaHoofdkantoren() ? programmaHoofdkantoren()() : QList<HDNHoofdkantoorKeuzeT>{};

@@ -49,6 +49,8 @@
 #include "pages/clientprofile/KlantProfielProces.h"
 #include "shell/dossier/KlantProfielProcesAdapter.h"
 #include "pages/results/gaps/ScenarioGatenLR.h"
+#include "exchange/central/KantoorLogos.h"
+#include "exchange/central/TarvoWebservice.h"
 #include "exchange/mail/MailSender.h"
 #include "exchange/opal/CommOpalExport.h"
 #include "hdn/definitions/HDNAdviesObject.h"
@@ -234,6 +236,11 @@ BrowseServicesT programBrowseServices(BrowseOwnedPartsT &aParts)
     // instance shows the login window with the remembered user and office,
     // so another user can log in. Only the timed restart hands the login
     // over by token.
+    // The help desk gets the encrypted export through the maker's central
+    // service; without its host the command says it is not set up.
+    services.sendExport = [](const QString &anEmail, const QString &aBody, const QString &anAttachment) {
+        SendHelpdeskExport(anEmail, aBody, anAttachment);
+    };
     services.startProgram = [](const QStringList &anArguments) { StartNewInstance(anArguments); };
     services.quitApplication = [] { QCoreApplication::quit(); };
     services.registerTopLevel = [](QObject *aController) {
@@ -672,9 +679,9 @@ void DefaultStartupServicesT::waitForProductBuild()
 
 void DefaultStartupServicesT::fetchLogos()
 {
-    // The logo fetch belongs to the head-office exchange, which is not there
-    // yet; the marker is still removed by the caller.
-    TDebug::Log(QStringLiteral("Ophalen van kantoorlogo's is niet beschikbaar"), QStringLiteral("DefaultStartupServicesT"));
+    // The installation's code names the organisation whose logos are fetched;
+    // the caller removes the marker whatever happens here.
+    DownloadOfficeLogos(EnvironmentInstellingenObjectT::getInstance().readString(QStringLiteral("Klantnummer"), true));
 }
 
 void DefaultStartupServicesT::openBrowse(const std::optional<QString> &aScriptCalculation)
