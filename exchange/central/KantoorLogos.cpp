@@ -103,6 +103,11 @@ void DownloadOfficeLogos(const QString &aCode, LogoDownloaderT &aDownloader, con
         aDownloader.downloadFiles(adressen, doelen);
 }
 
+std::unique_ptr<LogoDownloaderT> MaakProgrammaLogoDownloader()
+{
+    return std::make_unique<ProgrammaDownloaderT>();
+}
+
 void DownloadOfficeLogos(const QString &aCode)
 {
     ProgrammaDownloaderT downloader;

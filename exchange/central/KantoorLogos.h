@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <memory>
 
 // An organisation's own images and texts from the maker's software server:
 // "<server>/software/logo/<org>/<file>" with the maker's default set in
@@ -49,5 +50,8 @@ QString KantoorLogoMap(const QString &aCode);
 // Nothing is raised.
 void DownloadOfficeLogos(const QString &aCode, LogoDownloaderT &aDownloader,
                          const QString &aBasisAdres = QString(), const QString &aDoelMap = QString());
+// The program's downloader: InternetDownloaderT, its messages in the
+// program's message dialog.
+std::unique_ptr<LogoDownloaderT> MaakProgrammaLogoDownloader();
 // The same with the program's downloader.
 void DownloadOfficeLogos(const QString &aCode);
