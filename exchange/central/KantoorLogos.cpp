@@ -4,6 +4,7 @@
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/Log.h"
 #include "core/platform/Registry.h"
+#include "exchange/central/TarvoWebservice.h"
 #include "products/calculationservice/SoapKlant.h"
 
 #include <QDir>
@@ -40,7 +41,8 @@ QString KantoorLogoBasisAdres()
 {
     const RegistryT r(ProductRegistryRoot(), QString::fromLatin1(TarvoProductKey) + QStringLiteral("TarvoWebservice"),
                       false);
-    QString host = r.readString(QStringLiteral("SoftwareServer")).value_or(QString()).trimmed();
+    QString host =
+        r.readString(QStringLiteral("SoftwareServer")).value_or(QString::fromLatin1(kTarvoWebserviceDemonstratie)).trimmed();
     if (host.isEmpty())
         return {};
     if (!host.contains(QStringLiteral("://")))

@@ -15,7 +15,8 @@
 // The server is configuration: "SoftwareServer" under the product key's
 // "TarvoWebservice" key (a host name, "https://host" or, to this machine,
 // "http://127.0.0.1:port"); HTTPS with the certificate checked, plain HTTP
-// only to loopback. Not configured: nothing is fetched (a log line).
+// only to loopback. Without the setting the demonstration service on this
+// machine; an empty setting: nothing is fetched (a log line).
 
 inline constexpr std::array<const char *, 16> kKantoorLogoBestanden = {
     "logo.txt",          "logo.ico",          "logo.bmp",         "logo.png",

@@ -87,7 +87,12 @@ std::unique_ptr<ITarvoWebservice> vereist(const QUrl &anAdres)
 
 QUrl TarvoWebserviceAdres()
 {
-    QString host = centraalInstellingen().readString(QStringLiteral("Host")).value_or(QString()).trimmed();
+    // Without the setting: the demonstration service on this machine; an
+    // empty setting: not configured.
+    QString host = centraalInstellingen()
+                       .readString(QStringLiteral("Host"))
+                       .value_or(QString::fromLatin1(kTarvoWebserviceDemonstratie))
+                       .trimmed();
     if (host.isEmpty())
         return {};
     if (!host.contains(QStringLiteral("://")))

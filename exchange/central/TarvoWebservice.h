@@ -12,9 +12,12 @@
 //
 // The host is configuration: "Host" under the product key's
 // "TarvoWebservice" key (a host name, "https://host" or, to this machine,
-// "http://127.0.0.1:port"). Without a host the service is not configured:
-// nothing is uploaded or sent. The office's proxy applies; the transport
-// checks the certificate and allows plain HTTP only to loopback.
+// "http://127.0.0.1:port"). Without the setting the demonstration service on
+// this machine is used (kTarvoWebserviceDemonstratie, which ./run starts);
+// an empty setting leaves the service not configured: nothing is uploaded or
+// sent. The office's proxy applies; the transport checks the certificate and
+// allows plain HTTP only to loopback.
+inline constexpr const char *kTarvoWebserviceDemonstratie = "http://127.0.0.1:48170";
 
 inline constexpr const char *kTarvoWebservicePad = "/scripts/tarvows.exe/soap/ITarvoWebservice";
 inline constexpr const char *kTarvoWebserviceWsdlPad = "/scripts/tarvows.exe/wsdl/ITarvoWebservice";

@@ -78,7 +78,7 @@ PostAntwoordT tgPost(const QUrl &anAdres, const QByteArray &aBody)
 QUrl VierlanderAdres()
 {
     const RegistryT r(ProductRegistryRoot(), QString::fromLatin1(TarvoProductKey) + QStringLiteral("Vierlander"), false);
-    QString host = r.readString(QStringLiteral("Host")).value_or(QString()).trimmed();
+    QString host = r.readString(QStringLiteral("Host")).value_or(QString::fromLatin1(kVierlanderDemonstratie)).trimmed();
     if (host.isEmpty())
         return {};
     if (!host.contains(QStringLiteral("://")))

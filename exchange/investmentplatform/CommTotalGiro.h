@@ -18,7 +18,10 @@ class PersoonsGegevensFieldT;
 // The platform is configuration: "Host" under the product key's "Vierlander"
 // key. The request carries the office's login, sofi numbers and IBAN, so it
 // goes over HTTPS with the certificate checked; plain HTTP only to this
-// machine. No host: nothing is sent and the adviser is told.
+// machine. Without the setting the demonstration platform on this machine
+// (kVierlanderDemonstratie, which ./run starts); an empty setting: nothing
+// is sent and the adviser is told.
+inline constexpr const char *kVierlanderDemonstratie = "http://127.0.0.1:48180";
 
 inline constexpr const char *kVierlanderPad = "/tg/tgwebservice/wsinsertegaanvraag.aspx";
 inline constexpr const char *kVierlanderFoutMarker = "<Messages severity=\"ERR\" id=\"1001\">";
