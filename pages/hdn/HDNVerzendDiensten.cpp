@@ -1,8 +1,10 @@
 #include "pages/hdn/HDNVerzendDiensten.h"
 
+#include "exchange/datawarehouse/DWHAanvraag.h"
 #include "hdn/exchange/HDNBerichtXML.h"
 #include "hdn/exchange/model/HDNStatusWijziging.h"
 #include "model/ModelAdressen.h"
+#include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHDNStatus.h"
 #include "model/ModelKantoor.h"
@@ -22,6 +24,12 @@ std::function<QList<HDNHoofdkantoorKeuzeT>()> &programmaHoofdkantoren()
 {
     static std::function<QList<HDNHoofdkantoorKeuzeT>()> lijst;
     return lijst;
+}
+
+std::function<void(NewDossierDataT &, int)> &programmaNaVerzending()
+{
+    static std::function<void(NewDossierDataT &, int)> naVerzending;
+    return naVerzending;
 }
 
 HDNKantoorGegevensT programmaKantoor()
@@ -84,6 +92,17 @@ void SetHDNHoofdkantoren(std::function<QList<HDNHoofdkantoorKeuzeT>()> aLijst)
     programmaHoofdkantoren() = std::move(aLijst);
 }
 
+void SetHDNNaVerzending(std::function<void(NewDossierDataT &aDossier, int aRoute)> aNaVerzending)
+{
+    programmaNaVerzending() = std::move(aNaVerzending);
+}
+
+void UploadDWHNaVerzending(NewDossierDataT &aDossier, int aRoute)
+{
+    if (HypotheekBerekeningItemDataT *b = aDossier.getHypotheekBerekening())
+        UploadDWH(TDWHAanvraag(aDossier.HuidigeSituatie, aRoute, aDossier.HypotheekId.getValue(), *b));
+}
+
 HDNVerzendDienstenT HDNVerzendDienstenT::metStandaarden() const
 {
     HDNVerzendDienstenT d = *this;
@@ -106,6 +125,8 @@ HDNVerzendDienstenT HDNVerzendDienstenT::metStandaarden() const
         d.isDAK = [](int anId) { return ConstantenT::IsDAKMaatschappij(anId); };
     if (!d.huidigeMaatschappijCode)
         d.huidigeMaatschappijCode = [](const QString &aNaam) { return GetHDNMaatschappijCode(aNaam); };
+    if (!d.naVerzending)
+        d.naVerzending = programmaNaVerzending();
     if (!d.vraag)
         d.vraag = [](const QString &aTekst, const QString &aCaption) {
             return MessageBoxEx(aTekst, aCaption, MB_YESNO | MB_ICONWARNING) == IDYES;

@@ -857,4 +857,7 @@ void HDNVerzendenPageControllerT::maakAanvraag()
     }
     if (fHDNMXHeader)
         fHDNMXHeader->getObject().HOVerzenddatumHDNMX.setNull();
+    // The maker's data warehouse gets its summary; never stops the send.
+    if (diensten.naVerzending)
+        diensten.naVerzending(*fDossier, viaFTP ? 8 : 2);
 }

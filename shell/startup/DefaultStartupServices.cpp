@@ -515,6 +515,9 @@ DefaultStartupServicesT::DefaultStartupServicesT(std::unique_ptr<LoginServiceT> 
     InstalleerAdviceHDNObject();
     // The new-dossier wizard asks the client profile with the questionnaire.
     InstalleerKlantProfielProces();
+    // Every application the HDN send page sends is summarised for the
+    // maker's data warehouse.
+    SetHDNNaVerzending(UploadDWHNaVerzending);
     // The HDN send page offers the head offices the office chose.
     SetHDNHoofdkantoren([] {
         QList<HDNHoofdkantoorKeuzeT> lijst;
