@@ -195,6 +195,74 @@ bool eenvoudigeNaam(const QString &aNaam)
            !aNaam.contains(QLatin1Char('/')) && !aNaam.contains(QLatin1Char('\\'));
 }
 
+// A 24-bit bitmap of one colour: the pixel rows bottom up, each padded to
+// four bytes; with the file header for a ".bmp", without it (and twice the
+// height, for the icon's mask) inside an icon.
+QByteArray bitmap(int aBreedte, int aHoogte, bool aMetBestandskop, quint32 aKleur)
+{
+    const int rij = (aBreedte * 3 + 3) / 4 * 4;
+    QByteArray pixels;
+    for (int y = 0; y < aHoogte; ++y) {
+        QByteArray r(rij, '\0');
+        for (int x = 0; x < aBreedte; ++x) {
+            r[x * 3] = char(aKleur & 0xff);
+            r[x * 3 + 1] = char((aKleur >> 8) & 0xff);
+            r[x * 3 + 2] = char((aKleur >> 16) & 0xff);
+        }
+        pixels += r;
+    }
+    const auto le32 = [](QByteArray &b, quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            b += char((v >> (8 * i)) & 0xff);
+    };
+    const auto le16 = [](QByteArray &b, quint16 v) {
+        b += char(v & 0xff);
+        b += char(v >> 8);
+    };
+    QByteArray info;
+    le32(info, 40);
+    le32(info, quint32(aBreedte));
+    le32(info, quint32(aMetBestandskop ? aHoogte : aHoogte * 2));
+    le16(info, 1);
+    le16(info, 24);
+    le32(info, 0);
+    le32(info, quint32(pixels.size()));
+    le32(info, 2835);
+    le32(info, 2835);
+    le32(info, 0);
+    le32(info, 0);
+    if (!aMetBestandskop) {
+        const int maskRij = (aBreedte + 31) / 32 * 4;
+        return info + pixels + QByteArray(maskRij * aHoogte, '\0');
+    }
+    QByteArray kop("BM");
+    le32(kop, quint32(14 + info.size() + pixels.size()));
+    le32(kop, 0);
+    le32(kop, quint32(14 + info.size()));
+    return kop + info + pixels;
+}
+
+// The demonstration set: real pictures, so a program that shows them can.
+QByteArray demonstratieLogo(const QString &aBestand)
+{
+    constexpr quint32 kBlauw = 0x1f4e79;
+    if (aBestand.endsWith(QLatin1String(".txt")))
+        return aBestand == QLatin1String("hkname.txt") ? QByteArray("Demonstratie hoofdkantoor")
+                                                       : QByteArray("Demonstratie");
+    if (aBestand.endsWith(QLatin1String(".png")))
+        return QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGOQ96sEAAF2AOe2j1NWAAAAAElFTkSuQmCC");
+    if (aBestand.endsWith(QLatin1String(".ico"))) {
+        const QByteArray beeld = bitmap(32, 32, false, kBlauw);
+        QByteArray ico("\0\0\1\0\1\0", 6);
+        ico += QByteArray("\x20\x20\0\0\1\0\x18\0", 8);
+        for (int i = 0; i < 4; ++i)
+            ico += char((quint32(beeld.size()) >> (8 * i)) & 0xff);
+        ico += QByteArray("\x16\0\0\0", 4);
+        return ico + beeld;
+    }
+    return bitmap(aBestand.startsWith(QLatin1String("btn")) ? 24 : 64, 24, true, kBlauw);
+}
+
 // The file of an organisation, from SI_LOGO_MAP or the demonstration set.
 std::optional<QByteArray> logoBestand(const QString &anOrganisatie, const QString &aBestand)
 {
@@ -211,7 +279,7 @@ std::optional<QByteArray> logoBestand(const QString &anOrganisatie, const QStrin
         std::find_if(std::begin(kLogoBestanden), std::end(kLogoBestanden),
                      [&](const char *b) { return aBestand == QLatin1String(b); }) == std::end(kLogoBestanden))
         return std::nullopt;
-    return QByteArray("Demonstratie ") + aBestand.toUtf8();
+    return demonstratieLogo(aBestand);
 }
 
 QByteArray logoAntwoord(const QByteArray &aMethode, const QString &aPad)
