@@ -225,7 +225,8 @@ tarvo_tests(test_hdn tests/hdn SHARDS 3 EXCLUDE tests/hdn/exchange/inkomend DEPS
 # service; the program's own exchange file of a calculation. Uses the model.
 tarvo_layer(exchange)
 tarvo_library(tarvo_exchange exchange EXCLUDE exchange/opal exchange/creditcheck
-              DEPS tarvo_model tarvo_products tarvo_calculationservice)
+              DEPS tarvo_model tarvo_calculationservice tarvo_products tarvo_persistence tarvo_core_platform
+                   tarvo_core_base Qt6::Network Qt6::Xml)
 tarvo_tests(test_exchange tests/exchange EXCLUDE tests/exchange/opal tests/exchange/creditcheck
             DEPS tarvo_exchange LibXml2::LibXml2 EXTRA tests/products/ProductDbTestSupport.cpp)
 # The consumer-credit firm EDR Works: its service's message types, the
@@ -310,7 +311,7 @@ tarvo_library(tarvo_pages_reporting pages/reporting
                    Qt6::Widgets)
 # The HDN process (tab "HDN"): the send and header pages over the HDN
 # messages, their writer and the exchange's settings checks.
-tarvo_library(tarvo_pages_hdn pages/hdn DEPS tarvo_pages tarvo_hdn tarvo_products tarvo_databases Qt6::Widgets)
+tarvo_library(tarvo_pages_hdn pages/hdn DEPS tarvo_pages tarvo_hdn tarvo_exchange tarvo_products tarvo_databases Qt6::Widgets)
 # The valuation request (tab "Taxatie"): the step with the page of each
 # route; the HDN route writes its TX message through the HDN exchange and
 # counts it on the maker's usage counter.

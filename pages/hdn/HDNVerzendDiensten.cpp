@@ -1,14 +1,17 @@
 #include "pages/hdn/HDNVerzendDiensten.h"
 
+#include "exchange/datawarehouse/DWHAanvraag.h"
 #include "hdn/exchange/HDNBerichtXML.h"
 #include "hdn/exchange/model/HDNStatusWijziging.h"
 #include "model/ModelAdressen.h"
+#include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHDNStatus.h"
 #include "model/ModelKantoor.h"
 #include "model/databases/KantoorDatabase.h"
 #include "products/constants/Constanten.h"
 #include "products/constants/HDNLookups.h"
+#include "ui/controls/TarvoShowMessage.h"
 #include "products/controller/BlackboxController.h"
 #include "products/controller/MijDB.h"
 #include "products/productdb/ValWaarden.h"
@@ -21,6 +24,12 @@ std::function<QList<HDNHoofdkantoorKeuzeT>()> &programmaHoofdkantoren()
 {
     static std::function<QList<HDNHoofdkantoorKeuzeT>()> lijst;
     return lijst;
+}
+
+std::function<void(NewDossierDataT &, int)> &programmaNaVerzending()
+{
+    static std::function<void(NewDossierDataT &, int)> naVerzending;
+    return naVerzending;
 }
 
 HDNKantoorGegevensT programmaKantoor()
@@ -38,6 +47,8 @@ HDNKantoorGegevensT programmaKantoor()
     k.email = kantoor->email.getValue();
     k.shsNummer = kantoor->SHSnummer.getValue();
     k.voorkeursRetournering = kantoor->HDNVoorkeursRetournering.getValue();
+    k.vierlanderGebruiker = kantoor->VierlanderUsername.getValue();
+    k.vierlanderWachtwoord = kantoor->VierlanderPassWord.getGeheim();
     k.tpNummer = [kantoor](const QString &aNaam) { return kantoor->TPIDs.getTPNummer(aNaam); };
     InkoopCombinatiesArrayT &lijst = kantoor->getInkoopCombinaties();
     for (int i = 0; i < lijst.getCount(); ++i) {
@@ -81,6 +92,17 @@ void SetHDNHoofdkantoren(std::function<QList<HDNHoofdkantoorKeuzeT>()> aLijst)
     programmaHoofdkantoren() = std::move(aLijst);
 }
 
+void SetHDNNaVerzending(std::function<void(NewDossierDataT &aDossier, int aRoute)> aNaVerzending)
+{
+    programmaNaVerzending() = std::move(aNaVerzending);
+}
+
+void UploadDWHNaVerzending(NewDossierDataT &aDossier, int aRoute)
+{
+    if (HypotheekBerekeningItemDataT *b = aDossier.getHypotheekBerekening())
+        UploadDWH(TDWHAanvraag(aDossier.HuidigeSituatie, aRoute, aDossier.HypotheekId.getValue(), *b));
+}
+
 HDNVerzendDienstenT HDNVerzendDienstenT::metStandaarden() const
 {
     HDNVerzendDienstenT d = *this;
@@ -103,6 +125,12 @@ HDNVerzendDienstenT HDNVerzendDienstenT::metStandaarden() const
         d.isDAK = [](int anId) { return ConstantenT::IsDAKMaatschappij(anId); };
     if (!d.huidigeMaatschappijCode)
         d.huidigeMaatschappijCode = [](const QString &aNaam) { return GetHDNMaatschappijCode(aNaam); };
+    if (!d.naVerzending)
+        d.naVerzending = programmaNaVerzending();
+    if (!d.vraag)
+        d.vraag = [](const QString &aTekst, const QString &aCaption) {
+            return MessageBoxEx(aTekst, aCaption, MB_YESNO | MB_ICONWARNING) == IDYES;
+        };
     if (!d.hoofdkantoren)
         d.hoofdkantoren = [] {
             return programmaHoofdkantoren() ? programmaHoofdkantoren()() : QList<HDNHoofdkantoorKeuzeT>{};

@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 #include <optional>
@@ -31,6 +32,9 @@ struct HDNKantoorGegevensT
     QString voorkeursRetournering;
     // The office's intermediary number for a lender (by name); empty when none.
     std::function<QString(const QString &aGeldverstrekker)> tpNummer;
+    // The login of the Vierlander (TotalGiro) investment platform.
+    QString vierlanderGebruiker;
+    QString vierlanderWachtwoord;
     // The purchasing combinations in list order: name and whether their
     // "InkComMogelijk" holds a value.
     QList<std::pair<QString, bool>> inkoopCombinaties;
@@ -101,6 +105,13 @@ struct HDNVerzendDienstenT
     std::function<QList<HDNHoofdkantoorKeuzeT>()> hoofdkantoren;
     // Sends the wizard to the first page of a tab's process.
     std::function<void(int aTab)> naarTab;
+    // After an application left through a route (2 the HDN client, 8 FTP);
+    // the program's: what the shell installed (SetHDNNaVerzending).
+    std::function<void(NewDossierDataT &aDossier, int aRoute)> naVerzending;
+    // A yes/no question (the program's message box): true on yes.
+    std::function<bool(const QString &aTekst, const QString &aCaption)> vraag;
+    // The Vierlander platform's address; the configured one when empty.
+    std::function<QUrl()> vierlanderAdres;
 
     // Every function not given gets the program's.
     HDNVerzendDienstenT metStandaarden() const;
@@ -110,6 +121,11 @@ struct HDNVerzendDienstenT
 // aHistorieVoor rows, and the dossier's status is not the failed
 // validation. A writer that placed nothing records nothing.
 bool HDNBerichtGeplaatst(const NewDossierDataT &aDossier, int aHistorieVoor);
+
+// What follows a sent application in the program, installed by the shell at
+// start-up (UploadDWHNaVerzending: the data-warehouse record, silently).
+void SetHDNNaVerzending(std::function<void(NewDossierDataT &aDossier, int aRoute)> aNaVerzending);
+void UploadDWHNaVerzending(NewDossierDataT &aDossier, int aRoute);
 
 // The program's head-office list, installed by the shell at start-up.
 void SetHDNHoofdkantoren(std::function<QList<HDNHoofdkantoorKeuzeT>()> aLijst);

@@ -5,6 +5,7 @@
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/base/Exceptions.h"
+#include "exchange/investmentplatform/CommTotalGiro.h"
 #include "hdn/definitions/HDNObject.h"
 #include "hdn/exchange/HDNBerichtKop.h"
 #include "hdn/exchange/HDNBerichtXML.h"
@@ -12,6 +13,7 @@
 #include "hdn/exchange/incoming/FTPChecker.h"
 #include "hdn/exchange/incoming/HDNBerichtProcessor.h"
 #include "hdn/exchange/model/HDNStatusWijziging.h"
+#include "model/ModelBeleggingsrekening.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelFinanciering.h"
@@ -172,6 +174,7 @@ void HDNVerzendenPageControllerT::BindView()
     PlanePageControllerT::BindView();
     HDNverzendenViewPlaneT &p = Plane();
     p.HDNAanmaken->OnClick = [this](ControlAdapterT *) { SendHDNAanvraag(); };
+    p.TotalGiro->OnClick = [this](ControlAdapterT *) { VerstuurVierlander(); };
     p.Hoofdkantoren->OnChange = [this](ControlAdapterT *) {
         const QString naam = Plane().Hoofdkantoren->GetText();
         QString logo;
@@ -181,6 +184,38 @@ void HDNVerzendenPageControllerT::BindView()
                     logo = hk.logo;
         Plane().ShowHoofdkantoorLogo(logo);
     };
+}
+
+void HDNVerzendenPageControllerT::VerstuurVierlander()
+{
+    if (!fDossier)
+        return;
+    using namespace VierlanderTeksten;
+    const HDNVerzendDienstenT d = wizardDiensten();
+    // The platform's answers are the wizard's warnings.
+    const auto waarschuw = [this](const QString &aTekst) {
+        if (Host())
+            Host()->ShowWarning(aTekst);
+        else
+            ShowErrorText(aTekst);
+    };
+    TCommTotalGiro giro(*fDossier, waarschuw,
+                        d.vierlanderAdres ? d.vierlanderAdres() : QUrl());
+    const BeleggingsrekeningDataT *rekening = giro.FindVierlanderRekening();
+    if (!rekening) {
+        if (d.vraag && d.vraag(kGeenRekening, QStringLiteral("Tarvo")) && d.naarTab)
+            d.naarTab(tabConstructie);
+        return;
+    }
+    if (rekening->GiroIsVerstuurd.getValue() && !(d.vraag && d.vraag(kReedsVerstuurd, kReedsVerstuurdCaption)))
+        return;
+    const HDNKantoorGegevensT kantoor = d.kantoor ? d.kantoor() : HDNKantoorGegevensT{};
+    try {
+        giro.MaakTGRequest(kantoor.vierlanderGebruiker, kantoor.vierlanderWachtwoord);
+        giro.Verstuur();
+    } catch (const ETarvoError &e) {
+        waarschuw(e.message());
+    }
 }
 
 HypotheekBerekeningItemDataT *HDNVerzendenPageControllerT::berekening() const
@@ -822,4 +857,7 @@ void HDNVerzendenPageControllerT::maakAanvraag()
     }
     if (fHDNMXHeader)
         fHDNMXHeader->getObject().HOVerzenddatumHDNMX.setNull();
+    // The maker's data warehouse gets its summary; never stops the send.
+    if (diensten.naVerzending)
+        diensten.naVerzending(*fDossier, viaFTP ? 8 : 2);
 }

@@ -59,6 +59,8 @@ public:
 
     // The mortgage application (button "Aanmaken HDN Hypotheek bericht").
     void SendHDNAanvraag();
+    // The Vierlander (TotalGiro) account application of the calculation.
+    void VerstuurVierlander();
 
     // The exchange objects, made on first use for the office with the page's
     // warnings as their reports; the program's served-over-FTP answer and

@@ -37,6 +37,12 @@ constexpr SoapInterfaceT kInterfaces[] = {
      "urn:EDRwebtellerIntf-IEDRwebteller#%operationName%", "utf-8", RpcEncoded, V11},
     {"ISYD", "urn:Api.SYDIntf-ISYD", "urn:Api.SYDIntf-ISYD#%operationName%", "utf-8", RpcEncoded,
      V12},
+    // An insurer's investment-account application service; its own namespace
+    // stands in until its client is built.
+    {"FMWebService3Soap", "http://fmwebservice3.demonstratie", "http://fmwebservice3.demonstratie/%operationName%",
+     "utf-8", DocumentLiteral, V11},
+    {"IPromoData", "urn:u_PromoDataIntf-IPromoData", "urn:u_PromoDataIntf-IPromoData#%operationName%", "utf-8",
+     RpcEncoded, V11},
 };
 
 } // namespace

@@ -50,6 +50,8 @@
 #include "pages/clientprofile/KlantProfielProces.h"
 #include "shell/dossier/KlantProfielProcesAdapter.h"
 #include "pages/results/gaps/ScenarioGatenLR.h"
+#include "exchange/central/KantoorLogos.h"
+#include "exchange/central/TarvoWebservice.h"
 #include "exchange/mail/MailSender.h"
 #include "exchange/opal/CommOpalExport.h"
 #include "hdn/definitions/HDNAdviesObject.h"
@@ -235,6 +237,11 @@ BrowseServicesT programBrowseServices(BrowseOwnedPartsT &aParts)
     // instance shows the login window with the remembered user and office,
     // so another user can log in. Only the timed restart hands the login
     // over by token.
+    // The help desk gets the encrypted export through the maker's central
+    // service; without its host the command says it is not set up.
+    services.sendExport = [](const QString &anEmail, const QString &aBody, const QString &anAttachment) {
+        SendHelpdeskExport(anEmail, aBody, anAttachment);
+    };
     services.startProgram = [](const QStringList &anArguments) { StartNewInstance(anArguments); };
     services.quitApplication = [] { QCoreApplication::quit(); };
     services.registerTopLevel = [](QObject *aController) {
@@ -509,6 +516,9 @@ DefaultStartupServicesT::DefaultStartupServicesT(std::unique_ptr<LoginServiceT> 
     InstalleerAdviceHDNObject();
     // The new-dossier wizard asks the client profile with the questionnaire.
     InstalleerKlantProfielProces();
+    // Every application the HDN send page sends is summarised for the
+    // maker's data warehouse.
+    SetHDNNaVerzending(UploadDWHNaVerzending);
     // The HDN send page offers the head offices the office chose.
     SetHDNHoofdkantoren([] {
         QList<HDNHoofdkantoorKeuzeT> lijst;
@@ -676,9 +686,9 @@ void DefaultStartupServicesT::waitForProductBuild()
 
 void DefaultStartupServicesT::fetchLogos()
 {
-    // The logo fetch belongs to the head-office exchange, which is not there
-    // yet; the marker is still removed by the caller.
-    TDebug::Log(QStringLiteral("Ophalen van kantoorlogo's is niet beschikbaar"), QStringLiteral("DefaultStartupServicesT"));
+    // The installation's code names the organisation whose logos are fetched;
+    // the caller removes the marker whatever happens here.
+    DownloadOfficeLogos(EnvironmentInstellingenObjectT::getInstance().readString(QStringLiteral("Klantnummer"), true));
 }
 
 void DefaultStartupServicesT::openBrowse(const std::optional<QString> &aScriptCalculation)

@@ -1,6 +1,6 @@
 // The mortgage association's demonstration services:
 //   si-hypotheekbond [--poort N] [--certificaat <pem> --sleutel <pem>]
-// serves them on loopback at N (48180 when not given; 0 takes a free port),
+// serves them on loopback at N (48190 when not given; 0 takes a free port),
 // over TLS with the certificate and its key when given, else plain HTTP (on
 // loopback only), and writes "POORT <n>" as its first line on standard output
 // once it listens. Exit code 2 when the port cannot be taken, 3 when the
@@ -49,7 +49,7 @@ int main(int argc, char *argv[])
         return i > 0 && i + 1 < args.size() ? args.at(i + 1) : QString();
     };
     const QString poortTekst = waarde("--poort");
-    const quint16 poort = poortTekst.isEmpty() ? quint16(48180) : quint16(poortTekst.toUInt());
+    const quint16 poort = poortTekst.isEmpty() ? quint16(48190) : quint16(poortTekst.toUInt());
     const QString certificaat = waarde("--certificaat");
     const QString sleutel = waarde("--sleutel");
 

@@ -15,15 +15,18 @@ namespace centraaltest {
 class CentraalDienstT
 {
 public:
-    // aCa: over TLS with its server certificate; none: plain HTTP. Another
-    // stand-in program of the same form (--poort, --certificaat, --sleutel,
-    // "POORT n") may be named.
+    // aCa: over TLS with its server certificate; none: plain HTTP.
+    // anOmgeving: further variables of the stand-in's environment.
     explicit CentraalDienstT(const soaptest::TestCaT *aCa, const QString &aScenario = QString(),
-                             const QString &aVangMap = QString(), const char *aProgramma = "si-centraal")
+                             const QString &aVangMap = QString(),
+                             const QList<QPair<QString, QString>> &anOmgeving = {},
+                             const QString &aProgramma = QStringLiteral("standins/si-centraal"))
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("SI_SCENARIO"));
         env.remove(QStringLiteral("SI_CAPTURE_DIR"));
+        for (const auto &[naam, waarde] : anOmgeving)
+            env.insert(naam, waarde);
         if (!aScenario.isEmpty())
             env.insert(QStringLiteral("SI_SCENARIO"), aScenario);
         if (!aVangMap.isEmpty())
@@ -35,10 +38,10 @@ public:
                  << QStringLiteral("--sleutel") << aCa->pad("server.key");
         fTls = aCa != nullptr;
         fProces.start(
-            QDir(tarvo::test::programmaMap()).filePath(QStringLiteral("standins/") + QLatin1String(aProgramma)),
+            QDir(tarvo::test::programmaMap()).filePath(aProgramma),
             args);
         if (!fProces.waitForStarted(10000)) {
-            ADD_FAILURE() << aProgramma << " did not start";
+            ADD_FAILURE() << aProgramma.toStdString() << " did not start";
             return;
         }
         while (fPoort == 0 && fProces.waitForReadyRead(10000))

@@ -236,7 +236,7 @@ TEST(HypotheekbondProductlijst, TheConfiguredHostsListComesOverHttps)
     const QString sleutel = QString::fromLatin1(TarvoProductKey) + QStringLiteral("NatHypBond");
     QTemporaryDir map;
     {
-        centraaltest::CentraalDienstT dienst(&ca, QString(), QString(), "si-hypotheekbond");
+        centraaltest::CentraalDienstT dienst(&ca, QString(), QString(), {}, QStringLiteral("standins/si-hypotheekbond"));
         {
             RegistryT reg(ProductRegistryRoot(), sleutel, true);
             ASSERT_TRUE(reg.writeString(QStringLiteral("Host"), dienst.host()));
@@ -252,7 +252,7 @@ TEST(HypotheekbondProductlijst, TheConfiguredHostsListComesOverHttps)
         EXPECT_EQ(lijst.productID(4202, 7), 99);
     }
     {
-        centraaltest::CentraalDienstT onderhoud(&ca, QStringLiteral("onzin"), QString(), "si-hypotheekbond");
+        centraaltest::CentraalDienstT onderhoud(&ca, QStringLiteral("onzin"), QString(), {}, QStringLiteral("standins/si-hypotheekbond"));
         {
             RegistryT reg(ProductRegistryRoot(), sleutel, true);
             ASSERT_TRUE(reg.writeString(QStringLiteral("Host"), onderhoud.host()));

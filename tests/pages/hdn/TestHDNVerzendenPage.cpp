@@ -7,7 +7,12 @@
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
+#include "core/platform/PlatformPaths.h"
+#include "exchange/investmentplatform/CommTotalGiro.h"
+#include "model/ModelBeleggingsrekening.h"
 #include "model/ModelBerekeningItem.h"
+#include "model/ModelHypConstructie.h"
+#include "tests/exchange/counters/CentraalDienstSupport.h"
 #include "model/ModelDossier.h"
 #include "model/ModelFinanciering.h"
 #include "model/ModelHDNStatus.h"
@@ -49,6 +54,7 @@ struct ScriptT
     int geschreven = 0;
     int opgeslagen = 0;
     QList<int> tabs;
+    QUrl vierlanderAdres;
     // The values the dossier held when the writer was called.
     int statusBijSchrijven = -1;
 };
@@ -122,6 +128,7 @@ protected:
         };
         d.hoofdkantoren = [this] { return script.hoofdkantoren; };
         d.naarTab = [this](int aTab) { script.tabs << aTab; };
+        d.vierlanderAdres = [this] { return script.vierlanderAdres; };
         return d;
     }
 
@@ -205,8 +212,9 @@ TEST_F(HDNVerzendenPagina, KanalenVanBovenNaarOnder)
     EXPECT_TRUE(p().HDNAanmaken->GetVisible());
     EXPECT_TRUE(p().HDNAanmaken->GetEnabled());
     EXPECT_FALSE(p().NoSend->GetVisible());
-    // Actions that are not bound yet cannot be pressed.
-    EXPECT_FALSE(p().TotalGiro->GetEnabled());
+    // Actions that are not bound yet cannot be pressed; the Vierlander
+    // application is bound.
+    EXPECT_TRUE(p().TotalGiro->GetEnabled());
     EXPECT_FALSE(p().Kanaal(HDNKanaalT::DAK).knop->GetEnabled());
     EXPECT_TRUE(p().Kanaal(HDNKanaalT::WelkeFD).knop->GetVisible());
     EXPECT_FALSE(p().Kanaal(HDNKanaalT::WelkeFD).onmogelijk->GetVisible());
@@ -609,3 +617,47 @@ TEST(HDNVerzendenEigenPoort, AanmakenIngeschakeld)
 }
 
 } // namespace
+
+// --- the Vierlander (TotalGiro) account application ---------------------------------
+
+TEST_F(HDNVerzendenPagina, VierlanderZonderRekeningNaarConstructie)
+{
+    open(true);
+    dialogs.addAnswer(IDYES);
+    p().TotalGiro->OnClick(p().TotalGiro);
+    EXPECT_EQ(dialogs.texts(), QStringList{VierlanderTeksten::kGeenRekening});
+    EXPECT_EQ(script.tabs, QList<int>{tabConstructie});
+    EXPECT_TRUE(host.meldingen.isEmpty()) << "nothing sent";
+}
+
+TEST_F(HDNVerzendenPagina, VierlanderVerstuurdEnNogmaalsGevraagd)
+{
+    soaptest::TestCaT ca;
+    ASSERT_TRUE(ca.goed());
+    const soaptest::TestCaT::VertrouwT vertrouw(ca);
+    soaptest::InstellingenT instellingen;
+    PlatformPathsT::setUserDataFolder(instellingen.map() + QStringLiteral("/data/"));
+    QTemporaryDir vang;
+    centraaltest::CentraalDienstT platform(&ca, QString(), vang.path(), {}, QStringLiteral("standins/si-vierlander"));
+    script.vierlanderAdres = QUrl(platform.host() + QString::fromLatin1(kVierlanderPad));
+    script.kantoor.vierlanderGebruiker = QStringLiteral("kantoor43");
+    script.kantoor.vierlanderWachtwoord = QStringLiteral("geheim");
+    auto &delen = berekening().HypotheekConstructie.getObject().LeningDelen;
+    while (delen.getCount() < 1)
+        delen.addNew();
+    BeleggingsrekeningDataT &rekening = delen.getObjects(0).BelegingsRekening.getObject();
+    rekening.Product.setValue(QString::fromLatin1(kVierlanderProduct));
+    open(true);
+    p().TotalGiro->OnClick(p().TotalGiro);
+    EXPECT_EQ(host.meldingen, QStringList{VierlanderTeksten::kVerstuurd});
+    EXPECT_TRUE(rekening.GiroIsVerstuurd.getValue());
+    EXPECT_EQ(QDir(vang.path()).entryList({QStringLiteral("vierlander-aanvraag-*.txt")}).size(), 1);
+
+    // Sent already: asked again, and "no" sends nothing.
+    host.meldingen.clear();
+    dialogs.addAnswer(IDNO);
+    p().TotalGiro->OnClick(p().TotalGiro);
+    EXPECT_EQ(dialogs.texts(), QStringList{VierlanderTeksten::kReedsVerstuurd});
+    EXPECT_TRUE(host.meldingen.isEmpty());
+    EXPECT_EQ(QDir(vang.path()).entryList({QStringLiteral("vierlander-aanvraag-*.txt")}).size(), 1);
+}
