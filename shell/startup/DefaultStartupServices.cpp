@@ -6,6 +6,7 @@
 
 #include "analysis/accounts/BeleggingRekeningBasicObject.h"
 #include "modules/nonlife/pages/SchadePaginas.h"
+#include "modules/nonlife/documents/SchadeRapProcess.h"
 #include "modules/funeral/UitvaartProces.h"
 #include "modules/funeral/UitvaartWizardController.h"
 #include "modules/restoration/HerstelAdviesWizard.h"
@@ -633,6 +634,8 @@ void DefaultStartupServicesT::startProductBuild()
     InstalleerSchadeToegang();
     // ...and finds its pages in their places.
     RegistreerSchadePaginas();
+    // ...with the documents in its last place.
+    RegistreerSchadeDocumenten();
     UitvaartWizardControllerT::InstalleerInfoScherm([](QWidget *aParent) { ToonInfoScherm(aParent); });
     // The existing-policy page and the new-dossier page's restoration nodes
     // open the restoration wizard.
