@@ -11,6 +11,7 @@
 #include "tests/modules/nonlife/documents/SchadeDocumentTestSupport.h"
 #include "tests/products/ProductDbTestSupport.h"
 #include "ui/controls/TarvoShowMessage.h"
+#include "ui/wizard/WizardController.h"
 
 #include <QFile>
 #include <QTreeWidget>
@@ -213,6 +214,45 @@ TEST_F(SchadeRapPaginaTest, AKeyThatIsNoPlainFolderNameMakesNothing)
     ASSERT_EQ(host.meldingen.size(), 1);
     EXPECT_TRUE(host.meldingen.first().startsWith(QStringLiteral("Fout: De sleutel van de berekening")));
     EXPECT_FALSE(QDir(omgeving.map.filePath(QStringLiteral("buiten"))).exists());
+}
+
+// The process with its protected steps open to the test.
+class RapProcesT : public SchadeRapProcessControllerT
+{
+public:
+    using SchadeRapProcessControllerT::SchadeRapProcessControllerT;
+    using SchadeRapProcessControllerT::EnterChild;
+    using SchadeRapProcessControllerT::LeaveChild;
+    using SchadeRapProcessControllerT::SkipChild;
+};
+
+TEST_F(SchadeRapPaginaTest, AJumpPassesTheOverviewAndOnlyMovingOnMakesTheDocuments)
+{
+    WizardControllerT wizard;
+    RapProcesT proces([this] { return std::make_unique<SchadeRapGeneratiePageControllerT>(diensten()); }, {},
+                      [this] { return omgeving.map.filePath(QStringLiteral("uitvoer")); });
+    proces.SetWizardController(&wizard);
+    const WizardChildT &documenten = proces.getPages(0);
+    const WizardChildT &overzicht = proces.getPages(1);
+    EXPECT_FALSE(proces.SkipChild(documenten));
+    EXPECT_FALSE(proces.SkipChild(overzicht));
+    wizard.SetTabJumpMode(true);
+    EXPECT_FALSE(proces.SkipChild(documenten));
+    EXPECT_TRUE(proces.SkipChild(overzicht));
+    wizard.SetTabJumpMode(false);
+
+    schade.WoonhuisVerzGoudse.setValue(true);
+    proces.enterPage(schade);
+    EXPECT_EQ(proces.Schade(), &schade);
+    proces.Generatie().SetHost(&host);
+    proces.Generatie().GetView();
+    proces.EnterChild(documenten);
+    ASSERT_EQ(proces.Generatie().Plane().getForm().lstvwBestanden->topLevelItemCount(), 2);
+    proces.Generatie().Plane().ZetAlles(true);
+    proces.LeaveChild(documenten, true);
+    EXPECT_FALSE(QDir(map()).exists()) << "moving back makes nothing";
+    proces.LeaveChild(documenten, false);
+    EXPECT_EQ(gemaakt().size(), 2);
 }
 
 TEST(SchadeDocumentNaam, DateTimeBlanksAndNameWithHyphensForColonsAndSlashes)
