@@ -123,6 +123,32 @@ void ResultaatGenereerRapportViewPlaneT::NeemKeuzesOver()
     }
 }
 
+void ResultaatGenereerRapportViewPlaneT::ToonDocumenten()
+{
+    QTreeWidget *lijst = fForm->lstvwBestanden;
+    lijst->clear();
+    QPalette kleuren = lijst->palette();
+    kleuren.setColor(QPalette::Base, QColor(0xC3, 0xDA, 0xF4));
+    lijst->setPalette(kleuren);
+    // The small logo shows in the detail view, the large one in the icon
+    // view; the icon picks the file of the size the list asks for.
+    QIcon icoon;
+    if (const QString klein = lijst->property("logoKlein").toString(); !klein.isEmpty())
+        icoon.addFile(klein, QSize(16, 16));
+    if (const QString groot = lijst->property("logoGroot").toString(); !groot.isEmpty())
+        icoon.addFile(groot, QSize(32, 32));
+    for (const DocumentInfoT &document : Documenten) {
+        auto *rij = new QTreeWidgetItem(lijst);
+        rij->setText(0, document.Naam);
+        rij->setText(1, document.Datum.toString(QStringLiteral("dd-MM-yyyy HH:mm:ss")));
+        rij->setData(0, Qt::UserRole, document.Bestand);
+        rij->setFlags(rij->flags() | Qt::ItemIsUserCheckable);
+        rij->setCheckState(0, Qt::Unchecked);
+        if (!icoon.isNull())
+            rij->setIcon(0, icoon);
+    }
+}
+
 // --- page ---------------------------------------------------------------------------
 
 ResultaatRapportGeneratiePageControllerT::ResultaatRapportGeneratiePageControllerT(RapportGeneratieDienstenT aDiensten)
@@ -188,12 +214,8 @@ void ResultaatRapportGeneratiePageControllerT::ZetGegevens(NewDossierDataT *aMod
 void ResultaatRapportGeneratiePageControllerT::VulLijst()
 {
     ResultaatGenereerRapportViewPlaneT &plane = Plane();
-    QTreeWidget *lijst = plane.getForm().lstvwBestanden;
     plane.Documenten.clear();
-    lijst->clear();
-    QPalette kleuren = lijst->palette();
-    kleuren.setColor(QPalette::Base, QColor(0xC3, 0xDA, 0xF4));
-    lijst->setPalette(kleuren);
+    plane.ToonDocumenten();
     if (!fAdviesItem || !fHuidigeSituatieField)
         return;
     QString fout;
@@ -203,23 +225,7 @@ void ResultaatRapportGeneratiePageControllerT::VulLijst()
     } catch (const std::exception &anError) {
         fout = QString::fromUtf8(anError.what());
     }
-    // The small logo shows in the detail view, the large one in the icon
-    // view; the icon picks the file of the size the list asks for.
-    QIcon icoon;
-    if (const QString klein = lijst->property("logoKlein").toString(); !klein.isEmpty())
-        icoon.addFile(klein, QSize(16, 16));
-    if (const QString groot = lijst->property("logoGroot").toString(); !groot.isEmpty())
-        icoon.addFile(groot, QSize(32, 32));
-    for (const DocumentInfoT &document : plane.Documenten) {
-        auto *rij = new QTreeWidgetItem(lijst);
-        rij->setText(0, document.Naam);
-        rij->setText(1, document.Datum.toString(QStringLiteral("dd-MM-yyyy HH:mm:ss")));
-        rij->setData(0, Qt::UserRole, document.Bestand);
-        rij->setFlags(rij->flags() | Qt::ItemIsUserCheckable);
-        rij->setCheckState(0, Qt::Unchecked);
-        if (!icoon.isNull())
-            rij->setIcon(0, icoon);
-    }
+    plane.ToonDocumenten();
     if (!fout.isEmpty())
         ShowErrorText(RapportGeneratieTeksten::kFoutInspecteren + fout);
 }

@@ -60,6 +60,9 @@ public:
     ActionControlAdapterT *btnNone;
 
     void ZetAlles(bool aGekozen);
+    // Empties the list in the colour of required input and shows Documenten
+    // in it, each unticked with its date and the logo.
+    void ToonDocumenten();
     // Marks Gekozen from the ticks of the list.
     void NeemKeuzesOver();
 

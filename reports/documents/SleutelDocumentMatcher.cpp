@@ -1,6 +1,7 @@
 #include "reports/documents/SleutelDocumentMatcher.h"
 
 #include "core/platform/Log.h"
+#include "model/ModelDossierSchade.h"
 #include "products/productdb/BlackBoxDatabaseController.h"
 #include "products/productdb/ProductDb.h"
 #include "products/productdb/ProductDbError.h"
@@ -93,6 +94,20 @@ SchadeDocumentMatcherT &SchadeDocumentMatcherT::getInstance()
 {
     static SchadeDocumentMatcherT theInstance(ProductDb::instance());
     return theInstance;
+}
+
+SchadeDekkingenT SchadeDekkingenT::van(const SchadeDataT &aSchade)
+{
+    SchadeDekkingenT d;
+    d.WoonhuisVerzGoudse = aSchade.WoonhuisVerzGoudse.getValue();
+    d.InboedelVerzGoudse = aSchade.InboedelVerzGoudse.getValue();
+    d.AansprakelijkheidsVerzGoudse = aSchade.AansprakelijkheidsVerzGoudse.getValue();
+    d.WhsVerzUnigarant = aSchade.WhsVerzUnigarant.getValue();
+    d.InbVerzUnigarant = aSchade.InbVerzUnigarant.getValue();
+    d.AvpVerzUnigarant = aSchade.AvpVerzUnigarant.getValue();
+    d.RechtVerzUnigarant = aSchade.RechtVerzUnigarant.getValue();
+    d.OngVerzUnigarant = aSchade.OngVerzUnigarant.getValue();
+    return d;
 }
 
 QStringList SchadeDocumentMatcherT::getDocuments(const SchadeDekkingenT &aDekkingen) const

@@ -12,6 +12,7 @@
 #include <vector>
 
 class ProductDb;
+class SchadeDataT;
 
 // What both catalogues share: the rows of Vorm "7" as entries, every row's
 // display name with its template file, and the matching by insurer key.
@@ -53,6 +54,9 @@ struct SchadeDekkingenT
     bool AvpVerzUnigarant = false;
     bool RechtVerzUnigarant = false;
     bool OngVerzUnigarant = false;
+
+    // The covers the calculation chose.
+    static SchadeDekkingenT van(const SchadeDataT &aSchade);
 };
 
 class SchadeDocumentMatcherT : public SleutelDocumentMatcherT
@@ -65,6 +69,11 @@ public:
     // The documents of the first insurer's covers (key "1014"), then those of
     // the second insurer's (key "1017").
     QStringList getDocuments(const SchadeDekkingenT &aDekkingen) const;
+    // The same for the covers a calculation chose.
+    QStringList getDocumenten(const SchadeDataT &aSchade) const
+    {
+        return getDocuments(SchadeDekkingenT::van(aSchade));
+    }
 };
 
 // The funeral insurers (UitvaartVerzekeraarEnumerationT).

@@ -267,6 +267,7 @@ Word97DocumentControllerT::Word97DocumentControllerT(const QString &aTemplate)
 bool Word97DocumentControllerT::atBookmark(
     const QString &aBookmark, const std::function<void(QDomDocument &, QDomElement &, const QString &)> &aDo)
 {
+    fVariabelen.reset();
     if (!Contains(aBookmark))
         return false;
     for (const QString &deel : DocxVullerT::TekstDelen(fPakket)) {
@@ -296,6 +297,7 @@ bool Word97DocumentControllerT::atBookmark(
 
 void Word97DocumentControllerT::InsertMetafile(const QString &aBookmark, const QImage &aPicture)
 {
+    fVariabelen.reset();
     if (!Contains(aBookmark))
         return;
     const QByteArray png = wordPng(aPicture, aBookmark);
@@ -318,6 +320,7 @@ void Word97DocumentControllerT::InsertMetafile(const QString &aBookmark, const Q
 
 void Word97DocumentControllerT::InsertPictureFile(const QString &aBookmark, const QString &aFile)
 {
+    fVariabelen.reset();
     if (!Contains(aBookmark))
         return;
     const QImage plaatje(aFile);
@@ -333,6 +336,7 @@ void Word97DocumentControllerT::InsertPictureFileFrom(const QString &aFile, cons
 
 void Word97DocumentControllerT::InsertParagraph(const QString &aBookmark, LineListT aLines, int aLayout, bool aFlag)
 {
+    fVariabelen.reset();
     Q_UNUSED(aFlag);
     // aLines is freed when this call ends, with or without the bookmark.
     atBookmark(aBookmark, [&](QDomDocument &aDoc, QDomElement &aStart, const QString &) {
@@ -355,6 +359,7 @@ void Word97DocumentControllerT::InsertParagraph(const QString &aBookmark, LineLi
 
 void Word97DocumentControllerT::SetBookmarkText(const QString &aBookmark, const QString &aText)
 {
+    fVariabelen.reset();
     atBookmark(aBookmark, [&](QDomDocument &aDoc, QDomElement &aStart, const QString &) {
         const QDomElement rPr = wordLeegBladwijzer(aStart);
         QDomElement eerste = wordBreekAlinea(aDoc, aStart);
@@ -371,6 +376,7 @@ void Word97DocumentControllerT::SetBookmarkText(const QString &aBookmark, const 
 void Word97DocumentControllerT::InsertTable(const QString &aBookmark, const ReportTableT &aTable, bool anAutoFit,
                                             int anAlignment)
 {
+    fVariabelen.reset();
     Q_UNUSED(anAutoFit); // Word's autofit is never asked for this Word
     atBookmark(aBookmark, [&](QDomDocument &aDoc, QDomElement &aStart, const QString &) {
         wordLeegBladwijzer(aStart);
@@ -396,8 +402,11 @@ void Word97DocumentControllerT::InsertTable(const QString &aBookmark, const Repo
 
 void Word97DocumentControllerT::SetVariable(const QString &aName, const QVariant &aValue)
 {
-    const QStringList bekend = DocxVullerT::Variabelen(fPakket);
-    for (const QString &naam : bekend)
+    // The fields are read once: a variable is set hundreds of times per
+    // document, and setting one adds no field.
+    if (!fVariabelen)
+        fVariabelen = DocxVullerT::Variabelen(fPakket);
+    for (const QString &naam : *fVariabelen)
         if (naam.compare(aName, Qt::CaseInsensitive) == 0) {
             const bool leeg = !aValue.isValid() || aValue.isNull();
             DocxVullerT::ZetVariabele(fPakket, naam, leeg ? QString() : aValue.toString());
@@ -436,6 +445,7 @@ void Word97DocumentControllerT::SetCheckBox(const QString &aName, bool aChecked)
 
 void Word97DocumentControllerT::UpdateFields()
 {
+    fVariabelen.reset();
     DocxVullerT::WerkVeldenBij(fPakket);
 }
 
@@ -455,6 +465,7 @@ void Word97DocumentControllerT::GeneratePdf()
 
 void Word97DocumentControllerT::UpdateTablesOfContents()
 {
+    fVariabelen.reset();
     DocxVullerT::VerversInhoudsopgaven(fPakket);
 }
 
@@ -465,5 +476,6 @@ bool Word97DocumentControllerT::Contains(const QString &aName) const
 
 void Word97DocumentControllerT::LockFields()
 {
+    fVariabelen.reset();
     DocxVullerT::VergrendelVelden(fPakket);
 }

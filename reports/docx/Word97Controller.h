@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QDomDocument;
 class QDomElement;
@@ -95,4 +96,7 @@ private:
 
     DocxPakketT fPakket;
     QStringList fBookmarks;
+    // The variables of the document's fields and settings, read on the first
+    // SetVariable; every operation that changes the text forgets them.
+    std::optional<QStringList> fVariabelen;
 };

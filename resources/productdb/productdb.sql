@@ -2055,8 +2055,9 @@ CREATE TABLE Schadedocdefinitie (
   DocumentName TEXT NOT NULL
 );
 INSERT INTO Schadedocdefinitie (Vorm, MijId, ProdId, DisplayName, DocumentName) VALUES
-  (7, '1014', '', 'Aanvraag woonhuis- en inboedelverzekering', 'Schadeaanvraag Demonstratie.dotx'),
-  (7, '1017', '', 'Aanvraag pakketpolis', 'Schadeaanvraag Demonstratie.dotx'),
+  (7, '1014', '', 'Offerte particuliere schadeverzekeringen', 'Goudse Schade Offerte.dotx'),
+  (7, '1014', '', 'Aanvraag woonhuis- en inboedelverzekering', 'Goudse Schade Aanvraag.dotx'),
+  (7, '1017', '', 'Aanvraag pakketpolis', 'Unigarant_Schade.dotx'),
   (7, '', '', 'Dienstenwijzer schadeverzekeringen', 'Dienstenwijzer Demonstratie.dotx');
 CREATE TABLE Uitvaartdocdefinitie (
   Vorm INTEGER NOT NULL,

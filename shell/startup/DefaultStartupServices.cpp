@@ -6,6 +6,7 @@
 
 #include "analysis/accounts/BeleggingRekeningBasicObject.h"
 #include "modules/nonlife/pages/SchadePaginas.h"
+#include "modules/nonlife/documents/SchadeRapProcess.h"
 #include "modules/funeral/GemeenteGrafKosten.h"
 #include "modules/funeral/UitvaartProces.h"
 #include "modules/funeral/UitvaartWizardController.h"
@@ -644,6 +645,8 @@ void DefaultStartupServicesT::startProductBuild()
     InstalleerSchadeToegang();
     // ...and finds its pages in their places.
     RegistreerSchadePaginas();
+    // ...with the documents in its last place.
+    RegistreerSchadeDocumenten();
     UitvaartWizardControllerT::InstalleerInfoScherm([](QWidget *aParent) { ToonInfoScherm(aParent); });
     // The funeral cost page's cemetery table, read once (lines it cannot
     // read are logged).

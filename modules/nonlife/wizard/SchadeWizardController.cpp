@@ -30,6 +30,12 @@ std::map<SchadeSlotT, SchadePaginaMakerT> &makers()
     return m;
 }
 
+std::map<SchadeSlotT, SchadeProcesMakerT> &procesMakers()
+{
+    static std::map<SchadeSlotT, SchadeProcesMakerT> m;
+    return m;
+}
+
 // The navigator window's place and size when it is first built.
 constexpr int kNavigatorTop = 10, kNavigatorLeft = 10, kNavigatorHoogte = 457, kNavigatorBreedte = 168;
 
@@ -39,7 +45,21 @@ constexpr int kNavigatorTop = 10, kNavigatorLeft = 10, kNavigatorHoogte = 457, k
 
 void SchadePaginaMakersT::registreer(SchadeSlotT aSlot, SchadePaginaMakerT aMaker)
 {
+    procesMakers().erase(aSlot);
     makers()[aSlot] = std::move(aMaker);
+}
+
+void SchadePaginaMakersT::registreerProces(SchadeSlotT aSlot, SchadeProcesMakerT aMaker)
+{
+    makers().erase(aSlot);
+    procesMakers()[aSlot] = std::move(aMaker);
+}
+
+const SchadeProcesMakerT &SchadePaginaMakersT::procesMaker(SchadeSlotT aSlot)
+{
+    static const SchadeProcesMakerT geen;
+    const auto it = procesMakers().find(aSlot);
+    return it == procesMakers().end() ? geen : it->second;
 }
 
 const SchadePaginaMakerT &SchadePaginaMakersT::maker(SchadeSlotT aSlot)
@@ -92,6 +112,9 @@ SchadeProcessControllerT::SchadeProcessControllerT(SchadeWizardControllerT &aWiz
             pagina = std::move(persoon);
         } else if (const SchadePaginaMakerT &maker = SchadePaginaMakersT::maker(slot)) {
             pagina = maker();
+        } else if (const SchadeProcesMakerT &procesMaker = SchadePaginaMakersT::procesMaker(slot)) {
+            if (std::unique_ptr<WizardProcessControllerT> proces = procesMaker())
+                fProcessen[size_t(slot)] = AddChild(std::move(proces));
         }
         if (pagina)
             fPaginas[size_t(slot)] = AddChild(std::move(pagina));
@@ -115,7 +138,8 @@ QString SchadeProcessControllerT::getCaption() const
 SchadeSlotT SchadeProcessControllerT::SlotVan(const WizardChildT &aChild) const
 {
     for (SchadeSlotT slot : SchadeSlots())
-        if (fPaginas[size_t(slot)] && fPaginas[size_t(slot)] == aChild.page())
+        if ((fPaginas[size_t(slot)] && fPaginas[size_t(slot)] == aChild.page()) ||
+            (fProcessen[size_t(slot)] && fProcessen[size_t(slot)] == aChild.process()))
             return slot;
     return SchadeSlotT::Documenten;
 }

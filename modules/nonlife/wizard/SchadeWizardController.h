@@ -39,13 +39,19 @@ public:
 // Fills one place of the process with its page; a place without maker stays
 // empty and is passed by.
 using SchadePaginaMakerT = std::function<std::unique_ptr<WizardPageControllerT>()>;
+// Fills a place with a nested process instead (the documents); a process
+// that is also a SchadePaginaT is entered with the calculation.
+using SchadeProcesMakerT = std::function<std::unique_ptr<WizardProcessControllerT>()>;
 
 // The makers of the places, registered once by the modules of the pages.
+// A place has a page maker or a process maker; the last registered wins.
 class SchadePaginaMakersT
 {
 public:
     static void registreer(SchadeSlotT aSlot, SchadePaginaMakerT aMaker);
+    static void registreerProces(SchadeSlotT aSlot, SchadeProcesMakerT aMaker);
     static const SchadePaginaMakerT &maker(SchadeSlotT aSlot);
+    static const SchadeProcesMakerT &procesMaker(SchadeSlotT aSlot);
 };
 
 // The navigator of the non-life wizard: the calculation's tree (the client,
@@ -75,8 +81,10 @@ public:
     QString getCaption() const;
     void AppendCaption(QString &aCaption) const override { aCaption += getCaption(); }
 
-    // The page of a place; none for an empty one.
+    // The page of a place; none for an empty one or a process.
     WizardPageControllerT *Pagina(SchadeSlotT aSlot) const { return fPaginas[size_t(aSlot)]; }
+    // The nested process of a place; none for a page or an empty place.
+    WizardProcessControllerT *Proces(SchadeSlotT aSlot) const { return fProcessen[size_t(aSlot)]; }
     // The place a child stands for.
     SchadeSlotT SlotVan(const WizardChildT &aChild) const;
 
@@ -91,6 +99,7 @@ private:
     SchadeAllBasisDataT *fBasis = nullptr;
     bool fNavigatorGevuld = false;
     std::array<WizardPageControllerT *, kAantalSchadeSlots> fPaginas{};
+    std::array<WizardProcessControllerT *, kAantalSchadeSlots> fProcessen{};
     PersoonPageControllerT *fClient = nullptr;
     PersoonPageControllerT *fPartner = nullptr;
 };

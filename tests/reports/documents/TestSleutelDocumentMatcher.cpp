@@ -138,7 +138,9 @@ TEST(DocumentCatalogus, TheShippedRowsNameShippedTemplates)
     SchadeDekkingenT dekkingen;
     dekkingen.WoonhuisVerzGoudse = true;
     EXPECT_EQ(schade.getDocuments(dekkingen),
-              QStringList{QStringLiteral("Aanvraag woonhuis- en inboedelverzekering")});
+              (QStringList{QStringLiteral("Offerte particuliere schadeverzekeringen"),
+                           QStringLiteral("Aanvraag woonhuis- en inboedelverzekering")}));
+    EXPECT_EQ(schade.getFileName(QStringLiteral("Aanvraag pakketpolis")), QStringLiteral("Unigarant_Schade.dotx"));
     EXPECT_EQ(uitvaart.getDocuments(uvDela),
               QStringList{QStringLiteral("Aanvraag uitvaartverzekering Dela")});
 }

@@ -30,10 +30,17 @@
 #include "modules/nonlife/pages/SchadeWhsWaardeMeterPage.h"
 #include "modules/nonlife/pages/SchadeWoonhuisVerzPage.h"
 #include "modules/nonlife/wizard/SchadeWizardController.h"
+#include "modules/nonlife/documents/SchadeRapProcess.h"
+#include "pages/reporting/ResultaatRapportenPage.h"
+#include "core/platform/EnvironmentInstellingen.h"
+#include "reports/framework/LibreOffice.h"
 #include "shell/browse/BrowseForm.h"
 #include "pages/persons/PersoonPage.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QTableView>
 #include <QTimer>
@@ -476,6 +483,127 @@ TEST_F(ProgramDashboardPages, TheNonLifeWizardWalksToTheGoudseSummaryAndTheNonLi
     schadeVenster->resize(1280, 700);
     vastleggen(schadeVenster, QStringLiteral("-schadebrowser"));
     schadeVenster->close();
+}
+
+// The non-life wizard's last place on the shipped catalogue and templates:
+// with the Goudse liability cover chosen, the summary leads to "Documenten
+// aanmaken", which lists the Goudse offer and application; leaving it with
+// both ticked makes them in the calculation's folder, and "Documenten
+// overzicht" lists them. The offer converts to PDF as the adviser's
+// LibreOffice would.
+TEST_F(ProgramDashboardPages, TheNonLifeWizardsLastPageMakesTheGoudseDocumentsAndListsThem)
+{
+    auto *aankoop = naarAankoopPagina();
+    ASSERT_NE(aankoop, nullptr) << dialogs.texts().join('|').toStdString();
+    const QString scherm = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+    const auto vastleggen = [&scherm](QWidget *aVenster, const QString &aNaam) {
+        QApplication::processEvents();
+        if (!scherm.isEmpty())
+            EXPECT_TRUE(aVenster->grab().save(QString(scherm).replace(QStringLiteral(".png"), aNaam + QStringLiteral(".png"))));
+    };
+
+    dialogs.clear();
+    dialogs.addAnswer(IDYES); // the close question
+    QStringList bezocht;
+    QStringList aangeboden;
+    QStringList overzicht;
+    QString hypotheekId;
+    int wachten = 0;
+    std::function<void(int)> stap = [&](int aRonden) {
+        QTimer::singleShot(0, [&, aRonden] {
+            auto *schade = dynamic_cast<SchadeWizardControllerT *>(ActiveWizardController());
+            if (aRonden <= 0) {
+                if (schade)
+                    schade->Quit();
+                return;
+            }
+            if (!schade || !schade->CurrentPage() || schade->PendingCommands() > 0) {
+                stap(aRonden - 1);
+                return;
+            }
+            schade->View()->resize(1280, 900);
+            WizardPageControllerT *pagina = schade->CurrentPage();
+            const QString code = pagina->GetView().Plane().getPageCode();
+            const QString titel = pagina->GetView().Plane().TitleCaption->GetCaption();
+            if (!bezocht.isEmpty() && bezocht.last() == code + titel) {
+                // Making the documents lets the event loop run: wait a while
+                // before taking a page that stays as one that refused.
+                if (++wachten < 200) {
+                    stap(aRonden - 1);
+                    return;
+                }
+                ADD_FAILURE() << code.toStdString() << " " << dialogs.texts().join('|').toStdString();
+                schade->Quit();
+                return;
+            }
+            wachten = 0;
+            bezocht << code + titel;
+            if (auto *persoon = dynamic_cast<PersoonPageControllerT *>(pagina)) {
+                if (persoon->Plane().Voorletters->GetText().isEmpty())
+                    persoon->Plane().Voorletters->SetText(QStringLiteral("P."));
+            } else if (auto *algemeen = dynamic_cast<SchadeAlgemeenPageControllerT *>(pagina)) {
+                auto &p = algemeen->Plane();
+                p.edtHuisnummer->SetText(QStringLiteral("1"));
+                p.edtPostcode->SetText(QStringLiteral("1071XX"));
+                algemeen->ControlExit(p.edtPostcode);
+                p.edtGiroBankNr->SetText(QStringLiteral("NL91ABNA0417164300"));
+            } else if (auto *keuze = dynamic_cast<SchadePageControllerT *>(pagina)) {
+                // A single premium is a package around the home.
+                for (const QString naam :
+                     {QStringLiteral("chkWoonhuisVerzGoudse"), QStringLiteral("chkAansprakelijkheidsVerzGoudse")})
+                    if (auto *vak = qobject_cast<QCheckBox *>(keuze->Plane().Form().Veld(naam)))
+                        if (vak->isEnabled() && !vak->isChecked())
+                            vak->click();
+            } else if (auto *meter = dynamic_cast<SchadeWhsWaardeMeterPageControllerT *>(pagina)) {
+                meter->Plane().edtInhoud[0]->SetValue(300);
+                meter->Changed(meter->Plane().edtInhoud[0]);
+            } else if (auto *documenten = dynamic_cast<SchadeRapGeneratiePageControllerT *>(pagina)) {
+                QTreeWidget *lijst = documenten->Plane().getForm().lstvwBestanden;
+                for (int i = 0; i < lijst->topLevelItemCount(); ++i) {
+                    aangeboden << lijst->topLevelItem(i)->text(0);
+                    lijst->topLevelItem(i)->setCheckState(0, Qt::Checked);
+                }
+                hypotheekId = schade->HypotheekId();
+                vastleggen(schade->View(), QStringLiteral("-schade-documenten"));
+            } else if (auto *lijstPagina = dynamic_cast<ResultaatRapportenPageControllerT *>(pagina)) {
+                QTreeWidget *lijst = lijstPagina->Plane().getForm().lstvwBestanden;
+                for (int i = 0; i < lijst->topLevelItemCount(); ++i)
+                    overzicht << lijstPagina->PadVan(i);
+                vastleggen(schade->View(), QStringLiteral("-schade-overzicht"));
+                schade->Quit();
+                return;
+            }
+            schade->View()->ForwardButton()->click();
+            stap(aRonden - 1);
+        });
+    };
+    stap(4000);
+    aankoop->Plane().btnSchade->Click();
+    run();
+    QStringList codes;
+    for (const QString &b : bezocht)
+        codes << b;
+    EXPECT_EQ(aangeboden, (QStringList{QStringLiteral("Offerte particuliere schadeverzekeringen"),
+                                       QStringLiteral("Aanvraag woonhuis- en inboedelverzekering")}))
+        << codes.join(',').toStdString() << " " << dialogs.texts().join('|').toStdString();
+    ASSERT_EQ(overzicht.size(), 2) << dialogs.texts().join('|').toStdString();
+    const QString map = QDir(EnvironmentInstellingenObjectT::getInstance().getRapportUitvoerFolder()).filePath(hypotheekId);
+    QString offerte;
+    for (const QString &pad : overzicht) {
+        EXPECT_EQ(QFileInfo(pad).absolutePath(), QDir(map).absolutePath());
+        EXPECT_TRUE(pad.endsWith(QStringLiteral(".docx")));
+        if (pad.contains(QStringLiteral("Offerte")))
+            offerte = pad;
+    }
+    ASSERT_FALSE(offerte.isEmpty());
+    LibreOfficeT libreOffice;
+    if (!libreOffice.Installed())
+        GTEST_SKIP() << "LibreOffice is not installed: the conversion to PDF is not tried";
+    const QString pdf = libreOffice.ConvertToPdf(offerte, QDir::tempPath());
+    EXPECT_TRUE(QFileInfo(pdf).size() > 1000) << pdf.toStdString();
+    if (!scherm.isEmpty())
+        QFile::copy(pdf, QString(scherm).replace(QStringLiteral(".png"), QStringLiteral("-schade-offerte.pdf")));
+    QFile::remove(pdf);
 }
 
 TEST_F(ProgramDashboardPages, TheProgramPlacesTheSeparateProductsStep)
