@@ -47,6 +47,7 @@
 #include "pages/results/ResultaatPagesProcess.h"
 #include "pages/valuation/TaxatieProces.h"
 #include "pages/clientprofile/KlantProfielProces.h"
+#include "shell/dossier/DossierKlantprofielWizard.h"
 #include "shell/dossier/KlantProfielProcesAdapter.h"
 #include "pages/results/gaps/ScenarioGatenLR.h"
 #include "exchange/mail/MailSender.h"
@@ -91,6 +92,7 @@
 #include "pages/inventory/InventarisatieStappen.h"
 #include "pages/hdn/HDNProces.h"
 #include "shell/startup/Hoofdkantoren.h"
+#include "shell/office/KlantProfielVragenDialogen.h"
 #include "pages/mortgage/advicefee/EDRcreditcheckPage.h"
 #include "pages/construction/ConstructieProcess.h"
 #include "pages/dashboard/HypotheekStap.h"
@@ -336,6 +338,7 @@ void openProgramDossierWindow(std::shared_ptr<BDEObjectTreeStorageT> aStorage)
     };
     venster.printer = std::make_shared<DocumentPrinterT>();
     venster.showInfo = [](QWidget *aParent) { ToonInfoScherm(aParent); };
+    venster.klantprofiel = std::make_shared<DossierKlantprofielWizardStartT>(venster.showInfo, venster.icon);
     (new DossierControllerT(std::move(aStorage), std::move(venster)))->Show();
 }
 
@@ -466,6 +469,7 @@ DossierBrowseServicesT programDossierBrowseServices()
     services.editEstateAgents = &ToonMakelaars;
     services.editNotaries = &ToonNotarissen;
     services.editPurchasingCombinations = &ToonInkoopcombinaties;
+    services.editClientProfileQuestions = [](QWidget *aParent) { ToonKlantProfielVragen(aParent); };
     return services;
 }
 

@@ -1,4 +1,5 @@
 #include "ui/controls/TarvoShowMessage.h"
+#include "ui/controls/MessageBoxStandaardKnop.h"
 
 #include "ui/wizard/GlyphsEnIconen.h"
 
@@ -151,7 +152,14 @@ int DefaultAnswerFor(const DialogRequestT &aRequest)
     case DialogKindT::InputBox: return IDOK; // confirmed, the edit left empty
     case DialogKindT::MessageBox: break;
     }
-    return DialogButtonsForFlags(aRequest.flags).ok ? IDOK : IDYES;
+    const DialogButtonsT buttons = DialogButtonsForFlags(aRequest.flags);
+    if (aRequest.flags & MB_DEFBUTTON2) {
+        if (buttons.yes && buttons.no)
+            return IDNO;
+        if (buttons.cancel)
+            return IDCANCEL;
+    }
+    return buttons.ok ? IDOK : IDYES;
 }
 
 DialogServiceT &GetDialogService()
@@ -404,6 +412,8 @@ TformTarvoDialogbox::TformTarvoDialogbox(const DialogRequestT &aRequest, QWidget
     fBtnCancel->setVisible(buttons.cancel);
     fBtnNee->setVisible(buttons.no);
     QPushButton *enterButton = buttons.ok ? fBtnOK : fBtnJa;
+    if (aRequest.flags & MB_DEFBUTTON2)
+        enterButton = buttons.yes && buttons.no ? fBtnNee : buttons.cancel ? fBtnCancel : enterButton;
     enterButton->setDefault(true);
     enterButton->setFocus();
 
