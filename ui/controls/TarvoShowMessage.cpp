@@ -502,7 +502,16 @@ void TformTarvoDialogbox::keyPressEvent(QKeyEvent *anEvent)
             done(IDNO);
         return;
     }
+    // Enter answers with the default button ("Nee" or "Annuleren" when the
+    // flags make it so).
     if (anEvent->key() == Qt::Key_Return || anEvent->key() == Qt::Key_Enter) {
+        const std::pair<QPushButton *, int> knoppen[] = {
+            {fBtnNee, IDNO}, {fBtnCancel, IDCANCEL}, {fBtnOK, IDOK}, {fBtnJa, IDYES}};
+        for (const auto &[knop, antwoord] : knoppen)
+            if (knop->isVisibleTo(this) && knop->isDefault()) {
+                done(antwoord);
+                return;
+            }
         done(fBtnOK->isVisibleTo(this) ? IDOK : IDYES);
         return;
     }

@@ -15,6 +15,9 @@
 #include "ui/wizard/WizardView.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
 #include <QPushButton>
 
 using namespace dossier_wizard_test;
@@ -119,16 +122,25 @@ TEST_F(DossierKlantprofielTest, AChangedPageAsksTheSecondQuestionAndNoKeepsTheWi
     ModalScriptT script(wizard);
     script
         .step([&] {
-            // The code-of-conduct box is only written when the page is left.
-            BooleanControlAdapterT &ghf = *keuze().Plane().LidGHF;
-            ghf.SetValue(!ghf.GetValue());
-            ghf.DoChange();
-            ASSERT_TRUE(keuze().Modified());
+            kiesVrijProfiel();
+            verder();
+        })
+        .step([&] {
+            ASSERT_EQ(pagina(), QStringLiteral("29"));
+            // The adviser types in the page's first text.
+            QWidget *tekst = nullptr;
+            for (QWidget *w : wizard->View()->findChildren<QWidget *>())
+                if ((qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QLineEdit *>(w)) && w->isVisible() &&
+                    w->isEnabled() && !tekst)
+                    tekst = w;
+            ASSERT_NE(tekst, nullptr);
+            QTest::keyClicks(tekst, QStringLiteral("Eigen doel"));
+            ASSERT_TRUE(wizard->CurrentPage()->Modified());
             dialogs.addAnswer(IDNO);
             wizard->View()->CloseButton()->click();
         })
         .step([&] {
-            EXPECT_EQ(pagina(), QStringLiteral("K0")) << "No keeps the wizard on its page";
+            EXPECT_EQ(pagina(), QStringLiteral("29")) << "No keeps the wizard on its page";
             dialogs.addAnswer(IDYES);
             wizard->View()->CloseButton()->click();
         });

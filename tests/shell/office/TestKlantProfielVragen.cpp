@@ -113,7 +113,7 @@ TEST_P(KlantProfielVragenTest, TheSchemaMakesTheTablesWithTheThemesAndTheDemonst
     fDb = std::make_unique<HypotheekDatabaseT>(fProfiel, mappingTekst(QStringLiteral("hypdb")));
     EXPECT_EQ(aantal(QStringLiteral("SELECT COUNT(*) FROM KlProfGroep")), 10);
     EXPECT_EQ(aantal(QStringLiteral("SELECT COUNT(*) FROM klprofvraag")), 4);
-    EXPECT_EQ(aantal(QStringLiteral("SELECT COUNT(*) FROM klprofantw")), 9);
+    EXPECT_EQ(aantal(QStringLiteral("SELECT COUNT(*) FROM klprofantw")), 10);
 }
 
 TEST_P(KlantProfielVragenTest, TheListShowsYesAndNoOrderedByGroupThenQuestionAndRefusesBasisQuestions)
@@ -259,7 +259,7 @@ TEST_P(KlantProfielVragenTest, RemovingAsksWithNoAsDefaultAndTakesTheAnswersFirs
     EXPECT_EQ(vraagId(kDoelVraag), -1);
     EXPECT_EQ(aantal(QStringLiteral("SELECT COUNT(*) FROM klprofantw WHERE ProfVraagID = ?"), {id}), 0);
     EXPECT_EQ(lijst.lvVragen->topLevelItemCount(), 3);
-    EXPECT_EQ(aantal(QStringLiteral("SELECT COUNT(*) FROM klprofantw")), 6) << "the other answers stay";
+    EXPECT_EQ(aantal(QStringLiteral("SELECT COUNT(*) FROM klprofantw")), 7) << "the other answers stay";
 }
 
 TEST_P(KlantProfielVragenTest, AnAnswerRowWhoseCaptionIsNoNumberRunsNoStatement)
@@ -278,7 +278,7 @@ TEST_P(KlantProfielVragenTest, AnAnswerRowWhoseCaptionIsNoNumberRunsNoStatement)
     dialogs.addAnswer(IDYES);
     d.VerwijderAntwoord();
     EXPECT_EQ(dialogs.texts(), (QStringList{kIdOnbekend, kAntwoordVerwijderen, kIdOnbekend}));
-    EXPECT_EQ(aantal(QStringLiteral("SELECT COUNT(*) FROM klprofantw")), 9);
+    EXPECT_EQ(aantal(QStringLiteral("SELECT COUNT(*) FROM klprofantw")), 10);
 }
 
 TEST_P(KlantProfielVragenTest, AQuoteAndASemicolonInATextChangeNothingElse)
@@ -288,7 +288,7 @@ TEST_P(KlantProfielVragenTest, AQuoteAndASemicolonInATextChangeNothingElse)
     v.vraag = QStringLiteral("x'); DELETE FROM klprofantw; UPDATE klprofvraag SET Basis=0; --");
     v.memo1 = QStringLiteral("\"; DROP TABLE KlProfGroep; --");
     ASSERT_TRUE(vragen->bewaar(v));
-    EXPECT_EQ(aantal(QStringLiteral("SELECT COUNT(*) FROM klprofantw")), 9);
+    EXPECT_EQ(aantal(QStringLiteral("SELECT COUNT(*) FROM klprofantw")), 10);
     EXPECT_EQ(aantal(QStringLiteral("SELECT COUNT(*) FROM klprofvraag WHERE Basis = 1")), 1);
     EXPECT_EQ(aantal(QStringLiteral("SELECT COUNT(*) FROM KlProfGroep")), 10);
     const int id = vraagId(v.vraag);

@@ -160,8 +160,12 @@ TEST_F(ProgramDossierManager, TheDossierWindowsClientProfileOpensItsWizardWhichS
             profiel = dynamic_cast<DossierKlantprofielWizardControllerT *>(ActiveWizardController());
             ASSERT_TRUE(profiel) << "the dossier's own client-profile wizard";
             script.setWizard(profiel);
+            script.drain();
             auto *keuze = dynamic_cast<KlantProfielKeuzePageControllerT *>(profiel->CurrentPage());
-            ASSERT_NE(keuze, nullptr) << "it opens on K.0";
+            ASSERT_NE(keuze, nullptr) << "it opens on K.0, not on "
+                                      << (profiel->CurrentPage()
+                                              ? profiel->CurrentPage()->GetView().Plane().getPageCode().toStdString()
+                                              : std::string("no page"));
             EXPECT_EQ(profiel->Caption(), QStringLiteral("Wijzigingen in het huidige klantprofiel"));
             const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
             if (!file.isEmpty())
