@@ -2,6 +2,8 @@
 
 #include "core/base/Exceptions.h"
 #include "core/platform/Log.h"
+#include "model/databases/DatabaseHulp.h"
+#include "model/databases/HypotheekDatabase.h"
 #include "persistence/DatabaseConnectie.h"
 #include "persistence/SQLResultSet.h"
 
@@ -65,12 +67,16 @@ KlProfVerbindingBronT KlantProfielVragenT::programmaVerbinding()
 {
     return []() -> std::shared_ptr<TControllerDB> {
         try {
-            return TControllerDB::HypDatabaseShare();
-        } catch (const ETarvoError &fout) {
-            meldFout(fout.message());
-        }
-        try {
-            return std::make_shared<TControllerDB>(QStringLiteral("HypDatabase"));
+            // The program's dossier database holds the shared connection.
+            bool open = false;
+            {
+                std::lock_guard<std::recursive_mutex> slot(database_hulp::InstantieT<HypotheekDatabaseT>::slot());
+                open = database_hulp::InstantieT<HypotheekDatabaseT>::houder() != nullptr;
+            }
+            if (open)
+                return TControllerDB::HypDatabaseShare();
+            // One of its own, closed when the operation lets go of it.
+            return std::make_shared<TControllerDB>(HypotheekDatabaseT::kDatabaseNaam);
         } catch (const ETarvoError &fout) {
             meldFout(fout.message());
             return nullptr;
@@ -114,10 +120,14 @@ std::unique_ptr<SQLResultSetT> KlantProfielVragenT::lees(TControllerDB &aDb, con
 
 std::vector<QString> KlantProfielVragenT::groepen() const
 {
-    std::vector<QString> result;
     const auto db = verbinding();
-    if (!db)
-        return result;
+    return db ? groepen(*db) : std::vector<QString>();
+}
+
+std::vector<QString> KlantProfielVragenT::groepen(TControllerDB &aDb) const
+{
+    std::vector<QString> result;
+    TControllerDB *db = &aDb;
     // The key keeps groups of one "Volgorde" in a fixed order.
     if (auto rijen = lees(*db, QStringLiteral("SELECT * FROM KlProfGroep ORDER BY Volgorde, ID")))
         for (; !rijen->isEof(); rijen->next())
@@ -130,7 +140,7 @@ std::optional<std::vector<KlProfVraagRijT>> KlantProfielVragenT::vragen() const
     const auto db = verbinding();
     if (!db)
         return std::nullopt;
-    const std::vector<QString> namen = groepen();
+    const std::vector<QString> namen = groepen(*db);
     auto rijen = lees(*db, QStringLiteral("SELECT * FROM klprofvraag ORDER BY Volgorde, ID"));
     if (!rijen)
         return std::nullopt;

@@ -69,9 +69,9 @@ class KlantProfielVragenT
 {
 public:
     explicit KlantProfielVragenT(KlProfVerbindingBronT aBron);
-    // The program's: the shared connection of the dossier database when it
-    // is open, else one of its own on "HypDatabase" that goes with the
-    // operation; none when neither can be opened.
+    // The program's: the shared connection when the program's dossier
+    // database is open, else one of its own on "HypDatabase" that is closed
+    // when the operation lets go of it; none when it cannot be opened.
     static KlProfVerbindingBronT programmaVerbinding();
 
     // The group names in their "Volgorde" order.
@@ -97,6 +97,7 @@ public:
 
 private:
     std::shared_ptr<TControllerDB> verbinding() const;
+    std::vector<QString> groepen(TControllerDB &aDb) const;
     bool voerUit(TControllerDB &aDb, const QString &aSql, const QVariantList &aWaarden) const;
     std::unique_ptr<SQLResultSetT> lees(TControllerDB &aDb, const QString &aSql, const QVariantList &aWaarden = {}) const;
 
