@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 class BDEObjectStoreConfigurationT;
@@ -38,6 +39,16 @@ struct HypotheekSchemaOvernameT
     const char *naar;
 };
 
+// A table of plain rows beside the object store's: a key column "ID" that
+// the database numbers, the columns listed, and the rows it starts with,
+// written once when the table is made (in the same transaction).
+struct HypotheekSchemaTabelT
+{
+    const char *tabel;
+    std::vector<std::pair<const char *, SQLColumnCategoryT>> kolommen;
+    void (*vulling)(DatabaseSessionT &aSession) = nullptr;
+};
+
 class HypotheekSchemaT
 {
 public:
@@ -50,6 +61,8 @@ public:
     static const std::vector<const char *> &toegevoegdeTabellen();
     static const std::vector<HypotheekSchemaKolomT> &toegevoegdeKolommen();
     static const std::vector<HypotheekSchemaOvernameT> &overnames();
+    // New tables of plain rows, made whole with their first rows.
+    static const std::vector<HypotheekSchemaTabelT> &rijTabellen();
 
     // Tables that get every column the mapping names for them (the client
     // profiles, which once held only a few of their fields).

@@ -78,7 +78,8 @@ QList<BrowseLayoutItemT> buildLayout()
             {QStringLiteral("&Grondslagen"), QStringLiteral("&Functionaliteit"), QStringLiteral("-"),
              QStringLiteral("&Kantoor"), QStringLiteral("Instellingen &website"), QStringLiteral("-"),
              QStringLiteral("&Ombrel activeren"), QStringLiteral("-"), QStringLiteral("&Makelaar"),
-             QStringLiteral("&Notaris"), QStringLiteral("&Inkoopcombinaties"), QStringLiteral("Hoofdkantoren")});
+             QStringLiteral("&Notaris"), QStringLiteral("&Inkoopcombinaties"), QStringLiteral("Hoofdkantoren"),
+             QStringLiteral("-"), QStringLiteral("Klantprofiel - Vragen definities...")});
     addMenu(list, kHDN,
             {QStringLiteral("&Ontvangen en verwerken HDN-berichten"), QStringLiteral("&Toon status informatie"),
              QStringLiteral("-"), QStringLiteral("Versturen van de offerte via HDN naar de adviseur"),
@@ -212,6 +213,7 @@ QList<BrowseWiringT> buildWiring()
         {kInstellingen, QStringLiteral("&Makelaar"), C::Makelaar, V::Visible, true},
         {kInstellingen, QStringLiteral("&Notaris"), C::Notaris, V::Visible, true},
         {kInstellingen, QStringLiteral("&Inkoopcombinaties"), C::Inkoopcombinaties},
+        {kInstellingen, QStringLiteral("Klantprofiel - Vragen definities..."), C::ClientProfileQuestions},
         {kZavevavi, QStringLiteral("Start Zavevavi"), C::ExportToPlanner},
         {kHulp, QStringLiteral("Maximaaltoets Juli 2015"), C::QuickNhgTest},
         {kHulp, QStringLiteral("Jaarruimte/reserveringsruimte"), C::AnnualRoomCalculator},

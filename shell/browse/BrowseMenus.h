@@ -16,6 +16,7 @@ enum class BrowseCommandT {
     ImportOnlineUitgavenformulier, CrmKoppeling, Relogin, CloseWindow,
     ViewHoofdkantoor, ViewTussenpersoon, ShowFilter, ClearFilters, ColumnSettings,
     Grondslagen, EditOffice, EditWebsiteSettings, Makelaar, Notaris, Inkoopcombinaties,
+    ClientProfileQuestions, // the office's own client-profile questions
     ExportToPlanner, ArchiveSelection, ArchiveSelected, RestoreFromArchive,
     Info, SendToHelpdesk, RemoteSupport, ExportUsersCsv,
     CreateDossier, OpenDossier, ResetScenarioSettings, ReceiveHdnMessages, Search,

@@ -269,6 +269,7 @@ void DossierBrowseControllerT::buildMenus()
         {C::Makelaar, &DossierBrowseServicesT::editEstateAgents},
         {C::Notaris, &DossierBrowseServicesT::editNotaries},
         {C::Inkoopcombinaties, &DossierBrowseServicesT::editPurchasingCombinations},
+        {C::ClientProfileQuestions, &DossierBrowseServicesT::editClientProfileQuestions},
     };
     for (const auto &[command, dienst] : instellingen)
         if (const auto &open = fServices.*dienst)

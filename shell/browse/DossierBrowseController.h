@@ -158,6 +158,8 @@ struct DossierBrowseServicesT
     std::function<void(QWidget *aParent)> editEstateAgents;
     std::function<void(QWidget *aParent)> editNotaries;
     std::function<void(QWidget *aParent)> editPurchasingCombinations;
+    // "Klantprofiel - Vragen definities..." (none: disabled).
+    std::function<void(QWidget *aParent)> editClientProfileQuestions;
 };
 
 namespace OfferteTeksten {

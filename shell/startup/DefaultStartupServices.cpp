@@ -49,6 +49,7 @@
 #include "pages/results/ResultaatPagesProcess.h"
 #include "pages/valuation/TaxatieProces.h"
 #include "pages/clientprofile/KlantProfielProces.h"
+#include "shell/dossier/DossierKlantprofielWizard.h"
 #include "shell/dossier/KlantProfielProcesAdapter.h"
 #include "pages/results/gaps/ScenarioGatenLR.h"
 #include "exchange/central/KantoorLogos.h"
@@ -95,6 +96,7 @@
 #include "pages/inventory/InventarisatieStappen.h"
 #include "pages/hdn/HDNProces.h"
 #include "shell/startup/Hoofdkantoren.h"
+#include "shell/office/KlantProfielVragenDialogen.h"
 #include "pages/mortgage/advicefee/EDRcreditcheckPage.h"
 #include "pages/construction/ConstructieProcess.h"
 #include "pages/dashboard/HypotheekStap.h"
@@ -345,6 +347,7 @@ void openProgramDossierWindow(std::shared_ptr<BDEObjectTreeStorageT> aStorage)
     };
     venster.printer = std::make_shared<DocumentPrinterT>();
     venster.showInfo = [](QWidget *aParent) { ToonInfoScherm(aParent); };
+    venster.klantprofiel = std::make_shared<DossierKlantprofielWizardStartT>(venster.showInfo, venster.icon);
     (new DossierControllerT(std::move(aStorage), std::move(venster)))->Show();
 }
 
@@ -475,6 +478,7 @@ DossierBrowseServicesT programDossierBrowseServices()
     services.editEstateAgents = &ToonMakelaars;
     services.editNotaries = &ToonNotarissen;
     services.editPurchasingCombinations = &ToonInkoopcombinaties;
+    services.editClientProfileQuestions = [](QWidget *aParent) { ToonKlantProfielVragen(aParent); };
     return services;
 }
 

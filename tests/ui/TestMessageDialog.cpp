@@ -1,4 +1,5 @@
 #include "ui/controls/TarvoShowMessage.h"
+#include "ui/controls/MessageBoxStandaardKnop.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -30,6 +31,9 @@ const FlagsRowT kFlagsTable[] = {
     {MB_ICONQUESTION | MB_OKCANCEL, true, true, false, false, DialogPictureT::Question, IDOK},
     {MB_ICONINFORMATION, true, false, false, false, DialogPictureT::Information, IDOK},
     {2, true, false, false, false, DialogPictureT::None, IDOK}, // selects nothing: still closable
+    // "Nee" or "Annuleren" the default: Enter does not confirm.
+    {MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2, false, false, true, true, DialogPictureT::Warning, IDNO},
+    {MB_OKCANCEL | MB_DEFBUTTON2, true, true, false, false, DialogPictureT::None, IDCANCEL},
 };
 
 QList<QPushButton *> shownButtons(const TformTarvoDialogbox &aForm)
@@ -238,6 +242,7 @@ TEST(MessageDialogTest, KeysAnswerWithTheShownButtons)
     const RowT table[] = {
         {MB_YESNO | MB_ICONQUESTION, Qt::Key_Escape, IDNO},
         {MB_YESNO | MB_ICONQUESTION, Qt::Key_Return, IDYES},
+        {MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2, Qt::Key_Return, IDNO},
         {MB_OKCANCEL, Qt::Key_Escape, IDCANCEL},
         {MB_YESNO_CANCEL, Qt::Key_Escape, IDCANCEL},
         {MB_OK, Qt::Key_Return, IDOK},

@@ -1,4 +1,5 @@
 #include "ui/controls/TarvoShowMessage.h"
+#include "ui/controls/MessageBoxStandaardKnop.h"
 
 #include "ui/wizard/GlyphsEnIconen.h"
 
@@ -151,7 +152,14 @@ int DefaultAnswerFor(const DialogRequestT &aRequest)
     case DialogKindT::InputBox: return IDOK; // confirmed, the edit left empty
     case DialogKindT::MessageBox: break;
     }
-    return DialogButtonsForFlags(aRequest.flags).ok ? IDOK : IDYES;
+    const DialogButtonsT buttons = DialogButtonsForFlags(aRequest.flags);
+    if (aRequest.flags & MB_DEFBUTTON2) {
+        if (buttons.yes && buttons.no)
+            return IDNO;
+        if (buttons.cancel)
+            return IDCANCEL;
+    }
+    return buttons.ok ? IDOK : IDYES;
 }
 
 DialogServiceT &GetDialogService()
@@ -404,6 +412,8 @@ TformTarvoDialogbox::TformTarvoDialogbox(const DialogRequestT &aRequest, QWidget
     fBtnCancel->setVisible(buttons.cancel);
     fBtnNee->setVisible(buttons.no);
     QPushButton *enterButton = buttons.ok ? fBtnOK : fBtnJa;
+    if (aRequest.flags & MB_DEFBUTTON2)
+        enterButton = buttons.yes && buttons.no ? fBtnNee : buttons.cancel ? fBtnCancel : enterButton;
     enterButton->setDefault(true);
     enterButton->setFocus();
 
@@ -492,7 +502,16 @@ void TformTarvoDialogbox::keyPressEvent(QKeyEvent *anEvent)
             done(IDNO);
         return;
     }
+    // Enter answers with the default button ("Nee" or "Annuleren" when the
+    // flags make it so).
     if (anEvent->key() == Qt::Key_Return || anEvent->key() == Qt::Key_Enter) {
+        const std::pair<QPushButton *, int> knoppen[] = {
+            {fBtnNee, IDNO}, {fBtnCancel, IDCANCEL}, {fBtnOK, IDOK}, {fBtnJa, IDYES}};
+        for (const auto &[knop, antwoord] : knoppen)
+            if (knop->isVisibleTo(this) && knop->isDefault()) {
+                done(antwoord);
+                return;
+            }
         done(fBtnOK->isVisibleTo(this) ? IDOK : IDYES);
         return;
     }

@@ -324,12 +324,14 @@ TEST_P(DossierBewerkingTest, ADatabaseOfThePreviousVersionIsUpgradedOnceAndEvery
         EXPECT_FALSE(oud.session().columnExists(QStringLiteral("Hypotheek"), HypotheekSchemaT::kSlotToken));
     }
 
-    // Two workstations open it at the same moment: one of them upgrades it.
+    // Two workstations open it at the same moment: one of them upgrades it
+    // (the token and the tables of plain rows).
+    const QString bijgewerkt = QStringLiteral("klaar %1").arg(1 + int(HypotheekSchemaT::rijTabellen().size()));
     auto a = std::make_unique<WerkplekProcesT>(QStringLiteral("a"), fProfiel, fDir.path());
     auto b = std::make_unique<WerkplekProcesT>(QStringLiteral("b"), fProfiel, fDir.path());
     const QString klaarA = a->antwoord();
     const QString klaarB = b->antwoord();
-    EXPECT_EQ(QStringList({klaarA, klaarB}).filter(QStringLiteral("klaar 1")).size(), 1)
+    EXPECT_EQ(QStringList({klaarA, klaarB}).filter(bijgewerkt).size(), 1)
         << klaarA.toStdString() << " / " << klaarB.toStdString() << " " << a->fouten().toStdString();
     EXPECT_EQ(QStringList({klaarA, klaarB}).filter(QStringLiteral("klaar 0")).size(), 1);
     EXPECT_EQ(db().schemaKolommenToegevoegd(), 0) << "upgraded once";

@@ -238,7 +238,8 @@ TEST_P(KlantProfielOpslagTest, ADatabaseOfThePreviousProgramOpensWithTheNewColum
 
 TEST_P(KlantProfielOpslagTest, ANewDatabaseHasTheColumnsOfTheQuestionnairesEarlierForm)
 {
-    EXPECT_EQ(db().schemaKolommenToegevoegd(), 1) << "only the lock's token, which is not mapped";
+    EXPECT_EQ(db().schemaKolommenToegevoegd(), 1 + int(HypotheekSchemaT::rijTabellen().size()))
+        << "only the lock's token and the tables of plain rows, which are not mapped";
     const QStringList kolommen = db().store().session().columnNames(QStringLiteral("KLProfKlant"));
     for (const QString &kolom : kBewaardeKolommen)
         EXPECT_TRUE(kolommen.contains(kolom.toLower())) << qPrintable(kolom);

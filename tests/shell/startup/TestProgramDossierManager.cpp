@@ -13,6 +13,7 @@
 #include "pages/persons/PersoonPage.h"
 #include "shell/browse/BrowseMenus.h"
 #include "shell/dossier/DossierBSNDialoog.h"
+#include "shell/dossier/DossierKlantprofielWizard.h"
 #include "shell/dossier/DossierManager.h"
 #include "shell/dossier/DossierVanBerekening.h"
 #include "shell/dossier/DossierVenster.h"
@@ -31,6 +32,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 using namespace dossier_wizard_test;
 
@@ -137,6 +139,64 @@ TEST_F(ProgramDossierManager, ANewDossierMadeOnTheDossierTabIsFoundByItsBsn)
     opTab<QPushButton>("btnZoekDossier")->click();
     EXPECT_EQ(gevonden, QStringList{QStringLiteral("Bakker B./123456782/Dossier van Dhr. B. Bakker")});
     EXPECT_TRUE(zonderLogo(dialogs.texts()).isEmpty());
+}
+
+TEST_F(ProgramDossierManager, TheDossierWindowsClientProfileOpensItsWizardWhichSavesTheProfile)
+{
+    maakDossier([&] { opTab<QPushButton>("btnNewDossier")->click(); });
+    TfrmDossier *venster = dossierVenster();
+    ASSERT_NE(venster, nullptr);
+    dialogs.clear();
+    QTreeWidget *profielen = venster->lstvwKlantprofiel;
+    ASSERT_EQ(profielen->topLevelItemCount(), 1);
+    EXPECT_EQ(profielen->topLevelItem(0)->text(0), QStringLiteral("Geen klantprofiel opgeven"));
+    profielen->setCurrentItem(profielen->topLevelItem(0));
+
+    QPointer<DossierKlantprofielWizardControllerT> profiel;
+    ModalScriptT script;
+    const auto verder = [&] { profiel->View()->ForwardButton()->click(); };
+    script
+        .step([&] {
+            profiel = dynamic_cast<DossierKlantprofielWizardControllerT *>(ActiveWizardController());
+            ASSERT_TRUE(profiel) << "the dossier's own client-profile wizard";
+            script.setWizard(profiel);
+            script.drain();
+            auto *keuze = dynamic_cast<KlantProfielKeuzePageControllerT *>(profiel->CurrentPage());
+            ASSERT_NE(keuze, nullptr) << "it opens on K.0, not on "
+                                      << (profiel->CurrentPage()
+                                              ? profiel->CurrentPage()->GetView().Plane().getPageCode().toStdString()
+                                              : std::string("no page"));
+            EXPECT_EQ(profiel->Caption(), QStringLiteral("Wijzigingen in het huidige klantprofiel"));
+            const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+            if (!file.isEmpty())
+                EXPECT_TRUE(profiel->View()->grab().save(QString(file).replace(QStringLiteral(".png"),
+                                                                               QStringLiteral("-klantprofiel-K0.png"))));
+            keuze->Plane().KlantprofielVrij->SetValue(true);
+            keuze->Plane().KlantprofielVrij->DoChange();
+            verder();
+        })
+        .step([&] { verder(); })
+        .step([&] { verder(); })
+        .step([&] {
+            EXPECT_TRUE(profiel->Completed()) << "the closing page saved the dossier";
+            const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+            if (!file.isEmpty())
+                EXPECT_TRUE(profiel->View()->grab().save(QString(file).replace(QStringLiteral(".png"),
+                                                                               QStringLiteral("-klantprofiel-einde.png"))));
+            profiel->View()->CloseButton()->click();
+        });
+    script.run([&] { venster->actie(QStringLiteral("Klantprofiel|Openen"))->trigger(); });
+    EXPECT_TRUE(zonderLogo(dialogs.texts()).isEmpty()) << zonderLogo(dialogs.texts()).join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(profielen->topLevelItem(0)->text(0), QStringLiteral("Het klantprofiel")) << "the list follows";
+
+    // Saved in the database: the dossier read anew has the chosen profile.
+    DossierDatabaseT personen(HypotheekDatabaseT::getInstance());
+    const auto dossiers = personen.searchDossiers(QStringLiteral("123.456.782"), {}, {}, 0);
+    ASSERT_EQ(dossiers.size(), 1u);
+    auto storage = personen.openDossier(dossiers[0].DossierID);
+    ASSERT_TRUE(storage);
+    EXPECT_TRUE(static_cast<DossierDataT &>(*storage->getObject()).KlantprofielID.getKlantProfiel().KlantprofielVrij.getValue());
+    venster->close();
 }
 
 TEST_F(ProgramDossierManager, TheDossierMenuMakesADossierAndACalculationOpensTheDossierThatHoldsIt)

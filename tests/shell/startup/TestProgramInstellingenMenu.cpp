@@ -11,6 +11,7 @@
 #include "shell/browse/DossierBrowseController.h"
 #include "shell/office/InstellingFunctionaliteit.h"
 #include "shell/office/KantoorInstellingenForm.h"
+#include "shell/office/KlantProfielVragenDialogen.h"
 #include "shell/office/WebsiteInstellingen.h"
 #include "shell/startup/DefaultStartupServices.h"
 #include "shell/startup/TopLevelControllerManager.h"
@@ -24,6 +25,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +115,50 @@ TEST(ProgramInstellingenMenu, EachSettingsDialogOpensFromItsMenuItem)
                                               QStringLiteral("unlockInstellingen")}))
         << porla.operaties().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(porla.aanroepen.value(0).argumenten.value(QStringLiteral("aLicentieCode")), QStringLiteral("K-7"));
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    sluitKantoorProgramma();
+}
+
+TEST(ProgramInstellingenMenu, TheClientProfileQuestionsOpenWithTheShippedDemonstrationQuestions)
+{
+    ScriptedDialogServiceT dialogs;
+    DefaultStartupServicesT services;
+    DossierBrowseControllerT *controller = openKantoorProgramma(services, QStringLiteral("Beheer"), true);
+    ASSERT_NE(controller, nullptr);
+    QAction *item = controller->form()->action(kInstellingenMenu, QStringLiteral("Klantprofiel - Vragen definities..."));
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isVisible());
+    ASSERT_TRUE(item->isEnabled());
+    QStringList vragen;
+    ScopedFormRunnerT runner([&](QDialog &aForm) {
+        if (auto *lijst = qobject_cast<TfrmKlantProfMainVragen *>(&aForm)) {
+            aForm.show();
+            QCoreApplication::processEvents();
+            for (int r = 0; r < lijst->lvVragen->topLevelItemCount(); ++r)
+                vragen << lijst->lvVragen->topLevelItem(r)->text(1) + QLatin1Char('|') +
+                              lijst->lvVragen->topLevelItem(r)->text(2);
+            const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+            if (!file.isEmpty())
+                EXPECT_TRUE(aForm.grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-vragen.png"))));
+            // A demonstration question opened as the adviser does.
+            lijst->lvVragen->setCurrentItem(lijst->lvVragen->topLevelItem(1));
+            lijst->btnWijzig->click();
+        } else if (auto *vraag = qobject_cast<TfrmKlantProfEditVraag *>(&aForm)) {
+            aForm.show();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(vraag->lvAntwoorden->topLevelItemCount(), 3);
+            const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+            if (!file.isEmpty())
+                EXPECT_TRUE(aForm.grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-vraag.png"))));
+        }
+        aForm.reject();
+        return aForm.result();
+    });
+    item->trigger();
+    EXPECT_EQ(runner.shown(), (QStringList{QStringLiteral("frmKlantProfMainVragen"), QStringLiteral("frmKlantProfEditVraag")}));
+    ASSERT_EQ(vragen.size(), 4) << vragen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(vragen[0], QStringLiteral("Algemeen|Hoe wilt u bij voorkeur door ons geïnformeerd worden?"));
+    EXPECT_EQ(vragen[1], QStringLiteral("Doelstellingen|Wat is het belangrijkste doel van uw financiering?"));
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
     sluitKantoorProgramma();
 }
