@@ -251,7 +251,7 @@ tarvo_library(tarvo_pages pages
 # The advice fee and the credit check of its financing (tab "EDR"); the
 # calculation's step hosts the fee page in its slot.
 tarvo_library(tarvo_pages_advicefee pages/mortgage/advicefee
-              DEPS tarvo_pages tarvo_databases tarvo_calculation Qt6::Widgets)
+              DEPS tarvo_pages tarvo_databases tarvo_calculation tarvo_exchange_creditcheck Qt6::Widgets)
 # The add-on pages of a calculation (starter loan, renovation and the
 # special tax situation, soft criteria).
 tarvo_library(tarvo_pages_addon pages/mortgage/addon DEPS tarvo_pages tarvo_products Qt6::Widgets)
