@@ -232,7 +232,7 @@ tarvo_tests(test_exchange tests/exchange EXCLUDE tests/exchange/opal tests/excha
 # a credit check; the document-kind choice of its forms.
 tarvo_library(tarvo_exchange_creditcheck exchange/creditcheck
               DEPS tarvo_model tarvo_calculationservice tarvo_ui_framework Qt6::Xml)
-tarvo_tests(test_exchange_creditcheck tests/exchange/creditcheck DEPS tarvo_exchange_creditcheck)
+tarvo_tests(test_exchange_creditcheck tests/exchange/creditcheck DEPS tarvo_exchange_creditcheck Qt6::Network)
 # The exchange files of the outside portfolio program Opal; its reader of
 # the portfolio results fills the year-by-year run's portfolio accounts.
 tarvo_library(tarvo_exchange_opal exchange/opal DEPS tarvo_factory tarvo_model Qt6::Xml)

@@ -159,7 +159,7 @@ QByteArray httpAntwoord(const QByteArray &aKop, const QByteArray &aBody)
     const QString gebruiker = kind(verzoek, "Username").text().trimmed();
     const auto antwoord = [&](const std::function<void(QXmlStreamWriter &)> &aResultaat) {
         return http(200, "OK", envelop([&](QXmlStreamWriter &w) {
-                        w.writeDefaultNamespace(QString::fromLatin1(kNamespace));
+                        w.writeNamespace(QString::fromLatin1(kNamespace), QStringLiteral("edr"));
                         w.writeStartElement(QString::fromLatin1(kNamespace), op + QStringLiteral("Response"));
                         aResultaat(w);
                         w.writeEndElement();

@@ -16,8 +16,10 @@ class CentraalDienstT
 {
 public:
     // aCa: over TLS with its server certificate; none: plain HTTP.
+    // aProgramma: another stand-in of the same switches (si-edr).
     explicit CentraalDienstT(const soaptest::TestCaT *aCa, const QString &aScenario = QString(),
-                             const QString &aVangMap = QString())
+                             const QString &aVangMap = QString(),
+                             const QString &aProgramma = QStringLiteral("standins/si-centraal"))
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("SI_SCENARIO"));
@@ -33,10 +35,9 @@ public:
                  << QStringLiteral("--sleutel") << aCa->pad("server.key");
         fTls = aCa != nullptr;
         fProces.start(
-            QDir(tarvo::test::programmaMap()).filePath(QStringLiteral("standins/si-centraal")),
-            args);
+            QDir(tarvo::test::programmaMap()).filePath(aProgramma), args);
         if (!fProces.waitForStarted(10000)) {
-            ADD_FAILURE() << "si-centraal did not start";
+            ADD_FAILURE() << aProgramma.toStdString() << " did not start";
             return;
         }
         while (fPoort == 0 && fProces.waitForReadyRead(10000))
