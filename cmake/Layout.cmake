@@ -323,7 +323,7 @@ tarvo_tests(test_pages tests/pages SHARDS 3 GUI DEPS tarvo_pages tarvo_databases
                     tests/pages/construction tests/pages/results tests/pages/reporting tests/pages/hdn tests/pages/valuation
                     tests/pages/clientprofile
             EXTRA tests/products/ProductDbTestSupport.cpp)
-tarvo_tests(test_pages_advicefee tests/pages/mortgage/advicefee GUI DEPS tarvo_pages_advicefee Qt6::Test)
+tarvo_tests(test_pages_advicefee tests/pages/mortgage/advicefee GUI DEPS tarvo_pages_advicefee Qt6::Test Qt6::Network)
 tarvo_tests(test_pages_addon tests/pages/mortgage/addon GUI DEPS tarvo_pages_addon Qt6::Test)
 # The forced-sale values per lender run the lender rules on the maximum
 # tests' product database.
