@@ -13,16 +13,24 @@ namespace si::centraal {
 namespace {
 
 const QString kEnvelopNs = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/");
-const QString kTellerNs = QStringLiteral("urn:NTStellerIntf-INTSteller");
+// The maker's counters: where each is served, its namespace, its operations
+// and whether they answer true (the credit-check counter answers nothing).
+struct TellerT
+{
+    const char *pad;
+    const char *ns;
+    std::initializer_list<const char *> operaties;
+    bool antwoordtWaar;
+};
 
-constexpr const char *kOperaties[] = {"NTStel",
-                                      "Vijfpunt20tel",
-                                      "TaxatieHDNVijfpunt20tel",
-                                      "TaxatieHDNNTStel",
-                                      "TaxatieHDNTaxatheektel",
-                                      "TaxatieHDNHamertel",
-                                      "TaxatieHDNMarmertel",
-                                      "Fitrextel"};
+const TellerT kTellers[] = {
+    {kTellerPad,
+     "urn:NTStellerIntf-INTSteller",
+     {"NTStel", "Vijfpunt20tel", "TaxatieHDNVijfpunt20tel", "TaxatieHDNNTStel", "TaxatieHDNTaxatheektel",
+      "TaxatieHDNHamertel", "TaxatieHDNMarmertel", "Fitrextel"},
+     true},
+    {kEDRTellerPad, "urn:EDRwebtellerIntf-IEDRwebteller", {"AddEDRprecheck", "AddEDRcreditcheck", "AddEDRinvoice"}, false},
+};
 
 QByteArray http(int aStatus, const char *aReden, const QByteArray &aType, const QByteArray &aBody)
 {
@@ -59,7 +67,7 @@ QByteArray fout(const QString &aTekst)
 }
 
 // The operation: the first element of the body, in the counter's namespace.
-QString operatie(const QByteArray &aBody)
+QString operatie(const QByteArray &aBody, const QString &aNs)
 {
     QXmlStreamReader r(aBody);
     bool inBody = false;
@@ -68,7 +76,7 @@ QString operatie(const QByteArray &aBody)
         if (!r.isStartElement())
             continue;
         if (inBody)
-            return r.namespaceUri() == kTellerNs ? r.name().toString() : QString();
+            return r.namespaceUri() == aNs ? r.name().toString() : QString();
         inBody = r.name() == QLatin1String("Body") && r.namespaceUri() == kEnvelopNs;
     }
     return QString();
@@ -92,7 +100,12 @@ QByteArray httpAntwoord(const QByteArray &aKop, const QByteArray &aBody,
                         CentraalScenarioT aScenario)
 {
     const QList<QByteArray> eerste = aKop.left(aKop.indexOf('\n')).trimmed().split(' ');
-    const QString op = operatie(aBody);
+    const TellerT *teller = nullptr;
+    for (const TellerT &t : kTellers)
+        if (eerste.value(1) == t.pad)
+            teller = &t;
+    const QString ns = teller ? QString::fromLatin1(teller->ns) : QString();
+    const QString op = teller ? operatie(aBody, ns) : QString();
     vang(QStringLiteral("centraal"), op.isEmpty() ? QStringLiteral("onbekend") : op,
          aKop + "\r\n\r\n" + aBody);
     switch (aScenario) {
@@ -105,15 +118,19 @@ QByteArray httpAntwoord(const QByteArray &aKop, const QByteArray &aBody,
     case CentraalScenarioT::Normaal:
         break;
     }
-    if (eerste.value(0) != "POST" || eerste.value(1) != kTellerPad)
+    if (eerste.value(0) != "POST" || !teller)
         return http(404, "Not Found", "text/plain; charset=utf-8",
                     "Demonstratie centraal: onbekend adres.");
-    if (std::find_if(std::begin(kOperaties), std::end(kOperaties),
-                     [&](const char *o) { return op == QLatin1String(o); }) == std::end(kOperaties))
+    if (std::find_if(teller->operaties.begin(), teller->operaties.end(),
+                     [&](const char *o) { return op == QLatin1String(o); }) == teller->operaties.end())
         return fout(QStringLiteral("Demonstratie: onbekende operatie '%1'.").arg(op));
     return http(200, "OK", "text/xml; charset=utf-8", envelop([&](QXmlStreamWriter &w) {
-                    w.writeNamespace(kTellerNs, QStringLiteral("NS1"));
-                    w.writeStartElement(kTellerNs, op + QStringLiteral("Response"));
+                    w.writeNamespace(ns, QStringLiteral("NS1"));
+                    w.writeStartElement(ns, op + QStringLiteral("Response"));
+                    if (!teller->antwoordtWaar) {
+                        w.writeEndElement();
+                        return;
+                    }
                     w.writeStartElement(QStringLiteral("return"));
                     w.writeAttribute(QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"),
                                      QStringLiteral("type"), QStringLiteral("xsd:boolean"));

@@ -4,7 +4,7 @@
 #include <QString>
 
 // The demonstration services of the maker ("Demonstratie centraal"), on one
-// loopback port: so far the valuation counter INTSteller at
+// loopback port: the credit-check counter (below) and the valuation counter INTSteller at
 // "/scripts/webtellers.exe/soap/INTSteller" (SOAP 1.1, RPC/encoded,
 // namespace "urn:NTStellerIntf-INTSteller"). Every operation of both
 // declarations answers true; an unknown operation gets a SOAP fault.
@@ -28,6 +28,10 @@ enum class CentraalScenarioT
 CentraalScenarioT scenario();
 
 inline constexpr const char *kTellerPad = "/scripts/webtellers.exe/soap/INTSteller";
+// The credit-check counter IEDRwebteller (SOAP 1.1, RPC/encoded, namespace
+// "urn:EDRwebtellerIntf-IEDRwebteller"): AddEDRprecheck, AddEDRcreditcheck
+// and AddEDRinvoice, each answered with an empty response.
+inline constexpr const char *kEDRTellerPad = "/scripts/webtellers.exe/soap/IEDRwebteller";
 inline constexpr const char *kFoutTekst = "Demonstratie: de teller weigert deze telling.";
 
 // The whole HTTP answer to one request; empty: close without answering.

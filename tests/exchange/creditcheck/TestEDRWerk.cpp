@@ -368,3 +368,31 @@ TEST_F(EDRWerkDienstTest, AnUploadArrivesWithItsAttachmentType)
 }
 
 } // namespace
+
+namespace {
+
+// The usage counter's report reaches the maker's service with its amount.
+TEST_F(EDRWerkDienstTest, TheCreditCheckIsCountedAtTheMakersService)
+{
+    QTemporaryDir centraalVang;
+    centraaltest::CentraalDienstT centraal(ca, QString(), centraalVang.path());
+    ASSERT_GT(centraal.poort(), 0);
+    QUrl tellerAdres(centraal.host());
+    tellerAdres.setPath(QString::fromLatin1(kEDRwebtellerPad));
+    EDRWerkOmgevingT o = echteOmgeving();
+    o.teller = [tellerAdres] { return MaakEDRwebteller(tellerAdres); };
+    EDRWerkT werk(o);
+    QString antwoord;
+    werk.CreditCheck(true, *d.dossier, antwoord);
+    const QStringList namen = QDir(centraalVang.path()).entryList({QStringLiteral("centraal-AddEDRcreditcheck-*")});
+    ASSERT_EQ(namen.size(), 1);
+    QFile f(QDir(centraalVang.path()).filePath(namen[0]));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString verzoek = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(verzoek.contains(QStringLiteral(">1000<")));
+    EXPECT_TRUE(verzoek.contains(QStringLiteral(">adviseur<")));
+    EXPECT_TRUE(verzoek.contains(QStringLiteral(">L-42<")));
+    EXPECT_FALSE(verzoek.contains(QStringLiteral("geheim"))) << "the firm's password stays with the firm";
+}
+
+} // namespace
