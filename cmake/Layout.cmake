@@ -229,7 +229,8 @@ tarvo_library(tarvo_exchange exchange EXCLUDE exchange/opal exchange/creditcheck
 tarvo_tests(test_exchange tests/exchange EXCLUDE tests/exchange/opal tests/exchange/creditcheck DEPS tarvo_exchange)
 # The consumer-credit firm EDR Works: its service's message types, the
 # request document built from a dossier, the answers and the fingerprint of
-# a credit check; the document-kind choice of its forms.
+# a credit check, the client of its service and of the maker's counter, and
+# the operations; the document-kind choice of its forms.
 tarvo_library(tarvo_exchange_creditcheck exchange/creditcheck
               DEPS tarvo_model tarvo_calculationservice tarvo_ui_framework Qt6::Xml)
 tarvo_tests(test_exchange_creditcheck tests/exchange/creditcheck DEPS tarvo_exchange_creditcheck Qt6::Network)
