@@ -78,12 +78,19 @@ EdrWorksAntwoordT EDRWerkT::roep(EdrWorksVerzoekT aVerzoek, bool aDemo)
         aVerzoek.username = inlog.gebruikersnaam;
         aVerzoek.password = inlog.wachtwoord;
     }
+    // A fault text may echo the request: the password never reaches a
+    // message.
+    const auto mislukt = [&](QString aTekst) {
+        if (!aVerzoek.password.isEmpty())
+            aTekst.replace(aVerzoek.password, QStringLiteral("*****"));
+        return ETarvoError(kEDRAanroepMislukt + QLatin1Char('\r') + aTekst);
+    };
     try {
         return dienst->roep(aVerzoek);
     } catch (const soap::SoapFoutT &e) {
-        throw ETarvoError(kEDRAanroepMislukt + QLatin1Char('\r') + e.tekst());
+        throw mislukt(e.tekst());
     } catch (const std::invalid_argument &e) {
-        throw ETarvoError(kEDRAanroepMislukt + QLatin1Char('\r') + QString::fromUtf8(e.what()));
+        throw mislukt(QString::fromUtf8(e.what()));
     }
 }
 

@@ -241,6 +241,18 @@ TEST_F(EDRWerkTest, AServiceFailureIsShownAndNotCounted)
     EXPECT_TRUE(meldingen.empty());
 }
 
+TEST_F(EDRWerkTest, AFaultEchoingThePasswordDoesNotShowIt)
+{
+    dienst.antwoord = [](const EdrWorksVerzoekT &v) -> EdrWorksAntwoordT {
+        throw soap::SoapFoutT(QStringLiteral("Ongeldig wachtwoord '%1'.").arg(v.password));
+    };
+    EDRWerkT werk(omgeving(kantoor()));
+    const QString melding = fout([&] { werk.PreCheck(*d.dossier); });
+    EXPECT_EQ(melding, QStringLiteral("Aanroepen van de EDR webservice is mislukt.\rOngeldig wachtwoord '*****'."));
+    ASSERT_EQ(dienst.verzoeken.size(), 1u);
+    EXPECT_EQ(dienst.verzoeken[0].password, QStringLiteral("geheim"));
+}
+
 // A counter that fails never fails the adviser's work.
 TEST_F(EDRWerkTest, AFailingCounterIsSwallowed)
 {
