@@ -231,10 +231,11 @@ tarvo_tests(test_exchange tests/exchange EXCLUDE tests/exchange/opal tests/excha
             DEPS tarvo_exchange LibXml2::LibXml2 EXTRA tests/products/ProductDbTestSupport.cpp)
 # The consumer-credit firm EDR Works: its service's message types, the
 # request document built from a dossier, the answers and the fingerprint of
-# a credit check; the document-kind choice of its forms.
+# a credit check, the client of its service and of the maker's counter, and
+# the operations; the document-kind choice of its forms.
 tarvo_library(tarvo_exchange_creditcheck exchange/creditcheck
               DEPS tarvo_model tarvo_calculationservice tarvo_ui_framework Qt6::Xml)
-tarvo_tests(test_exchange_creditcheck tests/exchange/creditcheck DEPS tarvo_exchange_creditcheck)
+tarvo_tests(test_exchange_creditcheck tests/exchange/creditcheck DEPS tarvo_exchange_creditcheck Qt6::Network)
 # The exchange files of the outside portfolio program Opal; its reader of
 # the portfolio results fills the year-by-year run's portfolio accounts.
 tarvo_library(tarvo_exchange_opal exchange/opal DEPS tarvo_factory tarvo_model Qt6::Xml)
@@ -253,7 +254,7 @@ tarvo_library(tarvo_pages pages
 # The advice fee and the credit check of its financing (tab "EDR"); the
 # calculation's step hosts the fee page in its slot.
 tarvo_library(tarvo_pages_advicefee pages/mortgage/advicefee
-              DEPS tarvo_pages tarvo_databases tarvo_calculation Qt6::Widgets)
+              DEPS tarvo_pages tarvo_databases tarvo_calculation tarvo_exchange_creditcheck Qt6::Widgets)
 # The add-on pages of a calculation (starter loan, renovation and the
 # special tax situation, soft criteria).
 tarvo_library(tarvo_pages_addon pages/mortgage/addon DEPS tarvo_pages tarvo_products Qt6::Widgets)
@@ -325,7 +326,7 @@ tarvo_tests(test_pages tests/pages SHARDS 3 GUI DEPS tarvo_pages tarvo_databases
                     tests/pages/construction tests/pages/results tests/pages/reporting tests/pages/hdn tests/pages/valuation
                     tests/pages/clientprofile
             EXTRA tests/products/ProductDbTestSupport.cpp)
-tarvo_tests(test_pages_advicefee tests/pages/mortgage/advicefee GUI DEPS tarvo_pages_advicefee Qt6::Test)
+tarvo_tests(test_pages_advicefee tests/pages/mortgage/advicefee GUI DEPS tarvo_pages_advicefee Qt6::Test Qt6::Network)
 tarvo_tests(test_pages_addon tests/pages/mortgage/addon GUI DEPS tarvo_pages_addon Qt6::Test)
 # The forced-sale values per lender run the lender rules on the maximum
 # tests' product database.

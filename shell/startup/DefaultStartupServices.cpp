@@ -46,6 +46,7 @@
 #include "model/ModelDossier.h"
 #include "shell/advice/NewDossierMain.h"
 #include "modules/savingscheck/BesparenProcess.h"
+#include "pages/mortgage/advicefee/EDRWerkHandler.h"
 #include "pages/results/ResultaatPagesProcess.h"
 #include "pages/valuation/TaxatieProces.h"
 #include "pages/clientprofile/KlantProfielProces.h"
@@ -642,6 +643,8 @@ void DefaultStartupServicesT::startProductBuild()
     InstalleerServiceControllers();
     // So is the maximum page's document.
     installeerMaximaalExport();
+    // The credit-check and advice-fee pages reach EDR Works through its client.
+    InstalleerEDRWerkHandler();
     // Every run's housing income-protection benefits come from the insurer's
     // handler of the insurance's product.
     installeerAOVHandlerBron();

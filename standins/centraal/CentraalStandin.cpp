@@ -19,7 +19,6 @@ namespace si::centraal {
 namespace {
 
 const QString kEnvelopNs = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/");
-const QString kTellerNs = QStringLiteral("urn:NTStellerIntf-INTSteller");
 const QString kTarvoNs = QStringLiteral("urn:TarvoWebserviceIntf-ITarvoWebservice");
 
 constexpr const char *kTarvoOperaties[] = {"FDWH", "SendExport", "SendBankgarantieNaarNationaleWaarborg"};
@@ -30,14 +29,24 @@ constexpr const char *kLogoBestanden[] = {
     "logo_small.bmp",   "hkname.txt",        "btnHelpdesk.bmp",    "btnMedia.bmp",
     "btnRelNotes.bmp",  "btnTraining.bmp",   "btnWebTools.bmp",    "btnAchtergrond.bmp"};
 
-constexpr const char *kOperaties[] = {"NTStel",
-                                      "Vijfpunt20tel",
-                                      "TaxatieHDNVijfpunt20tel",
-                                      "TaxatieHDNNTStel",
-                                      "TaxatieHDNTaxatheektel",
-                                      "TaxatieHDNHamertel",
-                                      "TaxatieHDNMarmertel",
-                                      "Fitrextel"};
+// The maker's counters: where each is served, its namespace, its operations
+// and whether they answer true (the credit-check counter answers nothing).
+struct TellerT
+{
+    const char *pad;
+    const char *ns;
+    std::initializer_list<const char *> operaties;
+    bool antwoordtWaar;
+};
+
+const TellerT kTellers[] = {
+    {kTellerPad,
+     "urn:NTStellerIntf-INTSteller",
+     {"NTStel", "Vijfpunt20tel", "TaxatieHDNVijfpunt20tel", "TaxatieHDNNTStel", "TaxatieHDNTaxatheektel",
+      "TaxatieHDNHamertel", "TaxatieHDNMarmertel", "Fitrextel"},
+     true},
+    {kEDRTellerPad, "urn:EDRwebtellerIntf-IEDRwebteller", {"AddEDRprecheck", "AddEDRcreditcheck", "AddEDRinvoice"}, false},
+};
 
 QByteArray http(int aStatus, const char *aReden, const QByteArray &aType, const QByteArray &aBody)
 {
@@ -340,7 +349,12 @@ QByteArray httpAntwoord(const QByteArray &aKop, const QByteArray &aBody,
     }
     const DelenT delen = leesDelen(aKop, aBody);
     const bool tarvo = pad == QLatin1String(kTarvoWebservicePad);
-    const QString op = operatie(delen.envelop, tarvo ? kTarvoNs : kTellerNs);
+    const TellerT *teller = nullptr;
+    for (const TellerT &t : kTellers)
+        if (pad == QLatin1String(t.pad))
+            teller = &t;
+    const QString ns = tarvo ? kTarvoNs : teller ? QString::fromLatin1(teller->ns) : QString();
+    const QString op = ns.isEmpty() ? QString() : operatie(delen.envelop, ns);
     const QString vangst = vang(QStringLiteral("centraal"), op.isEmpty() ? QStringLiteral("onbekend") : op,
                                 aKop + "\r\n\r\n" + aBody);
     switch (aScenario) {
@@ -355,15 +369,19 @@ QByteArray httpAntwoord(const QByteArray &aKop, const QByteArray &aBody,
     }
     if (methode == "POST" && tarvo)
         return tarvoAntwoord(op, delen, vangst);
-    if (methode != "POST" || pad != QLatin1String(kTellerPad))
+    if (methode != "POST" || !teller)
         return http(404, "Not Found", "text/plain; charset=utf-8",
                     "Demonstratie centraal: onbekend adres.");
-    if (std::find_if(std::begin(kOperaties), std::end(kOperaties),
-                     [&](const char *o) { return op == QLatin1String(o); }) == std::end(kOperaties))
+    if (std::find_if(teller->operaties.begin(), teller->operaties.end(),
+                     [&](const char *o) { return op == QLatin1String(o); }) == teller->operaties.end())
         return fout(QStringLiteral("Demonstratie: onbekende operatie '%1'.").arg(op));
     return http(200, "OK", "text/xml; charset=utf-8", envelop([&](QXmlStreamWriter &w) {
-                    w.writeNamespace(kTellerNs, QStringLiteral("NS1"));
-                    w.writeStartElement(kTellerNs, op + QStringLiteral("Response"));
+                    w.writeNamespace(ns, QStringLiteral("NS1"));
+                    w.writeStartElement(ns, op + QStringLiteral("Response"));
+                    if (!teller->antwoordtWaar) {
+                        w.writeEndElement();
+                        return;
+                    }
                     w.writeStartElement(QStringLiteral("return"));
                     w.writeAttribute(QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"),
                                      QStringLiteral("type"), QStringLiteral("xsd:boolean"));

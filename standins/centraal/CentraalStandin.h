@@ -10,6 +10,7 @@
 //     "/scripts/webtellers.exe/soap/INTSteller" (SOAP 1.1, RPC/encoded,
 //     namespace "urn:NTStellerIntf-INTSteller"): every operation of both
 //     declarations answers true;
+//   - the credit-check counter (below), whose operations answer empty;
 //   - the central service ITarvoWebservice at
 //     "/scripts/tarvows.exe/soap/ITarvoWebservice" (SOAP with attachments,
 //     namespace "urn:TarvoWebserviceIntf-ITarvoWebservice"): FDWH,
@@ -43,6 +44,10 @@ enum class CentraalScenarioT
 CentraalScenarioT scenario();
 
 inline constexpr const char *kTellerPad = "/scripts/webtellers.exe/soap/INTSteller";
+// The credit-check counter IEDRwebteller (SOAP 1.1, RPC/encoded, namespace
+// "urn:EDRwebtellerIntf-IEDRwebteller"): AddEDRprecheck, AddEDRcreditcheck
+// and AddEDRinvoice, each answered with an empty response.
+inline constexpr const char *kEDRTellerPad = "/scripts/webtellers.exe/soap/IEDRwebteller";
 inline constexpr const char *kFoutTekst = "Demonstratie: de teller weigert deze telling.";
 
 // The whole HTTP answer to one request; empty: close without answering.

@@ -16,7 +16,8 @@ class CentraalDienstT
 {
 public:
     // aCa: over TLS with its server certificate; none: plain HTTP.
-    // anOmgeving: further variables of the stand-in's environment.
+    // anOmgeving: further variables of the stand-in's environment;
+    // aProgramma: another stand-in of the same switches (si-edr).
     explicit CentraalDienstT(const soaptest::TestCaT *aCa, const QString &aScenario = QString(),
                              const QString &aVangMap = QString(),
                              const QList<QPair<QString, QString>> &anOmgeving = {},

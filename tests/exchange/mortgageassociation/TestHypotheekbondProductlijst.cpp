@@ -94,7 +94,7 @@ private:
     QByteArray fVerzoek;
 };
 
-void schrijf(const QString &aPad, const QByteArray &aInhoud)
+void schrijfBestand(const QString &aPad, const QByteArray &aInhoud)
 {
     QFile f(aPad);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -160,7 +160,7 @@ TEST(HypotheekbondProductlijst, AnUnreadableListIsReportedAndEveryProductIsUnkno
         SCOPED_TRACE(inhoud.constData());
         QFile::remove(nhb(map));
         if (!inhoud.isEmpty())
-            schrijf(nhb(map), inhoud);
+            schrijfBestand(nhb(map), inhoud);
         MeldingenT meldingen;
         ProductlijstT lijst;
         EXPECT_FALSE(LeesProductlijst(lijst, map.path(), QUrl()));
@@ -175,7 +175,7 @@ TEST(HypotheekbondProductlijst, AGoodDownloadReplacesTheListAndAnythingElseKeeps
     QTemporaryDir map;
     const QByteArray oud = "<maatschappijen><g><a><b><label ID='4101'><product ID='1' aflosvorm_code='6'/>"
                            "</label></b></a></g></maatschappijen>";
-    schrijf(nhb(map), oud);
+    schrijfBestand(nhb(map), oud);
 
     struct GevalT
     {
@@ -213,7 +213,7 @@ TEST(HypotheekbondProductlijst, AGoodDownloadReplacesTheListAndAnythingElseKeeps
 TEST(HypotheekbondProductlijst, TheListComesOnlyOverHttpsOrFromThisMachine)
 {
     QTemporaryDir map;
-    schrijf(nhb(map), kLijst);
+    schrijfBestand(nhb(map), kLijst);
     // Plain HTTP to another host is refused before any traffic.
     EXPECT_FALSE(vernieuwProductlijst(map.path(), QUrl(QStringLiteral("http://192.0.2.1/xml/productlijst")), 200));
     EXPECT_FALSE(vernieuwProductlijst(map.path(), QUrl(QStringLiteral("ftp://127.0.0.1/xml/productlijst")), 200));

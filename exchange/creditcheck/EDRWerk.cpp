@@ -1,0 +1,296 @@
+#include "exchange/creditcheck/EDRWerk.h"
+
+#include "core/base/Exceptions.h"
+#include "core/base/Numbers.h"
+#include "core/platform/Log.h"
+#include "exchange/creditcheck/EDRInfoHandler.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelDossier.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "products/calculationservice/SoapKlant.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+const PersoonsGegevensFieldT &client(NewDossierDataT &aDossier)
+{
+    return EDRBronVan(aDossier).huidig().getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen().ClientGegevens;
+}
+
+int afgerond(double aBedrag)
+{
+    return EDRIsBedrag(aBedrag) ? int(RoundHalfEven(aBedrag)) : 0;
+}
+
+} // namespace
+
+EDRWerkT::EDRWerkT(EDRWerkOmgevingT anOmgeving) : fOmgeving(std::move(anOmgeving)) {}
+
+bool EDRWerkT::IsDemo() const
+{
+    return !fOmgeving.kantoor || !fOmgeving.kantoor().has_value();
+}
+
+EDRInloggegevensT EDRWerkT::GetInloggegevens() const
+{
+    if (IsDemo())
+        return {};
+    const EDRKantoorGegevensT k = *fOmgeving.kantoor();
+    if (k.gebruikersnaam.trimmed().isEmpty() || k.wachtwoord.isEmpty())
+        throw ETarvoError(kEDRGeenInlog);
+    return {k.gebruikersnaam.trimmed(), k.wachtwoord};
+}
+
+bool EDRWerkT::HeeftAdresGegevens(NewDossierDataT &aDossier)
+{
+    const PersoonsGegevensFieldT &c = client(aDossier);
+    return !c.Postcode.getValue().trimmed().isEmpty() && !c.Huisnummer.getValue().trimmed().isEmpty();
+}
+
+bool EDRWerkT::HeeftRekeningnummer(NewDossierDataT &aDossier)
+{
+    return !client(aDossier).getRekeningnummer().getValue().trimmed().isEmpty();
+}
+
+bool EDRWerkT::HeeftLegitimatie(NewDossierDataT &aDossier)
+{
+    return !client(aDossier).LegitimatieNummer.getValue().trimmed().isEmpty();
+}
+
+void EDRWerkT::meld(const QString &aTekst) const
+{
+    if (fOmgeving.melding)
+        fOmgeving.melding(aTekst);
+}
+
+EdrWorksAntwoordT EDRWerkT::roep(EdrWorksVerzoekT aVerzoek, bool aDemo)
+{
+    const bool testserver = !IsDemo() && fOmgeving.kantoor()->testserver;
+    std::unique_ptr<IEdrWorksT> dienst = fOmgeving.dienst ? fOmgeving.dienst(testserver) : nullptr;
+    if (!dienst)
+        throw ETarvoError(kEDRNietIngesteld);
+    if (!aDemo) {
+        const EDRInloggegevensT inlog = GetInloggegevens();
+        aVerzoek.username = inlog.gebruikersnaam;
+        aVerzoek.password = inlog.wachtwoord;
+    }
+    // A fault text may echo the request: the password never reaches a
+    // message.
+    const auto mislukt = [&](QString aTekst) {
+        if (!aVerzoek.password.isEmpty())
+            aTekst.replace(aVerzoek.password, QStringLiteral("*****"));
+        return ETarvoError(kEDRAanroepMislukt + QLatin1Char('\r') + aTekst);
+    };
+    try {
+        return dienst->roep(aVerzoek);
+    } catch (const soap::SoapFoutT &e) {
+        throw mislukt(e.tekst());
+    } catch (const std::invalid_argument &e) {
+        throw mislukt(QString::fromUtf8(e.what()));
+    }
+}
+
+void EDRWerkT::tel(EDRwebtellerTellingT aTelling)
+{
+    // The counter is the maker's bookkeeping: the adviser's work never waits
+    // on it or fails by it.
+    try {
+        std::unique_ptr<IEDRwebtellerT> teller = fOmgeving.teller ? fOmgeving.teller() : nullptr;
+        if (!teller) {
+            TDebug::Log(QStringLiteral("De teller van EDR Works is niet ingesteld; %1 is niet geteld.")
+                            .arg(EDRwebtellerOperatieNaam(aTelling.operatie)),
+                        QStringLiteral("EDRwebteller"));
+            return;
+        }
+        aTelling.tarvolic = fOmgeving.licentie;
+        if (aTelling.operatie != EDRwebtellerOperatieT::AddEDRprecheck && !IsDemo())
+            aTelling.edrUsername = fOmgeving.kantoor()->gebruikersnaam.trimmed();
+        teller->tel(aTelling);
+    } catch (const std::exception &e) {
+        TDebug::Log(QStringLiteral("Telling bij EDR Works mislukt: %1").arg(QString::fromUtf8(e.what())),
+                    QStringLiteral("EDRwebteller"));
+    }
+}
+
+bool EDRWerkT::PreCheck(NewDossierDataT &aDossier)
+{
+    if (IsDemo()) {
+        meld(kEDRDemoPreCheck);
+        return true;
+    }
+    GetInloggegevens();
+    if (!HeeftAdresGegevens(aDossier))
+        throw ETarvoError(kEDRGeenAdres);
+    EDRInfoHandler bouwer;
+    EdrWorksVerzoekT v;
+    v.operatie = EdrWorksOperatieT::PreCheck;
+    v.requestData = EDRAanvraagT::tekstVoorVerzending(bouwer.BuildAanvraag(aDossier, true, edrKrediet));
+    const EDRResultPreCheckT r = LeesEDRPreCheck(roep(v).resultaat);
+    EDRwebtellerTellingT t;
+    t.operatie = EDRwebtellerOperatieT::AddEDRprecheck;
+    tel(t);
+    return r.Geaccepteerd;
+}
+
+EDRResultCreditCheckT EDRWerkT::CreditCheck(bool aVragen, NewDossierDataT &aDossier, QString &anAntwoord)
+{
+    const double krediet = EDRBedragenVan(EDRBronVan(aDossier)).krediet();
+    if (!aVragen)
+        return anAntwoord.isEmpty() ? EDRResultCreditCheckT{} : LeesEDRCreditCheck(anAntwoord, krediet);
+    const bool demo = IsDemo();
+    if (!demo) {
+        GetInloggegevens();
+        if (!HeeftAdresGegevens(aDossier))
+            throw ETarvoError(kEDRGeenAdres);
+    }
+    EDRInfoHandler bouwer;
+    EdrWorksVerzoekT v;
+    v.operatie = demo ? EdrWorksOperatieT::DemoCreditCheck : EdrWorksOperatieT::CreditCheck;
+    v.requestData = EDRAanvraagT::tekstVoorVerzending(bouwer.BuildAanvraag(aDossier, false, edrKrediet));
+    const QString antwoord = roep(v, demo).resultaat;
+    // Read before it is kept: a garbled answer raises and the stored one stays.
+    EDRResultCreditCheckT r = LeesEDRCreditCheck(antwoord, krediet);
+    anAntwoord = antwoord;
+    if (!demo) {
+        EDRwebtellerTellingT t;
+        t.operatie = EDRwebtellerOperatieT::AddEDRcreditcheck;
+        t.bedrag = afgerond(krediet);
+        tel(t);
+    }
+    return r;
+}
+
+EDRResultCreateInvoiceT EDRWerkT::verstuur(NewDossierDataT &aDossier, int aSoort, int aNummer)
+{
+    GetInloggegevens();
+    if (!HeeftAdresGegevens(aDossier))
+        throw ETarvoError(kEDRGeenAdres);
+    EDRInfoHandler bouwer;
+    EdrWorksVerzoekT v;
+    v.operatie = aNummer > 0 ? EdrWorksOperatieT::UpdateInvoice : EdrWorksOperatieT::CreateInvoice;
+    v.nummer = aNummer;
+    v.requestData = EDRAanvraagT::tekstVoorVerzending(bouwer.BuildAanvraag(aDossier, false, aSoort));
+    EDRResultCreateInvoiceT r = LeesEDRInvoice(roep(v).resultaat);
+    if (!r.Aangemaakt)
+        return r;
+    const EDRBronT bron = EDRBronVan(aDossier);
+    const EDRBedragenT b = EDRBedragenVan(bron);
+    EDRwebtellerTellingT t;
+    t.operatie = EDRwebtellerOperatieT::AddEDRinvoice;
+    // Each kind reports its own amount: the credit, the advice invoice or
+    // the mediation invoice.
+    t.bedrag = afgerond(aSoort == edrKrediet             ? b.krediet()
+                        : aSoort == edrAdviesFactuur     ? b.adviesFactuur
+                                                         : b.bemiddelingsFactuur);
+    t.maanden = aSoort == edrKrediet ? bron.vervolg().EDRtermijn.getValue() : 0;
+    t.edrWorksId = QString::number(aNummer > 0 ? aNummer : r.ID);
+    t.vlag = aNummer > 0;
+    tel(t);
+    return r;
+}
+
+EDRResultCreateInvoiceT EDRWerkT::CreateInvoice(NewDossierDataT &aDossier)
+{
+    if (IsDemo()) {
+        meld(kEDRDemoAanvraag);
+        EDRResultCreateInvoiceT r;
+        r.Reden = QStringLiteral("DEMO");
+        const EDRResultCKContractT c = GetCKContract(0);
+        if (!c.Bestandsnaam.isEmpty() && fOmgeving.openBestand)
+            fOmgeving.openBestand(c.Bestandsnaam);
+        return r;
+    }
+    GetInloggegevens();
+    if (!HeeftRekeningnummer(aDossier))
+        throw ETarvoError(kEDRGeenRekening);
+    return verstuur(aDossier, edrKrediet, 0);
+}
+
+EDRResultCreateInvoiceT EDRWerkT::UpdateInvoice(NewDossierDataT &aDossier, int anOrderNo)
+{
+    return verstuur(aDossier, edrKrediet, anOrderNo);
+}
+
+EDRResultCreateInvoiceT EDRWerkT::CreateFactuur(NewDossierDataT &aDossier, int aSoort)
+{
+    return UpdateFactuur(aDossier, aSoort, 0);
+}
+
+EDRResultCreateInvoiceT EDRWerkT::UpdateFactuur(NewDossierDataT &aDossier, int aSoort, int aNummer)
+{
+    if (aSoort != edrAdviesFactuur && aSoort != edrBemiddelingsFactuur)
+        throw ETarvoError(QStringLiteral("Onbekende soort factuur: %1.").arg(aSoort));
+    EDRResultCreateInvoiceT r = verstuur(aDossier, aSoort, aNummer);
+    if (r.Aangemaakt)
+        meld(kEDRFactuurAangemaakt);
+    return r;
+}
+
+QString EDRWerkT::ContractNaam(const QDateTime &aMoment, const QLocale &aTaal)
+{
+    // Some locales abbreviate months with a full stop ("jun."); a file name
+    // keeps only the letters.
+    QString maand = aTaal.toString(aMoment.date(), QStringLiteral("MMM")).toLower();
+    maand.remove(QLatin1Char('.'));
+    return aMoment.toString(QStringLiteral("yy")) + maand + aMoment.toString(QStringLiteral("dd_hhmm")) +
+           QStringLiteral(" kredietovereenkomst EDR Works.pdf");
+}
+
+EDRResultCKContractT EDRWerkT::GetCKContract(int aWorkflowId)
+{
+    EDRResultCKContractT r;
+    if (IsDemo()) {
+        const QString map = fOmgeving.sjabloonMap ? fOmgeving.sjabloonMap() : QString();
+        const QString voorbeeld = QDir(map).filePath(kEDRDemoContract);
+        if (!map.isEmpty() && QFileInfo(voorbeeld).isFile())
+            r.Bestandsnaam = voorbeeld;
+        return r;
+    }
+    EdrWorksVerzoekT v;
+    v.operatie = EdrWorksOperatieT::GetCKContract;
+    v.nummer = aWorkflowId;
+    const EdrWorksAntwoordT a = roep(v);
+    if (a.bestand.isEmpty())
+        return r;
+    const QString map = fOmgeving.dossierMap ? fOmgeving.dossierMap() : QString();
+    if (map.isEmpty() || !QDir().mkpath(map))
+        throw ETarvoError(QStringLiteral("De map voor de documenten van het dossier bestaat niet."));
+    // The firm's own file name (sName) is never used as a path: the file is
+    // written only under the generated name.
+    const QDateTime nu = fOmgeving.klok ? fOmgeving.klok() : QDateTime::currentDateTime();
+    const QString pad = QDir(map).filePath(ContractNaam(nu, fOmgeving.taal));
+    QSaveFile f(pad);
+    if (!f.open(QIODevice::WriteOnly) || f.write(a.bestand) != a.bestand.size() || !f.commit())
+        throw ETarvoError(QStringLiteral("De kredietovereenkomst kon niet worden opgeslagen in %1.").arg(pad));
+    r.Bestandsnaam = pad;
+    return r;
+}
+
+bool EDRWerkT::AddAttachment(int anOrderNo, AttachmentTypeT aType, const QString &aBestand)
+{
+    const auto mislukt = [this](const QString &aReden) {
+        meld(kEDRUploadMislukt + QLatin1Char(' ') + aReden);
+        return false;
+    };
+    if (aBestand.isEmpty())
+        return mislukt(QStringLiteral("Er is geen document gekozen."));
+    QFile f(aBestand);
+    if (!f.open(QIODevice::ReadOnly))
+        return mislukt(f.errorString());
+    EdrWorksVerzoekT v;
+    v.operatie = EdrWorksOperatieT::AddAttachment;
+    v.nummer = anOrderNo;
+    v.attachmentType = aType;
+    v.filename = QFileInfo(aBestand).fileName();
+    v.content = f.readAll();
+    try {
+        roep(v);
+    } catch (const ETarvoError &e) {
+        return mislukt(e.message());
+    }
+    return true;
+}

@@ -1,0 +1,410 @@
+// The operations with EDR Works: demonstration mode, the account and
+// dossier checks before anything is sent, the answers, the usage counter's
+// reports, and the whole way over TLS to the demonstration service.
+
+#include "exchange/creditcheck/EDRWerk.h"
+
+#include "core/base/Exceptions.h"
+#include "products/calculationservice/SoapKlant.h"
+#include "tests/exchange/counters/CentraalDienstSupport.h"
+#include "tests/exchange/creditcheck/EDRTestDossier.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using edr_test::DossierT;
+
+// The firm as a test wants it: every request kept, each answered by aAntwoord.
+struct NepDienstT
+{
+    std::vector<EdrWorksVerzoekT> verzoeken;
+    std::function<EdrWorksAntwoordT(const EdrWorksVerzoekT &)> antwoord = [](const EdrWorksVerzoekT &) {
+        return EdrWorksAntwoordT{};
+    };
+};
+
+class NepKlantT : public IEdrWorksT
+{
+public:
+    explicit NepKlantT(NepDienstT &aDienst) : fDienst(aDienst) {}
+    EdrWorksAntwoordT roep(const EdrWorksVerzoekT &aVerzoek) override
+    {
+        fDienst.verzoeken.push_back(aVerzoek);
+        return fDienst.antwoord(aVerzoek);
+    }
+
+private:
+    NepDienstT &fDienst;
+};
+
+class NepTellerT : public IEDRwebtellerT
+{
+public:
+    explicit NepTellerT(std::vector<EDRwebtellerTellingT> &aTellingen) : fTellingen(aTellingen) {}
+    void tel(const EDRwebtellerTellingT &aTelling) override { fTellingen.push_back(aTelling); }
+
+private:
+    std::vector<EDRwebtellerTellingT> &fTellingen;
+};
+
+class EDRWerkTest : public ::testing::Test
+{
+protected:
+    EDRWerkOmgevingT omgeving(std::optional<EDRKantoorGegevensT> aKantoor)
+    {
+        EDRWerkOmgevingT o;
+        o.kantoor = [aKantoor] { return aKantoor; };
+        o.dienst = [this](bool) { return std::make_unique<NepKlantT>(dienst); };
+        o.teller = [this] { return std::make_unique<NepTellerT>(tellingen); };
+        o.klok = [] { return QDateTime(QDate(2015, 6, 12), QTime(14, 5)); };
+        o.melding = [this](const QString &aTekst) { meldingen << aTekst; };
+        o.openBestand = [this](const QString &aBestand) {
+            geopend << aBestand;
+            return true;
+        };
+        o.dossierMap = [this] { return map.path(); };
+        o.sjabloonMap = [this] { return sjablonen.path(); };
+        o.licentie = QStringLiteral("L-42");
+        return o;
+    }
+    static EDRKantoorGegevensT kantoor() { return {QStringLiteral("adviseur"), QStringLiteral("geheim"), false}; }
+
+    static EdrWorksAntwoordT factuurAangemaakt(const EdrWorksVerzoekT &)
+    {
+        EdrWorksAntwoordT a;
+        a.resultaat = QStringLiteral("<Antwoord><Aangemaakt>true</Aangemaakt><ID>77</ID></Antwoord>");
+        return a;
+    }
+
+    DossierT d = edr_test::maakDossier();
+    NepDienstT dienst;
+    std::vector<EDRwebtellerTellingT> tellingen;
+    QStringList meldingen;
+    QStringList geopend;
+    QTemporaryDir map;
+    QTemporaryDir sjablonen;
+};
+
+QString fout(const std::function<void()> &aActie)
+{
+    try {
+        aActie();
+    } catch (const ETarvoError &e) {
+        return e.message();
+    }
+    return QString();
+}
+
+TEST_F(EDRWerkTest, WithoutOfficeRecordThePreCheckAcceptsWithoutACall)
+{
+    EDRWerkT werk(omgeving(std::nullopt));
+    EXPECT_TRUE(werk.IsDemo());
+    EXPECT_TRUE(werk.PreCheck(*d.dossier));
+    EXPECT_EQ(meldingen, QStringList{QStringLiteral("DEMO !!   De klant wordt geaccepteerd door EDR Works.")});
+    EXPECT_TRUE(dienst.verzoeken.empty());
+    EXPECT_TRUE(tellingen.empty());
+}
+
+TEST_F(EDRWerkTest, DemonstrationCreditCheckAsksTheDemoOperationWithoutUserAndIsNotCounted)
+{
+    EDRWerkT werk(omgeving(std::nullopt));
+    QString antwoord;
+    werk.CreditCheck(true, *d.dossier, antwoord);
+    ASSERT_EQ(dienst.verzoeken.size(), 1u);
+    EXPECT_EQ(dienst.verzoeken[0].operatie, EdrWorksOperatieT::DemoCreditCheck);
+    EXPECT_TRUE(dienst.verzoeken[0].username.isEmpty());
+    EXPECT_TRUE(dienst.verzoeken[0].password.isEmpty());
+    EXPECT_TRUE(tellingen.empty());
+}
+
+TEST_F(EDRWerkTest, DemonstrationCreditRequestShowsTheSampleContract)
+{
+    QFile voorbeeld(QDir(sjablonen.path()).filePath(QStringLiteral("DemoCKedr.pdf")));
+    ASSERT_TRUE(voorbeeld.open(QIODevice::WriteOnly));
+    voorbeeld.write("%PDF-1.4\n");
+    voorbeeld.close();
+    EDRWerkT werk(omgeving(std::nullopt));
+    const EDRResultCreateInvoiceT r = werk.CreateInvoice(*d.dossier);
+    EXPECT_FALSE(r.Aangemaakt);
+    EXPECT_EQ(r.Reden, QStringLiteral("DEMO"));
+    EXPECT_EQ(meldingen.value(0), kEDRDemoAanvraag);
+    EXPECT_EQ(geopend, QStringList{voorbeeld.fileName()});
+    EXPECT_TRUE(dienst.verzoeken.empty());
+    EXPECT_TRUE(tellingen.empty());
+}
+
+// A user name without its password stops every operation before anything
+// is sent.
+TEST_F(EDRWerkTest, AnAccountWithoutPasswordStopsEveryOperation)
+{
+    EDRWerkT werk(omgeving(EDRKantoorGegevensT{QStringLiteral("adviseur"), QString(), false}));
+    QString antwoord;
+    const std::vector<std::function<void()>> acties{
+        [&] { werk.PreCheck(*d.dossier); },
+        [&] { werk.CreditCheck(true, *d.dossier, antwoord); },
+        [&] { werk.CreateInvoice(*d.dossier); },
+        [&] { werk.UpdateInvoice(*d.dossier, 12); },
+        [&] { werk.CreateFactuur(*d.dossier, 2); },
+        [&] { werk.UpdateFactuur(*d.dossier, 3, 5); },
+        [&] { werk.GetCKContract(12); },
+    };
+    for (const auto &actie : acties)
+        EXPECT_EQ(fout(actie), QStringLiteral("Er is nog geen gebruikersnaam voor EDR Works opgegeven bij "
+                                              "Kantoor-instellingen."));
+    EXPECT_TRUE(dienst.verzoeken.empty());
+}
+
+TEST_F(EDRWerkTest, MissingAddressAndBankAccountAreReportedBeforeSending)
+{
+    EDRWerkT werk(omgeving(kantoor()));
+    EXPECT_EQ(fout([&] { werk.CreateInvoice(*d.dossier); }), kEDRGeenRekening);
+    EXPECT_TRUE(dienst.verzoeken.empty());
+    // A request already entered is changed without the account number.
+    dienst.antwoord = &factuurAangemaakt;
+    werk.UpdateInvoice(*d.dossier, 12);
+    ASSERT_EQ(dienst.verzoeken.size(), 1u);
+    EXPECT_EQ(dienst.verzoeken[0].operatie, EdrWorksOperatieT::UpdateInvoice);
+    EXPECT_EQ(dienst.verzoeken[0].nummer, 12);
+
+    d.client().Postcode.setValue(QString());
+    EXPECT_EQ(fout([&] { werk.PreCheck(*d.dossier); }), kEDRGeenAdres);
+    EXPECT_TRUE(kEDRGeenAdres.contains(QStringLiteral("adres/postcode")));
+}
+
+TEST_F(EDRWerkTest, WithoutServiceAddressNothingIsSent)
+{
+    EDRWerkOmgevingT o = omgeving(kantoor());
+    o.dienst = [](bool) { return std::unique_ptr<IEdrWorksT>(); };
+    EDRWerkT werk(o);
+    QString antwoord;
+    EXPECT_EQ(fout([&] { werk.CreditCheck(true, *d.dossier, antwoord); }),
+              QStringLiteral("Het adres van EDR Works is niet ingesteld."));
+    EXPECT_TRUE(tellingen.empty());
+}
+
+TEST_F(EDRWerkTest, ReadingAStoredAnswerNeverCalls)
+{
+    EDRWerkT werk(omgeving(kantoor()));
+    QString leeg;
+    EXPECT_TRUE(werk.CreditCheck(false, *d.dossier, leeg).Termijnen.empty());
+    QString opgeslagen = QStringLiteral(
+        "<Antwoord><Termijnen><Termijn><Aantal>12</Aantal><Mogelijk>true</Mogelijk></Termijn></Termijnen></Antwoord>");
+    EXPECT_EQ(werk.CreditCheck(false, *d.dossier, opgeslagen).Termijnen.size(), 1u);
+    EXPECT_TRUE(dienst.verzoeken.empty());
+    EXPECT_TRUE(tellingen.empty());
+}
+
+// The mediation invoice is counted with its own amount M, not the advice
+// invoice's A.
+TEST_F(EDRWerkTest, InvoicesAreCountedWithTheirOwnAmount)
+{
+    d.vervolg().EDRBedragLosseFactuur.setValue(400.0);
+    d.vervolg().EDRBedragBemiddelingsFactuur.setValue(250.5);
+    dienst.antwoord = &factuurAangemaakt;
+    EDRWerkT werk(omgeving(kantoor()));
+    struct GevalT
+    {
+        int soort;
+        int bedrag;
+    };
+    for (const GevalT g : {GevalT{3, 250}, GevalT{2, 400}}) {
+        tellingen.clear();
+        meldingen.clear();
+        const EDRResultCreateInvoiceT r = werk.CreateFactuur(*d.dossier, g.soort);
+        EXPECT_TRUE(r.Aangemaakt);
+        EXPECT_EQ(r.ID, 77);
+        EXPECT_EQ(meldingen, QStringList{QStringLiteral(
+                                 "De factuur is succesvol aangemaakt. Druk op de \"!\" voor meer informatie.")});
+        ASSERT_EQ(tellingen.size(), 1u);
+        EXPECT_EQ(tellingen[0].operatie, EDRwebtellerOperatieT::AddEDRinvoice);
+        EXPECT_EQ(tellingen[0].bedrag, g.bedrag) << g.soort;
+        EXPECT_EQ(tellingen[0].edrWorksId, QStringLiteral("77"));
+        EXPECT_EQ(tellingen[0].edrUsername, QStringLiteral("adviseur"));
+        EXPECT_EQ(tellingen[0].tarvolic, QStringLiteral("L-42"));
+    }
+}
+
+TEST_F(EDRWerkTest, AServiceFailureIsShownAndNotCounted)
+{
+    dienst.antwoord = [](const EdrWorksVerzoekT &) -> EdrWorksAntwoordT {
+        throw soap::SoapFoutT(QStringLiteral("Server was unable to process request."));
+    };
+    EDRWerkT werk(omgeving(kantoor()));
+    EXPECT_EQ(fout([&] { werk.CreateFactuur(*d.dossier, 3); }),
+              QStringLiteral("Aanroepen van de EDR webservice is mislukt.\rServer was unable to process request."));
+    EXPECT_TRUE(tellingen.empty());
+    EXPECT_TRUE(meldingen.empty());
+}
+
+TEST_F(EDRWerkTest, AFaultEchoingThePasswordDoesNotShowIt)
+{
+    dienst.antwoord = [](const EdrWorksVerzoekT &v) -> EdrWorksAntwoordT {
+        throw soap::SoapFoutT(QStringLiteral("Ongeldig wachtwoord '%1'.").arg(v.password));
+    };
+    EDRWerkT werk(omgeving(kantoor()));
+    const QString melding = fout([&] { werk.PreCheck(*d.dossier); });
+    EXPECT_EQ(melding, QStringLiteral("Aanroepen van de EDR webservice is mislukt.\rOngeldig wachtwoord '*****'."));
+    ASSERT_EQ(dienst.verzoeken.size(), 1u);
+    EXPECT_EQ(dienst.verzoeken[0].password, QStringLiteral("geheim"));
+}
+
+// A counter that fails never fails the adviser's work.
+TEST_F(EDRWerkTest, AFailingCounterIsSwallowed)
+{
+    class KapotteTellerT : public IEDRwebtellerT
+    {
+    public:
+        void tel(const EDRwebtellerTellingT &) override { throw soap::SoapFoutT(QStringLiteral("weg")); }
+    };
+    dienst.antwoord = &factuurAangemaakt;
+    EDRWerkOmgevingT o = omgeving(kantoor());
+    o.teller = [] { return std::make_unique<KapotteTellerT>(); };
+    EDRWerkT werk(o);
+    EXPECT_TRUE(werk.CreateFactuur(*d.dossier, 2).Aangemaakt);
+}
+
+TEST(EDRContractNaam, IsTheMomentInTheDutchLocale)
+{
+    EXPECT_EQ(EDRWerkT::ContractNaam(QDateTime(QDate(2015, 6, 12), QTime(14, 5)),
+                                     QLocale(QLocale::Dutch, QLocale::Netherlands)),
+              QStringLiteral("15jun12_1405 kredietovereenkomst EDR Works.pdf"));
+}
+
+TEST_F(EDRWerkTest, ACancelledUploadSendsNothing)
+{
+    EDRWerkT werk(omgeving(kantoor()));
+    EXPECT_FALSE(werk.AddAttachment(12, AttachmentTypeT::CopyID, QString()));
+    ASSERT_EQ(meldingen.size(), 1);
+    EXPECT_TRUE(meldingen[0].startsWith(
+        QStringLiteral("Er is iets misgegaan. Document is niet ge-upload. Systeemmelding:")));
+    EXPECT_TRUE(dienst.verzoeken.empty());
+}
+
+// ---- the whole way: TLS verified, the demonstration service answers ----------
+
+class EDRWerkDienstTest : public EDRWerkTest
+{
+protected:
+    // One CA for the suite: making its keys is the slow part.
+    static void SetUpTestSuite() { ca = new soaptest::TestCaT; }
+    static void TearDownTestSuite()
+    {
+        delete ca;
+        ca = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(ca->goed());
+        si = std::make_unique<centraaltest::CentraalDienstT>(ca, QString(), vang.path(), QList<QPair<QString, QString>>{},
+                                                             QStringLiteral("standins/si-edr"));
+        ASSERT_GT(si->poort(), 0);
+    }
+    EDRWerkOmgevingT echteOmgeving()
+    {
+        EDRWerkOmgevingT o = omgeving(kantoor());
+        QUrl adres(si->host());
+        adres.setPath(QString::fromLatin1(kEdrWorksPad));
+        o.dienst = [adres](bool) { return MaakEdrWorks(adres); };
+        return o;
+    }
+    QStringList gevangen(const QString &anOperatie)
+    {
+        QStringList teksten;
+        for (const QString &n : QDir(vang.path()).entryList({QStringLiteral("edr-%1-*").arg(anOperatie)})) {
+            QFile f(QDir(vang.path()).filePath(n));
+            if (f.open(QIODevice::ReadOnly))
+                teksten << QString::fromUtf8(f.readAll());
+        }
+        return teksten;
+    }
+
+    static inline soaptest::TestCaT *ca = nullptr;
+    soaptest::TestCaT::VertrouwT vertrouw{*ca};
+    QTemporaryDir vang;
+    std::unique_ptr<centraaltest::CentraalDienstT> si;
+};
+
+TEST_F(EDRWerkDienstTest, CreditCheckAnswersTheThreeTermsAndIsCounted)
+{
+    EDRWerkT werk(echteOmgeving());
+    QString antwoord;
+    const EDRResultCreditCheckT r = werk.CreditCheck(true, *d.dossier, antwoord);
+    ASSERT_EQ(r.Termijnen.size(), 3u);
+    const int aantallen[] = {12, 24, 36};
+    const double bedragen[] = {88.33, 45.83, 31.94}; // 1000 × 1.06 / 12, × 1.10 / 24, × 1.15 / 36
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(r.Termijnen[i].Mogelijk);
+        EXPECT_EQ(r.Termijnen[i].Aantal, aantallen[i]);
+        EXPECT_DOUBLE_EQ(r.Termijnen[i].TermijnBedrag, bedragen[i]);
+    }
+    EXPECT_TRUE(antwoord.startsWith(QStringLiteral("<Antwoord>")));
+    ASSERT_EQ(tellingen.size(), 1u);
+    EXPECT_EQ(tellingen[0].operatie, EDRwebtellerOperatieT::AddEDRcreditcheck);
+    EXPECT_EQ(tellingen[0].bedrag, 1000);
+    const QStringList gezien = gevangen(QStringLiteral("CreditCheck"));
+    ASSERT_EQ(gezien.size(), 1);
+    EXPECT_TRUE(gezien[0].contains(QStringLiteral("adviseur")));
+}
+
+TEST_F(EDRWerkDienstTest, TheAgreementIsSavedUnderItsGeneratedName)
+{
+    EDRWerkT werk(echteOmgeving());
+    const EDRResultCKContractT c = werk.GetCKContract(5001);
+    EXPECT_EQ(c.Bestandsnaam,
+              QDir(map.path()).filePath(QStringLiteral("15jun12_1405 kredietovereenkomst EDR Works.pdf")));
+    QFile f(c.Bestandsnaam);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith("%PDF-"));
+    EXPECT_EQ(QDir(map.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(EDRWerkDienstTest, AnUploadArrivesWithItsAttachmentType)
+{
+    const QString bestand = QDir(map.path()).filePath(QStringLiteral("loonstrook.pdf"));
+    QFile f(bestand);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("%PDF-1.4 loonstrook");
+    f.close();
+    EDRWerkT werk(echteOmgeving());
+    EXPECT_TRUE(werk.AddAttachment(5001, AttachmentTypeT::ProofOfIncome, bestand));
+    EXPECT_TRUE(meldingen.isEmpty());
+    const QStringList gezien = gevangen(QStringLiteral("AddAttachment"));
+    ASSERT_EQ(gezien.size(), 1);
+    EXPECT_TRUE(gezien[0].contains(QStringLiteral(">ProofOfIncome<")));
+    EXPECT_TRUE(gezien[0].contains(QString::fromLatin1(QByteArray("%PDF-1.4 loonstrook").toBase64())));
+}
+
+} // namespace
+
+namespace {
+
+// The usage counter's report reaches the maker's service with its amount.
+TEST_F(EDRWerkDienstTest, TheCreditCheckIsCountedAtTheMakersService)
+{
+    QTemporaryDir centraalVang;
+    centraaltest::CentraalDienstT centraal(ca, QString(), centraalVang.path());
+    ASSERT_GT(centraal.poort(), 0);
+    QUrl tellerAdres(centraal.host());
+    tellerAdres.setPath(QString::fromLatin1(kEDRwebtellerPad));
+    EDRWerkOmgevingT o = echteOmgeving();
+    o.teller = [tellerAdres] { return MaakEDRwebteller(tellerAdres); };
+    EDRWerkT werk(o);
+    QString antwoord;
+    werk.CreditCheck(true, *d.dossier, antwoord);
+    const QStringList namen = QDir(centraalVang.path()).entryList({QStringLiteral("centraal-AddEDRcreditcheck-*")});
+    ASSERT_EQ(namen.size(), 1);
+    QFile f(QDir(centraalVang.path()).filePath(namen[0]));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString verzoek = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(verzoek.contains(QStringLiteral(">1000<")));
+    EXPECT_TRUE(verzoek.contains(QStringLiteral(">adviseur<")));
+    EXPECT_TRUE(verzoek.contains(QStringLiteral(">L-42<")));
+    EXPECT_FALSE(verzoek.contains(QStringLiteral("geheim"))) << "the firm's password stays with the firm";
+}
+
+} // namespace
