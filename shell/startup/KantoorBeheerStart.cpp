@@ -1,4 +1,5 @@
 #include "shell/startup/KantoorBeheerStart.h"
+#include "shell/startup/KtoDienst.h"
 
 #include "core/platform/EnvironmentInstellingen.h"
 #include "model/databases/KantoorDatabase.h"
@@ -83,6 +84,10 @@ KantoorBeheerDienstenT ProgramKantoorDiensten(KantoorOpslagT &anOpslag)
     d.ktoBeheer.wachtwoord = instelling(KantoorInstellingNamen::kKtoBeheerWachtwoord);
     d.ktoBeheer.masterId = instelling(KantoorInstellingNamen::kKtoMasterId);
     d.ktoWebsite = instelling(KantoorInstellingNamen::kKtoWebsite);
+    // Only with a configured endpoint; otherwise the dialog says the service
+    // is not available.
+    if (!SYDAdres().isEmpty())
+        d.ktoDienst = [] { return MaakKtoDienst(GetISYD()); };
     // The public demo account every installation used before it became a
     // setting.
     d.edrDemoGebruiker = instelling(KantoorInstellingNamen::kEdrDemoGebruiker, QStringLiteral("DTARVODEMO"));
