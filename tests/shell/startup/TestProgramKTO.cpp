@@ -3,6 +3,8 @@
 // (standins/si-kto, started here on a free loopback port).
 
 #include "core/platform/Registry.h"
+#include "core/platform/SecretStore.h"
+#include "model/ModelKantoorGeheimen.h"
 #include "model/ModelDossier.h"
 #include "model/ModelKantoor.h"
 #include "model/databases/KantoorDatabase.h"
@@ -16,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -62,6 +65,10 @@ TEST(ProgramKTO, TheSurveyItemOpensTheSurveyWindowWithTheServicesHistory)
     ASSERT_NE(kantoor, nullptr);
     kantoor->SYDAan.setValue(true);
     kantoor->SYDNaam.setValue(QStringLiteral("demo"));
+    // The office's password goes to a store of the test's own.
+    QTemporaryDir geheimen;
+    SecretStoreT store(geheimen.path());
+    KantoorGeheimFieldT::setSecretStore(&store);
     kantoor->SYDPass.setGeheim(QStringLiteral("Demonstratie"));
     KantoorDatabaseT::getInstance()->saveKantoor();
 
@@ -108,6 +115,7 @@ TEST(ProgramKTO, TheSurveyItemOpensTheSurveyWindowWithTheServicesHistory)
     EXPECT_EQ(rij[4], QStringLiteral("Demonstratie jaarlijkse evaluatie"));
 
     sluitKantoorProgramma();
+    KantoorGeheimFieldT::setSecretStore(nullptr);
     if (vorigeHost)
         ktoSleutel().writeString(QStringLiteral("Host"), *vorigeHost);
     else
