@@ -27,6 +27,9 @@ class SYDKlantTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        fVorigeHost = RegistryT(ProductRegistryRoot(), QString::fromLatin1(TarvoProductKey) + QStringLiteral("KTO"), false)
+                          .readString(QStringLiteral("Host"))
+                          .value_or(QString());
         fVoorheen = QSslConfiguration::defaultConfiguration();
         QSslConfiguration vertrouwd = fVoorheen;
         vertrouwd.addCaCertificate(server.certificate());
@@ -35,7 +38,8 @@ protected:
     void TearDown() override
     {
         QSslConfiguration::setDefaultConfiguration(fVoorheen);
-        zetHost(QString());
+        // The program folder's own demonstration host stays as it was.
+        zetHost(fVorigeHost);
     }
     std::unique_ptr<ISYD> klant() { return GetISYD(false, QUrl(server.base() + QStringLiteral("/soap/ISYD"))); }
 
@@ -43,6 +47,7 @@ protected:
 
 private:
     QSslConfiguration fVoorheen;
+    QString fVorigeHost;
 };
 
 } // namespace
@@ -57,7 +62,8 @@ TEST_F(SYDKlantTest, TheHistoryIsAskedWithTheAccountAndReadWithItsTypesByName)
     ASSERT_EQ(server.requests, QStringList{QStringLiteral("POST /soap/ISYD")});
     const QByteArray verzoek = server.bodies.value(0);
     EXPECT_TRUE(verzoek.contains("http://www.w3.org/2003/05/soap-envelope")) << verzoek.constData();
-    EXPECT_TRUE(verzoek.contains("getVerzendHistorie xmlns=\"urn:Api.SYDIntf-ISYD\"")) << verzoek.constData();
+    EXPECT_TRUE(verzoek.contains("xmlns:NS1=\"urn:Api.SYDIntf-ISYD\"")) << verzoek.constData();
+    EXPECT_TRUE(verzoek.contains("<NS1:getVerzendHistorie")) << verzoek.constData();
     for (const char *deel : {">kantoor</UserName>", ">geheim</Password>", ">a@b.nl</Email>"})
         EXPECT_TRUE(verzoek.contains(deel)) << deel;
 
