@@ -126,10 +126,10 @@ VerzendHistorieT record(VerzendTypeT aType, int anId)
     return h;
 }
 
-NewDossierDataT dossier(const QString &aClientMail, const QString &aPartnerMail)
+std::unique_ptr<NewDossierDataT> dossier(const QString &aClientMail, const QString &aPartnerMail)
 {
-    NewDossierDataT d;
-    AnalyseAlgemeenDataT &alg = d.HuidigeSituatie.getObject().AlgemeneGegevens.getAnalyseAlgemeen();
+    auto d = std::make_unique<NewDossierDataT>();
+    AnalyseAlgemeenDataT &alg = d->HuidigeSituatie.getObject().AlgemeneGegevens.getAnalyseAlgemeen();
     alg.BurgerlijkeStaat.setValue(0);
     alg.ClientGegevens.Voornaam.setValue(QStringLiteral("Jan"));
     alg.ClientGegevens.Achternaam.setValue(QStringLiteral("Jansen"));
@@ -228,7 +228,7 @@ TEST_F(KTOTest, ASharedAddressIsLoadedOnceAndRowsShowDestinationAndTypeWithTheFi
                                                      record(VerzendTypeT::vtPeriodiek, 14),
                                                      record(VerzendTypeT::onbekend, 16)};
     KTOControllerT kto(diensten(), nullptr);
-    kto.vul(dossier(QStringLiteral("samen@x.nl"), QStringLiteral("samen@x.nl")));
+    kto.vul(*dossier(QStringLiteral("samen@x.nl"), QStringLiteral("samen@x.nl")));
     QTreeWidget *lijst = kto.form()->lvHistorie;
     QTRY_COMPARE(lijst->topLevelItemCount(), 3);
     EXPECT_EQ(staat->gevraagd, QStringList{QStringLiteral("samen@x.nl")});
@@ -245,7 +245,7 @@ TEST_F(KTOTest, ThePartnersRowsReadPartnerAfterTheClients)
     staat->historie[QStringLiteral("jan@x.nl")] = {record(VerzendTypeT::vtEventDriven, 12)};
     staat->historie[QStringLiteral("els@x.nl")] = {record(VerzendTypeT::vtPeriodiek, 14)};
     KTOControllerT kto(diensten(), nullptr);
-    kto.vul(dossier(QStringLiteral("jan@x.nl"), QStringLiteral("els@x.nl")));
+    kto.vul(*dossier(QStringLiteral("jan@x.nl"), QStringLiteral("els@x.nl")));
     QTRY_COMPARE(kto.form()->lvHistorie->topLevelItemCount(), 2);
     EXPECT_EQ(kolom(kto.form()->lvHistorie, 1), (QStringList{QStringLiteral("Client"), QStringLiteral("Partner")}));
 }
@@ -254,7 +254,7 @@ TEST_F(KTOTest, AnUnreachableServiceLeavesTheHistoryEmptyWithoutAMessage)
 {
     staat->onbereikbaar = true;
     KTOControllerT kto(diensten(), nullptr);
-    kto.vul(dossier(QStringLiteral("jan@x.nl"), QString()));
+    kto.vul(*dossier(QStringLiteral("jan@x.nl"), QString()));
     QTRY_COMPARE(staat->gevraagd.size(), 1);
     QTest::qWait(20);
     EXPECT_EQ(kto.form()->lvHistorie->topLevelItemCount(), 0);
@@ -274,7 +274,7 @@ TEST_F(KTOTest, AnAnswerForAClosedWindowIsDropped)
     staat->historie[QStringLiteral("jan@x.nl")] = {record(VerzendTypeT::vtEventDriven, 12)};
     {
         KTOControllerT kto(diensten(), nullptr);
-        kto.vul(dossier(QStringLiteral("jan@x.nl"), QString()));
+        kto.vul(*dossier(QStringLiteral("jan@x.nl"), QString()));
     } // closed before the service answers
     wacht.release();
     QTRY_COMPARE(staat->gevraagd.size(), 1);
@@ -283,7 +283,7 @@ TEST_F(KTOTest, AnAnswerForAClosedWindowIsDropped)
 
 TEST_F(KTOTest, ASendGoesOutOnAWorkerAndItsOutcomeIsShownOnTheGuiThread)
 {
-    KTOVerstuurControllerT verstuur(diensten(), KTOHuishoudenVan(dossier(QString(), QStringLiteral("els@x.nl"))),
+    KTOVerstuurControllerT verstuur(diensten(), KTOHuishoudenVan(*dossier(QString(), QStringLiteral("els@x.nl"))),
                                     nullptr);
     verstuur.vul();
     EXPECT_TRUE(verstuur.form()->rbBeiden->isChecked());
