@@ -197,6 +197,7 @@ void KTOControllerT::vul(const NewDossierDataT &aDossier)
     fHuishouden = KTOHuishoudenVan(aDossier);
     ktovenster::vulKlant(fHuishouden, fForm->lblClientNaam, fForm->lblClientEmail, fForm->lblPartnerNaam,
              fForm->lblPartnerEmail);
+    fForm->lblPartnerKop->setVisible(fHuishouden.heeftPartner);
     laadHistorie();
 }
 
