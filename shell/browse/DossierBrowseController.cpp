@@ -47,6 +47,8 @@ const QString kBeeld = QStringLiteral("B&eeld");
 const QString kTussenpersoonView = QStringLiteral("View &Tussenpersoon");
 const QString kHoofdkantoorView = QStringLiteral("View &Hoofdkantoor");
 const QString kKTO = QStringLiteral("Klant Tevredenheids Onderzoek");
+const QString kKTONietGeinstalleerd =
+    QStringLiteral("Het klanttevredenheidsonderzoek is in deze installatie niet aanwezig.");
 
 QString userKey() { return BrowseSettingsT::productKey(); }
 
@@ -206,6 +208,7 @@ void DossierBrowseControllerT::buildMenus()
     registerCommand(C::EDRInfo, [this] { openEDRInfo(); });
     registerCommand(C::EDRPortal, [this] { openEDRPortal(); });
     registerCommand(C::SendSurvey, [this] { sendSurvey(); });
+    registerCommand(C::SurveyResults, [this] { downloadSurveyResults(); });
     registerCommand(C::OpenDossier, [this] { openDossierOfCalculation(); });
     registerCommand(C::ActivateRateTool, [this] { fRateTool->activateRateTool(); });
     // Without the HDN exchange the command stays disabled and nothing polls;
@@ -808,10 +811,20 @@ void DossierBrowseControllerT::sendSurvey()
         if (!storage)
             throw ETarvoError(kAnalyseNietGevonden);
         auto &dossier = static_cast<NewDossierDataT &>(*storage->getObject());
-        if (fServices.sendSurvey)
-            fServices.sendSurvey(dossier);
-        else
-            ShowMessageEx(QStringLiteral("Het klanttevredenheidsonderzoek is in deze versie nog niet beschikbaar."));
+        if (!fServices.sendSurvey)
+            throw ETarvoError(kKTONietGeinstalleerd);
+        fServices.sendSurvey(dossier, form());
+    } catch (const ETarvoError &e) {
+        MessageBoxEx(e.message(), ApplicationTitle(), MB_OK | MB_ICONERROR);
+    }
+}
+
+void DossierBrowseControllerT::downloadSurveyResults()
+{
+    try {
+        if (!fServices.surveyResults)
+            throw ETarvoError(kKTONietGeinstalleerd);
+        fServices.surveyResults(form());
     } catch (const ETarvoError &e) {
         MessageBoxEx(e.message(), ApplicationTitle(), MB_OK | MB_ICONERROR);
     }

@@ -129,7 +129,10 @@ struct DossierBrowseServicesT
     std::function<void()> processEvents;
     // The promotion window for the installation prefix (none: no promotion).
     std::function<void(QWidget *aBrowseForm)> showPromotion;
-    std::function<void(NewDossierDataT &aDossier)> sendSurvey;
+    // The survey window of a dossier and the survey results download, over
+    // the browse window (none: the items say the survey is not installed).
+    std::function<void(NewDossierDataT &aDossier, QWidget *aParent)> sendSurvey;
+    std::function<void(QWidget *aParent)> surveyResults;
 
     DossierImportServicesT imports;
 
@@ -316,6 +319,7 @@ public:
     void showAXMessage();
     void resetScenarioSettings();
     void sendSurvey();
+    void downloadSurveyResults();
     // "Premie Vergelijker": the product comparer on the selected row's
     // dossier when the calculations tab is active and a row is selected,
     // else without one.

@@ -83,6 +83,7 @@
 #include "shell/startup/AboutForm.h"
 #include "shell/startup/Archiver.h"
 #include "shell/startup/HoofdkantoorKeuze.h"
+#include "shell/browse/KTOVensters.h"
 #include "shell/startup/KantoorBeheerStart.h"
 #include "shell/startup/Introductie.h"
 #include "shell/startup/KantoorGegevensBron.h"
@@ -436,6 +437,13 @@ DossierBrowseServicesT programDossierBrowseServices()
         dossier.kantoornaam = [] { return EnvironmentInstellingenObjectT::getInstance().getKantoornaam(); };
         dossier.openDossierWindow = &openProgramDossierWindow;
         CreateDossierFromCalculation(aHypotheekId, true, dossier);
+    };
+    services.sendSurvey = [](NewDossierDataT &aDossier, QWidget *aParent) {
+        KTOControllerT kto(KTOProgrammaDiensten(), aParent);
+        kto.Show(aDossier);
+    };
+    services.surveyResults = [](QWidget *aParent) {
+        KTOResultatenControllerT::Download(KTOProgrammaDiensten(), true, aParent);
     };
     services.edrTestServer = []() -> std::optional<bool> {
         KantoorDatabaseT *database = KantoorDatabaseT::getInstance();

@@ -1,6 +1,8 @@
 #include "shell/startup/KantoorBeheerStart.h"
+#include "shell/startup/KtoDienst.h"
 
 #include "core/platform/EnvironmentInstellingen.h"
+#include "core/platform/SecretStore.h"
 #include "model/databases/KantoorDatabase.h"
 #include "products/controller/BlackboxController.h"
 #include "products/controller/MijDB.h"
@@ -32,6 +34,25 @@ QString instelling(const QString &aNaam, const QString &aStandaard)
 {
     const QString waarde = instelling(aNaam);
     return waarde.isEmpty() ? aStandaard : waarde;
+}
+
+// The survey service's administrator password: the setting names its entry
+// in the secret store ("secretstore:<name>"). A password an older
+// installation kept in the clear is moved into the store on first use and
+// the setting then names it; it is never logged.
+QString ktoBeheerWachtwoord()
+{
+    const QString kPrefix = QStringLiteral("secretstore:");
+    const QString waarde = instelling(KantoorInstellingNamen::kKtoBeheerWachtwoord);
+    if (waarde.isEmpty())
+        return {};
+    if (waarde.startsWith(kPrefix))
+        return SecretStoreT::instance().get(waarde.mid(kPrefix.size()));
+    const QString naam = QStringLiteral("KTOBeheerWachtwoord");
+    if (SecretStoreT::instance().put(naam, waarde))
+        EnvironmentInstellingenObjectT::getInstance().getRegistry(true, true).writeString(
+            KantoorInstellingNamen::kKtoBeheerWachtwoord, kPrefix + naam);
+    return waarde;
 }
 
 QList<QPair<int, QString>> programGeldverstrekkers()
@@ -80,9 +101,13 @@ KantoorBeheerDienstenT ProgramKantoorDiensten(KantoorOpslagT &anOpslag)
     d.openWebsite = [](const QString &anAdres) { QDesktopServices::openUrl(QUrl(anAdres)); };
     d.tussenpersoonId = instelling(KantoorInstellingNamen::kTussenpersoonId);
     d.ktoBeheer.gebruiker = instelling(KantoorInstellingNamen::kKtoBeheerGebruiker);
-    d.ktoBeheer.wachtwoord = instelling(KantoorInstellingNamen::kKtoBeheerWachtwoord);
+    d.ktoBeheer.wachtwoord = ktoBeheerWachtwoord();
     d.ktoBeheer.masterId = instelling(KantoorInstellingNamen::kKtoMasterId);
     d.ktoWebsite = instelling(KantoorInstellingNamen::kKtoWebsite);
+    // Only with a configured endpoint; otherwise the dialog says the service
+    // is not available.
+    if (!SYDAdres().isEmpty())
+        d.ktoDienst = [] { return MaakKtoDienst(GetISYD()); };
     // The public demo account every installation used before it became a
     // setting.
     d.edrDemoGebruiker = instelling(KantoorInstellingNamen::kEdrDemoGebruiker, QStringLiteral("DTARVODEMO"));

@@ -530,7 +530,7 @@ TEST_P(DossierBrowseTest, TheSurveyNeedsTheListTabAndAReadableRow)
     kiesTab(controller->form()->listTabIndex());
     controller->form()->selectRow(0);
     int verstuurd = 0;
-    controller->dossierServices().sendSurvey = [&](NewDossierDataT &) { ++verstuurd; };
+    controller->dossierServices().sendSurvey = [&](NewDossierDataT &, QWidget *) { ++verstuurd; };
     controller->sendSurvey();
     EXPECT_EQ(verstuurd, 1);
 }
