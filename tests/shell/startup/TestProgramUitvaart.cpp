@@ -20,6 +20,7 @@
 #include "modules/funeral/UitvaartProces.h"
 #include "modules/funeral/UitvaartVerzekeraarPage.h"
 #include "modules/funeral/UitvaartWizardController.h"
+#include "ui/controls/DravelinControls.h"
 #include "ui/controls/FormRunner.h"
 #include "ui/wizard/WizardView.h"
 
