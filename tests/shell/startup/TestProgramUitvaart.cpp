@@ -261,7 +261,7 @@ TEST_F(ProgramUitvaart, NorthWestLeadsThroughTheCoverPageToThePremiumPage)
     ASSERT_EQ(polis.UitvaartDekkingPerVerzekerde.getCount(), 1);
     const auto &d = polis.UitvaartDekkingPerVerzekerde.getUitvaartDekkingPerVerzekerde(0);
     EXPECT_EQ(d.TeDoen.getValue(), 6000);
-    // Aged 65 at the start: the premium to 85 by default, stored as such.
+    // Above 55 at the start: the premium to 85 by default, stored as such.
     EXPECT_TRUE(d.tot85polis.getValue());
     EXPECT_EQ(int(d.PremieTotLeeftijd.getValue()), 2);
     EXPECT_GT(d.PremiePM85.getValue(), 0);
