@@ -137,9 +137,9 @@ void PasDekkingRegelsToe(UitvaartDekkingStandT &aStand)
 {
     aStand.compleet = 0;
     for (UitvaartDekkingRijT &rij : aStand.rijen) {
+        // Answers of an incomplete row are kept (disabled), so that a
+        // birth date corrected does not cost the answers given.
         rij.antwoordenAan = rij.persoonCompleet();
-        if (!rij.antwoordenAan)
-            rij.antwoord = {};
         if (rij.antwoordenAan)
             ++aStand.compleet;
         const int vragen = aStand.vraagC ? 3 : 2;

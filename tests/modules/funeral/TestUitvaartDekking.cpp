@@ -11,10 +11,14 @@
 #include "modules/funeral/UitvaartDekkingPage.h"
 #include "modules/funeral/UitvaartDekkingRegels.h"
 #include "modules/funeral/UitvaartPagina.h"
+#include "ui/controls/DravelinControls.h"
 #include "ui/controls/TarvoShowMessage.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -352,4 +356,33 @@ TEST(UitvaartDekkingPagina, OnderlingeKeepsItsRecordsWhenTheAdviserDeclinesTheDe
     EXPECT_TRUE(pagina.StoreData());
     EXPECT_EQ(polis.UitvaartDekkingPerVerzekerde.getCount(), 1);
     EXPECT_EQ(dialogs.texts().size(), 2);
+}
+
+TEST(UitvaartDekkingPagina, TheCalculatorButtonFillsTheFocusedAcceptedRow)
+{
+    NewDossierDataT dossier;
+    HuidigeSituatieDataT &situatie = dossier.HuidigeSituatie.getHuidigeSituatie();
+    vulPersoon(situatie.AlgemeneGegevens.getAnalyseAlgemeen().ClientGegevens, "Jansen", "Piet", MakeDate(1, 3, 1961), 0);
+    UitvaartVerzekeringDataT &polis = dossier.LosseProducten.getLosseProducten().getUitvaartVerzekering();
+    zetVerzekeraar(polis, kNorthWest, MakeDate(1, 1, 2027));
+    UitvaartDekkingVerzekerdenPageControllerT pagina;
+    QString gestart;
+    pagina.SetCalculatorStart([&](std::function<void(double)> aTerug) {
+        gestart = QStringLiteral("ja");
+        aTerug(4037);
+    });
+    pagina.SetData(polis, &situatie);
+    pagina.Activate();
+    TfrmUitvaartDekking &f = pagina.Plane().Form();
+    for (QComboBox *antwoord : f.Rijen[0].antwoord)
+        antwoord->setCurrentIndex(kDkNee);
+    ASSERT_TRUE(pagina.Stand().rijen[0].acceptatie);
+    EXPECT_FALSE(f.btCalculator->isEnabled()); // no row focused yet
+    QFocusEvent focus(QEvent::FocusIn);
+    QCoreApplication::sendEvent(f.Rijen[0].gewenst, &focus);
+    ASSERT_TRUE(f.btCalculator->isEnabled());
+    f.btCalculator->click();
+    EXPECT_EQ(gestart, QStringLiteral("ja"));
+    EXPECT_EQ(f.Rijen[0].gewenst->EditValue(), 4037);
+    EXPECT_EQ(f.Rijen[0].teDoen->EditValue(), 4037);
 }
