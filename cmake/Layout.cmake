@@ -455,9 +455,10 @@ tarvo_tests(test_nonlife_documents tests/modules/nonlife/documents GUI DEPS tarv
 # its numbered slots and the simple pages (insurer, Yarden health questions,
 # Yarden result, calculator end), the cost pages UV.31 and UV.32 with the
 # cemetery grave-cost table (compiled in from resources/uitvaart/) and the
-# municipality dialog; it fills the funeral slot of the separate-products
-# step.
-tarvo_library(tarvo_funeral modules/funeral DEPS tarvo_pages tarvo_ui_advice tarvo_ui_framework tarvo_model Qt6::Widgets)
+# municipality dialog, the cover per insured UV.2 and the NorthWest premium
+# page UV.92 (priced by the NorthWest tariff); it fills the funeral slot of
+# the separate-products step.
+tarvo_library(tarvo_funeral modules/funeral DEPS tarvo_pages tarvo_ui_advice tarvo_ui_framework tarvo_model tarvo_insurers Qt6::Widgets)
 tarvo_tests(test_funeral tests/modules/funeral GUI DEPS tarvo_funeral tarvo_databases Qt6::Test)
 
 # The savings check: the savings-report pages' process on the tab

@@ -7,7 +7,9 @@
 #include "modules/funeral/UitvaartCalculatorEindePage.h"
 #include "modules/funeral/UitvaartKosten1Page.h"
 #include "modules/funeral/UitvaartKosten2Page.h"
+#include "modules/funeral/UitvaartDekkingPage.h"
 #include "modules/funeral/UitvaartEndPage.h"
+#include "modules/funeral/UitvaartPremiePage.h"
 #include "modules/funeral/UitvaartStartPage.h"
 #include "modules/funeral/UitvaartVerzekeraarPage.h"
 #include "modules/funeral/UitvaartWizardController.h"
@@ -184,6 +186,14 @@ UitvaartProcessControllerT::UitvaartProcessControllerT(WizardControllerT *aWizar
                 plaats(slot, std::make_unique<Uitvaart2PageControllerT>()));
             fKosten2->SetTypeWissel(&fTypeWissel);
             break;
+        case S::Dekking:
+            fDekking = static_cast<UitvaartDekkingVerzekerdenPageControllerT *>(
+                plaats(slot, std::make_unique<UitvaartDekkingVerzekerdenPageControllerT>()));
+            break;
+        case S::Premie:
+            fPremie = static_cast<UitvaartPremiePageControllerT *>(
+                plaats(slot, std::make_unique<UitvaartPremiePageControllerT>()));
+            break;
         case S::Einde:
             fEinde = static_cast<UitvaartEndPageControllerT *>(
                 plaats(slot, std::make_unique<UitvaartEndPageControllerT>()));
@@ -207,6 +217,11 @@ UitvaartProcessControllerT::UitvaartProcessControllerT(WizardControllerT *aWizar
 }
 
 UitvaartProcessControllerT::~UitvaartProcessControllerT() = default;
+
+void UitvaartProcessControllerT::SetCalculatorStart(std::function<void(std::function<void(double)>)> aStart)
+{
+    fDekking->SetCalculatorStart(std::move(aStart));
+}
 
 void UitvaartProcessControllerT::SetData(HuidigeSituatieDataT *aSituatie, UitvaartVerzekeringDataT *aPolis,
                                          bool aCalculator, HypotheekBerekeningItemDataT *aBerekening)
@@ -286,6 +301,12 @@ void UitvaartProcessControllerT::EnterChild(const WizardChildT &aChild)
     case S::Kosten2:
         fKosten2->SetData(*fPolis);
         return;
+    case S::Dekking:
+        fDekking->SetData(*fPolis, fSituatie);
+        return;
+    case S::Premie:
+        fPremie->SetData(*fPolis);
+        return;
     case S::Einde:
         if (fSituatie)
             fEinde->SetData(*fPolis, *fSituatie, fBerekening);
@@ -326,6 +347,12 @@ void UitvaartProcessControllerT::LeaveChild(const WizardChildT &aChild, bool aBa
         break;
     case S::Kosten2:
         fKosten2->StoreData();
+        break;
+    case S::Dekking:
+        fDekking->StoreData();
+        break;
+    case S::Premie:
+        fPremie->StoreData();
         break;
     case S::Einde:
         if (fSituatie)

@@ -27,6 +27,8 @@ class PersoonPageControllerT;
 class Uitvaart1PageControllerT;
 class Uitvaart2PageControllerT;
 class UitvaartCalculatorEindePageControllerT;
+class UitvaartDekkingVerzekerdenPageControllerT;
+class UitvaartPremiePageControllerT;
 class UitvaartEndPageControllerT;
 class UitvaartStartPageControllerT;
 class UitvaartVerzekeraarPageControllerT;
@@ -141,6 +143,11 @@ public:
     // Whether UV.31 changed the funeral type since UV.32 was last entered;
     // this process's own, shared by its two cost pages.
     const UitvaartTypeWisselT &TypeWissel() const { return fTypeWissel; }
+    UitvaartDekkingVerzekerdenPageControllerT *Dekking() const { return fDekking; }
+    UitvaartPremiePageControllerT *Premie() const { return fPremie; }
+    // How the cover page runs the cost calculator; the funeral wizard
+    // window sets it (a nested process has no calculator to offer).
+    void SetCalculatorStart(std::function<void(std::function<void(double)>)> aStart);
     UitvaartEndPageControllerT *Einde() const { return fEinde; }
     UitvaartCalculatorEindePageControllerT *CalculatorEinde() const { return fCalculatorEinde; }
     PersoonPageControllerT *Persoon() const { return fPersoon; }
@@ -164,6 +171,8 @@ private:
     Uitvaart1PageControllerT *fKosten1 = nullptr;
     Uitvaart2PageControllerT *fKosten2 = nullptr;
     UitvaartTypeWisselT fTypeWissel;
+    UitvaartDekkingVerzekerdenPageControllerT *fDekking = nullptr;
+    UitvaartPremiePageControllerT *fPremie = nullptr;
     UitvaartEndPageControllerT *fEinde = nullptr;
     UitvaartCalculatorEindePageControllerT *fCalculatorEinde = nullptr;
     PersoonPageControllerT *fPersoon = nullptr;

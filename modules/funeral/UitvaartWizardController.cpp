@@ -1,4 +1,5 @@
 #include "modules/funeral/UitvaartWizardController.h"
+#include "modules/funeral/UitvaartRunner.h"
 
 #include "core/base/Clock.h"
 #include "core/platform/EnvironmentInstellingen.h"
@@ -69,6 +70,15 @@ void UitvaartWizardControllerT::Start()
         instellingen.setToonNavigator(navigator->isChecked());
         connect(navigator, &QAction::toggled, this,
                 [](bool anAan) { EnvironmentInstellingenObjectT::getInstance().setToonNavigator(anAan); });
+    }
+    // The cover page's calculator: the cost pages in a window of their own
+    // over the same dossier, their total handed back to the page.
+    if (!fCalculator) {
+        BDEObjectTreeStorageT &storage = fStorage;
+        fProces->SetCalculatorStart([&storage](std::function<void(double)> aTerug) {
+            StartUitvaartWizard(storage, QStringLiteral("UitvaartCalculator"), true, true,
+                                [aTerug](void *, double aBedrag) { aTerug(aBedrag); });
+        });
     }
     DoStartProcess(fProces.get());
     Show();

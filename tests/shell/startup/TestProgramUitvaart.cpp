@@ -12,17 +12,22 @@
 #include "model/ModelUitvaart.h"
 #include "model/databases/HypotheekDatabase.h"
 #include "modules/funeral/GemeenteSelectie.h"
+#include "modules/funeral/UitvaartDekkingPage.h"
 #include "modules/funeral/UitvaartEndPage.h"
+#include "modules/funeral/UitvaartPremiePage.h"
 #include "modules/funeral/UitvaartKosten1Page.h"
 #include "modules/funeral/UitvaartKosten2Page.h"
 #include "modules/funeral/UitvaartProces.h"
 #include "modules/funeral/UitvaartVerzekeraarPage.h"
 #include "modules/funeral/UitvaartWizardController.h"
+#include "ui/controls/DravelinControls.h"
 #include "ui/controls/FormRunner.h"
 #include "ui/wizard/WizardView.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -189,6 +194,77 @@ TEST_F(ProgramUitvaart, TheBrowseMenuOpensTheWizardOnUV4AndYardenLeadsThroughThe
     EXPECT_EQ(int(polis.Maatschappij.getValue()), 0);
     EXPECT_EQ(polis.UitvaartCalculator.getUitvaart().Grafkosten.getValue(), 4614);
     EXPECT_EQ(polis.UitvaartCalculator.getUitvaart().UitvaartGemeente.getValue(), gemeente);
+}
+
+// NorthWest: the cover page UV.2 prefilled from the dossier, the health
+// answers given, forward to the premium page UV.92 priced from the shipped
+// NorthWest tariff; the choice and premiums are in the stored dossier.
+TEST_F(ProgramUitvaart, NorthWestLeadsThroughTheCoverPageToThePremiumPage)
+{
+    QStringList paginas;
+    QString rij0;
+    bool geaccepteerd = false;
+    double maand = 0, kwartaal = 0, jaar = 0, teDoen = 0;
+    wanneer([](UitvaartWizardControllerT &w) { return code(w) == QStringLiteral("UV.4"); },
+            [&](UitvaartWizardControllerT &w) {
+                w.View()->resize(1400, 860);
+                paginas << code(w);
+                kies(*w.Proces().Verzekeraar()->Plane().Verzekeraar, 1);
+                w.View()->ForwardButton()->click();
+                wanneer([](UitvaartWizardControllerT &x) { return code(x) == QStringLiteral("UV.2"); },
+                        [&](UitvaartWizardControllerT &x) {
+                            paginas << code(x);
+                            TfrmUitvaartDekking &f = x.Proces().Dekking()->Plane().Form();
+                            rij0 = f.Rijen[0].achternaam->text() + QLatin1Char('|') + f.Rijen[0].voorletters->text();
+                            for (QComboBox *antwoord : f.Rijen[0].antwoord)
+                                antwoord->setCurrentIndex(2); // Nee
+                            geaccepteerd = f.Rijen[0].acceptatie->isChecked();
+                            teDoen = f.Rijen[0].teDoen->EditValue().value_or(-1);
+                            foto(x, QStringLiteral("-uv2"));
+                            x.View()->ForwardButton()->click();
+                            wanneer([](UitvaartWizardControllerT &y) { return code(y) == QStringLiteral("UV.92"); },
+                                    [&](UitvaartWizardControllerT &y) {
+                                        paginas << code(y);
+                                        const UitvaartPremieStandT &s = y.Proces().Premie()->Stand();
+                                        maand = s.perMaand;
+                                        kwartaal = s.perKwartaal;
+                                        jaar = s.perJaar;
+                                        foto(y, QStringLiteral("-uv92"));
+                                        y.View()->ForwardButton()->click();
+                                        QTimer::singleShot(0, [this, &y] {
+                                            dialogs.addAnswer(IDYES); // the close question
+                                            y.View()->CloseButton()->click();
+                                        });
+                                    });
+                        });
+            });
+    browse->form()->grid()->setCurrentIndex(browse->model().index(0, 0));
+    QAction *uitvaart = browse->form()->action(QStringLiteral("&Uitvaart"), QStringLiteral("&Uitvaartverzekering"));
+    ASSERT_NE(uitvaart, nullptr);
+    uitvaart->trigger();
+
+    ASSERT_GE(paginas.size(), 3) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(paginas.mid(0, 3), (QStringList{QStringLiteral("UV.4"), QStringLiteral("UV.2"), QStringLiteral("UV.92")}))
+        << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(rij0, QStringLiteral("Jansen|P."));
+    EXPECT_TRUE(geaccepteerd);
+    EXPECT_EQ(teDoen, 6000);
+    EXPECT_GT(maand, 0);
+    EXPECT_DOUBLE_EQ(kwartaal, 3 * maand);
+    EXPECT_DOUBLE_EQ(jaar, 12 * maand);
+
+    auto gelezen = HypotheekDatabaseT::getInstance().openDossier(fHypotheekId);
+    ASSERT_TRUE(gelezen);
+    const UitvaartVerzekeringDataT &polis = static_cast<NewDossierDataT &>(*gelezen->getObject())
+                                                .LosseProducten.getLosseProducten()
+                                                .getUitvaartVerzekering();
+    ASSERT_EQ(polis.UitvaartDekkingPerVerzekerde.getCount(), 1);
+    const auto &d = polis.UitvaartDekkingPerVerzekerde.getUitvaartDekkingPerVerzekerde(0);
+    EXPECT_EQ(d.TeDoen.getValue(), 6000);
+    // Above 55 at the start: the premium to 85 by default, stored as such.
+    EXPECT_TRUE(d.tot85polis.getValue());
+    EXPECT_EQ(int(d.PremieTotLeeftijd.getValue()), 2);
+    EXPECT_GT(d.PremiePM85.getValue(), 0);
 }
 
 } // namespace
