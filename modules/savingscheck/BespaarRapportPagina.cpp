@@ -5,6 +5,7 @@
 #include "pages/support/PageFormBuilder.h"
 #include "ui/adapters/AdapterWidgets.h"
 #include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/controls/DateEdit.h"
 #include "ui/controls/DravelinControls.h"
 
 #include <QCheckBox>
@@ -141,6 +142,17 @@ QCheckBox *TfrmBespaarRapport::vink(const QString &aTekst, const QString &aNaam)
     c->setObjectName(aNaam);
     fGrid->addWidget(c, fRij, 0, 1, 2);
     return c;
+}
+
+TDateEdit *TfrmBespaarRapport::datum(const QString &aTekst, const QString &aNaam, const QString &aLabel)
+{
+    QLabel *l = rij(aTekst, aLabel);
+    auto *d = new TDateEdit(fGrid->parentWidget());
+    d->setObjectName(aNaam);
+    d->setFixedWidth(120);
+    l->setBuddy(d);
+    fGrid->addWidget(d, fRij, 1, 1, 2, Qt::AlignLeft);
+    return d;
 }
 
 TfrmBespaarRapport::PaarT TfrmBespaarRapport::paar(const QString &aTekst, const QString &aEerste,

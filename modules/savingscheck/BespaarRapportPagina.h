@@ -39,6 +39,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class TDateEdit;
 class TEuroControlEx;
 class TNumericEditEx;
 class TPanel;
@@ -68,6 +69,8 @@ protected:
     QLineEdit *tekst(const QString &aTekst, const QString &aNaam, int aMaxLengte, const QString &aLabel = {});
     QPlainTextEdit *memo(const QString &aTekst, const QString &aNaam, const QString &aLabel = {});
     QCheckBox *vink(const QString &aTekst, const QString &aNaam);
+    // A date edit that can stay empty.
+    TDateEdit *datum(const QString &aTekst, const QString &aNaam, const QString &aLabel = {});
     // Two radio buttons in a panel of their own (aPaneel, or "pnl" + the
     // first button's name without its "rb" and "Ja").
     struct PaarT

@@ -6,6 +6,8 @@
 #include "modules/savingscheck/BesparenSpecificatie.h"
 #include "modules/savingscheck/BespaarRapportHuis.h"
 #include "modules/savingscheck/BespaarRapportWoonVerzekering.h"
+#include "modules/savingscheck/BespaarRapportTriplePlay.h"
+#include "modules/savingscheck/BespaarRapportVoertuig.h"
 #include "ui/wizard/WizardController.h"
 #include "ui/wizard/WizardView.h"
 
@@ -172,5 +174,8 @@ void AddBesparenStap(HuidigeSituatieProcessControllerT &aSituatie)
     auto proces = std::make_unique<BesparenProcessControllerT>();
     proces->Plaats(BesparenSlotT::RapportHuis, std::make_unique<BespaarRapportHuisPageControllerT>());
     proces->Plaats(BesparenSlotT::RapportWoonVerz, std::make_unique<BespaarRapportWoonVerzekeringPageControllerT>());
+    proces->Plaats(BesparenSlotT::RapportAuto, std::make_unique<BespaarRapportAutoPageControllerT>());
+    proces->Plaats(BesparenSlotT::RapportMotor, std::make_unique<BespaarRapportMotorPageControllerT>());
+    proces->Plaats(BesparenSlotT::RapportTriplePlay, std::make_unique<BespaarRapportTriplePlayPageControllerT>());
     aSituatie.AddTab(tabBesparen, std::move(proces));
 }

@@ -13,6 +13,8 @@
 #include "modules/savingscheck/BesparenSpecificatie.h"
 #include "modules/savingscheck/BespaarRapportHuis.h"
 #include "modules/savingscheck/BespaarRapportWoonVerzekering.h"
+#include "modules/savingscheck/BespaarRapportTriplePlay.h"
+#include "modules/savingscheck/BespaarRapportVoertuig.h"
 #include "ui/adapters/AdapterWidgets.h"
 #include "ui/controls/DateEdit.h"
 #include "ui/controls/DravelinControls.h"
@@ -22,6 +24,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -341,6 +344,22 @@ protected:
             PageWizardT::tick(*v.Rijen[deel].vink, true);
         w.forward();
     }
+    // The main page with "Besparen op vaste lasten" and the given cost rows
+    // ticked, then forward.
+    void naarRijen(std::initializer_list<int> someRijen)
+    {
+        w.openAndEnter(dmBesparenMode);
+        auto *hoofd = w.page<BesparenPageControllerT>();
+        ASSERT_NE(hoofd, nullptr);
+        auto &v = hoofd->Plane();
+        PageWizardT::tick(*v.chkbxKostenLasten, true);
+        for (int rij : someRijen)
+            PageWizardT::tick(*v.Rijen[rij].vink, true);
+        w.forward();
+    }
+    BespaarRapportAutoPageControllerT *autoPagina() const { return w.page<BespaarRapportAutoPageControllerT>(); }
+    BespaarRapportMotorPageControllerT *motor() const { return w.page<BespaarRapportMotorPageControllerT>(); }
+    BespaarRapportTriplePlayPageControllerT *tp() const { return w.page<BespaarRapportTriplePlayPageControllerT>(); }
     BespaarRapportHuisPageControllerT *huis() const { return w.page<BespaarRapportHuisPageControllerT>(); }
     BespaarRapportWoonVerzekeringPageControllerT *wv() const
     {
@@ -668,6 +687,278 @@ TEST_F(Paginas, TheInformationButtonsShowTheirPiecesJoined)
                                         "afbreking van de reis.\rTot maximaal € 3.000,-."));
     EXPECT_TRUE(BespaarRapportWoonVerzekeringPageControllerT::InfoTekst(QStringLiteral("btnAnnVLuxe"))
                     .endsWith(QStringLiteral("?\rDan krijgt u maximaal € 3.000,- per verzekerde per reis vergoed.")));
+}
+
+// ---- the car and motorcycle pages -----------------------------------------------
+
+constexpr int kAuto = 5, kMotor = 6, kZorg = 7, kEnergie = 8;
+
+TEST_F(Paginas, CarWithoutAPartnerHasTheClientAsBothMainDrivers)
+{
+    BespaarRapportXML r;
+    r.SetValue(34, 1);
+    r.SetValue(53, 1);
+    r.SetValue(44, 2); // "Partner" stored
+    r.SetValue(45, 2);
+    zetRapport(r);
+    naarRijen({kAuto});
+    auto *p = autoPagina();
+    ASSERT_NE(p, nullptr) << melding().toStdString();
+    EXPECT_EQ(p->Plane().DescriptionCaption->GetCaption(), QStringLiteral("Specificatie auto's"));
+    ASSERT_FALSE(p->HeeftPartner());
+    EXPECT_TRUE(c<QWidget>(p, "pnlPartner")->isHidden());
+    for (const char *knop : {"rbBestuurder1Cl", "rbBestuurder2Cl"})
+        EXPECT_TRUE(c<QRadioButton>(p, knop)->isChecked()) << knop;
+    EXPECT_TRUE(c<QRadioButton>(p, "rbBestuurder1Pa")->isHidden());
+    const QString tekst = p->GetData(true);
+    BespaarRapportXML uit;
+    uit.FromXML(tekst);
+    EXPECT_EQ(uit.getText(44), QStringLiteral("1"));
+    EXPECT_EQ(uit.getText(45), QStringLiteral("1"));
+}
+
+TEST_F(Paginas, UncheckingTheSecondCarEmptiesItsFiveAnswersAndKeepsItsPanel)
+{
+    BespaarRapportXML r;
+    r.SetValue(34, 0);
+    r.SetValue(53, 1);
+    r.SetValue(285, QStringLiteral("Demonstratie Auto"));
+    r.SetValue(54, QStringLiteral("XX-11-YY"));
+    r.SetValue(55, QStringLiteral("12"));
+    r.SetValue(56, 300.0);
+    r.SetValue(147, 3);
+    r.SetValue(63, 2);       // km of car 2
+    r.SetValue(68, 1);       // hired out
+    zetRapport(r);
+    naarRijen({kAuto});
+    auto *p = autoPagina();
+    ASSERT_NE(p, nullptr) << melding().toStdString();
+    EXPECT_TRUE(c<QWidget>(p, "pnlAuto1")->isHidden());
+    EXPECT_FALSE(c<QWidget>(p, "PnlAuto2")->isHidden());
+    EXPECT_EQ(c<QLineEdit>(p, "edtHuidigeLeverancierAuto2")->text(), QStringLiteral("Demonstratie Auto"));
+    EXPECT_TRUE(c<QLineEdit>(p, "edtHuidigeLeverancierAuto2")->isEnabled());
+    EXPECT_FALSE(c<QLineEdit>(p, "edtHuidigeLeverancierAuto1")->isEnabled());
+    PageWizardT::tick(*static_cast<BooleanControlAdapterT *>(p->Plane().Adapter(QStringLiteral("chkAuto2"))), false);
+    EXPECT_TRUE(c<QWidget>(p, "PnlAuto2")->isHidden());
+    for (const char *naam : {"edtHuidigeLeverancierAuto2", "edtKenteken2", "edtMeldcode2"}) {
+        EXPECT_TRUE(c<QLineEdit>(p, naam)->text().isEmpty()) << naam;
+        EXPECT_FALSE(c<QLineEdit>(p, naam)->isEnabled()) << naam;
+    }
+    EXPECT_TRUE(p->Plane().Bedrag(QStringLiteral("edtHuidigePremie2"))->IsEmpty());
+    EXPECT_EQ(c<QComboBox>(p, "cmbPremieTermijnAuto2")->currentIndex(), -1);
+    EXPECT_TRUE(verlaten()) << melding().toStdString();
+    const BespaarRapportXML uit = rapport();
+    EXPECT_EQ(uit.getText(53), QStringLiteral("0"));
+    EXPECT_TRUE(uit.getText(285).isEmpty());
+    EXPECT_TRUE(uit.getText(54).isEmpty());
+    EXPECT_TRUE(uit.getText(56).isEmpty());
+    EXPECT_EQ(uit.getText(147), QStringLiteral("-1"));
+    EXPECT_EQ(uit.getText(63), QStringLiteral("2"));
+    EXPECT_EQ(uit.getText(68), QStringLiteral("1"));
+}
+
+TEST_F(Paginas, CarChecksSupplierFirstPassReportCodeZeroAndNeedTheDamageExplanation)
+{
+    naarRijen({kAuto});
+    auto *p = autoPagina();
+    ASSERT_NE(p, nullptr) << melding().toStdString();
+    PageWizardT::tick(*static_cast<BooleanControlAdapterT *>(p->Plane().Adapter(QStringLiteral("chkAuto1"))), true);
+    EXPECT_FALSE(verlaten());
+    EXPECT_EQ(melding(), QStringLiteral("U heeft bij Auto1 de huidige leverancier nog niet ingevuld."));
+    EXPECT_EQ(autoPagina(), p);
+    c<QLineEdit>(p, "edtHuidigeLeverancierAuto1")->setText(QStringLiteral("Demonstratie"));
+    c<QLineEdit>(p, "edtKenteken1")->setText(QStringLiteral("AB-12-CD"));
+    c<QLineEdit>(p, "edtMeldcode1")->setText(QStringLiteral("0"));
+    EXPECT_FALSE(verlaten());
+    EXPECT_EQ(melding(), QStringLiteral("U heeft bij Auto1 de huidige premie nog niet ingevuld."));
+    FloatControlAdapterT *premie = p->Plane().Bedrag(QStringLiteral("edtHuidigePremie1"));
+    PageWizardT::type(*premie, 0);
+    premie->DoExit();
+    // A premium of 0 on an empty report sets the first stamp.
+    EXPECT_EQ(p->Rapport()->getText(278), QStringLiteral("17-12-2026"));
+    c<QComboBox>(p, "cmbPremieTermijnAuto1")->setCurrentIndex(0);
+    PageWizardT::tick(*static_cast<BooleanControlAdapterT *>(p->Plane().Adapter(QStringLiteral("chkSchadeClient"))), true);
+    EXPECT_TRUE(c<QPlainTextEdit>(p, "memSchadeClient")->isEnabled());
+    EXPECT_FALSE(verlaten());
+    EXPECT_EQ(melding(), QStringLiteral("U heeft bij schade client de toelichting nog niet ingevuld."));
+    c<QPlainTextEdit>(p, "memSchadeClient")->setPlainText(QStringLiteral("Ruitbreuk 2024"));
+    EXPECT_TRUE(verlaten()) << melding().toStdString();
+    EXPECT_EQ(rapport().getText(36), QStringLiteral("0"));
+    EXPECT_EQ(rapport().getText(138), QStringLiteral("Ruitbreuk 2024"));
+    EXPECT_EQ(rapport().getText(278), QStringLiteral("17-12-2026"));
+}
+
+TEST_F(Paginas, TheAlarmButtonExplainsTheClasses)
+{
+    EXPECT_TRUE(BespaarRapportVoertuigPageControllerT::AlarmTekst().startsWith(
+        QStringLiteral("Alarm typen : \rKlasse 1 : startonderbreker\rKlasse 2 : startonderbreker + omtrek- en "
+                       "ruimtelijke detectie + licht- + geluidsignaal\r")));
+    EXPECT_TRUE(BespaarRapportVoertuigPageControllerT::AlarmTekst().endsWith(
+        QStringLiteral("Klasse 5 : Klasse 2 + voertuigvolgsysteem + hellingdetectie + noodstroomsirene\r")));
+}
+
+TEST_F(Paginas, MotorcycleAccessoriesNeedAnAmountAndEachSupplierOpensWithItsOwnText)
+{
+    BespaarRapportXML r;
+    r.SetValue(159, 1);
+    r.SetValue(160, 0);
+    r.SetValue(286, QStringLiteral("Eerste Motorverzekeraar"));
+    r.SetValue(287, QStringLiteral("Tweede Motorverzekeraar"));
+    r.SetValue(161, QStringLiteral("MZ-12-AB"));
+    r.SetValue(163, QStringLiteral("1234"));
+    r.SetValue(165, 20.0);
+    r.SetValue(167, 0);
+    zetRapport(r);
+    naarRijen({kMotor});
+    auto *p = motor();
+    ASSERT_NE(p, nullptr) << melding().toStdString();
+    EXPECT_EQ(c<QLineEdit>(p, "edtHuidigeLeverancierMotor1")->text(), QStringLiteral("Eerste Motorverzekeraar"));
+    // Motorcycle 2 is not ticked: its supplier is emptied on entering.
+    PageWizardT::tick(*static_cast<BooleanControlAdapterT *>(p->Plane().Adapter(QStringLiteral("chkMotor2"))), true);
+    FloatControlAdapterT *accessoires = p->Plane().Bedrag(QStringLiteral("edtAccessoires1"));
+    EXPECT_FALSE(accessoires->GetEnabled());
+    klik(c<QRadioButton>(p, "rbAccessoires1Ja"));
+    EXPECT_TRUE(accessoires->GetEnabled());
+    PageWizardT::type(*accessoires, 0);
+    PageWizardT::tick(*static_cast<BooleanControlAdapterT *>(p->Plane().Adapter(QStringLiteral("chkMotor2"))), false);
+    EXPECT_FALSE(verlaten());
+    EXPECT_EQ(melding(), QStringLiteral("U dient het het bedrag van de extra accessoires client nog in te vullen."));
+    PageWizardT::type(*accessoires, 750);
+    klik(c<QRadioButton>(p, "rbAccessoires1Nee"));
+    EXPECT_TRUE(accessoires->IsEmpty());
+    EXPECT_FALSE(accessoires->GetEnabled());
+    EXPECT_TRUE(verlaten()) << melding().toStdString();
+
+    BespaarRapportXML twee = rapport();
+    twee.SetValue(160, 1);
+    twee.SetValue(287, QStringLiteral("Tweede Motorverzekeraar"));
+    zetRapport(twee);
+    weerNaar();
+    p = motor();
+    ASSERT_NE(p, nullptr) << melding().toStdString();
+    EXPECT_EQ(c<QLineEdit>(p, "edtHuidigeLeverancierMotor1")->text(), QStringLiteral("Eerste Motorverzekeraar"));
+    EXPECT_EQ(c<QLineEdit>(p, "edtHuidigeLeverancierMotor2")->text(), QStringLiteral("Tweede Motorverzekeraar"));
+}
+
+TEST_F(Paginas, MotorcycleDatesStayEmptyUntilEnteredAndAreWrittenInThePinnedForm)
+{
+    const QLocale eerder;
+    QLocale::setDefault(QLocale::c());
+    naarRijen({kMotor});
+    auto *p = motor();
+    ASSERT_NE(p, nullptr) << melding().toStdString();
+    auto *afgifte = c<TDateEdit>(p, "clndrDatumAfgifte1");
+    EXPECT_TRUE(afgifte->IsNull());
+    afgifte->setDatum(MakeDate(3, 4, 2023));
+    EXPECT_TRUE(verlaten()) << melding().toStdString();
+    EXPECT_EQ(rapport().getText(187), QStringLiteral("03-04-2023"));
+    for (int element : {188, 189, 190})
+        EXPECT_TRUE(rapport().getText(element).isEmpty()) << element;
+    weerNaar();
+    p = motor();
+    ASSERT_NE(p, nullptr) << melding().toStdString();
+    EXPECT_EQ(c<TDateEdit>(p, "clndrDatumAfgifte1")->Datum(), MakeDate(3, 4, 2023));
+    EXPECT_TRUE(c<TDateEdit>(p, "clndrDatumOpNaam1")->IsNull());
+    QLocale::setDefault(eerder);
+}
+
+// ---- the energy, TV, internet, phone and health page ------------------------------
+
+TEST_F(Paginas, APackagePremiumEmptiesAndClosesTheSeparateRows)
+{
+    BespaarRapportXML r;
+    r.SetValue(81, QStringLiteral("Demonstratie TV"));
+    r.SetValue(85, 12.5);
+    zetRapport(r);
+    naarRijen({kEnergie});
+    auto *p = tp();
+    ASSERT_NE(p, nullptr) << melding().toStdString();
+    EXPECT_EQ(p->Plane().getPageCode(), QStringLiteral("BR.tp"));
+    EXPECT_EQ(c<QLineEdit>(p, "edtTV")->text(), QStringLiteral("Demonstratie TV"));
+    FloatControlAdapterT *pakket = p->Plane().Bedrag(QStringLiteral("edtKostenAlles"));
+    PageWizardT::type(*pakket, 25);
+    pakket->DoExit();
+    for (const char *naam : {"edtTV", "edtInternet", "edtBellen"}) {
+        EXPECT_TRUE(c<QLineEdit>(p, naam)->text().isEmpty()) << naam;
+        EXPECT_FALSE(c<QLineEdit>(p, naam)->isEnabled()) << naam;
+    }
+    EXPECT_TRUE(p->Plane().Bedrag(QStringLiteral("edtKostenTV"))->IsEmpty());
+    EXPECT_FALSE(c<QComboBox>(p, "cmbPremieTermijnVast")->isEnabled());
+    PageWizardT::type(*pakket, 0);
+    pakket->DoExit();
+    EXPECT_TRUE(c<QLineEdit>(p, "edtTV")->isEnabled());
+    EXPECT_TRUE(c<QLineEdit>(p, "edtTV")->text().isEmpty());
+    EXPECT_TRUE(p->Plane().Bedrag(QStringLiteral("edtKostenVast"))->GetEnabled());
+}
+
+TEST_F(Paginas, AFixedPhonePremiumOfZeroSetsNoStampATvPremiumOfZeroDoes)
+{
+    naarRijen({kEnergie});
+    auto *p = tp();
+    ASSERT_NE(p, nullptr) << melding().toStdString();
+    FloatControlAdapterT *vast = p->Plane().Bedrag(QStringLiteral("edtKostenVast"));
+    PageWizardT::type(*vast, 0);
+    vast->DoExit();
+    EXPECT_TRUE(p->Rapport()->getText(282).isEmpty());
+    FloatControlAdapterT *tv = p->Plane().Bedrag(QStringLiteral("edtKostenTV"));
+    PageWizardT::type(*tv, 0);
+    tv->DoExit();
+    EXPECT_EQ(p->Rapport()->getText(282), QStringLiteral("17-12-2026"));
+}
+
+TEST_F(Paginas, TheOwnRiskAndThePartnersPremiumTerm)
+{
+    naarRijen({kZorg});
+    auto *p = tp();
+    ASSERT_NE(p, nullptr) << melding().toStdString();
+    ASSERT_FALSE(p->HeeftPartner());
+    EXPECT_TRUE(c<QGroupBox>(p, "grpbxZorg")->isVisibleTo(p->Plane().Form()));
+    EXPECT_TRUE(c<QWidget>(p, "pnlZorgPartner")->isHidden());
+    auto *risico = c<QComboBox>(p, "cmbZorgEigenRisicoCl");
+    ASSERT_EQ(risico->itemText(1), QStringLiteral("Anders"));
+    risico->setCurrentIndex(0);
+    // Without a partner the partner's own risk is not checked.
+    c<QComboBox>(p, "cmbZorgEigenRisicoPa")->setCurrentIndex(1);
+    EXPECT_TRUE(p->Validate()) << melding().toStdString();
+    risico->setCurrentIndex(1);
+    FloatControlAdapterT *bedrag = p->Plane().Bedrag(QStringLiteral("edtZorgEigenRisicoCl"));
+    PageWizardT::type(*bedrag, 0);
+    w.dialogs.clear();
+    EXPECT_FALSE(p->Validate());
+    EXPECT_EQ(melding(), QStringLiteral("U dient nog bij Zorg, bij de client, het andere risicobedrag in te vullen."));
+    PageWizardT::type(*bedrag, 385);
+    EXPECT_TRUE(p->Validate());
+    PageWizardT::type(*p->Plane().Bedrag(QStringLiteral("edtPremieZorgPa")), 120);
+    w.dialogs.clear();
+    EXPECT_FALSE(p->Validate());
+    EXPECT_EQ(melding(), QStringLiteral("U dient nog bij Zorg de premie termijn van de partner in te vullen."));
+}
+
+TEST_F(Paginas, SupplierChoicesKeepTheFormsItemsAndFillOnlyFromWholeNumbers)
+{
+    const QStringList energie = TfrmBespaarTriplePlay::EnergieLeveranciers();
+    ASSERT_EQ(energie.size(), 40);
+    EXPECT_FALSE(energie[0].endsWith(QLatin1Char('\t')));
+    EXPECT_EQ(energie[1], BespaarRapportXML::Lijst(22)[1] + QLatin1Char('\t'));
+    const QStringList zorg = TfrmBespaarTriplePlay::ZorgVerzekeraars();
+    ASSERT_EQ(zorg.size(), 40);
+    EXPECT_EQ(zorg[0], QStringLiteral("CZ"));
+    EXPECT_EQ(zorg[1], QStringLiteral("   CZ Direct(CZ)"));
+    EXPECT_EQ(zorg[8], QStringLiteral("   Azivo(MENZIS)"));
+    EXPECT_EQ(zorg[9], QStringLiteral("VGZ(UVIT)"));
+
+    BespaarRapportXML r;
+    r.SetValue(212, QStringLiteral("Eneco"));
+    r.SetValue(197, 3);
+    zetRapport(r);
+    naarRijen({kEnergie, kZorg});
+    auto *p = tp();
+    ASSERT_NE(p, nullptr) << melding().toStdString();
+    EXPECT_EQ(c<QComboBox>(p, "cmbHuidigeLeverancierEnergie")->currentIndex(), -1);
+    EXPECT_EQ(c<QComboBox>(p, "cmbHuidigeLeverancierZorgCl")->currentIndex(), 3);
+    EXPECT_TRUE(verlaten()) << melding().toStdString();
+    EXPECT_EQ(rapport().getText(212), QStringLiteral("-1"));
+    EXPECT_EQ(rapport().getText(197), QStringLiteral("3"));
 }
 
 } // namespace bespaar_rapport_test
