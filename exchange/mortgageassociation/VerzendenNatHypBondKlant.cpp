@@ -4,6 +4,7 @@
 
 #include "core/base/Clock.h"
 #include "core/platform/SecretStore.h"
+#include "model/ModelKantoorGeheimen.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
 #include "model/ModelKantoor.h"
@@ -61,7 +62,7 @@ qint64 VerzendNatHypBondT::HuisnummerGetal(const QString &aHuisnummer)
 
 QString VerzendNatHypBondT::PartnerSleutel()
 {
-    const QString sleutel = SecretStoreT::instance().get(kPartnerSleutelNaam);
+    const QString sleutel = KantoorGeheimFieldT::secretStore().get(kPartnerSleutelNaam);
     return sleutel.isEmpty() ? kStandaardPartnerSleutel : sleutel;
 }
 

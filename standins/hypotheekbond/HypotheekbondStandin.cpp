@@ -150,12 +150,16 @@ QByteArray insertUpdateClients(const QByteArray &aBody)
     if (veld("adviseur").isEmpty() || veld("adviseurPassword").isEmpty() ||
         veld("partner") != QLatin1String("dravelin") || veld("partnerPassword").toUtf8() != sleutel)
         return fout(QStringLiteral("Demonstratie Hypotheekbond: inloggen geweigerd."));
-    const QString schema = schemaFout(aBody);
+    // The namespace follows the host the program was pointed at; the
+    // schema's is the association's own.
+    const QString ns = kindNaam(envelop, QStringLiteral("Body")).firstChildElement().namespaceURI();
+    QByteArray teValideren = aBody;
+    teValideren.replace(ns.toUtf8(), "https://www.hypotheekbond.nl/soapservices");
+    const QString schema = schemaFout(teValideren);
     if (!schema.isEmpty())
         return fout(QStringLiteral("Demonstratie Hypotheekbond: verzoek ongeldig: ") + schema);
 
     const QDomElement verzoek = kindNaam(envelop, QStringLiteral("Body")).firstChildElement();
-    const QString ns = verzoek.namespaceURI();
     const bool weigeren = qEnvironmentVariable("SI_SCENARIO") == QLatin1String("weigeren");
     QByteArray entries;
     const QDomElement klanten = kindNaam(verzoek, QStringLiteral("klanten"));
