@@ -301,7 +301,7 @@ tarvo_library(tarvo_pages_orientation pages/orientation
 # processes and page C.2 with its rates, and the validation page.
 tarvo_library(tarvo_pages_construction pages/construction
               DEPS tarvo_pages tarvo_pages_mortgage tarvo_pages_products tarvo_pages_incomeprotection tarvo_products
-                   tarvo_maximum_dossier Qt6::Widgets)
+                   tarvo_maximum_dossier tarvo_exchange Qt6::Widgets)
 # The reporting step (tab "Rapportage"): the choice of the kind of
 # documents, the chapter choice of the personal financial advice document,
 # the page that makes the advice's documents through the advice-report

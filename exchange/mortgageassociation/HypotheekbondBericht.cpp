@@ -110,6 +110,11 @@ void BerichtObjectT::zetDecimaal(const char *aVeld, double aWaarde)
     zetSimpel(aVeld, SoortT::Decimaal, decimaalTekst(aWaarde));
 }
 
+void BerichtObjectT::zetGeheelDecimaal(const char *aVeld, qint64 aWaarde)
+{
+    zetSimpel(aVeld, SoortT::Decimaal, QString::number(aWaarde));
+}
+
 void BerichtObjectT::zetDatum(const char *aVeld, TDateTime aDatum)
 {
     zetSimpel(aVeld, SoortT::Datum, datumTekst(aDatum));

@@ -43,6 +43,9 @@ public:
     void zetTekst(const char *aVeld, const QString &aWaarde);
     void zetLong(const char *aVeld, qint64 aWaarde);
     void zetDecimaal(const char *aVeld, double aWaarde);
+    // A decimal field holding a whole number, written without decimals
+    // ("45678").
+    void zetGeheelDecimaal(const char *aVeld, qint64 aWaarde);
     void zetDatum(const char *aVeld, TDateTime aDatum);
     void zetBoolean(const char *aVeld, bool aWaarde);
     // An enumeration by its wire text ("In behandeling").

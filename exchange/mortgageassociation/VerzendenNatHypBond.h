@@ -6,10 +6,13 @@
 #include "exchange/mortgageassociation/HypotheekbondProductlijst.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
 class GemengdeVerzekeringDataT;
+class KantoorDataT;
+class PersoonsGegevensFieldT;
 class HSKoopFieldT;
 class HuidigeSituatieDataT;
 class HypotheekBerekeningItemDataT;
@@ -22,8 +25,13 @@ class RisicoVerzekeringDataT;
 // "key_nl0", "key_hl2", ...). This object fills the request; nothing of the
 // dossier is changed (the current homes' loan-part views are prepared).
 //
-// The request is built in its parts so that the send can call them in its
-// order: VulPandEnHypotheken, VulVerzekeringen, VulBestaandeRekeningen.
+// Versturen builds the request in its order (login header, client record,
+// property and mortgages, insurances, accounts) and sends it over HTTPS with
+// the certificate checked (plain HTTP only to this machine), without the
+// office's proxy. The adviser's name and password come from the office
+// record (the password from the secret store); the partner key from the
+// secret store. The answer's client entries become the result lines; a
+// refusal in them fails the send.
 class VerzendNatHypBondT
 {
 public:
@@ -48,6 +56,40 @@ public:
     hypotheekbond::BerichtObjectT &verzoek() { return *fVerzoek; }
     hypotheekbond::BerichtObjectT &klant() { return *fKlant; }
     const QString &sleutel() const { return fSleutel; }
+
+    // The office whose association account is used; without one the send
+    // reports the account as not configured.
+    const KantoorDataT *Kantoor = nullptr;
+
+    // Builds and sends the request. The result lines are cleared, then hold
+    // one line per client entry of the answer. aMelding gets the error text,
+    // empty on success.
+    bool Versturen(QString &aMelding, QStringList &aResultaten);
+    // The header from the office's account; sets the error text when the
+    // account is not configured.
+    hypotheekbond::LoginGegevensT VulLoginHeader();
+    // The client record in the order the association reads it.
+    void VulKlant();
+    const QString &foutTekst() const { return fFout; }
+
+    // Fixed notation, three decimals, "." whatever the settings.
+    static QString MaakDecimaal(double aWaarde) { return hypotheekbond::decimaalTekst(aWaarde); }
+    static QString MaakDatum(TDateTime aDatum) { return hypotheekbond::datumTekst(aDatum); }
+    // "burgerlijke_staat" of a marital status; none for the partner
+    // registrations and for "Onveranderd".
+    static std::optional<QString> BurgerlijkeStaatTekst(int aBurgerlijkeStaat);
+    // The leading digits of a house number ("12a" gives 12); 1 without any.
+    static qint64 HuisnummerGetal(const QString &aHuisnummer);
+
+    static inline const QString kPartner = QStringLiteral("dravelin");
+    // The partner key's name in the secret store; the key the association
+    // issued is its default.
+    static inline const QString kPartnerSleutelNaam = QStringLiteral("NatHypBond/PartnerPassword");
+    static QString PartnerSleutel();
+    static inline const QString kGeenAccount =
+        QStringLiteral("Er zijn geen adviseurgegevens opgegeven in de kantoorinstellingen, tabblad "
+                       "\"nationale hypotheekbond\"");
+    static inline const QString kMislukt = QStringLiteral("Versturen van gegevens mislukt");
 
     // ---- the product list and the loan parts ------------------------------
 
@@ -96,6 +138,12 @@ private:
                                                    double aHoofdsom, const hypotheekbond::GeldverstrekkerLabelT &aLabel,
                                                    double aMarktwaarde);
     int bankId(const QString &aProduct);
+    void vulPersoon(const PersoonsGegevensFieldT &aPersoon, const char *const *aVelden, double anInkomen);
+    // The answer's client entries as result lines; a refused entry sets the
+    // error text.
+    void leesAntwoord(const hypotheekbond::BerichtObjectT &anAntwoord, QStringList &aResultaten);
+
+    QString fFout;
 
     HuidigeSituatieDataT &fHuidig;
     QString fSleutel;

@@ -12,6 +12,7 @@
 #include "pages/construction/KoppelingBestaandePage.h"
 #include "pages/construction/KoppelingLeningdelenPage.h"
 #include "pages/construction/LeningdeelVerdelingPage.h"
+#include "pages/construction/NatHypBondVerzendenPage.h"
 #include "pages/construction/VerantwoordingKinderen.h"
 #include "pages/products/incomeprotection/AOVProcess.h"
 #include "pages/products/investment/BeleggenItemProcess.h"
@@ -106,6 +107,7 @@ const ConstructieKinderenT &ConstructieKinderenT::programma()
         k.zetPagina(slotKoppelingBestaande, [] { return std::make_unique<KoppelingBestaandeKindT>(); });
         k.zetProces(slotHuidigeLeningdelen, [] { return std::make_unique<HuidigeLeningdelenKindT>(); });
         ZetVerantwoordingKinderen(k);
+        k.zetPagina(slotNatHypBond, [] { return std::make_unique<NatHypBondVerzendenPageControllerT>(); });
         k.zetNatHypBond([] {
             KantoorDatabaseT *db = KantoorDatabaseT::getInstance();
             const KantoorDataT *kantoor = db ? db->getKantoor() : nullptr;

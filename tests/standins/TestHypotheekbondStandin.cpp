@@ -73,3 +73,69 @@ TEST(HypotheekbondStandin, ScenariosAnswerAPageOrNothing)
     HypotheekbondScenarioT s("verbroken");
     EXPECT_TRUE(si::hypotheekbond::httpAntwoord(kop("GET", "/xml/productlijst"), {}).isEmpty());
 }
+
+namespace {
+
+QByteArray nhbVerzoek(const char *aPartnerSleutel, const char *anExternId, const char *aNaam)
+{
+    return QByteArray("<?xml version='1.0'?><s:Envelope xmlns:s='http://schemas.xmlsoap.org/soap/envelope/' "
+                      "xmlns:n='http://127.0.0.1:1/soapservices'><s:Header><n:loginHeader>"
+                      "<n:adviseur>a</n:adviseur><n:adviseurPassword>b</n:adviseurPassword>"
+                      "<n:partner>dravelin</n:partner><n:partnerPassword>") +
+           aPartnerSleutel +
+           "</n:partnerPassword></n:loginHeader></s:Header><s:Body><n:insertUpdateClients>"
+           "<n:klanten versie='2.300'><n:klant><n:externID>" +
+           anExternId + "</n:externID><n:naam>" + aNaam +
+           "</n:naam><n:tussenvoegsels/><n:initialen>P.</n:initialen><n:email/>"
+           "<n:bruto_jaarinkomen>45678</n:bruto_jaarinkomen><n:laatste_bewerking>1</n:laatste_bewerking>"
+           "</n:klant></n:klanten></n:insertUpdateClients></s:Body></s:Envelope>";
+}
+
+QString nhbEntry(const QByteArray &anAntwoord, const char *aVeld)
+{
+    QDomDocument doc;
+    doc.setContent(body(anAntwoord), true);
+    const QDomNodeList l = doc.elementsByTagName(QLatin1String(aVeld));
+    return l.isEmpty() ? QString() : l.at(0).toElement().text();
+}
+
+const char *const kNhbSleutel = "5be81f04a9d3c6e27f0b18a4d5c9e3f6a2b7d0e1";
+
+} // namespace
+
+TEST(HypotheekbondStandin, TheSendKeepsOneClientPerExternIdAndUpdatesIt)
+{
+    si::hypotheekbond::vergeetKlanten();
+    const QByteArray eerste = si::hypotheekbond::httpAntwoord(kop("POST", "/soapservices"),
+                                                             nhbVerzoek(kNhbSleutel, "D1", "Jansen"));
+    ASSERT_TRUE(eerste.startsWith("HTTP/1.1 200")) << eerste.constData();
+    EXPECT_EQ(nhbEntry(eerste, "externID"), QStringLiteral("D1"));
+    EXPECT_EQ(nhbEntry(eerste, "status"), QStringLiteral("OK"));
+    EXPECT_EQ(nhbEntry(eerste, "text"), QStringLiteral("Demonstratie: klant opgeslagen"));
+    const QByteArray tweede = si::hypotheekbond::httpAntwoord(kop("POST", "/soapservices"),
+                                                             nhbVerzoek(kNhbSleutel, "D1", "Visser"));
+    EXPECT_EQ(nhbEntry(tweede, "text"), QStringLiteral("Demonstratie: klant bijgewerkt"));
+    EXPECT_EQ(si::hypotheekbond::aantalKlanten(), 1);
+    EXPECT_TRUE(si::hypotheekbond::klant("D1").contains("Visser"));
+    si::hypotheekbond::vergeetKlanten();
+}
+
+TEST(HypotheekbondStandin, TheSendRefusesAWrongLoginAndAnInvalidBody)
+{
+    si::hypotheekbond::vergeetKlanten();
+    const QByteArray login = si::hypotheekbond::httpAntwoord(kop("POST", "/soapservices"),
+                                                            nhbVerzoek("fout", "D1", "Jansen"));
+    EXPECT_TRUE(login.startsWith("HTTP/1.1 500"));
+    EXPECT_TRUE(login.contains("inloggen geweigerd"));
+    QByteArray ongeldig = nhbVerzoek(kNhbSleutel, "D1", "Jansen");
+    ongeldig.replace("<n:bruto_jaarinkomen>45678<", "<n:bruto_jaarinkomen>veel<");
+    const QByteArray schema = si::hypotheekbond::httpAntwoord(kop("POST", "/soapservices"), ongeldig);
+    EXPECT_TRUE(schema.startsWith("HTTP/1.1 500"));
+    EXPECT_TRUE(schema.contains("verzoek ongeldig"));
+    EXPECT_EQ(si::hypotheekbond::aantalKlanten(), 0);
+    HypotheekbondScenarioT s("weigeren");
+    const QByteArray weigering = si::hypotheekbond::httpAntwoord(kop("POST", "/soapservices"),
+                                                                nhbVerzoek(kNhbSleutel, "D2", "Jansen"));
+    EXPECT_EQ(nhbEntry(weigering, "status"), QStringLiteral("Fout"));
+    EXPECT_EQ(si::hypotheekbond::aantalKlanten(), 0);
+}

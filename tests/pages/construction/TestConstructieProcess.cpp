@@ -78,7 +78,7 @@ TEST(ConstructieSlots, OwnChildrenAndTheProgramsFillersTakeTheirSlotsInOrder)
                                      slotLeningdeel5, slotAOVClient, slotAOVPartner,
                                      slotLosseRisicoverzekering, slotHuidigeLeningdelen, slotOverbrugging,
                                      slotBeleggen, slotKoopsubsidie, slotCompliance,
-                                     slotConstructieValidatie, slotAandachtsPunten, slotDisclaimer,
+                                     slotConstructieValidatie, slotNatHypBond, slotAandachtsPunten, slotDisclaimer,
                                      slotRapportageAdvies};
     int vorige = -1;
     for (int slot = 1; slot <= kConstructieSlots; ++slot) {

@@ -1,0 +1,200 @@
+// Page NHB.1: its captions and status items, the current-mortgage check box
+// by the kind of calculation, the status check before a send, the choices
+// handed to the sender, and the outcome in the memo (success with the
+// association's lines, a refusal, a missing account).
+
+#include "exchange/mortgageassociation/VerzendenNatHypBond.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelDossier.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelKantoor.h"
+#include "model/ModelKantoorGeheimen.h"
+#include "core/platform/SecretStore.h"
+#include "pages/construction/NatHypBondVerzendenPage.h"
+#include "products/calculationservice/SoapKlant.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDomDocument>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+class NhbBronT : public hypotheekbond::ProductbronT
+{
+public:
+    hypotheekbond::GeldverstrekkerLabelT label(const QString &) override { return {4101, QStringLiteral("KLH")}; }
+    int rvpMaanden(const QString &, const QString &, int aStandaard) override { return aStandaard; }
+    std::optional<int> verzekeraarId(const QString &) override { return std::nullopt; }
+    std::optional<int> dekkingVerloop(const QString &, const QString &) override { return std::nullopt; }
+};
+
+class NhbHostT : public WizardPageHostT
+{
+public:
+    void ShowWarning(const QString &aText) override { meldingen << aText; }
+    bool GetRequiredCheck() const override { return true; }
+    void BeginWait() override {}
+    void EndWait() override {}
+    QStringList meldingen;
+};
+
+QByteArray nhbAntwoord(const char *aStatus)
+{
+    return QByteArray("<s:Envelope xmlns:s='http://schemas.xmlsoap.org/soap/envelope/'><s:Body>"
+                      "<n:insertUpdateClientsResponse xmlns:n='https://www.hypotheekbond.nl/soapservices'>"
+                      "<insertUpdateClientsReturn><klant><externID>H-7</externID><status>") +
+           aStatus + "</status><text>Demonstratie</text></klant></insertUpdateClientsReturn>"
+                     "</n:insertUpdateClientsResponse></s:Body></s:Envelope>";
+}
+
+class NatHypBondPagina : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(fMap.isValid());
+        fStore = std::make_unique<SecretStoreT>(fMap.path());
+        KantoorGeheimFieldT::setSecretStore(fStore.get());
+        fDossier.HypotheekId.setValue(QStringLiteral("H-7"));
+        kantoor.NatHypoBondNaam.setValue(QStringLiteral("adviseur1"));
+        kantoor.NatHypoBondPass.setGeheim(QStringLiteral("wachtwoord1"));
+        fPagina = std::make_unique<NatHypBondVerzendenPageControllerT>(
+            [this](HuidigeSituatieDataT &aHuidig, const QString &aSleutel, HypotheekBerekeningItemDataT &aBerekening) {
+                gezienSleutel = aSleutel;
+                auto v = std::make_unique<VerzendNatHypBondT>(aHuidig, aSleutel, aBerekening, fLijst, fBron);
+                v->Kantoor = &kantoor;
+                return v;
+            });
+        fPagina->SetHost(&fHost);
+        fPagina->SetData(&berekening(), &fDossier.HuidigeSituatie);
+    }
+    void TearDown() override
+    {
+        fPagina.reset();
+        KantoorGeheimFieldT::setSecretStore(nullptr);
+    }
+
+    HypotheekBerekeningItemDataT &berekening() { return fDossier.getTijdelijkAdvies(); }
+    NatHypBondVerzendenViewPlaneT &plane() { return fPagina->Plane(); }
+    QString memo() { return plane().Form().memResultaten->toPlainText(); }
+
+    QTemporaryDir fMap;
+    std::unique_ptr<SecretStoreT> fStore;
+    hypotheekbond::ProductlijstT fLijst;
+    NhbBronT fBron;
+    NewDossierDataT fDossier;
+    KantoorDataT kantoor;
+    NhbHostT fHost;
+    QString gezienSleutel;
+    std::unique_ptr<NatHypBondVerzendenPageControllerT> fPagina;
+};
+
+} // namespace
+
+TEST_F(NatHypBondPagina, CarriesItsCodeCaptionsAndTheTwoStatuses)
+{
+    fPagina->Activate();
+    NatHypBondVerzendenViewPlaneT &p = plane();
+    EXPECT_EQ(p.getPageCode(), QStringLiteral("NHB.1"));
+    EXPECT_EQ(p.Status->GetItems(), (QStringList{QStringLiteral("Offerte"), QStringLiteral("Lopend")}));
+    EXPECT_EQ(p.Form().BtnVerzenden->text(), QStringLiteral("Gegegens verzenden"));
+    EXPECT_TRUE(p.Form().lblUitzetten->text().contains(QStringLiteral("kantoorinstellingen")));
+    EXPECT_TRUE(p.Form().memResultaten->isReadOnly());
+    EXPECT_TRUE(fPagina->Validate());
+}
+
+TEST_F(NatHypBondPagina, TheCurrentMortgageGoesAlongOnlyWhenItStays)
+{
+    const std::pair<int, bool> gevallen[] = {{ssAankoopNieuwbouw, false}, {ssAankoopBestaandeBouw, false},
+                                             {ssOversluiten, false}, {ssTweedeHypotheek, true}};
+    for (const auto &[soort, aan] : gevallen) {
+        berekening().SoortScenario.setValue(soort);
+        plane().HuidigeHypotheekOok->SetValue(true);
+        fPagina->Activate();
+        EXPECT_EQ(plane().Form().chkbxHuidigeHypotheekOok->isEnabled(), aan) << soort;
+        EXPECT_EQ(plane().HuidigeHypotheekOok->GetValue(), aan) << soort;
+    }
+}
+
+TEST_F(NatHypBondPagina, WithoutAStatusNothingIsSent)
+{
+    int verzoeken = 0;
+    soap::ScopedHttpVervoerT vervoer([&verzoeken](const soap::HttpVerzoekT &) {
+        ++verzoeken;
+        return soap::HttpAntwoordT{200, nhbAntwoord("OK")};
+    });
+    fPagina->Activate();
+    plane().Verzenden->Click();
+    EXPECT_EQ(fHost.meldingen, QStringList{NatHypBondVerzendenPageControllerT::kGeenStatus});
+    EXPECT_EQ(verzoeken, 0);
+    EXPECT_TRUE(memo().isEmpty());
+}
+
+TEST_F(NatHypBondPagina, TheChoicesGoIntoTheSendAndTheOutcomeIntoTheMemo)
+{
+    QByteArray gezien;
+    QByteArray antwoord = nhbAntwoord("OK");
+    soap::ScopedHttpVervoerT vervoer([&](const soap::HttpVerzoekT &aVerzoek) {
+        gezien = aVerzoek.inhoud;
+        return soap::HttpAntwoordT{200, antwoord};
+    });
+    berekening().SoortScenario.setValue(ssTweedeHypotheek);
+    fPagina->Activate();
+    plane().Status->SetText(QStringLiteral("Lopend"));
+    plane().HuidigeHypotheekOok->SetValue(true);
+    EXPECT_TRUE(plane().isStatusLopend());
+    plane().Verzenden->Click();
+    EXPECT_EQ(gezienSleutel, QStringLiteral("H-7"));
+    EXPECT_TRUE(memo().startsWith(NatHypBondVerzendenPageControllerT::kGelukt)) << memo().toStdString();
+    EXPECT_TRUE(memo().contains(QStringLiteral("H-7 - OK - Demonstratie")));
+    // With the current mortgage ticked a second mortgage sends the new one
+    // (key_h1, with the page's status) beside the current one (key_h2).
+    const auto statussen = [&gezien] {
+        QDomDocument doc;
+        doc.setContent(gezien, true);
+        QStringList uit;
+        std::function<void(const QDomElement &)> loop = [&](const QDomElement &anOuder) {
+            for (QDomElement e = anOuder.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+                if (e.localName() == QLatin1String("hypotheek")) {
+                    QString id, status;
+                    for (QDomElement k = e.firstChildElement(); !k.isNull(); k = k.nextSiblingElement()) {
+                        if (k.localName() == QLatin1String("externID"))
+                            id = k.text();
+                        else if (k.localName() == QLatin1String("status"))
+                            status = k.text();
+                    }
+                    uit << id + QLatin1Char('=') + status;
+                }
+                loop(e);
+            }
+        };
+        loop(doc.documentElement());
+        return uit.join(QLatin1Char(','));
+    };
+    EXPECT_EQ(statussen(), QStringLiteral("H-7_h1=2,H-7_h2=2"));
+
+    // A refusal shows the system message; the page stays usable.
+    antwoord = nhbAntwoord("Fout");
+    plane().Status->SetText(QStringLiteral("Offerte"));
+    plane().Verzenden->Click();
+    // The memo shows the carriage return as a line break.
+    EXPECT_TRUE(memo().startsWith(QStringLiteral("Versturen van gegevens mislukt")));
+    EXPECT_TRUE(memo().contains(QStringLiteral("Systeemmelding : H-7 - Fout - Demonstratie"))) << memo().toStdString();
+    EXPECT_TRUE(plane().Form().BtnVerzenden->isEnabled());
+    EXPECT_EQ(statussen(), QStringLiteral("H-7_h1=1,H-7_h2=2"));
+
+    // Without an account: the office's message, nothing sent.
+    gezien.clear();
+    kantoor.NatHypoBondPass.setGeheim(QString());
+    plane().Verzenden->Click();
+    EXPECT_TRUE(gezien.isEmpty());
+    EXPECT_EQ(memo(), VerzendNatHypBondT::kGeenAccount);
+}

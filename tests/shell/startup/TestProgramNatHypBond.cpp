@@ -1,0 +1,169 @@
+// The mortgage association's send page in the running program: with the
+// office's link switched on, a purchase's construction reaches NHB.1 after
+// the loan parts, and its send goes to the demonstration association
+// (standins/si-hypotheekbond, on loopback) and shows its answer.
+
+#include "core/base/Dates.h"
+#include "core/platform/MiscClasses.h"
+#include "core/platform/Registry.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelDossier.h"
+#include "model/ModelKantoor.h"
+#include "pages/construction/ConstructieOverzicht.h"
+#include "pages/construction/ConstructieValidatiePage.h"
+#include "pages/construction/LeningdeelPage.h"
+#include "pages/construction/NatHypBondVerzendenPage.h"
+#include "pages/mortgage/OnderpandKeuzePage.h"
+#include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
+#include "products/productdb/ProductDb.h"
+#include "products/productdb/ProductDbInstaller.h"
+#include "tests/support/TestSupport.h"
+#include "ui/adapters/AdapterWidgets.h"
+
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "tests/shell/startup/ConstructieWalk.h"
+#include "tests/shell/startup/DashboardWalk.h"
+#include "tests/shell/startup/ProgramWizardTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProgramNatHypBond : public ProgramWizardTest
+{
+protected:
+    ProgramNatHypBond() : ProgramWizardTest(MakeDate(26, 6, 2026) + 0.4) {}
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(fData.isValid());
+        fVorigePad = ProductDb::instance().path();
+        ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
+        startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"),
+                        [](NewDossierDataT &d) { constructie_walk::vulAankoopKerkstraat(d); });
+        // The demonstration association on a free loopback port.
+        fDienst.start(QDir(tarvo::test::programmaMap()).filePath(QStringLiteral("standins/si-hypotheekbond")),
+                      {QStringLiteral("--poort"), QStringLiteral("0")});
+        ASSERT_TRUE(fDienst.waitForStarted(10000));
+        while (fPoort == 0 && fDienst.waitForReadyRead(10000))
+            while (fDienst.canReadLine()) {
+                const QByteArray regel = fDienst.readLine().trimmed();
+                if (regel.startsWith("POORT "))
+                    fPoort = regel.mid(6).toInt();
+            }
+        ASSERT_GT(fPoort, 0);
+        RegistryT reg(ProductRegistryRoot(), hostSleutel(), true);
+        ASSERT_TRUE(reg.writeString(QStringLiteral("Host"), QStringLiteral("http://127.0.0.1:%1").arg(fPoort)));
+    }
+    void TearDown() override
+    {
+        ProgramWizardTest::TearDown();
+        ProductDb::instance().setPath(fVorigePad);
+        RegistryT::deleteKey(ProductRegistryRoot(), hostSleutel());
+        fDienst.kill();
+        fDienst.waitForFinished(5000);
+    }
+    static QString hostSleutel() { return QString::fromLatin1(TarvoProductKey) + QStringLiteral("NatHypBond"); }
+    std::string meldingen() const { return dialogs.texts().join('|').toStdString(); }
+    QString code() const
+    {
+        WizardPageControllerT *p = wizard ? wizard->CurrentPage() : nullptr;
+        return p ? p->GetView().Plane().getPageCode() : QString();
+    }
+    // The office's link as the adviser sets it on the settings tab.
+    static void zetKoppeling(bool anAan)
+    {
+        KantoorDataT *kantoor = KantoorDatabaseT::getInstance()->getKantoorData();
+        ASSERT_NE(kantoor, nullptr);
+        ASSERT_EQ(KantoorDatabaseT::getInstance()->getKantoor(), kantoor);
+        kantoor->NatHypoBondAAN.setValue(anAan);
+        kantoor->NatHypoBondNaam.setValue(QStringLiteral("demo-adviseur"));
+        kantoor->NatHypoBondPass.setGeheim(QStringLiteral("demo-wachtwoord"));
+    }
+    // From the browse window to C.1, one annuity part, C.2, then onwards
+    // until NHB.1 or the end of the construction.
+    NatHypBondVerzendenPageControllerT *naarNhb(bool aKoppeling)
+    {
+        openFromBrowseWithoutMessages();
+        zetKoppeling(aKoppeling);
+        wizard->View()->resize(1280, 800);
+        pickAndGoForward(DossierNode::kAdviesItem);
+        dashboard_walk::voorbijDashboard(*this);
+        auto *keuze = page<OnderpandKeuzePageControllerT>();
+        if (!keuze)
+            return nullptr;
+        const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
+        for (int i = 0; i < items.size(); ++i)
+            if (items.at(i).startsWith(QStringLiteral("Kerkstraat")))
+                keuze->KiesOnderpand(i);
+        forward();
+        forward();
+        auto *fee = page<AdviesVergoedingPageControllerT>();
+        if (!fee)
+            return nullptr;
+        fee->Plane().VastBedrag1->SetValue(1000);
+        forward();
+        dashboard_walk::voorbijAanvullingen(*this);
+        auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
+        if (!overzicht)
+            return nullptr;
+        overzicht->KiesLening(0, QStringLiteral("KLANN"));
+        forward();
+        for (int stap = 0; stap < 12 && !page<NatHypBondVerzendenPageControllerT>(); ++stap) {
+            codes << code();
+            if (auto *c2 = page<LeningdeelPageControllerT>())
+                if (c2->Plane().edtRente->GetValue() <= 0)
+                    c2->Plane().edtRente->SetValue(4.5);
+            // The walk's loan part is no lender's: its remarks are passed by.
+            if (auto *cv = page<ConstructieValidatiePageControllerT>())
+                cv->Plane().chkNegeerValidatie->SetValue(true);
+            const bool naValidatie = codes.last() == QLatin1String("CV.1");
+            forward();
+            if (naValidatie) {
+                codes << code();
+                break;
+            }
+        }
+        return page<NatHypBondVerzendenPageControllerT>();
+    }
+
+    QTemporaryDir fData;
+    QString fVorigePad;
+    QStringList codes;
+    QProcess fDienst;
+    int fPoort = 0;
+};
+
+TEST_F(ProgramNatHypBond, APurchaseReachesThePageAndSendsToTheAssociation)
+{
+    auto *nhb = naarNhb(true);
+    ASSERT_NE(nhb, nullptr) << codes.join(' ').toStdString() << meldingen();
+    ASSERT_GE(codes.size(), 2);
+    EXPECT_EQ(codes.at(codes.size() - 2), QStringLiteral("CV.1")) << "NHB.1 follows the validation";
+    NatHypBondVerzendenViewPlaneT &p = nhb->Plane();
+    EXPECT_EQ(p.getPageCode(), QStringLiteral("NHB.1"));
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
+    EXPECT_EQ(p.TitleCaption->GetCaption(), NatHypBondVerzendenPageControllerT::kTitel);
+    EXPECT_FALSE(p.Form().chkbxHuidigeHypotheekOok->isEnabled()) << "a purchase has no current mortgage to send";
+    p.Status->SetText(NatHypBondVerzendenViewPlaneT::kOfferte);
+    p.Verzenden->Click();
+    const QString memo = p.Form().memResultaten->toPlainText();
+    EXPECT_TRUE(memo.startsWith(NatHypBondVerzendenPageControllerT::kGelukt)) << memo.toStdString();
+    EXPECT_TRUE(memo.contains(QStringLiteral("Demonstratie: klant opgeslagen"))) << memo.toStdString();
+    constructie_walk::expectNetjes(*this, p.Form().referentiePanel(), QStringLiteral("-nhb1.png"));
+}
+
+TEST_F(ProgramNatHypBond, AnOfficeWithoutTheLinkNeverShowsThePage)
+{
+    EXPECT_EQ(naarNhb(false), nullptr);
+    ASSERT_GE(codes.size(), 2);
+    EXPECT_EQ(codes.at(codes.size() - 2), QStringLiteral("CV.1")) << codes.join(' ').toStdString();
+    EXPECT_NE(codes.last(), QStringLiteral("NHB.1"));
+    EXPECT_NE(codes.last(), QStringLiteral("CV.1")) << "the walk went on past the validation";
+}
+
+} // namespace
