@@ -1,89 +1,15 @@
-// The demonstration investment platform Vierlander:
+// The demonstration investment platform Vierlander, on loopback (see
+// standins/core/SiLoopbackDienst.h for the switches):
 //   si-vierlander [--poort N] [--certificaat <pem> --sleutel <pem>]
-// serves its application address on loopback at N (48180 when not given; 0 takes a free port),
-// over TLS with the certificate and its key when given, else plain HTTP (on
-// loopback only), and writes "POORT <n>" as its first line on standard output
-// once it listens. Exit code 2 when the port cannot be taken, 3 when the
-// certificate or key cannot be read.
+// with 48180 as the port when none is given.
 
 #include "standins/vierlander/VierlanderStandin.h"
-#include "standins/core/SiHttpVerbinding.h"
-
-#include <QCoreApplication>
-#include <QFile>
-#include <QHostAddress>
-#include <QSslCertificate>
-#include <QSslConfiguration>
-#include <QSslKey>
-#include <QSslServer>
-#include <QTcpServer>
-#include <QTcpSocket>
-
-#include <cstdio>
-#include <memory>
-
-namespace {
-
-void bedien(QTcpSocket *aSocket)
-{
-    si::bedienHttp(aSocket, [](const QByteArray &aKop, const QByteArray &aBody) {
-        return si::vierlander::httpAntwoord(aKop, aBody, si::vierlander::scenario());
-    });
-}
-
-QByteArray leesBestand(const QString &aPad, bool &anOk)
-{
-    QFile f(aPad);
-    anOk = anOk && f.open(QIODevice::ReadOnly);
-    return anOk ? f.readAll() : QByteArray();
-}
-
-} // namespace
+#include "standins/core/SiLoopbackDienst.h"
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    const auto waarde = [&](const char *aNaam) {
-        const qsizetype i = args.indexOf(QLatin1String(aNaam));
-        return i > 0 && i + 1 < args.size() ? args.at(i + 1) : QString();
-    };
-    const QString poortTekst = waarde("--poort");
-    const quint16 poort = poortTekst.isEmpty() ? quint16(48180) : quint16(poortTekst.toUInt());
-    const QString certificaat = waarde("--certificaat");
-    const QString sleutel = waarde("--sleutel");
-
-    std::unique_ptr<QTcpServer> server;
-    if (!certificaat.isEmpty() || !sleutel.isEmpty()) {
-        bool ok = true;
-        const QByteArray pem = leesBestand(certificaat, ok);
-        const QByteArray sleutelPem = leesBestand(sleutel, ok);
-        if (!ok) {
-            std::fprintf(stderr, "si-vierlander: certificaat of sleutel niet leesbaar\n");
-            return 3;
-        }
-        auto tls = std::make_unique<QSslServer>();
-        QSslConfiguration cfg = QSslConfiguration::defaultConfiguration();
-        cfg.setLocalCertificateChain(QSslCertificate::fromData(pem, QSsl::Pem));
-        cfg.setPrivateKey(QSslKey(sleutelPem, QSsl::Rsa, QSsl::Pem));
-        cfg.setPeerVerifyMode(QSslSocket::VerifyNone);
-        tls->setSslConfiguration(cfg);
-        server = std::move(tls);
-    } else {
-        server = std::make_unique<QTcpServer>();
-    }
-    if (!server->listen(QHostAddress::LocalHost, poort)) {
-        std::fprintf(stderr, "si-vierlander: poort %u: %s\n", unsigned(poort),
-                     qPrintable(server->errorString()));
-        return 2;
-    }
-    std::printf("POORT %u\n", unsigned(server->serverPort()));
-    std::fflush(stdout);
-    QTcpServer *s = server.get();
-    // A TLS server hands a connection over once its handshake is done.
-    QObject::connect(s, &QTcpServer::pendingConnectionAvailable, s, [s] {
-        while (QTcpSocket *verbinding = s->nextPendingConnection())
-            bedien(verbinding);
+    return si::draaiLoopbackDienst(app, "si-vierlander", 48180, [](const QByteArray &aKop, const QByteArray &aBody) {
+        return si::vierlander::httpAntwoord(aKop, aBody, si::vierlander::scenario());
     });
-    return app.exec();
 }
