@@ -286,7 +286,7 @@ TEST_F(VerzendKlantTest, TheDemonstrationAssociationKeepsOneClientPerExternId)
     const soaptest::TestCaT::VertrouwT vertrouw(ca);
     const QString sleutel = QString::fromLatin1(TarvoProductKey) + QStringLiteral("NatHypBond");
     {
-        centraaltest::CentraalDienstT dienst(&ca, QString(), QString(), "si-hypotheekbond");
+        centraaltest::CentraalDienstT dienst(&ca, QString(), QString(), {}, QStringLiteral("standins/si-hypotheekbond"));
         {
             RegistryT reg(ProductRegistryRoot(), sleutel, true);
             ASSERT_TRUE(reg.writeString(QStringLiteral("Host"), dienst.host()));
