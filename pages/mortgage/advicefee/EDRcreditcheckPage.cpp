@@ -471,6 +471,9 @@ void EDRcreditcheckPageControllerT::VoerCreditcheckUit(bool aMetServiceCall)
 
     QList<EDRTermijnT> termijnen;
     const int opgeslagenTermijn = fBerekening ? fBerekening->getScenariosVervolg().EDRtermijn.getValue() : 0;
+    // The service's failures (no login, no address, an unreachable or
+    // refusing service) are said here: nothing of a failed check is shown.
+    try {
     if (aMetServiceCall) {
         termijnen = handler->CreditCheck(true, dossier(), fAntwoord);
     } else if (handler && !fAntwoord.isEmpty() && opgeslagenTermijn > 0) {
@@ -489,6 +492,12 @@ void EDRcreditcheckPageControllerT::VoerCreditcheckUit(bool aMetServiceCall)
         // Without a client the stored answer cannot be checked: it is kept
         // as it is and nothing is shown.
         fCheckGedaan = false;
+    }
+    } catch (const std::exception &e) {
+        const ETarvoError *fout = dynamic_cast<const ETarvoError *>(&e);
+        fCheckGedaan = false;
+        ShowMessageEx(fout ? fout->message() : QString::fromUtf8(e.what()));
+        return;
     }
 
     fBeschikbaar = {};

@@ -5,6 +5,7 @@
 // client of the credit provider yet: its buttons say so.
 
 #include "core/base/Dates.h"
+#include "exchange/creditcheck/EDRWerk.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelFinanciering.h"
@@ -138,7 +139,10 @@ TEST_F(ProgramAdviesVergoeding, TheFeeLeadsToTheCreditCheckOnTheTabEDR)
     p.EDR->DoChange();
     dialogs.clear();
     klik(p.Form().control(QStringLiteral("btnEDRprecheck")));
-    EXPECT_EQ(dialogs.texts(), QStringList{kEDRNietBeschikbaar});
+    // The office has the provider switched on but no login for it: the
+    // check asks, then says what is missing, and nothing is sent.
+    ASSERT_EQ(dialogs.texts().size(), 2) << dialogs.texts().join('|').toStdString();
+    EXPECT_TRUE(dialogs.texts().at(1).endsWith(kEDRGeenInlog)) << dialogs.texts().at(1).toStdString();
 
     dialogs.clear();
     forward();
@@ -160,7 +164,8 @@ TEST_F(ProgramAdviesVergoeding, TheFeeLeadsToTheCreditCheckOnTheTabEDR)
 
     dialogs.clear();
     klik(c.Form().control(QStringLiteral("btnUitvoeren")));
-    EXPECT_EQ(dialogs.texts(), QStringList{kEDRNietBeschikbaar});
+    EXPECT_EQ(dialogs.texts(), QStringList{kEDRGeenInlog});
+    EXPECT_FALSE(c.GroupResultaten->GetVisible()) << "a failed check shows no results";
 
     // The calculation keeps the choice: reopened, the tab is there.
     const HypotheekBerekeningItemDataT *berekening = wizard->GetBerekeningItem();

@@ -61,6 +61,11 @@ protected:
     }
     void TearDown() override
     {
+        // The office record outlives the test: later walks of this program
+        // must not meet the association's page.
+        if (KantoorDatabaseT::getInstance())
+            if (KantoorDataT *kantoor = KantoorDatabaseT::getInstance()->getKantoorData())
+                kantoor->NatHypoBondAAN.setValue(false);
         ProgramWizardTest::TearDown();
         ProductDb::instance().setPath(fVorigePad);
         RegistryT::deleteKey(ProductRegistryRoot(), hostSleutel());
