@@ -371,7 +371,7 @@ TEST_F(ProgramAankoopWalk, APurchaseRunsFromTheDashboardToAnAcceptedConstruction
     // the report-advice page; without the AFM checklists the results follow.
     EXPECT_EQ(page<ConstructieValidatiePageControllerT>(), nullptr);
     auto *rapportage = page<RapportageAdviesPageControllerT>();
-    ASSERT_NE(rapportage, nullptr) << meldingenVan(*this).toStdString();
+    ASSERT_NE(rapportage, nullptr) << meldingenVan(*this).toStdString() << " op " << (wizard->CurrentPage() ? wizard->CurrentPage()->GetView().Plane().getPageCode().toStdString() : std::string("-"));
     rapportage->Plane().cmbxAFMInPFAVerwerken->SetValue(2);
     rapportage->Plane().cmbxAFMInPFAVerwerken->DoChange();
     forward();

@@ -61,11 +61,13 @@ protected:
     }
     void TearDown() override
     {
-        // The office record outlives the test: later walks of this program
-        // must not meet the association's page.
-        if (KantoorDatabaseT::getInstance())
-            if (KantoorDataT *kantoor = KantoorDatabaseT::getInstance()->getKantoorData())
+        // The office record (and its database) outlives the test: later walks
+        // of this program must not meet the association's page.
+        if (KantoorDatabaseT *db = KantoorDatabaseT::getInstance())
+            if (KantoorDataT *kantoor = db->getKantoorData()) {
                 kantoor->NatHypoBondAAN.setValue(false);
+                db->saveKantoor();
+            }
         ProgramWizardTest::TearDown();
         ProductDb::instance().setPath(fVorigePad);
         RegistryT::deleteKey(ProductRegistryRoot(), hostSleutel());
