@@ -123,7 +123,7 @@ void TGeschiedenisDlg::updateButtons()
         snapshots = snapshots && itemAt(row) && itemAt(row)->heeftScenarios();
     fVerschillen->setEnabled(snapshots && bool(onShowDifferences));
     fVerschillen->setToolTip(onShowDifferences ? QStringLiteral("Selecteer twee regels met een snapshot.")
-                                               : QStringLiteral("Nog niet beschikbaar"));
+                                               : kGeenVergelijking);
 }
 
 void TGeschiedenisDlg::showInfoOf(int aRow)

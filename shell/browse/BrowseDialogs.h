@@ -42,7 +42,9 @@ public:
     NewDossierHistoryDataT *itemAt(int aRow) const;
 
     // The comparison of two snapshots (older first). Without it "Toon
-    // verschillen" stays disabled.
+    // verschillen" stays disabled with kGeenVergelijking as its tip.
+    static inline const QString kGeenVergelijking =
+        QStringLiteral("Het vergelijken van twee versies is bij deze lijst niet mogelijk.");
     std::function<void(NewDossierHistoryDataT &anOlder, NewDossierHistoryDataT &aNewer)> onShowDifferences;
 
     // What the list's events run (public for tests).

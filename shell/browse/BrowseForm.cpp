@@ -630,7 +630,7 @@ void TbrowseForm::buildSchadeTab()
     }
     offer->setMaximumWidth(820);
     page->addWidget(offer);
-    fSchadeNote = new QLabel(QStringLiteral("De offertedienst voor schadeverzekeringen is in deze installatie niet ingesteld."),
+    fSchadeNote = new QLabel(kSchadeNietIngesteld,
                              schade);
     fSchadeNote->setObjectName(QStringLiteral("lblSchadeNietBeschikbaar"));
     QFont noteFont = fSchadeNote->font();
@@ -648,7 +648,7 @@ void TbrowseForm::setSchadeHandler(std::function<void(const QString &)> aHandler
     fSchadeNote->setVisible(!fSchadeHandler);
     for (QPushButton *button : std::as_const(fSchadeButtons)) {
         button->setEnabled(bool(fSchadeHandler));
-        button->setToolTip(fSchadeHandler ? button->text() : QStringLiteral("Nog niet beschikbaar"));
+        button->setToolTip(fSchadeHandler ? button->text() : kSchadeNietIngesteld);
     }
 }
 

@@ -179,7 +179,9 @@ public:
     void keepOnScreen();
 
     // The non-life tab's buttons run this with their hint (the button's
-    // caption); without it they show disabled ("Nog niet beschikbaar").
+    // caption); without it they show disabled with kSchadeNietIngesteld.
+    static inline const QString kSchadeNietIngesteld =
+        QStringLiteral("De offertedienst voor schadeverzekeringen is in deze installatie niet ingesteld.");
     void setSchadeHandler(std::function<void(const QString &aKind)> aHandler);
     QList<QPushButton *> schadeButtons() const { return fSchadeButtons; }
 

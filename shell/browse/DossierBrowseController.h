@@ -201,8 +201,9 @@ inline const QString kGeenAnalyse = QStringLiteral("Geen analyse geselecteerd!")
 inline const QString kAdresNietIngesteld =
     QStringLiteral("Het adres van deze pagina is in deze installatie niet ingesteld.");
 inline const QString kGeenDossier = QStringLiteral("Deze berekening is nog in geen enkel dossier opgenomen.");
+// Only when the program started without the dossier window.
 inline const QString kDossierVensterNietBeschikbaar =
-    QStringLiteral("Het openen van een dossier is in deze versie nog niet beschikbaar.");
+    QStringLiteral("Het dossier kan hier niet worden geopend: het dossiervenster is op deze werkplek niet geïnstalleerd.");
 inline const QString kGeenWebadres = QStringLiteral("Alleen internetadressen (http of https) worden geopend: ");
 } // namespace DossierBrowseTeksten
 

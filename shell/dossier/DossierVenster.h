@@ -34,8 +34,9 @@ class QTreeWidgetItem;
 class TopLevelControllerManagerT;
 
 namespace DossierVensterTeksten {
+// Only when the program started without the client-profile wizard.
 inline const QString kKlantprofielNietBeschikbaar =
-    QStringLiteral("Het klantprofiel van een dossier is in deze versie nog niet beschikbaar.");
+    QStringLiteral("Het klantprofiel kan hier niet worden geopend: de vragenlijst is op deze werkplek niet geïnstalleerd.");
 inline const QString kSelecteerOntkoppelen = QStringLiteral("Selecteer de gewenste hypotheekberekening om te ontkoppelen.");
 inline const QString kOntkoppelEen = QStringLiteral(
     "Deze hypotheekberekening zal ontkoppeld worden van dit dossier, maar de hypotheekberekening zelf wordt niet "

@@ -132,9 +132,10 @@ inline const QString kPortaalDemo = QStringLiteral("EDRPortaalDemoAdres");
 inline const QString kBetaalHost = QStringLiteral("EDRBetaalHost");
 } // namespace edr_instellingen
 
-// Shown by every provider button while the program has no handler.
+// Shown by every provider button when the program started without the
+// provider's handler.
 inline const QString kEDRNietBeschikbaar =
-    QStringLiteral("De koppeling met EDR Works is in deze versie nog niet beschikbaar.");
+    QStringLiteral("De koppeling met EDR Works is op deze werkplek niet geïnstalleerd.");
 // Shown when a configured address is missing.
 inline const QString kEDRAdresOntbreekt =
     QStringLiteral("Het adres van EDR Works is niet ingesteld.");

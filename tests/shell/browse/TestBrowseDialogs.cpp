@@ -132,7 +132,7 @@ TEST_F(HistoryFixture, WithoutAComparisonTheButtonStaysDisabledAndTheDialogRunsT
     fillThree();
     select({0, 2});
     EXPECT_FALSE(dialog.btnVerschillen()->isEnabled());
-    EXPECT_EQ(dialog.btnVerschillen()->toolTip(), QStringLiteral("Nog niet beschikbaar"));
+    EXPECT_EQ(dialog.btnVerschillen()->toolTip(), TGeschiedenisDlg::kGeenVergelijking);
     ScopedFormRunnerT runner([](QDialog &aDialog) {
         const QString file = qEnvironmentVariable("TARVO_BROWSE_SCREENSHOT");
         if (!file.isEmpty()) {
@@ -320,7 +320,7 @@ TEST(BrowseSchadeTab, TheSixQuotationButtonsShowDisabledUntilTheServiceIsThere)
     for (int i = 0; i < buttons.size(); ++i) {
         EXPECT_EQ(buttons.at(i)->text(), hints.at(i));
         EXPECT_FALSE(buttons.at(i)->isEnabled());
-        EXPECT_EQ(buttons.at(i)->toolTip(), QStringLiteral("Nog niet beschikbaar"));
+        EXPECT_EQ(buttons.at(i)->toolTip(), TbrowseForm::kSchadeNietIngesteld);
     }
 
     // Laid out: every control inside the tab, none on top of another.
