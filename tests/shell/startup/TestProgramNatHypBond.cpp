@@ -45,19 +45,6 @@ protected:
         ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
         startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"),
                         [](NewDossierDataT &d) { constructie_walk::vulAankoopKerkstraat(d); });
-        // The demonstration association on a free loopback port.
-        fDienst.start(QDir(tarvo::test::programmaMap()).filePath(QStringLiteral("standins/si-hypotheekbond")),
-                      {QStringLiteral("--poort"), QStringLiteral("0")});
-        ASSERT_TRUE(fDienst.waitForStarted(10000));
-        while (fPoort == 0 && fDienst.waitForReadyRead(10000))
-            while (fDienst.canReadLine()) {
-                const QByteArray regel = fDienst.readLine().trimmed();
-                if (regel.startsWith("POORT "))
-                    fPoort = regel.mid(6).toInt();
-            }
-        ASSERT_GT(fPoort, 0);
-        RegistryT reg(ProductRegistryRoot(), hostSleutel(), true);
-        ASSERT_TRUE(reg.writeString(QStringLiteral("Host"), QStringLiteral("http://127.0.0.1:%1").arg(fPoort)));
     }
     void TearDown() override
     {
@@ -70,9 +57,29 @@ protected:
             }
         ProgramWizardTest::TearDown();
         ProductDb::instance().setPath(fVorigePad);
-        RegistryT::deleteKey(ProductRegistryRoot(), hostSleutel());
+        if (fPoort > 0)
+            RegistryT::deleteKey(ProductRegistryRoot(), hostSleutel());
         fDienst.kill();
         fDienst.waitForFinished(5000);
+    }
+    // The demonstration association on a free loopback port, named as the
+    // program's host. Only the sending walk starts it: the host is a key of
+    // the program folder's settings, which the test programs running beside
+    // this one share.
+    void startDienst()
+    {
+        fDienst.start(QDir(tarvo::test::programmaMap()).filePath(QStringLiteral("standins/si-hypotheekbond")),
+                      {QStringLiteral("--poort"), QStringLiteral("0")});
+        ASSERT_TRUE(fDienst.waitForStarted(10000));
+        while (fPoort == 0 && fDienst.waitForReadyRead(10000))
+            while (fDienst.canReadLine()) {
+                const QByteArray regel = fDienst.readLine().trimmed();
+                if (regel.startsWith("POORT "))
+                    fPoort = regel.mid(6).toInt();
+            }
+        ASSERT_GT(fPoort, 0);
+        RegistryT reg(ProductRegistryRoot(), hostSleutel(), true);
+        ASSERT_TRUE(reg.writeString(QStringLiteral("Host"), QStringLiteral("http://127.0.0.1:%1").arg(fPoort)));
     }
     static QString hostSleutel() { return QString::fromLatin1(TarvoProductKey) + QStringLiteral("NatHypBond"); }
     std::string meldingen() const { return dialogs.texts().join('|').toStdString(); }
@@ -147,6 +154,7 @@ protected:
 
 TEST_F(ProgramNatHypBond, APurchaseReachesThePageAndSendsToTheAssociation)
 {
+    ASSERT_NO_FATAL_FAILURE(startDienst());
     auto *nhb = naarNhb(true);
     ASSERT_NE(nhb, nullptr) << codes.join(' ').toStdString() << meldingen();
     ASSERT_GE(codes.size(), 2);
