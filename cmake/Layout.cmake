@@ -224,10 +224,10 @@ tarvo_tests(test_hdn tests/hdn SHARDS 3 EXCLUDE tests/hdn/exchange/inkomend DEPS
 # ---- exchange: outside services and the head-office exchange, one folder per
 # service; the program's own exchange file of a calculation. Uses the model.
 tarvo_layer(exchange)
-tarvo_library(tarvo_exchange exchange EXCLUDE exchange/opal exchange/creditcheck
+tarvo_library(tarvo_exchange exchange EXCLUDE exchange/opal exchange/creditcheck exchange/rates
               DEPS tarvo_model tarvo_calculationservice tarvo_products tarvo_persistence tarvo_core_platform
                    tarvo_core_base Qt6::Network Qt6::Xml)
-tarvo_tests(test_exchange tests/exchange EXCLUDE tests/exchange/opal tests/exchange/creditcheck
+tarvo_tests(test_exchange tests/exchange EXCLUDE tests/exchange/opal tests/exchange/creditcheck tests/exchange/rates
             DEPS tarvo_exchange LibXml2::LibXml2 EXTRA tests/products/ProductDbTestSupport.cpp)
 # The consumer-credit firm EDR Works: its service's message types, the
 # request document built from a dossier, the answers and the fingerprint of
@@ -236,6 +236,12 @@ tarvo_tests(test_exchange tests/exchange EXCLUDE tests/exchange/opal tests/excha
 tarvo_library(tarvo_exchange_creditcheck exchange/creditcheck
               DEPS tarvo_model tarvo_calculationservice tarvo_ui_framework Qt6::Xml)
 tarvo_tests(test_exchange_creditcheck tests/exchange/creditcheck DEPS tarvo_exchange_creditcheck Qt6::Network)
+# ING's rate tool: the price tool's question format, the maker's relay that
+# answers it, the client with the run's memory of answers, and the maximum
+# test's binding to it.
+tarvo_library(tarvo_exchange_rates exchange/rates
+              DEPS tarvo_maximum tarvo_model tarvo_calculationservice tarvo_core_platform Qt6::Network Qt6::Xml)
+tarvo_tests(test_exchange_rates tests/exchange/rates DEPS tarvo_exchange_rates Qt6::Network)
 # The exchange files of the outside portfolio program Opal; its reader of
 # the portfolio results fills the year-by-year run's portfolio accounts.
 tarvo_library(tarvo_exchange_opal exchange/opal DEPS tarvo_factory tarvo_model Qt6::Xml)
@@ -301,7 +307,7 @@ tarvo_library(tarvo_pages_orientation pages/orientation
 # processes and page C.2 with its rates, and the validation page.
 tarvo_library(tarvo_pages_construction pages/construction
               DEPS tarvo_pages tarvo_pages_mortgage tarvo_pages_products tarvo_pages_incomeprotection tarvo_products
-                   tarvo_maximum_dossier tarvo_exchange Qt6::Widgets)
+                   tarvo_maximum_dossier tarvo_exchange tarvo_exchange_rates Qt6::Widgets)
 # The reporting step (tab "Rapportage"): the choice of the kind of
 # documents, the chapter choice of the personal financial advice document,
 # the page that makes the advice's documents through the advice-report

@@ -18,13 +18,23 @@ INGRenteWST::FactoryT &factory()
     return theFactory;
 }
 
-std::atomic<bool> &inGebruik()
+std::atomic<bool> &actief()
 {
     static std::atomic<bool> theSwitch{true};
     return theSwitch;
 }
 
 } // namespace
+
+bool INGRenteToolActief()
+{
+    return actief().load();
+}
+
+void ZetINGRenteToolActief(bool anActief)
+{
+    actief().store(anActief);
+}
 
 INGRenteWST::FactoryT INGRenteWST::setFactory(FactoryT aFactory)
 {
@@ -47,15 +57,15 @@ std::unique_ptr<INGRenteWST> INGRenteWST::maak(const INGRenteVraagT &aVraag)
 bool INGRenteWST::isBeschikbaar()
 {
     QMutexLocker locker(&lock());
-    return inGebruik() && bool(factory());
+    return INGRenteToolActief() && bool(factory());
 }
 
 void INGRenteWST::setInGebruik(bool anInGebruik)
 {
-    inGebruik() = anInGebruik;
+    ZetINGRenteToolActief(anInGebruik);
 }
 
 bool INGRenteWST::isInGebruik()
 {
-    return inGebruik();
+    return INGRenteToolActief();
 }

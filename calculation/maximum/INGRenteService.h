@@ -7,12 +7,16 @@
 // ING's rate service as the maximum-mortgage test asks it: one client per
 // question, made for the loan and asked for the rate of a fixed-rate period.
 //
-// The service is reached through a binding installed at start-up. The
-// program installs none, since the service's exchange is not known to us:
-// the service then counts as unavailable and the rates come from the product
-// database. A program-wide switch, on at start, is turned off when the user
-// gives up after a connection failure; it stays off until the program starts
-// again.
+// The service is reached through a binding that start-up installs when the
+// rate tool's relay is configured; without one the service counts as
+// unavailable and the rates come from the product database. The switch is
+// the program's one INGRenteToolActief, shared with the construction pages.
+// The rate tool may be asked: on at start, off for the rest of the run once
+// the adviser declined to keep trying after a failed call. One switch for the
+// construction pages and the maximum test alike.
+bool INGRenteToolActief();
+void ZetINGRenteToolActief(bool anActief);
+
 struct INGRenteVraagT
 {
     bool zonderKenmerk75 = false; // the inverse of product feature 75
@@ -39,6 +43,7 @@ public:
 
     // The switch and a binding both present.
     static bool isBeschikbaar();
+    // INGRenteToolActief under the names the test knows it by.
     static void setInGebruik(bool anInGebruik);
     static bool isInGebruik();
 };

@@ -1,8 +1,7 @@
 #include "pages/construction/INGRenteService.h"
 
+#include "calculation/maximum/INGRenteService.h"
 #include "ui/controls/TarvoShowMessage.h"
-
-#include <atomic>
 
 namespace {
 
@@ -10,12 +9,6 @@ INGrenteWS::FabriekT &fabriek()
 {
     static INGrenteWS::FabriekT theFabriek;
     return theFabriek;
-}
-
-std::atomic<bool> &vlag()
-{
-    static std::atomic<bool> theVlag{true};
-    return theVlag;
 }
 
 } // namespace
@@ -38,17 +31,17 @@ std::unique_ptr<INGrenteWS> INGrenteWS::Create(const INGRenteAanvraagT &anAanvra
 
 bool INGrenteWS::inGebruik()
 {
-    return vlag().load() && bool(fabriek());
+    return INGRenteToolActief() && bool(fabriek());
 }
 
 void INGrenteWS::zetInGebruik(bool aAan)
 {
-    vlag().store(aAan);
+    ZetINGRenteToolActief(aAan);
 }
 
 bool INGrenteWS::verbindingMislukt()
 {
-    if (MessageBoxEx(kVraagOpnieuw, QStringLiteral("Bevestiging"), MB_YESNO) == IDYES)
+    if (MessageDlgEx(kVraagOpnieuw, TMsgDlgType::mtError, mbYes | mbNo) == IDYES)
         return true;
     zetInGebruik(false);
     return false;

@@ -1,15 +1,17 @@
 #pragma once
 
 // The client of ING's rate price tool, as the loan-part page and the
-// bridging-loan page use it. The HTTP client belongs to the outside
-// services and installs itself with INGrenteWS::installeer; until one is
-// installed the service counts as not in use and ING loan parts take the
-// rates of the product database, as they do when the adviser gave up on the
-// service.
+// bridging-loan page use it. Start-up installs the client over the rate
+// tool's relay with INGrenteWS::installeer when the relay is configured
+// (InstalleerINGRenteTool); until one is installed the service counts as not
+// in use and ING loan parts take the rates of the product database, as they
+// do when the adviser gave up on the service.
 //
-// One process-wide flag says whether the service may be used: on at start,
-// off until the program starts again once a request failed and the adviser
-// answered "Nee" to the retry question (INGrenteWS::verbindingMislukt).
+// Whether the service may be used is the program's one INGRenteToolActief
+// (calculation/maximum/INGRenteService.h), shared with the maximum test: on
+// at start, off until the program starts again once a request failed and
+// the adviser answered "Nee" to the retry question
+// (INGrenteWS::verbindingMislukt).
 
 #include <QList>
 #include <QString>

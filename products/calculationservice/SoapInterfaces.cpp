@@ -43,6 +43,12 @@ constexpr SoapInterfaceT kInterfaces[] = {
      "utf-8", DocumentLiteral, V11},
     {"IPromoData", "urn:u_PromoDataIntf-IPromoData", "urn:u_PromoDataIntf-IPromoData#%operationName%", "utf-8",
      RpcEncoded, V11},
+    // ING's price tool (its questions are only written, never sent) and the
+    // maker's relay that answers them. The price tool's namespace is the
+    // demonstration host's (exchange/rates/INGpricetoolInterface.h).
+    {"Pricetool", "http://pricetool.ing.demonstratie/ws/2013/07/10", "", "utf-8", DocumentLiteral, V11},
+    {"IINGpricetoolProxy", "urn:INGpricetoolIntf-IINGpricetoolProxy",
+     "urn:INGpricetoolIntf-IINGpricetoolProxy#%operationName%", "utf-8", RpcEncoded, V11},
 };
 
 } // namespace

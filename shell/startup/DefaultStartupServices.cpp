@@ -46,6 +46,7 @@
 #include "model/ModelDossier.h"
 #include "shell/advice/NewDossierMain.h"
 #include "modules/savingscheck/BesparenProcess.h"
+#include "pages/construction/INGRenteToolKoppeling.h"
 #include "pages/mortgage/advicefee/EDRWerkHandler.h"
 #include "pages/results/ResultaatPagesProcess.h"
 #include "pages/valuation/TaxatieProces.h"
@@ -653,6 +654,9 @@ void DefaultStartupServicesT::startProductBuild()
     installeerMaximaalExport();
     // The credit-check and advice-fee pages reach EDR Works through its client.
     InstalleerEDRWerkHandler();
+    // ING's loan parts and the maximum test take the rate tool's rates when
+    // its relay is configured; else the product database's.
+    InstalleerINGRenteTool();
     // Every run's housing income-protection benefits come from the insurer's
     // handler of the insurance's product.
     installeerAOVHandlerBron();

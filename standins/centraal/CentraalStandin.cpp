@@ -1,5 +1,7 @@
 #include "standins/centraal/CentraalStandin.h"
 
+#include "standins/centraal/INGRenteRelay.h"
+
 #include "standins/core/SiScenario.h"
 
 #include <QDir>
@@ -109,6 +111,8 @@ CentraalScenarioT scenario()
         return CentraalScenarioT::Verbroken;
     if (naam == QLatin1String("onzin"))
         return CentraalScenarioT::Onzin;
+    if (naam == QLatin1String("rente-fout"))
+        return CentraalScenarioT::RenteFout;
     return CentraalScenarioT::Normaal;
 }
 
@@ -349,11 +353,15 @@ QByteArray httpAntwoord(const QByteArray &aKop, const QByteArray &aBody,
     }
     const DelenT delen = leesDelen(aKop, aBody);
     const bool tarvo = pad == QLatin1String(kTarvoWebservicePad);
+    const bool ingRelay = pad == QLatin1String(kINGRelayPad);
     const TellerT *teller = nullptr;
     for (const TellerT &t : kTellers)
         if (pad == QLatin1String(t.pad))
             teller = &t;
-    const QString ns = tarvo ? kTarvoNs : teller ? QString::fromLatin1(teller->ns) : QString();
+    const QString ns = tarvo       ? kTarvoNs
+                       : ingRelay ? QString::fromLatin1(kINGRelayNs)
+                       : teller   ? QString::fromLatin1(teller->ns)
+                                  : QString();
     const QString op = ns.isEmpty() ? QString() : operatie(delen.envelop, ns);
     const QString vangst = vang(QStringLiteral("centraal"), op.isEmpty() ? QStringLiteral("onbekend") : op,
                                 aKop + "\r\n\r\n" + aBody);
@@ -365,7 +373,12 @@ QByteArray httpAntwoord(const QByteArray &aKop, const QByteArray &aBody,
     case CentraalScenarioT::SoapFout:
         return fout(QString::fromUtf8(kFoutTekst));
     case CentraalScenarioT::Normaal:
+    case CentraalScenarioT::RenteFout:
         break;
+    }
+    if (methode == "POST" && ingRelay) {
+        const QByteArray a = ingRelayAntwoord(op, delen.envelop, aScenario == CentraalScenarioT::RenteFout);
+        return a.isEmpty() ? fout(QStringLiteral("Demonstratie: onbekende operatie '%1'.").arg(op)) : a;
     }
     if (methode == "POST" && tarvo)
         return tarvoAntwoord(op, delen, vangst);

@@ -20,6 +20,7 @@
 //     with SI_UITWISSEL_WACHTWOORD (the test's pass phrase) into
 //     "centraal-FDWH-<n>-record.xml" (a record that does not decrypt gets a
 //     SOAP fault);
+//   - the relay of ING's price tool IINGpricetoolProxy (INGRenteRelay.h);
 //   - the software server's logos: GET and HEAD of "/software/logo/<org>/<file>"
 //     from the folder SI_LOGO_MAP (one sub-folder per organisation), else a
 //     demonstration set of the sixteen files in "qdw" only; anything else 404.
@@ -30,6 +31,8 @@
 //                 "Demonstratie: de teller weigert deze telling."
 //   verbroken   the connection is closed without an answer
 //   onzin       an answer that is no SOAP ("Demonstratie: dit is geen SOAP.")
+//   rente-fout  the rate-tool relay answers every question with its error
+//                 text (kRenteFout); the other services answer as usual
 // SI_CAPTURE_DIR: every call is written there whole (request line, headers,
 // body) as "centraal-<operation>-<n>.txt".
 namespace si::centraal {
@@ -39,7 +42,8 @@ enum class CentraalScenarioT
     Normaal,
     SoapFout,
     Verbroken,
-    Onzin
+    Onzin,
+    RenteFout
 };
 CentraalScenarioT scenario();
 
