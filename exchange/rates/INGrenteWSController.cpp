@@ -1,6 +1,8 @@
 #include "exchange/rates/INGrenteWSController.h"
 
 #include "calculation/maximum/INGRenteService.h"
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
 #include "core/platform/Log.h"
 
 #include <QDomDocument>
@@ -72,7 +74,7 @@ QString INGrenteWS::ProductType(int aSoort, bool aVariant)
 
 QDate INGrenteWS::vandaag() const
 {
-    return fOmgeving.vandaag ? fOmgeving.vandaag() : QDate::currentDate();
+    return fOmgeving.vandaag ? fOmgeving.vandaag() : QDateFromDate(Today());
 }
 
 void INGrenteWS::BouwAanvraag(double aLoyaliteit)

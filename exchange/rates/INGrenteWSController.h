@@ -57,7 +57,7 @@ struct INGRenteToolOmgevingT
     QString apiKey;
     // Asked after a failed relay call: true to keep trying. None: give up.
     std::function<bool()> vraagOpnieuw;
-    // Today; none: the calendar's.
+    // Today; none: the program's clock.
     std::function<QDate()> vandaag;
 };
 

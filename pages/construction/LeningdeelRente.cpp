@@ -90,7 +90,9 @@ bool IsSNSPersoneelsProduct(const QString &aProduct)
 
 QString RenteGetal(double aWaarde)
 {
-    return QLocale::system().toString(aWaarde, 'g', QLocale::FloatingPointShortest);
+    // A rate less a surcharge (4.1 - 0.25) is no exact binary number: rounded
+    // to millionths it shows as the rate it is, not as 3.8499999999999996.
+    return QLocale::system().toString(std::round(aWaarde * 1e6) / 1e6, 'g', QLocale::FloatingPointShortest);
 }
 
 double PasRenteAan(LeningdeelProductenT &aProducten, HypotheekBerekeningItemDataT &aBerekening,

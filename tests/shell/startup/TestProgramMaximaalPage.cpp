@@ -13,7 +13,9 @@
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
+#include "calculation/maximum/INGRenteService.h"
 #include "pages/construction/ConstructieOverzicht.h"
+#include "pages/construction/INGRenteToolKoppeling.h"
 #include "pages/mortgage/addon/VerbouwinggegevensPage.h"
 #include "pages/mortgage/addon/ZachteCriteriaPage.h"
 #include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
@@ -41,6 +43,7 @@
 #include <QToolButton>
 
 #include "core/platform/EnvironmentInstellingen.h"
+#include "tests/exchange/counters/CentraalDienstSupport.h"
 #include "tests/reports/framework/DocxTestSupport.h"
 #include "tests/shell/startup/ConstructieWalk.h"
 #include "tests/shell/startup/DesktopOpenRecorder.h"
@@ -202,6 +205,51 @@ TEST_F(ProgramMaximaalPage, ChoosingAnArrangementOnM1LeadsToItsProductsOnTheCons
     EXPECT_TRUE(producten.contains(QStringLiteral("Oranjebank Annuiteitenhypotheek"))) << producten.join('|').toStdString();
     EXPECT_FALSE(producten.contains(QStringLiteral("Kustlicht Annuiteitenhypotheek")))
         << producten.join('|').toStdString();
+}
+
+// With the rate tool's relay configured (standins/si-centraal on a free
+// port), the maximum test asks it for ING's lender: the row of "OB" tests at
+// the relay's rate, the other lenders at the product database's.
+TEST_F(ProgramMaximaalPage, WithTheRateToolsRelayINGsRowTestsAtTheRelaysRate)
+{
+    QTemporaryDir vang;
+    centraaltest::CentraalDienstT dienst(nullptr, QString(), vang.path());
+    services.startProductBuild();
+    services.waitForProductBuild();
+    struct OpruimenT
+    {
+        ~OpruimenT()
+        {
+            VerwijderINGRenteTool();
+            ZetINGRenteToolActief(true);
+        }
+    } opruimen;
+    ASSERT_TRUE(InstalleerINGRenteTool(QUrl(dienst.host())));
+    naarMaximaal();
+    auto *maximaal = page<MaximaalPageControllerT>();
+    ASSERT_NE(maximaal, nullptr);
+    ASSERT_NE(maximaal->Resultaten(), nullptr);
+    const MaximaalCalculationResultT *ob = nullptr;
+    for (int i = 0; i < maximaal->Resultaten()->Count(); ++i)
+        if (maximaal->Resultaten()->GetResult(i)->ArrangementCode == QLatin1String("OB"))
+            ob = maximaal->Resultaten()->GetResult(i);
+    ASSERT_NE(ob, nullptr);
+    const QStringList vragen = QDir(vang.path()).entryList({QStringLiteral("centraal-GetRenteInfo-*.txt")});
+    ASSERT_FALSE(vragen.isEmpty()) << "the maximum test asked the relay";
+    // Both of the test's rates were one question: 120 months fixed, on
+    // about 53 % of the value, with the payment-account discount.
+    EXPECT_EQ(vragen.size(), 1);
+    QFile vraag(QDir(vang.path()).filePath(vragen.first()));
+    ASSERT_TRUE(vraag.open(QIODevice::ReadOnly));
+    const QString tekst = QString::fromUtf8(vraag.readAll());
+    EXPECT_TRUE(tekst.contains(QStringLiteral("revisionPeriodMonths&gt;120&lt;"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("code&gt;ABK&lt;")));
+    EXPECT_TRUE(tekst.contains(QStringLiteral("date&gt;2026-06-26&lt;"))) << "dated by the program's clock";
+    // The relay's rule: 3.85 + 0.25 (no active payment account) + 0 (LTV
+    // under 60 %) - 0.25 (the discount "ABK") + 0.25 (day rate).
+    EXPECT_DOUBLE_EQ(ob->Toetsrente2, 4.10);
+    EXPECT_DOUBLE_EQ(ob->Toetsrente, 4.10);
+    EXPECT_TRUE(dialogs.texts().filter(INGrenteWS::kVraagOpnieuw).isEmpty()) << dialogs.texts().join('|').toStdString();
 }
 
 TEST_F(ProgramMaximaalPage, TheInfoButtonOfARowShowsTheArrangementsAdvicePages)

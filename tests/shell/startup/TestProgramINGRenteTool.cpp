@@ -1,0 +1,216 @@
+// ING's rate tool in the running program: the construction's C.2 of an ING
+// loan part ("Oranjebank Annuiteitenhypotheek" of the shipped product
+// database) lists the periods of the demonstration relay (standins/si-centraal
+// on a free loopback port) with its surcharges; without a configured relay
+// start-up installs no client and C.2 keeps the product database's periods.
+
+#include "analysis/lenderrules/ValidatieFactories.h"
+#include "calculation/maximum/INGRenteService.h"
+#include "core/base/Dates.h"
+#include "exchange/rates/INGrenteWSController.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelDossier.h"
+#include "model/ModelFinanciering.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelHuidigeWoonsituatie.h"
+#include "model/ModelOnderpand.h"
+#include "pages/construction/ConstructieOverzicht.h"
+#include "pages/construction/INGRenteToolKoppeling.h"
+#include "pages/construction/LeningdeelPage.h"
+#include "pages/construction/LeningdeelRente.h"
+#include "pages/construction/OverbruggingPage.h"
+#include "pages/mortgage/OnderpandKeuzePage.h"
+#include "pages/mortgage/ScenarioSelectiePage.h"
+#include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
+#include "products/productdb/ProductDb.h"
+#include "products/productdb/ProductDbInstaller.h"
+#include "ui/adapters/ControlAdapters.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include "tests/exchange/counters/CentraalDienstSupport.h"
+#include "tests/shell/startup/ConstructieWalk.h"
+#include "tests/shell/startup/DashboardWalk.h"
+#include "tests/shell/startup/ProgramWizardTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProgramINGRenteTool : public ProgramWizardTest
+{
+protected:
+    ProgramINGRenteTool() : ProgramWizardTest(MakeDate(26, 6, 2026) + 0.4) {}
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(fData.isValid());
+        fVorigePad = ProductDb::instance().path();
+        ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
+        ingrente::INGrenteWS::VergeetAntwoorden();
+        startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"),
+                        [this](NewDossierDataT &dossier) {
+                            HypotheekBerekeningItemDataT &item = constructie_walk::vulAankoopKerkstraat(dossier);
+                            item.ArrangementId.setValue(QStringLiteral("OB"));
+                            if (fOverbrugging)
+                                verkooptEigenWoning(dossier, item);
+                        });
+    }
+    void TearDown() override
+    {
+        ProgramWizardTest::TearDown();
+        VerwijderINGRenteTool();
+        ZetINGRenteToolActief(true);
+        ingrente::INGrenteWS::VergeetAntwoorden();
+        ProductDb::instance().setPath(fVorigePad);
+    }
+
+    // The client sells a mortgaged home of her own and brings own funds, as a
+    // bridging loan needs.
+    static void verkooptEigenWoning(NewDossierDataT &dossier, HypotheekBerekeningItemDataT &item)
+    {
+        BestaandeBouwDataT &aankoop = item.AankoopBestaandeBouw.getBestaandeBouw();
+        aankoop.EigenGeld.setValue(50000);
+        aankoop.EigenGeldNotDefault.setValue(true);
+        HuidigeSituatieDataT &hs = dossier.HuidigeSituatie.getHuidigeSituatie();
+        hs.OnderpandGegevens.getAnalyseOnderpand().Specificatiegegevens.HuidigeWoonSituatieClient.setValue(1);
+        HSKoopFieldT &koop = hs.HuidigeWoonsituatieClient.getAnalyseOnderpand().HuidigeWoonsituatie.Koop;
+        koop.VVW.setValue(350000);
+        koop.Executiewaarde.setValue(300000);
+        koop.Deel1.BedragBox1->setValue(200000);
+    }
+
+    // From the browse window to C.2 of loan part 1 with "OBAN" (and the
+    // bridging loan ticked on C.1 when the test asks for it).
+    LeningdeelPageControllerT *naarLeningdeel1()
+    {
+        const auto meldingen = [this] { return dialogs.texts().join('|').toStdString(); };
+        openFromBrowseWithoutMessages();
+        wizard->View()->resize(1280, 800);
+        pickAndGoForward(DossierNode::kAdviesItem);
+        dashboard_walk::voorbijDashboard(*this);
+        auto *keuze = page<OnderpandKeuzePageControllerT>();
+        EXPECT_NE(keuze, nullptr) << meldingen();
+        if (!keuze)
+            return nullptr;
+        const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
+        for (int i = 0; i < items.size(); ++i)
+            if (items.at(i).startsWith(QStringLiteral("Kerkstraat")))
+                keuze->KiesOnderpand(i);
+        forward();
+        EXPECT_NE(page<ScenarioSelectiePageControllerT>(), nullptr) << meldingen();
+        forward();
+        auto *fee = page<AdviesVergoedingPageControllerT>();
+        EXPECT_NE(fee, nullptr) << meldingen();
+        if (!fee)
+            return nullptr;
+        fee->Plane().VastBedrag1->SetValue(1000);
+        forward();
+        dashboard_walk::voorbijAanvullingen(*this);
+        auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
+        EXPECT_NE(overzicht, nullptr) << meldingen();
+        if (!overzicht)
+            return nullptr;
+        EXPECT_TRUE(overzicht->Plane().GetLening(0)->GetItems().contains(
+            QStringLiteral("Oranjebank Annuiteitenhypotheek")))
+            << overzicht->Plane().GetLening(0)->GetItems().join('|').toStdString();
+        overzicht->KiesLening(0, QStringLiteral("OBAN"));
+        if (fOverbrugging) {
+            overzicht->Plane().chkOverbrug->SetValue(true);
+            overzicht->Plane().chkOverbrug->DoChange();
+        }
+        forward();
+        auto *c2 = page<LeningdeelPageControllerT>();
+        EXPECT_NE(c2, nullptr) << meldingen();
+        return c2;
+    }
+
+    QTemporaryDir fData;
+    QString fVorigePad;
+    bool fOverbrugging = false;
+};
+
+class ProgramINGOverbrugging : public ProgramINGRenteTool
+{
+protected:
+    ProgramINGOverbrugging()
+    {
+        fOverbrugging = true;
+        // The lenders' rules give the bridging maximum.
+        InstalleerValidatieFactories();
+    }
+};
+
+} // namespace
+
+TEST_F(ProgramINGRenteTool, WithoutARelayC2KeepsTheProductDatabasesPeriods)
+{
+    // Start-up found no relay host: no client behind either seam.
+    ASSERT_TRUE(ingrente::RelayHost().isEmpty()) << "a relay host is configured on this machine";
+    EXPECT_FALSE(INGrenteWS::inGebruik());
+    EXPECT_FALSE(INGRenteWST::isBeschikbaar());
+    LeningdeelPageControllerT *c2 = naarLeningdeel1();
+    ASSERT_NE(c2, nullptr);
+    EXPECT_EQ(c2->Plane().cmbxRentevastperiode->GetItems(),
+              (QStringList{QStringLiteral("5 jaar vast"), QStringLiteral("10 jaar vast")}));
+    EXPECT_FALSE(c2->Plane().memINGrente->GetVisible());
+}
+
+TEST_F(ProgramINGRenteTool, C2OfAnINGLoanPartListsTheRelaysPeriodsWithTheirSurcharges)
+{
+    centraaltest::CentraalDienstT dienst(nullptr);
+    ASSERT_GT(dienst.poort(), 0);
+    // As start-up installs it for a configured host.
+    ASSERT_TRUE(InstalleerINGRenteTool(QUrl(dienst.host())));
+    ASSERT_TRUE(INGrenteWS::inGebruik());
+    ASSERT_TRUE(INGRenteWST::isBeschikbaar());
+
+    LeningdeelPageControllerT *c2 = naarLeningdeel1();
+    ASSERT_NE(c2, nullptr);
+    LeningdeelViewPlaneT &p = c2->Plane();
+    EXPECT_EQ(p.cmbxRentevastperiode->GetItems(),
+              (QStringList{QStringLiteral("Variabel"), QStringLiteral("1 jaar vast"), QStringLiteral("5 jaar vast"),
+                           QStringLiteral("10 jaar vast"), QStringLiteral("20 jaar vast"),
+                           QStringLiteral("30 jaar vast")}));
+    const QStringList rijen = c2->RentelijstTeksten();
+    EXPECT_TRUE(rijen.contains(QStringLiteral("30 jaar vast"))) << rijen.join('|').toStdString();
+    EXPECT_TRUE(rijen.contains(QStringLiteral("Variabel"))) << rijen.join('|').toStdString();
+    // The chosen period's lines: the standard rate and the relay's
+    // surcharges.
+    const QString memo = p.memINGrente->GetText();
+    EXPECT_TRUE(p.memINGrente->GetVisible());
+    // "10 jaar vast": the relay's base rate 3.85 with 0.25 for no active
+    // payment account, which the page shows as its own line.
+    EXPECT_TRUE(memo.startsWith(QStringLiteral("Standaardtarief : \t") + RenteGetal(3.85) + QStringLiteral("%")))
+        << memo.toStdString();
+    const int tien = int(rijen.indexOf(QStringLiteral("10 jaar vast")));
+    ASSERT_GE(tien, 0);
+    EXPECT_EQ(rijen.value(tien + 1), RenteGetal(p.edtRente->GetValue()) + QStringLiteral("%"))
+        << "the chosen period's rate is the relay's";
+    EXPECT_TRUE(memo.contains(QStringLiteral("% (opslag dagrente)"))) << memo.toStdString();
+    EXPECT_TRUE(dialogs.texts().filter(INGrenteWS::kVraagOpnieuw).isEmpty()) << dialogs.texts().join('|').toStdString();
+
+    QApplication::processEvents();
+    const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+    if (!file.isEmpty())
+        EXPECT_TRUE(wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-c2-ing.png"))));
+}
+
+// The bridging loan OB.1 behind an ING loan part takes the relay's bridging
+// rate (the variable base rate 4.40 plus 1.00).
+TEST_F(ProgramINGOverbrugging, TheBridgingLoanTakesTheRelaysBridgingRate)
+{
+    centraaltest::CentraalDienstT dienst(nullptr);
+    ASSERT_GT(dienst.poort(), 0);
+    ASSERT_TRUE(InstalleerINGRenteTool(QUrl(dienst.host())));
+    ASSERT_NE(naarLeningdeel1(), nullptr);
+    forward();
+    auto *ob = page<OverbruggingPageControllerT>();
+    ASSERT_NE(ob, nullptr) << dialogs.texts().join('|').toStdString();
+    OverbruggingViewPlaneT &p = ob->Plane();
+    EXPECT_EQ(ob->Maatschappij(), 272);
+    EXPECT_DOUBLE_EQ(p.edtOverbruggingRente->GetValue(), 5.40);
+    EXPECT_FALSE(p.lblRenteNietBekend->GetVisible());
+    EXPECT_TRUE(dialogs.texts().filter(INGrenteWS::kVraagOpnieuw).isEmpty()) << dialogs.texts().join('|').toStdString();
+}
