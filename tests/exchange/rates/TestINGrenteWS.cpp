@@ -398,3 +398,41 @@ TEST(INGrenteWSProductType, ByKindAndVariant)
         EXPECT_EQ(INGrenteWS::ProductType(g.soort, true), QLatin1String(g.met)) << g.soort;
     }
 }
+
+TEST(INGpricetoolAntwoord, NamesAndPeriodsAreReadFromTheirOwnPlaces)
+{
+    const QString ns = QString::fromLatin1(pricetool::kNamespace);
+    const QString xml = QStringLiteral(
+        "<getInterestRateResponse xmlns='%1'><data><calculation><correlationId>c-1</correlationId><mortgage>"
+        "<loanPart><interestRate revisionPeriodMonths='120'>4.125</interestRate><interestRate>4.4</interestRate>"
+        "<interestRateChangeForLtv>0.150</interestRateChangeForLtv>"
+        "<basicInterestRate revisionPeriodMonths='120'>3.850</basicInterestRate>"
+        "<loanPartDiscount><code>LBSR</code><name>Loyaliteitsbonus</name>"
+        "<interestRateChange revisionPeriodMonths='120'>-0.100</interestRateChange></loanPartDiscount>"
+        "</loanPart><loanPart><errorMessage><errorCode>E12</errorCode><errorMessage>Onbekend product</errorMessage>"
+        "</errorMessage></loanPart>"
+        "<discount><code>ABK</code></discount><unassignedPrincipalAmount>0.000</unassignedPrincipalAmount>"
+        "<bridgeLoanInterestRate>5.400</bridgeLoanInterestRate></mortgage></calculation></data>"
+        "</getInterestRateResponse>")
+                            .arg(ns);
+    QDomDocument d;
+    ASSERT_TRUE(d.setContent(xml, true));
+    const pricetool::GetInterestRateResponse2 a = pricetool::leesGetInterestRateResponse(d.documentElement());
+    const pricetool::CalculationOutput &c = a.data.calculation;
+    EXPECT_EQ(c.correlationId, QStringLiteral("c-1"));
+    ASSERT_EQ(c.mortgage.loanPart.size(), 2u);
+    const pricetool::LoanPartOutput &deel = c.mortgage.loanPart[0];
+    ASSERT_EQ(deel.interestRate.size(), 2u);
+    EXPECT_DOUBLE_EQ(deel.interestRate[0].waarde, 4.125);
+    EXPECT_EQ(deel.interestRate[0].revisionPeriodMonths, 120);
+    EXPECT_FALSE(deel.interestRate[1].revisionPeriodMonths);
+    EXPECT_DOUBLE_EQ(deel.interestRateChangeForLtv.value_or(-1), 0.15);
+    ASSERT_EQ(deel.loanPartDiscount.size(), 1u);
+    EXPECT_EQ(deel.loanPartDiscount[0].name_, QStringLiteral("Loyaliteitsbonus"));
+    EXPECT_DOUBLE_EQ(deel.loanPartDiscount[0].interestRateChange.at(0).waarde, -0.1);
+    ASSERT_EQ(c.mortgage.loanPart[1].errorMessage.size(), 1u);
+    EXPECT_EQ(c.mortgage.loanPart[1].errorMessage[0].errorCode, QStringLiteral("E12"));
+    EXPECT_FALSE(c.mortgage.loanPart[1].errorMessage[0].field);
+    EXPECT_EQ(c.mortgage.discount.at(0).code, QStringLiteral("ABK"));
+    EXPECT_DOUBLE_EQ(c.mortgage.bridgeLoanInterestRate.value_or(-1), 5.4);
+}

@@ -1,0 +1,79 @@
+// The demonstration relay of ING's price tool: what it reads of a question
+// and the rates its documented rule gives.
+
+#include "standins/centraal/INGRenteRelay.h"
+
+#include <gtest/gtest.h>
+
+using namespace si::centraal;
+
+namespace {
+
+QString relayVraag(const QString &aDeel, const QString &aKortingen, bool aNhg, double aHoofdsom, double aWaarde)
+{
+    return QStringLiteral("<E xmlns:p='urn:x'><p:getInterestRateRequest><p:apiKey>k</p:apiKey><p:data><p:calculation>"
+                          "<p:mortgage>%1%2<p:nhg>%3</p:nhg><p:totalPrincipalAmount>%4</p:totalPrincipalAmount>"
+                          "<p:value>%5</p:value></p:mortgage></p:calculation></p:data></p:getInterestRateRequest></E>")
+        .arg(aDeel, aKortingen, aNhg ? QStringLiteral("true") : QStringLiteral("false"))
+        .arg(aHoofdsom, 0, 'f', 3)
+        .arg(aWaarde, 0, 'f', 3);
+}
+
+QString relayDeel(const char *anAfspraak, int aMaanden, const QString &aRest = QString())
+{
+    return QStringLiteral("<p:loanPart><p:loanPartType>NEW</p:loanPartType><p:interestAgreement>%1</p:interestAgreement>"
+                          "<p:revisionPeriodMonths>%2</p:revisionPeriodMonths>%3</p:loanPart>")
+        .arg(QLatin1String(anAfspraak))
+        .arg(aMaanden)
+        .arg(aRest);
+}
+
+} // namespace
+
+TEST(INGRenteRelayStandin, TheRuleByPeriodLoanToValueAndDiscounts)
+{
+    struct GevalT
+    {
+        const char *wat;
+        QString vraag;
+        double rente;
+    };
+    const QString abk = QStringLiteral("<p:discount><p:code>ABK</p:code></p:discount>");
+    const QString dro = QStringLiteral("<p:discount><p:code>DRO</p:code></p:discount>");
+    const QString lbsr = QStringLiteral("<p:loanPartDiscount><p:code>LBSR</p:code><p:amount>1000.000</p:amount>"
+                                        "</p:loanPartDiscount>");
+    const GevalT gevallen[] = {
+        {"10 years, 50 %", relayVraag(relayDeel("FIXED", 120), {}, false, 200000, 400000), 3.85 + 0.25 + 0.25},
+        {"10 years, 75 %", relayVraag(relayDeel("FIXED", 120), {}, false, 300000, 400000), 3.85 + 0.25 + 0.15 + 0.25},
+        {"10 years, 95 % with NHG", relayVraag(relayDeel("FIXED", 120), {}, true, 380000, 400000), 4.35},
+        {"7 years: the 5-year rate", relayVraag(relayDeel("FIXED", 84), abk + dro, false, 200000, 400000), 3.70},
+        {"30 years, 85 %", relayVraag(relayDeel("FIXED", 360), abk, false, 340000, 400000), 4.30 + 0.25 + 0.30},
+        {"variable, 95 %", relayVraag(relayDeel("VARIABLE", 1), abk, false, 380000, 400000), 4.40 + 0.45},
+        {"loyalty", relayVraag(relayDeel("FIXED", 120, lbsr), dro, false, 200000, 400000), 4.10 - 0.10},
+    };
+    for (const GevalT &g : gevallen) {
+        const std::optional<PrijsVraagT> v = leesPrijsVraag(g.vraag);
+        ASSERT_TRUE(v) << g.wat;
+        EXPECT_NEAR(renteVoor(*v, v->variabel, v->maanden, v->loyaliteit).rente, g.rente, 1e-9) << g.wat;
+    }
+}
+
+TEST(INGRenteRelayStandin, ACurrentPartAtItsAveragedRateAndWhatIsNoQuestion)
+{
+    const QString deel = QStringLiteral(
+        "<p:loanPart><p:loanPartType>LEGACY_AVERAGED</p:loanPartType><p:interestAgreement>FIXED</p:interestAgreement>"
+        "<p:revisionPeriodMonths>120</p:revisionPeriodMonths><p:loanPartDiscount><p:code>LBSR</p:code>"
+        "<p:amount>500.000</p:amount></p:loanPartDiscount><p:averagedInterestRate>0.045</p:averagedInterestRate>"
+        "</p:loanPart><p:loanPart><p:loanPartType>NEW</p:loanPartType>"
+        "<p:interestAgreement>VARIABLE</p:interestAgreement></p:loanPart>");
+    const std::optional<PrijsVraagT> v = leesPrijsVraag(relayVraag(deel, {}, false, 200000, 400000));
+    ASSERT_TRUE(v);
+    EXPECT_TRUE(v->bestaand);
+    EXPECT_FALSE(v->variabel) << "the first loan part counts";
+    const RenteWaardenT r = renteVoor(*v, v->variabel, v->maanden, v->loyaliteit);
+    EXPECT_DOUBLE_EQ(r.basistarief, 4.5);
+    EXPECT_DOUBLE_EQ(r.rente, 4.4);
+    EXPECT_DOUBLE_EQ(r.overbrug, 5.4);
+    EXPECT_FALSE(leesPrijsVraag(QStringLiteral("<iets/>")));
+    EXPECT_FALSE(leesPrijsVraag(QStringLiteral("<getInterestRateRequest>")));
+}
