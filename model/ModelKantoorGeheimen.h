@@ -94,3 +94,9 @@ private:
 
     bool fOudGescrambeld;
 };
+
+// The mortgage association's partner key of this workstation's program, kept
+// under this name in the secret store: one per installation, not per office,
+// entered on the office settings' association tab. The program carries no key
+// of its own.
+inline const QString kNatHypBondPartnerSleutelNaam = QStringLiteral("NatHypBond/PartnerPassword");

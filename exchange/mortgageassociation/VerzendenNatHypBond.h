@@ -4,6 +4,7 @@
 #include "exchange/mortgageassociation/HypotheekbondBericht.h"
 #include "exchange/mortgageassociation/HypotheekbondProducten.h"
 #include "exchange/mortgageassociation/HypotheekbondProductlijst.h"
+#include "model/ModelKantoorGeheimen.h"
 
 #include <QString>
 #include <QStringList>
@@ -82,12 +83,14 @@ public:
     static qint64 HuisnummerGetal(const QString &aHuisnummer);
 
     static inline const QString kPartner = QStringLiteral("dravelin");
-    // The partner key's name in the secret store; the key the association
-    // issued is its default.
-    static inline const QString kPartnerSleutelNaam = QStringLiteral("NatHypBond/PartnerPassword");
+    // The partner key's name in the secret store; empty when none was entered.
+    static inline const QString &kPartnerSleutelNaam = kNatHypBondPartnerSleutelNaam;
     static QString PartnerSleutel();
     static inline const QString kGeenAccount =
         QStringLiteral("Er zijn geen adviseurgegevens opgegeven in de kantoorinstellingen, tabblad "
+                       "\"nationale hypotheekbond\"");
+    static inline const QString kGeenPartnerSleutel =
+        QStringLiteral("Er is geen partnersleutel opgegeven in de kantoorinstellingen, tabblad "
                        "\"nationale hypotheekbond\"");
     static inline const QString kMislukt = QStringLiteral("Versturen van gegevens mislukt");
 

@@ -19,11 +19,6 @@ using hypotheekbond::BerichtObjectT;
 
 namespace {
 
-// The association's key for this program, issued to partner "dravelin". It
-// is the secret store's default so that an office can replace it without a
-// new release.
-const QString kStandaardPartnerSleutel = QStringLiteral("5be81f04a9d3c6e27f0b18a4d5c9e3f6a2b7d0e1");
-
 // The element names of one person, client or partner, in wire order.
 enum PersoonVeld { Naam, Voornaam, Initialen, Tussenvoegsels, Aanhef, Geboortedatum, Sofinummer, Rookt, Inkomen };
 constexpr const char *kClientVelden[] = {"naam", "voornaam", "initialen", "tussenvoegsels", "aanhef",
@@ -62,8 +57,7 @@ qint64 VerzendNatHypBondT::HuisnummerGetal(const QString &aHuisnummer)
 
 QString VerzendNatHypBondT::PartnerSleutel()
 {
-    const QString sleutel = KantoorGeheimFieldT::secretStore().get(kPartnerSleutelNaam);
-    return sleutel.isEmpty() ? kStandaardPartnerSleutel : sleutel;
+    return KantoorGeheimFieldT::secretStore().get(kPartnerSleutelNaam);
 }
 
 hypotheekbond::LoginGegevensT VerzendNatHypBondT::VulLoginHeader()
@@ -73,10 +67,12 @@ hypotheekbond::LoginGegevensT VerzendNatHypBondT::VulLoginHeader()
         login.adviseur = Kantoor->NatHypoBondNaam.getValue().trimmed();
         login.adviseurPassword = Kantoor->getNatHypoBondPass();
     }
-    if (login.adviseur.isEmpty() || login.adviseurPassword.isEmpty())
-        fFout = kGeenAccount;
     login.partner = kPartner;
     login.partnerPassword = PartnerSleutel();
+    if (login.adviseur.isEmpty() || login.adviseurPassword.isEmpty())
+        fFout = kGeenAccount;
+    else if (login.partnerPassword.isEmpty())
+        fFout = kGeenPartnerSleutel;
     return login;
 }
 

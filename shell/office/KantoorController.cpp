@@ -1,7 +1,10 @@
 #include "shell/office/KantoorController.h"
 
+#include "core/base/Exceptions.h"
 #include "core/platform/Log.h"
+#include "core/platform/SecretStore.h"
 #include "model/ModelKantoor.h"
+#include "model/ModelKantoorGeheimen.h"
 #include "shell/office/KantoorInstellingenForm.h"
 #include "ui/controls/FormRunner.h"
 #include "ui/controls/Hourglass.h"
@@ -302,6 +305,7 @@ void KantoorControllerT::laad(const KantoorDataT &aKantoor)
     }
     for (const TekstVeldT &rij : kGeheimVelden)
         (f.*rij.edit)->setText(veld<KantoorGeheimFieldT>(aKantoor, rij.veld).getGeheim());
+    f.edtNatHypBondPartnerSleutel->setText(KantoorGeheimFieldT::secretStore().get(kNatHypBondPartnerSleutelNaam));
     for (const VinkVeldT &rij : kVinkVelden)
         (f.*rij.vink)->setChecked(veld<DataBooleanFieldT>(aKantoor, rij.veld).getValue());
     for (const JaNeeVeldT &rij : kJaNeeVelden) {
@@ -340,6 +344,17 @@ void KantoorControllerT::bewaar(KantoorDataT &aKantoor)
         const QString nieuw = (f.*rij.edit)->text();
         if (nieuw != geheim.getGeheim())
             geheim.setGeheim(nieuw);
+    }
+    // The association's partner key belongs to the workstation, not to the
+    // office record.
+    SecretStoreT &store = KantoorGeheimFieldT::secretStore();
+    const QString sleutel = f.edtNatHypBondPartnerSleutel->text().trimmed();
+    if (sleutel != store.get(kNatHypBondPartnerSleutelNaam)) {
+        const bool gelukt = sleutel.isEmpty() ? store.remove(kNatHypBondPartnerSleutelNaam)
+                                              : store.put(kNatHypBondPartnerSleutelNaam, sleutel);
+        if (!gelukt)
+            throw ETarvoError(QStringLiteral("De partnersleutel van de Nationale Hypotheekbond kon niet veilig "
+                                             "worden opgeslagen."));
     }
     for (const VinkVeldT &rij : kVinkVelden)
         veld<DataBooleanFieldT>(aKantoor, rij.veld).setValue((f.*rij.vink)->isChecked());

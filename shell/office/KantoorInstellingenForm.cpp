@@ -383,6 +383,10 @@ TfrmKantoorInstellingen::TfrmKantoorInstellingen(QWidget *aParent) : TUnsizableF
         f->addRow(QStringLiteral("Nationale Hypotheekbond gebruiken?"), jaNee(rbNatHypBondAan, rbNatHypBondUit));
         f->addRow(QStringLiteral("Gebruikersnaam:"), edtNatHypBondNaam = edit("edtNatHypBondNaam"));
         f->addRow(QStringLiteral("Wachtwoord:"), edtNatHypBondPass = edit("edtNatHypBondPass"));
+        f->addRow(QStringLiteral("Partnersleutel:"), edtNatHypBondPartnerSleutel = edit("edtNatHypBondPartnerSleutel"));
+        edtNatHypBondPartnerSleutel->setToolTip(
+            QStringLiteral("De sleutel die de Nationale Hypotheekbond voor dit programma heeft uitgegeven; "
+                           "geldt voor deze werkplek"));
         pageControl->addTab(pagina, QStringLiteral("Nationale Hypotheekbond"));
     }
 
@@ -418,7 +422,8 @@ TfrmKantoorInstellingen::TfrmKantoorInstellingen(QWidget *aParent) : TUnsizableF
     }
 
     // The service passwords never show.
-    for (QLineEdit *e : {edtNNEKwachtwoord, edtVierlanderPassword, edtEDRwachtwoord, edtNatHypBondPass, edtSYDpass})
+    for (QLineEdit *e : {edtNNEKwachtwoord, edtVierlanderPassword, edtEDRwachtwoord, edtNatHypBondPass,
+                         edtNatHypBondPartnerSleutel, edtSYDpass})
         e->setEchoMode(QLineEdit::Password);
 
     auto *knoppen = new QHBoxLayout;

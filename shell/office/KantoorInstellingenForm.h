@@ -177,6 +177,7 @@ public:
     QRadioButton *rbNatHypBondUit = nullptr;
     QLineEdit *edtNatHypBondNaam = nullptr;
     QLineEdit *edtNatHypBondPass = nullptr;
+    QLineEdit *edtNatHypBondPartnerSleutel = nullptr;
 
     // "SYD (KTO)"
     QRadioButton *rbSYDja = nullptr;

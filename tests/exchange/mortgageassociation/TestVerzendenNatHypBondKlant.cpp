@@ -46,6 +46,9 @@ QByteArray klantAntwoord(const QByteArray &aKlanten)
            aKlanten + "</insertUpdateClientsReturn></n:insertUpdateClientsResponse></s:Body></s:Envelope>";
 }
 
+// The key the demonstration association accepts.
+const QString kDemoPartnerSleutel = QStringLiteral("5be81f04a9d3c6e27f0b18a4d5c9e3f6a2b7d0e1");
+
 class VerzendKlantTest : public ::testing::Test
 {
 protected:
@@ -82,6 +85,7 @@ protected:
 
         kantoor.NatHypoBondNaam.setValue(QStringLiteral("adviseur1"));
         kantoor.NatHypoBondPass.setGeheim(QStringLiteral("wachtwoord1"));
+        ASSERT_TRUE(fStore->put(VerzendNatHypBondT::kPartnerSleutelNaam, kDemoPartnerSleutel));
     }
     void TearDown() override
     {
@@ -220,6 +224,15 @@ TEST_F(VerzendKlantTest, WithoutACompleteAccountNothingIsSent)
     EXPECT_EQ(melding, VerzendNatHypBondT::kGeenAccount);
     EXPECT_EQ(verzoeken, 0);
     EXPECT_TRUE(melding.contains(QStringLiteral("tabblad \"nationale hypotheekbond\"")));
+
+    // The program carries no partner key: without one entered on this
+    // workstation nothing goes out either.
+    kantoor.NatHypoBondNaam.setValue(QStringLiteral("adviseur1"));
+    kantoor.NatHypoBondPass.setGeheim(QStringLiteral("wachtwoord1"));
+    ASSERT_TRUE(fStore->remove(VerzendNatHypBondT::kPartnerSleutelNaam));
+    EXPECT_FALSE(verzender()->Versturen(melding, regels));
+    EXPECT_EQ(melding, VerzendNatHypBondT::kGeenPartnerSleutel);
+    EXPECT_EQ(verzoeken, 0);
 }
 
 TEST_F(VerzendKlantTest, TheHeaderCarriesTheAccountAndThePartnerKeyFromTheStore)
@@ -243,13 +256,13 @@ TEST_F(VerzendKlantTest, TheHeaderCarriesTheAccountAndThePartnerKeyFromTheStore)
     EXPECT_EQ(kop("adviseur"), QStringLiteral("adviseur1"));
     EXPECT_EQ(kop("adviseurPassword"), QStringLiteral("wachtwoord1"));
     EXPECT_EQ(kop("partner"), QStringLiteral("dravelin"));
-    EXPECT_EQ(kop("partnerPassword"), QStringLiteral("5be81f04a9d3c6e27f0b18a4d5c9e3f6a2b7d0e1"));
+    EXPECT_EQ(kop("partnerPassword"), kDemoPartnerSleutel);
     EXPECT_FALSE(gezien.metProxy);
     EXPECT_TRUE(gezien.bevatGeheim);
     EXPECT_TRUE(gezien.soapActie.endsWith("/insertUpdateClients"));
     EXPECT_EQ(valideer(gezien.inhoud).toStdString(), std::string());
 
-    // A key of the office's own replaces the issued one.
+    // Another key entered on the workstation goes out as entered.
     ASSERT_TRUE(fStore->put(VerzendNatHypBondT::kPartnerSleutelNaam, QStringLiteral("eigen-sleutel")));
     EXPECT_TRUE(verzender()->Versturen(melding, regels));
     EXPECT_EQ(kop("partnerPassword"), QStringLiteral("eigen-sleutel"));

@@ -421,6 +421,37 @@ TEST(KantoorController, TheEdrDemoSwitchFillsTheDemoAccountFromTheSettings)
     EXPECT_EQ(k.getEDRwachtwoord(), QStringLiteral("demo-geheim"));
 }
 
+// The association's partner key lives in the workstation's secret store, not
+// in the office record: entered, changed and cleared on the association tab.
+TEST(KantoorController, TheAssociationsPartnerKeyIsKeptInTheSecretStoreOnly)
+{
+    ScriptedDialogServiceT dialogs;
+    GeheimenT geheimen;
+    FakeOpslagT opslag;
+    DienstenSpionT spion;
+    KantoorDataT &k = standaardKantoor(opslag);
+    SecretStoreT &store = KantoorGeheimFieldT::secretStore();
+    ASSERT_TRUE(store.put(kNatHypBondPartnerSleutelNaam, QStringLiteral("oude-sleutel")));
+    KantoorControllerT controller(spion.diensten(opslag));
+    const auto zet = [&](const QString &aSleutel) {
+        return draai(controller, k, [&](KantoorControllerT &, TfrmKantoorInstellingen &f) {
+            EXPECT_EQ(f.edtNatHypBondPartnerSleutel->echoMode(), QLineEdit::Password);
+            f.edtNatHypBondPartnerSleutel->setText(aSleutel);
+            f.btnOK->click();
+        });
+    };
+    bool getoond = false;
+    EXPECT_TRUE(draai(controller, k, [&](KantoorControllerT &, TfrmKantoorInstellingen &f) {
+        getoond = f.edtNatHypBondPartnerSleutel->text() == QLatin1String("oude-sleutel");
+        f.btnOK->click();
+    }));
+    EXPECT_TRUE(getoond);
+    EXPECT_TRUE(zet(QStringLiteral(" nieuwe-sleutel ")));
+    EXPECT_EQ(store.get(kNatHypBondPartnerSleutelNaam), QStringLiteral("nieuwe-sleutel"));
+    EXPECT_TRUE(zet(QString()));
+    EXPECT_TRUE(store.get(kNatHypBondPartnerSleutelNaam).isEmpty());
+}
+
 TEST(KantoorController, APostcodeTypedTakesStreetAndPlaceFromTheLookUp)
 {
     ScriptedDialogServiceT dialogs;

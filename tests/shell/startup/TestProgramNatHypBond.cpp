@@ -6,9 +6,11 @@
 #include "core/base/Dates.h"
 #include "core/platform/MiscClasses.h"
 #include "core/platform/Registry.h"
+#include "core/platform/SecretStore.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelKantoor.h"
+#include "model/ModelKantoorGeheimen.h"
 #include "pages/construction/ConstructieOverzicht.h"
 #include "pages/construction/ConstructieValidatiePage.h"
 #include "pages/construction/LeningdeelPage.h"
@@ -97,6 +99,9 @@ protected:
         kantoor->NatHypoBondAAN.setValue(anAan);
         kantoor->NatHypoBondNaam.setValue(QStringLiteral("demo-adviseur"));
         kantoor->NatHypoBondPass.setGeheim(QStringLiteral("demo-wachtwoord"));
+        // The demonstration association's key, as an adviser enters it.
+        ASSERT_TRUE(KantoorGeheimFieldT::secretStore().put(kNatHypBondPartnerSleutelNaam,
+                                                           QStringLiteral("5be81f04a9d3c6e27f0b18a4d5c9e3f6a2b7d0e1")));
     }
     // From the browse window to C.1, one annuity part, C.2, then onwards
     // until NHB.1 or the end of the construction.
