@@ -100,3 +100,6 @@ private:
 // entered on the office settings' association tab. The program carries no key
 // of its own.
 inline const QString kNatHypBondPartnerSleutelNaam = QStringLiteral("NatHypBond/PartnerPassword");
+// ING's price-tool key of this workstation, kept and entered the same way;
+// without it the rate tool is not configured.
+inline const QString kINGRenteToolSleutelNaam = QStringLiteral("INGRenteTool/ApiKey");

@@ -57,8 +57,7 @@ QUrl RelayHost()
 
 QString ApiKey()
 {
-    const QString sleutel = KantoorGeheimFieldT::secretStore().get(kApiKeyNaam);
-    return sleutel.isEmpty() ? kStandaardApiKey : sleutel;
+    return KantoorGeheimFieldT::secretStore().get(kApiKeyNaam).trimmed();
 }
 
 std::optional<INGRenteToolOmgevingT> Omgeving(std::function<bool()> aVraagOpnieuw, const QUrl &aHost)
@@ -66,10 +65,16 @@ std::optional<INGRenteToolOmgevingT> Omgeving(std::function<bool()> aVraagOpnieu
     const QUrl host = aHost.isEmpty() ? RelayHost() : aHost;
     if (host.isEmpty())
         return std::nullopt;
+    const QString sleutel = ApiKey();
+    if (sleutel.isEmpty()) {
+        TDebug::Log(QStringLiteral("ING rentetool niet ingesteld: geen API-sleutel in de kantoorinstellingen"),
+                    QStringLiteral("INGrenteWS"));
+        return std::nullopt;
+    }
     const bool onversleuteld = instellingen().readBool(QStringLiteral("OnversleuteldToestaan")).value_or(false);
     INGRenteToolOmgevingT o;
     o.relay = [host, onversleuteld] { return ingrelay::GetIINGpricetoolProxy(host, onversleuteld); };
-    o.apiKey = ApiKey();
+    o.apiKey = sleutel;
     o.vraagOpnieuw = std::move(aVraagOpnieuw);
     return o;
 }

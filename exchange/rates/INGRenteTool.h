@@ -13,9 +13,11 @@
 // question from going.
 //
 // The price tool's key comes from the secret store ("INGRenteTool/ApiKey"),
-// the key issued to the program when the store has none.
+// entered on the office settings' tab "ING Rentetool"; the program carries
+// none, and without one the rate tool is not configured either.
 
 #include "exchange/rates/INGrenteWSController.h"
+#include "model/ModelKantoorGeheimen.h"
 
 #include <QUrl>
 
@@ -24,15 +26,14 @@
 
 namespace ingrente {
 
-inline const QString kApiKeyNaam = QStringLiteral("INGRenteTool/ApiKey");
-inline const QString kStandaardApiKey = QStringLiteral("7d2f9a41-be05-4c3e-8a6d-2f91c07be453");
+inline const QString &kApiKeyNaam = kINGRenteToolSleutelNaam;
 
 // The configured relay host; empty when the rate tool is not configured.
 QUrl RelayHost();
 QString ApiKey();
 
 // The surroundings of a client on the relay at aHost (the configured one
-// when empty); none when there is no host. aVraagOpnieuw is the adviser's
+// when empty); none when there is no host or no key. aVraagOpnieuw is the adviser's
 // retry question.
 std::optional<INGRenteToolOmgevingT> Omgeving(std::function<bool()> aVraagOpnieuw, const QUrl &aHost = QUrl());
 

@@ -84,6 +84,19 @@ const TekstVeldT kGeheimVelden[] = {
     {&TfrmKantoorInstellingen::edtSYDpass, "SYDPass"},
 };
 
+// The keys issued for this workstation's program rather than for the office:
+// kept in the secret store under their own names, never in the office record.
+struct WerkplekGeheimT
+{
+    QLineEdit *TfrmKantoorInstellingen::*edit;
+    const QString *naam;
+    const char *tabblad;
+};
+const WerkplekGeheimT kWerkplekGeheimen[] = {
+    {&TfrmKantoorInstellingen::edtNatHypBondPartnerSleutel, &kNatHypBondPartnerSleutelNaam, "Nationale Hypotheekbond"},
+    {&TfrmKantoorInstellingen::edtINGRenteToolSleutel, &kINGRenteToolSleutelNaam, "ING Rentetool"},
+};
+
 struct VinkVeldT
 {
     QCheckBox *TfrmKantoorInstellingen::*vink;
@@ -305,7 +318,8 @@ void KantoorControllerT::laad(const KantoorDataT &aKantoor)
     }
     for (const TekstVeldT &rij : kGeheimVelden)
         (f.*rij.edit)->setText(veld<KantoorGeheimFieldT>(aKantoor, rij.veld).getGeheim());
-    f.edtNatHypBondPartnerSleutel->setText(KantoorGeheimFieldT::secretStore().get(kNatHypBondPartnerSleutelNaam));
+    for (const WerkplekGeheimT &rij : kWerkplekGeheimen)
+        (f.*rij.edit)->setText(KantoorGeheimFieldT::secretStore().get(*rij.naam));
     for (const VinkVeldT &rij : kVinkVelden)
         (f.*rij.vink)->setChecked(veld<DataBooleanFieldT>(aKantoor, rij.veld).getValue());
     for (const JaNeeVeldT &rij : kJaNeeVelden) {
@@ -345,16 +359,15 @@ void KantoorControllerT::bewaar(KantoorDataT &aKantoor)
         if (nieuw != geheim.getGeheim())
             geheim.setGeheim(nieuw);
     }
-    // The association's partner key belongs to the workstation, not to the
-    // office record.
     SecretStoreT &store = KantoorGeheimFieldT::secretStore();
-    const QString sleutel = f.edtNatHypBondPartnerSleutel->text().trimmed();
-    if (sleutel != store.get(kNatHypBondPartnerSleutelNaam)) {
-        const bool gelukt = sleutel.isEmpty() ? store.remove(kNatHypBondPartnerSleutelNaam)
-                                              : store.put(kNatHypBondPartnerSleutelNaam, sleutel);
+    for (const WerkplekGeheimT &rij : kWerkplekGeheimen) {
+        const QString sleutel = (f.*rij.edit)->text().trimmed();
+        if (sleutel == store.get(*rij.naam))
+            continue;
+        const bool gelukt = sleutel.isEmpty() ? store.remove(*rij.naam) : store.put(*rij.naam, sleutel);
         if (!gelukt)
-            throw ETarvoError(QStringLiteral("De partnersleutel van de Nationale Hypotheekbond kon niet veilig "
-                                             "worden opgeslagen."));
+            throw ETarvoError(QStringLiteral("De sleutel op tabblad \"%1\" kon niet veilig worden opgeslagen.")
+                                  .arg(QLatin1String(rij.tabblad)));
     }
     for (const VinkVeldT &rij : kVinkVelden)
         veld<DataBooleanFieldT>(aKantoor, rij.veld).setValue((f.*rij.vink)->isChecked());

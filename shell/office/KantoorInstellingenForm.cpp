@@ -390,6 +390,17 @@ TfrmKantoorInstellingen::TfrmKantoorInstellingen(QWidget *aParent) : TUnsizableF
         pageControl->addTab(pagina, QStringLiteral("Nationale Hypotheekbond"));
     }
 
+    // "ING Rentetool"
+    {
+        auto *pagina = new QWidget;
+        auto *f = new QFormLayout(pagina);
+        f->addRow(QStringLiteral("API-sleutel:"), edtINGRenteToolSleutel = edit("edtINGRenteToolSleutel"));
+        edtINGRenteToolSleutel->setToolTip(
+            QStringLiteral("De sleutel van de rentetool van ING; geldt voor deze werkplek. Zonder sleutel "
+                           "gebruikt het programma de rentes uit de productdatabase"));
+        pageControl->addTab(pagina, QStringLiteral("ING Rentetool"));
+    }
+
     // "SYD (KTO)"
     {
         auto *pagina = new QWidget;
@@ -423,7 +434,7 @@ TfrmKantoorInstellingen::TfrmKantoorInstellingen(QWidget *aParent) : TUnsizableF
 
     // The service passwords never show.
     for (QLineEdit *e : {edtNNEKwachtwoord, edtVierlanderPassword, edtEDRwachtwoord, edtNatHypBondPass,
-                         edtNatHypBondPartnerSleutel, edtSYDpass})
+                         edtNatHypBondPartnerSleutel, edtINGRenteToolSleutel, edtSYDpass})
         e->setEchoMode(QLineEdit::Password);
 
     auto *knoppen = new QHBoxLayout;

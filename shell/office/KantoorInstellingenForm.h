@@ -178,6 +178,7 @@ public:
     QLineEdit *edtNatHypBondNaam = nullptr;
     QLineEdit *edtNatHypBondPass = nullptr;
     QLineEdit *edtNatHypBondPartnerSleutel = nullptr;
+    QLineEdit *edtINGRenteToolSleutel = nullptr;
 
     // "SYD (KTO)"
     QRadioButton *rbSYDja = nullptr;

@@ -27,6 +27,7 @@ protected:
         INGrenteWS::VergeetAntwoorden();
         ZetINGRenteToolActief(true);
         KantoorGeheimFieldT::setSecretStore(&store);
+        ASSERT_TRUE(store.put(ingrente::kApiKeyNaam, QStringLiteral("sleutel-van-de-werkplek")));
     }
     void TearDown() override
     {
@@ -148,18 +149,23 @@ TEST_F(INGRelayTest, OnlyTheRelayIsCalledWithTheStoresKey)
             true);
         return soap::HttpAntwoordT{200, antwoord, "text/xml; charset=utf-8"};
     });
-    INGrenteWS standaard(omgeving(QStringLiteral("https://relay.demonstratie")), 2, 1, 1, 1, false, false, false,
-                         false, false);
+    INGrenteWS werkplek(omgeving(QStringLiteral("https://relay.demonstratie")), 2, 1, 1, 1, false, false, false,
+                        false, false);
     QString fout;
-    EXPECT_DOUBLE_EQ(standaard.GetRente(120, false, 0, 0, fout), 4.125);
-    EXPECT_TRUE(standaard.LaatsteAanvraag().contains(ingrente::kStandaardApiKey));
+    EXPECT_DOUBLE_EQ(werkplek.GetRente(120, false, 0, 0, fout), 4.125);
+    EXPECT_TRUE(werkplek.LaatsteAanvraag().contains(QStringLiteral("sleutel-van-de-werkplek")));
 
     ASSERT_TRUE(store.put(ingrente::kApiKeyNaam, QStringLiteral("eigen-sleutel-van-het-kantoor")));
     INGrenteWS eigen(omgeving(QStringLiteral("https://relay.demonstratie")), 2, 1, 1, 1, false, false, false, false,
                      false);
     eigen.GetRente(120, false, 0, 0, fout);
     EXPECT_TRUE(eigen.LaatsteAanvraag().contains(QStringLiteral("eigen-sleutel-van-het-kantoor")));
-    EXPECT_FALSE(eigen.LaatsteAanvraag().contains(ingrente::kStandaardApiKey));
+    EXPECT_FALSE(eigen.LaatsteAanvraag().contains(QStringLiteral("sleutel-van-de-werkplek")));
+
+    // The program carries no key: without one the tool is not configured and
+    // nothing is asked.
+    ASSERT_TRUE(store.remove(ingrente::kApiKeyNaam));
+    EXPECT_FALSE(ingrente::Omgeving([] { return false; }, QUrl(QStringLiteral("https://relay.demonstratie"))));
 
     ASSERT_EQ(verzoeken.size(), 2u);
     for (const soap::HttpVerzoekT &v : verzoeken) {

@@ -4,12 +4,16 @@
 // both seams.
 
 #include "calculation/maximum/INGRenteService.h"
+#include "core/platform/SecretStore.h"
+#include "exchange/rates/INGRenteTool.h"
+#include "model/ModelKantoorGeheimen.h"
 #include "pages/construction/INGRenteToolKoppeling.h"
 #include "pages/construction/LeningdeelRente.h"
 #include "ui/controls/TarvoShowMessage.h"
 
 
 #include <QLocale>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -46,9 +50,11 @@ protected:
         ZetINGRenteToolActief(true);
         omgeving.relay = [this] { return std::make_unique<KoppelingRelayT>(stand); };
         omgeving.apiKey = QStringLiteral("sleutel");
+        KantoorGeheimFieldT::setSecretStore(&store);
     }
     void TearDown() override
     {
+        KantoorGeheimFieldT::setSecretStore(nullptr);
         VerwijderINGRenteTool();
         ZetINGRenteToolActief(true);
         ingrente::INGrenteWS::VergeetAntwoorden();
@@ -71,6 +77,8 @@ protected:
 
     KoppelingRelayStandT stand;
     ingrente::INGRenteToolOmgevingT omgeving;
+    QTemporaryDir geheimen;
+    SecretStoreT store{geheimen.path()};
 };
 
 } // namespace
@@ -147,6 +155,10 @@ TEST_F(INGRenteToolKoppelingTest, ACurrentLoanPartsFutureRateCarriesItsLoyaltyAd
 
 TEST_F(INGRenteToolKoppelingTest, NoToTheRetryQuestionStopsBothSeamsUntilRestart)
 {
+    // Without the workstation's key the tool is not configured.
+    EXPECT_FALSE(InstalleerINGRenteTool(QUrl(QStringLiteral("http://127.0.0.1:1"))));
+    EXPECT_FALSE(INGrenteWS::inGebruik());
+    ASSERT_TRUE(store.put(ingrente::kApiKeyNaam, QStringLiteral("sleutel")));
     // Nothing listens on port 1 of this machine.
     ASSERT_TRUE(InstalleerINGRenteTool(QUrl(QStringLiteral("http://127.0.0.1:1"))));
     ASSERT_TRUE(INGrenteWS::inGebruik());

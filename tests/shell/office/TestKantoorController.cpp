@@ -28,7 +28,7 @@ TEST(KantoorController, ShowsItsTabsInOrderWithTheOfficeCodeReadOnly)
               (QStringList{"Kantoor", "Gebruikers", "Communicatie", "Tussenpersoongroepen", "NNEK", "Tussenpersonen",
                            "Bedrijfslogo", "Vierlander TotalGiro", "Hoofdkantoren", "Wendak", "Welke FD",
                            "InterFinanceNed", "VerzekeringsUnie", "NorthWest", "EDR Works", "Nationale Hypotheekbond",
-                           "SYD (KTO)", "HBS"}));
+                           "ING Rentetool", "SYD (KTO)", "HBS"}));
     EXPECT_TRUE(f.edtinlogkantoor->isReadOnly());
     EXPECT_FALSE(f.grpbxGeselecteerd->isEnabled());
     EXPECT_FALSE(f.grpbxTPnummerSelected->isEnabled());
@@ -421,35 +421,45 @@ TEST(KantoorController, TheEdrDemoSwitchFillsTheDemoAccountFromTheSettings)
     EXPECT_EQ(k.getEDRwachtwoord(), QStringLiteral("demo-geheim"));
 }
 
-// The association's partner key lives in the workstation's secret store, not
-// in the office record: entered, changed and cleared on the association tab.
-TEST(KantoorController, TheAssociationsPartnerKeyIsKeptInTheSecretStoreOnly)
+// The keys issued for the workstation (the association's partner key, ING's
+// rate-tool key) live in its secret store, not in the office record: shown
+// masked, entered, changed and cleared on their tabs.
+TEST(KantoorController, TheWorkstationsKeysAreKeptInTheSecretStoreOnly)
 {
-    ScriptedDialogServiceT dialogs;
-    GeheimenT geheimen;
-    FakeOpslagT opslag;
-    DienstenSpionT spion;
-    KantoorDataT &k = standaardKantoor(opslag);
-    SecretStoreT &store = KantoorGeheimFieldT::secretStore();
-    ASSERT_TRUE(store.put(kNatHypBondPartnerSleutelNaam, QStringLiteral("oude-sleutel")));
-    KantoorControllerT controller(spion.diensten(opslag));
-    const auto zet = [&](const QString &aSleutel) {
-        return draai(controller, k, [&](KantoorControllerT &, TfrmKantoorInstellingen &f) {
-            EXPECT_EQ(f.edtNatHypBondPartnerSleutel->echoMode(), QLineEdit::Password);
-            f.edtNatHypBondPartnerSleutel->setText(aSleutel);
-            f.btnOK->click();
-        });
+    struct GevalT
+    {
+        QLineEdit *TfrmKantoorInstellingen::*edit;
+        const QString &naam;
     };
-    bool getoond = false;
-    EXPECT_TRUE(draai(controller, k, [&](KantoorControllerT &, TfrmKantoorInstellingen &f) {
-        getoond = f.edtNatHypBondPartnerSleutel->text() == QLatin1String("oude-sleutel");
-        f.btnOK->click();
-    }));
-    EXPECT_TRUE(getoond);
-    EXPECT_TRUE(zet(QStringLiteral(" nieuwe-sleutel ")));
-    EXPECT_EQ(store.get(kNatHypBondPartnerSleutelNaam), QStringLiteral("nieuwe-sleutel"));
-    EXPECT_TRUE(zet(QString()));
-    EXPECT_TRUE(store.get(kNatHypBondPartnerSleutelNaam).isEmpty());
+    const GevalT gevallen[] = {{&TfrmKantoorInstellingen::edtNatHypBondPartnerSleutel, kNatHypBondPartnerSleutelNaam},
+                               {&TfrmKantoorInstellingen::edtINGRenteToolSleutel, kINGRenteToolSleutelNaam}};
+    for (const GevalT &geval : gevallen) {
+        SCOPED_TRACE(geval.naam.toStdString());
+        ScriptedDialogServiceT dialogs;
+        GeheimenT geheimen;
+        FakeOpslagT opslag;
+        DienstenSpionT spion;
+        KantoorDataT &k = standaardKantoor(opslag);
+        SecretStoreT &store = KantoorGeheimFieldT::secretStore();
+        ASSERT_TRUE(store.put(geval.naam, QStringLiteral("oude-sleutel")));
+        KantoorControllerT controller(spion.diensten(opslag));
+        QString getoond;
+        const auto zet = [&](const QString &aSleutel) {
+            return draai(controller, k, [&](KantoorControllerT &, TfrmKantoorInstellingen &f) {
+                QLineEdit *edit = f.*geval.edit;
+                EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+                getoond = edit->text();
+                edit->setText(aSleutel);
+                f.btnOK->click();
+            });
+        };
+        EXPECT_TRUE(zet(QStringLiteral(" nieuwe-sleutel ")));
+        EXPECT_EQ(getoond, QStringLiteral("oude-sleutel"));
+        EXPECT_EQ(store.get(geval.naam), QStringLiteral("nieuwe-sleutel"));
+        EXPECT_TRUE(zet(QString()));
+        EXPECT_EQ(getoond, QStringLiteral("nieuwe-sleutel"));
+        EXPECT_TRUE(store.get(geval.naam).isEmpty());
+    }
 }
 
 TEST(KantoorController, APostcodeTypedTakesStreetAndPlaceFromTheLookUp)

@@ -15,6 +15,9 @@
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelOnderpand.h"
 #include "pages/construction/ConstructieOverzicht.h"
+#include "core/platform/SecretStore.h"
+#include "exchange/rates/INGRenteTool.h"
+#include "model/ModelKantoorGeheimen.h"
 #include "pages/construction/INGRenteToolKoppeling.h"
 #include "pages/construction/LeningdeelPage.h"
 #include "pages/construction/LeningdeelRente.h"
@@ -162,6 +165,7 @@ TEST_F(ProgramINGRenteTool, C2OfAnINGLoanPartListsTheRelaysPeriodsWithTheirSurch
     centraaltest::CentraalDienstT dienst(nullptr);
     ASSERT_GT(dienst.poort(), 0);
     // As start-up installs it for a configured host.
+    ASSERT_TRUE(KantoorGeheimFieldT::secretStore().put(ingrente::kApiKeyNaam, QStringLiteral("demonstratie-sleutel")));
     ASSERT_TRUE(InstalleerINGRenteTool(QUrl(dienst.host())));
     ASSERT_TRUE(INGrenteWS::inGebruik());
     ASSERT_TRUE(INGRenteWST::isBeschikbaar());
@@ -203,6 +207,7 @@ TEST_F(ProgramINGOverbrugging, TheBridgingLoanTakesTheRelaysBridgingRate)
 {
     centraaltest::CentraalDienstT dienst(nullptr);
     ASSERT_GT(dienst.poort(), 0);
+    ASSERT_TRUE(KantoorGeheimFieldT::secretStore().put(ingrente::kApiKeyNaam, QStringLiteral("demonstratie-sleutel")));
     ASSERT_TRUE(InstalleerINGRenteTool(QUrl(dienst.host())));
     ASSERT_NE(naarLeningdeel1(), nullptr);
     forward();

@@ -15,6 +15,9 @@
 #include "model/ModelInkomen.h"
 #include "calculation/maximum/INGRenteService.h"
 #include "pages/construction/ConstructieOverzicht.h"
+#include "core/platform/SecretStore.h"
+#include "exchange/rates/INGRenteTool.h"
+#include "model/ModelKantoorGeheimen.h"
 #include "pages/construction/INGRenteToolKoppeling.h"
 #include "pages/mortgage/addon/VerbouwinggegevensPage.h"
 #include "pages/mortgage/addon/ZachteCriteriaPage.h"
@@ -224,6 +227,7 @@ TEST_F(ProgramMaximaalPage, WithTheRateToolsRelayINGsRowTestsAtTheRelaysRate)
             ZetINGRenteToolActief(true);
         }
     } opruimen;
+    ASSERT_TRUE(KantoorGeheimFieldT::secretStore().put(ingrente::kApiKeyNaam, QStringLiteral("demonstratie-sleutel")));
     ASSERT_TRUE(InstalleerINGRenteTool(QUrl(dienst.host())));
     naarMaximaal();
     auto *maximaal = page<MaximaalPageControllerT>();
