@@ -210,9 +210,9 @@ TEST_F(ProgramBesparen, TheHomeChoicesLeadToTheHouseAndHomeInsurancePages)
 }
 
 // From BESP.1 with "Auto", "Motor" and "Energie" ticked on the form, forward
-// to the car page BR.a, which holds on its first missing answer and takes
-// what the adviser enters.
-TEST_F(ProgramBesparen, TheVehicleAndEnergyChoicesLeadToTheCarPage)
+// through the car page BR.a and the motorcycle page BR.m, each holding on its
+// first missing answer, to the page BR.tp with the energy group.
+TEST_F(ProgramBesparen, TheVehicleAndEnergyChoicesLeadThroughTheVehiclePagesToTriplePlay)
 {
     openFromBrowse();
     wizard->View()->resize(1400, 950);
@@ -258,8 +258,56 @@ TEST_F(ProgramBesparen, TheVehicleAndEnergyChoicesLeadToTheCarPage)
     run();
     EXPECT_EQ(kenteken->text(), QStringLiteral("AB-123-C"));
     schermafdruk(QStringLiteral("-bra"));
-    // The motorcycle page BR.m and the page BR.tp follow in the same
-    // process; their answers are held to in the savings-check page tests.
+
+    // The rest of the first car's row, then on to the motorcycle page.
+    a.Control<QLineEdit>(QStringLiteral("edtMeldcode1"))->setText(QStringLiteral("1234"));
+    a.Bedrag(QStringLiteral("edtHuidigePremie1"))->SetValue(62.5);
+    a.Control<QComboBox>(QStringLiteral("cmbPremieTermijnAuto1"))->setCurrentIndex(0);
+    forward();
+    auto *motor = page<BespaarRapportMotorPageControllerT>();
+    ASSERT_NE(motor, nullptr) << dialogs.texts().join('|').toStdString();
+    BespaarRapportVoertuigViewPlaneT &m = motor->Plane();
+    EXPECT_EQ(m.getPageCode(), QStringLiteral("BR.m"));
+    auto *motor1 = m.Control<QCheckBox>(QStringLiteral("chkMotor1"));
+    if (!motor1->isChecked())
+        klik(motor1);
+    EXPECT_FALSE(m.Control<QWidget>(QStringLiteral("pnlPartner"))->isVisible());
+    m.Control<QLineEdit>(QStringLiteral("edtHuidigeLeverancierMotor1"))->setText(QStringLiteral("Demonstratie Motor"));
+    m.Control<QLineEdit>(QStringLiteral("edtKenteken1"))->setText(QStringLiteral("MZ-12-AB"));
+    m.Control<QLineEdit>(QStringLiteral("edtMeldcode1"))->setText(QStringLiteral("987"));
+    m.Bedrag(QStringLiteral("edtHuidigePremie1"))->SetValue(21);
+    m.Control<QComboBox>(QStringLiteral("cmbPremieTermijnMotor1"))->setCurrentIndex(0);
+    // Extra accessories "Ja" without an amount holds the page.
+    klik(m.Control<QRadioButton>(QStringLiteral("rbAccessoires1Ja")));
+    dialogs.clear();
+    forward();
+    EXPECT_EQ(dialogs.texts().value(0),
+              QStringLiteral("U dient het het bedrag van de extra accessoires client nog in te vullen."));
+    ASSERT_EQ(page<BespaarRapportMotorPageControllerT>(), motor);
+    klik(m.Control<QRadioButton>(QStringLiteral("rbAccessoires1Nee")));
+    EXPECT_FALSE(m.Control<QWidget>(QStringLiteral("edtAccessoires1"))->isEnabled());
+    schermafdruk(QStringLiteral("-brm"));
+    dialogs.clear();
+    forward();
+
+    // BR.tp: the energy group because "Energie" was ticked, no health
+    // insurance group, TV, internet and fixed phone always.
+    auto *tp = page<BespaarRapportTriplePlayPageControllerT>();
+    ASSERT_NE(tp, nullptr) << dialogs.texts().join('|').toStdString();
+    BespaarRapportTriplePlayViewPlaneT &t = tp->Plane();
+    EXPECT_EQ(t.getPageCode(), QStringLiteral("BR.tp"));
+    EXPECT_TRUE(t.Control<QGroupBox>(QStringLiteral("grpbxEnergie"))->isVisible());
+    EXPECT_FALSE(t.Control<QGroupBox>(QStringLiteral("grpbxZorg"))->isVisible());
+    EXPECT_TRUE(t.Control<QGroupBox>(QStringLiteral("grpbxTV"))->isVisible());
+    // A package premium empties and disables the single TV, internet and
+    // fixed-phone rows.
+    t.Control<QWidget>(QStringLiteral("edtKostenAlles"))->setFocus();
+    run();
+    t.Bedrag(QStringLiteral("edtKostenAlles"))->SetValue(25);
+    t.Control<QWidget>(QStringLiteral("cmbPremieTermijnAlles"))->setFocus();
+    run();
+    EXPECT_FALSE(t.Control<QWidget>(QStringLiteral("edtKostenTV"))->isEnabled());
+    schermafdruk(QStringLiteral("-brtp"));
 }
 
 } // namespace
