@@ -98,6 +98,8 @@
 #include "pages/inventory/InventarisatieStappen.h"
 #include "pages/hdn/HDNProces.h"
 #include "pages/hdn/HDNBrowseVensters.h"
+#include "pages/hdn/KestrProgramma.h"
+#include "hdn/exchange/documents/KestrDbController.h"
 #include "shell/startup/Hoofdkantoren.h"
 #include "shell/office/KlantProfielVragenDialogen.h"
 #include "pages/mortgage/advicefee/EDRcreditcheckPage.h"
@@ -465,6 +467,16 @@ DossierBrowseServicesT programDossierBrowseServices()
     static const std::unique_ptr<OfferteDoorsturenVensterProgrammaT> offerteVenster = MaakProgrammaOfferteVenster(openers);
     services.hdnStatusVenster = &statusVenster;
     services.offerteVenster = offerteVenster.get();
+    // The received document requests and their DX answers.
+    static KestrProgrammaT kestr(KestrProgrammaDienstenT{
+        [] { return EnvironmentInstellingenObjectT::getInstance().getRapportUitvoerFolder(); },
+        [] {
+            KantoorDatabaseT *database = KantoorDatabaseT::getInstance();
+            const KantoorDataT *kantoorRecord = database ? database->getKantoor() : nullptr;
+            return kantoorRecord ? kantoorRecord->HDNLiteMap.getValue() : QString();
+        },
+        []() -> TKestrDbController & { return TKestrDbController::Instance(); }});
+    services.kestr = &kestr;
     if (KantoorDatabaseT *database = KantoorDatabaseT::getInstance())
         if (KantoorDataT *kantoorRecord = database->getKantoor())
             services.handelsnaam = kantoorRecord->bedrijfsnaam.getValue();
