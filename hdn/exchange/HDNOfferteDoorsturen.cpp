@@ -138,6 +138,10 @@ OfferteDoorgestuurdT StuurOfferteDoor(const OfferteDoorstuurOpdrachtT &anOpdrach
         weigerDoorsturen(QStringLiteral("Ongeldige naam van de offerte: ") + anOpdracht.bestandsnaam);
     if (aKantoor.hdnMap.trimmed().isEmpty())
         weigerDoorsturen(kGeenHDNMap);
+    // A copy without its sender's number would come back from the HDN
+    // client as undeliverable.
+    if (aKantoor.hdnNummer.trimmed().isEmpty())
+        weigerDoorsturen(kGeenHDNNummer);
     const QString outMap = HDNClientOutMap(QDir::cleanPath(aKantoor.hdnMap.trimmed()));
 
     // The copy's text first: a refusal leaves every folder as it was.

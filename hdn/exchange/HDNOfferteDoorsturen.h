@@ -21,6 +21,8 @@ inline const QString kStatusWacht = QStringLiteral(
     "vrij is.");
 inline const QString kGeenHDNMap = QStringLiteral(
     "De offerte kan niet worden doorgestuurd: de HDN-map van het kantoor is niet ingesteld.");
+inline const QString kGeenHDNNummer = QStringLiteral(
+    "De offerte kan niet worden doorgestuurd: het HDN-nummer van het kantoor is niet ingesteld.");
 // Followed by the name of the missing header element and " ontbreekt.".
 inline const QString kOntbreekt = QStringLiteral("De offerte kan niet worden doorgestuurd: ");
 // Forwardings whose status waits for the dossier, one copy name a line, in

@@ -218,11 +218,15 @@ TEST_P(OfferteDoorsturenDbTest, AnOfferWithoutReceiverNameIsRefusedAndNothingIsP
     EXPECT_TRUE(bestanden(outMap()).isEmpty());
     EXPECT_EQ(opgeslagen().first, 12);
 
-    // Without the office's HDN folder nothing goes either.
+    // Without the office's HDN folder or number nothing goes either.
     schrijf(QDir(map()).filePath(QStringLiteral("offerte.xml")), kOfferte);
-    fKantoor.hdnMap.clear();
-    EXPECT_THROW(StuurOfferteDoor(opdracht(), fKantoor, db(), QStringLiteral("Jan")), ETarvoError);
+    for (QString DoorsturendKantoorT::*veld : {&DoorsturendKantoorT::hdnMap, &DoorsturendKantoorT::hdnNummer}) {
+        DoorsturendKantoorT zonder = fKantoor;
+        (zonder.*veld).clear();
+        EXPECT_THROW(StuurOfferteDoor(opdracht(), zonder, db(), QStringLiteral("Jan")), ETarvoError);
+    }
     EXPECT_EQ(bestanden(map()), QStringList{"offerte.xml"});
+    EXPECT_TRUE(bestanden(outMap()).isEmpty());
 }
 
 TEST_P(OfferteDoorsturenDbTest, ADossierInUseGetsTheCopyPlacedWhileItsStatusWaitsAndItsLockStays)

@@ -11,7 +11,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QApplication>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
@@ -170,6 +173,31 @@ TEST_F(OfferteVenster, AGoneOfferIsToldAndAWebAddressIsALinkWithoutForwarding)
     EXPECT_EQ(kaart->caption(TFramOfferteHistory::Document)->text(), QStringLiteral("Link naar Extranet"));
     EXPECT_TRUE(kaart->isLink(kaart->waarde(TFramOfferteHistory::Document)));
     EXPECT_TRUE(kaart->btnDoorsturenHDN()->isHidden());
+}
+
+TEST_F(OfferteVenster, TheWheelScrollsTheCardsVerticallyAndWithShiftHorizontally)
+{
+    TFrmOfferteDoorSturen venster(diensten());
+    QList<TOfferteData> rijen;
+    for (int i = 0; i < 12; ++i)
+        rijen << offerte(QStringLiteral("16-06-2026"));
+    venster.vul(rijen);
+    venster.resize(400, 300);
+    venster.show();
+    QScrollBar *verticaal = venster.ScrollBox1()->verticalScrollBar();
+    ASSERT_GT(verticaal->maximum(), 0);
+    QWheelEvent omlaag(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                       Qt::NoScrollPhase, false);
+    EXPECT_TRUE(venster.Scrollbox1MouseWheel(&omlaag));
+    EXPECT_EQ(verticaal->value(), verticaal->singleStep() * QApplication::wheelScrollLines());
+    QWheelEvent omhoog(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                       Qt::NoScrollPhase, false);
+    venster.Scrollbox1MouseWheel(&omhoog);
+    EXPECT_EQ(verticaal->value(), 0);
+    QWheelEvent opzij(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::ShiftModifier,
+                      Qt::NoScrollPhase, false);
+    venster.Scrollbox1MouseWheel(&opzij);
+    EXPECT_EQ(verticaal->value(), 0);
 }
 
 } // namespace offerte_venster_test
