@@ -4,6 +4,8 @@
 #include "hdn/definitions/HDNObject.h"
 
 #include "core/base/Dates.h"
+#include "core/platform/PlatformPaths.h"
+#include "hdn/definitions/HDNEnvelop.h"
 #include "model/ModelBerekeningItem.h"
 
 #include <QDir>
@@ -172,25 +174,10 @@ bool HDNObjectT::WriteSBF(const QString &aBasisNaam, const QString &aBestemming,
         return false;
     };
     // The names are ours, but neither may lead the envelope or the message
-    // out of the out folder.
-    const auto isLosseNaam = [](const QString &aNaam) {
-        return !aNaam.isEmpty() && !aNaam.contains(QLatin1Char('/')) && !aNaam.contains(QLatin1Char('\\')) &&
-               aNaam != QLatin1String("..") && aNaam != QLatin1String(".");
-    };
-    if (outMap.isEmpty() || !isLosseNaam(aBasisNaam) || !isLosseNaam(aBerichtBestand))
+    // out of the out folder; the writer refuses such names. The receiver the
+    // message writer chose goes in when it gives one.
+    if (outMap.isEmpty() || !PlatformPathsT::isPlainFileName(aBasisNaam) ||
+        !SchrijfEnvelopRegels(outMap, naam, aBerichtBestand, aBestemming))
         return mislukt();
-
-    QFile envelop(pad);
-    if (!envelop.open(QIODevice::WriteOnly | QIODevice::Append))
-        return mislukt();
-    const QByteArray regel = (QStringLiteral("NAME=") + QDir::toNativeSeparators(QDir(outMap).filePath(aBerichtBestand)) +
-                              QStringLiteral("\r\n") +
-                              // The receiver the message writer chose, when it gives one.
-                              (aBestemming.isEmpty() ? QString()
-                                                     : QStringLiteral("DEST=") + aBestemming + QStringLiteral("\r\n")))
-                                 .toUtf8();
-    if (envelop.write(regel) != regel.size() || !envelop.flush())
-        return mislukt();
-    envelop.close();
-    return envelop.error() == QFileDevice::NoError || mislukt();
+    return true;
 }

@@ -94,6 +94,9 @@ public:
     virtual ~KestrControllerT() = default;
     virtual bool MaakEnVerstuurDA(BDEObjectTreeStorageT &aStorage) = 0;
     virtual bool ToonDAVerstuurDX(BDEObjectTreeStorageT &aStorage) = 0;
+    // Whether this installation makes DA requests; without, only the
+    // received requests are shown and answered.
+    virtual bool MaaktDA() const { return true; }
 };
 
 // A lender's offer message: its header and its dates ("d-m-yyyy" texts).

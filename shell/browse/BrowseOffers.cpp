@@ -63,11 +63,14 @@ HDNStatusHistoryArrayFieldT &statusHistorie(NewDossierDataT &aDossier)
 }
 
 // The status of the history item that belongs to an offer file: the item
-// recorded nearest to the moment the file arrived (the later one of two
-// equally near). Empty without history.
-QString statusBijBestand(NewDossierDataT &aDossier, TDateTime aBestandsTijd)
+// that names the file, else the item recorded nearest to the moment the file
+// arrived (the later one of two equally near). Empty without history.
+QString statusBijBestand(NewDossierDataT &aDossier, const QString &aNaam, TDateTime aBestandsTijd)
 {
     HDNStatusHistoryArrayFieldT &historie = statusHistorie(aDossier);
+    for (int i = historie.getCount() - 1; i >= 0; --i)
+        if (historie.getItems(i).Document.getValue() == aNaam)
+            return historie.getItems(i).Status.getDisplayName();
     int beste = -1;
     double afstand = 0;
     for (int i = 0; i < historie.getCount(); ++i) {
@@ -224,7 +227,7 @@ void DossierBrowseControllerT::forwardOfferByHDN()
                 continue;
             }
             TOfferteData rij;
-            rij.status = statusBijBestand(*dossier, DateTimeFromQDateTime(QFileInfo(pad).lastModified()));
+            rij.status = statusBijBestand(*dossier, naam, DateTimeFromQDateTime(QFileInfo(pad).lastModified()));
             rij.verzendDatum = offerte->verzendDatum;
             rij.verzendDatumTekst = offerte->verzendDatum > 0 ? DateToText(offerte->verzendDatum) : QString();
             rij.verzenderNrHDN = offerte->verzenderNrHDN;

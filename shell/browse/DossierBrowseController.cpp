@@ -4,6 +4,7 @@
 #include "core/base/Exceptions.h"
 #include "core/platform/Log.h"
 #include "core/platform/PlatformPaths.h"
+#include "hdn/exchange/HDNOfferte.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
@@ -257,7 +258,8 @@ void DossierBrowseControllerT::buildMenus()
     if (fServices.mail)
         registerCommand(C::ForwardOfferEmail, [this] { forwardOfferByEmail(); });
     if (fServices.kestr) {
-        registerCommand(C::MakeDA, [this] { makeDA(); });
+        if (fServices.kestr->MaaktDA())
+            registerCommand(C::MakeDA, [this] { makeDA(); });
         registerCommand(C::ShowDASendDX, [this] { showDAsendDX(); });
     }
     if (fServices.chooseHeadOffices)

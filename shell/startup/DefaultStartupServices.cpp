@@ -98,6 +98,9 @@
 #include "ui/wizard/WizardController.h"
 #include "pages/inventory/InventarisatieStappen.h"
 #include "pages/hdn/HDNProces.h"
+#include "pages/hdn/HDNBrowseVensters.h"
+#include "pages/hdn/KestrProgramma.h"
+#include "hdn/exchange/documents/KestrDbController.h"
 #include "shell/startup/Hoofdkantoren.h"
 #include "shell/office/KlantProfielVragenDialogen.h"
 #include "pages/mortgage/advicefee/EDRcreditcheckPage.h"
@@ -458,6 +461,23 @@ DossierBrowseServicesT programDossierBrowseServices()
     static XdgEmailSenderT mailProgramma;
     services.mail = &mailProgramma;
     services.outputFolder = instellingen.getRapportUitvoerFolder();
+    // "Toon status informatie" and the offers forwarded over HDN, opening
+    // documents and web addresses as the window's other links do.
+    const HDNVensterOpenersT openers{services.openUrl, services.openFile};
+    static HDNStatusVensterProgrammaT statusVenster(openers);
+    static const std::unique_ptr<OfferteDoorsturenVensterProgrammaT> offerteVenster = MaakProgrammaOfferteVenster(openers);
+    services.hdnStatusVenster = &statusVenster;
+    services.offerteVenster = offerteVenster.get();
+    // The received document requests and their DX answers.
+    static KestrProgrammaT kestr(KestrProgrammaDienstenT{
+        [] { return EnvironmentInstellingenObjectT::getInstance().getRapportUitvoerFolder(); },
+        [] {
+            KantoorDatabaseT *database = KantoorDatabaseT::getInstance();
+            const KantoorDataT *kantoorRecord = database ? database->getKantoor() : nullptr;
+            return kantoorRecord ? kantoorRecord->HDNLiteMap.getValue() : QString();
+        },
+        []() -> TKestrDbController & { return TKestrDbController::Instance(); }});
+    services.kestr = &kestr;
     if (KantoorDatabaseT *database = KantoorDatabaseT::getInstance())
         if (KantoorDataT *kantoorRecord = database->getKantoor())
             services.handelsnaam = kantoorRecord->bedrijfsnaam.getValue();

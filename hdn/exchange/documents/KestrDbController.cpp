@@ -221,6 +221,14 @@ SQLRowSetPtr TKestrDbController::OpenQuery(const QString &aSql, const QVariantLi
     }
 }
 
+void TKestrDbController::DocumentVerzonden(const TDaDocument &aDocument)
+{
+    ExecuteSQL(QStringLiteral("UPDATE DAdocumentkenmerk SET DocumentStatus = ? WHERE AanvraagVolgNr = ? "
+                              "AND SoortDocument = ? AND RefPartijNAWData_IDREF = ?"),
+               {alsTekst({}), alsTekst(aDocument.AanvraagVolgNr), alsTekst(aDocument.SoortDocument),
+                alsTekst(aDocument.RefPartijNAWData_IDREF)});
+}
+
 int TKestrDbController::ExecuteSQL(const QString &aSql, const QVariantList &someWaarden)
 {
     try {

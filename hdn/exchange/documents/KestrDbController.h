@@ -84,6 +84,10 @@ public:
     QString CodeForOmschrijving(const QString &aTabel, const QString &anOmschrijving);
     QString OmschrijvingForCode(const QString &aTabel, const QString &aCode);
 
+    // A document answered with a DX message: its status is cleared, so it no
+    // longer counts as to be delivered.
+    void DocumentVerzonden(const TDaDocument &aDocument);
+
     // Whether the DA/DX browse sent a DX message since it last cleared it.
     bool DXVerstuurd() const { return fDXVerstuurd; }
     void setDXVerstuurd(bool aWaarde) { fDXVerstuurd = aWaarde; }

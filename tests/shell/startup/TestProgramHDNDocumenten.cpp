@@ -1,0 +1,153 @@
+// In the running program: a lender's document request (DA) for a sent
+// application arrives through the HDN in folder; "HDN|DA tonen en DX
+// versturen" shows it in the DA/DX browse, the adviser answers the
+// requested document with a PDF, the DX message and its envelope go to the
+// HDN client's out folder and the list shows "Documentbericht klaargezet".
+// Making DA requests is not installed: its item stays disabled.
+
+#include "pages/hdn/KestrBrowse.h"
+#include "shell/browse/BrowseTableModel.h"
+#include "shell/browse/DossierBrowseController.h"
+#include "shell/startup/DefaultStartupServices.h"
+#include "tests/shell/startup/HDNProgrammaTestSupport.h"
+#include "ui/controls/FormRunner.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace program_hdn_documenten_test {
+
+const QString kKantoor = QStringLiteral("HDN18");
+
+// 16 June 2026, 09:00.
+const QDateTime kNu(QDate(2026, 6, 16), QTime(9, 0, 0));
+
+QString documentAanvraagVoor(const QString &anId)
+{
+    return QStringLiteral(
+               "<DocumentAanvraagBericht><Header><VerzenderNrHDN>86</VerzenderNrHDN><VerzenderNaam>Oranjebank"
+               "</VerzenderNaam><OntvangerNrHDN>123456</OntvangerNrHDN><OntvangerNaam>Adviesbureau De Toekomst"
+               "</OntvangerNaam><BerichtSoort>DA DocumentAanvraag</BerichtSoort><AanvraagVolgNr>%1</AanvraagVolgNr>"
+               "<AanvraagVersie>1</AanvraagVersie><PakketNaam>Bankpakket</PakketNaam><PakketVersie>4.2"
+               "</PakketVersie><Valuta>EUR</Valuta><VerzendDt><Dag>15</Dag><Maand>6</Maand><Jaar>2026</Jaar>"
+               "</VerzendDt><VerzendTijd><Uur>14</Uur><Minuten>5</Minuten><Seconden>0</Seconden></VerzendTijd>"
+               "</Header><DocumentData><Kenmerk>DA-17</Kenmerk></DocumentData><DocumentKenmerk><SoortDocument>"
+               "003 Werkgeversverklaring</SoortDocument><SoortDocumentOmschr>Werkgeversverklaring"
+               "</SoortDocumentOmschr><DocumentStatus>01 Aan te leveren</DocumentStatus><DocumentStatusOmschr>"
+               "Aan te leveren</DocumentStatusOmschr><Hypotheekgever><RefPartijNAWData IDREF=\"client\"/>"
+               "<GeboorteDt><Dag>1</Dag><Maand>6</Maand><Jaar>1986</Jaar></GeboorteDt></Hypotheekgever>"
+               "<DocumentStatusDt><Dag>15</Dag><Maand>6</Maand><Jaar>2026</Jaar></DocumentStatusDt>"
+               "<DocumentStatusTijd><Uur>14</Uur><Minuten>5</Minuten><Seconden>0</Seconden></DocumentStatusTijd>"
+               "<UitersteAanleverDt><Dag>30</Dag><Maand>6</Maand><Jaar>2026</Jaar></UitersteAanleverDt>"
+               "</DocumentKenmerk><DocumentKenmerk><SoortDocument>010 Paspoort</SoortDocument>"
+               "<SoortDocumentOmschr>Paspoort</SoortDocumentOmschr><DocumentStatus>04 Akkoord</DocumentStatus>"
+               "<DocumentStatusOmschr>Akkoord</DocumentStatusOmschr><Hypotheekgever><RefPartijNAWData "
+               "IDREF=\"client\"/><GeboorteDt><Dag>1</Dag><Maand>6</Maand><Jaar>1986</Jaar></GeboorteDt>"
+               "</Hypotheekgever><DocumentStatusDt><Dag>15</Dag><Maand>6</Maand><Jaar>2026</Jaar>"
+               "</DocumentStatusDt><DocumentStatusTijd><Uur>14</Uur><Minuten>5</Minuten><Seconden>0</Seconden>"
+               "</DocumentStatusTijd></DocumentKenmerk><PartijNAWData ID=\"client\"><AchterNaam>Jansen"
+               "</AchterNaam><VoorLetters>J</VoorLetters><Geslacht>M mannelijk</Geslacht></PartijNAWData>"
+               "</DocumentAanvraagBericht>")
+        .arg(anId);
+}
+
+class ProgramHDNDocumenten : public HDNProgrammaTest
+{
+protected:
+    ProgramHDNDocumenten() : HDNProgrammaTest(kKantoor, kNu) {}
+};
+
+TEST_F(ProgramHDNDocumenten, TheReceivedRequestIsAnsweredWithADXMessageFromTheBrowse)
+{
+    DefaultStartupServicesT services;
+    services.openDossierDatabase();
+    const QString id = hdnDossier(QStringLiteral("Documentklant"), 2);
+    {
+        QFile bestand(QDir(indir()).filePath(QStringLiteral("HDN_DA_1.xml")));
+        ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+        bestand.write(documentAanvraagVoor(id).toUtf8());
+    }
+    const QString pdf = fDir.filePath(QStringLiteral("werkgeversverklaring.pdf"));
+    {
+        QFile bestand(pdf);
+        ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+        bestand.write(QByteArray("%PDF-1.4\n\x00\xff", 11));
+    }
+
+    services.openBrowse(std::nullopt);
+    auto *browse = dynamic_cast<DossierBrowseControllerT *>(services.browseController());
+    ASSERT_NE(browse, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(browse->form()));
+    browse->form()->action(QStringLiteral("&HDN"), QStringLiteral("&Ontvangen en verwerken HDN-berichten"))->trigger();
+    ASSERT_TRUE(QDir(indir()).entryList(QDir::Files).isEmpty());
+    browse->form()->pageController()->setCurrentIndex(browse->form()->listTabIndex());
+    browse->refresh();
+    int rij = -1;
+    for (int r = 0; r < browse->model().rowCount(); ++r)
+        if (browse->model().keyAt(r) == id)
+            rij = r;
+    ASSERT_GE(rij, 0);
+    browse->form()->selectRow(rij);
+
+    EXPECT_FALSE(browse->form()->action(QStringLiteral("&HDN"), QStringLiteral("DA maken en versturen"))->isEnabled());
+    QAction *dx = browse->form()->action(QStringLiteral("&HDN"), QStringLiteral("DA tonen en DX versturen"));
+    ASSERT_NE(dx, nullptr);
+    ASSERT_TRUE(dx->isEnabled());
+    QStringList regels;
+    QList<int> hoogtes;
+    QString geupload;
+    dialogs.addAnswer(IDYES);
+    {
+        ScopedFormRunnerT runner(
+            [&](QDialog &aVenster) {
+                auto *venster = qobject_cast<TfrmKestrBrowse *>(&aVenster);
+                if (!venster)
+                    return int(QDialog::Rejected);
+                for (int i = 0; i < venster->lbBrowseBox()->topLevelItemCount(); ++i)
+                    regels << venster->lbBrowseBox()->topLevelItem(i)->text(0) + QLatin1Char('=') +
+                                  venster->lbBrowseBox()->topLevelItem(i)->text(1);
+                for (TFramKestrHistory *document : venster->rijen())
+                    hoogtes << document->height();
+                if (!venster->rijen().isEmpty()) {
+                    QTest::mouseClick(venster->rijen()[0]->btnUpload(), Qt::LeftButton);
+                    geupload = venster->rijen()[0]->lblUploadDocument()->text();
+                }
+                const QString foto = qEnvironmentVariable("TARVO_HDN_DX_SCREENSHOT");
+                if (!foto.isEmpty()) {
+                    venster->show();
+                    QTest::qWait(50);
+                    EXPECT_TRUE(venster->grab().save(foto));
+                }
+                return int(QDialog::Accepted);
+            },
+            [&](const OpenFileRequestT &) { return pdf; });
+        dx->trigger();
+        EXPECT_EQ(runner.shown(), QStringList{"frmKestrBrowse"});
+    }
+    EXPECT_EQ(regels, (QStringList{"Verzender=Oranjebank", "Laatste bericht=15-06-2026", "Hypotheekgever=Jansen",
+                                   "Aanvraagnr=" + id}));
+    EXPECT_EQ(hoogtes, (QList<int>{100, 80}));
+    EXPECT_EQ(geupload, QStringLiteral("werkgeversverklaring.pdf"));
+    EXPECT_EQ(dialogs.texts(), QStringList{KestrBrowseTeksten::kDirectVerzonden});
+
+    const QString outdir = QDir(hdnMap()).filePath(QStringLiteral("outdir"));
+    const QStringList uit = QDir(outdir).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(uit.size(), 2) << uit.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(uit[0], QStringLiteral("DX.sbf"));
+    EXPECT_TRUE(uit[1].startsWith(QStringLiteral("DX_client_003 Werkgeversverklaring_20260616_")));
+
+    BrowseTableModelT &lijst = browse->model();
+    browse->refresh();
+    for (int r = 0; r < lijst.rowCount(); ++r)
+        if (lijst.keyAt(r) == id)
+            EXPECT_EQ(lijst.cellText(8, *lijst.rowAt(r)), QStringLiteral("Documentbericht klaargezet"));
+}
+
+} // namespace program_hdn_documenten_test
