@@ -125,17 +125,17 @@ void schrijfProduct(RenteBronT &aBron, RenteBladSoortT aSoort, const RenteProduc
                        + RenteLangeDatum(datum ? *datum : RenteGeenDatum()) + QStringLiteral("<p>");
     }
     aRegels << QStringLiteral("<table border=\"1\"  STYLE=\"font-family: sans-serif; font-size: 10pt;\">");
-    aRegels << QStringLiteral("<THEAD>") << QStringLiteral("<td></b></td>");
+    aRegels << QStringLiteral("<THEAD><tr>") << QStringLiteral("<td></b></td>");
     for (const QString &titel : std::as_const(titels))
         aRegels << QStringLiteral("<td bgcolor=\"#9CC0E2\" align=\"center\" width=\"90\"><small><b>")
                        + RenteHtmlTekst(titel) + QStringLiteral("</b></small></td>");
-    aRegels << QStringLiteral("</THEAD>");
+    aRegels << QStringLiteral("</tr></THEAD>");
     for (const QString &periode : perioden) {
         if (!aangekondigd && MijDBLookupsT::Is2plusX(periode))
             continue;
         aRegels << QStringLiteral("<tr>");
-        aRegels << QStringLiteral("<td  align=\"left\" bgcolor=\"#9CC0E2\"><b>&nbsp<b>") + RenteHtmlTekst(periode)
-                       + QStringLiteral("</b>&nbsp</b></td>");
+        aRegels << QStringLiteral("<td  align=\"left\" bgcolor=\"#9CC0E2\"><b>&nbsp;<b>") + RenteHtmlTekst(periode)
+                       + QStringLiteral("</b>&nbsp;</b></td>");
         for (const QString &kop : koppen) {
             const QString cel = aangekondigd ? aangekondigdeCel(aBron, aProduct.key, periode, kop)
                                              : actueleCel(aBron, aProduct.key, periode, kop);
@@ -148,9 +148,9 @@ void schrijfProduct(RenteBronT &aBron, RenteBladSoortT aSoort, const RenteProduc
         aRegels << QStringLiteral("<table STYLE=\"font-family: sans-serif; font-size: 10pt;\"><tr>")
                 << QStringLiteral("<td><FONT COLOR=\"#009900\"><b>Groen</b></font></td><td>: rente daalt t.o.v. huidige "
                                   "rente</td></tr>")
-                << QStringLiteral("<td><FONT COLOR=\"#FF0000\"><b>Rood</b></font></td><td>: rente strijgt t.o.v. huidige "
+                << QStringLiteral("<tr><td><FONT COLOR=\"#FF0000\"><b>Rood</b></font></td><td>: rente strijgt t.o.v. huidige "
                                   "rente</td></tr>")
-                << QStringLiteral("<td><FONT COLOR=\"#000000\"><b>Zwart</b></font></td><td>: rente blijft "
+                << QStringLiteral("<tr><td><FONT COLOR=\"#000000\"><b>Zwart</b></font></td><td>: rente blijft "
                                   "onveranderd</td></tr>")
                 << QStringLiteral("</table>");
     aRegels << QStringLiteral("<hr>");

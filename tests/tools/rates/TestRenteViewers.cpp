@@ -150,8 +150,8 @@ TestProductDbT *RenteViewers::theDb = nullptr;
 QStringList rentesVanRij(const QString &aBlad, const QString &aPeriode)
 {
     const QStringList regels = aBlad.split(QLatin1Char('\n'));
-    const int start = regels.indexOf(QStringLiteral("<td  align=\"left\" bgcolor=\"#9CC0E2\"><b>&nbsp<b>") + aPeriode
-                                     + QStringLiteral("</b>&nbsp</b></td>"));
+    const int start = regels.indexOf(QStringLiteral("<td  align=\"left\" bgcolor=\"#9CC0E2\"><b>&nbsp;<b>") + aPeriode
+                                     + QStringLiteral("</b>&nbsp;</b></td>"));
     QStringList cellen;
     if (start < 0)
         return cellen;
