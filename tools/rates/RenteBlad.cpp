@@ -125,7 +125,7 @@ void schrijfProduct(RenteBronT &aBron, RenteBladSoortT aSoort, const RenteProduc
                        + RenteLangeDatum(datum ? *datum : RenteGeenDatum()) + QStringLiteral("<p>");
     }
     aRegels << QStringLiteral("<table border=\"1\"  STYLE=\"font-family: sans-serif; font-size: 10pt;\">");
-    aRegels << QStringLiteral("<THEAD><tr>") << QStringLiteral("<td></b></td>");
+    aRegels << QStringLiteral("<THEAD><tr>") << QStringLiteral("<td>&nbsp;</td>");
     for (const QString &titel : std::as_const(titels))
         aRegels << QStringLiteral("<td bgcolor=\"#9CC0E2\" align=\"center\" width=\"90\"><small><b>")
                        + RenteHtmlTekst(titel) + QStringLiteral("</b></small></td>");
@@ -228,7 +228,9 @@ QStringList RenteKolomTitels(const QStringList &someKoppen, bool anInclBovengren
         const QString &kop = someKoppen.at(i);
         if (kop.startsWith(kNHG))
             titels << kop;
-        else if (i == someKoppen.size() - 1 && i != 0)
+        // "Above the previous band" only follows a band: after the NHG
+        // columns alone the one band reads as an ordinary bound.
+        else if (i == someKoppen.size() - 1 && i != 0 && !someKoppen.at(i - 1).startsWith(kNHG))
             titels << (anInclBovengrens ? QStringLiteral(" > ") : QStringLiteral(" >= ")) + someKoppen.at(i - 1) + aSuffix;
         else
             titels << (anInclBovengrens ? QStringLiteral("t/m ") : QStringLiteral("tot ")) + kop + aSuffix;

@@ -45,7 +45,8 @@ QList<RenteProductT> RenteProducten(RenteBronT &aBron, const QStringList &someLe
 // as whole numbers; Goudse-group rows above 125 left out.
 QStringList RenteKolomKoppen(RenteBronT &aBron, const QString &aProduct, int aMaatschappij);
 // The captions of those columns for a lender whose band bounds are (or are
-// not) inclusive, with the suffix " %MW" or " %EW".
+// not) inclusive, with the suffix " %MW" or " %EW": "t/m 80 %MW", and the
+// last band after another band " > 80 %MW".
 QStringList RenteKolomTitels(const QStringList &someKoppen, bool anInclBovengrens, const QString &aSuffix);
 // The lender's remarks as table lines ("<TABLE>" … "</TABLE>"); empty when
 // the product is unknown.

@@ -202,6 +202,8 @@ TEST_F(RenteViewers, ColumnCaptionsFollowTheLendersFlags)
               (QStringList{"NHG", "NHG < 90%MW", "t/m 80 %MW", " > 80 %MW"}));
     const QStringList geen = RenteKolomKoppen(t.bron, QStringLiteral("T2"), 202);
     EXPECT_EQ(RenteKolomTitels(geen, false, QStringLiteral(" %EW")), (QStringList{"tot 80 %EW", " >= 80 %EW"}));
+    // A single band after the NHG columns is no "above" column.
+    EXPECT_EQ(RenteKolomTitels({"NHG", "125"}, true, QStringLiteral(" %MW")), (QStringList{"NHG", "t/m 125 %MW"}));
     // The Goudse group leaves its rows above 125 out.
     EXPECT_EQ(RenteKolomKoppen(t.bron, QStringLiteral("T3"), 203), QStringList{QStringLiteral("100")});
     EXPECT_TRUE(RenteKolomKoppen(t.bron, QStringLiteral("GEEN"), 201).isEmpty());
