@@ -404,6 +404,13 @@ tarvo_library(tarvo_tools_solar tools/solar
 tarvo_library(tarvo_tools_comparer tools/comparer
               DEPS tarvo_tools_calculators tarvo_tools_planners tarvo_ui_framework tarvo_calculation Qt6::Widgets
                    Qt6::Charts)
+# The rate viewers: the current and announced rate sheets, the rate
+# comparison and the rate history, on the product layer's rate queries; their
+# pages in the planners' temporary folder.
+tarvo_library(tarvo_tools_rates tools/rates
+              DEPS tarvo_tools_planners tarvo_ui_framework tarvo_products Qt6::Widgets Qt6::Charts Qt6::PrintSupport)
+tarvo_tests(test_tools_rates tests/tools/rates GUI DEPS tarvo_tools_rates Qt6::Test
+            EXTRA tests/products/ProductDbTestSupport.cpp)
 # The launchers of the menus "H&ulpberekeningen" and the page dialogs the
 # program installs as the financing pages' cost tools.
 tarvo_library(tarvo_tools_launchers tools/launchers
@@ -498,7 +505,7 @@ tarvo_library(tarvo_shell shell EXCLUDE shell/office
                    tarvo_pages_results tarvo_pages_reporting tarvo_pages_hdn tarvo_pages_valuation tarvo_pages_clientprofile tarvo_pages tarvo_ui_advice tarvo_report_documents
                    tarvo_databases tarvo_exchange tarvo_exchange_opal tarvo_hdn tarvo_model tarvo_lenderrules tarvo_ui_framework tarvo_reports
                    tarvo_calculation tarvo_factory tarvo_accounts tarvo_scenarios tarvo_incomeprotection tarvo_generator tarvo_products
-                   tarvo_insurers tarvo_tools_productcomparer tarvo_tools_launchers tarvo_tools_calculators tarvo_tools_planners tarvo_savingscheck
+                   tarvo_insurers tarvo_tools_productcomparer tarvo_tools_rates tarvo_tools_launchers tarvo_tools_calculators tarvo_tools_planners tarvo_savingscheck
                    tarvo_restoration tarvo_funeral tarvo_nonlife_documents tarvo_nonlife_pages tarvo_nonlife_wizard tarvo_nonlife tarvo_report_comparison tarvo_report_generator Qt6::Widgets Qt6::Network Qt6::Concurrent)
 tarvo_tests(test_shell_office tests/shell/office GUI DEPS tarvo_shell_office Qt6::Test)
 # The program test of the scenario results opens the reference dossier; the

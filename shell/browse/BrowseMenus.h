@@ -23,7 +23,7 @@ enum class BrowseCommandT {
     // The dossier browse window's own items.
     ShowHdnStatus, ForwardOfferHdn, ForwardOfferEmail, MakeDA, ShowDASendDX,
     SelectLenders, SelectInsurers, CommunicationChannel, Functionality, ActivateRateTool, HeadOffices,
-    DepositCalculator, NewDossier, Rates, PremiumComparer, MonthlyCosts, NonLifePremium, NonLifeBrowser,
+    DepositCalculator, NewDossier, PremiumComparer, MonthlyCosts, NonLifePremium, NonLifeBrowser,
     FuneralInsurance, EDRInfo, EDRUpload, EDRPortal, SolarPanels, Planner, SendSurvey, SurveyResults,
     IbanBic,    // the IBAN and BIC dialog
     // The head-office menu.
@@ -42,6 +42,8 @@ enum class BrowseCommandT {
     QuickRefinancingTest, // "&Oversluiten sneltoets"
     // The income-gap planners of the menu "&Planner".
     AnwPlanner, WiaPlanner, WwPlanner, PensionPlanner,
+    // The rate viewers of the menu "&Rentes".
+    RatesCurrent, RatesAnnounced, RatesCompare, RatesHistory,
 };
 
 // Where an item lives: "toolbar", "popup", or a top-level menu's caption.

@@ -26,6 +26,7 @@
 #include "ui/controls/Hourglass.h"
 #include "ui/controls/TarvoShowMessage.h"
 #include "tools/launchers/ServiceControllers.h"
+#include "tools/rates/RenteVensters.h"
 
 #include <QAction>
 #include <QApplication>
@@ -291,6 +292,10 @@ void DossierBrowseControllerT::buildMenus()
     registerCommand(C::DepositCalculator, [] { ServiceControllers::ToonBankspaarrekening(); });
     registerCommand(C::QuickRefinancingTest, [] { ServiceControllers::ToonOversluitenSneltoets(); });
     registerCommand(C::SolarPanels, [] { ServiceControllers::ToonBespaartoolZonnepanelen(); });
+    registerCommand(C::RatesCurrent, [] { RenteMenu::ToonRenteTarieven(); });
+    registerCommand(C::RatesAnnounced, [] { RenteMenu::ToonAangekondigdeRentes(); });
+    registerCommand(C::RatesCompare, [] { RenteMenu::ToonRenteVergelijking(); });
+    registerCommand(C::RatesHistory, [] { RenteMenu::ToonRenteGrafiek(); });
     registerCommand(C::PremiumComparer, [this] { openPremiumComparer(); });
     registerCommand(C::MonthlyCosts, [] { ServiceControllers::ToonMaandlastenVergelijker(); });
     registerCommand(C::NonLifePremium, [this] { openNonLifePremium(); });

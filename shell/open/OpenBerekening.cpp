@@ -29,6 +29,7 @@
 #include "ui/controls/SafetyNet.h"
 #include "ui/controls/TarvoShowMessage.h"
 #include "tools/launchers/ServiceControllers.h"
+#include "tools/rates/RenteVensters.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -457,6 +458,10 @@ void OpenHypotheekWizard(std::unique_ptr<BDEObjectTreeStorageT> aStorage,
     for (const ServiceControllers::HulpberekeningT &item : ServiceControllers::Hulpberekeningen())
         services.hulpberekeningen.emplace_back(item.caption, item.toon);
     services.bespaartoolZonnepanelen = &ServiceControllers::ToonBespaartoolZonnepanelen;
+    services.rentes = {{QStringLiteral("Bekijk rentetarieven"), &RenteMenu::ToonRenteTarieven},
+                       {QStringLiteral("Bekijk aangekondigde rentetarieven"), &RenteMenu::ToonAangekondigdeRentes},
+                       {QStringLiteral("Vergelijk rente tarieven"), &RenteMenu::ToonRenteVergelijking},
+                       {QStringLiteral("Rente historie"), &RenteMenu::ToonRenteGrafiek}};
 
     auto wizard =
         std::make_unique<HypotheekWizardControllerT>(*g->advies, services, std::move(situatie));

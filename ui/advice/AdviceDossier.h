@@ -172,4 +172,7 @@ struct AdviceServicesT
     // The solar-panel calculator of the menu "Besparing" ("Bespaartool
     // Zonnepanelen"); unset: the item stays disabled.
     std::function<void()> bespaartoolZonnepanelen;
+    // The rate viewers of the menu "Rentes" by their caption ("Bekijk
+    // rentetarieven", ...); an item without one stays disabled.
+    std::vector<std::pair<QString, std::function<void()>>> rentes;
 };

@@ -818,6 +818,9 @@ void HypotheekWizardControllerT::Start()
         if (fServices.bespaartoolZonnepanelen)
             wire(kBesparing, QStringLiteral("Bespaartool Zonnepanelen"),
                  [this] { fServices.bespaartoolZonnepanelen(); });
+        for (const auto &[caption, toon] : fServices.rentes)
+            if (toon)
+                wire(kRentes, caption, toon);
         view->SetStatusPanel(2, userName());
         view->SetContainer(tabInventarisatie);
         view->SetTabVisible(tabPreResultaten, true);

@@ -1,0 +1,198 @@
+#include "products/records/RenteOverzichtBron.h"
+
+#include "core/base/Clock.h"
+#include "products/productdb/MaatschappijDB.h"
+#include "products/productdb/ProductDb.h"
+
+#include <QStringList>
+
+using productdb::TControllerDB;
+
+namespace {
+
+const QString kRenteOverzichtReader = QStringLiteral("RenteOverzicht");
+
+} // namespace
+
+RenteOverzichtBronT::RenteOverzichtBronT(ProductDb &aDb, TMaatschappijDB &aMaatschappijen, VandaagT aVandaag)
+    : fDb(aDb), fMaatschappijen(aMaatschappijen), fVandaag(std::move(aVandaag))
+{
+}
+
+TDateTime RenteOverzichtBronT::vandaag() const { return fVandaag ? fVandaag() : Today(); }
+
+QString RenteOverzichtBronT::waar(const QString &aKolom, bool aWaarde) const
+{
+    // A NULL flag counts as false in either dialect.
+    const QString kolom = QStringLiteral("COALESCE(%1, 0)").arg(aKolom);
+    return QStringLiteral("(") + fMaatschappijen.booleanConditie(kolom, aWaarde) + QStringLiteral(")");
+}
+
+QList<std::pair<QString, int>> RenteOverzichtBronT::actievePerioden(const QString &aProduct)
+{
+    TControllerDB reader(kRenteOverzichtReader, true, fDb);
+    auto rs = reader.OpenQuery(QStringLiteral("SELECT GUID, vorm FROM RVP WHERE ") + waar(QStringLiteral("inactief"), false)
+                                   + QStringLiteral(" AND LeningGUID = ? ORDER BY vorm, volgorde DESC, GUID"),
+                               {aProduct.trimmed()});
+    QList<std::pair<QString, int>> perioden;
+    for (; !rs->Eof(); rs->Next())
+        perioden.append({rs->textValue(QStringLiteral("GUID")), rs->intValue(QStringLiteral("vorm"))});
+    return perioden;
+}
+
+QList<RenteBandKopT> RenteOverzichtBronT::bandKoppen(const QString &aPeriode)
+{
+    TControllerDB reader(kRenteOverzichtReader, true, fDb);
+    auto rs = reader.OpenQuery(QStringLiteral("SELECT MaximumTovEW, COALESCE(NHG, 0) AS NHG FROM Rentes WHERE RVPGUID = ? "
+                                              "GROUP BY MaximumTovEW, COALESCE(NHG, 0) ORDER BY MIN(rowid)"),
+                               {aPeriode});
+    QList<RenteBandKopT> koppen;
+    for (; !rs->Eof(); rs->Next())
+        koppen.append({rs->doubleValue(QStringLiteral("MaximumTovEW")), rs->boolValue(QStringLiteral("NHG"))});
+    return koppen;
+}
+
+std::optional<TDateTime> RenteOverzichtBronT::datumRentesheet(const QString &aProduct)
+{
+    TControllerDB reader(kRenteOverzichtReader, true, fDb);
+    auto rs = reader.OpenQuery(QStringLiteral("SELECT datumrentesheet FROM Lening WHERE GUID = ?"), {aProduct.trimmed()});
+    if (rs->Eof() || rs->value(QStringLiteral("datumrentesheet")).isNull())
+        return std::nullopt;
+    return rs->doubleValue(QStringLiteral("datumrentesheet"));
+}
+
+std::optional<int> RenteOverzichtBronT::leningMaatschappij(const QString &aProduct)
+{
+    TControllerDB reader(kRenteOverzichtReader, true, fDb);
+    auto rs = reader.OpenQuery(QStringLiteral("SELECT MaatschappijGUID FROM Lening WHERE GUID = ?"), {aProduct.trimmed()});
+    if (rs->Eof())
+        return std::nullopt;
+    return rs->intValue(QStringLiteral("MaatschappijGUID"));
+}
+
+QList<RenteOpmerkingT> RenteOverzichtBronT::renteOpmerkingen(int aMaatschappij)
+{
+    TControllerDB reader(kRenteOverzichtReader, true, fDb);
+    auto rs = reader.OpenQuery(
+        QStringLiteral("SELECT Opmerking, OpAfslag FROM renteopmerking WHERE MaatschappijID = ? ORDER BY volgorde"),
+        {aMaatschappij});
+    QList<RenteOpmerkingT> regels;
+    for (; !rs->Eof(); rs->Next())
+        regels.append({rs->textValue(QStringLiteral("Opmerking")), rs->textValue(QStringLiteral("OpAfslag"))});
+    return regels;
+}
+
+QList<int> RenteOverzichtBronT::uitgeslotenMaatschappijen()
+{
+    TControllerDB reader(kRenteOverzichtReader, true, fDb);
+    auto rs = reader.OpenQuery(QStringLiteral("SELECT GUID FROM Maatschappij WHERE ") + waar(QStringLiteral("actief"), false)
+                               + QStringLiteral(" OR ") + waar(QStringLiteral("VerouderdProduct"), true)
+                               + QStringLiteral(" OR (") + waar(QStringLiteral("NieuwbouwMogelijk"), false)
+                               + QStringLiteral(" AND ") + waar(QStringLiteral("BestaandMogelijk"), false)
+                               + QStringLiteral(")"));
+    QList<int> ids;
+    for (; !rs->Eof(); rs->Next())
+        ids.append(rs->intValue(QStringLiteral("GUID")));
+    return ids;
+}
+
+QList<std::pair<int, MarktwaardeInstellingT>> RenteOverzichtBronT::marktwaardeInstellingen()
+{
+    TControllerDB reader(kRenteOverzichtReader, true, fDb);
+    auto rs = reader.OpenQuery(QStringLiteral("SELECT GUID, RenteobvMW, MaxPercentageMW FROM Maatschappij"));
+    QList<std::pair<int, MarktwaardeInstellingT>> lijst;
+    for (; !rs->Eof(); rs->Next())
+        lijst.append({rs->intValue(QStringLiteral("GUID")),
+                      {rs->boolValue(QStringLiteral("RenteobvMW")), rs->doubleValue(QStringLiteral("MaxPercentageMW"))}});
+    return lijst;
+}
+
+QList<RenteVergelijkRijT> RenteOverzichtBronT::vergelijkRijen(const RenteVergelijkVraagT &aVraag)
+{
+    QString sql = QStringLiteral("SELECT Lening.naam AS lennaam, Lening.MaatschappijGUID AS maatid, Rentes.Rente AS rente, "
+                                 "Rentes.MaximumTovEW AS maxew, RVP.LooptijdInMaanden AS looptijd "
+                                 "FROM (Lening INNER JOIN RVP ON Lening.GUID = RVP.LeningGUID) "
+                                 "INNER JOIN Rentes ON RVP.GUID = Rentes.RVPGUID WHERE ")
+        + waar(QStringLiteral("Rentes.NHG"), aVraag.nhg) + QStringLiteral(" AND ") + waar(QStringLiteral("Lening.actief"), true)
+        + QStringLiteral(" AND ") + waar(QStringLiteral("RVP.inactief"), false);
+    QVariantList waarden;
+    if (aVraag.nhg) {
+        sql += QStringLiteral(" AND Rentes.MaximumTovEW = 999");
+    } else {
+        sql += QStringLiteral(" AND Rentes.MinimumTovEW < ? AND Rentes.MaximumTovEW > ?");
+        waarden << aVraag.band - 1 << aVraag.band - 1;
+    }
+    sql += aVraag.korterDan ? QStringLiteral(" AND RVP.LooptijdInMaanden < ?") : QStringLiteral(" AND RVP.LooptijdInMaanden = ?");
+    waarden << aVraag.maanden;
+    sql += QStringLiteral(" AND RVP.vorm = ?");
+    waarden << aVraag.vorm;
+    // Only what holds today: an announced rate is no rate to compare yet.
+    sql += QStringLiteral(" AND COALESCE(Rentes.NieuweRenteIngangsDatum, 0) <= ?");
+    waarden << vandaag();
+    if (!aVraag.hypotheekvormen.isEmpty()) {
+        QStringList plaatsen;
+        for (int vorm : aVraag.hypotheekvormen) {
+            plaatsen << QStringLiteral("?");
+            waarden << vorm;
+        }
+        sql += QStringLiteral(" AND Lening.hypotheekvorm IN (") + plaatsen.join(QLatin1Char(',')) + QStringLiteral(")");
+    }
+    sql += QStringLiteral(" ORDER BY Lening.MaatschappijGUID, Lening.hypotheekvorm DESC, Rentes.Rente ASC");
+    TControllerDB reader(kRenteOverzichtReader, true, fDb);
+    auto rs = reader.OpenQuery(sql, waarden);
+    QList<RenteVergelijkRijT> rijen;
+    for (; !rs->Eof(); rs->Next())
+        rijen.append({rs->textValue(QStringLiteral("lennaam")), rs->intValue(QStringLiteral("maatid")),
+                      rs->doubleValue(QStringLiteral("rente")), rs->doubleValue(QStringLiteral("maxew")),
+                      rs->intValue(QStringLiteral("looptijd"))});
+    return rijen;
+}
+
+std::optional<TDateTime> RenteOverzichtBronT::datumRenteControle()
+{
+    TControllerDB reader(kRenteOverzichtReader, true, fDb);
+    auto rs = reader.OpenQuery(QStringLiteral("SELECT OmbrelDatum, fullOmbrelDatum FROM OmbrelDatum"));
+    if (rs->Eof())
+        return std::nullopt;
+    const double vol = rs->doubleValue(QStringLiteral("fullOmbrelDatum"));
+    return vol > 0 ? vol : rs->doubleValue(QStringLiteral("OmbrelDatum"));
+}
+
+QList<RenteHistorieRijT> RenteOverzichtBronT::renteHistorie()
+{
+    TControllerDB reader(kRenteOverzichtReader, true, fDb);
+    auto rs = reader.OpenQuery(
+        QStringLiteral("SELECT Jaar, Kwartaal, euribor, GemHypRente FROM RenteHistorie ORDER BY Jaar, Kwartaal"));
+    QList<RenteHistorieRijT> rijen;
+    for (; !rs->Eof(); rs->Next())
+        rijen.append({rs->intValue(QStringLiteral("Jaar")), rs->intValue(QStringLiteral("Kwartaal")),
+                      rs->doubleValue(QStringLiteral("euribor")), rs->doubleValue(QStringLiteral("GemHypRente"))});
+    return rijen;
+}
+
+QList<AangekondigdeRenteRijT> RenteOverzichtBronT::aangekondigdeRentes()
+{
+    TControllerDB reader(kRenteOverzichtReader, true, fDb);
+    auto rs = reader.OpenQuery(
+        QStringLiteral("SELECT DISTINCT Lening.Naam AS naam, Rentes.NieuweRenteIngangsDatum AS ingang, "
+                       "Arrangement.GUID AS arrangement FROM Arrangement INNER JOIN ((Lening INNER JOIN RVP ON "
+                       "Lening.GUID = RVP.LeningGUID) INNER JOIN Rentes ON RVP.GUID = Rentes.RVPGUID) ON "
+                       "Arrangement.MaatschappijGUID = Lening.MaatschappijGUID WHERE ")
+            + waar(QStringLiteral("RVP.inactief"), false)
+            + QStringLiteral(" AND Rentes.NieuweRenteIngangsDatum > ? ORDER BY Arrangement.GUID, Lening.Naam"),
+        {vandaag()});
+    QList<AangekondigdeRenteRijT> rijen;
+    for (; !rs->Eof(); rs->Next())
+        rijen.append({rs->textValue(QStringLiteral("naam")), rs->doubleValue(QStringLiteral("ingang")),
+                      rs->textValue(QStringLiteral("arrangement"))});
+    return rijen;
+}
+
+TDateTime RenteOverzichtBronT::laatsteIngang(const QString &aPeriode)
+{
+    TControllerDB reader(kRenteOverzichtReader, true, fDb);
+    auto rs = reader.OpenQuery(
+        QStringLiteral("SELECT MAX(COALESCE(NieuweRenteIngangsDatum, 0)) AS ingang FROM Rentes WHERE RVPGUID = ?"),
+        {aPeriode});
+    return rs->Eof() ? 0 : rs->doubleValue(QStringLiteral("ingang"));
+}

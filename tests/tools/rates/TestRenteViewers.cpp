@@ -1,0 +1,467 @@
+// The rate viewers on a product database of their own: the shipped rates
+// plus test lenders for each rule of the sheets (column captions by the
+// lender's flags, the Goudse group's high bands, remarks, "2plusX" periods,
+// announced rates below, equal to and above the current ones), the
+// comparison's ranking and filters, the history's points, and the windows'
+// behaviour around the pages they write.
+
+#include "products/controller/BlackboxController.h"
+#include "products/records/MijDBLookups.h"
+#include "products/records/RenteOverzichtBron.h"
+#include "tools/rates/RenteBlad.h"
+#include "tools/rates/RenteBron.h"
+#include "tools/rates/RenteHistorie.h"
+#include "tools/rates/RenteOpmaak.h"
+#include "tools/rates/RenteVensters.h"
+#include "tools/rates/RenteVergelijking.h"
+#include "ui/controls/TarvoShowMessage.h"
+
+#include "tests/products/ProductDbTestSupport.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// 26-06-2026: the rates of 01-01-2026 hold; 06-10-2026 is still to come.
+constexpr double kRenteVandaag = 46199;
+constexpr double kRenteNu = 46199.5;
+
+// Test lenders (ids below 256, so that a group can hold them): 201 with
+// rates by market value and inclusive bounds, 202 with neither, 203 in the
+// Goudse group (head 204), 174 the SNS tailor-made arrangement.
+const QString kRenteFixture = QStringLiteral(R"SQL(
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, actief, RenteobvMW, MaxPercentageMW, RVP_EWinclbovengrens)
+  VALUES (201, 'Testbank Beide', 'Beide', 1, 1, 100, 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, actief, RenteobvMW, RVP_EWinclbovengrens)
+  VALUES (202, 'Testbank Geen', 'Geen', 1, 0, 0);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, actief, RenteobvMW) VALUES (203, 'Goudse Test', 'Goudse', 1, 0);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, HoofdCode, actief) VALUES (204, 'Goudse Groep', 'Goudse', 'GOUDSE', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, actief) VALUES (174, 'SNS Maatwerk', 'SNS Maatwerk', 1);
+INSERT INTO MaatschappijRelatie VALUES (204, 203);
+INSERT INTO Arrangement (GUID, Naam, MaatschappijGUID, LeningMaatschappijID) VALUES ('TA1', 'Beide Arrangement', 201, 201);
+INSERT INTO Arrangement (GUID, Naam, MaatschappijGUID, LeningMaatschappijID) VALUES ('TA2', 'Geen Arrangement', 202, 202);
+INSERT INTO Arrangement (GUID, Naam, MaatschappijGUID, LeningMaatschappijID) VALUES ('TA3', 'Goudse Arrangement', 203, 203);
+INSERT INTO Arrangement (GUID, Naam, MaatschappijGUID, LeningMaatschappijID) VALUES ('TA4', 'SNS Maatwerk', 174, 174);
+INSERT INTO ArrangementLening VALUES ('TA1', 'T1', 1);
+INSERT INTO ArrangementLening VALUES ('TA1', 'T1B', 2);
+INSERT INTO ArrangementLening VALUES ('TA2', 'T2', 1);
+INSERT INTO ArrangementLening VALUES ('TA3', 'T3', 1);
+INSERT INTO ArrangementLening VALUES ('ZB', 'ZBTOFF', 2);
+INSERT INTO Lening (GUID, naam, MaatschappijGUID, actief, hypotheekvorm, datumrentesheet)
+  VALUES ('T1', 'Beide <i>Annuiteit</i>', 201, 1, 2, 46190);
+INSERT INTO Lening (GUID, naam, MaatschappijGUID, actief, hypotheekvorm, datumrentesheet)
+  VALUES ('T1B', 'Beide Lineair', 201, 1, 3, NULL);
+INSERT INTO Lening (GUID, naam, MaatschappijGUID, actief, hypotheekvorm, datumrentesheet)
+  VALUES ('T2', 'Geen Annuiteit', 202, 1, 2, 46100);
+INSERT INTO Lening (GUID, naam, MaatschappijGUID, actief, hypotheekvorm, datumrentesheet)
+  VALUES ('T3', 'Goudse Annuiteit', 203, 1, 2, 46100);
+INSERT INTO Lening (GUID, naam, MaatschappijGUID, actief, hypotheekvorm, datumrentesheet)
+  VALUES ('ZBTOFF', 'Zuiderbank Personeel', 167, 1, 2, 46100);
+INSERT INTO RVP (GUID, LeningGUID, Naam, vorm, inactief, LooptijdInMaanden, volgorde)
+  VALUES ('T1-10', 'T1', '10 jaar vast', 1, 0, 120, 10);
+INSERT INTO RVP (GUID, LeningGUID, Naam, vorm, inactief, LooptijdInMaanden, volgorde)
+  VALUES ('T1-2X', 'T1', '10 jaar "2plusX"', 1, 0, 120, 5);
+INSERT INTO RVP (GUID, LeningGUID, Naam, vorm, inactief, LooptijdInMaanden, volgorde)
+  VALUES ('T1-20', 'T1', '20 jaar vast', 1, 0, 240, 10);
+INSERT INTO RVP (GUID, LeningGUID, Naam, vorm, inactief, LooptijdInMaanden, volgorde)
+  VALUES ('T1-OB', 'T1', 'Overbrugging', 6, 0, 0, 1);
+INSERT INTO RVP (GUID, LeningGUID, Naam, vorm, inactief, LooptijdInMaanden, volgorde)
+  VALUES ('T1-BD', 'T1', 'Bouwdepot', 7, 0, 0, 1);
+INSERT INTO RVP (GUID, LeningGUID, Naam, vorm, inactief, LooptijdInMaanden, volgorde)
+  VALUES ('T1B-10', 'T1B', '10 jaar vast', 1, 0, 120, 10);
+INSERT INTO RVP (GUID, LeningGUID, Naam, vorm, inactief, LooptijdInMaanden, volgorde)
+  VALUES ('T2-10', 'T2', '10 jaar vast', 1, 0, 120, 10);
+INSERT INTO RVP (GUID, LeningGUID, Naam, vorm, inactief, LooptijdInMaanden, volgorde)
+  VALUES ('T3-10', 'T3', '10 jaar vast', 1, 0, 120, 10);
+INSERT INTO Rentes VALUES ('T1-10', 4.2, 0, 999, 1, 46023);
+INSERT INTO Rentes VALUES ('T1-10', 4.05, 0, 90, 1, 46023);
+INSERT INTO Rentes VALUES ('T1-10', 4.125, 0, 80, 0, 46023);
+INSERT INTO Rentes VALUES ('T1-10', 4.3, 80, 100, 0, 46023);
+INSERT INTO Rentes VALUES ('T1-10', 4.4, 0, 999, 1, 46300);
+INSERT INTO Rentes VALUES ('T1-10', 4.125, 0, 80, 0, 46300);
+INSERT INTO Rentes VALUES ('T1-10', 4.1, 80, 100, 0, 46300);
+INSERT INTO Rentes VALUES ('T1-2X', 3.9, 0, 80, 0, 46023);
+INSERT INTO Rentes VALUES ('T1B-10', 3.5, 0, 100, 0, 46023);
+INSERT INTO Rentes VALUES ('T2-10', 4.0, 0, 80, 0, 46023);
+INSERT INTO Rentes VALUES ('T2-10', 4.5, 80, 100, 0, 46023);
+INSERT INTO Rentes VALUES ('T3-10', 5.0, 0, 130, 0, 46023);
+INSERT INTO Rentes VALUES ('T3-10', 4.6, 0, 100, 0, 46023);
+INSERT INTO renteopmerking VALUES (201, 1, '<b>x</b><script>alert(1)</script>', '+0,1%');
+)SQL");
+
+// The pieces of the product layer the viewers read, over one database.
+struct RenteTestBronT
+{
+    explicit RenteTestBronT(ProductDb &aDb, double aVandaag = kRenteVandaag)
+        : controller(aDb, BlackboxRegistryT{}), lookups(aDb, controller.maatschappijen(), [aVandaag] { return aVandaag; }),
+          queries(aDb, controller.maatschappijen(), [aVandaag] { return aVandaag; }),
+          bron{controller, lookups, queries}
+    {
+    }
+    BlackboxControllerT controller;
+    MijDBLookupsT lookups;
+    RenteOverzichtBronT queries;
+    RenteBronT bron;
+};
+
+class RenteViewers : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { theDb = new TestProductDbT(kRenteFixture); }
+    static void TearDownTestSuite()
+    {
+        delete theDb;
+        theDb = nullptr;
+    }
+
+    RenteTestBronT t{theDb->db()};
+
+    RenteProductT product(const QString &aKey)
+    {
+        const auto producten = RenteProducten(t.bron, {aKey});
+        EXPECT_EQ(producten.size(), 1) << aKey.toStdString();
+        return producten.value(0);
+    }
+    QString blad(RenteBladSoortT aSoort, const QStringList &someKeys)
+    {
+        QList<RenteProductT> producten;
+        for (const QString &key : someKeys)
+            producten << product(key);
+        return RenteBladRegels(t.bron, aSoort, producten, kRenteNu).join(QLatin1Char('\n'));
+    }
+
+    static TestProductDbT *theDb;
+};
+
+TestProductDbT *RenteViewers::theDb = nullptr;
+
+// The cells of a sheet's period row, after its name cell.
+QStringList rentesVanRij(const QString &aBlad, const QString &aPeriode)
+{
+    const QStringList regels = aBlad.split(QLatin1Char('\n'));
+    const int start = regels.indexOf(QStringLiteral("<td  align=\"left\" bgcolor=\"#9CC0E2\"><b>&nbsp;<b>") + aPeriode
+                                     + QStringLiteral("</b>&nbsp;</b></td>"));
+    QStringList cellen;
+    if (start < 0)
+        return cellen;
+    for (int i = start + 1; i < regels.size() && regels.at(i) != QStringLiteral("</tr>"); ++i)
+        cellen << QString(regels.at(i)).remove(QStringLiteral("<td align=\"center\"><b>")).remove(QStringLiteral("</b></td>"));
+    return cellen;
+}
+
+TEST_F(RenteViewers, RatesShowTwoOrThreeDecimals)
+{
+    EXPECT_EQ(FormatRente(4.2), QStringLiteral("4.20"));
+    EXPECT_EQ(FormatRente(4.125), QStringLiteral("4.125"));
+    EXPECT_EQ(FormatRente(4.3), QStringLiteral("4.30"));
+    EXPECT_EQ(FormatRente(10.5), QStringLiteral("10.50"));
+    EXPECT_EQ(RenteLangeDatum(46373), QStringLiteral("donderdag, 17 dec 2026"));
+    EXPECT_EQ(RenteLangeDatumTijd(46373.5), QStringLiteral("donderdag, 17 dec 2026   12:00:00"));
+}
+
+TEST_F(RenteViewers, ArrangementListSkipsLender355AndOutdatedLendersAndIsSorted)
+{
+    QStringList namen;
+    for (const ArrangementKeuzeT &a : RenteArrangementen(t.bron))
+        namen << a.naam;
+    EXPECT_FALSE(namen.contains(QStringLiteral("Veluwe Hypotheekfonds")));
+    EXPECT_FALSE(namen.contains(QStringLiteral("NHP")));
+    for (const char *naam : {"Argenta", "ING", "SNS Bank", "Testbank Beide", "Noorderlicht Hypotheken"})
+        EXPECT_TRUE(namen.contains(QString::fromUtf8(naam))) << naam;
+    QStringList gesorteerd = namen;
+    std::sort(gesorteerd.begin(), gesorteerd.end(), [](const QString &a, const QString &b) {
+        return QString::localeAwareCompare(a, b) < 0;
+    });
+    EXPECT_EQ(namen, gesorteerd);
+}
+
+TEST_F(RenteViewers, TheSnsBanksOffProductsAreLeftOut)
+{
+    QStringList namen;
+    for (const RenteProductT &p : RenteProducten(t.bron, {QStringLiteral("ZBBSP"), QStringLiteral("ZBTOFF")}))
+        namen << p.naam;
+    EXPECT_EQ(namen, QStringList{QStringLiteral("Zuiderbank Bankspaarhypotheek")});
+}
+
+TEST_F(RenteViewers, ColumnCaptionsFollowTheLendersFlags)
+{
+    const QStringList beide = RenteKolomKoppen(t.bron, QStringLiteral("T1"), 201);
+    EXPECT_EQ(beide, (QStringList{"NHG", "NHG < 90%MW", "80", "100"}));
+    EXPECT_EQ(RenteKolomTitels(beide, true, QStringLiteral(" %MW")),
+              (QStringList{"NHG", "NHG < 90%MW", "t/m 80 %MW", " > 80 %MW"}));
+    const QStringList geen = RenteKolomKoppen(t.bron, QStringLiteral("T2"), 202);
+    EXPECT_EQ(RenteKolomTitels(geen, false, QStringLiteral(" %EW")), (QStringList{"tot 80 %EW", " >= 80 %EW"}));
+    // A single band after the NHG columns is no "above" column.
+    EXPECT_EQ(RenteKolomTitels({"NHG", "125"}, true, QStringLiteral(" %MW")), (QStringList{"NHG", "t/m 125 %MW"}));
+    // The Goudse group leaves its rows above 125 out.
+    EXPECT_EQ(RenteKolomKoppen(t.bron, QStringLiteral("T3"), 203), QStringList{QStringLiteral("100")});
+    EXPECT_TRUE(RenteKolomKoppen(t.bron, QStringLiteral("GEEN"), 201).isEmpty());
+}
+
+TEST_F(RenteViewers, TheSheetShowsEachPeriodsRatesAndEscapesTheDatabasesText)
+{
+    const QString pagina = blad(RenteBladSoortT::Actueel, {QStringLiteral("T1")});
+    EXPECT_TRUE(pagina.startsWith(
+        QStringLiteral("<HTML><BODY  bgcolor=#E3F1FE  STYLE=\"font-family: sans-serif; font-size: 10pt;\"><b>")));
+    EXPECT_TRUE(pagina.contains(QStringLiteral("<h2>Rente tarieven van Beide &lt;i&gt;Annuiteit&lt;/i&gt;</h2>")));
+    EXPECT_TRUE(pagina.contains(QStringLiteral("Datum laatste rente wijziging: woensdag, 17 jun 2026<p>")));
+    EXPECT_EQ(rentesVanRij(pagina, QStringLiteral("10 jaar vast")),
+              (QStringList{"4.20 %", "4.05 %", "4.125 %", "4.30 %"}));
+    // A period without rates: a row of dashes; "2plusX", bridging and
+    // building-deposit periods are not on the sheet.
+    EXPECT_EQ(rentesVanRij(pagina, QStringLiteral("20 jaar vast")), (QStringList{" - ", " - ", " - ", " - "}));
+    EXPECT_FALSE(pagina.contains(QStringLiteral("2plusX")));
+    EXPECT_FALSE(pagina.contains(QStringLiteral("Overbrugging")));
+    EXPECT_FALSE(pagina.contains(QStringLiteral("Bouwdepot")));
+    // The remark is shown as text, never run.
+    EXPECT_TRUE(pagina.contains(QStringLiteral("<u>Opmerkingen</u>")));
+    EXPECT_TRUE(pagina.contains(QStringLiteral(
+        "<TR><TD width=\"500\">&lt;b&gt;x&lt;/b&gt;&lt;script&gt;alert(1)&lt;/script&gt;</TD><TD>+0,1%</TD></TR>")));
+    EXPECT_FALSE(pagina.contains(QStringLiteral("<script>")));
+    EXPECT_TRUE(pagina.contains(QStringLiteral("Dit rente-overzicht is gemaakt op vrijdag, 26 jun 2026   12:00:00<br>")));
+    EXPECT_TRUE(pagina.endsWith(QStringLiteral("</B></BODY></HTML>")));
+}
+
+TEST_F(RenteViewers, ALenderWithoutRemarksWritesTheEmptyTableButNoHeading)
+{
+    const QString pagina = blad(RenteBladSoortT::Actueel, {QStringLiteral("T2")});
+    EXPECT_FALSE(pagina.contains(QStringLiteral("<u>Opmerkingen</u>")));
+    EXPECT_TRUE(pagina.contains(QStringLiteral("<TABLE>\n</TABLE>\n<br>")));
+    EXPECT_EQ(rentesVanRij(pagina, QStringLiteral("10 jaar vast")), (QStringList{"4.00 %", "4.50 %"}));
+    // A product without a sheet date shows 31-12-1980.
+    EXPECT_TRUE(blad(RenteBladSoortT::Actueel, {QStringLiteral("T1B")})
+                    .contains(QStringLiteral("Datum laatste rente wijziging: woensdag, 31 dec 1980<p>")));
+    EXPECT_EQ(RenteBladRegels(t.bron, RenteBladSoortT::Actueel, {}, kRenteNu),
+              QStringList{QStringLiteral(
+                  "<HTML><BODY  bgcolor=#E3F1FE  STYLE=\"font-family: sans-serif; font-size: 10pt;\"></BODY></HTML>")});
+}
+
+TEST_F(RenteViewers, AnnouncedRatesAreColouredByDirection)
+{
+    const QString pagina = blad(RenteBladSoortT::Aangekondigd, {QStringLiteral("T1")});
+    EXPECT_TRUE(pagina.contains(QStringLiteral("<h2>Aangekondigde rentetarieven van Beide &lt;i&gt;Annuiteit&lt;/i&gt;</h2>")));
+    EXPECT_TRUE(pagina.contains(QStringLiteral("Datum waarop onderstaande rentes gaan gelden : maandag, 5 okt 2026<br>")));
+    EXPECT_EQ(rentesVanRij(pagina, QStringLiteral("10 jaar vast")),
+              (QStringList{"<FONT COLOR=\"#FF0000\">4.40</font> %  <small>(4.20%)</small>",
+                           // the NHG band has no announcement of its own: the NHG rate's
+                           "<FONT COLOR=\"#FF0000\">4.40</font> %  <small>(4.05%)</small>",
+                           "<FONT COLOR=\"#000000\">4.125</font> %  <small>(4.125%)</small>",
+                           "<FONT COLOR=\"#009900\">4.10</font> %  <small>(4.30%)</small>"}));
+    // The announced sheet keeps the "2plusX" period.
+    EXPECT_EQ(rentesVanRij(pagina, QStringLiteral("10 jaar &quot;2plusX&quot;")), (QStringList{" - ", " - ", " - ", " - "}));
+    EXPECT_TRUE(pagina.contains(QStringLiteral(": rente strijgt t.o.v. huidige rente</td></tr>")));
+}
+
+TEST_F(RenteViewers, AnArrangementWithManyAnnouncedRowsIsListedOnce)
+{
+    QStringList namen;
+    for (const ArrangementKeuzeT &a : AangekondigdeArrangementen(t.bron))
+        namen << a.naam;
+    EXPECT_EQ(namen.count(QStringLiteral("Testbank Beide")), 1);
+    EXPECT_EQ(namen.count(QStringLiteral("Argenta")), 1);
+    EXPECT_FALSE(namen.contains(QStringLiteral("Testbank Geen")));
+}
+
+TEST_F(RenteViewers, TheRankWalkStopsAfterTheRowThatOpensTheLastRank)
+{
+    const std::vector<RenteRangRijT> rijen{{"A", 1, 4.0}, {"G", 7, 4.2}, {"B", 2, 4.0}, {"C", 3, 4.1},
+                                          {"D", 4, 4.1}, {"E", 5, 4.2}, {"F", 6, 4.2}, {"A2", 1, 3.9 + 0.2}};
+    QStringList namen;
+    for (const RenteRangRijT &rij : KiesLaagsteRentes(rijen, 3))
+        namen << rij.naam;
+    EXPECT_EQ(namen.mid(0, 4), (QStringList{"A", "B", "C", "D"}));
+    ASSERT_EQ(namen.size(), 5);
+    EXPECT_TRUE(namen.at(4) == QStringLiteral("G") || namen.at(4) == QStringLiteral("E"));
+    // 10.5 sorts after 9.9; the texts end in a per-cent sign.
+    std::vector<RenteRangRijT> hoog{{"X", 1, 10.5}, {"Y", 2, 9.9}};
+    EXPECT_EQ(KiesLaagsteRentes(hoog, 5).front().naam, QStringLiteral("Y"));
+    EXPECT_EQ(RenteVergelijkTekst(4.25), QStringLiteral("4.25%"));
+    EXPECT_EQ(RenteVergelijkTekst(4.125), QStringLiteral("4.125%"));
+    EXPECT_EQ(RenteVergelijkTekst(10.5), QStringLiteral("10.50%"));
+}
+
+// The names and rates of one row of the comparison, by its caption, within
+// the table that follows the anchor.
+QList<std::pair<QString, QString>> vergelijkRij(const QStringList &someRegels, const QString &anAnker,
+                                                const QString &aCaption)
+{
+    int i = someRegels.indexOf(anAnker);
+    QList<std::pair<QString, QString>> rij;
+    if (i < 0)
+        return rij;
+    for (; i < someRegels.size() && someRegels.at(i) != QStringLiteral("<TD>") + aCaption + QStringLiteral("</TD>"); ++i) {
+    }
+    if (i + 2 >= someRegels.size())
+        return rij;
+    const QStringList namen = QString(someRegels.at(i + 1)).remove(QRegularExpression(QStringLiteral("^<TD>|</TD>$")))
+                                  .split(QStringLiteral(" <br>"), Qt::SkipEmptyParts);
+    const QStringList renten = QString(someRegels.at(i + 2))
+                                   .remove(QRegularExpression(QStringLiteral("^<TD align=\"center\">|</TD>$")))
+                                   .split(QStringLiteral(" <br>"), Qt::SkipEmptyParts);
+    for (int k = 0; k < namen.size() && k < renten.size(); ++k)
+        rij.append({namen.at(k), renten.at(k)});
+    return rij;
+}
+
+TEST_F(RenteViewers, TheComparisonFiltersLendersByTheirMarketValueLimit)
+{
+    RenteVergelijkingT vergelijking(t.bron);
+    EXPECT_EQ(vergelijking.opmerkingen().value(0),
+              QStringLiteral("SNS maatwerk is <u>niet</u> meegenomen in de vergelijkingen vanwege afwijkende voorwaarden."));
+    EXPECT_FALSE(vergelijking.geldverstrekkers().contains(174));
+    bool gelukt = false;
+    const QStringList regels = vergelijking.MaakOverzicht({5, 0, false}, kRenteNu, QStringLiteral("x.html"), &gelukt);
+    EXPECT_TRUE(gelukt);
+    EXPECT_TRUE(regels.contains(QStringLiteral("<table border=\"0\">")));
+    EXPECT_TRUE(regels.contains(QStringLiteral("<TR><TD><a href=\"#50\">50% MW </a></TD>")));
+    // Argenta (market value up to 100) is in the band 100 once, with the
+    // lowest of its products (the "2plusX" period of its annuity); not in the band 106, where only the test
+    // lender's rates up to 100 do not reach either.
+    const auto band100 = vergelijkRij(regels, QStringLiteral("<TD><A NAME=\"100\">"), QStringLiteral("10 jaar vast"));
+    EXPECT_EQ(band100, (QList<std::pair<QString, QString>>{{"Beide Lineair", "3.50%"},
+                                                           {"Kustlicht Annuiteitenhypotheek", "3.65%"}}))
+        << regels.join('\n').toStdString();
+    const auto band106 = vergelijkRij(regels, QStringLiteral("<TD><A NAME=\"106\">"), QStringLiteral("10 jaar vast"));
+    EXPECT_TRUE(band106.isEmpty());
+    const auto band50 = vergelijkRij(regels, QStringLiteral("<TD><A NAME=\"50\">"), QStringLiteral("10 jaar vast"));
+    ASSERT_FALSE(band50.isEmpty());
+    EXPECT_EQ(band50.front(), (std::pair<QString, QString>{"Beide Lineair", "3.50%"}));
+    EXPECT_EQ(band50.size(), 2); // Argenta and the test lender; lenders by forced-sale value are out
+    EXPECT_TRUE(regels.contains(QStringLiteral("Datum laatste rente controle: vrijdag, 11 dec 2026   06:00:00<p>")));
+}
+
+TEST_F(RenteViewers, TheNhgComparisonIsOneTableWithSnsRaisedBy02)
+{
+    RenteVergelijkingT vergelijking(t.bron);
+    const QStringList regels = vergelijking.MaakOverzicht({10, 0, true}, kRenteNu, QStringLiteral("x.html"));
+    EXPECT_FALSE(regels.contains(QStringLiteral("<table border=\"0\">")));
+    EXPECT_EQ(regels.count(QStringLiteral("<TD><A NAME=\"NHG\">")), 1);
+    EXPECT_EQ(regels.filter(QStringLiteral("<TABLE border=\"1\"")).size(), 1);
+    const auto rij = vergelijkRij(regels, QStringLiteral("<TD><A NAME=\"NHG\">"), QStringLiteral("10 jaar vast"));
+    EXPECT_TRUE(rij.contains(std::pair<QString, QString>{"Zuiderbank Bankspaarhypotheek", "4.10%"}))
+        << regels.join('\n').toStdString();
+    EXPECT_TRUE(rij.contains(std::pair<QString, QString>{"Kustlicht Lineaire hypotheek", "3.45%"}));
+    // The loan-type filter keeps the annuities only.
+    const QStringList annuitair = vergelijking.MaakOverzicht({10, 2, true}, kRenteNu, QStringLiteral("x.html"));
+    EXPECT_TRUE(annuitair.contains(QStringLiteral(
+        "Dit is het overzicht van de arrangementen met de 10 laagste rentes voor een annuïtair leningdeel van "
+        "geldverstrekkers bij NHG.<br>")));
+    const auto annuiteiten = vergelijkRij(annuitair, QStringLiteral("<TD><A NAME=\"NHG\">"), QStringLiteral("10 jaar vast"));
+    EXPECT_TRUE(annuiteiten.contains(std::pair<QString, QString>{"Kustlicht Annuiteitenhypotheek", "3.50%"}));
+    EXPECT_FALSE(annuiteiten.contains(std::pair<QString, QString>{"Zuiderbank Bankspaarhypotheek", "4.10%"}));
+}
+
+TEST(RenteVergelijkingFout, AFailureWhileReadingEndsThePageWithItsMessage)
+{
+    TestProductDbT db(QStringLiteral("DROP TABLE OmbrelDatum;"));
+    RenteTestBronT t(db.db());
+    RenteVergelijkingT vergelijking(t.bron);
+    bool gelukt = true;
+    const QStringList regels = vergelijking.MaakOverzicht({5, 0, true}, kRenteNu, QStringLiteral("pagina.html"), &gelukt);
+    EXPECT_FALSE(gelukt);
+    ASSERT_GE(regels.size(), 3);
+    EXPECT_TRUE(regels.at(regels.size() - 3).startsWith(QStringLiteral("Fatale fout : ")));
+    EXPECT_EQ(regels.at(regels.size() - 2),
+              QStringLiteral("pagina.html kan niet worden aangemaakt. Rente-overzicht (verder) kan niet worden gegenereerd.<br>"));
+    EXPECT_EQ(regels.last(), QStringLiteral("</BODY></HTML>"));
+}
+
+TEST(RenteGrafiek, QuarterFourLiesInItsOwnYearAndEmptyTablesDrawNothing)
+{
+    const RenteGrafiekT grafiek = RenteGrafiekPunten({{1999, 4, 3.4, 6.1}, {2000, 1, 0, 6.3}, {2003, 2, -0.1, 0}});
+    ASSERT_EQ(grafiek.euribor.size(), 1);
+    EXPECT_DOUBLE_EQ(grafiek.euribor.front().x(), 1999.75);
+    ASSERT_EQ(grafiek.hypotheekrente.size(), 2);
+    EXPECT_DOUBLE_EQ(grafiek.hypotheekrente.at(1).x(), 2000.0);
+    EXPECT_EQ(grafiek.vanJaar, 2002);
+    EXPECT_EQ(grafiek.totJaar, 2003);
+    const RenteGrafiekT leeg = RenteGrafiekPunten({});
+    EXPECT_TRUE(leeg.euribor.isEmpty());
+    EXPECT_TRUE(leeg.hypotheekrente.isEmpty());
+    EXPECT_EQ(leeg.vanJaar, 2203);
+    EXPECT_EQ(leeg.totJaar, 1900);
+}
+
+TEST_F(RenteViewers, TheHistoryWindowDrawsTheShippedQuarters)
+{
+    TfrmVariabeleRentegrafiek venster(t.bron);
+    EXPECT_EQ(venster.windowTitle(), QStringLiteral("Rente historie vanaf 1901"));
+    EXPECT_GT(venster.euriborLijn->count(), 100);
+    EXPECT_GT(venster.hypotheekLijn->count(), 100);
+    EXPECT_EQ(venster.euriborLijn->pen().color(), QColor(Qt::red));
+    EXPECT_EQ(venster.hypotheekLijn->pen().color(), QColor(Qt::green));
+}
+
+TEST_F(RenteViewers, UntickingTheLastProductShowsTheEmptyPageAndDisablesSaveAndPrint)
+{
+    ScriptedDialogServiceT meldingen;
+    TfrmRenteTarieven venster(RenteBladSoortT::Actueel, t.bron, [] { return kRenteNu; });
+    EXPECT_EQ(venster.windowTitle(), QStringLiteral("Actuele rentetarieven - weergave"));
+    EXPECT_EQ(venster.parentWidget(), nullptr);
+    const auto rij = venster.lbarrangementen->findItems(QStringLiteral("Testbank Beide"), Qt::MatchExactly);
+    ASSERT_EQ(rij.size(), 1);
+    venster.lbarrangementenClick(venster.lbarrangementen->row(rij.front()));
+    ASSERT_EQ(venster.clbLeningen->count(), 2);
+    venster.clbLeningen->item(0)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(venster.btnSave->isEnabled());
+    EXPECT_TRUE(venster.btnPrint->isEnabled());
+    EXPECT_TRUE(venster.WebBrowser1->toPlainText().contains(QStringLiteral("Rente tarieven van Beide <i>Annuiteit</i>")));
+    const QString blad = venster.laatstePagina();
+    QTemporaryDir map;
+    const QString kopie = map.filePath(QStringLiteral("rentes.html"));
+    ASSERT_TRUE(venster.bewaarAls(kopie));
+    QFile bron(blad), doel(kopie);
+    ASSERT_TRUE(bron.open(QIODevice::ReadOnly) && doel.open(QIODevice::ReadOnly));
+    EXPECT_EQ(bron.readAll(), doel.readAll());
+
+    venster.clbLeningen->item(0)->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(venster.btnSave->isEnabled());
+    EXPECT_FALSE(venster.btnPrint->isEnabled());
+    EXPECT_TRUE(venster.WebBrowser1->toPlainText().trimmed().isEmpty());
+    EXPECT_FALSE(venster.bewaarAls(kopie));
+    // Closing deletes the pages written.
+    venster.btnCloseClick();
+    EXPECT_FALSE(QFile::exists(blad));
+    EXPECT_TRUE(meldingen.texts().isEmpty()) << meldingen.texts().join('|').toStdString();
+}
+
+TEST_F(RenteViewers, WithoutAnnouncedRatesOnlyTheHintIsShown)
+{
+    RenteTestBronT later(theDb->db(), 60000);
+    TfrmRenteTarieven venster(RenteBladSoortT::Aangekondigd, later.bron, [] { return 60000.0; });
+    venster.show();
+    EXPECT_TRUE(venster.lblGeenWijzigingen->isVisible());
+    EXPECT_FALSE(venster.pnlBoven->isVisible());
+    EXPECT_FALSE(venster.pnlBlad->isVisible());
+    EXPECT_FALSE(venster.btnSave->isVisible());
+    EXPECT_FALSE(venster.btnPrint->isVisible());
+    TfrmRenteTarieven nu(RenteBladSoortT::Aangekondigd, t.bron, [] { return kRenteNu; });
+    EXPECT_GT(nu.lbarrangementen->count(), 0);
+    EXPECT_TRUE(nu.lblGeenWijzigingen->isHidden());
+}
+
+TEST_F(RenteViewers, TheComparisonWindowWritesItsPageAndEnablesSave)
+{
+    TfrmVergelijkRentes venster(t.bron, [] { return kRenteNu; });
+    EXPECT_EQ(venster.cmbTop->currentText(), QStringLiteral("Top 5 laagste rentes"));
+    EXPECT_TRUE(venster.rbMW->isChecked());
+    EXPECT_FALSE(venster.btnSave->isEnabled());
+    venster.rgNHG->setChecked(true);
+    venster.btnRefreshClick();
+    EXPECT_TRUE(venster.btnSave->isEnabled());
+    EXPECT_TRUE(venster.WebBrowser1->toPlainText().contains(QStringLiteral("Zuiderbank Bankspaarhypotheek")));
+    EXPECT_TRUE(QFile::exists(venster.laatstePagina()));
+}
+
+} // namespace
