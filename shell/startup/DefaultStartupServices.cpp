@@ -6,6 +6,7 @@
 
 #include "analysis/accounts/BeleggingRekeningBasicObject.h"
 #include "modules/nonlife/pages/SchadePaginas.h"
+#include "modules/funeral/documents/UitvaartRapControllers.h"
 #include "modules/nonlife/documents/SchadeRapProcess.h"
 #include "modules/funeral/GemeenteGrafKosten.h"
 #include "modules/funeral/UitvaartProces.h"
@@ -662,6 +663,8 @@ void DefaultStartupServicesT::startProductBuild()
     RegistreerSchadePaginas();
     // ...with the documents in its last place.
     RegistreerSchadeDocumenten();
+    // The funeral page process makes its documents in their slot.
+    RegistreerUitvaartDocumenten();
     UitvaartWizardControllerT::InstalleerInfoScherm([](QWidget *aParent) { ToonInfoScherm(aParent); });
     // The funeral cost page's cemetery table, read once (lines it cannot
     // read are logged).
