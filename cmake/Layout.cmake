@@ -628,6 +628,9 @@ if(TARVO_BUILD_BENCH)
   tarvo_benchmark(BenchPFA
                   SOURCES bench/reports/BenchPFA.cpp tests/analysis/scenarios/ReferentieDossier.cpp
                   DEPS tarvo_bench_support tarvo_report_pfa tarvo_insurers)
+  # The funeral overview of a policy with ten insured, filled and made.
+  tarvo_benchmark(BenchUitvaartDocument SOURCES bench/modules/BenchUitvaartDocument.cpp
+                  DEPS tarvo_funeral_documents)
   # The orientation report: charts, tables and the Word document.
   tarvo_benchmark(BenchOrientatieRapport SOURCES bench/pages/BenchOrientatieRapport.cpp
                   DEPS tarvo_pages_orientation)
