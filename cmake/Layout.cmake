@@ -458,9 +458,11 @@ tarvo_tests(test_nonlife_documents tests/modules/nonlife/documents GUI DEPS tarv
 # municipality dialog, the cover per insured UV.2 and the NorthWest premium
 # page UV.92 (priced by the NorthWest tariff); it fills the funeral slot of
 # the separate-products step.
-# It holds the view of the send page UVZ.1 as well.
+# It holds the send page UVZ.1 as well (the NorthWest application through
+# the universal calculation service).
 tarvo_library(tarvo_funeral modules/funeral EXCLUDE modules/funeral/documents
-              DEPS tarvo_pages tarvo_ui_advice tarvo_ui_framework tarvo_model tarvo_insurers Qt6::Widgets)
+              DEPS tarvo_pages tarvo_ui_advice tarvo_ui_framework tarvo_model tarvo_databases tarvo_insurers
+                   tarvo_calculationservice Qt6::Widgets Qt6::Xml)
 tarvo_tests(test_funeral tests/modules/funeral EXCLUDE tests/modules/funeral/documents GUI
             DEPS tarvo_funeral tarvo_databases Qt6::Test)
 # The funeral documents: the generator that fills a template from a funeral

@@ -38,6 +38,7 @@ void vulPolis(UitvaartVerzekeringDataT &aPolis, HuidigeSituatieDataT &aSituatie)
         d.TeDoen.setValue(5000 + 100 * i);
         d.PremiePM85.setValue(12);
         d.tot85polis.setValue(true);
+        d.Kinderpolis.setValue(false);
     }
     PersoonsGegevensFieldT &c = aSituatie.AlgemeneGegevens.getAnalyseAlgemeen().ClientGegevens;
     c.Achternaam.setValue(QStringLiteral("Verzekerde 1"));

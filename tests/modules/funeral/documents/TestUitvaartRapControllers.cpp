@@ -101,6 +101,7 @@ protected:
         d.TeDoen.setValue(6000);
         d.PremiePM85.setValue(12.5);
         d.tot85polis.setValue(true);
+        d.Kinderpolis.setValue(false);
         PersoonsGegevensFieldT &c = situatie.AlgemeneGegevens.getAnalyseAlgemeen().ClientGegevens;
         c.Voornaam.setValue(QStringLiteral("Piet"));
         c.Achternaam.setValue(QStringLiteral("Jansen"));

@@ -34,6 +34,8 @@ UitvaartDekkingPerVerzekerdeDataT &uvvVerzekerde(UitvaartVerzekeringDataT &aPoli
     d.TeDoen.setValue(aTeDoen);
     d.PremiePM85.setValue(aPremie85);
     d.tot85polis.setValue(true);
+    // A new record starts as a child policy.
+    d.Kinderpolis.setValue(false);
     return d;
 }
 
