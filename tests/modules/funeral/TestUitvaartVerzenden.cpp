@@ -11,6 +11,8 @@
 #include "products/calculationservice/KPRResultaat.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 #include "ui/controls/TarvoShowMessage.h"
+#include "products/calculationservice/UniversalWebservice.h"
+#include "tests/products/calculationservice/UwsDienstSupport.h"
 #include "ui/wizard/WizardController.h"
 
 #include <QDate>
@@ -302,6 +304,36 @@ TEST_F(UitvaartVerzendenPaginaTest, ForwardWithoutTheTickSetsItAndKeepsThePageOn
     pagina->SetData(&situatie, &polis, true);
     pagina->Activate();
     EXPECT_FALSE(pagina->Plane().chkbxDoorgaan->GetVisible());
+}
+
+// Over the wire to the demonstration service: taken with its id under the
+// service's login, refused with the insurer's reason under another.
+TEST_F(UitvaartVerzendenPaginaTest, TheDemonstrationServiceTakesTheApplication)
+{
+    uwstest::UwsDienstT dienst;
+    UitvaartVerzendenDienstenT d;
+    d.tussenpersoonnummer = [] { return QStringLiteral("4711"); };
+    QString wachtwoord = QStringLiteral("Demonstratie-2026");
+    d.aanmelding = [&wachtwoord]() -> std::optional<UwsAanmeldingT> {
+        return UwsAanmeldingT{QStringLiteral("demonstratie"), wachtwoord};
+    };
+    d.verstuur = [&dienst](const IKPRRequest &aVerzoek) {
+        return TQDWUniversalWebservice(dienst.adres()).Execute(aVerzoek);
+    };
+    d.mededeling = [this](const QString &aTekst) { meldingen << aTekst; };
+    pagina = std::make_unique<UitvaartVerzendenPageControllerT>(d);
+    pagina->SetHost(&host);
+    pagina->GetView();
+    pagina->SetData(&situatie, &polis, false);
+    pagina->Activate();
+    pagina->verstuurAanvraag();
+    ASSERT_FALSE(meldingen.isEmpty());
+    EXPECT_EQ(meldingen.last(), QStringLiteral("Aanvraag is verstuurd (ID:DEMO-000001)"));
+    EXPECT_TRUE(vinkje());
+
+    wachtwoord = QStringLiteral("fout");
+    pagina->verstuurAanvraag();
+    EXPECT_EQ(meldingen.last(), QStringLiteral("Fout in aanvraag:\rDemonstratie: onbekende gebruiker of wachtwoord."));
 }
 
 } // namespace

@@ -4,7 +4,8 @@
 // shipped tariff, then "Documenten aanmaken" offers the insurer's documents
 // of the shipped catalogue; the overview ticked alone and forward, the
 // documents overview lists the new document, which holds the household's
-// policy.
+// policy; forward, the send page UVZ.1 shows the NorthWest group, and
+// without the office's NorthWest number nothing is sent.
 
 #include "core/base/Dates.h"
 #include "model/ModelDossier.h"
@@ -13,6 +14,7 @@
 #include "modules/funeral/UitvaartDekkingPage.h"
 #include "modules/funeral/UitvaartProces.h"
 #include "modules/funeral/UitvaartVerzekeraarPage.h"
+#include "modules/funeral/UitvaartVerzendenController.h"
 #include "modules/funeral/UitvaartWizardController.h"
 #include "modules/funeral/documents/UitvaartRapControllers.h"
 #include "pages/inventory/KeuzeKnoppen.h"
@@ -99,6 +101,7 @@ protected:
 TEST_F(ProgramUitvaartDocumenten, NorthWestReachesTheDocumentsAndTheOverviewIsMade)
 {
     QStringList paginas, aangeboden, overzicht;
+    bool nwZichtbaar = false, caelestaZichtbaar = true;
     QString document, tekst;
     const auto naarDocumenten = [&](UitvaartWizardControllerT &z) {
         paginas << code(z);
@@ -124,10 +127,24 @@ TEST_F(ProgramUitvaartDocumenten, NorthWestReachesTheDocumentsAndTheOverviewIsMa
                             document = rapporten->PadVan(i);
                     }
                     foto(o, QStringLiteral("-overzicht"));
-                    QTimer::singleShot(0, [this, &o] {
-                        dialogs.addAnswer(IDYES); // the close question
-                        o.View()->CloseButton()->click();
-                    });
+                    o.View()->ForwardButton()->click();
+                    // The send page: without the office's NorthWest number
+                    // nothing goes out, and the adviser reads why.
+                    wanneer([](UitvaartWizardControllerT &v) { return code(v) == QStringLiteral("UVZ.1"); },
+                            [&](UitvaartWizardControllerT &v) {
+                                paginas << code(v);
+                                auto *verzenden = dynamic_cast<UitvaartVerzendenPageControllerT *>(v.CurrentPage());
+                                ASSERT_NE(verzenden, nullptr);
+                                TfrmUitvaartVerzenden &f = verzenden->Plane().getForm();
+                                nwZichtbaar = f.NorthWest.pnl->isVisible();
+                                caelestaZichtbaar = f.Caelesta.pnl->isVisible();
+                                foto(v, QStringLiteral("-verzenden"));
+                                f.NorthWest.btnVerstuur->click();
+                                QTimer::singleShot(0, [this, &v] {
+                                    dialogs.addAnswer(IDYES); // the close question
+                                    v.View()->CloseButton()->click();
+                                });
+                            });
                 });
     };
     wanneer([](UitvaartWizardControllerT &w) { return code(w) == QStringLiteral("UV.4"); },
@@ -181,9 +198,15 @@ TEST_F(ProgramUitvaartDocumenten, NorthWestReachesTheDocumentsAndTheOverviewIsMa
     uitvaart->trigger();
 
     EXPECT_EQ(paginas, (QStringList{QStringLiteral("UV.4"), QStringLiteral("UV.2"), QStringLiteral("UV.92"),
-                                    QStringLiteral("P.1"), QStringLiteral("RS.1"), QStringLiteral("R.2")}))
+                                    QStringLiteral("P.1"), QStringLiteral("RS.1"), QStringLiteral("R.2"),
+                                    QStringLiteral("UVZ.1")}))
         << dialogs.texts().join('|').toStdString();
     EXPECT_EQ(aangeboden, (QStringList{kOverzicht, QStringLiteral("Aanvraagformulier")}));
+    EXPECT_TRUE(nwZichtbaar);
+    EXPECT_FALSE(caelestaZichtbaar);
+    // The walk's office has no NorthWest intermediary number: nothing is sent.
+    EXPECT_TRUE(dialogs.texts().join('|').contains(QStringLiteral("Geen geldig TP-nummer gevonden!")))
+        << dialogs.texts().join('|').toStdString();
     ASSERT_FALSE(document.isEmpty()) << overzicht.join('|').toStdString() << dialogs.texts().join('|').toStdString();
     EXPECT_TRUE(document.contains(QStringLiteral("/") + fHypotheekId + QStringLiteral("/"))) << document.toStdString();
     EXPECT_EQ(overzicht.size(), 1) << overzicht.join('|').toStdString();
