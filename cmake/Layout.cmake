@@ -471,8 +471,21 @@ tarvo_tests(test_nonlife_documents tests/modules/nonlife/documents GUI DEPS tarv
 # municipality dialog, the cover per insured UV.2 and the NorthWest premium
 # page UV.92 (priced by the NorthWest tariff); it fills the funeral slot of
 # the separate-products step.
-tarvo_library(tarvo_funeral modules/funeral DEPS tarvo_pages tarvo_ui_advice tarvo_ui_framework tarvo_model tarvo_insurers Qt6::Widgets)
-tarvo_tests(test_funeral tests/modules/funeral GUI DEPS tarvo_funeral tarvo_databases Qt6::Test)
+# It holds the send page UVZ.1 as well (the NorthWest application through
+# the universal calculation service).
+tarvo_library(tarvo_funeral modules/funeral EXCLUDE modules/funeral/documents
+              DEPS tarvo_pages tarvo_ui_advice tarvo_ui_framework tarvo_model tarvo_databases tarvo_insurers
+                   tarvo_calculationservice Qt6::Widgets Qt6::Xml)
+tarvo_tests(test_funeral tests/modules/funeral EXCLUDE tests/modules/funeral/documents GUI
+            DEPS tarvo_funeral tarvo_databases Qt6::Test)
+# The funeral documents: the generator that fills a template from a funeral
+# policy, and the documents step of the funeral page process (the ticked
+# templates made, then the documents overview).
+tarvo_library(tarvo_funeral_documents modules/funeral/documents
+              DEPS tarvo_funeral tarvo_pages_reporting tarvo_pages tarvo_report_documents tarvo_reports
+                   tarvo_databases tarvo_products tarvo_ui_framework tarvo_model Qt6::Widgets)
+tarvo_tests(test_funeral_documents tests/modules/funeral/documents GUI DEPS tarvo_funeral_documents Qt6::Test
+            EXTRA tests/products/ProductDbTestSupport.cpp)
 
 # The savings check: the savings-report pages' process on the tab
 # "Besparen" and its main page.
@@ -506,7 +519,7 @@ tarvo_library(tarvo_shell shell EXCLUDE shell/office
                    tarvo_databases tarvo_exchange tarvo_exchange_opal tarvo_hdn tarvo_model tarvo_lenderrules tarvo_ui_framework tarvo_reports
                    tarvo_calculation tarvo_factory tarvo_accounts tarvo_scenarios tarvo_incomeprotection tarvo_generator tarvo_products
                    tarvo_insurers tarvo_tools_productcomparer tarvo_tools_rates tarvo_tools_launchers tarvo_tools_calculators tarvo_tools_planners tarvo_savingscheck
-                   tarvo_restoration tarvo_funeral tarvo_nonlife_documents tarvo_nonlife_pages tarvo_nonlife_wizard tarvo_nonlife tarvo_report_comparison tarvo_report_generator Qt6::Widgets Qt6::Network Qt6::Concurrent)
+                   tarvo_restoration tarvo_funeral_documents tarvo_funeral tarvo_nonlife_documents tarvo_nonlife_pages tarvo_nonlife_wizard tarvo_nonlife tarvo_report_comparison tarvo_report_generator Qt6::Widgets Qt6::Network Qt6::Concurrent)
 tarvo_tests(test_shell_office tests/shell/office GUI DEPS tarvo_shell_office Qt6::Test)
 # The program test of the scenario results opens the reference dossier; the
 # valuation request's message through the program's writer is the HDN
@@ -630,6 +643,9 @@ if(TARVO_BUILD_BENCH)
   tarvo_benchmark(BenchPFA
                   SOURCES bench/reports/BenchPFA.cpp tests/analysis/scenarios/ReferentieDossier.cpp
                   DEPS tarvo_bench_support tarvo_report_pfa tarvo_insurers)
+  # The funeral overview of a policy with ten insured, filled and made.
+  tarvo_benchmark(BenchUitvaartDocument SOURCES bench/modules/BenchUitvaartDocument.cpp
+                  DEPS tarvo_funeral_documents)
   # The orientation report: charts, tables and the Word document.
   tarvo_benchmark(BenchOrientatieRapport SOURCES bench/pages/BenchOrientatieRapport.cpp
                   DEPS tarvo_pages_orientation)

@@ -2226,5 +2226,11 @@ CREATE TABLE Uitvaartdocdefinitie (
   isDocGenProcessed INTEGER DEFAULT 1
 );
 INSERT INTO Uitvaartdocdefinitie (Vorm, MijId, ProdId, DisplayName, DocumentName) VALUES
+  (7, '344', '', 'Overzicht uitvaartverzekering', 'Uitvaartoverzicht Demonstratie.dotx'),
+  (7, '345', '', 'Overzicht uitvaartverzekering', 'Uitvaartoverzicht Demonstratie.dotx'),
+  (7, '345', '', 'Aanvraagformulier', 'Uitvaartaanvraag Demonstratie.dotx'),
+  (7, '346', '', 'Overzicht uitvaartverzekering', 'Uitvaartoverzicht Demonstratie.dotx'),
+  (7, '346', '', 'Aanvraagformulier', 'Uitvaartaanvraag Demonstratie.dotx'),
+  (7, '362', '', 'Overzicht uitvaartverzekering', 'Uitvaartoverzicht Demonstratie.dotx'),
   (7, '367', '', 'Aanvraag uitvaartverzekering Dela', 'Uitvaartaanvraag Demonstratie.dotx'),
   (7, '', '', 'Dienstenwijzer uitvaartverzekeringen', 'Dienstenwijzer Demonstratie.dotx');

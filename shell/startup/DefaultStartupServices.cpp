@@ -6,9 +6,11 @@
 
 #include "analysis/accounts/BeleggingRekeningBasicObject.h"
 #include "modules/nonlife/pages/SchadePaginas.h"
+#include "modules/funeral/documents/UitvaartRapControllers.h"
 #include "modules/nonlife/documents/SchadeRapProcess.h"
 #include "modules/funeral/GemeenteGrafKosten.h"
 #include "modules/funeral/UitvaartProces.h"
+#include "modules/funeral/UitvaartVerzendenController.h"
 #include "modules/funeral/UitvaartWizardController.h"
 #include "modules/restoration/HerstelAdviesWizard.h"
 #include "modules/nonlife/wizard/SchadeRunner.h"
@@ -686,6 +688,10 @@ void DefaultStartupServicesT::startProductBuild()
     RegistreerSchadePaginas();
     // ...with the documents in its last place.
     RegistreerSchadeDocumenten();
+    // The funeral page process makes its documents in their slot.
+    RegistreerUitvaartDocumenten();
+    // ...and sends the NorthWest application from its last page.
+    RegistreerUitvaartVerzenden();
     UitvaartWizardControllerT::InstalleerInfoScherm([](QWidget *aParent) { ToonInfoScherm(aParent); });
     // The funeral cost page's cemetery table, read once (lines it cannot
     // read are logged).

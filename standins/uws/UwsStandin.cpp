@@ -394,6 +394,39 @@ QString erasmusOrv(const XmlKnoopT &anInvoer, bool anOntbrekend)
     return si::erasmus::resultaat(anInvoer, anOntbrekend);
 }
 
+// NorthWest's funeral application: the login of the service's own
+// configuration (SI_UWS_GEBRUIKER, SI_UWS_WACHTWOORD; by default
+// "demonstratie" and "Demonstratie-2026"), an intermediary and at least one
+// insured. Taken: ErrorCount 0 and an AanvraagID; refused: ErrorCount 1 and
+// the reason in Errors/Error/Bericht.
+QString northWestAanvraag(const XmlKnoopT &aVerzoek, bool anOntbrekend)
+{
+    const QString gebruiker = qEnvironmentVariableIsSet("SI_UWS_GEBRUIKER") ? qEnvironmentVariable("SI_UWS_GEBRUIKER")
+                                                                             : QStringLiteral("demonstratie");
+    const QString wachtwoord = qEnvironmentVariableIsSet("SI_UWS_WACHTWOORD")
+                                   ? qEnvironmentVariable("SI_UWS_WACHTWOORD")
+                                   : QStringLiteral("Demonstratie-2026");
+    QString fout;
+    const XmlKnoopT *aanvraag = aVerzoek.kind(QStringLiteral("AANVRAAG"));
+    if (aVerzoek.waarde(QStringLiteral("USERNAME")) != gebruiker
+        || aVerzoek.waarde(QStringLiteral("PASSWORD")) != wachtwoord)
+        fout = QStringLiteral("Demonstratie: onbekende gebruiker of wachtwoord.");
+    else if (!aanvraag || aanvraag->geheel(QStringLiteral("TUSSENPERSOONID")) <= 0)
+        fout = QStringLiteral("Demonstratie: onbekend tussenpersoonnummer.");
+    else if (aanvraag->alle(QStringLiteral("VERZEKERDEN")).empty())
+        fout = QStringLiteral("Demonstratie: de aanvraag heeft geen verzekerden.");
+    if (!fout.isEmpty())
+        return QStringLiteral("<NorthWest>") + element(QStringLiteral("ErrorCount"), QStringLiteral("1"))
+               + QStringLiteral("<Errors><Error>") + element(QStringLiteral("Bericht"), fout)
+               + QStringLiteral("</Error></Errors></NorthWest>");
+    static int volgnummer = 0;
+    const QString id = anOntbrekend ? QString()
+                                    : element(QStringLiteral("AanvraagID"),
+                                              QStringLiteral("DEMO-%1").arg(++volgnummer, 6, 10, QLatin1Char('0')));
+    return QStringLiteral("<NorthWest>") + element(QStringLiteral("ErrorCount"), QStringLiteral("0")) + id
+           + QStringLiteral("<Errors/></NorthWest>");
+}
+
 QString soapFout(const QString &aTekst)
 {
     QString body;
@@ -468,6 +501,11 @@ QString voerUit(const QString &aCommand, const QString &anXmlInput, ScenarioT aS
         if (!verzoek)
             return envelop(QString(), {QStringLiteral("Demonstratie: het verzoek is geen leesbare XML.")});
         return envelop(allianz::scenariosResultaat(verzoek->waarde(QStringLiteral("XMLINVOER")), ontbrekend));
+    }
+    if (aCommand == QLatin1String("AANVRAAG_NORTHWEST")) {
+        if (!verzoek)
+            return envelop(QString(), {QStringLiteral("Demonstratie: het verzoek is geen leesbare XML.")});
+        return envelop(northWestAanvraag(*verzoek, ontbrekend));
     }
     // NN's requests are top-level elements without a root: read under one.
     static const struct

@@ -31,6 +31,10 @@
 //       deposit and value course of "berekenScenarios" (standins/allianz)
 //   AANVRAAG_NN_NORMEN, AANVRAAG_NN_BEREKEN_BS, AANVRAAG_NN_BEREKEN_ORV
 //       NN's bank-savings limits and calculations and its term life (UwsNN.h)
+//   AANVRAAG_NORTHWEST                  NorthWest's funeral application:
+//       the login checked against SI_UWS_GEBRUIKER and SI_UWS_WACHTWOORD
+//       (by default "demonstratie", "Demonstratie-2026"), an application id
+//       "DEMO-nnnnnn" (ontbrekend: none), or ErrorCount 1 with its Bericht
 //
 // Any other function answers with one error "Onbekende servicefunctie". The
 // answer text is the service's envelope: <UWSAntwoord> with <UWSResult>

@@ -136,3 +136,30 @@ TEST(UwsStandin, TheReaalAnnuitiesAnswerTheirMonthlyAmount)
                           ScenarioT::Ontbrekend));
     EXPECT_TRUE(leeg.elementsByTagName(QStringLiteral("MaandbedragMetActueleRente")).isEmpty());
 }
+
+// NorthWest's funeral application: taken with an id under the default
+// login, refused with a reason for another login or an empty application,
+// and without id in the scenario "ontbrekend".
+TEST(UwsStandin, TheNorthWestApplicationIsTakenOrRefusedWithAReason)
+{
+    const auto verzoek = [](const char *aGebruiker, const char *aVerzekerden) {
+        return QStringLiteral("<KPRNorthWest><VERSIE>1.0.0.0</VERSIE><SERVICEFUNCTIE>AANVRAAG_NORTHWEST</SERVICEFUNCTIE>"
+                              "<USERNAME>%1</USERNAME><PASSWORD>Demonstratie-2026</PASSWORD><AANVRAAG>"
+                              "<TUSSENPERSOONID>4711</TUSSENPERSOONID>%2<VERZEKERINGNEMER/></AANVRAAG></KPRNorthWest>")
+            .arg(QString::fromLatin1(aGebruiker), QString::fromLatin1(aVerzekerden));
+    };
+    const char *eenVerzekerde = "<VERZEKERDEN><PERSOON/></VERZEKERDEN>";
+    const QDomDocument genomen = lees(uws::voerUit(QStringLiteral("AANVRAAG_NORTHWEST"), verzoek("demonstratie", eenVerzekerde)));
+    const QDomElement resultaat = genomen.elementsByTagName(QStringLiteral("NorthWest")).at(0).toElement();
+    EXPECT_EQ(resultaat.firstChildElement(QStringLiteral("ErrorCount")).text(), QStringLiteral("0"));
+    EXPECT_TRUE(resultaat.firstChildElement(QStringLiteral("AanvraagID")).text().startsWith(QStringLiteral("DEMO-")));
+
+    const QDomDocument vreemd = lees(uws::voerUit(QStringLiteral("AANVRAAG_NORTHWEST"), verzoek("Tarvo", eenVerzekerde)));
+    EXPECT_EQ(waarde(vreemd, QStringLiteral("Bericht")), QStringLiteral("Demonstratie: onbekende gebruiker of wachtwoord."));
+    const QDomDocument leeg = lees(uws::voerUit(QStringLiteral("AANVRAAG_NORTHWEST"), verzoek("demonstratie", "")));
+    EXPECT_EQ(waarde(leeg, QStringLiteral("Bericht")), QStringLiteral("Demonstratie: de aanvraag heeft geen verzekerden."));
+
+    const QDomDocument zonderId = lees(uws::voerUit(QStringLiteral("AANVRAAG_NORTHWEST"), verzoek("demonstratie", eenVerzekerde),
+                                                    ScenarioT::Ontbrekend));
+    EXPECT_TRUE(zonderId.elementsByTagName(QStringLiteral("AanvraagID")).isEmpty());
+}
