@@ -128,11 +128,11 @@ HDNAanvragerViewPlaneT::HDNAanvragerViewPlaneT() : ViewPlaneT(new TfrmHDNAanvrag
             return AddControl(EnumerationControlAdapterDecoratorT::make<EnumerationControlAdapterOfT<E>>(
                 c("cmbx", aNa), l("cmbx", aNa), nullptr));
         };
-        p.HoofdAanspr = rij(AddBoolean(c("chkbx", "HoofdAanspr")), "HOHoofdAansprakelijk");
+        p.HoofdAanspr = rij(AddBoolean(c("chkbx", "HoofdAanspr"), l("chkbx", "HoofdAanspr")), "HOHoofdAansprakelijk");
         p.Geboorteplaats = rij(AddString(c("edt", "Geboorteplaats"), l("edt", "Geboorteplaats")), "HOGeboortePlaats");
         p.GeboorteLand = rij(keuze.operator()<LandWerkgeverTypeEnumerationT>("GeboorteLand"), "HOGeboorteLand");
         p.Kinderaantal = rij(AddInteger(c("edt", "Kinderaantal"), l("edt", "Kinderaantal")), "HOKinderAantal");
-        p.Huwelijkontb = rij(AddBoolean(c("chkbx", "Huwelijkontb")), "HOHuwelijkOntbondenscheiding");
+        p.Huwelijkontb = rij(AddBoolean(c("chkbx", "Huwelijkontb"), l("chkbx", "Huwelijkontb")), "HOHuwelijkOntbondenscheiding");
         p.DatumHuwelijkOntbonden = rij(AddDate(c("clndr", "DatumHuwelijkOntbonden"), l("clndr", "DatumHuwelijkOntbonden")),
                                        "HOHuwelijkOntbondenDatum");
         p.Klantsegment = rij(keuze.operator()<KlantsegmentTypeEnumerationT>("Klantsegment"), "HOKlantsegment");
@@ -141,7 +141,7 @@ HDNAanvragerViewPlaneT::HDNAanvragerViewPlaneT() : ViewPlaneT(new TfrmHDNAanvrag
                 "HONationaliteitOmschr");
         p.Inkomenduur = rij(AddInteger(c("edt", "Inkomenduur"), l("edt", "Inkomenduur")), "HOInkomenDuurInMnd", true);
         p.Overwerkduur = rij(AddInteger(c("edt", "Overwerkduur"), l("edt", "Overwerkduur")), "HOOverwerkDuurInMnd", true);
-        p.Ambtenaar = rij(AddBoolean(c("chkbx", "ambtenaar")), "HOIsAmbtenaar");
+        p.Ambtenaar = rij(AddBoolean(c("chkbx", "ambtenaar"), l("chkbx", "ambtenaar")), "HOIsAmbtenaar");
         p.Branche = rij(keuze.operator()<BrancheTypeEnumerationT>("Branche"), "HOBranche");
         p.SoortVerblijfsVergunning =
             rij(keuze.operator()<VerblijfsVergunningTypeEnumerationT>("SoortVerblijfsVergunning"), "HOVerblijfsVergunning");

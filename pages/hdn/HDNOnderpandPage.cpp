@@ -130,16 +130,16 @@ HDNOnderpandViewPlaneT::HDNOnderpandViewPlaneT() : ViewPlaneT(new TfrmHDNOnderpa
         return AddControl(EnumerationControlAdapterDecoratorT::make<EnumerationControlAdapterOfT<E>>(c(aNaam), l(aNaam),
                                                                                                      nullptr));
     };
-    Appartementsrecht = bind(AddBoolean(c("chckbxAppartementsrecht")), R::Algemeen, "HOAppartementsRecht");
-    GemeenteNaam = bind(AddString(c("edtGemeenteNaam")), R::Algemeen, "HOGemeenteNaam");
-    Aantalbewoners = bind(AddInteger(c("edtAantalbewoners")), R::Algemeen, "HOEigenaarBewonersaantal");
-    KoopSubsidiebdr = bind(AddFloat(c("edtKoopSubsidiebdr")), R::Algemeen, "HOKoopSubsidieBedrag");
-    VerbouwDepotbdr = bind(AddFloat(c("edtVerbouwDepotbdr")), R::Algemeen, "HOVerbouwDepotBedrag");
+    Appartementsrecht = bind(AddBoolean(c("chckbxAppartementsrecht"), l("chckbxAppartementsrecht")), R::Algemeen, "HOAppartementsRecht");
+    GemeenteNaam = bind(AddString(c("edtGemeenteNaam"), l("edtGemeenteNaam")), R::Algemeen, "HOGemeenteNaam");
+    Aantalbewoners = bind(AddInteger(c("edtAantalbewoners"), l("edtAantalbewoners")), R::Algemeen, "HOEigenaarBewonersaantal");
+    KoopSubsidiebdr = bind(AddFloat(c("edtKoopSubsidiebdr"), l("edtKoopSubsidiebdr")), R::Algemeen, "HOKoopSubsidieBedrag");
+    VerbouwDepotbdr = bind(AddFloat(c("edtVerbouwDepotbdr"), l("edtVerbouwDepotbdr")), R::Algemeen, "HOVerbouwDepotBedrag");
     MutatieMelding = bind(keuze.operator()<OnderpandMutatieMeldingTypeEnumerationT>("cmbxMutatieMelding"), R::Algemeen,
                           "HOCodeSoortMutatie");
     Verkoper = bind(keuze.operator()<VerkoperTypeEnumerationT>("cmbxVerkoper"), R::Algemeen, "HOVerkoperType");
-    Toelichting = bind(AddString(c("edtToelichting")), R::Algemeen, "HOToelichting");
-    ErfpachtOvkOud = bind(AddBoolean(c("chkbxErfpachtOvkOud")), R::Algemeen, "HOErfpachtOvkOud");
+    Toelichting = bind(AddString(c("edtToelichting"), l("edtToelichting")), R::Algemeen, "HOToelichting");
+    ErfpachtOvkOud = bind(AddBoolean(c("chkbxErfpachtOvkOud"), l("chkbxErfpachtOvkOud")), R::Algemeen, "HOErfpachtOvkOud");
     VerhuurType = bind(keuze.operator()<VerhuurTypeTypeEnumerationT>("cmbxVerhuurType"), R::Algemeen, "HOVerhuurType");
     ErfpachtbeginDt = bind(AddDate(c("clndrErfpachtbeginDt"), l("clndrErfpachtbeginDt")), R::Algemeen,
                            "HOErfpachtBegindatum");
@@ -168,10 +168,10 @@ HDNOnderpandViewPlaneT::HDNOnderpandViewPlaneT() : ViewPlaneT(new TfrmHDNOnderpa
     BronWaardebepalingTSLabel = AddCaption(l("cmbxBronWaardebepalingTS"));
     BronWaardebepalingHSLabel = AddCaption(l("cmbxBronWaardebepalingHS"));
     VerbouwDepot = bind(keuze.operator()<VerbouwdepotEnumerationT>("cmbbxVerbouwDepot"), R::Algemeen, "HOVerbouwDepot");
-    KadasterNummer = bind(AddString(c("edtKadasterNummer")), R::Algemeen, "KadasterNummer");
-    KadasterSectie = bind(AddString(c("edtKadasterSectie")), R::Algemeen, "KadasterSectie");
-    Oppervlakte = bind(AddInteger(c("edtOppervlakte")), R::Algemeen, "KadasterOppervlakte");
-    KadastraleGemeente = bind(AddString(c("edtKadastraleGemeente")), R::Algemeen, "KadasterGemeente");
+    KadasterNummer = bind(AddString(c("edtKadasterNummer"), l("edtKadasterNummer")), R::Algemeen, "KadasterNummer");
+    KadasterSectie = bind(AddString(c("edtKadasterSectie"), l("edtKadasterSectie")), R::Algemeen, "KadasterSectie");
+    Oppervlakte = bind(AddInteger(c("edtOppervlakte"), l("edtOppervlakte")), R::Algemeen, "KadasterOppervlakte");
+    KadastraleGemeente = bind(AddString(c("edtKadastraleGemeente"), l("edtKadastraleGemeente")), R::Algemeen, "KadasterGemeente");
 }
 
 // --- the mutation choices ---------------------------------------------------------------
