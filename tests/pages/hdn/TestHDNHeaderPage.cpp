@@ -6,6 +6,7 @@
 #include "pages/hdn/HDNHeaderPage.h"
 
 #include "model/ModelHDNStatus.h"
+#include "products/bridge/KantoorBron.h"
 #include "tests/pages/hdn/HDNPaginaTestSupport.h"
 
 namespace {
@@ -282,6 +283,50 @@ TEST_F(HDNHeaderPagina, TheOfficesCommissionDefaultsAreOnlyRead)
     nn.Activate();
     EXPECT_EQ(nn.Plane().Tekstregels[0]->GetText(), QStringLiteral("Provisiegegevens: provisie = 0,5 ,afsluitprovisie = 1,0"));
     EXPECT_EQ(gevraagd, QStringList{QStringLiteral("NNFH")});
+}
+
+// An office whose commission list is counted: reading must not add to it.
+class TelKantoorBronT : public KantoorBronT
+{
+public:
+    std::optional<KantoorGegevensT> kantoor() override { return std::nullopt; }
+    std::optional<ProvisieGegevensT> provisie(const QString &aCode) override
+    {
+        gelezen << aCode;
+        if (aCode != QLatin1String("NNFH"))
+            return std::nullopt;
+        ProvisieGegevensT p;
+        p.productCode = aCode;
+        p.Basis = QStringLiteral("1,0");
+        p.Doorlopend = QStringLiteral("0,25");
+        return p;
+    }
+    ProvisieGegevensT provisieAanmaken(const QString &aCode) override
+    {
+        ++aangemaakt;
+        ProvisieGegevensT p;
+        p.productCode = aCode;
+        return p;
+    }
+    QStringList gelezen;
+    int aangemaakt = 0;
+};
+
+TEST_F(HDNHeaderPagina, TheProgramReadsTheNNDefaultsWithoutAddingAnEntry)
+{
+    auto bron = std::make_shared<TelKantoorBronT>();
+    const std::shared_ptr<KantoorBronT> vorige = GetKantoorBron();
+    SetKantoorBron(bron);
+    const HDNPaginaDienstenT programma = HDNPaginaDienstenT{}.metStandaarden();
+    const auto nn = programma.provisie(QStringLiteral("NNFH"));
+    const auto anders = programma.provisie(QStringLiteral("NNXX"));
+    SetKantoorBron(vorige);
+    ASSERT_TRUE(nn.has_value());
+    EXPECT_EQ(nn->first, QStringLiteral("0,25"));
+    EXPECT_EQ(nn->second, QStringLiteral("1,0"));
+    EXPECT_FALSE(anders.has_value());
+    EXPECT_EQ(bron->gelezen, (QStringList{QStringLiteral("NNFH"), QStringLiteral("NNXX")}));
+    EXPECT_EQ(bron->aangemaakt, 0) << "the office's commission list stays as it was";
 }
 
 TEST_F(HDNHeaderPagina, StoringGivesEveryPartTheRateKindAndKeepsEmptyNumbers)

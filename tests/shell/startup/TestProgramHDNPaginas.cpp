@@ -1,4 +1,5 @@
-// The HDN process in the running program on the reference household: its
+// The HDN process in the running program on the reference household (the
+// reference advice dossier, whose client has a job): its
 // dossier opened from the browse window with HDN validation on, the advice
 // item, then the tab "HDN" as the adviser picks it. The process lands on
 // the header page HDN.2 with the remarks and loan-part rows of the shipped
@@ -19,6 +20,7 @@
 
 #include <QTabWidget>
 
+#include "tests/shell/startup/HDNPaginasWalk.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +37,7 @@ protected:
         startMetDossier(QStringLiteral("Referentie HDN"), QStringLiteral("Referentie"), [](NewDossierDataT &aDossier) {
             const QString id = aDossier.HypotheekId.getValue();
             const QString kantoor = aDossier.TPKantoorId.getValue();
-            aDossier.assign(referentie::referentieDossier());
+            aDossier.assign(referentie::referentieAdviesDossier());
             aDossier.HypotheekId.setValue(id);
             aDossier.TPKantoorId.setValue(kantoor);
             aDossier.HDNActief.setValue(true);
@@ -83,7 +85,7 @@ TEST_F(ProgramHDNPaginas, TheTabHDNWalksTheHeaderCollateralApplicantAndEmployerP
     h.Tekstregels[0]->SetText(QStringLiteral("Graag een offerte met rentebedenktijd"));
     h.Adviesmatch->SetValue(0);
     header->Changed(h.Adviesmatch);
-    h.BeloningVariant->SetValue(1);
+    hdn_walk::vulHDNPagina(header, *wizard->GetDossierData());
     verder();
 
     // HDN.3 on the purchase of an existing home.
@@ -92,7 +94,8 @@ TEST_F(ProgramHDNPaginas, TheTabHDNWalksTheHeaderCollateralApplicantAndEmployerP
     HDNOnderpandViewPlaneT &o = onderpand->Plane();
     EXPECT_EQ(o.getPageCode(), QStringLiteral("HDN.3"));
     EXPECT_TRUE(o.AchterstalligOnderhoudbdrHS->GetEnabled()) << "a purchase of an existing home";
-    EXPECT_TRUE(o.AchterstalligOnderhoudbdrHS->IsRequired()) << "an NHG calculation";
+    EXPECT_EQ(o.AchterstalligOnderhoudbdrHS->IsRequired(), wizard->GetDossierData()->getHypotheekBerekening()->getNHG())
+        << "required in an NHG calculation";
     EXPECT_FALSE(o.AchterstalligOnderhoudbdrTS->GetEnabled());
     EXPECT_TRUE(o.MutatieMelding->IsRequired());
     schermafdruk(QStringLiteral("-hdn3"));
@@ -101,7 +104,7 @@ TEST_F(ProgramHDNPaginas, TheTabHDNWalksTheHeaderCollateralApplicantAndEmployerP
     o.MutatieMelding->SetValue(0);
     o.GemeenteNaam->SetText(QStringLiteral("almere"));
     onderpand->ControlExit(o.GemeenteNaam);
-    o.AchterstalligOnderhoudbdrHS->SetValue(0);
+    hdn_walk::vulHDNPagina(onderpand, *wizard->GetDossierData());
     verder();
 
     // HDN.1: the household has a partner; the client's job runs on.
@@ -114,12 +117,10 @@ TEST_F(ProgramHDNPaginas, TheTabHDNWalksTheHeaderCollateralApplicantAndEmployerP
     EXPECT_FALSE(a.Client.Inkomenduur->GetEnabled());
     schermafdruk(QStringLiteral("-hdn1"));
     for (HDNAanvragerPersoonT *p : {&a.Client, &a.Partner}) {
-        p->HoofdAanspr->SetValue(true);
         p->HDNLXSoortPartij->SetValue(0);
         aanvrager->Changed(p->HDNLXSoortPartij);
-        if (p->Inkomenduur->GetEnabled() && p->Inkomenduur->IsEmpty())
-            p->Inkomenduur->SetValue(999);
     }
+    hdn_walk::vulHDNPagina(aanvrager, *wizard->GetDossierData());
     verder();
     HypotheekBerekeningItemDataT *b = wizard->GetDossierData()->getHypotheekBerekening();
     ASSERT_NE(b, nullptr);
@@ -140,9 +141,7 @@ TEST_F(ProgramHDNPaginas, TheTabHDNWalksTheHeaderCollateralApplicantAndEmployerP
     schermafdruk(QStringLiteral("-hdn5"));
     w.Client[0].straat->SetText(QStringLiteral("Stationsplein"));
     w.Client[0].huisnummer->SetText(QStringLiteral("3"));
-    for (HDNWerkgeverGroepT &g : w.Partner)
-        if (g.groep->GetVisible() && g.plaats->IsEmpty())
-            g.plaats->SetText(QStringLiteral("Almere"));
+    hdn_walk::vulHDNPagina(werkgever, *wizard->GetDossierData());
     verder();
 
     auto *verzenden = page<HDNVerzendenPageControllerT>();
