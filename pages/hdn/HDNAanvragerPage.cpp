@@ -337,7 +337,7 @@ void HDNAanvragerPageControllerT::Activate()
     const HDNPaginaDienstenT d = fDiensten.voorWizard(Host());
     const QString a = arrangement();
     const HDNPaginaContextT c = HDNPaginaContextT::van(d, a);
-    // 1: without arrangement or lender no rule applies.
+    // Without arrangement or lender no rule applies.
     if (const QString fout = c.fout(QStringLiteral(" onbekend"), QStringLiteral("Maatschappijcode  "),
                                     QStringLiteral(" onbekend"));
         !fout.isEmpty()) {
@@ -346,16 +346,13 @@ void HDNAanvragerPageControllerT::Activate()
     }
     const int v = c.versie;
     HDNAanvragerViewPlaneT &p = Plane();
-    // 2
     p.Client.HoofdAanspr->SetFocus();
     std::vector<PersoonT> mensen = personen();
     for (PersoonT &m : mensen) {
         HDNAanvragerPersoonT &r = m.rij;
         const int nationaliteit = m.gegevens.HONationaliteit.getValue();
         const int vergunning = m.gegevens.HOVerblijfsVergunning.getValue();
-        // 3
         r.OoitHypoGehad->SetRequired(isAanvragerArrangement(a, {"SNSR", "SNSRB", "BLG", "SNS", "SNSB", "SNSP"}));
-        // 4
         if (isAanvragerArrangement(a, {"NN", "NNB"})) {
             if (nationaliteit == 62) {
                 r.Geboorteplaats->SetRequired(true);
@@ -367,29 +364,23 @@ void HDNAanvragerPageControllerT::Activate()
             r.Geboorteplaats->SetRequired(false);
             r.GeboorteLand->SetRequired(false);
         }
-        // 5 and 6
         r.Klantsegment->SetRequired((a == QLatin1String("ING") || a == QLatin1String("SNSP")) && v >= 61);
         r.Branche->SetRequired(a == QLatin1String("ING") && v >= 61);
-        // 7
         const bool overwerk = v < 61 && m.loon && m.loon->getOverwerkPerJaar() > 0 && m.spec.InkomenLoon.getValue();
         r.Overwerkduur->SetEnabled(overwerk);
         r.Overwerkduur->SetRequired(overwerk);
         if (!overwerk)
             r.Overwerkduur->Clear();
-        // 9
         if (isSNSAanvrager(a))
             personeelsnummer(r);
-        // 10
         r.HDNLXSoortPartij->SetVisible(true);
         r.HDNLXBedrijfsnaam->SetVisible(true);
         r.HDNLXSoortPartij->SetRequired(true);
         r.HDNLXBedrijfsnaam->SetRequired(true);
         r.HDNLXBedrijfsnaam->SetEnabled(m.gegevens.HOHDNLXSoortPartij.getValue() == 1);
-        // 11
         r.NationaliteitOmschrijving->SetEnabled(nationaliteit == 35);
         if (nationaliteit == 35)
             r.NationaliteitOmschrijving->SetRequired(true);
-        // 12
         if (isAanvragerArrangement(a, {"UCB2", "BNPCONF", "BNPCONFV", "BNPBP"}) && v >= 61) {
             r.SoortVerblijfsVergunning->SetRequired(nationaliteit == 35);
             r.VerblijfsVergunningNummer->SetRequired(nationaliteit == 35);
@@ -397,13 +388,10 @@ void HDNAanvragerPageControllerT::Activate()
             r.SoortVerblijfsVergunning->SetRequired(false);
             r.VerblijfsVergunningNummer->SetRequired(false);
         }
-        // 13 and 14
         if (isDLAanvrager(a))
             r.VerblijfsVergunningNummer->SetRequired(vergunning == 1 || vergunning == 2);
         r.VerblijfsVergunningDt->SetRequired(vergunning == 2);
-        // 15
         inkomenduur(m, d.vandaag());
-        // 16
         r.Huwelijkontb->SetValue(m.spec.BijtellingAlimentatie.getValue() ||
                                  m.gegevens.HOHuwelijkOntbondenscheiding.getValue());
     }
@@ -413,7 +401,7 @@ void HDNAanvragerPageControllerT::Activate()
         p.Partner.HDNLXBedrijfsnaam->SetEnabled(false);
         p.Partner.NationaliteitOmschrijving->SetEnabled(false);
     }
-    // 8: the graduation date of the starters' loans.
+    // The graduation date of the starters' loans.
     for (const auto &[code, start] : {std::pair{"NN", "NNSTART"}, std::pair{"NNB", "NNBSTART"}})
         if (a == QLatin1String(code)) {
             if (HeeftLeningdeelArrangement(QString::fromLatin1(start))) {
@@ -463,7 +451,6 @@ bool HDNAanvragerPageControllerT::opslaanGevalideerd(bool aWaarde)
 
 bool HDNAanvragerPageControllerT::Validate()
 {
-    // 1
     if (!PlanePageControllerT::Validate())
         return false;
     if (!fDossier)
@@ -483,7 +470,6 @@ bool HDNAanvragerPageControllerT::Validate()
     HDNAanvragerViewPlaneT &p = Plane();
     const bool partner = heeftPartner();
     const int soort = b.SoortScenario.getValue();
-    // 2
     if ((soort == 0 || soort == 1 || soort == 4) && c.verouderdProduct) {
         opslaanGevalideerd(false);
         ShowErrorText(QStringLiteral(
@@ -491,7 +477,6 @@ bool HDNAanvragerPageControllerT::Validate()
         return false;
     }
     PersoonT client = persoon(true);
-    // 3
     if (partner) {
         PersoonT pp = persoon(false);
         if (pp.spec.BijtellingAlimentatie.getValue() && !p.Partner.Huwelijkontb->GetValue()) {
@@ -500,7 +485,6 @@ bool HDNAanvragerPageControllerT::Validate()
             return false;
         }
     }
-    // 4
     if (c.versie >= 61) {
         auto flex = [](const PersoonT &m) {
             return m.spec.InkomenLoon.getValue() && m.loon && m.loon->SoortDienstverband.getValue() == 15;
@@ -510,7 +494,6 @@ bool HDNAanvragerPageControllerT::Validate()
             return false;
         }
     }
-    // 5
     if (soort == 2 || soort == 3) {
         const HSKoopFieldT &koop = fDossier->HuidigeSituatie.getHuidigeSituatie().getHuidigeWoonsituatie().Koop;
         if (koop.Deel1.BedragBox1->getValue() > 0 && koop.HypotheekNummer.getValue().isEmpty()) {
@@ -519,7 +502,6 @@ bool HDNAanvragerPageControllerT::Validate()
             return false;
         }
     }
-    // 6
     for (const auto &[r, wie] : {std::pair{&p.Client, "client"}, std::pair{&p.Partner, "partner"}}) {
         if (r == &p.Partner && !partner)
             break;
@@ -533,7 +515,6 @@ bool HDNAanvragerPageControllerT::Validate()
         }
         ShowErrorText(QStringLiteral("LET OP! ") + tekst);
     }
-    // 7
     for (const auto &[r, wie] : {std::pair{&p.Client, "client"}, std::pair{&p.Partner, "partner"}}) {
         if (r == &p.Partner && !partner)
             break;
@@ -544,7 +525,7 @@ bool HDNAanvragerPageControllerT::Validate()
             return false;
         }
     }
-    // 8: an empty date counts as long past.
+    // An empty date counts as long past.
     const TDateTime vandaag = d.vandaag();
     for (const auto &[r, wie] : {std::pair{&p.Client, "cliënt"}, std::pair{&p.Partner, "partner"}}) {
         if (r == &p.Partner && !partner)
@@ -555,7 +536,6 @@ bool HDNAanvragerPageControllerT::Validate()
             return false;
         }
     }
-    // 9
     opslaanGevalideerd(true);
     return true;
 }

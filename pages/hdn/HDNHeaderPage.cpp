@@ -226,11 +226,9 @@ void HDNHeaderPageControllerT::Activate()
     HDNHeaderViewPlaneT &v = Plane();
     const HDNPaginaDienstenT d = fDiensten.voorWizard(Host());
     StringControlAdapterT &regel1 = *v.Tekstregels[0];
-    // 1
     for (int i = 0; i < kHeaderAantalDelen; ++i)
         if (LeningdeelDataT *ld = headerDeel(*b, i); ld && TMijDB::Is2plusX(ld->RentevastPeriode.getValue()))
             regel1.SetText(k2plusX);
-    // 2
     const QString a = b->ArrangementId.getValue();
     const HDNPaginaContextT c = HDNPaginaContextT::van(d, a);
     if (const QString fout = c.fout(QStringLiteral(" onbekend."), QStringLiteral("Maatschappijcode "),
@@ -241,9 +239,8 @@ void HDNHeaderPageControllerT::Activate()
     }
     HypotheekBerekeningVervolgItemDataT &vervolg = b->getScenariosVervolg();
     HuidigeSituatieDataT &hs = fDossier->HuidigeSituatie.getHuidigeSituatie();
-    // 4
     voorstellen(*b, d);
-    // 5: the ING calculation code.
+    // The ING calculation code.
     if (isHeaderArrangement(a, {"IN", "INV", "INW", "INWV"})) {
         v.INGCalculatiecode->SetVisible(true);
         v.INGCalculatiecode->SetEnabled(true);
@@ -256,7 +253,7 @@ void HDNHeaderPageControllerT::Activate()
         v.INGCalculatiecode->SetVisible(false);
         v.INGCalculatiecodeLabel->SetVisible(false);
     }
-    // 6: the action code of the lender's NHG renovation offer.
+    // The action code of the lender's NHG renovation offer.
     QString regel = regel1.GetText();
     if (d.valWaarde(365, 0) == 1 && isHeaderArrangement(a, {"DLB", "DL3", "DL5", "DLNB"})) {
         if (b->isNHG()) {
@@ -272,7 +269,6 @@ void HDNHeaderPageControllerT::Activate()
     } else {
         haalWegUitRegel(regel, kActiecode198);
     }
-    // 7
     const QString netto = kNettoHypotheek + QLatin1Char(' ');
     if (vervolg.IsNettoHypotheek.getValue() && isHeaderArrangement(a, {"WUH", "WUBM", "NN", "NNB"})) {
         if (!regel.contains(kNettoHypotheek))
@@ -283,7 +279,7 @@ void HDNHeaderPageControllerT::Activate()
     }
     if (regel != regel1.GetText())
         regel1.SetText(regel);
-    // 8: the parts of the current mortgage that move along.
+    // The parts of the current mortgage that move along.
     if (vervolg.HypotheekMeeverhuizen.getValue() && b->SoortScenario.getValue() < 2) {
         const HSKoopFieldT &koop = hs.getHuidigeWoonsituatie().Koop;
         std::array<bool, 4> bestaan{};
@@ -302,7 +298,7 @@ void HDNHeaderPageControllerT::Activate()
                 break;
             }
     }
-    // 9: the current home whose loan-part numbers are asked.
+    // The current home whose loan-part numbers are asked.
     const SpecificatieOnderpandFieldT &spec = hs.OnderpandGegevens.getSpecificatiegegevens();
     auto numbersHome = [&]() -> HSKoopFieldT & {
         HSKoopFieldT &client = hs.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
@@ -320,7 +316,6 @@ void HDNHeaderPageControllerT::Activate()
     std::array<bool, 4> delenBestaan{};
     for (int k = 1; k <= 4; ++k)
         delenBestaan[size_t(k - 1)] = huidigDeelBestaat(huidig.deel(k));
-    // 10
     if (v.VoorlopigeOfferte->IsEmpty()) {
         v.VoorlopigeOfferte->SetValue(2);
         voorlopigeOfferte(true);
@@ -328,11 +323,10 @@ void HDNHeaderPageControllerT::Activate()
         voorlopigeOfferte(false);
     }
     v.VoorlopigeOfferte->SetRequired(true);
-    // 11
     regel1.SetFocus();
     for (int i = 0; i < 4; ++i)
         v.Tekstregels[size_t(i + 1)]->SetEnabled(!v.Tekstregels[size_t(i)]->GetText().isEmpty());
-    // 12: rate kind and commission per loan part.
+    // Rate kind and commission per loan part.
     const int snsVersie = c.versie;
     for (int i = 0; i < kHeaderAantalDelen; ++i) {
         LeningdeelDataT *ld = headerDeel(*b, i);
@@ -356,13 +350,12 @@ void HDNHeaderPageControllerT::Activate()
             v.OfferteRenteType->SetEnabled(false);
         }
     }
-    // 13
     if (vervolg.IsNettoHypotheek.getValue())
         for (int i = 0; i < kHeaderAantalDelen; ++i) {
             v.GetProvisiebedragLD(i)->Clear();
             v.GetProvisiebedragLD(i)->SetEnabled(false);
         }
-    // 14: the intermediary organisation's fields.
+    // The intermediary organisation's fields.
     v.WelkeFDGroep->SetCaption(QStringLiteral(" Extra aanvraagvelden InterFinanceNed "));
     v.ShowWelkeFD(true);
     v.Adviesmatch->SetRequired(true);
@@ -393,7 +386,7 @@ void HDNHeaderPageControllerT::Activate()
     } else {
         v.BeloningVariant->SetAllowedValues({0, 1});
     }
-    // 15: the current loan-part numbers.
+    // The current loan-part numbers.
     const int soort = b->SoortScenario.getValue();
     if (!vervolg.HypotheekMeeverhuizen.getValue() && !isHeaderArrangement(QString::number(soort), {"2", "3", "4", "7"}) &&
         huidigeGeldverstrekker != QLatin1String("NN Nationale Nederlanden Hypotheken")) {
@@ -469,7 +462,6 @@ bool HDNHeaderPageControllerT::Validate()
     if (!PlanePageControllerT::Validate())
         return false;
     HDNHeaderViewPlaneT &v = Plane();
-    // 1
     for (int i = 0; i < kHeaderAantalDelen; ++i) {
         FloatControlAdapterT &bedrag = *v.GetProvisiebedragLD(i);
         if (!bedrag.IsEmpty() && bedrag.GetValue() < 0) {
@@ -484,7 +476,6 @@ bool HDNHeaderPageControllerT::Validate()
     if (!b || v.BeloningVariant->IsEmpty())
         return true;
     const double provisie = b->getAfsluitprovisie();
-    // 2 and 3
     if (v.BeloningVariant->GetValue() == 0 && provisie > 0) {
         ShowError(QStringLiteral("U heeft gekozen voor NETTO beloning terwijl in de constructie een provisie percentage "
                                  "is ingevuld."),

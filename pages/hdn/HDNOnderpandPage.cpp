@@ -397,7 +397,7 @@ void HDNOnderpandPageControllerT::mutatieMelding(const HDNPaginaContextT &c, con
     HDNOnderpandViewPlaneT &p = Plane();
     const HypotheekBerekeningItemDataT *b = berekening();
     const int k = soort();
-    // Step 11: whether the lender asks the kind of mutation at all.
+    // Whether the lender asks the kind of mutation at all.
     if (c.geldverstrekkerGevonden) {
         const QString &code = c.maatspCode;
         bool verplicht = false;
@@ -411,7 +411,7 @@ void HDNOnderpandPageControllerT::mutatieMelding(const HDNPaginaContextT &c, con
             verplicht = k == 3 || ((k == 2 || k == 4 || k == 9) && code == aH);
         p.MutatieMelding->SetRequired(verplicht);
     }
-    // Step 12: the choices by version and kind.
+    // The choices by version and kind.
     HDNMutatieInvoerT invoer;
     invoer.versie = c.versie;
     invoer.soort = k;
@@ -436,16 +436,15 @@ void HDNOnderpandPageControllerT::Activate()
     const QString &code = c.maatspCode;
     const QString h = c.arrangementGevonden ? huidigeCode() : QString();
     const bool nhg = b && b->getNHG();
-    // 1
     p.Appartementsrecht->SetFocus();
     p.VerbouwDepot->Highlight();
-    // 2: the cadastral designation.
+    // The cadastral designation.
     p.KadasterSectie->SetRequired(false);
     p.KadasterNummer->SetRequired(false);
     if (isOnderpandCode(code, {"SY", "OV"}) || (c.geldverstrekkerGevonden && fDiensten.voorWizard(Host()).isMijGroep13(c.geldverstrekkerId)))
         for (StringControlAdapterT *a : {p.KadasterSectie, p.KadasterNummer, p.KadastraleGemeente})
             a->SetRequired(true);
-    // 3: arrears of maintenance.
+    // Arrears of maintenance.
     if (isOnderpandCode(c.arrangementId, {"GBAS", "GCOM", "GMT", "GMTP", "GMAX"}) || nhg) {
         p.AchterstalligOnderhoudbdrHS->SetRequired(k == 1);
         p.AchterstalligOnderhoudbdrTS->SetRequired(isOnderpandKB(k));
@@ -455,12 +454,12 @@ void HDNOnderpandPageControllerT::Activate()
         if (isOnderpandKB(k))
             p.AchterstalligOnderhoudbdrTS->SetRequired(false);
     }
-    // 4 and 5: the sources of valuation.
+    // The sources of valuation.
     if (isOnderpandKB(k))
         bronWaardebepaling(*p.BronWaardebepalingTS, *p.BronWaardebepalingTSLabel, true, c);
     if (k == 0 || k == 1)
         bronWaardebepaling(*p.BronWaardebepalingHS, *p.BronWaardebepalingHSLabel, false, c);
-    // 6: the purchase subsidy comes from the calculation.
+    // The purchase subsidy comes from the calculation.
     if (b && b->heeftKoopsubsidie()) {
         p.KoopSubsidiebdr->SetValue(b->KoopsubsidieBrutoContanteWaarde.getValue());
         p.KoopSubsidiebdr->SetEnabled(true);
@@ -469,7 +468,7 @@ void HDNOnderpandPageControllerT::Activate()
         p.KoopSubsidiebdr->Clear();
         p.KoopSubsidiebdr->SetEnabled(false);
     }
-    // 7: letting.
+    // Letting.
     if (c.geldverstrekkerGevonden) {
         p.VerhuurType->SetRequired(isOnderpandCode(code, {"UC", "BN", "AA", "SN", "BL", "RG", "IN"}) ||
                                    (code == QLatin1String("MT") && (k == 1 || isOnderpandKB(k))));
@@ -487,7 +486,7 @@ void HDNOnderpandPageControllerT::Activate()
         if (code == QLatin1String("SY"))
             p.VerhuurType->SetAllowedValues({0});
     }
-    // 8: the leasehold start date.
+    // The leasehold start date.
     const bool ing = c.arrangementId == QLatin1String("ING") || code == QLatin1String("IN");
     if (k == 1 || isOnderpandKB(k)) {
         const bool nieuw = k == 1;
@@ -504,7 +503,7 @@ void HDNOnderpandPageControllerT::Activate()
         p.ErfpachtbeginDt->SetRequired(false);
         p.ErfpachtbeginDt->SetEnabled(false);
     }
-    // 9: the canon adjustment date.
+    // The canon adjustment date.
     if (code == QLatin1String("NN")) {
         const bool afkoopNul = !b || b->getBedragAfkoopErfpacht() <= 0;
         if (k == 1)
@@ -514,15 +513,11 @@ void HDNOnderpandPageControllerT::Activate()
     } else {
         p.AanpassingDtCanon->SetRequired(false);
     }
-    // 10
     if (c.geldverstrekkerGevonden)
         p.Toelichting->SetEnabled(code != QLatin1String("AE"));
-    // 11 and 12
     mutatieMelding(c, h);
-    // 13
     if (c.versie >= 61)
         p.GemeenteNaam->SetRequired((b && VerbouwingsBedrag(*b) > 0) || nhg);
-    // 14
     if (c.geldverstrekkerGevonden && code == QLatin1String("NN") && fDossier) {
         HuidigeSituatieDataT &hs = fDossier->HuidigeSituatie.getHuidigeSituatie();
         p.OnderhoudsToestand->SetRequired(
@@ -530,7 +525,6 @@ void HDNOnderpandPageControllerT::Activate()
                 ? hs.OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem().TaxatieRapportAanwezig.getValue()
                 : hs.getHuidigeWoonsituatie().Koop.TaxatieRapportAanwezig.getValue());
     }
-    // 15
     verbouwDepotGewijzigd();
     SetModified(false);
 }
@@ -597,7 +591,6 @@ void HDNOnderpandPageControllerT::verhuurTypeGewijzigd()
 
 bool HDNOnderpandPageControllerT::Validate()
 {
-    // 1
     bool resultaat = PlanePageControllerT::Validate();
     if (!resultaat)
         return false;
@@ -606,7 +599,7 @@ bool HDNOnderpandPageControllerT::Validate()
     const QString arrangement = b ? b->ArrangementId.getValue() : QString();
     const bool nhg = b && b->getNHG();
     const bool verbouwing = b && VerbouwingsBedrag(*b) > 0;
-    // 2: the cadastral number is a whole number.
+    // The cadastral number is a whole number.
     if (!p.KadasterNummer->IsEmpty()) {
         bool ok = false;
         const qlonglong n = p.KadasterNummer->GetText().trimmed().toLongLong(&ok);
@@ -615,26 +608,22 @@ bool HDNOnderpandPageControllerT::Validate()
             ShowError(QStringLiteral("Het kadasternummer kan alleen bestaan uit cijfers"), p.KadasterNummer);
         }
     }
-    // 3 and 4
     if (resultaat)
         resultaat = CheckFloat(*p.KoopSubsidiebdr, QStringLiteral("Koop subsidie - Bedrag"), 0, kOnderpandLeegOfNul);
     const int depot = p.VerbouwDepot->IsEmpty() ? 0 : p.VerbouwDepot->GetValue();
     if (resultaat && depot == 2)
         resultaat = CheckFloat(*p.VerbouwDepotbdr, QStringLiteral("Verbouwingsdepot - Bedrag"), 0,
                                QStringLiteral("Het veld [%s] moet groter dan nul zijn."));
-    // 5
     if (depot == 0) {
         ShowError(QStringLiteral("Kies een waarde voor het veld verbouwdepot"), p.VerbouwDepot);
         return false;
     }
-    // 6
     if (isOnderpandObvion(arrangement) && verbouwing && !nhg && depot != 2) {
         ShowError(QStringLiteral("Indien bij Obvion het een verbouwingsaanvraag zonder garantie betreft is depotbedrag "
                                  "groter dan nul verplicht. Kies een waarde voor het veld verbouwdepot"),
                   p.VerbouwDepot);
         return false;
     }
-    // 7
     if (resultaat)
         resultaat = CheckFloat(*p.AchterstalligOnderhoudbdrHS,
                                QStringLiteral("Huidige situatie - Achterstallig onderhoud - Bedrag"), 0, kOnderpandLeegOfNul);
@@ -644,11 +633,9 @@ bool HDNOnderpandPageControllerT::Validate()
     if (resultaat)
         resultaat = CheckFloat(*p.Inschrijvingsbdr, QStringLiteral("Overbruggingskrediet - Inschrijvings - Bedrag"), 0,
                                kOnderpandLeegOfNul);
-    // 8
     if (resultaat && p.VerhuurdeOppervlakte->IsRequired())
         resultaat = CheckFloat(*p.VerhuurdeOppervlakte, QStringLiteral("Verhuurde oppervlakte - percentage"), 0,
                                QStringLiteral("Het veld [%s] dient groter of gelijk aan nul te zijn."));
-    // 9
     if (isOnderpandZwitserleven(arrangement)) {
         auto geenSelectie = [](EnumerationControlAdapterT *a) {
             return a->IsRequired() && (a->IsEmpty() || a->GetValue() == 0);
@@ -660,19 +647,17 @@ bool HDNOnderpandPageControllerT::Validate()
         }
     }
     const int mutatie = p.MutatieMelding->IsEmpty() ? -1 : p.MutatieMelding->GetValue();
-    // 10
     if (isOnderpandObvion(arrangement) && mutatie == 27 && !(verbouwing && nhg)) {
         ShowErrorText(QStringLiteral("Voor obvion mag bij MutatieMelding niet de keuze , kwaliteitsverbetering, worden "
                                      "gekozen,\rindien geen NHG EN geen bestaande verbouwing van toepassing is."));
         return false;
     }
-    // 11
     if (isOnderpandCode(arrangement, {"NN", "NNB"})) {
         const int k = soort();
         if ((mutatie == 26 || mutatie == 3 || mutatie == 28) && !isOnderpandKB(k)) {
             ShowErrorText(QStringLiteral(
                 "Als gekozen is voor NHG mutatiereden ,Echtscheiding, of ,Verwerving uit onverdeelde boedel, dan is "
-                "AfkoopExPartner verplicht.\rKies een andere mutatie optie of vul op het kostenscherm onderpandBedrag "
+                "AfkoopExPartner verplicht.\rKies een andere mutatie optie of vul op het kostenscherm bedrag "
                 "afkoopexpartner in."));
             return false;
         }

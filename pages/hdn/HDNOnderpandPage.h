@@ -90,7 +90,7 @@ private:
     std::vector<GebondenRijT> fRijen;
 };
 
-// The mutation choices of step 12: the first row whose condition holds
+// The mutation choices by HDN version and kind: the first row whose condition holds
 // decides; an absent set or required state leaves the choice as it was.
 struct HDNMutatieInvoerT
 {

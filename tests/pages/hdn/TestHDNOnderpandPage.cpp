@@ -250,3 +250,43 @@ TEST_F(HDNOnderpandPagina, WithoutLenderNoLenderRuleApplies)
 }
 
 } // namespace
+
+namespace {
+
+using namespace hdn_pagina_test;
+
+class HDNOnderpandNN : public HDNPaginaTestT
+{
+protected:
+    HDNOnderpandNN() : pagina(diensten()) { pagina.SetHost(&host); }
+    HDNOnderpandPageControllerT pagina;
+};
+
+TEST_F(HDNOnderpandNN, DivorceWithoutBuyOutAndQualityWithoutRenovationAreRefused)
+{
+    kies(QStringLiteral("NN"), QStringLiteral("NN"));
+    berekening().SoortScenario.setValue(1);
+    nieuw().HOVerbouwDepot.setValue(1);
+    pagina.Enter(&dossier);
+    pagina.Activate();
+    const struct
+    {
+        int mutatie;
+        const char *melding;
+    } gevallen[] = {
+        {26, "Als gekozen is voor NHG mutatiereden ,Echtscheiding, of ,Verwerving uit onverdeelde boedel, dan is "
+             "AfkoopExPartner verplicht.\rKies een andere mutatie optie of vul op het kostenscherm bedrag "
+             "afkoopexpartner in."},
+        {27, "De keuze kwaliteitsverbetering is alleen toegestaan als er sprake is van verbouwing.\rKies een andere "
+             "mutatie optie."},
+        {0, nullptr},
+    };
+    for (const auto &g : gevallen) {
+        host.meldingen.clear();
+        pagina.Plane().MutatieMelding->SetValue(g.mutatie);
+        EXPECT_EQ(pagina.Validate(), g.melding == nullptr) << g.mutatie;
+        EXPECT_EQ(host.meldingen, g.melding ? QStringList{QString::fromUtf8(g.melding)} : QStringList{}) << g.mutatie;
+    }
+}
+
+} // namespace
