@@ -21,7 +21,7 @@ bool Onvolledig(const QString &aHuisnummer, const QString &aPostcode, const QStr
 }
 
 // Group 4: without the office's name and address nothing can go.
-class KantoorGegevensT final : public HDNControleGroepT
+class KantoorGegevensControleT final : public HDNControleGroepT
 {
 public:
     void Controleer(HDNControleT &c) const override
@@ -252,7 +252,7 @@ private:
 
 void VoegAlgemeneControlesToe(HDNControleTabelT &aTabel)
 {
-    aTabel.Voeg(4, std::make_unique<KantoorGegevensT>());
+    aTabel.Voeg(4, std::make_unique<KantoorGegevensControleT>());
     aTabel.Voeg(5, std::make_unique<AFMNummerT>());
     aTabel.Voeg(21, std::make_unique<PaginaKeuzesT>());
     aTabel.Voeg(23, std::make_unique<ToekomstigeWoningT>());

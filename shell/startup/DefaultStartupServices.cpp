@@ -189,7 +189,7 @@ OpenBerekeningServicesT programOpenBerekeningServices()
         AddHypotheekStap(aSituatie);
         AddConstructieStap(aSituatie);
         AddEDRStap(aSituatie);
-        // A stand-in for the HDN process: for now it holds the send page only.
+        // The HDN process: header, collateral, applicant, employer and send page.
         AddHDNStap(aSituatie);
         AddLosseProductenStap(aSituatie, programLosseProducten());
         AddOrientatieStap(aSituatie);

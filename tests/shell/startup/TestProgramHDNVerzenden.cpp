@@ -1,6 +1,7 @@
 // The HDN send page in the running program: a new-build dossier with HDN
 // validation on, opened from the browse window; from its mortgage page the
-// adviser picks the tab "HDN" and finds page HDN.4 with its send group. The
+// adviser picks the tab "HDN", goes through the header, collateral,
+// applicant and employer pages and finds page HDN.4 with its send group. The
 // create button runs the send checks: an office without its AFM number gets
 // the notice and nothing is created. At the shipped ING arrangement the
 // application the page prepares carries the client's incomes; with the
@@ -28,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "tests/shell/startup/HDNPaginasWalk.h"
 #include "tests/shell/startup/NieuwbouwWalk.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +81,21 @@ protected:
         vulInkomen(d);
     }
     virtual void vulInkomen(NewDossierDataT &) {}
+
+    // The tab "HDN" lands on the header page; the adviser goes forward
+    // through the data pages to the send page.
+    void naarVerzenden()
+    {
+        selectTab(tabHDN);
+        for (int stap = 0; stap < 6 && !page<HDNVerzendenPageControllerT>(); ++stap) {
+            ASSERT_TRUE(hdn_walk::vulHDNPagina(wizard->CurrentPage(), *wizard->GetDossierData()))
+                << "stap " << stap << ": " << dialogs.texts().join(QLatin1Char('|')).toStdString();
+            dialogs.clear();
+            forward();
+        }
+        ASSERT_NE(page<HDNVerzendenPageControllerT>(), nullptr) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+        dialogs.clear();
+    }
 
     QString fArrangement = QStringLiteral("KL");
 };
@@ -137,7 +154,7 @@ TEST_F(ProgramHDNVerzenden, TheSendPageWithItsSendGroupOnTheTabHDN)
     WizardViewT &view = *wizard->View();
     view.resize(1280, 900);
     ASSERT_TRUE(view.IsTabVisible(tabHDN)) << "HDN validation is on";
-    selectTab(tabHDN);
+    naarVerzenden();
     auto *verzenden = page<HDNVerzendenPageControllerT>();
     ASSERT_NE(verzenden, nullptr);
     HDNverzendenViewPlaneT &p = verzenden->Plane();
@@ -176,7 +193,7 @@ TEST_F(ProgramHDNVerzenden, CreatingWithoutTheOfficesAFMNumberShowsTheNoticeAndC
     ASSERT_TRUE(wizard->GetRequiredCheck()) << "HDN validation is on";
     WizardViewT &view = *wizard->View();
     view.resize(1280, 900);
-    selectTab(tabHDN);
+    naarVerzenden();
     auto *verzenden = page<HDNVerzendenPageControllerT>();
     ASSERT_NE(verzenden, nullptr);
     HDNverzendenViewPlaneT &p = verzenden->Plane();
@@ -230,7 +247,7 @@ TEST_F(ProgramHDNVerzendenING, TheApplicationOfTheSendPageCarriesTheIncomes)
     pickAndGoForward(DossierNode::kAdviesItem);
     WizardViewT &view = *wizard->View();
     view.resize(1280, 900);
-    selectTab(tabHDN);
+    naarVerzenden();
     auto *verzenden = page<HDNVerzendenPageControllerT>();
     ASSERT_NE(verzenden, nullptr);
     // What the create button prepares: the wizard's HDN object, an AX with
@@ -298,7 +315,7 @@ TEST_F(ProgramHDNVerzenden, TheCreatedApplicationCarriesTheNewBuild)
 
     openFromBrowseWithoutMessages();
     pickAndGoForward(DossierNode::kAdviesItem);
-    selectTab(tabHDN);
+    naarVerzenden();
     auto *verzenden = page<HDNVerzendenPageControllerT>();
     ASSERT_NE(verzenden, nullptr);
     auto *knop = qobject_cast<QAbstractButton *>(verzenden->Plane().Form().control(QStringLiteral("btnHDNAanmaken")));
@@ -345,7 +362,7 @@ TEST_F(ProgramHDNVerzendenINGUitkering, TheApplicationOfTheSendPageCarriesTheBen
     pickAndGoForward(DossierNode::kAdviesItem);
     WizardViewT &view = *wizard->View();
     view.resize(1280, 900);
-    selectTab(tabHDN);
+    naarVerzenden();
     ASSERT_NE(page<HDNVerzendenPageControllerT>(), nullptr);
     auto *hdn = dynamic_cast<HDNObjectT *>(wizard->GetHDNObject());
     ASSERT_NE(hdn, nullptr);

@@ -1,0 +1,205 @@
+// The applicant page HDN.1: the partner's column, the income duration from
+// the employment's dates, the lenders' rules on joint liability, residence
+// permit, customer segment and staff number, and the validation that gives
+// the calculation its HDN validation (or takes it away for an outdated
+// product).
+
+#include "pages/hdn/HDNAanvragerPage.h"
+
+#include "tests/pages/hdn/HDNPaginaTestSupport.h"
+
+namespace {
+
+using namespace hdn_pagina_test;
+
+class HDNAanvragerPagina : public HDNPaginaTestT
+{
+protected:
+    HDNAanvragerPagina() : pagina(diensten())
+    {
+        pagina.SetHost(&host);
+        kies(QStringLiteral("KL"), QStringLiteral("KL"));
+        client().HOHoofdAansprakelijk.setValue(true);
+    }
+
+    InkomenItemDataT &loon() { return inkomen().LoonInkomensClient.getItems(0); }
+    void open()
+    {
+        pagina.Enter(&dossier);
+        pagina.Activate();
+    }
+    bool valideer()
+    {
+        host.meldingen.clear();
+        return pagina.Validate();
+    }
+    HDNAanvragerViewPlaneT &p() { return pagina.Plane(); }
+
+    HDNAanvragerPageControllerT pagina;
+};
+
+TEST_F(HDNAanvragerPagina, WithoutPartnerThePartnerColumnIsOffAndLeaveStoresTheClientOnly)
+{
+    client().HOGeboortePlaats.setValue(QStringLiteral("Zwolle"));
+    partner().HOGeboortePlaats.setValue(QStringLiteral("Deventer"));
+    open();
+    EXPECT_EQ(p().getPageCode(), QStringLiteral("HDN.1"));
+    ASSERT_EQ(p().Partner.rijen.size(), 20u);
+    for (const HDNAanvragerPersoonT::RijT &r : p().Partner.rijen)
+        EXPECT_FALSE(r.adapter->GetEnabled()) << r.veld.toStdString();
+    EXPECT_FALSE(p().Client.Kinderaantal->GetEnabled()) << "the number of children is shown only";
+    EXPECT_EQ(p().Client.Geboorteplaats->GetText(), QStringLiteral("Zwolle"));
+    p().Client.Geboorteplaats->SetText(QStringLiteral("Kampen"));
+    p().Partner.Geboorteplaats->SetText(QStringLiteral("Hengelo"));
+    pagina.Leave();
+    EXPECT_EQ(client().HOGeboortePlaats.getValue(), QStringLiteral("Kampen"));
+    EXPECT_EQ(partner().HOGeboortePlaats.getValue(), QStringLiteral("Deventer"));
+}
+
+TEST_F(HDNAanvragerPagina, TheIncomeDurationFollowsTheEmployment)
+{
+    inkomen().SpecInkomenClient.InkomenLoon.setValue(true);
+    // 16 December 2026: last month gives -1, any day of this month 0.
+    const struct
+    {
+        int soort;
+        double contractEinde;
+        int duur;
+        bool ingeschakeld;
+    } gevallen[] = {
+        {0, 0, 999, false},
+        {1, MakeDate(20, 11, 2026), -1, true},
+        {1, MakeDate(31, 12, 2026), 0, true},
+        {1, MakeDate(1, 12, 2026), 0, true},
+        {1, MakeDate(1, 3, 2027), 3, true},
+    };
+    for (const auto &g : gevallen) {
+        loon().SoortDienstverband.setValue(g.soort);
+        if (g.contractEinde > 0)
+            loon().ContractEindDatum.setValue(g.contractEinde);
+        else
+            loon().ContractEindDatum.setNull();
+        open();
+        EXPECT_EQ(p().Client.Inkomenduur->GetValue(), g.duur) << g.soort << " " << g.contractEinde;
+        EXPECT_EQ(p().Client.Inkomenduur->GetEnabled(), g.ingeschakeld);
+        EXPECT_TRUE(p().Client.Inkomenduur->IsRequired());
+    }
+    // Last month's end refuses the page.
+    loon().ContractEindDatum.setValue(MakeDate(20, 11, 2026));
+    open();
+    EXPECT_FALSE(valideer());
+    EXPECT_EQ(host.meldingen.last(),
+              QStringLiteral("LET OP! Inkomenduur bij client is kleiner dan nul, pas einddatum contract/uitkering op "
+                             "tabblad inkomen (inkomen uit dienstverband) aan."));
+}
+
+TEST_F(HDNAanvragerPagina, DL5KeepsJointLiabilityAndAsksThePermit)
+{
+    kies(QStringLiteral("DL5"), QStringLiteral("DL"));
+    open();
+    p().Client.HoofdAanspr->SetValue(false);
+    pagina.Changed(p().Client.HoofdAanspr);
+    EXPECT_TRUE(p().Client.HoofdAanspr->GetValue());
+    p().Client.SoortVerblijfsVergunning->SetValue(2);
+    pagina.Changed(p().Client.SoortVerblijfsVergunning);
+    EXPECT_TRUE(p().Client.VerblijfsVergunningNummer->IsRequired());
+    EXPECT_TRUE(p().Client.VerblijfsVergunningDt->IsRequired());
+    p().Client.SoortVerblijfsVergunning->SetValue(1);
+    pagina.Changed(p().Client.SoortVerblijfsVergunning);
+    EXPECT_TRUE(p().Client.VerblijfsVergunningNummer->IsRequired());
+    EXPECT_FALSE(p().Client.VerblijfsVergunningDt->IsRequired());
+}
+
+TEST_F(HDNAanvragerPagina, SNSBOffersOnlyItsStaffSegment)
+{
+    kies(QStringLiteral("SNSB"), QStringLiteral("SN"));
+    open();
+    const ValueSetT waarden = p().Client.Klantsegment->GetAllowedValues();
+    EXPECT_EQ(waarden.count(), 1);
+    EXPECT_TRUE(waarden.contains(7));
+    EXPECT_FALSE(p().Client.Personeelsnummer->IsRequired());
+    p().Client.Klantsegment->SetValue(7);
+    pagina.Changed(p().Client.Klantsegment);
+    EXPECT_EQ(p().Client.Klantsegment->GetValueName(), QStringLiteral("SN001 Personeel SNS Reaal"));
+    EXPECT_TRUE(p().Client.Personeelsnummer->IsRequired());
+}
+
+TEST_F(HDNAanvragerPagina, JointLiabilityIsRequiredAtNationaleNederlandenOnly)
+{
+    client().HOHoofdAansprakelijk.setValue(false);
+    kies(QStringLiteral("NNB"), QStringLiteral("NN"));
+    open();
+    EXPECT_FALSE(valideer());
+    EXPECT_EQ(host.meldingen, QStringList{QStringLiteral(
+                                  "U heeft bij de client niet de hoofdelijk aansprakelijk aangezet.\rDit is bij "
+                                  "Nationale Nederlanden verplicht")});
+    EXPECT_EQ(opgeslagen, 0);
+
+    kies(QStringLiteral("KL"), QStringLiteral("KL"));
+    open();
+    EXPECT_TRUE(valideer());
+    EXPECT_EQ(host.meldingen,
+              QStringList{QStringLiteral("LET OP! U heeft bij de client niet de hoofdelijk aansprakelijk aangezet.")});
+    EXPECT_TRUE(berekening().HDNgevalideerd.getValue());
+    EXPECT_EQ(opgeslagen, 1);
+    EXPECT_TRUE(opgeslagenGevalideerd);
+}
+
+TEST_F(HDNAanvragerPagina, AnOutdatedProductSwitchesTheValidationOff)
+{
+    arrangementen[QStringLiteral("KL")].verouderd = true;
+    berekening().SoortScenario.setValue(0);
+    berekening().HDNgevalideerd.setValue(true);
+    open();
+    EXPECT_FALSE(valideer());
+    EXPECT_EQ(host.meldingen, QStringList{QStringLiteral("Dit is een verouderd product. HDN validatie wordt uitgezet "
+                                                         "zodat deze niet meer kan worden verzonden.")});
+    EXPECT_FALSE(berekening().HDNgevalideerd.getValue());
+    EXPECT_EQ(opgeslagen, 1);
+    EXPECT_FALSE(opgeslagenGevalideerd);
+}
+
+TEST_F(HDNAanvragerPagina, ADivorceDateInTheFutureIsRefused)
+{
+    client().HOHuwelijkOntbondenscheiding.setValue(true);
+    open();
+    EXPECT_TRUE(p().Client.DatumHuwelijkOntbonden->GetEnabled());
+    p().Client.DatumHuwelijkOntbonden->SetValue(MakeDate(17, 12, 2026));
+    EXPECT_FALSE(valideer());
+    EXPECT_EQ(host.meldingen.last(), QStringLiteral("Datum ontbinding huwelijk (cliënt) kan niet in de toekomst liggen."));
+    p().Client.DatumHuwelijkOntbonden->Clear();
+    EXPECT_TRUE(valideer()) << host.meldingen.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(HDNAanvragerPagina, WithoutArrangementTheActivationStopsAndValidationRefuses)
+{
+    berekening().ArrangementId.setValue(QStringLiteral("ONBEKEND"));
+    open();
+    EXPECT_EQ(host.meldingen, QStringList{QStringLiteral("Arrangementcode ONBEKEND onbekend")});
+    EXPECT_FALSE(valideer());
+    EXPECT_FALSE(berekening().HDNgevalideerd.getValue());
+
+    arrangementen[QStringLiteral("LOS")] = {88, QString(), 150, false, false};
+    berekening().ArrangementId.setValue(QStringLiteral("LOS"));
+    host.meldingen.clear();
+    open();
+    EXPECT_EQ(host.meldingen, QStringList{QStringLiteral("Maatschappijcode  88 onbekend")});
+}
+
+TEST_F(HDNAanvragerPagina, AlimonyTicksTheEarlierDivorce)
+{
+    metPartner();
+    partner().HOHoofdAansprakelijk.setValue(true);
+    inkomen().SpecInkomenPartner.BijtellingAlimentatie.setValue(true);
+    open();
+    EXPECT_TRUE(p().Partner.Huwelijkontb->GetValue());
+    EXPECT_TRUE(p().Partner.DatumHuwelijkOntbonden->GetEnabled());
+    p().Partner.Huwelijkontb->SetValue(false);
+    pagina.Changed(p().Partner.Huwelijkontb);
+    EXPECT_FALSE(p().Partner.DatumHuwelijkOntbonden->GetEnabled());
+    EXPECT_FALSE(valideer());
+    EXPECT_EQ(host.meldingen.last(), QStringLiteral("Indien de partner alimentatie van ex-partner ontvangt moet de "
+                                                    "indikatie partner huwelijkontbonden aan staan."));
+}
+
+} // namespace

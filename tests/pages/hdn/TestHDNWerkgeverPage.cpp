@@ -1,0 +1,140 @@
+// The employer page HDN.5: the groups shown per employment with the names
+// of the income pages, the postcode kept at seven places and completed from
+// the postcode database, and the check of every client postcode (also of a
+// hidden group) while the partner's are not checked.
+
+#include "pages/hdn/HDNWerkgeverPage.h"
+
+#include "model/databases/PostcodeDatabase.h"
+#include "tests/pages/hdn/HDNPaginaTestSupport.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace hdn_pagina_test;
+
+class HDNWerkgeverPagina : public HDNPaginaTestT
+{
+protected:
+    HDNWerkgeverPagina() { pagina.SetHost(&host); }
+
+    InkomenItemDataT &loon(bool aClient, int k)
+    {
+        return (aClient ? inkomen().LoonInkomensClient : inkomen().LoonInkomensPartner).getItems(k);
+    }
+    void open()
+    {
+        pagina.Enter(&dossier);
+        pagina.Activate();
+    }
+    HDNWerkgeverViewPlaneT &p() { return pagina.Plane(); }
+
+    HDNWerkgeverPageControllerT pagina;
+};
+
+TEST_F(HDNWerkgeverPagina, TwoEmploymentsWithoutPartnerShowTwoGroupsWithTheIncomeNames)
+{
+    inkomen().SpecInkomenClient.InkomenLoon.setValue(true);
+    inkomen().SpecInkomenClient.getInkLoon(1).setValue(true);
+    loon(true, 0).NaamWerkgever.setValue(QStringLiteral("Kustlicht Zorg"));
+    loon(true, 0).PLaatsWerkgever.setValue(QStringLiteral("Almere"));
+    loon(true, 1).NaamWerkgever.setValue(QStringLiteral("Bakkerij Zoet"));
+    open();
+    EXPECT_EQ(p().getPageCode(), QStringLiteral("HDN.5"));
+    EXPECT_TRUE(p().Client[0].groep->GetVisible());
+    EXPECT_TRUE(p().Client[1].groep->GetVisible());
+    EXPECT_FALSE(p().Client[2].groep->GetVisible());
+    EXPECT_EQ(p().Client[0].naam->GetText(), QStringLiteral("Kustlicht Zorg"));
+    EXPECT_EQ(p().Client[0].plaats->GetText(), QStringLiteral("Almere"));
+    EXPECT_EQ(p().Client[1].naam->GetText(), QStringLiteral("Bakkerij Zoet"));
+    EXPECT_FALSE(p().Client[0].naam->GetEnabled());
+    EXPECT_FALSE(p().Client[1].naam->GetEnabled());
+    EXPECT_FALSE(p().Client[0].plaats->IsRequired()) << "the client's place is not required";
+    for (const HDNWerkgeverGroepT &g : p().Partner) {
+        EXPECT_FALSE(g.groep->GetVisible());
+        EXPECT_FALSE(g.naam->GetEnabled());
+        EXPECT_FALSE(g.plaats->GetEnabled());
+    }
+}
+
+TEST_F(HDNWerkgeverPagina, ThePartnersShownPlacesAreRequiredAndLeaveStoresTheAddresses)
+{
+    metPartner();
+    inkomen().SpecInkomenClient.InkomenLoon.setValue(true);
+    inkomen().SpecInkomenPartner.InkomenLoon.setValue(true);
+    loon(false, 0).NaamWerkgever.setValue(QStringLiteral("Gemeente Lelystad"));
+    open();
+    EXPECT_TRUE(p().Partner[0].groep->GetVisible());
+    EXPECT_FALSE(p().Partner[1].groep->GetVisible());
+    EXPECT_EQ(p().Partner[0].naam->GetText(), QStringLiteral("Gemeente Lelystad"));
+    EXPECT_TRUE(p().Partner[0].plaats->IsRequired());
+    p().Client[0].straat->SetText(QStringLiteral("Stationsplein"));
+    p().Client[0].huisnummer->SetText(QStringLiteral("3"));
+    p().Partner[0].postcode->SetText(QStringLiteral("8232 AA"));
+    pagina.Leave();
+    EXPECT_EQ(loon(true, 0).HOStraatnaamWerkgever.getValue(), QStringLiteral("Stationsplein"));
+    EXPECT_EQ(loon(true, 0).HOHuisnummerWerkgever.getValue(), QStringLiteral("3"));
+    EXPECT_EQ(loon(false, 0).HOPostcodeWerkgever.getValue(), QStringLiteral("8232 AA"));
+    // The names belong to the income pages.
+    EXPECT_EQ(loon(false, 0).NaamWerkgever.getValue(), QStringLiteral("Gemeente Lelystad"));
+}
+
+TEST_F(HDNWerkgeverPagina, APostcodeStaysSevenPlacesAndAKnownOneFillsStreetAndPlace)
+{
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    ScopedPostcodeDatabaseT database(PostcodeDatabaseT::install(map.path()));
+    inkomen().SpecInkomenClient.InkomenLoon.setValue(true);
+    open();
+    HDNWerkgeverGroepT &g = p().Client[0];
+    // Typed with the mask's blanks.
+    g.postcode->SetText(QStringLiteral("1234 A_"));
+    pagina.Changed(g.postcode);
+    EXPECT_EQ(g.postcode->GetText(), QStringLiteral("1234 A "));
+    EXPECT_EQ(g.postcode->GetText().size(), 7);
+    g.postcode->SetText(QStringLiteral("6229ga_"));
+    pagina.Changed(g.postcode);
+    EXPECT_EQ(g.postcode->GetText(), QStringLiteral("6229ga "));
+    EXPECT_EQ(g.straat->GetText(), QStringLiteral("Limburglaan"));
+    EXPECT_EQ(g.plaats->GetText(), QStringLiteral("Maastricht"));
+    EXPECT_EQ(dialogs.count(), 0);
+    // A street already entered that differs is replaced only on Ja.
+    g.straat->SetText(QStringLiteral("Dorpsstraat"));
+    dialogs.addAnswer(IDNO);
+    pagina.Changed(g.postcode);
+    EXPECT_EQ(dialogs.count(), 1);
+    EXPECT_EQ(g.straat->GetText(), QStringLiteral("Dorpsstraat"));
+}
+
+TEST_F(HDNWerkgeverPagina, AClientPostcodeInAHiddenGroupIsCheckedThePartnersAreNot)
+{
+    metPartner();
+    inkomen().SpecInkomenClient.InkomenLoon.setValue(true);
+    inkomen().SpecInkomenPartner.InkomenLoon.setValue(true);
+    // The third employment is no longer ticked but keeps its postcode.
+    loon(true, 2).HOPostcodeWerkgever.setValue(QStringLiteral("12"));
+    loon(false, 0).HOPostcodeWerkgever.setValue(QStringLiteral("ABCD"));
+    open();
+    ASSERT_FALSE(p().Client[2].groep->GetVisible());
+    EXPECT_FALSE(pagina.Validate());
+    EXPECT_EQ(host.meldingen, QStringList{QStringLiteral("De postcode of het huisnummer is niet geldig.")});
+    host.meldingen.clear();
+    p().Client[2].postcode->Clear();
+    EXPECT_TRUE(pagina.Validate()) << host.meldingen.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(host.meldingen.isEmpty());
+}
+
+TEST_F(HDNWerkgeverPagina, AShortEmploymentListIsSkipped)
+{
+    inkomen().LoonInkomensClient.clear();
+    inkomen().LoonInkomensClient.addNew();
+    inkomen().SpecInkomenClient.InkomenLoon.setValue(true);
+    inkomen().SpecInkomenClient.getInkLoon(2).setValue(true);
+    open();
+    p().Client[2].straat->SetText(QStringLiteral("Nergensweg"));
+    pagina.Leave();
+    EXPECT_EQ(inkomen().LoonInkomensClient.getCount(), 1);
+}
+
+} // namespace
