@@ -7,6 +7,7 @@
 #include "analysis/accounts/BeleggingRekeningBasicObject.h"
 #include "modules/nonlife/pages/SchadePaginas.h"
 #include "modules/nonlife/documents/SchadeRapProcess.h"
+#include "modules/nonlife/exchange/SchadeUnigarantExPage.h"
 #include "modules/funeral/GemeenteGrafKosten.h"
 #include "modules/funeral/UitvaartProces.h"
 #include "modules/funeral/UitvaartWizardController.h"
@@ -662,6 +663,8 @@ void DefaultStartupServicesT::startProductBuild()
     RegistreerSchadePaginas();
     // ...with the documents in its last place.
     RegistreerSchadeDocumenten();
+    // ...and the package insurer's sending page.
+    RegistreerSchadeUnigarantVerzending();
     UitvaartWizardControllerT::InstalleerInfoScherm([](QWidget *aParent) { ToonInfoScherm(aParent); });
     // The funeral cost page's cemetery table, read once (lines it cannot
     // read are logged).
