@@ -438,9 +438,10 @@ tarvo_layer(modules)
 # Non-life insurance: the premiums of both insurers and the total of a
 # calculation, on the non-life model.
 tarvo_library(tarvo_nonlife modules/nonlife EXCLUDE modules/nonlife/wizard modules/nonlife/pages modules/nonlife/documents
+              modules/nonlife/exchange
               DEPS tarvo_model)
 tarvo_tests(test_nonlife tests/modules/nonlife EXCLUDE tests/modules/nonlife/wizard tests/modules/nonlife/pages
-            tests/modules/nonlife/documents
+            tests/modules/nonlife/documents tests/modules/nonlife/exchange
             DEPS tarvo_nonlife)
 # The non-life wizard with its page order and lock, the entry from the
 # mortgage pages (installed into their seam at start-up) and the non-life
@@ -462,6 +463,13 @@ tarvo_library(tarvo_nonlife_documents modules/nonlife/documents
               DEPS tarvo_nonlife_pages tarvo_nonlife_wizard tarvo_nonlife tarvo_pages_reporting tarvo_pages
                    tarvo_report_documents tarvo_reports tarvo_databases tarvo_ui_framework tarvo_model Qt6::Widgets)
 tarvo_tests(test_nonlife_documents tests/modules/nonlife/documents GUI DEPS tarvo_nonlife_documents Qt6::Test
+            EXTRA tests/products/ProductDbTestSupport.cpp)
+# The package insurer's application: the policy file, its upload by FTP (the
+# HDN exchange's client) and the sending page SC.4 with its manual document.
+tarvo_library(tarvo_nonlife_exchange modules/nonlife/exchange
+              DEPS tarvo_nonlife_documents tarvo_nonlife_pages tarvo_nonlife_wizard tarvo_nonlife tarvo_hdn tarvo_pages
+                   tarvo_reports tarvo_databases tarvo_ui_framework tarvo_model Qt6::Widgets)
+tarvo_tests(test_nonlife_exchange tests/modules/nonlife/exchange GUI DEPS tarvo_nonlife_exchange Qt6::Test
             EXTRA tests/products/ProductDbTestSupport.cpp)
 
 # The funeral wizard: its window and start, the funeral page process with
@@ -519,7 +527,7 @@ tarvo_library(tarvo_shell shell EXCLUDE shell/office
                    tarvo_databases tarvo_exchange tarvo_exchange_opal tarvo_hdn tarvo_model tarvo_lenderrules tarvo_ui_framework tarvo_reports
                    tarvo_calculation tarvo_factory tarvo_accounts tarvo_scenarios tarvo_incomeprotection tarvo_generator tarvo_products
                    tarvo_insurers tarvo_tools_productcomparer tarvo_tools_rates tarvo_tools_launchers tarvo_tools_calculators tarvo_tools_planners tarvo_savingscheck
-                   tarvo_restoration tarvo_funeral_documents tarvo_funeral tarvo_nonlife_documents tarvo_nonlife_pages tarvo_nonlife_wizard tarvo_nonlife tarvo_report_comparison tarvo_report_generator Qt6::Widgets Qt6::Network Qt6::Concurrent)
+                   tarvo_restoration tarvo_funeral_documents tarvo_funeral tarvo_nonlife_exchange tarvo_nonlife_documents tarvo_nonlife_pages tarvo_nonlife_wizard tarvo_nonlife tarvo_report_comparison tarvo_report_generator Qt6::Widgets Qt6::Network Qt6::Concurrent)
 tarvo_tests(test_shell_office tests/shell/office GUI DEPS tarvo_shell_office Qt6::Test)
 # The program test of the scenario results opens the reference dossier; the
 # valuation request's message through the program's writer is the HDN

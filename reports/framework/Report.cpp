@@ -17,6 +17,10 @@ void ReportT::SetVariable(const QString &aName, const QVariant &aValue)
     if (!fController)
         return;
     const bool leeg = !aValue.isValid() || aValue.isNull();
+    if (!leeg && BooleansAlsJaNee && aValue.typeId() == QMetaType::Bool) {
+        fController->SetVariable(aName, aValue.toBool() ? QStringLiteral("Ja") : QStringLiteral("Nee"));
+        return;
+    }
     fController->SetVariable(aName, leeg ? QVariant(QStringLiteral(" ")) : aValue);
 }
 

@@ -44,6 +44,10 @@ public:
     bool IsOpenXML() const { return fController && fController->DescribesDocument(); }
     AbstractDocumentControllerT *Controller() const { return fController.get(); }
 
+    // Yes/no variables are written "Ja"/"Nee" (the adviser's documents)
+    // rather than as the back end writes a Boolean.
+    bool BooleansAlsJaNee = false;
+
     // A null (or invalid) value is written as one space.
     virtual void SetVariable(const QString &aName, const QVariant &aValue);
     // Only for a form field the template has.

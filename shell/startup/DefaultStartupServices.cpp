@@ -8,6 +8,7 @@
 #include "modules/nonlife/pages/SchadePaginas.h"
 #include "modules/funeral/documents/UitvaartRapControllers.h"
 #include "modules/nonlife/documents/SchadeRapProcess.h"
+#include "modules/nonlife/exchange/SchadeUnigarantExPage.h"
 #include "modules/funeral/GemeenteGrafKosten.h"
 #include "modules/funeral/UitvaartProces.h"
 #include "modules/funeral/UitvaartVerzendenController.h"
@@ -688,6 +689,8 @@ void DefaultStartupServicesT::startProductBuild()
     RegistreerSchadePaginas();
     // ...with the documents in its last place.
     RegistreerSchadeDocumenten();
+    // ...and the package insurer's sending page.
+    RegistreerSchadeUnigarantVerzending();
     // The funeral page process makes its documents in their slot.
     RegistreerUitvaartDocumenten();
     // ...and sends the NorthWest application from its last page.

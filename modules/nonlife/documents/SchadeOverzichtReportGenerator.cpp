@@ -65,6 +65,8 @@ bool SchadeOverzichtReportGeneratorT::Generate()
     if (!Report().HasDocument())
         return false;
     Report().DocumentName = fDocumentNaam;
+    // The templates show the yes/no variables as the answer itself.
+    Report().BooleansAlsJaNee = true;
     if (!fCache) {
         fEigenCache = std::make_unique<UitvoerCacheT>();
         fCache = fEigenCache.get();

@@ -7,6 +7,7 @@
 #include "modules/nonlife/pages/SchadeInbWaardeMeterPage.h"
 #include "modules/nonlife/pages/SchadeInboedelVerzPage.h"
 #include "modules/nonlife/pages/SchadePage.h"
+#include "modules/nonlife/pages/SchadeUnigarantPage.h"
 #include "modules/nonlife/pages/SchadeWhsWaardeMeterExPage.h"
 #include "modules/nonlife/pages/SchadeWhsWaardeMeterPage.h"
 #include "modules/nonlife/pages/SchadeWoonhuisVerzPage.h"
@@ -32,4 +33,5 @@ void RegistreerSchadePaginas()
     SchadePaginaMakersT::registreer(SchadeSlotT::AvpGoudse, maker<SchadeAansprakelijkheidsVerzPageControllerT>());
     SchadePaginaMakersT::registreer(SchadeSlotT::Elders, maker<SchadeExtraPageControllerT>());
     SchadePaginaMakersT::registreer(SchadeSlotT::SamenvattingGoudse, maker<SchadeEndPageControllerT>());
+    SchadePaginaMakersT::registreer(SchadeSlotT::Unigarant, maker<SchadeUnigarantPageControllerT>());
 }

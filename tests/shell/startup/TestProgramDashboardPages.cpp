@@ -31,6 +31,13 @@
 #include "modules/nonlife/pages/SchadeWoonhuisVerzPage.h"
 #include "modules/nonlife/wizard/SchadeWizardController.h"
 #include "modules/nonlife/documents/SchadeRapProcess.h"
+#include "modules/nonlife/exchange/SchadeUnigarantExPage.h"
+#include "modules/nonlife/pages/SchadeUnigarantPage.h"
+#include "core/platform/SecretStore.h"
+#include "model/ModelDossierSchade.h"
+#include "model/ModelKantoor.h"
+#include "persistence/BDEObjectStorage.h"
+#include "tests/hdn/exchange/FtpTestServer.h"
 #include "pages/reporting/ResultaatRapportenPage.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "reports/framework/LibreOffice.h"
@@ -48,6 +55,8 @@
 #include <QScrollArea>
 #include <QTreeWidget>
 #include <QTabWidget>
+
+#include <optional>
 
 #include "tests/shell/startup/DashboardWalk.h"
 #include "tests/shell/startup/PageLayoutCheck.h"
@@ -604,6 +613,160 @@ TEST_F(ProgramDashboardPages, TheNonLifeWizardsLastPageMakesTheGoudseDocumentsAn
     if (!scherm.isEmpty())
         QFile::copy(pdf, QString(scherm).replace(QStringLiteral(".png"), QStringLiteral("-schade-offerte.pdf")));
     QFile::remove(pdf);
+}
+
+// The package insurer's road on the shipped data: the cover choice (SC.12)
+// with its home, contents and liability, the package page SC.5 with its
+// premiums, and SC.4, whose "Versturen naar Unigarant" uploads the
+// application to the installation's FTP server (a loopback FTPS server the
+// test starts) into "NIA"; the calculation keeps the moment it was sent.
+TEST_F(ProgramDashboardPages, TheNonLifeWizardSendsTheUnigarantApplicationByFtp)
+{
+    ftp_test::FtpTestServerT server;
+    FTP_TEST_SERVER_OF_SKIP(server);
+    ASSERT_TRUE(QDir(server.root()).mkpath(QStringLiteral("NIA")));
+    // The installation's settings of the insurer's server, kept aside while
+    // the test writes its own.
+    auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
+    QDir().mkpath(instellingen.getIniFolder());
+    const QString ini = QDir(instellingen.getIniFolder()).filePath(UnigarantFtpTeksten::kBestand);
+    std::optional<QByteArray> vorigeIni;
+    if (QFile bestaand(ini); bestaand.open(QIODevice::ReadOnly))
+        vorigeIni = bestaand.readAll();
+    struct TerugT
+    {
+        std::function<void()> terug;
+        ~TerugT() { terug(); }
+    } terug{[&] {
+        QFile::remove(ini);
+        if (vorigeIni) {
+            QFile f(ini);
+            if (f.open(QIODevice::WriteOnly))
+                f.write(*vorigeIni);
+        }
+        SecretStoreT::instance().remove(UnigarantFtpTeksten::kKluisNaam);
+    }};
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QStringLiteral("[SERVER]\r\nhost=127.0.0.1\r\npoort=%1\r\ngebruiker=%2\r\ncabestand=%3\r\n")
+                    .arg(server.poort())
+                    .arg(ftp_test::kGebruiker, server.caBestand())
+                    .toUtf8());
+    }
+    ASSERT_TRUE(SecretStoreT::instance().put(UnigarantFtpTeksten::kKluisNaam, ftp_test::kWachtwoord));
+
+    auto *aankoop = naarAankoopPagina();
+    ASSERT_NE(aankoop, nullptr) << dialogs.texts().join('|').toStdString();
+    // The office's record with its intermediary, as the office
+    // administration records them.
+    KantoorDatabaseT *kantoren = KantoorDatabaseT::getInstance();
+    std::unique_ptr<BDEObjectTreeStorageT> nieuwKantoor;
+    if (!kantoren->getKantoor())
+        nieuwKantoor = kantoren->newKantoor(kantoren->getKantoorId());
+    KantoorDataT *kantoor = kantoren->getKantoor();
+    ASSERT_NE(kantoor, nullptr);
+    HKTPTussenpersoonDataT &tp = kantoor->HKTPTPS.addNew();
+    tp.HKTPNummer.setValue(QStringLiteral("TP-7"));
+    tp.TPNummer.setValue(QStringLiteral("4711"));
+    kantoren->saveKantoor();
+    const QString scherm = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+    const auto vastleggen = [&scherm](QWidget *aVenster, const QString &aNaam) {
+        QApplication::processEvents();
+        if (!scherm.isEmpty())
+            EXPECT_TRUE(aVenster->grab().save(QString(scherm).replace(QStringLiteral(".png"), aNaam + QStringLiteral(".png"))));
+    };
+
+    dialogs.clear();
+    QStringList bezocht;
+    QString totaal;
+    QStringList naVersturen;
+    double verstuurd = -1;
+    std::function<void(int)> stap = [&](int aRonden) {
+        QTimer::singleShot(0, [&, aRonden] {
+            auto *schade = dynamic_cast<SchadeWizardControllerT *>(ActiveWizardController());
+            if (aRonden <= 0) {
+                if (schade)
+                    schade->Quit();
+                return;
+            }
+            if (!schade || !schade->CurrentPage() || schade->PendingCommands() > 0) {
+                stap(aRonden - 1);
+                return;
+            }
+            schade->View()->resize(1280, 900);
+            WizardPageControllerT *pagina = schade->CurrentPage();
+            const QString code = pagina->GetView().Plane().getPageCode();
+            if (!bezocht.isEmpty() && bezocht.last() == code) {
+                ADD_FAILURE() << code.toStdString() << " " << dialogs.texts().join('|').toStdString();
+                dialogs.addAnswer(IDYES);
+                schade->Quit();
+                return;
+            }
+            bezocht << code;
+            if (auto *persoon = dynamic_cast<PersoonPageControllerT *>(pagina)) {
+                auto &p = persoon->Plane();
+                if (p.Voorletters->GetText().isEmpty())
+                    p.Voorletters->SetText(QStringLiteral("P."));
+                // The client's own address, which the application names.
+                p.Straat->SetText(QStringLiteral("Dorpsstraat"));
+                p.Huisnummer->SetText(QStringLiteral("7"));
+                p.Postcode->SetText(QStringLiteral("8011 AB"));
+                p.Woonplaats->SetText(QStringLiteral("Zwolle"));
+            } else if (auto *algemeen = dynamic_cast<SchadeAlgemeenPageControllerT *>(pagina)) {
+                auto &p = algemeen->Plane();
+                p.edtHuisnummer->SetText(QStringLiteral("1"));
+                p.edtPostcode->SetText(QStringLiteral("1071XX"));
+                algemeen->ControlExit(p.edtPostcode);
+                p.edtGiroBankNr->SetText(QStringLiteral("NL91ABNA0417164300"));
+                // The head office's assignment of the intermediary.
+                schade->getSchadeData().HKTPTPNR.setValue(QStringLiteral("TP-7"));
+            } else if (auto *keuze = dynamic_cast<SchadePageControllerT *>(pagina)) {
+                auto &p = keuze->Plane();
+                // Home, contents and liability of the package.
+                for (int i = 0; i < 3; ++i) {
+                    p.chkUnigarant[size_t(i)]->SetValue(true);
+                    keuze->Changed(p.chkUnigarant[size_t(i)]);
+                }
+                p.dtpUniVerzDatum->SetValue(Today() + 14);
+                keuze->Changed(p.dtpUniVerzDatum);
+                vastleggen(schade->View(), QStringLiteral("-unigarant-sc12"));
+            } else if (auto *pakket = dynamic_cast<SchadeUnigarantPageControllerT *>(pagina)) {
+                totaal = pakket->Plane().lblPremie[7]->GetCaption();
+                vastleggen(schade->View(), QStringLiteral("-unigarant-sc5"));
+            } else if (auto *verzend = dynamic_cast<SchadeUnigarantExPageControllerT *>(pagina)) {
+                const int voor = dialogs.count();
+                verzend->Plane().btnVersturen->Click();
+                naVersturen = dialogs.texts().mid(voor);
+                verstuurd = schade->getSchadeData().VerstuurdDatum.getValue();
+                vastleggen(schade->View(), QStringLiteral("-unigarant-sc4"));
+                dialogs.addAnswer(IDYES); // the close question
+                schade->Quit();
+                return;
+            }
+            schade->View()->ForwardButton()->click();
+            stap(aRonden - 1);
+        });
+    };
+    stap(4000);
+    aankoop->Plane().btnSchade->Click();
+    run();
+    QStringList schadePaginas;
+    for (const QString &code : bezocht)
+        if (code.startsWith(QStringLiteral("SC.")))
+            schadePaginas << code;
+    EXPECT_EQ(schadePaginas, (QStringList{QStringLiteral("SC.10"), QStringLiteral("SC.12"), QStringLiteral("SC.5"),
+                                          QStringLiteral("SC.4")}))
+        << dialogs.texts().join('|').toStdString();
+    EXPECT_TRUE(totaal.startsWith(QStringLiteral("€ "))) << totaal.toStdString();
+    EXPECT_NE(totaal, QStringLiteral("€ 0,00"));
+    EXPECT_EQ(naVersturen, QStringList{SchadeUnigarantExTeksten::kVerstuurd});
+    EXPECT_GT(verstuurd, 0);
+    // The mortgage's single premium: product 30043.
+    const QStringList aangekomen = QDir(QDir(server.root()).filePath(QStringLiteral("NIA"))).entryList(QDir::Files);
+    ASSERT_EQ(aangekomen.size(), 1) << dialogs.texts().join('|').toStdString();
+    EXPECT_TRUE(aangekomen.first().startsWith(QStringLiteral("NIA_30043_"))) << aangekomen.first().toStdString();
+    EXPECT_EQ(QFileInfo(QDir(server.root()).filePath(QStringLiteral("NIA/") + aangekomen.first())).size(), 874);
 }
 
 TEST_F(ProgramDashboardPages, TheProgramPlacesTheSeparateProductsStep)

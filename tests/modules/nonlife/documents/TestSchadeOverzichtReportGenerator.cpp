@@ -136,6 +136,9 @@ TEST_F(SchadeGeneratorTest, ThePersonVariablesOfTheClient)
     EXPECT_TRUE(tekst.contains(QStringLiteral("<Dorpsstraat 12 a>")));
     EXPECT_TRUE(tekst.contains(QStringLiteral("Piet")));
     EXPECT_TRUE(tekst.contains(QStringLiteral("17-05-1980")));
+    // A yes/no answer reads as the adviser writes it.
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Ja"))) << tekst.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(tekst.contains(QStringLiteral("true")));
 }
 
 // ---- logo -------------------------------------------------------------------------------------

@@ -1,0 +1,82 @@
+#include "modules/nonlife/exchange/FTPUnigarantProcessor.h"
+
+#include "calculation/engine/IniBestand.h"
+#include "core/platform/EnvironmentInstellingen.h"
+#include "core/platform/Log.h"
+#include "core/platform/SecretStore.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace uft = UnigarantFtpTeksten;
+
+namespace {
+
+const QString kLogBron = QStringLiteral("FTPUnigarant");
+
+bool tlsUit(const QString &aWaarde)
+{
+    const QString w = aWaarde.trimmed().toLower();
+    return w == QLatin1String("0") || w == QLatin1String("nee") || w == QLatin1String("uit");
+}
+
+} // namespace
+
+FtpServerT LeesUnigarantFtpServer(const QString &anIniMap, const SecretStoreT &aKluis)
+{
+    FtpServerT server;
+    const QString bestand = QDir(anIniMap).filePath(uft::kBestand);
+    IniBestandT ini;
+    if (anIniMap.isEmpty() || !QFileInfo(bestand).isFile() || !ini.laad(bestand))
+        return server;
+    const QString sectie = QStringLiteral("SERVER");
+    server.host = ini.lees(sectie, QStringLiteral("host")).value_or(QString()).trimmed();
+    if (const auto poort = ini.lees(sectie, QStringLiteral("poort"))) {
+        bool goed = false;
+        const int waarde = poort->trimmed().toInt(&goed);
+        server.poort = goed ? waarde : -1;
+    }
+    server.gebruiker = ini.lees(sectie, QStringLiteral("gebruiker")).value_or(QString()).trimmed();
+    server.tls = !tlsUit(ini.lees(sectie, QStringLiteral("tls")).value_or(QString()));
+    server.caBestand = ini.lees(sectie, QStringLiteral("cabestand")).value_or(QString()).trimmed();
+    server.wachtwoord = aKluis.get(uft::kKluisNaam);
+    return server;
+}
+
+FTPUnigarantDienstenT FTPUnigarantDienstenT::programma()
+{
+    FTPUnigarantDienstenT d;
+    d.server = [] {
+        return LeesUnigarantFtpServer(EnvironmentInstellingenObjectT::getInstance().getIniFolder(),
+                                      SecretStoreT::instance());
+    };
+    d.verbinding = MaakCurlFtpVerbinding;
+    return d;
+}
+
+FTPUnigarantProcessorT::FTPUnigarantProcessorT(MeldingT aMelding, FTPUnigarantDienstenT aDiensten)
+    : fMelding(std::move(aMelding)), fDiensten(std::move(aDiensten))
+{
+}
+
+bool FTPUnigarantProcessorT::sendFile(const QString &aPad)
+{
+    try {
+        const FtpServerT server = fDiensten.server ? fDiensten.server() : FtpServerT();
+        if (!server.tls)
+            TDebug::Log(uft::kZonderTLS, kLogBron);
+        if (!fDiensten.verbinding)
+            throw std::runtime_error("er is geen FTP-verbinding beschikbaar");
+        // One connection: passive, into "NIA", the file stored over any of
+        // the same name, back out and closed.
+        fDiensten.verbinding(server)->zet(uft::kMap, aPad);
+        TDebug::Log(QStringLiteral("%1 verstuurd naar Unigarant").arg(QFileInfo(aPad).fileName()), kLogBron);
+        return true;
+    } catch (const std::exception &anError) {
+        const QString tekst = uft::kFout + QString::fromUtf8(anError.what());
+        TDebug::Log(tekst, kLogBron);
+        if (fMelding)
+            fMelding(tekst);
+        return false;
+    }
+}

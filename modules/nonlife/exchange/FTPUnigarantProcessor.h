@@ -1,0 +1,64 @@
+#pragma once
+
+// The upload of the package insurer's (Unigarant) application to its FTP
+// server, into the folder "NIA", passive, replacing a file of the same name,
+// over the program's one FTP client (FtpVerbindingT).
+//
+// The server is the installation's: "ftpunigarant.ini" in the INI folder,
+//   [SERVER] host       the FTP server (none: nothing can be sent)
+//            poort      its port (21 when absent)
+//            gebruiker  the account's user name
+//            tls        "0" switches encryption off for this server only
+//                       (a warning in the log at each upload)
+//            cabestand  the certificate authorities to trust (PEM)
+// and the account's password in the secret store under "FTP Unigarant".
+// Without them the program works on and an upload says what is missing.
+
+#include "hdn/exchange/transport/FtpVerbinding.h"
+
+#include <QString>
+
+#include <functional>
+
+class SecretStoreT;
+
+namespace UnigarantFtpTeksten {
+inline const QString kFout = QStringLiteral("Tarvo: Fout bij het versturen van de unigarant schadeverzekeringen: ");
+inline const QString kMap = QStringLiteral("NIA");
+inline const QString kBestand = QStringLiteral("ftpunigarant.ini");
+inline const QString kKluisNaam = QStringLiteral("FTP Unigarant");
+inline const QString kZonderTLS = QStringLiteral(
+    "Let op: de FTP-verbinding met Unigarant is niet versleuteld (TLS is in ftpunigarant.ini uitgezet); "
+    "inloggegevens en aanvragen gaan leesbaar over het netwerk.");
+} // namespace UnigarantFtpTeksten
+
+// The installation's server: the settings file of anIniMap and the password
+// of aKluis; a missing file gives no host.
+FtpServerT LeesUnigarantFtpServer(const QString &anIniMap, const SecretStoreT &aKluis);
+
+struct FTPUnigarantDienstenT
+{
+    std::function<FtpServerT()> server;
+    FtpVerbindingMakerT verbinding;
+
+    // The program's: the INI folder, the secret store, libcurl.
+    static FTPUnigarantDienstenT programma();
+};
+
+class FTPUnigarantProcessorT
+{
+public:
+    using MeldingT = std::function<void(const QString &aTekst)>;
+
+    explicit FTPUnigarantProcessorT(MeldingT aMelding, FTPUnigarantDienstenT aDiensten = FTPUnigarantDienstenT::programma());
+
+    // The upload needs none of the servicers' settings files.
+    bool CheckSettings() const { return true; }
+    // Uploads the local file under its own name; false after a failure that
+    // was reported (kFout + the reason, which never holds the password).
+    bool sendFile(const QString &aPad);
+
+private:
+    MeldingT fMelding;
+    FTPUnigarantDienstenT fDiensten;
+};
