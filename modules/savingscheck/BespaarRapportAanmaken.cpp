@@ -219,9 +219,14 @@ std::span<const BespaarVeldT> BespaarRapportAanmakenViewPlaneT::Velden() { retur
 
 BespaarRapportAanmakenPageControllerT::BespaarRapportAanmakenPageControllerT(BespaarAanmakenDienstenT aDiensten)
     : BespaarRapportPageControllerT(
-          QStringLiteral("Specificatie Mobiel, Letselschade en Aanmaken Inventarisatiedocument"), kGdStempels),
-      fDiensten(std::move(aDiensten))
+          QStringLiteral("Specificatie Mobiel, Letselschade en Aanmaken Inventarisatiedocument"), kGdStempels)
 {
+    SetDiensten(std::move(aDiensten));
+}
+
+void BespaarRapportAanmakenPageControllerT::SetDiensten(BespaarAanmakenDienstenT aDiensten)
+{
+    fDiensten = std::move(aDiensten);
     if (!fDiensten.openen)
         fDiensten.openen = [](const QString &aPad) {
             if (!DocumentOpenerT().open(aPad))
@@ -337,7 +342,7 @@ bool BespaarRapportAanmakenPageControllerT::vraagTekst(const QString &aVraag, co
 
 bool BespaarRapportAanmakenPageControllerT::ControleerPersoonsgegevens()
 {
-    auto *wizard = dynamic_cast<HypotheekWizardControllerT *>(FindWizardController());
+    auto *wizard = dynamic_cast<HypotheekWizardControllerT *>(Host());
     NewDossierDataT *dossier = wizard && wizard->GetDossierData() ? wizard->GetDossierData() : Dossier();
     if (!dossier)
         return false;
@@ -397,7 +402,7 @@ bool BespaarRapportAanmakenPageControllerT::GenereerDocument()
     // 1. The page's current state, the record kept.
     const QString tekst = GetData(true);
     // 2. The dossier of the wizard.
-    auto *wizard = dynamic_cast<HypotheekWizardControllerT *>(FindWizardController());
+    auto *wizard = dynamic_cast<HypotheekWizardControllerT *>(Host());
     NewDossierDataT *dossier = wizard && wizard->GetDossierData() ? wizard->GetDossierData() : Dossier();
     if (!dossier)
         return false;

@@ -70,6 +70,9 @@ public:
     // false when anything was missing, also when it was filled in now.
     bool ControleerPersoonsgegevens();
 
+    // Replaces the services (a test's folders and opener).
+    void SetDiensten(BespaarAanmakenDienstenT aDiensten);
+
     // The file the last click made; empty when none.
     const QString &LaatsteDocument() const { return fLaatsteDocument; }
 
