@@ -627,6 +627,11 @@ if(TARVO_BUILD_BENCH)
   tarvo_benchmark(BenchPFA
                   SOURCES bench/reports/BenchPFA.cpp tests/analysis/scenarios/ReferentieDossier.cpp
                   DEPS tarvo_bench_support tarvo_report_pfa tarvo_insurers)
+  # The savings document of a fully filled savings check on the reference
+  # household.
+  tarvo_benchmark(BenchBespaarRapport
+                  SOURCES bench/modules/BenchBespaarRapport.cpp tests/analysis/scenarios/ReferentieDossier.cpp
+                  DEPS tarvo_bench_support tarvo_savingscheck_documents)
   # The orientation report: charts, tables and the Word document.
   tarvo_benchmark(BenchOrientatieRapport SOURCES bench/pages/BenchOrientatieRapport.cpp
                   DEPS tarvo_pages_orientation)
