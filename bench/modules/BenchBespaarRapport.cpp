@@ -10,6 +10,7 @@
 
 #include "bench/support/BenchStart.h"
 #include "core/base/Clock.h"
+#include "core/platform/Voortgang.h"
 #include "model/BespaarRapport.h"
 #include "model/ModelDossier.h"
 #include "model/ModelKantoor.h"
