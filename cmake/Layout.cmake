@@ -495,10 +495,20 @@ tarvo_library(tarvo_funeral_documents modules/funeral/documents
 tarvo_tests(test_funeral_documents tests/modules/funeral/documents GUI DEPS tarvo_funeral_documents Qt6::Test
             EXTRA tests/products/ProductDbTestSupport.cpp)
 
+# The savings document (no widgets): the nineteen tables of the savings
+# check and the run that makes the document from its template.
+tarvo_library(tarvo_savingscheck_documents modules/savingscheck/documents
+              DEPS tarvo_report_pfa tarvo_report_tables tarvo_reports tarvo_databases tarvo_model tarvo_calculation)
+tarvo_tests(test_savingscheck_documents tests/modules/savingscheck/documents GUI
+            DEPS tarvo_savingscheck_documents tarvo_databases Qt6::Test
+            EXTRA tests/analysis/scenarios/ReferentieDossier.cpp)
 # The savings check: the savings-report pages' process on the tab
-# "Besparen" and its main page.
-tarvo_library(tarvo_savingscheck modules/savingscheck DEPS tarvo_pages tarvo_ui_advice tarvo_model Qt6::Widgets)
-tarvo_tests(test_savingscheck tests/modules/savingscheck GUI DEPS tarvo_savingscheck tarvo_databases Qt6::Test)
+# "Besparen", its main page and the pages up to the one that makes the
+# document.
+tarvo_library(tarvo_savingscheck modules/savingscheck EXCLUDE modules/savingscheck/documents
+              DEPS tarvo_savingscheck_documents tarvo_pages tarvo_ui_advice tarvo_model Qt6::Widgets)
+tarvo_tests(test_savingscheck tests/modules/savingscheck EXCLUDE tests/modules/savingscheck/documents GUI
+            DEPS tarvo_savingscheck tarvo_databases Qt6::Test)
 
 # Restoration advice: the projection formulas and the area-graph component
 # (both model-free), the capital-growth graph of a policy, the restoration
@@ -654,6 +664,11 @@ if(TARVO_BUILD_BENCH)
   # The funeral overview of a policy with ten insured, filled and made.
   tarvo_benchmark(BenchUitvaartDocument SOURCES bench/modules/BenchUitvaartDocument.cpp
                   DEPS tarvo_funeral_documents)
+  # The savings document of a fully filled savings check on the reference
+  # household.
+  tarvo_benchmark(BenchBespaarRapport
+                  SOURCES bench/modules/BenchBespaarRapport.cpp tests/analysis/scenarios/ReferentieDossier.cpp
+                  DEPS tarvo_bench_support tarvo_savingscheck_documents)
   # The orientation report: charts, tables and the Word document.
   tarvo_benchmark(BenchOrientatieRapport SOURCES bench/pages/BenchOrientatieRapport.cpp
                   DEPS tarvo_pages_orientation)

@@ -6,6 +6,7 @@
 #include "modules/savingscheck/BesparenSpecificatie.h"
 #include "modules/savingscheck/BespaarRapportHuis.h"
 #include "modules/savingscheck/BespaarRapportWoonVerzekering.h"
+#include "modules/savingscheck/BespaarRapportAanmaken.h"
 #include "modules/savingscheck/BespaarRapportTriplePlay.h"
 #include "modules/savingscheck/BespaarRapportVoertuig.h"
 #include "ui/wizard/WizardController.h"
@@ -177,5 +178,6 @@ void AddBesparenStap(HuidigeSituatieProcessControllerT &aSituatie)
     proces->Plaats(BesparenSlotT::RapportAuto, std::make_unique<BespaarRapportAutoPageControllerT>());
     proces->Plaats(BesparenSlotT::RapportMotor, std::make_unique<BespaarRapportMotorPageControllerT>());
     proces->Plaats(BesparenSlotT::RapportTriplePlay, std::make_unique<BespaarRapportTriplePlayPageControllerT>());
+    proces->Plaats(BesparenSlotT::RapportAanmaken, std::make_unique<BespaarRapportAanmakenPageControllerT>());
     aSituatie.AddTab(tabBesparen, std::move(proces));
 }

@@ -85,6 +85,10 @@ public:
         if (const auto m = kAls.match(aTekst); m.hasMatch())
             return alinea(bladwijzer(SjabloonBronT::kAlsPrefix + m.captured(1) + QLatin1Char('_') + QString::number(volgendeAls()),
                                      sjabloonTekstMetVelden(m.captured(2))));
+        // An empty paragraph: keeps two tables placed at consecutive
+        // bookmarks apart (adjacent tables would run together).
+        if (aTekst == QLatin1String("~"))
+            return alinea(QString());
         if (aTekst == QLatin1String("---"))
             return alinea(QStringLiteral("<w:r><w:br w:type=\"page\"/></w:r>"));
         if (aTekst == QLatin1String("{{inhoudsopgave}}"))

@@ -8,9 +8,11 @@
 
 namespace {
 
-// The tables every savings-check document gets.
+// The tables every savings-check document gets, in the document's order;
+// the children's table follows the persons' when there are children.
 const char *const kAltijd[] = {"TabelZBKantoor",  "TabelZBKantoorUitleg",   "TabelZBBijlagen",
                                "TabelZBPersoon",  "TabelZBGespreksverslag", "TabelZBWoonpakket"};
+constexpr int kNaPersoon = 4;
 
 // A table and the element of the savings report that switches it on: the
 // flags of the main page (75 and 77 are the first "Reis" and "Ongevallen";
@@ -45,7 +47,7 @@ QStringList BespaarTabelBladwijzers(const NewDossierDataT &aDossier, const QStri
     for (const char *naam : kAltijd)
         namen << QString::fromLatin1(naam);
     if (aDossier.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.heeftKinderen())
-        namen << QStringLiteral("TabelZBKinderen");
+        namen.insert(kNaPersoon, QStringLiteral("TabelZBKinderen"));
     BespaarRapportXML rapport;
     rapport.FromXML(aRapport);
     for (const BespaarRijT &rij : kOpElement)

@@ -23,7 +23,8 @@ using BespaarTabelBouwerT = std::function<ReportT::TablePtr(const QString &aBlad
 // the report lacks it or the name is none of the report's elements.
 QString BespaarElement(const QString &aRapport, const QString &anElement);
 
-// The bookmarks the document gets, in order: the six of every document,
-// "TabelZBKinderen" when the dossier has children, then each insurance and
-// contract table whose flag of the main page is 1.
+// The bookmarks the document gets, in order: office, office note,
+// attachments, persons, "TabelZBKinderen" when the dossier has children,
+// conversation report, fixed costs, then each insurance and contract table
+// whose flag of the main page is 1.
 QStringList BespaarTabelBladwijzers(const NewDossierDataT &aDossier, const QString &aRapport);

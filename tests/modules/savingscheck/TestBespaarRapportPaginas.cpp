@@ -9,6 +9,7 @@
 #include "core/base/Dates.h"
 #include "model/BespaarRapport.h"
 #include "model/ModelLosseProducten.h"
+#include "modules/savingscheck/BespaarRapportAanmaken.h"
 #include "modules/savingscheck/BesparenProcess.h"
 #include "modules/savingscheck/BesparenSpecificatie.h"
 #include "modules/savingscheck/BespaarRapportHuis.h"
@@ -371,12 +372,15 @@ protected:
     }
     static void klik(QRadioButton *aKnop) { aKnop->setChecked(true); }
     QString melding() const { return w.dialogs.texts().value(0); }
-    // Forward from the last page of the step: the page is left (stored) and
-    // the wizard asks to close the analysis, which the test declines.
+    // Forward from a report page to the last savings page BR.GD and on from
+    // there: the page is left (stored) and the wizard asks to close the
+    // analysis, which the test declines.
     bool verlaten()
     {
         w.dialogs.clear();
         w.forward();
+        if (w.dialogs.count() == 0 && w.page<BespaarRapportAanmakenPageControllerT>())
+            w.forward();
         return w.leftTheLastStep();
     }
     // The dossier opened again on the tab "Besparen" and forward from the

@@ -97,6 +97,33 @@ TEST(SjabloonBron, ATemplateBuiltFromItsSourceIsListedAndFilled)
     EXPECT_TRUE(instellingen.contains("<w:updateFields w:val=\"true\"/>")) << "the table of contents is refreshed on opening";
 }
 
+TEST(SjabloonBron, AnEmptyParagraphKeepsTablesAtConsecutiveBookmarksApart)
+{
+    for (const bool apart : {false, true}) {
+        QTemporaryDir map;
+        const QString sjabloon = map.path() + QStringLiteral("/Twee.dotx");
+        const QString bron = apart ? QStringLiteral("[TabelA]\n~\n[TabelB]") : QStringLiteral("[TabelA]\n[TabelB]");
+        SjabloonBronT::Bouw(bron, kStijlen, QByteArray()).schrijf(sjabloon);
+        const QString uit = map.path() + QStringLiteral("/uit.docx");
+        {
+            OpenXMLApplicationControllerT app(QStringLiteral("HYP1"), map.path());
+            auto doc = app.OpenDocument(sjabloon);
+            ASSERT_NE(doc, nullptr);
+            FilledInReportTableT tabel(1, 1);
+            tabel.setCellTexts(0, 0, QStringLiteral("Cel"));
+            doc->InsertTable(QStringLiteral("TabelA"), tabel, false, 0);
+            doc->InsertTable(QStringLiteral("TabelB"), tabel, false, 0);
+            doc->SetOutputFile(uit);
+            doc->SaveDescription();
+            doc->Generate();
+            doc->Lock(uit);
+        }
+        const QByteArray body = deel(uit, QStringLiteral("word/document.xml"));
+        EXPECT_EQ(body.count("<w:tbl>"), 2) << apart;
+        EXPECT_EQ(body.contains("</w:tbl><w:tbl>"), !apart) << body.toStdString();
+    }
+}
+
 TEST(SjabloonBron, AnUnreadableLineIsReportedWithItsNumber)
 {
     try {

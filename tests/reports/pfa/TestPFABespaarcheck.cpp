@@ -39,8 +39,9 @@ TEST(BespaarElement, TheTextBetweenTheTagsOfTheElement)
 TEST_F(PFABespaarcheck, ChildrenAndEachSwitchedOnElementAddTheirTable)
 {
     const QString rapport = QStringLiteral("<Auto>1</Auto><Motor>0</Motor><Zorg>1</Zorg>");
-    EXPECT_EQ(BespaarTabelBladwijzers(*dossier, rapport),
-              kAltijd + QStringList({"TabelZBKinderen", "TabelZBAuto", "TabelZBZorg"}));
+    QStringList metKinderen = kAltijd;
+    metKinderen.insert(4, QStringLiteral("TabelZBKinderen"));
+    EXPECT_EQ(BespaarTabelBladwijzers(*dossier, rapport), metKinderen + QStringList({"TabelZBAuto", "TabelZBZorg"}));
     zonderKinderen();
     EXPECT_EQ(BespaarTabelBladwijzers(*dossier, rapport), kAltijd + QStringList({"TabelZBAuto", "TabelZBZorg"}));
     EXPECT_EQ(BespaarTabelBladwijzers(*dossier, QString()), kAltijd);

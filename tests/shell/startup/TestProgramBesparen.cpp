@@ -9,6 +9,7 @@
 #include "model/ModelDossier.h"
 #include "model/ModelLosseProducten.h"
 #include "modules/savingscheck/BesparenSpecificatie.h"
+#include "modules/savingscheck/BespaarRapportAanmaken.h"
 #include "modules/savingscheck/BespaarRapportHuis.h"
 #include "modules/savingscheck/BespaarRapportTriplePlay.h"
 #include "modules/savingscheck/BespaarRapportVoertuig.h"
@@ -17,6 +18,9 @@
 #include "shell/advice/NewDossierMain.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -26,6 +30,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include "tests/analysis/scenarios/ReferentieDossier.h"
+#include "tests/shell/startup/DesktopOpenRecorder.h"
 #include "tests/shell/startup/PageLayoutCheck.h"
 #include "tests/shell/startup/ProgramVoorzieningenTest.h"
 
@@ -308,6 +314,114 @@ TEST_F(ProgramBesparen, TheVehicleAndEnergyChoicesLeadThroughTheVehiclePagesToTr
     run();
     EXPECT_FALSE(t.Control<QWidget>(QStringLiteral("edtKostenTV"))->isEnabled());
     schermafdruk(QStringLiteral("-brtp"));
+}
+
+// The reference household on the tab "Besparen": "Besparen op vaste lasten"
+// with "Mobiel" leads from BESP.1 straight to the last page BR.GD.
+// The household's address and nationality were entered on the tab
+// "Persoon"; its e-mail address and phone number are not known yet, so the
+// first click on "Genereer document" asks for them and makes no document,
+// the second makes it in the dossier's output folder and hands it to the
+// desktop to open.
+class ProgramBespaarDocument : public ProgramVoorzieningenTest
+{
+protected:
+    void SetUp() override
+    {
+        start(QStringLiteral("Besparen Referentie"), QStringLiteral("Referentie"), [](NewDossierDataT &aDossier) {
+            const QString id = aDossier.HypotheekId.getValue();
+            const QString kantoor = aDossier.TPKantoorId.getValue();
+            aDossier.assign(referentie::referentieDossier());
+            aDossier.HypotheekId.setValue(id);
+            aDossier.TPKantoorId.setValue(kantoor);
+            AnalyseAlgemeenDataT &a = aDossier.HuidigeSituatie.getAlgemeneGegevens().getAnalyseAlgemeen();
+            a.PartnerHeeftAdresClient.setValue(true);
+            for (PersoonsGegevensFieldT *p : {&a.ClientGegevens, &a.PartnerGegevens}) {
+                p->Straat.setValue(QStringLiteral("Lindelaan"));
+                p->Huisnummer.setValue(QStringLiteral("8"));
+                p->Postcode.setValue(QStringLiteral("3581 AB"));
+                p->Plaats.setValue(QStringLiteral("Utrecht"));
+                for (int n = 0; n < 400 && p->HONationaliteit.getDisplayName() != QLatin1String("Nederlandse"); ++n)
+                    p->HONationaliteit.setValue(n);
+            }
+        });
+    }
+};
+
+TEST_F(ProgramBespaarDocument, TheLastSavingsPageMakesTheDocumentAndOpensIt)
+{
+    DesktopOpenRecorderT desktop;
+    openFromBrowse();
+    wizard->View()->resize(1400, 950);
+    pickAndGoForward(DossierNode::kBesparen);
+    auto *besparen = page<BesparenPageControllerT>();
+    ASSERT_NE(besparen, nullptr) << dialogs.texts().join('|').toStdString();
+    TfrmBesparenSpecificatie &form = besparen->Plane().Form();
+    const auto klik = [](QAbstractButton *aKnop) {
+        QTest::mouseClick(aKnop, Qt::LeftButton, {}, QPoint(6, aKnop->height() / 2));
+        ASSERT_TRUE(aKnop->isChecked()) << aKnop->text().toStdString();
+    };
+    klik(form.chkbxKostenLasten);
+    ASSERT_EQ(form.Rijen[10].vink->text(), QStringLiteral("Mobiel"));
+    klik(form.Rijen[10].vink);
+    forward();
+
+    auto *gd = page<BespaarRapportAanmakenPageControllerT>();
+    ASSERT_NE(gd, nullptr) << dialogs.texts().join('|').toStdString();
+    BespaarRapportAanmakenViewPlaneT &p = gd->Plane();
+    EXPECT_EQ(p.getPageCode(), QStringLiteral("BR.GD"));
+    EXPECT_EQ(wizard->View()->GetSelectedTab(), tabBesparen);
+    auto *nummer = p.Control<QLineEdit>(QStringLiteral("edtMobielNummer1"));
+    QTest::keyClicks(nummer, QStringLiteral("06-12345678"));
+    p.Control<QComboBox>(QStringLiteral("cmbMobielProvider1"))->setCurrentIndex(3);
+    bedrag(*p.Bedrag(QStringLiteral("edtMobielKosten1")), 17.5);
+    p.Control<QComboBox>(QStringLiteral("cmbMobielTermijn1"))->setCurrentIndex(0);
+    p.Control<QComboBox>(QStringLiteral("cmbMobielGebruiker1"))->setCurrentIndex(0);
+    QTest::keyClicks(p.Control<QPlainTextEdit>(QStringLiteral("memGespreksverslag")),
+                     QStringLiteral("Mobiele abonnementen vergeleken; offerte volgt."));
+    schermafdruk(QStringLiteral("-brgd"));
+    page_layout::expectTidy({p.Control<QGroupBox>(QStringLiteral("grpbxMobiel")),
+                             p.Control<QGroupBox>(QStringLiteral("grpbxAanmaken"))});
+
+    // First click: the e-mail addresses and phone numbers are asked for.
+    auto *knop = p.Control<QPushButton>(QStringLiteral("btnGenereerDoc"));
+    dialogs.clear();
+    for (const char *invoer : {"klant@example.nl", "partner@example.nl", "030-1234567", "030-7654321"}) {
+        dialogs.addAnswer(IDYES);
+        dialogs.addInput(QString::fromLatin1(invoer));
+    }
+    QTest::mouseClick(knop, Qt::LeftButton);
+    run();
+    EXPECT_EQ(dialogs.count(), 8) << dialogs.texts().join('|').toStdString();
+    EXPECT_TRUE(desktop.geopend.isEmpty());
+    auto &dossier = static_cast<NewDossierDataT &>(*wizard->Storage()->getObject());
+    const AnalyseAlgemeenDataT &a = dossier.HuidigeSituatie.getAlgemeneGegevens().getAnalyseAlgemeen();
+    EXPECT_EQ(a.ClientGegevens.HOEMailAdres.getValue(), QStringLiteral("klant@example.nl"));
+    EXPECT_EQ(a.PartnerGegevens.HOTelefoonNrPrive.getValue(), QStringLiteral("030-7654321"));
+
+    // Second click: the document, opened by the desktop.
+    dialogs.clear();
+    QTest::mouseClick(knop, Qt::LeftButton);
+    run();
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('|').toStdString();
+    ASSERT_EQ(desktop.geopend.size(), 1);
+    const QString document = desktop.geopend.value(0).toLocalFile();
+    EXPECT_EQ(document, gd->LaatsteDocument());
+    EXPECT_TRUE(QFileInfo(document).isFile());
+    EXPECT_EQ(QFileInfo(document).dir().dirName(), dossier.HypotheekId.getValue());
+    EXPECT_TRUE(QFileInfo(document).fileName().endsWith(QStringLiteral("BespaarRapport.docx")));
+    EXPECT_TRUE(QFileInfo::exists(QFileInfo(document).absolutePath() + QStringLiteral("/D4DR/bookmark.txt")));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(document).absolutePath() + QStringLiteral("/bookmark.txt")));
+    BespaarRapportXML opgeslagen;
+    opgeslagen.FromXML(dossier.Besparingen.getItems(0).BespaarRapportXML.getValue());
+    EXPECT_EQ(opgeslagen.getText(219), QStringLiteral("06-12345678"));
+    // Beside the screenshots, for reading the document itself.
+    const QString schermafdrukken = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+    if (!schermafdrukken.isEmpty()) {
+        const QString kopie = QString(schermafdrukken).replace(QStringLiteral(".png"), QStringLiteral("-brgd.docx"));
+        QFile::remove(kopie);
+        EXPECT_TRUE(QFile::copy(document, kopie));
+    }
 }
 
 } // namespace
