@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 
 using namespace HKTPTussenpersoonTeksten;
 
@@ -350,44 +351,12 @@ void HKTPTussenpersoonHandlerT::SetAfgehandeld(BDEObjectTreeStorageT &aStorage)
     slot.klaar();
 }
 
-// ---- the head office's side of the story ----
-
-namespace {
-const QString kNogNiet =
-    QStringLiteral("Het ophalen van statussen en berichten van het hoofdkantoor is in deze versie nog niet beschikbaar.");
-}
-
-void HKTPTussenpersoonHandlerT::StartPolling(StatusCallbackT, RefreshCallbackT)
-{
-    throw TPExceptionT(kNogNiet);
-}
-
-void HKTPTussenpersoonHandlerT::StopPeriodicCheck() {}
-
-void HKTPTussenpersoonHandlerT::CheckStatus()
-{
-    throw TPExceptionT(kNogNiet);
-}
-
-QString HKTPTussenpersoonHandlerT::ListDocuments(const QString &)
-{
-    throw TPExceptionT(kNogNiet);
-}
-
-void HKTPTussenpersoonHandlerT::GetDocument(const QString &, const QString &)
-{
-    throw TPExceptionT(kNogNiet);
-}
+// ---- the offer process ----
 
 void HKTPTussenpersoonHandlerT::RunOfferteTraject(BDEObjectTreeStorageT &)
 {
-    throw TPExceptionT(kNogNiet);
-}
-
-void HKTPTussenpersoonHandlerT::ShowMededelingen(bool anAtStartup)
-{
-    if (!anAtStartup)
-        throw TPExceptionT(kNogNiet);
+    throw TPExceptionT(
+        QStringLiteral("Het offertetraject met het hoofdkantoor is in deze versie nog niet beschikbaar."));
 }
 
 bool HKTPTussenpersoonHandlerT::NeedsWatching(int aHKStatusTP, int aTPStatusTP)

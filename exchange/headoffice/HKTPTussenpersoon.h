@@ -22,6 +22,7 @@
 #include <optional>
 
 class KantoorDataT;
+class QTimer;
 class NewDossierDataT;
 
 namespace HKTPTussenpersoonTeksten {
@@ -96,6 +97,16 @@ struct HKTPTussenpersoonDienstenT
     std::function<QString()> wachtwoord;
     // The installation code sent with a forwarded HDN message.
     QString licentie;
+
+    // The head-office status a dossier row holds (HKStatusTP), read without
+    // opening the dossier; -1 when unknown.
+    std::function<int(const QString &aHypotheekId)> opgeslagenStatus;
+    // The dossier of an id, as the list reads it (no lock); none when unknown.
+    std::function<std::unique_ptr<BDEObjectTreeStorageT>(const QString &aHypotheekId)> open;
+    // One step of the check of the watched applications (step, count).
+    std::function<void(int aStap, int aAantal)> voortgang;
+    // The seconds between two periodic checks.
+    std::function<int()> pollInterval;
 };
 
 class HKTPTussenpersoonHandlerT : public BaseHKTPTussenpersoonHandlerT, public HKTPHandlerT
@@ -131,12 +142,41 @@ public:
     // The exchange folder of a dossier (made when missing).
     QString UitwisselMap(const QString &aHypotheekId) const;
 
-    // ---- the head office's side of the story ----
+    // ---- what the head office did ----
+
+    // The service's status of a dossier (THKStatus as HKStatus).
+    int GetHKStatus(BDEObjectTreeStorageT &aStorage);
+    int GetHKStatusById(const QString &aHypotheekId);
+    // Every watched application once: a status other than the stored one
+    // (and not hksNone) fetches what belongs to it.
+    void CheckStatus() override;
+    // What a new status fetches: nothing for hksNone, hksInitieel and
+    // hksVerwerkt. The interactive flag: a user's command.
+    void Verwerk(BDEObjectTreeStorageT &aStorage, int aHKStatus, bool anInteractief);
+    void InBehandeling(BDEObjectTreeStorageT &aStorage, bool anInteractief);
+    void GetAfwijzing(BDEObjectTreeStorageT &aStorage, bool anInteractief);
+    // The offer lands in the exchange folder under the name the service gives.
+    void GetOfferte(BDEObjectTreeStorageT &aStorage, bool anInteractief);
+    // The head office's version of the application replaces the dossier's
+    // data; the exchange fields stay the intermediary's.
+    void GetAanvraag(BDEObjectTreeStorageT &aStorage, bool anInteractief);
+    QString GetBehandelaar(BDEObjectTreeStorageT &aStorage, bool anInteractief);
+    // The names of the documents waiting at the head office ("####" between
+    // them); empty for an empty id, without asking.
+    QString ListDocuments(const QString &aHypotheekId) override;
+    // A document lands in the exchange folder as "Van Hoofdkantoor <name>".
+    void GetDocument(const QString &aHypotheekId, const QString &aName) override;
+    // The received offer ("Offerte_voor_tp.*") in the exchange folder;
+    // raises "Offerte is niet aangetroffen." without one.
+    QString FindOfferte(BDEObjectTreeStorageT &aStorage);
+
+    // The periodic check: CheckStatus at the poll interval, on the GUI
+    // thread (the dossier databases' connections are the GUI thread's).
     void StartPolling(StatusCallbackT aStatus, RefreshCallbackT aRefresh) override;
     void StopPeriodicCheck() override;
-    void CheckStatus() override;
-    QString ListDocuments(const QString &aKey) override;
-    void GetDocument(const QString &aKey, const QString &aName) override;
+    bool IsPolling() const;
+    // One periodic pass now (the timer's).
+    void PollPass();
     void RunOfferteTraject(BDEObjectTreeStorageT &aStorage) override;
     void ShowMededelingen(bool anAtStartup) override;
 
@@ -157,6 +197,9 @@ private:
     void controleerHypotheek(const NewDossierDataT &aDossier) const;
     // Writes the encrypted dossier file; its path.
     QString schrijfDossier(const HKTPDataT &aDossier) const;
+    // Saves an encrypted file of the head office under aNaam + "_encypted"
+    // in aMap and decrypts it into aNaam; the plain file's path.
+    QString ontsleutelNaar(const QByteArray &aVersleuteld, const QString &aMap, const QString &aNaam) const;
     void zendSchadeMee(NewDossierDataT &aDossier, const QString &aHKId);
 
     QString fOfficeId;
@@ -166,6 +209,10 @@ private:
     HKTPTussenpersoonDienstenT fDiensten;
     std::unique_ptr<IHKWebservice> fClient;
     QStringList fWatchList;
+    std::unique_ptr<QTimer> fTimer;
+    StatusCallbackT fStatus;
+    RefreshCallbackT fRefresh;
+    bool fInPass = false;
 };
 
 class HypotheekHKTPTussenpersoonHandlerT : public HKTPTussenpersoonHandlerT

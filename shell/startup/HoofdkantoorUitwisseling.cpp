@@ -104,6 +104,28 @@ HKTPTussenpersoonDienstenT programmaDiensten(bool aSchade)
         return EnvironmentInstellingenObjectT::getInstance().readString(QStringLiteral("UitwisselWachtwoord"), true);
     };
     d.licentie = EnvironmentInstellingenObjectT::getInstance().readString(kLicentieInstelling, true);
+    d.pollInterval = [] {
+        auto &i = EnvironmentInstellingenObjectT::getInstance();
+        return i.getHKTPPollSeconden() + 60 * i.getHKTPPollMinuten();
+    };
+    if (aSchade) {
+        d.open = [](const QString &anId) { return SchadeDatabaseT::getInstance().openSchade(anId); };
+        d.opgeslagenStatus = [](const QString &anId) {
+            auto storage = SchadeDatabaseT::getInstance().openSchade(anId);
+            auto *schade = storage ? dynamic_cast<HKTPDataT *>(storage->getObject()) : nullptr;
+            return schade ? (schade->HKStatusTP.isNull() ? 0 : int(schade->HKStatusTP.getValue())) : -1;
+        };
+    } else {
+        d.open = [](const QString &anId) -> std::unique_ptr<BDEObjectTreeStorageT> {
+            HypotheekDatabaseT &database = HypotheekDatabaseT::getInstance();
+            auto identifier = database.store().findStorageIdentifier(anId);
+            return identifier ? database.openStorage(identifier.get(), true) : nullptr;
+        };
+        d.opgeslagenStatus = [](const QString &anId) {
+            TDateTime datum = 0;
+            return HypotheekDatabaseT::getInstance().getHKStatusTP(anId, datum);
+        };
+    }
     return d;
 }
 

@@ -8,8 +8,13 @@
 #include <QMap>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <QtEndian>
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
 
 #include <functional>
+#include <optional>
 
 namespace si::hoofdkantoor {
 
@@ -150,6 +155,89 @@ QString lees(const QString &aPad, const QString &aStandaard = QString())
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : aStandaard;
 }
 
+// An exchange file made with the pass phrase, as the program makes them
+// ("TVX1", the rounds, a salt, then nonce, sealed text and tag).
+QByteArray versleutel(const QByteArray &aPlat, const QByteArray &aWachtwoord)
+{
+    constexpr quint32 kRondes = 10000;
+    QByteArray kop("TVX1");
+    char rondes[4];
+    qToBigEndian<quint32>(kRondes, rondes);
+    kop.append(rondes, 4);
+    unsigned char zout[16];
+    unsigned char nonce[12];
+    if (RAND_bytes(zout, sizeof zout) != 1 || RAND_bytes(nonce, sizeof nonce) != 1)
+        return {};
+    kop.append(reinterpret_cast<const char *>(zout), sizeof zout);
+    unsigned char sleutel[32];
+    if (PKCS5_PBKDF2_HMAC(aWachtwoord.constData(), int(aWachtwoord.size()), zout, sizeof zout, int(kRondes),
+                          EVP_sha256(), 32, sleutel) != 1)
+        return {};
+    QByteArray geheim(aPlat.size(), Qt::Uninitialized);
+    unsigned char tag[16];
+    EVP_CIPHER_CTX *c = EVP_CIPHER_CTX_new();
+    int n = 0;
+    bool ok = c && EVP_EncryptInit_ex(c, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+              EVP_CIPHER_CTX_ctrl(c, EVP_CTRL_GCM_SET_IVLEN, sizeof nonce, nullptr) == 1 &&
+              EVP_EncryptInit_ex(c, nullptr, nullptr, sleutel, nonce) == 1 &&
+              EVP_EncryptUpdate(c, nullptr, &n, reinterpret_cast<const unsigned char *>(kop.constData()),
+                                int(kop.size())) == 1 &&
+              EVP_EncryptUpdate(c, reinterpret_cast<unsigned char *>(geheim.data()), &n,
+                                reinterpret_cast<const unsigned char *>(aPlat.constData()), int(aPlat.size())) == 1 &&
+              EVP_EncryptFinal_ex(c, reinterpret_cast<unsigned char *>(geheim.data()) + n, &n) == 1 &&
+              EVP_CIPHER_CTX_ctrl(c, EVP_CTRL_GCM_GET_TAG, sizeof tag, tag) == 1;
+    EVP_CIPHER_CTX_free(c);
+    if (!ok)
+        return {};
+    return kop + QByteArray(reinterpret_cast<const char *>(nonce), sizeof nonce) + geheim +
+           QByteArray(reinterpret_cast<const char *>(tag), sizeof tag);
+}
+
+// An answer with out parameters and, when given, an attachment the result
+// refers to (SOAP with attachments).
+QByteArray antwoordMetBijlage(const QString &anOperatie, const QList<QPair<QString, QString>> &someUit,
+                              const std::optional<QByteArray> &aBijlage)
+{
+    const QByteArray envelopTekst = envelop([&](QXmlStreamWriter &w) {
+        w.writeNamespace(kNs, QStringLiteral("NS1"));
+        w.writeStartElement(kNs, anOperatie + QStringLiteral("Response"));
+        if (aBijlage) {
+            w.writeStartElement(QStringLiteral("return"));
+            w.writeAttribute(QStringLiteral("href"), QStringLiteral("cid:bijlage@hoofdkantoor"));
+            w.writeEndElement();
+        }
+        for (const auto &[naam, waarde] : someUit) {
+            w.writeStartElement(naam);
+            w.writeAttribute(kXsiNs, QStringLiteral("type"),
+                             naam == QLatin1String("aStatusDate") ? QStringLiteral("xsd:dateTime")
+                                                                   : QStringLiteral("xsd:string"));
+            w.writeCharacters(waarde);
+            w.writeEndElement();
+        }
+        w.writeEndElement();
+    });
+    if (!aBijlage)
+        return http(200, "OK", "text/xml; charset=utf-8", envelopTekst);
+    QByteArray grens = "hoofdkantoor-grens-" + QByteArray::number(qHash(*aBijlage), 16);
+    while (aBijlage->contains(grens) || envelopTekst.contains(grens))
+        grens += 'x';
+    const QByteArray body = "--" + grens + "\r\nContent-Type: text/xml; charset=utf-8\r\nContent-ID: <soap@hoofdkantoor>\r\n\r\n" +
+                            envelopTekst + "\r\n--" + grens +
+                            "\r\nContent-Type: application/octet-stream\r\nContent-ID: <bijlage@hoofdkantoor>\r\n\r\n" +
+                            *aBijlage + "\r\n--" + grens + "--\r\n";
+    return http(200, "OK",
+                "multipart/related; type=\"text/xml\"; start=\"<soap@hoofdkantoor>\"; boundary=\"" + grens + "\"", body);
+}
+
+// A file of "VOORTP" encrypted for the intermediary; none when missing.
+std::optional<QByteArray> voorTP(const QString &aMapId, const QString &aNaam)
+{
+    QFile f(QDir(aMapId).filePath(QStringLiteral("VOORTP/") + aNaam));
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return versleutel(f.readAll(), qgetenv("SI_UITWISSEL_WACHTWOORD"));
+}
+
 int &initExPogingen()
 {
     static int pogingen = 0;
@@ -223,6 +311,38 @@ QByteArray bedien(const VerzoekT &v, const centraal::DelenT &aDelen)
     if (op == QLatin1String("status") || op == QLatin1String("statusEx"))
         return antwoord(op, lees(QDir(mapId).filePath(QStringLiteral("status")), QStringLiteral("hksNone")),
                         QStringLiteral("NS2:THKStatus"));
+    if (op.startsWith(QLatin1String("getAfwijzing")) || op.startsWith(QLatin1String("getOfferte")) ||
+        op.startsWith(QLatin1String("getAanvraag"))) {
+        QList<QPair<QString, QString>> uit = {
+            {QStringLiteral("anInfo"), lees(QDir(mapId).filePath(QStringLiteral("bericht")))}};
+        std::optional<QByteArray> bestand;
+        if (op.startsWith(QLatin1String("getOfferte"))) {
+            const QStringList offertes = QDir(QDir(mapId).filePath(QStringLiteral("VOORTP")))
+                                             .entryList({QStringLiteral("Offerte_voor_tp.*")}, QDir::Files, QDir::Name);
+            if (offertes.isEmpty())
+                return fout(QStringLiteral("Demonstratie hoofdkantoor: er is geen offerte."));
+            bestand = voorTP(mapId, offertes.first());
+            uit.append({QStringLiteral("fileName"), offertes.first()});
+        } else if (op.startsWith(QLatin1String("getAanvraag"))) {
+            bestand = voorTP(mapId, id + QStringLiteral(".xml"));
+            if (!bestand)
+                return fout(QStringLiteral("Demonstratie hoofdkantoor: er is geen aangepaste aanvraag."));
+        }
+        if (op.endsWith(QLatin1String("Ex")))
+            uit.append({QStringLiteral("aStatusDate"), lees(QDir(mapId).filePath(QStringLiteral("statusdatum")),
+                                                           QStringLiteral("2026-12-01T10:00:00"))});
+        voegToe(QDir(mapId).filePath(QStringLiteral("berichten")), regel.toUtf8());
+        return antwoordMetBijlage(op, uit, bestand);
+    }
+    if (op == QLatin1String("getDocument")) {
+        const QString naam = v.parameters.value(QStringLiteral("aDocumentName"));
+        if (!gewoneNaam(naam))
+            return fout(QStringLiteral("Demonstratie hoofdkantoor: ongeldige documentnaam."));
+        const std::optional<QByteArray> bestand = voorTP(mapId, naam);
+        if (!bestand)
+            return fout(QStringLiteral("Demonstratie hoofdkantoor: het document is er niet."));
+        return antwoordMetBijlage(op, {{QStringLiteral("anInfo"), QString()}}, bestand);
+    }
     if (op == QLatin1String("getBehandelaar"))
         return antwoord(op, lees(QDir(mapId).filePath(QStringLiteral("behandelaar"))));
     if (op == QLatin1String("checkDocuments"))

@@ -95,6 +95,12 @@ protected:
         d.zendSchade = [this](BDEObjectTreeStorageT &, const QString &aHKId) { schadeVerzonden << aHKId; };
         d.wachtwoord = [] { return kTPWachtwoord; };
         d.licentie = QStringLiteral("LIC-1");
+        d.open = [this](const QString &anId) { return lees(anId); };
+        d.opgeslagenStatus = [this](const QString &anId) {
+            auto storage = lees(anId);
+            return storage ? int(dossier(*storage).HKStatusTP.getValue()) : -1;
+        };
+        d.pollInterval = [] { return 30; };
         return d;
     }
 
@@ -455,6 +461,182 @@ TEST_P(TussenpersoonTest, ForwardingAnHDNMessageGivesItsOutcomeAsText)
     EXPECT_EQ(handler()->ForwardAX(QStringLiteral("ID-1"), bericht), QString());
     EXPECT_EQ(hk(QStringLiteral("ID-1"), QStringLiteral("VOORHK/AX-1.xml")), QStringLiteral("<AX>demonstratie</AX>"));
     EXPECT_FALSE(QFile::exists(bericht + QStringLiteral("_encrypted")));
+}
+
+// ---- what the head office did ----
+
+namespace {
+
+void zetHK(const QString &aMap, const QString &anId, const QString &aBestand, const QByteArray &aInhoud)
+{
+    const QString pad = QDir(aMap).filePath(anId + QLatin1Char('/') + aBestand);
+    QDir().mkpath(QFileInfo(pad).path());
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(aInhoud);
+}
+
+} // namespace
+
+TEST_P(TussenpersoonTest, ACheckFetchesWhatANewStatusBringsAndLeavesTheOthersAlone)
+{
+    start();
+    const QString id = bewaar();
+    auto h = handler();
+    {
+        auto s = lees(id);
+        h->Aanvragen(*s, QString(), false, false);
+    }
+    h->BeginWatchList();
+    h->WatchRow(id);
+    const struct
+    {
+        const char *status;
+        int hkStatusTP;
+        int historie;
+    } cases[] = {
+        {"hksInitieel", HKStatus::Ontvangen, 1},     // as stored: nothing
+        {"hksVerwerkt", HKStatus::Ontvangen, 1},     // nothing to fetch
+        {"hksNone", HKStatus::Ontvangen, 1},
+        {"hksInBenadeling", HKStatus::InBehandeling, 2},
+        {"hksInBenadeling", HKStatus::InBehandeling, 2}, // as stored now
+    };
+    zetHK(path("hk"), id, QStringLiteral("behandelaar"), "acceptant-hk");
+    for (const auto &c : cases) {
+        zetHK(path("hk"), id, QStringLiteral("status"), c.status);
+        h->CheckStatus();
+        auto na = lees(id);
+        EXPECT_EQ(dossier(*na).HKStatusTP.getValue(), c.hkStatusTP) << c.status;
+        EXPECT_EQ(dossier(*na).HistoryTP.getCount(), c.historie) << c.status;
+        EXPECT_EQ(dossier(*na).TPStatusTP.getValue(), TPStatus::Verstuurd) << c.status;
+    }
+    auto na = lees(id);
+    EXPECT_EQ(dossier(*na).HKAcceptantTP.getValue(), QStringLiteral("acceptant-hk"));
+    auto &item = static_cast<NewDossierHistoryDataT &>(dossier(*na).HistoryTP.getHistories(1));
+    EXPECT_EQ(item.Info.getValue(), QStringLiteral("Aanvraag in behandeling genomen"));
+    EXPECT_TRUE(rijHouder(id).isEmpty());
+}
+
+TEST_P(TussenpersoonTest, AnOfferLandsInTheExchangeFolderAndARejectionOfAWithdrawnApplicationIsRefused)
+{
+    start();
+    const QString id = bewaar();
+    const QString gestopt = bewaar();
+    auto h = handler();
+    for (const QString &i : {id, gestopt}) {
+        auto s = lees(i);
+        h->Aanvragen(*s, QString(), false, false);
+    }
+    {
+        auto s = lees(gestopt);
+        h->Afmelden(*s);
+    }
+    zetHK(path("hk"), id, QStringLiteral("VOORTP/Offerte_voor_tp.pdf"), "%PDF demonstratie-offerte");
+    zetHK(path("hk"), id, QStringLiteral("bericht"), "De offerte staat klaar.");
+    auto s = lees(id);
+    h->Verwerk(*s, HKStatus::OfferteGereed, true);
+    auto na = lees(id);
+    EXPECT_EQ(dossier(*na).TPStatusTP.getValue(), TPStatus::OfferteBinnen);
+    EXPECT_EQ(dossier(*na).HKStatusTP.getValue(), HKStatus::OfferteGereed);
+    EXPECT_EQ(dossier(*na).BrowseOnlyLaatsteHKMelding.getValue(), QStringLiteral("De offerte staat klaar."));
+    const QString offerte = h->FindOfferte(*na);
+    EXPECT_EQ(QFileInfo(offerte).fileName(), QStringLiteral("Offerte_voor_tp.pdf"));
+    QFile f(offerte);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("%PDF demonstratie-offerte"));
+    EXPECT_EQ(QDir(path("uitwissel/") + id).entryList(QDir::Files), QStringList{QStringLiteral("Offerte_voor_tp.pdf")})
+        << "the encrypted copy is gone";
+
+    auto w = lees(gestopt);
+    EXPECT_EQ(weigering([&] { h->Verwerk(*w, HKStatus::Afgewezen, true); }),
+              QStringLiteral("De informatie over de afwijzing kan alleen maar worden opgehaald indien de status  "
+                             "\"Verstuurd\" is. De huidige status van deze hypotheekberekening is \"Gestopt\""));
+    EXPECT_EQ(dossier(*lees(gestopt)).HKStatusTP.getValue(), HKStatus::Afgerond);
+    EXPECT_EQ(weigering([&] { h->FindOfferte(*w); }), QStringLiteral("Offerte is niet aangetroffen."));
+}
+
+TEST_P(TussenpersoonTest, AChangedApplicationBringsTheHeadOfficesDataAndKeepsTheExchangeFields)
+{
+    start();
+    const QString id = bewaar();
+    auto h = handler();
+    {
+        auto s = lees(id);
+        dossier(*s).HKTPTPNR.setValue(QStringLiteral("TP9"));
+        h->Aanvragen(*s, QString(), false, false);
+    }
+    // The head office changes the client's surname in what it received.
+    QFile ontvangen(path("hk/") + id + QStringLiteral("/VOORHK/") + id + QStringLiteral(".xml"));
+    ASSERT_TRUE(ontvangen.open(QIODevice::ReadOnly));
+    QByteArray xml = ontvangen.readAll();
+    ASSERT_TRUE(xml.contains("Jansen"));
+    xml.replace("Jansen", "Jansen-Bakker");
+    zetHK(path("hk"), id, QStringLiteral("VOORTP/") + id + QStringLiteral(".xml"), xml);
+    zetHK(path("hk"), id, QStringLiteral("bericht"), "Inkomen aangepast.");
+    zetHK(path("hk"), id, QStringLiteral("status"), "hksAanvraagAangepast");
+    h->BeginWatchList();
+    h->WatchRow(id);
+    h->CheckStatus();
+    auto na = lees(id);
+    NewDossierDataT &d = dossier(*na);
+    EXPECT_EQ(d.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen().ClientGegevens.Achternaam.getValue(),
+              QStringLiteral("Jansen-Bakker"));
+    EXPECT_EQ(d.TPStatusTP.getValue(), TPStatus::Aangepast);
+    EXPECT_EQ(d.HKStatusTP.getValue(), HKStatus::Aangepast);
+    EXPECT_EQ(d.HKTPTPNR.getValue(), QStringLiteral("TP9"));
+    EXPECT_EQ(d.BrowseOnlyLaatsteHKMelding.getValue(), QStringLiteral("Inkomen aangepast."));
+    EXPECT_TRUE(d.LockedBy.getValue().isEmpty());
+    EXPECT_TRUE(rijHouder(id).isEmpty());
+    // A changed application may be sent again.
+    EXPECT_TRUE(weigering([&] { h->Aanvragen(*na, QString(), false, false); }).isEmpty());
+}
+
+TEST_P(TussenpersoonTest, DocumentsOfTheHeadOfficeAreListedAndFetched)
+{
+    start();
+    const QString id = bewaar();
+    auto h = handler();
+    EXPECT_EQ(h->ListDocuments(QString()), QString());
+    EXPECT_EQ(h->ListDocuments(id), QString());
+    zetHK(path("hk"), id, QStringLiteral("VOORTP/brief, deel 1.pdf"), "brief");
+    zetHK(path("hk"), id, QStringLiteral("VOORTP/taxatie.pdf"), "taxatie");
+    const QStringList namen = SplitDocumentList(h->ListDocuments(id));
+    EXPECT_EQ(namen, (QStringList{QStringLiteral("brief, deel 1.pdf"), QStringLiteral("taxatie.pdf")}));
+    for (const QString &naam : namen)
+        h->GetDocument(id, naam);
+    EXPECT_EQ(QDir(path("uitwissel/") + id).entryList(QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("Van Hoofdkantoor brief, deel 1.pdf"), QStringLiteral("Van Hoofdkantoor taxatie.pdf")}));
+}
+
+TEST_P(TussenpersoonTest, APeriodicPassSkipsADossierAUserHoldsAndTakesItNextTime)
+{
+    start();
+    const QString id = bewaar();
+    auto h = handler();
+    {
+        auto s = lees(id);
+        h->Aanvragen(*s, QString(), false, false);
+    }
+    zetHK(path("hk"), id, QStringLiteral("status"), "hksInBenadeling");
+    QStringList statussen;
+    int verversd = 0;
+    h->BeginWatchList();
+    h->WatchRow(id);
+    auto slot = fDb->lock(id, QStringLiteral("collega"));
+    ASSERT_TRUE(slot);
+    h->StartPolling([&](const QString &aTekst) { statussen << aTekst; }, [&] { ++verversd; });
+    EXPECT_TRUE(h->IsPolling());
+    h->PollPass();
+    EXPECT_EQ(dossier(*lees(id)).HKStatusTP.getValue(), HKStatus::Ontvangen) << "held by a user";
+    EXPECT_EQ(rijHouder(id), QStringLiteral("collega"));
+    EXPECT_TRUE(fDb->unlock(*slot));
+    h->PollPass();
+    EXPECT_EQ(dossier(*lees(id)).HKStatusTP.getValue(), HKStatus::InBehandeling);
+    EXPECT_EQ(verversd, 2);
+    EXPECT_EQ(statussen.first(), QStringLiteral("Bezig met controleren status op hoofdkantoor..."));
+    EXPECT_EQ(statussen.last(), QString());
+    h->StopPeriodicCheck();
+    EXPECT_FALSE(h->IsPolling());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, TussenpersoonTest, ::testing::Values(EngineT::SQLite, EngineT::PostgreSQL), engineName);

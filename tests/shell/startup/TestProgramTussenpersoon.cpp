@@ -4,12 +4,15 @@
 // "Beeld" -> "Communicatiekanaal instellen" shows the installation's lenders
 // and keeps the choice in "CommMijTP.ini"; "HKTP Tussenpersoon" ->
 // "Documenten naar Hoofdkantoor..." sends the chosen document, which the
-// head office opens with the exchange pass phrase; "Aanvraag afgehandeld"
-// refuses a dossier that was never sent with the status text.
+// head office opens with the exchange pass phrase; "Check Hoofdkantoor
+// (Eenmalig)" takes in that the head office took the application into
+// treatment; "Documenten van Hoofdkantoor..." fetches what it placed;
+// "Aanvraag afgehandeld" refuses a sent application with the status text.
 
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/Registry.h"
 #include "exchange/headoffice/CommunicatieKeuze.h"
+#include "model/ModelDossier.h"
 #include "model/ModelKantoor.h"
 #include "model/databases/HypotheekDatabase.h"
 #include "model/databases/KantoorDatabase.h"
@@ -24,6 +27,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
@@ -77,6 +81,9 @@ QString bewaarAanvraag()
     dossier.BrowseOnlyOmschrijving.setValue(QStringLiteral("Aankoop Dravelinweg"));
     dossier.BrowseOnlyNaamClient.setValue(QStringLiteral("Jansen"));
     dossier.HKId.setValue(QStringLiteral("2"));
+    // Sent earlier: the list watches it.
+    dossier.TPStatusTP.setValue(1);
+    dossier.HKStatusTP.setValue(1);
     storage->save();
     return dossier.HypotheekId.getValue();
 }
@@ -216,7 +223,38 @@ TEST(ProgramTussenpersoon, TheChannelWindowAndTheDocumentSendingWorkAgainstTheHe
     EXPECT_EQ(ontvangen.readAll(), QByteArray("%PDF-1.4 demonstratie loonstrook"));
     schermafdruk(*form, QStringLiteral("-tussenpersoon"));
 
-    // "Aanvraag afgehandeld" on a calculation never sent: the status text.
+    // The head office takes the application into treatment and places a
+    // letter for the intermediary.
+    const QDir hkDossier(QDir(hk.map.path()).filePath(id));
+    for (const auto &[naam, inhoud] : {std::pair<const char *, QByteArray>{"status", "hksInBenadeling"},
+                                       {"behandelaar", "acceptant-hk"},
+                                       {"VOORTP/brief.pdf", "%PDF-1.4 demonstratie brief"}}) {
+        QDir().mkpath(QFileInfo(hkDossier.filePath(QString::fromLatin1(naam))).path());
+        QFile f(hkDossier.filePath(QString::fromLatin1(naam)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhoud);
+    }
+    dialogs.clear();
+    controller->refresh();
+    form->action(QStringLiteral("HKTP Tussenpersoon"), QStringLiteral("Check Hoofdkantoor (Eenmalig)"))->trigger();
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    {
+        auto identifier = HypotheekDatabaseT::getInstance().store().findStorageIdentifier(id);
+        ASSERT_TRUE(identifier);
+        auto storage = HypotheekDatabaseT::getInstance().openStorage(identifier.get(), true);
+        auto &dossier = static_cast<NewDossierDataT &>(*storage->getObject());
+        EXPECT_EQ(dossier.HKStatusTP.getValue(), 2) << "In Behandeling";
+        EXPECT_EQ(dossier.HKAcceptantTP.getValue(), QStringLiteral("acceptant-hk"));
+    }
+    dialogs.addAnswer(IDYES);
+    form->action(QStringLiteral("HKTP Tussenpersoon"), QStringLiteral("Documenten van Hoofdkantoor..."))->trigger();
+    ASSERT_EQ(dialogs.texts().size(), 1);
+    EXPECT_TRUE(dialogs.texts().first().contains(QStringLiteral("brief.pdf")));
+    QFile brief(QDir(instellingen.getRapportUitvoerFolder()).filePath(id + QStringLiteral("/Van Hoofdkantoor brief.pdf")));
+    ASSERT_TRUE(brief.open(QIODevice::ReadOnly)) << brief.fileName().toStdString();
+    EXPECT_EQ(brief.readAll(), QByteArray("%PDF-1.4 demonstratie brief"));
+
+    // "Aanvraag afgehandeld" on a sent application: the status text.
     dialogs.clear();
     form->action(QStringLiteral("HKTP Tussenpersoon"), QStringLiteral("Aanvraag afgehandeld"))->trigger();
     ASSERT_EQ(dialogs.texts().size(), 1);
