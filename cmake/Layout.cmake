@@ -225,7 +225,7 @@ tarvo_tests(test_hdn tests/hdn SHARDS 3 EXCLUDE tests/hdn/exchange/inkomend DEPS
 # service; the program's own exchange file of a calculation. Uses the model.
 tarvo_layer(exchange)
 tarvo_library(tarvo_exchange exchange EXCLUDE exchange/opal exchange/creditcheck exchange/rates
-              DEPS tarvo_model tarvo_calculationservice tarvo_products tarvo_persistence tarvo_core_platform
+              DEPS tarvo_databases tarvo_model tarvo_calculationservice tarvo_products tarvo_persistence tarvo_core_platform
                    tarvo_core_base Qt6::Network Qt6::Xml)
 tarvo_tests(test_exchange tests/exchange EXCLUDE tests/exchange/opal tests/exchange/creditcheck tests/exchange/rates
             DEPS tarvo_exchange LibXml2::LibXml2 EXTRA tests/products/ProductDbTestSupport.cpp)

@@ -1,8 +1,13 @@
 #include "exchange/headoffice/HKTPHistorie.h"
 
 #include "core/base/Exceptions.h"
+#include "core/platform/Log.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
+#include "persistence/BDEObjectStorage.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -63,13 +68,127 @@ QString meldingTekst(const QString &anInfo)
     return anInfo == HKTPHandlerT::kBegeleidendeInformatie ? QString() : anInfo;
 }
 
+HKTPDataT &dossierVan(BDEObjectTreeStorageT &aStorage)
+{
+    auto *dossier = dynamic_cast<HKTPDataT *>(aStorage.getObject());
+    if (!dossier)
+        throw ETarvoError(QStringLiteral("Deze berekening kan niet met het hoofdkantoor worden uitgewisseld."));
+    return *dossier;
+}
+
 } // namespace
 
-std::optional<QString> HKTPHandlerT::AskHistory(const QString &anAction) const
+std::optional<QString> HKTPHandlerT::AskHistory(const QString &anAction, const QString &aClient) const
 {
     if (!fVraag)
         return std::nullopt;
-    return fVraag(anAction, kBegeleidendeInformatie);
+    return fVraag(anAction, kBegeleidendeInformatie, aClient);
+}
+
+QString HKTPHandlerT::ClientNaam(const HKTPDataT &aDossier)
+{
+    if (const auto *hypotheek = dynamic_cast<const NewDossierDataT *>(&aDossier))
+        return const_cast<NewDossierDataT *>(hypotheek)
+            ->HuidigeSituatie.getHuidigeSituatie()
+            .AlgemeneGegevens.getAnalyseAlgemeen()
+            .ClientGegevens.getVolledigeNaam()
+            .trimmed();
+    const QString naam = aDossier.BrowseOnlyNaamClient.getValue().trimmed();
+    return naam.isEmpty() ? QStringLiteral("?") : naam;
+}
+
+QString HKTPHandlerT::AskInfo(const HKTPDataT &aDossier, const QString &anAction) const
+{
+    if (!fVraag)
+        return kBegeleidendeInformatie;
+    const std::optional<QString> info = AskHistory(anAction, ClientNaam(aDossier));
+    if (!info)
+        throw ETarvoError(QStringLiteral("Aktie \"") + anAction + QStringLiteral("\" afgebroken"));
+    return *info;
+}
+
+QString HKTPHandlerT::MaakDirectory(const QString &aFolder)
+{
+    if (!QFileInfo(aFolder).isDir() && !QDir().mkpath(aFolder))
+        throw ETarvoError(QStringLiteral("Kan de directory ") + aFolder + QStringLiteral(" niet aanmaken"));
+    return aFolder;
+}
+
+void HKTPHandlerT::CheckDocumentSize(const QString &aBestand)
+{
+    const QFileInfo info(aBestand);
+    if (!info.exists() || info.size() <= kMaxDocumentGrootte)
+        return;
+    throw ETarvoError(
+        QStringLiteral("Het op te sturen document mag niet groter zijn dan 4096 KB (4MB), dit document is ") +
+        QString::number(info.size() / 1024) + QStringLiteral(" KB groot"));
+}
+
+std::shared_ptr<BewerkingSlotT> HKTPHandlerT::Lock(BDEObjectTreeStorageT &aStorage) const
+{
+    HKTPDataT &dossier = dossierVan(aStorage);
+    std::shared_ptr<BewerkingSlotT> slot =
+        fSloten.neem ? fSloten.neem(dossier.HypotheekId.getValue(), kHKTPSysteem) : nullptr;
+    if (!slot)
+        throw ETarvoError(kReedsGeopend);
+    // The row holds the lock now; the tree says the same, so a save under it
+    // writes it back unchanged.
+    dossier.LockedBy.setValue(slot->gebruiker);
+    dossier.LockedSince.setValue(slot->sinds);
+    return slot;
+}
+
+void HKTPHandlerT::Unlock(BDEObjectTreeStorageT &aStorage, const std::shared_ptr<BewerkingSlotT> &aSlot) const
+{
+    HKTPDataT &dossier = dossierVan(aStorage);
+    dossier.LockedBy.setNull();
+    dossier.LockedSince.setNull();
+    try {
+        aStorage.save();
+    } catch (...) {
+        Release(aSlot);
+        throw;
+    }
+    Release(aSlot);
+}
+
+void HKTPHandlerT::Release(const std::shared_ptr<BewerkingSlotT> &aSlot) const
+{
+    if (aSlot && fSloten.geefVrij && !fSloten.geefVrij(*aSlot))
+        TDebug::Log(QStringLiteral("Lock niet vrijgegeven: ") + aSlot->hypotheekId, QStringLiteral("HKTPHandlerT.Release"));
+}
+
+void HKTPHandlerT::ResetHKTPData(BDEObjectTreeStorageT *aStorage) const
+{
+    if (!aStorage)
+        return;
+    HKTPVergrendelingT slot(*this, *aStorage);
+    HKTPDataT &d = dossierVan(*aStorage);
+    for (DataSimpleFieldT *veld : std::initializer_list<DataSimpleFieldT *>{
+             &d.TPAcceptantHK, &d.HKAcceptantHK, &d.TPAcceptantTP, &d.HKAcceptantTP, &d.TPStatusHK, &d.HKStatusHK,
+             &d.HKTPStatusDatumHK, &d.TPStatusTP, &d.HKStatusTP, &d.HKTPStatusDatumTP})
+        veld->setNull();
+    for (const char *naam : {"HistoryHK", "HistoryTP"})
+        if (auto *lijst = dynamic_cast<HistoryArrayFieldT *>(d.getFieldForPath(QString::fromLatin1(naam))))
+            for (int i = lijst->getCount() - 1; i >= 0; --i)
+                lijst->removeAt(i);
+    slot.klaar();
+}
+
+HKTPVergrendelingT::HKTPVergrendelingT(const HKTPHandlerT &aHandler, BDEObjectTreeStorageT &aStorage)
+    : fHandler(aHandler), fStorage(aStorage), fSlot(aHandler.Lock(aStorage))
+{
+}
+
+HKTPVergrendelingT::~HKTPVergrendelingT()
+{
+    fHandler.Release(fSlot);
+}
+
+void HKTPVergrendelingT::klaar()
+{
+    std::shared_ptr<BewerkingSlotT> slot = std::move(fSlot);
+    fHandler.Unlock(fStorage, slot);
 }
 
 BaseHistoryDataT &HKTPHandlerT::NewHistoryItem(HKTPDataT &aDossier, bool aHoofdkantoor)

@@ -26,6 +26,12 @@ std::function<QList<HDNHoofdkantoorKeuzeT>()> &programmaHoofdkantoren()
     return lijst;
 }
 
+std::function<bool(int)> &programmaViaFunder()
+{
+    static std::function<bool(int)> viaFunder;
+    return viaFunder;
+}
+
 std::function<void(NewDossierDataT &, int)> &programmaNaVerzending()
 {
     static std::function<void(NewDossierDataT &, int)> naVerzending;
@@ -87,6 +93,11 @@ bool HDNBerichtGeplaatst(const NewDossierDataT &aDossier, int aHistorieVoor)
     return na > aHistorieVoor && HuidigeHDNStatus(aDossier) != HDNSchrijfStatus::kValidatieMislukt;
 }
 
+void SetHDNViaFunder(std::function<bool(int aGeldverstrekkerId)> aViaFunder)
+{
+    programmaViaFunder() = std::move(aViaFunder);
+}
+
 void SetHDNHoofdkantoren(std::function<QList<HDNHoofdkantoorKeuzeT>()> aLijst)
 {
     programmaHoofdkantoren() = std::move(aLijst);
@@ -110,10 +121,10 @@ HDNVerzendDienstenT HDNVerzendDienstenT::metStandaarden() const
         d.kantoor = &programmaKantoor;
     if (!d.arrangement)
         d.arrangement = &programmaArrangement;
-    // Until the head-office routing lands every lender goes straight to its
-    // funder.
+    // The channel choice per lender; without one every lender goes straight
+    // to its funder.
     if (!d.viaFunder)
-        d.viaFunder = [](int) { return true; };
+        d.viaFunder = programmaViaFunder() ? programmaViaFunder() : [](int) { return true; };
     if (!d.tpBereik)
         d.tpBereik = [] {
             return std::pair<int, int>{ValWaardenT::Instance().GetWaardeInt(199, 0),

@@ -127,5 +127,9 @@ bool HDNBerichtGeplaatst(const NewDossierDataT &aDossier, int aHistorieVoor);
 void SetHDNNaVerzending(std::function<void(NewDossierDataT &aDossier, int aRoute)> aNaVerzending);
 void UploadDWHNaVerzending(NewDossierDataT &aDossier, int aRoute);
 
+// The program's channel choice per lender: false when the lender's
+// applications go only through a head office. Installed by the shell.
+void SetHDNViaFunder(std::function<bool(int aGeldverstrekkerId)> aViaFunder);
+
 // The program's head-office list, installed by the shell at start-up.
 void SetHDNHoofdkantoren(std::function<QList<HDNHoofdkantoorKeuzeT>()> aLijst);

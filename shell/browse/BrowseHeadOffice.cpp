@@ -186,8 +186,11 @@ void BaseBrowseControllerT::registerHeadOfficeCommands()
     if (getTussenpersoonHandler()) {
         registerCommand(C::OfferProcess, [this] { offerProcess(); });
         registerCommand(C::SetHandled, [this] {
-            if (auto storage = selectedTree())
-                getTussenpersoonHandler()->SetAfgehandeld(*storage);
+            auto storage = selectedTree();
+            if (!storage)
+                return;
+            // A refusal is the adviser's message, never an escaped exception.
+            runFramed(FrameT::Plain, true, [&] { getTussenpersoonHandler()->SetAfgehandeld(*storage); });
         });
         registerCommand(C::DocumentsToHeadOffice, [this] {
             auto storage = selectedTree();

@@ -265,6 +265,8 @@ void DossierBrowseControllerT::buildMenus()
     }
     if (fServices.chooseHeadOffices)
         registerCommand(C::HeadOffices, [this] { fServices.chooseHeadOffices(form()); });
+    if (fServices.chooseChannels)
+        registerCommand(C::CommunicationChannel, [this] { fServices.chooseChannels(); });
     if (fServices.editOffice)
         registerCommand(C::EditOffice, [this] { editOffice(); });
     if (fServices.editWebsiteSettings)

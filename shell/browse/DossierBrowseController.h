@@ -149,6 +149,8 @@ struct DossierBrowseServicesT
     QString handelsnaam;
     // "Hoofdkantoren": the office's choice of head offices (none: disabled).
     std::function<void(QWidget *aParent)> chooseHeadOffices;
+    // The channel per lender ("Communicatiekanaal instellen").
+    std::function<void()> chooseChannels;
     // "&Kantoor": the office settings of the logged-in office (none: disabled).
     std::function<void(QWidget *aParent)> editOffice;
     // "Instellingen &website": the website settings through the local

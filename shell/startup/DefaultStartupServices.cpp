@@ -1,4 +1,7 @@
 #include "shell/startup/DefaultStartupServices.h"
+#include "exchange/headoffice/CommunicatieKeuze.h"
+#include "exchange/headoffice/HKTPTussenpersoon.h"
+#include "shell/startup/HoofdkantoorUitwisseling.h"
 
 #include "ui/controls/FormRunner.h"
 
@@ -211,11 +214,14 @@ struct BrowseOwnedPartsT
         : settings(std::make_unique<BrowseSettingsT>()),
           store(std::make_unique<HypotheekBrowseStoreT>(HypotheekDatabaseT::getInstance(), [](const QString &anId) {
               OpenBerekeningById(anId, programOpenBerekeningServices());
-          }))
+          })),
+          tussenpersoon(std::make_unique<ProgrammaTussenpersoonT>())
     {
     }
     std::unique_ptr<BrowseSettingsT> settings;
     std::unique_ptr<HypotheekBrowseStoreT> store;
+    // The intermediary's side of the head-office exchange.
+    std::unique_ptr<ProgrammaTussenpersoonT> tussenpersoon;
 };
 
 BrowseServicesT programBrowseServices(BrowseOwnedPartsT &aParts)
@@ -228,6 +234,7 @@ BrowseServicesT programBrowseServices(BrowseOwnedPartsT &aParts)
     BrowseServicesT services;
     services.store = aParts.store.get();
     services.settings = aParts.settings.get();
+    services.tussenpersoon = aParts.tussenpersoon->hypotheek.get();
     services.userName = gebruiker;
     services.environment.administrator = beheerder;
     services.environment.masterOffice = kantoor == QLatin1String("MASTER");
@@ -304,8 +311,8 @@ BrowseServicesT programBrowseServices(BrowseOwnedPartsT &aParts)
         KantoorDatabaseT *database = KantoorDatabaseT::getInstance();
         return database ? database->getKantoor() : nullptr;
     };
-    services.askInformation = [](const QString &anAction, const QString &aPrompt) {
-        return VraagBegeleidendeInformatie(anAction, aPrompt);
+    services.askInformation = [](const QString &anAction, const QString &aPrompt, const QString &aClient) {
+        return VraagBegeleidendeInformatie(anAction, aPrompt, aClient);
     };
     return services;
 }
@@ -503,7 +510,12 @@ DossierBrowseServicesT programDossierBrowseServices()
     services.startHidden = [](const QString &aProgram, const QStringList &aSwitches) {
         return QProcess::startDetached(aProgram, aSwitches, QFileInfo(aProgram).absolutePath());
     };
-    services.chooseHeadOffices = [](QWidget *aParent) { ShowHoofdkantoorKeuze(aParent); };
+    services.chooseHeadOffices = [](QWidget *aParent) {
+        ShowHoofdkantoorKeuze(aParent);
+        // The channel choice names the office's head offices.
+        CommunicatieKeuzeHandlerT::Vergeet();
+    };
+    services.chooseChannels = [] { CommunicatieKeuzeHandlerT::Instance().ShowKeuze(); };
     services.editOffice = [](QWidget *aParent) { ToonKantoorInstellingen(aParent); };
     services.editWebsiteSettings = [](QWidget *aParent) { ToonWebsiteInstellingen(aParent); };
     services.editCostSettings = &ToonGrondslagen;
@@ -557,6 +569,8 @@ DefaultStartupServicesT::DefaultStartupServicesT(std::unique_ptr<LoginServiceT> 
     // Every application the HDN send page sends is summarised for the
     // maker's data warehouse.
     SetHDNNaVerzending(UploadDWHNaVerzending);
+    // The channel per lender, the head-office service's fallback address.
+    InstalleerHoofdkantoorUitwisseling();
     // The HDN send page offers the head offices the office chose.
     SetHDNHoofdkantoren([] {
         QList<HDNHoofdkantoorKeuzeT> lijst;

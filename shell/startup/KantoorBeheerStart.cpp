@@ -1,3 +1,4 @@
+#include "shell/startup/HoofdkantoorUitwisseling.h"
 #include "shell/startup/KantoorBeheerStart.h"
 #include "shell/startup/KtoDienst.h"
 
@@ -100,6 +101,7 @@ KantoorBeheerDienstenT ProgramKantoorDiensten(KantoorOpslagT &anOpslag)
     };
     d.openWebsite = [](const QString &anAdres) { QDesktopServices::openUrl(QUrl(anAdres)); };
     d.tussenpersoonId = instelling(KantoorInstellingNamen::kTussenpersoonId);
+    d.hoofdkantoorClient = [](const QString &anAdres) { return MaakHoofdkantoorClient(anAdres); };
     d.ktoBeheer.gebruiker = instelling(KantoorInstellingNamen::kKtoBeheerGebruiker);
     d.ktoBeheer.wachtwoord = ktoBeheerWachtwoord();
     d.ktoBeheer.masterId = instelling(KantoorInstellingNamen::kKtoMasterId);

@@ -81,6 +81,12 @@ const QString MaximaalPageControllerT::kExportNietBeschikbaar =
 
 namespace {
 
+MaximaalCommunicatieBronT &programmaCommunicatie()
+{
+    static MaximaalCommunicatieBronT bron;
+    return bron;
+}
+
 MaximaalExportMakerT &programmaExport()
 {
     static MaximaalExportMakerT maker;
@@ -177,7 +183,7 @@ std::unique_ptr<WizardPageViewT> MaximaalPageControllerT::CreateView()
     p.btnExtraInfo->OnClick = [this](ControlAdapterT *) { ToonExtraInfo(); };
     p.btnSaveKolommen->OnClick = [this](ControlAdapterT *) { KolommenOpslaan(); };
     fGrid = new MaximaalGridT(f.MainGrid);
-    fGrid->ZetCommunicatie(fDiensten.communicatie);
+    fGrid->ZetCommunicatie(fDiensten.communicatie ? fDiensten.communicatie : programmaCommunicatie());
     fGrid->OnInfo = [this](int aRij, bool aMogelijk) { toonInfo(aRij, aMogelijk); };
     QObject::connect(f.MainGrid, &QTableWidget::cellDoubleClicked, &f, [this](int, int) {
         // A double click on a chosen row goes forward, as the button does.
@@ -926,6 +932,11 @@ void MaximaalPageControllerT::ControlExit(ControlAdapterT *anAdapter)
     } else if (anAdapter == p.edtRenteBespreek || dynamic_cast<BooleanControlAdapterT *>(anAdapter)) {
         markeerGewijzigd();
     }
+}
+
+void InstalleerMaximaalCommunicatie(MaximaalCommunicatieBronT aBron)
+{
+    programmaCommunicatie() = std::move(aBron);
 }
 
 MaximaalExportMakerT InstalleerMaximaalExport(MaximaalExportMakerT aMaker)

@@ -107,6 +107,10 @@ using MaximaalExportMakerT = std::function<void(const MaximaalExportT &)>;
 // document maker lives with the advice-report generator); a page without
 // an export service of its own uses it. Answers the one installed before.
 MaximaalExportMakerT InstalleerMaximaalExport(MaximaalExportMakerT aMaker);
+// The program's channel choice per lender of an arrangement (WFD column),
+// which start-up installs; a page without one of its own uses it.
+using MaximaalCommunicatieBronT = std::function<MaximaalCommunicatieT(const QString &anArrangement)>;
+void InstalleerMaximaalCommunicatie(MaximaalCommunicatieBronT aBron);
 
 // What the page uses outside itself.
 struct MaximaalDienstenT

@@ -30,7 +30,7 @@ TEST(AskHistory, AsksWithThePromptAndGivesTheAnswerOrNone)
     QString gevraagdActie;
     QString gevraagdPrompt;
     std::optional<QString> antwoord = QStringLiteral("Gewijzigde inkomensgegevens");
-    const HKTPHandlerT handler([&](const QString &anAction, const QString &aPrompt) {
+    const HKTPHandlerT handler([&](const QString &anAction, const QString &aPrompt, const QString &) {
         gevraagdActie = anAction;
         gevraagdPrompt = aPrompt;
         return antwoord;

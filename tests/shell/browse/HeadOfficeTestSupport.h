@@ -199,7 +199,7 @@ protected:
         s.tussenpersoon = metHandlers ? &tp : nullptr;
         s.hoofdkantoor = metHandlers ? &hk : nullptr;
         s.kantoor = [this] { return &kantoor; };
-        s.askInformation = [this](const QString &anAction, const QString &) {
+        s.askInformation = [this](const QString &anAction, const QString &, const QString &) {
             gevraagd << anAction;
             return antwoord;
         };

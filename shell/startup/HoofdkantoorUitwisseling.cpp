@@ -1,0 +1,227 @@
+#include "shell/startup/HoofdkantoorUitwisseling.h"
+
+#include "core/platform/EnvironmentInstellingen.h"
+#include "core/platform/Log.h"
+#include "exchange/datawarehouse/DWHAanvraag.h"
+#include "exchange/headoffice/CommunicatieKeuze.h"
+#include "exchange/headoffice/HKTPTussenpersoon.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelDossier.h"
+#include "model/ModelKantoor.h"
+#include "model/databases/HypotheekDatabase.h"
+#include "model/databases/KantoorDatabase.h"
+#include "model/databases/SchadeDatabase.h"
+#include "pages/hdn/HDNVerzendDiensten.h"
+#include "pages/mortgage/maximum/MaximaalPage.h"
+#include "products/controller/BlackboxController.h"
+#include "products/controller/MijDB.h"
+#include "products/records/BlackboxRecords.h"
+#include "shell/browse/BegeleidendeInformatie.h"
+#include "shell/browse/CommunicatieSelectie.h"
+#include "shell/office/KantoorDiensten.h"
+#include "ui/controls/FormRunner.h"
+#include "ui/controls/TarvoShowMessage.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// The setting that names the installation code sent with a forwarded HDN
+// message; the intermediary identification is the office settings' one.
+const QString kLicentieInstelling = QStringLiteral("Licentiecode");
+
+KantoorDataT *programmaKantoor()
+{
+    KantoorDatabaseT *database = KantoorDatabaseT::getInstance();
+    return database ? database->getKantoor() : nullptr;
+}
+
+QString tussenpersoonId()
+{
+    return EnvironmentInstellingenObjectT::getInstance().readString(KantoorInstellingNamen::kTussenpersoonId, true);
+}
+
+std::optional<HKTPArrangementT> programmaArrangement(const QString &anId)
+{
+    const ArrangementBlackboxP a = TMijDB::Instance().Controller().GetArrangement(anId);
+    if (!a)
+        return std::nullopt;
+    HKTPArrangementT r;
+    r.geldverstrekker = a->LeningMaatschappijID;
+    if (const BlackboxMaatschappijP lener = TMijDB::Instance().GetMaatschappijObject(a->LeningMaatschappijID)) {
+        r.heeftGeldverstrekker = true;
+        r.verouderd = lener->VerouderdProduct;
+    }
+    return r;
+}
+
+HKTPTussenpersoonDienstenT programmaDiensten(bool aSchade)
+{
+    HKTPTussenpersoonDienstenT d;
+    d.kantoor = &programmaKantoor;
+    d.maakClient = [](const QString &anAdres, bool aIsSchade) {
+        return GetIHKWebservice(QString(), anAdres, aIsSchade, false);
+    };
+    if (aSchade) {
+        d.sloten.neem = [](const QString &anId, const QString &aHouder) -> std::shared_ptr<BewerkingSlotT> {
+            DossierBewerkingT b = SchadeDatabaseT::getInstance().openVoorBewerking(anId, aHouder);
+            return b ? b.slot : nullptr;
+        };
+        d.sloten.geefVrij = [](const BewerkingSlotT &aSlot) { return SchadeDatabaseT::getInstance().unlock(aSlot); };
+    } else {
+        d.sloten.neem = [](const QString &anId, const QString &aHouder) {
+            return HypotheekDatabaseT::getInstance().lock(anId, aHouder);
+        };
+        d.sloten.geefVrij = [](const BewerkingSlotT &aSlot) { return HypotheekDatabaseT::getInstance().unlock(aSlot); };
+    }
+    d.vraagInfo = [](const QString &anAction, const QString &aPrompt, const QString &aClient) {
+        return VraagBegeleidendeInformatie(anAction, aPrompt, aClient);
+    };
+    d.meld = [](const QString &aTekst) { ShowMessageEx(aTekst); };
+    d.vraagJaNee = [](const QString &aVraag) {
+        return MessageBoxEx(aVraag, QCoreApplication::applicationName(), MB_YESNO | MB_ICONQUESTION) == IDYES;
+    };
+    d.kiesDocument = [](const QString &aCaption, const QString &aFilter) {
+        OpenFileRequestT vraag;
+        vraag.caption = aCaption;
+        vraag.filter = aFilter;
+        return GetFormRunner().openFileName(vraag);
+    };
+    d.gebruiker = [] { return EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam(); };
+    d.uitwisselMap = [] { return EnvironmentInstellingenObjectT::getInstance().getRapportUitvoerFolder(); };
+    d.databaseVersie = [] { return HypotheekDatabaseT::getInstance().getVersie().number; };
+    d.arrangement = &programmaArrangement;
+    d.viaHoofdkantoor = [](int aGeldverstrekker) {
+        return CommunicatieKeuzeHandlerT::Instance().ViaHoofdkantoor(QString::number(aGeldverstrekker));
+    };
+    d.dwh = [](NewDossierDataT &aDossier) {
+        if (aDossier.Scenarios.getCount() > 0)
+            UploadDWH(TDWHAanvraag(aDossier.HuidigeSituatie, 1, aDossier.HypotheekId.getValue(),
+                                   aDossier.Scenarios.getHypotheekBerekening(0)));
+    };
+    // Only the configured pass phrase: never the built-in default.
+    d.wachtwoord = [] {
+        return EnvironmentInstellingenObjectT::getInstance().readString(QStringLiteral("UitwisselWachtwoord"), true);
+    };
+    d.licentie = EnvironmentInstellingenObjectT::getInstance().readString(kLicentieInstelling, true);
+    d.pollInterval = [] {
+        auto &i = EnvironmentInstellingenObjectT::getInstance();
+        return i.getHKTPPollSeconden() + 60 * i.getHKTPPollMinuten();
+    };
+    if (aSchade) {
+        d.open = [](const QString &anId) { return SchadeDatabaseT::getInstance().openSchade(anId); };
+        d.opgeslagenStatus = [](const QString &anId) {
+            auto storage = SchadeDatabaseT::getInstance().openSchade(anId);
+            auto *schade = storage ? dynamic_cast<HKTPDataT *>(storage->getObject()) : nullptr;
+            return schade ? (schade->HKStatusTP.isNull() ? 0 : int(schade->HKStatusTP.getValue())) : -1;
+        };
+    } else {
+        d.open = [](const QString &anId) -> std::unique_ptr<BDEObjectTreeStorageT> {
+            HypotheekDatabaseT &database = HypotheekDatabaseT::getInstance();
+            auto identifier = database.store().findStorageIdentifier(anId);
+            return identifier ? database.openStorage(identifier.get(), true) : nullptr;
+        };
+        d.opgeslagenStatus = [](const QString &anId) {
+            TDateTime datum = 0;
+            return HypotheekDatabaseT::getInstance().getHKStatusTP(anId, datum);
+        };
+    }
+    return d;
+}
+
+// The office settings' test of an address typed there.
+class HoofdkantoorTestClientT : public HoofdkantoorClientT
+{
+public:
+    explicit HoofdkantoorTestClientT(std::unique_ptr<IHKWebservice> aDienst) : fDienst(std::move(aDienst)) {}
+    QString checkCommunicatieDIN(const QString &aTpId) override { return roep([&] { return fDienst->checkCommunicatieDIN(aTpId); }); }
+    QString checkCommunicatie(const QString &aTpId) override { return roep([&] { return fDienst->checkCommunicatie(aTpId); }); }
+
+private:
+    template <class F>
+    static QString roep(F aCall)
+    {
+        try {
+            return aCall();
+        } catch (const EHKHttpFout &e) {
+            throw HoofdkantoorHttpFoutT(e.tekst().toStdString());
+        } catch (const soap::SoapFoutT &e) {
+            throw ETarvoError(e.tekst());
+        }
+    }
+    std::unique_ptr<IHKWebservice> fDienst;
+};
+
+} // namespace
+
+ProgrammaTussenpersoonT::ProgrammaTussenpersoonT()
+{
+    const QString tpId = tussenpersoonId();
+    const KantoorDataT *kantoor = programmaKantoor();
+    const QString adres = kantoor ? kantoor->WebserviceAdres.getValue() : QString();
+    schade = std::make_unique<SchadeHKTPTussenpersoonHandlerT>(QString(), tpId, programmaDiensten(true));
+    schade->SetHoofdkantoor(adres, tpId);
+    HKTPTussenpersoonDienstenT d = programmaDiensten(false);
+    d.gekoppeldeSchade = [](const QString &aHypotheekId) -> std::unique_ptr<BDEObjectTreeStorageT> {
+        SchadeDatabaseT &database = SchadeDatabaseT::getInstance();
+        const QString id = database.getConnectedSchadeId(aHypotheekId);
+        return id.isEmpty() ? nullptr : database.openSchade(id);
+    };
+    SchadeHKTPTussenpersoonHandlerT *schadeHandler = schade.get();
+    d.zendSchade = [schadeHandler](BDEObjectTreeStorageT &aSchade, const QString &aHKId) {
+        schadeHandler->Aanvragen(aSchade, aHKId, true, false);
+    };
+    hypotheek = std::make_unique<HypotheekHKTPTussenpersoonHandlerT>(QString(), tpId, std::move(d));
+    hypotheek->SetHoofdkantoor(adres, tpId);
+}
+
+ProgrammaTussenpersoonT::~ProgrammaTussenpersoonT() = default;
+
+void InstalleerHoofdkantoorUitwisseling()
+{
+    SetHKKantoorAdres([](const QString &aKantoorId) -> QString {
+        KantoorDatabaseT *database = KantoorDatabaseT::getInstance();
+        KantoorDataT *kantoor = database ? database->getKantoor(aKantoorId) : nullptr;
+        return kantoor ? kantoor->WebserviceAdres.getValue() : QString();
+    });
+    CommunicatieKeuzeBronT bron;
+    bron.geldverstrekkers = [] {
+        QList<QPair<int, QString>> lijst;
+        try {
+            for (const MaatschappijLijstItemT &item : TMijDB::Instance().Controller().GetGeldverstrekkers())
+                lijst.append({item.id, item.naam});
+        } catch (...) {
+            TDebug::Log(ExceptionText(std::current_exception()), QStringLiteral("CommunicatieKeuze.geldverstrekkers"));
+        }
+        return lijst;
+    };
+    bron.hoofdkantoren = [] {
+        KantoorDataT *kantoor = programmaKantoor();
+        return kantoor ? kantoor->Hoofdkantoren.getDisplayNamen() : QStringList();
+    };
+    bron.iniMap = [] { return EnvironmentInstellingenObjectT::getInstance().getIniFolder(); };
+    CommunicatieKeuzeHandlerT::Installeer(std::move(bron));
+    InstalleerCommunicatieSelectie();
+
+    InstalleerMaximaalCommunicatie([](const QString &anArrangement) {
+        MaximaalCommunicatieT c;
+        const std::optional<HKTPArrangementT> a = programmaArrangement(anArrangement);
+        if (!a)
+            return c;
+        const QString nummer = QString::number(a->geldverstrekker);
+        c.viaFunder = CommunicatieKeuzeHandlerT::Instance().ViaFunder(nummer);
+        c.viaHoofdkantoor = CommunicatieKeuzeHandlerT::Instance().ViaHoofdkantoor(nummer);
+        return c;
+    });
+    SetHDNViaFunder([](int aGeldverstrekker) {
+        return CommunicatieKeuzeHandlerT::Instance().ViaFunder(QString::number(aGeldverstrekker));
+    });
+}
+
+std::unique_ptr<HoofdkantoorClientT> MaakHoofdkantoorClient(const QString &anAdres)
+{
+    std::unique_ptr<IHKWebservice> dienst = GetIHKWebservice(QString(), anAdres, false, true);
+    if (!dienst)
+        return nullptr;
+    return std::make_unique<HoofdkantoorTestClientT>(std::move(dienst));
+}
