@@ -330,6 +330,10 @@ QString EuroCentenTekst(double aBedrag)
     QString tekst = FormatBedragCentenTabLaatst(true, false, true, aBedrag, true);
     tekst.remove(QLatin1Char(' '));
     tekst.remove(QChar(0x00A0));
+    // The tab before the cents lined amounts up on a decimal tab stop; the
+    // savings document's cells have none, so it printed as a wide gap that
+    // broke the amount over two lines.
+    tekst.remove(QLatin1Char('\t'));
     return QStringLiteral("Euro ") + tekst.trimmed();
 }
 
