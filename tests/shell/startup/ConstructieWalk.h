@@ -12,6 +12,7 @@
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
+#include "pages/clientprofile/CHFPages.h"
 #include "pages/construction/ConstructieOverzicht.h"
 #include "pages/construction/LeningdeelPage.h"
 #include "pages/mortgage/OnderpandKeuzePage.h"
@@ -88,6 +89,25 @@ inline void voorbijLeningdeel1(ProgramWizardTest &t)
     ASSERT_NE(c2, nullptr) << meldingen();
     ASSERT_EQ(c2->Nummer(), 1);
     t.forward();
+}
+
+// On C.00 (the walk's advice exceeds the lender's norms): the first reason
+// that needs no explanation, or the explanation when the lender has none.
+inline void motiveerNormoverschrijding(ProgramWizardTest &t)
+{
+    auto *c00 = t.page<MotivatieCHFPageControllerT>();
+    if (!c00)
+        return;
+    MotivatieCHFViewPlaneT &p = c00->Plane();
+    const std::vector<TMotivatie> &redenen = c00->Redenen();
+    for (size_t i = 0; i < redenen.size(); ++i)
+        if (!redenen[i].extraTekstNodig) {
+            p.CmbxMotivatie->SetItemIndex(int(i));
+            p.CmbxMotivatie->DoChange();
+            return;
+        }
+    p.edtRedenMotivatieToelichting->SetText(QStringLiteral("Toelichting van de adviseur"));
+    p.edtRedenMotivatieToelichting->DoChange();
 }
 
 // The page on the construction tab (or another): no control overlaps
