@@ -43,6 +43,7 @@
 
 #include <typeinfo>
 
+#include "tests/shell/startup/ConstructieWalk.h"
 #include "tests/shell/startup/DashboardWalk.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
 
@@ -357,6 +358,7 @@ TEST_F(ProgramAankoopWalk, APurchaseRunsFromTheDashboardToAnAcceptedConstruction
         schermafdruk(QStringLiteral("-08-c2-%1").arg(i));
         forward();
     }
+    constructie_walk::voorbijNormtoets(*this);
     auto *validatie = page<ConstructieValidatiePageControllerT>();
     if (validatie) {
         schermafdruk(QStringLiteral("-09-validatie"));

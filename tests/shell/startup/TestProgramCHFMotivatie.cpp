@@ -91,7 +91,7 @@ protected:
     // Past C.2 of loan part 1, then forward until C.01 or C.00.
     void naarNormtoets()
     {
-        constructie_walk::voorbijLeningdeel1(*this);
+        constructie_walk::voorbijLeningdeel1(*this, false);
         for (int stap = 0; stap < 6 && code() != QLatin1String("C.00") && code() != QLatin1String("C.01"); ++stap) {
             codes << code();
             if (auto *c2 = page<LeningdeelPageControllerT>(); c2 && c2->Plane().edtRente->GetValue() <= 0)

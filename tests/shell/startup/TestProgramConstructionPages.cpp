@@ -449,6 +449,7 @@ TEST_F(ProgramConstructionValidation, AConstructionThatBreaksALenderRuleStopsOnT
     c2->Plane().edtLooptijdInJaren->DoChange();
     dialogs.clear();
     forward();
+    constructie_walk::voorbijNormtoets(*this);
     auto *cv = page<ConstructieValidatiePageControllerT>();
     ASSERT_NE(cv, nullptr) << dialogs.texts().join('|').toStdString();
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);

@@ -176,6 +176,7 @@ TEST_F(ProgramVerantwoording, AnHdnRiskApplicationPassesComplianceAndEndsWithThe
         // adviser passes the validation's remarks by.
         if (auto *cv = page<ConstructieValidatiePageControllerT>())
             cv->Plane().chkNegeerValidatie->SetValue(true);
+        constructie_walk::motiveerNormoverschrijding(*this);
         forward();
     }
     auto *rag = page<RapportageAdviesPageControllerT>();
