@@ -22,6 +22,7 @@
 #include "products/productdb/ProductDbInstaller.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -136,6 +137,15 @@ TEST_F(ProgramCHFMotivatie, AnAdviceAboveTheNormsAsksTheLendersMotivationThenThe
     EXPECT_TRUE(p.Form().grpOnderpand->isVisible() || p.Form().lblGeenUitkomst->isVisible());
     constructie_walk::expectNetjes(*this, p.Form().referentiePanel(), QStringLiteral("-c00.png"));
 
+    // A reason the calculation holds already is chosen; without one the
+    // page stays.
+    const int opgeslagen = wizard->GetBerekeningItem()->MotivatieReden.getValue();
+    const std::vector<TMotivatie> &redenen = c00->Redenen();
+    const auto bekend = std::find_if(redenen.begin(), redenen.end(),
+                                     [opgeslagen](const TMotivatie &m) { return m.waarde == opgeslagen; });
+    EXPECT_EQ(p.CmbxMotivatie->GetItemIndex(), bekend == redenen.end() ? -1 : int(bekend - redenen.begin()));
+    p.CmbxMotivatie->SetItemIndex(-1);
+    p.CmbxMotivatie->DoChange();
     dialogs.clear();
     forward();
     EXPECT_EQ(dialogs.texts().value(0),
