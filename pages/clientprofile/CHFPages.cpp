@@ -140,6 +140,7 @@ TfrmCHF::TfrmCHF(QWidget *aParent) : TbaseForm(aParent)
     int rij = 0;
     auto regel = [&](QLabel *&aLabel, const char *aLabelNaam, QLabel *&aWaarde, const char *aWaardeNaam) {
         aLabel = chfLabel(aLabelNaam, QString(), panel);
+        aLabel->setWordWrap(false);
         aWaarde = chfLabel(aWaardeNaam, QString(), panel);
         raster->addWidget(aLabel, rij, 0);
         raster->addWidget(aWaarde, rij, 1);

@@ -13,6 +13,7 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
 #include "pages/clientprofile/CHFPages.h"
+#include "pages/clientprofile/KeurmerkPages.h"
 #include "pages/construction/ConstructieOverzicht.h"
 #include "pages/construction/LeningdeelPage.h"
 #include "pages/mortgage/OnderpandKeuzePage.h"
@@ -86,6 +87,20 @@ inline void voorbijNormtoets(ProgramWizardTest &t)
         return;
     motiveerNormoverschrijding(t);
     t.forward();
+}
+
+// Km.1 and Km.3 when the client profile asks the quality-mark motivation:
+// every text filled, each page left.
+inline void voorbijKeurmerk(ProgramWizardTest &t)
+{
+    for (int pagina = 0; pagina < 2; ++pagina) {
+        auto *km = t.page<KeurmerkPageControllerT>();
+        if (!km)
+            return;
+        for (StringControlAdapterT *memo : km->Plane().memos)
+            memo->SetText(QStringLiteral("Motivering van de adviseur"));
+        t.forward();
+    }
 }
 
 // From the browse window past C.2 of loan part 1 (product "KLANN"), and

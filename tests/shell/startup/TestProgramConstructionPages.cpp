@@ -388,6 +388,7 @@ TEST_F(ProgramBridgingLoan, TheOverviewsBoxLeadsPastTheLoanPartsToTheBridgingLoa
     naarLeningdeel1(true);
     ASSERT_NE(page<LeningdeelPageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
     forward();
+    constructie_walk::voorbijNormtoets(*this);
     auto *ob = page<OverbruggingPageControllerT>();
     ASSERT_NE(ob, nullptr) << dialogs.texts().join('|').toStdString();
     OverbruggingViewPlaneT &p = ob->Plane();

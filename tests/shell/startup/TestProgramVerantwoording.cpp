@@ -124,6 +124,7 @@ protected:
         dialogs.addAnswer(IDYES);
         forward();
         dialogs.clear();
+        constructie_walk::voorbijNormtoets(*this);
     }
 
     QTemporaryDir fData;
