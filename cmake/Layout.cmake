@@ -303,10 +303,17 @@ tarvo_library(tarvo_pages_dashboard pages/dashboard DEPS tarvo_pages_mortgage ta
 # the scenario charts, the term-life premium and its report.
 tarvo_library(tarvo_pages_orientation pages/orientation
               DEPS tarvo_pages tarvo_insurers tarvo_reports Qt6::Widgets Qt6::Charts)
+# The client-profile questionnaire (tab "Klantprofiel"): the choice page K.0
+# and the question pages built from their table, with page 9's pictures; the
+# construction's norm-test pages over the maximum-mortgage test and the
+# quality-mark motivation pages.
+tarvo_library(tarvo_pages_clientprofile pages/clientprofile
+              DEPS tarvo_pages tarvo_ui_advice tarvo_model tarvo_maximum_dossier tarvo_products tarvo_calculation
+                   Qt6::Widgets Qt6::Svg)
 # The mortgage construction (tab "Constructie"): the overview, the loan-part
 # processes and page C.2 with its rates, and the validation page.
 tarvo_library(tarvo_pages_construction pages/construction
-              DEPS tarvo_pages tarvo_pages_mortgage tarvo_pages_products tarvo_pages_incomeprotection tarvo_products
+              DEPS tarvo_pages tarvo_pages_clientprofile tarvo_pages_mortgage tarvo_pages_products tarvo_pages_incomeprotection tarvo_products
                    tarvo_maximum_dossier tarvo_exchange tarvo_exchange_rates Qt6::Widgets)
 # The reporting step (tab "Rapportage"): the choice of the kind of
 # documents, the chapter choice of the personal financial advice document,
@@ -324,9 +331,6 @@ tarvo_library(tarvo_pages_hdn pages/hdn DEPS tarvo_pages tarvo_hdn tarvo_exchang
 # counts it on the maker's usage counter.
 tarvo_library(tarvo_pages_valuation pages/valuation
               DEPS tarvo_pages tarvo_hdn tarvo_exchange tarvo_databases tarvo_products Qt6::Widgets)
-# The client-profile questionnaire (tab "Klantprofiel"): the choice page K.0
-# and the question pages built from their table, with page 9's pictures.
-tarvo_library(tarvo_pages_clientprofile pages/clientprofile DEPS tarvo_pages tarvo_ui_advice tarvo_model Qt6::Widgets Qt6::Svg)
 tarvo_tests(test_pages tests/pages SHARDS 3 GUI DEPS tarvo_pages tarvo_databases tarvo_insurers Qt6::Test
             EXCLUDE tests/pages/mortgage tests/pages/dashboard tests/pages/orientation tests/pages/products
                     tests/pages/construction tests/pages/results tests/pages/reporting tests/pages/hdn tests/pages/valuation

@@ -3,6 +3,8 @@
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelKlantProfiel.h"
+#include "pages/clientprofile/CHFProcess.h"
+#include "pages/clientprofile/KeurmerkPages.h"
 #include "pages/justification/CompliancePage.h"
 #include "pages/justification/KlantProfielDisclaimerPages.h"
 #include "pages/justification/RapportageAdviesPage.h"
@@ -52,6 +54,29 @@ public:
     void VerlaatConstructie(const ConstructieKindDataT &) override { ClearData(); }
 };
 
+// The norm test runs when the construction enters it and stores its outcome
+// in the calculation when the construction leaves it.
+class CHFKindT : public CHFprocessControllerT, public ConstructieKindT
+{
+public:
+    void BindConstructie(const ConstructieKindDataT &aData) override
+    {
+        SetData(aData.arrangementId, aData.berekening, aData.huidigeSituatie);
+    }
+    void VerlaatConstructie(const ConstructieKindDataT &) override { ClearData(); }
+};
+
+// Km.1 and Km.3 on the memo of the older client profile.
+class KeurmerkKindT : public KeurmerkProcessControllerT, public ConstructieKindT
+{
+public:
+    void BindConstructie(const ConstructieKindDataT &aData) override
+    {
+        SetData(aData.huidigeSituatie, aData.huidigeSituatieModus);
+    }
+    void VerlaatConstructie(const ConstructieKindDataT &) override { ClearData(); }
+};
+
 } // namespace
 
 void ZetVerantwoordingKinderen(ConstructieKinderenT &aKinderen)
@@ -61,5 +86,7 @@ void ZetVerantwoordingKinderen(ConstructieKinderenT &aKinderen)
                         [] { return std::make_unique<KlantProfielKindT<KlantProfielAandachtsPuntenPageControllerT>>(); });
     aKinderen.zetPagina(slotDisclaimer,
                         [] { return std::make_unique<KlantProfielKindT<KlantProfielDisclaimerPageControllerT>>(); });
+    aKinderen.zetProces(slotCHF, [] { return std::make_unique<CHFKindT>(); });
+    aKinderen.zetProces(slotKeurmerk, [] { return std::make_unique<KeurmerkKindT>(); });
     aKinderen.zetProces(slotRapportageAdvies, [] { return std::make_unique<RapportageAdviesKindT>(); });
 }

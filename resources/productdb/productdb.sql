@@ -1621,12 +1621,26 @@ INSERT INTO HDNkeuzelijstSoortDocumentType VALUES ('02', 'Werkgeversverklaring')
 INSERT INTO HDNkeuzelijstSoortDocumentType VALUES ('03', 'Taxatierapport');
 
 -- The motivation of an advice against the lending norms (the calculation's
--- MotivatieReden): the reason the advice report prints ("Reden") and the HDN
--- code of the tailor-made solution. Demonstration values: the codes are
--- examples of the form the HDN code list uses, not taken from it.
-CREATE TABLE MotivatieRedenen (enumvalue INTEGER PRIMARY KEY, HDNMaatwerkOplCode TEXT, Reden TEXT);
-INSERT INTO MotivatieRedenen VALUES (12, '01 Maatwerk inkomen', 'Maatwerk op grond van een aantoonbare stijging van het inkomen');
-INSERT INTO MotivatieRedenen VALUES (51, '02 Maatwerk binnen leennormen', 'De hypotheek blijft binnen de leennormen');
+-- MotivatieReden): the reason the advice report prints and the norm-test
+-- page offers ("Reden"), the HDN code of the tailor-made solution, whether
+-- the reason needs the adviser's explanation, the lender it belongs to (its
+-- HDN code, as Maatschappij.HDNcode), retired reasons and the order of the
+-- list. Demonstration values: the reasons and codes are examples of the form
+-- the lenders and the HDN code list use, not taken from them.
+CREATE TABLE MotivatieRedenen (enumvalue INTEGER PRIMARY KEY, HDNMaatwerkOplCode TEXT, Reden TEXT,
+  ExtraTekstNodig INTEGER DEFAULT 0, MaatschappijGUID TEXT, nonactief INTEGER DEFAULT 0, nummer INTEGER DEFAULT 0);
+INSERT INTO MotivatieRedenen VALUES (12, '01 Maatwerk inkomen', 'Maatwerk op grond van een aantoonbare stijging van het inkomen', 0, 'KL', 0, 1);
+INSERT INTO MotivatieRedenen VALUES (51, '02 Maatwerk binnen leennormen', 'De hypotheek blijft binnen de leennormen', 0, 'KL', 0, 2);
+INSERT INTO MotivatieRedenen VALUES (13, '03 Maatwerk overig', 'Andere reden, toegelicht door de adviseur', 1, 'KL', 0, 3);
+INSERT INTO MotivatieRedenen VALUES (14, '04 Maatwerk vermogen', 'Voldoende vrij vermogen naast de woning', 0, 'KL', 1, 4);
+INSERT INTO MotivatieRedenen VALUES (21, '01 Maatwerk inkomen', 'Aantoonbare inkomensstijging binnen twee jaar', 0, 'OB', 0, 1);
+INSERT INTO MotivatieRedenen VALUES (22, '05 Maatwerk woonlasten', 'De woonlasten dalen ten opzichte van de huidige situatie', 0, 'OB', 0, 2);
+INSERT INTO MotivatieRedenen VALUES (23, '03 Maatwerk overig', 'Overige reden (toelichting verplicht)', 1, 'OB', 0, 3);
+INSERT INTO MotivatieRedenen VALUES (31, '01 Maatwerk inkomen', 'Stijging van het inkomen volgens werkgeversverklaring', 0, 'NR', 0, 1);
+INSERT INTO MotivatieRedenen VALUES (32, '03 Maatwerk overig', 'Andere reden, toegelicht door de adviseur', 1, 'NR', 0, 2);
+INSERT INTO MotivatieRedenen VALUES (41, '01 Maatwerk inkomen', 'Aantoonbare stijging van het inkomen', 0, 'ZB', 0, 1);
+INSERT INTO MotivatieRedenen VALUES (42, '03 Maatwerk overig', 'Andere reden, toegelicht door de adviseur', 1, 'ZB', 0, 2);
+INSERT INTO MotivatieRedenen VALUES (51001, '01 Maatwerk inkomen', 'Aantoonbare stijging van het inkomen', 0, 'VH', 0, 1);
 
 -- Pictures and links of products in the product lists.
 CREATE TABLE ProductInfo (

@@ -11,12 +11,14 @@
 
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHypConstructie.h"
+#include "pages/clientprofile/CHFPages.h"
 #include "pages/construction/ConstructieVragen.h"
 #include "pages/construction/INGRenteService.h"
 #include "pages/construction/LeningdeelPage.h"
 #include "pages/construction/LeningdeelProcess.h"
 #include "pages/construction/LeningdeelProducten.h"
 
+#include <algorithm>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -352,5 +354,28 @@ protected:
     page_test::PageWizardT t;
     ProefConstructieT *constructie = nullptr;
 };
+
+// The norm test after the loan parts, when the construction shows it: C.01
+// as it is, C.00 with the first reason that needs no explanation (or the
+// explanation when the lender has no reasons).
+inline void voorbijNormtoets(page_test::PageWizardT &t)
+{
+    if (auto *c00 = t.page<MotivatieCHFPageControllerT>()) {
+        MotivatieCHFViewPlaneT &p = c00->Plane();
+        const std::vector<TMotivatie> &redenen = c00->Redenen();
+        const auto zonderTekst =
+            std::find_if(redenen.begin(), redenen.end(), [](const TMotivatie &m) { return !m.extraTekstNodig; });
+        if (zonderTekst != redenen.end()) {
+            p.CmbxMotivatie->SetItemIndex(int(zonderTekst - redenen.begin()));
+            p.CmbxMotivatie->DoChange();
+        } else {
+            p.edtRedenMotivatieToelichting->SetText(QStringLiteral("Toelichting"));
+            p.edtRedenMotivatieToelichting->DoChange();
+        }
+    } else if (!t.page<CHFPageControllerT>()) {
+        return;
+    }
+    t.forward();
+}
 
 } // namespace constructie_test

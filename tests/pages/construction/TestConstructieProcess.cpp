@@ -76,10 +76,10 @@ TEST(ConstructieSlots, OwnChildrenAndTheProgramsFillersTakeTheirSlotsInOrder)
                                      slotKoppelingBestaande, slotConstructieSpecifiek, slotLeningdeel1,
                                      slotLeningdeel2, slotLeningdeel3, slotLeningdeel4,
                                      slotLeningdeel5, slotAOVClient, slotAOVPartner,
-                                     slotLosseRisicoverzekering, slotHuidigeLeningdelen, slotOverbrugging,
+                                     slotLosseRisicoverzekering, slotHuidigeLeningdelen, slotCHF, slotOverbrugging,
                                      slotBeleggen, slotKoopsubsidie, slotCompliance,
                                      slotConstructieValidatie, slotNatHypBond, slotAandachtsPunten, slotDisclaimer,
-                                     slotRapportageAdvies};
+                                     slotKeurmerk, slotRapportageAdvies};
     int vorige = -1;
     for (int slot = 1; slot <= kConstructieSlots; ++slot) {
         const bool verwacht = std::find(gevuld.begin(), gevuld.end(), slot) != gevuld.end();

@@ -292,6 +292,7 @@ TEST_F(ConstructieValidatieInStap, AFailingConstructionStopsOnTheValidationPageA
     open();
     ASSERT_NE(t.page<LeningdeelPageControllerT>(), nullptr) << meldingen();
     t.forward();
+    voorbijNormtoets(t);
     auto *cv = t.page<ConstructieValidatiePageControllerT>();
     ASSERT_NE(cv, nullptr) << meldingen();
     EXPECT_EQ(cv->Plane().getPageCode(), QStringLiteral("CV.1"));

@@ -110,6 +110,7 @@ protected:
         if (c2->Plane().edtRente->GetValue() <= 0)
             PageWizardT::type(*c2->Plane().edtRente, 4.5);
         t.forward();
+        voorbijNormtoets(t);
     }
     OverbruggingPageControllerT *pagina() { return t.page<OverbruggingPageControllerT>(); }
     OverbruggingViewPlaneT &plane() { return pagina()->Plane(); }

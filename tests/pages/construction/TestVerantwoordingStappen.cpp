@@ -9,6 +9,8 @@
 #include "model/ModelKlantProfiel.h"
 #include "model/ModelRapportKeuzes.h"
 #include "model/ModelRisicoVerzekering.h"
+#include "pages/clientprofile/CHFPages.h"
+#include "pages/clientprofile/KeurmerkPages.h"
 #include "pages/justification/CompliancePage.h"
 #include "pages/justification/PFAChecklistPages.h"
 #include "pages/justification/RapportageAdviesPage.h"
@@ -67,6 +69,20 @@ protected:
         polis.Product.setValue(QStringLiteral("ARIS"));
         polis.HDNRisicoaanvraag.setValue(1);
     }
+    // C.00, when the construction exceeds the norms: the explanation, or the
+    // first reason that needs none.
+    static void motiveer(MotivatieCHFPageControllerT &aPagina)
+    {
+        MotivatieCHFViewPlaneT &p = aPagina.Plane();
+        for (size_t i = 0; i < aPagina.Redenen().size(); ++i)
+            if (!aPagina.Redenen()[i].extraTekstNodig) {
+                p.CmbxMotivatie->SetItemIndex(int(i));
+                p.CmbxMotivatie->DoChange();
+                return;
+            }
+        p.edtRedenMotivatieToelichting->SetText(QStringLiteral("Toelichting"));
+        p.edtRedenMotivatieToelichting->DoChange();
+    }
     // C.1 and C.2 of the one loan part, then forward through whatever the
     // construction shows until RAG.1; the codes on the way.
     QStringList naarRapportage()
@@ -85,6 +101,11 @@ protected:
                     PageWizardT::choose(*b4->Plane().Sectie(vraag).antwoordTekst, QStringLiteral("Nee"));
                 b4->Plane().Sectie(vraagOVR).antwoordKeuze->SetValue(2);
             }
+            if (auto *c00 = t.page<MotivatieCHFPageControllerT>())
+                motiveer(*c00);
+            if (auto *km = t.page<KeurmerkPageControllerT>())
+                for (StringControlAdapterT *memo : km->Plane().memos)
+                    memo->SetText(QStringLiteral("Motivering & uitleg"));
             t.forward();
         }
         return codes;
@@ -149,6 +170,45 @@ TEST_F(VerantwoordingStappen, WithoutAnHDNApplicationThereIsNoCompliancePageAndN
     EXPECT_EQ(rapport().AFMAdviesInPFAVerwerken.getValue(), 2);
     EXPECT_TRUE(rapport().AFMFiscaliteiten.getValue()) << "kept, though not used";
     EXPECT_EQ(rapport().ChecklistFiscaliteiten[0]->getValue(), 2) << "PCF.1 skipped, its answers kept";
+}
+
+TEST_F(VerantwoordingStappen, WithKFDMotivatieTheQualityMarkPagesAreSavedOneByOneBeforeTheReportPage)
+{
+    t.hs().AlgemeneGegevens.getAnalyseAlgemeen().KlantProfielNew.getKlantProfielNew().KFDMotivatie.setValue(true);
+    berekening().ArrangementId.setValue(QStringLiteral("KL"));
+    berekening().HypotheekConstructie.getHypConstructie().LeningDelen.getItems(0).Arrangement.setValue(
+        QStringLiteral("KLANN"));
+    t.openAndEnter(dmHypotheekberekening);
+    QStringList codes;
+    for (int stap = 0; stap < 12 && code() != QLatin1String("Km.1"); ++stap) {
+        codes << code();
+        if (auto *c2 = t.page<LeningdeelPageControllerT>(); c2 && c2->Plane().edtRente->GetValue() <= 0)
+            PageWizardT::type(*c2->Plane().edtRente, 4.5);
+        if (auto *c00 = t.page<MotivatieCHFPageControllerT>())
+            motiveer(*c00);
+        t.forward();
+    }
+    EXPECT_TRUE(codes.contains(QStringLiteral("C.00")) || codes.contains(QStringLiteral("C.01")))
+        << codes.join(' ').toStdString();
+    auto *km1 = t.page<KeurmerkPageControllerT>();
+    ASSERT_NE(km1, nullptr) << codes.join(' ').toStdString() << meldingen();
+    for (StringControlAdapterT *memo : km1->Plane().memos)
+        memo->SetText(QStringLiteral("Waarom: <lasten> & café"));
+    const int saves = t.saves;
+    t.forward();
+    EXPECT_EQ(code(), QStringLiteral("Km.3")) << meldingen();
+    EXPECT_GT(t.saves, saves) << "Km.1 saved before Km.3";
+    const int naKm1 = t.saves;
+    for (StringControlAdapterT *memo : t.page<KeurmerkPageControllerT>()->Plane().memos)
+        memo->SetText(QStringLiteral("Rente vast"));
+    t.forward();
+    EXPECT_GT(t.saves, naKm1);
+    ASSERT_NE(t.page<RapportageAdviesPageControllerT>(), nullptr) << code().toStdString() << meldingen();
+
+    t.reread();
+    const KlantProfielMemoDataT &memo = *KeurmerkMemo(&t.dossier().HuidigeSituatie);
+    EXPECT_EQ(memo.KHBAanbieder.getValue(), QStringLiteral("Waarom&#58; &lt;lasten&gt; &amp; caf&eacute;"));
+    EXPECT_EQ(memo.KHBRenteVast.getValue(), QStringLiteral("Rente vast"));
 }
 
 } // namespace

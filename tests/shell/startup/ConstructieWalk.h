@@ -12,6 +12,8 @@
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
+#include "pages/clientprofile/CHFPages.h"
+#include "pages/clientprofile/KeurmerkPages.h"
 #include "pages/construction/ConstructieOverzicht.h"
 #include "pages/construction/LeningdeelPage.h"
 #include "pages/mortgage/OnderpandKeuzePage.h"
@@ -58,8 +60,52 @@ inline HypotheekBerekeningItemDataT &vulAankoopKerkstraat(NewDossierDataT &dossi
     return item;
 }
 
-// From the browse window past C.2 of loan part 1 (product "KLANN").
-inline void voorbijLeningdeel1(ProgramWizardTest &t)
+// On C.00 (the walk's advice exceeds the lender's norms): the first reason
+// that needs no explanation, or the explanation when the lender has none.
+inline void motiveerNormoverschrijding(ProgramWizardTest &t)
+{
+    auto *c00 = t.page<MotivatieCHFPageControllerT>();
+    if (!c00)
+        return;
+    MotivatieCHFViewPlaneT &p = c00->Plane();
+    const std::vector<TMotivatie> &redenen = c00->Redenen();
+    for (size_t i = 0; i < redenen.size(); ++i)
+        if (!redenen[i].extraTekstNodig) {
+            p.CmbxMotivatie->SetItemIndex(int(i));
+            p.CmbxMotivatie->DoChange();
+            return;
+        }
+    p.edtRedenMotivatieToelichting->SetText(QStringLiteral("Toelichting van de adviseur"));
+    p.edtRedenMotivatieToelichting->DoChange();
+}
+
+// Past the norm test when the construction shows it: C.01 as it is, C.00
+// motivated as above.
+inline void voorbijNormtoets(ProgramWizardTest &t)
+{
+    if (!t.page<CHFPageControllerT>() && !t.page<MotivatieCHFPageControllerT>())
+        return;
+    motiveerNormoverschrijding(t);
+    t.forward();
+}
+
+// Km.1 and Km.3 when the client profile asks the quality-mark motivation:
+// every text filled, each page left.
+inline void voorbijKeurmerk(ProgramWizardTest &t)
+{
+    for (int pagina = 0; pagina < 2; ++pagina) {
+        auto *km = t.page<KeurmerkPageControllerT>();
+        if (!km)
+            return;
+        for (StringControlAdapterT *memo : km->Plane().memos)
+            memo->SetText(QStringLiteral("Motivering van de adviseur"));
+        t.forward();
+    }
+}
+
+// From the browse window past C.2 of loan part 1 (product "KLANN"), and
+// past the norm test that follows the loan parts unless asked to stop there.
+inline void voorbijLeningdeel1(ProgramWizardTest &t, bool aVoorbijNormtoets = true)
 {
     const auto meldingen = [&t] { return t.dialogs.texts().join('|').toStdString(); };
     t.openFromBrowseWithoutMessages();
@@ -88,6 +134,8 @@ inline void voorbijLeningdeel1(ProgramWizardTest &t)
     ASSERT_NE(c2, nullptr) << meldingen();
     ASSERT_EQ(c2->Nummer(), 1);
     t.forward();
+    if (aVoorbijNormtoets)
+        voorbijNormtoets(t);
 }
 
 // The page on the construction tab (or another): no control overlaps

@@ -43,6 +43,7 @@
 
 #include <typeinfo>
 
+#include "tests/shell/startup/ConstructieWalk.h"
 #include "tests/shell/startup/DashboardWalk.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
 
@@ -357,6 +358,7 @@ TEST_F(ProgramAankoopWalk, APurchaseRunsFromTheDashboardToAnAcceptedConstruction
         schermafdruk(QStringLiteral("-08-c2-%1").arg(i));
         forward();
     }
+    constructie_walk::voorbijNormtoets(*this);
     auto *validatie = page<ConstructieValidatiePageControllerT>();
     if (validatie) {
         schermafdruk(QStringLiteral("-09-validatie"));
@@ -370,6 +372,8 @@ TEST_F(ProgramAankoopWalk, APurchaseRunsFromTheDashboardToAnAcceptedConstruction
     // The check passed: its page was not shown. The construction ends with
     // the report-advice page; without the AFM checklists the results follow.
     EXPECT_EQ(page<ConstructieValidatiePageControllerT>(), nullptr);
+    // When the client profile asks the quality-mark motivation: Km.1, Km.3.
+    constructie_walk::voorbijKeurmerk(*this);
     auto *rapportage = page<RapportageAdviesPageControllerT>();
     ASSERT_NE(rapportage, nullptr) << meldingenVan(*this).toStdString() << " op " << (wizard->CurrentPage() ? wizard->CurrentPage()->GetView().Plane().getPageCode().toStdString() : std::string("-"));
     rapportage->Plane().cmbxAFMInPFAVerwerken->SetValue(2);

@@ -388,6 +388,7 @@ TEST_F(ProgramBridgingLoan, TheOverviewsBoxLeadsPastTheLoanPartsToTheBridgingLoa
     naarLeningdeel1(true);
     ASSERT_NE(page<LeningdeelPageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
     forward();
+    constructie_walk::voorbijNormtoets(*this);
     auto *ob = page<OverbruggingPageControllerT>();
     ASSERT_NE(ob, nullptr) << dialogs.texts().join('|').toStdString();
     OverbruggingViewPlaneT &p = ob->Plane();
@@ -449,6 +450,7 @@ TEST_F(ProgramConstructionValidation, AConstructionThatBreaksALenderRuleStopsOnT
     c2->Plane().edtLooptijdInJaren->DoChange();
     dialogs.clear();
     forward();
+    constructie_walk::voorbijNormtoets(*this);
     auto *cv = page<ConstructieValidatiePageControllerT>();
     ASSERT_NE(cv, nullptr) << dialogs.texts().join('|').toStdString();
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);

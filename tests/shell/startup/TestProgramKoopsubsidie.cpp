@@ -84,6 +84,7 @@ TEST_F(ProgramKoopsubsidie, APurchaseWithASubsidyReachesThePageAfterTheLoanParts
     forward();
     ASSERT_NE(page<LeningdeelPageControllerT>(), nullptr) << meldingen();
     forward();
+    constructie_walk::voorbijNormtoets(*this);
     auto *ks = page<KoopsubsidiePageControllerT>();
     ASSERT_NE(ks, nullptr) << meldingen();
     KoopsubsidieViewPlaneT &p = ks->Plane();

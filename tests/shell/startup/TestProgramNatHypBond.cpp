@@ -140,6 +140,7 @@ protected:
             // The walk's loan part is no lender's: its remarks are passed by.
             if (auto *cv = page<ConstructieValidatiePageControllerT>())
                 cv->Plane().chkNegeerValidatie->SetValue(true);
+            constructie_walk::motiveerNormoverschrijding(*this);
             const bool naValidatie = codes.last() == QLatin1String("CV.1");
             forward();
             if (naValidatie) {

@@ -124,6 +124,7 @@ protected:
         dialogs.addAnswer(IDYES);
         forward();
         dialogs.clear();
+        constructie_walk::voorbijNormtoets(*this);
     }
 
     QTemporaryDir fData;
@@ -176,6 +177,7 @@ TEST_F(ProgramVerantwoording, AnHdnRiskApplicationPassesComplianceAndEndsWithThe
         // adviser passes the validation's remarks by.
         if (auto *cv = page<ConstructieValidatiePageControllerT>())
             cv->Plane().chkNegeerValidatie->SetValue(true);
+        constructie_walk::motiveerNormoverschrijding(*this);
         forward();
     }
     auto *rag = page<RapportageAdviesPageControllerT>();

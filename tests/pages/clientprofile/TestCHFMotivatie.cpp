@@ -1,0 +1,321 @@
+// The norm test of the construction: the page choice and the store (kind 7
+// and the outcome code), the texts of C.00 and C.01, the motivation page's
+// reasons, titles, change rule, validation and store (also in NHG mode,
+// without reasons and without an outcome), the process around both pages
+// and the information window.
+
+#include "pages/clientprofile/CHFNorm.h"
+#include "pages/clientprofile/CHFPages.h"
+#include "pages/clientprofile/CHFProcess.h"
+
+#include "tests/pages/housing/MeldingenHost.h"
+
+#include "analysis/maximum/MaximaalCalculationResult.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelFinanciering.h"
+#include "model/ModelHuidigeSituatie.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using housing_test::MeldingenT;
+
+MaximaalCalculationResultT chfUitkomst(double aMarge, double aMaxInclRestschuld, int aStatus = 0)
+{
+    MaximaalCalculationResultT u;
+    u.ResterendeWoonlast = aMarge;
+    u.MaxHypotheekMarktwaardeInclRestschuld = aMaxInclRestschuld;
+    u.MaxHypotheekMarktwaarde = aMaxInclRestschuld;
+    u.Status = std::uint8_t(aStatus);
+    u.WoonquoteGebruikt = 30;
+    u.WoningwaardeGebruikt = 250000;
+    u.MaxHypotheek = 280000;
+    u.BenodigdeInkomensstijging = 4000;
+    return u;
+}
+
+TEST(CHFNorm, KindSevenCountsTheCurrentMortgageOnlyInThePageChoice)
+{
+    struct GevalT
+    {
+        int soort;
+        int status;
+        bool pagina;
+        bool opslag;
+    };
+    // 200,000 requested and 100,000 current against a collateral maximum
+    // of 250,000 with a margin of 0.
+    for (const GevalT &g : {GevalT{7, 0, false, true}, GevalT{2, 0, false, false}, GevalT{1, 0, true, true},
+                            GevalT{1, 5, false, true}, GevalT{1, 23, true, true}, GevalT{1, 7, false, true}}) {
+        const CHFBedragenT b{g.soort, 200000, 100000, 0, 0};
+        const MaximaalCalculationResultT u = chfUitkomst(0, 250000, g.status);
+        EXPECT_EQ(CHFVoldoetVoorPagina(b, &u), g.pagina) << g.soort << " " << g.status;
+        EXPECT_EQ(CHFVoldoetVoorOpslag(b, &u), g.opslag) << g.soort << " " << g.status;
+    }
+    // No outcome: the advice does not comply, nothing of an earlier run stays.
+    HypotheekBerekeningItemDataT berekening;
+    berekening.CHFoke.setValue(true);
+    berekening.MaximaalLeningCHF.setValue(99);
+    const CHFBedragenT b{1, 200000, 0, 0, 0};
+    EXPECT_FALSE(CHFVoldoetVoorPagina(b, nullptr));
+    CHFBewaarUitkomst(berekening, b, nullptr);
+    EXPECT_FALSE(berekening.CHFoke.getValue());
+    EXPECT_DOUBLE_EQ(berekening.MaximaalLeningCHF.getValue(), 0.0);
+    const MaximaalCalculationResultT u = chfUitkomst(-1, 250000);
+    CHFBewaarUitkomst(berekening, b, &u);
+    EXPECT_FALSE(berekening.CHFoke.getValue()) << "a negative margin";
+    EXPECT_DOUBLE_EQ(berekening.InkomenStijgingNodigVoorCHF.getValue(), 4000.0);
+    EXPECT_DOUBLE_EQ(berekening.MaximaalLeningCHF.getValue(), 280000.0);
+}
+
+TEST(CHFNorm, TheTextsOfTheMotivationPage)
+{
+    EXPECT_EQ(CHFInkomenTekst(-1200, 30), QStringLiteral("Om de gevraagde hypotheek te kunnen lenen, zou het "
+                                                         "toetsinkomen € 4.000 per jaar hoger moeten zijn (bij "
+                                                         "gelijke woonquote)."));
+    EXPECT_EQ(CHFInkomenTekst(-1200, 0), QStringLiteral("Wegens een fout in de gegevens kan niet worden berekend "
+                                                        "hoeveel het toetsinkomen zou moeten zijn om de hypotheek "
+                                                        "te kunnen dragen."));
+    EXPECT_EQ(CHFInkomenTekst(0, 30), QString());
+
+    const CHFBedragenT b{1, 270000, 0, 0, 10000};
+    EXPECT_DOUBLE_EQ(b.behoefte(), 260000.0);
+    EXPECT_EQ(CHFOnderpandRegels(b.behoefte(), 250000, 240000, b.restschuld),
+              (QStringList{QStringLiteral("De financieringsbehoefte is 104,00% van de marktwaarde (€ 250.000). Dit "
+                                          "is niet toegestaan."),
+                           QStringLiteral("Hierbij wordt er ook nog vanuit gegaan dat de restschuld (€ 10.000) mag "
+                                          "worden meegefinancierd bovenop de onderpandnorm.")}));
+    EXPECT_EQ(CHFOnderpandRegels(200000, 250000, 240000, 10000),
+              (QStringList{QStringLiteral("De financieringsbehoefte is 80,00% van de marktwaarde (€ 250.000). Dit "
+                                          "is toegestaan."),
+                           QStringLiteral("Hierbij wordt er wel vanuit gegaan dat de restschuld (€ 10.000) mag "
+                                          "worden meegefinancierd buiten de onderpandnorm om.")}));
+    EXPECT_EQ(CHFOnderpandRegels(200000, 0, 240000, 0).value(0),
+              QStringLiteral("De financieringsbehoefte is 0,00% van de marktwaarde (€ 0). Dit is toegestaan."));
+    EXPECT_EQ(CHFOnderpandRegels(200000, 0, 240000, 0).value(1), QString());
+}
+
+TEST(CHFNorm, TheFiguresOfTheExplanationPage)
+{
+    EXPECT_EQ(CHFGetal(4.5, 3, 6), QStringLiteral("4,500"));
+    EXPECT_EQ(CHFGetal(123.45678, 2, 5), QStringLiteral("123,46"));
+    EXPECT_EQ(CHFGetal(1234.567, 2, 5), QStringLiteral("1234,60")) << "five significant digits";
+
+    const CHFBedragenT tweede{2, 50000, 150000, 0, 0};
+    EXPECT_EQ(CHFGevraagdTekst(tweede), QStringLiteral("€ 50.000       (plus de huidige hypotheek van € 150.000)"));
+    EXPECT_EQ(CHFExtraRuimteTekst(tweede, 260000), QStringLiteral("€ 60.000 incl. huidige hypotheek"));
+    const CHFBedragenT verhuizen{1, 200000, 0, 80000, 5000};
+    EXPECT_EQ(CHFGevraagdTekst(verhuizen),
+              QStringLiteral("€ 200.000       (plus de meeverhuisde hypotheek van € 80.000)"));
+    EXPECT_EQ(CHFExtraRuimteTekst(verhuizen, 300000), QStringLiteral("€ 25.000       (incl. meeverhuisde hypotheek)"));
+    EXPECT_EQ(CHFExtraRuimteTekst(CHFBedragenT{1, 200000, 0, 0, 5000}, 300000), QStringLiteral("€ 105.000"));
+    EXPECT_EQ(CHFRestschuldTekst(5000, 255000), QStringLiteral(" + restschuld van € 5.000 = € 255.000"));
+    EXPECT_EQ(CHFRestschuldTekst(0, 255000), QString());
+}
+
+// --- C.00 -----------------------------------------------------------------------------------
+
+class MotivatieCHFPagina : public ::testing::Test
+{
+protected:
+    MotivatieCHFPagina()
+        : pagina([this](const QString &anArrangement) {
+              gevraagd << anArrangement;
+              return redenen;
+          },
+                 [this](const QString &aHtml) { getoond << aHtml; })
+    {
+        pagina.SetHost(&meldingen);
+        berekening.SoortScenario.setValue(1);
+        berekening.AankoopBestaandeBouw.getBestaandeBouw().NHG.setValue(false);
+        redenen = {{QStringLiteral("Inkomensstijging"), 12, QStringLiteral("01"), false},
+                   {QStringLiteral("Andere reden"), 13, QStringLiteral("03"), true}};
+        uitkomst = chfUitkomst(-1200, 240000);
+        uitkomst.GedragscodeUitleg = QStringList{QStringLiteral("<b>Norm</b>")};
+    }
+    MotivatieCHFViewPlaneT &p() { return pagina.Plane(); }
+    void open(bool aMetUitkomst = true)
+    {
+        pagina.LoadData({QStringLiteral("KL"), &berekening, nullptr, aMetUitkomst ? &uitkomst : nullptr});
+        pagina.Activate();
+    }
+    void kies(int anIndex)
+    {
+        p().CmbxMotivatie->SetItemIndex(anIndex);
+        p().CmbxMotivatie->DoChange();
+    }
+    void typ(const QString &aTekst)
+    {
+        p().edtRedenMotivatieToelichting->SetText(aTekst);
+        p().edtRedenMotivatieToelichting->DoChange();
+    }
+
+    HypotheekBerekeningItemDataT berekening;
+    MaximaalCalculationResultT uitkomst;
+    std::vector<TMotivatie> redenen;
+    QStringList gevraagd, getoond;
+    MeldingenT meldingen;
+    MotivatieCHFPageControllerT pagina;
+};
+
+TEST_F(MotivatieCHFPagina, TheCodeOfConductAsksAReasonAndItsExplanation)
+{
+    open();
+    EXPECT_EQ(gevraagd, QStringList{QStringLiteral("KL")});
+    EXPECT_EQ(p().CmbxMotivatie->GetItems(), (QStringList{QStringLiteral("Inkomensstijging"),
+                                                          QStringLiteral("Andere reden")}));
+    EXPECT_EQ(p().Form().lblTitel->text(),
+              QStringLiteral("De hypotheekaanvraag voldoet NIET aan de gedragsnorm opgesteld door het CHF"));
+    EXPECT_EQ(p().TitleCaption->GetCaption(), QStringLiteral("Overschrijding Gedragscode Hypothecaire Financieringen"));
+    EXPECT_TRUE(p().CmbxMotivatie->GetVisible());
+    EXPECT_TRUE(p().CmbxMotivatie->IsRequired());
+    EXPECT_FALSE(p().edtRedenMotivatieToelichting->GetVisible());
+    EXPECT_TRUE(p().Form().lblInkomenStijging->text().contains(QStringLiteral("€ 4.000 per jaar")));
+
+    EXPECT_FALSE(pagina.Validate());
+    EXPECT_EQ(meldingen.teksten.value(0),
+              QStringLiteral("Zonder motivatie zal de aanvraag afgewezen worden.\rSelecteer een motivatie"));
+
+    // A reason with extra text: the explanation is shown and required.
+    meldingen.teksten.clear();
+    kies(1);
+    EXPECT_TRUE(p().edtRedenMotivatieToelichting->GetVisible());
+    EXPECT_TRUE(p().edtRedenMotivatieToelichting->IsRequired());
+    EXPECT_FALSE(pagina.Validate());
+    EXPECT_EQ(meldingen.teksten.value(0),
+              QStringLiteral("U dient bij deze motivatie keuze het motivatie toelichtingsveld in te vullen."));
+    typ(QStringLiteral("Vaste aanstelling per 1 januari"));
+    EXPECT_TRUE(pagina.Validate());
+
+    // A reason without that flag afterwards clears the explanation.
+    kies(0);
+    EXPECT_FALSE(p().edtRedenMotivatieToelichting->GetVisible());
+    EXPECT_EQ(p().edtRedenMotivatieToelichting->GetText(), QString());
+    EXPECT_TRUE(pagina.Validate());
+    pagina.StoreData();
+    EXPECT_EQ(berekening.MotivatieReden.getValue(), 12);
+    EXPECT_EQ(berekening.getScenariosVervolg().RedenMotivatieToelichtingTekst.getValue(), QString());
+
+    // Loaded again: the stored reason is chosen.
+    berekening.MotivatieReden.setValue(13);
+    berekening.getScenariosVervolg().RedenMotivatieToelichtingTekst.setValue(QStringLiteral("Eerder"));
+    open();
+    EXPECT_EQ(p().CmbxMotivatie->GetItemIndex(), 1);
+    EXPECT_EQ(p().edtRedenMotivatieToelichting->GetText(), QStringLiteral("Eerder"));
+
+    pagina.ToonInformatie();
+    EXPECT_EQ(getoond, QStringList{QStringLiteral("<b>Norm</b>")});
+}
+
+TEST_F(MotivatieCHFPagina, NhgModeFillsNoReasonsKeepsTheExplanationAndStoresNoReason)
+{
+    berekening.AankoopBestaandeBouw.getBestaandeBouw().NHG.setValue(true);
+    berekening.MotivatieReden.setValue(51);
+    open();
+    EXPECT_TRUE(gevraagd.isEmpty());
+    EXPECT_EQ(p().CmbxMotivatie->GetItemCount(), 0);
+    EXPECT_EQ(p().Form().lblTitel->text(),
+              QStringLiteral("De hypotheekaanvraag voldoet NIET aan de inkomens- en/of onderpandnormen van NHG"));
+    EXPECT_EQ(p().TitleCaption->GetCaption(), QStringLiteral("Overschrijding NHG normering"));
+    EXPECT_EQ(p().DescriptionCaption->GetCaption(), QString());
+    EXPECT_FALSE(p().CmbxMotivatie->GetVisible());
+    EXPECT_TRUE(p().edtRedenMotivatieToelichting->GetVisible());
+    typ(QStringLiteral("Bijzondere situatie"));
+    EXPECT_TRUE(pagina.Validate());
+    pagina.StoreData();
+    EXPECT_EQ(berekening.MotivatieReden.getValue(), 51) << "no reason stored";
+    EXPECT_EQ(berekening.getScenariosVervolg().RedenMotivatieToelichtingTekst.getValue(),
+              QStringLiteral("Bijzondere situatie"));
+}
+
+TEST_F(MotivatieCHFPagina, WithoutReasonsTheExplanationIsRequired)
+{
+    redenen.clear();
+    open();
+    EXPECT_FALSE(p().CmbxMotivatie->GetVisible());
+    EXPECT_TRUE(p().edtRedenMotivatieToelichting->GetVisible());
+    EXPECT_FALSE(pagina.Validate());
+    EXPECT_EQ(meldingen.teksten.value(0), MotivatieCHFPageControllerT::kToelichtingNodig);
+    typ(QStringLiteral("Geen motivaties bekend"));
+    EXPECT_TRUE(pagina.Validate());
+}
+
+TEST_F(MotivatieCHFPagina, WithoutAnOutcomeThePageSaysSoInsteadOfThePanels)
+{
+    open(false);
+    EXPECT_FALSE(p().Form().grpInkomen->isVisibleTo(p().Form().referentiePanel()));
+    EXPECT_FALSE(p().Form().grpOnderpand->isVisibleTo(p().Form().referentiePanel()));
+    EXPECT_EQ(p().Form().lblGeenUitkomst->text(),
+              QStringLiteral("De maximale hypotheek kon voor deze geldverstrekker niet worden berekend."));
+    pagina.ToonInformatie();
+    EXPECT_TRUE(getoond.isEmpty());
+}
+
+// --- process ------------------------------------------------------------------------------
+
+TEST(CHFProces, TheOutcomeChoosesThePageAndIsStoredOnLeaving)
+{
+    HypotheekBerekeningItemDataT berekening;
+    berekening.SoortScenario.setValue(1);
+    HuidigeSituatieFieldT hs{QStringLiteral("HuidigeSituatie")};
+    struct GevalT
+    {
+        double marge;
+        int status;
+        bool voldoet; // C.01, else C.00
+        bool oke;     // stored CHFoke
+    };
+    // An outcome code outside the accepted ones shows C.00 while the
+    // amounts fit and CHFoke is stored true.
+    for (const GevalT &g : {GevalT{100, 0, true, true}, GevalT{-100, 0, false, false}, GevalT{100, 5, false, true}}) {
+        QStringList arrangementen;
+        CHFDienstenT diensten;
+        diensten.maximum = [&](const HuidigeSituatieFieldT &, HypotheekBerekeningItemDataT &, const QString &anId) {
+            arrangementen << anId;
+            return std::make_unique<MaximaalCalculationResultT>(chfUitkomst(g.marge, 500000, g.status));
+        };
+        diensten.redenen = [](const QString &) { return std::vector<TMotivatie>{}; };
+        CHFprocessControllerT proces(diensten);
+        proces.SetData(QStringLiteral("KL"), &berekening, &hs);
+        EXPECT_EQ(arrangementen, QStringList{QStringLiteral("KL")});
+        ASSERT_NE(proces.Uitkomst(), nullptr);
+        EXPECT_EQ(proces.Voldoet(), g.voldoet) << g.marge << " " << g.status;
+        proces.ClearData();
+        EXPECT_EQ(proces.Uitkomst(), nullptr) << "let go on leaving";
+        EXPECT_EQ(berekening.CHFoke.getValue(), g.oke) << g.marge << " " << g.status;
+        EXPECT_DOUBLE_EQ(berekening.MaximaalLeningCHF.getValue(), 280000.0);
+    }
+    // The lender does not apply: C.00, not complying.
+    CHFDienstenT geen;
+    geen.maximum = [](const HuidigeSituatieFieldT &, HypotheekBerekeningItemDataT &, const QString &) {
+        return std::unique_ptr<MaximaalCalculationResultT>();
+    };
+    CHFprocessControllerT proces(geen);
+    proces.SetData(QStringLiteral("KL"), &berekening, &hs);
+    EXPECT_FALSE(proces.Voldoet());
+    proces.ClearData();
+    EXPECT_FALSE(berekening.CHFoke.getValue());
+}
+
+// --- information window ---------------------------------------------------------------------
+
+TEST(CHFInformatie, TheWindowShowsTheHtmlWithoutFollowingOrLoadingAnything)
+{
+    CHFInformatieVensterT venster(QStringLiteral("<p>Toets <b>NHG</b></p><img src=\"https://example.nl/x.png\">"));
+    EXPECT_EQ(venster.windowTitle(), QStringLiteral("Meer informatie"));
+    EXPECT_EQ(venster.size(), QSize(800, 500));
+    EXPECT_TRUE(venster.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(venster.Browser()->openLinks());
+    EXPECT_FALSE(venster.Browser()->openExternalLinks());
+    EXPECT_TRUE(venster.Browser()->toPlainText().contains(QStringLiteral("Toets NHG")));
+    EXPECT_FALSE(venster.Browser()->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("https://example.nl/x.png")))
+                     .isValid());
+}
+
+} // namespace

@@ -1,0 +1,226 @@
+// The norm test of the construction in the running program, on the shipped
+// product database: a purchase without income exceeds the lender's norms
+// and stops on C.00 with the lender's reasons (one asks an explanation); a
+// client earning 6,000 a month who borrows 200,000 sees C.01. With
+// KFDMotivatie in the client profile the construction then asks the
+// quality-mark motivation on Km.1 and Km.3; the texts come back unchanged
+// when the dossier is opened again.
+
+#include "core/base/Dates.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelDossier.h"
+#include "model/ModelFinanciering.h"
+#include "model/ModelInkomen.h"
+#include "model/ModelKlantProfiel.h"
+#include "model/ModelOnderpand.h"
+#include "pages/clientprofile/CHFPages.h"
+#include "pages/clientprofile/KeurmerkPages.h"
+#include "pages/construction/ConstructieValidatiePage.h"
+#include "pages/construction/LeningdeelPage.h"
+#include "pages/justification/RapportageAdviesPage.h"
+#include "products/productdb/ProductDb.h"
+#include "products/productdb/ProductDbInstaller.h"
+
+#include <QComboBox>
+#include <algorithm>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include "tests/shell/startup/ConstructieWalk.h"
+#include "tests/shell/startup/ProgramWizardTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProgramCHFMotivatie : public ProgramWizardTest
+{
+protected:
+    ProgramCHFMotivatie() : ProgramWizardTest(MakeDate(26, 6, 2026) + 0.4) {}
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(fData.isValid());
+        fVorigePad = ProductDb::instance().path();
+        ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
+    }
+    void TearDown() override
+    {
+        ProgramWizardTest::TearDown();
+        ProductDb::instance().setPath(fVorigePad);
+    }
+
+    // The walk's purchase; the client asks the quality-mark motivation.
+    static void zonderInkomen(NewDossierDataT &dossier)
+    {
+        constructie_walk::vulAankoopKerkstraat(dossier).AankoopBestaandeBouw.getBestaandeBouw().NHG.setValue(false);
+        dossier.HuidigeSituatie.getHuidigeSituatie()
+            .AlgemeneGegevens.getAnalyseAlgemeen()
+            .KlantProfielNew.getKlantProfielNew()
+            .KFDMotivatie.setValue(true);
+    }
+    // 400,000 with 200,000 of own money, an income of 6,000 a month.
+    static void metInkomen(NewDossierDataT &dossier)
+    {
+        HypotheekBerekeningItemDataT &item = constructie_walk::vulAankoopKerkstraat(dossier);
+        BestaandeBouwDataT &aankoop = item.AankoopBestaandeBouw.getBestaandeBouw();
+        aankoop.Koopsom.setValue(400000.0);
+        aankoop.VOVWaardeNaVerbouwing.setValue(400000.0);
+        aankoop.EWWaardeNaVerbouwing.setValue(360000.0);
+        aankoop.EigenGeld.setValue(200000.0);
+        aankoop.NHG.setValue(false);
+        OnderpandItemDataT &woning =
+            dossier.HuidigeSituatie.getHuidigeSituatie().OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
+        woning.SoortWoning.setValue(decltype(woning.SoortWoning.getValue())(1));
+        AnalyseInkomenDataT &ink = dossier.HuidigeSituatie.getHuidigeSituatie().InkomenGegevens.getAnalyseInkomen();
+        ink.maakStandaardLoonInkomens();
+        InkomenItemDataT &loon = ink.LoonInkomensClient.getItems(0);
+        loon.Inkomen.setValue(6000.0);
+        loon.InkomenTermijn.setValue(1);
+        loon.Vakantiegeld.setValue(8.0);
+        loon.UrenPerWeek.setValue(40);
+        loon.DatumInDienst.setValue(MakeDate(1, 1, 2015));
+        ink.SpecInkomenClient.InkomenLoon.setValue(true);
+    }
+
+    std::string meldingen() const { return dialogs.texts().join('|').toStdString(); }
+    QString code() const
+    {
+        WizardPageControllerT *p = wizard ? wizard->CurrentPage() : nullptr;
+        return p ? p->GetView().Plane().getPageCode() : QString();
+    }
+    // Past C.2 of loan part 1, then forward until C.01 or C.00.
+    void naarNormtoets()
+    {
+        constructie_walk::voorbijLeningdeel1(*this, false);
+        for (int stap = 0; stap < 6 && code() != QLatin1String("C.00") && code() != QLatin1String("C.01"); ++stap) {
+            codes << code();
+            if (auto *c2 = page<LeningdeelPageControllerT>(); c2 && c2->Plane().edtRente->GetValue() <= 0)
+                c2->Plane().edtRente->SetValue(4.5);
+            forward();
+        }
+    }
+    // Forward (the validation's remarks passed by) until the page with the
+    // code, or the construction is left.
+    void verderTot(const QString &aCode)
+    {
+        for (int stap = 0; stap < 8 && code() != aCode && wizard->View()->Tabs()->currentIndex() == tabConstructie;
+             ++stap) {
+            codes << code();
+            if (auto *cv = page<ConstructieValidatiePageControllerT>())
+                cv->Plane().chkNegeerValidatie->SetValue(true);
+            forward();
+        }
+    }
+
+    QTemporaryDir fData;
+    QString fVorigePad;
+    QStringList codes;
+};
+
+TEST_F(ProgramCHFMotivatie, AnAdviceAboveTheNormsAsksTheLendersMotivationThenTheQualityMarkTexts)
+{
+    startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"), zonderInkomen);
+    naarNormtoets();
+    auto *c00 = page<MotivatieCHFPageControllerT>();
+    ASSERT_NE(c00, nullptr) << code().toStdString() << " " << codes.join(' ').toStdString() << meldingen();
+    MotivatieCHFViewPlaneT &p = c00->Plane();
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
+    EXPECT_EQ(p.Form().lblTitel->text(),
+              QStringLiteral("De hypotheekaanvraag voldoet NIET aan de gedragsnorm opgesteld door het CHF"));
+    EXPECT_EQ(p.TitleCaption->GetCaption(), QStringLiteral("Overschrijding Gedragscode Hypothecaire Financieringen"));
+    // The shipped reasons of lender KL, in their order, the retired one left out.
+    EXPECT_EQ(p.CmbxMotivatie->GetItems(),
+              (QStringList{QStringLiteral("Maatwerk op grond van een aantoonbare stijging van het inkomen"),
+                           QStringLiteral("De hypotheek blijft binnen de leennormen"),
+                           QStringLiteral("Andere reden, toegelicht door de adviseur")}));
+    EXPECT_TRUE(p.Form().grpOnderpand->isVisible() || p.Form().lblGeenUitkomst->isVisible());
+    constructie_walk::expectNetjes(*this, p.Form().referentiePanel(), QStringLiteral("-c00.png"));
+
+    // A reason the calculation holds already is chosen; without one the
+    // page stays.
+    const int opgeslagen = wizard->GetBerekeningItem()->MotivatieReden.getValue();
+    const std::vector<TMotivatie> &redenen = c00->Redenen();
+    const auto bekend = std::find_if(redenen.begin(), redenen.end(),
+                                     [opgeslagen](const TMotivatie &m) { return m.waarde == opgeslagen; });
+    EXPECT_EQ(p.CmbxMotivatie->GetItemIndex(), bekend == redenen.end() ? -1 : int(bekend - redenen.begin()));
+    p.CmbxMotivatie->SetItemIndex(-1);
+    p.CmbxMotivatie->DoChange();
+    dialogs.clear();
+    forward();
+    EXPECT_EQ(dialogs.texts().value(0),
+              QStringLiteral("Zonder motivatie zal de aanvraag afgewezen worden.\rSelecteer een motivatie"));
+    ASSERT_EQ(page<MotivatieCHFPageControllerT>(), c00);
+    p.CmbxMotivatie->SetItemIndex(2);
+    p.CmbxMotivatie->DoChange();
+    EXPECT_TRUE(p.Form().edtRedenMotivatieToelichting->isVisible());
+    dialogs.clear();
+    forward();
+    EXPECT_EQ(dialogs.texts().value(0),
+              QStringLiteral("U dient bij deze motivatie keuze het motivatie toelichtingsveld in te vullen."));
+    p.edtRedenMotivatieToelichting->SetText(QStringLiteral("Vaste aanstelling per 1 januari"));
+    p.edtRedenMotivatieToelichting->DoChange();
+    constructie_walk::expectNetjes(*this, p.Form().referentiePanel(), QStringLiteral("-c00-toelichting.png"));
+    forward();
+
+    // On to the quality-mark motivation.
+    verderTot(QStringLiteral("Km.1"));
+    auto *km1 = page<KeurmerkPageControllerT>();
+    ASSERT_NE(km1, nullptr) << codes.join(' ').toStdString() << meldingen();
+    EXPECT_EQ(code(), QStringLiteral("Km.1"));
+    KeurmerkViewPlaneT &k1 = km1->Plane();
+    EXPECT_EQ(k1.TitleCaption->GetCaption(), QStringLiteral("Motivering"));
+    dialogs.clear();
+    forward();
+    EXPECT_EQ(dialogs.texts().value(0), QStringLiteral("Toelichting gekozen constructie ontbreekt"));
+    const QString motivatie = QStringLiteral("Lasten < inkomen & café\nook na de rentevaste periode");
+    k1.memos[0]->SetText(motivatie);
+    k1.memos[1]->SetText(QStringLiteral("Aflossen via annuïteit"));
+    k1.memos[2]->SetText(QStringLiteral("Eenvoudige constructie"));
+    constructie_walk::expectNetjes(*this, k1.Form().referentiePanel(), QStringLiteral("-km1.png"));
+    forward();
+    // Km.1 was saved before Km.3 appeared: the dossier's saved memo has it.
+    EXPECT_EQ(code(), QStringLiteral("Km.3")) << meldingen();
+    const KlantProfielMemoDataT *memo = KeurmerkMemo(&wizard->GetDossierData()->HuidigeSituatie);
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->KHBConstructie.getValue(),
+              QStringLiteral("Lasten &lt; inkomen &amp; caf&eacute;&#13;&#10;ook na de rentevaste periode"));
+    auto *km3 = page<KeurmerkPageControllerT>();
+    ASSERT_NE(km3, nullptr);
+    km3->Plane().memos[0]->SetText(QStringLiteral("Beste voorwaarden"));
+    km3->Plane().memos[1]->SetText(QStringLiteral("Zekerheid voor tien jaar"));
+    constructie_walk::expectNetjes(*this, km3->Plane().Form().referentiePanel(), QStringLiteral("-km3.png"));
+    forward();
+    EXPECT_NE(code(), QStringLiteral("Km.3")) << meldingen();
+
+    // Opened again, the dossier holds the motivation.
+    closeAnalysis();
+    openFromBrowse();
+    HypotheekBerekeningItemDataT &b = wizard->GetDossierData()->Scenarios.getHypotheekBerekening(0);
+    EXPECT_EQ(b.MotivatieReden.getValue(), 13);
+    EXPECT_EQ(b.getScenariosVervolg().RedenMotivatieToelichtingTekst.getValue(),
+              QStringLiteral("Vaste aanstelling per 1 januari"));
+    EXPECT_FALSE(b.CHFoke.getValue());
+    const KlantProfielMemoDataT *heropend = KeurmerkMemo(&wizard->GetDossierData()->HuidigeSituatie);
+    EXPECT_EQ(KeurmerkUnescape(heropend->KHBConstructie.getValue()), motivatie);
+    EXPECT_EQ(KeurmerkUnescape(heropend->KHBRenteVast.getValue()), QStringLiteral("Zekerheid voor tien jaar"));
+}
+
+TEST_F(ProgramCHFMotivatie, AnAdviceWithinTheNormsExplainsItsFigures)
+{
+    startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"), metInkomen);
+    naarNormtoets();
+    auto *c01 = page<CHFPageControllerT>();
+    ASSERT_NE(c01, nullptr) << code().toStdString() << " " << codes.join(' ').toStdString() << meldingen();
+    TfrmCHF &f = c01->Plane().Form();
+    EXPECT_EQ(f.lblVoldoet->text(), QStringLiteral("De hypotheekaanvraag voldoet aan de gedragsnorm opgesteld door het CHF."));
+    EXPECT_TRUE(f.edtToetsrente->text().endsWith(QLatin1Char('%'))) << f.edtToetsrente->text().toStdString();
+    EXPECT_TRUE(f.edtGevraagd->text().startsWith(QStringLiteral("€ "))) << f.edtGevraagd->text().toStdString();
+    EXPECT_FALSE(f.edtMaxInkomen->text().isEmpty());
+    constructie_walk::expectNetjes(*this, f.referentiePanel(), QStringLiteral("-c01.png"));
+    forward();
+    EXPECT_NE(code(), QStringLiteral("C.00"));
+    EXPECT_TRUE(wizard->GetDossierData()->Scenarios.getHypotheekBerekening(0).CHFoke.getValue());
+}
+
+} // namespace
