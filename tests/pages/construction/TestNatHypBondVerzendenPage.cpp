@@ -66,6 +66,8 @@ protected:
         fDossier.HypotheekId.setValue(QStringLiteral("H-7"));
         kantoor.NatHypoBondNaam.setValue(QStringLiteral("adviseur1"));
         kantoor.NatHypoBondPass.setGeheim(QStringLiteral("wachtwoord1"));
+        // The workstation's partner key, as entered on the settings tab.
+        ASSERT_TRUE(fStore->put(kNatHypBondPartnerSleutelNaam, QStringLiteral("partner-sleutel")));
         fPagina = std::make_unique<NatHypBondVerzendenPageControllerT>(
             [this](HuidigeSituatieDataT &aHuidig, const QString &aSleutel, HypotheekBerekeningItemDataT &aBerekening) {
                 gezienSleutel = aSleutel;

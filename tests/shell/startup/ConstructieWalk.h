@@ -16,6 +16,7 @@
 #include "pages/clientprofile/KeurmerkPages.h"
 #include "pages/construction/ConstructieOverzicht.h"
 #include "pages/construction/LeningdeelPage.h"
+#include "pages/construction/NatHypBondVerzendenPage.h"
 #include "pages/mortgage/OnderpandKeuzePage.h"
 #include "pages/mortgage/ScenarioSelectiePage.h"
 #include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
@@ -101,6 +102,14 @@ inline void voorbijKeurmerk(ProgramWizardTest &t)
             memo->SetText(QStringLiteral("Motivering van de adviseur"));
         t.forward();
     }
+}
+
+// Past the association's send page NHB.1, which an office with the link on
+// (a fresh office's default) shows: the adviser goes on without sending.
+inline void voorbijNatHypBond(ProgramWizardTest &t)
+{
+    if (t.page<NatHypBondVerzendenPageControllerT>())
+        t.forward();
 }
 
 // From the browse window past C.2 of loan part 1 (product "KLANN"), and

@@ -372,7 +372,9 @@ TEST_F(ProgramAankoopWalk, APurchaseRunsFromTheDashboardToAnAcceptedConstruction
     // The check passed: its page was not shown. The construction ends with
     // the report-advice page; without the AFM checklists the results follow.
     EXPECT_EQ(page<ConstructieValidatiePageControllerT>(), nullptr);
-    // When the client profile asks the quality-mark motivation: Km.1, Km.3.
+    // NHB.1 when the office's association link is on; when the client
+    // profile asks the quality-mark motivation: Km.1, Km.3.
+    constructie_walk::voorbijNatHypBond(*this);
     constructie_walk::voorbijKeurmerk(*this);
     auto *rapportage = page<RapportageAdviesPageControllerT>();
     ASSERT_NE(rapportage, nullptr) << meldingenVan(*this).toStdString() << " op " << (wizard->CurrentPage() ? wizard->CurrentPage()->GetView().Plane().getPageCode().toStdString() : std::string("-"));
