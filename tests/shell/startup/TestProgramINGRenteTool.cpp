@@ -211,6 +211,7 @@ TEST_F(ProgramINGOverbrugging, TheBridgingLoanTakesTheRelaysBridgingRate)
     ASSERT_TRUE(InstalleerINGRenteTool(QUrl(dienst.host())));
     ASSERT_NE(naarLeningdeel1(), nullptr);
     forward();
+    constructie_walk::voorbijNormtoets(*this);
     auto *ob = page<OverbruggingPageControllerT>();
     ASSERT_NE(ob, nullptr) << dialogs.texts().join('|').toStdString();
     OverbruggingViewPlaneT &p = ob->Plane();
