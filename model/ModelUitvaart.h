@@ -200,6 +200,10 @@ public:
     DataBooleanFieldT &verzorgingsclausule = addBooleanField("verzorgingsclausule");
     UitvaartPremieduurFieldT &premieduur = addField<UitvaartPremieduurFieldT>("premieduur");
     UitvaartFieldT &UitvaartCalculator = addField<UitvaartFieldT>("UitvaartCalculator");
+    // The application went to the insurer (NorthWest), with the id it gave;
+    // a sent application is never sent a second time.
+    DataBooleanFieldT &AanvraagVerzonden = addBooleanField("AanvraagVerzonden");
+    DataStringFieldT &AanvraagID = addStringField("AanvraagID");
 };
 
 class UitvaartVerzekeringFieldT

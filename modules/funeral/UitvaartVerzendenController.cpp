@@ -207,7 +207,7 @@ NorthWestAntwoordT LeesNorthWestAntwoord(const TKPRResultaat &aResultaat)
     const int fouten = wortel.firstChildElement(QStringLiteral("ErrorCount")).text().trimmed().toInt();
     if (fouten <= 0) {
         const QString id = wortel.firstChildElement(QStringLiteral("AanvraagID")).text().trimmed();
-        return {true, kVerstuurd.arg(id.isEmpty() ? QStringLiteral("GEEN") : id)};
+        return {true, kVerstuurd.arg(id.isEmpty() ? QStringLiteral("GEEN") : id), id};
     }
     const QString bericht = wortel.firstChildElement(QStringLiteral("Errors"))
                                 .firstChildElement()
@@ -262,8 +262,10 @@ void UitvaartVerzendenPageControllerT::Activate()
     const bool northWest = verzekeraar == 1 || verzekeraar == 2;
     plane.setNorthWestVisible(northWest);
     if (northWest) {
-        plane.btnVerstuurNW->SetVisible(true);
-        plane.lblVerstuurdNW->SetVisible(false);
+        // A sent application shows that it went and offers no second send.
+        const bool verzonden = fPolis->AanvraagVerzonden.getValue();
+        plane.btnVerstuurNW->SetVisible(!verzonden);
+        plane.lblVerstuurdNW->SetVisible(verzonden);
         plane.lblVersturenNWOnmogelijk->SetVisible(false);
     }
     plane.chkbxDoorgaan->SetVisible(!fEigenWizard);
@@ -283,7 +285,7 @@ bool UitvaartVerzendenPageControllerT::Validate()
 
 void UitvaartVerzendenPageControllerT::verstuurAanvraag()
 {
-    if (!fPolis || !fSituatie)
+    if (!fPolis || !fSituatie || fPolis->AanvraagVerzonden.getValue())
         return;
     const std::optional<int> tussenpersoon = NorthWestTussenpersoonId(fDiensten.tussenpersoonnummer());
     if (!tussenpersoon) {
@@ -306,8 +308,13 @@ void UitvaartVerzendenPageControllerT::verstuurAanvraag()
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const NorthWestAntwoordT antwoord = LeesNorthWestAntwoord(fDiensten.verstuur(verzoek));
     EndWait();
-    if (antwoord.verstuurd)
+    if (antwoord.verstuurd) {
+        fPolis->AanvraagVerzonden.setValue(true);
+        fPolis->AanvraagID.setValue(antwoord.id);
         Plane().chkbxDoorgaan->SetValue(true);
+        Plane().btnVerstuurNW->SetVisible(false);
+        Plane().lblVerstuurdNW->SetVisible(true);
+    }
     fDiensten.mededeling(antwoord.tekst);
 }
 

@@ -66,6 +66,8 @@ struct NorthWestAntwoordT
 {
     bool verstuurd = false;
     QString tekst;
+    // The insurer's id of the application; empty when it gave none.
+    QString id;
 };
 NorthWestAntwoordT LeesNorthWestAntwoord(const TKPRResultaat &aResultaat);
 

@@ -33,6 +33,8 @@ void vulPolis(UitvaartVerzekeringDataT &aPolis)
     aPolis.IngangsDatum.setValue(46023.0);
     aPolis.hoogsteDekking.setValue(7500.0);
     aPolis.pva.setValue(true);
+    aPolis.AanvraagVerzonden.setValue(true);
+    aPolis.AanvraagID.setValue(QStringLiteral("DEMO-000042"));
     aPolis.premieduur.setValue(11);
     const char *namen[] = {"Berg, van den", "Jansen"};
     for (int i = 0; i < 2; ++i) {
@@ -114,6 +116,8 @@ TEST_P(UitvaartOpslagTest, PolicyWithTwoInsuredAndCostsReadsBackEqual)
     const UitvaartVerzekeringDataT &polis = producten.Uitvaarten.getObjects(0);
     EXPECT_EQ(polis.Product.getValue(), QStringLiteral("NWUV"));
     EXPECT_DOUBLE_EQ(polis.hoogsteDekking.getValue(), 7500.0);
+    EXPECT_TRUE(polis.AanvraagVerzonden.getValue());
+    EXPECT_EQ(polis.AanvraagID.getValue(), QStringLiteral("DEMO-000042"));
     ASSERT_EQ(polis.UitvaartDekkingPerVerzekerde.getCount(), 2);
     const UitvaartDekkingPerVerzekerdeDataT &tweede =
         polis.UitvaartDekkingPerVerzekerde.getUitvaartDekkingPerVerzekerde(1);

@@ -265,15 +265,31 @@ TEST_F(UitvaartVerzendenPaginaTest, TheInsurersAnswers)
     EXPECT_EQ(meldingen.last(), QStringLiteral("Fout in aanvraag:\rGeboortedatum ontbreekt"));
     EXPECT_FALSE(vinkje());
 
+    EXPECT_FALSE(polis.AanvraagVerzonden.getValue());
+
     antwoord = dienstAntwoord(QStringLiteral("<NorthWest><ErrorCount>0</ErrorCount></NorthWest>"));
     pagina->verstuurAanvraag();
     EXPECT_EQ(meldingen.last(), QStringLiteral("Aanvraag is verstuurd (ID:GEEN)"));
     EXPECT_TRUE(vinkje());
+    EXPECT_TRUE(polis.AanvraagVerzonden.getValue());
+    EXPECT_EQ(polis.AanvraagID.getValue(), QString());
+    EXPECT_EQ(verzonden.size(), 3);
+}
 
+TEST_F(UitvaartVerzendenPaginaTest, ASentApplicationIsKeptAndNotSentTwice)
+{
     antwoord = dienstAntwoord(QStringLiteral("<NorthWest><ErrorCount>0</ErrorCount><AanvraagID>NW-77</AanvraagID></NorthWest>"));
     pagina->verstuurAanvraag();
     EXPECT_EQ(meldingen.last(), QStringLiteral("Aanvraag is verstuurd (ID:NW-77)"));
-    EXPECT_EQ(verzonden.size(), 4);
+    EXPECT_TRUE(polis.AanvraagVerzonden.getValue());
+    EXPECT_EQ(polis.AanvraagID.getValue(), QStringLiteral("NW-77"));
+
+    // Back on the page later: the sent text, no send button.
+    pagina->Activate();
+    EXPECT_TRUE(pagina->Plane().lblVerstuurdNW->GetVisible());
+    EXPECT_FALSE(pagina->Plane().btnVerstuurNW->GetVisible());
+    pagina->verstuurAanvraag();
+    EXPECT_EQ(verzonden.size(), 1);
 }
 
 TEST_F(UitvaartVerzendenPaginaTest, NothingGoesOutWithoutAnIntermediaryNumberOrALogin)
@@ -313,7 +329,7 @@ TEST_F(UitvaartVerzendenPaginaTest, TheDemonstrationServiceTakesTheApplication)
     uwstest::UwsDienstT dienst;
     UitvaartVerzendenDienstenT d;
     d.tussenpersoonnummer = [] { return QStringLiteral("4711"); };
-    QString wachtwoord = QStringLiteral("Demonstratie-2026");
+    QString wachtwoord = QStringLiteral("fout");
     d.aanmelding = [&wachtwoord]() -> std::optional<UwsAanmeldingT> {
         return UwsAanmeldingT{QStringLiteral("demonstratie"), wachtwoord};
     };
@@ -328,12 +344,14 @@ TEST_F(UitvaartVerzendenPaginaTest, TheDemonstrationServiceTakesTheApplication)
     pagina->Activate();
     pagina->verstuurAanvraag();
     ASSERT_FALSE(meldingen.isEmpty());
+    EXPECT_EQ(meldingen.last(), QStringLiteral("Fout in aanvraag:\rDemonstratie: onbekende gebruiker of wachtwoord."));
+    EXPECT_FALSE(vinkje());
+
+    wachtwoord = QStringLiteral("Demonstratie-2026");
+    pagina->verstuurAanvraag();
     EXPECT_EQ(meldingen.last(), QStringLiteral("Aanvraag is verstuurd (ID:DEMO-000001)"));
     EXPECT_TRUE(vinkje());
-
-    wachtwoord = QStringLiteral("fout");
-    pagina->verstuurAanvraag();
-    EXPECT_EQ(meldingen.last(), QStringLiteral("Fout in aanvraag:\rDemonstratie: onbekende gebruiker of wachtwoord."));
+    EXPECT_EQ(polis.AanvraagID.getValue(), QStringLiteral("DEMO-000001"));
 }
 
 } // namespace
