@@ -356,7 +356,7 @@ void HKTPTussenpersoonHandlerT::SetAfgehandeld(BDEObjectTreeStorageT &aStorage)
 void HKTPTussenpersoonHandlerT::RunOfferteTraject(BDEObjectTreeStorageT &)
 {
     throw TPExceptionT(
-        QStringLiteral("Het offertetraject met het hoofdkantoor is in deze versie nog niet beschikbaar."));
+        QStringLiteral("Het offertetraject met het hoofdkantoor is op deze werkplek niet geïnstalleerd."));
 }
 
 bool HKTPTussenpersoonHandlerT::NeedsWatching(int aHKStatusTP, int aTPStatusTP)

@@ -49,7 +49,7 @@ QString adviserText(const ETarvoError &anError, const QString &aPlace)
 const QString BaseBrowseControllerT::kUnreachableText = QStringLiteral(
     "De database is niet bereikbaar. De lijst is niet bijgewerkt; kies \"Vernieuwen\" om het opnieuw te proberen.");
 const QString BaseBrowseControllerT::kNotBuiltTip =
-    QStringLiteral("Nog niet beschikbaar: dit onderdeel komt met een volgende versie van het programma.");
+    QStringLiteral("Niet beschikbaar: dit onderdeel is op deze werkplek niet geïnstalleerd.");
 
 BaseBrowseControllerT::BaseBrowseControllerT(BrowseServicesT aServices, QObject *aParent)
     : QObject(aParent), fServices(std::move(aServices))
