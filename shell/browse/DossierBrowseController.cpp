@@ -238,6 +238,8 @@ void DossierBrowseControllerT::buildMenus()
         registerCommand(C::CrmKoppeling, [this] { importOnline(5); });
     if (services().sendExport)
         registerCommand(C::SendToHelpdesk, [this] { sendToHelpdesk(); });
+    if (fServices.edrUpload)
+        registerCommand(C::EDRUpload, [this] { fServices.edrUpload(form()); });
     if (fServices.showInfo)
         registerCommand(C::Info, [this] { fServices.showInfo(form()); });
     if (fServices.archiveSelection)

@@ -106,6 +106,8 @@ struct DossierBrowseServicesT
 
     // The office record's "EDRtestserver"; none when there is no record.
     std::function<std::optional<bool>()> edrTestServer;
+    // The upload form for scanned credit documents, in search mode.
+    std::function<void(QWidget *aParent)> edrUpload;
 
     // Hooks of parts built elsewhere: the dossier manager on the "Dossier"
     // tab's panel and its opening of one of the person dossiers that hold a

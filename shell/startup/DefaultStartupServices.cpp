@@ -54,6 +54,7 @@
 #include "modules/savingscheck/BesparenProcess.h"
 #include "pages/construction/INGRenteToolKoppeling.h"
 #include "pages/mortgage/advicefee/EDRWerkHandler.h"
+#include "pages/mortgage/advicefee/EDRUploadForm.h"
 #include "pages/results/ResultaatPagesProcess.h"
 #include "pages/valuation/TaxatieProces.h"
 #include "pages/clientprofile/KlantProfielProces.h"
@@ -459,6 +460,7 @@ DossierBrowseServicesT programDossierBrowseServices()
     services.surveyResults = [](QWidget *aParent) {
         KTOResultatenControllerT::Download(KTOProgrammaDiensten(), true, aParent);
     };
+    services.edrUpload = [](QWidget *aParent) { ShowEDRUploadForm(-1, aParent); };
     services.edrTestServer = []() -> std::optional<bool> {
         KantoorDatabaseT *database = KantoorDatabaseT::getInstance();
         KantoorDataT *kantoorRecord = database ? database->getKantoor() : nullptr;

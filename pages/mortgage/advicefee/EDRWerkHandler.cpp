@@ -5,7 +5,7 @@
 #include "exchange/creditcheck/EDRInfoHandler.h"
 #include "model/ModelKantoor.h"
 #include "model/databases/KantoorDatabase.h"
-#include "pages/mortgage/advicefee/EDRUploadDialoog.h"
+#include "pages/mortgage/advicefee/EDRUploadForm.h"
 #include "ui/controls/TarvoShowMessage.h"
 
 #include <QApplication>
@@ -118,8 +118,7 @@ QString EDRWerkHandlerT::GetInvoerSamenvatting(const EDRDossierT &aDossier)
 
 void EDRWerkHandlerT::ToonUpload(int aReferentie)
 {
-    EDRUploadDialoogT dialoog(fWerk, aReferentie, QApplication::activeWindow());
-    dialoog.exec();
+    ShowEDRUploadForm(aReferentie, QApplication::activeWindow());
 }
 
 void InstalleerEDRWerkHandler()
