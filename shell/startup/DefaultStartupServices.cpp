@@ -55,6 +55,7 @@
 #include "pages/construction/INGRenteToolKoppeling.h"
 #include "pages/mortgage/advicefee/EDRWerkHandler.h"
 #include "pages/mortgage/advicefee/EDRUploadForm.h"
+#include "shell/browse/CrmKoppeling.h"
 #include "pages/results/ResultaatPagesProcess.h"
 #include "pages/valuation/TaxatieProces.h"
 #include "pages/clientprofile/KlantProfielProces.h"
@@ -419,6 +420,9 @@ DossierBrowseServicesT programDossierBrowseServices()
         CallAdviesPortaalHDN(true, QString(), antwoord);
         return antwoord;
     };
+    // The outside CRM program beside the program; without it a search lists nothing.
+    static CrmProgrammaKoppelingT theCrm;
+    services.imports.crm = &theCrm;
     // One archiver for the window's life, on the database the window lists.
     auto archiver = std::make_shared<ArchiverT>(*services.database);
     services.archiveSelection = [archiver](const BrowseFilterT &aFilter, QWidget *aParent) {
