@@ -56,6 +56,8 @@
 #include "pages/mortgage/advicefee/EDRWerkHandler.h"
 #include "pages/mortgage/advicefee/EDRUploadForm.h"
 #include "shell/browse/CrmKoppeling.h"
+#include "shell/browse/WebDataEntryClients.h"
+#include "exchange/webimport/WebLinks.h"
 #include "pages/results/ResultaatPagesProcess.h"
 #include "pages/valuation/TaxatieProces.h"
 #include "pages/clientprofile/KlantProfielProces.h"
@@ -390,7 +392,10 @@ DossierBrowseServicesT programDossierBrowseServices()
     services.startProcess = [](const QString &aProgram, const QStringList &anArguments) {
         return QProcess::startDetached(aProgram, anArguments);
     };
+    // The web tools' addresses may be overridden by "weblinks.xml".
     services.installationSetting = [](const QString &aName) {
+        if (weblinks::Sleutels().contains(aName))
+            return GetWebLink(aName);
         return EnvironmentInstellingenObjectT::getInstance().readString(aName, true);
     };
     services.showInfo = [](QWidget *aParent) { ToonInfoScherm(aParent); };
@@ -423,6 +428,12 @@ DossierBrowseServicesT programDossierBrowseServices()
     // The outside CRM program beside the program; without it a search lists nothing.
     static CrmProgrammaKoppelingT theCrm;
     services.imports.crm = &theCrm;
+    // What clients stored online on the web tools, picked from the list.
+    services.imports.webDataEntry = [](int aKind, QWidget *) {
+        WebDataEntryHandlerT handler(WebDataEntryHandlerT::ProgrammaDiensten(
+            &TfrmWebDataEntryClients::Kies, [](const QString &aTekst) { ShowMessageEx(aTekst); }));
+        return handler.Import(aKind == 3).value_or(QByteArray());
+    };
     // One archiver for the window's life, on the database the window lists.
     auto archiver = std::make_shared<ArchiverT>(*services.database);
     services.archiveSelection = [archiver](const BrowseFilterT &aFilter, QWidget *aParent) {
@@ -697,6 +708,8 @@ void DefaultStartupServicesT::startProductBuild()
     installeerMaximaalExport();
     // The credit-check and advice-fee pages reach EDR Works through its client.
     InstalleerEDRWerkHandler();
+    // A broken "weblinks.xml" is reported to the adviser.
+    weblinks::ZetMelder([](const QString &aTekst) { ShowMessageEx(aTekst); });
     // ING's loan parts and the maximum test take the rate tool's rates when
     // its relay is configured; else the product database's.
     InstalleerINGRenteTool();
