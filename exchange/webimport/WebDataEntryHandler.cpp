@@ -112,7 +112,7 @@ WebDataEntryHandlerT::DienstenT WebDataEntryHandlerT::ProgrammaDiensten(KiezerT 
     d.klantProfiel = [](const QString &anAdres) { return GetKlantProfielDataServiceSoap(false, anAdres); };
     d.uitgaven = [](const QString &anAdres) { return GetUitgavenFormulierDataServiceSoap(false, anAdres); };
     d.webLink = &GetWebLink;
-    d.klantcode = EnvironmentInstellingenObjectT::getInstance().readString(QStringLiteral("Klantnummer"), true);
+    d.klantcode = EnvironmentInstellingenObjectT::getInstance().readString(QStringLiteral("Klantcode"), true);
     d.kiezer = std::move(aKiezer);
     d.melding = std::move(aMelding);
     return d;

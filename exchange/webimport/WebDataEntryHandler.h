@@ -68,7 +68,7 @@ public:
     std::vector<WebDataRijT> Rijen(int aPeriode);
 
     // The program's services: the real clients, GetWebLink and the office's
-    // customer code ("Klantnummer"); the pick list and the message box are
+    // customer code ("Klantcode"); the pick list and the message box are
     // the caller's.
     static DienstenT ProgrammaDiensten(KiezerT aKiezer, std::function<void(const QString &)> aMelding);
 

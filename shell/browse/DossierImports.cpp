@@ -82,12 +82,20 @@ public:
     {
         for (DataSimpleFieldT *field : fields(aDossier))
             fValues << field->value();
+        // The exchange state with the head office and the lenders belongs
+        // to this dossier, not to the file read over it.
+        fUitwisseling.assign(aDossier);
     }
     void restore(NewDossierDataT &aDossier) const
     {
         const QList<DataSimpleFieldT *> all = fields(aDossier);
         for (int i = 0; i < all.size() && i < fValues.size(); ++i)
             all.at(i)->setValue(fValues.at(i));
+        auto &bron = const_cast<NewDossierDataT &>(fUitwisseling);
+        for (DataFieldT &(*veld)(NewDossierDataT &) : kUitwisselVelden) {
+            DataCopyStatusT status;
+            veld(aDossier).copyFrom(veld(bron), status);
+        }
     }
 
 private:
@@ -103,7 +111,32 @@ private:
             result << &berekening->Omschrijving;
         return result;
     }
+    using VeldT = DataFieldT &(*)(NewDossierDataT &);
+    static constexpr VeldT kUitwisselVelden[] = {
+        [](NewDossierDataT &d) -> DataFieldT & { return d.HKId; },
+        [](NewDossierDataT &d) -> DataFieldT & { return d.HKStatusHK; },
+        [](NewDossierDataT &d) -> DataFieldT & { return d.TPStatusHK; },
+        [](NewDossierDataT &d) -> DataFieldT & { return d.HKAcceptantHK; },
+        [](NewDossierDataT &d) -> DataFieldT & { return d.TPAcceptantHK; },
+        [](NewDossierDataT &d) -> DataFieldT & { return d.HKTPStatusDatumHK; },
+        [](NewDossierDataT &d) -> DataFieldT & { return d.HKStatusTP; },
+        [](NewDossierDataT &d) -> DataFieldT & { return d.TPStatusTP; },
+        [](NewDossierDataT &d) -> DataFieldT & { return d.HKAcceptantTP; },
+        [](NewDossierDataT &d) -> DataFieldT & { return d.TPAcceptantTP; },
+        [](NewDossierDataT &d) -> DataFieldT & { return d.HKTPStatusDatumTP; },
+        [](NewDossierDataT &d) -> DataFieldT & { return d.HKTPTPNR; },
+        [](NewDossierDataT &d) -> DataFieldT & { return d.BrowseOnlyLaatsteTPMelding; },
+        [](NewDossierDataT &d) -> DataFieldT & { return d.BrowseOnlyLaatsteHKMelding; },
+        [](NewDossierDataT &d) -> DataFieldT & { return d.HDNStatus; },
+        [](NewDossierDataT &d) -> DataFieldT & { return d.HDNactie; },
+        [](NewDossierDataT &d) -> DataFieldT & { return d.HDNStatusHistory; },
+        [](NewDossierDataT &d) -> DataFieldT & { return d.HistoryHK; },
+        [](NewDossierDataT &d) -> DataFieldT & { return d.HistoryTP; },
+        [](NewDossierDataT &d) -> DataFieldT & { return d.MidOfficeStatus; },
+        [](NewDossierDataT &d) -> DataFieldT & { return d.Status; },
+    };
     QList<DataValueT> fValues;
+    NewDossierDataT fUitwisseling;
 };
 
 // A file into the error folder; a file of that name already there stays.

@@ -6,6 +6,7 @@
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/Log.h"
 #include "core/platform/PlatformPaths.h"
+#include "exchange/webimport/WebLinks.h"
 #include "shell/controls/SmallControls.h"
 #include "ui/controls/ScreenScaling.h"
 
@@ -113,7 +114,11 @@ LoginVensterConfigT LoginVensterConfigT::uitInstellingen()
     config.softwareServer = QUrl(lees("SoftwareServer"));
     config.nieuwsServer = QUrl(lees("NieuwsServer"));
     config.webServer = lees("WebServer");
-    config.webToolsLogin = lees("WebToolsLogin");
+    // The web tools' address as the browse window has it ("weblinks.xml"
+    // may override it); the older setting when that has none.
+    config.webToolsLogin = GetWebLink(weblinks::kWebToolsLogin);
+    if (config.webToolsLogin.isEmpty())
+        config.webToolsLogin = lees("WebToolsLogin");
     config.opleidingen = lees("OpleidingenPagina");
     config.skinFolder = QDir(PlatformPathsT::userDataFolder()).filePath(QStringLiteral("loginskin"));
     config.markerFile = QDir(PlatformPathsT::userConfigFolder()).filePath(QStringLiteral("lichtkrant.xml"));

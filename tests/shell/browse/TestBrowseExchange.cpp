@@ -120,6 +120,8 @@ protected:
         eigen.templateFolder = path("sjablonen");
         eigen.officeKey = aKantoorId;
         eigen.imports.crm = crm ? &fCrm : nullptr;
+        if (webData)
+            eigen.imports.webDataEntry = [this](int aKind, QWidget *) { return webData(aKind); };
         aKantoor.window = std::make_unique<CountingBrowseT>(base, eigen);
         return aKantoor;
     }
@@ -220,6 +222,7 @@ protected:
     KantoorT a, b;
     FakeCrmT fCrm;
     bool crm = false;
+    std::function<QByteArray(int aKind)> webData;
     std::function<void(const QString &, const QString &, const QString &)> helpdesk;
     QString saveAs;
     QString openAs;
@@ -459,6 +462,44 @@ TEST_P(BrowseExchangeTest, AClientProfileOverTheSelectedStandardCalculationKeeps
     a.window->importFile(1);
     EXPECT_TRUE(dossierVan(*lees(a, bezet)).HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen()
                     .ClientGegevens.HOEMailAdres.getValue().isEmpty());
+}
+
+TEST_P(BrowseExchangeTest, AnOnlineProfileOverAChosenCalculationKeepsItsExchangeState)
+{
+    // The stored data of another client, with an exchange state of its own.
+    NewDossierDataT online;
+    online.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen().ClientGegevens.Achternaam.setValue(
+        QStringLiteral("Online"));
+    online.HKStatusTP.setValue(5);
+    online.HKId.setValue(QStringLiteral("HK-VREEMD"));
+    for (int i = 0; i < 3; ++i)
+        static_cast<NewDossierHistoryDataT &>(online.HistoryTP.addNew()).Info.setValue(QStringLiteral("vreemd"));
+    webData = [&online](int aKind) { return aKind == 3 ? ModelXml::toDocument(online, QStringLiteral("Dravelin")) : QByteArray(); };
+
+    open(a, QStringLiteral("HypDatabase"), QStringLiteral("KANTOOR1"));
+    const QString id = bewaar(a, QStringLiteral("de Vries"), false, false);
+    {
+        auto storage = lees(a, id);
+        NewDossierDataT &d = dossierVan(*storage);
+        d.HKStatusTP.setValue(2);
+        d.HKId.setValue(QStringLiteral("HK-EIGEN"));
+        static_cast<NewDossierHistoryDataT &>(d.HistoryTP.addNew()).Info.setValue(QStringLiteral("eigen"));
+        storage->save();
+    }
+    kiesRij(a, id);
+    auto runner = doel(TfrmImportTarget::OverschrijfStandaard);
+    dialogs.addAnswer(IDNO);
+    a.window->importOnline(3);
+    auto storage = lees(a, id);
+    NewDossierDataT &dossier = dossierVan(*storage);
+    EXPECT_EQ(dossier.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen().ClientGegevens
+                  .Achternaam.getValue(),
+              QStringLiteral("Online"))
+        << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(dossier.HKStatusTP.getValue(), 2);
+    EXPECT_EQ(dossier.HKId.getValue(), QStringLiteral("HK-EIGEN"));
+    ASSERT_EQ(dossier.HistoryTP.getCount(), 1);
+    EXPECT_EQ(static_cast<NewDossierHistoryDataT &>(dossier.HistoryTP.getHistories(0)).Info.getValue(), QStringLiteral("eigen"));
 }
 
 TEST_P(BrowseExchangeTest, TheLooseScenarioChoiceMustMatchTheSelectedCalculation)
