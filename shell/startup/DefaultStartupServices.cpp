@@ -1,5 +1,7 @@
 #include "shell/startup/DefaultStartupServices.h"
+#include "exchange/headoffice/AanvraagImport.h"
 #include "exchange/headoffice/CommunicatieKeuze.h"
+#include "exchange/headoffice/HKTPHoofdkantoor.h"
 #include "exchange/headoffice/HKTPTussenpersoon.h"
 #include "shell/startup/HoofdkantoorUitwisseling.h"
 
@@ -235,6 +237,9 @@ BrowseServicesT programBrowseServices(BrowseOwnedPartsT &aParts)
     services.store = aParts.store.get();
     services.settings = aParts.settings.get();
     services.tussenpersoon = aParts.tussenpersoon->hypotheek.get();
+    // The head office's side: reporting on the applications of its
+    // intermediaries and placing documents for them.
+    services.hoofdkantoor = &HypotheekHKTPHoofdkantoorHandlerT::Instance();
     services.userName = gebruiker;
     services.environment.administrator = beheerder;
     services.environment.masterOffice = kantoor == QLatin1String("MASTER");
@@ -417,6 +422,12 @@ DossierBrowseServicesT programDossierBrowseServices()
         QString antwoord;
         CallAdviesPortaalHDN(true, QString(), antwoord);
         return antwoord;
+    };
+    // Exported applications handed over in the folder of the import
+    // settings, taken in at start-up and on the import timer.
+    services.imports.importFolder = &ProgrammaImportMap;
+    services.imports.importAanvraagBestanden = [](const QString &aFolder) {
+        ImportAanvraagBestanden(aFolder, ProgrammaAanvraagImport());
     };
     // One archiver for the window's life, on the database the window lists.
     auto archiver = std::make_shared<ArchiverT>(*services.database);
