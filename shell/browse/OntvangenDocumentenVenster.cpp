@@ -8,7 +8,6 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLocale>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -69,9 +68,8 @@ TfrmOntvangenDocumenten::TfrmOntvangenDocumenten(OntvangenDocumentenT &aDocument
 void TfrmOntvangenDocumenten::vulLijst()
 {
     fLijst->clear();
-    const QLocale locale;
     for (const OntvangenDocumentT &document : fDocumenten.documenten())
-        new QTreeWidgetItem(fLijst, {document.naam, locale.toString(document.gewijzigd, QLocale::ShortFormat)});
+        new QTreeWidgetItem(fLijst, {document.naam, document.gewijzigd.toString(QStringLiteral("dd-MM-yyyy hh:mm:ss"))});
     werkKnoppenBij();
 }
 
