@@ -166,6 +166,18 @@ void MyXMLT::ImportFile(int &aStatus, const QString &aFileName, int aKind, QStri
     load(plain.path());
 }
 
+void MyXMLT::LoadEncrypted(const QString &aFileName, const QString &aPassPhrase)
+{
+    fDocument.reset();
+    const TempFileT plain(makeTempFile());
+    if (plain.path().isEmpty())
+        throw ETarvoError(QStringLiteral("Er kan geen tijdelijk bestand worden aangemaakt."));
+    QString error;
+    if (!DecryptExchangeFile(aFileName, plain.path(), &error, aPassPhrase))
+        throw ETarvoError(error);
+    load(plain.path());
+}
+
 void MyXMLT::CheckHeader(int &aStatus, QString &aMessage) const
 {
     if (!fDocument || fDocument->name() != kDocumentElement) {

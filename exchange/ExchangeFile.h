@@ -76,6 +76,10 @@ public:
     // and 2 plain). Cancelled: status 2 and a message, nothing loaded.
     // A file that cannot be decrypted, read or parsed raises ETarvoError.
     void ImportFile(int &aStatus, const QString &aFileName, int aKind, QString &aMessage);
+    // Loads the document from an encrypted file under the given pass phrase
+    // (empty: the one in force), repaired as every imported dossier is.
+    // Raises ETarvoError when it cannot be decrypted, read or parsed.
+    void LoadEncrypted(const QString &aFileName, const QString &aPassPhrase);
     // Status 1 and its message when the document element is not "Dravelin".
     void CheckHeader(int &aStatus, QString &aMessage) const;
     // The last "_Root" child of the document element; none when absent.

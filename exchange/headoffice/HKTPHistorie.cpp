@@ -114,6 +114,14 @@ QString HKTPHandlerT::MaakDirectory(const QString &aFolder)
     return aFolder;
 }
 
+QString HKTPHandlerT::UitwisselMapVan(const QString &aBasis, const QString &aHypotheekId)
+{
+    const QString id = aHypotheekId.trimmed();
+    if (id.isEmpty() || id.contains(QLatin1Char('/')) || id.contains(QLatin1Char('\\')) || id.startsWith(QLatin1Char('.')))
+        throw ETarvoError(QStringLiteral("Deze aanvraag heeft geen bruikbaar kenmerk voor de uitwisseling."));
+    return MaakDirectory(QDir(aBasis).filePath(id));
+}
+
 void HKTPHandlerT::CheckDocumentSize(const QString &aBestand)
 {
     const QFileInfo info(aBestand);

@@ -86,6 +86,9 @@ public:
     // The folder, created with its parents when missing; raises "Kan de
     // directory <folder> niet aanmaken".
     static QString MaakDirectory(const QString &aFolder);
+    // The exchange folder of a dossier under aBasis, made when missing. The
+    // id names a folder: anything but a plain name is refused.
+    static QString UitwisselMapVan(const QString &aBasis, const QString &aHypotheekId);
     // A file over kMaxDocumentGrootte raises the size message; a missing one
     // passes.
     static void CheckDocumentSize(const QString &aBestand);

@@ -160,12 +160,7 @@ void HKTPTussenpersoonHandlerT::CheckStatusAllowed(int aHuidig, const QList<int>
 
 QString HKTPTussenpersoonHandlerT::UitwisselMap(const QString &aHypotheekId) const
 {
-    // The id names a folder: only a plain name is taken.
-    const QString id = aHypotheekId.trimmed();
-    if (id.isEmpty() || id.contains(QLatin1Char('/')) || id.contains(QLatin1Char('\\')) || id.startsWith(QLatin1Char('.')))
-        throw ETarvoError(QStringLiteral("Deze aanvraag heeft geen bruikbaar kenmerk voor de uitwisseling."));
-    const QString basis = fDiensten.uitwisselMap ? fDiensten.uitwisselMap() : QDir::tempPath();
-    return MaakDirectory(QDir(basis).filePath(id));
+    return UitwisselMapVan(fDiensten.uitwisselMap ? fDiensten.uitwisselMap() : QDir::tempPath(), aHypotheekId);
 }
 
 void HKTPTussenpersoonHandlerT::controleerHypotheek(const NewDossierDataT &aDossier) const

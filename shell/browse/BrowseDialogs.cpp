@@ -1,6 +1,5 @@
 #include "shell/browse/BrowseDialogs.h"
 
-#include "core/platform/PlatformPaths.h"
 
 #include "shell/browse/BrowseForm.h"
 #include "core/base/Dates.h"
@@ -8,7 +7,6 @@
 #include "ui/controls/TarvoShowMessage.h"
 #include "ui/wizard/GlyphsEnIconen.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,8 +17,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTreeWidget>
-#include <QUrl>
-#include <QUuid>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -147,147 +143,6 @@ void TGeschiedenisDlg::showDifferences()
 }
 
 int TGeschiedenisDlg::execute() { return RunBrowseDialog(*this); }
-
-// ---- received documents ---------------------------------------------------------------------------
-
-TfrmOntvangenDocumenten::TfrmOntvangenDocumenten(QWidget *aParent) : QDialog(aParent)
-{
-    setWindowTitle(QStringLiteral("Ontvangen documenten verwerken"));
-    auto *layout = new QVBoxLayout(this);
-    fList = new QTreeWidget(this);
-    fList->setRootIsDecorated(false);
-    fList->setUniformRowHeights(true);
-    fList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    fList->setHeaderLabels({QStringLiteral("Naam"), QStringLiteral("Wijzigingsdatum")});
-    fList->setColumnWidth(0, 340);
-    layout->addWidget(fList, 1);
-    auto *buttons = new QHBoxLayout;
-    fOpenen = new QPushButton(GlyphIcon(QStringLiteral("folder_open"), 16), QStringLiteral("&Openen"), this);
-    fVerplaatsen = new QPushButton(GlyphIcon(QStringLiteral("export"), 16), QStringLiteral("&Verplaatsten naar uitvoermap"), this);
-    fOK = new QPushButton(QStringLiteral("O&K"), this);
-    fOK->setDefault(true);
-    buttons->addWidget(fOpenen);
-    buttons->addWidget(fVerplaatsen);
-    buttons->addStretch();
-    buttons->addWidget(fOK);
-    layout->addLayout(buttons);
-    resize(620, 380);
-
-    openFile = [](const QString &aPath) { QDesktopServices::openUrl(QUrl::fromLocalFile(aPath)); };
-    moveFile = [](const QString &aFrom, const QString &aTo) { return QFile::rename(aFrom, aTo); };
-
-    connect(fOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(fOpenen, &QPushButton::clicked, this, [this] { openSelected(); });
-    connect(fVerplaatsen, &QPushButton::clicked, this, [this] { moveSelected(); });
-    connect(fList, &QTreeWidget::itemSelectionChanged, this, [this] { updateButtons(); });
-    connect(fList, &QTreeWidget::itemDoubleClicked, this, [this] { openSelected(); });
-    updateButtons();
-}
-
-QList<ReceivedDocumentT> TfrmOntvangenDocumenten::listFolder(const QString &aFolder)
-{
-    QList<ReceivedDocumentT> documents;
-    if (aFolder.isEmpty())
-        return documents;
-    const QFileInfoList files = QDir(aFolder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo &file : files)
-        documents << ReceivedDocumentT{file.fileName(), file.lastModified()};
-    return documents;
-}
-
-void TfrmOntvangenDocumenten::fillFromFolder(const QString &aReceivedFolder, const QString &anOutputFolder)
-{
-    fReceived = aReceivedFolder;
-    fOutput = anOutputFolder;
-    fill(listFolder(aReceivedFolder));
-}
-
-void TfrmOntvangenDocumenten::fill(const QList<ReceivedDocumentT> &aDocuments)
-{
-    fList->clear();
-    for (const ReceivedDocumentT &document : aDocuments) {
-        auto *row = new QTreeWidgetItem(fList);
-        row->setText(0, document.name);
-        row->setText(1, document.modified.isValid() ? document.modified.toString(QStringLiteral("dd-MM-yyyy hh:mm:ss"))
-                                                    : QString());
-    }
-    updateButtons();
-}
-
-void TfrmOntvangenDocumenten::updateButtons()
-{
-    const bool any = !fList->selectedItems().isEmpty();
-    fOpenen->setEnabled(any);
-    fVerplaatsen->setEnabled(any && !fOutput.isEmpty());
-}
-
-QStringList TfrmOntvangenDocumenten::selectedNames() const
-{
-    QStringList names;
-    for (int i = 0; i < fList->topLevelItemCount(); ++i)
-        if (fList->topLevelItem(i)->isSelected())
-            names << fList->topLevelItem(i)->text(0);
-    return names;
-}
-
-void TfrmOntvangenDocumenten::openSelected()
-{
-    for (const QString &name : selectedNames()) {
-        if (!PlatformPathsT::isPlainFileName(name)) {
-            MessageBoxEx(QStringLiteral("De bestandsnaam \"%1\" is ongeldig; het document wordt niet geopend.").arg(name),
-                         QStringLiteral("Fout"), MB_OK | MB_ICONERROR);
-            continue;
-        }
-        if (openFile)
-            openFile(QDir(fReceived).filePath(name));
-    }
-}
-
-bool TfrmOntvangenDocumenten::moveOne(const QString &aName)
-{
-    if (!PlatformPathsT::isPlainFileName(aName)) {
-        MessageBoxEx(QStringLiteral("De bestandsnaam \"%1\" is ongeldig; het document wordt niet verplaatst.").arg(aName),
-                     QStringLiteral("Fout"), MB_OK | MB_ICONERROR);
-        return false;
-    }
-    const QString from = QDir(fReceived).filePath(aName);
-    const QString to = QDir(fOutput).filePath(aName);
-    QString kept; // the file that was in the way, until the move succeeded
-    if (QFileInfo::exists(to)) {
-        if (MessageBoxEx(QStringLiteral("Het bestand \"%1\" bestaat al in de uitvoermap.\r\nWilt u het vervangen?").arg(aName),
-                         QStringLiteral("Bevestiging"), MB_YESNO | MB_ICONQUESTION) != IDYES)
-            return false;
-        kept = to + QStringLiteral(".") + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".bak");
-        if (!QFile::rename(to, kept)) {
-            MessageBoxEx(QStringLiteral("Het bestand \"%1\" in de uitvoermap kan niet worden vervangen.").arg(aName),
-                         QStringLiteral("Fout"), MB_OK | MB_ICONERROR);
-            return false;
-        }
-    }
-    if (!moveFile || !moveFile(from, to)) {
-        if (!kept.isEmpty())
-            QFile::rename(kept, to);
-        MessageBoxEx(QStringLiteral("Het document \"%1\" kan niet worden verplaatst naar de uitvoermap.").arg(aName),
-                     QStringLiteral("Fout"), MB_OK | MB_ICONERROR);
-        return false;
-    }
-    if (!kept.isEmpty())
-        QFile::remove(kept);
-    return true;
-}
-
-void TfrmOntvangenDocumenten::moveSelected()
-{
-    if (fOutput.isEmpty())
-        return;
-    QDir().mkpath(fOutput);
-    for (const QString &name : selectedNames())
-        moveOne(name);
-    // What is left in the received folder.
-    fill(listFolder(fReceived));
-}
-
-int TfrmOntvangenDocumenten::execute() { return RunBrowseDialog(*this); }
 
 // ---- selection -----------------------------------------------------------------------------------
 

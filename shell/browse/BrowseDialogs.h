@@ -63,60 +63,6 @@ private:
     QList<NewDossierHistoryDataT *> fItems; // in list order
 };
 
-// One file of the received documents.
-struct ReceivedDocumentT
-{
-    QString name;
-    QDateTime modified;
-};
-
-// "Ontvangen documenten verwerken": the documents the head office sent,
-// to open or to move into the output folder.
-class TfrmOntvangenDocumenten : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit TfrmOntvangenDocumenten(QWidget *aParent = nullptr);
-
-    // The received folder's files (sorted by name) and the output folder
-    // they are moved to.
-    void fillFromFolder(const QString &aReceivedFolder, const QString &anOutputFolder);
-    void fill(const QList<ReceivedDocumentT> &aDocuments);
-    static QList<ReceivedDocumentT> listFolder(const QString &aFolder);
-
-    QTreeWidget *list() const { return fList; }
-    QPushButton *btnOpenen() const { return fOpenen; }
-    QPushButton *btnVerplaatsen() const { return fVerplaatsen; }
-    QPushButton *btnOK() const { return fOK; }
-
-    // Opens a file in its program (default: the desktop's handler).
-    std::function<void(const QString &aPath)> openFile;
-    // Moves a file; false when it could not (default: rename, copying across
-    // drives). Never called onto an existing file.
-    std::function<bool(const QString &aFrom, const QString &aTo)> moveFile;
-
-
-    // What the buttons run (public for tests).
-    void openSelected();
-    // Every selected file into the output folder; an existing file there is
-    // only replaced after the adviser agreed, and kept when the move fails.
-    void moveSelected();
-    QStringList selectedNames() const;
-
-    int execute();
-
-private:
-    void updateButtons();
-    bool moveOne(const QString &aName);
-
-    QTreeWidget *fList;
-    QPushButton *fOpenen;
-    QPushButton *fVerplaatsen;
-    QPushButton *fOK;
-    QString fReceived;
-    QString fOutput;
-};
-
 // A check-box list dialog ("Geldverstrekker Selectie" and the insurer one):
 // the caller fills the list and reads the check marks; rows sort by text.
 class TfrmMaatschappijSelectie : public QDialog

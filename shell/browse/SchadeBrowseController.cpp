@@ -1,5 +1,6 @@
 #include "shell/browse/SchadeBrowseController.h"
 
+#include "exchange/headoffice/HKTPHoofdkantoor.h"
 #include "model/databases/SchadeDatabase.h"
 #include "modules/nonlife/wizard/SchadeBrowseBewerkingen.h"
 #include "modules/nonlife/wizard/SchadeRunner.h"
@@ -50,10 +51,11 @@ BrowseServicesT SchadeBrowseControllerT::eigenDiensten(BrowseServicesT aBase, Sc
     aBase.columnHandler = [](BrowseSettingsT &aSettings, const BrowseOfficeInfoT &anOffice) {
         return std::make_unique<SchadeColumnHandlerT>(aSettings, anOffice);
     };
-    // No head-office exchange and no intermediary watch list for non-life
-    // calculations; the loader was brought up to date by the first window.
+    // No intermediary watch list for non-life calculations (they travel with
+    // their mortgage dossier); the head office reports on them with its
+    // non-life handler. The loader was brought up to date by the first window.
     aBase.tussenpersoon = nullptr;
-    aBase.hoofdkantoor = nullptr;
+    aBase.hoofdkantoor = aBase.hoofdkantoor ? &SchadeHKTPHoofdkantoorHandlerT::Instance() : nullptr;
     aBase.managementInfo = nullptr;
     aBase.watchList = nullptr;
     aBase.downloadUpdater = nullptr;
@@ -172,6 +174,14 @@ void SchadeBrowseControllerT::importSchade(const QString &aFileName)
     selectRowByKey(import.sleutel);
     if (!import.melding.isEmpty())
         showMessage(import.melding);
+}
+
+std::unique_ptr<BDEObjectTreeStorageT> SchadeBrowseControllerT::loadStorage(int anObjectId, int)
+{
+    for (int row = 0; row < model().rowCount(); ++row)
+        if (model().objectIdAt(row) == anObjectId)
+            return fServices.database->openSchade(model().keyAt(row));
+    return nullptr;
 }
 
 SchadeBrowseControllerT *OpenSchadeBrowser(BrowseServicesT aBase, const QString &anApplicationTitle)

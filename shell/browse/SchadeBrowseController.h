@@ -5,8 +5,10 @@
 // database, without the menus that only serve mortgage dossiers. Opened from
 // the mortgage browse window's "Schade" → "Start Schadebrowser".
 //
-// The head-office exchange of non-life calculations is not part of this
-// installation: without its handlers the role menus' items stay disabled.
+// Where the installation has the head office's side, the non-life window
+// reports on non-life applications with the non-life head-office handler;
+// the intermediary's side of non-life calculations goes along with the
+// mortgage dossier they belong to.
 
 #include "shell/browse/BaseBrowseController.h"
 
@@ -70,6 +72,10 @@ public:
     void importSchade(const QString &aFileName = QString());
 
     SchadeBrowseStoreT &store() { return *SchadeBrowseDelenT::store; }
+
+protected:
+    // The stored calculation of a row, by its key.
+    std::unique_ptr<BDEObjectTreeStorageT> loadStorage(int anObjectId, int aFlags) override;
 
 private:
     static BrowseServicesT eigenDiensten(BrowseServicesT aBase, SchadeBrowseDelenT &aDelen);

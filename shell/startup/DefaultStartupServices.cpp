@@ -1,5 +1,7 @@
 #include "shell/startup/DefaultStartupServices.h"
+#include "exchange/headoffice/AanvraagImport.h"
 #include "exchange/headoffice/CommunicatieKeuze.h"
+#include "exchange/headoffice/HKTPHoofdkantoor.h"
 #include "exchange/headoffice/HKTPTussenpersoon.h"
 #include "shell/startup/HoofdkantoorUitwisseling.h"
 
@@ -239,6 +241,9 @@ BrowseServicesT programBrowseServices(BrowseOwnedPartsT &aParts)
     services.store = aParts.store.get();
     services.settings = aParts.settings.get();
     services.tussenpersoon = aParts.tussenpersoon->hypotheek.get();
+    // The head office's side: reporting on the applications of its
+    // intermediaries and placing documents for them.
+    services.hoofdkantoor = &HypotheekHKTPHoofdkantoorHandlerT::Instance();
     services.userName = gebruiker;
     services.environment.administrator = beheerder;
     services.environment.masterOffice = kantoor == QLatin1String("MASTER");
@@ -433,6 +438,12 @@ DossierBrowseServicesT programDossierBrowseServices()
         WebDataEntryHandlerT handler(WebDataEntryHandlerT::ProgrammaDiensten(
             &TfrmWebDataEntryClients::Kies, [](const QString &aTekst) { ShowMessageEx(aTekst); }));
         return handler.Import(aKind == 3).value_or(QByteArray());
+    };
+    // Exported applications handed over in the folder of the import
+    // settings, taken in at start-up and on the import timer.
+    services.imports.importFolder = &ProgrammaImportMap;
+    services.imports.importAanvraagBestanden = [](const QString &aFolder) {
+        ImportAanvraagBestanden(aFolder, ProgrammaAanvraagImport());
     };
     // One archiver for the window's life, on the database the window lists.
     auto archiver = std::make_shared<ArchiverT>(*services.database);

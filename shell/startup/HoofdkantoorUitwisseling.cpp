@@ -3,7 +3,12 @@
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/Log.h"
 #include "exchange/datawarehouse/DWHAanvraag.h"
+#include "core/platform/PlatformPaths.h"
+#include "core/platform/Registry.h"
+#include "exchange/headoffice/AanvraagImport.h"
 #include "exchange/headoffice/CommunicatieKeuze.h"
+#include "exchange/headoffice/HKTPHoofdkantoor.h"
+#include "exchange/mail/MailSender.h"
 #include "exchange/headoffice/HKTPTussenpersoon.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
@@ -17,12 +22,19 @@
 #include "products/controller/MijDB.h"
 #include "products/records/BlackboxRecords.h"
 #include "shell/browse/BegeleidendeInformatie.h"
+#include "shell/browse/BrowseJobs.h"
 #include "shell/browse/CommunicatieSelectie.h"
+#include "shell/browse/OntvangenDocumentenVenster.h"
 #include "shell/office/KantoorDiensten.h"
 #include "ui/controls/FormRunner.h"
 #include "ui/controls/TarvoShowMessage.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QUrl>
 
 namespace {
 
@@ -129,6 +141,47 @@ HKTPTussenpersoonDienstenT programmaDiensten(bool aSchade)
     return d;
 }
 
+// The key the head office keeps the folder of its last offer under.
+const QString kHKSleutel = QStringLiteral("software\\dravelin\\tarvo\\HK");
+const QString kOfferteDirectory = QStringLiteral("OfferteDirectory");
+
+HKTPHoofdkantoorDienstenT programmaHoofdkantoorDiensten(bool aSchade)
+{
+    const HKTPTussenpersoonDienstenT tp = programmaDiensten(aSchade);
+    HKTPHoofdkantoorDienstenT d;
+    d.kantoor = &programmaKantoor;
+    d.sloten = tp.sloten;
+    d.vraagInfo = tp.vraagInfo;
+    d.meld = tp.meld;
+    d.mededeling = [](const QString &aTekst, const QString &aCaption) { MessageBoxEx(aTekst, aCaption, MB_OK); };
+    d.kiesBestand = [](const QString &aCaption, const QString &aFilter, const QString &aMap) {
+        OpenFileRequestT vraag;
+        vraag.caption = aCaption;
+        vraag.filter = aFilter;
+        vraag.folder = aMap;
+        return GetFormRunner().openFileName(vraag);
+    };
+    d.offerteMap = [] {
+        const RegistryT sleutel(UserRegistryRoot(), kHKSleutel, false);
+        return sleutel.isOpen() ? sleutel.readString(kOfferteDirectory).value_or(QString()) : QString();
+    };
+    d.bewaarOfferteMap = [](const QString &aMap) {
+        RegistryT sleutel(UserRegistryRoot(), kHKSleutel, true);
+        sleutel.writeString(kOfferteDirectory, aMap);
+    };
+    d.gebruiker = tp.gebruiker;
+    d.uitwisselMap = tp.uitwisselMap;
+    static XdgEmailSenderT mailProgramma;
+    d.mail = &mailProgramma;
+    d.toonDocumenten = [](OntvangenDocumentenT &aDocumenten, const QString &aCaption) {
+        ToonOntvangenDocumenten(
+            aDocumenten, aCaption,
+            [](const QString &aPad) { return QDesktopServices::openUrl(QUrl::fromLocalFile(aPad)); },
+            [](const QString &aTekst) { ShowMessageEx(aTekst); });
+    };
+    return d;
+}
+
 // The office settings' test of an address typed there.
 class HoofdkantoorTestClientT : public HoofdkantoorClientT
 {
@@ -177,8 +230,32 @@ ProgrammaTussenpersoonT::ProgrammaTussenpersoonT()
 
 ProgrammaTussenpersoonT::~ProgrammaTussenpersoonT() = default;
 
+AanvraagImportDienstenT ProgrammaAanvraagImport()
+{
+    AanvraagImportDienstenT d;
+    d.nieuwDossier = [] { return HypotheekDatabaseT::getInstance().newDossier(); };
+    d.bestaat = [](const QString &anId) {
+        return bool(HypotheekDatabaseT::getInstance().store().findStorageIdentifier(anId));
+    };
+    d.uitwisselMap = [] { return EnvironmentInstellingenObjectT::getInstance().getRapportUitvoerFolder(); };
+    d.wachtwoord = [] {
+        return EnvironmentInstellingenObjectT::getInstance().readString(QStringLiteral("UitwisselWachtwoord"), true);
+    };
+    d.meld = [](const QString &aTekst) { ShowMelding(aTekst); };
+    return d;
+}
+
+QString ProgrammaImportMap()
+{
+    const QString ini = QDir(PlatformPathsT::programFolder()).filePath(BrowseJobTeksten::kImportIni);
+    if (!QFileInfo::exists(ini))
+        return QString();
+    return QSettings(ini, QSettings::IniFormat).value(QStringLiteral("DIRECTORIES/IMPORTDIR")).toString();
+}
+
 void InstalleerHoofdkantoorUitwisseling()
 {
+    InstalleerHoofdkantoorDiensten(&programmaHoofdkantoorDiensten);
     SetHKKantoorAdres([](const QString &aKantoorId) -> QString {
         KantoorDatabaseT *database = KantoorDatabaseT::getInstance();
         KantoorDataT *kantoor = database ? database->getKantoor(aKantoorId) : nullptr;

@@ -23,7 +23,17 @@ struct ProgrammaTussenpersoonT
     std::unique_ptr<HypotheekHKTPTussenpersoonHandlerT> hypotheek;
 };
 
-// Installs the channel choice (its sources and window), the office
+// The import of exported applications from a folder, on the program's
+// dossier database, exchange folder, pass phrase, log and messages.
+struct AanvraagImportDienstenT;
+AanvraagImportDienstenT ProgrammaAanvraagImport();
+
+// The folder of "ImportBerekeningenUitAX.ini" in the program folder
+// ("DIRECTORIES/IMPORTDIR"); empty without one.
+QString ProgrammaImportMap();
+
+// Installs the head office's handlers (their dialogs, the user's mail
+// program, the folder of the last offer in the registry), the channel choice (its sources and window), the office
 // record's fallback address of the service, and what the maximum-mortgage
 // page and the HDN send page ask of the channel choice.
 void InstalleerHoofdkantoorUitwisseling();

@@ -7,6 +7,7 @@
 
 #include "core/base/Clock.h"
 #include "core/model/ModelXml.h"
+#include "exchange/headoffice/HKTPHoofdkantoor.h"
 #include "model/ModelDossier.h"
 #include "model/ModelDossierSchade.h"
 #include "model/databases/SchadeDatabase.h"
@@ -56,6 +57,7 @@ protected:
         base.settings = fSettings.get();
         base.userName = QStringLiteral("Jan");
         base.office.officeId = QStringLiteral("KANTOOR1"); // the non-life list keeps no office column
+        base.hoofdkantoor = hoofdkantoor;
         SchadeBrowseServicesT eigen;
         eigen.database = fDb.get();
         eigen.applicationTitle = QStringLiteral("Tarvo");
@@ -111,6 +113,8 @@ protected:
     std::unique_ptr<SchadeDatabaseT> fDb;
     std::unique_ptr<BrowseSettingsT> fSettings;
     std::unique_ptr<SchadeBrowseControllerT> controller;
+    // The mortgage window's head-office side, when the installation has one.
+    BaseHKTPHoofdkantoorHandlerT *hoofdkantoor = nullptr;
     QStringList geopend;
     QString importBestand;
 };
@@ -236,6 +240,32 @@ TEST_P(SchadeBrowseTest, ARemovalTakesTheLockAndAnotherWorkstationsLockRefusesIt
     EXPECT_FALSE(fDb->openSchade(QStringLiteral("VRIJ")));
     EXPECT_EQ(sleutels(), QStringList{QStringLiteral("BEZET")});
     fDb->unlock(*ander.slot);
+}
+
+TEST_P(SchadeBrowseTest, WithTheHeadOfficesSideTheNonLifeWindowReportsWithItsNonLifeHandler)
+{
+    bewaar(QStringLiteral("HK1"));
+    {
+        auto storage = fDb->openSchade(QStringLiteral("HK1"));
+        ASSERT_TRUE(storage);
+        auto &schade = static_cast<SchadeDataT &>(*storage->getObject());
+        HKTPHandlerT().AddHistory(schade, QStringLiteral("Polis graag vandaag"), hmOngemoeid, Now(), true, false);
+        storage->save();
+    }
+    HKTPHoofdkantoorHandlerT hypotheekZijde{HKTPHoofdkantoorDienstenT{}};
+    hoofdkantoor = &hypotheekZijde;
+    make();
+    EXPECT_EQ(controller->getHoofdkantoorHandler(), &SchadeHKTPHoofdkantoorHandlerT::Instance());
+    QAction *meld = controller->form()->action(QStringLiteral("HKTP Hoofdkantoor"), QStringLiteral("Meld Offerte gereed..."));
+    ASSERT_NE(meld, nullptr);
+    EXPECT_TRUE(meld->isEnabled());
+
+    // The selected row's non-life calculation is read for the head office's commands.
+    kiesRij(QStringLiteral("HK1"));
+    dialogs.clear();
+    controller->runCommand(BrowseCommandT::ShowAccompanyingInfo);
+    EXPECT_EQ(dialogs.texts(),
+              QStringList{QStringLiteral("Meegestuurde begeleidende informatie bij laatste statuswijziging: Polis graag vandaag")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SchadeBrowseTest, ::testing::Values(EngineT::SQLite, EngineT::PostgreSQL),

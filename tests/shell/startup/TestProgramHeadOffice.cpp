@@ -115,10 +115,10 @@ TEST(ProgramHeadOffice, TheRoleMenusFollowTheListsTabs)
                                 "Print TP aanvraaginformatie", "Documentenverkenner"})
         EXPECT_TRUE(form->action(QStringLiteral("HKTP Hoofdkantoor"), QString::fromLatin1(caption))->isEnabled())
             << caption;
-    // The head office's own exchange is not part of this installation.
+    // The head office's own handler is installed: its reports are there.
     QAction *meld = form->action(QStringLiteral("HKTP Hoofdkantoor"), QStringLiteral("Meld Offerte gereed..."));
-    EXPECT_FALSE(meld->isEnabled());
-    EXPECT_EQ(meld->statusTip(), BaseBrowseControllerT::kNotBuiltTip);
+    EXPECT_TRUE(meld->isEnabled());
+    EXPECT_NE(meld->statusTip(), BaseBrowseControllerT::kNotBuiltTip);
 
     form->pageController()->setCurrentIndex(form->tussenpersoonTabIndex());
     EXPECT_FALSE(hk->menuAction()->isVisible());
