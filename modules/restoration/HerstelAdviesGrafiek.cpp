@@ -401,7 +401,7 @@ HerstelAdviesUitkomstT HerstelAdviesGrafiekControllerT::Uitkomst()
     const SerieWaardeContainer &N = NieuweWaarden();
     u.adviesVerwachtEindkapitaal = N.Verwacht;
     u.adviesExtraInleg = isOnbekend(N.ExtraInleg) ? 0.0 : N.ExtraInleg;
-    u.adviesEindkapitaalNieuwePolis = fInvoer.nieuwEindKapitaal;
+    u.adviesEindkapitaalNieuwePolis = N.Verwacht4;
     u.polisGegarandeerdRendement = isOnbekend(fHuidig.GarantieRendement) ? 0.0 : fHuidig.GarantieRendement;
     u.polisInleg = fHuidig.Maandpremie;
     return u;
