@@ -39,6 +39,13 @@ QString eenDecimaal(double aWaarde)
     return QString::number(afgerond == 0 ? 0.0 : afgerond, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
+// A new situation that passes the target needs no extra deposit: never a
+// negative amount.
+double extraInleg(double aBedrag)
+{
+    return isOnbekend(aBedrag) || aBedrag < 0 ? 0.0 : aBedrag;
+}
+
 int aanpak(const GemengdeVerzekeringDataT &aPolis)
 {
     return aPolis.HerstelAdvies.getCount() > 0 ? int(aPolis.HerstelAdvies.getItems(0).AanpakKeuze.getValue())
@@ -162,7 +169,7 @@ QString HerstelAdviesResult4PageControllerT::InfoTekst(const SerieWaardeContaine
            + eenDecimaal(N.NettoRendement) + QStringLiteral("%") + crlf + crlf
            + QStringLiteral("Om het gewenste doelkapitaal te halen met het berekende gemiddelde netto rendement is "
                             "een extra inleg nodig van ")
-           + FormatBedragCenten(true, true, false, N.ExtraInleg) + QStringLiteral(" per maand ") + crlf
+           + FormatBedragCenten(true, true, false, extraInleg(N.ExtraInleg)) + QStringLiteral(" per maand ") + crlf
            + QStringLiteral("over de resterende looptijd van ") + QString::number(N.RestLooptijd)
            + QStringLiteral(" jaar") + crlf;
 }
@@ -173,6 +180,9 @@ void HerstelAdviesResult4PageControllerT::toon(const QString &aTitel)
     v.TitleCaption->SetCaption(aTitel);
     v.DescriptionCaption->SetCaption(QStringLiteral("Resultaat van hersteladvies (")
                                      + (fPolis ? fPolis->VrijeProduktnaam.getValue() : QString()) + QStringLiteral(")"));
+    // Full size again: the graph narrows it to whole pixel columns a year.
+    fAfbeelding = QImage(TfrmHerstelAdviesResult::kGrafiekBreedte, TfrmHerstelAdviesResult::kGrafiekHoogte,
+                         QImage::Format_ARGB32);
     fAfbeelding.fill(kAchtergrond);
     fGrafiek->Teken();
     v.Form().imgGraph->setPixmap(QPixmap::fromImage(fAfbeelding));
