@@ -67,8 +67,9 @@ void VulHerstelAdvies(DocVarHerstelAdviesT &v, const GemengdeVerzekeringDataT &a
     v.b_orggegarandeerdeindkapitaal = garantie;
     v.orggegarandeerdrendement = percentage(u.polisGegarandeerdRendement);
     v.b_orgtekortgarantietovgewensteindkapitaal = gewenst - garantie;
-    v.nieuwePolisMijNaam = aProduct.naam.isEmpty() && aProduct.maatschappij.isEmpty()
-                               ? QString()
+    // Without an insurer the product alone: never "... van " and a blank.
+    v.nieuwePolisMijNaam = aProduct.maatschappij.trimmed().isEmpty()
+                               ? aProduct.naam
                                : aProduct.naam + QStringLiteral("  van ") + aProduct.maatschappij;
     v.b_nieuwverwachteindkapitaal = u.adviesVerwachtEindkapitaal;
     v.b_tekortorgverwachttovnieuwindkapitaal = gewenst - u.adviesVerwachtEindkapitaal;

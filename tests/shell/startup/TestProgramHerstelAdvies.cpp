@@ -288,13 +288,19 @@ TEST_F(ProgramHerstelAdviesRapport, BothResultPagesAndTheDocumentOfTheChosenProf
     wizard->View()->resize(1280, 900);
     ASSERT_NE(page<NewDossierMainPageControllerT>(), nullptr);
 
-    QString code4, titel4, info4, codeReeel, titelReeel, infoReeel, infoZeerOffensief, profielBijOpenen;
+    QString mijNieuw, code4, titel4, info4, codeReeel, titelReeel, infoReeel, infoZeerOffensief, profielBijOpenen;
     bool knop4 = true, lijst4 = true, knopReeel = false, lijstReeel = false;
     double rendementBijOpenen = 0, rendementGekozen = 0;
     QStringList meldingenVoorRapport;
     wanneer([&](HerstelAdviesWizardControllerT &w) {
         w.View()->resize(1280, 940);
         HerstelAdviesNewProdViewPlaneT &v = w.Proces().GeneriekProduct()->Plane();
+        // The new product's insurer from the product database's list.
+        if (v.ProductMij->GetItemCount() > 0) {
+            v.ProductMij->SetItemIndex(0);
+            v.ProductMij->DoChange();
+        }
+        mijNieuw = v.ProductMij->GetText();
         // The end capital at a gross 4 % with 1 % costs.
         bedrag(*v.BrutoRendement, 4);
         bedrag(*v.Kosten, 1);
@@ -371,6 +377,7 @@ TEST_F(ProgramHerstelAdviesRapport, BothResultPagesAndTheDocumentOfTheChosenProf
     auto &dossier = static_cast<NewDossierDataT &>(*wizard->Storage()->getObject());
     EXPECT_EQ(QFileInfo(document).dir().dirName(), dossier.HypotheekId.getValue());
     EXPECT_TRUE(QFileInfo(document).fileName().endsWith(QStringLiteral("Herstel Advies MC.docx")));
+    EXPECT_FALSE(mijNieuw.isEmpty()) << "the shipped product database lists insurers";
     const QString map = QFileInfo(document).absolutePath();
     EXPECT_TRUE(QFileInfo::exists(map + QStringLiteral("/D4DR/docvar.xml")));
     EXPECT_FALSE(QFileInfo::exists(map + QStringLiteral("/docvar.xml")));

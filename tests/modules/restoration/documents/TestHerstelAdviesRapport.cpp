@@ -262,6 +262,10 @@ TEST(HerstelAdviesVariabelen, AanpakkenEnInleg)
     EXPECT_DOUBLE_EQ(v->c_risicoPremie, 10);
     EXPECT_TRUE(v->isOversluitenMetDekking);
     EXPECT_DOUBLE_EQ(v->b_tekortorgverwachttovnieuwindkapitaal, 10000);
+    // A new product without its insurer is named alone.
+    haNieuw(t.polis).ProductMaatschappij.setValue(QStringLiteral(" "));
+    EXPECT_EQ(t.vul()->nieuwePolisMijNaam, QStringLiteral("Kapitaal verzekering"));
+    haNieuw(t.polis).ProductMaatschappij.setValue(QStringLiteral("Voorbeeld Verzekeringen"));
     EXPECT_TRUE(v->IsTekortNaAdvies);
 
     // Adjusting: the new policy's outlay is the new premium less the
