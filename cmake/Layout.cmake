@@ -516,7 +516,7 @@ tarvo_tests(test_savingscheck tests/modules/savingscheck EXCLUDE tests/modules/s
 
 # Restoration advice: the projection formulas and the area-graph component
 # (both model-free), the capital-growth graph of a policy, the restoration
-# wizard with its process and pages.
+# wizard with its process and pages, and the restoration-advice document.
 tarvo_library(tarvo_restoration_formulas modules/restoration/formulas DEPS tarvo_calculation tarvo_core_base)
 tarvo_tests(test_restoration_formulas tests/modules/restoration/formulas DEPS tarvo_restoration_formulas)
 tarvo_library(tarvo_restoration_graph modules/restoration/graph DEPS tarvo_core_base Qt6::Gui)
@@ -673,6 +673,11 @@ if(TARVO_BUILD_BENCH)
   tarvo_benchmark(BenchBespaarRapport
                   SOURCES bench/modules/BenchBespaarRapport.cpp tests/analysis/scenarios/ReferentieDossier.cpp
                   DEPS tarvo_bench_support tarvo_savingscheck_documents)
+  # The restoration-advice document of the reference household's capital
+  # policy: both graphs saved, both chapters filled and written.
+  tarvo_benchmark(BenchHerstelAdviesRapport
+                  SOURCES bench/modules/BenchHerstelAdviesRapport.cpp tests/analysis/scenarios/ReferentieDossier.cpp
+                  DEPS tarvo_bench_support tarvo_restoration)
   # The orientation report: charts, tables and the Word document.
   tarvo_benchmark(BenchOrientatieRapport SOURCES bench/pages/BenchOrientatieRapport.cpp
                   DEPS tarvo_pages_orientation)

@@ -281,7 +281,8 @@ std::vector<double> HerstelAdviesGrafiekControllerT::jaarWaarden(const SerieWaar
         const int a = i - W.StartJaar - offset;
         double v = 0;
         if (aNieuw && fInvoer.kostenDetailAan)
-            v = berekenEindwaardeMetKosten(a, p, fInvoer.kostenDetails, aPremie, start, fInvoer.nieuwBrutoRendement);
+            v = berekenEindwaardeMetKosten(a, p, fInvoer.kostenDetails, aPremie, start,
+                                           ReeelRendement > -1 ? ReeelRendement : fInvoer.nieuwBrutoRendement);
         else
             v = berekenEindwaarde(a, p, aPremie, start, aRendement);
         // An unknown return has nothing to draw.
@@ -296,7 +297,9 @@ void HerstelAdviesGrafiekControllerT::reeks(TCurveGraph &aGrafiek, int aSerie, T
     const SerieWaardeContainer &W = *r.container;
     const TCGSerie &serie = aGrafiek.Series.Item(aSerie);
     const double premie = W.IsNieuw ? fInvoer.nieuwPremie : W.Maandpremie;
-    const double rendement = W.IsNieuw ? fNieuwRendement : r.rendement;
+    // On the real-return basis the new situation grows at the return that
+    // reaches its recomputed end value, so the area ends at its label.
+    const double rendement = W.IsNieuw && ReeelRendement <= -1 ? fNieuwRendement : r.rendement;
     std::vector<double> waarden = jaarWaarden(W, premie, serie.StartValue, rendement, W.IsNieuw);
     if (fKeuze == kKeuzeAanvullen && W.IsNieuw) {
         const ReeksT &eerste = fReeksen.front();
@@ -401,7 +404,7 @@ HerstelAdviesUitkomstT HerstelAdviesGrafiekControllerT::Uitkomst()
     const SerieWaardeContainer &N = NieuweWaarden();
     u.adviesVerwachtEindkapitaal = N.Verwacht;
     u.adviesExtraInleg = isOnbekend(N.ExtraInleg) ? 0.0 : N.ExtraInleg;
-    u.adviesEindkapitaalNieuwePolis = fInvoer.nieuwEindKapitaal;
+    u.adviesEindkapitaalNieuwePolis = N.Verwacht4;
     u.polisGegarandeerdRendement = isOnbekend(fHuidig.GarantieRendement) ? 0.0 : fHuidig.GarantieRendement;
     u.polisInleg = fHuidig.Maandpremie;
     return u;

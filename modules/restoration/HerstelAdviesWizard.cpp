@@ -26,12 +26,17 @@ HerstelAdviesWizardControllerT::InfoSchermT &infoScherm()
 
 // ---- the process -----------------------------------------------------------------------------
 
-HerstelAdviesProcessControllerT::HerstelAdviesProcessControllerT(WizardControllerT *aWizard)
+HerstelAdviesProcessControllerT::HerstelAdviesProcessControllerT(WizardControllerT *aWizard,
+                                                                 const HerstelAdviesResultDienstenT &aDiensten)
 {
     if (aWizard)
         SetWizardController(aWizard);
     fGeneriekProduct = static_cast<HerstelAdviesGeneriekProductPageControllerT *>(
         AddChild(std::make_unique<HerstelAdviesGeneriekProductPageControllerT>()));
+    fResult4 = static_cast<HerstelAdviesResult4PageControllerT *>(
+        AddChild(std::make_unique<HerstelAdviesResult4PageControllerT>(aDiensten)));
+    fResultReeel = static_cast<HerstelAdviesResultReeelPageControllerT *>(
+        AddChild(std::make_unique<HerstelAdviesResultReeelPageControllerT>(aDiensten)));
 }
 
 HerstelAdviesProcessControllerT::~HerstelAdviesProcessControllerT() = default;
@@ -68,16 +73,24 @@ bool HerstelAdviesProcessControllerT::SkipChild(const WizardChildT &aChild) cons
 void HerstelAdviesProcessControllerT::EnterChild(const WizardChildT &aChild)
 {
     SerialProcessControllerT::EnterChild(aChild);
-    if (fPolis && aChild.page() == fGeneriekProduct)
+    if (!fPolis)
+        return;
+    if (aChild.page() == fGeneriekProduct)
         fGeneriekProduct->SetData(fSituatie, fBerekening, *fPolis);
+    else if (auto *resultaat = dynamic_cast<HerstelAdviesResult4PageControllerT *>(aChild.page()))
+        resultaat->SetData(fDossier, fBerekening, *fPolis);
 }
 
 void HerstelAdviesProcessControllerT::LeaveChild(const WizardChildT &aChild, bool aBackward)
 {
     SerialProcessControllerT::LeaveChild(aChild, aBackward);
+    auto *wizard = dynamic_cast<HerstelAdviesWizardControllerT *>(FindWizardController());
     if (fPolis && aChild.page() == fGeneriekProduct)
         fGeneriekProduct->StoreData(*fPolis);
-    if (auto *wizard = dynamic_cast<HerstelAdviesWizardControllerT *>(FindWizardController()))
+    else if (auto *resultaat = dynamic_cast<HerstelAdviesResult4PageControllerT *>(aChild.page()))
+        resultaat->StoreData(wizard ? wizard->HypotheekId()
+                                    : fDossier ? fDossier->HypotheekId.getValue() : QString());
+    if (wizard)
         wizard->Opslaan();
 }
 

@@ -10,6 +10,7 @@
 // starter.
 
 #include "modules/restoration/HerstelAdviesGeneriekProductPage.h"
+#include "modules/restoration/HerstelAdviesResultPage.h"
 #include "ui/wizard/WizardController.h"
 #include "ui/wizard/WizardProcessController.h"
 
@@ -37,12 +38,14 @@ inline const QString kOpslaanMislukt = QStringLiteral("Opslaan mislukt: ");
 // new product with the same premium.
 inline constexpr int kHerstelAanpakZelfdePremie = 4;
 
-// The pages in order: the new product (HA.4); the two result pages follow
-// in a later part of the module, until then the process ends after HA.4.
+// The pages in order: the new product (HA.4), the result at 4 % and the
+// result at the risk profile's return (both HA.3); the last ends the
+// process.
 class HerstelAdviesProcessControllerT : public SerialProcessControllerT
 {
 public:
-    explicit HerstelAdviesProcessControllerT(WizardControllerT *aWizard = nullptr);
+    explicit HerstelAdviesProcessControllerT(WizardControllerT *aWizard = nullptr,
+                                             const HerstelAdviesResultDienstenT &aDiensten = {});
     ~HerstelAdviesProcessControllerT() override;
 
     // Binds the process before it is entered; nothing is owned.
@@ -54,6 +57,8 @@ public:
     void AppendCaption(QString &aCaption) const override;
 
     HerstelAdviesGeneriekProductPageControllerT *GeneriekProduct() const { return fGeneriekProduct; }
+    HerstelAdviesResult4PageControllerT *Result4() const { return fResult4; }
+    HerstelAdviesResultReeelPageControllerT *ResultReeel() const { return fResultReeel; }
     GemengdeVerzekeringDataT *Polis() const { return fPolis; }
 
 protected:
@@ -69,6 +74,8 @@ private:
     HypotheekBerekeningItemDataT *fBerekening = nullptr;
     GemengdeVerzekeringDataT *fPolis = nullptr;
     HerstelAdviesGeneriekProductPageControllerT *fGeneriekProduct = nullptr;
+    HerstelAdviesResult4PageControllerT *fResult4 = nullptr;
+    HerstelAdviesResultReeelPageControllerT *fResultReeel = nullptr;
 };
 
 class HerstelAdviesWizardControllerT : public WizardControllerT

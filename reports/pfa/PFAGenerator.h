@@ -80,6 +80,7 @@ inline const QString kTabellen = QStringLiteral("Aanmaken tabellen en grafieken.
 inline const QString kVerwerken = QStringLiteral("Verwerken aangemaakte gegevens...");
 inline const QString kSamenstellen = QStringLiteral("Samenstellen document...");
 inline const QString kGereed = QStringLiteral("Document gereed...");
+inline const QString kVoortgang = QStringLiteral("Voortgang...");
 inline const QString kNietGemaakt = QStringLiteral("Het document kon niet worden gemaakt: ");
 inline const QString kAfgebroken = QStringLiteral("afgebroken door de gebruiker");
 } // namespace PFATeksten

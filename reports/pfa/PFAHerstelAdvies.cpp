@@ -45,6 +45,7 @@ HerstelAdviesProductT HerstelAdviesProduct(const GemengdeVerzekeringDataT &aPoli
     p.risicoPremie = product.RisicoPremie.getValue();
     p.looptijd = product.Looptijd.getValue();
     p.eindKapitaal = product.EindKapitaal.getValue();
+    p.verzekeringnemers = product.Verzekeringnemers.isNull() ? 3 : int(product.Verzekeringnemers.getValue());
     p.risicoprofiel = voorstel.RisicoKlasse.getDisplayName();
     return p;
 }
@@ -55,7 +56,7 @@ void VulHerstelAdvies(DocVarHerstelAdviesT &v, const GemengdeVerzekeringDataT &a
     const double gewenst = aPolis.KapitaalBijLeven.getValue();
     const double geschat = aPolis.BestaandePolisGeschatDoelvermogen.getValue();
     const double garantie = aPolis.Garantiekapitaalgedeelte.getValue();
-    const double polisPremie = aPolis.Premie.getValue();
+    const double polisPremie = aPolis.getPremiePerMaand();
     const HerstelAanpakT aanpak = u.aanpak;
     const bool oversluiten = isOversluiten(aanpak);
 
@@ -66,8 +67,9 @@ void VulHerstelAdvies(DocVarHerstelAdviesT &v, const GemengdeVerzekeringDataT &a
     v.b_orggegarandeerdeindkapitaal = garantie;
     v.orggegarandeerdrendement = percentage(u.polisGegarandeerdRendement);
     v.b_orgtekortgarantietovgewensteindkapitaal = gewenst - garantie;
-    v.nieuwePolisMijNaam = aProduct.naam.isEmpty() && aProduct.maatschappij.isEmpty()
-                               ? QString()
+    // Without an insurer the product alone: never "... van " and a blank.
+    v.nieuwePolisMijNaam = aProduct.maatschappij.trimmed().isEmpty()
+                               ? aProduct.naam
                                : aProduct.naam + QStringLiteral("  van ") + aProduct.maatschappij;
     v.b_nieuwverwachteindkapitaal = u.adviesVerwachtEindkapitaal;
     v.b_tekortorgverwachttovnieuwindkapitaal = gewenst - u.adviesVerwachtEindkapitaal;
@@ -84,17 +86,20 @@ void VulHerstelAdvies(DocVarHerstelAdviesT &v, const GemengdeVerzekeringDataT &a
     const int maanden = aProduct.looptijd * 12;
     v.looptijd = maanden;
 
-    // Cover of the new policy only on a refinancing for one or two holders.
-    const bool metDekking = oversluiten && aPolis.Verzekeringnemers.getValue() < 3;
-    v.c_risicoPremie = metDekking ? aProduct.risicoPremie : 0.0;
+    // Cover of the new product only on a refinancing that insures the
+    // client, the partner or both; otherwise the premium stays blank.
+    const bool metDekking = oversluiten && aProduct.verzekeringnemers >= 0 && aProduct.verzekeringnemers < 3;
+    v.c_risicoPremie = metDekking ? aProduct.risicoPremie : DocVarBasisT::kEmpty;
     v.isOversluitenMetDekking = metDekking && aProduct.risicoPremie > 0;
     v.risicoprofiel = aProduct.risicoprofiel;
 
     const double nieuweLast = aProduct.premie + aProduct.risicoPremie;
-    v.isBesparing = oversluiten && gelijkBedrag(geschat, aProduct.eindKapitaal) && nieuweLast < polisPremie;
+    v.isBesparing = oversluiten && gelijkBedrag(geschat, aProduct.eindKapitaal) && nieuweLast < polisPremie
+                    && !gelijkBedrag(nieuweLast, polisPremie);
     v.b_besparingMaand = v.isBesparing ? polisPremie - nieuweLast : 0.0;
     v.b_besparingLooptijd = v.b_besparingMaand * maanden;
-    v.isExtraBetalen = gelijkBedrag(gewenst, aProduct.eindKapitaal) && nieuweLast > polisPremie;
+    v.isExtraBetalen = gelijkBedrag(gewenst, aProduct.eindKapitaal) && nieuweLast > polisPremie
+                       && !gelijkBedrag(nieuweLast, polisPremie);
     v.c_ExtraBetalenMaand = v.isExtraBetalen ? nieuweLast - polisPremie : 0.0;
     v.b_ExtraBetalenLooptijd = v.c_ExtraBetalenMaand * maanden;
     v.isVerpand = !aPolis.BestaandePolisNietVerpand.getValue();
@@ -124,7 +129,7 @@ bool PFAGeneratorT::FillRestorationAdvice(const GemengdeVerzekeringDataT &aPolis
     };
     tabel(QStringLiteral("TabelHAHuidig"), someTabellen.huidig);
     tabel(QStringLiteral("TabelHAORVHuidig"), someTabellen.orvHuidig);
-    for (const char *naam : {"GrafiekHAHuidig", "GrafiekHANieuw", "Grafiek4Procent", "GrafiekReeel"}) {
+    for (const char *naam : {"Grafiek4Procent", "GrafiekReeel"}) {
         const QString bladwijzer = QString::fromLatin1(naam);
         const QString bestand = OutputFolder + QStringLiteral("pfa_temp/") + bladwijzer + QStringLiteral(".png");
         if (!OutputFolder.isEmpty() && Heeft(bladwijzer) && QFileInfo(bestand).isFile())

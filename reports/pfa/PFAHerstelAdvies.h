@@ -49,13 +49,16 @@ struct HerstelAdviesProductT
     double risicoPremie = 0;
     int looptijd = 0;      // in years
     double eindKapitaal = 0;
+    int verzekeringnemers = 3; // 0 client, 1 partner, 2 both; 3 and up nobody
     QString risicoprofiel; // the display name of the proposal's risk class
 };
 
 // The product of the policy's first restoration proposal (empty without one).
 HerstelAdviesProductT HerstelAdviesProduct(const GemengdeVerzekeringDataT &aPolis);
 
-// Fills every variable of the set; the set is not written.
+// Fills every variable of the set; the set is not written. The policy's
+// outlay is its monthly premium (the premium converted by its term), and
+// amounts that differ by less than half a cent count as equal.
 void VulHerstelAdvies(DocVarHerstelAdviesT &aSet, const GemengdeVerzekeringDataT &aPolis,
                       const HerstelAdviesProductT &aProduct, const HerstelAdviesUitkomstT &anUitkomst);
 

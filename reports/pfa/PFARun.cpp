@@ -14,6 +14,7 @@
 #include "reports/generator/UitvoerCache.h"
 #include "reports/generator/advice/GeneratorMeldingen.h"
 #include "reports/pfa/PFAScenarioHoofdstukken.h"
+#include "reports/pfa/PFAZijdocument.h"
 #include "ui/advice/HypotheekWizardController.h"
 
 #include <QDir>
@@ -151,7 +152,6 @@ private:
     std::unique_ptr<PFAGeneratorT> maakGenerator(const QString &aSjabloon, const QString &aDocumentNaam);
     void stap(const QString &aTekst);
     void opruimen();
-    void bewaarKopieen() const;
 
     HypotheekWizardControllerT *fWizard;
     HuidigeSituatieFieldT &fSituatie;
@@ -349,8 +349,9 @@ void PFARunT::opruimen()
     fMedium.reset();
     fCache.reset();
     try {
+        // Kept aside only while debug logging is on.
         if (d.bewaarWerkbestanden())
-            bewaarKopieen();
+            PFABewaarKopieen(fMap, {QStringLiteral("docvar.xml"), QStringLiteral("bookmark.txt"), kOntbrekend});
     } catch (...) {
         // The copies serve the support desk only; the run's own outcome counts.
     }
@@ -359,25 +360,6 @@ void PFARunT::opruimen()
     QDir plaatjes(fMap + kPlaatjesMap);
     for (const QString &naam : plaatjes.entryList(QDir::Files | QDir::Hidden | QDir::System))
         plaatjes.remove(naam);
-}
-
-// The work files hold the client's personal data: kept aside only while
-// debug logging is on, in a folder the user alone may read.
-void PFARunT::bewaarKopieen() const
-{
-    const QString kopieMap = fMap + kKopieMap;
-    if (!QDir().mkpath(kopieMap))
-        return;
-    QFile::setPermissions(kopieMap, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    for (const QString &naam : {QStringLiteral("docvar.xml"), QStringLiteral("bookmark.txt"), kOntbrekend}) {
-        const QString bron = fMap + naam;
-        if (!QFileInfo::exists(bron))
-            continue;
-        const QString doel = kopieMap + QLatin1Char('/') + naam;
-        QFile::remove(doel);
-        if (QFile::copy(bron, doel))
-            QFile::setPermissions(doel, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
 }
 
 PFAUitkomstT PFAGeneratorT::Generate(HypotheekWizardControllerT *aWizard, HuidigeSituatieFieldT &aSituatie,

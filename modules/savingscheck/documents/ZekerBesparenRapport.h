@@ -3,9 +3,8 @@
 // The savings document: one run makes it from the template
 // "PFANew/BespaarRapport" into the dossier's output folder, with the tables
 // of the savings check (ZBTables.h) at their bookmarks, and keeps the file's
-// name for the caller, which opens it. Whatever happens, the run ends with
-// copies of the document description and bookmark list in the output
-// folder's "D4DR" and without work files.
+// name for the caller, which opens it. The run is that of every side-module
+// document (PFAZijdocument.h).
 
 #include "core/base/Dates.h"
 #include "reports/pfa/PFAGenerator.h"
@@ -21,8 +20,6 @@ class HypotheekWizardControllerT;
 namespace ZekerBesparenTeksten {
 inline const QString kDocumentNaam = QStringLiteral("BespaarRapport");
 inline const QString kAanmaken = QStringLiteral("Aanmaken bespaar document");
-inline const QString kVoortgang = QStringLiteral("Voortgang...");
-inline const QString kTussenpersoon = QStringLiteral("hktpnummmer");
 } // namespace ZekerBesparenTeksten
 
 struct ZekerBesparenDienstenT
@@ -58,10 +55,6 @@ public:
     static QString ProgrammaMailbox();
 
 private:
-    void maak(HypotheekWizardControllerT *aWizard, HuidigeSituatieFieldT &aSituatie,
-              HypotheekBerekeningItemDataT *anItem, const QString &aHypotheekId);
-    void bewaarKopieen(const QString &aMap) const;
-
     ZekerBesparenDienstenT fDiensten;
     QString fDocument;
 };

@@ -21,6 +21,7 @@ protected:
         polis.BestaandePolisGeschatDoelvermogen.setValue(80000);
         polis.Garantiekapitaalgedeelte.setValue(30000);
         polis.Premie.setValue(200);
+        polis.Termijn.setValue(TermijnT(1)); // a month: the outlay is 200 a month
         polis.Verzekeringnemers.setValue(1);
         product.naam = QStringLiteral("Gemengde verzekering");
         product.maatschappij = QStringLiteral("De Onderlinge");
@@ -28,6 +29,7 @@ protected:
         product.risicoPremie = 20;
         product.looptijd = 15;
         product.eindKapitaal = 80000;
+        product.verzekeringnemers = 1; // the new product insures the partner
         uitkomst.verwachtRendement = 4;
         uitkomst.adviesVerwachtEindkapitaal = 95000;
         uitkomst.adviesExtraInleg = 50;
@@ -56,10 +58,12 @@ TEST_F(PFAHerstelAdvies, EachApproachSetsItsFlagAndTheSecondRefinancingActsAsThe
         bool oversluiten, aanpassen, aanvullen, nietsDoen;
         double totaalInleg, inlegNieuwePolis, risicoPremie;
     };
-    for (const GevalT &g : {GevalT{HerstelAanpakT::NietsDoen, false, false, false, true, 150, 150, 0},
+    // Without a refinancing the cover premium stays blank.
+    constexpr double kLeeg = DocVarBasisT::kEmpty;
+    for (const GevalT &g : {GevalT{HerstelAanpakT::NietsDoen, false, false, false, true, 150, 150, kLeeg},
                             GevalT{HerstelAanpakT::Oversluiten, true, false, false, false, 150, 150, 20},
-                            GevalT{HerstelAanpakT::Aanpassen, false, true, false, false, 150, 30, 0},
-                            GevalT{HerstelAanpakT::Aanvullen, false, false, true, false, 270, 150, 0},
+                            GevalT{HerstelAanpakT::Aanpassen, false, true, false, false, 150, 30, kLeeg},
+                            GevalT{HerstelAanpakT::Aanvullen, false, false, true, false, 270, 150, kLeeg},
                             GevalT{HerstelAanpakT::OversluitenAnders, true, false, false, false, 150, 150, 20}}) {
         SCOPED_TRACE(static_cast<int>(g.aanpak));
         const auto pv = vul(g.aanpak);
@@ -100,10 +104,11 @@ TEST_F(PFAHerstelAdvies, TheFiguresOfThePolicyTheProductAndTheGraph)
     // The advice reaches the desired capital: no shortfall after it.
     uitkomst.adviesVerwachtEindkapitaal = 100000;
     EXPECT_FALSE(vul(HerstelAanpakT::Oversluiten)->IsTekortNaAdvies);
-    // Three policy holders: no cover with the refinancing.
-    polis.Verzekeringnemers.setValue(3);
+    // The new product insures nobody: no cover with the refinancing, its
+    // premium blank, whoever holds the current policy.
+    product.verzekeringnemers = 3;
     const auto zonderDekking = vul(HerstelAanpakT::Oversluiten);
-    EXPECT_DOUBLE_EQ(zonderDekking->c_risicoPremie, 0);
+    EXPECT_DOUBLE_EQ(zonderDekking->c_risicoPremie, DocVarBasisT::kEmpty);
     EXPECT_FALSE(zonderDekking->isOversluitenMetDekking);
 }
 

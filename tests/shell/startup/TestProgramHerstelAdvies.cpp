@@ -5,12 +5,20 @@
 // adviser computes the end capital ("Bereken"), enters detailed costs
 // ("Kosten"), asks the shipped term-life modules for their premiums and
 // takes one, then goes on: the page is stored in the policy's restoration
-// item and the dossier saved.
+// item and the dossier saved, and the adviser closes the wizard on the first
+// result page.
+//
+// The reference household's capital policy goes the whole road: HA.4, the
+// result at 4 %, the result at the chosen risk profile's return and
+// "Aanmaken rapport", which makes the restoration-advice document and hands
+// it to the desktop to open.
 
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "modules/restoration/HerstelAdviesDialogen.h"
 #include "modules/restoration/HerstelAdviesWizard.h"
+#include "tests/analysis/scenarios/ReferentieDossier.h"
+#include "tests/shell/startup/DesktopOpenRecorder.h"
 #include "shell/advice/NewDossierMain.h"
 #include "ui/controls/FormRunner.h"
 #include "ui/wizard/WizardView.h"
@@ -23,6 +31,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QDir>
 
 #include "tests/shell/startup/ProgramVoorzieningenTest.h"
 
@@ -32,7 +44,41 @@ namespace {
 
 using namespace program_voorzieningen;
 
-class ProgramHerstelAdvies : public ProgramVoorzieningenTest
+// What both walks share: screenshots and a hand on the restoration window.
+class HerstelWalkTest : public ProgramVoorzieningenTest
+{
+protected:
+    static QString schermPad(const QString &aSuffix)
+    {
+        const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+        return file.isEmpty() ? QString() : QString(file).replace(QStringLiteral(".png"), aSuffix + QStringLiteral(".png"));
+    }
+    static void foto(QWidget &aWidget, const QString &aSuffix)
+    {
+        QApplication::processEvents();
+        const QString pad = schermPad(aSuffix);
+        if (!pad.isEmpty())
+            EXPECT_TRUE(aWidget.grab().save(pad));
+    }
+
+    // Runs anAction once the restoration window is current and settled on
+    // a page (on aPagina when one is given).
+    void wanneer(std::function<void(HerstelAdviesWizardControllerT &)> anAction,
+                 std::function<WizardPageControllerT *(HerstelAdviesWizardControllerT &)> aPagina = {},
+                 int aRonden = 3000)
+    {
+        QTimer::singleShot(0, [=, this] {
+            auto *w = dynamic_cast<HerstelAdviesWizardControllerT *>(ActiveWizardController());
+            if (w && w->View() && w->View()->isVisible() && w->CurrentPage() && w->PendingCommands() == 0
+                && (!aPagina || w->CurrentPage() == aPagina(*w)))
+                anAction(*w);
+            else if (aRonden > 0)
+                wanneer(anAction, aPagina, aRonden - 1);
+        });
+    }
+};
+
+class ProgramHerstelAdvies : public HerstelWalkTest
 {
 protected:
     void SetUp() override
@@ -73,31 +119,6 @@ protected:
     }
 
     QString fHypotheekId;
-
-    static QString schermPad(const QString &aSuffix)
-    {
-        const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-        return file.isEmpty() ? QString() : QString(file).replace(QStringLiteral(".png"), aSuffix + QStringLiteral(".png"));
-    }
-    static void foto(QWidget &aWidget, const QString &aSuffix)
-    {
-        QApplication::processEvents();
-        const QString pad = schermPad(aSuffix);
-        if (!pad.isEmpty())
-            EXPECT_TRUE(aWidget.grab().save(pad));
-    }
-
-    // Runs anAction once the restoration window is current and settled.
-    void wanneer(std::function<void(HerstelAdviesWizardControllerT &)> anAction, int aRonden = 3000)
-    {
-        QTimer::singleShot(0, [=, this] {
-            auto *w = dynamic_cast<HerstelAdviesWizardControllerT *>(ActiveWizardController());
-            if (w && w->View() && w->View()->isVisible() && w->CurrentPage() && w->PendingCommands() == 0)
-                anAction(*w);
-            else if (aRonden > 0)
-                wanneer(anAction, aRonden - 1);
-        });
-    }
 };
 
 TEST_F(ProgramHerstelAdvies, TheRestorationNodeOpensHA4WhereCostsAndTheEndCapitalAreWorkedOut)
@@ -177,8 +198,15 @@ TEST_F(ProgramHerstelAdvies, TheRestorationNodeOpensHA4WhereCostsAndTheEndCapita
         eindNaRisico = v.Doelkapitaal->GetValue();
         foto(*w.View(), QStringLiteral("-ha4-berekend"));
         meldingen = dialogs.texts();
-        // On: the page is stored and the process ends after HA.4.
+        // On: the page is stored; the adviser closes the wizard on the first
+        // result page.
         w.View()->ForwardButton()->click();
+        wanneer(
+            [this](HerstelAdviesWizardControllerT &aWizard) {
+                dialogs.addAnswer(IDYES);
+                aWizard.Quit();
+            },
+            [](HerstelAdviesWizardControllerT &aWizard) { return aWizard.Proces().Result4(); });
     });
     dialogs.clear();
     pick(DossierNode::kHerstelAdvies);
@@ -198,6 +226,7 @@ TEST_F(ProgramHerstelAdvies, TheRestorationNodeOpensHA4WhereCostsAndTheEndCapita
     EXPECT_GT(risicoPremie, 0) << regels.join('\n').toStdString();
     EXPECT_DOUBLE_EQ(premieNaRisico, std::round((150 - risicoPremie) * 100) / 100);
     EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join('|').toStdString();
+    EXPECT_LE(dialogs.count(), 1) << "the close question alone: " << dialogs.texts().join('|').toStdString();
 
     // Stored in the policy's restoration item; the dossier was saved.
     ASSERT_NE(wizard, nullptr);
@@ -218,6 +247,153 @@ TEST_F(ProgramHerstelAdvies, TheRestorationNodeOpensHA4WhereCostsAndTheEndCapita
     EXPECT_DOUBLE_EQ(nieuw.EindKapitaal.getValue(), eindNaRisico);
     EXPECT_DOUBLE_EQ(nieuw.RisicoPremie.getValue(), risicoPremie);
     EXPECT_FALSE(nieuw.RisicoProductMaatschappij.getValue().isEmpty());
+}
+
+// The reference household: its capital policy ("KAP-REF-2015", 20 years
+// from 1 January 2015 at 75 a month, worth 14,000, the client wants 30,000)
+// with what the adviser entered for restoration advice on the
+// existing-policy page: the original term, the insurer's expectation at 4 %
+// and the guaranteed capital.
+class ProgramHerstelAdviesRapport : public HerstelWalkTest
+{
+protected:
+    void SetUp() override
+    {
+        start(QStringLiteral("Herstel Referentie"), QStringLiteral("Referentie"), [](NewDossierDataT &aDossier) {
+            const QString id = aDossier.HypotheekId.getValue();
+            const QString kantoor = aDossier.TPKantoorId.getValue();
+            aDossier.assign(referentie::referentieAdviesDossier());
+            aDossier.HypotheekId.setValue(id);
+            aDossier.TPKantoorId.setValue(kantoor);
+            GemengdeVerzekeringDataT &p = polis(aDossier);
+            p.VrijeMaatschappijNaam.setValue(QStringLiteral("Demonstratie Leven"));
+            p.VrijeProduktnaam.setValue(QStringLiteral("Gemengde verzekering"));
+            p.BestaandOrigineleLooptijd.setValue(20);
+            p.BestaandePolisGeschatDoelvermogen.setValue(24000);
+            p.Garantiekapitaalgedeelte.setValue(15000);
+        });
+    }
+    static GemengdeVerzekeringDataT &polis(NewDossierDataT &aDossier)
+    {
+        return aDossier.HuidigeSituatie.getHuidigeSituatie()
+            .BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen()
+            .BestaandeLevenPolissen.getItems(0);
+    }
+};
+
+TEST_F(ProgramHerstelAdviesRapport, BothResultPagesAndTheDocumentOfTheChosenProfile)
+{
+    DesktopOpenRecorderT desktop;
+    openFromBrowse();
+    wizard->View()->resize(1280, 900);
+    ASSERT_NE(page<NewDossierMainPageControllerT>(), nullptr);
+
+    QString mijNieuw, code4, titel4, info4, codeReeel, titelReeel, infoReeel, infoZeerOffensief, profielBijOpenen;
+    bool knop4 = true, lijst4 = true, knopReeel = false, lijstReeel = false;
+    double rendementBijOpenen = 0, rendementGekozen = 0;
+    QStringList meldingenVoorRapport;
+    wanneer([&](HerstelAdviesWizardControllerT &w) {
+        w.View()->resize(1280, 940);
+        HerstelAdviesNewProdViewPlaneT &v = w.Proces().GeneriekProduct()->Plane();
+        // The new product's insurer from the product database's list.
+        if (v.ProductMij->GetItemCount() > 0) {
+            v.ProductMij->SetItemIndex(0);
+            v.ProductMij->DoChange();
+        }
+        mijNieuw = v.ProductMij->GetText();
+        // The end capital at a gross 4 % with 1 % costs.
+        bedrag(*v.BrutoRendement, 4);
+        bedrag(*v.Kosten, 1);
+        QTest::mouseClick(v.Form().btnKapitaal, Qt::LeftButton);
+        w.View()->ForwardButton()->click();
+        wanneer(
+            [&](HerstelAdviesWizardControllerT &w4) {
+                HerstelAdviesResultViewPlaneT &r = w4.Proces().Result4()->Plane();
+                code4 = r.getPageCode();
+                titel4 = r.TitleCaption->GetCaption();
+                info4 = r.Form().lblInfo->text();
+                knop4 = r.Form().btnRaport->isVisible();
+                lijst4 = r.Form().cmbxRisicoProfiel->isVisible();
+                foto(*w4.View(), QStringLiteral("-ha3-4procent"));
+                w4.View()->ForwardButton()->click();
+                wanneer(
+                    [&](HerstelAdviesWizardControllerT &wr) {
+                        HerstelAdviesResultReeelPageControllerT &pagina = *wr.Proces().ResultReeel();
+                        HerstelAdviesResultViewPlaneT &r2 = pagina.Plane();
+                        codeReeel = r2.getPageCode();
+                        titelReeel = r2.TitleCaption->GetCaption();
+                        infoReeel = r2.Form().lblInfo->text();
+                        knopReeel = r2.Form().btnRaport->isVisible();
+                        lijstReeel = r2.Form().cmbxRisicoProfiel->isVisible();
+                        profielBijOpenen = r2.Form().cmbxRisicoProfiel->currentText();
+                        rendementBijOpenen = pagina.Grafiek().ReeelRendement;
+                        foto(*wr.View(), QStringLiteral("-ha3-reeel"));
+                        // "Zeer offensief (6,0%)", then "Aanmaken rapport".
+                        QComboBox *lijst = r2.Form().cmbxRisicoProfiel;
+                        lijst->setCurrentIndex(lijst->findText(QStringLiteral("Zeer offensief (6,0%)")));
+                        QApplication::processEvents();
+                        if (!r2.RisicoProfiel->IsEmpty() && r2.RisicoProfiel->GetValue() != 5)
+                            kies(*r2.RisicoProfiel, 5);
+                        rendementGekozen = pagina.Grafiek().ReeelRendement;
+                        infoZeerOffensief = r2.Form().lblInfo->text();
+                        foto(*wr.View(), QStringLiteral("-ha3-zeeroffensief"));
+                        meldingenVoorRapport = dialogs.texts();
+                        QTest::mouseClick(r2.Form().btnRaport, Qt::LeftButton);
+                        // On from the last page: the wizard asks to close.
+                        dialogs.addAnswer(IDYES);
+                        wr.View()->ForwardButton()->click();
+                    },
+                    [](HerstelAdviesWizardControllerT &aWizard) { return aWizard.Proces().ResultReeel(); });
+            },
+            [](HerstelAdviesWizardControllerT &aWizard) { return aWizard.Proces().Result4(); });
+    });
+    dialogs.clear();
+    pick(DossierNode::kHerstelAdvies);
+
+    EXPECT_EQ(code4, QStringLiteral("HA.3"));
+    EXPECT_EQ(titel4, QStringLiteral("Resultaat Herstel advies met als uitgangspunt 4% bruto rendement"));
+    EXPECT_FALSE(knop4);
+    EXPECT_FALSE(lijst4);
+    EXPECT_TRUE(info4.startsWith(QStringLiteral("Het gemiddelde netto rendement van deze polis is, zoals weergegeven "
+                                                "in bovenstaande grafiek, ")))
+        << info4.toStdString();
+    EXPECT_EQ(codeReeel, QStringLiteral("HA.3"));
+    EXPECT_EQ(titelReeel,
+              QStringLiteral("Resultaat Herstel advies met als uitgangspunt reëel bruto rendement obv risicoprofiel"));
+    EXPECT_TRUE(knopReeel);
+    EXPECT_TRUE(lijstReeel);
+    EXPECT_TRUE(profielBijOpenen.isEmpty()) << profielBijOpenen.toStdString();
+    EXPECT_DOUBLE_EQ(rendementBijOpenen, 2.5);
+    EXPECT_DOUBLE_EQ(rendementGekozen, 6.0);
+    EXPECT_NE(infoZeerOffensief, infoReeel);
+    EXPECT_TRUE(meldingenVoorRapport.isEmpty()) << meldingenVoorRapport.join('|').toStdString();
+    EXPECT_EQ(dialogs.texts(), QStringList({HerstelAdviesWizardTeksten::kSluiten}));
+
+    // The document, handed to the desktop.
+    ASSERT_EQ(desktop.geopend.size(), 1);
+    const QString document = desktop.geopend.value(0).toLocalFile();
+    ASSERT_TRUE(QFileInfo(document).isFile()) << document.toStdString();
+    ASSERT_NE(wizard, nullptr);
+    auto &dossier = static_cast<NewDossierDataT &>(*wizard->Storage()->getObject());
+    EXPECT_EQ(QFileInfo(document).dir().dirName(), dossier.HypotheekId.getValue());
+    EXPECT_TRUE(QFileInfo(document).fileName().endsWith(QStringLiteral("Herstel Advies MC.docx")));
+    EXPECT_FALSE(mijNieuw.isEmpty()) << "the shipped product database lists insurers";
+    const QString map = QFileInfo(document).absolutePath();
+    EXPECT_TRUE(QFileInfo::exists(map + QStringLiteral("/D4DR/docvar.xml")));
+    EXPECT_FALSE(QFileInfo::exists(map + QStringLiteral("/docvar.xml")));
+    for (const char *plaatje : {"Grafiek4Procent", "GrafiekReeel"})
+        EXPECT_EQ(QImage(map + QStringLiteral("/pfa_temp/") + QLatin1String(plaatje) + QStringLiteral(".png")).size(),
+                  QSize(900, 484))
+            << plaatje;
+    // The profile is kept with the dossier.
+    EXPECT_EQ(int(polis(dossier).HerstelAdvies.getItems(0).RisicoKlasse.getValue()), 5);
+    // Beside the screenshots, for reading the document itself.
+    const QString schermafdrukken = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+    if (!schermafdrukken.isEmpty()) {
+        const QString kopie = QString(schermafdrukken).replace(QStringLiteral(".png"), QStringLiteral("-herstel.docx"));
+        QFile::remove(kopie);
+        EXPECT_TRUE(QFile::copy(document, kopie));
+    }
 }
 
 } // namespace

@@ -170,9 +170,9 @@ TEST_F(ZekerBesparenRapport, AnIdThatIsNoPlainFileNameWritesNothing)
             EXPECT_TRUE(e.message().endsWith(QStringLiteral(" niet aanmaken"))) << e.message().toStdString();
         }
     }
-    // Nothing outside the output folder, nothing in it either.
-    EXPECT_EQ(QDir(fMap.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-              QStringList({"sjablonen"}));
+    // Nothing outside the output folder, nothing in it, not even a template:
+    // the folder is checked before anything is written.
+    EXPECT_EQ(QDir(fMap.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
 TEST_F(ZekerBesparenRapport, AFailedFolderLeavesNoWorkFiles)
