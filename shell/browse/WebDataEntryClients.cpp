@@ -72,7 +72,7 @@ TfrmWebDataEntryClients::TfrmWebDataEntryClients(const QString &aTitel, RijenT a
 
     connect(selecteer, &QPushButton::clicked, this, &TfrmWebDataEntryClients::selecteer);
     connect(annuleer, &QPushButton::clicked, this, &QDialog::reject);
-    connect(fGrid, &QTableWidget::cellDoubleClicked, this, [this] { this->selecteer(); });
+    connect(fGrid, &QTableWidget::cellDoubleClicked, this, [this](int aRij) { kies(aRij); });
     vul();
     connect(fFilter, &QComboBox::currentIndexChanged, this, &TfrmWebDataEntryClients::zetPeriode);
 }
@@ -103,9 +103,16 @@ void TfrmWebDataEntryClients::vul()
 void TfrmWebDataEntryClients::selecteer()
 {
     const QList<QTableWidgetItem *> gekozen = fGrid->selectedItems();
-    if (gekozen.isEmpty())
+    if (!gekozen.isEmpty())
+        kies(gekozen.first()->row());
+}
+
+void TfrmWebDataEntryClients::kies(int aRij)
+{
+    const QTableWidgetItem *cel = fGrid->item(aRij, 0);
+    if (!cel)
         return;
-    fGekozen = fGrid->item(gekozen.first()->row(), 0)->data(Qt::UserRole).toInt();
+    fGekozen = cel->data(Qt::UserRole).toInt();
     accept();
 }
 

@@ -33,6 +33,7 @@ public:
 
 private:
     void vul();
+    void kies(int aRij);
 
     RijenT fRijen;
     int fPeriode;
