@@ -388,12 +388,12 @@ void ZonnecellenPageControllerT::bereken()
     const int maand = getTerugverdienMaand(reeks);
     p.BreakEven->SetCaption(maand < 0 ? kGeenBreakEven : QString::number(maand) + QStringLiteral(" maanden"));
     const TBesparingSingleData &laatste = reeks[TZonnePaneel::kMaanden - 1];
-    const double besparing = laatste.cumulatieveOpbrengst - laatste.cumulatieveKosten;
+    const double totaal = laatste.cumulatieveOpbrengst - laatste.cumulatieveKosten;
     p.TotaleOpbrengst->SetCaption(FormatBedragKaal(laatste.cumulatieveOpbrengst, true));
     p.TotaleKostenReeks->SetCaption(FormatBedragKaal(laatste.cumulatieveKosten, true));
-    p.TotaleBesparing->SetCaption(FormatBedragKaal(besparing, true));
+    p.TotaleBesparing->SetCaption(FormatBedragKaal(totaal, true));
     if (BesparingDataT *b = besparing())
-        b->BesparingZonnepanelen.setValue(BespaarRapportXML::NaarTekst(besparing));
+        b->BesparingZonnepanelen.setValue(BespaarRapportXML::NaarTekst(totaal));
 }
 
 bool ZonnecellenPageControllerT::Validate()
