@@ -84,6 +84,12 @@ TfrmBankpakket::TfrmBankpakket(std::span<const BankInvoerT> someInvoer, const Ba
     auto *stapel = qobject_cast<QBoxLayout *>(paneel->layout());
     if (!stapel)
         stapel = new QVBoxLayout(paneel);
+    // The results take the room below the inputs.
+    if (QLayoutItem *laatste = stapel->count() > 0 ? stapel->itemAt(stapel->count() - 1) : nullptr;
+        laatste && laatste->spacerItem()) {
+        stapel->removeItem(laatste);
+        delete laatste;
+    }
     // The check box of a wished financial plan stays hidden and unchecked:
     // the service is never asked for one.
     auto *plan = new QCheckBox(QStringLiteral("Financieel plan gewenst"), paneel);

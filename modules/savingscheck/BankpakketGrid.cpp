@@ -6,6 +6,7 @@
 #include <QStackedBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QGraphicsSimpleTextItem>
 #include <QHeaderView>
 #include <QLineSeries>
 #include <QPainter>
@@ -154,8 +155,17 @@ void ZetBankGrafiekOp(QChart &aGrafiek)
 {
     aGrafiek.setPlotAreaBackgroundBrush(QColor(0xE3, 0xF1, 0xFE));
     aGrafiek.setPlotAreaBackgroundVisible(true);
-    aGrafiek.setMargins(QMargins(2, 5, 1, 0));
+    // Room on the left for the upright " € ".
+    aGrafiek.setMargins(QMargins(24, 5, 1, 0));
     aGrafiek.legend()->hide();
+    aGrafiek.setLocalizeNumbers(true);
+    aGrafiek.setLocale(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    // The left axis's title " € " stands upright beside the plot area; an
+    // axis title of the chart would be turned a quarter.
+    auto *euro = new QGraphicsSimpleTextItem(QStringLiteral(" € "), &aGrafiek);
+    QObject::connect(&aGrafiek, &QChart::plotAreaChanged, &aGrafiek, [euro](const QRectF &aVlak) {
+        euro->setPos(aVlak.left() - euro->boundingRect().width() - 4, aVlak.center().y() - euro->boundingRect().height() / 2);
+    });
 }
 
 void VulBankGrafiek(QChart &aGrafiek, const std::vector<BankStaafT> &aStaven)
@@ -174,7 +184,7 @@ void VulBankGrafiek(QChart &aGrafiek, const std::vector<BankStaafT> &aStaven)
     // every bar has its colour.
     QStringList labels;
     for (const BankStaafT &s : aStaven)
-        labels << QString(BankAsLabel(s.naam)).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        labels << QString(BankAsLabel(s.naam).toHtmlEscaped()).replace(QLatin1Char('\r'), QStringLiteral("<br>"));
     double laagste = 0;
     double hoogste = 0;
     for (size_t i = 0; i < aStaven.size(); ++i) {
@@ -204,7 +214,6 @@ void VulBankGrafiek(QChart &aGrafiek, const std::vector<BankStaafT> &aStaven)
     onder->setLabelsFont(klein);
     aGrafiek.addAxis(onder, Qt::AlignBottom);
     auto *links = new QValueAxis;
-    links->setTitleText(QStringLiteral(" € "));
     links->setGridLineVisible(true);
     links->setLabelsVisible(false);
     const double marge = std::max(1.0, (hoogste - laagste) * 0.1);

@@ -28,6 +28,8 @@ PageControlSpecT zonControl(K aKind, const char *aNaam, int aDecimalen = 0, bool
     c.currency = aEuro;
     if (aKind == K::Amount && !aEuro)
         c.digits = 6;
+    if (aKind == K::List)
+        c.width = 280;
     return c;
 }
 

@@ -193,10 +193,10 @@ TEST_F(Zonnepanelen, FivePanelsAreRefusedAndTheNorthPassesWithItsWarning)
     EXPECT_TRUE(p.BreakEven->GetCaption().endsWith(QStringLiteral(" maanden")));
     w.dialogs.clear();
     w.forward();
-    EXPECT_EQ(w.dialogs.texts(), QStringList{Z::kNoordWaarschuwing});
-    // Back to the main page: the inputs are in the dossier.
-    w.back();
-    ASSERT_NE(w.page<BesparenPageControllerT>(), nullptr);
+    // Accepted with the warning: the page was the last of the analysis.
+    EXPECT_EQ(w.dialogs.texts().value(0), Z::kNoordWaarschuwing);
+    EXPECT_EQ(w.dialogs.texts().value(1), PageWizardT::kAfsluiten);
+    // Left: the inputs are in the dossier.
     const BesparingDataT &b = w.dossier().Besparingen.getItems(0);
     EXPECT_EQ(b.AantalPanelen.getValue(), 12);
     EXPECT_EQ(b.LiggingDak.getValue(), 6);
