@@ -33,7 +33,6 @@ TEST(KnabService, WithoutAnAddressTheServiceIsNotConfigured)
     soaptest::InstellingenT instellingen;
     EXPECT_TRUE(KnabserviceAdres().isEmpty());
     EXPECT_EQ(GetIKnabservice(), nullptr);
-    instellingen.zetAdres("Knabservice", QString());
     RegistryT(ProductRegistryRoot(), QString::fromLatin1(TarvoProductKey) + QStringLiteral("Knabservice"), true)
         .writeString(QStringLiteral("Host"), QStringLiteral("knab.example.nl"));
     EXPECT_EQ(KnabserviceAdres().toString(),

@@ -15,6 +15,7 @@
 
 #include <QChart>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace bankpakket_test {
@@ -58,6 +59,12 @@ protected:
         a.DoExit();
     }
     int verzoeken() const { return int(QDir(vang.path()).entryList({QStringLiteral("knab-*")}, QDir::Files).size()); }
+    QString laatsteVerzoek() const
+    {
+        const QDir map(vang.path());
+        QFile f(map.filePath(QStringLiteral("knab-Calculate-%1.txt").arg(verzoeken())));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
 
     soaptest::InstellingenT instellingen;
     soaptest::TestCaT ca;
@@ -109,6 +116,20 @@ TEST_F(Bankpakket, ThePrivatePageComparesTenPackagesWithTheReference)
     EXPECT_EQ(v.Aantal("edtNrGezamelijkPassen")->GetValue(), 1);
     EXPECT_EQ(v.Grid().Tekst(0, 0), QStringLiteral("Kosten per maand"));
     EXPECT_EQ(v.Grid().Tekst(11, 0), QStringLiteral("Nadeel t.o.v. Knab plusrekening"));
+    // The defaults go out as the service's request, the amount in whole
+    // euros.
+    v.Bedrag("edtCreditSaldo")->SetValue(1234.5);
+    v.Bedrag("edtCreditSaldo")->DoExit();
+    ASSERT_EQ(verzoeken(), 1);
+    EXPECT_TRUE(laatsteVerzoek().contains(QStringLiteral(
+        "<DataIn xsi:type=\"xsd:string\">&lt;KnabCalculationRequest&gt;&lt;AantalGezamenlijkeRekeningen&gt;1&lt;/"
+        "AantalGezamenlijkeRekeningen&gt;&lt;AantalGezamenlijkeBetaalpassen&gt;1&lt;/AantalGezamenlijkeBetaalpassen&gt;"
+        "&lt;AantalPersoonlijkerekeningen&gt;0&lt;/AantalPersoonlijkerekeningen&gt;&lt;AantalPersoonlijkebetaalpassen&gt;"
+        "0&lt;/AantalPersoonlijkebetaalpassen&gt;&lt;AantalCreditcard&gt;0&lt;/AantalCreditcard&gt;&lt;CreditSaldo&gt;"
+        "1234&lt;/CreditSaldo&gt;&lt;DebetSaldo&gt;0&lt;/DebetSaldo&gt;&lt;AantalDagenDebet&gt;0&lt;/AantalDagenDebet&gt;"
+        "&lt;SaldoSpaarrekening&gt;0&lt;/SaldoSpaarrekening&gt;&lt;FinancieelPlan&gt;99&lt;/FinancieelPlan&gt;&lt;/"
+        "KnabCalculationRequest&gt;</DataIn>")))
+        << laatsteVerzoek().toStdString();
     v.Bedrag("edtCreditSaldo")->SetValue(2400);
     v.Bedrag("edtCreditSaldo")->DoExit();
     EXPECT_TRUE(p->Melding().isEmpty()) << p->Melding().toStdString();
