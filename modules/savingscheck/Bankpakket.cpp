@@ -320,6 +320,8 @@ template <class Roep> bool bankVraag(Roep aRoep, QString &anUit, QString &aMeldi
         return true;
     } catch (const soap::SoapFoutT &e) {
         aMelding = e.tekst();
+    } catch (const std::exception &e) {
+        aMelding = QString::fromUtf8(e.what());
     }
     return false;
 }

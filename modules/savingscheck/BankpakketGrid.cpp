@@ -13,6 +13,9 @@
 #include <QTableView>
 #include <QValueAxis>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr int kRijHoogte = 20;
@@ -123,17 +126,25 @@ void ZetBankGridOp(QTableView &aView, const BankGridOpzetT &anOpzet)
     aView.setSelectionMode(QAbstractItemView::SingleSelection);
     aView.setSelectionBehavior(QAbstractItemView::SelectItems);
     aView.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The sizes are those of a grid in 8 points; a larger screen font would
+    // cut the labels and names.
+    QFont klein = aView.font();
+    klein.setPointSizeF(8);
+    aView.setFont(klein);
     for (int r = 0; r < anOpzet.rijen; ++r)
         aView.setRowHeight(r, r == 0 ? kKopHoogte : kRijHoogte);
+    // The widths were made for a font whose characters are 5 pixels wide on
+    // average; a wider font widens the columns with it.
+    const double schaal = std::max(1.0, QFontMetrics(klein).averageCharWidth() / 5.0);
     for (int k = 0; k < anOpzet.kolommen; ++k)
-        aView.setColumnWidth(k, k == 0 ? anOpzet.eersteKolomBreedte : kKolomBreedte);
+        aView.setColumnWidth(k, int(std::lround((k == 0 ? anOpzet.eersteKolomBreedte : kKolomBreedte) * schaal)));
     int breedte = 2 * aView.frameWidth();
     for (int k = 0; k < anOpzet.kolommen; ++k)
         breedte += aView.columnWidth(k);
     int hoogte = 2 * aView.frameWidth();
     for (int r = 0; r < anOpzet.rijen; ++r)
         hoogte += aView.rowHeight(r);
-    aView.setMinimumSize(std::min(breedte, 1100), hoogte);
+    aView.setMinimumSize(std::min(breedte, 1200), hoogte);
 }
 
 QString BedragOfStreepje(double anAmount)

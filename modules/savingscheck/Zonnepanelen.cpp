@@ -288,7 +288,9 @@ void ZonnecellenPageControllerT::pasRegelsToe(ControlAdapterT *anAdapter)
 {
     ZonnepanelenViewPlaneT &p = Plane();
     fBezig = true;
-    if (anAdapter == p.LiggingDak) {
+    // The flat-roof materials follow the number of panels as well: a count
+    // changed after the roof must not leave the old costs standing.
+    if (anAdapter == p.LiggingDak || anAdapter == p.AantalPanelen) {
         const bool plat = !p.LiggingDak->IsEmpty() && p.LiggingDak->GetValue() == 1;
         const int panelen = p.AantalPanelen->IsEmpty() ? 0 : p.AantalPanelen->GetValue();
         p.PlatDak->SetValue(plat ? panelen * kPlatDakPerPaneel : 0.0);

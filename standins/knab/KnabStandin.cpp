@@ -6,7 +6,9 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <functional>
 #include <vector>
 
@@ -148,7 +150,7 @@ QString priveAntwoord(const QString &aVerzoek, const QString &aScenario)
     const double spaar = v.value(QStringLiteral("SaldoSpaarrekening"));
 
     std::vector<std::pair<QString, RegelsT>> pakketten;
-    const int aantal = aantalVan(aScenario, 11);
+    const int aantal = std::min(aantalVan(aScenario, 11), int(std::size(kPrive)));
     for (int i = 0; i < aantal; ++i) {
         const PriveTariefT &t = kPrive[i];
         RegelsT r = {
@@ -181,7 +183,7 @@ QString zakelijkAntwoord(const QString &aVerzoek, const QString &aScenario)
     const bool starter = v.value(QStringLiteral("IsStarter")) == 1;
 
     std::vector<std::pair<QString, RegelsT>> pakketten;
-    const int aantal = aantalVan(aScenario, 4) == 12 ? 5 : aantalVan(aScenario, 4);
+    const int aantal = std::min(aantalVan(aScenario, 4), int(std::size(kZakelijk)));
     for (int i = 0; i < aantal; ++i) {
         const ZakelijkTariefT &t = kZakelijk[i];
         RegelsT r = {

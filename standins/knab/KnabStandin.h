@@ -41,8 +41,9 @@
 // inkomen#Vraag naar de voorwaarden#Tarieven 2026" (two "#").
 //
 // Scenarios (SI_SCENARIO): knab-onzin (DataOut is no XML), knab-weinig (3
-// packages), knab-veel (12 packages), soap-fout (a SOAP fault), verbroken
-// (closed unanswered). Every call is recorded (SI_CAPTURE_DIR) as
+// packages), knab-veel (12 private or 5 business packages: one more than the
+// answer may hold, or than the page shows), soap-fout (a SOAP fault),
+// verbroken (closed unanswered). Every call is recorded (SI_CAPTURE_DIR) as
 // "knab-<operation>-<n>.txt".
 namespace si::knab {
 

@@ -105,6 +105,22 @@ TEST_F(Bankpakket, WithoutAServiceThePageSaysSoAndSendsNothing)
     EXPECT_EQ(p->Plane().Grid().Tekst(1, 0), QStringLiteral("Pakketkosten"));
 }
 
+TEST_F(Bankpakket, AnUnreachableServiceGivesItsMessageWithAnEmptyGrid)
+{
+    metDienst();
+    auto *p = naar<BankpakketPageControllerT>(false);
+    ASSERT_NE(p, nullptr);
+    aantal(*p->Plane().Aantal("edtNrCreditcards"), 1);
+    ASSERT_EQ(p->Plane().Grid().Tekst(0, 1), QStringLiteral("Demonstratie Noordbank Basispakket"));
+    // The service goes away: the old results do not stay as if they held.
+    dienst.reset();
+    aantal(*p->Plane().Aantal("edtNrCreditcards"), 2);
+    EXPECT_FALSE(p->Melding().isEmpty());
+    EXPECT_TRUE(p->Plane().Grid().Tekst(0, 1).isEmpty());
+    EXPECT_TRUE(p->Plane().Grid().Tekst(10, 1).isEmpty());
+    EXPECT_TRUE(p->Plane().Form().Grafiek()->series().isEmpty());
+}
+
 TEST_F(Bankpakket, ThePrivatePageComparesTenPackagesWithTheReference)
 {
     metDienst();

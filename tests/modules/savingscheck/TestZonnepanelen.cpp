@@ -94,6 +94,9 @@ TEST_F(Zonnepanelen, TheSolarChoiceLeadsToThePageWithTheFlatRoofCostsPerPanel)
     geheel(*p.AantalPanelen, 10);
     kies(*p.LiggingDak, 1);
     EXPECT_DOUBLE_EQ(p.PlatDak->GetValue(), 200.0);
+    // More panels on the flat roof: the materials follow (mended).
+    geheel(*p.AantalPanelen, 12);
+    EXPECT_DOUBLE_EQ(p.PlatDak->GetValue(), 240.0);
     kies(*p.LiggingDak, 4);
     EXPECT_DOUBLE_EQ(p.PlatDak->GetValue(), 0.0);
     geheel(*p.VerbruikElec, 2500);
