@@ -3,7 +3,7 @@
 // page BESP.2, which prices ten panels and finds the break-even, then to
 // BP.1, which compares the packages of the demonstration comparison service
 // (standins/si-knab, started here on a free loopback port) in its grid and
-// chart.
+// chart, and to BP.2 with the business packages.
 
 #include "core/platform/Registry.h"
 #include "exchange/knab/KnabService.h"
@@ -72,7 +72,7 @@ TEST_F(ProgramZonBank, BESP2FindsTheBreakEvenAndBP1ComparesThePackages)
     auto *besparen = page<BesparenPageControllerT>();
     ASSERT_NE(besparen, nullptr) << dialogs.texts().join('|').toStdString();
     TfrmBesparenSpecificatie &form = besparen->Plane().Form();
-    for (QCheckBox *vink : {form.chkbxZonnepanelen, form.chkbxBankpakketten}) {
+    for (QCheckBox *vink : {form.chkbxZonnepanelen, form.chkbxBankpakketten, form.chkbxBankpakkettenZakelijk}) {
         QTest::mouseClick(vink, Qt::LeftButton, {}, QPoint(6, vink->height() / 2));
         ASSERT_TRUE(vink->isChecked()) << vink->text().toStdString();
     }
@@ -131,7 +131,25 @@ TEST_F(ProgramZonBank, BESP2FindsTheBreakEvenAndBP1ComparesThePackages)
     run();
     EXPECT_EQ(b.Form().Grafiek()->series().size(), 2);
     schermafdruk(QStringLiteral("-bp1-grafiek"));
+    dialogs.clear();
+    forward();
+
+    // BP.2 starts with one account, one pass and ten transactions.
+    auto *zakelijk = page<BankpakketZakelijkPageControllerT>();
+    ASSERT_NE(zakelijk, nullptr) << dialogs.texts().join('|').toStdString();
+    BankpakketViewPlaneT &bz = zakelijk->Plane();
+    EXPECT_EQ(bz.getPageCode(), QStringLiteral("BP.2"));
+    EXPECT_EQ(bz.Aantal("edtZakelijkTransacties")->GetValue(), 10);
+    bedrag(*bz.Bedrag("edtZakelijkSaldo"), 12000);
+    bz.Bedrag("edtZakelijkSaldo")->DoExit();
+    run();
+    EXPECT_TRUE(zakelijk->Melding().isEmpty()) << zakelijk->Melding().toStdString();
+    EXPECT_EQ(bz.Grid().Tekst(0, 4), QStringLiteral("Demonstratie Knab zakelijke rekening"));
+    EXPECT_EQ(bz.Grid().Tekst(10, 4), QStringLiteral("-"));
+    schermafdruk(QStringLiteral("-bp2"));
     // Stored on leaving, with the savings item's solar saving.
+    wizard->View()->BackButton()->click();
+    run();
     wizard->View()->BackButton()->click();
     run();
     auto &dossier = static_cast<NewDossierDataT &>(*wizard->Storage()->getObject());
