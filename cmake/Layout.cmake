@@ -224,10 +224,11 @@ tarvo_tests(test_hdn tests/hdn SHARDS 3 EXCLUDE tests/hdn/exchange/inkomend DEPS
 # ---- exchange: outside services and the head-office exchange, one folder per
 # service; the program's own exchange file of a calculation. Uses the model.
 tarvo_layer(exchange)
-tarvo_library(tarvo_exchange exchange EXCLUDE exchange/opal exchange/creditcheck exchange/rates
+tarvo_library(tarvo_exchange exchange EXCLUDE exchange/opal exchange/creditcheck exchange/rates exchange/knab
               DEPS tarvo_databases tarvo_model tarvo_calculationservice tarvo_products tarvo_persistence tarvo_core_platform
                    tarvo_core_base Qt6::Network Qt6::Xml)
 tarvo_tests(test_exchange tests/exchange EXCLUDE tests/exchange/opal tests/exchange/creditcheck tests/exchange/rates
+            tests/exchange/knab
             DEPS tarvo_exchange LibXml2::LibXml2 EXTRA tests/products/ProductDbTestSupport.cpp)
 # The consumer-credit firm EDR Works: its service's message types, the
 # request document built from a dossier, the answers and the fingerprint of
@@ -242,6 +243,11 @@ tarvo_tests(test_exchange_creditcheck tests/exchange/creditcheck DEPS tarvo_exch
 tarvo_library(tarvo_exchange_rates exchange/rates
               DEPS tarvo_maximum tarvo_model tarvo_calculationservice tarvo_core_platform Qt6::Network Qt6::Xml)
 tarvo_tests(test_exchange_rates tests/exchange/rates DEPS tarvo_exchange_rates Qt6::Network)
+# The bank-package comparison service: its request and answer messages and
+# the client on the SOAP transport (not configured without an address).
+tarvo_library(tarvo_exchange_knab exchange/knab
+              DEPS tarvo_calculationservice tarvo_core_platform tarvo_core_base Qt6::Xml)
+tarvo_tests(test_exchange_knab tests/exchange/knab DEPS tarvo_exchange_knab Qt6::Network)
 # The exchange files of the outside portfolio program Opal; its reader of
 # the portfolio results fills the year-by-year run's portfolio accounts.
 tarvo_library(tarvo_exchange_opal exchange/opal DEPS tarvo_factory tarvo_model Qt6::Xml)
@@ -510,7 +516,8 @@ tarvo_tests(test_savingscheck_documents tests/modules/savingscheck/documents GUI
 # "Besparen", its main page and the pages up to the one that makes the
 # document.
 tarvo_library(tarvo_savingscheck modules/savingscheck EXCLUDE modules/savingscheck/documents
-              DEPS tarvo_savingscheck_documents tarvo_pages tarvo_ui_advice tarvo_model Qt6::Widgets)
+              DEPS tarvo_savingscheck_documents tarvo_exchange_knab tarvo_pages tarvo_ui_advice tarvo_model tarvo_calculation
+                   Qt6::Widgets Qt6::Charts)
 tarvo_tests(test_savingscheck tests/modules/savingscheck EXCLUDE tests/modules/savingscheck/documents GUI
             DEPS tarvo_savingscheck tarvo_databases Qt6::Test)
 

@@ -3,7 +3,9 @@
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelLosseProducten.h"
+#include "modules/savingscheck/Bankpakket.h"
 #include "modules/savingscheck/BesparenSpecificatie.h"
+#include "modules/savingscheck/Zonnepanelen.h"
 #include "modules/savingscheck/BespaarRapportHuis.h"
 #include "modules/savingscheck/BespaarRapportWoonVerzekering.h"
 #include "modules/savingscheck/BespaarRapportAanmaken.h"
@@ -173,11 +175,14 @@ void BesparenProcessControllerT::werkNavigatieBij()
 void AddBesparenStap(HuidigeSituatieProcessControllerT &aSituatie)
 {
     auto proces = std::make_unique<BesparenProcessControllerT>();
+    proces->Plaats(BesparenSlotT::Zonnecellen, std::make_unique<ZonnecellenPageControllerT>());
     proces->Plaats(BesparenSlotT::RapportHuis, std::make_unique<BespaarRapportHuisPageControllerT>());
     proces->Plaats(BesparenSlotT::RapportWoonVerz, std::make_unique<BespaarRapportWoonVerzekeringPageControllerT>());
     proces->Plaats(BesparenSlotT::RapportAuto, std::make_unique<BespaarRapportAutoPageControllerT>());
     proces->Plaats(BesparenSlotT::RapportMotor, std::make_unique<BespaarRapportMotorPageControllerT>());
     proces->Plaats(BesparenSlotT::RapportTriplePlay, std::make_unique<BespaarRapportTriplePlayPageControllerT>());
     proces->Plaats(BesparenSlotT::RapportAanmaken, std::make_unique<BespaarRapportAanmakenPageControllerT>());
+    proces->Plaats(BesparenSlotT::Bankpakket, std::make_unique<BankpakketPageControllerT>());
+    proces->Plaats(BesparenSlotT::BankpakketZakelijk, std::make_unique<BankpakketZakelijkPageControllerT>());
     aSituatie.AddTab(tabBesparen, std::move(proces));
 }
