@@ -37,7 +37,50 @@ void voegHistorieToe(NewDossierDataT &aDossier, const QString &aGebruiker, const
     h.Status.setValue(kOpnieuwAanvragen);
 }
 
+// An insurance's send date and version as they stood; the message is made
+// with the run's moment and the next version, which go back when it was not
+// placed.
+class VerzendStandT
+{
+public:
+    VerzendStandT(DataDateTimeFieldT &aDatum, DataIntegerFieldT &aVersie)
+        : fDatum(aDatum), fVersie(aVersie), fOudeDatum(aDatum.getValue()), fLeeg(aDatum.isNull()),
+          fOudeVersie(aVersie.getValue())
+    {
+        aDatum.setValue(Now());
+        aVersie.setValue(fOudeVersie + 1);
+    }
+    void herstel() const
+    {
+        if (fLeeg)
+            fDatum.setNull();
+        else
+            fDatum.setValue(fOudeDatum);
+        fVersie.setValue(fOudeVersie);
+    }
+
+private:
+    DataDateTimeFieldT &fDatum;
+    DataIntegerFieldT &fVersie;
+    double fOudeDatum;
+    bool fLeeg;
+    int fOudeVersie;
+};
+
 } // namespace
+
+// The Header's application number: the original application's, else "0"
+// (the HDN definition of LX requires one).
+DataStringFieldT *HDNVerzendenPageControllerT::levenVolgNr(DataStringFieldT &aNul)
+{
+    if (HypotheekBerekeningItemDataT *b = berekening()) {
+        DataStringFieldT &oorspronkelijk = b->getScenariosVervolg().OorspHDNAanvraagVolgNr;
+        if (!oorspronkelijk.getValue().trimmed().isEmpty())
+            return &oorspronkelijk;
+    }
+    aNul.setValue(QStringLiteral("0"));
+    return &aNul;
+}
 
 void HDNVerzendenPageControllerT::SetLevenDiensten(HDNLevenDienstenT aDiensten)
 {
@@ -174,12 +217,17 @@ void HDNVerzendenPageControllerT::stuurLevenAanvraag(GemengdeVerzekeringDataT &g
     opties.aHDNHeader = &header;
     opties.aLevenAanvraag = true;
     opties.aGemengdeVerzekering = &g;
-    if (!bereidLevenVoor(opties) || !(d.schrijf && d.schrijf(aViaFTP, &g, nullptr, *fDossier)))
+    DataStringFieldT volgNr(QStringLiteral("AanvraagVolgNr"));
+    opties.anAanvraagVolgNr = levenVolgNr(volgNr);
+    // The message carries its send date and new version; both stay only
+    // when it went out (the writer lowers the version of one it refused).
+    const VerzendStandT stand(g.HDNGemVerzVerzenddatum, g.HDNLXGemAanvraagVersieNr);
+    if (!bereidLevenVoor(opties) || !(d.schrijf && d.schrijf(aViaFTP, &g, nullptr, *fDossier))) {
+        stand.herstel();
         return;
+    }
     // Marked as applied for only now that its message went out.
     g.HDNStatusGemVerz.setValue(HDNSchrijfStatus::kKlaargezet);
-    g.HDNLXGemAanvraagVersieNr.setValue(g.HDNLXGemAanvraagVersieNr.getValue() + 1);
-    g.HDNGemVerzVerzenddatum.setValue(Now());
     const HDNVerzendDienstenT diensten = wizardDiensten();
     if (diensten.opslaan)
         diensten.opslaan();
@@ -216,10 +264,13 @@ void HDNVerzendenPageControllerT::stuurRisicoAanvraag(RisicoVerzekeringDataT &r,
     opties.aLevenAanvraag = true;
     opties.aRisicoAanvraag = true;
     opties.aRisicoVerzekering = &r;
-    if (!bereidLevenVoor(opties) || !(d.schrijf && d.schrijf(false, nullptr, &r, *fDossier)))
+    DataStringFieldT volgNr(QStringLiteral("AanvraagVolgNr"));
+    opties.anAanvraagVolgNr = levenVolgNr(volgNr);
+    const VerzendStandT stand(r.HDNRisicoVerzVerzenddatum, r.HDNLXORVaanvraagVersieNr);
+    if (!bereidLevenVoor(opties) || !(d.schrijf && d.schrijf(false, nullptr, &r, *fDossier))) {
+        stand.herstel();
         return;
-    r.HDNLXORVaanvraagVersieNr.setValue(r.HDNLXORVaanvraagVersieNr.getValue() + 1);
-    r.HDNRisicoVerzVerzenddatum.setValue(Now());
+    }
     r.HDNStatusRisicoVerz.setValue(HDNSchrijfStatus::kRisicoKlaargezet);
     const HDNVerzendDienstenT diensten = wizardDiensten();
     if (diensten.opslaan)

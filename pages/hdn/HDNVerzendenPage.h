@@ -17,6 +17,7 @@
 #include "pages/support/PlanePageController.h"
 
 class DataFieldT;
+class DataStringFieldT;
 class GemengdeVerzekeringDataT;
 class FTPBerichtProcessorT;
 class HDNBerichtProcessorT;
@@ -126,6 +127,7 @@ private:
     void stuurLevenAanvraag(GemengdeVerzekeringDataT &aVerzekering, bool aViaFTP);
     void stuurRisicoAanvraag(RisicoVerzekeringDataT &aVerzekering, bool aLos);
     bool bereidLevenVoor(const HDNBerichtOptiesT &anOpties);
+    DataStringFieldT *levenVolgNr(DataStringFieldT &aNul);
 
     HDNVerzendDienstenT fDiensten;
     HDNExportDienstenT fExportDiensten = HDNExportDienstenT{}.metStandaarden();
