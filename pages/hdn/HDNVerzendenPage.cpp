@@ -488,7 +488,7 @@ void HDNVerzendenPageControllerT::toonGevalideerd()
     p.ShowExtranetMijnREAAL(reaal);
     p.TotalGiro->SetVisible(true);
     p.Backoffice->SetVisible(true);
-    p.Backoffice->SetCaption(QStringLiteral("naar Ostrik"));
+    p.Backoffice->SetCaption(QStringLiteral("naar ") + HDNBackOfficeToolNaam());
     p.HDNLevenAanmaken->SetVisible(fLeven || fRisico || fLosseRisico);
 
     const HypotheekBerekeningVervolgItemDataT *v = b ? &b->getScenariosVervolg() : nullptr;
