@@ -170,12 +170,12 @@ const QString kGeenLegPartner = QStringLiteral(
         "  - U komt in het eerste scherm van het proces: Persoon\r"
         "  - Met de knop volgende komt u op het scherm van de partner.\r"
         "Wilt u het legitimatie niet nu aanpassen? Druk Nee (De HDN aanvraag zal fout gaan)");
-const QString kBankClient = QStringLiteral(
+const QString kLevenBankClient = QStringLiteral(
         "Sinds HDN 15.0 dient het bankrekeningnummer van de cliënt ingevuld te zijn.\r"
         "Wilt u het bankrekeningnummer nu specificeren? Druk Ja\r"
         " - U krijgt een optie om het bankrekeningnummer van de cliënt in te vullen.\r"
         "Wilt u het v niet nu specificeren? Druk Nee (De HDN aanvraag zal fout gaan)");
-const QString kBankPartner = QStringLiteral(
+const QString kLevenBankPartner = QStringLiteral(
         "Sinds HDN 15.0 dient het bankrekeningnummer van de partner ingevuld te zijn.\r"
         "Wilt u het bankrekeningnummer nu specificeren? Druk Ja\r"
         " - U krijgt een optie om het bankrekeningnummer van de partner in te vullen.\r"
@@ -194,30 +194,30 @@ const QString kLevenTPSlot =
     QStringLiteral(" in te vullen.\rVul uw leven TP-nummer in, u hoeft deze hypotheekberekening hiervoor niet af te sluiten.");
 
 // The captions and prompts of the input boxes.
-struct InvoerTekstT
+struct LevenInvoerTekstT
 {
     const char *caption;
     const char *prompt;
 };
-constexpr InvoerTekstT kEmailClient{"HDN versturen : Invullen E-mailadres cliënt", "Invullen E-mailadres cliënt:"};
-constexpr InvoerTekstT kEmailPartner{"HDN versturen : Invullen E-mailadres partner", "Invullen E-mailadres partner:"};
-constexpr InvoerTekstT kTelClient{"HDN versturen : Invullen prive telefoonnummer cliënt",
+constexpr LevenInvoerTekstT kLevenEmailClient{"HDN versturen : Invullen E-mailadres cliënt", "Invullen E-mailadres cliënt:"};
+constexpr LevenInvoerTekstT kLevenEmailPartner{"HDN versturen : Invullen E-mailadres partner", "Invullen E-mailadres partner:"};
+constexpr LevenInvoerTekstT kLevenTelClient{"HDN versturen : Invullen prive telefoonnummer cliënt",
                                   "Invullen prive telefoonnummer cliënt:"};
-constexpr InvoerTekstT kTelPartner{"HDN versturen : Invullen prive telefoonnummer partner",
+constexpr LevenInvoerTekstT kLevenTelPartner{"HDN versturen : Invullen prive telefoonnummer partner",
                                    "Invullen prive telefoonnummer partner:"};
-constexpr InvoerTekstT kBankgiroClient{"HDN versturen : Invullen Bankgironummer cliënt",
+constexpr LevenInvoerTekstT kLevenBankgiroClient{"HDN versturen : Invullen Bankgironummer cliënt",
                                        "Invullen Bankgironummer cliënt:"};
-constexpr InvoerTekstT kBankgiroPartner{"HDN versturen : Invullen Bankgironummer partner",
+constexpr LevenInvoerTekstT kLevenBankgiroPartner{"HDN versturen : Invullen Bankgironummer partner",
                                         "Invullen Bankgironummer partner:"};
-constexpr InvoerTekstT kVoornaamClient{"HDN versturen : Invullen voornamen cliënt", "Invullen voornamen cliënt:"};
-constexpr InvoerTekstT kVoornaamPartner{"HDN versturen : Invullen voornamen partner", "Invullen voornamen partner:"};
-constexpr InvoerTekstT kRekeningClient{"HDN versturen : Invullen bankrekeningnummer cliënt",
+constexpr LevenInvoerTekstT kLevenVoornaamClient{"HDN versturen : Invullen voornamen cliënt", "Invullen voornamen cliënt:"};
+constexpr LevenInvoerTekstT kLevenVoornaamPartner{"HDN versturen : Invullen voornamen partner", "Invullen voornamen partner:"};
+constexpr LevenInvoerTekstT kLevenRekeningClient{"HDN versturen : Invullen bankrekeningnummer cliënt",
                                        "Invullen E-bankrekeningnummer cliënt:"};
-constexpr InvoerTekstT kRekeningPartner{"HDN versturen : Invullen E-bankrekeningnummer partner",
+constexpr LevenInvoerTekstT kLevenRekeningPartner{"HDN versturen : Invullen E-bankrekeningnummer partner",
                                         "Invullen E-bankrekeningnummer partner:"};
 
 // The field of a person an input question fills.
-enum class PersoonVeldT
+enum class LevenPersoonVeldT
 {
     Email,
     Telefoon,
@@ -225,76 +225,76 @@ enum class PersoonVeldT
     Voornamen,
 };
 
-DataStringFieldT &persoonVeld(PersoonsGegevensFieldT &p, PersoonVeldT aVeld)
+DataStringFieldT &levenPersoonVeld(PersoonsGegevensFieldT &p, LevenPersoonVeldT aVeld)
 {
     switch (aVeld) {
-    case PersoonVeldT::Email: return p.HOEMailAdres;
-    case PersoonVeldT::Telefoon: return p.HOTelefoonNrPrive;
-    case PersoonVeldT::Voornamen: return p.vnmVoluit;
-    case PersoonVeldT::Rekening: break;
+    case LevenPersoonVeldT::Email: return p.HOEMailAdres;
+    case LevenPersoonVeldT::Telefoon: return p.HOTelefoonNrPrive;
+    case LevenPersoonVeldT::Voornamen: return p.vnmVoluit;
+    case LevenPersoonVeldT::Rekening: break;
     }
     // A value typed for an empty account goes where the account is read.
     return p.getRekeningnummer();
 }
 
 // One input question: for the client, and for the partner.
-struct InvoerVraagT
+struct LevenInvoerVraagT
 {
-    PersoonVeldT veld;
+    LevenPersoonVeldT veld;
     const QString *vraagClient;
-    InvoerTekstT client;
+    LevenInvoerTekstT client;
     const QString *vraagPartner;
-    InvoerTekstT partner;
+    LevenInvoerTekstT partner;
 };
 
 // The insurers' groups of input questions, in their order.
-const InvoerVraagT kFloriusVragen[] = {
-    {PersoonVeldT::Email, &kFloriusEmailClient, kEmailClient, &kFloriusEmailPartner, kEmailPartner},
-    {PersoonVeldT::Telefoon, &kFloriusTelClient, kTelClient, &kFloriusTelPartner, kTelPartner},
-    {PersoonVeldT::Rekening, &kFloriusBankClient, kBankgiroClient, &kFloriusBankPartner, kBankgiroPartner},
+const LevenInvoerVraagT kFloriusVragen[] = {
+    {LevenPersoonVeldT::Email, &kFloriusEmailClient, kLevenEmailClient, &kFloriusEmailPartner, kLevenEmailPartner},
+    {LevenPersoonVeldT::Telefoon, &kFloriusTelClient, kLevenTelClient, &kFloriusTelPartner, kLevenTelPartner},
+    {LevenPersoonVeldT::Rekening, &kFloriusBankClient, kLevenBankgiroClient, &kFloriusBankPartner, kLevenBankgiroPartner},
 };
-const InvoerVraagT kDelaVragen[] = {
-    {PersoonVeldT::Email, &kDelaEmailClient, kEmailClient, &kDelaEmailPartner, kEmailPartner},
-    {PersoonVeldT::Voornamen, &kDelaVoornaamClient, kVoornaamClient, &kDelaVoornaamPartner, kVoornaamPartner},
+const LevenInvoerVraagT kDelaVragen[] = {
+    {LevenPersoonVeldT::Email, &kDelaEmailClient, kLevenEmailClient, &kDelaEmailPartner, kLevenEmailPartner},
+    {LevenPersoonVeldT::Voornamen, &kDelaVoornaamClient, kLevenVoornaamClient, &kDelaVoornaamPartner, kLevenVoornaamPartner},
 };
-const InvoerVraagT kDeltaLloydEmail{PersoonVeldT::Email, &kDeltaEmailClient, kEmailClient, &kDeltaEmailPartner,
-                                    kEmailPartner};
-const InvoerVraagT kLegalGeneralEmail{PersoonVeldT::Email, &kLGEmailClient, kEmailClient, &kLGEmailPartner,
-                                      kEmailPartner};
-const InvoerVraagT kRekeningVraag{PersoonVeldT::Rekening, &kBankClient, kRekeningClient, &kBankPartner,
-                                  kRekeningPartner};
+const LevenInvoerVraagT kDeltaLloydEmail{LevenPersoonVeldT::Email, &kDeltaEmailClient, kLevenEmailClient, &kDeltaEmailPartner,
+                                    kLevenEmailPartner};
+const LevenInvoerVraagT kLegalGeneralEmail{LevenPersoonVeldT::Email, &kLGEmailClient, kLevenEmailClient, &kLGEmailPartner,
+                                      kLevenEmailPartner};
+const LevenInvoerVraagT kLevenRekeningVraag{LevenPersoonVeldT::Rekening, &kLevenBankClient, kLevenRekeningClient, &kLevenBankPartner,
+                                  kLevenRekeningPartner};
 
-struct NaamRijT
+struct LevenNaamRijT
 {
     int geldverstrekker;
     const char *naam;
 };
-constexpr std::array<NaamRijT, 7> kReaalNamen{{{13, "Alkmaar Hypotheken B.V."},
+constexpr std::array<LevenNaamRijT, 7> kReaalNamen{{{13, "Alkmaar Hypotheken B.V."},
                                                {38, "Holland Woningfinanciering N.V."},
                                                {99, "CombiVoordeel Hypotheken B.V."},
                                                {107, "REAAL Woningfonds"},
                                                {248, "Reaal Victorie Hypotheken"},
                                                {266, "Combi Budget Plus Hypotheek"},
                                                {311, "Verantwoord Wonen Hypotheek"}}};
-constexpr std::array<NaamRijT, 4> kFloriusNamen{{{188, "Florius Profijt Twee"},
+constexpr std::array<LevenNaamRijT, 4> kFloriusNamen{{{188, "Florius Profijt Twee"},
                                                  {189, "Florius Profijt Vier"},
                                                  {190, "Florius Profijt Twaalf"},
                                                  {271, "Florius Profijt Drie + Drie"}}};
 
 template <size_t N>
-QString naamVan(const std::array<NaamRijT, N> &aRijen, int anId)
+QString levenNaamVan(const std::array<LevenNaamRijT, N> &aRijen, int anId)
 {
-    for (const NaamRijT &r : aRijen)
+    for (const LevenNaamRijT &r : aRijen)
         if (r.geldverstrekker == anId)
             return QString::fromUtf8(r.naam);
     return QString();
 }
 
 // The rules of one check: they keep the answer and talk through the check.
-class RegelsT
+class LevenRegelsT
 {
 public:
-    RegelsT(const HDNLevenControleT &c, PersoonsGegevensFieldT *aClient, PersoonsGegevensFieldT *aPartner)
+    LevenRegelsT(const HDNLevenControleT &c, PersoonsGegevensFieldT *aClient, PersoonsGegevensFieldT *aPartner)
         : c(c), fClient(aClient), fPartner(aPartner)
     {
     }
@@ -318,15 +318,15 @@ public:
         return false;
     }
 
-    void invoer(const InvoerVraagT &v, bool aVoorPartner, bool aBewaar)
+    void invoer(const LevenInvoerVraagT &v, bool aVoorPartner, bool aBewaar)
     {
         PersoonsGegevensFieldT *p = aVoorPartner ? fPartner : fClient;
         if (!p)
             return;
-        DataStringFieldT &veld = persoonVeld(*p, v.veld);
+        DataStringFieldT &veld = levenPersoonVeld(*p, v.veld);
         if (!veld.getValue().trimmed().isEmpty())
             return;
-        const InvoerTekstT &t = aVoorPartner ? v.partner : v.client;
+        const LevenInvoerTekstT &t = aVoorPartner ? v.partner : v.client;
         if (c.vraagInvoer)
             c.vraagInvoer(aVoorPartner ? *v.vraagPartner : *v.vraagClient, QString::fromUtf8(t.caption),
                           QString::fromUtf8(t.prompt), [&veld](const QString &aTekst) { veld.setValue(aTekst); },
@@ -358,7 +358,7 @@ private:
     bool fAntwoord = true;
 };
 
-int legitimatieVan(const PersoonsGegevensFieldT &p) { return p.LegitimatieType.getValue(); }
+int levenLegitimatie(const PersoonsGegevensFieldT &p) { return p.LegitimatieType.getValue(); }
 
 } // namespace
 
@@ -404,11 +404,11 @@ QString HDNLevenTPNaam(const QString &aMaatschappij)
     return aMaatschappij == HDNLevenTeksten::kNNVerzekeringen ? HDNLevenTeksten::kNNHypotheken : aMaatschappij;
 }
 
-QString HDNReaalTPNaam(int aGeldverstrekkerId) { return naamVan(kReaalNamen, aGeldverstrekkerId); }
+QString HDNReaalTPNaam(int aGeldverstrekkerId) { return levenNaamVan(kReaalNamen, aGeldverstrekkerId); }
 
 QString HDNFloriusTPNaam(int aGeldverstrekkerId)
 {
-    const QString naam = naamVan(kFloriusNamen, aGeldverstrekkerId);
+    const QString naam = levenNaamVan(kFloriusNamen, aGeldverstrekkerId);
     return naam.isEmpty() ? QString::fromUtf8(kFloriusNamen[0].naam) : naam;
 }
 
@@ -416,7 +416,7 @@ bool HDNCheckLevenTPNummer(const HDNLevenControleT &c)
 {
     if (!c.module)
         return true;
-    RegelsT r(c, nullptr, nullptr);
+    LevenRegelsT r(c, nullptr, nullptr);
     if (ConstantenT::IsReaalBeleggingsProduct(c.module->productCode)) {
         const QString naam = c.geldverstrekker ? HDNReaalTPNaam(*c.geldverstrekker) : QString();
         if (!naam.isEmpty())
@@ -433,12 +433,12 @@ bool HDNCheckLevenTPNummer(const HDNLevenControleT &c)
 bool HDNCheckRisicoAanvraag(const HDNLevenControleT &c, const RisicoVerzekeringDataT &aVerzekering,
                             PersoonsGegevensFieldT &aClient, PersoonsGegevensFieldT *aPartner)
 {
-    RegelsT r(c, &aClient, aPartner);
+    LevenRegelsT r(c, &aClient, aPartner);
     const QString product = aVerzekering.Product.getValue();
     if (ConstantenT::IsReaalRisicoProduct(product)) {
         r.legitimatie(
             [](const PersoonsGegevensFieldT &p) {
-                const int soort = legitimatieVan(p);
+                const int soort = levenLegitimatie(p);
                 return soort != 1 && soort != 2 && soort != 5 && soort != 6;
             },
             kReaalLegClient, kReaalLegPartner);
@@ -449,7 +449,7 @@ bool HDNCheckRisicoAanvraag(const HDNLevenControleT &c, const RisicoVerzekeringD
             r.tpNummer(HDNLevenTeksten::kVerantwoordWonen, c.geldverstrekker ? kReaalTPLos : kReaalTPGeen);
     } else if (ConstantenT::IsFloriusRisicoProduct(product)) {
         for (bool partner : {false, true})
-            for (const InvoerVraagT &v : kFloriusVragen)
+            for (const LevenInvoerVraagT &v : kFloriusVragen)
                 r.invoer(v, partner, true);
         const QString naam = HDNFloriusTPNaam(c.geldverstrekker.value_or(0));
         r.tpNummer(naam, c.geldverstrekker ? kFloriusTP.arg(naam) : kFloriusTPGeen.arg(naam));
@@ -462,10 +462,10 @@ bool HDNCheckRisicoAanvraag(const HDNLevenControleT &c, const RisicoVerzekeringD
     }
     if (ConstantenT::IsDELAProduct(product))
         for (bool partner : {false, true})
-            for (const InvoerVraagT &v : kDelaVragen)
+            for (const LevenInvoerVraagT &v : kDelaVragen)
                 r.invoer(v, partner, false);
     const auto onbekendBij = [](const PersoonsGegevensFieldT &p) {
-        const int soort = legitimatieVan(p);
+        const int soort = levenLegitimatie(p);
         return soort == 3 || soort == 4 || soort == 5;
     };
     if (ConstantenT::IsDeltaLloydRisicoProduct(product))
@@ -492,7 +492,7 @@ bool HDNCheckRisicoAanvraag(const HDNLevenControleT &c, const RisicoVerzekeringD
             },
             kGeenLegClient, kGeenLegPartner);
     for (bool partner : {false, true})
-        r.invoer(kRekeningVraag, partner, false);
+        r.invoer(kLevenRekeningVraag, partner, false);
     return r.antwoord();
 }
 
