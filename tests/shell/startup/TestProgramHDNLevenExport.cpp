@@ -18,6 +18,8 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFile>
 #include <QLabel>
 #include <QScopeGuard>
@@ -181,9 +183,14 @@ TEST_F(ProgramHDNLevenExport, RisicoBerichtInDeOutMapEnDeElementsExport)
     ScopedFormRunnerT runner([&](QDialog &aForm) {
         titel = aForm.windowTitle();
         aForm.show();
-        QTest::qWait(100);
-        if (!dialoogBestand.isEmpty())
+        aForm.move(view.mapToGlobal(QPoint(360, 300)));
+        QTest::qWait(200);
+        if (!dialoogBestand.isEmpty()) {
             EXPECT_TRUE(aForm.grab().save(dialoogBestand));
+            // Over the send page, with its caption, where a screen shows one.
+            EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(
+                QString(dialoogBestand).replace(QStringLiteral(".png"), QStringLiteral("-scherm.png"))));
+        }
         aForm.accept();
         return int(QDialog::Accepted);
     });
