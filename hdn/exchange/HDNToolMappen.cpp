@@ -1,5 +1,6 @@
 #include "hdn/exchange/HDNToolMappen.h"
 
+#include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/Registry.h"
 
 #include <QDir>
@@ -57,4 +58,11 @@ QString HDNStandaardToolMap(HDNToolMapT aTool, const QString &aRapportUitvoerMap
 {
     const char *map = toolMapRij(aTool).standaardMap;
     return map ? QDir(aRapportUitvoerMap).filePath(QString::fromLatin1(map)) : QString();
+}
+
+QString HDNBackOfficeToolNaam()
+{
+    const QString naam =
+        EnvironmentInstellingenObjectT::getInstance().readString(QStringLiteral("BackOfficeTool"), true).trimmed();
+    return naam.isEmpty() ? QStringLiteral("Ostrik") : naam;
 }

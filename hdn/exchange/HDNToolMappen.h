@@ -30,3 +30,7 @@ QString GetToolDir(HDNToolMapT aTool, const QString &aStandaard);
 // output folder + "DirektBankTool", "ADPBLGTool" or "OstrikTool". Empty for
 // the others, whose default the send page gives.
 QString HDNStandaardToolMap(HDNToolMapT aTool, const QString &aRapportUitvoerMap);
+
+// The back-office tool's name as the send page's button names it: the
+// installation's setting "BackOfficeTool", else "Ostrik".
+QString HDNBackOfficeToolNaam();

@@ -175,6 +175,14 @@ void HDNVerzendenPageControllerT::BindView()
     HDNverzendenViewPlaneT &p = Plane();
     p.HDNAanmaken->OnClick = [this](ControlAdapterT *) { SendHDNAanvraag(); };
     p.TotalGiro->OnClick = [this](ControlAdapterT *) { VerstuurVierlander(); };
+    p.Backoffice->OnClick = [this](ControlAdapterT *) { SendNaarBackoffice(); };
+    p.HDNLevenAanmaken->OnClick = [this](ControlAdapterT *) { SendHDNLevenAanvraag(); };
+    p.Kanaal(HDNKanaalT::ToDo).knop->OnClick = [this](ControlAdapterT *) { ExportNaarCRMToDo(); };
+    for (const auto &[kanaal, tool] : {std::pair{HDNKanaalT::Elements, HDNToolExportT::Elements},
+                                       std::pair{HDNKanaalT::Assistent, HDNToolExportT::Assistent},
+                                       std::pair{HDNKanaalT::OnlinePro, HDNToolExportT::OnlinePro},
+                                       std::pair{HDNKanaalT::AssuPro, HDNToolExportT::AssuPro}})
+        p.Kanaal(kanaal).knop->OnClick = [this, tool = tool](ControlAdapterT *) { ExportNaarTool(tool); };
     p.Hoofdkantoren->OnChange = [this](ControlAdapterT *) {
         const QString naam = Plane().Hoofdkantoren->GetText();
         QString logo;
@@ -480,7 +488,7 @@ void HDNVerzendenPageControllerT::toonGevalideerd()
     p.ShowExtranetMijnREAAL(reaal);
     p.TotalGiro->SetVisible(true);
     p.Backoffice->SetVisible(true);
-    p.Backoffice->SetCaption(QStringLiteral("naar Ostrik"));
+    p.Backoffice->SetCaption(QStringLiteral("naar ") + HDNBackOfficeToolNaam());
     p.HDNLevenAanmaken->SetVisible(fLeven || fRisico || fLosseRisico);
 
     const HypotheekBerekeningVervolgItemDataT *v = b ? &b->getScenariosVervolg() : nullptr;

@@ -10,11 +10,15 @@
 // three values go back to what they were and are saved again, so a retry is
 // not refused as "reeds aangevraagd".
 
+#include "pages/hdn/HDNExportActies.h"
+#include "pages/hdn/HDNLevenAanvraag.h"
 #include "pages/hdn/HDNVerzendDiensten.h"
 #include "pages/hdn/HDNverzendenView.h"
 #include "pages/support/PlanePageController.h"
 
 class DataFieldT;
+class DataStringFieldT;
+class GemengdeVerzekeringDataT;
 class FTPBerichtProcessorT;
 class HDNBerichtProcessorT;
 class HDNHeaderItemFieldT;
@@ -22,6 +26,7 @@ class HDNMXHeaderItemFieldT;
 class HypotheekBerekeningItemDataT;
 class HypotheekWizardControllerT;
 class NewDossierDataT;
+class RisicoVerzekeringDataT;
 
 namespace HDNVerzendTeksten {
 inline const QString kTitel = QStringLiteral("Offerteaanvraag creëren en klaarzetten");
@@ -62,6 +67,21 @@ public:
     // The Vierlander (TotalGiro) account application of the calculation.
     void VerstuurVierlander();
 
+    // The office's own tools (HDNVerzendenExport.cpp, HDNExportActies.h):
+    // the back-office tool, the four administration programs, CRM ToDo.
+    void SendNaarBackoffice();
+    void ExportNaarTool(HDNToolExportT aTool);
+    void ExportNaarCRMToDo();
+    void SetExportDiensten(HDNExportDienstenT aDiensten);
+
+    // The life and risk applications (HDNVerzendenLeven.cpp,
+    // HDNLevenAanvraag.h) and their checks; a check that answers no ends
+    // the run.
+    void SendHDNLevenAanvraag();
+    bool CheckLevenTPNummer(GemengdeVerzekeringDataT &aVerzekering);
+    bool CheckRisicoAanvraag(RisicoVerzekeringDataT &aVerzekering);
+    void SetLevenDiensten(HDNLevenDienstenT aDiensten);
+
     // The exchange objects, made on first use for the office with the page's
     // warnings as their reports; the program's served-over-FTP answer and
     // settings checks go through them.
@@ -93,7 +113,25 @@ private:
     HDNVerzendDienstenT wizardDiensten();
     void vulWizardDiensten(HDNVerzendDienstenT &d, HypotheekWizardControllerT &aWizard);
 
+    // The frame of the tool and life actions: their stop and raised errors
+    // end them, the busy cursor ends and "Doorgaan" is ticked.
+    void alsActie(const std::function<void()> &anActie);
+    void beginWacht();
+    HDNExportDienstenT exportDiensten();
+    std::optional<HDNArrangementT> exportStart();
+    void controleerExportNummers(const std::optional<HDNArrangementT> &anArrangement,
+                                 const HDNKantoorGegevensT &aKantoor);
+    bool bereidExportVoor(bool aToolExport, bool aCRMToDo);
+    HDNLevenDienstenT levenDiensten();
+    HDNLevenControleT levenControle(const QString &aProduct);
+    void stuurLevenAanvraag(GemengdeVerzekeringDataT &aVerzekering, bool aViaFTP);
+    void stuurRisicoAanvraag(RisicoVerzekeringDataT &aVerzekering, bool aLos);
+    bool bereidLevenVoor(const HDNBerichtOptiesT &anOpties);
+    DataStringFieldT *levenVolgNr(DataStringFieldT &aNul);
+
     HDNVerzendDienstenT fDiensten;
+    HDNExportDienstenT fExportDiensten = HDNExportDienstenT{}.metStandaarden();
+    HDNLevenDienstenT fLevenDiensten = HDNLevenDienstenT{}.metStandaarden();
     HDNHeaderItemFieldT *fHeader = nullptr;
     NewDossierDataT *fDossier = nullptr;
     HDNMXHeaderItemFieldT *fHDNMXHeader = nullptr;

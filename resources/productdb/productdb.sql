@@ -1926,6 +1926,11 @@ UPDATE Verzekering SET isBancair = 1, LeningGUID = 'INGBSH2' WHERE code = 'INGSE
 -- and capital insurances whose modules take its inputs).
 UPDATE Verzekering SET CompatibelPremieVergelijker = 1
   WHERE code IN ('AEGOVR', 'CHRP', 'FLRRN', 'FLRR2L', 'NNRIS', 'REALHYPRIS', 'BLGRIS', 'WFORV', 'AEGVBWG', 'NNLH');
+-- Woonfonds's term-life insurance takes HDN life applications (LX): its
+-- company code and receiver (demonstration values).
+UPDATE Verzekering SET MagHDNLevenaanvragen = 1, HDNCodeProduct = 'ORV', HDNMaatschappijCode = 'WF Woonfonds',
+  HDNLXNummer = 'LX01', HDNLXVersie = 12, HDNOntvangercode = 'WFL01'
+  WHERE code = 'WFORV';
 UPDATE Verzekering SET isBancair = 1, LeningGUID = 'SNSBSH' WHERE code = 'SNSBSP';
 UPDATE Verzekering SET isBancair = 1, LeningGUID = 'SRBBSH' WHERE code = 'SRBBSP';
 UPDATE Verzekering SET isBancair = 1, LeningGUID = 'WUHBSH' WHERE code = 'WUHSEW';

@@ -9,6 +9,7 @@
 #include "core/base/Exceptions.h"
 #include "core/model/ModelXml.h"
 #include "core/platform/Log.h"
+#include "hdn/exchange/messages/AdviesPortaal.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
@@ -155,7 +156,7 @@ bool moveToFolder(const QString &aFile, const QString &aFolder)
 
 bool DossierBrowseControllerT::isXmlText(const QString &aText)
 {
-    return aText.left(6).toUpper() == QStringLiteral("<?XML ");
+    return IsXMLText(aText);
 }
 
 bool DossierBrowseControllerT::documentNamesContain(const ModelXmlElementT &aDocument, const QString &aMarker)

@@ -1,6 +1,7 @@
 #include "standins/adviesportaal/AdviesPortaalStandin.h"
 
 #include <QString>
+#include <QtGlobal>
 #include <QUrlQuery>
 
 namespace si::adviesportaal {
@@ -33,6 +34,8 @@ QByteArray httpAntwoord(const QByteArray &aMethode, const QByteArray &aPad, cons
         if (portaalVeld(velden, QString::fromLatin1(nodig)).isEmpty())
             return portaalHttp(400, "Bad Request", QByteArray("veld ontbreekt: ") + nodig);
     if (portaalVeld(velden, QStringLiteral("action")) == QLatin1String("import")) {
+        if (qgetenv("SI_SCENARIO") == "tekst")
+            return portaalHttp(200, "OK", "Ontvangen");
         const QByteArray bericht = portaalVeld(velden, QStringLiteral("xml")).isEmpty() ? "Geen xml" : "OK";
         return portaalHttp(200, "OK",
                            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Antwoord><message>" + bericht +

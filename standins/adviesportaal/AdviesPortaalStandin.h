@@ -4,7 +4,9 @@
 // A lead request (no "action") is answered with a demonstration lead
 // document; an upload ("action=import" with "xml") with a reply whose
 // "message" is "OK" when the xml value is not empty, else "Geen xml". A post
-// without "username", "password", "afm" or "license" gets HTTP 400.
+// without "username", "password", "afm" or "license" gets HTTP 400. With
+// the environment's SI_SCENARIO "tekst" an upload is answered as plain text,
+// as a portal does that has no XML reply.
 
 #include <QByteArray>
 

@@ -17,6 +17,11 @@
 
 #include <memory>
 
+bool IsXMLText(const QString &aText)
+{
+    return aText.left(6).toUpper() == QStringLiteral("<?XML ");
+}
+
 bool AdviesPortaalInstellingenT::ingesteld() const
 {
     return !afm.trimmed().isEmpty() && !licentie.trimmed().isEmpty() && !wachtwoord.isEmpty() && url().isValid();

@@ -49,6 +49,10 @@ QStringList AdviesPortaalRegels(bool aFetchOnly, const QString &aXml, const Advi
 void PostAdviesPortaal(const QUrl &anUrl, const QStringList &someRegels, QString &aReply,
                        const QString &aCaBestand = QString(), int aTijdLimietMs = 30000);
 
+// The portal's replies and imported files: true when the text begins with
+// "<?xml " in any case.
+bool IsXMLText(const QString &aText);
+
 // Uploads aXml (aFetchOnly false) or asks for a lead (true). False, with
 // aReply empty and nothing sent, when the portal is not configured; errors
 // of the transfer are raised.

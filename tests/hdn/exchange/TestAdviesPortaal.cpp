@@ -6,6 +6,7 @@
 
 #include "core/base/Exceptions.h"
 #include "hdn/exchange/messages/AdviesPortaal.h"
+#include "tests/hdn/exchange/AdviesPortaalStandin.h"
 #include "tests/shell/LoopbackHttpServer.h"
 #include "tests/support/TestSupport.h"
 
@@ -19,67 +20,8 @@
 
 namespace hdn_adviesportaal_test {
 
-class PortaalStandinT
-{
-public:
-    PortaalStandinT()
-    {
-        schrijf(pad("cert.pem"), loopbacktest::kCertificate);
-        schrijf(pad("key.pem"), loopbacktest::kPrivateKey);
-        fProces.start(QDir(tarvo::test::programmaMap()).filePath(QStringLiteral("standins/si-adviesportaal")),
-                      {QStringLiteral("--poort"), QStringLiteral("0"), QStringLiteral("--certificaat"), pad("cert.pem"),
-                       QStringLiteral("--sleutel"), pad("key.pem"), QStringLiteral("--opname"), opname()});
-        if (!fProces.waitForStarted(10000) || !fProces.waitForReadyRead(10000)) {
-            ADD_FAILURE() << "the demonstration portal did not start";
-            return;
-        }
-        const QByteArray regel = fProces.readLine().trimmed();
-        if (regel.startsWith("POORT "))
-            fPoort = regel.mid(6).toInt();
-        EXPECT_GT(fPoort, 0) << regel.constData();
-    }
-    ~PortaalStandinT()
-    {
-        fProces.kill();
-        fProces.waitForFinished(5000);
-    }
+using adviesportaaltest::PortaalStandinT;
 
-    AdviesPortaalInstellingenT instellingen() const
-    {
-        AdviesPortaalInstellingenT i;
-        i.host = QStringLiteral("127.0.0.1:%1").arg(fPoort);
-        i.licentie = QStringLiteral("LIC-0042");
-        i.afm = QStringLiteral("12345678");
-        // The installation's password, as the test enters it.
-        i.wachtwoord = QStringLiteral("test portaal=geheim&1");
-        i.caBestand = pad("cert.pem");
-        return i;
-    }
-    QString opname() const { return pad("opname.txt"); }
-    // The recorded bodies, one per request.
-    QList<QByteArray> verzoeken() const
-    {
-        QFile bestand(opname());
-        if (!bestand.open(QIODevice::ReadOnly))
-            return {};
-        QList<QByteArray> regels = bestand.readAll().split('\n');
-        regels.removeAll(QByteArray());
-        return regels;
-    }
-
-private:
-    QString pad(const char *aNaam) const { return QDir(fMap.path()).filePath(QString::fromLatin1(aNaam)); }
-    static void schrijf(const QString &aPad, const QByteArray &aInhoud)
-    {
-        QFile bestand(aPad);
-        if (bestand.open(QIODevice::WriteOnly))
-            bestand.write(aInhoud);
-    }
-
-    QTemporaryDir fMap;
-    QProcess fProces;
-    int fPoort = 0;
-};
 
 // The field names of a form body, in order, and one field's decoded value.
 QStringList portaalNamen(const QByteArray &aBody)

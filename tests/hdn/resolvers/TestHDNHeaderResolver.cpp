@@ -380,6 +380,31 @@ TEST_F(HDNHeaderResolverTest, ExportDraagtDeTussenpersoonVanHetVerzondenDossier)
     EXPECT_EQ(header_(QStringLiteral("PakketNaam")).waarde, QStringLiteral("Tarvo"));
 }
 
+// An export for a back-office tool carries the adviser's own numbers: with
+// the office's AFM number his login as SER number and his staff number as
+// AFM number; without one the office's SER number is written even when
+// empty, and no AFM number.
+TEST_F(HDNHeaderResolverTest, ExportDraagtDeNummersVanDeAdviseur)
+{
+    GebruikerDataT &jan = kantoor().Gebruikers.getItems(0);
+    jan.Inlognaam.setValue(QStringLiteral("JAN"));
+    jan.SNS_SASbediendenummer.setValue(QStringLiteral(" B-4711 "));
+    // A lender outside the product database: no lender group to ask.
+    berekening().ArrangementId.setValue(QStringLiteral("ONBEKEND"));
+    opties.aToolExport = true;
+    EXPECT_EQ(tussenpersoon(QStringLiteral("SERRegistratieNr")).waarde, QStringLiteral("JAN"));
+    EXPECT_EQ(tussenpersoon(QStringLiteral("AFMRegistratieNr")).waarde, QStringLiteral("B-4711"));
+    kantoor().AFMNummer.setValue(QString());
+    const UitkomstT ser = tussenpersoon(QStringLiteral("SERRegistratieNr"));
+    EXPECT_FALSE(ser.weglaten);
+    EXPECT_TRUE(ser.waarde.isEmpty());
+    EXPECT_TRUE(tussenpersoon(QStringLiteral("AFMRegistratieNr")).weglaten);
+    // Sent to a lender the office's numbers count.
+    opties.aToolExport = false;
+    kantoor().AFMNummer.setValue(QStringLiteral("12000001"));
+    EXPECT_EQ(tussenpersoon(QStringLiteral("AFMRegistratieNr")).waarde, QStringLiteral("12000001"));
+}
+
 TEST_F(HDNHeaderResolverTest, LevenaanvraagGaatNaarDeVerzekeraar)
 {
     RisicoVerzekeringDataT polis;
