@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
 
