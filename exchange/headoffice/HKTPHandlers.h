@@ -45,11 +45,19 @@ public:
     using StatusCallbackT = std::function<void(const QString &aText)>;
     using RefreshCallbackT = std::function<void()>;
 
-    // Starts the poll thread; it reports through the callbacks only by
-    // queued calls on the GUI thread.
+    // Starts the poll thread, or resumes it (then only the after-pass
+    // event is replaced); it reports through the callbacks only by queued
+    // calls on the GUI thread.
     virtual void StartPolling(StatusCallbackT aStatus, RefreshCallbackT aRefresh) = 0;
-    // Stops the periodic check when the poll thread runs.
-    virtual void StopPeriodicCheck() = 0;
+    // Asks a running poll thread to pause; with aWacht waits for it (the
+    // GUI goes on processing events) and raises TPExceptionT when it does
+    // not pause in time. True when it paused a running thread: the caller
+    // resumes it.
+    virtual bool PausePollingIfRunning(bool aWacht) = 0;
+    virtual void ResumePolling() = 0;
+    // Ends the poll thread at its next pause point, a running call
+    // aborted; no pass starts afterwards. The owner calls it when it closes.
+    virtual void StopPolling() = 0;
     // One check of the head office's statuses.
     virtual void CheckStatus() = 0;
     // The names of the documents the head office holds for an application,

@@ -1,10 +1,15 @@
 // The intermediary's side taking in what the head office did: a new status
 // fetches what belongs to it (the rejection, the offer, the changed
 // application, or only the handler's name), documents the head office
-// placed, and the check of every watched application, once or at the poll
-// interval. The periodic check runs on the GUI thread, like every other
-// exchange operation, so none of them needs to pause it; the dossier lock
-// keeps users out.
+// placed, and the check of every watched application once. The poll
+// thread (TPPollHandler.h) calls the same operations on a handler of its
+// own; a user's command pauses it without waiting, and the dossier lock
+// keeps the two apart.
+//
+// What the service sends is outside input: a file name is used only when
+// it is a plain name, and an attachment that does not decrypt or read, or
+// a changed application of another dossier, is kept aside in "Fout" under
+// the exchange folder with the dossier left as it was.
 
 #include "exchange/headoffice/HKTPTussenpersoon.h"
 
@@ -14,15 +19,18 @@
 #include "core/model/ModelXml.h"
 #include "core/platform/ExchangeCrypt.h"
 #include "core/platform/Log.h"
+#include "core/platform/PlatformPaths.h"
+#include "core/platform/Voortgang.h"
 #include "exchange/ExchangeFile.h"
 #include "exchange/headoffice/HKTPStatus.h"
+#include "exchange/headoffice/TPPollHandler.h"
 #include "model/ModelDossier.h"
 #include "persistence/BDEObjectStorage.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTimer>
 
 using namespace HKTPTussenpersoonTeksten;
 
@@ -41,13 +49,20 @@ int ontvangstStatus(const DataSimpleFieldT &aVeld)
     return aVeld.isNull() ? 0 : aVeld.value().integerValue();
 }
 
-// A file name the head office gives: only its plain name is used.
+// A file name the head office gives: only a plain name, never a path.
 QString gewoneNaam(const QString &aNaam)
 {
-    const QString naam = QFileInfo(QString(aNaam).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
-    if (naam.isEmpty() || naam == QLatin1String(".") || naam == QLatin1String(".."))
+    if (!PlatformPathsT::isPlainFileName(aNaam) || aNaam.contains(QLatin1Char('\\')))
         throw TPExceptionT(QStringLiteral("Het hoofdkantoor geeft een ongeldige bestandsnaam: ") + aNaam);
-    return naam;
+    return aNaam;
+}
+
+// The document types the desktop may open.
+bool isOntvangenDocument(const QString &aPad)
+{
+    static const QStringList kSoorten = {QStringLiteral("pdf"), QStringLiteral("doc"), QStringLiteral("docx"),
+                                         QStringLiteral("odt")};
+    return kSoorten.contains(QFileInfo(aPad).suffix().toLower());
 }
 
 // No application comes near this size.
@@ -64,13 +79,68 @@ struct WegBijEindeT
     }
 };
 
-// The exchange fields the changed application does not overwrite.
-struct BewaardVeldT
+// A received file that cannot be taken in; the file is kept aside.
+class OnleesbaarT : public TPExceptionT
 {
-    DataSimpleFieldT *veld;
-    DataValueT waarde;
-    bool leeg;
+public:
+    using TPExceptionT::TPExceptionT;
 };
+
+// The intermediary's own part of a dossier that a changed application does
+// not overwrite: the exchange fields, the lock and the office key.
+const char *const kEigenVelden[] = {"TPStatusTP", "HKStatusTP", "TPAcceptantTP", "HKAcceptantTP",
+                                    "TPStatusHK", "HKStatusHK", "TPAcceptantHK", "HKAcceptantHK",
+                                    "HKTPStatusDatumTP", "HKTPStatusDatumHK", "HKTPTPNR", "BrowseOnlyLaatsteTPMelding",
+                                    "LockedBy", "LockedSince", "TPKantoorId"};
+
+// Copies the intermediary's own part from aVan into aNaar (a null field
+// stays null), its history included.
+void neemEigenDeelOver(DataObjectT &aNaar, DataObjectT &aVan)
+{
+    for (const char *naam : kEigenVelden) {
+        auto *van = dynamic_cast<DataSimpleFieldT *>(aVan.getFieldForPath(QLatin1String(naam)));
+        auto *naar = dynamic_cast<DataSimpleFieldT *>(aNaar.getFieldForPath(QLatin1String(naam)));
+        if (!van || !naar)
+            continue;
+        if (van->isNull())
+            naar->setNull();
+        else
+            naar->setValue(van->value());
+    }
+    auto *van = dynamic_cast<DataArrayFieldT *>(aVan.getFieldForPath(QStringLiteral("HistoryTP")));
+    auto *naar = dynamic_cast<DataArrayFieldT *>(aNaar.getFieldForPath(QStringLiteral("HistoryTP")));
+    if (van && naar) {
+        DataCopyStatusT status;
+        naar->copyFrom(*van, status);
+        naar->copyLinksFrom(*van, status);
+    }
+}
+
+// The class of a failure for the program log's line "Exception "%s": %s".
+QString foutKlasse(const std::exception_ptr &aFout)
+{
+    try {
+        std::rethrow_exception(aFout);
+    } catch (const OnleesbaarT &) {
+        return QStringLiteral("OnleesbaarT");
+    } catch (const TPExceptionT &) {
+        return QStringLiteral("TPExceptionT");
+    } catch (const ETarvoError &) {
+        return QStringLiteral("ETarvoError");
+    } catch (const soap::SoapFoutT &) {
+        return QStringLiteral("SoapFoutT");
+    } catch (const std::exception &) {
+        return QStringLiteral("std::exception");
+    } catch (...) {
+        return QStringLiteral("onbekend");
+    }
+}
+
+void logUitzondering(const QString &aBron)
+{
+    const std::exception_ptr fout = std::current_exception();
+    TDebug::Log(QStringLiteral("Exception \"%1\": %2").arg(foutKlasse(fout), ExceptionText(fout)), aBron);
+}
 
 } // namespace
 
@@ -88,7 +158,7 @@ int HKTPTussenpersoonHandlerT::GetHKStatusById(const QString &aHypotheekId)
 QString HKTPTussenpersoonHandlerT::GetBehandelaar(BDEObjectTreeStorageT &aStorage, bool anInteractief)
 {
     CheckCommunicatie();
-    (void)anInteractief;
+    PollPauzeT pauze(*this, anInteractief, false);
     return client().getBehandelaar(TpId(), gebruiker(), ontvangstDossier(aStorage).HypotheekId.getValue());
 }
 
@@ -115,6 +185,13 @@ void HKTPTussenpersoonHandlerT::Verwerk(BDEObjectTreeStorageT &aStorage, int aHK
 void HKTPTussenpersoonHandlerT::CheckStatus()
 {
     const QStringList lijst = WatchList();
+    std::unique_ptr<VoortgangT> venster = MaakVoortgangVenster();
+    if (venster) {
+        venster->SetCaption(QStringLiteral("Checken Status Op Hoofdkantoor."));
+        venster->SetTopTitle(QStringLiteral("Checken Status Op Hoofdkantoor."));
+        venster->StartMain(int(lijst.size()));
+        venster->ShowAndRepaint();
+    }
     for (qsizetype i = 0; i < lijst.size(); ++i) {
         const QString &id = lijst.at(i);
         const int opgeslagen = diensten().opgeslagenStatus ? diensten().opgeslagenStatus(id) : -1;
@@ -127,6 +204,8 @@ void HKTPTussenpersoonHandlerT::CheckStatus()
         if (antwoord != 0 && antwoord != opgeslagen && diensten().open)
             if (std::unique_ptr<BDEObjectTreeStorageT> storage = diensten().open(id))
                 Verwerk(*storage, antwoord, false);
+        if (venster)
+            venster->StepMain();
         if (diensten().voortgang)
             diensten().voortgang(int(i) + 1, int(lijst.size()));
     }
@@ -137,11 +216,12 @@ void HKTPTussenpersoonHandlerT::InBehandeling(BDEObjectTreeStorageT &aStorage, b
     HKTPDataT &aanvraag = ontvangstDossier(aStorage);
     HKTPVergrendelingT slot(*this, aStorage);
     CheckCommunicatie();
+    PollPauzeT pauze(*this, anInteractief, false);
     const TDateTime nu = Now();
     aanvraag.HKStatusTP.setValue(HKStatus::InBehandeling);
     aanvraag.HKTPStatusDatumTP.setValue(nu);
     aanvraag.TPAcceptantTP.setValue(gebruiker());
-    aanvraag.HKAcceptantTP.setValue(GetBehandelaar(aStorage, anInteractief));
+    aanvraag.HKAcceptantTP.setValue(GetBehandelaar(aStorage, false));
     AddHistory(aanvraag, QStringLiteral("Aanvraag in behandeling genomen"), hmOngemoeid, nu, false, false);
     slot.klaar();
 }
@@ -151,6 +231,7 @@ void HKTPTussenpersoonHandlerT::GetAfwijzing(BDEObjectTreeStorageT &aStorage, bo
     HKTPDataT &aanvraag = ontvangstDossier(aStorage);
     HKTPVergrendelingT slot(*this, aStorage);
     CheckCommunicatie();
+    PollPauzeT pauze(*this, anInteractief, false);
     CheckStatusAllowed(ontvangstStatus(aanvraag.TPStatusTP), {TPStatus::Verstuurd},
                        QStringLiteral("De informatie over de afwijzing kan alleen maar worden opgehaald indien de status "));
     QString info;
@@ -160,13 +241,36 @@ void HKTPTussenpersoonHandlerT::GetAfwijzing(BDEObjectTreeStorageT &aStorage, bo
     aanvraag.HKStatusTP.setValue(HKStatus::Afgewezen);
     aanvraag.HKTPStatusDatumTP.setValue(Now());
     aanvraag.TPAcceptantTP.setValue(gebruiker());
-    aanvraag.HKAcceptantTP.setValue(GetBehandelaar(aStorage, anInteractief));
+    aanvraag.HKAcceptantTP.setValue(GetBehandelaar(aStorage, false));
     AddHistory(aanvraag, info, hmMelding, moment, false, false);
     slot.klaar();
 }
 
+QString HKTPTussenpersoonHandlerT::zetApart(const QByteArray &aInhoud, const QString &aHypotheekId,
+                                            const QString &aNaam) const
+{
+    const QString map = MaakDirectory(QDir(UitwisselMap(aHypotheekId)).filePath(QStringLiteral("Fout")));
+    const QString naam = PlatformPathsT::isPlainFileName(aNaam) ? aNaam : QStringLiteral("bestand");
+    const QString pad = QDir(map).filePath(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz ")) + naam);
+    QFile f(pad);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(aInhoud) != aInhoud.size())
+        TDebug::Log(QStringLiteral("Niet apart te zetten: ") + pad, QStringLiteral("HKTPTussenpersoonHandlerT.zetApart"));
+    return pad;
+}
+
+void HKTPTussenpersoonHandlerT::weigerBestand(const QByteArray &aInhoud, const QString &aHypotheekId,
+                                              const QString &aNaam, const QString &aReden) const
+{
+    const QString pad = zetApart(aInhoud, aHypotheekId, aNaam);
+    const QString tekst = QStringLiteral("Het bestand \"") + aNaam +
+                          QStringLiteral("\" van het hoofdkantoor is niet verwerkt: ") + aReden +
+                          QStringLiteral(" Het is apart gezet in de map \"Fout\"; de aanvraag is niet gewijzigd.");
+    TDebug::Log(tekst + QStringLiteral(" (") + pad + QLatin1Char(')'), QStringLiteral("HKTPTussenpersoonHandlerT"));
+    throw OnleesbaarT(tekst);
+}
+
 QString HKTPTussenpersoonHandlerT::ontsleutelNaar(const QByteArray &aVersleuteld, const QString &aMap,
-                                                  const QString &aNaam) const
+                                                  const QString &aNaam, const QString &aHypotheekId) const
 {
     const QString wachtwoord = diensten().wachtwoord ? diensten().wachtwoord() : QString();
     if (wachtwoord.isEmpty())
@@ -178,8 +282,11 @@ QString HKTPTussenpersoonHandlerT::ontsleutelNaar(const QByteArray &aVersleuteld
         throw TPExceptionT(QStringLiteral("Het bestand van het hoofdkantoor kan niet worden opgeslagen."));
     f.close();
     QString fout;
-    if (!DecryptExchangeFile(versleuteld.pad, doel, &fout, wachtwoord))
-        throw TPExceptionT(QStringLiteral("Het bestand van het hoofdkantoor laat zich niet openen: ") + fout);
+    if (!DecryptExchangeFile(versleuteld.pad, doel, &fout, wachtwoord)) {
+        QFile::remove(doel);
+        weigerBestand(aVersleuteld, aHypotheekId, aNaam + QStringLiteral("_encypted"),
+                      QStringLiteral("het laat zich niet ontsleutelen (") + fout + QStringLiteral(")."));
+    }
     return doel;
 }
 
@@ -189,24 +296,25 @@ void HKTPTussenpersoonHandlerT::GetOfferte(BDEObjectTreeStorageT &aStorage, bool
         HKTPDataT &aanvraag = ontvangstDossier(aStorage);
         HKTPVergrendelingT slot(*this, aStorage);
         CheckCommunicatie();
-            CheckStatusAllowed(ontvangstStatus(aanvraag.TPStatusTP), {TPStatus::Verstuurd},
+        PollPauzeT pauze(*this, anInteractief, false);
+        CheckStatusAllowed(ontvangstStatus(aanvraag.TPStatusTP), {TPStatus::Verstuurd},
                            QStringLiteral("De offerte kan alleen maar worden opgehaald indien de status "));
         QString info;
         QString bestand;
         TDateTime moment = Now();
-        const QByteArray bijlage =
-            client().getOfferteEx(TpId(), gebruiker(), aanvraag.HypotheekId.getValue(), info, bestand, moment);
-        ontsleutelNaar(bijlage, UitwisselMap(aanvraag.HypotheekId.getValue()), gewoneNaam(bestand));
+        const QString id = aanvraag.HypotheekId.getValue();
+        const QByteArray bijlage = client().getOfferteEx(TpId(), gebruiker(), id, info, bestand, moment);
+        ontsleutelNaar(bijlage, UitwisselMap(id), gewoneNaam(bestand), id);
         const TDateTime nu = Now();
         aanvraag.TPStatusTP.setValue(TPStatus::OfferteBinnen);
         aanvraag.HKStatusTP.setValue(HKStatus::OfferteGereed);
         aanvraag.HKTPStatusDatumTP.setValue(nu);
         aanvraag.TPAcceptantTP.setValue(gebruiker());
-        aanvraag.HKAcceptantTP.setValue(GetBehandelaar(aStorage, anInteractief));
+        aanvraag.HKAcceptantTP.setValue(GetBehandelaar(aStorage, false));
         AddHistory(aanvraag, info, hmMelding, nu, false, false);
         slot.klaar();
     } catch (...) {
-        TDebug::Log(ExceptionText(std::current_exception()), QStringLiteral("getOfferte"));
+        logUitzondering(QStringLiteral("getOfferte"));
         throw;
     }
 }
@@ -217,56 +325,69 @@ void HKTPTussenpersoonHandlerT::GetAanvraag(BDEObjectTreeStorageT &aStorage, boo
         HKTPDataT &aanvraag = ontvangstDossier(aStorage);
         HKTPVergrendelingT slot(*this, aStorage);
         CheckCommunicatie();
-            CheckStatusAllowed(ontvangstStatus(aanvraag.TPStatusTP), {TPStatus::Verstuurd},
+        PollPauzeT pauze(*this, anInteractief, false);
+        CheckStatusAllowed(ontvangstStatus(aanvraag.TPStatusTP), {TPStatus::Verstuurd},
                            QStringLiteral("De aangepaste aanvraag kan alleen maar worden opgehaald indien de status "));
         QString info;
         TDateTime moment = Now();
-        const QByteArray bijlage = client().getAanvraagEx(TpId(), gebruiker(), aanvraag.HypotheekId.getValue(), info, moment);
+        const QString id = aanvraag.HypotheekId.getValue();
+        const QByteArray bijlage = client().getAanvraagEx(TpId(), gebruiker(), id, info, moment);
         if (bijlage.isEmpty())
             throw TPExceptionT(QStringLiteral("Fout bij het ophalen van aanvraag, actie afgebroken."));
+        const QString naam = id + QStringLiteral(".xml");
         // Both the encrypted and the plain file only in files of this
         // process, gone on every path.
         WegBijEindeT plat{MyXMLT::makeTempFile(QStringLiteral(".xml"))};
-        const QString map = QFileInfo(plat.pad).path();
-        WegBijEindeT bijna{ontsleutelNaar(bijlage, map, QFileInfo(plat.pad).fileName() + QStringLiteral(".plat"))};
-        QFile f(bijna.pad);
-        if (!f.open(QIODevice::ReadOnly) || f.size() > kMaxAanvraagGrootte)
+        if (plat.pad.isEmpty())
             throw TPExceptionT(QStringLiteral("Fout bij het opslaan van de aanvraag, actie afgebroken."));
-        std::unique_ptr<ModelXmlElementT> document = ModelXmlElementT::parseDocument(f.readAll());
-        const ModelXmlElementT *root = nullptr;
-        for (int i = 0; i < document->childCount(); ++i)
-            if (document->child(i).name() == QLatin1String("_Root"))
-                root = &document->child(i);
-        if (!root)
-            throw TPExceptionT(QStringLiteral("Fout bij het ophalen van aanvraag, actie afgebroken."));
+        const QString map = QFileInfo(plat.pad).path();
+        WegBijEindeT bijna{ontsleutelNaar(bijlage, map, QFileInfo(plat.pad).fileName() + QStringLiteral(".plat"), id)};
+        QFile f(bijna.pad);
+        if (!f.open(QIODevice::ReadOnly))
+            throw TPExceptionT(QStringLiteral("Fout bij het opslaan van de aanvraag, actie afgebroken."));
+        if (f.size() > kMaxAanvraagGrootte)
+            weigerBestand(bijlage, id, naam, QStringLiteral("het is groter dan een aanvraag kan zijn."));
 
-        std::vector<BewaardVeldT> bewaard;
-        for (DataSimpleFieldT *veld : std::initializer_list<DataSimpleFieldT *>{
-                 &aanvraag.TPStatusTP, &aanvraag.HKStatusTP, &aanvraag.TPAcceptantTP, &aanvraag.HKAcceptantTP,
-                 &aanvraag.TPStatusHK, &aanvraag.HKStatusHK, &aanvraag.TPAcceptantHK, &aanvraag.HKAcceptantHK,
-                 &aanvraag.HKTPStatusDatumTP, &aanvraag.HKTPStatusDatumHK, &aanvraag.HKTPTPNR,
-                 &aanvraag.BrowseOnlyLaatsteTPMelding, &aanvraag.LockedBy, &aanvraag.LockedSince})
-            bewaard.push_back({veld, veld->value(), veld->isNull()});
-        ModelXml::readElement(aanvraag, *document, *root);
-        for (const BewaardVeldT &b : bewaard) {
-            if (b.leeg)
-                b.veld->setNull();
-            else
-                b.veld->setValue(b.waarde);
+        // Read into a fresh dossier first: a file that does not read, or an
+        // application of another dossier, leaves this one as it was.
+        std::unique_ptr<DataObjectT> nieuw = aanvraag.getDataClass().create();
+        try {
+            std::unique_ptr<ModelXmlElementT> document = ModelXmlElementT::parseDocument(f.readAll());
+            const ModelXmlElementT *root = nullptr;
+            for (int i = 0; i < document->childCount(); ++i)
+                if (document->child(i).name() == QLatin1String("_Root"))
+                    root = &document->child(i);
+            if (!root)
+                throw TPExceptionT(QStringLiteral("er staat geen aanvraag in."));
+            ModelXml::readElement(*nieuw, *document, *root);
+        } catch (...) {
+            weigerBestand(bijlage, id, naam,
+                          QStringLiteral("het laat zich niet lezen (") + ExceptionText(std::current_exception()) +
+                              QStringLiteral(")."));
         }
+        const QString ontvangenId = static_cast<HKTPDataT &>(*nieuw).HypotheekId.getValue();
+        if (ontvangenId != id)
+            weigerBestand(bijlage, id, naam,
+                          QStringLiteral("het is de aanvraag ") + ontvangenId + QStringLiteral(", niet ") + id +
+                              QLatin1Char('.'));
+
+        // The head office's data; the intermediary's exchange fields, lock,
+        // office key and history stay.
+        neemEigenDeelOver(*nieuw, aanvraag);
+        aanvraag.assign(*nieuw);
         aanvraag.TPStatusTP.setValue(TPStatus::Aangepast);
         aanvraag.HKStatusTP.setValue(HKStatus::Aangepast);
         aanvraag.HKTPStatusDatumTP.setValue(Now());
         aanvraag.TPAcceptantTP.setValue(gebruiker());
         try {
-            aanvraag.HKAcceptantTP.setValue(GetBehandelaar(aStorage, anInteractief));
+            aanvraag.HKAcceptantTP.setValue(GetBehandelaar(aStorage, false));
         } catch (...) {
             // The handler's name stays as it was.
         }
         AddHistory(aanvraag, info, hmMelding, moment, false, false);
         slot.klaar();
     } catch (...) {
-        TDebug::Log(ExceptionText(std::current_exception()), QStringLiteral("getAanvraag"));
+        logUitzondering(QStringLiteral("getAanvraag"));
         throw;
     }
 }
@@ -283,11 +404,12 @@ void HKTPTussenpersoonHandlerT::GetDocument(const QString &aHypotheekId, const Q
 {
     try {
         CheckCommunicatie();
+        const QString naam = QStringLiteral("Van Hoofdkantoor ") + gewoneNaam(aName);
         QString info;
         const QByteArray bijlage = client().getDocument(TpId(), gebruiker(), aHypotheekId, aName, info);
-        ontsleutelNaar(bijlage, UitwisselMap(aHypotheekId), QStringLiteral("Van Hoofdkantoor ") + gewoneNaam(aName));
+        ontsleutelNaar(bijlage, UitwisselMap(aHypotheekId), naam, aHypotheekId);
     } catch (...) {
-        TDebug::Log(ExceptionText(std::current_exception()), QStringLiteral("getDocument"));
+        logUitzondering(QStringLiteral("getDocument"));
         throw;
     }
 }
@@ -301,86 +423,27 @@ QString HKTPTussenpersoonHandlerT::FindOfferte(BDEObjectTreeStorageT &aStorage)
     return QDir(map).filePath(gevonden.first());
 }
 
-// ---- the periodic check ----
-
-void HKTPTussenpersoonHandlerT::StartPolling(StatusCallbackT aStatus, RefreshCallbackT aRefresh)
+void HKTPTussenpersoonHandlerT::ShowOfferte(BDEObjectTreeStorageT &aStorage)
 {
-    fStatus = std::move(aStatus);
-    fRefresh = std::move(aRefresh);
-    if (!fTimer) {
-        fTimer = std::make_unique<QTimer>();
-        QObject::connect(fTimer.get(), &QTimer::timeout, fTimer.get(), [this] { PollPass(); });
+    try {
+        BezigT bezig;
+        OpenOntvangen(FindOfferte(aStorage));
+    } catch (...) {
+        if (diensten().mededeling)
+            diensten().mededeling(ExceptionText(std::current_exception()));
     }
-    const int seconden = diensten().pollInterval ? std::max(1, diensten().pollInterval()) : 3600;
-    fTimer->start(seconden * 1000);
-    // The first pass at once, as the check is switched on.
-    QTimer::singleShot(0, fTimer.get(), [this] { PollPass(); });
 }
 
-void HKTPTussenpersoonHandlerT::StopPeriodicCheck()
+void HKTPTussenpersoonHandlerT::OpenOntvangen(const QString &aPad)
 {
-    if (fTimer)
-        fTimer->stop();
-}
-
-bool HKTPTussenpersoonHandlerT::IsPolling() const
-{
-    return fTimer && fTimer->isActive();
-}
-
-void HKTPTussenpersoonHandlerT::PollPass()
-{
-    // A call to the service waits in an event loop of its own, where the
-    // timer may fire again: one pass at a time.
-    if (fInPass)
-        return;
-    fInPass = true;
-    struct KlaarT
-    {
-        bool &vlag;
-        ~KlaarT() { vlag = false; }
-    } klaar{fInPass};
-    if (fStatus)
-        fStatus(QStringLiteral("Bezig met controleren status op hoofdkantoor..."));
-    const QStringList lijst = WatchList();
-    for (const QString &id : lijst) {
-        try {
-            std::unique_ptr<BDEObjectTreeStorageT> storage = diensten().open ? diensten().open(id) : nullptr;
-            if (!storage)
-                continue;
-            try {
-                CheckCommunicatie();
-            } catch (...) {
-                TDebug::Log(QStringLiteral("Webservice niet beschikbaar"), QStringLiteral("HKTPTussenpersoonHandlerT.PollPass"));
-                if (fStatus)
-                    fStatus(QStringLiteral("HKTP Webservice is niet beschikbaar"));
-            }
-            HKTPDataT &aanvraag = ontvangstDossier(*storage);
-            const int opgeslagen = ontvangstStatus(aanvraag.HKStatusTP);
-            const int antwoord = GetHKStatus(*storage);
-            if (antwoord == opgeslagen || antwoord == HKStatus::Geen)
-                continue;
-            TDebug::Log(QStringLiteral("Status verandering\t\t") + ClientNaam(aanvraag) + QStringLiteral("\t\t") +
-                            HKStatusEnumerationT::getInstance().displayNameForValue(antwoord),
-                        QStringLiteral("HKTPTussenpersoonHandlerT.PollPass"));
-            Verwerk(*storage, antwoord, false);
-        } catch (...) {
-            // A dossier held by a user, or any other failure: the next pass
-            // tries again.
-            TDebug::Log(QStringLiteral("Melding van de draad: ") + ExceptionText(std::current_exception()),
-                        QStringLiteral("HKTPTussenpersoonHandlerT.PollPass"));
-        }
-    }
-    if (fStatus)
-        fStatus(QString());
-    if (fRefresh)
-        fRefresh();
-    if (fTimer && fTimer->isActive() && diensten().pollInterval) {
-        // A changed setting takes effect from the next wait.
-        const int seconden = std::max(1, diensten().pollInterval()) * 1000;
-        if (fTimer->interval() != seconden)
-            fTimer->setInterval(seconden);
-    }
+    // Only documents go to the desktop: a received program or script is
+    // never started.
+    if (!isOntvangenDocument(aPad))
+        throw TPExceptionT(QStringLiteral("Het bestand \"") + QFileInfo(aPad).fileName() +
+                           QStringLiteral("\" is geen document en wordt niet geopend; u vindt het in de map ") +
+                           QFileInfo(aPad).path() + QLatin1Char('.'));
+    if (diensten().openBestand)
+        diensten().openBestand(aPad);
 }
 
 void HKTPTussenpersoonHandlerT::ShowMededelingen(bool)

@@ -3,9 +3,11 @@
 #include "core/base/Clock.h"
 #include "core/base/Exceptions.h"
 #include "core/platform/ExchangeCrypt.h"
+#include "core/model/ModelXml.h"
 #include "core/platform/Log.h"
 #include "exchange/ExchangeFile.h"
 #include "exchange/headoffice/HKTPStatus.h"
+#include "exchange/headoffice/TPPollHandler.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelKantoor.h"
@@ -14,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTimer>
 
 using namespace HKTPTussenpersoonTeksten;
 
@@ -108,7 +109,11 @@ HKTPTussenpersoonHandlerT::HKTPTussenpersoonHandlerT(QString anOfficeId, int aPo
     fTpId = std::move(aTpId);
 }
 
-HKTPTussenpersoonHandlerT::~HKTPTussenpersoonHandlerT() = default;
+HKTPTussenpersoonHandlerT::~HKTPTussenpersoonHandlerT()
+{
+    // No pass starts after the handler is gone.
+    beeindigDraad(false);
+}
 
 void HKTPTussenpersoonHandlerT::SetHoofdkantoor(const QString &anAdres, const QString &aTpId)
 {
@@ -220,6 +225,9 @@ void HKTPTussenpersoonHandlerT::Aanvragen(BDEObjectTreeStorageT &aStorage, const
     if (hypotheek)
         controleerHypotheek(*hypotheek);
 
+    // The poll thread waits until this sending is done (a pause it could
+    // not reach in time refuses the sending); resumed on every way out.
+    PollPauzeT pauze(*this, true, true);
     {
         HKTPVergrendelingT slot(*this, aStorage);
         CheckCommunicatie();
@@ -276,6 +284,7 @@ void HKTPTussenpersoonHandlerT::Afmelden(BDEObjectTreeStorageT &aStorage)
     HKTPDataT &aanvraag = aanvraagVan(aStorage);
     HKTPVergrendelingT slot(*this, aStorage);
     CheckCommunicatie();
+    PollPauzeT pauze(*this, true, true);
     CheckStatusAllowed(status(aanvraag.TPStatusTP), {TPStatus::Verstuurd, TPStatus::Aangepast}, kPrefixAfmelden);
     const QString info = AskInfo(aanvraag, kAfmeldenHK);
     client().afmelden(fTpId, gebruiker(), aanvraag.HypotheekId.getValue(), info);
@@ -352,12 +361,4 @@ void HKTPTussenpersoonHandlerT::RunOfferteTraject(BDEObjectTreeStorageT &)
 {
     throw TPExceptionT(
         QStringLiteral("Het offertetraject met het hoofdkantoor is op deze werkplek niet geïnstalleerd."));
-}
-
-bool HKTPTussenpersoonHandlerT::NeedsWatching(int aHKStatusTP, int aTPStatusTP)
-{
-    // Sent, and neither answered by the head office nor closed there.
-    return aTPStatusTP != TPStatus::Geen && aTPStatusTP != TPStatus::OfferteBinnen &&
-           aTPStatusTP != TPStatus::Aangepast && aTPStatusTP != TPStatus::Afgewezen &&
-           aHKStatusTP != HKStatus::Afgerond;
 }

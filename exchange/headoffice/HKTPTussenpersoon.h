@@ -14,16 +14,21 @@
 #include "exchange/headoffice/IHKWebservice.h"
 
 #include <QList>
+#include <QMutex>
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
 
+class BaseTPPollHandlerT;
 class KantoorDataT;
-class QTimer;
 class NewDossierDataT;
+class QEventLoop;
+class QObject;
+class TPPollKlokT;
 
 namespace HKTPTussenpersoonTeksten {
 inline const QString kNietGezet = QStringLiteral("Instellingen voor HKTP communicatie niet gezet");
@@ -105,8 +110,27 @@ struct HKTPTussenpersoonDienstenT
     std::function<std::unique_ptr<BDEObjectTreeStorageT>(const QString &aHypotheekId)> open;
     // One step of the check of the watched applications (step, count).
     std::function<void(int aStap, int aAantal)> voortgang;
-    // The seconds between two periodic checks.
+    // A message in the box "Mededeling"; the desktop's opening of a file.
+    std::function<void(const QString &aTekst)> mededeling;
+    std::function<void(const QString &aPad)> openBestand;
+    // The seconds between two periodic passes, read anew every second on
+    // the poll thread (it may not touch the GUI thread's settings object).
     std::function<int()> pollInterval;
+
+    // ---- the poll thread ----
+    // The services of the poll thread, asked on the GUI thread when the
+    // thread starts: a database connection of the thread's own (opened on
+    // its first use there) with the locks and open bound to it, the
+    // values of the settings taken now. None: no periodic check.
+    std::function<HKTPTussenpersoonDienstenT()> draadDiensten;
+    // Called on the GUI thread after the poll thread changed a dossier:
+    // what the GUI thread's connection kept of it is stale.
+    std::function<void()> naDraadWijziging;
+    // The thread's clock (none: the real one).
+    std::shared_ptr<TPPollKlokT> klok;
+    // The thread log's path (none: "threadlogging.txt" in the user's log
+    // folder).
+    std::function<QString()> draadLog;
 };
 
 class HKTPTussenpersoonHandlerT : public BaseHKTPTussenpersoonHandlerT, public HKTPHandlerT
@@ -169,22 +193,57 @@ public:
     // The received offer ("Offerte_voor_tp.*") in the exchange folder;
     // raises "Offerte is niet aangetroffen." without one.
     QString FindOfferte(BDEObjectTreeStorageT &aStorage);
+    // Opens the received offer under the busy cursor; a failure is told
+    // through the message box "Mededeling".
+    void ShowOfferte(BDEObjectTreeStorageT &aStorage);
+    // Opens a received file through the desktop when it is a document (pdf,
+    // doc, docx, odt); any other file stays in its folder and raises
+    // TPExceptionT saying where it is.
+    void OpenOntvangen(const QString &aPad);
 
-    // The periodic check: CheckStatus at the poll interval, on the GUI
-    // thread (the dossier databases' connections are the GUI thread's).
+    // ---- the poll thread (TPPollHandler.h) ----
+    // Creates the thread on the first call (its log says "Start Thread"),
+    // else only replaces the after-pass event; then resumes it.
     void StartPolling(StatusCallbackT aStatus, RefreshCallbackT aRefresh) override;
-    void StopPeriodicCheck() override;
+    // False without a running thread. Otherwise asks the pause; with
+    // aWacht waits in an event loop (GUI events go on) at most the clock's
+    // limit and raises "Communicatie met hoofdkantoor mislukt, probeer
+    // nogmaals." when the thread did not pause (the request stays).
+    bool PausePolling(bool aWacht);
+    bool PausePollingIfRunning(bool aWacht) override { return PausePolling(aWacht); }
+    void ResumePolling() override;
+    // Ends the thread (see the base); "End Thread" in its log.
+    void StopPolling() override;
+    // A thread exists and is not paused or asked to pause.
     bool IsPolling() const;
-    // One periodic pass now (the timer's).
-    void PollPass();
+    bool IsIdle() const;
+    // The thread's path of its log; empty without a thread.
+    QString DraadLogPad() const;
+    // One dossier instead of the watch list (empty: the list again).
+    void WatchSingle(const QString &aHypotheekId);
+    QString WatchedSingle() const;
+    // The flow view: while open the thread waits 6 s and refreshes it
+    // after each change instead of firing the after-pass event.
+    void SetFlowView(bool anOpen, RefreshCallbackT aRefresh = {});
+    bool FlowViewOpen() const { return fFlowOpen.load(); }
+    // Redraws an open flow view through a queued call.
+    void RefreshFlow();
     void RunOfferteTraject(BDEObjectTreeStorageT &aStorage) override;
     void ShowMededelingen(bool anAtStartup) override;
 
-    // ---- the watch list ----
-    void BeginWatchList() override { fWatchList.clear(); }
-    bool NeedsWatching(int aHKStatusTP, int aTPStatusTP) override;
-    void WatchRow(const QString &anIdentifier) override { fWatchList << anIdentifier; }
-    const QStringList &WatchList() const { return fWatchList; }
+    // ---- the watch list (shared with the poll thread under a lock) ----
+    void ClearWatchList();
+    void AddToWatchList(const QString &anIdentifier);
+    // Sent, neither answered by the head office nor closed there.
+    static bool NeedsPolling(int aHKStatusTP, int aTPStatusTP);
+    void BeginWatchList() override { ClearWatchList(); }
+    bool NeedsWatching(int aHKStatusTP, int aTPStatusTP) override { return NeedsPolling(aHKStatusTP, aTPStatusTP); }
+    void WatchRow(const QString &anIdentifier) override { AddToWatchList(anIdentifier); }
+    QStringList WatchList() const;
+
+    // A handler of the same kind for the poll thread, on that thread's
+    // services, with this one's head office and identification.
+    std::unique_ptr<HKTPTussenpersoonHandlerT> MaakDraadHandler(HKTPTussenpersoonDienstenT aDiensten) const;
 
 protected:
     IHKWebservice &client();
@@ -198,8 +257,37 @@ private:
     // Writes the encrypted dossier file; its path.
     QString schrijfDossier(const HKTPDataT &aDossier) const;
     // Saves an encrypted file of the head office under aNaam + "_encypted"
-    // in aMap and decrypts it into aNaam; the plain file's path.
-    QString ontsleutelNaar(const QByteArray &aVersleuteld, const QString &aMap, const QString &aNaam) const;
+    // in aMap and decrypts it into aNaam; the plain file's path. One that
+    // does not decrypt is refused (weigerBestand).
+    QString ontsleutelNaar(const QByteArray &aVersleuteld, const QString &aMap, const QString &aNaam,
+                           const QString &aHypotheekId) const;
+    // Keeps a received file aside in "Fout" under the dossier's exchange
+    // folder; its path.
+    QString zetApart(const QByteArray &aInhoud, const QString &aHypotheekId, const QString &aNaam) const;
+    // Keeps the file aside, logs and raises the adviser's text.
+    [[noreturn]] void weigerBestand(const QByteArray &aInhoud, const QString &aHypotheekId, const QString &aNaam,
+                                    const QString &aReden) const;
+    // Pauses the poll thread for a command of the GUI thread (aWacht: until
+    // it has paused) and resumes it on every way out.
+    class PollPauzeT
+    {
+    public:
+        PollPauzeT(HKTPTussenpersoonHandlerT &aHandler, bool anActief, bool aWacht)
+            : fHandler(aHandler), fGepauzeerd(anActief && aHandler.PausePolling(aWacht))
+        {
+        }
+        ~PollPauzeT()
+        {
+            if (fGepauzeerd)
+                fHandler.ResumePolling();
+        }
+        PollPauzeT(const PollPauzeT &) = delete;
+        PollPauzeT &operator=(const PollPauzeT &) = delete;
+
+    private:
+        HKTPTussenpersoonHandlerT &fHandler;
+        bool fGepauzeerd;
+    };
     void zendSchadeMee(NewDossierDataT &aDossier, const QString &aHKId);
 
     QString fOfficeId;
@@ -208,11 +296,24 @@ private:
     QString fAdres;
     HKTPTussenpersoonDienstenT fDiensten;
     std::unique_ptr<IHKWebservice> fClient;
+    virtual std::unique_ptr<HKTPTussenpersoonHandlerT> maakZelfde(HKTPTussenpersoonDienstenT aDiensten) const = 0;
+
+    mutable QMutex fWatchSlot;
     QStringList fWatchList;
-    std::unique_ptr<QTimer> fTimer;
+    QString fEnkel;
     StatusCallbackT fStatus;
     RefreshCallbackT fRefresh;
-    bool fInPass = false;
+    RefreshCallbackT fFlowRefresh;
+    std::atomic_bool fFlowOpen{false};
+    // The thread reports its pause here (on the GUI thread).
+    void draadGepauzeerd();
+    // Ends the thread; with aLus the GUI waits in an event loop.
+    void beeindigDraad(bool aLus);
+    QEventLoop *fPauzeLus = nullptr;
+    // Lives on the GUI thread: the thread's queued calls land on it.
+    std::unique_ptr<QObject> fBode;
+    std::unique_ptr<BaseTPPollHandlerT> fDraad;
+    friend class BaseTPPollHandlerT;
 };
 
 class HypotheekHKTPTussenpersoonHandlerT : public HKTPTussenpersoonHandlerT
@@ -223,6 +324,12 @@ public:
     {
     }
     bool IsSchade() const override { return false; }
+
+private:
+    std::unique_ptr<HKTPTussenpersoonHandlerT> maakZelfde(HKTPTussenpersoonDienstenT aDiensten) const override
+    {
+        return std::make_unique<HypotheekHKTPTussenpersoonHandlerT>(QString(), TpId(), std::move(aDiensten));
+    }
 };
 
 class SchadeHKTPTussenpersoonHandlerT : public HKTPTussenpersoonHandlerT
@@ -233,4 +340,10 @@ public:
     {
     }
     bool IsSchade() const override { return true; }
+
+private:
+    std::unique_ptr<HKTPTussenpersoonHandlerT> maakZelfde(HKTPTussenpersoonDienstenT aDiensten) const override
+    {
+        return std::make_unique<SchadeHKTPTussenpersoonHandlerT>(QString(), TpId(), std::move(aDiensten));
+    }
 };

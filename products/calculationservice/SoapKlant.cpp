@@ -4,6 +4,7 @@
 #include "products/calculationservice/UniversalWebservice.h"
 #include "core/platform/Log.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
@@ -11,6 +12,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSslError>
+#include <QThread>
 #include <QTimer>
 
 namespace soap {
@@ -32,6 +34,8 @@ HttpAntwoordT netwerkPost(const HttpVerzoekT &aVerzoek)
         TDebug::Log(QStringLiteral("Waarschuwing: onversleuteld (http) naar %1, zoals ingesteld voor deze dienst.")
                         .arg(aVerzoek.adres.host()),
                     QStringLiteral("SOAP"));
+    if (QThread::currentThread()->isInterruptionRequested())
+        throw SoapFoutT(QStringLiteral("De aanroep van de webservice op %1 is afgebroken.").arg(aVerzoek.adres.host()));
     QNetworkAccessManager transport;
     if (aVerzoek.metProxy)
         ApplyProxySettings(transport);
@@ -65,10 +69,26 @@ HttpAntwoordT netwerkPost(const HttpVerzoekT &aVerzoek)
         antwoord->abort();
     });
     QObject::connect(antwoord, &QNetworkReply::finished, &wacht, &QEventLoop::quit);
+    // A background thread asked to end (the head office's poll thread when
+    // the program closes) ends its call within a tenth of a second.
+    QTimer onderbreking;
+    bool afgebroken = false;
+    QThread *draad = QThread::currentThread();
+    if (QCoreApplication::instance() && draad != QCoreApplication::instance()->thread()) {
+        onderbreking.setInterval(100);
+        QObject::connect(&onderbreking, &QTimer::timeout, antwoord, [&] {
+            if (draad->isInterruptionRequested() && !antwoord->isFinished()) {
+                afgebroken = true;
+                antwoord->abort();
+            }
+        });
+        onderbreking.start();
+    }
     limiet.start(aVerzoek.tijdslimietMs);
     if (!antwoord->isFinished())
         wacht.exec(QEventLoop::ExcludeUserInputEvents);
     limiet.stop();
+    onderbreking.stop();
     HttpAntwoordT uit;
     uit.status = antwoord->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     uit.inhoud = antwoord->readAll();
@@ -80,6 +100,8 @@ HttpAntwoordT netwerkPost(const HttpVerzoekT &aVerzoek)
         throw SoapFoutT(QStringLiteral("Het certificaat van de server %1 is niet vertrouwd (%2). Er zijn geen gegevens "
                                        "verzonden.")
                             .arg(aVerzoek.adres.host(), certificaatFouten.join(QStringLiteral("; "))));
+    if (afgebroken)
+        throw SoapFoutT(QStringLiteral("De aanroep van de webservice op %1 is afgebroken.").arg(aVerzoek.adres.host()));
     if (teLaat)
         throw SoapFoutT(QStringLiteral("De webservice op %1 gaf geen antwoord binnen de tijd.").arg(aVerzoek.adres.host()));
     if (uit.status == 0 && fout != QNetworkReply::NoError)

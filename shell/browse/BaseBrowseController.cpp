@@ -115,16 +115,22 @@ BaseBrowseControllerT::~BaseBrowseControllerT()
 {
     fRefreshTimer.stop();
     // The poll thread must not report to a window that is gone.
-    if (fPolling)
-        if (BaseHKTPTussenpersoonHandlerT *handler = getTussenpersoonHandler())
-            try {
-                handler->StopPeriodicCheck();
-            } catch (...) {
-                TDebug::Log(ExceptionText(std::current_exception()), QStringLiteral("BaseBrowseControllerT.destroy"));
-            }
+    stopPolling();
     if (fForm) {
         fForm->onClose = nullptr;
         delete fForm.data();
+    }
+}
+
+void BaseBrowseControllerT::stopPolling()
+{
+    BaseHKTPTussenpersoonHandlerT *handler = getTussenpersoonHandler();
+    if (!handler)
+        return;
+    try {
+        handler->StopPolling();
+    } catch (...) {
+        TDebug::Log(ExceptionText(std::current_exception()), QStringLiteral("BaseBrowseControllerT.stopPolling"));
     }
 }
 
@@ -266,6 +272,9 @@ void BaseBrowseControllerT::formClose(QCloseEvent *anEvent)
     settings.sync();
     anEvent->accept();
     fRefreshTimer.stop();
+    // The poll thread ends with the window: a running call is aborted, and
+    // no pass starts afterwards.
+    stopPolling();
     if (fServices.releaseSettingsObjects)
         fServices.releaseSettingsObjects();
     if (fServices.unregisterTopLevel)

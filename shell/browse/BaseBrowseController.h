@@ -294,6 +294,8 @@ private:
     // After every reading of the list: a newer head-office status beeps
     // (view 1); the intermediary handler gets the rows to watch (view 2).
     void checkHeadOfficeStatus();
+    // Ends the intermediary handler's poll thread (closing, destruction).
+    void stopPolling();
     void fillWatchList();
     void setEnabledIfCommand(QAction *anAction, BrowseCommandT aCommand, bool anEnabled);
     static void markNotBuilt(QAction *anAction, bool aNotBuilt);

@@ -53,8 +53,9 @@ const HypotheekBerekeningItemDataT *currentCalculation(const HKTPDataT &anApplic
     return &const_cast<NewDossierDataT *>(dossier)->Scenarios.getHypotheekBerekening(0);
 }
 
-// Puts back the periodic check the offer process switched on, however the
-// process ends.
+// Switches the periodic check on for the offer process (the poll thread
+// started or resumed) and back off afterwards (paused, not waited for),
+// however the process ends.
 class TijdelijkePollT
 {
 public:
@@ -488,8 +489,9 @@ void BaseBrowseControllerT::setPeriodicPolling(bool anOn)
             });
         return;
     }
+    // Paused without waiting: a pass under way finishes its application.
     if (handler)
-        runFramed(FrameT::Full, false, [handler] { handler->StopPeriodicCheck(); });
+        runFramed(FrameT::Full, false, [handler] { handler->PausePollingIfRunning(false); });
     if (once)
         once->setEnabled(hasCommand(BrowseCommandT::CheckHeadOfficeOnce));
 }

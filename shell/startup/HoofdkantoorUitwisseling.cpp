@@ -67,6 +67,73 @@ std::optional<HKTPArrangementT> programmaArrangement(const QString &anId)
     return r;
 }
 
+// The poll interval as the settings hold it now, read on the poll thread
+// through a settings object of its own (the program's one belongs to the
+// GUI thread).
+int draadPollInterval()
+{
+    const RegistryT sleutel(GetUserConfigRoot(), QString::fromLatin1(TarvoProductKey), false);
+    const int minuten = sleutel.readInteger(QStringLiteral("HKTPPollMinuten")).value_or(-1);
+    const int seconden = sleutel.readInteger(QStringLiteral("HKTPPollSeconden")).value_or(-1);
+    return (seconden < 0 ? 0 : seconden) + 60 * (minuten < 0 ? 60 : minuten);
+}
+
+// The poll thread's own dossier database: opened on its first use, which is
+// on the poll thread, and closed with the thread's handler, also there.
+template <class DatabaseT>
+class DraadDatabaseT
+{
+public:
+    explicit DraadDatabaseT(DatabaseProfileT aProfiel) : fProfiel(std::move(aProfiel)) {}
+    DatabaseT &db()
+    {
+        if (!fDb)
+            fDb = std::make_unique<DatabaseT>(fProfiel);
+        return *fDb;
+    }
+
+private:
+    DatabaseProfileT fProfiel;
+    std::unique_ptr<DatabaseT> fDb;
+};
+
+// The services of the poll thread, made on the GUI thread when polling
+// starts: the settings' values of now and a database of the thread's own.
+HKTPTussenpersoonDienstenT draadDiensten(bool aSchade, const HKTPTussenpersoonDienstenT &aGui)
+{
+    HKTPTussenpersoonDienstenT d;
+    d.maakClient = aGui.maakClient;
+    const QString gebruiker = aGui.gebruiker ? aGui.gebruiker() : QString();
+    const QString map = aGui.uitwisselMap ? aGui.uitwisselMap() : QString();
+    const QString wachtwoord = aGui.wachtwoord ? aGui.wachtwoord() : QString();
+    const int versie = aGui.databaseVersie ? aGui.databaseVersie() : 0;
+    d.gebruiker = [gebruiker] { return gebruiker; };
+    d.uitwisselMap = [map] { return map; };
+    d.wachtwoord = [wachtwoord] { return wachtwoord; };
+    d.databaseVersie = [versie] { return versie; };
+    d.pollInterval = &draadPollInterval;
+    if (aSchade) {
+        auto db = std::make_shared<DraadDatabaseT<SchadeDatabaseT>>(SchadeDatabaseT::getInstance().store().session().profile());
+        d.sloten.neem = [db](const QString &anId, const QString &aHouder) -> std::shared_ptr<BewerkingSlotT> {
+            DossierBewerkingT b = db->db().openVoorBewerking(anId, aHouder);
+            return b ? b.slot : nullptr;
+        };
+        d.sloten.geefVrij = [db](const BewerkingSlotT &aSlot) { return db->db().unlock(aSlot); };
+        d.open = [db](const QString &anId) { return db->db().openSchade(anId); };
+    } else {
+        auto db = std::make_shared<DraadDatabaseT<HypotheekDatabaseT>>(
+            HypotheekDatabaseT::getInstance().store().session().profile());
+        d.sloten.neem = [db](const QString &anId, const QString &aHouder) { return db->db().lock(anId, aHouder); };
+        d.sloten.geefVrij = [db](const BewerkingSlotT &aSlot) { return db->db().unlock(aSlot); };
+        d.open = [db](const QString &anId) -> std::unique_ptr<BDEObjectTreeStorageT> {
+            HypotheekDatabaseT &database = db->db();
+            auto identifier = database.store().findStorageIdentifier(anId);
+            return identifier ? database.openStorage(identifier.get(), true) : nullptr;
+        };
+    }
+    return d;
+}
+
 HKTPTussenpersoonDienstenT programmaDiensten(bool aSchade)
 {
     HKTPTussenpersoonDienstenT d;
@@ -116,10 +183,9 @@ HKTPTussenpersoonDienstenT programmaDiensten(bool aSchade)
         return EnvironmentInstellingenObjectT::getInstance().readString(QStringLiteral("UitwisselWachtwoord"), true);
     };
     d.licentie = EnvironmentInstellingenObjectT::getInstance().readString(kLicentieInstelling, true);
-    d.pollInterval = [] {
-        auto &i = EnvironmentInstellingenObjectT::getInstance();
-        return i.getHKTPPollSeconden() + 60 * i.getHKTPPollMinuten();
-    };
+    d.pollInterval = &draadPollInterval;
+    d.mededeling = [](const QString &aTekst) { MessageBoxEx(aTekst, QStringLiteral("Mededeling"), MB_OK); };
+    d.openBestand = [](const QString &aPad) { QDesktopServices::openUrl(QUrl::fromLocalFile(aPad)); };
     if (aSchade) {
         d.open = [](const QString &anId) { return SchadeDatabaseT::getInstance().openSchade(anId); };
         d.opgeslagenStatus = [](const QString &anId) {
@@ -138,6 +204,14 @@ HKTPTussenpersoonDienstenT programmaDiensten(bool aSchade)
             return HypotheekDatabaseT::getInstance().getHKStatusTP(anId, datum);
         };
     }
+    d.draadDiensten = [aSchade] { return draadDiensten(aSchade, programmaDiensten(aSchade)); };
+    d.naDraadWijziging = [aSchade] {
+        BDEObjectStoreT &store =
+            aSchade ? SchadeDatabaseT::getInstance().store() : HypotheekDatabaseT::getInstance().store();
+        store.queryCache().clear();
+        if (!aSchade)
+            HypotheekDatabaseT::getInstance().directeVerbinding().queryCache().clear();
+    };
     return d;
 }
 

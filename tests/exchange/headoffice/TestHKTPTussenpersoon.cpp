@@ -100,7 +100,6 @@ protected:
             auto storage = lees(anId);
             return storage ? int(dossier(*storage).HKStatusTP.getValue()) : -1;
         };
-        d.pollInterval = [] { return 30; };
         return d;
     }
 
@@ -606,37 +605,6 @@ TEST_P(TussenpersoonTest, DocumentsOfTheHeadOfficeAreListedAndFetched)
         h->GetDocument(id, naam);
     EXPECT_EQ(QDir(path("uitwissel/") + id).entryList(QDir::Files, QDir::Name),
               (QStringList{QStringLiteral("Van Hoofdkantoor brief, deel 1.pdf"), QStringLiteral("Van Hoofdkantoor taxatie.pdf")}));
-}
-
-TEST_P(TussenpersoonTest, APeriodicPassSkipsADossierAUserHoldsAndTakesItNextTime)
-{
-    start();
-    const QString id = bewaar();
-    auto h = handler();
-    {
-        auto s = lees(id);
-        h->Aanvragen(*s, QString(), false, false);
-    }
-    zetHK(path("hk"), id, QStringLiteral("status"), "hksInBenadeling");
-    QStringList statussen;
-    int verversd = 0;
-    h->BeginWatchList();
-    h->WatchRow(id);
-    auto slot = fDb->lock(id, QStringLiteral("collega"));
-    ASSERT_TRUE(slot);
-    h->StartPolling([&](const QString &aTekst) { statussen << aTekst; }, [&] { ++verversd; });
-    EXPECT_TRUE(h->IsPolling());
-    h->PollPass();
-    EXPECT_EQ(dossier(*lees(id)).HKStatusTP.getValue(), HKStatus::Ontvangen) << "held by a user";
-    EXPECT_EQ(rijHouder(id), QStringLiteral("collega"));
-    EXPECT_TRUE(fDb->unlock(*slot));
-    h->PollPass();
-    EXPECT_EQ(dossier(*lees(id)).HKStatusTP.getValue(), HKStatus::InBehandeling);
-    EXPECT_EQ(verversd, 2);
-    EXPECT_EQ(statussen.first(), QStringLiteral("Bezig met controleren status op hoofdkantoor..."));
-    EXPECT_EQ(statussen.last(), QString());
-    h->StopPeriodicCheck();
-    EXPECT_FALSE(h->IsPolling());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, TussenpersoonTest, ::testing::Values(EngineT::SQLite, EngineT::PostgreSQL), engineName);

@@ -51,9 +51,21 @@ struct FakeTussenpersoonT : BaseHKTPTussenpersoonHandlerT
         calls << QStringLiteral("StartPolling");
         polling = true;
     }
-    void StopPeriodicCheck() override
+    bool PausePollingIfRunning(bool) override
     {
-        calls << QStringLiteral("StopPeriodicCheck");
+        calls << QStringLiteral("PausePollingIfRunning");
+        const bool was = polling;
+        polling = false;
+        return was;
+    }
+    void ResumePolling() override
+    {
+        calls << QStringLiteral("ResumePolling");
+        polling = true;
+    }
+    void StopPolling() override
+    {
+        calls << QStringLiteral("StopPolling");
         polling = false;
     }
     void CheckStatus() override

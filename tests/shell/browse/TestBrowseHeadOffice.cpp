@@ -296,7 +296,7 @@ TEST_P(HeadOfficeTest, TheOfferProcessRunsWithThePeriodicCheckAndLeavesItAsItWas
     EXPECT_EQ(tp.pollingDuringOffer, (QList<bool>{true, true}));
     EXPECT_TRUE(controller->isPolling());
     EXPECT_TRUE(tp.polling);
-    EXPECT_FALSE(tp.calls.contains(QStringLiteral("StopPeriodicCheck")));
+    EXPECT_FALSE(tp.calls.contains(QStringLiteral("PausePollingIfRunning")));
     EXPECT_EQ(controller->readAutoPollFlag(), true);
     controller->togglePeriodicPolling();
 
