@@ -8,8 +8,12 @@
 // (Eenmalig)" takes in that the head office took the application into
 // treatment; "Documenten van Hoofdkantoor..." fetches what it placed;
 // "Aanvraag afgehandeld" refuses a sent application with the status text.
+// "Check Hoofdkantoor (Periodiek)" runs the poll thread: the status bar
+// says it checks, the row the head office took into treatment shows it,
+// and closing the window ends the thread ("End Thread" in its log).
 
 #include "core/platform/EnvironmentInstellingen.h"
+#include "core/platform/PlatformPaths.h"
 #include "core/platform/Registry.h"
 #include "exchange/headoffice/CommunicatieKeuze.h"
 #include "model/ModelDossier.h"
@@ -25,6 +29,10 @@
 #include "ui/controls/TarvoShowMessage.h"
 
 #include <QAction>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLabel>
+#include <QTimer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -34,6 +42,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace {
 
@@ -65,6 +75,12 @@ public:
     {
         fProces.kill();
         fProces.waitForFinished(5000);
+    }
+    // Stops and continues the process: a head office that does not answer
+    // for a while.
+    void houdStil(bool aStil)
+    {
+        ::kill(pid_t(fProces.processId()), aStil ? SIGSTOP : SIGCONT);
     }
     QTemporaryDir map;
     int poort = 0;
@@ -261,4 +277,117 @@ TEST(ProgramTussenpersoon, TheChannelWindowAndTheDocumentSendingWorkAgainstTheHe
     EXPECT_TRUE(dialogs.texts().first().startsWith(
         QStringLiteral("De aanvraag kan alleen maar op afgehandeld worden gezet indien de status  \"Gestopt\"")))
         << dialogs.texts().first().toStdString();
+}
+
+namespace {
+
+// Spins the event loop until aKlaar holds (at most 30 s).
+bool wachtInProgramma(const std::function<bool()> &aKlaar)
+{
+    QElapsedTimer tijd;
+    tijd.start();
+    while (!aKlaar()) {
+        if (tijd.elapsed() > 30000)
+            return false;
+        QEventLoop lus;
+        QTimer::singleShot(5, &lus, &QEventLoop::quit);
+        lus.exec();
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(ProgramTussenpersoon, ThePeriodicCheckShowsItsWorkRefreshesTheRowAndEndsWithTheWindow)
+{
+    ScriptedDialogServiceT dialogs;
+    TussenpersoonOmgevingT omgeving;
+    HoofdkantoorDienstT hk(omgeving.wachtwoord);
+    ASSERT_GT(hk.poort, 0);
+    auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
+    instellingen.setGebruikersnaam(QStringLiteral("Jan"));
+    instellingen.setKantoornaam(kKantoor);
+    instellingen.setIntoNietMeerTonen(true);
+    instellingen.setHKTPPollMinuten(60);
+    instellingen.setHKTPPollSeconden(0);
+    const QString logPad = QDir(PlatformPathsT::logFolder()).filePath(QStringLiteral("threadlogging.txt"));
+    QFile::remove(logPad);
+
+    DefaultStartupServicesT services;
+    services.openDossierDatabase();
+    services.startProductBuild();
+    services.waitForProductBuild();
+    KantoorDataT *kantoor = KantoorDatabaseT::getInstance()->getKantoorData();
+    ASSERT_NE(kantoor, nullptr);
+    kantoor->WebserviceAdres.setValue(QStringLiteral("127.0.0.1:%1").arg(hk.poort));
+    KantoorDatabaseT::getInstance()->saveKantoor();
+    const QString id = bewaarAanvraag();
+    // The head office took it into treatment.
+    const QDir hkDossier(QDir(hk.map.path()).filePath(id));
+    QDir().mkpath(hkDossier.path());
+    for (const auto &[naam, inhoud] :
+         {std::pair<const char *, QByteArray>{"status", "hksInBenadeling"}, {"behandelaar", "acceptant-hk"}}) {
+        QFile f(hkDossier.filePath(QString::fromLatin1(naam)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhoud);
+    }
+
+    services.openBrowse(std::nullopt);
+    auto *controller = dynamic_cast<DossierBrowseControllerT *>(services.browseController());
+    ASSERT_NE(controller, nullptr);
+    TbrowseForm *form = controller->form();
+    form->resize(1100, 600);
+    form->pageController()->setCurrentIndex(form->tussenpersoonTabIndex());
+    const auto rij = [&]() -> const BrowseRowT * {
+        for (int row = 0; row < controller->model().rowCount(); ++row)
+            if (controller->model().keyAt(row) == id)
+                return controller->model().rowAt(row);
+        return nullptr;
+    };
+    ASSERT_NE(rij(), nullptr) << "the sent application is in the intermediary's list";
+    EXPECT_EQ(rij()->text(bfHKStatusTP), QStringLiteral("1"));
+
+    // Switched on while the head office does not answer: the status bar
+    // says the check is running, the single check is off meanwhile.
+    QAction *periodiek = form->action(QStringLiteral("HKTP Tussenpersoon"), QStringLiteral("Check Hoofdkantoor (Periodiek)"));
+    QAction *eenmalig = form->action(QStringLiteral("HKTP Tussenpersoon"), QStringLiteral("Check Hoofdkantoor (Eenmalig)"));
+    ASSERT_NE(periodiek, nullptr);
+    ASSERT_NE(eenmalig, nullptr);
+    hk.houdStil(true);
+    periodiek->trigger();
+    EXPECT_TRUE(periodiek->isChecked());
+    EXPECT_FALSE(eenmalig->isEnabled());
+    QLabel *status = form->statusPanel(4);
+    ASSERT_NE(status, nullptr);
+    ASSERT_TRUE(wachtInProgramma([&] { return status->text() == QStringLiteral("Bezig met controleren status op hoofdkantoor..."); }));
+    schermafdruk(*form, QStringLiteral("-periodiek"));
+
+    // The head office answers: the pass takes in the treatment, the list is
+    // read again, the status text is cleared.
+    hk.houdStil(false);
+    ASSERT_TRUE(wachtInProgramma([&] { return rij() && rij()->text(bfHKStatusTP) == QStringLiteral("2"); }))
+        << "the row shows In Behandeling";
+    EXPECT_TRUE(status->text().isEmpty());
+    schermafdruk(*form, QStringLiteral("-in-behandeling"));
+    {
+        auto identifier = HypotheekDatabaseT::getInstance().store().findStorageIdentifier(id);
+        ASSERT_TRUE(identifier);
+        auto storage = HypotheekDatabaseT::getInstance().openStorage(identifier.get(), true);
+        auto &dossier = static_cast<NewDossierDataT &>(*storage->getObject());
+        EXPECT_EQ(dossier.HKAcceptantTP.getValue(), QStringLiteral("acceptant-hk"));
+        EXPECT_TRUE(dossier.LockedBy.getValue().isEmpty());
+    }
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+
+    // Closing the window ends the thread; the next window starts without
+    // the check, as this walk leaves the setting.
+    controller->writeAutoPollFlag(false);
+    form->close();
+    QFile log(logPad);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << logPad.toStdString();
+    const QStringList regels = QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GE(regels.size(), 3);
+    EXPECT_TRUE(regels.first().endsWith(QStringLiteral(" Start Thread")));
+    EXPECT_TRUE(regels.filter(QStringLiteral("Status verandering")).size() == 1) << regels.join('|').toStdString();
+    EXPECT_TRUE(regels.last().endsWith(QStringLiteral(" End Thread")));
 }
