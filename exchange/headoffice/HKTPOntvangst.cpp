@@ -270,7 +270,8 @@ void HKTPTussenpersoonHandlerT::weigerBestand(const QByteArray &aInhoud, const Q
 }
 
 QString HKTPTussenpersoonHandlerT::ontsleutelNaar(const QByteArray &aVersleuteld, const QString &aMap,
-                                                  const QString &aNaam, const QString &aHypotheekId) const
+                                                  const QString &aNaam, const QString &aHypotheekId,
+                                                  const QString &aBronNaam) const
 {
     const QString wachtwoord = diensten().wachtwoord ? diensten().wachtwoord() : QString();
     if (wachtwoord.isEmpty())
@@ -284,8 +285,9 @@ QString HKTPTussenpersoonHandlerT::ontsleutelNaar(const QByteArray &aVersleuteld
     QString fout;
     if (!DecryptExchangeFile(versleuteld.pad, doel, &fout, wachtwoord)) {
         QFile::remove(doel);
-        weigerBestand(aVersleuteld, aHypotheekId, aNaam + QStringLiteral("_encypted"),
-                      QStringLiteral("het laat zich niet ontsleutelen (") + fout + QStringLiteral(")."));
+        TDebug::Log(fout, QStringLiteral("HKTPTussenpersoonHandlerT.ontsleutelNaar"));
+        weigerBestand(aVersleuteld, aHypotheekId, aBronNaam.isEmpty() ? aNaam : aBronNaam,
+                      QStringLiteral("het laat zich niet ontsleutelen."));
     }
     return doel;
 }
@@ -341,7 +343,7 @@ void HKTPTussenpersoonHandlerT::GetAanvraag(BDEObjectTreeStorageT &aStorage, boo
         if (plat.pad.isEmpty())
             throw TPExceptionT(QStringLiteral("Fout bij het opslaan van de aanvraag, actie afgebroken."));
         const QString map = QFileInfo(plat.pad).path();
-        WegBijEindeT bijna{ontsleutelNaar(bijlage, map, QFileInfo(plat.pad).fileName() + QStringLiteral(".plat"), id)};
+        WegBijEindeT bijna{ontsleutelNaar(bijlage, map, QFileInfo(plat.pad).fileName() + QStringLiteral(".plat"), id, naam)};
         QFile f(bijna.pad);
         if (!f.open(QIODevice::ReadOnly))
             throw TPExceptionT(QStringLiteral("Fout bij het opslaan van de aanvraag, actie afgebroken."));

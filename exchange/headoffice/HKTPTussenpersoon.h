@@ -217,6 +217,8 @@ public:
     // A thread exists and is not paused or asked to pause.
     bool IsPolling() const;
     bool IsIdle() const;
+    // The thread has paused itself (it waits for ResumePolling).
+    bool IsPaused() const;
     // The thread's path of its log; empty without a thread.
     QString DraadLogPad() const;
     // One dossier instead of the watch list (empty: the list again).
@@ -258,9 +260,10 @@ private:
     QString schrijfDossier(const HKTPDataT &aDossier) const;
     // Saves an encrypted file of the head office under aNaam + "_encypted"
     // in aMap and decrypts it into aNaam; the plain file's path. One that
-    // does not decrypt is refused (weigerBestand).
+    // does not decrypt is refused (weigerBestand) under aBronNaam (empty:
+    // aNaam), the name the adviser knows it by.
     QString ontsleutelNaar(const QByteArray &aVersleuteld, const QString &aMap, const QString &aNaam,
-                           const QString &aHypotheekId) const;
+                           const QString &aHypotheekId, const QString &aBronNaam = QString()) const;
     // Keeps a received file aside in "Fout" under the dossier's exchange
     // folder; its path.
     QString zetApart(const QByteArray &aInhoud, const QString &aHypotheekId, const QString &aNaam) const;

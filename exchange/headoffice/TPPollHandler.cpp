@@ -186,7 +186,8 @@ void BaseTPPollHandlerT::ronde()
     const QString enkel = fEigenaar.WatchedSingle();
     if (!enkel.isEmpty()) {
         try {
-            std::unique_ptr<BDEObjectTreeStorageT> storage = werker.diensten().open(enkel);
+            std::unique_ptr<BDEObjectTreeStorageT> storage =
+                werker.diensten().open ? werker.diensten().open(enkel) : nullptr;
             auto *aanvraag = storage ? dynamic_cast<HKTPDataT *>(storage->getObject()) : nullptr;
             if (aanvraag && !aanvraag->HKStatusTP.isNull())
                 CheckAanvraag(*storage);
@@ -359,6 +360,8 @@ bool HKTPTussenpersoonHandlerT::IsPolling() const
 {
     return fDraad && !fDraad->PauzeGevraagd() && !fDraad->isFinished();
 }
+
+bool HKTPTussenpersoonHandlerT::IsPaused() const { return fDraad && fDraad->IsGepauzeerd(); }
 
 bool HKTPTussenpersoonHandlerT::IsIdle() const { return !fDraad || fDraad->IsIdle(); }
 

@@ -359,7 +359,7 @@ protected:
         else
             fHandler->ResumePolling();
         fGepauzeerdEerder = true;
-        ASSERT_TRUE(wachtTot([&] { return geopend >= doel && !fHandler->PausePolling(false); }));
+        ASSERT_TRUE(wachtTot([&] { return geopend >= doel && fHandler->IsPaused(); }));
         QCoreApplication::processEvents();
     }
     QStringList log() const { return logRegels(path("threadlogging.txt")); }

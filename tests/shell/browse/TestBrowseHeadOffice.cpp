@@ -271,8 +271,17 @@ TEST_P(HeadOfficeTest, ThePeriodicCheckFollowsItsCheckMarkAndAutoPollFlag)
     EXPECT_TRUE(tp.calls.contains(QStringLiteral("StartPolling")));
     item(kTP, QStringLiteral("Check Hoofdkantoor (Periodiek)"))->trigger();
     EXPECT_FALSE(tp.polling);
+    EXPECT_TRUE(tp.calls.contains(QStringLiteral("PausePollingIfRunning"))) << "switched off: paused, not ended";
+    EXPECT_FALSE(tp.calls.contains(QStringLiteral("StopPolling")));
     EXPECT_TRUE(item(kTP, QStringLiteral("Check Hoofdkantoor (Eenmalig)"))->isEnabled());
     EXPECT_EQ(controller->readAutoPollFlag(), false);
+
+    // Closing the window ends the poll thread.
+    item(kTP, QStringLiteral("Check Hoofdkantoor (Periodiek)"))->trigger();
+    tp.calls.clear();
+    controller->form()->close();
+    EXPECT_TRUE(tp.calls.contains(QStringLiteral("StopPolling")));
+    EXPECT_FALSE(tp.polling);
 }
 
 TEST_P(HeadOfficeTest, TheOfferProcessRunsWithThePeriodicCheckAndLeavesItAsItWas)
