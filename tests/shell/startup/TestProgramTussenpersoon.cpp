@@ -336,7 +336,7 @@ TEST(ProgramTussenpersoon, ThePeriodicCheckShowsItsWorkRefreshesTheRowAndEndsWit
     auto *controller = dynamic_cast<DossierBrowseControllerT *>(services.browseController());
     ASSERT_NE(controller, nullptr);
     TbrowseForm *form = controller->form();
-    form->resize(1100, 600);
+    form->resize(1700, 520);
     form->pageController()->setCurrentIndex(form->tussenpersoonTabIndex());
     const auto rij = [&]() -> const BrowseRowT * {
         for (int row = 0; row < controller->model().rowCount(); ++row)
