@@ -64,6 +64,8 @@ struct HKTPArrangementT
 
 // What a handler uses outside itself. Every function may be left out where
 // a test does not reach it; the program fills all.
+class HKTPTussenpersoonHandlerT;
+
 struct HKTPTussenpersoonDienstenT
 {
     // The office record of the handler's office (registration numbers,
@@ -107,6 +109,9 @@ struct HKTPTussenpersoonDienstenT
     std::function<void(int aStap, int aAantal)> voortgang;
     // The seconds between two periodic checks.
     std::function<int()> pollInterval;
+    // The flow view of one application (the offer process); none: the
+    // process is not installed on this workstation.
+    std::function<void(HKTPTussenpersoonHandlerT &aHandler, BDEObjectTreeStorageT &aStorage)> toonFlow;
 };
 
 class HKTPTussenpersoonHandlerT : public BaseHKTPTussenpersoonHandlerT, public HKTPHandlerT

@@ -26,6 +26,7 @@
 #include "shell/browse/CommunicatieSelectie.h"
 #include "shell/browse/OntvangenDocumentenVenster.h"
 #include "shell/office/KantoorDiensten.h"
+#include "shell/startup/HKTPFlowProgramma.h"
 #include "ui/controls/FormRunner.h"
 #include "ui/controls/TarvoShowMessage.h"
 
@@ -116,6 +117,7 @@ HKTPTussenpersoonDienstenT programmaDiensten(bool aSchade)
         return EnvironmentInstellingenObjectT::getInstance().readString(QStringLiteral("UitwisselWachtwoord"), true);
     };
     d.licentie = EnvironmentInstellingenObjectT::getInstance().readString(kLicentieInstelling, true);
+    d.toonFlow = &ToonProgrammaFlow;
     d.pollInterval = [] {
         auto &i = EnvironmentInstellingenObjectT::getInstance();
         return i.getHKTPPollSeconden() + 60 * i.getHKTPPollMinuten();
