@@ -37,7 +37,7 @@ namespace {
 
 constexpr int kBreedte = kKolomHK + kKnopBreedte + 40;
 
-int status(const DataSimpleFieldT &aVeld) { return aVeld.isNull() ? 0 : aVeld.value().integerValue(); }
+int flowStatus(const DataSimpleFieldT &aVeld) { return aVeld.isNull() ? 0 : aVeld.value().integerValue(); }
 
 QLabel *kleinLabel(QWidget *aOuder, const QString &aTekst, int aLeft, int aTop)
 {
@@ -58,7 +58,7 @@ QLabel *kleinLabel(QWidget *aOuder, const QString &aTekst, int aLeft, int aTop)
 
 TfrmGrafHistorie::TfrmGrafHistorie(QWidget *aParent) : QDialog(aParent)
 {
-    setObjectName(QStringLiteral("frmGrafHistorie"));
+    setObjectName(QStringLiteral("TfrmGrafHistorie"));
     setWindowTitle(kCaption);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
@@ -413,7 +413,7 @@ void BaseHKTPFlowControllerT::Sluiten()
 
 bool BaseHKTPFlowControllerT::MagBewerken() const
 {
-    if (FlowBewerkenToegestaan(status(Dossier().TPStatusTP)))
+    if (FlowBewerkenToegestaan(flowStatus(Dossier().TPStatusTP)))
         return true;
     return MessageBoxEx(kVerkeerdeStatus, kBewerkenGegevens, MB_YESNO | MB_ICONQUESTION) == IDYES;
 }

@@ -98,7 +98,7 @@ HKTPFlowKnopT knop(const ItemT &anItem, int anIndex, int aTop, bool aHoofdkantoo
     return k;
 }
 
-int status(const DataSimpleFieldT &aVeld) { return aVeld.isNull() ? 0 : aVeld.value().integerValue(); }
+int grafiekStatus(const DataSimpleFieldT &aVeld) { return aVeld.isNull() ? 0 : aVeld.value().integerValue(); }
 
 } // namespace
 
@@ -154,7 +154,7 @@ HKTPFlowGrafiekT BouwFlowGrafiek(const HKTPDataT &aDossier, HistoryArrayFieldT &
     if (aantal == 0)
         verzend();
 
-    const int tp = status(aDossier.TPStatusTP);
+    const int tp = grafiekStatus(aDossier.TPStatusTP);
     g.stopAanvraag = FlowStopToegestaan(tp);
     g.bewerken = FlowBewerkenToegestaan(tp);
     g.onderkant = std::max(links, rechts);
@@ -166,7 +166,7 @@ HKTPFlowHoofdkantoorT BepaalFlowHoofdkantoor(const HKTPDataT &aDossier, KantoorD
 {
     HKTPFlowHoofdkantoorT h;
     const QString hkId = aDossier.HKId.getValue();
-    if (status(aDossier.TPStatusTP) != TPStatus::Geen && hkId.isEmpty())
+    if (grafiekStatus(aDossier.TPStatusTP) != TPStatus::Geen && hkId.isEmpty())
         return h;
     QString gekozen;
     if (hkId.isEmpty() && aGekozen)

@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-using namespace HKTPManInfoTeksten;
+namespace MIT = HKTPManInfoTeksten;
 
 namespace {
 
@@ -35,7 +35,7 @@ bool isAfgehandeld(int aStatus)
     return aStatus == HKStatus::Afgewezen || aStatus == HKStatus::OfferteGereed || aStatus == HKStatus::Afgerond;
 }
 
-int status(const DataSimpleFieldT &aVeld) { return aVeld.isNull() ? 0 : aVeld.value().integerValue(); }
+int manInfoStatus(const DataSimpleFieldT &aVeld) { return aVeld.isNull() ? 0 : aVeld.value().integerValue(); }
 
 double deel(double aDeeltal, double aDeler) { return aDeler < 1 ? 0.0 : aDeeltal / aDeler; }
 
@@ -46,28 +46,34 @@ std::optional<HKTPManInfoDossierT> LeesManInfoDossier(const HKTPDataT &aDossier,
     const DataSimpleFieldT &statusVeld = aHoofdkantoor ? aDossier.HKStatusHK : aDossier.HKStatusTP;
     if (statusVeld.isNull())
         return std::nullopt;
-    auto *historie = dynamic_cast<HistoryArrayFieldT *>(const_cast<HKTPDataT &>(aDossier).getFieldForPath(
+    auto *historie = dynamic_cast<HistoryArrayFieldT *>(aDossier.getFieldForPath(
         aHoofdkantoor ? QStringLiteral("HistoryHK") : QStringLiteral("HistoryTP")));
     if (!historie || historie->getCount() == 0)
         return std::nullopt;
     HKTPManInfoDossierT d;
     d.tpNummer = aDossier.HKTPTPNR.getValue();
-    d.hkStatus = status(statusVeld);
+    d.hkStatus = manInfoStatus(statusVeld);
     const DataDateTimeFieldT &datum = aHoofdkantoor ? aDossier.HKTPStatusDatumHK : aDossier.HKTPStatusDatumTP;
     d.statusDatum = datum.isNull() ? 0.0 : datum.getValue();
     for (int i = 0; i < historie->getCount(); ++i) {
         DataObjectT &item = historie->getObjects(i);
         HKTPManInfoDossierT::ItemT regel;
         if (const auto *hk = dynamic_cast<const DataSimpleFieldT *>(item.getFieldForPath(QStringLiteral("HKStatus"))))
-            regel.hkStatus = status(*hk);
+            regel.hkStatus = manInfoStatus(*hk);
         if (const auto *moment =
                 dynamic_cast<const DataDateTimeFieldT *>(item.getFieldForPath(QStringLiteral("Datum"))))
             regel.datum = moment->isNull() ? 0.0 : moment->getValue();
         d.historie << regel;
     }
-    if (const auto *hypotheek = dynamic_cast<const NewDossierDataT *>(&aDossier))
-        if (const HypotheekBerekeningItemDataT *berekening = hypotheek->getHypotheekBerekening())
+    // The calculation the overview page selected; a dossier read for the
+    // overview has none selected: its first.
+    if (const auto *hypotheek = dynamic_cast<const NewDossierDataT *>(&aDossier)) {
+        const HypotheekBerekeningItemDataT *berekening = hypotheek->getHypotheekBerekening();
+        if (!berekening && hypotheek->Scenarios.getCount() > 0)
+            berekening = &const_cast<NewDossierDataT *>(hypotheek)->Scenarios.getHypotheekBerekening(0);
+        if (berekening)
             d.hypotheekbedrag = berekening->getHypotheekbedrag();
+    }
     return d;
 }
 
@@ -195,7 +201,7 @@ QList<HKTPmanagementInfo> TelManagementInfo(const QList<HKTPManInfoDossierT> &aD
         it->voegToe(dossier, aNu);
     }
     HKTPmanagementInfo totaal;
-    totaal.sleutel = kTotaal;
+    totaal.sleutel = MIT::kTotaal;
     for (const HKTPmanagementInfo &i : std::as_const(lijst))
         totaal.telOp(i);
     lijst.prepend(totaal);

@@ -27,7 +27,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-using namespace HKTPManInfoTeksten;
+namespace MIT = HKTPManInfoTeksten;
 
 namespace {
 
@@ -47,8 +47,8 @@ int toon(QDialog &aVenster, const std::function<int(QDialog &)> &aToon)
 
 TgroepSelectieDlg::TgroepSelectieDlg(const QStringList &aGroepen, QWidget *aParent) : QDialog(aParent)
 {
-    setObjectName(QStringLiteral("groepSelectieDlg"));
-    setWindowTitle(kGroepCaption);
+    setObjectName(QStringLiteral("TgroepSelectieDlg"));
+    setWindowTitle(MIT::kGroepCaption);
     auto *hoofd = new QVBoxLayout(this);
     auto *regel = new QHBoxLayout;
     regel->addWidget(new QLabel(QStringLiteral("Groep:"), this));
@@ -92,14 +92,14 @@ HKTPManInfoPaginaT::HKTPManInfoPaginaT(const HKTPmanagementInfo &anInfo, bool an
     fTaart = new QChartView(this);
     fTaart->setObjectName(QStringLiteral("chtTaart"));
     fTaart->setGeometry(kCaptionLinks, top, kGrafiekMaat, kGrafiekMaat);
-    fTaartPlotter = std::make_unique<TaartGrafiekPlotterT>(*fTaart, kGrafiekTitel);
-    fTaartPlotter->addNameColor(kOffertes, Qt::blue);
-    fTaartPlotter->addNameColor(kAfwijzingen, Qt::red);
-    fTaartPlotter->addNameColor(kAfmeldingen, Qt::green);
+    fTaartPlotter = std::make_unique<TaartGrafiekPlotterT>(*fTaart, MIT::kGrafiekTitel);
+    fTaartPlotter->addNameColor(MIT::kOffertes, Qt::blue);
+    fTaartPlotter->addNameColor(MIT::kAfwijzingen, Qt::red);
+    fTaartPlotter->addNameColor(MIT::kAfmeldingen, Qt::green);
     QPieSeries *taart = TaartGrafiekPlotterT::NieuweTaart();
-    fTaartPlotter->voegSliceToe(*taart, kOffertes, anInfo.offertes);
-    fTaartPlotter->voegSliceToe(*taart, kAfwijzingen, anInfo.afgewezen);
-    fTaartPlotter->voegSliceToe(*taart, kAfmeldingen, anInfo.afgemeld);
+    fTaartPlotter->voegSliceToe(*taart, MIT::kOffertes, anInfo.offertes);
+    fTaartPlotter->voegSliceToe(*taart, MIT::kAfwijzingen, anInfo.afgewezen);
+    fTaartPlotter->voegSliceToe(*taart, MIT::kAfmeldingen, anInfo.afgemeld);
     fTaartPlotter->plot(taart);
     for (QPieSlice *slice : taart->slices()) {
         slice->setLabel(QStringLiteral("%1 %").arg(slice->percentage() * 100.0, 0, 'f', 0));
@@ -109,16 +109,16 @@ HKTPManInfoPaginaT::HKTPManInfoPaginaT(const HKTPmanagementInfo &anInfo, bool an
     fSaldo = new QChartView(this);
     fSaldo->setObjectName(QStringLiteral("chtSaldo"));
     fSaldo->setGeometry(kCaptionLinks + 210, top, kGrafiekMaat, kGrafiekMaat);
-    fOffertes = std::make_unique<HKTPmanagementInfoValueListT>(kOffertes, anInfo.offertesPerWeek);
-    fAanvragen = std::make_unique<HKTPmanagementInfoValueListT>(kAanvragen, anInfo.aanvragenPerWeek);
-    fSaldoPlotter = std::make_unique<SaldoGrafiekPlotterT>(*fSaldo, kGrafiekTitel);
+    fOffertes = std::make_unique<HKTPmanagementInfoValueListT>(MIT::kOffertes, anInfo.offertesPerWeek);
+    fAanvragen = std::make_unique<HKTPmanagementInfoValueListT>(MIT::kAanvragen, anInfo.aanvragenPerWeek);
+    fSaldoPlotter = std::make_unique<SaldoGrafiekPlotterT>(*fSaldo, MIT::kGrafiekTitel);
     fSaldoPlotter->plotLists(*fOffertes, *fAanvragen, anEuro);
 
     // The report style is made for large charts: small ones keep their
     // titles and legends readable.
     for (QChartView *view : {fTaart, fSaldo}) {
         QChart *chart = view->chart();
-        chart->setTitle(kGrafiekTitel);
+        chart->setTitle(MIT::kGrafiekTitel);
         QFont f = chart->titleFont();
         f.setPointSize(7);
         chart->setTitleFont(f);
@@ -160,14 +160,14 @@ TfrmHKTPManInfo::TfrmHKTPManInfo(const QList<HKTPmanagementInfo> &anInfo, bool a
                                  bool anEuro, QWidget *aParent)
     : QDialog(aParent), fHoofdkantoor(aHoofdkantoor)
 {
-    setObjectName(QStringLiteral("frmHKTPManInfo"));
-    setWindowTitle(kCaption);
+    setObjectName(QStringLiteral("TfrmHKTPManInfo"));
+    setWindowTitle(MIT::kCaption);
     auto *hoofd = new QVBoxLayout(this);
     if (aHoofdkantoor) {
         fPaginas = new QTabWidget(this);
         fPaginas->setObjectName(QStringLiteral("pcPaginas"));
         for (const HKTPmanagementInfo &info : anInfo) {
-            const QString tab = info.sleutel == kTotaal ? kTabTotaal : ManInfoTabCaption(aKantoor, info.sleutel);
+            const QString tab = info.sleutel == MIT::kTotaal ? MIT::kTabTotaal : ManInfoTabCaption(aKantoor, info.sleutel);
             fPaginas->addTab(new HKTPManInfoPaginaT(info, anEuro), tab);
         }
         hoofd->addWidget(fPaginas, 1);
@@ -240,10 +240,10 @@ void TfrmHKTPManInfo::PrintManInfo(QPrinter *aPrinter)
         };
         schrijf(vet, links, windowTitle());
         nieuweRegel();
-        schrijf(vet, links, kDatum + DateTimeToText(Now()));
+        schrijf(vet, links, MIT::kDatum + DateTimeToText(Now()));
         nieuweRegel();
         if (fHoofdkantoor && fPaginas) {
-            schrijf(vet, links, kTussenpersoon + fPaginas->tabText(fPaginas->currentIndex()));
+            schrijf(vet, links, MIT::kTussenpersoon + fPaginas->tabText(fPaginas->currentIndex()));
             nieuweRegel();
         }
         nieuweRegel();
@@ -295,7 +295,7 @@ void HKTPManagementInfoDienstT::Build(BaseHKTPHoofdkantoorHandlerT &, const QStr
         std::unique_ptr<TfrmProgress> voortgang;
         if (!fDiensten.zonderVoortgang) {
             voortgang = std::make_unique<TfrmProgress>(nullptr, false, false, int(aHypotheekIds.size()));
-            voortgang->SetTopTitle(kVoortgang);
+            voortgang->SetTopTitle(MIT::kVoortgang);
             voortgang->resize(voortgang->width() + 100, voortgang->height());
             voortgang->show();
         }

@@ -23,7 +23,7 @@
 
 namespace {
 
-KantoorDataT *programmaKantoor()
+KantoorDataT *flowKantoor()
 {
     KantoorDatabaseT *database = KantoorDatabaseT::getInstance();
     return database ? database->getKantoor() : nullptr;
@@ -31,7 +31,7 @@ KantoorDataT *programmaKantoor()
 
 // The head office the channel choice names for the lender of the first
 // calculation.
-QString gekozenHoofdkantoor(const HKTPDataT &aDossier)
+QString flowGekozenHoofdkantoor(const HKTPDataT &aDossier)
 {
     const auto *dossier = dynamic_cast<const NewDossierDataT *>(&aDossier);
     if (!dossier || dossier->Scenarios.getCount() == 0)
@@ -48,7 +48,7 @@ QString gekozenHoofdkantoor(const HKTPDataT &aDossier)
 
 // The wizard through the opener: it takes the dossier's lock for this
 // opening and releases it when the wizard closes.
-void bewerken(const QString &aHypotheekId)
+void flowBewerken(const QString &aHypotheekId)
 {
     const OpenBerekeningServicesT services = ProgramWizardOpenServices();
     try {
@@ -72,8 +72,8 @@ void ToonProgrammaFlow(HKTPTussenpersoonHandlerT &aHandler, BDEObjectTreeStorage
     HKTPTussenpersoonHandlerT *handler = &aHandler;
     auto lijst = std::make_shared<QStringList>();
     HKTPFlowDienstenT d;
-    d.kantoor = &programmaKantoor;
-    d.gekozenHoofdkantoor = &gekozenHoofdkantoor;
+    d.kantoor = &flowKantoor;
+    d.gekozenHoofdkantoor = &flowGekozenHoofdkantoor;
     d.layoutMap = [] { return EnvironmentInstellingenObjectT::getInstance().getLayoutAlgemeenFolder(); };
     d.volgAlleen = [handler, lijst](const QString &anId) {
         *lijst = handler->WatchList();
@@ -89,7 +89,7 @@ void ToonProgrammaFlow(HKTPTussenpersoonHandlerT &aHandler, BDEObjectTreeStorage
         QDesktopServices::openUrl(QUrl::fromLocalFile(handler->FindOfferte(aDossier)));
     };
     if (!aHandler.IsSchade())
-        d.bewerken = &bewerken;
+        d.bewerken = &flowBewerken;
     ShowFlow(aHandler, aStorage, std::move(d));
 }
 
@@ -97,7 +97,7 @@ HKTPManagementInfoT &ProgrammaManagementInfo()
 {
     static HKTPManagementInfoDienstT dienst([] {
         HKTPManInfoDienstenT d;
-        d.kantoor = &programmaKantoor;
+        d.kantoor = &flowKantoor;
         d.open = [](const QString &anId) -> std::unique_ptr<BDEObjectTreeStorageT> {
             HypotheekDatabaseT &database = HypotheekDatabaseT::getInstance();
             auto identifier = database.store().findStorageIdentifier(anId);

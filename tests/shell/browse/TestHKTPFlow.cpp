@@ -31,7 +31,7 @@ using namespace HKTPFlowTeksten;
 
 namespace {
 
-const TDateTime kDag = MakeDate(2, 3, 2026) + 0.5;
+const TDateTime kFlowDag = MakeDate(2, 3, 2026) + 0.5;
 
 class HKTPFlowTest : public DatabaseFixtureT
 {
@@ -54,7 +54,8 @@ protected:
         fStorage = fDb->newDossier();
         dossier().initialiseNew(false, QStringLiteral("KANTOOR1"));
         dossier().BrowseOnlyNaamClient.setValue(QStringLiteral("Jansen"));
-        dossier().Scenarios.addNew().ArrangementId.setValue(QStringLiteral("HUIDIG"));
+        dossier().Scenarios.addNew();
+        achternaam().setValue(QStringLiteral("HUIDIG"));
     }
     void TearDown() override
     {
@@ -65,20 +66,25 @@ protected:
 
     NewDossierDataT &dossier() const { return static_cast<NewDossierDataT &>(*fStorage->getObject()); }
 
+    DataStringFieldT &achternaam() const
+    {
+        return dossier().HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen().ClientGegevens.Achternaam;
+    }
+
     // A history item of the intermediary's side with these statuses; with a
-    // snapshot the first calculation carries aArrangement at that moment.
-    void item(int aTP, int aHK, int aDag, bool aSnapshot = false, const QString &anArrangement = QString())
+    // snapshot the client's surname is aAchternaam at that moment.
+    void item(int aTP, int aHK, int aDag, bool aSnapshot = false, const QString &aAchternaam = QString())
     {
         dossier().TPStatusTP.setValue(aTP);
         dossier().HKStatusTP.setValue(aHK);
         dossier().TPAcceptantTP.setValue(QStringLiteral("adviseur1"));
         dossier().HKAcceptantTP.setValue(QStringLiteral("acceptant7"));
-        const QString huidig = dossier().Scenarios.getHypotheekBerekening(0).ArrangementId.getValue();
-        if (!anArrangement.isEmpty())
-            dossier().Scenarios.getHypotheekBerekening(0).ArrangementId.setValue(anArrangement);
-        HKTPHandlerT().AddHistory(dossier(), QStringLiteral("info %1").arg(aDag), hmOngemoeid, kDag + aDag, false,
+        const QString huidig = achternaam().getValue();
+        if (!aAchternaam.isEmpty())
+            achternaam().setValue(aAchternaam);
+        HKTPHandlerT().AddHistory(dossier(), QStringLiteral("info %1").arg(aDag), hmOngemoeid, kFlowDag + aDag, false,
                                   aSnapshot);
-        dossier().Scenarios.getHypotheekBerekening(0).ArrangementId.setValue(huidig);
+        achternaam().setValue(huidig);
     }
 
     HKTPFlowDienstenT diensten()
@@ -91,7 +97,7 @@ protected:
             if (fout)
                 fout();
             dossier().TPStatusTP.setValue(TPStatus::Verstuurd);
-            HKTPHandlerT().AddHistory(dossier(), QStringLiteral("verzonden"), hmOngemoeid, kDag + 9, false, true);
+            HKTPHandlerT().AddHistory(dossier(), QStringLiteral("verzonden"), hmOngemoeid, kFlowDag + 9, false, true);
         };
         d.afmelden = [this](BDEObjectTreeStorageT &) { afgemeld << dossier().HypotheekId.getValue(); };
         d.toonOfferte = [this](BDEObjectTreeStorageT &aStorage) { offertes << &aStorage; };
@@ -143,7 +149,7 @@ protected:
     ScriptedDialogServiceT dialogs;
 };
 
-QString kaal(const HKTPFlowKnopT &aKnop)
+QString flowKnopTekst(const HKTPFlowKnopT &aKnop)
 {
     return QStringLiteral("%1 %2 %3@%4").arg(aKnop.hoofdkantoor ? "HK" : "TP").arg(aKnop.caption).arg(aKnop.left).arg(aKnop.top);
 }
@@ -182,7 +188,7 @@ TEST_P(HKTPFlowTest, TheGraphFollowsTheHistoryByItsRules)
         const HKTPFlowGrafiekT g = BouwFlowGrafiek(dossier(), dossier().HistoryTP);
         QStringList knoppen;
         for (const HKTPFlowKnopT &k : g.knoppen)
-            knoppen << kaal(k);
+            knoppen << flowKnopTekst(k);
         EXPECT_EQ(knoppen, c.knoppen);
         EXPECT_EQ(g.verzendKnop, c.verzendTop >= 0);
         EXPECT_EQ(g.nietVerstuurd, c.verzendTop >= 0);
@@ -201,7 +207,7 @@ TEST_P(HKTPFlowTest, LabelsHintsAndArrowsOfAButton)
     ASSERT_EQ(g.knoppen.size(), 3);
     const HKTPFlowKnopT &tp = g.knoppen[0];
     EXPECT_EQ(tp.hint, QStringLiteral("info 1"));
-    EXPECT_EQ(tp.datumLabel, QStringLiteral("Datum: ") + DateTimeToText(kDag + 1));
+    EXPECT_EQ(tp.datumLabel, QStringLiteral("Datum: ") + DateTimeToText(kFlowDag + 1));
     EXPECT_EQ(tp.acceptantLabel, QStringLiteral("Acceptant: adviseur1"));
     EXPECT_TRUE(tp.pijlRechts);
     EXPECT_FALSE(tp.pijlOmlaag);
@@ -364,8 +370,8 @@ TEST_P(HKTPFlowTest, ThreePressedSnapshotsCompareTheFirstWithTheLast)
         }
         EXPECT_EQ(aFlow.IngedrukteSnapshots(), 3) << "the button without snapshot does not stay down";
         aFlow.ToonVerschil();
-        EXPECT_EQ(labels, (QStringList{QStringLiteral("Datum: ") + DateTimeToText(kDag + 1),
-                                       QStringLiteral("Datum: ") + DateTimeToText(kDag + 3)}));
+        EXPECT_EQ(labels, (QStringList{QStringLiteral("Datum: ") + DateTimeToText(kFlowDag + 1),
+                                       QStringLiteral("Datum: ") + DateTimeToText(kFlowDag + 3)}));
         bool gevonden = false;
         for (const DiffItemT &r : verschillen)
             gevonden = gevonden || (r.ownValue == QStringLiteral("EERSTE") && r.otherValue == QStringLiteral("DERDE"));
@@ -377,10 +383,10 @@ TEST_P(HKTPFlowTest, ThreePressedSnapshotsCompareTheFirstWithTheLast)
         labels.clear();
         aFlow.ToonVerschil();
         EXPECT_EQ(labels.value(0), QStringLiteral("Huidige waarde"));
-        EXPECT_EQ(labels.value(1), QStringLiteral("Datum: ") + DateTimeToText(kDag + 3));
+        EXPECT_EQ(labels.value(1), QStringLiteral("Datum: ") + DateTimeToText(kFlowDag + 3));
 
         knop(aFlow, QStringLiteral("btnHistorieHK2"))->click();
-        dossier().Scenarios.getHypotheekBerekening(0).ArrangementId.setValue(QStringLiteral("DERDE"));
+        achternaam().setValue(QStringLiteral("DERDE"));
         knop(aFlow, QStringLiteral("btnHistorieHK2"))->click();
         labels.clear();
         aFlow.ToonVerschil();

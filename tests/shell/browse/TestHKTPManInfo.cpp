@@ -29,11 +29,11 @@ using namespace hypotheek_test;
 
 namespace {
 
-const TDateTime kNu = MakeDate(1, 6, 2026) + 0.5;
-constexpr double kUur = 1.0 / 24;
+const TDateTime kManInfoNu = MakeDate(1, 6, 2026) + 0.5;
+constexpr double kManInfoUur = 1.0 / 24;
 
-HKTPManInfoDossierT dossier(int aStatus, const QList<std::pair<int, TDateTime>> &aHistorie,
-                            TDateTime aStatusDatum = kNu, double aBedrag = 0)
+HKTPManInfoDossierT manInfoDossier(int aStatus, const QList<std::pair<int, TDateTime>> &aHistorie,
+                            TDateTime aStatusDatum = kManInfoNu, double aBedrag = 0)
 {
     HKTPManInfoDossierT d;
     d.tpNummer = QStringLiteral("TP1");
@@ -50,12 +50,12 @@ HKTPManInfoDossierT dossier(int aStatus, const QList<std::pair<int, TDateTime>> 
 TEST(HKTPManInfo, AnApplicationWithdrawnAfterAnAdjustmentIsHandledWithdrawnAndAdjusted)
 {
     HKTPmanagementInfo i;
-    const TDateTime begin = kNu - 10;
-    i.voegToe(dossier(HKStatus::Afgerond,
+    const TDateTime begin = kManInfoNu - 10;
+    i.voegToe(manInfoDossier(HKStatus::Afgerond,
                       {{HKStatus::Ontvangen, begin}, {HKStatus::Aangepast, begin + 1}, {HKStatus::Ontvangen, begin + 2},
                        {HKStatus::Afgerond, begin + 3}},
                       begin + 3),
-              kNu);
+              kManInfoNu);
     EXPECT_EQ(i.afgehandeld, 1);
     EXPECT_EQ(i.afgemeld, 1);
     EXPECT_EQ(i.aangepast, 1);
@@ -68,14 +68,14 @@ TEST(HKTPManInfo, AnApplicationWithdrawnAfterAnAdjustmentIsHandledWithdrawnAndAd
 TEST(HKTPManInfo, TwoHeadOfficeAnswersAndOneIntermediaryAnswer)
 {
     HKTPmanagementInfo i;
-    const TDateTime begin = kNu - 3;
-    i.voegToe(dossier(HKStatus::OfferteGereed,
+    const TDateTime begin = kManInfoNu - 3;
+    i.voegToe(manInfoDossier(HKStatus::OfferteGereed,
                       {{HKStatus::Ontvangen, begin},
-                       {HKStatus::Aangepast, begin + 2 * kUur},
-                       {HKStatus::Ontvangen, begin + 5 * kUur},
-                       {HKStatus::OfferteGereed, begin + 6 * kUur}},
-                      begin + 6 * kUur, 250000),
-              kNu);
+                       {HKStatus::Aangepast, begin + 2 * kManInfoUur},
+                       {HKStatus::Ontvangen, begin + 5 * kManInfoUur},
+                       {HKStatus::OfferteGereed, begin + 6 * kManInfoUur}},
+                      begin + 6 * kManInfoUur, 250000),
+              kManInfoNu);
     EXPECT_EQ(i.hkAntwoorden, 2);
     EXPECT_DOUBLE_EQ(i.hkAntwoordTijd, 3 * 3600.0) << "two hours and one hour";
     EXPECT_EQ(i.tpAntwoorden, 1);
@@ -89,9 +89,9 @@ TEST(HKTPManInfo, TwoHeadOfficeAnswersAndOneIntermediaryAnswer)
 TEST(HKTPManInfo, AFirstItemMoreThanTwelveWeeksBackCountsInTheTotalsOnly)
 {
     HKTPmanagementInfo i;
-    i.voegToe(dossier(HKStatus::Afgewezen, {{HKStatus::Ontvangen, kNu - 12 * 7 - 1}, {HKStatus::Afgewezen, kNu - 1}},
-                      kNu - 1),
-              kNu);
+    i.voegToe(manInfoDossier(HKStatus::Afgewezen, {{HKStatus::Ontvangen, kManInfoNu - 12 * 7 - 1}, {HKStatus::Afgewezen, kManInfoNu - 1}},
+                      kManInfoNu - 1),
+              kManInfoNu);
     EXPECT_EQ(i.afgehandeld, 1);
     EXPECT_EQ(i.afgewezen, 1);
     int weken = 0;
@@ -103,10 +103,10 @@ TEST(HKTPManInfo, AFirstItemMoreThanTwelveWeeksBackCountsInTheTotalsOnly)
 TEST(HKTPManInfo, OpenApplicationsWaitForOneSide)
 {
     HKTPmanagementInfo i;
-    i.voegToe(dossier(HKStatus::InBehandeling, {{HKStatus::Ontvangen, kNu - 2}}, kNu - 1), kNu);
-    i.voegToe(dossier(HKStatus::Ontvangen, {{HKStatus::Ontvangen, kNu - 2}}, kNu - 2 * kUur), kNu);
-    i.voegToe(dossier(HKStatus::Aangepast, {{HKStatus::Aangepast, kNu - 2}}, kNu - 0.5), kNu);
-    i.voegToe(dossier(HKStatus::Geen, {{HKStatus::Geen, kNu - 2}}, kNu - 0.5), kNu);
+    i.voegToe(manInfoDossier(HKStatus::InBehandeling, {{HKStatus::Ontvangen, kManInfoNu - 2}}, kManInfoNu - 1), kManInfoNu);
+    i.voegToe(manInfoDossier(HKStatus::Ontvangen, {{HKStatus::Ontvangen, kManInfoNu - 2}}, kManInfoNu - 2 * kManInfoUur), kManInfoNu);
+    i.voegToe(manInfoDossier(HKStatus::Aangepast, {{HKStatus::Aangepast, kManInfoNu - 2}}, kManInfoNu - 0.5), kManInfoNu);
+    i.voegToe(manInfoDossier(HKStatus::Geen, {{HKStatus::Geen, kManInfoNu - 2}}, kManInfoNu - 0.5), kManInfoNu);
     EXPECT_EQ(i.afgehandeld, 0);
     EXPECT_EQ(i.wachtOpHK, 2);
     EXPECT_DOUBLE_EQ(i.wachtOpHKTijd, 86400.0 + 7200.0);
@@ -142,11 +142,11 @@ TEST(HKTPManInfo, DurationsPercentagesAndEmptyDivisors)
 
 TEST(HKTPManInfo, TheTotalComesFirstAndAddsUpEveryIntermediary)
 {
-    HKTPManInfoDossierT a = dossier(HKStatus::Afgewezen, {{HKStatus::Ontvangen, kNu - 1}});
-    HKTPManInfoDossierT b = dossier(HKStatus::OfferteGereed, {{HKStatus::Ontvangen, kNu - 1}}, kNu, 100000);
+    HKTPManInfoDossierT a = manInfoDossier(HKStatus::Afgewezen, {{HKStatus::Ontvangen, kManInfoNu - 1}});
+    HKTPManInfoDossierT b = manInfoDossier(HKStatus::OfferteGereed, {{HKStatus::Ontvangen, kManInfoNu - 1}}, kManInfoNu, 100000);
     b.tpNummer = QStringLiteral("TP2");
-    HKTPManInfoDossierT c = dossier(HKStatus::OfferteGereed, {{HKStatus::Ontvangen, kNu - 1}}, kNu, 200000);
-    const QList<HKTPmanagementInfo> lijst = TelManagementInfo({a, b, c}, kNu);
+    HKTPManInfoDossierT c = manInfoDossier(HKStatus::OfferteGereed, {{HKStatus::Ontvangen, kManInfoNu - 1}}, kManInfoNu, 200000);
+    const QList<HKTPmanagementInfo> lijst = TelManagementInfo({a, b, c}, kManInfoNu);
     ASSERT_EQ(lijst.size(), 3);
     EXPECT_EQ(lijst[0].sleutel, QStringLiteral("TOTAAL"));
     EXPECT_EQ(lijst[1].sleutel, QStringLiteral("TP1"));
@@ -253,7 +253,7 @@ protected:
         for (int status : aHistorie) {
             d.HKStatusHK.setValue(status);
             d.HKStatusTP.setValue(status);
-            const TDateTime moment = kNu - 20 + (++dag);
+            const TDateTime moment = kManInfoNu - 20 + (++dag);
             d.HKTPStatusDatumHK.setValue(moment);
             d.HKTPStatusDatumTP.setValue(moment);
             HKTPHandlerT().AddHistory(d, QStringLiteral("stap"), hmOngemoeid, moment, true, false);
@@ -271,7 +271,7 @@ protected:
             auto identifier = fDb->store().findStorageIdentifier(anId);
             return identifier ? fDb->openStorage(identifier.get(), true) : nullptr;
         };
-        d.nu = [] { return kNu; };
+        d.nu = [] { return kManInfoNu; };
         d.euro = [] { return true; };
         d.zonderVoortgang = true;
         d.toonVenster = [this](QDialog &aVenster) {
@@ -305,7 +305,7 @@ protected:
     std::function<void(TfrmHKTPManInfo &)> fVenster;
 };
 
-class GeenHoofdkantoorT : public BaseHKTPHoofdkantoorHandlerT
+class ManInfoGeenHoofdkantoorT : public BaseHKTPHoofdkantoorHandlerT
 {
 public:
     void MeldOfferteGereed(BDEObjectTreeStorageT &) override {}
@@ -334,10 +334,11 @@ TEST_P(HKTPManInfoBuildTest, IntermediaryModeShowsOnlyTheTotalOfSentApplications
         EXPECT_EQ(regels[1], QStringLiteral("Totaal aantal afgehandelde aanvragen = 1"));
         EXPECT_EQ(regels[6], QStringLiteral("Percentage aanvragen dat leidde tot offerte = 100,0 %"));
         EXPECT_GT(fBedrag, 0);
-        EXPECT_EQ(regels[8], QStringLiteral("Totaal hypotheekbedrag per offerte = ") + FormatBedragKaal(fBedrag, true));
+        EXPECT_EQ(regels[8], QStringLiteral("Totaal hypotheekbedrag per offerte = ") + FormatBedragKaal(fBedrag, true))
+            << regels[8].toStdString() << " / " << fBedrag;
         EXPECT_EQ(regels[13], QStringLiteral("Aantal aanvragen waar tussenpersoon (TP) op reactie wacht = 1"));
     };
-    GeenHoofdkantoorT handler;
+    ManInfoGeenHoofdkantoorT handler;
     HKTPManagementInfoDienstT(diensten()).Build(handler, ids, 0);
     EXPECT_EQ(fGetoond, 1);
 }
@@ -373,7 +374,7 @@ TEST_P(HKTPManInfoBuildTest, HeadOfficeModeShowsATabPerIntermediaryOfTheGroupAnd
         aVenster.PrintManInfo(&printer);
         EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape) << "put back";
     };
-    GeenHoofdkantoorT handler;
+    ManInfoGeenHoofdkantoorT handler;
     HKTPManagementInfoDienstT(diensten()).Build(handler, ids, 1);
     ASSERT_EQ(fGetoond, 1);
 

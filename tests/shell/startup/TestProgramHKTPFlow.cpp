@@ -41,9 +41,9 @@
 
 namespace {
 
-const QString kTPMenu = QStringLiteral("HKTP Tussenpersoon");
-const QString kHKMenu = QStringLiteral("HKTP Hoofdkantoor");
-const QString kTPNummer = QStringLiteral("TP-FLOW");
+const QString kFlowTPMenu = QStringLiteral("HKTP Tussenpersoon");
+const QString kFlowHKMenu = QStringLiteral("HKTP Hoofdkantoor");
+const QString kFlowTPNummer = QStringLiteral("TP-FLOW");
 
 class ProgramHKTPFlowTest : public ::testing::Test
 {
@@ -87,7 +87,7 @@ protected:
         HKTPTussenpersoonGroepDataT &groep = kantoor->HKTPTPGRPS.addNew();
         groep.groepnaam.setValue(QStringLiteral("Noord-Holland"));
         HKTPTussenpersoonDataT &tp = kantoor->HKTPTPS.addNew();
-        tp.HKTPNummer.setValue(kTPNummer);
+        tp.HKTPNummer.setValue(kFlowTPNummer);
         tp.bedrijfsnaam.setValue(QStringLiteral("Adviespunt Referentie Alkmaar"));
         tp.HKTPGroepIndex.setValue(kantoor->HKTPTPGRPS.getCount() - 1);
         HKTPHoofdkantoorDataT &hk = kantoor->Hoofdkantoren.addNew();
@@ -112,7 +112,7 @@ protected:
         d.BrowseOnlyOmschrijving.setValue(QStringLiteral("Aanvraag via hoofdkantoor"));
         d.BrowseOnlyNaamClient.setValue(QStringLiteral("Referentie"));
         d.HKId.setValue(QStringLiteral("HK-FLOW"));
-        d.HKTPTPNR.setValue(kTPNummer);
+        d.HKTPTPNR.setValue(kFlowTPNummer);
         d.HKAcceptantHK.setValue(QStringLiteral("Jan"));
         const TDateTime begin = Now() - 6;
         const HKTPHandlerT handler;
@@ -185,7 +185,7 @@ TEST_F(ProgramHKTPFlowTest, TheFlowOfASentApplicationAndTheManagementInformation
     form->pageController()->setCurrentIndex(form->tussenpersoonTabIndex());
     selecteer(*controller, id);
     ASSERT_EQ(controller->getSelectedKey(), id) << "the sent application is listed";
-    QAction *traject = form->action(kTPMenu, QStringLiteral("Offerte Traject..."));
+    QAction *traject = form->action(kFlowTPMenu, QStringLiteral("Offerte Traject..."));
     ASSERT_NE(traject, nullptr);
     ASSERT_TRUE(traject->isEnabled());
     dialogs.clear();
@@ -202,8 +202,8 @@ TEST_F(ProgramHKTPFlowTest, TheFlowOfASentApplicationAndTheManagementInformation
             for (QAbstractButton *b : flow->grafiek()->findChildren<QAbstractButton *>())
                 knoppen << b->text();
             knoppen.sort();
-            EXPECT_EQ(knoppen, (QStringList{QStringLiteral("Offerte Gereed"), QStringLiteral("Offerte binnen"),
-                                            QStringLiteral("In Behandeling"), QStringLiteral("Ontvangen"),
+            EXPECT_EQ(knoppen, (QStringList{QStringLiteral("In Behandeling"), QStringLiteral("Offerte Gereed"),
+                                            QStringLiteral("Offerte binnen"), QStringLiteral("Ontvangen"),
                                             QStringLiteral("Verstuurd")}));
             EXPECT_FALSE(flow->btnStopAanvraag()->isEnabled()) << "an offer received cannot be withdrawn";
             EXPECT_FALSE(flow->btnBewerken()->isEnabled());
@@ -222,7 +222,7 @@ TEST_F(ProgramHKTPFlowTest, TheFlowOfASentApplicationAndTheManagementInformation
     // The head office's view: the management information of the group.
     form->pageController()->setCurrentIndex(form->listTabIndex());
     controller->refresh();
-    QAction *maninfo = form->action(kHKMenu, QStringLiteral("Toon Management Informatie"));
+    QAction *maninfo = form->action(kFlowHKMenu, QStringLiteral("Toon Management Informatie"));
     ASSERT_NE(maninfo, nullptr);
     ASSERT_TRUE(maninfo->isEnabled());
     dialogs.clear();
