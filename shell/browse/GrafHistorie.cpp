@@ -35,7 +35,10 @@ static_assert(BaseHKTPFlowControllerT::kSnapshotKleur == RGBColor(255, 255, 255)
 
 namespace {
 
-constexpr int kBreedte = kKolomHK + kKnopBreedte + 40;
+// The graph's width holds the right column's labels; the window adds its
+// margins and the vertical scroll bar.
+constexpr int kGrafiekBreedte = kKolomHK + kLabelLinks + 170;
+constexpr int kBreedte = kGrafiekBreedte + 40;
 
 int flowStatus(const DataSimpleFieldT &aVeld) { return aVeld.isNull() ? 0 : aVeld.value().integerValue(); }
 
@@ -83,7 +86,7 @@ TfrmGrafHistorie::TfrmGrafHistorie(QWidget *aParent) : QDialog(aParent)
     fHoofdkantoor = new QLabel(kHoofdkantoor, koppen);
     fHoofdkantoor->setObjectName(QStringLiteral("lblHoofdkantoor"));
     fHoofdkantoor->setFont(kop);
-    fHoofdkantoor->setGeometry(kKolomHK, 4, kKnopBreedte, 20);
+    fHoofdkantoor->setGeometry(kKolomHK, 4, kGrafiekBreedte - kKolomHK, 20);
     fHoofdkantoren = new QComboBox(koppen);
     fHoofdkantoren->setObjectName(QStringLiteral("cbHoofdkantoren"));
     fHoofdkantoren->setGeometry(kKolomHK, 0, kKnopBreedte, 26);
@@ -93,9 +96,10 @@ TfrmGrafHistorie::TfrmGrafHistorie(QWidget *aParent) : QDialog(aParent)
     fScroll = new QScrollArea(this);
     fScroll->setFrameShape(QFrame::NoFrame);
     fScroll->setWidgetResizable(false);
+    fScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fGrafiek = new QWidget;
     fGrafiek->setObjectName(QStringLiteral("pnlGrafiek"));
-    fGrafiek->resize(kBreedte - 20, 400);
+    fGrafiek->resize(kGrafiekBreedte, 400);
     fScroll->setWidget(fGrafiek);
     hoofd->addWidget(fScroll, 1);
 

@@ -13,6 +13,7 @@
 #include "ui/controls/Hourglass.h"
 
 #include <QChart>
+#include <QValueAxis>
 #include <QChartView>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -26,6 +27,8 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace MIT = HKTPManInfoTeksten;
 
@@ -115,16 +118,29 @@ HKTPManInfoPaginaT::HKTPManInfoPaginaT(const HKTPmanagementInfo &anInfo, bool an
     fSaldoPlotter->plotLists(*fOffertes, *fAanvragen, anEuro);
 
     // The report style is made for large charts: small ones keep their
-    // titles and legends readable.
+    // titles, legends and axes readable, and counts show as whole numbers.
+    QFont klein = fTaart->chart()->titleFont();
+    klein.setPointSize(6);
     for (QChartView *view : {fTaart, fSaldo}) {
         QChart *chart = view->chart();
         chart->setTitle(MIT::kGrafiekTitel);
-        QFont f = chart->titleFont();
-        f.setPointSize(7);
-        chart->setTitleFont(f);
-        chart->legend()->setFont(f);
+        chart->setTitleFont(klein);
+        chart->legend()->setFont(klein);
+        chart->legend()->setAlignment(Qt::AlignBottom);
         chart->setMargins(QMargins(2, 2, 2, 2));
+        for (QAbstractAxis *as : chart->axes())
+            as->setLabelsFont(klein);
     }
+    int hoogste = 1;
+    for (int w = 0; w < HKTPmanagementInfo::kWeken; ++w)
+        hoogste = std::max({hoogste, anInfo.aanvragenPerWeek[w], anInfo.offertesPerWeek[w]});
+    for (QAbstractAxis *as : fSaldo->chart()->axes(Qt::Vertical))
+        if (auto *aantallen = qobject_cast<QValueAxis *>(as)) {
+            aantallen->setRange(0, hoogste);
+            aantallen->setTickType(QValueAxis::TicksDynamic);
+            aantallen->setTickAnchor(0);
+            aantallen->setTickInterval(std::max(1, (hoogste + 3) / 4));
+        }
     setMinimumSize(kWaardeLinks + 150, top + kGrafiekMaat + 10);
 }
 

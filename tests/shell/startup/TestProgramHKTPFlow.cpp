@@ -106,7 +106,7 @@ protected:
         d.initialiseNew(false, QStringLiteral("12"));
         const QString id = d.HypotheekId.getValue();
         const QString kantoor = d.TPKantoorId.getValue();
-        d.assign(referentie::referentieDossier());
+        d.assign(referentie::referentieAdviesDossier());
         d.HypotheekId.setValue(id);
         d.TPKantoorId.setValue(kantoor);
         d.BrowseOnlyOmschrijving.setValue(QStringLiteral("Aanvraag via hoofdkantoor"));
@@ -254,6 +254,7 @@ TEST_F(ProgramHKTPFlowTest, TheFlowOfASentApplicationAndTheManagementInformation
             if (regels.size() > 6) {
                 EXPECT_EQ(regels[1].waarde->text().trimmed(), QStringLiteral("1"));
                 EXPECT_EQ(regels[6].waarde->text().trimmed(), QStringLiteral("100,0 %"));
+                EXPECT_NE(regels[8].waarde->text().trimmed(), QStringLiteral("€ 0")) << "the offer's mortgage";
             }
             venster->show();
             schermafdruk(*venster, QStringLiteral("-management-informatie"));
