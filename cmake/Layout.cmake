@@ -720,6 +720,8 @@ if(TARVO_BUILD_BENCH)
   # The browse window and archiving need the shell itself.
   tarvo_benchmark(BenchBrowse SOURCES bench/shell/BenchBrowse.cpp DEPS tarvo_bench_support tarvo_shell)
   tarvo_benchmark(BenchArchive SOURCES bench/shell/BenchArchive.cpp DEPS tarvo_bench_support tarvo_shell)
+  # The management information over exchanged dossiers against opening them.
+  tarvo_benchmark(BenchManagementInfo SOURCES bench/shell/BenchManagementInfo.cpp DEPS tarvo_bench_support tarvo_shell)
   if(TARVO_BUILD_TESTS)
     # The messages of the reference dossier, briefly: each is still
     # prepared, written and sound against its schema.

@@ -357,8 +357,12 @@ void HKTPTussenpersoonHandlerT::SetAfgehandeld(BDEObjectTreeStorageT &aStorage)
 
 // ---- the offer process ----
 
-void HKTPTussenpersoonHandlerT::RunOfferteTraject(BDEObjectTreeStorageT &)
+void HKTPTussenpersoonHandlerT::RunOfferteTraject(BDEObjectTreeStorageT &aStorage)
 {
+    if (fDiensten.toonFlow) {
+        fDiensten.toonFlow(*this, aStorage);
+        return;
+    }
     throw TPExceptionT(
         QStringLiteral("Het offertetraject met het hoofdkantoor is op deze werkplek niet geïnstalleerd."));
 }

@@ -69,6 +69,8 @@ struct HKTPArrangementT
 
 // What a handler uses outside itself. Every function may be left out where
 // a test does not reach it; the program fills all.
+class HKTPTussenpersoonHandlerT;
+
 struct HKTPTussenpersoonDienstenT
 {
     // The office record of the handler's office (registration numbers,
@@ -131,6 +133,9 @@ struct HKTPTussenpersoonDienstenT
     // The thread log's path (none: "threadlogging.txt" in the user's log
     // folder).
     std::function<QString()> draadLog;
+    // The flow view of one application (the offer process); none: the
+    // process is not installed on this workstation.
+    std::function<void(HKTPTussenpersoonHandlerT &aHandler, BDEObjectTreeStorageT &aStorage)> toonFlow;
 };
 
 class HKTPTussenpersoonHandlerT : public BaseHKTPTussenpersoonHandlerT, public HKTPHandlerT

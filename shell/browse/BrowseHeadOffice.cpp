@@ -175,12 +175,19 @@ void BaseBrowseControllerT::registerHeadOfficeCommands()
             refresh();
         });
         if (fServices.managementInfo) {
-            registerCommand(C::ManagementInfo, [this] {
-                fServices.managementInfo->Build(*getHoofdkantoorHandler(), filteredKeys(), 1);
-            });
-            registerCommand(C::TotalOverview, [this] {
-                fServices.managementInfo->Build(*getHoofdkantoorHandler(), filteredKeys(), 0);
-            });
+            // The overview over the rows the list shows: per intermediary in
+            // head-office mode (1), the intermediary's total otherwise (0).
+            const auto overzicht = [this](int aMode) {
+                try {
+                    fServices.managementInfo->Build(*getHoofdkantoorHandler(), filteredKeys(), aMode);
+                } catch (...) {
+                    MessageBoxEx(SafetyNet::AdviserText(std::current_exception(),
+                                                        QStringLiteral("BaseBrowseControllerT.managementInfo")),
+                                 kMededeling, MB_OK);
+                }
+            };
+            registerCommand(C::ManagementInfo, [overzicht] { overzicht(1); });
+            registerCommand(C::TotalOverview, [overzicht] { overzicht(0); });
         }
     }
 
@@ -345,10 +352,18 @@ void BaseBrowseControllerT::offerProcess()
         }
     if (!app->LockedBy.getValue().trimmed().isEmpty())
         showMessage(kReedsGeopend);
-    runFramed(FrameT::Full, true, [&] {
+    // The offer process is a window of its own: no busy cursor over it.
+    try {
         TijdelijkePollT poll(*this);
         handler->RunOfferteTraject(*storage);
-    });
+    } catch (const TPExceptionT &e) {
+        MessageBoxEx(e.message(), kMededeling, MB_OK);
+    } catch (...) {
+        MessageBoxEx(kHoofdkantoorFout +
+                         SafetyNet::AdviserText(std::current_exception(), QStringLiteral("BaseBrowseControllerT.offerProcess")),
+                     kMededeling, MB_OK);
+    }
+    refresh();
 }
 
 void BaseBrowseControllerT::fetchDocuments()

@@ -4,6 +4,7 @@
 #include "exchange/headoffice/HKTPHoofdkantoor.h"
 #include "exchange/headoffice/HKTPTussenpersoon.h"
 #include "shell/startup/HoofdkantoorUitwisseling.h"
+#include "shell/startup/HKTPFlowProgramma.h"
 
 #include "ui/controls/FormRunner.h"
 
@@ -212,6 +213,12 @@ OpenBerekeningServicesT programOpenBerekeningServices()
     return services;
 }
 
+} // namespace
+
+OpenBerekeningServicesT ProgramWizardOpenServices() { return programOpenBerekeningServices(); }
+
+namespace {
+
 // Settings and store live as long as the window's controller; they are
 // constructed before it (base-from-member), since it keeps pointers to them.
 struct BrowseOwnedPartsT
@@ -244,6 +251,7 @@ BrowseServicesT programBrowseServices(BrowseOwnedPartsT &aParts)
     // The head office's side: reporting on the applications of its
     // intermediaries and placing documents for them.
     services.hoofdkantoor = &HypotheekHKTPHoofdkantoorHandlerT::Instance();
+    services.managementInfo = &ProgrammaManagementInfo();
     services.userName = gebruiker;
     services.environment.administrator = beheerder;
     services.environment.masterOffice = kantoor == QLatin1String("MASTER");

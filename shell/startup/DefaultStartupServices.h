@@ -44,6 +44,11 @@ public:
 // it when the window closes.
 BrowseControllerSeamT *CreateProgramBrowseController();
 
+// The opener's services with the program's advice wizard and its tabs, as
+// the browse window opens a calculation.
+struct OpenBerekeningServicesT;
+OpenBerekeningServicesT ProgramWizardOpenServices();
+
 // The program's own services for the start-up sequence.
 class DefaultStartupServicesT : public StartupServicesT
 {

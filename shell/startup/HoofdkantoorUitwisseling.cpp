@@ -26,6 +26,7 @@
 #include "shell/browse/CommunicatieSelectie.h"
 #include "shell/browse/OntvangenDocumentenVenster.h"
 #include "shell/office/KantoorDiensten.h"
+#include "shell/startup/HKTPFlowProgramma.h"
 #include "ui/controls/FormRunner.h"
 #include "ui/controls/TarvoShowMessage.h"
 
@@ -183,6 +184,7 @@ HKTPTussenpersoonDienstenT programmaDiensten(bool aSchade)
         return EnvironmentInstellingenObjectT::getInstance().readString(QStringLiteral("UitwisselWachtwoord"), true);
     };
     d.licentie = EnvironmentInstellingenObjectT::getInstance().readString(kLicentieInstelling, true);
+    d.toonFlow = &ToonProgrammaFlow;
     d.pollInterval = &draadPollInterval;
     d.mededeling = [](const QString &aTekst) { MessageBoxEx(aTekst, QStringLiteral("Mededeling"), MB_OK); };
     d.openBestand = [](const QString &aPad) { QDesktopServices::openUrl(QUrl::fromLocalFile(aPad)); };
