@@ -18,8 +18,6 @@
 #include "ui/controls/SafetyNet.h"
 #include "ui/controls/TarvoShowMessage.h"
 
-#include <QDesktopServices>
-#include <QUrl>
 
 namespace {
 
@@ -70,24 +68,22 @@ void flowBewerken(const QString &aHypotheekId)
 void ToonProgrammaFlow(HKTPTussenpersoonHandlerT &aHandler, BDEObjectTreeStorageT &aStorage)
 {
     HKTPTussenpersoonHandlerT *handler = &aHandler;
-    auto lijst = std::make_shared<QStringList>();
     HKTPFlowDienstenT d;
     d.kantoor = &flowKantoor;
     d.gekozenHoofdkantoor = &flowGekozenHoofdkantoor;
     d.layoutMap = [] { return EnvironmentInstellingenObjectT::getInstance().getLayoutAlgemeenFolder(); };
-    d.volgAlleen = [handler, lijst](const QString &anId) {
-        *lijst = handler->WatchList();
-        handler->BeginWatchList();
-        handler->WatchRow(anId);
+    // While the view is open the poll thread checks only this application,
+    // every few seconds; the browse window's refreshes of the watch list do
+    // not undo that.
+    d.volgAlleen = [handler](const QString &anId) {
+        handler->WatchSingle(anId);
+        handler->SetFlowView(true);
     };
-    d.volgLijst = [handler, lijst] {
-        handler->BeginWatchList();
-        for (const QString &id : std::as_const(*lijst))
-            handler->WatchRow(id);
+    d.volgLijst = [handler] {
+        handler->SetFlowView(false);
+        handler->WatchSingle(QString());
     };
-    d.toonOfferte = [handler](BDEObjectTreeStorageT &aDossier) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(handler->FindOfferte(aDossier)));
-    };
+    d.toonOfferte = [handler](BDEObjectTreeStorageT &aDossier) { handler->ShowOfferte(aDossier); };
     if (!aHandler.IsSchade())
         d.bewerken = &flowBewerken;
     ShowFlow(aHandler, aStorage, std::move(d));
