@@ -181,8 +181,15 @@ HDNVerzendDienstenT HDNVerzendDienstenT::metStandaarden() const
         d.bxOmgeving = &HDNBXOmgevingT::programma;
     if (!d.invoer)
         d.invoer = [](const QString &aCaption, const QString &aPrompt, const QString &aTekst) -> std::optional<QString> {
+            // The input box with the offered text in its edit.
+            DialogRequestT vraag;
+            vraag.kind = DialogKindT::InputBox;
+            vraag.caption = aCaption;
+            vraag.text = aPrompt;
+            vraag.flags = MB_OKCANCEL;
             QString tekst = aTekst;
-            if (!InputQueryEx(aCaption, aPrompt, tekst))
+            vraag.input = &tekst;
+            if (GetDialogService().execute(vraag) != IDOK)
                 return std::nullopt;
             return tekst;
         };

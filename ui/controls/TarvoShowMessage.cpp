@@ -63,6 +63,7 @@ private:
         QInputDialog box(QApplication::activeWindow());
         box.setWindowTitle(aRequest.caption);
         box.setLabelText(aRequest.text);
+        // The edit starts with the caller's text (InputBoxEx gives none).
         box.setTextValue(aRequest.input ? *aRequest.input : QString());
         box.setOkButtonText(QStringLiteral("Ok"));
         box.setCancelButtonText(QStringLiteral("Annuleren"));
@@ -211,6 +212,7 @@ int ScriptedDialogServiceT::execute(const DialogRequestT &aRequest)
     fRequests.last().input = nullptr; // the caller's text does not outlive the call
     const int result = fAnswers.isEmpty() ? DefaultAnswerFor(aRequest) : fAnswers.takeFirst();
     if (aRequest.kind == DialogKindT::InputBox && result == IDOK && aRequest.input)
+        // Confirmed without a scripted text: the edit's text stands.
         *aRequest.input = fInputs.isEmpty() ? *aRequest.input : fInputs.takeFirst();
     return result;
 }
@@ -269,33 +271,19 @@ void ShowMelding(const QString &aText)
     MessageBoxEx(aText, QStringLiteral("Melding"), MB_OK);
 }
 
-namespace {
-
-bool invoerVenster(const QString &aCaption, const QString &aPrompt, const QString &aBegin, QString &aText)
+bool InputBoxEx(const QString &aCaption, const QString &aPrompt, QString &aText)
 {
     DialogRequestT request;
     request.kind = DialogKindT::InputBox;
     request.caption = captionOrProduct(aCaption);
     request.text = aPrompt;
     request.flags = MB_OKCANCEL;
-    QString typed = aBegin;
+    QString typed;
     request.input = &typed;
     if (GetDialogService().execute(request) != IDOK)
         return false;
     aText = typed;
     return true;
-}
-
-} // namespace
-
-bool InputBoxEx(const QString &aCaption, const QString &aPrompt, QString &aText)
-{
-    return invoerVenster(aCaption, aPrompt, QString(), aText);
-}
-
-bool InputQueryEx(const QString &aCaption, const QString &aPrompt, QString &aText)
-{
-    return invoerVenster(aCaption, aPrompt, aText, aText);
 }
 
 void InstallTarvoMessageDialog()

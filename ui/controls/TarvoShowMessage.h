@@ -88,8 +88,7 @@ struct DialogRequestT
     QString text;
     int flags = MB_OK;
     int timeoutMs = 0;
-    // InputBox: holds the edit's text to start with, and receives the
-    // typed text when the box is confirmed (IDOK).
+    // InputBox: receives the typed text when the box is confirmed (IDOK).
     QString *input = nullptr;
 };
 
@@ -134,8 +133,7 @@ public:
     ~ScriptedDialogServiceT() override;
 
     void addAnswer(int aResult);
-    // The next input box is confirmed with this text (an IDOK answer); an
-    // input box confirmed without one keeps the text it started with.
+    // The next input box is confirmed with this text (an IDOK answer).
     void addInput(const QString &aText);
     int execute(const DialogRequestT &aRequest) override;
 
@@ -159,8 +157,6 @@ void ShowMelding(const QString &aText);
 // Asks for a text with a caption, a prompt and an empty edit: true with the
 // typed text in aText when confirmed; false (aText untouched) when cancelled.
 bool InputBoxEx(const QString &aCaption, const QString &aPrompt, QString &aText);
-// The same with aText in the edit to start with.
-bool InputQueryEx(const QString &aCaption, const QString &aPrompt, QString &aText);
 // Lets ShowTarvoMessage (of the platform layer, which the model and the
 // calculations also call) show its text in the message box above.
 void InstallTarvoMessageDialog();

@@ -38,6 +38,7 @@ protected:
     {
         d.HDNActief.setValue(true);
         auto &item = static_cast<HypotheekBerekeningItemDataT &>(d.Scenarios.getObjects(d.Scenarios.getCount() - 1));
+        item.ArrangementId.setValue(QStringLiteral("KL"));
         NotarisDataT &notaris = item.NotarisID.getNotaris();
         notaris.BedrijfsNaam.setValue(QStringLiteral("Notariaat Almere Centrum"));
         notaris.AchterNaam.setValue(QStringLiteral("Bakker"));
