@@ -1,6 +1,9 @@
 #include "pages/hdn/HDNVerzendDiensten.h"
 
+#include "core/platform/EnvironmentInstellingen.h"
+#include "exchange/central/TarvoWebservice.h"
 #include "exchange/datawarehouse/DWHAanvraag.h"
+#include "hdn/exchange/messages/HDNBXBericht.h"
 #include "hdn/exchange/HDNBerichtXML.h"
 #include "hdn/exchange/model/HDNStatusWijziging.h"
 #include "model/ModelAdressen.h"
@@ -32,6 +35,12 @@ std::function<bool(int)> &programmaViaFunder()
     return viaFunder;
 }
 
+std::function<bool(int)> &programmaViaHoofdkantoor()
+{
+    static std::function<bool(int)> viaHoofdkantoor;
+    return viaHoofdkantoor;
+}
+
 std::function<void(NewDossierDataT &, int)> &programmaNaVerzending()
 {
     static std::function<void(NewDossierDataT &, int)> naVerzending;
@@ -55,6 +64,7 @@ HDNKantoorGegevensT programmaKantoor()
     k.voorkeursRetournering = kantoor->HDNVoorkeursRetournering.getValue();
     k.vierlanderGebruiker = kantoor->VierlanderUsername.getValue();
     k.vierlanderWachtwoord = kantoor->VierlanderPassWord.getGeheim();
+    k.welkeFDAgentschapsnummer = kantoor->WelkeFDagentschapnummer.getValue();
     k.tpNummer = [kantoor](const QString &aNaam) { return kantoor->TPIDs.getTPNummer(aNaam); };
     InkoopCombinatiesArrayT &lijst = kantoor->getInkoopCombinaties();
     for (int i = 0; i < lijst.getCount(); ++i) {
@@ -81,6 +91,7 @@ std::optional<HDNArrangementT> programmaArrangement(const QString &anId)
         r.maatschappijNaam = lener->Naam;
         r.echteHDN = lener->EchteHDN;
         r.isStater = lener->IsStater;
+        r.verouderd = lener->VerouderdProduct;
     }
     return r;
 }
@@ -101,6 +112,23 @@ void SetHDNViaFunder(std::function<bool(int aGeldverstrekkerId)> aViaFunder)
 void SetHDNHoofdkantoren(std::function<QList<HDNHoofdkantoorKeuzeT>()> aLijst)
 {
     programmaHoofdkantoren() = std::move(aLijst);
+}
+
+void SetHDNViaHoofdkantoor(std::function<bool(int aGeldverstrekkerId)> aViaHoofdkantoor)
+{
+    programmaViaHoofdkantoor() = std::move(aViaHoofdkantoor);
+}
+
+std::function<std::unique_ptr<HDNHoofdkantoorOverdrachtT>(BDEObjectTreeStorageT *)> &HDNProgrammaOverdracht()
+{
+    static std::function<std::unique_ptr<HDNHoofdkantoorOverdrachtT>(BDEObjectTreeStorageT *)> overdracht;
+    return overdracht;
+}
+
+void SetHDNHoofdkantoorOverdracht(
+    std::function<std::unique_ptr<HDNHoofdkantoorOverdrachtT>(BDEObjectTreeStorageT *aStorage)> aOverdracht)
+{
+    HDNProgrammaOverdracht() = std::move(aOverdracht);
 }
 
 void SetHDNNaVerzending(std::function<void(NewDossierDataT &aDossier, int aRoute)> aNaVerzending)
@@ -141,6 +169,33 @@ HDNVerzendDienstenT HDNVerzendDienstenT::metStandaarden() const
     if (!d.vraag)
         d.vraag = [](const QString &aTekst, const QString &aCaption) {
             return MessageBoxEx(aTekst, aCaption, MB_YESNO | MB_ICONWARNING) == IDYES;
+        };
+    if (!d.gebruikersnaam)
+        d.gebruikersnaam = [] { return EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam(); };
+    // Without a channel choice every lender may go through a head office.
+    if (!d.viaHoofdkantoor)
+        d.viaHoofdkantoor = programmaViaHoofdkantoor() ? programmaViaHoofdkantoor() : [](int) { return true; };
+    if (!d.hoofdkantoorAdres)
+        d.hoofdkantoorAdres = [](int aHKID) { return TMijDB::Instance().GetHoofdkantoorAdres(aHKID); };
+    if (!d.bxOmgeving)
+        d.bxOmgeving = &HDNBXOmgevingT::programma;
+    if (!d.invoer)
+        d.invoer = [](const QString &aCaption, const QString &aPrompt, const QString &aTekst) -> std::optional<QString> {
+            // The input box with the offered text in its edit.
+            DialogRequestT vraag;
+            vraag.kind = DialogKindT::InputBox;
+            vraag.caption = aCaption;
+            vraag.text = aPrompt;
+            vraag.flags = MB_OKCANCEL;
+            QString tekst = aTekst;
+            vraag.input = &tekst;
+            if (GetDialogService().execute(vraag) != IDOK)
+                return std::nullopt;
+            return tekst;
+        };
+    if (!d.garantieOpdracht)
+        d.garantieOpdracht = [](const QString &anEmail, const BankgarantieGegevensT &aGegevens, const QString &aBestand) {
+            SendBankgarantie(anEmail, aGegevens, aBestand);
         };
     if (!d.hoofdkantoren)
         d.hoofdkantoren = [] {

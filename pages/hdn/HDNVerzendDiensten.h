@@ -13,11 +13,15 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
 class BDEObjectTreeStorageT;
 class NewDossierDataT;
+class HypotheekBerekeningItemDataT;
+struct BankgarantieGegevensT;
+struct HDNBXOmgevingT;
 
 // The office record as the page reads it.
 struct HDNKantoorGegevensT
@@ -35,6 +39,8 @@ struct HDNKantoorGegevensT
     // The login of the Vierlander (TotalGiro) investment platform.
     QString vierlanderGebruiker;
     QString vierlanderWachtwoord;
+    // The agency number at Welke FD; the Verzekerings Unie asks the same.
+    QString welkeFDAgentschapsnummer;
     // The purchasing combinations in list order: name and whether their
     // "InkComMogelijk" holds a value.
     QList<std::pair<QString, bool>> inkoopCombinaties;
@@ -52,6 +58,8 @@ struct HDNArrangementT
     QString maatschappijNaam;
     bool echteHDN = true;
     bool isStater = false;
+    // The lender's product is outdated for head offices.
+    bool verouderd = false;
 };
 
 struct HDNHoofdkantoorKeuzeT
@@ -60,6 +68,28 @@ struct HDNHoofdkantoorKeuzeT
     QString naam;
     QString logo; // full path of its picture; empty when none
     bool gekozen = false;
+    // The name the head office gives this program, and its service's address.
+    QString tarvonaam;
+    QString adres;
+};
+
+// The hand-over of an application to a head office: the intermediary side
+// of the head-office exchange, for one address at a time.
+class HDNHoofdkantoorOverdrachtT
+{
+public:
+    virtual ~HDNHoofdkantoorOverdrachtT() = default;
+    // The head office's service address; the installation's intermediary
+    // identification goes with it.
+    virtual void SetHoofdkantoor(const QString &anAdres) = 0;
+    // Raises (ETarvoError) with the exchange's text when the head office
+    // cannot be reached.
+    virtual void CheckCommunicatie() = 0;
+    // The dossier to the head office: the error text, empty on success.
+    virtual QString Aanvragen(NewDossierDataT &aDossier) = 0;
+    // The message file, encrypted, for the dossier's head-office key: the
+    // error text, empty on success. May raise.
+    virtual QString ForwardAX(const QString &aHypotheekId, const QString &aBestand, const QString &aHKId) = 0;
 };
 
 // What the writer gets for an AX application.
@@ -113,6 +143,29 @@ struct HDNVerzendDienstenT
     // The Vierlander platform's address; the configured one when empty.
     std::function<QUrl()> vierlanderAdres;
 
+    // The logged-in user's login name.
+    std::function<QString()> gebruikersnaam;
+    // False: the lender's applications go only directly (not through a head office).
+    std::function<bool(int aGeldverstrekkerId)> viaHoofdkantoor;
+    // The service address of the product database's head office (2 Welke
+    // FD, 5 Verzekerings Unie).
+    std::function<QString(int aHKID)> hoofdkantoorAdres;
+    // The exchange with a head office for this sending (the program's:
+    // what the shell installed, on the wizard's storage); none when the
+    // installation has none.
+    std::function<std::unique_ptr<HDNHoofdkantoorOverdrachtT>()> overdracht;
+    // The name of a new AX message file (without folder).
+    std::function<QString()> berichtNaam;
+
+    // The guarantee order: the writer's surroundings, the e-mail input box
+    // (none when cancelled) and the sending of the order with its message
+    // file (the program's: the central service; errors are raised).
+    std::function<HDNBXOmgevingT(const HypotheekBerekeningItemDataT &aBerekening)> bxOmgeving;
+    std::function<std::optional<QString>(const QString &aCaption, const QString &aPrompt, const QString &aTekst)>
+        invoer;
+    std::function<void(const QString &anEmail, const BankgarantieGegevensT &aGegevens, const QString &aBestand)>
+        garantieOpdracht;
+
     // Every function not given gets the program's.
     HDNVerzendDienstenT metStandaarden() const;
 };
@@ -133,3 +186,11 @@ void SetHDNViaFunder(std::function<bool(int aGeldverstrekkerId)> aViaFunder);
 
 // The program's head-office list, installed by the shell at start-up.
 void SetHDNHoofdkantoren(std::function<QList<HDNHoofdkantoorKeuzeT>()> aLijst);
+
+// The program's channel choice towards head offices and its exchange with
+// them (on the storage of the dossier being sent), installed by the shell.
+void SetHDNViaHoofdkantoor(std::function<bool(int aGeldverstrekkerId)> aViaHoofdkantoor);
+void SetHDNHoofdkantoorOverdracht(
+    std::function<std::unique_ptr<HDNHoofdkantoorOverdrachtT>(BDEObjectTreeStorageT *aStorage)> aOverdracht);
+// The installed exchange; empty when none.
+std::function<std::unique_ptr<HDNHoofdkantoorOverdrachtT>(BDEObjectTreeStorageT *)> &HDNProgrammaOverdracht();

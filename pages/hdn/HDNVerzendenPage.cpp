@@ -174,7 +174,7 @@ void HDNVerzendenPageControllerT::BindView()
     PlanePageControllerT::BindView();
     HDNverzendenViewPlaneT &p = Plane();
     p.HDNAanmaken->OnClick = [this](ControlAdapterT *) { SendHDNAanvraag(); };
-    p.TotalGiro->OnClick = [this](ControlAdapterT *) { VerstuurVierlander(); };
+    p.TotalGiro->OnClick = [this](ControlAdapterT *) { SendVierlander(); };
     p.Backoffice->OnClick = [this](ControlAdapterT *) { SendNaarBackoffice(); };
     p.HDNLevenAanmaken->OnClick = [this](ControlAdapterT *) { SendHDNLevenAanvraag(); };
     p.Kanaal(HDNKanaalT::ToDo).knop->OnClick = [this](ControlAdapterT *) { ExportNaarCRMToDo(); };
@@ -183,46 +183,49 @@ void HDNVerzendenPageControllerT::BindView()
                                        std::pair{HDNKanaalT::OnlinePro, HDNToolExportT::OnlinePro},
                                        std::pair{HDNKanaalT::AssuPro, HDNToolExportT::AssuPro}})
         p.Kanaal(kanaal).knop->OnClick = [this, tool = tool](ControlAdapterT *) { ExportNaarTool(tool); };
-    p.Hoofdkantoren->OnChange = [this](ControlAdapterT *) {
-        const QString naam = Plane().Hoofdkantoren->GetText();
-        QString logo;
-        if (fDiensten.hoofdkantoren)
-            for (const HDNHoofdkantoorKeuzeT &hk : fDiensten.hoofdkantoren())
-                if (hk.naam == naam)
-                    logo = hk.logo;
-        Plane().ShowHoofdkantoorLogo(logo);
-    };
+    p.Kanaal(HDNKanaalT::WelkeFD).knop->OnClick = [this](ControlAdapterT *) { SendNaarWelkeFD(); };
+    p.Kanaal(HDNKanaalT::VUN).knop->OnClick = [this](ControlAdapterT *) { SendNaarVUN(); };
+    p.Kanaal(HDNKanaalT::DAK).knop->OnClick = [this](ControlAdapterT *) { SendNaarHoofdkantoorClick(); };
+    p.Kanaal(HDNKanaalT::Hoofdkantoor).knop->OnClick = [this](ControlAdapterT *) { SendNaarHoofdkantoorClick(); };
+    p.Kanaal(HDNKanaalT::NationaleWaarborg).knop->OnClick = [this](ControlAdapterT *) { SendGarantieOpdracht(); };
+    p.Hoofdkantoren->OnChange = [this](ControlAdapterT *) { ShowHoofdkantoorPicture(); };
 }
 
-void HDNVerzendenPageControllerT::VerstuurVierlander()
+void HDNVerzendenPageControllerT::SendVierlander()
 {
     if (!fDossier)
         return;
     using namespace VierlanderTeksten;
     const HDNVerzendDienstenT d = wizardDiensten();
-    // The platform's answers are the wizard's warnings.
-    const auto waarschuw = [this](const QString &aTekst) {
-        if (Host())
-            Host()->ShowWarning(aTekst);
-        else
-            ShowErrorText(aTekst);
-    };
-    TCommTotalGiro giro(*fDossier, waarschuw,
+    TCommTotalGiro giro(*fDossier, [this](const QString &aTekst) { vierlanderMelding(aTekst); },
                         d.vierlanderAdres ? d.vierlanderAdres() : QUrl());
     const BeleggingsrekeningDataT *rekening = giro.FindVierlanderRekening();
     if (!rekening) {
         if (d.vraag && d.vraag(kGeenRekening, QStringLiteral("Tarvo")) && d.naarTab)
             d.naarTab(tabConstructie);
-        return;
+    } else if (!rekening->GiroIsVerstuurd.getValue() || (d.vraag && d.vraag(kReedsVerstuurd, kReedsVerstuurdCaption))) {
+        VerstuurVierlander(giro);
     }
-    if (rekening->GiroIsVerstuurd.getValue() && !(d.vraag && d.vraag(kReedsVerstuurd, kReedsVerstuurdCaption)))
-        return;
-    const HDNKantoorGegevensT kantoor = d.kantoor ? d.kantoor() : HDNKantoorGegevensT{};
+    SetDoorgaan(true);
+}
+
+void HDNVerzendenPageControllerT::vierlanderMelding(const QString &aTekst)
+{
+    // The platform's answers are the wizard's warnings.
+    if (Host())
+        Host()->ShowWarning(aTekst);
+    else
+        ShowErrorText(aTekst);
+}
+
+void HDNVerzendenPageControllerT::VerstuurVierlander(TCommTotalGiro &aGiro)
+{
+    const HDNKantoorGegevensT kantoor = fDiensten.kantoor ? fDiensten.kantoor() : HDNKantoorGegevensT{};
     try {
-        giro.MaakTGRequest(kantoor.vierlanderGebruiker, kantoor.vierlanderWachtwoord);
-        giro.Verstuur();
+        aGiro.MaakTGRequest(kantoor.vierlanderGebruiker, kantoor.vierlanderWachtwoord);
+        aGiro.Verstuur();
     } catch (const ETarvoError &e) {
-        waarschuw(e.message());
+        vierlanderMelding(e.message());
     }
 }
 
@@ -649,6 +652,14 @@ void HDNVerzendenPageControllerT::vulWizardDiensten(HDNVerzendDienstenT &d, Hypo
             schrijver.WriteHDNBericht(o.viaFTP, o.echteHDN, false, false, false, nullptr, QStringLiteral("0"),
                                       QString(), *hdn, false, nullptr, *o.dossier, wizard->Storage(), false);
             return schrijver.Resultaat();
+        };
+    if (!d.overdracht && HDNProgrammaOverdracht())
+        d.overdracht = [wizard] { return HDNProgrammaOverdracht()(wizard->Storage()); };
+    if (!d.berichtNaam)
+        d.berichtNaam = [this, object] {
+            HDNObjectT *o = object();
+            return o ? o->MakeMessageFileName(QStringLiteral("AX"), nullptr, QStringLiteral("0"), nullptr, berekening())
+                     : QString();
         };
     if (!d.naarTab)
         d.naarTab = [wizard](int aTab) { QTimer::singleShot(0, wizard, [wizard, aTab] { wizard->SelectTabPage(aTab); }); };

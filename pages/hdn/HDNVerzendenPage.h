@@ -27,6 +27,7 @@ class HypotheekBerekeningItemDataT;
 class HypotheekWizardControllerT;
 class NewDossierDataT;
 class RisicoVerzekeringDataT;
+class TCommTotalGiro;
 
 namespace HDNVerzendTeksten {
 inline const QString kTitel = QStringLiteral("Offerteaanvraag creëren en klaarzetten");
@@ -64,8 +65,27 @@ public:
 
     // The mortgage application (button "Aanmaken HDN Hypotheek bericht").
     void SendHDNAanvraag();
-    // The Vierlander (TotalGiro) account application of the calculation.
-    void VerstuurVierlander();
+    // The Vierlander (TotalGiro) account application of the calculation:
+    // the questions, then VerstuurVierlander; "Doorgaan" ends ticked.
+    void SendVierlander();
+    void VerstuurVierlander(TCommTotalGiro &aGiro);
+
+    // The guarantee order to Nationale Waarborg (HDNVerzendenGarantie.cpp):
+    // the confirmation, the e-mail address, the bank-guarantee message in a
+    // temporary file (removed on every path) and the central service. An
+    // incomplete order is refused with what it lacks.
+    void SendGarantieOpdracht();
+
+    // Through purchasing combinations and head offices
+    // (HDNVerzendenHoofdkantoor.cpp): the message file in the dossier's HDN
+    // folder and the hand-over through the head-office exchange, with the
+    // dossier's lock fields cleared for it and always put back.
+    void SendNaarWelkeFD();
+    void SendNaarVUN();
+    // The head-office and DAK buttons: the head office chosen in the list.
+    void SendNaarHoofdkantoorClick();
+    void SendViaHoofdkantoor(const HDNHoofdkantoorKeuzeT &aHoofdkantoor);
+    void ShowHoofdkantoorPicture();
 
     // The office's own tools (HDNVerzendenExport.cpp, HDNExportActies.h):
     // the back-office tool, the four administration programs, CRM ToDo.
@@ -102,6 +122,7 @@ protected:
 
 private:
     HypotheekBerekeningItemDataT *berekening() const;
+    void vierlanderMelding(const QString &aTekst);
     void vulInkoopCombinaties();
     void toonHoofdkantoor();
     void toonGevalideerd();
@@ -128,6 +149,21 @@ private:
     void stuurRisicoAanvraag(RisicoVerzekeringDataT &aVerzekering, bool aLos);
     bool bereidLevenVoor(const HDNBerichtOptiesT &anOpties);
     DataStringFieldT *levenVolgNr(DataStringFieldT &aNul);
+
+    // The purchasing-combination and head-office sends.
+    enum class HKKanaalT
+    {
+        WelkeFD,
+        VUN
+    };
+    void sendNaarInkoopCombinatie(HKKanaalT aKanaal);
+    void hoofdkantoorActie(const std::function<bool()> &anActie);
+    std::optional<HDNArrangementT> hoofdkantoorControles(const QString &anAdminTekst);
+    QString maakHoofdkantoorBericht(const std::optional<HDNArrangementT> &anArrangement, bool aViaHoofdkantoor,
+                                    bool aViaInkoopcombinatie);
+    // The dossier to the head office with its locks cleared; the error text.
+    QString geefOver(HDNHoofdkantoorOverdrachtT &anOverdracht);
+    void meldHoofdkantoorFout(const QString &aNaam, const QString &aFout);
 
     HDNVerzendDienstenT fDiensten;
     HDNExportDienstenT fExportDiensten = HDNExportDienstenT{}.metStandaarden();

@@ -613,7 +613,7 @@ DefaultStartupServicesT::DefaultStartupServicesT(std::unique_ptr<LoginServiceT> 
         const HoofdkantorenLijstT &hk = HoofdkantorenLijstT::getInstance();
         for (int i = 0; i < hk.count(); ++i) {
             const HoofdkantoorDataT &h = hk.Hoofdkantoren(i);
-            lijst.append({h.hkId.toInt(), h.naam, h.logo, h.gekozen});
+            lijst.append({h.hkId.toInt(), h.naam, h.logo, h.gekozen, h.tarvonaam, h.ipUrl});
         }
         return lijst;
     });

@@ -16,6 +16,7 @@
 #include "model/databases/HypotheekDatabase.h"
 #include "model/databases/KantoorDatabase.h"
 #include "model/databases/SchadeDatabase.h"
+#include "pages/hdn/HDNHoofdkantoorOverdracht.h"
 #include "pages/hdn/HDNVerzendDiensten.h"
 #include "pages/mortgage/maximum/MaximaalPage.h"
 #include "products/controller/BlackboxController.h"
@@ -368,6 +369,17 @@ void InstalleerHoofdkantoorUitwisseling()
     });
     SetHDNViaFunder([](int aGeldverstrekker) {
         return CommunicatieKeuzeHandlerT::Instance().ViaFunder(QString::number(aGeldverstrekker));
+    });
+    SetHDNViaHoofdkantoor([](int aGeldverstrekker) {
+        return CommunicatieKeuzeHandlerT::Instance().ViaHoofdkantoor(QString::number(aGeldverstrekker));
+    });
+    // The send page hands a dossier over on the wizard's storage, through a
+    // handler of its own (the browse window's keeps polling undisturbed).
+    SetHDNHoofdkantoorOverdracht([](BDEObjectTreeStorageT *aStorage) -> std::unique_ptr<HDNHoofdkantoorOverdrachtT> {
+        const QString tpId = tussenpersoonId();
+        return std::make_unique<HKTPOverdrachtT>(
+            std::make_unique<HypotheekHKTPTussenpersoonHandlerT>(QString(), tpId, programmaDiensten(false)), aStorage,
+            tpId);
     });
 }
 

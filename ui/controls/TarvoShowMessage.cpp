@@ -63,7 +63,8 @@ private:
         QInputDialog box(QApplication::activeWindow());
         box.setWindowTitle(aRequest.caption);
         box.setLabelText(aRequest.text);
-        box.setTextValue(QString());
+        // The edit starts with the caller's text (InputBoxEx gives none).
+        box.setTextValue(aRequest.input ? *aRequest.input : QString());
         box.setOkButtonText(QStringLiteral("Ok"));
         box.setCancelButtonText(QStringLiteral("Annuleren"));
         if (box.exec() != QDialog::Accepted)
@@ -211,7 +212,8 @@ int ScriptedDialogServiceT::execute(const DialogRequestT &aRequest)
     fRequests.last().input = nullptr; // the caller's text does not outlive the call
     const int result = fAnswers.isEmpty() ? DefaultAnswerFor(aRequest) : fAnswers.takeFirst();
     if (aRequest.kind == DialogKindT::InputBox && result == IDOK && aRequest.input)
-        *aRequest.input = fInputs.isEmpty() ? QString() : fInputs.takeFirst();
+        // Confirmed without a scripted text: the edit's text stands.
+        *aRequest.input = fInputs.isEmpty() ? *aRequest.input : fInputs.takeFirst();
     return result;
 }
 

@@ -212,10 +212,11 @@ TEST_F(HDNVerzendenPagina, KanalenVanBovenNaarOnder)
     EXPECT_TRUE(p().HDNAanmaken->GetVisible());
     EXPECT_TRUE(p().HDNAanmaken->GetEnabled());
     EXPECT_FALSE(p().NoSend->GetVisible());
-    // Actions that are not bound yet cannot be pressed; the Vierlander
-    // application is bound.
+    // Every channel's action is bound and can be pressed.
     EXPECT_TRUE(p().TotalGiro->GetEnabled());
-    EXPECT_FALSE(p().Kanaal(HDNKanaalT::DAK).knop->GetEnabled());
+    for (HDNKanaalT k : {HDNKanaalT::DAK, HDNKanaalT::WelkeFD, HDNKanaalT::VUN, HDNKanaalT::Hoofdkantoor,
+                         HDNKanaalT::NationaleWaarborg})
+        EXPECT_TRUE(p().Kanaal(k).knop->GetEnabled()) << int(k);
     EXPECT_TRUE(p().Kanaal(HDNKanaalT::WelkeFD).knop->GetVisible());
     EXPECT_FALSE(p().Kanaal(HDNKanaalT::WelkeFD).onmogelijk->GetVisible());
     // Activating again keeps the order.
