@@ -15,20 +15,20 @@
 
 namespace {
 
-QString delaInstelling(const char *aNaam, const char *aStandaard)
+QString uvDelaDelaInstelling(const char *aNaam, const char *aStandaard)
 {
     RegistryT reg(ProductRegistryRoot(), QString::fromLatin1(TarvoProductKey) + QStringLiteral("Dela"), false);
     const QString waarde = reg.readString(QLatin1String(aNaam)).value_or(QString()).trimmed();
     return waarde.isEmpty() ? QString::fromLatin1(aStandaard) : waarde;
 }
 
-QString delaDatum(TDateTime aDatum)
+QString uvDelaDelaDatum(TDateTime aDatum)
 {
     return QDateFromDate(aDatum).toString(QStringLiteral("dd-MM-yyyy"));
 }
 
 // The premium element of a term (UitvaartPremieTermijnEnumerationT).
-QString premieElement(int aTermijn)
+QString uvDelaPremieElement(int aTermijn)
 {
     static const char *const kNamen[] = {"KOOPSOMPREMIE_VRZ", "MAANDPREMIE_VRZ", "KWARTAALPREMIE_VRZ",
                                          "HALFJAARPREMIE_VRZ", "JAARPREMIE_VRZ"};
@@ -36,7 +36,7 @@ QString premieElement(int aTermijn)
 }
 
 // EINDLEEFTIJD_BETALING of an adult: "koopsom", "80", "65" or empty.
-QString eindLeeftijd(int aTermijn, int aDuurKeuze)
+QString uvDelaEindLeeftijd(int aTermijn, int aDuurKeuze)
 {
     if (aTermijn == 0)
         return QStringLiteral("koopsom");
@@ -47,7 +47,7 @@ QString eindLeeftijd(int aTermijn, int aDuurKeuze)
     return QString();
 }
 
-QDomElement kind(const QDomElement &anOuder, const char *aNaam)
+QDomElement uvDelaKind(const QDomElement &anOuder, const char *aNaam)
 {
     return anOuder.firstChildElement(QLatin1String(aNaam));
 }
@@ -56,12 +56,12 @@ QDomElement kind(const QDomElement &anOuder, const char *aNaam)
 
 QString DelaBBT::afzenderCode()
 {
-    return delaInstelling("Afzendercode", "ATP");
+    return uvDelaDelaInstelling("Afzendercode", "ATP");
 }
 
 QString DelaBBT::inschrijverNummer()
 {
-    return delaInstelling("Inschrijvernummer", "10005");
+    return uvDelaDelaInstelling("Inschrijvernummer", "10005");
 }
 
 TDateTime DelaBBT::ingang() const
@@ -72,7 +72,7 @@ TDateTime DelaBBT::ingang() const
 QString DelaBBT::bericht() const
 {
     // Written by an XML writer: every value escaped, whatever it holds.
-    const QString start = delaDatum(ingang());
+    const QString start = uvDelaDelaDatum(ingang());
     const QString afzender = afzenderCode();
     QString uit;
     QXmlStreamWriter w(&uit);
@@ -90,7 +90,7 @@ QString DelaBBT::bericht() const
     w.writeTextElement(QStringLiteral("COMMERCIEEL_PRODUCT"), QStringLiteral("D"));
     w.writeTextElement(QStringLiteral("INGANGSDATUM_POLISMUTATIE"), start);
     int teller = 0;
-    const QString eind = eindLeeftijd(PremieTermijn, PremieduurKeuze);
+    const QString eind = uvDelaEindLeeftijd(PremieTermijn, PremieduurKeuze);
     for (int i = 0; i < kMaxVerzekerden; ++i) {
         if (!(Kapitalen[i] > 0))
             continue;
@@ -106,7 +106,7 @@ QString DelaBBT::bericht() const
                 w.writeTextElement(QStringLiteral("KAPITAAL_VERZEKERD"),
                                    QString::number(qint64(std::trunc(Kapitalen[i]))));
             w.writeStartElement(QStringLiteral("VERZEKERDEBLOK"));
-            w.writeTextElement(QStringLiteral("GEB_DAT"), delaDatum(Geboortedatums[i]));
+            w.writeTextElement(QStringLiteral("GEB_DAT"), uvDelaDelaDatum(Geboortedatums[i]));
             w.writeTextElement(QStringLiteral("GESLACHT"), Geslachten[i] == 1 ? QStringLiteral("M") : QStringLiteral("V"));
             w.writeEndElement();
             w.writeEndElement();
@@ -162,18 +162,18 @@ int DelaBBT::leesAntwoord(const QDomDocument &anAntwoord)
         return 1;
     };
     const QDomElement root = anAntwoord.documentElement();
-    const QDomElement uit = root.tagName() == QLatin1String("PL69_OUT") ? root : kind(root, "PL69_OUT");
-    const QDomElement polis = kind(uit, "POLISBLOK");
+    const QDomElement uit = root.tagName() == QLatin1String("PL69_OUT") ? root : uvDelaKind(root, "PL69_OUT");
+    const QDomElement polis = uvDelaKind(uit, "POLISBLOK");
     if (polis.isNull())
         return mislukt();
-    const QString element = premieElement(PremieTermijn);
+    const QString element = uvDelaPremieElement(PremieTermijn);
     std::array<double, kMaxVerzekerden> perVerzekerde{};
     double totaal = 0;
-    for (QDomElement dekking = kind(polis, "DEKKINGBLOK"); !dekking.isNull();
+    for (QDomElement dekking = uvDelaKind(polis, "DEKKINGBLOK"); !dekking.isNull();
          dekking = dekking.nextSiblingElement(QStringLiteral("DEKKINGBLOK"))) {
-        const QDomElement verzekerde = kind(dekking, "VERZEKERDEBLOK");
-        const QDomElement naw = kind(verzekerde, "NAW_ID_VRZ");
-        const QDomElement premie = kind(verzekerde, element.toLatin1().constData());
+        const QDomElement verzekerde = uvDelaKind(dekking, "VERZEKERDEBLOK");
+        const QDomElement naw = uvDelaKind(verzekerde, "NAW_ID_VRZ");
+        const QDomElement premie = uvDelaKind(verzekerde, element.toLatin1().constData());
         if (verzekerde.isNull() || naw.isNull() || premie.isNull())
             return mislukt();
         bool ok = false;

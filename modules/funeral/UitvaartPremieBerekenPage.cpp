@@ -18,7 +18,7 @@
 
 namespace {
 
-TEuroControlEx *bedrag(QWidget *aOuder, const QString &aNaam, bool aCenten)
+TEuroControlEx *pbBedrag(QWidget *aOuder, const QString &aNaam, bool aCenten)
 {
     auto *edit = new TEuroControlEx(aOuder);
     edit->setObjectName(aNaam);
@@ -32,14 +32,14 @@ TEuroControlEx *bedrag(QWidget *aOuder, const QString &aNaam, bool aCenten)
     return edit;
 }
 
-QCheckBox *vink(QWidget *aOuder, const QString &aNaam, const QString &aTekst = QString())
+QCheckBox *pbVink(QWidget *aOuder, const QString &aNaam, const QString &aTekst = QString())
 {
     auto *box = new QCheckBox(aTekst, aOuder);
     box->setObjectName(aNaam);
     return box;
 }
 
-QComboBox *keuze(QWidget *aOuder, const QString &aNaam)
+QComboBox *pbKeuze(QWidget *aOuder, const QString &aNaam)
 {
     auto *combo = new QComboBox(aOuder);
     combo->setObjectName(aNaam);
@@ -47,7 +47,7 @@ QComboBox *keuze(QWidget *aOuder, const QString &aNaam)
 }
 
 // A link of the Onderlinge group; its address is configuration.
-QLabel *link(QWidget *aOuder, const QString &aNaam, const QString &aTekst, const QString &aSleutel)
+QLabel *pbLink(QWidget *aOuder, const QString &aNaam, const QString &aTekst, const QString &aSleutel)
 {
     auto *label = new QLabel(aOuder);
     label->setObjectName(aNaam);
@@ -62,7 +62,7 @@ QLabel *link(QWidget *aOuder, const QString &aNaam, const QString &aTekst, const
 // Fills a choice with the offered values of an enumeration (item data the
 // value) and selects the chosen one, or none.
 template <typename EnumT>
-void vulKeuze(QComboBox *aCombo, const UitvaartLijstKeuzeT &aKeuze)
+void pbVulKeuze(QComboBox *aCombo, const UitvaartLijstKeuzeT &aKeuze)
 {
     const auto &e = EnumT::getInstance();
     aCombo->clear();
@@ -72,7 +72,7 @@ void vulKeuze(QComboBox *aCombo, const UitvaartLijstKeuzeT &aKeuze)
     aCombo->setEnabled(aKeuze.aan);
 }
 
-std::optional<int> gekozen(const QComboBox *aCombo)
+std::optional<int> pbGekozen(const QComboBox *aCombo)
 {
     if (aCombo->currentIndex() < 0)
         return std::nullopt;
@@ -115,21 +115,21 @@ TfrmUitvaartPremieMetBerekenKnop::TfrmUitvaartPremieMetBerekenKnop(QWidget *aPar
         w.edtNaam = new QLineEdit(gbPremie);
         w.edtNaam->setObjectName(QStringLiteral("edtNaam") + n);
         w.edtNaam->setReadOnly(true);
-        w.edtVerzekerdeWaarde = bedrag(gbPremie, QStringLiteral("edtVerzekerdeWaarde") + n, false);
+        w.edtVerzekerdeWaarde = pbBedrag(gbPremie, QStringLiteral("edtVerzekerdeWaarde") + n, false);
         w.edtLeeftijd = new QLineEdit(gbPremie);
         w.edtLeeftijd->setObjectName(QStringLiteral("edtLeeftijd") + n);
         w.edtLeeftijd->setReadOnly(true);
         w.edtLeeftijd->setMaximumWidth(50);
-        w.cmbxGeslacht = keuze(gbPremie, QStringLiteral("cmbxGeslacht") + n);
+        w.cmbxGeslacht = pbKeuze(gbPremie, QStringLiteral("cmbxGeslacht") + n);
         for (int i = 0; i < geslachten.count(); ++i)
             w.cmbxGeslacht->addItem(geslachten.displayNameForIndex(i), geslachten.valueForIndex(i));
         // Read-only: the sex comes from the cover page.
         w.cmbxGeslacht->setEnabled(false);
-        w.edtPremie = bedrag(gbPremie, QStringLiteral("edtPremie") + n, true);
-        w.cbKinder = vink(gbPremie, QStringLiteral("cbKinder") + n);
-        w.cmbxPremieLooptijd = keuze(gbPremie, QStringLiteral("cmbxPremieLooptijd") + n);
+        w.edtPremie = pbBedrag(gbPremie, QStringLiteral("edtPremie") + n, true);
+        w.cbKinder = pbVink(gbPremie, QStringLiteral("cbKinder") + n);
+        w.cmbxPremieLooptijd = pbKeuze(gbPremie, QStringLiteral("cmbxPremieLooptijd") + n);
         w.cmbxPremieLooptijd->setMinimumWidth(130);
-        w.cbDiensten = vink(gbPremie, QStringLiteral("cbDiensten") + n);
+        w.cbDiensten = pbVink(gbPremie, QStringLiteral("cbDiensten") + n);
         const QList<QWidget *> rij = {w.edtNaam, w.edtVerzekerdeWaarde, w.edtLeeftijd, w.cmbxGeslacht,
                                       w.edtPremie, w.cbKinder, w.cmbxPremieLooptijd, w.cbDiensten};
         for (int k = 0; k < rij.size(); ++k)
@@ -140,11 +140,11 @@ TfrmUitvaartPremieMetBerekenKnop::TfrmUitvaartPremieMetBerekenKnop(QWidget *aPar
     auto *onder = new QHBoxLayout;
     auto *gbBetaling = new QGroupBox(QStringLiteral("Betaling"), p);
     auto *betaling = new QGridLayout(gbBetaling);
-    cmbBetalingsTermijn = keuze(gbBetaling, QStringLiteral("cmbBetalingsTermijn"));
-    edtPremie = bedrag(gbBetaling, QStringLiteral("edtPremie"), true);
+    cmbBetalingsTermijn = pbKeuze(gbBetaling, QStringLiteral("cmbBetalingsTermijn"));
+    edtPremie = pbBedrag(gbBetaling, QStringLiteral("edtPremie"), true);
     lblBetalingslooptijd = new QLabel(QStringLiteral("Betalingslooptijd:"), gbBetaling);
     lblBetalingslooptijd->setObjectName(QStringLiteral("lblBetalingslooptijd"));
-    cmbxPremieLooptijd = keuze(gbBetaling, QStringLiteral("cmbxPremieLooptijd"));
+    cmbxPremieLooptijd = pbKeuze(gbBetaling, QStringLiteral("cmbxPremieLooptijd"));
     btnBereken = new QPushButton(QStringLiteral("Bereken"), gbBetaling);
     btnBereken->setObjectName(QStringLiteral("btnBereken"));
     betaling->addWidget(new QLabel(QStringLiteral("Betalingstermijn:"), gbBetaling), 0, 0);
@@ -169,7 +169,7 @@ TfrmUitvaartPremieMetBerekenKnop::TfrmUitvaartPremieMetBerekenKnop(QWidget *aPar
         auto *groep = new QGroupBox(aTitel, p);
         groep->setObjectName(aNaam);
         auto *l = new QVBoxLayout(groep);
-        aBox = vink(groep, aBoxNaam, aTekst);
+        aBox = pbVink(groep, aBoxNaam, aTekst);
         l->addWidget(aBox);
         rechts->addWidget(groep);
         return groep;
@@ -190,17 +190,17 @@ TfrmUitvaartPremieMetBerekenKnop::TfrmUitvaartPremieMetBerekenKnop(QWidget *aPar
                              gbXtraInfo);
     vraag->setWordWrap(true);
     xtra->addWidget(vraag);
-    lblXtraInfo = link(gbXtraInfo, QStringLiteral("lblXtraInfo"),
+    lblXtraInfo = pbLink(gbXtraInfo, QStringLiteral("lblXtraInfo"),
                        QStringLiteral("Ga naar OGG Connect, de online offerte- en aanvraagsoftware van de Onderlinge "
                                       "''s-Gravenhage voor assurantieadviseurs."),
                        QStringLiteral("offerte"));
     xtra->addWidget(lblXtraInfo);
     xtra->addWidget(new QLabel(QStringLiteral("Downloads:"), gbXtraInfo));
-    lblDL1 = link(gbXtraInfo, QStringLiteral("lblDL1"), QStringLiteral("Flyer Samen Zeker met handige premietabel"),
+    lblDL1 = pbLink(gbXtraInfo, QStringLiteral("lblDL1"), QStringLiteral("Flyer Samen Zeker met handige premietabel"),
                   QStringLiteral("flyer"));
-    lblDL2 = link(gbXtraInfo, QStringLiteral("lblDL2"), QStringLiteral("Brochure Begrafenisverzekering"),
+    lblDL2 = pbLink(gbXtraInfo, QStringLiteral("lblDL2"), QStringLiteral("Brochure Begrafenisverzekering"),
                   QStringLiteral("brochure"));
-    lblDL3 = link(gbXtraInfo, QStringLiteral("lblDL3"), QStringLiteral("Productkaart Begrafenisverzekering"),
+    lblDL3 = pbLink(gbXtraInfo, QStringLiteral("lblDL3"), QStringLiteral("Productkaart Begrafenisverzekering"),
                   QStringLiteral("productkaart"));
     for (QLabel *l : {lblDL1, lblDL2, lblDL3})
         xtra->addWidget(l);
@@ -300,7 +300,7 @@ void UitvaartPremieMetBerekenKnopPageControllerT::toon()
         w.cbKinder->setEnabled(rij.kindAan);
         w.cbKinder->setChecked(rij.kind);
         w.cbKinder->setVisible(rij.kindAan);
-        vulKeuze<UitvaartPremieduurEnumerationT>(w.cmbxPremieLooptijd, rij.duur);
+        pbVulKeuze<UitvaartPremieduurEnumerationT>(w.cmbxPremieLooptijd, rij.duur);
         w.cmbxPremieLooptijd->setVisible(fStand.rijDuurZichtbaar);
         w.cbDiensten->setEnabled(rij.dienstenAan);
         w.cbDiensten->setChecked(rij.diensten);
@@ -312,9 +312,9 @@ void UitvaartPremieMetBerekenKnopPageControllerT::toon()
     f.lblPremieLooptijd->setVisible(fStand.rijDuurZichtbaar);
     f.lblDiensten->setVisible(fStand.dienstenZichtbaar);
     f.gbKinderPolisInfo->setVisible(fStand.kinderInfo);
-    vulKeuze<UitvaartPremieTermijnEnumerationT>(f.cmbBetalingsTermijn, fStand.termijn);
+    pbVulKeuze<UitvaartPremieTermijnEnumerationT>(f.cmbBetalingsTermijn, fStand.termijn);
     f.cmbBetalingsTermijn->setEnabled(true);
-    vulKeuze<UitvaartPremieduurEnumerationT>(f.cmbxPremieLooptijd, fStand.totaalDuur);
+    pbVulKeuze<UitvaartPremieduurEnumerationT>(f.cmbxPremieLooptijd, fStand.totaalDuur);
     f.cmbxPremieLooptijd->setVisible(fStand.totaalDuur.zichtbaar);
     f.lblBetalingslooptijd->setVisible(fStand.totaalDuur.zichtbaar);
     f.edtPremie->setEditValue(fStand.totaal);
@@ -332,7 +332,7 @@ void UitvaartPremieMetBerekenKnopPageControllerT::termijnGekozen()
 {
     if (fBezig)
         return;
-    const std::optional<QString> melding = WijzigTermijn(fStand, gekozen(Plane().Form().cmbBetalingsTermijn));
+    const std::optional<QString> melding = WijzigTermijn(fStand, pbGekozen(Plane().Form().cmbBetalingsTermijn));
     toon();
     SetModified(true);
     if (melding)
@@ -350,7 +350,7 @@ void UitvaartPremieMetBerekenKnopPageControllerT::keuzeGewijzigd()
     for (int r = 0; r < kUitvaartBerekenRijen; ++r) {
         UitvaartBerekenRijT &rij = fStand.rijen[r];
         const UitvaartBerekenRijWidgetsT &w = f.Rijen[r];
-        const std::optional<int> duur = gekozen(w.cmbxPremieLooptijd);
+        const std::optional<int> duur = pbGekozen(w.cmbxPremieLooptijd);
         markeer = markeer || w.cbKinder->isChecked() != rij.kind || duur != rij.duur.waarde;
         rij.kind = w.cbKinder->isChecked();
         rij.duur.waarde = duur;
@@ -359,7 +359,7 @@ void UitvaartPremieMetBerekenKnopPageControllerT::keuzeGewijzigd()
     fStand.indexatie = f.cbIndexatie->isChecked();
     fStand.pva = f.cbPVA->isChecked();
     fStand.verzorgingsclausule = f.cbVerzorgingsclausule->isChecked();
-    fStand.totaalDuur.waarde = gekozen(f.cmbxPremieLooptijd);
+    fStand.totaalDuur.waarde = pbGekozen(f.cmbxPremieLooptijd);
     if (markeer)
         MarkeerHerberekenen(fStand);
     SetModified(true);

@@ -12,62 +12,62 @@
 
 namespace {
 
-using TermijnE = UitvaartPremieTermijnEnumerationT;
+using pbTermijnE = UitvaartPremieTermijnEnumerationT;
 
 // UitvaartPremieduur values.
-constexpr int kTot80 = 0;
-constexpr int kJaar5 = 1;
-constexpr int kJaar10 = 2;
-constexpr int kJaar20 = 4;
-constexpr int kJaar30 = 6;
-constexpr int kJaar40 = 8;
-constexpr int kJaar45 = 9;
-constexpr int kTot65 = 10;
-constexpr int kLevenslang = 11;
+constexpr int kPbTot80 = 0;
+constexpr int kPbJaar5 = 1;
+constexpr int kPbJaar10 = 2;
+constexpr int kPbJaar20 = 4;
+constexpr int kPbJaar30 = 6;
+constexpr int kPbJaar40 = 8;
+constexpr int kPbJaar45 = 9;
+constexpr int kPbTot65 = 10;
+constexpr int kPbLevenslang = 11;
 
-constexpr int kKlaverblad = 3;
-constexpr int kDela = 4;
-constexpr int kOnderlinge = 5;
+constexpr int kPbKlaverblad = 3;
+constexpr int kPbDela = 4;
+constexpr int kPbOnderlinge = 5;
 
-const QString kOnderlingeCode = QStringLiteral("OGUV");
+const QString kPbOnderlingeCode = QStringLiteral("OGUV");
 
-std::vector<int> alleDuren()
+std::vector<int> pbAlleDuren()
 {
     std::vector<int> v;
-    for (int d = kTot80; d <= kLevenslang; ++d)
+    for (int d = kPbTot80; d <= kPbLevenslang; ++d)
         v.push_back(d);
     return v;
 }
 
-std::vector<int> jarenTot(int aLaatste)
+std::vector<int> pbJarenTot(int aLaatste)
 {
     std::vector<int> v;
-    for (int d = kJaar5; d <= aLaatste; ++d)
+    for (int d = kPbJaar5; d <= aLaatste; ++d)
         v.push_back(d);
     return v;
 }
 
 // Onderlinge: "5 jaar" up to a last duration by row 0's age.
-struct OnderlingeBandT
+struct pbOnderlingeBandT
 {
     int totLeeftijd;
     int laatste;
 };
-constexpr OnderlingeBandT kOnderlingeBanden[] = {
-    {30, kJaar45}, {35, 8}, {40, 7}, {45, kJaar30}, {50, 5}, {55, kJaar20}, {60, 3},
+constexpr pbOnderlingeBandT kPbOnderlingeBanden[] = {
+    {30, kPbJaar45}, {35, 8}, {40, 7}, {45, kPbJaar30}, {50, 5}, {55, kPbJaar20}, {60, 3},
 };
 
-bool isKoopsom(const std::optional<int> &aTermijn)
+bool pbIsKoopsom(const std::optional<int> &aTermijn)
 {
-    return aTermijn.value_or(TermijnE::Koopsom) == TermijnE::Koopsom;
+    return aTermijn.value_or(pbTermijnE::Koopsom) == pbTermijnE::Koopsom;
 }
 
-int leeftijdVan(const UitvaartDekkingPerVerzekerdeDataT &aVerzekerde, const UitvaartVerzekeringDataT &aPolis)
+int pbLeeftijdVan(const UitvaartDekkingPerVerzekerdeDataT &aVerzekerde, const UitvaartVerzekeringDataT &aPolis)
 {
     return WholeYearsBetween(aPolis.IngangsDatum.getValue(), aVerzekerde.GeboorteDatum.getValue());
 }
 
-void zetPeriodiekAan(UitvaartBerekenStandT &aStand)
+void pbZetPeriodiekAan(UitvaartBerekenStandT &aStand)
 {
     aStand.totaalDuur.aan = true;
     for (UitvaartBerekenRijT &rij : aStand.rijen)
@@ -101,25 +101,25 @@ bool UitvaartLijstKeuzeT::biedt(int aWaarde) const
 
 std::vector<int> UitvaartRijDuurAanbod(const QString &aProduct, int aLeeftijdRij0, int aLeeftijd, int aRij)
 {
-    if (aProduct == kOnderlingeCode) {
+    if (aProduct == kPbOnderlingeCode) {
         if (aRij != 0 || aLeeftijdRij0 <= 0)
-            return alleDuren();
-        for (const OnderlingeBandT &band : kOnderlingeBanden)
+            return pbAlleDuren();
+        for (const pbOnderlingeBandT &band : kPbOnderlingeBanden)
             if (aLeeftijdRij0 <= band.totLeeftijd)
-                return jarenTot(band.laatste);
-        return {kJaar5, kJaar10};
+                return pbJarenTot(band.laatste);
+        return {kPbJaar5, kPbJaar10};
     }
     if (aLeeftijd <= 0)
-        return alleDuren();
+        return pbAlleDuren();
     if (aLeeftijd == 70)
-        return {kTot80};
+        return {kPbTot80};
     if (aLeeftijd >= 60)
-        return {kTot80, kJaar10};
+        return {kPbTot80, kPbJaar10};
     if (aLeeftijd >= 50)
-        return {kTot80, kJaar10, kJaar20};
+        return {kPbTot80, kPbJaar10, kPbJaar20};
     if (aLeeftijd >= 40)
-        return {kTot80, kJaar10, kJaar20, kJaar30};
-    return {kJaar10, kJaar20, kJaar30, kJaar40};
+        return {kPbTot80, kPbJaar10, kPbJaar20, kPbJaar30};
+    return {kPbJaar10, kPbJaar20, kPbJaar30, kPbJaar40};
 }
 
 std::vector<int> UitvaartTotaalDuurAanbod(int aLeeftijd0, int aLeeftijd1)
@@ -127,13 +127,13 @@ std::vector<int> UitvaartTotaalDuurAanbod(int aLeeftijd0, int aLeeftijd1)
     if (aLeeftijd0 > 80 || aLeeftijd1 > 80)
         return {};
     if (aLeeftijd0 > 65 || aLeeftijd1 > 65)
-        return {kTot80};
-    return {kTot80, kTot65};
+        return {kPbTot80};
+    return {kPbTot80, kPbTot65};
 }
 
 int UitvaartDuurMaanden(std::optional<int> aDuur)
 {
-    const int duur = aDuur.value_or(kTot80);
+    const int duur = aDuur.value_or(kPbTot80);
     const auto &e = UitvaartPremieduurEnumerationT::getInstance();
     return int(e.assignedValueForIndex(e.indexForValue(duur)));
 }
@@ -153,9 +153,9 @@ std::optional<QString> LaadPremieBereken(UitvaartBerekenStandT &aStand, const Ui
     aStand.indexatie = aPolis.indexatie.getValue();
     aStand.pva = aPolis.pva.getValue();
     aStand.verzorgingsclausule = aPolis.verzorgingsclausule.getValue();
-    aStand.totaalDuur.aanbod = alleDuren();
+    aStand.totaalDuur.aanbod = pbAlleDuren();
     aStand.totaalDuur.waarde = int(aPolis.premieduur.getValue());
-    aStand.totaal = isKoopsom(aStand.termijn.waarde) ? aPolis.totaalKoopsom.getValue() : aPolis.totaalPremie.getValue();
+    aStand.totaal = pbIsKoopsom(aStand.termijn.waarde) ? aPolis.totaalKoopsom.getValue() : aPolis.totaalPremie.getValue();
 
     const auto &lijst = aPolis.UitvaartDekkingPerVerzekerde;
     int gevuld = 0;
@@ -168,7 +168,7 @@ std::optional<QString> LaadPremieBereken(UitvaartBerekenStandT &aStand, const Ui
         rij.record = i;
         rij.naam = d.getNaam();
         rij.waarde = d.TeDoen.getValue();
-        rij.leeftijd = leeftijdVan(d, aPolis);
+        rij.leeftijd = pbLeeftijdVan(d, aPolis);
         rij.geslacht = int(d.Geslacht.getValue());
         rij.geboorte = d.GeboorteDatum.getValue();
         rij.kind = d.Kinderpolis.getValue();
@@ -178,7 +178,7 @@ std::optional<QString> LaadPremieBereken(UitvaartBerekenStandT &aStand, const Ui
     }
     for (int r = 0; r < kUitvaartBerekenRijen; ++r) {
         UitvaartBerekenRijT &rij = aStand.rijen[r];
-        rij.duur.aanbod = alleDuren();
+        rij.duur.aanbod = pbAlleDuren();
         // Row 0 keeps its choice also when nobody is insured.
         rij.duur.aan = rij.gevuld || r == 0;
         if (!rij.gevuld && r > 0)
@@ -195,7 +195,7 @@ std::optional<QString> LaadPremieBereken(UitvaartBerekenStandT &aStand, const Ui
 
     for (int r = 0; r < kUitvaartBerekenRijen; ++r) {
         UitvaartBerekenRijT &rij = aStand.rijen[r];
-        const bool beperkt = aStand.product == kOnderlingeCode ? (r == 0 && leeftijd0 > 0) : rij.leeftijd > 0;
+        const bool beperkt = aStand.product == kPbOnderlingeCode ? (r == 0 && leeftijd0 > 0) : rij.leeftijd > 0;
         if (beperkt)
             rij.duur.beperk(UitvaartRijDuurAanbod(aStand.product, leeftijd0, rij.leeftijd, r));
     }
@@ -215,15 +215,15 @@ void ActiveerPremieBereken(UitvaartBerekenStandT &aStand)
     }
     aStand.kinderInfo = kindAan;
 
-    const bool dela = aStand.verzekeraar == kDela;
+    const bool dela = aStand.verzekeraar == kPbDela;
     switch (aStand.verzekeraar) {
-    case kKlaverblad:
+    case kPbKlaverblad:
         aStand.termijn.beperk({0, 1, 2, 3, 4});
         break;
-    case kDela:
+    case kPbDela:
         aStand.termijn.beperk({1, 2, 3, 4});
         break;
-    case kOnderlinge:
+    case kPbOnderlinge:
         aStand.termijn.beperk({0, 1, 4});
         break;
     default:
@@ -231,13 +231,13 @@ void ActiveerPremieBereken(UitvaartBerekenStandT &aStand)
     }
     aStand.totaalDuur.zichtbaar = dela;
     if (dela)
-        aStand.totaalDuur.beperk({kTot65, kLevenslang});
+        aStand.totaalDuur.beperk({kPbTot65, kPbLevenslang});
     aStand.rijDuurZichtbaar = !dela;
     aStand.dienstenZichtbaar = dela;
     aStand.indexatie = false;
     aStand.verzorgingsclausule = false;
     aStand.kinderInfo = false;
-    aStand.xtraInfo = aStand.verzekeraar == kOnderlinge && !kindAan;
+    aStand.xtraInfo = aStand.verzekeraar == kPbOnderlinge && !kindAan;
     for (UitvaartBerekenRijT &rij : aStand.rijen) {
         rij.dienstenAan = rij.waarde > 0 && aStand.dienstenZichtbaar;
         rij.diensten = rij.diensten && rij.dienstenAan;
@@ -248,10 +248,10 @@ void ActiveerPremieBereken(UitvaartBerekenStandT &aStand)
         // durations and PVA follow the new term (a periodic term's durations
         // are left for the adviser to choose), and the stored premiums no
         // longer stand.
-        if (isKoopsom(aStand.termijn.waarde))
+        if (pbIsKoopsom(aStand.termijn.waarde))
             WijzigTermijn(aStand, aStand.termijn.waarde);
         else
-            zetPeriodiekAan(aStand);
+            pbZetPeriodiekAan(aStand);
         aStand.herberekenen = true;
     }
 }
@@ -262,7 +262,7 @@ std::optional<QString> WijzigTermijn(UitvaartBerekenStandT &aStand, std::optiona
 {
     aStand.termijn.waarde = aTermijn;
     aStand.herberekenen = true;
-    if (isKoopsom(aTermijn)) {
+    if (pbIsKoopsom(aTermijn)) {
         aStand.totaalDuur.aan = false;
         aStand.totaalDuur.waarde.reset();
         for (UitvaartBerekenRijT &rij : aStand.rijen) {
@@ -276,7 +276,7 @@ std::optional<QString> WijzigTermijn(UitvaartBerekenStandT &aStand, std::optiona
             return QStringLiteral("PVA meeverzekeren is niet mogelijk i.c.m. koopsom.");
         return std::nullopt;
     }
-    zetPeriodiekAan(aStand);
+    pbZetPeriodiekAan(aStand);
     const auto eerste = [](UitvaartLijstKeuzeT &aKeuze) {
         if (!aKeuze.aan)
             return;
@@ -310,10 +310,10 @@ namespace {
 
 // One insurer's run: the text of its failure, or nothing when every asked
 // row succeeded.
-std::optional<QString> berekenKlaverblad(UitvaartBerekenStandT &aStand, const UitvaartModuleAanroepT &anAanroep)
+std::optional<QString> pbBerekenKlaverblad(UitvaartBerekenStandT &aStand, const UitvaartModuleAanroepT &anAanroep)
 {
     KlaverbladBBT module;
-    const int termijn = aStand.termijn.waarde.value_or(TermijnE::Koopsom);
+    const int termijn = aStand.termijn.waarde.value_or(pbTermijnE::Koopsom);
     module.setPremieTermijn(termijn);
     module.Indexatie = aStand.indexatie;
     module.Pva = aStand.pva;
@@ -327,7 +327,7 @@ std::optional<QString> berekenKlaverblad(UitvaartBerekenStandT &aStand, const Ui
             rij.premie = 0;
             continue;
         }
-        const int maanden = rij.duur.waarde.value_or(kTot80) == kTot80 ? 960 - 12 * rij.leeftijd
+        const int maanden = rij.duur.waarde.value_or(kPbTot80) == kPbTot80 ? 960 - 12 * rij.leeftijd
                                                                        : UitvaartDuurMaanden(rij.duur.waarde);
         module.setKapitaal(rij.waarde);
         module.setPremieduur(maanden);
@@ -342,7 +342,7 @@ std::optional<QString> berekenKlaverblad(UitvaartBerekenStandT &aStand, const Ui
     return fout;
 }
 
-std::optional<QString> berekenDela(UitvaartBerekenStandT &aStand, const UitvaartModuleAanroepT &anAanroep)
+std::optional<QString> pbBerekenDela(UitvaartBerekenStandT &aStand, const UitvaartModuleAanroepT &anAanroep)
 {
     DelaBBT module;
     for (int r = 0; r < kUitvaartBerekenRijen; ++r) {
@@ -358,8 +358,8 @@ std::optional<QString> berekenDela(UitvaartBerekenStandT &aStand, const Uitvaart
     }
     module.Indexatie = aStand.indexatie;
     module.Verzorgingsclausule = aStand.verzorgingsclausule;
-    module.setPremieTermijn(aStand.termijn.waarde.value_or(TermijnE::Koopsom));
-    module.PremieduurKeuze = std::uint8_t(aStand.totaalDuur.waarde.value_or(kTot80));
+    module.setPremieTermijn(aStand.termijn.waarde.value_or(pbTermijnE::Koopsom));
+    module.PremieduurKeuze = std::uint8_t(aStand.totaalDuur.waarde.value_or(kPbTot80));
     // The policy's own start, not the moment of calculating.
     module.setIngangsdatum(aStand.ingang);
     const int uitkomst = anAanroep.dela(module);
@@ -374,7 +374,7 @@ std::optional<QString> berekenDela(UitvaartBerekenStandT &aStand, const Uitvaart
     return std::nullopt;
 }
 
-std::optional<QString> berekenOnderlinge(UitvaartBerekenStandT &aStand, const UitvaartModuleAanroepT &anAanroep)
+std::optional<QString> pbBerekenOnderlinge(UitvaartBerekenStandT &aStand, const UitvaartModuleAanroepT &anAanroep)
 {
     UitvaartBerekenRijT &rij = aStand.rijen[0];
     if (!(rij.waarde > 0))
@@ -383,7 +383,7 @@ std::optional<QString> berekenOnderlinge(UitvaartBerekenStandT &aStand, const Ui
     // The policy's own start, not today.
     module->setIngangsdatum(aStand.ingang);
     module->setKapitaal(rij.waarde);
-    module->setPremieTermijn(aStand.termijn.waarde.value_or(TermijnE::Koopsom));
+    module->setPremieTermijn(aStand.termijn.waarde.value_or(pbTermijnE::Koopsom));
     module->setPremieduur(UitvaartDuurMaanden(rij.duur.waarde));
     module->setGeboortedatum(rij.geboorte);
     module->setGeslacht(rij.geslacht);
@@ -410,20 +410,20 @@ std::optional<QString> BerekenPremieBereken(UitvaartBerekenStandT &aStand, const
     }
     if (aStand.kind && !aStand.volwassene)
         return QStringLiteral("Kinderpolis is enkel mogelijk i.c.m. een ouder.");
-    if (!isKoopsom(aStand.termijn.waarde))
+    if (!pbIsKoopsom(aStand.termijn.waarde))
         for (const UitvaartBerekenRijT &rij : aStand.rijen)
             if (rij.waarde > 0 && aStand.rijDuurZichtbaar && !rij.duur.waarde)
                 return QStringLiteral("Kies s.v.p. een betalingslooptijd.");
     std::optional<QString> fout;
     switch (aStand.verzekeraar) {
-    case kKlaverblad:
-        fout = berekenKlaverblad(aStand, anAanroep);
+    case kPbKlaverblad:
+        fout = pbBerekenKlaverblad(aStand, anAanroep);
         break;
-    case kDela:
-        fout = berekenDela(aStand, anAanroep);
+    case kPbDela:
+        fout = pbBerekenDela(aStand, anAanroep);
         break;
-    case kOnderlinge:
-        fout = berekenOnderlinge(aStand, anAanroep);
+    case kPbOnderlinge:
+        fout = pbBerekenOnderlinge(aStand, anAanroep);
         break;
     default:
         break;
@@ -446,11 +446,11 @@ std::optional<QString> ValideerPremieBereken(const UitvaartBerekenStandT &aStand
 
 void BewaarPremieBereken(const UitvaartBerekenStandT &aStand, UitvaartVerzekeringDataT &aPolis)
 {
-    const bool koopsom = isKoopsom(aStand.termijn.waarde);
+    const bool koopsom = pbIsKoopsom(aStand.termijn.waarde);
     aPolis.indexatie.setValue(aStand.indexatie);
     aPolis.pva.setValue(aStand.pva);
     aPolis.verzorgingsclausule.setValue(aStand.verzorgingsclausule);
-    aPolis.premieduur.setValue(aStand.totaalDuur.waarde.value_or(kTot80));
+    aPolis.premieduur.setValue(aStand.totaalDuur.waarde.value_or(kPbTot80));
     if (koopsom)
         aPolis.totaalKoopsom.setValue(aStand.totaal);
     else
@@ -458,7 +458,7 @@ void BewaarPremieBereken(const UitvaartBerekenStandT &aStand, UitvaartVerzekerin
     // This page computes no highest cover.
     aPolis.hoogsteDekking.setValue(0);
     aPolis.PremieTotLeeftijd.setValue(1);
-    aPolis.termijn.setValue(aStand.termijn.waarde.value_or(TermijnE::Koopsom));
+    aPolis.termijn.setValue(aStand.termijn.waarde.value_or(pbTermijnE::Koopsom));
     auto &lijst = aPolis.UitvaartDekkingPerVerzekerde;
     for (const UitvaartBerekenRijT &rij : aStand.rijen) {
         // Each row into the record it was loaded from: twins keep their own.
@@ -473,6 +473,6 @@ void BewaarPremieBereken(const UitvaartBerekenStandT &aStand, UitvaartVerzekerin
         d.tot65polis.setValue(false);
         d.tot85polis.setValue(false);
         d.eenmaligpolis.setValue(koopsom);
-        d.Premieduur.setValue(rij.duur.waarde.value_or(kTot80));
+        d.Premieduur.setValue(rij.duur.waarde.value_or(kPbTot80));
     }
 }

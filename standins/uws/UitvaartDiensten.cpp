@@ -60,7 +60,7 @@ QString uvAntwoord(const QString &aCode, const QString &aMelding, const QString 
     });
 }
 
-int heleJaren(const QDate &aGeboorte, const QDate &aOp)
+int uvHeleJaren(const QDate &aGeboorte, const QDate &aOp)
 {
     if (!aGeboorte.isValid() || !aOp.isValid())
         return 40;
@@ -127,7 +127,7 @@ UwsUitkomstT delaUitvaart(const XmlKnoopT &aBericht, bool anOntbrekend)
             return {QString(), {QStringLiteral("Demonstratie: Dela accepteert dit verzekerd kapitaal niet.")}};
         const QDate start = QDate::fromString(dekking->waarde(QStringLiteral("INGANGSDATUM_DEKKING")), QStringLiteral("dd-MM-yyyy"));
         const QDate geboren = QDate::fromString(dekking->waarde(QStringLiteral("VERZEKERDEBLOK/GEB_DAT")), QStringLiteral("dd-MM-yyyy"));
-        const int leeftijd = heleJaren(geboren, start);
+        const int leeftijd = uvHeleJaren(geboren, start);
         double koopsom = kapitaal / 1000 * std::min(950.0, 300.0 + 8.0 * leeftijd);
         if (kind)
             koopsom /= 4;

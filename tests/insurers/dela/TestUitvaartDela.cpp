@@ -4,6 +4,8 @@
 
 #include "core/base/Dates.h"
 #include "insurers/dela/UitvaartDela.h"
+#include "core/platform/Registry.h"
+#include "tests/insurers/SoapTestSupport.h"
 #include "tests/insurers/UwsTestSupport.h"
 #include "tests/products/calculationservice/UwsDienstSupport.h"
 
@@ -16,7 +18,7 @@ namespace {
 
 // An adult man with services in kind and 5000.75, a girl with 3000, monthly
 // to age 80, from 1 March 2027.
-void tweeVerzekerden(DelaBBT &m)
+void uvdTweeVerzekerden(DelaBBT &m)
 {
     m.setIngangsdatum(MakeDate(1, 3, 2027));
     m.setPremieTermijn(1);
@@ -31,14 +33,14 @@ void tweeVerzekerden(DelaBBT &m)
     m.Kinderpolissen[1] = true;
 }
 
-QDomDocument lees(const QString &aTekst)
+QDomDocument uvdLees(const QString &aTekst)
 {
     QDomDocument doc;
     EXPECT_TRUE(doc.setContent(aTekst)) << aTekst.toStdString();
     return doc;
 }
 
-std::vector<QDomElement> blokken(const QDomDocument &aDoc)
+std::vector<QDomElement> uvdBlokken(const QDomDocument &aDoc)
 {
     std::vector<QDomElement> v;
     const QDomElement polis = uwstest::element(aDoc.documentElement(), QStringLiteral("PL69_IN/POLISBLOK"));
@@ -48,13 +50,13 @@ std::vector<QDomElement> blokken(const QDomDocument &aDoc)
     return v;
 }
 
-QString antwoord(const QString &aDekkingen)
+QString uvdAntwoord(const QString &aDekkingen)
 {
     return uwstest::envelop(QStringLiteral("<DELA><PL69_OUT><POLISBLOK>") + aDekkingen
                             + QStringLiteral("</POLISBLOK></PL69_OUT></DELA>"));
 }
 
-QString dekking(const char *aNaw, const char *aMaand, const char *aKoopsom = "100.00")
+QString uvdDekking(const char *aNaw, const char *aMaand, const char *aKoopsom = "100.00")
 {
     return QStringLiteral("<DEKKINGBLOK><VERZEKERDEBLOK><NAW_ID_VRZ>%1</NAW_ID_VRZ>"
                           "<KOOPSOMPREMIE_VRZ>%3</KOOPSOMPREMIE_VRZ><MAANDPREMIE_VRZ>%2</MAANDPREMIE_VRZ>"
@@ -68,8 +70,8 @@ QString dekking(const char *aNaw, const char *aMaand, const char *aKoopsom = "10
 TEST(UitvaartDela, TheMessageHoldsABlockPerCoverNumberedInOrder)
 {
     DelaBBT m;
-    tweeVerzekerden(m);
-    const QDomDocument doc = lees(m.bericht());
+    uvdTweeVerzekerden(m);
+    const QDomDocument doc = uvdLees(m.bericht());
     EXPECT_EQ(uwstest::tekst(doc, QStringLiteral("PL69_IN/INPUTBLOK/BERICHTTYPE")), QStringLiteral("PL69"));
     EXPECT_EQ(uwstest::tekst(doc, QStringLiteral("PL69_IN/INPUTBLOK/INITIATOR_ID")), DelaBBT::afzenderCode());
     EXPECT_EQ(uwstest::tekst(doc, QStringLiteral("PL69_IN/INPUTBLOK/BEDRIJFSCODE")), DelaBBT::afzenderCode());
@@ -77,7 +79,7 @@ TEST(UitvaartDela, TheMessageHoldsABlockPerCoverNumberedInOrder)
     EXPECT_EQ(uwstest::tekst(doc, QStringLiteral("PL69_IN/POLISBLOK/COMMERCIEEL_PRODUCT")), QStringLiteral("D"));
     EXPECT_EQ(uwstest::tekst(doc, QStringLiteral("PL69_IN/POLISBLOK/INGANGSDATUM_POLISMUTATIE")),
               QStringLiteral("01-03-2027"));
-    const std::vector<QDomElement> b = blokken(doc);
+    const std::vector<QDomElement> b = uvdBlokken(doc);
     ASSERT_EQ(b.size(), 3u) << m.bericht().toStdString();
     const struct
     {
@@ -135,14 +137,29 @@ TEST(UitvaartDela, EndAgeStartDateAndCapitalRules)
         m.Geboortedatums[1] = MakeDate(1, 1, 1962);
         m.Kapitalen[1] = 0;
         m.NaturaDekkingen[1] = true;
-        const QDomDocument doc = lees(m.bericht());
-        const std::vector<QDomElement> b = blokken(doc);
+        const QDomDocument doc = uvdLees(m.bericht());
+        const std::vector<QDomElement> b = uvdBlokken(doc);
         ASSERT_EQ(b.size(), 1u) << g.naam;
         const QDomElement eind = b[0].firstChildElement(QStringLiteral("EINDLEEFTIJD_BETALING"));
         ASSERT_FALSE(eind.isNull()) << g.naam;
         EXPECT_EQ(eind.text(), QLatin1String(g.eindLeeftijd)) << g.naam;
         EXPECT_EQ(b[0].firstChildElement(QStringLiteral("INGANGSDATUM_DEKKING")).text(), QLatin1String(g.start)) << g.naam;
     }
+}
+
+TEST(UitvaartDela, TheAgreedCodesAreSettingsAndEveryValueIsEscaped)
+{
+    soaptest::InstellingenT instellingen;
+    RegistryT reg(ProductRegistryRoot(), QString::fromLatin1(TarvoProductKey) + QStringLiteral("Dela"), true);
+    ASSERT_TRUE(reg.writeString(QStringLiteral("Afzendercode"), QStringLiteral("A<&B")));
+    ASSERT_TRUE(reg.writeString(QStringLiteral("Inschrijvernummer"), QStringLiteral("12345")));
+    DelaBBT m;
+    uvdTweeVerzekerden(m);
+    const QDomDocument doc = uvdLees(m.bericht());
+    EXPECT_EQ(uwstest::tekst(doc, QStringLiteral("PL69_IN/INPUTBLOK/INITIATOR_ID")), QStringLiteral("A<&B"));
+    EXPECT_EQ(uwstest::tekst(doc, QStringLiteral("PL69_IN/INPUTBLOK/BEDRIJFSCODE")), QStringLiteral("A<&B"));
+    EXPECT_EQ(uwstest::tekst(doc, QStringLiteral("PL69_IN/POLISBLOK/INSCHRIJVERNUMMER")), QStringLiteral("12345"));
+    EXPECT_EQ(uvdBlokken(doc).size(), 3u);
 }
 
 TEST(UitvaartDela, TheReplyIsAddedUpPerInsuredUnderAnyLocale)
@@ -153,10 +170,10 @@ TEST(UitvaartDela, TheReplyIsAddedUpPerInsuredUnderAnyLocale)
         uwstest::NepUwsT nep;
         // The services and the capital cover of insured 1, the child's cover,
         // and a cover of an insured who took no part.
-        nep.antwoord = antwoord(dekking("NAW0001", "2.25") + dekking("NAW0001", "12.5") + dekking("NAW0002", "1.75")
-                                + dekking("NAW0003", "99"));
+        nep.antwoord = uvdAntwoord(uvdDekking("NAW0001", "2.25") + uvdDekking("NAW0001", "12.5") + uvdDekking("NAW0002", "1.75")
+                                + uvdDekking("NAW0003", "99"));
         DelaBBT m;
-        tweeVerzekerden(m);
+        uvdTweeVerzekerden(m);
         ASSERT_EQ(m.berekenPremie(), 0) << m.Foutmelding.toStdString();
         EXPECT_EQ(nep.functies, QStringList{QStringLiteral("AANVRAAG_DELA_DUP")});
         EXPECT_EQ(nep.invoer(), m.bericht());
@@ -190,23 +207,23 @@ TEST(UitvaartDela, FailuresReturnOneWithTheirText)
           Geval{"verzekeraar", true, uwstest::envelop(QString(), {QStringLiteral("Geboortedatum ongeldig")}),
                 QStringLiteral("Geboortedatum ongeldig")},
           Geval{"geen POLISBLOK", true, uwstest::envelop(QStringLiteral("<DELA><PL69_OUT/></DELA>")), kanNiet},
-          Geval{"geen VERZEKERDEBLOK", true, antwoord(QStringLiteral("<DEKKINGBLOK/>")), kanNiet},
+          Geval{"geen VERZEKERDEBLOK", true, uvdAntwoord(QStringLiteral("<DEKKINGBLOK/>")), kanNiet},
           Geval{"geen NAW_ID_VRZ", true,
-                antwoord(QStringLiteral("<DEKKINGBLOK><VERZEKERDEBLOK><MAANDPREMIE_VRZ>3</MAANDPREMIE_VRZ>"
+                uvdAntwoord(QStringLiteral("<DEKKINGBLOK><VERZEKERDEBLOK><MAANDPREMIE_VRZ>3</MAANDPREMIE_VRZ>"
                                         "</VERZEKERDEBLOK></DEKKINGBLOK>")),
                 kanNiet},
-          Geval{"NAW zonder nummer", true, antwoord(dekking("NAWXX", "3")), kanNiet},
+          Geval{"NAW zonder nummer", true, uvdAntwoord(uvdDekking("NAWXX", "3")), kanNiet},
           Geval{"geen premie-element", true,
-                antwoord(QStringLiteral("<DEKKINGBLOK><VERZEKERDEBLOK><NAW_ID_VRZ>N01</NAW_ID_VRZ>"
+                uvdAntwoord(QStringLiteral("<DEKKINGBLOK><VERZEKERDEBLOK><NAW_ID_VRZ>N01</NAW_ID_VRZ>"
                                         "<JAARPREMIE_VRZ>3</JAARPREMIE_VRZ></VERZEKERDEBLOK></DEKKINGBLOK>")),
                 kanNiet},
-          Geval{"totaal nul", true, antwoord(dekking("N01", "0")), kanNiet}}) {
+          Geval{"totaal nul", true, uvdAntwoord(uvdDekking("N01", "0")), kanNiet}}) {
         uwstest::NepUwsT nep;
         nep.succes = g.succes;
         nep.melding = UwsNietBereiktTekst();
         nep.antwoord = g.antwoord;
         DelaBBT m;
-        tweeVerzekerden(m);
+        uvdTweeVerzekerden(m);
         EXPECT_EQ(m.berekenPremie(), 1) << g.naam;
         EXPECT_EQ(m.Foutmelding, g.fout) << g.naam;
         EXPECT_EQ(m.Premie, 0) << g.naam;
@@ -220,7 +237,7 @@ TEST(UitvaartDela, TheDemonstrationServicePricesEveryInsured)
     const QString adres = dienst.adres();
     ScopedKPRUitvoerderT echt([adres](const IKPRRequest &r) { return TQDWUniversalWebservice(adres).Execute(r); });
     DelaBBT m;
-    tweeVerzekerden(m);
+    uvdTweeVerzekerden(m);
     ASSERT_EQ(m.berekenPremie(), 0) << m.Foutmelding.toStdString();
     EXPECT_GT(m.PeriodiekePremies[0], 0);
     EXPECT_GT(m.PeriodiekePremies[1], 0);
@@ -239,7 +256,7 @@ TEST(UitvaartDela, TheDemonstrationServiceWithoutPolicyBlockFails)
     const QString adres = dienst.adres();
     ScopedKPRUitvoerderT echt([adres](const IKPRRequest &r) { return TQDWUniversalWebservice(adres).Execute(r); });
     DelaBBT m;
-    tweeVerzekerden(m);
+    uvdTweeVerzekerden(m);
     EXPECT_EQ(m.berekenPremie(), 1);
     EXPECT_EQ(m.Foutmelding, DelaBBT::nietUitvoerbaarTekst());
 }

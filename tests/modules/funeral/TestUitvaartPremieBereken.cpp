@@ -26,10 +26,10 @@
 
 namespace {
 
-const TDateTime kIngang = MakeDate(1, 1, 2027);
+const TDateTime kPbIngang = MakeDate(1, 1, 2027);
 
 // Born on 1 January, so the age at the start is exact.
-UitvaartDekkingPerVerzekerdeDataT &verzekerde(UitvaartVerzekeringDataT &aPolis, const QString &aNaam, int aLeeftijd,
+UitvaartDekkingPerVerzekerdeDataT &pbVerzekerde(UitvaartVerzekeringDataT &aPolis, const QString &aNaam, int aLeeftijd,
                                               double aTeDoen, int aGeslacht = 1)
 {
     auto &d = static_cast<UitvaartDekkingPerVerzekerdeDataT &>(aPolis.UitvaartDekkingPerVerzekerde.addNew());
@@ -38,19 +38,21 @@ UitvaartDekkingPerVerzekerdeDataT &verzekerde(UitvaartVerzekeringDataT &aPolis, 
     d.GeboorteDatum.setValue(MakeDate(1, 1, 2027 - aLeeftijd));
     d.Geslacht.setValue(aGeslacht);
     d.TeDoen.setValue(aTeDoen);
+    // A new record starts as a child policy.
+    d.Kinderpolis.setValue(false);
     return d;
 }
 
-void polis(UitvaartVerzekeringDataT &aPolis, int aVerzekeraar, int aTermijn = 1)
+void pbPolis(UitvaartVerzekeringDataT &aPolis, int aVerzekeraar, int aTermijn = 1)
 {
     static const char *const kCodes[] = {"YUV", "NWUV", "CUV", "KBUV", "DLUV", "OGUV"};
     aPolis.Maatschappij.setValue(aVerzekeraar);
     aPolis.Product.setValue(QLatin1String(kCodes[aVerzekeraar]));
-    aPolis.IngangsDatum.setValue(kIngang);
+    aPolis.IngangsDatum.setValue(kPbIngang);
     aPolis.termijn.setValue(aTermijn);
 }
 
-UitvaartBerekenStandT geladen(const UitvaartVerzekeringDataT &aPolis)
+UitvaartBerekenStandT pbGeladen(const UitvaartVerzekeringDataT &aPolis)
 {
     UitvaartBerekenStandT s;
     LaadPremieBereken(s, aPolis);
@@ -59,7 +61,7 @@ UitvaartBerekenStandT geladen(const UitvaartVerzekeringDataT &aPolis)
 }
 
 // What the calls of one calculation saw.
-struct AanroepenT
+struct pbAanroepenT
 {
     struct KlaverbladT
     {
@@ -125,7 +127,7 @@ struct AanroepenT
     }
 };
 
-class BerekenHostT : public WizardPageHostT
+class pbBerekenHostT : public WizardPageHostT
 {
 public:
     void ShowWarning(const QString &aText) override { meldingen << aText; }
@@ -136,7 +138,7 @@ public:
     int wachten = 0;
 };
 
-std::vector<int> aanbod(std::initializer_list<int> aWaarden)
+std::vector<int> pbAanbod(std::initializer_list<int> aWaarden)
 {
     return std::vector<int>(aWaarden);
 }
@@ -153,43 +155,43 @@ TEST(UitvaartPremieBereken, RowDurationOffersByAgeAndInsurer)
         int rij;
         std::vector<int> verwacht;
     };
-    const std::vector<int> alle = aanbod({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    const std::vector<int> alle = pbAanbod({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
     const Geval gevallen[] = {
-        {"KBUV", 70, 70, 0, aanbod({0})},
-        {"KBUV", 70, 71, 1, aanbod({0, 2})},
-        {"KBUV", 60, 60, 0, aanbod({0, 2})},
-        {"KBUV", 59, 59, 0, aanbod({0, 2, 4})},
-        {"KBUV", 45, 45, 0, aanbod({0, 2, 4, 6})},
-        {"KBUV", 39, 39, 0, aanbod({2, 4, 6, 8})},
+        {"KBUV", 70, 70, 0, pbAanbod({0})},
+        {"KBUV", 70, 71, 1, pbAanbod({0, 2})},
+        {"KBUV", 60, 60, 0, pbAanbod({0, 2})},
+        {"KBUV", 59, 59, 0, pbAanbod({0, 2, 4})},
+        {"KBUV", 45, 45, 0, pbAanbod({0, 2, 4, 6})},
+        {"KBUV", 39, 39, 0, pbAanbod({2, 4, 6, 8})},
         {"DLUV", 30, 0, 1, alle},
-        {"OGUV", 58, 58, 0, aanbod({1, 2, 3})},
-        {"OGUV", 61, 61, 0, aanbod({1, 2})},
-        {"OGUV", 55, 55, 0, aanbod({1, 2, 3, 4})},
-        {"OGUV", 30, 30, 0, aanbod({1, 2, 3, 4, 5, 6, 7, 8, 9})},
+        {"OGUV", 58, 58, 0, pbAanbod({1, 2, 3})},
+        {"OGUV", 61, 61, 0, pbAanbod({1, 2})},
+        {"OGUV", 55, 55, 0, pbAanbod({1, 2, 3, 4})},
+        {"OGUV", 30, 30, 0, pbAanbod({1, 2, 3, 4, 5, 6, 7, 8, 9})},
         {"OGUV", 58, 40, 1, alle},
         {"OGUV", 0, 0, 0, alle},
     };
     for (const Geval &g : gevallen)
         EXPECT_EQ(UitvaartRijDuurAanbod(QLatin1String(g.product), g.leeftijd0, g.leeftijd, g.rij), g.verwacht)
             << g.product << ' ' << g.leeftijd;
-    EXPECT_EQ(UitvaartTotaalDuurAanbod(60, 30), aanbod({0, 10}));
-    EXPECT_EQ(UitvaartTotaalDuurAanbod(30, 66), aanbod({0}));
+    EXPECT_EQ(UitvaartTotaalDuurAanbod(60, 30), pbAanbod({0, 10}));
+    EXPECT_EQ(UitvaartTotaalDuurAanbod(30, 66), pbAanbod({0}));
     EXPECT_TRUE(UitvaartTotaalDuurAanbod(81, 30).empty());
 }
 
 TEST(UitvaartPremieBereken, LoadingOffersAndSelectsTheFirstDurationUnderAPeriodicTerm)
 {
     UitvaartVerzekeringDataT p;
-    polis(p, 3);
-    verzekerde(p, QStringLiteral("Jansen"), 70, 6000).Premieduur.setValue(2);
-    verzekerde(p, QStringLiteral("Pietersen"), 71, 0); // nothing to insure: passed over
-    verzekerde(p, QStringLiteral("Klaassen"), 71, 4000).Premieduur.setValue(2);
-    const UitvaartBerekenStandT s = geladen(p);
+    pbPolis(p, 3);
+    pbVerzekerde(p, QStringLiteral("Jansen"), 70, 6000).Premieduur.setValue(2);
+    pbVerzekerde(p, QStringLiteral("Pietersen"), 71, 0); // nothing to insure: passed over
+    pbVerzekerde(p, QStringLiteral("Klaassen"), 71, 4000).Premieduur.setValue(2);
+    const UitvaartBerekenStandT s = pbGeladen(p);
     EXPECT_EQ(s.rijen[0].naam, QStringLiteral("Jansen, J."));
     EXPECT_EQ(s.rijen[1].naam, QStringLiteral("Klaassen, J."));
     EXPECT_EQ(s.rijen[1].record, 2);
-    EXPECT_EQ(s.rijen[0].duur.aanbod, aanbod({0}));
-    EXPECT_EQ(s.rijen[1].duur.aanbod, aanbod({0, 2}));
+    EXPECT_EQ(s.rijen[0].duur.aanbod, pbAanbod({0}));
+    EXPECT_EQ(s.rijen[1].duur.aanbod, pbAanbod({0, 2}));
     // Entering with a periodic term selects the first offered value.
     EXPECT_EQ(s.rijen[0].duur.waarde, 0);
     EXPECT_EQ(s.rijen[1].duur.waarde, 0);
@@ -198,16 +200,16 @@ TEST(UitvaartPremieBereken, LoadingOffersAndSelectsTheFirstDurationUnderAPeriodi
     EXPECT_TRUE(s.rijDuurZichtbaar);
     EXPECT_FALSE(s.dienstenZichtbaar);
     EXPECT_FALSE(s.totaalDuur.zichtbaar);
-    EXPECT_EQ(s.termijn.aanbod, aanbod({0, 1, 2, 3, 4}));
+    EXPECT_EQ(s.termijn.aanbod, pbAanbod({0, 1, 2, 3, 4}));
 }
 
 TEST(UitvaartPremieBereken, ASinglePremiumEmptiesEveryDurationAndUnticksPva)
 {
     UitvaartVerzekeringDataT p;
-    polis(p, 3);
-    verzekerde(p, QStringLiteral("Jansen"), 50, 6000);
-    verzekerde(p, QStringLiteral("Jansen"), 48, 6000);
-    UitvaartBerekenStandT s = geladen(p);
+    pbPolis(p, 3);
+    pbVerzekerde(p, QStringLiteral("Jansen"), 50, 6000);
+    pbVerzekerde(p, QStringLiteral("Jansen"), 48, 6000);
+    UitvaartBerekenStandT s = pbGeladen(p);
     s.pva = true;
     const std::optional<QString> melding = WijzigTermijn(s, 0);
     EXPECT_EQ(melding, QStringLiteral("PVA meeverzekeren is niet mogelijk i.c.m. koopsom."));
@@ -234,15 +236,15 @@ TEST(UitvaartPremieBereken, ActivationByInsurer)
 {
     {
         UitvaartVerzekeringDataT p;
-        polis(p, 4, 0); // a stored single premium, which Dela does not offer
-        verzekerde(p, QStringLiteral("Jansen"), 50, 6000).Diensten.setValue(true);
-        verzekerde(p, QStringLiteral("Jansen"), 8, 3000);
-        const UitvaartBerekenStandT s = geladen(p);
-        EXPECT_EQ(s.termijn.aanbod, aanbod({1, 2, 3, 4}));
+        pbPolis(p, 4, 0); // a stored single premium, which Dela does not offer
+        pbVerzekerde(p, QStringLiteral("Jansen"), 50, 6000).Diensten.setValue(true);
+        pbVerzekerde(p, QStringLiteral("Jansen"), 8, 3000);
+        const UitvaartBerekenStandT s = pbGeladen(p);
+        EXPECT_EQ(s.termijn.aanbod, pbAanbod({1, 2, 3, 4}));
         EXPECT_EQ(s.termijn.waarde, 1);
         EXPECT_TRUE(s.totaalDuur.zichtbaar);
         EXPECT_TRUE(s.totaalDuur.aan);
-        EXPECT_EQ(s.totaalDuur.aanbod, aanbod({10, 11}));
+        EXPECT_EQ(s.totaalDuur.aanbod, pbAanbod({10, 11}));
         EXPECT_FALSE(s.totaalDuur.waarde);
         EXPECT_FALSE(s.rijDuurZichtbaar);
         EXPECT_TRUE(s.dienstenZichtbaar);
@@ -258,14 +260,14 @@ TEST(UitvaartPremieBereken, ActivationByInsurer)
     }
     {
         UitvaartVerzekeringDataT p;
-        polis(p, 5, 2); // a stored quarterly term, which Onderlinge does not offer
-        verzekerde(p, QStringLiteral("Jansen"), 58, 6000);
+        pbPolis(p, 5, 2); // a stored quarterly term, which Onderlinge does not offer
+        pbVerzekerde(p, QStringLiteral("Jansen"), 58, 6000);
         p.indexatie.setValue(true);
-        const UitvaartBerekenStandT s = geladen(p);
-        EXPECT_EQ(s.termijn.aanbod, aanbod({0, 1, 4}));
+        const UitvaartBerekenStandT s = pbGeladen(p);
+        EXPECT_EQ(s.termijn.aanbod, pbAanbod({0, 1, 4}));
         EXPECT_EQ(s.termijn.waarde, 0);
         EXPECT_FALSE(s.rijen[0].duur.aan);
-        EXPECT_EQ(s.rijen[0].duur.aanbod, aanbod({1, 2, 3}));
+        EXPECT_EQ(s.rijen[0].duur.aanbod, pbAanbod({1, 2, 3}));
         EXPECT_FALSE(s.indexatie);
         EXPECT_TRUE(s.xtraInfo);
         EXPECT_FALSE(s.dienstenZichtbaar);
@@ -275,16 +277,16 @@ TEST(UitvaartPremieBereken, ActivationByInsurer)
 TEST(UitvaartPremieBereken, KlaverbladAsksEveryAdultRowAndChildRowsCostNothing)
 {
     UitvaartVerzekeringDataT p;
-    polis(p, 3);
-    verzekerde(p, QStringLiteral("Jansen"), 50, 6000, 1);
-    verzekerde(p, QStringLiteral("Jansen"), 45, 5000, 2);
-    auto &kind = verzekerde(p, QStringLiteral("Jansen"), 10, 3000, 2);
+    pbPolis(p, 3);
+    pbVerzekerde(p, QStringLiteral("Jansen"), 50, 6000, 1);
+    pbVerzekerde(p, QStringLiteral("Jansen"), 45, 5000, 2);
+    auto &kind = pbVerzekerde(p, QStringLiteral("Jansen"), 10, 3000, 2);
     kind.Kinderpolis.setValue(true);
     kind.PremiePM65.setValue(9.99);
-    UitvaartBerekenStandT s = geladen(p);
+    UitvaartBerekenStandT s = pbGeladen(p);
     s.rijen[1].duur.waarde = 2; // "10 jaar"
     s.pva = true;
-    AanroepenT a;
+    pbAanroepenT a;
     EXPECT_FALSE(BerekenPremieBereken(s, p, a.aanroep()));
     ASSERT_EQ(a.klaverblad.size(), 2u);
     // "Tot leeftijd 80": 960 less 12 times the age.
@@ -305,23 +307,23 @@ TEST(UitvaartPremieBereken, TheRefusalsKeepTheMark)
 {
     {
         UitvaartVerzekeringDataT p;
-        polis(p, 3);
-        verzekerde(p, QStringLiteral("Jansen"), 10, 3000).Kinderpolis.setValue(true);
-        UitvaartBerekenStandT s = geladen(p);
+        pbPolis(p, 3);
+        pbVerzekerde(p, QStringLiteral("Jansen"), 10, 3000).Kinderpolis.setValue(true);
+        UitvaartBerekenStandT s = pbGeladen(p);
         MarkeerHerberekenen(s);
-        AanroepenT a;
+        pbAanroepenT a;
         EXPECT_EQ(BerekenPremieBereken(s, p, a.aanroep()), QStringLiteral("Kinderpolis is enkel mogelijk i.c.m. een ouder."));
         EXPECT_TRUE(a.klaverblad.empty());
         EXPECT_TRUE(s.herberekenen);
     }
     {
         UitvaartVerzekeringDataT p;
-        polis(p, 3);
-        verzekerde(p, QStringLiteral("Jansen"), 50, 6000);
-        UitvaartBerekenStandT s = geladen(p);
+        pbPolis(p, 3);
+        pbVerzekerde(p, QStringLiteral("Jansen"), 50, 6000);
+        UitvaartBerekenStandT s = pbGeladen(p);
         s.rijen[0].duur.waarde.reset();
         s.totaal = 12;
-        AanroepenT a;
+        pbAanroepenT a;
         EXPECT_EQ(BerekenPremieBereken(s, p, a.aanroep()), QStringLiteral("Kies s.v.p. een betalingslooptijd."));
         EXPECT_TRUE(a.klaverblad.empty());
         EXPECT_EQ(s.totaal, 0);
@@ -342,12 +344,12 @@ TEST(UitvaartPremieBereken, TheRefusalsKeepTheMark)
 TEST(UitvaartPremieBereken, AFailedKlaverbladRowStopsTheRunAndKeepsTheMark)
 {
     UitvaartVerzekeringDataT p;
-    polis(p, 3);
+    pbPolis(p, 3);
     for (int i = 0; i < 4; ++i)
-        verzekerde(p, QStringLiteral("Jansen"), 50 - i, 6000 + 1000 * i).PremiePM65.setValue(77);
-    UitvaartBerekenStandT s = geladen(p);
+        pbVerzekerde(p, QStringLiteral("Jansen"), 50 - i, 6000 + 1000 * i).PremiePM65.setValue(77);
+    UitvaartBerekenStandT s = pbGeladen(p);
     MarkeerHerberekenen(s);
-    AanroepenT a;
+    pbAanroepenT a;
     a.faaltBij = 2;
     EXPECT_EQ(BerekenPremieBereken(s, p, a.aanroep()), QStringLiteral("Leeftijd niet verzekerbaar"));
     EXPECT_EQ(a.klaverblad.size(), 2u);
@@ -364,18 +366,18 @@ TEST(UitvaartPremieBereken, AFailedKlaverbladRowStopsTheRunAndKeepsTheMark)
 TEST(UitvaartPremieBereken, DelaGetsEveryRowsOwnInsuredAndThePolicyStart)
 {
     UitvaartVerzekeringDataT p;
-    polis(p, 4);
+    pbPolis(p, 4);
     p.IngangsDatum.setValue(MakeDate(1, 3, 2027));
     // Twins: the same name and age, born on other days of the year.
-    auto &a1 = verzekerde(p, QStringLiteral("Jansen"), 30, 6000);
+    auto &a1 = pbVerzekerde(p, QStringLiteral("Jansen"), 30, 6000);
     a1.GeboorteDatum.setValue(MakeDate(5, 6, 1996));
-    auto &a2 = verzekerde(p, QStringLiteral("Jansen"), 30, 4000);
+    auto &a2 = pbVerzekerde(p, QStringLiteral("Jansen"), 30, 4000);
     a2.GeboorteDatum.setValue(MakeDate(5, 6, 1996) + 0.0);
     a2.Geslacht.setValue(2);
-    UitvaartBerekenStandT s = geladen(p);
+    UitvaartBerekenStandT s = pbGeladen(p);
     ASSERT_EQ(s.rijen[0].naam, s.rijen[1].naam);
     s.totaalDuur.waarde = 11;
-    AanroepenT a;
+    pbAanroepenT a;
     EXPECT_FALSE(BerekenPremieBereken(s, p, a.aanroep()));
     EXPECT_EQ(a.delaIngang, MakeDate(1, 3, 2027));
     EXPECT_EQ(a.delaKapitalen[0], 6000);
@@ -402,17 +404,17 @@ TEST(UitvaartPremieBereken, DelaGetsEveryRowsOwnInsuredAndThePolicyStart)
 TEST(UitvaartPremieBereken, OnderlingeCalculatesOnlyRowZeroFromThePolicyStart)
 {
     UitvaartVerzekeringDataT p;
-    polis(p, 5);
-    verzekerde(p, QStringLiteral("Jansen"), 58, 6000);
-    verzekerde(p, QStringLiteral("Jansen"), 55, 5000).PremiePM65.setValue(33);
-    UitvaartBerekenStandT s = geladen(p);
-    EXPECT_EQ(s.rijen[0].duur.aanbod, aanbod({1, 2, 3}));
+    pbPolis(p, 5);
+    pbVerzekerde(p, QStringLiteral("Jansen"), 58, 6000);
+    pbVerzekerde(p, QStringLiteral("Jansen"), 55, 5000).PremiePM65.setValue(33);
+    UitvaartBerekenStandT s = pbGeladen(p);
+    EXPECT_EQ(s.rijen[0].duur.aanbod, pbAanbod({1, 2, 3}));
     EXPECT_EQ(s.rijen[0].duur.waarde, 1);
     s.rijen[0].duur.waarde = 3;
-    AanroepenT a;
+    pbAanroepenT a;
     EXPECT_FALSE(BerekenPremieBereken(s, p, a.aanroep()));
     EXPECT_EQ(a.onderlingeAantal, 1);
-    EXPECT_EQ(a.onderlingeIngang, kIngang);
+    EXPECT_EQ(a.onderlingeIngang, kPbIngang);
     EXPECT_EQ(a.onderlingeGeboorte, MakeDate(1, 1, 2027 - 58));
     EXPECT_EQ(a.onderlingeMaanden, 180);
     EXPECT_EQ(s.rijen[0].premie, 21.5);
@@ -423,12 +425,12 @@ TEST(UitvaartPremieBereken, OnderlingeCalculatesOnlyRowZeroFromThePolicyStart)
 TEST(UitvaartPremieBereken, StoringWritesEveryRowIntoItsOwnRecord)
 {
     UitvaartVerzekeringDataT p;
-    polis(p, 3);
-    verzekerde(p, QStringLiteral("Jansen"), 45, 6000);
-    verzekerde(p, QStringLiteral("Jansen"), 45, 5000);
-    UitvaartBerekenStandT s = geladen(p);
+    pbPolis(p, 3);
+    pbVerzekerde(p, QStringLiteral("Jansen"), 45, 6000);
+    pbVerzekerde(p, QStringLiteral("Jansen"), 45, 5000);
+    UitvaartBerekenStandT s = pbGeladen(p);
     s.rijen[1].duur.waarde = 4;
-    AanroepenT a;
+    pbAanroepenT a;
     ASSERT_FALSE(BerekenPremieBereken(s, p, a.aanroep()));
     BewaarPremieBereken(s, p);
     const auto &lijst = p.UitvaartDekkingPerVerzekerde;
@@ -447,13 +449,13 @@ TEST(UitvaartPremieBerekenPagina, TheFormShowsTheRowsAndTheButtonCalculates)
 {
     ScriptedDialogServiceT dialogen;
     UitvaartVerzekeringDataT p;
-    polis(p, 3);
-    verzekerde(p, QStringLiteral("Jansen"), 71, 6000);
-    verzekerde(p, QStringLiteral("Jansen"), 10, 2000);
+    pbPolis(p, 3);
+    pbVerzekerde(p, QStringLiteral("Jansen"), 71, 6000);
+    pbVerzekerde(p, QStringLiteral("Jansen"), 10, 2000);
     UitvaartPremieMetBerekenKnopPageControllerT pagina;
-    BerekenHostT host;
+    pbBerekenHostT host;
     pagina.SetHost(&host);
-    AanroepenT a;
+    pbAanroepenT a;
     pagina.SetAanroep(a.aanroep());
     pagina.SetData(p);
     pagina.Activate();
@@ -476,7 +478,10 @@ TEST(UitvaartPremieBerekenPagina, TheFormShowsTheRowsAndTheButtonCalculates)
     f.Rijen[0].cmbxPremieLooptijd->setCurrentIndex(1);
     EXPECT_TRUE(pagina.Stand().herberekenen);
     EXPECT_FALSE(pagina.Validate());
+    ASSERT_TRUE(f.Rijen[1].cbKinder->isEnabled());
     f.Rijen[1].cbKinder->click();
+    EXPECT_TRUE(f.Rijen[1].cbKinder->isChecked());
+    EXPECT_TRUE(pagina.Stand().rijen[1].kind);
     f.btnBereken->click();
     ASSERT_EQ(a.klaverblad.size(), 1u);
     EXPECT_EQ(a.klaverblad[0].maanden, 120);
@@ -502,14 +507,14 @@ TEST(UitvaartPremieBerekenPagina, TheModulesFailureTextIsShown)
 {
     ScriptedDialogServiceT dialogen;
     UitvaartVerzekeringDataT p;
-    polis(p, 3);
-    verzekerde(p, QStringLiteral("Jansen"), 50, 6000);
-    verzekerde(p, QStringLiteral("Jansen"), 48, 5000);
-    verzekerde(p, QStringLiteral("Jansen"), 46, 4000);
+    pbPolis(p, 3);
+    pbVerzekerde(p, QStringLiteral("Jansen"), 50, 6000);
+    pbVerzekerde(p, QStringLiteral("Jansen"), 48, 5000);
+    pbVerzekerde(p, QStringLiteral("Jansen"), 46, 4000);
     UitvaartPremieMetBerekenKnopPageControllerT pagina;
-    BerekenHostT host;
+    pbBerekenHostT host;
     pagina.SetHost(&host);
-    AanroepenT a;
+    pbAanroepenT a;
     a.faaltBij = 2;
     pagina.SetAanroep(a.aanroep());
     pagina.SetData(p);
