@@ -115,6 +115,8 @@ TfrmUitvaartPremieMetBerekenKnop::TfrmUitvaartPremieMetBerekenKnop(QWidget *aPar
         w.edtNaam = new QLineEdit(gbPremie);
         w.edtNaam->setObjectName(QStringLiteral("edtNaam") + n);
         w.edtNaam->setReadOnly(true);
+        w.edtNaam->setMinimumWidth(200);
+        w.edtNaam->setMaximumWidth(320);
         w.edtVerzekerdeWaarde = pbBedrag(gbPremie, QStringLiteral("edtVerzekerdeWaarde") + n, false);
         w.edtLeeftijd = new QLineEdit(gbPremie);
         w.edtLeeftijd->setObjectName(QStringLiteral("edtLeeftijd") + n);
@@ -135,6 +137,8 @@ TfrmUitvaartPremieMetBerekenKnop::TfrmUitvaartPremieMetBerekenKnop(QWidget *aPar
         for (int k = 0; k < rij.size(); ++k)
             rooster->addWidget(rij[k], r + 1, k);
     }
+    // The rows keep their width; the room left goes to the right.
+    rooster->setColumnStretch(8, 1);
     stapel->addWidget(gbPremie);
 
     auto *onder = new QHBoxLayout;

@@ -431,6 +431,8 @@ std::optional<QString> BerekenPremieBereken(UitvaartBerekenStandT &aStand, const
     if (fout) {
         if (fout->trimmed().isEmpty())
             *fout = QStringLiteral("De premie kon niet worden berekend.");
+        // The rows now show 0.00 where no premium came: not to be left so.
+        aStand.herberekenen = true;
         return fout;
     }
     aStand.herberekenen = false;

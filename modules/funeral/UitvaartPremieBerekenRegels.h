@@ -131,8 +131,9 @@ struct UitvaartModuleAanroepT
 
 // "Bereken": the refusals ("Kinderpolis is enkel mogelijk i.c.m. een
 // ouder.", "Kies s.v.p. een betalingslooptijd.") and the calculation of the
-// policy's insurer. Rows a failed run did not calculate get 0.00; the mark
-// is cleared only by a run in which every asked row succeeded. The text to
+// policy's insurer. Rows a failed run did not calculate get 0.00; a failed
+// run sets the mark, which only a run in which every asked row succeeded
+// clears (a refusal leaves it as it was). The text to
 // show (a refusal or the module's Foutmelding), or nothing.
 std::optional<QString> BerekenPremieBereken(UitvaartBerekenStandT &aStand, const UitvaartVerzekeringDataT &aPolis,
                                             const UitvaartModuleAanroepT &anAanroep);

@@ -392,8 +392,9 @@ TEST(UitvaartPremieBereken, DelaGetsEveryRowsOwnInsuredAndThePolicyStart)
     EXPECT_EQ(int(p.premieduur.getValue()), 11);
     EXPECT_EQ(p.totaalPremie.getValue(), 20);
 
-    // The insurer's refusal: shown, every premium 0, the mark kept.
-    MarkeerHerberekenen(s);
+    // The insurer's refusal: shown, every premium 0, and the page marked
+    // for a new calculation.
+    EXPECT_FALSE(s.herberekenen);
     a.faaltBij = 1;
     EXPECT_EQ(BerekenPremieBereken(s, p, a.aanroep()), QStringLiteral("Dela weigert"));
     EXPECT_EQ(s.rijen[0].premie, 0);

@@ -8,6 +8,7 @@
 // and total are shown, leaving is allowed after the calculation, and the
 // premiums are in the stored dossier.
 
+#include "core/base/Dates.h"
 #include "core/platform/Registry.h"
 #include "model/ModelDossier.h"
 #include "model/ModelUitvaart.h"
@@ -60,7 +61,9 @@ private:
 class ProgramUitvaartPremieBereken : public ProgramWizardTest
 {
 protected:
-    ProgramUitvaartPremieBereken() : ProgramWizardTest(referentie::referentieVandaag() + 0.4) {}
+    explicit ProgramUitvaartPremieBereken(TDateTime aNu = referentie::referentieVandaag() + 0.4) : ProgramWizardTest(aNu)
+    {
+    }
 
     void SetUp() override
     {
@@ -226,6 +229,14 @@ protected:
     decltype(HypotheekDatabaseT::getInstance().openDossier(QString())) fGelezen;
 };
 
+// The Onderlinge library accepts the shipped product database's rate from
+// 1 December 2026 for 40 days.
+class ProgramUitvaartOnderlinge : public ProgramUitvaartPremieBereken
+{
+protected:
+    ProgramUitvaartOnderlinge() : ProgramUitvaartPremieBereken(MakeDate(15, 12, 2026) + 0.4) {}
+};
+
 } // namespace
 
 TEST_F(ProgramUitvaartPremieBereken, KlaverbladPricesBothInsuredOverTls)
@@ -272,9 +283,11 @@ TEST_F(ProgramUitvaartPremieBereken, DelaPricesEveryInsuredThroughTheUniversalSe
     EXPECT_TRUE(p.UitvaartDekkingPerVerzekerde.getUitvaartDekkingPerVerzekerde(0).Diensten.getValue());
 }
 
-TEST_F(ProgramUitvaartPremieBereken, OnderlingePricesTheFirstInsured)
+TEST_F(ProgramUitvaartOnderlinge, OnderlingePricesTheFirstInsured)
 {
-    const GezienT g = loop(5, QStringLiteral("-onderlinge"));
+    const GezienT g = loop(5, QStringLiteral("-onderlinge"), [](TfrmUitvaartPremieMetBerekenKnop &f) {
+        f.cmbBetalingsTermijn->setCurrentIndex(f.cmbBetalingsTermijn->findText(QStringLiteral("Maand")));
+    });
     EXPECT_EQ(g.paginas, (QStringList{QStringLiteral("UV.4"), QStringLiteral("UV.2"), QStringLiteral("UV.93")}))
         << dialogs.texts().join('|').toStdString();
     ASSERT_EQ(g.premies.size(), 1u) << g.namen.join('|').toStdString();
