@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <optional>
+
 #include "tests/shell/startup/ProgramVoorzieningenTest.h"
 
 #include <gtest/gtest.h>
@@ -41,13 +43,17 @@ public:
     InstellingT(const QString &aSleutel, const QString &aNaam, const QString &aWaarde) : fSleutel(aSleutel), fNaam(aNaam)
     {
         RegistryT reg(ProductRegistryRoot(), QString::fromLatin1(TarvoProductKey) + fSleutel, true);
-        fVorige = reg.readString(fNaam).value_or(QString());
+        fVorige = reg.readString(fNaam);
         EXPECT_TRUE(reg.writeString(fNaam, aWaarde));
     }
+    // The setting as it was found: the earlier value, or none.
     ~InstellingT()
     {
         RegistryT reg(ProductRegistryRoot(), QString::fromLatin1(TarvoProductKey) + fSleutel, true);
-        reg.writeString(fNaam, fVorige);
+        if (fVorige)
+            reg.writeString(fNaam, *fVorige);
+        else
+            reg.deleteValue(fNaam);
     }
     InstellingT(const InstellingT &) = delete;
     InstellingT &operator=(const InstellingT &) = delete;
@@ -55,7 +61,7 @@ public:
 private:
     QString fSleutel;
     QString fNaam;
-    QString fVorige;
+    std::optional<QString> fVorige;
 };
 
 class ProgramUitvaartPremieBereken : public ProgramWizardTest
