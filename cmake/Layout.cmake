@@ -488,14 +488,16 @@ tarvo_tests(test_nonlife_exchange tests/modules/nonlife/exchange GUI DEPS tarvo_
 # cemetery grave-cost table (compiled in from resources/uitvaart/) and the
 # municipality dialog, the cover per insured UV.2 and the NorthWest premium
 # page UV.92 (priced by the NorthWest tariff); it fills the funeral slot of
-# the separate-products step.
+# the separate-products step. The premium page with a calculate button UV.93
+# prices Klaverblad, Dela and Onderlinge through their modules.
 # It holds the send page UVZ.1 as well (the NorthWest application through
 # the universal calculation service).
 tarvo_library(tarvo_funeral modules/funeral EXCLUDE modules/funeral/documents
               DEPS tarvo_pages tarvo_ui_advice tarvo_ui_framework tarvo_model tarvo_databases tarvo_insurers
                    tarvo_calculationservice Qt6::Widgets Qt6::Xml)
 tarvo_tests(test_funeral tests/modules/funeral EXCLUDE tests/modules/funeral/documents GUI
-            DEPS tarvo_funeral tarvo_databases Qt6::Test)
+            DEPS tarvo_funeral tarvo_databases Qt6::Test
+            EXTRA tests/products/ProductDbTestSupport.cpp)
 # The funeral documents: the generator that fills a template from a funeral
 # policy, and the documents step of the funeral page process (the ticked
 # templates made, then the documents overview).

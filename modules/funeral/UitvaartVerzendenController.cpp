@@ -219,7 +219,7 @@ NorthWestAntwoordT LeesNorthWestAntwoord(const TKPRResultaat &aResultaat)
 // ---- the page ----------------------------------------------------------------------------------
 
 UitvaartVerzendenPageControllerT::UitvaartVerzendenPageControllerT(UitvaartVerzendenDienstenT aDiensten)
-    : PlanePageControllerT(kTitel, kOmschrijving), fDiensten(std::move(aDiensten))
+    : PlanePageControllerT(UitvaartVerzendenTeksten::kTitel, kOmschrijving), fDiensten(std::move(aDiensten))
 {
     if (!fDiensten.tussenpersoonnummer)
         fDiensten.tussenpersoonnummer = [] {

@@ -70,6 +70,7 @@ bool KPRIsElementInhoud(const QString &aTekst);
 TKPRTekstRequest kprDeltaLloydORV();    // "AANVRAAG_DELTA_LLOYD_BEREKEN_ORV"
 TKPRTekstRequest kprDeltaLloydHSV();    // "AANVRAAG_DELTA_LLOYD_BEREKEN_HSV"
 TKPRTekstRequest kprDelaDlp();          // "AANVRAAG_DELA_DLP"
+TKPRTekstRequest kprDelaDup();          // "AANVRAAG_DELA_DUP", the funeral premium message
 TKPRTekstRequest kprReaalLUR();         // "AANVRAAG_REAAL_BEREKEN_LUR"
 TKPRTekstRequest kprReaalLOR();         // "AANVRAAG_REAAL_BEREKEN_LOR"
 TKPRTekstRequest kprReaalULR();         // "AANVRAAG_REAAL_BEREKEN_ULR"

@@ -17,6 +17,7 @@
 #include "modules/nonlife/exchange/SchadeUnigarantExPage.h"
 #include "modules/funeral/GemeenteGrafKosten.h"
 #include "modules/funeral/UitvaartProces.h"
+#include "modules/funeral/UitvaartPremieBerekenPage.h"
 #include "modules/funeral/UitvaartVerzendenController.h"
 #include "modules/funeral/UitvaartWizardController.h"
 #include "modules/restoration/HerstelAdviesWizard.h"
@@ -743,7 +744,10 @@ void DefaultStartupServicesT::startProductBuild()
     RegistreerSchadeDocumenten();
     // ...and the package insurer's sending page.
     RegistreerSchadeUnigarantVerzending();
-    // The funeral page process makes its documents in their slot.
+    // The funeral page process prices Klaverblad, Dela and Onderlinge on
+    // its page with a calculate button...
+    RegistreerUitvaartPremieBereken();
+    // ...makes its documents in their slot.
     RegistreerUitvaartDocumenten();
     // ...and sends the NorthWest application from its last page.
     RegistreerUitvaartVerzenden();

@@ -1,4 +1,5 @@
 #include "standins/uws/UwsStandin.h"
+#include "standins/uws/UitvaartDiensten.h"
 
 #include "standins/uws/VerzekeraarDiensten.h"
 
@@ -506,6 +507,13 @@ QString voerUit(const QString &aCommand, const QString &anXmlInput, ScenarioT aS
         if (!verzoek)
             return envelop(QString(), {QStringLiteral("Demonstratie: het verzoek is geen leesbare XML.")});
         return envelop(northWestAanvraag(*verzoek, ontbrekend));
+    }
+    if (aCommand == QLatin1String("AANVRAAG_DELA_DUP")) {
+        const std::optional<XmlKnoopT> inhoud = verzoek ? bericht(*verzoek, true) : std::nullopt;
+        if (!inhoud)
+            return envelop(QString(), {QStringLiteral("Demonstratie: het verzoek is geen leesbare XML.")});
+        const UwsUitkomstT uitkomst = delaUitvaart(*inhoud, ontbrekend);
+        return envelop(uitkomst.resultaat, uitkomst.fouten);
     }
     // NN's requests are top-level elements without a root: read under one.
     static const struct

@@ -16,6 +16,8 @@
 //   AANVRAAG_DELTA_LLOYD_BEREKEN_HSV    the savings premium for the target
 //       capital, or the capital of the premium, and the yearly values
 //   AANVRAAG_DELA_DLP                   the premiums of the five terms
+//   AANVRAAG_DELA_DUP                   Dela's funeral premiums per cover
+//       and insured (UitvaartDiensten.h)
 //   AANVRAAG_REAAL_COMBI                the term-life premium per term
 //       ("PREMIE_LAAG") and the premium's end date
 //   AANVRAAG_REAAL_BEREKEN_LUR / _ULR / _DIL / _LOR   the monthly payment

@@ -1,6 +1,7 @@
 #include "standins/uws/VerzekeraarDiensten.h"
 #include "standins/uws/FondsenMozaiekDienst.h"
 #include "standins/uws/KlaverbladDienst.h"
+#include "standins/uws/UitvaartDiensten.h"
 
 #include "standins/core/SiKern.h"
 #include "standins/core/SiTekst.h"
@@ -198,6 +199,11 @@ DienstAntwoordT verzekeraarDienst(const QString &aPad, const QString &aBody, Sce
         return fondsenMozaiekDienst(aBody);
     const bool bndPad = aPad == QLatin1String("/opbouw/ORVPremium.svc");
     const bool lgPad = aPad == QLatin1String("/soap/ILCDSoapserver");
+    if (aPad == QLatin1String("/goweb/services/UitvaartKostenVerzekering3")) {
+        if (aScenario == ScenarioT::SoapFout)
+            return {vdFout(weigeringTekst(QStringLiteral("uws"))), true};
+        return klaverbladUitvaartDienst(aPad, aBody);
+    }
     if (!bndPad && !lgPad) {
         if (aScenario == ScenarioT::SoapFout && !klaverbladDienst(aPad, QString()).envelop.isEmpty())
             return {vdFout(weigeringTekst(QStringLiteral("uws"))), true};

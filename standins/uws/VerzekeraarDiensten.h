@@ -22,6 +22,8 @@
 //       offerte/IndividueleOfferte/Resultaat/Premie (the premium per term of
 //       PremieFrequentie), or lg/Error for an insured person under 18.
 //   "/FMWebService3.asmx"     NN's fund-mosaic service (FondsenMozaiekDienst.h).
+//   "/goweb/services/UitvaartKostenVerzekering3"  Klaverblad's funeral
+//       premium service (SOAP 1.2, UitvaartDiensten.h).
 namespace si::uws {
 
 // The answer envelope and whether it is a fault (HTTP 500).

@@ -215,6 +215,7 @@ TEST(KPRRequest, TextRequestsCarryTheirServiceFunctionAndTheMessage)
     for (const Geval &g : {Geval{kprDeltaLloydORV(), "AANVRAAG_DELTA_LLOYD_BEREKEN_ORV", "KPRDeltaLloydORV"},
                            Geval{kprDeltaLloydHSV(), "AANVRAAG_DELTA_LLOYD_BEREKEN_HSV", "KPRDeltaLloydHSV"},
                            Geval{kprDelaDlp(), "AANVRAAG_DELA_DLP", "KPRDELA_DLP"},
+                           Geval{kprDelaDup(), "AANVRAAG_DELA_DUP", "KPRDELA_DUP"},
                            Geval{kprReaalLUR(), "AANVRAAG_REAAL_BEREKEN_LUR", "KPRReaalLUR"},
                            Geval{kprReaalLOR(), "AANVRAAG_REAAL_BEREKEN_LOR", "KPRReaalLOR"},
                            Geval{kprReaalULR(), "AANVRAAG_REAAL_BEREKEN_ULR", "KPRReaalULR"},
