@@ -1,5 +1,6 @@
 #include "pages/hdn/HDNVerzendDiensten.h"
 
+#include "core/platform/EnvironmentInstellingen.h"
 #include "exchange/datawarehouse/DWHAanvraag.h"
 #include "hdn/exchange/HDNBerichtXML.h"
 #include "hdn/exchange/model/HDNStatusWijziging.h"
@@ -13,6 +14,7 @@
 #include "products/constants/HDNLookups.h"
 #include "ui/controls/TarvoShowMessage.h"
 #include "products/controller/BlackboxController.h"
+#include "products/contract/VerzekeringBlackbox.h"
 #include "products/controller/MijDB.h"
 #include "products/productdb/ValWaarden.h"
 #include "products/records/BlackboxRecords.h"
@@ -56,6 +58,10 @@ HDNKantoorGegevensT programmaKantoor()
     k.vierlanderGebruiker = kantoor->VierlanderUsername.getValue();
     k.vierlanderWachtwoord = kantoor->VierlanderPassWord.getGeheim();
     k.tpNummer = [kantoor](const QString &aNaam) { return kantoor->TPIDs.getTPNummer(aNaam); };
+    // The organisation the installation belongs to, kept with the
+    // installation's settings.
+    k.organisatieCode =
+        EnvironmentInstellingenObjectT::getInstance().readString(QStringLiteral("Organisatiecode"), true);
     InkoopCombinatiesArrayT &lijst = kantoor->getInkoopCombinaties();
     for (int i = 0; i < lijst.getCount(); ++i) {
         const InkoopCombinatieDataT &c = lijst.getInkoopCombinatie(i);
@@ -81,6 +87,7 @@ std::optional<HDNArrangementT> programmaArrangement(const QString &anId)
         r.maatschappijNaam = lener->Naam;
         r.echteHDN = lener->EchteHDN;
         r.isStater = lener->IsStater;
+        r.werksituatieUitgefaseerd = lener->WerksituatieUitgefaseerdJN;
     }
     return r;
 }
@@ -138,6 +145,14 @@ HDNVerzendDienstenT HDNVerzendDienstenT::metStandaarden() const
         d.huidigeMaatschappijCode = [](const QString &aNaam) { return GetHDNMaatschappijCode(aNaam); };
     if (!d.naVerzending)
         d.naVerzending = programmaNaVerzending();
+    if (!d.verzekeringsCode)
+        d.verzekeringsCode = [](const QString &aProduct) -> std::optional<QString> {
+            const std::unique_ptr<VerzekeringBlackboxT> module =
+                TMijDB::Instance().Controller().CreateVerzekeringBlackbox(aProduct);
+            if (!module)
+                return std::nullopt;
+            return module->VerzekeringsCode();
+        };
     if (!d.vraag)
         d.vraag = [](const QString &aTekst, const QString &aCaption) {
             return MessageBoxEx(aTekst, aCaption, MB_YESNO | MB_ICONWARNING) == IDYES;

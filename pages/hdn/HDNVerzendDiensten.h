@@ -38,6 +38,9 @@ struct HDNKantoorGegevensT
     // The purchasing combinations in list order: name and whether their
     // "InkComMogelijk" holds a value.
     QList<std::pair<QString, bool>> inkoopCombinaties;
+    // The code of the organisation the installation belongs to (an
+    // installation setting); empty when none is set.
+    QString organisatieCode;
 };
 
 // The arrangement of a calculation with its loan lender.
@@ -52,6 +55,8 @@ struct HDNArrangementT
     QString maatschappijNaam;
     bool echteHDN = true;
     bool isStater = false;
+    // The lender takes the phased-out work situations (Wajong and others).
+    bool werksituatieUitgefaseerd = false;
 };
 
 struct HDNHoofdkantoorKeuzeT
@@ -113,6 +118,9 @@ struct HDNVerzendDienstenT
     // The Vierlander platform's address; the configured one when empty.
     std::function<QUrl()> vierlanderAdres;
 
+    // The product code of a term-life product's module; none when no module
+    // knows the product. The module lives only for the question.
+    std::function<std::optional<QString>(const QString &aProduct)> verzekeringsCode;
     // Every function not given gets the program's.
     HDNVerzendDienstenT metStandaarden() const;
 };
