@@ -6,6 +6,7 @@
 #include "hdn/resolvers/HDNBeleggingDekkingResolver.h"
 
 #include "hdn/definitions/HDNObject.h"
+#include "hdn/resolvers/HDNDekkingGedeeld.h"
 #include "hdn/resolvers/HDNFinancieleDekkingResolver.h"
 #include "hdn/resolvers/HDNVeldRijen.h"
 #include "model/ModelBeleggingsrekening.h"
@@ -178,19 +179,6 @@ void belDekProfielUitkomst(const BelDekContextT &c)
 
 // ---- the company --------------------------------------------------------------------------------
 
-// Arrangements whose accounts a foundation or asset manager of their own
-// holds.
-struct BelDekArrangementMijT
-{
-    std::initializer_list<const char *> arrangementen;
-    const char *tekst;
-};
-const BelDekArrangementMijT kBelDekArrangementMij[] = {
-    {{"MYEBEW", "MYEBEL", "FHPDRIEBEL", "FHPTWABEL", "FHPTWEBEL", "FHPVBEL"},
-     "AT Stichting Beleggingsrekening ANT Trust"},
-    {{"AZPHBEW", "AZPHBEL"}, "AJ Allianz Asset Management"},
-};
-
 void belDekMaatschappij(const BelDekContextT &c)
 {
     const QString onbekend = QStringLiteral("XX maatschappij onbekend");
@@ -201,11 +189,13 @@ void belDekMaatschappij(const BelDekContextT &c)
             c.laatWeg();
         return;
     }
-    for (const auto &[arrangementen, tekst] : kBelDekArrangementMij)
-        if (HDNCodeIn(c.arrangement, arrangementen)) {
-            c.tekst(QString::fromUtf8(tekst));
-            return;
-        }
+    // Arrangements whose accounts a foundation or asset manager of their own
+    // holds.
+    if (const std::optional<QString> aanbieder =
+            HDNArrangementAanbieder(c.arrangement, HDNAanbiederSoortT::Beleggingsrekening)) {
+        c.tekst(*aanbieder);
+        return;
+    }
     if (!c.module) {
         c.laatWeg();
         return;
@@ -225,11 +215,9 @@ void belDekBelastingBox(const BelDekContextT &c)
         c.laatWeg();
         return;
     }
-    bool box1 = c.rekening.isBEW.getValue();
-    if (c.product == QLatin1String("SNSBEW"))
-        box1 = true;
-    else if (c.gekoppeld())
-        box1 = c.rekening.FiscaleBehandeling.getValue() == kBelDekBox1;
+    const bool box1 = c.gekoppeld() && c.product != QLatin1String("SNSBEW")
+                          ? c.rekening.FiscaleBehandeling.getValue() == kBelDekBox1
+                          : HDNRekeningInBox1(c.rekening);
     c.tekst(box1 ? QStringLiteral("01 Box 1") : QStringLiteral("03 Box 3"));
 }
 
@@ -360,6 +348,128 @@ void belDekAanvangsDt(const BelDekContextT &c)
 const BelDekRijT kBelDekPremieDepot[] = {
     {{"SoortDepot", "KeuzeDepot", "DuurInMnd", "RenteVergoedingInMnd", "RentePct"}, belDekWeg},
 };
+
+// ---- the account as a bank cover ------------------------------------------------------------------
+
+void belDekBankCodeMij(const BelDekContextT &c)
+{
+    if (c.arrangement == QLatin1String("AZPHBEW"))
+        c.tekst(QStringLiteral("AZ001 Allianz Plus Hypotheekrekening"));
+    else if (c.arrangement == QLatin1String("AZPHBEL"))
+        c.tekst(QStringLiteral("AZ002 Allianz Plus Rekening"));
+    else
+        c.laatWeg();
+}
+
+void belDekBankAfkoopWaarde(const BelDekContextT &c)
+{
+    const double waarde =
+        c.gekoppeld() ? c.rekening.BestaandePolisWaarde.getValue() : c.rekening.IngebrachtVermogen.getValue();
+    if (waarde > 0.0)
+        c.bedrag(waarde);
+    else
+        c.laatWeg();
+}
+
+void belDekBankContractNr(const BelDekContextT &c)
+{
+    const QString nummer = c.rekening.BestaandRekeningNummer.getValue();
+    if (c.gekoppeld())
+        c.geknipt(nummer, 35);
+    else if (c.ingebracht)
+        c.tekst(nummer.isEmpty() ? QStringLiteral("Onbekend") : LeftChars(nummer, 35));
+    else
+        c.laatWeg();
+}
+
+// Box 1 or 3 for the message's lender; none without its record.
+void belDekBankBox(const BelDekContextT &c)
+{
+    if (!c.mij())
+        c.laatWeg();
+    else
+        c.tekst(HDNRekeningInBox1(c.rekening) ? QStringLiteral("01 Box 1") : QStringLiteral("03 Box 3"));
+}
+
+void belDekBankBetaaldLopendJaar(const BelDekContextT &c)
+{
+    if (c.module && c.module->maatschappijCode == QLatin1String("NN"))
+        c.bedrag(0.0);
+    else
+        c.laatWeg();
+}
+
+const BelDekRijT kBelDekBankRijen[] = {
+    {{"Aanbieder"}, belDekMaatschappij},
+    {{"AanbiederOmschr"},
+     [](const BelDekContextT &c) {
+         if (c.gekoppeld())
+             c.geknipt(c.rekening.VrijeMaatschappijNaam.getValue(), 35);
+         else
+             c.laatWeg();
+     }},
+    {{"CodeBancaireDekking"},
+     [](const BelDekContextT &c) { c.tekst(QStringLiteral("02 Beleggingsrekening (alleen fondsen)")); }},
+    {{"FiscaleVormDekking"}, [](const BelDekContextT &c) { c.tekst(QStringLiteral("02 BEW")); }},
+    {{"FiscaalGeruislozeVoortzettingJN"}, [](const BelDekContextT &c) { c.jaNee(false); }},
+    {{"CodeBancaireDekkingMij"}, belDekBankCodeMij},
+    {{"DuurInMnd"},
+     [](const BelDekContextT &c) {
+         c.geheel(c.rekening.Looptijd.getValue() * 12 + c.rekening.LooptijdInMnd.getValue());
+     }},
+    {{"ContractLopendJN"}, [](const BelDekContextT &c) { c.jaNee(c.lopend()); }},
+    {{"MaatschappijContractLopend"},
+     [](const BelDekContextT &c) {
+         if (c.lopend())
+             c.tekst(kHDNMaatschappijAnders);
+         else
+             c.laatWeg();
+     }},
+    {{"MaatschappijContractLopendOmschr"},
+     [](const BelDekContextT &c) {
+         if (c.lopend())
+             c.geknipt(c.rekening.VrijeProductNaam.getValue(), 100);
+         else
+             c.laatWeg();
+     }},
+    {{"ContractOmzettingJN"}, [](const BelDekContextT &c) { c.jaNee(!c.gekoppeld() && c.ingebracht); }},
+    {{"ContractAfkoopWaarde"}, belDekBankAfkoopWaarde},
+    {{"ContractNr"}, belDekBankContractNr},
+    {{"BelastingBox"}, belDekBankBox},
+    {{"BedragBetaaldLopendJaar"}, belDekBankBetaaldLopendJaar},
+    {{"NaarVerzekeringJN", "BerekeningsUitgangspunt", "InlegBerekeningsUitgangspunt", "ContractLopendInlegHoog",
+      "ContractLopendInlegLaag", "CodeLopendeDekking", "CumulatieveInlegEindDt", "UitkeringKapVerz", "SoortAdvies",
+      "UitkeringBancairProduct"},
+     belDekWeg},
+};
+
+// The account continues the brought-in capital without a company or
+// payments of its own.
+const BelDekRijT kBelDekBankVoortzetting[] = {
+    {{"FiscaleVormDekking"}, [](const BelDekContextT &c) { c.tekst(QStringLiteral("02 BEW")); }},
+    {{"MaatschappijDekkingLopend"}, [](const BelDekContextT &c) { c.tekst(kHDNMaatschappijAnders); }},
+    {{"MaatschappijDekkingLopendOmschr"},
+     [](const BelDekContextT &c) { c.geknipt(c.rekening.VrijeProductNaam.getValue(), 100); }},
+    {{"DekkingNr"}, [](const BelDekContextT &c) { c.geknipt(c.rekening.BestaandRekeningNummer.getValue(), 20); }},
+    {{"DekkingLopendBetalingLaag"},
+     [](const BelDekContextT &c) { c.bedrag(c.rekening.BestaandePolisMinIngelegdeJaarpremie.getValue()); }},
+    {{"DekkingLopendBetalingHoog"},
+     [](const BelDekContextT &c) { c.bedrag(c.rekening.BestaandePolisMaxIngelegdeJaarpremie.getValue()); }},
+    {{"BedragBetaaldLopendJaar", "CumulatieveBetalingEindDt", "BedragLopendeDekking"},
+     [](const BelDekContextT &c) { c.bedrag(0.0); }},
+    {{"DekkingOverdrachtsWaarde"}, [](const BelDekContextT &c) { c.bedrag(c.rekening.IngebrachtVermogen.getValue()); }},
+    {{"EerdereUitkeringDekking"}, belDekWeg},
+    {{"DuurInMnd"}, [](const BelDekContextT &c) { c.geheel(c.rekening.BestaandOrigineleLooptijd.getValue() * 12); }},
+};
+
+void belDekBankIngang(const BelDekContextT &c)
+{
+    DataDateFieldT &ingang = c.berekening.Ingangsdatum;
+    c.veld.Weglaten = false;
+    HDNDatumDeel(c, c.datumWaarde(ingang), QStringLiteral("de beleggingsrekening"));
+    if (c.veld.Naam == QLatin1String("Dag"))
+        c.markeer(ingang);
+}
 
 // ---- funds --------------------------------------------------------------------------------------
 
@@ -527,4 +637,34 @@ void ResolveFondsen(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep,
 {
     const FondsContextT c(aVeld, anAanroep, anInvoer);
     HDNPasVeldRij(kFondsRijen, c);
+}
+
+void ResolveBancaireDekkingBeleggen(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep,
+                                    const HDNBeleggingDekkingInvoerT &anInvoer)
+{
+    if (!anInvoer.aDekking)
+        return;
+    const BelDekContextT c(aVeld, anAanroep, anInvoer);
+    const QString &entiteit = anAanroep.entiteit.Naam;
+    if (entiteit == QLatin1String("BancaireDekking")) {
+        HDNPasVeldRij(kBelDekBankRijen, c);
+        return;
+    }
+    // "OorspronkelijkeAanvangsDtLopendeDekking" has no value of its own name.
+    if (entiteit == QLatin1String("AanvangsDt") || entiteit == QLatin1String("AanvangsDtBox1"))
+        belDekBankIngang(c);
+    const QString &pad = anAanroep.invoer.aPad;
+    const QString kop = QStringLiteral("BancaireDekking.FiscaalGeruislozeVoortzetting");
+    const qsizetype plaats = pad.lastIndexOf(kop);
+    if (plaats < 0)
+        return;
+    const QString onder = pad.mid(plaats + kop.size());
+    if (onder.isEmpty())
+        HDNPasVeldRij(kBelDekBankVoortzetting, c);
+    else if (const std::optional<TDateTime> datum =
+                 HDNVoortzettingDatum(onder.mid(1), c.datumWaarde(c.rekening.BestaandePolisDatum),
+                                      c.datumWaarde(c.berekening.Ingangsdatum))) {
+        c.veld.Weglaten = false;
+        HDNDatumDeel(c, *datum, QStringLiteral("de beleggingsrekening"));
+    }
 }

@@ -46,5 +46,13 @@ struct HDNFondsInvoerT
 
 void ResolveFinancieleDekkingSNS(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep,
                                  const HDNBeleggingDekkingInvoerT &anInvoer);
+// The account as a loan part's bank cover ("BancaireDekking"), new or
+// existing, with capital brought in from an earlier policy as its continued
+// cover: the provider by the loan part's arrangement (else the module's
+// company), the tax box for the message's lender, the contract fields of an
+// existing account or of brought-in capital, and the dates. Without a
+// product module the payments of the running year are left out.
+void ResolveBancaireDekkingBeleggen(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep,
+                                    const HDNBeleggingDekkingInvoerT &anInvoer);
 void ResolveFondsen(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep,
                     const HDNFondsInvoerT &anInvoer);

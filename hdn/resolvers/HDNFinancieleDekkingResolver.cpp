@@ -9,6 +9,7 @@
 #include "core/base/Texts.h"
 #include "hdn/definitions/HDNCodeLijsten.h"
 #include "hdn/definitions/HDNObject.h"
+#include "hdn/resolvers/HDNDekkingGedeeld.h"
 #include "hdn/resolvers/HDNHeaderContext.h"
 #include "hdn/resolvers/HDNMaatschappijCode.h"
 #include "hdn/resolvers/HDNProvisieResolver.h"
@@ -539,19 +540,6 @@ bool finDekAccepteert(const QString &aCode, const QString &aTekst)
 {
     return HDNDekkingRegelsT::programma().Accepteert(aCode, aTekst);
 }
-// The names the HDN lists know some companies by, in place of their stored
-// names.
-QString finDekHDNNaam(const QString &aCode,
-                      std::initializer_list<std::pair<const char *, const char *>> someNamen)
-{
-    for (const auto &[code, naam] : someNamen)
-        if (aCode == QLatin1String(code))
-            return QString::fromUtf8(naam);
-    return QString();
-}
-constexpr std::initializer_list<std::pair<const char *, const char *>> kFinDekRecordNamen = {
-    {"LG", "Legal & General"}, {"EL", "AXA Leven"}, {"SN", "SNS Bank"}};
-
 // The company of a free, existing or VIAV cover from the adviser's company
 // name. aMetLijsten: a company id without record may take its HDN text and
 // the name "ASR" for code AU.
@@ -559,57 +547,12 @@ QString finDekVrijeMaatschappij(const FinDekContextT &c, bool aMetLijsten)
 {
     if (c.dekking.VrijeProduktnaam.getValue().isEmpty())
         return kFinDekAnders;
-    const QString naam = c.dekking.VrijeMaatschappijNaam.getValue();
-    if (naam == QLatin1String("ASR"))
-        return QStringLiteral("AU ASR");
-    const FinDekMijT mij = finDekMijOpNaam(c, naam);
-    if (mij.record) {
-        const QString code = mij.record->MaatspCode;
-        if (code == QLatin1String("OV") &&
-            !finDekAccepteert(code, code + QLatin1Char(' ') + mij.record->Naam))
-            return kFinDekAnders;
-        const QString hdnNaam = finDekHDNNaam(code, kFinDekRecordNamen);
-        return code + QLatin1Char(' ') + (hdnNaam.isEmpty() ? mij.record->Naam : hdnNaam);
-    }
-    if (mij.id < 0)
-        return kFinDekAnders;
-    const HDNProductGegevensT &p = c.wandeling.Producten();
-    if (aMetLijsten) {
-        const QString tekst = p.hdnMaatschappijNaam ? p.hdnMaatschappijNaam(mij.id) : QString();
-        if (!tekst.isEmpty())
-            return tekst;
-    }
-    const QString code = p.maatschappijCode ? p.maatschappijCode(mij.id) : QString();
-    if (code.isEmpty())
-        return kFinDekAnders;
-    QString mijNaam = finDekHDNNaam(code, {{"DL", "Delta Lloyd"},
-                                           {"LG", "Legal & General"},
-                                           {"EL", "AXA Leven"},
-                                           {"SN", "SNS Bank"}});
-    if (mijNaam.isEmpty() && aMetLijsten && code == QLatin1String("AU"))
-        mijNaam = QStringLiteral("ASR");
-    if (mijNaam.isEmpty() && p.maatschappijNaam)
-        mijNaam = p.maatschappijNaam(mij.id);
-    const QString tekst = code + QLatin1Char(' ') + mijNaam;
-    return finDekAccepteert(code, tekst) ? tekst : kFinDekAnders;
+    return HDNMaatschappijTekstVanNaam(c.wandeling.Producten(), c.dekking.VrijeMaatschappijNaam.getValue(),
+                                       {.asrEnOV = true, .metLijsten = aMetLijsten});
 }
 
 void finDekMaatschappij(const FinDekContextT &c)
 {
-    // An aggregate, so the lists live as long as the table.
-    struct ArrangementMijT
-    {
-        std::initializer_list<const char *> arrangementen;
-        const char *tekst;
-    };
-    static const ArrangementMijT kArrangementen[] = {
-        {{"FHPDRIESP", "FHPTWASP", "FHPTWESP", "FHPVSP"}, "AA ABN AMRO Bank N.V."},
-        {{"FHPDRIEBS", "FHPTWABS", "FHPTWEBS", "FHPVBS"}, "FH Florius"},
-        {{"MYESEW"}, "MY MoneYou"},
-        {{"MYSP", "WLHSP", "DBSP", "WLSSP", "DBBSP"}, "RA REAAL Leven"},
-        {{"AZPHSEW"}, "AJ Allianz Asset Management"},
-        {{"AZDSP"}, "AZ Allianz"},
-    };
     if (c.viav || c.vrij || c.bestaand) {
         c.tekst(finDekVrijeMaatschappij(c, true));
         return;
@@ -619,9 +562,10 @@ void finDekMaatschappij(const FinDekContextT &c)
         c.tekst(LeftChars(infoCode, 69));
         return;
     }
-    for (const auto &[arrangementen, tekst] : kArrangementen)
-        if (c.isArrangement(arrangementen)) {
-            c.tekst(QString::fromUtf8(tekst));
+    if (c.leningdeel)
+        if (const std::optional<QString> aanbieder =
+                HDNArrangementAanbieder(c.leningdeel->Arrangement.getValue(), HDNAanbiederSoortT::Verzekering)) {
+            c.tekst(*aanbieder);
             return;
         }
     if (!c.module) {
@@ -899,38 +843,10 @@ void finDekSubProvisieKeuze(const FinDekContextT &c)
 void finDekSubVoortzetting(const FinDekContextT &c)
 {
     const GemengdeVerzekeringDataT &d = c.dekking;
-    static const std::pair<const char *, double (*)(const GemengdeVerzekeringDataT &)> kBedragen[] =
-        {
-            {"DekkingLopendBetalingLaag",
-             [](const GemengdeVerzekeringDataT &g) {
-                 return g.BestaandePolisMinIngelegdeJaarpremie.getValue();
-             }},
-            {"DekkingLopendBetalingHoog",
-             [](const GemengdeVerzekeringDataT &g) {
-                 return g.BestaandePolisMaxIngelegdeJaarpremie.getValue();
-             }},
-            {"BedragBetaaldLopendJaar",
-             [](const GemengdeVerzekeringDataT &g) {
-                 return g.BestaandeBedragBetaaldLopendJaar.getValue();
-             }},
-            {"CumulatieveBetalingEindDt",
-             [](const GemengdeVerzekeringDataT &g) {
-                 return g.BestaandeCumulatievePremie.getValue();
-             }},
-            {"DekkingOverdrachtsWaarde",
-             [](const GemengdeVerzekeringDataT &g) {
-                 return g.BestaandePolisAfkoopwaarde.getValue();
-             }},
-            {"BedragLopendeDekking",
-             [](const GemengdeVerzekeringDataT &g) {
-                 return g.BestaandePolisDoelvermogen.getValue();
-             }},
-        };
-    for (const auto &[naam, bedrag] : kBedragen)
-        if (c.veld.Naam == QLatin1String(naam)) {
-            c.bedrag(bedrag(d));
-            return;
-        }
+    if (const std::optional<double> bedrag = HDNVoortzettingBedrag(c.veld.Naam, d)) {
+        c.bedrag(*bedrag);
+        return;
+    }
     if (c.veld.Naam == QLatin1String("FiscaleVormDekking"))
         finDekKEW(c);
     else if (c.veld.Naam == QLatin1String("MaatschappijDekkingLopend"))
@@ -944,11 +860,6 @@ void finDekSubVoortzetting(const FinDekContextT &c)
     else if (c.veld.Naam == QLatin1String("DuurInMnd"))
         c.geheel(d.BestaandOrigineleLooptijd.getValue() * 12);
 }
-void finDekSubIngangsdatum(const FinDekContextT &c)
-{
-    c.datumVeld(c.berekening.Ingangsdatum);
-}
-
 const FinDekRijT kFinDekPaden[] = {
     {"AanvangsDt", &finDekSubAanvangsDt},
     {"PremieDepot", &finDekSubPremieDepot},
@@ -956,13 +867,6 @@ const FinDekRijT kFinDekPaden[] = {
     {"ProvisieKeuze", &finDekSubProvisieKeuze},
     {"FiscaalGeruislozeVoortzetting", &finDekSubVoortzetting},
 };
-// The dates of a continued policy, tested after the tables.
-const FinDekRijT kFinDekVoortzettingDatums[] = {
-    {"FiscaalGeruislozeVoortzetting.OorspronkelijkeAanvangsDtLopendeDekking", &finDekSubPolisDatum},
-    {"FiscaalGeruislozeVoortzetting.AanvangsDtBox1", &finDekSubPolisDatum},
-    {"FiscaalGeruislozeVoortzetting.StortingDtNieuweDekking", &finDekSubIngangsdatum},
-};
-
 // The path below the occurrence; none outside it.
 QString finDekOnder(const QString &aPad)
 {
@@ -1009,9 +913,14 @@ void ResolveFinancieleDekking(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanro
                 rij.regel(c);
                 break;
             }
-        for (const FinDekRijT &rij : kFinDekVoortzettingDatums)
-            if (onder == QLatin1String(rij.velden))
-                rij.regel(c);
+        // The dates of a continued policy, after the tables.
+        const QString voortzetting = QStringLiteral("FiscaalGeruislozeVoortzetting.");
+        if (onder.startsWith(voortzetting))
+            if (const std::optional<TDateTime> datum =
+                    HDNVoortzettingDatum(onder.mid(voortzetting.size()),
+                                         HDNDatumWaarde(anInvoer.aDekking->BestaandePolisDatum),
+                                         HDNDatumWaarde(c.berekening.Ingangsdatum)))
+                c.datum(*datum);
     }
 }
 

@@ -110,6 +110,7 @@ public:
         record.gemengd = d.aDekking;
         HDNFinancieleDekkingInvoerT &r = record.financieleDekking;
         r.aDekking = d.aDekking;
+        r.aGekoppeldBestaand = d.aGekoppeldBestaand;
         r.aLeningdeel = d.aLeningdeel;
         r.aLevenAanvraag = d.aLevenAanvraag;
         r.aBestaandLeningdeel = d.aBestaandLeningdeel;
@@ -336,6 +337,7 @@ public:
         record.belegging = d.aDekking;
         HDNBeleggingDekkingInvoerT &r = record.beleggingDekking;
         r.aDekking = d.aDekking;
+        r.aGekoppeldBestaand = d.aGekoppeldBestaand;
         r.aLeningdeel = d.aLeningdeel;
         r.aBestaandLeningdeel = d.aBestaandLeningdeel;
         HDNDekkingVelden(walk, kHDNBancaireDekkingBeleggenResolver, record);

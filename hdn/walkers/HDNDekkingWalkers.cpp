@@ -589,6 +589,13 @@ void ZetDekkingResolvers(HDNResolverTabelT &aTabel)
         if (r.risico)
             ResolveVerpandingVariant(v, a, *r.risico, r.onderdeel);
     });
+    zet(kHDNBancaireDekkingResolver, [](HDNVeldT &v, const HDNResolveAanroepT &a, const HDNDekkingResolveT &r) {
+        ResolveBancaireDekking(v, a, r.financieleDekking);
+    });
+    zet(kHDNBancaireDekkingBeleggenResolver,
+        [](HDNVeldT &v, const HDNResolveAanroepT &a, const HDNDekkingResolveT &r) {
+            ResolveBancaireDekkingBeleggen(v, a, r.beleggingDekking);
+        });
 }
 
 // ---- the top-level entities of a life application --------------------------------------

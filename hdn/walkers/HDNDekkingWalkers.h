@@ -24,6 +24,7 @@
 // current employment.
 
 #include "hdn/definitions/HDNWandeling.h"
+#include "hdn/resolvers/HDNBancaireDekkingResolver.h"
 #include "hdn/resolvers/HDNBeleggingDekkingResolver.h"
 #include "hdn/resolvers/HDNFinancieleDekkingResolver.h"
 #include "hdn/resolvers/HDNLosseDekkingInvoer.h"
@@ -56,10 +57,7 @@ inline const QString kHDNRisicoDekkingResolver = QStringLiteral("RisicoDekking")
 inline const QString kHDNFinancieleDekkingSNSResolver = QStringLiteral("FinancieleDekkingSNS");
 inline const QString kHDNFondsenResolver = QStringLiteral("Fondsen");
 // The parts of a separate cover (running policy, pledge, commission choice)
-// and the bank covers. The bank covers have no resolver in the program's
-// table yet: their fields stay unresolved (not written) and a required one
-// is named in the findings, while the walkers keep, drop and number the
-// occurrences as always.
+// and the bank covers (bank-savings account, investment account).
 inline const QString kHDNPolisLopendResolver = QStringLiteral("PolisLopend");
 inline const QString kHDNPolisLopendVariantResolver = QStringLiteral("PolisLopendVariant");
 inline const QString kHDNVerpandingResolver = QStringLiteral("Verpanding");

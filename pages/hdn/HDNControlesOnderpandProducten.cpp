@@ -1,6 +1,8 @@
 // The send-gate groups on the homes and the products of the calculation:
-// custom financing at Syntrus Achmea, the role of the notary, BLG's limit on
-// energy-saving measures and the houseboat type of ING Watervilla.
+// fiscal continuation with bank savings, custom financing at Syntrus Achmea,
+// the role of the notary, product features of the maximum-mortgage screen,
+// BLG's limit on energy-saving measures, Nationale-Nederlanden's separate
+// term-life insurance and the houseboat type of ING Watervilla.
 
 #include "pages/hdn/HDNVerzendControle.h"
 
@@ -9,11 +11,15 @@
 #include "model/ModelFinanciering.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
+#include "model/ModelHypConstructie.h"
 #include "model/ModelOnderpand.h"
+#include "pages/hdn/HDNVerzendenPage.h"
+#include "products/constants/Constanten.h"
 #include "products/productdb/ValWaarden.h"
 #include "ui/advice/HypotheekWizardController.h"
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -221,13 +227,169 @@ public:
     }
 };
 
+// Group 9: fiscal continuation of an earlier policy, per loan part.
+class FiscaleVoortzettingT final : public HDNControleGroepT
+{
+public:
+    void Controleer(HDNControleT &c) const override
+    {
+        if (!c.GeldverstrekkerBekend())
+            return;
+        const QString alleenBankspaar = QStringLiteral(
+            "U heeft in de constructie aangegeven dat er sprake is van een fiscaal (geruisloze) voortzetting.\rFiscaal "
+            "(geruisloze) voortzetting wordt echter alleen bij bankspaar door deze geldverstrekker ondersteund.\r");
+        const QString bankspaarPlus = QStringLiteral(
+            "U heeft in de constructie gekozen voor een BankSpaar Plus hypotheek.\rDit product mag echter alleen "
+            "gekozen worden indien er sprake is van Fiscaal (geruisloze) voortzetting.\r");
+        const int id = c.GeldverstrekkerId();
+        if (ConstantenT::IsABNAMROMij(id))
+            perDeel(c, alleenBankspaar, [](const QString &p, bool v) { return v && p != QLatin1String("AABSP"); });
+        if (ConstantenT::IsMijGroep115(id))
+            perDeel(c, alleenBankspaar, [](const QString &p, bool v) { return v && p != QLatin1String("FLRBSP"); });
+        if (ConstantenT::IsNNMij(id))
+            perDeel(c, bankspaarPlus, [](const QString &p, bool v) { return !v && p == QLatin1String("NNSEWP"); });
+    }
+
+private:
+    // aFaalt: the first insurance's product (not empty) and its continuation.
+    template <class F>
+    static void perDeel(HDNControleT &c, const QString &aKop, F aFaalt)
+    {
+        const LeningdeelArrayFieldT &delen = c.Berekening().HypotheekConstructie.getObject().LeningDelen;
+        for (int i = 0; i < delen.getCount(); ++i) {
+            const LeningdeelDataT &deel = delen.getItems(i);
+            if (deel.Arrangement.getValue().isEmpty() || deel.GemengdeVerzekeringen.getCount() == 0)
+                continue;
+            const GemengdeVerzekeringDataT &polis = deel.GemengdeVerzekeringen.getItems(0);
+            const QString product = polis.Product.getValue();
+            if (!product.isEmpty() && aFaalt(product, polis.AfkoopwaardeDoorVoortzetting.getValue()))
+                c.Vraag(aKop + QStringLiteral("Voordat u de aanvraag met HDN kunt versturen dient u dit aan te "
+                                              "passen\r\rWilt u dit nu aanpassen? Druk Ja\r  - U komt in het eerste "
+                                              "scherm van het proces: constructie\rWilt u dit niet nu aanpassen? Druk "
+                                              "Nee (De HDN aanvraag zal fout gaan)"),
+                        tabConstructie);
+        }
+    }
+};
+
+// Groups 37 and 38: a product feature of the maximum-mortgage screen that
+// must be chosen.
+class ProductKenmerkT final : public HDNControleGroepT
+{
+public:
+    ProductKenmerkT(std::function<bool(const HDNControleT &)> aGeldt, int aKenmerk, const char *aTekst)
+        : fGeldt(std::move(aGeldt)), fKenmerk(aKenmerk), fTekst(aTekst)
+    {
+    }
+    void Controleer(HDNControleT &c) const override
+    {
+        if (fGeldt(c) && c.Berekening().getProductKenmerk(fKenmerk) == 0)
+            c.Vraag(QString::fromUtf8(fTekst), tabHypotheek);
+    }
+
+private:
+    std::function<bool(const HDNControleT &)> fGeldt;
+    int fKenmerk;
+    const char *fTekst;
+};
+
+// Group 41: Nationale-Nederlanden takes a separate term-life insurance only
+// from the insurers it supports. The product modules are made only to read
+// their code.
+class NNLosseORVT final : public HDNControleGroepT
+{
+public:
+    void Controleer(HDNControleT &c) const override
+    {
+        if (c.Code() != QLatin1String("NN"))
+            return;
+        const HypConstructieItemDataT &constructie = c.Berekening().HypotheekConstructie.getObject();
+        const RisicoVerzekeringDataT &eigen = constructie.RisicoVerzekering.getObject();
+        if (!eigen.Product.getValue().isEmpty())
+            toets(c, eigen, 0);
+        const LeningdeelArrayFieldT &delen = constructie.LeningDelen;
+        for (int i = 0; i < delen.getCount(); ++i) {
+            const LeningdeelDataT &deel = delen.getItems(i);
+            if (!deel.Arrangement.getValue().isEmpty() && !deel.RisicoVerzekering.getObject().isLeeg())
+                toets(c, deel.RisicoVerzekering.getObject(), i + 1);
+        }
+    }
+
+private:
+    // The question of the construction's insurance (aDeel 0) or of a loan
+    // part's. Every part has its own number: a part beyond the fifth gets
+    // the question like the others rather than a silent no.
+    static QString vraag(int aDeel, bool aVrij)
+    {
+        return QStringLiteral("U heeft ") +
+               (aDeel == 0 ? QStringLiteral("in de constructie") : QStringLiteral("bij leningdeel %1").arg(aDeel)) +
+               QStringLiteral(" gekozen voor een losse ORV. De gekozen ") +
+               (aVrij ? QStringLiteral("vrije maatschappij") : QStringLiteral("maatschappij")) +
+               QStringLiteral(" wordt echter niet door NN ondersteund.\rVoordat u de aanvraag naar deze "
+                              "geldverstrekker kunt versturen dient een andere ORV te specificeren\r\rWilt u nu een "
+                              "andere ORV specificeren? Druk Ja\r  - U komt in het eerste scherm van het proces: "
+                              "constructie\rWilt u niet nu een andere ORV specificeren? Druk Nee (De HDN aanvraag zal "
+                              "fout gaan)");
+    }
+
+    static void toets(HDNControleT &c, const RisicoVerzekeringDataT &aPolis, int aDeel)
+    {
+        static const QStringList kGeweigerd = {QStringLiteral("ARIS"),   QStringLiteral("BLGRIS"),
+                                               QStringLiteral("CLSORV"), QStringLiteral("DGI"),
+                                               QStringLiteral("DGIN"),   QStringLiteral("WUHORV")};
+        const std::optional<QString> code = c.VerzekeringsCode(aPolis.Product.getValue());
+        if (!code) {
+            c.Vraag(vraag(0, false), tabConstructie);
+        } else if (kGeweigerd.contains(*code)) {
+            c.Vraag(vraag(aDeel, false), tabConstructie);
+        } else if (*code == QLatin1String("VIRV") &&
+                   !HDNVerzendenPageControllerT::IsHDNMaatschappijCode(vrijeVerzekeraar(c, aPolis))) {
+            c.Vraag(vraag(aDeel, true), tabConstructie);
+        }
+    }
+
+    // The insurer of a free-input term-life insurance.
+    static QString vrijeVerzekeraar(const HDNControleT &c, const RisicoVerzekeringDataT &aPolis)
+    {
+        const QString product = aPolis.Product.getValue();
+        if (aPolis.VrijeProduktcode.getValue() == QLatin1String("TAFOVR"))
+            return QStringLiteral("QL");
+        if (product == QLatin1String("TAFACEORV"))
+            return QStringLiteral("AP");
+        if (product == QLatin1String("TAFOVRCL"))
+            return QStringLiteral("CL");
+        return c.HDNCode(aPolis.BestaandMaatschappij.getValue());
+    }
+};
+
 } // namespace
 
 void VoegOnderpandProductControlesToe(HDNControleTabelT &aTabel)
 {
+    aTabel.Voeg(9, std::make_unique<FiscaleVoortzettingT>());
     aTabel.Voeg(13, std::make_unique<SyntrusMaatwerkT>());
     aTabel.Voeg(33, std::make_unique<ObvionT>());
     aTabel.Voeg(34, std::make_unique<NotarisRolT>());
+    aTabel.Voeg(37, std::make_unique<ProductKenmerkT>(
+                        [](const HDNControleT &c) {
+                            return c.Berekening().ArrangementId.getValue() == QLatin1String("HW");
+                        },
+                        59,
+                        "Bij Holland woningfinanciering kan een leningdeel met dalrente niet meer worden "
+                        "aangevraagd\rU kunt de keuze maken op het maximaalscherm tabblad productgerelateerde "
+                        "kenmerken, optie Holland woningfinanciering\rWilt u de keuze dalrente nu aanpassen? Druk "
+                        "Ja\r  - U komt in het eerste scherm van het proces: Hypotheekberekening\r  - Met de knop "
+                        "volgende komt u op het scherm \"Maximale Hypotheek Overzicht\".\rWilt u de keuze dalrente "
+                        "nu niet aanpassen? Druk Nee"));
+    aTabel.Voeg(38, std::make_unique<ProductKenmerkT>(
+                        [](const HDNControleT &c) { return c.Code() == QLatin1String("SN"); }, 64,
+                        "Voor SNS is het vullen van de provisievariant verplicht.\rU kunt de keuze maken op het "
+                        "maximaalscherm tabblad productgerelateerde kenmerken, optie SNS Budget.\rWilt u de keuze "
+                        "provisievariant nu aanpassen? Druk Ja\r  - U komt in het eerste scherm van het proces: "
+                        "Hypotheekberekening\r  - Met de knop volgende komt u op het scherm \"Maximale Hypotheek "
+                        "Overzicht\".\rWilt u de keuze provisievariant nu niet aanpassen? Druk Nee (De HDN aanvraag "
+                        "zal fout gaan)"));
     aTabel.Voeg(39, std::make_unique<BLGEnergieBesparendT>());
+    aTabel.Voeg(41, std::make_unique<NNLosseORVT>());
     aTabel.Voeg(42, std::make_unique<WatervillaT>());
 }

@@ -10,7 +10,9 @@
 
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeSituatie.h"
+#include "model/ModelHypConstructie.h"
 #include "model/ModelInkomen.h"
+#include "model/ModelAOV.h"
 #include "model/ModelZelfstandigInkomen.h"
 #include "products/constants/Constanten.h"
 #include "ui/advice/HypotheekWizardController.h"
@@ -524,7 +526,140 @@ public:
     }
 };
 
+// --- groups 22, 25, 40 ------------------------------------------------------------------
+
+// LNI offices name the agency number of the intermediary for ABN AMRO,
+// Florius and ING.
+class LNIAgentschapT final : public HDNControleGroepT
+{
+public:
+    void Controleer(HDNControleT &c) const override
+    {
+        if (c.Kantoor().organisatieCode.left(3).toLower() != QLatin1String("lni") || !In(c.Code(), {"IN", "AA", "FH"}))
+            return;
+        if (!c.Pagina().overruleTPNummer || c.Pagina().tpNummer.isEmpty())
+            c.Melding(QStringLiteral("Bij LNI dient u bij aanvragen naar ABN AMRO Bank, Florius en ING het "
+                                     "\ragentschapsnummer van de tussenpersoon in te vullen."));
+    }
+};
+
+class WajongT final : public HDNControleGroepT
+{
+public:
+    void Controleer(HDNControleT &c) const override
+    {
+        if (!c.GeldverstrekkerBekend() || c.WerksituatieUitgefaseerd())
+            return;
+        for (bool client : Personen(c))
+            PerDienstverband(c, client, [&](int aNummer, const InkomenItemDataT &loon) {
+                if (loon.SoortDienstverband.getValue() == 26)
+                    c.Melding(QStringLiteral("Bij werksituatie ") + QString::number(aNummer) +
+                              (client ? QStringLiteral(" van de cliënt") : QStringLiteral(" van de partner")) +
+                              QStringLiteral(" is gekozen voor Wajong. Dit wordt pas per 1 December bij deze "
+                                             "geldverstrekker ondersteund."));
+            });
+    }
+};
+
+// Nationale-Nederlanden's starters mortgages: the education level, and
+// with NHG the end date of seasonal work and of benefits.
+class NNStartersT final : public HDNControleGroepT
+{
+public:
+    void Controleer(HDNControleT &c) const override
+    {
+        static const std::pair<const char *, const char *> kArrangementen[] = {{"NN", "NNSTART"},
+                                                                              {"NNB", "NNBSTART"}};
+        const QString arrangement = c.Berekening().ArrangementId.getValue();
+        for (const auto &[id, product] : kArrangementen)
+            if (arrangement == QLatin1String(id))
+                starters(c, QString::fromLatin1(product));
+    }
+
+private:
+    static bool HeeftProduct(const HDNControleT &c, const QString &aProduct)
+    {
+        const LeningdeelArrayFieldT &delen = c.Berekening().HypotheekConstructie.getObject().LeningDelen;
+        for (int i = 0; i < delen.getCount(); ++i)
+            if (delen.getItems(i).Arrangement.getValue() == aProduct)
+                return true;
+        return false;
+    }
+
+    static void starters(HDNControleT &c, const QString &aProduct)
+    {
+        for (bool client : Personen(c)) {
+            const QString wie = client ? QStringLiteral("cliënt") : QStringLiteral("partner");
+            if (!HeeftWaarde(Persoon(c, client).HOOpleiding) && HeeftProduct(c, aProduct))
+                c.Vraag(QStringLiteral("Bij de startershypotheek van Nationale Nederlanden moet bij de ") + wie +
+                            QStringLiteral(" het verplichte veld Opleiding(Niveau) nog moet worden ingevuld.\rU kunt "
+                                           "dit doen op het tabblad persoon.\rWilt u het veld Opleiding(Niveau) nu "
+                                           "invullen? Druk Ja\r") +
+                            Slot(client, "Persoon", "  - Met de knop volgende komt u op het scherm van de partner.\r",
+                                 "Wilt u het veld Opleiding(Niveau) niet nu invullen? Druk Nee (De HDN aanvraag zal "
+                                 "fout gaan)"),
+                        tabPersoon);
+            if (!c.Berekening().getNHG())
+                continue;
+            PerDienstverband(c, client, [&](int, const InkomenItemDataT &loon) {
+                const int soort = loon.SoortDienstverband.getValue();
+                if (!loon.EindDatum.isNull())
+                    return;
+                if (soort == 16)
+                    c.Vraag(QStringLiteral("Bij NN moet bij de keuze seizoenarbeider een einddatum dienstverband "
+                                           "opgegeven worden.") +
+                                (client ? QStringLiteral("\r") : QStringLiteral(".\r")) + eindatum(client),
+                            tabInkomen);
+                else if (In(soort, {5, 8, 17, 18, 19, 22, 23, 24}))
+                    c.Vraag(QStringLiteral("Bij NN dient bij een dienstverband met uitkering de einddatum te zijn "
+                                           "opgegeven.\r") +
+                                eindatum(client),
+                            tabInkomen);
+            });
+        }
+    }
+
+    static QString eindatum(bool aClient)
+    {
+        return QStringLiteral("Voordat u de aanvraag naar deze geldverstrekker kunt versturen dient u bij de ") +
+               (aClient ? QStringLiteral("cliënt") : QStringLiteral("partner")) +
+               QStringLiteral(" de eindatum te specificeren\r\rWilt u ") +
+               (aClient ? QStringLiteral("de") : QStringLiteral("het")) +
+               QStringLiteral(" eindatum nu specificeren? Druk Ja\r") +
+               Slot(aClient, "Inkomen", "  - Met de knop volgende komt u op het inkomensscherm van partner\".\r",
+                    "Wilt u het eindatum niet nu specificeren? Druk Nee (De HDN aanvraag zal fout gaan)");
+    }
+};
+
 } // namespace
+
+void HDNAegonEMailNieuwePolissen(HDNControleT &c)
+{
+    const HypotheekBerekeningItemDataT &b = c.Berekening();
+    bool nieuw = !b.HypotheekConstructie.getObject().RisicoVerzekering.getObject().Product.getValue().isEmpty() ||
+                 (b.AOVKoopsomMeeFinancieren.getValue() &&
+                  (!b.WoonAOVKoopsomPolis1.getObject().isLeeg() || !b.WoonAOVKoopsomPolis2.getObject().isLeeg()));
+    const LeningdeelArrayFieldT &delen = b.HypotheekConstructie.getObject().LeningDelen;
+    for (int i = 0; i < delen.getCount() && !nieuw; ++i) {
+        const LeningdeelDataT &deel = delen.getItems(i);
+        nieuw = !deel.Arrangement.getValue().isEmpty() &&
+                ((deel.GemengdeVerzekeringen.getCount() > 0 && !deel.GemengdeVerzekeringen.getItems(0).isLeeg()) ||
+                 !deel.RisicoVerzekering.getObject().isLeeg() || !deel.BelegingsRekening.getObject().isLeeg());
+    }
+    if (!nieuw)
+        return;
+    Invoervragen(c,
+                 {{true, VoorwaardeT::Leeg, VeldT::EMail,
+                   "Indien er sprake is van nieuwe polissen moet van Aegon het E-mailadres van de cliënt ingevuld "
+                   "zijn, \rWilt u het E-mailadres nu specificeren? Druk Ja\r - U krijgt een optie om het "
+                   "E-mailadres van de cliënt in te vullen.\rWilt u het E-mailadres niet nu specificeren? Druk Nee"},
+                  {false, VoorwaardeT::Leeg, VeldT::EMail,
+                   "Indien er sprake is van nieuwe polissen moet van Aegon het E-mailadres van de partner ingevuld "
+                   "zijn, \rWilt u het E-mailadres nu specificeren? Druk Ja\r - U krijgt een optie om het "
+                   "E-mailadres van de partner in te vullen.\rWilt u het E-mailadres niet nu specificeren? Druk "
+                   "Nee"}},
+                 true);
+}
 
 bool HDNVerblijfsvergunningGroep(const HDNControleT &c)
 {
@@ -626,6 +761,8 @@ void VoegPersoonsControlesToe(HDNControleTabelT &aTabel)
                      "cliënt in te vullen.\rWilt u het Bankgironummer niet nu specificeren? Druk Nee (De HDN aanvraag "
                      "zal fout gaan)"}},
                 true));
+    aTabel.Voeg(22, std::make_unique<LNIAgentschapT>());
+    aTabel.Voeg(25, std::make_unique<WajongT>());
     aTabel.Voeg(26, std::make_unique<LegitimatieT>());
     aTabel.Voeg(27, std::make_unique<VerblijfsvergunningT>());
     aTabel.Voeg(28, std::make_unique<DeltaLloydT>());
@@ -649,5 +786,6 @@ void VoegPersoonsControlesToe(HDNControleTabelT &aTabel)
                 false));
     aTabel.Voeg(38, std::make_unique<SNSInkomensbescheidenT>());
     aTabel.Voeg(39, std::make_unique<BLGInkomensbescheidenT>());
+    aTabel.Voeg(40, std::make_unique<NNStartersT>());
     aTabel.Voeg(43, std::make_unique<WoonfondsSeizoensarbeidT>());
 }

@@ -54,9 +54,23 @@ HSKoopFieldT &HDNControleT::HuidigeLening(bool aClient) const
 
 QString HDNControleT::HuidigeCode(bool aClient) const
 {
-    const QString naam = HuidigeLening(aClient).Geldverstrekker.getValue();
-    const QString code = fGegevens.huidigeMaatschappijCode ? fGegevens.huidigeMaatschappijCode(naam) : QString();
+    return HDNCode(HuidigeLening(aClient).Geldverstrekker.getValue());
+}
+
+QString HDNControleT::HDNCode(const QString &aNaam) const
+{
+    const QString code = fGegevens.huidigeMaatschappijCode ? fGegevens.huidigeMaatschappijCode(aNaam) : QString();
     return code.isEmpty() ? QStringLiteral("ZZ") : code;
+}
+
+bool HDNControleT::WerksituatieUitgefaseerd() const
+{
+    return GeldverstrekkerBekend() && fGegevens.arrangement->werksituatieUitgefaseerd;
+}
+
+std::optional<QString> HDNControleT::VerzekeringsCode(const QString &aProduct) const
+{
+    return fGegevens.verzekeringsCode ? fGegevens.verzekeringsCode(aProduct) : std::nullopt;
 }
 
 QList<bool> GezamenlijkeKoopwoningen(const HuidigeSituatieDataT &aSituatie)
@@ -166,6 +180,7 @@ const HDNControleTabelT &HDNVerzendControles()
         VoegAlgemeneControlesToe(t);
         VoegPersoonsControlesToe(t);
         VoegOnderpandProductControlesToe(t);
+        VoegVerkoopControlesToe(t);
         return t;
     }();
     return tabel;

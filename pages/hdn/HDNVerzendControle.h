@@ -54,6 +54,8 @@ struct HDNControleGegevensT
     HDNPaginaKeuzesT pagina;
     // The HDN code of a current lender's name; "ZZ" when unknown.
     std::function<QString(const QString &aNaam)> huidigeMaatschappijCode;
+    // The product code of a term-life product's module; none without one.
+    std::function<std::optional<QString>(const QString &aProduct)> verzekeringsCode;
     TDateTime nu = 0.0;
 };
 
@@ -104,6 +106,12 @@ public:
     QString Code() const;
     int GeldverstrekkerId() const;
     const HDNKantoorGegevensT &Kantoor() const { return fGegevens.kantoor; }
+    // The lender takes the phased-out work situations; false when unknown.
+    bool WerksituatieUitgefaseerd() const;
+    // The HDN code of a company name ("ZZ" when unknown).
+    QString HDNCode(const QString &aNaam) const;
+    // The product code of a term-life product's module; none without one.
+    std::optional<QString> VerzekeringsCode(const QString &aProduct) const;
     const HDNPaginaKeuzesT &Pagina() const { return fGegevens.pagina; }
     TDateTime Nu() const { return fGegevens.nu; }
 
@@ -163,8 +171,14 @@ void VoegAlgemeneControlesToe(HDNControleTabelT &aTabel);
 void VoegHuidigeGeldverstrekkerControlesToe(HDNControleTabelT &aTabel);
 // The groups on the persons' personal, income and contact data.
 void VoegPersoonsControlesToe(HDNControleTabelT &aTabel);
-// The groups on the homes and the products of the calculation.
+// The groups on the homes and the products of the calculation, and those
+// on the sale under conditions.
 void VoegOnderpandProductControlesToe(HDNControleTabelT &aTabel);
+void VoegVerkoopControlesToe(HDNControleTabelT &aTabel);
+
+// Aegon's demand of an e-mail address per person when the application
+// brings new policies (part of group 14).
+void HDNAegonEMailNieuwePolissen(HDNControleT &aControle);
 
 // The lenders that take the residence permits, and those that also take a
 // European identity card; a missing lender is in neither.

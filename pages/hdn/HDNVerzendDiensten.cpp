@@ -16,6 +16,7 @@
 #include "products/constants/HDNLookups.h"
 #include "ui/controls/TarvoShowMessage.h"
 #include "products/controller/BlackboxController.h"
+#include "products/contract/VerzekeringBlackbox.h"
 #include "products/controller/MijDB.h"
 #include "products/productdb/ValWaarden.h"
 #include "products/records/BlackboxRecords.h"
@@ -66,6 +67,10 @@ HDNKantoorGegevensT programmaKantoor()
     k.vierlanderWachtwoord = kantoor->VierlanderPassWord.getGeheim();
     k.welkeFDAgentschapsnummer = kantoor->WelkeFDagentschapnummer.getValue();
     k.tpNummer = [kantoor](const QString &aNaam) { return kantoor->TPIDs.getTPNummer(aNaam); };
+    // The organisation the installation belongs to, kept with the
+    // installation's settings.
+    k.organisatieCode =
+        EnvironmentInstellingenObjectT::getInstance().readString(QStringLiteral("Organisatiecode"), true);
     InkoopCombinatiesArrayT &lijst = kantoor->getInkoopCombinaties();
     for (int i = 0; i < lijst.getCount(); ++i) {
         const InkoopCombinatieDataT &c = lijst.getInkoopCombinatie(i);
@@ -92,6 +97,7 @@ std::optional<HDNArrangementT> programmaArrangement(const QString &anId)
         r.echteHDN = lener->EchteHDN;
         r.isStater = lener->IsStater;
         r.verouderd = lener->VerouderdProduct;
+        r.werksituatieUitgefaseerd = lener->WerksituatieUitgefaseerdJN;
     }
     return r;
 }
@@ -166,6 +172,14 @@ HDNVerzendDienstenT HDNVerzendDienstenT::metStandaarden() const
         d.huidigeMaatschappijCode = [](const QString &aNaam) { return GetHDNMaatschappijCode(aNaam); };
     if (!d.naVerzending)
         d.naVerzending = programmaNaVerzending();
+    if (!d.verzekeringsCode)
+        d.verzekeringsCode = [](const QString &aProduct) -> std::optional<QString> {
+            const std::unique_ptr<VerzekeringBlackboxT> module =
+                TMijDB::Instance().Controller().CreateVerzekeringBlackbox(aProduct);
+            if (!module)
+                return std::nullopt;
+            return module->VerzekeringsCode();
+        };
     if (!d.vraag)
         d.vraag = [](const QString &aTekst, const QString &aCaption) {
             return MessageBoxEx(aTekst, aCaption, MB_YESNO | MB_ICONWARNING) == IDYES;

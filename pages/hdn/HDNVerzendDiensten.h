@@ -44,6 +44,9 @@ struct HDNKantoorGegevensT
     // The purchasing combinations in list order: name and whether their
     // "InkComMogelijk" holds a value.
     QList<std::pair<QString, bool>> inkoopCombinaties;
+    // The code of the organisation the installation belongs to (an
+    // installation setting); empty when none is set.
+    QString organisatieCode;
 };
 
 // The arrangement of a calculation with its loan lender.
@@ -60,6 +63,8 @@ struct HDNArrangementT
     bool isStater = false;
     // The lender's product is outdated for head offices.
     bool verouderd = false;
+    // The lender takes the phased-out work situations (Wajong and others).
+    bool werksituatieUitgefaseerd = false;
 };
 
 struct HDNHoofdkantoorKeuzeT
@@ -166,6 +171,9 @@ struct HDNVerzendDienstenT
     std::function<void(const QString &anEmail, const BankgarantieGegevensT &aGegevens, const QString &aBestand)>
         garantieOpdracht;
 
+    // The product code of a term-life product's module; none when no module
+    // knows the product. The module lives only for the question.
+    std::function<std::optional<QString>(const QString &aProduct)> verzekeringsCode;
     // Every function not given gets the program's.
     HDNVerzendDienstenT metStandaarden() const;
 };

@@ -580,6 +580,7 @@ bool HDNVerzendenPageControllerT::CheckVerzending()
     g.pagina = {p.InkComHDNAanvraag->GetValue(), p.InkComBedrijfsNaam->GetText(), p.OverruleTPnummer->GetValue(),
                 p.OverruleTPnummerEdit->GetText()};
     g.huidigeMaatschappijCode = fDiensten.huidigeMaatschappijCode;
+    g.verzekeringsCode = fDiensten.verzekeringsCode;
     g.nu = Now();
     PaginaMelderT melder(*this, [this](const QString &aTekst) { ShowErrorText(aTekst); }, wizardDiensten().naarTab);
     HDNControleT controle(g, melder);

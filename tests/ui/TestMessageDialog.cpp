@@ -324,3 +324,14 @@ TEST(MessageDialogTest, TheLeftButtonDragsTheDialog)
     EXPECT_EQ(form.pos(), start + QPoint(40, 30));
     form.done(0);
 }
+
+// The messages end their lines with "\r"; the box shows them as lines.
+TEST(MessageDialogTest, LinesBreakAtCarriageReturns)
+{
+    DialogRequestT r;
+    r.text = QStringLiteral("Een\rTwee\r\nDrie\n\rWilt u dit nu aanpassen? Druk Ja\r  - U komt in het eerste scherm");
+    r.flags = 4;
+    TformTarvoDialogbox form(r);
+    EXPECT_EQ(form.messageLabel()->text(),
+              QStringLiteral("Een\nTwee\nDrie\n\nWilt u dit nu aanpassen? Druk Ja\n  - U komt in het eerste scherm"));
+}

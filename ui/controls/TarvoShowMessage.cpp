@@ -37,6 +37,16 @@ QString trimControl(const QString &aText)
     return aText.mid(first, last - first);
 }
 
+// A message's text as the screen breaks its lines: the messages end their
+// lines with "\r" (or "\r\n"), at which a label would not break.
+QString DialoogRegels(const QString &aTekst)
+{
+    QString regels = aTekst;
+    regels.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    regels.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return regels;
+}
+
 // The real dialog, shown modally.
 class WidgetDialogServiceT final : public DialogServiceT
 {
@@ -62,7 +72,7 @@ private:
     {
         QInputDialog box(QApplication::activeWindow());
         box.setWindowTitle(aRequest.caption);
-        box.setLabelText(aRequest.text);
+        box.setLabelText(DialoogRegels(aRequest.text));
         // The edit starts with the caller's text (InputBoxEx gives none).
         box.setTextValue(aRequest.input ? *aRequest.input : QString());
         box.setOkButtonText(QStringLiteral("Ok"));
@@ -384,7 +394,7 @@ TformTarvoDialogbox::TformTarvoDialogbox(const DialogRequestT &aRequest, QWidget
     panel3->setObjectName(QStringLiteral("Panel3"));
     auto *panel3Layout = new QVBoxLayout(panel3);
     panel3Layout->setContentsMargins(0, 0, 0, 0);
-    fLabel = new QLabel(aRequest.text, panel3);
+    fLabel = new QLabel(DialoogRegels(aRequest.text), panel3);
     fLabel->setObjectName(QStringLiteral("cxLabel1"));
     fLabel->setWordWrap(true);
     fLabel->setTextFormat(Qt::PlainText);

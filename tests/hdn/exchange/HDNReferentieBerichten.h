@@ -11,6 +11,8 @@
 #include "hdn/definitions/HDNDefinitieNodes.h"
 #include "hdn/definitions/HDNObject.h"
 #include "hdn/exchange/HDNBerichtSchrijver.h"
+#include "model/ModelAdressen.h"
+#include "model/ModelBeleggingsrekening.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelGemengdeVerzekering.h"
@@ -283,3 +285,115 @@ inline void alsTaxatie(GeschrevenBerichtT &b)
     b.opties.aTaxateurVersie = 80;
 }
 
+// While it lives, lender aCode of the fixture takes bank covers (its record
+// is the shared product database's, so the flag is put back afterwards).
+class BancaireDekkingGeldverstrekkerT
+{
+public:
+    explicit BancaireDekkingGeldverstrekkerT(const QString &aCode)
+    {
+        for (const HDNGeldverstrekkerT &g : HDNTestGeldverstrekkers())
+            if (aCode == QLatin1String(g.code))
+                fRecord = GedeeldeHDNProductDb().gegevens().maatschappij(g.id);
+        if (fRecord) {
+            fVorig = fRecord->BancaireDekkingJN;
+            fRecord->BancaireDekkingJN = true;
+        }
+    }
+    ~BancaireDekkingGeldverstrekkerT()
+    {
+        if (fRecord)
+            fRecord->BancaireDekkingJN = fVorig;
+    }
+    BancaireDekkingGeldverstrekkerT(const BancaireDekkingGeldverstrekkerT &) = delete;
+    BancaireDekkingGeldverstrekkerT &operator=(const BancaireDekkingGeldverstrekkerT &) = delete;
+
+    bool gezet() const { return fRecord != nullptr; }
+
+private:
+    BlackboxMaatschappijP fRecord;
+    bool fVorig = false;
+};
+
+// The fixture's products with a product module for the bank-savings account
+// and for the investment account of the bank covers.
+inline HDNProductGegevensT productenBancair()
+{
+    HDNProductGegevensT p = GeschrevenBerichtT::producten();
+    auto productModule = p.productModule;
+    p.productModule = [productModule](const QString &aProduct) -> std::optional<HDNProductModuleT> {
+        if (aProduct != QLatin1String("DEMOBSP"))
+            return productModule(aProduct);
+        HDNProductModuleT m;
+        m.verzekeringsVorm = 8;
+        m.verzekeringsNaam = QStringLiteral("Demonstratie Bankspaarrekening");
+        m.maatschappijCode = QStringLiteral("XX");
+        m.hdnMaatschappijNaam = QStringLiteral("XX Demonstratie bank");
+        return m;
+    };
+    p.beleggingModule = [](const QString &aProduct) -> std::optional<HDNProductModuleT> {
+        if (aProduct != QLatin1String("XXXXBEL"))
+            return std::nullopt;
+        HDNProductModuleT m;
+        m.verzekeringsNaam = QStringLiteral("Demonstratie Beleggingsrekening");
+        m.maatschappijCode = QStringLiteral("XX");
+        m.hdnMaatschappijNaam = QStringLiteral("XX Demonstratie bank");
+        return m;
+    };
+    return p;
+}
+
+// The bank covers: the first loan part's insurance becomes a bank-savings
+// account that continues the value of the household's existing savings
+// policy, and the second part's investment account brings in the capital of
+// an earlier investment policy.
+inline void alsBancair(GeschrevenBerichtT &b)
+{
+    const TDateTime polisDatum = MakeDate(1, 6, 2010);
+    GemengdeVerzekeringDataT &rekening = b.spaarPolis();
+    rekening.Product.setValue(QStringLiteral("DEMOBSP"));
+    rekening.IsBankspaar.setValue(true);
+    rekening.AfkoopwaardeDoorVoortzetting.setValue(true);
+    rekening.BestaandePolisAfkoopwaarde.setValue(30000.0);
+    rekening.BestaandePolisDatum.setValue(polisDatum);
+    rekening.BestaandePolisNummer.setValue(QStringLiteral("SP-2010-77"));
+    rekening.BestaandeMaatschappijNaam.setValue(QStringLiteral("Demonstratie geldverstrekker AA"));
+    rekening.BestaandeBedragBetaaldLopendJaar.setValue(600.0);
+    rekening.BestaandeCumulatievePremie.setValue(8400.0);
+    rekening.BestaandePolisMaxIngelegdeJaarpremie.setValue(1200.0);
+    rekening.BestaandePolisMinIngelegdeJaarpremie.setValue(900.0);
+    rekening.BestaandePolisDoelvermogen.setValue(45000.0);
+    rekening.BestaandOrigineleLooptijd.setValue(25);
+    AnalyseBestaandeVoorzieningenDataT &bestaand =
+        b.dossier->HuidigeSituatie.getBestaandeVoorzieningenGegevens().getAnalyseBestaandeVoorzieningen();
+    GemengdeVerzekeringDataT &polis = bestaand.BestaandeSpaarPolissen.addNew();
+    polis.BestaandePolisWaarde.setValue(30000.0);
+    polis.BestaandePolisDatum.setValue(polisDatum);
+    polis.FiscaleBehandeling.setValue(2);
+    bestaand.AantalBestaandeSpaarPolissen.setValue(1);
+
+    BeleggingsrekeningDataT &belegging =
+        b.constructie().LeningDelen.getItems(1).BelegingsRekening.getBeleggingsrekening();
+    belegging.Looptijd.setValue(30);
+    belegging.Einddoel.setValue(60000.0);
+    belegging.isBEW.setValue(true);
+    belegging.IngebrachtVermogen.setValue(25000.0);
+    belegging.VrijeProductNaam.setValue(QStringLiteral("Beleggingspolis 2008"));
+    belegging.BestaandePolisDatum.setValue(MakeDate(1, 2, 2008));
+    belegging.BestaandOrigineleLooptijd.setValue(20);
+
+    // Every party of this message has a name and an address: the partner
+    // lives with the client, the notary's office names its notary.
+    AnalyseAlgemeenDataT &algemeen = b.dossier->HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
+    algemeen.PartnerGegevens.Straat.setValue(algemeen.ClientGegevens.Straat.getValue());
+    algemeen.PartnerGegevens.Huisnummer.setValue(algemeen.ClientGegevens.Huisnummer.getValue());
+    algemeen.PartnerGegevens.Postcode.setValue(algemeen.ClientGegevens.Postcode.getValue());
+    algemeen.PartnerGegevens.Plaats.setValue(algemeen.ClientGegevens.Plaats.getValue());
+    NotarisDataT &notaris = b.berekening().NotarisID.getNotaris();
+    notaris.AchterNaam.setValue(QStringLiteral("Bakker"));
+    notaris.Voorletters.setValue(QStringLiteral("M"));
+    notaris.Straatnaam.setValue(QStringLiteral("Marktplein"));
+    notaris.Huisnummer.setValue(QStringLiteral("3"));
+    notaris.Postcode.setValue(QStringLiteral("1315 AB"));
+    notaris.Plaatsnaam.setValue(QStringLiteral("Almere"));
+}

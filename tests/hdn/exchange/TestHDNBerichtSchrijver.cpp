@@ -64,6 +64,8 @@ struct GoudenGevalT
     void (*zet)(GeschrevenBerichtT &);
     // The top-level entities in writing order.
     const char *volgorde;
+    // The lender takes bank covers, with the products of the bank covers.
+    bool bancair = false;
 };
 
 // The mortgage applications go to lender DL at version 150 (it takes the
@@ -85,6 +87,11 @@ const GoudenGevalT kGoudenBerichten[] = {
     {"TX.xml", "DL", &alsTaxatie,
      "Header Taxatie Opdrachtgever Opdrachtgever PartijNAWData PartijNAWData PartijNAWData PartijNAWData "
      "PartijNAWData Makelaar Notaris TussenPersoon Object"},
+    // Both bank covers at a lender that takes them.
+    {"AXBancair.xml", "DL", &alsBancair,
+     "Header HuidigObject Hypotheekgever Hypotheekgever PartijNAWData PartijNAWData PartijNAWData PartijNAWData "
+     "Notaris Notaris TussenPersoon Object Lening FinancieleDekking AOV AOV",
+     true},
 };
 
 } // namespace
@@ -93,7 +100,11 @@ TEST(HDNBerichtSchrijver, CompleteMessagesOfTheReferenceDossierMatchTheirGoldenF
 {
     for (const GoudenGevalT &g : kGoudenBerichten) {
         SCOPED_TRACE(g.bestand);
-        GeschrevenBerichtT b{QString::fromLatin1(g.geldverstrekker)};
+        std::optional<BancaireDekkingGeldverstrekkerT> bank;
+        if (g.bancair)
+            bank.emplace(QString::fromLatin1(g.geldverstrekker));
+        GeschrevenBerichtT b{QString::fromLatin1(g.geldverstrekker),
+                             g.bancair ? productenBancair() : GeschrevenBerichtT::producten()};
         metTaxatierapport(b);
         if (g.zet)
             g.zet(b);
@@ -277,4 +288,72 @@ TEST(HDNBerichtSchrijver, BothRunningPoliciesOfALifeApplicationAreWritten)
         EXPECT_EQ(teksten("MaatschappijPolisLopendOmschr"), g.omschrijving);
         EXPECT_EQ(teksten("VerzekerdKapPolisLopend"), g.kapitaal);
     }
+}
+
+// ---- the bank covers ---------------------------------------------------------------------------
+
+namespace {
+
+QString kindTekst(const QDomElement &anOuder, const char *aPad)
+{
+    QDomElement e = anOuder;
+    for (const QString &naam : QString::fromLatin1(aPad).split(QLatin1Char('.')))
+        e = e.firstChildElement(naam);
+    return e.isNull() ? QStringLiteral("<geen>") : e.text();
+}
+
+} // namespace
+
+TEST(HDNBerichtSchrijver, BothBankCoversWithTheirSubEntities)
+{
+    const BancaireDekkingGeldverstrekkerT bank(QStringLiteral("DL"));
+    ASSERT_TRUE(bank.gezet());
+    GeschrevenBerichtT b{QStringLiteral("DL"), productenBancair()};
+    metTaxatierapport(b);
+    alsBancair(b);
+    const QByteArray bericht = b.schrijf();
+    ASSERT_FALSE(bericht.isEmpty()) << b.meldingen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(b.object.Bevindingen(), QStringList());
+    QDomDocument d;
+    ASSERT_TRUE(d.setContent(bericht));
+    const QDomNodeList dekkingen = d.elementsByTagName(QStringLiteral("BancaireDekking"));
+    ASSERT_EQ(dekkingen.size(), 2);
+    QDomElement spaar;
+    QDomElement belegging;
+    for (int i = 0; i < dekkingen.size(); ++i) {
+        const QDomElement e = dekkingen.at(i).toElement();
+        (kindTekst(e, "FiscaleVormDekking") == QLatin1String("01 SEW") ? spaar : belegging) = e;
+    }
+    ASSERT_FALSE(spaar.isNull());
+    ASSERT_FALSE(belegging.isNull());
+
+    // The bank-savings account continues the existing savings policy.
+    EXPECT_EQ(kindTekst(spaar, "CodeBancaireDekking"), QStringLiteral("01 Spaarrekening"));
+    EXPECT_EQ(kindTekst(spaar, "FiscaalGeruislozeVoortzettingJN"), QStringLiteral("J Ja"));
+    EXPECT_EQ(kindTekst(spaar, "ContractAfkoopWaarde"), QStringLiteral("30000.00"));
+    EXPECT_EQ(kindTekst(spaar, "ContractNr"), QStringLiteral("SP-2010-77"));
+    EXPECT_EQ(kindTekst(spaar, "CodeLopendeDekking"), QStringLiteral("01 KEW"));
+    EXPECT_EQ(kindTekst(spaar, "AanvangsDt.Jaar"), QStringLiteral("2026"));
+    EXPECT_EQ(kindTekst(spaar, "AanvangsDtBox1.Jaar"), QStringLiteral("2010"));
+    EXPECT_EQ(kindTekst(spaar, "OorspronkelijkeAanvangsDtLopendeDekking.Jaar"), QStringLiteral("2010"));
+    // The account's own deposit date has no value: only the continued
+    // cover's is sent.
+    EXPECT_EQ(kindTekst(spaar, "StortingDtNieuweDekking"), QStringLiteral("<geen>"));
+    EXPECT_EQ(kindTekst(spaar, "FiscaalGeruislozeVoortzetting.StortingDtNieuweDekking.Maand"), QStringLiteral("9"));
+    EXPECT_EQ(kindTekst(spaar, "FiscaalGeruislozeVoortzetting.FiscaleVormDekking"), QStringLiteral("03 KEW"));
+    EXPECT_EQ(kindTekst(spaar, "FiscaalGeruislozeVoortzetting.DekkingOverdrachtsWaarde"), QStringLiteral("30000.00"));
+    EXPECT_EQ(kindTekst(spaar, "FiscaalGeruislozeVoortzetting.DuurInMnd"), QStringLiteral("300"));
+    EXPECT_EQ(kindTekst(spaar, "FiscaalGeruislozeVoortzetting.OorspronkelijkeAanvangsDtLopendeDekking.Jaar"),
+              QStringLiteral("2010"));
+    EXPECT_EQ(kindTekst(spaar, "FiscaalGeruislozeVoortzetting.StortingDtNieuweDekking.Jaar"), QStringLiteral("2026"));
+
+    // The investment account brings in capital without an account number.
+    EXPECT_EQ(kindTekst(belegging, "FiscaleVormDekking"), QStringLiteral("02 BEW"));
+    EXPECT_EQ(kindTekst(belegging, "ContractLopendJN"), QStringLiteral("J Ja"));
+    EXPECT_EQ(kindTekst(belegging, "ContractOmzettingJN"), QStringLiteral("J Ja"));
+    EXPECT_EQ(kindTekst(belegging, "ContractNr"), QStringLiteral("Onbekend"));
+    EXPECT_EQ(kindTekst(belegging, "ContractAfkoopWaarde"), QStringLiteral("25000.00"));
+    EXPECT_EQ(kindTekst(belegging, "BelastingBox"), QStringLiteral("01 Box 1"));
+    EXPECT_EQ(kindTekst(belegging, "AanvangsDt.Jaar"), QStringLiteral("2026"));
+    EXPECT_EQ(kindTekst(belegging, "AanvangsDtBox1.Maand"), QStringLiteral("9"));
 }

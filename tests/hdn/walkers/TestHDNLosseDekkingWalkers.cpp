@@ -438,13 +438,10 @@ TEST_F(HDNLosseDekkingWalkerTest, ProgramWalksTheSeparateCoversAndNamesAMissingP
     const HDNWandelOmgevingT o = HDNWandelOmgevingT::programma();
     EXPECT_TRUE(bool(o.walkers[HDNWalkerSoortT::WalkLosseFinancieleDekking]));
     EXPECT_TRUE(bool(o.walkers[HDNWalkerSoortT::WalkLosseRisicoDekking]));
-    // The parts (running policy, pledge, commission choice) have the
-    // program's resolvers; the bank covers not yet, their fields stay
-    // unresolved.
+    // The parts (running policy, pledge, commission choice) and the bank
+    // covers have the program's resolvers.
     for (const QString &soort : onderdeelSoorten())
-        EXPECT_EQ(bool(o.resolvers.Zoek(soort)),
-                  soort != kHDNBancaireDekkingResolver && soort != kHDNBancaireDekkingBeleggenResolver)
-            << soort.toStdString();
+        EXPECT_TRUE(bool(o.resolvers.Zoek(soort))) << soort.toStdString();
 
     HDNWandelingT &w = dekkingWandeling();
     for (HDNWalkerSoortT soort : {HDNWalkerSoortT::WalkLosseFinancieleDekking, HDNWalkerSoortT::WalkLosseRisicoDekking}) {

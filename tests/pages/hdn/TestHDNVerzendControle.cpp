@@ -20,6 +20,9 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelInkomen.h"
+#include "model/ModelGemengdeVerzekering.h"
+#include "model/ModelRisicoVerzekering.h"
+#include "model/ModelHypConstructie.h"
 #include "model/ModelOnderpand.h"
 #include "ui/advice/HypotheekWizardController.h"
 #include "ui/controls/FormRunner.h"
@@ -164,6 +167,12 @@ protected:
         d.opslaan = [] { return true; };
         d.hoofdkantoren = [] { return QList<HDNHoofdkantoorKeuzeT>{}; };
         d.naarTab = [this](int aTab) { tabs << aTab; };
+        d.verzekeringsCode = [this](const QString &aProduct) -> std::optional<QString> {
+            const auto i = verzekeringsCodes.find(aProduct);
+            if (i == verzekeringsCodes.end())
+                return std::nullopt;
+            return i->second;
+        };
         return d;
     }
 
@@ -224,6 +233,8 @@ protected:
     std::optional<HDNArrangementT> arrangement;
     HDNKantoorGegevensT kantoor;
     std::map<QString, QString> codes;
+    // The module code of a term-life product; no module for the others.
+    std::map<QString, QString> verzekeringsCodes;
     QList<int> tabs;
     PoortHostT host;
     HDNVerzendenPageControllerT pagina;
@@ -298,9 +309,13 @@ TEST(HDNControleTabel, GroepenLopenOpNummerEnDrieAlleenZolangAkkoord)
 
 TEST(HDNControleTabel, DeGebouwdeGroepen)
 {
-    EXPECT_EQ(HDNVerzendControles().Bezet(),
-              (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 13, 17, 18, 19, 20, 21, 23, 24, 26, 27, 28, 29, 30, 31, 32, 33, 34,
-                          35, 36, 38, 39, 41, 42, 43, 44}));
+    // Every group but 12, which only fixes the lender groups of the run
+    // (HDNVerblijfsvergunningGroep, HDNIdentiteitskaartGroep).
+    QList<int> alle;
+    for (int n = 1; n <= HDNControleTabelT::kAantalGroepen; ++n)
+        if (n != 12)
+            alle << n;
+    EXPECT_EQ(HDNVerzendControles().Bezet(), alle);
 }
 
 TEST(HDNControleVormen, InvoervraagSchrijftAlleenBijBevestigen)
@@ -1126,4 +1141,213 @@ TEST_F(HDNPoort, ObvionVerhogenErfpachtZonderPositieveCanon)
         EXPECT_EQ(poort(), canon > 0) << canon;
         EXPECT_EQ(dialogs.texts(), canon > 0 ? QStringList{} : QStringList{vraag}) << canon;
     }
+}
+
+// --- sale under conditions, starters, products and features ------------------------------
+
+namespace {
+
+const QString kINGKoopgarantToekomst = QStringLiteral(
+    "Bij ING wordt bij NHG alleen de optie Koopgarant bij Verkoop onder voorwaarden toegestaan.\rU kunt de keuze van "
+    "Verkoop onder voorwaarden op het scherm \"toekomstige woonsituatie\" aanpassen.\rWilt u de keuze van Verkoop "
+    "onder voorwaarden nu aanpassen? Druk Ja\r  - U komt in het eerste scherm van het proces: Onderpand\r  - Met de "
+    "knop volgende komt u op het scherm \"toekomstige woonsituatie scherm\".\rWilt u keuze van Verkoop onder "
+    "voorwaarden nu niet aanpassen? Druk Nee");
+const QString kINGMGEToekomst = QStringLiteral(
+    "Bij ING zijn MGE/MVE constructie niet langer mogelijk.\rU kunt de keuze van Verkoop onder voorwaarden op het "
+    "scherm \"toekomstige woonsituatie\" aanpassen.\rWilt u de keuze van Verkoop onder voorwaarden nu aanpassen? Druk "
+    "Ja\r  - U komt in het eerste scherm van het proces: Onderpand\r  - Met de knop volgende komt u op het scherm "
+    "\"toekomstige woonsituatie scherm\".\rWilt u keuze van Verkoop onder voorwaarden nu niet aanpassen? Druk Nee");
+const QString kAegonStarters = QStringLiteral(
+    "Bij Aegon is een verhoogde inschrijving niet mogelijk bij de Starterslening en bij KoopGarant.\rWilt u de "
+    "verhoogde inschrijving nu aanpassen? Druk Ja\r  - U komt in het eerste scherm van het proces: Hypotheek\r  - Met "
+    "de knop volgende komt u op het kostenscherm.\rWilt u keuze van verhoogde inschrijving nu niet aanpassen? Druk "
+    "Nee");
+
+QString nnORV(const QString &aWaar, bool aVrij)
+{
+    return QStringLiteral("U heeft ") + aWaar + QStringLiteral(" gekozen voor een losse ORV. De gekozen ") +
+           (aVrij ? QStringLiteral("vrije ") : QString()) +
+           QStringLiteral("maatschappij wordt echter niet door NN ondersteund.\rVoordat u de aanvraag naar deze "
+                          "geldverstrekker kunt versturen dient een andere ORV te specificeren\r\rWilt u nu een andere "
+                          "ORV specificeren? Druk Ja\r  - U komt in het eerste scherm van het proces: constructie\rWilt "
+                          "u niet nu een andere ORV specificeren? Druk Nee (De HDN aanvraag zal fout gaan)");
+}
+
+} // namespace
+
+TEST_F(HDNPoort, INGAankoopMetMGEVraagtKoopgarantEnMGE)
+{
+    arrangement = poortGeldverstrekker(50, "IN");
+    toekomst().VerkoopOnderVoorwaardenAanwezig.setValue(true);
+    const struct
+    {
+        int type;
+        QStringList vragen;
+    } gevallen[] = {
+        {1, {kINGKoopgarantToekomst, kINGMGEToekomst}},
+        {2, {kINGKoopgarantToekomst, kINGMGEToekomst}},
+        {3, {}},
+    };
+    for (const auto &g : gevallen) {
+        toekomst().VerkoopOnderVoorwaardeType.setValue(g.type);
+        dialogs.clear();
+        EXPECT_EQ(poort(), g.vragen.isEmpty()) << g.type;
+        EXPECT_EQ(dialogs.texts(), g.vragen) << g.type;
+    }
+    EXPECT_TRUE(tabs.isEmpty());
+}
+
+TEST_F(HDNPoort, AegonStartersleningTotDeInschrijving)
+{
+    arrangement = poortGeldverstrekker(50, "AE");
+    HypotheekBerekeningItemDataT &b = berekening();
+    b.AankoopBestaandeBouw.getBestaandeBouw().HypothecaireInschrijving.setValue(300000.0);
+    vervolg().Starterslening.setValue(true);
+    const double inschrijving = b.getHypothecaireInschrijving(hs());
+    const double nodig = b.getHypotheekbedrag();
+    ASSERT_GT(inschrijving, 0.0);
+    for (double starters : {inschrijving - nodig, inschrijving - nodig - 1.0}) {
+        vervolg().StartersleningBedrag.setValue(starters);
+        dialogs.clear();
+        const bool gelijk = starters + nodig >= inschrijving;
+        EXPECT_EQ(poort(), gelijk) << starters;
+        EXPECT_EQ(dialogs.texts(), gelijk ? QStringList{} : QStringList{kAegonStarters}) << starters;
+    }
+}
+
+TEST_F(HDNPoort, NNLosseORVPerVerzekeraarEnLeningdeel)
+{
+    arrangement = poortGeldverstrekker(7, "NN");
+    berekening().ArrangementId.setValue(QStringLiteral("NNARR"));
+    HypConstructieItemDataT &constructie = berekening().HypotheekConstructie.getHypConstructie();
+    RisicoVerzekeringDataT &eigen = constructie.RisicoVerzekering.getRisicoVerzekering();
+    verzekeringsCodes = {{QStringLiteral("VRIJORV"), QStringLiteral("VIRV")},
+                         {QStringLiteral("ARGORV"), QStringLiteral("ARIS")},
+                         {QStringLiteral("NNORV"), QStringLiteral("NNORV")}};
+    // A free-input insurance with the free product code "TAFOVR" is QL's, which NN takes.
+    eigen.Product.setValue(QStringLiteral("VRIJORV"));
+    eigen.VrijeProduktcode.setValue(QStringLiteral("TAFOVR"));
+    EXPECT_TRUE(poort());
+    // Any other free insurer by its name.
+    eigen.VrijeProduktcode.setValue(QString());
+    eigen.BestaandMaatschappij.setValue(QStringLiteral("Verzekeraar die niemand kent"));
+    dialogs.clear();
+    EXPECT_FALSE(poort());
+    EXPECT_EQ(dialogs.texts(), QStringList{nnORV(QStringLiteral("in de constructie"), true)});
+    // A product no module knows.
+    eigen.Product.setValue(QStringLiteral("ONBEKEND"));
+    dialogs.clear();
+    EXPECT_FALSE(poort());
+    EXPECT_EQ(dialogs.texts(), QStringList{nnORV(QStringLiteral("in de constructie"), false)});
+    eigen.Product.setValue(QString());
+
+    // Mended: a part beyond the fifth asks the question with its own number
+    // instead of turning the answer to no without a word.
+    while (constructie.LeningDelen.getCount() < 7)
+        constructie.LeningDelen.addNew();
+    for (int i = 0; i < 7; ++i) {
+        LeningdeelDataT &deel = constructie.LeningDelen.getItems(i);
+        deel.Arrangement.setValue(QStringLiteral("NNAFLOS"));
+        deel.RisicoVerzekering.getRisicoVerzekering().Product.setValue(
+            i == 6 ? QStringLiteral("ARGORV") : QStringLiteral("NNORV"));
+    }
+    dialogs.clear();
+    dialogs.addAnswer(IDNO);
+    EXPECT_FALSE(poort());
+    EXPECT_EQ(dialogs.texts(), QStringList{nnORV(QStringLiteral("bij leningdeel 7"), false)});
+    EXPECT_EQ(tabs, QList<int>{});
+    dialogs.clear();
+    dialogs.addAnswer(IDYES);
+    EXPECT_FALSE(poort());
+    EXPECT_EQ(tabs, QList<int>{tabConstructie});
+}
+
+TEST_F(HDNPoort, LNIKantoorNoemtHetAgentschapsnummer)
+{
+    const QString melding = QStringLiteral(
+        "Bij LNI dient u bij aanvragen naar ABN AMRO Bank, Florius en ING het \ragentschapsnummer van de tussenpersoon "
+        "in te vullen.");
+    const struct
+    {
+        const char *organisatie;
+        const char *code;
+        bool melding;
+    } gevallen[] = {
+        {"LNI-Noord", "IN", true}, {"lni", "FH", true}, {"Lnix", "AA", true},
+        {"LN", "IN", false},       {"LNI-Noord", "XX", false},
+    };
+    for (const auto &g : gevallen) {
+        kantoor.organisatieCode = QString::fromLatin1(g.organisatie);
+        arrangement = poortGeldverstrekker(50, g.code);
+        dialogs.clear();
+        poort();
+        EXPECT_EQ(host.meldingen.contains(melding), g.melding) << g.organisatie << g.code;
+    }
+}
+
+TEST_F(HDNPoort, WajongAlleenBijEenGeldverstrekkerZonderUitgefaseerdeWerksituaties)
+{
+    dienstverband(hs(), true, 1, 26);
+    const QString melding = QStringLiteral(
+        "Bij werksituatie 2 van de cliënt is gekozen voor Wajong. Dit wordt pas per 1 December bij deze "
+        "geldverstrekker ondersteund.");
+    EXPECT_FALSE(poort());
+    EXPECT_TRUE(host.meldingen.contains(melding));
+    arrangement->werksituatieUitgefaseerd = true;
+    EXPECT_TRUE(poort());
+}
+
+TEST_F(HDNPoort, NNStartersZonderOpleiding)
+{
+    arrangement = poortGeldverstrekker(7, "NN");
+    berekening().ArrangementId.setValue(QStringLiteral("NN"));
+    const QString vraag = QStringLiteral(
+        "Bij de startershypotheek van Nationale Nederlanden moet bij de cliënt het verplichte veld Opleiding(Niveau) "
+        "nog moet worden ingevuld.\rU kunt dit doen op het tabblad persoon.\rWilt u het veld Opleiding(Niveau) nu "
+        "invullen? Druk Ja\r  - U komt in het eerste scherm van het proces: Persoon\rWilt u het veld Opleiding(Niveau) "
+        "niet nu invullen? Druk Nee (De HDN aanvraag zal fout gaan)");
+    EXPECT_TRUE(poort());
+    berekening().HypotheekConstructie.getHypConstructie().LeningDelen.addNew().Arrangement.setValue(
+        QStringLiteral("NNSTART"));
+    dialogs.clear();
+    EXPECT_FALSE(poort());
+    EXPECT_EQ(dialogs.texts(), QStringList{vraag});
+}
+
+TEST_F(HDNPoort, ProductkenmerkenEnFiscaleVoortzetting)
+{
+    // SNS: the commission variant of the maximum-mortgage screen.
+    arrangement = poortGeldverstrekker(50, "SN");
+    EXPECT_FALSE(poort());
+    ASSERT_EQ(dialogs.count(), 1);
+    EXPECT_TRUE(dialogs.texts().at(0).startsWith(QStringLiteral("Voor SNS is het vullen van de provisievariant")));
+    berekening().setProductKenmerk(64, 1);
+    dialogs.clear();
+    EXPECT_TRUE(poort());
+
+    // ABN AMRO continues a policy only into its own bank savings.
+    arrangement = poortGeldverstrekker(169, "AA");
+    LeningdeelDataT &deel = berekening().HypotheekConstructie.getHypConstructie().LeningDelen.addNew();
+    deel.Arrangement.setValue(QStringLiteral("AAARR"));
+    GemengdeVerzekeringDataT &polis = deel.GemengdeVerzekeringen.getItems(0);
+    polis.Product.setValue(QStringLiteral("AASP"));
+    polis.AfkoopwaardeDoorVoortzetting.setValue(true);
+    dialogs.clear();
+    EXPECT_FALSE(poort());
+    ASSERT_EQ(dialogs.count(), 1);
+    EXPECT_TRUE(dialogs.texts().at(0).startsWith(
+        QStringLiteral("U heeft in de constructie aangegeven dat er sprake is van een fiscaal (geruisloze) voortzetting.")));
+    polis.Product.setValue(QStringLiteral("AABSP"));
+    dialogs.clear();
+    EXPECT_TRUE(poort());
+
+    // Tellius finances no custom cases.
+    arrangement = poortGeldverstrekker(50, "TL");
+    EXPECT_FALSE(poort());
+    EXPECT_TRUE(host.meldingen.contains(QStringLiteral(
+        "Tellius Hypotheken verstrekt geen financieringen op basis van Maatwerk. Hierdoor kan deze aanvraag niet met "
+        "HDN worden verstuurd.")));
+    berekening().CHFoke.setValue(true);
+    EXPECT_TRUE(poort());
 }

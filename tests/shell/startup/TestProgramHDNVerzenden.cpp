@@ -6,6 +6,8 @@
 // the notice and nothing is created. At the shipped ING arrangement the
 // application the page prepares carries the client's incomes; with the
 // office's numbers the application is prepared and carries the new build.
+// A client with a European identity card at this lender, which takes no
+// such card, gets the identity-document question and, on Ja, the dialog.
 
 #include "hdn/definitions/HDNObject.h"
 #include "hdn/exchange/HDNBerichtKop.h"
@@ -15,10 +17,13 @@
 #include "model/ModelInkomen.h"
 #include "model/ModelKantoor.h"
 #include "model/databases/KantoorDatabase.h"
+#include "pages/hdn/DialogLegitimatie.h"
 #include "pages/hdn/HDNVerzendenPage.h"
+#include "ui/controls/FormRunner.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QDomDocument>
 #include <QGuiApplication>
@@ -239,6 +244,69 @@ TEST_F(ProgramHDNVerzenden, CreatingWithoutTheOfficesAFMNumberShowsTheNoticeAndC
     EXPECT_TRUE(dialogs.texts().last().contains(QStringLiteral(" ,geen TP-nummer ingevuld.\r")))
         << dialogs.texts().last().toStdString();
     EXPECT_EQ(b->getScenariosVervolg().AXHDNStatus.getValue(), 0);
+}
+
+TEST_F(ProgramHDNVerzenden, AEuropeanIdentityCardOutsideTheLendersGroupsOpensTheIdentityDocumentDialog)
+{
+    KantoorDataT *kantoor = KantoorDatabaseT::getInstance()->getKantoorData();
+    ASSERT_NE(kantoor, nullptr);
+    kantoor->bedrijfsnaam.setValue(QStringLiteral("Adviesbureau De Toekomst"));
+    kantoor->postcode.setValue(QStringLiteral("1315 AB"));
+    kantoor->huisnummer.setValue(QStringLiteral("12"));
+    kantoor->plaatsnaam.setValue(QStringLiteral("Almere"));
+    kantoor->AFMNummer.setValue(QStringLiteral("12000345"));
+    openFromBrowseWithoutMessages();
+    pickAndGoForward(DossierNode::kAdviesItem);
+    WizardViewT &view = *wizard->View();
+    view.resize(1280, 900);
+    naarVerzenden();
+    auto *verzenden = page<HDNVerzendenPageControllerT>();
+    ASSERT_NE(verzenden, nullptr);
+    HDNverzendenViewPlaneT &p = verzenden->Plane();
+    auto *knop = qobject_cast<QAbstractButton *>(p.Form().control(QStringLiteral("btnHDNAanmaken")));
+    ASSERT_NE(knop, nullptr);
+    NewDossierDataT &dossier = *wizard->GetDossierData();
+    PersoonsGegevensFieldT &client =
+        dossier.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen().ClientGegevens;
+    client.LegitimatieType.setValue(6);
+    ASSERT_EQ(client.LegitimatieType.getDisplayName(), QStringLiteral("Europese identiteitskaart"));
+
+    const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+    QStringList getoond;
+    QStringList soorten;
+    ScopedFormRunnerT runner([&](QDialog &aDialoog) {
+        getoond << aDialoog.windowTitle();
+        if (auto *legitimatie = qobject_cast<TdlgLegitimatie *>(&aDialoog))
+            for (int i = 0; i < legitimatie->CmbxLegitimatieType()->count(); ++i)
+                soorten << legitimatie->CmbxLegitimatieType()->itemText(i);
+        if (!file.isEmpty()) {
+            // The dialog over the send page, as the adviser sees it.
+            p.Form().ScrollBox1()->ensureWidgetVisible(p.Form().control(QStringLiteral("Panel11")));
+            aDialoog.show();
+            aDialoog.move(view.mapToGlobal(QPoint(420, 260)));
+            QTest::qWait(100);
+            EXPECT_TRUE(aDialoog.grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-hdn4-legitimatie.png"))));
+            EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(
+                QString(file).replace(QStringLiteral(".png"), QStringLiteral("-hdn4-legitimatie-pagina.png"))));
+        }
+        return int(QDialog::Rejected);
+    });
+    dialogs.clear();
+    dialogs.addAnswer(IDYES);
+    knop->click();
+    const QString vraag = QStringLiteral(
+        "Bij de cliënt is gekozen voor een legitimatie welke niet door deze geldverstrekker wordt ondersteund.\rMogelijk "
+        "opties zijn : Paspoort, Rijbewijs, Visum\r\rWilt u een nieuw legitimatie type opgeven bij de cliënt? Druk "
+        "Ja\rWilt u het Legitimatie type niet opnieuw specificeren? Druk Nee");
+    ASSERT_FALSE(dialogs.texts().isEmpty());
+    EXPECT_EQ(dialogs.texts().first(), vraag) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(getoond, QStringList{QStringLiteral("Geef de gegevens van de legitimatie van de cliënt")});
+    EXPECT_EQ(soorten, (QStringList{QStringLiteral("Paspoort"), QStringLiteral("Rijbewijs"), QStringLiteral("Visum")}));
+    // The gate said no: nothing was created and the card stays.
+    HypotheekBerekeningItemDataT *b = dossier.getHypotheekBerekening();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->getScenariosVervolg().AXHDNStatus.getValue(), 0);
+    EXPECT_EQ(client.LegitimatieType.getValue(), 6);
 }
 
 TEST_F(ProgramHDNVerzendenING, TheApplicationOfTheSendPageCarriesTheIncomes)
