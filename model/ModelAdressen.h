@@ -295,7 +295,8 @@ class DAtemplatesArrayT : public KantoorAdresLijstT<DAtemplateDataT>
 public:
     DAtemplateDataT &getDAtemplate(int anIndex) { return getItem(anIndex); }
     DAtemplateDataT &add(std::unique_ptr<DAtemplateDataT> anItem);
-    // Deletes the row by _DAnaam, then frees the item.
+    // Deletes the rows by _DAnaam, then frees every item of that name, so the
+    // list never shows a template the database no longer holds.
     void remove(DAtemplateDataT &anItem);
 
 protected:
