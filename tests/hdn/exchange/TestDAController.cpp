@@ -274,13 +274,17 @@ TEST_F(DAControllerTest, APartnerOnlyRequestNumbersItsPartyOneAndASecondRequestA
 
     ASSERT_TRUE(DAControllerT(fDossier, diensten(QString(), QStringLiteral("0003"))).MaakDA());
     EXPECT_EQ(fGetoond.last(), QStringLiteral("|0001"));
-    const QStringList namen = berichten();
-    ASSERT_EQ(namen.size(), 2);
+    ASSERT_EQ(berichten().size(), 2);
     QFile envelop(outMap().filePath(QStringLiteral("DA.sbf")));
     ASSERT_TRUE(envelop.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList regels = QString::fromUtf8(envelop.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(regels.size(), 4);
-    EXPECT_EQ(regels[0], QStringLiteral("NAME=") + QDir::toNativeSeparators(outMap().filePath(namen[0])));
+    // Numbers without leading zeros: 9:05:08, then 9:05:10.
+    const auto naamRegel = [this](const char *aNaam) {
+        return QStringLiteral("NAME=") + QDir::toNativeSeparators(outMap().filePath(QString::fromLatin1(aNaam)));
+    };
+    EXPECT_EQ(regels[0], naamRegel("H17_1_DA_202435_958.xml"));
+    EXPECT_EQ(regels[2], naamRegel("H17_1_DA_202435_9510.xml"));
     EXPECT_EQ(regels[1], QStringLiteral("DEST=86"));
     EXPECT_EQ(regels[3], QStringLiteral("DEST=86"));
     EXPECT_EQ(vervolg().HDNDAAanvraagVersie.getValue(), 2);

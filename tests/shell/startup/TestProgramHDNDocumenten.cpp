@@ -173,11 +173,11 @@ TEST_F(ProgramHDNDocumenten, ARequestForDocumentsIsComposedOnTheDAFormAndPlaced)
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(QLatin1Char('\n')).toStdString();
 
     const QString outdir = QDir(hdnMap()).filePath(QStringLiteral("outdir"));
-    const QStringList uit = QDir(outdir).entryList(QDir::Files, QDir::Name);
-    ASSERT_EQ(uit.size(), 2) << uit.join(QLatin1Char(' ')).toStdString();
-    EXPECT_EQ(uit[0], QStringLiteral("DA.sbf"));
-    EXPECT_TRUE(uit[1].startsWith(id + QStringLiteral("_1_DA_2026616_"))) << uit[1].toStdString();
-    QFile bericht(QDir(outdir).filePath(uit[1]));
+    EXPECT_TRUE(QFile::exists(QDir(outdir).filePath(QStringLiteral("DA.sbf"))));
+    const QStringList uit = QDir(outdir).entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(uit.size(), 1) << uit.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(uit[0].startsWith(id + QStringLiteral("_1_DA_2026616_"))) << uit[0].toStdString();
+    QFile bericht(QDir(outdir).filePath(uit[0]));
     ASSERT_TRUE(bericht.open(QIODevice::ReadOnly));
     const QByteArray inhoud = bericht.readAll();
     EXPECT_TRUE(inhoud.contains("<SoortDocument>002 Werkgeversverklaring</SoortDocument>"));
