@@ -121,5 +121,8 @@ void DAtemplatesArrayT::remove(DAtemplateDataT &anItem)
 {
     load();
     requireBron().deleteDAtemplate(anItem);
-    removeItem(&anItem);
+    const QString naam = anItem._DAnaam.getValue();
+    for (int i = getCount() - 1; i >= 0; --i)
+        if (getDAtemplate(i)._DAnaam.getValue() == naam)
+            removeItem(&getDAtemplate(i));
 }

@@ -295,7 +295,7 @@ class DAtemplatesArrayT : public KantoorAdresLijstT<DAtemplateDataT>
 public:
     DAtemplateDataT &getDAtemplate(int anIndex) { return getItem(anIndex); }
     DAtemplateDataT &add(std::unique_ptr<DAtemplateDataT> anItem);
-    // Deletes the row by _DAnaam, then frees the item.
+    // Deletes the rows by _DAnaam, then frees every item of that name.
     void remove(DAtemplateDataT &anItem);
 
 protected:

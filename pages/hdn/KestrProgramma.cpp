@@ -3,10 +3,14 @@
 #include "core/base/Exceptions.h"
 #include "core/platform/Log.h"
 #include "hdn/exchange/HDNBerichtOmgeving.h"
+#include "hdn/exchange/documents/DAController.h"
 #include "hdn/exchange/documents/KestrDbController.h"
 #include "hdn/exchange/model/HDNStatusWijziging.h"
 #include "model/ModelDossier.h"
+#include "model/ModelKantoor.h"
 #include "pages/hdn/KestrBrowse.h"
+#include "pages/hdn/KestrFormulier.h"
+#include "ui/controls/TarvoShowMessage.h"
 #include "persistence/BDEObjectStorage.h"
 
 #include <QApplication>
@@ -17,6 +21,36 @@ namespace {
 constexpr int kDocumentberichtKlaargezet = 99;
 
 } // namespace
+
+bool KestrProgrammaT::MaakEnVerstuurDA(BDEObjectTreeStorageT &aStorage)
+{
+    auto *dossier = dynamic_cast<NewDossierDataT *>(aStorage.getObject());
+    if (!dossier)
+        return false;
+    KantoorDataT *kantoor = fDiensten.kantoor ? fDiensten.kantoor() : nullptr;
+    DADocumentDienstenT documenten;
+    documenten.soorten = fDiensten.soorten ? fDiensten.soorten
+                                           : std::function<std::optional<DASoortenDocumentT>()>(
+                                                 [] { return LeesDASoortenDocument(); });
+    documenten.templates = kantoor ? &kantoor->getDAtemplates() : nullptr;
+    documenten.openDocument = fDiensten.openDocument;
+
+    DAControllerDienstenT diensten;
+    if (kantoor)
+        diensten.kantoor = {kantoor->HDNnummer.getValue(), kantoor->bedrijfsnaam.getValue(),
+                            kantoor->HDNLiteMap.getValue()};
+    else if (fDiensten.hdnMap)
+        diensten.kantoor.hdnMap = fDiensten.hdnMap();
+    diensten.soorten = documenten.soorten;
+    diensten.formulier = [documenten](DAFormulierInvoerT &anInvoer) {
+        return TfrmKestr::Execute(anInvoer.client, anInvoer.partner, anInvoer.toelichtingen,
+                                  anInvoer.documentPaden, documenten, QApplication::activeWindow());
+    };
+    diensten.melding = [](const QString &aTekst) { MessageBoxEx(aTekst, QStringLiteral("Attentie"), MB_OK); };
+    diensten.pakketNaam = KestrumPakketNaam();
+    diensten.pakketVersie = KestrumPakketVersie();
+    return DAControllerT(*dossier, std::move(diensten)).MaakDA();
+}
 
 bool KestrProgrammaT::ToonDAVerstuurDX(BDEObjectTreeStorageT &aStorage)
 {

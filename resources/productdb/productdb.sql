@@ -1615,10 +1615,22 @@ INSERT INTO WoningTypeToegestaan VALUES (272, 1, 0);
 INSERT INTO WoningTypeToegestaan VALUES (431, 1, 100);
 INSERT INTO WoningTypeToegestaan VALUES (431, 2, 0);
 
+-- The kinds of document a document request (DA) asks for: the code's number
+-- is the kind's position in the request's status texts. Demonstration values
+-- in the form of the HDN code list.
 CREATE TABLE HDNkeuzelijstSoortDocumentType (code TEXT NOT NULL, omschrijving TEXT NOT NULL);
-INSERT INTO HDNkeuzelijstSoortDocumentType VALUES ('01', 'Identiteitsbewijs');
-INSERT INTO HDNkeuzelijstSoortDocumentType VALUES ('02', 'Werkgeversverklaring');
-INSERT INTO HDNkeuzelijstSoortDocumentType VALUES ('03', 'Taxatierapport');
+INSERT INTO HDNkeuzelijstSoortDocumentType VALUES ('001', 'Identiteitsbewijs');
+INSERT INTO HDNkeuzelijstSoortDocumentType VALUES ('002', 'Werkgeversverklaring');
+INSERT INTO HDNkeuzelijstSoortDocumentType VALUES ('003', 'Taxatierapport');
+INSERT INTO HDNkeuzelijstSoortDocumentType VALUES ('004', 'Salarisstrook');
+INSERT INTO HDNkeuzelijstSoortDocumentType VALUES ('005', 'Bankafschrift');
+INSERT INTO HDNkeuzelijstSoortDocumentType VALUES ('006', 'Koopovereenkomst');
+INSERT INTO HDNkeuzelijstSoortDocumentType VALUES ('007', 'Aanneemovereenkomst');
+INSERT INTO HDNkeuzelijstSoortDocumentType VALUES ('008', 'Getekende offerte');
+INSERT INTO HDNkeuzelijstSoortDocumentType VALUES ('009', 'Jaaropgave');
+INSERT INTO HDNkeuzelijstSoortDocumentType VALUES ('010', 'Echtscheidingsconvenant');
+INSERT INTO HDNkeuzelijstSoortDocumentType VALUES ('011', 'Bouwkundig rapport');
+INSERT INTO HDNkeuzelijstSoortDocumentType VALUES ('012', 'Overzicht lopende hypotheek');
 
 -- The motivation of an advice against the lending norms (the calculation's
 -- MotivatieReden): the reason the advice report prints and the norm-test

@@ -515,7 +515,7 @@ DossierBrowseServicesT programDossierBrowseServices()
     static const std::unique_ptr<OfferteDoorsturenVensterProgrammaT> offerteVenster = MaakProgrammaOfferteVenster(openers);
     services.hdnStatusVenster = &statusVenster;
     services.offerteVenster = offerteVenster.get();
-    // The received document requests and their DX answers.
+    // The document requests made and received, and their DX answers.
     static KestrProgrammaT kestr(KestrProgrammaDienstenT{
         [] { return EnvironmentInstellingenObjectT::getInstance().getRapportUitvoerFolder(); },
         [] {
@@ -523,7 +523,13 @@ DossierBrowseServicesT programDossierBrowseServices()
             const KantoorDataT *kantoorRecord = database ? database->getKantoor() : nullptr;
             return kantoorRecord ? kantoorRecord->HDNLiteMap.getValue() : QString();
         },
-        []() -> TKestrDbController & { return TKestrDbController::Instance(); }});
+        []() -> TKestrDbController & { return TKestrDbController::Instance(); },
+        []() -> KantoorDataT * {
+            KantoorDatabaseT *database = KantoorDatabaseT::getInstance();
+            return database ? database->getKantoor() : nullptr;
+        },
+        {},
+        services.openFile});
     services.kestr = &kestr;
     if (KantoorDatabaseT *database = KantoorDatabaseT::getInstance())
         if (KantoorDataT *kantoorRecord = database->getKantoor())

@@ -227,6 +227,23 @@ TEST(KantoorAdressenTest, DAtemplates)
     EXPECT_EQ(bron.log, (QStringList{"insert template Standaard", "delete template Standaard"}));
 }
 
+TEST(KantoorAdressenTest, DeletingATemplateRemovesEveryTemplateOfItsName)
+{
+    GeheugenBronT bron;
+    DAtemplatesArrayT lijst;
+    lijst.setBron(&bron);
+    for (const char *naam : {"Starter", "Ander", "Starter"}) {
+        auto item = std::make_unique<DAtemplateDataT>();
+        item->_DAnaam.setValue(QString::fromLatin1(naam));
+        lijst.add(std::move(item));
+    }
+    lijst.remove(lijst.getDAtemplate(2));
+    ASSERT_EQ(lijst.getCount(), 1);
+    EXPECT_EQ(lijst.getDAtemplate(0)._DAnaam.getValue(), QStringLiteral("Ander"));
+    EXPECT_EQ(bron.log.last(), QStringLiteral("delete template Starter"));
+    EXPECT_EQ(bron.log.count(QStringLiteral("delete template Starter")), 1);
+}
+
 TEST(KantoorAdressenTest, WithoutADatabaseTheListsAreEmptyAndWritesAreRefused)
 {
     ASSERT_EQ(KantoorAdressenBronT::standaard(), nullptr);

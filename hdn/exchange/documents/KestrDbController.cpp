@@ -168,16 +168,22 @@ DatabaseProfileT TKestrDbController::ProfielNaast(const DatabaseProfileT &aDossi
     return profiel;
 }
 
+QString KestrumPakketNaam()
+{
+    const QString naam =
+        EnvironmentInstellingenObjectT::getInstance().readString(QStringLiteral("PakketNaam"), true).trimmed();
+    return naam.isEmpty() ? QStringLiteral("Tarvo") : naam;
+}
+
+QString KestrumPakketVersie() { return TarvoVersionT::getInstance().versieText(); }
+
 TKestrDbController::TKestrDbController(const DatabaseProfileT &aProfiel, QString aPakketNaam, QString aPakketVersie)
     : fSessie(openSessie(aProfiel)), fPakketNaam(std::move(aPakketNaam)), fPakketVersie(std::move(aPakketVersie))
 {
     if (fPakketNaam.isEmpty())
-        fPakketNaam =
-            EnvironmentInstellingenObjectT::getInstance().readString(QStringLiteral("PakketNaam"), true).trimmed();
-    if (fPakketNaam.isEmpty())
-        fPakketNaam = QStringLiteral("Tarvo");
+        fPakketNaam = KestrumPakketNaam();
     if (fPakketVersie.isEmpty())
-        fPakketVersie = TarvoVersionT::getInstance().versieText();
+        fPakketVersie = KestrumPakketVersie();
     fPakketVersie = fPakketVersie.left(kKestrumPakketVersieLengte);
     try {
         maakTabellen();

@@ -32,6 +32,12 @@ inline const QString kVrouw = QStringLiteral("V vrouwelijk");
 inline const QString kMan = QStringLiteral("M mannelijk");
 } // namespace KestrumTeksten
 
+// The package a document request or reply names as its sender: the
+// installation's setting "PakketNaam" (else "Tarvo"), and the program's
+// version text.
+QString KestrumPakketNaam();
+QString KestrumPakketVersie();
+
 class TKestrDbController
 {
 public:

@@ -3,9 +3,16 @@
 // versturen" shows it in the DA/DX browse, the adviser answers the
 // requested document with a PDF, the DX message and its envelope go to the
 // HDN client's out folder and the list shows "Documentbericht klaargezet".
-// Making DA requests is not installed: its item stays disabled.
+// On an application that came in over HDN, "HDN|DA maken en versturen"
+// shows the DA form: the adviser composes the request from the shipped
+// document kinds, sets a status and sends; the DA message and "DA.sbf" go
+// to the out folder and the list shows "Document aanvraag bericht
+// klaargezet". With TARVO_PAGES_SCREENSHOT set the windows are pictured
+// beside that file.
 
+#include "model/ModelDossier.h"
 #include "pages/hdn/KestrBrowse.h"
+#include "pages/hdn/KestrFormulier.h"
 #include "shell/browse/BrowseTableModel.h"
 #include "shell/browse/DossierBrowseController.h"
 #include "shell/startup/DefaultStartupServices.h"
@@ -13,6 +20,8 @@
 #include "ui/controls/FormRunner.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -58,11 +67,133 @@ QString documentAanvraagVoor(const QString &anId)
         .arg(anId);
 }
 
+void fotografeerDA(QWidget &aVenster, const QString &anAchtervoegsel)
+{
+    const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+    if (file.isEmpty())
+        return;
+    aVenster.show();
+    QTest::qWait(50);
+    EXPECT_TRUE(aVenster.grab().save(QString(file).replace(QStringLiteral(".png"), anAchtervoegsel + QStringLiteral(".png"))));
+}
+
 class ProgramHDNDocumenten : public HDNProgrammaTest
 {
 protected:
     ProgramHDNDocumenten() : HDNProgrammaTest(kKantoor, kNu) {}
+
+    // Selects the dossier's row in the browse list.
+    void kies(DossierBrowseControllerT &aBrowse, const QString &anId)
+    {
+        aBrowse.form()->pageController()->setCurrentIndex(aBrowse.form()->listTabIndex());
+        aBrowse.refresh();
+        int rij = -1;
+        for (int r = 0; r < aBrowse.model().rowCount(); ++r)
+            if (aBrowse.model().keyAt(r) == anId)
+                rij = r;
+        ASSERT_GE(rij, 0);
+        aBrowse.form()->selectRow(rij);
+    }
+    QString statusTekst(DossierBrowseControllerT &aBrowse, const QString &anId)
+    {
+        aBrowse.refresh();
+        BrowseTableModelT &lijst = aBrowse.model();
+        for (int r = 0; r < lijst.rowCount(); ++r)
+            if (lijst.keyAt(r) == anId)
+                return lijst.cellText(8, *lijst.rowAt(r));
+        return {};
+    }
 };
+
+TEST_F(ProgramHDNDocumenten, ARequestForDocumentsIsComposedOnTheDAFormAndPlaced)
+{
+    DefaultStartupServicesT services;
+    services.openDossierDatabase();
+    // An application that came in over HDN keeps its sender and number.
+    const QString id = hdnDossier(QStringLiteral("Aanvraagklant"), 2);
+    {
+        auto storage = HypotheekDatabaseT::getInstance().openDossier(id);
+        ASSERT_NE(storage, nullptr);
+        auto &d = static_cast<NewDossierDataT &>(*storage->getObject());
+        auto &vervolg = d.Scenarios.getHypotheekBerekening(0).getScenariosVervolg();
+        vervolg.OorspHDNVerzenderNr.setValue(86);
+        vervolg.OorspHDNVerzenderNaam.setValue(QStringLiteral("Oranjebank"));
+        vervolg.OorspHDNAanvraagVolgNr.setValue(QStringLiteral("ORB-2026-17"));
+        auto &algemeen = d.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
+        algemeen.ClientGegevens.Achternaam.setValue(QStringLiteral("Jansen"));
+        algemeen.ClientGegevens.Voornaam.setValue(QStringLiteral("J.P."));
+        algemeen.PartnerGegevens.Achternaam.setValue(QStringLiteral("Bakker"));
+        algemeen.PartnerGegevens.Voornaam.setValue(QStringLiteral("A."));
+        storage->save();
+    }
+
+    services.openBrowse(std::nullopt);
+    auto *browse = dynamic_cast<DossierBrowseControllerT *>(services.browseController());
+    ASSERT_NE(browse, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(browse->form()));
+    kies(*browse, id);
+    QAction *da = browse->form()->action(QStringLiteral("&HDN"), QStringLiteral("DA maken en versturen"));
+    ASSERT_NE(da, nullptr);
+    ASSERT_TRUE(da->isEnabled());
+
+    QStringList leeg;
+    QStringList rijen;
+    int soorten = 0;
+    {
+        ScopedFormRunnerT runner([&](QDialog &aVenster) {
+            if (auto *templates = qobject_cast<TfrmDaTemplate *>(&aVenster)) {
+                soorten = int(templates->rijen().size());
+                templates->box(QStringLiteral("C3"))->click();
+                templates->box(QStringLiteral("C2"))->click();
+                templates->box(QStringLiteral("P1"))->click();
+                fotografeerDA(*templates, QStringLiteral("-da-template"));
+                return int(QDialog::Accepted);
+            }
+            auto *formulier = qobject_cast<TfrmKestr *>(&aVenster);
+            if (!formulier)
+                return int(QDialog::Rejected);
+            for (TFramKestr *rij : formulier->rijen())
+                leeg << rij->lblMain()->text();
+            formulier->btnDAbericht()->click();
+            formulier->rij(QStringLiteral("C2"))->lbStatus()->setCurrentText(QStringLiteral("03 - Ontvangen"));
+            for (TFramKestr *rij : formulier->rijen())
+                rijen << rij->objectName() + QLatin1Char('|') + rij->lblMain()->text();
+            fotografeerDA(*formulier, QStringLiteral("-da-bericht"));
+            formulier->btnVersturen()->click();
+            return formulier->result();
+        });
+        da->trigger();
+        EXPECT_EQ(runner.shown(), (QStringList{"frmKestr", "frmDaTemplate"}));
+    }
+    EXPECT_EQ(leeg, QStringList{KestrFormulierTeksten::kGeenBericht});
+    EXPECT_EQ(soorten, 12);
+    EXPECT_EQ(rijen, (QStringList{"X1|" + KestrFormulierTeksten::kClientKop, "C2|002 - Werkgeversverklaring",
+                                  "C3|003 - Taxatierapport", "X4|", "X5|" + KestrFormulierTeksten::kPartnerKop,
+                                  "P1|001 - Identiteitsbewijs"}));
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(QLatin1Char('\n')).toStdString();
+
+    const QString outdir = QDir(hdnMap()).filePath(QStringLiteral("outdir"));
+    EXPECT_TRUE(QFile::exists(QDir(outdir).filePath(QStringLiteral("DA.sbf"))));
+    const QStringList uit = QDir(outdir).entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(uit.size(), 1) << uit.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(uit[0].startsWith(id + QStringLiteral("_1_DA_2026616_"))) << uit[0].toStdString();
+    QFile bericht(QDir(outdir).filePath(uit[0]));
+    ASSERT_TRUE(bericht.open(QIODevice::ReadOnly));
+    const QByteArray inhoud = bericht.readAll();
+    EXPECT_TRUE(inhoud.contains("<SoortDocument>002 Werkgeversverklaring</SoortDocument>"));
+    EXPECT_TRUE(inhoud.contains("<DocumentStatus>03 Ontvangen</DocumentStatus>"));
+    EXPECT_TRUE(inhoud.contains("<AanvraagVolgNr>ORB-2026-17</AanvraagVolgNr>"));
+    EXPECT_TRUE(inhoud.contains("<VoorLetters>JP</VoorLetters>"));
+    EXPECT_EQ(statusTekst(*browse, id), QStringLiteral("Document aanvraag bericht klaargezet"));
+
+    auto opnieuw = HypotheekDatabaseT::getInstance().openDossier(id);
+    ASSERT_NE(opnieuw, nullptr);
+    const auto &vervolg =
+        static_cast<NewDossierDataT &>(*opnieuw->getObject()).Scenarios.getHypotheekBerekening(0).getScenariosVervolg();
+    EXPECT_EQ(vervolg.DAstatusClient.getValue(), QStringLiteral("031000000000"));
+    EXPECT_EQ(vervolg.DAstatusPartner.getValue(), QStringLiteral("100000000000"));
+    EXPECT_EQ(vervolg.HDNDAAanvraagVersie.getValue(), 1);
+}
 
 TEST_F(ProgramHDNDocumenten, TheReceivedRequestIsAnsweredWithADXMessageFromTheBrowse)
 {
@@ -96,7 +227,7 @@ TEST_F(ProgramHDNDocumenten, TheReceivedRequestIsAnsweredWithADXMessageFromTheBr
     ASSERT_GE(rij, 0);
     browse->form()->selectRow(rij);
 
-    EXPECT_FALSE(browse->form()->action(QStringLiteral("&HDN"), QStringLiteral("DA maken en versturen"))->isEnabled());
+    EXPECT_TRUE(browse->form()->action(QStringLiteral("&HDN"), QStringLiteral("DA maken en versturen"))->isEnabled());
     QAction *dx = browse->form()->action(QStringLiteral("&HDN"), QStringLiteral("DA tonen en DX versturen"));
     ASSERT_NE(dx, nullptr);
     ASSERT_TRUE(dx->isEnabled());
@@ -125,6 +256,7 @@ TEST_F(ProgramHDNDocumenten, TheReceivedRequestIsAnsweredWithADXMessageFromTheBr
                     QTest::qWait(50);
                     EXPECT_TRUE(venster->grab().save(foto));
                 }
+                fotografeerDA(*venster, QStringLiteral("-dx-browse"));
                 return int(QDialog::Accepted);
             },
             [&](const OpenFileRequestT &) { return pdf; });
