@@ -34,6 +34,13 @@ namespace {
 
 using namespace program_voorzieningen;
 
+// The adviser ticks a box.
+void vink(BooleanControlAdapterT &aVak, bool aWaarde)
+{
+    aVak.SetValue(aWaarde);
+    aVak.DoChange();
+}
+
 RegistryT taxatieInstellingen()
 {
     return RegistryT(ProductRegistryRoot(), QString::fromLatin1(TarvoProductKey) + QStringLiteral("Taxatie"), true);
@@ -75,6 +82,9 @@ protected:
               });
         openFromBrowse();
         wizard->View()->resize(1280, 900);
+        // The tab "Taxatie" comes with the adviser's HDN check, on the
+        // dossier's main page.
+        wizard->ToggleHDNValidation();
         run();
         dialogs.clear();
         pickAndGoForward(DossierNode::kAdviesItem);
@@ -113,10 +123,10 @@ TEST_F(ProgramTaxatieAanvragen, NTSRequestGoesToTheFtpServer)
     EXPECT_FALSE(p.Form().btnVersturen->isEnabled()) << "not through NTS yet";
     schermafdruk(QStringLiteral("-nts"));
 
-    PageWizardT::tick(*p.AanvragenNTS, true);
-    PageWizardT::type(*p.NaamVerkMak, QStringLiteral("Makelaardij Noord"));
-    PageWizardT::type(*p.PlaatsVerkMak, QStringLiteral("Zwolle"));
-    PageWizardT::type(*p.TelVerkMak, QStringLiteral("038-1234567"));
+    vink(*p.AanvragenNTS, true);
+    typ(*p.NaamVerkMak, QStringLiteral("Makelaardij Noord"));
+    typ(*p.PlaatsVerkMak, QStringLiteral("Zwolle"));
+    typ(*p.TelVerkMak, QStringLiteral("038-1234567"));
     p.TypeTax->SetValue(0);
     p.TypeTax->DoChange();
     p.Promillage->SetValue(4);
@@ -150,11 +160,11 @@ TEST_F(ProgramTaxatieAanvragen, PlatformFormIsPostedAndMarked)
     EXPECT_EQ(p.getPageCode(), QStringLiteral("T.1"));
     EXPECT_EQ(p.TitleCaption->GetCaption(), QStringLiteral("5punt20 aanvraag"));
     EXPECT_TRUE(opTabTaxatie(p.Form().btnAanvragen));
-    PageWizardT::tick(*p.TaxatieAanvraag, true);
-    PageWizardT::type(*p.NaamVerkMak, QStringLiteral("Makelaardij Noord"));
-    PageWizardT::type(*p.PlaatsVerkMak, QStringLiteral("Zwolle"));
-    PageWizardT::type(*p.TelVerkMak, QStringLiteral("038-1234567"));
-    PageWizardT::type(*p.Contactpersoon, QStringLiteral("P. de Vries"));
+    vink(*p.TaxatieAanvraag, true);
+    typ(*p.NaamVerkMak, QStringLiteral("Makelaardij Noord"));
+    typ(*p.PlaatsVerkMak, QStringLiteral("Zwolle"));
+    typ(*p.TelVerkMak, QStringLiteral("038-1234567"));
+    typ(*p.Contactpersoon, QStringLiteral("P. de Vries"));
     p.TaxOptie->SetValue(1);
     p.TaxOptie->DoChange();
     schermafdruk(QStringLiteral("-5punt20"));
@@ -187,13 +197,13 @@ TEST_F(ProgramTaxatieAanvragen, FitrexCallIsTakenAndTheButtonCloses)
         a->SetValue(w);
         a->DoChange();
     }
-    PageWizardT::type(*p.Executiewaarde, 300000);
+    bedrag(*p.Executiewaarde, 300000);
     p.NotarisDatum->SetValue(MakeDate(1, 9, 2024));
     p.NotarisDatum->DoChange();
     for (StringControlAdapterT *a : {p.NaamEigenaar, p.TelefoonEigenaar, p.ContactIntermediair, p.Makelaar,
                                      p.MakelaarContact, p.MakelaarAdres, p.MakelaarPostcode, p.MakelaarPlaats,
                                      p.MakelaarTelefoon})
-        PageWizardT::type(*a, QStringLiteral("Demonstratie 1"));
+        typ(*a, QStringLiteral("Demonstratie 1"));
     schermafdruk(QStringLiteral("-fitrex"));
     dialogs.clear();
     p.Form().btnVersturen->click();
