@@ -224,11 +224,11 @@ tarvo_tests(test_hdn tests/hdn SHARDS 3 EXCLUDE tests/hdn/exchange/inkomend DEPS
 # ---- exchange: outside services and the head-office exchange, one folder per
 # service; the program's own exchange file of a calculation. Uses the model.
 tarvo_layer(exchange)
-tarvo_library(tarvo_exchange exchange EXCLUDE exchange/opal exchange/creditcheck exchange/rates exchange/knab
+tarvo_library(tarvo_exchange exchange EXCLUDE exchange/opal exchange/creditcheck exchange/rates exchange/knab exchange/valuation
               DEPS tarvo_databases tarvo_model tarvo_calculationservice tarvo_products tarvo_persistence tarvo_core_platform
                    tarvo_core_base Qt6::Network Qt6::Xml)
 tarvo_tests(test_exchange tests/exchange EXCLUDE tests/exchange/opal tests/exchange/creditcheck tests/exchange/rates
-            tests/exchange/knab
+            tests/exchange/knab tests/exchange/valuation
             DEPS tarvo_exchange LibXml2::LibXml2 EXTRA tests/products/ProductDbTestSupport.cpp)
 # The consumer-credit firm EDR Works: its service's message types, the
 # request document built from a dossier, the answers and the fingerprint of
@@ -248,6 +248,12 @@ tarvo_tests(test_exchange_rates tests/exchange/rates DEPS tarvo_exchange_rates Q
 tarvo_library(tarvo_exchange_knab exchange/knab
               DEPS tarvo_calculationservice tarvo_core_platform tarvo_core_base Qt6::Xml)
 tarvo_tests(test_exchange_knab tests/exchange/knab DEPS tarvo_exchange_knab Qt6::Network)
+# The valuation requests that leave by NTS's FTP server, the valuation
+# platform's web form and Fitrex's XML-RPC service (no widgets: the pages
+# of the tab "Taxatie" drive them).
+tarvo_library(tarvo_exchange_valuation exchange/valuation
+              DEPS tarvo_exchange tarvo_hdn tarvo_model tarvo_products tarvo_core_platform Qt6::Network)
+tarvo_tests(test_exchange_valuation tests/exchange/valuation DEPS tarvo_exchange_valuation Qt6::Network)
 # The exchange files of the outside portfolio program Opal; its reader of
 # the portfolio results fills the year-by-year run's portfolio accounts.
 tarvo_library(tarvo_exchange_opal exchange/opal DEPS tarvo_factory tarvo_model Qt6::Xml)
@@ -336,7 +342,7 @@ tarvo_library(tarvo_pages_hdn pages/hdn DEPS tarvo_pages tarvo_hdn tarvo_exchang
 # route; the HDN route writes its TX message through the HDN exchange and
 # counts it on the maker's usage counter.
 tarvo_library(tarvo_pages_valuation pages/valuation
-              DEPS tarvo_pages tarvo_hdn tarvo_exchange tarvo_databases tarvo_products Qt6::Widgets)
+              DEPS tarvo_pages tarvo_hdn tarvo_exchange tarvo_exchange_valuation tarvo_databases tarvo_products Qt6::Widgets)
 tarvo_tests(test_pages tests/pages SHARDS 3 GUI DEPS tarvo_pages tarvo_databases tarvo_insurers Qt6::Test
             EXCLUDE tests/pages/mortgage tests/pages/dashboard tests/pages/orientation tests/pages/products
                     tests/pages/construction tests/pages/results tests/pages/reporting tests/pages/hdn tests/pages/valuation
@@ -375,7 +381,7 @@ tarvo_tests(test_pages_construction tests/pages/construction SHARDS 2 GUI
 tarvo_tests(test_pages_reporting tests/pages/reporting GUI DEPS tarvo_pages_reporting Qt6::Test
             EXTRA tests/products/ProductDbTestSupport.cpp tests/analysis/scenarios/ReferentieDossier.cpp)
 # The valuation pages run on a product database built from the shipped SQL.
-tarvo_tests(test_pages_valuation tests/pages/valuation GUI DEPS tarvo_pages_valuation tarvo_databases Qt6::Test
+tarvo_tests(test_pages_valuation tests/pages/valuation GUI DEPS tarvo_pages_valuation tarvo_databases Qt6::Test Qt6::Network
             EXTRA tests/products/ProductDbTestSupport.cpp)
 
 tarvo_tests(test_pages_hdn tests/pages/hdn GUI DEPS tarvo_pages_hdn Qt6::Test)

@@ -2,6 +2,7 @@
 
 #include "core/platform/EnvironmentInstellingen.h"
 #include "model/ModelAdressen.h"
+#include "exchange/valuation/TaxatieVerbinding.h"
 #include "model/ModelKantoor.h"
 #include "model/databases/KantoorDatabase.h"
 #include "pages/valuation/TaxatieViaHDNVerzending.h"
@@ -24,6 +25,19 @@ std::optional<TaxatieKantoorT> programmaKantoor()
     kantoor.straatnaam = k->straatnaam.getValue();
     kantoor.adresregel = k->getAdresregel();
     kantoor.email = k->email.getValue();
+    kantoor.huisnummer = k->huisnummer.getValue();
+    kantoor.huisnummertoevoeging = k->huisnummertoevoeging.getValue();
+    kantoor.postcode = k->postcode.getValue();
+    kantoor.plaatsnaam = k->plaatsnaam.getValue();
+    kantoor.telefoon = k->telefoon.getValue();
+    kantoor.fax = k->fax.getValue();
+    kantoor.ntsNummer = k->NTSnummer.getValue();
+    for (int i = 0; i < k->Gebruikers.getCount(); ++i) {
+        const GebruikerDataT &g = k->Gebruikers.getGebruiker(i);
+        kantoor.gebruikers << NTSContactT{g.Inlognaam.getValue(), g.Achternaam.getValue(),
+                                          g.Voorletters.getValue(), g.Voorvoegsel.getValue(),
+                                          g.Email.getValue(), g.Telefoon.getValue()};
+    }
     kantoor.hdnMap = k->HDNLiteMap.getValue();
     MakelaarsArrayT &makelaars = k->getMakelaars();
     for (int i = 0; i < makelaars.getCount(); ++i)
@@ -55,5 +69,11 @@ TaxatieDienstenT TaxatieDienstenT::programma()
     };
     d.schrijfTX = [](const TXOpdrachtT &anOpdracht) { return WriteTX(anOpdracht); };
     d.tel = [](const NTStelTellingT &aTelling) { TelTaxatie(aTelling); };
+    d.geldverstrekker = NTSDienstenT::programma().geldverstrekker;
+    d.nts = [] { return NTSDienstenT::programma(); };
+    d.vijfpunt20 = [](const FormulierVeldenT &someVelden) {
+        PostVijfpunt20Formulier(Vijfpunt20Adres(), someVelden);
+    };
+    d.fitrex = [] { return FitrexDienstenT::programma(); };
     return d;
 }

@@ -6,6 +6,9 @@
 // TaxatieDienstenT::programma(); tests give their own.
 
 #include "exchange/counters/NTSteller.h"
+#include "exchange/valuation/FitrexAanvraag.h"
+#include "exchange/valuation/NTSBericht.h"
+#include "exchange/valuation/Vijfpunt20Formulier.h"
 #include "pages/valuation/Taxateurs.h"
 
 #include <QString>
@@ -26,7 +29,15 @@ struct TaxatieKantoorT
     QString bedrijfsnaam;
     QString straatnaam;
     QString adresregel; // street, number and addition joined by blanks
+    QString huisnummer;
+    QString huisnummertoevoeging;
+    QString postcode;
+    QString plaatsnaam;
+    QString telefoon;
+    QString fax;
     QString email;
+    int ntsNummer = 0;
+    QList<NTSContactT> gebruikers;
     QString hdnMap;         // the office's HDN folder (HDNLiteMap)
     QStringList makelaars;  // MakBedrijfsNaam of every estate agent
     QStringList notarissen; // BedrijfsNaam of every notary
@@ -70,6 +81,14 @@ struct TaxatieDienstenT
     std::function<TXUitkomstT(const TXOpdrachtT &)> schrijfTX;
     // Counts one request; raises on a failing count.
     std::function<void(const NTStelTellingT &)> tel;
+    // The name of the lender of an arrangement code.
+    std::function<QString(const QString &)> geldverstrekker;
+    // The NTS file's upload and count (its question is the page's).
+    std::function<NTSDienstenT()> nts;
+    // Posts the valuation platform's form; raises when it was not taken.
+    std::function<void(const FormulierVeldenT &)> vijfpunt20;
+    // Fitrex's address and counter (its messages are the page's).
+    std::function<FitrexDienstenT()> fitrex;
 
     static TaxatieDienstenT programma();
 };

@@ -2,9 +2,12 @@
 
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
+#include "pages/valuation/FitrexPage.h"
 #include "pages/valuation/HometaxatiesPage.h"
+#include "pages/valuation/NTSPage.h"
 #include "pages/valuation/Taxateurs.h"
 #include "pages/valuation/TaxatieViaHDNPage.h"
+#include "pages/valuation/Vijfpunt20Page.h"
 #include "ui/advice/HypotheekWizardController.h"
 
 std::optional<TaxatieSlotT> TaxatieSlot(int aTaxatieVia)
@@ -26,6 +29,11 @@ std::optional<TaxatieSlotT> TaxatieSlot(int aTaxatieVia)
 NTSProcessControllerT::FabriekenT NTSProcessControllerT::ProgrammaPaginas()
 {
     FabriekenT f;
+    f[size_t(TaxatieSlotT::NTS)] = [] { return std::make_unique<NTSPageControllerT>(); };
+    f[size_t(TaxatieSlotT::Vijfpunt20)] = [] {
+        return std::make_unique<Vijfpunt20PageControllerT>();
+    };
+    f[size_t(TaxatieSlotT::Fitrex)] = [] { return std::make_unique<FitrexPageControllerT>(); };
     f[size_t(TaxatieSlotT::ViaHDN)] = [] {
         return std::make_unique<TaxatieViaHDNPageControllerT>();
     };
@@ -89,6 +97,8 @@ TaxatiePaginaT *NTSProcessControllerT::taxatiePagina(const WizardChildT &aChild)
 void NTSProcessControllerT::EnterChild(const WizardChildT &aChild)
 {
     SerialProcessControllerT::EnterChild(aChild);
+    if (auto *nts = dynamic_cast<NTSPageControllerT *>(aChild.page()))
+        nts->SetSubmap(fNTSSubmap);
     if (TaxatiePaginaT *pagina = taxatiePagina(aChild))
         pagina->LoadFromModel(*fBerekening, *fSituatie);
 }

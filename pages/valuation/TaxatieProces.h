@@ -55,7 +55,8 @@ public:
     using PaginaFabriekT = std::function<std::unique_ptr<WizardPageControllerT>()>;
     using FabriekenT = std::array<PaginaFabriekT, kTaxatieSlots>;
 
-    // The program's pages: T.4 and HT.1.
+    // The program's pages: NTS and Fitrex (T.2), the valuation platform
+    // (T.1), T.4 and HT.1.
     static FabriekenT ProgrammaPaginas();
 
     explicit NTSProcessControllerT(FabriekenT aPaginas = ProgrammaPaginas());

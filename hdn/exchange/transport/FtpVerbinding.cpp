@@ -145,9 +145,12 @@ private:
             throw ETarvoError(QStringLiteral("de FTP-server \"%1\" is geen geldige hostnaam").arg(fServer.host));
         if (fServer.poort <= 0 || fServer.poort > 65535)
             throw ETarvoError(QStringLiteral("de poort %1 van de FTP-server is ongeldig").arg(fServer.poort));
+        const QByteArray basis = "ftp://" + fServer.host.toLatin1() + ':' + QByteArray::number(fServer.poort) + '/';
+        // No folder: the login folder itself.
+        if (aMap.isEmpty())
+            return basis + QUrl::toPercentEncoding(aNaam);
         controleerNaam(aMap);
-        return "ftp://" + fServer.host.toLatin1() + ':' + QByteArray::number(fServer.poort) + '/' +
-               QUrl::toPercentEncoding(aMap) + '/' + QUrl::toPercentEncoding(aNaam);
+        return basis + QUrl::toPercentEncoding(aMap) + '/' + QUrl::toPercentEncoding(aNaam);
     }
 
     template <class Instellen>

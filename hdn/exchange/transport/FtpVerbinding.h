@@ -5,7 +5,8 @@
 // passive mode. The control and data connections are encrypted (explicit
 // FTPS) with the server's certificate and host name checked, unless the
 // installation switched encryption off for that server. Names given to the
-// operations must be plain file names: nothing can reach outside the folder.
+// operations must be plain file names: nothing can reach outside the folder;
+// an empty folder name is the login folder itself.
 
 #include <QString>
 #include <QStringList>

@@ -1,0 +1,113 @@
+#pragma once
+
+// "5punt20 aanvraag" (T.1): the valuation request by the valuation
+// platform's web form (TaxatieVia 1). The page keeps the request data in the
+// valuation record's vijfpunt20 fields; " Aanvragen " posts the form with
+// the office's, the client's, the property's and the mortgage's data,
+// counts the request and marks it as sent.
+
+#include "pages/support/PageFormBuilder.h"
+#include "pages/support/PlanePageController.h"
+#include "pages/valuation/TaxatieDiensten.h"
+#include "pages/valuation/TaxatieProces.h"
+#include "ui/adapters/AdapterValueTransfer.h"
+#include "ui/adapters/EnumerationControlDecorators.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/view/ViewFramework.h"
+
+#include <array>
+
+class QPushButton;
+
+// Values of "Taxatie ten behoeve van:" the rules read.
+namespace Vijfpunt20Optie {
+inline constexpr int kBouwkundigeKeuring = 2;
+inline constexpr int kAnders = 4;
+} // namespace Vijfpunt20Optie
+
+inline constexpr int kVijfpunt20Verbouwingen = 5;
+
+class TfrmVijfpunt20 : public TbaseForm
+{
+    Q_OBJECT
+public:
+    explicit TfrmVijfpunt20(QWidget *aParent = nullptr);
+    const PageFormControlsT &Controls() const { return fControls; }
+    static const PageFormSpecT &Spec();
+
+    QPushButton *btnAanvragen;
+
+private:
+    PageFormControlsT fControls;
+};
+
+class Vijfpunt20ViewPlaneT : public ViewPlaneT
+{
+public:
+    Vijfpunt20ViewPlaneT();
+    TfrmVijfpunt20 &Form() const { return *fForm; }
+
+    BooleanControlAdapterT *TaxatieAanvraag;
+    StringControlAdapterT *NaamVerkMak, *PlaatsVerkMak, *TelVerkMak, *Contactpersoon;
+    BooleanControlAdapterT *VerbouwOpnemen;
+    struct VerbouwingT
+    {
+        StringControlAdapterT *omsch;
+        FloatControlAdapterT *bedrag;
+    };
+    std::array<VerbouwingT, kVijfpunt20Verbouwingen> Verbouwing{};
+    StringControlAdapterT *NaamEigenaar, *TelNrEigenaar;
+    EnumerationControlAdapterT *TaxOptie;
+    StringControlAdapterT *OptieOmsch;
+    DateTimeControlAdapterT *DatumGereed;
+    BooleanControlAdapterT *FaxVerstuurd;
+    IntegerControlAdapterT *KubiekeMeter;
+    FloatControlAdapterT *BenodigdeExec;
+    BooleanControlAdapterT *Herbouwwaarde;
+    StringControlAdapterT *AlgToelichting;
+    ActionControlAdapterT *Aanvragen;
+
+private:
+    TfrmVijfpunt20 *fForm;
+};
+
+class Vijfpunt20PageControllerT : public PlanePageControllerT<Vijfpunt20ViewPlaneT>,
+                                  public TaxatiePaginaT
+{
+public:
+    explicit Vijfpunt20PageControllerT(TaxatieDienstenT aDiensten = TaxatieDienstenT::programma());
+
+    static const QString kTitel;
+    static const QString kOmschrijving;
+    static const QString kOpnieuw;
+    static const QString kBevestiging;
+    static const QString kGelukt;
+    static const QString kFout;
+
+    void LoadFromModel(HypotheekBerekeningItemDataT &aBerekening,
+                       HuidigeSituatieFieldT &aSituatie) override;
+    void StoreToModel() override;
+
+    void Activate() override;
+    void Changed(ControlAdapterT *anAdapter) override;
+    bool Validate() override;
+
+    // The send button.
+    void Versturen();
+    // Builds the form of the calculation and posts it; raises when the
+    // platform did not take it.
+    void PostForm(const std::optional<TaxatieKantoorT> &aKantoor);
+
+protected:
+    std::unique_ptr<WizardPageViewT> CreateView() override;
+
+private:
+    void transfer(TransferDirectionT aRichting);
+    void regelAanvraag(bool aBijWijziging);
+    void regelOptie(bool aBijWijziging);
+    void regelVerbouwing();
+
+    TaxatieDienstenT fDiensten;
+    HypotheekBerekeningItemDataT *fBerekening = nullptr;
+    HuidigeSituatieFieldT *fSituatie = nullptr;
+};

@@ -1,0 +1,215 @@
+// The program's road to the three request pages of the tab "Taxatie": a
+// calculation that orders its valuation from NTS (2), the valuation
+// platform (1) or Fitrex (8) shows that route's page on the tab, and its
+// send reaches the service: the NTS file on a real FTP server (explicit
+// FTPS, the password from the secret store), the platform's form and the
+// Fitrex call on a loopback HTTPS server that trusts the test's own
+// certificate.
+
+#include "core/platform/Registry.h"
+#include "core/platform/SecretStore.h"
+#include "exchange/valuation/NTSBericht.h"
+#include "exchange/valuation/TaxatieVerbinding.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelDossier.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelTaxatie.h"
+#include "pages/valuation/FitrexPage.h"
+#include "pages/valuation/NTSPage.h"
+#include "pages/valuation/Vijfpunt20Page.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QSslConfiguration>
+
+#include "tests/hdn/exchange/FtpTestServer.h"
+#include "tests/shell/LoopbackHttpServer.h"
+#include "tests/shell/startup/ConstructieWalk.h"
+#include "tests/shell/startup/ProgramVoorzieningenTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace program_voorzieningen;
+
+// The adviser ticks a box.
+void vink(BooleanControlAdapterT &aVak, bool aWaarde)
+{
+    aVak.SetValue(aWaarde);
+    aVak.DoChange();
+}
+
+RegistryT taxatieInstellingen()
+{
+    return RegistryT(ProductRegistryRoot(), QString::fromLatin1(TarvoProductKey) + QStringLiteral("Taxatie"), true);
+}
+
+class ProgramTaxatieAanvragen : public ProgramVoorzieningenTest
+{
+protected:
+    void SetUp() override { fVoor = QSslConfiguration::defaultConfiguration(); }
+    void TearDown() override
+    {
+        QSslConfiguration::setDefaultConfiguration(fVoor);
+        SecretStoreT::instance().remove(TaxatieVerbinding::kNTSGeheim);
+        RegistryT r = taxatieInstellingen();
+        for (const char *naam : {"NTSHost", "NTSGebruiker", "NTSCABestand", "Vijfpunt20Host", "FitrexHost"})
+            r.writeString(QString::fromLatin1(naam), QString());
+        ProgramVoorzieningenTest::TearDown();
+    }
+
+    void vertrouw(const QSslCertificate &aCertificaat)
+    {
+        QSslConfiguration c = fVoor;
+        c.addCaCertificate(aCertificaat);
+        QSslConfiguration::setDefaultConfiguration(c);
+    }
+
+    // The reference purchase with the route, opened on the tab "Taxatie".
+    template <class P> P *naarTaxatie(int aTaxatieVia)
+    {
+        start(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"),
+              [aTaxatieVia](NewDossierDataT &dossier) {
+                  HypotheekBerekeningItemDataT &item = constructie_walk::vulAankoopKerkstraat(dossier);
+                  item.Taxatieaanvraag.getTaxatie().TaxatieVia.setValue(aTaxatieVia);
+                  PersoonsGegevensFieldT &klant = dossier.HuidigeSituatie.getHuidigeSituatie()
+                                                      .AlgemeneGegevens.getAnalyseAlgemeen()
+                                                      .ClientGegevens;
+                  klant.HOTelefoonNrPrive.setValue(QStringLiteral("06-12345678"));
+                  klant.HOEMailAdres.setValue(QStringLiteral("devries@example.nl"));
+              });
+        openFromBrowse();
+        wizard->View()->resize(1280, 900);
+        // The tab "Taxatie" comes with the adviser's HDN check, on the
+        // dossier's main page.
+        wizard->ToggleHDNValidation();
+        run();
+        dialogs.clear();
+        pickAndGoForward(DossierNode::kAdviesItem);
+        selectTab(tabNTS);
+        EXPECT_EQ(wizard->View()->GetSelectedTab(), tabNTS);
+        return page<P>();
+    }
+
+    bool opTabTaxatie(QWidget *aVeld) const
+    {
+        return wizard->View()->Tabs()->widget(tabNTS)->isAncestorOf(aVeld);
+    }
+
+    QSslConfiguration fVoor;
+};
+
+} // namespace
+
+TEST_F(ProgramTaxatieAanvragen, NTSRequestGoesToTheFtpServer)
+{
+    ftp_test::FtpTestServerT ftp;
+    FTP_TEST_SERVER_OF_SKIP(ftp);
+    RegistryT r = taxatieInstellingen();
+    r.writeString(QStringLiteral("NTSHost"), QStringLiteral("127.0.0.1"));
+    r.writeInteger(QStringLiteral("NTSPoort"), ftp.poort());
+    r.writeString(QStringLiteral("NTSGebruiker"), ftp_test::kGebruiker);
+    r.writeString(QStringLiteral("NTSCABestand"), ftp.caBestand());
+    ASSERT_TRUE(SecretStoreT::instance().put(TaxatieVerbinding::kNTSGeheim, ftp_test::kWachtwoord));
+
+    auto *nts = naarTaxatie<NTSPageControllerT>(2);
+    ASSERT_NE(nts, nullptr) << dialogs.texts().join('|').toStdString();
+    NTSViewPlaneT &p = nts->Plane();
+    EXPECT_EQ(p.getPageCode(), QStringLiteral("T.2"));
+    EXPECT_EQ(p.TitleCaption->GetCaption(), QStringLiteral("NTS aanvraag"));
+    EXPECT_TRUE(opTabTaxatie(p.Form().btnVersturen));
+    EXPECT_FALSE(p.Form().btnVersturen->isEnabled()) << "not through NTS yet";
+    schermafdruk(QStringLiteral("-nts"));
+
+    vink(*p.AanvragenNTS, true);
+    typ(*p.NaamVerkMak, QStringLiteral("Makelaardij Noord"));
+    typ(*p.PlaatsVerkMak, QStringLiteral("Zwolle"));
+    typ(*p.TelVerkMak, QStringLiteral("038-1234567"));
+    p.TypeTax->SetValue(0);
+    p.TypeTax->DoChange();
+    p.Promillage->SetValue(4);
+    p.Promillage->DoChange();
+    ASSERT_TRUE(p.Form().btnVersturen->isEnabled());
+    dialogs.clear();
+    // Whatever the office lacks is asked or told first; every question yes.
+    for (int i = 0; i < 6; ++i)
+        dialogs.addAnswer(IDYES);
+    p.Form().btnVersturen->click();
+    run();
+    EXPECT_TRUE(dialogs.texts().contains(NTSTeksten::kBevestiging)) << dialogs.texts().join('|').toStdString();
+    EXPECT_TRUE(dialogs.texts().contains(NTSTeksten::kGelukt)) << dialogs.texts().join('|').toStdString();
+    const QStringList op = QDir(ftp.root()).entryList(QDir::Files);
+    ASSERT_EQ(op.size(), 1);
+    EXPECT_TRUE(op[0].startsWith(QStringLiteral("Tarvo-")));
+    schermafdruk(QStringLiteral("-nts-verstuurd"));
+}
+
+TEST_F(ProgramTaxatieAanvragen, PlatformFormIsPostedAndMarked)
+{
+    loopbacktest::LoopbackHttpServerT server;
+    vertrouw(server.certificate());
+    server.answer(QStringLiteral("/content/taxatieaanvraag/mailer_aanvraag.asp"), 302, "",
+                  "Location: /content/taxatieaanvraag/bedankt.asp\r\n");
+    taxatieInstellingen().writeString(QStringLiteral("Vijfpunt20Host"), server.base());
+
+    auto *v = naarTaxatie<Vijfpunt20PageControllerT>(1);
+    ASSERT_NE(v, nullptr) << dialogs.texts().join('|').toStdString();
+    Vijfpunt20ViewPlaneT &p = v->Plane();
+    EXPECT_EQ(p.getPageCode(), QStringLiteral("T.1"));
+    EXPECT_EQ(p.TitleCaption->GetCaption(), QStringLiteral("5punt20 aanvraag"));
+    EXPECT_TRUE(opTabTaxatie(p.Form().btnAanvragen));
+    vink(*p.TaxatieAanvraag, true);
+    typ(*p.NaamVerkMak, QStringLiteral("Makelaardij Noord"));
+    typ(*p.PlaatsVerkMak, QStringLiteral("Zwolle"));
+    typ(*p.TelVerkMak, QStringLiteral("038-1234567"));
+    typ(*p.Contactpersoon, QStringLiteral("P. de Vries"));
+    p.TaxOptie->SetValue(1);
+    p.TaxOptie->DoChange();
+    schermafdruk(QStringLiteral("-5punt20"));
+    dialogs.clear();
+    for (int i = 0; i < 6; ++i)
+        dialogs.addAnswer(IDYES);
+    p.Form().btnAanvragen->click();
+    run();
+    ASSERT_EQ(server.requests.size(), 1) << dialogs.texts().join('|').toStdString();
+    EXPECT_TRUE(server.bodies[0].contains("name=\"Naam_makelaar\""));
+    EXPECT_TRUE(dialogs.texts().contains(Vijfpunt20PageControllerT::kGelukt))
+        << dialogs.texts().join('|').toStdString();
+}
+
+TEST_F(ProgramTaxatieAanvragen, FitrexCallIsTakenAndTheButtonCloses)
+{
+    loopbacktest::LoopbackHttpServerT server;
+    vertrouw(server.certificate());
+    server.answer(QStringLiteral("/XmlRpc"), 200, "<methodResponse/>");
+    taxatieInstellingen().writeString(QStringLiteral("FitrexHost"), server.base());
+
+    auto *f = naarTaxatie<FitrexPageControllerT>(8);
+    ASSERT_NE(f, nullptr) << dialogs.texts().join('|').toStdString();
+    FitrexViewPlaneT &p = f->Plane();
+    EXPECT_EQ(p.TitleCaption->GetCaption(), QStringLiteral("Fitrex aanvraag"));
+    EXPECT_TRUE(opTabTaxatie(p.Form().btnVersturen));
+    EXPECT_FALSE(p.KlantNaam->GetCaption().isEmpty());
+    const std::pair<EnumerationControlAdapterT *, int> keuzes[] = {{p.DoelTax, 0}, {p.Verbouwing, 1}, {p.TypeTax, 0}};
+    for (const auto &[a, w] : keuzes) {
+        a->SetValue(w);
+        a->DoChange();
+    }
+    bedrag(*p.Executiewaarde, 300000);
+    p.NotarisDatum->SetValue(MakeDate(1, 9, 2024));
+    p.NotarisDatum->DoChange();
+    for (StringControlAdapterT *a : {p.NaamEigenaar, p.TelefoonEigenaar, p.ContactIntermediair, p.Makelaar,
+                                     p.MakelaarContact, p.MakelaarAdres, p.MakelaarPostcode, p.MakelaarPlaats,
+                                     p.MakelaarTelefoon})
+        typ(*a, QStringLiteral("Demonstratie 1"));
+    schermafdruk(QStringLiteral("-fitrex"));
+    dialogs.clear();
+    p.Form().btnVersturen->click();
+    run();
+    ASSERT_EQ(server.requests.size(), 1) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(dialogs.texts(), QStringList{FitrexTeksten::kGelukt});
+    EXPECT_FALSE(p.Form().btnVersturen->isEnabled());
+    schermafdruk(QStringLiteral("-fitrex-verstuurd"));
+}
