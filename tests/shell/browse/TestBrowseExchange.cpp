@@ -708,11 +708,13 @@ TEST_P(BrowseExchangeTest, LeadsAreFetchedNineAtMostAndOnlyImportedOnesCount)
             ++gevraagd;
             return gevraagd <= c.wachtend ? QStringLiteral("<?XML version=\"1.0\"?><Lead/>") : QStringLiteral("geen lead");
         };
-        imports.importToDoBestand = [&](const QByteArray &aText, const QString &aName, int aKind) {
+        imports.importToDoBestand = [&](const QByteArray &aText, const QString &aName, int aKind,
+                                        const DossierImportServicesT::ImportFoutT &) {
             EXPECT_EQ(aKind, 1);
             EXPECT_TRUE(aText.startsWith("<?XML"));
             namen << aName;
-            return c.lukt.value(namen.size() - 1, true);
+            return c.lukt.value(namen.size() - 1, true) ? ImportToDoUitkomstT::Geimporteerd
+                                                        : ImportToDoUitkomstT::Mislukt;
         };
         a.window->importLeads();
         EXPECT_EQ(gevraagd, c.gevraagd) << c.wachtend;
@@ -771,10 +773,11 @@ TEST_P(BrowseExchangeTest, HbsFilesAreHandledInKeyOrderDeletedOnSuccessAndMovedT
     QStringList volgorde;
     DossierImportServicesT &imports = a.window->dossierServices().imports;
     imports.hbsImportMap = [&] { return folder; };
-    imports.importToDoBestand = [&](const QByteArray &, const QString &aName, int aKind) {
+    imports.importToDoBestand = [&](const QByteArray &, const QString &aName, int aKind,
+                                    const DossierImportServicesT::ImportFoutT &) {
         EXPECT_EQ(aKind, 0);
         volgorde << aName;
-        return aName != QLatin1String("fout.xml");
+        return aName != QLatin1String("fout.xml") ? ImportToDoUitkomstT::Geimporteerd : ImportToDoUitkomstT::Mislukt;
     };
     a.window->importHBS();
     // The key counts the time to the year 3000: the newest file first.
@@ -801,7 +804,10 @@ TEST_P(BrowseExchangeTest, AMissingHbsFolderIsSaidAndTheNextRunTriesAgain)
     QString folder = path("bestaat-niet");
     DossierImportServicesT &imports = a.window->dossierServices().imports;
     imports.hbsImportMap = [&] { return folder; };
-    imports.importToDoBestand = [&](const QByteArray &, const QString &, int) { return ++imported > 0; };
+    imports.importToDoBestand = [&](const QByteArray &, const QString &, int, const DossierImportServicesT::ImportFoutT &) {
+        ++imported;
+        return ImportToDoUitkomstT::Geimporteerd;
+    };
     a.window->importHBS();
     a.window->importHBS();
     EXPECT_EQ(dialogs.texts(), (QStringList{kHBSMapBestaatNiet, kHBSMapBestaatNiet})) << "the guard was cleared";
