@@ -63,7 +63,7 @@ TEST_P(ImportToDoBestandTest, AnUnknownNumberMakesANewDossierThatRemembersIt)
     for (const QString &volgNr : {QStringLiteral("<AanvraagVolgNr/>"), QString()}) {
         DocumentT leeg;
         leeg.volgNr = volgNr;
-        ASSERT_EQ(importeer(leeg), ImportToDoUitkomstT::Geimporteerd) << volgNr;
+        ASSERT_EQ(importeer(leeg), ImportToDoUitkomstT::Geimporteerd) << volgNr.toStdString();
         EXPECT_TRUE(nieuwste(geimporteerd()).getScenariosVervolg().OorspToDoAanvraagVolgNr.getValue().isEmpty());
     }
     EXPECT_EQ(aantalDossiers(), 3);

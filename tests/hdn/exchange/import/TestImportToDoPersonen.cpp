@@ -32,14 +32,14 @@ TEST_P(ImportToDoPersonenTest, EmploymentsAndBenefitsFillTheThreeSlotsInOrder)
         "<DienstBetrekking><SoortDienstBetrekking>03 loondienst parttime vast</SoortDienstBetrekking>"
         "<Werkgever>Beta</Werkgever><BrutoJaarSalaris>20000</BrutoJaarSalaris></DienstBetrekking>");
     NewDossierDataT &d = importeerClient(twee + QStringLiteral("</Inkomsten>"));
-    const InkomenArrayFieldT &slots = inkomen(d).LoonInkomensClient;
-    ASSERT_EQ(slots.getCount(), 3);
-    EXPECT_EQ(slots.getObjects(0).NaamWerkgever.getValue(), QStringLiteral("Alfa"));
-    EXPECT_EQ(slots.getObjects(0).SoortDienstverband.getValue(), 0);
-    EXPECT_EQ(slots.getObjects(1).NaamWerkgever.getValue(), QStringLiteral("Beta"));
-    EXPECT_EQ(slots.getObjects(1).SoortDienstverband.getValue(), 2);
-    EXPECT_EQ(slots.getObjects(2).SoortDienstverband.getValue(), 8) << "the benefit after the employments";
-    EXPECT_DOUBLE_EQ(slots.getObjects(2).Inkomen.getValue(), 12000);
+    const InkomenArrayFieldT &lijst = inkomen(d).LoonInkomensClient;
+    ASSERT_EQ(lijst.getCount(), 3);
+    EXPECT_EQ(lijst.getObjects(0).NaamWerkgever.getValue(), QStringLiteral("Alfa"));
+    EXPECT_EQ(lijst.getObjects(0).SoortDienstverband.getValue(), 0);
+    EXPECT_EQ(lijst.getObjects(1).NaamWerkgever.getValue(), QStringLiteral("Beta"));
+    EXPECT_EQ(lijst.getObjects(1).SoortDienstverband.getValue(), 2);
+    EXPECT_EQ(lijst.getObjects(2).SoortDienstverband.getValue(), 8) << "the benefit after the employments";
+    EXPECT_DOUBLE_EQ(lijst.getObjects(2).Inkomen.getValue(), 12000);
     const SpecificatieInkomenFieldT &spec = inkomen(d).SpecInkomenClient;
     EXPECT_TRUE(spec.InkomenLoon.getValue());
     EXPECT_TRUE(spec.InkomenLoon1.getValue());
