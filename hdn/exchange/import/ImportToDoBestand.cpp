@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString kBron = QStringLiteral("ImportToDoWizardControllerT.ImportToDoBestand");
+const QString kImportToDoBron = QStringLiteral("ImportToDoWizardControllerT.ImportToDoBestand");
 
 } // namespace
 
@@ -106,7 +106,7 @@ ImportToDoUitkomstT ImportToDoWizardControllerT::importeer(const QByteArray &aXm
         if (inGebruik) {
             TDebug::Log(QStringLiteral("Dossier ") + fHypotheekId +
                             QStringLiteral(" is in gebruik; het bestand wacht tot het vrij is"),
-                        kBron);
+                        kImportToDoBron);
             return ImportToDoUitkomstT::Wacht;
         }
         if (!gevonden.storage)
@@ -122,6 +122,7 @@ ImportToDoUitkomstT ImportToDoWizardControllerT::importeer(const QByteArray &aXm
         if (!nieuw)
             throw ETarvoError(QStringLiteral("Kan geen nieuw dossier maken"));
         nieuw->initialiseNew(false, bereik->kantoorId);
+        w.nieuwDossier = true;
     }
     NewDossierDataT &dossier = *gevonden.dossier();
     fHypotheekId = dossier.HypotheekId.getValue();
@@ -189,12 +190,12 @@ void ImportToDoWizardControllerT::schrijfKopie(const QByteArray &aXml, const QSt
     if (!kopie.open(QIODevice::WriteOnly) || kopie.write(aXml) != aXml.size() || !kopie.commit())
         TDebug::Log(QStringLiteral("Kan de kopie ") + kopie.fileName() + QStringLiteral(" niet schrijven: ") +
                         kopie.errorString(),
-                    kBron);
+                    kImportToDoBron);
 }
 
 void ImportToDoWizardControllerT::meldFout(const QString &aTekst)
 {
-    TDebug::Log(aTekst, kBron);
+    TDebug::Log(aTekst, kImportToDoBron);
     if (OnImportFout)
         OnImportFout(aTekst);
 }

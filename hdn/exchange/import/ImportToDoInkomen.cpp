@@ -27,9 +27,6 @@ bool isFlexibel(int aSoort) { return aSoort == 13 || aSoort == 14 || aSoort == 1
 constexpr int kSoortHuur = 15;
 constexpr int kSoortVermogen = 17;
 constexpr int kSoortSchenking = 21;
-// Owner values (EigenaarFieldT).
-constexpr int kEigenaarClient = 0;
-constexpr int kEigenaarPartner = 1;
 
 class InkomenT
 {

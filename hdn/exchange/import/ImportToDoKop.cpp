@@ -48,8 +48,10 @@ void kopStap(ImportToDoStapT &s)
     s.w.versie2 = false;
     s.w.huidigObjectAanwezig = false;
 
+    // A stored dossier keeps the date it was made.
     const TDateTime nu = Now();
-    s.dossier.AanmaakDatum.setValue(nu);
+    if (s.w.nieuwDossier)
+        s.dossier.AanmaakDatum.setValue(nu);
     s.dossier.WijzigingsDatum.setValue(nu);
     AnalyseAlgemeenDataT &algemeen = s.dossier.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
     algemeen.PartnerAanwezig.setValue(s.w.partnerAanwezig);

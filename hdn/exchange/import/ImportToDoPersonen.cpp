@@ -12,9 +12,7 @@ namespace importtodo {
 
 namespace {
 
-// Owner values (EigenaarFieldT) and child relations (RelatieKindTypeFieldT).
-constexpr int kEigenaarClient = 0;
-constexpr int kEigenaarPartner = 1;
+// Child relations (RelatieKindTypeFieldT).
 constexpr int kRelatieKindClient = 8;
 constexpr int kRelatieKindPartner = 9;
 

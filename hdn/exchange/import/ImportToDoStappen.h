@@ -19,6 +19,7 @@ class NewDossierDataT;
 struct ImportToDoWerkwaardenT
 {
     bool isToDo = false;
+    bool nieuwDossier = false;
     bool partnerAanwezig = false;
     bool meerdereHuidigeObjecten = false;
     bool versie3tot6 = false;
@@ -53,6 +54,10 @@ struct ImportToDoStapT
 };
 
 namespace importtodo {
+
+// Owner values (EigenaarFieldT) of the client's and the partner's records.
+inline constexpr int kEigenaarClient = 0;
+inline constexpr int kEigenaarPartner = 1;
 
 void kopStap(ImportToDoStapT &aStap);
 void huidigeWoningStap(ImportToDoStapT &aStap);

@@ -29,7 +29,10 @@ TEST_P(ImportToDoBestandTest, ADocumentOfTheOtherKindIsRefusedAndLeavesNoDossier
 
 TEST_P(ImportToDoBestandTest, TheNumberOfAStoredDossierAddsACalculationThereWithItsCopy)
 {
-    const QString id = bewaar([](NewDossierDataT &d) { d.BrowseOnlyNaamClient.setValue(QStringLiteral("Bestaand")); });
+    const QString id = bewaar([](NewDossierDataT &d) {
+        d.BrowseOnlyNaamClient.setValue(QStringLiteral("Bestaand"));
+        d.AanmaakDatum.setValue(45000.25);
+    });
     DocumentT doc;
     doc.volgNr = QStringLiteral("<AanvraagVolgNr>") + id + QStringLiteral("</AanvraagVolgNr>");
     ASSERT_EQ(importeer(doc, false, QStringLiteral("hbs-1.xml")), ImportToDoUitkomstT::Geimporteerd);
@@ -38,6 +41,9 @@ TEST_P(ImportToDoBestandTest, TheNumberOfAStoredDossierAddsACalculationThereWith
     NewDossierDataT &d = geimporteerd();
     EXPECT_EQ(d.Scenarios.getCount(), 2);
     EXPECT_EQ(nieuwste(d).SoortScenario.getValue(), 1) << "AanvraagVersie 2";
+    EXPECT_DOUBLE_EQ(d.AanmaakDatum.getValue(), 45000.25) << "the dossier keeps the date it was made";
+    EXPECT_DOUBLE_EQ(d.WijzigingsDatum.getValue(), 46100.5);
+    EXPECT_TRUE(d.LockedBy.getValue().isEmpty()) << "the import's lock is released";
     EXPECT_TRUE(nieuwste(d).getScenariosVervolg().OorspToDoAanvraagVolgNr.getValue().isEmpty());
     QFile kopie(uitvoer() + QLatin1Char('/') + id + QStringLiteral("/HBS/hbs-1.xml"));
     ASSERT_TRUE(kopie.open(QIODevice::ReadOnly));

@@ -44,7 +44,7 @@ TEST_P(ImportToDoPersonenTest, EmploymentsAndBenefitsFillTheThreeSlotsInOrder)
     EXPECT_TRUE(spec.InkomenLoon.getValue());
     EXPECT_TRUE(spec.InkomenLoon1.getValue());
     EXPECT_TRUE(spec.InkomenLoon2.getValue());
-    EXPECT_FALSE(inkomen(d).SpecInkomenPartner.InkomenLoon.getValue());
+    EXPECT_FALSE(inkomen(d).SpecInkomenPartner.InkomenLoon1.getValue()) << "the partner has none";
 
     // A fourth changes nothing.
     NewDossierDataT &vier = importeerClient(
