@@ -27,6 +27,8 @@ void zetVersie(ImportToDoStapT &s, int aVersie)
     if (aVersie < 1 || aVersie > 8)
         return;
     s.berekening.SoortScenario.setValue(kSoortPerVersie[aVersie - 1]);
+    // The list shows the kind of the calculation made current.
+    s.dossier.BrowseOnlySoortAanvraag.setValue(kSoortPerVersie[aVersie - 1]);
     if (aVersie == 7)
         s.dossier.HuidigeSituatie.getHuidigeSituatie()
             .OnderpandGegevens.getSpecificatiegegevens()

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -96,6 +97,8 @@ TEST_F(ProgramHBSImport, TheTimedJobImportsAnHbsFileAsACalculation)
             if (browse->model().index(r, c).data().toString() == QLatin1String("Import HBSBestand voor 4711"))
                 rij = r;
     ASSERT_GE(rij, 0);
+    // The adviser looks on the list's tab.
+    browse->form()->pageController()->setCurrentIndex(browse->form()->listTabIndex());
     browse->form()->grid()->setCurrentIndex(browse->model().index(rij, 0));
     QApplication::processEvents();
     const QString scherm = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
@@ -106,6 +109,7 @@ TEST_F(ProgramHBSImport, TheTimedJobImportsAnHbsFileAsACalculation)
     ASSERT_NE(storage, nullptr);
     auto &dossier = static_cast<NewDossierDataT &>(*storage->getObject());
     EXPECT_EQ(dossier.BrowseOnlyNaamClient.getValue(), QStringLiteral("Hendriks"));
+    EXPECT_EQ(dossier.BrowseOnlySoortAanvraag.getValue(), 1);
     ASSERT_EQ(dossier.Scenarios.getCount(), 1);
     const HypotheekBerekeningItemDataT &berekening = dossier.Scenarios.getHypotheekBerekening(0);
     EXPECT_EQ(berekening.SoortScenario.getValue(), 1);
