@@ -73,6 +73,20 @@ TEST_F(ProgramHBSImport, TheTimedJobImportsAnHbsFileAsACalculation)
         nieuwKantoor = kantoren->newKantoor(kantoren->getKantoorId());
     KantoorDataT *kantoor = kantoren->getKantoor();
     ASSERT_NE(kantoor, nullptr);
+    // The office record outlives this test: the folder is taken back after.
+    const QString vorigeMap = kantoor->HBSImportMap.getValue();
+    struct TerugT
+    {
+        KantoorDatabaseT *kantoren;
+        QString map;
+        ~TerugT()
+        {
+            if (KantoorDataT *k = kantoren->getKantoor()) {
+                k->HBSImportMap.setValue(map);
+                kantoren->saveKantoor();
+            }
+        }
+    } terug{kantoren, vorigeMap};
     kantoor->HBSImportMap.setValue(fMap.path());
     kantoren->saveKantoor();
     const QString bestand = QDir(fMap.path()).filePath(QStringLiteral("hendriks.xml"));
