@@ -176,6 +176,33 @@ std::unique_ptr<BDEObjectTreeStorageT> HypotheekDatabaseT::openDossierByVolgnumm
     return openDossier(aVolgnummer);
 }
 
+QString HypotheekDatabaseT::zoekDossierInBereik(const QString &aNummer)
+{
+    if (!fBereik || fBereik->isLeeg() || aNummer.trimmed().isEmpty() || aNummer.contains(QChar(0)))
+        return {};
+    // The number comes from an outside document: bound, never written into
+    // the statement, and never from the cache.
+    QString bereik;
+    QVariantList waarden{aNummer};
+    if (!fBereik->alleKantoren) {
+        bereik = QStringLiteral(" and (UPPER(h.TPkantoorID)=?)");
+        waarden << fBereik->kantoorId;
+    }
+    auto rows = fDirect->selectSQL(QStringLiteral("select h.HypotheekID from Hypotheek h where (h.HypotheekID=?)") + bereik,
+                                   waarden);
+    if (rows && !rows->isEof())
+        return tekst(rows->getFieldValues(0));
+    rows = fDirect->selectSQL(
+        QStringLiteral("select h.HypotheekID from Hypotheek h, Scenarios s, ScenariosVervolg sv "
+                       "where (sv.OorspHDNAanvraagVolgNr=?) and s.ScenariosVervolgID=sv.FieldRef "
+                       "and s.ObjectID=sv.ObjectRef and h.ScnosID=s.FieldRef and h.ObjectID=s.ObjectRef")
+            + bereik + QStringLiteral(" order by h.HypotheekID"),
+        waarden);
+    if (rows && !rows->isEof())
+        return tekst(rows->getFieldValues(0));
+    return {};
+}
+
 std::unique_ptr<BDEObjectTreeStorageT> HypotheekDatabaseT::openBrowseRecord(const QString &aHypotheekId)
 {
     const auto identifier = fStore->findStorageIdentifierForClass(

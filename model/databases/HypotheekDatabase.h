@@ -138,6 +138,11 @@ public:
     // The dossier whose calculation was first sent with that HDN sequence
     // number; on return aVolgnummer holds its HypotheekId.
     std::unique_ptr<BDEObjectTreeStorageT> openDossierByVolgnummer(QString &aVolgnummer);
+    // The HypotheekId of the scope's dossier that a received document names:
+    // the dossier whose HypotheekId is aNummer, else the one whose
+    // calculation was first sent with that HDN sequence number; empty when
+    // the scope holds none (another office's dossier is never found).
+    QString zoekDossierInBereik(const QString &aNummer);
     // Only the list record of that dossier; none when unknown.
     std::unique_ptr<BDEObjectTreeStorageT> openBrowseRecord(const QString &aHypotheekId);
     // A new, empty dossier; nothing is written until it is saved.

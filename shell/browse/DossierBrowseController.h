@@ -10,6 +10,7 @@
 // DossierBrowseServicesT; a step of a part not built yet is a hook left
 // empty, and its menu items stay visible and disabled.
 
+#include "hdn/exchange/import/ImportToDoBestand.h"
 #include "products/controller/ModuleSelectie.h"
 #include "shell/browse/BaseBrowseController.h"
 
@@ -57,11 +58,18 @@ struct DossierImportServicesT
     std::function<void(const QString &aFolder)> importAanvraagBestanden;
     // The advice portal's reply to a fetch of the next lead.
     std::function<QString()> fetchLead;
-    // Imports one lead (kind 1) or HBS file (kind 0) under its name; true on
-    // success.
-    std::function<bool(const QByteArray &aText, const QString &aName, int aKind)> importToDoBestand;
+    // Imports one lead (kind 1) or HBS file (kind 0) under its name; a
+    // document whose dossier is in use waits. The text of a failure reaches
+    // aOnFout.
+    using ImportFoutT = std::function<void(const QString &aTekst)>;
+    std::function<ImportToDoUitkomstT(const QByteArray &aText, const QString &aName, int aKind,
+                                      const ImportFoutT &aOnFout)>
+        importToDoBestand;
     // The office record's HBS import folder.
     std::function<QString()> hbsImportMap;
+    // Where a lead waits for its dossier (a folder of the data folder); the
+    // next lead run takes it first.
+    std::function<QString()> wachtendeLeadsMap;
 };
 
 struct DossierBrowseServicesT
@@ -231,6 +239,8 @@ inline const QString kHBSFout = QStringLiteral("Tarvo: Fout bij het controleren 
 inline const QString kSchadeMarker = QStringLiteral("SchadeAllBasis");
 inline const QString kKlantprofielMarker = QStringLiteral("KlantProfielOnline");
 inline const QString kUitgavenMarker = QStringLiteral("UitgavenFormulierOnline");
+inline const QString kImportWacht =
+    QStringLiteral("Het dossier is in gebruik; de import wacht tot het vrij is: ");
 // At most this many leads per run.
 inline constexpr int kMaxLeads = 9;
 } // namespace DossierImportTeksten

@@ -150,6 +150,57 @@ bool moveToFolder(const QString &aFile, const QString &aFolder)
     return QFile::rename(aFile, target);
 }
 
+// A lead whose dossier is in use, kept in the waiting folder until the next
+// run; a name already there gets a number.
+void bewaarWachtendeLead(const QString &aMap, const QString &aNaam, const QByteArray &aText)
+{
+    if (aMap.isEmpty() || !QDir().mkpath(aMap))
+        throw ETarvoError(QStringLiteral("Kan de wachtende lead ") + aNaam + QStringLiteral(" niet bewaren"));
+    const QFileInfo info(aNaam);
+    QString target = QDir(aMap).filePath(aNaam);
+    for (int n = 1; QFileInfo::exists(target); ++n)
+        target = QDir(aMap).filePath(info.completeBaseName() + QStringLiteral("_%1.").arg(n) + info.suffix());
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly) || out.write(aText) != aText.size())
+        throw ETarvoError(QStringLiteral("Kan de wachtende lead ") + target + QStringLiteral(" niet bewaren"));
+}
+
+// The leads that waited for their dossier, oldest name first: imported ones
+// are removed, failed ones go to its "Error" folder, the others wait on.
+// Gives how many were imported; aPaneel receives the wait.
+int importWachtendeLeads(const DossierImportServicesT &anImports, const QString &aMap,
+                         const DossierImportServicesT::ImportFoutT &anOnFout, QString &aPaneel)
+{
+    if (aMap.isEmpty() || !QFileInfo(aMap).isDir())
+        return 0;
+    int ontvangen = 0;
+    const QFileInfoList files =
+        QDir(aMap).entryInfoList({QStringLiteral("*.xml")}, QDir::Files | QDir::NoSymLinks, QDir::Name);
+    for (const QFileInfo &file : files) {
+        QFile in(file.filePath());
+        if (!in.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray tekst = in.readAll();
+        in.close();
+        switch (anImports.importToDoBestand(tekst, file.fileName(), 1, anOnFout)) {
+        case ImportToDoUitkomstT::Geimporteerd:
+            QFile::remove(file.filePath());
+            ++ontvangen;
+            break;
+        case ImportToDoUitkomstT::Wacht:
+            aPaneel = DossierImportTeksten::kImportWacht + file.fileName();
+            break;
+        case ImportToDoUitkomstT::Mislukt: {
+            const QString errorFolder = QDir(aMap).filePath(QStringLiteral("Error"));
+            QDir().mkpath(errorFolder);
+            moveToFolder(file.filePath(), errorFolder);
+            break;
+        }
+        }
+    }
+    return ontvangen;
+}
+
 } // namespace
 
 // ---- helpers ---------------------------------------------------------------------------------
@@ -372,10 +423,15 @@ void DossierBrowseControllerT::importLeads()
         return;
     const GuardT guard(fLeadsBezig);
     int ontvangen = 0;
+    // What the panel keeps after the run: the last failure or wait.
+    QString paneel;
+    const DossierImportServicesT::ImportFoutT onFout = [&paneel](const QString &aTekst) { paneel = aTekst; };
+    const QString wachtMap = imports.wachtendeLeadsMap ? imports.wachtendeLeadsMap() : QString();
     {
         HourglassGuardT busy;
         showImportProgress(kBezigLeads);
         try {
+            ontvangen += importWachtendeLeads(imports, wachtMap, onFout, paneel);
             for (int i = 0; i < kMaxLeads; ++i) {
                 const QString antwoord = imports.fetchLead();
                 processEvents();
@@ -383,14 +439,25 @@ void DossierBrowseControllerT::importLeads()
                     break;
                 const QString naam =
                     QDateTimeFromDate(Now()).toString(QStringLiteral("ddMMyyhhmmss")) + QStringLiteral(".xml");
-                // Only leads that were imported count as received.
-                if (imports.importToDoBestand(antwoord.toUtf8(), naam, 1))
+                // Only leads that were imported count as received; the
+                // portal hands a lead out once, so a waiting one is kept.
+                const QByteArray tekst = antwoord.toUtf8();
+                switch (imports.importToDoBestand(tekst, naam, 1, onFout)) {
+                case ImportToDoUitkomstT::Geimporteerd:
                     ++ontvangen;
+                    break;
+                case ImportToDoUitkomstT::Wacht:
+                    bewaarWachtendeLead(wachtMap, naam, tekst);
+                    paneel = kImportWacht + naam;
+                    break;
+                case ImportToDoUitkomstT::Mislukt:
+                    break;
+                }
             }
         } catch (...) {
             TDebug::Log(ExceptionText(std::current_exception()), QStringLiteral("DossierBrowseControllerT.importLeads"));
         }
-        setStatusText(QString());
+        setStatusText(paneel);
     }
     if (ontvangen == 1)
         ShowMessageEx(QStringLiteral("Er is 1 nieuwe lead ontvangen."));
@@ -408,7 +475,10 @@ void DossierBrowseControllerT::importHBS()
     // run tries again (the adviser may have set the folder meanwhile).
     const GuardT guard(fHBSBezig);
     const QString folder = imports.hbsImportMap ? imports.hbsImportMap().trimmed() : QString();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+    // An office without an HBS folder does not use the import: nothing to say.
+    if (folder.isEmpty())
+        return;
+    if (!QFileInfo(folder).isDir()) {
         ShowMessageEx(kHBSMapBestaatNiet);
         return;
     }
@@ -418,6 +488,8 @@ void DossierBrowseControllerT::importHBS()
 
     int ontvangen = 0;
     int mislukt = 0;
+    QString paneel;
+    const DossierImportServicesT::ImportFoutT onFout = [&paneel](const QString &aTekst) { paneel = aTekst; };
     {
         HourglassGuardT busy;
         showImportProgress(kBezigHBS);
@@ -444,12 +516,19 @@ void DossierBrowseControllerT::importHBS()
                 const QByteArray tekst = in.readAll();
                 in.close();
                 if (isXmlText(QString::fromUtf8(tekst.left(16)))) {
-                    if (imports.importToDoBestand(tekst, file.fileName(), 0)) {
+                    switch (imports.importToDoBestand(tekst, file.fileName(), 0, onFout)) {
+                    case ImportToDoUitkomstT::Geimporteerd:
                         QFile::remove(file.filePath());
                         ++ontvangen;
-                    } else {
+                        break;
+                    case ImportToDoUitkomstT::Wacht:
+                        // Stays in the folder: the next run tries again.
+                        paneel = kImportWacht + file.fileName();
+                        break;
+                    case ImportToDoUitkomstT::Mislukt:
                         moveToFolder(file.filePath(), errorFolder);
                         ++mislukt;
+                        break;
                     }
                 }
             } catch (...) {
@@ -470,6 +549,6 @@ void DossierBrowseControllerT::importHBS()
                           QStringLiteral(" nieuwe HBS bestande(en) mislukt en in de error map (") + errorFolder +
                           QStringLiteral(" gezet."));
     }
-    setStatusText(QString());
+    setStatusText(paneel);
     refresh();
 }

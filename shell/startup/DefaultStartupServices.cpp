@@ -74,6 +74,7 @@
 #include "exchange/opal/CommOpalExport.h"
 #include "hdn/definitions/HDNAdviesObject.h"
 #include "hdn/exchange/incoming/HDNCommunicatieProgramma.h"
+#include "hdn/exchange/import/ImportToDoBestand.h"
 #include "hdn/exchange/messages/AdviesPortaal.h"
 #include "hdn/resolvers/HDNAanvragerResolver.h"
 #include "shell/browse/BaseBrowseController.h"
@@ -438,6 +439,24 @@ DossierBrowseServicesT programDossierBrowseServices()
         QString antwoord;
         CallAdviesPortaalHDN(true, QString(), antwoord);
         return antwoord;
+    };
+    // Leads and HBS files become calculations of the logged-in office's
+    // dossiers; a failure reaches the window's panel and the log.
+    services.imports.importToDoBestand = [gebruiker](const QByteArray &aText, const QString &aName, int aKind,
+                                                     const DossierImportServicesT::ImportFoutT &aOnFout) {
+        ImportToDoWizardControllerT controller(ImportToDoOmgevingT{
+            &HypotheekDatabaseT::getInstance(),
+            EnvironmentInstellingenObjectT::getInstance().getRapportUitvoerFolder(), gebruiker});
+        controller.OnImportFout = aOnFout;
+        return controller.ImportToDoBestand(aText, aKind == 1, aName);
+    };
+    services.imports.hbsImportMap = [] {
+        KantoorDatabaseT *database = KantoorDatabaseT::getInstance();
+        const KantoorDataT *kantoorRecord = database ? database->getKantoor() : nullptr;
+        return kantoorRecord ? kantoorRecord->HBSImportMap.getValue() : QString();
+    };
+    services.imports.wachtendeLeadsMap = [] {
+        return PlatformPathsT::withDelimiter(PlatformPathsT::userDataFolder()) + QStringLiteral("LeadsWachtend");
     };
     // The outside CRM program beside the program; without it a search lists nothing.
     static CrmProgrammaKoppelingT theCrm;

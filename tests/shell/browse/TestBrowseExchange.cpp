@@ -708,11 +708,13 @@ TEST_P(BrowseExchangeTest, LeadsAreFetchedNineAtMostAndOnlyImportedOnesCount)
             ++gevraagd;
             return gevraagd <= c.wachtend ? QStringLiteral("<?XML version=\"1.0\"?><Lead/>") : QStringLiteral("geen lead");
         };
-        imports.importToDoBestand = [&](const QByteArray &aText, const QString &aName, int aKind) {
+        imports.importToDoBestand = [&](const QByteArray &aText, const QString &aName, int aKind,
+                                        const DossierImportServicesT::ImportFoutT &) {
             EXPECT_EQ(aKind, 1);
             EXPECT_TRUE(aText.startsWith("<?XML"));
             namen << aName;
-            return c.lukt.value(namen.size() - 1, true);
+            return c.lukt.value(namen.size() - 1, true) ? ImportToDoUitkomstT::Geimporteerd
+                                                        : ImportToDoUitkomstT::Mislukt;
         };
         a.window->importLeads();
         EXPECT_EQ(gevraagd, c.gevraagd) << c.wachtend;
@@ -771,10 +773,11 @@ TEST_P(BrowseExchangeTest, HbsFilesAreHandledInKeyOrderDeletedOnSuccessAndMovedT
     QStringList volgorde;
     DossierImportServicesT &imports = a.window->dossierServices().imports;
     imports.hbsImportMap = [&] { return folder; };
-    imports.importToDoBestand = [&](const QByteArray &, const QString &aName, int aKind) {
+    imports.importToDoBestand = [&](const QByteArray &, const QString &aName, int aKind,
+                                    const DossierImportServicesT::ImportFoutT &) {
         EXPECT_EQ(aKind, 0);
         volgorde << aName;
-        return aName != QLatin1String("fout.xml");
+        return aName != QLatin1String("fout.xml") ? ImportToDoUitkomstT::Geimporteerd : ImportToDoUitkomstT::Mislukt;
     };
     a.window->importHBS();
     // The key counts the time to the year 3000: the newest file first.
@@ -794,6 +797,62 @@ TEST_P(BrowseExchangeTest, HbsFilesAreHandledInKeyOrderDeletedOnSuccessAndMovedT
     EXPECT_EQ(map.files(), (QStringList{"anders.txt", "tekst.xml"}));
 }
 
+TEST_P(BrowseExchangeTest, ADocumentWhoseDossierIsInUseWaitsAndThePanelSaysWhy)
+{
+    open(a, QStringLiteral("HypDatabase"), QStringLiteral("KANTOOR1"));
+    const QString folder = path("hbs-wacht");
+    HbsMapT map(folder);
+    map.add(QStringLiteral("wacht.xml"), "<?xml version=\"1.0\"?><HBSBestand/>", QDateTime(QDate(2026, 3, 1), QTime(9, 0)));
+    map.add(QStringLiteral("fout.xml"), "<?xml version=\"1.0\"?><HBSBestand/>", QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
+    DossierImportServicesT &imports = a.window->dossierServices().imports;
+    imports.hbsImportMap = [&] { return folder; };
+    bool vrij = false;
+    imports.importToDoBestand = [&](const QByteArray &, const QString &aName, int,
+                                    const DossierImportServicesT::ImportFoutT &aOnFout) {
+        if (aName == QLatin1String("fout.xml")) {
+            aOnFout(ImportToDoTeksten::kFout + QStringLiteral("Lening ongeldige datum"));
+            return ImportToDoUitkomstT::Mislukt;
+        }
+        return vrij ? ImportToDoUitkomstT::Geimporteerd : ImportToDoUitkomstT::Wacht;
+    };
+    a.window->importHBS();
+    EXPECT_EQ(map.files(), QStringList{"wacht.xml"}) << "the waiting file stays in its folder";
+    EXPECT_EQ(map.errors(), QStringList{"fout.xml"});
+    EXPECT_EQ(a.window->form()->statusPanel(4)->text(), kImportWacht + QStringLiteral("wacht.xml"))
+        << "the last word of the run: the newer failure came first";
+    vrij = true;
+    a.window->importHBS();
+    EXPECT_TRUE(map.files().isEmpty());
+    EXPECT_TRUE(a.window->form()->statusPanel(4)->text().isEmpty());
+
+    // A lead cannot stay at the portal: it waits in its folder and goes
+    // first in the next run.
+    const QString wachtMap = path("leads-wachtend");
+    imports.wachtendeLeadsMap = [&] { return wachtMap; };
+    int gevraagd = 0;
+    imports.fetchLead = [&] { return ++gevraagd == 1 ? QStringLiteral("<?xml version=\"1.0\"?><ToDoBestand/>") : QString(); };
+    QStringList namen;
+    vrij = false;
+    imports.importToDoBestand = [&](const QByteArray &aText, const QString &aName, int aKind,
+                                    const DossierImportServicesT::ImportFoutT &) {
+        EXPECT_EQ(aKind, 1);
+        EXPECT_TRUE(aText.contains("ToDoBestand"));
+        namen << aName;
+        return vrij ? ImportToDoUitkomstT::Geimporteerd : ImportToDoUitkomstT::Wacht;
+    };
+    dialogs.clear();
+    a.window->importLeads();
+    const QString naam = QDateTimeFromDate(46100.5).toString(QStringLiteral("ddMMyyhhmmss")) + QStringLiteral(".xml");
+    EXPECT_EQ(QDir(wachtMap).entryList(QDir::Files), QStringList{naam});
+    EXPECT_EQ(a.window->form()->statusPanel(4)->text(), kImportWacht + naam);
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << "not received yet";
+    vrij = true;
+    a.window->importLeads();
+    EXPECT_EQ(namen, (QStringList{naam, naam})) << "the waiting lead went first";
+    EXPECT_TRUE(QDir(wachtMap).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Er is 1 nieuwe lead ontvangen.")});
+}
+
 TEST_P(BrowseExchangeTest, AMissingHbsFolderIsSaidAndTheNextRunTriesAgain)
 {
     open(a, QStringLiteral("HypDatabase"), QStringLiteral("KANTOOR1"));
@@ -801,7 +860,10 @@ TEST_P(BrowseExchangeTest, AMissingHbsFolderIsSaidAndTheNextRunTriesAgain)
     QString folder = path("bestaat-niet");
     DossierImportServicesT &imports = a.window->dossierServices().imports;
     imports.hbsImportMap = [&] { return folder; };
-    imports.importToDoBestand = [&](const QByteArray &, const QString &, int) { return ++imported > 0; };
+    imports.importToDoBestand = [&](const QByteArray &, const QString &, int, const DossierImportServicesT::ImportFoutT &) {
+        ++imported;
+        return ImportToDoUitkomstT::Geimporteerd;
+    };
     a.window->importHBS();
     a.window->importHBS();
     EXPECT_EQ(dialogs.texts(), (QStringList{kHBSMapBestaatNiet, kHBSMapBestaatNiet})) << "the guard was cleared";
