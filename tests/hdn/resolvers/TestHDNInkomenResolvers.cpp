@@ -5,6 +5,7 @@
 
 #include "calculation/objects/AOWCalculationObject.h"
 #include "core/base/Dates.h"
+#include "core/base/Numbers.h"
 #include "hdn/resolvers/HDNInkomenResolver.h"
 #include "hdn/walkers/HDNAanvragerWalker.h"
 #include "hdn/walkers/HDNInkomenWalker.h"
