@@ -154,7 +154,7 @@ FitrexViewPlaneT::FitrexViewPlaneT() : ViewPlaneT(new TfrmFitrex, true, QStringL
 // --- page ---------------------------------------------------------------------------
 
 FitrexPageControllerT::FitrexPageControllerT(TaxatieDienstenT aDiensten)
-    : PlanePageControllerT(kTitel, kOmschrijving), fDiensten(std::move(aDiensten))
+    : TaxatieAanvraagPaginaT(kTitel, kOmschrijving, std::move(aDiensten))
 {
 }
 
@@ -202,13 +202,8 @@ void FitrexPageControllerT::toonVerzonden()
         paneel->setVisible(true);
 }
 
-void FitrexPageControllerT::LoadFromModel(HypotheekBerekeningItemDataT &aBerekening,
-                                          HuidigeSituatieFieldT &aSituatie)
+void FitrexPageControllerT::NaLaden(HypotheekBerekeningItemDataT &aBerekening, HuidigeSituatieFieldT &aSituatie)
 {
-    fBerekening = &aBerekening;
-    fSituatie = &aSituatie;
-    transfer(TransferDirectionT::FieldToControl);
-
     FitrexViewPlaneT &p = Plane();
     const PersoonsGegevensFieldT &klant =
         aSituatie.getHuidigeSituatie().AlgemeneGegevens.getClientGegevens();
@@ -231,15 +226,6 @@ void FitrexPageControllerT::LoadFromModel(HypotheekBerekeningItemDataT &aBereken
         paneel->setVisible(false);
     if (fVerzonden)
         toonVerzonden();
-    SetModified(false);
-}
-
-void FitrexPageControllerT::StoreToModel()
-{
-    if (!fBerekening)
-        return;
-    transfer(TransferDirectionT::ControlToField);
-    SetModified(false);
 }
 
 void FitrexPageControllerT::Activate()

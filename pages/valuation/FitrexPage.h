@@ -11,9 +11,7 @@
 // versturen" is clicked.
 
 #include "pages/support/PageFormBuilder.h"
-#include "pages/support/PlanePageController.h"
-#include "pages/valuation/TaxatieDiensten.h"
-#include "pages/valuation/TaxatieProces.h"
+#include "pages/valuation/TaxatieAanvraagPagina.h"
 #include "ui/adapters/AdapterValueTransfer.h"
 #include "ui/adapters/EnumerationControlDecorators.h"
 #include "ui/controls/BaseForm.h"
@@ -59,7 +57,7 @@ private:
     TfrmFitrex *fForm;
 };
 
-class FitrexPageControllerT : public PlanePageControllerT<FitrexViewPlaneT>, public TaxatiePaginaT
+class FitrexPageControllerT : public TaxatieAanvraagPaginaT<FitrexViewPlaneT>
 {
 public:
     explicit FitrexPageControllerT(TaxatieDienstenT aDiensten = TaxatieDienstenT::programma());
@@ -67,10 +65,6 @@ public:
     static const QString kTitel;
     static const QString kOmschrijving;
     static const QString kFout;
-
-    void LoadFromModel(HypotheekBerekeningItemDataT &aBerekening,
-                       HuidigeSituatieFieldT &aSituatie) override;
-    void StoreToModel() override;
 
     void Activate() override;
     void Changed(ControlAdapterT *anAdapter) override;
@@ -86,11 +80,10 @@ protected:
     std::unique_ptr<WizardPageViewT> CreateView() override;
 
 private:
-    void transfer(TransferDirectionT aRichting);
+    void transfer(TransferDirectionT aRichting) override;
+    // The client, the object and whether the request went before.
+    void NaLaden(HypotheekBerekeningItemDataT &aBerekening, HuidigeSituatieFieldT &aSituatie) override;
     void toonVerzonden();
 
-    TaxatieDienstenT fDiensten;
-    HypotheekBerekeningItemDataT *fBerekening = nullptr;
-    HuidigeSituatieFieldT *fSituatie = nullptr;
     bool fVerzonden = false;
 };

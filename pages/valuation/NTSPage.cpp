@@ -111,7 +111,7 @@ NTSViewPlaneT::NTSViewPlaneT() : ViewPlaneT(new TfrmNTS, true, QStringLiteral("T
 // --- page ---------------------------------------------------------------------------
 
 NTSPageControllerT::NTSPageControllerT(TaxatieDienstenT aDiensten)
-    : PlanePageControllerT(kTitel, kOmschrijving), fDiensten(std::move(aDiensten))
+    : TaxatieAanvraagPaginaT(kTitel, kOmschrijving, std::move(aDiensten))
 {
 }
 
@@ -156,23 +156,6 @@ void NTSPageControllerT::transfer(TransferDirectionT aRichting)
     };
     for (const auto &[adapter, veld] : velden)
         TransferAdapterValue(*adapter, *veld, aRichting);
-}
-
-void NTSPageControllerT::LoadFromModel(HypotheekBerekeningItemDataT &aBerekening,
-                                       HuidigeSituatieFieldT &aSituatie)
-{
-    fBerekening = &aBerekening;
-    fSituatie = &aSituatie;
-    transfer(TransferDirectionT::FieldToControl);
-    SetModified(false);
-}
-
-void NTSPageControllerT::StoreToModel()
-{
-    if (!fBerekening)
-        return;
-    transfer(TransferDirectionT::ControlToField);
-    SetModified(false);
 }
 
 void NTSPageControllerT::regelNTS(bool aBijWijziging)

@@ -8,9 +8,7 @@
 // NTS sender, which adds the request block, uploads the file and counts it.
 
 #include "pages/support/PageFormBuilder.h"
-#include "pages/support/PlanePageController.h"
-#include "pages/valuation/TaxatieDiensten.h"
-#include "pages/valuation/TaxatieProces.h"
+#include "pages/valuation/TaxatieAanvraagPagina.h"
 #include "ui/adapters/AdapterValueTransfer.h"
 #include "ui/adapters/EnumerationControlDecorators.h"
 #include "ui/controls/BaseForm.h"
@@ -50,7 +48,7 @@ private:
     TfrmNTS *fForm;
 };
 
-class NTSPageControllerT : public PlanePageControllerT<NTSViewPlaneT>, public TaxatiePaginaT
+class NTSPageControllerT : public TaxatieAanvraagPaginaT<NTSViewPlaneT>
 {
 public:
     explicit NTSPageControllerT(TaxatieDienstenT aDiensten = TaxatieDienstenT::programma());
@@ -60,10 +58,6 @@ public:
     static const QString kOpnieuw;
     static const QString kGeenNTSNummer;
     static const QString kFout;
-
-    void LoadFromModel(HypotheekBerekeningItemDataT &aBerekening,
-                       HuidigeSituatieFieldT &aSituatie) override;
-    void StoreToModel() override;
 
     void Activate() override;
     void Changed(ControlAdapterT *anAdapter) override;
@@ -78,13 +72,10 @@ protected:
     std::unique_ptr<WizardPageViewT> CreateView() override;
 
 private:
-    void transfer(TransferDirectionT aRichting);
+    void transfer(TransferDirectionT aRichting) override;
     void regelNTS(bool aBijWijziging);
     HypotheekWizardControllerT *wizard() const;
     NewDossierDataT *dossier() const;
 
-    TaxatieDienstenT fDiensten;
-    HypotheekBerekeningItemDataT *fBerekening = nullptr;
-    HuidigeSituatieFieldT *fSituatie = nullptr;
     QString fSubmap;
 };

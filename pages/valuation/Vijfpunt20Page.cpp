@@ -143,7 +143,7 @@ Vijfpunt20ViewPlaneT::Vijfpunt20ViewPlaneT() : ViewPlaneT(new TfrmVijfpunt20, tr
 // --- page ---------------------------------------------------------------------------
 
 Vijfpunt20PageControllerT::Vijfpunt20PageControllerT(TaxatieDienstenT aDiensten)
-    : PlanePageControllerT(kTitel, kOmschrijving), fDiensten(std::move(aDiensten))
+    : TaxatieAanvraagPaginaT(kTitel, kOmschrijving, std::move(aDiensten))
 {
 }
 
@@ -189,23 +189,6 @@ void Vijfpunt20PageControllerT::transfer(TransferDirectionT aRichting)
     };
     for (const auto &[adapter, veld] : velden)
         TransferAdapterValue(*adapter, *veld, aRichting);
-}
-
-void Vijfpunt20PageControllerT::LoadFromModel(HypotheekBerekeningItemDataT &aBerekening,
-                                              HuidigeSituatieFieldT &aSituatie)
-{
-    fBerekening = &aBerekening;
-    fSituatie = &aSituatie;
-    transfer(TransferDirectionT::FieldToControl);
-    SetModified(false);
-}
-
-void Vijfpunt20PageControllerT::StoreToModel()
-{
-    if (!fBerekening)
-        return;
-    transfer(TransferDirectionT::ControlToField);
-    SetModified(false);
 }
 
 // --- rules ----------------------------------------------------------------------------

@@ -7,9 +7,7 @@
 // counts the request and marks it as sent.
 
 #include "pages/support/PageFormBuilder.h"
-#include "pages/support/PlanePageController.h"
-#include "pages/valuation/TaxatieDiensten.h"
-#include "pages/valuation/TaxatieProces.h"
+#include "pages/valuation/TaxatieAanvraagPagina.h"
 #include "ui/adapters/AdapterValueTransfer.h"
 #include "ui/adapters/EnumerationControlDecorators.h"
 #include "ui/controls/BaseForm.h"
@@ -71,8 +69,7 @@ private:
     TfrmVijfpunt20 *fForm;
 };
 
-class Vijfpunt20PageControllerT : public PlanePageControllerT<Vijfpunt20ViewPlaneT>,
-                                  public TaxatiePaginaT
+class Vijfpunt20PageControllerT : public TaxatieAanvraagPaginaT<Vijfpunt20ViewPlaneT>
 {
 public:
     explicit Vijfpunt20PageControllerT(TaxatieDienstenT aDiensten = TaxatieDienstenT::programma());
@@ -83,10 +80,6 @@ public:
     static const QString kBevestiging;
     static const QString kGelukt;
     static const QString kFout;
-
-    void LoadFromModel(HypotheekBerekeningItemDataT &aBerekening,
-                       HuidigeSituatieFieldT &aSituatie) override;
-    void StoreToModel() override;
 
     void Activate() override;
     void Changed(ControlAdapterT *anAdapter) override;
@@ -102,12 +95,9 @@ protected:
     std::unique_ptr<WizardPageViewT> CreateView() override;
 
 private:
-    void transfer(TransferDirectionT aRichting);
+    void transfer(TransferDirectionT aRichting) override;
     void regelAanvraag(bool aBijWijziging);
     void regelOptie(bool aBijWijziging);
     void regelVerbouwing();
 
-    TaxatieDienstenT fDiensten;
-    HypotheekBerekeningItemDataT *fBerekening = nullptr;
-    HuidigeSituatieFieldT *fSituatie = nullptr;
 };

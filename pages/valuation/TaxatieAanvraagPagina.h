@@ -1,0 +1,49 @@
+#pragma once
+
+// The controller part the request pages (NTS, the platform's form, Fitrex)
+// share: bound to the calculation and the dossier's current situation, and
+// copying their fields both ways through the page's own transfer table.
+
+#include "pages/support/PlanePageController.h"
+#include "pages/valuation/TaxatieDiensten.h"
+#include "pages/valuation/TaxatieProces.h"
+#include "ui/adapters/AdapterValueTransfer.h"
+
+#include <utility>
+
+template <class PlaneT>
+class TaxatieAanvraagPaginaT : public PlanePageControllerT<PlaneT>, public TaxatiePaginaT
+{
+public:
+    TaxatieAanvraagPaginaT(const QString &aTitel, const QString &anOmschrijving, TaxatieDienstenT aDiensten)
+        : PlanePageControllerT<PlaneT>(aTitel, anOmschrijving), fDiensten(std::move(aDiensten))
+    {
+    }
+
+    void LoadFromModel(HypotheekBerekeningItemDataT &aBerekening, HuidigeSituatieFieldT &aSituatie) override
+    {
+        fBerekening = &aBerekening;
+        fSituatie = &aSituatie;
+        transfer(TransferDirectionT::FieldToControl);
+        NaLaden(aBerekening, aSituatie);
+        this->SetModified(false);
+    }
+
+    void StoreToModel() override
+    {
+        if (!fBerekening)
+            return;
+        transfer(TransferDirectionT::ControlToField);
+        this->SetModified(false);
+    }
+
+protected:
+    // The page's fields and the controls that show them, in one direction.
+    virtual void transfer(TransferDirectionT aRichting) = 0;
+    // What a page shows beyond its fields once they are loaded.
+    virtual void NaLaden(HypotheekBerekeningItemDataT &, HuidigeSituatieFieldT &) {}
+
+    TaxatieDienstenT fDiensten;
+    HypotheekBerekeningItemDataT *fBerekening = nullptr;
+    HuidigeSituatieFieldT *fSituatie = nullptr;
+};
