@@ -27,14 +27,6 @@ constexpr int kTemplatePartnerX = 545;
 constexpr int kIconBewaar = 5;
 constexpr int kIconVerwijder = 3;
 
-void daKleur(QWidget &aWidget, const QColor &aKleur)
-{
-    aWidget.setAutoFillBackground(true);
-    QPalette palet = aWidget.palette();
-    palet.setColor(QPalette::Window, aKleur);
-    aWidget.setPalette(palet);
-}
-
 QIcon daKnopIcon(int anIndex)
 {
     try {
@@ -85,7 +77,7 @@ void TFramDaTemplate::Setup(const QString &aCaption, int aPositie)
     fMain->show();
     fClient->setObjectName(QStringLiteral("C") + QString::number(aPositie));
     fPartner->setObjectName(QStringLiteral("P") + QString::number(aPositie));
-    daKleur(*this, DAKleuren::kBand);
+    DAKleur(*this, DAKleuren::kBand);
 }
 
 // ---- the dialog -------------------------------------------------------------------------------
@@ -104,7 +96,7 @@ TfrmDaTemplate::TfrmDaTemplate(DADocumentDienstenT aDiensten, QWidget *aParent)
 
     auto *band = new QWidget(this);
     band->setFixedHeight(28);
-    daKleur(*band, DAKleuren::kBand);
+    DAKleur(*band, DAKleuren::kBand);
     daKop(band, QStringLiteral("Client"), kTemplateClientX - 12);
     daKop(band, QStringLiteral("Partner"), kTemplatePartnerX - 14);
     hoofd->addWidget(band);
@@ -114,7 +106,7 @@ TfrmDaTemplate::TfrmDaTemplate(DADocumentDienstenT aDiensten, QWidget *aParent)
     fScroll->setWidgetResizable(true);
     fScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *inhoud = new QWidget;
-    daKleur(*inhoud, DAKleuren::kVlak);
+    DAKleur(*inhoud, DAKleuren::kVlak);
     auto *rijen = new QVBoxLayout(inhoud);
     rijen->setContentsMargins(0, 0, 0, 0);
     rijen->setSpacing(0);
@@ -347,22 +339,13 @@ TfrmDAtempletenaam::TfrmDAtempletenaam(QWidget *aParent) : QDialog(aParent)
     setObjectName(QStringLiteral("frmDAtempletenaam"));
     setWindowTitle(DATemplateTeksten::kNaamTitel);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
-    daKleur(*this, DAKleuren::kBand);
+    DAKleur(*this, DAKleuren::kBand);
     auto *hoofd = new QVBoxLayout(this);
     hoofd->addWidget(new QLabel(DATemplateTeksten::kNaamVraag, this));
     fNaam = new QLineEdit(DATemplateTeksten::kNaamStandaard, this);
     fNaam->setObjectName(QStringLiteral("edtDAtemplatenaam"));
     hoofd->addWidget(fNaam);
-    auto *knoppen = new QHBoxLayout;
-    knoppen->addStretch(1);
-    auto *ok = new QPushButton(QStringLiteral("Ok"), this);
-    ok->setDefault(true);
-    auto *annuleer = new QPushButton(QStringLiteral("Annuleer"), this);
-    knoppen->addWidget(ok);
-    knoppen->addWidget(annuleer);
-    hoofd->addLayout(knoppen);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(annuleer, &QPushButton::clicked, this, &QDialog::reject);
+    DAOkAnnuleer(*this, *hoofd);
 }
 
 bool TfrmDAtempletenaam::Execute(QString &aNaam, QWidget *aParent)
@@ -371,4 +354,26 @@ bool TfrmDAtempletenaam::Execute(QString &aNaam, QWidget *aParent)
     const bool bevestigd = GetFormRunner().run(venster) == QDialog::Accepted;
     aNaam = venster.edtDAtemplatenaam()->text();
     return bevestigd;
+}
+
+void DAKleur(QWidget &aWidget, const QColor &aKleur)
+{
+    aWidget.setAutoFillBackground(true);
+    QPalette palet = aWidget.palette();
+    palet.setColor(QPalette::Window, aKleur);
+    aWidget.setPalette(palet);
+}
+
+void DAOkAnnuleer(QDialog &aDialoog, QBoxLayout &aLayout)
+{
+    auto *knoppen = new QHBoxLayout;
+    knoppen->addStretch(1);
+    auto *ok = new QPushButton(QStringLiteral("Ok"), &aDialoog);
+    ok->setDefault(true);
+    auto *annuleer = new QPushButton(QStringLiteral("Annuleer"), &aDialoog);
+    knoppen->addWidget(ok);
+    knoppen->addWidget(annuleer);
+    aLayout.addLayout(knoppen);
+    QObject::connect(ok, &QPushButton::clicked, &aDialoog, &QDialog::accept);
+    QObject::connect(annuleer, &QPushButton::clicked, &aDialoog, &QDialog::reject);
 }

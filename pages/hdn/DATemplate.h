@@ -16,6 +16,7 @@
 #include <optional>
 
 class DAtemplatesArrayT;
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -133,3 +134,8 @@ namespace DAKleuren {
 inline const QColor kBand(216, 228, 248);
 inline const QColor kVlak(230, 253, 255);
 } // namespace DAKleuren
+
+// What the document-request screens share: a widget filled with one of
+// their colours, and a dialog's "Ok"/"Annuleer" row below its layout.
+void DAKleur(QWidget &aWidget, const QColor &aKleur);
+void DAOkAnnuleer(QDialog &aDialoog, QBoxLayout &aLayout);

@@ -24,14 +24,6 @@ constexpr int kIconOpenDocument = 7;
 // The signs drawn for the images, by DAStatusBeeldT (LetOp .. Afgekeurd).
 constexpr int kTekenIndex[] = {2, 6, 4, 3};
 
-void kestrKleur(QWidget &aWidget, const QColor &aKleur)
-{
-    aWidget.setAutoFillBackground(true);
-    QPalette palet = aWidget.palette();
-    palet.setColor(QPalette::Window, aKleur);
-    aWidget.setPalette(palet);
-}
-
 QIcon kestrIcon(const TImageListT &aLijst, int anIndex)
 {
     try {
@@ -161,7 +153,7 @@ void TFramKestr::Setup(const QString &aCaption, const QString &aSub, int aStatus
     toonOmschrijvingKnop(someVlaggen.statusZichtbaar ? fStatus->currentIndex() : -1);
     fOpenDoc->setVisible(someVlaggen.openKnop && !fDocumentPad.isEmpty());
     fMain->setVisible(!aCaption.isEmpty());
-    kestrKleur(*this, aCaption.isEmpty() ? DAKleuren::kVlak : DAKleuren::kBand);
+    DAKleur(*this, aCaption.isEmpty() ? DAKleuren::kVlak : DAKleuren::kBand);
     fSub->setText(aSub);
     fSub->setVisible(!aSub.isEmpty());
     if (someVlaggen.letOp && someVlaggen.bezig && someVlaggen.afgekeurd && someVlaggen.akkoord)
@@ -253,7 +245,7 @@ TfrmKestr::TfrmKestr(DADocumentDienstenT aDiensten, QStringList &someToelichting
     fScroll->setWidgetResizable(true);
     fScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *inhoud = new QWidget;
-    kestrKleur(*inhoud, DAKleuren::kVlak);
+    DAKleur(*inhoud, DAKleuren::kVlak);
     auto *rijen = new QVBoxLayout(inhoud);
     rijen->setContentsMargins(0, 0, 0, 0);
     rijen->setSpacing(0);
@@ -400,23 +392,14 @@ TfrmDAstatustoelichting::TfrmDAstatustoelichting(QWidget *aParent) : QDialog(aPa
     setWindowTitle(KestrFormulierTeksten::kToelichtingTitel);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
     resize(411, 98);
-    kestrKleur(*this, DAKleuren::kBand);
+    DAKleur(*this, DAKleuren::kBand);
     auto *hoofd = new QVBoxLayout(this);
     hoofd->addWidget(new QLabel(QStringLiteral("Geef een toelichting:"), this));
     fEdit = new QLineEdit(this);
     fEdit->setObjectName(QStringLiteral("edtDAstatustoelichting"));
     fEdit->setFixedWidth(377);
     hoofd->addWidget(fEdit);
-    auto *knoppen = new QHBoxLayout;
-    knoppen->addStretch(1);
-    auto *ok = new QPushButton(QStringLiteral("Ok"), this);
-    ok->setDefault(true);
-    auto *annuleer = new QPushButton(QStringLiteral("Annuleer"), this);
-    knoppen->addWidget(ok);
-    knoppen->addWidget(annuleer);
-    hoofd->addLayout(knoppen);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(annuleer, &QPushButton::clicked, this, &QDialog::reject);
+    DAOkAnnuleer(*this, *hoofd);
 }
 
 bool TfrmDAstatustoelichting::Execute(QString &aToelichting, QWidget *aParent)
