@@ -54,6 +54,15 @@ TEST(UniversalWebservice, PlainHttpToAnotherComputerIsRefusedBeforeAnythingIsSen
 
 TEST(UniversalWebservice, TheDefaultAddressIsTheLocalServiceAtPort48150)
 {
+    // Settings of a program folder of its own: walks of other test programs
+    // set the service's address in the shared one while they run.
+    QTemporaryDir map;
+    PlatformPathsT::setUserConfigFolder(map.path());
+    PlatformPathsT::setProgramFile(QDir(map.path()).filePath(QStringLiteral("tarvo")));
+    struct TerugT
+    {
+        ~TerugT() { PlatformPathsT::resetOverrides(); }
+    } terug;
     EXPECT_EQ(TQDWUniversalWebservice().adres(), QStringLiteral("http://127.0.0.1:48150/UWS.svc"));
     EXPECT_EQ(TQDWUniversalWebservice(QStringLiteral("http://uws.example:1/UWS.svc")).adres(),
               QStringLiteral("http://uws.example:1/UWS.svc"));

@@ -23,6 +23,8 @@
 #include "ui/wizard/WizardView.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QLockFile>
 #include <QPushButton>
 #include <QTimer>
 
@@ -73,6 +75,12 @@ protected:
 
     void SetUp() override
     {
+        // The settings below live in the program folder's file, which the
+        // test program's shards running side by side share: one walk of
+        // this fixture at a time, or one would price against the other's
+        // service.
+        fSlot = std::make_unique<QLockFile>(QDir::temp().filePath(QStringLiteral("tarvo-uitvaart-premiedienst.lock")));
+        ASSERT_TRUE(fSlot->tryLock(180000));
         ASSERT_TRUE(fCa.goed());
         fDienst = std::make_unique<soaptest::TlsDienstT>(fCa);
         fVertrouw = std::make_unique<soaptest::TestCaT::VertrouwT>(fCa);
@@ -99,6 +107,7 @@ protected:
         fAdres.reset();
         fVertrouw.reset();
         fDienst.reset();
+        fSlot.reset();
     }
 
     // Runs anAction once the funeral window is current and settled.
@@ -227,6 +236,7 @@ protected:
     }
 
     VerscheeptProductDbT fVerscheept;
+    std::unique_ptr<QLockFile> fSlot;
     soaptest::TestCaT fCa;
     std::unique_ptr<soaptest::TlsDienstT> fDienst;
     std::unique_ptr<soaptest::TestCaT::VertrouwT> fVertrouw;
