@@ -39,6 +39,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <tuple>
+
 namespace {
 
 const QString kFlowTPMenu = QStringLiteral("HKTP Tussenpersoon");
@@ -63,6 +66,7 @@ protected:
     void TearDown() override
     {
         TopLevelControllerManagerT::getInstance().clear();
+        herstelKantoor();
         fNieuwKantoor.reset();
         QCoreApplication::processEvents();
         HypotheekDatabaseT::releaseInstance();
@@ -74,6 +78,28 @@ protected:
 
     QString bin() const { return fDir.filePath(QStringLiteral("bin")); }
 
+    // On a server the office record outlives the test's folder: the group,
+    // intermediary and head office added here go again, so a later walk on
+    // the same office does not find a head office it never named.
+    void herstelKantoor()
+    {
+        if (!fEerderAantallen)
+            return;
+        KantoorDatabaseT *kantoren = KantoorDatabaseT::getInstance();
+        KantoorDataT *kantoor = kantoren ? kantoren->getKantoor() : nullptr;
+        if (!kantoor)
+            return;
+        const auto [groepen, tussenpersonen, hoofdkantoren] = *fEerderAantallen;
+        while (kantoor->HKTPTPGRPS.getCount() > groepen)
+            kantoor->HKTPTPGRPS.removeAt(kantoor->HKTPTPGRPS.getCount() - 1);
+        while (kantoor->HKTPTPS.getCount() > tussenpersonen)
+            kantoor->HKTPTPS.removeAt(kantoor->HKTPTPS.getCount() - 1);
+        while (kantoor->Hoofdkantoren.getCount() > hoofdkantoren)
+            kantoor->Hoofdkantoren.removeAt(kantoor->Hoofdkantoren.getCount() - 1);
+        kantoren->saveKantoor();
+        fEerderAantallen.reset();
+    }
+
     // The office's group and intermediary and its head office, as the
     // office administration records them.
     void kantoorGegevens()
@@ -84,6 +110,8 @@ protected:
             fNieuwKantoor = kantoren->newKantoor(kantoren->getKantoorId());
         KantoorDataT *kantoor = kantoren->getKantoor();
         ASSERT_NE(kantoor, nullptr);
+        fEerderAantallen = {kantoor->HKTPTPGRPS.getCount(), kantoor->HKTPTPS.getCount(),
+                            kantoor->Hoofdkantoren.getCount()};
         HKTPTussenpersoonGroepDataT &groep = kantoor->HKTPTPGRPS.addNew();
         groep.groepnaam.setValue(QStringLiteral("Noord-Holland"));
         HKTPTussenpersoonDataT &tp = kantoor->HKTPTPS.addNew();
@@ -163,6 +191,7 @@ protected:
     QTemporaryDir fDir;
     ScriptedDialogServiceT dialogs;
     std::unique_ptr<BDEObjectTreeStorageT> fNieuwKantoor;
+    std::optional<std::tuple<int, int, int>> fEerderAantallen;
 };
 
 } // namespace
