@@ -9,7 +9,6 @@
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelScenarioInstellingen.h"
-#include "model/NettoMaandinkomen.h"
 
 #include <QStringList>
 
@@ -101,7 +100,6 @@ CalamiteitenWaardenT VerzamelCalamiteitenWaarden(const NewDossierDataT &aDossier
     const CalamiteitReeksT normaal = aBron({ScenarioSoort::Geen, persoon, 0, 0, !aHuidigeSituatie});
     waarden.basisJaar = calamiteitJaar(normaal.eersteJaar);
     waarden.maandinkomen = normaal.nbi(waarden.basisJaar + 1);
-    waarden.gezamenlijkNettoMaandinkomen = GezamenlijkNettoMaandinkomen(aDossier.HuidigeSituatie);
     waarden.normaal = {normaal.nbi(waarden.basisJaar), normaal.nbi(waarden.basisJaar + 2),
                        normaal.nbi(waarden.basisJaar + 5)};
 
@@ -139,11 +137,12 @@ CalamiteitenWaardenT VerzamelCalamiteitenWaarden(const NewDossierDataT &aDossier
 std::unique_ptr<FOFilledInReportTableT> CreateInkomenCalamiteitenTabel(const CalamiteitenWaardenT &someWaarden)
 {
     auto tabel = std::make_unique<FOFilledInReportTableT>(int(someWaarden.regels.size()) + 1, 5);
-    // The heading names the household's net monthly income (as the death
-    // tables do), not the normal run's NBI: an NBI is what is left after the
-    // housing costs, and the rows below show NBI under its own name.
+    // The heading states the normal run's NBI of the same runs, settings and
+    // year as the rows, so a row reads as the fall from it. The death tables'
+    // net income is a figure before housing costs and interest deduction:
+    // above a column of NBI it would overstate every fall by the housing costs.
     const QStringList kop{someWaarden.naam + QStringLiteral(", gezamenlijk maandinkomen ") +
-                              calamiteitBedrag(someWaarden.gezamenlijkNettoMaandinkomen),
+                              calamiteitBedrag(someWaarden.maandinkomen),
                           QStringLiteral("Jaar"), QStringLiteral("NBI na calamiteit"),
                           QStringLiteral("NBI 2 jaar na calamiteit"), QStringLiteral("NBI 5 jaar na calamiteit")};
     for (int k = 0; k < kop.size(); ++k)

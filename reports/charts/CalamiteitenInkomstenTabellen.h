@@ -79,12 +79,10 @@ struct CalamiteitenWaardenT
 {
     QString naam; // the person's full name
     // The first year of the normal run (next year at the earliest) and the
-    // household's monthly NBI the year after it.
+    // household's monthly NBI the year after it: the table's heading and the
+    // chart's line, the figure the rows' NBI after a calamity compare with.
     int basisJaar = 0;
     std::optional<double> maandinkomen;
-    // The joint net monthly income the table's heading states: the figure
-    // the death tables start from, so the documents name one income.
-    double gezamenlijkNettoMaandinkomen = 0;
     // The normal run's NBI in the first year, 2 and 5 years later.
     std::array<std::optional<double>, 3> normaal{};
     // Death, unemployment, 50 %, 50 % + 50 %, full, own choice.

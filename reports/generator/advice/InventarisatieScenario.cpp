@@ -125,13 +125,17 @@ LineListT InventarisatieSectiesT::BuildInventarisatieScenario() const
         if (deel.Arrangement.getValue().isEmpty())
             continue;
         const double deelBedrag = deel.BedragBox1.getValue() + deel.BedragBox3.getValue();
+        // Without a fixed-rate period the heading ends at the rate, not in a
+        // dangling comma.
+        const QString rentevast = deel.RentevastPeriode.getValue();
         lijst.push_back(Word97LineT::CreateLabel(
-            GeneratorTekst(QStringLiteral("ScLeningdeelKop"),
+            GeneratorTekst(rentevast.isEmpty() ? QStringLiteral("ScLeningdeelKopZonderRentevast")
+                                               : QStringLiteral("ScLeningdeelKop"),
                            {{"bedrag", FormatBedragKaal(true, true, deelBedrag)},
                             {"rente", ProgramFormatT().algemeen(deel.Rente.getValue())},
-                            {"rentevast", deel.RentevastPeriode.getValue()}}),
+                            {"rentevast", rentevast}}),
             0, 0));
-        AddLeningdeelLines(lijst, deel, 0);
+        AddLeningdeelLines(lijst, deel, i + 1, 0);
     }
     const GemengdeVerzekeringDataT &gemengd = constructie.GemengdeVerzekering.getObject();
     if (!gemengd.Product.getValue().isEmpty())
@@ -273,10 +277,14 @@ void InventarisatieSectiesT::AddVoorwaardenOversluiten(LineListT &aLijst) const
 // ---- The construction
 
 void InventarisatieSectiesT::AddLeningdeelLines(LineListT &aLijst, const LeningdeelDataT &aDeel,
-                                                int aNiveau) const
+                                                int aNummer, int aNiveau) const
 {
     const int n = aNiveau + 2;
-    scLabel(aLijst, "ScLeningdeel", aNiveau + 1);
+    // Numbered by the part's place in the construction, as the year overviews
+    // and the financing plan name the parts.
+    aLijst.push_back(Word97LineT::CreateLabel(
+        GeneratorTekst(QStringLiteral("ScLeningdeelNummer"), {{"nummer", QString::number(aNummer)}}),
+        0, aNiveau + 1));
     const QString arrangement = aDeel.Arrangement.getValue();
     inventarisatie::TekstRegel(
         aLijst, "InvOmschrijving",

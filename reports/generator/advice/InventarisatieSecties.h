@@ -114,7 +114,9 @@ private:
     template <class F> void addNHGLines(LineListT &aLijst, const F &aFinanciering) const;
     template <class F>
     void addAankoopFinancieringskostenLines(LineListT &aLijst, const F &aFinanciering) const;
-    void AddLeningdeelLines(LineListT &aLijst, const LeningdeelDataT &aDeel, int aNiveau) const;
+    // The lines of the construction's part at place aNummer (1-based).
+    void AddLeningdeelLines(LineListT &aLijst, const LeningdeelDataT &aDeel, int aNummer,
+                            int aNiveau) const;
     void AddGemengdeVerzekeringLines(LineListT &aLijst, const GemengdeVerzekeringDataT &aPolis,
                                      int aNiveau) const;
     void AddRisicoVerzekeringLines(LineListT &aLijst, const RisicoVerzekeringDataT &aPolis,

@@ -80,12 +80,10 @@ TEST_F(CalamiteitenTabel, RowsYearsAndValuesOfTheSixCalamities)
     const auto tabel = CreateInkomenCalamiteitenTabel(waarden);
     ASSERT_EQ(tabel->getRowCount(), 7);
     ASSERT_EQ(tabel->getColumnCount(), 5);
-    // The normal run starts this year, so it counts from next year: 2028.
-    // The heading states the household's net monthly income, the figure the
-    // death tables start from, not the normal run's NBI.
+    // The normal run starts this year, so it counts from next year (2027);
+    // the heading states the normal run's NBI of the year after: 2028.
     EXPECT_EQ(tabel->getCellTexts(0, 0),
-              waarden.naam + ", gezamenlijk maandinkomen " +
-                  calEuro(GezamenlijkNettoMaandinkomen(dossier.HuidigeSituatie)));
+              waarden.naam + ", gezamenlijk maandinkomen " + calEuro(8000.0 + 10.0 * (2028 - 2026)));
     EXPECT_TRUE(waarden.naam.contains("Anna"));
     EXPECT_EQ(tabel->getCellTexts(4, 0), "NBI 5 jaar na calamiteit");
     struct VerwachtT
@@ -149,11 +147,11 @@ TEST_F(CalamiteitenTabel, ThePartnerAfterAdviceAndYearsWithoutARowShowADash)
     EXPECT_EQ(tabel->getCellTexts(2, 2), calEuro(calNbi(verzoeken[2], 2031)));
 }
 
-// The income before a calamity is one figure in every document: the
-// heading's joint monthly income is the employment income net of the tax
-// table's tax (€ 58.320 a year: € 4.500 a month with 8 % holiday pay), the
-// same the death tables and chart start from, whatever the runs' NBI is.
-TEST_F(CalamiteitenTabel, TheJointMonthlyIncomeIsTheNetIncomeTheDeathTablesStartFrom)
+// The heading is the normal run's NBI, the base the rows fall from, and
+// not the employment income net of the tax table's tax that the death
+// tables start from (€ 58.320 a year: € 4.500 a month with 8 % holiday pay):
+// that figure is before housing costs.
+TEST_F(CalamiteitenTabel, TheJointMonthlyIncomeIsTheNormalRunsNbiNotTheNetIncome)
 {
     algemeen().ClientGegevens.GeboorteDatum.setValue(MakeDate(1, 6, 1985));
     algemeen().PartnerAanwezig.setValue(false);
@@ -168,12 +166,10 @@ TEST_F(CalamiteitenTabel, TheJointMonthlyIncomeIsTheNetIncomeTheDeathTablesStart
     const double netto = NettoMaandinkomen(dossier.HuidigeSituatie, true);
     EXPECT_GT(netto, 2500.0);
     EXPECT_LT(netto, 58320.0 / 12);
-    EXPECT_DOUBLE_EQ(GezamenlijkNettoMaandinkomen(dossier.HuidigeSituatie), netto);
 
     const CalamiteitenWaardenT waarden = VerzamelCalamiteitenWaarden(dossier, false, true, bron());
-    const auto tabel = CreateInkomenCalamiteitenTabel(waarden);
-    EXPECT_EQ(tabel->getCellTexts(0, 0), waarden.naam + ", gezamenlijk maandinkomen " + calEuro(netto));
-    // The runs' NBI stays what the rows and the chart's line show.
     ASSERT_TRUE(waarden.maandinkomen.has_value());
-    EXPECT_NE(*waarden.maandinkomen, netto);
+    const auto tabel = CreateInkomenCalamiteitenTabel(waarden);
+    EXPECT_EQ(tabel->getCellTexts(0, 0), waarden.naam + ", gezamenlijk maandinkomen " + calEuro(*waarden.maandinkomen));
+    EXPECT_NE(tabel->getCellTexts(0, 0), waarden.naam + ", gezamenlijk maandinkomen " + calEuro(netto));
 }

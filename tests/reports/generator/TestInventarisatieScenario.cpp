@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace {
@@ -119,7 +121,12 @@ TEST_F(InventarisatieScenarioTest, LoanPartsWithoutArrangementAreSkipped)
     EXPECT_TRUE(r.contains(QStringLiteral("2|Omschrijving:|Lening ARR1")));
     EXPECT_TRUE(r.contains(QStringLiteral("2|Restant looptijd (maanden):|243")));
     const int delenMetArrangement = std::min(5, delen().getCount()) - 1;
-    EXPECT_EQ(delenMetArrangement, r.filter(QStringLiteral("|Leningdeel|")).size());
+    EXPECT_EQ(delenMetArrangement, r.filter(QRegularExpression(QStringLiteral("^1\\|Leningdeel \\d\\|$"))).size());
+    // Each part's block is numbered by its place; the skipped slot keeps its number.
+    EXPECT_TRUE(r.contains(QStringLiteral("1|Leningdeel 1|")));
+    EXPECT_FALSE(r.contains(QStringLiteral("1|Leningdeel 2|")));
+    if (delen().getCount() > 2)
+        EXPECT_TRUE(r.contains(QStringLiteral("1|Leningdeel 3|")));
     // A product the database does not know has no description line.
     EXPECT_EQ(1, r.filter(QStringLiteral("|Omschrijving:|Lening")).size());
 }
@@ -137,3 +144,31 @@ TEST(InventarisatieVerzekerden, OnlyTheFirstClientIsRespelled)
 }
 
 } // namespace
+
+// A part's heading states amount, rate and fixed-rate period; without a
+// period it ends at the rate.
+TEST_F(InventarisatieScenarioTest, LoanPartHeadingEndsAtTheRateWithoutAFixedPeriod)
+{
+    ASSERT_GE(delen().getCount(), 2);
+    for (int i = 2; i < delen().getCount(); ++i)
+        delen().getItems(i).Arrangement.setValue(QString());
+    LeningdeelDataT &eerste = delen().getItems(0);
+    eerste.Arrangement.setValue(QStringLiteral("ARR1"));
+    eerste.BedragBox1.setValue(220000.0);
+    eerste.BedragBox3.setValue(0.0);
+    eerste.Rente.setValue(4.0);
+    eerste.RentevastPeriode.setValue(QString());
+    LeningdeelDataT &tweede = delen().getItems(1);
+    tweede.Arrangement.setValue(QStringLiteral("ARR2"));
+    tweede.BedragBox1.setValue(50000.0);
+    tweede.BedragBox3.setValue(10000.0);
+    tweede.Rente.setValue(4.2);
+    tweede.RentevastPeriode.setValue(QStringLiteral("10 jaar"));
+    const QStringList r = regels();
+    const qsizetype kop1 = r.indexOf(QString::fromUtf8("0|leningdeel - € 220.000, 4%|"));
+    ASSERT_GE(kop1, 0) << r.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(QStringLiteral("1|Leningdeel 1|"), r.at(kop1 + 1));
+    const qsizetype kop2 = r.indexOf(QString::fromUtf8("0|leningdeel - € 60.000, 4,2%, 10 jaar|"));
+    ASSERT_GE(kop2, 0) << r.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(QStringLiteral("1|Leningdeel 2|"), r.at(kop2 + 1));
+}
