@@ -13,6 +13,9 @@
 // and their PDFs are kept there.
 
 #include "core/base/Exceptions.h"
+#include "analysis/maximum/MaximaalCalculationResult.h"
+#include "pages/mortgage/maximum/MaximaalKolommen.h"
+#include "pages/mortgage/maximum/MaximaalPage.h"
 #include "pages/reporting/PFAChapterSelectorPage.h"
 #include "pages/reporting/ResultaatRapportenPage.h"
 #include "reports/docx/DocxSamenvoeger.h"
@@ -29,6 +32,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+
 
 #include "tests/shell/startup/ProgramWizardTest.h"
 
@@ -240,6 +244,10 @@ protected:
         KantoorDatabaseT *kantoren = KantoorDatabaseT::getInstance();
         ASSERT_NE(kantoren, nullptr);
         ASSERT_NE(kantoren->getKantoorData(), nullptr);
+        // The product layer and the lenders' rules as the start-up builds
+        // them: M.1's maximum needs the lenders' rules.
+        services.startProductBuild();
+        services.waitForProductBuild();
         startMetDossier(QStringLiteral("Aankoop"), QStringLiteral("Aankoop"), [](NewDossierDataT &aDossier) {
             const QString id = aDossier.HypotheekId.getValue();
             const QString kantoor = aDossier.TPKantoorId.getValue();
@@ -249,8 +257,32 @@ protected:
         });
     }
 
+    // The tab "Hypotheek" as the adviser walks it, forward to M.1 and past
+    // it: M.1 stores the test's fixed-rate period and term on the
+    // calculation, which the documents' maximum and motivation read. Keeps
+    // M.1's responsible maximum (GHF) for the calculation's arrangement.
+    void langsMaximaal()
+    {
+        selectTab(tabHypotheek);
+        for (int i = 0; i < 10 && !page<MaximaalPageControllerT>(); ++i) {
+            const WizardPageControllerT *voor = wizard->CurrentPage();
+            forward();
+            ASSERT_NE(wizard->CurrentPage(), voor) << dialogs.texts().join('|').toStdString();
+        }
+        auto *maximaal = page<MaximaalPageControllerT>();
+        ASSERT_NE(maximaal, nullptr) << dialogs.texts().join('|').toStdString();
+        const MaximaalCalculationResultT *res = maximaal->Resultaat(QString::fromLatin1(referentie::kArrangement));
+        ASSERT_NE(res, nullptr) << "M.1 has no row for the calculation's arrangement";
+        fMaximumGHF = res->MaxLeningGHF();
+        fMaximum = res->MaxLening();
+        forward();
+        ASSERT_EQ(page<MaximaalPageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
+    }
+
     VerscheeptProductDbT fVerscheept;
     AOWJaarPensioenVanHetProgrammaT fAOWJaarPensioen;
+    double fMaximum = 0;
+    double fMaximumGHF = 0;
 };
 
 TEST_F(DISABLED_ProgramDocumentenPdf, EveryDocumentReadsRightAsPdf)
@@ -261,6 +293,9 @@ TEST_F(DISABLED_ProgramDocumentenPdf, EveryDocumentReadsRightAsPdf)
 
     openFromBrowse();
     pickAndGoForward(DossierNode::kAdviesItem);
+    dialogs.clear();
+    ASSERT_NO_FATAL_FAILURE(langsMaximaal());
+    ASSERT_GT(fMaximumGHF, 0) << "M.1 gives the calculation's lender no maximum";
     dialogs.clear();
     selectTab(tabRapportage);
     auto *soort = page<SoortDocumentSelectorPageControllerT>();
