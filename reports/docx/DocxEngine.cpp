@@ -273,7 +273,7 @@ QStringList DocxEngineT::Bookmarks(const QString &aTemplate)
         for (int i = 0; i < starts.size(); ++i) {
             const QString naam = starts.at(i).toElement().attribute(QStringLiteral("w:name"));
             if (!naam.isEmpty() && !naam.startsWith(QLatin1Char('_')) && !naam.startsWith(SjabloonBronT::kAlsPrefix)
-                && !namen.contains(naam))
+                && !naam.startsWith(SjabloonBronT::kDeelPrefix) && !namen.contains(naam))
                 namen << naam;
         }
     }

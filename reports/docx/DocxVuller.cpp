@@ -399,6 +399,7 @@ std::vector<QDomElement> elementenVan(const QDomDocument &aDoc, const QString &a
 // Defined with the document variables below.
 bool vulVelden(QDomDocument &aDoc, const std::map<QString, QString> &aWaarden);
 bool pasVoorwaardenToe(QDomDocument &aDoc, const std::map<QString, QString> &aWaarden);
+bool laatLegeDelenWeg(QDomDocument &aDoc, const std::map<QString, QString> &aWaarden);
 void zetDocVars(DocxPakketT &aPakket, const std::vector<std::pair<QString, QString>> &aVariabelen);
 
 struct VulStaatT
@@ -458,8 +459,8 @@ void vulDeel(VulStaatT &aStaat, const QString &aDeel)
         const QString id = start.attribute(QStringLiteral("w:id"));
         if (naam.startsWith(QLatin1Char('_')))
             continue; // Word's own hidden bookmarks
-        if (naam.startsWith(SjabloonBronT::kAlsPrefix))
-            continue; // a condition on a variable, handled with the fields
+        if (naam.startsWith(SjabloonBronT::kAlsPrefix) || naam.startsWith(SjabloonBronT::kDeelPrefix))
+            continue; // a condition on variables, handled with the fields
         // The placeholder between the start and the end within the
         // paragraph goes; its first run lends its look to the new runs.
         QString rPr;
@@ -536,6 +537,7 @@ void vulDeel(VulStaatT &aStaat, const QString &aDeel)
     // Fields and conditions in the same pass: a part is read once.
     gewijzigd |= vulVelden(doc, aStaat.waarden);
     gewijzigd |= pasVoorwaardenToe(doc, aStaat.waarden);
+    gewijzigd |= laatLegeDelenWeg(doc, aStaat.waarden);
     if (gewijzigd)
         aStaat.pakket.zet(aDeel, plekken.schrijf(doc));
     relaties.bewaar();
@@ -858,6 +860,67 @@ bool pasVoorwaardenToe(QDomDocument &aDoc, const std::map<QString, QString> &aWa
                 break;
             }
         alinea.removeChild(start);
+    }
+    return !starts.empty();
+}
+
+// Parts of a paragraph left out when every field in them is empty (a
+// bookmark "Deel_" + number around them): the empty ones go with their
+// text, the others lose the bookmark. Inner parts go first, so an outer
+// part sees only what is left of them; a paragraph left without text goes.
+bool laatLegeDelenWeg(QDomDocument &aDoc, const std::map<QString, QString> &aWaarden)
+{
+    std::vector<QDomElement> starts;
+    for (const QDomElement &start : elementenVan(aDoc, QStringLiteral("w:bookmarkStart")))
+        if (start.attribute(QStringLiteral("w:name")).startsWith(SjabloonBronT::kDeelPrefix))
+            starts.push_back(start);
+    const auto gevuld = [&aWaarden](const QDomElement &aVeld) {
+        const auto it = aWaarden.find(veldVariabele(aVeld.attribute(QStringLiteral("w:instr"))));
+        return it != aWaarden.end() && !it->second.trimmed().isEmpty();
+    };
+    std::vector<QDomElement> ingekort;
+    for (auto s = starts.rbegin(); s != starts.rend(); ++s) {
+        QDomElement start = *s;
+        QDomElement alinea = start.parentNode().toElement();
+        const QString id = start.attribute(QStringLiteral("w:id"));
+        std::vector<QDomNode> inhoud;
+        QDomNode einde;
+        for (QDomNode n = start.nextSibling(); !n.isNull(); n = n.nextSibling()) {
+            const QDomElement e = n.toElement();
+            if (e.tagName() == QLatin1String("w:bookmarkEnd") && e.attribute(QStringLiteral("w:id")) == id) {
+                einde = n;
+                break;
+            }
+            inhoud.push_back(n);
+        }
+        bool velden = false;
+        bool leeg = true;
+        for (const QDomNode &n : inhoud) {
+            std::vector<QDomElement> lijst;
+            if (n.toElement().tagName() == QLatin1String("w:fldSimple"))
+                lijst.push_back(n.toElement());
+            const QDomNodeList binnen = n.toElement().elementsByTagName(QStringLiteral("w:fldSimple"));
+            for (int i = 0; i < binnen.size(); ++i)
+                lijst.push_back(binnen.at(i).toElement());
+            for (const QDomElement &veld : lijst) {
+                velden = true;
+                leeg = leeg && !gevuld(veld);
+            }
+        }
+        if (velden && leeg) {
+            for (QDomNode &n : inhoud)
+                alinea.removeChild(n);
+            ingekort.push_back(alinea);
+        }
+        if (!einde.isNull())
+            alinea.removeChild(einde);
+        alinea.removeChild(start);
+    }
+    for (QDomElement &alinea : ingekort) {
+        if (alinea.parentNode().isNull() || alinea.parentNode().nodeName() == QLatin1String("w:tc"))
+            continue;
+        if (alinea.text().trimmed().isEmpty() && alinea.elementsByTagName(QStringLiteral("w:fldSimple")).isEmpty())
+            alinea.parentNode().removeChild(alinea);
     }
     return !starts.empty();
 }

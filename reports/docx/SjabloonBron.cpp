@@ -54,6 +54,31 @@ public:
     }
     int volgendeAls() { return ++fAls; }
 
+    // Text with fields and parts {?...} that go when their fields are empty.
+    QString tekst(const QString &aTekst)
+    {
+        QString xml;
+        qsizetype vanaf = 0;
+        for (qsizetype begin = aTekst.indexOf(QStringLiteral("{?")); begin >= 0;
+             begin = aTekst.indexOf(QStringLiteral("{?"), vanaf)) {
+            qsizetype diepte = 0;
+            qsizetype eind = begin;
+            for (; eind < aTekst.size(); ++eind) {
+                if (aTekst.at(eind) == QLatin1Char('{'))
+                    ++diepte;
+                else if (aTekst.at(eind) == QLatin1Char('}') && --diepte == 0)
+                    break;
+            }
+            if (eind >= aTekst.size())
+                throw ETarvoError(QStringLiteral("\"{?\" zonder \"}\" in: %1").arg(aTekst));
+            xml += sjabloonTekstMetVelden(aTekst.mid(vanaf, begin - vanaf));
+            xml += bladwijzer(SjabloonBronT::kDeelPrefix + QString::number(++fDeel),
+                              tekst(aTekst.mid(begin + 2, eind - begin - 2)));
+            vanaf = eind + 1;
+        }
+        return xml + sjabloonTekstMetVelden(aTekst.mid(vanaf));
+    }
+
     // One line of the source as a paragraph; aRegel is the line number for
     // messages.
     QString regel(const QString &aTekst, int aRegel)
@@ -67,7 +92,7 @@ public:
             if (niveau > 3)
                 throw ETarvoError(QStringLiteral("Regel %1: een kop heeft hoogstens drie =-tekens").arg(aRegel));
             static const char *const kStijlen[] = {"Title", "Heading1", "Heading2"};
-            return alinea(sjabloonTekstMetVelden(m.captured(2)),
+            return alinea(tekst(m.captured(2)),
                           QStringLiteral("<w:pStyle w:val=\"%1\"/>").arg(QLatin1String(kStijlen[niveau - 1])));
         }
         if (const auto m = kMarker.match(aTekst); m.hasMatch())
@@ -84,7 +109,7 @@ public:
         }
         if (const auto m = kAls.match(aTekst); m.hasMatch())
             return alinea(bladwijzer(SjabloonBronT::kAlsPrefix + m.captured(1) + QLatin1Char('_') + QString::number(volgendeAls()),
-                                     sjabloonTekstMetVelden(m.captured(2))));
+                                     tekst(m.captured(2))));
         // An empty paragraph: keeps two tables placed at consecutive
         // bookmarks apart (adjacent tables would run together).
         if (aTekst == QLatin1String("~"))
@@ -96,12 +121,13 @@ public:
                                          "<w:r><w:t>Inhoudsopgave</w:t></w:r></w:fldSimple>"));
         if (aTekst.startsWith(QLatin1Char('[')))
             throw ETarvoError(QStringLiteral("Regel %1: \"%2\" is geen bladwijzer").arg(aRegel).arg(aTekst));
-        return alinea(sjabloonTekstMetVelden(aTekst));
+        return alinea(tekst(aTekst));
     }
 
 private:
     int fVolgendId = 1;
     int fAls = 0;
+    int fDeel = 0;
 };
 
 QByteArray sjabloonDeel(const QString &aXml)

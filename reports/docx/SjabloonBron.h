@@ -15,6 +15,9 @@
 //   {{inhoudsopgave}}     a table of contents
 //   kop: ... / voet: ...  a paragraph of the page header or footer
 //   anything else         a paragraph; {Naam} in it is a DOCVARIABLE field
+//   {?tekst}              in a paragraph: a part left out when every field
+//                         in it is empty (", afgegeven te {Plaats}"); parts
+//                         nest, and a paragraph left without text goes
 //
 // The shared styles (with the table style "Tabel") and the default page
 // header (with "LogoMainHeader") are XML texts beside the sources.
@@ -30,6 +33,9 @@ public:
     // The prefix of the bookmark around a paragraph kept only when its
     // variable is "True": "Als_" + variable + "_" + number.
     static inline const QString kAlsPrefix = QStringLiteral("Als_");
+    // The prefix of the bookmark around a part left out when its fields are
+    // empty: "Deel_" + number.
+    static inline const QString kDeelPrefix = QStringLiteral("Deel_");
 
     // aStijlen: the styles part; aStandaardKop: the paragraphs of the page
     // header when the source has no "kop:" lines. Raises ETarvoError on a

@@ -6,6 +6,7 @@
 #include "model/ModelFinanciering.h"
 #include "model/ModelGemengdeVerzekering.h"
 #include "model/ModelInkomen.h"
+#include "model/ModelOnderpand.h"
 #include "model/ModelRapportKeuzes.h"
 #include "model/ModelVerplichtingen.h"
 #include "model/ModelVermogen.h"
@@ -374,7 +375,17 @@ std::unique_ptr<NewDossierDataT> bouwAankoopHuishouden()
     woning.Deel1.IngangsDatum->setValue(MakeDate(1, 5, 2015));
     woning.Deel1.Looptijd->setValue(360); // months
 
-    huidig.OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem().VVW.setValue(400000.0);
+    // The home bought as tab "Onderpand" records it: the lenders' maximum
+    // needs its forced-sale value and its kind.
+    OnderpandItemDataT &gekocht = huidig.OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
+    gekocht.Straat.setValue(QStringLiteral("Kerkstraat"));
+    gekocht.Huisnummer.setValue(QStringLiteral("3"));
+    gekocht.Plaats.setValue(QStringLiteral("Utrecht"));
+    gekocht.VVW.setValue(400000.0);
+    gekocht.WOZwaarde.setValue(400000.0);
+    gekocht.Executiewaarde.setValue(360000.0);
+    gekocht.SoortWoning.setValue(decltype(gekocht.SoortWoning.getValue())(1));
+    gekocht.Eigendomspercentage.setValue(100);
     HypotheekBerekeningItemDataT &advies = dossier->Scenarios.addNew();
     advies.Omschrijving.setValue(QStringLiteral("Aankoop"));
     advies.SoortScenario.setValue(ssAankoopBestaandeBouw);
@@ -393,6 +404,11 @@ std::unique_ptr<NewDossierDataT> bouwAankoopHuishouden()
     f.NotariskostenHypotheek.setValue(1200.0);
     f.Taxatiekosten.setValue(750.0);
     f.HypothecaireInschrijving.setValue(280000.0);
+    // The values after renovation as the purchase page takes them from the
+    // home bought (no renovation).
+    f.VOVWaardeNaVerbouwing.setValue(gekocht.VVW.getValue());
+    f.WOZWaardeNaVerbouwing.setValue(gekocht.WOZwaarde.getValue());
+    f.EWWaardeNaVerbouwing.setValue(gekocht.Executiewaarde.getValue());
     f.EigenGeld.setValue(f.getBenodigdBedrag() - 280000.0);
 
     bouwReferentieInstellingen(dossier->RisicoEnLifeCycleScenario.getRisicoEnLifeCycleScenario());

@@ -13,6 +13,9 @@
 // and their PDFs are kept there.
 
 #include "core/base/Exceptions.h"
+#include "analysis/maximum/MaximaalCalculationResult.h"
+#include "pages/mortgage/maximum/MaximaalKolommen.h"
+#include "pages/mortgage/maximum/MaximaalPage.h"
 #include "pages/reporting/PFAChapterSelectorPage.h"
 #include "pages/reporting/ResultaatRapportenPage.h"
 #include "reports/docx/DocxSamenvoeger.h"
@@ -29,6 +32,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+
+#include <cmath>
+
 
 #include "tests/shell/startup/ProgramWizardTest.h"
 
@@ -192,6 +198,58 @@ QStringList negatieveSommen(const QString &aPdfRegels)
     return uit;
 }
 
+// The paragraphs that print the scaffolding of empty fields: a separator
+// followed by nothing or by another separator ("bij , nummer", "Soort: ;"),
+// or a joining word left at a separator or at the end ("ten name van te",
+// "afgegeven te op").
+QStringList losseSteigers(const QStringList &someAlineas)
+{
+    static const QRegularExpression steiger(
+        QStringLiteral("[,;]\\s*([,;:.]|$)|:\\s*[,;]|\\b(te|op|bij|van|tot|nummer)\\s*([,;:]|$)"));
+    QStringList uit;
+    for (const QString &a : someAlineas)
+        if (steiger.match(a.simplified()).hasMatch())
+            uit << a.simplified();
+    return uit;
+}
+
+// The headings (level 1 and 2) with no text below them before the next
+// heading of their level or higher.
+QStringList koppenZonderTekst(const QString &anXml)
+{
+    static const QRegularExpression kop(QStringLiteral("<w:pStyle w:val=\"(?:Heading|Kop)([12])\"/>"));
+    static const QRegularExpression alinea(QStringLiteral("<w:p[ >].*?</w:p>"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    QStringList leeg;
+    QList<QPair<int, QString>> open; // headings still without text
+    for (auto it = alinea.globalMatch(anXml); it.hasNext();) {
+        const QString p = it.next().captured();
+        const QString tekst = stukTekst(p);
+        if (tekst.isEmpty())
+            continue;
+        if (const auto m = kop.match(p); m.hasMatch()) {
+            const int niveau = m.captured(1).toInt();
+            while (!open.isEmpty() && open.last().first >= niveau)
+                leeg << open.takeLast().second;
+            open.append({niveau, tekst});
+        } else {
+            open.clear();
+        }
+    }
+    for (const auto &k : open)
+        leeg << k.second;
+    return leeg;
+}
+
+// An amount as the documents print it: "€ 230.064".
+QString alsBedrag(double anEuros)
+{
+    QString cijfers = QString::number(qint64(std::round(anEuros)));
+    for (qsizetype i = cijfers.size() - 3; i > 0; i -= 3)
+        cijfers.insert(i, QLatin1Char('.'));
+    return QStringLiteral("€ ") + cijfers;
+}
+
 // What a reader of the PDF would call wrong in it.
 QStringList pdfFouten(const QString &aDocx, const QString &aPdfTekst, const QString &aPdfRegels)
 {
@@ -227,6 +285,11 @@ QStringList pdfFouten(const QString &aDocx, const QString &aPdfTekst, const QStr
         fouten << QStringLiteral("tabel tweemaal: ") + t.left(100);
     for (const QString &b : dubbeleBlokken(aPdfTekst))
         fouten << QStringLiteral("blok tweemaal, vanaf: ") + b;
+    // Outside tables: a column heading may end on "van" ("gaat van").
+    static const QRegularExpression tabel(QStringLiteral("<w:tbl>.*?</w:tbl>"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    for (const QString &a : losseSteigers(elementTeksten(QString(xml).remove(tabel), QStringLiteral("w:p"))))
+        fouten << QStringLiteral("lege velden met hun tekst eromheen: ") + a;
     return fouten;
 }
 
@@ -240,6 +303,10 @@ protected:
         KantoorDatabaseT *kantoren = KantoorDatabaseT::getInstance();
         ASSERT_NE(kantoren, nullptr);
         ASSERT_NE(kantoren->getKantoorData(), nullptr);
+        // The product layer and the lenders' rules as the start-up builds
+        // them: M.1's maximum needs the lenders' rules.
+        services.startProductBuild();
+        services.waitForProductBuild();
         startMetDossier(QStringLiteral("Aankoop"), QStringLiteral("Aankoop"), [](NewDossierDataT &aDossier) {
             const QString id = aDossier.HypotheekId.getValue();
             const QString kantoor = aDossier.TPKantoorId.getValue();
@@ -249,8 +316,32 @@ protected:
         });
     }
 
+    // The tab "Hypotheek" as the adviser walks it, forward to M.1 and past
+    // it: M.1 stores the test's fixed-rate period and term on the
+    // calculation, which the documents' maximum and motivation read. Keeps
+    // M.1's responsible maximum (GHF) for the calculation's arrangement.
+    void langsMaximaal()
+    {
+        selectTab(tabHypotheek);
+        for (int i = 0; i < 10 && !page<MaximaalPageControllerT>(); ++i) {
+            const WizardPageControllerT *voor = wizard->CurrentPage();
+            forward();
+            ASSERT_NE(wizard->CurrentPage(), voor) << dialogs.texts().join('|').toStdString();
+        }
+        auto *maximaal = page<MaximaalPageControllerT>();
+        ASSERT_NE(maximaal, nullptr) << dialogs.texts().join('|').toStdString();
+        const MaximaalCalculationResultT *res = maximaal->Resultaat(QString::fromLatin1(referentie::kArrangement));
+        ASSERT_NE(res, nullptr) << "M.1 has no row for the calculation's arrangement";
+        fMaximumGHF = res->MaxLeningGHF();
+        fMaximum = res->MaxLening();
+        forward();
+        ASSERT_EQ(page<MaximaalPageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
+    }
+
     VerscheeptProductDbT fVerscheept;
     AOWJaarPensioenVanHetProgrammaT fAOWJaarPensioen;
+    double fMaximum = 0;
+    double fMaximumGHF = 0;
 };
 
 TEST_F(DISABLED_ProgramDocumentenPdf, EveryDocumentReadsRightAsPdf)
@@ -261,6 +352,9 @@ TEST_F(DISABLED_ProgramDocumentenPdf, EveryDocumentReadsRightAsPdf)
 
     openFromBrowse();
     pickAndGoForward(DossierNode::kAdviesItem);
+    dialogs.clear();
+    ASSERT_NO_FATAL_FAILURE(langsMaximaal());
+    ASSERT_GT(fMaximumGHF, 0) << "M.1 gives the calculation's lender no maximum";
     dialogs.clear();
     selectTab(tabRapportage);
     auto *soort = page<SoortDocumentSelectorPageControllerT>();
@@ -309,6 +403,8 @@ TEST_F(DISABLED_ProgramDocumentenPdf, EveryDocumentReadsRightAsPdf)
     ASSERT_TRUE(tijdelijk.isValid());
     const QString bewaren = qEnvironmentVariable("TARVO_PDF_BEWAREN");
     const QString pdfMap = bewaren.isEmpty() ? tijdelijk.path() : bewaren;
+    QString motivatie;
+    QString getoetsteJaren;
     for (const QString &docx : documenten) {
         const QString naam = QFileInfo(docx).fileName();
         SCOPED_TRACE(naam.toStdString());
@@ -331,9 +427,61 @@ TEST_F(DISABLED_ProgramDocumentenPdf, EveryDocumentReadsRightAsPdf)
                                       "Leningdeel 1: Kustlicht", "Leningdeel 2: Kustlicht"})
                 EXPECT_TRUE(tekst.contains(QString::fromUtf8(regel))) << regel << '\n' << tekst.toStdString();
         // A chapter of the personal financial advice has its text.
-        if (naam.contains(QStringLiteral("Persoonlijk Financieel Advies")))
+        if (naam.contains(QStringLiteral("Persoonlijk Financieel Advies"))) {
             EXPECT_FALSE(tekst.contains(DocxSamenvoegerT::kGeenHoofdstukTekst)) << tekst.toStdString();
+            const QStringList leeg =
+                koppenZonderTekst(QString::fromUtf8(docx_test::deel(docx, QStringLiteral("word/document.xml"))));
+            EXPECT_TRUE(leeg.isEmpty()) << "koppen zonder tekst: " << leeg.join(" | ").toStdString();
+        }
+        // The maximum the documents show is M.1's for the calculation's
+        // lender; the motivation gives a responsible mortgage and the
+        // period the maximum was tested on.
+        if (naam.contains(QStringLiteral("Maximaal berekening"))) {
+            EXPECT_TRUE(tekst.contains(alsBedrag(fMaximumGHF))) << alsBedrag(fMaximumGHF).toStdString() << '\n'
+                                                                << tekst.toStdString();
+            const auto m = QRegularExpression(QStringLiteral("Rentevastperiode:\\s*(\\d+) jaar")).match(tekst);
+            EXPECT_TRUE(m.hasMatch()) << tekst.toStdString();
+            getoetsteJaren = m.captured(1);
+            EXPECT_FALSE(tekst.contains(QStringLiteral("0,00%"))) << tekst.toStdString();
+        }
+        if (naam.contains(QStringLiteral("Motivatie hypotheekadvies")))
+            motivatie = tekst;
+        if (naam.contains(QStringLiteral("Algemene hypotheekaanvraag")))
+            for (const char *regel : {"Soort: Eengezinswoning", "huidige hypotheek € 200.000,-"})
+                EXPECT_TRUE(tekst.contains(QString::fromUtf8(regel))) << regel << '\n' << tekst.toStdString();
     }
+    const QRegularExpression verantwoord(QStringLiteral("verantwoorde hypotheek: € ([\\d.]+),-"));
+    int verantwoorde = 0;
+    for (auto it = verantwoord.globalMatch(motivatie); it.hasNext(); ++verantwoorde)
+        EXPECT_GT(it.next().captured(1).remove(QLatin1Char('.')).toDouble(), 0) << motivatie.toStdString();
+    EXPECT_EQ(verantwoorde, 2) << motivatie.toStdString();
+    EXPECT_FALSE(getoetsteJaren.isEmpty());
+    EXPECT_TRUE(motivatie.contains(QStringLiteral("geadviseerde rentevaste periode: %1 jaar").arg(getoetsteJaren)))
+        << motivatie.toStdString();
+}
+
+// The rule of empty fields' scaffolding, on lines a form prints.
+TEST(DocumentenPdfSteigers, EmptyFieldsLeaveNoSeparatorOrJoiningWordBehind)
+{
+    const struct
+    {
+        const char *regel;
+        bool steiger;
+    } gevallen[] = {
+        {"Legitimatie:   , afgegeven te op", true},
+        {"Rekening: ten name van te", true},
+        {"Soort: ; bouwjaar ; energielabel", true},
+        {"huidige hypotheek € 200.000,- bij , nummer", true},
+        {"looptijd 30, rente 4,", true},
+        {"Legitimatie: paspoort NX123, afgegeven te Utrecht op 01-02-2020", false},
+        {"Soort: Eengezinswoning; bouwjaar 1995", false},
+        {"Opbrengst huidige woning: € 350.000,-; huidige hypotheek € 200.000,-", false},
+        {"Marktwaarde: € 400.000,-; na verbouwing € 400.000,-", false},
+        {"Uw adviseur komt graag bij u op bezoek.", false},
+        {"Inhoudsopgave", false},
+    };
+    for (const auto &g : gevallen)
+        EXPECT_EQ(!losseSteigers({QString::fromUtf8(g.regel)}).isEmpty(), g.steiger) << g.regel;
 }
 
 } // namespace
