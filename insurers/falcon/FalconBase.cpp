@@ -375,6 +375,7 @@ int FalconbaseBBT::berekenPremie()
                                     .inMap(werkmap.map())
                                     .metNaam(kLvnCalc)
                                     .metTijdslimiet(tijdslimietMs());
+    RekenprogrammaAangeroepen = true;
     const RekenProgrammaT::UitkomstT uitkomst = run.voerUit();
     setVersie(LeesRekenkernVersie());
     if (!uitkomst.melding.isEmpty())

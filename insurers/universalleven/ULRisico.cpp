@@ -7,6 +7,7 @@
 #include "products/productdb/BlackboxSettings.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -114,10 +115,12 @@ double TULRisicoBB::kostenFactor(int aPremieJaren)
 
 double TULRisicoBB::jaarKans(bool aMan, bool aRoker, int aLeeftijd)
 {
-    const QString naam = QStringLiteral("%1-%2").arg(aMan ? QStringLiteral("man") : QStringLiteral("vrouw"),
-                                                     aRoker ? QStringLiteral("roker") : QStringLiteral("nietroker"));
+    // Looked up by name once: the projection asks every month.
+    static const std::array<const TariefTabelT *, 4> theTabellen = {
+        &ulSterfte().tabel(QStringLiteral("vrouw-nietroker")), &ulSterfte().tabel(QStringLiteral("vrouw-roker")),
+        &ulSterfte().tabel(QStringLiteral("man-nietroker")), &ulSterfte().tabel(QStringLiteral("man-roker"))};
     // The tables end at 1 by 120; any later age dies too.
-    return 0.7 * ulSterfte().tabel(naam).waarde(aLeeftijd, 0, 1.0);
+    return 0.7 * theTabellen[(aMan ? 2 : 0) + (aRoker ? 1 : 0)]->waarde(aLeeftijd, 0, 1.0);
 }
 
 double TULRisicoBB::nettoPremie() const
@@ -151,12 +154,18 @@ double TULRisicoBB::risicoKapitaal(int aMethode, double aBedrag, double anAnnuit
     }
 }
 
-double TULRisicoBB::maandKans(TDateTime aGeboorte, bool aMan, bool aRoker) const
+double TULRisicoBB::jarenOudBijIngang(TDateTime aGeboorte) const
 {
     if (aGeboorte <= 0)
         return 0;
-    const double jaren = YearOfDate(IngangsDatum) - YearOfDate(aGeboorte)
-                         + (MonthOfDate(IngangsDatum) - MonthOfDate(aGeboorte)) / 12.0 + (Maand - 1) / 12.0;
+    return YearOfDate(IngangsDatum) - YearOfDate(aGeboorte) + (MonthOfDate(IngangsDatum) - MonthOfDate(aGeboorte)) / 12.0;
+}
+
+double TULRisicoBB::maandKans(TDateTime aGeboorte, double aJarenOudBijIngang, bool aMan, bool aRoker) const
+{
+    if (aGeboorte <= 0)
+        return 0;
+    const double jaren = aJarenOudBijIngang + (Maand - 1) / 12.0;
     const int leeftijd = int(jaren);
     if (leeftijd < 1)
         return 0;
@@ -170,14 +179,16 @@ double TULRisicoBB::EindSaldo()
     Risico2 = 0;
     SchemaNietToegestaan = false;
     const double maandRente = std::pow(1 + Rente / 100, 0.0833333333333333) - 1;
+    const double jarenOud1 = jarenOudBijIngang(GeboorteDatum1);
+    const double jarenOud2 = jarenOudBijIngang(GeboorteDatum2);
     for (Maand = 1; Maand <= LooptijdMaanden; ++Maand) {
         SaldoBegin = SaldoEind;
         const double netto = nettoPremie();
         const double vergoeding = -Kosten;
         Risico1 = risicoKapitaal(Methode1, Bedrag1, Annuiteit1, Risico1);
         Risico2 = risicoKapitaal(Methode2, Bedrag2, Annuiteit2, Risico2);
-        const double q1 = maandKans(GeboorteDatum1, Man1, Roker1);
-        const double q2 = maandKans(GeboorteDatum2, Man2, Roker2);
+        const double q1 = maandKans(GeboorteDatum1, jarenOud1, Man1, Roker1);
+        const double q2 = maandKans(GeboorteDatum2, jarenOud2, Man2, Roker2);
         const double waarde = netto + SaldoBegin + vergoeding;
         const double basis = std::max(0.0, 0.1 * waarde);
         const double noemer = (1 - q1) * (1 - q2);

@@ -63,7 +63,10 @@ struct TULRisicoBB
 private:
     double nettoPremie() const;
     double risicoKapitaal(int aMethode, double aBedrag, double anAnnuiteit, double aVorig) const;
-    double maandKans(TDateTime aGeboorte, bool aMan, bool aRoker) const;
+    // The years from the birth month to the start month, in twelfths;
+    // worked out once per projection, not every month.
+    double jarenOudBijIngang(TDateTime aGeboorte) const;
+    double maandKans(TDateTime aGeboorte, double aJarenOudBijIngang, bool aMan, bool aRoker) const;
 };
 
 // The base of Universal Leven's own modules: the insurer and the contract

@@ -4,6 +4,7 @@
 #include "insurers/TariefTabel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -15,11 +16,19 @@ const TariefBestandT &ulTabellen()
     return theTabellen;
 }
 
+// Looked up by name once: the projection asks for them every month.
 const TariefTabelT &ulSterfteTabel(bool aMan, bool aRoker)
 {
-    if (aMan)
-        return ulTabellen().tabel(aRoker ? QStringLiteral("man-roker") : QStringLiteral("man"));
-    return ulTabellen().tabel(aRoker ? QStringLiteral("vrouw-roker") : QStringLiteral("vrouw"));
+    static const std::array<const TariefTabelT *, 4> theTabellen = {
+        &ulTabellen().tabel(QStringLiteral("vrouw")), &ulTabellen().tabel(QStringLiteral("vrouw-roker")),
+        &ulTabellen().tabel(QStringLiteral("man")), &ulTabellen().tabel(QStringLiteral("man-roker"))};
+    return *theTabellen[(aMan ? 2 : 0) + (aRoker ? 1 : 0)];
+}
+
+const TariefTabelT &ulPremievrijstellingTabel()
+{
+    static const TariefTabelT &theTabel = ulTabellen().tabel(QStringLiteral("premievrijstelling"));
+    return theTabel;
 }
 
 double ulAfrondHalfEven(double aWaarde)
@@ -41,15 +50,25 @@ int AllianzBBMaandenPerPremie(int aPremieTermijn)
     }
 }
 
-int TAllianzBB::leeftijd(const PersoonT &aPersoon, int aMaand) const
+int TAllianzBB::maandenOudBijStart(const PersoonT &aPersoon) const
+{
+    if (aPersoon.geboorte == 0)
+        return 0;
+    return (YearOfDate(start) - YearOfDate(aPersoon.geboorte)) * 12 + MonthOfDate(start) - MonthOfDate(aPersoon.geboorte);
+}
+
+int TAllianzBB::leeftijdNa(const PersoonT &aPersoon, int aMaandenOudBijStart, int aMaand)
 {
     if (aPersoon.geboorte == 0)
         return 0;
     // Whole months, so that no rounding of twelfths moves an age; division
     // truncates toward zero as the yearly form does.
-    const int maanden = (YearOfDate(start) - YearOfDate(aPersoon.geboorte)) * 12 + MonthOfDate(start)
-        - MonthOfDate(aPersoon.geboorte) + (aMaand - 1);
-    return maanden / 12;
+    return (aMaandenOudBijStart + (aMaand - 1)) / 12;
+}
+
+int TAllianzBB::leeftijd(const PersoonT &aPersoon, int aMaand) const
+{
+    return leeftijdNa(aPersoon, maandenOudBijStart(aPersoon), aMaand);
 }
 
 double TAllianzBB::maandSterfte(int aLeeftijd, bool aMan, bool aRoker)
@@ -64,7 +83,7 @@ double TAllianzBB::maandSterfte(int aLeeftijd, bool aMan, bool aRoker)
 
 double TAllianzBB::premievrijstellingTarief(int aLeeftijd)
 {
-    return ulTabellen().tabel(QStringLiteral("premievrijstelling")).waarde(aLeeftijd, 0, 0);
+    return ulPremievrijstellingTabel().waarde(aLeeftijd, 0, 0);
 }
 
 double TAllianzBB::dekking(const PersoonT &p, double aVorige) const
@@ -95,6 +114,8 @@ double TAllianzBB::EindWaarde()
     maand = 0;
     const bool premievrijstelling = client.premievrijstelling || partner.premievrijstelling;
     const double maandRendement = std::pow(1 + rendement, 1.0 / 12) - 1;
+    const int maandenOudClient = maandenOudBijStart(client);
+    const int maandenOudPartner = maandenOudBijStart(partner);
     for (int m = 1; m <= looptijd; ++m) {
         maand = m;
         waardeBegin = waardeEind;
@@ -106,8 +127,8 @@ double TAllianzBB::EindWaarde()
         const double c2 = m <= acquisitieMaanden
             ? -(acquisitieFactor * premie / maandenPerPremie * premieMaanden / acquisitieMaanden)
             : 0;
-        const int leeftijdClient = leeftijd(client, m);
-        const int leeftijdPartner = leeftijd(partner, m);
+        const int leeftijdClient = leeftijdNa(client, maandenOudClient, m);
+        const int leeftijdPartner = leeftijdNa(partner, maandenOudPartner, m);
         double w = 0;
         if (premievrijstelling)
             w = -((client.premievrijstelling ? premievrijstellingTarief(leeftijdClient) : 0)

@@ -77,6 +77,10 @@ struct TAllianzBB
 
 private:
     double dekking(const PersoonT &aPersoon, double aVorige) const;
+    // The months from the birth month to the start month; the projection
+    // works them out once, not every month.
+    int maandenOudBijStart(const PersoonT &aPersoon) const;
+    static int leeftijdNa(const PersoonT &aPersoon, int aMaandenOudBijStart, int aMaand);
 };
 
 // The months per premium of a premium term: 3 Kwartaal, 6 Halfjaar, 12 Jaar,

@@ -347,6 +347,7 @@ void VerzekeringBlackboxT::Create()
     fVersie = QString::fromLatin1(kStandaardVersie);
     fGewijzigd = false;
     RekenmoduleGeladen = false;
+    RekenprogrammaAangeroepen = false;
     fFondsen = BlackBoxFondsControllerT();
     fFondsenGeladen = false;
     InitUitgangsPositie();

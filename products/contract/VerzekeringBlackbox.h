@@ -379,6 +379,10 @@ public:
     int berekenUitgangspositie() const { return HuidigeUitgangssituatie; }
     // The insurer's component has been looked for (once per instance).
     bool RekenmoduleGeladen = false;
+    // The calculation has been handed to an insurer's calculation program (a
+    // process of its own) since Create, whatever came of it: a module that
+    // computes in the program's own code never sets it.
+    bool RekenprogrammaAangeroepen = false;
     QString Werkmap;
     QString TariefCode;
 

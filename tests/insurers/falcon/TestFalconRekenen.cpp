@@ -149,6 +149,28 @@ TEST(FalconRekenen, PointsTheSettingsAtTheTablesAndRunsOnAPrivateRecord)
     EXPECT_DOUBLE_EQ(j2.ExtraPremie, 0);
 }
 
+// The module hands its calculation to an outside program, and says so; a
+// program that is not there has not been run.
+TEST(FalconRekenen, TheModuleRecordsThatItRanTheInsurersProgram)
+{
+    {
+        bridgetest::ProgrammaMapT leeg;
+        FalconMeldingenT meldingen;
+        auto m = falconModule("FAFP");
+        EXPECT_EQ(m->bereken(7), 1);
+        EXPECT_FALSE(m->RekenprogrammaAangeroepen);
+    }
+    FalconProgrammaT programma;
+    auto m = falconModule("FAFP");
+    m->set(&InvoerT::invoerMaakOfferte, false);
+    EXPECT_FALSE(m->RekenprogrammaAangeroepen);
+    ASSERT_EQ(m->bereken(7), 0) << m->foutmelding.toStdString();
+    EXPECT_TRUE(m->RekenprogrammaAangeroepen);
+    EXPECT_FALSE(m->RekenmoduleGeladen);
+    m->Create();
+    EXPECT_FALSE(m->RekenprogrammaAangeroepen);
+}
+
 TEST(FalconRekenen, TheExtraPremiumComesFromTheCostOverview)
 {
     FalconProgrammaT programma(QStringLiteral("1200.00"), 24,

@@ -116,6 +116,13 @@ TEST_F(BankSpaarTest, DepositForTheTargetAndItsYearRows)
     EXPECT_NEAR(fModule.uitvoerJaarResultaten()[0].SomBetaaldePremies, 6 * storting, 1e-6);
 }
 
+TEST_F(BankSpaarTest, ComputesInTheProgramsOwnCode)
+{
+    ASSERT_EQ(fModule.bereken(7), 0) << fModule.foutmelding.toStdString();
+    EXPECT_FALSE(fModule.RekenprogrammaAangeroepen);
+    EXPECT_FALSE(fModule.RekenmoduleGeladen);
+}
+
 TEST_F(BankSpaarTest, InterestOnTheBalanceAfterTheDeposits)
 {
     auto eindsaldo = maakModule("BLGSEW");
