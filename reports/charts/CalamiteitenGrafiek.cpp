@@ -1,5 +1,6 @@
 #include "reports/charts/CalamiteitenGrafiek.h"
 
+#include "reports/charts/BedragenAs.h"
 #include "reports/charts/ReportChartStyler.h"
 
 #include <QBarCategoryAxis>
@@ -140,10 +141,10 @@ std::unique_ptr<ReportBaseChartT> CreateInkomenCalamiteitenGrafiek(const Calamit
     links->setGridLineVisible(false);
     links->setLabelsVisible(true);
     links->setTitleText(QString());
-    links->setRange(1.05 * minimum, 1.05 * maximum);
-    // Whole euros with the Dutch thousands separator ("2.718"); the other
-    // axis holds names only, so the chart's numbers may all be Dutch.
-    links->setLabelFormat(QStringLiteral("%.0f"));
+    // Whole euros with the Dutch thousands separator ("2.718") in round
+    // steps; the other axis holds names only, so the chart's numbers may
+    // all be Dutch.
+    ZetBedragenAs(*links, 1.05 * minimum, 1.05 * maximum);
     ZetNederlandseGetallen(chart);
     auto *onder = new QBarCategoryAxis;
     onder->append(labels);

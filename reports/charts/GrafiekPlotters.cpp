@@ -4,6 +4,7 @@
 #include "calculation/engine/CalculationYearResults.h"
 #include "calculation/engine/FormatBedrag.h"
 #include "core/platform/EnvironmentInstellingen.h"
+#include "reports/charts/BedragenAs.h"
 #include "ui/adapters/ChartControlAdapter.h"
 
 #include <QBarCategoryAxis>
@@ -56,7 +57,7 @@ struct PlotterLijstT
 // Draws the lists in the order given as lines, or as bars with the option
 // "Bar grafiek"; the left axis runs from the lowest to the highest value (0
 // always included) with 5 % of the range above, and below only when a value
-// is negative.
+// is negative, widened to round steps.
 void tekenPlotterLijsten(QChart &aChart, const std::vector<PlotterLijstT> &someLijsten, bool anEuro)
 {
     double hoogste = 0;
@@ -71,8 +72,7 @@ void tekenPlotterLijsten(QChart &aChart, const std::vector<PlotterLijstT> &someL
     auto *links = new QValueAxis;
     // A run of only zeros still gets an axis on which its lines show.
     const double ruimte = hoogste > laagste ? (hoogste - laagste) * 0.05 : 1.0;
-    links->setRange(OndergrensBedragenAs(laagste, hoogste, ruimte), hoogste + ruimte);
-    links->setLabelFormat(QStringLiteral("%.0f"));
+    ZetBedragenAs(*links, OndergrensBedragenAs(laagste, hoogste, ruimte), hoogste + ruimte);
     links->setLabelsFont(plotterFont(15));
     aChart.addAxis(links, Qt::AlignLeft);
     if (someLijsten.empty())
@@ -218,6 +218,16 @@ double ValueListFromCalculationResultsT::getX(int anIndex) const
     return fResultaten.getClientLeeftijd() + anIndex;
 }
 
+SchuldValueListT::SchuldValueListT(QString aName, const CalculationResultsT &aResultaten)
+    : ValueListFromCalculationResultsT(std::move(aName), aResultaten, {Categorie::Schuld})
+{
+}
+
+double SchuldValueListT::getValue(int anIndex) const
+{
+    return std::max(0.0, ValueListFromCalculationResultsT::getValue(anIndex));
+}
+
 // --- saldo plotters -----------------------------------------------------------------
 
 SaldoGrafiekPlotterT::SaldoGrafiekPlotterT(QChartView &aChart, QString aTitel)
@@ -247,7 +257,7 @@ VermogenGrafiekPlotterT::VermogenGrafiekPlotterT(QChartView &aChart)
 void VermogenGrafiekPlotterT::plot(const CalculationResultsT &aResultaten, bool anEuro)
 {
     plotLists(ValueListFromCalculationResultsT(QStringLiteral("Bezit"), aResultaten, {Categorie::Bezit}),
-              ValueListFromCalculationResultsT(QStringLiteral("Schuld"), aResultaten, {Categorie::Schuld}), anEuro);
+              SchuldValueListT(QStringLiteral("Schuld"), aResultaten), anEuro);
 }
 
 InkomenUitgavenGrafiekPlotterT::InkomenUitgavenGrafiekPlotterT(QChartView &aChart)

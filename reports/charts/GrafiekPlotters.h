@@ -88,6 +88,16 @@ private:
     CategorieSetT fSetB;
 };
 
+// The debts of a run (category 1): a debt that is paid off is 0, so the
+// line never runs below € 0 where a year's rounding or a payment in full
+// leaves a debt a little under 0.
+class SchuldValueListT : public ValueListFromCalculationResultsT
+{
+public:
+    SchuldValueListT(QString aName, const CalculationResultsT &aResultaten);
+    double getValue(int anIndex) const override;
+};
+
 // Two lists on one chart: list 2 is added first, then list 1; after the
 // styling list 2 is red and list 1 blue. The left axis runs from the lowest
 // to the highest value (0 always included) with 5 % room on either side.

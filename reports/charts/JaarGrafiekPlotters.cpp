@@ -10,6 +10,7 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
 #include "model/NettoMaandinkomen.h"
+#include "reports/charts/BedragenAs.h"
 #include "reports/charts/GrafiekPlotters.h"
 #include "reports/charts/ReportChartStyler.h"
 #include "ui/adapters/ChartControlAdapter.h"
@@ -75,8 +76,7 @@ void JaarStaafGrafiekPlotterT::showSerie(QBarSeries *aSerie)
     QChart &chart = PrepareGrafiek(*fChart.chart());
     ZetGrafiekAchtergrond(chart);
     auto *links = new QValueAxis;
-    links->setRange(fMin, std::max(fMax, fMin));
-    links->setLabelFormat(QStringLiteral("%.0f"));
+    ZetBedragenAs(*links, fMin, std::max(fMax, fMin));
     auto *onder = new QBarCategoryAxis;
     onder->append(QStringLiteral(" "));
     chart.addSeries(aSerie);

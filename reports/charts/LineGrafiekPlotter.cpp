@@ -4,6 +4,7 @@
 #include "calculation/engine/CalculationYearResults.h"
 #include "core/base/Clock.h"
 #include "core/base/Numbers.h"
+#include "reports/charts/BedragenAs.h"
 #include "reports/charts/GrafiekPlotters.h"
 #include "reports/charts/ReportChartStyler.h"
 
@@ -38,7 +39,6 @@ QChartView &LineGrafiekPlotterT::plot()
         laatsteJaar = std::max(laatsteJaar, eersteJaar + serie->Resultaten().getYearCount() - 1);
     auto *links = new QValueAxis;
     QValueAxis *onder = MaakJarenAs(eersteJaar, laatsteJaar);
-    links->setLabelFormat(QStringLiteral("%.0f"));
     chart.addAxis(links, Qt::AlignLeft);
     chart.addAxis(onder, Qt::AlignBottom);
     for (std::size_t i = 0; i < fSeries.size(); ++i) {
@@ -58,7 +58,7 @@ QChartView &LineGrafiekPlotterT::plot()
         lijn->attachAxis(links);
     }
     const double ruimte = hoogste > laagste ? (hoogste - laagste) * 0.05 : 1.0;
-    links->setRange(OndergrensBedragenAs(laagste, hoogste, ruimte), hoogste + ruimte);
+    ZetBedragenAs(*links, OndergrensBedragenAs(laagste, hoogste, ruimte), hoogste + ruimte);
     StyleReportChart(fChart, false, GetDefaultSerieColor, 1143, 500);
     return fChart;
 }

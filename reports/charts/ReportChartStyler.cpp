@@ -1,5 +1,7 @@
 #include "reports/charts/ReportChartStyler.h"
 
+#include "reports/framework/Report.h"
+
 #include <QAbstractAxis>
 #include <QAbstractBarSeries>
 #include <QBarSet>
@@ -25,7 +27,7 @@ namespace {
 
 constexpr const char *kStylerIn3D = "tarvoGrafiekIn3D";
 constexpr const char *kStylerEigenKleur = "tarvoEigenKleur";
-constexpr const char *kStylerZichtbaar = "tarvoGrafiekZichtbaar";
+constexpr const char *kStylerZichtbaar = kGrafiekZichtbaarEigenschap;
 constexpr const char *kStylerSliceNaam = "tarvoSliceNaam";
 
 QFont stylerFont(int aPixels, bool aVet = false)

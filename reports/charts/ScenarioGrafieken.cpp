@@ -4,6 +4,7 @@
 #include "analysis/scenarios/ResultaatScenarioBaseEngineColumnHandler.h"
 #include "analysis/scenarios/ResultaatScenarioBaseEngineRowItem.h"
 #include "core/base/Clock.h"
+#include "reports/charts/BedragenAs.h"
 #include "reports/charts/GrafiekPlotters.h"
 #include "reports/charts/ReportChartStyler.h"
 
@@ -60,8 +61,7 @@ ScenarioAssenT scenarioAssen(QChart &aChart, int aRijen, double aMin, double aMa
     assen.lijnX->setRange(eerste - 0.5, eerste + std::max(aRijen, 1) - 0.5);
     assen.lijnX->setVisible(false);
     const double ruimte = aMax > aMin ? (aMax - aMin) * 0.05 : 1.0;
-    assen.links->setRange(std::min(aMin, 0.0), aMax + ruimte);
-    assen.links->setLabelFormat(QStringLiteral("%.0f"));
+    ZetBedragenAs(*assen.links, std::min(aMin, 0.0), aMax + ruimte);
     aChart.addAxis(assen.jaren, Qt::AlignBottom);
     aChart.addAxis(assen.lijnX, Qt::AlignBottom);
     aChart.addAxis(assen.links, Qt::AlignLeft);

@@ -19,8 +19,6 @@
 #include <QPieSlice>
 
 #include <array>
-#include <map>
-#include <set>
 #include <functional>
 #include <initializer_list>
 
@@ -77,6 +75,16 @@ QPieSeries *TaartGrafiekPlotterT::NieuweTaart()
 
 void TaartGrafiekPlotterT::voegSliceToe(QPieSeries &aSerie, const QString &aNaam, double aBedrag)
 {
+    // Nothing is no slice: it would only leave a "0 %" mark without a piece.
+    if (!(aBedrag > 0))
+        return;
+    // Items of one name (the AOW of two periods of a year) are one slice:
+    // one piece, one mark and one legend entry.
+    for (QPieSlice *slice : aSerie.slices())
+        if (TaartSliceNaam(*slice).trimmed() == aNaam.trimmed()) {
+            slice->setValue(slice->value() + aBedrag);
+            return;
+        }
     auto *slice = new QPieSlice(aNaam, aBedrag);
     ZetTaartSliceNaam(*slice, aNaam);
     const QColor kleur = getColorForName(aNaam);
@@ -107,21 +115,15 @@ void TaartGrafiekPlotterT::plot(QPieSeries *aSerie)
             aSerie->slices().at(i)->setColor(kleuren[std::size_t(i)]);
     StyleReportChart(fChart, false, GetPlotterSerieColor, 750, 750);
 
-    // The legend: each name once, with the value of its slices on the right
-    // (two items of one name, the AOW of two periods of a year, share their
-    // colour and their entry).
+    // The legend: each slice's name with its amount on the right. A slice
+    // too thin to show a whole percent has no mark of its own.
     const QLocale nl(QLocale::Dutch, QLocale::Netherlands);
-    std::map<QString, double> perNaam;
-    for (const QPieSlice *slice : aSerie->slices())
-        perNaam[TaartSliceNaam(*slice).trimmed()] += slice->value();
-    std::set<QString> getoond;
+    for (QPieSlice *slice : aSerie->slices())
+        slice->setLabelVisible(qRound(slice->percentage() * 100) > 0);
     for (QLegendMarker *marker : chart.legend()->markers(aSerie))
-        if (auto *pieMarker = qobject_cast<QPieLegendMarker *>(marker)) {
-            const QString naam = TaartSliceNaam(*pieMarker->slice()).trimmed();
+        if (auto *pieMarker = qobject_cast<QPieLegendMarker *>(marker))
             marker->setLabel(TaartSliceNaam(*pieMarker->slice()) + QStringLiteral("  ") +
-                             nl.toString(qRound64(perNaam[naam])));
-            marker->setVisible(getoond.insert(naam).second);
-        }
+                             nl.toString(qRound64(pieMarker->slice()->value())));
 }
 
 QString KlasseTaartGrafiekPlotterT::TitelVan(int aCategorie)

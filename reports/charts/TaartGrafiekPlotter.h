@@ -47,7 +47,8 @@ public:
     ChartControlAdapterT &Adapter() const { return *fAdapter; }
     // A pie series as the plotters of this kind make it.
     static QPieSeries *NieuweTaart();
-    // Adds a slice in the colour of its name.
+    // Adds a slice in the colour of its name; an amount not above 0 adds
+    // nothing, and a name already in the pie adds to its slice.
     void voegSliceToe(QPieSeries &aSerie, const QString &aNaam, double aBedrag);
 
 protected:

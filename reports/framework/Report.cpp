@@ -2,11 +2,15 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QWidget>
+
+#include <algorithm>
 
 ReportT::ReportT(std::unique_ptr<AbstractDocumentControllerT> aController) : fController(std::move(aController)) {}
 
@@ -83,6 +87,9 @@ void ReportT::InsertChart(const QString &aBookmark, QWidget &aChart, bool aKeepP
     // The size is the caller's either way; the flag only told the old chart
     // pack how to scale.
     Q_UNUSED(aKeepProportions);
+    const QVariant zichtbaar = aChart.property(kGrafiekZichtbaarEigenschap);
+    if (zichtbaar.isValid() && !zichtbaar.toBool())
+        return;
     const QPointer<QWidget> vorigeOuder = aChart.parentWidget();
     const Qt::WindowFlags vorigeVlaggen = aChart.windowFlags();
     const QSize maat = aChart.size();
@@ -106,9 +113,17 @@ void ReportT::InsertChart(const QString &aBookmark, QWidget &aChart, bool aKeepP
         } terug{aChart, vorigeOuder, vorigeVlaggen, maat};
         aChart.setParent(&verborgen);
         aChart.resize(maat);
-        plaatje = QImage(maat, QImage::Format_ARGB32_Premultiplied);
+        // A view never shown gets no resize event: its chart would keep the
+        // size of the view's earlier drawing (a pie drawn where a 100 x 100
+        // chart was) and be drawn in a corner of the picture, or clipped.
+        QResizeEvent maatGezet(maat, maat);
+        QCoreApplication::sendEvent(&aChart, &maatGezet);
+        const double schaal = maat.width() > 0 ? std::max(1.0, double(kGrafiekDrukBreedte) / maat.width()) : 1.0;
+        plaatje = QImage((QSizeF(maat) * schaal).toSize(), QImage::Format_ARGB32_Premultiplied);
         plaatje.fill(Qt::transparent);
         QPainter schilder(&plaatje);
+        schilder.setRenderHint(QPainter::Antialiasing);
+        schilder.scale(schaal, schaal);
         aChart.render(&schilder, QPoint(), QRegion(), QWidget::DrawChildren);
     }
     InsertMetafile(aBookmark, plaatje);

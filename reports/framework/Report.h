@@ -24,6 +24,15 @@
 class QChartView;
 class QWidget;
 
+// The property by which a chart's plotter says whether the chart is worth
+// showing (false: it has nothing to show). A document leaves such a chart
+// out rather than print an empty frame.
+inline constexpr const char *kGrafiekZichtbaarEigenschap = "tarvoGrafiekZichtbaar";
+// The least width in pixels a chart is drawn at for a document: wider than
+// any page's text, so the picture spans the text width (the back end
+// shrinks a picture to it) and prints sharp.
+inline constexpr int kGrafiekDrukBreedte = 1300;
+
 class ReportT
 {
 public:
@@ -61,8 +70,10 @@ public:
     virtual void InsertMetafile(const QString &aBookmark, const QImage &aPicture);
     // The back end takes the lines over.
     virtual void InsertParagraph(const QString &aBookmark, LineListT aLines, int aLayout, bool aFlag);
-    // Draws the chart offscreen at its own size and places the picture. The
-    // chart stays its caller's, with its size and parent as they were.
+    // Draws the chart offscreen with the layout of its own size, scaled up
+    // to at least kGrafiekDrukBreedte pixels wide, and places the picture;
+    // a chart its plotter marked as having nothing to show is left out.
+    // The chart stays its caller's, with its size and parent as they were.
     virtual void InsertChart(const QString &aBookmark, QWidget &aChart, bool aKeepProportions);
     // A null table places nothing.
     virtual void InsertTable(const QString &aBookmark, const ReportTableT *aTable, bool anAutoFit,

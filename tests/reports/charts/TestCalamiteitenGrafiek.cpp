@@ -81,8 +81,9 @@ TEST(CalamiteitenGrafiek, ALineOfTheCurrentNBIAndThreeBarsPerCalamity)
     }
     auto *links = qobject_cast<QValueAxis *>(chart.axes(Qt::Vertical).value(0));
     ASSERT_NE(links, nullptr);
-    EXPECT_DOUBLE_EQ(links->min(), 1.05 * -250);
-    EXPECT_DOUBLE_EQ(links->max(), 1.05 * 3900);
+    // -250 to 3,900 with 5 % room, in round steps of 1,000.
+    EXPECT_DOUBLE_EQ(links->min(), -1000);
+    EXPECT_DOUBLE_EQ(links->max(), 5000);
     EXPECT_FALSE(links->isGridLineVisible());
     auto *onder = qobject_cast<QBarCategoryAxis *>(chart.axes(Qt::Horizontal).value(0));
     ASSERT_NE(onder, nullptr);
@@ -126,7 +127,9 @@ TEST(CalamiteitenGrafiek, EveryBarIsDrawnInItsCalamitysColour)
         log, QStringList{QStringLiteral("GrafiekInkomenCalamiteitenClient")}));
     rapport.InsertChart(QStringLiteral("GrafiekInkomenCalamiteitenClient"), *view, false);
     const QImage beeld = log->pictures[QStringLiteral("GrafiekInkomenCalamiteitenClient")];
-    ASSERT_EQ(beeld.size(), QSize(1143, 500));
+    // The layout of 1143 x 500, drawn at the document's print width.
+    const double schaal = double(kGrafiekDrukBreedte) / 1143;
+    ASSERT_EQ(beeld.size(), (QSizeF(1143, 500) * schaal).toSize());
     const QString map = qEnvironmentVariable("TARVO_GRAFIEK_AFDRUK");
     if (!map.isEmpty())
         beeld.save(QDir(map).filePath(QStringLiteral("calamiteiten-grafiek.png")));
@@ -144,7 +147,7 @@ TEST(CalamiteitenGrafiek, EveryBarIsDrawnInItsCalamitysColour)
             // half its height.
             const qreal x = i - groep / 2 + (slot + 0.5) * groep / 3;
             const QPoint midden =
-                chart.mapToScene(chart.mapToPosition(QPointF(x, nbi.value_or(0.0) / 2), staven)).toPoint();
+                (chart.mapToScene(chart.mapToPosition(QPointF(x, nbi.value_or(0.0) / 2), staven)) * schaal).toPoint();
             const QColor pixel = beeld.pixelColor(midden);
             if (nbi)
                 EXPECT_EQ(pixel.rgb(), kleuren[i].rgb()) << "bar " << slot << "," << i << " at " << midden.x() << ","

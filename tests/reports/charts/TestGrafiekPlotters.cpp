@@ -90,7 +90,8 @@ TEST_F(GrafiekPlotters, AssetsAndDebtsAreTwoLinesOverTheClientsAge)
     QValueAxis *as = linkerAs(*view.chart());
     ASSERT_NE(as, nullptr);
     EXPECT_DOUBLE_EQ(as->min(), 0.0);
-    EXPECT_DOUBLE_EQ(as->max(), 315.0);
+    // 300 and 5 % room, in round steps of 50.
+    EXPECT_DOUBLE_EQ(as->max(), 350.0);
 }
 
 TEST_F(GrafiekPlotters, AmountsAreWrittenDutchAndYearsWithoutSeparator)
@@ -170,8 +171,9 @@ TEST_F(GrafiekPlotters, NegativeValuesWidenTheAxisAndAnEmptyRunDrawsNothing)
     plotter.plot(*r, true);
     QValueAxis *as = linkerAs(*view.chart());
     ASSERT_NE(as, nullptr);
-    EXPECT_DOUBLE_EQ(as->min(), -210.0);
-    EXPECT_DOUBLE_EQ(as->max(), 10.0);
+    // -200 with 5 % room either side, in round steps of 50.
+    EXPECT_DOUBLE_EQ(as->min(), -250.0);
+    EXPECT_DOUBLE_EQ(as->max(), 50.0);
 
     CalculationResultsT leeg;
     plotter.plot(leeg, true);

@@ -136,7 +136,8 @@ TEST_F(ChartFixture, NBILineIsTheMonthlyBalanceRoundedHalfToEvenPerCalendarYear)
     QValueAxis *as = lijnLinkerAs(*chart->chart());
     ASSERT_NE(as, nullptr);
     EXPECT_DOUBLE_EQ(as->min(), 0.0);
-    EXPECT_DOUBLE_EQ(as->max(), 1502 * 1.05);
+    // 1,502 and 5 % room, in round steps of 200.
+    EXPECT_DOUBLE_EQ(as->max(), 1600);
 }
 
 TEST_F(ChartFixture, NegativeBalancesWidenTheAxisBelowZero)
@@ -148,8 +149,9 @@ TEST_F(ChartFixture, NegativeBalancesWidenTheAxisBelowZero)
     auto chart = CreateNBILijnGrafiek({&info});
     QValueAxis *as = lijnLinkerAs(*chart->chart());
     ASSERT_NE(as, nullptr);
-    EXPECT_DOUBLE_EQ(as->min(), -1000 - 50.0);
-    EXPECT_DOUBLE_EQ(as->max(), 50.0);
+    // -1,000 with 5 % room either side, in round steps of 200.
+    EXPECT_DOUBLE_EQ(as->min(), -1200);
+    EXPECT_DOUBLE_EQ(as->max(), 200);
 }
 
 TEST_F(ChartFixture, ComparisonListsTakeThePaletteInOrderAndATwelfthStartsAgain)
@@ -243,7 +245,7 @@ TEST_F(ChartFixture, DisposableIncomeChartIsOneBalanceList)
     EXPECT_EQ(lijn->points(), (QList<QPointF>{{40, 9000}, {41, 9000}}));
 }
 
-TEST_F(ChartFixture, TheNBILineChartComesOutOfADocumentAt1143By500)
+TEST_F(ChartFixture, TheNBILineChartComesOutOfADocumentLaidOutAt1143By500)
 {
     ScopedClockOverrideT klok(MakeDate(1, 1, 2026));
     auto log = std::make_shared<report_test::RecordingLogT>();
@@ -255,7 +257,9 @@ TEST_F(ChartFixture, TheNBILineChartComesOutOfADocumentAt1143By500)
     const std::vector<const CalculationResultsInfoT *> lijst{&info};
     report.InsertChartFromObjects(true, QStringLiteral("grNBI"), lijst,
                                   [](const auto &l) -> ReportT::ChartPtr { return CreateNBILijnGrafiek(l); });
-    EXPECT_EQ(log->pictures[QStringLiteral("grNBI")].size(), QSize(1143, 500));
+    // The layout of 1143 x 500, drawn at the document's print width.
+    EXPECT_EQ(log->pictures[QStringLiteral("grNBI")].size(),
+              (QSizeF(1143, 500) * (double(kGrafiekDrukBreedte) / 1143)).toSize());
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "reports/charts/BedragenAs.h"
+#include "reports/charts/GrafiekPlotters.h"
 #include "reports/charts/JaarGrafiekPlotters.h"
 #include "reports/charts/ReportChartStyler.h"
 #include "reports/charts/TaartGrafiekPlotter.h"
@@ -16,8 +18,11 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QSet>
 #include <QValueAxis>
 
 #include <cmath>
@@ -144,7 +149,7 @@ TEST_F(ChartFixture, OneColourPerNameAndTheSeventeenthIsAutomatic)
     plotter.addNameColor(QStringLiteral("Eigen"), Qt::darkCyan);
     EXPECT_EQ(plotter.getColorForName(QStringLiteral("Eigen")), QColor(Qt::darkCyan));
 
-    // Two slices of one name on a pie share the colour.
+    // Two items of one name on a pie are one slice in the name's colour.
     auto run = MaakRun({{{Categorie::Bezit, "Rekening", 100}, {Categorie::Bezit, "Woning", 300},
                      {Categorie::Bezit, "Rekening", 200}}});
     QChartView pie;
@@ -152,13 +157,51 @@ TEST_F(ChartFixture, OneColourPerNameAndTheSeventeenthIsAutomatic)
     klasse.plot(run->getYears(0));
     QPieSeries *taart = deTaart(pie);
     ASSERT_NE(taart, nullptr);
-    ASSERT_EQ(taart->count(), 3);
+    EXPECT_EQ(slices(*taart), (QStringList{"Rekening =300", "Woning =300"}));
     EXPECT_EQ(taart->slices()[0]->color(), QColor(0xFF, 0, 0));
     EXPECT_EQ(taart->slices()[1]->color(), QColor(0, 0x80, 0));
-    EXPECT_EQ(taart->slices()[2]->color(), QColor(0xFF, 0, 0));
     // The marks show the share.
     EXPECT_EQ(taart->slices()[1]->label(), QStringLiteral("50 %"));
     EXPECT_TRUE(taart->slices()[1]->isLabelVisible());
+}
+
+// The pie of a year with a state pension of two periods, a zero item and a
+// sliver: one slice and one legend entry per name, each in its own colour;
+// no slice for nothing and no mark for a share under half a percent; no
+// axis or grid of an earlier line chart on the same view.
+TEST_F(ChartFixture, APieHasOneSlicePerNameNoEmptySlicesAndNoAxes)
+{
+    auto run = MaakRun({{{Categorie::Inkomen, "AOW cli\u00ebnt", 13000}, {Categorie::Inkomen, "Loon cli\u00ebnt", 19440},
+                         {Categorie::Inkomen, "AOW cli\u00ebnt", 600}, {Categorie::Inkomen, "Rente", 100}}});
+    QChartView view;
+    VermogenGrafiekPlotterT lijnen(view);
+    lijnen.plot(*MaakRun({{{Categorie::Bezit, "Woning", 1000}}}), true);
+    ASSERT_FALSE(view.chart()->axes().isEmpty());
+    KlasseTaartGrafiekPlotterT plotter(view, Categorie::Inkomen);
+    plotter.plot(run->getYears(0));
+    QPieSeries *taart = deTaart(view);
+    ASSERT_NE(taart, nullptr);
+    EXPECT_TRUE(view.chart()->axes().isEmpty());
+    EXPECT_EQ(slices(*taart), (QStringList{QStringLiteral("AOW cli\u00ebnt =13600"),
+                                           QStringLiteral("Loon cli\u00ebnt =19440"), "Rente =100"}));
+    QStringList legenda;
+    QSet<QRgb> kleuren;
+    for (QLegendMarker *marker : view.chart()->legend()->markers(taart))
+        legenda << marker->label();
+    for (QPieSlice *slice : taart->slices())
+        kleuren.insert(slice->color().rgb());
+    EXPECT_EQ(legenda, (QStringList{QStringLiteral("AOW cli\u00ebnt   13.600"), QStringLiteral("Loon cli\u00ebnt   19.440"),
+                                    "Rente   100"}));
+    legenda.sort();
+    EXPECT_EQ(kleuren.size(), 3);
+    EXPECT_TRUE(taart->slices()[0]->isLabelVisible());
+    // 100 of 33,140: 0.3 %, too thin for a mark.
+    EXPECT_FALSE(taart->slices()[2]->isLabelVisible());
+
+    // Nothing is no slice.
+    plotter.voegSliceToe(*taart, QStringLiteral("Toeslag "), 0);
+    plotter.voegSliceToe(*taart, QStringLiteral("Korting "), -5);
+    EXPECT_EQ(taart->count(), 3);
 }
 
 TEST_F(ChartFixture, LivingCostPieFollowsTheGroupsOfTheLivingCostTable)
@@ -182,7 +225,7 @@ TEST_F(ChartFixture, LivingCostPieFollowsTheGroupsOfTheLivingCostTable)
     EXPECT_EQ(taart->slices()[4]->color(), QColor(0xFF, 0, 0xFF));
 }
 
-TEST_F(ChartFixture, APieComesOutOfADocumentAt750By750)
+TEST_F(ChartFixture, APieComesOutOfADocumentSquareAtPrintWidth)
 {
     HuidigeSituatieFieldT hs{QStringLiteral("HuidigeSituatie")};
     hs.getUitgavenGegevens().getAnalyseUitgaven().Gas.setValue(1000);
@@ -191,7 +234,9 @@ TEST_F(ChartFixture, APieComesOutOfADocumentAt750By750)
         log, QStringList{QStringLiteral("GrafiekKostenLevensonderhoud")}));
     report.InsertChartFromField(true, QStringLiteral("GrafiekKostenLevensonderhoud"), hs,
                                 [](auto &h) -> ReportT::ChartPtr { return CreateKostenLevensonderhoudGrafiek(h); });
-    EXPECT_EQ(log->pictures[QStringLiteral("GrafiekKostenLevensonderhoud")].size(), QSize(750, 750));
+    // Drawn with the layout of 750 x 750, at the document's print width.
+    EXPECT_EQ(log->pictures[QStringLiteral("GrafiekKostenLevensonderhoud")].size(),
+              QSize(kGrafiekDrukBreedte, kGrafiekDrukBreedte));
 }
 
 TEST_F(ChartFixture, OwnCapitalBarsOfAYear)
@@ -206,10 +251,11 @@ TEST_F(ChartFixture, OwnCapitalBarsOfAYear)
         bool zichtbaar;
     };
     const GevalT gevallen[] = {
-        {"positief", 300000, 200000, 0, 390000, true},
+        // 1.3 times the assets, in round steps of 50,000.
+        {"positief", 300000, 200000, 0, 400000, true},
         // Negative own capital reaches down to the axis minimum.
-        {"negatief", 100, 300, -200, 130, true},
-        {"leeg", 0, 0, 0, 0, false},
+        {"negatief", 100, 300, -200, 150, true},
+        {"leeg", 0, 0, 0, 1, false},
     };
     for (const GevalT &g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -236,7 +282,7 @@ TEST_F(ChartFixture, NetIncomeBarsOfAYearInTheDisplayCurrency)
     EXPECT_EQ(staven(*chart), (std::vector<StaafT>{{"Inkomen ", 50000, QColor(0, 0x80, 0)},
                                                    {"Uitgaven ", 30000, QColor(0xFF, 0, 0)},
                                                    {"NBI ", 20000, QColor(0, 0, 0xFF)}}));
-    EXPECT_DOUBLE_EQ(staafAs(*chart)->max(), 65000);
+    EXPECT_DOUBLE_EQ(staafAs(*chart)->max(), 70000);
     QChartView gulden;
     NBIGrafiekPlotterT plotter(gulden);
     EXPECT_EQ(plotter.Titel(), QStringLiteral("Vermogenverdeling"));
@@ -300,7 +346,8 @@ TEST_F(OverlijdenGrafiek, ASingleClientShowsTheNetMonthlyIncomeAndTwoZeroBars)
                                                    {"Overlijden Jan", 0, QColor(0, 0x80, 0)},
                                                    {"Partner", 0, QColor(0xFF, 0, 0)}}));
     EXPECT_DOUBLE_EQ(staafAs(*chart)->min(), 0);
-    EXPECT_DOUBLE_EQ(staafAs(*chart)->max(), 3675);
+    // The net income rounded up, in round steps: 0 to 4.000.
+    EXPECT_DOUBLE_EQ(staafAs(*chart)->max(), 4000);
     EXPECT_TRUE(GrafiekZichtbaar(*chart));
 }
 
@@ -310,7 +357,7 @@ TEST_F(OverlijdenGrafiek, TheBarsAndTheAxisAreLabelledInDutchAmounts)
     auto chart = CreateOverlijdenGrafiekClient(hs);
     const QStringList teksten = chart_test::GetoondeTeksten(*chart);
     EXPECT_TRUE(teksten.contains(QStringLiteral("\u20ac 3.674"))) << teksten.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(teksten.contains(QStringLiteral("3.675"))) << teksten.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(teksten.contains(QStringLiteral("3.500"))) << teksten.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(chart_test::EngelseGetallen(teksten), QStringList());
 }
 
@@ -330,7 +377,7 @@ TEST_F(OverlijdenGrafiek, WithAPartnerTheSurvivorKeepsTheirOwnIncome)
     EXPECT_EQ(staven(*partner), (std::vector<StaafT>{{"Huidige situatie", samen, QColor(0, 0, 0xFF)},
                                                      {"Overlijden Els", RoundHalfEven(jan), QColor(0, 0x80, 0)},
                                                      {"Partner", 0, QColor(0xFF, 0, 0)}}));
-    EXPECT_DOUBLE_EQ(staafAs(*partner)->max(), std::ceil(jan + els));
+    EXPECT_DOUBLE_EQ(staafAs(*partner)->max(), RondeBedragenAs(0, std::ceil(jan + els)).tot);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "reports/framework/Word97Line.h"
 #include "ui/controls/TarvoShowMessage.h"
 
+#include <QChartView>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -287,6 +288,37 @@ TEST_F(DocxEngine, AChartKeepsItsFileAndItsSize)
         gevonden = grafiek.loadFromData(png) && grafiek.size() == QSize(300, 100);
     }
     EXPECT_TRUE(gevonden) << "the chart's PNG file is in the package";
+}
+
+// A chart of any size spans the page's text width (17 cm: 6,120,130 EMU)
+// and keeps its proportions.
+TEST_F(DocxEngine, AChartOfTheReportSpansTheTextWidth)
+{
+    OpenXMLReportMediumT medium(QStringLiteral("HYP9"), map.path() + QStringLiteral("/uitvoer"));
+    ASSERT_TRUE(medium.Available());
+    {
+        BaseReportGeneratorT generator(medium, sjabloon);
+        ReportT &report = generator.Report();
+        ASSERT_TRUE(report.HasDocument());
+        QChartView grafiek;
+        grafiek.resize(600, 230);
+        report.InsertChart(QStringLiteral("Grafiek"), grafiek, false);
+        report.SetOutputFile(uit);
+        report.SaveDescription();
+        report.Generate();
+    }
+    const QString body = QString::fromUtf8(deel(uit, QStringLiteral("word/document.xml")));
+    // The attributes in either order.
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("<wp:extent [^>]*>")).match(body);
+    ASSERT_TRUE(m.hasMatch()) << body.left(2000).toStdString();
+    const auto attribuut = [&](const char *aNaam) {
+        return QRegularExpression(QStringLiteral("%1=\"(\\d+)\"").arg(QLatin1String(aNaam)))
+            .match(m.captured(0))
+            .captured(1)
+            .toDouble();
+    };
+    EXPECT_EQ(attribuut("cx"), 6120130.0);
+    EXPECT_NEAR(attribuut("cy") / attribuut("cx"), 230.0 / 600.0, 0.005);
 }
 
 } // namespace

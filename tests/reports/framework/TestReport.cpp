@@ -130,7 +130,7 @@ TEST_F(Report, AChartForAYearNeedsAnIndexOfZeroOrMore)
     EXPECT_TRUE(log->calls.isEmpty());
     report->InsertChartFromResultsYear(true, QStringLiteral("GrafiekJaar"), kinderen, 0, CreateGrafiekJaar);
     EXPECT_EQ(gBuilderCalls, 1);
-    EXPECT_EQ(log->calls, QStringList(QStringLiteral("InsertMetafile(GrafiekJaar,120x80)")));
+    EXPECT_EQ(log->calls, QStringList(QStringLiteral("InsertMetafile(GrafiekJaar,1300x867)")));
 }
 
 TEST_F(Report, ANullVariableIsOneSpaceAndOtherValuesPassUnchanged)
@@ -164,7 +164,7 @@ TEST_F(Report, ACheckBoxIsSetOnlyWhenTheTemplateHasIt)
     EXPECT_EQ(log->calls, QStringList(QStringLiteral("SetCheckBox(Akkoord=1)")));
 }
 
-TEST_F(Report, InsertChartKeepsTheChartsSizeAndParentAndDrawsAtThatSize)
+TEST_F(Report, InsertChartKeepsTheChartsSizeAndParentAndDrawsItsLayoutAtPrintWidth)
 {
     for (const bool verhoudingen : {false, true}) {
         SCOPED_TRACE(verhoudingen);
@@ -175,7 +175,7 @@ TEST_F(Report, InsertChartKeepsTheChartsSizeAndParentAndDrawsAtThatSize)
         report->InsertChart(QStringLiteral("Taart"), *view, verhoudingen);
         EXPECT_EQ(view->size(), QSize(100, 100));
         EXPECT_EQ(view->parentWidget(), &ouder);
-        EXPECT_EQ(log->lastPicture, QSize(100, 100));
+        EXPECT_EQ(log->lastPicture, QSize(kGrafiekDrukBreedte, kGrafiekDrukBreedte));
     }
     // A chart without parent stays without one.
     QChartView los(new QChart);
@@ -183,7 +183,8 @@ TEST_F(Report, InsertChartKeepsTheChartsSizeAndParentAndDrawsAtThatSize)
     maak({})->InsertChart(QStringLiteral("Lijn"), los, false);
     EXPECT_EQ(los.parentWidget(), nullptr);
     EXPECT_EQ(los.size(), QSize(300, 150));
-    EXPECT_EQ(log->lastPicture, QSize(300, 150));
+    // In the chart's proportions.
+    EXPECT_EQ(log->lastPicture, QSize(kGrafiekDrukBreedte, kGrafiekDrukBreedte / 2));
 }
 
 TEST_F(Report, PrepareOWCChartSizesLargeAndSmall)

@@ -104,8 +104,8 @@ TEST_F(ScenarioGrafiekenTest, TheComparisonGraphsGiveTwoPicturesWithASeriesPerRu
     InsertVermogenVergelijkingChart(*g, QStringLiteral("GrafiekVergelijkingVermogen"), {huidig.get(), nieuw.get()},
                                     {QStringLiteral("Huidige situatie"), QStringLiteral("Nieuwe situatie")});
     EXPECT_EQ(opname.callsBeginningWith(QStringLiteral("InsertMetafile(")),
-              (QStringList{"InsertMetafile(GrafiekVergelijkingVermogen,600x230)",
-                           "InsertMetafile(GrafiekVergelijkingVermogen2,600x230)"}));
+              (QStringList{"InsertMetafile(GrafiekVergelijkingVermogen,1300x498)",
+                           "InsertMetafile(GrafiekVergelijkingVermogen2,1300x498)"}));
     const QList<QAbstractSeries *> series = g->Grafiek().chart()->series();
     ASSERT_EQ(series.size(), 2);
     EXPECT_EQ(series[0]->name(), QStringLiteral("Huidige situatie"));
@@ -131,8 +131,8 @@ TEST_F(ScenarioGrafiekenTest, TheSingleGraphsHaveOneCaptionedSeries)
     ASSERT_EQ(g->Grafiek().chart()->series().size(), 1);
     EXPECT_EQ(g->Grafiek().chart()->series()[0]->name(), QStringLiteral("Vermogen"));
     EXPECT_EQ(opname.callsBeginningWith(QStringLiteral("InsertMetafile(")),
-              (QStringList{"InsertMetafile(GrafiekBesteedbaarInkomenScenario,600x230)",
-                           "InsertMetafile(GrafiekVermogenScenario,600x230)"}));
+              (QStringList{"InsertMetafile(GrafiekBesteedbaarInkomenScenario,1300x498)",
+                           "InsertMetafile(GrafiekVermogenScenario,1300x498)"}));
 }
 
 TEST_F(ScenarioGrafiekenTest, ACompositionPieShowsTheCategoryOfTheYearSquare)
