@@ -16,6 +16,7 @@
 #include "products/controller/MijDB.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -165,12 +166,23 @@ double BepaalWoonlastRuimte(const HuidigeSituatieFieldT &aHuidigeSituatie, Hypot
 }
 
 VerantwoordT BerekenVerantwoordeHypotheek(const HuidigeSituatieFieldT &aHuidigeSituatie,
-                                          HypotheekBerekeningItemDataT &aBerekening, bool aVlag, bool aHuishouden,
-                                          std::optional<std::int32_t> aMaatschappijId,
+                                          HypotheekBerekeningItemDataT &aBerekening, [[maybe_unused]] bool aVlag,
+                                          bool aHuishouden, std::optional<std::int32_t> aMaatschappijId,
                                           MaximaalProductDbT *aProductDb)
 {
+    // The responsible burden is what the lender's norm allows for housing
+    // after the obligations, not the room the calculation's own loan parts
+    // leave of it: that room is negative for a mortgage above the maximum,
+    // and a document would then call a negative amount responsible.
+    std::unique_ptr<MaximaleHypotheekCalculationT> berekening =
+        MaximaleHypotheekCalculationT::Create(aHuidigeSituatie, aBerekening, false, !aHuishouden, true, aProductDb);
+    const std::int32_t mij = aMaatschappijId ? *aMaatschappijId : GeselecteerdeLeningMaatschappij();
+    const std::unique_ptr<MaximaalCalculationResultT> r =
+        berekening->BerekenVoorMaatschappij(mij, aBerekening.ArrangementId.getValue());
+    if (!r)
+        return {};
     VerantwoordT v;
-    BepaalWoonlastRuimte(aHuidigeSituatie, aBerekening, aVlag, aHuishouden, v.hypotheek, v.maandlast,
-                         aMaatschappijId, aProductDb);
+    v.maandlast = std::floor(std::max(0.0, r->MaximaleWoonlastNaAftrek / 12));
+    v.hypotheek = std::floor(std::max(0.0, r->MaxHypotheekScenario));
     return v;
 }

@@ -244,11 +244,13 @@ double BepaalVerbruikteWoonlast(const HuidigeSituatieFieldT &aHuidigeSituatie,
                                 MaximaalProductDbT *aProductDb = nullptr);
 
 // The responsible mortgage of the personal financial advice: the maximum
-// (MaxHypotheekScenario) and monthly burden (ResterendeWoonlast / 12) of the
+// (MaxHypotheekScenario) and monthly burden (the housing cost the norm
+// allows after the obligations, MaximaleWoonlastNaAftrek / 12) of the
 // dossier at the lender of GeselecteerdeLeningMaatschappij (or
 // aMaatschappijId) with the calculation's arrangement, for the household
-// (aHuishouden) or the client alone. aVlag is the callers' first option,
-// always set. 0 and 0 when the lender does not apply.
+// (aHuishouden) or the client alone; whole euros, never below 0. aVlag is
+// the callers' first option, always set. 0 and 0 when the lender does not
+// apply.
 VerantwoordT BerekenVerantwoordeHypotheek(const HuidigeSituatieFieldT &aHuidigeSituatie,
                                           HypotheekBerekeningItemDataT &aBerekening, bool aVlag, bool aHuishouden,
                                           std::optional<std::int32_t> aMaatschappijId = std::nullopt,

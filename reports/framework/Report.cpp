@@ -4,6 +4,7 @@
 #include <QChartView>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGraphicsLayout>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
@@ -118,6 +119,15 @@ void ReportT::InsertChart(const QString &aBookmark, QWidget &aChart, bool aKeepP
         // chart was) and be drawn in a corner of the picture, or clipped.
         QResizeEvent maatGezet(maat, maat);
         QCoreApplication::sendEvent(&aChart, &maatGezet);
+        // The chart lays out its legend and plot area on a posted request,
+        // which no event loop runs before the drawing below: a pie made on a
+        // chart just resized from 100 x 100 was drawn at that old layout.
+        if (auto *view = qobject_cast<QChartView *>(&aChart); view && view->chart()) {
+            view->chart()->resize(QSizeF(view->viewport()->size()));
+            if (QGraphicsLayout *indeling = view->chart()->layout())
+                indeling->activate();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         const double schaal = maat.width() > 0 ? std::max(1.0, double(kGrafiekDrukBreedte) / maat.width()) : 1.0;
         plaatje = QImage((QSizeF(maat) * schaal).toSize(), QImage::Format_ARGB32_Premultiplied);
         plaatje.fill(Qt::transparent);

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 class ResultaatTest : public NormToetsOmgevingT, public ::testing::Test
@@ -191,9 +194,12 @@ TEST_F(EenMaatschappijTest, TheHousingRoomIsTheResultsRoomLeftAtTheLender)
     EXPECT_DOUBLE_EQ(perMaand, r->ResterendeWoonlast / 12);
     EXPECT_DOUBLE_EQ(maxHypotheek, r->MaxHypotheekScenario);
 
+    // The responsible burden is the housing cost the norm allows after the
+    // obligations, not the room left beside the calculation's loan parts.
     const VerantwoordT v = BerekenVerantwoordeHypotheek(H, berekening, true, true, kLener, &productDb);
-    EXPECT_DOUBLE_EQ(v.maandlast, perMaand);
-    EXPECT_DOUBLE_EQ(v.hypotheek, maxHypotheek);
+    EXPECT_DOUBLE_EQ(v.maandlast, std::floor(std::max(0.0, r->MaximaleWoonlastNaAftrek / 12)));
+    EXPECT_DOUBLE_EQ(v.hypotheek, std::floor(std::max(0.0, maxHypotheek)));
+    EXPECT_GE(v.maandlast, std::floor(perMaand)) << "the room is what the loan parts leave of the burden";
 
     // A lender that does not apply leaves nothing, not a stale figure.
     factory.foutBijMaken = QStringLiteral("Geen regels");

@@ -14,6 +14,7 @@
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"
 
+#include <tuple>
 #include <utility>
 
 namespace referentie {
@@ -393,8 +394,15 @@ std::unique_ptr<NewDossierDataT> bouwAankoopHuishouden()
     advies.ArrangementId.setValue(QString::fromLatin1(kArrangement));
     HypConstructieItemDataT &c = advies.HypotheekConstructie.getHypConstructie();
     // The loan products of the arrangement in the shipped product database.
-    voegReferentieLeningdeelToe(c, shAnnuiteitenHypotheek, 220000.0, 4.0).Arrangement.setValue(QStringLiteral("KLANN"));
-    voegReferentieLeningdeelToe(c, shAflossingsvrijeHypotheek, 60000.0, 4.2).Arrangement.setValue(QStringLiteral("KLAF"));
+    // Each part with the product's ten-year period, as the loan-part page
+    // names it for the adviser.
+    for (const auto &[soort, bedrag, rente, product] :
+         {std::tuple{shAnnuiteitenHypotheek, 220000.0, 4.0, "KLANN"},
+          std::tuple{shAflossingsvrijeHypotheek, 60000.0, 4.2, "KLAF"}}) {
+        LeningdeelDataT &deel = voegReferentieLeningdeelToe(c, soort, bedrag, rente);
+        deel.Arrangement.setValue(QString::fromLatin1(product));
+        deel.RentevastPeriode.setValue(QStringLiteral("10 jaar vast"));
+    }
 
     BestaandeBouwDataT &f = advies.AankoopBestaandeBouw.getBestaandeBouw();
     f.Koopsom.setValue(400000.0);

@@ -326,7 +326,12 @@ TEST_P(OntvangstTest, AChangedApplicationKeepsTheIntermediarysHistoryAndLeavesNo
               QStringLiteral("Verstuurd door adviseur1"));
     EXPECT_EQ(static_cast<DataStringFieldT *>(d.HistoryTP.getHistories(1).getFieldForPath(QStringLiteral("Info")))->getValue(),
               QStringLiteral("Bericht van het hoofdkantoor."));
-    EXPECT_EQ(tijdelijk(), voor) << "both temporary files removed";
+    // Other test programs share the temporary folder and may add or remove
+    // files of their own meanwhile: only what this handling left counts.
+    QStringList achtergelaten = tijdelijk();
+    for (const QString &f : voor)
+        achtergelaten.removeAll(f);
+    EXPECT_TRUE(achtergelaten.isEmpty()) << "both temporary files removed: " << achtergelaten.join(' ').toStdString();
     EXPECT_TRUE(apart(id).isEmpty());
 }
 

@@ -110,10 +110,14 @@ TEST_F(GeneratorReferentieTest, TheAdvicesOverviewsAndCompositionPiesComeFromBot
             EXPECT_FALSE(c.contains(QStringLiteral(",0 regels,"))) << c.toStdString();
         }
     }
+    // The current situation's asset and debt pies show the specification
+    // items (categories 105 and 106), which the run fills for its first year
+    // only: in the state-pension year they are empty, and an empty pie is
+    // left out instead of drawn as an empty grey box.
     const QStringList verwacht = pies.mid(0, 4) +
                                  QStringList{"JaaroverzichtInkomstenUitgaven", "JaaroverzichtVermogen",
                                              "JaaroverzichtBelasting"} +
-                                 pies.mid(4);
+                                 pies.mid(4, 2);
     EXPECT_EQ(geplaatst, verwacht);
 }
 

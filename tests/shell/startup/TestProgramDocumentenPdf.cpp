@@ -450,11 +450,16 @@ TEST_F(DISABLED_ProgramDocumentenPdf, EveryDocumentReadsRightAsPdf)
             for (const char *regel : {"Soort: Eengezinswoning", "huidige hypotheek € 200.000,-"})
                 EXPECT_TRUE(tekst.contains(QString::fromUtf8(regel))) << regel << '\n' << tekst.toStdString();
     }
-    const QRegularExpression verantwoord(QStringLiteral("verantwoorde hypotheek: € ([\\d.]+),-"));
-    int verantwoorde = 0;
-    for (auto it = verantwoord.globalMatch(motivatie); it.hasNext(); ++verantwoorde)
-        EXPECT_GT(it.next().captured(1).remove(QLatin1Char('.')).toDouble(), 0) << motivatie.toStdString();
-    EXPECT_EQ(verantwoorde, 2) << motivatie.toStdString();
+    // The responsible burden and mortgage, of the client and the household:
+    // amounts above 0, also when the mortgage asked is above the maximum.
+    for (const char *soort : {"maandlast", "hypotheek"}) {
+        const QRegularExpression verantwoord(
+            QStringLiteral("[Vv]erantwoorde %1[^:]*: € (-?[\\d.]+),-").arg(QString::fromLatin1(soort)));
+        int verantwoorde = 0;
+        for (auto it = verantwoord.globalMatch(motivatie); it.hasNext(); ++verantwoorde)
+            EXPECT_GT(it.next().captured(1).remove(QLatin1Char('.')).toDouble(), 0) << motivatie.toStdString();
+        EXPECT_EQ(verantwoorde, 2) << soort << '\n' << motivatie.toStdString();
+    }
     EXPECT_FALSE(getoetsteJaren.isEmpty());
     EXPECT_TRUE(motivatie.contains(QStringLiteral("geadviseerde rentevaste periode: %1 jaar").arg(getoetsteJaren)))
         << motivatie.toStdString();
