@@ -128,6 +128,9 @@ void ReportT::InsertChart(const QString &aBookmark, QWidget &aChart, bool aKeepP
                 indeling->activate();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        // A chart drawn again removes its earlier axes' items with a deferred
+        // delete; without an event loop they would be drawn over the new ones.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const double schaal = maat.width() > 0 ? std::max(1.0, double(kGrafiekDrukBreedte) / maat.width()) : 1.0;
         plaatje = QImage((QSizeF(maat) * schaal).toSize(), QImage::Format_ARGB32_Premultiplied);
         plaatje.fill(Qt::transparent);
