@@ -2,12 +2,14 @@
 #include "reports/charts/GrafiekPlotters.h"
 #include "reports/charts/ReportBaseChart.h"
 #include "reports/charts/ReportChartStyler.h"
+#include "reports/charts/TaartGrafiekPlotter.h"
 #include "reports/framework/Report.h"
 #include "tests/reports/charts/ChartTestSupport.h"
 #include "tests/reports/framework/RecordingDocumentController.h"
 
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsScene>
 #include <QLineSeries>
 #include <QValueAxis>
 
@@ -123,6 +125,40 @@ TEST_F(ChartFixture, ADocumentChartIsLaidOutAtItsOwnSizeAndDrawnAtPrintWidth)
     ZetGrafiekZichtbaar(grafiek, false);
     report.InsertChart(QStringLiteral("Leeg"), grafiek, false);
     EXPECT_EQ(log->pictures.count(QStringLiteral("Leeg")), 0u);
+}
+
+// The generator draws its pies and lines on one chart it keeps: a pie on a
+// chart just resized from 100 x 100, and lines drawn a second time, must
+// reach the document as laid out now, not with the earlier layout or the
+// earlier axes still drawn.
+TEST_F(ChartFixture, AChartDrawnAgainReachesTheDocumentWithItsCurrentLayoutOnly)
+{
+    auto log = std::make_shared<report_test::RecordingLogT>();
+    ReportT report(std::make_unique<report_test::RecordingDocumentControllerT>(
+        log, QStringList{QStringLiteral("Taart"), QStringLiteral("Lijnen"), QStringLiteral("Vers")}));
+    const auto run = MaakRun({{{Categorie::Bezit, "Woning", 300000}, {Categorie::Bezit, "Spaarrekening", 20000}}});
+
+    ReportBaseChartT grafiek;
+    grafiek.resize(100, 100);
+    KlasseTaartGrafiekPlotterT taart(grafiek, 0);
+    taart.plot(run->getYears(0));
+    report.InsertChart(QStringLiteral("Taart"), grafiek, true);
+    EXPECT_GT(grafiek.chart()->plotArea().width(), grafiek.width() / 2.0) << "laid out at 100 x 100";
+
+    // The same chart twice, then a fresh one: the scene holds as many
+    // items after the second drawing as the fresh chart's.
+    ReportBaseChartT lijnen;
+    VermogenGrafiekPlotterT eerste(lijnen);
+    eerste.plot(*run, true);
+    report.InsertChart(QStringLiteral("Lijnen"), lijnen, false);
+    VermogenGrafiekPlotterT tweede(lijnen);
+    tweede.plot(*run, true);
+    report.InsertChart(QStringLiteral("Lijnen"), lijnen, false);
+    ReportBaseChartT vers;
+    VermogenGrafiekPlotterT derde(vers);
+    derde.plot(*run, true);
+    report.InsertChart(QStringLiteral("Vers"), vers, false);
+    EXPECT_EQ(lijnen.scene()->items().size(), vers.scene()->items().size());
 }
 
 } // namespace
