@@ -432,6 +432,22 @@ TEST_F(DISABLED_ProgramDocumentenPdf, EveryDocumentReadsRightAsPdf)
             const QStringList leeg =
                 koppenZonderTekst(QString::fromUtf8(docx_test::deel(docx, QStringLiteral("word/document.xml"))));
             EXPECT_TRUE(leeg.isEmpty()) << "koppen zonder tekst: " << leeg.join(" | ").toStdString();
+            // The chapters show the household's own figures: its gross
+            // yearly income and the mortgage it asks, at least one table and
+            // one chart or picture.
+            const NewDossierDataT &huishouden = referentie::aankoopHuishouden();
+            const InkomenItemDataT &loon = huishouden.HuidigeSituatie.getHuidigeSituatie()
+                                               .InkomenGegevens.getAnalyseInkomen()
+                                               .LoonInkomensClient.getItems(0);
+            const double jaarinkomen = loon.Inkomen.getValue() * 12 * (1 + loon.Vakantiegeld.getValue() / 100);
+            const double hypotheek = huishouden.Scenarios.getHypotheekBerekening(0)
+                                         .AankoopBestaandeBouw.getBestaandeBouw()
+                                         .HypothecaireInschrijving.getValue();
+            for (const QString &bedrag : {alsBedrag(jaarinkomen), alsBedrag(hypotheek)})
+                EXPECT_TRUE(tekst.contains(bedrag)) << bedrag.toStdString() << '\n' << tekst.toStdString();
+            const QString xml = QString::fromUtf8(docx_test::deel(docx, QStringLiteral("word/document.xml")));
+            EXPECT_TRUE(xml.contains(QStringLiteral("<w:tbl>")) || xml.contains(QStringLiteral("<w:tbl ")));
+            EXPECT_TRUE(xml.contains(QStringLiteral("<w:drawing>")) || xml.contains(QStringLiteral("<w:drawing ")));
         }
         // The maximum the documents show is M.1's for the calculation's
         // lender; the motivation gives a responsible mortgage and the
