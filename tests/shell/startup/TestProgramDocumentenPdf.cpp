@@ -164,13 +164,16 @@ QStringList gebrokenCelwoorden(const QString &anXml, const QString &aPdfTekst)
 
 // A block of text the PDF prints twice: five lines in a row, each of some
 // length, that come again further on (the first line of each repeat).
-QStringList dubbeleBlokken(const QString &aPdfTekst)
+// Lines of table cells are passed over: a table's heading row repeated on
+// every page, or two tables with the same row labels (before and after the
+// advice), are no repeat; a table printed twice is found as a table.
+QStringList dubbeleBlokken(const QString &aPdfTekst, const QSet<QString> &someCelteksten = {})
 {
     constexpr int kRegels = 5;
     constexpr int kLengte = 15;
     QStringList regels;
     for (const QString &r : aPdfTekst.split(QLatin1Char('\n')))
-        if (const QString t = r.simplified(); t.size() >= kLengte)
+        if (const QString t = r.simplified(); t.size() >= kLengte && !someCelteksten.contains(t))
             regels << t;
     QSet<QString> gezien;
     QStringList dubbel;
@@ -283,7 +286,10 @@ QStringList pdfFouten(const QString &aDocx, const QString &aPdfTekst, const QStr
         fouten << QStringLiteral("kop tweemaal: ") + k;
     for (const QString &t : dubbelen(elementTeksten(xml, QStringLiteral("w:tbl")), 60))
         fouten << QStringLiteral("tabel tweemaal: ") + t.left(100);
-    for (const QString &b : dubbeleBlokken(aPdfTekst))
+    QSet<QString> celteksten;
+    for (const QString &cel : elementTeksten(xml, QStringLiteral("w:tc")))
+        celteksten.insert(cel);
+    for (const QString &b : dubbeleBlokken(aPdfTekst, celteksten))
         fouten << QStringLiteral("blok tweemaal, vanaf: ") + b;
     // Outside tables: a column heading may end on "van" ("gaat van").
     static const QRegularExpression tabel(QStringLiteral("<w:tbl>.*?</w:tbl>"),
