@@ -10,8 +10,10 @@
 // the bridge modules, which hand the calculation to an insurer's component
 // or the universal calculation service and here meet their stand-ins
 // (reported, no goal). A module counts as a bridge module when pricing it
-// loaded a component (RekenmoduleGeladen), ran an insurer's calculation
-// program (RekenprogrammaAangeroepen) or called the service.
+// loaded a component (RekenmoduleGeladen), called into a component library
+// (RekenmoduleAangeroepen, also one loaded earlier in the run), ran an
+// insurer's calculation program (RekenprogrammaAangeroepen) or called the
+// service.
 
 #include "core/base/Dates.h"
 #include "insurers/ModuleFamilies.h"
@@ -156,7 +158,8 @@ UitkomstT maakEnPrijs(const QString &aCode)
     vulStandaardGeval(*module);
     UitkomstT u;
     u.antwoord = module->bereken(eerstePositie(*module));
-    u.brug = module->RekenmoduleGeladen || module->RekenprogrammaAangeroepen || dienstAanroepen() != aanroepen;
+    u.brug = module->RekenmoduleGeladen || module->RekenmoduleAangeroepen || module->RekenprogrammaAangeroepen
+             || dienstAanroepen() != aanroepen;
     u.melding = module->foutmelding;
     return u;
 }

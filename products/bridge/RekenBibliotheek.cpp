@@ -129,8 +129,22 @@ void RekenBibliotheekT::ontlaad()
     fBibliotheek.reset();
 }
 
+namespace {
+
+// Calculations run on the thread that asked for them, so a count per thread
+// sees only its own calculation's calls.
+thread_local unsigned long long tAanroepen = 0;
+
+} // namespace
+
+unsigned long long RekenBibliotheekT::aanroepenOpDezeDraad()
+{
+    return tAanroepen;
+}
+
 void *RekenBibliotheekT::ingang(const char *aNaam) const
 {
+    ++tAanroepen;
     const auto it = fIngangen.find(aNaam);
     return it == fIngangen.end() ? nullptr : it->second;
 }

@@ -74,7 +74,8 @@ public:
     bool geladen() const { return fBibliotheek != nullptr; }
     // A load was tried since construction (successful or not).
     bool geprobeerd() const { return fGeprobeerd; }
-    // The entry found by laad, or nothing.
+    // The entry found by laad, or nothing. Every lookup counts as a call
+    // into a component on this thread (aanroepenOpDezeDraad).
     void *ingang(const char *aNaam) const;
     template <class F>
     F functie(const char *aNaam) const
@@ -87,6 +88,12 @@ public:
     const QString &reden() const { return fReden; }
     // The missing entry of the last load, or empty.
     const QString &ontbrekendeIngang() const { return fOntbrekend; }
+
+    // The entries looked up for a call on the calling thread, of any
+    // library, since the thread started. A module compares it around a
+    // calculation to know whether the calculation went through a component,
+    // whoever holds the library and however long it stays loaded.
+    static unsigned long long aanroepenOpDezeDraad();
 
 private:
     std::unique_ptr<GeopendeBibliotheekT> fBibliotheek;

@@ -3,6 +3,7 @@
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"
 #include "core/platform/PlatformPaths.h"
+#include "products/bridge/RekenBibliotheek.h"
 #include "products/productdb/BlackboxSettings.h"
 #include "products/productdb/MaatschappijDB.h"
 #include "products/productdb/ProductDb.h"
@@ -14,6 +15,28 @@
 #include <cmath>
 
 namespace {
+
+// Sets the flag when the thread called into a component library while the
+// guard lived; also when the calculation ends by an exception.
+class ComponentAanroepWachterT
+{
+public:
+    explicit ComponentAanroepWachterT(bool &aVlag)
+        : fVlag(aVlag), fAanroepenVoor(RekenBibliotheekT::aanroepenOpDezeDraad())
+    {
+    }
+    ~ComponentAanroepWachterT()
+    {
+        if (RekenBibliotheekT::aanroepenOpDezeDraad() != fAanroepenVoor)
+            fVlag = true;
+    }
+    ComponentAanroepWachterT(const ComponentAanroepWachterT &) = delete;
+    ComponentAanroepWachterT &operator=(const ComponentAanroepWachterT &) = delete;
+
+private:
+    bool &fVlag;
+    const unsigned long long fAanroepenVoor;
+};
 
 QMutex &vensterLock()
 {
@@ -348,6 +371,7 @@ void VerzekeringBlackboxT::Create()
     fGewijzigd = false;
     RekenmoduleGeladen = false;
     RekenprogrammaAangeroepen = false;
+    RekenmoduleAangeroepen = false;
     fFondsen = BlackBoxFondsControllerT();
     fFondsenGeladen = false;
     InitUitgangsPositie();
@@ -470,6 +494,12 @@ int VerzekeringBlackboxT::bereken(int aUitgangsPositie)
     BlackboxLog(QStringLiteral("VerzekeringBlackboxt.bereken %1").arg(aUitgangsPositie));
     HuidigeUitgangssituatie = aUitgangsPositie;
     foutmelding.clear();
+    const ComponentAanroepWachterT wachter(RekenmoduleAangeroepen);
+    return berekenPositie(aUitgangsPositie);
+}
+
+int VerzekeringBlackboxT::berekenPositie(int aUitgangsPositie)
+{
     switch (aUitgangsPositie) {
     case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 14:
         leidAf(aUitgangsPositie);

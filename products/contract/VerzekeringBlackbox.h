@@ -258,7 +258,9 @@ public:
     virtual double getinfoRendementKeuze(int aKeuze, bool aNHG);
 
     // Logs the call, stores the position, clears foutmelding and runs the
-    // position's calculation (positions 0..35; any other answers 1).
+    // position's calculation (positions 0..35; any other answers 1). Sets
+    // RekenmoduleAangeroepen when the calculation called into a component
+    // library.
     virtual int bereken(int aUitgangsPositie);
 
     virtual int berekenKapitaal();
@@ -383,6 +385,10 @@ public:
     // process of its own) since Create, whatever came of it: a module that
     // computes in the program's own code never sets it.
     bool RekenprogrammaAangeroepen = false;
+    // A calculation through bereken has called an entry of an insurer's
+    // component library since Create, whatever came of it and whenever the
+    // library was loaded: set by bereken itself, so no family reports it.
+    bool RekenmoduleAangeroepen = false;
     QString Werkmap;
     QString TariefCode;
 
@@ -403,6 +409,7 @@ private:
     void invoerGezet(const void *aVeld);
     void werkLeeftijdenBij();
     int leidAf(int aUitgangsPositie);
+    int berekenPositie(int aUitgangsPositie);
 
     ProductDb &fDb;
     InvoerT fInvoer;

@@ -7,6 +7,7 @@
 #include "products/controller/BlackboxController.h"
 #include "products/productdb/BlackBoxDatabaseController.h"
 #include "tests/insurers/ModuleTestSupport.h"
+#include "tests/products/bridge/BridgeTestSupport.h"
 
 #include <gmock/gmock.h>
 
@@ -210,4 +211,38 @@ TEST(ModuleFamilies, BankSavingsLoansResolveToTheirOwnAccount)
                            QStringLiteral("AABSP"), QStringLiteral("AAKGS"), QStringLiteral("ZLBSR")}));
     EXPECT_EQ(controller.GetMaatschappijNaam(128), QStringLiteral("Aegon Bankspaarrekening"));
     EXPECT_EQ(controller.GetMaatschappijNaam(259), QStringLiteral("Delta Lloyd Verzekeringen"));
+}
+
+// Whether a module calculates through an insurer's component library shows
+// on the module after its calculation, against the stand-ins of the program
+// folder: a row per family of library bridges, and own-code modules of the
+// same insurers.
+TEST(ModuleFamilies, ModulesThatCalculateInAComponentLibrarySaySo)
+{
+    const bridgetest::StandinProgrammaMapT standins;
+    BlackboxControllerT controller(sharedTestProductDb(), kopieVanFamilies());
+    const struct
+    {
+        const char *code;
+        bool component;
+    } rijen[] = {
+        {"DLORV", true},  {"ZLRISP", true}, {"WTOPT", true}, {"WUHORV", true}, {"LDVRIS", true},
+        {"CRDLC", true},  {"BNPSP", true},  {"DBVRV", true}, {"BOSSP", true},  {"TAFOVR", true},
+        {"CLSORV", true}, {"ERMORV", true}, {"ARLORV", true}, {"TUUL", true},
+        {"DLZP", false},  {"ZLSP", false},  {"WUHSEW", false},
+    };
+    for (const auto &rij : rijen) {
+        SCOPED_TRACE(rij.code);
+        std::unique_ptr<VerzekeringBlackboxT> module = controller.CreateVerzekeringBlackbox(QLatin1String(rij.code));
+        ASSERT_TRUE(module) << controller.lastError().toStdString();
+        vulStandaardGeval(*module);
+        int positie = module->VerzekeringsVorm() == 4 ? 22 : 7;
+        for (int p = BlackboxUitgangsPositieT::kAantal - 1; p >= 0; --p)
+            if (p != 21 && module->UitgangsPositie().mogelijk(p))
+                positie = p;
+        module->bereken(positie);
+        EXPECT_EQ(module->RekenmoduleAangeroepen, rij.component) << module->foutmelding.toStdString();
+        module->Create();
+        EXPECT_FALSE(module->RekenmoduleAangeroepen);
+    }
 }

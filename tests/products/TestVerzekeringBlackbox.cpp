@@ -1,11 +1,14 @@
 #include "core/base/Dates.h"
 #include "products/contract/BeleggingBlackbox.h"
 #include "products/contract/VerzekeringBlackbox.h"
+#include "products/bridge/RekenBibliotheek.h"
 #include "products/controller/BlackboxRegistry.h"
+#include "tests/products/bridge/BridgeTestSupport.h"
 #include "tests/products/ProductDbTestSupport.h"
 #include "tests/products/SpyBlackbox.h"
 
 #include <gmock/gmock.h>
+#include <stdexcept>
 #include <type_traits>
 
 namespace {
@@ -89,6 +92,44 @@ TEST_F(ContractTest, EveryPositionReachesItsCalculation)
             EXPECT_EQ(fSpy.aanroepen, QStringList{QString::fromLatin1(it->second)}) << positie;
         }
     }
+}
+
+// The calculation reports a call into a component library whoever holds the
+// library and whenever it was loaded (here before the module was created, as
+// a library kept for the whole run); Create forgets it, and a calculation in
+// the program's own code or a lookup outside a calculation never sets it.
+TEST_F(ContractTest, ACalculationThatCallsIntoAComponentLibrarySaysSo)
+{
+    const bridgetest::ProgrammaMapT map;
+    bridgetest::NepOpenerT nep;
+    nep.voegToe(QStringLiteral("reken.dll"), {{"reken", reinterpret_cast<void *>(+[] { return 42; })}});
+    const ScopedBibliotheekOpenerT scoped(nep);
+    RekenBibliotheekT bibliotheek;
+    ASSERT_TRUE(bibliotheek.laad(map.leegBestand(QStringLiteral("reken.dll")), {"reken"}));
+
+    ASSERT_EQ(fSpy.bereken(7), 0);
+    EXPECT_FALSE(fSpy.RekenmoduleAangeroepen);
+    bibliotheek.ingang("reken");
+    EXPECT_FALSE(fSpy.RekenmoduleAangeroepen);
+
+    int antwoord = 0;
+    fSpy.bijPremie = [&](SpyBlackboxT &) { antwoord = bibliotheek.functie<int (*)()>("reken")(); };
+    ASSERT_EQ(fSpy.bereken(7), 0);
+    EXPECT_EQ(antwoord, 42);
+    EXPECT_TRUE(fSpy.RekenmoduleAangeroepen);
+    // Loading is the family's to report; a call says nothing about it.
+    EXPECT_FALSE(fSpy.RekenmoduleGeladen);
+    EXPECT_FALSE(fSpy.RekenprogrammaAangeroepen);
+    fSpy.Create();
+    EXPECT_FALSE(fSpy.RekenmoduleAangeroepen);
+
+    // Also a calculation that ends by an exception after the call.
+    fSpy.bijPremie = [&](SpyBlackboxT &) {
+        bibliotheek.ingang("reken");
+        throw std::runtime_error("afgebroken");
+    };
+    EXPECT_THROW(fSpy.bereken(7), std::runtime_error);
+    EXPECT_TRUE(fSpy.RekenmoduleAangeroepen);
 }
 
 TEST_F(ContractTest, PositionsOneToSixDeriveWhatTheyLeaveOpen)

@@ -167,6 +167,7 @@ TEST(FalconRekenen, TheModuleRecordsThatItRanTheInsurersProgram)
     ASSERT_EQ(m->bereken(7), 0) << m->foutmelding.toStdString();
     EXPECT_TRUE(m->RekenprogrammaAangeroepen);
     EXPECT_FALSE(m->RekenmoduleGeladen);
+    EXPECT_FALSE(m->RekenmoduleAangeroepen);
     m->Create();
     EXPECT_FALSE(m->RekenprogrammaAangeroepen);
 }

@@ -121,6 +121,7 @@ TEST_F(BankSpaarTest, ComputesInTheProgramsOwnCode)
     ASSERT_EQ(fModule.bereken(7), 0) << fModule.foutmelding.toStdString();
     EXPECT_FALSE(fModule.RekenprogrammaAangeroepen);
     EXPECT_FALSE(fModule.RekenmoduleGeladen);
+    EXPECT_FALSE(fModule.RekenmoduleAangeroepen);
 }
 
 TEST_F(BankSpaarTest, InterestOnTheBalanceAfterTheDeposits)

@@ -93,14 +93,7 @@ class GoudseFlexxTest : public ::testing::Test
 protected:
     GoudseFlexxTest()
     {
-        fModule.Create();
-        zetClient(fModule, 0, geborenOpLeeftijd(40), QStringLiteral("Verzekerd kapitaal"), 100000);
-        zetLooptijd(fModule, 120, 1);
-        fModule.set(&InvoerT::invoerKapitaal, 80000.0);
-        fModule.set(&InvoerT::invoerRendement, 5.0);
-        fModule.GetFondsController().voegToe(gfFonds("GDSMIX", 66.1, 7.0, 1.0));
-        fModule.GetFondsController().voegToe(gfFonds("GDSAAND", 33.9, 4.0, 0.5));
-        fModule.GetFondsController().voegToe(gfFonds("GDSOBL", 0, 3.0, 0.5));
+        vulGeval(fModule);
         fNep.beantwoord = [this](const QString &aVerzoek) {
             verzoeken << aVerzoek;
             if (aVerzoek.contains(QLatin1String("IDepotCalIntf")))
@@ -109,6 +102,19 @@ protected:
         };
     }
     RecordT laatsteInvoer() const { return gfInvoer(fNep.laatsteVerzoek, goudse::flexx::kInvoerData); }
+
+    // Created afresh with the test's case.
+    static void vulGeval(GoudseFlexxVermogensplanBBT &aModule)
+    {
+        aModule.Create();
+        zetClient(aModule, 0, geborenOpLeeftijd(40), QStringLiteral("Verzekerd kapitaal"), 100000);
+        zetLooptijd(aModule, 120, 1);
+        aModule.set(&InvoerT::invoerKapitaal, 80000.0);
+        aModule.set(&InvoerT::invoerRendement, 5.0);
+        aModule.GetFondsController().voegToe(gfFonds("GDSMIX", 66.1, 7.0, 1.0));
+        aModule.GetFondsController().voegToe(gfFonds("GDSAAND", 33.9, 4.0, 0.5));
+        aModule.GetFondsController().voegToe(gfFonds("GDSOBL", 0, 3.0, 0.5));
+    }
 
     goudsetest::NepDispatcherT fNep;
     GoudseFlexxVermogensplanBBT fModule{sharedTestProductDb()};
@@ -231,6 +237,28 @@ TEST_F(GoudseFlexxTest, TheAnswerFillsOutputsYearsFundsAndCosts)
     }();
     ASSERT_EQ(fModule.bereken(7), 0);
     EXPECT_DOUBLE_EQ(fModule.getAllInCostRate(), 1.25);
+}
+
+// The calculation runs in the dispatcher library, which stays loaded for the
+// whole run: every module that calculates through it says so, also one that
+// finds it loaded by another.
+TEST_F(GoudseFlexxTest, EveryCalculationThroughTheDispatcherSaysSo)
+{
+    EXPECT_FALSE(fModule.RekenmoduleAangeroepen);
+    ASSERT_EQ(fModule.bereken(7), 0);
+    EXPECT_EQ(fNep.executes, 1);
+    EXPECT_TRUE(fModule.RekenmoduleAangeroepen);
+    fModule.Create();
+    EXPECT_FALSE(fModule.RekenmoduleAangeroepen);
+
+    GoudseFlexxVermogensplanBBT tweede{sharedTestProductDb()};
+    vulGeval(tweede);
+    ASSERT_EQ(tweede.bereken(7), 0);
+    EXPECT_EQ(fNep.executes, 2);
+    EXPECT_EQ(fNep.opener.geopend.size(), 1);
+    EXPECT_TRUE(tweede.RekenmoduleAangeroepen);
+    EXPECT_FALSE(tweede.RekenmoduleGeladen);
+    EXPECT_FALSE(fModule.RekenmoduleAangeroepen);
 }
 
 TEST_F(GoudseFlexxTest, AnErrorOfTheServiceGivesOneYearRecord)

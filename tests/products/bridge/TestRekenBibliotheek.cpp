@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 using namespace bridgetest;
 
 namespace {
@@ -129,6 +131,36 @@ TEST(RekenBibliotheek, AllEntriesOrNoneAndATestsOwnLibraries)
     // Tried again, it loads.
     EXPECT_TRUE(bibliotheek.laad(pad, {"een"}));
     EXPECT_EQ(bibliotheek.functie<int (*)()>("een")(), 1);
+}
+
+// Each entry looked up for a call counts on its own thread; loading, a
+// failed load and an entry that is not there count nothing.
+TEST(RekenBibliotheek, EveryEntryLookedUpCountsAsACallOnItsThread)
+{
+    const ProgrammaMapT map;
+    const QString pad = map.leegBestand(QStringLiteral("Nep.DLL"));
+    NepOpenerT nep;
+    nep.voegToe(QStringLiteral("nep.dll"), {{"een", reinterpret_cast<void *>(&eenIngang)}});
+    const ScopedBibliotheekOpenerT scoped(nep);
+
+    const unsigned long long voor = RekenBibliotheekT::aanroepenOpDezeDraad();
+    RekenBibliotheekT bibliotheek;
+    EXPECT_FALSE(bibliotheek.laad(pad, {"een", "twee"}));
+    ASSERT_TRUE(bibliotheek.laad(pad, {"een"}));
+    EXPECT_EQ(RekenBibliotheekT::aanroepenOpDezeDraad(), voor);
+
+    EXPECT_EQ(bibliotheek.functie<int (*)()>("een")(), 1);
+    EXPECT_EQ(bibliotheek.functie<int (*)()>("een")(), 1);
+    EXPECT_EQ(RekenBibliotheekT::aanroepenOpDezeDraad(), voor + 2);
+
+    unsigned long long opAndereDraad = 0;
+    std::thread([&] {
+        const unsigned long long daarVoor = RekenBibliotheekT::aanroepenOpDezeDraad();
+        bibliotheek.ingang("een");
+        opAndereDraad = RekenBibliotheekT::aanroepenOpDezeDraad() - daarVoor;
+    }).join();
+    EXPECT_EQ(opAndereDraad, 1u);
+    EXPECT_EQ(RekenBibliotheekT::aanroepenOpDezeDraad(), voor + 2);
 }
 
 TEST(RekenBibliotheek, TheProgramsOpenerIsBackAfterTheTest)
