@@ -669,7 +669,14 @@ TQueryCache::~TQueryCache()
 
 QDateTime TQueryCache::now() const { return fClock ? fClock() : systemNow(); }
 
-qint64 TQueryCache::nowMilliseconds() const { return now().toMSecsSinceEpoch(); }
+qint64 TQueryCache::nowMilliseconds() const
+{
+    // Taken twice per statement: the system's own milliseconds unless a test
+    // set a clock, since ages are only ever differences.
+    if (!fClock && !ClockIsOverridden())
+        return QDateTime::currentMSecsSinceEpoch();
+    return now().toMSecsSinceEpoch();
+}
 
 TQueryCache::Plan TQueryCache::plan(const QString &aStatement)
 {

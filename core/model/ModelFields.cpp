@@ -121,13 +121,17 @@ DataFieldT::~DataFieldT() = default;
 
 DataObjectT *DataFieldT::getOwnerObject() const
 {
-    for (const DataFieldT *field = this; field; field = field->fParent) {
-        if (const auto *composite = dynamic_cast<const DataCompositeFieldT *>(field);
-            composite && composite->ownerObject())
-            return composite->ownerObject();
-    }
+    // Asked on every change, so no type test per level: only a root
+    // composite has an object, and every parent is a composite.
+    if (DataObjectT *owner = rootOwner())
+        return owner;
+    for (const DataCompositeFieldT *composite = fParent; composite; composite = composite->getParent())
+        if (DataObjectT *owner = composite->ownerObject())
+            return owner;
     return nullptr;
 }
+
+DataObjectT *DataFieldT::rootOwner() const { return nullptr; }
 
 QString DataFieldT::getPath() const
 {

@@ -106,6 +106,8 @@ protected:
     // The field kind is grouped with the composites and containers when an
     // object is written to XML and XSD (they come before the simple fields).
     virtual bool isStructured() const { return false; }
+    // The object whose root this field is; none but for a root composite.
+    virtual DataObjectT *rootOwner() const;
 
 private:
     friend class DataCompositeFieldT;
@@ -407,6 +409,7 @@ public:
 
 protected:
     bool isStructured() const override { return true; }
+    DataObjectT *rootOwner() const override { return fOwnerObject; }
 
 private:
     friend class DataObjectT;
