@@ -168,6 +168,8 @@ void SQLSelectCommandT::addOrder(int aPosition, bool aDescending) { fOrders.push
 QString SQLSelectCommandT::getText() const
 {
     QString text = QStringLiteral("SELECT ") + sep();
+    // A tree's selects name a hundred columns and more: grown once, not per column.
+    text.reserve(128 + static_cast<qsizetype>(fFields.size()) * (2 * fTable.size() + 40));
     for (size_t i = 0; i < fFields.size(); ++i) {
         text += QStringLiteral("  ");
         if (i > 0)

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <set>
+#include <unordered_map>
 
 namespace {
 
@@ -111,6 +112,25 @@ QString expectedText(const DataFieldT &aField)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------
+// DataFieldNameT
+
+DataFieldNameT::DataFieldNameT(const char *aLiteral)
+{
+    // Keyed by address, checked by content: a name that is no literal may
+    // come from a buffer that later holds another text.
+    struct KnownT
+    {
+        QByteArray bytes;
+        QString text;
+    };
+    thread_local std::unordered_map<const char *, KnownT> known;
+    KnownT &entry = known[aLiteral];
+    if (entry.bytes.isNull() || qstrcmp(entry.bytes.constData(), aLiteral) != 0)
+        entry = {QByteArray(aLiteral), QString::fromUtf8(aLiteral)};
+    fText = entry.text;
+}
 
 // ---------------------------------------------------------------------------
 // DataFieldT

@@ -50,6 +50,22 @@ public:                                                                         
                                                                                                \
 private:
 
+// The name a declaration helper gives a new field. Declarations name their
+// fields with literals; such a name is made into text once per literal (per
+// thread), so the fields of every object of a class share their names'
+// text instead of each converting and holding a copy.
+class DataFieldNameT
+{
+public:
+    DataFieldNameT(const QString &aName) : fText(aName) {}
+    DataFieldNameT(const char *aLiteral);
+
+    const QString &text() const { return fText; }
+
+private:
+    QString fText;
+};
+
 class DataFieldT
 {
 public:
@@ -359,28 +375,28 @@ public:
     // Creates a field of class F with the name (and further constructor
     // arguments) and appends it.
     template <class F, class... Args>
-    F &addField(const QString &aName, Args &&...someArgs)
+    F &addField(const DataFieldNameT &aName, Args &&...someArgs)
     {
         // Ownership is taken out of line: a unique_ptr per field class made
         // every model header costly to compile.
-        return static_cast<F &>(adoptField(new F(aName, std::forward<Args>(someArgs)...)));
+        return static_cast<F &>(adoptField(new F(aName.text(), std::forward<Args>(someArgs)...)));
     }
-    DataStringFieldT &addStringField(const QString &aName) { return addField<DataStringFieldT>(aName); }
-    DataDateFieldT &addDateField(const QString &aName) { return addField<DataDateFieldT>(aName); }
-    DataDateTimeFieldT &addDateTimeField(const QString &aName) { return addField<DataDateTimeFieldT>(aName); }
-    DataFloatFieldT &addFloatField(const QString &aName) { return addField<DataFloatFieldT>(aName); }
-    DataPercentageFieldT &addPercentageField(const QString &aName) { return addField<DataPercentageFieldT>(aName); }
-    DataIntegerFieldT &addIntegerField(const QString &aName) { return addField<DataIntegerFieldT>(aName); }
-    DataBooleanFieldT &addBooleanField(const QString &aName) { return addField<DataBooleanFieldT>(aName); }
-    template <class T> DataArrayFieldOfT<T> &addArrayField(const QString &aName)
+    DataStringFieldT &addStringField(const DataFieldNameT &aName) { return addField<DataStringFieldT>(aName); }
+    DataDateFieldT &addDateField(const DataFieldNameT &aName) { return addField<DataDateFieldT>(aName); }
+    DataDateTimeFieldT &addDateTimeField(const DataFieldNameT &aName) { return addField<DataDateTimeFieldT>(aName); }
+    DataFloatFieldT &addFloatField(const DataFieldNameT &aName) { return addField<DataFloatFieldT>(aName); }
+    DataPercentageFieldT &addPercentageField(const DataFieldNameT &aName) { return addField<DataPercentageFieldT>(aName); }
+    DataIntegerFieldT &addIntegerField(const DataFieldNameT &aName) { return addField<DataIntegerFieldT>(aName); }
+    DataBooleanFieldT &addBooleanField(const DataFieldNameT &aName) { return addField<DataBooleanFieldT>(aName); }
+    template <class T> DataArrayFieldOfT<T> &addArrayField(const DataFieldNameT &aName)
     {
         return addField<DataArrayFieldOfT<T>>(aName);
     }
-    template <class T> DataObjectFieldOfT<T> &addObjectField(const QString &aName)
+    template <class T> DataObjectFieldOfT<T> &addObjectField(const DataFieldNameT &aName)
     {
         return addField<DataObjectFieldOfT<T>>(aName);
     }
-    template <class T> DataLinkFieldOfT<T> &addLinkField(const QString &aName)
+    template <class T> DataLinkFieldOfT<T> &addLinkField(const DataFieldNameT &aName)
     {
         return addField<DataLinkFieldOfT<T>>(aName);
     }
