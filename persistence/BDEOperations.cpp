@@ -94,6 +94,14 @@ std::unique_ptr<SQLSelectCommandT> BDEObjectTreeReaderT::newSelect(const BDEClas
     return select;
 }
 
+SQLSelectCommandT &BDEObjectTreeReaderT::selectOf(const BDEClassLayoutT &aLayout)
+{
+    std::unique_ptr<SQLSelectCommandT> &select = fSelects[&aLayout];
+    if (!select)
+        select = newSelect(aLayout);
+    return *select;
+}
+
 std::unique_ptr<SQLSelectCommandT> BDEObjectTreeReaderT::buildSelect(const DataClassT &aClass, CorrelationMapT &aMap) const
 {
     const BDEClassLayoutT &layout = layoutOf(aClass);
@@ -199,11 +207,11 @@ void BDEObjectTreeReaderT::readLevel(const std::vector<PendingContainer> &aLevel
                 if (byKey.emplace(group[i]->key, group[i]).second)
                     keys->add(sqlIntegerNode(group[i]->key));
             }
-            auto select = newSelect(layout);
-            select->setWhere(std::make_unique<SQLBinaryNodeT>(SQLOperatorT::In, sqlTableFieldNode(QStringLiteral("FieldRef")),
-                                                              std::move(keys)));
+            SQLSelectCommandT &select = selectOf(layout);
+            select.setWhere(std::make_unique<SQLBinaryNodeT>(SQLOperatorT::In, sqlTableFieldNode(QStringLiteral("FieldRef")),
+                                                             std::move(keys)));
             std::unordered_map<const PendingContainer *, int> rowsRead;
-            auto rows = fStore.openQuery(select->getText());
+            auto rows = fStore.openQuery(select.getText());
             if (!rows)
                 continue;
             const RowColumnsT columns(*rows, layout);
@@ -244,11 +252,12 @@ std::unique_ptr<BDEObjectTreeStorageT> BDEObjectTreeReaderT::read(qint32 aKey, c
     fStorage = storage.get();
     fNext.clear();
     fLinks.clear();
+    fSelects.clear();
 
     const BDEClassLayoutT &layout = layoutOf(*rootClass);
-    auto select = newSelect(layout);
-    select->setWhere(sqlEquals(sqlCorrelationNode(QStringLiteral("ObjectID")), sqlIntegerNode(aKey)));
-    auto rows = fStore.openQuery(select->getText());
+    SQLSelectCommandT &select = selectOf(layout);
+    select.setWhere(sqlEquals(sqlCorrelationNode(QStringLiteral("ObjectID")), sqlIntegerNode(aKey)));
+    auto rows = fStore.openQuery(select.getText());
     if (!rows || rows->isEof())
         throw EStorageNotFoundError(QStringLiteral("Het gegeven met sleutel %1 is niet gevonden in de database \"%2\".")
                                 .arg(aKey)
