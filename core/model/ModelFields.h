@@ -168,7 +168,14 @@ public:
     void writeXSD(ModelXmlElementT &aSequence, ModelXmlElementT &aSchema) const override;
     void accept(DataObjectVisitorT &aVisitor) override;
     bool differs(const DataFieldT &anOther, DataDiffListT *aList) const override;
-    void clear() override { setNull(); }
+    // Storing null over null changes nothing in any field class; skipped,
+    // since clearing an object clears the objects of its object fields too
+    // and a tree read clears each of those again when it fills it.
+    void clear() override
+    {
+        if (!fValue.isNull())
+            setNull();
+    }
 
 protected:
     // The given (not null, not unassigned) value converted to this class's
