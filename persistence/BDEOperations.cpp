@@ -96,7 +96,7 @@ std::unique_ptr<SQLSelectCommandT> BDEObjectTreeReaderT::newSelect(const BDEClas
 
 SQLSelectCommandT &BDEObjectTreeReaderT::selectOf(const BDEClassLayoutT &aLayout)
 {
-    std::unique_ptr<SQLSelectCommandT> &select = fSelects[&aLayout];
+    std::unique_ptr<SQLSelectCommandT> &select = fStore.keptTreeSelect(aLayout);
     if (!select)
         select = newSelect(aLayout);
     return *select;
@@ -252,7 +252,6 @@ std::unique_ptr<BDEObjectTreeStorageT> BDEObjectTreeReaderT::read(qint32 aKey, c
     fStorage = storage.get();
     fNext.clear();
     fLinks.clear();
-    fSelects.clear();
 
     const BDEClassLayoutT &layout = layoutOf(*rootClass);
     SQLSelectCommandT &select = selectOf(layout);

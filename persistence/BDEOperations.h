@@ -8,7 +8,6 @@
 #include <QHash>
 #include <QString>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 // Reading and writing model trees. One row per model object in the table of
@@ -55,8 +54,7 @@ private:
 
     const BDEClassLayoutT &layoutOf(const DataClassT &aClass) const;
     std::unique_ptr<SQLSelectCommandT> newSelect(const BDEClassLayoutT &aLayout) const;
-    // The select of a class for this read, kept so its column list is made
-    // into text once; each statement sets its own condition.
+    // The select of a class, kept by the store (keptTreeSelect).
     SQLSelectCommandT &selectOf(const BDEClassLayoutT &aLayout);
     void readRow(DataObjectT &anObject, qint32 aKey, const SQLResultSetT &aRow, const BDEClassLayoutT &aLayout,
                  const RowColumnsT &aColumns);
@@ -68,7 +66,6 @@ private:
     std::vector<PendingLink> fLinks;
     // The fields of the row being read, one per layout column (reused).
     std::vector<std::pair<DataFieldT *, BDEFieldKindT>> fFields;
-    std::unordered_map<const BDEClassLayoutT *, std::unique_ptr<SQLSelectCommandT>> fSelects;
 };
 
 // Writes the difference between a tree in memory and its rows: keys for new
