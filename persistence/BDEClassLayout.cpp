@@ -55,6 +55,18 @@ BDEFieldPlaceT BDEFieldPlaceT::of(const DataFieldT &aField)
     return place;
 }
 
+namespace {
+
+// Field names are mostly the literals of the classes' constructors, so the
+// prototype's name and the object's share their text: equal without a look
+// at the characters.
+bool sameName(const QString &aName, const QString &anOther)
+{
+    return (aName.constData() == anOther.constData() && aName.size() == anOther.size()) || aName == anOther;
+}
+
+} // namespace
+
 DataFieldT *BDEFieldPlaceT::find(const DataObjectT &anObject) const
 {
     const DataCompositeFieldT *composite = &anObject.root();
@@ -63,7 +75,7 @@ DataFieldT *BDEFieldPlaceT::find(const DataObjectT &anObject) const
         if (!composite || composite->getFieldCount() != step.count)
             return nullptr;
         field = const_cast<DataFieldT *>(&composite->getFields(step.position));
-        if (field->getName() != step.name)
+        if (!sameName(field->getName(), step.name))
             return nullptr;
         // Only the last step may be other than a composite; a path goes down
         // through composites only.

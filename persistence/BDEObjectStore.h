@@ -106,6 +106,13 @@ public:
     // How the objects of a stored class meet their table (BDEClassLayout.h),
     // worked out on first use; none for a class the mapping lacks.
     const BDEClassLayoutT *classLayout(const DataClassT &aClass);
+    // The place of the select a tree read keeps for a layout (empty until the
+    // reader fills it), so its column list is made into text once per store;
+    // every statement sets its own condition.
+    std::unique_ptr<SQLSelectCommandT> &keptTreeSelect(const BDEClassLayoutT &aLayout)
+    {
+        return fTreeSelects[&aLayout];
+    }
 
     // ---- browsing and look-ups ----
 
@@ -148,6 +155,7 @@ private:
     std::unique_ptr<TQueryCache> fQueryCache;
     QString fDatabaseName;
     std::unordered_map<const DataClassT *, std::unique_ptr<BDEClassLayoutT>> fLayouts;
+    std::unordered_map<const BDEClassLayoutT *, std::unique_ptr<SQLSelectCommandT>> fTreeSelects;
 };
 
 // The key counter of one store.

@@ -37,13 +37,41 @@ struct BDEObjectTreeReaderT::RowColumnsT
     std::vector<std::pair<int, int>> values;
 
     RowColumnsT(const SQLResultSetT &aRows, const BDEClassLayoutT &aLayout)
-        : objectId(aRows.fieldIndex(QStringLiteral("ObjectID"))),
-          objectRef(aRows.fieldIndex(QStringLiteral("ObjectRef"))),
-          fieldRef(aRows.fieldIndex(QStringLiteral("FieldRef")))
     {
         values.reserve(aLayout.columns().size());
+        if (inSelectOrder(aRows, aLayout))
+            return;
+        objectId = aRows.fieldIndex(QStringLiteral("ObjectID"));
+        objectRef = aRows.fieldIndex(QStringLiteral("ObjectRef"));
+        fieldRef = aRows.fieldIndex(QStringLiteral("FieldRef"));
+        values.clear();
         for (const auto &column : aLayout.columns())
             values.emplace_back(aRows.fieldIndex(column.alias), aRows.fieldIndex(column.secondAlias));
+    }
+
+private:
+    // The answer has exactly the columns the reader's select asks, in its
+    // order (the usual case): every name is distinct and none ends in "_1",
+    // so the positions are those a look-up by name gives, without one.
+    bool inSelectOrder(const SQLResultSetT &aRows, const BDEClassLayoutT &aLayout)
+    {
+        const auto &columns = aLayout.columns();
+        constexpr int kTies = 3;
+        if (aRows.fieldCount() != kTies + static_cast<int>(columns.size())
+            || !SameTextI(aRows.getFieldNames(0), QStringLiteral("ObjectID"))
+            || !SameTextI(aRows.getFieldNames(1), QStringLiteral("ObjectRef"))
+            || !SameTextI(aRows.getFieldNames(2), QStringLiteral("FieldRef")))
+            return false;
+        for (size_t i = 0; i < columns.size(); ++i) {
+            const int position = kTies + static_cast<int>(i);
+            if (!SameTextI(aRows.getFieldNames(position), columns[i].alias))
+                return false;
+            values.emplace_back(position, -1);
+        }
+        objectId = 0;
+        objectRef = 1;
+        fieldRef = 2;
+        return true;
     }
 };
 
@@ -64,6 +92,14 @@ std::unique_ptr<SQLSelectCommandT> BDEObjectTreeReaderT::newSelect(const BDEClas
     for (const auto &column : aLayout.columns())
         select->addField(column.column, column.alias);
     return select;
+}
+
+SQLSelectCommandT &BDEObjectTreeReaderT::selectOf(const BDEClassLayoutT &aLayout)
+{
+    std::unique_ptr<SQLSelectCommandT> &select = fStore.keptTreeSelect(aLayout);
+    if (!select)
+        select = newSelect(aLayout);
+    return *select;
 }
 
 std::unique_ptr<SQLSelectCommandT> BDEObjectTreeReaderT::buildSelect(const DataClassT &aClass, CorrelationMapT &aMap) const
@@ -104,9 +140,16 @@ void BDEObjectTreeReaderT::readRow(DataObjectT &anObject, qint32 aKey, const SQL
         if (fFields[i].second != BDEFieldKindT::Simple)
             continue;
         auto *field = static_cast<DataSimpleFieldT *>(fFields[i].first);
-        field->setValue(DataValueT::fromVariant(aRow.getFieldValues(aColumns.values[i].first)));
-        if (field->isNull())
-            field->setValue(DataValueT::fromVariant(aRow.getFieldValues(aColumns.values[i].second)));
+        const auto [first, second] = aColumns.values[i];
+        field->setValue(DataValueT::fromVariant(aRow.getFieldValues(first)));
+        if (!field->isNull())
+            continue;
+        // A column the answer lacks reads as null, which a cleared field
+        // already holds.
+        if (second >= 0)
+            field->setValue(DataValueT::fromVariant(aRow.getFieldValues(second)));
+        else if (field->value().isUnassigned())
+            field->setValue(DataValueT::null());
     }
 
     // The entry, the containers to read next and the links to set at the end.
@@ -164,11 +207,11 @@ void BDEObjectTreeReaderT::readLevel(const std::vector<PendingContainer> &aLevel
                 if (byKey.emplace(group[i]->key, group[i]).second)
                     keys->add(sqlIntegerNode(group[i]->key));
             }
-            auto select = newSelect(layout);
-            select->setWhere(std::make_unique<SQLBinaryNodeT>(SQLOperatorT::In, sqlTableFieldNode(QStringLiteral("FieldRef")),
-                                                              std::move(keys)));
+            SQLSelectCommandT &select = selectOf(layout);
+            select.setWhere(std::make_unique<SQLBinaryNodeT>(SQLOperatorT::In, sqlTableFieldNode(QStringLiteral("FieldRef")),
+                                                             std::move(keys)));
             std::unordered_map<const PendingContainer *, int> rowsRead;
-            auto rows = fStore.openQuery(select->getText());
+            auto rows = fStore.openQuery(select.getText());
             if (!rows)
                 continue;
             const RowColumnsT columns(*rows, layout);
@@ -211,9 +254,9 @@ std::unique_ptr<BDEObjectTreeStorageT> BDEObjectTreeReaderT::read(qint32 aKey, c
     fLinks.clear();
 
     const BDEClassLayoutT &layout = layoutOf(*rootClass);
-    auto select = newSelect(layout);
-    select->setWhere(sqlEquals(sqlCorrelationNode(QStringLiteral("ObjectID")), sqlIntegerNode(aKey)));
-    auto rows = fStore.openQuery(select->getText());
+    SQLSelectCommandT &select = selectOf(layout);
+    select.setWhere(sqlEquals(sqlCorrelationNode(QStringLiteral("ObjectID")), sqlIntegerNode(aKey)));
+    auto rows = fStore.openQuery(select.getText());
     if (!rows || rows->isEof())
         throw EStorageNotFoundError(QStringLiteral("Het gegeven met sleutel %1 is niet gevonden in de database \"%2\".")
                                 .arg(aKey)

@@ -54,6 +54,8 @@ private:
 
     const BDEClassLayoutT &layoutOf(const DataClassT &aClass) const;
     std::unique_ptr<SQLSelectCommandT> newSelect(const BDEClassLayoutT &aLayout) const;
+    // The select of a class, kept by the store (keptTreeSelect).
+    SQLSelectCommandT &selectOf(const BDEClassLayoutT &aLayout);
     void readRow(DataObjectT &anObject, qint32 aKey, const SQLResultSetT &aRow, const BDEClassLayoutT &aLayout,
                  const RowColumnsT &aColumns);
     void readLevel(const std::vector<PendingContainer> &aLevel);

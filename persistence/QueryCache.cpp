@@ -221,10 +221,11 @@ struct Parts
 // Splits at SELECT, FROM, WHERE and ORDER BY found as whole words outside
 // quotes; anything more complex (sub-selects, GROUP BY, UNION, JOIN) leaves
 // plain false.
-Parts splitParts(const QString &aStatement)
+// anUpper: the statement with ASCII letters in upper case.
+Parts splitParts(const QString &aStatement, const QString &anUpper)
 {
     Parts parts;
-    const QString upper = UpperCaseAscii(aStatement);
+    const QStringView upper(anUpper);
     const int n = aStatement.size();
     struct Mark { int clause; int start; int bodyStart; };
     std::vector<Mark> marks;
@@ -250,7 +251,7 @@ Parts splitParts(const QString &aStatement)
             int j = i;
             while (j < n && isIdentChar(aStatement[j]))
                 ++j;
-            const QString word = upper.mid(i, j - i);
+            const QStringView word = upper.mid(i, j - i);
             if (word == QLatin1String("SELECT"))
                 marks.push_back({0, i, j});
             else if (word == QLatin1String("FROM"))
@@ -669,7 +670,14 @@ TQueryCache::~TQueryCache()
 
 QDateTime TQueryCache::now() const { return fClock ? fClock() : systemNow(); }
 
-qint64 TQueryCache::nowMilliseconds() const { return now().toMSecsSinceEpoch(); }
+qint64 TQueryCache::nowMilliseconds() const
+{
+    // Taken twice per statement: the system's own milliseconds unless a test
+    // set a clock, since ages are only ever differences.
+    if (!fClock && !ClockIsOverridden())
+        return QDateTime::currentMSecsSinceEpoch();
+    return now().toMSecsSinceEpoch();
+}
 
 TQueryCache::Plan TQueryCache::plan(const QString &aStatement)
 {
@@ -682,7 +690,7 @@ TQueryCache::Plan TQueryCache::plan(const QString &aStatement)
     if (upper.contains(QLatin1String("PKTABLE")) || upper.indexOf(QLatin1String("COUNT(")) >= 5)
         return result;
     result.cacheable = true;
-    const Parts parts = splitParts(aStatement);
+    const Parts parts = splitParts(aStatement, upper);
     result.fromPart = parts.fromPart.isEmpty() ? aStatement.trimmed().left(60) : parts.fromPart;
     if (!parts.plain || parts.wherePart.isEmpty())
         return result;

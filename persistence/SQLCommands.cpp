@@ -161,22 +161,35 @@ QString SQLDeleteCommandT::getText() const
 void SQLSelectCommandT::addField(const QString &aColumn, const QString &anAlias)
 {
     fFields.push_back({aColumn, anAlias});
+    fFieldsText.clear();
 }
 
 void SQLSelectCommandT::addOrder(int aPosition, bool aDescending) { fOrders.push_back({aPosition, aDescending}); }
 
+const QString &SQLSelectCommandT::fieldsText() const
+{
+    if (!fFieldsText.isEmpty() || fFields.empty())
+        return fFieldsText;
+    // A tree's selects name a hundred columns and more: grown once, not per column.
+    fFieldsText.reserve(static_cast<qsizetype>(fFields.size()) * (2 * fTable.size() + 40));
+    for (size_t i = 0; i < fFields.size(); ++i) {
+        fFieldsText += QStringLiteral("  ");
+        if (i > 0)
+            fFieldsText += QLatin1Char(',');
+        fFieldsText += fDialect.fieldNameText(fFields[i].column, fTable);
+        if (!fFields[i].alias.isEmpty())
+            fFieldsText += QStringLiteral(" AS ") + fFields[i].alias;
+        fFieldsText += sep();
+    }
+    return fFieldsText;
+}
+
 QString SQLSelectCommandT::getText() const
 {
     QString text = QStringLiteral("SELECT ") + sep();
-    for (size_t i = 0; i < fFields.size(); ++i) {
-        text += QStringLiteral("  ");
-        if (i > 0)
-            text += QLatin1Char(',');
-        text += fDialect.fieldNameText(fFields[i].column, fTable);
-        if (!fFields[i].alias.isEmpty())
-            text += QStringLiteral(" AS ") + fFields[i].alias;
-        text += sep();
-    }
+    const QString &fields = fieldsText();
+    text.reserve(text.size() + fields.size() + 128 + 2 * fTable.size());
+    text += fields;
     text += QStringLiteral("FROM ") + fDialect.tableNameText(fTable) + sep();
     if (fWhere)
         text += QStringLiteral("WHERE") + sep() + fWhere->getText(fDialect, fTable) + sep();

@@ -255,14 +255,19 @@ public:
     // aPosition counts from 0 in the select list.
     void addOrder(int aPosition, bool aDescending);
     void setWhere(SQLNodePtr aCondition) { fWhere = std::move(aCondition); }
+    // The select list's text is made once; a command kept and given another
+    // condition (one per level of a tree read) reuses it.
     QString getText() const override;
 
 private:
     struct Field { QString column; QString alias; };
     struct Order { int position; bool descending; };
+    const QString &fieldsText() const;
+
     std::vector<Field> fFields;
     std::vector<Order> fOrders;
     SQLNodePtr fWhere;
+    mutable QString fFieldsText; // empty until asked; emptied by addField
 };
 
 class SQLCreateIndexCommandT : public SQLCommandT

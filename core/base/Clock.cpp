@@ -41,6 +41,12 @@ TDateTime Now()
     return DateTimeFromQDateTime(QDateTime::currentDateTime());
 }
 
+bool ClockIsOverridden()
+{
+    std::lock_guard<std::mutex> lock(clockMutex());
+    return static_cast<bool>(clockOverride());
+}
+
 TDateTime Today()
 {
     return DateOf(Now());

@@ -11,6 +11,11 @@
 // The current local moment (wall clock) as a day count.
 TDateTime Now();
 
+// Whether a test replaced the clock. Callers that only measure durations
+// read the system's UTC milliseconds when it is not, which needs no
+// local-time conversion (and no look at the time-zone file).
+bool ClockIsOverridden();
+
 // Today at midnight.
 TDateTime Today();
 

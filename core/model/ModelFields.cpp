@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <set>
+#include <unordered_map>
 
 namespace {
 
@@ -113,6 +114,25 @@ QString expectedText(const DataFieldT &aField)
 } // namespace
 
 // ---------------------------------------------------------------------------
+// DataFieldNameT
+
+DataFieldNameT::DataFieldNameT(const char *aLiteral)
+{
+    // Keyed by address, checked by content: a name that is no literal may
+    // come from a buffer that later holds another text.
+    struct KnownT
+    {
+        QByteArray bytes;
+        QString text;
+    };
+    thread_local std::unordered_map<const char *, KnownT> known;
+    KnownT &entry = known[aLiteral];
+    if (entry.bytes.isNull() || qstrcmp(entry.bytes.constData(), aLiteral) != 0)
+        entry = {QByteArray(aLiteral), QString::fromUtf8(aLiteral)};
+    fText = entry.text;
+}
+
+// ---------------------------------------------------------------------------
 // DataFieldT
 
 DataFieldT::DataFieldT(QString aName) : fName(std::move(aName)) {}
@@ -121,13 +141,17 @@ DataFieldT::~DataFieldT() = default;
 
 DataObjectT *DataFieldT::getOwnerObject() const
 {
-    for (const DataFieldT *field = this; field; field = field->fParent) {
-        if (const auto *composite = dynamic_cast<const DataCompositeFieldT *>(field);
-            composite && composite->ownerObject())
-            return composite->ownerObject();
-    }
+    // Asked on every change, so no type test per level: only a root
+    // composite has an object, and every parent is a composite.
+    if (DataObjectT *owner = rootOwner())
+        return owner;
+    for (const DataCompositeFieldT *composite = fParent; composite; composite = composite->getParent())
+        if (DataObjectT *owner = composite->ownerObject())
+            return owner;
     return nullptr;
 }
+
+DataObjectT *DataFieldT::rootOwner() const { return nullptr; }
 
 QString DataFieldT::getPath() const
 {

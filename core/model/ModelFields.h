@@ -50,6 +50,22 @@ public:                                                                         
                                                                                                \
 private:
 
+// The name a declaration helper gives a new field. Declarations name their
+// fields with literals; such a name is made into text once per literal (per
+// thread), so the fields of every object of a class share their names'
+// text instead of each converting and holding a copy.
+class DataFieldNameT
+{
+public:
+    DataFieldNameT(const QString &aName) : fText(aName) {}
+    DataFieldNameT(const char *aLiteral);
+
+    const QString &text() const { return fText; }
+
+private:
+    QString fText;
+};
+
 class DataFieldT
 {
 public:
@@ -106,6 +122,8 @@ protected:
     // The field kind is grouped with the composites and containers when an
     // object is written to XML and XSD (they come before the simple fields).
     virtual bool isStructured() const { return false; }
+    // The object whose root this field is; none but for a root composite.
+    virtual DataObjectT *rootOwner() const;
 
 private:
     friend class DataCompositeFieldT;
@@ -150,7 +168,14 @@ public:
     void writeXSD(ModelXmlElementT &aSequence, ModelXmlElementT &aSchema) const override;
     void accept(DataObjectVisitorT &aVisitor) override;
     bool differs(const DataFieldT &anOther, DataDiffListT *aList) const override;
-    void clear() override { setNull(); }
+    // Storing null over null changes nothing in any field class; skipped,
+    // since clearing an object clears the objects of its object fields too
+    // and a tree read clears each of those again when it fills it.
+    void clear() override
+    {
+        if (!fValue.isNull())
+            setNull();
+    }
 
 protected:
     // The given (not null, not unassigned) value converted to this class's
@@ -357,28 +382,28 @@ public:
     // Creates a field of class F with the name (and further constructor
     // arguments) and appends it.
     template <class F, class... Args>
-    F &addField(const QString &aName, Args &&...someArgs)
+    F &addField(const DataFieldNameT &aName, Args &&...someArgs)
     {
         // Ownership is taken out of line: a unique_ptr per field class made
         // every model header costly to compile.
-        return static_cast<F &>(adoptField(new F(aName, std::forward<Args>(someArgs)...)));
+        return static_cast<F &>(adoptField(new F(aName.text(), std::forward<Args>(someArgs)...)));
     }
-    DataStringFieldT &addStringField(const QString &aName) { return addField<DataStringFieldT>(aName); }
-    DataDateFieldT &addDateField(const QString &aName) { return addField<DataDateFieldT>(aName); }
-    DataDateTimeFieldT &addDateTimeField(const QString &aName) { return addField<DataDateTimeFieldT>(aName); }
-    DataFloatFieldT &addFloatField(const QString &aName) { return addField<DataFloatFieldT>(aName); }
-    DataPercentageFieldT &addPercentageField(const QString &aName) { return addField<DataPercentageFieldT>(aName); }
-    DataIntegerFieldT &addIntegerField(const QString &aName) { return addField<DataIntegerFieldT>(aName); }
-    DataBooleanFieldT &addBooleanField(const QString &aName) { return addField<DataBooleanFieldT>(aName); }
-    template <class T> DataArrayFieldOfT<T> &addArrayField(const QString &aName)
+    DataStringFieldT &addStringField(const DataFieldNameT &aName) { return addField<DataStringFieldT>(aName); }
+    DataDateFieldT &addDateField(const DataFieldNameT &aName) { return addField<DataDateFieldT>(aName); }
+    DataDateTimeFieldT &addDateTimeField(const DataFieldNameT &aName) { return addField<DataDateTimeFieldT>(aName); }
+    DataFloatFieldT &addFloatField(const DataFieldNameT &aName) { return addField<DataFloatFieldT>(aName); }
+    DataPercentageFieldT &addPercentageField(const DataFieldNameT &aName) { return addField<DataPercentageFieldT>(aName); }
+    DataIntegerFieldT &addIntegerField(const DataFieldNameT &aName) { return addField<DataIntegerFieldT>(aName); }
+    DataBooleanFieldT &addBooleanField(const DataFieldNameT &aName) { return addField<DataBooleanFieldT>(aName); }
+    template <class T> DataArrayFieldOfT<T> &addArrayField(const DataFieldNameT &aName)
     {
         return addField<DataArrayFieldOfT<T>>(aName);
     }
-    template <class T> DataObjectFieldOfT<T> &addObjectField(const QString &aName)
+    template <class T> DataObjectFieldOfT<T> &addObjectField(const DataFieldNameT &aName)
     {
         return addField<DataObjectFieldOfT<T>>(aName);
     }
-    template <class T> DataLinkFieldOfT<T> &addLinkField(const QString &aName)
+    template <class T> DataLinkFieldOfT<T> &addLinkField(const DataFieldNameT &aName)
     {
         return addField<DataLinkFieldOfT<T>>(aName);
     }
@@ -407,6 +432,7 @@ public:
 
 protected:
     bool isStructured() const override { return true; }
+    DataObjectT *rootOwner() const override { return fOwnerObject; }
 
 private:
     friend class DataObjectT;

@@ -299,26 +299,26 @@ public:
     // Field declaration helpers (see TARVO_DATA_CLASS): create the field, add
     // it to root and return it.
     DataFieldT &addField(std::unique_ptr<DataFieldT> aField) { return fRoot->addField(std::move(aField)); }
-    template <class F, class... Args> F &addField(const QString &aName, Args &&...someArgs)
+    template <class F, class... Args> F &addField(const DataFieldNameT &aName, Args &&...someArgs)
     {
         return fRoot->addField<F>(aName, std::forward<Args>(someArgs)...);
     }
-    DataStringFieldT &addStringField(const QString &aName) { return fRoot->addStringField(aName); }
-    DataDateFieldT &addDateField(const QString &aName) { return fRoot->addDateField(aName); }
-    DataDateTimeFieldT &addDateTimeField(const QString &aName) { return fRoot->addDateTimeField(aName); }
-    DataFloatFieldT &addFloatField(const QString &aName) { return fRoot->addFloatField(aName); }
-    DataPercentageFieldT &addPercentageField(const QString &aName) { return fRoot->addPercentageField(aName); }
-    DataIntegerFieldT &addIntegerField(const QString &aName) { return fRoot->addIntegerField(aName); }
-    DataBooleanFieldT &addBooleanField(const QString &aName) { return fRoot->addBooleanField(aName); }
-    template <class T> DataArrayFieldOfT<T> &addArrayField(const QString &aName)
+    DataStringFieldT &addStringField(const DataFieldNameT &aName) { return fRoot->addStringField(aName); }
+    DataDateFieldT &addDateField(const DataFieldNameT &aName) { return fRoot->addDateField(aName); }
+    DataDateTimeFieldT &addDateTimeField(const DataFieldNameT &aName) { return fRoot->addDateTimeField(aName); }
+    DataFloatFieldT &addFloatField(const DataFieldNameT &aName) { return fRoot->addFloatField(aName); }
+    DataPercentageFieldT &addPercentageField(const DataFieldNameT &aName) { return fRoot->addPercentageField(aName); }
+    DataIntegerFieldT &addIntegerField(const DataFieldNameT &aName) { return fRoot->addIntegerField(aName); }
+    DataBooleanFieldT &addBooleanField(const DataFieldNameT &aName) { return fRoot->addBooleanField(aName); }
+    template <class T> DataArrayFieldOfT<T> &addArrayField(const DataFieldNameT &aName)
     {
         return fRoot->addArrayField<T>(aName);
     }
-    template <class T> DataObjectFieldOfT<T> &addObjectField(const QString &aName)
+    template <class T> DataObjectFieldOfT<T> &addObjectField(const DataFieldNameT &aName)
     {
         return fRoot->addObjectField<T>(aName);
     }
-    template <class T> DataLinkFieldOfT<T> &addLinkField(const QString &aName)
+    template <class T> DataLinkFieldOfT<T> &addLinkField(const DataFieldNameT &aName)
     {
         return fRoot->addLinkField<T>(aName);
     }
