@@ -84,6 +84,9 @@ void BDEObjectStoreT::connect(const DatabaseProfileT &aProfile)
     fQueryCache = std::make_unique<TQueryCache>(fDatabaseName, [this](const QString &aStatement) {
         return fSession->select(aStatement);
     });
+    fQueryCache->setBoundExecute([this](const QString &aStatement, const QVariantList &aValues) {
+        return fSession->selectKept(aStatement, aValues);
+    });
     if (isEmptyDatabase())
         createTables();
 }
@@ -113,13 +116,18 @@ int BDEObjectStoreT::executeQuery(const QString &aStatement)
 
 std::unique_ptr<SQLResultSetT> BDEObjectStoreT::openQuery(const QString &aStatement)
 {
+    return openQuery(aStatement, {});
+}
+
+std::unique_ptr<SQLResultSetT> BDEObjectStoreT::openQuery(const QString &aStatement, const QVariantList &aValues)
+{
     ++fStatementCount;
     const int blank = aStatement.indexOf(QLatin1Char(' '));
     const QString firstWord = blank < 0 ? QString() : UpperCaseAscii(aStatement.left(blank));
     try {
         if (firstWord == QLatin1String("SELECT"))
-            return fQueryCache->open(aStatement);
-        fSession->execute(aStatement);
+            return fQueryCache->open(aStatement, aValues);
+        fSession->execute(aStatement, aValues);
         fQueryCache->noteWrite(aStatement);
         return nullptr;
     } catch (const std::exception &error) {

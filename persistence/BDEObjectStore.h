@@ -54,6 +54,9 @@ public:
     // A statement starting with "SELECT " gives its rows (through the query
     // cache); any other statement is executed and gives none.
     std::unique_ptr<SQLResultSetT> openQuery(const QString &aStatement);
+    // A SELECT with values bound to its "?" placeholders, through the query
+    // cache; the connection keeps it prepared for the next values.
+    std::unique_ptr<SQLResultSetT> openQuery(const QString &aStatement, const QVariantList &aValues);
 
     // Statements run or answered so far (diagnostics and tests).
     int statementCount() const { return fStatementCount; }

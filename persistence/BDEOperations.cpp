@@ -11,6 +11,19 @@ namespace {
 // Container keys of one statement at most; keeps statements a sane length.
 constexpr int kKeysPerStatement = 500;
 
+// The keys of a level are bound to a list of one of these lengths, padded
+// with a repeat of the last key (IN ignores repeats), so the reads of any
+// tree share a few statements that the connection keeps prepared.
+constexpr int kKeyListLengths[] = {1, 4, 16, 64, 256, kKeysPerStatement};
+
+int keyListLength(int aKeys)
+{
+    for (const int length : kKeyListLengths)
+        if (aKeys <= length)
+            return length;
+    return aKeys;
+}
+
 std::optional<qint32> integerOf(const QVariant &aValue)
 {
     if (!aValue.isValid() || aValue.isNull())
@@ -202,16 +215,22 @@ void BDEObjectTreeReaderT::readLevel(const std::vector<PendingContainer> &aLevel
         for (size_t start = 0; start < group.size(); start += kKeysPerStatement) {
             const size_t end = std::min(group.size(), start + kKeysPerStatement);
             byKey.clear();
-            auto keys = std::make_unique<SQLListNodeT>();
+            QVariantList values;
             for (size_t i = start; i < end; ++i) {
                 if (byKey.emplace(group[i]->key, group[i]).second)
-                    keys->add(sqlIntegerNode(group[i]->key));
+                    values << group[i]->key;
             }
+            const int length = keyListLength(static_cast<int>(values.size()));
+            while (values.size() < length)
+                values << values.back();
+            auto keys = std::make_unique<SQLListNodeT>();
+            for (int i = 0; i < length; ++i)
+                keys->add(sqlPlaceholderNode());
             SQLSelectCommandT &select = selectOf(layout);
             select.setWhere(std::make_unique<SQLBinaryNodeT>(SQLOperatorT::In, sqlTableFieldNode(QStringLiteral("FieldRef")),
                                                              std::move(keys)));
             std::unordered_map<const PendingContainer *, int> rowsRead;
-            auto rows = fStore.openQuery(select.getText());
+            auto rows = fStore.openQuery(select.getText(), values);
             if (!rows)
                 continue;
             const RowColumnsT columns(*rows, layout);

@@ -13,7 +13,10 @@
 #include <QSqlRecord>
 #include <QThread>
 
+#include <QHash>
+
 #include <algorithm>
+#include <list>
 #include <optional>
 #include <vector>
 
@@ -23,6 +26,16 @@ QString nextConnectionName()
 {
     static QAtomicInteger<int> counter;
     return QStringLiteral("tarvo-db-%1").arg(counter.fetchAndAddRelaxed(1) + 1);
+}
+
+// CREATE, DROP and ALTER: prepared statements may no longer fit.
+bool changesSchema(const QString &aStatement)
+{
+    const QStringView text = QStringView(aStatement).trimmed();
+    for (const QLatin1String word : {QLatin1String("CREATE"), QLatin1String("DROP"), QLatin1String("ALTER")})
+        if (text.startsWith(word, Qt::CaseInsensitive))
+            return true;
+    return false;
 }
 
 QString errorText(const QSqlError &anError)
@@ -280,6 +293,8 @@ DatabaseSessionT::DatabaseSessionT(DatabaseProfileT aProfile)
 
 DatabaseSessionT::~DatabaseSessionT()
 {
+    // Prepared queries end before the connection is closed or kept.
+    fKept.reset();
     if (keepForReuse())
         return;
     {
@@ -367,13 +382,11 @@ void voerUit(QSqlQuery &aQuery, const QString &aStatement, const QVariantList &a
     if (!ok)
         throw ETarvoDBError(errorText(aQuery.lastError()));
 }
-} // namespace
 
-SQLRowSetPtr DatabaseSessionT::select(const QString &aStatement, const QVariantList &aValues)
+// The rows of a query that ran.
+SQLRowSetPtr rowsOf(QSqlQuery &aQuery)
 {
-    QSqlQuery query(QSqlDatabase::database(fConnectionName, false));
-    query.setForwardOnly(true);
-    voerUit(query, aStatement, aValues);
+    QSqlQuery &query = aQuery;
     auto rows = std::make_shared<SQLRowSetT>();
     const QSqlRecord record = query.record();
     for (int i = 0; i < record.count(); ++i)
@@ -389,11 +402,85 @@ SQLRowSetPtr DatabaseSessionT::select(const QString &aStatement, const QVariantL
         throw ETarvoDBError(errorText(query.lastError()));
     return rows;
 }
+} // namespace
+
+SQLRowSetPtr DatabaseSessionT::select(const QString &aStatement, const QVariantList &aValues)
+{
+    QSqlQuery query(QSqlDatabase::database(fConnectionName, false));
+    query.setForwardOnly(true);
+    voerUit(query, aStatement, aValues);
+    return rowsOf(query);
+}
+
+// Prepared queries by their text, the most recently used first.
+class DatabaseSessionT::KeptStatementsT
+{
+public:
+    explicit KeptStatementsT(QString aConnectionName) : fConnectionName(std::move(aConnectionName)) {}
+
+    // The query of that text, prepared and moved to the front.
+    QSqlQuery &prepared(const QString &aStatement)
+    {
+        if (const auto found = fByText.constFind(aStatement); found != fByText.constEnd()) {
+            fQueries.splice(fQueries.begin(), fQueries, *found);
+            return fQueries.front().second;
+        }
+        QSqlQuery query(QSqlDatabase::database(fConnectionName, false));
+        query.setForwardOnly(true);
+        if (!query.prepare(aStatement))
+            throw ETarvoDBError(errorText(query.lastError()));
+        if (static_cast<int>(fQueries.size()) >= kKeptStatements) {
+            fByText.remove(fQueries.back().first);
+            fQueries.pop_back();
+        }
+        fQueries.emplace_front(aStatement, std::move(query));
+        fByText.insert(aStatement, fQueries.begin());
+        return fQueries.front().second;
+    }
+    void drop(const QString &aStatement)
+    {
+        if (const auto found = fByText.constFind(aStatement); found != fByText.constEnd()) {
+            fQueries.erase(*found);
+            fByText.remove(aStatement);
+        }
+    }
+    int count() const { return static_cast<int>(fQueries.size()); }
+
+private:
+    using QueriesT = std::list<std::pair<QString, QSqlQuery>>;
+    QString fConnectionName;
+    QueriesT fQueries;
+    QHash<QString, QueriesT::iterator> fByText;
+};
+
+SQLRowSetPtr DatabaseSessionT::selectKept(const QString &aStatement, const QVariantList &aValues)
+{
+    if (!fKept)
+        fKept = std::make_unique<KeptStatementsT>(fConnectionName);
+    QSqlQuery &query = fKept->prepared(aStatement);
+    for (int i = 0; i < aValues.size(); ++i)
+        query.bindValue(i, aValues[i]);
+    try {
+        if (!query.exec())
+            throw ETarvoDBError(errorText(query.lastError()));
+        SQLRowSetPtr rows = rowsOf(query);
+        // Done with, so it holds no lock or cursor until it runs again.
+        query.finish();
+        return rows;
+    } catch (...) {
+        fKept->drop(aStatement);
+        throw;
+    }
+}
+
+int DatabaseSessionT::keptStatementCount() const { return fKept ? fKept->count() : 0; }
 
 int DatabaseSessionT::execute(const QString &aStatement) { return execute(aStatement, {}); }
 
 int DatabaseSessionT::execute(const QString &aStatement, const QVariantList &aValues)
 {
+    if (fKept && changesSchema(aStatement))
+        fKept.reset();
     QSqlQuery query(QSqlDatabase::database(fConnectionName, false));
     voerUit(query, aStatement, aValues);
     return std::max(0, query.numRowsAffected());

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 // A stored tree whose root row does not exist (any more).
@@ -75,6 +76,14 @@ public:
     // Same, with values bound to "?" placeholders in order: for text that
     // comes from a user.
     SQLRowSetPtr select(const QString &aStatement, const QVariantList &aValues);
+    // Same, the statement kept prepared on this connection for the next
+    // call with the same text (at most kKeptStatements, the least recently
+    // used dropped first): for statements that differ only in their bound
+    // values, so their text is parsed once per connection. A statement that
+    // changes the schema drops them all.
+    SQLRowSetPtr selectKept(const QString &aStatement, const QVariantList &aValues);
+    static constexpr int kKeptStatements = 256;
+    int keptStatementCount() const;
     // Rows affected (0 when the engine cannot tell).
     int execute(const QString &aStatement);
     // Same, with values bound to "?" placeholders in order.
@@ -93,6 +102,8 @@ public:
     QStringList columnNames(const QString &aTable) const;
 
 private:
+    class KeptStatementsT;
+
     std::optional<QString> readDriverSettings();
     bool keepForReuse();
 
@@ -102,4 +113,5 @@ private:
     // connecting, as a statement (see readDriverSettings).
     std::optional<QString> fDriverSettings;
     bool fInTransaction = false;
+    std::unique_ptr<KeptStatementsT> fKept;
 };

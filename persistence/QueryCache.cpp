@@ -1,6 +1,7 @@
 #include "persistence/QueryCache.h"
 
 #include "core/base/Clock.h"
+#include "core/base/DatabaseError.h"
 #include "core/base/Exceptions.h"
 #include "core/base/Texts.h"
 #include "core/platform/PlatformPaths.h"
@@ -803,13 +804,26 @@ std::unique_ptr<BDEResultSetT> TQueryCache::answer(const SQLRowSetPtr &aRows, co
     return std::make_unique<BDEResultSetT>(aRows, std::move(selection));
 }
 
-std::unique_ptr<BDEResultSetT> TQueryCache::open(const QString &aStatement)
+std::unique_ptr<BDEResultSetT> TQueryCache::open(const QString &aStatement) { return open(aStatement, {}); }
+
+std::unique_ptr<BDEResultSetT> TQueryCache::open(const QString &aStatement, const QVariantList &aValues)
 {
+    if (!aValues.isEmpty() && !fBoundExecute)
+        throw ETarvoDBError(QStringLiteral("Geen uitvoering met gebonden waarden voor: ") + aStatement);
     const qint64 moment = fEntries.empty() ? 0 : nowMilliseconds();
     purge(moment);
     QElapsedTimer timer;
     timer.start();
-    const Plan thePlan = plan(aStatement);
+    Plan thePlan = plan(aStatement);
+    // The values are part of what is asked: they key the entry beside the text.
+    if (!aValues.isEmpty()) {
+        thePlan.key.reserve(thePlan.key.size() + 8 * aValues.size());
+        for (const QVariant &value : aValues)
+            thePlan.key += QChar(0x1f) + value.toString();
+    }
+    const auto execute = [&](const QString &aSent) {
+        return aValues.isEmpty() ? fExecute(aSent) : fBoundExecute(aSent, aValues);
+    };
 
     auto logFailure = [&](const std::exception &anError, bool aMiss) {
         TCacheLog::log(QStringLiteral("Error querying the database! [%1] %2")
@@ -821,7 +835,7 @@ std::unique_ptr<BDEResultSetT> TQueryCache::open(const QString &aStatement)
 
     if (!thePlan.cacheable) {
         try {
-            return std::make_unique<BDEResultSetT>(fExecute(aStatement));
+            return std::make_unique<BDEResultSetT>(execute(aStatement));
         } catch (const std::exception &error) {
             logFailure(error, false);
             throw;
@@ -840,7 +854,7 @@ std::unique_ptr<BDEResultSetT> TQueryCache::open(const QString &aStatement)
 
     SQLRowSetPtr rows;
     try {
-        rows = fExecute(thePlan.sentStatement);
+        rows = execute(thePlan.sentStatement);
     } catch (const std::exception &error) {
         logFailure(error, true);
         throw;

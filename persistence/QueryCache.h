@@ -96,6 +96,8 @@ public:
     // Runs a SELECT for real and gives all its rows; raises on failure.
     using ExecuteFn = std::function<SQLRowSetPtr(const QString &aStatement)>;
     using ClockFn = std::function<QDateTime()>;
+    // Runs a SELECT with values bound to its "?" placeholders in order.
+    using BoundExecuteFn = std::function<SQLRowSetPtr(const QString &aStatement, const QVariantList &aValues)>;
 
     // Without a clock the system clock (core/base Now) is used.
     TQueryCache(QString aDatabaseName, ExecuteFn anExecute, ClockFn aClock = {});
@@ -105,6 +107,11 @@ public:
 
     // The rows the statement selects, positioned on the first.
     std::unique_ptr<BDEResultSetT> open(const QString &aStatement);
+    // The same for a statement with "?" placeholders, run by the bound
+    // executor (setBoundExecute; a cache without one raises ETarvoDBError).
+    // Cached under its text and values.
+    std::unique_ptr<BDEResultSetT> open(const QString &aStatement, const QVariantList &aValues);
+    void setBoundExecute(BoundExecuteFn anExecute) { fBoundExecute = std::move(anExecute); }
 
     // A statement that changed rows went through the connection: the entries
     // that read from its table are dropped (all entries when the table cannot
@@ -165,6 +172,7 @@ private:
 
     QString fDatabaseName;
     ExecuteFn fExecute;
+    BoundExecuteFn fBoundExecute;
     ClockFn fClock;
     std::vector<Entry> fEntries;
     TCacheStatistics fStatistics;

@@ -69,6 +69,7 @@ SQLNodePtr sqlIntegerNode(qint32 aValue)
 }
 
 SQLNodePtr sqlCorrelationNode(const QString &aName) { return std::make_unique<SQLCorrelationFieldNodeT>(aName); }
+SQLNodePtr sqlPlaceholderNode() { return std::make_unique<SQLCorrelationFieldNodeT>(QStringLiteral("?")); }
 
 SQLNodePtr sqlTableFieldNode(const QString &aColumn, const QString &aTable)
 {

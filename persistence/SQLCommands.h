@@ -159,6 +159,8 @@ SQLNodePtr sqlEquals(SQLNodePtr aLeft, SQLNodePtr aRight);
 SQLNodePtr sqlAnd(SQLNodePtr aLeft, SQLNodePtr aRight);
 SQLNodePtr sqlIntegerNode(qint32 aValue);
 SQLNodePtr sqlCorrelationNode(const QString &aName);
+// A value bound when the statement runs: "?".
+SQLNodePtr sqlPlaceholderNode();
 SQLNodePtr sqlTableFieldNode(const QString &aColumn, const QString &aTable = {});
 
 // ---- statements ------------------------------------------------------------------------

@@ -152,6 +152,92 @@ TEST_P(StoreOnEngine, FailingStatementIsShownOnceAndRaised)
     EXPECT_TRUE(shown[1].endsWith(QStringLiteral("\rprocedure BDEObjectStoreT.openQuery")));
 }
 
+QList<int> keysOf(const SQLRowSetT &aRows)
+{
+    QList<int> keys;
+    for (const QVariantList &row : aRows.rows)
+        keys << row.value(0).toInt();
+    return keys;
+}
+
+void insertRoots(BDEObjectStoreT &aStore, std::initializer_list<int> aKeys)
+{
+    for (const int key : aKeys)
+        aStore.executeQuery(QStringLiteral("INSERT INTO PtRoot (ObjectID, Naam) VALUES (%1, 'n%1')").arg(key));
+}
+
+TEST_P(StoreOnEngine, KeptSelectIsPreparedOnceAndAnswersEachValues)
+{
+    auto store = newStore();
+    insertRoots(*store, {1, 2, 3, 4});
+    DatabaseSessionT &session = store->session();
+    const QString text = QStringLiteral("SELECT ObjectID FROM PtRoot WHERE ObjectID IN (?,?) ORDER BY ObjectID");
+    EXPECT_EQ(keysOf(*session.selectKept(text, {1, 3})), (QList<int>{1, 3}));
+    EXPECT_EQ(keysOf(*session.selectKept(text, {4, 4})), (QList<int>{4}));
+    EXPECT_EQ(session.keptStatementCount(), 1);
+    // Kept between runs, it holds no lock: other statements write and read.
+    insertRoots(*store, {5});
+    EXPECT_EQ(keysOf(*session.selectKept(text, {5, 2})), (QList<int>{2, 5}));
+    EXPECT_EQ(session.keptStatementCount(), 1);
+}
+
+TEST_P(StoreOnEngine, SchemaChangeDropsKeptSelects)
+{
+    auto store = newStore();
+    DatabaseSessionT &session = store->session();
+    store->executeQuery(QStringLiteral("CREATE TABLE PtKept (ObjectID INTEGER, Waarde INTEGER)"));
+    store->executeQuery(QStringLiteral("INSERT INTO PtKept (ObjectID, Waarde) VALUES (1, 10)"));
+    const QString text = QStringLiteral("SELECT * FROM PtKept WHERE ObjectID IN (?)");
+    EXPECT_EQ(session.selectKept(text, {1})->columns.size(), 2);
+    EXPECT_EQ(session.keptStatementCount(), 1);
+    store->executeQuery(QStringLiteral("DROP TABLE PtKept"));
+    EXPECT_EQ(session.keptStatementCount(), 0);
+    store->executeQuery(QStringLiteral("CREATE TABLE PtKept (ObjectID INTEGER, Waarde INTEGER, Extra INTEGER)"));
+    store->executeQuery(QStringLiteral("INSERT INTO PtKept (ObjectID, Waarde, Extra) VALUES (1, 10, 7)"));
+    const SQLRowSetPtr rows = session.selectKept(text, {1});
+    ASSERT_EQ(rows->columns.size(), 3);
+    ASSERT_EQ(rows->rows.size(), 1u);
+    EXPECT_EQ(rows->rows[0].value(2).toInt(), 7);
+}
+
+TEST_P(StoreOnEngine, KeptSelectsStayBoundedAndAFailingOneIsNotKept)
+{
+    auto store = newStore();
+    insertRoots(*store, {1});
+    DatabaseSessionT &session = store->session();
+    const auto textOf = [](int anIndex) {
+        return QStringLiteral("SELECT ObjectID, %1 AS n FROM PtRoot WHERE ObjectID IN (?)").arg(anIndex);
+    };
+    for (int i = 0; i <= DatabaseSessionT::kKeptStatements; ++i)
+        EXPECT_EQ(keysOf(*session.selectKept(textOf(i), {1})), (QList<int>{1})) << i;
+    EXPECT_EQ(session.keptStatementCount(), DatabaseSessionT::kKeptStatements);
+    // The least recently used went first and is prepared again when asked.
+    EXPECT_EQ(keysOf(*session.selectKept(textOf(0), {1})), (QList<int>{1}));
+    EXPECT_EQ(session.keptStatementCount(), DatabaseSessionT::kKeptStatements);
+
+    auto fresh = newStore();
+    EXPECT_THROW(fresh->session().selectKept(QStringLiteral("SELECT X FROM GeenTabel WHERE X IN (?)"), {1}),
+                 ETarvoDBError);
+    EXPECT_EQ(fresh->session().keptStatementCount(), 0);
+}
+
+TEST_P(StoreOnEngine, BoundSelectsAreCachedPerValuesAndDroppedOnWrite)
+{
+    auto store = newStore();
+    insertRoots(*store, {1, 2});
+    const QString text = QStringLiteral("SELECT ObjectID, Naam FROM PtRoot WHERE ObjectID IN (?) ORDER BY ObjectID");
+    const auto naamOf = [&](int aKey) {
+        auto rows = store->openQuery(text, {aKey});
+        return rows->isEof() ? QString() : rows->getFieldValues(1).toString();
+    };
+    EXPECT_EQ(naamOf(1), QStringLiteral("n1"));
+    EXPECT_EQ(naamOf(2), QStringLiteral("n2"));
+    EXPECT_EQ(naamOf(1), QStringLiteral("n1"));
+    EXPECT_EQ(store->queryCache().statistics().hitCount(), 1);
+    store->executeQuery(QStringLiteral("UPDATE PtRoot SET Naam = 'anders' WHERE ObjectID = 1"));
+    EXPECT_EQ(naamOf(1), QStringLiteral("anders"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, StoreOnEngine, ::testing::Values(PtEngineT::SQLite, PtEngineT::PostgreSQL),
                          engineName);
 
