@@ -11,9 +11,9 @@ namespace {
 // Container keys of one statement at most; keeps statements a sane length.
 constexpr int kKeysPerStatement = 500;
 
-// The keys of a level are bound to a list of one of these lengths, padded
-// with a repeat of the last key (IN ignores repeats), so the reads of any
-// tree share a few statements that the connection keeps prepared.
+// Where the connection keeps selects prepared, the keys of a level are
+// bound to a list of one of these lengths, padded with a repeat of the last
+// key (IN ignores repeats), so the reads of any tree share a few statements.
 constexpr int kKeyListLengths[] = {1, 4, 16, 64, 256, kKeysPerStatement};
 
 int keyListLength(int aKeys)
@@ -206,6 +206,7 @@ void BDEObjectTreeReaderT::readLevel(const std::vector<PendingContainer> &aLevel
             classes.push_back(pending.held);
     std::vector<const PendingContainer *> group;
     std::unordered_map<qint32, const PendingContainer *> byKey;
+    const bool bound = fStore.session().keepsSelectsPrepared();
     for (const DataClassT *held : classes) {
         const BDEClassLayoutT &layout = layoutOf(*held);
         group.clear();
@@ -215,17 +216,23 @@ void BDEObjectTreeReaderT::readLevel(const std::vector<PendingContainer> &aLevel
         for (size_t start = 0; start < group.size(); start += kKeysPerStatement) {
             const size_t end = std::min(group.size(), start + kKeysPerStatement);
             byKey.clear();
+            auto keys = std::make_unique<SQLListNodeT>();
             QVariantList values;
             for (size_t i = start; i < end; ++i) {
-                if (byKey.emplace(group[i]->key, group[i]).second)
+                if (!byKey.emplace(group[i]->key, group[i]).second)
+                    continue;
+                if (bound)
                     values << group[i]->key;
+                else
+                    keys->add(sqlIntegerNode(group[i]->key));
             }
-            const int length = keyListLength(static_cast<int>(values.size()));
-            while (values.size() < length)
-                values << values.back();
-            auto keys = std::make_unique<SQLListNodeT>();
-            for (int i = 0; i < length; ++i)
-                keys->add(sqlPlaceholderNode());
+            if (bound) {
+                const int length = keyListLength(static_cast<int>(values.size()));
+                while (values.size() < length)
+                    values << values.back();
+                for (int i = 0; i < length; ++i)
+                    keys->add(sqlPlaceholderNode());
+            }
             SQLSelectCommandT &select = selectOf(layout);
             select.setWhere(std::make_unique<SQLBinaryNodeT>(SQLOperatorT::In, sqlTableFieldNode(QStringLiteral("FieldRef")),
                                                              std::move(keys)));

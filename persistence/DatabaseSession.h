@@ -84,6 +84,10 @@ public:
     SQLRowSetPtr selectKept(const QString &aStatement, const QVariantList &aValues);
     static constexpr int kKeptStatements = 256;
     int keptStatementCount() const;
+    // Whether readers should bind their keys and use selectKept: on SQLite,
+    // where parsing a wide select is much of its cost. PostgreSQL answers a
+    // statement sent as text in one round trip and plans it for its values.
+    bool keepsSelectsPrepared() const { return engine() == DatabaseEngineT::SQLite; }
     // Rows affected (0 when the engine cannot tell).
     int execute(const QString &aStatement);
     // Same, with values bound to "?" placeholders in order.
