@@ -814,7 +814,17 @@ std::unique_ptr<BDEResultSetT> TQueryCache::open(const QString &aStatement, cons
     purge(moment);
     QElapsedTimer timer;
     timer.start();
-    Plan thePlan = plan(aStatement);
+    Plan thePlan;
+    if (aValues.isEmpty()) {
+        thePlan = plan(aStatement);
+    } else if (const auto kept = fKeptPlans.constFind(aStatement); kept != fKeptPlans.constEnd()) {
+        thePlan = *kept;
+    } else {
+        thePlan = plan(aStatement);
+        if (fKeptPlans.size() >= kKeptPlans)
+            fKeptPlans.clear();
+        fKeptPlans.insert(aStatement, thePlan);
+    }
     // The values are part of what is asked: they key the entry beside the text.
     if (!aValues.isEmpty()) {
         thePlan.key.reserve(thePlan.key.size() + 8 * aValues.size());

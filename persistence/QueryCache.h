@@ -4,6 +4,7 @@
 #include "persistence/SQLResultSet.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QMutex>
 #include <QString>
 #include <functional>
@@ -92,6 +93,7 @@ class TQueryCache
 public:
     static constexpr int kLifeTimeSeconds = 45;
     static constexpr int kMaxEntries = 128;
+    static constexpr int kKeptPlans = 256;
 
     // Runs a SELECT for real and gives all its rows; raises on failure.
     using ExecuteFn = std::function<SQLRowSetPtr(const QString &aStatement)>;
@@ -109,7 +111,9 @@ public:
     std::unique_ptr<BDEResultSetT> open(const QString &aStatement);
     // The same for a statement with "?" placeholders, run by the bound
     // executor (setBoundExecute; a cache without one raises ETarvoDBError).
-    // Cached under its text and values.
+    // Cached under its text and values. Such texts recur by design, so their
+    // plans are kept (kKeptPlans at most; a plan depends on the text alone,
+    // so clear() keeps them).
     std::unique_ptr<BDEResultSetT> open(const QString &aStatement, const QVariantList &aValues);
     void setBoundExecute(BoundExecuteFn anExecute) { fBoundExecute = std::move(anExecute); }
 
@@ -177,4 +181,5 @@ private:
     std::vector<Entry> fEntries;
     TCacheStatistics fStatistics;
     QString fReportFolder;
+    QHash<QString, Plan> fKeptPlans;
 };

@@ -236,6 +236,10 @@ TEST_P(StoreOnEngine, BoundSelectsAreCachedPerValuesAndDroppedOnWrite)
     EXPECT_EQ(store->queryCache().statistics().hitCount(), 1);
     store->executeQuery(QStringLiteral("UPDATE PtRoot SET Naam = 'anders' WHERE ObjectID = 1"));
     EXPECT_EQ(naamOf(1), QStringLiteral("anders"));
+    // An emptied cache asks the database again, with the plan it kept.
+    store->queryCache().clear();
+    EXPECT_EQ(naamOf(2), QStringLiteral("n2"));
+    EXPECT_EQ(store->queryCache().statistics().missCount(), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, StoreOnEngine, ::testing::Values(PtEngineT::SQLite, PtEngineT::PostgreSQL),
