@@ -89,6 +89,57 @@ TEST_P(TreeOnEngine, RoundTripKeepsValuesOrderObjectFieldsAndLinks)
     EXPECT_EQ(other->statementCount(), before);
 }
 
+// A root with aCount items, each with one grandchild named after both.
+qint32 saveTreeOfItems(BDEObjectStoreT &aStore, const QString &aName, int aCount)
+{
+    auto storage = aStore.newStorage();
+    auto &root = static_cast<PtRootT &>(*storage->getObject());
+    root.Naam.setValue(aName);
+    for (int i = 0; i < aCount; ++i) {
+        PtChildT &item = root.Items.addNew();
+        item.Naam.setValue(QStringLiteral("%1 %2").arg(aName).arg(i));
+        item.Kinderen.addNew().Naam.setValue(QStringLiteral("%1 %2 kind").arg(aName).arg(i));
+    }
+    aStore.save(*storage);
+    return keyOf(*storage, &root);
+}
+
+void expectTreeOfItems(BDEObjectStoreT &aStore, qint32 aKey, const QString &aName, int aCount)
+{
+    aStore.queryCache().clear();
+    auto storage = aStore.openStorage(BDEObjectStorageIdentifierT(aKey));
+    auto &root = static_cast<PtRootT &>(*storage->getObject());
+    EXPECT_EQ(root.Naam.getValue(), aName);
+    ASSERT_EQ(root.Items.getCount(), aCount);
+    for (int i = 0; i < aCount; ++i) {
+        PtChildT &item = root.Items.getObjects(i);
+        EXPECT_EQ(item.Naam.getValue(), QStringLiteral("%1 %2").arg(aName).arg(i));
+        ASSERT_EQ(item.Kinderen.getCount(), 1);
+        EXPECT_EQ(item.Kinderen.getObjects(0).Naam.getValue(), QStringLiteral("%1 %2 kind").arg(aName).arg(i));
+    }
+}
+
+TEST_P(TreeOnEngine, TreesReadOneAfterAnotherShareStatementsNotRows)
+{
+    auto store = newStore();
+    // Levels of 1, 4, 5 and 17 keys: at, below and just past a list length.
+    const qint32 a = saveTreeOfItems(*store, QStringLiteral("a"), 4);
+    const qint32 b = saveTreeOfItems(*store, QStringLiteral("b"), 17);
+    const qint32 c = saveTreeOfItems(*store, QStringLiteral("c"), 5);
+    auto reader = newStore();
+    expectTreeOfItems(*reader, a, QStringLiteral("a"), 4);
+    expectTreeOfItems(*reader, b, QStringLiteral("b"), 17);
+    expectTreeOfItems(*reader, c, QStringLiteral("c"), 5);
+    const int kept = reader->session().keptStatementCount();
+    expectTreeOfItems(*reader, a, QStringLiteral("a"), 4);
+    expectTreeOfItems(*reader, b, QStringLiteral("b"), 17);
+    EXPECT_EQ(reader->session().keptStatementCount(), kept);
+    if (reader->session().keepsSelectsPrepared())
+        EXPECT_GT(kept, 0);
+    else
+        EXPECT_EQ(kept, 0);
+}
+
 TEST_P(TreeOnEngine, ChangesAreWrittenAsDeletesInsertsAndUpdates)
 {
     auto store = newStore();
