@@ -140,6 +140,25 @@ std::int32_t GeselecteerdeLeningMaatschappij()
     return 0;
 }
 
+namespace {
+
+// The maximum of the dossier at one lender (the selected loan product's
+// unless named) with the calculation's arrangement, for the household or the
+// client alone; none when the lender does not apply.
+std::unique_ptr<MaximaalCalculationResultT> maximumBijEenMaatschappij(const HuidigeSituatieFieldT &aHuidigeSituatie,
+                                                                      HypotheekBerekeningItemDataT &aBerekening,
+                                                                      bool aZonderPartner,
+                                                                      std::optional<std::int32_t> aMaatschappijId,
+                                                                      MaximaalProductDbT *aProductDb)
+{
+    std::unique_ptr<MaximaleHypotheekCalculationT> berekening =
+        MaximaleHypotheekCalculationT::Create(aHuidigeSituatie, aBerekening, false, aZonderPartner, true, aProductDb);
+    const std::int32_t mij = aMaatschappijId ? *aMaatschappijId : GeselecteerdeLeningMaatschappij();
+    return berekening->BerekenVoorMaatschappij(mij, aBerekening.ArrangementId.getValue());
+}
+
+} // namespace
+
 double BepaalWoonlastRuimte(const HuidigeSituatieFieldT &aHuidigeSituatie, HypotheekBerekeningItemDataT &aBerekening,
                             bool aMetPartnerGevraagd, bool anInitialiseer, double &aMaxHypotheek,
                             double &aRuimtePerMaand, std::optional<std::int32_t> aMaatschappijId,
@@ -149,11 +168,8 @@ double BepaalWoonlastRuimte(const HuidigeSituatieFieldT &aHuidigeSituatie, Hypot
         aMaxHypotheek = -1;
         aRuimtePerMaand = -1;
     }
-    std::unique_ptr<MaximaleHypotheekCalculationT> berekening =
-        MaximaleHypotheekCalculationT::Create(aHuidigeSituatie, aBerekening, false, !anInitialiseer, true, aProductDb);
-    const std::int32_t mij = aMaatschappijId ? *aMaatschappijId : GeselecteerdeLeningMaatschappij();
     const std::unique_ptr<MaximaalCalculationResultT> r =
-        berekening->BerekenVoorMaatschappij(mij, aBerekening.ArrangementId.getValue());
+        maximumBijEenMaatschappij(aHuidigeSituatie, aBerekening, !anInitialiseer, aMaatschappijId, aProductDb);
     // A lender that does not apply leaves no room to report.
     if (!r) {
         aMaxHypotheek = 0;
@@ -174,11 +190,8 @@ VerantwoordT BerekenVerantwoordeHypotheek(const HuidigeSituatieFieldT &aHuidigeS
     // after the obligations, not the room the calculation's own loan parts
     // leave of it: that room is negative for a mortgage above the maximum,
     // and a document would then call a negative amount responsible.
-    std::unique_ptr<MaximaleHypotheekCalculationT> berekening =
-        MaximaleHypotheekCalculationT::Create(aHuidigeSituatie, aBerekening, false, !aHuishouden, true, aProductDb);
-    const std::int32_t mij = aMaatschappijId ? *aMaatschappijId : GeselecteerdeLeningMaatschappij();
     const std::unique_ptr<MaximaalCalculationResultT> r =
-        berekening->BerekenVoorMaatschappij(mij, aBerekening.ArrangementId.getValue());
+        maximumBijEenMaatschappij(aHuidigeSituatie, aBerekening, !aHuishouden, aMaatschappijId, aProductDb);
     if (!r)
         return {};
     VerantwoordT v;

@@ -183,7 +183,6 @@ int ABNAMROBaseBBT::BerekenMetProgramma(RichtingT aRichting, RunT aRun)
                                     .inMap(werkmap.map())
                                     .metNaam(ProgrammaNaam())
                                     .metTijdslimiet(TijdslimietMs);
-    RekenprogrammaAangeroepen = true;
     const BestandUitwisselingT::UitkomstT uitkomst =
         BestandUitwisselingT::voerUit(werkmap, run, {{kVerzoekNaam, fLaatsteVerzoek}}, kAntwoordNaam, ProgrammaNaam());
     UitwisselLogT::schrijf(kVerzoekNaam, fLaatsteVerzoek);

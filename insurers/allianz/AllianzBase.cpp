@@ -363,7 +363,6 @@ bool AllianzBaseBBT::RoepWrapperAan()
     WerkmapT werkmap;
     RekenProgrammaT run(programma, {werkmap.pad(verzoek)});
     run.inMap(werkmap.map()).metTijdslimiet(TijdslimietMs);
-    RekenprogrammaAangeroepen = true;
     const BestandUitwisselingT::UitkomstT uitkomst =
         BestandUitwisselingT::voerUit(werkmap, run, {{verzoek, inhoud}}, antwoord, WrapperNaam());
     UitwisselLogT::schrijf(QStringLiteral("AllianzInvoer.xml"), inhoud);

@@ -232,7 +232,6 @@ int AXAbaseBBT::RekenAXA()
                                     werkmap.pad(InvoerNaam()), QStringLiteral("/o"), werkmap.pad(UitvoerNaam())})
             .inMap(werkmap.map())
             .metTijdslimiet(TijdslimietMs);
-    RekenprogrammaAangeroepen = true;
     const BestandUitwisselingT::UitkomstT uitkomst =
         BestandUitwisselingT::voerUit(werkmap, run, {{InvoerNaam(), verzoek}}, UitvoerNaam(), ProgrammaNaam());
     UitwisselLogT::schrijf(InvoerNaam(), verzoek);

@@ -224,7 +224,6 @@ int GoedIdeeBBT::berekenPremie()
     const RekenProgrammaT run = RekenProgrammaT(programma, {QStringLiteral("-F:") + werkmap.pad(invoerNaam)})
                                     .inMap(werkmap.map())
                                     .metTijdslimiet(TijdslimietMs);
-    RekenprogrammaAangeroepen = true;
     const BestandUitwisselingT::UitkomstT uitkomst =
         BestandUitwisselingT::voerUit(werkmap, run, {{invoerNaam, invoerXml}}, uitvoerNaam, ProgrammaNaam());
     UitwisselLogT::schrijf(QStringLiteral("DazureInvoer.xml"), invoerXml);

@@ -375,7 +375,6 @@ int FalconbaseBBT::berekenPremie()
                                     .inMap(werkmap.map())
                                     .metNaam(kLvnCalc)
                                     .metTijdslimiet(tijdslimietMs());
-    RekenprogrammaAangeroepen = true;
     const RekenProgrammaT::UitkomstT uitkomst = run.voerUit();
     setVersie(LeesRekenkernVersie());
     if (!uitkomst.melding.isEmpty())

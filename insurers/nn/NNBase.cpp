@@ -112,7 +112,6 @@ bool NNbaseBBT::StartRekenkern(const QStringList &aRegels)
     WerkmapT werkmap;
     RekenProgrammaT run(programma, {werkmap.pad(verzoek)});
     run.inMap(werkmap.map());
-    RekenprogrammaAangeroepen = true;
     const BestandUitwisselingT::UitkomstT uitkomst =
         BestandUitwisselingT::voerUit(werkmap, run, {{verzoek, inhoud}}, antwoord, RekenkernNaam());
     UitwisselLogT::schrijf(QStringLiteral("NNInvoer.inv"), inhoud);

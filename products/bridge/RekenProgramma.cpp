@@ -12,7 +12,13 @@ namespace {
 constexpr int kStartLimietMs = 30000;
 constexpr int kStopLimietMs = 5000;
 
+// Calculations run on the thread that asked for them, so a count per thread
+// sees only its own calculation's runs.
+thread_local unsigned long long tUitvoeringen = 0;
+
 } // namespace
+
+unsigned long long RekenProgrammaT::uitvoeringenOpDezeDraad() { return tUitvoeringen; }
 
 RekenProgrammaT::RekenProgrammaT(QString aProgramma, QStringList anArgumenten)
     : fProgramma(std::move(aProgramma)), fArgumenten(std::move(anArgumenten))
@@ -48,6 +54,7 @@ RekenProgrammaT::UitkomstT RekenProgrammaT::voerUit() const
         uitkomst.melding = QStringLiteral("Het rekenprogramma %1 is niet gevonden.").arg(fProgramma);
         return uitkomst;
     }
+    ++tUitvoeringen;
 
     QProcess proces;
     proces.setProgram(bestand.absoluteFilePath());

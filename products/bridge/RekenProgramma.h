@@ -51,6 +51,10 @@ public:
     RekenProgrammaT &metNaam(const QString &aNaam);
 
     UitkomstT voerUit() const;
+    // The runs of a program that was there to start, on this thread since it
+    // started: a module compares it around a calculation to know whether the
+    // calculation went through an insurer's program.
+    static unsigned long long uitvoeringenOpDezeDraad();
 
     const QString &programma() const { return fProgramma; }
     const QStringList &argumenten() const { return fArgumenten; }

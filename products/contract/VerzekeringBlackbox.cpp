@@ -4,6 +4,7 @@
 #include "core/base/Numbers.h"
 #include "core/platform/PlatformPaths.h"
 #include "products/bridge/RekenBibliotheek.h"
+#include "products/bridge/RekenProgramma.h"
 #include "products/productdb/BlackboxSettings.h"
 #include "products/productdb/MaatschappijDB.h"
 #include "products/productdb/ProductDb.h"
@@ -16,18 +17,17 @@
 
 namespace {
 
-// Sets the flag when the thread called into a component library while the
-// guard lived; also when the calculation ends by an exception.
+// Sets the flag when the thread's count of calls into outside components (a
+// library's entries, an insurer's programs) moved while the guard lived;
+// also when the calculation ends by an exception.
 class ComponentAanroepWachterT
 {
 public:
-    explicit ComponentAanroepWachterT(bool &aVlag)
-        : fVlag(aVlag), fAanroepenVoor(RekenBibliotheekT::aanroepenOpDezeDraad())
-    {
-    }
+    using TellerT = unsigned long long (*)();
+    ComponentAanroepWachterT(bool &aVlag, TellerT aTeller) : fVlag(aVlag), fTeller(aTeller), fVoor(aTeller()) {}
     ~ComponentAanroepWachterT()
     {
-        if (RekenBibliotheekT::aanroepenOpDezeDraad() != fAanroepenVoor)
+        if (fTeller() != fVoor)
             fVlag = true;
     }
     ComponentAanroepWachterT(const ComponentAanroepWachterT &) = delete;
@@ -35,7 +35,8 @@ public:
 
 private:
     bool &fVlag;
-    const unsigned long long fAanroepenVoor;
+    const TellerT fTeller;
+    const unsigned long long fVoor;
 };
 
 QMutex &vensterLock()
@@ -494,7 +495,8 @@ int VerzekeringBlackboxT::bereken(int aUitgangsPositie)
     BlackboxLog(QStringLiteral("VerzekeringBlackboxt.bereken %1").arg(aUitgangsPositie));
     HuidigeUitgangssituatie = aUitgangsPositie;
     foutmelding.clear();
-    const ComponentAanroepWachterT wachter(RekenmoduleAangeroepen);
+    const ComponentAanroepWachterT bibliotheek(RekenmoduleAangeroepen, &RekenBibliotheekT::aanroepenOpDezeDraad);
+    const ComponentAanroepWachterT programma(RekenprogrammaAangeroepen, &RekenProgrammaT::uitvoeringenOpDezeDraad);
     return berekenPositie(aUitgangsPositie);
 }
 

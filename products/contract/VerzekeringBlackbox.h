@@ -260,7 +260,7 @@ public:
     // Logs the call, stores the position, clears foutmelding and runs the
     // position's calculation (positions 0..35; any other answers 1). Sets
     // RekenmoduleAangeroepen when the calculation called into a component
-    // library.
+    // library, RekenprogrammaAangeroepen when it ran an insurer's program.
     virtual int bereken(int aUitgangsPositie);
 
     virtual int berekenKapitaal();
@@ -381,9 +381,10 @@ public:
     int berekenUitgangspositie() const { return HuidigeUitgangssituatie; }
     // The insurer's component has been looked for (once per instance).
     bool RekenmoduleGeladen = false;
-    // The calculation has been handed to an insurer's calculation program (a
-    // process of its own) since Create, whatever came of it: a module that
-    // computes in the program's own code never sets it.
+    // A calculation through bereken has handed its work to an insurer's
+    // calculation program (a process of its own, found and started) since
+    // Create, whatever came of it: set by bereken itself, so no family
+    // reports it.
     bool RekenprogrammaAangeroepen = false;
     // A calculation through bereken has called an entry of an insurer's
     // component library since Create, whatever came of it and whenever the

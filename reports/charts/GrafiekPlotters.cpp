@@ -70,9 +70,7 @@ void tekenPlotterLijsten(QChart &aChart, const std::vector<PlotterLijstT> &someL
         }
 
     auto *links = new QValueAxis;
-    // A run of only zeros still gets an axis on which its lines show.
-    const double ruimte = hoogste > laagste ? (hoogste - laagste) * 0.05 : 1.0;
-    ZetBedragenAs(*links, OndergrensBedragenAs(laagste, hoogste, ruimte), hoogste + ruimte);
+    ZetLijnenBedragenAs(*links, laagste, hoogste);
     links->setLabelsFont(plotterFont(15));
     aChart.addAxis(links, Qt::AlignLeft);
     if (someLijsten.empty())
@@ -118,11 +116,13 @@ void SetGrafiekAchtergrondMap(const QString &aMap)
     plotterAchtergrondMap() = aMap;
 }
 
-double OndergrensBedragenAs(double aLaagste, double aHoogste, double aRuimte)
+void ZetLijnenBedragenAs(QValueAxis &anAs, double aLaagste, double aHoogste)
 {
+    const double ruimte = aHoogste > aLaagste ? (aHoogste - aLaagste) * 0.05 : 1.0;
     // Only zeros keep a range below 0 too, so their lines are not hidden
     // under the axis.
-    return aLaagste < 0 || aHoogste <= aLaagste ? aLaagste - aRuimte : 0.0;
+    const double onder = aLaagste < 0 || aHoogste <= aLaagste ? aLaagste - ruimte : 0.0;
+    ZetBedragenAs(anAs, onder, aHoogste + ruimte);
 }
 
 QValueAxis *MaakJarenAs(double aVan, double aTot)

@@ -41,10 +41,11 @@ void SetGrafiekAchtergrondMap(const QString &aMap);
 // A new bottom axis of whole numbers (years, ages) from aVan to aTot,
 // labelled on whole steps, about ten at most, without thousands separator.
 QValueAxis *MaakJarenAs(double aVan, double aTot);
-// The lower end of an amounts axis: 0 when no value is negative (an amount
-// that never goes below € 0 is not drawn on an axis that does), else, and
-// for only zeros, the lowest value less the margin.
-double OndergrensBedragenAs(double aLaagste, double aHoogste, double aRuimte);
+// The amounts axis of lines from aLaagste to aHoogste: 5 % of the range
+// above, below only when a value is negative (an amount that never goes
+// below € 0 is not drawn on an axis that does), and for only zeros a margin
+// either side so their lines show; in round steps (ZetBedragenAs).
+void ZetLijnenBedragenAs(QValueAxis &anAs, double aLaagste, double aHoogste);
 
 // Shows "Grafiek.bmp" as the chart's back image when it exists; none else.
 void ZetGrafiekAchtergrond(QChart &aChart);

@@ -4,7 +4,6 @@
 #include "calculation/engine/CalculationYearResults.h"
 #include "core/base/Clock.h"
 #include "core/base/Numbers.h"
-#include "reports/charts/BedragenAs.h"
 #include "reports/charts/GrafiekPlotters.h"
 #include "reports/charts/ReportChartStyler.h"
 
@@ -57,8 +56,7 @@ QChartView &LineGrafiekPlotterT::plot()
         lijn->attachAxis(onder);
         lijn->attachAxis(links);
     }
-    const double ruimte = hoogste > laagste ? (hoogste - laagste) * 0.05 : 1.0;
-    ZetBedragenAs(*links, OndergrensBedragenAs(laagste, hoogste, ruimte), hoogste + ruimte);
+    ZetLijnenBedragenAs(*links, laagste, hoogste);
     StyleReportChart(fChart, false, GetDefaultSerieColor, 1143, 500);
     return fChart;
 }

@@ -12,8 +12,8 @@
 // beside the shards. With TARVO_PDF_BEWAREN set to a folder, the documents
 // and their PDFs are kept there.
 
-#include "core/base/Exceptions.h"
 #include "analysis/maximum/MaximaalCalculationResult.h"
+#include "core/base/Exceptions.h"
 #include "pages/mortgage/maximum/MaximaalKolommen.h"
 #include "pages/mortgage/maximum/MaximaalPage.h"
 #include "pages/reporting/PFAChapterSelectorPage.h"
@@ -34,7 +34,6 @@
 #include <QTreeWidget>
 
 #include <cmath>
-
 
 #include "tests/shell/startup/ProgramWizardTest.h"
 
@@ -339,14 +338,12 @@ protected:
         const MaximaalCalculationResultT *res = maximaal->Resultaat(QString::fromLatin1(referentie::kArrangement));
         ASSERT_NE(res, nullptr) << "M.1 has no row for the calculation's arrangement";
         fMaximumGHF = res->MaxLeningGHF();
-        fMaximum = res->MaxLening();
         forward();
         ASSERT_EQ(page<MaximaalPageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
     }
 
     VerscheeptProductDbT fVerscheept;
     AOWJaarPensioenVanHetProgrammaT fAOWJaarPensioen;
-    double fMaximum = 0;
     double fMaximumGHF = 0;
 };
 
@@ -435,8 +432,8 @@ TEST_F(DISABLED_ProgramDocumentenPdf, EveryDocumentReadsRightAsPdf)
         // A chapter of the personal financial advice has its text.
         if (naam.contains(QStringLiteral("Persoonlijk Financieel Advies"))) {
             EXPECT_FALSE(tekst.contains(DocxSamenvoegerT::kGeenHoofdstukTekst)) << tekst.toStdString();
-            const QStringList leeg =
-                koppenZonderTekst(QString::fromUtf8(docx_test::deel(docx, QStringLiteral("word/document.xml"))));
+            const QString xml = QString::fromUtf8(docx_test::deel(docx, QStringLiteral("word/document.xml")));
+            const QStringList leeg = koppenZonderTekst(xml);
             EXPECT_TRUE(leeg.isEmpty()) << "koppen zonder tekst: " << leeg.join(" | ").toStdString();
             // The chapters show the household's own figures: its gross
             // yearly income and the mortgage it asks, at least one table and
@@ -451,7 +448,6 @@ TEST_F(DISABLED_ProgramDocumentenPdf, EveryDocumentReadsRightAsPdf)
                                          .HypothecaireInschrijving.getValue();
             for (const QString &bedrag : {alsBedrag(jaarinkomen), alsBedrag(hypotheek)})
                 EXPECT_TRUE(tekst.contains(bedrag)) << bedrag.toStdString() << '\n' << tekst.toStdString();
-            const QString xml = QString::fromUtf8(docx_test::deel(docx, QStringLiteral("word/document.xml")));
             EXPECT_TRUE(xml.contains(QStringLiteral("<w:tbl>")) || xml.contains(QStringLiteral("<w:tbl ")));
             EXPECT_TRUE(xml.contains(QStringLiteral("<w:drawing>")) || xml.contains(QStringLiteral("<w:drawing ")));
         }
