@@ -13,10 +13,10 @@ export CCACHE_SLOPPINESS=time_macros,include_file_mtime,include_file_ctime
 
 # Optimised as the adviser's program is (an exit that only fails in an
 # optimised build fails the tests), with line tables for test failures and
-# crash reports.
+# crash reports. Further cmake arguments are passed on.
 configure_main_tree() {
   cmake -S . -B "$TARVO_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -g1 -DNDEBUG" > /dev/null
+        "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -g1 -DNDEBUG" "$@" > /dev/null
 }
 
 # Sets TARVO_CHILD_CPU to the user plus system seconds of this shell's

@@ -58,7 +58,7 @@ struct VerantwoordT
 {
     double maandlast = 0; // whole euros, never below 0
     double hypotheek = 0; // whole euros, never below 0
-    QString nietBerekenbaar;
+    QString nietBerekenbaar{};
 };
 
 VerantwoordT BerekenVerantwoordeHypotheek(const VerantwoordInvoerT &anInvoer, MaximaalProductDbT *aDb = nullptr);

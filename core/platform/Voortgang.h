@@ -45,7 +45,7 @@ struct VoortgangDienstenT
     std::function<void()> eindeBezig;
     // A window with the button "Afbreken" (null: runs that may be stopped
     // make none).
-    std::function<std::unique_ptr<VoortgangT>()> maakAfbreekbaarVenster;
+    std::function<std::unique_ptr<VoortgangT>()> maakAfbreekbaarVenster{};
 };
 
 // Installs the services; answers the ones installed before.

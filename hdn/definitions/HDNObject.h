@@ -55,9 +55,9 @@ struct HDNProductModuleT
 {
     int aantalBeroepsKlassen = 0;
     int verzekeringsVorm = 0;
-    QString verzekeringsNaam;
-    QString maatschappijCode;
-    QString hdnMaatschappijNaam;
+    QString verzekeringsNaam{};
+    QString maatschappijCode{};
+    QString hdnMaatschappijNaam{};
     // The module's funds in the product database's order (parallel to a
     // policy's fund choice) and, for an investment account, whether the
     // product invests in funds at all.

@@ -29,7 +29,7 @@ struct HDNLeningDeelContextT
     const HDNLeningDeelInvoerT &invoer;
     // A new part and its loan product.
     LeningdeelDataT *deel = nullptr;
-    std::shared_ptr<HypotheekBlackboxT> product;
+    std::shared_ptr<HypotheekBlackboxT> product{};
     // A carried-over part: its home's purchase data and part fields, the
     // lender of the current mortgage (its id in the product database, 0 when
     // unknown), the repayment form of the part's kind, the name of the
@@ -40,11 +40,11 @@ struct HDNLeningDeelContextT
     const KoopLeningdeelVeldenT *bestaand = nullptr;
     int bestaandMijId = 0;
     int bestaandVorm = 1;
-    QString rekeningNaam;
-    std::shared_ptr<HypotheekBlackboxT> bestaandProduct;
-    QString bestaandProductId;
+    QString rekeningNaam{};
+    std::shared_ptr<HypotheekBlackboxT> bestaandProduct{};
+    QString bestaandProductId{};
     // The fixed-rate period of the part, none when not found.
-    std::optional<BlackboxRVPT> rvp;
+    std::optional<BlackboxRVPT> rvp{};
 
     void zet(const HDNWaardeT &aWaarde) const { veld.Waarde = aWaarde; }
     void leeg() const

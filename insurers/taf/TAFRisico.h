@@ -96,7 +96,7 @@ struct TAFArgumentenT
     double kapitaal2 = 0;
     double eindKapitaal = 0;
     double rente = 0;
-    TAFDatumT geboorte1, geboorte2, start, eind;
+    TAFDatumT geboorte1{}, geboorte2{}, start{}, eind{};
     int geslacht1 = 0, geslacht2 = 0;
     int roker1 = 0, roker2 = 0;
     int premievrijstelling = 0;

@@ -67,7 +67,7 @@ struct NorthWestAntwoordT
     bool verstuurd = false;
     QString tekst;
     // The insurer's id of the application; empty when it gave none.
-    QString id;
+    QString id{};
 };
 NorthWestAntwoordT LeesNorthWestAntwoord(const TKPRResultaat &aResultaat);
 

@@ -74,8 +74,8 @@ struct HDNHoofdkantoorKeuzeT
     QString logo; // full path of its picture; empty when none
     bool gekozen = false;
     // The name the head office gives this program, and its service's address.
-    QString tarvonaam;
-    QString adres;
+    QString tarvonaam{};
+    QString adres{};
 };
 
 // The hand-over of an application to a head office: the intermediary side

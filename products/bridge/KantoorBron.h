@@ -38,12 +38,12 @@ struct KantoorGegevensT
 struct ProvisieGegevensT
 {
     QString productCode;
-    QString Basis;
-    QString Doorlopend;
+    QString Basis{};
+    QString Doorlopend{};
     // The commission kind: "Geen provisie", "Vast bedrag aan afsluit- en
     // doorlopende provisie", "Standaard provisie" or another text.
-    QString Uitruil;
-    QString Keten;
+    QString Uitruil{};
+    QString Keten{};
     // ProvisieFalconEnumerationT value 0..4.
     int Optie = 0;
 };

@@ -52,7 +52,8 @@ TEST(CentraalStandin, AnswersEveryCounterOperationAndRefusesTheRest)
         const QByteArray a = si::centraal::httpAntwoord(g.kop, g.body, g.scenario);
         EXPECT_TRUE(a.startsWith(g.begin)) << g.naam << ": " << a.toStdString();
         EXPECT_TRUE(a.contains(g.bevat)) << g.naam << ": " << a.toStdString();
-        if (*g.begin == 0)
+        if (*g.begin == 0) {
             EXPECT_TRUE(a.isEmpty()) << g.naam;
+        }
     }
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-QStringList items(const QComboBox *aBox)
+QStringList keuzeTeksten(const QComboBox *aBox)
 {
     QStringList result;
     for (int i = 0; i < aBox->count(); ++i)
@@ -78,11 +78,11 @@ TEST(NonLifeControlAdapters, ALiabilityPageOffersOnlyTheAllowedAmountsAndDeducti
     AdapterWindowT w;
     auto *bedragen = w.add<QComboBox>(QStringLiteral("cbVerzekerdBedrag"));
     auto bedrag = EnumerationControlAdapterDecoratorT::make<VerzBedragSoortControlAdapterT>(bedragen, nullptr, nullptr);
-    EXPECT_EQ(items(bedragen), (QStringList{QStringLiteral("€   500.000,-"), QStringLiteral("€ 1.000.000,-"),
+    EXPECT_EQ(keuzeTeksten(bedragen), (QStringList{QStringLiteral("€   500.000,-"), QStringLiteral("€ 1.000.000,-"),
                                             QStringLiteral("€ 1.500.000,-"), QStringLiteral("€ 2.000.000,-")}));
     bedrag->setValue(3);
     bedrag->setAllowedValues({0, 1});
-    EXPECT_EQ(items(bedragen), (QStringList{QStringLiteral("€   500.000,-"), QStringLiteral("€ 1.000.000,-")}));
+    EXPECT_EQ(keuzeTeksten(bedragen), (QStringList{QStringLiteral("€   500.000,-"), QStringLiteral("€ 1.000.000,-")}));
     EXPECT_TRUE(bedrag->IsEmpty()) << "the chosen amount is no longer offered";
     bedrag->setValue(1);
     EXPECT_EQ(bedrag->getValue(), 1);
@@ -93,7 +93,7 @@ TEST(NonLifeControlAdapters, ALiabilityPageOffersOnlyTheAllowedAmountsAndDeducti
     auto eigenRisico = EnumerationControlAdapterDecoratorT::make<EigenRisicoSoortControlAdapterT>(risico, nullptr, nullptr);
     eigenRisico->setValue(2);
     eigenRisico->setAllowedValues({0, 2});
-    EXPECT_EQ(items(risico),
+    EXPECT_EQ(keuzeTeksten(risico),
               (QStringList{QStringLiteral("Geen"), QStringLiteral("€ 150,- voor schade door kinderen")}));
     EXPECT_EQ(eigenRisico->getValue(), 2) << "a choice still offered stays";
     EXPECT_EQ(risico->currentIndex(), 1);

@@ -611,8 +611,9 @@ void expectQuietWindow(const QString &aFolder, bool aLogo)
     WizardViewT &view = wizard.CreateView();
     EXPECT_EQ(dialogs.count(), 0) << dialogs.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(view.HasLogo(), aLogo);
-    if (aLogo)
+    if (aLogo) {
         EXPECT_FALSE(view.windowIcon().isNull());
+    }
 }
 
 TEST(WizardController, ModalWizardRunsItsCommandsInsideShowModalAndEndsWithOk)

@@ -546,20 +546,23 @@ ConstructieStapDataT HuidigeSituatieProcessControllerT::constructieData(const Hu
         return result;
     result.arrangementId = berekening->ArrangementId.getValue();
     if (!result.arrangementId.isEmpty()) {
-        std::optional<int> type;
+        // The lender type is decided inside the try: GCC 12 cannot see that
+        // an optional left behind by a throwing look-up is never read.
+        int type = kOnbekendeGeldverstrekker;
         std::exception_ptr failure;
         try {
             auto *wizard = dynamic_cast<HypotheekWizardControllerT *>(FindWizardController());
             const auto &lookup = wizard ? wizard->Services().arrangementType : nullptr;
-            type = lookup ? lookup(result.arrangementId) : productLayerArrangementType(result.arrangementId);
+            type = (lookup ? lookup(result.arrangementId) : productLayerArrangementType(result.arrangementId))
+                       .value_or(kOnbekendeGeldverstrekker);
         } catch (...) {
             failure = std::current_exception();
         }
         if (failure) {
-            type.reset();
+            type = kOnbekendeGeldverstrekker;
             MessageBoxEx(ExceptionText(failure), kArrangementFout, MB_OK);
         }
-        result.geldverstrekkerType = type.value_or(kOnbekendeGeldverstrekker);
+        result.geldverstrekkerType = type;
     }
     if (aData.huidigeSituatie) {
         const HSKoopFieldT &koop = aData.huidigeSituatie->getHuidigeWoonsituatie().Koop;

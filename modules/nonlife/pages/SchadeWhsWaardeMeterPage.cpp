@@ -112,7 +112,7 @@ TFrmHbWaardemeterInhoud::TFrmHbWaardemeterInhoud(QWidget *aParent) : QDialog(aPa
     tekst->setWordWrap(true);
     stapel->addWidget(tekst);
     auto *plaatjes = new QHBoxLayout;
-    for (const QString naam : {QStringLiteral("inh1.bmp"), QStringLiteral("inh2.bmp")}) {
+    for (const QString &naam : {QStringLiteral("inh1.bmp"), QStringLiteral("inh2.bmp")}) {
         auto *plaatje = new QLabel(this);
         plaatje->setObjectName(naam);
         ToonSchadeAfbeelding(*plaatje, naam);

@@ -185,9 +185,9 @@ void TCurveGraph::DrawBackground()
     for (int y = 0; y < H(); y += 20)
         for (int x = 0; x < W(); x += 20) {
             Pixel(raster, x, y, qRgba(255, 255, 255, 100));
-            for (const auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+            for (const auto &[dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
                 Pixel(raster, x + dx, y + dy, qRgba(255, 255, 255, 50));
-            for (const auto [dx, dy] : {std::pair{-1, -1}, {1, -1}, {-1, 1}, {1, 1}})
+            for (const auto &[dx, dy] : {std::pair{-1, -1}, {1, -1}, {-1, 1}, {1, 1}})
                 Pixel(raster, x + dx, y + dy, qRgba(255, 255, 255, 20));
         }
     fLagen.push_back(std::move(raster));

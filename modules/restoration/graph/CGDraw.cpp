@@ -172,9 +172,9 @@ void DrawDot(QImage &aBuffer, int x, int y, QRgb aKleur)
     Pixel(aBuffer, x, y, aKleur);
     const QRgb buur = MetAlpha(Lighten(aKleur, 20), 150);
     const QRgb schuin = MetAlpha(Lighten(aKleur, 40), 50);
-    for (const auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+    for (const auto &[dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
         Pixel(aBuffer, x + dx, y + dy, buur);
-    for (const auto [dx, dy] : {std::pair{-1, -1}, {1, -1}, {-1, 1}, {1, 1}})
+    for (const auto &[dx, dy] : {std::pair{-1, -1}, {1, -1}, {-1, 1}, {1, 1}})
         Pixel(aBuffer, x + dx, y + dy, schuin);
 }
 

@@ -56,8 +56,8 @@ struct AdviesBlokRijT
     const char *Naam;
     // The template must hold one of these (none: no marker needed) and,
     // when given, also one of OokMarkers.
-    QStringList Markers;
-    QStringList OokMarkers;
+    QStringList Markers{};
+    QStringList OokMarkers{};
     PdfRegelT Pdf = PdfRegelT::Altijd;
     // Key of the detail title shown before the block when a progress
     // window is present (empty: none); VoortgangInPdf also in a PDF form.

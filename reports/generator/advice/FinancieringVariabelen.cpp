@@ -40,15 +40,15 @@ struct FinancieringBedragenT
     double Koopsom = 0.0;
     double KostenKoper = 0.0;
     double MeerwerkVerbouw = 0.0;
-    std::optional<double> Bouwrente;
+    std::optional<double> Bouwrente{};
     double Totaal = 0.0;
     double Box3 = 0.0;
-    std::optional<double> Inschrijving;
+    std::optional<double> Inschrijving{};
     double EigenGeld = 0.0;
     double ExtraGeld = 0.0;
     double AfsluitProvisie = 0.0;
     bool NiaNotaris = false;
-    std::optional<double> BoeteRente;
+    std::optional<double> BoeteRente{};
     bool PlusHuidigeHypotheek = false; // the combined total adds the current mortgage
 };
 

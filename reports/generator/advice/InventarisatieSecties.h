@@ -40,8 +40,8 @@ struct InventarisatieBronT
     std::function<bool()> MetValutaTeken;
     // The product database: the name of a loan product by its arrangement
     // key, and of any product by its code (empty: unknown).
-    std::function<QString(const QString &anArrangement)> LeningProductNaam;
-    std::function<QString(const QString &aCode)> ProductNaam;
+    std::function<QString(const QString &anArrangement)> LeningProductNaam{};
+    std::function<QString(const QString &aCode)> ProductNaam{};
 };
 
 class InventarisatieSectiesT

@@ -48,7 +48,7 @@ struct ScenarioTabelVerzoekT
     double hiaatBedrag = 0.0;   // an insured disability gap per month
     int hiaatDuur = 0;          // and its years
     bool samenvatting = false;  // also the yearly rows as a table
-    QString titel;              // above the scenario chart
+    QString titel{};              // above the scenario chart
     // Disability: the percentages above are used even when both are 0
     // (the person's own figures), and the disability may be temporary.
     bool aoGegeven = false;

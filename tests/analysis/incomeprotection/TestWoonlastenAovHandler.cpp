@@ -331,8 +331,9 @@ TEST_F(WoonlastenAovHandlerTest, MissingEngineAnswersTheTextInEveryOperation)
         for (const QString &tekst : teksten) {
             EXPECT_TRUE(tekst.endsWith(WoonlastenAOVHandlerT::OnbruikbaarTekst())) << tekst.toStdString();
             EXPECT_EQ(tekst.startsWith(QStringLiteral("Callas rekenkern kan niet worden gevonden. \r")), callas);
-            if (callas)
+            if (callas) {
                 EXPECT_TRUE(tekst.contains(QStringLiteral("Callas/SCHWNL02.dll")));
+            }
         }
         for (double bedrag : b)
             EXPECT_EQ(bedrag, 0.0);

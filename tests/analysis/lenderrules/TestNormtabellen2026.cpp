@@ -94,7 +94,7 @@ TEST_F(NormtabellenTest, FourCellsOfEachPublishedTableReadBackExactly)
 TEST_F(NormtabellenTest, EveryRowNamesItsYearAndSource)
 {
     productdb::TControllerDB lezer(QStringLiteral("test"), true, verscheepteNormen().db());
-    for (const QString tabel : {QStringLiteral("Woonquote"), QStringLiteral("WoonquoteNa65")}) {
+    for (const QString &tabel : {QStringLiteral("Woonquote"), QStringLiteral("WoonquoteNa65")}) {
         for (int mij : {0, 900}) {
             auto rs = lezer.OpenQuery(
                 QStringLiteral("SELECT %1 AS doc FROM %2 WHERE MaatschappijGUID = ?")

@@ -466,10 +466,12 @@ TEST(BerekenMaximaalEnergie, TheLabelAndTheMeasuresOfAnExistingHomeStayOutsideTh
         EXPECT_DOUBLE_EQ(met->test.MaxHypotheekInkomenNorm - zonder->test.MaxHypotheekInkomenNorm, g.vrijstelling)
             << int(g.label);
         EXPECT_DOUBLE_EQ(met->test.EnergieBesparendeVoorzieningen, g.voorzieningen);
-        if (g.regel)
+        if (g.regel) {
             EXPECT_EQ(met->test.Uitleg.first(), QString::fromUtf8(g.regel));
-        if (g.vrijstelling == 0)
+        }
+        if (g.vrijstelling == 0) {
             EXPECT_FALSE(bevat(met->test.Uitleg, QStringLiteral("buiten beschouwing van de toets")));
+        }
     }
 }
 
@@ -727,12 +729,14 @@ TEST(BerekenMaximaalControles, EachCheckGivesItsStatusTextsAndMaximum)
         EXPECT_EQ(status, g.status) << g.naam << ": " << t.StatusTekst.toStdString();
         EXPECT_EQ(t.Status, g.status) << g.naam;
         EXPECT_EQ(t.StatusTekst, QString::fromUtf8(g.statusTekst)) << g.naam;
-        if (g.regel)
+        if (g.regel) {
             EXPECT_TRUE(t.StatusUitleg.contains(QString::fromUtf8(g.regel)) ||
                         t.Uitleg.contains(QString::fromUtf8(g.regel)))
                 << g.naam << ": " << t.StatusUitleg.join(QStringLiteral(" | ")).toStdString();
-        if (g.maxHypotheek >= 0)
+        }
+        if (g.maxHypotheek >= 0) {
             EXPECT_DOUBLE_EQ(t.MaxHypotheek, g.maxHypotheek) << g.naam;
+        }
     }
 }
 

@@ -267,8 +267,9 @@ TEST(NationaleNederlanden, MinusThreeIsSuccessMinusTwoAddsNoLineMinusOneWarnsAnd
         EXPECT_EQ(t.Uitleg.contains(waarschuwing), g.regel) << g.code;
         // The larger of the two maxima.
         EXPECT_DOUBLE_EQ(t.MaxHypotheek, 250000) << g.code;
-        if (g.regel)
+        if (g.regel) {
             EXPECT_TRUE(t.Uitleg.contains(QStringLiteral("Totale toetsinkomen is kleiner dan 30000 euro.<p>")));
+        }
     }
     SpecifiekOmgevingT omgeving(7);
     NepComponentT::antwoorden = {nnAntwoord(2, 0, 0)};

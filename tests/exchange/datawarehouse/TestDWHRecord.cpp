@@ -40,8 +40,9 @@ TEST(DWHRecord, ValuesHaveTheirXmlAndSqlForms)
                            Geval{3.456, "3.46", "3.45600"}, Geval{-1.25, "-1.25", "-1.25000"},
                            Geval{46373.5, "46373.5", "46373.500"}}) {
         EXPECT_EQ(DWHXmlGetal(g.waarde), QString::fromLatin1(g.xml)) << g.waarde;
-        if (g.waarde != 46373.5)
+        if (g.waarde != 46373.5) {
             EXPECT_EQ(DWHSqlGetal(g.waarde), QString::fromLatin1(g.sql)) << g.waarde;
+        }
     }
     EXPECT_EQ(DWHSqlGetal(123456.789), QStringLiteral("123456.79000")) << "eight significant digits";
 

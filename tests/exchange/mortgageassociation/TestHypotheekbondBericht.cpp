@@ -196,11 +196,14 @@ TEST(HypotheekbondBericht, EveryRecordFieldNamesATypeAndEveryEnumerationFieldAnE
     for (const TypeT &t : typen())
         for (const VeldT &v : t.velden) {
             SCOPED_TRACE(std::string(t.naam) + "." + v.naam);
-            if (v.soort == SoortT::Record)
+            if (v.soort == SoortT::Record) {
                 EXPECT_NO_THROW(type(v.type));
-            if (v.soort == SoortT::Enumeratie)
+            }
+            if (v.soort == SoortT::Enumeratie) {
                 EXPECT_NO_THROW(enumeratie(v.type));
-            if (v.vorm == VormT::Lijst || v.vorm == VormT::Reeks)
+            }
+            if (v.vorm == VormT::Lijst || v.vorm == VormT::Reeks) {
                 EXPECT_NE(v.itemNaam, nullptr);
+            }
         }
 }

@@ -184,8 +184,9 @@ TEST(VerzendNatHypBondRegels, MaritalStatusHouseNumberAndDecimals)
     for (const auto &[staat, tekst] : staten) {
         const auto uit = VerzendNatHypBondT::BurgerlijkeStaatTekst(staat);
         EXPECT_EQ(uit.has_value(), tekst != nullptr) << staat;
-        if (tekst)
+        if (tekst) {
             EXPECT_EQ(*uit, QLatin1String(tekst)) << staat;
+        }
     }
     const std::pair<const char *, qint64> nummers[] = {{"12a", 12}, {"12", 12}, {"", 1}, {"a", 1}, {" 7 ", 7},
                                                        {"0", 1}};

@@ -175,8 +175,9 @@ void vergelijk(const QDomElement &aGoud, const QDomElement &aNieuw)
     for (int i = 0; i < ga.count(); ++i)
         EXPECT_EQ(ga.item(i).nodeValue(), aNieuw.attribute(ga.item(i).nodeName())) << pad(aNieuw).toStdString();
     const QList<QDomElement> g = kinderen(aGoud), n = kinderen(aNieuw);
-    if (g.isEmpty())
+    if (g.isEmpty()) {
         EXPECT_EQ(aGoud.text(), aNieuw.text()) << pad(aNieuw).toStdString();
+    }
     ASSERT_EQ(g.size(), n.size()) << pad(aNieuw).toStdString();
     for (int i = 0; i < g.size(); ++i)
         vergelijk(g[i], n[i]);

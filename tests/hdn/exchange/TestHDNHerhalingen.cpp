@@ -454,8 +454,9 @@ TEST(HDNHerhalingen, TheHouseholdsItemsAreAllInTheMessage)
         const QStringList pad = QString::fromLatin1(r.pad).split(QLatin1Char('.'));
         EXPECT_EQ(herhGehouden(b->object, pad), r.verwacht);
         EXPECT_EQ(herhGeschreven(bericht.bytes, pad), r.geschreven ? r.verwacht : 0);
-        if (r.verwacht < 2)
+        if (r.verwacht < 2) {
             EXPECT_NE(r.waarom, nullptr) << "fewer than two needs its reason";
+        }
     }
 }
 

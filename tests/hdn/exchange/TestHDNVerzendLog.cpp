@@ -197,9 +197,10 @@ TEST_P(VerzendLogTest, EachMessageMovesItsDossierOnAsTheLogAndTheErrorCopiesSay)
             EXPECT_EQ(int(status.HDNactie.getValue()), 1);
             EXPECT_EQ(int(d.HDNactie.getValue()), 1);
         }
-        if (!geplaatst[i].kopie.isEmpty())
+        if (!geplaatst[i].kopie.isEmpty()) {
             EXPECT_EQ(QFileInfo::exists(geplaatst[i].kopie), geval.verwacht != 14)
                 << "a matching copy is deleted, another version's stays";
+        }
         EXPECT_TRUE(d.LockedBy.getValue().isEmpty()) << "no lock left behind";
     }
     EXPECT_TRUE(QFileInfo::exists(geenXml.fileName())) << "an error file that is no XML is skipped";

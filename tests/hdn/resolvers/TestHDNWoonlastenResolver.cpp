@@ -218,8 +218,9 @@ TEST_F(HDNWoonlastenResolverTest, DekkingenPerVorm)
         polis->Dekking.setValue(g.vorm);
         SCOPED_TRACE(std::to_string(g.vorm) + "/" + std::to_string(g.bedrag));
         EXPECT_EQ(w(kBedragen, QStringLiteral("CodeWoonLastDekking"), 0, g.bedrag), QLatin1String(g.code));
-        if (g.vorm == 6 || g.vorm == 7 || g.vorm == 2 || g.vorm == 3 || g.vorm == 4)
+        if (g.vorm == 6 || g.vorm == 7 || g.vorm == 2 || g.vorm == 3 || g.vorm == 4) {
             EXPECT_EQ(w(kBedragen, QStringLiteral("VerzekerdJaarBedrag"), 0, g.bedrag), QLatin1String(g.jaar));
+        }
         EXPECT_EQ(w(kBedragen, QStringLiteral("DuurInMnd"), 0, g.bedrag), QLatin1String(g.duur));
     }
     nieuw(11, 1);

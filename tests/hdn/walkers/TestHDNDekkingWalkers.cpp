@@ -350,8 +350,9 @@ TEST_F(HDNDekkingWalkersTest, ProgramWalksTheInsuredPersonsAndPolicyholdersOfALi
                                   HDNWalkerSoortT::WalkVerzekeringNemerContractant})
         EXPECT_TRUE(bool(o.walkers[soort])) << HDNWalkerNaam(soort).toStdString();
     for (const QString &soort : dekkingSoorten())
-        if (soort != kHDNInkomstenResolver)
+        if (soort != kHDNInkomstenResolver) {
             EXPECT_TRUE(o.resolvers.Zoek(soort)) << soort.toStdString();
+        }
 
     // The LX insured person of a term-life application: the policy and the
     // index come from the walk inputs.

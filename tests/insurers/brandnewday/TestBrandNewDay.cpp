@@ -136,8 +136,9 @@ TEST_F(BrandNewDayTest, TheChecksFirstFailingWins)
         x->set(&InvoerT::invoerMaandenLooptijd, 240);
         g.zet(*x);
         EXPECT_EQ(x->controleer(), g.tekst ? 1 : 0) << x->foutmelding.toStdString();
-        if (g.tekst)
+        if (g.tekst) {
             EXPECT_EQ(x->foutmelding, QString::fromUtf8(g.tekst));
+        }
     }
 }
 

@@ -204,8 +204,9 @@ TEST(CardifExternePolis, TheFundAllocationOfTheHybrid)
         zetFondsen(*m, g.spaar, g.overig);
         ASSERT_EQ(m->bereken(7), 0) << m->foutmelding.toStdString();
         EXPECT_EQ(allocaties(lib.laatste()), g.verwacht) << g.spaar;
-        if (g.spaar > 0)
+        if (g.spaar > 0) {
             EXPECT_EQ(cdfWaarde(lib.laatste(), QStringLiteral("PERC_PREMIE_HRF")), QString::number(int(g.spaar)));
+        }
     }
     auto m = cdfModule("BNPHYB");
     cdfGeval(*m, 40, 20);
@@ -223,9 +224,10 @@ TEST(CardifExternePolis, TheStatusDecides)
         auto m = cdfModule("BNPSP");
         cdfGeval(*m, 40, 20);
         EXPECT_EQ(m->bereken(7), fout ? 1 : 0) << status;
-        if (fout)
+        if (fout) {
             EXPECT_EQ(m->foutmelding,
                       QStringLiteral("De rekenkern geeft de volgende foutmelding: %1\rLet op").arg(status));
+        }
     }
 }
 

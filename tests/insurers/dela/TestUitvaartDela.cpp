@@ -100,11 +100,13 @@ TEST(UitvaartDela, TheMessageHoldsABlockPerCoverNumberedInOrder)
         EXPECT_EQ(e.firstChildElement(QStringLiteral("DEKKING_ID_DEK")).text(), QLatin1String(v.id)) << i;
         EXPECT_EQ(e.firstChildElement(QStringLiteral("ELEMENTAIR_PRODUCT_ID")).text(), QLatin1String(v.product)) << i;
         EXPECT_EQ(e.firstChildElement(QStringLiteral("KAPITAAL_VERZEKERD")).isNull(), *v.kapitaal == 0) << i;
-        if (*v.kapitaal)
+        if (*v.kapitaal) {
             EXPECT_EQ(e.firstChildElement(QStringLiteral("KAPITAAL_VERZEKERD")).text(), QLatin1String(v.kapitaal)) << i;
+        }
         EXPECT_EQ(!e.firstChildElement(QStringLiteral("EINDLEEFTIJD_BETALING")).isNull(), v.eindLeeftijd) << i;
-        if (v.eindLeeftijd)
+        if (v.eindLeeftijd) {
             EXPECT_EQ(e.firstChildElement(QStringLiteral("EINDLEEFTIJD_BETALING")).text(), QStringLiteral("80"));
+        }
         EXPECT_EQ(uwstest::element(e, QStringLiteral("VERZEKERDEBLOK/GEB_DAT")).text(), QLatin1String(v.geboren)) << i;
         EXPECT_EQ(uwstest::element(e, QStringLiteral("VERZEKERDEBLOK/GESLACHT")).text(), QLatin1String(v.geslacht)) << i;
     }

@@ -170,8 +170,9 @@ TEST_F(EuropeLifeTest, TheLimitsTheLastFailingTextRemains)
         g.zet(*m);
         const int r = m->bereken(7);
         EXPECT_EQ(r, g.tekst ? 1 : 0) << m->foutmelding.toStdString();
-        if (g.tekst)
+        if (g.tekst) {
             EXPECT_EQ(m->foutmelding, QString::fromUtf8(g.tekst));
+        }
     }
 }
 

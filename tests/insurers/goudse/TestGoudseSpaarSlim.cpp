@@ -205,8 +205,9 @@ TEST(GoudseSpaarSlim, TheChecksInTheirOrder)
         g.zet(*m);
         const int r = m->controleer();
         EXPECT_EQ(r, g.tekst ? 1 : 0) << m->foutmelding.toStdString();
-        if (g.tekst)
+        if (g.tekst) {
             EXPECT_EQ(m->foutmelding, QString::fromUtf8(g.tekst));
+        }
     }
     // The end ages, with the second line.
     auto m = spaarSlim();

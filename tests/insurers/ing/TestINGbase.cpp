@@ -271,8 +271,9 @@ TEST(INGbase, AnAnswerOfTheLibraryIsReadOrGivesItsReason)
             ingRisicoGeval(*m);
             EXPECT_EQ(m->bereken(7), g.resultaat) << g.antwoord;
             EXPECT_EQ(m->foutmelding, QString::fromUtf8(g.tekst)) << g.antwoord;
-            if (g.resultaat == 0)
+            if (g.resultaat == 0) {
                 EXPECT_DOUBLE_EQ(m->uitvoer().uitvoerPremie, 123.45);
+            }
         }
     }
 }

@@ -101,8 +101,9 @@ TEST(LegalGeneral, TermsPremiumEndAndCovers)
         m->set(&InvoerT::invoerPremieTermijn, g.termijn);
         const QDomElement f = invoerPad(document(*m), QStringLiteral("PremieGegevens/PremieFrequentie"));
         EXPECT_EQ(f.isNull(), g.frequentie == nullptr) << g.termijn;
-        if (g.frequentie)
+        if (g.frequentie) {
             EXPECT_EQ(f.text(), QLatin1String(g.frequentie));
+        }
     }
     auto m = lgModule();
     m->set(&InvoerT::invoerMaandenLooptijdPremieBetalen, 239);

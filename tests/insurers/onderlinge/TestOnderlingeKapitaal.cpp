@@ -249,8 +249,9 @@ TEST(OnderlingeKapitaal, AWarningOfTheLibraryIsShownOnceAndNotFromTheComparison)
         EXPECT_EQ(nep.nep().berekenCodes.size(), 4);
         EXPECT_EQ(meldingen.teksten,
                   vergelijker ? QStringList() : QStringList{QStringLiteral("Let op: de premie is indicatief")});
-        if (!vergelijker)
+        if (!vergelijker) {
             EXPECT_EQ(meldingen.soorten.first(), VerzekeringBlackboxT::MeldingSoortT::Waarschuwing);
+        }
         EXPECT_TRUE(m->foutmelding.isEmpty());
     }
 }

@@ -203,8 +203,9 @@ TEST(ReaalControle, TheEndAgeCountsCalendarYearsFromTheStartNotFromToday)
         m->set(&InvoerT::invoerMaandenLooptijd, g.maanden);
         m->set(&InvoerT::invoerMaandenLooptijdPremieBetalen, std::min(g.maanden, 240));
         EXPECT_EQ(m->berekenPremie(), g.antwoord) << g.maanden << m->foutmelding.toStdString();
-        if (g.antwoord == 1)
+        if (g.antwoord == 1) {
             EXPECT_EQ(m->foutmelding, QStringLiteral("De cliënt is op einddatum ouder dan 75 jaar. Dit is niet toegestaan."));
+        }
     }
     auto partner = reaalModule("REALOPST");
     standaardGeval(*partner);

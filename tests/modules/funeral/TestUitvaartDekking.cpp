@@ -141,13 +141,15 @@ TEST(UitvaartDekking, PrefillShowsThePersonsEachInsurerTakes)
             if (!rij.achternaam.isEmpty())
                 getoond << (geval.records ? rij.achternaam : rij.voorletters);
         EXPECT_EQ(getoond, geval.namen) << geval.verzekeraar.code;
-        if (!geval.records)
+        if (!geval.records) {
             EXPECT_EQ(s.rijen[0].achternaam, QStringLiteral("Jansen, de"));
+        }
         for (int r = 0; r < kUitvaartDekkingRijen; ++r)
             EXPECT_EQ(s.rijen[r].persoonAan, r >= 1 && r <= geval.laatsteOpen) << geval.verzekeraar.code << r;
         // Onderlinge: storing would delete the other two records.
-        if (geval.records)
+        if (geval.records) {
             EXPECT_EQ(DekkingTeVerwijderen(s, polis), 2);
+        }
     }
 }
 

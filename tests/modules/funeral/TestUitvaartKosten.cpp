@@ -91,9 +91,10 @@ TEST(GemeenteGrafKosten, TheShippedTableHasItsRowsCountsOrderAndTellingRows)
         const QString vorige = QString::fromUtf8(kUitvaartProvincies[rijen[i - 1].Provincie].naam);
         const QString deze = QString::fromUtf8(kUitvaartProvincies[rijen[i].Provincie].naam);
         ASSERT_LE(vorige, deze) << i;
-        if (vorige == deze)
+        if (vorige == deze) {
             ASSERT_LT(QString::compare(rijen[i - 1].Naam, rijen[i].Naam, Qt::CaseInsensitive), 0)
                 << rijen[i].Naam.toStdString();
+        }
     }
 
     const struct

@@ -112,9 +112,10 @@ TEST(HerstelAdviesGrafiek, NieuweSituatieEnGarantie)
     EXPECT_GE(std::abs(t.c.Labels()[2].rij - t.c.Labels()[1].rij), 20);
     // The picture beside TARVO_PAGES_SCREENSHOT, when set.
     const QString foto = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-    if (!foto.isEmpty())
+    if (!foto.isEmpty()) {
         EXPECT_TRUE(t.c.Grafiek().SaveToFile(QString(foto).replace(QStringLiteral(".png"), QStringLiteral("-grafiek.png")),
                                              900, 484));
+    }
 }
 
 TEST(HerstelAdviesGrafiek, LabelsTwintigPixelsUitElkaar)

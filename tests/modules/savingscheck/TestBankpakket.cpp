@@ -220,10 +220,12 @@ TEST_F(Bankpakket, BadAnswersFewerAndMoreResultsAndAFailingServiceAreShownSoundl
             EXPECT_EQ(grid.Tekst(1, 4), QStringLiteral("-"));
             EXPECT_TRUE(p->Plane().Form().Grafiek()->series().isEmpty());
         }
-        if (!g.melding.isEmpty())
+        if (!g.melding.isEmpty()) {
             EXPECT_TRUE(p->Plane().Form().Grafiek()->series().isEmpty()) << g.scenario;
-        if (QLatin1String(g.scenario) == QLatin1String("knab-veel"))
+        }
+        if (QLatin1String(g.scenario) == QLatin1String("knab-veel")) {
             EXPECT_EQ(grid.Tekst(0, 10), QStringLiteral("Demonstratie Knab plusrekening"));
+        }
         w.close();
     }
 }

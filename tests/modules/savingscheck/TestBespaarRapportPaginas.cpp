@@ -411,10 +411,12 @@ TEST_F(Paginas, TheHousePageFollowsTheMainPageAndWritesEveryValueOfAnEmptyReport
     BespaarRapportXML r;
     r.FromXML(tekst);
     for (const BespaarVeldT &veld : BespaarRapportHuisViewPlaneT::Velden()) {
-        if (veld.soort == BespaarVeldSoortT::RadioPaar)
+        if (veld.soort == BespaarVeldSoortT::RadioPaar) {
             EXPECT_EQ(r.getText(veld.element), QStringLiteral("0")) << veld.control;
-        if (veld.soort == BespaarVeldSoortT::Keuze)
+        }
+        if (veld.soort == BespaarVeldSoortT::Keuze) {
             EXPECT_EQ(r.getText(veld.element), QStringLiteral("-1")) << veld.control;
+        }
     }
     EXPECT_TRUE(tekst.contains(QStringLiteral("<Inhoud >-1</Inhoud >")));
     // Not this page's: left as they were.

@@ -182,9 +182,10 @@ TEST(LeningdeelControle, SomeLendersKeepTheRateWithinAFifthOfThePublishedOne)
         i.rente = g.rente;
         const LeningdeelControleUitkomstT u = ControleerLeningdeel(i);
         EXPECT_EQ(u.geldig, g.geldig) << g.rente;
-        if (!g.geldig)
+        if (!g.geldig) {
             EXPECT_EQ(teksten(u),
                       QStringList{QStringLiteral("De gekozen rente mag maximaal 0,2% afwijken van de officiele rente.")});
+        }
     }
     // Valid only: after a blocking rule the rate is not tested again.
     LeningdeelControleInvoerT i = gewoon();

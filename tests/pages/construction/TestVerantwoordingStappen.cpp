@@ -122,8 +122,9 @@ TEST_F(VerantwoordingStappen, AnHDNRiskApplicationShowsComplianceBeforeTheValida
     const QStringList codes = naarRapportage();
     ASSERT_NE(t.page<RapportageAdviesPageControllerT>(), nullptr) << codes.join(' ').toStdString() << meldingen();
     EXPECT_TRUE(codes.contains(QStringLiteral("B.4"))) << codes.join(' ').toStdString();
-    if (codes.contains(QStringLiteral("CV.1")))
+    if (codes.contains(QStringLiteral("CV.1"))) {
         EXPECT_LT(codes.indexOf(QStringLiteral("B.4")), codes.indexOf(QStringLiteral("CV.1")));
+    }
     EXPECT_FALSE(codes.contains(QStringLiteral("Ka.1")) || codes.contains(QStringLiteral("Ka.2")));
     EXPECT_EQ(berekening().VerzekeringGeweigerd.getValue(), QStringLiteral("Nee")) << "B.4 stored on leaving";
     EXPECT_EQ(berekening().AndereOVR.getValue(), 2);

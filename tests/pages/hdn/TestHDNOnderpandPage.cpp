@@ -123,8 +123,9 @@ TEST_F(HDNOnderpandPagina, MutationChoicesByVersionAndKind)
         const QString geval = QStringLiteral("V %1 soort %2 %3").arg(g.versie).arg(g.soort).arg(invoer.code);
         EXPECT_EQ(k.waarden.value_or(QList<int>{}), g.waarden) << geval.toStdString();
         EXPECT_EQ(k.verplichtOngewijzigd, g.ongewijzigd) << geval.toStdString();
-        if (!g.ongewijzigd)
+        if (!g.ongewijzigd) {
             EXPECT_EQ(k.verplicht, g.verplicht) << geval.toStdString();
+        }
     }
 }
 

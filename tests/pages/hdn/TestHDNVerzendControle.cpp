@@ -1035,8 +1035,9 @@ TEST_F(HDNPoort, AsielvergunningZonderGeldverstrekker)
         dialogs.clear();
         const bool akkoord = poort();
         EXPECT_EQ(dialogs.texts(), soort == 1 ? QStringList{} : QStringList{kVerblijfClient}) << soort;
-        if (soort != 1)
+        if (soort != 1) {
             EXPECT_FALSE(akkoord);
+        }
     }
     // A lender in the residence-permit group takes it.
     arrangement = poortGeldverstrekker(50, "NN");

@@ -417,12 +417,15 @@ public:
         maak();
         const bool verwacht = g.melding.isEmpty() && g.dialoog.isEmpty();
         EXPECT_EQ(aangemaakt(), verwacht) << g.naam;
-        if (!g.melding.isEmpty())
+        if (!g.melding.isEmpty()) {
             EXPECT_EQ(host.meldingen, QStringList{g.melding}) << g.naam;
-        if (!g.dialoog.isEmpty())
+        }
+        if (!g.dialoog.isEmpty()) {
             EXPECT_EQ(dialogs.texts(), QStringList{g.dialoog}) << g.naam;
-        if (verwacht)
+        }
+        if (verwacht) {
             EXPECT_TRUE(host.meldingen.isEmpty() && dialogs.count() == 0) << g.naam << host.meldingen.join('|').toStdString();
+        }
         EXPECT_TRUE(p().Doorgaan->GetValue()) << g.naam;
         // The busy cursor ends as often as it began, also on an early stop.
         EXPECT_EQ(host.wacht, 0) << g.naam;

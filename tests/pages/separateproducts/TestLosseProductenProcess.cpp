@@ -138,8 +138,9 @@ TEST_F(LosseProductenStap, ModeTwelveWithAFuneralShowsOnlyTheFuneralProcess)
     EXPECT_EQ(p->verlaten, 1);
     EXPECT_EQ(p->tabBijVerlaten, tabInventarisatie);
     for (NepProductT *ander : producten)
-        if (ander != p)
+        if (ander != p) {
             EXPECT_EQ(ander->gebonden, 0) << ander->slot;
+        }
 }
 
 TEST_F(LosseProductenStap, KindZeroAndOtherModesShowNothing)

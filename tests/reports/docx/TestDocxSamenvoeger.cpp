@@ -205,8 +205,9 @@ TEST_F(DocxSamenvoeger, AChapterOfOnlyAHeadingSaysItHasNoText)
         DocxSamenvoegerT::VoegToe(pakket, SjabloonBronT::Bouw(QString::fromUtf8(g.bron), samenStijlen(""), QByteArray()));
         const QString inhoud = tekst(pakket.deel(QStringLiteral("word/document.xml")));
         EXPECT_EQ(inhoud.count(DocxSamenvoegerT::kGeenHoofdstukTekst), g.melding ? 1 : 0) << inhoud.toStdString();
-        if (g.melding)
+        if (g.melding) {
             EXPECT_TRUE(inhoud.endsWith(QStringLiteral("Inkomsten") + DocxSamenvoegerT::kGeenHoofdstukTekst));
+        }
     }
 }
 

@@ -183,8 +183,9 @@ TEST_F(AdviesrapportStructuur, TheReferenceDossiersAdviceReportIsWholeAndFilled)
     }
     EXPECT_TRUE(overgebleven.isEmpty()) << overgebleven.join(' ').toStdString();
     for (const QString &naam : plaatshouders)
-        if (gebleven.contains(naam))
+        if (gebleven.contains(naam)) {
             EXPECT_TRUE(gevuld(naam)) << naam.toStdString() << " kept its bookmark without contents";
+        }
     // What the reference dossier fills: the office logo, the inventory and
     // the financing specification, the household's tables, the current
     // situation's and the advice's runs, the maximum over every lender.

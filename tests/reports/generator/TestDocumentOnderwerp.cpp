@@ -47,12 +47,12 @@ struct OnderwerpDialoogT
     int kies = 0;          // the item to pick
     bool eerstLeeg = false; // press Ok once without a choice first
     int getoond = 0;
-    QString document;
-    QString titel;
-    QString waarschuwing;
+    QString document{};
+    QString titel{};
+    QString waarschuwing{};
     bool waarschuwingZichtbaar = false;
     bool blijftOpen = false;
-    QStringList items;
+    QStringList items{};
 };
 
 class DocumentOnderwerpTest : public GeneratorTest
@@ -256,7 +256,7 @@ TEST_F(DocumentOnderwerpTest, TermLifePoliciesAtZeroAndSixOfferTwoItems)
     los.Product.setValue(QStringLiteral("ORVA"));
     gat.Product.setValue(QStringLiteral("ORVB"));
     const std::array<RisicoVerzekeringDataT *, 8> lijst{&los, nullptr, nullptr, nullptr, nullptr, nullptr, &gat, nullptr};
-    for (const auto [kies, verwacht] : {std::pair{0, 0}, std::pair{1, 6}}) {
+    for (const auto &[kies, verwacht] : {std::pair{0, 0}, std::pair{1, 6}}) {
         OnderwerpDialoogT d{kies};
         EXPECT_EQ(metDialoog(d, [&] { return ChooseRisicoVerzekering(*generator, lijst, 7); }), verwacht);
         EXPECT_EQ(d.items, (QStringList{QStringLiteral("Polis ORVA, losse verzekering"),

@@ -195,8 +195,9 @@ TEST_F(HuishoudenTest, NotaryAddressLines)
         FillHuishoudenVariabelen(*g);
         EXPECT_EQ(g->DocVar().HeeftNotaris, c.Heeft) << c.Guid.toStdString();
         EXPECT_EQ(g->DocVar().NotarisStraatHuisnummer, c.Straat) << c.Toevoeging.toStdString();
-        if (c.Heeft)
+        if (c.Heeft) {
             EXPECT_EQ(g->DocVar().NotarisPostcodeWoonplaats, "2611 AB  Delft");
+        }
     }
 }
 

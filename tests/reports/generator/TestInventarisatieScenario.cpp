@@ -125,8 +125,9 @@ TEST_F(InventarisatieScenarioTest, LoanPartsWithoutArrangementAreSkipped)
     // Each part's block is numbered by its place; the skipped slot keeps its number.
     EXPECT_TRUE(r.contains(QStringLiteral("1|Leningdeel 1|")));
     EXPECT_FALSE(r.contains(QStringLiteral("1|Leningdeel 2|")));
-    if (delen().getCount() > 2)
+    if (delen().getCount() > 2) {
         EXPECT_TRUE(r.contains(QStringLiteral("1|Leningdeel 3|")));
+    }
     // A product the database does not know has no description line.
     EXPECT_EQ(1, r.filter(QStringLiteral("|Omschrijving:|Lening")).size());
 }

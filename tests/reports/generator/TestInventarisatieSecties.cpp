@@ -521,8 +521,9 @@ TEST_F(InventarisatieTest, CurrencySignFollowsTheMarkerExceptInPdfForms)
         GeneratorOpnameT opname(bladwijzers);
         auto generator = opname.generator(QString::fromLatin1(g.sjabloon), *dossier, &advies());
         EXPECT_EQ(g.teken, UseCurrencySign(*generator)) << g.sjabloon << ' ' << g.marker;
-        if (!generator->PdfMode())
+        if (!generator->PdfMode()) {
             EXPECT_EQ(g.teken, generator->DocVar().ShowCurrencySign) << g.sjabloon;
+        }
     }
 }
 

@@ -233,8 +233,9 @@ TEST_F(PersoonTest, KindsOfIncomeInTheOverview)
         EXPECT_EQ(s.DienstverbandenString, c.Dienstverbanden);
         EXPECT_EQ(s.IsZelfstandige, c.Zelfstandig);
         EXPECT_EQ(cache().DocVar().SubSet(DocVarT::kSlotInkomenClient), nullptr);
-        if (!c.Zelfstandig)
+        if (!c.Zelfstandig) {
             EXPECT_DOUBLE_EQ(gen().InkomenClient, c.Inkomen);
+        }
     }
 }
 

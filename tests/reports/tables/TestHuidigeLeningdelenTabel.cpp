@@ -120,9 +120,10 @@ TEST_F(HuidigeLeningdelen, ThePartsWithAnAmountInTheirOwnNumbers)
         }
         EXPECT_EQ(koppen, geval.Koppen);
         // Each shown part's own box-3 amount.
-        if (!geval.Gevuld.empty())
+        if (!geval.Gevuld.empty()) {
             EXPECT_EQ(tabel->getCellTexts(1, 7),
                       QStringLiteral("€ %1").arg(geval.Gevuld.front()) + ".000");
+        }
     }
 }
 

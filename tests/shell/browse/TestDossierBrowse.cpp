@@ -181,8 +181,9 @@ TEST_P(DossierBrowseTest, TheStatusColumnNamesTheHelpdeskInTheSoftwaresReports)
     BrowseTableModelT &lijst = controller->model();
     for (int i = 0; i < ids.size(); ++i)
         for (int row = 0; row < lijst.rowCount(); ++row)
-            if (lijst.keyAt(row) == ids[i])
+            if (lijst.keyAt(row) == ids[i]) {
                 EXPECT_EQ(lijst.cellText(8, *lijst.rowAt(row)), QString::fromUtf8(gevallen[i].tekst));
+            }
 }
 
 TEST_P(DossierBrowseTest, AFreshInstallationOpensOnTheDossierTabWithTheCalculationItemsDisabled)

@@ -381,7 +381,9 @@ TEST_P(HKTPManInfoBuildTest, HeadOfficeModeShowsATabPerIntermediaryOfTheGroupAnd
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     ASSERT_TRUE(p.waitForFinished(30000));
-    const QString tekst = QString::fromUtf8(p.readAllStandardOutput());
+    // Compatibility form: a font with ligatures prints "offerte" with one
+    // "ff" glyph, which pdftotext hands back as U+FB00.
+    const QString tekst = QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
     QStringList verwacht = {QStringLiteral("HKTP management informatie"), QStringLiteral("Datum: "),
                             QStringLiteral("Tussenpersoon :Bakker Financie")};
     for (const QString &regel : std::as_const(getoondeRegels))

@@ -272,8 +272,9 @@ TEST_P(SamenvattingTest, TheMortgageLimitAndTheFeeOfTwoPercent)
             EXPECT_NE(std::find(rijen.begin(), rijen.end(), grens), rijen.end()) << naam;
         }
         EXPECT_EQ(heeft(rijen, QStringLiteral("Totale adviesvergoeding")), c.fee.has_value()) << naam;
-        if (c.fee)
+        if (c.fee) {
             EXPECT_NE(std::find(rijen.begin(), rijen.end(), *c.fee), rijen.end()) << naam;
+        }
         EXPECT_TRUE(heeft(rijen, QStringLiteral("Passeerdatum : 01-03-2027"))) << naam;
     }
 }

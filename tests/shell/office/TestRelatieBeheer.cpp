@@ -227,8 +227,9 @@ TEST(RelatieBeheer, TheNewEntryQuestionsOnClosingAndOnALineClick)
         EXPECT_EQ(dialogs.texts().first(), QStringLiteral("Wilt u de nieuwe Makelaar opslaan?"));
         EXPECT_TRUE(omgeving.bron.schrijfacties.isEmpty());
         EXPECT_EQ(resultaat, antwoord == IDNO ? int(QDialog::Accepted) : int(QDialog::Rejected)) << antwoord;
-        if (antwoord == IDYES)
+        if (antwoord == IDYES) {
             EXPECT_EQ(dialogs.texts().last(), QStringLiteral("U heeft geen Plaatsnaam ingevuld."));
+        }
     }
     // A line clicked while entering a new notary asks first; No keeps the entry.
     ScriptedDialogServiceT dialogs;
@@ -306,7 +307,7 @@ QStringList regelsVan(const QListWidget *aLijst)
 
 TEST(InkoopCombinaties, AFiveDigitHDNNumberIsRefusedWithOrWithoutAnEmail)
 {
-    for (const QString email : {QString(), QStringLiteral("aanvraag@shop.nl")}) {
+    for (const QString &email : {QString(), QStringLiteral("aanvraag@shop.nl")}) {
         ScriptedDialogServiceT dialogs;
         InkoopOmgevingT omgeving;
         InkoopCombinatieControllerT controller(omgeving.diensten());

@@ -167,8 +167,9 @@ inline void expectNetjes(ProgramWizardTest &t, QWidget *aReferentiePanel, const 
     ASSERT_FALSE(groepen.isEmpty());
     page_layout::expectTidy(groepen);
     const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-    if (!file.isEmpty())
+    if (!file.isEmpty()) {
         EXPECT_TRUE(t.wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"), aNaam)));
+    }
 }
 
 // Changes the product database the program was given (a copy installed for

@@ -234,9 +234,10 @@ public: // also for the steps' shared test helpers
     {
         QApplication::processEvents();
         const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-        if (!file.isEmpty())
+        if (!file.isEmpty()) {
             EXPECT_TRUE(wizard->View()->grab().save(
                 QString(file).replace(QStringLiteral(".png"), aSuffix + QStringLiteral(".png"))));
+        }
     }
 
     template <class P> P *page() const

@@ -318,10 +318,11 @@ TEST_F(ProgramAankoopWalk, APurchaseRunsFromTheDashboardToAnAcceptedConstruction
     // The lenders count the salary with its 8 % holiday pay: € 58.320.
     for (int r = 1; r < maximaal->RijAantal(); ++r) {
         const MaximaalCalculationResultT *res = maximaal->Resultaat(maximaal->Grid().Cel(mkID, r));
-        if (res && res->MaxLening() > 0)
+        if (res && res->MaxLening() > 0) {
             EXPECT_TRUE(res->Uitleg.contains(QStringLiteral("Inkomen1 = € 58.320<br/>")))
                 << maximaal->Grid().Cel(mkProduct, r).toStdString() << ": "
                 << res->Uitleg.join(QLatin1Char('|')).left(600).toStdString();
+        }
     }
     const QString box1 = maximaal->Plane().lblBox1->GetCaption();
     EXPECT_TRUE(box1.startsWith(QStringLiteral("Box1 = € "))) << box1.toStdString();

@@ -61,8 +61,9 @@ TEST_F(ProgramCrmKoppeling, TheReferenceRelationBecomesANewCalculation)
         onderpand = venster->label(QStringLiteral("lblOnderpandStraat"));
         QApplication::processEvents();
         const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-        if (!file.isEmpty())
+        if (!file.isEmpty()) {
             EXPECT_TRUE(venster->grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-crm.png"))));
+        }
         venster->hide();
         return int(QDialog::Accepted);
     });

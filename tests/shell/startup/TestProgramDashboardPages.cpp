@@ -187,8 +187,9 @@ TEST_F(ProgramDashboardPages, ACalculationShowsTheDashboardFirstAndTheAddOnPages
             EXPECT_FALSE(tegel->text().trimmed().isEmpty()) << naam.toStdString();
         }
         const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-        if (!file.isEmpty())
+        if (!file.isEmpty()) {
             EXPECT_TRUE(view.grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-in0.png"))));
+        }
         view.resize(1280, 900);
     }
     dashboard->Plane().Form().Knop(QStringLiteral("btnBestaandeBouw"))->click();
@@ -322,8 +323,9 @@ TEST_F(ProgramDashboardPages, ThePurchasePagesNonLifeButtonOpensTheNonLifeWizard
             QApplication::processEvents();
             const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
             const QString pad = file.isEmpty() ? QString() : QString(file).replace(QStringLiteral(".png"), QStringLiteral("-schade.png"));
-            if (!pad.isEmpty())
+            if (!pad.isEmpty()) {
                 EXPECT_TRUE(schade->View()->grab().save(pad));
+            }
             schade->Quit();
         });
     };
@@ -352,8 +354,9 @@ TEST_F(ProgramDashboardPages, TheNonLifeWizardWalksToTheGoudseSummaryAndTheNonLi
     const QString scherm = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
     const auto vastleggen = [&scherm](QWidget *aVenster, const QString &aNaam) {
         QApplication::processEvents();
-        if (!scherm.isEmpty())
+        if (!scherm.isEmpty()) {
             EXPECT_TRUE(aVenster->grab().save(QString(scherm).replace(QStringLiteral(".png"), aNaam + QStringLiteral(".png"))));
+        }
     };
 
     dialogs.clear();
@@ -402,7 +405,7 @@ TEST_F(ProgramDashboardPages, TheNonLifeWizardWalksToTheGoudseSummaryAndTheNonLi
                 p.edtGiroBankNr->SetText(QStringLiteral("NL91ABNA0417164300"));
                 vastleggen(schade->View(), QStringLiteral("-sc10"));
             } else if (auto *keuze = dynamic_cast<SchadePageControllerT *>(pagina)) {
-                for (const QString naam : {QStringLiteral("chkWoonhuisVerzGoudse"), QStringLiteral("chkInboedelVerzGoudse"),
+                for (const QString &naam : {QStringLiteral("chkWoonhuisVerzGoudse"), QStringLiteral("chkInboedelVerzGoudse"),
                                            QStringLiteral("chkAansprakelijkheidsVerzGoudse"),
                                            QStringLiteral("chkInboedelWaardeMeterGoudse")})
                     if (auto *vak = qobject_cast<QCheckBox *>(keuze->Plane().Form().Veld(naam)))
@@ -507,8 +510,9 @@ TEST_F(ProgramDashboardPages, TheNonLifeWizardsLastPageMakesTheGoudseDocumentsAn
     const QString scherm = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
     const auto vastleggen = [&scherm](QWidget *aVenster, const QString &aNaam) {
         QApplication::processEvents();
-        if (!scherm.isEmpty())
+        if (!scherm.isEmpty()) {
             EXPECT_TRUE(aVenster->grab().save(QString(scherm).replace(QStringLiteral(".png"), aNaam + QStringLiteral(".png"))));
+        }
     };
 
     dialogs.clear();
@@ -558,7 +562,7 @@ TEST_F(ProgramDashboardPages, TheNonLifeWizardsLastPageMakesTheGoudseDocumentsAn
                 p.edtGiroBankNr->SetText(QStringLiteral("NL91ABNA0417164300"));
             } else if (auto *keuze = dynamic_cast<SchadePageControllerT *>(pagina)) {
                 // A single premium is a package around the home.
-                for (const QString naam :
+                for (const QString &naam :
                      {QStringLiteral("chkWoonhuisVerzGoudse"), QStringLiteral("chkAansprakelijkheidsVerzGoudse")})
                     if (auto *vak = qobject_cast<QCheckBox *>(keuze->Plane().Form().Veld(naam)))
                         if (vak->isEnabled() && !vak->isChecked())
@@ -673,8 +677,9 @@ TEST_F(ProgramDashboardPages, TheNonLifeWizardSendsTheUnigarantApplicationByFtp)
     const QString scherm = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
     const auto vastleggen = [&scherm](QWidget *aVenster, const QString &aNaam) {
         QApplication::processEvents();
-        if (!scherm.isEmpty())
+        if (!scherm.isEmpty()) {
             EXPECT_TRUE(aVenster->grab().save(QString(scherm).replace(QStringLiteral(".png"), aNaam + QStringLiteral(".png"))));
+        }
     };
 
     dialogs.clear();

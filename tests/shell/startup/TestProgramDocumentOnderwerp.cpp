@@ -89,9 +89,10 @@ TEST_F(ProgramDocumentOnderwerp, TheAdviserChoosesWhichCapitalPolicyTheAdviceRep
             items << knop->text();
         keuze.setItemIndex(1);
         const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-        if (!file.isEmpty())
+        if (!file.isEmpty()) {
             EXPECT_TRUE(keuze.grab().save(QString(file).replace(QStringLiteral(".png"),
                                                                  QStringLiteral("-VerzekeringUitvoerKeuze.png"))));
+        }
         keuze.btnOK->click();
         return keuze.result();
     });

@@ -425,10 +425,11 @@ TEST_F(DISABLED_ProgramDocumentenPdf, EveryDocumentReadsRightAsPdf)
         EXPECT_TRUE(fouten.isEmpty()) << fouten.join('\n').toStdString();
         // The application names the lender with the chosen product, the
         // market value and the advice's loan parts.
-        if (naam.contains(QStringLiteral("Algemene hypotheekaanvraag")))
+        if (naam.contains(QStringLiteral("Algemene hypotheekaanvraag"))) {
             for (const char *regel : {"Aanvraag bij Argenta (Kustlicht Woonhypotheek)", "Marktwaarde: € 400.000,-",
                                       "Leningdeel 1: Kustlicht", "Leningdeel 2: Kustlicht"})
                 EXPECT_TRUE(tekst.contains(QString::fromUtf8(regel))) << regel << '\n' << tekst.toStdString();
+        }
         // A chapter of the personal financial advice has its text.
         if (naam.contains(QStringLiteral("Persoonlijk Financieel Advies"))) {
             EXPECT_FALSE(tekst.contains(DocxSamenvoegerT::kGeenHoofdstukTekst)) << tekst.toStdString();
@@ -464,9 +465,10 @@ TEST_F(DISABLED_ProgramDocumentenPdf, EveryDocumentReadsRightAsPdf)
         }
         if (naam.contains(QStringLiteral("Motivatie hypotheekadvies")))
             motivatie = tekst;
-        if (naam.contains(QStringLiteral("Algemene hypotheekaanvraag")))
+        if (naam.contains(QStringLiteral("Algemene hypotheekaanvraag"))) {
             for (const char *regel : {"Soort: Eengezinswoning", "huidige hypotheek € 200.000,-"})
                 EXPECT_TRUE(tekst.contains(QString::fromUtf8(regel))) << regel << '\n' << tekst.toStdString();
+        }
     }
     // The responsible burden and mortgage, of the client and the household:
     // amounts above 0, also when the mortgage asked is above the maximum.

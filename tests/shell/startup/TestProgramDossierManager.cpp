@@ -168,9 +168,10 @@ TEST_F(ProgramDossierManager, TheDossierWindowsClientProfileOpensItsWizardWhichS
                                               : std::string("no page"));
             EXPECT_EQ(profiel->Caption(), QStringLiteral("Wijzigingen in het huidige klantprofiel"));
             const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-            if (!file.isEmpty())
+            if (!file.isEmpty()) {
                 EXPECT_TRUE(profiel->View()->grab().save(QString(file).replace(QStringLiteral(".png"),
                                                                                QStringLiteral("-klantprofiel-K0.png"))));
+            }
             keuze->Plane().KlantprofielVrij->SetValue(true);
             keuze->Plane().KlantprofielVrij->DoChange();
             verder();
@@ -180,9 +181,10 @@ TEST_F(ProgramDossierManager, TheDossierWindowsClientProfileOpensItsWizardWhichS
         .step([&] {
             EXPECT_TRUE(profiel->Completed()) << "the closing page saved the dossier";
             const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-            if (!file.isEmpty())
+            if (!file.isEmpty()) {
                 EXPECT_TRUE(profiel->View()->grab().save(QString(file).replace(QStringLiteral(".png"),
                                                                                QStringLiteral("-klantprofiel-einde.png"))));
+            }
             profiel->View()->CloseButton()->click();
         });
     script.run([&] { venster->actie(QStringLiteral("Klantprofiel|Openen"))->trigger(); });

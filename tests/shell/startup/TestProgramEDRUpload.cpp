@@ -134,8 +134,9 @@ TEST_F(ProgramEDRUpload, TheBrowseWindowFindsTheRequestAndSendsADocumentToTheFir
             vinkje = !form->findChild<QWidget *>(QStringLiteral("imgInk"))->isHidden();
             QApplication::processEvents();
             const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-            if (!file.isEmpty())
+            if (!file.isEmpty()) {
                 EXPECT_TRUE(form->grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-edrupload.png"))));
+            }
             form->hide();
             return int(QDialog::Rejected);
         },

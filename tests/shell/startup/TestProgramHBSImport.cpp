@@ -116,8 +116,9 @@ TEST_F(ProgramHBSImport, TheTimedJobImportsAnHbsFileAsACalculation)
     browse->form()->grid()->setCurrentIndex(browse->model().index(rij, 0));
     QApplication::processEvents();
     const QString scherm = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-    if (!scherm.isEmpty())
+    if (!scherm.isEmpty()) {
         EXPECT_TRUE(browse->form()->grab().save(QString(scherm).replace(QStringLiteral(".png"), QStringLiteral("-hbsimport.png"))));
+    }
 
     auto storage = HypotheekDatabaseT::getInstance().openDossier(browse->getSelectedKey());
     ASSERT_NE(storage, nullptr);

@@ -278,8 +278,9 @@ TEST_F(ProgramHDNDocumenten, TheReceivedRequestIsAnsweredWithADXMessageFromTheBr
     BrowseTableModelT &lijst = browse->model();
     browse->refresh();
     for (int r = 0; r < lijst.rowCount(); ++r)
-        if (lijst.keyAt(r) == id)
+        if (lijst.keyAt(r) == id) {
             EXPECT_EQ(lijst.cellText(8, *lijst.rowAt(r)), QStringLiteral("Documentbericht klaargezet"));
+        }
 }
 
 } // namespace program_hdn_documenten_test

@@ -181,8 +181,9 @@ TEST_F(ProgramHDNHistorie, TheHistoryShowsTheEventsAndTheOfferIsForwardedToTheFi
                 QTest::mouseClick(kaart->btnDoorsturenHDN(), Qt::LeftButton);
             }
             // The copy's card forwards and opens the copy too.
-            if (TFramOfferteHistory *kopie = venster->offerteKaarten().value(1))
+            if (TFramOfferteHistory *kopie = venster->offerteKaarten().value(1)) {
                 EXPECT_FALSE(kopie->btnDoorsturenHDN()->isHidden());
+            }
             for (TFramOfferteHistory *kaart : venster->offerteKaarten())
                 kaartDocumenten << kaart->waarde(TFramOfferteHistory::Document)->text();
             foto(*venster, "TARVO_HDN_DOORSTUREN_SCREENSHOT");
@@ -215,11 +216,13 @@ TEST_F(ProgramHDNHistorie, TheHistoryShowsTheEventsAndTheOfferIsForwardedToTheFi
     selecteer(*browse, id);
     BrowseTableModelT &lijst = browse->model();
     for (int rij = 0; rij < lijst.rowCount(); ++rij)
-        if (lijst.keyAt(rij) == id)
+        if (lijst.keyAt(rij) == id) {
             EXPECT_EQ(lijst.cellText(8, *lijst.rowAt(rij)), QStringLiteral("Offerte doorgestuurd"));
+        }
     const QString foto = qEnvironmentVariable("TARVO_HDN_BROWSE_SCREENSHOT");
-    if (!foto.isEmpty())
+    if (!foto.isEmpty()) {
         EXPECT_TRUE(browse->form()->grab().save(foto));
+    }
 }
 
 } // namespace program_hdn_historie_test

@@ -72,8 +72,9 @@ protected:
     {
         aServices.openBrowse(std::nullopt);
         auto *browse = dynamic_cast<DossierBrowseControllerT *>(aServices.browseController());
-        if (browse)
+        if (browse) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(browse->form()));
+        }
         return browse;
     }
     static QAction *commando(DossierBrowseControllerT &aBrowse)

@@ -96,8 +96,9 @@ TEST(ProgramHelpdesk, TheInfoMenuSendsTheCalculationToTheCentralService)
 
     QApplication::processEvents();
     const QString foto = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-    if (!foto.isEmpty())
+    if (!foto.isEmpty()) {
         EXPECT_TRUE(form->grab().save(QString(foto).replace(QStringLiteral(".png"), QStringLiteral("-helpdesk.png"))));
+    }
     form->close();
     HypotheekDatabaseT::releaseInstance();
 }

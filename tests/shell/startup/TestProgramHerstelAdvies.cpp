@@ -57,8 +57,9 @@ protected:
     {
         QApplication::processEvents();
         const QString pad = schermPad(aSuffix);
-        if (!pad.isEmpty())
+        if (!pad.isEmpty()) {
             EXPECT_TRUE(aWidget.grab().save(pad));
+        }
     }
 
     // Runs anAction once the restoration window is current and settled on

@@ -63,9 +63,10 @@ public:
                   aVoor(d);
               QApplication::processEvents();
               const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-              if (!file.isEmpty())
+              if (!file.isEmpty()) {
                   EXPECT_TRUE(d.grab().save(QString(file).replace(
                       QStringLiteral(".png"), QStringLiteral("-") + d.objectName() + QStringLiteral(".png"))));
+              }
               d.hide();
               return aResultaat;
           })
@@ -289,9 +290,10 @@ private:
     static void fotografeer(QDialog &d, const QString &anExtra = {})
     {
         const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-        if (!file.isEmpty())
+        if (!file.isEmpty()) {
             EXPECT_TRUE(d.grab().save(QString(file).replace(
                 QStringLiteral(".png"), QStringLiteral("-") + d.objectName() + anExtra + QStringLiteral(".png"))));
+        }
     }
     ScopedFormRunnerT fRunner;
 };

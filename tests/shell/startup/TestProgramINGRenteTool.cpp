@@ -197,8 +197,9 @@ TEST_F(ProgramINGRenteTool, C2OfAnINGLoanPartListsTheRelaysPeriodsWithTheirSurch
 
     QApplication::processEvents();
     const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-    if (!file.isEmpty())
+    if (!file.isEmpty()) {
         EXPECT_TRUE(wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-c2-ing.png"))));
+    }
 }
 
 // The bridging loan OB.1 behind an ING loan part takes the relay's bridging

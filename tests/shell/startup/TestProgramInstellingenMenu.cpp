@@ -139,8 +139,9 @@ TEST(ProgramInstellingenMenu, TheClientProfileQuestionsOpenWithTheShippedDemonst
                 vragen << lijst->lvVragen->topLevelItem(r)->text(1) + QLatin1Char('|') +
                               lijst->lvVragen->topLevelItem(r)->text(2);
             const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-            if (!file.isEmpty())
+            if (!file.isEmpty()) {
                 EXPECT_TRUE(aForm.grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-vragen.png"))));
+            }
             // A demonstration question opened as the adviser does.
             lijst->lvVragen->setCurrentItem(lijst->lvVragen->topLevelItem(1));
             lijst->btnWijzig->click();
@@ -149,8 +150,9 @@ TEST(ProgramInstellingenMenu, TheClientProfileQuestionsOpenWithTheShippedDemonst
             QCoreApplication::processEvents();
             EXPECT_EQ(vraag->lvAntwoorden->topLevelItemCount(), 3);
             const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-            if (!file.isEmpty())
+            if (!file.isEmpty()) {
                 EXPECT_TRUE(aForm.grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-vraag.png"))));
+            }
         }
         aForm.reject();
         return aForm.result();

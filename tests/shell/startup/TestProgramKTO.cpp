@@ -96,8 +96,9 @@ TEST(ProgramKTO, TheSurveyItemOpensTheSurveyWindowWithTheServicesHistory)
             for (int k = 0; k < venster->lvHistorie->columnCount(); ++k)
                 rij << eerste->text(k);
         const QString afdruk = qEnvironmentVariable("TARVO_KTO_SCREENSHOT");
-        if (!afdruk.isEmpty())
+        if (!afdruk.isEmpty()) {
             EXPECT_TRUE(venster->grab().save(afdruk));
+        }
         venster->accept();
     });
     kijker.start(20);

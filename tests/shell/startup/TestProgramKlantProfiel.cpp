@@ -192,8 +192,9 @@ TEST_F(ProgramKlantProfiel, ANewDossierAsksTheClientProfileAsItsSecondStep)
     QPointer<DossierAanmakenWizardControllerT> aanmaken;
     auto opname = [&](const QString &aSuffix) {
         const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-        if (!file.isEmpty())
+        if (!file.isEmpty()) {
             EXPECT_TRUE(aanmaken->View()->grab().save(QString(file).replace(QStringLiteral(".png"), aSuffix + ".png")));
+        }
     };
     auto profielPagina = [&]() { return dynamic_cast<KlantProfielPageNewControllerT *>(aanmaken->CurrentPage()); };
     ModalScriptT script;

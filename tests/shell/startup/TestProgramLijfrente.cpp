@@ -215,9 +215,10 @@ TEST_F(ProgramLijfrente, ScreenshotsOfTheDialogs)
             EXPECT_GT(s8->edtJaarruimte->EditValue().value_or(0), 0);
         }
         QApplication::processEvents();
-        if (!file.isEmpty())
+        if (!file.isEmpty()) {
             EXPECT_TRUE(aDialoog.grab().save(
                 QString(file).replace(QStringLiteral(".png"), QStringLiteral("-") + aDialoog.objectName() + ".png")));
+        }
         aDialoog.hide();
         return int(QDialog::Accepted);
     });

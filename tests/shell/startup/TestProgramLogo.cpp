@@ -115,8 +115,9 @@ TEST_F(ProgramLogo, AFreshHomeOpensBothWizardsWithoutAMessageAndTheAdviceWizardW
     EXPECT_FALSE(wizard->View()->windowIcon().isNull());
     // The window with the logo, for whoever looks at it.
     const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-    if (!file.isEmpty())
+    if (!file.isEmpty()) {
         EXPECT_TRUE(wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-logo.png"))));
+    }
 }
 
 TEST_F(ProgramLogo, ALogoFileThatIsNoPictureStillGivesTheWarningAndStays)

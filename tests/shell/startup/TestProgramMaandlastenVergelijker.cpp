@@ -39,8 +39,9 @@ protected:
     static void foto(QWidget &aVenster, const QString &aNaam)
     {
         const QString map = qEnvironmentVariable("TARVO_COMPARER_SHOTS");
-        if (!map.isEmpty() && QDir().mkpath(map))
+        if (!map.isEmpty() && QDir().mkpath(map)) {
             EXPECT_TRUE(aVenster.grab().save(map + QLatin1Char('/') + aNaam + QStringLiteral(".png")));
+        }
     }
 };
 

@@ -180,9 +180,10 @@ TEST_F(ProgramMaximaalPage, ChoosingAnArrangementOnM1LeadsToItsProductsOnTheCons
         ASSERT_FALSE(groepen.isEmpty());
         page_layout::expectTidy(groepen);
         const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-        if (!file.isEmpty())
+        if (!file.isEmpty()) {
             EXPECT_TRUE(wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"),
                                                                           QStringLiteral("-M1.png"))));
+        }
     }
 
     // The adviser clicks the row of "OB" and goes forward.
@@ -451,9 +452,10 @@ TEST_F(ProgramMaximaalKenmerken, TheFeaturesTabShowsThePanelOfAnArrangementWithI
     EXPECT_EQ(totaal->text(), QStringLiteral("-0,2%"));
     QApplication::processEvents();
     const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-    if (!file.isEmpty())
+    if (!file.isEmpty()) {
         EXPECT_TRUE(wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"),
                                                                       QStringLiteral("-M1-kenmerken.png"))));
+    }
 
     // The calculation holds the option at once.
     HypotheekBerekeningItemDataT *item = wizard->GetBerekeningItem();

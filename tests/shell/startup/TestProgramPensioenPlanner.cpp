@@ -42,9 +42,10 @@ protected:
     static void foto(QWidget &aVenster, const QString &aNaam)
     {
         const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-        if (!file.isEmpty())
+        if (!file.isEmpty()) {
             EXPECT_TRUE(aVenster.grab().save(
                 QString(file).replace(QStringLiteral(".png"), QStringLiteral("-") + aNaam + QStringLiteral(".png"))));
+        }
     }
 };
 
@@ -97,8 +98,9 @@ TEST_F(ProgramPensioenPlanner, PensioenCalculatorShowsTheChartAndPrintsThePage)
     const QImage beeld(plaatje);
     EXPECT_EQ(beeld.size(), QSize(600, 300));
     const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-    if (!file.isEmpty())
+    if (!file.isEmpty()) {
         EXPECT_TRUE(beeld.save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-LangLevenAfdruk.png"))));
+    }
 }
 
 } // namespace

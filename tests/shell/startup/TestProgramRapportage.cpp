@@ -126,9 +126,10 @@ TEST_F(ProgramRapportage, DocumentsAreMadeAndListedNewestFirst)
         EXPECT_TRUE(QFileInfo(overzicht->PadVan(i)).isFile()) << naam.toStdString();
         if (gegenereerdeNaam().match(naam).hasMatch())
             ++gegenereerd;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GE(lijst->topLevelItem(i - 1)->data(0, Qt::UserRole).toLongLong(),
                       lijst->topLevelItem(i)->data(0, Qt::UserRole).toLongLong());
+        }
     }
     int teGenereren = 0;
     for (const DocumentInfoT &d : documenten)

@@ -30,8 +30,9 @@ void fotografeerRenteVenster(QWidget &aVenster, const QString &aAchtervoegsel)
 {
     QApplication::processEvents();
     const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-    if (!file.isEmpty())
+    if (!file.isEmpty()) {
         EXPECT_TRUE(aVenster.grab().save(QString(file).replace(QStringLiteral(".png"), aAchtervoegsel + QStringLiteral(".png"))));
+    }
 }
 
 // Picks the arrangement by name and ticks its first product.

@@ -527,9 +527,10 @@ TEST_F(ProgramResultaatScenario, TheNumbersButtonsOpenTheYearOverviewAndTheYearC
         auto *venster = qobject_cast<TResultaatJaarFormBase *>(&aVenster);
         if (!venster)
             return int(QDialog::Rejected);
-        if (!file.isEmpty())
+        if (!file.isEmpty()) {
             EXPECT_TRUE(venster->grab().save(QString(file).replace(
                 QStringLiteral(".png"), QStringLiteral("-") + venster->objectName() + QStringLiteral(".png"))));
+        }
         titel = venster->windowTitle();
         jaar = venster->jaarEdit->text();
         paginaCode = venster->lblFrmNummer()->text();

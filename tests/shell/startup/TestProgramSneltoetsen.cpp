@@ -31,9 +31,10 @@ const QString kHulp = QStringLiteral("H&ulpberekeningen");
 void foto(QDialog &aVenster, const QString &aNaam)
 {
     const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-    if (!file.isEmpty())
+    if (!file.isEmpty()) {
         EXPECT_TRUE(aVenster.grab().save(
             QString(file).replace(QStringLiteral(".png"), QStringLiteral("-") + aNaam + QStringLiteral(".png"))));
+    }
 }
 
 // What S.11 showed when a quick test opened it.

@@ -147,8 +147,9 @@ struct TussenpersoonOmgevingT
 void schermafdruk(QWidget &aVenster, const QString &aNaam)
 {
     const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-    if (!file.isEmpty())
+    if (!file.isEmpty()) {
         EXPECT_TRUE(aVenster.grab().save(QString(file).replace(QStringLiteral(".png"), aNaam + QStringLiteral(".png"))));
+    }
 }
 
 } // namespace

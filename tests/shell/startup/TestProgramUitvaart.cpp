@@ -72,9 +72,10 @@ protected:
     {
         QApplication::processEvents();
         const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-        if (!file.isEmpty())
+        if (!file.isEmpty()) {
             EXPECT_TRUE(aWizard.View()->grab().save(
                 QString(file).replace(QStringLiteral(".png"), aSuffix + QStringLiteral(".png"))));
+        }
     }
 
     // Runs anAction once the funeral window is current and settled.

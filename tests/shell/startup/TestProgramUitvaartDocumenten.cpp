@@ -88,9 +88,10 @@ protected:
     {
         QApplication::processEvents();
         const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-        if (!file.isEmpty())
+        if (!file.isEmpty()) {
             EXPECT_TRUE(aWizard.View()->grab().save(
                 QString(file).replace(QStringLiteral(".png"), aSuffix + QStringLiteral(".png"))));
+        }
     }
 
     VerscheeptProductDbT fVerscheept;

@@ -105,8 +105,9 @@ TEST(ProgramVergelijkingsrapport, TheDifferenceWithTheLastSnapshotOpensTheCompar
         venster.show();
         QCoreApplication::processEvents();
         const QString foto = qEnvironmentVariable("TARVO_DIFF_SCREENSHOT");
-        if (!foto.isEmpty())
+        if (!foto.isEmpty()) {
             EXPECT_TRUE(venster.grab().save(foto));
+        }
         return int(QDialog::Accepted);
     });
     QAction *verschil = form->action(QStringLiteral("HKTP Tussenpersoon"), QStringLiteral("Toon Verschil met vorige snapshot"));

@@ -85,8 +85,9 @@ TEST_F(ProgramWebImport, TheChosenOnlineProfileBecomesANewCalculation)
         lijst->grid()->selectRow(0);
         QApplication::processEvents();
         const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-        if (!file.isEmpty())
+        if (!file.isEmpty()) {
             EXPECT_TRUE(lijst->grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-webimport.png"))));
+        }
         lijst->selecteer();
         lijst->hide();
         return int(QDialog::Accepted);

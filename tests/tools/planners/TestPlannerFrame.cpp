@@ -150,8 +150,9 @@ TEST(PlannerController, TwoPrintsGiveTwoPairsOfFilesHandedToTheOpener)
         EXPECT_TRUE(QFile::exists(f)) << f.toStdString();
     const QImage beeld(beeld1);
     const QString schermafdruk = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-    if (!schermafdruk.isEmpty())
+    if (!schermafdruk.isEmpty()) {
         EXPECT_TRUE(beeld.save(QString(schermafdruk).replace(QStringLiteral(".png"), QStringLiteral("-planner.png"))));
+    }
     EXPECT_EQ(beeld.size(), QSize(600, 300));
     EXPECT_TRUE(beeld1.endsWith(QStringLiteral(".jpg")));
     // Not in the shared temporary folder itself, but in the program's own.

@@ -42,4 +42,14 @@ double RondBehoefteAf(FinancieringsBladT &aBlad, double aBehoefte, double aStart
     return afronding.totaal;
 }
 
+bool SluitExtraBox3EnEigenGeldUit(FinancieringsBladT &aBlad, VerlatenBedragT aVerlaten)
+{
+    using situatieveld::kEigenGeld;
+    using situatieveld::kExtraBedragBox3;
+    if (aBlad.waarde(kExtraBedragBox3) <= 0 || aBlad.waarde(kEigenGeld) <= 0)
+        return false;
+    aBlad.zet(aVerlaten == VerlatenBedragT::ExtraBox3 ? kEigenGeld : kExtraBedragBox3, 0.0);
+    return true;
+}
+
 } // namespace situatie

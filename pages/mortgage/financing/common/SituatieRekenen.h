@@ -2,8 +2,9 @@
 
 // The arithmetic the situation pages' financing sheets share where they
 // follow the same formula: the extra borrowing of an investor or fund-mix
-// mortgage, the investment extra from the sheet's inputs, and the rounding
-// of the need into whole euros with the registration raised to it.
+// mortgage, the investment extra from the sheet's inputs, the rounding of
+// the need into whole euros with the registration raised to it, and the
+// rule that extra box-3 borrowing and own money exclude each other.
 
 #include "pages/mortgage/financing/common/SituatieNormen.h"
 
@@ -31,5 +32,13 @@ BeleggingsExtraT BeleggingsExtraVanBlad(const FinancieringsBladT &aBlad, double 
 // the sheet, the registration raised to at least the need plus the starter
 // loan, and the total. Returns the total.
 double RondBehoefteAf(FinancieringsBladT &aBlad, double aBehoefte, double aStartersleningBedrag);
+
+// Which of the two excluding amounts the adviser has just left.
+enum class VerlatenBedragT { ExtraBox3, EigenGeld };
+
+// Extra box-3 borrowing and own money exclude each other: when both are
+// above 0, the one the adviser left last keeps its value and the other
+// becomes 0. Returns whether the other one was cleared.
+bool SluitExtraBox3EnEigenGeldUit(FinancieringsBladT &aBlad, VerlatenBedragT aVerlaten);
 
 } // namespace situatie

@@ -15,6 +15,7 @@
 #include "pages/mortgage/financing/common/SituatieTeksten.h"
 #include "pages/mortgage/financing/common/NHGVeldStatus.h"
 #include "pages/mortgage/financing/common/SituatieNormen.h"
+#include "pages/mortgage/financing/common/SituatieRekenen.h"
 #include "pages/mortgage/financing/refinancing/Boeteberekening.h"
 #include "pages/mortgage/financing/refinancing/OversluitenValidatie.h"
 #include "ui/adapters/ControlAdapterFramework.h"
@@ -532,13 +533,10 @@ void OversluitenPaginaT::ControlExit(ControlAdapterT *anAdapter)
         return;
     if (anAdapter)
         fKoppeling.vanControl(fBlad, anAdapter);
-    // Extra box-3 borrowing and own funds exclude each other: the one left last wins.
-    if (anAdapter == p.edtExtrabedragBox3 && fBlad.waarde(ov::kExtraBedragBox3) > 0 &&
-        fBlad.waarde(ov::kEigenGeld) > 0)
-        fBlad.zet(ov::kEigenGeld, 0.0);
-    else if (anAdapter == p.edtEigenvermogen && fBlad.waarde(ov::kEigenGeld) > 0 &&
-             fBlad.waarde(ov::kExtraBedragBox3) > 0)
-        fBlad.zet(ov::kExtraBedragBox3, 0.0);
+    if (anAdapter == p.edtExtrabedragBox3)
+        situatie::SluitExtraBox3EnEigenGeldUit(fBlad, situatie::VerlatenBedragT::ExtraBox3);
+    else if (anAdapter == p.edtEigenvermogen)
+        situatie::SluitExtraBox3EnEigenGeldUit(fBlad, situatie::VerlatenBedragT::EigenGeld);
     if (anAdapter == p.edtBehoefte)
         ZoekFinancieringsbehoefte();
     Herbereken();

@@ -11,6 +11,7 @@
 #include "model/ModelScenarioInstellingen.h"
 #include "pages/mortgage/financing/common/KostenTools.h"
 #include "pages/mortgage/financing/common/NHGVeldStatus.h"
+#include "pages/mortgage/financing/common/SituatieRekenen.h"
 #include "pages/mortgage/financing/common/SituatieTeksten.h"
 #include "pages/mortgage/financing/secondmortgage/TweedeHypotheekControle.h"
 #include "ui/adapters/ControlAdapterFramework.h"
@@ -306,12 +307,10 @@ void TweedeHypotheekPaginaT::ControlExit(ControlAdapterT *anAdapter)
     TweedeHypotheekViewPlaneT &p = Plane();
     if (anAdapter)
         fKoppeling.vanControl(fBlad, anAdapter);
-    // Extra borrowing and own money exclude each other: the one left last wins.
-    if (anAdapter == p.edtEigenGeld && fBlad.waarde(th::kEigenGeld) > 0 && fBlad.waarde(th::kExtraBedragBox3) > 0)
-        fBlad.zet(th::kExtraBedragBox3, 0.0);
-    else if (anAdapter == p.edtExtrabedragBox3 && fBlad.waarde(th::kExtraBedragBox3) > 0 &&
-             fBlad.waarde(th::kEigenGeld) > 0)
-        fBlad.zet(th::kEigenGeld, 0.0);
+    if (anAdapter == p.edtEigenGeld)
+        situatie::SluitExtraBox3EnEigenGeldUit(fBlad, situatie::VerlatenBedragT::EigenGeld);
+    else if (anAdapter == p.edtExtrabedragBox3)
+        situatie::SluitExtraBox3EnEigenGeldUit(fBlad, situatie::VerlatenBedragT::ExtraBox3);
     if (anAdapter == p.edtBehoefte)
         ZoekFinancieringsbehoefte();
     Herbereken();

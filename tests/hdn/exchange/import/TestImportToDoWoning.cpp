@@ -158,10 +158,12 @@ TEST_P(ImportToDoWoningTest, TheNewHomeThePurchasePriceByVersionAndTheLastPassin
         HypotheekBerekeningItemDataT &b = nieuwste(d);
         EXPECT_EQ(b.AankoopNieuwbouw.getNieuwbouw().Aanneemsom.isNull(), !c.nieuwbouw) << c.versie;
         EXPECT_EQ(b.AankoopBestaandeBouw.getBestaandeBouw().Koopsom.isNull(), !c.bestaand) << c.versie;
-        if (c.nieuwbouw)
+        if (c.nieuwbouw) {
             EXPECT_DOUBLE_EQ(b.AankoopNieuwbouw.getNieuwbouw().Aanneemsom.getValue(), 340000);
-        if (c.bestaand)
+        }
+        if (c.bestaand) {
             EXPECT_DOUBLE_EQ(b.AankoopBestaandeBouw.getBestaandeBouw().Koopsom.getValue(), 340000);
+        }
         EXPECT_DOUBLE_EQ(b.Ingangsdatum.getValue(), DateFromQDate(QDate(2026, 6, 15)));
     }
 }

@@ -386,8 +386,9 @@ TEST_F(SchadePaginaTest, TheGoudseMeterHoldsTheEstimateToTheLimit)
         verander(pagina, p.edtInhoud[0], [](auto &a) { a.SetValue(770); });
         host.meldingen.clear();
         EXPECT_EQ(pagina.Validate(), !goudse);
-        if (goudse)
+        if (goudse) {
             EXPECT_EQ(host.meldingen.last(), SchadePaginaTeksten::kAcceptatieLimiet);
+        }
         verander(pagina, p.edtInhoud[0], [](auto &a) { a.SetValue(769); });
         EXPECT_TRUE(pagina.Validate());
     }

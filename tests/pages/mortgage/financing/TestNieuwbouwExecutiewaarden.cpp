@@ -94,8 +94,9 @@ TEST(NieuwbouwExecutiewaarden, OneRowPerArrangementOfTheProductDatabase)
     for (const NieuwbouwEWRijT &r : rijen) {
         EXPECT_GT(r.executiewaarde, 0);
         EXPECT_FALSE(r.geldverstrekker.isEmpty());
-        if (r.executiewaarde > 0)
+        if (r.executiewaarde > 0) {
             EXPECT_NEAR(r.percentage, 320000 / r.executiewaarde * 100, 1e-9) << r.geldverstrekker.toStdString();
+        }
     }
 }
 

@@ -206,8 +206,9 @@ TEST_F(DoelsparenPage, WhatEachProductShows)
         EXPECT_EQ(v.lblProductkaart->GetVisible(), g.downloads);
         EXPECT_EQ(v.edtKapitaal4Perc->GetVisible(), g.link);
         EXPECT_EQ(v.edtRendement->GetEnabled(), !g.link);
-        if (g.link)
+        if (g.link) {
             EXPECT_DOUBLE_EQ(v.edtRendement->GetValue(), 1.5);
+        }
         EXPECT_EQ(v.edtPremie->CaptionAdapter()->GetCaption(), QLatin1String(g.premie));
         EXPECT_EQ(v.cmbxVerzekerde->CaptionAdapter()->GetCaption(), QLatin1String(g.verzekerde));
         EXPECT_EQ(v.edtKapitaalGarantie->CaptionAdapter()->GetCaption(), QLatin1String(g.kapitaal));

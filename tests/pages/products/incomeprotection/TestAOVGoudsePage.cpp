@@ -58,8 +58,9 @@ TEST_F(AOVGoudsePage, MotorcyclingIsCheckedAndLockedFromTwentyThree)
         zetHuishouden(t.hs(), geboren, false);
         pagina(1);
         EXPECT_EQ(p().client.chkbxMotorrijden->GetEnabled(), !vast);
-        if (vast)
+        if (vast) {
             EXPECT_TRUE(p().client.chkbxMotorrijden->GetValue());
+        }
     }
 }
 

@@ -29,7 +29,7 @@ struct BsProefGedragT
 {
     double premie = 100;
     double moduleRente = -1; // -1: works with the entered rate
-    QString weigering;
+    QString weigering{};
     bool gooit = false;
 };
 

@@ -157,8 +157,9 @@ TEST(GemVerzPremieDepot, SomeProductsFixTheDepositRateFromTheLoan)
     for (const auto &g : gevallen) {
         const std::optional<double> r = GemVerzVasteDepotRente(QLatin1String(g.code), g.rente, g.verzekeringRente);
         ASSERT_EQ(r.has_value(), g.depot.has_value()) << g.code;
-        if (r)
+        if (r) {
             EXPECT_NEAR(*r, *g.depot, 1e-9) << g.code << " " << g.rente;
+        }
     }
 }
 

@@ -119,8 +119,9 @@ TEST_F(SpaarOntspaarWizardT, ThePageShowsItsGridAndChartTidyAndStoresWhenLeft)
     const QImage beeld = w.wizard->View()->grab().toImage();
     ASSERT_FALSE(beeld.isNull());
     const QString scherm = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-    if (!scherm.isEmpty())
+    if (!scherm.isEmpty()) {
         EXPECT_TRUE(beeld.save(QString(scherm).replace(QStringLiteral(".png"), QStringLiteral("-SPB1.png"))));
+    }
     // The chart's picture for the documents, in the dossier's folder.
     const QString id = w.dossier().HypotheekId.getValue();
     ASSERT_FALSE(id.isEmpty());

@@ -472,8 +472,9 @@ TEST_F(RsbReferentieTest, TheFormShowsTheDeathScenarioInTableAndChart)
     ASSERT_TRUE(beeld.save(png));
     EXPECT_FALSE(QImage(png).isNull());
     const QString scherm = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-    if (!scherm.isEmpty())
+    if (!scherm.isEmpty()) {
         EXPECT_TRUE(beeld.save(QString(scherm).replace(QStringLiteral(".png"), QStringLiteral("-RSB1.png"))));
+    }
 }
 
 } // namespace

@@ -96,8 +96,9 @@ void verwachtCatalogusIndeling(ScenarioGridColumnsHandlerT &aHandler, TabelBronT
         SCOPED_TRACE(kolom.nummer);
         EXPECT_EQ(kolom.zichtbaar, item.isStandaardZichtbaar());
         EXPECT_EQ(kolom.positie, item.getStandaardPositie());
-        if (kolom.zichtbaar)
+        if (kolom.zichtbaar) {
             EXPECT_EQ(kolom.breedte, ScenarioGridColumnsHandlerT::kStandaardBreedte);
+        }
     }
 }
 

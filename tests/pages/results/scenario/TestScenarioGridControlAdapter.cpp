@@ -93,8 +93,9 @@ TEST(ScenarioGridControlAdapter, ShowsTheHandlersTableWithItsLayout)
     EXPECT_EQ(tabel->columnWidth(GridKolom::Toetsinkomen),
               std::max(ScenarioGridColumnsHandlerT::kStandaardBreedte, kopLayout->sectionSizeHint(GridKolom::Toetsinkomen)));
     for (int i = 0; i < handler.kolomAantal(); ++i)
-        if (!tabel->isColumnHidden(i))
+        if (!tabel->isColumnHidden(i)) {
             EXPECT_GE(tabel->columnWidth(i), kopLayout->sectionSizeHint(i)) << i;
+        }
     EXPECT_EQ(tabel->horizontalHeader()->logicalIndex(0), GridKolom::Hypotheek);
 
     // A negative amount keeps its minus and is drawn red; a zero amount

@@ -33,8 +33,9 @@ TEST(ScenarioKolomUitleg, EachKindOpensAtItsAnchorInTheShippedText)
         EXPECT_EQ(url.scheme(), QStringLiteral("qrc"));
         EXPECT_TRUE(url.path().endsWith(QStringLiteral("/uitlegKolommen.htm")));
         EXPECT_EQ(url.fragment(), QLatin1String(g.anker));
-        if (*g.anker)
+        if (*g.anker) {
             EXPECT_TRUE(tekst.contains(QStringLiteral("name=\"%1\"").arg(QLatin1String(g.anker)))) << g.anker;
+        }
     }
 
     ScriptedDialogServiceT meldingen;

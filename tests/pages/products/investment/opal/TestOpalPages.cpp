@@ -266,8 +266,9 @@ TEST_F(OpalPages, FailedRunsKeepTheDepositsAndSayWhy)
         ASSERT_EQ(rekening().ExtraStortingen.getCount(), 1);
         EXPECT_EQ(rekening().ExtraStortingen.getExtraStortingen(0).Omschrijving.getValue(),
                   QStringLiteral("Oude storting"));
-        if (QString::fromLatin1(g.scenario) != QLatin1String("belasting"))
+        if (QString::fromLatin1(g.scenario) != QLatin1String("belasting")) {
             EXPECT_FALSE(QFile::exists(kopie(QStringLiteral("AdviserReport.pdf"))));
+        }
         QFile::remove(opalBestand(QStringLiteral("projectdata.xml")));
     }
 }
