@@ -30,6 +30,8 @@ class LopendeTestT : public ::testing::EmptyTestEventListener
     void OnTestEnd(const ::testing::TestInfo &) override { gLopendeTest[0] = '\0'; }
 };
 
+#if !defined(__SANITIZE_ADDRESS__)
+// Not built under the sanitizers, which report crashes themselves.
 void schrijf(const char *aTekst)
 {
     [[maybe_unused]] const auto written = ::write(STDERR_FILENO, aTekst, std::strlen(aTekst));
@@ -53,6 +55,7 @@ void writeCrashReport(int aSignal)
     // would have, for CTest to report.
     ::raise(aSignal);
 }
+#endif
 
 } // namespace
 
