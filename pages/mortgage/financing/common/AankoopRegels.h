@@ -2,7 +2,10 @@
 
 // Rules the two purchase pages (existing home and new build) share: what
 // the purchase-subsidy test shows on the page and the text of its "Reden..."
-// button, and whether residual debt may be financed under NHG.
+// button, whether residual debt may be financed under NHG, and the
+// extra-lending line of their cost overview.
+
+#include "calculation/engine/FormatBedrag.h"
 
 #include <QString>
 
@@ -49,5 +52,21 @@ inline const QString kRestschuldNHGTekst = QStringLiteral(
 // mortgage had it: that part of the residual debt did not come from an NHG
 // mortgage.
 bool RestschuldBuitenNHG(const HuidigeSituatieFieldT &aHuidig);
+
+// The extra-lending line of a purchase page: the extra of an investor or
+// fund-mix mortgage under its own caption, else the investment extra ("-"
+// without one) under the plain caption.
+template <class PlaneT, class RekenT> void ToonAankoopExtraLenen(PlaneT &aPlane, const RekenT &aReken)
+{
+    if (aReken.extraLenenBedrag > 0) {
+        aPlane.ZetExtraLenenCaption(aReken.extraLenenTekst);
+        aPlane.lblING_VPH2bedrag->SetVisible(true);
+        aPlane.lblING_VPH2bedrag->SetCaption(FormatBedragKaal(aReken.extraLenenBedrag, true));
+    } else {
+        aPlane.ZetExtraLenenCaption(QString());
+        aPlane.lblING_VPH2bedrag->SetCaption(aReken.vph2Bedrag > 0 ? FormatBedragKaal(aReken.vph2Bedrag, true)
+                                                                     : QStringLiteral("-"));
+    }
+}
 
 } // namespace situatie

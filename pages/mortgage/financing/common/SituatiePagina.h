@@ -11,6 +11,7 @@
 // The plane of a page names its controls as the program's forms do; the
 // base uses those every page has (edtBehoefte, the rounding buttons).
 
+#include "calculation/engine/FormatBedrag.h"
 #include "model/ModelDossier.h"
 #include "pages/mortgage/financing/common/BladKoppeling.h"
 #include "pages/mortgage/financing/common/FinancieringsBlad.h"
@@ -24,6 +25,7 @@
 #include "ui/adapters/ControlAdapterFramework.h"
 #include "ui/controls/TarvoShowMessage.h"
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -254,6 +256,41 @@ protected:
         if (!aan)
             fBlad.zet(situatieveld::kBedragAfkoopExPartner, 0.0);
         this->ControlExit(p.chkbxHeeftAfkoopExpartner);
+    }
+
+    // The sheet onto its controls while the page counts as loading (the
+    // controls' change signals are not the adviser's), with the investor
+    // mortgage's term in whole years on the pages that have one.
+    void zetBladOpControls()
+    {
+        PlaneT &p = this->Plane();
+        const bool wasLaden = fLaden;
+        fLaden = true;
+        fKoppeling.naarControls(fBlad);
+        if constexpr (requires { p.edtING_VPH2_Looptijd; }) {
+            if (p.edtING_VPH2_Looptijd && !fBlad.isLeeg(situatieveld::kVPH2Looptijd)) {
+                const int looptijd = int(std::lround(fBlad.waarde(situatieveld::kVPH2Looptijd)));
+                if (p.edtING_VPH2_Looptijd->IsEmpty() || p.edtING_VPH2_Looptijd->GetValue() != looptijd)
+                    p.edtING_VPH2_Looptijd->SetValue(looptijd);
+            }
+        }
+        fLaden = wasLaden;
+    }
+    // The sheet's results in the captions every such page has: the costs
+    // (the purchase costs as given: 0 on the pages without a purchase),
+    // the need, its rounding in the page's own caption, and the single
+    // premiums of non-life and, where the page has it, funeral cover.
+    void toonBladBedragen(CaptionControlAdapterT *anAfronding, double anAankoopkosten)
+    {
+        PlaneT &p = this->Plane();
+        p.lblBasisBedrag->SetCaption(FormatBedragKaal(fBlad.uitkomst(blad::kBasis), true));
+        p.lblAankoopBedrag->SetCaption(FormatBedragKaal(anAankoopkosten, true));
+        p.lblFinancieringsBedrag->SetCaption(FormatBedragCenten(fBlad.uitkomst(blad::kFinanciering), true));
+        p.lblTotaalBedrag->SetCaption(FormatBedragCenten(fBlad.uitkomst(blad::kTotaal), true));
+        anAfronding->SetCaption(FormatBedragCenten(fBlad.uitkomst(blad::kAfronding), true));
+        p.lblSchadeResult->SetCaption(FormatBedragKaal(fReken->schadeKoopsom, true));
+        if constexpr (requires { p.lblUitvaartResult; })
+            p.lblUitvaartResult->SetCaption(FormatBedragKaal(fReken->uitvaartKoopsom, true));
     }
 
     bool heeftPartner() const { return SituatieHeeftPartner(fHuidig); }

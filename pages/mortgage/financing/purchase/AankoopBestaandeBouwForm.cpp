@@ -256,7 +256,7 @@ void AankoopBestaandeBouwViewPlaneT::ToonVPH2(bool aZichtbaar)
     lblING_VPH2bedrag->SetVisible(aZichtbaar);
 }
 
-void AankoopBestaandeBouwViewPlaneT::ZetVPH2Caption(const QString &aTekst)
+void AankoopBestaandeBouwViewPlaneT::ZetExtraLenenCaption(const QString &aTekst)
 {
     if (QLabel *label = fForm->Controls().label(QStringLiteral("lblING_VPH2bedrag")))
         label->setText(aTekst.isEmpty() ? QStringLiteral("Extra lenen om te beleggen") : aTekst);

@@ -7,6 +7,7 @@
 #include "model/ModelFinanciering.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
+#include "pages/mortgage/financing/common/AankoopRegels.h"
 #include "pages/mortgage/financing/common/KostenTools.h"
 #include "pages/mortgage/financing/common/SituatieNormen.h"
 #include "pages/mortgage/financing/common/SituatieTeksten.h"
@@ -203,31 +204,10 @@ void AankoopBestaandeBouwGegevensPageControllerT::TransferData(bool aLaden)
 void AankoopBestaandeBouwGegevensPageControllerT::toonUitkomsten()
 {
     AankoopBestaandeBouwViewPlaneT &p = Plane();
-    fKoppeling.naarControls(fBlad);
-    const bool wasLaden = fLaden;
-    fLaden = true;
-    const double looptijd = fBlad.waarde(kVPH2Looptijd);
-    if (!fBlad.isLeeg(kVPH2Looptijd) && (p.edtING_VPH2_Looptijd->IsEmpty() ||
-                                        p.edtING_VPH2_Looptijd->GetValue() != int(std::lround(looptijd))))
-        p.edtING_VPH2_Looptijd->SetValue(int(std::lround(looptijd)));
-    fLaden = wasLaden;
-    p.lblBasisBedrag->SetCaption(FormatBedragKaal(fBlad.uitkomst(blad::kBasis), true));
-    p.lblAankoopBedrag->SetCaption(FormatBedragKaal(fBlad.uitkomst(blad::kAankoop), true));
-    p.lblFinancieringsBedrag->SetCaption(FormatBedragCenten(fBlad.uitkomst(blad::kFinanciering), true));
-    p.lblTotaalBedrag->SetCaption(FormatBedragCenten(fBlad.uitkomst(blad::kTotaal), true));
-    p.lblAfronding->SetCaption(FormatBedragCenten(fBlad.uitkomst(blad::kAfronding), true));
+    zetBladOpControls();
+    toonBladBedragen(p.lblAfronding, fBlad.uitkomst(blad::kAankoop));
     p.lblBankgarantieBedrag->SetCaption(FormatBedragKaal(fReken->bankgarantie, true));
-    p.lblSchadeResult->SetCaption(FormatBedragKaal(fReken->schadeKoopsom, true));
-    p.lblUitvaartResult->SetCaption(FormatBedragKaal(fReken->uitvaartKoopsom, true));
-    if (fReken->extraLenenBedrag > 0) {
-        p.ZetVPH2Caption(fReken->extraLenenTekst);
-        p.lblING_VPH2bedrag->SetVisible(true);
-        p.lblING_VPH2bedrag->SetCaption(FormatBedragKaal(fReken->extraLenenBedrag, true));
-    } else {
-        p.ZetVPH2Caption(QString());
-        p.lblING_VPH2bedrag->SetCaption(fReken->vph2Bedrag > 0 ? FormatBedragKaal(fReken->vph2Bedrag, true)
-                                                                : QStringLiteral("-"));
-    }
+    situatie::ToonAankoopExtraLenen(p, *fReken);
 }
 
 void AankoopBestaandeBouwGegevensPageControllerT::Activate()

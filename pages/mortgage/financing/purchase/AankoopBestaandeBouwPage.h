@@ -89,7 +89,7 @@ public:
     void NHGicoon(bool aZichtbaar);
     bool NHGicoonZichtbaar() const { return fNHGicoon; }
     void ToonVPH2(bool aZichtbaar);
-    void ZetVPH2Caption(const QString &aTekst);
+    void ZetExtraLenenCaption(const QString &aTekst);
     void ToonNHGOnderdelen(bool aAan);
     void ToonNotarisService(bool aAan);
     void ToonBankgarantie(bool aAan);

@@ -290,23 +290,9 @@ void OversluitenPaginaT::TransferData(bool aLaden)
 void OversluitenPaginaT::toonUitkomsten()
 {
     OversluitenViewPlaneT &p = Plane();
-    const bool wasLaden = fLaden;
-    fLaden = true;
-    fKoppeling.naarControls(fBlad);
-    if (p.edtING_VPH2_Looptijd && !fBlad.isLeeg(ov::kVPH2Looptijd)) {
-        const int looptijd = int(std::lround(fBlad.waarde(ov::kVPH2Looptijd)));
-        if (p.edtING_VPH2_Looptijd->IsEmpty() || p.edtING_VPH2_Looptijd->GetValue() != looptijd)
-            p.edtING_VPH2_Looptijd->SetValue(looptijd);
-    }
-    fLaden = wasLaden;
-    p.lblBasisBedrag->SetCaption(FormatBedragKaal(fBlad.uitkomst(blad::kBasis), true));
-    p.lblAankoopBedrag->SetCaption(FormatBedragKaal(0, true));
-    p.lblFinancieringsBedrag->SetCaption(FormatBedragCenten(fBlad.uitkomst(blad::kFinanciering), true));
-    p.lblTotaalBedrag->SetCaption(FormatBedragCenten(fBlad.uitkomst(blad::kTotaal), true));
+    zetBladOpControls();
     p.lblInbrengivmAfronding->SetVisible(true);
-    p.lblInbrengivmAfronding->SetCaption(FormatBedragCenten(fBlad.uitkomst(blad::kAfronding), true));
-    p.lblSchadeResult->SetCaption(FormatBedragKaal(fReken->schadeKoopsom, true));
-    p.lblUitvaartResult->SetCaption(FormatBedragKaal(fReken->uitvaartKoopsom, true));
+    toonBladBedragen(p.lblInbrengivmAfronding, 0);
     if (fReken->extraLenenBedrag > 0) {
         p.ToonVPH2(true);
         p.lblING_VPH2bedrag->SetCaption(FormatBedragKaal(fReken->extraLenenBedrag, true));

@@ -142,17 +142,9 @@ void TweedeHypotheekPaginaT::TransferData(bool aLaden)
 void TweedeHypotheekPaginaT::toonUitkomsten()
 {
     TweedeHypotheekViewPlaneT &p = Plane();
-    const bool wasLaden = fLaden;
-    fLaden = true;
-    fKoppeling.naarControls(fBlad);
-    fLaden = wasLaden;
-    p.lblBasisBedrag->SetCaption(FormatBedragKaal(fBlad.uitkomst(blad::kBasis), true));
-    p.lblAankoopBedrag->SetCaption(FormatBedragKaal(0, true));
-    p.lblFinancieringsBedrag->SetCaption(FormatBedragCenten(fBlad.uitkomst(blad::kFinanciering), true));
-    p.lblTotaalBedrag->SetCaption(FormatBedragCenten(fBlad.uitkomst(blad::kTotaal), true));
+    zetBladOpControls();
     p.lblInbrengivmAfronding->SetVisible(true);
-    p.lblInbrengivmAfronding->SetCaption(FormatBedragCenten(fBlad.uitkomst(blad::kAfronding), true));
-    p.lblSchadeResult->SetCaption(FormatBedragKaal(fReken->schadeKoopsom, true));
+    toonBladBedragen(p.lblInbrengivmAfronding, 0);
     p.ZetSNSLabel(QString());
     if (fReken->extraLenenBedrag > 0) {
         p.ToonSNSRegel(true);
