@@ -285,3 +285,40 @@ TEST_F(NormtabellenTest, TheMaximumTestOfTheGeneralRulesAddsTheSingleAmount)
         EXPECT_EQ(uitgelegd, salaris > 30000) << salaris;
     }
 }
+
+// ---- The shape of the financing-cost tables -------------------------------------------------
+
+// What holds for every published year, whatever its cells: a higher income
+// never gets a lower percentage at the same test rate, and a higher test
+// rate never a lower one at the same income. Walked over every income row
+// (steps of 500 up to past the last row) and every rate band of both tables
+// of both rule sets, as the maximum test reads them.
+TEST_F(NormtabellenTest, NoCellFallsAsTheIncomeOrTheRateRises)
+{
+    const double rentes[] = {1.0, 1.75, 2.25, 2.75, 3.25, 3.75, 4.25, 4.75, 5.25, 5.75, 6.25, 7.0};
+    for (const bool aow : {false, true})
+        for (const bool mij900 : {false, true}) {
+            int cellen = 0;
+            for (const double rente : rentes) {
+                double vorige = 0;
+                for (double inkomen = 0; inkomen <= 220000; inkomen += 500) {
+                    const double q = woonquote(aow, mij900, rente, inkomen);
+                    ASSERT_GT(q, 0) << "AOW " << aow << " 900 " << mij900 << " rente " << rente << " " << inkomen;
+                    EXPECT_GE(q, vorige) << "AOW " << aow << " 900 " << mij900 << " rente " << rente << " inkomen "
+                                         << inkomen;
+                    vorige = q;
+                    ++cellen;
+                }
+            }
+            for (double inkomen = 0; inkomen <= 220000; inkomen += 500) {
+                double vorige = 0;
+                for (const double rente : rentes) {
+                    const double q = woonquote(aow, mij900, rente, inkomen);
+                    EXPECT_GE(q, vorige) << "AOW " << aow << " 900 " << mij900 << " inkomen " << inkomen << " rente "
+                                         << rente;
+                    vorige = q;
+                }
+            }
+            EXPECT_EQ(cellen, 12 * 441);
+        }
+}
