@@ -66,7 +66,10 @@ public:
         AlleenAO,
         AlleenWW,
     };
-    void voegWoonAOVToe(const AOVDataT &aPolis, TDateTime aStart, WoonAOVUitkeringenT aUitkeringen);
+    // aBestaand: a policy of the household's existing provisions, which pays
+    // what was entered from it.
+    void voegWoonAOVToe(const AOVDataT &aPolis, TDateTime aStart, WoonAOVUitkeringenT aUitkeringen,
+                        bool aBestaand = false);
 
     // The client's share in percent of an item owned by aEigenaar (values of
     // the owner enumeration).

@@ -10,7 +10,9 @@
 #include "calculation/objects/OverlijdensrisicoVerzekeringCalculationObject.h"
 #include "calculation/objects/SpaarCalculationObject.h"
 #include "calculation/scenario/LijfrenteUitkeringCalculationObjects.h"
+#include "calculation/scenario/VasteWoonAOVHandler.h"
 #include "calculation/scenario/WoonAOVUitkeringCalculationObject.h"
+#include "model/ModelAOV.h"
 #include "model/HuidigeSituatieGegevensLezer.h"
 #include "model/ModelDossier.h"
 #include "products/contract/VerzekeringBlackbox.h"
@@ -57,6 +59,32 @@ QString naamVan(const QString &aVrijeNaam, const QString &aCode, const QString &
     if (!aVrijeNaam.trimmed().isEmpty())
         return aVrijeNaam.trimmed();
     return aCode.isEmpty() ? aStandaard : aStandaard + QStringLiteral(" ") + aCode;
+}
+
+// What an existing housing income-protection policy pays, as entered on
+// its page: the disability amount per person, the one unemployment amount
+// for each person insured, and the two benefit durations.
+VasteWoonAOVDekkingT bestaandeWoonAOVDekking(const AOVDataT &aPolis)
+{
+    VasteWoonAOVDekkingT d;
+    const int verzekerden = aPolis.Verzekerden.getValue();
+    d.maandbedragAO = {aPolis.getVerzekerdBedragClient(true), aPolis.getVerzekerdBedragPartner(true)};
+    for (int persoon = 0; persoon < 2; ++persoon) {
+        // Insured: 0 the client, 1 the partner, 2 both, 4 each apart.
+        const bool verzekerd = verzekerden == persoon || verzekerden == 2 || verzekerden == 4;
+        d.maandbedragWW[size_t(persoon)] = verzekerd ? aPolis.VerzekerdBedragWW.getValue() : 0.0;
+    }
+    d.uitkeringsduurAO = aPolis.UitkeringsduurAO.getValue();
+    d.uitkeringsduurWW = aPolis.BestaandUitkeringduurWWClient.getValue();
+    return d;
+}
+
+// The end of an existing policy's term from its start; none without both.
+TDateTime bestaandeWoonAOVEinde(const AOVDataT &aPolis)
+{
+    const TDateTime begin = aPolis.BestaandBegindatum.getValue();
+    const int maanden = 12 * aPolis.BestaandLooptijd.getValue() + aPolis.BestaandLooptijdInMnd.getValue();
+    return begin >= 1.0 && maanden > 0 ? AddMonths(maanden, begin) : kGeenDatum;
 }
 
 } // namespace
@@ -231,47 +259,59 @@ void CalculationArrayFromModelFactoryT::Bouw::voegRekeningToe(
 
 void CalculationArrayFromModelFactoryT::Bouw::voegWoonAOVToe(const AOVDataT &aPolis,
                                                              TDateTime aStart,
-                                                             WoonAOVUitkeringenT aUitkeringen)
+                                                             WoonAOVUitkeringenT aUitkeringen,
+                                                             bool aBestaand)
 {
-    const FactoryExtensions::AOVHandlerBronT bron = fFabriek.extensies().getAOVHandlerBron();
-    if (!bron)
-        return;
     // Cover forms (AOVVormEnumerationT) with a disability and with an
     // unemployment benefit; serious illness and survivors pay a capital.
     const int dekking = aPolis.Dekking.getValue();
     const bool dektAO = dekking == 0 || dekking == 1 || dekking == 2 || dekking == 3 ||
                         dekking == 6 || dekking == 7;
     const bool dektWW = dekking == 1 || dekking == 3 || dekking == 5 || dekking == 7 || dekking == 8;
-    const bool ao = aPolis.VerzekerdBedrag.getValue() > 0.0 &&
+    // An existing policy holds its disability amount per person (page BA.2
+    // writes it there); a new one in VerzekerdBedrag.
+    const double bedragAO = aBestaand ? std::max(aPolis.getVerzekerdBedragClient(true),
+                                                 aPolis.getVerzekerdBedragPartner(true))
+                                      : aPolis.VerzekerdBedrag.getValue();
+    const bool ao = bedragAO > 0.0 &&
                     (aUitkeringen == WoonAOVUitkeringenT::AlleenAO ||
                      (aUitkeringen == WoonAOVUitkeringenT::VolgensDekking && dektAO));
     const bool ww = aUitkeringen == WoonAOVUitkeringenT::AlleenWW
-                        ? aPolis.VerzekerdBedrag.getValue() > 0.0
+                        ? bedragAO > 0.0
                         : aUitkeringen == WoonAOVUitkeringenT::VolgensDekking && dektWW &&
                               aPolis.VerzekerdBedragWW.getValue() > 0.0;
     if (!ao && !ww)
         return;
     // One handler per policy: it knows whom the policy insures and answers
-    // 0 for anyone else.
-    const std::shared_ptr<const AOVUitkeringHandlerT> handler =
-        bron(AOVHandlerVraagT{aPolis, huidig(), aStart, fFabriek.fMeldingen});
+    // 0 for anyone else. An existing policy has no product of ours to ask:
+    // it pays what was entered from it.
+    std::shared_ptr<const AOVUitkeringHandlerT> handler;
+    if (aBestaand) {
+        handler = std::make_shared<VasteWoonAOVHandlerT>(bestaandeWoonAOVDekking(aPolis));
+    } else if (const FactoryExtensions::AOVHandlerBronT bron = fFabriek.extensies().getAOVHandlerBron()) {
+        handler = bron(AOVHandlerVraagT{aPolis, huidig(), aStart, fFabriek.fMeldingen});
+    }
     if (!handler)
         return;
     const int verzekerden = aPolis.Verzekerden.getValue();
     const bool partner = huidig().heeftPartner() &&
                          (aPolis.MetPartner.getValue() || verzekerden == 1 || verzekerden == 2);
+    // An existing policy ends where its own term ends, not a term from the
+    // advice's start.
+    const TDateTime bestaandEinde = aBestaand ? bestaandeWoonAOVEinde(aPolis) : kGeenDatum;
     bool geregistreerd = false;
     for (int persoon = 0; persoon < (partner ? 2 : 1); ++persoon) {
         const int looptijd =
             persoon == 0 ? aPolis.Looptijd.getValue() : aPolis.PartnerLooptijd.getValue();
+        const TDateTime einde = aBestaand ? bestaandEinde
+                                          : (looptijd > 0 ? AddMonths(12 * looptijd, aStart) : kGeenDatum);
         for (const bool werkloosheid : {false, true}) {
             if (!(werkloosheid ? ww : ao))
                 continue;
             auto object = std::make_unique<WoonAOVUitkeringCalculationObjectT>(
                 QStringLiteral("Woonlastenverzekering %1")
                     .arg(persoon == 0 ? QStringLiteral("client") : QStringLiteral("partner")),
-                handler, persoon, 100.0, werkloosheid, persoon == 0 ? 100.0 : 0.0, aStart,
-                looptijd > 0 ? AddMonths(12 * looptijd, aStart) : kGeenDatum);
+                handler, persoon, 100.0, werkloosheid, persoon == 0 ? 100.0 : 0.0, aStart, einde);
             object->wachtOpGebeurtenis(aPolis.EigenRisicoDuur.getValue());
             auto *toegevoegd = fRun.addObject(std::move(object));
             if (!geregistreerd)
@@ -322,7 +362,7 @@ void CalculationArrayFromModelFactoryT::Bouw::voegBestaandeVoorzieningenToe()
             if (aov->PolisZelfstandige.getValue())
                 voegAOVOndernemingToe(*aov);
             else
-                voegWoonAOVToe(*aov, runStart, WoonAOVUitkeringenT::VolgensDekking);
+                voegWoonAOVToe(*aov, runStart, WoonAOVUitkeringenT::VolgensDekking, true);
         }
     }
 

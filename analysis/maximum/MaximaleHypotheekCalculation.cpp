@@ -391,6 +391,7 @@ void MaximaleHypotheekCalculationT::lees(const OptiesT &anOpties)
     t.HDNMaatschappijCode = bekend ? GetHDNMaatschappijCode(fProductDb.db(), geldverstrekker).toUpper() : QString();
     t.ToetsRVPMaanden = b.MaximaalRenteVastPeriode.getMaanden();
     t.MetPartner = fMetPartner;
+    t.Alleenstaand = !hs.heeftPartner();
     t.AOVKoopsomMeegefinancierd = b.AOVKoopsomMeeFinancieren.getValue() && b.getAOVKoopsom() > 0;
 
     // 4.

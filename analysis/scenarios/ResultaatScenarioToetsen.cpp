@@ -118,6 +118,7 @@ void ResultaatScenarioBaseEngineRowItemT::BerekenMaximaleHypotheek(
         m.GeboortedatumPartner = 0.0;
     }
     m.MetPartner = tweePersonen;
+    m.Alleenstaand = !anOmgeving.heeftPartner;
     m.ScenarioToets = true;
     m.MaandlastOverigClient = get(RijVeldT::Toetsverplichtingen);
     m.LooptijdJaren = kLooptijdJaren;

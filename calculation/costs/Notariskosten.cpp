@@ -9,7 +9,10 @@
 namespace {
 
 // The notaries' published fee bands, amounts including the 19 % VAT they
-// were set with; an amount belongs to the first band whose limit is above it.
+// were set with (as are the registry costs of the settings); an amount
+// belongs to the first band whose limit is above it. The fees are taken
+// back to their amount without VAT, and the totals add the VAT of the
+// settings (21 % in 2026).
 struct NotarisBandT
 {
     double tot;
@@ -20,7 +23,7 @@ constexpr NotarisBandT kNotarisBanden[] = {
     {45378, 1166.20, 359.38},  {113445, 1259.02, 359.38}, {158823, 1259.02, 359.38},
     {226890, 1413.72, 403.41}, {-1, 2263.38, 696.15},
 };
-constexpr double kBandBTW = 1.19;
+constexpr double kBandBTW = 1.19; // the VAT the bands were published with
 
 const NotarisBandT &notarisBand(double aBedrag)
 {
@@ -87,8 +90,9 @@ void NotariskostenT::bereken()
     } else {
         fKadastraalRecht = fGedeeldPerceel ? fInstTransportRechtGedeeld : fInstTransportRecht;
     }
-    fTotaalHoog = fHonorariumHoog * kBandBTW + fKadastraleKosten * kBandBTW + fKadastraalRecht;
-    fTotaalLaag = fHonorariumLaag * kBandBTW + fKadastraleKosten * kBandBTW + fKadastraalRecht;
+    const double btw = 1 + fInstellingen->getBTW();
+    fTotaalHoog = (fHonorariumHoog + fKadastraleKosten) * btw + fKadastraalRecht;
+    fTotaalLaag = (fHonorariumLaag + fKadastraleKosten) * btw + fKadastraalRecht;
 }
 
 namespace {

@@ -27,7 +27,8 @@ public:
     double getBedrag() const { return fBedrag; }
     bool getVerlaagd() const { return fVerlaagd; }
     bool getGedeeldPerceel() const { return fGedeeldPerceel; }
-    // Fees and registry costs without VAT; the registry right has none.
+    // Fees and registry costs without VAT; the registry right has none. The
+    // totals add the VAT of the settings to the fees and registry costs.
     double getHonorariumHoog() const { return fHonorariumHoog; }
     double getHonorariumLaag() const { return fHonorariumLaag; }
     double getKadastraalRecht() const { return fKadastraalRecht; }

@@ -251,7 +251,7 @@ void HypInstellingenT::zetStandaard()
 {
     Afsluitprovisie = -1;
     BorgtochtprovisieNHG = kBorgtochtprovisieNHG2026;
-    BTW = 0.21;
+    BTW = kBTW2026;
     Overdrachtsbelasting = 0.06;
     executiewaardePercentage = 0.9;
     InflatieCorrectie = 0.03;

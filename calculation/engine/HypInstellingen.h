@@ -66,6 +66,9 @@ public:
     // the shipped product database), for a product database without value
     // 196. Source: Rijksoverheid, NHG-grens 2026 (8 October 2025).
     static constexpr double kBorgtochtprovisieNHG2026 = 0.004;
+    // The general VAT rate of 2026 (Wet op de omzetbelasting 1968, art. 9:
+    // 21 %), the default of numbered value 393.
+    static constexpr double kBTW2026 = 0.21;
     static constexpr int kWaardeBTW = 393;
     static constexpr int kWaardeOverdrachtsbelasting = 369;
 
@@ -102,7 +105,7 @@ public:
 
     double Afsluitprovisie = -1;
     double BorgtochtprovisieNHG = kBorgtochtprovisieNHG2026;
-    double BTW = 0.21;
+    double BTW = kBTW2026;
     double Overdrachtsbelasting = 0.06;
     double executiewaardePercentage = 0.9;
     double InflatieCorrectie = 0.03;

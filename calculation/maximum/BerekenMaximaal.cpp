@@ -6,6 +6,7 @@
 
 #include "calculation/engine/FormatBedrag.h"
 #include "calculation/maximum/Aflossingsvrij.h"
+#include "calculation/maximum/Alleenstaandenbedrag.h"
 #include "calculation/maximum/Gedragscode.h"
 #include "calculation/maximum/MaximaalHulp.h"
 #include "calculation/maximum/MaximaalProductDb.h"
@@ -570,6 +571,7 @@ void MaximaalRunT::inkomenstoets()
     }
     // 36.
     energieVrijstelling();
+    alleenstaandenBedrag();
     // 37.
     status = kRunGoed;
     if (!t.NHG && !mijJa(kRegelEigenMaximum)) {
@@ -618,6 +620,22 @@ void MaximaalRunT::energieVrijstelling()
              QStringLiteral(" buiten beschouwing van de toets gehouden.") + QStringLiteral("<br/>") +
              QStringLiteral("<br/>");
     t.Uitleg.prepend(regel);
+}
+
+void MaximaalRunT::alleenstaandenBedrag()
+{
+    // A single consumer's loan of the law's amount stays outside the
+    // financing cost. With no room left at all (the obligations take more
+    // than the ratio allows) no loan fits, with or without the amount.
+    if (!t.Alleenstaand || t.MetPartner || r->ResterendeWoonlast < 0)
+        return;
+    const bool aow = naAOW(false);
+    const double bedrag = AlleenstaandenBedrag(toetsinkomenClient, aow);
+    if (bedrag <= 0)
+        return;
+    r->MaxHypotheekInkomenNorm += bedrag;
+    r->MaxHypotheek += bedrag;
+    t.Uitleg.prepend(AlleenstaandenUitleg(toetsinkomenClient, aow));
 }
 
 MaximaalRunT::EindeT MaximaalRunT::keuze()

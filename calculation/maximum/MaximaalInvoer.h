@@ -95,6 +95,9 @@ struct MaximaalDatumsT
 struct MaximaalAanvragersT
 {
     bool MetPartner = false;
+    // The household has no partner: the single consumer's amount of the
+    // norm applies (a client of a couple tested alone is not single).
+    bool Alleenstaand = false;
     TDateTime GeboortedatumClient = 0;
     TDateTime GeboortedatumPartner = 0;
     bool ClientIsMan = false;

@@ -90,6 +90,7 @@ private:
     void renteStap();   // step 29
     void inkomenstoets(); // steps 30 to 38
     void energieVrijstelling(); // step 36
+    void alleenstaandenBedrag();
     EindeT keuze();     // steps 39 and 40
     void binnenEinde();
     void eindStap();

@@ -1,5 +1,6 @@
 #include "calculation/maximum/VerantwoordeHypotheek.h"
 
+#include "calculation/maximum/Alleenstaandenbedrag.h"
 #include "calculation/maximum/KostenHulp.h"
 #include "calculation/maximum/MaximaalProductDb.h"
 #include "calculation/maximum/NormWaarden.h"
@@ -95,6 +96,10 @@ OrientatieMaximumT BepaalOrientatieMaximum(const VerantwoordInvoerT &v, Maximaal
     const double w = (budget - box3last) / 12;
     uit.maandruimte = std::max(0.0, std::trunc(w));
     uit.maximum = std::max(0.0, std::trunc(w * annuiteit) + v.box3deel);
+    // The single amount is a loan whose cost is left out; with no budget at
+    // all it buys nothing.
+    if (v.alleenstaand && w >= 0)
+        uit.maximum += AlleenstaandenBedrag(toetsinkomen, naAOW);
     return uit;
 }
 
@@ -129,5 +134,6 @@ double BerekenMaximaleHypotheekOpInkomen(double anInkomenClient, double anInkome
     v.rentePercentage = aToetsrente;
     v.inkomenEerste = anInkomenClient;
     v.inkomenTweede = anInkomenPartner;
+    v.alleenstaand = !aMetPartner;
     return BepaalOrientatieMaximum(v, aDb).maximum;
 }

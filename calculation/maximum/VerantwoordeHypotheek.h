@@ -26,6 +26,9 @@ struct VerantwoordInvoerT
     double inkomenEerste = 0;   // yearly gross incomes
     double inkomenTweede = 0;
     double kredietlimieten = 0; // the sum of the credit limits
+    // A household without partner: the single consumer's amount of the norm
+    // comes on top of the maximum (never for one of a couple asked alone).
+    bool alleenstaand = false;
 };
 
 struct OrientatieMaximumT
@@ -46,7 +49,9 @@ struct OrientatieMaximumT
 // Yearly budget q x both incomes - 0.24 x credit limits - the box-3 charge
 // 12 x (box-3 part / A) x 100q / (100q - v308 x rate + v38); the monthly
 // margin is that budget / 12 and the maximum its present value over the term
-// plus the box-3 part, both truncated.
+// plus the box-3 part, both truncated; for a single household the law's
+// single amount is added when the test income is above its limit and the
+// budget is not negative.
 OrientatieMaximumT BepaalOrientatieMaximum(const VerantwoordInvoerT &aVraag, MaximaalProductDbT *aDb = nullptr);
 // The same in the callers' argument order; false when not computable.
 bool BepaalOrientatieMaximum(bool aNaAOWClient, bool aNaAOWPartner, int aLooptijdJaren, double &aMaandruimte,
@@ -76,7 +81,7 @@ inline bool BerekenVerantwoordeHypotheek(bool anAOWEerste, bool anAOWTweede, int
 // The maximum mortgage on income of the loan distribution: no box-3 part and
 // no credit limits; aNaAOW is the state-pension flag of the applicant(s)
 // asked, aMetPartner whether the dossier has a partner (passed to the ratio
-// lookup). 0 when not computable.
+// lookup; without one the single amount applies). 0 when not computable.
 double BerekenMaximaleHypotheekOpInkomen(double anInkomenClient, double anInkomenPartner, double aToetsrente,
                                          int aLooptijdJaren, bool aNaAOW = false, bool aMetPartner = false,
                                          MaximaalProductDbT *aDb = nullptr);

@@ -704,6 +704,7 @@ void OrientatieGegevensPageControllerT::berekenVerantwoordeLasten()
                 v.rentePercentage = rentes[r];
                 v.kredietlimieten = limiet[k];
                 v.gezamenlijk = k == OrientatieViewPlaneT::kSamen;
+                v.alleenstaand = !p.PartnerGetoond();
                 v.inkomenEerste =
                     k == OrientatieViewPlaneT::kPartner ? fJaarinkomen[1] : fJaarinkomen[0];
                 v.aowEerste = k == OrientatieViewPlaneT::kPartner ? fAOW[1] : fAOW[0];

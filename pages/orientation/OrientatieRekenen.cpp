@@ -124,6 +124,7 @@ std::array<std::array<double, 3>, kScenarios> BerekenScenarios(const ScenarioInv
         v.box3deel = anInvoer.box3deel;
         v.rentePercentage = anInvoer.toetsrente;
         v.gezamenlijk = anInvoer.heeftPartner;
+        v.alleenstaand = !anInvoer.heeftPartner;
         v.kredietlimieten = anInvoer.kredietlimieten;
         if (s == scOverlijden) {
             v.inkomenEerste = y;

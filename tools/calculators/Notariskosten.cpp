@@ -15,10 +15,6 @@
 
 namespace {
 
-// The VAT the notary's fee bands are built on; the totals of NotariskostenT
-// count it, so the shown VAT adds up to them.
-constexpr double kBandBTW = 0.19;
-
 const QString kHonorariumBand = QStringLiteral("Honorarium (mini-, maximaal):");
 const QString kBTWBand = QStringLiteral("BTW (mini-, maximaal):");
 const QString kTotaalBand = QStringLiteral("Totaal (mini-, maximaal):");
@@ -236,8 +232,11 @@ void TfrmNotariskosten::toonBand(AkteT &a, const NotariskostenT &k)
 {
     a.honorariumMax->SetFloatValue(k.getHonorariumHoog());
     a.honorariumMin->SetFloatValue(k.getHonorariumLaag());
-    a.btwMin->SetFloatValue((k.getHonorariumLaag() + k.getKadastraleKosten()) * kBandBTW);
-    a.btwMax->SetFloatValue((k.getHonorariumHoog() + k.getKadastraleKosten()) * kBandBTW);
+    // The VAT of the settings, as the totals of NotariskostenT count it, so
+    // the shown VAT adds up to them.
+    const double btw = HypInstellingenT::getInstance().getBTW();
+    a.btwMin->SetFloatValue((k.getHonorariumLaag() + k.getKadastraleKosten()) * btw);
+    a.btwMax->SetFloatValue((k.getHonorariumHoog() + k.getKadastraleKosten()) * btw);
     a.kadastraalRecht->SetFloatValue(k.getKadastraalRecht());
     a.kadastraleKosten->SetFloatValue(k.getKadastraleKosten());
     a.totaalMax->SetFloatValue(k.getTotaalHoog());

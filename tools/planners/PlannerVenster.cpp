@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -18,6 +19,9 @@ PlannerVensterT::PlannerVensterT(const QString &aTitel, const QString &anObjectN
 {
     setObjectName(anObjectNaam);
     setWindowTitle(aTitel);
+    // Amounts are Dutch whatever the machine's locale: the inputs of every
+    // planner inherit the window's locale ("€ 12.345", "2,5").
+    setLocale(QLocale(QLocale::Dutch, QLocale::Netherlands));
     auto *hoofd = new QVBoxLayout(this);
     auto *midden = new QHBoxLayout;
     midden->addLayout(fInvoer);

@@ -3,7 +3,8 @@
 // What the planners' windows share: the input groups on the left, each a
 // column of labelled inputs, the chart filling the right, and the buttons
 // "Afdrukken" (the print) and "Sluiten" below. A planner's window adds its
-// inputs through the builders; the controller connects them.
+// inputs through the builders; the controller connects them. The window and
+// its inputs show numbers the Dutch way whatever the machine's locale.
 
 #include <QDialog>
 

@@ -190,6 +190,8 @@ SneltoetsVullingT VulSneltoets(const SneltoetsWaardenT &aWaarden, SneltoetsSoort
                aTest.NationaliteitClient, aTest.AlimentatieClient);
     t.ManClient() = true;
     t.HeeftPartner() = aWaarden.heeftPartner;
+    // The quick test knows no household beyond its applicants.
+    aTest.Alleenstaand = !aWaarden.heeftPartner;
     if (aWaarden.heeftPartner) {
         vulPersoon(aWaarden.partner, aSoort, o.nu, aTest.InkomenPartner, aTest.GeboortedatumPartner,
                    aTest.NationaliteitPartner, aTest.AlimentatiePartner);

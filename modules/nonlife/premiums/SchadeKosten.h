@@ -7,11 +7,12 @@
 
 namespace schade_kosten {
 
-// The insurance tax the insurers' tariffs add, as a fraction. The statutory
-// assurantiebelasting of 2026 is 21 %; the tariffs and every total built on
-// them use this 7 %, so it stays until the insurers' own figure is confirmed
-// (SCHATTING).
-inline constexpr double kAssurantiebelasting = 0.07;
+// The insurance tax on non-life premiums, as a fraction: the
+// assurantiebelasting of 2026, 21 % (Wet op belastingen van rechtsverkeer,
+// art. 24). The tariffs are premiums without it; every total adds it.
+inline constexpr int kAssurantiebelastingJaar = 2026;
+inline constexpr double kAssurantiebelasting2026 = 0.21;
+inline constexpr double kAssurantiebelasting = kAssurantiebelasting2026;
 
 // Policy costs in euros, by how the covers are paid and how many are chosen.
 struct PolisKostenT

@@ -197,3 +197,66 @@ TEST_F(WoonAOVTest, FinancedPoliciesOfTheCalculationInsureWhileFinanced)
 }
 
 } // namespace
+
+// An existing housing-cost policy as page BA.2 stores it: the disability
+// amount in BestaandVerzekerdBedragClient, nothing in VerzekerdBedrag. It
+// pays without a product handler, in proportion to the degree, for its
+// benefit duration and within its own term.
+TEST_F(WoonAOVTest, AnExistingPolicyPaysItsEnteredAmountInTheDisabilityScenario)
+{
+    fPolis->VerzekerdBedrag.setValue(0.0); // the construction's cover insures nothing
+    fPolis->VerzekerdBedragWW.setValue(0.0);
+    AnalyseBestaandeVoorzieningenDataT &bv =
+        fDossier.HuidigeSituatie.getHuidigeSituatie().BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
+    AOVDataT &aov = bv.BestaandeAOVPolissen.addNew();
+    bv.AantalBestaandeAOVPolissen.setValue(1);
+    aov.BestaandEigenaar.setValue(0);
+    aov.Verzekerden.setValue(0);
+    aov.Dekking.setValue(0); // disability only
+    aov.BestaandVerzekerdBedragClient.setValue(1200.0);
+    aov.UitkeringsduurAO.setValue(24);
+    aov.EigenRisicoDuur.setValue(2);
+    aov.BestaandBegindatum.setValue(datum(1, 1, 2021));
+    aov.BestaandLooptijd.setValue(10);
+    ASSERT_EQ(aov.VerzekerdBedrag.getValue(), 0.0);
+
+    CalculationArrayFromModelFactoryT fabriek(&fDossier, 0);
+    auto run = bouw(fabriek);
+    run->addPreProcessor(std::make_unique<GebeurtenisCalculationObjectT>(
+        QStringLiteral("AO"), datum(1, 1, 2028), CalcEvent::arbeidsongeschiktheid(0, 80.0, false)));
+    run->start(CalculationArrayFromModelFactoryT::getStartDatum());
+    EXPECT_EQ(uitkering(*run->nextYear()), 0.0) << "2026";
+    EXPECT_EQ(uitkering(*run->nextYear()), 0.0) << "2027";
+    // From March 2028 (two months' waiting): 80 % of 1,200 = 960 a month,
+    // ten months = 9,600.
+    EXPECT_NEAR(uitkering(*run->nextYear()), 9600.0, 1e-6) << "2028";
+    EXPECT_NEAR(uitkering(*run->nextYear()), 12 * 960.0, 1e-6) << "2029";
+    // The 24 months end with February 2030: two months.
+    EXPECT_NEAR(uitkering(*run->nextYear()), 2 * 960.0, 1e-6) << "2030";
+    EXPECT_EQ(uitkering(*run->nextYear()), 0.0) << "2031";
+}
+
+// Without a disability event, and for a partner who is not insured, the
+// existing policy pays nothing.
+TEST_F(WoonAOVTest, AnExistingPolicyPaysOnlyForTheInsuredPersonsEvent)
+{
+    fPolis->VerzekerdBedrag.setValue(0.0);
+    fPolis->VerzekerdBedragWW.setValue(0.0);
+    AnalyseBestaandeVoorzieningenDataT &bv =
+        fDossier.HuidigeSituatie.getHuidigeSituatie().BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
+    AOVDataT &aov = bv.BestaandeAOVPolissen.addNew();
+    bv.AantalBestaandeAOVPolissen.setValue(1);
+    aov.Verzekerden.setValue(0);
+    aov.Dekking.setValue(0);
+    aov.BestaandVerzekerdBedragClient.setValue(1200.0);
+    for (const int persoon : {-1, 1}) {
+        CalculationArrayFromModelFactoryT fabriek(&fDossier, 0);
+        auto run = bouw(fabriek);
+        if (persoon >= 0)
+            run->addPreProcessor(std::make_unique<GebeurtenisCalculationObjectT>(
+                QStringLiteral("AO"), datum(1, 1, 2028), CalcEvent::arbeidsongeschiktheid(persoon, 100.0, false)));
+        run->start(CalculationArrayFromModelFactoryT::getStartDatum());
+        for (int jaar = 2026; jaar <= 2029; ++jaar)
+            EXPECT_EQ(uitkering(*run->nextYear()), 0.0) << jaar << " persoon " << persoon;
+    }
+}

@@ -29,7 +29,9 @@ TEST_F(Kostenberekening, NotaryBandsHoldTheAmountsBelowTheirLimit)
     NotariskostenT grens(NotariskostenT::Leveringsakte, 45378, &inst);
     EXPECT_NEAR(onder.getHonorariumHoog() * 1.19, 1166.20, 1e-9);
     EXPECT_NEAR(grens.getHonorariumHoog() * 1.19, 1259.02, 1e-9) << "the limit itself is in the next band";
-    EXPECT_NEAR(grens.getTotaalHoog(), 1259.02 + 55 + 158, 1e-9);
+    // The band and the registry costs were published with 19 % VAT; the
+    // total carries 21 %: (1259.02 + 55) / 1.19 × 1.21 + 158 = 1336.10 + 158.
+    EXPECT_NEAR(grens.getTotaalHoog(), 1494.1044, 1e-4);
 }
 
 TEST_F(Kostenberekening, AMortgageDeedTakesTwoThirdsAndAQuarterLessOnTheSameDay)
@@ -45,14 +47,17 @@ TEST_F(Kostenberekening, AMortgageDeedTakesTwoThirdsAndAQuarterLessOnTheSameDay)
 
 TEST_F(Kostenberekening, TransferDeedsUseTheFullBandAndTheParcelRight)
 {
-    // 2263.38 + 55 + 158 = 2476.38; lower 696.15 + 55 + 158 = 909.15.
-    EXPECT_EQ(BerekenNotariskosten(NotariskostenT::Leveringsakte, false, false, 300000, &inst), 2476);
-    EXPECT_EQ(BerekenNotariskosten(NotariskostenT::Leveringsakte, true, false, 300000, &inst), 2476 - 158 + 390);
-    EXPECT_EQ(BerekenNotariskostenGemiddeld(NotariskostenT::Leveringsakte, false, false, 300000, &inst), 1693);
-    // 2263.38 × 2/3 = 1508.92, + 55 + 158.
-    EXPECT_EQ(BerekenNotariskosten(NotariskostenT::Hypotheekakte, false, false, 300000, &inst), 1722);
-    EXPECT_EQ(BerekenNotariskosten(NotariskostenT::Hypotheekakte, false, true, 300000, &inst),
-              std::lround(2263.38 * 0.5 + 55 + 158));
+    // Fee and registry costs back from the bands' 19 % VAT, 21 % on top:
+    // (2263.38 + 55) / 1.19 × 1.21 + 158 = 2357.34 + 158 = 2515.34; lower
+    // (696.15 + 55) / 1.19 × 1.21 + 158 = 763.77 + 158 = 921.77.
+    EXPECT_EQ(BerekenNotariskosten(NotariskostenT::Leveringsakte, false, false, 300000, &inst), 2515);
+    EXPECT_EQ(BerekenNotariskosten(NotariskostenT::Leveringsakte, true, false, 300000, &inst), 2515 - 158 + 390);
+    // (2515.34 + 921.77) / 2 = 1718.56.
+    EXPECT_EQ(BerekenNotariskostenGemiddeld(NotariskostenT::Leveringsakte, false, false, 300000, &inst), 1719);
+    // 2263.38 × 2/3 = 1508.92; (1508.92 + 55) / 1.19 × 1.21 + 158 = 1748.20.
+    EXPECT_EQ(BerekenNotariskosten(NotariskostenT::Hypotheekakte, false, false, 300000, &inst), 1748);
+    // A quarter less: 1131.69; (1131.69 + 55) / 1.19 × 1.21 + 158 = 1364.63.
+    EXPECT_EQ(BerekenNotariskosten(NotariskostenT::Hypotheekakte, false, true, 300000, &inst), 1365);
 }
 
 TEST_F(Kostenberekening, ValuationCostsFromTheTieredTableWithItsMinimum)

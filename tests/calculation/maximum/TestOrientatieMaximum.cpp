@@ -148,9 +148,17 @@ TEST_F(OrientatieMaximumTest, ARateOfZeroNoRatioOrNoBox3DenominatorIsNotComputab
 
 TEST_F(OrientatieMaximumTest, TheMaximumOnIncomeOfTheLoanDistribution)
 {
-    EXPECT_EQ(BerekenMaximaleHypotheekOpInkomen(40000, 0, 5, 30, false, false, &productDb),
+    // A dossier with a partner: 25 % of 40,000 (30 % from the state-pension
+    // age) over 30 years at 5 %.
+    EXPECT_EQ(BerekenMaximaleHypotheekOpInkomen(40000, 0, 5, 30, false, true, &productDb),
               std::trunc(10000.0 / 12 * kOrientatieA5));
-    EXPECT_EQ(BerekenMaximaleHypotheekOpInkomen(40000, 0, 5, 30, true, false, &productDb),
+    EXPECT_EQ(BerekenMaximaleHypotheekOpInkomen(40000, 0, 5, 30, true, true, &productDb),
               std::trunc(12000.0 / 12 * kOrientatieA5));
+    // Without partner the single amount of 17,000 comes on top (40,000 is
+    // above both income limits).
+    EXPECT_EQ(BerekenMaximaleHypotheekOpInkomen(40000, 0, 5, 30, false, false, &productDb),
+              std::trunc(10000.0 / 12 * kOrientatieA5) + 17000);
+    EXPECT_EQ(BerekenMaximaleHypotheekOpInkomen(40000, 0, 5, 30, true, false, &productDb),
+              std::trunc(12000.0 / 12 * kOrientatieA5) + 17000);
     EXPECT_EQ(BerekenMaximaleHypotheekOpInkomen(40000, 0, 0, 30, false, false, &productDb), 0);
 }

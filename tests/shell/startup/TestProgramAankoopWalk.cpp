@@ -41,6 +41,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "tests/shell/startup/ConstructieWalk.h"
@@ -332,6 +333,16 @@ TEST_F(ProgramAankoopWalk, APurchaseRunsFromTheDashboardToAnAcceptedConstruction
     // and has no rules of its own for a loan without it, Delta Noval is an
     // outdated product.
     const QStringList metMaximum = lendersMetMaximum();
+    // The client is single with a test income above € 30.000: each lender
+    // of the general norm leaves € 17.000 out of the financing cost.
+    for (int r = 1; r < maximaal->RijAantal(); ++r) {
+        const MaximaalCalculationResultT *res = maximaal->Resultaat(maximaal->Grid().Cel(mkID, r));
+        if (res && res->MaxLening() > 0)
+            EXPECT_TRUE(std::any_of(res->Uitleg.cbegin(), res->Uitleg.cend(), [](const QString &aRegel) {
+                return aRegel.contains(QStringLiteral("is een bedrag van € 17.000 buiten beschouwing van de "
+                                                      "financieringslast gehouden"));
+            })) << maximaal->Grid().Cel(mkProduct, r).toStdString();
+    }
     EXPECT_GE(metMaximum.size(), 3) << m1Samenvatting().toStdString();
     for (const char *lener : {"KL", "OB", "NR"})
         EXPECT_TRUE(metMaximum.contains(QLatin1String(lener))) << lener << ": " << m1Samenvatting().toStdString();

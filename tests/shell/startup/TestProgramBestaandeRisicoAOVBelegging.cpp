@@ -5,6 +5,11 @@
 // closed (saved) and the calculation opened again; and the three pages as
 // they look in the wizard window.
 
+#include "analysis/factory/CalculationArrayFromModelFactory.h"
+#include "calculation/engine/CalculationArray.h"
+#include "calculation/engine/ResultaatCategorieen.h"
+#include "calculation/scenario/ScenarioGebeurtenissen.h"
+#include "core/base/Dates.h"
 #include "model/ModelAOV.h"
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelDossier.h"
@@ -18,6 +23,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTableView>
+
+#include <map>
 
 #include "tests/shell/startup/ProgramVoorzieningenTest.h"
 
@@ -140,6 +147,58 @@ TEST_F(ProgramRisicoAOVBelegging, TheThreePagesFollowEachOtherAndSurviveReopenin
     EXPECT_EQ(ba2->Polis()->ContractduurWW.getValue(), 10);
     EXPECT_EQ(ba2->Plane().eigenRisico->GetValue(), 2);
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('|').toStdString();
+}
+
+// An existing housing-cost policy entered on BA.2 through its own controls
+// pays in the disability scenario of the current situation: 1,200 a month
+// after two months' waiting, for 24 months.
+TEST_F(ProgramRisicoAOVBelegging, AnExistingHousingCostPolicyEnteredOnBA2PaysInTheDisabilityScenario)
+{
+    openFromBrowse();
+    auto *bv1 = naarVoorzieningen();
+    ASSERT_NE(bv1, nullptr);
+    tel(bv1->Plane(), QStringLiteral("cmbNrAOVVerz"), QStringLiteral("1"));
+    forward();
+    auto *ba2 = page<BestaandeAOVPolisPageControllerT>();
+    ASSERT_NE(ba2, nullptr) << dialogs.texts().join('|').toStdString();
+    BestaandeAOVPolisViewPlaneT &a = ba2->Plane();
+    typ(*a.polisnummer, QStringLiteral("WL-89"));
+    typ(*a.productnaam, QStringLiteral("Woonlastenbeschermer"));
+    typ(*a.maatschappij, QStringLiteral("Polder Leven"));
+    kies(*a.dekking, 0); // "Arbeidsongeschiktheid"
+    bedrag(*a.verzekerdAO, 1200);
+    getal(*a.uitkeringsduurAO, 24);
+    kies(*a.termijn, 1);
+    datum(*a.ingangsdatum, MakeDate(1, 1, 2021));
+    getal(*a.looptijd, 20);
+    getal(*a.looptijdPremie, 20);
+    getal(*a.eigenRisico, 2);
+    bedrag(*a.premieAO, 31);
+    ba2->StoreData();
+    const AOVDataT *polis = ba2->Polis();
+    ASSERT_NE(polis, nullptr);
+    EXPECT_EQ(polis->BestaandVerzekerdBedragClient.getValue(), 1200);
+
+    // The run of the current situation with the client fully disabled from
+    // 1 January two years after the run's start.
+    NewDossierDataT *dossier = wizard->GetDossierData();
+    ASSERT_NE(dossier, nullptr);
+    CalculationArrayFromModelFactoryT fabriek(dossier, 0);
+    auto run = fabriek.build(dossier->HuidigeSituatie, nullptr, 0, 0.0, 70.0, 100.0, 0.0, 8, nullptr);
+    ASSERT_NE(run, nullptr);
+    const TDateTime start = CalculationArrayFromModelFactoryT::getStartDatum();
+    const int jaarAO = YearOfDate(start) + 2;
+    run->addPreProcessor(std::make_unique<GebeurtenisCalculationObjectT>(
+        QStringLiteral("AO"), MakeDate(1, 1, jaarAO), CalcEvent::arbeidsongeschiktheid(0, 100.0, false)));
+    run->start(start);
+    std::map<int, double> perJaar;
+    for (int jaar = YearOfDate(start); jaar <= jaarAO + 2; ++jaar)
+        if (const auto resultaat = run->nextYear())
+            perJaar[jaar] = resultaat->getAmount(Categorie::PeriodiekeOnbelasteUitkering, ResultaatPersoonT::Beide);
+    EXPECT_EQ(perJaar[jaarAO - 1], 0.0);
+    EXPECT_NEAR(perJaar[jaarAO], 10 * 1200.0, 1e-6) << "March to December";
+    EXPECT_NEAR(perJaar[jaarAO + 1], 12 * 1200.0, 1e-6);
+    EXPECT_NEAR(perJaar[jaarAO + 2], 2 * 1200.0, 1e-6) << "the 24 months end with February";
 }
 
 TEST_F(ProgramRisicoAOVBelegging, ScreenshotsOfTheThreePages)

@@ -15,6 +15,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
+#include <QLocale>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
@@ -159,3 +160,19 @@ TEST_F(WWPlannerTest, BetweenFiftyAndSixtyThePartnerBoxShowsAndHidesTheChildren)
 }
 
 } // namespace
+
+// On a machine not set to Dutch the planner's amounts still read the Dutch
+// way: a point between the thousands, a comma before the decimals.
+TEST(PlannerLocale, AmountsAreDutchOnAMachineSetToEnglish)
+{
+    const QLocale vorige;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    {
+        TfrmWWCalculator f;
+        f.edtBrutoInkomen->setValue(12345);
+        EXPECT_EQ(f.edtBrutoInkomen->text(), QStringLiteral("€ 12.345"));
+        EXPECT_EQ(f.edtBrutoInkomen->locale().language(), QLocale::Dutch);
+        EXPECT_EQ(f.edtBrutoInkomen->valueFromText(QStringLiteral("€ 2.500")), 2500);
+    }
+    QLocale::setDefault(vorige);
+}

@@ -40,15 +40,15 @@ TEST(SchadeDocumentRegels, PolicyCostsByPaymentAndNumberOfCovers)
     }
 }
 
-TEST(SchadeDocumentRegels, RenewalCostsCarryTheInsuranceTaxOfSevenPercent)
+TEST(SchadeDocumentRegels, RenewalCostsCarryTheInsuranceTaxOf2026)
 {
-    // A single premium without covers: (0 + 6.00) × 0.07 + 6.00.
-    EXPECT_NEAR(GoudseProlongatieKosten(0, true), 6.42, 1e-9);
-    // A periodic package of 200.00: (200 + 0.57) × 0.07 + 0.57, so the
-    // package total is (200 + 0.57) × 1.07, the summary's.
-    EXPECT_NEAR(GoudseProlongatieKosten(200, false), 14.6099, 1e-9);
-    EXPECT_NEAR(200 + GoudseProlongatieKosten(200, false), 214.6099, 1e-9);
-    EXPECT_NEAR(200 + GoudseProlongatieKosten(200, false), (200 + 0.57) * 1.07, 1e-9);
+    // A single premium without covers: (0 + 6.00) × 0.21 + 6.00 = 1.26 + 6.00.
+    EXPECT_NEAR(GoudseProlongatieKosten(0, true), 7.26, 1e-9);
+    // A periodic package of 200.00: (200 + 0.57) × 0.21 + 0.57 = 42.1197 +
+    // 0.57, so the package total is (200 + 0.57) × 1.21, the summary's.
+    EXPECT_NEAR(GoudseProlongatieKosten(200, false), 42.6897, 1e-9);
+    EXPECT_NEAR(200 + GoudseProlongatieKosten(200, false), 242.6897, 1e-9);
+    EXPECT_NEAR(200 + GoudseProlongatieKosten(200, false), (200 + 0.57) * 1.21, 1e-9);
 }
 
 TEST(SchadeDocumentRegels, OtherStartDatesCompareHomeAndContentsWithLiability)

@@ -199,17 +199,18 @@ TEST_F(SchadeGeneratorTest, GoudseCostsOfAPeriodicContentsCoverAndOfASinglePremi
     QStringList tekst = maak(offerte);
     EXPECT_DOUBLE_EQ(goudse().Poliskosten, 3.75);
     EXPECT_DOUBLE_EQ(goudse().c_PakketBedrag, 200.00);
-    EXPECT_NEAR(goudse().c_ProlongatieKosten, 14.6099, 1e-9);
-    EXPECT_NEAR(goudse().c_PakketTotBedrag, 214.6099, 1e-9);
+    // (200 + 0.57) × 0.21 + 0.57 = 42.1197 + 0.57; 200 + 42.6897 = 242.69.
+    EXPECT_NEAR(goudse().c_ProlongatieKosten, 42.6897, 1e-9);
+    EXPECT_NEAR(goudse().c_PakketTotBedrag, 242.6897, 1e-9);
     EXPECT_TRUE(tekst.contains(QStringLiteral("Poliskosten: 3,75"))) << tekst.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(tekst.contains(QStringLiteral("Totaal: € 214,61")));
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Totaal: € 242,69")));
 
     schade.VerzTypeBetaling.setValue(1);
     schade.InboedelVerzGoudse.setValue(false);
     tekst = maak(offerte);
     EXPECT_DOUBLE_EQ(goudse().Poliskosten, 6.00);
     EXPECT_DOUBLE_EQ(goudse().c_PakketBedrag, 0);
-    EXPECT_NEAR(goudse().c_ProlongatieKosten, 6.42, 1e-9);
+    EXPECT_NEAR(goudse().c_ProlongatieKosten, 7.26, 1e-9); // 6.00 × 1.21
     EXPECT_EQ(goudse().Koopsom, QStringLiteral("Ja"));
     EXPECT_EQ(goudse().PremieBetaalPeriode, QStringLiteral("n.v.t"));
 }

@@ -761,9 +761,11 @@ TEST_F(SchadePaginaTest, TheSummaryAddsCostsAndTaxToTheChosenCovers)
         double korting, kosten, totaal;
         const char *titel;
     } gevallen[] = {
-        {true, false, false, 0, 0, 7.0399, 107.6099, "Schade overzicht (premie)"},
-        {true, true, false, 1, 3, 14.35, 219.35, "Schade overzicht (koopsom)"},
-        {true, true, true, -1, 5, (300 + 0.57) * 0.07, (300 + 0.57) * 1.07, "Schade overzicht (premie)"},
+        // (100 + 0.57) × 0.21 = 21.1197 tax, 121.6897 in all.
+        {true, false, false, 0, 0, 21.1197, 121.6897, "Schade overzicht (premie)"},
+        // (200 + 5.00) × 0.21 = 43.05 tax, 248.05 in all.
+        {true, true, false, 1, 3, 43.05, 248.05, "Schade overzicht (koopsom)"},
+        {true, true, true, -1, 5, (300 + 0.57) * 0.21, (300 + 0.57) * 1.21, "Schade overzicht (premie)"},
     };
     for (const auto &g : gevallen) {
         SchadeDataT eigen;

@@ -142,14 +142,14 @@ TEST_F(UnigarantPaginaTest, TheOverviewOfAHomeAndContentsPackageIsRecomputedOnEv
 {
     open();
     // Zone 2 (factor 0), one year, yearly: home t/m € 200.000 183 and contents
-    // € 30.000 95, each less 5 % for two covers; 7 % tax on their sum.
+    // € 30.000 95, each less 5 % for two covers; 21 % tax on their sum.
     const auto tekst = [this](int i) { return p().lblPremie[size_t(i)]->GetCaption(); };
     EXPECT_EQ(tekst(0), FormatBedragCenten(173.85, true));
     EXPECT_EQ(tekst(1), FormatBedragCenten(90.25, true));
     EXPECT_EQ(tekst(2), FormatBedragCenten(0.0, true));
     EXPECT_EQ(tekst(5), FormatBedragCenten(264.10, true));
-    EXPECT_EQ(tekst(6), FormatBedragCenten(264.10 * 0.07, true));
-    EXPECT_EQ(tekst(7), FormatBedragCenten(264.10 * 1.07, true));
+    EXPECT_EQ(tekst(6), FormatBedragCenten(264.10 * 0.21, true));
+    EXPECT_EQ(tekst(7), FormatBedragCenten(264.10 * 1.21, true));
     EXPECT_EQ(tekst(0), QStringLiteral("€ 173,85"));
 
     // A floor that is not concrete: 10 % on the home.

@@ -62,26 +62,27 @@ void PrintTo(const TotaalGevalT &aGeval, std::ostream *aStroom)
 
 const TotaalGevalT kTotalen[] = {
     {"NietsGekozen", [](SchadeDataT &) {}, 0},
-    {"EenGoudseDekkingPeriodiek", [](SchadeDataT &s) { woonhuis(s, 100); }, 111.0125},
+    // (100 + 3.75 policy costs) × 1.21 = 103.75 + 21.7875 tax.
+    {"EenGoudseDekkingPeriodiek", [](SchadeDataT &s) { woonhuis(s, 100); }, 125.5375},
     {"TweeGoudseDekkingenPeriodiek",
      [](SchadeDataT &s) {
          inboedel(s, 100);
          aansprakelijkheid(s, 100);
      },
-     219.35},
+     248.05}, // (200 + 5.00) × 1.21
     {"DrieGoudseDekkingenPeriodiek",
      [](SchadeDataT &s) {
          woonhuis(s, 100);
          inboedel(s, 100);
          aansprakelijkheid(s, 100);
      },
-     (300 + 5) * 1.07},
+     369.05}, // (300 + 5.00 policy costs) × 1.21 = 305 + 64.05 tax
     {"KoopsomVanHonderd",
      [](SchadeDataT &s) {
          s.VerzTypeBetaling.setValue(kKoopsom);
          aansprakelijkheid(s, 100);
      },
-     112.35},
+     127.05}, // (100 + 5.00) × 1.21
     {"EenUitgezetteDekkingTeltNietMee",
      [](SchadeDataT &s) {
          woonhuis(s, 100);
@@ -89,7 +90,7 @@ const TotaalGevalT kTotalen[] = {
          s.InboedelVerzGoudse.setValue(false);
          s.GhsAvp.getGhsAvp().Bedrag.setValue(700.0);
      },
-     111.0125},
+     125.5375},
     {"AlleenUitgezetteDekkingenMetBedragen",
      [](SchadeDataT &s) {
          s.GhsWhs.getGhsWhs().Bedrag.setValue(100.0);
@@ -99,13 +100,13 @@ const TotaalGevalT kTotalen[] = {
      0},
     // A chosen cover without an amount carries no costs either.
     {"GekozenMaarNogZonderBedrag", [](SchadeDataT &s) { woonhuis(s, 0); }, 0},
-    {"AlleenHetPakket", [](SchadeDataT &s) { unigarantAansprakelijkheid(s); }, 47.50 * 1.07},
+    {"AlleenHetPakket", [](SchadeDataT &s) { unigarantAansprakelijkheid(s); }, 57.475}, // 47.50 × 1.21
     {"GoudseEnPakket",
      [](SchadeDataT &s) {
          woonhuis(s, 100);
          unigarantAansprakelijkheid(s);
      },
-     111.0125 + 47.50 * 1.07},
+     183.0125}, // 125.5375 + 57.475
 };
 
 class TotalePremie : public testing::TestWithParam<TotaalGevalT>
@@ -178,7 +179,8 @@ TEST(TotalePremieVanHetPakket, APostcodeWithoutZoneReachesTheCallersSink)
 TEST(SchadeKosten, PolicyCostsByPlacePaymentAndNumberOfCovers)
 {
     using namespace schade_kosten;
-    EXPECT_EQ(kAssurantiebelasting, 0.07);
+    EXPECT_EQ(kAssurantiebelasting, 0.21);
+    EXPECT_EQ(kAssurantiebelastingJaar, 2026);
     struct RijT
     {
         const PolisKostenT &kosten;

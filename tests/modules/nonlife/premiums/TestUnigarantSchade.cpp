@@ -58,7 +58,7 @@ const UnigarantGevalT kPakketten[] = {
          s.Algemeen.getAnalyseAlgemeen().PartnerAanwezig.setValue(false);
          s.RechtVerzUnigarant.setValue(true);
      },
-     0, 0, 674.43, 0, 0, 674.43 * 0.07},
+     0, 0, 674.43, 0, 0, 674.43 * 0.21},
     {"RechtsbijstandKoopsomMetBeideModules",
      [](SchadeDataT &s) {
          s.VerzTypeBetaling.setValue(kKoopsom);
@@ -66,14 +66,14 @@ const UnigarantGevalT kPakketten[] = {
          pakketVan(s).RechtVekeer.setValue(true);
          pakketVan(s).RechtWoonhuis.setValue(true);
      },
-     0, 0, 903.26, 0, 0, 903.26 * 0.07},
+     0, 0, 903.26, 0, 0, 903.26 * 0.21},
     {"RechtsbijstandPeriodiekAlleenstaandKentGeenModules",
      [](SchadeDataT &s) {
          s.Algemeen.getAnalyseAlgemeen().PartnerAanwezig.setValue(false);
          s.UniVerzDuur.setValue(kDrieJaar);
          s.RechtVerzUnigarant.setValue(true);
      },
-     0, 0, (217 - 11.35) * 0.95, 0, 0, (217 - 11.35) * 0.95 * 0.07},
+     0, 0, (217 - 11.35) * 0.95, 0, 0, (217 - 11.35) * 0.95 * 0.21},
     {"WoonhuisAppartementZonderBetonZone4DrieJaar",
      [](SchadeDataT &s) {
          s.SchadeAllBasis.getSchadeAllBasis().OnderpandPostcode.setValue("1013 AB");
@@ -83,7 +83,7 @@ const UnigarantGevalT kPakketten[] = {
          pakketVan(s).WoningSoort.setValue(2); // "Appartement/gesplitste woning"
          pakketVan(s).VloerBeton.setValue(false);
      },
-     351.17225, 0, 0, 0, 0, 351.17225 * 0.07},
+     351.17225, 0, 0, 0, 0, 351.17225 * 0.21},
     {"WoonhuisKoopsomKentGeenLooptijdkorting",
      [](SchadeDataT &s) {
          s.VerzTypeBetaling.setValue(kKoopsom);
@@ -92,21 +92,21 @@ const UnigarantGevalT kPakketten[] = {
          s.WhsVerzUnigarant.setValue(true);
          pakketVan(s).Herbouwwaarde.setValue(4);
      },
-     978.19, 0, 0, 0, 0, 978.19 * 0.07},
+     978.19, 0, 0, 0, 0, 978.19 * 0.21},
     {"WoonhuisZone1",
      [](SchadeDataT &s) {
          s.SchadeAllBasis.getSchadeAllBasis().OnderpandPostcode.setValue("1117 AB");
          s.WhsVerzUnigarant.setValue(true);
          pakketVan(s).Herbouwwaarde.setValue(1);
      },
-     105 * 0.86, 0, 0, 0, 0, 105 * 0.86 * 0.07},
+     105 * 0.86, 0, 0, 0, 0, 105 * 0.86 * 0.21},
     {"InboedelZone0",
      [](SchadeDataT &s) {
          s.SchadeAllBasis.getSchadeAllBasis().OnderpandPostcode.setValue("9000 AB");
          s.InbVerzUnigarant.setValue(true);
          pakketVan(s).Inboedelwaarde.setValue(0);
      },
-     0, 95 * 0.57, 0, 0, 0, 95 * 0.57 * 0.07},
+     0, 95 * 0.57, 0, 0, 0, 95 * 0.57 * 0.21},
     {"InboedelMetVierExtraBedragen",
      [](SchadeDataT &s) {
          s.InbVerzUnigarant.setValue(true);
@@ -116,7 +116,7 @@ const UnigarantGevalT kPakketten[] = {
          pakketVan(s).ExtraInbC.setValue(2);
          pakketVan(s).ExtraInbD.setValue(3);
      },
-     0, 168 + 11.5 + 120 + 27 + 40.5, 0, 0, 0, (168 + 11.5 + 120 + 27 + 40.5) * 0.07},
+     0, 168 + 11.5 + 120 + 27 + 40.5, 0, 0, 0, (168 + 11.5 + 120 + 27 + 40.5) * 0.21},
     {"WoonhuisEnInboedelKrijgenElkVijfProcent",
      [](SchadeDataT &s) {
          s.WhsVerzUnigarant.setValue(true);
@@ -124,7 +124,7 @@ const UnigarantGevalT kPakketten[] = {
          pakketVan(s).Herbouwwaarde.setValue(4);
          pakketVan(s).Inboedelwaarde.setValue(1);
      },
-     235 * 0.95, 100 * 0.95, 0, 0, 0, (235 + 100) * 0.95 * 0.07},
+     235 * 0.95, 100 * 0.95, 0, 0, 0, (235 + 100) * 0.95 * 0.21},
     {"MaandDeeltElkeGekorteDekkingDoorTwaalf",
      [](SchadeDataT &s) {
          s.UniVerzTermijn.setValue(kMaand);
@@ -133,7 +133,7 @@ const UnigarantGevalT kPakketten[] = {
          pakketVan(s).Herbouwwaarde.setValue(4);
          pakketVan(s).Inboedelwaarde.setValue(1);
      },
-     235 * 0.95 / 12, 100 * 0.95 / 12, 0, 0, 0, (235 + 100) * 0.95 / 12 * 0.07},
+     235 * 0.95 / 12, 100 * 0.95 / 12, 0, 0, 0, (235 + 100) * 0.95 / 12 * 0.21},
     {"OngevallenAlleenBetaaltGeenBelasting",
      [](SchadeDataT &s) { s.OngVerzUnigarant.setValue(true); }, 0, 0, 0, 0, 119, 0},
     {"OngevallenEnAansprakelijkheidAlleenstaandHalf",
@@ -142,13 +142,13 @@ const UnigarantGevalT kPakketten[] = {
          s.OngVerzUnigarant.setValue(true);
          s.AvpVerzUnigarant.setValue(true);
      },
-     0, 0, 0, 47.50 * 0.5 * 0.95, 119 * 0.5 * 0.95, 47.50 * 0.5 * 0.95 * 0.07},
+     0, 0, 0, 47.50 * 0.5 * 0.95, 119 * 0.5 * 0.95, 47.50 * 0.5 * 0.95 * 0.21},
     {"AansprakelijkheidKoopsom",
      [](SchadeDataT &s) {
          s.VerzTypeBetaling.setValue(kKoopsom);
          s.AvpVerzUnigarant.setValue(true);
      },
-     0, 0, 0, 197.72, 0, 197.72 * 0.07},
+     0, 0, 0, 197.72, 0, 197.72 * 0.21},
     {"AlleVijfKrijgenTienProcentEnLooptijdkorting",
      [](SchadeDataT &s) {
          s.UniVerzDuur.setValue(kVijfJaar);
@@ -161,7 +161,7 @@ const UnigarantGevalT kPakketten[] = {
          pakketVan(s).Inboedelwaarde.setValue(1);
      },
      105 * 0.925 * 0.9, 100 * 0.925 * 0.9, 217 * 0.925 * 0.9, 47.50 * 0.925 * 0.9,
-     119 * 0.925 * 0.9, (105 + 100 + 217 + 47.50) * 0.925 * 0.9 * 0.07},
+     119 * 0.925 * 0.9, (105 + 100 + 217 + 47.50) * 0.925 * 0.9 * 0.21},
     {"EenOnbekendeTermijnMaaktElkePeriodiekePremieNul",
      [](SchadeDataT &s) {
          s.UniVerzTermijn.setValue(7);
@@ -178,7 +178,7 @@ const UnigarantGevalT kPakketten[] = {
          pakketVan(s).CoAssWhs.setValue(true);
          pakketVan(s).CoAssWhsBedrag.setValue(125000.0);
      },
-     235 - 235 * 0.5 * 0.9, 0, 0, 0, 0, (235 - 235 * 0.5 * 0.9) * 0.07},
+     235 - 235 * 0.5 * 0.9, 0, 0, 0, 0, (235 - 235 * 0.5 * 0.9) * 0.21},
     // The tenant's interest has no class amount to divide by: no reduction.
     {"HuurdersbelangMetCoAssurantieKrijgtGeenKorting",
      [](SchadeDataT &s) {
@@ -187,7 +187,7 @@ const UnigarantGevalT kPakketten[] = {
          pakketVan(s).CoAssWhs.setValue(true);
          pakketVan(s).CoAssWhsBedrag.setValue(10000.0);
      },
-     44, 0, 0, 0, 0, 44 * 0.07},
+     44, 0, 0, 0, 0, 44 * 0.21},
     // More insured elsewhere than 1.11 times the class amount would make
     // the premium negative: it stops at 0.
     {"WoonhuisMeerEldersVerzekerdDanDeKlasseBlijftNul",
@@ -207,7 +207,7 @@ const UnigarantGevalT kPakketten[] = {
          pakketVan(s).CoAssInbBedrag.setValue(40000.0);
          pakketVan(s).ExtraInbA.setValue(1);
      },
-     0, 11.5, 0, 0, 0, 11.5 * 0.07},
+     0, 11.5, 0, 0, 0, 11.5 * 0.21},
     // The single premium takes no co-insurance.
     {"KoopsomNegeertCoAssurantie",
      [](SchadeDataT &s) {
@@ -217,7 +217,7 @@ const UnigarantGevalT kPakketten[] = {
          pakketVan(s).CoAssWhs.setValue(true);
          pakketVan(s).CoAssWhsBedrag.setValue(50000.0);
      },
-     437.06, 0, 0, 0, 0, 437.06 * 0.07},
+     437.06, 0, 0, 0, 0, 437.06 * 0.21},
 };
 
 class UnigarantSchade : public testing::TestWithParam<UnigarantGevalT>
