@@ -337,11 +337,12 @@ TEST_F(ProgramAankoopWalk, APurchaseRunsFromTheDashboardToAnAcceptedConstruction
     // of the general norm leaves € 17.000 out of the financing cost.
     for (int r = 1; r < maximaal->RijAantal(); ++r) {
         const MaximaalCalculationResultT *res = maximaal->Resultaat(maximaal->Grid().Cel(mkID, r));
-        if (res && res->MaxLening() > 0)
+        if (res && res->MaxLening() > 0) {
             EXPECT_TRUE(std::any_of(res->Uitleg.cbegin(), res->Uitleg.cend(), [](const QString &aRegel) {
                 return aRegel.contains(QStringLiteral("is een bedrag van € 17.000 buiten beschouwing van de "
                                                       "financieringslast gehouden"));
             })) << maximaal->Grid().Cel(mkProduct, r).toStdString();
+        }
     }
     EXPECT_GE(metMaximum.size(), 3) << m1Samenvatting().toStdString();
     for (const char *lener : {"KL", "OB", "NR"})
