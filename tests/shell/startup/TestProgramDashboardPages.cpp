@@ -473,7 +473,7 @@ TEST_F(ProgramDashboardPages, TheNonLifeWizardWalksToTheGoudseSummaryAndTheNonLi
     EXPECT_GT(bedragen[2], 0);
     EXPECT_DOUBLE_EQ(bedragen[3], 5) << "three covers";
     EXPECT_NEAR(bedragen[4], bedragen[0] + bedragen[1] + bedragen[2], 0.005);
-    EXPECT_NEAR(bedragen[5], (bedragen[4] + 5) * 1.07, 0.0002) << "single premium: costs 5 and 7 % tax";
+    EXPECT_NEAR(bedragen[5], (bedragen[4] + 5) * 1.21, 0.0002) << "single premium: costs 5 and 21 % insurance tax (2026)";
     EXPECT_NE(aankoop->Plane().lblSchadeResult->GetCaption(), FormatBedragKaal(0, true))
         << "the premium is handed back to the purchase page";
 
