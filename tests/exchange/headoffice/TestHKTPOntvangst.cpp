@@ -14,6 +14,8 @@
 #include "model/databases/HypotheekDatabase.h"
 #include "tests/model/databases/TestHypotheekSupport.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace hypotheek_test;
@@ -122,6 +124,10 @@ protected:
         DatabaseFixtureT::SetUp();
         if (IsSkipped())
             return;
+        // A temporary folder of this case's own: the checks of what the
+        // handling leaves there see no files of other test programs.
+        fVorigeTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", fTmp.path().toLocal8Bit());
         HypotheekDatabaseT::registerClasses();
         fDb = std::make_unique<HypotheekDatabaseT>(profiel(QStringLiteral("HypDatabase")), mappingTekst(QStringLiteral("hypdb")));
         QDir().mkpath(path("uitwissel"));
@@ -130,6 +136,10 @@ protected:
     {
         fHandler.reset();
         fDb.reset();
+        if (fVorigeTmp.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", fVorigeTmp);
         DatabaseFixtureT::TearDown();
     }
 
@@ -227,6 +237,8 @@ protected:
         return QDir(GetTempFolder()).entryList({QStringLiteral("tarvo*")}, QDir::Files);
     }
 
+    QTemporaryDir fTmp;
+    QByteArray fVorigeTmp;
     std::unique_ptr<HypotheekDatabaseT> fDb;
     std::unique_ptr<HypotheekHKTPTussenpersoonHandlerT> fHandler;
     HoofdkantoorStaatT hk;
