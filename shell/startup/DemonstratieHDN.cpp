@@ -14,6 +14,10 @@ QString ZorgVoorDemonstratieHDN()
 {
     KantoorDatabaseT *database = KantoorDatabaseT::getInstance();
     KantoorDataT *kantoor = database ? database->getKantoor() : nullptr;
+    // A fresh installation has no office record yet: the demonstration
+    // office is the one made on first use, so it is made here.
+    if (database && !kantoor)
+        kantoor = database->getKantoorData();
     if (!kantoor)
         return QString();
     const QString eigen = kantoor->HDNLiteMap.getValue().trimmed();
@@ -29,8 +33,14 @@ QString ZorgVoorDemonstratieHDN()
     // "not set up" for a folder that is not one either.
     if (!QFileInfo(QDir(demonstratie).filePath(QStringLiteral("etc/hdn.prm"))).isFile())
         return eigen;
-    if (eigen.isEmpty()) {
-        kantoor->HDNLiteMap.setValue(demonstratie);
+    // The folder that holds the in folder is a setting of its own; the
+    // demonstration installation holds both.
+    const bool zetIndir = kantoor->HDNIndirMap.getValue().trimmed().isEmpty();
+    if (eigen.isEmpty() || zetIndir) {
+        if (eigen.isEmpty())
+            kantoor->HDNLiteMap.setValue(demonstratie);
+        if (zetIndir)
+            kantoor->HDNIndirMap.setValue(demonstratie);
         database->saveKantoor();
     }
     return demonstratie;

@@ -30,13 +30,16 @@ public:
     {
         KantoorDataT *kantoor = KantoorDatabaseT::getInstance()->getKantoorData();
         fVorige = kantoor->HDNLiteMap.getValue();
+        fVorigeIndir = kantoor->HDNIndirMap.getValue();
         kantoor->HDNLiteMap.setValue(aMap);
+        kantoor->HDNIndirMap.setValue(aMap);
         KantoorDatabaseT::getInstance()->saveKantoor();
     }
     ~HDNMapVanKantoorT()
     {
         sluitKantoorProgramma();
         KantoorDatabaseT::getInstance()->getKantoorData()->HDNLiteMap.setValue(fVorige);
+        KantoorDatabaseT::getInstance()->getKantoorData()->HDNIndirMap.setValue(fVorigeIndir);
         KantoorDatabaseT::getInstance()->saveKantoor();
         KantoorDatabaseT::releaseInstance();
     }
@@ -44,6 +47,7 @@ public:
 
 private:
     QString fVorige;
+    QString fVorigeIndir;
 };
 
 QString lees(const QString &aPad)
@@ -63,6 +67,7 @@ TEST(ProgramDemonstratieHDN, AnOfficeWithoutAnHDNFolderGetsTheDemonstrationInsta
     ASSERT_NE(openKantoorProgramma(services, QStringLiteral("Jan"), false), nullptr);
 
     EXPECT_EQ(HDNMapVanKantoorT::huidig(), demonstratie);
+    EXPECT_EQ(KantoorDatabaseT::getInstance()->getKantoorData()->HDNIndirMap.getValue(), demonstratie);
     const QDir map(demonstratie);
     // The validator reads the installation folder from the parameter file.
     EXPECT_EQ(lees(map.filePath(QStringLiteral("etc/hdn.prm"))),
