@@ -44,7 +44,7 @@ inline constexpr EnumerationTableItemT kVerhuurTypeTypeTable[] = {
     {"geen verhuur", 0},
     {"tijdelijke verhuur", 1},
     {"gedeeltelijke tijdelijke verhuur (kamer, etage)", 2},
-    {"gedeeltelijke verhuur (kamer, etage", 3},
+    {"gedeeltelijke verhuur (kamer, etage)", 3},
     {"permanente verhuur", 4},
 };
 

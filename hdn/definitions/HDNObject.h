@@ -211,7 +211,9 @@ public:
     // loads the definition and fills it. False, with the lists empty, when
     // the definition cannot be loaded or is of another kind, when there is
     // nothing to send, or when a preparation is already under way (the
-    // reason goes to the error callback or the loader's message).
+    // reason goes to the error callback or the loader's message). True when
+    // a message was filled: its blocking findings are in Bevindingen (and
+    // IsVerzendbaar says none).
     bool PrepareMessage(const HDNBerichtOptiesT &anOpties);
     // Fills the lists from a loaded definition (see HDNBerichtVullen.cpp for
     // the counts and the order) and keeps the field states the walk left.
@@ -242,9 +244,12 @@ public:
     // The lending arrangement and lender of the last preparation's calculation.
     ArrangementBlackboxP Arrangement() const { return fArrangement; }
     BlackboxMaatschappijP Geldverstrekker() const { return fGeldverstrekker; }
-    // What the adviser should know before sending: the definition could not
-    // be loaded, data that could not be filled.
+    // What stops the send: the definition could not be loaded, data that
+    // could not be filled, more occurrences than the message holds, a
+    // required value missing, a reference to no party.
     const QStringList &Bevindingen() const { return fBevindingen; }
+    // A message was prepared and nothing stops its send.
+    bool IsVerzendbaar() const { return !fDefinitieBestand.isEmpty() && fHeader && fBevindingen.isEmpty(); }
     // The definition file and the kind of the last preparation that loaded
     // one (empty when none did): the message is checked against its schema.
     const QString &DefinitieBestand() const { return fDefinitieBestand; }

@@ -235,3 +235,11 @@ HDNGecontroleerdBerichtT SchrijfGecontroleerdHDNBericht(const HDNObjectT &anObje
     uit.bevindingen << ControleerHDNBericht(uit.bytes, anObject.DefinitieBestand());
     return uit;
 }
+
+QString HDNWeigeringTekst(const QStringList &someBevindingen)
+{
+    QString tekst = QStringLiteral("Het HDN-bericht is niet gemaakt en niet verstuurd:");
+    for (const QString &bevinding : someBevindingen)
+        tekst += QLatin1Char('\r') + bevinding;
+    return tekst;
+}

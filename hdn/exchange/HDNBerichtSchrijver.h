@@ -74,3 +74,7 @@ struct HDNGecontroleerdBerichtT
 // send pages write every message through it; one that has findings is not
 // sent. Without a prepared message: no bytes and the finding that says so.
 HDNGecontroleerdBerichtT SchrijfGecontroleerdHDNBericht(const HDNObjectT &anObject);
+
+// What the adviser reads when a message is refused: that it was not made,
+// then each finding on a line of its own.
+QString HDNWeigeringTekst(const QStringList &someBevindingen);

@@ -60,12 +60,12 @@ QString schrijfValidatieUitleg(int aCode)
     switch (aCode) {
     case kGeenSchema:
         return QStringLiteral(
-                   "Er zijn geen HDN schema's gevonden waartegen gevalideer kan worden. ") +
+                   "Er zijn geen HDN schema's gevonden waartegen gevalideerd kan worden. ") +
                nietVerzonden;
     case kGeenXML:
         return QStringLiteral("Het te valideren bericht is geen XML bestand.\r") + nietVerzonden;
     case kGeenHeader:
-        return QStringLiteral("Het HDN bericht heeft geen of een incorrecte Header entiteit."
+        return QStringLiteral("Het HDN bericht heeft geen of een incorrecte Header entiteit. "
                               "Het bericht kan niet gevalideerd worden.\r") +
                nietVerzonden;
     case kFataal:
@@ -73,7 +73,7 @@ QString schrijfValidatieUitleg(int aCode)
                               "fatale fout.\r") +
                nietVerzonden;
     case kFouten:
-        return QStringLiteral("Tijdens het valideren van het HDN bericht zijn er fouten gevonden"
+        return QStringLiteral("Tijdens het valideren van het HDN bericht zijn er fouten gevonden "
                               "die niet in een popup te herstellen zijn.\r") +
                nietVerzonden;
     case kHerstelbaar:
@@ -241,6 +241,19 @@ void HDNBerichtXMLT::schrijf(SchrijfOpdrachtT &o)
         }
         o.alleenExtranet = gemengde && ConstantenT::IsOnderlingeGemengdProduct(product);
     }
+
+    // An earlier export of that name goes first: whoever picks the file up
+    // afterwards (the head-office send) must never take an old message for
+    // this one.
+    if (o.alsBestand && !o.doelBestand.isEmpty() && QFileInfo::exists(o.doelBestand) &&
+        !QFile::remove(o.doelBestand))
+        throw ETarvoError(QStringLiteral("Het bestand ") + o.doelBestand +
+                          QStringLiteral(" kan niet worden vervangen."));
+    // One rule for every route: a message the preparation or the schema
+    // finds incomplete is not written at all.
+    const HDNGecontroleerdBerichtT gecontroleerd = SchrijfGecontroleerdHDNBericht(o.object);
+    if (!gecontroleerd.isVerzendbaar())
+        throw ETarvoError(HDNWeigeringTekst(gecontroleerd.bevindingen));
 
     const HDNBerichtSoortT soort = o.isLX ? HDNBerichtSoortT::LX : HDNBerichtSoortT::AX;
     fDocument = SchrijfHDNBericht(o.object, soort, o.object.HuidigeHDNVersie());

@@ -27,7 +27,7 @@ const QString kInstallDir = QStringLiteral("InstallDir");
 
 const std::array<std::pair<int, const char *>, 3> kValidatieOmschrijvingen = {{
     {HDNValidatieCode::kGeenSchema,
-     "Er zijn geen HDN schema's gevonden waartegen gevalideer kan worden."},
+     "Er zijn geen HDN schema's gevonden waartegen gevalideerd kan worden."},
     {HDNValidatieCode::kGeenXML, "Het te valideren bericht is geen XML bestand."},
     {HDNValidatieCode::kGeenHeader,
      "Het HDN bericht heeft geen of een incorrecte Header entiteit."},
@@ -141,7 +141,7 @@ QString HDNValidatieT::ReadHDNPrm()
     const QString pad = hdnMap.isEmpty() ? kPrmBestand : QDir(hdnMap).filePath(kPrmBestand);
     const QString melding =
         QStringLiteral("De directory ") + pad +
-        QStringLiteral("bestaat niet. Controleer of de opgegeven HDNBasic map in "
+        QStringLiteral(" bestaat niet. Controleer of de opgegeven HDNBasic map in "
                        "kantoorinstellingen correct is.");
     QFile bestand(pad);
     if (hdnMap.isEmpty() || !QFileInfo(pad).isFile() || !bestand.open(QIODevice::ReadOnly)) {

@@ -366,7 +366,7 @@ namespace HDNLevenTeksten {
 QString GemengdReedsAangevraagd(const QString &aProduct, const QString &aDatum)
 {
     // No blank after the product: the text has always read so.
-    return QStringLiteral("LET OP !  Deze verzekering ") + aProduct + QStringLiteral("is reeds op ") + aDatum +
+    return QStringLiteral("LET OP !  Deze verzekering ") + aProduct + QStringLiteral(" is reeds op ") + aDatum +
            QStringLiteral(" aangevraagd.\r") + QStringLiteral("Wilt u deze verzekering opnieuw aanvragen?  Druk Ja\r") +
            QStringLiteral("Wilt u deze verzekering niet opnieuw aanvragen?  Druk Nee");
 }

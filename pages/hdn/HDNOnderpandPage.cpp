@@ -95,7 +95,7 @@ PageFormSpecT onderpandGroepen()
          {{QStringLiteral("Achterstallig onderhoud - Bedrag:"), onderpandBedrag(QStringLiteral("edtAchterstalligOnderhoudbdrTS"))},
           {QStringLiteral("WOZ taxatiedatum:"), {K::Date, QStringLiteral("clndrWOZTaxatiedatumTS")}},
           {QStringLiteral("Bron waardebepaling:"), {K::List, QStringLiteral("cmbxBronWaardebepalingTS")}}}},
-        {QStringLiteral("grpbxOverbrugging"), QStringLiteral("Overbruggingskrediet gegevens (RoerendeOnroerendeZaken)"),
+        {QStringLiteral("grpbxOverbrugging"), QStringLiteral("Overbruggingskrediet gegevens"),
          L::Rows, {{QStringLiteral("Inschrijvingsbedrag:"), onderpandBedrag(QStringLiteral("edtInschrijvingsbdr"))}}},
         {QStringLiteral("grpbxKadaster"), QStringLiteral(" Kadastergegevens onderpand "), L::Rows,
          {{QStringLiteral("Kadastrale gemeente:"), {K::Text, QStringLiteral("edtKadastraleGemeente")}},

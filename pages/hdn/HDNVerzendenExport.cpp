@@ -139,11 +139,7 @@ bool HDNVerzendenPageControllerT::bereidExportVoor(bool aToolExport, bool aCRMTo
     opties.aHDNHeader = &header;
     opties.aToolExport = aToolExport;
     opties.aCRMToDo = aCRMToDo;
-    fBevindingen.clear();
-    const bool klaar = diensten.prepareMessage && diensten.prepareMessage(opties, fBevindingen);
-    for (const QString &bevinding : std::as_const(fBevindingen))
-        ShowErrorText(bevinding);
-    return klaar;
+    return bereidBerichtVoor(diensten, opties);
 }
 
 void HDNVerzendenPageControllerT::SendNaarBackoffice()

@@ -169,10 +169,7 @@ QString HDNVerzendenPageControllerT::maakHoofdkantoorBericht(const std::optional
     opties.aHDNHeader = &header;
     opties.aViaHoofdkantoor = aViaHoofdkantoor;
     opties.aViaInkoopcombinatie = aViaInkoopcombinatie;
-    fBevindingen.clear();
-    const bool klaar = diensten.prepareMessage && diensten.prepareMessage(opties, fBevindingen);
-    for (const QString &bevinding : std::as_const(fBevindingen))
-        ShowErrorText(bevinding);
+    const bool klaar = bereidBerichtVoor(diensten, opties);
     if (!klaar)
         throw HKStopT{};
     QString fout;

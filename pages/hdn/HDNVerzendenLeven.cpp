@@ -280,9 +280,5 @@ void HDNVerzendenPageControllerT::stuurRisicoAanvraag(RisicoVerzekeringDataT &r,
 bool HDNVerzendenPageControllerT::bereidLevenVoor(const HDNBerichtOptiesT &anOpties)
 {
     const HDNVerzendDienstenT diensten = wizardDiensten();
-    fBevindingen.clear();
-    const bool klaar = diensten.prepareMessage && diensten.prepareMessage(anOpties, fBevindingen);
-    for (const QString &bevinding : std::as_const(fBevindingen))
-        ShowErrorText(bevinding);
-    return klaar;
+    return bereidBerichtVoor(diensten, anOpties);
 }

@@ -8,6 +8,7 @@
 #include "exchange/investmentplatform/CommTotalGiro.h"
 #include "hdn/definitions/HDNObject.h"
 #include "hdn/exchange/HDNBerichtKop.h"
+#include "hdn/exchange/HDNBerichtSchrijver.h"
 #include "hdn/exchange/HDNBerichtXML.h"
 #include "hdn/exchange/incoming/FTPBerichtProcessor.h"
 #include "hdn/exchange/incoming/FTPChecker.h"
@@ -666,6 +667,23 @@ void HDNVerzendenPageControllerT::vulWizardDiensten(HDNVerzendDienstenT &d, Hypo
         d.naarTab = [wizard](int aTab) { QTimer::singleShot(0, wizard, [wizard, aTab] { wizard->SelectTabPage(aTab); }); };
 }
 
+bool HDNVerzendenPageControllerT::bereidBerichtVoor(const HDNVerzendDienstenT &aDiensten,
+                                                    const HDNBerichtOptiesT &anOpties)
+{
+    fBevindingen.clear();
+    const bool klaar = aDiensten.prepareMessage && aDiensten.prepareMessage(anOpties, fBevindingen);
+    if (!klaar) {
+        for (const QString &bevinding : std::as_const(fBevindingen))
+            ShowErrorText(bevinding);
+        return false;
+    }
+    if (!fBevindingen.isEmpty()) {
+        ShowErrorText(HDNWeigeringTekst(fBevindingen));
+        return false;
+    }
+    return true;
+}
+
 void HDNVerzendenPageControllerT::maakAanvraag()
 {
     const HDNVerzendDienstenT diensten = wizardDiensten();
@@ -854,14 +872,18 @@ void HDNVerzendenPageControllerT::maakAanvraag()
     opties.aDossier = fDossier;
     opties.aHDNHeader = &header;
     fBevindingen.clear();
-    bool voorbereid = diensten.prepareMessage && diensten.prepareMessage(opties, fBevindingen);
-    for (const QString &bevinding : std::as_const(fBevindingen))
-        ShowErrorText(bevinding);
+    const bool voorbereid = diensten.prepareMessage && diensten.prepareMessage(opties, fBevindingen);
+    // A prepared message with findings would go out incomplete: refused
+    // with what it lacks, nothing is written.
+    const bool verzendbaar = voorbereid && fBevindingen.isEmpty();
+    if (!voorbereid)
+        for (const QString &bevinding : std::as_const(fBevindingen))
+            ShowErrorText(bevinding);
     if (diensten.opslaan)
         diensten.opslaan();
     QString fout;
     const bool geschreven =
-        voorbereid && diensten.schrijf && diensten.schrijf({viaFTP, echteHDN, fDossier, nullptr}, fout);
+        verzendbaar && diensten.schrijf && diensten.schrijf({viaFTP, echteHDN, fDossier, nullptr}, fout);
     if (!geschreven) {
         if (oudeDatumLeeg)
             b->HOVerzendDatum.setNull();
@@ -871,8 +893,11 @@ void HDNVerzendenPageControllerT::maakAanvraag()
         v.AXHDNStatus.setValue(oudeStatus);
         if (diensten.opslaan)
             diensten.opslaan();
-        ShowErrorText(QStringLiteral("De aanvraag is niet verstuurd: ") +
-                      (fout.isEmpty() ? QStringLiteral("het bericht kon niet worden gemaakt.") : fout));
+        if (voorbereid && !verzendbaar)
+            ShowErrorText(HDNWeigeringTekst(fBevindingen));
+        else
+            ShowErrorText(QStringLiteral("De aanvraag is niet verstuurd: ") +
+                          (fout.isEmpty() ? QStringLiteral("het bericht kon niet worden gemaakt.") : fout));
         throw StopT{};
     }
     if (fHDNMXHeader)

@@ -129,6 +129,10 @@ private:
     void toonVerzonden(HDNKanaalT aKanaal, bool aVerzonden, double aDatum, const QString &aNaar);
     // The checks and the creation.
     void maakAanvraag();
+    // Prepares the message of an action: true when it may be written. The
+    // reasons a message could not be prepared are shown one by one; a
+    // prepared message with findings is refused with all of them at once.
+    bool bereidBerichtVoor(const HDNVerzendDienstenT &aDiensten, const HDNBerichtOptiesT &anOpties);
     // The services with the wizard's HDN object, storage and tabs filled in,
     // and the writer judged by HDNBerichtGeplaatst.
     HDNVerzendDienstenT wizardDiensten();

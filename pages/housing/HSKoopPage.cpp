@@ -612,7 +612,7 @@ bool HSKoopGegevensPageControllerT::valideerVerplicht()
         {verkocht && p.EinddatumOntbVwd->IsEmpty(), "Einddatum ontbindende voorwaarden"},
         {verkocht && p.VerkoopakteAanwezig->IsEmpty(), "Verkoopakte aanwezig"},
         {p.VerkoopVoorwaarden->GetValue() && p.VerkoopVoorwaardeSoort->IsEmpty(), "Soort verkoop onder voorwaarden"},
-        {!rapport && p.TaxatieVia->GetVisible() && p.TaxatieVia->IsEmpty(), "TaxatieVia"},
+        {!rapport && p.TaxatieVia->GetVisible() && p.TaxatieVia->IsEmpty(), "Taxatie aanvragen via"},
     };
     bool geldig = true;
     for (const auto &[faalt, naam] : regels)

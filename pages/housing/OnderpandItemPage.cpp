@@ -612,7 +612,7 @@ bool OnderpandItemPageControllerT::valideerDerdeGroep()
     const bool rapport = p.TaxatieRapport->GetValue();
     bool geldig = true;
     if (p.TaxatieVia->GetVisible() && p.TaxatieVia->IsEmpty() && !rapport) {
-        ShowError(Format(kVeldIngevuld, QStringLiteral("TaxatieVia")), p.TaxatieVia);
+        ShowError(Format(kVeldIngevuld, QStringLiteral("Taxatie aanvragen via")), p.TaxatieVia);
         geldig = false;
     }
     if (!ControleerPostcodeHuisnummer(*p.Postcode, *p.Huisnummer, QString())) {

@@ -30,6 +30,14 @@ TXUitkomstT WriteTX(const TXOpdrachtT &o)
     opties.aTaxateurVersie = o.taxateur.hdnVersie;
     if (!object->PrepareMessage(opties))
         return uit;
+    // The valuation request keeps the rule of every message: checked
+    // before it is placed, refused with its findings.
+    object->setHuidigeHDNVersie(o.taxateur.hdnVersie);
+    const HDNGecontroleerdBerichtT gecontroleerd = SchrijfGecontroleerdHDNBericht(*object);
+    if (!gecontroleerd.isVerzendbaar()) {
+        uit.tekst = HDNWeigeringTekst(gecontroleerd.bevindingen);
+        return uit;
+    }
 
     hdn::MyXMLT bericht(o.kantoorId, o.melding);
     bericht.Document() = SchrijfHDNBericht(*object, HDNBerichtSoortT::TX, o.taxateur.hdnVersie);

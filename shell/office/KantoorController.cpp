@@ -457,12 +457,9 @@ bool KantoorControllerT::controleer()
                                             QStringLiteral("van het hoofdkantoor")))
             goed = false;
     }
-    for (const auto &[tab, edit, melding] :
-         {std::tuple{QStringLiteral("Welke FD"), f.edtWelkeFDagentnummer, KantoorTeksten::kAgentWelkeFD},
-          std::tuple{QStringLiteral("InterFinanceNed"), f.edtIFNagentnummer, KantoorTeksten::kAgentIFN},
-          std::tuple{QStringLiteral("VerzekeringsUnie"), f.edtVUNagentnummer, KantoorTeksten::kAgentVUN}})
-        if (f.isTabShown(tab) && edit->text().isEmpty())
-            weiger(melding);
+    // The agency numbers of the purchasing channels are not asked here: an
+    // office must be able to save its own details without them, and the
+    // send through a channel asks for its number when it is used.
     return goed;
 }
 

@@ -29,12 +29,6 @@ inline const QString kOngeldigEmail =
     QStringLiteral("Het bij kantoor opgegeven e-mailadres is geen geldig e-mailadres.");
 inline const QString kGeenFax =
     QStringLiteral("Geef een faxnummer op bij kantoor waarop HDN-berichten ontvangen kunnen worden.");
-inline const QString kAgentWelkeFD =
-    QStringLiteral("Geef a.u.b. het Welke FD Agentschapsnummer op (tabblad \"Welke FD\").");
-inline const QString kAgentIFN =
-    QStringLiteral("Geef a.u.b. het InterFinanceNed Agentschapsnummer op (tabblad \"InterFinanceNed\").");
-inline const QString kAgentVUN =
-    QStringLiteral("Geef a.u.b. het Verzekerings Unie Agentschapsnummer op (tabblad \"Verzekerings Unie\").");
 inline const QString kAnnuleren = QStringLiteral("Weet u zeker dat u de wijzigingen in de gegevens wilt annuleren?");
 inline const QString kVerwijderen = QStringLiteral("Weet u zeker dat u deze gegevens wilt verwijderen?");
 inline const QString kBevestiging = QStringLiteral("Bevestiging");

@@ -98,6 +98,7 @@
 #include "shell/open/OpenBerekening.h"
 #include "shell/startup/AboutForm.h"
 #include "shell/startup/Archiver.h"
+#include "shell/startup/DemonstratieHDN.h"
 #include "shell/startup/HoofdkantoorKeuze.h"
 #include "shell/browse/KTOVensters.h"
 #include "shell/startup/KantoorBeheerStart.h"
@@ -830,6 +831,9 @@ void DefaultStartupServicesT::openBrowse(const std::optional<QString> &aScriptCa
     auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
     HypotheekDatabaseT::getInstance().setZoekBereik(DossierZoekBereikT::voorGebruiker(
         instellingen.getKantoornaam(), HeeftBeheerderrechten(instellingen.getGebruikersnaam())));
+
+    // The office is known now: the demonstration office gets its HDN folder.
+    ZorgVoorDemonstratieHDN();
 
     BrowseControllerSeamT *controller = CreateProgramBrowseController();
     fBrowse = controller;

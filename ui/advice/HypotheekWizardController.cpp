@@ -277,9 +277,12 @@ bool skippedByMode(int aStep, const StepSkipInputT &anInput)
 {
     if (anInput.mode == 6) {
         // With HDN on, the calculation also offers its valuation request
-        // (19), which asks for the required-field check itself.
+        // (19), which asks for the required-field check itself. The HDN
+        // pages (18) are a step of every calculation: the switch decides
+        // which checks run on the way, not whether the application can be
+        // made.
         QList<int> shown = anInput.hdnActief ? QList<int>{3, 4, 5, 6, 8, 10, 11, 17, 18, 19, 20}
-                                             : QList<int>{10, 11, 17, 20};
+                                             : QList<int>{10, 11, 17, 18, 20};
         if (anInput.edrFinanciering)
             shown << tabEDR;
         return !shown.contains(aStep);
@@ -308,7 +311,7 @@ bool skippedByOwnRule(int aStep, const StepSkipInputT &anInput)
     case tabLosseProducten:
         return anInput.mode != 12;
     case tabHDN:
-        return !anInput.hdnActief;
+        return !anInput.hdnActief && anInput.mode != dmHypotheekberekening;
     case tabNTS:
         return !(anInput.checksOn && anInput.taxatieVia);
     default:
@@ -877,10 +880,10 @@ void HypotheekWizardControllerT::ShowTabsForDossierMode(int aMode)
         view->SetContainer(tabs.container);
     for (int id : tabs.visible)
         view->SetTabVisible(id, true);
-    // With HDN validation on a calculation runs on to the HDN pages, so
-    // their tab is offered too (and withdrawn when validation goes off).
+    // A calculation runs on to the HDN pages whether or not the HDN
+    // validation is on: the switch decides which checks run there.
     if (aMode == dmHypotheekberekening)
-        view->SetTabVisible(tabHDN, fDossier.HDNActief());
+        view->SetTabVisible(tabHDN, true);
     // A tab whose pages are not there is never offered.
     const QSet<int> present = fRoot->Situatie().Tabs();
     for (int id = 0; id < WizardTabCount(); ++id)

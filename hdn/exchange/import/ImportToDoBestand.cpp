@@ -90,8 +90,12 @@ ImportToDoUitkomstT ImportToDoWizardControllerT::importeer(const QByteArray &aXm
     if (!document.setContent(aXml))
         throw EImportToDoFout(QStringLiteral("Het bestand is geen leesbare XML"));
     const QDomElement root = document.documentElement();
-    if (root.tagName() != (isToDo ? QLatin1String("ToDoBestand") : QLatin1String("HBSBestand")))
-        return ImportToDoUitkomstT::Mislukt;
+    // A document of the other kind is set aside as a failure the adviser
+    // can read and the log keeps, never half-imported.
+    const QString verwacht = isToDo ? QStringLiteral("ToDoBestand") : QStringLiteral("HBSBestand");
+    if (root.tagName() != verwacht)
+        throw EImportToDoFout(QStringLiteral("Het bestand is geen %1: het hoofdelement is \"%2\".")
+                                  .arg(verwacht, root.tagName().left(80)));
 
     w.partnerAanwezig = kinderen(root, QStringLiteral("Hypotheekgever")).size() > 1;
 

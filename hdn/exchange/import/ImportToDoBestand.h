@@ -55,7 +55,9 @@ public:
     std::function<void(const QString &aTekst)> OnImportFout;
 
     // Imports one document; aBestandsnaam names its copy in the dossier's
-    // "ToDo" or "HBS" folder and must be a plain file name.
+    // "ToDo" or "HBS" folder and must be a plain file name. A document of
+    // the other kind (its root not "ToDoBestand" or "HBSBestand" as asked)
+    // fails with its text to OnImportFout and the log.
     ImportToDoUitkomstT ImportToDoBestand(const QByteArray &aXml, bool isToDo, const QString &aBestandsnaam);
 
     // A number written with a decimal point, whatever the local format;

@@ -80,7 +80,7 @@ TEST(Catalogue, TextsAreKeptExactlyAsStored)
     EXPECT_EQ(TaxatieDoelEnumerationT::getInstance().displayNameForValue(6),
               QStringLiteral("Anders)"));
     EXPECT_EQ(VerhuurTypeTypeEnumerationT::getInstance().displayNameForValue(3),
-              QStringLiteral("gedeeltelijke verhuur (kamer, etage"));
+              QStringLiteral("gedeeltelijke verhuur (kamer, etage)"));
     EXPECT_EQ(VerkoopPromillageTypeEnumerationT::getInstance().displayNameForValue(4),
               QStringLiteral("1,00"));
     EXPECT_EQ(MidOfficeStatusEnumerationT::getInstance().displayNameForValue(0), QString());

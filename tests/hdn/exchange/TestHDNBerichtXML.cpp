@@ -4,11 +4,17 @@
 // and the texts for the adviser; on SQLite and PostgreSQL for the storage
 // the writer saves.
 
+#include "core/base/Exceptions.h"
+#include "hdn/definitions/HDNWandelRegels.h"
+#include "hdn/definitions/HDNSchema.h"
 #include "hdn/exchange/HDNBerichtKop.h"
+#include "hdn/exchange/HDNDemonstratieInstallatie.h"
+#include "hdn/exchange/HDNOfferte.h"
 #include "hdn/exchange/HDNBerichtXML.h"
 #include "hdn/exchange/HDNPlaatsing.h"
 #include "hdn/exchange/HDNValidatie.h"
 #include "model/ModelHDNStatus.h"
+#include "model/ModelInkomen.h"
 #include "products/constants/ProductInfo.h"
 #include "tests/hdn/exchange/HDNDossierTestSupport.h"
 #include "tests/hdn/exchange/HDNReferentieBerichten.h"
@@ -233,7 +239,8 @@ TEST_P(HDNBerichtXMLTest, AnExportFailingValidationLeavesNoFileAndRecordsStatus1
     EXPECT_EQ(vervolg.HDNAXAanvraagVersieNr.getValue(), 3);
     EXPECT_EQ(vervolg.AXHDNStatus.getValue(), 1);
 
-    // An earlier export of that name is never replaced by an invalid one.
+    // An earlier export of that name is removed before writing: whoever
+    // picks the file up must not take the old message for this one.
     QDir().mkpath(pad("export"));
     {
         QFile eerder(doel);
@@ -242,9 +249,87 @@ TEST_P(HDNBerichtXMLTest, AnExportFailingValidationLeavesNoFileAndRecordsStatus1
     }
     ASSERT_TRUE(fBericht->object.PrepareMessage(fBericht->opties));
     schrijf({false, false, true, doel, false});
-    EXPECT_EQ(lees(doel), QByteArray("eerdere export"));
+    EXPECT_FALSE(QFileInfo::exists(doel));
     EXPECT_EQ(historie(), 2);
     EXPECT_TRUE(QDir(pad("uitvoer/Temp")).entryList(QDir::Files).isEmpty());
+}
+
+namespace {
+
+// Beside the reference client's two jobs a third, a business and an
+// unspecified income: five work situations for the four places of the
+// message.
+void metVijfWerksituaties(GeschrevenBerichtT &b)
+{
+    AnalyseInkomenDataT &inkomen =
+        b.dossier->HuidigeSituatie.getHuidigeSituatie().InkomenGegevens.getAnalyseInkomen();
+    inkomen.SpecInkomenClient.getInkLoon(2).setValue(true);
+    InkomenItemDataT &derde = inkomen.LoonInkomensClient.getItems(2);
+    derde.SoortDienstverband.setValue(0);
+    derde.Inkomen.setValue(800.0);
+    derde.NaamWerkgever.setValue(QStringLiteral("Demonstratie Sportschool"));
+    derde.DatumInDienst.setValue(MakeDate(1, 1, 2021));
+    inkomen.SpecInkomenClient.InkomenZelfstandige.setValue(true);
+    ZelfstandigInkomenGegevensFieldT &onderneming =
+        inkomen.ZelfstandigInkomenGegevens.getObject().ClientGegevens;
+    onderneming.NaamOnderneming.setValue(QStringLiteral("Jan Advies"));
+    onderneming.StartDatumOnderneming.setValue(MakeDate(1, 1, 2020));
+    onderneming.Bedrag3.setValue(6000.0);
+    inkomen.SpecInkomenClient.Inkomen.setValue(3000.0);
+}
+
+} // namespace
+
+TEST_P(HDNBerichtXMLTest, AMessageWithMoreJobsThanItHoldsIsRefusedOnEveryRouteAndNothingIsPlaced)
+{
+    metHDNSoftware();
+    const QString doel = pad("export/aanvraag.xml");
+    struct GevalT
+    {
+        const char *naam;
+        RouteT route;
+    };
+    const GevalT gevallen[] = {
+        {"HDN client", {false, true, false, QString(), false}},
+        {"FTP", {true, false, false, QString(), false}},
+        {"zonder validatie", {false, true, false, QString(), true}},
+        {"export", {false, false, true, doel, false}},
+        {"back-office tool", {false, false, false, QString(), false, true}},
+    };
+    for (const GevalT &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        bericht("DL", &metVijfWerksituaties);
+        ASSERT_FALSE(fBericht->object.IsVerzendbaar());
+        const QString bevinding =
+            HDNTeVeelBevinding(QStringLiteral("Hypotheekgever.Werksituatie"), 5, 4);
+        ASSERT_TRUE(fBericht->object.Bevindingen().contains(bevinding))
+            << fBericht->object.Bevindingen().join('|').toStdString();
+        // An earlier export of the name goes, the refused one never comes.
+        QDir().mkpath(pad("export"));
+        {
+            QFile eerder(doel);
+            ASSERT_TRUE(eerder.open(QIODevice::WriteOnly));
+            eerder.write("eerdere export");
+        }
+        const int statusVoor = status();
+        try {
+            schrijf(g.route);
+            ADD_FAILURE() << "niet geweigerd";
+        } catch (const ETarvoError &e) {
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Het HDN-bericht is niet gemaakt")))
+                << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(bevinding)) << e.message().toStdString();
+        }
+        EXPECT_EQ(QFileInfo::exists(doel), !g.route.alsBestand);
+        EXPECT_TRUE(QDir(outMap()).entryList(QDir::Files).isEmpty());
+        EXPECT_TRUE(QDir(GetDossierHDNDir(pad("uitvoer"), referentie().HypotheekId.getValue()))
+                        .entryList({QStringLiteral("AX*")}, QDir::Files)
+                        .isEmpty());
+        EXPECT_TRUE(QDir(pad("uitvoer/Temp")).entryList(QDir::Files).isEmpty());
+        EXPECT_EQ(status(), statusVoor);
+        EXPECT_EQ(historie(), 0);
+        QFile::remove(doel);
+    }
 }
 
 TEST_P(HDNBerichtXMLTest, ANormalSendFailingValidationTakesBackTheApplicationsVersion)
@@ -292,6 +377,31 @@ TEST_P(HDNBerichtXMLTest, ATermLifeProductWithoutVersionIsWrittenInVersion80ForI
     EXPECT_EQ(wortel.tagName(), QStringLiteral("LevenAanvraag"));
     EXPECT_EQ(wortel.attributes().count(), 0);
     EXPECT_EQ(status(), HDNSchrijfStatus::kRisicoKlaargezet);
+}
+
+TEST_P(HDNBerichtXMLTest, TheDemonstrationInstallationValidatesAndPlacesTheApplication)
+{
+    bericht();
+    fHDNMap = HDNDemonstratieMap(pad("data"));
+    const QStringList problemen = MaakHDNDemonstratieInstallatie(fHDNMap, fBericht->map.path());
+    ASSERT_TRUE(problemen.isEmpty()) << problemen.join('|').toStdString();
+    // A second start finds it complete.
+    EXPECT_TRUE(MaakHDNDemonstratieInstallatie(fHDNMap, fBericht->map.path()).isEmpty());
+    schrijf({false, true, false, QString(), false});
+
+    ASSERT_FALSE(fNaam.isEmpty());
+    const QByteArray geplaatst = lees(QDir(fHDNMap).filePath(QStringLiteral("outdir/") + fNaam));
+    ASSERT_FALSE(geplaatst.isEmpty()) << fGetoond.join('|').toStdString() << fMeldingen.join('|').toStdString();
+    EXPECT_EQ(enveloppen().size(), 1);
+    EXPECT_EQ(status(), HDNSchrijfStatus::kKlaargezet);
+    ASSERT_EQ(historie(), 1);
+    // Checked once more, on its own, against the installation's schema of
+    // the definition it was written from.
+    const QString schemaNaam = QFileInfo(fBericht->object.DefinitieBestand()).completeBaseName() +
+                               QStringLiteral(".xsd");
+    const QByteArray schema = lees(QDir(fHDNMap).filePath(QStringLiteral("schemas/") + schemaNaam));
+    ASSERT_FALSE(schema.isEmpty()) << schemaNaam.toStdString();
+    EXPECT_EQ(ControleerHDNBericht(geplaatst, schema), QStringList());
 }
 
 TEST_P(HDNBerichtXMLTest, APlacedMessageGetsItsEnvelopeInTheOneOutFolder)
@@ -470,12 +580,12 @@ TEST(HDNBerichtXMLTeksten, TheValidationCodesShowTheirExplanationAndHelpDesk)
                    dravelin},
         {1031,
          QStringLiteral(
-             "HDN Validatie fout :1031 - Er zijn geen HDN schema's gevonden waartegen gevalideer "
+             "HDN Validatie fout :1031 - Er zijn geen HDN schema's gevonden waartegen gevalideerd "
              "kan "
              "worden. Het bericht kan niet verzonden worden.\rBel de Helpdesk van RuVar: 030-2")},
         {1033, QStringLiteral(
                    "HDN Validatie fout :1033 - Het HDN bericht heeft geen of een incorrecte Header "
-                   "entiteit.Het bericht kan niet gevalideerd worden.\r") +
+                   "entiteit. Het bericht kan niet gevalideerd worden.\r") +
                    dravelin},
         {1034,
          QStringLiteral(
@@ -485,7 +595,7 @@ TEST(HDNBerichtXMLTeksten, TheValidationCodesShowTheirExplanationAndHelpDesk)
         {1035,
          QStringLiteral(
              "HDN Validatie fout :1035 - Tijdens het valideren van het HDN bericht zijn er fouten "
-             "gevondendie niet in een popup te herstellen zijn.\r") +
+             "gevonden die niet in een popup te herstellen zijn.\r") +
              dravelin},
         {1036,
          QStringLiteral(

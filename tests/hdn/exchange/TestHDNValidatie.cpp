@@ -145,7 +145,7 @@ TEST_F(HDNValidatieTest, AMissingSettingsFileIsToldAndGivesCodeOne)
     const QString prm = QDir(pad("elders")).filePath(QStringLiteral("etc/hdn.prm"));
     EXPECT_EQ(fMeldingen,
               QStringList{QStringLiteral("De directory ") + prm +
-                          QStringLiteral("bestaat niet. Controleer of de opgegeven HDNBasic map in "
+                          QStringLiteral(" bestaat niet. Controleer of de opgegeven HDNBasic map in "
                                          "kantoorinstellingen correct is.")});
     // The result file is made empty before anything else and kept; the work
     // file with the client's application does not stay.
@@ -167,7 +167,7 @@ TEST_F(HDNValidatieTest, WithoutAnHDNFolderTheSettingsFileIsMissing)
     zetBericht(kGezond);
     EXPECT_EQ(valideer(), HDNValidatieCode::kGeenInstallatie);
     ASSERT_EQ(fMeldingen.size(), 1);
-    EXPECT_TRUE(fMeldingen[0].startsWith(QStringLiteral("De directory etc/hdn.prmbestaat niet.")));
+    EXPECT_TRUE(fMeldingen[0].startsWith(QStringLiteral("De directory etc/hdn.prm bestaat niet.")));
 }
 
 // ---- codes and the result file ------------------------------------------------------------
@@ -213,7 +213,7 @@ TEST_F(HDNValidatieTest, TheHeaderChoosesTheSchema)
         {"versie 3.2 noemt alleen de wortel; zijn definitie ontbreekt hier",
          "AX OfferteAanvraag</BerichtSoort><BerichtVersie>15.0",
          "OfferteAanvraag</BerichtSoort><BerichtVersie>3.2", HDNValidatieCode::kGeenSchema,
-         "1031 - Er zijn geen HDN schema's gevonden waartegen gevalideer kan worden."},
+         "1031 - Er zijn geen HDN schema's gevonden waartegen gevalideerd kan worden."},
         {"versie geen getal", "15.0", "vijftien", HDNValidatieCode::kGeenHeader,
          "1033 - Het HDN bericht heeft geen of een incorrecte Header entiteit."},
         {"andere soort in de Header", "AX OfferteAanvraag", "LX LevenAanvraag",
@@ -255,7 +255,7 @@ TEST_F(HDNValidatieTest, AMessageWithoutItsDefinitionHasNoSchema)
     EXPECT_EQ(valideer(), HDNValidatieCode::kGeenSchema);
     EXPECT_EQ(
         lees(resultaat()),
-        zesRegels("1031 - Er zijn geen HDN schema's gevonden waartegen gevalideer kan worden."));
+        zesRegels("1031 - Er zijn geen HDN schema's gevonden waartegen gevalideerd kan worden."));
 
     fOmgeving.definitieMap = [this] { return pad("definities"); };
     zetBericht(QByteArray(kGezond)
@@ -265,7 +265,7 @@ TEST_F(HDNValidatieTest, AMessageWithoutItsDefinitionHasNoSchema)
               HDNValidatieCode::kGeenSchema);
     EXPECT_EQ(
         lees(resultaat(QStringLiteral("LX9999999_150626120000.xml"))),
-        zesRegels("1031 - Er zijn geen HDN schema's gevonden waartegen gevalideer kan worden."));
+        zesRegels("1031 - Er zijn geen HDN schema's gevonden waartegen gevalideerd kan worden."));
 }
 
 TEST_F(HDNValidatieTest, TheProgramsOwnMessagesAreSoundAgainstTheShippedDefinitions)

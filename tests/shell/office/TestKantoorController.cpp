@@ -191,7 +191,7 @@ TEST(KantoorController, SeveralFailingChecksShowTheirMessagesOneAfterAnotherAndS
               (QStringList{QStringLiteral("1234 AB|7|van uw kantoor"), QStringLiteral("||van het hoofdkantoor")}));
 }
 
-TEST(KantoorController, SeveralMessagesFollowOneAnother)
+TEST(KantoorController, AnInvalidAddressRefusesButTheChannelsAgencyNumbersAreNotAsked)
 {
     ScriptedDialogServiceT dialogs;
     FakeOpslagT opslag;
@@ -204,11 +204,32 @@ TEST(KantoorController, SeveralMessagesFollowOneAnother)
         f.edtWelkeFDagentnummer->clear();
         f.edtVUNagentnummer->clear();
         f.btnOK->click();
-        EXPECT_EQ(dialogs.texts(), (QStringList{KantoorTeksten::kOngeldigEmail, KantoorTeksten::kAgentWelkeFD,
-                                                KantoorTeksten::kAgentVUN}));
+        EXPECT_EQ(dialogs.texts(), (QStringList{KantoorTeksten::kOngeldigEmail}));
         f.reject();
     });
     EXPECT_TRUE(opslag.bewaard.isEmpty());
+}
+
+TEST(KantoorController, TheOfficeSavesItsOwnDetailsWithoutTheChannelsAgencyNumbers)
+{
+    // The numbers of Welke FD, InterFinanceNed and Verzekerings Unie are
+    // asked when a send goes through that channel, not before.
+    ScriptedDialogServiceT dialogs;
+    FakeOpslagT opslag;
+    DienstenSpionT spion;
+    KantoorDataT &k = standaardKantoor(opslag);
+    KantoorControllerT controller(spion.diensten(opslag));
+    EXPECT_TRUE(draai(controller, k, [&](KantoorControllerT &, TfrmKantoorInstellingen &f) {
+        f.cmbbxHDNVoorkeursretournering->setCurrentText(QStringLiteral("Per email"));
+        f.edtBedrijfEmail->setText(QStringLiteral("info@kantoor.nl"));
+        f.edtWelkeFDagentnummer->clear();
+        f.edtIFNagentnummer->clear();
+        f.edtVUNagentnummer->clear();
+        f.btnOK->click();
+    }));
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('|').toStdString();
+    EXPECT_FALSE(opslag.bewaard.isEmpty());
+    EXPECT_TRUE(k.WelkeFDagentschapnummer.getValue().isEmpty());
 }
 
 TEST(KantoorController, TheWelkeFDAgencyNumberIsStoredOfThreeDifferentOnes)

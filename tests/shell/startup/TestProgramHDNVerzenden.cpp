@@ -16,6 +16,7 @@
 #include "model/ModelFinanciering.h"
 #include "model/ModelInkomen.h"
 #include "model/ModelKantoor.h"
+#include "model/ModelVerplichtingen.h"
 #include "model/databases/KantoorDatabase.h"
 #include "pages/hdn/DialogLegitimatie.h"
 #include "pages/hdn/HDNVerzendenPage.h"
@@ -422,6 +423,99 @@ TEST_F(ProgramHDNVerzenden, TheCreatedApplicationCarriesTheNewBuild)
     // A new build has no year of construction or market value yet.
     for (const char *weg : {"BouwJaar=", "MarktWaarde=", "VerbouwingsKosten="})
         EXPECT_FALSE(object.join(QLatin1Char('\n')).contains(QString::fromUtf8(weg))) << weg;
+}
+
+// A client with a job and more credit obligations than the lender's
+// message has places for (21 for 20). More work situations than the
+// message holds cannot be typed here: the wizard has three job rows, and
+// an income without specification, the fifth, is stopped by the send
+// checks before the message is made.
+class ProgramHDNVerzendenTeveelVerplichtingen : public ProgramHDNVerzenden
+{
+protected:
+    void vulInkomen(NewDossierDataT &d) override
+    {
+        AnalyseInkomenDataT &inkomen = d.HuidigeSituatie.getHuidigeSituatie().InkomenGegevens.getAnalyseInkomen();
+        inkomen.maakStandaardLoonInkomens();
+        inkomen.SpecInkomenClient.InkomenLoon.setValue(true);
+        InkomenItemDataT &loon = inkomen.LoonInkomensClient.getItems(0);
+        loon.SoortDienstverband.setValue(0);
+        loon.Inkomen.setValue(3500.0);
+        loon.InkomenTermijn.setValue(1);
+        loon.NaamWerkgever.setValue(QStringLiteral("Kustlicht Zorg"));
+        loon.DatumInDienst.setValue(MakeDate(1, 4, 2015));
+        inkomen.SpecInkomenClient.VerplichtingenOverig.setValue(true);
+        while (inkomen.Verplichtingen.getCount() < 21) {
+            VerplichtingBKRDataT &v = inkomen.Verplichtingen.addNew();
+            v.Soort.setValue(1);
+            v.Contractant.setValue(0);
+            v.UitstaandSaldo.setValue(1000.0 + inkomen.Verplichtingen.getCount());
+            v.Maandtermijn.setValue(20.0);
+        }
+    }
+};
+
+// On the shipped demonstration installation, which the office's HDN folder
+// points at from the program's start, "Aanmaken HDN Hypotheek bericht" is
+// refused with the finding's text: the message would leave obligations
+// out.
+// Nothing is placed in the out folder and the application stays unsent.
+TEST_F(ProgramHDNVerzendenTeveelVerplichtingen, MoreObligationsThanTheMessageHoldsAreRefusedAndNothingIsPlaced)
+{
+    KantoorDataT *kantoor = KantoorDatabaseT::getInstance()->getKantoorData();
+    ASSERT_NE(kantoor, nullptr);
+    const QString demonstratie = kantoor->HDNLiteMap.getValue();
+    ASSERT_TRUE(QFileInfo(QDir(demonstratie).filePath(QStringLiteral("etc/hdn.prm"))).isFile())
+        << demonstratie.toStdString();
+    const QString vorigNummer = kantoor->HDNnummer.getValue();
+    kantoor->HDNnummer.setValue(QStringLiteral("123456"));
+    kantoor->bedrijfsnaam.setValue(QStringLiteral("Adviesbureau De Toekomst"));
+    kantoor->AFMNummer.setValue(QStringLiteral("12000345"));
+    kantoor->postcode.setValue(QStringLiteral("1315 AB"));
+    kantoor->huisnummer.setValue(QStringLiteral("12"));
+    kantoor->plaatsnaam.setValue(QStringLiteral("Almere"));
+    const std::optional<HDNArrangementT> arrangement =
+        HDNVerzendDienstenT{}.metStandaarden().arrangement(QStringLiteral("KL"));
+    ASSERT_TRUE(arrangement.has_value());
+    TPIDDataT &tp = kantoor->TPIDs.addNew();
+    tp.mijdid.setValue(arrangement->geldverstrekkerNaam);
+    tp.tpnummer.setValue(QStringLiteral("TP-4711"));
+    const auto herstel = qScopeGuard([&] {
+        kantoor->HDNnummer.setValue(vorigNummer);
+        kantoor->TPIDs.remove(&tp);
+    });
+    const QDir outdir(QDir(demonstratie).filePath(QStringLiteral("outdir")));
+    const qsizetype voor = outdir.entryList(QDir::Files).size();
+
+    openFromBrowseWithoutMessages();
+    pickAndGoForward(DossierNode::kAdviesItem);
+    naarVerzenden();
+    auto *verzenden = page<HDNVerzendenPageControllerT>();
+    ASSERT_NE(verzenden, nullptr);
+    auto *knop = qobject_cast<QAbstractButton *>(verzenden->Plane().Form().control(QStringLiteral("btnHDNAanmaken")));
+    ASSERT_NE(knop, nullptr);
+    NewDossierDataT &dossier = *wizard->GetDossierData();
+    const int historie = dossier.Status.getObject().statusHDN.getObject().HDNStatusHistory.getCount();
+    dialogs.clear();
+    knop->click();
+
+    const QString getoond = dialogs.texts().join(QLatin1Char('|'));
+    EXPECT_TRUE(getoond.contains(QStringLiteral("Het HDN-bericht is niet gemaakt en niet verstuurd:")))
+        << getoond.toStdString();
+    EXPECT_TRUE(getoond.contains(QStringLiteral("het bericht zou onvolledig zijn en wordt zo niet verstuurd.")))
+        << getoond.toStdString();
+    auto *hdn = dynamic_cast<HDNObjectT *>(wizard->GetHDNObject());
+    ASSERT_NE(hdn, nullptr);
+    EXPECT_FALSE(hdn->IsVerzendbaar());
+    for (const QString &bevinding : hdn->Bevindingen())
+        EXPECT_TRUE(getoond.contains(bevinding)) << bevinding.toStdString();
+    // Nothing placed, nothing recorded: a retry is not refused as sent.
+    EXPECT_EQ(outdir.entryList(QDir::Files).size(), voor);
+    HypotheekBerekeningItemDataT *b = dossier.getHypotheekBerekening();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->getScenariosVervolg().AXHDNStatus.getValue(), 0);
+    EXPECT_TRUE(b->HOVerzendDatum.isNull());
+    EXPECT_EQ(dossier.Status.getObject().statusHDN.getObject().HDNStatusHistory.getCount(), historie);
 }
 
 TEST_F(ProgramHDNVerzendenINGUitkering, TheApplicationOfTheSendPageCarriesTheBenefitAndThePension)

@@ -24,7 +24,13 @@ TEST_P(ImportToDoBestandTest, ADocumentOfTheOtherKindIsRefusedAndLeavesNoDossier
     EXPECT_EQ(importeer(hbs, true), ImportToDoUitkomstT::Mislukt) << "a lead must be a ToDoBestand";
     EXPECT_EQ(importeer(todo, false), ImportToDoUitkomstT::Mislukt) << "an HBS file must be an HBSBestand";
     EXPECT_EQ(aantalDossiers(), 0);
-    EXPECT_TRUE(fFouten.isEmpty());
+    // Each refusal is told, naming what was expected and what came.
+    ASSERT_EQ(fFouten.size(), 2) << fFouten.join('|').toStdString();
+    EXPECT_TRUE(fFouten[0].startsWith(ImportToDoTeksten::kFout)) << fFouten[0].toStdString();
+    EXPECT_TRUE(fFouten[0].contains(QStringLiteral("Het bestand is geen ToDoBestand: het hoofdelement is \"HBSBestand\".")))
+        << fFouten[0].toStdString();
+    EXPECT_TRUE(fFouten[1].contains(QStringLiteral("Het bestand is geen HBSBestand: het hoofdelement is \"ToDoBestand\".")))
+        << fFouten[1].toStdString();
 }
 
 TEST_P(ImportToDoBestandTest, TheNumberOfAStoredDossierAddsACalculationThereWithItsCopy)
