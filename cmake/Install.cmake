@@ -11,6 +11,9 @@
 # build tree keeps its own layout for ./run and the tests.
 
 set(TARVO_INSTALL_PROGRAMMAMAP libexec/tarvo)
+# Installing needs only what `--target tarvo` builds (the program depends on
+# every stand-in), not the tests and benchmarks of the whole tree.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 install(TARGETS tarvo RUNTIME DESTINATION bin)
 
@@ -57,7 +60,7 @@ install(FILES ${CMAKE_BINARY_DIR}/Aegonaov.csv ${CMAKE_BINARY_DIR}/AegonaovWW.cs
 install(FILES ${CMAKE_SOURCE_DIR}/resources/desktop/tarvo.desktop DESTINATION share/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/resources/desktop/tarvo.svg DESTINATION share/icons/hicolor/scalable/apps)
 
-# The Debian package: `scripts/make-package` builds it. Its dependencies are
+# The Debian package: `scripts/make-package` builds it from the main tree. Its dependencies are
 # those of the libraries the program and the stand-ins link (dpkg-shlibdeps)
 # and what the program loads or runs without linking it: Qt's SQL drivers,
 # Qt's own Dutch texts and LibreOffice, which makes the PDFs.
@@ -75,3 +78,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libqt6sql6-psql, qt6-translations-l10n, libreoffice-writer-nogui")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
 include(CPack)
+
+if(TARVO_BUILD_TESTS)
+  # The menu entry as the desktops read it.
+  add_test(NAME desktop_entry_valid
+           COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-desktop-entry ${CMAKE_SOURCE_DIR}/resources/desktop/tarvo.desktop)
+  set_tests_properties(desktop_entry_valid PROPERTIES SKIP_RETURN_CODE 77)
+endif()
