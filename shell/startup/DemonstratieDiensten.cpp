@@ -203,7 +203,9 @@ void DemonstratieDienstenT::startDienst(const DemonstratieRijT &aRij)
     // A program that dies without its clean-up (killed, crashed) still takes
     // its services with it: they would hold the ports for the next start.
     proces->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    proces->start(*programma, ingevuld(aRij.opdracht.mid(1), QStringLiteral("{poort}"), QString::number(aRij.poort)));
+    const QStringList argumenten = ingevuld(ingevuld(aRij.opdracht.mid(1), QStringLiteral("{poort}"), QString::number(aRij.poort)),
+                                            QStringLiteral("{programmamap}"), QDir::cleanPath(fProgrammaMap));
+    proces->start(*programma, argumenten);
     if (!proces->waitForStarted(5000)) {
         fFouten << QStringLiteral("Demonstratiedienst %1 is niet gestart: %2").arg(aRij.naam, proces->errorString());
         TDebug::Log(fFouten.last(), kBron);

@@ -31,7 +31,8 @@ struct DemonstratieRijT
     QString sleutel;
     QString waarde;
     // The program (a path inside the program folder, or a program name on
-    // the PATH) and its arguments, "{poort}" and "{map}" not yet replaced.
+    // the PATH) and its arguments, "{poort}", "{programmamap}" and "{map}"
+    // not yet replaced.
     QStringList opdracht;
 };
 
