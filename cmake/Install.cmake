@@ -49,8 +49,20 @@ install(FILES ${CMAKE_BINARY_DIR}/NB.FIL ${CMAKE_BINARY_DIR}/prdf_og.dsn ${CMAKE
         DESTINATION ${TARVO_INSTALL_PROGRAMMAMAP})
 install(FILES ${CMAKE_SOURCE_DIR}/standins/demodiensten.txt DESTINATION ${TARVO_INSTALL_PROGRAMMAMAP}/standins)
 # The Falcon engine's tree and the Delta Lloyd box's installation (its
-# library, installed above, excepted).
-install(DIRECTORY ${CMAKE_BINARY_DIR}/IP DESTINATION ${TARVO_INSTALL_PROGRAMMAMAP})
+# library, installed above, excepted). The Falcon module points the engine's
+# "tablepath" at the tables' folder on first use; installed, the settings
+# name it already, since the program folder may be read-only by then.
+install(DIRECTORY ${CMAKE_BINARY_DIR}/IP DESTINATION ${TARVO_INSTALL_PROGRAMMAMAP}
+        PATTERN "IPSettings.xml" EXCLUDE)
+install(CODE "
+  file(READ \"${CMAKE_BINARY_DIR}/IP/Bin/IPSettings.xml\" _ip)
+  string(REPLACE \"<Value>IP\\\\Data</Value>\"
+         \"<Value>\${CMAKE_INSTALL_PREFIX}/${TARVO_INSTALL_PROGRAMMAMAP}/IP/Data</Value>\" _ip \"\${_ip}\")
+  if(NOT _ip MATCHES \"/IP/Data</Value>\")
+    message(FATAL_ERROR \"IPSettings.xml: no tablepath IP\\\\Data to point at the installed tables\")
+  endif()
+  file(WRITE \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${TARVO_INSTALL_PROGRAMMAMAP}/IP/Bin/IPSettings.xml\" \"\${_ip}\")
+  message(STATUS \"Installing: \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${TARVO_INSTALL_PROGRAMMAMAP}/IP/Bin/IPSettings.xml\")")
 install(DIRECTORY ${CMAKE_BINARY_DIR}/DeltaLloyd DESTINATION ${TARVO_INSTALL_PROGRAMMAMAP}
         PATTERN "ITM.dll" EXCLUDE)
 
