@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -205,4 +206,36 @@ TEST(DemonstratieDiensten, ProgramsOutsideTheProgramFolderAreRefused)
     zonderTabel.start();
     ASSERT_EQ(zonderTabel.fouten().size(), 1);
     EXPECT_TRUE(zonderTabel.fouten()[0].contains(QStringLiteral("niet te lezen")));
+}
+
+// A row may name a program on the PATH (a service written in Python, say)
+// and hand it the program folder: here Python's own web server serves the
+// program folder, and the table file comes back through it.
+TEST(DemonstratieDiensten, AProgramOnThePathGetsThePortAndTheProgramFolder)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty()) {
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))
+            FAIL() << "python3 is not installed (scripts/packages.txt names it)";
+        GTEST_SKIP() << "python3 is not installed";
+    }
+    const quint16 poort = vrijePoort();
+    ASSERT_NE(poort, 0);
+    const QByteArray tabel =
+        QStringLiteral("dienst web %1 - - python3 -m http.server {poort} --bind 127.0.0.1 --directory {programmamap}\n")
+            .arg(poort)
+            .toUtf8();
+    DemonstratieMapT map(tabel);
+    DemonstratieDienstenT diensten(map.programmaMap(), map.instellingenMap(), geenInstelling());
+    diensten.start();
+    ASSERT_TRUE(diensten.fouten().isEmpty()) << diensten.fouten().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(diensten.gestart(), QStringList{QStringLiteral("web")});
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, poort);
+    ASSERT_TRUE(socket.waitForConnected(2000));
+    socket.write("GET /standins/demodiensten.txt HTTP/1.0\r\n\r\n");
+    QByteArray antwoord;
+    while (socket.waitForReadyRead(2000))
+        antwoord += socket.readAll();
+    EXPECT_TRUE(antwoord.startsWith("HTTP/1.0 200")) << antwoord.left(200).toStdString();
+    EXPECT_TRUE(antwoord.endsWith(tabel));
 }
