@@ -42,29 +42,17 @@ foreach(_target IN LISTS _si_targets)
           LIBRARY DESTINATION ${TARVO_INSTALL_PROGRAMMAMAP}/${_sub})
 endforeach()
 
-# The stand-ins' own files, which standins/CMakeLists.txt writes beside them,
-# and the table of the demonstration services the installed program starts.
-install(FILES ${CMAKE_BINARY_DIR}/NB.FIL ${CMAKE_BINARY_DIR}/prdf_og.dsn ${CMAKE_BINARY_DIR}/LvnCalc.ini
-              ${CMAKE_BINARY_DIR}/productsVHF.xml
-        DESTINATION ${TARVO_INSTALL_PROGRAMMAMAP})
-install(FILES ${CMAKE_SOURCE_DIR}/standins/demodiensten.txt DESTINATION ${TARVO_INSTALL_PROGRAMMAMAP}/standins)
-# The Falcon engine's tree and the Delta Lloyd box's installation (its
-# library, installed above, excepted). The Falcon module points the engine's
+# The stand-ins' own files as shipped (standins/CMakeLists.txt,
+# tarvo_standin_bestand), and the table of the demonstration services the
+# installed program starts. The Falcon module points the engine's
 # "tablepath" at the tables' folder on first use; installed, the settings
 # name it already, since the program folder may be read-only by then.
-install(DIRECTORY ${CMAKE_BINARY_DIR}/IP DESTINATION ${TARVO_INSTALL_PROGRAMMAMAP}
+install(DIRECTORY ${CMAKE_BINARY_DIR}/standins/installatie/ DESTINATION ${TARVO_INSTALL_PROGRAMMAMAP}
         PATTERN "IPSettings.xml" EXCLUDE)
-install(CODE "
-  file(READ \"${CMAKE_BINARY_DIR}/IP/Bin/IPSettings.xml\" _ip)
-  string(REPLACE \"<Value>IP\\\\Data</Value>\"
-         \"<Value>\${CMAKE_INSTALL_PREFIX}/${TARVO_INSTALL_PROGRAMMAMAP}/IP/Data</Value>\" _ip \"\${_ip}\")
-  if(NOT _ip MATCHES \"/IP/Data</Value>\")
-    message(FATAL_ERROR \"IPSettings.xml: no tablepath IP\\\\Data to point at the installed tables\")
-  endif()
-  file(WRITE \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${TARVO_INSTALL_PROGRAMMAMAP}/IP/Bin/IPSettings.xml\" \"\${_ip}\")
-  message(STATUS \"Installing: \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${TARVO_INSTALL_PROGRAMMAMAP}/IP/Bin/IPSettings.xml\")")
-install(DIRECTORY ${CMAKE_BINARY_DIR}/DeltaLloyd DESTINATION ${TARVO_INSTALL_PROGRAMMAMAP}
-        PATTERN "ITM.dll" EXCLUDE)
+install(CODE "set(TARVO_IP_BRON \"${CMAKE_BINARY_DIR}/standins/installatie/IP/Bin/IPSettings.xml\")
+              set(TARVO_IP_MAP \"${TARVO_INSTALL_PROGRAMMAMAP}\")")
+install(SCRIPT ${CMAKE_SOURCE_DIR}/cmake/InstallFalconSettings.cmake)
+install(FILES ${CMAKE_SOURCE_DIR}/standins/demodiensten.txt DESTINATION ${TARVO_INSTALL_PROGRAMMAMAP}/standins)
 
 # AEGON's demonstration rate files.
 install(FILES ${CMAKE_BINARY_DIR}/Aegonaov.csv ${CMAKE_BINARY_DIR}/AegonaovWW.csv DESTINATION share/tarvo)
