@@ -583,7 +583,11 @@ QString TCacheLog::fileName()
     if (!logState().fileName.isEmpty())
         return logState().fileName;
     const QFileInfo program(PlatformPathsT::programFile());
-    return program.absolutePath() + QLatin1Char('/') + program.completeBaseName() + QStringLiteral("_cachelog.txt");
+    const QString name = program.completeBaseName() + QStringLiteral("_cachelog.txt");
+    // An installed program's folder is not the user's to write in.
+    if (PlatformPathsT::isInstalled())
+        return PlatformPathsT::logFolder() + name;
+    return program.absolutePath() + QLatin1Char('/') + name;
 }
 
 void TCacheLog::setClock(std::function<QDateTime()> aClock)

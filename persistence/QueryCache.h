@@ -70,7 +70,8 @@ private:
 
 // The cache's diagnostic log: UTF-16 little-endian without byte-order mark,
 // lines "DD-MM HH:NN:SS.ZZZ [   elapsed]   text" ended by CR LF. By default
-// beside the program as "<program>_cachelog.txt"; write failures are ignored.
+// beside the program as "<program>_cachelog.txt" (in the user's log folder
+// when the program runs installed); write failures are ignored.
 class TCacheLog
 {
 public:

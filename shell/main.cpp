@@ -4,11 +4,13 @@
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/PrivateFiles.h"
 #include "core/platform/Log.h"
+#include "core/platform/Registry.h"
 #include "persistence/QueryCache.h"
 #include "model/databases/KantoorDatabase.h"
 #include "shell/login/FormRunner.h"
 #include "shell/startup/CommandLine.h"
 #include "shell/startup/DefaultStartupServices.h"
+#include "shell/startup/DemonstratieDiensten.h"
 #include "shell/startup/ProgramStart.h"
 #include "shell/startup/ProgramStop.h"
 #include "shell/startup/StandardTranslations.h"
@@ -70,6 +72,18 @@ int main(int argc, char **argv)
         EnvironmentInstellingenObjectT::getInstance().readBool(QStringLiteral("CacheLog"), false));
 
     const QString programFolder = PlatformPathsT::programFolder();
+    // An installed program has no ./run beside it: it starts the
+    // demonstration office's services itself, before anything reads the
+    // settings the stand-ins register, and stops them when it ends.
+    std::unique_ptr<DemonstratieDienstenT> demonstratieDiensten;
+    if (PlatformPathsT::isInstalled()) {
+        demonstratieDiensten = std::make_unique<DemonstratieDienstenT>(
+            programFolder, PlatformPathsT::machineSettingsFolder(), [](const QString &aSleutel, const QString &aWaarde) {
+                const RegistryT instellingen(ProductRegistryRoot(), QString::fromLatin1(TarvoProductKey) + aSleutel, false);
+                return instellingen.readString(aWaarde);
+            });
+        demonstratieDiensten->start();
+    }
     if (!RemoveStaleWorkgroupFile(programFolder)) {
         ShowStaleWorkgroupWarning();
         return 1;
@@ -114,7 +128,17 @@ int main(int argc, char **argv)
         // drivers: the smoke run fails on it in every build.
         for (const QString &name : stillOpen)
             QTextStream(stderr) << "Verbinding nog open bij het afsluiten: " << name << Qt::endl;
-        if ((!mainForm.startupSucceeded() && !loginReached) || smokeDialogs.fCount > 0 || !stillOpen.isEmpty())
+        // An installed program's smoke run also proves its demonstration
+        // services came up.
+        const QStringList dienstFouten = demonstratieDiensten ? demonstratieDiensten->fouten() : QStringList();
+        for (const QString &fout : dienstFouten)
+            QTextStream(stderr) << fout << Qt::endl;
+        if (demonstratieDiensten)
+            QTextStream(stderr) << "Demonstratiediensten gestart: " << demonstratieDiensten->gestart().join(QStringLiteral(", "))
+                                << "; al in gebruik: " << demonstratieDiensten->alInGebruik().join(QStringLiteral(", "))
+                                << Qt::endl;
+        if ((!mainForm.startupSucceeded() && !loginReached) || smokeDialogs.fCount > 0 || !stillOpen.isEmpty() ||
+            !dienstFouten.isEmpty())
             return 1;
     }
     return 0;

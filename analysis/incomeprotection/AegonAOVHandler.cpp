@@ -314,7 +314,7 @@ const AEGONAOVdataT *AEGONaovHandler::Tabellen(QString &aFout)
 {
     if (!fGeladen) {
         fGeladen = true;
-        fTabellen = AEGONAOVdataT::laad(fMap.isEmpty() ? PlatformPathsT::programFolder() : fMap,
+        fTabellen = AEGONAOVdataT::laad(fMap.isEmpty() ? PlatformPathsT::resourceFolder() : fMap,
                                         fTabelFout);
     }
     aFout = fTabelFout;

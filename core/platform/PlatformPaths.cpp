@@ -63,10 +63,51 @@ QString PlatformPathsT::programFile()
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
 }
 
+namespace {
+
+// "<prefix>/" of an installed program file, empty for any other. Asked for
+// every component the program looks up, so the answer is kept per program
+// file.
+QString installPrefixOf(const QString &aProgramFile)
+{
+    static QMutex lock;
+    static QString knownFile;
+    static QString knownPrefix;
+    QMutexLocker locker(&lock);
+    if (aProgramFile == knownFile)
+        return knownPrefix;
+    const QDir binFolder = QFileInfo(aProgramFile).absoluteDir();
+    QString prefix;
+    if (binFolder.dirName() == QLatin1String("bin")) {
+        const QString candidate = QDir::cleanPath(binFolder.absolutePath() + QStringLiteral("/.."));
+        if (QFileInfo(candidate + QStringLiteral("/libexec/tarvo")).isDir())
+            prefix = PlatformPathsT::withDelimiter(candidate);
+    }
+    knownFile = aProgramFile;
+    knownPrefix = prefix;
+    return prefix;
+}
+
+} // namespace
+
 QString PlatformPathsT::programFolder()
 {
-    return withDelimiter(QFileInfo(programFile()).absolutePath());
+    const QString file = programFile();
+    const QString prefix = installPrefixOf(file);
+    if (!prefix.isEmpty())
+        return prefix + QStringLiteral("libexec/tarvo/");
+    return withDelimiter(QFileInfo(file).absolutePath());
 }
+
+bool PlatformPathsT::isInstalled() { return !installPrefixOf(programFile()).isEmpty(); }
+
+QString PlatformPathsT::resourceFolder()
+{
+    const QString prefix = installPrefixOf(programFile());
+    return prefix.isEmpty() ? programFolder() : prefix + QStringLiteral("share/tarvo/");
+}
+
+QString PlatformPathsT::machineSettingsFolder() { return isInstalled() ? userConfigFolder() : programFolder(); }
 
 QString PlatformPathsT::userConfigFolder()
 {

@@ -8,10 +8,24 @@
 class PlatformPathsT
 {
 public:
-    // Folder of the running program file.
+    // Folder of the program's components (the insurers' components, the
+    // stand-ins and the files they find beside them): the folder of the
+    // program file in a build tree, "<prefix>/libexec/tarvo/" when the
+    // program runs installed.
     static QString programFolder();
     // Full name of the running program file.
     static QString programFile();
+    // True when the program file lies in "<prefix>/bin/" beside
+    // "<prefix>/libexec/tarvo/": an installed tree, which may be read-only,
+    // so nothing is written into it.
+    static bool isInstalled();
+    // The shipped read-only data (rate files and the like): the program
+    // folder in a build tree, "<prefix>/share/tarvo/" installed.
+    static QString resourceFolder();
+    // Folder of the local machine's settings file: the program folder in a
+    // build tree; installed, the user's configuration folder, since the
+    // program folder is not writable there.
+    static QString machineSettingsFolder();
     // The user's configuration folder for this program (XDG config + "tarvo/").
     static QString userConfigFolder();
     // The user's folder for log files (XDG state + "tarvo/"); the program

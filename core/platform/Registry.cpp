@@ -104,7 +104,7 @@ QString RegistryRootFile(RegistryRootT aRoot)
 {
     if (aRoot == HKEY_CURRENT_USER)
         return PlatformPathsT::userConfigFolder() + QStringLiteral("registry-user.ini");
-    return PlatformPathsT::programFolder() + QStringLiteral("registry-machine.ini");
+    return PlatformPathsT::machineSettingsFolder() + QStringLiteral("registry-machine.ini");
 }
 
 RegistryT::RegistryT(RegistryRootT aRoot, const QString &aKeyPath, bool aWritable)

@@ -251,9 +251,16 @@ bool FalconbaseBBT::LvnCalcBeschikbaar()
                 QDomElement waarde = c.nextSiblingElement();
                 if (waarde.isNull())
                     continue;
+                const QString tabellen = QDir::toNativeSeparators(fProgrammaMap + QStringLiteral("IP/Data"));
+                // Settings that point there already (as an installed
+                // program's do) stay untouched: its folder may be read-only.
+                if (waarde.text() == tabellen) {
+                    fGereed = true;
+                    return true;
+                }
                 while (waarde.hasChildNodes())
                     waarde.removeChild(waarde.firstChild());
-                waarde.appendChild(doc.createTextNode(QDir::toNativeSeparators(fProgrammaMap + QStringLiteral("IP/Data"))));
+                waarde.appendChild(doc.createTextNode(tabellen));
                 QFile uit(instellingen);
                 if (!uit.open(QIODevice::WriteOnly | QIODevice::Truncate))
                     return false;

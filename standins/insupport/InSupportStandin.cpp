@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace si::insupport {
@@ -32,6 +33,17 @@ QString sleutelIn(QSettings &anInstellingen)
 
 } // namespace
 
+QString logBestand(const QString &aEigenMap)
+{
+    const QString eigen = QDir(aEigenMap).absolutePath() + QLatin1Char('/');
+    if (!eigen.contains(QLatin1String("/libexec/tarvo/")))
+        return eigen + QLatin1String(kLog);
+    QString staat = qEnvironmentVariable("XDG_STATE_HOME");
+    if (staat.isEmpty() || !QDir::isAbsolutePath(staat))
+        staat = QDir::homePath() + QStringLiteral("/.local/state");
+    return staat + QStringLiteral("/tarvo/insupport/") + QLatin1String(kLog);
+}
+
 int voerUit(const QStringList &someArgumenten, const QString &aEigenMap)
 {
     if (someArgumenten.size() != 1 ||
@@ -47,7 +59,9 @@ int voerUit(const QStringList &someArgumenten, const QString &aEigenMap)
     voerStoringUit(scenario);
     if (scenario == ScenarioT::Weigering)
         return 1;
-    QFile log(QDir(aEigenMap).filePath(QLatin1String(kLog)));
+    const QString logPad = logBestand(aEigenMap);
+    QDir().mkpath(QFileInfo(logPad).absolutePath());
+    QFile log(logPad);
     if (!log.open(QIODevice::WriteOnly | QIODevice::Append))
         return 3;
     const QByteArray regel = (QStringLiteral("Demonstratie In Support %1: bericht %2\n")

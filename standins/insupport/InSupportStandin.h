@@ -11,8 +11,10 @@
 // It records its arguments (SI_CAPTURE_DIR: "insupport-PreStartup-<n>.txt",
 // one argument a line, then the message) and notes the message it took in
 // "PreStartup.log" beside itself ("Demonstratie In Support 2,60: bericht " +
-// path). Exit code 0 when it took the message, 2 for wrong arguments or an
-// unreadable message, 3 when the log cannot be written.
+// path); installed with the program (below "libexec/tarvo/", which may be
+// read-only) in the user's state folder instead. Exit code 0 when it took
+// the message, 2 for wrong arguments or an unreadable message, 3 when the log
+// cannot be written.
 //
 // "PreStartup.exe --registreer <program folder>" is its installer: the build
 // runs it so that the settings of the local machine beside the program name
@@ -24,6 +26,10 @@ namespace si::insupport {
 constexpr const char *kComponent = "insupport";
 constexpr const char *kVersie = "2,60";
 constexpr const char *kLog = "PreStartup.log";
+
+// The log of the program in aEigenMap: "PreStartup.log" there, or in an
+// installed program folder "$XDG_STATE_HOME/tarvo/insupport/PreStartup.log".
+QString logBestand(const QString &aEigenMap);
 
 // Runs the program on its arguments in aEigenMap (its own folder).
 int voerUit(const QStringList &someArgumenten, const QString &aEigenMap);

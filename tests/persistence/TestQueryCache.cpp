@@ -1,5 +1,6 @@
 #include "core/base/Exceptions.h"
 #include "persistence/QueryCache.h"
+#include "core/platform/PlatformPaths.h"
 #include <QFileInfo>
 #include <QDir>
 #include "tests/persistence/QtPrint.h"
@@ -370,3 +371,24 @@ TEST(QueryCacheReport, NoneWhileReportsAreSwitchedOff)
 }
 
 } // namespace
+
+// The log lies beside the program in a build tree; an installed program's
+// folder is not the user's to write in, so there it goes to the user's log
+// folder.
+TEST(QueryCacheLog, BesideABuiltProgramInTheLogFolderWhenInstalled)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    ASSERT_TRUE(QDir().mkpath(root.filePath(QStringLiteral("usr/bin"))));
+    ASSERT_TRUE(QDir().mkpath(root.filePath(QStringLiteral("usr/libexec/tarvo"))));
+    const QString logFolder = root.filePath(QStringLiteral("state/tarvo/"));
+    const QString earlierLogFolder = PlatformPathsT::logFolder();
+    const QString earlierProgram = PlatformPathsT::programFile();
+    PlatformPathsT::setLogFolder(logFolder);
+    PlatformPathsT::setProgramFile(root.filePath(QStringLiteral("build/tarvo")));
+    EXPECT_EQ(TCacheLog::fileName(), root.filePath(QStringLiteral("build/tarvo_cachelog.txt")));
+    PlatformPathsT::setProgramFile(root.filePath(QStringLiteral("usr/bin/tarvo")));
+    EXPECT_EQ(TCacheLog::fileName(), logFolder + QStringLiteral("tarvo_cachelog.txt"));
+    PlatformPathsT::setLogFolder(earlierLogFolder);
+    PlatformPathsT::setProgramFile(earlierProgram);
+}

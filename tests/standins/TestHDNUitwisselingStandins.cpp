@@ -99,6 +99,26 @@ TEST_F(HDNUitwisselingStandinTest, PreStartupTakesTheMessageNamedAfterBericht)
     EXPECT_EQ(si::insupport::voerUit({}, fMap.path()), 2);
 }
 
+// Installed with the program its own folder may be read-only: the log goes
+// to the user's state folder.
+TEST_F(HDNUitwisselingStandinTest, PreStartupInstalledLogsInTheUsersStateFolder)
+{
+    const QString eigen = pad("usr/libexec/tarvo/standins/insupport");
+    ASSERT_TRUE(QDir().mkpath(eigen));
+    const QByteArray eerder = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", pad("staat").toUtf8());
+    EXPECT_EQ(si::insupport::logBestand(eigen), pad("staat/tarvo/insupport/PreStartup.log"));
+    EXPECT_EQ(si::insupport::logBestand(fMap.path()), pad("PreStartup.log"));
+    EXPECT_EQ(si::insupport::voerUit({QStringLiteral("/Bericht=") + pad("LX1_1.xml")}, eigen), 0);
+    EXPECT_EQ(leesBestand(pad("staat/tarvo/insupport/PreStartup.log")),
+              ("Demonstratie In Support 2,60: bericht " + pad("LX1_1.xml") + "\n").toUtf8());
+    EXPECT_FALSE(QFile::exists(eigen + QStringLiteral("/PreStartup.log")));
+    if (eerder.isNull())
+        qunsetenv("XDG_STATE_HOME");
+    else
+        qputenv("XDG_STATE_HOME", eerder);
+}
+
 TEST_F(HDNUitwisselingStandinTest, TheInstallerNamesItsFolderOnceInTheSpellingThere)
 {
     // The other stand-ins' key spelled "SOFTWARE" is the one it writes under.

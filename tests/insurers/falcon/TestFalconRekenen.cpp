@@ -415,3 +415,19 @@ TEST(FalconRekenen, ReadOnlySettingsOfTheProgramAreMadeWritable)
     EXPECT_TRUE(falcon(*m).LvnCalcBeschikbaar());
     EXPECT_TRUE(QFileInfo(instellingen).isWritable());
 }
+
+// An installed program's settings already name its tables: they are not
+// written again (the program folder may be read-only), byte for byte as
+// they were.
+TEST(FalconRekenen, SettingsThatNameTheTablesAlreadyAreLeftAsTheyAre)
+{
+    FalconProgrammaT programma;
+    const QByteArray instellingen = "<?xml version=\"1.0\"?>\n<IPSettings>\n  <!-- door de installatie -->\n"
+                                    "  <Engine>\n    <Setting>\n      <Name>tablepath</Name>\n      <Value>"
+                                    + (programma.map().map() + QStringLiteral("IP/Data")).toUtf8()
+                                    + "</Value>\n    </Setting>\n  </Engine>\n</IPSettings>\n";
+    programma.schrijf(QStringLiteral("IP/Bin/IPSettings.xml"), instellingen);
+    auto m = falconModule("FAFP");
+    EXPECT_TRUE(falcon(*m).LvnCalcBeschikbaar());
+    EXPECT_EQ(programma.lees(QStringLiteral("IP/Bin/IPSettings.xml")), instellingen);
+}

@@ -1,0 +1,243 @@
+#include "shell/startup/DemonstratieDiensten.h"
+
+#include "core/platform/Log.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUrl>
+
+#include <csignal>
+#include <sys/prctl.h>
+
+namespace {
+
+const QString kBron = QStringLiteral("DemonstratieDiensten");
+
+QString kolom(const QString &aTekst) { return aTekst == QLatin1String("-") ? QString() : aTekst; }
+
+// Taken when this machine's loopback address cannot be bound at the port,
+// whoever holds it.
+bool poortBezet(quint16 aPoort)
+{
+    QTcpServer proef;
+    return !proef.listen(QHostAddress::LocalHost, aPoort);
+}
+
+bool neemtAan(quint16 aPoort)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, aPoort);
+    return socket.waitForConnected(100);
+}
+
+QStringList ingevuld(const QStringList &aArgumenten, const QString &aVeld, const QString &aWaarde)
+{
+    QStringList uit;
+    for (QString argument : aArgumenten)
+        uit << argument.replace(aVeld, aWaarde);
+    return uit;
+}
+
+} // namespace
+
+DemonstratieTabelT LeesDemonstratieTabel(const QString &aTekst)
+{
+    DemonstratieTabelT tabel;
+    const QStringList regels = aTekst.split(QLatin1Char('\n'));
+    for (int i = 0; i < regels.size(); ++i) {
+        const QString regel = regels[i].trimmed();
+        if (regel.isEmpty() || regel.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList delen = regel.split(QRegularExpression(QStringLiteral("\\s+")));
+        const QString waar = QStringLiteral("Regel %1 van de demonstratiediensten: ").arg(i + 1);
+        DemonstratieRijT rij;
+        int opdrachtVanaf = 0;
+        if (delen[0] == QLatin1String("dienst") && delen.size() >= 6) {
+            bool goed = false;
+            const uint poort = delen[2].toUInt(&goed);
+            if (!goed || poort == 0 || poort > 65535) {
+                tabel.fouten << waar + QStringLiteral("\u201C%1\u201D is geen poortnummer.").arg(delen[2]);
+                continue;
+            }
+            rij.soort = DemonstratieRijT::SoortT::Dienst;
+            rij.poort = quint16(poort);
+            rij.sleutel = kolom(delen[3]);
+            rij.waarde = kolom(delen[4]);
+            if (rij.sleutel.isEmpty() != rij.waarde.isEmpty()) {
+                tabel.fouten << waar + QStringLiteral("sleutel en waarde horen samen.");
+                continue;
+            }
+            opdrachtVanaf = 5;
+        } else if (delen[0] == QLatin1String("registratie") && delen.size() >= 3) {
+            rij.soort = DemonstratieRijT::SoortT::Registratie;
+            opdrachtVanaf = 2;
+        } else {
+            tabel.fouten << waar + QStringLiteral("onbekende of onvolledige regel \u201C%1\u201D.").arg(regel);
+            continue;
+        }
+        rij.naam = delen[1];
+        rij.opdracht = delen.mid(opdrachtVanaf);
+        tabel.rijen << rij;
+    }
+    return tabel;
+}
+
+bool IsDemonstratieAdres(const std::optional<QString> &aAdres, quint16 aPoort)
+{
+    if (!aAdres)
+        return true;
+    const QUrl url = QUrl::fromUserInput(aAdres->trimmed());
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const bool ditApparaat = url.host() == QLatin1String("localhost") || QHostAddress(url.host()).isLoopback();
+    return ditApparaat && url.port() == aPoort;
+}
+
+DemonstratieDienstenT::DemonstratieDienstenT(QString aProgrammaMap, QString aInstellingenMap, InstellingT anInstelling)
+    : fProgrammaMap(std::move(aProgrammaMap))
+    , fInstellingenMap(std::move(aInstellingenMap))
+    , fInstelling(std::move(anInstelling))
+{
+}
+
+DemonstratieDienstenT::~DemonstratieDienstenT() { stop(); }
+
+QString DemonstratieDienstenT::tabelBestand(const QString &aProgrammaMap)
+{
+    return QDir(aProgrammaMap).filePath(QStringLiteral("standins/demodiensten.txt"));
+}
+
+void DemonstratieDienstenT::start()
+{
+    QFile bestand(tabelBestand(fProgrammaMap));
+    if (!bestand.open(QIODevice::ReadOnly)) {
+        fFouten << QStringLiteral("De tabel van de demonstratiediensten (%1) is niet te lezen; er is geen "
+                                  "demonstratiedienst gestart.")
+                       .arg(bestand.fileName());
+        TDebug::Log(fFouten.last(), kBron);
+        return;
+    }
+    const DemonstratieTabelT tabel = LeesDemonstratieTabel(QString::fromUtf8(bestand.readAll()));
+    for (const QString &fout : tabel.fouten) {
+        fFouten << fout;
+        TDebug::Log(fout, kBron);
+    }
+    QDir().mkpath(fInstellingenMap);
+    for (const DemonstratieRijT &rij : tabel.rijen)
+        if (rij.soort == DemonstratieRijT::SoortT::Registratie)
+            registreer(rij);
+    for (const DemonstratieRijT &rij : tabel.rijen)
+        if (rij.soort == DemonstratieRijT::SoortT::Dienst)
+            startDienst(rij);
+    wachtOpPoorten();
+}
+
+// A program of the table: a path inside the program folder (never outside
+// it), or a bare name looked up on the PATH.
+std::optional<QString> DemonstratieDienstenT::programmaVan(const DemonstratieRijT &aRij)
+{
+    const QString naam = aRij.opdracht.value(0);
+    QString pad;
+    if (naam.contains(QLatin1Char('/'))) {
+        const QString map = QDir::cleanPath(fProgrammaMap);
+        pad = QDir::cleanPath(map + QLatin1Char('/') + naam);
+        if (QDir::isAbsolutePath(naam) || !pad.startsWith(map + QLatin1Char('/')))
+            pad.clear();
+    } else {
+        pad = QStandardPaths::findExecutable(naam);
+    }
+    if (pad.isEmpty() || !QFileInfo(pad).isExecutable()) {
+        fFouten << QStringLiteral("Demonstratiedienst %1: het programma \u201C%2\u201D is niet gevonden.")
+                       .arg(aRij.naam, naam);
+        TDebug::Log(fFouten.last(), kBron);
+        return std::nullopt;
+    }
+    return pad;
+}
+
+void DemonstratieDienstenT::registreer(const DemonstratieRijT &aRij)
+{
+    const std::optional<QString> programma = programmaVan(aRij);
+    if (!programma)
+        return;
+    QProcess proces;
+    proces.setStandardOutputFile(QProcess::nullDevice());
+    proces.setStandardErrorFile(QProcess::nullDevice());
+    proces.start(*programma, ingevuld(aRij.opdracht.mid(1), QStringLiteral("{map}"), fInstellingenMap));
+    if (!proces.waitForFinished(10000) || proces.exitStatus() != QProcess::NormalExit || proces.exitCode() != 0) {
+        proces.kill();
+        proces.waitForFinished(1000);
+        fFouten << QStringLiteral("Demonstratiedienst %1: de registratie is mislukt.").arg(aRij.naam);
+        TDebug::Log(fFouten.last(), kBron);
+    }
+}
+
+void DemonstratieDienstenT::startDienst(const DemonstratieRijT &aRij)
+{
+    if (!aRij.sleutel.isEmpty() && !IsDemonstratieAdres(fInstelling(aRij.sleutel, aRij.waarde), aRij.poort)) {
+        fEigenAdres << aRij.naam;
+        return;
+    }
+    if (poortBezet(aRij.poort)) {
+        fAlInGebruik << aRij.naam;
+        TDebug::Log(QStringLiteral("Poort %1 is al in gebruik: %2 wordt niet gestart, de dienst daar wordt gebruikt.")
+                        .arg(aRij.poort)
+                        .arg(aRij.naam),
+                    kBron);
+        return;
+    }
+    const std::optional<QString> programma = programmaVan(aRij);
+    if (!programma)
+        return;
+    auto proces = std::make_unique<QProcess>();
+    proces->setStandardOutputFile(QProcess::nullDevice());
+    proces->setStandardErrorFile(QProcess::nullDevice());
+    // A program that dies without its clean-up (killed, crashed) still takes
+    // its services with it: they would hold the ports for the next start.
+    proces->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    const QStringList argumenten = ingevuld(ingevuld(aRij.opdracht.mid(1), QStringLiteral("{poort}"), QString::number(aRij.poort)),
+                                            QStringLiteral("{programmamap}"), QDir::cleanPath(fProgrammaMap));
+    proces->start(*programma, argumenten);
+    if (!proces->waitForStarted(5000)) {
+        fFouten << QStringLiteral("Demonstratiedienst %1 is niet gestart: %2").arg(aRij.naam, proces->errorString());
+        TDebug::Log(fFouten.last(), kBron);
+        return;
+    }
+    fGestart << aRij.naam;
+    fProcessen.emplace_back(aRij.poort, std::move(proces));
+}
+
+// The program may ask a service as soon as its first window is up.
+void DemonstratieDienstenT::wachtOpPoorten()
+{
+    const QDeadlineTimer uiterlijk(10000);
+    for (const auto &[poort, proces] : fProcessen) {
+        while (!neemtAan(poort)) {
+            if (uiterlijk.hasExpired() || proces->waitForFinished(20)) {
+                fFouten << QStringLiteral("De demonstratiedienst op poort %1 neemt geen verbindingen aan.").arg(poort);
+                TDebug::Log(fFouten.last(), kBron);
+                break;
+            }
+        }
+    }
+}
+
+void DemonstratieDienstenT::stop()
+{
+    for (auto &entry : fProcessen)
+        entry.second->terminate();
+    for (auto &entry : fProcessen)
+        if (!entry.second->waitForFinished(3000)) {
+            entry.second->kill();
+            entry.second->waitForFinished(1000);
+        }
+    fProcessen.clear();
+}
