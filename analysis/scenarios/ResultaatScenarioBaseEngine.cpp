@@ -379,8 +379,9 @@ void ResultaatScenarioBaseEngineT::bepaalOversluiten()
     fBreakEvenTotaal = bep.getCumulatieveBesparing();
     fBreakEvenKosten = bep.getFinancieringskosten();
     fOversluiten.maanden = getKortsteRVPMaanden(*a);
-    const double voordeel =
-        bep.getBesparingEindeRVP() - a->Oversluiten.getOversluiten().getKosten();
+    fOversluiten.besparingEindeRVP = bep.getBesparingEindeRVP();
+    fOversluiten.kosten = a->Oversluiten.getOversluiten().getKosten();
+    const double voordeel = fOversluiten.besparingEindeRVP - fOversluiten.kosten;
     const TDateTime terugverdiend = bep.getBreakEvenDatumKosten();
     // An advantage counts once the saving has passed the costs on a day.
     if (voordeel > 0.0 && terugverdiend >= 1.0) {

@@ -78,6 +78,10 @@ struct ResultaatOversluitenT
     double voordeel = 0.0;
     double voordeelPerMaand = 0.0;
     int maanden = 0; // the shortest fixed-rate period
+    // What the advantage is made of, also without one: the interest saved
+    // by the end of the shortest fixed-rate period and the refinancing costs.
+    double besparingEindeRVP = 0.0;
+    double kosten = 0.0;
 };
 
 // One scenario of a dossier laid out as the table the adviser sees: one row

@@ -92,7 +92,12 @@ QString RenteGetal(double aWaarde)
 {
     // A rate less a surcharge (4.1 - 0.25) is no exact binary number: rounded
     // to millionths it shows as the rate it is, not as 3.8499999999999996.
-    return QLocale::system().toString(std::round(aWaarde * 1e6) / 1e6, 'g', QLocale::FloatingPointShortest);
+    const double rente = std::round(aWaarde * 1e6) / 1e6;
+    // Rates are quoted to two decimals, in Dutch whatever the system's
+    // language ("3,95", "5,10"); a finer rate keeps its own digits.
+    if (std::abs(rente * 100 - std::round(rente * 100)) < 1e-6)
+        return FixedText(rente, 2);
+    return FloatToText(rente);
 }
 
 double PasRenteAan(LeningdeelProductenT &aProducten, HypotheekBerekeningItemDataT &aBerekening,

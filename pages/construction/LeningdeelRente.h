@@ -110,6 +110,6 @@ struct RentelijstT
 RentelijstT BouwRentelijst(LeningdeelProductenT &aProducten, HypotheekBerekeningItemDataT &aBerekening,
                            const RentelijstInvoerT &anInvoer);
 
-// Numbers as the list writes them (shortest form, the system's decimal
-// separator).
+// Numbers as the list writes them: two decimals with the decimal comma,
+// more only where the rate has them ("3,95", "4,125").
 QString RenteGetal(double aWaarde);

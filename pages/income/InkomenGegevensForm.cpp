@@ -30,11 +30,13 @@ struct InkomenRijT
     const char *eenheid = "";
     int breedte = 0;
     const char *tekst = "";
+    int decimalen = 0;
 };
 
 const InkomenRijT kInkomenRijen[] = {
     {"Soort inkomen:", "cmbxSoortInkomen", ControlSoortT::List, "", 260},
-    {"Inkomen per termijn", "edtInkomen", ControlSoortT::Amount},
+    // A salary per period is paid to the cent (3.549,38 a month).
+    {"Inkomen per termijn", "edtInkomen", ControlSoortT::Amount, "", 0, "", 2},
     {"per", "cmbxTermijn", ControlSoortT::List, "", 110},
     {"", "chkbx13eMaand", ControlSoortT::Check, "", 0, "13e maand"},
     {"", "chkbx14eMaand", ControlSoortT::Check, "", 0, "14e mnd"},
@@ -100,6 +102,7 @@ PageGroupSpecT kolomGroep(bool isClient)
         row.caption = QString::fromUtf8(rij.caption);
         row.control = {rij.soort, TfrmInkomen::Naam(rij.basis, isClient), rij.breedte};
         row.control.text = QString::fromUtf8(rij.tekst);
+        row.control.decimals = rij.decimalen;
         if (rij.soort == ControlSoortT::Amount)
             row.control.startsAtZero = false;
         row.unit = QString::fromUtf8(rij.eenheid);

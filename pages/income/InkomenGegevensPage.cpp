@@ -13,6 +13,7 @@
 #include "ui/adapters/ControlAdapterFramework.h"
 
 #include <QFile>
+#include <QGroupBox>
 #include <QTemporaryDir>
 
 namespace {
@@ -64,7 +65,10 @@ std::unique_ptr<WizardPageViewT> InkomenGegevensPageControllerT::CreateView()
 
 void InkomenGegevensPageControllerT::LaadInkomen(const InkomenKindDataT &aData)
 {
+    fPersoonIsClient = aData.isClient;
     SetData(*aData.inkomenGegevens, *aData.algemeneGegevens, aData.huidigeSituatie);
+    if (auto *groep = Plane().Form().findChild<QGroupBox *>(QStringLiteral("grpClient")))
+        groep->setTitle(fDossierWizard && !fPersoonIsClient ? QStringLiteral("Partner") : QStringLiteral("Cliënt"));
 }
 
 void InkomenGegevensPageControllerT::BewaarInkomen(const InkomenKindDataT &aData)

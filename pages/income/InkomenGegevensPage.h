@@ -202,6 +202,8 @@ private:
 
     const int fIndex;
     const bool fDossierWizard;
+    // The dossier wizard's partner page holds the partner in the first column.
+    bool fPersoonIsClient = true;
     AnalyseInkomenFieldT *fInkomen = nullptr;
     AnalyseAlgemeenFieldT *fAlgemeen = nullptr;
     HuidigeSituatieDataT *fSituatie = nullptr;

@@ -163,6 +163,7 @@ std::unique_ptr<WizardPageViewT> OverigInkomenPageControllerT::CreateView()
 
 void OverigInkomenPageControllerT::LaadInkomen(const InkomenKindDataT &aData)
 {
+    fPersoonIsClient = aData.isClient;
     LoadData(*aData.inkomenGegevens, *aData.algemeneGegevens, aData.dossierWizard);
 }
 
@@ -260,9 +261,14 @@ void OverigInkomenPageControllerT::Activate()
                 toonLeeftijd(p, b, AddMonths(blok.duur->GetValue(), Today()));
         }
     plane.Groep(1).SetVisible(!fEenPersoon);
-    if (fEenPersoon && persoon(0))
-        plane.Groep(0).SetCaption(QStringLiteral(" ") + persoon(0)->getVolledigeNaam()
+    if (fEenPersoon) {
+        // The person's name, else the role: the partner's page of the
+        // dossier wizard holds the partner in the first group.
+        const QString naam = persoon(0) ? persoon(0)->getVolledigeNaam().trimmed() : QString();
+        plane.Groep(0).SetCaption(QStringLiteral(" ")
+                                  + (!naam.isEmpty() ? naam : kPersoonKop[fPersoonIsClient ? 0 : 1])
                                   + QStringLiteral(" "));
+    }
     SetModified(false);
 }
 

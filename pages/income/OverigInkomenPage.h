@@ -106,5 +106,7 @@ private:
 
     AnalyseAlgemeenFieldT *fAlgemeen = nullptr;
     bool fEenPersoon = false;
+    // One person per page (the dossier wizard): whose page it is.
+    bool fPersoonIsClient = true;
     std::array<bool, 2> fOverig{};
 };

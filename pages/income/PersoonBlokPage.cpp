@@ -9,6 +9,7 @@
 namespace {
 
 const QString kClientKop = QStringLiteral("Cliënt");
+const QString kPartnerKop = QStringLiteral("Partner");
 
 void markeerBlokVeld(ControlAdapterT &anAdapter, bool aMarkeer)
 {
@@ -134,6 +135,7 @@ PersoonBlokPageControllerT::PersoonBlokPageControllerT(const PersoonBlokPaginaT 
 
 void PersoonBlokPageControllerT::LaadInkomen(const InkomenKindDataT &aData)
 {
+    fPersoonIsClient = aData.isClient;
     LoadData(*aData.inkomenGegevens, *aData.algemeneGegevens, aData.dossierWizard);
 }
 
@@ -223,10 +225,14 @@ void PersoonBlokPageControllerT::Activate()
     const bool partner = fHeeftPartner && !fEenPersoon;
     for (QWidget *w : plane.PartnerKolom())
         w->setVisible(partner);
-    if (fEenPersoon && fAlgemeen)
-        for (CaptionControlAdapterT *kop : plane.Koppen(0))
-            kop->SetCaption(QStringLiteral(" ") + fAlgemeen->getClientGegevens().getVolledigeNaam()
-                            + QStringLiteral(" "));
+    if (fEenPersoon && fAlgemeen) {
+        // The person's name, else the role: the partner's page of the
+        // dossier wizard holds the partner in the first column.
+        const QString naam = fAlgemeen->getClientGegevens().getVolledigeNaam().trimmed();
+        const QString kop = !naam.isEmpty() ? naam : fPersoonIsClient ? kClientKop : kPartnerKop;
+        for (CaptionControlAdapterT *k : plane.Koppen(0))
+            k->SetCaption(QStringLiteral(" ") + kop + QStringLiteral(" "));
+    }
     if (AlimentatieKinderenRijenT *kinderen = plane.Kinderen())
         kinderen->Activeer(fKinderenOpen[0], fKinderenOpen[1], fEenPersoon,
                            [this](const QString &aTekst) { ShowErrorText(aTekst); });

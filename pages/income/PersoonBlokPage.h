@@ -175,6 +175,8 @@ private:
     const PersoonBlokPaginaT &fPagina;
     AnalyseAlgemeenFieldT *fAlgemeen = nullptr;
     bool fEenPersoon = false;
+    // One person per page (the dossier wizard): whose page it is.
+    bool fPersoonIsClient = true;
     bool fHeeftPartner = false;
     std::array<std::vector<bool>, 2> fOpen;
     std::array<bool, 2> fKinderenOpen{};

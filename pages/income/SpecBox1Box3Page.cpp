@@ -130,7 +130,9 @@ void SpecBox1Box3PageControllerT::LoadData(HuidigeSituatieDataT *aSituatie,
                                            AnalyseInkomenDataT &anInkomen, bool anEenPersoon,
                                            bool aPersoonIsClient)
 {
-    fClientKop = QStringLiteral("Cliënt").left(25);
+    // One person per page: the partner's page of the dossier wizard holds
+    // the partner in the first column.
+    fClientKop = anEenPersoon && !aPersoonIsClient ? QStringLiteral("Partner") : QStringLiteral("Cliënt");
     SpecBox1Box3ViewPlaneT &plane = Plane();
     for (CaptionControlAdapterT *kop : plane.ClientKoppen())
         kop->SetCaption(fClientKop);

@@ -660,8 +660,12 @@ void ScenarioSelectiePageControllerT::Activate()
             box1 += situatie.koop(false).getTotaalBedragBox1();
         box1 += situatie.getOverTeSluitenVerplichtingenClient() +
                 situatie.getOverTeSluitenVerplichtingenPartner();
-        p.lblHuidigeHypBox1->SetCaption(QStringLiteral("Huidige (box1) hypotheek = ") +
-                                        FormatBedragKaal(box1, true));
+        QString tekst = QStringLiteral("Huidige (box1) hypotheek = ") + FormatBedragKaal(box1, true);
+        // The loan being refinanced is asked on the refinancing's own page
+        // when the inventory has not given it.
+        if (oversluiten && box1 == 0 && situatie.koop(true).getTotaalBedragBox3() == 0)
+            tekst += QStringLiteral(" (de schuldrest vult u in op de pagina \"Kosten oversluiten\")");
+        p.lblHuidigeHypBox1->SetCaption(tekst);
         p.lblHuidigeHypBox1->SetVisible(true);
     } else {
         p.lblHuidigeHypBox1->SetVisible(false);

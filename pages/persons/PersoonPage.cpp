@@ -266,6 +266,8 @@ void PersoonPageControllerT::LoadPersoon(AnalyseAlgemeenDataT &aHuishouden, Anal
     f.setDescription(QStringLiteral("Hier kunt u de persoongegevens van de ") + klein + QStringLiteral(" invullen."));
     p.NAW->SetCaption(QStringLiteral("NAW gegevens ") + klein);
     p.Aanvullend->SetCaption(QStringLiteral("Aanvullende gegevens ") + klein);
+    // The housing choice speaks of the person on the page.
+    f.rbtnInwonend->setText(rol + QStringLiteral(" is inwonend (geen eigen woning)"));
 
     p.Kinderen->SetVisible(fIsClient);
     p.BurgerlijkeStaat->SetVisible(fIsClient);

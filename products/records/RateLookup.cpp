@@ -150,7 +150,11 @@ QStringList RateLookup::referentiePeriodes(int aMaatschappij, int aMaanden, int 
         sql += QStringLiteral("AND Lening.GUID IN (SELECT LeningGUID FROM ArrangementLening WHERE ArrangementGUID = ?) ");
         params << arrangement;
     }
-    sql += QStringLiteral("ORDER BY RVP.volgorde DESC, RVP.vorm, Lening.GUID, RVP.GUID");
+    // The maximum is tested on an annuity, and its rate column reads as the
+    // annuity rate: a lender's annuity product goes first, so an
+    // interest-only product that sorts earlier by name does not set the rate.
+    sql += QStringLiteral("ORDER BY CASE WHEN Lening.hypotheekvorm = 2 THEN 0 ELSE 1 END, RVP.volgorde DESC, "
+                          "RVP.vorm, Lening.GUID, RVP.GUID");
     QStringList periodes;
     {
         TControllerDB reader(QStringLiteral("RazIvazidevizodUZ"), true, fDb);

@@ -46,8 +46,13 @@ QToolBar *werkbalk(QWidget *aParent, const QString &aNaam, const QStringList &aK
 {
     auto *t = benoemd(new QToolBar(aParent), aNaam);
     t->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (const QString &tekst : aKnoppen)
-        benoemd(t->addAction(tekst), aNaam + QLatin1Char('|') + tekst);
+    for (const QString &tekst : aKnoppen) {
+        QAction *actie = benoemd(t->addAction(tekst), aNaam + QLatin1Char('|') + tekst);
+        // The button keeps its name; the adviser reads the menu's Dutch.
+        if (tekst == QLatin1String("Unlock"))
+            actie->setText(QStringLiteral("Lock verwijderen"));
+        actie->setToolTip(actie->text());
+    }
     return t;
 }
 
@@ -122,7 +127,7 @@ TfrmDossier::TfrmDossier(QWidget *aParent) : QMainWindow(aParent)
     auto *naamGroep = new QGroupBox(QStringLiteral(" Dossiernaam "), tbshtBasis);
     auto *naam = new QHBoxLayout(naamGroep);
     edtDossierNaam = benoemd(new QLineEdit(naamGroep), QStringLiteral("edtDossierNaam"));
-    btnSave = benoemd(new QPushButton(QStringLiteral("Save"), naamGroep), QStringLiteral("btnSave"));
+    btnSave = benoemd(new QPushButton(QStringLiteral("Opslaan"), naamGroep), QStringLiteral("btnSave"));
     naam->addWidget(edtDossierNaam, 1);
     naam->addWidget(btnSave);
     basis->addWidget(naamGroep);

@@ -49,6 +49,25 @@ TEST_F(RecordsTest, ReferenceRateGivesMinusOneWithoutThePeriodAndMinusTwoWithout
     EXPECT_EQ(kustlicht->getReferentieRente(60, false, 1, QStringLiteral("KL"), 50, 50), -1);
 }
 
+TEST_F(RecordsTest, TheReferenceRateIsTheAnnuityProductsAsTheConstructionQuotesIt)
+{
+    // Kustlicht offers ten years fixed on its interest-only product too
+    // (4.30 % without NHG, 4.00 % with); the maximum's rate is the annuity's,
+    // the rate the construction gives the same lender, period and band.
+    auto kustlicht = fMij.GetMaatschappij(86);
+    ASSERT_TRUE(kustlicht);
+    const struct
+    {
+        bool nhg;
+        double percMW;
+        double rente;
+    } gevallen[] = {{false, 50, 3.8}, {false, 64.87, 3.95}, {false, 95, 4.1}, {true, 95, 3.6}};
+    for (const auto &g : gevallen)
+        EXPECT_DOUBLE_EQ(kustlicht->getReferentieRente(120, g.nhg, 0, QStringLiteral("KL"), g.percMW, g.percMW),
+                         g.rente)
+            << g.percMW << (g.nhg ? " NHG" : "");
+}
+
 // ---- Bands -------------------------------------------------------------------
 
 TEST_F(RecordsTest, BandEdgesFollowTheLendersUpperBoundRule)
@@ -401,11 +420,12 @@ TEST(RateLookupCache, RowsAndPeriodsAreKeptPerDatabaseFile)
     EXPECT_DOUBLE_EQ(anders.front().rente, eerst.front().rente + 1);
     EXPECT_DOUBLE_EQ(gedeeld.rijen(QStringLiteral("KLANN-5")).front().rente, eerst.front().rente);
 
-    const QStringList tienJaar{QStringLiteral("KLAF-10"), QStringLiteral("KLANN-10"), QStringLiteral("KLLIN-10"),
-                               QStringLiteral("KLANN-2X")};
+    // The annuity product's periods first.
+    const QStringList tienJaar{QStringLiteral("KLANN-10"), QStringLiteral("KLANN-2X"), QStringLiteral("KLAF-10"),
+                               QStringLiteral("KLLIN-10")};
     EXPECT_EQ(gedeeld.referentiePeriodes(86, 120, 0, QStringLiteral("KL")), tienJaar);
     EXPECT_EQ(eigen.referentiePeriodes(86, 120, 0, QStringLiteral("kl")),
-              (QStringList{QStringLiteral("KLAF-10"), QStringLiteral("KLLIN-10"), QStringLiteral("KLANN-2X")}));
+              (QStringList{QStringLiteral("KLANN-2X"), QStringLiteral("KLAF-10"), QStringLiteral("KLLIN-10")}));
     EXPECT_EQ(gedeeld.referentiePeriodes(86, 120, 0, QStringLiteral("kl")), tienJaar);
     RateLookup::VergeetCache();
 }

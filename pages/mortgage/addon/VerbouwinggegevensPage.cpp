@@ -107,7 +107,7 @@ const PageFormSpecT &verbouwSpec()
             verbouwRij(QString(), verbouwTekst("lblRestschuldMax")),
             verbouwRij(QStringLiteral("Adviesvergoeding"), verbouwBedrag("edtAdvies")),
             verbouwRij(QString(), verbouwTekst("lblAdviesMax")),
-            verbouwRij(QStringLiteral("Financieringkosten"), verbouwBedrag("edtFinKosten")),
+            verbouwRij(QStringLiteral("Financieringskosten"), verbouwBedrag("edtFinKosten")),
             verbouwRij(QString(), verbouwTekst("lblFinKostenMax")),
             verbouwRij(QStringLiteral("Verlaging (rest van de) hypotheek"),
                        verbouwBedrag("edtverlagingHypotheek"))};

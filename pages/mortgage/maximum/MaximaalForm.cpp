@@ -99,6 +99,12 @@ TfrmMaximaalPerMaatschappij::TfrmMaximaalPerMaatschappij(QWidget *aParent) : Tba
     bespreek->addWidget(lblRenteBespreek);
     bespreek->addWidget(edtRenteBespreek);
     bespreek->addWidget(maakLabel(QStringLiteral("%"), QStringLiteral("lblProcent"), grpbxRenteBespreek));
+    // A preset rate with no source on screen reads as a mistake: say where
+    // it counts and where the 7 % comes from.
+    grpbxRenteBespreek->setToolTip(QStringLiteral(
+        "De rente waarmee een bespreekgeval (de fictieve geldverstrekker \"bespreek hypotheek\") "
+        "wordt doorgerekend. Zonder opgave is dit 7,00 %; de rentes van de geldverstrekkers in de "
+        "tabel komen uit hun eigen rentetabellen."));
     balk->addWidget(grpbxRenteBespreek, 0, Qt::AlignTop);
 
     auto *knoppen = new QVBoxLayout;

@@ -607,14 +607,23 @@ void MaximaalGridT::PasBreedtesAan(int anAantalResultaten)
         {mkGHF, 30, false},       {mkAdvies, ScaleToDPI(20), false}, {mkInformatie, 200, false},
         {mkProduct, ScaleToDPI(175), true},
     };
+    // A narrow column of signs still shows its whole header ("NHG",
+    // "Advies"); only the hidden ones (width 0) stay shut.
+    const QFontMetrics kopMaat(fGrid->horizontalHeader()->font());
+    const auto kopBreedte = [&](int aGridKolom) {
+        int breedte = 0;
+        for (const QString &regel : cells(aGridKolom, 0).split(u'#'))
+            breedte = std::max(breedte, kopMaat.horizontalAdvance(regel));
+        return breedte + 10;
+    };
     for (const auto &v : vast) {
         const int g = GridKolom(v.kolom);
         if (g < 0)
             continue;
         if (!v.maximaal)
-            fGrid->setColumnWidth(g, v.breedte);
+            fGrid->setColumnWidth(g, v.breedte > 0 ? std::max(v.breedte, kopBreedte(g)) : 0);
         else if (fGrid->columnWidth(g) > v.breedte)
-            fGrid->setColumnWidth(g, v.breedte);
+            fGrid->setColumnWidth(g, std::max(v.breedte, kopBreedte(g)));
     }
     // The Info buttons need their full width.
     if (const int g = GridKolom(mkAdvies); g >= 0)

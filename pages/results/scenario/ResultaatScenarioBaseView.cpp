@@ -126,6 +126,7 @@ ResultaatScenarioBaseViewPlaneT::ResultaatScenarioBaseViewPlaneT(
     lblBesparingPerMaand = AddCaption(c("lblBesparingPerMaand"));
     lblBesparingTotaal = AddCaption(c("lblBesparingTotaal"));
     lblTerugVerdientijdInMaanden = AddCaption(c("lblTerugVerdientijdInMaanden"));
+    lblBepUitleg = AddCaption(c("lblBepUitleg"));
     pnlBep = AddContainer(c("pnlBep"));
     // motivations
     grpbxMotivatieAfstandAOV = AddContainer(c("grpbxMotivatieAfstandAOV"));

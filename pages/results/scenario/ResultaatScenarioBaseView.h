@@ -99,6 +99,7 @@ public:
     CaptionControlAdapterT *lblBesparingPerMaand;
     CaptionControlAdapterT *lblBesparingTotaal;
     CaptionControlAdapterT *lblTerugVerdientijdInMaanden;
+    CaptionControlAdapterT *lblBepUitleg;
     ContainerControlAdapterT *pnlBep;
     // motivations
     ContainerControlAdapterT *grpbxMotivatieAfstandAOV;

@@ -489,9 +489,15 @@ QWidget *TfrmResultaatScenarioBase::bouwBreakEven(QWidget *aOuder)
                   {"Voordeel binnen kortste RVP:", "lblBesparingTotaal"},
                   {"Terugverdientijd in maanden:", "lblTerugVerdientijdInMaanden"}};
     int rij = 0;
+    // The values take the width their texts need ("Geen voordeel bij
+    // oversluiten", the amount with the shortest period).
     for (const auto &r : regels)
         m.rij(*rooster, rij++, rsfNaam(r.caption), rsfNaam(r.naam) + QStringLiteral("Tekst"), PageControlKindT::Value,
-              rsfNaam(r.naam), 120);
+              rsfNaam(r.naam));
+    auto *uitleg = m.label(QString(), QStringLiteral("lblBepUitleg"), bep);
+    uitleg->setWordWrap(true);
+    rooster->addWidget(uitleg, rij++, 0, 1, 3);
+    rooster->setColumnStretch(2, 1);
     rooster->setRowStretch(rij, 1);
     return tab;
 }

@@ -494,6 +494,20 @@ void ResultaatScenarioBasePageControllerT::toonBreakEven(int aSoort)
     v.lblBesparingPerMaand->SetCaption(FormatBedragKaal(o.voordeelPerMaand, true));
     v.lblBesparingTotaal->SetCaption(FormatBedragKaal(o.voordeel, true) + kKortsteRVP.arg(o.maanden));
     v.lblTerugVerdientijdInMaanden->SetCaption(o.terugverdienTekst);
+    v.lblBepUitleg->SetCaption(BreakEvenUitleg(o));
+}
+
+QString ResultaatScenarioBasePageControllerT::BreakEvenUitleg(const ResultaatOversluitenT &o)
+{
+    QString tekst = QStringLiteral("Het voordeel is de rentebesparing tot het einde van de kortste rentevaste "
+                                   "periode (%1) min de kosten van oversluiten (%2), verdeeld over %3 maanden.")
+                        .arg(FormatBedragKaal(o.besparingEindeRVP, true), FormatBedragKaal(o.kosten, true))
+                        .arg(o.maanden);
+    if (o.voordeel <= 0)
+        tekst += QStringLiteral(" De besparing haalt de kosten binnen die periode niet in; daarom is het voordeel € 0.");
+    tekst += QStringLiteral(" Een lagere maandlast door een andere aflossing of looptijd (de tabel) is geen "
+                            "rentebesparing en telt hier niet mee.");
+    return tekst;
 }
 
 // The result pages ask the standard client profile, with its motivations.

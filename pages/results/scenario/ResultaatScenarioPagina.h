@@ -43,6 +43,10 @@ class ResultaatScenarioBasePageControllerT : public WizardPageControllerT
 public:
     static inline const QString kMislukt = QStringLiteral("De berekening van het scenario is mislukt: ");
     static inline const QString kKortsteRVP = QStringLiteral("   (kortste RVP is %1 maanden)");
+    // The line under the break-even figures: what the advantage is made of,
+    // so an advantage of 0 beside a table of lower monthly costs reads as
+    // what it is.
+    static QString BreakEvenUitleg(const ResultaatOversluitenT &anOversluiten);
     // The blink of "Herberekenen" while a change waits for a new run.
     static constexpr int kKnipperMs = 500;
 

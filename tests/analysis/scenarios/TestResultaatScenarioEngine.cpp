@@ -211,6 +211,8 @@ TEST_F(ResultaatEngineTest, ARefinancingThatPaysBack)
     EXPECT_NEAR(o.voordeel, 19500.0, 0.01);
     EXPECT_NEAR(o.voordeelPerMaand, o.voordeel / 120, 1e-9);
     EXPECT_EQ(o.terugverdienTekst, QStringLiteral("26"));
+    EXPECT_NEAR(o.besparingEindeRVP, 25000.0, 0.01);
+    EXPECT_NEAR(o.kosten, 5500.0, 0.01);
     EXPECT_EQ(e->getKolomSet(), (ResultaatKolomSetT{K::BreakEvenTotaal, K::BreakEvenKosten}));
     EXPECT_EQ(e->getRowItems(0).getCelWaarde(K::BreakEvenTotaal), QStringLiteral("2500"));
     EXPECT_EQ(e->getRowItems(3).getCelWaarde(K::BreakEvenTotaal), QStringLiteral("10000"));
@@ -227,6 +229,9 @@ TEST_F(ResultaatEngineTest, ARefinancingWhoseCostsAreNeverEarnedBack)
     EXPECT_EQ(o.terugverdienTekst, QStringLiteral("Geen voordeel bij oversluiten"));
     EXPECT_EQ(o.voordeel, 0.0);
     EXPECT_EQ(o.voordeelPerMaand, 0.0);
+    // The parts stay, for the page to say why there is no advantage.
+    EXPECT_NEAR(o.besparingEindeRVP, 25000.0, 0.01);
+    EXPECT_NEAR(o.kosten, 41000.0, 0.01);
     EXPECT_EQ(e->getRowItems(0).getCelWaarde(K::BreakEvenKosten), QStringLiteral("41000"));
 }
 

@@ -185,8 +185,9 @@ TEST_F(INGRenteToolKoppelingTest, NoToTheRetryQuestionStopsBothSeamsUntilRestart
 
 TEST(INGRenteRegels, AStandardRateLessItsSurchargeShowsAsTheRateItIs)
 {
-    const QString punt = QLocale::system().decimalPoint();
-    EXPECT_EQ(RenteGetal(4.1 - 0.25), QStringLiteral("3") + punt + QStringLiteral("85"));
-    EXPECT_EQ(RenteGetal(-0.1), QStringLiteral("-0") + punt + QStringLiteral("1"));
-    EXPECT_EQ(RenteGetal(4.125), QStringLiteral("4") + punt + QStringLiteral("125"));
+    // Dutch whatever the system's language, two decimals as rates are quoted.
+    const std::pair<double, const char *> gevallen[] = {
+        {4.1 - 0.25, "3,85"}, {-0.1, "-0,10"}, {4.125, "4,125"}, {3.95, "3,95"}, {5.1, "5,10"}, {4, "4,00"}};
+    for (const auto &[rente, tekst] : gevallen)
+        EXPECT_EQ(RenteGetal(rente), QString::fromUtf8(tekst)) << rente;
 }

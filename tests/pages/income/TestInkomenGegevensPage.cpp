@@ -148,6 +148,19 @@ TEST_F(InkomenGegevensPage, TheYearlyIncomeFollowsTheTyping)
     EXPECT_DOUBLE_EQ(page().Jaarinkomen(kClient), 2000 + 2 * 2000.0 / 12 + 160 + 100);
 }
 
+TEST_F(InkomenGegevensPage, AnIncomePerPeriodKeepsItsCents)
+{
+    openPage();
+    const InkomenViewPlaneT::KolomT &k = kolom(kClient);
+    kies(kClient, 0);
+    bedrag(k.inkomen, 3549.38);
+    auto *edit = page().Plane().Form().Controls().get<TQDWCustomNumEdit>(QStringLiteral("edtInkomenClient"));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->text().endsWith(QStringLiteral("549,38"))) << edit->text().toStdString();
+    ASSERT_TRUE(verder()) << melding().toStdString();
+    EXPECT_DOUBLE_EQ(item(kClient, 0).Inkomen.getValue(), 3549.38);
+}
+
 TEST_F(InkomenGegevensPage, KindPensionShowsOnlyThePension)
 {
     item(kClient, 0).PensioenIsInclAOW.setValue(true);

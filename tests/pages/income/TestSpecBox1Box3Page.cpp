@@ -431,6 +431,9 @@ TEST(SpecBox1Box3EenPersoon, OnlyItsOwnPersonIsStored)
     SpecBox1Box3ViewPlaneT &plane = page.Plane();
     for (QWidget *w : plane.Form().PartnerKolom())
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    // The partner's page heads its one column with the partner.
+    for (CaptionControlAdapterT *kop : plane.ClientKoppen())
+        EXPECT_EQ(kop->GetCaption(), QStringLiteral("Partner"));
     plane.Kolom(kClient).aantalUPO->SetValue(1);
     page.StoreData(inkomen);
     ASSERT_EQ(inkomen.UPOCL.getCount(), 1);

@@ -318,6 +318,8 @@ TEST_F(DossierVensterTest, UnlockCountsTheLocksItRemoved)
     auto slotA = dossiers.database().lock(a, QStringLiteral("Piet"));
     auto slotB = dossiers.database().lock(b, QStringLiteral("Piet"));
     open();
+    EXPECT_EQ(f().actie(QStringLiteral("tlbrHyp|Unlock"))->text(), QStringLiteral("Lock verwijderen"))
+        << "the toolbar speaks Dutch, as the menu does";
     f().actie(QStringLiteral("tlbrHyp|Unlock"))->setEnabled(true);
     f().actie(QStringLiteral("tlbrHyp|Unlock"))->trigger();
     EXPECT_EQ(dialogs.texts(), QStringList{kSelecteerUnlock});

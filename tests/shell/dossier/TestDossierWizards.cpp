@@ -11,6 +11,7 @@
 #include "model/ModelOnderpand.h"
 #include "pages/housing/HuurPage.h"
 #include "pages/persons/KinderenPage.h"
+#include "pages/persons/PersoonForm.h"
 #include "pages/persons/PersoonPage.h"
 #include "shell/dossier/DossierWizards.h"
 #include "ui/adapters/ControlAdapterFramework.h"
@@ -18,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QRadioButton>
 
 using namespace dossier_wizard_test;
 
@@ -198,6 +200,7 @@ TEST_F(DossierAanmakenTest, PartnerFinancesBringThePartnerWhoGetsTheClientsAddre
             EXPECT_EQ(p.Huisnummer->GetText(), QStringLiteral("12"));
             EXPECT_EQ(p.Woonplaats->GetText(), QStringLiteral("Utrecht"));
             EXPECT_TRUE(p.Achternaam->GetText().isEmpty());
+            EXPECT_EQ(p.Form().rbtnInwonend->text(), QStringLiteral("Partner is inwonend (geen eigen woning)"));
             // The copy button takes the client's bank data.
             p.Kopieer->Click();
             EXPECT_EQ(p.IBAN->GetText(), QStringLiteral("NL91ABNA0417164300"));

@@ -155,6 +155,98 @@ TEST_F(ProgramOversluiten, ARefinancingReachesH6WhereThePenaltyButtonFillsThePen
     EXPECT_EQ(item.Oversluiten.getOversluiten().SchuldrestBox1.getValue(), 150000);
 }
 
+// The inventory gave the owned home but not its loan: H.1 says where the
+// debt is asked, H.6 takes it, and the penalty dialog then starts from the
+// loan's terms as the dossier holds them.
+class ProgramOversluitenZonderLening : public ProgramOversluiten
+{
+protected:
+    void SetUp() override
+    {
+        startMetDossier(QStringLiteral("Oversluiten Jansen"), QStringLiteral("Jansen"), [](NewDossierDataT &d) {
+            HuidigeSituatieDataT &hs = d.HuidigeSituatie.getHuidigeSituatie();
+            AnalyseAlgemeenDataT &h = hs.AlgemeneGegevens.getAnalyseAlgemeen();
+            h.ClientGegevens.Achternaam.setValue(QStringLiteral("Jansen"));
+            h.ClientGegevens.GeboorteDatum.setValue(MakeDate(5, 5, 1980));
+            h.BurgerlijkeStaat.setValue(2);
+            hs.OnderpandGegevens.getAnalyseOnderpand().Specificatiegegevens.HuidigeWoonSituatieClient.setValue(1);
+            HSKoopFieldT &koop = hs.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
+            koop.VVW.setValue(400000);
+            koop.Executiewaarde.setValue(360000);
+            hs.HypVerledenClient.getObject().OudRegimeSaldo.setValue(0.0);
+            auto &item = static_cast<HypotheekBerekeningItemDataT &>(d.Scenarios.addNew());
+            item.Omschrijving.setValue(QStringLiteral("Oversluiten"));
+            item.Ingangsdatum.setValue(MakeDate(1, 9, 2024));
+        });
+    }
+};
+
+TEST_F(ProgramOversluitenZonderLening, H6AsksForTheLoanAndThePenaltyDialogStartsFromItsTerms)
+{
+    openFromBrowseWithoutMessages();
+    wizard->View()->resize(1280, 800);
+    pickAndGoForward(DossierNode::kAdviesItem);
+    ASSERT_NE(page<InventarisatiePageControllerT>(), nullptr);
+    page<InventarisatiePageControllerT>()->KiesAdvies(QStringLiteral("btnOversluiten"));
+    dashboard_walk::voorbijDashboard(*this);
+    OversluitenGegevensPageControllerT *h6 = naarH6();
+    ASSERT_NE(h6, nullptr) << dialogs.texts().join('|').toStdString();
+    OversluitenViewPlaneT &p = h6->Plane();
+    ASSERT_FALSE(p.edtSchuldrestBox1->IsReadOnly()) << "the road asks for the loan being refinanced";
+    p.edtSchuldrestBox1->SetValue(250000);
+    p.edtSchuldrestBox1->DoExit();
+    EXPECT_GE(p.edtBehoefte->GetValue(), 250000);
+    schermafdruk(QStringLiteral("-h6-schuldrest"));
+
+    // First opening: the adviser types the loan's terms; they stay with the loan.
+    int geopend = 0;
+    double rente = -1;
+    double maanden = -1;
+    ScopedFormRunnerT runner([&](QDialog &aDialoog) {
+        auto *f = dynamic_cast<TfrmBoeteberekening *>(&aDialoog);
+        if (!f)
+            return int(QDialog::Rejected);
+        if (++geopend == 1) {
+            const std::pair<TQDWCustomNumEdit *, double> velden[] = {
+                {f->edtResterendeRVP, 27}, {f->edtBoetevrijeBedrag, 25000}, {f->edtContractRente, 4.8},
+                {f->edtMarktrente, 3.95}};
+            for (const auto &[edit, waarde] : velden) {
+                edit->setEditValue(waarde);
+                f->Change(edit);
+            }
+        }
+        rente = f->edtContractRente->EditValue().value_or(0);
+        maanden = f->edtResterendeRVP->EditValue().value_or(0);
+        return int(QDialog::Accepted);
+    });
+    p.btnBoeterente->OnClick(p.btnBoeterente);
+    EXPECT_GT(p.edtBoeterente->GetValue(), 0);
+    const HSKoopFieldT &koop = h6->Berekening().omgeving().huidig->getHuidigeWoonsituatie().Koop;
+    EXPECT_EQ(koop.Deel1.BedragBox1->getValue(), 250000);
+    EXPECT_DOUBLE_EQ(koop.Deel1.Rente->getValue(), 4.8);
+    EXPECT_EQ(koop.Deel1.RVP->getValue(), 27);
+
+    // Back on H.1 the current mortgage is the one typed; forward again the
+    // page and its dialog start from the dossier's loan.
+    // H.6 leaves backwards without checks; the advice fee lies between.
+    for (int i = 0; i < 2; ++i) {
+        wizard->View()->BackButton()->click();
+        run();
+    }
+    auto *h1 = page<ScenarioSelectiePageControllerT>();
+    ASSERT_NE(h1, nullptr);
+    EXPECT_EQ(h1->Plane().lblHuidigeHypBox1->GetCaption(), QStringLiteral("Huidige (box1) hypotheek = € 250.000"));
+    forward();
+    forward();
+    h6 = page<OversluitenGegevensPageControllerT>();
+    ASSERT_NE(h6, nullptr);
+    EXPECT_EQ(h6->Plane().edtSchuldrestBox1->GetValue(), 250000);
+    h6->Plane().btnBoeterente->OnClick(h6->Plane().btnBoeterente);
+    EXPECT_EQ(geopend, 2);
+    EXPECT_DOUBLE_EQ(rente, 4.8);
+    EXPECT_EQ(maanden, 27);
+}
+
 TEST_F(ProgramOversluiten, TheAdviceWizardsMenuOpensThePenaltyCalculator)
 {
     openFromBrowseWithoutMessages();

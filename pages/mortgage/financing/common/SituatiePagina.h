@@ -235,13 +235,18 @@ protected:
     template <class RedenT> void toonNHGReden(RedenT aReden)
     {
         PlaneT &p = this->Plane();
-        if (!p.chckbxNHG->GetValue()) {
+        if (!p.chckbxNHG->GetValue())
             fNhgReden.clear();
-            p.NHGicoon(false);
-            return;
-        }
-        fNhgReden = aReden();
+        else
+            fNhgReden = aReden();
         p.NHGicoon(!fNhgReden.isEmpty());
+        // The red fee says why where the adviser looks; the help button
+        // beside NHG gives the same text.
+        QString uitleg;
+        if (!fNhgReden.isEmpty())
+            uitleg = QStringLiteral("NHG lijkt niet mogelijk:\n") + QString(fNhgReden).replace(u'\r', u'\n');
+        if (p.edtBorgtochtprovisieNHG && p.edtBorgtochtprovisieNHG->GetControl())
+            p.edtBorgtochtprovisieNHG->GetControl()->setToolTip(uitleg);
     }
 
     // The buy-out of a former partner or co-owner (the pages without a

@@ -34,7 +34,7 @@ const PageFormSpecT &TfrmAankoopNieuwbouw::Spec()
                             formulier::bedrag(QStringLiteral("edtInlosBedragVerplichtingen"))),
              formulier::rij(QStringLiteral("Inlossen box 1 krediet"),
                             formulier::bedrag(QStringLiteral("edtInlosBox1KredietenClient"))),
-             formulier::rij(QStringLiteral("/"), formulier::bedrag(QStringLiteral("edtInlosBox1KredietenPartner"))),
+             formulier::rij(QStringLiteral("Inlossen box 1 krediet partner"), formulier::bedrag(QStringLiteral("edtInlosBox1KredietenPartner"))),
              formulier::rij(QStringLiteral("Extra leenbedrag (box 3)"),
                             formulier::bedrag(QStringLiteral("edtExtraBedrag"))),
              formulier::rij(QStringLiteral("Box3-deel huidige hypotheek"),
@@ -44,7 +44,7 @@ const PageFormSpecT &TfrmAankoopNieuwbouw::Spec()
                             QStringLiteral("btnSpecEigenInbreng")),
              formulier::rij(QStringLiteral("Eigenwoningreserve client/partner"),
                             formulier::bedrag(QStringLiteral("edtWoningReserve"))),
-             formulier::rij(QStringLiteral("/"), formulier::bedrag(QStringLiteral("edtWoningReservePartner"))),
+             formulier::rij(QStringLiteral("Eigenwoningreserve partner"), formulier::bedrag(QStringLiteral("edtWoningReservePartner"))),
              formulier::rij(QStringLiteral("Afkoop erfpachtcanon:"),
                             formulier::bedrag(QStringLiteral("edtBedragAfkoopErfpacht"))),
              formulier::vinkje(QStringLiteral("chkbxEigendom"), QStringLiteral("Verkrijgen eigendom"))});

@@ -288,16 +288,33 @@ BoeterenteKiezerT::~BoeterenteKiezerT() = default;
 
 double BoeterenteKiezerT::toonBoeterente(double aRestschuld, double aBrutoJaarinkomen)
 {
+    BoeteVraagT vraag;
+    vraag.restschuld = aRestschuld;
+    vraag.brutoJaarinkomen = aBrutoJaarinkomen;
+    return toonBoeterente(vraag).boete;
+}
+
+BoeteAntwoordT BoeterenteKiezerT::toonBoeterente(const BoeteVraagT &aVraag)
+{
     if (!fDialoog) {
         // Not owned by the page's widgets: the opener keeps it.
         fDialoog = std::make_unique<TfrmBoeteberekening>(fCijfers);
         fDialoog->setWindowModality(Qt::ApplicationModal);
         fDialoog->ZetAlsKiezer();
     }
-    fDialoog->berekening().Restschuld = aRestschuld;
-    fDialoog->KiesSchaalBijInkomen(aBrutoJaarinkomen);
+    BoeteberekeningCalculationT &b = fDialoog->berekening();
+    b.Restschuld = aVraag.restschuld;
+    if (b.ContractRente == 0 && aVraag.rente > 0)
+        b.ContractRente = aVraag.rente / 100;
+    if (b.getMaanden() == 0 && aVraag.resterendeRVP > 0)
+        b.setMaanden(aVraag.resterendeRVP);
+    fDialoog->KiesSchaalBijInkomen(aVraag.brutoJaarinkomen);
     fDialoog->Activeer();
+    BoeteAntwoordT antwoord;
     if (GetFormRunner().run(*fDialoog) != QDialog::Accepted)
-        return 0;
-    return fDialoog->Boete();
+        return antwoord;
+    antwoord.boete = fDialoog->Boete();
+    antwoord.rente = std::round(b.ContractRente * 10000) / 100;
+    antwoord.resterendeRVP = b.getMaanden();
+    return antwoord;
 }

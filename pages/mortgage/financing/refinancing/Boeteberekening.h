@@ -104,6 +104,25 @@ private:
 // program's yearly figures.
 void ToonBoeteberekening();
 
+// What the refinancing page hands the picker: the loan being paid off, as
+// the dossier holds it, and the client's yearly gross income.
+struct BoeteVraagT
+{
+    double restschuld = 0;
+    double brutoJaarinkomen = 0;
+    // Percent and months; 0 where the dossier has none.
+    double rente = 0;
+    int resterendeRVP = 0;
+};
+// The picker's answer: the penalty (0 on cancel) and the loan's terms as
+// the dialog held them on OK.
+struct BoeteAntwoordT
+{
+    double boete = 0;
+    double rente = 0;
+    int resterendeRVP = 0;
+};
+
 // The refinancing page's opener: one dialog per page, kept so the adviser
 // finds the previous inputs again.
 class BoeterenteKiezerT
@@ -116,6 +135,10 @@ public:
     // chosen by the client's yearly gross income; the penalty on OK, 0 when
     // the adviser cancels.
     double toonBoeterente(double aRestschuld, double aBrutoJaarinkomen);
+    // The same, the loan's rate and remaining fixed-rate period filled in
+    // where the dialog holds none yet (a rate or period the adviser typed
+    // earlier stays).
+    BoeteAntwoordT toonBoeterente(const BoeteVraagT &aVraag);
     // The kept dialog (none before the first use).
     TfrmBoeteberekening *dialoog() const { return fDialoog.get(); }
 

@@ -96,7 +96,7 @@ PageFormSpecT TfrmOversluiten::Spec(const OversluitenVariantT &v)
     }
     bestedingen << rij("Kosten inlossen verplichtingen:", "edtInlosBedragVerplichtingen")
                 << rij("Inlossen box 1 krediet", "edtInlosBox1KredietenClient")
-                << rij("/", "edtInlosBox1KredietenPartner") << rij("Extra leenbedrag (box 3):", "edtExtrabedragBox3")
+                << rij("Inlossen box 1 krediet partner", "edtInlosBox1KredietenPartner") << rij("Extra leenbedrag (box 3):", "edtExtrabedragBox3")
                 << rij("Verbouwingskosten:", "edtVerbouwingsbedrag")
                 << rij("waarvan energiebesparende voorzieningen:", "edtEnergieBesparend")
                 << formulier::vinkje(QStringLiteral("chkbxHeeftAfkoopExpartner"),
@@ -108,7 +108,7 @@ PageFormSpecT TfrmOversluiten::Spec(const OversluitenVariantT &v)
                 << formulier::rij(v.opschrift(v.eigenGeld, QStringLiteral("Inbreng eigen vermogen:")),
                                   formulier::bedrag(v.eigenGeld), QStringLiteral("btnSpecEigenInbreng"))
                 << rij("Inbreng woningreserve client/partner:", "edtWoningReserve")
-                << rij("/", "edtWoningReservePartner");
+                << rij("Inbreng woningreserve partner", "edtWoningReservePartner");
 
     QList<PageRowSpecT> kosten;
     if (v.boeterente)

@@ -17,6 +17,7 @@
 #include "pages/mortgage/financing/common/SituatieNormen.h"
 #include "pages/mortgage/financing/common/SituatieRekenen.h"
 #include "pages/mortgage/financing/refinancing/Boeteberekening.h"
+#include "pages/mortgage/financing/refinancing/LopendeLening.h"
 #include "pages/mortgage/financing/refinancing/OversluitenValidatie.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 #include "ui/controls/TarvoShowMessage.h"
@@ -83,11 +84,11 @@ OversluitenPaginaT::OversluitenGegevensPageControllerT(OversluitenDienstenT aDie
             return reden;
         };
     if (!fDiensten.boeterente)
-        fDiensten.boeterente = [this](double aRestschuld, double anInkomen) {
+        fDiensten.boeterente = [this](const BoeteVraagT &aVraag) {
             // One dialog for the page, kept so the adviser finds the last inputs again.
             if (!fBoeteKiezer)
                 fBoeteKiezer = std::make_unique<BoeterenteKiezerT>(InstellingenObjectT::getInstance());
-            return fBoeteKiezer->toonBoeterente(aRestschuld, anInkomen);
+            return fBoeteKiezer->toonBoeterente(aVraag);
         };
     if (!fDiensten.waarde)
         fDiensten.waarde = [](int anId) { return situatie::Waarde(anId); };
@@ -180,12 +181,13 @@ void OversluitenPaginaT::bind(DataObjectT *aData, OversluitenOmgevingT anOmgevin
     // it; none without an owner-occupied home.
     fSchuldrestBox1 = 0;
     fSchuldrestBox3 = 0;
+    fKoop = nullptr;
     const HuidigeSituatieFieldT *h = fHuidig;
     if (fVariant.schuldrest && h &&
         (h->getHuidigeSituatie().telWoningClient() || h->getHuidigeSituatie().telWoningPartner())) {
-        const HSKoopFieldT &koop = h->getHuidigeWoonsituatie().Koop;
-        fSchuldrestBox1 = koop.getTotaalBedragBox1();
-        fSchuldrestBox3 = koop.getTotaalBedragBox3();
+        fKoop = &h->getHuidigeWoonsituatie().Koop;
+        fSchuldrestBox1 = fKoop->getTotaalBedragBox1();
+        fSchuldrestBox3 = fKoop->getTotaalBedragBox3();
     }
     rekenMet(std::make_unique<OversluitenBerekeningT>(std::move(anOmgeving)));
     laad();
@@ -333,6 +335,21 @@ void OversluitenPaginaT::Activate()
                                     p.edtAfsluitprovisieBedrag, p.edtAdviesvergoedingBox3})
         if (e)
             e->SetReadOnly(true);
+    // A refinancing whose loan the inventory has not given would otherwise
+    // start from a debt of 0 that nothing on the road lets the adviser mend.
+    if (schuldrestInTeVullen()) {
+        const QString uitleg = QStringLiteral(
+            "De schuldrest van de lopende hypotheek op de huidige woning (leningdeel 1). "
+            "Rente en resterende rentevaste periode vult u in bij Boeterente; "
+            "een hypotheek met meer leningdelen vult u in op tab \"Onderpand\".");
+        for (FloatControlAdapterT *e : {p.edtSchuldrestBox1, p.edtSchuldrestBox3}) {
+            e->SetReadOnly(false);
+            if (QWidget *w = e->GetControl())
+                w->setToolTip(uitleg);
+        }
+        if (fBlad.waarde(ov::kSchuldrestBox1) + fBlad.waarde(ov::kSchuldrestBox3) == 0)
+            p.edtSchuldrestBox1->Highlight();
+    }
 
     // 3. SNS staff pay no valuation.
     if (fHuidig && fHuidig->isSNSPersoneel() && fBlad.isLeeg(ov::kTaxatiekosten))
@@ -519,6 +536,15 @@ void OversluitenPaginaT::ControlExit(ControlAdapterT *anAdapter)
         return;
     if (anAdapter)
         fKoppeling.vanControl(fBlad, anAdapter);
+    if ((anAdapter == p.edtSchuldrestBox1 || anAdapter == p.edtSchuldrestBox3) && schuldrestInTeVullen()) {
+        ZetSchuldrest(*fKoop, fBlad.waarde(ov::kSchuldrestBox1), fBlad.waarde(ov::kSchuldrestBox3));
+        fSchuldrestBox1 = fKoop->getTotaalBedragBox1();
+        fSchuldrestBox3 = fKoop->getTotaalBedragBox3();
+        fBlad.zet(ov::kSchuldrestBox1, fSchuldrestBox1);
+        fBlad.zet(ov::kSchuldrestBox3, fSchuldrestBox3);
+        if (fSchuldrestBox1 + fSchuldrestBox3 > 0)
+            p.edtSchuldrestBox1->Unhighlight();
+    }
     if (anAdapter == p.edtExtrabedragBox3)
         situatie::SluitExtraBox3EnEigenGeldUit(fBlad, situatie::VerlatenBedragT::ExtraBox3);
     else if (anAdapter == p.edtEigenvermogen)
@@ -662,10 +688,26 @@ void OversluitenPaginaT::BerekenBoeterente()
 {
     if (!fReken)
         return;
-    const double inkomen = fHuidig ? fHuidig->getInkomenGegevens().getBrutoJaarinkomen(true) : 0.0;
-    const double boete = fDiensten.boeterente(fSchuldrestBox1 + fSchuldrestBox3, inkomen);
-    fBlad.zet(ov::kBoeterente, boete > 0 ? std::trunc(boete) : 0.0);
+    BoeteVraagT vraag;
+    vraag.brutoJaarinkomen = fHuidig ? fHuidig->getInkomenGegevens().getBrutoJaarinkomen(true) : 0.0;
+    vraag.restschuld = fSchuldrestBox1 + fSchuldrestBox3;
+    if (fKoop) {
+        const LopendeLeningT lening = LeesLopendeLening(*fKoop);
+        vraag.rente = lening.rente;
+        vraag.resterendeRVP = lening.resterendeRVP;
+    }
+    const BoeteAntwoordT antwoord = fDiensten.boeterente(vraag);
+    // A loan typed on this page has no terms yet; those of the dialog are
+    // the dossier's from now on.
+    if (fKoop && antwoord.boete > 0)
+        VulLeningVoorwaarden(*fKoop, antwoord.rente, antwoord.resterendeRVP);
+    fBlad.zet(ov::kBoeterente, antwoord.boete > 0 ? std::trunc(antwoord.boete) : 0.0);
     Herbereken();
+}
+
+bool OversluitenPaginaT::schuldrestInTeVullen() const
+{
+    return fKoop && fVariant.schuldrest && SchuldrestInTeVullen(*fKoop);
 }
 
 void OversluitenPaginaT::SpecificeerEigenInbreng()

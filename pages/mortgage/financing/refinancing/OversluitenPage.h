@@ -16,6 +16,7 @@
 
 #include "pages/mortgage/financing/common/SituatieProces.h"
 #include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
+#include "pages/mortgage/financing/refinancing/Boeteberekening.h"
 #include "pages/mortgage/financing/refinancing/OversluitenBerekening.h"
 #include "pages/mortgage/financing/refinancing/OversluitenValidatie.h"
 #include "pages/support/PageFormBuilder.h"
@@ -29,6 +30,7 @@
 #include <memory>
 
 class BoeterenteKiezerT;
+class HSKoopFieldT;
 class HuidigeSituatieFieldT;
 class HypotheekBerekeningItemDataT;
 class KostenToolsT;
@@ -164,8 +166,9 @@ struct OversluitenDienstenT : SituatieDienstenT
         double extraBedrag = 0;
     };
     std::function<QString(const NhgInvoerT &)> nhgReden;
-    // The penalty dialog as a picker: the penalty on OK, 0 on cancel.
-    std::function<double(double aRestschuld, double aBrutoJaarinkomen)> boeterente;
+    // The penalty dialog as a picker: the penalty on OK, 0 on cancel, with
+    // the loan's terms as the dialog held them.
+    std::function<BoeteAntwoordT(const BoeteVraagT &)> boeterente;
     // A numbered value of the product database (159, 275).
     std::function<double(int)> waarde;
     // A head-office dossier keeps its valuation and notary costs.
@@ -206,6 +209,9 @@ public:
     void BerekenSNSProvisie();
 
     double schuldrestBox1() const { return fSchuldrestBox1; }
+    // The remaining debt is typed on the page: the current home is owned
+    // and its loan is at most one part.
+    bool schuldrestInTeVullen() const;
     double schuldrestBox3() const { return fSchuldrestBox3; }
 
 protected:
@@ -233,6 +239,8 @@ protected:
     double fWaardeWoning = 0;
     double fSchuldrestBox1 = 0;
     double fSchuldrestBox3 = 0;
+    // The current home's purchase part while it counts (owned), else none.
+    const HSKoopFieldT *fKoop = nullptr;
     std::unique_ptr<BoeterenteKiezerT> fBoeteKiezer;
 };
 

@@ -382,6 +382,9 @@ TEST_F(NieuwbouwPagina, TheInformationButtonsShowTheNHGAndSubsidyReasons)
     EXPECT_EQ(nhgVragen.back().koopsom, 450000);
     EXPECT_EQ(nhgVragen.back().meerwerk, 15000) << "extra work is the quality improvement";
     EXPECT_TRUE(p().NHGicoonZichtbaar());
+    EXPECT_EQ(p().edtBorgtochtprovisieNHG->GetControl()->toolTip(),
+              QStringLiteral("NHG lijkt niet mogelijk:\n") + nhgReden)
+        << "the red fee says why";
     host.meldingen.clear();
     p().btnNHGhelp->Click();
     EXPECT_EQ(host.meldingen.value(0), nhgReden);

@@ -234,6 +234,40 @@ TEST(Boeteberekening, ThePickerKeepsItsDialogAndReturnsThePenaltyOnOk)
     ASSERT_NE(kiezer.dialoog(), nullptr);
 }
 
+TEST(Boeteberekening, ThePickerStartsFromTheLoansTermsAndKeepsWhatTheAdviserTyped)
+{
+    BoeterenteKiezerT kiezer(boeteCijfers());
+    BoeteVraagT vraag;
+    vraag.restschuld = 250000;
+    vraag.brutoJaarinkomen = 46000;
+    vraag.rente = 4.8;
+    vraag.resterendeRVP = 27;
+    {
+        ScopedFormRunnerT runner([&](QDialog &d) {
+            auto &f = static_cast<TfrmBoeteberekening &>(d);
+            EXPECT_EQ(f.edtRestschuld->EditValue(), 250000.0);
+            EXPECT_EQ(f.edtContractRente->EditValue(), 4.8);
+            EXPECT_EQ(f.edtResterendeRVP->EditValue(), 27.0);
+            vulIn(f, {250000, 24, 25000, 4.5, 3.95});
+            return int(QDialog::Accepted);
+        });
+        const BoeteAntwoordT a = kiezer.toonBoeterente(vraag);
+        EXPECT_GT(a.boete, 0);
+        EXPECT_DOUBLE_EQ(a.rente, 4.5);
+        EXPECT_EQ(a.resterendeRVP, 24);
+    }
+    // Opened again, the adviser's own terms stand over the dossier's.
+    {
+        ScopedFormRunnerT runner([&](QDialog &d) {
+            auto &f = static_cast<TfrmBoeteberekening &>(d);
+            EXPECT_EQ(f.edtContractRente->EditValue(), 4.5);
+            EXPECT_EQ(f.edtResterendeRVP->EditValue(), 24.0);
+            return int(QDialog::Rejected);
+        });
+        EXPECT_EQ(kiezer.toonBoeterente(vraag).boete, 0.0) << "cancelled";
+    }
+}
+
 TEST(Boeteberekening, AsAPlainCalculatorTheDialogOffersOnlyClose)
 {
     TfrmBoeteberekening f(boeteCijfers());

@@ -80,7 +80,7 @@ protected:
         HypotheekBerekeningItemDataT &item = w.dossier().getTijdelijkAdvies();
         item.SoortScenario.setValue(4);
         OversluitenDienstenT d;
-        d.boeterente = [](double, double) { return 0.0; };
+        d.boeterente = [](const BoeteVraagT &) { return BoeteAntwoordT{}; };
         d.waarde = [](int) { return 0.0; };
         auto p = pagina<OversluitenGegevensPageControllerT>(d);
         p->SetData(&item.Oversluiten.getOversluiten(), &w.dossier().HuidigeSituatie, &item, {});

@@ -52,10 +52,13 @@ protected:
         d.inschrijvingVerhogen = [] { return false; };
         d.inschrijvingOpslag = [] { return 0.0; };
         d.piep = [] {};
-        d.boeterente = [this](double aRestschuld, double anInkomen) {
-            restschulden.push_back(aRestschuld);
-            inkomens.push_back(anInkomen);
-            return boete;
+        d.boeterente = [this](const BoeteVraagT &aVraag) {
+            vragen.push_back(aVraag);
+            restschulden.push_back(aVraag.restschuld);
+            inkomens.push_back(aVraag.brutoJaarinkomen);
+            BoeteAntwoordT a = antwoord;
+            a.boete = boete;
+            return a;
         };
         d.waarde = [](int anId) { return anId == 159 ? 100.0 : 6500.0; };
         return d;
@@ -104,7 +107,10 @@ protected:
     std::vector<OversluitenDienstenT::NhgInvoerT> nhg;
     std::vector<double> restschulden;
     std::vector<double> inkomens;
+    std::vector<BoeteVraagT> vragen;
     double boete = 0;
+    // The terms the dialog holds on OK.
+    BoeteAntwoordT antwoord;
     std::unique_ptr<OversluitenGegevensPageControllerT> pagina;
 };
 
@@ -230,6 +236,67 @@ TEST_F(OversluitenPagina, ThePenaltyButtonTakesThePickedPenaltyAndCancelGivesZer
     p().btnBoeterente->OnClick(p().btnBoeterente);
     EXPECT_EQ(p().edtBoeterente->GetValue(), 0);
     EXPECT_EQ(p().edtBehoefte->GetValue(), 170000);
+}
+
+TEST_F(OversluitenPagina, ThePenaltyDialogStartsFromTheLoansWeightedRateAndFixedPeriod)
+{
+    eigenWoning();
+    const HSKoopFieldT &koop = huidig().koop(true);
+    // 150,000 at 4.80 % for 27 more months, 20,000 at 5.30 % for 87.
+    koop.deel(1).Rente->setValue(4.8);
+    koop.deel(1).RVP->setValue(27);
+    koop.deel(2).Rente->setValue(5.3);
+    koop.deel(2).RVP->setValue(87);
+    open();
+    vasteKosten();
+    p().btnBoeterente->OnClick(p().btnBoeterente);
+    ASSERT_EQ(vragen.size(), 1u);
+    EXPECT_EQ(vragen[0].restschuld, 170000);
+    EXPECT_DOUBLE_EQ(vragen[0].rente, 4.86) << "(150,000 x 4.80 + 20,000 x 5.30) / 170,000";
+    EXPECT_EQ(vragen[0].resterendeRVP, 34) << "(150,000 x 27 + 20,000 x 87) / 170,000";
+    EXPECT_TRUE(p().edtSchuldrestBox1->IsReadOnly()) << "a loan of two parts is the inventory's";
+}
+
+TEST_F(OversluitenPagina, AnOwnedHomeWithoutItsLoanLetsThePageTakeTheDebtAndTheDialogsTerms)
+{
+    huidig().OnderpandGegevens.getSpecificatiegegevens().HuidigeWoonSituatieClient.setValue(1);
+    const HSKoopFieldT &koop = huidig().koop(true);
+    koop.VVW.setValue(400000);
+    open();
+    vasteKosten();
+    ASSERT_FALSE(p().edtSchuldrestBox1->IsReadOnly());
+    EXPECT_FALSE(p().edtSchuldrestBox3->IsReadOnly());
+    EXPECT_TRUE(p().edtSchuldrestBox1->IsHighlighted()) << "a refinancing without a debt asks for it";
+    EXPECT_FALSE(p().edtSchuldrestBox1->GetControl()->toolTip().isEmpty());
+    typ(*p().edtSchuldrestBox1, 250000);
+    EXPECT_EQ(koop.deel(1).BedragBox1->getValue(), 250000) << "the loan is the dossier's, not the page's";
+    EXPECT_EQ(koop.getTotaalBedragBox1(), 250000);
+    EXPECT_EQ(p().edtBehoefte->GetValue(), 250000);
+    EXPECT_FALSE(p().edtSchuldrestBox1->IsHighlighted());
+
+    // The dialog has nothing to start from; the terms typed there stay with
+    // the loan, and the next opening starts from them.
+    boete = 4041.61;
+    antwoord.rente = 4.8;
+    antwoord.resterendeRVP = 27;
+    p().btnBoeterente->OnClick(p().btnBoeterente);
+    ASSERT_EQ(vragen.size(), 1u);
+    EXPECT_EQ(vragen[0].restschuld, 250000);
+    EXPECT_EQ(vragen[0].rente, 0);
+    EXPECT_EQ(vragen[0].resterendeRVP, 0);
+    EXPECT_DOUBLE_EQ(koop.deel(1).Rente->getValue(), 4.8);
+    EXPECT_EQ(koop.deel(1).RVP->getValue(), 27);
+    p().btnBoeterente->OnClick(p().btnBoeterente);
+    ASSERT_EQ(vragen.size(), 2u);
+    EXPECT_DOUBLE_EQ(vragen[1].rente, 4.8);
+    EXPECT_EQ(vragen[1].resterendeRVP, 27);
+
+    // Terms the dossier already holds are never overwritten by the dialog.
+    antwoord.rente = 3.1;
+    antwoord.resterendeRVP = 5;
+    p().btnBoeterente->OnClick(p().btnBoeterente);
+    EXPECT_DOUBLE_EQ(koop.deel(1).Rente->getValue(), 4.8);
+    EXPECT_EQ(koop.deel(1).RVP->getValue(), 27);
 }
 
 TEST_F(OversluitenPagina, AnEmptyPenaltyIsRefusedFirstWithTheFocusOnIt)

@@ -21,6 +21,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -97,6 +99,23 @@ TEST_F(MaximaalPagina, WithNHGTheHeadersSaySo)
     // The header shows the break as a second line.
     EXPECT_EQ(form().MainGrid->horizontalHeaderItem(grid().GridKolom(mkMaxObvExplain))->text(),
               QStringLiteral("Leenbedrag\nobv NHG"));
+}
+
+TEST_F(MaximaalPagina, EveryShownHeaderIsWhole)
+{
+    berekening.AankoopBestaandeBouw.getObject().NHG.setValue(true);
+    open();
+    QTableWidget &tabel = *form().MainGrid;
+    const QFontMetrics maat(tabel.horizontalHeader()->font());
+    int getoond = 0;
+    for (int k = 0; k < tabel.columnCount(); ++k) {
+        if (tabel.isColumnHidden(k) || tabel.columnWidth(k) == 0 || !tabel.horizontalHeaderItem(k))
+            continue;
+        ++getoond;
+        for (const QString &regel : tabel.horizontalHeaderItem(k)->text().split(u'\n'))
+            EXPECT_GE(tabel.columnWidth(k), maat.horizontalAdvance(regel)) << regel.toStdString();
+    }
+    EXPECT_GT(getoond, 10);
 }
 
 TEST_F(MaximaalPageTest, FifteenResultsGiveAVerticalScrollBarFourteenNone)

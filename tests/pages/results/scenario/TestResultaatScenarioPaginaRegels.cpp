@@ -20,9 +20,13 @@
 #include "tests/analysis/scenarios/ReferentieDossier.h"
 #include "tests/analysis/scenarios/ResultaatTestSupport.h"
 #include "tests/pages/results/scenario/RsbPaginaTestSupport.h"
+#include "tests/shell/startup/PageLayoutCheck.h"
 #include "ui/controls/FormRunner.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QGroupBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -57,10 +61,45 @@ TEST_F(RsbRegelsTest, TheCostOverviewOfARefinancingShowsItsBreakEvenPoint)
     EXPECT_TRUE(v().lblBesparingTotaal->GetCaption().startsWith(QStringLiteral("€ 19.500")))
         << v().lblBesparingTotaal->GetCaption().toStdString();
     EXPECT_EQ(v().lblTerugVerdientijdInMaanden->GetCaption(), QStringLiteral("26"));
+    EXPECT_TRUE(v().lblBepUitleg->GetCaption().startsWith(
+        QStringLiteral("Het voordeel is de rentebesparing tot het einde van de kortste rentevaste periode "
+                       "(€ 25.000) min de kosten van oversluiten (€ 5.500), verdeeld over 120 maanden.")))
+        << v().lblBepUitleg->GetCaption().toStdString();
+
+    // At 1280 x 800 every text of the tab is whole.
+    TfrmResultaatScenarioBase &form = v().getForm();
+    form.resize(1280, 800);
+    form.show();
+    auto *tab = form.findChild<QWidget *>(RsbViewT::kTabBreakEven);
+    ASSERT_NE(tab, nullptr);
+    form.pgScenControl->setCurrentWidget(tab);
+    QApplication::processEvents();
+    page_layout::expectTidy({form.findChild<QGroupBox *>(QStringLiteral("pnlBep"))});
+    const QString schot = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+    if (!schot.isEmpty())
+        EXPECT_TRUE(form.grab().save(schot));
+    form.hide();
 
     // Another scenario has no break-even figures.
     kies(QStringLiteral("Overlijden"));
     EXPECT_FALSE(v().IsScenarioTabVisible(RsbViewT::kTabBreakEven));
+}
+
+TEST(RsbBreakEvenUitleg, AnAdvantageOfZeroSaysWhyBesideTheSavingAndTheCosts)
+{
+    ResultaatOversluitenT o;
+    o.actief = true;
+    o.maanden = 120;
+    o.besparingEindeRVP = 6812;
+    o.kosten = 9483;
+    const QString tekst = ResultaatScenarioBasePageControllerT::BreakEvenUitleg(o);
+    EXPECT_TRUE(tekst.contains(QStringLiteral("(€ 6.812) min de kosten van oversluiten (€ 9.483)"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("daarom is het voordeel € 0"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("telt hier niet mee")));
+    o.besparingEindeRVP = 25000;
+    o.kosten = 5500;
+    o.voordeel = 19500;
+    EXPECT_FALSE(ResultaatScenarioBasePageControllerT::BreakEvenUitleg(o).contains(QStringLiteral("daarom")));
 }
 
 TEST_F(RsbRegelsTest, APurchaseHasNoBreakEvenPoint)
