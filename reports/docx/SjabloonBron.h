@@ -12,7 +12,8 @@
 //   ?Naam: tekst          a paragraph kept only when variable Naam is "True"
 //   ~                     an empty paragraph
 //   ---                   a page break
-//   {{inhoudsopgave}}     a table of contents
+//   {{inhoudsopgave}}     a table of contents (its entries written when
+//                         the document is finished, DocxInhoudsopgave.h)
 //   kop: ... / voet: ...  a paragraph of the page header or footer
 //   anything else         a paragraph; {Naam} in it is a DOCVARIABLE field
 //   {?tekst}              in a paragraph: a part left out when every field
