@@ -7,6 +7,9 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const QString kHoofddeel = QStringLiteral("word/document.xml");
@@ -142,24 +145,85 @@ struct KopT
     DocxInhoudsopgaveT::RegelT regel;
 };
 
-// The headings of the body in the levels asked, with their pages.
+// The lines a paragraph or table takes on the page, roughly: its text over
+// the characters of a line of 10 pt text, its pictures by their height, a
+// table a line per row and its cells' text over their share of the width.
+constexpr double kRegelsPerPagina = 56.0;
+constexpr double kTekensPerRegel = 95.0;
+constexpr double kEmuPerRegel = 12700.0 * 12.5;
+
+double plaatjesRegels(const QDomElement &anElement)
+{
+    double regels = 0;
+    for (const QDomElement &maat : elementen(anElement, QStringLiteral("wp:extent")))
+        regels += maat.attribute(QStringLiteral("cy")).toDouble() / kEmuPerRegel;
+    return regels;
+}
+
+double alineaRegels(const QDomElement &anAlinea, int aNiveau)
+{
+    const double tekens = tekstVan(anAlinea).size();
+    double regels = std::max(1.0, std::ceil(tekens / kTekensPerRegel)) + 0.5;
+    if (aNiveau > 0)
+        regels += 1.5;
+    return regels + plaatjesRegels(anAlinea);
+}
+
+double tabelRegels(const QDomElement &aTabel)
+{
+    double regels = 0.5;
+    for (const QDomElement &rij : elementen(aTabel, QStringLiteral("w:tr"))) {
+        const std::vector<QDomElement> cellen = elementen(rij, QStringLiteral("w:tc"));
+        const double breedte = kTekensPerRegel / double(std::max<size_t>(1, cellen.size()));
+        double hoogste = 1;
+        for (const QDomElement &cel : cellen)
+            hoogste = std::max(hoogste, std::ceil(double(tekstVan(cel).size()) / breedte) + plaatjesRegels(cel));
+        regels += hoogste;
+    }
+    return regels;
+}
+
+// The headings of the body in the levels asked, with their pages: a page
+// ends at a hard break or when its lines are full.
 std::vector<KopT> koppen(const QDomElement &aBody, std::pair<int, int> aNiveaus)
 {
     std::vector<KopT> uit;
     int pagina = 1;
-    bool iets = false; // text or a heading on the page so far
-    for (const QDomElement &p : elementen(aBody, QStringLiteral("w:p"))) {
-        const auto [ervoor, erna] = paginaGrenzen(p);
-        if (ervoor && iets)
+    double regels = 0; // on the page so far
+    const auto vul = [&](double aRegels) {
+        regels += aRegels;
+        while (regels > kRegelsPerPagina) {
             ++pagina;
-        const int niveau = kopNiveau(p);
-        const QString tekst = tekstVan(p);
+            regels -= kRegelsPerPagina;
+        }
+    };
+    for (QDomElement e = aBody.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (e.tagName() == QLatin1String("w:tbl")) {
+            vul(tabelRegels(e));
+            continue;
+        }
+        if (e.tagName() != QLatin1String("w:p"))
+            continue;
+        const auto [ervoor, erna] = paginaGrenzen(e);
+        if (ervoor && regels > 0) {
+            ++pagina;
+            regels = 0;
+        }
+        const int niveau = kopNiveau(e);
+        const QString tekst = tekstVan(e);
+        const double hoogte = alineaRegels(e, niveau);
+        // A heading does not stand alone at the foot of a page.
+        if (niveau > 0 && regels + hoogte + 2 > kRegelsPerPagina) {
+            ++pagina;
+            regels = 0;
+        }
         if (niveau >= aNiveaus.first && niveau <= aNiveaus.second && !tekst.isEmpty())
-            uit.push_back({p, {niveau, tekst, pagina}});
-        iets = iets || !tekst.isEmpty() || ervoor;
+            uit.push_back({e, {niveau, tekst, pagina}});
         if (erna) {
             pagina += erna;
-            iets = false;
+            regels = 0;
+        } else {
+            vul(hoogte);
         }
     }
     return uit;

@@ -6,10 +6,11 @@
 // of an empty field. Each heading of the levels the TOC field asks
 // ("\o "1-3"", styles "Heading1".. or "Kop1"..) gets a bookmark and one
 // entry, a link to it with its page number after a dotted tab. The page is
-// counted from the page breaks before the heading (hard breaks, "page break
-// before", a section starting a new page): a document whose text runs over
-// a page gets its exact numbers only when a word processor refreshes the
-// field, which the document asks for on opening.
+// counted from the breaks before the heading (hard breaks, "page break
+// before", a section starting a new page) and from the lines the text,
+// tables and pictures before it take, roughly: the exact numbers come when
+// a word processor refreshes the field, which the document asks for on
+// opening.
 //
 //   DocxInhoudsopgaveT::Bouw(pakket);   // before the fields are locked
 

@@ -110,6 +110,24 @@ TEST(DocxInhoudsopgave, EachHeadingGetsAnEntryWithItsPage)
     EXPECT_TRUE(xml.contains("w:leader=\"dot\""));
 }
 
+TEST(DocxInhoudsopgave, TextRunningOverAPageMovesTheNextHeadingOn)
+{
+    // Thirty short paragraphs fill most of a page; twenty more run over it.
+    QString bron = QStringLiteral("= Advies\n{{inhoudsopgave}}\n---\n== Eerste\n");
+    for (int i = 0; i < 30; ++i)
+        bron += QStringLiteral("Regel %1.\n").arg(i);
+    bron += QStringLiteral("== Tweede\n");
+    for (int i = 0; i < 20; ++i)
+        bron += QStringLiteral("Regel %1.\n").arg(i);
+    bron += QStringLiteral("== Derde\n");
+    DocxPakketT pakket = SjabloonBronT::Bouw(bron, kInhoudStijlen, QByteArray());
+    const std::vector<DocxInhoudsopgaveT::RegelT> regels = DocxInhoudsopgaveT::Bouw(pakket);
+    ASSERT_EQ(regels.size(), 3u);
+    EXPECT_EQ(regels[0].pagina, 2);
+    EXPECT_EQ(regels[1].pagina, 2);
+    EXPECT_EQ(regels[2].pagina, 3);
+}
+
 TEST(DocxInhoudsopgave, LockingTheFinishedDocumentWritesTheEntriesOnceAndAsksARefresh)
 {
     QTemporaryDir map;
