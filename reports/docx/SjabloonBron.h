@@ -10,6 +10,7 @@
 //   [Naam] tabs 4253 6000 the same with tab stops (twentieths of a point)
 //   [[DocVarBasis]]       a hidden marker bookmark
 //   ?Naam: tekst          a paragraph kept only when variable Naam is "True"
+//   ?Naam: == Kop         a heading kept only on the same condition
 //   ~                     an empty paragraph
 //   ---                   a page break
 //   {{inhoudsopgave}}     a table of contents (its entries written when

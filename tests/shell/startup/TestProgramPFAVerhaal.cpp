@@ -249,6 +249,23 @@ TEST_F(ProgramPFAVerhaal, TheDocumentHoldsTheAdvisersTextsAndTheChaptersThatAppl
                                                                  << motivatie.join('\n').toStdString();
     EXPECT_FALSE(tekst.contains(QStringLiteral("niet beantwoord")));
 
+    // No chapter about a subject the dossier does not have: two employees
+    // without solar panels; without any product one sentence says so.
+    for (const QString &kop : koppen) {
+        EXPECT_FALSE(kop.contains(QStringLiteral("ondernemer"))) << kop.toStdString();
+        EXPECT_FALSE(kop.contains(QStringLiteral("zonnepanelen"), Qt::CaseInsensitive)) << kop.toStdString();
+    }
+    const QStringList polissen = hoofdstuk(tekst, QStringLiteral("Polissen"), koppen);
+    EXPECT_EQ(polissen, QStringList{QStringLiteral("U heeft geen verzekeringen of andere producten die bij dit advies "
+                                                   "horen, en wij adviseren u er ook geen.")})
+        << polissen.join('\n').toStdString();
+    // The wish table shows the wishes entered, no year 0 and no wish of 0.
+    const QStringList wens =
+        hoofdstuk(tekst, QStringLiteral("Besteedbaar inkomen na het advies tegenover uw wens"), koppen);
+    EXPECT_FALSE(wens.isEmpty());
+    EXPECT_FALSE(wens.contains(QStringLiteral("0"))) << wens.join('|').toStdString();
+    EXPECT_FALSE(wens.contains(QStringLiteral("€ 0"))) << wens.join('|').toStdString();
+
     // The contents page of the .docx itself lists the chapters.
     const QStringList inhoud = inhoudsopgave(xml);
     for (const char *kop : {"Motivatie van het hypotheekadvies", "Maximaal leenbedrag", "Lastenoverzicht"})
