@@ -180,6 +180,8 @@ protected:
         const MaximaalCalculationResultT *res = maximaal->Resultaat(QString::fromLatin1(referentie::kArrangement));
         ASSERT_NE(res, nullptr);
         fMaximumGHF = res->MaxLeningGHF();
+        fMaximum = res->MaxLening();
+        fProduct = res->ProductNaam();
         forward();
     }
 
@@ -212,6 +214,8 @@ protected:
     VerscheeptProductDbT fVerscheept;
     AOWJaarPensioenVanHetProgrammaT fAOWJaarPensioen;
     double fMaximumGHF = 0;
+    double fMaximum = 0;
+    QString fProduct;
 };
 
 TEST_F(ProgramPFAVerhaal, TheDocumentHoldsTheAdvisersTextsAndTheChaptersThatApply)
@@ -248,6 +252,16 @@ TEST_F(ProgramPFAVerhaal, TheDocumentHoldsTheAdvisersTextsAndTheChaptersThatAppl
         EXPECT_EQ(motivatie.count(QString::fromUtf8(getypt)), 1) << getypt << '\n'
                                                                  << motivatie.join('\n').toStdString();
     EXPECT_FALSE(tekst.contains(QStringLiteral("niet beantwoord")));
+
+    // The maximum table's row of the calculation's lender holds M.1's
+    // figures: the maximum and the maximum by the code of conduct.
+    const QStringList maximaal = hoofdstuk(tekst, QStringLiteral("Maximaal leenbedrag"), koppen);
+    const qsizetype rij = maximaal.indexOf(fProduct);
+    ASSERT_GE(rij, 0) << fProduct.toStdString() << '\n' << maximaal.join('\n').toStdString();
+    ASSERT_GT(fMaximum, 0);
+    EXPECT_EQ(maximaal.value(rij + 1), alsBedrag(fMaximum)) << maximaal.join('|').toStdString();
+    EXPECT_EQ(maximaal.value(rij + 5), alsBedrag(fMaximumGHF)) << maximaal.join('|').toStdString();
+    EXPECT_NE(maximaal.value(rij + 2), QStringLiteral("-")) << "the lender's rate, as M.1 shows it";
 
     // No chapter about a subject the dossier does not have: two employees
     // without solar panels; without any product one sentence says so.
