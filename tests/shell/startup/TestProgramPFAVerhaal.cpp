@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -95,6 +96,32 @@ QStringList koppenVan(const QByteArray &anXml)
             tekst += t.text();
         if (!tekst.trimmed().isEmpty())
             uit << tekst.simplified();
+    }
+    return uit;
+}
+
+// The tables and pictures under each heading of the body, up to the next
+// heading: "Kop" -> count.
+QMap<QString, int> figurenPerHoofdstuk(const QByteArray &anXml)
+{
+    QMap<QString, int> uit;
+    const QDomDocument doc = docx_test::dom(anXml);
+    const QDomElement body = doc.documentElement().firstChildElement(QStringLiteral("w:body"));
+    QString kop;
+    for (QDomElement e = body.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        const QString stijl = e.firstChildElement(QStringLiteral("w:pPr"))
+                                  .firstChildElement(QStringLiteral("w:pStyle"))
+                                  .attribute(QStringLiteral("w:val"));
+        if (stijl.startsWith(QLatin1String("Heading"))) {
+            kop = e.text().simplified();
+            uit[kop] += 0;
+            continue;
+        }
+        if (kop.isEmpty())
+            continue;
+        if (e.tagName() == QLatin1String("w:tbl"))
+            ++uit[kop];
+        uit[kop] += e.elementsByTagName(QStringLiteral("w:drawing")).size();
     }
     return uit;
 }
@@ -262,6 +289,15 @@ TEST_F(ProgramPFAVerhaal, TheDocumentHoldsTheAdvisersTextsAndTheChaptersThatAppl
     EXPECT_EQ(maximaal.value(rij + 1), alsBedrag(fMaximum)) << maximaal.join('|').toStdString();
     EXPECT_EQ(maximaal.value(rij + 5), alsBedrag(fMaximumGHF)) << maximaal.join('|').toStdString();
     EXPECT_NE(maximaal.value(rij + 2), QStringLiteral("-")) << "the lender's rate, as M.1 shows it";
+
+    // The chapters of the calculation show the household's figures: a table
+    // or a chart each.
+    const QMap<QString, int> figuren = figurenPerHoofdstuk(xml);
+    for (const char *kop : {"Lastenoverzicht", "Toetsinkomen", "Belangrijke gebeurtenissen met de nieuwe hypotheek",
+                            "Maximaal leenbedrag", "De nieuwe hypotheek", "Eigen vermogen na het advies"}) {
+        ASSERT_TRUE(figuren.contains(QString::fromUtf8(kop))) << kop;
+        EXPECT_GT(figuren.value(QString::fromUtf8(kop)), 0) << kop;
+    }
 
     // No chapter about a subject the dossier does not have: two employees
     // without solar panels; without any product one sentence says so.
