@@ -126,6 +126,11 @@ public:
     std::int32_t SelectieCriteriaAantal() const { return AantalCriteria; }
     double InkomenStijgingNodig() const { return BenodigdeInkomensstijging; }
     std::uint8_t MaxStatus() const { return Status; }
+    // Statuses 8, 9 and 15 give no amounts or rates; every other status
+    // gives them, also when the amount asked is above the maximum. M.1 and
+    // the documents show the same figures by this rule.
+    static bool StatusHeeftBedragen(int aStatus) { return aStatus != 8 && aStatus != 9 && aStatus != 15; }
+    bool HeeftBedragen() const { return StatusHeeftBedragen(Status); }
     std::uint8_t GHFStatus() const { return ToetsStatus; }
     const QStringList &NormRegels() const { return Uitleg; }
     const QStringList &ChfRegels() const { return GedragscodeUitleg; }

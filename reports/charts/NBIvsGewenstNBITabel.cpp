@@ -59,6 +59,32 @@ QString GetPeriodeGewenstNBI(const ScenarioInstellingenFieldT &aScenario, int aP
     return p ? FormatBedragKaal(true, true, p->GewenstOnderInkomen.getValue()) : QString();
 }
 
+namespace {
+
+// The desired income throughout a scenario of a person; 0 when none.
+double gewenstNBI(const ScenarioInstellingenDataT *aData, bool aPartner)
+{
+    const ScenarioInstellingenPersoonDataT *persoon =
+        aData ? (aPartner ? aData->partner : aData->client).getScenarioInstellingenPersoon() : nullptr;
+    return persoon ? persoon->GewenstNettoinkomen.getValue() : 0.0;
+}
+
+} // namespace
+
+bool HeeftGewenstNBI(const RisicoEnLifeCycleScenarioDataT &someInstellingen, bool aHeeftPartner)
+{
+    for (const ScenarioInstellingenFieldT *s : {&someInstellingen.InstScenarioOverlijden,
+                                                &someInstellingen.InstScenarioWerkloosheid,
+                                                &someInstellingen.InstScenarioArbeidsongeschiktheid})
+        for (bool partner : {false, true})
+            if ((!partner || aHeeftPartner) && gewenstNBI(s->getScenarioInstellingen(), partner) > 0)
+                return true;
+    for (int periode = 1; periode <= 3; ++periode)
+        if (HeeftPeriode(someInstellingen, periode))
+            return true;
+    return false;
+}
+
 bool HeeftPeriode(const RisicoEnLifeCycleScenarioDataT &someInstellingen, int aPeriode)
 {
     return nbiActievePeriode(someInstellingen.InstScenarioEerderStoppen, aPeriode) ||
@@ -70,6 +96,8 @@ std::unique_ptr<nbiFilledInReportTableT> CreateNBIvsGewenstNBITabel(const Risico
                                                                      const HypotheekBerekeningItemDataT *,
                                                                      bool aHeeftPartner)
 {
+    if (!HeeftGewenstNBI(someInstellingen, aHeeftPartner))
+        return nullptr;
     const int kolommen = !HeeftPeriode(someInstellingen, 2) ? 4 : HeeftPeriode(someInstellingen, 3) ? 8 : 6;
     const int personen = aHeeftPartner ? 2 : 1;
     auto tabel = std::make_unique<nbiFilledInReportTableT>(5 * personen + 1, kolommen);
@@ -109,14 +137,16 @@ std::unique_ptr<nbiFilledInReportTableT> CreateNBIvsGewenstNBITabel(const Risico
                 tabel->setCellTexts(1, rij,
                                     QString::number(YearOfDate(InstellingenObjectT::getInstance().getAOWDatum(geboren))));
             } else {
-                tabel->setCellTexts(1, rij, QString::number(data ? data->ScenarioJaar.getValue() : 0));
+                // A scenario without a year of its own has none to show.
+                const int jaar = data ? data->ScenarioJaar.getValue() : 0;
+                tabel->setCellTexts(1, rij, jaar > 0 ? QString::number(jaar) : QString());
             }
             if (!s.perioden) {
-                const ScenarioInstellingenPersoonDataT *persoon =
-                    data ? (partner ? data->partner : data->client).getScenarioInstellingenPersoon() : nullptr;
-                tabel->setCellTexts(2, rij, QStringLiteral("Gehele looptijd"));
-                tabel->setCellTexts(3, rij,
-                                    FormatBedragKaal(true, true, persoon ? persoon->GewenstNettoinkomen.getValue() : 0.0));
+                const double gewenst = gewenstNBI(data, partner);
+                if (gewenst > 0) {
+                    tabel->setCellTexts(2, rij, QStringLiteral("Gehele looptijd"));
+                    tabel->setCellTexts(3, rij, FormatBedragKaal(true, true, gewenst));
+                }
                 continue;
             }
             for (int periode = 1; 2 * periode + 1 < kolommen; ++periode) {

@@ -31,9 +31,16 @@ QString GetPeriodeTekst(const ScenarioInstellingenFieldT &aScenario, int aPeriod
 QString GetPeriodeGewenstNBI(const ScenarioInstellingenFieldT &aScenario, int aPeriode);
 // Period n is on in the income formation of stopping early or of living long.
 bool HeeftPeriode(const RisicoEnLifeCycleScenarioDataT &someInstellingen, int aPeriode);
+// A desired income is entered: throughout death, unemployment or
+// disability for the client (or the partner, when there is one), or in a
+// period that is on.
+bool HeeftGewenstNBI(const RisicoEnLifeCycleScenarioDataT &someInstellingen, bool aHeeftPartner);
 
 // 11 rows with a partner, else 6; 4 columns, 6 with a second period, 8
-// with a third as well.
+// with a third as well. A scenario without a year leaves its year empty, a
+// person without a desired income throughout a scenario its period and
+// amount. None when no desired income is entered at all (no table of
+// zeros).
 std::unique_ptr<nbiFilledInReportTableT> CreateNBIvsGewenstNBITabel(const RisicoEnLifeCycleScenarioDataT &someInstellingen,
                                                                      const HuidigeSituatieFieldT &aHuidigeSituatie,
                                                                      const HypotheekBerekeningItemDataT *anItem,

@@ -451,18 +451,20 @@ std::unique_ptr<MaxFilledInReportTableT> CreateMaximaalOverzichtTable(const Maxi
         const MaximaalCalculationResultT &r = *aResultaten.GetResult(i);
         if (aMaatschappijFilter >= 0 && r.MaatschappijId != aMaatschappijFilter)
             continue;
-        const bool geaccepteerd = maximaalGeaccepteerd(r.MaxStatus());
+        // The lender's maximum, rate and required cover as M.1 shows them:
+        // also when the amount asked is above the maximum ("Mogelijk vlgs
+        // GHF" says whether it fits).
+        const bool bedragen = r.HeeftBedragen();
         const auto bedragOfStreep = [](bool aToon, double aBedrag) {
             return aToon ? resultaatEuro(aBedrag) : QStringLiteral("-");
         };
         const int rij = i + 1;
         tabel->setCellTexts(0, rij, r.ProductNaam());
-        tabel->setCellTexts(1, rij, bedragOfStreep(geaccepteerd && r.MaxLening() != 0, r.MaxLening()));
-        tabel->setCellTexts(2, rij, geaccepteerd && r.AnnuiteitenRente() != 0 ? maximaalPercentage(r.AnnuiteitenRente())
-                                                                               : QStringLiteral("-"));
-        tabel->setCellTexts(3, rij, geaccepteerd && r.VerplichteRisicodekking > 0
-                                        ? resultaatEuro(r.VerplichteRisicodekking)
-                                        : QStringLiteral("0"));
+        tabel->setCellTexts(1, rij, bedragOfStreep(bedragen && r.MaxLening() != 0, r.MaxLening()));
+        tabel->setCellTexts(2, rij, bedragen && r.AnnuiteitenRente() != 0 ? maximaalPercentage(r.AnnuiteitenRente())
+                                                                           : QStringLiteral("-"));
+        tabel->setCellTexts(3, rij, bedragen && r.VerplichteRisicodekking > 0 ? resultaatEuro(r.VerplichteRisicodekking)
+                                                                               : QStringLiteral("0"));
         tabel->setCellTexts(4, rij, bedragOfStreep(r.MaxLeningInkomen() != 0, r.MaxLeningInkomen()));
         tabel->setCellTexts(5, rij, bedragOfStreep(r.MaxLeningGHF() != 0, r.MaxLeningGHF()));
         tabel->setCellTexts(6, rij, maximaalGeaccepteerd(r.GHFStatus()) ? QStringLiteral("Ja") : QStringLiteral("Nee"));

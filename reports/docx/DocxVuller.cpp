@@ -5,6 +5,7 @@
 
 #include "core/base/Exceptions.h"
 #include "reports/docx/DocxPakket.h"
+#include "reports/docx/DocxInhoudsopgave.h"
 #include "reports/docx/SjabloonBron.h"
 #include "reports/framework/DocumentDescription.h"
 
@@ -974,6 +975,9 @@ void zetBijwerkenBijOpenen(DocxPakketT &aPakket);
 
 void DocxVullerT::VergrendelVelden(DocxPakketT &aPakket)
 {
+    // The finished document lists its chapters itself, also for a reader
+    // that never refreshes the field.
+    DocxInhoudsopgaveT::Bouw(aPakket);
     bool inhoudsopgave = false;
     for (const QString &deel : veldDelen(aPakket)) {
         if (!aPakket.heeft(deel))

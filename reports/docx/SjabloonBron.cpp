@@ -53,6 +53,14 @@ public:
             .arg(sjabloonXmlTekst(aNaam), aInhoud);
     }
     int volgendeAls() { return ++fAls; }
+    // The paragraph style of a heading of aNiveau "=" signs.
+    static QString kopStijl(int aNiveau, int aRegel)
+    {
+        if (aNiveau > 3)
+            throw ETarvoError(QStringLiteral("Regel %1: een kop heeft hoogstens drie =-tekens").arg(aRegel));
+        static const char *const kStijlen[] = {"Title", "Heading1", "Heading2"};
+        return QStringLiteral("<w:pStyle w:val=\"%1\"/>").arg(QLatin1String(kStijlen[aNiveau - 1]));
+    }
 
     // Text with fields and parts {?...} that go when their fields are empty.
     QString tekst(const QString &aTekst)
@@ -87,14 +95,8 @@ public:
         static const QRegularExpression kMarker(QStringLiteral("^\\[\\[([A-Za-z0-9_]+)\\]\\]$"));
         static const QRegularExpression kBladwijzer(QStringLiteral("^\\[([A-Za-z0-9_]+)\\](?:\\s+tabs((?:\\s+\\d+)+))?$"));
         static const QRegularExpression kAls(QStringLiteral("^\\?([A-Za-z0-9_]+):\\s?(.*)$"));
-        if (const auto m = kKop.match(aTekst); m.hasMatch()) {
-            const int niveau = int(m.captured(1).size());
-            if (niveau > 3)
-                throw ETarvoError(QStringLiteral("Regel %1: een kop heeft hoogstens drie =-tekens").arg(aRegel));
-            static const char *const kStijlen[] = {"Title", "Heading1", "Heading2"};
-            return alinea(tekst(m.captured(2)),
-                          QStringLiteral("<w:pStyle w:val=\"%1\"/>").arg(QLatin1String(kStijlen[niveau - 1])));
-        }
+        if (const auto m = kKop.match(aTekst); m.hasMatch())
+            return alinea(tekst(m.captured(2)), kopStijl(int(m.captured(1).size()), aRegel));
         if (const auto m = kMarker.match(aTekst); m.hasMatch())
             return alinea(bladwijzer(m.captured(1), QString()), QStringLiteral("<w:rPr><w:vanish/></w:rPr>"));
         if (const auto m = kBladwijzer.match(aTekst); m.hasMatch()) {
@@ -107,9 +109,19 @@ public:
             }
             return alinea(bladwijzer(m.captured(1), sjabloonRun(QLatin1Char('[') + m.captured(1) + QLatin1Char(']'))), pPr);
         }
-        if (const auto m = kAls.match(aTekst); m.hasMatch())
+        if (const auto m = kAls.match(aTekst); m.hasMatch()) {
+            // A heading kept only with its variable: a chapter whose subject
+            // the dossier may not have.
+            QString inhoud = m.captured(2);
+            QString pPr;
+            if (const auto kop = kKop.match(inhoud); kop.hasMatch()) {
+                pPr = kopStijl(int(kop.captured(1).size()), aRegel);
+                inhoud = kop.captured(2);
+            }
             return alinea(bladwijzer(SjabloonBronT::kAlsPrefix + m.captured(1) + QLatin1Char('_') + QString::number(volgendeAls()),
-                                     tekst(m.captured(2))));
+                                     tekst(inhoud)),
+                          pPr);
+        }
         // An empty paragraph: keeps two tables placed at consecutive
         // bookmarks apart (adjacent tables would run together).
         if (aTekst == QLatin1String("~"))

@@ -10,9 +10,11 @@
 //   [Naam] tabs 4253 6000 the same with tab stops (twentieths of a point)
 //   [[DocVarBasis]]       a hidden marker bookmark
 //   ?Naam: tekst          a paragraph kept only when variable Naam is "True"
+//   ?Naam: == Kop         a heading kept only on the same condition
 //   ~                     an empty paragraph
 //   ---                   a page break
-//   {{inhoudsopgave}}     a table of contents
+//   {{inhoudsopgave}}     a table of contents (its entries written when
+//                         the document is finished, DocxInhoudsopgave.h)
 //   kop: ... / voet: ...  a paragraph of the page header or footer
 //   anything else         a paragraph; {Naam} in it is a DOCVARIABLE field
 //   {?tekst}              in a paragraph: a part left out when every field

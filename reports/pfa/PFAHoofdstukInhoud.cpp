@@ -33,6 +33,7 @@
 #include "reports/generator/advice/OverigeKredieten.h"
 #include "reports/generator/advice/ProductClausules.h"
 #include "reports/generator/advice/ScenarioTabellen.h"
+#include "reports/pfa/PFAOnderwerpen.h"
 #include "reports/pfa/PFAScenarioHoofdstukken.h"
 #include "reports/pfa/PFAUitgangspunten.h"
 #include "reports/tables/DoelsparenTabellen.h"
@@ -257,6 +258,10 @@ bool PFAGeneratorT::FillChapters(bool aHeeftPartner)
     const NewDossierDataT *dossier = DossierRoot();
     if (dossier && dossier->DoelsparenArrayID.getCount() > 0)
         vulHoofdstuk(*this, tekst("pfa.hoofdstuk.doelsparen"), [this] { FillGoalSaving(); });
+    // Chapters about a subject this dossier does not have leave out their
+    // heading and text, or say so in one sentence.
+    if (dossier)
+        ZetPFAOnderwerpen(Report(), PFAOnderwerpenVan(*dossier, Situatie(), Item()));
     WriteVariableSets();
     InsertPictures();
     UpdateFields();

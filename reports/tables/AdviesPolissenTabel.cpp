@@ -338,6 +338,10 @@ ReportT::TablePtr CreateTabelAdviesPolissen(const HuidigeSituatieFieldT &aSituat
     schrijfBestaandeDeelEen(opbouw, voorzieningen);
     SchrijfGeadviseerdeProducten(opbouw, aSituatie, anItem);
     schrijfBestaandeDeelDrie(opbouw, voorzieningen);
+    // Without a product before or after the advice there is nothing to
+    // sum: no table of zeros.
+    if (tabel->getRowCount() == 1 && !opbouw.heeftAdvies())
+        return nullptr;
 
     opbouw.voegRijToe();
     schrijfAdviesTotaalRijen(opbouw, QStringLiteral("Voor Advies"), opbouw.voorAdvies());

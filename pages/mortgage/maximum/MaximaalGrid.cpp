@@ -67,7 +67,7 @@ QString MaximaalGHFCode(int aStatus, double aGevraagd, double aMaxLeningGHF)
 
 bool MaximaalZonderBedragen(int aStatus)
 {
-    return aStatus == 8 || aStatus == 9 || aStatus == 15;
+    return !MaximaalCalculationResultT::StatusHeeftBedragen(aStatus);
 }
 
 QString MaximaalMarktwaardeTekst(double aBasis, double aMarktwaarde)

@@ -296,8 +296,11 @@ void InventarisatieSectiesT::AddLeningdeelLines(LineListT &aLijst, const Leningd
     scMaanden(aLijst, aDeel.Bestaand.getValue() ? "ScRestantLooptijd" : "ScLooptijd",
               aDeel.Looptijd.getValue(), aDeel.LooptijdInMnd.getValue(), n);
     inventarisatie::TekstRegel(aLijst, "ScRentevast", aDeel.RentevastPeriode.getValue(), n);
+    // The part's rate as C.1 shows it and the heading above prints it: the
+    // construction's rate list has the surcharge in it already, so the
+    // surcharge is a line of its own, never added once more.
     const double opslag = Bron().Item ? Bron().Item->RenteOpslag.getValue() : 0.0;
-    scGetal(aLijst, "InvRente", aDeel.Rente.getValue() + aDeel.Korting.getValue() + opslag, n);
+    scGetal(aLijst, "InvRente", aDeel.Rente.getValue(), n);
     scGetal(aLijst, "ScKorting", aDeel.Korting.getValue(), n);
     scGetal(aLijst, "ScOpslag", opslag, n);
     const GemengdeVerzekeringArrayFieldT &polissen = aDeel.GemengdeVerzekeringen;

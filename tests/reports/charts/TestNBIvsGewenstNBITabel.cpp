@@ -133,3 +133,36 @@ TEST_F(NBIvsGewenstTabel, PeriodTwoAloneGivesSixColumns)
     EXPECT_EQ(GetPeriodeTekst(s().InstScenarioLangLeven, 2), "");
     EXPECT_EQ(tabel(true)->getColumnCount(), 4);
 }
+
+TEST_F(NBIvsGewenstTabel, WithoutAnyWishThereIsNoTable)
+{
+    NewDossierDataT leeg;
+    EXPECT_FALSE(HeeftGewenstNBI(leeg.RisicoEnLifeCycleScenario.getObject(), true));
+    EXPECT_EQ(CreateNBIvsGewenstNBITabel(leeg.RisicoEnLifeCycleScenario.getObject(), leeg.HuidigeSituatie, nullptr, true),
+              nullptr);
+    // A partner's wish counts only when there is a partner.
+    persoon(s().InstScenarioOverlijden, false).GewenstNettoinkomen.setValue(0);
+    persoon(s().InstScenarioArbeidsongeschiktheid, true).GewenstNettoinkomen.setValue(0);
+    EXPECT_TRUE(HeeftGewenstNBI(s(), true));
+    EXPECT_FALSE(HeeftGewenstNBI(s(), false));
+    EXPECT_EQ(tabel(false), nullptr);
+    // A period that is on is a wish.
+    periode(s().InstScenarioLangLeven, 1, true, 2055, 2060, 2200);
+    EXPECT_TRUE(HeeftGewenstNBI(s(), false));
+    EXPECT_NE(tabel(false), nullptr);
+}
+
+TEST_F(NBIvsGewenstTabel, AScenarioWithoutYearOrWishLeavesItsCellsEmpty)
+{
+    s().InstScenarioWerkloosheid.getObject().ScenarioJaar.setValue(0);
+    const auto t = tabel(false);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->getCellTexts(0, 2), "Werkloosheid Client");
+    EXPECT_EQ(t->getCellTexts(1, 2), "") << "no \"0\" for a year not given";
+    EXPECT_EQ(t->getCellTexts(2, 2), "") << "no wish entered";
+    EXPECT_EQ(t->getCellTexts(3, 2), "") << "no \"€ 0\" for a wish not entered";
+    EXPECT_EQ(t->getCellTexts(3, 1), nbiEuro(3100));
+    for (int r = 1; r < t->getRowCount(); ++r)
+        for (int k = 0; k < t->getColumnCount(); ++k)
+            EXPECT_NE(t->getCellTexts(k, r), nbiEuro(0)) << k << ',' << r;
+}

@@ -336,13 +336,26 @@ TEST(ResultaatMaximaalOverzicht, AcceptedAndRefusedResultsAndTheLenderFilter)
                            "Max bedrag (GHF)*", "Mogelijk vlgs GHF", "Toets-\rrente"}));
     EXPECT_EQ(rtRij(*alle, 1), (QStringList{"Eerste", rtEuro(310000), "4,10%", rtEuro(25000), rtEuro(300000),
                                             rtEuro(320000), "Ja", "5,00%"}));
-    EXPECT_EQ(rtRij(*alle, 2), (QStringList{"Tweede", "-", "-", "0", rtEuro(300000), rtEuro(320000), "Nee", "5,00%"}));
+    // Refused for the amount asked: the lender's maximum, rate and cover
+    // still stand, as M.1 shows them.
+    EXPECT_EQ(rtRij(*alle, 2), (QStringList{"Tweede", rtEuro(310000), "4,10%", rtEuro(25000), rtEuro(300000),
+                                            rtEuro(320000), "Nee", "5,00%"}));
     const auto gefilterd = CreateMaximaalOverzichtTable(info, 4);
     ASSERT_EQ(gefilterd->getRowCount(), 4);
     EXPECT_EQ(gefilterd->getCellTexts(0, 1), "Eerste");
     EXPECT_EQ(rtRij(*gefilterd, 2), QStringList(8, QString()));
     EXPECT_EQ(gefilterd->getCellTexts(0, 3), "Derde");
     EXPECT_EQ(gefilterd->getCellTexts(6, 3), "Ja");
+}
+
+TEST(ResultaatMaximaalOverzicht, AStatusWithoutAmountsShowsDashesAsM1LeavesThemEmpty)
+{
+    for (int status : {8, 9, 15}) {
+        MaximaalCalculationResultInfoT info(QString(), 120, 600, true, 280000);
+        info.Add(rtMaximaal(1, "Zonder", status, 7));
+        const auto tabel = CreateMaximaalOverzichtTable(info, -1);
+        EXPECT_EQ(rtRij(*tabel, 1).mid(0, 4), (QStringList{"Zonder", "-", "-", "0"})) << status;
+    }
 }
 
 TEST(ResultaatMaximaalOverzicht, ZeroAmountsShowADash)

@@ -124,6 +124,35 @@ TEST(SjabloonBron, AnEmptyParagraphKeepsTablesAtConsecutiveBookmarksApart)
     }
 }
 
+TEST(SjabloonBron, AHeadingKeptOnlyWithItsVariable)
+{
+    QTemporaryDir map;
+    const QString sjabloon = map.path() + QStringLiteral("/Zon.dotx");
+    SjabloonBronT::Bouw(QStringLiteral("?PFAZon: == Zonnepanelen\n?PFAZon: Tekst over zon.\n== Altijd\nTekst.\n"),
+                        kStijlen, QByteArray())
+        .schrijf(sjabloon);
+    const QByteArray xml = deel(sjabloon, QStringLiteral("word/document.xml"));
+    EXPECT_EQ(xmlFout(xml), QString());
+    // The heading keeps its style inside its condition.
+    EXPECT_TRUE(xml.contains("<w:pPr><w:pStyle w:val=\"Heading1\"/></w:pPr><w:bookmarkStart w:id=\"1\" w:name=\"Als_PFAZon_1\"/>"))
+        << xml.toStdString();
+    for (const bool zon : {true, false}) {
+        ScriptedDialogServiceT dialogen;
+        OpenXMLApplicationControllerT app(QStringLiteral("HYP9"), map.path() + QStringLiteral("/uit"));
+        auto doc = app.OpenDocument(sjabloon);
+        ASSERT_NE(doc, nullptr);
+        doc->SetVariable(QStringLiteral("PFAZon"), zon);
+        const QString uit = map.path() + (zon ? QStringLiteral("/met.docx") : QStringLiteral("/zonder.docx"));
+        doc->SetOutputFile(uit);
+        doc->SaveDescription();
+        doc->Generate();
+        const QString tekstUit = tekst(deel(uit, QStringLiteral("word/document.xml")));
+        EXPECT_EQ(tekstUit.contains(QStringLiteral("Zonnepanelen")), zon) << tekstUit.toStdString();
+        EXPECT_EQ(tekstUit.contains(QStringLiteral("Tekst over zon.")), zon);
+        EXPECT_TRUE(tekstUit.contains(QStringLiteral("Altijd")));
+    }
+}
+
 TEST(SjabloonBron, AnUnreadableLineIsReportedWithItsNumber)
 {
     try {

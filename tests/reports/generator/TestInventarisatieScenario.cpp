@@ -173,3 +173,33 @@ TEST_F(InventarisatieScenarioTest, LoanPartHeadingEndsAtTheRateWithoutAFixedPeri
     ASSERT_GE(kop2, 0) << r.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(QStringLiteral("1|Leningdeel 2|"), r.at(kop2 + 1));
 }
+
+// One loan part, one rate: the rate C.1 shows (with the surcharge in it)
+// in the heading and on the part's line; the surcharge and the discount
+// each on a line of their own.
+TEST_F(InventarisatieScenarioTest, TheLoanPartsRateIsPrintedOnceAndTheSurchargeAsASurcharge)
+{
+    ASSERT_GE(delen().getCount(), 1);
+    for (int i = 1; i < delen().getCount(); ++i)
+        delen().getItems(i).Arrangement.setValue(QString());
+    LeningdeelDataT &deel = delen().getItems(0);
+    deel.Arrangement.setValue(QStringLiteral("ARR1"));
+    deel.BedragBox1.setValue(421656.0);
+    deel.BedragBox3.setValue(0.0);
+    deel.Rente.setValue(3.95);
+    deel.Korting.setValue(0.1);
+    deel.RentevastPeriode.setValue(QStringLiteral("10 jaar vast"));
+    advies().RenteOpslag.setValue(0.25);
+    const QStringList r = regels();
+    const qsizetype kop = r.indexOf(QString::fromUtf8("0|leningdeel - € 421.656, 3,95%, 10 jaar vast|"));
+    ASSERT_GE(kop, 0) << r.join(QLatin1Char('\n')).toStdString();
+    QStringList deelRegels;
+    for (qsizetype i = kop + 1; i < r.size() && !r.at(i).startsWith(QLatin1String("0|")); ++i)
+        deelRegels << r.at(i);
+    EXPECT_TRUE(deelRegels.contains(QStringLiteral("2|Rente (%):|3,95"))) << deelRegels.join('\n').toStdString();
+    EXPECT_TRUE(deelRegels.contains(QStringLiteral("2|Verrekende opslag (%):|0,25")))
+        << deelRegels.join('\n').toStdString();
+    for (const QString &regel : deelRegels)
+        EXPECT_FALSE(regel.contains(QStringLiteral("4,20")) || regel.contains(QStringLiteral("4,30")))
+            << regel.toStdString();
+}

@@ -345,7 +345,10 @@ TEST_F(PFARun, ATemplateTheOfficeLacksIsInstalledFromTheProgram)
     EXPECT_TRUE(QFileInfo::exists(sjablonen + QStringLiteral("/PFANew/PFA_Basis.dotx")));
     const QString tekst = documentTekst(uitkomst.document);
     EXPECT_LT(tekst.indexOf(QStringLiteral("Persoonlijk Financieel Advies")), tekst.indexOf(QStringLiteral("Huidige situatie|")));
-    EXPECT_LT(tekst.indexOf(QStringLiteral("Huidige situatie|")), tekst.indexOf(QStringLiteral("Persoonlijke gegevens")));
+    // The chapter follows its part's heading (the contents page before
+    // them lists it too).
+    const qsizetype deel = tekst.indexOf(QStringLiteral("Huidige situatie|"));
+    EXPECT_GT(tekst.indexOf(QStringLiteral("Persoonlijke gegevens"), deel), deel);
 }
 
 TEST_F(PFARun, TemplateNamesAreFoundWithoutRegardToCase)

@@ -99,10 +99,17 @@ protected:
     HypotheekBerekeningItemDataT item;
 };
 
-TEST_F(AdviesPolissen, WithoutProvisionsOrAdviceTheTableHasFourRows)
+TEST_F(AdviesPolissen, WithoutProvisionsOrAdviceThereIsNoTable)
 {
+    EXPECT_EQ(bouw(), nullptr) << "no table of zeros";
+}
+
+TEST_F(AdviesPolissen, OneProvisionGivesTheHeadingItsRowAndTheSums)
+{
+    levenPolis(0, 1);
     const auto tabel = bouw();
-    ASSERT_EQ(tabel->getRowCount(), 4);
+    ASSERT_NE(tabel, nullptr);
+    ASSERT_EQ(tabel->getRowCount(), 5);
     ASSERT_EQ(tabel->getColumnCount(), 9);
     EXPECT_FALSE(tabel->basic);
     EXPECT_EQ(tabel->fontsize, 8);
@@ -111,17 +118,17 @@ TEST_F(AdviesPolissen, WithoutProvisionsOrAdviceTheTableHasFourRows)
         QStringLiteral("Product|Naam|Verze-\rkerde(n)|Maatschappij|Verzekerd-\rof\rdoelbedrag|"
                        "Premie/\rinleg\ren/of\rKoopsom|Betaling\rperiodiek|Box|Status na\radvies"));
     EXPECT_FALSE(tabel->getCellTextsBold(0, 0));
-    EXPECT_EQ(Rij(*tabel, 1), QStringLiteral("||||||||"));
-    EXPECT_EQ(Rij(*tabel, 2), QStringLiteral("Gemiddeld|Voor Advies||||€ 0,-|Maand||"));
-    EXPECT_EQ(Rij(*tabel, 3), QStringLiteral("Totaal|Voor Advies||||€ 0,-|Eenmalig||"));
+    EXPECT_EQ(Rij(*tabel, 2), QStringLiteral("||||||||"));
+    EXPECT_EQ(Rij(*tabel, 3), QStringLiteral("Gemiddeld|Voor Advies||||€ 0,-|Maand||"));
+    EXPECT_EQ(Rij(*tabel, 4), QStringLiteral("Totaal|Voor Advies||||€ 0,-|Eenmalig||"));
     for (int kolom : {0, 1, 5, 6})
-        EXPECT_TRUE(tabel->getCellTextsBold(kolom, 3)) << kolom;
-    EXPECT_FALSE(tabel->getCellTextsBold(2, 3));
+        EXPECT_TRUE(tabel->getCellTextsBold(kolom, 4)) << kolom;
+    EXPECT_FALSE(tabel->getCellTextsBold(2, 4));
 
     const std::vector<int> breedtes = {10, 21, 7, 20, 10, 8, 9, 5, 9, 0};
     for (int kolom = 0; kolom < int(breedtes.size()); ++kolom) {
         EXPECT_EQ(tabel->getColumnWidthInPercentage(kolom), breedtes[size_t(kolom)]) << kolom;
-        EXPECT_EQ(tabel->getCellAlignments(kolom, 1),
+        EXPECT_EQ(tabel->getCellAlignments(kolom, 2),
                   kolom == 4 || kolom == 5 ? catRightJustify : catLeftJustify);
     }
     EXPECT_EQ(tabel->getColumnWidthInPercentage(-1), 0);
@@ -516,7 +523,7 @@ TEST_F(AdviesPolissen, UnchosenSeparateIncomeProtectionAddsNoRowButAShortfallPol
     tekort.BestaandMaatschappij.setValue(QStringLiteral("Demo Schade"));
     tekort.Premie.setValue(25);
     zet(tekort.PremieTermijn, 1);
-    EXPECT_EQ(bouw()->getRowCount(), 4); // the shortfall solutions are off
+    EXPECT_EQ(bouw(), nullptr); // the shortfall solutions are off: no product, no table
 
     zao.specGatenEnabled.setValue(true);
     const auto tabel = bouw();

@@ -211,7 +211,8 @@ TEST_F(DossierTabelRegels, TheAdviceReportPlacesItsBuiltTablesThatAreEnabledAndA
     for (const QString &aanroep : log->calls)
         geplaatst << aanroep.section(QLatin1Char('('), 1).section(QLatin1Char(','), 0, 0);
     // No partner, statements, provisions, assets, client profile (only its
-    // score, which says so) or current loan parts: their tables stay out.
+    // score, which says so), current loan parts or products before or after
+    // the advice: their tables stay out.
     EXPECT_EQ(geplaatst, QStringList({QStringLiteral("TabelPersoonlijkeGegevens"), QStringLiteral("TabelKinderen"),
                                       QStringLiteral("TabelOverlijdenClient"),
                                       QStringLiteral("TabelOverlijdenNBIClient"),
@@ -220,7 +221,6 @@ TEST_F(DossierTabelRegels, TheAdviceReportPlacesItsBuiltTablesThatAreEnabledAndA
                                       QStringLiteral("TabelFinancieringsopzet"),
                                       QStringLiteral("TabelWoonsituatieToekomst"),
                                       QStringLiteral("TabelSamenvattingNieuweHypotheek"),
-                                      QStringLiteral("TabelAdviesPolissen"),
                                       QStringLiteral("TabelWensenNieuweHypotheek"),
                                       QStringLiteral("TabelKostenLevensonderhoud"),
                                       QStringLiteral("TabelTotKostenLevensonderhoud"),

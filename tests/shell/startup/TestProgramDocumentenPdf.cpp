@@ -457,6 +457,22 @@ TEST_F(DISABLED_ProgramDocumentenPdf, EveryDocumentReadsRightAsPdf)
                 EXPECT_TRUE(tekst.contains(bedrag)) << bedrag.toStdString() << '\n' << tekst.toStdString();
             EXPECT_TRUE(xml.contains(QStringLiteral("<w:tbl>")) || xml.contains(QStringLiteral("<w:tbl ")));
             EXPECT_TRUE(xml.contains(QStringLiteral("<w:drawing>")) || xml.contains(QStringLiteral("<w:drawing ")));
+            // The stored .docx itself lists the chapters on its contents
+            // page, as the client opening the mail sees it: one linked
+            // entry per chapter heading.
+            static const QRegularExpression link(QStringLiteral("<w:hyperlink [^>]*w:anchor=\"_Toc\\d+\"[^>]*>(.*?)</w:hyperlink>"));
+            QStringList inhoud;
+            for (auto it = link.globalMatch(xml); it.hasNext();)
+                inhoud << stukTekst(it.next().captured(1));
+            for (const char *hoofdstuk : {"Lastenoverzicht", "Toetsinkomen", "Maximaal leenbedrag"})
+                EXPECT_FALSE(inhoud.filter(QRegularExpression(QStringLiteral("^%1 \\d+$").arg(QString::fromUtf8(hoofdstuk))))
+                                 .isEmpty())
+                    << hoofdstuk << '\n' << inhoud.join('\n').toStdString();
+            // No chapter about an enterprise or solar panels the household
+            // does not have.
+            for (const QString &kop : koppen(xml))
+                EXPECT_FALSE(kop.contains(QStringLiteral("ondernemer")) || kop.contains(QStringLiteral("zonnepanelen")))
+                    << kop.toStdString();
         }
         // The maximum the documents show is M.1's for the calculation's
         // lender; the motivation gives a responsible mortgage and the

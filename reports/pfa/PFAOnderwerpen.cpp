@@ -1,0 +1,75 @@
+#include "reports/pfa/PFAOnderwerpen.h"
+
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelDossier.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelScenarioInstellingen.h"
+#include "reports/charts/NBIvsGewenstNBITabel.h"
+#include "reports/framework/Report.h"
+#include "reports/tables/AdviesPolissenTabel.h"
+
+#include <QVariant>
+
+#include <exception>
+#include <functional>
+
+namespace {
+
+struct OnderwerpContextT
+{
+    const NewDossierDataT &dossier;
+    const HuidigeSituatieFieldT &situatie;
+    const HypotheekBerekeningItemDataT *item;
+};
+
+struct OnderwerpRegelT
+{
+    const char *naam;
+    std::function<bool(const OnderwerpContextT &)> heeft;
+};
+
+const std::vector<OnderwerpRegelT> &onderwerpRegels()
+{
+    static const std::vector<OnderwerpRegelT> regels = {
+        {"Zonnepanelen", [](const OnderwerpContextT &c) { return c.dossier.ZonnePanelenSpecificatie.getValue(); }},
+        // The products table itself decides: it is left out without any
+        // product before or after the advice.
+        {"Polissen",
+         [](const OnderwerpContextT &c) {
+             if (!c.item)
+                 return false;
+             // The products cannot be read (no product layer): the chapter
+             // keeps its own text and the table's fill says what failed.
+             try {
+                 return CreateTabelAdviesPolissen(c.situatie, *c.item) != nullptr;
+             } catch (const std::exception &) {
+                 return true;
+             }
+         }},
+        {"GewenstNBI",
+         [](const OnderwerpContextT &c) {
+             return HeeftGewenstNBI(c.dossier.RisicoEnLifeCycleScenario.getObject(), c.situatie.heeftPartner());
+         }},
+    };
+    return regels;
+}
+
+} // namespace
+
+std::vector<PFAOnderwerpT> PFAOnderwerpenVan(const NewDossierDataT &aDossier, const HuidigeSituatieFieldT &aSituatie,
+                                             const HypotheekBerekeningItemDataT *anItem)
+{
+    const OnderwerpContextT context{aDossier, aSituatie, anItem};
+    std::vector<PFAOnderwerpT> uit;
+    for (const OnderwerpRegelT &regel : onderwerpRegels())
+        uit.push_back({QString::fromLatin1(regel.naam), regel.heeft(context)});
+    return uit;
+}
+
+void ZetPFAOnderwerpen(ReportT &aReport, const std::vector<PFAOnderwerpT> &someOnderwerpen)
+{
+    for (const PFAOnderwerpT &o : someOnderwerpen) {
+        aReport.SetVariable(QStringLiteral("PFA") + o.naam, QVariant(o.aanwezig));
+        aReport.SetVariable(QStringLiteral("PFAGeen") + o.naam, QVariant(!o.aanwezig));
+    }
+}

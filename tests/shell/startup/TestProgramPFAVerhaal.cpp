@@ -1,0 +1,326 @@
+// The personal financial advice tells the household's own story: the
+// purchase household of the documents check opened from the browse window,
+// past M.1 (its maximum per lender kept), with the texts the adviser typed
+// on the quality-mark motivation Km.1 and Km.3, then the tab
+// "Rapportage" with every chapter of the office's list. The document is read
+// from the .docx itself, as the client gets it by mail: the typed texts
+// stand in it, the contents page lists the chapters, the rate printed is
+// C.1's, the maximum M.1's, and no chapter about a subject the dossier does
+// not have (an enterprise, solar panels, a wish not entered) is printed.
+//
+// With TARVO_PDF_BEWAREN set to a folder, the document and its text are kept
+// there.
+
+#include "analysis/maximum/MaximaalCalculationResult.h"
+#include "model/ModelKlantProfiel.h"
+#include "pages/clientprofile/CHFPages.h"
+#include "pages/clientprofile/KeurmerkPages.h"
+#include "pages/construction/ConstructieValidatiePage.h"
+#include "pages/justification/RapportageAdviesPage.h"
+#include "pages/mortgage/maximum/MaximaalPage.h"
+#include "pages/reporting/PFAChapterSelectorPage.h"
+#include "pages/reporting/ResultaatRapportenPage.h"
+#include "pages/reporting/SoortDocumentSelectorPage.h"
+#include "tests/analysis/scenarios/ReferentieDossier.h"
+#include "tests/reports/framework/DocxTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include <cmath>
+
+#include "tests/shell/startup/ProgramWizardTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// What the adviser types on Km.1 and Km.3, one text per memo in the
+// pages' order.
+const char *const kKm1[] = {
+    "De maandlast past bij ons beider vaste inkomen, ook na tien jaar.",
+    "Wij bouwen geen vermogen op: de annuïteit lost de lening zelf af.",
+    "Eén annuïtair leningdeel houdt de lasten voorspelbaar.",
+};
+const char *const kKm3[] = {
+    "Deze geldverstrekker bood de laagste rente met NHG.",
+    "Tien jaar rentevast geeft zekerheid in de eerste jaren.",
+};
+
+// The paragraphs of the document's body, each as one line of text.
+QStringList alineas(const QByteArray &anXml)
+{
+    QStringList uit;
+    const QDomDocument doc = docx_test::dom(anXml);
+    for (const QDomElement &p : docx_test::elementen(doc.documentElement(), QStringLiteral("w:p"))) {
+        QString tekst;
+        for (const QDomElement &t : docx_test::elementen(p, QStringLiteral("w:t")))
+            tekst += t.text();
+        if (!tekst.trimmed().isEmpty())
+            uit << tekst.simplified();
+    }
+    return uit;
+}
+
+// The paragraphs of one chapter: from its heading up to the next heading of
+// a chapter (empty when the heading is not there).
+QStringList hoofdstuk(const QStringList &someAlineas, const QString &aKop, const QStringList &someKoppen)
+{
+    const qsizetype start = someAlineas.indexOf(aKop);
+    if (start < 0)
+        return {};
+    QStringList uit;
+    for (qsizetype i = start + 1; i < someAlineas.size() && !someKoppen.contains(someAlineas[i]); ++i)
+        uit << someAlineas[i];
+    return uit;
+}
+
+// The headings of the document (style Heading1/Heading2), in order.
+QStringList koppenVan(const QByteArray &anXml)
+{
+    QStringList uit;
+    const QDomDocument doc = docx_test::dom(anXml);
+    for (const QDomElement &p : docx_test::elementen(doc.documentElement(), QStringLiteral("w:p"))) {
+        const QString stijl = p.firstChildElement(QStringLiteral("w:pPr"))
+                                  .firstChildElement(QStringLiteral("w:pStyle"))
+                                  .attribute(QStringLiteral("w:val"));
+        if (!stijl.startsWith(QLatin1String("Heading")))
+            continue;
+        QString tekst;
+        for (const QDomElement &t : docx_test::elementen(p, QStringLiteral("w:t")))
+            tekst += t.text();
+        if (!tekst.trimmed().isEmpty())
+            uit << tekst.simplified();
+    }
+    return uit;
+}
+
+// The tables and pictures under each heading of the body, up to the next
+// heading: "Kop" -> count.
+QMap<QString, int> figurenPerHoofdstuk(const QByteArray &anXml)
+{
+    QMap<QString, int> uit;
+    const QDomDocument doc = docx_test::dom(anXml);
+    const QDomElement body = doc.documentElement().firstChildElement(QStringLiteral("w:body"));
+    QString kop;
+    for (QDomElement e = body.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        const QString stijl = e.firstChildElement(QStringLiteral("w:pPr"))
+                                  .firstChildElement(QStringLiteral("w:pStyle"))
+                                  .attribute(QStringLiteral("w:val"));
+        if (stijl.startsWith(QLatin1String("Heading"))) {
+            kop = e.text().simplified();
+            uit[kop] += 0;
+            continue;
+        }
+        if (kop.isEmpty())
+            continue;
+        if (e.tagName() == QLatin1String("w:tbl"))
+            ++uit[kop];
+        uit[kop] += e.elementsByTagName(QStringLiteral("w:drawing")).size();
+    }
+    return uit;
+}
+
+// The entries of the contents page: the texts of its links.
+QStringList inhoudsopgave(const QByteArray &anXml)
+{
+    QStringList uit;
+    const QDomDocument doc = docx_test::dom(anXml);
+    for (const QDomElement &link : docx_test::elementen(doc.documentElement(), QStringLiteral("w:hyperlink")))
+        if (link.attribute(QStringLiteral("w:anchor")).startsWith(QLatin1String("_Toc")))
+            uit << docx_test::elementen(link, QStringLiteral("w:t")).value(0).text();
+    return uit;
+}
+
+// An amount as the documents print it: "€ 230.064".
+QString alsBedrag(double anEuros)
+{
+    QString cijfers = QString::number(qint64(std::round(anEuros)));
+    for (qsizetype i = cijfers.size() - 3; i > 0; i -= 3)
+        cijfers.insert(i, QLatin1Char('.'));
+    return QStringLiteral("€ ") + cijfers;
+}
+
+class ProgramPFAVerhaal : public ProgramWizardTest
+{
+protected:
+    ProgramPFAVerhaal() : ProgramWizardTest(referentie::referentieVandaag() + 0.4) {}
+
+    void SetUp() override
+    {
+        KantoorDatabaseT *kantoren = KantoorDatabaseT::getInstance();
+        ASSERT_NE(kantoren, nullptr);
+        ASSERT_NE(kantoren->getKantoorData(), nullptr);
+        services.startProductBuild();
+        services.waitForProductBuild();
+        startMetDossier(QStringLiteral("Aankoop"), QStringLiteral("Aankoop"), [](NewDossierDataT &aDossier) {
+            const QString id = aDossier.HypotheekId.getValue();
+            const QString kantoor = aDossier.TPKantoorId.getValue();
+            aDossier.assign(referentie::aankoopHuishouden());
+            aDossier.HypotheekId.setValue(id);
+            aDossier.TPKantoorId.setValue(kantoor);
+            // The client profile asks the quality-mark motivation, as an
+            // office that is a member does.
+            AnalyseAlgemeenDataT &algemeen = aDossier.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
+            algemeen.KlantProfielNew.getKlantProfielNew().KFDMotivatie.setValue(true);
+            // The texts as Km.1 and Km.3 store them (the pages' own storing
+            // is walked by the norm test's walk): this household's
+            // construction stops at its own check before the motivation.
+            KlantProfielMemoDataT &memo = algemeen.KlantProfiel.getKlantProfiel().KlantProfielMemo.getKlantProfielMemo();
+            const std::vector<KeurmerkMemoT> km1 = KeurmerkMemoTabel(1);
+            const std::vector<KeurmerkMemoT> km3 = KeurmerkMemoTabel(3);
+            const auto zet = [&memo](const char *aVeld, const char *aTekst) {
+                auto *veld = dynamic_cast<DataStringFieldT *>(memo.getFieldForPath(QString::fromLatin1(aVeld)));
+                ASSERT_NE(veld, nullptr) << aVeld;
+                veld->setValue(KeurmerkEscape(QString::fromUtf8(aTekst)));
+            };
+            for (size_t i = 0; i < km1.size(); ++i)
+                zet(km1[i].veld, kKm1[i]);
+            for (size_t i = 0; i < km3.size(); ++i)
+                zet(km3[i].veld, kKm3[i]);
+        });
+    }
+
+    QString code() const
+    {
+        WizardPageControllerT *p = wizard ? wizard->CurrentPage() : nullptr;
+        return p ? p->GetView().Plane().getPageCode() : QString();
+    }
+
+    // The tab "Hypotheek" forward to M.1 and past it; keeps M.1's
+    // responsible maximum for the calculation's lender.
+    void langsMaximaal()
+    {
+        selectTab(tabHypotheek);
+        for (int i = 0; i < 10 && !page<MaximaalPageControllerT>(); ++i) {
+            const WizardPageControllerT *voor = wizard->CurrentPage();
+            forward();
+            ASSERT_NE(wizard->CurrentPage(), voor) << dialogs.texts().join('|').toStdString();
+        }
+        auto *maximaal = page<MaximaalPageControllerT>();
+        ASSERT_NE(maximaal, nullptr) << dialogs.texts().join('|').toStdString();
+        const MaximaalCalculationResultT *res = maximaal->Resultaat(QString::fromLatin1(referentie::kArrangement));
+        ASSERT_NE(res, nullptr);
+        fMaximumGHF = res->MaxLeningGHF();
+        fMaximum = res->MaxLening();
+        fProduct = res->ProductNaam();
+        forward();
+    }
+
+    // Tab "Rapportage": the personal financial advice with every chapter;
+    // answers the document's path.
+    QString maakPFA()
+    {
+        selectTab(tabRapportage);
+        auto *soort = page<SoortDocumentSelectorPageControllerT>();
+        if (!soort)
+            return {};
+        soort->Plane().getForm().cxButton2->click();
+        forward();
+        auto *hoofdstukken = page<PFAChapterSelectorControllerT>();
+        if (!hoofdstukken)
+            return {};
+        hoofdstukken->Plane().getForm().btnAlles->click();
+        hoofdstukken->Plane().getForm().cmbxConfig->setEditText(QString());
+        forward();
+        auto *overzicht = page<ResultaatRapportenPageControllerT>();
+        if (!overzicht)
+            return {};
+        QTreeWidget *lijst = overzicht->Plane().getForm().lstvwBestanden;
+        for (int i = 0; i < lijst->topLevelItemCount(); ++i)
+            if (overzicht->PadVan(i).endsWith(QStringLiteral("Persoonlijk Financieel Advies.docx")))
+                return overzicht->PadVan(i);
+        return {};
+    }
+
+    VerscheeptProductDbT fVerscheept;
+    AOWJaarPensioenVanHetProgrammaT fAOWJaarPensioen;
+    double fMaximumGHF = 0;
+    double fMaximum = 0;
+    QString fProduct;
+};
+
+TEST_F(ProgramPFAVerhaal, TheDocumentHoldsTheAdvisersTextsAndTheChaptersThatApply)
+{
+    openFromBrowse();
+    pickAndGoForward(DossierNode::kAdviesItem);
+    dialogs.clear();
+    ASSERT_NO_FATAL_FAILURE(langsMaximaal());
+    ASSERT_GT(fMaximumGHF, 0);
+    dialogs.clear();
+    const QString docx = maakPFA();
+    ASSERT_FALSE(docx.isEmpty()) << code().toStdString() << ' ' << dialogs.texts().join('|').toStdString();
+    closeAnalysis();
+
+    const QByteArray xml = docx_test::deel(docx, QStringLiteral("word/document.xml"));
+    ASSERT_TRUE(docx_test::xmlFout(xml).isEmpty()) << docx_test::xmlFout(xml).toStdString();
+    const QStringList tekst = alineas(xml);
+    const QStringList koppen = koppenVan(xml);
+    if (const QString bewaren = qEnvironmentVariable("TARVO_PDF_BEWAREN"); !bewaren.isEmpty()) {
+        QFile::copy(docx, QDir(bewaren).filePath(QFileInfo(docx).fileName()));
+        QFile uit(QDir(bewaren).filePath(QStringLiteral("pfa-tekst.txt")));
+        if (uit.open(QIODevice::WriteOnly))
+            uit.write(tekst.join(QLatin1Char('\n')).toUtf8());
+    }
+
+    // The typed texts stand in the motivation chapters, each once.
+    const QStringList motivatie =
+        hoofdstuk(tekst, QStringLiteral("Motivatie van het hypotheekadvies"), koppen)
+        + hoofdstuk(tekst, QStringLiteral("Onderbouwing van de hypotheek"), koppen);
+    for (const char *getypt : kKm1)
+        EXPECT_EQ(motivatie.count(QString::fromUtf8(getypt)), 1) << getypt << '\n'
+                                                                 << motivatie.join('\n').toStdString();
+    for (const char *getypt : kKm3)
+        EXPECT_EQ(motivatie.count(QString::fromUtf8(getypt)), 1) << getypt << '\n'
+                                                                 << motivatie.join('\n').toStdString();
+    EXPECT_FALSE(tekst.contains(QStringLiteral("niet beantwoord")));
+
+    // The maximum table's row of the calculation's lender holds M.1's
+    // figures: the maximum and the maximum by the code of conduct.
+    const QStringList maximaal = hoofdstuk(tekst, QStringLiteral("Maximaal leenbedrag"), koppen);
+    const qsizetype rij = maximaal.indexOf(fProduct);
+    ASSERT_GE(rij, 0) << fProduct.toStdString() << '\n' << maximaal.join('\n').toStdString();
+    ASSERT_GT(fMaximum, 0);
+    EXPECT_EQ(maximaal.value(rij + 1), alsBedrag(fMaximum)) << maximaal.join('|').toStdString();
+    EXPECT_EQ(maximaal.value(rij + 5), alsBedrag(fMaximumGHF)) << maximaal.join('|').toStdString();
+    EXPECT_NE(maximaal.value(rij + 2), QStringLiteral("-")) << "the lender's rate, as M.1 shows it";
+
+    // The chapters of the calculation show the household's figures: a table
+    // or a chart each.
+    const QMap<QString, int> figuren = figurenPerHoofdstuk(xml);
+    for (const char *kop : {"Lastenoverzicht", "Toetsinkomen", "Belangrijke gebeurtenissen met de nieuwe hypotheek",
+                            "Maximaal leenbedrag", "De nieuwe hypotheek", "Eigen vermogen na het advies"}) {
+        ASSERT_TRUE(figuren.contains(QString::fromUtf8(kop))) << kop;
+        EXPECT_GT(figuren.value(QString::fromUtf8(kop)), 0) << kop;
+    }
+
+    // No chapter about a subject the dossier does not have: two employees
+    // without solar panels; without any product one sentence says so.
+    for (const QString &kop : koppen) {
+        EXPECT_FALSE(kop.contains(QStringLiteral("ondernemer"))) << kop.toStdString();
+        EXPECT_FALSE(kop.contains(QStringLiteral("zonnepanelen"), Qt::CaseInsensitive)) << kop.toStdString();
+    }
+    const QStringList polissen = hoofdstuk(tekst, QStringLiteral("Polissen"), koppen);
+    EXPECT_EQ(polissen, QStringList{QStringLiteral("U heeft geen verzekeringen of andere producten die bij dit advies "
+                                                   "horen, en wij adviseren u er ook geen.")})
+        << polissen.join('\n').toStdString();
+    // The wish table shows the wishes entered, no year 0 and no wish of 0.
+    const QStringList wens =
+        hoofdstuk(tekst, QStringLiteral("Besteedbaar inkomen na het advies tegenover uw wens"), koppen);
+    EXPECT_FALSE(wens.isEmpty());
+    EXPECT_FALSE(wens.contains(QStringLiteral("0"))) << wens.join('|').toStdString();
+    EXPECT_FALSE(wens.contains(QStringLiteral("€ 0"))) << wens.join('|').toStdString();
+
+    // The contents page of the .docx itself lists the chapters.
+    const QStringList inhoud = inhoudsopgave(xml);
+    for (const char *kop : {"Motivatie van het hypotheekadvies", "Maximaal leenbedrag", "Lastenoverzicht"})
+        EXPECT_TRUE(inhoud.contains(QString::fromUtf8(kop))) << kop << '\n' << inhoud.join('\n').toStdString();
+    EXPECT_EQ(inhoud.size(), koppen.size()) << inhoud.join('|').toStdString() << "\n" << koppen.join('|').toStdString();
+}
+
+} // namespace
