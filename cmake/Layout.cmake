@@ -679,7 +679,8 @@ if(TARVO_BUILD_BENCH)
   # the reference dossier, every scenario on.
   tarvo_benchmark(BenchPFA
                   SOURCES bench/reports/BenchPFA.cpp tests/analysis/scenarios/ReferentieDossier.cpp
-                  DEPS tarvo_bench_support tarvo_report_pfa tarvo_insurers)
+                  DEPS tarvo_bench_support tarvo_report_pfa tarvo_insurers tarvo_accounts tarvo_incomeprotection
+                       tarvo_lenderrules)
   # The funeral overview of a policy with ten insured, filled and made.
   tarvo_benchmark(BenchUitvaartDocument SOURCES bench/modules/BenchUitvaartDocument.cpp
                   DEPS tarvo_funeral_documents)
