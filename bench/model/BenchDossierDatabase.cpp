@@ -103,18 +103,21 @@ void setCounters(benchmark::State &aState, int anObjects, qint64 aStatements)
 }
 
 // Reading the whole tree, the query cache emptied first so every statement
-// reaches the database.
+// reaches the database. The tree of the run before is freed outside the
+// time: closing a dossier is not part of opening one.
 void benchOpen(benchmark::State &aState, EngineT anEngine)
 {
     BenchDatabaseT &b = database(anEngine);
     qint64 statements = 0;
     int objecten = 0;
+    std::unique_ptr<BDEObjectTreeStorageT> storage;
     for (auto _ : aState) {
         aState.PauseTiming();
+        storage.reset();
         b.db->store().queryCache().clear();
         aState.ResumeTiming();
         const int before = b.db->store().statementCount();
-        auto storage = b.db->openDossier(b.hypotheekId);
+        storage = b.db->openDossier(b.hypotheekId);
         statements += b.db->store().statementCount() - before;
         if (!storage) {
             fail(aState, QStringLiteral("dossier not opened"));

@@ -25,18 +25,11 @@
 // The counters say how often the advice was run per document. A run that
 // writes no document stops the program with 1.
 
-#include "analysis/accounts/BeleggingRekeningBasicObject.h"
+#include "bench/support/BenchRekendiensten.h"
 #include "bench/support/BenchStart.h"
 #include "analysis/factory/HypotheekCalculator.h"
-#include "analysis/incomeprotection/AOVKoopsomController.h"
-#include "analysis/lenderrules/ValidatieFactories.h"
-#include "calculation/engine/HypInstellingen.h"
-#include "calculation/engine/Instellingen.h"
-#include "calculation/maximum/KapitaalrenteBron.h"
 #include "core/base/Clock.h"
-#include "insurers/ModuleFamilies.h"
 #include "model/ModelDossier.h"
-#include "products/controller/MijDB.h"
 #include "products/productdb/ProductDb.h"
 #include "products/productdb/ProductDbInstaller.h"
 #include "reports/docx/DocxPakket.h"
@@ -245,22 +238,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", fout.what());
         return 1;
     }
-    // What the program's start-up installs for these steps: the lenders'
-    // validation engines and rule tables and the maximum test's capital
-    // rate (before the first lender is read), the product families, the
-    // state pension's monthly amount, the account calculators and the
-    // income-protection handlers; the product layer is built before the
-    // measurement starts.
-    InstalleerValidatieFactories();
-    InstalleerKapitaalrenteBron();
-    installeerFamilieRegistratie(&registreerAlleFamilies);
-    TMijDB::Instance().Controller();
-    installeerMaandbedragInAOWJaar();
-    installeerBasisBeleggingsrekening();
-    installeerAOVHandlerBron();
-    registerDossierModelClasses();
-    InstellingenObjectT::herlaad(QString());
-    HypInstellingenT::setMappen(QString(), QString());
+    installeerBenchRekendiensten();
 
     const QString sjablonen = map.filePath(QStringLiteral("sjablonen"));
     QDir().mkpath(sjablonen);

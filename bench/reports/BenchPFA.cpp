@@ -6,14 +6,18 @@
 // chapter templates opened, the chapter contents (after-advice parts,
 // advice motivation, costs overview), the advice report's fill and the
 // document written. The scenario cache is emptied before every run, so each
-// run calculates every scenario it shows. Goal: under 3 s of CPU.
+// run calculates every scenario it shows. The program's start-up services
+// are installed as an adviser's program has them, so the current situation
+// is calculated and every chapter can be filled. Goal: under 2 s of CPU.
 //
-// A run that writes no document stops the program with 1.
+// A run that writes no document, misses a chapter template or leaves a
+// chapter incomplete stops the program with 1.
 
 #include "analysis/scenarios/ScenariosGenerator.h"
+#include "bench/support/BenchRekendiensten.h"
 #include "bench/support/BenchStart.h"
+#include "core/base/Clock.h"
 #include "core/platform/Voortgang.h"
-#include "insurers/ModuleFamilies.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelKantoor.h"
@@ -73,6 +77,7 @@ void BM_PFA(benchmark::State &aState)
     d.bewaarWerkbestanden = [] { return false; };
     d.generator.Meldingen = std::make_shared<StilleMeldingenT>();
 
+    ScopedClockOverrideT klok(referentie::referentieVandaag());
     for (auto _ : aState) {
         ScenariosGeneratorT::ClearCache();
         const PFAUitkomstT uitkomst = PFAGeneratorT::Generate(nullptr, dossier->HuidigeSituatie,
@@ -85,6 +90,13 @@ void BM_PFA(benchmark::State &aState)
         aState.counters["ontbrekend"] = double(uitkomst.ontbrekend.size());
         aState.counters["onvolledig"] = double(uitkomst.onvolledig.size());
         QFile::remove(uitkomst.document);
+        // A document with a chapter left out or half filled measures less
+        // than an adviser waits for.
+        if (!uitkomst.ontbrekend.isEmpty() || !uitkomst.onvolledig.isEmpty()) {
+            gFout = true;
+            aState.SkipWithError("niet elk hoofdstuk volledig");
+            break;
+        }
     }
     ScenariosGeneratorT::ClearCache();
 }
@@ -105,7 +117,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", fout.what());
         return 1;
     }
-    installeerFamilieRegistratie(&registreerAlleFamilies);
+    installeerBenchRekendiensten();
     benchmark::RegisterBenchmark("PFA/AlleHoofdstukken", BM_PFA)
         ->Unit(benchmark::kMillisecond)
         ->MeasureProcessCPUTime()

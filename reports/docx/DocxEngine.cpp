@@ -306,13 +306,19 @@ void DocxEngineT::Generate(const QString &aDescription)
     if (sjablonen.isEmpty())
         throw ETarvoError(QStringLiteral("Er is geen sjabloon voor het document opgegeven"));
     DocxPakketT pakket = readTemplate(sjablonen.first());
-    for (qsizetype i = 1; i < sjablonen.size(); ++i) {
-        try {
-            DocxSamenvoegerT::VoegToe(pakket, readTemplate(sjablonen[i]));
-        } catch (const ETarvoError &e) {
-            throw ETarvoError(QStringLiteral("Het sjabloon %1 kan niet worden toegevoegd: %2")
-                                  .arg(QDir::toNativeSeparators(sjablonen[i]), e.message()));
+    if (sjablonen.size() > 1) {
+        // One joiner for all: the master's growing body is read and written
+        // once, not once per chapter. A failed join ends the document.
+        DocxSamenvoegerT samen(std::move(pakket));
+        for (qsizetype i = 1; i < sjablonen.size(); ++i) {
+            try {
+                samen.voegToe(readTemplate(sjablonen[i]));
+            } catch (const ETarvoError &e) {
+                throw ETarvoError(QStringLiteral("Het sjabloon %1 kan niet worden toegevoegd: %2")
+                                      .arg(QDir::toNativeSeparators(sjablonen[i]), e.message()));
+            }
         }
+        pakket = samen.resultaat();
     }
     DocxVullerT::Vul(pakket, contentsOf(root), variablesOf(root));
     pakket.schrijf(uitvoer);

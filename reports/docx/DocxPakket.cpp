@@ -19,6 +19,15 @@ QString zipFout(zip_error_t *aFout)
     return QString::fromUtf8(zip_error_strerror(aFout));
 }
 
+// The picture parts Word documents carry, by their name.
+bool isAlGecomprimeerd(const QString &aNaam)
+{
+    for (const char *soort : {".png", ".jpg", ".jpeg", ".gif"})
+        if (aNaam.endsWith(QLatin1String(soort), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
 struct ZipSluiterT
 {
     void operator()(zip_t *aZip) const { zip_discard(aZip); }
@@ -109,26 +118,31 @@ void DocxPakketT::schrijf(const QString &aBestand) const
             volgorde.insert(volgorde.begin(), &deel);
         else
             volgorde.push_back(&deel);
+    auto afbreken = [&] {
+        const QString reden = QString::fromUtf8(zip_strerror(zip));
+        zip_discard(zip);
+        zip_source_free(doel);
+        return mislukt(reden);
+    };
     for (const auto *deel : volgorde) {
         // libzip reads the buffer when the archive is closed; the parts
         // outlive that.
         zip_source_t *bron = zip_source_buffer(zip, deel->second.constData(), zip_uint64_t(deel->second.size()), 0);
+        if (!bron)
+            throw afbreken();
         const QByteArray naam = deel->first.toUtf8();
-        if (!bron || zip_file_add(zip, naam.constData(), bron, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
-            if (bron)
-                zip_source_free(bron);
-            const QString reden = QString::fromUtf8(zip_strerror(zip));
-            zip_discard(zip);
-            zip_source_free(doel);
-            throw mislukt(reden);
+        const zip_int64_t plek = zip_file_add(zip, naam.constData(), bron, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+        if (plek < 0) {
+            zip_source_free(bron);
+            throw afbreken();
         }
+        // A picture is compressed already: deflating it again costs the
+        // larger part of writing a document with charts and gains little.
+        if (isAlGecomprimeerd(deel->first) && zip_set_file_compression(zip, zip_uint64_t(plek), ZIP_CM_STORE, 0) < 0)
+            throw afbreken();
     }
-    if (zip_close(zip) != 0) {
-        const QString reden = QString::fromUtf8(zip_strerror(zip));
-        zip_discard(zip);
-        zip_source_free(doel);
-        throw mislukt(reden);
-    }
+    if (zip_close(zip) != 0)
+        throw afbreken();
 
     QByteArray bytes;
     zip_stat_t info;

@@ -81,12 +81,45 @@ QString samenDeelVanType(const QDomDocument &aRelaties, const QString &aDeel, co
     return {};
 }
 
-// The join of one package into the master, on copies of the master's parts
-// that are written back only when everything succeeded.
+} // namespace
+
+// The master as the joins leave it: its package and the parts every join
+// changes, read once and kept as documents until the result is asked. A
+// document of many chapters so reads and writes its growing body once
+// instead of once per chapter.
+struct DocxSamenvoegerT::MeesterT
+{
+    explicit MeesterT(DocxPakketT aPakket) : pakket(std::move(aPakket)) {}
+
+    // Reads the kept parts on the first join.
+    void lees();
+    // A part kept as a document (styles, numbering); read on first use.
+    QDomDocument &open(const QString &aDeel);
+    void schrijfTerug();
+
+    DocxPakketT pakket;
+    bool gelezen = false;
+    bool gewijzigd = false;
+    QString hoofd;
+    QDomDocument doc;
+    QDomElement body;
+    QDomDocument typen;
+    QDomDocument rels;
+    QSet<QString> relatieIds;
+    std::map<QString, QDomDocument> open_;
+    QSet<QString> gewijzigdeDelen;
+    // The highest bookmark and drawing ids of the body.
+    int bladwijzerMax = 0;
+    int tekeningMax = 0;
+};
+
+namespace {
+
+// The join of one package into the master.
 class SamenvoegingT
 {
 public:
-    SamenvoegingT(DocxPakketT &aMeester, const DocxPakketT &aDeel) : fMeester(aMeester), fDeel(aDeel) {}
+    SamenvoegingT(DocxSamenvoegerT::MeesterT &aMeester, const DocxPakketT &aDeel) : m(aMeester), fDeel(aDeel) {}
 
     void voerUit();
 
@@ -99,15 +132,10 @@ private:
     std::map<QString, QString> voegNummeringToe();
     void herschrijf(QDomElement anElement, const std::map<QString, QString> &aNummers);
 
-    DocxPakketT &fMeester;
+    DocxSamenvoegerT::MeesterT &m;
     const DocxPakketT &fDeel;
-    // The master's package as it will be written.
-    DocxPakketT fNieuw;
-    QString fHoofdM;
     QString fHoofdD;
-    QDomDocument fTypenM;
     QDomDocument fTypenD;
-    QDomDocument fRelsM;
     QDomDocument fRelsD;
     std::map<QString, QString> fRelatieKaart;
     std::map<QString, QString> fDeelKaart;
@@ -118,26 +146,24 @@ private:
 
 QString SamenvoegingT::vrijeNaam(const QString &aNaam) const
 {
-    if (!fNieuw.heeft(aNaam))
+    if (!m.pakket.heeft(aNaam))
         return aNaam;
     const QFileInfo info(aNaam);
     const QString map = info.path() == QLatin1String(".") ? QString() : info.path() + QLatin1Char('/');
     for (int n = 2;; ++n) {
         const QString kandidaat = map + info.completeBaseName() + QStringLiteral("_%1.").arg(n) + info.suffix();
-        if (!fNieuw.heeft(kandidaat))
+        if (!m.pakket.heeft(kandidaat))
             return kandidaat;
     }
 }
 
 QString SamenvoegingT::nieuwRelatieId()
 {
-    QSet<QString> bezet;
-    for (const QDomElement &r : samenElementen(fRelsM, QStringLiteral("Relationship")))
-        bezet.insert(r.attribute(QStringLiteral("Id")));
     QString id;
     do
         id = QStringLiteral("rIdSamen%1").arg(fVolgendeRel++);
-    while (bezet.contains(id));
+    while (m.relatieIds.contains(id));
+    m.relatieIds.insert(id);
     return id;
 }
 
@@ -151,14 +177,14 @@ QString SamenvoegingT::kopieerDeel(const QString &aDeelNaam)
         throw ETarvoError(QStringLiteral("Het onderdeel %1 ontbreekt in het sjabloon").arg(aDeelNaam));
     const QString nieuw = vrijeNaam(aDeelNaam);
     fDeelKaart[aDeelNaam] = nieuw;
-    fNieuw.zet(nieuw, fDeel.deel(aDeelNaam));
+    m.pakket.zet(nieuw, fDeel.deel(aDeelNaam));
 
     // Its content type: an override of its own or the default of its extension.
-    QDomElement typenM = fTypenM.documentElement();
+    QDomElement typenM = m.typen.documentElement();
     bool gezet = false;
     for (const QDomElement &o : samenElementen(fTypenD, QStringLiteral("Override")))
         if (o.attribute(QStringLiteral("PartName")) == QLatin1Char('/') + aDeelNaam) {
-            QDomElement kopie = fTypenM.createElement(QStringLiteral("Override"));
+            QDomElement kopie = m.typen.createElement(QStringLiteral("Override"));
             kopie.setAttribute(QStringLiteral("PartName"), QLatin1Char('/') + nieuw);
             kopie.setAttribute(QStringLiteral("ContentType"), o.attribute(QStringLiteral("ContentType")));
             typenM.appendChild(kopie);
@@ -167,12 +193,12 @@ QString SamenvoegingT::kopieerDeel(const QString &aDeelNaam)
     if (!gezet) {
         const QString extensie = QFileInfo(nieuw).suffix().toLower();
         bool bekend = false;
-        for (const QDomElement &d : samenElementen(fTypenM, QStringLiteral("Default")))
+        for (const QDomElement &d : samenElementen(m.typen, QStringLiteral("Default")))
             bekend = bekend || d.attribute(QStringLiteral("Extension")).toLower() == extensie;
         if (!bekend)
             for (const QDomElement &d : samenElementen(fTypenD, QStringLiteral("Default")))
                 if (d.attribute(QStringLiteral("Extension")).toLower() == extensie) {
-                    typenM.insertBefore(fTypenM.importNode(d, true), typenM.firstChild());
+                    typenM.insertBefore(m.typen.importNode(d, true), typenM.firstChild());
                     break;
                 }
     }
@@ -187,7 +213,7 @@ QString SamenvoegingT::kopieerDeel(const QString &aDeelNaam)
             const QString doel = kopieerDeel(samenDoelVan(aDeelNaam, r.attribute(QStringLiteral("Target"))));
             r.setAttribute(QStringLiteral("Target"), samenRelatiefDoel(nieuw, doel));
         }
-        DocxVullerT::SchrijfDeel(fNieuw, samenRelatiesVan(nieuw), eigen);
+        DocxVullerT::SchrijfDeel(m.pakket, samenRelatiesVan(nieuw), eigen);
     }
     return nieuw;
 }
@@ -203,7 +229,7 @@ QString SamenvoegingT::kopieerRelatie(const QString &aId)
             bron = r;
     if (bron.isNull())
         throw ETarvoError(QStringLiteral("Het sjabloon verwijst naar een onbekende relatie %1").arg(aId));
-    QDomElement nieuw = fRelsM.createElement(QStringLiteral("Relationship"));
+    QDomElement nieuw = m.rels.createElement(QStringLiteral("Relationship"));
     const QString id = nieuwRelatieId();
     nieuw.setAttribute(QStringLiteral("Id"), id);
     nieuw.setAttribute(QStringLiteral("Type"), bron.attribute(QStringLiteral("Type")));
@@ -212,20 +238,20 @@ QString SamenvoegingT::kopieerRelatie(const QString &aId)
         nieuw.setAttribute(QStringLiteral("TargetMode"), QStringLiteral("External"));
     } else {
         const QString doel = kopieerDeel(samenDoelVan(fHoofdD, bron.attribute(QStringLiteral("Target"))));
-        nieuw.setAttribute(QStringLiteral("Target"), samenRelatiefDoel(fHoofdM, doel));
+        nieuw.setAttribute(QStringLiteral("Target"), samenRelatiefDoel(m.hoofd, doel));
     }
-    fRelsM.documentElement().appendChild(nieuw);
+    m.rels.documentElement().appendChild(nieuw);
     fRelatieKaart[aId] = id;
     return id;
 }
 
 void SamenvoegingT::voegStijlenToe()
 {
-    const QString stijlenM = samenDeelVanType(fRelsM, fHoofdM, QStringLiteral("styles"));
+    const QString stijlenM = samenDeelVanType(m.rels, m.hoofd, QStringLiteral("styles"));
     const QString stijlenD = samenDeelVanType(fRelsD, fHoofdD, QStringLiteral("styles"));
-    if (stijlenM.isEmpty() || stijlenD.isEmpty() || !fNieuw.heeft(stijlenM) || !fDeel.heeft(stijlenD))
+    if (stijlenM.isEmpty() || stijlenD.isEmpty() || !m.pakket.heeft(stijlenM) || !fDeel.heeft(stijlenD))
         return;
-    QDomDocument docM = DocxVullerT::LeesDeel(fNieuw, stijlenM);
+    QDomDocument &docM = m.open(stijlenM);
     const QDomDocument docD = DocxVullerT::LeesDeel(fDeel, stijlenD);
     QSet<QString> bekend;
     for (const QDomElement &s : samenElementen(docM, QStringLiteral("w:style")))
@@ -240,7 +266,7 @@ void SamenvoegingT::voegStijlenToe()
         gewijzigd = true;
     }
     if (gewijzigd)
-        DocxVullerT::SchrijfDeel(fNieuw, stijlenM, docM);
+        m.gewijzigdeDelen.insert(stijlenM);
 }
 
 // The joined package's numbering after the master's; answers the old
@@ -252,7 +278,7 @@ std::map<QString, QString> SamenvoegingT::voegNummeringToe()
     if (nummeringD.isEmpty() || !fDeel.heeft(nummeringD))
         return nummers;
     const QDomDocument docD = DocxVullerT::LeesDeel(fDeel, nummeringD);
-    QString nummeringM = samenDeelVanType(fRelsM, fHoofdM, QStringLiteral("numbering"));
+    QString nummeringM = samenDeelVanType(m.rels, m.hoofd, QStringLiteral("numbering"));
     if (nummeringM.isEmpty()) {
         // The master has none: the joined package's numbering becomes its own.
         QString id;
@@ -264,7 +290,7 @@ std::map<QString, QString> SamenvoegingT::voegNummeringToe()
             nummers[n.attribute(QStringLiteral("w:numId"))] = n.attribute(QStringLiteral("w:numId"));
         return nummers;
     }
-    QDomDocument docM = DocxVullerT::LeesDeel(fNieuw, nummeringM);
+    QDomDocument &docM = m.open(nummeringM);
     const int abstractBasis = samenMaxAttribuut(docM, QStringLiteral("w:abstractNum"), QStringLiteral("w:abstractNumId")) + 1;
     const int numBasis = samenMaxAttribuut(docM, QStringLiteral("w:num"), QStringLiteral("w:numId")) + 1;
     QDomElement wortel = docM.documentElement();
@@ -288,7 +314,7 @@ std::map<QString, QString> SamenvoegingT::voegNummeringToe()
             abstract.setAttribute(QStringLiteral("w:val"), abstract.attribute(QStringLiteral("w:val")).toInt() + abstractBasis);
         wortel.appendChild(kopie);
     }
-    DocxVullerT::SchrijfDeel(fNieuw, nummeringM, docM);
+    m.gewijzigdeDelen.insert(nummeringM);
     return nummers;
 }
 
@@ -301,10 +327,15 @@ void SamenvoegingT::herschrijf(QDomElement anElement, const std::map<QString, QS
             a.setValue(kopieerRelatie(a.value()));
     }
     const QString naam = anElement.tagName();
-    if (naam == QLatin1String("w:bookmarkStart") || naam == QLatin1String("w:bookmarkEnd"))
-        anElement.setAttribute(QStringLiteral("w:id"), anElement.attribute(QStringLiteral("w:id")).toInt() + fBladwijzerBasis);
-    else if (naam == QLatin1String("wp:docPr"))
-        anElement.setAttribute(QStringLiteral("id"), anElement.attribute(QStringLiteral("id")).toInt() + fTekeningBasis);
+    if (naam == QLatin1String("w:bookmarkStart") || naam == QLatin1String("w:bookmarkEnd")) {
+        const int id = anElement.attribute(QStringLiteral("w:id")).toInt() + fBladwijzerBasis;
+        anElement.setAttribute(QStringLiteral("w:id"), id);
+        m.bladwijzerMax = std::max(m.bladwijzerMax, id);
+    } else if (naam == QLatin1String("wp:docPr")) {
+        const int id = anElement.attribute(QStringLiteral("id")).toInt() + fTekeningBasis;
+        anElement.setAttribute(QStringLiteral("id"), id);
+        m.tekeningMax = std::max(m.tekeningMax, id);
+    }
     else if (naam == QLatin1String("w:numId")) {
         const auto it = aNummers.find(anElement.attribute(QStringLiteral("w:val")));
         if (it != aNummers.end())
@@ -342,24 +373,21 @@ bool alleenEenKop(const QDomElement &aBody)
 
 void SamenvoegingT::voerUit()
 {
-    fNieuw = fMeester;
-    const QStringList delenM = DocxVullerT::TekstDelen(fMeester);
+    m.lees();
     const QStringList delenD = DocxVullerT::TekstDelen(fDeel);
-    if (delenM.isEmpty() || delenD.isEmpty())
+    if (delenD.isEmpty())
         throw ETarvoError(QStringLiteral("Een sjabloon heeft geen hoofddeel"));
-    fHoofdM = delenM.first();
     fHoofdD = delenD.first();
-    fTypenM = DocxVullerT::LeesDeel(fMeester, kSamenTypen);
     fTypenD = DocxVullerT::LeesDeel(fDeel, kSamenTypen);
-    fRelsM = samenLeesOfLeeg(fMeester, samenRelatiesVan(fHoofdM), QStringLiteral("Relationships"), kSamenRelNs);
     fRelsD = samenLeesOfLeeg(fDeel, samenRelatiesVan(fHoofdD), QStringLiteral("Relationships"), kSamenRelNs);
 
-    QDomDocument docM = DocxVullerT::LeesDeel(fMeester, fHoofdM);
+    QDomDocument &docM = m.doc;
+    QDomElement &bodyM = m.body;
     const QDomDocument docD = DocxVullerT::LeesDeel(fDeel, fHoofdD);
-    QDomElement bodyM = docM.documentElement().firstChildElement(QStringLiteral("w:body"));
     const QDomElement bodyD = docD.documentElement().firstChildElement(QStringLiteral("w:body"));
-    if (bodyM.isNull() || bodyD.isNull())
+    if (bodyD.isNull())
         throw ETarvoError(QStringLiteral("Een sjabloon heeft geen tekst (w:body)"));
+    m.gewijzigd = true;
     // Namespaces the joined body uses and the master's root lacks.
     const QDomNamedNodeMap nsD = docD.documentElement().attributes();
     for (int i = 0; i < nsD.count(); ++i) {
@@ -368,10 +396,8 @@ void SamenvoegingT::voerUit()
             docM.documentElement().setAttribute(a.name(), a.value());
     }
 
-    fBladwijzerBasis = std::max(samenMaxAttribuut(docM, QStringLiteral("w:bookmarkStart"), QStringLiteral("w:id")),
-                                samenMaxAttribuut(docM, QStringLiteral("w:bookmarkEnd"), QStringLiteral("w:id")))
-                     + 1;
-    fTekeningBasis = samenMaxAttribuut(docM, QStringLiteral("wp:docPr"), QStringLiteral("id")) + 1;
+    fBladwijzerBasis = m.bladwijzerMax + 1;
+    fTekeningBasis = m.tekeningMax + 1;
 
     voegStijlenToe();
     const std::map<QString, QString> nummers = voegNummeringToe();
@@ -400,17 +426,72 @@ void SamenvoegingT::voerUit()
         else
             bodyM.insertBefore(alinea, sectieM);
     }
-
-    DocxVullerT::SchrijfDeel(fNieuw, fHoofdM, docM);
-    DocxVullerT::SchrijfDeel(fNieuw, samenRelatiesVan(fHoofdM), fRelsM);
-    DocxVullerT::SchrijfDeel(fNieuw, kSamenTypen, fTypenM);
-    fMeester = fNieuw;
 }
 
 } // namespace
 
+void DocxSamenvoegerT::MeesterT::lees()
+{
+    if (gelezen)
+        return;
+    const QStringList delen = DocxVullerT::TekstDelen(pakket);
+    if (delen.isEmpty())
+        throw ETarvoError(QStringLiteral("Een sjabloon heeft geen hoofddeel"));
+    hoofd = delen.first();
+    typen = DocxVullerT::LeesDeel(pakket, kSamenTypen);
+    rels = samenLeesOfLeeg(pakket, samenRelatiesVan(hoofd), QStringLiteral("Relationships"), kSamenRelNs);
+    for (const QDomElement &r : samenElementen(rels, QStringLiteral("Relationship")))
+        relatieIds.insert(r.attribute(QStringLiteral("Id")));
+    doc = DocxVullerT::LeesDeel(pakket, hoofd);
+    body = doc.documentElement().firstChildElement(QStringLiteral("w:body"));
+    if (body.isNull())
+        throw ETarvoError(QStringLiteral("Een sjabloon heeft geen tekst (w:body)"));
+    bladwijzerMax = std::max(samenMaxAttribuut(doc, QStringLiteral("w:bookmarkStart"), QStringLiteral("w:id")),
+                             samenMaxAttribuut(doc, QStringLiteral("w:bookmarkEnd"), QStringLiteral("w:id")));
+    tekeningMax = samenMaxAttribuut(doc, QStringLiteral("wp:docPr"), QStringLiteral("id"));
+    gelezen = true;
+}
+
+QDomDocument &DocxSamenvoegerT::MeesterT::open(const QString &aDeel)
+{
+    auto it = open_.find(aDeel);
+    if (it == open_.end())
+        it = open_.emplace(aDeel, DocxVullerT::LeesDeel(pakket, aDeel)).first;
+    return it->second;
+}
+
+void DocxSamenvoegerT::MeesterT::schrijfTerug()
+{
+    if (!gewijzigd)
+        return;
+    DocxVullerT::SchrijfDeel(pakket, hoofd, doc);
+    DocxVullerT::SchrijfDeel(pakket, samenRelatiesVan(hoofd), rels);
+    DocxVullerT::SchrijfDeel(pakket, kSamenTypen, typen);
+    for (const QString &deel : gewijzigdeDelen)
+        DocxVullerT::SchrijfDeel(pakket, deel, open_.at(deel));
+    gewijzigdeDelen.clear();
+    gewijzigd = false;
+}
+
+DocxSamenvoegerT::DocxSamenvoegerT(DocxPakketT aMeester) : m(std::make_unique<MeesterT>(std::move(aMeester))) {}
+
+DocxSamenvoegerT::~DocxSamenvoegerT() = default;
+
+void DocxSamenvoegerT::voegToe(const DocxPakketT &aDeel)
+{
+    SamenvoegingT samenvoeging(*m, aDeel);
+    samenvoeging.voerUit();
+}
+
+DocxPakketT DocxSamenvoegerT::resultaat()
+{
+    m->schrijfTerug();
+    return m->pakket;
+}
+
 void DocxSamenvoegerT::VoegToe(DocxPakketT &aMeester, const DocxPakketT &aDeel)
 {
-    SamenvoegingT samenvoeging(aMeester, aDeel);
-    samenvoeging.voerUit();
+    DocxSamenvoegerT samen(aMeester);
+    samen.voegToe(aDeel);
+    aMeester = samen.resultaat();
 }

@@ -11,9 +11,11 @@
 // A joined template that is one heading and nothing more (a chapter the
 // office left without text) is followed by a line that says so.
 
+#include "reports/docx/DocxPakket.h"
+
 #include <QString>
 
-class DocxPakketT;
+#include <memory>
 
 class DocxSamenvoegerT
 {
@@ -24,4 +26,24 @@ public:
     // Appends aDeel's body to aMeester. Raises ETarvoError with the reason
     // when a part of either is damaged; aMeester is then unchanged.
     static void VoegToe(DocxPakketT &aMeester, const DocxPakketT &aDeel);
+
+    // Many packages joined onto one master in turn (the chapters of one
+    // document), each as VoegToe would: the master's main part, its
+    // relationships, content types, styles and numbering are read on the
+    // first join and written once, by resultaat(), not once per join.
+    explicit DocxSamenvoegerT(DocxPakketT aMeester);
+    ~DocxSamenvoegerT();
+    DocxSamenvoegerT(const DocxSamenvoegerT &) = delete;
+    DocxSamenvoegerT &operator=(const DocxSamenvoegerT &) = delete;
+
+    // Raises as VoegToe; after an error the master may hold part of that
+    // join, and the joiner is fit only to be dropped.
+    void voegToe(const DocxPakketT &aDeel);
+    // The master with every join so far.
+    DocxPakketT resultaat();
+
+    struct MeesterT;
+
+private:
+    std::unique_ptr<MeesterT> m;
 };

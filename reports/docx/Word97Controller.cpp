@@ -4,10 +4,10 @@
 #include "core/base/Exceptions.h"
 #include "reports/docx/DocxEngine.h"
 #include "reports/docx/DocxVuller.h"
+#include "reports/docx/PngSchrijver.h"
 #include "reports/framework/Word97Line.h"
 #include "ui/controls/TarvoShowMessage.h"
 
-#include <QBuffer>
 #include <QDebug>
 #include <QDir>
 #include <QDomDocument>
@@ -224,9 +224,8 @@ QString wordTabelXml(const ReportTableT &aTabel, int anAlignment)
 
 QByteArray wordPng(const QImage &aPlaatje, const QString &aBladwijzer)
 {
-    QByteArray png;
-    QBuffer buffer(&png);
-    if (aPlaatje.isNull() || !buffer.open(QIODevice::WriteOnly) || !aPlaatje.save(&buffer, "PNG"))
+    QByteArray png = SnellePng(aPlaatje);
+    if (png.isEmpty())
         throw ETarvoError(QStringLiteral("Het plaatje voor bladwijzer %1 kan niet worden opgeslagen").arg(aBladwijzer));
     return png;
 }

@@ -3,9 +3,9 @@
 #include "core/base/Exceptions.h"
 #include "core/platform/PlatformPaths.h"
 #include "reports/docx/DocGenerator.h"
+#include "reports/docx/PngSchrijver.h"
 #include "ui/controls/TarvoShowMessage.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -112,10 +112,8 @@ void OpenXMLDocumentControllerT::gatherBookmarks(const QStringList &aTemplateBoo
 
 void OpenXMLDocumentControllerT::InsertMetafile(const QString &aBookmark, const QImage &aPicture)
 {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (aPicture.isNull() || !aPicture.save(&buffer, "PNG"))
+    const QByteArray png = SnellePng(aPicture);
+    if (png.isEmpty())
         throw ETarvoError(QStringLiteral("Het plaatje voor bladwijzer %1 kan niet worden opgeslagen").arg(aBookmark));
     fDescription->addMetafile(aBookmark, png);
 }

@@ -96,9 +96,22 @@ ReportGeneratorT::ReportGeneratorT(HypotheekWizardControllerT *aWizard, ReportMe
     fDocumentNaam = sjabloon.completeBaseName();
     fSjabloonExtensie = sjabloon.suffix().left(3).toUpper();
     fPdfMode = fSjabloonExtensie == QStringLiteral("PDF");
-    fGrafiek = std::make_unique<ReportBaseChartT>();
-    fGrafiekRuimte = std::make_unique<ReportBaseChartT>();
-    fGrafiekRuimte->resize(kGrafiekRuimteBreedte, kGrafiekRuimteHoogte);
+}
+
+ReportBaseChartT &ReportGeneratorT::Grafiek() const
+{
+    if (!fGrafiek)
+        fGrafiek = std::make_unique<ReportBaseChartT>();
+    return *fGrafiek;
+}
+
+ReportBaseChartT &ReportGeneratorT::GrafiekRuimte() const
+{
+    if (!fGrafiekRuimte) {
+        fGrafiekRuimte = std::make_unique<ReportBaseChartT>();
+        fGrafiekRuimte->resize(kGrafiekRuimteBreedte, kGrafiekRuimteHoogte);
+    }
+    return *fGrafiekRuimte;
 }
 
 ReportGeneratorT::~ReportGeneratorT()

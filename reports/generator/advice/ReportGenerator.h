@@ -106,8 +106,10 @@ public:
     HDNHeaderItemFieldT *HDNKop() const { return fHDNKop; }
     std::uint8_t Valuta() const { return fValuta; }
     bool PdfMode() const { return fPdfMode; }
-    ReportBaseChartT &Grafiek() const { return *fGrafiek; }
-    ReportBaseChartT &GrafiekRuimte() const { return *fGrafiekRuimte; }
+    // Made on first use: the chapters of a personal financial advice each
+    // open a generator, and only the final fill draws.
+    ReportBaseChartT &Grafiek() const;
+    ReportBaseChartT &GrafiekRuimte() const;
     // Whether the template holds the name (the report asks its document).
     bool Heeft(const QString &aNaam) const;
     // Shows a detail title when a progress window is attached.
@@ -170,8 +172,8 @@ private:
     int fGereserveerd2;
     bool fGereserveerdeVlag;
     QString fVergelijkTekst;
-    std::unique_ptr<ReportBaseChartT> fGrafiek;
-    std::unique_ptr<ReportBaseChartT> fGrafiekRuimte;
+    mutable std::unique_ptr<ReportBaseChartT> fGrafiek;
+    mutable std::unique_ptr<ReportBaseChartT> fGrafiekRuimte;
     HypotheekBerekeningItemDataT *fItem;
     UitvoerCacheT *fCache;
     // The cache this generator made; released with it.

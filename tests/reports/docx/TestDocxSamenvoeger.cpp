@@ -64,6 +64,34 @@ DocxPakketT samenSjabloon(const QString &aKop, const QString &aBladwijzer, const
     return pakket;
 }
 
+// A part's XML with every element's attributes in name order, so two
+// writings of the same tree compare equal whatever order the writer chose.
+QString kanoniek(const QDomNode &aKnoop)
+{
+    if (aKnoop.isText())
+        return aKnoop.nodeValue().toHtmlEscaped();
+    QString uit;
+    if (aKnoop.isElement()) {
+        const QDomNamedNodeMap attributen = aKnoop.attributes();
+        QStringList paren;
+        for (int i = 0; i < attributen.count(); ++i)
+            paren << attributen.item(i).nodeName() + QStringLiteral("=\"") + attributen.item(i).nodeValue() + QLatin1Char('"');
+        paren.sort();
+        uit = QLatin1Char('<') + aKnoop.nodeName() + QLatin1Char(' ') + paren.join(QLatin1Char(' ')) + QLatin1Char('>');
+    }
+    for (QDomNode kind = aKnoop.firstChild(); !kind.isNull(); kind = kind.nextSibling())
+        uit += kanoniek(kind);
+    return aKnoop.isElement() ? uit + QStringLiteral("</") + aKnoop.nodeName() + QLatin1Char('>') : uit;
+}
+
+QString kanoniek(const QByteArray &aXml)
+{
+    QDomDocument doc;
+    if (!doc.setContent(aXml))
+        return QStringLiteral("geen XML");
+    return kanoniek(doc.documentElement());
+}
+
 class DocxSamenvoeger : public ::testing::Test
 {
 protected:
@@ -227,6 +255,60 @@ TEST_F(DocxSamenvoeger, ADamagedTemplateIsRefusedAndTheMasterStaysAsItWas)
     verwijzing.zet(QStringLiteral("word/document.xml"), body.toUtf8());
     EXPECT_THROW(DocxSamenvoegerT::VoegToe(pakket, verwijzing), ETarvoError);
     EXPECT_EQ(pakket.deel(QStringLiteral("word/document.xml")), voor);
+}
+
+// Many chapters joined by one joiner make the package that joining them one
+// at a time makes, part for part; the ids stay unique over every chapter.
+TEST_F(DocxSamenvoeger, OneJoinerForManyChaptersMakesWhatJoinsOneByOneMake)
+{
+    const DocxPakketT meester = DocxPakketT::lees(eerste);
+    std::vector<DocxPakketT> delen = {DocxPakketT::lees(tweede), DocxPakketT::lees(eerste),
+                                      SjabloonBronT::Bouw(QStringLiteral("== Alleen een kop\n"), samenStijlen(""), QByteArray()),
+                                      DocxPakketT::lees(tweede)};
+    DocxPakketT stapsgewijs = meester;
+    for (const DocxPakketT &d : delen)
+        DocxSamenvoegerT::VoegToe(stapsgewijs, d);
+    DocxSamenvoegerT samen(meester);
+    for (const DocxPakketT &d : delen)
+        samen.voegToe(d);
+    const DocxPakketT ineens = samen.resultaat();
+
+    ASSERT_EQ(ineens.namen(), stapsgewijs.namen());
+    for (const QString &naam : ineens.namen()) {
+        SCOPED_TRACE(naam.toStdString());
+        if (naam.endsWith(QLatin1String(".xml")) || naam.endsWith(QLatin1String(".rels"))) {
+            const QString xml = kanoniek(ineens.deel(naam));
+            EXPECT_NE(xml, QStringLiteral("geen XML"));
+            EXPECT_EQ(xml, kanoniek(stapsgewijs.deel(naam)));
+        } else
+            EXPECT_EQ(ineens.deel(naam), stapsgewijs.deel(naam));
+    }
+    const QString document = QString::fromUtf8(ineens.deel(QStringLiteral("word/document.xml")));
+    EXPECT_EQ(tekst(document.toUtf8()).count(DocxSamenvoegerT::kGeenHoofdstukTekst), 1);
+    for (const char *patroon : {"<w:bookmarkStart [^>]*w:id=\"(\\d+)\"", "<wp:docPr [^>]*\\bid=\"(\\d+)\""}) {
+        QSet<QString> ids;
+        int gevonden = 0;
+        for (auto it = QRegularExpression(QString::fromLatin1(patroon)).globalMatch(document); it.hasNext(); ++gevonden)
+            ids.insert(it.next().captured(1));
+        EXPECT_EQ(ids.size(), gevonden) << patroon;
+        EXPECT_GE(gevonden, 4) << patroon;
+    }
+
+    // Asked again without a join in between: the same package.
+    const DocxPakketT nogmaals = samen.resultaat();
+    EXPECT_EQ(nogmaals.namen(), ineens.namen());
+    EXPECT_EQ(nogmaals.deel(QStringLiteral("word/document.xml")), ineens.deel(QStringLiteral("word/document.xml")));
+}
+
+// A joiner without a join hands the master back as it came.
+TEST_F(DocxSamenvoeger, AJoinerWithoutAJoinLeavesTheMasterAsItWas)
+{
+    const DocxPakketT meester = DocxPakketT::lees(eerste);
+    DocxSamenvoegerT samen(meester);
+    const DocxPakketT uit = samen.resultaat();
+    ASSERT_EQ(uit.namen(), meester.namen());
+    for (const QString &naam : meester.namen())
+        EXPECT_EQ(uit.deel(naam), meester.deel(naam)) << naam.toStdString();
 }
 
 } // namespace
