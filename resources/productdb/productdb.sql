@@ -539,6 +539,13 @@ INSERT INTO Rentes VALUES ('OBAN-10', 3.85, 0, 60, 0, 46388);
 INSERT INTO Rentes VALUES ('OBAN-10', 4.1, 60, 80, 0, 46388);
 INSERT INTO Rentes VALUES ('NRANN-10', 4.2, 0, 999, 1, 46447);
 INSERT INTO Rentes VALUES ('NRANN-10', 4.3, 0, 60, 0, 46447);
+-- And a later round (01-07-2029 and 01-09-2029), so that the announced-rate
+-- sheets keep something to show for years after the build.
+INSERT INTO Rentes VALUES ('OBAN-10', 3.45, 0, 999, 1, 47300);
+INSERT INTO Rentes VALUES ('OBAN-10', 3.75, 0, 60, 0, 47300);
+INSERT INTO Rentes VALUES ('OBAN-10', 4.2, 60, 80, 0, 47300);
+INSERT INTO Rentes VALUES ('NRANN-10', 4.1, 0, 999, 1, 47362);
+INSERT INTO Rentes VALUES ('NRANN-10', 4.35, 0, 60, 0, 47362);
 
 -- Surcharges of the Zuiderbank list tariff (staff conditions) per period and
 -- band, added to a base rate.
@@ -862,14 +869,21 @@ INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) V
 -- belongs to. The library accepts the rate from "Datum" until 40 days later,
 -- and only with its check number; each product-database update brings a new
 -- row. The demonstration library's check number is (yyyymmdd of Datum +
--- Rekenrente x 10000) mod 9973.
+-- Rekenrente x 10000) mod 9973. No update comes for the demonstration, so
+-- it ships a row every 30 days from 01-12-2026 (check number 6119) to
+-- 05-08-2037; the module uses the latest row that has started.
 CREATE TABLE onderlinge (
   Versienummer TEXT NOT NULL,
   Rekenrente REAL NOT NULL,
   Controlegetal INTEGER NOT NULL,
   Datum REAL NOT NULL
 );
-INSERT INTO onderlinge VALUES ('Demonstratie prdf_og 1.0', 3.0, 6119, 46357);
+INSERT INTO onderlinge (Versienummer, Rekenrente, Controlegetal, Datum)
+  WITH RECURSIVE dagen(Datum) AS (
+    SELECT 46357 UNION ALL SELECT Datum + 30 FROM dagen WHERE Datum < 50257)
+  SELECT 'Demonstratie prdf_og 1.0', 3.0,
+         (CAST(strftime('%Y%m%d', Datum + 2415018.5) AS INTEGER) + 30000) % 9973, Datum
+  FROM dagen ORDER BY Datum;
 
 -- Investment accounts.
 CREATE TABLE Beleggingrekening (
