@@ -7,7 +7,7 @@
 --
 -- Conventions of this file:
 -- - Booleans are 0/1. Dates are day counts since 30-12-1899 (the program's
---   TDateTime); 46388 is 01-01-2027, 46023 is 01-01-2026.
+--   TDateTime); 47119 is 01-01-2029, 46388 is 01-01-2027, 46023 is 01-01-2026.
 -- - Keys that users and imported messages spell in any case carry
 --   COLLATE NOCASE, so "klann" finds "KLANN" as it always did.
 -- - Each statement ends with ";" at the end of a line.
@@ -496,8 +496,8 @@ INSERT INTO Rentes VALUES ('KLANN-10', 3.55, 0, 90, 1, 46023);
 INSERT INTO Rentes VALUES ('KLANN-10', 3.8, 0, 60, 0, 46023);
 INSERT INTO Rentes VALUES ('KLANN-10', 3.95, 60, 80, 0, 46023);
 INSERT INTO Rentes VALUES ('KLANN-10', 4.1, 80, 100, 0, 46023);
-INSERT INTO Rentes VALUES ('KLANN-10', 3.75, 0, 60, 0, 46388);
-INSERT INTO Rentes VALUES ('KLANN-10', 3.9, 60, 80, 0, 46388);
+INSERT INTO Rentes VALUES ('KLANN-10', 3.75, 0, 60, 0, 47119);
+INSERT INTO Rentes VALUES ('KLANN-10', 3.9, 60, 80, 0, 47119);
 INSERT INTO Rentes VALUES ('KLANN-10B', 3.7, 0, 999, 1, 46023);
 INSERT INTO Rentes VALUES ('KLANN-10B', 3.9, 0, 100, 0, 46023);
 INSERT INTO Rentes VALUES ('KLANN-2X', 3.5, 0, 999, 1, 46023);
@@ -532,20 +532,14 @@ INSERT INTO Rentes VALUES ('NRANN-20', 4.8, 0, 100, 0, 46023);
 INSERT INTO Rentes VALUES ('NRLIN-10', 4.2, 0, 999, 1, 46023);
 INSERT INTO Rentes VALUES ('NRLIN-10', 4.5, 0, 100, 0, 46023);
 -- Announced rates (demonstration): Oranjebank lowers its NHG rate, keeps its
--- lowest band and raises the middle one from 01-01-2027; Noorderlicht lowers
--- from 01-03-2027.
-INSERT INTO Rentes VALUES ('OBAN-10', 3.55, 0, 999, 1, 46388);
-INSERT INTO Rentes VALUES ('OBAN-10', 3.85, 0, 60, 0, 46388);
-INSERT INTO Rentes VALUES ('OBAN-10', 4.1, 60, 80, 0, 46388);
-INSERT INTO Rentes VALUES ('NRANN-10', 4.2, 0, 999, 1, 46447);
-INSERT INTO Rentes VALUES ('NRANN-10', 4.3, 0, 60, 0, 46447);
--- And a later round (01-07-2029 and 01-09-2029), so that the announced-rate
--- sheets keep something to show for years after the build.
-INSERT INTO Rentes VALUES ('OBAN-10', 3.45, 0, 999, 1, 47300);
-INSERT INTO Rentes VALUES ('OBAN-10', 3.75, 0, 60, 0, 47300);
-INSERT INTO Rentes VALUES ('OBAN-10', 4.2, 60, 80, 0, 47300);
-INSERT INTO Rentes VALUES ('NRANN-10', 4.1, 0, 999, 1, 47362);
-INSERT INTO Rentes VALUES ('NRANN-10', 4.35, 0, 60, 0, 47362);
+-- lowest band and raises the middle one from 01-01-2029; Noorderlicht lowers
+-- from 01-03-2029. Dated beyond two years from the build, so that the
+-- announced-rate sheets keep something to show.
+INSERT INTO Rentes VALUES ('OBAN-10', 3.55, 0, 999, 1, 47119);
+INSERT INTO Rentes VALUES ('OBAN-10', 3.85, 0, 60, 0, 47119);
+INSERT INTO Rentes VALUES ('OBAN-10', 4.1, 60, 80, 0, 47119);
+INSERT INTO Rentes VALUES ('NRANN-10', 4.2, 0, 999, 1, 47178);
+INSERT INTO Rentes VALUES ('NRANN-10', 4.3, 0, 60, 0, 47178);
 
 -- Surcharges of the Zuiderbank list tariff (staff conditions) per period and
 -- band, added to a base rate.
