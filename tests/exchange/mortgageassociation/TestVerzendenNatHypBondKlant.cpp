@@ -4,6 +4,7 @@
 
 #include "core/base/Dates.h"
 #include "core/platform/MiscClasses.h"
+#include "core/platform/PlatformPaths.h"
 #include "core/platform/Registry.h"
 #include "core/platform/SecretStore.h"
 #include "exchange/mortgageassociation/VerzendenNatHypBond.h"
@@ -18,6 +19,7 @@
 #include "tests/exchange/counters/CentraalDienstSupport.h"
 #include "tests/exchange/mortgageassociation/HypotheekbondTestSupport.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -86,13 +88,22 @@ protected:
         kantoor.NatHypoBondNaam.setValue(QStringLiteral("adviseur1"));
         kantoor.NatHypoBondPass.setGeheim(QStringLiteral("wachtwoord1"));
         ASSERT_TRUE(fStore->put(VerzendNatHypBondT::kPartnerSleutelNaam, kDemoPartnerSleutel));
+        // The workstation's settings beside a program folder of the test's
+        // own, never the build's.
+        PlatformPathsT::setProgramFile(QDir(fMap.path()).filePath(QStringLiteral("tarvo")));
+        // The association's own host, which a real office sets.
+        RegistryT reg(ProductRegistryRoot(), hostSleutel(), true);
+        ASSERT_TRUE(reg.writeString(QStringLiteral("Host"), QStringLiteral("www.hypotheekbond.nl")));
     }
     void TearDown() override
     {
+        RegistryT::deleteKey(ProductRegistryRoot(), hostSleutel());
+        PlatformPathsT::setProgramFile(QString());
         FinancieringWaardenT::setLookup({});
         KantoorGeheimFieldT::setSecretStore(nullptr);
     }
 
+    static QString hostSleutel() { return QString::fromLatin1(TarvoProductKey) + QStringLiteral("NatHypBond"); }
     HuidigeSituatieDataT &hs() { return fHuidig.getHuidigeSituatie(); }
     AnalyseAlgemeenDataT &algemeen() { return hs().AlgemeneGegevens.getAnalyseAlgemeen(); }
     std::unique_ptr<VerzendNatHypBondT> verzender()
@@ -292,6 +303,34 @@ TEST_F(VerzendKlantTest, ARefusalOrAFaultFailsWithTheSystemMessage)
 
 // The demonstration association over TLS with the test's own CA: it checks
 // the login and the schema, keeps the client by its externID and says so.
+TEST_F(VerzendKlantTest, WithoutAHostTheAssociationIsNotConfiguredAndNothingIsSent)
+{
+    int verzoeken = 0;
+    soap::ScopedHttpVervoerT vervoer([&verzoeken](const soap::HttpVerzoekT &) {
+        ++verzoeken;
+        return soap::HttpAntwoordT{500, QByteArray()};
+    });
+    for (const char *host : {"", "  "}) {
+        {
+            RegistryT reg(ProductRegistryRoot(), hostSleutel(), true);
+            ASSERT_TRUE(reg.writeString(QStringLiteral("Host"), QLatin1String(host)));
+        }
+        QString melding;
+        QStringList regels{QStringLiteral("oud")};
+        EXPECT_FALSE(verzender()->Versturen(melding, regels)) << host;
+        EXPECT_EQ(melding, QStringLiteral("De koppeling met de Nationale Hypotheekbond is niet ingesteld: geef in de "
+                                          "kantoorinstellingen op het tabblad \"Nationale Hypotheekbond\" de host op. "
+                                          "Er is niets verstuurd."));
+        EXPECT_TRUE(regels.isEmpty());
+    }
+    RegistryT::deleteKey(ProductRegistryRoot(), hostSleutel());
+    QString melding;
+    QStringList regels;
+    EXPECT_FALSE(verzender()->Versturen(melding, regels));
+    EXPECT_TRUE(melding.contains(QStringLiteral("niet ingesteld")));
+    EXPECT_EQ(verzoeken, 0);
+}
+
 TEST_F(VerzendKlantTest, TheDemonstrationAssociationKeepsOneClientPerExternId)
 {
     soaptest::TestCaT ca;
