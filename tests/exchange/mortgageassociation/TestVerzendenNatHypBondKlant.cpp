@@ -18,8 +18,10 @@
 #include "products/calculationservice/SoapKlant.h"
 #include "tests/exchange/counters/CentraalDienstSupport.h"
 #include "tests/exchange/mortgageassociation/HypotheekbondTestSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -329,6 +331,19 @@ TEST_F(VerzendKlantTest, WithoutAHostTheAssociationIsNotConfiguredAndNothingIsSe
     EXPECT_FALSE(verzender()->Versturen(melding, regels));
     EXPECT_TRUE(melding.contains(QStringLiteral("niet ingesteld")));
     EXPECT_EQ(verzoeken, 0);
+}
+
+// The build registers the demonstration association that ./run starts as
+// the workstation's host; a host an office set stays.
+TEST_F(VerzendKlantTest, TheBuildRegistersTheDemonstrationAssociationWhereNoHostIsSet)
+{
+    const QString standin = QDir(tarvo::test::programmaMap()).filePath(QStringLiteral("standins/si-hypotheekbond"));
+    EXPECT_EQ(QProcess::execute(standin, {QStringLiteral("--registreer"), fMap.path()}), 0);
+    EXPECT_EQ(hypotheekbond::geconfigureerdeHost(), QStringLiteral("www.hypotheekbond.nl"));
+    RegistryT::deleteKey(ProductRegistryRoot(), hostSleutel());
+    EXPECT_EQ(QProcess::execute(standin, {QStringLiteral("--registreer"), fMap.path()}), 0);
+    EXPECT_EQ(hypotheekbond::geconfigureerdeHost(), QStringLiteral("http://127.0.0.1:48190"));
+    EXPECT_EQ(hypotheekbond::serviceNamespace(), QStringLiteral("http://127.0.0.1:48190/soapservices"));
 }
 
 TEST_F(VerzendKlantTest, TheDemonstrationAssociationKeepsOneClientPerExternId)
