@@ -922,6 +922,14 @@ INSERT INTO Beleggingrekening (code, Naam, MaatschappijID, AankoopKostenPerc, Ve
   VALUES ('KLBR', 'Kustlicht Beleggingsrekening', 86, 0.5, 0.5, 0.75, 1000, 50, 40, 1, 0, 'NEUTRAAL');
 INSERT INTO Beleggingrekening (code, Naam, MaatschappijID, IsAlgemeen, isStandaardRekening, Beleggingsprofiel)
   VALUES ('XXXXBEL', 'Vrije beleggingsrekening', 6, 1, 1, '');
+-- The investment platform Vierlander (TotalGiro), whose account the HDN send
+-- page applies for at the platform and whose projection comes from the
+-- portfolio program (Opal); demonstration figures.
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (440, 'Vierlander (demonstratie)', 'Vierlander', '', 'VL', 1);
+INSERT INTO Beleggingrekening (code, Naam, MaatschappijID, AankoopKostenPerc, VerkoopKostenPerc, BeheerKostenPerc,
+    MinimalePremieMaand, MaximaleDuurjaar, heeftfondsen, isStandaardRekening, Beleggingsprofiel)
+  VALUES ('BR4LAND', 'Vierlander TotalGiro beleggingsrekening', 440, 0, 0, 0.6, 25, 40, 0, 0, '');
 
 -- Funds, linked to the product they belong to by ProductCode.
 CREATE TABLE Fondsen (
