@@ -132,6 +132,10 @@ TEST(KantoorController, TheServiceAddressesLoadFromAndStoreToTheWorkstationSetti
         f.edtKlaverbladAdres->setText(QStringLiteral("https://premie.voorbeeld.nl"));
         f.edtKlaverbladCallerId->setText(QStringLiteral("0123456789"));
         f.edtBrandNewDayAdres->setText(QStringLiteral("https://bnd.voorbeeld.nl/orv"));
+        if (const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT"); !file.isEmpty()) {
+            f.pageControl->setCurrentIndex(f.tabCaptions().indexOf(QStringLiteral("Premieservices")));
+            EXPECT_TRUE(f.grab().save(file));
+        }
         f.btnOK->click();
     }));
     EXPECT_EQ(lees("NatHypBond", "Host"), QStringLiteral("nhb.voorbeeld.nl"));
