@@ -32,7 +32,12 @@ EDRWerkT::EDRWerkT(EDRWerkOmgevingT anOmgeving) : fOmgeving(std::move(anOmgeving
 
 bool EDRWerkT::IsDemo() const
 {
-    return !fOmgeving.kantoor || !fOmgeving.kantoor().has_value();
+    // An office on the firm's test server is in demonstration mode as well:
+    // nothing of it is filed at the firm.
+    if (!fOmgeving.kantoor)
+        return true;
+    const std::optional<EDRKantoorGegevensT> kantoor = fOmgeving.kantoor();
+    return !kantoor.has_value() || kantoor->testserver;
 }
 
 EDRInloggegevensT EDRWerkT::GetInloggegevens() const
@@ -69,7 +74,10 @@ void EDRWerkT::meld(const QString &aTekst) const
 
 EdrWorksAntwoordT EDRWerkT::roep(EdrWorksVerzoekT aVerzoek, bool aDemo)
 {
-    const bool testserver = !IsDemo() && fOmgeving.kantoor()->testserver;
+    std::optional<EDRKantoorGegevensT> kantoor;
+    if (fOmgeving.kantoor)
+        kantoor = fOmgeving.kantoor();
+    const bool testserver = kantoor.has_value() && kantoor->testserver;
     std::unique_ptr<IEdrWorksT> dienst = fOmgeving.dienst ? fOmgeving.dienst(testserver) : nullptr;
     if (!dienst)
         throw ETarvoError(kEDRNietIngesteld);

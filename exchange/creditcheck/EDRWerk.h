@@ -4,7 +4,8 @@
 // check, the credit request and the separate invoices, the sample credit
 // agreement and the upload of scanned documents, each reported to the
 // maker's usage counter after it succeeded (a failing report is only
-// logged). Without an office record the program is in demonstration mode:
+// logged). Without an office record, and for an office on the firm's test
+// server, the program is in demonstration mode:
 // the pre-check accepts without a call, the credit check asks the firm's
 // demonstration operation, no request is entered and nothing is counted.
 //
@@ -63,10 +64,11 @@ struct EDRWerkOmgevingT
 inline const QString kEDRGeenInlog =
     QStringLiteral("Er is nog geen gebruikersnaam voor EDR Works opgegeven bij Kantoor-instellingen.");
 inline const QString kEDRGeenAdres = QStringLiteral(
-    "Er is geen adres/postcode van de cliënt ingevuld. Vul het adres en de postcode van de cliënt in.");
+    "Er is geen adres/postcode van de cliënt en/of partner (indien van toepassing) ingevuld. Dit zijn verplichte "
+    "gegevens om te communiceren met EDR Works.");
 inline const QString kEDRGeenRekening = QStringLiteral(
-    "Er is geen rekeningnummer van de cliënt ingevuld. Vul het rekeningnummer van de cliënt in bij de "
-    "persoonsgegevens.");
+    "Er is geen rekeningnummer van de cliënt ingevuld. Dit zijn verplichte gegevens voor het downloaden van een "
+    "contract.");
 inline const QString kEDRAanroepMislukt = QStringLiteral("Aanroepen van de EDR webservice is mislukt.");
 inline const QString kEDRDemoPreCheck = QStringLiteral("DEMO !!   De klant wordt geaccepteerd door EDR Works.");
 inline const QString kEDRDemoAanvraag = QStringLiteral(

@@ -12,6 +12,7 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHypConstructie.h"
 #include "products/calculationservice/SoapKlant.h"
+#include "products/constants/Constanten.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -101,7 +102,7 @@ BeleggingsrekeningDataT *TCommTotalGiro::FindVierlanderRekening() const
     LeningdeelArrayFieldT &delen = b->HypotheekConstructie.getObject().LeningDelen;
     for (int i = 0; i < delen.getCount(); ++i) {
         BeleggingsrekeningDataT &r = delen.getObjects(i).BelegingsRekening.getObject();
-        if (r.Product.getValue() == QLatin1String(kVierlanderProduct))
+        if (r.Product.getValue() == ConstantenT::CodeBeleggingsRekeningVierlander)
             return &r;
     }
     return nullptr;

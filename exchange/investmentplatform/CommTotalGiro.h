@@ -25,7 +25,6 @@ inline constexpr const char *kVierlanderDemonstratie = "http://127.0.0.1:48180";
 
 inline constexpr const char *kVierlanderPad = "/tg/tgwebservice/wsinsertegaanvraag.aspx";
 inline constexpr const char *kVierlanderFoutMarker = "<Messages severity=\"ERR\" id=\"1001\">";
-inline constexpr const char *kVierlanderProduct = "BR4LAND";
 
 namespace VierlanderTeksten {
 inline const QString kInlogIncorrect =

@@ -362,8 +362,6 @@ template <class T> const T &zoek(std::span<const T> aRijen, const char *aNaam, c
     throw std::logic_error(std::string("Hypotheekbond: onbekend ") + aSoort + ": " + aNaam);
 }
 
-constexpr const char *kStandaardHost = "www.hypotheekbond.nl";
-
 } // namespace
 
 const VeldT *TypeT::veld(const char *aNaam) const
@@ -419,7 +417,7 @@ QString serviceNamespace()
 {
     QString host = geconfigureerdeHost();
     if (host.isEmpty())
-        host = QString::fromLatin1(kStandaardHost);
+        return {};
     if (!host.contains(QStringLiteral("://")))
         host = QStringLiteral("https://") + host;
     QUrl adres(host);

@@ -94,8 +94,8 @@ inline constexpr double kBerichtVersie = 2.3;
 
 // The service namespace, which is also the default endpoint: "https://" +
 // the association's host + "/soapservices". The host is configuration
-// (value "Host" under the product key's "NatHypBond" key); without it the
-// association's public host. A value with a scheme ("http://127.0.0.1:port")
+// (value "Host" under the product key's "NatHypBond" key); without it empty:
+// the service is not configured and nothing may be sent. A value with a scheme ("http://127.0.0.1:port")
 // is taken as it is (a stand-in on this machine).
 QString serviceNamespace();
 // The host part alone, as configured; empty when not configured.

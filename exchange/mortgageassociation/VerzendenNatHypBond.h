@@ -93,6 +93,9 @@ public:
         QStringLiteral("Er is geen partnersleutel opgegeven in de kantoorinstellingen, tabblad "
                        "\"nationale hypotheekbond\"");
     static inline const QString kMislukt = QStringLiteral("Versturen van gegevens mislukt");
+    static inline const QString kNietIngesteld =
+        QStringLiteral("De koppeling met de Nationale Hypotheekbond is niet ingesteld: geef in de kantoorinstellingen "
+                       "op het tabblad \"Nationale Hypotheekbond\" de host op. Er is niets verstuurd.");
 
     // ---- the product list and the loan parts ------------------------------
 

@@ -146,6 +146,12 @@ bool VerzendNatHypBondT::Versturen(QString &aMelding, QStringList &aResultaten)
 {
     fFout.clear();
     aResultaten.clear();
+    // Without a host of its own the client record goes nowhere.
+    if (hypotheekbond::serviceNamespace().isEmpty()) {
+        fFout = kNietIngesteld;
+        aMelding = fFout;
+        return false;
+    }
     try {
         const hypotheekbond::LoginGegevensT login = VulLoginHeader();
         if (fFout.isEmpty()) {

@@ -102,9 +102,7 @@ QString BrandNewDayORVBBT::adres()
 {
     RegistryT reg(ProductRegistryRoot(), QString::fromLatin1(TarvoProductKey) + QStringLiteral("BrandNewDay"), false);
     const std::optional<QString> a = reg.readString(QStringLiteral("Adres"));
-    if (a && !a->trimmed().isEmpty())
-        return a->trimmed();
-    return QStringLiteral("https://127.0.0.1:48151/opbouw/ORVPremium.svc");
+    return a.value_or(QString()).trimmed();
 }
 
 void BrandNewDayORVBBT::zetIngangsdatum()
@@ -206,6 +204,10 @@ int BrandNewDayORVBBT::berekenPremie()
     zetIngangsdatum();
     if (controleer() != 0)
         return 1;
+    // No address of our own: the client's data go nowhere.
+    if (adres().isEmpty())
+        return weiger(QStringLiteral("De premieservice van BrandNewDay is niet ingesteld: geef in de instellingen het "
+                                     "adres van de premieservice op."));
     try {
         soap::HttpVerzoekT v;
         v.adres = QUrl(adres());

@@ -76,6 +76,12 @@ const OperatieT &operatie(const PremieVerzoekT &aVerzoek)
     return operatie(drie);
 }
 
+QString nietIngesteldTekst()
+{
+    return QStringLiteral("De premieservice van Klaverblad is niet ingesteld: geef in de instellingen het adres "
+                          "van de premieservice op.");
+}
+
 QString dienstPad(int anInterfaceNr)
 {
     return QStringLiteral("/goweb/services/RisicoVerzekering%1").arg(anInterfaceNr);

@@ -65,6 +65,10 @@ const OperatieT &operatie(const PremieVerzoekT &aVerzoek);
 // The service path of an interface: "/goweb/services/RisicoVerzekering2" or
 // "...3".
 QString dienstPad(int anInterfaceNr);
+
+// The refusal when the office has no address for Klaverblad's premium
+// services: nothing is sent.
+QString nietIngesteldTekst();
 // The namespace the interface is registered under.
 QString dienstNs(int anInterfaceNr);
 // The schema namespace of BerekenPremieResponse.

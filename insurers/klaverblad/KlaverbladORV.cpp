@@ -133,8 +133,7 @@ bool KlaverbladORVBBT::PercentagesGelijk(const QString &) const
 
 QString KlaverbladORVBBT::adres()
 {
-    const QString a = kbInstelling("Adres");
-    return a.isEmpty() ? QStringLiteral("https://127.0.0.1:48151") : a;
+    return kbInstelling("Adres");
 }
 
 QString KlaverbladORVBBT::callerId()
@@ -238,6 +237,8 @@ int KlaverbladORVBBT::berekenPremie()
 {
     if (controleer() != 0)
         return 1;
+    if (adres().isEmpty())
+        return weiger(klaverblad::nietIngesteldTekst());
     const ProvisieKeuzeT keuze = provisieKeuze();
     const InvoerT &in = invoer();
     const QString dekking = in.invoerClientVerzekerd ? in.invoerClientDekkingMethode : in.invoerPartnerDekkingMethode;

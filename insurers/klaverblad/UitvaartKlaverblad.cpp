@@ -1,5 +1,7 @@
 #include "insurers/klaverblad/UitvaartKlaverblad.h"
 
+#include "insurers/klaverblad/KlaverbladDienst.h"
+
 #include "core/base/Numbers.h"
 #include "core/base/ProgramFormat.h"
 #include "core/platform/Registry.h"
@@ -42,8 +44,7 @@ const QString kKbKapotTekst = QStringLiteral("De premie van Klaverblad kon niet 
 
 QString KlaverbladBBT::adres()
 {
-    const QString a = kbUitvaartInstelling("Adres");
-    return a.isEmpty() ? QStringLiteral("https://127.0.0.1:48151") : a;
+    return kbUitvaartInstelling("Adres");
 }
 
 QString KlaverbladBBT::callerId()
@@ -117,6 +118,11 @@ int KlaverbladBBT::berekenPremie()
 {
     Foutmelding.clear();
     Premie = 0;
+    // No address of our own: the client's age and capital go nowhere.
+    if (adres().isEmpty()) {
+        Foutmelding = klaverblad::nietIngesteldTekst();
+        return 1;
+    }
     if (!QRegularExpression(QStringLiteral("^[0-9]{10}$")).match(callerId()).hasMatch()) {
         Foutmelding = QStringLiteral("De klantcode (cid) voor de premieservice van Klaverblad is niet ingesteld: "
                                      "geef in de instellingen de tien cijfers op die Klaverblad heeft toegekend.");

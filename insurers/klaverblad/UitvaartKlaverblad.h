@@ -60,7 +60,9 @@ public:
     // holds none.
     static AntwoordT leesAntwoord(const soap::EnvelopAntwoordT &anAntwoord);
 
-    // The service path and the settings.
+    // The service path and the settings (under the "Klaverblad" key:
+    // "Adres", the service's scheme, host and port, and "CallerId"); no
+    // address means the service is not configured.
     static QString dienstPad() { return QStringLiteral("/goweb/services/UitvaartKostenVerzekering3"); }
     static QString adres();
     static QString callerId();

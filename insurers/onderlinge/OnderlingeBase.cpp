@@ -414,22 +414,35 @@ bool OnderlingeBaseBBT::controleerRekenrente()
     QString versie;
     TDateTime datum = 0;
     int controlegetal = 0;
+    const TDateTime nu = Now();
     try {
         productdb::TControllerDB lezer(QStringLiteral("_VerzekeringDB"), true, db());
         std::unique_ptr<RecordsetT> rij = lezer.OpenQuery(QStringLiteral("Select * from onderlinge"));
         if (rij->Eof())
             return false;
-        versie = rij->textValue(QStringLiteral("Versienummer"));
-        fRekenrente = rij->doubleValue(QStringLiteral("Rekenrente"));
-        controlegetal = rij->intValue(QStringLiteral("Controlegetal"));
-        datum = rij->doubleValue(QStringLiteral("Datum"));
+        // An update brings one row; a database that holds the rates of
+        // several periods ahead (the demonstration data does, so it never
+        // runs out) uses the latest one that has started. Without one, the
+        // first row, which then fails the window below.
+        bool begonnenGevonden = false;
+        for (bool eerste = true; !rij->Eof(); rij->Next(), eerste = false) {
+            const TDateTime rijDatum = rij->doubleValue(QStringLiteral("Datum"));
+            const bool begonnen = rijDatum <= nu;
+            const bool beter = begonnen && (!begonnenGevonden || rijDatum > datum);
+            if (!eerste && !beter)
+                continue;
+            begonnenGevonden = begonnenGevonden || begonnen;
+            versie = rij->textValue(QStringLiteral("Versienummer"));
+            fRekenrente = rij->doubleValue(QStringLiteral("Rekenrente"));
+            controlegetal = rij->intValue(QStringLiteral("Controlegetal"));
+            datum = rijDatum;
+        }
     } catch (const ProductDbError &) {
         return false;
     }
     setVersie(versie);
     // The rate holds from its date (midnight) until 40 days later, to the
     // moment.
-    const TDateTime nu = Now();
     if (nu < datum || nu > datum + 40)
         return false;
     const QByteArray tekst = Windows1252T::encode(RekenrenteTekst(versie, datum, fRekenrente, controlegetal));

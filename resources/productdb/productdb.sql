@@ -7,7 +7,7 @@
 --
 -- Conventions of this file:
 -- - Booleans are 0/1. Dates are day counts since 30-12-1899 (the program's
---   TDateTime); 46388 is 01-01-2027, 46023 is 01-01-2026.
+--   TDateTime); 47119 is 01-01-2029, 46388 is 01-01-2027, 46023 is 01-01-2026.
 -- - Keys that users and imported messages spell in any case carry
 --   COLLATE NOCASE, so "klann" finds "KLANN" as it always did.
 -- - Each statement ends with ";" at the end of a line.
@@ -496,8 +496,8 @@ INSERT INTO Rentes VALUES ('KLANN-10', 3.55, 0, 90, 1, 46023);
 INSERT INTO Rentes VALUES ('KLANN-10', 3.8, 0, 60, 0, 46023);
 INSERT INTO Rentes VALUES ('KLANN-10', 3.95, 60, 80, 0, 46023);
 INSERT INTO Rentes VALUES ('KLANN-10', 4.1, 80, 100, 0, 46023);
-INSERT INTO Rentes VALUES ('KLANN-10', 3.75, 0, 60, 0, 46388);
-INSERT INTO Rentes VALUES ('KLANN-10', 3.9, 60, 80, 0, 46388);
+INSERT INTO Rentes VALUES ('KLANN-10', 3.75, 0, 60, 0, 47119);
+INSERT INTO Rentes VALUES ('KLANN-10', 3.9, 60, 80, 0, 47119);
 INSERT INTO Rentes VALUES ('KLANN-10B', 3.7, 0, 999, 1, 46023);
 INSERT INTO Rentes VALUES ('KLANN-10B', 3.9, 0, 100, 0, 46023);
 INSERT INTO Rentes VALUES ('KLANN-2X', 3.5, 0, 999, 1, 46023);
@@ -532,13 +532,14 @@ INSERT INTO Rentes VALUES ('NRANN-20', 4.8, 0, 100, 0, 46023);
 INSERT INTO Rentes VALUES ('NRLIN-10', 4.2, 0, 999, 1, 46023);
 INSERT INTO Rentes VALUES ('NRLIN-10', 4.5, 0, 100, 0, 46023);
 -- Announced rates (demonstration): Oranjebank lowers its NHG rate, keeps its
--- lowest band and raises the middle one from 01-01-2027; Noorderlicht lowers
--- from 01-03-2027.
-INSERT INTO Rentes VALUES ('OBAN-10', 3.55, 0, 999, 1, 46388);
-INSERT INTO Rentes VALUES ('OBAN-10', 3.85, 0, 60, 0, 46388);
-INSERT INTO Rentes VALUES ('OBAN-10', 4.1, 60, 80, 0, 46388);
-INSERT INTO Rentes VALUES ('NRANN-10', 4.2, 0, 999, 1, 46447);
-INSERT INTO Rentes VALUES ('NRANN-10', 4.3, 0, 60, 0, 46447);
+-- lowest band and raises the middle one from 01-01-2029; Noorderlicht lowers
+-- from 01-03-2029. Dated beyond two years from the build, so that the
+-- announced-rate sheets keep something to show.
+INSERT INTO Rentes VALUES ('OBAN-10', 3.55, 0, 999, 1, 47119);
+INSERT INTO Rentes VALUES ('OBAN-10', 3.85, 0, 60, 0, 47119);
+INSERT INTO Rentes VALUES ('OBAN-10', 4.1, 60, 80, 0, 47119);
+INSERT INTO Rentes VALUES ('NRANN-10', 4.2, 0, 999, 1, 47178);
+INSERT INTO Rentes VALUES ('NRANN-10', 4.3, 0, 60, 0, 47178);
 
 -- Surcharges of the Zuiderbank list tariff (staff conditions) per period and
 -- band, added to a base rate.
@@ -862,14 +863,21 @@ INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) V
 -- belongs to. The library accepts the rate from "Datum" until 40 days later,
 -- and only with its check number; each product-database update brings a new
 -- row. The demonstration library's check number is (yyyymmdd of Datum +
--- Rekenrente x 10000) mod 9973.
+-- Rekenrente x 10000) mod 9973. No update comes for the demonstration, so
+-- it ships a row every 30 days from 01-12-2026 (check number 6119) to
+-- 05-08-2037; the module uses the latest row that has started.
 CREATE TABLE onderlinge (
   Versienummer TEXT NOT NULL,
   Rekenrente REAL NOT NULL,
   Controlegetal INTEGER NOT NULL,
   Datum REAL NOT NULL
 );
-INSERT INTO onderlinge VALUES ('Demonstratie prdf_og 1.0', 3.0, 6119, 46357);
+INSERT INTO onderlinge (Versienummer, Rekenrente, Controlegetal, Datum)
+  WITH RECURSIVE dagen(Datum) AS (
+    SELECT 46357 UNION ALL SELECT Datum + 30 FROM dagen WHERE Datum < 50257)
+  SELECT 'Demonstratie prdf_og 1.0', 3.0,
+         (CAST(strftime('%Y%m%d', Datum + 2415018.5) AS INTEGER) + 30000) % 9973, Datum
+  FROM dagen ORDER BY Datum;
 
 -- Investment accounts.
 CREATE TABLE Beleggingrekening (
@@ -914,6 +922,14 @@ INSERT INTO Beleggingrekening (code, Naam, MaatschappijID, AankoopKostenPerc, Ve
   VALUES ('KLBR', 'Kustlicht Beleggingsrekening', 86, 0.5, 0.5, 0.75, 1000, 50, 40, 1, 0, 'NEUTRAAL');
 INSERT INTO Beleggingrekening (code, Naam, MaatschappijID, IsAlgemeen, isStandaardRekening, Beleggingsprofiel)
   VALUES ('XXXXBEL', 'Vrije beleggingsrekening', 6, 1, 1, '');
+-- The investment platform Vierlander (TotalGiro), whose account the HDN send
+-- page applies for at the platform and whose projection comes from the
+-- portfolio program (Opal); demonstration figures.
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (440, 'Vierlander (demonstratie)', 'Vierlander', '', 'VL', 1);
+INSERT INTO Beleggingrekening (code, Naam, MaatschappijID, AankoopKostenPerc, VerkoopKostenPerc, BeheerKostenPerc,
+    MinimalePremieMaand, MaximaleDuurjaar, heeftfondsen, isStandaardRekening, Beleggingsprofiel)
+  VALUES ('BR4LAND', 'Vierlander TotalGiro beleggingsrekening', 440, 0, 0, 0.6, 25, 40, 0, 0, '');
 
 -- Funds, linked to the product they belong to by ProductCode.
 CREATE TABLE Fondsen (

@@ -2,6 +2,7 @@
 
 #include "core/base/Exceptions.h"
 #include "core/platform/Log.h"
+#include "core/platform/Registry.h"
 #include "core/platform/SecretStore.h"
 #include "model/ModelKantoor.h"
 #include "model/ModelKantoorGeheimen.h"
@@ -96,6 +97,31 @@ const WerkplekGeheimT kWerkplekGeheimen[] = {
     {&TfrmKantoorInstellingen::edtNatHypBondPartnerSleutel, &kNatHypBondPartnerSleutelNaam, "Nationale Hypotheekbond"},
     {&TfrmKantoorInstellingen::edtINGRenteToolSleutel, &kINGRenteToolSleutelNaam, "ING Rentetool"},
 };
+
+// The addresses of outside services for this workstation: kept in the
+// product's settings under the service's key, where the clients read them.
+struct WerkplekInstellingT
+{
+    EditT edit;
+    const char *sleutel;
+    const char *naam;
+    const char *tabblad;
+};
+const WerkplekInstellingT kWerkplekInstellingen[] = {
+    {&TfrmKantoorInstellingen::edtNatHypBondHost, "NatHypBond", "Host", "Nationale Hypotheekbond"},
+    {&TfrmKantoorInstellingen::edtINGRenteToolHost, "INGRenteTool", "Host", "ING Rentetool"},
+    {&TfrmKantoorInstellingen::edtTaxatieHost, "Taxatie", "Vijfpunt20Host", "Taxatie"},
+    {&TfrmKantoorInstellingen::edtFitrexHost, "Taxatie", "FitrexHost", "Taxatie"},
+    {&TfrmKantoorInstellingen::edtKlaverbladAdres, "Klaverblad", "Adres", "Premieservices"},
+    {&TfrmKantoorInstellingen::edtKlaverbladCallerId, "Klaverblad", "CallerId", "Premieservices"},
+    {&TfrmKantoorInstellingen::edtBrandNewDayAdres, "BrandNewDay", "Adres", "Premieservices"},
+};
+
+QString werkplekInstelling(const WerkplekInstellingT &aRij)
+{
+    const RegistryT reg(ProductRegistryRoot(), QString::fromLatin1(TarvoProductKey) + QLatin1String(aRij.sleutel), false);
+    return reg.readString(QLatin1String(aRij.naam)).value_or(QString()).trimmed();
+}
 
 struct VinkVeldT
 {
@@ -320,6 +346,8 @@ void KantoorControllerT::laad(const KantoorDataT &aKantoor)
         (f.*rij.edit)->setText(veld<KantoorGeheimFieldT>(aKantoor, rij.veld).getGeheim());
     for (const WerkplekGeheimT &rij : kWerkplekGeheimen)
         (f.*rij.edit)->setText(KantoorGeheimFieldT::secretStore().get(*rij.naam));
+    for (const WerkplekInstellingT &rij : kWerkplekInstellingen)
+        (f.*rij.edit)->setText(werkplekInstelling(rij));
     for (const VinkVeldT &rij : kVinkVelden)
         (f.*rij.vink)->setChecked(veld<DataBooleanFieldT>(aKantoor, rij.veld).getValue());
     for (const JaNeeVeldT &rij : kJaNeeVelden) {
@@ -367,6 +395,15 @@ void KantoorControllerT::bewaar(KantoorDataT &aKantoor)
         const bool gelukt = sleutel.isEmpty() ? store.remove(*rij.naam) : store.put(*rij.naam, sleutel);
         if (!gelukt)
             throw ETarvoError(QStringLiteral("De sleutel op tabblad \"%1\" kon niet veilig worden opgeslagen.")
+                                  .arg(QLatin1String(rij.tabblad)));
+    }
+    for (const WerkplekInstellingT &rij : kWerkplekInstellingen) {
+        const QString waarde = (f.*rij.edit)->text().trimmed();
+        if (waarde == werkplekInstelling(rij))
+            continue;
+        RegistryT reg(ProductRegistryRoot(), QString::fromLatin1(TarvoProductKey) + QLatin1String(rij.sleutel), true);
+        if (!reg.writeString(QLatin1String(rij.naam), waarde))
+            throw ETarvoError(QStringLiteral("De instelling op tabblad \"%1\" kon niet worden opgeslagen.")
                                   .arg(QLatin1String(rij.tabblad)));
     }
     for (const VinkVeldT &rij : kVinkVelden)

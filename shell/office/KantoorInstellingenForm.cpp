@@ -387,6 +387,9 @@ TfrmKantoorInstellingen::TfrmKantoorInstellingen(QWidget *aParent) : TUnsizableF
         edtNatHypBondPartnerSleutel->setToolTip(
             QStringLiteral("De sleutel die de Nationale Hypotheekbond voor dit programma heeft uitgegeven; "
                            "geldt voor deze werkplek"));
+        f->addRow(QStringLiteral("Host:"), edtNatHypBondHost = edit("edtNatHypBondHost"));
+        edtNatHypBondHost->setToolTip(QStringLiteral("Het adres van de diensten van de Nationale Hypotheekbond; "
+                                                     "geldt voor deze werkplek. Zonder host wordt niets verstuurd"));
         pageControl->addTab(pagina, QStringLiteral("Nationale Hypotheekbond"));
     }
 
@@ -398,7 +401,27 @@ TfrmKantoorInstellingen::TfrmKantoorInstellingen(QWidget *aParent) : TUnsizableF
         edtINGRenteToolSleutel->setToolTip(
             QStringLiteral("De sleutel van de rentetool van ING; geldt voor deze werkplek. Zonder sleutel "
                            "gebruikt het programma de rentes uit de productdatabase"));
+        f->addRow(QStringLiteral("Host:"), edtINGRenteToolHost = edit("edtINGRenteToolHost"));
         pageControl->addTab(pagina, QStringLiteral("ING Rentetool"));
+    }
+
+    // "Taxatie": the valuation platform and Fitrex.
+    {
+        auto *pagina = new QWidget;
+        auto *f = new QFormLayout(pagina);
+        f->addRow(QStringLiteral("Host taxatieplatform:"), edtTaxatieHost = edit("edtTaxatieHost"));
+        f->addRow(QStringLiteral("Host Fitrex:"), edtFitrexHost = edit("edtFitrexHost"));
+        pageControl->addTab(pagina, QStringLiteral("Taxatie"));
+    }
+
+    // "Premieservices": the insurers' premium web services.
+    {
+        auto *pagina = new QWidget;
+        auto *f = new QFormLayout(pagina);
+        f->addRow(QStringLiteral("Adres premieservice Klaverblad:"), edtKlaverbladAdres = edit("edtKlaverbladAdres"));
+        f->addRow(QStringLiteral("Klantcode (cid) Klaverblad:"), edtKlaverbladCallerId = edit("edtKlaverbladCallerId"));
+        f->addRow(QStringLiteral("Adres premieservice BrandNewDay:"), edtBrandNewDayAdres = edit("edtBrandNewDayAdres"));
+        pageControl->addTab(pagina, QStringLiteral("Premieservices"));
     }
 
     // "SYD (KTO)"

@@ -179,6 +179,14 @@ public:
     QLineEdit *edtNatHypBondPass = nullptr;
     QLineEdit *edtNatHypBondPartnerSleutel = nullptr;
     QLineEdit *edtINGRenteToolSleutel = nullptr;
+    // The addresses of outside services for this workstation.
+    QLineEdit *edtNatHypBondHost = nullptr;
+    QLineEdit *edtINGRenteToolHost = nullptr;
+    QLineEdit *edtTaxatieHost = nullptr;
+    QLineEdit *edtFitrexHost = nullptr;
+    QLineEdit *edtKlaverbladAdres = nullptr;
+    QLineEdit *edtKlaverbladCallerId = nullptr;
+    QLineEdit *edtBrandNewDayAdres = nullptr;
 
     // "SYD (KTO)"
     QRadioButton *rbSYDja = nullptr;

@@ -6,16 +6,23 @@
 // M as well (0: a free port) and writes "TLSPOORT <m>" as its second line.
 // Exit code 2 when a port cannot be taken, 3 when the certificate or key
 // cannot be read.
+//   si-uws --registreer <programmamap>
+// is its installer: the build runs it so that the settings of the local
+// machine beside the program point the insurers' premium services it answers
+// (Klaverblad's, with its demonstration client code, and BrandNewDay's) at
+// "http://127.0.0.1:48150" (a value already set is left alone).
 
 #include "standins/core/SiHttpVerbinding.h"
 #include "standins/uws/UwsStandin.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QHostAddress>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslKey>
+#include <QSettings>
 #include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -23,6 +30,28 @@
 #include <cstdio>
 
 namespace {
+
+// The settings of the demonstration office for the services above.
+struct DemoInstellingT
+{
+    const char *sleutel;
+    const char *waarde;
+};
+constexpr DemoInstellingT kDemoInstellingen[] = {
+    {"Software/Dravelin/Tarvo/Klaverblad/Adres", "http://127.0.0.1:48150"},
+    {"Software/Dravelin/Tarvo/Klaverblad/CallerId", "0123456789"},
+    {"Software/Dravelin/Tarvo/BrandNewDay/Adres", "http://127.0.0.1:48150/opbouw/ORVPremium.svc"},
+};
+
+int registreer(const QString &aProgrammaMap)
+{
+    QSettings instellingen(QDir(aProgrammaMap).filePath(QStringLiteral("registry-machine.ini")), QSettings::IniFormat);
+    for (const DemoInstellingT &d : kDemoInstellingen)
+        if (instellingen.value(QLatin1String(d.sleutel)).toString().isEmpty())
+            instellingen.setValue(QLatin1String(d.sleutel), QLatin1String(d.waarde));
+    instellingen.sync();
+    return instellingen.status() == QSettings::NoError ? 0 : 3;
+}
 
 void bedien(QTcpSocket *aSocket)
 {
@@ -39,6 +68,8 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     quint16 poort = 48150;
     const QStringList args = app.arguments();
+    if (args.size() == 3 && args.at(1) == QLatin1String("--registreer"))
+        return registreer(args.at(2));
     const qsizetype i = args.indexOf(QStringLiteral("--poort"));
     if (i > 0 && i + 1 < args.size())
         poort = quint16(args.at(i + 1).toUInt());

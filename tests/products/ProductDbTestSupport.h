@@ -28,5 +28,5 @@ private:
 ProductDb &sharedTestProductDb();
 
 // A day on which the demonstration rates of 01-01-2026 hold and the
-// announced ones (01-01-2027) are still to come: 26-06-2026.
+// announced ones (01-01-2029) are still to come: 26-06-2026.
 constexpr double kTestVandaag = 46199;

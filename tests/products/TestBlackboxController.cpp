@@ -112,8 +112,8 @@ TEST_F(ControllerTest, InvestmentModulesByCode)
     auto eigen = fController.GetBeleggingBlackbox(QStringLiteral("KLBR"));
     EXPECT_TRUE(dynamic_cast<GodBeleggingT *>(eigen.get()));
     EXPECT_EQ(fController.GetBeleggingCodes(),
-              (QStringList{QStringLiteral("KLBR"), QStringLiteral("XXXXBEL"), QStringLiteral("BRGDS"),
-                           QStringLiteral("BRNNEK")}));
+              (QStringList{QStringLiteral("KLBR"), QStringLiteral("XXXXBEL"), QStringLiteral("BR4LAND"),
+                           QStringLiteral("BRGDS"), QStringLiteral("BRNNEK")}));
 }
 
 // ---- Lookups --------------------------------------------------------------------------------
@@ -230,7 +230,7 @@ TEST(ModuleSchakelaarsTest, ValueTwoSwitchesOffAndModuleSixNever)
                                     128, 132, 146, 154, 167, 169, 182, 185, 196, 205, 209, 219, 227, 230, 231, 235,
                                     242, 243, 244, 246, 247, 259, 267, 273, 282, 285, 290, 292, 293, 298, 310, 318,
                                     322, 333, 338,
-                                    339, 340, 341, 342, 349, 350, 356, 360, 365, 366, 371, 380, 382, 396, 401, 720, 721}));
+                                    339, 340, 341, 342, 349, 350, 356, 360, 365, 366, 371, 380, 382, 396, 401, 440, 720, 721}));
     // PLRIS's insurer is off; the general term-life products stay.
     EXPECT_EQ(controller.GetVerzekeringCodes(4),
               (QStringList{QStringLiteral("ARIS"), QStringLiteral("VIRV"), QStringLiteral("FLRR"),

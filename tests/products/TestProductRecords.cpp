@@ -114,7 +114,7 @@ TEST_F(RecordsTest, AnnouncedRatesStartOnTheirDate)
     EXPECT_DOUBLE_EQ(fLookups.GetNieuweRente(QStringLiteral("KLANN"), tienJaar, false, 0, 90), 0);
     EXPECT_DOUBLE_EQ(fLookups.GetNieuweRente(QStringLiteral("KLANN"), QStringLiteral("5 jaar vast"), false, 0, 50), 0);
 
-    fVandaag = 46388; // 01-01-2027: the announced rate is now in force
+    fVandaag = 47119; // 01-01-2029: the announced rate is now in force
     EXPECT_DOUBLE_EQ(fLookups.GetRente(QStringLiteral("KLANN"), tienJaar, false, 0, 50), 3.75);
     EXPECT_DOUBLE_EQ(fLookups.GetNieuweRente(QStringLiteral("KLANN"), tienJaar, false, 0, 50), 0);
 }
@@ -130,7 +130,7 @@ TEST_F(RecordsTest, RateAndTextCarryTheCapAndTheAnnouncement)
     const RenteEnTekstT tien = fLookups.GetRenteEnTekst(QStringLiteral("KLANN"), QStringLiteral("10 jaar vast"), false, 60, 70);
     EXPECT_DOUBLE_EQ(tien.rente, 3.95);
     EXPECT_DOUBLE_EQ(tien.renteplafond, 0);
-    EXPECT_EQ(tien.opmerking, QStringLiteral("Per 01-01-2027 wordt de rente 3,90%."));
+    EXPECT_EQ(tien.opmerking, QStringLiteral("Per 01-01-2029 wordt de rente 3,90%."));
 
     const RenteEnTekstT geen = fLookups.GetRenteEnTekst(QStringLiteral("KLANN"), QStringLiteral("7 jaar vast"), false, 74, 60);
     EXPECT_DOUBLE_EQ(geen.rente, 0);

@@ -122,6 +122,39 @@ TEST_F(EDRWerkTest, DemonstrationCreditCheckAsksTheDemoOperationWithoutUserAndIs
     EXPECT_TRUE(tellingen.empty());
 }
 
+// An office on the firm's test server is in demonstration mode: the credit
+// check asks the demonstration operation without the office's account, the
+// request files nothing and nothing is counted.
+TEST_F(EDRWerkTest, AnOfficeOnTheTestServerIsInDemonstrationModeAndFilesNothing)
+{
+    EDRKantoorGegevensT test = kantoor();
+    test.testserver = true;
+    std::vector<bool> testservers;
+    EDRWerkOmgevingT o = omgeving(test);
+    o.dienst = [this, &testservers](bool aTestserver) {
+        testservers.push_back(aTestserver);
+        return std::make_unique<NepKlantT>(dienst);
+    };
+    EDRWerkT werk(o);
+    EXPECT_TRUE(werk.IsDemo());
+    EXPECT_TRUE(werk.GetInloggegevens().gebruikersnaam.isEmpty());
+    EXPECT_TRUE(werk.PreCheck(*d.dossier));
+    QString antwoord;
+    werk.CreditCheck(true, *d.dossier, antwoord);
+    ASSERT_EQ(dienst.verzoeken.size(), 1u);
+    EXPECT_EQ(dienst.verzoeken[0].operatie, EdrWorksOperatieT::DemoCreditCheck);
+    EXPECT_TRUE(dienst.verzoeken[0].username.isEmpty());
+    EXPECT_TRUE(dienst.verzoeken[0].password.isEmpty());
+    EXPECT_EQ(testservers, std::vector<bool>{true}) << "the demonstration goes to the test server";
+    const EDRResultCreateInvoiceT r = werk.CreateInvoice(*d.dossier);
+    EXPECT_FALSE(r.Aangemaakt);
+    EXPECT_EQ(r.Reden, QStringLiteral("DEMO"));
+    EXPECT_EQ(dienst.verzoeken.size(), 1u) << "no request filed";
+    EXPECT_TRUE(tellingen.empty());
+    // The production office is no demonstration.
+    EXPECT_FALSE(EDRWerkT(omgeving(kantoor())).IsDemo());
+}
+
 TEST_F(EDRWerkTest, DemonstrationCreditRequestShowsTheSampleContract)
 {
     QFile voorbeeld(QDir(sjablonen.path()).filePath(QStringLiteral("DemoCKedr.pdf")));
@@ -173,7 +206,11 @@ TEST_F(EDRWerkTest, MissingAddressAndBankAccountAreReportedBeforeSending)
 
     d.client().Postcode.setValue(QString());
     EXPECT_EQ(fout([&] { werk.PreCheck(*d.dossier); }), kEDRGeenAdres);
-    EXPECT_TRUE(kEDRGeenAdres.contains(QStringLiteral("adres/postcode")));
+    EXPECT_EQ(kEDRGeenAdres, QStringLiteral("Er is geen adres/postcode van de cliënt en/of partner (indien van "
+                                            "toepassing) ingevuld. Dit zijn verplichte gegevens om te communiceren "
+                                            "met EDR Works."));
+    EXPECT_EQ(kEDRGeenRekening, QStringLiteral("Er is geen rekeningnummer van de cliënt ingevuld. Dit zijn verplichte "
+                                               "gegevens voor het downloaden van een contract."));
 }
 
 TEST_F(EDRWerkTest, WithoutServiceAddressNothingIsSent)

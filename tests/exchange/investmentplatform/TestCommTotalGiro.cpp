@@ -6,8 +6,11 @@
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/PlatformPaths.h"
 #include "exchange/investmentplatform/CommTotalGiro.h"
+#include "products/constants/Constanten.h"
+#include "products/productdb/BlackBoxDatabaseController.h"
 #include "tests/exchange/counters/CentraalDienstSupport.h"
 #include "tests/exchange/datawarehouse/DWHTestDossier.h"
+#include "tests/products/ProductDbTestSupport.h"
 
 #include <QTemporaryDir>
 
@@ -39,7 +42,7 @@ QString tekst(const QDomElement &aParent, const char *aNaam)
 BeleggingsrekeningDataT &vierlanderRekening(dwhtest::DossierT &d)
 {
     BeleggingsrekeningDataT &r = d.deel(1).BelegingsRekening.getObject();
-    r.Product.setValue(QString::fromLatin1(kVierlanderProduct));
+    r.Product.setValue(ConstantenT::CodeBeleggingsRekeningVierlander);
     return r;
 }
 
@@ -248,4 +251,18 @@ TEST(CommTotalGiro, TheApplicationNeverGoesInTheClearOverTheNetworkNorWithoutAHo
     reg.writeString(QStringLiteral("Host"), QStringLiteral("vierlander.demonstratie.nl"));
     EXPECT_EQ(VierlanderAdres().toString(),
               QStringLiteral("https://vierlander.demonstratie.nl/tg/tgwebservice/wsinsertegaanvraag.aspx"));
+}
+
+// The shipped product database offers the platform's account, so that an
+// adviser can put it on a loan part and the send page can apply for it.
+TEST(CommTotalGiro, TheShippedProductDatabaseOffersTheVierlanderAccount)
+{
+    productdb::TControllerDB lezer(QStringLiteral("VierlanderRekening"), true, sharedTestProductDb());
+    auto rij = lezer.OpenQuery(QStringLiteral("SELECT b.Naam, b.actief, m.Naam AS maatschappij FROM Beleggingrekening b "
+                                              "JOIN Maatschappij m ON m.GUID = b.MaatschappijID WHERE b.code = ?"),
+                               {ConstantenT::CodeBeleggingsRekeningVierlander});
+    ASSERT_FALSE(rij->Eof());
+    EXPECT_EQ(rij->textValue(QStringLiteral("Naam")), QStringLiteral("Vierlander TotalGiro beleggingsrekening"));
+    EXPECT_TRUE(rij->boolValue(QStringLiteral("actief")));
+    EXPECT_EQ(rij->textValue(QStringLiteral("maatschappij")), QStringLiteral("Vierlander (demonstratie)"));
 }

@@ -212,6 +212,9 @@ TEST(HypotheekbondProductlijst, AGoodDownloadReplacesTheListAndAnythingElseKeeps
 
 TEST(HypotheekbondProductlijst, TheListComesOnlyOverHttpsOrFromThisMachine)
 {
+    // The workstation's settings of the test's own, not the build's (where
+    // the build registers the demonstration association).
+    const soaptest::InstellingenT instellingen;
     QTemporaryDir map;
     schrijfBestand(nhb(map), kLijst);
     // Plain HTTP to another host is refused before any traffic.
@@ -233,6 +236,7 @@ TEST(HypotheekbondProductlijst, TheConfiguredHostsListComesOverHttps)
     soaptest::TestCaT ca;
     ASSERT_TRUE(ca.goed());
     const soaptest::TestCaT::VertrouwT vertrouw(ca);
+    const soaptest::InstellingenT instellingen;
     const QString sleutel = QString::fromLatin1(TarvoProductKey) + QStringLiteral("NatHypBond");
     QTemporaryDir map;
     {

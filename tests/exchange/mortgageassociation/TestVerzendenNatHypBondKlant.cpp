@@ -4,6 +4,7 @@
 
 #include "core/base/Dates.h"
 #include "core/platform/MiscClasses.h"
+#include "core/platform/PlatformPaths.h"
 #include "core/platform/Registry.h"
 #include "core/platform/SecretStore.h"
 #include "exchange/mortgageassociation/VerzendenNatHypBond.h"
@@ -17,7 +18,10 @@
 #include "products/calculationservice/SoapKlant.h"
 #include "tests/exchange/counters/CentraalDienstSupport.h"
 #include "tests/exchange/mortgageassociation/HypotheekbondTestSupport.h"
+#include "tests/support/TestSupport.h"
 
+#include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -86,13 +90,22 @@ protected:
         kantoor.NatHypoBondNaam.setValue(QStringLiteral("adviseur1"));
         kantoor.NatHypoBondPass.setGeheim(QStringLiteral("wachtwoord1"));
         ASSERT_TRUE(fStore->put(VerzendNatHypBondT::kPartnerSleutelNaam, kDemoPartnerSleutel));
+        // The workstation's settings beside a program folder of the test's
+        // own, never the build's.
+        PlatformPathsT::setProgramFile(QDir(fMap.path()).filePath(QStringLiteral("tarvo")));
+        // The association's own host, which a real office sets.
+        RegistryT reg(ProductRegistryRoot(), hostSleutel(), true);
+        ASSERT_TRUE(reg.writeString(QStringLiteral("Host"), QStringLiteral("www.hypotheekbond.nl")));
     }
     void TearDown() override
     {
+        RegistryT::deleteKey(ProductRegistryRoot(), hostSleutel());
+        PlatformPathsT::setProgramFile(QString());
         FinancieringWaardenT::setLookup({});
         KantoorGeheimFieldT::setSecretStore(nullptr);
     }
 
+    static QString hostSleutel() { return QString::fromLatin1(TarvoProductKey) + QStringLiteral("NatHypBond"); }
     HuidigeSituatieDataT &hs() { return fHuidig.getHuidigeSituatie(); }
     AnalyseAlgemeenDataT &algemeen() { return hs().AlgemeneGegevens.getAnalyseAlgemeen(); }
     std::unique_ptr<VerzendNatHypBondT> verzender()
@@ -293,6 +306,47 @@ TEST_F(VerzendKlantTest, ARefusalOrAFaultFailsWithTheSystemMessage)
 
 // The demonstration association over TLS with the test's own CA: it checks
 // the login and the schema, keeps the client by its externID and says so.
+TEST_F(VerzendKlantTest, WithoutAHostTheAssociationIsNotConfiguredAndNothingIsSent)
+{
+    int verzoeken = 0;
+    soap::ScopedHttpVervoerT vervoer([&verzoeken](const soap::HttpVerzoekT &) {
+        ++verzoeken;
+        return soap::HttpAntwoordT{500, QByteArray()};
+    });
+    for (const char *host : {"", "  "}) {
+        {
+            RegistryT reg(ProductRegistryRoot(), hostSleutel(), true);
+            ASSERT_TRUE(reg.writeString(QStringLiteral("Host"), QLatin1String(host)));
+        }
+        QString melding;
+        QStringList regels{QStringLiteral("oud")};
+        EXPECT_FALSE(verzender()->Versturen(melding, regels)) << host;
+        EXPECT_EQ(melding, QStringLiteral("De koppeling met de Nationale Hypotheekbond is niet ingesteld: geef in de "
+                                          "kantoorinstellingen op het tabblad \"Nationale Hypotheekbond\" de host op. "
+                                          "Er is niets verstuurd."));
+        EXPECT_TRUE(regels.isEmpty());
+    }
+    RegistryT::deleteKey(ProductRegistryRoot(), hostSleutel());
+    QString melding;
+    QStringList regels;
+    EXPECT_FALSE(verzender()->Versturen(melding, regels));
+    EXPECT_TRUE(melding.contains(QStringLiteral("niet ingesteld")));
+    EXPECT_EQ(verzoeken, 0);
+}
+
+// The build registers the demonstration association that ./run starts as
+// the workstation's host; a host an office set stays.
+TEST_F(VerzendKlantTest, TheBuildRegistersTheDemonstrationAssociationWhereNoHostIsSet)
+{
+    const QString standin = QDir(tarvo::test::programmaMap()).filePath(QStringLiteral("standins/si-hypotheekbond"));
+    EXPECT_EQ(QProcess::execute(standin, {QStringLiteral("--registreer"), fMap.path()}), 0);
+    EXPECT_EQ(hypotheekbond::geconfigureerdeHost(), QStringLiteral("www.hypotheekbond.nl"));
+    RegistryT::deleteKey(ProductRegistryRoot(), hostSleutel());
+    EXPECT_EQ(QProcess::execute(standin, {QStringLiteral("--registreer"), fMap.path()}), 0);
+    EXPECT_EQ(hypotheekbond::geconfigureerdeHost(), QStringLiteral("http://127.0.0.1:48190"));
+    EXPECT_EQ(hypotheekbond::serviceNamespace(), QStringLiteral("http://127.0.0.1:48190/soapservices"));
+}
+
 TEST_F(VerzendKlantTest, TheDemonstrationAssociationKeepsOneClientPerExternId)
 {
     soaptest::TestCaT ca;

@@ -34,6 +34,7 @@ class BrandNewDayTest : public ::testing::Test
 protected:
     BrandNewDayTest() : fKlok([] { return MakeDate(10, 3, 2026); })
     {
+        fInstellingen.zetAdres("BrandNewDay", QStringLiteral("https://127.0.0.1:48151/opbouw/ORVPremium.svc"));
         fModule = std::make_unique<BrandNewDayORVBBT>(sharedTestProductDb());
         fModule->Create();
         zetClient(*fModule, 0, MakeDate(1, 1, 1986), QStringLiteral("Gelijkblijvend"), 200000);
@@ -242,6 +243,17 @@ TEST_F(BrandNewDayTest, TheCredentialsComeFromTheSecretStoreSeededOnce)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_FALSE(file.readAll().contains("nieuw-wachtwoord")) << f.fileName().toStdString();
     }
+}
+
+TEST_F(BrandNewDayTest, WithoutAnAddressTheServiceIsNotConfiguredAndNothingIsSent)
+{
+    fInstellingen.zetAdres("BrandNewDay", QString());
+    NepVervoerT nep;
+    EXPECT_EQ(m().bereken(7), 1);
+    EXPECT_EQ(m().foutmelding, QStringLiteral("De premieservice van BrandNewDay is niet ingesteld: geef in de "
+                                              "instellingen het adres van de premieservice op."));
+    EXPECT_TRUE(nep.verzoeken.empty());
+    EXPECT_DOUBLE_EQ(m().uitvoer().uitvoerPremie, 0);
 }
 
 TEST_F(BrandNewDayTest, PlainHttpToAnotherHostIsRefusedBeforeAnythingIsSent)

@@ -68,6 +68,7 @@ protected:
     KlaverbladTest()
     {
         zetInstelling("CallerId", QStringLiteral("1234567890"));
+        zetInstelling("Adres", QStringLiteral("https://127.0.0.1:48151"));
         fModule = maakKb("KBORV");
     }
     ~KlaverbladTest() override { SetKantoorBron(nullptr); }
@@ -374,6 +375,19 @@ TEST_F(KlaverbladTest, WithoutATenDigitCallerIdNothingIsSent)
         EXPECT_EQ(m().bereken(7), 1) << cid;
         EXPECT_TRUE(m().foutmelding.contains(QStringLiteral("(cid)"))) << cid;
         EXPECT_TRUE(nep.verzoeken.empty()) << cid;
+    }
+}
+
+TEST_F(KlaverbladTest, WithoutAnAddressTheServiceIsNotConfiguredAndNothingIsSent)
+{
+    for (const char *adres : {"", "   "}) {
+        NepVervoerT nep;
+        zetInstelling("Adres", QLatin1String(adres));
+        EXPECT_EQ(m().bereken(7), 1) << adres;
+        EXPECT_EQ(m().foutmelding, QStringLiteral("De premieservice van Klaverblad is niet ingesteld: geef in de "
+                                                  "instellingen het adres van de premieservice op."));
+        EXPECT_TRUE(nep.verzoeken.empty()) << adres;
+        EXPECT_DOUBLE_EQ(m().uitvoer().uitvoerPremie, 0);
     }
 }
 

@@ -8,8 +8,11 @@
 #include "insurers/klaverblad/UitvaartKlaverblad.h"
 #include "products/calculationservice/SoapBericht.h"
 #include "tests/insurers/SoapTestSupport.h"
+#include "tests/support/TestSupport.h"
 
+#include <QDir>
 #include <QLocale>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -18,7 +21,11 @@ namespace {
 class UitvaartKlaverbladTest : public ::testing::Test
 {
 protected:
-    UitvaartKlaverbladTest() { zet("CallerId", QStringLiteral("1234567890")); }
+    UitvaartKlaverbladTest()
+    {
+        zet("CallerId", QStringLiteral("1234567890"));
+        zet("Adres", QStringLiteral("https://127.0.0.1:48151"));
+    }
 
     void zet(const char *aNaam, const QString &aWaarde)
     {
@@ -162,6 +169,19 @@ TEST_F(UitvaartKlaverbladTest, WithoutATenDigitCallerIdNothingIsSent)
     }
 }
 
+TEST_F(UitvaartKlaverbladTest, WithoutAnAddressTheServiceIsNotConfiguredAndNothingIsSent)
+{
+    zet("Adres", QString());
+    soaptest::NepVervoerT nep;
+    KlaverbladBBT m;
+    vul(m);
+    EXPECT_EQ(m.berekenPremie(), 1);
+    EXPECT_EQ(m.Foutmelding, QStringLiteral("De premieservice van Klaverblad is niet ingesteld: geef in de "
+                                            "instellingen het adres van de premieservice op."));
+    EXPECT_TRUE(nep.verzoeken.empty());
+    EXPECT_EQ(m.Premie, 0);
+}
+
 TEST_F(UitvaartKlaverbladTest, PlainHttpToAnotherHostIsRefused)
 {
     zet("Adres", QStringLiteral("http://192.0.2.10"));
@@ -203,4 +223,37 @@ TEST_F(UitvaartKlaverbladTest, AnUntrustedCertificateFailsAndTheTrustedServicePr
     m.setKapitaal(1414);
     EXPECT_EQ(m.berekenPremie(), 1);
     EXPECT_TRUE(m.Foutmelding.contains(QStringLiteral("storing"))) << m.Foutmelding.toStdString();
+}
+
+// The build registers the demonstration service as the premium service of
+// the machine's settings, with a client code it accepts; an office's own
+// values stay. Against that service (here on a port of the test's own) the
+// demonstration settings price.
+TEST(UitvaartKlaverbladDemonstratie, TheRegisteredSettingsPriceAtTheDemonstrationService)
+{
+    soaptest::InstellingenT instellingen;
+    const QString uws = QDir(tarvo::test::programmaMap()).filePath(QStringLiteral("standins/si-uws"));
+    {
+        RegistryT reg(ProductRegistryRoot(), QString::fromLatin1(TarvoProductKey) + QStringLiteral("BrandNewDay"), true);
+        ASSERT_TRUE(reg.writeString(QStringLiteral("Adres"), QStringLiteral("https://eigen.voorbeeld.nl/orv")));
+    }
+    ASSERT_EQ(QProcess::execute(uws, {QStringLiteral("--registreer"), instellingen.map()}), 0);
+    const auto lees = [](const char *aSleutel, const char *aNaam) {
+        RegistryT reg(ProductRegistryRoot(), QString::fromLatin1(TarvoProductKey) + QLatin1String(aSleutel), false);
+        return reg.readString(QLatin1String(aNaam)).value_or(QString());
+    };
+    EXPECT_EQ(lees("Klaverblad", "Adres"), QStringLiteral("http://127.0.0.1:48150"));
+    EXPECT_EQ(KlaverbladBBT::adres(), QStringLiteral("http://127.0.0.1:48150"));
+    EXPECT_EQ(KlaverbladBBT::callerId(), QStringLiteral("0123456789"));
+    EXPECT_EQ(lees("BrandNewDay", "Adres"), QStringLiteral("https://eigen.voorbeeld.nl/orv"));
+
+    soaptest::TestCaT ca;
+    ASSERT_TRUE(ca.goed());
+    soaptest::TlsDienstT dienst(ca);
+    instellingen.zetAdres("Klaverblad", dienst.http(""));
+    KlaverbladBBT m;
+    m.setKapitaal(5000).setPremieTermijn(1).setPremieduur(360).setGeslacht(1);
+    m.Leeftijd = 50;
+    ASSERT_EQ(m.berekenPremie(), 0) << m.Foutmelding.toStdString();
+    EXPECT_GT(m.Premie, 0);
 }

@@ -120,8 +120,10 @@ TEST(OnderlingeBase, ALibraryWithoutEveryEntryCountsAsMissing)
 
 TEST(OnderlingeBase, TheRateRowHoldsFromItsDateForFortyDaysToTheMoment)
 {
-    // The demonstration row: 1 December 2026, 3 %, check number 6119.
+    // The demonstration row of 1 December 2026, 3 %, check number 6119, as
+    // the only row (as an update brings it).
     const TDateTime datum = MakeDate(1, 12, 2026);
+    TestProductDbT eenRij(QStringLiteral("DELETE FROM onderlinge WHERE Datum <> 46357;"));
     struct Geval
     {
         const char *wanneer;
@@ -139,7 +141,8 @@ TEST(OnderlingeBase, TheRateRowHoldsFromItsDateForFortyDaysToTheMoment)
     for (const Geval &g : gevallen) {
         NepBibliotheekT nep;
         const ScopedClockOverrideT klok(g.nu);
-        auto m = risico();
+        auto m = maakOnderlinge(risicoRij(), eenRij.db());
+        standaardGeval(*m, QStringLiteral("Gelijkblijvend"), 150000);
         EXPECT_EQ(m->bereken(7), g.goed ? 0 : 1) << g.wanneer;
         if (g.goed) {
             EXPECT_EQ(nep.nep().rekenrenteTeksten,
@@ -152,6 +155,48 @@ TEST(OnderlingeBase, TheRateRowHoldsFromItsDateForFortyDaysToTheMoment)
             // Refused before the library is asked.
             EXPECT_TRUE(nep.nep().aanroepen.isEmpty()) << g.wanneer;
         }
+    }
+}
+
+TEST(OnderlingeBase, WithSeveralRowsTheLatestThatHasStartedHolds)
+{
+    // The shipped rows run every 30 days from 1 December 2026 to 5 August
+    // 2037, so the demonstration rate never runs out: each moment takes the
+    // row of its period, with that row's date and check number.
+    struct Geval
+    {
+        const char *wanneer;
+        TDateTime nu;
+        const char *tekst;
+    };
+    const Geval gevallen[] = {
+        {"the first row's own day", MakeDate(1, 12, 2026) + 0.5,
+         "DATUM_INGANG=20261201|PERC_REKENRENTE=3.0000|CONTROLE_GETAL=6119"},
+        {"the second row's day, at midnight", MakeDate(31, 12, 2026),
+         "DATUM_INGANG=20261231|PERC_REKENRENTE=3.0000|CONTROLE_GETAL=6149"},
+        {"past the first row's 40 days", MakeDate(10, 1, 2027) + 0.5,
+         "DATUM_INGANG=20261231|PERC_REKENRENTE=3.0000|CONTROLE_GETAL=6149"},
+        {"the last row, 39 days on", MakeDate(5, 8, 2037) + 39.5,
+         "DATUM_INGANG=20370805|PERC_REKENRENTE=3.0000|CONTROLE_GETAL=6020"},
+    };
+    for (const Geval &g : gevallen) {
+        NepBibliotheekT nep;
+        const ScopedClockOverrideT klok(g.nu);
+        auto m = risico();
+        EXPECT_EQ(m->bereken(7), 0) << g.wanneer << ": " << m->foutmelding.toStdString();
+        EXPECT_EQ(nep.nep().rekenrenteTeksten,
+                  QStringList{tekst((std::string("VERSIE_NR=Demonstratie prdf_og 1.0|") + g.tekst).c_str())})
+            << g.wanneer;
+    }
+    // Before the first row and after the last one's 40 days the rate is
+    // refused, before the library is asked.
+    for (const TDateTime nu : {MakeDate(30, 11, 2026) + 0.5, MakeDate(5, 8, 2037) + 40.5}) {
+        NepBibliotheekT nep;
+        const ScopedClockOverrideT klok(nu);
+        auto m = risico();
+        EXPECT_EQ(m->bereken(7), 1);
+        EXPECT_EQ(m->foutmelding, OnderlingeBaseBBT::rekenrenteFoutTekst());
+        EXPECT_TRUE(nep.nep().aanroepen.isEmpty());
     }
 }
 

@@ -9,6 +9,8 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelKantoor.h"
 #include "model/ModelKantoorGeheimen.h"
+#include "core/platform/PlatformPaths.h"
+#include "core/platform/Registry.h"
 #include "core/platform/SecretStore.h"
 #include "pages/construction/NatHypBondVerzendenPage.h"
 #include "products/calculationservice/SoapKlant.h"
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QDir>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -68,6 +71,12 @@ protected:
         kantoor.NatHypoBondPass.setGeheim(QStringLiteral("wachtwoord1"));
         // The workstation's partner key, as entered on the settings tab.
         ASSERT_TRUE(fStore->put(kNatHypBondPartnerSleutelNaam, QStringLiteral("partner-sleutel")));
+        // The workstation's settings beside a program folder of the test's
+        // own, never the build's.
+        PlatformPathsT::setProgramFile(QDir(fMap.path()).filePath(QStringLiteral("tarvo")));
+        // The association's host, as entered on the settings tab.
+        RegistryT reg(ProductRegistryRoot(), hostSleutel(), true);
+        ASSERT_TRUE(reg.writeString(QStringLiteral("Host"), QStringLiteral("www.hypotheekbond.nl")));
         fPagina = std::make_unique<NatHypBondVerzendenPageControllerT>(
             [this](HuidigeSituatieDataT &aHuidig, const QString &aSleutel, HypotheekBerekeningItemDataT &aBerekening) {
                 gezienSleutel = aSleutel;
@@ -80,10 +89,13 @@ protected:
     }
     void TearDown() override
     {
+        RegistryT::deleteKey(ProductRegistryRoot(), hostSleutel());
+        PlatformPathsT::setProgramFile(QString());
         fPagina.reset();
         KantoorGeheimFieldT::setSecretStore(nullptr);
     }
 
+    static QString hostSleutel() { return QString::fromLatin1(TarvoProductKey) + QStringLiteral("NatHypBond"); }
     HypotheekBerekeningItemDataT &berekening() { return fDossier.getTijdelijkAdvies(); }
     NatHypBondVerzendenViewPlaneT &plane() { return fPagina->Plane(); }
     QString memo() { return plane().Form().memResultaten->toPlainText(); }

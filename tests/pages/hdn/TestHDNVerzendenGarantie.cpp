@@ -3,6 +3,7 @@
 // asked, what is refused, what the service receives, and that the message
 // file does not outlive the call.
 
+#include "products/constants/Constanten.h"
 #include "pages/hdn/HDNVerzendenPage.h"
 
 #include "core/base/Clock.h"
@@ -235,7 +236,7 @@ TEST_F(GarantieOpdracht, VierlanderSentBeforeAndNoSendsNothingButTicksDoorgaan)
     while (delen.getCount() < 1)
         delen.addNew();
     BeleggingsrekeningDataT &rekening = delen.getObjects(0).BelegingsRekening.getObject();
-    rekening.Product.setValue(QString::fromLatin1(kVierlanderProduct));
+    rekening.Product.setValue(ConstantenT::CodeBeleggingsRekeningVierlander);
     rekening.GiroIsVerstuurd.setValue(true);
     p().Doorgaan->SetValue(false);
     dialogs.addAnswer(IDNO);

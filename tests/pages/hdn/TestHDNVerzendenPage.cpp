@@ -3,6 +3,7 @@
 // extranet group, and the creation of the mortgage application with its
 // checks, questions and a writer that fails.
 
+#include "products/constants/Constanten.h"
 #include "pages/hdn/HDNVerzendenPage.h"
 
 #include "core/base/Clock.h"
@@ -650,7 +651,7 @@ TEST_F(HDNVerzendenPagina, VierlanderVerstuurdEnNogmaalsGevraagd)
     while (delen.getCount() < 1)
         delen.addNew();
     BeleggingsrekeningDataT &rekening = delen.getObjects(0).BelegingsRekening.getObject();
-    rekening.Product.setValue(QString::fromLatin1(kVierlanderProduct));
+    rekening.Product.setValue(ConstantenT::CodeBeleggingsRekeningVierlander);
     open(true);
     p().TotalGiro->OnClick(p().TotalGiro);
     EXPECT_EQ(host.meldingen, QStringList{VierlanderTeksten::kVerstuurd});

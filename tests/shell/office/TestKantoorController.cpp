@@ -2,15 +2,19 @@
 // office record, the checks on OK, cancel, and that nothing reaches the
 // record or the database before OK.
 
+#include "core/platform/PlatformPaths.h"
+#include "core/platform/Registry.h"
 #include "tests/shell/office/KantoorTestSupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -28,7 +32,7 @@ TEST(KantoorController, ShowsItsTabsInOrderWithTheOfficeCodeReadOnly)
               (QStringList{"Kantoor", "Gebruikers", "Communicatie", "Tussenpersoongroepen", "NNEK", "Tussenpersonen",
                            "Bedrijfslogo", "Vierlander TotalGiro", "Hoofdkantoren", "Wendak", "Welke FD",
                            "InterFinanceNed", "VerzekeringsUnie", "NorthWest", "EDR Works", "Nationale Hypotheekbond",
-                           "ING Rentetool", "SYD (KTO)", "HBS"}));
+                           "ING Rentetool", "Taxatie", "Premieservices", "SYD (KTO)", "HBS"}));
     EXPECT_TRUE(f.edtinlogkantoor->isReadOnly());
     EXPECT_FALSE(f.grpbxGeselecteerd->isEnabled());
     EXPECT_FALSE(f.grpbxTPnummerSelected->isEnabled());
@@ -89,6 +93,58 @@ TEST(KantoorController, LoadsEveryFieldAndStoresItBackOnOk)
     ASSERT_EQ(spion.poll.size(), 1) << "the head-office polling interval";
     EXPECT_EQ(spion.poll.front().first, 30);
     EXPECT_EQ(spion.poll.front().second, 0);
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+}
+
+// The addresses of the outside services belong to the workstation: the
+// dialog shows them from the product's settings and writes back what
+// changed, where the clients read them.
+TEST(KantoorController, TheServiceAddressesLoadFromAndStoreToTheWorkstationSettings)
+{
+    // The settings beside a program folder of the test's own.
+    QTemporaryDir map;
+    struct ProgrammaMapT
+    {
+        explicit ProgrammaMapT(const QString &aMap) { PlatformPathsT::setProgramFile(QDir(aMap).filePath(QStringLiteral("tarvo"))); }
+        ~ProgrammaMapT() { PlatformPathsT::setProgramFile(QString()); }
+    } programma(map.path());
+    const auto lees = [](const char *aSleutel, const char *aNaam) {
+        const RegistryT reg(ProductRegistryRoot(), QString::fromLatin1(TarvoProductKey) + QLatin1String(aSleutel), false);
+        return reg.readString(QLatin1String(aNaam)).value_or(QStringLiteral("<geen>"));
+    };
+    {
+        RegistryT reg(ProductRegistryRoot(), QString::fromLatin1(TarvoProductKey) + QStringLiteral("Taxatie"), true);
+        ASSERT_TRUE(reg.writeString(QStringLiteral("FitrexHost"), QStringLiteral("http://127.0.0.1:48340")));
+    }
+    ScriptedDialogServiceT dialogs;
+    GeheimenT geheimen;
+    FakeOpslagT opslag;
+    DienstenSpionT spion;
+    KantoorDataT &k = standaardKantoor(opslag);
+    KantoorControllerT controller(spion.diensten(opslag));
+    EXPECT_TRUE(draai(controller, k, [](KantoorControllerT &, TfrmKantoorInstellingen &f) {
+        EXPECT_EQ(f.edtFitrexHost->text(), QStringLiteral("http://127.0.0.1:48340"));
+        EXPECT_TRUE(f.edtNatHypBondHost->text().isEmpty());
+        f.edtNatHypBondHost->setText(QStringLiteral("  nhb.voorbeeld.nl  "));
+        f.edtINGRenteToolHost->setText(QStringLiteral("https://rente.voorbeeld.nl"));
+        f.edtTaxatieHost->setText(QStringLiteral("https://taxatie.voorbeeld.nl"));
+        f.edtFitrexHost->clear();
+        f.edtKlaverbladAdres->setText(QStringLiteral("https://premie.voorbeeld.nl"));
+        f.edtKlaverbladCallerId->setText(QStringLiteral("0123456789"));
+        f.edtBrandNewDayAdres->setText(QStringLiteral("https://bnd.voorbeeld.nl/orv"));
+        if (const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT"); !file.isEmpty()) {
+            f.pageControl->setCurrentIndex(f.tabCaptions().indexOf(QStringLiteral("Premieservices")));
+            EXPECT_TRUE(f.grab().save(file));
+        }
+        f.btnOK->click();
+    }));
+    EXPECT_EQ(lees("NatHypBond", "Host"), QStringLiteral("nhb.voorbeeld.nl"));
+    EXPECT_EQ(lees("INGRenteTool", "Host"), QStringLiteral("https://rente.voorbeeld.nl"));
+    EXPECT_EQ(lees("Taxatie", "Vijfpunt20Host"), QStringLiteral("https://taxatie.voorbeeld.nl"));
+    EXPECT_EQ(lees("Taxatie", "FitrexHost"), QString()) << "cleared: not configured";
+    EXPECT_EQ(lees("Klaverblad", "Adres"), QStringLiteral("https://premie.voorbeeld.nl"));
+    EXPECT_EQ(lees("Klaverblad", "CallerId"), QStringLiteral("0123456789"));
+    EXPECT_EQ(lees("BrandNewDay", "Adres"), QStringLiteral("https://bnd.voorbeeld.nl/orv"));
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
 }
 

@@ -31,6 +31,8 @@
 #include "tests/shell/startup/DashboardWalk.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,8 +61,16 @@ protected:
             }
         ProgramWizardTest::TearDown();
         ProductDb::instance().setPath(fVorigePad);
-        if (fPoort > 0)
-            RegistryT::deleteKey(ProductRegistryRoot(), hostSleutel());
+        // The host the build registered (the demonstration association of
+        // ./run) comes back.
+        if (fPoort > 0) {
+            if (fVorigeHost) {
+                RegistryT reg(ProductRegistryRoot(), hostSleutel(), true);
+                reg.writeString(QStringLiteral("Host"), *fVorigeHost);
+            } else {
+                RegistryT::deleteKey(ProductRegistryRoot(), hostSleutel());
+            }
+        }
         fDienst.kill();
         fDienst.waitForFinished(5000);
     }
@@ -81,6 +91,7 @@ protected:
             }
         ASSERT_GT(fPoort, 0);
         RegistryT reg(ProductRegistryRoot(), hostSleutel(), true);
+        fVorigeHost = reg.readString(QStringLiteral("Host"));
         ASSERT_TRUE(reg.writeString(QStringLiteral("Host"), QStringLiteral("http://127.0.0.1:%1").arg(fPoort)));
     }
     static QString hostSleutel() { return QString::fromLatin1(TarvoProductKey) + QStringLiteral("NatHypBond"); }
@@ -156,6 +167,7 @@ protected:
     QStringList codes;
     QProcess fDienst;
     int fPoort = 0;
+    std::optional<QString> fVorigeHost;
 };
 
 TEST_F(ProgramNatHypBond, APurchaseReachesThePageAndSendsToTheAssociation)

@@ -108,7 +108,7 @@ TEST_F(ProgramRentes, TheBrowseWindowsRateItemsOpenTheirWindowsOnTheShippedRates
     kiesEersteProduct(*aangekondigd, QStringLiteral("ING"));
     const QString toekomst = aangekondigd->WebBrowser1->toHtml();
     EXPECT_TRUE(aangekondigd->WebBrowser1->toPlainText().contains(
-        QStringLiteral("Datum waarop onderstaande rentes gaan gelden : vrijdag, 1 jan 2027")));
+        QStringLiteral("Datum waarop onderstaande rentes gaan gelden : maandag, 1 jan 2029")));
     EXPECT_TRUE(aangekondigd->WebBrowser1->toPlainText().contains(QStringLiteral("3.55 % (3.70%)")));
     EXPECT_TRUE(toekomst.contains(QStringLiteral("#009900")));
     EXPECT_TRUE(toekomst.contains(QStringLiteral("#ff0000"), Qt::CaseInsensitive));

@@ -59,7 +59,7 @@ protected:
         const QString pad = ProductDbInstallerT::install(fData.path() + QStringLiteral("/"));
         constructie_walk::wijzigProductDb(
             pad, {QStringLiteral("UPDATE Lening SET BeleggingNietToestaan = 0 WHERE GUID = 'KLANN'"),
-                  QStringLiteral("INSERT INTO Beleggingrekening (code, Naam, MaatschappijID, IsAlgemeen) "
+                  QStringLiteral("INSERT OR REPLACE INTO Beleggingrekening (code, Naam, MaatschappijID, IsAlgemeen) "
                                  "VALUES ('BR4LAND', 'Vierland rekening', 6, 0)")});
         ProductDb::instance().setPath(pad);
         // Opal is the demonstration Opal the build puts beside the programs.

@@ -129,7 +129,7 @@ inline const char *const kSpaarSql =
     "('TSPL1-120', 4.1, 0, 999, 1), ('TSPL1-120', 4.6, 60, 80, 0), "
     "('TSPL1-120', 4.3, 0, 60, 0), ('TSPL1-120', 4.8, 80, 125, 0), ('TBSL1-120', 3.5, 0, 999, 1), "
     "('Q''UOTE-120', 6.1, 0, 999, 1);\n"
-    "INSERT INTO Beleggingrekening (code, Naam, MaatschappijID, heeftfondsen) VALUES "
+    "INSERT OR REPLACE INTO Beleggingrekening (code, Naam, MaatschappijID, heeftfondsen) VALUES "
     "('BR4LAND', 'Vierland rekening', 320, 0), ('BRLMBF', 'Lombard rekening', 320, 0), "
     "('INGVPH2', 'ING rekening', 320, 0), ('TBVRIJ', 'Vrije rekening', 320, 0), "
     "('TBFONDS', 'Fondsen twee en zes', 320, 1), ('TBMIX', 'Neutrale mix', 320, 1), "

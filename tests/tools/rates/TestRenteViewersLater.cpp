@@ -1,0 +1,85 @@
+// The rate viewers on the shipped product database two years after today:
+// every lender of the list still shows rates in force, and the announced
+// sheet still has announcements to show, with figures.
+
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
+#include "products/controller/BlackboxController.h"
+#include "products/records/MijDBLookups.h"
+#include "products/records/RenteOverzichtBron.h"
+#include "tools/rates/RenteBlad.h"
+#include "tools/rates/RenteBron.h"
+
+#include "tests/products/ProductDbTestSupport.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The pieces the viewers read, on the shipped database and the clock's
+// today (as the program builds them).
+struct GeleverdeBronT
+{
+    GeleverdeBronT()
+        : controller(sharedTestProductDb(), BlackboxRegistryT{}), lookups(sharedTestProductDb(), controller.maatschappijen()),
+          queries(sharedTestProductDb(), controller.maatschappijen()), bron{controller, lookups, queries}
+    {
+    }
+    BlackboxControllerT controller;
+    MijDBLookupsT lookups;
+    RenteOverzichtBronT queries;
+    RenteBronT bron;
+};
+
+// The rate figures of a sheet ("3.55 %", "4.125 %").
+int aantalRentes(const QStringList &aBlad)
+{
+    static const QRegularExpression rente(QStringLiteral(">\\d+\\.\\d{2,3}(</font>)? %"));
+    int n = 0;
+    for (const QString &regel : aBlad)
+        if (rente.match(regel).hasMatch())
+            ++n;
+    return n;
+}
+
+} // namespace
+
+TEST(RenteViewersLater, TheShippedRatesStillShowTwoYearsOn)
+{
+    const ScopedClockOverrideT later(AddMonths(24, Now()));
+    GeleverdeBronT t;
+
+    const QList<ArrangementKeuzeT> arrangementen = RenteArrangementen(t.bron);
+    EXPECT_GE(arrangementen.size(), 3);
+    for (const ArrangementKeuzeT &a : arrangementen) {
+        SCOPED_TRACE(a.naam.toStdString());
+        const QList<RenteProductT> producten = RenteProducten(t.bron, a.leningen);
+        if (producten.isEmpty())
+            continue;
+        EXPECT_GT(aantalRentes(RenteBladRegels(t.bron, RenteBladSoortT::Actueel, producten, Now())), 0);
+    }
+
+    // Announced rates are still to come, and their sheets have figures (the
+    // Argenta announcement covers bands its product's columns do not show).
+    const QList<ArrangementKeuzeT> aangekondigd = AangekondigdeArrangementen(t.bron);
+    ASSERT_FALSE(aangekondigd.isEmpty());
+    int metCijfers = 0;
+    for (const ArrangementKeuzeT &a : aangekondigd) {
+        const QList<RenteProductT> producten = RenteProducten(t.bron, a.leningen);
+        if (aantalRentes(RenteBladRegels(t.bron, RenteBladSoortT::Aangekondigd, producten, Now())) > 0)
+            ++metCijfers;
+    }
+    EXPECT_GE(metCijfers, 2);
+
+    // The comparison ranks rates of the lenders for a 10-year fixed period.
+    RenteVergelijkVraagT vraag;
+    vraag.nhg = true;
+    vraag.maanden = 120;
+    vraag.hypotheekvormen = {1};
+    const QList<RenteVergelijkRijT> rijen = t.queries.vergelijkRijen(vraag);
+    ASSERT_FALSE(rijen.isEmpty());
+    for (const RenteVergelijkRijT &rij : rijen)
+        EXPECT_GT(rij.rente, 0) << rij.leningNaam.toStdString();
+}
