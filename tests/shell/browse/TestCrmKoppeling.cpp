@@ -199,6 +199,10 @@ TEST(CrmVenster, ACrmProgramThatNeverEndsCanBeStoppedFromTheWaitPanel)
     bool zoekUit = false;
     QTimer::singleShot(300, [&] {
         zoekUit = !zoekKnop->isEnabled();
+        // A picture of the waiting window for whoever looks at it.
+        const QString foto = qEnvironmentVariable("TARVO_CRM_SCREENSHOT");
+        if (!foto.isEmpty())
+            EXPECT_TRUE(venster.grab().save(foto));
         afbreken->click();
     });
     venster.zoekVeld()->setText(QStringLiteral("vries"));
