@@ -82,7 +82,7 @@ void MyXMLT::appendObject(const DataObjectT &anObject)
     anObject.writeXML(*fDocument);
 }
 
-bool MyXMLT::saveEncrypted(const QString &aPath, QString *anError)
+bool MyXMLT::saveEncrypted(const QString &aPath, QString *anError, const QString &aPassPhrase)
 {
     if (!fDocument) {
         if (anError)
@@ -103,7 +103,7 @@ bool MyXMLT::saveEncrypted(const QString &aPath, QString *anError)
         return false;
     }
     out.close();
-    return EncryptExchangeFile(plain.path(), aPath, anError);
+    return EncryptExchangeFile(plain.path(), aPath, anError, aPassPhrase);
 }
 
 bool MyXMLT::ExportFile()

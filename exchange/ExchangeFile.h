@@ -67,9 +67,10 @@ public:
     // Asks for the target and saves the encrypted document there; the
     // message callback hears the outcome. True when the file was written.
     bool ExportFile();
-    // Saves the encrypted document under aPath without asking; false with
-    // the reason in anError (nothing written then).
-    bool saveEncrypted(const QString &aPath, QString *anError);
+    // Saves the encrypted document under aPath without asking, with the
+    // office's pass phrase unless one is given; false with the reason in
+    // anError (nothing written then).
+    bool saveEncrypted(const QString &aPath, QString *anError, const QString &aPassPhrase = QString());
 
     // Loads the document from aFileName (always encrypted), or, when that is
     // empty or blank, from the file the adviser picks (aKind 0 encrypted, 1

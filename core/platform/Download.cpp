@@ -2,6 +2,7 @@
 
 #include "core/platform/Crypto.h"
 #include "core/platform/MiscClasses.h"
+#include "core/platform/ProxyInstellingen.h"
 #include "core/platform/Utility.h"
 
 #include <QEventLoop>
@@ -15,6 +16,7 @@
 TDownloadHandler::TDownloadHandler()
     : fManager(std::make_unique<QNetworkAccessManager>())
 {
+    ApplyProxySettings(*fManager);
     Reset();
 }
 

@@ -3,6 +3,7 @@
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"
 #include "core/platform/PlatformPaths.h"
+#include "core/platform/SecretStore.h"
 #include "core/platform/Utility.h"
 #include "core/platform/WritableDataFolder.h"
 
@@ -262,8 +263,18 @@ void EnvironmentInstellingenObjectT::setSpecialeCHFrente(double aPercentage)
 
 QString EnvironmentInstellingenObjectT::getUitwisselWachtwoord()
 {
-    const QString configured = readString(QStringLiteral("UitwisselWachtwoord"), true);
-    return configured.isEmpty() ? QStringLiteral("Tribolusvane") : configured;
+    SecretStoreT &kluis = SecretStoreT::instance();
+    const QString naam = QString::fromLatin1(kUitwisselGeheim);
+    // A phrase left in the older setting moves into the store: a secret is
+    // never kept in a settings file.
+    const QString ouder = readString(QStringLiteral("UitwisselWachtwoord"), true);
+    if (!ouder.isEmpty()) {
+        if (kluis.put(naam, ouder))
+            getRegistry(true, true).deleteValue(QStringLiteral("UitwisselWachtwoord"));
+        else
+            return ouder;
+    }
+    return kluis.get(naam);
 }
 
 namespace {

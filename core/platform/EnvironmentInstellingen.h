@@ -129,6 +129,9 @@ struct KantoorMappenT
 
 // The settings of this user and installation. Reads never raise: an absent
 // boolean is written with its default, an absent integer as -1.
+// The secret-store name of the office's exchange pass phrase.
+inline constexpr const char *kUitwisselGeheim = "Uitwisseling/Wachtwoord";
+
 class EnvironmentInstellingenObjectT
 {
 public:
@@ -212,8 +215,12 @@ public:
     double getSpecialeCHFrente();
     void setSpecialeCHFrente(double aPercentage);
 
-    // Pass phrase of the exchange files (product scope); the value every
-    // installation used before it became a setting when none is configured.
+    // The office's pass phrase of the exchange files, a secret like every
+    // other credential: kUitwisselGeheim in the secret store. A phrase still
+    // in the older product-scope setting "UitwisselWachtwoord" moves into
+    // the store and out of the setting when it is read (it stays, and is
+    // used, only while the store cannot be written). Empty when none is set:
+    // every user of it then refuses (ExchangeCrypt.h).
     QString getUitwisselWachtwoord();
 
     int getValuta() const { return 1; }

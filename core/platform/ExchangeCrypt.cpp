@@ -22,6 +22,31 @@ QByteArray passPhraseBytes(const QString &aPassPhrase)
     return phrase.toUtf8();
 }
 
+// Header and sealed content; empty when the phrase is missing or sealing
+// fails, the reason in anError.
+QByteArray seal(const QByteArray &aPlain, const QString &aPassPhrase, QString *anError, const QString &aNaam)
+{
+    const QByteArray phrase = passPhraseBytes(aPassPhrase);
+    if (phrase.isEmpty()) {
+        if (anError)
+            *anError = kGeenUitwisselWachtwoord;
+        return {};
+    }
+    const QByteArray salt = TarvoCrypto::randomBytes(TarvoCrypto::kSaltBytes);
+    QByteArray header = kMagic;
+    header.resize(8);
+    qToBigEndian<quint32>(kIterations, header.data() + 4);
+    header += salt;
+    const QByteArray key = TarvoCrypto::deriveKey(phrase, salt, kIterations);
+    const QByteArray sealed = salt.isEmpty() ? QByteArray() : TarvoCrypto::seal(key, aPlain, header);
+    if (sealed.isEmpty()) {
+        if (anError)
+            *anError = QStringLiteral("Bestand %1 kan niet worden versleuteld.").arg(aNaam);
+        return {};
+    }
+    return header + sealed;
+}
+
 bool fail(QString *anError, const QString &aMessage)
 {
     if (anError)
@@ -51,16 +76,10 @@ bool EncryptExchangeFile(const QString &aSource, const QString &aTarget, QString
     QByteArray plain;
     if (!readAll(aSource, plain))
         return fail(anError, QStringLiteral("Bestand %1 kan niet worden gelezen.").arg(aSource));
-    const QByteArray salt = TarvoCrypto::randomBytes(TarvoCrypto::kSaltBytes);
-    QByteArray header = kMagic;
-    header.resize(8);
-    qToBigEndian<quint32>(kIterations, header.data() + 4);
-    header += salt;
-    const QByteArray key = TarvoCrypto::deriveKey(passPhraseBytes(aPassPhrase), salt, kIterations);
-    const QByteArray sealed = salt.isEmpty() ? QByteArray() : TarvoCrypto::seal(key, plain, header);
+    const QByteArray sealed = seal(plain, aPassPhrase, anError, aSource);
     if (sealed.isEmpty())
-        return fail(anError, QStringLiteral("Bestand %1 kan niet worden versleuteld.").arg(aSource));
-    if (!writeAll(aTarget, header + sealed))
+        return false;
+    if (!writeAll(aTarget, sealed))
         return fail(anError, QStringLiteral("Bestand %1 kan niet worden geschreven.").arg(aTarget));
     return true;
 }
@@ -75,9 +94,12 @@ bool DecryptExchangeFile(const QString &aSource, const QString &aTarget, QString
     const quint32 iterations = qFromBigEndian<quint32>(content.constData() + 4);
     if (iterations == 0 || iterations > kMaxIterations)
         return fail(anError, QStringLiteral("Bestand %1 is geen versleuteld uitwisselingsbestand.").arg(aSource));
+    const QByteArray phrase = passPhraseBytes(aPassPhrase);
+    if (phrase.isEmpty())
+        return fail(anError, kGeenUitwisselWachtwoord);
     const QByteArray header = content.left(kHeaderBytes);
     const QByteArray salt = header.mid(8);
-    const QByteArray key = TarvoCrypto::deriveKey(passPhraseBytes(aPassPhrase), salt, int(iterations));
+    const QByteArray key = TarvoCrypto::deriveKey(phrase, salt, int(iterations));
     const std::optional<QByteArray> plain = TarvoCrypto::open(key, content.mid(kHeaderBytes), header);
     if (!plain)
         return fail(anError, QStringLiteral("Bestand %1 kan niet worden ontsleuteld: het wachtwoord klopt niet of "
@@ -86,4 +108,9 @@ bool DecryptExchangeFile(const QString &aSource, const QString &aTarget, QString
     if (!writeAll(aTarget, *plain))
         return fail(anError, QStringLiteral("Bestand %1 kan niet worden geschreven.").arg(aTarget));
     return true;
+}
+
+QByteArray EncryptExchangeBytes(const QByteArray &aPlain, QString *anError, const QString &aPassPhrase)
+{
+    return seal(aPlain, aPassPhrase, anError, QStringLiteral("(in het geheugen)"));
 }

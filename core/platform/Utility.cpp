@@ -256,7 +256,8 @@ QStringList TUtility::CaptureLinesT::finish()
     return fLines;
 }
 
-QString TUtility::RunAndCapture(const QString &aProgram, const QStringList &anArguments, bool aCarriageReturnMode)
+QString TUtility::RunAndCapture(const QString &aProgram, const QStringList &anArguments, bool aCarriageReturnMode,
+                                const std::function<bool()> &aStop)
 {
     QProcess process;
     process.setProgram(aProgram);
@@ -270,6 +271,11 @@ QString TUtility::RunAndCapture(const QString &aProgram, const QStringList &anAr
             process.waitForReadyRead(100);
             lines.feed(decoder(process.read(40000)));
             QCoreApplication::processEvents();
+            if (aStop && aStop()) {
+                process.kill();
+                process.waitForFinished(5000);
+                return QString();
+            }
         }
         lines.feed(decoder(process.readAll()));
     }

@@ -48,8 +48,11 @@ public:
     // not start.
     static int RunAndWait(const QString &aProgram, const QStringList &anArguments, int aTimeoutMs);
     // Runs the program with its output and error output captured while the
-    // event loop keeps running; the output lines joined with CR LF.
-    static QString RunAndCapture(const QString &aProgram, const QStringList &anArguments, bool aCarriageReturnMode);
+    // event loop keeps running; the output lines joined with CR LF. When
+    // aStop answers true (asked between reads) the program is ended and
+    // nothing is given.
+    static QString RunAndCapture(const QString &aProgram, const QStringList &anArguments, bool aCarriageReturnMode,
+                                 const std::function<bool()> &aStop = {});
     // The line handling of RunAndCapture on one chunk of output (exposed for
     // the callers that feed their own output).
     class CaptureLinesT

@@ -91,6 +91,8 @@ private:
     template <class F> void perSectie(F aDoe) const;
 };
 
-// Writes the record, encrypts it and sends it to the maker's central service;
-// both temporary files are removed. Every failure is swallowed with a log line.
+// Encrypts the record in memory with the office's exchange pass phrase and
+// sends it to the maker's central service; only the sealed file is written
+// (a temporary one, removed). No phrase, no send. Every failure is swallowed
+// with a log line.
 void UploadDWH(const TDWHAanvraag &aRecord);

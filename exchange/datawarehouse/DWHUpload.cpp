@@ -12,47 +12,31 @@ namespace {
 
 const QString kUploadBron = QStringLiteral("UploadDWH");
 
-// A new temporary file name (the file is made and left empty).
-QString tijdelijkBestand()
-{
-    QTemporaryFile f(QDir::tempPath() + QStringLiteral("/fdwh-XXXXXX.tmp"));
-    f.setAutoRemove(false);
-    return f.open() ? f.fileName() : QString();
-}
-
 } // namespace
 
 void UploadDWH(const TDWHAanvraag &aRecord)
 {
-    QString plat;
-    QString versleuteld;
+    // The record holds birth years, incomes and postcode digits: it is
+    // encrypted in memory, so only the sealed file ever reaches the disk and
+    // a crash at any point leaves nothing readable behind.
     try {
-        plat = tijdelijkBestand();
-        versleuteld = tijdelijkBestand();
-        if (plat.isEmpty() || versleuteld.isEmpty()) {
-            TDebug::Log(QStringLiteral("Geen tijdelijk bestand voor het datawarehouse-record."), kUploadBron);
-        } else {
-            QFile f(plat);
-            // The record as one line in the system's 8-bit code page.
-            if (f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                f.write(aRecord.GetXML().toLocal8Bit() + "\r\n") >= 0 && f.flush()) {
-                f.close();
-                QString fout;
-                if (EncryptExchangeFile(plat, versleuteld, &fout))
-                    SendFDWHFile(versleuteld);
-                else
-                    TDebug::Log(QStringLiteral("Versleutelen mislukt: ") + fout, kUploadBron);
-            } else {
-                TDebug::Log(QStringLiteral("Het datawarehouse-record kan niet worden geschreven."), kUploadBron);
-            }
+        QString fout;
+        // One line in the system's 8-bit code page, as the peer reads it.
+        const QByteArray versleuteld = EncryptExchangeBytes(aRecord.GetXML().toLocal8Bit() + "\r\n", &fout);
+        if (versleuteld.isEmpty()) {
+            TDebug::Log(QStringLiteral("Versleutelen mislukt: ") + fout, kUploadBron);
+            return;
         }
+        QTemporaryFile bestand(QDir::tempPath() + QStringLiteral("/fdwh-XXXXXX.tmp"));
+        if (!bestand.open() || bestand.write(versleuteld) != versleuteld.size() || !bestand.flush()) {
+            TDebug::Log(QStringLiteral("Het datawarehouse-record kan niet worden geschreven."), kUploadBron);
+            return;
+        }
+        bestand.close();
+        SendFDWHFile(bestand.fileName());
     } catch (const std::exception &e) {
         TDebug::Log(QString::fromUtf8(e.what()), kUploadBron);
     } catch (...) {
         TDebug::Log(QStringLiteral("Onbekende fout"), kUploadBron);
     }
-    if (!plat.isEmpty())
-        QFile::remove(plat);
-    if (!versleuteld.isEmpty())
-        QFile::remove(versleuteld);
 }

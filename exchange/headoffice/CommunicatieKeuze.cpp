@@ -1,6 +1,7 @@
 #include "exchange/headoffice/CommunicatieKeuze.h"
 
 #include "core/platform/Log.h"
+#include "core/platform/MiscClasses.h"
 
 #include <QDir>
 #include <QFile>
@@ -192,7 +193,7 @@ QStringList CommunicatieKeuzeHandlerT::GenoemdeHoofdkantoorKeuzes() const
     return keuzes;
 }
 
-void CommunicatieKeuzeHandlerT::SaveKeuze() const
+bool CommunicatieKeuzeHandlerT::SaveKeuze() const
 {
     QStringList lijsten(Secties().size());
     for (auto it = fGeldverstrekkers.cbegin(); it != fGeldverstrekkers.cend(); ++it) {
@@ -209,21 +210,20 @@ void CommunicatieKeuzeHandlerT::SaveKeuze() const
     }
     const QString pad = Bestand();
     if (pad.isEmpty())
-        return;
+        return false;
     QDir().mkpath(fMap);
     QSaveFile f(pad);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        TDebug::Log(QStringLiteral("Kan ") + pad + QStringLiteral(" niet schrijven"),
-                    QStringLiteral("CommunicatieKeuzeHandlerT.SaveKeuze"));
-        return;
+    if (f.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        QTextStream uit(&f);
+        for (qsizetype i = 0; i < Secties().size(); ++i)
+            uit << '[' << Secties().at(i) << "]\nids=" << lijsten.at(i) << "\n\n";
+        uit.flush();
+        if (f.commit())
+            return true;
     }
-    QTextStream uit(&f);
-    for (qsizetype i = 0; i < Secties().size(); ++i)
-        uit << '[' << Secties().at(i) << "]\nids=" << lijsten.at(i) << "\n\n";
-    uit.flush();
-    if (!f.commit())
-        TDebug::Log(QStringLiteral("Kan ") + pad + QStringLiteral(" niet schrijven"),
-                    QStringLiteral("CommunicatieKeuzeHandlerT.SaveKeuze"));
+    TDebug::Log(QStringLiteral("Kan ") + pad + QStringLiteral(" niet schrijven"),
+                QStringLiteral("CommunicatieKeuzeHandlerT.SaveKeuze"));
+    return false;
 }
 
 void CommunicatieKeuzeHandlerT::ShowKeuze()
@@ -231,8 +231,15 @@ void CommunicatieKeuzeHandlerT::ShowKeuze()
     if (!programmaVenster())
         return;
     const QMap<QString, QString> vorige = fKeuzes;
-    if (programmaVenster()(*this))
-        SaveKeuze();
-    else
+    if (!programmaVenster()(*this)) {
         fKeuzes = vorige;
+        return;
+    }
+    // The adviser pressed OK: a choice that cannot be kept is said, not
+    // only logged. It holds until the program closes.
+    if (!SaveKeuze())
+        ShowTarvoMessage(QStringLiteral("De keuzes per geldverstrekker konden niet worden opgeslagen in %1. Ze gelden "
+                                        "tot Tarvo wordt afgesloten; controleer of de map beschrijfbaar is en kies "
+                                        "opnieuw.")
+                             .arg(Bestand().isEmpty() ? kBestand : Bestand()));
 }

@@ -59,8 +59,9 @@ public:
 
     explicit CommunicatieKeuzeHandlerT(const CommunicatieKeuzeBronT &aBron);
 
-    // The window; after "OK" the file is written, after "Annuleren" the
-    // choices are put back as they were.
+    // The window; after "OK" the file is written (a file that cannot be
+    // written is said to the adviser; the choices then hold for this run),
+    // after "Annuleren" the choices are put back as they were.
     void ShowKeuze();
 
     bool ViaFunder(const QString &aNummer) const;
@@ -73,8 +74,9 @@ public:
 
     // A click: aKeuze becomes the lender's choice at once.
     void SelectKeuze(const QString &aNummer, const QString &aKeuze);
-    // Writes all six sections (empty lists included).
-    void SaveKeuze() const;
+    // Writes all six sections (empty lists included); false when the file
+    // cannot be written (logged).
+    bool SaveKeuze() const;
 
     QString Keuze(const QString &aNummer) const;
     QList<RijT> Rijen() const;

@@ -51,7 +51,7 @@ inline const QString kContactMislukt = QStringLiteral("Contact maken met het hoo
 inline const QString kAanmakenMislukt = QStringLiteral("Het aanmaken van de te versturen file is mislukt.");
 inline const QString kGeenContact = QStringLiteral("Er is geen contact het hoofdkantoor mogelijk.");
 inline const QString kGeenWachtwoord = QStringLiteral(
-    "Er is geen wachtwoord voor de uitwisselbestanden ingesteld (instelling \"UitwisselWachtwoord\"); er is niets verstuurd.");
+    "Er is geen wachtwoord voor de uitwisselbestanden ingesteld (geheime opslag, \"Uitwisseling/Wachtwoord\"); er is niets verstuurd.");
 inline const QString kVraagAfgehandeld = QStringLiteral("Wilt u de aanvraag de TP Status \"afgehandeld\" geven?");
 QString Doorgestuurd();
 QString NietGevalideerd();

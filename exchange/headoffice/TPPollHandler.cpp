@@ -19,6 +19,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace TPPollTeksten;
 
 namespace {
@@ -157,7 +159,7 @@ void BaseTPPollHandlerT::wacht()
     QMutexLocker lock(&fSlot);
     const auto interval = [this] {
         const auto &d = fEigenaar.diensten();
-        return d.pollInterval ? d.pollInterval() : 3600;
+        return std::max(kPollMinimumSeconden, d.pollInterval ? d.pollInterval() : 3600);
     };
     int seconden = interval();
     int rest = fEigenaar.FlowViewOpen() ? kPollFlowSeconden : seconden;

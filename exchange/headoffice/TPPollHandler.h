@@ -34,6 +34,11 @@ inline const QString kPauzeMislukt = QStringLiteral("Communicatie met hoofdkanto
 inline const QString kLogBestand = QStringLiteral("threadlogging.txt");
 } // namespace TPPollTeksten
 
+// The shortest wait between two passes: an interval set to 0 minutes and 0
+// seconds (or less) would otherwise ask the head office about every watched
+// dossier without a pause.
+inline constexpr int kPollMinimumSeconden = 10;
+
 // The time the thread waits by; tests count seconds without waiting them.
 class TPPollKlokT
 {
@@ -89,8 +94,8 @@ private:
     void status(const QString &aText);
     void ronde();
     void CheckAanvraag(BDEObjectTreeStorageT &aStorage);
-    // Waits the interval (6 s while the flow view is open) in one-second
-    // steps; ends early on a pause or the stop.
+    // Waits the interval, at least kPollMinimumSeconden (6 s while the flow
+    // view is open), in one-second steps; ends early on a pause or the stop.
     void wacht();
     // Suspends until resumed or stopped.
     void schort();

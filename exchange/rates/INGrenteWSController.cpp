@@ -6,6 +6,7 @@
 #include "core/platform/Log.h"
 
 #include <QDomDocument>
+#include <QLocale>
 
 #include <algorithm>
 #include <array>
@@ -202,6 +203,10 @@ INGrenteInfo INGrenteWS::GetRenteInfo(int aMaanden, bool aVariabel, double aLoya
             if (roepRelay([&](ingrelay::IINGpricetoolProxy &aRelay) { r = aRelay.GetRenteInfo(fLaatsteAanvraag); },
                           aFout)) {
                 aFout = r.error;
+                if (aFout.isEmpty())
+                    aFout = RenteGeweigerd(r.Rente);
+                if (aFout.isEmpty() && r.Overbrug != 0)
+                    aFout = RenteGeweigerd(r.Overbrug);
                 if (aFout.isEmpty()) {
                     uit.Rente = r.Rente;
                     uit.Basistarief = r.Basistarief;
@@ -286,16 +291,33 @@ void INGrenteWS::GetRentelijst(QString &aFout, double aLoyaliteit)
                 g.lijst[k].clear();
             }
         }
-        if (aFout.isEmpty())
-            LeesRentelijst(lijst, variabel ? 2 : 1, fRentelijst);
+        if (aFout.isEmpty()) {
+            const std::size_t voor = fRentelijst.size();
+            const int weggelaten = LeesRentelijst(lijst, variabel ? 2 : 1, fRentelijst);
+            // A list of nothing but refused rates is no list.
+            if (weggelaten > 0 && fRentelijst.size() == voor) {
+                aFout = QStringLiteral("De rentes van ING liggen buiten 0 tot 20 % en worden niet gebruikt.");
+                g.lijstVraag[k] = kGeenVraag;
+                g.lijst[k].clear();
+            }
+        }
     }
 }
 
-void INGrenteWS::LeesRentelijst(const QString &aTekst, quint8 aRenteSoort, std::vector<INGrenteInfo> &aLijst)
+QString INGrenteWS::RenteGeweigerd(double aRente)
 {
+    if (aRente >= 0 && aRente <= kHoogsteRente)
+        return QString();
+    return QStringLiteral("De rente van ING (%1 %) ligt buiten 0 tot 20 % en wordt niet gebruikt.")
+        .arg(QLocale(QLocale::Dutch).toString(aRente, 'f', 3));
+}
+
+int INGrenteWS::LeesRentelijst(const QString &aTekst, quint8 aRenteSoort, std::vector<INGrenteInfo> &aLijst)
+{
+    int weggelaten = 0;
     QDomDocument document;
     if (!document.setContent(aTekst) || document.documentElement().tagName() != QLatin1String("priceinfo"))
-        return;
+        return weggelaten;
     for (QDomElement e = document.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         std::vector<QString> w;
         for (QDomElement v = e.firstChildElement(); !v.isNull(); v = v.nextSiblingElement())
@@ -314,8 +336,17 @@ void INGrenteWS::LeesRentelijst(const QString &aTekst, quint8 aRenteSoort, std::
         r.Omschrijving = w[8];
         r.Overbrug = duizendste(9);
         r.RenteSoort = aRenteSoort;
+        const QString geweigerd = RenteGeweigerd(r.Rente).isEmpty() && r.Overbrug != 0 ? RenteGeweigerd(r.Overbrug)
+                                                                                        : RenteGeweigerd(r.Rente);
+        if (!geweigerd.isEmpty()) {
+            TDebug::Log(geweigerd + QStringLiteral(" (") + r.Omschrijving + QLatin1Char(')'),
+                        QStringLiteral("INGrenteWS"));
+            ++weggelaten;
+            continue;
+        }
         aLijst.push_back(r);
     }
+    return weggelaten;
 }
 
 void INGrenteWS::VergeetAntwoorden()

@@ -67,6 +67,11 @@ public:
     static inline const QString kInputFout = QStringLiteral(
         "De input voor de rente-webservice van ING kon niet worden samengesteld. Geen rente beschikbaar.");
     static inline const QString kGeenVerbinding = QStringLiteral("Geen internet verbinding naar webservice");
+    // A rate is a percentage of 0 to 20: anything else the relay answers is
+    // no rate, and is refused rather than used in a calculation.
+    static constexpr double kHoogsteRente = 20.0;
+    // The refusal of a rate outside 0-20 %; empty for one inside.
+    static QString RenteGeweigerd(double aRente);
 
     // aSoort: the loan product's kind. With Hoofdsom and TotaalHoofdsom both
     // 0, all three amounts become 200000.
@@ -103,7 +108,9 @@ public:
 
     // Appends the records of a relay list ("priceinfo", each child one rate,
     // its children by position); another document adds nothing.
-    static void LeesRentelijst(const QString &aTekst, quint8 aRenteSoort, std::vector<INGrenteInfo> &aLijst);
+    // A record whose rate or bridge-loan rate lies outside 0-20 % is left
+    // out (logged); gives how many were.
+    static int LeesRentelijst(const QString &aTekst, quint8 aRenteSoort, std::vector<INGrenteInfo> &aLijst);
 
     // The question as it stands, and the XML text of the last one handed on.
     const pricetool::GetInterestRateRequest2 &Aanvraag() const { return fAanvraag; }

@@ -1,6 +1,7 @@
 #include "pages/hdn/HDNVerzendDiensten.h"
 
 #include "core/platform/EnvironmentInstellingen.h"
+#include "pages/support/AchtergrondVerzending.h"
 #include "exchange/central/TarvoWebservice.h"
 #include "exchange/datawarehouse/DWHAanvraag.h"
 #include "hdn/exchange/messages/HDNBXBericht.h"
@@ -144,8 +145,16 @@ void SetHDNNaVerzending(std::function<void(NewDossierDataT &aDossier, int aRoute
 
 void UploadDWHNaVerzending(NewDossierDataT &aDossier, int aRoute)
 {
-    if (HypotheekBerekeningItemDataT *b = aDossier.getHypotheekBerekening())
-        UploadDWH(TDWHAanvraag(aDossier.HuidigeSituatie, aRoute, aDossier.HypotheekId.getValue(), *b));
+    HypotheekBerekeningItemDataT *b = aDossier.getHypotheekBerekening();
+    if (!b)
+        return;
+    // The record is read from the dossier here; the upload, which may wait
+    // for the central service up to its time limit, runs in the background
+    // under the progress window.
+    const TDWHAanvraag record(aDossier.HuidigeSituatie, aRoute, aDossier.HypotheekId.getValue(), *b);
+    AchtergrondVerzendingT verzending;
+    verzending.verstuur(nullptr, QStringLiteral("Gegevens versturen naar de centrale dienst"),
+                        [&record] { UploadDWH(record); });
 }
 
 HDNVerzendDienstenT HDNVerzendDienstenT::metStandaarden() const

@@ -327,27 +327,33 @@ QStringList FitrexPageControllerT::BuildRequestList() const
 
 void FitrexPageControllerT::Versturen()
 {
-    // The page's own checks come first: an incomplete request never leaves.
-    if (!fBerekening || !CheckPage() || !Validate())
+    // A click while the send runs sends nothing. The page's own checks come
+    // first: an incomplete request never leaves.
+    if (fVerzending.bezig() || !fBerekening || !CheckPage() || !Validate())
         return;
     const std::optional<TaxatieKantoorT> kantoor =
         fDiensten.kantoor ? fDiensten.kantoor() : std::nullopt;
     StoreToModel();
     FitrexDienstenT diensten = fDiensten.fitrex ? fDiensten.fitrex() : FitrexDienstenT();
-    diensten.melding = [](const QString &aTekst) { ShowMessageEx(aTekst); };
+    // The post runs in the background: its texts are shown once it ended.
+    QStringList meldingen;
+    diensten.melding = [&meldingen](const QString &aTekst) { meldingen << aTekst; };
     const NTStelKantoorT teller{kantoor ? kantoor->bedrijfsnaam : QString(),
                                 kantoor ? kantoor->adresregel : QString(),
                                 kantoor ? kantoor->email : QString(),
                                 fDiensten.klantnummer ? fDiensten.klantnummer() : QString()};
+    const QStringList lijst = BuildRequestList();
     FitrexGenT gen;
-    BeginWait();
     QString fout;
     try {
-        PostFitrexXmlRpc(BuildRequestList(), teller, gen, diensten);
+        if (!fVerzending.verstuur(Plane().Versturen, QStringLiteral("Taxatieaanvraag versturen naar Fitrex"),
+                                  [&] { PostFitrexXmlRpc(lijst, teller, gen, diensten); }))
+            return;
     } catch (const std::exception &e) {
         fout = QString::fromUtf8(e.what());
     }
-    EndWait();
+    for (const QString &tekst : meldingen)
+        ShowMessageEx(tekst);
     if (gen.succes) {
         // Taken by the firm: recorded at once, so leaving without saving
         // cannot lose it.

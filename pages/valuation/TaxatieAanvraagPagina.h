@@ -4,6 +4,7 @@
 // share: bound to the calculation and the dossier's current situation, and
 // copying their fields both ways through the page's own transfer table.
 
+#include "pages/support/AchtergrondVerzending.h"
 #include "pages/support/PlanePageController.h"
 #include "pages/valuation/TaxatieDiensten.h"
 #include "pages/valuation/TaxatieProces.h"
@@ -44,6 +45,8 @@ protected:
     virtual void NaLaden(HypotheekBerekeningItemDataT &, HuidigeSituatieFieldT &) {}
 
     TaxatieDienstenT fDiensten;
+    // The page's sends: in the background, one at a time.
+    AchtergrondVerzendingT fVerzending;
     HypotheekBerekeningItemDataT *fBerekening = nullptr;
     HuidigeSituatieFieldT *fSituatie = nullptr;
 };

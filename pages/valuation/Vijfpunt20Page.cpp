@@ -290,7 +290,7 @@ bool Vijfpunt20PageControllerT::Validate()
 
 // --- sending --------------------------------------------------------------------------
 
-void Vijfpunt20PageControllerT::PostForm(const std::optional<TaxatieKantoorT> &aKantoor)
+FormulierVeldenT Vijfpunt20PageControllerT::Formulier(const std::optional<TaxatieKantoorT> &aKantoor) const
 {
     Vijfpunt20KantoorT kantoor;
     if (aKantoor)
@@ -299,16 +299,20 @@ void Vijfpunt20PageControllerT::PostForm(const std::optional<TaxatieKantoorT> &a
     const QString geldverstrekker = fDiensten.geldverstrekker
                                         ? fDiensten.geldverstrekker(fBerekening->ArrangementId.getValue())
                                         : QString();
-    const FormulierVeldenT velden =
-        Vijfpunt20Velden(kantoor, *fBerekening, *fSituatie, geldverstrekker, Now());
+    return Vijfpunt20Velden(kantoor, *fBerekening, *fSituatie, geldverstrekker, Now());
+}
+
+void Vijfpunt20PageControllerT::PostForm(const FormulierVeldenT &someVelden) const
+{
     if (!fDiensten.vijfpunt20)
         throw ETarvoError(QStringLiteral("Het adres van de taxatiedienst is niet ingesteld (zie instellingen)."));
-    fDiensten.vijfpunt20(velden);
+    fDiensten.vijfpunt20(someVelden);
 }
 
 void Vijfpunt20PageControllerT::Versturen()
 {
-    if (!fBerekening || !CheckPage())
+    // A click while the send runs sends nothing.
+    if (fVerzending.bezig() || !fBerekening || !CheckPage())
         return;
     const std::optional<TaxatieKantoorT> kantoor =
         fDiensten.kantoor ? fDiensten.kantoor() : std::nullopt;
@@ -326,22 +330,29 @@ void Vijfpunt20PageControllerT::Versturen()
         StoreToModel();
         if (!ja(kBevestiging))
             return;
-        BeginWait();
+        const FormulierVeldenT velden = Formulier(kantoor);
+        const NTStelKantoorT teller{kantoor ? kantoor->bedrijfsnaam : QString(),
+                                    kantoor ? kantoor->adresregel : QString(),
+                                    kantoor ? kantoor->email : QString(), klantnummer};
+        bool genomen = false;
         try {
-            PostForm(kantoor);
-            const NTStelKantoorT teller{kantoor ? kantoor->bedrijfsnaam : QString(),
-                                        kantoor ? kantoor->adresregel : QString(),
-                                        kantoor ? kantoor->email : QString(), klantnummer};
-            // The form was taken: from here the request counts as sent, even
-            // when the count itself fails.
-            t.vijfpunt20Verstuurd.setValue(true);
-            if (fDiensten.tel)
-                fDiensten.tel(Vijfpunt20Telling(teller));
+            // The post and the count in the background; the model is only
+            // touched back here.
+            if (!fVerzending.verstuur(Plane().Aanvragen, QStringLiteral("Taxatieaanvraag versturen"), [&] {
+                    PostForm(velden);
+                    genomen = true;
+                    if (fDiensten.tel)
+                        fDiensten.tel(Vijfpunt20Telling(teller));
+                }))
+                return;
         } catch (...) {
-            EndWait();
+            // The form was taken: the request counts as sent, even when the
+            // count itself failed.
+            if (genomen)
+                t.vijfpunt20Verstuurd.setValue(true);
             throw;
         }
-        EndWait();
+        t.vijfpunt20Verstuurd.setValue(true);
         ShowMessageEx(kGelukt);
         StoreToModel();
     } catch (const std::exception &e) {

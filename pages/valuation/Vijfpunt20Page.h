@@ -85,11 +85,14 @@ public:
     void Changed(ControlAdapterT *anAdapter) override;
     bool Validate() override;
 
-    // The send button.
+    // The send button: the post runs in the background under the progress
+    // window, the button disabled until it ends; a click meanwhile sends
+    // nothing.
     void Versturen();
-    // Builds the form of the calculation and posts it; raises when the
-    // platform did not take it.
-    void PostForm(const std::optional<TaxatieKantoorT> &aKantoor);
+    // The form of the calculation (on the window's thread).
+    FormulierVeldenT Formulier(const std::optional<TaxatieKantoorT> &aKantoor) const;
+    // Posts it (on any thread); raises when the platform did not take it.
+    void PostForm(const FormulierVeldenT &someVelden) const;
 
 protected:
     std::unique_ptr<WizardPageViewT> CreateView() override;

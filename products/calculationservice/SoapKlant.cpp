@@ -3,6 +3,7 @@
 #include "products/calculationservice/SoapBericht.h"
 #include "products/calculationservice/UniversalWebservice.h"
 #include "core/platform/Log.h"
+#include "core/platform/Omleiding.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -42,6 +43,7 @@ HttpAntwoordT netwerkPost(const HttpVerzoekT &aVerzoek)
     else
         transport.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
     QNetworkRequest verzoek(aVerzoek.adres);
+    VolgGeenOmleiding(verzoek);
     QByteArray inhoud = aVerzoek.inhoud;
     QByteArray contentType = soapContentType(aVerzoek.versie, aVerzoek.soapActie, aVerzoek.utf8Kop);
     if (!aVerzoek.bijlagen.empty()) {
@@ -95,6 +97,7 @@ HttpAntwoordT netwerkPost(const HttpVerzoekT &aVerzoek)
     uit.contentType = antwoord->rawHeader("Content-Type");
     const QNetworkReply::NetworkError fout = antwoord->error();
     const QString foutTekst = antwoord->errorString();
+    const QString omgeleid = OmleidingGeweigerd(*antwoord);
     antwoord->deleteLater();
     if (!certificaatFouten.isEmpty())
         throw SoapFoutT(QStringLiteral("Het certificaat van de server %1 is niet vertrouwd (%2). Er zijn geen gegevens "
@@ -104,6 +107,8 @@ HttpAntwoordT netwerkPost(const HttpVerzoekT &aVerzoek)
         throw SoapFoutT(QStringLiteral("De aanroep van de webservice op %1 is afgebroken.").arg(aVerzoek.adres.host()));
     if (teLaat)
         throw SoapFoutT(QStringLiteral("De webservice op %1 gaf geen antwoord binnen de tijd.").arg(aVerzoek.adres.host()));
+    if (!omgeleid.isEmpty())
+        throw SoapFoutT(omgeleid);
     if (uit.status == 0 && fout != QNetworkReply::NoError)
         throw SoapFoutT(QStringLiteral("De webservice op %1 kon niet worden bereikt: %2").arg(aVerzoek.adres.host(), foutTekst));
     return uit;

@@ -1,5 +1,6 @@
 #include "products/calculationservice/UniversalWebservice.h"
 
+#include "core/platform/Omleiding.h"
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Registry.h"
 #include "core/platform/SecretStore.h"
@@ -80,6 +81,7 @@ TKPRResultaat TQDWUniversalWebservice::Execute(const IKPRRequest &aRequest) cons
         QNetworkAccessManager transport;
         ApplyProxySettings(transport);
         QNetworkRequest verzoek{QUrl(fAdres)};
+        VolgGeenOmleiding(verzoek);
         verzoek.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/xml; charset=utf-8"));
         verzoek.setRawHeader("SOAPAction",
                              '"' + soap::soapInterface("UWSInterface").actie(QStringLiteral("ExecuteReq")) + '"');
@@ -96,7 +98,10 @@ TKPRResultaat TQDWUniversalWebservice::Execute(const IKPRRequest &aRequest) cons
         const QByteArray inhoud = antwoord->readAll();
         const QNetworkReply::NetworkError fout = antwoord->error();
         const QString foutTekst = antwoord->errorString();
+        const QString omgeleid = OmleidingGeweigerd(*antwoord);
         antwoord->deleteLater();
+        if (!omgeleid.isEmpty())
+            return {false, omgeleid};
         const std::optional<soap::AntwoordT> gelezen = soap::leesAntwoord(inhoud);
         if (gelezen && gelezen->fout)
             return {false, gelezen->tekst};

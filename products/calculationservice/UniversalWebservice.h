@@ -1,7 +1,7 @@
 #pragma once
 
 #include "products/calculationservice/KPRResultaat.h"
-#include "products/calculationservice/ProxyInstellingen.h"
+#include "core/platform/ProxyInstellingen.h"
 
 #include <QString>
 #include <functional>

@@ -6,6 +6,7 @@
 
 #include "core/base/Exceptions.h"
 #include "core/model/ModelObject.h"
+#include "core/platform/ExchangeCrypt.h"
 #include "core/platform/Log.h"
 #include "model/ModelDossier.h"
 #include "persistence/BDEObjectStorage.h"
@@ -203,7 +204,8 @@ void BaseBrowseControllerT::sendToHelpdesk()
     const QString attachment = MyXMLT::makeTempFile(QStringLiteral(".xml"));
     const RemoveOnExitT removeAttachment(attachment);
     QString error;
-    if (attachment.isEmpty() || !xml.saveEncrypted(attachment, &error))
+    // The help desk opens an export with the maker's fixed phrase only.
+    if (attachment.isEmpty() || !xml.saveEncrypted(attachment, &error, kHelpdeskUitwisselWachtwoord))
         throw ETarvoError(QStringLiteral("De berekening kan niet worden versleuteld: ") + error);
     fServices.sendExport(email, helpdeskBody(omschrijving), attachment);
 }

@@ -244,15 +244,25 @@ TfrmCRMKoppeling::TfrmCRMKoppeling(ZoekerT aZoek, QWidget *aParent) : QDialog(aP
     zoekRegel->addWidget(fZoekVeld, 1);
     auto *zoek = new QPushButton(QStringLiteral("Zoek"), this);
     zoek->setObjectName(QStringLiteral("btnZoek"));
+    fZoekKnop = zoek;
     zoekRegel->addWidget(zoek);
     l->addLayout(zoekRegel);
 
     fLijst = new QListWidget(this);
     fLijst->setObjectName(QStringLiteral("lbCRM"));
     l->addWidget(fLijst, 1);
-    auto *wacht = new QLabel(QStringLiteral("Een ogenblik A.U.B. Gegevens worden opgehaald."), this);
+    auto *wacht = new QWidget(this);
     wacht->setObjectName(QStringLiteral("pnWait"));
-    wacht->setAlignment(Qt::AlignCenter);
+    auto *wachtRegel = new QHBoxLayout(wacht);
+    auto *wachtTekst = new QLabel(QStringLiteral("Een ogenblik A.U.B. Gegevens worden opgehaald."), wacht);
+    wachtTekst->setAlignment(Qt::AlignCenter);
+    wachtRegel->addWidget(wachtTekst, 1);
+    // The CRM program is outside the workstation's hands: the adviser can
+    // always stop waiting for it.
+    auto *afbreken = new QPushButton(QStringLiteral("Afbreken"), wacht);
+    afbreken->setObjectName(QStringLiteral("btnAfbreken"));
+    wachtRegel->addWidget(afbreken);
+    connect(afbreken, &QPushButton::clicked, this, &TfrmCRMKoppeling::BreekAf);
     fWacht = wacht;
     l->addWidget(fWacht);
 
@@ -326,20 +336,32 @@ QString TfrmCRMKoppeling::label(const QString &aNaam) const
 
 void TfrmCRMKoppeling::Zoek()
 {
+    if (fBezig)
+        return;
     reset();
     fLijst->clear();
     fRelaties.clear();
+    fBezig = true;
+    fAfgebroken = false;
+    fZoekKnop->setEnabled(false);
+    fZoekVeld->setEnabled(false);
     fWacht->show();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     repaint();
-    const CrmAntwoordT antwoord = crm_koppeling::LeesAntwoord(fZoek ? fZoek(fZoekVeld->text()) : QString());
-    for (const CrmGevondenT &r : antwoord.relaties) {
-        fRelaties << r;
-        fLijst->addItem(r.id + QLatin1Char('\t') + r.naam + QLatin1Char('\t') + r.adviseur);
+    const QString uitvoer = fZoek ? fZoek(fZoekVeld->text(), [this] { return fAfgebroken; }) : QString();
+    if (!fAfgebroken) {
+        const CrmAntwoordT antwoord = crm_koppeling::LeesAntwoord(uitvoer);
+        for (const CrmGevondenT &r : antwoord.relaties) {
+            fRelaties << r;
+            fLijst->addItem(r.id + QLatin1Char('\t') + r.naam + QLatin1Char('\t') + r.adviseur);
+        }
+        if (antwoord.geenResultaat)
+            fLijst->addItem(kGeenResultaat);
     }
-    if (antwoord.geenResultaat)
-        fLijst->addItem(kGeenResultaat);
     fWacht->hide();
+    fZoekKnop->setEnabled(true);
+    fZoekVeld->setEnabled(true);
+    fBezig = false;
     QApplication::restoreOverrideCursor();
 }
 
@@ -379,19 +401,22 @@ std::optional<CrmRelatieT> TfrmCRMKoppeling::gekozen() const
 
 CrmProgrammaKoppelingT::CrmProgrammaKoppelingT(QString aProgrammaMap) : fProgrammaMap(std::move(aProgrammaMap)) {}
 
-QString CrmProgrammaKoppelingT::zoek(const QString &aTekst) const
+QString CrmProgrammaKoppelingT::zoek(const QString &aTekst, const std::function<bool()> &aStop) const
 {
     const QString map = fProgrammaMap.isEmpty() ? PlatformPathsT::programFolder() : fProgrammaMap;
     const QString programma = QDir(map).filePath(kCrmProgramma);
     if (!QFileInfo(programma).isExecutable())
         return {};
     return TUtility::RunAndCapture(programma,
-                                   {QStringLiteral("R"), QStringLiteral("Naam"), QStringLiteral("C"), aTekst}, false);
+                                   {QStringLiteral("R"), QStringLiteral("Naam"), QStringLiteral("C"), aTekst}, false,
+                                   aStop);
 }
 
 std::optional<CrmRelatieT> CrmProgrammaKoppelingT::kiesRelatie(QWidget *aParent)
 {
-    TfrmCRMKoppeling venster([this](const QString &aTekst) { return zoek(aTekst); }, aParent);
+    TfrmCRMKoppeling venster(
+        [this](const QString &aTekst, const std::function<bool()> &aAfgebroken) { return zoek(aTekst, aAfgebroken); },
+        aParent);
     if (GetFormRunner().run(venster) != QDialog::Accepted)
         return std::nullopt;
     return venster.gekozen();

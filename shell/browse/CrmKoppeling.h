@@ -60,11 +60,15 @@ class TfrmCRMKoppeling : public QDialog
 {
 public:
     // aZoek: the CRM program's answer to a search text (empty when it could
-    // not be run).
-    using ZoekerT = std::function<QString(const QString &aTekst)>;
+    // not be run); it asks aAfgebroken while it waits, true once the
+    // adviser pressed "Afbreken" (a CRM program that never ends).
+    using ZoekerT = std::function<QString(const QString &aTekst, const std::function<bool()> &aAfgebroken)>;
     explicit TfrmCRMKoppeling(ZoekerT aZoek, QWidget *aParent = nullptr);
 
+    // Searches; a search while one runs does nothing.
     void Zoek();
+    // Ends the running search: the list stays empty.
+    void BreekAf() { fAfgebroken = true; }
     // The relation of the chosen entry; none for "geen resultaat" or no choice.
     std::optional<CrmRelatieT> gekozen() const;
 
@@ -82,7 +86,10 @@ private:
     QLineEdit *fZoekVeld;
     QListWidget *fLijst;
     QWidget *fWacht;
+    QPushButton *fZoekKnop;
     QPushButton *fSelecteer;
+    bool fBezig = false;
+    bool fAfgebroken = false;
     QList<QLabel *> fLabels;
 };
 
@@ -102,7 +109,8 @@ public:
     // The CRM program's answer to a search; empty when it is missing or
     // cannot be run. The text goes to it as one argument, never through a
     // shell.
-    QString zoek(const QString &aTekst) const;
+    // aStop: as the window's ZoekerT; true ends the program.
+    QString zoek(const QString &aTekst, const std::function<bool()> &aStop = {}) const;
 
 private:
     QString fProgrammaMap;

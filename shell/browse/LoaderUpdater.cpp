@@ -2,6 +2,7 @@
 
 #include "core/base/Exceptions.h"
 #include "core/platform/Log.h"
+#include "core/platform/ProxyInstellingen.h"
 #include "core/platform/SignedManifest.h"
 #include "core/platform/SimpleThread.h"
 
@@ -47,6 +48,7 @@ LoaderHttpAnswerT loaderHttpGet(const QString &anUrl, const LoaderUpdateSettings
                                 qint64 aLimit)
 {
     QNetworkAccessManager manager;
+    ApplyProxySettings(manager);
     QNetworkRequest request{QUrl(anUrl)};
     QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
     if (!aSettings.extraCaCertificates.isEmpty())

@@ -5,6 +5,7 @@
 #include "model/databases/DatabaseHulp.h"
 #include "model/databases/HypotheekDatabase.h"
 #include "persistence/DatabaseConnectie.h"
+#include "persistence/DatabaseSession.h"
 #include "persistence/SQLResultSet.h"
 
 #include <algorithm>
@@ -196,8 +197,23 @@ bool KlantProfielVragenT::verwijderVraag(int anId) const
     const auto db = verbinding();
     if (!db)
         return false;
-    return voerUit(*db, QStringLiteral("DELETE FROM klprofantw WHERE ProfVraagID = ?"), {anId})
-        && voerUit(*db, QStringLiteral("DELETE FROM klprofvraag WHERE ID = ?"), {anId});
+    // The answers and their question go together or not at all: a question
+    // left without its answers, or answers without their question, would be
+    // a half-removed question in every later questionnaire.
+    DatabaseSessionT &sessie = db->session();
+    try {
+        sessie.beginTransaction();
+        db->executeCommand(QStringLiteral("DELETE FROM klprofantw WHERE ProfVraagID = ?"), {anId});
+        db->executeCommand(QStringLiteral("DELETE FROM klprofvraag WHERE ID = ?"), {anId});
+        sessie.commit();
+        return true;
+    } catch (const ETarvoError &fout) {
+        if (sessie.inTransaction())
+            sessie.rollback();
+        fFout = fout.message();
+        meldFout(fFout);
+        return false;
+    }
 }
 
 std::vector<KlProfAntwoordT> KlantProfielVragenT::antwoorden(int aVraagId) const

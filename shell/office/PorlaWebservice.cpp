@@ -5,6 +5,7 @@
 #include "shell/office/WebsiteInstellingen.h"
 
 #include "core/base/Exceptions.h"
+#include "core/platform/Omleiding.h"
 #include "products/calculationservice/SoapKlant.h"
 
 #include <QEventLoop>
@@ -97,6 +98,7 @@ private:
         aanvraag.setRawHeader("SOAPAction",
                               '"' + soap::soapInterface("IPorlaWebservice").actie(anOperatie) + '"');
         aanvraag.setTransferTimeout(fTimeoutMs);
+        VolgGeenOmleiding(aanvraag);
         QNetworkReply *antwoord = netwerk.post(aanvraag, verzoek(anOperatie, someArgumenten));
         QEventLoop lus;
         QObject::connect(antwoord, &QNetworkReply::finished, &lus, &QEventLoop::quit);
@@ -104,7 +106,10 @@ private:
         const QByteArray tekst = antwoord->readAll();
         const QNetworkReply::NetworkError fout = antwoord->error();
         const QString foutTekst = antwoord->errorString();
+        const QString omgeleid = OmleidingGeweigerd(*antwoord);
         antwoord->deleteLater();
+        if (!omgeleid.isEmpty())
+            throw ETarvoError(omgeleid);
 
         QXmlStreamReader lezer(tekst);
         QString resultaat;

@@ -180,10 +180,7 @@ HKTPTussenpersoonDienstenT programmaDiensten(bool aSchade)
             UploadDWH(TDWHAanvraag(aDossier.HuidigeSituatie, 1, aDossier.HypotheekId.getValue(),
                                    aDossier.Scenarios.getHypotheekBerekening(0)));
     };
-    // Only the configured pass phrase: never the built-in default.
-    d.wachtwoord = [] {
-        return EnvironmentInstellingenObjectT::getInstance().readString(QStringLiteral("UitwisselWachtwoord"), true);
-    };
+    d.wachtwoord = [] { return EnvironmentInstellingenObjectT::getInstance().getUitwisselWachtwoord(); };
     d.licentie = EnvironmentInstellingenObjectT::getInstance().readString(kLicentieInstelling, true);
     d.toonFlow = &ToonProgrammaFlow;
     d.pollInterval = &draadPollInterval;
@@ -315,9 +312,7 @@ AanvraagImportDienstenT ProgrammaAanvraagImport()
         return bool(HypotheekDatabaseT::getInstance().store().findStorageIdentifier(anId));
     };
     d.uitwisselMap = [] { return EnvironmentInstellingenObjectT::getInstance().getRapportUitvoerFolder(); };
-    d.wachtwoord = [] {
-        return EnvironmentInstellingenObjectT::getInstance().readString(QStringLiteral("UitwisselWachtwoord"), true);
-    };
+    d.wachtwoord = [] { return EnvironmentInstellingenObjectT::getInstance().getUitwisselWachtwoord(); };
     d.meld = [](const QString &aTekst) { ShowMelding(aTekst); };
     return d;
 }

@@ -2,6 +2,7 @@
 
 #include "core/base/Exceptions.h"
 #include "core/platform/Log.h"
+#include "core/platform/ProxyInstellingen.h"
 #include "ui/controls/Hourglass.h"
 #include "ui/controls/TarvoShowMessage.h"
 
@@ -264,6 +265,8 @@ SkinFetcherT::SkinFetcherT(QNetworkAccessManager *aManager)
     : fManager(aManager ? aManager : new QNetworkAccessManager)
     , fOwnsManager(aManager == nullptr)
 {
+    if (fOwnsManager)
+        ApplyProxySettings(*fManager);
 }
 
 SkinFetcherT::~SkinFetcherT()
@@ -478,6 +481,7 @@ NewsFeedFetcherT::~NewsFeedFetcherT()
 
 void NewsFeedFetcherT::start(const QUrl &aUrl, const QDateTime &aSince)
 {
+    ApplyProxySettings(*fManager);
     QNetworkRequest request(aUrl);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);

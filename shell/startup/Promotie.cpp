@@ -4,7 +4,9 @@
 #include "core/base/Dates.h"
 #include "core/base/Exceptions.h"
 #include "core/platform/Log.h"
+#include "core/platform/Omleiding.h"
 #include "core/platform/PlatformPaths.h"
+#include "core/platform/ProxyInstellingen.h"
 #include "core/platform/Utility.h"
 #include "shell/startup/PromoForm.h"
 
@@ -40,6 +42,7 @@ PromoHttpAnswerT promoRequest(PromoVerbT aVerb, const QString &anAddress, int aT
     if (!Promotie::IsWebAddress(anAddress))
         return answer;
     QNetworkAccessManager manager;
+    ApplyProxySettings(manager);
     QNetworkRequest request{QUrl(anAddress)};
     request.setTransferTimeout(aTimeoutMs);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -50,6 +53,7 @@ PromoHttpAnswerT promoRequest(PromoVerbT aVerb, const QString &anAddress, int aT
     case PromoVerbT::Post:
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/xml; charset=utf-8"));
         request.setRawHeader("SOAPAction", '"' + aSoapAction + '"');
+        VolgGeenOmleiding(request);
         reply = manager.post(request, aBody);
         break;
     }

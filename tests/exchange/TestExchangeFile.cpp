@@ -7,7 +7,10 @@
 
 #include "core/base/Exceptions.h"
 #include "core/model/ModelXml.h"
+#include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/ExchangeCrypt.h"
+#include "core/platform/PlatformPaths.h"
+#include "core/platform/SecretStore.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
@@ -23,6 +26,7 @@ namespace {
 using namespace ExchangeFileTeksten;
 
 const QString kSleutel = QStringLiteral("test-uitwisseling");
+const QString kKantoorZin = QStringLiteral("kantoor-uitwisseling");
 
 // The temporary folder of the process points into a folder of the test's own.
 class ExchangeFileTest : public ::testing::Test
@@ -36,8 +40,15 @@ protected:
         fOldTemp = qgetenv("TMPDIR");
         qputenv("TMPDIR", temp().toUtf8());
         ASSERT_EQ(QDir::cleanPath(QDir::tempPath()), QDir::cleanPath(temp()));
+        // The office's exchange pass phrase, in a secret store of the test's own.
+        PlatformPathsT::setUserConfigFolder(path(QStringLiteral("config")));
+        ASSERT_TRUE(SecretStoreT::instance().put(QString::fromLatin1(kUitwisselGeheim), kKantoorZin));
     }
-    void TearDown() override { qputenv("TMPDIR", fOldTemp); }
+    void TearDown() override
+    {
+        PlatformPathsT::resetOverrides();
+        qputenv("TMPDIR", fOldTemp);
+    }
 
     QString temp() const { return fDir.path() + QStringLiteral("/tmp"); }
     QString path(const QString &aName) const { return fDir.path() + QLatin1Char('/') + aName; }

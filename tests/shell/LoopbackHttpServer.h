@@ -13,7 +13,9 @@
 #include <QSslKey>
 #include <QSslSocket>
 #include <QStringList>
+#include <QPointer>
 #include <QTcpServer>
+#include <QTimer>
 
 namespace loopbacktest {
 
@@ -64,6 +66,8 @@ public:
     {
         fAnswers.insert(aPath, AnswerT{aStatus, aBody, someHeaders});
     }
+    // A slow server: every answer goes out this long after its request came.
+    int delayMs = 0;
     // Requests as "GET /path" (the query included), with their bodies.
     QStringList requests;
     QList<QByteArray> bodies;
@@ -102,8 +106,17 @@ protected:
                                "Connection: close\r\n\r\n";
             if (method != QLatin1String("HEAD"))
                 reply += answer.body;
-            socket->write(reply);
-            socket->disconnectFromHost();
+            const QPointer<QSslSocket> to(socket);
+            const auto send = [to, reply] {
+                if (!to)
+                    return;
+                to->write(reply);
+                to->disconnectFromHost();
+            };
+            if (delayMs > 0)
+                QTimer::singleShot(delayMs, socket, send);
+            else
+                send();
         });
         connect(socket, &QSslSocket::disconnected, socket, [socket, buffer] {
             delete buffer;

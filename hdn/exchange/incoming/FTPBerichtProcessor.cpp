@@ -3,6 +3,7 @@
 #include "calculation/engine/IniBestand.h"
 #include "core/base/Clock.h"
 #include "core/base/Exceptions.h"
+#include "core/platform/Achtergrond.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/Log.h"
 #include "core/platform/PlatformPaths.h"
@@ -162,7 +163,10 @@ bool FTPBerichtProcessorT::opServer(FTPSwitchEnum aServicer, const std::function
     if (aServicer < ftpStater || aServicer > ftpABNAMRO)
         return false;
     try {
-        aWerk(*verbinding(aServicer));
+        // The settings and secrets are read here; the transfer itself runs
+        // off the window's thread, so a slow server never freezes the window.
+        const std::unique_ptr<FtpVerbindingT> v = verbinding(aServicer);
+        VoerUitTerwijlLusDraait([&] { aWerk(*v); });
         return true;
     } catch (...) {
         meld(aMelding(ExceptionText(std::current_exception())));

@@ -11,6 +11,10 @@
 // between fetches them again, and what was recorded is not recorded twice
 // (the history remembers the hash of each announcement and message).
 //
+// Every transfer runs off the window's thread while the window keeps
+// turning (the in-folder pass shows its progress window); what a transfer
+// brought is handled back on the window's thread.
+//
 // Dossiers are changed under their lock, held as "FTP systeem" and released
 // however the change ends; a dossier held by someone else is tried again on
 // the next run.

@@ -1,6 +1,7 @@
 #include "PlatformSandbox.h"
 
 #include "core/platform/Crypto.h"
+#include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/ExchangeCrypt.h"
 #include "core/platform/SecretStore.h"
 
@@ -20,6 +21,8 @@ TEST_F(ExchangeCryptTest, RoundTripGivesTheSameBytes)
         content += char(i * 7);
     const QString source = path(QStringLiteral("export.xml"));
     writeFile(source, content);
+    // The office's phrase, from the secret store.
+    ASSERT_TRUE(SecretStoreT::instance().put(QString::fromLatin1(kUitwisselGeheim), QStringLiteral("kantoorzin")));
     QString error;
     ASSERT_TRUE(EncryptExchangeFile(source, source + QStringLiteral("_encrypted"), &error)) << error.toStdString();
     const QByteArray sealed = readFile(source + QStringLiteral("_encrypted"));
@@ -60,6 +63,38 @@ TEST_F(ExchangeCryptTest, TamperingOrAWrongPassPhraseIsDetected)
     EXPECT_TRUE(error.contains(QStringLiteral("geen versleuteld")));
     EXPECT_TRUE(DecryptExchangeFile(path(QStringLiteral("dicht")), target, &error, QStringLiteral("geheim")));
     EXPECT_EQ(readFile(target), QByteArray("vertrouwelijk"));
+}
+
+TEST_F(ExchangeCryptTest, WithoutAPassPhraseNothingIsEncryptedOrDecrypted)
+{
+    const QString source = path(QStringLiteral("record.xml"));
+    writeFile(source, "<FDWH><PostcodeCijfer>1234</PostcodeCijfer></FDWH>");
+    QString error;
+    EXPECT_FALSE(EncryptExchangeFile(source, path(QStringLiteral("dicht")), &error));
+    EXPECT_EQ(error, kGeenUitwisselWachtwoord);
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("dicht"))));
+    error.clear();
+    EXPECT_TRUE(EncryptExchangeBytes("<FDWH/>", &error).isEmpty());
+    EXPECT_EQ(error, kGeenUitwisselWachtwoord);
+
+    // A file sealed with some phrase does not open with none.
+    ASSERT_TRUE(EncryptExchangeFile(source, path(QStringLiteral("dicht")), nullptr, QStringLiteral("geheim")));
+    EXPECT_FALSE(DecryptExchangeFile(path(QStringLiteral("dicht")), path(QStringLiteral("open")), &error));
+    EXPECT_EQ(error, kGeenUitwisselWachtwoord);
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("open"))));
+}
+
+TEST_F(ExchangeCryptTest, BytesSealedInMemoryOpenAsAnExchangeFile)
+{
+    QString error;
+    const QByteArray sealed = EncryptExchangeBytes("<FDWH><Geboortejaar>1985</Geboortejaar></FDWH>\r\n", &error,
+                                                   QStringLiteral("geheim"));
+    ASSERT_FALSE(sealed.isEmpty()) << error.toStdString();
+    EXPECT_FALSE(sealed.contains("Geboortejaar"));
+    writeFile(path(QStringLiteral("dicht")), sealed);
+    ASSERT_TRUE(DecryptExchangeFile(path(QStringLiteral("dicht")), path(QStringLiteral("open")), &error,
+                                    QStringLiteral("geheim")));
+    EXPECT_EQ(readFile(path(QStringLiteral("open"))), QByteArray("<FDWH><Geboortejaar>1985</Geboortejaar></FDWH>\r\n"));
 }
 
 TEST(Crypto, AssociatedDataIsBound)

@@ -1,6 +1,7 @@
 #include "PlatformSandbox.h"
 
 #include "core/platform/EnvironmentInstellingen.h"
+#include "core/platform/SecretStore.h"
 #include "core/platform/WritableDataFolder.h"
 
 #include <QSettings>
@@ -299,12 +300,19 @@ TEST_F(EnvironmentInstellingenTest, WhatTheProgramWritesNeverGoesBesideTheProgra
         EXPECT_EQ(g.map, gebruiker + QString::fromLatin1(g.onder));
 }
 
-TEST_F(EnvironmentInstellingenTest, ExchangePassPhraseIsASettingWithTheOldValueAsDefault)
+TEST_F(EnvironmentInstellingenTest, ExchangePassPhraseComesFromTheSecretStoreAndLeavesTheOldSetting)
 {
     EnvironmentInstellingenObjectT settings;
-    EXPECT_EQ(settings.getUitwisselWachtwoord(), QStringLiteral("Tribolusvane"));
+    EXPECT_EQ(settings.getUitwisselWachtwoord(), QString()) << "no phrase is built in";
+
     settings.getRegistry(true, true).writeString(QStringLiteral("UitwisselWachtwoord"), QStringLiteral("anders"));
     EXPECT_EQ(settings.getUitwisselWachtwoord(), QStringLiteral("anders"));
+    EXPECT_EQ(settings.readString(QStringLiteral("UitwisselWachtwoord"), true), QString()) << "moved out of the setting";
+    EXPECT_EQ(SecretStoreT::instance().get(QString::fromLatin1(kUitwisselGeheim)), QStringLiteral("anders"));
+    EXPECT_EQ(settings.getUitwisselWachtwoord(), QStringLiteral("anders"));
+
+    ASSERT_TRUE(SecretStoreT::instance().put(QString::fromLatin1(kUitwisselGeheim), QStringLiteral("nieuw")));
+    EXPECT_EQ(settings.getUitwisselWachtwoord(), QStringLiteral("nieuw"));
 }
 
 } // namespace

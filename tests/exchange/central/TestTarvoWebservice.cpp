@@ -5,6 +5,7 @@
 #include "core/base/Exceptions.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/ExchangeCrypt.h"
+#include "core/platform/SecretStore.h"
 #include "exchange/ExchangeFile.h"
 #include "exchange/central/KantoorLogos.h"
 #include "exchange/central/TarvoWebservice.h"
@@ -12,6 +13,10 @@
 #include "tests/exchange/datawarehouse/DWHTestDossier.h"
 
 #include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -270,4 +275,60 @@ TEST(TarvoWebservice, LogosComeOnlyOverHttpsOrToThisMachine)
     EXPECT_TRUE(KantoorLogoBasisAdres().isEmpty()) << "plain HTTP off loopback is refused";
     zetCentraal(QString(), QStringLiteral("software.demonstratie.nl"));
     EXPECT_EQ(KantoorLogoBasisAdres(), QStringLiteral("https://software.demonstratie.nl/software/logo/"));
+}
+
+// A kill -9 at the moment the record leaves (after it was sealed and
+// written): the temporary folder holds no record in the clear, only the
+// sealed file.
+TEST(TarvoWebservice, AKillDuringTheUploadLeavesNoRecordInTheClear)
+{
+    CentraalOmgevingT o;
+    zetCentraal(QStringLiteral("https://127.0.0.1:1"));
+    ASSERT_EQ(EnvironmentInstellingenObjectT::getInstance().getUitwisselWachtwoord(), kWachtwoord);
+    const TDWHAanvraag record = dwhtest::referentieDossier().record();
+    QTemporaryDir tijdelijk;
+    const pid_t kind = fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        qputenv("TMPDIR", tijdelijk.path().toLocal8Bit());
+        // The fault point: the transport of the send.
+        const soap::ScopedHttpVervoerT doodt([](const soap::HttpVerzoekT &) -> soap::HttpAntwoordT {
+            raise(SIGKILL);
+            return {};
+        });
+        UploadDWH(record);
+        _exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the fault point was reached: " << status;
+
+    const QFileInfoList achtergelaten = QDir(tijdelijk.path()).entryInfoList(QDir::Files | QDir::Hidden);
+    for (const QFileInfo &f : achtergelaten) {
+        const QByteArray inhoud = leesBestand(f.filePath());
+        EXPECT_TRUE(inhoud.startsWith("TVX1")) << f.fileName().toStdString() << " is not sealed";
+        EXPECT_FALSE(inhoud.contains("FDWH")) << f.fileName().toStdString();
+        EXPECT_FALSE(inhoud.contains("PostcodeCijfer")) << f.fileName().toStdString();
+        EXPECT_EQ(f.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions())
+            << f.fileName().toStdString();
+    }
+}
+
+TEST(TarvoWebservice, WithoutAPassPhraseTheRecordIsNotSent)
+{
+    soaptest::InstellingenT instellingen;
+    EnvironmentInstellingenObjectT::getInstance().getRegistry(true, true).deleteValue(
+        QStringLiteral("UitwisselWachtwoord"));
+    SecretStoreT::instance().remove(QString::fromLatin1(kUitwisselGeheim));
+    zetCentraal(QStringLiteral("https://127.0.0.1:1"));
+    int verzonden = 0;
+    const soap::ScopedHttpVervoerT telt([&](const soap::HttpVerzoekT &) {
+        ++verzonden;
+        return soap::HttpAntwoordT{};
+    });
+    centraaltest::LogOpnameT log;
+    UploadDWH(dwhtest::referentieDossier().record());
+    EXPECT_EQ(verzonden, 0);
+    EXPECT_TRUE(log.regels().join(QLatin1Char('\n')).contains(kGeenUitwisselWachtwoord))
+        << log.regels().join(QLatin1Char('\n')).toStdString();
 }

@@ -4,6 +4,9 @@
 // without stopping the others or touching another dossier.
 
 #include "core/model/ModelXml.h"
+#include "core/platform/EnvironmentInstellingen.h"
+#include "core/platform/ExchangeCrypt.h"
+#include "core/platform/SecretStore.h"
 #include "exchange/ExchangeFile.h"
 #include "exchange/headoffice/AanvraagImport.h"
 #include "model/ModelDossier.h"
@@ -52,6 +55,8 @@ protected:
         d.uitwisselMap = [this] { return path("uitwissel"); };
         d.log = [this](const QString &aRegel) { log << aRegel; };
         d.meld = [this](const QString &aTekst) { meldingen << aTekst; };
+        // The office's exchange pass phrase, as the secret store gives it.
+        d.wachtwoord = [] { return QStringLiteral("Import-wachtwoord"); };
         return d;
     }
 
@@ -75,7 +80,8 @@ protected:
         if (aDossier)
             xml.appendObject(*aDossier);
         QString fout;
-        ASSERT_TRUE(xml.saveEncrypted(QDir(map()).filePath(aNaam), &fout)) << fout.toStdString();
+        ASSERT_TRUE(xml.saveEncrypted(QDir(map()).filePath(aNaam), &fout, QStringLiteral("Import-wachtwoord")))
+            << fout.toStdString();
     }
     void schrijf(const QString &aNaam, const QByteArray &aInhoud)
     {
@@ -185,6 +191,20 @@ TEST_P(AanvraagImportTest, AFileThatCannotBeDecryptedGoesAsideAndTheNextIsStillI
         << log.join(QLatin1Char('|')).toStdString();
     ASSERT_EQ(meldingen.size(), 1) << "one message at the end of the run";
     EXPECT_TRUE(meldingen.first().contains(QStringLiteral("Aap.Export.xml")));
+}
+
+TEST_P(AanvraagImportTest, WithoutThePassPhraseNothingIsImportedAndTheReasonIsSaid)
+{
+    exporteer(QStringLiteral("Noot.Export.xml"), aanvraag(QStringLiteral("Noot"), QStringLiteral("HK-N")).get());
+    AanvraagImportDienstenT d = diensten();
+    d.wachtwoord = [] { return QString(); };
+    // No phrase in the secret store either: no built-in one takes its place.
+    SecretStoreT::instance().remove(QString::fromLatin1(kUitwisselGeheim));
+
+    const AanvraagImportResultaatT r = ImportAanvraagBestanden(map(), d);
+    EXPECT_TRUE(r.dossiers.isEmpty());
+    EXPECT_EQ(r.mislukt, QStringList{QStringLiteral("Noot.Export.xml")});
+    EXPECT_TRUE(log.join(QLatin1Char('|')).contains(kGeenUitwisselWachtwoord)) << log.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_P(AanvraagImportTest, AKeyOfAnotherDossierOrNoPlainNameGetsAKeyOfItsOwn)

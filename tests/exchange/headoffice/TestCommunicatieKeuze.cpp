@@ -3,6 +3,7 @@
 // office of a "Via <name>" choice.
 
 #include "exchange/headoffice/CommunicatieKeuze.h"
+#include "core/platform/MiscClasses.h"
 
 #include <QDir>
 #include <QFile>
@@ -127,6 +128,34 @@ TEST(CommunicatieKeuze, ACancelledWindowPutsTheChoicesBackAndWritesNothing)
     h.ShowKeuze();
     EXPECT_EQ(h.Keuze(QStringLiteral("12")), QStringLiteral("Via een HK"));
     EXPECT_TRUE(o.lees().contains(QStringLiteral("[VIAHOOFDKANTOOR]\nids=12,\n")));
+    CommunicatieKeuzeHandlerT::InstalleerVenster({});
+    CommunicatieKeuzeHandlerT::Installeer({});
+}
+
+TEST(CommunicatieKeuze, AFileThatCannotBeWrittenAfterOkIsSaidAndTheChoiceHoldsForTheRun)
+{
+    KeuzeOmgevingT o;
+    // A file where the folder should be: nothing can be written below it.
+    QFile blokkade(QDir(o.map.path()).filePath(QStringLiteral("geen-map")));
+    ASSERT_TRUE(blokkade.open(QIODevice::WriteOnly));
+    blokkade.close();
+    CommunicatieKeuzeBronT bron = o.bron;
+    bron.iniMap = [&o] { return QDir(o.map.path()).filePath(QStringLiteral("geen-map/ini")); };
+    CommunicatieKeuzeHandlerT::Installeer(bron);
+    QStringList meldingen;
+    SetTarvoMessageSink([&](const QString &, const QString &aTekst) { meldingen << aTekst; });
+    CommunicatieKeuzeHandlerT::InstalleerVenster([](CommunicatieKeuzeHandlerT &aHandler) {
+        aHandler.SelectKeuze(QStringLiteral("12"), QStringLiteral("Rechtstreeks"));
+        return true;
+    });
+    CommunicatieKeuzeHandlerT &h = CommunicatieKeuzeHandlerT::Instance();
+    EXPECT_FALSE(h.SaveKeuze());
+    h.ShowKeuze();
+    SetTarvoMessageSink({});
+    ASSERT_EQ(meldingen.size(), 1);
+    EXPECT_TRUE(meldingen.first().contains(QStringLiteral("konden niet worden opgeslagen"))) << meldingen.first().toStdString();
+    EXPECT_TRUE(meldingen.first().contains(QStringLiteral("CommMijTP.ini")));
+    EXPECT_EQ(h.Keuze(QStringLiteral("12")), QStringLiteral("Rechtstreeks"));
     CommunicatieKeuzeHandlerT::InstalleerVenster({});
     CommunicatieKeuzeHandlerT::Installeer({});
 }

@@ -169,6 +169,29 @@ TEST_F(PollDraadTest, TheIntervalIsReadEverySecondAndAPauseEndsTheWait)
     }
 }
 
+TEST_F(PollDraadTest, AnIntervalOfNothingWaitsItsFloorBetweenPasses)
+{
+    for (const int ingesteld : {0, -5, 3}) {
+        passen.clear();
+        naRondes = 0;
+        klok->seconden = 0;
+        interval = ingesteld;
+        auto h = handler();
+        const int pauzeBij = 3 * kPollMinimumSeconden + 5;
+        klok->opSeconde = [&](int aSeconde) {
+            if (aSeconde == pauzeBij)
+                h->PausePolling(false);
+        };
+        start(*h);
+        ASSERT_TRUE(wachtTot([&] { return !h->IsPolling() && h->IsIdle() && klok->seconden >= pauzeBij; })) << ingesteld;
+        ASSERT_TRUE(wachtTot([&] { return naRondes == 4; })) << ingesteld << ": " << naRondes;
+        EXPECT_EQ(gezien(), (QList<int>{0, kPollMinimumSeconden, 2 * kPollMinimumSeconden, 3 * kPollMinimumSeconden}))
+            << ingesteld;
+        h->StopPolling();
+        klok->opSeconde = nullptr;
+    }
+}
+
 TEST_F(PollDraadTest, APauseDuringTheWaitSuspendsWithinASecondWithoutAnAfterPassEvent)
 {
     auto h = handler();

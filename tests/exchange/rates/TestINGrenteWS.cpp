@@ -436,3 +436,49 @@ TEST(INGpricetoolAntwoord, NamesAndPeriodsAreReadFromTheirOwnPlaces)
     EXPECT_EQ(c.mortgage.discount.at(0).code, QStringLiteral("ABK"));
     EXPECT_DOUBLE_EQ(c.mortgage.bridgeLoanInterestRate.value_or(-1), 5.4);
 }
+
+TEST_F(INGrenteWSTest, ARateOutsideZeroToTwentyPercentIsRefusedWithAMessageAndNotRemembered)
+{
+    const struct
+    {
+        double rente;
+        double overbrug;
+        bool geweigerd;
+    } gevallen[] = {
+        {0.0, 5.4, false}, {20.0, 5.4, false}, {-0.01, 5.4, true}, {20.01, 5.4, true},
+        {395, 5.4, true},  {3.95, 54, true},   {3.95, 0, false},
+    };
+    for (const auto &g : gevallen) {
+        INGrenteWS::VergeetAntwoorden();
+        stand.info.Rente = g.rente;
+        stand.info.Overbrug = g.overbrug;
+        const int voor = stand.renteInfo;
+        QString fout;
+        const double rente = client().GetRente(120, false, 0, 0, fout);
+        if (g.geweigerd) {
+            EXPECT_DOUBLE_EQ(rente, -1) << g.rente;
+            EXPECT_TRUE(fout.contains(QStringLiteral("buiten 0 tot 20 %"))) << fout.toStdString();
+            // Not remembered: the next question asks the relay again.
+            client().GetRente(120, false, 0, 0, fout);
+            EXPECT_EQ(stand.renteInfo, voor + 2) << g.rente;
+        } else {
+            EXPECT_DOUBLE_EQ(rente, g.rente);
+            EXPECT_TRUE(fout.isEmpty()) << fout.toStdString();
+        }
+    }
+}
+
+TEST_F(INGrenteWSTest, AListRecordWithARateOutsideTheRangeIsLeftOut)
+{
+    const QString lijst = QStringLiteral(
+        "<priceinfo><r><a>4250</a><b>4100</b><c>200</c><d>-100</d><e>0</e><f>0</f><g>0</g><h>120</h>"
+        "<i>10 jaar vast</i><j>5000</j></r>"
+        "<r><a>425000</a><b>4100</b><c>200</c><d>-100</d><e>0</e><f>0</f><g>0</g><h>60</h>"
+        "<i>5 jaar vast</i><j>5000</j></r>"
+        "<r><a>-250</a><b>4100</b><c>200</c><d>-100</d><e>0</e><f>0</f><g>0</g><h>12</h>"
+        "<i>1 jaar vast</i><j>5000</j></r></priceinfo>");
+    std::vector<INGrenteInfo> records;
+    EXPECT_EQ(INGrenteWS::LeesRentelijst(lijst, 1, records), 2);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].Omschrijving, QStringLiteral("10 jaar vast"));
+}

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -62,6 +63,16 @@ if len(sys.argv) > 6:
 else:
     handler = FTPHandler
     handler.dtp_handler = wacht_op_opdracht(DTPHandler)
+# A slow server: every listing and download waits this long first.
+traag = float(os.environ.get("TARVO_FTP_TRAAG_MS", "0")) / 1000.0
+if traag > 0:
+    import time
+    for opdracht in ("ftp_LIST", "ftp_NLST", "ftp_MLSD", "ftp_RETR"):
+        oud = getattr(handler, opdracht)
+        def traag_doen(self, arg, _oud=oud):
+            time.sleep(traag)
+            return _oud(self, arg)
+        setattr(handler, opdracht, traag_doen)
 handler.authorizer = authorizer
 handler.banner = "test"
 # Quiet unless something goes wrong.
@@ -80,7 +91,8 @@ public:
     // The reason it could not start, empty when it runs.
     QString fout;
 
-    explicit FtpTestServerT(bool aTls = true) : fTls(aTls)
+    // aTraagMs: every listing and download waits this long (a slow server).
+    explicit FtpTestServerT(bool aTls = true, int aTraagMs = 0) : fTls(aTls)
     {
         if (!fMap.isValid()) {
             fout = QStringLiteral("geen tijdelijke map");
@@ -100,6 +112,9 @@ public:
         if (fTls)
             argumenten << pad("cert.pem") << pad("key.pem");
         fProces.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+        omgeving.insert(QStringLiteral("TARVO_FTP_TRAAG_MS"), QString::number(aTraagMs));
+        fProces.setProcessEnvironment(omgeving);
         fProces.start(python, argumenten);
         if (!fProces.waitForStarted(10000)) {
             fout = QStringLiteral("python3 start niet: ") + fProces.errorString();

@@ -12,6 +12,7 @@
 #include "ui/controls/TarvoShowMessage.h"
 
 #include <QCheckBox>
+#include <QDomDocument>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>

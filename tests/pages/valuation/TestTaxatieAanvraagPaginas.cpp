@@ -4,6 +4,7 @@
 
 #include "tests/pages/PageTestSupport.h"
 #include "tests/shell/LoopbackHttpServer.h"
+#include "ui/adapters/ControlAdapters.h"
 
 #include "core/base/Dates.h"
 #include "model/ModelBerekeningItem.h"
@@ -19,6 +20,8 @@
 #include <QGroupBox>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QAbstractButton>
 
 using namespace page_test;
 
@@ -47,6 +50,8 @@ struct BuitenwereldT
     QList<FormulierVeldenT> formulieren;
     bool formulierGenomen = true;
     QUrl fitrex;
+    // Set: the platform's form goes out for real, to this address.
+    QUrl vijfpunt20;
 };
 
 TaxatieDienstenT testDiensten(BuitenwereldT &aWereld)
@@ -90,6 +95,8 @@ TaxatieDienstenT testDiensten(BuitenwereldT &aWereld)
     };
     d.vijfpunt20 = [&aWereld](const FormulierVeldenT &someVelden) {
         aWereld.formulieren << someVelden;
+        if (!aWereld.vijfpunt20.isEmpty())
+            return PostVijfpunt20Formulier(aWereld.vijfpunt20, someVelden);
         if (!aWereld.formulierGenomen)
             throw ETarvoError(QStringLiteral("HTTP/1.1 500 van de taxatiedienst"));
     };
@@ -446,4 +453,98 @@ TEST_F(TaxatieAanvraagTest, FitrexSentBeforeShowsItsMomentAndADisabledButton)
     EXPECT_TRUE(f->VerzondenEerder());
     EXPECT_FALSE(f->Plane().Versturen->GetEnabled());
     EXPECT_TRUE(f->Plane().VerzondenOp->GetCaption().startsWith(QStringLiteral("02-11-2026")));
+}
+
+// --- a send on a slow service ---------------------------------------------------------------
+
+namespace {
+
+// The button a click goes to, as the adviser meets it.
+QAbstractButton *knopVan(ActionControlAdapterT *anAdapter)
+{
+    auto *knop = dynamic_cast<ButtonControlAdapterT *>(anAdapter);
+    return knop ? knop->Button() : nullptr;
+}
+
+// Clicks the button again while the first send waits for the slow service;
+// notes whether the button was disabled and the window kept turning.
+struct TweedeKlikT
+{
+    explicit TweedeKlikT(QAbstractButton *aKnop, std::function<void()> aDirect)
+    {
+        QTimer::singleShot(150, [this, aKnop, aDirect] {
+            gekomen = true;
+            knopUit = !aKnop->isEnabled();
+            aKnop->click();
+            aDirect();
+        });
+    }
+    bool gekomen = false;
+    bool knopUit = false;
+};
+
+} // namespace
+
+TEST_F(TaxatieAanvraagTest, FitrexTwoClicksOnASlowServiceGiveOneRequest)
+{
+    loopbacktest::LoopbackHttpServerT server;
+    server.delayMs = 800;
+    const QSslConfiguration voor = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration vertrouwd = voor;
+    vertrouwd.addCaCertificate(server.certificate());
+    QSslConfiguration::setDefaultConfiguration(vertrouwd);
+    server.answer(QString::fromLatin1(kFitrexPad), 200, "<methodResponse/>");
+    wereld.fitrex = QUrl(server.base());
+    openMet(8);
+    auto *f = pagina<FitrexPageControllerT>();
+    ASSERT_NE(f, nullptr);
+    FitrexViewPlaneT &p = f->Plane();
+    vulFitrex(p);
+    QAbstractButton *knop = knopVan(p.Versturen);
+    ASSERT_NE(knop, nullptr);
+    ASSERT_TRUE(knop->isEnabled());
+    w.dialogs.clear();
+
+    TweedeKlikT tweede(knop, [f] { f->Versturen(); });
+    knop->click();
+
+    EXPECT_TRUE(tweede.gekomen) << "the window turned while the request was under way";
+    EXPECT_TRUE(tweede.knopUit) << "the button was disabled during the send";
+    EXPECT_EQ(server.requests.size(), 1);
+    EXPECT_EQ(w.dialogs.texts(), QStringList{FitrexTeksten::kGelukt});
+    EXPECT_EQ(wereld.tellingen.size(), 1);
+    EXPECT_FALSE(knop->isEnabled()) << "sent: closed until \"Nogmaals versturen\"";
+    QSslConfiguration::setDefaultConfiguration(voor);
+}
+
+TEST_F(TaxatieAanvraagTest, Vijfpunt20TwoClicksOnASlowPlatformGiveOneRequest)
+{
+    loopbacktest::LoopbackHttpServerT server;
+    server.delayMs = 800;
+    const QSslConfiguration voor = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration vertrouwd = voor;
+    vertrouwd.addCaCertificate(server.certificate());
+    QSslConfiguration::setDefaultConfiguration(vertrouwd);
+    server.answer(QString::fromLatin1(kVijfpunt20Pad), 302, "", "Location: /bedankt.asp\r\n");
+    vulVijfpunt20(taxatie());
+    // The platform's own post, to the slow stand-in.
+    wereld.vijfpunt20 = QUrl(server.base());
+    openMet(1);
+    auto *v = pagina<Vijfpunt20PageControllerT>();
+    ASSERT_NE(v, nullptr);
+    QAbstractButton *knop = knopVan(v->Plane().Aanvragen);
+    ASSERT_NE(knop, nullptr);
+    w.dialogs.clear();
+    w.dialogs.addAnswer(IDYES);
+
+    TweedeKlikT tweede(knop, [v] { v->Versturen(); });
+    knop->click();
+
+    EXPECT_TRUE(tweede.gekomen);
+    EXPECT_TRUE(tweede.knopUit);
+    EXPECT_EQ(server.requests.size(), 1);
+    EXPECT_EQ(wereld.tellingen.size(), 1);
+    EXPECT_TRUE(taxatie().vijfpunt20Verstuurd.getValue());
+    EXPECT_TRUE(w.dialogs.texts().contains(Vijfpunt20PageControllerT::kGelukt)) << w.dialogs.texts().join('|').toStdString();
+    QSslConfiguration::setDefaultConfiguration(voor);
 }

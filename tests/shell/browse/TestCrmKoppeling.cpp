@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <QTimer>
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -111,7 +113,7 @@ TEST(CrmConversies, TextsBecomeTheProgramsValues)
 TEST(CrmVenster, TheListShowsTheRelationsAndAChoiceItsPersonsAndAddresses)
 {
     QStringList gezocht;
-    TfrmCRMKoppeling venster([&](const QString &aTekst) {
+    TfrmCRMKoppeling venster([&](const QString &aTekst, const std::function<bool()> &) {
         gezocht << aTekst;
         return aTekst == QLatin1String("vries") ? kCrmTweeRelaties : QStringLiteral("?<Relaties><Kapot");
     });
@@ -176,3 +178,40 @@ TEST(CrmProgramma, TheSearchTextReachesTheProgramAsOneArgument)
 }
 
 } // namespace
+
+TEST(CrmVenster, ACrmProgramThatNeverEndsCanBeStoppedFromTheWaitPanel)
+{
+    QTemporaryDir map;
+    const QString programma = QDir(map.path()).filePath(QStringLiteral("SarvelCRM.exe"));
+    QFile script(programma);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nexec sleep 60\n");
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    CrmProgrammaKoppelingT koppeling(map.path());
+    TfrmCRMKoppeling venster([&](const QString &aTekst, const std::function<bool()> &aAfgebroken) {
+        return koppeling.zoek(aTekst, aAfgebroken);
+    });
+    auto *afbreken = venster.findChild<QPushButton *>(QStringLiteral("btnAfbreken"));
+    ASSERT_NE(afbreken, nullptr);
+    auto *zoekKnop = venster.findChild<QPushButton *>(QStringLiteral("btnZoek"));
+    ASSERT_NE(zoekKnop, nullptr);
+    bool zoekUit = false;
+    QTimer::singleShot(300, [&] {
+        zoekUit = !zoekKnop->isEnabled();
+        // A picture of the waiting window for whoever looks at it.
+        const QString foto = qEnvironmentVariable("TARVO_CRM_SCREENSHOT");
+        if (!foto.isEmpty())
+            EXPECT_TRUE(venster.grab().save(foto));
+        afbreken->click();
+    });
+    venster.zoekVeld()->setText(QStringLiteral("vries"));
+    QElapsedTimer tijd;
+    tijd.start();
+    venster.Zoek();
+    EXPECT_LT(tijd.elapsed(), 20000) << "the wait ended at the click, not at the program's end";
+    EXPECT_TRUE(zoekUit) << "no second search while one runs";
+    EXPECT_EQ(venster.lijst()->count(), 0);
+    EXPECT_TRUE(zoekKnop->isEnabled());
+    EXPECT_TRUE(venster.findChild<QWidget *>(QStringLiteral("pnWait"))->isHidden());
+}

@@ -7,6 +7,7 @@
 #include "shell/browse/LoaderUpdater.h"
 
 #include "core/platform/Crypto.h"
+#include "core/platform/PlatformPaths.h"
 #include "core/platform/SignedManifest.h"
 #include "tests/shell/LoopbackHttpServer.h"
 
@@ -184,3 +185,27 @@ TEST_F(LoaderUpdaterTest, TheCheckRunsOncePerProgramRun)
 }
 
 } // namespace
+
+TEST_F(LoaderUpdaterTest, TheRequestGoesThroughTheOfficesProxy)
+{
+    // The proxy stand-in refuses the tunnel: it only has to see the request.
+    loopbacktest::LoopbackHttpServerT proxy(false);
+    QTemporaryDir instellingen;
+    PlatformPathsT::setProgramFile(QDir(fDir.path()).filePath(QStringLiteral("tarvo")));
+    PlatformPathsT::setUserConfigFolder(instellingen.path());
+    QFile ini(file(QStringLiteral("ProxySetting.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Proxy]\nActief=1\nURL=127.0.0.1\nPort=" + QByteArray::number(proxy.serverPort()) + "\n");
+    ini.close();
+    offer("loader versie 8", "loader versie 8");
+
+    LoaderUpdaterT updater(settings());
+    const downloadStatusT status = updater.run();
+    PlatformPathsT::resetOverrides();
+
+    EXPECT_EQ(status.value, 0);
+    EXPECT_TRUE(fServer.requests.isEmpty()) << fServer.requests.join(QLatin1Char('\n')).toStdString();
+    ASSERT_FALSE(proxy.requests.isEmpty());
+    EXPECT_EQ(proxy.requests.at(0), QStringLiteral("CONNECT 127.0.0.1:%1").arg(fServer.serverPort()));
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("Tarvo.exe"))));
+}

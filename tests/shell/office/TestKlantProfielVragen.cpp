@@ -7,6 +7,7 @@
 #include "shell/office/KlantProfielVragenDialogen.h"
 
 #include "model/databases/HypotheekDatabase.h"
+#include "persistence/DatabaseSession.h"
 #include "tests/model/databases/TestHypotheekSupport.h"
 #include "ui/controls/FormRunner.h"
 #include "ui/controls/MessageBoxStandaardKnop.h"
@@ -260,6 +261,30 @@ TEST_P(KlantProfielVragenTest, RemovingAsksWithNoAsDefaultAndTakesTheAnswersFirs
     EXPECT_EQ(aantal(QStringLiteral("SELECT COUNT(*) FROM klprofantw WHERE ProfVraagID = ?"), {id}), 0);
     EXPECT_EQ(lijst.lvVragen->topLevelItemCount(), 3);
     EXPECT_EQ(aantal(QStringLiteral("SELECT COUNT(*) FROM klprofantw")), 7) << "the other answers stay";
+}
+
+TEST_P(KlantProfielVragenTest, ARemovalThatFailsHalfwayLeavesTheQuestionWithAllItsAnswers)
+{
+    const int id = vraagId(kDoelVraag);
+    ASSERT_GT(id, 0);
+    const int antwoorden = aantal(QStringLiteral("SELECT COUNT(*) FROM klprofantw WHERE ProfVraagID = ?"), {id});
+    ASSERT_GT(antwoorden, 0);
+    // The question's own row refuses to go: the answers went first.
+    TControllerDB &db = fDb->directeVerbinding();
+    if (db.databaseKind() == 1) {
+        db.executeCommand(QStringLiteral("CREATE TRIGGER blijf BEFORE DELETE ON klprofvraag "
+                                         "BEGIN SELECT RAISE(ABORT, 'vraag blijft'); END"));
+    } else {
+        db.executeCommand(QStringLiteral("CREATE OR REPLACE FUNCTION blijf() RETURNS trigger AS $$ BEGIN "
+                                         "RAISE EXCEPTION 'vraag blijft'; END $$ LANGUAGE plpgsql"));
+        db.executeCommand(QStringLiteral("CREATE TRIGGER blijf BEFORE DELETE ON klprofvraag "
+                                         "FOR EACH ROW EXECUTE FUNCTION blijf()"));
+    }
+    EXPECT_FALSE(vragen->verwijderVraag(id));
+    EXPECT_EQ(vraagId(kDoelVraag), id);
+    EXPECT_EQ(aantal(QStringLiteral("SELECT COUNT(*) FROM klprofantw WHERE ProfVraagID = ?"), {id}), antwoorden)
+        << "no answer lost";
+    EXPECT_FALSE(db.session().inTransaction());
 }
 
 TEST_P(KlantProfielVragenTest, AnAnswerRowWhoseCaptionIsNoNumberRunsNoStatement)

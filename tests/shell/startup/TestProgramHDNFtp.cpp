@@ -25,6 +25,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -167,6 +169,48 @@ TEST_F(ProgramHDNFtp, TheCommandUploadsThePreparedApplicationOfAStaterLender)
         QCoreApplication::processEvents();
         EXPECT_TRUE(browse->form()->grab().save(foto));
     }
+}
+
+TEST_F(ProgramHDNFtp, TheWindowKeepsTurningWhileTheInFolderPassWaitsForASlowServer)
+{
+    // Every listing of the server takes 1.5 s.
+    ftp_test::FtpTestServerT server(true, 1500);
+    FTP_TEST_SERVER_OF_SKIP(server);
+    configureerStater(4711, server);
+    if (HasFatalFailure())
+        return;
+    {
+        // An answer waiting on the server that names no dossier of this office.
+        QFile antwoord(QDir(server.out()).filePath(QStringLiteral("onbekend.bat")));
+        ASSERT_TRUE(antwoord.open(QIODevice::WriteOnly));
+        antwoord.write("[OFFERTE]\r\nStatus=3\r\n");
+    }
+
+    DefaultStartupServicesT services;
+    services.openDossierDatabase();
+    services.openBrowse(std::nullopt);
+    auto *browse = dynamic_cast<DossierBrowseControllerT *>(services.browseController());
+    ASSERT_NE(browse, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(browse->form()));
+    QAction *command =
+        browse->form()->action(QStringLiteral("&HDN"), QStringLiteral("&Ontvangen en verwerken HDN-berichten"));
+    ASSERT_NE(command, nullptr);
+
+    int tikken = 0;
+    QTimer tik;
+    tik.setInterval(50);
+    QObject::connect(&tik, &QTimer::timeout, [&tikken] { ++tikken; });
+    tik.start();
+    QElapsedTimer duur;
+    duur.start();
+    // The command runs the pass, in-folder included, before it returns.
+    command->trigger();
+    const qint64 ms = duur.elapsed();
+    tik.stop();
+
+    ASSERT_GE(ms, 1500) << "the pass waited for the slow listing";
+    // A window that froze would have seen no tick at all during the pass.
+    EXPECT_GE(tikken, int(ms / 50 / 3)) << tikken << " ticks in " << ms << " ms";
 }
 
 } // namespace program_hdn_ftp_test

@@ -13,6 +13,7 @@
 // and closing the window ends the thread ("End Thread" in its log).
 
 #include "core/platform/EnvironmentInstellingen.h"
+#include "core/platform/SecretStore.h"
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Registry.h"
 #include "exchange/headoffice/CommunicatieKeuze.h"
@@ -114,9 +115,9 @@ struct TussenpersoonOmgevingT
     TussenpersoonOmgevingT()
     {
         auto &i = EnvironmentInstellingenObjectT::getInstance();
-        vorigWachtwoord = i.readString(QStringLiteral("UitwisselWachtwoord"), true);
-        wachtwoord = i.getUitwisselWachtwoord();
-        i.getRegistry(true, true).writeString(QStringLiteral("UitwisselWachtwoord"), wachtwoord);
+        vorigWachtwoord = i.getUitwisselWachtwoord();
+        wachtwoord = vorigWachtwoord.isEmpty() ? QStringLiteral("Wandeling-wachtwoord") : vorigWachtwoord;
+        SecretStoreT::instance().put(QString::fromLatin1(kUitwisselGeheim), wachtwoord);
         i.getRegistry(true, true).writeString(QStringLiteral("TussenpersoonId"), QStringLiteral("TP-WALK"));
         ini = QDir(i.getIniFolder()).filePath(QStringLiteral("CommMijTP.ini"));
         QFile::remove(ini);
@@ -125,7 +126,7 @@ struct TussenpersoonOmgevingT
     {
         auto &i = EnvironmentInstellingenObjectT::getInstance();
         if (vorigWachtwoord.isEmpty())
-            i.getRegistry(true, true).deleteValue(QStringLiteral("UitwisselWachtwoord"));
+            SecretStoreT::instance().remove(QString::fromLatin1(kUitwisselGeheim));
         i.getRegistry(true, true).deleteValue(QStringLiteral("TussenpersoonId"));
         if (KantoorDatabaseT *db = KantoorDatabaseT::getInstance())
             if (KantoorDataT *kantoor = db->getKantoorData()) {

@@ -1,15 +1,20 @@
-#include "products/calculationservice/ProxyInstellingen.h"
+#include "core/platform/ProxyInstellingen.h"
 
 #include "core/base/Scramble.h"
 #include "core/platform/Log.h"
+#include "core/platform/MiscClasses.h"
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/SecretStore.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMap>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
+#include <QMutex>
 #include <QSettings>
+#include <QThread>
+#include <QUrl>
 
 namespace {
 
@@ -67,37 +72,77 @@ private:
     QMap<QString, QString> fSleutels;
 };
 
+// A password of this run only: the one found in a file when the secret store
+// could not take it. It never goes back into a file.
+struct SessieWachtwoordT
+{
+    QMutex slot;
+    QString wachtwoord;
+};
+
+SessieWachtwoordT &sessie()
+{
+    static SessieWachtwoordT theSessie;
+    return theSessie;
+}
+
+// Said to the adviser when a window can show it, else only logged (the
+// settings are read on worker threads too).
+void meld(const QString &aTekst)
+{
+    TDebug::Log(aTekst, QStringLiteral("Proxy"));
+    if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
+        ShowTarvoMessage(aTekst);
+}
+
 // A password found in the file goes into the secret store and out of the
-// file; answers it (empty when none). A "Pass" is scrambled; one that is no
-// scrambled text was written by hand and is taken as it stands.
-QString bergWachtwoordOp(ProxySectieT &aSectie, const char *aSleutel, bool aVersleuteld)
+// file. A "Pass" is scrambled; one that is no scrambled text was written by
+// hand and is taken as it stands. When the store cannot take it, it is
+// kept for this run only and the adviser is told to give it again; when
+// the file cannot lose it, it is never used from there.
+void bergWachtwoordOp(ProxySectieT &aSectie, const char *aSleutel, bool aVersleuteld)
 {
     if (!aSectie.heeft(aSleutel))
-        return QString();
+        return;
     QString wachtwoord = aSectie.tekst(aSleutel);
     if (aVersleuteld) {
         QString klaar;
         if (TryUnscrambleHexText(wachtwoord, klaar))
             wachtwoord = klaar;
     }
-    if (!wachtwoord.isEmpty() &&
-        !SecretStoreT::instance().put(QString::fromLatin1(kProxyWachtwoordSleutel), wachtwoord)) {
-        TDebug::Log(
-            QStringLiteral(
-                "Het wachtwoord van de proxy kon niet in de geheime opslag worden bewaard; het "
-                "blijft in %1 staan.")
-                .arg(aSectie.bestand()),
-            QStringLiteral("Proxy"));
-        return wachtwoord;
+    const bool bewaard = wachtwoord.isEmpty() ||
+        SecretStoreT::instance().put(QString::fromLatin1(kProxyWachtwoordSleutel), wachtwoord);
+    const bool verwijderd = aSectie.verwijder(aSleutel);
+    if (!verwijderd) {
+        meld(QStringLiteral("Het wachtwoord van de proxy staat in %1, maar dat bestand kan niet worden "
+                            "aangepast. Verwijder het wachtwoord met de hand; Tarvo gebruikt het niet uit "
+                            "een bestand.")
+                 .arg(aSectie.bestand()));
+        return;
     }
-    if (!aSectie.verwijder(aSleutel))
-        TDebug::Log(
-            QStringLiteral(
-                "Het wachtwoord van de proxy kon niet uit %1 worden verwijderd (alleen lezen?). "
-                "Verwijder het met de hand.")
-                .arg(aSectie.bestand()),
-            QStringLiteral("Proxy"));
-    return wachtwoord;
+    if (!bewaard) {
+        {
+            QMutexLocker slot(&sessie().slot);
+            sessie().wachtwoord = wachtwoord;
+        }
+        meld(QStringLiteral("Het wachtwoord van de proxy kan niet in de geheime opslag worden bewaard. Het is uit "
+                            "%1 verwijderd en geldt alleen tot Tarvo wordt afgesloten; vul het daarna opnieuw in.")
+                 .arg(aSectie.bestand()));
+    }
+}
+
+// The port the proxy's address carries itself ("host:3128" or
+// "http://host:3128"), or -1.
+int poortInAdres(const QString &aHost)
+{
+    const QUrl adres(aHost.contains(QLatin1String("://")) ? aHost : QStringLiteral("http://") + aHost);
+    return adres.isValid() ? adres.port(-1) : -1;
+}
+
+QString hostInAdres(const QString &aHost)
+{
+    const QUrl adres(aHost.contains(QLatin1String("://")) ? aHost : QStringLiteral("http://") + aHost);
+    return adres.isValid() && !adres.host().isEmpty() ? adres.host() : aHost;
 }
 
 } // namespace
@@ -118,10 +163,8 @@ ProxyInstellingenT ReadProxySettings()
         ProxySectieT sectie(pad);
         if (sectie.leeg())
             continue;
-        QString gevonden = bergWachtwoordOp(sectie, "pass", true);
-        const QString ouder = bergWachtwoordOp(sectie, "wachtwoord", false);
-        if (gevonden.isEmpty())
-            gevonden = ouder;
+        bergWachtwoordOp(sectie, "pass", true);
+        bergWachtwoordOp(sectie, "wachtwoord", false);
         uit.actief = sectie.heeft("actief") ? sectie.janee("actief") : sectie.janee("aan");
         if (!uit.actief)
             return uit;
@@ -129,9 +172,10 @@ ProxyInstellingenT ReadProxySettings()
         uit.poort = sectie.heeft("port") ? sectie.geheel("port") : sectie.geheel("poort");
         uit.gebruiker = sectie.heeft("naam") ? sectie.tekst("naam") : sectie.tekst("gebruiker");
         uit.wachtwoord = SecretStoreT::instance().get(QString::fromLatin1(kProxyWachtwoordSleutel));
-        // A store that cannot be written: the file's password for this call.
-        if (uit.wachtwoord.isEmpty())
-            uit.wachtwoord = gevonden;
+        if (uit.wachtwoord.isEmpty()) {
+            QMutexLocker slot(&sessie().slot);
+            uit.wachtwoord = sessie().wachtwoord;
+        }
         return uit;
     }
     return uit;
@@ -141,8 +185,14 @@ QNetworkProxy ProxyVan(const ProxyInstellingenT &anInstellingen)
 {
     if (!anInstellingen.actief || anInstellingen.host.isEmpty())
         return QNetworkProxy(QNetworkProxy::NoProxy);
-    return QNetworkProxy(QNetworkProxy::HttpProxy, anInstellingen.host,
-                         quint16(anInstellingen.poort >= 0 ? anInstellingen.poort : 8080),
+    // The host alone is a proxy on HTTP's own port, unless its address
+    // carries one.
+    int poort = anInstellingen.poort;
+    if (poort < 0)
+        poort = poortInAdres(anInstellingen.host);
+    if (poort < 0)
+        poort = 80;
+    return QNetworkProxy(QNetworkProxy::HttpProxy, hostInAdres(anInstellingen.host), quint16(poort),
                          anInstellingen.gebruiker, anInstellingen.wachtwoord);
 }
 

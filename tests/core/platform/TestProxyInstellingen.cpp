@@ -4,7 +4,7 @@
 #include "core/base/Scramble.h"
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/SecretStore.h"
-#include "products/calculationservice/ProxyInstellingen.h"
+#include "core/platform/ProxyInstellingen.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -73,14 +73,16 @@ TEST(ProxyInstellingen, TheInstallationsFileBesideTheProgramAsATable)
         {"no file", {}, false, "", "", "", 0},
         {"Actief 0 clears host, port and user",
          "[Proxy]\nActief=0\nURL=proxy.kantoor\nPort=3128\nNaam=adviseur\n", false, "", "", "", 0},
-        {"Actief 1 with URL only gives the host", "[Proxy]\nActief=1\nURL=proxy.kantoor\n", true,
-         "proxy.kantoor", "", "", 8080},
+        {"Actief 1 with URL only gives the host, on HTTP's port", "[Proxy]\nActief=1\nURL=proxy.kantoor\n", true,
+         "proxy.kantoor", "", "", 80},
+        {"a port in the URL itself", "[Proxy]\nActief=1\nURL=proxy.kantoor:3128\n", true,
+         "proxy.kantoor:3128", "", "", 3128},
         {"Port 8080", "[Proxy]\nActief=1\nURL=proxy.kantoor\nPort=8080\nNaam=adviseur\n", true,
          "proxy.kantoor:8080", "adviseur", "", 8080},
         {"Port 0 is kept", "[Proxy]\nActief=1\nURL=proxy.kantoor\nPort=0\n", true,
          "proxy.kantoor:0", "", "", 0},
         {"Port no number", "[Proxy]\nActief=1\nURL=proxy.kantoor\nPort=acht\n", true,
-         "proxy.kantoor", "", "", 8080},
+         "proxy.kantoor", "", "", 80},
         {"section PROXY", "[PROXY]\nActief=1\nURL=proxy.kantoor\nPort=8080\n", true,
          "proxy.kantoor:8080", "", "", 8080},
         {"section proxy", "[proxy]\nactief=1\nurl=proxy.kantoor\nport=8080\n", true,
@@ -162,14 +164,18 @@ TEST(ProxyInstellingen, TheUsersOwnFileComesFirstAndKeepsItsOlderKeys)
     EXPECT_EQ(ReadProxySettings().proxyTekst(), QStringLiteral("installatie.proxy:8080"));
 }
 
-TEST(ProxyInstellingen, ASecretStoreThatCannotBeWrittenLeavesThePasswordInUseAndInTheFile)
+TEST(ProxyInstellingen, ASecretStoreThatCannotBeWrittenLeavesNoPasswordInTheFile)
 {
     ProxyMappenT mappen;
     // A folder where the store's key file should be: the store cannot write.
     ASSERT_TRUE(QDir().mkpath(QFileInfo(mappen.gebruikerBestand()).dir().filePath(QStringLiteral("secrets.key"))));
     const QByteArray pass = ScrambleToHexText(QStringLiteral("geheim")).toLatin1();
     ProxyMappenT::schrijf(mappen.programmaBestand(), "[Proxy]\nActief=1\nURL=proxy.kantoor\nPass=" + pass + "\n");
+    // This run still reaches the proxy with it, from memory.
     EXPECT_EQ(ReadProxySettings().wachtwoord, QStringLiteral("geheim"));
-    // Not moved, so not lost: the file keeps it until the store works.
-    EXPECT_TRUE(ProxyMappenT::lees(mappen.programmaBestand()).contains(pass));
+    const QByteArray bestand = ProxyMappenT::lees(mappen.programmaBestand());
+    EXPECT_FALSE(bestand.contains(pass)) << bestand.toStdString();
+    EXPECT_FALSE(bestand.contains("Pass")) << bestand.toStdString();
+    EXPECT_TRUE(bestand.contains("proxy.kantoor"));
+    EXPECT_FALSE(QFileInfo(SecretStoreT::instance().storeFile()).isFile());
 }

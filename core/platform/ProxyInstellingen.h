@@ -15,10 +15,16 @@ class QNetworkProxy;
 //   "Aan", "Host", "Poort", "Gebruiker"  the program's own older keys, read
 //                                       when the first ones are absent
 //
-// A password is never kept in a file: a "Pass" (unscrambled once) or an older
-// clear "Wachtwoord" is moved into the secret store under
-// kProxyWachtwoordSleutel and removed from the file; the password comes from
-// the secret store only.
+// A password is never kept in a file nor used from one: a "Pass"
+// (unscrambled once) or an older clear "Wachtwoord" is moved into the secret
+// store under kProxyWachtwoordSleutel and removed from the file. When the
+// store cannot take it, it is still removed from the file and holds for this
+// run only, and the adviser is told to give it again; a file that cannot be
+// rewritten is said to the adviser and its password is not used.
+//
+// Every outside call of the program that goes through the office's proxy
+// takes it from here (ApplyProxySettings): the SOAP clients, the download
+// handler (logos, lists), the loader update and the login window's fetches.
 inline constexpr const char *kProxyWachtwoordSleutel = "ProxySetting/Wachtwoord";
 
 struct ProxyInstellingenT
@@ -40,8 +46,9 @@ struct ProxyInstellingenT
 ProxyInstellingenT ReadProxySettings();
 
 // The proxy a transport gets: none when the settings are not active or give
-// no host, else an HTTP proxy at the host and port (8080 when none is given)
-// with the user and password.
+// no host, else an HTTP proxy at the host and port with the user and
+// password. Without "Port" the proxy is the host alone: the port its address
+// carries ("host:3128"), else HTTP's own port 80.
 QNetworkProxy ProxyVan(const ProxyInstellingenT &anInstellingen);
 
 // ReadProxySettings, then the proxy set on the transport.
