@@ -76,8 +76,9 @@ TEST_F(RsbRegelsTest, TheCostOverviewOfARefinancingShowsItsBreakEvenPoint)
     QApplication::processEvents();
     page_layout::expectTidy({form.findChild<QGroupBox *>(QStringLiteral("pnlBep"))});
     const QString schot = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-    if (!schot.isEmpty())
+    if (!schot.isEmpty()) {
         EXPECT_TRUE(form.grab().save(schot));
+    }
     form.hide();
 
     // Another scenario has no break-even figures.
