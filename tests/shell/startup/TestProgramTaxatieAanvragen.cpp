@@ -20,8 +20,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLockFile>
 #include <QPushButton>
 #include <QSslConfiguration>
+
+#include <memory>
 
 #include "tests/hdn/exchange/FtpTestServer.h"
 #include "tests/shell/LoopbackHttpServer.h"
@@ -49,7 +52,15 @@ RegistryT taxatieInstellingen()
 class ProgramTaxatieAanvragen : public ProgramVoorzieningenTest
 {
 protected:
-    void SetUp() override { fVoor = QSslConfiguration::defaultConfiguration(); }
+    void SetUp() override
+    {
+        // The valuation hosts live in the program folder's settings, which
+        // the test program's shards running side by side share: one walk of
+        // this fixture at a time, or one's clean-up blanks the other's host.
+        fSlot = std::make_unique<QLockFile>(QDir::temp().filePath(QStringLiteral("tarvo-taxatie-instellingen.lock")));
+        ASSERT_TRUE(fSlot->tryLock(180000));
+        fVoor = QSslConfiguration::defaultConfiguration();
+    }
     void TearDown() override
     {
         QSslConfiguration::setDefaultConfiguration(fVoor);
@@ -99,6 +110,7 @@ protected:
     }
 
     QSslConfiguration fVoor;
+    std::unique_ptr<QLockFile> fSlot;
 };
 
 } // namespace
