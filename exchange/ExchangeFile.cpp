@@ -119,7 +119,8 @@ bool MyXMLT::ExportFile()
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".xml");
     QString error;
-    const bool saved = saveEncrypted(path, &error);
+    // Read by any installation: the fixed phrase they all know.
+    const bool saved = saveEncrypted(path, &error, kVastUitwisselWachtwoord);
     fDocument.reset();
     say(saved ? kLocatie + path : kOpslaanMislukt + error);
     return saved;
@@ -156,7 +157,7 @@ void MyXMLT::ImportFile(int &aStatus, const QString &aFileName, int aKind, QStri
         throw ETarvoError(QStringLiteral("Er kan geen tijdelijk bestand worden aangemaakt."));
     if (encrypted) {
         QString error;
-        if (!DecryptExchangeFile(source, plain.path(), &error))
+        if (!DecryptExchangeFile(source, plain.path(), &error, kVastUitwisselWachtwoord))
             throw ETarvoError(error);
     } else {
         QFile::remove(plain.path());

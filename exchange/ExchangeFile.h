@@ -64,7 +64,8 @@ public:
     // The active document (none before WriteHeader or ImportFile).
     ModelXmlElementT *document() const { return fDocument.get(); }
 
-    // Asks for the target and saves the encrypted document there; the
+    // Asks for the target and saves the encrypted document there, under the
+    // fixed phrase of exported calculations (kVastUitwisselWachtwoord); the
     // message callback hears the outcome. True when the file was written.
     bool ExportFile();
     // Saves the encrypted document under aPath without asking, with the
@@ -72,9 +73,9 @@ public:
     // anError (nothing written then).
     bool saveEncrypted(const QString &aPath, QString *anError, const QString &aPassPhrase = QString());
 
-    // Loads the document from aFileName (always encrypted), or, when that is
-    // empty or blank, from the file the adviser picks (aKind 0 encrypted, 1
-    // and 2 plain). Cancelled: status 2 and a message, nothing loaded.
+    // Loads the document from aFileName (always encrypted, under the fixed
+    // phrase of exported calculations), or, when that is empty or blank,
+    // from the file the adviser picks (aKind 0 encrypted, 1 and 2 plain). Cancelled: status 2 and a message, nothing loaded.
     // A file that cannot be decrypted, read or parsed raises ETarvoError.
     void ImportFile(int &aStatus, const QString &aFileName, int aKind, QString &aMessage);
     // Loads the document from an encrypted file under the given pass phrase

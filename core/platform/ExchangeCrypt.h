@@ -10,9 +10,10 @@
 // One rule for the pass phrase: the one given, else the office's from the
 // secret store (EnvironmentInstellingenObjectT::getUitwisselWachtwoord); with
 // neither the file is refused with kGeenUitwisselWachtwoord. No phrase is
-// built in for the office's own exchange (head office, folder import, data
-// warehouse). The one fixed phrase kept is the maker's help desk's, which
-// opens the exported calculations sent to it with that phrase only.
+// built in for the office's own exchange (head office, the folder import of
+// its files, data warehouse). The one fixed phrase kept is for the files
+// whose readers know no other: a calculation exported in the browse window
+// is opened by any installation and by the maker's help desk with it.
 //
 // All answer false with a Dutch reason in anError when they fail; the target
 // is then not written (a tampered or wrongly keyed file never yields output).
@@ -20,9 +21,10 @@
 inline const QString kGeenUitwisselWachtwoord = QStringLiteral(
     "Er is geen wachtwoord voor de uitwisselbestanden ingesteld (geheime opslag, \"Uitwisseling/Wachtwoord\").");
 
-// The fixed phrase the maker's help desk opens an export with: only for the
-// help-desk export, because that peer knows no other.
-inline const QString kHelpdeskUitwisselWachtwoord = QStringLiteral("Tribolusvane");
+// The fixed phrase of an exported calculation (the browse window's export
+// and import, the help-desk export): every installation and the maker's
+// help desk open those files with it and know no other.
+inline const QString kVastUitwisselWachtwoord = QStringLiteral("Tribolusvane");
 
 bool EncryptExchangeFile(const QString &aSource, const QString &aTarget, QString *anError = nullptr,
                          const QString &aPassPhrase = QString());

@@ -13,8 +13,9 @@
 //
 // The posts carry client data: never in the clear off loopback, the
 // server's certificate always checked, no proxy (the services are reached
-// directly). The answer is waited for in a local event loop, so the window
-// keeps processing events, with a timer as the limit.
+// directly). The answer is waited for in a local event loop of the calling
+// thread, with a timer as the limit; the pages post from a thread of their
+// own (pages/support/AchtergrondVerzending.h), so the window never waits.
 
 #include "hdn/exchange/transport/FtpVerbinding.h"
 

@@ -18,8 +18,10 @@
 // whose peer speaks only plain HTTP may be allowed it by an explicit setting
 // of the office for that one service (onversleuteldToegestaan, off by
 // default): every such call writes a warning to the log, and a request that
-// carries a password or key (bevatGeheim) is refused all the same. The
-// office's proxy ("ProxySetting.ini") applies unless the client is made
+// carries a password or key (bevatGeheim) is refused all the same. A
+// redirect is never followed: the envelope went to the checked address only,
+// and the answer raises SoapFoutT with the refusal (core/platform/Omleiding.h).
+// The office's proxy ("ProxySetting.ini") applies unless the client is made
 // without it.
 namespace soap {
 

@@ -205,7 +205,7 @@ void BaseBrowseControllerT::sendToHelpdesk()
     const RemoveOnExitT removeAttachment(attachment);
     QString error;
     // The help desk opens an export with the maker's fixed phrase only.
-    if (attachment.isEmpty() || !xml.saveEncrypted(attachment, &error, kHelpdeskUitwisselWachtwoord))
+    if (attachment.isEmpty() || !xml.saveEncrypted(attachment, &error, kVastUitwisselWachtwoord))
         throw ETarvoError(QStringLiteral("De berekening kan niet worden versleuteld: ") + error);
     fServices.sendExport(email, helpdeskBody(omschrijving), attachment);
 }

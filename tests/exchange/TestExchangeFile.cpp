@@ -72,7 +72,7 @@ protected:
         const QString plain = path(QStringLiteral("plain.xml"));
         writeFile(plain, aPlain);
         QString error;
-        ASSERT_TRUE(EncryptExchangeFile(plain, aPath, &error)) << error.toStdString();
+        ASSERT_TRUE(EncryptExchangeFile(plain, aPath, &error, kVastUitwisselWachtwoord)) << error.toStdString();
         QFile::remove(plain);
     }
 

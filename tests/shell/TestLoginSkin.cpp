@@ -1,5 +1,7 @@
 #include "shell/startup/LoginSkin.h"
 #include "core/base/Exceptions.h"
+#include "core/platform/PlatformPaths.h"
+#include "tests/shell/LoopbackHttpServer.h"
 #include "ui/controls/TarvoShowMessage.h"
 
 #include <gtest/gtest.h>
@@ -280,4 +282,50 @@ TEST(NewsFeed, ReadMarkerRoundTrip)
     read.load(file);
     EXPECT_TRUE(read.Gelezen);
     EXPECT_EQ(read.Datum, marker.Datum);
+}
+
+namespace {
+
+// The office's proxy for the test's duration: a "ProxySetting.ini" beside a
+// program of the test's own pointing at the stand-in.
+class KantoorProxyT
+{
+public:
+    explicit KantoorProxyT(quint16 aPoort)
+    {
+        PlatformPathsT::setProgramFile(QDir(fMap.path()).filePath(QStringLiteral("tarvo")));
+        PlatformPathsT::setUserConfigFolder(fMap.path());
+        QFile ini(QDir(fMap.path()).filePath(QStringLiteral("ProxySetting.ini")));
+        if (ini.open(QIODevice::WriteOnly))
+            ini.write("[Proxy]\nActief=1\nURL=127.0.0.1\nPort=" + QByteArray::number(aPoort) + "\n");
+    }
+    ~KantoorProxyT() { PlatformPathsT::resetOverrides(); }
+
+private:
+    QTemporaryDir fMap;
+};
+
+} // namespace
+
+TEST(LoginWindowFetches, TheSkinAndTheNewsFeedGoThroughTheOfficesProxy)
+{
+    loopbacktest::LoopbackHttpServerT bron(false);
+    loopbacktest::LoopbackHttpServerT proxy(false);
+    const KantoorProxyT kantoor(proxy.serverPort());
+    const QString skin = bron.base() + QStringLiteral("/software/customlogins/ABC.ini");
+    proxy.answer(skin, 200, "[Login]\nBreedte=400\n");
+    const QUrl feed = NewsFeedUrl(QUrl(bron.base() + QStringLiteral("/")), QStringLiteral("ABC-1"));
+    proxy.answer(feed.toString(), 200, "<rss><channel></channel></rss>");
+
+    SkinFetcherT fetcher;
+    EXPECT_TRUE(fetcher.fetchText(QUrl(skin)).has_value());
+    NewsFeedFetcherT nieuws;
+    QSignalSpy klaar(&nieuws, &NewsFeedFetcherT::finished);
+    nieuws.start(feed, QDateTime());
+    ASSERT_TRUE(klaar.wait(5000));
+
+    EXPECT_TRUE(bron.requests.isEmpty()) << bron.requests.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(proxy.requests.contains(QStringLiteral("GET ") + skin)) << proxy.requests.join('\n').toStdString();
+    EXPECT_TRUE(proxy.requests.contains(QStringLiteral("GET ") + feed.toString()))
+        << proxy.requests.join('\n').toStdString();
 }

@@ -321,7 +321,7 @@ TEST_P(BrowseExchangeTest, AWrongSourceIsRefusedWithItsTextAndStoresNothing)
         const QString bron = bronBestand(c.marker);
         const QString versleuteld = path("versleuteld.xml");
         QFile::remove(versleuteld);
-        ASSERT_TRUE(EncryptExchangeFile(bron, versleuteld));
+        ASSERT_TRUE(EncryptExchangeFile(bron, versleuteld, nullptr, kVastUitwisselWachtwoord));
         a.window->importFile(c.kind, versleuteld);
         EXPECT_EQ(dialogs.texts(), QStringList{c.refusal}) << c.marker.toStdString();
         EXPECT_TRUE(ids(*&a).isEmpty()) << c.marker.toStdString();
@@ -330,7 +330,7 @@ TEST_P(BrowseExchangeTest, AWrongSourceIsRefusedWithItsTextAndStoresNothing)
     dialogs.clear();
     dialogs.addAnswer(IDNO);
     const QString versleuteld = path("goed.xml");
-    ASSERT_TRUE(EncryptExchangeFile(bronBestand(QStringLiteral("Iets")), versleuteld));
+    ASSERT_TRUE(EncryptExchangeFile(bronBestand(QStringLiteral("Iets")), versleuteld, nullptr, kVastUitwisselWachtwoord));
     a.window->importFile(0, versleuteld);
     EXPECT_EQ(ids(a).size(), 1) << dialogs.texts().join('|').toStdString();
 }
@@ -347,7 +347,7 @@ TEST_P(BrowseExchangeTest, AFailingHeaderCheckStoresNothingAndDoesNotRefresh)
     out.write("<?xml version=\"1.0\"?><Anders><Versie>1</Versie><_Root/></Anders>");
     out.close();
     const QString file = path("anders.xml");
-    ASSERT_TRUE(EncryptExchangeFile(plain, file));
+    ASSERT_TRUE(EncryptExchangeFile(plain, file, nullptr, kVastUitwisselWachtwoord));
     a.window->importFile(0, file);
     EXPECT_EQ(dialogs.texts(), QStringList{ExchangeFileTeksten::kNietDravelin});
     EXPECT_EQ(a.window->model().rowCount(), 0) << "not refreshed";
@@ -366,7 +366,7 @@ TEST_P(BrowseExchangeTest, DroppedFilesImportOneAndRefuseTwoAtOnce)
 {
     open(a, QStringLiteral("HypDatabase"), QStringLiteral("KANTOOR1"));
     const QString file = path("drop.xml");
-    ASSERT_TRUE(EncryptExchangeFile(bronBestand(QStringLiteral("Iets")), file));
+    ASSERT_TRUE(EncryptExchangeFile(bronBestand(QStringLiteral("Iets")), file, nullptr, kVastUitwisselWachtwoord));
 
     auto drop = [&](const QStringList &aFiles) {
         QMimeData mime;
@@ -627,7 +627,7 @@ TEST_P(BrowseExchangeTest, TheHelpdeskGetsAnEncryptedAttachmentAndNoTemporaryFil
         attachment = f.readAll();
         // The help desk can read it back.
         const QString plain = path("helpdesk-plain.xml");
-        EXPECT_TRUE(DecryptExchangeFile(aFile, plain));
+        EXPECT_TRUE(DecryptExchangeFile(aFile, plain, nullptr, kVastUitwisselWachtwoord));
         QFile p(plain);
         EXPECT_TRUE(p.open(QIODevice::ReadOnly));
         const QByteArray text = p.readAll();

@@ -89,7 +89,7 @@ TEST(ProgramHelpdesk, TheInfoMenuSendsTheCalculationToTheCentralService)
         << tekst.toStdString();
     const QString bijlage = QDir(vang.path()).filePath(calls.first().chopped(4) + QStringLiteral("-bijlage.bin"));
     const QString plat = vang.filePath(QStringLiteral("plat.xml"));
-    ASSERT_TRUE(DecryptExchangeFile(bijlage, plat));
+    ASSERT_TRUE(DecryptExchangeFile(bijlage, plat, nullptr, kVastUitwisselWachtwoord));
     QFile p(plat);
     ASSERT_TRUE(p.open(QIODevice::ReadOnly));
     EXPECT_TRUE(p.readAll().contains("<Dravelin"));

@@ -13,6 +13,7 @@
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Registry.h"
+#include "core/platform/SecretStore.h"
 #include "exchange/ExchangeFile.h"
 #include "exchange/headoffice/HKTPStatus.h"
 #include "model/ModelDossier.h"
@@ -93,6 +94,10 @@ protected:
         xml.WriteHeader();
         xml.appendObject(*dossier);
         QString fout;
+        // The office's exchange pass phrase, as the office configures it in
+        // the secret store; sealed with it here as the intermediary did.
+        EXPECT_TRUE(SecretStoreT::instance().put(QString::fromLatin1(kUitwisselGeheim),
+                                                 QStringLiteral("Hoofdkantoor-wachtwoord")));
         EXPECT_TRUE(xml.saveEncrypted(QDir(importMap()).filePath(QStringLiteral("Referentie.Export.xml")), &fout))
             << fout.toStdString();
         QFile bericht(QDir(importMap()).filePath(QStringLiteral("SX_Referentie.xml")));
