@@ -417,7 +417,7 @@ TEST_F(HDNPoort, KantoorVeldenInVolgorde)
         const char *naam;
     } gevallen[] = {{&HDNKantoorGegevensT::postcode, "postcode"},
                     {&HDNKantoorGegevensT::huisnummer, "huisnummer"},
-                    {&HDNKantoorGegevensT::plaatsnaam, "plaatnaam"}};
+                    {&HDNKantoorGegevensT::plaatsnaam, "plaatsnaam"}};
     for (const auto &c : gevallen) {
         const HDNKantoorGegevensT vorig = kantoor;
         kantoor.*c.veld = QString();
@@ -483,7 +483,7 @@ TEST_F(HDNPoort, NieuwbouwVierVragenInEenRun)
     const QStringList t = dialogs.texts();
     ASSERT_EQ(t.size(), 4) << t.join('|').toStdString();
     EXPECT_EQ(t.at(0), QStringLiteral(
-                           "Bij nieuwbouw is voor HDN de plaatnaam een verplicht veld.\rU kunt de plaatsnaam op het "
+                           "Bij nieuwbouw is voor HDN de plaatsnaam een verplicht veld.\rU kunt de plaatsnaam op het "
                            "scherm \"toekomstige woonsituatie\" aanpassen.\rWilt u de plaatsnaam nu aanpassen? Druk "
                            "Ja\r  - U komt in het eerste scherm van het proces: Onderpand\r  - Met de knop volgende "
                            "komt u op het scherm \"toekomstige woonsituatie scherm\".\rWilt u plaatsnaam nu niet "
