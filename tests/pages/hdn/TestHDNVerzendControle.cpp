@@ -473,6 +473,26 @@ TEST_F(HDNPoort, JaOpEenVraagGeeftTochNeeEnGaatNaarHetTabblad)
     EXPECT_FALSE(poort());
     EXPECT_EQ(dialogs.texts(), QStringList{kNAWToekomst});
     EXPECT_EQ(tabs, QList<int>{tabOnderpand});
+    // The tab that opens says enough.
+    EXPECT_TRUE(host.meldingen.isEmpty()) << host.meldingen.join('|').toStdString();
+}
+
+TEST_F(HDNPoort, NeeOpDeVraagZegtDatDeAanvraagNietIsAangemaakt)
+{
+    // Nee on the question of the situation number: the adviser stays on the
+    // page and reads that nothing was made, once.
+    berekening().SoortScenario.setValue(ssAankoopNieuwbouw);
+    toekomst().Plaats.setValue(QStringLiteral("Almere"));
+    toekomst().BouwPlanNr.setValue(QStringLiteral("42"));
+    toekomst().Opleverdatum.setValue(MakeDate(1, 2, 2027));
+    toekomst().SituatieNr.setValue(QString());
+    dialogs.addAnswer(IDNO);
+    EXPECT_FALSE(poort());
+    ASSERT_EQ(dialogs.count(), 1) << dialogs.texts().join('|').toStdString();
+    EXPECT_TRUE(dialogs.texts().first().startsWith(
+        QStringLiteral("Bij nieuwbouw is voor HDN het Situatienummer een verplicht veld.")));
+    EXPECT_TRUE(tabs.isEmpty());
+    EXPECT_EQ(host.meldingen, QStringList{HDNVerzendTeksten::kNietAangemaakt});
 }
 
 TEST_F(HDNPoort, NieuwbouwVierVragenInEenRun)
