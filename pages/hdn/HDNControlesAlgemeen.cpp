@@ -30,7 +30,7 @@ public:
         // In this order; the first empty one stops.
         const std::pair<const QString *, const char *> velden[] = {
             {&k.bedrijfsnaam, "bedrijfsgegevens"}, {&k.postcode, "postcode"}, {&k.huisnummer, "huisnummer"},
-            {&k.plaatsnaam, "plaatnaam"}};
+            {&k.plaatsnaam, "plaatsnaam"}};
         for (const auto &[waarde, naam] : velden)
             if (waarde->isEmpty())
                 c.Stop(QStringLiteral("Voordat u de aanvraag kan versturen dient u minimaal in de kantoorinstellingen "
@@ -97,7 +97,7 @@ public:
                 const char *midden;
                 const char *laatste;
             } nieuwbouw[] = {
-                {w.Plaats.getValue().isEmpty(), "de plaatnaam", "de plaatsnaam", "plaatsnaam"},
+                {w.Plaats.getValue().isEmpty(), "de plaatsnaam", "de plaatsnaam", "plaatsnaam"},
                 {w.BouwPlanNr.getValue().isEmpty(), "het bouwnummer", "het bouwnummer", "het bouwnummer"},
                 {w.SituatieNr.getValue().isEmpty(), "het Situatienummer", "het Situatienummer", "het Situatienummer"},
                 {w.Opleverdatum.isNull(), "de opleveringsdatum", "de opleveringsdatum", "de opleveringsdatum"},

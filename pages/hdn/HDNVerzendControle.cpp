@@ -104,23 +104,28 @@ int HDNControleT::GeldverstrekkerId() const
 void HDNControleT::Melding(const QString &aTekst)
 {
     fAkkoord = false;
+    fGemeld = true;
     fMelder.Melding(aTekst);
 }
 
 void HDNControleT::Vraag(const QString &aTekst, int aTab)
 {
     fAkkoord = false;
-    if (MessageDlgEx(aTekst, TMsgDlgType::mtConfirmation, TMsgDlgButtons(mbYes) | mbNo) == IDYES)
+    if (MessageDlgEx(aTekst, TMsgDlgType::mtConfirmation, TMsgDlgButtons(mbYes) | mbNo) == IDYES) {
+        fNaarTab = true;
         fMelder.NaarTab(aTab);
+    } else {
+        fNee = true;
+    }
 }
 
 void HDNControleT::DriewegVraag(const QString &aTekst)
 {
     fAkkoord = false;
     switch (MessageDlgEx(aTekst, TMsgDlgType::mtConfirmation, TMsgDlgButtons(mbYes) | mbNo | mbCancel)) {
-    case IDYES: fMelder.NaarTab(tabOnderpand); break;
-    case IDNO: fMelder.NaarTab(tabHypotheek); break;
-    default: break;
+    case IDYES: fNaarTab = true; fMelder.NaarTab(tabOnderpand); break;
+    case IDNO: fNaarTab = true; fMelder.NaarTab(tabHypotheek); break;
+    default: fNee = true; break;
     }
 }
 
@@ -129,8 +134,10 @@ void HDNControleT::InvoerVraag(const QString &aTekst, const QString &aCaption, c
 {
     // Also a value typed now gives no: the adviser presses the button again.
     fAkkoord = false;
-    if (MessageDlgEx(aTekst, TMsgDlgType::mtConfirmation, TMsgDlgButtons(mbYes) | mbNo) != IDYES)
+    if (MessageDlgEx(aTekst, TMsgDlgType::mtConfirmation, TMsgDlgButtons(mbYes) | mbNo) != IDYES) {
+        fNee = true;
         return;
+    }
     QString waarde;
     if (!InputBoxEx(aCaption, aPrompt, waarde))
         return;
@@ -142,6 +149,7 @@ void HDNControleT::InvoerVraag(const QString &aTekst, const QString &aCaption, c
 void HDNControleT::Stop(const QString &aTekst)
 {
     fAkkoord = false;
+    fGemeld = true;
     throw ETarvoError(aTekst);
 }
 

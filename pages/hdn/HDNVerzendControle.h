@@ -85,6 +85,10 @@ public:
     HDNControleT(const HDNControleGegevensT &aGegevens, HDNControleMelderT &aMelder);
 
     bool Akkoord() const { return fAkkoord; }
+    // The answer is no and the adviser was told nothing of it: every
+    // question was answered Nee (or closed), no rule reported a text and no
+    // tab was opened.
+    bool StilGeweigerd() const { return !fAkkoord && fNee && !fGemeld && !fNaarTab; }
 
     HypotheekBerekeningItemDataT &Berekening() const { return *fGegevens.berekening; }
     HuidigeSituatieDataT &Situatie() const;
@@ -132,6 +136,9 @@ private:
     const HDNControleGegevensT &fGegevens;
     HDNControleMelderT &fMelder;
     bool fAkkoord = true;
+    bool fNee = false;
+    bool fGemeld = false;
+    bool fNaarTab = false;
 };
 
 // One numbered group's rules.

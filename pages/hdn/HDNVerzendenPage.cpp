@@ -585,7 +585,12 @@ bool HDNVerzendenPageControllerT::CheckVerzending()
     g.nu = Now();
     PaginaMelderT melder(*this, [this](const QString &aTekst) { ShowErrorText(aTekst); }, wizardDiensten().naarTab);
     HDNControleT controle(g, melder);
-    return HDNVerzendControles().Voer(controle);
+    const bool akkoord = HDNVerzendControles().Voer(controle);
+    // Nee on every question leaves the adviser on the page: said in so many
+    // words, or the button would seem to do nothing.
+    if (controle.StilGeweigerd())
+        ShowErrorText(kNietAangemaakt);
+    return akkoord;
 }
 
 // --- the mortgage application ---------------------------------------------------------

@@ -213,6 +213,11 @@ void ViewPlaneT::ShowIn(QWidget *aHost)
         panel->resize(aHost->size());
     }
     panel->show();
+    // The host's layout is placed again at once: while one page follows
+    // another both stand in it for a moment, and a layout left to its next
+    // round would keep the new page in the lower half of the sheet.
+    if (QLayout *layout = aHost->layout())
+        layout->activate();
     fShownIn = aHost;
 }
 
@@ -221,10 +226,13 @@ void ViewPlaneT::TakeBack()
     QWidget *panel = BasePanel();
     if (!panel || !fShownIn)
         return;
+    QWidget *host = fShownIn;
     if (panel == fForm)
         panel->setParent(nullptr, Qt::Window);
     else
         panel->setParent(fForm);
     panel->hide();
+    if (QLayout *layout = host->layout())
+        layout->activate();
     fShownIn = nullptr;
 }

@@ -417,7 +417,7 @@ TEST_F(HDNPoort, KantoorVeldenInVolgorde)
         const char *naam;
     } gevallen[] = {{&HDNKantoorGegevensT::postcode, "postcode"},
                     {&HDNKantoorGegevensT::huisnummer, "huisnummer"},
-                    {&HDNKantoorGegevensT::plaatsnaam, "plaatnaam"}};
+                    {&HDNKantoorGegevensT::plaatsnaam, "plaatsnaam"}};
     for (const auto &c : gevallen) {
         const HDNKantoorGegevensT vorig = kantoor;
         kantoor.*c.veld = QString();
@@ -473,6 +473,26 @@ TEST_F(HDNPoort, JaOpEenVraagGeeftTochNeeEnGaatNaarHetTabblad)
     EXPECT_FALSE(poort());
     EXPECT_EQ(dialogs.texts(), QStringList{kNAWToekomst});
     EXPECT_EQ(tabs, QList<int>{tabOnderpand});
+    // The tab that opens says enough.
+    EXPECT_TRUE(host.meldingen.isEmpty()) << host.meldingen.join('|').toStdString();
+}
+
+TEST_F(HDNPoort, NeeOpDeVraagZegtDatDeAanvraagNietIsAangemaakt)
+{
+    // Nee on the question of the situation number: the adviser stays on the
+    // page and reads that nothing was made, once.
+    berekening().SoortScenario.setValue(ssAankoopNieuwbouw);
+    toekomst().Plaats.setValue(QStringLiteral("Almere"));
+    toekomst().BouwPlanNr.setValue(QStringLiteral("42"));
+    toekomst().Opleverdatum.setValue(MakeDate(1, 2, 2027));
+    toekomst().SituatieNr.setValue(QString());
+    dialogs.addAnswer(IDNO);
+    EXPECT_FALSE(poort());
+    ASSERT_EQ(dialogs.count(), 1) << dialogs.texts().join('|').toStdString();
+    EXPECT_TRUE(dialogs.texts().first().startsWith(
+        QStringLiteral("Bij nieuwbouw is voor HDN het Situatienummer een verplicht veld.")));
+    EXPECT_TRUE(tabs.isEmpty());
+    EXPECT_EQ(host.meldingen, QStringList{HDNVerzendTeksten::kNietAangemaakt});
 }
 
 TEST_F(HDNPoort, NieuwbouwVierVragenInEenRun)
@@ -483,7 +503,7 @@ TEST_F(HDNPoort, NieuwbouwVierVragenInEenRun)
     const QStringList t = dialogs.texts();
     ASSERT_EQ(t.size(), 4) << t.join('|').toStdString();
     EXPECT_EQ(t.at(0), QStringLiteral(
-                           "Bij nieuwbouw is voor HDN de plaatnaam een verplicht veld.\rU kunt de plaatsnaam op het "
+                           "Bij nieuwbouw is voor HDN de plaatsnaam een verplicht veld.\rU kunt de plaatsnaam op het "
                            "scherm \"toekomstige woonsituatie\" aanpassen.\rWilt u de plaatsnaam nu aanpassen? Druk "
                            "Ja\r  - U komt in het eerste scherm van het proces: Onderpand\r  - Met de knop volgende "
                            "komt u op het scherm \"toekomstige woonsituatie scherm\".\rWilt u plaatsnaam nu niet "

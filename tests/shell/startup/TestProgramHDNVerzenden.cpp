@@ -174,6 +174,13 @@ TEST_F(ProgramHDNVerzenden, TheSendPageWithItsSendGroupOnTheTabHDN)
     EXPECT_FALSE(p.NoSend->GetVisible());
     EXPECT_TRUE(p.Doorgaan->GetVisible());
     EXPECT_EQ(p.Form().ZichtbarePanelen().first(), QStringLiteral("pnlVerzendenVUN"));
+    // Reached through the pages before it, the send page fills its tab
+    // sheet from the top: no empty band above its groups.
+    QWidget *blad = view.Tabs()->widget(tabHDN);
+    QWidget *paneel = p.BasePanel();
+    ASSERT_NE(paneel, nullptr);
+    EXPECT_LT(paneel->y(), 20);
+    EXPECT_GT(paneel->height(), blad->height() - 40) << paneel->height() << " of " << blad->height();
     const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
     if (!file.isEmpty()) {
         EXPECT_TRUE(view.grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-hdn4.png"))));
