@@ -23,6 +23,10 @@
 
 namespace {
 
+const QString kEnergieToelichting =
+    QStringLiteral("De toets hieronder rekent met de woonlast van de hele lening; het maximum op basis van inkomen "
+                   "wordt met dit bedrag verhoogd tot ");
+
 constexpr std::uint8_t kRunGoed = 0;
 constexpr std::uint8_t kRunNietVanToepassing = 7;
 constexpr std::uint8_t kRunVerminderdInkomen = 21;
@@ -617,8 +621,10 @@ void MaximaalRunT::energieVrijstelling()
     if (inkomensgrens > 0)
         regel += QStringLiteral(", en een gezamelijk inkomen hoger dan ") + amt(inkomensgrens) + QStringLiteral(",");
     regel += QStringLiteral(" is een bedrag van ") + amt(vrijstelling) +
-             QStringLiteral(" buiten beschouwing van de toets gehouden.") + QStringLiteral("<br/>") +
-             QStringLiteral("<br/>");
+             QStringLiteral(" buiten beschouwing van de toets gehouden.") + QStringLiteral("<br/>");
+    // The test below weighs the housing costs of the whole loan; without
+    // this line its shortfall reads as if the exemption did not count.
+    regel += kEnergieToelichting + amt(r->MaxHypotheekInkomenNorm) + QStringLiteral(".<br/><br/>");
     t.Uitleg.prepend(regel);
 }
 

@@ -1243,7 +1243,8 @@ void LeningdeelPageControllerT::toonTotaalEnPercentage()
         return;
     const double totaal = p.edtBedragBox1->GetValue() + p.edtBedragBox3->GetValue();
     p.lblTotaalbedrag->SetCaption(FormatBedragKaal(true, true, totaal));
-    const QLocale locale = QLocale::system();
+    // Dutch whatever the system's language ("64,9 % marktwaarde").
+    const QLocale locale(QLocale::Dutch);
     QString percentage;
     const double marktwaarde = fBerekening->getScenariosVervolg().Marktwaarde.getValue();
     if (marktwaarde > 0)

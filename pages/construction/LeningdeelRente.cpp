@@ -43,9 +43,10 @@ double significant(double aWaarde, int aCijfers)
     return std::round(aWaarde * factor) / factor;
 }
 
+// Dutch whatever the system's language ("96,3").
 QString vast(double aWaarde, int aDecimalen)
 {
-    return QLocale::system().toString(aWaarde, 'f', aDecimalen);
+    return FixedText(aWaarde, aDecimalen);
 }
 
 const QString kWUInruil = QStringLiteral("Westland Utrecht inruil rentekorting voor de gekozen rentevastperiode:");

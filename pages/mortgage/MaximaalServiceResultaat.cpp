@@ -325,6 +325,7 @@ TfrmMaximaalServiceResultaat::TfrmMaximaalServiceResultaat(DienstenT aDiensten, 
     };
     Label4 = maakLabel("Label4", QStringLiteral("*"));
     Label3 = maakLabel("Label3", QString());
+    Label3->setWordWrap(true);
     Label5 = maakLabel("Label5", QStringLiteral("**"));
     Label1 = maakLabel("Label1", QString());
     Label1->setWordWrap(true);
@@ -444,7 +445,9 @@ void TfrmMaximaalServiceResultaat::zetUitleg(const BlackboxMaximaalT &aBerekenin
     }
     mainView->headerItem()->setText(kolMaxLening, kolom1);
     mainView->headerItem()->setText(kolGHF, QStringLiteral("Max lening obv GHF"));
-    Label3->clear();
+    // The star of "*Max lening explain" says what the column is, and why a
+    // rate here may differ from M.1's for the same lender and period.
+    Label3->setText(kSterUitleg);
 }
 
 void TfrmMaximaalServiceResultaat::SorteerOpKolom(int aKolom)

@@ -21,6 +21,10 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <QFont>
+#include <QFontMetrics>
+#include <QHeaderView>
+
 #include <gtest/gtest.h>
 
 namespace quantumgrid_test {
@@ -192,7 +196,13 @@ TEST(QuantumGridControlAdapter, WidthsFromTheHeaderOrTheCaptionOrABestFit)
 {
     QuantumVensterT v;
     v.adapter->Refresh();
-    EXPECT_EQ(v.tabel()->columnWidth(0), 30) << "Jaar";
+    // "Jaar" gets the 30 of its caption, widened to the room its bold
+    // caption takes once the grid is drawn; no wider than that.
+    QFont vet = v.tabel()->horizontalHeader()->font();
+    vet.setBold(true);
+    const int jaar = QFontMetrics(vet).horizontalAdvance(QStringLiteral("Jaar"));
+    EXPECT_GE(v.tabel()->columnWidth(0), std::max(30, jaar)) << "Jaar";
+    EXPECT_LE(v.tabel()->columnWidth(0), std::max(30, jaar + 30)) << "Jaar";
     EXPECT_LE(v.tabel()->columnWidth(1), QuantumGridControlAdapterT::kBestFitMax);
     const auto &infos = v.adapter->ColumnInfos();
     ASSERT_EQ(infos.size(), 5u);

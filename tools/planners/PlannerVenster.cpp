@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
+#include <QLocale>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -80,6 +81,8 @@ QDoubleSpinBox *PlannerVensterT::bedrag(const QString &aNaam)
     edit->setDecimals(0);
     edit->setRange(0, 10000000);
     edit->setGroupSeparatorShown(true);
+    // Dutch whatever the system's language: "€ 2.500".
+    edit->setLocale(QLocale(QLocale::Dutch));
     return edit;
 }
 

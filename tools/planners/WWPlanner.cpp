@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace {
@@ -23,6 +25,14 @@ constexpr int kWWPeiljaar = 1998;
 int wwMaxJarenGewerkt()
 {
     return std::max(0, CurrentYear() - kWWPeiljaar);
+}
+
+// The years someone born then can have worked since the reference year:
+// from the year of turning 18 at the earliest.
+int wwJarenGewerktStandaard(TDateTime aGeboren)
+{
+    const int vanaf = std::max(kWWPeiljaar, QDateFromDate(aGeboren).year() + 18);
+    return std::clamp(CurrentYear() - vanaf, 0, wwMaxJarenGewerkt());
 }
 
 QLabel *wwLabel(QGridLayout *aGroep)
@@ -120,7 +130,7 @@ void WWPlannerControllerT::resetInputs()
     f.edtBrutoInkomen->setValue(2500);
     f.chk26vd36wekengewerkt->setChecked(true);
     f.edtGebDD->setDate(QDateFromDate(AddMonths(-420, Today())));
-    f.edtJarenGewerkt->setValue(wwMaxJarenGewerkt());
+    f.edtJarenGewerkt->setValue(wwJarenGewerktStandaard(AddMonths(-420, Today())));
     f.chk2JarenEis->setChecked(true);
     f.chkHeeftPartner->setChecked(false);
     f.edtBrutoInkomenPartner->setValue(0);

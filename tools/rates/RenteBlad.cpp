@@ -76,7 +76,8 @@ QString aangekondigdeCel(RenteBronT &aBron, const QString &aProduct, const QStri
     // Compared as shown: a difference below the last decimal is no change.
     const QString nieuwTekst = FormatRente(nieuw);
     const QString huidigTekst = FormatRente(huidig);
-    const double verschil = nieuwTekst.toDouble() - huidigTekst.toDouble();
+    const auto getal = [](QString aTekst) { return aTekst.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
+    const double verschil = getal(nieuwTekst) - getal(huidigTekst);
     const QString kleur = verschil < 0   ? QStringLiteral("<FONT COLOR=\"#009900\">")
                           : verschil > 0 ? QStringLiteral("<FONT COLOR=\"#FF0000\">")
                                          : QStringLiteral("<FONT COLOR=\"#000000\">");

@@ -21,7 +21,8 @@ QString FormatRente(double aRente)
     QString tekst = QString::number(afgerond, 'f', 3);
     if (tekst.endsWith(QLatin1Char('0')))
         tekst.chop(1);
-    return tekst;
+    // Dutch whatever the system's language: "5,10".
+    return tekst.replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 QString RenteLangeDatum(TDateTime aDatum)

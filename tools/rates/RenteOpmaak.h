@@ -9,7 +9,7 @@
 // the lines every sheet ends with.
 
 // A rate rounded to 4 significant digits with 3 decimals, one trailing "0"
-// dropped: 4.2 → "4.20", 4.125 → "4.125".
+// dropped, with the decimal comma: 4.2 → "4,20", 4.125 → "4,125".
 QString FormatRente(double aRente);
 // The long date of the pages: full Dutch day name, day, short Dutch month
 // name and year ("donderdag, 17 dec 2026").

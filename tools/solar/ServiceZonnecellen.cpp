@@ -10,6 +10,7 @@
 #include "ui/controls/FormRunner.h"
 #include "ui/controls/TarvoShowMessage.h"
 
+#include <QLocale>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -88,7 +89,7 @@ TfrmZonnecellenresultaten::TfrmZonnecellenresultaten(QWidget *aParent) : QDialog
     grafiek->setRenderHint(QPainter::Antialiasing);
     PageControl->addTab(grafiek, QStringLiteral("Grafiek"));
     layout->addWidget(PageControl, 1);
-    btnClose = new QPushButton(QStringLiteral("Close"), this);
+    btnClose = new QPushButton(QStringLiteral("Sluiten"), this);
     auto *knoppen = new QHBoxLayout;
     knoppen->addStretch();
     knoppen->addWidget(btnClose);
@@ -221,7 +222,8 @@ TFrmServiceZonnecellen::TFrmServiceZonnecellen(ZonnecellenAdressenT someAdressen
                                cijfer(Cijfer::Schijf3BelastingPercentage),
                                cijfer(Cijfer::Schijf4BelastingPercentage)};
     for (double tarief : tarieven)
-        cmbbxBelastingschijf->addItem(QString::number(tarief) + QStringLiteral(" %"), tarief);
+        // Dutch whatever the system's language: "49,5 %".
+        cmbbxBelastingschijf->addItem(QLocale(QLocale::Dutch).toString(tarief) + QStringLiteral(" %"), tarief);
     cmbbxBelastingschijf->setCurrentIndex(5);
     regel(g, 4, QStringLiteral("Percentage inkomstenbelasting"), cmbbxBelastingschijf);
     cmbxLiggingDak = new QComboBox(panelen);

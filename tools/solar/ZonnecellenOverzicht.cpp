@@ -139,8 +139,11 @@ QStringList SchrijfZonnecellenOverzicht(const ZonnecellenInvoerT &in, const Zonn
                        QStringLiteral("Besparing<br>Hypothecair"), QStringLiteral("Besparing<br>Eigen geld")};
     if (metPrijs)
         koppen << QStringLiteral("Prijs per kWh");
+    // A caption breaks only where it says so: "Hypothecair" is not split
+    // over two lines in a column of 90.
     for (const QString &kop : koppen)
-        p << QStringLiteral("<td  align=\"right\" bgcolor=\"#9CC0E2\" width=\"90\"><b>") + kop + QStringLiteral("</b></td>");
+        p << QStringLiteral("<td  align=\"right\" bgcolor=\"#9CC0E2\" width=\"90\" nowrap><b>") + kop
+                 + QStringLiteral("</b></td>");
     p << QStringLiteral("</TR></THEAD>");
 
     const BesparingReeksT &opbrengst = r.eigenGeld;

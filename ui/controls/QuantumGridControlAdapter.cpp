@@ -6,6 +6,8 @@
 #include "ui/controls/QuantumGridStyles.h"
 #include "ui/controls/QuantumGridViews.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -14,6 +16,7 @@
 #include <QPixmap>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QStyle>
 #include <QTabBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -364,6 +367,13 @@ void QuantumGridControlAdapterT::LoadData()
         table->setModel(source);
         delete previous;
         fCurrentSource = source;
+        // A caption keeps its room whatever width the column was given: the
+        // grid's style draws captions bold once it is shown.
+        QFont vet = table->horizontalHeader()->font();
+        vet.setBold(true);
+        const QFontMetrics kopMaat(vet);
+        const int marge =
+            2 * table->horizontalHeader()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, table->horizontalHeader()) + 6;
         for (const ColumnInfoT &info : fColumnInfos) {
             if (info.level != i)
                 continue;
@@ -372,6 +382,13 @@ void QuantumGridControlAdapterT::LoadData()
             } else {
                 table->resizeColumnToContents(info.position);
                 table->setColumnWidth(info.position, std::min(table->columnWidth(info.position), kBestFitMax));
+            }
+            if (table->columnWidth(info.position) > 0) {
+                int kop = 0;
+                for (const QString &regel : info.caption.split(u'\n'))
+                    kop = std::max(kop, kopMaat.horizontalAdvance(regel) + marge);
+                if (table->columnWidth(info.position) < kop)
+                    table->setColumnWidth(info.position, kop);
             }
         }
         if (i == 0)

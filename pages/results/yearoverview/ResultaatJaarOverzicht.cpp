@@ -22,6 +22,7 @@
 
 #include <QChartView>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -155,7 +156,13 @@ void ResultaatJaarControllerBaseT::ZetBreedtes(int aLabelBreedte, int aWaardeKol
         if (grid->columnCount() < aWaardeKolommen + 2)
             grid->setColumnCount(aWaardeKolommen + 2);
         grid->setColumnWidth(0, kMarkeKolom);
-        grid->setColumnWidth(1, aLabelBreedte);
+        // A label is never cut ("Niet-Persoonlijke Inkomensbestanddele"):
+        // the column takes the widest label's room, the years scroll.
+        int label = aLabelBreedte;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (const QTableWidgetItem *item = grid->item(r, 1))
+                label = std::max(label, QFontMetrics(item->font()).horizontalAdvance(item->text()) + 12);
+        grid->setColumnWidth(1, label);
         for (int k = 2; k < aWaardeKolommen + 2; ++k)
             grid->setColumnWidth(k, aWaardeBreedte);
     }

@@ -2,6 +2,7 @@
 // 2026, the negative test rates, the acceptance checks, the results, the
 // energy exemption of 2026 and the explanation.
 
+#include "calculation/engine/FormatBedrag.h"
 #include "calculation/maximum/BlackboxMaximaal.h"
 #include "calculation/maximum/MaximaalRun.h"
 #include "tests/calculation/maximum/NormToetsTestSupport.h"
@@ -442,10 +443,10 @@ TEST(BerekenMaximaalEnergie, TheLabelAndTheMeasuresOfAnExistingHomeStayOutsideTh
     const GevalT gevallen[] = {
         {1, 9, 0, 20000,
          "<hr/>Vanwege energielabel A++ van de woning is een bedrag van € 20.000 buiten beschouwing van de toets "
-         "gehouden.<br/><br/>"},
+         "gehouden.<br/>"},
         {2, 3, 25000, 20000,
          "<hr/>Vanwege energielabel E van de woning en de energiebesparende voorzieningen (€ 20.000) is een bedrag van "
-         "€ 20.000 buiten beschouwing van de toets gehouden.<br/><br/>"},
+         "€ 20.000 buiten beschouwing van de toets gehouden.<br/>"},
         {2, 10, 0, 25000, nullptr},
         {2, 10, 15000, 25000, nullptr}, // no measures on top for A+++
         {2, 5, 12000, 17000, nullptr},  // C: 5,000 and the measures up to 15,000
@@ -467,7 +468,13 @@ TEST(BerekenMaximaalEnergie, TheLabelAndTheMeasuresOfAnExistingHomeStayOutsideTh
             << int(g.label);
         EXPECT_DOUBLE_EQ(met->test.EnergieBesparendeVoorzieningen, g.voorzieningen);
         if (g.regel) {
-            EXPECT_EQ(met->test.Uitleg.first(), QString::fromUtf8(g.regel));
+            // The line, then what the exemption does to the test below it:
+            // the maximum on income it raises, in figures.
+            EXPECT_EQ(met->test.Uitleg.first(),
+                      QString::fromUtf8(g.regel)
+                          + QStringLiteral("De toets hieronder rekent met de woonlast van de hele lening; het maximum "
+                                           "op basis van inkomen wordt met dit bedrag verhoogd tot ")
+                          + FormatBedragKaal(met->test.MaxHypotheekInkomenNorm, true) + QStringLiteral(".<br/><br/>"));
         }
         if (g.vrijstelling == 0) {
             EXPECT_FALSE(bevat(met->test.Uitleg, QStringLiteral("buiten beschouwing van de toets")));

@@ -211,7 +211,7 @@ TEST(LeningdeelRentelijst, AdministrationCostsNameTheDeductibleShare)
     invoer.hypotheekTotaal = 200000;
     invoer.bedragBox3 = 50000;
     const RentelijstT lijst = BouwRentelijst(producten(), berekening, invoer);
-    const QString aandeel = QStringLiteral("75") + QLocale::system().decimalPoint() + QStringLiteral("0");
+    const QString aandeel = QStringLiteral("75,0");
     EXPECT_TRUE(lijst.lijstTekst.trimmed().endsWith(aandeel + QStringLiteral("% fiscaal aftrekbaar.")))
         << lijst.lijstTekst.toStdString();
     EXPECT_TRUE(lijst.lijstTekst.contains(QStringLiteral("LET OP !! Bij deze hypotheek wordt € 5 administratiekosten per maand")))
@@ -265,9 +265,8 @@ TEST(LeningdeelRentelijst, AnExchangeDiscountIsWrittenOnceIntoTheSurchargeText)
     invoer.context.renteInruilLooptijd = 0.3;
     BouwRentelijst(producten(), berekening, invoer);
     BouwRentelijst(producten(), berekening, invoer);
-    const QString sep = QLocale::system().decimalPoint();
     EXPECT_EQ(berekening.RenteOpslagTekst.getValue(),
-              QStringLiteral("Basis\r\nNationale Nederlanden inruil rentekorting: 0") + sep + QStringLiteral("30  %\r\n"));
+              QStringLiteral("Basis\r\nNationale Nederlanden inruil rentekorting: 0,30  %\r\n"));
     invoer.context.provisieKeuze = false;
     BouwRentelijst(producten(), berekening, invoer);
     EXPECT_EQ(berekening.RenteOpslagTekst.getValue(), QStringLiteral("Basis"));

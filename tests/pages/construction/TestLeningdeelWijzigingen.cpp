@@ -202,7 +202,7 @@ TEST_F(LeningdeelWijziging, TheTotalShowsItsShareOfTheMarketValue)
     PageWizardT::type(*p.edtBedragBox3, 50000);
     EXPECT_EQ(p.lblTotaalbedrag->GetCaption(), FormatBedragKaal(true, true, 200000));
     EXPECT_EQ(p.lblEWperc->GetCaption(),
-              QStringLiteral("(") + QLocale::system().toString(50.0, 'f', 1) + QStringLiteral(" % marktwaarde)"));
+              QStringLiteral("(50,0 % marktwaarde)"));
 }
 
 // The service's lines for the chosen period: the standard rate less the

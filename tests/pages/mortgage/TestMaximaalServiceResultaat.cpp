@@ -166,7 +166,8 @@ TEST_F(MaximaalServiceResultaat, TheCaptionsAndExplanationFollowNHGAndTheJulyNor
                   QStringLiteral("Max lening obv GHF"));
         for (const QString &deel : g.uitleg)
             EXPECT_TRUE(venster->Label1->text().contains(deel)) << venster->Label1->text().toStdString();
-        EXPECT_TRUE(venster->Label3->text().isEmpty());
+        EXPECT_EQ(venster->Label3->text(), TfrmMaximaalServiceResultaat::kSterUitleg) << "the star says what it marks";
+        EXPECT_TRUE(venster->Label3->text().startsWith(QStringLiteral("Max lening explain: ")));
         EXPECT_EQ(venster->windowTitle(), g.titel);
     }
 }

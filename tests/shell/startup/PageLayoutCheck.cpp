@@ -1,8 +1,15 @@
 #include "tests/shell/startup/PageLayoutCheck.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QRadioButton>
 #include <QScrollArea>
+#include <QTableView>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +100,89 @@ void expectTidy(const QList<QGroupBox *> &someGroups, const QWidget *aViewport, 
         if (group->isVisible())
             expectGroepNetjes(*group, aViewport, anInBeeld);
     }
+}
+
+namespace {
+
+QString tekstNaam(const QWidget &aWidget, const QString &aTekst)
+{
+    return (aWidget.objectName().isEmpty() ? QString::fromLatin1(aWidget.metaObject()->className())
+                                           : aWidget.objectName())
+           + QStringLiteral(": ") + aTekst;
+}
+
+// The widest line of a plain text; a mnemonic's "&" takes no room.
+int tekstBreedte(const QFontMetrics &aMaat, QString aTekst, bool aMnemonic)
+{
+    if (aMnemonic)
+        aTekst.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
+    int breedte = 0;
+    for (const QString &regel : aTekst.split(u'\n'))
+        breedte = std::max(breedte, aMaat.horizontalAdvance(regel));
+    return breedte;
+}
+
+bool getoond(const QWidget &aWidget, const QWidget &aWortel)
+{
+    return aWidget.isVisibleTo(&aWortel) && aWidget.width() > 0;
+}
+
+} // namespace
+
+QStringList afgekapteTeksten(const QWidget &aWortel)
+{
+    QStringList afgekapt;
+    for (const QLabel *label : aWortel.findChildren<QLabel *>()) {
+        if (!getoond(*label, aWortel) || label->wordWrap() || label->text().trimmed().isEmpty())
+            continue;
+        if (label->textFormat() == Qt::RichText
+            || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
+            continue;
+        const int ruimte = label->contentsRect().width() - 2 * label->margin() - std::max(0, label->indent());
+        if (tekstBreedte(label->fontMetrics(), label->text(), label->buddy() != nullptr) > ruimte)
+            afgekapt << tekstNaam(*label, label->text());
+    }
+    for (const QAbstractButton *knop : aWortel.findChildren<QAbstractButton *>()) {
+        if (!qobject_cast<const QCheckBox *>(knop) && !qobject_cast<const QRadioButton *>(knop))
+            continue;
+        if (!getoond(*knop, aWortel) || knop->text().trimmed().isEmpty())
+            continue;
+        if (knop->width() < knop->minimumSizeHint().width())
+            afgekapt << tekstNaam(*knop, knop->text());
+    }
+    for (const QGroupBox *groep : aWortel.findChildren<QGroupBox *>()) {
+        if (!getoond(*groep, aWortel) || groep->title().trimmed().isEmpty())
+            continue;
+        if (tekstBreedte(groep->fontMetrics(), groep->title(), true) > groep->width())
+            afgekapt << tekstNaam(*groep, groep->title());
+    }
+    for (const QTableView *tabel : aWortel.findChildren<QTableView *>()) {
+        if (!getoond(*tabel, aWortel) || !tabel->model())
+            continue;
+        const QHeaderView *kop = tabel->horizontalHeader();
+        if (!kop || kop->isHidden())
+            continue;
+        const QFontMetrics maat(kop->font());
+        for (int k = 0; k < kop->count(); ++k) {
+            if (kop->isSectionHidden(k) || kop->sectionSize(k) <= 0)
+                continue;
+            const QString tekst = tabel->model()->headerData(k, Qt::Horizontal, Qt::DisplayRole).toString();
+            if (tekst.trimmed().isEmpty())
+                continue;
+            // The header's own margins take a few pixels of the section.
+            if (tekstBreedte(maat, tekst, false) > kop->sectionSize(k) - 4)
+                afgekapt << tekstNaam(*tabel, tekst)
+                                + QStringLiteral(" (%1 px for %2)").arg(kop->sectionSize(k)).arg(tekstBreedte(maat, tekst, false));
+        }
+    }
+    return afgekapt;
+}
+
+void expectTekstenHeel(const QWidget &aWortel, const QString &aPagina)
+{
+    const QStringList afgekapt = afgekapteTeksten(aWortel);
+    EXPECT_TRUE(afgekapt.isEmpty()) << aPagina.toStdString() << " at " << aWortel.width() << " x "
+                                    << aWortel.height() << " cuts off: " << afgekapt.join(QStringLiteral(" | ")).toStdString();
 }
 
 void expectTidy(QScrollArea &aScroll, const QStringList &someGroepen, InBeeldT anInBeeld)

@@ -34,4 +34,13 @@ void expectTidy(const QList<QGroupBox *> &someGroups, const QWidget *aViewport =
 void expectTidy(QScrollArea &aScroll, const QStringList &someGroepen,
                 InBeeldT anInBeeld = InBeeldT::Breedte);
 
+// The texts shown under the widget that are wider than the room they have
+// (Qt's font metrics): labels that do not wrap, check boxes, radio buttons,
+// group titles and table column headers, each as "name: text". Hidden
+// widgets and those without text are not looked at.
+QStringList afgekapteTeksten(const QWidget &aWortel);
+
+// Fails, naming the page, for every text afgekapteTeksten finds.
+void expectTekstenHeel(const QWidget &aWortel, const QString &aPagina);
+
 } // namespace page_layout

@@ -46,6 +46,7 @@
 
 #include "tests/shell/startup/ConstructieWalk.h"
 #include "tests/shell/startup/DashboardWalk.h"
+#include "tests/shell/startup/PageLayoutCheck.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
 
 #include <gtest/gtest.h>
@@ -144,15 +145,25 @@ protected:
     void kiesOpDashboard(const QString &aKnop)
     {
         openFromBrowse();
-        wizard->View()->resize(1400, 900);
+        // The smaller window an adviser may have: every text must still be whole.
+        wizard->View()->resize(1280, 800);
         pickAndGoForward(DossierNode::kAdviesItem);
         auto *dashboard = page<InventarisatiePageControllerT>();
         ASSERT_NE(dashboard, nullptr) << meldingenVan(*this).toStdString() << " on "
                                       << (wizard->CurrentPage() ? typeid(*wizard->CurrentPage()).name() : "none");
         dashboard->KiesAdvies(aKnop);
         schermafdruk(QStringLiteral("-01-dashboard"));
+        veeg(QStringLiteral("-01-dashboard"));
         forward();
         ASSERT_EQ(page<InventarisatiePageControllerT>(), nullptr) << meldingenVan(*this).toStdString();
+    }
+
+    // The texts of the page shown, each whole at the window's size.
+    void veeg(const QString &aStap)
+    {
+        QApplication::processEvents();
+        const QString code = wizard->CurrentPage() ? wizard->CurrentPage()->GetView().Plane().getPageCode() : QString();
+        page_layout::expectTekstenHeel(*wizard->View(), aStap + QStringLiteral(" (") + code + QStringLiteral(")"));
     }
 
     // M.1's lenders with a maximum above 0, by arrangement id.
@@ -225,11 +236,13 @@ protected:
             vinkje->SetValue(true);
             vinkje->DoChange();
             schermafdruk(QStringLiteral("-h8"));
+            veeg(QStringLiteral("-h8"));
             forward();
         }
         auto *fee = page<AdviesVergoedingPageControllerT>();
         ASSERT_NE(fee, nullptr) << meldingenVan(*this).toStdString();
         fee->Plane().VastBedrag1->SetValue(1500);
+        veeg(QStringLiteral("-adviesvergoeding"));
         forward();
         for (int i = 0; i < 6 && !page<MaximaalPageControllerT>(); ++i) {
             const WizardPageControllerT *voor = wizard->CurrentPage();
@@ -247,6 +260,7 @@ protected:
             }
             beantwoordSituatiepagina();
             schermafdruk(QStringLiteral("-05-situatie-%1").arg(i));
+            veeg(QStringLiteral("-05-situatie-%1").arg(i));
             forward();
             ASSERT_NE(wizard->CurrentPage(), voor) << meldingenVan(*this).toStdString();
         }
@@ -289,6 +303,7 @@ TEST_F(ProgramAankoopWalk, APurchaseRunsFromTheDashboardToAnAcceptedConstruction
     EXPECT_EQ(o.WOZwaarde->GetValue(), 400000);
     EXPECT_GT(o.Executiewaarde->GetValue(), 0);
     schermafdruk(QStringLiteral("-02-nieuwe-woning"));
+    veeg(QStringLiteral("-02-nieuwe-woning"));
     forward();
 
     // The collateral choice lists it with its address and value.
@@ -302,6 +317,7 @@ TEST_F(ProgramAankoopWalk, APurchaseRunsFromTheDashboardToAnAcceptedConstruction
     ASSERT_GE(nieuw, 0) << items.join('|').toStdString();
     keuze->KiesOnderpand(nieuw);
     schermafdruk(QStringLiteral("-03-onderpandkeuze"));
+    veeg(QStringLiteral("-03-onderpandkeuze"));
     forward();
     // The purchase makes the client the owner of the home bought.
     const OnderpandItemDataT &gekocht = wizard->GetDossierData()
@@ -311,11 +327,13 @@ TEST_F(ProgramAankoopWalk, APurchaseRunsFromTheDashboardToAnAcceptedConstruction
                                             .getOnderpandItem();
     EXPECT_EQ(gekocht.Eigendomspercentage.getValue(), 100);
     schermafdruk(QStringLiteral("-04-h1"));
+    veeg(QStringLiteral("-04-h1"));
     ASSERT_NO_FATAL_FAILURE(vanH1NaarMaximaal());
 
     // M.1: box 1 holds the loan; three lenders or more give a maximum.
     auto *maximaal = page<MaximaalPageControllerT>();
     schermafdruk(QStringLiteral("-06-m1"));
+    veeg(QStringLiteral("-06-m1"));
     // The lenders count the salary with its 8 % holiday pay: € 58.320.
     for (int r = 1; r < maximaal->RijAantal(); ++r) {
         const MaximaalCalculationResultT *res = maximaal->Resultaat(maximaal->Grid().Cel(mkID, r));
@@ -366,15 +384,18 @@ TEST_F(ProgramAankoopWalk, APurchaseRunsFromTheDashboardToAnAcceptedConstruction
             annuitair = code;
     overzicht->KiesLening(0, annuitair);
     schermafdruk(QStringLiteral("-07-c1"));
+    veeg(QStringLiteral("-07-c1"));
     forward();
     for (int i = 0; i < 6 && page<LeningdeelPageControllerT>(); ++i) {
         schermafdruk(QStringLiteral("-08-c2-%1").arg(i));
+        veeg(QStringLiteral("-08-c2-%1").arg(i));
         forward();
     }
     constructie_walk::voorbijNormtoets(*this);
     auto *validatie = page<ConstructieValidatiePageControllerT>();
     if (validatie) {
         schermafdruk(QStringLiteral("-09-validatie"));
+        veeg(QStringLiteral("-09-validatie"));
         EXPECT_LT(validatie->Nivo(), 2) << validatie->LijstTeksten().join('|').toStdString();
         EXPECT_FALSE(validatie->Plane().chkNegeerValidatie->GetValue());
         dialogs.clear();
@@ -398,6 +419,7 @@ TEST_F(ProgramAankoopWalk, APurchaseRunsFromTheDashboardToAnAcceptedConstruction
     ASSERT_NE(rsb, nullptr) << meldingenVan(*this).toStdString();
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabResultaten);
     schermafdruk(QStringLiteral("-10-rsb1"));
+    veeg(QStringLiteral("-10-rsb1"));
 }
 
 // The other kinds of calculation, each from the dashboard's own button (or,
@@ -451,6 +473,7 @@ TEST_P(ProgramSoortWalk, ReachesM1WithAMaximumFromALender)
     }
     ASSERT_NO_FATAL_FAILURE(vanH1NaarMaximaal());
     schermafdruk(QStringLiteral("-m1-%1").arg(QString::fromLatin1(soort.naam)));
+    veeg(QStringLiteral("-m1-%1").arg(QString::fromLatin1(soort.naam)));
     EXPECT_GE(lendersMetMaximum().size(), 1) << m1Samenvatting().toStdString();
 }
 

@@ -63,6 +63,13 @@ protected:
 
     // The present home on the collateral choice, refinanced; H.1 and the
     // advice fee forward.
+    // The texts of the page shown, each whole at the window's size.
+    void veeg(const QString &aStap)
+    {
+        QApplication::processEvents();
+        page_layout::expectTekstenHeel(*wizard->View(), aStap);
+    }
+
     OversluitenGegevensPageControllerT *naarH6()
     {
         auto *keuze = page<OnderpandKeuzePageControllerT>();
@@ -70,6 +77,7 @@ protected:
             return nullptr;
         keuze->KiesOnderpand(0);
         keuze->KiesMutatie(4);
+        veeg(QStringLiteral("onderpandkeuze"));
         forward();
         auto *selectie = page<ScenarioSelectiePageControllerT>();
         if (!selectie)
@@ -80,12 +88,16 @@ protected:
             h1.cbDoelstellingOversluiten->SelectFirst();
         if (h1.memoRedenOversluiten->GetVisible())
             h1.memoRedenOversluiten->SetText(QStringLiteral("Lagere rente"));
+        veeg(QStringLiteral("H.1"));
         forward();
         auto *fee = page<AdviesVergoedingPageControllerT>();
         if (!fee)
             return nullptr;
         fee->Plane().VastBedrag1->SetValue(1000);
+        veeg(QStringLiteral("adviesvergoeding"));
         forward();
+        if (page<OversluitenGegevensPageControllerT>())
+            veeg(QStringLiteral("H.6"));
         return page<OversluitenGegevensPageControllerT>();
     }
 };

@@ -86,7 +86,7 @@ TEST_F(ProgramRentes, TheBrowseWindowsRateItemsOpenTheirWindowsOnTheShippedRates
     kiesEersteProduct(*actueel, QStringLiteral("Argenta"));
     const QString blad = actueel->WebBrowser1->toPlainText();
     EXPECT_TRUE(blad.contains(QStringLiteral("Rente tarieven van Kustlicht Annuiteitenhypotheek"))) << blad.toStdString();
-    EXPECT_TRUE(blad.contains(QStringLiteral("3.60 %")));
+    EXPECT_TRUE(blad.contains(QStringLiteral("3,60 %")));
     EXPECT_TRUE(blad.contains(QStringLiteral("Korting bij energielabel A")));
     EXPECT_FALSE(blad.contains(QStringLiteral("2plusX")));
     EXPECT_TRUE(actueel->btnSave->isEnabled());
@@ -109,7 +109,7 @@ TEST_F(ProgramRentes, TheBrowseWindowsRateItemsOpenTheirWindowsOnTheShippedRates
     const QString toekomst = aangekondigd->WebBrowser1->toHtml();
     EXPECT_TRUE(aangekondigd->WebBrowser1->toPlainText().contains(
         QStringLiteral("Datum waarop onderstaande rentes gaan gelden : maandag, 1 jan 2029")));
-    EXPECT_TRUE(aangekondigd->WebBrowser1->toPlainText().contains(QStringLiteral("3.55 % (3.70%)")));
+    EXPECT_TRUE(aangekondigd->WebBrowser1->toPlainText().contains(QStringLiteral("3,55 % (3,70%)")));
     EXPECT_TRUE(toekomst.contains(QStringLiteral("#009900")));
     EXPECT_TRUE(toekomst.contains(QStringLiteral("#ff0000"), Qt::CaseInsensitive));
     fotografeerRenteVenster(*aangekondigd, QStringLiteral("-aangekondigd"));

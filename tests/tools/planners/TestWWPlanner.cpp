@@ -66,9 +66,24 @@ protected:
     QStringList fGeopend;
 };
 
+TEST_F(WWPlannerTest, TheDefaultsAreOnesAPersonCanHaveAndAmountsAreDutch)
+{
+    // Born 35 years ago, in 1991: worked at the most from 2009, the year of
+    // turning 18, not since 1998.
+    int jaren = -1;
+    QString bedrag;
+    auto p = openen(k2026, [&](TfrmWWCalculator &f) {
+        jaren = f.edtJarenGewerkt->value();
+        bedrag = f.edtBrutoInkomen->text();
+    });
+    EXPECT_EQ(jaren, 2026 - 2009);
+    EXPECT_EQ(bedrag, QStringLiteral("€ 2.500"));
+}
+
 TEST_F(WWPlannerTest, OpeningValuesGiveTwentyTwoMonths)
 {
-    auto p = openen(k2026);
+    // Twenty-eight years worked since 1998.
+    auto p = openen(k2026, [](TfrmWWCalculator &f) { f.edtJarenGewerkt->setValue(28); });
     // 3 + 10 + 18 × 0.5 months for 28 years.
     verwacht(maanden(*p, kWW75), 0, 2, 1875);
     verwacht(maanden(*p, kWW70), 2, 22, 1750);

@@ -162,10 +162,10 @@ QStringList rentesVanRij(const QString &aBlad, const QString &aPeriode)
 
 TEST_F(RenteViewers, RatesShowTwoOrThreeDecimals)
 {
-    EXPECT_EQ(FormatRente(4.2), QStringLiteral("4.20"));
-    EXPECT_EQ(FormatRente(4.125), QStringLiteral("4.125"));
-    EXPECT_EQ(FormatRente(4.3), QStringLiteral("4.30"));
-    EXPECT_EQ(FormatRente(10.5), QStringLiteral("10.50"));
+    EXPECT_EQ(FormatRente(4.2), QStringLiteral("4,20"));
+    EXPECT_EQ(FormatRente(4.125), QStringLiteral("4,125"));
+    EXPECT_EQ(FormatRente(4.3), QStringLiteral("4,30"));
+    EXPECT_EQ(FormatRente(10.5), QStringLiteral("10,50"));
     EXPECT_EQ(RenteLangeDatum(46373), QStringLiteral("donderdag, 17 dec 2026"));
     EXPECT_EQ(RenteLangeDatumTijd(46373.5), QStringLiteral("donderdag, 17 dec 2026   12:00:00"));
 }
@@ -217,7 +217,7 @@ TEST_F(RenteViewers, TheSheetShowsEachPeriodsRatesAndEscapesTheDatabasesText)
     EXPECT_TRUE(pagina.contains(QStringLiteral("<h2>Rente tarieven van Beide &lt;i&gt;Annuiteit&lt;/i&gt;</h2>")));
     EXPECT_TRUE(pagina.contains(QStringLiteral("Datum laatste rente wijziging: woensdag, 17 jun 2026<p>")));
     EXPECT_EQ(rentesVanRij(pagina, QStringLiteral("10 jaar vast")),
-              (QStringList{"4.20 %", "4.05 %", "4.125 %", "4.30 %"}));
+              (QStringList{"4,20 %", "4,05 %", "4,125 %", "4,30 %"}));
     // A period without rates: a row of dashes; "2plusX", bridging and
     // building-deposit periods are not on the sheet.
     EXPECT_EQ(rentesVanRij(pagina, QStringLiteral("20 jaar vast")), (QStringList{" - ", " - ", " - ", " - "}));
@@ -238,7 +238,7 @@ TEST_F(RenteViewers, ALenderWithoutRemarksWritesTheEmptyTableButNoHeading)
     const QString pagina = blad(RenteBladSoortT::Actueel, {QStringLiteral("T2")});
     EXPECT_FALSE(pagina.contains(QStringLiteral("<u>Opmerkingen</u>")));
     EXPECT_TRUE(pagina.contains(QStringLiteral("<TABLE>\n</TABLE>\n<br>")));
-    EXPECT_EQ(rentesVanRij(pagina, QStringLiteral("10 jaar vast")), (QStringList{"4.00 %", "4.50 %"}));
+    EXPECT_EQ(rentesVanRij(pagina, QStringLiteral("10 jaar vast")), (QStringList{"4,00 %", "4,50 %"}));
     // A product without a sheet date shows 31-12-1980.
     EXPECT_TRUE(blad(RenteBladSoortT::Actueel, {QStringLiteral("T1B")})
                     .contains(QStringLiteral("Datum laatste rente wijziging: woensdag, 31 dec 1980<p>")));
@@ -253,11 +253,11 @@ TEST_F(RenteViewers, AnnouncedRatesAreColouredByDirection)
     EXPECT_TRUE(pagina.contains(QStringLiteral("<h2>Aangekondigde rentetarieven van Beide &lt;i&gt;Annuiteit&lt;/i&gt;</h2>")));
     EXPECT_TRUE(pagina.contains(QStringLiteral("Datum waarop onderstaande rentes gaan gelden : maandag, 5 okt 2026<br>")));
     EXPECT_EQ(rentesVanRij(pagina, QStringLiteral("10 jaar vast")),
-              (QStringList{"<FONT COLOR=\"#FF0000\">4.40</font> %  <small>(4.20%)</small>",
+              (QStringList{"<FONT COLOR=\"#FF0000\">4,40</font> %  <small>(4,20%)</small>",
                            // the NHG band has no announcement of its own: the NHG rate's
-                           "<FONT COLOR=\"#FF0000\">4.40</font> %  <small>(4.05%)</small>",
-                           "<FONT COLOR=\"#000000\">4.125</font> %  <small>(4.125%)</small>",
-                           "<FONT COLOR=\"#009900\">4.10</font> %  <small>(4.30%)</small>"}));
+                           "<FONT COLOR=\"#FF0000\">4,40</font> %  <small>(4,05%)</small>",
+                           "<FONT COLOR=\"#000000\">4,125</font> %  <small>(4,125%)</small>",
+                           "<FONT COLOR=\"#009900\">4,10</font> %  <small>(4,30%)</small>"}));
     // The announced sheet keeps the "2plusX" period.
     EXPECT_EQ(rentesVanRij(pagina, QStringLiteral("10 jaar &quot;2plusX&quot;")), (QStringList{" - ", " - ", " - ", " - "}));
     EXPECT_TRUE(pagina.contains(QStringLiteral(": rente strijgt t.o.v. huidige rente</td></tr>")));

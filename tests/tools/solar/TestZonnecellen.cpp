@@ -35,6 +35,7 @@ protected:
         QString tekst;
         QStringList reeksen;
         QList<int> punten;
+        QString sluiten;
     };
     static ResultaatT bereken(TFrmServiceZonnecellen &v, bool *anOk = nullptr)
     {
@@ -44,6 +45,7 @@ protected:
             for (int i = 0; i < res.PageControl->count(); ++i)
                 r.tabs << res.PageControl->tabText(i);
             r.tekst = res.browser->toPlainText();
+            r.sluiten = res.btnClose->text();
             for (QAbstractSeries *s : res.grafiek->chart()->series()) {
                 r.reeksen << s->name();
                 r.punten << int(static_cast<QLineSeries *>(s)->count());
@@ -143,6 +145,21 @@ TEST(ZonnecellenBreakEven, PeriodTexts)
         "<tr><td>Bij X ligt het break even point </td><td>na de gegarandeerde levensduur van de panelen</td></tr>");
     EXPECT_EQ(breakEvenRegel(l, 300), levensduur);
     EXPECT_EQ(breakEvenRegel(l, 0), levensduur);
+}
+
+TEST_F(Zonnecellen, TheWindowsSpeakDutchAndTheCaptionsBreakOnlyWhereTheySay)
+{
+    TFrmServiceZonnecellen v;
+    for (int i = 0; i < v.cmbbxBelastingschijf->count(); ++i)
+        EXPECT_FALSE(v.cmbbxBelastingschijf->itemText(i).contains(u'.')) << v.cmbbxBelastingschijf->itemText(i).toStdString();
+    bool metKomma = false;
+    for (int i = 0; i < v.cmbbxBelastingschijf->count(); ++i)
+        metKomma = metKomma || v.cmbbxBelastingschijf->itemText(i).contains(u',');
+    EXPECT_TRUE(metKomma) << "a bracket of 49,5 % or 36,97 %";
+    const ResultaatT r = bereken(v);
+    EXPECT_EQ(r.sluiten, QStringLiteral("Sluiten"));
+    const QString pagina = v.LaatstePagina().join('\n');
+    EXPECT_TRUE(pagina.contains(QStringLiteral("width=\"90\" nowrap><b>Kosten<br>Hypothecair</b>")));
 }
 
 TEST_F(Zonnecellen, WithoutPriceIncreaseNoPriceColumnAndNoIncreaseRow)

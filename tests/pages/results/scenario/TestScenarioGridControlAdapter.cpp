@@ -14,6 +14,9 @@
 #include "ui/controls/QuantumGridComponents.h"
 
 #include <QHeaderView>
+#include <QStyle>
+#include <QFontMetrics>
+#include <QFont>
 #include <QImage>
 #include <QLabel>
 #include <QPrintPreviewDialog>
@@ -86,12 +89,22 @@ TEST(ScenarioGridControlAdapter, ShowsTheHandlersTableWithItsLayout)
     for (int i = 0; i < handler.kolomAantal(); ++i)
         EXPECT_EQ(tabel->isColumnHidden(i), !handler.gridKolommen()[size_t(i)].zichtbaar) << i;
     EXPECT_TRUE(tabel->isColumnHidden(GridKolom::NBI)); // not shown by default
-    // The layout's widths, never narrower than the caption.
+    // The layout's widths, never narrower than the caption: neither its
+    // size now nor the bold caption the grid's style draws once shown.
     const QHeaderView *kopLayout = tabel->horizontalHeader();
-    EXPECT_EQ(tabel->columnWidth(GridKolom::MinimaalInkomen),
-              std::max(90, kopLayout->sectionSizeHint(GridKolom::MinimaalInkomen)));
+    QFont vet = kopLayout->font();
+    vet.setBold(true);
+    const int marge = 2 * kopLayout->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kopLayout) + 6;
+    const auto verwacht = [&](int aKolom, int aLayout) {
+        const QString kop = tabel->model()->headerData(aKolom, Qt::Horizontal, Qt::DisplayRole).toString();
+        int vetBreedte = 0;
+        for (const QString &regel : kop.split(u'\n'))
+            vetBreedte = std::max(vetBreedte, QFontMetrics(vet).horizontalAdvance(regel) + marge);
+        return std::max({aLayout, kopLayout->sectionSizeHint(aKolom), vetBreedte});
+    };
+    EXPECT_EQ(tabel->columnWidth(GridKolom::MinimaalInkomen), verwacht(GridKolom::MinimaalInkomen, 90));
     EXPECT_EQ(tabel->columnWidth(GridKolom::Toetsinkomen),
-              std::max(ScenarioGridColumnsHandlerT::kStandaardBreedte, kopLayout->sectionSizeHint(GridKolom::Toetsinkomen)));
+              verwacht(GridKolom::Toetsinkomen, ScenarioGridColumnsHandlerT::kStandaardBreedte));
     for (int i = 0; i < handler.kolomAantal(); ++i)
         if (!tabel->isColumnHidden(i)) {
             EXPECT_GE(tabel->columnWidth(i), kopLayout->sectionSizeHint(i)) << i;

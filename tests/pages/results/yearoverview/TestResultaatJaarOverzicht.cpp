@@ -37,6 +37,9 @@
 #include <map>
 #include <string>
 
+#include <QFontMetrics>
+#include <QTableWidget>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -210,7 +213,15 @@ TEST_F(JaarOverzichtTest, ColumnWidthsFollowTheGridWidth)
         const int label = grid > 826 ? std::min(300, grid - 626) : 200;
         for (QTableWidget *t : {f.grdVermogenOverzicht, f.grdInkomstenUitgavenOverzicht, f.grdBelastingOverzicht}) {
             EXPECT_EQ(t->columnWidth(0), 10) << breedte;
-            EXPECT_EQ(t->columnWidth(1), label) << breedte;
+            // The rule's width, widened where a label needs more: no label is cut.
+            int nodig = label;
+            for (int r = 0; r < t->rowCount(); ++r)
+                if (const QTableWidgetItem *item = t->item(r, 1)) {
+                    const int tekst = QFontMetrics(item->font()).horizontalAdvance(item->text());
+                    EXPECT_LT(tekst, t->columnWidth(1)) << item->text().toStdString();
+                    nodig = std::max(nodig, tekst + 12);
+                }
+            EXPECT_EQ(t->columnWidth(1), nodig) << breedte;
             EXPECT_EQ(t->columnWidth(5), 75) << breedte;
         }
     }
