@@ -740,6 +740,9 @@ if(TARVO_BUILD_BENCH)
     # The advice report and the inventory report of the reference advice
     # dossier, each once: both documents are still written.
     add_test(NAME bench_adviesrapport_smoke COMMAND BenchAdviesrapport --benchmark_min_time=0.01)
+    # The personal financial advice with every chapter, as measured: every
+    # chapter is still found and filled completely.
+    add_test(NAME bench_pfa_smoke COMMAND BenchPFA)
     # Each planner recalculated and printed briefly: every print still gives
     # its picture and page.
     add_test(NAME bench_planners_smoke COMMAND BenchPlanners --benchmark_min_time=0.01)

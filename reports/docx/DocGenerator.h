@@ -17,6 +17,9 @@ public:
     // Writes the bookmark names of the template (body, headers, footers) to
     // the list file, one a line. Only OpenXML templates are read.
     virtual void ListBookmarks(const QString &aTemplate, const QString &aListFile) = 0;
+    // The same names answered; aListFile is where an engine that only
+    // writes lists puts the list on the way (it is removed again).
+    virtual QStringList TemplateBookmarks(const QString &aTemplate, const QString &aListFile);
     // Writes the document that the description ("docvar.xml") asks for.
     virtual void Generate(const QString &aDescription) = 0;
     // Locks every field of a finished document against updating.

@@ -285,6 +285,11 @@ void DocxEngineT::ListBookmarks(const QString &aTemplate, const QString &aListFi
     WriteNameList(aListFile, Bookmarks(aTemplate));
 }
 
+QStringList DocxEngineT::TemplateBookmarks(const QString &aTemplate, const QString &)
+{
+    return Bookmarks(aTemplate);
+}
+
 void DocxEngineT::Generate(const QString &aDescription)
 {
     QFile bestand(aDescription);
@@ -377,6 +382,19 @@ IDocGenerator &GetDocGenerator()
     if (!h.generator)
         h.generator = std::make_shared<DocxEngineT>();
     return *h.generator;
+}
+
+QStringList IDocGenerator::TemplateBookmarks(const QString &aTemplate, const QString &aListFile)
+{
+    try {
+        ListBookmarks(aTemplate, aListFile);
+    } catch (...) {
+        QFile::remove(aListFile);
+        throw;
+    }
+    const QStringList namen = ReadNameList(aListFile);
+    QFile::remove(aListFile);
+    return namen;
 }
 
 QStringList ReadNameList(const QString &aFile)

@@ -14,6 +14,9 @@ class DocxEngineT : public IDocGenerator
 {
 public:
     void ListBookmarks(const QString &aTemplate, const QString &aListFile) override;
+    // Straight from the template, without the list file: a document of many
+    // chapters asks this of every chapter.
+    QStringList TemplateBookmarks(const QString &aTemplate, const QString &aListFile) override;
     // Joins the templates of the description ("File", in their order; the
     // first is the master, DocxSamenvoeger.h), fills the result and writes
     // the last "OutputFile" as a document.

@@ -87,16 +87,15 @@ OpenXMLDocumentControllerT::OpenXMLDocumentControllerT(const QString &aTemplate,
     if (soort == QLatin1String("PDF")) {
         gatherBookmarks(MarkerBookmarksForPdf());
     } else if (soort == QLatin1String("DOT")) {
-        const QString lijst = fWorkFolder + kTemplateBookmarkListName;
+        QStringList namen;
         try {
-            GetDocGenerator().ListBookmarks(aTemplate, lijst);
+            namen = GetDocGenerator().TemplateBookmarks(aTemplate, fWorkFolder + kTemplateBookmarkListName);
         } catch (const ETarvoError &e) {
-            QFile::remove(lijst);
             ShowMessageEx(QStringLiteral("OpenXML fout: ") + e.message());
             fFailed = true;
             return;
         }
-        gatherBookmarks(ReadNameList(lijst));
+        gatherBookmarks(namen);
     }
     fDescription = std::make_unique<DocumentDescriptionT>(fDescriptionFileName);
     fDescription->addFile(aTemplate);

@@ -107,6 +107,45 @@ TEST_F(DocxEngine, ListsTheBookmarksOfBodyHeadersAndFooters)
                            QStringLiteral("Grafiek"), QStringLiteral("Leeg"), QStringLiteral("LogoMainHeader")}));
 }
 
+// An engine that only writes bookmark lists: its list is read and removed.
+class LijstEngineT : public DocxEngineT
+{
+public:
+    QStringList TemplateBookmarks(const QString &aTemplate, const QString &aListFile) override
+    {
+        return IDocGenerator::TemplateBookmarks(aTemplate, aListFile);
+    }
+};
+
+class KapotteLijstEngineT : public LijstEngineT
+{
+public:
+    void ListBookmarks(const QString &, const QString &aListFile) override
+    {
+        WriteNameList(aListFile, {QStringLiteral("Half")});
+        throw ETarvoError(QStringLiteral("sjabloon onleesbaar"));
+    }
+};
+
+TEST_F(DocxEngine, TheBookmarksOfATemplateAreAnsweredWithNoListLeftBehind)
+{
+    const QStringList verwacht = DocxEngineT::Bookmarks(sjabloon);
+    ASSERT_EQ(verwacht.size(), 6);
+    const QString lijst = map.path() + QStringLiteral("/docbookmark.txt");
+
+    DocxEngineT engine;
+    EXPECT_EQ(engine.TemplateBookmarks(sjabloon, lijst), verwacht);
+    EXPECT_FALSE(QFile::exists(lijst)) << "our engine writes no list";
+
+    LijstEngineT viaLijst;
+    EXPECT_EQ(viaLijst.TemplateBookmarks(sjabloon, lijst), verwacht);
+    EXPECT_FALSE(QFile::exists(lijst));
+
+    KapotteLijstEngineT kapot;
+    EXPECT_THROW(kapot.TemplateBookmarks(sjabloon, lijst), ETarvoError);
+    EXPECT_FALSE(QFile::exists(lijst)) << "a failed list is not left behind";
+}
+
 TEST_F(DocxEngine, TheDocumentHoldsEverythingTheDescriptionAsks)
 {
     maak();
