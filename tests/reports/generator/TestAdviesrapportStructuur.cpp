@@ -22,6 +22,7 @@
 #include "reports/docx/Sjablonen.h"
 #include "reports/framework/LibreOffice.h"
 #include "reports/framework/ReportMedium.h"
+#include "tests/support/TestSupport.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -269,7 +270,7 @@ TEST_F(AdviesrapportStructuur, LibreOfficeTurnsTheAdviceReportIntoAPdf)
 {
     const LibreOfficeT office;
     if (!office.Installed())
-        GTEST_SKIP() << "LibreOffice (soffice) is not installed: the advice report is not converted to PDF";
+        TARVO_SKIP_OR_FAIL_IN_CI("LibreOffice (soffice) is not installed: the advice report is not converted to PDF");
     const QString uit = maak();
     QTemporaryDir pdfMap;
     ASSERT_TRUE(pdfMap.isValid());

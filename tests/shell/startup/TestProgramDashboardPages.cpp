@@ -61,6 +61,7 @@
 #include "tests/shell/startup/DashboardWalk.h"
 #include "tests/shell/startup/PageLayoutCheck.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -470,7 +471,7 @@ TEST_F(ProgramDashboardPages, TheNonLifeWizardWalksToTheGoudseSummaryAndTheNonLi
     EXPECT_GT(bedragen[2], 0);
     EXPECT_DOUBLE_EQ(bedragen[3], 5) << "three covers";
     EXPECT_NEAR(bedragen[4], bedragen[0] + bedragen[1] + bedragen[2], 0.005);
-    EXPECT_NEAR(bedragen[5], (bedragen[4] + 5) * 1.07, 0.0002) << "single premium: costs 5 and 7 % tax";
+    EXPECT_NEAR(bedragen[5], (bedragen[4] + 5) * 1.21, 0.0002) << "single premium: costs 5 and 21 % tax";
     EXPECT_NE(aankoop->Plane().lblSchadeResult->GetCaption(), FormatBedragKaal(0, true))
         << "the premium is handed back to the purchase page";
 
@@ -607,7 +608,7 @@ TEST_F(ProgramDashboardPages, TheNonLifeWizardsLastPageMakesTheGoudseDocumentsAn
     ASSERT_FALSE(offerte.isEmpty());
     LibreOfficeT libreOffice;
     if (!libreOffice.Installed())
-        GTEST_SKIP() << "LibreOffice is not installed: the conversion to PDF is not tried";
+        TARVO_SKIP_OR_FAIL_IN_CI("LibreOffice is not installed: the conversion to PDF is not tried");
     const QString pdf = libreOffice.ConvertToPdf(offerte, QDir::tempPath());
     EXPECT_TRUE(QFileInfo(pdf).size() > 1000) << pdf.toStdString();
     if (!scherm.isEmpty())
