@@ -183,7 +183,9 @@ struct MaximaalLeningT
     bool Koopsubsidie = false;
     double Erfpachtcanon = 0; // per year
     // The value of the ground lease as the quick NHG test states it with a
-    // canon; the run itself reads the canon and its buy-outs.
+    // canon. The income test does not read it: the financing cost of the
+    // 2026 norm holds the yearly canon (Erfpachtcanon), not the value of
+    // the ground; the run reads the canon and its buy-outs.
     double ErfpachtWaarde = 0;
     double AfkoopErfpachtcanon = 0;
     TDateTime ErfpachtAfgekochtTot = 0;

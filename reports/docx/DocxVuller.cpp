@@ -175,7 +175,11 @@ KolomBehoefteT kolomBehoefte(const ReportTableT &aTabel, const std::vector<int> 
 // aTabelStijl: the template has the table style "Tabel", which a table
 // that is neither plain nor framed takes. Such a report table opens with
 // its heading row, which repeats on every page the table runs over.
-QString tabelXml(const DocxInhoudT &anInhoud, const CelPlaatjeT &aPlaatje, bool aTabelStijl)
+// aCelTabs: the tab stops (a w:tabs element) of the bookmark paragraph the
+// table replaces; every cell paragraph takes them, so a template lines up
+// the text after a tab in a cell (the cents of an amount).
+QString tabelXml(const DocxInhoudT &anInhoud, const CelPlaatjeT &aPlaatje, bool aTabelStijl,
+                 const QString &aCelTabs)
 {
     const ReportTableT &t = *anInhoud.tabel;
     const std::vector<double> &breedtes = anInhoud.kolomBreedtes;
@@ -226,9 +230,9 @@ QString tabelXml(const DocxInhoudT &anInhoud, const CelPlaatjeT &aPlaatje, bool 
             xml += QStringLiteral("<w:trPr><w:tblHeader/></w:trPr>");
         for (int c : zichtbaar) {
             xml += QStringLiteral("<w:tc><w:tcPr><w:tcW w:w=\"%1\" w:type=\"dxa\"/></w:tcPr>"
-                                  "<w:p><w:pPr><w:spacing w:before=\"0\" w:after=\"0\"/>%2</w:pPr>%3</w:p></w:tc>")
+                                  "<w:p><w:pPr>%2<w:spacing w:before=\"0\" w:after=\"0\"/>%3</w:pPr>%4</w:p></w:tc>")
                        .arg(twips(c))
-                       .arg(celUitlijning(t.getCellAlignments(c, r)),
+                       .arg(aCelTabs, celUitlijning(t.getCellAlignments(c, r)),
                             t.getCellImageTexts(c, r).isEmpty() ? runs(t.getCellTexts(c, r), celOpmaak(t, c, r))
                                                                 : aPlaatje(t.getCellImageTexts(c, r)));
         }
@@ -496,8 +500,15 @@ void vulDeel(VulStaatT &aStaat, const QString &aDeel)
                     throw ETarvoError(QStringLiteral("Het plaatje %1 van de tabel %2 ontbreekt").arg(aNaam, naam));
                 return plaatjeInvoegen(aStaat, relaties, aDeel, aNaam, gevonden->second);
             };
-            paragraaf.parentNode().insertBefore(plekken.plek(doc, tabelXml(*inhoud, celPlaatje, aStaat.tabelStijl)),
-                                                paragraaf);
+            QString celTabs;
+            if (const QDomElement tabs =
+                    paragraaf.firstChildElement(QStringLiteral("w:pPr")).firstChildElement(QStringLiteral("w:tabs"));
+                !tabs.isNull()) {
+                QTextStream stroom(&celTabs);
+                tabs.save(stroom, -1);
+            }
+            paragraaf.parentNode().insertBefore(
+                plekken.plek(doc, tabelXml(*inhoud, celPlaatje, aStaat.tabelStijl, celTabs)), paragraaf);
             paragraaf.parentNode().removeChild(paragraaf);
             continue;
         }

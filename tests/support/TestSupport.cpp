@@ -109,4 +109,10 @@ void reportCrashes()
 #endif
 }
 
+bool inCI()
+{
+    const QString ci = qEnvironmentVariable("CI").trimmed().toLower();
+    return !ci.isEmpty() && ci != QStringLiteral("false") && ci != QStringLiteral("0");
+}
+
 } // namespace tarvo::test

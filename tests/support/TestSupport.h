@@ -23,6 +23,21 @@ void isolateUserFolders();
 // ("addr2line -e <program> <offset>"). The test mains call it first.
 void reportCrashes();
 
+// Whether the tests run under CI (the environment variable CI set, and not
+// "false" or "0"): a check whose tool is missing then fails instead of
+// skipping.
+bool inCI();
+
+// Skips the current test visibly, or fails it under CI, because a tool it
+// needs (LibreOffice, pdftotext) is missing: a machine set up from
+// scripts/packages.txt has them, and CI must not pass a check unseen.
+#define TARVO_SKIP_OR_FAIL_IN_CI(aReason)                                          \
+    do {                                                                           \
+        if (::tarvo::test::inCI())                                                 \
+            FAIL() << aReason << " (CI is set)";                                   \
+        GTEST_SKIP() << aReason;                                                   \
+    } while (false)
+
 // Skips the current test visibly when no PostgreSQL server is configured.
 #define TARVO_REQUIRE_POSTGRES()                                                   \
     do {                                                                           \

@@ -330,10 +330,8 @@ QString EuroCentenTekst(double aBedrag)
     QString tekst = FormatBedragCentenTabLaatst(true, false, true, aBedrag, true);
     tekst.remove(QLatin1Char(' '));
     tekst.remove(QChar(0x00A0));
-    // The tab before the cents lined amounts up on a decimal tab stop; the
-    // savings document's cells have none, so it printed as a wide gap that
-    // broke the amount over two lines.
-    tekst.remove(QLatin1Char('\t'));
+    // The tab before the cents stays: the savings document's tables carry a
+    // tab stop, so the commas of a column stand under each other.
     return QStringLiteral("Euro ") + tekst.trimmed();
 }
 

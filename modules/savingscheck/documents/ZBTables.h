@@ -43,8 +43,9 @@ QString JaNeeTekst(int aWaarde);
 QString JaNeeHoofdletter(int aWaarde);
 // Empty for -99 (no amount), else "Euro 1.250" (whole euros).
 QString EuroTekst(double aBedrag);
-// Empty for -99, else "Euro 12,50" or "Euro 12,-": the cents form without
-// blanks, kept in one piece.
+// Empty for -99, else "Euro 12\t,50" or "Euro 12\t,-": the cents form
+// without blanks, a tab before the comma (the document's tab stop lines the
+// commas up).
 QString EuroCentenTekst(double aBedrag);
 // Surname as the persons table writes it: prefix, surname and, when there
 // is one, "-" and the birth name.

@@ -161,11 +161,16 @@ LineListT GridParagraafRegels(StringGridControlAdapterT &aGrid)
         sgOpenAlles(*data);
         data->Fill();
     }
+    // Columns are filled up to their width, never cut: a run's name longer
+    // than its column (the heading "Aankoop Keizersgracht 123") stays whole.
+    const auto opBreedte = [](const QString &aTekst, int aBreedte, bool aRechtsAanvullen) {
+        return aTekst.size() >= aBreedte ? aTekst : PadText(aTekst, aBreedte, aRechtsAanvullen);
+    };
     for (int rij = 0; rij < grid->rowCount(); ++rij) {
-        const QString label = PadText(sgCel(*grid, rij, 0), 2, true) + PadText(sgCel(*grid, rij, 1), 49, true);
+        const QString label = opBreedte(sgCel(*grid, rij, 0), 2, true) + opBreedte(sgCel(*grid, rij, 1), 49, true);
         QStringList bedragen;
         for (int kolom = 2; kolom <= 4; ++kolom)
-            bedragen << PadText(sgCel(*grid, rij, kolom), 19, false);
+            bedragen << opBreedte(sgCel(*grid, rij, kolom), 19, false);
         regels.push_back(Word97LineT::Create(label, bedragen.join(QLatin1Char('\t')), QString(), kSgRegelStijl, 0));
     }
     return regels;

@@ -348,6 +348,7 @@ protected:
         t.LooptijdJaren = 30;
         t.ToetsRVPMaanden = 120;
         t.ClientEigenaar = true; // the client owns the whole home
+        t.Alleenstaand = true;   // the household has no partner
         t.ExecutiewaardeBekend = t.ExecutiewaardeIngevuld = true;
         t.SoortTransactie = 2;
         t.Marktwaarde = 300000;

@@ -906,3 +906,26 @@ TEST(BerekenMaximaalSpecifiek, TheLendersOwnRouteDecidesForItsLender)
     nhg.test.BerekenMaximaal(174);
     EXPECT_FALSE(heeftRegel(nhg.test.Uitleg, QStringLiteral("te hoge bevoorschotting")));
 }
+
+// ---- The ground lease ------------------------------------------------------------------------
+
+// The quick NHG test states a ground value beside the canon; the income test
+// counts the yearly canon only. At 5 % over 30 years a canon of 1,200 a
+// year takes 100 a month of room: 100 x A(5 %, 360) = 100 x 186.28161 =
+// 18,628.16 less; the ground value changes nothing.
+TEST(BerekenMaximaalErfpacht, TheCanonCountsAndTheGroundValueDoesNot)
+{
+    auto run = [](double aCanon, double aWaarde) {
+        auto o = std::make_unique<LenerRunT>();
+        o->nhg(250000);
+        o->test.Erfpachtcanon = aCanon;
+        o->test.ErfpachtWaarde = aWaarde;
+        o->run(0);
+        return o->test.MaxHypotheekInkomen;
+    };
+    const double zonder = run(0, 0);
+    ASSERT_GT(zonder, 0);
+    EXPECT_NEAR(zonder - run(1200, 100000), 18628.16, 0.01);
+    EXPECT_DOUBLE_EQ(run(1200, 100000), run(1200, 0));
+    EXPECT_DOUBLE_EQ(run(0, 100000), zonder);
+}

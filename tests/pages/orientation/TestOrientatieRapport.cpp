@@ -20,6 +20,7 @@
 #include "core/platform/PlatformPaths.h"
 
 #include "calculation/engine/FormatBedrag.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QHeaderView>
@@ -422,7 +423,7 @@ TEST_F(OrientatieRapportPage, TheRealDocumentConvertsToPdfWhereLibreOfficeIsInst
 {
     const LibreOfficeT office;
     if (!office.Installed())
-        GTEST_SKIP() << "LibreOffice (soffice) is not installed: the conversion is not tried";
+        TARVO_SKIP_OR_FAIL_IN_CI("LibreOffice (soffice) is not installed: the conversion is not tried");
     open(true);
     const QString document = or3()->GenereerRapport();
     ASSERT_FALSE(document.isEmpty()) << t.dialogs.texts().join(QLatin1Char('|')).toStdString();

@@ -13,6 +13,7 @@
 #include "reports/framework/OpenXMLDocumentController.h"
 #include "reports/framework/Word97Line.h"
 #include "ui/controls/TarvoShowMessage.h"
+#include "tests/support/TestSupport.h"
 
 #include <QChartView>
 #include <QDir>
@@ -235,7 +236,7 @@ TEST_F(DocxEngine, LibreOfficeOpensTheDocument)
     maak();
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty())
-        GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+        TARVO_SKIP_OR_FAIL_IN_CI("LibreOffice (soffice) is not installed");
     QProcess p;
     p.start(soffice, {QStringLiteral("--headless"), QStringLiteral("-env:UserInstallation=file://") + map.path() + QStringLiteral("/lo"),
                       QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), map.path(), uit});
@@ -249,7 +250,7 @@ TEST_F(DocxEngine, TheDocumentConvertsToPdfThroughLibreOffice)
     maak();
     const LibreOfficeT office;
     if (!office.Installed())
-        GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+        TARVO_SKIP_OR_FAIL_IN_CI("LibreOffice (soffice) is not installed");
     // A file name with spaces, quotes and ";" is passed as it is.
     const QString vreemd = map.path() + QStringLiteral("/Advies \"De Vries\"; deel 1.docx");
     ASSERT_TRUE(QFile::copy(uit, vreemd));
@@ -307,7 +308,7 @@ TEST_F(DocxEngine, AReportOnTheOpenXMLMediumMakesTheDocumentAndItsPdf)
 
     const LibreOfficeT office;
     if (!office.Installed())
-        GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+        TARVO_SKIP_OR_FAIL_IN_CI("LibreOffice (soffice) is not installed");
     EXPECT_GT(QFileInfo(office.ConvertToPdf(uit, map.path() + QStringLiteral("/pdf"))).size(), 0);
 }
 

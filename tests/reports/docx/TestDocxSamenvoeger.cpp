@@ -13,6 +13,7 @@
 #include "reports/docx/SjabloonBron.h"
 #include "reports/framework/DocumentDescription.h"
 #include "reports/framework/LibreOffice.h"
+#include "tests/support/TestSupport.h"
 
 #include <QBuffer>
 #include <QDomDocument>
@@ -206,7 +207,7 @@ TEST_F(DocxSamenvoeger, TheEngineJoinsTheTemplatesOfTheDescriptionInOrderAndFill
 
     const LibreOfficeT office;
     if (!office.Installed())
-        GTEST_SKIP() << "LibreOffice (soffice) is not installed: the joined document was not converted to PDF";
+        TARVO_SKIP_OR_FAIL_IN_CI("LibreOffice (soffice) is not installed: the joined document was not converted to PDF");
     const QString pdf = office.ConvertToPdf(uit, map.path() + QStringLiteral("/pdf"));
     EXPECT_GT(QFileInfo(pdf).size(), 0);
 }

@@ -12,6 +12,7 @@
 #include "reports/framework/ReportMedium.h"
 #include "reports/framework/Word97Line.h"
 #include "ui/controls/TarvoShowMessage.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -247,7 +248,7 @@ TEST_F(Word97Back, TheSavedDocumentIsWellFormedAndConvertsToPdf)
 
     const LibreOfficeT office;
     if (!office.Installed())
-        GTEST_SKIP() << "LibreOffice (soffice) is not installed: the conversion is not tried";
+        TARVO_SKIP_OR_FAIL_IN_CI("LibreOffice (soffice) is not installed: the conversion is not tried");
     const QString pdf = office.ConvertToPdf(uit, map.path());
     QFile bestand(pdf);
     ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));

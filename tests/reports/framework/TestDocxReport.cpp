@@ -14,6 +14,7 @@
 #include "reports/framework/ReportMedium.h"
 #include "reports/generator/BaseReportGenerator.h"
 #include "ui/controls/TarvoShowMessage.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -271,7 +272,7 @@ TEST_F(DocxReport, LibreOfficeConvertsTheDocumentToPdf)
 {
     const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (office.isEmpty())
-        GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+        TARVO_SKIP_OR_FAIL_IN_CI("LibreOffice (soffice) is not installed");
     const auto report = nieuw(sjabloon);
     vulEnMaak(*report);
     QProcess soffice;

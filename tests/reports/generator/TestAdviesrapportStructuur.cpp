@@ -22,6 +22,7 @@
 #include "reports/docx/Sjablonen.h"
 #include "reports/framework/LibreOffice.h"
 #include "reports/framework/ReportMedium.h"
+#include "tests/support/TestSupport.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -44,16 +45,18 @@ class AdviesrapportStructuur : public GeneratorTest
 {
 protected:
     // The insurers' modules of the program's own product families.
-    AdviesrapportStructuur()
-        : fCache([](const QString &aCode) {
-              static const BlackboxRegistryT registry = [] {
-                  BlackboxRegistryT r;
-                  r.registreerFamilies({&registreerAlleFamilies});
-                  return r;
-              }();
-              return registry.maak(aCode, sharedTestProductDb());
-          })
+    AdviesrapportStructuur() : fCache([](const QString &aCode) { return maakModule(aCode); }) {}
+
+    // The product module of a code from the program's own product families
+    // on the shipped product database, as the program's documents get it.
+    static std::unique_ptr<VerzekeringBlackboxT> maakModule(const QString &aCode)
     {
+        static const BlackboxRegistryT registry = [] {
+            BlackboxRegistryT r;
+            r.registreerFamilies({&registreerAlleFamilies});
+            return r;
+        }();
+        return registry.maak(aCode, sharedTestProductDb());
     }
 
     static void SetUpTestSuite()
@@ -97,8 +100,9 @@ protected:
         };
         diensten.Kantoor = [](const QString &) -> KantoorDataT * { return nullptr; };
         diensten.ReferentieCode = [] { return QStringLiteral("TEST-STAMP"); };
-        // The program's calculators without the insurers' product modules
-        // (the advice's covers are free entries).
+        // The program's calculators and clauses with the shipped product
+        // modules, so a policy's premium and insurer are the module's.
+        diensten.MaakVerzekeringModule = [](const QString &aCode) { return maakModule(aCode); };
         diensten.MaakCalculator = [this](const HuidigeSituatieFieldT &s, const NewDossierDataT *d,
                                          const HypotheekBerekeningItemDataT *i) {
             auto c = std::make_unique<HypotheekCalculatorT>(s, d, i);
@@ -147,6 +151,16 @@ private:
 TEST_F(AdviesrapportStructuur, TheReferenceDossiersAdviceReportIsWholeAndFilled)
 {
     ASSERT_TRUE(MeegeleverdeSjablonen().contains(kSjabloon));
+    // The third loan part's mixed policy as its page leaves it: the premium
+    // for the target capital that the shipped module computes (€ 85,46 a
+    // month for € 40.000 over 30 years at 4,1 %) stored in the policy.
+    HypConstructieItemDataT &constructie = advies().HypotheekConstructie.getHypConstructie();
+    ASSERT_GE(constructie.LeningDelen.getCount(), 3);
+    GemengdeVerzekeringDataT &polis = constructie.LeningDelen.getItems(2).GemengdeVerzekeringen.getItems(0);
+    polis.Premie.setValue(85.46);
+    // Its term-life cover pays its premium over the whole term, as the page
+    // proposes: else the premium would run from the start to the start.
+    constructie.RisicoVerzekering.getObject().LooptijdPremie.setValue(30);
     const QString uit = maak();
     ASSERT_TRUE(QFileInfo(uit).isFile());
     EXPECT_TRUE(meldingen->waarschuwingen.isEmpty()) << meldingen->waarschuwingen.join('|').toStdString();
@@ -224,6 +238,11 @@ TEST_F(AdviesrapportStructuur, TheReferenceDossiersAdviceReportIsWholeAndFilled)
     for (const QString &naam : docx_test::veldVariabelen(document))
         EXPECT_TRUE(variabelen.contains(QLatin1Char('\n') + naam + QLatin1Char('='))) << naam.toStdString();
 
+    // The clause of the mixed policy names the module's insurer and the
+    // premium the module's own variables give.
+    EXPECT_TRUE(variabelen.contains(QStringLiteral("\nverz1Premie=€ 85,46\n")));
+    EXPECT_TRUE(variabelen.contains(QStringLiteral("\nKapVerzekering3naam=Algemeen\n")));
+    EXPECT_TRUE(variabelen.contains(QStringLiteral("tegen een premie van € 85,46 per maand")));
     // The document variables, as the document keeps them.
     VergelijkMetGolden(QStringLiteral("adviesrapport-referentie.txt"), docx_test::documentVariabelen(uit));
 }
@@ -252,7 +271,7 @@ TEST_F(AdviesrapportStructuur, LibreOfficeTurnsTheAdviceReportIntoAPdf)
 {
     const LibreOfficeT office;
     if (!office.Installed())
-        GTEST_SKIP() << "LibreOffice (soffice) is not installed: the advice report is not converted to PDF";
+        TARVO_SKIP_OR_FAIL_IN_CI("LibreOffice (soffice) is not installed: the advice report is not converted to PDF");
     const QString uit = maak();
     QTemporaryDir pdfMap;
     ASSERT_TRUE(pdfMap.isValid());

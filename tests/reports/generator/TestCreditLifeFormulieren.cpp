@@ -13,6 +13,7 @@
 #include "reports/generator/advice/CreditLifeFormulieren.h"
 #include "reports/generator/advice/ReportGeneratorDiensten.h"
 #include "ui/controls/TarvoShowMessage.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -409,7 +410,7 @@ TEST_F(CreditLifePdfTest, TheFilledFormOpensInLibreOffice)
 {
     const QString programma = LibreOfficeT::FindProgram();
     if (programma.isEmpty())
-        GTEST_SKIP() << "LibreOffice is not installed: the filled form is not opened";
+        TARVO_SKIP_OR_FAIL_IN_CI("LibreOffice is not installed: the filled form is not opened");
     const QString uit = vulFormulier();
     ASSERT_TRUE(QFile::exists(uit));
     // Opened as a document of its own (a Writer-only LibreOffice reads PDFs

@@ -83,6 +83,26 @@ TEST_F(ScenarioGrafiekenTest, AGridBecomesPaddedLabelAndRightAlignedAmountLines)
               QString::fromUtf8("           € 40.000\t           € 45.000\t                   "));
 }
 
+// A run's name longer than its column heads the column whole; the amounts
+// below keep their width.
+TEST_F(ScenarioGrafiekenTest, ALongRunNameIsNotCutInTheHeading)
+{
+    const CalculationResultsInfoT a(huidig->Copy(), {}, {}, QStringLiteral("Huidige situatie"));
+    const CalculationResultsInfoT b(nieuw->Copy(), {}, {}, QStringLiteral("Aankoop Keizersgracht 123 te Amsterdam"));
+    QTableWidget grid;
+    StringGridControlAdapterT adapter(&grid);
+    InkomstenUitgavenVergelijkComposerT(&adapter, {&a, &b}).Vergelijk(1);
+    const LineListT regels = GridParagraafRegels(adapter);
+    ASSERT_GE(regels.size(), 2u);
+    const QStringList kop = regels[0]->Part2.split(QLatin1Char('\t'));
+    ASSERT_EQ(kop.size(), 3);
+    EXPECT_EQ(kop[1].trimmed(), QStringLiteral("Aankoop Keizersgracht 123 te Amsterdam"));
+    EXPECT_EQ(kop[0], QStringLiteral("Huidige situatie").rightJustified(19, u' '));
+    for (std::size_t r = 1; r < regels.size(); ++r)
+        for (const QString &bedrag : regels[r]->Part2.split(QLatin1Char('\t')))
+            EXPECT_EQ(bedrag.size(), 19) << r;
+}
+
 TEST_F(ScenarioGrafiekenTest, TheOverviewsAskTheTemplateAndWriteLayoutFourParagraphs)
 {
     GeneratorOpnameT opname({"JaaroverzichtInkomstenUitgaven", "JaaroverzichtBelasting"});

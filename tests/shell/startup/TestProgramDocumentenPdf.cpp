@@ -36,6 +36,7 @@
 #include <cmath>
 
 #include "tests/shell/startup/ProgramWizardTest.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -350,14 +351,8 @@ protected:
 TEST_F(DISABLED_ProgramDocumentenPdf, EveryDocumentReadsRightAsPdf)
 {
     const LibreOfficeT office;
-    if (!office.Installed() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
-        // A machine set up from scripts/packages.txt has both; in CI a
-        // missing tool is a failure, not a check that passes unseen.
-        const QString ci = qEnvironmentVariable("CI");
-        if (!ci.isEmpty() && ci != QStringLiteral("false") && ci != QStringLiteral("0"))
-            FAIL() << "LibreOffice (soffice) or pdftotext (poppler-utils) is not installed, and CI is set";
-        GTEST_SKIP() << "LibreOffice (soffice) or pdftotext (poppler-utils) is not installed";
-    }
+    if (!office.Installed() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        TARVO_SKIP_OR_FAIL_IN_CI("LibreOffice (soffice) or pdftotext (poppler-utils) is not installed");
 
     openFromBrowse();
     pickAndGoForward(DossierNode::kAdviesItem);

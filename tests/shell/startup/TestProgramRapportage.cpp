@@ -42,6 +42,7 @@
 #include <QTreeWidget>
 
 #include "tests/shell/startup/ProgramWizardTest.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -197,7 +198,7 @@ TEST_F(ProgramRapportage, DocumentsAreMadeAndListedNewestFirst)
     // The made document converts to PDF as the adviser's office would.
     const LibreOfficeT office;
     if (!office.Installed())
-        GTEST_SKIP() << "LibreOffice (soffice) is not installed: the made document is not converted to PDF";
+        TARVO_SKIP_OR_FAIL_IN_CI("LibreOffice (soffice) is not installed: the made document is not converted to PDF");
     QTemporaryDir pdfMap;
     const QString pdf = office.ConvertToPdf(gemaakt, pdfMap.path());
     QFile bestand(pdf);

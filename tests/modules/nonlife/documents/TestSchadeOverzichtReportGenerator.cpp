@@ -13,6 +13,7 @@
 #include "reports/generator/UitvoerCache.h"
 #include "tests/modules/nonlife/documents/SchadeDocumentTestSupport.h"
 #include "ui/controls/TarvoShowMessage.h"
+#include "tests/support/TestSupport.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -367,7 +368,7 @@ TEST_F(SchadeGeneratorTest, TheGoudseOfferAsWrittenMatchesItsGoldenText)
 
     LibreOfficeT libreOffice;
     if (!libreOffice.Installed())
-        GTEST_SKIP() << "LibreOffice is not installed: the conversion to PDF is not tried";
+        TARVO_SKIP_OR_FAIL_IN_CI("LibreOffice is not installed: the conversion to PDF is not tried");
     const QString pdf = libreOffice.ConvertToPdf(uit, omgeving.map.path());
     QFile pdfBestand(pdf);
     ASSERT_TRUE(pdfBestand.open(QIODevice::ReadOnly)) << pdf.toStdString();

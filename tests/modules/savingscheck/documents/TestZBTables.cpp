@@ -72,8 +72,8 @@ TEST(ZBTekstHelpers, AmountsAndAnswersAsTheDocumentWritesThem)
     EXPECT_EQ(EuroTekst(1250), QStringLiteral("Euro 1.250"));
     EXPECT_EQ(EuroTekst(0), QStringLiteral("Euro 0"));
     EXPECT_EQ(EuroCentenTekst(-99), QString());
-    EXPECT_EQ(EuroCentenTekst(12.5), QStringLiteral("Euro 12,50"));
-    EXPECT_EQ(EuroCentenTekst(1250), QStringLiteral("Euro 1.250,-"));
+    EXPECT_EQ(EuroCentenTekst(12.5), QStringLiteral("Euro 12\t,50"));
+    EXPECT_EQ(EuroCentenTekst(1250), QStringLiteral("Euro 1.250\t,-"));
     const std::pair<int, const char *> janee[] = {{1, "ja"}, {0, "ja/nee"}, {2, "nee"}, {7, "nee"}};
     for (const auto &[waarde, tekst] : janee)
         EXPECT_EQ(JaNeeTekst(waarde), QString::fromLatin1(tekst)) << waarde;
@@ -153,7 +153,7 @@ TEST_F(ZBTabellen, AnEmptyMobileNumberGivesNoRow)
     EXPECT_TRUE(t->cellBold(4, 1));
     EXPECT_EQ(t->cellText(0, 2), QStringLiteral("06-11111111"));
     EXPECT_EQ(t->cellText(1, 2), QStringLiteral("KPN"));
-    EXPECT_EQ(t->cellText(2, 2), QStringLiteral("Euro 12,50"));
+    EXPECT_EQ(t->cellText(2, 2), QStringLiteral("Euro 12\t,50"));
     EXPECT_EQ(t->cellText(3, 2), QStringLiteral("Maand"));
     EXPECT_EQ(t->cellText(4, 2), QStringLiteral("Partner"));
     EXPECT_EQ(t->cellText(0, 3), QStringLiteral("06-33333333"));
@@ -212,7 +212,7 @@ TEST_F(ZBTabellen, TheCarTableTakesTheClientFormUnlessASecondCarIsThere)
     const int kenteken = rijVan(*t, QStringLiteral("Kenteken"));
     ASSERT_GT(kenteken, 0);
     EXPECT_EQ(t->cellText(1, kenteken), QStringLiteral("AB-123-C"));
-    EXPECT_EQ(t->cellText(1, rijVan(*t, QStringLiteral("Huidige premie"))), QStringLiteral("Euro 45,-"));
+    EXPECT_EQ(t->cellText(1, rijVan(*t, QStringLiteral("Huidige premie"))), QStringLiteral("Euro 45\t,-"));
 
     // A second car: three columns, only "Client" as header, car 2 filled.
     rapport.SetValue(53, 1);
@@ -239,7 +239,7 @@ TEST_F(ZBTabellen, TheHealthTableHasTheOwnRiskRowOnlyForAnders)
     TabelT t = MakeTabelZBZorg(rapport, dossier->HuidigeSituatie);
     EXPECT_EQ(t->columnCount(), 2);
     EXPECT_EQ(t->rowCount(), 7);
-    EXPECT_EQ(t->cellText(1, 3), QStringLiteral("Euro 120,- per Maand"));
+    EXPECT_EQ(t->cellText(1, 3), QStringLiteral("Euro 120\t,- per Maand"));
     rapport.SetValue(202, anders);
     rapport.SetValue(204, 885.0);
     t = MakeTabelZBZorg(rapport, dossier->HuidigeSituatie);

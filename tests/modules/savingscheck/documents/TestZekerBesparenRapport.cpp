@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -194,6 +195,29 @@ TEST_F(ZekerBesparenRapport, AFailedFolderLeavesNoWorkFiles)
     EXPECT_TRUE(r.Document().isEmpty());
     EXPECT_TRUE(werkbestandenWeg());
     EXPECT_TRUE(QFileInfo::exists(dossierMap() + QStringLiteral("D4DR/bookmark.txt")));
+}
+
+} // namespace
+
+namespace {
+
+// A premium with cents stands as "Euro 137", a tab, ",50", in a cell whose
+// paragraph has the template's tab stop, so the commas line up.
+TEST_F(ZekerBesparenRapport, AnAmountWithCentsHasItsTabBeforeTheCommaOnTheTablesTabStop)
+{
+    BespaarRapportXML r;
+    r.SetValue(136, 1);
+    r.SetValue(34, 1);
+    r.SetValue(37, 137.5);
+    rapport(r);
+    const QString document = maak(QStringLiteral("ZB-1"));
+    ASSERT_FALSE(document.isEmpty());
+    const QString xml = QString::fromUtf8(DocxPakketT::lees(document).deel(QStringLiteral("word/document.xml")));
+    static const QRegularExpression kCel(QStringLiteral(
+        "<w:p><w:pPr><w:tabs><w:tab w:val=\"left\" w:pos=\"1134\"/></w:tabs>[^§]*?</w:pPr>"
+        "<w:r><w:t xml:space=\"preserve\">Euro 137</w:t></w:r><w:r><w:tab/></w:r>"
+        "<w:r><w:t xml:space=\"preserve\">,50</w:t></w:r>"));
+    EXPECT_TRUE(kCel.match(xml).hasMatch()) << xml.mid(xml.indexOf(QStringLiteral("Euro 137")) - 400, 700).toStdString();
 }
 
 } // namespace

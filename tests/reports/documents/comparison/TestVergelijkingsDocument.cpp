@@ -11,6 +11,7 @@
 #include "reports/docx/Sjablonen.h"
 #include "reports/framework/LibreOffice.h"
 #include "reports/generator/advice/VergelijkingsGenerator.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -99,7 +100,7 @@ TEST_F(VergelijkingsDocument, TwoCalculationsAreComparedInADocumentOfTheDossiers
     // And as PDF where LibreOffice is installed.
     const LibreOfficeT libreOffice;
     if (!libreOffice.Installed())
-        GTEST_SKIP() << "LibreOffice is niet geïnstalleerd: de PDF van het vergelijkingsdocument is niet gemaakt";
+        TARVO_SKIP_OR_FAIL_IN_CI("LibreOffice is niet geïnstalleerd: de PDF van het vergelijkingsdocument is niet gemaakt");
     const QString pdf = libreOffice.ConvertToPdf(handler.Uitvoerbestand, document.absolutePath());
     QFile f(pdf);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << pdf.toStdString();
