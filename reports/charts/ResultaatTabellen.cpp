@@ -436,7 +436,14 @@ QString maximaalPercentage(double aRente)
 std::unique_ptr<MaxFilledInReportTableT> CreateMaximaalOverzichtTable(const MaximaalCalculationResultInfoT &aResultaten,
                                                                       int aMaatschappijFilter)
 {
-    auto tabel = std::make_unique<MaxFilledInReportTableT>(aResultaten.Count() + 1, 8);
+    // A row per lender the filter keeps: no blank rows for the others.
+    const auto getoond = [&](const MaximaalCalculationResultT &r) {
+        return aMaatschappijFilter < 0 || r.MaatschappijId == aMaatschappijFilter;
+    };
+    int rijen = 0;
+    for (int i = 0; i < aResultaten.Count(); ++i)
+        rijen += getoond(*aResultaten.GetResult(i)) ? 1 : 0;
+    auto tabel = std::make_unique<MaxFilledInReportTableT>(rijen + 1, 8);
     const QStringList koppen{QStringLiteral("Product"),
                              QStringLiteral("Max bedrag*"),
                              QStringLiteral("Werkelijke rente"),
@@ -447,10 +454,12 @@ std::unique_ptr<MaxFilledInReportTableT> CreateMaximaalOverzichtTable(const Maxi
                              QStringLiteral("Toets-\rrente")};
     for (int k = 0; k < koppen.size(); ++k)
         tabel->setCellTexts(k, 0, koppen[k]);
+    int rij = 0;
     for (int i = 0; i < aResultaten.Count(); ++i) {
         const MaximaalCalculationResultT &r = *aResultaten.GetResult(i);
-        if (aMaatschappijFilter >= 0 && r.MaatschappijId != aMaatschappijFilter)
+        if (!getoond(r))
             continue;
+        ++rij;
         // The lender's maximum, rate and required cover as M.1 shows them:
         // also when the amount asked is above the maximum ("Mogelijk vlgs
         // GHF" says whether it fits).
@@ -458,7 +467,6 @@ std::unique_ptr<MaxFilledInReportTableT> CreateMaximaalOverzichtTable(const Maxi
         const auto bedragOfStreep = [](bool aToon, double aBedrag) {
             return aToon ? resultaatEuro(aBedrag) : QStringLiteral("-");
         };
-        const int rij = i + 1;
         tabel->setCellTexts(0, rij, r.ProductNaam());
         tabel->setCellTexts(1, rij, bedragOfStreep(bedragen && r.MaxLening() != 0, r.MaxLening()));
         tabel->setCellTexts(2, rij, bedragen && r.AnnuiteitenRente() != 0 ? maximaalPercentage(r.AnnuiteitenRente())

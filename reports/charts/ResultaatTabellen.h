@@ -208,6 +208,8 @@ std::unique_ptr<ReportTableT> CreateDiffKlasseTable(const CalculationResultsT &a
 std::unique_ptr<ReportTableT> CreateReportInfoTable(const QString &aTekst);
 
 // The maximum mortgage per lender result, 8 columns at 8 points. With a
-// lender filter of 0 or more the rows of other lenders stay empty.
+// lender filter of 0 or more only that lender's results get a row. The
+// maximum, rate and required cover stand as M.1 shows them
+// (MaximaalCalculationResultT::HeeftBedragen).
 std::unique_ptr<MaxFilledInReportTableT> CreateMaximaalOverzichtTable(const MaximaalCalculationResultInfoT &aResultaten,
                                                                       int aMaatschappijFilter);

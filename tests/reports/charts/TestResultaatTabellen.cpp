@@ -340,12 +340,14 @@ TEST(ResultaatMaximaalOverzicht, AcceptedAndRefusedResultsAndTheLenderFilter)
     // still stand, as M.1 shows them.
     EXPECT_EQ(rtRij(*alle, 2), (QStringList{"Tweede", rtEuro(310000), "4,10%", rtEuro(25000), rtEuro(300000),
                                             rtEuro(320000), "Nee", "5,00%"}));
+    // The lender's own rows only, no blank rows for the others.
     const auto gefilterd = CreateMaximaalOverzichtTable(info, 4);
-    ASSERT_EQ(gefilterd->getRowCount(), 4);
+    ASSERT_EQ(gefilterd->getRowCount(), 3);
     EXPECT_EQ(gefilterd->getCellTexts(0, 1), "Eerste");
-    EXPECT_EQ(rtRij(*gefilterd, 2), QStringList(8, QString()));
-    EXPECT_EQ(gefilterd->getCellTexts(0, 3), "Derde");
-    EXPECT_EQ(gefilterd->getCellTexts(6, 3), "Ja");
+    EXPECT_EQ(gefilterd->getCellTexts(0, 2), "Derde");
+    EXPECT_EQ(gefilterd->getCellTexts(6, 2), "Ja");
+    for (int r = 1; r < gefilterd->getRowCount(); ++r)
+        EXPECT_FALSE(gefilterd->getCellTexts(0, r).isEmpty()) << r;
 }
 
 TEST(ResultaatMaximaalOverzicht, AStatusWithoutAmountsShowsDashesAsM1LeavesThemEmpty)

@@ -135,9 +135,9 @@ TEST_F(MaximaalDocument, TheReferenceDossiersDocumentHoldsTheTestedDataAndTheTab
           QStringLiteral("Looptijd hypotheek:"), QStringLiteral("30 jaar"), QStringLiteral("10 jaar")})
         EXPECT_TRUE(tekst.contains(deel)) << deel.toStdString() << "\n" << tekst.toStdString();
     // The table: its heading row and the advice's arrangement; the other
-    // lender's row is left empty, as the overview is told the advice's lender.
+    // lender has no row, as the overview is told the advice's lender.
     EXPECT_EQ(docx_test::aantal(xml, QStringLiteral("w:tbl")), 1);
-    EXPECT_EQ(docx_test::aantal(xml, QStringLiteral("w:tr")), 3);
+    EXPECT_EQ(docx_test::aantal(xml, QStringLiteral("w:tr")), 2);
     for (const QString &deel : {QStringLiteral("Max bedrag*"), QStringLiteral("KL Hypotheek"),
                                 QStringLiteral("€ 312.000"), QStringLiteral("4,10%")})
         EXPECT_TRUE(tekst.contains(deel)) << deel.toStdString() << "\n" << tekst.toStdString();

@@ -203,12 +203,12 @@ TEST_F(MaximumBlok, TwoCallsWriteTheParagraphAndTheTableOnceAndRunTheCalculation
     EXPECT_EQ(opname->callsBeginningWith(QStringLiteral("InsertParagraph")),
               QStringList{QStringLiteral("InsertParagraph(MaximaalBerekeningGegevens,10 regels,2,1)")});
     EXPECT_EQ(opname->callsBeginningWith(QStringLiteral("InsertTable")).size(), 1);
-    // The table is told the advice's lender: the other lender's row stays empty.
+    // The table is told the advice's lender: the other lender gets no row
+    // (not even an empty one).
     const StoredReportTableT *tabel = opname->log->table(kTabel);
     ASSERT_NE(tabel, nullptr);
-    ASSERT_EQ(tabel->getRowCount(), 3);
+    ASSERT_EQ(tabel->getRowCount(), 2);
     EXPECT_EQ(tabel->getCellTexts(0, 1), QStringLiteral("KL Hypotheek"));
-    EXPECT_EQ(tabel->getCellTexts(0, 2), QString());
 }
 
 TEST_F(MaximumBlok, WithResultsTheLinesComeBackOnceAndTheTableIsWrittenOnce)
@@ -246,8 +246,9 @@ TEST_F(MaximumBlok, TheFillStepTestsTheAdvicesLenderAndWritesTheParagraphOnlyUnd
         EXPECT_EQ(voortgang.titels, QStringList{QStringLiteral("Verzenden max. resultaten naar Word")});
         EXPECT_EQ(opname->callsBeginningWith(QStringLiteral("InsertParagraph")).size(), 1);
         EXPECT_EQ(opname->callsBeginningWith(QStringLiteral("InsertTable")).size(), 1);
-        // Still told the arrangement's lender.
-        EXPECT_EQ(opname->log->table(kTabel)->getCellTexts(0, 2), QString());
+        // Still told the arrangement's lender: its row only.
+        EXPECT_EQ(opname->log->table(kTabel)->getRowCount(), 2);
+        EXPECT_EQ(opname->log->table(kTabel)->getCellTexts(0, 1), QStringLiteral("KL Hypotheek"));
     }
 }
 

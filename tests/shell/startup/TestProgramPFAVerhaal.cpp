@@ -52,6 +52,8 @@ const char *const kKm3[] = {
     "Tien jaar rentevast geeft zekerheid in de eerste jaren.",
 };
 
+const char *const kAfstandAOV = "U kiest bewust voor uw eigen buffer van zes maanden netto inkomen.";
+
 // The paragraphs of the document's body, each as one line of text.
 QStringList alineas(const QByteArray &anXml)
 {
@@ -183,6 +185,9 @@ protected:
                 zet(km1[i].veld, kKm1[i]);
             for (size_t i = 0; i < km3.size(); ++i)
                 zet(km3[i].veld, kKm3[i]);
+            // The waiver of income-protection cover, as RSB.1 stores it.
+            referentie::referentieAdvies(aDossier).RapportageAdvies.getRapportageAdvies().TekstAfstandAOV.setValue(
+                QString::fromUtf8(kAfstandAOV));
         });
     }
 
@@ -279,6 +284,10 @@ TEST_F(ProgramPFAVerhaal, TheDocumentHoldsTheAdvisersTextsAndTheChaptersThatAppl
         EXPECT_EQ(motivatie.count(QString::fromUtf8(getypt)), 1) << getypt << '\n'
                                                                  << motivatie.join('\n').toStdString();
     EXPECT_FALSE(tekst.contains(QStringLiteral("niet beantwoord")));
+    // The waiver's motivation stands with the chapter on provisions not
+    // taken.
+    const QStringList afstand = hoofdstuk(tekst, QStringLiteral("Als u een voorziening niet afsluit"), koppen);
+    EXPECT_EQ(afstand.count(QString::fromUtf8(kAfstandAOV)), 1) << afstand.join('\n').toStdString();
 
     // The maximum table's row of the calculation's lender holds M.1's
     // figures: the maximum and the maximum by the code of conduct.
