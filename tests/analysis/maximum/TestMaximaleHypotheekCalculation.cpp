@@ -343,8 +343,6 @@ protected:
         t.HypothecaireInschrijving = berekening.getHypothecaireInschrijving(H.getHuidigeSituatie());
         t.ClientIsMan = true;
         t.GeboortedatumClient = MakeDate(1, 6, 1985);
-        // The dossier's client has no partner: a single consumer.
-        t.Alleenstaand = true;
         t.LooptijdJaren = 30;
         t.ToetsRVPMaanden = 120;
         t.ClientEigenaar = true; // the client owns the whole home
