@@ -210,7 +210,8 @@ bool NTSPageControllerT::Validate()
 
 void NTSPageControllerT::Versturen()
 {
-    if (!fBerekening || !CheckPage())
+    // A click while the upload runs sends nothing.
+    if (fBezig || !fBerekening || !CheckPage())
         return;
     const std::optional<TaxatieKantoorT> kantoor =
         fDiensten.kantoor ? fDiensten.kantoor() : std::nullopt;
@@ -248,18 +249,36 @@ void NTSPageControllerT::Versturen()
         }
         NTSDienstenT diensten = fDiensten.nts ? fDiensten.nts() : NTSDienstenT();
         diensten.bevestig = ntsJa;
+        // The upload waits for the server off the window's thread; the
+        // questions and the model stay on it.
+        if (diensten.verbinding)
+            diensten.verbinding = [maak = diensten.verbinding](const FtpServerT &aServer) {
+                return OpAchtergrond(maak(aServer));
+            };
         if (!diensten.klantnummer)
             diensten.klantnummer = fDiensten.klantnummer;
         NTSVerzenderT verzender(xml, nts, std::move(diensten),
                                 [this](const QString &aTekst) { ShowErrorText(aTekst); });
-        BeginWait();
-        try {
-            verzender.SendNTS(*fBerekening, *fSituatie, fSubmap);
-        } catch (...) {
-            EndWait();
-            throw;
-        }
-        EndWait();
+        // The button is off and a second click ignored until the send ends.
+        struct BezigT
+        {
+            NTSPageControllerT &pagina;
+            bool knopAan;
+            explicit BezigT(NTSPageControllerT &aPagina)
+                : pagina(aPagina), knopAan(aPagina.Plane().Versturen->GetEnabled())
+            {
+                pagina.fBezig = true;
+                pagina.Plane().Versturen->SetEnabled(false);
+                pagina.BeginWait();
+            }
+            ~BezigT()
+            {
+                pagina.EndWait();
+                pagina.Plane().Versturen->SetEnabled(knopAan);
+                pagina.fBezig = false;
+            }
+        } bezig(*this);
+        verzender.SendNTS(*fBerekening, *fSituatie, fSubmap);
         StoreToModel();
     } catch (const std::exception &e) {
         ShowErrorText(kFout + QString::fromUtf8(e.what()));

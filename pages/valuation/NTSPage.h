@@ -63,7 +63,8 @@ public:
     void Changed(ControlAdapterT *anAdapter) override;
     bool Validate() override;
 
-    // The send button.
+    // The send button: the upload waits for the server off the window's
+    // thread, the button off until it ends; a click meanwhile sends nothing.
     void Versturen();
     // The sub-folder of the report output for the NTS file.
     void SetSubmap(const QString &aSubmap) { fSubmap = aSubmap; }
@@ -78,4 +79,5 @@ private:
     NewDossierDataT *dossier() const;
 
     QString fSubmap;
+    bool fBezig = false;
 };

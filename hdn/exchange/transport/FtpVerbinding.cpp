@@ -1,6 +1,7 @@
 #include "hdn/exchange/transport/FtpVerbinding.h"
 
 #include "core/base/Exceptions.h"
+#include "core/platform/Achtergrond.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -200,4 +201,42 @@ private:
 std::unique_ptr<FtpVerbindingT> MaakCurlFtpVerbinding(const FtpServerT &aServer)
 {
     return std::make_unique<CurlFtpVerbindingT>(aServer);
+}
+
+namespace {
+
+class AchtergrondFtpT : public FtpVerbindingT
+{
+public:
+    explicit AchtergrondFtpT(std::unique_ptr<FtpVerbindingT> aVerbinding) : fVerbinding(std::move(aVerbinding)) {}
+    QStringList lijst(const QString &aMap) override
+    {
+        QStringList namen;
+        VoerUitTerwijlLusDraait([&] { namen = fVerbinding->lijst(aMap); });
+        return namen;
+    }
+    void haal(const QString &aMap, const QString &aNaam, const QString &aDoel) override
+    {
+        VoerUitTerwijlLusDraait([&] { fVerbinding->haal(aMap, aNaam, aDoel); });
+    }
+    void zet(const QString &aMap, const QString &aBron) override
+    {
+        VoerUitTerwijlLusDraait([&] { fVerbinding->zet(aMap, aBron); });
+    }
+    void verwijder(const QString &aMap, const QString &aNaam) override
+    {
+        VoerUitTerwijlLusDraait([&] { fVerbinding->verwijder(aMap, aNaam); });
+    }
+
+private:
+    std::unique_ptr<FtpVerbindingT> fVerbinding;
+};
+
+} // namespace
+
+std::unique_ptr<FtpVerbindingT> OpAchtergrond(std::unique_ptr<FtpVerbindingT> aVerbinding)
+{
+    if (!aVerbinding)
+        return aVerbinding;
+    return std::make_unique<AchtergrondFtpT>(std::move(aVerbinding));
 }

@@ -52,3 +52,8 @@ bool IsGewoneBestandsnaam(const QString &aNaam);
 
 // The connection over libcurl.
 std::unique_ptr<FtpVerbindingT> MaakCurlFtpVerbinding(const FtpServerT &aServer);
+
+// The same connection with every operation run off the window's thread
+// while the window keeps turning (core/platform/Achtergrond.h): a slow
+// server never freezes it. Its failures reach the caller as before.
+std::unique_ptr<FtpVerbindingT> OpAchtergrond(std::unique_ptr<FtpVerbindingT> aVerbinding);

@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QAbstractButton>
 
@@ -31,14 +32,20 @@ namespace {
 class OpgeslagenFtpT : public FtpVerbindingT
 {
 public:
-    explicit OpgeslagenFtpT(QStringList &someGezet) : fGezet(someGezet) {}
+    explicit OpgeslagenFtpT(QStringList &someGezet, int aTraagMs = 0) : fGezet(someGezet), fTraagMs(aTraagMs) {}
     QStringList lijst(const QString &) override { return {}; }
     void haal(const QString &, const QString &, const QString &) override {}
-    void zet(const QString &, const QString &aBron) override { fGezet << aBron; }
+    void zet(const QString &, const QString &aBron) override
+    {
+        if (fTraagMs > 0)
+            QThread::msleep(fTraagMs);
+        fGezet << aBron;
+    }
     void verwijder(const QString &, const QString &) override {}
 
 private:
     QStringList &fGezet;
+    int fTraagMs;
 };
 
 struct BuitenwereldT
@@ -46,6 +53,8 @@ struct BuitenwereldT
     QTemporaryDir map;
     int ntsNummer = 4711;
     QStringList gezet;
+    // A slow server: an upload takes this long.
+    int traagMs = 0;
     QList<NTStelTellingT> tellingen;
     QList<FormulierVeldenT> formulieren;
     bool formulierGenomen = true;
@@ -85,7 +94,7 @@ TaxatieDienstenT testDiensten(BuitenwereldT &aWereld)
             return s;
         };
         n.verbinding = [&aWereld](const FtpServerT &) {
-            return std::make_unique<OpgeslagenFtpT>(aWereld.gezet);
+            return std::make_unique<OpgeslagenFtpT>(aWereld.gezet, aWereld.traagMs);
         };
         n.tel = [&aWereld](const NTStelTellingT &aTelling) { aWereld.tellingen << aTelling; };
         n.rapportMap = [&aWereld] { return aWereld.map.filePath(QStringLiteral("uitvoer")); };
@@ -547,4 +556,31 @@ TEST_F(TaxatieAanvraagTest, Vijfpunt20TwoClicksOnASlowPlatformGiveOneRequest)
     EXPECT_TRUE(taxatie().vijfpunt20Verstuurd.getValue());
     EXPECT_TRUE(w.dialogs.texts().contains(Vijfpunt20PageControllerT::kGelukt)) << w.dialogs.texts().join('|').toStdString();
     QSslConfiguration::setDefaultConfiguration(voor);
+}
+
+TEST_F(TaxatieAanvraagTest, NTSTwoClicksOnASlowServerGiveOneUpload)
+{
+    taxatie().NTSnaamVerkMak.setValue(QStringLiteral("Makelaardij Noord"));
+    taxatie().NTSplaatsVerkMak.setValue(QStringLiteral("Zwolle"));
+    taxatie().NTStelVerkMak.setValue(QStringLiteral("038-1234567"));
+    taxatie().NTSTypeTax.setValue(0);
+    taxatie().NTSpromilageVerkMak.setValue(4);
+    klant().HOTelefoonNrPrive.setValue(QStringLiteral("030-7654321"));
+    klant().HOEMailAdres.setValue(QStringLiteral("klant@example.nl"));
+    wereld.traagMs = 800;
+    openMet(2);
+    auto *nts = pagina<NTSPageControllerT>();
+    ASSERT_NE(nts, nullptr);
+    QAbstractButton *knop = knopVan(nts->Plane().Versturen);
+    ASSERT_NE(knop, nullptr);
+    w.dialogs.addAnswer(IDYES); // the sender's confirmation
+
+    TweedeKlikT tweede(knop, [nts] { nts->Versturen(); });
+    knop->click();
+
+    EXPECT_TRUE(tweede.gekomen) << "the window turned while the upload was under way";
+    EXPECT_TRUE(tweede.knopUit);
+    EXPECT_EQ(wereld.gezet.size(), 1);
+    EXPECT_EQ(w.dialogs.texts(), (QStringList{NTSTeksten::kBevestiging, NTSTeksten::kGelukt}));
+    EXPECT_TRUE(taxatie().NTSVerstuurd.getValue());
 }
