@@ -9,10 +9,15 @@
 // validation, the dossier's HDN status, the delivery and the HDN client's
 // envelope.
 //
+// Whatever the route, the message is first written and checked through
+// SchrijfGecontroleerdHDNBericht: one with findings (the preparation's or
+// the schema's) is not written at all, and ETarvoError carries
+// HDNWeigeringTekst of the findings to the caller.
+//
 // Routes, first match wins:
-//   - as a file (an export): the message with the two notices is
-//     validated and only then saved as the target file; an invalid one
-//     leaves no file behind and never replaces an earlier one;
+//   - as a file (an export): an earlier file of the target's name is
+//     removed first; the message with the two notices is validated and only
+//     then saved as the target file, so an invalid one leaves no file;
 //   - to the back-office tool: the message with the notices goes to the
 //     Ostrik tool folder, unvalidated, without a status change;
 //   - otherwise (HDN client or FTP): validated unless told not to or sent to
