@@ -220,7 +220,16 @@ QList<int> ResultaatRapportenPageControllerT::geselecteerd() const
 
 void ResultaatRapportenPageControllerT::Openen()
 {
-    for (int rij : geselecteerd()) {
+    // "Openen" without a choice: the one document there is, or a word of
+    // what to do; never nothing at all.
+    QList<int> rijen = geselecteerd();
+    if (rijen.isEmpty() && fBestanden.size() == 1)
+        rijen << 0;
+    if (rijen.isEmpty() && !fBestanden.empty()) {
+        ShowErrorText(RapportenTeksten::kSelecteerDocument);
+        return;
+    }
+    for (int rij : rijen) {
         const QString pad = PadVan(rij);
         if (!fDiensten.bureaublad(QStringLiteral("open"), pad))
             ShowErrorText(DossierDocumentTeksten::NietGeopendTekst(pad));

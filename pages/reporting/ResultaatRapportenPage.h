@@ -31,6 +31,7 @@ inline const QString kBevestiging = QStringLiteral("Bevestiging");
 inline const QString kHernoemTitel = QStringLiteral("Hernoemen bestand");
 inline const QString kHernoemVraag = QStringLiteral("Geef de nieuwe bestandsnaam");
 inline const QString kRawTaak = QStringLiteral("MyDocument");
+inline const QString kSelecteerDocument = QStringLiteral("Selecteer eerst het document dat u wilt openen.");
 } // namespace RapportenTeksten
 
 class TfrmRapporten : public TbaseForm

@@ -182,10 +182,21 @@ TEST_F(RapportenPaginaTest, OpenHandsEachSelectedDocumentToTheDesktop)
     pagina->ToonRapportBestanden();
     pagina->Openen();
     EXPECT_TRUE(bureaublad.isEmpty());
+    EXPECT_EQ(host.meldingen, QStringList{RapportenTeksten::kSelecteerDocument}) << "nothing chosen says so";
+    host.meldingen.clear();
     selecteer({0, 1});
     EXPECT_TRUE(pagina->Plane().getForm().btnBewerken->isEnabled());
     pagina->Openen();
     EXPECT_EQ(bureaublad, (QStringList{QStringLiteral("open a.docx"), QStringLiteral("open b.docx")}));
+}
+
+TEST_F(RapportenPaginaTest, OpenWithoutAChoiceOpensTheOnlyDocument)
+{
+    maak(QStringLiteral("advies.docx"), t0);
+    pagina->ToonRapportBestanden();
+    pagina->Openen();
+    EXPECT_EQ(bureaublad, QStringList{QStringLiteral("open advies.docx")});
+    EXPECT_TRUE(host.meldingen.isEmpty());
 }
 
 TEST_F(RapportenPaginaTest, ADocumentNoProgramCanOpenOrPrintIsExplained)
