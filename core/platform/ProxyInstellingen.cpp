@@ -181,6 +181,12 @@ ProxyInstellingenT ReadProxySettings()
     return uit;
 }
 
+void VergeetSessieProxyWachtwoord()
+{
+    QMutexLocker slot(&sessie().slot);
+    sessie().wachtwoord.clear();
+}
+
 QNetworkProxy ProxyVan(const ProxyInstellingenT &anInstellingen)
 {
     if (!anInstellingen.actief || anInstellingen.host.isEmpty())

@@ -44,6 +44,9 @@ struct ProxyInstellingenT
 // Reads the files anew on every call (nothing cached). Not active, or no
 // file: not active, port -1 and empty texts.
 ProxyInstellingenT ReadProxySettings();
+// Forgets a password kept for this run only because the secret store could
+// not take it: the next read asks the files and the store again.
+void VergeetSessieProxyWachtwoord();
 
 // The proxy a transport gets: none when the settings are not active or give
 // no host, else an HTTP proxy at the host and port with the user and

@@ -27,8 +27,20 @@ public:
         QDir(fMap.path()).mkpath(QStringLiteral("gebruiker"));
         PlatformPathsT::setProgramFile(fMap.filePath(QStringLiteral("programma/tarvo")));
         PlatformPathsT::setUserConfigFolder(fMap.filePath(QStringLiteral("gebruiker")));
+        // The secret store and the run's own password outlive a case: a
+        // password an earlier case kept would answer for this case's file.
+        vergeetWachtwoord();
     }
-    ~ProxyMappenT() { PlatformPathsT::resetOverrides(); }
+    ~ProxyMappenT()
+    {
+        vergeetWachtwoord();
+        PlatformPathsT::resetOverrides();
+    }
+    static void vergeetWachtwoord()
+    {
+        SecretStoreT::instance().remove(QString::fromLatin1(kProxyWachtwoordSleutel));
+        VergeetSessieProxyWachtwoord();
+    }
 
     QString programmaBestand() const
     {

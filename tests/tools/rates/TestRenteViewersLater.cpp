@@ -33,10 +33,10 @@ struct GeleverdeBronT
     RenteBronT bron;
 };
 
-// The rate figures of a sheet ("3.55 %", "4.125 %").
+// The rate figures of a sheet ("3,55 %", "4,125 %").
 int aantalRentes(const QStringList &aBlad)
 {
-    static const QRegularExpression rente(QStringLiteral(">\\d+\\.\\d{2,3}(</font>)? %"));
+    static const QRegularExpression rente(QStringLiteral(">\\d+,\\d{2,3}(</font>)? %"));
     int n = 0;
     for (const QString &regel : aBlad)
         if (rente.match(regel).hasMatch())
