@@ -1,0 +1,143 @@
+#pragma once
+
+// The personal financial advice as the program walks read it: made on the
+// tab "Rapportage" with every chapter, then read from the .docx itself (as
+// the client gets it by mail) paragraph by paragraph, chapter by chapter.
+
+#include "pages/reporting/PFAChapterSelectorPage.h"
+#include "pages/reporting/ResultaatRapportenPage.h"
+#include "pages/reporting/SoortDocumentSelectorPage.h"
+#include "tests/reports/framework/DocxTestSupport.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QTreeWidget>
+
+#include <cmath>
+
+#include "tests/shell/startup/ProgramWizardTest.h"
+
+namespace pfa_document {
+
+// The paragraphs of the document's body, each as one line of text.
+inline QStringList alineas(const QByteArray &anXml)
+{
+    QStringList uit;
+    const QDomDocument doc = docx_test::dom(anXml);
+    for (const QDomElement &p : docx_test::elementen(doc.documentElement(), QStringLiteral("w:p"))) {
+        QString tekst;
+        for (const QDomElement &t : docx_test::elementen(p, QStringLiteral("w:t")))
+            tekst += t.text();
+        if (!tekst.trimmed().isEmpty())
+            uit << tekst.simplified();
+    }
+    return uit;
+}
+
+// The paragraphs of one chapter: from its heading up to the next heading of
+// a chapter (empty when the heading is not there).
+inline QStringList hoofdstuk(const QStringList &someAlineas, const QString &aKop, const QStringList &someKoppen)
+{
+    const qsizetype start = someAlineas.indexOf(aKop);
+    if (start < 0)
+        return {};
+    QStringList uit;
+    for (qsizetype i = start + 1; i < someAlineas.size() && !someKoppen.contains(someAlineas[i]); ++i)
+        uit << someAlineas[i];
+    return uit;
+}
+
+// The headings of the document (style Heading1/Heading2), in order.
+inline QStringList koppenVan(const QByteArray &anXml)
+{
+    QStringList uit;
+    const QDomDocument doc = docx_test::dom(anXml);
+    for (const QDomElement &p : docx_test::elementen(doc.documentElement(), QStringLiteral("w:p"))) {
+        const QString stijl = p.firstChildElement(QStringLiteral("w:pPr"))
+                                  .firstChildElement(QStringLiteral("w:pStyle"))
+                                  .attribute(QStringLiteral("w:val"));
+        if (!stijl.startsWith(QLatin1String("Heading")))
+            continue;
+        QString tekst;
+        for (const QDomElement &t : docx_test::elementen(p, QStringLiteral("w:t")))
+            tekst += t.text();
+        if (!tekst.trimmed().isEmpty())
+            uit << tekst.simplified();
+    }
+    return uit;
+}
+
+// The tables and pictures under each heading of the body, up to the next
+// heading: "Kop" -> count.
+inline QMap<QString, int> figurenPerHoofdstuk(const QByteArray &anXml)
+{
+    QMap<QString, int> uit;
+    const QDomDocument doc = docx_test::dom(anXml);
+    const QDomElement body = doc.documentElement().firstChildElement(QStringLiteral("w:body"));
+    QString kop;
+    for (QDomElement e = body.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        const QString stijl = e.firstChildElement(QStringLiteral("w:pPr"))
+                                  .firstChildElement(QStringLiteral("w:pStyle"))
+                                  .attribute(QStringLiteral("w:val"));
+        if (stijl.startsWith(QLatin1String("Heading"))) {
+            kop = e.text().simplified();
+            uit[kop] += 0;
+            continue;
+        }
+        if (kop.isEmpty())
+            continue;
+        if (e.tagName() == QLatin1String("w:tbl"))
+            ++uit[kop];
+        uit[kop] += e.elementsByTagName(QStringLiteral("w:drawing")).size();
+    }
+    return uit;
+}
+
+// The entries of the contents page: the texts of its links.
+inline QStringList inhoudsopgave(const QByteArray &anXml)
+{
+    QStringList uit;
+    const QDomDocument doc = docx_test::dom(anXml);
+    for (const QDomElement &link : docx_test::elementen(doc.documentElement(), QStringLiteral("w:hyperlink")))
+        if (link.attribute(QStringLiteral("w:anchor")).startsWith(QLatin1String("_Toc")))
+            uit << docx_test::elementen(link, QStringLiteral("w:t")).value(0).text();
+    return uit;
+}
+
+// An amount as the documents print it: "€ 230.064".
+inline QString alsBedrag(double anEuros)
+{
+    QString cijfers = QString::number(qint64(std::round(anEuros)));
+    for (qsizetype i = cijfers.size() - 3; i > 0; i -= 3)
+        cijfers.insert(i, QLatin1Char('.'));
+    return QStringLiteral("€ ") + cijfers;
+}
+
+// Tab "Rapportage": the personal financial advice with every chapter;
+// answers the document's path.
+inline QString maakPFA(ProgramWizardTest &t)
+{
+    t.selectTab(tabRapportage);
+    auto *soort = t.page<SoortDocumentSelectorPageControllerT>();
+    if (!soort)
+        return {};
+    soort->Plane().getForm().cxButton2->click();
+    t.forward();
+    auto *hoofdstukken = t.page<PFAChapterSelectorControllerT>();
+    if (!hoofdstukken)
+        return {};
+    hoofdstukken->Plane().getForm().btnAlles->click();
+    hoofdstukken->Plane().getForm().cmbxConfig->setEditText(QString());
+    t.forward();
+    auto *overzicht = t.page<ResultaatRapportenPageControllerT>();
+    if (!overzicht)
+        return {};
+    QTreeWidget *lijst = overzicht->Plane().getForm().lstvwBestanden;
+    for (int i = 0; i < lijst->topLevelItemCount(); ++i)
+        if (overzicht->PadVan(i).endsWith(QStringLiteral("Persoonlijk Financieel Advies.docx")))
+            return overzicht->PadVan(i);
+    return {};
+}
+
+} // namespace pfa_document
