@@ -234,6 +234,15 @@ TEST_F(ProgramPFANieuwbouw, TheAdviceOfTheNewBuildTellsTheCouplesOwnFigures)
         ASSERT_TRUE(figuren.contains(QString::fromUtf8(kop))) << kop;
         EXPECT_GT(figuren.value(QString::fromUtf8(kop)), 0) << kop;
     }
+
+    // The own capital after the advice is the couple's from the year the
+    // loan starts, as the chart beside it: the new build against its loan.
+    const QStringList vermogen = pfa_document::hoofdstuk(tekst, QStringLiteral("Eigen vermogen na het advies"), koppen);
+    const qsizetype bezit = vermogen.indexOf(QStringLiteral("Bezit"));
+    ASSERT_GE(bezit, 0) << vermogen.join('|').toStdString();
+    EXPECT_EQ(vermogen.value(bezit + 1), pfa_document::alsBedrag(425000)) << vermogen.join('|').toStdString();
+    EXPECT_NE(vermogen.value(bezit + 3), QStringLiteral("€ 0")) << vermogen.join('|').toStdString();
+    EXPECT_NE(vermogen.value(bezit + 5), QStringLiteral("€ 0")) << vermogen.join('|').toStdString();
 }
 
 } // namespace
