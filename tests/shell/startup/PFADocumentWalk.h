@@ -7,9 +7,12 @@
 #include "pages/reporting/PFAChapterSelectorPage.h"
 #include "pages/reporting/ResultaatRapportenPage.h"
 #include "pages/reporting/SoortDocumentSelectorPage.h"
+#include "model/ModelBerekeningItem.h"
 #include "tests/reports/framework/DocxTestSupport.h"
 
+#include <QLocale>
 #include <QMap>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTreeWidget>
@@ -112,6 +115,33 @@ inline QString alsBedrag(double anEuros)
     for (qsizetype i = cijfers.size() - 3; i > 0; i -= 3)
         cijfers.insert(i, QLatin1Char('.'));
     return QStringLiteral("€ ") + cijfers;
+}
+
+// Every rate the document prints for a loan part, as "4,20": the
+// construction's lines "leningdeel - € 420.053, 4,2%, 10 jaar vast" and the
+// parts' "Rente (%): 4,20", in the document's order.
+inline QStringList gedrukteRenten(const QStringList &someAlineas)
+{
+    static const QRegularExpression regel(QStringLiteral("^leningdeel - € [0-9.]+, ([0-9]+)(,([0-9]+))?%"));
+    QStringList uit;
+    for (const QString &alinea : someAlineas) {
+        if (const QRegularExpressionMatch m = regel.match(alinea); m.hasMatch())
+            uit << m.captured(1) + QLatin1Char(',') + m.captured(3).leftJustified(2, QLatin1Char('0'));
+        else if (alinea.startsWith(QStringLiteral("Rente (%):")))
+            uit << alinea.mid(10).trimmed();
+    }
+    return uit;
+}
+
+// The rates of the calculation's loan parts as C.1 shows them, "4,20".
+inline QStringList c1Renten(const HypotheekBerekeningItemDataT &anItem)
+{
+    QStringList uit;
+    const auto &delen = anItem.HypotheekConstructie.getHypConstructie().LeningDelen;
+    for (int i = 0; i < delen.getCount(); ++i)
+        if (!delen.getItems(i).isLeeg())
+            uit << QLocale(QLocale::Dutch).toString(delen.getItems(i).Rente.getValue(), 'f', 2);
+    return uit;
 }
 
 // Tab "Rapportage": the personal financial advice with every chapter;

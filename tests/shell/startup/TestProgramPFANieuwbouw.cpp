@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <iterator>
@@ -194,6 +195,7 @@ protected:
     double fRente = 0;
     QString fAfronding;
     QStringList fValidatie;
+    QStringList fC1Renten;
 };
 
 TEST_F(ProgramPFANieuwbouw, TheAdviceOfTheNewBuildTellsTheCouplesOwnFigures)
@@ -202,6 +204,9 @@ TEST_F(ProgramPFANieuwbouw, TheAdviceOfTheNewBuildTellsTheCouplesOwnFigures)
     ASSERT_NO_FATAL_FAILURE(vulNieuwbouwIn());
     ASSERT_NO_FATAL_FAILURE(construeer());
     ASSERT_GT(fRente, 0);
+    ASSERT_NE(wizard->GetBerekeningItem(), nullptr);
+    fC1Renten = pfa_document::c1Renten(*wizard->GetBerekeningItem());
+    ASSERT_EQ(fC1Renten, QStringList{QLocale(QLocale::Dutch).toString(fRente, 'f', 2)}) << "one part, C.2's rate";
     dialogs.clear();
     const QString docx = pfa_document::maakPFA(*this);
     ASSERT_FALSE(docx.isEmpty()) << code().toStdString() << ' ' << dialogs.texts().join('|').toStdString();
@@ -226,6 +231,13 @@ TEST_F(ProgramPFANieuwbouw, TheAdviceOfTheNewBuildTellsTheCouplesOwnFigures)
                                 std::vector<const char *>(std::begin(kNieuwbouwKm3), std::end(kNieuwbouwKm3))})
         for (const char *getypt : teksten)
             EXPECT_EQ(motivatie.count(QString::fromUtf8(getypt)), 1) << getypt;
+
+    // Every rate printed for the loan part is C.1's (a surcharge in it is
+    // printed as a surcharge, not as another rate).
+    const QStringList renten = pfa_document::gedrukteRenten(tekst);
+    EXPECT_GE(renten.size(), 2) << "the construction's line and the part's rate";
+    for (const QString &gedrukt : renten)
+        EXPECT_EQ(gedrukt, fC1Renten.value(0)) << fC1Renten.join('|').toStdString();
 
     // The chapters of the calculation show the household's figures.
     const QMap<QString, int> figuren = pfa_document::figurenPerHoofdstuk(xml);

@@ -136,6 +136,8 @@ TEST_F(ProgramPFAVerhaal, TheDocumentHoldsTheAdvisersTextsAndTheChaptersThatAppl
     dialogs.clear();
     const QString docx = pfa_document::maakPFA(*this);
     ASSERT_FALSE(docx.isEmpty()) << code().toStdString() << ' ' << dialogs.texts().join('|').toStdString();
+    ASSERT_NE(wizard->GetBerekeningItem(), nullptr);
+    const QStringList c1 = pfa_document::c1Renten(*wizard->GetBerekeningItem());
     closeAnalysis();
 
     const QByteArray xml = docx_test::deel(docx, QStringLiteral("word/document.xml"));
@@ -170,6 +172,14 @@ TEST_F(ProgramPFAVerhaal, TheDocumentHoldsTheAdvisersTextsAndTheChaptersThatAppl
     EXPECT_EQ(maximaal.value(rij + 1), pfa_document::alsBedrag(fMaximum)) << maximaal.join('|').toStdString();
     EXPECT_EQ(maximaal.value(rij + 5), pfa_document::alsBedrag(fMaximumGHF)) << maximaal.join('|').toStdString();
     EXPECT_NE(maximaal.value(rij + 2), QStringLiteral("-")) << "the lender's rate, as M.1 shows it";
+
+    // Every rate printed for a loan part is that part's rate on C.1: part by
+    // part its construction line and its "Rente (%)".
+    QStringList verwacht;
+    for (const QString &rente : c1)
+        verwacht << rente << rente;
+    const QStringList renten = pfa_document::gedrukteRenten(tekst);
+    EXPECT_EQ(renten.join('|').toStdString(), verwacht.join('|').toStdString());
 
     // The chapters of the calculation show the household's figures: a table
     // or a chart each.
