@@ -117,6 +117,16 @@ inline QString alsBedrag(double anEuros)
     return QStringLiteral("€ ") + cijfers;
 }
 
+// The program's word after the document is made when a chapter routine
+// failed: the chapters it could not fill.
+inline bool meldtOnvolledig(const QStringList &someMeldingen)
+{
+    for (const QString &melding : someMeldingen)
+        if (melding.contains(QStringLiteral("Niet alle hoofdstukken konden volledig worden gevuld")))
+            return true;
+    return false;
+}
+
 // Every rate the document prints for a loan part, as "4,20": the
 // construction's lines "leningdeel - € 420.053, 4,2%, 10 jaar vast" and the
 // parts' "Rente (%): 4,20", in the document's order.

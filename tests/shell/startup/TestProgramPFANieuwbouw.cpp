@@ -210,6 +210,8 @@ TEST_F(ProgramPFANieuwbouw, TheAdviceOfTheNewBuildTellsTheCouplesOwnFigures)
     dialogs.clear();
     const QString docx = pfa_document::maakPFA(*this);
     ASSERT_FALSE(docx.isEmpty()) << code().toStdString() << ' ' << dialogs.texts().join('|').toStdString();
+    // Every chapter routine filled its chapter.
+    EXPECT_FALSE(pfa_document::meldtOnvolledig(dialogs.texts())) << dialogs.texts().join('|').toStdString();
     closeAnalysis();
 
     const QByteArray xml = docx_test::deel(docx, QStringLiteral("word/document.xml"));

@@ -136,6 +136,8 @@ TEST_F(ProgramPFAVerhaal, TheDocumentHoldsTheAdvisersTextsAndTheChaptersThatAppl
     dialogs.clear();
     const QString docx = pfa_document::maakPFA(*this);
     ASSERT_FALSE(docx.isEmpty()) << code().toStdString() << ' ' << dialogs.texts().join('|').toStdString();
+    // Every chapter routine filled its chapter.
+    EXPECT_FALSE(pfa_document::meldtOnvolledig(dialogs.texts())) << dialogs.texts().join('|').toStdString();
     ASSERT_NE(wizard->GetBerekeningItem(), nullptr);
     const QStringList c1 = pfa_document::c1Renten(*wizard->GetBerekeningItem());
     closeAnalysis();
