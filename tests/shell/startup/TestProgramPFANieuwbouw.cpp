@@ -28,6 +28,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <cmath>
 #include <iterator>
 #include <tuple>
 #include <vector>
@@ -112,7 +113,8 @@ protected:
         p.edtEigenGeld->SetValue(20000);
         p.edtEigenGeld->DoChange();
         p.edtEigenGeld->DoExit();
-        fAfronding = p.lblInbrengivmAfronding->GetCaption();
+        // The cents of the need that the mortgage amount drops.
+        fAfronding = QLocale(QLocale::Dutch).toDouble(p.lblInbrengivmAfronding->GetCaption().remove(QStringLiteral("€ ")));
         forward();
         ASSERT_EQ(page<AankoopNieuwbouwGegevensPageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
     }
@@ -193,7 +195,7 @@ protected:
 
     double fMaximum = 0;
     double fRente = 0;
-    QString fAfronding;
+    double fAfronding = -1;
     QStringList fValidatie;
     QStringList fC1Renten;
 };
@@ -240,6 +242,25 @@ TEST_F(ProgramPFANieuwbouw, TheAdviceOfTheNewBuildTellsTheCouplesOwnFigures)
     EXPECT_GE(renten.size(), 2) << "the construction's line and the part's rate";
     for (const QString &gedrukt : renten)
         EXPECT_EQ(gedrukt, fC1Renten.value(0)) << fC1Renten.join('|').toStdString();
+
+    // The financing table adds up as printed: the need less the own money
+    // brought in (the situation page's own money plus its "Extra inbreng
+    // vanwege afronding") is the mortgage amount, each rounded once.
+    const QStringList opzet = pfa_document::hoofdstuk(tekst, QStringLiteral("De financieringsopzet"), koppen);
+    const auto bedragNa = [&opzet](const QString &aLabel) {
+        const qsizetype i = opzet.indexOf(aLabel);
+        QString b = opzet.value(i + 1);
+        b.remove(QStringLiteral("€ ")).remove(QStringLiteral(",-")).remove(QLatin1Char('.'));
+        return i < 0 ? -1.0 : b.toDouble();
+    };
+    ASSERT_GE(fAfronding, 0.0) << "cents the mortgage amount drops";
+    ASSERT_LT(fAfronding, 1.0);
+    const double ingebracht = std::round(20000 + fAfronding);
+    EXPECT_EQ(bedragNa(QStringLiteral("Verlaging door eigen vermogen")), ingebracht) << opzet.join('|').toStdString();
+    EXPECT_EQ(bedragNa(QStringLiteral("Totaal ingebracht vermogen")), ingebracht) << opzet.join('|').toStdString();
+    EXPECT_EQ(bedragNa(QStringLiteral("Financieringsbehoefte")) - bedragNa(QStringLiteral("Totaal ingebracht vermogen")),
+              bedragNa(QStringLiteral("Gewenst hypotheekbedrag")))
+        << opzet.join('|').toStdString();
 
     // The chapters of the calculation show the household's figures.
     const QMap<QString, int> figuren = pfa_document::figurenPerHoofdstuk(xml);
