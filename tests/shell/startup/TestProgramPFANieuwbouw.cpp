@@ -135,7 +135,8 @@ protected:
         ASSERT_EQ(maximaal->GekozenId(), QStringLiteral("OB"));
         const MaximaalCalculationResultT *res = maximaal->Resultaat(QStringLiteral("OB"));
         ASSERT_NE(res, nullptr);
-        fMaximum = res->MaxLening();
+        fMaximumInkomen = res->MaxLeningInkomen();
+        fProduct = res->ProductNaam();
         forward();
         auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
         ASSERT_NE(overzicht, nullptr) << meldingen();
@@ -193,9 +194,10 @@ protected:
         return p ? p->GetView().Plane().getPageCode() : QString();
     }
 
-    double fMaximum = 0;
+    double fMaximumInkomen = 0;
     double fRente = 0;
     double fAfronding = -1;
+    QString fProduct;
     QStringList fValidatie;
     QStringList fC1Renten;
 };
@@ -242,6 +244,17 @@ TEST_F(ProgramPFANieuwbouw, TheAdviceOfTheNewBuildTellsTheCouplesOwnFigures)
     EXPECT_GE(renten.size(), 2) << "the construction's line and the part's rate";
     for (const QString &gedrukt : renten)
         EXPECT_EQ(gedrukt, fC1Renten.value(0)) << fC1Renten.join('|').toStdString();
+
+    // The maximum table's row of Oranjebank: the maximum by income as M.1
+    // gave it. The loan asked is above it: the document's own test, run on
+    // the construction, does not accept it, so the row says "Nee" for the
+    // code of conduct.
+    const QStringList maximaal = pfa_document::hoofdstuk(tekst, QStringLiteral("Maximaal leenbedrag"), koppen);
+    const qsizetype rij = maximaal.indexOf(fProduct);
+    ASSERT_GE(rij, 0) << fProduct.toStdString() << '\n' << maximaal.join('|').toStdString();
+    ASSERT_GT(fMaximumInkomen, 0);
+    EXPECT_EQ(maximaal.value(rij + 4), pfa_document::alsBedrag(fMaximumInkomen)) << maximaal.join('|').toStdString();
+    EXPECT_EQ(maximaal.value(rij + 6), QStringLiteral("Nee")) << maximaal.join('|').toStdString();
 
     // The financing table adds up as printed: the need less the own money
     // brought in (the situation page's own money plus its "Extra inbreng
