@@ -192,6 +192,13 @@ TEST_F(ProgramPFAVerhaal, TheDocumentHoldsTheAdvisersTextsAndTheChaptersThatAppl
         EXPECT_GT(figuren.value(QString::fromUtf8(kop)), 0) << kop;
     }
 
+    // The own capital after the advice is no table of zeros.
+    const QStringList vermogen = pfa_document::hoofdstuk(tekst, QStringLiteral("Eigen vermogen na het advies"), koppen);
+    const qsizetype bezit = vermogen.indexOf(QStringLiteral("Bezit"));
+    ASSERT_GE(bezit, 0) << vermogen.join('|').toStdString();
+    for (int i : {1, 3, 5})
+        EXPECT_NE(vermogen.value(bezit + i), QStringLiteral("€ 0")) << vermogen.join('|').toStdString();
+
     // No chapter about a subject the dossier does not have: two employees
     // without solar panels; without any product one sentence says so.
     for (const QString &kop : koppen) {
