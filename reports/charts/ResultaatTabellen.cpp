@@ -309,10 +309,11 @@ bool ReportDiffKlasseTableFromCalculationResultsT::getCellTextsBold(int aColumn,
 
 // ---- Own capital and net disposable income ------------------------------------
 
-EigenVermogenTableT::EigenVermogenTableT(const CalculationResultsT &aResultaten)
+EigenVermogenTableT::EigenVermogenTableT(const CalculationResultsT &aResultaten, int anIndex)
     : ResultaatTabelBasisT({catLeftJustify, catRightJustify}, {})
 {
-    const CalculationYearResultsT &jaar = resultaatEersteJaar(aResultaten);
+    const CalculationYearResultsT *gevraagd = resultaatJaar(aResultaten, anIndex);
+    const CalculationYearResultsT &jaar = gevraagd ? *gevraagd : resultaatEersteJaar(aResultaten);
     const double bezit = resultaatSom(jaar, Categorie::BezitSpecificatie);
     const double schuld = resultaatSom(jaar, Categorie::SchuldSpecificatie);
     fRijen = {{QStringLiteral("Bezit"), bezit},
@@ -398,6 +399,19 @@ std::unique_ptr<ReportTableT> CreateSchuldSpecificatieTable(const CalculationRes
 std::unique_ptr<ReportTableT> CreateEigenVermogenTable(const CalculationResultsT &aResultaten)
 {
     return std::make_unique<EigenVermogenTableT>(aResultaten);
+}
+
+std::unique_ptr<ReportTableT> CreateEigenVermogenTableInJaar(const CalculationResultsT &aResultaten, int anIndex)
+{
+    return std::make_unique<EigenVermogenTableT>(aResultaten, anIndex);
+}
+
+int ResultaatJaarIndex(const CalculationResultsT &aResultaten, int aJaar)
+{
+    for (int i = 0; i < aResultaten.getYearCount(); ++i)
+        if (aResultaten.getYears(i).getJaar() >= aJaar)
+            return i;
+    return 0;
 }
 
 std::unique_ptr<ReportTableT> CreateNBITable(const CalculationResultsT &aResultaten)

@@ -155,11 +155,12 @@ struct ResultEVT
     double bedrag = 0.0;
 };
 
-// Assets, debts and own capital of the first year.
+// Assets, debts and own capital of one year of the run: the first, or the
+// one at anIndex.
 class EigenVermogenTableT : public ResultaatTabelBasisT
 {
 public:
-    explicit EigenVermogenTableT(const CalculationResultsT &aResultaten);
+    explicit EigenVermogenTableT(const CalculationResultsT &aResultaten, int anIndex = 0);
     int getRowCount() const override { return 4; }
     int getColumnCount() const override { return 2; }
     QString getCellTexts(int aColumn, int aRow) const override;
@@ -202,6 +203,12 @@ std::unique_ptr<ReportTableT> CreateUitgaveSpecificatieTable(const CalculationRe
 std::unique_ptr<ReportTableT> CreateBezitSpecificatieTable(const CalculationResultsT &aResultaten);
 std::unique_ptr<ReportTableT> CreateSchuldSpecificatieTable(const CalculationResultsT &aResultaten);
 std::unique_ptr<ReportTableT> CreateEigenVermogenTable(const CalculationResultsT &aResultaten);
+// The own capital in the year at anIndex of the run (see ResultaatJaarIndex).
+std::unique_ptr<ReportTableT> CreateEigenVermogenTableInJaar(const CalculationResultsT &aResultaten, int anIndex);
+// The index of the first year of the run from aJaar (a calendar year) on: an
+// advice that starts after the run's first year is read from its own start,
+// not from the year before the home is bought. 0 when no year is that late.
+int ResultaatJaarIndex(const CalculationResultsT &aResultaten, int aJaar);
 std::unique_ptr<ReportTableT> CreateNBITable(const CalculationResultsT &aResultaten);
 std::unique_ptr<ReportTableT> CreateDiffKlasseTable(const CalculationResultsT &aZonder, const CalculationResultsT &aMet,
                                                     int aSoort, int aJaarOffset);

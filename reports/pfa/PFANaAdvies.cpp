@@ -9,6 +9,7 @@
 
 #include "analysis/scenarios/ScenarioSoort.h"
 #include "analysis/scenarios/ScenariosGenerator.h"
+#include "core/base/Dates.h"
 #include "core/platform/Voortgang.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
@@ -152,9 +153,14 @@ bool PFAGeneratorT::FillAfterAdvice(bool aPartner)
                                   },
                                   false, 1);
     if (const CalculationResultsT *run = engine.getResultatenMetAdvies()) {
+        // The run starts in this year; the advice holds from its own start
+        // (a home bought next year has neither value nor debt this year).
+        const int start = item ? ResultaatJaarIndex(*run, YearOfDate(item->Ingangsdatum.getValue())) : 0;
         report.InsertTableFromResults(true, QStringLiteral("TabelEigenVermogenAdvies"), *run,
-                                      [](const CalculationResultsT &r) { return CreateEigenVermogenTable(r); });
-        report.InsertChartFromResultsYear(true, QStringLiteral("GrafiekVermogenAdvies"), *run, 0,
+                                      [start](const CalculationResultsT &r) {
+                                          return CreateEigenVermogenTableInJaar(r, start);
+                                      });
+        report.InsertChartFromResultsYear(true, QStringLiteral("GrafiekVermogenAdvies"), *run, start,
                                           [](const CalculationResultsT &r, int aJaar) -> ReportT::ChartPtr {
                                               return CreateEigenVermogenGrafiek(r, aJaar);
                                           });

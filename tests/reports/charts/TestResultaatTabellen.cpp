@@ -287,6 +287,28 @@ TEST(ResultaatEerstejaarTabellen, OwnCapitalAndNetDisposableIncome)
     EXPECT_EQ(nbi->getCellAlignments(2, 1), catRightJustify);
 }
 
+// A home bought next year: the run's first year has neither the home nor
+// its loan; the own capital after the advice is read from the year the
+// advice starts, as the chart beside it draws it.
+TEST(ResultaatEerstejaarTabellen, OwnCapitalOfAnAdviceThatStartsNextYearIsItsFirstYears)
+{
+    const auto run = MaakRun({{{Categorie::Inkomen, "Loon", 77000}},
+                              {{Categorie::BezitSpecificatie, "Woning", 425000},
+                               {Categorie::SchuldSpecificatie, "Hypotheek", 420053}},
+                              {{Categorie::BezitSpecificatie, "Woning", 425000},
+                               {Categorie::SchuldSpecificatie, "Hypotheek", 413000}}});
+    EXPECT_EQ(ResultaatJaarIndex(*run, 2026), 0);
+    EXPECT_EQ(ResultaatJaarIndex(*run, 2027), 1);
+    EXPECT_EQ(ResultaatJaarIndex(*run, 2025), 0) << "an advice started before the run: its first year";
+    EXPECT_EQ(ResultaatJaarIndex(*run, 2040), 0) << "no year that late: the first";
+    const auto ev = CreateEigenVermogenTableInJaar(*run, ResultaatJaarIndex(*run, 2027));
+    EXPECT_EQ(rtRij(*ev, 1), (QStringList{"Bezit", rtEuro(425000)}));
+    EXPECT_EQ(rtRij(*ev, 2), (QStringList{"Schuld", rtEuro(420053)}));
+    EXPECT_EQ(rtRij(*ev, 3), (QStringList{"Eigen vermogen", rtEuro(4947)}));
+    // The current situation still reads the run's first year.
+    EXPECT_EQ(rtRij(*CreateEigenVermogenTable(*run), 3), (QStringList{"Eigen vermogen", rtEuro(0)}));
+}
+
 TEST(ResultaatInfoTabel, OneCentredCellInThePlainStyleAtEightPoints)
 {
     const QString tekst = "Voor het berekenen van het Netto besteedbaar inkomen zijn wij uitgegaan van 70%.";

@@ -34,6 +34,7 @@
 
 #include <cmath>
 
+#include "tests/shell/startup/PFADocumentWalk.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
 
 #include <gtest/gtest.h>
@@ -53,100 +54,6 @@ const char *const kKm3[] = {
 };
 
 const char *const kAfstandAOV = "U kiest bewust voor uw eigen buffer van zes maanden netto inkomen.";
-
-// The paragraphs of the document's body, each as one line of text.
-QStringList alineas(const QByteArray &anXml)
-{
-    QStringList uit;
-    const QDomDocument doc = docx_test::dom(anXml);
-    for (const QDomElement &p : docx_test::elementen(doc.documentElement(), QStringLiteral("w:p"))) {
-        QString tekst;
-        for (const QDomElement &t : docx_test::elementen(p, QStringLiteral("w:t")))
-            tekst += t.text();
-        if (!tekst.trimmed().isEmpty())
-            uit << tekst.simplified();
-    }
-    return uit;
-}
-
-// The paragraphs of one chapter: from its heading up to the next heading of
-// a chapter (empty when the heading is not there).
-QStringList hoofdstuk(const QStringList &someAlineas, const QString &aKop, const QStringList &someKoppen)
-{
-    const qsizetype start = someAlineas.indexOf(aKop);
-    if (start < 0)
-        return {};
-    QStringList uit;
-    for (qsizetype i = start + 1; i < someAlineas.size() && !someKoppen.contains(someAlineas[i]); ++i)
-        uit << someAlineas[i];
-    return uit;
-}
-
-// The headings of the document (style Heading1/Heading2), in order.
-QStringList koppenVan(const QByteArray &anXml)
-{
-    QStringList uit;
-    const QDomDocument doc = docx_test::dom(anXml);
-    for (const QDomElement &p : docx_test::elementen(doc.documentElement(), QStringLiteral("w:p"))) {
-        const QString stijl = p.firstChildElement(QStringLiteral("w:pPr"))
-                                  .firstChildElement(QStringLiteral("w:pStyle"))
-                                  .attribute(QStringLiteral("w:val"));
-        if (!stijl.startsWith(QLatin1String("Heading")))
-            continue;
-        QString tekst;
-        for (const QDomElement &t : docx_test::elementen(p, QStringLiteral("w:t")))
-            tekst += t.text();
-        if (!tekst.trimmed().isEmpty())
-            uit << tekst.simplified();
-    }
-    return uit;
-}
-
-// The tables and pictures under each heading of the body, up to the next
-// heading: "Kop" -> count.
-QMap<QString, int> figurenPerHoofdstuk(const QByteArray &anXml)
-{
-    QMap<QString, int> uit;
-    const QDomDocument doc = docx_test::dom(anXml);
-    const QDomElement body = doc.documentElement().firstChildElement(QStringLiteral("w:body"));
-    QString kop;
-    for (QDomElement e = body.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        const QString stijl = e.firstChildElement(QStringLiteral("w:pPr"))
-                                  .firstChildElement(QStringLiteral("w:pStyle"))
-                                  .attribute(QStringLiteral("w:val"));
-        if (stijl.startsWith(QLatin1String("Heading"))) {
-            kop = e.text().simplified();
-            uit[kop] += 0;
-            continue;
-        }
-        if (kop.isEmpty())
-            continue;
-        if (e.tagName() == QLatin1String("w:tbl"))
-            ++uit[kop];
-        uit[kop] += e.elementsByTagName(QStringLiteral("w:drawing")).size();
-    }
-    return uit;
-}
-
-// The entries of the contents page: the texts of its links.
-QStringList inhoudsopgave(const QByteArray &anXml)
-{
-    QStringList uit;
-    const QDomDocument doc = docx_test::dom(anXml);
-    for (const QDomElement &link : docx_test::elementen(doc.documentElement(), QStringLiteral("w:hyperlink")))
-        if (link.attribute(QStringLiteral("w:anchor")).startsWith(QLatin1String("_Toc")))
-            uit << docx_test::elementen(link, QStringLiteral("w:t")).value(0).text();
-    return uit;
-}
-
-// An amount as the documents print it: "€ 230.064".
-QString alsBedrag(double anEuros)
-{
-    QString cijfers = QString::number(qint64(std::round(anEuros)));
-    for (qsizetype i = cijfers.size() - 3; i > 0; i -= 3)
-        cijfers.insert(i, QLatin1Char('.'));
-    return QStringLiteral("€ ") + cijfers;
-}
 
 class ProgramPFAVerhaal : public ProgramWizardTest
 {
@@ -217,32 +124,6 @@ protected:
         forward();
     }
 
-    // Tab "Rapportage": the personal financial advice with every chapter;
-    // answers the document's path.
-    QString maakPFA()
-    {
-        selectTab(tabRapportage);
-        auto *soort = page<SoortDocumentSelectorPageControllerT>();
-        if (!soort)
-            return {};
-        soort->Plane().getForm().cxButton2->click();
-        forward();
-        auto *hoofdstukken = page<PFAChapterSelectorControllerT>();
-        if (!hoofdstukken)
-            return {};
-        hoofdstukken->Plane().getForm().btnAlles->click();
-        hoofdstukken->Plane().getForm().cmbxConfig->setEditText(QString());
-        forward();
-        auto *overzicht = page<ResultaatRapportenPageControllerT>();
-        if (!overzicht)
-            return {};
-        QTreeWidget *lijst = overzicht->Plane().getForm().lstvwBestanden;
-        for (int i = 0; i < lijst->topLevelItemCount(); ++i)
-            if (overzicht->PadVan(i).endsWith(QStringLiteral("Persoonlijk Financieel Advies.docx")))
-                return overzicht->PadVan(i);
-        return {};
-    }
-
     VerscheeptProductDbT fVerscheept;
     AOWJaarPensioenVanHetProgrammaT fAOWJaarPensioen;
     double fMaximumGHF = 0;
@@ -258,14 +139,18 @@ TEST_F(ProgramPFAVerhaal, TheDocumentHoldsTheAdvisersTextsAndTheChaptersThatAppl
     ASSERT_NO_FATAL_FAILURE(langsMaximaal());
     ASSERT_GT(fMaximumGHF, 0);
     dialogs.clear();
-    const QString docx = maakPFA();
+    const QString docx = pfa_document::maakPFA(*this);
     ASSERT_FALSE(docx.isEmpty()) << code().toStdString() << ' ' << dialogs.texts().join('|').toStdString();
+    // Every chapter routine filled its chapter.
+    EXPECT_FALSE(pfa_document::meldtOnvolledig(dialogs.texts())) << dialogs.texts().join('|').toStdString();
+    ASSERT_NE(wizard->GetBerekeningItem(), nullptr);
+    const QStringList c1 = pfa_document::c1Renten(*wizard->GetBerekeningItem());
     closeAnalysis();
 
     const QByteArray xml = docx_test::deel(docx, QStringLiteral("word/document.xml"));
     ASSERT_TRUE(docx_test::xmlFout(xml).isEmpty()) << docx_test::xmlFout(xml).toStdString();
-    const QStringList tekst = alineas(xml);
-    const QStringList koppen = koppenVan(xml);
+    const QStringList tekst = pfa_document::alineas(xml);
+    const QStringList koppen = pfa_document::koppenVan(xml);
     if (const QString bewaren = qEnvironmentVariable("TARVO_PDF_BEWAREN"); !bewaren.isEmpty()) {
         QFile::copy(docx, QDir(bewaren).filePath(QFileInfo(docx).fileName()));
         QFile uit(QDir(bewaren).filePath(QStringLiteral("pfa-tekst.txt")));
@@ -275,8 +160,8 @@ TEST_F(ProgramPFAVerhaal, TheDocumentHoldsTheAdvisersTextsAndTheChaptersThatAppl
 
     // The typed texts stand in the motivation chapters, each once.
     const QStringList motivatie =
-        hoofdstuk(tekst, QStringLiteral("Motivatie van het hypotheekadvies"), koppen)
-        + hoofdstuk(tekst, QStringLiteral("Onderbouwing van de hypotheek"), koppen);
+        pfa_document::hoofdstuk(tekst, QStringLiteral("Motivatie van het hypotheekadvies"), koppen)
+        + pfa_document::hoofdstuk(tekst, QStringLiteral("Onderbouwing van de hypotheek"), koppen);
     for (const char *getypt : kKm1)
         EXPECT_EQ(motivatie.count(QString::fromUtf8(getypt)), 1) << getypt << '\n'
                                                                  << motivatie.join('\n').toStdString();
@@ -291,22 +176,37 @@ TEST_F(ProgramPFAVerhaal, TheDocumentHoldsTheAdvisersTextsAndTheChaptersThatAppl
 
     // The maximum table's row of the calculation's lender holds M.1's
     // figures: the maximum and the maximum by the code of conduct.
-    const QStringList maximaal = hoofdstuk(tekst, QStringLiteral("Maximaal leenbedrag"), koppen);
+    const QStringList maximaal = pfa_document::hoofdstuk(tekst, QStringLiteral("Maximaal leenbedrag"), koppen);
     const qsizetype rij = maximaal.indexOf(fProduct);
     ASSERT_GE(rij, 0) << fProduct.toStdString() << '\n' << maximaal.join('\n').toStdString();
     ASSERT_GT(fMaximum, 0);
-    EXPECT_EQ(maximaal.value(rij + 1), alsBedrag(fMaximum)) << maximaal.join('|').toStdString();
-    EXPECT_EQ(maximaal.value(rij + 5), alsBedrag(fMaximumGHF)) << maximaal.join('|').toStdString();
+    EXPECT_EQ(maximaal.value(rij + 1), pfa_document::alsBedrag(fMaximum)) << maximaal.join('|').toStdString();
+    EXPECT_EQ(maximaal.value(rij + 5), pfa_document::alsBedrag(fMaximumGHF)) << maximaal.join('|').toStdString();
     EXPECT_NE(maximaal.value(rij + 2), QStringLiteral("-")) << "the lender's rate, as M.1 shows it";
+
+    // Every rate printed for a loan part is that part's rate on C.1: part by
+    // part its construction line and its "Rente (%)".
+    QStringList verwacht;
+    for (const QString &rente : c1)
+        verwacht << rente << rente;
+    const QStringList renten = pfa_document::gedrukteRenten(tekst);
+    EXPECT_EQ(renten.join('|').toStdString(), verwacht.join('|').toStdString());
 
     // The chapters of the calculation show the household's figures: a table
     // or a chart each.
-    const QMap<QString, int> figuren = figurenPerHoofdstuk(xml);
+    const QMap<QString, int> figuren = pfa_document::figurenPerHoofdstuk(xml);
     for (const char *kop : {"Lastenoverzicht", "Toetsinkomen", "Belangrijke gebeurtenissen met de nieuwe hypotheek",
                             "Maximaal leenbedrag", "De nieuwe hypotheek", "Eigen vermogen na het advies"}) {
         ASSERT_TRUE(figuren.contains(QString::fromUtf8(kop))) << kop;
         EXPECT_GT(figuren.value(QString::fromUtf8(kop)), 0) << kop;
     }
+
+    // The own capital after the advice is no table of zeros.
+    const QStringList vermogen = pfa_document::hoofdstuk(tekst, QStringLiteral("Eigen vermogen na het advies"), koppen);
+    const qsizetype bezit = vermogen.indexOf(QStringLiteral("Bezit"));
+    ASSERT_GE(bezit, 0) << vermogen.join('|').toStdString();
+    for (int i : {1, 3, 5})
+        EXPECT_NE(vermogen.value(bezit + i), QStringLiteral("€ 0")) << vermogen.join('|').toStdString();
 
     // No chapter about a subject the dossier does not have: two employees
     // without solar panels; without any product one sentence says so.
@@ -314,19 +214,19 @@ TEST_F(ProgramPFAVerhaal, TheDocumentHoldsTheAdvisersTextsAndTheChaptersThatAppl
         EXPECT_FALSE(kop.contains(QStringLiteral("ondernemer"))) << kop.toStdString();
         EXPECT_FALSE(kop.contains(QStringLiteral("zonnepanelen"), Qt::CaseInsensitive)) << kop.toStdString();
     }
-    const QStringList polissen = hoofdstuk(tekst, QStringLiteral("Polissen"), koppen);
+    const QStringList polissen = pfa_document::hoofdstuk(tekst, QStringLiteral("Polissen"), koppen);
     EXPECT_EQ(polissen, QStringList{QStringLiteral("U heeft geen verzekeringen of andere producten die bij dit advies "
                                                    "horen, en wij adviseren u er ook geen.")})
         << polissen.join('\n').toStdString();
     // The wish table shows the wishes entered, no year 0 and no wish of 0.
     const QStringList wens =
-        hoofdstuk(tekst, QStringLiteral("Besteedbaar inkomen na het advies tegenover uw wens"), koppen);
+        pfa_document::hoofdstuk(tekst, QStringLiteral("Besteedbaar inkomen na het advies tegenover uw wens"), koppen);
     EXPECT_FALSE(wens.isEmpty());
     EXPECT_FALSE(wens.contains(QStringLiteral("0"))) << wens.join('|').toStdString();
     EXPECT_FALSE(wens.contains(QStringLiteral("€ 0"))) << wens.join('|').toStdString();
 
     // The contents page of the .docx itself lists the chapters.
-    const QStringList inhoud = inhoudsopgave(xml);
+    const QStringList inhoud = pfa_document::inhoudsopgave(xml);
     for (const char *kop : {"Motivatie van het hypotheekadvies", "Maximaal leenbedrag", "Lastenoverzicht"})
         EXPECT_TRUE(inhoud.contains(QString::fromUtf8(kop))) << kop << '\n' << inhoud.join('\n').toStdString();
     EXPECT_EQ(inhoud.size(), koppen.size()) << inhoud.join('|').toStdString() << "\n" << koppen.join('|').toStdString();

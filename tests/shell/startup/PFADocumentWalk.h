@@ -1,0 +1,183 @@
+#pragma once
+
+// The personal financial advice as the program walks read it: made on the
+// tab "Rapportage" with every chapter, then read from the .docx itself (as
+// the client gets it by mail) paragraph by paragraph, chapter by chapter.
+
+#include "pages/reporting/PFAChapterSelectorPage.h"
+#include "pages/reporting/ResultaatRapportenPage.h"
+#include "pages/reporting/SoortDocumentSelectorPage.h"
+#include "model/ModelBerekeningItem.h"
+#include "tests/reports/framework/DocxTestSupport.h"
+
+#include <QLocale>
+#include <QMap>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QTreeWidget>
+
+#include <cmath>
+
+#include "tests/shell/startup/ProgramWizardTest.h"
+
+namespace pfa_document {
+
+// The paragraphs of the document's body, each as one line of text.
+inline QStringList alineas(const QByteArray &anXml)
+{
+    QStringList uit;
+    const QDomDocument doc = docx_test::dom(anXml);
+    for (const QDomElement &p : docx_test::elementen(doc.documentElement(), QStringLiteral("w:p"))) {
+        QString tekst;
+        for (const QDomElement &t : docx_test::elementen(p, QStringLiteral("w:t")))
+            tekst += t.text();
+        if (!tekst.trimmed().isEmpty())
+            uit << tekst.simplified();
+    }
+    return uit;
+}
+
+// The paragraphs of one chapter: from its heading up to the next heading of
+// a chapter (empty when the heading is not there).
+inline QStringList hoofdstuk(const QStringList &someAlineas, const QString &aKop, const QStringList &someKoppen)
+{
+    const qsizetype start = someAlineas.indexOf(aKop);
+    if (start < 0)
+        return {};
+    QStringList uit;
+    for (qsizetype i = start + 1; i < someAlineas.size() && !someKoppen.contains(someAlineas[i]); ++i)
+        uit << someAlineas[i];
+    return uit;
+}
+
+// The headings of the document (style Heading1/Heading2), in order.
+inline QStringList koppenVan(const QByteArray &anXml)
+{
+    QStringList uit;
+    const QDomDocument doc = docx_test::dom(anXml);
+    for (const QDomElement &p : docx_test::elementen(doc.documentElement(), QStringLiteral("w:p"))) {
+        const QString stijl = p.firstChildElement(QStringLiteral("w:pPr"))
+                                  .firstChildElement(QStringLiteral("w:pStyle"))
+                                  .attribute(QStringLiteral("w:val"));
+        if (!stijl.startsWith(QLatin1String("Heading")))
+            continue;
+        QString tekst;
+        for (const QDomElement &t : docx_test::elementen(p, QStringLiteral("w:t")))
+            tekst += t.text();
+        if (!tekst.trimmed().isEmpty())
+            uit << tekst.simplified();
+    }
+    return uit;
+}
+
+// The tables and pictures under each heading of the body, up to the next
+// heading: "Kop" -> count.
+inline QMap<QString, int> figurenPerHoofdstuk(const QByteArray &anXml)
+{
+    QMap<QString, int> uit;
+    const QDomDocument doc = docx_test::dom(anXml);
+    const QDomElement body = doc.documentElement().firstChildElement(QStringLiteral("w:body"));
+    QString kop;
+    for (QDomElement e = body.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        const QString stijl = e.firstChildElement(QStringLiteral("w:pPr"))
+                                  .firstChildElement(QStringLiteral("w:pStyle"))
+                                  .attribute(QStringLiteral("w:val"));
+        if (stijl.startsWith(QLatin1String("Heading"))) {
+            kop = e.text().simplified();
+            uit[kop] += 0;
+            continue;
+        }
+        if (kop.isEmpty())
+            continue;
+        if (e.tagName() == QLatin1String("w:tbl"))
+            ++uit[kop];
+        uit[kop] += e.elementsByTagName(QStringLiteral("w:drawing")).size();
+    }
+    return uit;
+}
+
+// The entries of the contents page: the texts of its links.
+inline QStringList inhoudsopgave(const QByteArray &anXml)
+{
+    QStringList uit;
+    const QDomDocument doc = docx_test::dom(anXml);
+    for (const QDomElement &link : docx_test::elementen(doc.documentElement(), QStringLiteral("w:hyperlink")))
+        if (link.attribute(QStringLiteral("w:anchor")).startsWith(QLatin1String("_Toc")))
+            uit << docx_test::elementen(link, QStringLiteral("w:t")).value(0).text();
+    return uit;
+}
+
+// An amount as the documents print it: "€ 230.064".
+inline QString alsBedrag(double anEuros)
+{
+    QString cijfers = QString::number(qint64(std::round(anEuros)));
+    for (qsizetype i = cijfers.size() - 3; i > 0; i -= 3)
+        cijfers.insert(i, QLatin1Char('.'));
+    return QStringLiteral("€ ") + cijfers;
+}
+
+// The program's word after the document is made when a chapter routine
+// failed: the chapters it could not fill.
+inline bool meldtOnvolledig(const QStringList &someMeldingen)
+{
+    for (const QString &melding : someMeldingen)
+        if (melding.contains(QStringLiteral("Niet alle hoofdstukken konden volledig worden gevuld")))
+            return true;
+    return false;
+}
+
+// Every rate the document prints for a loan part, as "4,20": the
+// construction's lines "leningdeel - € 420.053, 4,2%, 10 jaar vast" and the
+// parts' "Rente (%): 4,20", in the document's order.
+inline QStringList gedrukteRenten(const QStringList &someAlineas)
+{
+    static const QRegularExpression regel(QStringLiteral("^leningdeel - € [0-9.]+, ([0-9]+)(,([0-9]+))?%"));
+    QStringList uit;
+    for (const QString &alinea : someAlineas) {
+        if (const QRegularExpressionMatch m = regel.match(alinea); m.hasMatch())
+            uit << m.captured(1) + QLatin1Char(',') + m.captured(3).leftJustified(2, QLatin1Char('0'));
+        else if (alinea.startsWith(QStringLiteral("Rente (%):")))
+            uit << alinea.mid(10).trimmed();
+    }
+    return uit;
+}
+
+// The rates of the calculation's loan parts as C.1 shows them, "4,20".
+inline QStringList c1Renten(const HypotheekBerekeningItemDataT &anItem)
+{
+    QStringList uit;
+    const auto &delen = anItem.HypotheekConstructie.getHypConstructie().LeningDelen;
+    for (int i = 0; i < delen.getCount(); ++i)
+        if (!delen.getItems(i).isLeeg())
+            uit << QLocale(QLocale::Dutch).toString(delen.getItems(i).Rente.getValue(), 'f', 2);
+    return uit;
+}
+
+// Tab "Rapportage": the personal financial advice with every chapter;
+// answers the document's path.
+inline QString maakPFA(ProgramWizardTest &t)
+{
+    t.selectTab(tabRapportage);
+    auto *soort = t.page<SoortDocumentSelectorPageControllerT>();
+    if (!soort)
+        return {};
+    soort->Plane().getForm().cxButton2->click();
+    t.forward();
+    auto *hoofdstukken = t.page<PFAChapterSelectorControllerT>();
+    if (!hoofdstukken)
+        return {};
+    hoofdstukken->Plane().getForm().btnAlles->click();
+    hoofdstukken->Plane().getForm().cmbxConfig->setEditText(QString());
+    t.forward();
+    auto *overzicht = t.page<ResultaatRapportenPageControllerT>();
+    if (!overzicht)
+        return {};
+    QTreeWidget *lijst = overzicht->Plane().getForm().lstvwBestanden;
+    for (int i = 0; i < lijst->topLevelItemCount(); ++i)
+        if (overzicht->PadVan(i).endsWith(QStringLiteral("Persoonlijk Financieel Advies.docx")))
+            return overzicht->PadVan(i);
+    return {};
+}
+
+} // namespace pfa_document
