@@ -171,7 +171,7 @@ TEST_F(ProgramPFAVerhaal, TheDocumentHoldsTheAdvisersTextsAndTheChaptersThatAppl
     EXPECT_FALSE(tekst.contains(QStringLiteral("niet beantwoord")));
     // The waiver's motivation stands with the chapter on provisions not
     // taken.
-    const QStringList afstand = hoofdstuk(tekst, QStringLiteral("Als u een voorziening niet afsluit"), koppen);
+    const QStringList afstand = pfa_document::hoofdstuk(tekst, QStringLiteral("Als u een voorziening niet afsluit"), koppen);
     EXPECT_EQ(afstand.count(QString::fromUtf8(kAfstandAOV)), 1) << afstand.join('\n').toStdString();
 
     // The maximum table's row of the calculation's lender holds M.1's
