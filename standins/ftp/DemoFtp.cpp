@@ -1,11 +1,10 @@
 #include "standins/ftp/DemoFtp.h"
 
 #include "core/platform/PlatformPaths.h"
-#include "core/platform/SecretStore.h"
 #include "modules/nonlife/exchange/FTPUnigarantProcessor.h"
+#include "standins/core/SiKluis.h"
 
 #include <QDir>
-#include <QRandomGenerator>
 #include <QSettings>
 
 namespace si::ftp {
@@ -34,18 +33,7 @@ bool registreer(const QString &aMap)
     return instellingen.status() == QSettings::NoError;
 }
 
-QString zorgVoorWachtwoord()
-{
-    SecretStoreT &kluis = SecretStoreT::instance();
-    const QString bestaand = kluis.get(UnigarantFtpTeksten::kDemoKluisNaam);
-    if (!bestaand.isEmpty())
-        return bestaand;
-    static const char kTekens[] = "abcdefghijkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789";
-    QString wachtwoord;
-    for (int i = 0; i < 24; ++i)
-        wachtwoord += QLatin1Char(kTekens[QRandomGenerator::system()->bounded(int(sizeof(kTekens) - 1))]);
-    return kluis.put(UnigarantFtpTeksten::kDemoKluisNaam, wachtwoord) ? wachtwoord : QString();
-}
+QString zorgVoorWachtwoord() { return zorgVoorDemonstratieGeheim(UnigarantFtpTeksten::kDemoKluisNaam); }
 
 QString hoofdmap() { return PlatformPathsT::userDataFolder() + QStringLiteral("demonstratie-ftp/"); }
 

@@ -205,8 +205,12 @@ TEST_F(ProgramUitvaartDocumenten, NorthWestReachesTheDocumentsAndTheOverviewIsMa
     EXPECT_EQ(aangeboden, (QStringList{kOverzicht, QStringLiteral("Aanvraagformulier")}));
     EXPECT_TRUE(nwZichtbaar);
     EXPECT_FALSE(caelestaZichtbaar);
-    // The walk's office has no NorthWest intermediary number: nothing is sent.
-    EXPECT_TRUE(dialogs.texts().join('|').contains(QStringLiteral("Geen geldig TP-nummer gevonden!")))
+    // The walk's office has no NorthWest number of its own, so it takes the
+    // demonstration intermediary the build registered; its fresh home has no
+    // service that made the login's password: nothing is sent.
+    EXPECT_FALSE(dialogs.texts().join('|').contains(QStringLiteral("Geen geldig TP-nummer gevonden!")))
+        << dialogs.texts().join('|').toStdString();
+    EXPECT_TRUE(dialogs.texts().join('|').contains(QStringLiteral("de aanvraag wordt niet verstuurd")))
         << dialogs.texts().join('|').toStdString();
     ASSERT_FALSE(document.isEmpty()) << overzicht.join('|').toStdString() << dialogs.texts().join('|').toStdString();
     EXPECT_TRUE(document.contains(QStringLiteral("/") + fHypotheekId + QStringLiteral("/"))) << document.toStdString();
