@@ -249,6 +249,10 @@ TEST_P(HKTPFlowTest, TheArrowsAndThePinAreThePictureFilesTheProgramInstalls)
         ASSERT_NE(snapshot, nullptr);
         snapshot->click();
         EXPECT_FALSE(snapshot->icon().isNull()) << "a pressed snapshot wears the pin";
+        // A picture of the view for whoever looks at it.
+        if (const QString foto = qEnvironmentVariable("TARVO_FLOW_SCREENSHOT"); !foto.isEmpty()) {
+            EXPECT_TRUE(c->Venster().grab().save(foto));
+        }
         EXPECT_TRUE(QFileInfo::exists(QDir(layout.path()).filePath(QStringLiteral("pinned.bmp"))));
         snapshot->click();
         EXPECT_TRUE(snapshot->icon().isNull());
