@@ -76,7 +76,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "misc")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libqt6sql6-psql, qt6-translations-l10n, libreoffice-writer-nogui")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
+# The demonstration office's FTP server for the Unigarant upload
+# (standins/si-ftp) runs on the system's pyftpdlib; a real office needs none.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, python3-pyftpdlib")
 include(CPack)
 
 if(TARVO_BUILD_TESTS)

@@ -177,6 +177,17 @@ bool LeesProductlijst(ProductlijstT &aLijst, const QString &aMap, const QUrl &an
 {
     vernieuwProductlijst(aMap, anAdres);
     const QString pad = QDir(aMap).filePath(QString::fromLatin1(kProductlijstBestand));
+    // The demonstration association lists the demonstration lenders only;
+    // their numbers would be wrong at the real association, so only an
+    // office whose association is on this machine falls back to them.
+    if (!QFileInfo::exists(pad) && anAdres.isValid() && isLoopback(anAdres)) {
+        TDebug::Log(QStringLiteral("Productenlijst van de demonstratie gebruikt"), QStringLiteral("Hypotheekbond"));
+        ProductlijstT demo;
+        if (demo.leesBestand(QString::fromLatin1(kDemonstratieProductlijst)) && demo.aantal() > 0) {
+            aLijst = std::move(demo);
+            return true;
+        }
+    }
     if (!QFileInfo::exists(pad) || !aLijst.leesBestand(pad)) {
         ShowTarvoMessage(QString::fromLatin1(kProductlijstFout));
         return false;

@@ -57,6 +57,8 @@ void markeerProgrammaProductlijstGelezen(bool aGelezen = true);
 inline constexpr const char *kProductlijstBestand = "NHB.xml";
 inline constexpr const char *kNieuweProductlijstBestand = "nhb_new.xml";
 inline constexpr const char *kProductlijstPad = "/xml/productlijst";
+// The demonstration association's list, shipped in the program.
+inline constexpr const char *kDemonstratieProductlijst = ":/tarvo/hypotheekbond/NHB.xml";
 inline constexpr const char *kProductlijstFout =
     "De productenlijst van Nationale Hypotheekbond kon niet worden ingelezen.";
 
@@ -73,9 +75,10 @@ QUrl productlijstAdres();
 bool vernieuwProductlijst(const QString &aMap, const QUrl &anAdres, int aTijdslimietMs = 1500);
 
 // Refreshes "NHB.xml" (when an address is given) and fills the list from
-// it. A missing or unreadable file shows kProductlijstFout through the
-// program's message and answers false; the list keeps what was read before
-// the failure.
+// it. Without "NHB.xml" an association on this machine (the demonstration
+// office's) gives the shipped demonstration list. A missing or unreadable
+// file otherwise shows kProductlijstFout through the program's message and
+// answers false; the list keeps what was read before the failure.
 bool LeesProductlijst(ProductlijstT &aLijst, const QString &aMap, const QUrl &anAdres);
 
 } // namespace hypotheekbond

@@ -225,7 +225,10 @@ UitvaartVerzendenPageControllerT::UitvaartVerzendenPageControllerT(UitvaartVerze
         fDiensten.tussenpersoonnummer = [] {
             KantoorDatabaseT *db = KantoorDatabaseT::getInstance();
             KantoorDataT *kantoor = db ? db->getKantoor() : nullptr;
-            return kantoor ? kantoor->NWintermediairnummer.getValue() : QString();
+            const QString eigen = kantoor ? kantoor->NWintermediairnummer.getValue().trimmed() : QString();
+            // The demonstration office sends to the service on this machine
+            // under its demonstration intermediary; a real office enters its own.
+            return eigen.isEmpty() ? UwsDemonstratieTussenpersoon() : eigen;
         };
     if (!fDiensten.aanmelding)
         fDiensten.aanmelding = [] { return UwsAanmeldingT::lees(); };

@@ -3,6 +3,9 @@
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Registry.h"
 #include "core/platform/SecretStore.h"
+#include "products/calculationservice/UniversalWebservice.h"
+
+#include <QUrl>
 
 #include <QXmlStreamWriter>
 
@@ -71,6 +74,15 @@ std::optional<UwsAanmeldingT> UwsAanmeldingT::lees()
     if (a.gebruiker.isEmpty() || a.wachtwoord.isEmpty())
         return std::nullopt;
     return a;
+}
+
+QString UwsDemonstratieTussenpersoon()
+{
+    const QString host = QUrl(TQDWUniversalWebservice::standaardAdres()).host().toLower();
+    if (host != QLatin1String("127.0.0.1") && host != QLatin1String("localhost") && host != QLatin1String("::1"))
+        return QString();
+    RegistryT reg(ProductRegistryRoot(), QString::fromLatin1(TarvoProductKey) + QStringLiteral("UWS"), false);
+    return reg.readString(QStringLiteral("NorthWestTussenpersoon")).value_or(QString()).trimmed();
 }
 
 TKPRNorthWest::TKPRNorthWest(const UwsAanmeldingT &anAanmelding)

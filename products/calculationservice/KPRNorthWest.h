@@ -24,6 +24,13 @@ struct UwsAanmeldingT
     static std::optional<UwsAanmeldingT> lees();
 };
 
+// The demonstration intermediary for an office that has no NorthWest number
+// of its own: the setting "NorthWestTussenpersoon" under the product key's
+// "UWS" key (the demonstration service registers it), only while the service
+// is the one on this machine; empty otherwise, so an application to the real
+// service never goes out under a number the office did not enter.
+QString UwsDemonstratieTussenpersoon();
+
 class TKPRNorthWest : public TBaseKPRRequestObject
 {
 public:

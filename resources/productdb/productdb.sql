@@ -1282,6 +1282,10 @@ INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) V
   ('FALZPB', 'ASR Leef Zeker Plan (bruto)', 1, 209, 1),
   ('FALZP+N', 'ASR Leef Zeker Plan met PlusGarantie', 1, 209, 1),
   ('FALZP+B', 'ASR Leef Zeker Plan met PlusGarantie (bruto)', 1, 209, 1);
+-- The FinancePlan with PlusGarantie in the premium comparer: a capital
+-- insurance whose own funds the comparison switches on (its guarantee fund
+-- beside the FinancePlan funds below).
+UPDATE Verzekering SET CompatibelPremieVergelijker = 1 WHERE code = 'FAFP+';
 -- The Falcon funds the modules add by their ids: 407 and 424 the guarantee
 -- funds of the PlusGarantie members (Interlloyd and ASR), 408 and 409 the one
 -- fund of the NHP and the Falcon term-life insurance. Demonstration figures;

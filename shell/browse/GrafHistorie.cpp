@@ -5,6 +5,7 @@
 #include "exchange/headoffice/HKTPTussenpersoon.h"
 #include "model/ModelDossier.h"
 #include "model/ModelKantoor.h"
+#include "pages/support/LayoutAfbeelding.h"
 #include "persistence/BDEObjectStorage.h"
 #include "reports/documents/DiffViewer.h"
 #include "shell/browse/BrowseDifferences.h"
@@ -251,15 +252,21 @@ void BaseHKTPFlowControllerT::Refresh()
     fVenster->update();
 }
 
+QPixmap BaseHKTPFlowControllerT::flowPlaatje(const QString &aNaam) const
+{
+    // The layout folder's own picture, else the program's drawing installed
+    // there first; no folder, no picture.
+    const QString map = fDiensten.layoutMap ? fDiensten.layoutMap() : QString();
+    if (map.isEmpty())
+        return {};
+    return LayoutAfbeelding(aNaam, QStringLiteral(":/flow/afbeeldingen/"), map);
+}
+
 void BaseHKTPFlowControllerT::voegPlaatjeToe(const QString &aNaam, int aLeft, int aTop, int aBreedte, int aHoogte)
 {
-    const QString map = fDiensten.layoutMap ? fDiensten.layoutMap() : QString();
-    const QString pad = QDir(map).filePath(aNaam);
-    if (map.isEmpty() || !QFileInfo::exists(pad))
-        return; // a missing picture leaves the arrow out
-    QPixmap plaatje(pad);
+    const QPixmap plaatje = flowPlaatje(aNaam);
     if (plaatje.isNull())
-        return;
+        return; // a picture that cannot be had leaves the arrow out
     auto *label = new QLabel(fVenster->grafiek());
     label->setObjectName(aNaam);
     label->setAlignment(Qt::AlignCenter);
@@ -304,9 +311,8 @@ void BaseHKTPFlowControllerT::NewFlowButton(const HKTPFlowKnopT &aKnop)
 
     if (aKnop.heeftSnapshot) {
         QObject::connect(knop, &QToolButton::toggled, knop, [this, knop](bool aNeer) {
-            const QString map = fDiensten.layoutMap ? fDiensten.layoutMap() : QString();
-            const QString pad = QDir(map).filePath(kPinned);
-            knop->setIcon(aNeer && !map.isEmpty() && QFileInfo::exists(pad) ? QIcon(pad) : QIcon());
+            const QPixmap pin = aNeer ? flowPlaatje(kPinned) : QPixmap();
+            knop->setIcon(pin.isNull() ? QIcon() : QIcon(pin));
         });
     } else if (aKnop.opentOfferte) {
         QObject::connect(knop, &QToolButton::clicked, fVenster.get(), [this] {

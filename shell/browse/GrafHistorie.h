@@ -13,6 +13,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPixmap>
 #include <QPointer>
 
 #include <functional>
@@ -135,6 +136,9 @@ protected:
 
 private:
     void NewFlowButton(const HKTPFlowKnopT &aKnop);
+    // The picture aNaam of the layout folder (installed from the program's
+    // drawing when missing); empty without a folder.
+    QPixmap flowPlaatje(const QString &aNaam) const;
     void voegPlaatjeToe(const QString &aNaam, int aLeft, int aTop, int aBreedte, int aHoogte);
     // The frame of the send and withdraw actions: busy cursor, errors in
     // "Mededeling", the view redrawn after success.

@@ -8,7 +8,6 @@
 #include <QMap>
 #include <QMutex>
 #include <QTextStream>
-#include <QXmlStreamWriter>
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -20,32 +19,6 @@
 namespace si::hypotheekbond {
 
 namespace {
-
-struct ProductT
-{
-    int id;
-    const char *naam;
-    int aflosvorm; // the association's repayment-form code
-};
-
-struct LabelT
-{
-    const char *maatschappij;
-    int id;
-    std::initializer_list<ProductT> producten;
-};
-
-const LabelT kLabels[] = {
-    {"Kustlicht",
-     4101,
-     {{41011, "Demonstratie Kustlicht Aflossingsvrij", 1},
-      {41016, "Demonstratie Kustlicht Annuïteit", 6},
-      {41017, "Demonstratie Kustlicht Lineair", 7},
-      {41021, "Demonstratie Kustlicht Bankspaar", 11}}},
-    {"Oranjebank",
-     4202,
-     {{42021, "Demonstratie Oranjebank Aflossingsvrij", 1}, {42026, "Demonstratie Oranjebank Annuïteit", 6}}},
-};
 
 QByteArray http(int aStatus, const char *aReden, const QByteArray &aType, const QByteArray &aBody, bool aMetBody)
 {
@@ -217,32 +190,10 @@ void vergeetKlanten()
 
 QByteArray productlijst()
 {
-    QByteArray uit;
-    QXmlStreamWriter w(&uit);
-    w.setAutoFormatting(true);
-    w.writeStartDocument();
-    w.writeStartElement(QStringLiteral("maatschappijen"));
-    w.writeComment(QStringLiteral(" Demonstratie Hypotheekbond: productenlijst "));
-    w.writeStartElement(QStringLiteral("groepen"));
-    w.writeStartElement(QStringLiteral("groep"));
-    w.writeAttribute(QStringLiteral("naam"), QStringLiteral("Demonstratie"));
-    for (const LabelT &l : kLabels) {
-        w.writeStartElement(QStringLiteral("maatschappij"));
-        w.writeAttribute(QStringLiteral("naam"), QString::fromUtf8(l.maatschappij));
-        w.writeStartElement(QStringLiteral("label"));
-        w.writeAttribute(QStringLiteral("ID"), QString::number(l.id));
-        for (const ProductT &p : l.producten) {
-            w.writeStartElement(QStringLiteral("product"));
-            w.writeAttribute(QStringLiteral("ID"), QString::number(p.id));
-            w.writeAttribute(QStringLiteral("aflosvorm_code"), QString::number(p.aflosvorm));
-            w.writeAttribute(QStringLiteral("naam"), QString::fromUtf8(p.naam));
-            w.writeEndElement();
-        }
-        w.writeEndElement();
-        w.writeEndElement();
-    }
-    w.writeEndDocument();
-    return uit;
+    // The list the program ships as its demonstration "NHB.xml": the client
+    // falls back to the same file when it cannot reach this service.
+    QFile bestand(QStringLiteral(":/si-hypotheekbond/NHB.xml"));
+    return bestand.open(QIODevice::ReadOnly) ? bestand.readAll() : QByteArray();
 }
 
 QByteArray httpAntwoord(const QByteArray &aKop, const QByteArray &aBody)

@@ -37,7 +37,7 @@ int aantalKlanten();
 QByteArray klant(const QByteArray &anExternId);
 void vergeetKlanten();
 
-// The demonstration list document.
+// The demonstration list document (resources/hypotheekbond/NHB.xml).
 QByteArray productlijst();
 
 // The whole HTTP answer to one request; empty: close without answering.

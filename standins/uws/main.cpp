@@ -5,14 +5,21 @@
 // it listens. With a certificate and its key it serves the same over TLS at
 // M as well (0: a free port) and writes "TLSPOORT <m>" as its second line.
 // Exit code 2 when a port cannot be taken, 3 when the certificate or key
-// cannot be read.
+// cannot be read. With --aanmelding-uit-kluis (the demonstration office's
+// service) NorthWest's application takes the login "demonstratie" with the
+// demonstration password of the user's secret store ("UWS/Wachtwoord", made
+// there when absent; exit code 3 when it cannot be), unless
+// SI_UWS_WACHTWOORD names another.
 //   si-uws --registreer <programmamap>
 // is its installer: the build runs it so that the settings of the local
 // machine beside the program point the insurers' premium services it answers
 // (Klaverblad's, with its demonstration client code, and BrandNewDay's) at
-// "http://127.0.0.1:48150" (a value already set is left alone).
+// "http://127.0.0.1:48150", and names the service's login and the
+// demonstration intermediary for NorthWest (a value already set is left
+// alone).
 
 #include "standins/core/SiHttpVerbinding.h"
+#include "standins/core/SiKluis.h"
 #include "standins/uws/UwsStandin.h"
 
 #include <QCoreApplication>
@@ -41,6 +48,11 @@ constexpr DemoInstellingT kDemoInstellingen[] = {
     {"Software/Dravelin/Tarvo/Klaverblad/Adres", "http://127.0.0.1:48150"},
     {"Software/Dravelin/Tarvo/Klaverblad/CallerId", "0123456789"},
     {"Software/Dravelin/Tarvo/BrandNewDay/Adres", "http://127.0.0.1:48150/opbouw/ORVPremium.svc"},
+    // The service's login for NorthWest's funeral application (the password
+    // is the one in the secret store, see --aanmelding-uit-kluis) and the
+    // demonstration intermediary the demonstration service knows.
+    {"Software/Dravelin/Tarvo/UWS/Gebruiker", "demonstratie"},
+    {"Software/Dravelin/Tarvo/UWS/NorthWestTussenpersoon", "100200"},
 };
 
 int registreer(const QString &aProgrammaMap)
@@ -70,6 +82,17 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     if (args.size() == 3 && args.at(1) == QLatin1String("--registreer"))
         return registreer(args.at(2));
+    // As the demonstration office's service: the login's password is the
+    // demonstration password in the user's secret store (made there when
+    // absent), which the program reads for its sends.
+    if (args.contains(QStringLiteral("--aanmelding-uit-kluis")) && !qEnvironmentVariableIsSet("SI_UWS_WACHTWOORD")) {
+        const QString geheim = si::zorgVoorDemonstratieGeheim(QStringLiteral("UWS/Wachtwoord"));
+        if (geheim.isEmpty()) {
+            std::fprintf(stderr, "si-uws: het wachtwoord kan niet in de kluis worden bewaard\n");
+            return 3;
+        }
+        qputenv("SI_UWS_WACHTWOORD", geheim.toUtf8());
+    }
     const qsizetype i = args.indexOf(QStringLiteral("--poort"));
     if (i > 0 && i + 1 < args.size())
         poort = quint16(args.at(i + 1).toUInt());

@@ -192,6 +192,18 @@ TEST(HDNLookupsTest, CompanyListLeavesOutThePlaceholders)
 
 // ---- Insurance product records ---------------------------------------------------------
 
+// The shipped products reach the comparer's fund switch: a Falcon capital
+// insurance with PlusGarantie is offered to it, with funds of its own.
+TEST(ProductInfoTest, AShippedFalconPlusGuaranteeCapitalInsuranceIsInTheComparer)
+{
+    VerzekeringenLijstBBT lijst(groepenDb().db());
+    auto info = GetVerzekeringInfo(lijst, QStringLiteral("FAFP+"));
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->VerzekeringsVorm, 1) << "a capital insurance";
+    EXPECT_TRUE(info->CompatibelPremieVergelijker);
+    EXPECT_TRUE(ConstantenT::IsFalconProduct(info->code));
+}
+
 TEST(ProductInfoTest, ActiveRowOfACodeInAnyCase)
 {
     VerzekeringenLijstBBT lijst(groepenDb().db());

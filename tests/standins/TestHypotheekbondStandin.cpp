@@ -29,7 +29,7 @@ public:
 
 } // namespace
 
-TEST(HypotheekbondStandin, TheListHasTwoLabelsOfProductsWithTheirRepaymentForms)
+TEST(HypotheekbondStandin, TheListHasTwoLabelsWithAProductForEveryRepaymentForm)
 {
     const QByteArray a = si::hypotheekbond::httpAntwoord(kop("GET", "/xml/productlijst"), {});
     ASSERT_TRUE(a.startsWith("HTTP/1.1 200"));
@@ -47,8 +47,10 @@ TEST(HypotheekbondStandin, TheListHasTwoLabelsOfProductsWithTheirRepaymentForms)
                     sleutels << l.attribute(QStringLiteral("ID")) + QLatin1Char('#') +
                                     p.attribute(QStringLiteral("aflosvorm_code")) + QLatin1Char('=') +
                                     p.attribute(QStringLiteral("ID"));
-    EXPECT_EQ(sleutels, (QStringList{"4101#1=41011", "4101#6=41016", "4101#7=41017", "4101#11=41021",
-                                     "4202#1=42021", "4202#6=42026"}));
+    EXPECT_EQ(sleutels, (QStringList{"4101#1=41011", "4101#6=41016", "4101#7=41017", "4101#2=41012", "4101#3=41013",
+                                     "4101#9=41019", "4101#5=41015", "4101#4=41014", "4101#11=41021",
+                                     "4202#1=42021", "4202#6=42026", "4202#7=42027", "4202#2=42022", "4202#3=42023",
+                                     "4202#9=42029", "4202#5=42025", "4202#4=42024", "4202#11=42031"}));
     EXPECT_TRUE(body(a).contains("Demonstratie"));
 }
 

@@ -3,6 +3,7 @@
 #include "calculation/engine/IniBestand.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/Log.h"
+#include "core/platform/Registry.h"
 #include "core/platform/SecretStore.h"
 
 #include <QDir>
@@ -20,15 +21,48 @@ bool tlsUit(const QString &aWaarde)
     return w == QLatin1String("0") || w == QLatin1String("nee") || w == QLatin1String("uit");
 }
 
+bool isDezeMachine(const QString &aHost)
+{
+    return aHost == QLatin1String("127.0.0.1") || aHost == QLatin1String("::1") ||
+           aHost.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0;
+}
+
+// The demonstration office's server on this machine; no host when none is
+// registered or its port is not a number.
+FtpServerT demoServer(const SecretStoreT &aKluis, const UnigarantDemoInstellingT &aDemo)
+{
+    FtpServerT server;
+    if (!aDemo)
+        return server;
+    const QString host = aDemo(uft::kDemoHost).trimmed();
+    if (host.isEmpty())
+        return server;
+    const QString poort = aDemo(uft::kDemoPoort).trimmed();
+    if (!poort.isEmpty()) {
+        bool goed = false;
+        server.poort = poort.toInt(&goed);
+        if (!goed)
+            server.poort = -1;
+    }
+    server.host = host;
+    server.gebruiker = aDemo(uft::kDemoGebruiker).trimmed();
+    // The stand-in serves plain FTP on loopback only; a registered server
+    // elsewhere is spoken to encrypted like any other.
+    server.tls = !isDezeMachine(host);
+    server.wachtwoord = aKluis.get(uft::kDemoKluisNaam);
+    return server;
+}
+
 } // namespace
 
-FtpServerT LeesUnigarantFtpServer(const QString &anIniMap, const SecretStoreT &aKluis)
+FtpServerT LeesUnigarantFtpServer(const QString &anIniMap, const SecretStoreT &aKluis,
+                                  const UnigarantDemoInstellingT &aDemo)
 {
     FtpServerT server;
     const QString bestand = QDir(anIniMap).filePath(uft::kBestand);
     IniBestandT ini;
     if (anIniMap.isEmpty() || !QFileInfo(bestand).isFile() || !ini.laad(bestand))
-        return server;
+        return demoServer(aKluis, aDemo);
     const QString sectie = QStringLiteral("SERVER");
     server.host = ini.lees(sectie, QStringLiteral("host")).value_or(QString()).trimmed();
     if (const auto poort = ini.lees(sectie, QStringLiteral("poort"))) {
@@ -39,6 +73,8 @@ FtpServerT LeesUnigarantFtpServer(const QString &anIniMap, const SecretStoreT &a
     server.gebruiker = ini.lees(sectie, QStringLiteral("gebruiker")).value_or(QString()).trimmed();
     server.tls = !tlsUit(ini.lees(sectie, QStringLiteral("tls")).value_or(QString()));
     server.caBestand = ini.lees(sectie, QStringLiteral("cabestand")).value_or(QString()).trimmed();
+    if (server.host.isEmpty())
+        return demoServer(aKluis, aDemo);
     server.wachtwoord = aKluis.get(uft::kKluisNaam);
     return server;
 }
@@ -48,7 +84,11 @@ FTPUnigarantDienstenT FTPUnigarantDienstenT::programma()
     FTPUnigarantDienstenT d;
     d.server = [] {
         return LeesUnigarantFtpServer(EnvironmentInstellingenObjectT::getInstance().getIniFolder(),
-                                      SecretStoreT::instance());
+                                      SecretStoreT::instance(), [](const QString &aNaam) {
+                                          RegistryT reg(ProductRegistryRoot(),
+                                                        QString::fromLatin1(TarvoProductKey) + uft::kDemoSleutel, false);
+                                          return reg.readString(aNaam).value_or(QString());
+                                      });
     };
     d.verbinding = MaakCurlFtpVerbinding;
     return d;
@@ -63,7 +103,8 @@ bool FTPUnigarantProcessorT::sendFile(const QString &aPad)
 {
     try {
         const FtpServerT server = fDiensten.server ? fDiensten.server() : FtpServerT();
-        if (!server.tls)
+        // Plain FTP within this machine reaches no network.
+        if (!server.tls && !isDezeMachine(server.host))
             TDebug::Log(uft::kZonderTLS, kLogBron);
         if (!fDiensten.verbinding)
             throw std::runtime_error("er is geen FTP-verbinding beschikbaar");

@@ -12,7 +12,13 @@
 //                       (a warning in the log at each upload)
 //            cabestand  the certificate authorities to trust (PEM)
 // and the account's password in the secret store under "FTP Unigarant".
-// Without them the program works on and an upload says what is missing.
+// An installation without that file's host uses the demonstration office's
+// server when one is registered in the local machine's settings (under the
+// product key's "Unigarant": "FtpHost", "FtpPoort", "FtpGebruiker"; the
+// demonstration stand-in si-ftp registers itself there), plain FTP on this
+// machine, with the password the stand-in keeps in the secret store under
+// "FTP Unigarant demonstratie". Without either the program works on and an
+// upload says what is missing.
 
 #include "hdn/exchange/transport/FtpVerbinding.h"
 
@@ -30,11 +36,22 @@ inline const QString kKluisNaam = QStringLiteral("FTP Unigarant");
 inline const QString kZonderTLS = QStringLiteral(
     "Let op: de FTP-verbinding met Unigarant is niet versleuteld (TLS is in ftpunigarant.ini uitgezet); "
     "inloggegevens en aanvragen gaan leesbaar over het netwerk.");
+inline const QString kDemoSleutel = QStringLiteral("Unigarant");
+inline const QString kDemoHost = QStringLiteral("FtpHost");
+inline const QString kDemoPoort = QStringLiteral("FtpPoort");
+inline const QString kDemoGebruiker = QStringLiteral("FtpGebruiker");
+inline const QString kDemoKluisNaam = QStringLiteral("FTP Unigarant demonstratie");
 } // namespace UnigarantFtpTeksten
 
+// Reads the value of the given name under the demonstration key; empty when
+// not set.
+using UnigarantDemoInstellingT = std::function<QString(const QString &aNaam)>;
+
 // The installation's server: the settings file of anIniMap and the password
-// of aKluis; a missing file gives no host.
-FtpServerT LeesUnigarantFtpServer(const QString &anIniMap, const SecretStoreT &aKluis);
+// of aKluis; a file without a host gives the demonstration server of
+// aDemo when that names one, else no host.
+FtpServerT LeesUnigarantFtpServer(const QString &anIniMap, const SecretStoreT &aKluis,
+                                  const UnigarantDemoInstellingT &aDemo = {});
 
 struct FTPUnigarantDienstenT
 {

@@ -228,6 +228,60 @@ TEST(HypotheekbondProductlijst, TheListComesOnlyOverHttpsOrFromThisMachine)
     EXPECT_TRUE(productlijstAdres().isEmpty());
 }
 
+// The demonstration office's association is on this machine: when it cannot
+// be reached and no list was kept, the shipped demonstration list gives every
+// loan part of the demonstration lenders its product; a real association's
+// office never gets those numbers.
+TEST(HypotheekbondProductlijst, WithoutItsServiceTheDemonstrationOfficeReadsTheShippedList)
+{
+    QTemporaryDir map;
+    QTcpServer bezet;
+    ASSERT_TRUE(bezet.listen(QHostAddress::LocalHost, 0));
+    const QUrl weg(QStringLiteral("http://127.0.0.1:%1/xml/productlijst").arg(bezet.serverPort()));
+    bezet.close();
+
+    MeldingenT meldingen;
+    ProductlijstT lijst;
+    ASSERT_TRUE(LeesProductlijst(lijst, map.path(), weg));
+    EXPECT_TRUE(meldingen.fTeksten.isEmpty());
+    EXPECT_FALSE(QFile::exists(nhb(map))) << "the shipped list is read, not copied over the office's";
+    // Every repayment form with a code, for both demonstration labels (the
+    // product number is the label's with the code after it).
+    for (const int label : {4101, 4202})
+        for (int soort = 0; soort <= 10; ++soort) {
+            SCOPED_TRACE(QStringLiteral("label %1 soort %2").arg(label).arg(soort).toStdString());
+            EXPECT_EQ(lijst.productID(label, soort), label * 10 + *aflosvormCode(soort));
+        }
+    EXPECT_EQ(lijst.productID(4101, 11), 99) << "an undefined form has no code";
+    EXPECT_EQ(lijst.productID(0, 1), 99) << "a lender the association does not know";
+
+    // A kept list of the office's own goes first.
+    schrijfBestand(nhb(map), kLijst);
+    ProductlijstT eigen;
+    ASSERT_TRUE(LeesProductlijst(eigen, map.path(), weg));
+    EXPECT_EQ(eigen.productID(4101, 1), 501);
+
+    // An association elsewhere: nothing to fall back to.
+    QFile::remove(nhb(map));
+    ProductlijstT elders;
+    EXPECT_FALSE(LeesProductlijst(elders, map.path(), QUrl(QStringLiteral("http://192.0.2.1/xml/productlijst"))));
+    EXPECT_EQ(meldingen.fTeksten,
+              QStringList{QStringLiteral("De productenlijst van Nationale Hypotheekbond kon niet worden ingelezen.")});
+    EXPECT_EQ(elders.productID(4101, 1), 99);
+}
+
+// The shipped list is the one the demonstration association serves.
+TEST(HypotheekbondProductlijst, TheShippedListNamesEveryProductAsDemonstration)
+{
+    QFile bestand(QString::fromLatin1(kDemonstratieProductlijst));
+    ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
+    const QByteArray tekst = bestand.readAll();
+    ProductlijstT lijst;
+    ASSERT_TRUE(lijst.lees(tekst));
+    EXPECT_EQ(lijst.aantal(), 18);
+    EXPECT_EQ(tekst.count("naam=\"Demonstratie "), 18);
+}
+
 // The demonstration association (standins/si-hypotheekbond) over TLS with
 // the test's own CA, as the configured host: the program's refresh takes its
 // list, and its maintenance page never replaces it.
@@ -253,7 +307,8 @@ TEST(HypotheekbondProductlijst, TheConfiguredHostsListComesOverHttps)
         EXPECT_TRUE(meldingen.fTeksten.isEmpty());
         EXPECT_EQ(lijst.productID(4101, 1), 41016);
         EXPECT_EQ(lijst.productID(4101, 9), 41021);
-        EXPECT_EQ(lijst.productID(4202, 7), 99);
+        EXPECT_EQ(lijst.productID(4202, 7), 42024) << "a product for every repayment form";
+        EXPECT_EQ(lijst.productID(4303, 1), 99) << "a label the list does not hold";
     }
     {
         centraaltest::CentraalDienstT onderhoud(&ca, QStringLiteral("onzin"), QString(), {}, QStringLiteral("standins/si-hypotheekbond"));

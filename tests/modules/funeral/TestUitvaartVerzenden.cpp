@@ -4,6 +4,8 @@
 // the insurer's answers and the tick that confirms going on.
 
 #include "core/base/Dates.h"
+#include "core/platform/Registry.h"
+#include "core/platform/SecretStore.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelUitvaart.h"
 #include "modules/funeral/UitvaartVerzendenController.h"
@@ -12,10 +14,16 @@
 #include "ui/adapters/ControlAdapterFramework.h"
 #include "ui/controls/TarvoShowMessage.h"
 #include "products/calculationservice/UniversalWebservice.h"
+#include "tests/insurers/SoapTestSupport.h"
 #include "tests/products/calculationservice/UwsDienstSupport.h"
+#include "tests/support/TestSupport.h"
 #include "ui/wizard/WizardController.h"
 
 #include <QDate>
+#include <QDir>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QDomDocument>
 
 #include <gtest/gtest.h>
@@ -352,6 +360,80 @@ TEST_F(UitvaartVerzendenPaginaTest, TheDemonstrationServiceTakesTheApplication)
     EXPECT_EQ(meldingen.last(), QStringLiteral("Aanvraag is verstuurd (ID:DEMO-000001)"));
     EXPECT_TRUE(vinkje());
     EXPECT_EQ(polis.AanvraagID.getValue(), QStringLiteral("DEMO-000001"));
+}
+
+// The demonstration office: the service the table starts keeps its password
+// in the user's secret store and the build registers its login and
+// intermediary, so the application goes out under those and is taken.
+TEST_F(UitvaartVerzendenPaginaTest, TheDemonstrationOfficeSendsUnderTheRegisteredLoginAndIntermediary)
+{
+    QTemporaryDir configMap;
+    ASSERT_TRUE(configMap.isValid());
+    uwstest::UwsDienstT dienst(QString(), QString(), {QStringLiteral("--aanmelding-uit-kluis")}, configMap.path());
+    const QString wachtwoord = SecretStoreT(configMap.path() + QStringLiteral("/tarvo")).get(
+        QString::fromLatin1(UwsAanmeldingT::kGeheim));
+    ASSERT_GE(wachtwoord.size(), 20) << "a generated password, none built in";
+
+    // The registrations as the build writes them, in a folder of the test's own.
+    QTemporaryDir map;
+    ASSERT_EQ(QProcess::execute(QDir(tarvo::test::programmaMap()).filePath(QStringLiteral("standins/si-uws")),
+                                {QStringLiteral("--registreer"), map.path()}),
+              0);
+    QSettings registratie(QDir(map.path()).filePath(QStringLiteral("registry-machine.ini")), QSettings::IniFormat);
+    const QString gebruiker = registratie.value(QStringLiteral("Software/Dravelin/Tarvo/UWS/Gebruiker")).toString();
+    const QString tussenpersoon =
+        registratie.value(QStringLiteral("Software/Dravelin/Tarvo/UWS/NorthWestTussenpersoon")).toString();
+    ASSERT_EQ(gebruiker, QStringLiteral("demonstratie"));
+    ASSERT_TRUE(NorthWestTussenpersoonId(tussenpersoon).has_value()) << tussenpersoon.toStdString();
+
+    UitvaartVerzendenDienstenT d;
+    d.tussenpersoonnummer = [&tussenpersoon] { return tussenpersoon; };
+    d.aanmelding = [&]() -> std::optional<UwsAanmeldingT> { return UwsAanmeldingT{gebruiker, wachtwoord}; };
+    d.verstuur = [&dienst](const IKPRRequest &aVerzoek) {
+        return TQDWUniversalWebservice(dienst.adres()).Execute(aVerzoek);
+    };
+    d.mededeling = [this](const QString &aTekst) { meldingen << aTekst; };
+    pagina = std::make_unique<UitvaartVerzendenPageControllerT>(d);
+    pagina->SetHost(&host);
+    pagina->GetView();
+    pagina->SetData(&situatie, &polis, false);
+    pagina->Activate();
+    pagina->verstuurAanvraag();
+    ASSERT_FALSE(meldingen.isEmpty());
+    EXPECT_EQ(meldingen.last(), QStringLiteral("Aanvraag is verstuurd (ID:DEMO-000001)"));
+    EXPECT_EQ(polis.AanvraagID.getValue(), QStringLiteral("DEMO-000001"));
+}
+
+// The registered intermediary counts only while the service is the one on
+// this machine: an office that points the service elsewhere enters its own.
+TEST(NorthWestTussenpersoon, TheDemonstrationNumberOnlyForTheServiceOnThisMachine)
+{
+    const soaptest::InstellingenT instellingen;
+    const QString sleutel = QString::fromLatin1(TarvoProductKey) + QStringLiteral("UWS");
+    {
+        RegistryT reg(ProductRegistryRoot(), sleutel, true);
+        ASSERT_TRUE(reg.writeString(QStringLiteral("NorthWestTussenpersoon"), QStringLiteral("100200")));
+    }
+    struct GevalT
+    {
+        const char *adres;
+        const char *nummer;
+    };
+    const GevalT gevallen[] = {
+        {nullptr, "100200"},
+        {"http://127.0.0.1:48150/UWS.svc", "100200"},
+        {"http://localhost:48150/UWS.svc", "100200"},
+        {"https://uws.example.nl/UWS.svc", ""},
+    };
+    for (const GevalT &g : gevallen) {
+        SCOPED_TRACE(g.adres ? g.adres : "geen adres");
+        RegistryT reg(ProductRegistryRoot(), sleutel, true);
+        if (g.adres)
+            ASSERT_TRUE(reg.writeString(QStringLiteral("Adres"), QString::fromLatin1(g.adres)));
+        else
+            reg.deleteValue(QStringLiteral("Adres"));
+        EXPECT_EQ(UwsDemonstratieTussenpersoon(), QString::fromLatin1(g.nummer));
+    }
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 
 // The demonstration universal calculation service as the build wrote it
 // (standins/si-uws), started by a test on a free loopback port with the
-// scenario and capture folder it asks for, and stopped with the test.
+// scenario and capture folder it asks for, and stopped with the test; with
+// a configuration folder of its own (the user's secret store there) and
+// further switches when asked.
 
 #include <QDir>
 #include "tests/support/TestSupport.h"
@@ -18,7 +20,8 @@ namespace uwstest {
 class UwsDienstT
 {
 public:
-    explicit UwsDienstT(const QString &aScenario = QString(), const QString &aVangMap = QString())
+    explicit UwsDienstT(const QString &aScenario = QString(), const QString &aVangMap = QString(),
+                        const QStringList &someSchakelaars = {}, const QString &aConfigMap = QString())
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("SI_SCENARIO"));
@@ -28,9 +31,13 @@ public:
         if (!aVangMap.isEmpty())
             env.insert(QStringLiteral("SI_CAPTURE_DIR"), aVangMap);
         env.insert(QStringLiteral("SI_HANG_SECONDEN"), QStringLiteral("20"));
+        if (!aConfigMap.isEmpty()) {
+            env.insert(QStringLiteral("XDG_CONFIG_HOME"), aConfigMap);
+            env.remove(QStringLiteral("SI_UWS_WACHTWOORD"));
+        }
         fProces.setProcessEnvironment(env);
         fProces.start(QDir(tarvo::test::programmaMap()).filePath(QStringLiteral("standins/si-uws")),
-                      {QStringLiteral("--poort"), QStringLiteral("0")});
+                      QStringList{QStringLiteral("--poort"), QStringLiteral("0")} + someSchakelaars);
         if (!fProces.waitForStarted(10000) || !fProces.waitForReadyRead(10000)) {
             ADD_FAILURE() << "the demonstration service did not start";
             return;

@@ -20,9 +20,12 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -219,6 +222,45 @@ TEST_P(HKTPFlowTest, LabelsHintsAndArrowsOfAButton)
     const HKTPFlowKnopT &behandeling = g.knoppen[2];
     EXPECT_EQ(behandeling.hint, QStringLiteral("info 2"));
     EXPECT_FALSE(behandeling.datumLabel.isEmpty());
+}
+
+// The arrows and the pin are the program's own drawings: a fresh layout
+// folder gets each as a BMP at first use, and the view shows them.
+TEST_P(HKTPFlowTest, TheArrowsAndThePinAreThePictureFilesTheProgramInstalls)
+{
+    item(TPStatus::Verstuurd, HKStatus::Ontvangen, 1, true, QStringLiteral("EERSTE"));
+    item(TPStatus::Verstuurd, HKStatus::InBehandeling, 2);
+    QTemporaryDir layout;
+    ASSERT_TRUE(layout.isValid());
+    HKTPFlowDienstenT d = diensten();
+    d.layoutMap = [&layout] { return layout.path(); };
+    auto controller = NewFlowController(false, d);
+    BaseHKTPFlowControllerT *c = controller.get();
+    inVenster = [&] {
+        QWidget *grafiek = c->Venster().grafiek();
+        for (const QString &naam : {QStringLiteral("LeftRightArrow.bmp"), QStringLiteral("downArrow.bmp")}) {
+            SCOPED_TRACE(naam.toStdString());
+            const QLabel *pijl = grafiek->findChild<QLabel *>(naam);
+            ASSERT_NE(pijl, nullptr);
+            EXPECT_FALSE(pijl->pixmap().isNull());
+            EXPECT_FALSE(QImage(QDir(layout.path()).filePath(naam)).isNull()) << "installed as a readable picture";
+        }
+        QAbstractButton *snapshot = knop(*c, QStringLiteral("btnHistorieTP0"));
+        ASSERT_NE(snapshot, nullptr);
+        snapshot->click();
+        EXPECT_FALSE(snapshot->icon().isNull()) << "a pressed snapshot wears the pin";
+        // A picture of the view for whoever looks at it.
+        if (const QString foto = qEnvironmentVariable("TARVO_FLOW_SCREENSHOT"); !foto.isEmpty()) {
+            EXPECT_TRUE(c->Venster().grab().save(foto));
+        }
+        EXPECT_TRUE(QFileInfo::exists(QDir(layout.path()).filePath(QStringLiteral("pinned.bmp"))));
+        snapshot->click();
+        EXPECT_TRUE(snapshot->icon().isNull());
+    };
+    controller->Show(*fStorage);
+    inVenster = nullptr;
+    // The drawing back the other way exists too, for a head office's answer.
+    EXPECT_TRUE(QFileInfo::exists(QStringLiteral(":/flow/afbeeldingen/RightLeftArrow.svg")));
 }
 
 TEST_P(HKTPFlowTest, StopIsEnabledForSentAdjustedAndSettledOnly)

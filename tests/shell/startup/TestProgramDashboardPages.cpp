@@ -33,11 +33,13 @@
 #include "modules/nonlife/documents/SchadeRapProcess.h"
 #include "modules/nonlife/exchange/SchadeUnigarantExPage.h"
 #include "modules/nonlife/pages/SchadeUnigarantPage.h"
+#include "core/platform/Registry.h"
 #include "core/platform/SecretStore.h"
 #include "model/ModelDossierSchade.h"
 #include "model/ModelKantoor.h"
 #include "persistence/BDEObjectStorage.h"
 #include "tests/hdn/exchange/FtpTestServer.h"
+#include "tests/support/TestSupport.h"
 #include "pages/reporting/ResultaatRapportenPage.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "reports/framework/LibreOffice.h"
@@ -52,6 +54,8 @@
 #include <QTableView>
 #include <QTimer>
 #include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QScrollArea>
 #include <QTreeWidget>
 #include <QTabWidget>
@@ -144,6 +148,133 @@ protected:
                 groepen << g;
         ASSERT_FALSE(groepen.isEmpty());
         page_layout::expectTidy(groepen);
+    }
+
+    // What the package insurer's road did: the non-life pages it passed, the
+    // package total on SC.5, what the adviser was told after "Versturen naar
+    // Unigarant" on SC.4 and the moment the calculation kept as sent.
+    struct UnigarantWandelingT
+    {
+        QStringList schadePaginas;
+        QString totaal;
+        QStringList naVersturen;
+        double verstuurd = -1;
+    };
+
+    // The road on the shipped data to SC.4 and its send, with the office's
+    // intermediary recorded first; pictures named after aFoto when
+    // screenshots are asked for.
+    UnigarantWandelingT unigarantWandeling(QString aFoto)
+    {
+        if (aFoto.isEmpty())
+            aFoto = QStringLiteral("-unigarant");
+        auto *aankoop = naarAankoopPagina();
+        if (!aankoop) {
+            ADD_FAILURE() << dialogs.texts().join('|').toStdString();
+            return {};
+        }
+        // The office's record with its intermediary, as the office
+        // administration records them.
+        KantoorDatabaseT *kantoren = KantoorDatabaseT::getInstance();
+        std::unique_ptr<BDEObjectTreeStorageT> nieuwKantoor;
+        if (!kantoren->getKantoor())
+            nieuwKantoor = kantoren->newKantoor(kantoren->getKantoorId());
+        KantoorDataT *kantoor = kantoren->getKantoor();
+        if (!kantoor) {
+            ADD_FAILURE() << "no office";
+            return {};
+        }
+        HKTPTussenpersoonDataT &tp = kantoor->HKTPTPS.addNew();
+        tp.HKTPNummer.setValue(QStringLiteral("TP-7"));
+        tp.TPNummer.setValue(QStringLiteral("4711"));
+        kantoren->saveKantoor();
+        const QString scherm = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+        const auto vastleggen = [&scherm](QWidget *aVenster, const QString &aNaam) {
+            QApplication::processEvents();
+            if (!scherm.isEmpty()) {
+                EXPECT_TRUE(aVenster->grab().save(QString(scherm).replace(QStringLiteral(".png"), aNaam + QStringLiteral(".png"))));
+            }
+        };
+
+        dialogs.clear();
+        UnigarantWandelingT w;
+        QStringList bezocht;
+        QString &totaal = w.totaal;
+        QStringList &naVersturen = w.naVersturen;
+        double &verstuurd = w.verstuurd;
+        std::function<void(int)> stap = [&](int aRonden) {
+            QTimer::singleShot(0, [&, aRonden] {
+                auto *schade = dynamic_cast<SchadeWizardControllerT *>(ActiveWizardController());
+                if (aRonden <= 0) {
+                    if (schade)
+                        schade->Quit();
+                    return;
+                }
+                if (!schade || !schade->CurrentPage() || schade->PendingCommands() > 0) {
+                    stap(aRonden - 1);
+                    return;
+                }
+                schade->View()->resize(1280, 900);
+                WizardPageControllerT *pagina = schade->CurrentPage();
+                const QString code = pagina->GetView().Plane().getPageCode();
+                if (!bezocht.isEmpty() && bezocht.last() == code) {
+                    ADD_FAILURE() << code.toStdString() << " " << dialogs.texts().join('|').toStdString();
+                    dialogs.addAnswer(IDYES);
+                    schade->Quit();
+                    return;
+                }
+                bezocht << code;
+                if (auto *persoon = dynamic_cast<PersoonPageControllerT *>(pagina)) {
+                    auto &p = persoon->Plane();
+                    if (p.Voorletters->GetText().isEmpty())
+                        p.Voorletters->SetText(QStringLiteral("P."));
+                    // The client's own address, which the application names.
+                    p.Straat->SetText(QStringLiteral("Dorpsstraat"));
+                    p.Huisnummer->SetText(QStringLiteral("7"));
+                    p.Postcode->SetText(QStringLiteral("8011 AB"));
+                    p.Woonplaats->SetText(QStringLiteral("Zwolle"));
+                } else if (auto *algemeen = dynamic_cast<SchadeAlgemeenPageControllerT *>(pagina)) {
+                    auto &p = algemeen->Plane();
+                    p.edtHuisnummer->SetText(QStringLiteral("1"));
+                    p.edtPostcode->SetText(QStringLiteral("1071XX"));
+                    algemeen->ControlExit(p.edtPostcode);
+                    p.edtGiroBankNr->SetText(QStringLiteral("NL91ABNA0417164300"));
+                    // The head office's assignment of the intermediary.
+                    schade->getSchadeData().HKTPTPNR.setValue(QStringLiteral("TP-7"));
+                } else if (auto *keuze = dynamic_cast<SchadePageControllerT *>(pagina)) {
+                    auto &p = keuze->Plane();
+                    // Home, contents and liability of the package.
+                    for (int i = 0; i < 3; ++i) {
+                        p.chkUnigarant[size_t(i)]->SetValue(true);
+                        keuze->Changed(p.chkUnigarant[size_t(i)]);
+                    }
+                    p.dtpUniVerzDatum->SetValue(Today() + 14);
+                    keuze->Changed(p.dtpUniVerzDatum);
+                    vastleggen(schade->View(), aFoto + QStringLiteral("-sc12"));
+                } else if (auto *pakket = dynamic_cast<SchadeUnigarantPageControllerT *>(pagina)) {
+                    totaal = pakket->Plane().lblPremie[7]->GetCaption();
+                    vastleggen(schade->View(), aFoto + QStringLiteral("-sc5"));
+                } else if (auto *verzend = dynamic_cast<SchadeUnigarantExPageControllerT *>(pagina)) {
+                    const int voor = dialogs.count();
+                    verzend->Plane().btnVersturen->Click();
+                    naVersturen = dialogs.texts().mid(voor);
+                    verstuurd = schade->getSchadeData().VerstuurdDatum.getValue();
+                    vastleggen(schade->View(), aFoto + QStringLiteral("-sc4"));
+                    dialogs.addAnswer(IDYES); // the close question
+                    schade->Quit();
+                    return;
+                }
+                schade->View()->ForwardButton()->click();
+                stap(aRonden - 1);
+            });
+        };
+        stap(4000);
+        aankoop->Plane().btnSchade->Click();
+        run();
+        for (const QString &code : bezocht)
+            if (code.startsWith(QStringLiteral("SC.")))
+                w.schadePaginas << code;
+        return w;
     }
 };
 
@@ -660,118 +791,103 @@ TEST_F(ProgramDashboardPages, TheNonLifeWizardSendsTheUnigarantApplicationByFtp)
     }
     ASSERT_TRUE(SecretStoreT::instance().put(UnigarantFtpTeksten::kKluisNaam, ftp_test::kWachtwoord));
 
-    auto *aankoop = naarAankoopPagina();
-    ASSERT_NE(aankoop, nullptr) << dialogs.texts().join('|').toStdString();
-    // The office's record with its intermediary, as the office
-    // administration records them.
-    KantoorDatabaseT *kantoren = KantoorDatabaseT::getInstance();
-    std::unique_ptr<BDEObjectTreeStorageT> nieuwKantoor;
-    if (!kantoren->getKantoor())
-        nieuwKantoor = kantoren->newKantoor(kantoren->getKantoorId());
-    KantoorDataT *kantoor = kantoren->getKantoor();
-    ASSERT_NE(kantoor, nullptr);
-    HKTPTussenpersoonDataT &tp = kantoor->HKTPTPS.addNew();
-    tp.HKTPNummer.setValue(QStringLiteral("TP-7"));
-    tp.TPNummer.setValue(QStringLiteral("4711"));
-    kantoren->saveKantoor();
-    const QString scherm = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-    const auto vastleggen = [&scherm](QWidget *aVenster, const QString &aNaam) {
-        QApplication::processEvents();
-        if (!scherm.isEmpty()) {
-            EXPECT_TRUE(aVenster->grab().save(QString(scherm).replace(QStringLiteral(".png"), aNaam + QStringLiteral(".png"))));
-        }
-    };
-
-    dialogs.clear();
-    QStringList bezocht;
-    QString totaal;
-    QStringList naVersturen;
-    double verstuurd = -1;
-    std::function<void(int)> stap = [&](int aRonden) {
-        QTimer::singleShot(0, [&, aRonden] {
-            auto *schade = dynamic_cast<SchadeWizardControllerT *>(ActiveWizardController());
-            if (aRonden <= 0) {
-                if (schade)
-                    schade->Quit();
-                return;
-            }
-            if (!schade || !schade->CurrentPage() || schade->PendingCommands() > 0) {
-                stap(aRonden - 1);
-                return;
-            }
-            schade->View()->resize(1280, 900);
-            WizardPageControllerT *pagina = schade->CurrentPage();
-            const QString code = pagina->GetView().Plane().getPageCode();
-            if (!bezocht.isEmpty() && bezocht.last() == code) {
-                ADD_FAILURE() << code.toStdString() << " " << dialogs.texts().join('|').toStdString();
-                dialogs.addAnswer(IDYES);
-                schade->Quit();
-                return;
-            }
-            bezocht << code;
-            if (auto *persoon = dynamic_cast<PersoonPageControllerT *>(pagina)) {
-                auto &p = persoon->Plane();
-                if (p.Voorletters->GetText().isEmpty())
-                    p.Voorletters->SetText(QStringLiteral("P."));
-                // The client's own address, which the application names.
-                p.Straat->SetText(QStringLiteral("Dorpsstraat"));
-                p.Huisnummer->SetText(QStringLiteral("7"));
-                p.Postcode->SetText(QStringLiteral("8011 AB"));
-                p.Woonplaats->SetText(QStringLiteral("Zwolle"));
-            } else if (auto *algemeen = dynamic_cast<SchadeAlgemeenPageControllerT *>(pagina)) {
-                auto &p = algemeen->Plane();
-                p.edtHuisnummer->SetText(QStringLiteral("1"));
-                p.edtPostcode->SetText(QStringLiteral("1071XX"));
-                algemeen->ControlExit(p.edtPostcode);
-                p.edtGiroBankNr->SetText(QStringLiteral("NL91ABNA0417164300"));
-                // The head office's assignment of the intermediary.
-                schade->getSchadeData().HKTPTPNR.setValue(QStringLiteral("TP-7"));
-            } else if (auto *keuze = dynamic_cast<SchadePageControllerT *>(pagina)) {
-                auto &p = keuze->Plane();
-                // Home, contents and liability of the package.
-                for (int i = 0; i < 3; ++i) {
-                    p.chkUnigarant[size_t(i)]->SetValue(true);
-                    keuze->Changed(p.chkUnigarant[size_t(i)]);
-                }
-                p.dtpUniVerzDatum->SetValue(Today() + 14);
-                keuze->Changed(p.dtpUniVerzDatum);
-                vastleggen(schade->View(), QStringLiteral("-unigarant-sc12"));
-            } else if (auto *pakket = dynamic_cast<SchadeUnigarantPageControllerT *>(pagina)) {
-                totaal = pakket->Plane().lblPremie[7]->GetCaption();
-                vastleggen(schade->View(), QStringLiteral("-unigarant-sc5"));
-            } else if (auto *verzend = dynamic_cast<SchadeUnigarantExPageControllerT *>(pagina)) {
-                const int voor = dialogs.count();
-                verzend->Plane().btnVersturen->Click();
-                naVersturen = dialogs.texts().mid(voor);
-                verstuurd = schade->getSchadeData().VerstuurdDatum.getValue();
-                vastleggen(schade->View(), QStringLiteral("-unigarant-sc4"));
-                dialogs.addAnswer(IDYES); // the close question
-                schade->Quit();
-                return;
-            }
-            schade->View()->ForwardButton()->click();
-            stap(aRonden - 1);
-        });
-    };
-    stap(4000);
-    aankoop->Plane().btnSchade->Click();
-    run();
-    QStringList schadePaginas;
-    for (const QString &code : bezocht)
-        if (code.startsWith(QStringLiteral("SC.")))
-            schadePaginas << code;
-    EXPECT_EQ(schadePaginas, (QStringList{QStringLiteral("SC.10"), QStringLiteral("SC.12"), QStringLiteral("SC.5"),
+    const UnigarantWandelingT w = unigarantWandeling(QString());
+    EXPECT_EQ(w.schadePaginas, (QStringList{QStringLiteral("SC.10"), QStringLiteral("SC.12"), QStringLiteral("SC.5"),
                                           QStringLiteral("SC.4")}))
         << dialogs.texts().join('|').toStdString();
-    EXPECT_TRUE(totaal.startsWith(QStringLiteral("€ "))) << totaal.toStdString();
-    EXPECT_NE(totaal, QStringLiteral("€ 0,00"));
-    EXPECT_EQ(naVersturen, QStringList{SchadeUnigarantExTeksten::kVerstuurd});
-    EXPECT_GT(verstuurd, 0);
+    EXPECT_TRUE(w.totaal.startsWith(QStringLiteral("€ "))) << w.totaal.toStdString();
+    EXPECT_NE(w.totaal, QStringLiteral("€ 0,00"));
+    EXPECT_EQ(w.naVersturen, QStringList{SchadeUnigarantExTeksten::kVerstuurd});
+    EXPECT_GT(w.verstuurd, 0);
     // The mortgage's single premium: product 30043.
     const QStringList aangekomen = QDir(QDir(server.root()).filePath(QStringLiteral("NIA"))).entryList(QDir::Files);
     ASSERT_EQ(aangekomen.size(), 1) << dialogs.texts().join('|').toStdString();
     EXPECT_TRUE(aangekomen.first().startsWith(QStringLiteral("NIA_30043_"))) << aangekomen.first().toStdString();
     EXPECT_EQ(QFileInfo(QDir(server.root()).filePath(QStringLiteral("NIA/") + aangekomen.first())).size(), 874);
+}
+
+// The demonstration office: no settings file of the installation, the FTP
+// server the demonstration services' table starts (standins/si-ftp, here on a
+// free port) registered as its server, its password in the user's secret
+// store where the stand-in made it. The upload is read back from that server.
+TEST_F(ProgramDashboardPages, TheDemonstrationOfficeUploadsTheUnigarantApplicationToItsOwnFtpServer)
+{
+    auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
+    const QString ini = QDir(instellingen.getIniFolder()).filePath(UnigarantFtpTeksten::kBestand);
+    std::optional<QByteArray> vorigeIni;
+    if (QFile bestaand(ini); bestaand.open(QIODevice::ReadOnly))
+        vorigeIni = bestaand.readAll();
+    QFile::remove(ini);
+    const QString sleutel = QString::fromLatin1(TarvoProductKey) + UnigarantFtpTeksten::kDemoSleutel;
+    const QString namen[] = {UnigarantFtpTeksten::kDemoHost, UnigarantFtpTeksten::kDemoPoort,
+                             UnigarantFtpTeksten::kDemoGebruiker};
+    std::vector<std::optional<QString>> vorigeWaarden;
+    for (const QString &naam : namen)
+        vorigeWaarden.push_back(RegistryT(ProductRegistryRoot(), sleutel, false).readString(naam));
+    struct TerugT
+    {
+        std::function<void()> terug;
+        ~TerugT() { terug(); }
+    } terug{[&] {
+        if (vorigeIni) {
+            QFile f(ini);
+            if (f.open(QIODevice::WriteOnly))
+                f.write(*vorigeIni);
+        }
+        RegistryT reg(ProductRegistryRoot(), sleutel, true);
+        for (size_t i = 0; i < vorigeWaarden.size(); ++i) {
+            if (vorigeWaarden[i])
+                reg.writeString(namen[i], *vorigeWaarden[i]);
+            else
+                reg.deleteValue(namen[i]);
+        }
+    }};
+
+    QProcess server;
+    server.start(QDir(tarvo::test::programmaMap()).filePath(QStringLiteral("standins/si-ftp")),
+                 {QStringLiteral("--poort"), QStringLiteral("0")});
+    ASSERT_TRUE(server.waitForStarted());
+    while (!server.canReadLine() && server.state() == QProcess::Running)
+        server.waitForReadyRead(200);
+    const QByteArray regel = server.readLine().trimmed();
+    if (!regel.startsWith("POORT ")) {
+        server.waitForFinished(2000);
+        if (server.exitCode() == 4 && qEnvironmentVariable("CI") != QLatin1String("true"))
+            GTEST_SKIP() << "python3-pyftpdlib ontbreekt";
+        FAIL() << "si-ftp stopte met code " << server.exitCode();
+    }
+    struct StopT
+    {
+        QProcess &p;
+        ~StopT()
+        {
+            p.kill();
+            p.waitForFinished(5000);
+        }
+    } stop{server};
+    {
+        RegistryT reg(ProductRegistryRoot(), sleutel, true);
+        ASSERT_TRUE(reg.writeString(UnigarantFtpTeksten::kDemoHost, QStringLiteral("127.0.0.1")));
+        ASSERT_TRUE(reg.writeString(UnigarantFtpTeksten::kDemoPoort, QString::fromLatin1(regel.mid(6))));
+        ASSERT_TRUE(reg.writeString(UnigarantFtpTeksten::kDemoGebruiker, QStringLiteral("demonstratie")));
+    }
+
+    const UnigarantWandelingT w = unigarantWandeling(QStringLiteral("-unigarant-demonstratie"));
+    EXPECT_EQ(w.schadePaginas.value(w.schadePaginas.size() - 1), QStringLiteral("SC.4"));
+    EXPECT_EQ(w.naVersturen, QStringList{SchadeUnigarantExTeksten::kVerstuurd});
+    EXPECT_GT(w.verstuurd, 0);
+
+    // Back from the demonstration server, over the program's own settings.
+    const FtpServerT ftp = FTPUnigarantDienstenT::programma().server();
+    ASSERT_EQ(ftp.poort, regel.mid(6).toInt());
+    ASSERT_FALSE(ftp.wachtwoord.isEmpty()) << "the stand-in's password in the secret store";
+    const QStringList aangekomen = MaakCurlFtpVerbinding(ftp)->lijst(UnigarantFtpTeksten::kMap);
+    ASSERT_EQ(aangekomen.size(), 1) << aangekomen.join('|').toStdString();
+    EXPECT_TRUE(aangekomen.first().startsWith(QStringLiteral("NIA_30043_"))) << aangekomen.first().toStdString();
+    QTemporaryDir terugMap;
+    const QString terugBestand = QDir(terugMap.path()).filePath(QStringLiteral("terug.txt"));
+    MaakCurlFtpVerbinding(ftp)->haal(UnigarantFtpTeksten::kMap, aangekomen.first(), terugBestand);
+    EXPECT_EQ(QFileInfo(terugBestand).size(), 874);
 }
 
 TEST_F(ProgramDashboardPages, TheProgramPlacesTheSeparateProductsStep)

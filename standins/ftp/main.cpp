@@ -1,0 +1,89 @@
+// The demonstration office's FTP server for the Unigarant upload:
+//   si-ftp [--poort N]
+// serves on loopback at N (48360 when not given; 0 takes a free port) and
+// writes "POORT <n>" as its first line on standard output once it listens;
+// exit code 2 when the port cannot be taken, 4 when the system's Python has
+// no pyftpdlib, 3 when the secret store cannot be written.
+//   si-ftp --registreer <map>
+// is its installer: the settings of the local machine in <map> name this
+// server, its port and its account as the demonstration office's (values
+// already set are left alone).
+
+#include "standins/ftp/DemoFtp.h"
+#include "standins/core/SiLoopbackDienst.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+namespace {
+
+QString python()
+{
+    // pyftpdlib is a package of the system's Python, not of one on the PATH
+    // that a developer may have put in front of it.
+    if (QFileInfo(QStringLiteral("/usr/bin/python3")).isExecutable())
+        return QStringLiteral("/usr/bin/python3");
+    return QStandardPaths::findExecutable(QStringLiteral("python3"));
+}
+
+int dien(QCoreApplication &anApp, quint16 aPoort)
+{
+    const QString wachtwoord = si::ftp::zorgVoorWachtwoord();
+    if (wachtwoord.isEmpty()) {
+        std::fprintf(stderr, "si-ftp: het wachtwoord kan niet in de kluis worden bewaard\n");
+        return 3;
+    }
+    const QString root = si::ftp::hoofdmap();
+    if (!QDir().mkpath(root + QStringLiteral("NIA"))) {
+        std::fprintf(stderr, "si-ftp: de map %s kan niet worden gemaakt\n", qPrintable(root));
+        return 3;
+    }
+    const QString programma = python();
+    if (programma.isEmpty()) {
+        std::fprintf(stderr, "si-ftp: python3 ontbreekt\n");
+        return 4;
+    }
+    QProcess server;
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QObject::connect(&server, &QProcess::readyReadStandardOutput, &server, [&server] {
+        const QByteArray uit = server.readAllStandardOutput();
+        std::fwrite(uit.constData(), 1, size_t(uit.size()), stdout);
+        std::fflush(stdout);
+    });
+    QObject::connect(&server, &QProcess::finished, &anApp, [&anApp](int aCode, QProcess::ExitStatus aStatus) {
+        anApp.exit(aStatus == QProcess::NormalExit ? (aCode == 1 ? 4 : aCode) : 1);
+    });
+    server.start(programma, {QStringLiteral("-c"), QString::fromUtf8(si::ftp::serverScript()), root,
+                             QString::number(aPoort), si::ftp::kGebruiker});
+    if (!server.waitForStarted()) {
+        std::fprintf(stderr, "si-ftp: python3 start niet\n");
+        return 4;
+    }
+    // The password travels over the pipe only; the pipe stays open for as long
+    // as this program runs, and the server stops when it closes.
+    server.write((wachtwoord + QLatin1Char('\n')).toUtf8());
+    return anApp.exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 3 && args.at(1) == QLatin1String("--registreer"))
+        return si::ftp::registreer(args.at(2)) ? 0 : 3;
+    const QString poort = si::schakelaarWaarde(args, "--poort");
+    bool goed = true;
+    const uint waarde = poort.isEmpty() ? si::ftp::kPoort : poort.toUInt(&goed);
+    if (!goed || waarde > 65535) {
+        std::fprintf(stderr, "si-ftp: ongeldige poort\n");
+        return 2;
+    }
+    return dien(app, quint16(waarde));
+}
