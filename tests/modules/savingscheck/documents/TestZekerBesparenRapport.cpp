@@ -213,8 +213,10 @@ TEST_F(ZekerBesparenRapport, AnAmountWithCentsHasItsTabBeforeTheCommaOnTheTables
     const QString document = maak(QStringLiteral("ZB-1"));
     ASSERT_FALSE(document.isEmpty());
     const QString xml = QString::fromUtf8(DocxPakketT::lees(document).deel(QStringLiteral("word/document.xml")));
+    // The XML writer orders an element's attributes as it likes.
     static const QRegularExpression kCel(QStringLiteral(
-        "<w:p><w:pPr><w:tabs><w:tab w:val=\"left\" w:pos=\"1134\"/></w:tabs>[^§]*?</w:pPr>"
+        "<w:p><w:pPr><w:tabs><w:tab (?:w:val=\"left\" w:pos=\"1134\"|w:pos=\"1134\" w:val=\"left\")/>"
+        "</w:tabs>[^§]*?</w:pPr>"
         "<w:r><w:t xml:space=\"preserve\">Euro 137</w:t></w:r><w:r><w:tab/></w:r>"
         "<w:r><w:t xml:space=\"preserve\">,50</w:t></w:r>"));
     EXPECT_TRUE(kCel.match(xml).hasMatch()) << xml.mid(xml.indexOf(QStringLiteral("Euro 137")) - 400, 700).toStdString();
