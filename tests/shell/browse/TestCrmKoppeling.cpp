@@ -201,8 +201,9 @@ TEST(CrmVenster, ACrmProgramThatNeverEndsCanBeStoppedFromTheWaitPanel)
         zoekUit = !zoekKnop->isEnabled();
         // A picture of the waiting window for whoever looks at it.
         const QString foto = qEnvironmentVariable("TARVO_CRM_SCREENSHOT");
-        if (!foto.isEmpty())
+        if (!foto.isEmpty()) {
             EXPECT_TRUE(venster.grab().save(foto));
+        }
         afbreken->click();
     });
     venster.zoekVeld()->setText(QStringLiteral("vries"));
