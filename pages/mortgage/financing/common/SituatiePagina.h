@@ -19,6 +19,7 @@
 #include "pages/mortgage/financing/common/SchadeToegang.h"
 #include "pages/mortgage/financing/common/SituatieFormulier.h"
 #include "pages/mortgage/financing/common/SituatieOmgeving.h"
+#include "pages/mortgage/financing/common/SituatieScenario.h"
 #include "pages/mortgage/financing/common/SituatieTeksten.h"
 #include "pages/mortgage/financing/common/SituatieVelden.h"
 #include "pages/support/PlanePageController.h"
@@ -296,6 +297,47 @@ protected:
         p.lblSchadeResult->SetCaption(FormatBedragKaal(fReken->schadeKoopsom, true));
         if constexpr (requires { p.lblUitvaartResult; })
             p.lblUitvaartResult->SetCaption(FormatBedragKaal(fReken->uitvaartKoopsom, true));
+    }
+
+    // The advice fee the scenario finances, in the caption every such page
+    // has for it.
+    void toonGefinancierdAdvies() { situatie::ToonGefinancierdAdvies(this->Plane().lblEDRbedrag, fBerekening, fBlad); }
+    // The investor and fund-mix extras the scenario borrows, into the
+    // arithmetic.
+    void neemExtraLenenOver()
+    {
+        const situatie::ScenarioExtraLenenT extra = situatie::ScenarioExtraLenen(fBerekening);
+        fReken->extraBeleggersHypotheek = extra.beleggersHypotheek;
+        fReken->extraFondsenMix = extra.fondsenMix;
+    }
+    // The investor mortgage's inputs while extra is borrowed to invest: only
+    // the four "Optimaal Mix" funds, the inputs marked, the profile's outcome
+    // not the adviser's, and a term of 30 years until one is given.
+    void toonBeleggenInvoer()
+    {
+        PlaneT &p = this->Plane();
+        p.cmbFondsen->ApplyAllowedValues(ValueSetT{1, 2, 3, 4});
+        p.edtINGVPH2aflossingsvrij->Highlight();
+        p.cmbFondsen->Highlight();
+        p.edtING_VPH2_Looptijd->Highlight();
+        p.edtUitkomstBeleggingsProfiel->SetReadOnly(true);
+        if (p.edtING_VPH2_Looptijd->IsEmpty())
+            p.edtING_VPH2_Looptijd->SetValue(30);
+    }
+    // The investor mortgage's term onto the sheet; an empty term stays empty.
+    void leesVPH2Looptijd()
+    {
+        PlaneT &p = this->Plane();
+        if (p.edtING_VPH2_Looptijd->IsEmpty())
+            fBlad.zet(situatieveld::kVPH2Looptijd, std::nullopt);
+        else
+            fBlad.zet(situatieveld::kVPH2Looptijd, double(p.edtING_VPH2_Looptijd->GetValue()));
+    }
+    // The notary service's check box under the name its service gives it.
+    void toonNotarisServiceNaam()
+    {
+        if (fDiensten.notarisServiceNaam)
+            this->Plane().chckbxNiaNotarisService->SetCaption(fDiensten.notarisServiceNaam());
     }
 
     bool heeftPartner() const { return SituatieHeeftPartner(fHuidig); }

@@ -145,19 +145,9 @@ void NieuwbouwPaginaT::SetData(NieuwbouwDataT *aNieuwbouw, HuidigeSituatieFieldT
 
 void NieuwbouwPaginaT::leesKeuzes()
 {
-    AankoopNieuwbouwViewPlaneT &p = Plane();
-    AankoopKeuzesT &k = fReken->keuzes;
-    k.nhg = p.chckbxNHG->GetValue();
-    k.von = !p.rdgrpKoopvoorwaarde->IsEmpty() && p.rdgrpKoopvoorwaarde->GetValue() == 1;
-    k.gedeeldPerceel = p.chckbxGedeeldPerceel->GetValue();
-    k.aktesOpEenDag = p.chckbxAktesOpEenDag->GetValue();
-    k.notarisService = p.chckbxNiaNotarisService->GetValue();
-    k.fondsGekozen = !p.cmbFondsen->IsEmpty() && p.cmbFondsen->GetValue() > 0;
-    fReken->maximaalAflossingsvrij = p.chkbxING_VPH2_MaxEW->GetValue();
-    if (p.edtING_VPH2_Looptijd->IsEmpty())
-        fBlad.zet(kVPH2Looptijd, std::nullopt);
-    else
-        fBlad.zet(kVPH2Looptijd, double(p.edtING_VPH2_Looptijd->GetValue()));
+    situatie::LeesAankoopKeuzes(Plane(), fReken->keuzes);
+    fReken->maximaalAflossingsvrij = Plane().chkbxING_VPH2_MaxEW->GetValue();
+    leesVPH2Looptijd();
 }
 
 void NieuwbouwPaginaT::TransferData(bool aLaden)
@@ -177,26 +167,12 @@ void NieuwbouwPaginaT::TransferData(bool aLaden)
             fBlad.zetNietStandaard(kEigenWoningReserve, false);
             fBlad.zetNietStandaard(kEigenWoningReservePartner, false);
         }
-        const AankoopKeuzesT &k = fReken->keuzes;
         if (n.Koopvoorwaarde.isNull())
             p.rdgrpKoopvoorwaarde->Clear();
         else
-            p.rdgrpKoopvoorwaarde->SetValue(k.von ? 1 : 0);
-        p.chckbxNHG->SetValue(k.nhg);
-        p.chckbxGedeeldPerceel->SetValue(k.gedeeldPerceel);
-        p.chckbxAktesOpEenDag->SetValue(k.aktesOpEenDag);
-        p.chckbxNiaNotarisService->SetValue(k.notarisService);
-        p.chkbxEigendom->SetValue(n.VerkrijgenInEigendom.getValue());
-        p.ChkbxKoopsubsidie->SetValue(n.HeeftKoopsubsidie.getValue());
+            p.rdgrpKoopvoorwaarde->SetValue(fReken->keuzes.von ? 1 : 0);
+        situatie::ZetAankoopKeuzes(p, fReken->keuzes, n);
         p.chkbxING_VPH2_MaxEW->SetValue(fReken->maximaalAflossingsvrij);
-        if (n.ING_VPH2_Fondskeuze.isNull())
-            p.cmbFondsen->Clear();
-        else
-            p.cmbFondsen->SetValue(n.ING_VPH2_Fondskeuze.DataEnumerationFieldT::getValue());
-        if (n.ING_VPH2_LooptijdHypotheek.isNull())
-            p.edtING_VPH2_Looptijd->Clear();
-        else
-            p.edtING_VPH2_Looptijd->SetValue(n.ING_VPH2_LooptijdHypotheek.getValue());
         if (fBerekening) {
             const QString profiel = h3ProfielTekst(fBerekening->BeleggingProfiel.DataEnumerationFieldT::getValue());
             if (!profiel.isEmpty())
@@ -213,12 +189,7 @@ void NieuwbouwPaginaT::TransferData(bool aLaden)
             n.EigenWoningReserveNotDefault.setValue(false);
             n.EigenWoningReservePartnerNotDefault.setValue(false);
         }
-        n.VerkrijgenInEigendom.setValue(p.chkbxEigendom->GetValue());
-        n.HeeftKoopsubsidie.setValue(p.ChkbxKoopsubsidie->GetValue());
-        if (p.cmbFondsen->IsEmpty())
-            n.ING_VPH2_Fondskeuze.clear();
-        else
-            n.ING_VPH2_Fondskeuze.DataEnumerationFieldT::setValue(p.cmbFondsen->GetValue());
+        situatie::BewaarAankoopKeuzes(p, n);
     }
     fReken->laden = false;
     fLaden = false;
@@ -244,14 +215,7 @@ void NieuwbouwPaginaT::activeerBeleggen()
     p.ToonVPH2(beleggen);
     if (!beleggen)
         return;
-    // Only the four "Optimaal Mix" funds.
-    p.cmbFondsen->ApplyAllowedValues(ValueSetT{1, 2, 3, 4});
-    p.edtINGVPH2aflossingsvrij->Highlight();
-    p.cmbFondsen->Highlight();
-    p.edtING_VPH2_Looptijd->Highlight();
-    p.edtUitkomstBeleggingsProfiel->SetReadOnly(true);
-    if (p.edtING_VPH2_Looptijd->IsEmpty())
-        p.edtING_VPH2_Looptijd->SetValue(30);
+    toonBeleggenInvoer();
     leesKeuzes();
     if (fBlad.isLeeg(kVPH2Aflosvrij))
         fReken->MaximaalAflossingsvrij(fBlad);
@@ -270,20 +234,11 @@ void NieuwbouwPaginaT::activeerBeleggen()
 void NieuwbouwPaginaT::activeerHuidigeWoning()
 {
     AankoopNieuwbouwViewPlaneT &p = Plane();
-    const HypotheekBerekeningItemDataT *item = fBerekening;
-    const HypotheekBerekeningVervolgItemDataT *vervolg = item ? &item->getScenariosVervolg() : nullptr;
 
     // A ported mortgage.
-    fReken->heeftMeeverhuisdeHypotheek = false;
-    fReken->meeverhuisdBedrag = 0;
-    if ((h3Koopwoning(fHuidig, true) || h3Koopwoning(fHuidig, false)) && vervolg &&
-        vervolg->HypotheekMeeverhuizen.getValue()) {
-        const HuidigeSituatieDataT &h = fHuidig->getHuidigeSituatie();
-        fReken->meeverhuisdBedrag = item->getMeeverhuisBedrag(h, true) + item->getMeeverhuisBedrag(h, false);
-        fReken->heeftMeeverhuisdeHypotheek = fReken->meeverhuisdBedrag > 0;
-    }
-    p.lblMeeverhuisdbedrag->SetVisible(fReken->heeftMeeverhuisdeHypotheek);
-    p.lblMeeverhuisdbedrag->SetCaption(FormatBedragKaal(fReken->meeverhuisdBedrag, true));
+    situatie::ToonMeeverhuisdeHypotheek(
+        p, *fReken,
+        situatie::MeeverhuisdBedrag(fHuidig, fBerekening, h3Koopwoning(fHuidig, true) || h3Koopwoning(fHuidig, false)));
 
     // The box-3 part of the present mortgages.
     double box3 = 0;
@@ -304,7 +259,6 @@ void NieuwbouwPaginaT::Activate()
     if (!fNieuwbouw || !fReken)
         return;
     HypotheekBerekeningItemDataT *item = fBerekening;
-    const HypotheekBerekeningVervolgItemDataT *vervolg = item ? &item->getScenariosVervolg() : nullptr;
     fNhgReden.clear();
     p.chckbxNHG->SetEnabled(true);
 
@@ -322,16 +276,7 @@ void NieuwbouwPaginaT::Activate()
     }
 
     // Financed advice fee (credit check).
-    const bool edr = vervolg && vervolg->EDRfinanciering.getValue();
-    p.lblEDRbedrag->SetVisible(edr);
-    if (edr) {
-        const double bedrag = vervolg->EDRHeleBedrag.getValue()
-                                  ? fBlad.waarde(kAfsluitprovisieBedrag) + fBlad.waarde(kAdviesvergoedingBox3)
-                                  : vervolg->EDRBedrag.getValue();
-        p.lblEDRbedrag->SetCaption(FormatBedragKaal(-bedrag, true));
-    } else {
-        p.lblEDRbedrag->SetCaption(QString());
-    }
+    toonGefinancierdAdvies();
 
     // A non-conforming dossier goes without NHG.
     if (fHuidig && fHuidig->getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen().NonConforming.getValue()) {
@@ -349,8 +294,7 @@ void NieuwbouwPaginaT::Activate()
     p.edtBehoefte->SetVisible(true);
     p.chckbxAktesOpEenDag->SetVisible(false);
     p.ToonNotarisService(true);
-    if (fDiensten.notarisServiceNaam)
-        p.chckbxNiaNotarisService->SetCaption(fDiensten.notarisServiceNaam());
+    toonNotarisServiceNaam();
     const OnderpandItemDataT *pand = fReken->onderpand();
     p.ToonBankgarantie(pand && pand->Bankgarantie.getValue());
 
@@ -402,12 +346,7 @@ void NieuwbouwPaginaT::Activate()
     fKoopsubsidieReden.clear();
     ControleerKoopsubsidie();
 
-    if (item) {
-        const ScenarioSpecialDataT &s = item->ScenarioSpecialsID.getScenarioSpecial();
-        fReken->extraBeleggersHypotheek =
-            s.ExtraLenenBeleggersHypotheek.getValue() ? s.ExtraLenenBedragBeleggersHypotheek.getValue() : 0.0;
-        fReken->extraFondsenMix = s.ExtraLenenFondsenMix.getValue() ? s.ExtraLenenBedragFondsenMix.getValue() : 0.0;
-    }
+    neemExtraLenenOver();
     p.btnSNSprovisie->SetVisible(false);
     WisUitvaartKoopsom();
 

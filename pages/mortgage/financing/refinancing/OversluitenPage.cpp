@@ -421,17 +421,7 @@ void OversluitenPaginaT::Activate()
     }
 
     // 7. The advice fee financed through the credit check.
-    const HypotheekBerekeningVervolgItemDataT *vervolg = item ? &item->getScenariosVervolg() : nullptr;
-    const bool edr = vervolg && vervolg->EDRfinanciering.getValue();
-    p.lblEDRbedrag->SetVisible(edr);
-    if (edr) {
-        const double bedrag = vervolg->EDRHeleBedrag.getValue()
-                                  ? fBlad.waarde(ov::kAfsluitprovisieBedrag) + fBlad.waarde(ov::kAdviesvergoedingBox3)
-                                  : vervolg->EDRBedrag.getValue();
-        p.lblEDRbedrag->SetCaption(FormatBedragKaal(-bedrag, true));
-    } else {
-        p.lblEDRbedrag->SetCaption(QString());
-    }
+    toonGefinancierdAdvies();
 
     // 8.
     fLaden = true;
@@ -444,13 +434,7 @@ void OversluitenPaginaT::Activate()
     const bool beleggen = item && item->ExtraLenenVoorBeleggen.getValue() && p.grpbxVPH2;
     p.ToonVPH2(beleggen);
     if (beleggen) {
-        p.cmbFondsen->ApplyAllowedValues(ValueSetT{1, 2, 3, 4});
-        p.edtINGVPH2aflossingsvrij->Highlight();
-        p.cmbFondsen->Highlight();
-        p.edtING_VPH2_Looptijd->Highlight();
-        p.edtUitkomstBeleggingsProfiel->SetReadOnly(true);
-        if (p.edtING_VPH2_Looptijd->IsEmpty())
-            p.edtING_VPH2_Looptijd->SetValue(30);
+        toonBeleggenInvoer();
         if (fBlad.isLeeg(ov::kVPH2Aflosvrij))
             MaximaalAflossingsvrij();
         if (fBlad.isLeeg(ov::kVPH2Rendement))

@@ -179,8 +179,6 @@ void TweedeHypotheekPaginaT::Activate()
     HypotheekBerekeningItemDataT *item = fBerekening;
     // The SNS income mortgage and the investor-mortgage extras.
     fReken->snsHoofdsom = 0;
-    fReken->extraBeleggersHypotheek = 0;
-    fReken->extraFondsenMix = 0;
     p.ToonSNSRegel(false);
     if (item) {
         const ScenarioSpecialDataT &s = item->ScenarioSpecialsID.getScenarioSpecial();
@@ -188,23 +186,11 @@ void TweedeHypotheekPaginaT::Activate()
             p.ToonSNSRegel(true);
             fReken->snsHoofdsom = s.SNSEIHhoofdsom.getValue();
         }
-        fReken->extraBeleggersHypotheek =
-            s.ExtraLenenBeleggersHypotheek.getValue() ? s.ExtraLenenBedragBeleggersHypotheek.getValue() : 0.0;
-        fReken->extraFondsenMix = s.ExtraLenenFondsenMix.getValue() ? s.ExtraLenenBedragFondsenMix.getValue() : 0.0;
     }
+    neemExtraLenenOver();
 
     // Financed advice fee (credit check).
-    const HypotheekBerekeningVervolgItemDataT *vervolg = item ? &item->getScenariosVervolg() : nullptr;
-    const bool edr = vervolg && vervolg->EDRfinanciering.getValue();
-    p.lblEDRbedrag->SetVisible(edr);
-    if (edr) {
-        const double bedrag = vervolg->EDRHeleBedrag.getValue()
-                                  ? fBlad.waarde(th::kAfsluitprovisieBedrag) + fBlad.waarde(th::kAdviesvergoedingBox3)
-                                  : vervolg->EDRBedrag.getValue();
-        p.lblEDRbedrag->SetCaption(FormatBedragKaal(-bedrag, true));
-    } else {
-        p.lblEDRbedrag->SetCaption(QString());
-    }
+    toonGefinancierdAdvies();
 
     // The repayments the process marked.
     const TweedeHypotheekVeldStaatT staat = BepaalVeldStaat(*fReken);
