@@ -13,6 +13,7 @@
 #include <functional>
 
 class HuidigeSituatieFieldT;
+class HypotheekBerekeningItemDataT;
 
 namespace situatie {
 
@@ -32,6 +33,34 @@ struct KoopsubsidieUitslagT
 // calculator's test is then not asked. Otherwise aMogelijk and aMeldingen
 // are the calculator's verdict and reasons.
 KoopsubsidieUitslagT BepaalKoopsubsidie(bool aBudgetOp, bool aMogelijk, const QString &aMeldingen, bool aPartner);
+
+// What a purchase page asks the purchase-subsidy calculator.
+struct KoopsubsidieVraagT
+{
+    bool nhg = false;
+    // The price the test reads: an existing home's without movable goods, a
+    // new build's purchase-and-building price without extra work.
+    double koopsom = 0;
+    bool nieuwbouw = false;
+    double gevraagdeHypotheek = 0;
+    const HuidigeSituatieFieldT *huidig = nullptr;
+    const HypotheekBerekeningItemDataT *berekening = nullptr;
+};
+// The purchase-subsidy test of a purchase page: with the budget spent the
+// calculator is not asked, else its verdict and reasons decide.
+KoopsubsidieUitslagT ToetsKoopsubsidie(bool aBudgetOp, const KoopsubsidieVraagT &aVraag, bool aPartner);
+
+// The test's outcome on the page; returns the reason "Reden..." shows.
+template <class PlaneT> QString ToonKoopsubsidie(PlaneT &aPlane, const KoopsubsidieUitslagT &aUitslag)
+{
+    if (!aUitslag.aan)
+        aPlane.ChkbxKoopsubsidie->SetValue(false);
+    aPlane.ChkbxKoopsubsidie->SetEnabled(aUitslag.aan);
+    aPlane.lblGeenKoopsubsidie->SetCaption(aUitslag.label);
+    aPlane.btnKoopsubsidieInfo->SetVisible(aUitslag.redenKnop);
+    aPlane.ToonKoopsubsidieIcoon(aUitslag.icoon);
+    return aUitslag.reden;
+}
 
 // The text of "Reden...": the reasons, then the conditions with the figures
 // of the product database (values 280 to 282). A new build names its price

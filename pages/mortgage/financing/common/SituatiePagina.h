@@ -340,6 +340,19 @@ protected:
             this->Plane().chckbxNiaNotarisService->SetCaption(fDiensten.notarisServiceNaam());
     }
 
+    // The own-funds button: the adviser's specification of own money onto
+    // the sheet, then left as if typed into anEigenGeld.
+    void specificeerEigenInbreng(ControlAdapterT *anEigenGeld)
+    {
+        KostenToolsT *t = tools();
+        if (!t || !fBerekening)
+            return;
+        fBlad.zet(situatieveld::kEigenGeld,
+                  t->ToonSpecificatieEigenInbreng(*fBerekening, fBlad.waarde(situatieveld::kEigenGeld)));
+        fKoppeling.naarControls(fBlad);
+        this->ControlExit(anEigenGeld);
+    }
+
     bool heeftPartner() const { return SituatieHeeftPartner(fHuidig); }
     // The adviser's cost tools; says so when there are none yet.
     KostenToolsT *tools()

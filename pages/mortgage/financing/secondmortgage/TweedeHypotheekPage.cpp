@@ -372,12 +372,7 @@ void TweedeHypotheekPaginaT::KiesTaxatiekosten()
 
 void TweedeHypotheekPaginaT::SpecificeerEigenInbreng()
 {
-    KostenToolsT *t = tools();
-    if (!t || !fBerekening)
-        return;
-    fBlad.zet(th::kEigenGeld, t->ToonSpecificatieEigenInbreng(*fBerekening, fBlad.waarde(th::kEigenGeld)));
-    fKoppeling.naarControls(fBlad);
-    ControlExit(Plane().edtEigenGeld);
+    specificeerEigenInbreng(Plane().edtEigenGeld);
 }
 
 void TweedeHypotheekPaginaT::BerekenSNSProvisie()
