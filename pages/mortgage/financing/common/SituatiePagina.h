@@ -16,6 +16,7 @@
 #include "pages/mortgage/financing/common/BladKoppeling.h"
 #include "pages/mortgage/financing/common/FinancieringsBlad.h"
 #include "pages/mortgage/financing/common/KostenTools.h"
+#include "pages/mortgage/financing/common/NHGVeldStatus.h"
 #include "pages/mortgage/financing/common/SchadeToegang.h"
 #include "pages/mortgage/financing/common/SituatieFormulier.h"
 #include "pages/mortgage/financing/common/SituatieOmgeving.h"
@@ -297,6 +298,52 @@ protected:
         p.lblSchadeResult->SetCaption(FormatBedragKaal(fReken->schadeKoopsom, true));
         if constexpr (requires { p.lblUitvaartResult; })
             p.lblUitvaartResult->SetCaption(FormatBedragKaal(fReken->uitvaartKoopsom, true));
+    }
+
+    // A transfer counts as loading for the page and its arithmetic: the
+    // controls' change signals are not the adviser's.
+    void beginTransfer()
+    {
+        fLaden = true;
+        fReken->laden = true;
+    }
+    // The totals of a transfer, which do not store the page into the object.
+    void rekenTransfer()
+    {
+        leesKeuzes();
+        fBehoefte->Herbereken();
+        toonUitkomsten();
+    }
+    void eindigTransfer()
+    {
+        fReken->laden = false;
+        fLaden = false;
+    }
+
+    // The start of the check before leaving: the controls' own checks, then
+    // fresh totals. Set: the check ends there with that answer (a control
+    // failed, or there is no arithmetic to check).
+    std::optional<bool> controleVooraf()
+    {
+        if (!this->PlanePageControllerT<PlaneT>::Validate())
+            return false;
+        if (!fReken)
+            return true;
+        Herbereken();
+        return std::nullopt;
+    }
+
+    // The NHG box changed: its fee, the NHG parts of the page and the HDN
+    // fields follow it, then the totals. Returns whether NHG is on.
+    bool volgNHG()
+    {
+        PlaneT &p = this->Plane();
+        const bool nhg = p.chckbxNHG->GetValue();
+        p.edtBorgtochtprovisieNHG->SetEnabled(nhg);
+        VolgNHGInHDNVelden(*this, nhg);
+        p.ToonNHGOnderdelen(nhg);
+        Herbereken();
+        return nhg;
     }
 
     // The advice fee the scenario finances, in the caption every such page

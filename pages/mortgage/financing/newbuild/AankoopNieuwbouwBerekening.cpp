@@ -29,6 +29,8 @@ const HypInstellingenT &nieuwbouwInstellingen(const AankoopOmgevingT &o)
 
 } // namespace
 
+// The kind's own fields in the order of its object (each purchase kind has
+// its own prices and costs between the rows they share).
 const std::vector<BladVeldT> &AankoopNieuwbouwBerekeningT::Velden()
 {
     static const std::vector<BladVeldT> velden = {

@@ -173,11 +173,8 @@ void NieuwbouwPaginaT::ToonKoopsubsidieReden()
 
 bool NieuwbouwPaginaT::Validate()
 {
-    if (!PlanePageControllerT::Validate())
-        return false;
-    if (!fReken)
-        return true;
-    Herbereken();
+    if (const std::optional<bool> vooraf = controleVooraf())
+        return *vooraf;
     AankoopNieuwbouwViewPlaneT &p = Plane();
     NieuwbouwControleInvoerT invoer;
     invoer.waarde = fDiensten.waarde;

@@ -29,7 +29,8 @@ const QString NieuwbouwPaginaT::kOmschrijving =
 
 namespace {
 
-// The amounts of the page's controls on the sheet, by field name.
+// The amounts of the page's controls on the sheet, by field name. The
+// purchase pages share most rows, but each binds its own plane's controls.
 const std::vector<BladVeldKoppelT<AankoopNieuwbouwViewPlaneT>> &h3Koppels()
 {
     using P = AankoopNieuwbouwViewPlaneT;
@@ -154,8 +155,7 @@ void NieuwbouwPaginaT::TransferData(bool aLaden)
 {
     if (fLaden || !fNieuwbouw || !fReken)
         return;
-    fLaden = true;
-    fReken->laden = true;
+    beginTransfer();
     AankoopNieuwbouwViewPlaneT &p = Plane();
     NieuwbouwDataT &n = *fNieuwbouw;
     // Without the special tax situation the reserves always follow their
@@ -178,10 +178,7 @@ void NieuwbouwPaginaT::TransferData(bool aLaden)
             if (!profiel.isEmpty())
                 p.edtUitkomstBeleggingsProfiel->SetText(profiel);
         }
-        // The totals of loading do not store the page into the object.
-        leesKeuzes();
-        fBehoefte->Herbereken();
-        toonUitkomsten();
+        rekenTransfer();
     } else {
         leesKeuzes();
         fReken->Bewaar(fBlad);
@@ -191,8 +188,7 @@ void NieuwbouwPaginaT::TransferData(bool aLaden)
         }
         situatie::BewaarAankoopKeuzes(p, n);
     }
-    fReken->laden = false;
-    fLaden = false;
+    eindigTransfer();
     if (!aLaden)
         Herbereken();
 }
@@ -378,11 +374,7 @@ void NieuwbouwPaginaT::Changed(ControlAdapterT *anAdapter)
             p.edtNotariskostenLevering->Highlight();
         }
     } else if (anAdapter == p.chckbxNHG) {
-        const bool nhg = p.chckbxNHG->GetValue();
-        p.edtBorgtochtprovisieNHG->SetEnabled(nhg);
-        VolgNHGInHDNVelden(*this, nhg);
-        p.ToonNHGOnderdelen(nhg);
-        Herbereken();
+        const bool nhg = volgNHG();
         // The forced-sale values per lender are for a mortgage without NHG.
         p.grpbxEW->SetEnabled(!nhg);
         p.lblToonEW->SetEnabled(!nhg);

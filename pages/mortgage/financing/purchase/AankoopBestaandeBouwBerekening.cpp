@@ -35,6 +35,8 @@ const HSKoopFieldT *aankoopHuidigeKoop(const AankoopOmgevingT &o, bool isClient)
 
 } // namespace
 
+// The kind's own fields in the order of its object (each purchase kind has
+// its own prices and costs between the rows they share).
 const std::vector<BladVeldT> &AankoopBestaandeBouwBerekeningT::Velden()
 {
     static const std::vector<BladVeldT> velden = {

@@ -31,7 +31,8 @@ const QString AankoopBestaandeBouwGegevensPageControllerT::kAfrondHelp = QString
 
 namespace {
 
-// The amounts of the page's controls on the sheet, by field name.
+// The amounts of the page's controls on the sheet, by field name. The
+// purchase pages share most rows, but each binds its own plane's controls.
 const std::vector<BladVeldKoppelT<AankoopBestaandeBouwViewPlaneT>> &h2Koppels()
 {
     using P = AankoopBestaandeBouwViewPlaneT;
@@ -151,8 +152,7 @@ void AankoopBestaandeBouwGegevensPageControllerT::TransferData(bool aLaden)
 {
     if (fLaden || !fAankoop || !fReken)
         return;
-    fLaden = true;
-    fReken->laden = true;
+    beginTransfer();
     AankoopBestaandeBouwViewPlaneT &p = Plane();
     BestaandeBouwDataT &a = *fAankoop;
     if (aLaden) {
@@ -166,8 +166,7 @@ void AankoopBestaandeBouwGegevensPageControllerT::TransferData(bool aLaden)
         fReken->Bewaar(fBlad);
         situatie::BewaarAankoopKeuzes(p, a);
     }
-    fReken->laden = false;
-    fLaden = false;
+    eindigTransfer();
     if (!aLaden)
         Herbereken();
 }

@@ -212,8 +212,7 @@ void OversluitenPaginaT::TransferData(bool aLaden)
 {
     if (fLaden || !fData || !fReken)
         return;
-    fLaden = true;
-    fReken->laden = true;
+    beginTransfer();
     OversluitenViewPlaneT &p = Plane();
     DataObjectT &d = *fData;
     OversluitenDataT *oversluiten = fReken->omgeving().oversluiten;
@@ -281,12 +280,8 @@ void OversluitenPaginaT::TransferData(bool aLaden)
                     ov::ZetGetal(d, na, huidig->getValue());
         }
     }
-    // The totals of a transfer do not store the page into the object.
-    leesKeuzes();
-    fBehoefte->Herbereken();
-    toonUitkomsten();
-    fReken->laden = false;
-    fLaden = false;
+    rekenTransfer();
+    eindigTransfer();
 }
 
 void OversluitenPaginaT::toonUitkomsten()
@@ -565,11 +560,8 @@ void OversluitenPaginaT::controleerNHG()
 
 bool OversluitenPaginaT::Validate()
 {
-    if (!PlanePageControllerT::Validate())
-        return false;
-    if (!fReken)
-        return true;
-    Herbereken();
+    if (const std::optional<bool> vooraf = controleVooraf())
+        return *vooraf;
     OversluitenValidatieInvoerT in;
     vulValidatieInvoer(in);
     const OversluitenValidatieT uit = ValideerOversluiten(fBlad, in);

@@ -117,8 +117,7 @@ void TweedeHypotheekPaginaT::TransferData(bool aLaden)
 {
     if (fLaden || !fData || !fReken)
         return;
-    fLaden = true;
-    fReken->laden = true;
+    beginTransfer();
     TweedeHypotheekViewPlaneT &p = Plane();
     if (aLaden) {
         fReken->Laad(fBlad);
@@ -131,12 +130,8 @@ void TweedeHypotheekPaginaT::TransferData(bool aLaden)
         leesKeuzes();
         fReken->Bewaar(fBlad);
     }
-    // The totals of a transfer do not store the page into the object.
-    leesKeuzes();
-    fBehoefte->Herbereken();
-    toonUitkomsten();
-    fReken->laden = false;
-    fLaden = false;
+    rekenTransfer();
+    eindigTransfer();
 }
 
 void TweedeHypotheekPaginaT::toonUitkomsten()
@@ -266,11 +261,7 @@ void TweedeHypotheekPaginaT::Changed(ControlAdapterT *anAdapter)
     if (anAdapter == p.chkbxHeeftAfkoopExpartner) {
         wisselAfkoopExPartner();
     } else if (anAdapter == p.chckbxNHG) {
-        const bool nhg = p.chckbxNHG->GetValue();
-        p.edtBorgtochtprovisieNHG->SetEnabled(nhg);
-        VolgNHGInHDNVelden(*this, nhg);
-        p.ToonNHGOnderdelen(nhg);
-        Herbereken();
+        volgNHG();
     } else if (anAdapter == p.chckbxNiaNotarisService) {
         Herbereken();
     }
@@ -312,11 +303,8 @@ void TweedeHypotheekPaginaT::controleerNHG()
 
 bool TweedeHypotheekPaginaT::Validate()
 {
-    if (!PlanePageControllerT::Validate())
-        return false;
-    if (!fReken)
-        return true;
-    Herbereken();
+    if (const std::optional<bool> vooraf = controleVooraf())
+        return *vooraf;
     const std::vector<TweedeHypotheekMeldingT> meldingen =
         ControleerTweedeHypotheek(fBlad, *fReken, BepaalVeldStaat(*fReken));
     toonUitkomsten();
