@@ -333,6 +333,29 @@ protected:
         return std::nullopt;
     }
 
+    // The base's handling of a change, then whether the page reacts to it:
+    // not while it loads, while the sheet is written onto the controls, or
+    // without arithmetic.
+    bool volgWijziging(ControlAdapterT *anAdapter)
+    {
+        this->PlanePageControllerT<PlaneT>::Changed(anAdapter);
+        return anAdapter && !fLaden && !fKoppeling.bezig() && fReken;
+    }
+
+    // The end of entering a page without a purchase: no SNS fee button, the
+    // income-cover premium not the adviser's, no funeral premium, then the
+    // totals and the exit checks; entering changes nothing of the dossier.
+    void rondActiverenAf()
+    {
+        PlaneT &p = this->Plane();
+        p.btnSNSprovisie->SetVisible(false);
+        p.edtKoopsomWoonAOV->SetReadOnly(true);
+        fReken->uitvaartKoopsom = 0;
+        Herbereken();
+        this->ControlExit(nullptr);
+        this->SetModified(false);
+    }
+
     // The NHG box changed: its fee, the NHG parts of the page and the HDN
     // fields follow it, then the totals. Returns whether NHG is on.
     bool volgNHG()

@@ -356,8 +356,7 @@ void NieuwbouwPaginaT::Activate()
 
 void NieuwbouwPaginaT::Changed(ControlAdapterT *anAdapter)
 {
-    PlanePageControllerT::Changed(anAdapter);
-    if (fLaden || fKoppeling.bezig() || !fReken || !anAdapter)
+    if (!volgWijziging(anAdapter))
         return;
     AankoopNieuwbouwViewPlaneT &p = Plane();
     if (anAdapter == p.rdgrpKoopvoorwaarde) {

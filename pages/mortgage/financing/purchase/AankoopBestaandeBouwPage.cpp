@@ -322,8 +322,7 @@ void AankoopBestaandeBouwGegevensPageControllerT::Activate()
 
 void AankoopBestaandeBouwGegevensPageControllerT::Changed(ControlAdapterT *anAdapter)
 {
-    PlanePageControllerT::Changed(anAdapter);
-    if (fLaden || fKoppeling.bezig() || !fReken || !anAdapter)
+    if (!volgWijziging(anAdapter))
         return;
     AankoopBestaandeBouwViewPlaneT &p = Plane();
     bool herbereken = false;

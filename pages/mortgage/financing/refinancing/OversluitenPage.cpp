@@ -473,21 +473,13 @@ void OversluitenPaginaT::Activate()
     p.edtBedragAfkoopErfpacht->SetRequired(erfpachtVerplicht);
     p.chkbxEigendom->SetEnabled(erfpacht);
 
-    // 15.
-    p.btnSNSprovisie->SetVisible(false);
-    p.edtKoopsomWoonAOV->SetReadOnly(true);
-    fReken->uitvaartKoopsom = 0;
-
-    // 16.
-    Herbereken();
-    ControlExit(nullptr);
-    SetModified(false);
+    // 15. and 16.
+    rondActiverenAf();
 }
 
 void OversluitenPaginaT::Changed(ControlAdapterT *anAdapter)
 {
-    PlanePageControllerT::Changed(anAdapter);
-    if (fLaden || fKoppeling.bezig() || !fReken || !anAdapter)
+    if (!volgWijziging(anAdapter))
         return;
     OversluitenViewPlaneT &p = Plane();
     if (anAdapter == p.chkbxHeeftAfkoopExpartner) {

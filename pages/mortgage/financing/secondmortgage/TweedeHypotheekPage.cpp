@@ -244,18 +244,12 @@ void TweedeHypotheekPaginaT::Activate()
     p.edtBedragAfkoopErfpacht->SetRequired(staat.erfpachtVerplicht);
     p.chkbxEigendom->SetEnabled(staat.erfpachtAan);
 
-    p.btnSNSprovisie->SetVisible(false);
-    p.edtKoopsomWoonAOV->SetReadOnly(true);
-    fReken->uitvaartKoopsom = 0;
-    Herbereken();
-    ControlExit(nullptr);
-    SetModified(false);
+    rondActiverenAf();
 }
 
 void TweedeHypotheekPaginaT::Changed(ControlAdapterT *anAdapter)
 {
-    PlanePageControllerT::Changed(anAdapter);
-    if (fLaden || fKoppeling.bezig() || !fReken || !anAdapter)
+    if (!volgWijziging(anAdapter))
         return;
     TweedeHypotheekViewPlaneT &p = Plane();
     if (anAdapter == p.chkbxHeeftAfkoopExpartner) {
