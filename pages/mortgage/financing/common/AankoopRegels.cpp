@@ -1,5 +1,6 @@
 #include "pages/mortgage/financing/common/AankoopRegels.h"
 
+#include "analysis/maximum/Koopsubsidie.h"
 #include "calculation/engine/FormatBedrag.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
@@ -26,6 +27,21 @@ KoopsubsidieUitslagT BepaalKoopsubsidie(bool aBudgetOp, bool aMogelijk, const QS
         u.label = aPartner ? QStringLiteral("Aanvragers komen niet in aanmerking voor koopsubsidie")
                            : QStringLiteral("Aanvrager komt niet in aanmerking voor koopsubsidie");
     return u;
+}
+
+KoopsubsidieUitslagT ToetsKoopsubsidie(bool aBudgetOp, const KoopsubsidieVraagT &aVraag, bool aPartner)
+{
+    if (aBudgetOp)
+        return BepaalKoopsubsidie(true, false, QString(), aPartner);
+    TKoopsubsidieCalculator calculator;
+    calculator.NHG = aVraag.nhg;
+    (aVraag.nieuwbouw ? calculator.KoopAanneemsom : calculator.Koopsom) = aVraag.koopsom;
+    calculator.GevraagdeHypotheek = aVraag.gevraagdeHypotheek;
+    calculator.HuidigeSituatie = aVraag.huidig;
+    calculator.Berekening = aVraag.berekening;
+    calculator.Nieuwbouw = aVraag.nieuwbouw;
+    const bool mogelijk = calculator.IsKoopsubsidieMogelijk();
+    return BepaalKoopsubsidie(false, mogelijk, calculator.Meldingen, aPartner);
 }
 
 QString KoopsubsidieRedenTekst(const QString &aReden, bool aPartner, bool aNieuwbouw,

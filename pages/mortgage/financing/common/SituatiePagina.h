@@ -16,9 +16,11 @@
 #include "pages/mortgage/financing/common/BladKoppeling.h"
 #include "pages/mortgage/financing/common/FinancieringsBlad.h"
 #include "pages/mortgage/financing/common/KostenTools.h"
+#include "pages/mortgage/financing/common/NHGVeldStatus.h"
 #include "pages/mortgage/financing/common/SchadeToegang.h"
 #include "pages/mortgage/financing/common/SituatieFormulier.h"
 #include "pages/mortgage/financing/common/SituatieOmgeving.h"
+#include "pages/mortgage/financing/common/SituatieScenario.h"
 #include "pages/mortgage/financing/common/SituatieTeksten.h"
 #include "pages/mortgage/financing/common/SituatieVelden.h"
 #include "pages/support/PlanePageController.h"
@@ -296,6 +298,129 @@ protected:
         p.lblSchadeResult->SetCaption(FormatBedragKaal(fReken->schadeKoopsom, true));
         if constexpr (requires { p.lblUitvaartResult; })
             p.lblUitvaartResult->SetCaption(FormatBedragKaal(fReken->uitvaartKoopsom, true));
+    }
+
+    // A transfer counts as loading for the page and its arithmetic: the
+    // controls' change signals are not the adviser's.
+    void beginTransfer()
+    {
+        fLaden = true;
+        fReken->laden = true;
+    }
+    // The totals of a transfer, which do not store the page into the object.
+    void rekenTransfer()
+    {
+        leesKeuzes();
+        fBehoefte->Herbereken();
+        toonUitkomsten();
+    }
+    void eindigTransfer()
+    {
+        fReken->laden = false;
+        fLaden = false;
+    }
+
+    // The start of the check before leaving: the controls' own checks, then
+    // fresh totals. Set: the check ends there with that answer (a control
+    // failed, or there is no arithmetic to check).
+    std::optional<bool> controleVooraf()
+    {
+        if (!this->PlanePageControllerT<PlaneT>::Validate())
+            return false;
+        if (!fReken)
+            return true;
+        Herbereken();
+        return std::nullopt;
+    }
+
+    // The base's handling of a change, then whether the page reacts to it:
+    // not while it loads, while the sheet is written onto the controls, or
+    // without arithmetic.
+    bool volgWijziging(ControlAdapterT *anAdapter)
+    {
+        this->PlanePageControllerT<PlaneT>::Changed(anAdapter);
+        return anAdapter && !fLaden && !fKoppeling.bezig() && fReken;
+    }
+
+    // The end of entering a page without a purchase: no SNS fee button, the
+    // income-cover premium not the adviser's, no funeral premium, then the
+    // totals and the exit checks; entering changes nothing of the dossier.
+    void rondActiverenAf()
+    {
+        PlaneT &p = this->Plane();
+        p.btnSNSprovisie->SetVisible(false);
+        p.edtKoopsomWoonAOV->SetReadOnly(true);
+        fReken->uitvaartKoopsom = 0;
+        Herbereken();
+        this->ControlExit(nullptr);
+        this->SetModified(false);
+    }
+
+    // The NHG box changed: its fee, the NHG parts of the page and the HDN
+    // fields follow it, then the totals. Returns whether NHG is on.
+    bool volgNHG()
+    {
+        PlaneT &p = this->Plane();
+        const bool nhg = p.chckbxNHG->GetValue();
+        p.edtBorgtochtprovisieNHG->SetEnabled(nhg);
+        VolgNHGInHDNVelden(*this, nhg);
+        p.ToonNHGOnderdelen(nhg);
+        Herbereken();
+        return nhg;
+    }
+
+    // The advice fee the scenario finances, in the caption every such page
+    // has for it.
+    void toonGefinancierdAdvies() { situatie::ToonGefinancierdAdvies(this->Plane().lblEDRbedrag, fBerekening, fBlad); }
+    // The investor and fund-mix extras the scenario borrows, into the
+    // arithmetic.
+    void neemExtraLenenOver()
+    {
+        const situatie::ScenarioExtraLenenT extra = situatie::ScenarioExtraLenen(fBerekening);
+        fReken->extraBeleggersHypotheek = extra.beleggersHypotheek;
+        fReken->extraFondsenMix = extra.fondsenMix;
+    }
+    // The investor mortgage's inputs while extra is borrowed to invest: only
+    // the four "Optimaal Mix" funds, the inputs marked, the profile's outcome
+    // not the adviser's, and a term of 30 years until one is given.
+    void toonBeleggenInvoer()
+    {
+        PlaneT &p = this->Plane();
+        p.cmbFondsen->ApplyAllowedValues(ValueSetT{1, 2, 3, 4});
+        p.edtINGVPH2aflossingsvrij->Highlight();
+        p.cmbFondsen->Highlight();
+        p.edtING_VPH2_Looptijd->Highlight();
+        p.edtUitkomstBeleggingsProfiel->SetReadOnly(true);
+        if (p.edtING_VPH2_Looptijd->IsEmpty())
+            p.edtING_VPH2_Looptijd->SetValue(30);
+    }
+    // The investor mortgage's term onto the sheet; an empty term stays empty.
+    void leesVPH2Looptijd()
+    {
+        PlaneT &p = this->Plane();
+        if (p.edtING_VPH2_Looptijd->IsEmpty())
+            fBlad.zet(situatieveld::kVPH2Looptijd, std::nullopt);
+        else
+            fBlad.zet(situatieveld::kVPH2Looptijd, double(p.edtING_VPH2_Looptijd->GetValue()));
+    }
+    // The notary service's check box under the name its service gives it.
+    void toonNotarisServiceNaam()
+    {
+        if (fDiensten.notarisServiceNaam)
+            this->Plane().chckbxNiaNotarisService->SetCaption(fDiensten.notarisServiceNaam());
+    }
+
+    // The own-funds button: the adviser's specification of own money onto
+    // the sheet, then left as if typed into anEigenGeld.
+    void specificeerEigenInbreng(ControlAdapterT *anEigenGeld)
+    {
+        KostenToolsT *t = tools();
+        if (!t || !fBerekening)
+            return;
+        fBlad.zet(situatieveld::kEigenGeld,
+                  t->ToonSpecificatieEigenInbreng(*fBerekening, fBlad.waarde(situatieveld::kEigenGeld)));
+        fKoppeling.naarControls(fBlad);
+        this->ControlExit(anEigenGeld);
     }
 
     bool heeftPartner() const { return SituatieHeeftPartner(fHuidig); }

@@ -16,6 +16,24 @@ ExtraLenenT BepaalExtraLenen(double aBeleggersHypotheek, double aFondsenMix)
     return {};
 }
 
+double NeemExtraLenenOp(FinancieringsBladT &aBlad, double aBeleggersHypotheek, double aFondsenMix,
+                        QString &aTekst, double &aBedrag)
+{
+    const ExtraLenenT extra = BepaalExtraLenen(aBeleggersHypotheek, aFondsenMix);
+    aTekst = extra.tekst;
+    aBedrag = extra.bedrag;
+    aBlad.zetUitkomst(situatieveld::kExtraLenen, extra.bedrag);
+    return extra.bedrag;
+}
+
+void ZetInlosStandaarden(FinancieringsBladT &aBlad, const ScenarioTotalenT &aTotalen)
+{
+    if (aTotalen.heeftInTeLossen)
+        aBlad.zetStandaard(situatieveld::kInlosBedragVerplichtingen, aTotalen.inTeLossenBedrag);
+    aBlad.zetStandaard(situatieveld::kInlosBox1Client, aTotalen.box1VerplichtingClient);
+    aBlad.zetStandaard(situatieveld::kInlosBox1Partner, aTotalen.box1VerplichtingPartner);
+}
+
 BeleggingsExtraT BeleggingsExtraVanBlad(const FinancieringsBladT &aBlad, double aTotaal,
                                         double aFinanciering, double aKoopsommen)
 {

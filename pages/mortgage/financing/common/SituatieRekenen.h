@@ -2,11 +2,12 @@
 
 // The arithmetic the situation pages' financing sheets share where they
 // follow the same formula: the extra borrowing of an investor or fund-mix
-// mortgage, the investment extra from the sheet's inputs, the rounding of
+// mortgage, the defaults of the repayments, the investment extra from the sheet's inputs, the rounding of
 // the need into whole euros with the registration raised to it, and the
 // rule that extra box-3 borrowing and own money exclude each other.
 
 #include "pages/mortgage/financing/common/SituatieNormen.h"
+#include "pages/mortgage/financing/common/SituatieOmgeving.h"
 
 #include <QString>
 
@@ -22,6 +23,21 @@ struct ExtraLenenT
     double bedrag = 0;
 };
 ExtraLenenT BepaalExtraLenen(double aBeleggersHypotheek, double aFondsenMix);
+// The extra borrowing of an arithmetic's investor and fund-mix extras: its
+// caption and amount into the arithmetic, the amount onto the sheet's line.
+// Returns the amount, which the need includes.
+double NeemExtraLenenOp(FinancieringsBladT &aBlad, double aBeleggersHypotheek, double aFondsenMix,
+                        QString &aTekst, double &aBedrag);
+template <class RekenT> double NeemExtraLenenOp(FinancieringsBladT &aBlad, RekenT &aReken)
+{
+    return NeemExtraLenenOp(aBlad, aReken.extraBeleggersHypotheek, aReken.extraFondsenMix, aReken.extraLenenTekst,
+                            aReken.extraLenenBedrag);
+}
+
+// The obligations the calculation's process marked for paying off, as the
+// defaults of their rows: the repayment amount only when there are some,
+// each person's box-1 credit always.
+void ZetInlosStandaarden(FinancieringsBladT &aBlad, const ScenarioTotalenT &aTotalen);
 
 // The investment extra with the interest-only part, the return, the term
 // and the closing percentage on the sheet.

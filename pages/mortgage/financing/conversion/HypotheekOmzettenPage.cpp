@@ -39,6 +39,8 @@ const PageFormSpecT &omzettenSpec()
     return spec;
 }
 
+// The page's own columns: the two loan-part pages word and order them
+// each in their own way.
 const QList<KolomT> &omzetKolommen()
 {
     static const QList<KolomT> kolommen = [] {

@@ -29,6 +29,8 @@ const HypInstellingenT &nieuwbouwInstellingen(const AankoopOmgevingT &o)
 
 } // namespace
 
+// The kind's own fields in the order of its object (each purchase kind has
+// its own prices and costs between the rows they share).
 const std::vector<BladVeldT> &AankoopNieuwbouwBerekeningT::Velden()
 {
     static const std::vector<BladVeldT> velden = {
@@ -169,10 +171,7 @@ void AankoopNieuwbouwBerekeningT::ZetStandaardwaarden(FinancieringsBladT &b)
     b.zetStandaard(kRenteverlies,
                    BerekenRenteverlies(koopsom + b.waarde(kMeerwerk) + b.waarde(kVolumeMeerwerk), bronnen));
 
-    if (fOmgeving.heeftInTeLossen)
-        b.zetStandaard(kInlosBedragVerplichtingen, fOmgeving.inTeLossenBedrag);
-    b.zetStandaard(kInlosBox1Client, fOmgeving.box1VerplichtingClient);
-    b.zetStandaard(kInlosBox1Partner, fOmgeving.box1VerplichtingPartner);
+    situatie::ZetInlosStandaarden(b, fOmgeving);
 }
 
 void AankoopNieuwbouwBerekeningT::BerekenTotalen(FinancieringsBladT &b)
@@ -194,11 +193,7 @@ void AankoopNieuwbouwBerekeningT::BerekenTotalen(FinancieringsBladT &b)
                           b.waarde(kWoonAOVKoopsom) + b.waarde(kKostenBouwDepot);
 
     vph2Bedrag = 0;
-    const situatie::ExtraLenenT extraLenen = situatie::BepaalExtraLenen(extraBeleggersHypotheek, extraFondsenMix);
-    extraLenenTekst = extraLenen.tekst;
-    extraLenenBedrag = extraLenen.bedrag;
-    totaal += extraLenenBedrag;
-    b.zetUitkomst(kExtraLenen, extraLenenBedrag);
+    totaal += situatie::NeemExtraLenenOp(b, *this);
 
     const OnderpandItemDataT *pand = onderpand();
     bankgarantie = pand && pand->Bankgarantie.getValue() ? pand->Bankgarantiekosten.getValue() : 0.0;

@@ -3,7 +3,6 @@
 
 #include "pages/mortgage/financing/newbuild/AankoopNieuwbouwPage.h"
 
-#include "analysis/maximum/Koopsubsidie.h"
 #include "calculation/engine/FormatBedrag.h"
 #include "core/catalogue/SavingsInvestmentEnums.h"
 #include "model/ModelBerekeningItem.h"
@@ -96,12 +95,7 @@ void NieuwbouwPaginaT::BerekenNotariskostenLevering()
 
 void NieuwbouwPaginaT::SpecificeerEigenInbreng()
 {
-    KostenToolsT *t = tools();
-    if (!t || !fBerekening)
-        return;
-    fBlad.zet(kEigenGeld, t->ToonSpecificatieEigenInbreng(*fBerekening, fBlad.waarde(kEigenGeld)));
-    fKoppeling.naarControls(fBlad);
-    ControlExit(Plane().edtEigenGeld);
+    specificeerEigenInbreng(Plane().edtEigenGeld);
 }
 
 void NieuwbouwPaginaT::WisUitvaartKoopsom()
@@ -153,29 +147,15 @@ void NieuwbouwPaginaT::ControleerKoopsubsidie()
     if (!fReken || !fHuidig || !fBerekening)
         return;
     AankoopNieuwbouwViewPlaneT &p = Plane();
-    const bool budgetOp = waarde(situatie::KoopsubsidieBudgetOp) == 1;
-    bool mogelijk = false;
-    QString meldingen;
-    if (!budgetOp) {
-        TKoopsubsidieCalculator calculator;
-        calculator.NHG = p.chckbxNHG->GetValue();
-        calculator.KoopAanneemsom = fBlad.waarde(kAanneemsom);
-        calculator.GevraagdeHypotheek = fReken->financieringsbehoefte;
-        calculator.HuidigeSituatie = fHuidig;
-        calculator.Berekening = fBerekening;
-        calculator.Nieuwbouw = true;
-        mogelijk = calculator.IsKoopsubsidieMogelijk();
-        meldingen = calculator.Meldingen;
-    }
-    const situatie::KoopsubsidieUitslagT u =
-        situatie::BepaalKoopsubsidie(budgetOp, mogelijk, meldingen, heeftPartner());
-    if (!u.aan)
-        p.ChkbxKoopsubsidie->SetValue(false);
-    p.ChkbxKoopsubsidie->SetEnabled(u.aan);
-    fKoopsubsidieReden = u.reden;
-    p.lblGeenKoopsubsidie->SetCaption(u.label);
-    p.btnKoopsubsidieInfo->SetVisible(u.redenKnop);
-    p.ToonKoopsubsidieIcoon(u.icoon);
+    situatie::KoopsubsidieVraagT vraag;
+    vraag.nhg = p.chckbxNHG->GetValue();
+    vraag.koopsom = fBlad.waarde(kAanneemsom);
+    vraag.nieuwbouw = true;
+    vraag.gevraagdeHypotheek = fReken->financieringsbehoefte;
+    vraag.huidig = fHuidig;
+    vraag.berekening = fBerekening;
+    fKoopsubsidieReden = situatie::ToonKoopsubsidie(
+        p, situatie::ToetsKoopsubsidie(waarde(situatie::KoopsubsidieBudgetOp) == 1, vraag, heeftPartner()));
 }
 
 QString NieuwbouwPaginaT::KoopsubsidieRedenTekst() const
@@ -193,11 +173,8 @@ void NieuwbouwPaginaT::ToonKoopsubsidieReden()
 
 bool NieuwbouwPaginaT::Validate()
 {
-    if (!PlanePageControllerT::Validate())
-        return false;
-    if (!fReken)
-        return true;
-    Herbereken();
+    if (const std::optional<bool> vooraf = controleVooraf())
+        return *vooraf;
     AankoopNieuwbouwViewPlaneT &p = Plane();
     NieuwbouwControleInvoerT invoer;
     invoer.waarde = fDiensten.waarde;

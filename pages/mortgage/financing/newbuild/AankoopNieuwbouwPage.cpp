@@ -29,7 +29,8 @@ const QString NieuwbouwPaginaT::kOmschrijving =
 
 namespace {
 
-// The amounts of the page's controls on the sheet, by field name.
+// The amounts of the page's controls on the sheet, by field name. The
+// purchase pages share most rows, but each binds its own plane's controls.
 const std::vector<BladVeldKoppelT<AankoopNieuwbouwViewPlaneT>> &h3Koppels()
 {
     using P = AankoopNieuwbouwViewPlaneT;
@@ -145,27 +146,16 @@ void NieuwbouwPaginaT::SetData(NieuwbouwDataT *aNieuwbouw, HuidigeSituatieFieldT
 
 void NieuwbouwPaginaT::leesKeuzes()
 {
-    AankoopNieuwbouwViewPlaneT &p = Plane();
-    AankoopKeuzesT &k = fReken->keuzes;
-    k.nhg = p.chckbxNHG->GetValue();
-    k.von = !p.rdgrpKoopvoorwaarde->IsEmpty() && p.rdgrpKoopvoorwaarde->GetValue() == 1;
-    k.gedeeldPerceel = p.chckbxGedeeldPerceel->GetValue();
-    k.aktesOpEenDag = p.chckbxAktesOpEenDag->GetValue();
-    k.notarisService = p.chckbxNiaNotarisService->GetValue();
-    k.fondsGekozen = !p.cmbFondsen->IsEmpty() && p.cmbFondsen->GetValue() > 0;
-    fReken->maximaalAflossingsvrij = p.chkbxING_VPH2_MaxEW->GetValue();
-    if (p.edtING_VPH2_Looptijd->IsEmpty())
-        fBlad.zet(kVPH2Looptijd, std::nullopt);
-    else
-        fBlad.zet(kVPH2Looptijd, double(p.edtING_VPH2_Looptijd->GetValue()));
+    situatie::LeesAankoopKeuzes(Plane(), fReken->keuzes);
+    fReken->maximaalAflossingsvrij = Plane().chkbxING_VPH2_MaxEW->GetValue();
+    leesVPH2Looptijd();
 }
 
 void NieuwbouwPaginaT::TransferData(bool aLaden)
 {
     if (fLaden || !fNieuwbouw || !fReken)
         return;
-    fLaden = true;
-    fReken->laden = true;
+    beginTransfer();
     AankoopNieuwbouwViewPlaneT &p = Plane();
     NieuwbouwDataT &n = *fNieuwbouw;
     // Without the special tax situation the reserves always follow their
@@ -177,35 +167,18 @@ void NieuwbouwPaginaT::TransferData(bool aLaden)
             fBlad.zetNietStandaard(kEigenWoningReserve, false);
             fBlad.zetNietStandaard(kEigenWoningReservePartner, false);
         }
-        const AankoopKeuzesT &k = fReken->keuzes;
         if (n.Koopvoorwaarde.isNull())
             p.rdgrpKoopvoorwaarde->Clear();
         else
-            p.rdgrpKoopvoorwaarde->SetValue(k.von ? 1 : 0);
-        p.chckbxNHG->SetValue(k.nhg);
-        p.chckbxGedeeldPerceel->SetValue(k.gedeeldPerceel);
-        p.chckbxAktesOpEenDag->SetValue(k.aktesOpEenDag);
-        p.chckbxNiaNotarisService->SetValue(k.notarisService);
-        p.chkbxEigendom->SetValue(n.VerkrijgenInEigendom.getValue());
-        p.ChkbxKoopsubsidie->SetValue(n.HeeftKoopsubsidie.getValue());
+            p.rdgrpKoopvoorwaarde->SetValue(fReken->keuzes.von ? 1 : 0);
+        situatie::ZetAankoopKeuzes(p, fReken->keuzes, n);
         p.chkbxING_VPH2_MaxEW->SetValue(fReken->maximaalAflossingsvrij);
-        if (n.ING_VPH2_Fondskeuze.isNull())
-            p.cmbFondsen->Clear();
-        else
-            p.cmbFondsen->SetValue(n.ING_VPH2_Fondskeuze.DataEnumerationFieldT::getValue());
-        if (n.ING_VPH2_LooptijdHypotheek.isNull())
-            p.edtING_VPH2_Looptijd->Clear();
-        else
-            p.edtING_VPH2_Looptijd->SetValue(n.ING_VPH2_LooptijdHypotheek.getValue());
         if (fBerekening) {
             const QString profiel = h3ProfielTekst(fBerekening->BeleggingProfiel.DataEnumerationFieldT::getValue());
             if (!profiel.isEmpty())
                 p.edtUitkomstBeleggingsProfiel->SetText(profiel);
         }
-        // The totals of loading do not store the page into the object.
-        leesKeuzes();
-        fBehoefte->Herbereken();
-        toonUitkomsten();
+        rekenTransfer();
     } else {
         leesKeuzes();
         fReken->Bewaar(fBlad);
@@ -213,15 +186,9 @@ void NieuwbouwPaginaT::TransferData(bool aLaden)
             n.EigenWoningReserveNotDefault.setValue(false);
             n.EigenWoningReservePartnerNotDefault.setValue(false);
         }
-        n.VerkrijgenInEigendom.setValue(p.chkbxEigendom->GetValue());
-        n.HeeftKoopsubsidie.setValue(p.ChkbxKoopsubsidie->GetValue());
-        if (p.cmbFondsen->IsEmpty())
-            n.ING_VPH2_Fondskeuze.clear();
-        else
-            n.ING_VPH2_Fondskeuze.DataEnumerationFieldT::setValue(p.cmbFondsen->GetValue());
+        situatie::BewaarAankoopKeuzes(p, n);
     }
-    fReken->laden = false;
-    fLaden = false;
+    eindigTransfer();
     if (!aLaden)
         Herbereken();
 }
@@ -244,14 +211,7 @@ void NieuwbouwPaginaT::activeerBeleggen()
     p.ToonVPH2(beleggen);
     if (!beleggen)
         return;
-    // Only the four "Optimaal Mix" funds.
-    p.cmbFondsen->ApplyAllowedValues(ValueSetT{1, 2, 3, 4});
-    p.edtINGVPH2aflossingsvrij->Highlight();
-    p.cmbFondsen->Highlight();
-    p.edtING_VPH2_Looptijd->Highlight();
-    p.edtUitkomstBeleggingsProfiel->SetReadOnly(true);
-    if (p.edtING_VPH2_Looptijd->IsEmpty())
-        p.edtING_VPH2_Looptijd->SetValue(30);
+    toonBeleggenInvoer();
     leesKeuzes();
     if (fBlad.isLeeg(kVPH2Aflosvrij))
         fReken->MaximaalAflossingsvrij(fBlad);
@@ -270,20 +230,11 @@ void NieuwbouwPaginaT::activeerBeleggen()
 void NieuwbouwPaginaT::activeerHuidigeWoning()
 {
     AankoopNieuwbouwViewPlaneT &p = Plane();
-    const HypotheekBerekeningItemDataT *item = fBerekening;
-    const HypotheekBerekeningVervolgItemDataT *vervolg = item ? &item->getScenariosVervolg() : nullptr;
 
     // A ported mortgage.
-    fReken->heeftMeeverhuisdeHypotheek = false;
-    fReken->meeverhuisdBedrag = 0;
-    if ((h3Koopwoning(fHuidig, true) || h3Koopwoning(fHuidig, false)) && vervolg &&
-        vervolg->HypotheekMeeverhuizen.getValue()) {
-        const HuidigeSituatieDataT &h = fHuidig->getHuidigeSituatie();
-        fReken->meeverhuisdBedrag = item->getMeeverhuisBedrag(h, true) + item->getMeeverhuisBedrag(h, false);
-        fReken->heeftMeeverhuisdeHypotheek = fReken->meeverhuisdBedrag > 0;
-    }
-    p.lblMeeverhuisdbedrag->SetVisible(fReken->heeftMeeverhuisdeHypotheek);
-    p.lblMeeverhuisdbedrag->SetCaption(FormatBedragKaal(fReken->meeverhuisdBedrag, true));
+    situatie::ToonMeeverhuisdeHypotheek(
+        p, *fReken,
+        situatie::MeeverhuisdBedrag(fHuidig, fBerekening, h3Koopwoning(fHuidig, true) || h3Koopwoning(fHuidig, false)));
 
     // The box-3 part of the present mortgages.
     double box3 = 0;
@@ -304,7 +255,6 @@ void NieuwbouwPaginaT::Activate()
     if (!fNieuwbouw || !fReken)
         return;
     HypotheekBerekeningItemDataT *item = fBerekening;
-    const HypotheekBerekeningVervolgItemDataT *vervolg = item ? &item->getScenariosVervolg() : nullptr;
     fNhgReden.clear();
     p.chckbxNHG->SetEnabled(true);
 
@@ -322,16 +272,7 @@ void NieuwbouwPaginaT::Activate()
     }
 
     // Financed advice fee (credit check).
-    const bool edr = vervolg && vervolg->EDRfinanciering.getValue();
-    p.lblEDRbedrag->SetVisible(edr);
-    if (edr) {
-        const double bedrag = vervolg->EDRHeleBedrag.getValue()
-                                  ? fBlad.waarde(kAfsluitprovisieBedrag) + fBlad.waarde(kAdviesvergoedingBox3)
-                                  : vervolg->EDRBedrag.getValue();
-        p.lblEDRbedrag->SetCaption(FormatBedragKaal(-bedrag, true));
-    } else {
-        p.lblEDRbedrag->SetCaption(QString());
-    }
+    toonGefinancierdAdvies();
 
     // A non-conforming dossier goes without NHG.
     if (fHuidig && fHuidig->getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen().NonConforming.getValue()) {
@@ -349,8 +290,7 @@ void NieuwbouwPaginaT::Activate()
     p.edtBehoefte->SetVisible(true);
     p.chckbxAktesOpEenDag->SetVisible(false);
     p.ToonNotarisService(true);
-    if (fDiensten.notarisServiceNaam)
-        p.chckbxNiaNotarisService->SetCaption(fDiensten.notarisServiceNaam());
+    toonNotarisServiceNaam();
     const OnderpandItemDataT *pand = fReken->onderpand();
     p.ToonBankgarantie(pand && pand->Bankgarantie.getValue());
 
@@ -402,12 +342,7 @@ void NieuwbouwPaginaT::Activate()
     fKoopsubsidieReden.clear();
     ControleerKoopsubsidie();
 
-    if (item) {
-        const ScenarioSpecialDataT &s = item->ScenarioSpecialsID.getScenarioSpecial();
-        fReken->extraBeleggersHypotheek =
-            s.ExtraLenenBeleggersHypotheek.getValue() ? s.ExtraLenenBedragBeleggersHypotheek.getValue() : 0.0;
-        fReken->extraFondsenMix = s.ExtraLenenFondsenMix.getValue() ? s.ExtraLenenBedragFondsenMix.getValue() : 0.0;
-    }
+    neemExtraLenenOver();
     p.btnSNSprovisie->SetVisible(false);
     WisUitvaartKoopsom();
 
@@ -421,8 +356,7 @@ void NieuwbouwPaginaT::Activate()
 
 void NieuwbouwPaginaT::Changed(ControlAdapterT *anAdapter)
 {
-    PlanePageControllerT::Changed(anAdapter);
-    if (fLaden || fKoppeling.bezig() || !fReken || !anAdapter)
+    if (!volgWijziging(anAdapter))
         return;
     AankoopNieuwbouwViewPlaneT &p = Plane();
     if (anAdapter == p.rdgrpKoopvoorwaarde) {
@@ -439,11 +373,7 @@ void NieuwbouwPaginaT::Changed(ControlAdapterT *anAdapter)
             p.edtNotariskostenLevering->Highlight();
         }
     } else if (anAdapter == p.chckbxNHG) {
-        const bool nhg = p.chckbxNHG->GetValue();
-        p.edtBorgtochtprovisieNHG->SetEnabled(nhg);
-        VolgNHGInHDNVelden(*this, nhg);
-        p.ToonNHGOnderdelen(nhg);
-        Herbereken();
+        const bool nhg = volgNHG();
         // The forced-sale values per lender are for a mortgage without NHG.
         p.grpbxEW->SetEnabled(!nhg);
         p.lblToonEW->SetEnabled(!nhg);

@@ -41,6 +41,8 @@ const PageFormSpecT &meeverhuizenSpec()
     return spec;
 }
 
+// The page's own columns: the two loan-part pages word and order them
+// each in their own way.
 const QList<KolomT> &meeverhuisKolommen()
 {
     static const QList<KolomT> kolommen = [] {

@@ -35,6 +35,8 @@ const HSKoopFieldT *aankoopHuidigeKoop(const AankoopOmgevingT &o, bool isClient)
 
 } // namespace
 
+// The kind's own fields in the order of its object (each purchase kind has
+// its own prices and costs between the rows they share).
 const std::vector<BladVeldT> &AankoopBestaandeBouwBerekeningT::Velden()
 {
     static const std::vector<BladVeldT> velden = {
@@ -177,10 +179,7 @@ void AankoopBestaandeBouwBerekeningT::ZetStandaardwaarden(FinancieringsBladT &b)
     }
     b.zetStandaard(kBorgtochtprovisieNHG, nhgKosten);
 
-    if (fOmgeving.heeftInTeLossen)
-        b.zetStandaard(kInlosBedragVerplichtingen, fOmgeving.inTeLossenBedrag);
-    b.zetStandaard(kInlosBox1Client, fOmgeving.box1VerplichtingClient);
-    b.zetStandaard(kInlosBox1Partner, fOmgeving.box1VerplichtingPartner);
+    situatie::ZetInlosStandaarden(b, fOmgeving);
 }
 
 void AankoopBestaandeBouwBerekeningT::BerekenTotalen(FinancieringsBladT &b)
@@ -207,11 +206,7 @@ void AankoopBestaandeBouwBerekeningT::BerekenTotalen(FinancieringsBladT &b)
     totaal += bankgarantie;
 
     vph2Bedrag = 0;
-    const situatie::ExtraLenenT extraLenen = situatie::BepaalExtraLenen(extraBeleggersHypotheek, extraFondsenMix);
-    extraLenenTekst = extraLenen.tekst;
-    extraLenenBedrag = extraLenen.bedrag;
-    totaal += extraLenenBedrag;
-    b.zetUitkomst(kExtraLenen, extraLenenBedrag);
+    totaal += situatie::NeemExtraLenenOp(b, *this);
 
     if (heeftMeeverhuisdeHypotheek)
         totaal -= meeverhuisdBedrag;

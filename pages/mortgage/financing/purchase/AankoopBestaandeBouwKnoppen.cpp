@@ -2,7 +2,6 @@
 
 #include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
 
-#include "analysis/maximum/Koopsubsidie.h"
 #include "calculation/engine/FormatBedrag.h"
 #include "core/base/Numbers.h"
 #include "model/ModelBerekeningItem.h"
@@ -96,12 +95,7 @@ void AankoopBestaandeBouwGegevensPageControllerT::KiesTaxatiekosten()
 
 void AankoopBestaandeBouwGegevensPageControllerT::SpecificeerEigenInbreng()
 {
-    KostenToolsT *t = tools();
-    if (!t || !fBerekening)
-        return;
-    fBlad.zet(kEigenGeld, t->ToonSpecificatieEigenInbreng(*fBerekening, fBlad.waarde(kEigenGeld)));
-    fKoppeling.naarControls(fBlad);
-    ControlExit(Plane().edtEigenGeld);
+    specificeerEigenInbreng(Plane().edtEigenGeld);
     Herbereken();
 }
 
@@ -128,28 +122,14 @@ void AankoopBestaandeBouwGegevensPageControllerT::ControleerKoopsubsidie()
     if (!fReken || !fHuidig || !fBerekening)
         return;
     AankoopBestaandeBouwViewPlaneT &p = Plane();
-    const bool budgetOp = waarde(situatie::KoopsubsidieBudgetOp) == 1;
-    bool mogelijk = false;
-    QString meldingen;
-    if (!budgetOp) {
-        TKoopsubsidieCalculator calculator;
-        calculator.NHG = p.chckbxNHG->GetValue();
-        calculator.Koopsom = fBlad.waarde(kKoopsom) - fBlad.waarde(kKoopsomRoerend);
-        calculator.GevraagdeHypotheek = fReken->financieringsbehoefte;
-        calculator.HuidigeSituatie = fHuidig;
-        calculator.Berekening = fBerekening;
-        calculator.Nieuwbouw = false;
-        mogelijk = calculator.IsKoopsubsidieMogelijk();
-        meldingen = calculator.Meldingen;
-    }
-    const situatie::KoopsubsidieUitslagT u = situatie::BepaalKoopsubsidie(budgetOp, mogelijk, meldingen, heeftPartner());
-    if (!u.aan)
-        p.ChkbxKoopsubsidie->SetValue(false);
-    p.ChkbxKoopsubsidie->SetEnabled(u.aan);
-    fKoopsubsidieReden = u.reden;
-    p.lblGeenKoopsubsidie->SetCaption(u.label);
-    p.btnKoopsubsidieInfo->SetVisible(u.redenKnop);
-    p.ToonKoopsubsidieIcoon(u.icoon);
+    situatie::KoopsubsidieVraagT vraag;
+    vraag.nhg = p.chckbxNHG->GetValue();
+    vraag.koopsom = fBlad.waarde(kKoopsom) - fBlad.waarde(kKoopsomRoerend);
+    vraag.gevraagdeHypotheek = fReken->financieringsbehoefte;
+    vraag.huidig = fHuidig;
+    vraag.berekening = fBerekening;
+    fKoopsubsidieReden = situatie::ToonKoopsubsidie(
+        p, situatie::ToetsKoopsubsidie(waarde(situatie::KoopsubsidieBudgetOp) == 1, vraag, heeftPartner()));
 }
 
 QString AankoopBestaandeBouwGegevensPageControllerT::KoopsubsidieRedenTekst() const

@@ -31,7 +31,8 @@ const QString AankoopBestaandeBouwGegevensPageControllerT::kAfrondHelp = QString
 
 namespace {
 
-// The amounts of the page's controls on the sheet, by field name.
+// The amounts of the page's controls on the sheet, by field name. The
+// purchase pages share most rows, but each binds its own plane's controls.
 const std::vector<BladVeldKoppelT<AankoopBestaandeBouwViewPlaneT>> &h2Koppels()
 {
     using P = AankoopBestaandeBouwViewPlaneT;
@@ -143,60 +144,29 @@ void AankoopBestaandeBouwGegevensPageControllerT::SetData(BestaandeBouwDataT *an
 
 void AankoopBestaandeBouwGegevensPageControllerT::leesKeuzes()
 {
-    AankoopBestaandeBouwViewPlaneT &p = Plane();
-    AankoopKeuzesT &k = fReken->keuzes;
-    k.nhg = p.chckbxNHG->GetValue();
-    k.von = !p.rdgrpKoopvoorwaarde->IsEmpty() && p.rdgrpKoopvoorwaarde->GetValue() == 1;
-    k.gedeeldPerceel = p.chckbxGedeeldPerceel->GetValue();
-    k.aktesOpEenDag = p.chckbxAktesOpEenDag->GetValue();
-    k.notarisService = p.chckbxNiaNotarisService->GetValue();
-    k.fondsGekozen = !p.cmbFondsen->IsEmpty() && p.cmbFondsen->GetValue() > 0;
-    if (p.edtING_VPH2_Looptijd->IsEmpty())
-        fBlad.zet(kVPH2Looptijd, std::nullopt);
-    else
-        fBlad.zet(kVPH2Looptijd, double(p.edtING_VPH2_Looptijd->GetValue()));
+    situatie::LeesAankoopKeuzes(Plane(), fReken->keuzes);
+    leesVPH2Looptijd();
 }
 
 void AankoopBestaandeBouwGegevensPageControllerT::TransferData(bool aLaden)
 {
     if (fLaden || !fAankoop || !fReken)
         return;
-    fLaden = true;
-    fReken->laden = true;
+    beginTransfer();
     AankoopBestaandeBouwViewPlaneT &p = Plane();
     BestaandeBouwDataT &a = *fAankoop;
     if (aLaden) {
         fReken->Laad(fBlad);
-        const AankoopKeuzesT &k = fReken->keuzes;
-        p.rdgrpKoopvoorwaarde->SetValue(k.von ? 1 : 0);
-        p.chckbxNHG->SetValue(k.nhg);
-        p.chckbxGedeeldPerceel->SetValue(k.gedeeldPerceel);
-        p.chckbxAktesOpEenDag->SetValue(k.aktesOpEenDag);
-        p.chckbxNiaNotarisService->SetValue(k.notarisService);
-        p.chkbxEigendom->SetValue(a.VerkrijgenInEigendom.getValue());
-        p.ChkbxKoopsubsidie->SetValue(a.HeeftKoopsubsidie.getValue());
-        if (a.ING_VPH2_Fondskeuze.isNull())
-            p.cmbFondsen->Clear();
-        else
-            p.cmbFondsen->SetValue(a.ING_VPH2_Fondskeuze.DataEnumerationFieldT::getValue());
-        if (a.ING_VPH2_LooptijdHypotheek.isNull())
-            p.edtING_VPH2_Looptijd->Clear();
-        else
-            p.edtING_VPH2_Looptijd->SetValue(a.ING_VPH2_LooptijdHypotheek.getValue());
+        p.rdgrpKoopvoorwaarde->SetValue(fReken->keuzes.von ? 1 : 0);
+        situatie::ZetAankoopKeuzes(p, fReken->keuzes, a);
         fKoppeling.naarControls(fBlad);
         toonUitkomsten();
     } else {
         leesKeuzes();
         fReken->Bewaar(fBlad);
-        a.VerkrijgenInEigendom.setValue(p.chkbxEigendom->GetValue());
-        a.HeeftKoopsubsidie.setValue(p.ChkbxKoopsubsidie->GetValue());
-        if (p.cmbFondsen->IsEmpty())
-            a.ING_VPH2_Fondskeuze.clear();
-        else
-            a.ING_VPH2_Fondskeuze.DataEnumerationFieldT::setValue(p.cmbFondsen->GetValue());
+        situatie::BewaarAankoopKeuzes(p, a);
     }
-    fReken->laden = false;
-    fLaden = false;
+    eindigTransfer();
     if (!aLaden)
         Herbereken();
 }
@@ -222,19 +192,12 @@ void AankoopBestaandeBouwGegevensPageControllerT::Activate()
     p.chckbxAktesOpEenDag->SetVisible(false);
     p.edtEigenGeld->SetEnabled(false);
     HypotheekBerekeningItemDataT *item = fBerekening;
-    const HypotheekBerekeningVervolgItemDataT *vervolg = item ? &item->getScenariosVervolg() : nullptr;
 
     // Extra borrowing to invest.
     const bool beleggen = item && item->ExtraLenenVoorBeleggen.getValue();
     p.ToonVPH2(beleggen);
     if (beleggen) {
-        p.cmbFondsen->ApplyAllowedValues(ValueSetT{1, 2, 3, 4});
-        p.edtINGVPH2aflossingsvrij->Highlight();
-        p.cmbFondsen->Highlight();
-        p.edtING_VPH2_Looptijd->Highlight();
-        p.edtUitkomstBeleggingsProfiel->SetReadOnly(true);
-        if (p.edtING_VPH2_Looptijd->IsEmpty())
-            p.edtING_VPH2_Looptijd->SetValue(30);
+        toonBeleggenInvoer();
         if (fBlad.isLeeg(kVPH2Aflosvrij))
             MaximaalAflossingsvrij();
         if (fBlad.isLeeg(kVPH2Rendement) && !p.cmbFondsen->IsEmpty())
@@ -249,16 +212,7 @@ void AankoopBestaandeBouwGegevensPageControllerT::Activate()
     }
 
     // Financed advice fee (credit check).
-    const bool edr = vervolg && vervolg->EDRfinanciering.getValue();
-    p.lblEDRbedrag->SetVisible(edr);
-    if (edr) {
-        const double bedrag = vervolg->EDRHeleBedrag.getValue()
-                                  ? fBlad.waarde(kAfsluitprovisieBedrag) + fBlad.waarde(kAdviesvergoedingBox3)
-                                  : vervolg->EDRBedrag.getValue();
-        p.lblEDRbedrag->SetCaption(FormatBedragKaal(-bedrag, true));
-    } else {
-        p.lblEDRbedrag->SetCaption(QString());
-    }
+    toonGefinancierdAdvies();
 
     // Starter loan.
     const bool starter = fReken->starterslening();
@@ -275,16 +229,9 @@ void AankoopBestaandeBouwGegevensPageControllerT::Activate()
         fBlad.zet(kTaxatiekosten, 0.0);
 
     // A ported mortgage.
-    fReken->heeftMeeverhuisdeHypotheek = false;
-    fReken->meeverhuisdBedrag = 0;
-    if ((h2Koopwoning(fHuidig, true) || h2Koopwoning(fHuidig, false)) && vervolg &&
-        vervolg->HypotheekMeeverhuizen.getValue()) {
-        const HuidigeSituatieDataT &h = fHuidig->getHuidigeSituatie();
-        fReken->meeverhuisdBedrag = item->getMeeverhuisBedrag(h, true) + item->getMeeverhuisBedrag(h, false);
-        fReken->heeftMeeverhuisdeHypotheek = fReken->meeverhuisdBedrag > 0;
-    }
-    p.lblMeeverhuisdbedrag->SetVisible(fReken->heeftMeeverhuisdeHypotheek);
-    p.lblMeeverhuisdbedrag->SetCaption(FormatBedragKaal(fReken->meeverhuisdBedrag, true));
+    situatie::ToonMeeverhuisdeHypotheek(
+        p, *fReken,
+        situatie::MeeverhuisdBedrag(fHuidig, item, h2Koopwoning(fHuidig, true) || h2Koopwoning(fHuidig, false)));
 
     // The box-3 part of the current mortgage and its surplus.
     double box3 = 0;
@@ -312,8 +259,7 @@ void AankoopBestaandeBouwGegevensPageControllerT::Activate()
     p.edtBehoefte->SetEnabled(true);
     p.edtBehoefte->SetVisible(true);
     p.ToonNotarisService(true);
-    if (fDiensten.notarisServiceNaam)
-        p.chckbxNiaNotarisService->SetCaption(fDiensten.notarisServiceNaam());
+    toonNotarisServiceNaam();
     const OnderpandItemDataT *pand = fReken->onderpand();
     p.ToonBankgarantie(pand && pand->Bankgarantie.getValue());
 
@@ -352,12 +298,7 @@ void AankoopBestaandeBouwGegevensPageControllerT::Activate()
     p.edtBedragAfkoopErfpacht->SetRequired(erfpacht && !pand->ErfpachtAfgekochtTot.isNull());
     p.chkbxEigendom->SetEnabled(erfpacht);
 
-    if (item) {
-        const ScenarioSpecialDataT &s = item->ScenarioSpecialsID.getScenarioSpecial();
-        fReken->extraBeleggersHypotheek =
-            s.ExtraLenenBeleggersHypotheek.getValue() ? s.ExtraLenenBedragBeleggersHypotheek.getValue() : 0.0;
-        fReken->extraFondsenMix = s.ExtraLenenFondsenMix.getValue() ? s.ExtraLenenBedragFondsenMix.getValue() : 0.0;
-    }
+    neemExtraLenenOver();
     fReken->uitvaartKoopsom = 0;
 
     Herbereken();
@@ -381,8 +322,7 @@ void AankoopBestaandeBouwGegevensPageControllerT::Activate()
 
 void AankoopBestaandeBouwGegevensPageControllerT::Changed(ControlAdapterT *anAdapter)
 {
-    PlanePageControllerT::Changed(anAdapter);
-    if (fLaden || fKoppeling.bezig() || !fReken || !anAdapter)
+    if (!volgWijziging(anAdapter))
         return;
     AankoopBestaandeBouwViewPlaneT &p = Plane();
     bool herbereken = false;

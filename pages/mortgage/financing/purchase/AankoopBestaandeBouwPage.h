@@ -136,6 +136,7 @@ public:
     // Loads (true) the page from the purchase or stores it (false).
     void TransferData(bool aLaden) override;
 
+    // The wizard's steps, each page's own: the base page has the shared parts.
     void Activate() override;
     void Changed(ControlAdapterT *anAdapter) override;
     void ControlExit(ControlAdapterT *anAdapter) override;

@@ -47,11 +47,8 @@ double AankoopBestaandeBouwGegevensPageControllerT::woningReserveBeschikbaar(boo
 
 bool AankoopBestaandeBouwGegevensPageControllerT::Validate()
 {
-    if (!PlanePageControllerT::Validate())
-        return false;
-    if (!fReken)
-        return true;
-    Herbereken();
+    if (const std::optional<bool> vooraf = controleVooraf())
+        return *vooraf;
     // The field and investment rules end at their first failure; the
     // subsidy-budget warning and the closing rules run whatever the result.
     bool ok = valideerVelden();

@@ -212,8 +212,7 @@ void OversluitenPaginaT::TransferData(bool aLaden)
 {
     if (fLaden || !fData || !fReken)
         return;
-    fLaden = true;
-    fReken->laden = true;
+    beginTransfer();
     OversluitenViewPlaneT &p = Plane();
     DataObjectT &d = *fData;
     OversluitenDataT *oversluiten = fReken->omgeving().oversluiten;
@@ -281,12 +280,8 @@ void OversluitenPaginaT::TransferData(bool aLaden)
                     ov::ZetGetal(d, na, huidig->getValue());
         }
     }
-    // The totals of a transfer do not store the page into the object.
-    leesKeuzes();
-    fBehoefte->Herbereken();
-    toonUitkomsten();
-    fReken->laden = false;
-    fLaden = false;
+    rekenTransfer();
+    eindigTransfer();
 }
 
 void OversluitenPaginaT::toonUitkomsten()
@@ -421,17 +416,7 @@ void OversluitenPaginaT::Activate()
     }
 
     // 7. The advice fee financed through the credit check.
-    const HypotheekBerekeningVervolgItemDataT *vervolg = item ? &item->getScenariosVervolg() : nullptr;
-    const bool edr = vervolg && vervolg->EDRfinanciering.getValue();
-    p.lblEDRbedrag->SetVisible(edr);
-    if (edr) {
-        const double bedrag = vervolg->EDRHeleBedrag.getValue()
-                                  ? fBlad.waarde(ov::kAfsluitprovisieBedrag) + fBlad.waarde(ov::kAdviesvergoedingBox3)
-                                  : vervolg->EDRBedrag.getValue();
-        p.lblEDRbedrag->SetCaption(FormatBedragKaal(-bedrag, true));
-    } else {
-        p.lblEDRbedrag->SetCaption(QString());
-    }
+    toonGefinancierdAdvies();
 
     // 8.
     fLaden = true;
@@ -444,13 +429,7 @@ void OversluitenPaginaT::Activate()
     const bool beleggen = item && item->ExtraLenenVoorBeleggen.getValue() && p.grpbxVPH2;
     p.ToonVPH2(beleggen);
     if (beleggen) {
-        p.cmbFondsen->ApplyAllowedValues(ValueSetT{1, 2, 3, 4});
-        p.edtINGVPH2aflossingsvrij->Highlight();
-        p.cmbFondsen->Highlight();
-        p.edtING_VPH2_Looptijd->Highlight();
-        p.edtUitkomstBeleggingsProfiel->SetReadOnly(true);
-        if (p.edtING_VPH2_Looptijd->IsEmpty())
-            p.edtING_VPH2_Looptijd->SetValue(30);
+        toonBeleggenInvoer();
         if (fBlad.isLeeg(ov::kVPH2Aflosvrij))
             MaximaalAflossingsvrij();
         if (fBlad.isLeeg(ov::kVPH2Rendement))
@@ -494,21 +473,13 @@ void OversluitenPaginaT::Activate()
     p.edtBedragAfkoopErfpacht->SetRequired(erfpachtVerplicht);
     p.chkbxEigendom->SetEnabled(erfpacht);
 
-    // 15.
-    p.btnSNSprovisie->SetVisible(false);
-    p.edtKoopsomWoonAOV->SetReadOnly(true);
-    fReken->uitvaartKoopsom = 0;
-
-    // 16.
-    Herbereken();
-    ControlExit(nullptr);
-    SetModified(false);
+    // 15. and 16.
+    rondActiverenAf();
 }
 
 void OversluitenPaginaT::Changed(ControlAdapterT *anAdapter)
 {
-    PlanePageControllerT::Changed(anAdapter);
-    if (fLaden || fKoppeling.bezig() || !fReken || !anAdapter)
+    if (!volgWijziging(anAdapter))
         return;
     OversluitenViewPlaneT &p = Plane();
     if (anAdapter == p.chkbxHeeftAfkoopExpartner) {
@@ -581,11 +552,8 @@ void OversluitenPaginaT::controleerNHG()
 
 bool OversluitenPaginaT::Validate()
 {
-    if (!PlanePageControllerT::Validate())
-        return false;
-    if (!fReken)
-        return true;
-    Herbereken();
+    if (const std::optional<bool> vooraf = controleVooraf())
+        return *vooraf;
     OversluitenValidatieInvoerT in;
     vulValidatieInvoer(in);
     const OversluitenValidatieT uit = ValideerOversluiten(fBlad, in);

@@ -142,10 +142,7 @@ void TweedeHypotheekBerekeningT::ZetStandaardwaarden(FinancieringsBladT &b)
     if (fOmgeving.huidig && fOmgeving.huidig->isSNSPersoneel())
         b.zetStandaard(th::kTaxatiekosten, 0.0);
 
-    if (fOmgeving.heeftInTeLossen)
-        b.zetStandaard(th::kInlosBedragVerplichtingen, fOmgeving.inTeLossenBedrag);
-    b.zetStandaard(th::kInlosBox1Client, fOmgeving.box1VerplichtingClient);
-    b.zetStandaard(th::kInlosBox1Partner, fOmgeving.box1VerplichtingPartner);
+    situatie::ZetInlosStandaarden(b, fOmgeving);
 }
 
 void TweedeHypotheekBerekeningT::BerekenTotalen(FinancieringsBladT &b)
@@ -161,11 +158,7 @@ void TweedeHypotheekBerekeningT::BerekenTotalen(FinancieringsBladT &b)
         GetFinancieringskosten(b) + b.waarde(th::kWoonAOVKoopsom) + uitvaartKoopsom + b.waarde(th::kKostenBouwDepot);
     totaal += schadeKoopsom + snsHoofdsom;
 
-    const situatie::ExtraLenenT extraLenen = situatie::BepaalExtraLenen(extraBeleggersHypotheek, extraFondsenMix);
-    extraLenenTekst = extraLenen.tekst;
-    extraLenenBedrag = extraLenen.bedrag;
-    totaal += extraLenenBedrag;
-    b.zetUitkomst(th::kExtraLenen, extraLenenBedrag);
+    totaal += situatie::NeemExtraLenenOp(b, *this);
 
     const bool edr = item && item->getScenariosVervolg().EDRfinanciering.getValue();
     double uren = 0;

@@ -117,8 +117,7 @@ void TweedeHypotheekPaginaT::TransferData(bool aLaden)
 {
     if (fLaden || !fData || !fReken)
         return;
-    fLaden = true;
-    fReken->laden = true;
+    beginTransfer();
     TweedeHypotheekViewPlaneT &p = Plane();
     if (aLaden) {
         fReken->Laad(fBlad);
@@ -131,12 +130,8 @@ void TweedeHypotheekPaginaT::TransferData(bool aLaden)
         leesKeuzes();
         fReken->Bewaar(fBlad);
     }
-    // The totals of a transfer do not store the page into the object.
-    leesKeuzes();
-    fBehoefte->Herbereken();
-    toonUitkomsten();
-    fReken->laden = false;
-    fLaden = false;
+    rekenTransfer();
+    eindigTransfer();
 }
 
 void TweedeHypotheekPaginaT::toonUitkomsten()
@@ -179,8 +174,6 @@ void TweedeHypotheekPaginaT::Activate()
     HypotheekBerekeningItemDataT *item = fBerekening;
     // The SNS income mortgage and the investor-mortgage extras.
     fReken->snsHoofdsom = 0;
-    fReken->extraBeleggersHypotheek = 0;
-    fReken->extraFondsenMix = 0;
     p.ToonSNSRegel(false);
     if (item) {
         const ScenarioSpecialDataT &s = item->ScenarioSpecialsID.getScenarioSpecial();
@@ -188,23 +181,11 @@ void TweedeHypotheekPaginaT::Activate()
             p.ToonSNSRegel(true);
             fReken->snsHoofdsom = s.SNSEIHhoofdsom.getValue();
         }
-        fReken->extraBeleggersHypotheek =
-            s.ExtraLenenBeleggersHypotheek.getValue() ? s.ExtraLenenBedragBeleggersHypotheek.getValue() : 0.0;
-        fReken->extraFondsenMix = s.ExtraLenenFondsenMix.getValue() ? s.ExtraLenenBedragFondsenMix.getValue() : 0.0;
     }
+    neemExtraLenenOver();
 
     // Financed advice fee (credit check).
-    const HypotheekBerekeningVervolgItemDataT *vervolg = item ? &item->getScenariosVervolg() : nullptr;
-    const bool edr = vervolg && vervolg->EDRfinanciering.getValue();
-    p.lblEDRbedrag->SetVisible(edr);
-    if (edr) {
-        const double bedrag = vervolg->EDRHeleBedrag.getValue()
-                                  ? fBlad.waarde(th::kAfsluitprovisieBedrag) + fBlad.waarde(th::kAdviesvergoedingBox3)
-                                  : vervolg->EDRBedrag.getValue();
-        p.lblEDRbedrag->SetCaption(FormatBedragKaal(-bedrag, true));
-    } else {
-        p.lblEDRbedrag->SetCaption(QString());
-    }
+    toonGefinancierdAdvies();
 
     // The repayments the process marked.
     const TweedeHypotheekVeldStaatT staat = BepaalVeldStaat(*fReken);
@@ -263,28 +244,18 @@ void TweedeHypotheekPaginaT::Activate()
     p.edtBedragAfkoopErfpacht->SetRequired(staat.erfpachtVerplicht);
     p.chkbxEigendom->SetEnabled(staat.erfpachtAan);
 
-    p.btnSNSprovisie->SetVisible(false);
-    p.edtKoopsomWoonAOV->SetReadOnly(true);
-    fReken->uitvaartKoopsom = 0;
-    Herbereken();
-    ControlExit(nullptr);
-    SetModified(false);
+    rondActiverenAf();
 }
 
 void TweedeHypotheekPaginaT::Changed(ControlAdapterT *anAdapter)
 {
-    PlanePageControllerT::Changed(anAdapter);
-    if (fLaden || fKoppeling.bezig() || !fReken || !anAdapter)
+    if (!volgWijziging(anAdapter))
         return;
     TweedeHypotheekViewPlaneT &p = Plane();
     if (anAdapter == p.chkbxHeeftAfkoopExpartner) {
         wisselAfkoopExPartner();
     } else if (anAdapter == p.chckbxNHG) {
-        const bool nhg = p.chckbxNHG->GetValue();
-        p.edtBorgtochtprovisieNHG->SetEnabled(nhg);
-        VolgNHGInHDNVelden(*this, nhg);
-        p.ToonNHGOnderdelen(nhg);
-        Herbereken();
+        volgNHG();
     } else if (anAdapter == p.chckbxNiaNotarisService) {
         Herbereken();
     }
@@ -326,11 +297,8 @@ void TweedeHypotheekPaginaT::controleerNHG()
 
 bool TweedeHypotheekPaginaT::Validate()
 {
-    if (!PlanePageControllerT::Validate())
-        return false;
-    if (!fReken)
-        return true;
-    Herbereken();
+    if (const std::optional<bool> vooraf = controleVooraf())
+        return *vooraf;
     const std::vector<TweedeHypotheekMeldingT> meldingen =
         ControleerTweedeHypotheek(fBlad, *fReken, BepaalVeldStaat(*fReken));
     toonUitkomsten();
@@ -386,12 +354,7 @@ void TweedeHypotheekPaginaT::KiesTaxatiekosten()
 
 void TweedeHypotheekPaginaT::SpecificeerEigenInbreng()
 {
-    KostenToolsT *t = tools();
-    if (!t || !fBerekening)
-        return;
-    fBlad.zet(th::kEigenGeld, t->ToonSpecificatieEigenInbreng(*fBerekening, fBlad.waarde(th::kEigenGeld)));
-    fKoppeling.naarControls(fBlad);
-    ControlExit(Plane().edtEigenGeld);
+    specificeerEigenInbreng(Plane().edtEigenGeld);
 }
 
 void TweedeHypotheekPaginaT::BerekenSNSProvisie()

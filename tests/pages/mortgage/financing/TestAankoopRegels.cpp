@@ -3,6 +3,7 @@
 
 #include "pages/mortgage/financing/common/AankoopRegels.h"
 
+#include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
@@ -109,6 +110,32 @@ TEST(Koopsubsidie, TheReasonTextNamesThePriceOfTheKindOfPurchaseAndTheJointCapit
     EXPECT_TRUE(bestaand.contains(QStringLiteral("- Vermogen kleiner of gelijk aan € 30.000\r")));
     EXPECT_TRUE(bestaand.contains(QStringLiteral("- Koopsom (excl. roerende goederen) kleiner dan ")));
     EXPECT_TRUE(bestaand.endsWith(QStringLiteral("- NHG garantie is vereist.\r\r\r")));
+}
+
+// The page's test: a spent budget answers before the calculator is asked;
+// otherwise the calculator's refusal (here: no NHG) is shown with its
+// reasons behind "Reden...".
+TEST(Koopsubsidie, ThePagesTestAsksTheCalculatorOnlyWhileTheBudgetLasts)
+{
+    NewDossierDataT dossier;
+    situatie::KoopsubsidieVraagT vraag;
+    vraag.koopsom = 240000;
+    vraag.gevraagdeHypotheek = 230000;
+    vraag.huidig = &dossier.HuidigeSituatie;
+    vraag.berekening = &dossier.getTijdelijkAdvies();
+
+    const situatie::KoopsubsidieUitslagT op = situatie::ToetsKoopsubsidie(true, vraag, false);
+    EXPECT_FALSE(op.aan);
+    EXPECT_EQ(op.label, QStringLiteral("Het beschikbare budget voor koopsubsidie is op."));
+
+    for (bool nieuwbouw : {false, true}) {
+        vraag.nieuwbouw = nieuwbouw;
+        const situatie::KoopsubsidieUitslagT zonderNHG = situatie::ToetsKoopsubsidie(false, vraag, false);
+        EXPECT_FALSE(zonderNHG.aan) << nieuwbouw;
+        EXPECT_TRUE(zonderNHG.redenKnop) << nieuwbouw;
+        EXPECT_FALSE(zonderNHG.reden.isEmpty()) << nieuwbouw;
+        EXPECT_EQ(zonderNHG.label, QStringLiteral("Aanvrager komt niet in aanmerking voor koopsubsidie")) << nieuwbouw;
+    }
 }
 
 } // namespace
