@@ -124,10 +124,11 @@ bool DeltaLloydBaseBBT::laad()
             return false;
         }
         if (!InstallatieGevonden) {
-            InstallatieMap = GetModuleMap();
-            const QString ini = DeltaLloydInstallatieT::instellingen(InstallatieMap);
-            InstallatieGevonden = DeltaLloydInstallatieT::compleet(InstallatieMap) && !ini.isEmpty()
-                && DeltaLloydInstallatieT::schrijfJavaPaden(ini, Java);
+            // An installed program's folder may be read-only: the box then
+            // runs from a copy in the user's data folder.
+            InstallatieMap = DeltaLloydInstallatieT::werkMap(
+                GetModuleMap(), PlatformPathsT::userDataFolder() + QStringLiteral("componenten/"), Java);
+            InstallatieGevonden = !InstallatieMap.isEmpty();
         }
         if (!InstallatieGevonden) {
             foutmelding = nietCompleetTekst();

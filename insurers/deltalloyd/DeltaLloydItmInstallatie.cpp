@@ -4,6 +4,7 @@
 #include "products/bridge/ComponentMap.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -147,4 +148,43 @@ bool DeltaLloydInstallatieT::schrijfJavaPaden(const QString &anIni, const JavaRu
         return false;
     uit.write(Windows1252T::encode(regels.join(regeleinde) + (slotRegel ? regeleinde : QString())));
     return uit.commit();
+}
+
+bool DeltaLloydInstallatieT::kopieer(const QString &aMap, const QString &aWerkMap)
+{
+    const QDir bron(aMap + QStringLiteral("DeltaLloyd"));
+    if (!bron.exists())
+        return false;
+    QDirIterator it(bron.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo van(it.next());
+        const QString doel = aWerkMap + QStringLiteral("DeltaLloyd/") + bron.relativeFilePath(van.filePath());
+        const QFileInfo naar(doel);
+        if (naar.exists()) {
+            if (van.fileName().compare(QLatin1String("ITM.ini"), Qt::CaseInsensitive) == 0)
+                continue;
+            if (naar.size() == van.size() && naar.lastModified() >= van.lastModified())
+                continue;
+            QFile::remove(doel);
+        }
+        if (!QDir().mkpath(naar.absolutePath()) || !QFile::copy(van.filePath(), doel))
+            return false;
+        // A copy of a read-only file is read-only: the next refresh must be
+        // able to replace it, and "ITM.ini" to take the paths.
+        QFile::setPermissions(doel, QFile::permissions(doel) | QFileDevice::WriteOwner);
+    }
+    return true;
+}
+
+QString DeltaLloydInstallatieT::werkMap(const QString &aMap, const QString &aWerkMap, const JavaRuntimeT &aJava)
+{
+    if (!compleet(aMap))
+        return QString();
+    const QString ini = instellingen(aMap);
+    if (!ini.isEmpty() && schrijfJavaPaden(ini, aJava))
+        return aMap;
+    if (aWerkMap.isEmpty() || !kopieer(aMap, aWerkMap) || !compleet(aWerkMap))
+        return QString();
+    const QString kopieIni = instellingen(aWerkMap);
+    return !kopieIni.isEmpty() && schrijfJavaPaden(kopieIni, aJava) ? aWerkMap : QString();
 }

@@ -41,4 +41,16 @@ public:
     // section is added at the end). Every other line stays as it stands.
     // True when the file holds the runtime's paths afterwards.
     static bool schrijfJavaPaden(const QString &anIni, const JavaRuntimeT &aJava);
+
+    // The installation the box runs from: the one under aMap when its
+    // "ITM.ini" takes this machine's Java paths; when it cannot (the
+    // program folder of an installed program is read-only) a copy under
+    // aWerkMap, refreshed from aMap, whose own "ITM.ini" takes them. Empty
+    // when neither is complete and written.
+    static QString werkMap(const QString &aMap, const QString &aWerkMap, const JavaRuntimeT &aJava);
+    // Copies the "DeltaLloyd" folder under aMap to aWerkMap: a file that is
+    // missing there, or differs in size or is older than the source, is
+    // copied again; an "ITM.ini" already there is kept, as it holds the
+    // machine's paths. False when a file cannot be copied.
+    static bool kopieer(const QString &aMap, const QString &aWerkMap);
 };

@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -258,6 +259,48 @@ TEST(DeltaLloydItm, ItmIniIsPointedAtThisMachinesJavaBeforeTheFirstCalculation)
     ASSERT_TRUE(DeltaLloydInstallatieT::schrijfJavaPaden(machine.ini(), java));
     EXPECT_EQ(machine.leesIni(),
               QStringLiteral("[ITM]\nversie=1\n[PRINTBOX]\njvm=/opt/java/lib/server/libjvm.so\njavahome=/opt/java\n"));
+}
+
+// A program folder that can take the paths is used as it is; the copy for a
+// read-only one brings every file along, is refreshed from the program
+// folder and keeps its own settings file.
+TEST(DeltaLloydItm, TheBoxRunsFromTheProgramFolderOrFromItsCopyInTheUsersFolder)
+{
+    ItmMachineT machine;
+    const JavaRuntimeT java = ZoekJavaRuntime();
+    ASSERT_TRUE(java.gevonden);
+    QTemporaryDir gebruiker;
+    const QString werk = gebruiker.path() + QStringLiteral("/componenten/");
+    EXPECT_EQ(DeltaLloydInstallatieT::werkMap(machine.map.map(), werk, java), machine.map.map());
+    EXPECT_TRUE(machine.leesIni().contains(QStringLiteral("javahome=") + machine.javaHome()));
+    EXPECT_FALSE(QFileInfo::exists(werk)) << "no copy while the program folder takes the paths";
+
+    ASSERT_TRUE(DeltaLloydInstallatieT::kopieer(machine.map.map(), werk));
+    EXPECT_TRUE(DeltaLloydInstallatieT::compleet(werk));
+    const QString kopieIni = werk + QStringLiteral("DeltaLloyd/win32/ITM.ini");
+    JavaRuntimeT ander;
+    ander.home = QStringLiteral("/opt/java");
+    ander.runtimeLib = QStringLiteral("/opt/java/lib/server/libjvm.so");
+    ASSERT_TRUE(DeltaLloydInstallatieT::schrijfJavaPaden(kopieIni, ander));
+    // A newer library in the program folder reaches the copy; the copy's
+    // settings keep the paths written into them.
+    const QString bibliotheek = machine.map.map() + QStringLiteral("DeltaLloyd/win32/ITM.dll");
+    {
+        QFile f(bibliotheek);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("nieuwe versie");
+    }
+    ASSERT_TRUE(DeltaLloydInstallatieT::kopieer(machine.map.map(), werk));
+    QFile kopie(werk + QStringLiteral("DeltaLloyd/win32/ITM.dll"));
+    ASSERT_TRUE(kopie.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kopie.readAll(), QByteArray("nieuwe versie"));
+    QFile ini(kopieIni);
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromLatin1(ini.readAll()).contains(QStringLiteral("javahome=/opt/java")));
+
+    // Without a complete installation there is nothing to run from.
+    QFile::remove(bibliotheek);
+    EXPECT_TRUE(DeltaLloydInstallatieT::werkMap(machine.map.map(), werk, java).isEmpty());
 }
 
 TEST(DeltaLloydItm, TheRequestOfACalculation)
