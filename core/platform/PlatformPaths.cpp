@@ -15,6 +15,7 @@ struct OverridesT
     QString configFolder;
     QString logFolder;
     QString dataFolder;
+    QString machineFolder;
 };
 
 OverridesT &overrides()
@@ -107,7 +108,13 @@ QString PlatformPathsT::resourceFolder()
     return prefix.isEmpty() ? programFolder() : prefix + QStringLiteral("share/tarvo/");
 }
 
-QString PlatformPathsT::machineSettingsFolder() { return isInstalled() ? userConfigFolder() : programFolder(); }
+QString PlatformPathsT::machineSettingsFolder()
+{
+    const QString overridden = overrideOf(&OverridesT::machineFolder);
+    if (!overridden.isEmpty())
+        return withDelimiter(overridden);
+    return isInstalled() ? userConfigFolder() : programFolder();
+}
 
 QString PlatformPathsT::userConfigFolder()
 {
@@ -137,6 +144,10 @@ void PlatformPathsT::setProgramFile(const QString &aFile) { setOverride(&Overrid
 void PlatformPathsT::setUserConfigFolder(const QString &aFolder) { setOverride(&OverridesT::configFolder, aFolder); }
 void PlatformPathsT::setLogFolder(const QString &aFolder) { setOverride(&OverridesT::logFolder, aFolder); }
 void PlatformPathsT::setUserDataFolder(const QString &aFolder) { setOverride(&OverridesT::dataFolder, aFolder); }
+void PlatformPathsT::setMachineSettingsFolder(const QString &aFolder)
+{
+    setOverride(&OverridesT::machineFolder, aFolder);
+}
 
 void PlatformPathsT::resetOverrides()
 {
@@ -145,6 +156,7 @@ void PlatformPathsT::resetOverrides()
     overrides().configFolder.clear();
     overrides().logFolder.clear();
     overrides().dataFolder.clear();
+    overrides().machineFolder.clear();
 }
 
 bool PlatformPathsT::isPlainFileName(const QString &aName)

@@ -38,6 +38,9 @@ public:
     static void setUserConfigFolder(const QString &aFolder);
     static void setLogFolder(const QString &aFolder);
     static void setUserDataFolder(const QString &aFolder);
+    // The local machine's settings from another folder (a test's own copy,
+    // which processes running side by side cannot change under it).
+    static void setMachineSettingsFolder(const QString &aFolder);
     // Back to the folders of the running program and the user's environment.
     static void resetOverrides();
 

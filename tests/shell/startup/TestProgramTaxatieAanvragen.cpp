@@ -6,6 +6,7 @@
 // Fitrex call on a loopback HTTPS server that trusts the test's own
 // certificate.
 
+#include "core/platform/PlatformPaths.h"
 #include "core/platform/Registry.h"
 #include "core/platform/SecretStore.h"
 #include "exchange/valuation/NTSBericht.h"
@@ -20,7 +21,9 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLockFile>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QSslConfiguration>
 
@@ -54,11 +57,15 @@ class ProgramTaxatieAanvragen : public ProgramVoorzieningenTest
 protected:
     void SetUp() override
     {
-        // The valuation hosts live in the program folder's settings, which
-        // the test program's shards running side by side share: one walk of
-        // this fixture at a time, or one's clean-up blanks the other's host.
-        fSlot = std::make_unique<QLockFile>(QDir::temp().filePath(QStringLiteral("tarvo-taxatie-instellingen.lock")));
-        ASSERT_TRUE(fSlot->tryLock(180000));
+        // The valuation hosts live in the local machine's settings, which
+        // the test programs running side by side share beside the program:
+        // this walk reads and writes a copy of its own.
+        ASSERT_TRUE(fMachine.isValid());
+        const QString gedeeld = PlatformPathsT::machineSettingsFolder() + QStringLiteral("registry-machine.ini");
+        if (QFileInfo::exists(gedeeld)) {
+            ASSERT_TRUE(QFile::copy(gedeeld, fMachine.filePath(QStringLiteral("registry-machine.ini"))));
+        }
+        PlatformPathsT::setMachineSettingsFolder(fMachine.path());
         fVoor = QSslConfiguration::defaultConfiguration();
     }
     void TearDown() override
@@ -68,6 +75,7 @@ protected:
         RegistryT r = taxatieInstellingen();
         for (const char *naam : {"NTSHost", "NTSGebruiker", "NTSCABestand", "Vijfpunt20Host", "FitrexHost"})
             r.writeString(QString::fromLatin1(naam), QString());
+        PlatformPathsT::setMachineSettingsFolder(QString());
         ProgramVoorzieningenTest::TearDown();
     }
 
@@ -110,7 +118,7 @@ protected:
     }
 
     QSslConfiguration fVoor;
-    std::unique_ptr<QLockFile> fSlot;
+    QTemporaryDir fMachine;
 };
 
 } // namespace
