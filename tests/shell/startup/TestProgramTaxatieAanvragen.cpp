@@ -6,7 +6,6 @@
 // Fitrex call on a loopback HTTPS server that trusts the test's own
 // certificate.
 
-#include "core/platform/PlatformPaths.h"
 #include "core/platform/Registry.h"
 #include "core/platform/SecretStore.h"
 #include "exchange/valuation/NTSBericht.h"
@@ -21,9 +20,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <QPushButton>
 #include <QSslConfiguration>
 
@@ -32,6 +28,7 @@
 #include "tests/hdn/exchange/FtpTestServer.h"
 #include "tests/shell/LoopbackHttpServer.h"
 #include "tests/shell/startup/ConstructieWalk.h"
+#include "tests/shell/startup/EigenMachineInstellingen.h"
 #include "tests/shell/startup/ProgramVoorzieningenTest.h"
 
 #include <gtest/gtest.h>
@@ -57,15 +54,9 @@ class ProgramTaxatieAanvragen : public ProgramVoorzieningenTest
 protected:
     void SetUp() override
     {
-        // The valuation hosts live in the local machine's settings, which
-        // the test programs running side by side share beside the program:
-        // this walk reads and writes a copy of its own.
-        ASSERT_TRUE(fMachine.isValid());
-        const QString gedeeld = PlatformPathsT::machineSettingsFolder() + QStringLiteral("registry-machine.ini");
-        if (QFileInfo::exists(gedeeld)) {
-            ASSERT_TRUE(QFile::copy(gedeeld, fMachine.filePath(QStringLiteral("registry-machine.ini"))));
-        }
-        PlatformPathsT::setMachineSettingsFolder(fMachine.path());
+        // The valuation hosts live in the local machine's settings: this
+        // walk has a copy of its own.
+        fMachine = std::make_unique<EigenMachineInstellingenT>();
         fVoor = QSslConfiguration::defaultConfiguration();
     }
     void TearDown() override
@@ -75,7 +66,7 @@ protected:
         RegistryT r = taxatieInstellingen();
         for (const char *naam : {"NTSHost", "NTSGebruiker", "NTSCABestand", "Vijfpunt20Host", "FitrexHost"})
             r.writeString(QString::fromLatin1(naam), QString());
-        PlatformPathsT::setMachineSettingsFolder(QString());
+        fMachine.reset();
         ProgramVoorzieningenTest::TearDown();
     }
 
@@ -118,7 +109,7 @@ protected:
     }
 
     QSslConfiguration fVoor;
-    QTemporaryDir fMachine;
+    std::unique_ptr<EigenMachineInstellingenT> fMachine;
 };
 
 } // namespace

@@ -35,6 +35,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "tests/shell/startup/EigenMachineInstellingen.h"
 #include "tests/shell/startup/ProgramVoorzieningenTest.h"
 
 #include <gtest/gtest.h>
@@ -262,6 +263,10 @@ TEST_F(ProgramUitvaartDocumenten, NorthWestReachesTheDocumentsAndTheOverviewIsMa
 // takes it.
 TEST_F(ProgramUitvaartDocumenten, TheDemonstrationOfficeSendsTheNorthWestApplication)
 {
+    // The service's address and login go into a copy of the machine's
+    // settings of this walk's own: the funeral premium walks of other
+    // shards write the same address.
+    const EigenMachineInstellingenT machine;
     uwstest::UwsDienstT dienst(QString(), QString(), {QStringLiteral("--aanmelding-uit-kluis")});
     const QString sleutel = QString::fromLatin1(TarvoProductKey) + QStringLiteral("UWS");
     const std::pair<QString, QString> waarden[] = {
