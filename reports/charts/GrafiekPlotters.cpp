@@ -125,7 +125,7 @@ void ZetLijnenBedragenAs(QValueAxis &anAs, double aLaagste, double aHoogste)
     ZetBedragenAs(anAs, onder, aHoogste + ruimte);
 }
 
-QValueAxis *MaakJarenAs(double aVan, double aTot)
+QValueAxis *MaakJarenAs(double aVan, double aTot, double aRandVoor, double aRandNa)
 {
     // The chart writes its numbers Dutch, so "2026" would read "2.026": the
     // years are written by hand as the marks of a category axis.
@@ -134,7 +134,7 @@ QValueAxis *MaakJarenAs(double aVan, double aTot)
     // A label on the axis's very first value is not drawn: the axis starts
     // a little before the first year, whose mark ends a category that
     // starts before the axis (a category must end above where it starts).
-    as->setRange(aVan - 0.25, tot);
+    as->setRange(aVan - aRandVoor, tot + aRandNa);
     as->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     as->setStartValue(aVan - 1);
     const double stap = std::max(1.0, std::ceil((tot - aVan) / 10.0));

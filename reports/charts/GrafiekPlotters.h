@@ -40,7 +40,9 @@ QChart &PrepareGrafiek(QChart &aChart);
 void SetGrafiekAchtergrondMap(const QString &aMap);
 // A new bottom axis of whole numbers (years, ages) from aVan to aTot,
 // labelled on whole steps, about ten at most, without thousands separator.
-QValueAxis *MaakJarenAs(double aVan, double aTot);
+// aRandVoor and aRandNa widen the axis before the first and after the last
+// value: half a year each for bars standing on the years.
+QValueAxis *MaakJarenAs(double aVan, double aTot, double aRandVoor = 0.25, double aRandNa = 0.0);
 // The amounts axis of lines from aLaagste to aHoogste: 5 % of the range
 // above, below only when a value is negative (an amount that never goes
 // below € 0 is not drawn on an axis that does), and for only zeros a margin

@@ -43,8 +43,10 @@ QFont scenarioTitelFont()
     return font;
 }
 
-// The years from the current one, one per row, as the bars' categories; a
-// hidden value axis under them carries the lines at the same places.
+// The years from the current one, one per row, as the bars' categories; the
+// value axis under them carries the lines at the same places and shows the
+// years. A label per bar does not fit a loan's thirty years and more: Qt
+// would shorten every one of them to "...".
 struct ScenarioAssenT
 {
     QBarCategoryAxis *jaren;
@@ -55,11 +57,11 @@ struct ScenarioAssenT
 ScenarioAssenT scenarioAssen(QChart &aChart, int aRijen, double aMin, double aMax)
 {
     const int eerste = CurrentYear();
-    ScenarioAssenT assen{new QBarCategoryAxis, new QValueAxis, new QValueAxis};
+    ScenarioAssenT assen{new QBarCategoryAxis, MaakJarenAs(eerste, eerste + std::max(aRijen, 1) - 1, 0.5, 0.5),
+                         new QValueAxis};
     for (int i = 0; i < aRijen; ++i)
         assen.jaren->append(QString::number(eerste + i));
-    assen.lijnX->setRange(eerste - 0.5, eerste + std::max(aRijen, 1) - 0.5);
-    assen.lijnX->setVisible(false);
+    assen.jaren->setVisible(false);
     const double ruimte = aMax > aMin ? (aMax - aMin) * 0.05 : 1.0;
     ZetBedragenAs(*assen.links, std::min(aMin, 0.0), aMax + ruimte);
     aChart.addAxis(assen.jaren, Qt::AlignBottom);

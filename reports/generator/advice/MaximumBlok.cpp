@@ -104,7 +104,7 @@ struct BoxBedragenT
 struct BoxRegelT
 {
     const char *label;
-    int tabsVoorNul; // the tabs between label and "€0,-" in the zero form
+    int tabsVoorNul; // the tabs between label and "€ 0,-" in the zero form
     int indent;
     double BoxBedragenT::*bedrag;
 };

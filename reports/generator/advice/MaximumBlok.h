@@ -38,7 +38,7 @@ struct MaximumBronT
 MaximumBronT ProgrammaMaximumBron();
 
 // The paragraph's lines for the results, in order; amounts in whole euros
-// (hidden when 0), the box amounts in a fixed "€0,-" form when not above 0.
+// (hidden when 0), the box amounts in a fixed "€ 0,-" form when not above 0.
 LineListT MaximumMortgageLines(ReportGeneratorT &aGenerator, const MaximaalCalculationResultInfoT &anInfo);
 
 // With results: writes the table when it has not been written and answers

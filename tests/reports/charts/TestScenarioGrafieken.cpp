@@ -6,6 +6,8 @@
 #include "core/base/Dates.h"
 
 #include <QBarSet>
+#include <QCategoryAxis>
+#include <QFontMetrics>
 #include <QChart>
 #include <QLegend>
 #include <QLineSeries>
@@ -151,6 +153,58 @@ TEST_F(ChartFixture, OwnCapitalPerYearIsOneGreenBarSeriesWithoutLegend)
     EXPECT_EQ(staven->barSets()[0]->color(), QColor(0, 0x80, 0));
     EXPECT_FALSE(chart->chart()->legend()->isVisible());
     EXPECT_FALSE(staven->isLabelsVisible());
+}
+
+// A loan's years under the bars: one label per bar would not fit and Qt
+// shortens them all to "...". The years are shown on whole steps, each label
+// wide enough for its text, on the bars they name.
+TEST_F(ChartFixture, ScenarioChartsOfALoansYearsShowReadableYears)
+{
+    ScopedClockOverrideT klok(MakeDate(1, 3, 2026));
+    ScenarioGrafiekRijenT rijen(36);
+    for (ScenarioGrafiekRijT &r : rijen) {
+        r.toetsinkomen = r.nbi = 3000;
+        r.ghfNorm = r.gewenstNbi = 3500;
+        r.bezit = 400000;
+        r.schuld = 300000;
+    }
+    using BouwT = std::unique_ptr<ReportBaseChartT> (*)(const ScenarioGrafiekRijenT &, const QString &, const QString &);
+    const BouwT bouwers[] = {CreateGHFvsToetsinkomenGrafiek, CreateNBIvsGewenstNBIGrafiek,
+                             CreateEigenVermogenInJarenGrafiek};
+    for (BouwT bouw : bouwers) {
+        auto chart = bouw(rijen, QStringLiteral("Titel"), QString());
+        QList<QCategoryAxis *> zichtbaar;
+        for (QAbstractAxis *as : chart->chart()->axes(Qt::Horizontal)) {
+            if (!as->isVisible())
+                continue;
+            auto *jaren = qobject_cast<QCategoryAxis *>(as);
+            ASSERT_NE(jaren, nullptr) << "a visible bottom axis of bars per year";
+            zichtbaar << jaren;
+        }
+        ASSERT_EQ(zichtbaar.size(), 1);
+        QCategoryAxis &jaren = *zichtbaar.front();
+        const QStringList labels = jaren.categoriesLabels();
+        ASSERT_FALSE(labels.isEmpty());
+        EXPECT_LE(labels.size(), 12) << labels.join(' ').toStdString();
+        // Bar k stands on year 2026 + k, half a year either side.
+        EXPECT_DOUBLE_EQ(jaren.min(), 2025.5);
+        EXPECT_DOUBLE_EQ(jaren.max(), 2061.5);
+        const QFontMetrics metriek(jaren.labelsFont());
+        chart->grab(); // lays the chart out at its size
+        const double ruimtePerJaar = chart->chart()->plotArea().width() / 36.0;
+        ASSERT_GT(ruimtePerJaar, 0);
+        double vorige = 0;
+        for (const QString &label : labels) {
+            const double jaar = jaren.endValue(label);
+            EXPECT_EQ(label, QString::number(int(jaar))) << "no thousands separator";
+            EXPECT_GE(jaar, 2026);
+            EXPECT_LE(jaar, 2061);
+            if (vorige > 0) {
+                EXPECT_GE((jaar - vorige) * ruimtePerJaar, metriek.horizontalAdvance(label)) << label.toStdString();
+            }
+            vorige = jaar;
+        }
+    }
 }
 
 } // namespace

@@ -131,7 +131,7 @@ TEST_F(MaximaalDocument, TheReferenceDossiersDocumentHoldsTheTestedDataAndTheTab
     // The tested data.
     for (const QString &deel :
          {QStringLiteral("Gewenste hypotheek"), QStringLiteral("Benodigd hypotheekbedrag box 1:"),
-          FormatBedrag(true, true, false, advies().getHypotheekbedrag()), QStringLiteral("box 3:€0,-"),
+          FormatBedrag(true, true, false, advies().getHypotheekbedrag()), QStringLiteral("box 3:€ 0,-"),
           QStringLiteral("Looptijd hypotheek:"), QStringLiteral("30 jaar"), QStringLiteral("10 jaar")})
         EXPECT_TRUE(tekst.contains(deel)) << deel.toStdString() << "\n" << tekst.toStdString();
     // The table: its heading row and the advice's arrangement; the other

@@ -107,7 +107,7 @@ TEST_F(MaximumBlok, APurchaseShowsTheNeededAmountsWithTheBox3PartInItsZeroForm)
         QStringLiteral("NHG garantie:|%1|0|0").arg(a.getNHG() ? "Ja" : "Nee"),
         QStringLiteral(" ||0|0"),
         QStringLiteral("Benodigd hypotheekbedrag box 1:|%1|0|0").arg(euro(a.getHypotheekbedrag())),
-        QStringLiteral("Benodigd hypotheekbedrag box 3:\t€0,-||1|0"),
+        QStringLiteral("Benodigd hypotheekbedrag box 3:\t€ 0,-||1|0"),
         QStringLiteral(" ||0|0"),
         QStringLiteral("Looptijd hypotheek:|30 jaar|0|0"),
         QStringLiteral("Rentevastperiode:|10 jaar|0|0"),
@@ -121,10 +121,10 @@ TEST_F(MaximumBlok, ASecondMortgageWithoutACurrentMortgageShowsTheFourZeroFormsA
     advies().SoortScenario.setValue(ssTweedeHypotheek);
     const QStringList r = regels();
     const QStringList verwacht{
-        QStringLiteral("Bestaand hypotheekbedrag box 1:\t\t€0,-||1|0"),
-        QStringLiteral("Bestaand hypotheekbedrag box 3:\t€0,-||1|0"),
-        QStringLiteral("Extra benodigd hypotheekbedrag box 1:\t€0,-||1|0"),
-        QStringLiteral("Extra benodigd hypotheekbedrag box 3:\t€0,-||1|0"),
+        QStringLiteral("Bestaand hypotheekbedrag box 1:\t\t€ 0,-||1|0"),
+        QStringLiteral("Bestaand hypotheekbedrag box 3:\t€ 0,-||1|0"),
+        QStringLiteral("Extra benodigd hypotheekbedrag box 1:\t€ 0,-||1|0"),
+        QStringLiteral("Extra benodigd hypotheekbedrag box 3:\t€ 0,-||1|0"),
     };
     const int begin = int(r.indexOf(verwacht.first()));
     ASSERT_GE(begin, 0) << r.join('\n').toStdString();
@@ -142,7 +142,7 @@ TEST_F(MaximumBlok, AnIncreaseShowsTheCurrentMortgageByBoxAndTheExtraBox3PartInd
     const QStringList r = regels();
     EXPECT_TRUE(r.contains(QStringLiteral("Bestaand hypotheekbedrag box 1:|%1|0|0").arg(euro(box1))))
         << r.join('\n').toStdString();
-    EXPECT_TRUE(r.contains(QStringLiteral("Extra benodigd hypotheekbedrag box 3:\t€0,-||1|0")));
+    EXPECT_TRUE(r.contains(QStringLiteral("Extra benodigd hypotheekbedrag box 3:\t€ 0,-||1|0")));
 }
 
 TEST_F(MaximumBlok, ObligationsAreHeadedPerPersonAndThePartnersHeadingFollowsABlankLine)
@@ -190,7 +190,7 @@ TEST_F(MaximumBlok, WithoutTheCurrencySignTheAmountsHaveNoneButTheZeroFormsKeepI
     EXPECT_TRUE(r.contains(
         QStringLiteral("Benodigd hypotheekbedrag box 1:|%1|0|0").arg(FormatBedrag(true, false, false, advies().getHypotheekbedrag()))))
         << r.join('\n').toStdString();
-    EXPECT_TRUE(r.contains(QStringLiteral("Benodigd hypotheekbedrag box 3:\t€0,-||1|0")));
+    EXPECT_TRUE(r.contains(QStringLiteral("Benodigd hypotheekbedrag box 3:\t€ 0,-||1|0")));
 }
 
 TEST_F(MaximumBlok, TwoCallsWriteTheParagraphAndTheTableOnceAndRunTheCalculationOnce)

@@ -95,7 +95,6 @@ protected:
         }
         auto &item = d.Scenarios.getHypotheekBerekening(0);
         item.ArrangementId.setValue(QStringLiteral("OB"));
-        item.MaximaalRenteVastPeriode.setValue(10);
         item.MaximaalhypLooptijd.setValue(30);
     }
 
@@ -229,6 +228,10 @@ TEST_F(ProgramPFANieuwbouw, TheAdviceOfTheNewBuildTellsTheCouplesOwnFigures)
             uit.write(tekst.join(QLatin1Char('\n')).toUtf8());
     }
 
+    // The advice names both partners it is written for.
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Dit advies is opgesteld voor De heer Jeroen De Vries en mevrouw Lotte De Vries.")))
+        << pfa_document::hoofdstuk(tekst, QStringLiteral("Inleiding"), koppen).join('|').toStdString();
+
     // The typed texts stand in the motivation chapters, each once.
     const QStringList motivatie =
         pfa_document::hoofdstuk(tekst, QStringLiteral("Motivatie van het hypotheekadvies"), koppen)
@@ -255,6 +258,9 @@ TEST_F(ProgramPFANieuwbouw, TheAdviceOfTheNewBuildTellsTheCouplesOwnFigures)
     ASSERT_GT(fMaximumInkomen, 0);
     EXPECT_EQ(maximaal.value(rij + 4), pfa_document::alsBedrag(fMaximumInkomen)) << maximaal.join('|').toStdString();
     EXPECT_EQ(maximaal.value(rij + 6), QStringLiteral("Nee")) << maximaal.join('|').toStdString();
+    // M.1 tested on the fixed period it proposes, that of the loan part.
+    EXPECT_TRUE(maximaal.contains(QStringLiteral("Rentevastperiode:10 jaar"))) << maximaal.join('|').toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Rentevastperiode:10 jaar vast")));
 
     // The financing table adds up as printed: the need less the own money
     // brought in (the situation page's own money plus its "Extra inbreng
