@@ -109,6 +109,22 @@ inline QStringList inhoudsopgave(const QByteArray &anXml)
 }
 
 // An amount as the documents print it: "€ 230.064".
+// No chapter about a subject neither walk's household has (an enterprise,
+// solar panels), and the contents page of the .docx itself lists every
+// chapter heading.
+inline void verwachtHoofdstukkenVanDitDossier(const QByteArray &anXml, const QStringList &someKoppen)
+{
+    for (const QString &kop : someKoppen) {
+        EXPECT_FALSE(kop.contains(QStringLiteral("ondernemer"))) << kop.toStdString();
+        EXPECT_FALSE(kop.contains(QStringLiteral("zonnepanelen"), Qt::CaseInsensitive)) << kop.toStdString();
+    }
+    const QStringList inhoud = inhoudsopgave(anXml);
+    for (const char *kop : {"Motivatie van het hypotheekadvies", "Maximaal leenbedrag", "Lastenoverzicht"})
+        EXPECT_TRUE(inhoud.contains(QString::fromUtf8(kop))) << kop << '\n' << inhoud.join('\n').toStdString();
+    EXPECT_EQ(inhoud.size(), someKoppen.size())
+        << inhoud.join('|').toStdString() << "\n" << someKoppen.join('|').toStdString();
+}
+
 inline QString alsBedrag(double anEuros)
 {
     QString cijfers = QString::number(qint64(std::round(anEuros)));

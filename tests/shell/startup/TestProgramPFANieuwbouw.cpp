@@ -297,6 +297,14 @@ TEST_F(ProgramPFANieuwbouw, TheAdviceOfTheNewBuildTellsTheCouplesOwnFigures)
     EXPECT_EQ(vermogen.value(bezit + 1), pfa_document::alsBedrag(425000)) << vermogen.join('|').toStdString();
     EXPECT_NE(vermogen.value(bezit + 3), QStringLiteral("€ 0")) << vermogen.join('|').toStdString();
     EXPECT_NE(vermogen.value(bezit + 5), QStringLiteral("€ 0")) << vermogen.join('|').toStdString();
+
+    // Two employees without solar panels; the couple entered no wish for
+    // their income, so no table of a wish: no "Jaar 0", no wish of € 0.
+    pfa_document::verwachtHoofdstukkenVanDitDossier(xml, koppen);
+    const QStringList wens =
+        pfa_document::hoofdstuk(tekst, QStringLiteral("Besteedbaar inkomen na het advies tegenover uw wens"), koppen);
+    EXPECT_FALSE(wens.contains(QStringLiteral("Jaar 0"))) << wens.join('|').toStdString();
+    EXPECT_FALSE(wens.contains(QStringLiteral("€ 0"))) << wens.join('|').toStdString();
 }
 
 } // namespace

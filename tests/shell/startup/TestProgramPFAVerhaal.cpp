@@ -210,10 +210,6 @@ TEST_F(ProgramPFAVerhaal, TheDocumentHoldsTheAdvisersTextsAndTheChaptersThatAppl
 
     // No chapter about a subject the dossier does not have: two employees
     // without solar panels; without any product one sentence says so.
-    for (const QString &kop : koppen) {
-        EXPECT_FALSE(kop.contains(QStringLiteral("ondernemer"))) << kop.toStdString();
-        EXPECT_FALSE(kop.contains(QStringLiteral("zonnepanelen"), Qt::CaseInsensitive)) << kop.toStdString();
-    }
     const QStringList polissen = pfa_document::hoofdstuk(tekst, QStringLiteral("Polissen"), koppen);
     EXPECT_EQ(polissen, QStringList{QStringLiteral("U heeft geen verzekeringen of andere producten die bij dit advies "
                                                    "horen, en wij adviseren u er ook geen.")})
@@ -226,10 +222,7 @@ TEST_F(ProgramPFAVerhaal, TheDocumentHoldsTheAdvisersTextsAndTheChaptersThatAppl
     EXPECT_FALSE(wens.contains(QStringLiteral("€ 0"))) << wens.join('|').toStdString();
 
     // The contents page of the .docx itself lists the chapters.
-    const QStringList inhoud = pfa_document::inhoudsopgave(xml);
-    for (const char *kop : {"Motivatie van het hypotheekadvies", "Maximaal leenbedrag", "Lastenoverzicht"})
-        EXPECT_TRUE(inhoud.contains(QString::fromUtf8(kop))) << kop << '\n' << inhoud.join('\n').toStdString();
-    EXPECT_EQ(inhoud.size(), koppen.size()) << inhoud.join('|').toStdString() << "\n" << koppen.join('|').toStdString();
+    pfa_document::verwachtHoofdstukkenVanDitDossier(xml, koppen);
 }
 
 } // namespace
