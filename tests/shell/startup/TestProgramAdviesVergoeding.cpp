@@ -142,7 +142,7 @@ TEST_F(ProgramAdviesVergoeding, TheFeeLeadsToTheCreditCheckOnTheTabEDR)
     // The office has the provider switched on but no login for it: the
     // check asks, then says what is missing, and nothing is sent.
     ASSERT_EQ(dialogs.texts().size(), 2) << dialogs.texts().join('|').toStdString();
-    EXPECT_TRUE(dialogs.texts().at(1).endsWith(kEDRGeenInlog)) << dialogs.texts().at(1).toStdString();
+    EXPECT_TRUE(dialogs.texts().at(1).endsWith(EDRMelding(EDRMeldingT::GeenInlog))) << dialogs.texts().at(1).toStdString();
 
     dialogs.clear();
     forward();
@@ -164,7 +164,7 @@ TEST_F(ProgramAdviesVergoeding, TheFeeLeadsToTheCreditCheckOnTheTabEDR)
 
     dialogs.clear();
     klik(c.Form().control(QStringLiteral("btnUitvoeren")));
-    EXPECT_EQ(dialogs.texts(), QStringList{kEDRGeenInlog});
+    EXPECT_EQ(dialogs.texts(), QStringList{EDRMelding(EDRMeldingT::GeenInlog)});
     EXPECT_FALSE(c.GroupResultaten->GetVisible()) << "a failed check shows no results";
 
     // The calculation keeps the choice: reopened, the tab is there.
