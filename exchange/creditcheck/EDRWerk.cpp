@@ -117,7 +117,7 @@ void EDRWerkT::meld(const QString &aTekst) const
         fOmgeving.melding(aTekst);
 }
 
-EdrWorksAntwoordT EDRWerkT::roep(EdrWorksVerzoekT aVerzoek, bool aDemo)
+EdrWorksAntwoordT EDRWerkT::roep(EdrWorksVerzoekT aVerzoek, bool aDemo, EDRMeldingT aFout)
 {
     std::optional<EDRKantoorGegevensT> kantoor;
     if (fOmgeving.kantoor)
@@ -136,7 +136,7 @@ EdrWorksAntwoordT EDRWerkT::roep(EdrWorksVerzoekT aVerzoek, bool aDemo)
     const auto mislukt = [&](QString aTekst) {
         if (!aVerzoek.password.isEmpty())
             aTekst.replace(aVerzoek.password, QStringLiteral("*****"));
-        return ETarvoError(EDRMeldingMetReden(EDRMeldingT::AanroepMislukt, aTekst));
+        return ETarvoError(EDRMeldingMetReden(aFout, aTekst));
     };
     try {
         return dienst->roep(aVerzoek);
@@ -182,7 +182,7 @@ bool EDRWerkT::PreCheck(NewDossierDataT &aDossier)
     EdrWorksVerzoekT v;
     v.operatie = EdrWorksOperatieT::PreCheck;
     v.requestData = EDRAanvraagT::tekstVoorVerzending(bouwer.BuildAanvraag(aDossier, true, edrKrediet));
-    const EDRResultPreCheckT r = LeesEDRPreCheck(roep(v).resultaat);
+    const EDRResultPreCheckT r = LeesEDRPreCheck(roep(v, false, EDRMeldingT::AanroepFoutmelding).resultaat);
     EDRwebtellerTellingT t;
     t.operatie = EDRwebtellerOperatieT::AddEDRprecheck;
     tel(t);

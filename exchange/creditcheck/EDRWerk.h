@@ -109,7 +109,10 @@ public:
     static QString ContractNaam(const QDateTime &aMoment, const QLocale &aTaal);
 
 private:
-    EdrWorksAntwoordT roep(EdrWorksVerzoekT aVerzoek, bool aDemo = false);
+    // A failing call raises aFout with the failure's text (message 4 for
+    // the pre-check, 9 for the others).
+    EdrWorksAntwoordT roep(EdrWorksVerzoekT aVerzoek, bool aDemo = false,
+                           EDRMeldingT aFout = EDRMeldingT::AanroepMislukt);
     // Raises the message of the first check the dossier fails: the address,
     // and with aVolledig the bank account and the identification.
     static void controleer(NewDossierDataT &aDossier, bool aVolledig);

@@ -294,9 +294,14 @@ TEST_F(EDRWerkTest, AFaultEchoingThePasswordDoesNotShowIt)
     };
     EDRWerkT werk(omgeving(kantoor()));
     const QString melding = fout([&] { werk.PreCheck(*d.dossier); });
-    EXPECT_EQ(melding, QStringLiteral("Aanroepen van de EDR webservice is mislukt.\rOngeldig wachtwoord '*****'."));
+    // The pre-check tells a failing call with its own message.
+    EXPECT_EQ(melding, QStringLiteral("De aanroep naar de EDR Works webservice (via internet) geeft de volgende "
+                                      "foutmelding: \rOngeldig wachtwoord '*****'."));
     ASSERT_EQ(dienst.verzoeken.size(), 1u);
     EXPECT_EQ(dienst.verzoeken[0].password, QStringLiteral("geheim"));
+    // The other operations with theirs.
+    EXPECT_EQ(fout([&] { werk.CreateFactuur(*d.dossier, 2); }),
+              QStringLiteral("Aanroepen van de EDR webservice is mislukt.\rOngeldig wachtwoord '*****'."));
 }
 
 // A counter that fails never fails the adviser's work.
@@ -549,6 +554,23 @@ TEST_F(EDRWerkDienstTest, TheAgreementIsSavedUnderItsGeneratedName)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().startsWith("%PDF-"));
     EXPECT_EQ(QDir(map.path()).entryList(QDir::Files).size(), 1);
+}
+
+// A folder that cannot be made is named in the message, between quotes.
+TEST_F(EDRWerkDienstTest, AnAgreementThatCannotBeSavedNamesTheFolder)
+{
+    const QString bezet = QDir(map.path()).filePath(QStringLiteral("bezet"));
+    QFile f(bezet);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const QString onmogelijk = bezet + QStringLiteral("/A1B2C3");
+    EDRWerkOmgevingT o = echteOmgeving();
+    o.dossierMap = [onmogelijk] { return onmogelijk; };
+    EDRWerkT werk(o);
+    const QString melding = fout([&] { werk.GetCKContract(5001); });
+    EXPECT_TRUE(melding.startsWith(QStringLiteral("Het contract kon niet worden gesaved in de map: \"") + onmogelijk +
+                                   QStringLiteral("\"\r")))
+        << melding.toStdString();
 }
 
 TEST_F(EDRWerkDienstTest, AnUploadArrivesWithItsAttachmentType)
