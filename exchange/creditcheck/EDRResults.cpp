@@ -167,6 +167,12 @@ EDRResultCreateInvoiceT LeesEDRInvoice(const QString &anAntwoord)
     return r;
 }
 
+bool EDRHeeftAntwoord(const QString &anAntwoord)
+{
+    QDomDocument doc;
+    return !antwoordVan(doc, anAntwoord).isNull();
+}
+
 EDRResultCreditCheckT LeesEDRCreditCheck(const QString &anAntwoord, double aKrediet)
 {
     EDRResultCreditCheckT r;

@@ -85,6 +85,9 @@ inline constexpr double kEDRMaximaalAdditioneel = 5000.0;
 // EDRAntwoordFoutT.
 EDRResultPreCheckT LeesEDRPreCheck(const QString &anAntwoord);
 EDRResultCreateInvoiceT LeesEDRInvoice(const QString &anAntwoord);
+// Whether an answer text holds the firm's Antwoord at all (an empty or
+// foreign answer is read as defaults and shows nothing).
+bool EDRHeeftAntwoord(const QString &anAntwoord);
 // aKrediet is the credit the options are measured against (the financed fee
 // less the separate advice invoice, not rounded).
 EDRResultCreditCheckT LeesEDRCreditCheck(const QString &anAntwoord, double aKrediet);

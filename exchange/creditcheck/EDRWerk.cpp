@@ -16,9 +16,36 @@
 
 namespace {
 
+const HuidigeSituatieDataT &huidig(NewDossierDataT &aDossier)
+{
+    return EDRBronVan(aDossier).huidig().getHuidigeSituatie();
+}
+
 const PersoonsGegevensFieldT &client(NewDossierDataT &aDossier)
 {
-    return EDRBronVan(aDossier).huidig().getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen().ClientGegevens;
+    return huidig(aDossier).AlgemeneGegevens.getAnalyseAlgemeen().ClientGegevens;
+}
+
+bool gevuld(const DataStringFieldT &aVeld)
+{
+    return !aVeld.getValue().trimmed().isEmpty();
+}
+
+bool heeftAdres(const PersoonsGegevensFieldT &aPersoon)
+{
+    return gevuld(aPersoon.Postcode) && gevuld(aPersoon.Straat) && gevuld(aPersoon.Huisnummer);
+}
+
+bool heeftLegitimatie(const PersoonsGegevensFieldT &aPersoon)
+{
+    // "(Geen selectie)" names no kind.
+    return !aPersoon.LegitimatieType.isNull() && aPersoon.LegitimatieType.getValue() > 0 &&
+           gevuld(aPersoon.LegitimatieNummer);
+}
+
+[[noreturn]] void weiger(EDRMeldingT aMelding)
+{
+    throw ETarvoError(EDRMelding(aMelding));
 }
 
 int afgerond(double aBedrag)
@@ -46,14 +73,18 @@ EDRInloggegevensT EDRWerkT::GetInloggegevens() const
         return {};
     const EDRKantoorGegevensT k = *fOmgeving.kantoor();
     if (k.gebruikersnaam.trimmed().isEmpty() || k.wachtwoord.isEmpty())
-        throw ETarvoError(kEDRGeenInlog);
+        weiger(EDRMeldingT::GeenInlog);
     return {k.gebruikersnaam.trimmed(), k.wachtwoord};
 }
 
 bool EDRWerkT::HeeftAdresGegevens(NewDossierDataT &aDossier)
 {
-    const PersoonsGegevensFieldT &c = client(aDossier);
-    return !c.Postcode.getValue().trimmed().isEmpty() && !c.Huisnummer.getValue().trimmed().isEmpty();
+    const HuidigeSituatieDataT &h = huidig(aDossier);
+    const AnalyseAlgemeenDataT &a = h.AlgemeneGegevens.getAnalyseAlgemeen();
+    if (!heeftAdres(a.ClientGegevens))
+        return false;
+    // A partner at the client's address writes the client's in the request.
+    return !h.heeftPartner() || a.PartnerHeeftAdresClient.getValue() || heeftAdres(a.PartnerGegevens);
 }
 
 bool EDRWerkT::HeeftRekeningnummer(NewDossierDataT &aDossier)
@@ -63,7 +94,21 @@ bool EDRWerkT::HeeftRekeningnummer(NewDossierDataT &aDossier)
 
 bool EDRWerkT::HeeftLegitimatie(NewDossierDataT &aDossier)
 {
-    return !client(aDossier).LegitimatieNummer.getValue().trimmed().isEmpty();
+    const HuidigeSituatieDataT &h = huidig(aDossier);
+    const AnalyseAlgemeenDataT &a = h.AlgemeneGegevens.getAnalyseAlgemeen();
+    return heeftLegitimatie(a.ClientGegevens) && (!h.heeftPartner() || heeftLegitimatie(a.PartnerGegevens));
+}
+
+void EDRWerkT::controleer(NewDossierDataT &aDossier, bool aVolledig)
+{
+    if (!HeeftAdresGegevens(aDossier))
+        weiger(EDRMeldingT::GeenAdres);
+    if (!aVolledig)
+        return;
+    if (!HeeftRekeningnummer(aDossier))
+        weiger(EDRMeldingT::GeenRekening);
+    if (!HeeftLegitimatie(aDossier))
+        weiger(EDRMeldingT::GeenLegitimatie);
 }
 
 void EDRWerkT::meld(const QString &aTekst) const
@@ -72,7 +117,7 @@ void EDRWerkT::meld(const QString &aTekst) const
         fOmgeving.melding(aTekst);
 }
 
-EdrWorksAntwoordT EDRWerkT::roep(EdrWorksVerzoekT aVerzoek, bool aDemo)
+EdrWorksAntwoordT EDRWerkT::roep(EdrWorksVerzoekT aVerzoek, bool aDemo, EDRMeldingT aFout)
 {
     std::optional<EDRKantoorGegevensT> kantoor;
     if (fOmgeving.kantoor)
@@ -91,7 +136,7 @@ EdrWorksAntwoordT EDRWerkT::roep(EdrWorksVerzoekT aVerzoek, bool aDemo)
     const auto mislukt = [&](QString aTekst) {
         if (!aVerzoek.password.isEmpty())
             aTekst.replace(aVerzoek.password, QStringLiteral("*****"));
-        return ETarvoError(kEDRAanroepMislukt + QLatin1Char('\r') + aTekst);
+        return ETarvoError(EDRMeldingMetReden(aFout, aTekst));
     };
     try {
         return dienst->roep(aVerzoek);
@@ -127,17 +172,17 @@ void EDRWerkT::tel(EDRwebtellerTellingT aTelling)
 bool EDRWerkT::PreCheck(NewDossierDataT &aDossier)
 {
     if (IsDemo()) {
-        meld(kEDRDemoPreCheck);
+        meld(EDRMelding(EDRMeldingT::DemoPreCheck));
         return true;
     }
     GetInloggegevens();
     if (!HeeftAdresGegevens(aDossier))
-        throw ETarvoError(kEDRGeenAdres);
+        weiger(EDRMeldingT::GeenAdres);
     EDRInfoHandler bouwer;
     EdrWorksVerzoekT v;
     v.operatie = EdrWorksOperatieT::PreCheck;
     v.requestData = EDRAanvraagT::tekstVoorVerzending(bouwer.BuildAanvraag(aDossier, true, edrKrediet));
-    const EDRResultPreCheckT r = LeesEDRPreCheck(roep(v).resultaat);
+    const EDRResultPreCheckT r = LeesEDRPreCheck(roep(v, false, EDRMeldingT::AanroepFoutmelding).resultaat);
     EDRwebtellerTellingT t;
     t.operatie = EDRwebtellerOperatieT::AddEDRprecheck;
     tel(t);
@@ -153,7 +198,7 @@ EDRResultCreditCheckT EDRWerkT::CreditCheck(bool aVragen, NewDossierDataT &aDoss
     if (!demo) {
         GetInloggegevens();
         if (!HeeftAdresGegevens(aDossier))
-            throw ETarvoError(kEDRGeenAdres);
+            weiger(EDRMeldingT::GeenAdres);
     }
     EDRInfoHandler bouwer;
     EdrWorksVerzoekT v;
@@ -174,15 +219,21 @@ EDRResultCreditCheckT EDRWerkT::CreditCheck(bool aVragen, NewDossierDataT &aDoss
 
 EDRResultCreateInvoiceT EDRWerkT::verstuur(NewDossierDataT &aDossier, int aSoort, int aNummer)
 {
-    GetInloggegevens();
-    if (!HeeftAdresGegevens(aDossier))
-        throw ETarvoError(kEDRGeenAdres);
     EDRInfoHandler bouwer;
     EdrWorksVerzoekT v;
     v.operatie = aNummer > 0 ? EdrWorksOperatieT::UpdateInvoice : EdrWorksOperatieT::CreateInvoice;
     v.nummer = aNummer;
     v.requestData = EDRAanvraagT::tekstVoorVerzending(bouwer.BuildAanvraag(aDossier, false, aSoort));
-    EDRResultCreateInvoiceT r = LeesEDRInvoice(roep(v).resultaat);
+    const QString antwoord = roep(v).resultaat;
+    EDRResultCreateInvoiceT r = LeesEDRInvoice(antwoord);
+    // The firm's verdict on a separate invoice is told, a change as a change;
+    // an answer without Antwoord says nothing.
+    if (aSoort != edrKrediet && EDRHeeftAntwoord(antwoord)) {
+        const bool wijziging = aNummer > 0;
+        meld(EDRMelding(r.Aangemaakt ? (wijziging ? EDRMeldingT::FactuurVeranderd : EDRMeldingT::FactuurAangemaakt)
+                                     : (wijziging ? EDRMeldingT::FactuurNietVeranderd
+                                                  : EDRMeldingT::FactuurNietAangemaakt)));
+    }
     if (!r.Aangemaakt)
         return r;
     const EDRBronT bron = EDRBronVan(aDossier);
@@ -201,25 +252,35 @@ EDRResultCreateInvoiceT EDRWerkT::verstuur(NewDossierDataT &aDossier, int aSoort
     return r;
 }
 
+EDRResultCreateInvoiceT EDRWerkT::demoAanvraag()
+{
+    meld(EDRMelding(EDRMeldingT::DemoAanvraag));
+    EDRResultCreateInvoiceT r;
+    r.Reden = QStringLiteral("DEMO");
+    const QString map = fOmgeving.sjabloonMap ? fOmgeving.sjabloonMap() : QString();
+    const QString voorbeeld = QDir(map).filePath(kEDRDemoContract);
+    if (!map.isEmpty() && QFileInfo(voorbeeld).isFile() && fOmgeving.openBestand)
+        fOmgeving.openBestand(voorbeeld);
+    return r;
+}
+
 EDRResultCreateInvoiceT EDRWerkT::CreateInvoice(NewDossierDataT &aDossier)
 {
-    if (IsDemo()) {
-        meld(kEDRDemoAanvraag);
-        EDRResultCreateInvoiceT r;
-        r.Reden = QStringLiteral("DEMO");
-        const EDRResultCKContractT c = GetCKContract(0);
-        if (!c.Bestandsnaam.isEmpty() && fOmgeving.openBestand)
-            fOmgeving.openBestand(c.Bestandsnaam);
-        return r;
-    }
     GetInloggegevens();
-    if (!HeeftRekeningnummer(aDossier))
-        throw ETarvoError(kEDRGeenRekening);
+    controleer(aDossier, true);
+    if (IsDemo())
+        return demoAanvraag();
     return verstuur(aDossier, edrKrediet, 0);
 }
 
 EDRResultCreateInvoiceT EDRWerkT::UpdateInvoice(NewDossierDataT &aDossier, int anOrderNo)
 {
+    // A request already entered is changed without asking for the bank
+    // account and identification again.
+    GetInloggegevens();
+    controleer(aDossier, false);
+    if (IsDemo())
+        return demoAanvraag();
     return verstuur(aDossier, edrKrediet, anOrderNo);
 }
 
@@ -232,10 +293,15 @@ EDRResultCreateInvoiceT EDRWerkT::UpdateFactuur(NewDossierDataT &aDossier, int a
 {
     if (aSoort != edrAdviesFactuur && aSoort != edrBemiddelingsFactuur)
         throw ETarvoError(QStringLiteral("Onbekende soort factuur: %1.").arg(aSoort));
-    EDRResultCreateInvoiceT r = verstuur(aDossier, aSoort, aNummer);
-    if (r.Aangemaakt)
-        meld(kEDRFactuurAangemaakt);
-    return r;
+    GetInloggegevens();
+    controleer(aDossier, true);
+    if (IsDemo()) {
+        meld(EDRMelding(EDRMeldingT::DemoFactuur));
+        EDRResultCreateInvoiceT r;
+        r.Reden = QStringLiteral("DEMO");
+        return r;
+    }
+    return verstuur(aDossier, aSoort, aNummer);
 }
 
 QString EDRWerkT::ContractNaam(const QDateTime &aMoment, const QLocale &aTaal)
@@ -252,10 +318,7 @@ EDRResultCKContractT EDRWerkT::GetCKContract(int aWorkflowId)
 {
     EDRResultCKContractT r;
     if (IsDemo()) {
-        const QString map = fOmgeving.sjabloonMap ? fOmgeving.sjabloonMap() : QString();
-        const QString voorbeeld = QDir(map).filePath(kEDRDemoContract);
-        if (!map.isEmpty() && QFileInfo(voorbeeld).isFile())
-            r.Bestandsnaam = voorbeeld;
+        meld(EDRMelding(EDRMeldingT::DemoContract));
         return r;
     }
     EdrWorksVerzoekT v;
@@ -266,14 +329,15 @@ EDRResultCKContractT EDRWerkT::GetCKContract(int aWorkflowId)
         return r;
     const QString map = fOmgeving.dossierMap ? fOmgeving.dossierMap() : QString();
     if (map.isEmpty() || !QDir().mkpath(map))
-        throw ETarvoError(QStringLiteral("De map voor de documenten van het dossier bestaat niet."));
+        throw ETarvoError(EDRMeldingMetReden(EDRMeldingT::ContractNietOpgeslagen,
+                                             QStringLiteral("De map kan niet worden aangemaakt."), map));
     // The firm's own file name (sName) is never used as a path: the file is
     // written only under the generated name.
     const QDateTime nu = fOmgeving.klok ? fOmgeving.klok() : QDateTime::currentDateTime();
     const QString pad = QDir(map).filePath(ContractNaam(nu, fOmgeving.taal));
     QSaveFile f(pad);
     if (!f.open(QIODevice::WriteOnly) || f.write(a.bestand) != a.bestand.size() || !f.commit())
-        throw ETarvoError(QStringLiteral("De kredietovereenkomst kon niet worden opgeslagen in %1.").arg(pad));
+        throw ETarvoError(EDRMeldingMetReden(EDRMeldingT::ContractNietOpgeslagen, f.errorString(), map));
     r.Bestandsnaam = pad;
     return r;
 }
@@ -281,7 +345,7 @@ EDRResultCKContractT EDRWerkT::GetCKContract(int aWorkflowId)
 bool EDRWerkT::AddAttachment(int anOrderNo, AttachmentTypeT aType, const QString &aBestand)
 {
     const auto mislukt = [this](const QString &aReden) {
-        meld(kEDRUploadMislukt + QLatin1Char(' ') + aReden);
+        meld(EDRMeldingMetReden(EDRMeldingT::UploadMislukt, aReden));
         return false;
     };
     if (aBestand.isEmpty())
@@ -300,5 +364,6 @@ bool EDRWerkT::AddAttachment(int anOrderNo, AttachmentTypeT aType, const QString
     } catch (const ETarvoError &e) {
         return mislukt(e.message());
     }
+    meld(EDRMelding(EDRMeldingT::UploadGelukt));
     return true;
 }

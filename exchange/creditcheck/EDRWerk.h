@@ -9,10 +9,14 @@
 // the pre-check accepts without a call, the credit check asks the firm's
 // demonstration operation, no request is entered and nothing is counted.
 //
-// Failures are raised as ETarvoError with the Dutch text the adviser sees;
-// a refusal by the firm comes back in the answer. The firm's password is
+// Failures and refusals before a call (a missing account, address, bank
+// account or identification) are raised as ETarvoError with the numbered
+// message the adviser sees (EDRMeldingen.h); a refusal by the firm comes
+// back in the answer. In demonstration mode the request, the invoices and
+// the agreement are refused with their message: nothing is filed. The firm's password is
 // sent only in the request and never appears in a message or log line.
 
+#include "exchange/creditcheck/EDRMeldingen.h"
 #include "exchange/creditcheck/EDRResults.h"
 #include "exchange/creditcheck/EDRWorksKlant.h"
 
@@ -61,23 +65,6 @@ struct EDRWerkOmgevingT
     QString licentie;
 };
 
-inline const QString kEDRGeenInlog =
-    QStringLiteral("Er is nog geen gebruikersnaam voor EDR Works opgegeven bij Kantoor-instellingen.");
-inline const QString kEDRGeenAdres = QStringLiteral(
-    "Er is geen adres/postcode van de cliënt en/of partner (indien van toepassing) ingevuld. Dit zijn verplichte "
-    "gegevens om te communiceren met EDR Works.");
-inline const QString kEDRGeenRekening = QStringLiteral(
-    "Er is geen rekeningnummer van de cliënt ingevuld. Dit zijn verplichte gegevens voor het downloaden van een "
-    "contract.");
-inline const QString kEDRAanroepMislukt = QStringLiteral("Aanroepen van de EDR webservice is mislukt.");
-inline const QString kEDRDemoPreCheck = QStringLiteral("DEMO !!   De klant wordt geaccepteerd door EDR Works.");
-inline const QString kEDRDemoAanvraag = QStringLiteral(
-    "In de demo kan geen aanvraag worden ingeschoten in de systemen van EDR Works. Er wordt nu een voorbeeld "
-    "contract getoond.");
-inline const QString kEDRFactuurAangemaakt =
-    QStringLiteral("De factuur is succesvol aangemaakt. Druk op de \"!\" voor meer informatie.");
-inline const QString kEDRUploadMislukt =
-    QStringLiteral("Er is iets misgegaan. Document is niet ge-upload. Systeemmelding:");
 inline const QString kEDRNietIngesteld = QStringLiteral("Het adres van EDR Works is niet ingesteld.");
 inline const QString kEDRDemoContract = QStringLiteral("DemoCKedr.pdf");
 
@@ -87,12 +74,16 @@ public:
     explicit EDRWerkT(EDRWerkOmgevingT anOmgeving);
 
     bool IsDemo() const;
-    // The firm's account; empty in demonstration mode. Raises kEDRGeenInlog
+    // The firm's account; empty in demonstration mode. Raises message 2
     // when the office's user name or password is missing.
     EDRInloggegevensT GetInloggegevens() const;
 
+    // The client's postcode, street and house number, and the partner's
+    // when the partner lives elsewhere.
     static bool HeeftAdresGegevens(NewDossierDataT &aDossier);
     static bool HeeftRekeningnummer(NewDossierDataT &aDossier);
+    // The kind and number of the client's identification, and the
+    // partner's when there is one.
     static bool HeeftLegitimatie(NewDossierDataT &aDossier);
 
     bool PreCheck(NewDossierDataT &aDossier);
@@ -101,12 +92,14 @@ public:
     EDRResultCreditCheckT CreditCheck(bool aVragen, NewDossierDataT &aDossier, QString &anAntwoord);
     EDRResultCreateInvoiceT CreateInvoice(NewDossierDataT &aDossier);
     EDRResultCreateInvoiceT UpdateInvoice(NewDossierDataT &aDossier, int anOrderNo);
-    // aSoort 2 the advice invoice, 3 the mediation invoice.
+    // aSoort 2 the advice invoice, 3 the mediation invoice. The firm's
+    // answer is told (created, changed or not); in demonstration mode the
+    // invoice is refused with Reden "DEMO".
     EDRResultCreateInvoiceT CreateFactuur(NewDossierDataT &aDossier, int aSoort);
     EDRResultCreateInvoiceT UpdateFactuur(NewDossierDataT &aDossier, int aSoort, int aNummer);
     // Saves the firm's credit agreement of a workflow in the dossier's folder
     // as "yyMMMdd_hhmm kredietovereenkomst EDR Works.pdf"; in demonstration
-    // mode the template folder's sample (empty name when it is missing).
+    // mode nothing is downloaded (empty name).
     EDRResultCKContractT GetCKContract(int aWorkflowId);
     // Sends one scanned document; false, with the reason shown, when no file
     // was chosen, it cannot be read or the firm refuses it.
@@ -116,7 +109,16 @@ public:
     static QString ContractNaam(const QDateTime &aMoment, const QLocale &aTaal);
 
 private:
-    EdrWorksAntwoordT roep(EdrWorksVerzoekT aVerzoek, bool aDemo = false);
+    // A failing call raises aFout with the failure's text (message 4 for
+    // the pre-check, 9 for the others).
+    EdrWorksAntwoordT roep(EdrWorksVerzoekT aVerzoek, bool aDemo = false,
+                           EDRMeldingT aFout = EDRMeldingT::AanroepMislukt);
+    // Raises the message of the first check the dossier fails: the address,
+    // and with aVolledig the bank account and the identification.
+    static void controleer(NewDossierDataT &aDossier, bool aVolledig);
+    // The demonstration's answer to a credit request: the template folder's
+    // sample agreement is opened when it is there.
+    EDRResultCreateInvoiceT demoAanvraag();
     EDRResultCreateInvoiceT verstuur(NewDossierDataT &aDossier, int aSoort, int aNummer);
     void tel(EDRwebtellerTellingT aTelling);
     void meld(const QString &aTekst) const;

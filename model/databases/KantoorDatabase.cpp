@@ -472,6 +472,9 @@ void KantoorDatabaseT::vulNieuwKantoor(KantoorDataT &aKantoor)
     admin.Achternaam.setValue(QStringLiteral("Administrator"));
     admin.Beheerderrechten.setValue(true);
     aKantoor.DeGoudseFlexxProductID.setValue(QStringLiteral("UL31"));
+    // A new office works on EDR Works' demonstration server until it enters
+    // an account of its own: nothing is filed at the firm before then.
+    aKantoor.EDRtestserver.setValue(true);
 }
 
 std::unique_ptr<BDEObjectTreeStorageT> KantoorDatabaseT::newKantoor(const QString &aKantoorId)

@@ -335,7 +335,7 @@ void ShowEDRUploadForm(int aWorkflowId, QWidget *aParent)
         try {
             return werk->AddAttachment(aReferentie, AttachmentTypeVoor(aSoort), aBestand);
         } catch (const std::exception &error) {
-            ShowMessageEx(kEDRUploadMislukt + QLatin1Char(' ') + uploadFoutTekst(error));
+            ShowMessageEx(EDRMeldingMetReden(EDRMeldingT::UploadMislukt, uploadFoutTekst(error)));
             return false;
         }
     };

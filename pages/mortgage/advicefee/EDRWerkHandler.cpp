@@ -10,8 +10,6 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -96,14 +94,7 @@ QList<EDRTermijnT> EDRWerkHandlerT::CreditCheck(bool aVragen, const EDRDossierT 
 
 QString EDRWerkHandlerT::GetCKContract(int aReferentie)
 {
-    const QString bestand = fWerk.GetCKContract(aReferentie).Bestandsnaam;
-    if (bestand.isEmpty() || !fWerk.IsDemo())
-        return bestand;
-    // The page moves what it receives: the template's sample is handed over
-    // as a copy.
-    const QString kopie = QDir(downloadMap()).filePath(kEDRDemoContract);
-    QFile::remove(kopie);
-    return QFile::copy(bestand, kopie) ? kopie : QString();
+    return fWerk.GetCKContract(aReferentie).Bestandsnaam;
 }
 
 bool EDRWerkHandlerT::PreCheck(const EDRDossierT &aDossier)

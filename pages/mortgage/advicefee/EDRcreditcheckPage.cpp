@@ -600,16 +600,25 @@ void EDRcreditcheckPageControllerT::OnAanvraagVerzenden()
         return;
     }
     EDRcreditcheckViewPlaneT &p = Plane();
+    const QString kop = QStringLiteral("De aanvraag kon niet worden geaccepteerd vanwege: \r");
     {
         HourglassGuardT bezig;
         TransferData(false);
-        const EDRAanvraagAntwoordT antwoord =
-            fReferentie > 0 ? handler->UpdateInvoice(dossier(), fReferentie) : handler->CreateInvoice(dossier());
+        EDRAanvraagAntwoordT antwoord;
+        // What stops the request before or during its call (a missing bank
+        // account or identification, an unreachable firm) is told here and
+        // changes nothing: a request already entered keeps its reference.
+        try {
+            antwoord =
+                fReferentie > 0 ? handler->UpdateInvoice(dossier(), fReferentie) : handler->CreateInvoice(dossier());
+        } catch (const std::exception &e) {
+            MessageBoxEx(kop + foutTekst(e), QStringLiteral("Tarvo"), MB_OK | MB_ICONERROR);
+            return;
+        }
         if (!antwoord.gelukt) {
             fReferentie = -1;
             vergeetBetaalLink();
-            MessageBoxEx(QStringLiteral("De aanvraag kon niet worden geaccepteerd vanwege: \r") + antwoord.melding,
-                         QStringLiteral("Tarvo"), MB_OK | MB_ICONWARNING);
+            MessageBoxEx(kop + antwoord.melding, QStringLiteral("Tarvo"), MB_OK | MB_ICONWARNING);
             return;
         }
         fReferentie = antwoord.referentie;

@@ -55,6 +55,14 @@ private:
 class EDRWerkTest : public ::testing::Test
 {
 protected:
+    // A client with a bank account and a passport: everything a request
+    // and an invoice ask of the dossier.
+    EDRWerkTest()
+    {
+        d.client().IBAN.setValue(QStringLiteral("NL91ABNA0417164300"));
+        d.client().LegitimatieType.setValue(1);
+        d.client().LegitimatieNummer.setValue(QStringLiteral("NX1234567"));
+    }
     EDRWerkOmgevingT omgeving(std::optional<EDRKantoorGegevensT> aKantoor)
     {
         EDRWerkOmgevingT o;
@@ -165,7 +173,7 @@ TEST_F(EDRWerkTest, DemonstrationCreditRequestShowsTheSampleContract)
     const EDRResultCreateInvoiceT r = werk.CreateInvoice(*d.dossier);
     EXPECT_FALSE(r.Aangemaakt);
     EXPECT_EQ(r.Reden, QStringLiteral("DEMO"));
-    EXPECT_EQ(meldingen.value(0), kEDRDemoAanvraag);
+    EXPECT_EQ(meldingen.value(0), EDRMelding(EDRMeldingT::DemoAanvraag));
     EXPECT_EQ(geopend, QStringList{voorbeeld.fileName()});
     EXPECT_TRUE(dienst.verzoeken.empty());
     EXPECT_TRUE(tellingen.empty());
@@ -194,8 +202,9 @@ TEST_F(EDRWerkTest, AnAccountWithoutPasswordStopsEveryOperation)
 
 TEST_F(EDRWerkTest, MissingAddressAndBankAccountAreReportedBeforeSending)
 {
+    d.client().IBAN.setValue(QString());
     EDRWerkT werk(omgeving(kantoor()));
-    EXPECT_EQ(fout([&] { werk.CreateInvoice(*d.dossier); }), kEDRGeenRekening);
+    EXPECT_EQ(fout([&] { werk.CreateInvoice(*d.dossier); }), EDRMelding(EDRMeldingT::GeenRekening));
     EXPECT_TRUE(dienst.verzoeken.empty());
     // A request already entered is changed without the account number.
     dienst.antwoord = &factuurAangemaakt;
@@ -205,11 +214,11 @@ TEST_F(EDRWerkTest, MissingAddressAndBankAccountAreReportedBeforeSending)
     EXPECT_EQ(dienst.verzoeken[0].nummer, 12);
 
     d.client().Postcode.setValue(QString());
-    EXPECT_EQ(fout([&] { werk.PreCheck(*d.dossier); }), kEDRGeenAdres);
-    EXPECT_EQ(kEDRGeenAdres, QStringLiteral("Er is geen adres/postcode van de cliënt en/of partner (indien van "
+    EXPECT_EQ(fout([&] { werk.PreCheck(*d.dossier); }), EDRMelding(EDRMeldingT::GeenAdres));
+    EXPECT_EQ(EDRMelding(EDRMeldingT::GeenAdres), QStringLiteral("Er is geen adres/postcode van de cliënt en/of partner (indien van "
                                             "toepassing) ingevuld. Dit zijn verplichte gegevens om te communiceren "
                                             "met EDR Works."));
-    EXPECT_EQ(kEDRGeenRekening, QStringLiteral("Er is geen rekeningnummer van de cliënt ingevuld. Dit zijn verplichte "
+    EXPECT_EQ(EDRMelding(EDRMeldingT::GeenRekening), QStringLiteral("Er is geen rekeningnummer van de cliënt ingevuld. Dit zijn verplichte "
                                                "gegevens voor het downloaden van een contract."));
 }
 
@@ -285,9 +294,14 @@ TEST_F(EDRWerkTest, AFaultEchoingThePasswordDoesNotShowIt)
     };
     EDRWerkT werk(omgeving(kantoor()));
     const QString melding = fout([&] { werk.PreCheck(*d.dossier); });
-    EXPECT_EQ(melding, QStringLiteral("Aanroepen van de EDR webservice is mislukt.\rOngeldig wachtwoord '*****'."));
+    // The pre-check tells a failing call with its own message.
+    EXPECT_EQ(melding, QStringLiteral("De aanroep naar de EDR Works webservice (via internet) geeft de volgende "
+                                      "foutmelding: \rOngeldig wachtwoord '*****'."));
     ASSERT_EQ(dienst.verzoeken.size(), 1u);
     EXPECT_EQ(dienst.verzoeken[0].password, QStringLiteral("geheim"));
+    // The other operations with theirs.
+    EXPECT_EQ(fout([&] { werk.CreateFactuur(*d.dossier, 2); }),
+              QStringLiteral("Aanroepen van de EDR webservice is mislukt.\rOngeldig wachtwoord '*****'."));
 }
 
 // A counter that fails never fails the adviser's work.
@@ -310,6 +324,148 @@ TEST(EDRContractNaam, IsTheMomentInTheDutchLocale)
     EXPECT_EQ(EDRWerkT::ContractNaam(QDateTime(QDate(2015, 6, 12), QTime(14, 5)),
                                      QLocale(QLocale::Dutch, QLocale::Netherlands)),
               QStringLiteral("15jun12_1405 kredietovereenkomst EDR Works.pdf"));
+}
+
+// The separate invoices ask what the credit request asks of the dossier:
+// the address with street (the partner's when the partner lives elsewhere),
+// the bank account, and the kind and number of every identification. Each
+// missing item stops the invoice with its own message before anything is
+// sent, in demonstration mode as well.
+TEST_F(EDRWerkTest, AnInvoiceChecksAddressBankAccountAndIdentificationFirst)
+{
+    struct GevalT
+    {
+        const char *wat;
+        std::function<void(DossierT &)> maak;
+        EDRMeldingT melding;
+    };
+    const auto metPartner = [](DossierT &aD) {
+        aD.algemeen().BurgerlijkeStaat.setValue(3);
+        aD.partner().Achternaam.setValue(QStringLiteral("Smit"));
+        aD.partner().Postcode.setValue(QStringLiteral("3511AB"));
+        aD.partner().Huisnummer.setValue(QStringLiteral("4"));
+        aD.partner().Straat.setValue(QStringLiteral("Oudegracht"));
+        aD.partner().LegitimatieType.setValue(6);
+        aD.partner().LegitimatieNummer.setValue(QStringLiteral("ID998877"));
+    };
+    const std::vector<GevalT> gevallen{
+        {"no street", [](DossierT &aD) { aD.client().Straat.setValue(QString()); }, EDRMeldingT::GeenAdres},
+        {"no house number", [](DossierT &aD) { aD.client().Huisnummer.setValue(QString()); }, EDRMeldingT::GeenAdres},
+        {"partner elsewhere without street",
+         [&](DossierT &aD) {
+             metPartner(aD);
+             aD.partner().Straat.setValue(QString());
+         },
+         EDRMeldingT::GeenAdres},
+        {"no bank account", [](DossierT &aD) { aD.client().IBAN.setValue(QString()); }, EDRMeldingT::GeenRekening},
+        {"no kind of identification", [](DossierT &aD) { aD.client().LegitimatieType.setValue(0); },
+         EDRMeldingT::GeenLegitimatie},
+        {"no identification number", [](DossierT &aD) { aD.client().LegitimatieNummer.setValue(QString()); },
+         EDRMeldingT::GeenLegitimatie},
+        {"partner without identification",
+         [&](DossierT &aD) {
+             metPartner(aD);
+             aD.partner().LegitimatieNummer.setValue(QString());
+         },
+         EDRMeldingT::GeenLegitimatie},
+    };
+    for (const GevalT &g : gevallen) {
+        for (const bool demo : {false, true}) {
+            DossierT geval = edr_test::maakDossier();
+            geval.client().IBAN.setValue(QStringLiteral("NL91ABNA0417164300"));
+            geval.client().LegitimatieType.setValue(1);
+            geval.client().LegitimatieNummer.setValue(QStringLiteral("NX1234567"));
+            g.maak(geval);
+            EDRKantoorGegevensT k = kantoor();
+            k.testserver = demo;
+            EDRWerkT werk(omgeving(k));
+            for (const int soort : {2, 3})
+                EXPECT_EQ(fout([&] { werk.CreateFactuur(*geval.dossier, soort); }), EDRMelding(g.melding))
+                    << g.wat << " demo " << demo << " soort " << soort;
+            EXPECT_EQ(fout([&] { werk.UpdateFactuur(*geval.dossier, 2, 77); }), EDRMelding(g.melding)) << g.wat;
+            EXPECT_EQ(fout([&] { werk.CreateInvoice(*geval.dossier); }), EDRMelding(g.melding)) << g.wat;
+        }
+    }
+    EXPECT_TRUE(dienst.verzoeken.empty());
+    EXPECT_TRUE(tellingen.empty());
+
+    // A partner at the client's address needs no address of his own.
+    metPartner(d);
+    d.partner().Straat.setValue(QString());
+    d.algemeen().PartnerHeeftAdresClient.setValue(true);
+    EXPECT_TRUE(EDRWerkT::HeeftAdresGegevens(*d.dossier));
+    EXPECT_TRUE(EDRWerkT::HeeftLegitimatie(*d.dossier));
+    EXPECT_EQ(EDRMelding(EDRMeldingT::GeenLegitimatie),
+              QStringLiteral("Er is geen legitimatie van de cliënt en/of partner ingevuld. Dit zijn verplichte "
+                             "gegevens voor het downloaden van een contract."));
+}
+
+// Nothing of a demonstration office is filed: the invoices are refused with
+// message 8, the credit request and its change with message 7, the
+// agreement with message 14.
+TEST_F(EDRWerkTest, InDemonstrationModeNoInvoiceRequestOrAgreementIsFiled)
+{
+    EDRKantoorGegevensT test = kantoor();
+    test.testserver = true;
+    EDRWerkT werk(omgeving(test));
+    for (const int soort : {2, 3}) {
+        const EDRResultCreateInvoiceT r = werk.CreateFactuur(*d.dossier, soort);
+        EXPECT_FALSE(r.Aangemaakt);
+        EXPECT_EQ(r.Reden, QStringLiteral("DEMO"));
+        EXPECT_FALSE(werk.UpdateFactuur(*d.dossier, soort, 77).Aangemaakt);
+    }
+    EXPECT_EQ(werk.UpdateInvoice(*d.dossier, 5001).Reden, QStringLiteral("DEMO"));
+    EXPECT_TRUE(werk.GetCKContract(5001).Bestandsnaam.isEmpty());
+    const QString m8 = QStringLiteral("In de demo kan geen factuur worden ingeschoten in de systemen van EDR Works.");
+    const QString m7 = QStringLiteral("In de demo kan geen aanvraag worden ingeschoten in de systemen van EDR Works. Er "
+                                      "wordt nu een voorbeeld contract getoond.");
+    EXPECT_EQ(meldingen, (QStringList{m8, m8, m8, m8, m7, QStringLiteral("In de demo kan geen contract worden gedownload.")}));
+    EXPECT_TRUE(dienst.verzoeken.empty()) << "nothing filed";
+    EXPECT_TRUE(tellingen.empty());
+}
+
+// The firm's verdict on an invoice is told with its own message: a change
+// is told as a change, not as a creation, and a refusal as a refusal.
+TEST_F(EDRWerkTest, AnInvoiceTellsTheFirmsVerdictCreatedOrChanged)
+{
+    struct GevalT
+    {
+        const char *antwoord;
+        int nummer;
+        const char *melding;
+    };
+    const GevalT gevallen[] = {
+        {"<Antwoord><Aangemaakt>true</Aangemaakt><ID>77</ID></Antwoord>", 0,
+         "De factuur is succesvol aangemaakt. Druk op de \"!\" voor meer informatie."},
+        {"<Antwoord><Aangemaakt>false</Aangemaakt><Reden>Onbekend</Reden></Antwoord>", 0,
+         "De factuur is NIET aangemaakt. Druk op de \"!\" voor meer informatie."},
+        {"<Antwoord><Aangemaakt>true</Aangemaakt><ID>77</ID></Antwoord>", 77,
+         "De factuur is succesvol veranderd. Druk op de \"!\" voor meer informatie."},
+        {"<Antwoord><Aangemaakt>false</Aangemaakt></Antwoord>", 77,
+         "De factuur is NIET veranderd. Druk op de \"!\" voor meer informatie."},
+        {"<Fout/>", 77, nullptr},
+    };
+    EDRWerkT werk(omgeving(kantoor()));
+    for (const GevalT &g : gevallen) {
+        meldingen.clear();
+        const QString tekst = QString::fromLatin1(g.antwoord);
+        dienst.antwoord = [tekst](const EdrWorksVerzoekT &) {
+            EdrWorksAntwoordT a;
+            a.resultaat = tekst;
+            return a;
+        };
+        const EDRResultCreateInvoiceT r =
+            g.nummer > 0 ? werk.UpdateFactuur(*d.dossier, 2, g.nummer) : werk.CreateFactuur(*d.dossier, 3);
+        EXPECT_EQ(meldingen, g.melding ? QStringList{QString::fromUtf8(g.melding)} : QStringList{}) << g.antwoord;
+        EXPECT_EQ(dienst.verzoeken.back().operatie,
+                  g.nummer > 0 ? EdrWorksOperatieT::UpdateInvoice : EdrWorksOperatieT::CreateInvoice);
+        EXPECT_EQ(r.Aangemaakt, tekst.contains(QStringLiteral("true")));
+    }
+    // The credit request itself tells nothing: the page does.
+    meldingen.clear();
+    dienst.antwoord = &factuurAangemaakt;
+    EXPECT_TRUE(werk.UpdateInvoice(*d.dossier, 5001).Aangemaakt);
+    EXPECT_TRUE(meldingen.isEmpty());
 }
 
 TEST_F(EDRWerkTest, ACancelledUploadSendsNothing)
@@ -400,6 +556,23 @@ TEST_F(EDRWerkDienstTest, TheAgreementIsSavedUnderItsGeneratedName)
     EXPECT_EQ(QDir(map.path()).entryList(QDir::Files).size(), 1);
 }
 
+// A folder that cannot be made is named in the message, between quotes.
+TEST_F(EDRWerkDienstTest, AnAgreementThatCannotBeSavedNamesTheFolder)
+{
+    const QString bezet = QDir(map.path()).filePath(QStringLiteral("bezet"));
+    QFile f(bezet);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const QString onmogelijk = bezet + QStringLiteral("/A1B2C3");
+    EDRWerkOmgevingT o = echteOmgeving();
+    o.dossierMap = [onmogelijk] { return onmogelijk; };
+    EDRWerkT werk(o);
+    const QString melding = fout([&] { werk.GetCKContract(5001); });
+    EXPECT_TRUE(melding.startsWith(QStringLiteral("Het contract kon niet worden gesaved in de map: \"") + onmogelijk +
+                                   QStringLiteral("\"\r")))
+        << melding.toStdString();
+}
+
 TEST_F(EDRWerkDienstTest, AnUploadArrivesWithItsAttachmentType)
 {
     const QString bestand = QDir(map.path()).filePath(QStringLiteral("loonstrook.pdf"));
@@ -409,7 +582,7 @@ TEST_F(EDRWerkDienstTest, AnUploadArrivesWithItsAttachmentType)
     f.close();
     EDRWerkT werk(echteOmgeving());
     EXPECT_TRUE(werk.AddAttachment(5001, AttachmentTypeT::ProofOfIncome, bestand));
-    EXPECT_TRUE(meldingen.isEmpty());
+    EXPECT_EQ(meldingen, QStringList{QStringLiteral("Het uploaden van het document is succesvol verlopen.")});
     const QStringList gezien = gevangen(QStringLiteral("AddAttachment"));
     ASSERT_EQ(gezien.size(), 1);
     EXPECT_TRUE(gezien[0].contains(QStringLiteral(">ProofOfIncome<")));

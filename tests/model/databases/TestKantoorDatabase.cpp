@@ -115,6 +115,8 @@ TEST_P(KantoorDatabaseTest, AnEmptyTableGetsTheAdminOfficeWithItsDefaults)
         kantoorId = kantoor->kantoorId.getValue();
         EXPECT_EQ(kantoorId.size(), 32);
         EXPECT_EQ(kantoor->DeGoudseFlexxProductID.getValue(), "UL31");
+        // EDR Works in demonstration mode until the office has an account.
+        EXPECT_TRUE(kantoor->EDRtestserver.getValue());
         ASSERT_EQ(kantoor->Gebruikers.getCount(), 1);
         const GebruikerDataT &admin = kantoor->Gebruikers.getGebruiker(0);
         EXPECT_EQ(admin.Inlognaam.getValue(), "Admin");
@@ -132,6 +134,7 @@ TEST_P(KantoorDatabaseTest, AnEmptyTableGetsTheAdminOfficeWithItsDefaults)
     EXPECT_EQ(kantoor->kantoorId.getValue(), kantoorId);
     ASSERT_NE(kantoor->getGebruiker("ADMIN"), nullptr);
     EXPECT_TRUE(kantoor->getGebruiker("admin")->Beheerderrechten.getValue());
+    EXPECT_TRUE(kantoor->EDRtestserver.getValue());
 }
 
 TEST_P(KantoorDatabaseTest, GetKantoorFiltersByOfficeIdAndNormalisesOnRead)

@@ -1,10 +1,19 @@
 // The program's road to the advice fee and its credit check: a calculation
 // opened from the browse window, its advice item, the collateral choice and
 // H.1, then av.0 on the tab "Hypotheek"; with the credit option ticked the
-// wizard goes on to the tab "EDR" with page EDR.1. The program has no
-// client of the credit provider yet: its buttons say so.
+// wizard goes on to the tab "EDR" with page EDR.1. An office on the
+// provider's production service without a login is told so. The office as
+// a new installation makes it works on the provider's demonstration server:
+// the credit check asks the demonstration service on this machine and shows
+// its three terms, the separate invoice and the credit request are refused
+// with their messages and nothing of them reaches the provider. With the
+// service's address switched off the check says it is not set and the
+// service hears nothing. With TARVO_PAGES_SCREENSHOT set the pages are
+// pictured beside that file.
 
+#include "calculation/engine/FormatBedrag.h"
 #include "core/base/Dates.h"
+#include "core/platform/Registry.h"
 #include "exchange/creditcheck/EDRWerk.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
@@ -21,13 +30,16 @@
 #include "ui/adapters/AdapterWidgets.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include "tests/exchange/counters/CentraalDienstSupport.h"
 #include "tests/shell/startup/PageLayoutCheck.h"
 #include "tests/shell/startup/DashboardWalk.h"
+#include "tests/shell/startup/EigenMachineInstellingen.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
 
 #include <gtest/gtest.h>
@@ -64,8 +76,17 @@ protected:
     {
         HuidigeSituatieDataT &hs = dossier.HuidigeSituatie.getHuidigeSituatie();
         AnalyseAlgemeenDataT &h = hs.AlgemeneGegevens.getAnalyseAlgemeen();
-        h.ClientGegevens.Achternaam.setValue(QStringLiteral("Jansen"));
-        h.ClientGegevens.GeboorteDatum.setValue(MakeDate(5, 5, 1985));
+        // Everything a credit request asks: address, bank account, passport.
+        PersoonsGegevensFieldT &c = h.ClientGegevens;
+        c.Achternaam.setValue(QStringLiteral("Jansen"));
+        c.GeboorteDatum.setValue(MakeDate(5, 5, 1985));
+        c.Straat.setValue(QStringLiteral("Kerkstraat"));
+        c.Huisnummer.setValue(QStringLiteral("1"));
+        c.Postcode.setValue(QStringLiteral("3511AB"));
+        c.Plaats.setValue(QStringLiteral("Utrecht"));
+        c.IBAN.setValue(QStringLiteral("NL91ABNA0417164300"));
+        c.LegitimatieType.setValue(1);
+        c.LegitimatieNummer.setValue(QStringLiteral("NX1234567"));
         h.BurgerlijkeStaat.setValue(2);
         hs.OnderpandGegevens.getSpecificatiegegevens().HuidigeWoonSituatieClient.setValue(2);
         OnderpandItemDataT &hoofd = hs.OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
@@ -106,6 +127,34 @@ protected:
         forward();
         return page<AdviesVergoedingPageControllerT>();
     }
+    // From av.0, with 1000 of advice fee for the provider, to EDR.1 on the
+    // tab "EDR".
+    EDRcreditcheckPageControllerT *naarCreditcheck()
+    {
+        AdviesVergoedingPageControllerT *fee = naarAdviesVergoeding();
+        if (!fee || !fee->EDRactief())
+            return nullptr;
+        AdviesVergoedingViewPlaneT &p = fee->Plane();
+        p.VastBedrag1->SetValue(1000);
+        p.VastBedrag1->DoChange();
+        p.EDR->SetValue(true);
+        p.EDR->DoChange();
+        forward();
+        dashboard_walk::voorbijAanvullingen(*this);
+        if (!page<ConstructieLeningDeelPageControllerT>())
+            return nullptr;
+        selectTab(tabEDR);
+        dialogs.clear();
+        return page<EDRcreditcheckPageControllerT>();
+    }
+    void foto(const QString &aSuffix)
+    {
+        const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+        if (file.isEmpty())
+            return;
+        QApplication::processEvents();
+        EXPECT_TRUE(wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"), aSuffix + QStringLiteral(".png"))));
+    }
     QTemporaryDir fData;
     QString fVorigePad;
 
@@ -115,6 +164,7 @@ protected:
         ASSERT_NE(knop, nullptr);
         ASSERT_TRUE(knop->isVisible() && knop->isEnabled()) << knop->objectName().toStdString();
         knop->click();
+        QApplication::processEvents();
     }
 };
 
@@ -142,7 +192,7 @@ TEST_F(ProgramAdviesVergoeding, TheFeeLeadsToTheCreditCheckOnTheTabEDR)
     // The office has the provider switched on but no login for it: the
     // check asks, then says what is missing, and nothing is sent.
     ASSERT_EQ(dialogs.texts().size(), 2) << dialogs.texts().join('|').toStdString();
-    EXPECT_TRUE(dialogs.texts().at(1).endsWith(kEDRGeenInlog)) << dialogs.texts().at(1).toStdString();
+    EXPECT_TRUE(dialogs.texts().at(1).endsWith(EDRMelding(EDRMeldingT::GeenInlog))) << dialogs.texts().at(1).toStdString();
 
     dialogs.clear();
     forward();
@@ -164,7 +214,7 @@ TEST_F(ProgramAdviesVergoeding, TheFeeLeadsToTheCreditCheckOnTheTabEDR)
 
     dialogs.clear();
     klik(c.Form().control(QStringLiteral("btnUitvoeren")));
-    EXPECT_EQ(dialogs.texts(), QStringList{kEDRGeenInlog});
+    EXPECT_EQ(dialogs.texts(), QStringList{EDRMelding(EDRMeldingT::GeenInlog)});
     EXPECT_FALSE(c.GroupResultaten->GetVisible()) << "a failed check shows no results";
 
     // The calculation keeps the choice: reopened, the tab is there.
@@ -172,10 +222,7 @@ TEST_F(ProgramAdviesVergoeding, TheFeeLeadsToTheCreditCheckOnTheTabEDR)
     ASSERT_NE(berekening, nullptr);
     EXPECT_TRUE(berekening->getScenariosVervolg().EDRfinanciering.getValue());
     ASSERT_EQ(berekening->Adviesvergoedingen.getCount(), 2);
-    const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-    if (!file.isEmpty()) {
-        EXPECT_TRUE(view.grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-edr1.png"))));
-    }
+    foto(QStringLiteral("-edr1"));
 }
 
 TEST_F(ProgramAdviesVergoeding, WithoutTheCreditOptionThereIsNoEDRTab)
@@ -189,6 +236,122 @@ TEST_F(ProgramAdviesVergoeding, WithoutTheCreditOptionThereIsNoEDRTab)
     EXPECT_FALSE(wizard->View()->IsTabVisible(tabEDR));
     closeAnalysis();
     EXPECT_FALSE(wizard);
+}
+
+// The office as a new installation makes it, beside the demonstration
+// service of the provider on a port of its own.
+class ProgramEDRDemonstratie : public ProgramAdviesVergoeding
+{
+protected:
+    static RegistryT edrDienst()
+    {
+        return RegistryT(ProductRegistryRoot(), QString::fromLatin1(TarvoProductKey) + QStringLiteral("EDRWorks"), true);
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(fVang.isValid());
+        fDienst = std::make_unique<centraaltest::CentraalDienstT>(nullptr, QString(), fVang.path(),
+                                                                  QList<QPair<QString, QString>>{},
+                                                                  QStringLiteral("standins/si-edr"));
+        ASSERT_GT(fDienst->poort(), 0);
+        ProgramAdviesVergoeding::SetUp();
+        // Other walks of this process change the record: this one puts back
+        // what a new office has, the demonstration server without a login.
+        KantoorDatabaseT *kantoren = KantoorDatabaseT::getInstance();
+        KantoorDataT *kantoor = kantoren->getKantoorData();
+        kantoor->EDRtestserver.setValue(true);
+        kantoor->EDRgebruikersnaam.setValue(QString());
+        kantoor->EDRwachtwoord.setGeheim(QString());
+        kantoren->saveKantoor();
+    }
+    void TearDown() override
+    {
+        ProgramAdviesVergoeding::TearDown();
+        edrDienst().deleteValue(QStringLiteral("Adres"));
+    }
+    // What the provider's service received, by operation.
+    QStringList gevangen() const
+    {
+        QStringList namen = QDir(fVang.path()).entryList({QStringLiteral("edr-*.txt")}, QDir::Files, QDir::Name);
+        for (QString &n : namen)
+            n = n.section(QLatin1Char('-'), 1, 1);
+        return namen;
+    }
+
+    // The service's address lives in the local machine's settings: this walk
+    // has a copy of its own.
+    EigenMachineInstellingenT fMachine;
+    QTemporaryDir fVang;
+    std::unique_ptr<centraaltest::CentraalDienstT> fDienst;
+};
+
+TEST_F(ProgramEDRDemonstratie, TheCreditCheckIsAnsweredAndNothingIsFiled)
+{
+    ASSERT_TRUE(edrDienst().writeString(QStringLiteral("Adres"), fDienst->host()));
+    EDRcreditcheckPageControllerT *check = naarCreditcheck();
+    ASSERT_NE(check, nullptr) << dialogs.texts().join('|').toStdString();
+    EDRcreditcheckViewPlaneT &c = check->Plane();
+    EXPECT_TRUE(c.Form().control(QStringLiteral("imgDemo"))->isVisible()) << "the page says it is a demonstration";
+
+    // 200 of it as a separate advice invoice within 30 days: 800 credit.
+    c.EDRadviesfactuur->SetValue(200);
+    c.EDRadviesfactuur->DoChange();
+    c.EDRadviesfactuur->DoExit();
+    c.BetaalTermijnAdviesFactuur->SetValue(3);
+    c.BetaalTermijnKrediet->SetValue(3);
+    EXPECT_EQ(c.EDRkredietVoor->GetValue(), 800);
+
+    klik(c.Form().control(QStringLiteral("btnUitvoeren")));
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('|').toStdString();
+    ASSERT_TRUE(c.GroupResultaten->GetVisible()) << "the demonstration service answered";
+    // The service's terms for 800: × 1.06 / 12, × 1.10 / 24, × 1.15 / 36.
+    const double bedragen[] = {70.67, 36.67, 25.56};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(c.Termijnen[i].kies->GetEnabled()) << i;
+        EXPECT_EQ(c.Termijnen[i].bedrag->GetCaption(), FormatBedragCenten(bedragen[i])) << i;
+    }
+    EXPECT_EQ(gevangen(), QStringList{QStringLiteral("DemoCreditCheck")});
+
+    // The separate invoice: refused in the demonstration.
+    dialogs.clear();
+    klik(c.Form().control(QStringLiteral("btnAanmakenAdviesfactuur")));
+    EXPECT_EQ(dialogs.texts(),
+              (QStringList{QStringLiteral("In de demo kan geen factuur worden ingeschoten in de systemen van EDR Works."),
+                           QStringLiteral("De factuur kon niet worden aangemaakt vanwege: \rDEMO")}));
+
+    // The credit request for 24 months: refused, a sample shown instead.
+    c.Termijnen[1].kies->SetValue(true);
+    c.Termijnen[1].kies->DoChange();
+    QApplication::processEvents();
+    dialogs.clear();
+    klik(c.Form().control(QStringLiteral("btnVerstuurAanvraag")));
+    EXPECT_EQ(dialogs.texts(),
+              (QStringList{QStringLiteral("In de demo kan geen aanvraag worden ingeschoten in de systemen van EDR "
+                                          "Works. Er wordt nu een voorbeeld contract getoond."),
+                           QStringLiteral("De aanvraag kon niet worden geaccepteerd vanwege: \rDEMO")}));
+
+    // Nothing was filed at the provider: it heard the demonstration check only.
+    EXPECT_EQ(gevangen(), QStringList{QStringLiteral("DemoCreditCheck")});
+    const HypotheekBerekeningItemDataT *berekening = wizard->GetBerekeningItem();
+    ASSERT_NE(berekening, nullptr);
+    EXPECT_LE(berekening->getScenariosVervolg().EDRworkflowID.getValue(), 0);
+    EXPECT_LE(berekening->getScenariosVervolg().EDRAdviesfactuurID.getValue(), 0);
+    foto(QStringLiteral("-edrdemo"));
+}
+
+TEST_F(ProgramEDRDemonstratie, WithTheAddressSwitchedOffTheCheckSaysItIsNotSetAndSendsNothing)
+{
+    // An empty address is the service switched off.
+    ASSERT_TRUE(edrDienst().writeString(QStringLiteral("Adres"), QString()));
+    EDRcreditcheckPageControllerT *check = naarCreditcheck();
+    ASSERT_NE(check, nullptr) << dialogs.texts().join('|').toStdString();
+    EDRcreditcheckViewPlaneT &c = check->Plane();
+    c.BetaalTermijnKrediet->SetValue(3);
+    klik(c.Form().control(QStringLiteral("btnUitvoeren")));
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Het adres van EDR Works is niet ingesteld.")});
+    EXPECT_FALSE(c.GroupResultaten->GetVisible());
+    EXPECT_TRUE(gevangen().isEmpty()) << gevangen().join('|').toStdString();
+    foto(QStringLiteral("-edruit"));
 }
 
 } // namespace

@@ -148,7 +148,8 @@ TEST_F(ProgramEDRUpload, TheBrowseWindowFindsTheRequestAndSendsADocumentToTheFir
 
     EXPECT_EQ(vensters, (QStringList{QStringLiteral("frmEDRUploaden"), QStringLiteral("frmEDRzoekresultaat")}));
     EXPECT_EQ(rijen, QStringList{QStringLiteral("Jansen|5001")});
-    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('|').toStdString();
+    // The firm took the document: the adviser is told so.
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Het uploaden van het document is succesvol verlopen.")});
     EXPECT_EQ(achternaam, QStringLiteral("Jansen"));
     EXPECT_EQ(factuur, FormatBedragCenten(2500.0));
     EXPECT_EQ(geboren, QStringLiteral("05 mei 1985"));

@@ -318,6 +318,39 @@ TEST_F(EDRcreditcheckPagina, TheRequestWritesTheLetterAndKeepsTheAgreementAsPdf)
     EXPECT_EQ(omgeving.script.aanroepen.value(0), QStringLiteral("UpdateInvoice 77"));
 }
 
+// A request the client refuses before or during its call (a missing
+// identification, an unreachable firm) is told on the page and changes
+// nothing: a request already entered keeps its reference, no agreement is
+// fetched and nothing is saved.
+TEST_F(EDRcreditcheckPagina, ARequestThatFailsIsToldAndChangesNothing)
+{
+    gecontroleerd();
+    vink(*p().Termijnen[0].kies, true);
+    omgeving.script.aanroepen.clear();
+    omgeving.script.fout = QStringLiteral("Er is geen legitimatie van de cliënt en/of partner ingevuld.");
+    dialogs.clear();
+    p().ButtonAanvraagVerzenden->Click();
+    EXPECT_EQ(omgeving.script.aanroepen, QStringList{QStringLiteral("CreateInvoice")}) << "no agreement fetched";
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("De aanvraag kon niet worden geaccepteerd vanwege: \rEr is "
+                                                          "geen legitimatie van de cliënt en/of partner ingevuld.")});
+    EXPECT_LE(vervolg().EDRworkflowID.getValue(), 0);
+    EXPECT_FALSE(p().ButtonDocUpload->GetVisible());
+
+    // Entered before, the request keeps its reference through a failed change.
+    omgeving.script.fout.clear();
+    dialogs.addAnswer(IDNO);
+    p().ButtonAanvraagVerzenden->Click();
+    ASSERT_EQ(vervolg().EDRworkflowID.getValue(), 77);
+    omgeving.script.aanroepen.clear();
+    omgeving.script.fout = QStringLiteral("Service niet bereikbaar");
+    dialogs.clear();
+    p().ButtonAanvraagVerzenden->Click();
+    EXPECT_EQ(omgeving.script.aanroepen, QStringList{QStringLiteral("UpdateInvoice 77")});
+    EXPECT_EQ(dialogs.texts(),
+              QStringList{QStringLiteral("De aanvraag kon niet worden geaccepteerd vanwege: \rService niet bereikbaar")});
+    EXPECT_EQ(pagina.Referentie(), 77);
+}
+
 TEST_F(EDRcreditcheckPagina, AnAgreementThatIsNoPdfIsNotKept)
 {
     const QString contract = map.filePath(QStringLiteral("contract.exe"));
