@@ -41,6 +41,8 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QLocale>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -306,6 +308,21 @@ protected:
             c2.cmbxRentevastperiode->DoChange();
             fC2Rente = c2.edtRente->GetValue();
             veegEnSchiet(QStringLiteral("10-c2-%1").arg(i));
+            // The help values beside the rates: every line whole, the
+            // loan-to-value in Dutch.
+            TfrmLeningdeel &form = c2.getForm();
+            for (const QPlainTextEdit *memo : {form.memLeftInfo, form.memRightInfo}) {
+                if (memo->isVisible()) {
+                    EXPECT_TRUE(page_layout::afgebrokenRegels(*memo).isEmpty())
+                        << memo->objectName().toStdString() << " at " << grootte().toStdString() << ": "
+                        << page_layout::afgebrokenRegels(*memo).join(QStringLiteral(" | ")).toStdString();
+                }
+            }
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^Bevoorschottings\t\t = [0-9]+,[0-9]{2}% marktwaarde$"),
+                                           QRegularExpression::MultilineOption)
+                            .match(form.memLeftInfo->toPlainText())
+                            .hasMatch())
+                << form.memLeftInfo->toPlainText().toStdString();
             forward();
         }
         constructie_walk::voorbijNormtoets(*this);
