@@ -209,8 +209,14 @@ protected:
         ASSERT_NE(selectie, nullptr) << meldingen().toStdString();
         ScenarioSelectieViewPlaneT &h1 = selectie->Plane();
         ASSERT_TRUE(h1.cbDoelstellingOversluiten->GetVisible());
-        h1.cbDoelstellingOversluiten->SelectFirst();
-        h1.memoRedenOversluiten->SetText(QStringLiteral("Lagere rente"));
+        // The couple's aim: lower monthly costs.
+        h1.cbDoelstellingOversluiten->SetValue(1);
+        h1.cbDoelstellingOversluiten->DoChange();
+        EXPECT_EQ(h1.cbDoelstellingOversluiten->GetValueName(), QStringLiteral("Verlagen van de maandlasten"));
+        EXPECT_EQ(h1.lblHuidigeHypBox1->GetCaption(),
+                  QStringLiteral("Huidige (box1) hypotheek = € 0 (de schuldrest vult u in op de pagina \"Kosten "
+                                 "oversluiten\")"))
+            << "H.1 says where the loan's remaining debt is asked";
         veegEnSchiet(QStringLiteral("03-h1"));
         forward();
         ASSERT_NE(page<AdviesVergoedingPageControllerT>(), nullptr) << meldingen().toStdString();
