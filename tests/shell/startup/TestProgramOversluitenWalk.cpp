@@ -45,7 +45,6 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTemporaryDir>
 
 #include <cmath>
 #include <optional>
@@ -88,18 +87,11 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(fData.isValid());
-        fVorigePad = ProductDb::instance().path();
-        ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
-        // The product layer and the lenders' rules as the start-up builds them.
+        // The product layer and the lenders' rules as the start-up builds
+        // them, on the shipped product database.
         services.startProductBuild();
         services.waitForProductBuild();
         startMetDossier(QStringLiteral("Oversluiten Bakker"), QStringLiteral("Bakker"), vulHuishouden);
-    }
-    void TearDown() override
-    {
-        ProgramWizardTest::TearDown();
-        ProductDb::instance().setPath(fVorigePad);
     }
 
     // The couple as the inventory records it: two salaried incomes; the
@@ -297,21 +289,13 @@ protected:
     {
         auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
         ASSERT_NE(overzicht, nullptr) << meldingen().toStdString() << " on " << code().toStdString();
-        const QStringList codes = overzicht->Codes(overzicht->Plane().GetLening(0));
-        ASSERT_FALSE(codes.isEmpty()) << fArrangement.toStdString();
-        QString annuitair = codes.first();
-        for (const QString &c : codes)
-            if (c.endsWith(QStringLiteral("ANN")))
-                annuitair = c;
-        overzicht->KiesLening(0, annuitair);
+        ASSERT_FALSE(constructie_walk::kiesAnnuiteit(*overzicht).isEmpty()) << fArrangement.toStdString();
         veegEnSchiet(QStringLiteral("09-c1"));
         forward();
         for (int i = 0; i < 6 && page<LeningdeelPageControllerT>(); ++i) {
             LeningdeelViewPlaneT &c2 = page<LeningdeelPageControllerT>()->Plane();
-            const QStringList perioden = c2.cmbxRentevastperiode->GetItems();
-            ASSERT_TRUE(perioden.contains(QStringLiteral("10 jaar vast"))) << perioden.join('|').toStdString();
-            c2.cmbxRentevastperiode->SetItemIndex(int(perioden.indexOf(QStringLiteral("10 jaar vast"))));
-            c2.cmbxRentevastperiode->DoChange();
+            ASSERT_TRUE(constructie_walk::kiesRentevastperiode(c2, QStringLiteral("10 jaar vast")))
+                << c2.cmbxRentevastperiode->GetItems().join('|').toStdString();
             fC2Rente = c2.edtRente->GetValue();
             veegEnSchiet(QStringLiteral("10-c2-%1").arg(i));
             // The help values beside the rates: every line whole, the
@@ -372,8 +356,7 @@ protected:
         return uit;
     }
 
-    QTemporaryDir fData;
-    QString fVorigePad;
+    VerscheeptProductDbT fProductDb;
     double fS12Restschuld = -1;
     double fS12RVP = -1;
     double fS12Rente = -1;
