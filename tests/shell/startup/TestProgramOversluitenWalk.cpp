@@ -373,7 +373,8 @@ TEST_P(ProgramOversluitenWalk, ARefinancingRunsFromANewCalculationToItsBreakEven
 {
     ASSERT_NO_FATAL_FAILURE(naarAdviesvergoeding());
     auto *fee = page<AdviesVergoedingPageControllerT>();
-    fee->Plane().VastBedrag1->SetValue(1500);
+    vulIn(*fee->Plane().VastBedrag1, 1500);
+    EXPECT_EQ(fee->Plane().Totaal->GetValue(), 1500);
     veegEnSchiet(QStringLiteral("03-adviesvergoeding"));
     forward();
     ASSERT_NO_FATAL_FAILURE(vulH6In());
