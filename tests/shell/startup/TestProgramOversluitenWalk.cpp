@@ -250,7 +250,11 @@ protected:
         });
         p.btnBoeterente->OnClick(p.btnBoeterente);
         EXPECT_EQ(runner.shown(), QStringList{QStringLiteral("frmBoeteberekening")});
-        EXPECT_GT(p.edtBoeterente->GetValue(), 0);
+        // The present value of the interest difference on the debt above the
+        // penalty-free tenth, over the year left at 3,95 %; H.6 takes whole
+        // euros.
+        const double v = 1 / 1.0395;
+        EXPECT_EQ(p.edtBoeterente->GetValue(), std::trunc((0.048 - 0.0395) * (kRestschuld * 0.9) * v));
         // The home stays the couple's: no transfer tax.
         if (p.edtOverdrachtsbelasting->GetVisible() && p.edtOverdrachtsbelasting->IsEmpty())
             vulIn(*p.edtOverdrachtsbelasting, 0);
