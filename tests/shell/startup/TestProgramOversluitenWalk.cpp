@@ -421,6 +421,17 @@ TEST_P(ProgramOversluitenWalk, ARefinancingRunsFromANewCalculationToItsBreakEven
             tabs.setCurrentIndex(i);
     ASSERT_EQ(tabs.currentWidget()->objectName(), ResultaatScenarioBaseViewPlaneT::kTabBreakEven);
     veegEnSchiet(QStringLiteral("14-break-even"));
+    // Beside the table, the tab where the adviser motivates the refinancing.
+    QTabWidget &paginas = *v.getForm().pgCtrl;
+    const int tabel = paginas.currentIndex();
+    for (int i = 0; i < paginas.count(); ++i) {
+        if (paginas.widget(i)->objectName() == QLatin1String("tbsBreakEvenPoint") && paginas.isTabVisible(i)) {
+            paginas.setCurrentIndex(i);
+            veegEnSchiet(QStringLiteral("15-motivatie-break-even"));
+        }
+    }
+    EXPECT_NE(paginas.currentIndex(), tabel) << "a refinancing is motivated beside its break-even point";
+    paginas.setCurrentIndex(tabel);
 
     // The advantage is what the year table's break-even columns (hidden in
     // the table, drawn in the chart beside it) make of it: the cumulative
