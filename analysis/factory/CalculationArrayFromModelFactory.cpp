@@ -487,7 +487,10 @@ void CalculationArrayFromModelFactoryT::Bouw::voegHuidigeWoningenToe()
             deel.bedragBox1 = v.BedragBox1->getValue();
             deel.bedragBox3 = v.BedragBox3->getValue();
             deel.rentePercentage = v.Rente->getValue();
-            const int rvpOver = v.RVP->getValue() - verstreken;
+            // The inventory gives what remains of the fixed-rate period
+            // today, not its length from the part's start; the run counts
+            // from its own start, earlier this year.
+            const int rvpOver = v.RVP->getValue() + std::max(0, MonthsBetween(Today(), runStart));
             if (v.RenteNaRVP->getValue() > 0.0 && rvpOver > 0) {
                 deel.renteNaRVPPercentage = v.RenteNaRVP->getValue();
                 deel.duurRVPMaanden = rvpOver;

@@ -7,6 +7,7 @@
 #include "analysis/maximum/MaximaalCalculationResult.h"
 #include "analysis/maximum/MaximaleHypotheekCalculation.h"
 #include "calculation/engine/FormatBedrag.h"
+#include "core/base/Numbers.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelFinanciering.h"
 #include "model/ModelHuidigeSituatie.h"
@@ -17,8 +18,12 @@
 
 #include <QBoxLayout>
 #include <QGroupBox>
-#include <QLocale>
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextOption>
+
+#include <algorithm>
 
 namespace {
 
@@ -28,10 +33,31 @@ QString hulpBedrag(double aBedrag)
 }
 
 // A percentage of the page rounded to 4 significant digits, written with 2
-// decimals.
+// decimals, in Dutch whatever the system's language ("63,95").
 QString hulpPercentage(double aPercentage)
 {
-    return QLocale::system().toString(QString::number(aPercentage, 'g', 4).toDouble(), 'f', 2);
+    return FixedText(QString::number(aPercentage, 'g', 4).toDouble(), 2);
+}
+
+// The help lines name a value, then tabs, then " = " and the amount. Tab
+// stops of the font's default width put the "=" of a long name a stop
+// further than a short name's and push the line past a narrow memo, where
+// it breaks; one stop just past the longest name lines every "=" up and
+// keeps each line whole.
+void lijnUitNaNaam(QPlainTextEdit &aMemo, const QStringList &someRegels)
+{
+    const QFontMetricsF maat(aMemo.font());
+    qreal naam = 0;
+    for (const QString &regel : someRegels)
+        if (const qsizetype tab = regel.indexOf(QLatin1Char('\t')); tab > 0)
+            naam = std::max(naam, maat.horizontalAdvance(regel.left(tab)));
+    if (naam <= 0)
+        return;
+    const qreal stop = naam + maat.horizontalAdvance(QStringLiteral("  "));
+    QTextOption optie = aMemo.document()->defaultTextOption();
+    // A second tab after a name goes to the stop right after it.
+    optie.setTabs({QTextOption::Tab(stop, QTextOption::LeftTab), QTextOption::Tab(stop + 1, QTextOption::LeftTab)});
+    aMemo.document()->setDefaultTextOption(optie);
 }
 
 // The value of the home under NHG, by the kind of the calculation.
@@ -147,6 +173,7 @@ void LeningdeelPageControllerT::VulHulpwaarden()
     p.memRightInfo->Clear();
     p.memLeftInfo->SetText(links.join(QLatin1Char('\n')));
     p.memRightInfo->SetText(rechts.join(QLatin1Char('\n')));
+    lijnUitNaNaam(*p.getForm().memLeftInfo, links);
     // Under NHG the left memo spans the panel; otherwise each takes half.
     TfrmLeningdeel &form = p.getForm();
     QPlainTextEdit *linksMemo = form.memLeftInfo;

@@ -722,9 +722,9 @@ void LeningdeelPageControllerT::Activate()
     if (fNHG)
         basis = QStringLiteral(" NHG");
     else if (fToonMW)
-        basis = QString::number(fPercMW, 'f', 2) + QStringLiteral("% marktwaarde");
+        basis = FixedText(fPercMW, 2) + QStringLiteral("% marktwaarde");
     else
-        basis = QString::number(fPercEW, 'f', 2) + QStringLiteral("% EW");
+        basis = FixedText(fPercEW, 2) + QStringLiteral("% EW");
     p.DescriptionCaption->SetCaption(fRestschuld ? kRestschuldOmschrijving
                                                  : kOmschrijvingBegin + basis + QLatin1Char('.'));
     // 13.

@@ -82,6 +82,24 @@ TEST_F(OpbouwTest, CurrentHomeWithItsLoanParts)
     EXPECT_EQ(som(y, 72), 0.0);
 }
 
+// The fixed-rate period the inventory gives is what remains of it today
+// (15 March 2026), whatever the part's start (2020): six months on, the 3 %
+// of part 1 becomes 5 %: from the run's start on 1 January, 8 months at 3 %
+// and 4 at 5 %.
+TEST_F(OpbouwTest, TheRateAfterTheRemainingFixedPeriodOfACurrentPart)
+{
+    HSKoopFieldT &koop = maakEigenWoning();
+    koop.deel(1).RVP->setValue(6);
+    koop.deel(1).RenteNaRVP->setValue(5.0);
+    const auto r = draai(nullptr, 2);
+    EXPECT_NEAR(som(r->getYears(0), Categorie::Hypotheekrente),
+                100000.0 * (0.03 * 8 / 12 + 0.05 * 4 / 12) + 2500.0, 0.01);
+    EXPECT_NEAR(som(r->getYears(1), Categorie::Hypotheekrente), 5000.0 + 2500.0, 0.01);
+    // A period that remains longer than the year keeps the year at 3 %.
+    koop.deel(1).RVP->setValue(24);
+    EXPECT_NEAR(som(draai(nullptr)->getYears(0), Categorie::Hypotheekrente), 3000.0 + 2500.0, 0.01);
+}
+
 TEST_F(OpbouwTest, PurchaseSellsTheHomeAndEndsThePartsThatDoNotMoveAlong)
 {
     maakEigenWoning();

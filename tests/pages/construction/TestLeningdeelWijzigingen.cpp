@@ -19,6 +19,7 @@
 
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -247,7 +248,13 @@ TEST_F(LeningdeelWijziging, TheHelpValuesWithoutNHGNameTheForcedSaleValue)
     EXPECT_EQ(links[1], QStringLiteral("Totaal box3\t\t = ") + FormatBedragKaal(true, true, 0));
     EXPECT_EQ(links[2], QStringLiteral("Marktwaarde  \t\t = ") + FormatBedragKaal(true, true, 400000));
     EXPECT_TRUE(links[3].startsWith(QStringLiteral("Executiewaarde  \t\t = ")));
-    EXPECT_TRUE(links[4].startsWith(QStringLiteral("Bevoorschottings\t\t = ")) && links[4].endsWith(QStringLiteral("% EW")));
+    // The percentage in Dutch whatever the system's language, as in the
+    // page's description.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Bevoorschottings\t\t = [0-9]+,[0-9]{2}% EW$")).match(links[4]).hasMatch())
+        << links[4].toStdString();
+    const QString percentage = links[4].section(QStringLiteral(" = "), 1);
+    EXPECT_TRUE(p.DescriptionCaption->GetCaption().endsWith(QStringLiteral("op basis van ") + percentage + QLatin1Char('.')))
+        << p.DescriptionCaption->GetCaption().toStdString();
     ASSERT_EQ(rechts.size(), 5);
     EXPECT_TRUE(rechts[0].startsWith(QStringLiteral("60% EW\t = ")));
     EXPECT_TRUE(rechts[4].startsWith(QStringLiteral("125% EW\t = ")));

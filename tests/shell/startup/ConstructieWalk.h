@@ -61,6 +61,33 @@ inline HypotheekBerekeningItemDataT &vulAankoopKerkstraat(NewDossierDataT &dossi
     return item;
 }
 
+// C.1: loan part 1 gets the lender's annuity product, or its first product
+// when it has none; the code chosen, empty when the lender offers none.
+inline QString kiesAnnuiteit(ConstructieLeningDeelPageControllerT &anOverzicht)
+{
+    const QStringList codes = anOverzicht.Codes(anOverzicht.Plane().GetLening(0));
+    if (codes.isEmpty())
+        return QString();
+    QString annuitair = codes.first();
+    for (const QString &code : codes)
+        if (code.endsWith(QStringLiteral("ANN")))
+            annuitair = code;
+    anOverzicht.KiesLening(0, annuitair);
+    return annuitair;
+}
+
+// C.2: the fixed-rate period of that name, as the adviser picks it in the
+// list; false when the list does not offer it.
+inline bool kiesRentevastperiode(LeningdeelViewPlaneT &aC2, const QString &aPeriode)
+{
+    const int index = int(aC2.cmbxRentevastperiode->GetItems().indexOf(aPeriode));
+    if (index < 0)
+        return false;
+    aC2.cmbxRentevastperiode->SetItemIndex(index);
+    aC2.cmbxRentevastperiode->DoChange();
+    return true;
+}
+
 // On C.00 (the walk's advice exceeds the lender's norms): the first reason
 // that needs no explanation, or the explanation when the lender has none.
 inline void motiveerNormoverschrijding(ProgramWizardTest &t)

@@ -5,9 +5,13 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTableView>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -176,6 +180,15 @@ QStringList afgekapteTeksten(const QWidget &aWortel)
         }
     }
     return afgekapt;
+}
+
+QStringList afgebrokenRegels(const QPlainTextEdit &aMemo)
+{
+    QStringList afgebroken;
+    for (QTextBlock blok = aMemo.document()->begin(); blok.isValid(); blok = blok.next())
+        if (blok.layout() && blok.layout()->lineCount() > 1)
+            afgebroken << blok.text();
+    return afgebroken;
 }
 
 void expectTekstenHeel(const QWidget &aWortel, const QString &aPagina)

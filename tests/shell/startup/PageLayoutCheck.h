@@ -11,6 +11,7 @@
 #include <QStringList>
 
 class QGroupBox;
+class QPlainTextEdit;
 class QScrollArea;
 class QWidget;
 
@@ -39,6 +40,10 @@ void expectTidy(QScrollArea &aScroll, const QStringList &someGroepen,
 // group titles and table column headers, each as "name: text". Hidden
 // widgets and those without text are not looked at.
 QStringList afgekapteTeksten(const QWidget &aWortel);
+
+// The lines of a text box of short lines (help values, one name and value
+// each) that break over more than one row at the box's width.
+QStringList afgebrokenRegels(const QPlainTextEdit &aMemo);
 
 // Fails, naming the page, for every text afgekapteTeksten finds.
 void expectTekstenHeel(const QWidget &aWortel, const QString &aPagina);

@@ -376,13 +376,7 @@ TEST_F(ProgramAankoopWalk, APurchaseRunsFromTheDashboardToAnAcceptedConstruction
     // construction's check accepts it without "Negeer deze validaties".
     auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
     ASSERT_NE(overzicht, nullptr) << meldingenVan(*this).toStdString();
-    const QStringList codes = overzicht->Codes(overzicht->Plane().GetLening(0));
-    ASSERT_FALSE(codes.isEmpty()) << gekozen.toStdString();
-    QString annuitair = codes.first();
-    for (const QString &code : codes)
-        if (code.endsWith(QStringLiteral("ANN")))
-            annuitair = code;
-    overzicht->KiesLening(0, annuitair);
+    ASSERT_FALSE(constructie_walk::kiesAnnuiteit(*overzicht).isEmpty()) << gekozen.toStdString();
     schermafdruk(QStringLiteral("-07-c1"));
     veeg(QStringLiteral("-07-c1"));
     forward();

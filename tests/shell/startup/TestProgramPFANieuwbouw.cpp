@@ -139,21 +139,13 @@ protected:
         forward();
         auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
         ASSERT_NE(overzicht, nullptr) << meldingen();
-        const QStringList codes = overzicht->Codes(overzicht->Plane().GetLening(0));
-        ASSERT_FALSE(codes.isEmpty());
-        QString annuitair = codes.first();
-        for (const QString &c : codes)
-            if (c.endsWith(QStringLiteral("ANN")))
-                annuitair = c;
-        overzicht->KiesLening(0, annuitair);
+        ASSERT_FALSE(constructie_walk::kiesAnnuiteit(*overzicht).isEmpty());
         forward();
         for (int i = 0; i < 6 && page<LeningdeelPageControllerT>(); ++i) {
             // Ten years fixed, as the couple asked.
             LeningdeelViewPlaneT &c2 = page<LeningdeelPageControllerT>()->Plane();
-            const QStringList perioden = c2.cmbxRentevastperiode->GetItems();
-            ASSERT_TRUE(perioden.contains(QStringLiteral("10 jaar vast"))) << perioden.join('|').toStdString();
-            c2.cmbxRentevastperiode->SetItemIndex(int(perioden.indexOf(QStringLiteral("10 jaar vast"))));
-            c2.cmbxRentevastperiode->DoChange();
+            ASSERT_TRUE(constructie_walk::kiesRentevastperiode(c2, QStringLiteral("10 jaar vast")))
+                << c2.cmbxRentevastperiode->GetItems().join('|').toStdString();
             fRente = c2.edtRente->GetValue();
             forward();
         }

@@ -1,0 +1,481 @@
+// The refinancing of a couple's own home advised from a new calculation to
+// the results, on the shipped data in a fresh home, as a new adviser walks
+// it: Peter (€ 46.000 a year) and Anne (€ 31.000) own their home of
+// € 400.000 with one annuity part at 4,80 % whose remaining debt the
+// inventory left empty. The walk goes through the pages' own controls: the
+// dashboard's choice, the collateral choice (refinancing), H.1, the advice
+// fee, H.6 (where the remaining debt is typed) with its penalty dialog S.12,
+// M.1, C.1 and C.2 with ten years fixed, the construction's checks and the
+// results with their break-even tab.
+//
+// Every page is swept at the window's size: no label, box, group title or
+// column header may be wider than its room. With TARVO_PAGES_SCREENSHOT
+// set, the pages leave pictures beside it.
+
+#include "analysis/maximum/MaximaalCalculationResult.h"
+#include "calculation/engine/FormatBedrag.h"
+#include "core/base/Dates.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelDossier.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelHuidigeWoonsituatie.h"
+#include "model/ModelInkomen.h"
+#include "pages/construction/ConstructieOverzicht.h"
+#include "pages/construction/ConstructieValidatiePage.h"
+#include "pages/construction/LeningdeelPage.h"
+#include "pages/justification/RapportageAdviesPage.h"
+#include "pages/mortgage/OnderpandKeuzePage.h"
+#include "pages/mortgage/ScenarioSelectiePage.h"
+#include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
+#include "pages/mortgage/financing/refinancing/Boeteberekening.h"
+#include "pages/mortgage/financing/refinancing/OversluitenPage.h"
+#include "pages/mortgage/maximum/MaximaalPage.h"
+#include "pages/persons/PersoonAdapters.h"
+#include "pages/results/scenario/ResultaatScenarioBaseView.h"
+#include "pages/results/scenario/ResultaatScenarioForm.h"
+#include "pages/results/scenario/ScenarioGridControlAdapter.h"
+#include "ui/adapters/AdapterWidgets.h"
+#include "ui/controls/DravelinControls.h"
+#include "ui/controls/FormRunner.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTableView>
+
+#include <cmath>
+#include <optional>
+#include <typeinfo>
+
+#include "tests/shell/startup/ConstructieWalk.h"
+#include "tests/shell/startup/DashboardWalk.h"
+#include "tests/shell/startup/PageLayoutCheck.h"
+#include "tests/shell/startup/ProgramWizardTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The loan refinanced: what the inventory holds of it, and the remaining
+// debt the adviser types on H.6.
+constexpr double kRestschuld = 250000;
+constexpr double kHuidigeRente = 4.8;
+constexpr int kResterendeRVP = 12;
+
+// A whole amount as the pages print it ("€ 1.234", "-€ 5" or "€ -5").
+std::optional<double> leesBedrag(QString aTekst)
+{
+    aTekst.remove(QStringLiteral("€")).remove(QChar(0x00A0)).remove(QLatin1Char(' '));
+    bool ok = false;
+    const double waarde = QLocale(QLocale::Dutch).toDouble(aTekst, &ok);
+    return ok ? std::optional<double>(waarde) : std::nullopt;
+}
+
+struct VensterT
+{
+    int breedte;
+    int hoogte;
+};
+
+class ProgramOversluitenWalk : public ProgramWizardTest, public ::testing::WithParamInterface<VensterT>
+{
+protected:
+    ProgramOversluitenWalk() : ProgramWizardTest(MakeDate(15, 12, 2026) + 0.4) {}
+
+    void SetUp() override
+    {
+        // The product layer and the lenders' rules as the start-up builds
+        // them, on the shipped product database.
+        services.startProductBuild();
+        services.waitForProductBuild();
+        startMetDossier(QStringLiteral("Oversluiten Bakker"), QStringLiteral("Bakker"), vulHuishouden);
+    }
+
+    // The couple as the inventory records it: two salaried incomes; the
+    // home they own, € 400.000, with one annuity part at Argenta (4,80 %,
+    // a year of its fixed period left) whose remaining debt is not
+    // filled; one calculation, not yet of any kind.
+    static void vulHuishouden(NewDossierDataT &dossier)
+    {
+        HuidigeSituatieDataT &hs = dossier.HuidigeSituatie.getHuidigeSituatie();
+        AnalyseAlgemeenDataT &h = hs.AlgemeneGegevens.getAnalyseAlgemeen();
+        h.ClientGegevens.Achternaam.setValue(QStringLiteral("Bakker"));
+        h.ClientGegevens.Voornaam.setValue(QStringLiteral("Peter"));
+        h.ClientGegevens.Geslacht.setValue(0);
+        h.ClientGegevens.GeboorteDatum.setValue(MakeDate(3, 3, 1984));
+        h.BurgerlijkeStaat.setValue(0);
+        h.PartnerAanwezig.setValue(true);
+        h.PartnerGegevens.Voornaam.setValue(QStringLiteral("Anne"));
+        h.PartnerGegevens.Achternaam.setValue(QStringLiteral("Bakker"));
+        h.PartnerGegevens.GeboorteDatum.setValue(MakeDate(12, 9, 1986));
+        h.PartnerGegevens.Geslacht.setValue(1);
+        hs.OnderpandGegevens.getAnalyseOnderpand().Specificatiegegevens.HuidigeWoonSituatieClient.setValue(1);
+        HSKoopFieldT &koop = hs.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
+        koop.VVW.setValue(400000);
+        koop.Executiewaarde.setValue(360000);
+        koop.WOZwaarde.setValue(400000);
+        koop.SoortWoning.setValue(decltype(koop.SoortWoning.getValue())(1));
+        koop.Deel1.OorsprBedrag->setValue(275000);
+        koop.Deel1.Rente->setValue(kHuidigeRente);
+        koop.Deel1.SoortHypotheek->setValue(SoortHypotheekT(1));
+        koop.Deel1.IngangsDatum->setValue(MakeDate(1, 6, 2019));
+        koop.Deel1.Looptijd->setValue(360);
+        koop.Deel1.RVP->setValue(kResterendeRVP);
+        koop.Deel1.OorsprRVP->setValue(120);
+        koop.Deel1.Nummer->setValue(QStringLiteral("1"));
+        koop.Geldverstrekker.setValue(QStringLiteral("Argenta"));
+        koop.EigendomsPercentageClient.setValue(50);
+        koop.EigendomsPercentagePartner.setValue(50);
+        koop.HypothecaireInschrijving.setValue(300000);
+        hs.HypVerledenClient.getObject().OudRegimeSaldo.setValue(0.0);
+        AnalyseInkomenDataT &ink = hs.InkomenGegevens.getAnalyseInkomen();
+        for (auto [spec, jaar, verleden] : {std::tuple{&ink.SpecInkomenClient, 46000.0, 12},
+                                            std::tuple{&ink.SpecInkomenPartner, 31000.0, 8}}) {
+            spec->InkomenLoon.setValue(false);
+            spec->Inkomen.setValue(jaar);
+            spec->Arbeidsverleden.setValue(verleden);
+        }
+        auto &item = static_cast<HypotheekBerekeningItemDataT &>(dossier.Scenarios.addNew());
+        item.Omschrijving.setValue(QStringLiteral("Oversluiten"));
+        item.Ingangsdatum.setValue(MakeDate(1, 3, 2027));
+        item.MaximaalRenteVastPeriode.setValue(11); // ten years
+        item.MaximaalhypLooptijd.setValue(30);
+    }
+
+    QString meldingen() const { return dialogs.texts().join('|'); }
+    QString code() const
+    {
+        WizardPageControllerT *p = wizard ? wizard->CurrentPage() : nullptr;
+        return p ? p->GetView().Plane().getPageCode() : QStringLiteral("-");
+    }
+    QString grootte() const
+    {
+        return QStringLiteral("%1x%2").arg(GetParam().breedte).arg(GetParam().hoogte);
+    }
+
+    // The page shown, each text whole at the window's size, and its picture.
+    void veegEnSchiet(const QString &aStap)
+    {
+        QApplication::processEvents();
+        page_layout::expectTekstenHeel(*wizard->View(), aStap + QStringLiteral(" (") + code() + QStringLiteral(") ") +
+                                                            grootte());
+        schermafdruk(QStringLiteral("-%1-%2").arg(grootte(), aStap));
+    }
+    void schietVenster(QWidget &aVenster, const QString &aStap)
+    {
+        const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+        if (!file.isEmpty()) {
+            EXPECT_TRUE(aVenster.grab().save(
+                QString(file).replace(QStringLiteral(".png"), QStringLiteral("-%1-%2.png").arg(grootte(), aStap))));
+        }
+    }
+
+    void vulIn(FloatControlAdapterT &anAdapter, double aWaarde)
+    {
+        anAdapter.SetValue(aWaarde);
+        anAdapter.DoChange();
+        anAdapter.DoExit();
+    }
+
+    // The dashboard's refinancing, the collateral choice and H.1 with its aim.
+    void naarAdviesvergoeding()
+    {
+        openFromBrowse();
+        wizard->View()->resize(GetParam().breedte, GetParam().hoogte);
+        pickAndGoForward(DossierNode::kAdviesItem);
+        auto *dashboard = page<InventarisatiePageControllerT>();
+        ASSERT_NE(dashboard, nullptr) << meldingen().toStdString() << " on " << code().toStdString();
+        dashboard->KiesAdvies(QStringLiteral("btnOversluiten"));
+        veegEnSchiet(QStringLiteral("01-dashboard"));
+        dashboard_walk::voorbijDashboard(*this);
+        auto *keuze = page<OnderpandKeuzePageControllerT>();
+        ASSERT_NE(keuze, nullptr) << meldingen().toStdString();
+        keuze->KiesOnderpand(0);
+        keuze->KiesMutatie(4);
+        veegEnSchiet(QStringLiteral("02-onderpandkeuze"));
+        forward();
+        auto *selectie = page<ScenarioSelectiePageControllerT>();
+        ASSERT_NE(selectie, nullptr) << meldingen().toStdString();
+        ScenarioSelectieViewPlaneT &h1 = selectie->Plane();
+        ASSERT_TRUE(h1.cbDoelstellingOversluiten->GetVisible());
+        // The couple's aim: lower monthly costs.
+        h1.cbDoelstellingOversluiten->SetValue(1);
+        h1.cbDoelstellingOversluiten->DoChange();
+        EXPECT_EQ(h1.cbDoelstellingOversluiten->GetValueName(), QStringLiteral("Verlagen van de maandlasten"));
+        EXPECT_EQ(h1.lblHuidigeHypBox1->GetCaption(),
+                  QStringLiteral("Huidige (box1) hypotheek = € 0 (de schuldrest vult u in op de pagina \"Kosten "
+                                 "oversluiten\")"))
+            << "H.1 says where the loan's remaining debt is asked";
+        veegEnSchiet(QStringLiteral("03-h1"));
+        forward();
+        ASSERT_NE(page<AdviesVergoedingPageControllerT>(), nullptr) << meldingen().toStdString();
+    }
+
+    // H.6: the remaining debt typed where the page asks for it, the penalty
+    // from S.12, which opens with the loan's terms.
+    void vulH6In()
+    {
+        auto *h6 = page<OversluitenGegevensPageControllerT>();
+        ASSERT_NE(h6, nullptr) << meldingen().toStdString() << " on " << code().toStdString();
+        OversluitenViewPlaneT &p = h6->Plane();
+        ASSERT_FALSE(p.edtSchuldrestBox1->IsReadOnly()) << "the road asks for the loan being refinanced";
+        vulIn(*p.edtSchuldrestBox1, kRestschuld);
+        EXPECT_GE(p.edtBehoefte->GetValue(), kRestschuld);
+        veegEnSchiet(QStringLiteral("04-h6"));
+
+        ScopedFormRunnerT runner([&](QDialog &aDialoog) {
+            auto *f = dynamic_cast<TfrmBoeteberekening *>(&aDialoog);
+            if (!f)
+                return int(QDialog::Rejected);
+            fS12Restschuld = f->edtRestschuld->EditValue().value_or(-1);
+            fS12RVP = f->edtResterendeRVP->EditValue().value_or(-1);
+            fS12Rente = f->edtContractRente->EditValue().value_or(-1);
+            // The adviser adds the penalty-free tenth and the market rate.
+            const std::pair<TQDWCustomNumEdit *, double> velden[] = {{f->edtBoetevrijeBedrag, kRestschuld / 10},
+                                                                      {f->edtMarktrente, 3.95}};
+            for (const auto &[edit, waarde] : velden) {
+                edit->setEditValue(waarde);
+                f->Change(edit);
+            }
+            f->resize(f->sizeHint().expandedTo(f->size()));
+            f->show();
+            QApplication::processEvents();
+            fS12Afgekapt = page_layout::afgekapteTeksten(*f);
+            schietVenster(*f, QStringLiteral("05-s12"));
+            f->hide();
+            return int(QDialog::Accepted);
+        });
+        p.btnBoeterente->OnClick(p.btnBoeterente);
+        EXPECT_EQ(runner.shown(), QStringList{QStringLiteral("frmBoeteberekening")});
+        // The present value of the interest difference on the debt above the
+        // penalty-free tenth, over the year left at 3,95 %; H.6 takes whole
+        // euros.
+        const double v = 1 / 1.0395;
+        EXPECT_EQ(p.edtBoeterente->GetValue(), std::trunc((0.048 - 0.0395) * (kRestschuld * 0.9) * v));
+        // The home stays the couple's: no transfer tax.
+        if (p.edtOverdrachtsbelasting->GetVisible() && p.edtOverdrachtsbelasting->IsEmpty())
+            vulIn(*p.edtOverdrachtsbelasting, 0);
+        veegEnSchiet(QStringLiteral("06-h6-boete"));
+        forward();
+        ASSERT_EQ(page<OversluitenGegevensPageControllerT>(), nullptr) << meldingen().toStdString();
+    }
+
+    // M.1's row of the arrangement chosen; its maximum and rate kept.
+    void kiesOpMaximaal()
+    {
+        for (int i = 0; i < 6 && !page<MaximaalPageControllerT>(); ++i) {
+            const WizardPageControllerT *voor = wizard->CurrentPage();
+            veegEnSchiet(QStringLiteral("07-na-h6-%1").arg(i));
+            forward();
+            ASSERT_NE(wizard->CurrentPage(), voor) << meldingen().toStdString();
+        }
+        auto *maximaal = page<MaximaalPageControllerT>();
+        ASSERT_NE(maximaal, nullptr) << meldingen().toStdString() << " on " << code().toStdString();
+        veegEnSchiet(QStringLiteral("08-m1"));
+        dashboard_walk::kiesArrangement(*this);
+        ASSERT_TRUE(maximaal->Mogelijk()) << maximaal->GekozenId().toStdString();
+        fArrangement = maximaal->GekozenId();
+        const MaximaalCalculationResultT *res = maximaal->Resultaat(fArrangement);
+        ASSERT_NE(res, nullptr);
+        fM1Maximum = res->MaxLening();
+        fM1Rente = res->AnnuiteitenRente();
+        for (int r = 1; r < maximaal->RijAantal(); ++r)
+            if (maximaal->Grid().Cel(mkID, r) == fArrangement)
+                fM1RenteTekst = maximaal->Grid().Cel(mkAnnRente, r);
+        forward();
+    }
+
+    // C.1 with the lender's annuity part, C.2 with ten years fixed.
+    void construeer()
+    {
+        auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
+        ASSERT_NE(overzicht, nullptr) << meldingen().toStdString() << " on " << code().toStdString();
+        ASSERT_FALSE(constructie_walk::kiesAnnuiteit(*overzicht).isEmpty()) << fArrangement.toStdString();
+        veegEnSchiet(QStringLiteral("09-c1"));
+        forward();
+        for (int i = 0; i < 6 && page<LeningdeelPageControllerT>(); ++i) {
+            LeningdeelViewPlaneT &c2 = page<LeningdeelPageControllerT>()->Plane();
+            ASSERT_TRUE(constructie_walk::kiesRentevastperiode(c2, QStringLiteral("10 jaar vast")))
+                << c2.cmbxRentevastperiode->GetItems().join('|').toStdString();
+            fC2Rente = c2.edtRente->GetValue();
+            veegEnSchiet(QStringLiteral("10-c2-%1").arg(i));
+            // The help values beside the rates: every line whole, the
+            // loan-to-value in Dutch.
+            TfrmLeningdeel &form = c2.getForm();
+            for (const QPlainTextEdit *memo : {form.memLeftInfo, form.memRightInfo}) {
+                if (memo->isVisible()) {
+                    EXPECT_TRUE(page_layout::afgebrokenRegels(*memo).isEmpty())
+                        << memo->objectName().toStdString() << " at " << grootte().toStdString() << ": "
+                        << page_layout::afgebrokenRegels(*memo).join(QStringLiteral(" | ")).toStdString();
+                }
+            }
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^Bevoorschottings\t\t = [0-9]+,[0-9]{2}% marktwaarde$"),
+                                           QRegularExpression::MultilineOption)
+                            .match(form.memLeftInfo->toPlainText())
+                            .hasMatch())
+                << form.memLeftInfo->toPlainText().toStdString();
+            forward();
+        }
+        constructie_walk::voorbijNormtoets(*this);
+        if (auto *validatie = page<ConstructieValidatiePageControllerT>()) {
+            veegEnSchiet(QStringLiteral("11-validatie"));
+            fValidatie = validatie->LijstTeksten();
+            EXPECT_LT(validatie->Nivo(), 2) << fValidatie.join('|').toStdString();
+            dialogs.clear();
+            forward();
+        }
+        constructie_walk::voorbijNatHypBond(*this);
+        constructie_walk::voorbijKeurmerk(*this);
+        auto *rapportage = page<RapportageAdviesPageControllerT>();
+        ASSERT_NE(rapportage, nullptr) << meldingen().toStdString() << " on " << code().toStdString() << ' '
+                                       << fValidatie.join('|').toStdString();
+        rapportage->Plane().cmbxAFMInPFAVerwerken->SetValue(2);
+        rapportage->Plane().cmbxAFMInPFAVerwerken->DoChange();
+        veegEnSchiet(QStringLiteral("12-rapportage"));
+        forward();
+    }
+
+    // The whole amounts of the results table's column of that caption, by row.
+    static std::vector<double> kolom(const ResultaatScenarioBaseViewPlaneT &aView, const QString &aKop)
+    {
+        std::vector<double> uit;
+        const QAbstractItemModel *model = aView.Grid->Tabel()->model();
+        for (int k = 0; k < model->columnCount(); ++k) {
+            if (model->headerData(k, Qt::Horizontal).toString().simplified() != aKop)
+                continue;
+            for (int r = 0; r < model->rowCount(); ++r)
+                uit.push_back(leesBedrag(model->index(r, k).data().toString()).value_or(NAN));
+        }
+        return uit;
+    }
+    static QStringList koppen(const ResultaatScenarioBaseViewPlaneT &aView)
+    {
+        QStringList uit;
+        const QAbstractItemModel *model = aView.Grid->Tabel()->model();
+        for (int k = 0; k < model->columnCount(); ++k)
+            uit << model->headerData(k, Qt::Horizontal).toString();
+        return uit;
+    }
+
+    VerscheeptProductDbT fProductDb;
+    double fS12Restschuld = -1;
+    double fS12RVP = -1;
+    double fS12Rente = -1;
+    QStringList fS12Afgekapt;
+    QString fArrangement;
+    double fM1Maximum = 0;
+    double fM1Rente = 0;
+    QString fM1RenteTekst;
+    double fC2Rente = 0;
+    QStringList fValidatie;
+};
+
+TEST_P(ProgramOversluitenWalk, ARefinancingRunsFromANewCalculationToItsBreakEvenPoint)
+{
+    ASSERT_NO_FATAL_FAILURE(naarAdviesvergoeding());
+    auto *fee = page<AdviesVergoedingPageControllerT>();
+    vulIn(*fee->Plane().VastBedrag1, 1500);
+    EXPECT_EQ(fee->Plane().Totaal->GetValue(), 1500);
+    veegEnSchiet(QStringLiteral("03-adviesvergoeding"));
+    forward();
+    ASSERT_NO_FATAL_FAILURE(vulH6In());
+
+    // S.12 opened with the debt typed and the loan's own terms.
+    EXPECT_EQ(fS12Restschuld, kRestschuld);
+    EXPECT_EQ(fS12RVP, kResterendeRVP);
+    EXPECT_DOUBLE_EQ(fS12Rente, kHuidigeRente);
+    EXPECT_TRUE(fS12Afgekapt.isEmpty()) << "S.12: " << fS12Afgekapt.join(QStringLiteral(" | ")).toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(kiesOpMaximaal());
+    // The lenders lend this couple well above the loan refinanced.
+    EXPECT_GT(fM1Maximum, kRestschuld) << fArrangement.toStdString();
+    ASSERT_GT(fM1Rente, 0);
+    EXPECT_EQ(fM1RenteTekst, QLocale(QLocale::Dutch).toString(fM1Rente, 'f', 2))
+        << fM1RenteTekst.toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(construeer());
+    // C.1's rate for ten years fixed is M.1's for the lender and product.
+    EXPECT_DOUBLE_EQ(fC2Rente, fM1Rente) << fArrangement.toStdString();
+    const HypotheekBerekeningItemDataT *item = wizard->GetBerekeningItem();
+    ASSERT_NE(item, nullptr);
+    const auto &delen = item->HypotheekConstructie.getHypConstructie().LeningDelen;
+    ASSERT_GE(delen.getCount(), 1);
+    EXPECT_DOUBLE_EQ(delen.getItems(0).Rente.getValue(), fM1Rente);
+    EXPECT_EQ(item->SoortScenario.getValue(), 4);
+
+    auto *rsb = page<ResultaatScenarioBasePageControllerT>();
+    ASSERT_NE(rsb, nullptr) << meldingen().toStdString() << " on " << code().toStdString();
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabResultaten);
+    ASSERT_NE(rsb->Resultaten(), nullptr) << rsb->Fout().toStdString();
+    ResultaatScenarioBaseViewPlaneT &v = rsb->Plane();
+    veegEnSchiet(QStringLiteral("13-resultaten"));
+
+    // The break-even tab, as the adviser opens it.
+    ASSERT_TRUE(v.IsScenarioTabVisible(ResultaatScenarioBaseViewPlaneT::kTabBreakEven));
+    QTabWidget &tabs = *v.getForm().pgScenControl;
+    for (int i = 0; i < tabs.count(); ++i)
+        if (tabs.widget(i)->objectName() == ResultaatScenarioBaseViewPlaneT::kTabBreakEven)
+            tabs.setCurrentIndex(i);
+    ASSERT_EQ(tabs.currentWidget()->objectName(), ResultaatScenarioBaseViewPlaneT::kTabBreakEven);
+    veegEnSchiet(QStringLiteral("14-break-even"));
+    // Beside the table, the tab where the adviser motivates the refinancing.
+    QTabWidget &paginas = *v.getForm().pgCtrl;
+    const int tabel = paginas.currentIndex();
+    for (int i = 0; i < paginas.count(); ++i) {
+        if (paginas.widget(i)->objectName() == QLatin1String("tbsBreakEvenPoint") && paginas.isTabVisible(i)) {
+            paginas.setCurrentIndex(i);
+            veegEnSchiet(QStringLiteral("15-motivatie-break-even"));
+        }
+    }
+    EXPECT_NE(paginas.currentIndex(), tabel) << "a refinancing is motivated beside its break-even point";
+    paginas.setCurrentIndex(tabel);
+
+    // The advantage is what the year table's break-even columns (hidden in
+    // the table, drawn in the chart beside it) make of it: the cumulative
+    // interest saved by the end of the shortest fixed period, ten years from
+    // 1 March 2027 (the start year weighed by day 60 of 365: row 11, the year
+    // 2037, counts for that part), less the refinancing costs, over its
+    // months. Lower monthly costs alone do not count.
+    const std::vector<double> besparing = kolom(v, QStringLiteral("Lastenverschil (cumm.)"));
+    const std::vector<double> kosten = kolom(v, QStringLiteral("Financieringskosten"));
+    ASSERT_GE(besparing.size(), 12u) << koppen(v).join('|').toStdString();
+    ASSERT_EQ(kosten.size(), besparing.size());
+    const double verstreken = 60.0 / 365.0; // row 0 is this year, 2026
+    const double eindeRVP = besparing[10] + (besparing[11] - besparing[10]) * verstreken;
+    const double voordeel = eindeRVP - kosten[10];
+    QStringList rijen;
+    for (std::size_t i = 0; i < besparing.size(); ++i)
+        rijen << QStringLiteral("%1/%2").arg(besparing[i]).arg(kosten[i]);
+    ASSERT_GT(voordeel, 0) << "4,80 % against " << fM1Rente << " % pays the costs of " << kosten[10] << " back: "
+                           << rijen.join(' ').toStdString() << " | " << v.lblBepUitleg->GetCaption().toStdString();
+    const std::optional<double> perMaand = leesBedrag(v.lblBesparingPerMaand->GetCaption());
+    ASSERT_TRUE(perMaand) << v.lblBesparingPerMaand->GetCaption().toStdString();
+    // The table's entries are whole euros.
+    EXPECT_NEAR(*perMaand, voordeel / 120, 1.0) << v.lblBesparingPerMaand->GetCaption().toStdString();
+    const QString totaal = v.lblBesparingTotaal->GetCaption();
+    EXPECT_TRUE(totaal.endsWith(QStringLiteral("   (kortste RVP is 120 maanden)"))) << totaal.toStdString();
+    EXPECT_NEAR(leesBedrag(totaal.section(QStringLiteral("   ("), 0, 0)).value_or(0), voordeel, 2.0)
+        << totaal.toStdString();
+    bool maanden = false;
+    const int terug = v.lblTerugVerdientijdInMaanden->GetCaption().toInt(&maanden);
+    EXPECT_TRUE(maanden && terug > 0 && terug <= 120) << v.lblTerugVerdientijdInMaanden->GetCaption().toStdString();
+    // The line under the figures names what the advantage is made of, with
+    // the table's costs; and that lower monthly costs are no interest saved.
+    const QString uitleg = v.lblBepUitleg->GetCaption();
+    EXPECT_TRUE(uitleg.contains(QStringLiteral("min de kosten van oversluiten (") + FormatBedragKaal(kosten[10], true) +
+                                QStringLiteral("), verdeeld over 120 maanden.")))
+        << uitleg.toStdString();
+    EXPECT_TRUE(uitleg.contains(QStringLiteral("telt hier niet mee"))) << uitleg.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Vensters, ProgramOversluitenWalk,
+                         // The smaller window an adviser may have, and the window's default size.
+                         ::testing::Values(VensterT{1280, 800}, VensterT{1600, 1000}),
+                         [](const ::testing::TestParamInfo<VensterT> &anInfo) {
+                             return std::to_string(anInfo.param.breedte) + "x" + std::to_string(anInfo.param.hoogte);
+                         });
+
+} // namespace
