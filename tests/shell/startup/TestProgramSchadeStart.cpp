@@ -11,7 +11,10 @@
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
+#include "model/databases/PostcodeDatabase.h"
 #include "modules/nonlife/pages/SchadeAlgemeenPage.h"
+#include "modules/nonlife/pages/SchadePage.h"
+#include "modules/nonlife/pages/SchadeUnigarantPage.h"
 #include "modules/nonlife/wizard/SchadeWizardController.h"
 #include "pages/persons/PersoonPage.h"
 #include "ui/wizard/WizardPageController.h"
@@ -166,6 +169,92 @@ TEST_F(ProgramSchadeStart, SayingNoGivesTheEmptyStandAloneCalculation)
     dialogs.addAnswer(IDNO);
     const GezienT gezien = nieuweBerekening(*schadeVenster);
     EXPECT_TRUE(gezien.achternaam.isEmpty()) << gezien.achternaam.toStdString();
+    schadeVenster->close();
+}
+
+// On from the property page to the package page, as the adviser goes: the
+// account typed, forward, back once and forward again, the package's home
+// cover ticked with its start date, forward. The unknown postcode is told
+// once; the rebuild value starts from the home's € 425.000.
+TEST_F(ProgramSchadeStart, TheWalkToThePackagePageTellsAnUnknownPostcodeOnceAndProposesTheRebuildValue)
+{
+    openFromBrowse();
+    TbrowseForm *schadeVenster = schadeBrowser();
+    ASSERT_NE(schadeVenster, nullptr);
+    dialogs.clear();
+    dialogs.addAnswer(IDYES); // take the open dossier's client
+    dialogs.addAnswer(IDYES); // the wizard's close question
+    const bool onbekendeCode = PostcodeDatabaseT::aanwezig() && PostcodeDatabaseT::adressen(QStringLiteral("1312AB")).isEmpty();
+    QStringList bezocht;
+    int terug = 0;
+    QString herbouwwaarde;
+    QString voorstel;
+    std::function<void(int)> stap = [&](int aRonden) {
+        QTimer::singleShot(0, [&, aRonden] {
+            auto *schade = dynamic_cast<SchadeWizardControllerT *>(ActiveWizardController());
+            if (aRonden <= 0) {
+                if (schade)
+                    schade->Quit();
+                return;
+            }
+            if (!schade || !schade->CurrentPage() || schade->PendingCommands() > 0) {
+                stap(aRonden - 1);
+                return;
+            }
+            WizardPageControllerT *pagina = schade->CurrentPage();
+            const QString code = pagina->GetView().Plane().getPageCode();
+            if (!bezocht.isEmpty() && bezocht.last() == code) {
+                ADD_FAILURE() << code.toStdString() << " refused: " << dialogs.texts().join('|').toStdString();
+                schade->Quit();
+                return;
+            }
+            bezocht << code;
+            if (auto *persoon = dynamic_cast<PersoonPageControllerT *>(pagina)) {
+                if (persoon->Plane().Voorletters->GetText().isEmpty())
+                    persoon->Plane().Voorletters->SetText(QStringLiteral("P."));
+            } else if (auto *algemeen = dynamic_cast<SchadeAlgemeenPageControllerT *>(pagina)) {
+                algemeen->Plane().edtGiroBankNr->SetText(QStringLiteral("NL91ABNA0417164300"));
+            } else if (auto *keuze = dynamic_cast<SchadePageControllerT *>(pagina)) {
+                if (terug++ == 0) {
+                    // Once back to the property page and on again.
+                    schade->View()->BackButton()->click();
+                    stap(aRonden - 1);
+                    return;
+                }
+                auto &p = keuze->Plane();
+                p.chkUnigarant[0]->SetValue(true);
+                keuze->Changed(p.chkUnigarant[0]);
+                p.dtpUniVerzDatum->SetValue(Today() + 14);
+                keuze->Changed(p.dtpUniVerzDatum);
+            } else if (auto *pakket = dynamic_cast<SchadeUnigarantPageControllerT *>(pagina)) {
+                herbouwwaarde = pakket->Plane().cboHerbouwwaarde->GetValueName();
+                voorstel = pakket->Plane().lblHerbouwwaardeVoorstel->GetCaption();
+                const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+                if (!file.isEmpty()) {
+                    schade->View()->resize(1280, 800);
+                    QApplication::processEvents();
+                    EXPECT_TRUE(schade->View()->grab().save(
+                        QString(file).replace(QStringLiteral(".png"), QStringLiteral("-sc5.png"))));
+                }
+                schade->Quit();
+                return;
+            }
+            schade->View()->ForwardButton()->click();
+            stap(aRonden - 1);
+        });
+    };
+    stap(4000);
+    schadeVenster->action(QStringLiteral("&Bestand"), QStringLiteral("Nieuwe berekening"))->trigger();
+    run();
+    int onbekend = 0;
+    for (const DialogRequestT &r : dialogs.requests())
+        onbekend += r.caption == QStringLiteral("Postcode onbekend");
+    EXPECT_EQ(onbekend, onbekendeCode ? 1 : 0) << bezocht.join(',').toStdString() << " "
+                                               << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(bezocht.count(QStringLiteral("SC.10")), 2) << bezocht.join(',').toStdString();
+    EXPECT_EQ(herbouwwaarde, QStringLiteral("t/m € 450.000")) << bezocht.join(',').toStdString();
+    EXPECT_EQ(voorstel, QStringLiteral("Voorgesteld uit de WOZ-waarde van € 425.000; de herbouwwaarde (zonder grond) "
+                                       "is vaak lager: pas zo nodig aan."));
     schadeVenster->close();
 }
 
