@@ -65,7 +65,17 @@ protected:
         });
     }
 
-    // The non-life browse window, as the mortgage window's menu opens it.
+    // The dossier open in the advice wizard, and the non-life browse window
+    // as the mortgage window's menu opens it; the question whether the new
+    // calculation takes the dossier's client gets anAntwoord.
+    TbrowseForm *schadeBrowserBijOpenDossier(int anAntwoord)
+    {
+        openFromBrowse();
+        TbrowseForm *venster = schadeBrowser();
+        dialogs.clear();
+        dialogs.addAnswer(anAntwoord);
+        return venster;
+    }
     TbrowseForm *schadeBrowser()
     {
         browse->form()->action(QStringLiteral("Schade"), QStringLiteral("Start Schadebrowser"))->trigger();
@@ -75,6 +85,68 @@ protected:
                 if (f->isVisible() && f->windowTitle().endsWith(SchadeBrowseVensterTeksten::kSchadeberekeningen))
                     return f;
         return nullptr;
+    }
+
+    // What the adviser does on a page of the non-life wizard.
+    enum class StapT
+    {
+        Verder,
+        Terug,
+        Sluiten
+    };
+    using BijPaginaT = std::function<StapT(SchadeWizardControllerT &, WizardPageControllerT &)>;
+
+    // Triggers the non-life browser's "Nieuwe berekening" and, from inside
+    // the wizard's own loop, hands each page shown to aBijPagina and does
+    // what it answers. A page shown again after "Verder" refused to go on.
+    void doorNieuweBerekening(TbrowseForm &aSchadeBrowser, BijPaginaT aBijPagina)
+    {
+        dialogs.addAnswer(IDYES); // the wizard's close question
+        QString vorige;
+        StapT vorigeStap = StapT::Sluiten;
+        std::function<void(int)> stap = [&](int aRonden) {
+            QTimer::singleShot(0, [&, aRonden] {
+                auto *schade = dynamic_cast<SchadeWizardControllerT *>(ActiveWizardController());
+                if (aRonden <= 0) {
+                    if (schade)
+                        schade->Quit();
+                    return;
+                }
+                if (!schade || !schade->CurrentPage() || schade->PendingCommands() > 0) {
+                    stap(aRonden - 1);
+                    return;
+                }
+                WizardPageControllerT &pagina = *schade->CurrentPage();
+                const QString code = pagina.GetView().Plane().getPageCode();
+                if (code == vorige && vorigeStap == StapT::Verder) {
+                    ADD_FAILURE() << code.toStdString() << " refused: " << dialogs.texts().join('|').toStdString();
+                    schade->Quit();
+                    return;
+                }
+                vorige = code;
+                vorigeStap = aBijPagina(*schade, pagina);
+                if (vorigeStap == StapT::Sluiten) {
+                    schade->Quit();
+                    return;
+                }
+                (vorigeStap == StapT::Verder ? schade->View()->ForwardButton() : schade->View()->BackButton())->click();
+                stap(aRonden - 1);
+            });
+        };
+        stap(4000);
+        aSchadeBrowser.action(QStringLiteral("&Bestand"), QStringLiteral("Nieuwe berekening"))->trigger();
+        run();
+    }
+
+    // The client page as the adviser completes what the dossier left open;
+    // false when it came empty.
+    static bool vulPersoonAan(PersoonPageControllerT &aPersoon)
+    {
+        if (aPersoon.Plane().Achternaam->GetText().isEmpty())
+            return false;
+        if (aPersoon.Plane().Voorletters->GetText().isEmpty())
+            aPersoon.Plane().Voorletters->SetText(QStringLiteral("P."));
+        return true;
     }
 
     // What the wizard showed, looked at from inside its own loop.
@@ -88,64 +160,27 @@ protected:
     GezienT nieuweBerekening(TbrowseForm &aSchadeBrowser)
     {
         GezienT gezien;
-        dialogs.addAnswer(IDYES); // the wizard's close question
-        WizardPageControllerT *vorige = nullptr;
-        std::function<void(int)> stap = [&](int aRonden) {
-            QTimer::singleShot(0, [&, aRonden] {
-                auto *schade = dynamic_cast<SchadeWizardControllerT *>(ActiveWizardController());
-                if (aRonden <= 0) {
-                    if (schade)
-                        schade->Quit();
-                    return;
-                }
-                if (!schade || !schade->CurrentPage() || schade->PendingCommands() > 0) {
-                    stap(aRonden - 1);
-                    return;
-                }
-                WizardPageControllerT *pagina = schade->CurrentPage();
-                if (pagina == vorige) {
-                    // The page refused to go on.
-                    ADD_FAILURE() << dialogs.texts().join('|').toStdString();
-                    schade->Quit();
-                    return;
-                }
-                vorige = pagina;
-                if (auto *persoon = dynamic_cast<PersoonPageControllerT *>(pagina)) {
-                    gezien.achternaam = persoon->Plane().Achternaam->GetText();
-                    gezien.browseStatus = browse->form()->findChild<QStatusBar *>()->currentMessage();
-                    if (gezien.achternaam.isEmpty()) {
-                        schade->Quit();
-                        return;
-                    }
-                    // The adviser completes what the mortgage dossier left open.
-                    if (persoon->Plane().Voorletters->GetText().isEmpty())
-                        persoon->Plane().Voorletters->SetText(QStringLiteral("P."));
-                    schade->View()->ForwardButton()->click();
-                    stap(aRonden - 1);
-                    return;
-                }
-                if (auto *algemeen = dynamic_cast<SchadeAlgemeenPageControllerT *>(pagina)) {
-                    const auto &p = algemeen->Plane();
-                    gezien.adres = {p.edtStraatnaam->GetText(), p.edtHuisnummer->GetText(),
-                                    p.edtPostcode->GetText().trimmed(), p.edtPlaats->GetText()};
-                }
-                schade->Quit();
-            });
-        };
-        stap(4000);
-        aSchadeBrowser.action(QStringLiteral("&Bestand"), QStringLiteral("Nieuwe berekening"))->trigger();
-        run();
+        doorNieuweBerekening(aSchadeBrowser, [&](SchadeWizardControllerT &, WizardPageControllerT &aPagina) {
+            if (auto *persoon = dynamic_cast<PersoonPageControllerT *>(&aPagina)) {
+                gezien.achternaam = persoon->Plane().Achternaam->GetText();
+                gezien.browseStatus = browse->form()->findChild<QStatusBar *>()->currentMessage();
+                return vulPersoonAan(*persoon) ? StapT::Verder : StapT::Sluiten;
+            }
+            if (auto *algemeen = dynamic_cast<SchadeAlgemeenPageControllerT *>(&aPagina)) {
+                const auto &p = algemeen->Plane();
+                gezien.adres = {p.edtStraatnaam->GetText(), p.edtHuisnummer->GetText(),
+                                p.edtPostcode->GetText().trimmed(), p.edtPlaats->GetText()};
+            }
+            return StapT::Sluiten;
+        });
         return gezien;
     }
 };
 
 TEST_F(ProgramSchadeStart, ANewCalculationTakesTheClientAndAddressOfTheOpenDossier)
 {
-    openFromBrowse();
-    TbrowseForm *schadeVenster = schadeBrowser();
+    TbrowseForm *schadeVenster = schadeBrowserBijOpenDossier(IDYES); // take the open dossier's client
     ASSERT_NE(schadeVenster, nullptr);
-    dialogs.clear();
-    dialogs.addAnswer(IDYES); // take the open dossier's client
     const GezienT gezien = nieuweBerekening(*schadeVenster);
     ASSERT_FALSE(dialogs.requests().isEmpty());
     EXPECT_EQ(dialogs.requests().first().text,
@@ -162,11 +197,8 @@ TEST_F(ProgramSchadeStart, ANewCalculationTakesTheClientAndAddressOfTheOpenDossi
 
 TEST_F(ProgramSchadeStart, SayingNoGivesTheEmptyStandAloneCalculation)
 {
-    openFromBrowse();
-    TbrowseForm *schadeVenster = schadeBrowser();
+    TbrowseForm *schadeVenster = schadeBrowserBijOpenDossier(IDNO);
     ASSERT_NE(schadeVenster, nullptr);
-    dialogs.clear();
-    dialogs.addAnswer(IDNO);
     const GezienT gezien = nieuweBerekening(*schadeVenster);
     EXPECT_TRUE(gezien.achternaam.isEmpty()) << gezien.achternaam.toStdString();
     schadeVenster->close();
@@ -178,74 +210,42 @@ TEST_F(ProgramSchadeStart, SayingNoGivesTheEmptyStandAloneCalculation)
 // once; the rebuild value starts from the home's € 425.000.
 TEST_F(ProgramSchadeStart, TheWalkToThePackagePageTellsAnUnknownPostcodeOnceAndProposesTheRebuildValue)
 {
-    openFromBrowse();
-    TbrowseForm *schadeVenster = schadeBrowser();
+    TbrowseForm *schadeVenster = schadeBrowserBijOpenDossier(IDYES); // take the open dossier's client
     ASSERT_NE(schadeVenster, nullptr);
-    dialogs.clear();
-    dialogs.addAnswer(IDYES); // take the open dossier's client
-    dialogs.addAnswer(IDYES); // the wizard's close question
     const bool onbekendeCode = PostcodeDatabaseT::aanwezig() && PostcodeDatabaseT::adressen(QStringLiteral("1312AB")).isEmpty();
     QStringList bezocht;
     int terug = 0;
     QString herbouwwaarde;
     QString voorstel;
-    std::function<void(int)> stap = [&](int aRonden) {
-        QTimer::singleShot(0, [&, aRonden] {
-            auto *schade = dynamic_cast<SchadeWizardControllerT *>(ActiveWizardController());
-            if (aRonden <= 0) {
-                if (schade)
-                    schade->Quit();
-                return;
+    doorNieuweBerekening(*schadeVenster, [&](SchadeWizardControllerT &aSchade, WizardPageControllerT &aPagina) {
+        bezocht << aPagina.GetView().Plane().getPageCode();
+        if (auto *persoon = dynamic_cast<PersoonPageControllerT *>(&aPagina))
+            return vulPersoonAan(*persoon) ? StapT::Verder : StapT::Sluiten;
+        if (auto *algemeen = dynamic_cast<SchadeAlgemeenPageControllerT *>(&aPagina)) {
+            algemeen->Plane().edtGiroBankNr->SetText(QStringLiteral("NL91ABNA0417164300"));
+        } else if (auto *keuze = dynamic_cast<SchadePageControllerT *>(&aPagina)) {
+            // Once back to the property page and on again.
+            if (terug++ == 0)
+                return StapT::Terug;
+            auto &p = keuze->Plane();
+            p.chkUnigarant[0]->SetValue(true);
+            keuze->Changed(p.chkUnigarant[0]);
+            p.dtpUniVerzDatum->SetValue(Today() + 14);
+            keuze->Changed(p.dtpUniVerzDatum);
+        } else if (auto *pakket = dynamic_cast<SchadeUnigarantPageControllerT *>(&aPagina)) {
+            herbouwwaarde = pakket->Plane().cboHerbouwwaarde->GetValueName();
+            voorstel = pakket->Plane().lblHerbouwwaardeVoorstel->GetCaption();
+            const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+            if (!file.isEmpty()) {
+                aSchade.View()->resize(1280, 800);
+                QApplication::processEvents();
+                EXPECT_TRUE(aSchade.View()->grab().save(
+                    QString(file).replace(QStringLiteral(".png"), QStringLiteral("-sc5.png"))));
             }
-            if (!schade || !schade->CurrentPage() || schade->PendingCommands() > 0) {
-                stap(aRonden - 1);
-                return;
-            }
-            WizardPageControllerT *pagina = schade->CurrentPage();
-            const QString code = pagina->GetView().Plane().getPageCode();
-            if (!bezocht.isEmpty() && bezocht.last() == code) {
-                ADD_FAILURE() << code.toStdString() << " refused: " << dialogs.texts().join('|').toStdString();
-                schade->Quit();
-                return;
-            }
-            bezocht << code;
-            if (auto *persoon = dynamic_cast<PersoonPageControllerT *>(pagina)) {
-                if (persoon->Plane().Voorletters->GetText().isEmpty())
-                    persoon->Plane().Voorletters->SetText(QStringLiteral("P."));
-            } else if (auto *algemeen = dynamic_cast<SchadeAlgemeenPageControllerT *>(pagina)) {
-                algemeen->Plane().edtGiroBankNr->SetText(QStringLiteral("NL91ABNA0417164300"));
-            } else if (auto *keuze = dynamic_cast<SchadePageControllerT *>(pagina)) {
-                if (terug++ == 0) {
-                    // Once back to the property page and on again.
-                    schade->View()->BackButton()->click();
-                    stap(aRonden - 1);
-                    return;
-                }
-                auto &p = keuze->Plane();
-                p.chkUnigarant[0]->SetValue(true);
-                keuze->Changed(p.chkUnigarant[0]);
-                p.dtpUniVerzDatum->SetValue(Today() + 14);
-                keuze->Changed(p.dtpUniVerzDatum);
-            } else if (auto *pakket = dynamic_cast<SchadeUnigarantPageControllerT *>(pagina)) {
-                herbouwwaarde = pakket->Plane().cboHerbouwwaarde->GetValueName();
-                voorstel = pakket->Plane().lblHerbouwwaardeVoorstel->GetCaption();
-                const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-                if (!file.isEmpty()) {
-                    schade->View()->resize(1280, 800);
-                    QApplication::processEvents();
-                    EXPECT_TRUE(schade->View()->grab().save(
-                        QString(file).replace(QStringLiteral(".png"), QStringLiteral("-sc5.png"))));
-                }
-                schade->Quit();
-                return;
-            }
-            schade->View()->ForwardButton()->click();
-            stap(aRonden - 1);
-        });
-    };
-    stap(4000);
-    schadeVenster->action(QStringLiteral("&Bestand"), QStringLiteral("Nieuwe berekening"))->trigger();
-    run();
+            return StapT::Sluiten;
+        }
+        return StapT::Verder;
+    });
     int onbekend = 0;
     for (const DialogRequestT &r : dialogs.requests())
         onbekend += r.caption == QStringLiteral("Postcode onbekend");
