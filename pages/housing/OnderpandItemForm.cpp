@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 using namespace woning_pagina;
@@ -26,12 +28,16 @@ const PageFormSpecT &TfrmOnderpand::Spec()
 {
     static const PageFormSpecT spec{
         Groep("grpAdres", " Adres ",
-              {Rij("Postcode/huisnr.", K::Text, "edtPostcode"), Rij("Huisnummer", K::Text, "edtHuisnummer"),
+              {{QStringLiteral("Postcode/huisnr."), {K::Text, QStringLiteral("edtPostcode"), 70}, {}, {}, {},
+                {K::Text, QStringLiteral("edtHuisnummer"), 50}},
                Rij("Toevoeging", K::Text, "edtHuisnummerToevoeging"), Rij("Straatnaam", K::Text, "edtStraatnaam"),
                Rij("Plaats:", K::Text, "edtPlaats"), Rij("Eigen huurwoning", K::Check, "chckbxUitponden")}),
         Groep("grpWoning", " Woninggegevens ",
-              {Rij("Marktwaarde :", K::Amount, "edtVVW"), Rij("Executiewaarde:", K::Amount, "edtExecutiewaarde"),
-               Rij("", K::Value, "lblEWbijnieuwbouw"), Rij("WOZ-waarde:", K::Amount, "edtWOZwaarde"),
+              {Rij("Marktwaarde :", K::Amount, "edtVVW"),
+               // A new build's note takes the place of the forced-sale value.
+               {QStringLiteral("Executiewaarde:"), {K::Amount, QStringLiteral("edtExecutiewaarde")}, {}, {}, {},
+                {K::Value, QStringLiteral("lblEWbijnieuwbouw")}},
+               Rij("WOZ-waarde:", K::Amount, "edtWOZwaarde"),
                Rij("OZB:", K::Amount, "edtOZB"),
                {QStringLiteral("Soort woning:"), {K::List, QStringLiteral("cmbxSoortWoning"), 240}, {}, {}, {}},
                Rij("Soort bewoning:", K::List, "cmbxBewoning"),
@@ -75,12 +81,53 @@ QStringList TfrmOnderpand::Groepen()
     return namen;
 }
 
+const QString TfrmOnderpand::kMarktwaarde = QStringLiteral("Marktwaarde");
+const QString TfrmOnderpand::kAanneemsom = QStringLiteral("Koop- aanneemsom");
+
 TfrmOnderpand::TfrmOnderpand(QWidget *aParent) : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, Spec()))
 {
     setObjectName(QStringLiteral("frmOnderpand"));
     fControls.get<QLabel>(QStringLiteral("lblEWbijnieuwbouw"))->setText(QStringLiteral("wordt automatisch berekend."));
+    houdPlaatsVast();
     fControls.get<QLineEdit>(QStringLiteral("edtPostcode"))->setMaxLength(6);
     MaakErfpachtKnop(*fControls.get<QPushButton>(QStringLiteral("btnEinddatumErfpacht")));
+}
+
+// The adviser's own ticks ("Nieuwbouw", "Eigen huurwoning", the guarantee
+// boxes) show and hide rows while the pointer rests on the page: a row that
+// collapsed or a caption column that widened would move the next field
+// under the pointer, and a click meant for one field would type into
+// another. So those rows keep their room while hidden, the price's caption
+// column is as wide as its longer caption, and the forced-sale value's row
+// keeps its height when the new build's note stands in it.
+void TfrmOnderpand::houdPlaatsVast()
+{
+    static const char *const wisselend[] = {
+        "edtOZB",          "chckbxNieuwbouw",          "clndrOpleverdatum",     "edtBouwnummer",
+        "edtSituatienummer", "chkbxGIWGarantie",       "edtExecutiewaardeTaxatie", "chkbxWaarborg",
+        "edtBankgarantiebedrag", "edtBankgarantieKosten",
+    };
+    for (const char *naam : wisselend) {
+        const QString n = QLatin1String(naam);
+        for (QWidget *w : {fControls.find(n), static_cast<QWidget *>(fControls.label(n))}) {
+            if (!w)
+                continue;
+            QSizePolicy beleid = w->sizePolicy();
+            beleid.setRetainSizeWhenHidden(true);
+            w->setSizePolicy(beleid);
+        }
+    }
+    QLabel *prijs = fControls.label(QStringLiteral("edtVVW"));
+    const QString eigen = prijs->text();
+    int breedte = prijs->sizeHint().width();
+    for (const QString &tekst : {kMarktwaarde, kAanneemsom}) {
+        prijs->setText(tekst);
+        breedte = std::max(breedte, prijs->sizeHint().width());
+    }
+    prijs->setText(eigen);
+    prijs->setMinimumWidth(breedte);
+    auto *executiewaarde = fControls.get<QWidget>(QStringLiteral("edtExecutiewaarde"));
+    executiewaarde->parentWidget()->setMinimumHeight(executiewaarde->sizeHint().height());
 }
 
 OnderpandViewPlaneT::OnderpandViewPlaneT() : ViewPlaneT(new TfrmOnderpand, true, QStringLiteral("o.4"))
@@ -127,6 +174,7 @@ OnderpandViewPlaneT::OnderpandViewPlaneT() : ViewPlaneT(new TfrmOnderpand, true,
     Waarborg = v.Vink("chkbxWaarborg");
 
     VVWLabel = AddCaption(v.Label("edtVVW"));
+    ExecutiewaardeLabel = AddCaption(v.Label("edtExecutiewaarde"));
     TaxatieViaLabel = AddCaption(v.Label("cmbxTaxatieVia"));
     VerkoopVoorwaardeLabel = AddCaption(v.Label("cmbxVerkoopVoorwaarden"));
     ErfpachtWaarschuwing = AddAction(v.Veld("btnEinddatumErfpacht"));

@@ -238,7 +238,7 @@ void OnderpandItemPageControllerT::toonNieuwbouw()
 {
     OnderpandViewPlaneT &p = Plane();
     const bool nieuwbouw = p.Nieuwbouw->GetValue();
-    p.VVWLabel->SetCaption(nieuwbouw ? QStringLiteral("Koop- aanneemsom") : QStringLiteral("Marktwaarde"));
+    p.VVWLabel->SetCaption(nieuwbouw ? TfrmOnderpand::kAanneemsom : TfrmOnderpand::kMarktwaarde);
     p.EWbijNieuwbouw->SetVisible(nieuwbouw);
     p.Executiewaarde->SetVisible(!nieuwbouw);
     for (ControlAdapterT *adapter :
@@ -246,6 +246,9 @@ void OnderpandItemPageControllerT::toonNieuwbouw()
         adapter->SetEnabled(nieuwbouw);
     p.Bouwjaar->SetEnabled(!nieuwbouw);
     p.Executiewaarde->SetEnabled(!nieuwbouw);
+    // The note stands in the value's place, under the value's caption.
+    p.ExecutiewaardeLabel->SetVisible(true);
+    p.ExecutiewaardeLabel->SetEnabled(true);
     p.Bouwjaar->SetRequired(!nieuwbouw);
     p.ExecutiewaardeTaxatie->SetVisible(nieuwbouw);
     p.ExecutiewaardeTaxatie->SetEnabled(p.TaxatieRapport->GetValue());

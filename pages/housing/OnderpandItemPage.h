@@ -24,8 +24,13 @@ public:
     const PageFormControlsT &Controls() const { return fControls; }
     static const PageFormSpecT &Spec();
     static QStringList Groepen();
+    // The price's caption of an existing home and of a new build.
+    static const QString kMarktwaarde;
+    static const QString kAanneemsom;
 
 private:
+    void houdPlaatsVast();
+
     PageFormControlsT fControls;
 };
 
@@ -64,7 +69,7 @@ public:
     EnumerationControlAdapterT *Energielabel;
     BooleanControlAdapterT *Waarborg;
     // Not bound to the record.
-    CaptionControlAdapterT *VVWLabel, *TaxatieViaLabel, *VerkoopVoorwaardeLabel;
+    CaptionControlAdapterT *VVWLabel, *ExecutiewaardeLabel, *TaxatieViaLabel, *VerkoopVoorwaardeLabel;
     ActionControlAdapterT *ErfpachtWaarschuwing;
 
 private:

@@ -277,8 +277,11 @@ private:
                 const QString name = spec.control.name;
                 rijControl = control(spec.control, name,
                                      aTwoPersons ? kClient + QStringLiteral(" - ") + spec.caption : spec.caption);
-                fGrid->addWidget(rijControl, row, 1);
                 fLabels[name] = caption;
+                if (!aTwoPersons && !spec.beside.name.isEmpty())
+                    fGrid->addWidget(line(rijControl, control(spec.beside, spec.beside.name, spec.caption)), row, 1);
+                else
+                    fGrid->addWidget(rijControl, row, 1);
             }
             if (aTwoPersons && !spec.partner.name.isEmpty()) {
                 QWidget *partner = control(spec.partner, spec.partner.name,
@@ -297,6 +300,19 @@ private:
                 fGrid->addWidget(info(spec.info), row, unitColumn + 1);
             ++row;
         }
+    }
+
+    // Two controls on one line of the grid's control column.
+    QWidget *line(QWidget *aFirst, QWidget *aSecond)
+    {
+        auto *panel = new QWidget(&fBox);
+        auto *box = new QHBoxLayout(panel);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->setSpacing(4);
+        box->addWidget(aFirst);
+        box->addWidget(aSecond);
+        box->addStretch(1);
+        return panel;
     }
 
     void numbered()

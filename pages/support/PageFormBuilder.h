@@ -85,6 +85,9 @@ struct PageRowSpecT
     QString unit = {};
     // The name of an information button at the row's end; none when empty.
     QString info = {};
+    // A second control on the same line, right after the first (a postcode
+    // and its house number under one caption); only in a group of rows.
+    PageControlSpecT beside = {};
 };
 
 // One column of a numbered group.

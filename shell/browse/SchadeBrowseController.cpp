@@ -7,8 +7,11 @@
 #include "persistence/BDEObjectStorage.h"
 #include "persistence/TarvoVersion.h"
 #include "shell/browse/SchadeBrowseStore.h"
+#include "model/ModelDossier.h"
 #include "shell/open/OpenBerekening.h"
+#include "ui/advice/HypotheekWizardController.h"
 #include "ui/controls/Hourglass.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QAction>
 #include <QLabel>
@@ -145,8 +148,27 @@ void SchadeBrowseControllerT::newCalculation()
     if (fServices.newCalculation)
         fServices.newCalculation();
     else
-        StartSchadeWizard(QString(), kNieuwCaption, sbGeen, {});
+        StartSchadeWizard(QString(), kNieuwCaption, sbGeen, {}, overTeNemenDossier());
     refresh();
+}
+
+// A new calculation stays a stand-alone one; with a mortgage dossier open
+// the adviser is asked whether its client and address come along, so they
+// need not be typed again.
+NewDossierDataT *SchadeBrowseControllerT::overTeNemenDossier()
+{
+    NewDossierDataT *dossier = nullptr;
+    if (fServices.openDossier) {
+        dossier = fServices.openDossier();
+    } else if (auto *advies = dynamic_cast<HypotheekWizardControllerT *>(ActiveWizardController())) {
+        dossier = advies->GetDossierData();
+    }
+    if (!dossier)
+        return nullptr;
+    const QString naam = dossier->BrowseOnlyNaamClient.getValue().trimmed();
+    const QString vraag = SchadeBrowseVensterTeksten::kNeemDossierOver.arg(
+        naam.isEmpty() ? QStringLiteral("de cliënt") : naam);
+    return MessageBoxEx(vraag, SchadeBrowseVensterTeksten::kNieuweBerekening, MB_YESNO | MB_ICONQUESTION) == IDYES ? dossier : nullptr;
 }
 
 void SchadeBrowseControllerT::importSchade(const QString &aFileName)

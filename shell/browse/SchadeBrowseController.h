@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+class NewDossierDataT;
 class SchadeDatabaseT;
 class SchadeBrowseStoreT;
 
@@ -28,6 +29,10 @@ struct SchadeBrowseServicesT
     // "Nieuwe berekening": a new stand-alone calculation in the wizard;
     // none: the program's runner.
     std::function<void()> newCalculation;
+    // The mortgage dossier the adviser has open in the advice wizard, whose
+    // client and address a new calculation may take; none: the program's
+    // open advice wizard, if any.
+    std::function<NewDossierDataT *()> openDossier;
     // The file to import; empty when cancelled. None: the base's file question.
     std::function<QString()> askImportFile;
 };
@@ -37,6 +42,11 @@ inline const QString kSchadeberekeningen = QStringLiteral(" - Schadeberekeningen
 inline const QString kAantalFilters = QStringLiteral(" ( aantal actieve filters is ");
 inline const QString kBerekeningen = QStringLiteral(" berekeningen");
 inline const QString kNieuwCaption = QStringLiteral("Schade .........");
+inline const QString kNieuweBerekening = QStringLiteral("Nieuwe schadeberekening");
+// %1: the client of the open mortgage dossier.
+inline const QString kNeemDossierOver =
+    QStringLiteral("Er is een hypotheekdossier geopend van %1.\rWilt u de cliëntgegevens en het adres daaruit "
+                   "overnemen in de nieuwe schadeberekening?");
 } // namespace SchadeBrowseVensterTeksten
 
 // The list's store and settings live as long as the window's controller and
@@ -66,6 +76,8 @@ public:
     void buildMenus() override;
     void refreshView() override;
 
+    // A new stand-alone calculation in the wizard; with a mortgage dossier
+    // open, its client and address when the adviser says yes.
     void newCalculation();
     // Reads an exported calculation whole and stores it under a new key;
     // a file that is no non-life export stores nothing and says why.
@@ -80,6 +92,9 @@ protected:
 private:
     static BrowseServicesT eigenDiensten(BrowseServicesT aBase, SchadeBrowseDelenT &aDelen);
     void verwijderMenus();
+    // The open mortgage dossier whose client the new calculation takes, when
+    // the adviser wants it; none otherwise.
+    NewDossierDataT *overTeNemenDossier();
 
     SchadeBrowseServicesT fServices;
 };

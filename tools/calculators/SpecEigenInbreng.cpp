@@ -1,5 +1,6 @@
 #include "tools/calculators/SpecEigenInbreng.h"
 
+#include "calculation/engine/FormatBedrag.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelVermogen.h"
 #include "tools/calculators/MarkeerEuroControls.h"
@@ -89,6 +90,10 @@ TfrmSpecEigenInbreng::TfrmSpecEigenInbreng(QWidget *aParent) : QDialog(aParent)
     lblError->setObjectName(QStringLiteral("lblError"));
     lblError->setStyleSheet(QStringLiteral("color: red"));
     hoofd->addWidget(lblError);
+    lblRekeningCourant = new QLabel(this);
+    lblRekeningCourant->setObjectName(QStringLiteral("lblRekeningCourant"));
+    lblRekeningCourant->setWordWrap(true);
+    hoofd->addWidget(lblRekeningCourant);
 
     auto *knoppen = new QHBoxLayout;
     auto *code = new QLabel(QStringLiteral("S.10"), this);
@@ -178,6 +183,16 @@ void TfrmSpecEigenInbreng::WerkTotalenBij()
     edtInbrengTotaal->setText(beschikbaar > 0 ? SpecBedragTekst(beschikbaar) : QStringLiteral("0"));
     const double rest = beschikbaar - edtGebruikHier->Value();
     edtInbreng0->setText(rest >= 0 ? QStringLiteral("0") : SpecBedragTekst(-rest));
+    // Own money beyond the reserves is allowed; the adviser reads where it
+    // then comes from.
+    lblRekeningCourant->setText(rest >= 0 ? QString() : RekeningCourantTekst(-rest));
+}
+
+QString RekeningCourantTekst(double aBedrag)
+{
+    return FormatBedragKaal(aBedrag, true) +
+           QStringLiteral(" van deze inbreng komt niet uit de tegoeden in de inventarisatie: dat deel moet van de "
+                          "rekening-courant komen.");
 }
 
 void TfrmSpecEigenInbreng::accept()
@@ -194,32 +209,6 @@ void TfrmSpecEigenInbreng::showEvent(QShowEvent *anEvent)
         MarkeerEuroControls(*this);
         WerkTotalenBij();
     }
-}
-
-double GebruiktEigenGeld(const HypotheekBerekeningItemDataT &aBerekening)
-{
-    const HypConstructieItemDataT &constructie = aBerekening.HypotheekConstructie.getHypConstructie();
-    double eigenGeld = 0;
-    switch (aBerekening.getFinancieringSoort()) {
-    case FinancieringSoortT::Nieuwbouw:
-        eigenGeld = aBerekening.AankoopNieuwbouw.getNieuwbouw().EigenGeld.getValue();
-        break;
-    case FinancieringSoortT::BestaandeBouw:
-        eigenGeld = aBerekening.AankoopBestaandeBouw.getBestaandeBouw().EigenGeld.getValue();
-        break;
-    case FinancieringSoortT::TweedeHypotheek:
-        eigenGeld = aBerekening.TweedeHypotheek.getObject().EigenGeld.getValue();
-        break;
-    case FinancieringSoortT::Verhogen:
-        eigenGeld = aBerekening.Verhogen.getObject().EigenGeld.getValue();
-        break;
-    case FinancieringSoortT::Oversluiten:
-        eigenGeld = aBerekening.Oversluiten.getObject().EigenGeld.getValue();
-        break;
-    case FinancieringSoortT::Geen:
-        break;
-    }
-    return constructie.getTotaalAanvangsstorting() + constructie.getTotaalDepotbedrag() + eigenGeld;
 }
 
 double ToonSpecificatieEigenInbreng(AnalyseBestaandeVoorzieningenDataT &aVoorzieningen,

@@ -7,6 +7,8 @@
 // totals show what is left of the reserves and what must come from the
 // current account. OK writes only after every row passes its check.
 
+#include "model/EigenInbrengDekking.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -63,6 +65,8 @@ public:
     EuroControlT *edtGebruikHier = nullptr;
     QLineEdit *edtInbreng0 = nullptr;
     QLabel *lblError = nullptr;
+    // Says how much must come from the current account, when any.
+    QLabel *lblRekeningCourant = nullptr;
     QPushButton *btnRefresh = nullptr;
     QPushButton *btnOk = nullptr;
     QPushButton *btnCancel = nullptr;
@@ -79,12 +83,10 @@ private:
 // without currency sign or thousands separators ("12500", "1234,5"), and
 // back (0 when not a number).
 QString SpecBedragTekst(double aBedrag);
+// The line under the totals when aBedrag (above 0) must come from the
+// current account.
+QString RekeningCourantTekst(double aBedrag);
 double SpecBedragWaarde(const QString &aTekst);
-
-// The own money already spent in the calculation: first deposits and
-// deposit amounts of the construction's own mixed policy (with a product)
-// and of the loan parts in use, plus the own money of its kind's financing.
-double GebruiktEigenGeld(const HypotheekBerekeningItemDataT &aBerekening);
 
 // Fills the dialog from the provisions (savings, then shares, each item
 // with a value above 0), shows it and on OK writes each row's amount into

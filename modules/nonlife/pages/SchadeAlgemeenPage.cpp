@@ -118,9 +118,14 @@ void SchadeAlgemeenPageControllerT::werkPostcodeBij()
     const QString postcode = SchadePostcodeTekst(p.edtPostcode->GetText());
     if (p.edtPostcode->GetText() != postcode)
         p.edtPostcode->SetText(postcode);
+    // Each postcode is looked up once: leaving the field and every
+    // "Volgende" after it would otherwise ask or tell the same again.
+    if (postcode.trimmed().isEmpty() || postcode == fOpgezocht)
+        return;
+    fOpgezocht = postcode;
     QString straat = p.edtStraatnaam->GetText();
     QString plaats = p.edtPlaats->GetText();
-    if (postcode.trimmed().isEmpty() || !ZoekPostcodeAdres(postcode, straat, plaats))
+    if (!ZoekPostcodeAdres(postcode, straat, plaats))
         return;
     p.edtStraatnaam->SetText(straat);
     p.edtPlaats->SetText(plaats);

@@ -63,6 +63,9 @@ private:
     // town from the postcode table when it knows the postcode.
     void werkPostcodeBij();
     void volgSoortWoning();
+
+    // The postcode last looked up in the postcode table.
+    QString fOpgezocht;
 };
 
 namespace SchadeAlgemeenTeksten {

@@ -1,9 +1,13 @@
 #include "modules/nonlife/pages/SchadePaginaRegels.h"
 
+#include "calculation/engine/FormatBedrag.h"
 #include "model/ModelDossierSchade.h"
 #include "modules/nonlife/premiums/SchadeGoudseConstants.h"
 #include "modules/nonlife/premiums/SchadeKosten.h"
 #include "pages/inventory/IbanBic.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -161,4 +165,56 @@ GoudseSamenvattingT BerekenGoudseSamenvatting(const std::array<std::optional<dou
     s.kostenBelasting = metKosten * schade_kosten::kAssurantiebelasting;
     s.totaal = s.kostenBelasting + metKosten;
     return s;
+}
+
+// ---- the package's rebuild-value class -------------------------------------------------------------
+
+namespace {
+// The classes "t/m € 100.000" (1) to "t/m € 600.000" (11), by their upper
+// bounds; 0 is the tenant's interest.
+constexpr double kEersteGrens = 100000;
+constexpr double kStap = 50000;
+constexpr int kHoogsteKlasse = 11;
+constexpr int kZonderWaarde = 3; // "t/m € 200.000"
+} // namespace
+
+int HerbouwwaardeKlasse(double aBedrag)
+{
+    if (aBedrag <= kEersteGrens)
+        return 1;
+    const int klasse = 1 + int(std::ceil((aBedrag - kEersteGrens) / kStap));
+    return std::min(klasse, kHoogsteKlasse);
+}
+
+HerbouwwaardeVoorstelT HerbouwwaardeVoorstel(const SchadeDataT &aSchade)
+{
+    auto &s = const_cast<SchadeDataT &>(aSchade);
+    const double bekend[] = {s.Herbouwwaardemeter.getHerbouwwaardemeter().HerbouwWaarde.getValue(),
+                             s.GhsWhs.getGhsWhs().HerbouwWaarde.getValue()};
+    HerbouwwaardeVoorstelT voorstel;
+    voorstel.klasse = kZonderWaarde;
+    for (double waarde : bekend)
+        if (waarde > 0) {
+            voorstel = {HerbouwwaardeKlasse(waarde), HerbouwwaardeVoorstelT::BronT::Herbouwwaarde, waarde};
+            return voorstel;
+        }
+    const double woz = s.SchadeAllBasis.getSchadeAllBasis().OnderpandWOZ.getValue();
+    if (woz > 0)
+        voorstel = {HerbouwwaardeKlasse(woz), HerbouwwaardeVoorstelT::BronT::WOZWaarde, woz};
+    return voorstel;
+}
+
+QString HerbouwwaardeVoorstelTekst(const HerbouwwaardeVoorstelT &aVoorstel)
+{
+    switch (aVoorstel.bron) {
+    case HerbouwwaardeVoorstelT::BronT::Herbouwwaarde:
+        return QStringLiteral("Voorgesteld uit de berekende herbouwwaarde van ") +
+               FormatBedragKaal(aVoorstel.bedrag, true) + QStringLiteral(".");
+    case HerbouwwaardeVoorstelT::BronT::WOZWaarde:
+        return QStringLiteral("Voorgesteld uit de WOZ-waarde van ") + FormatBedragKaal(aVoorstel.bedrag, true) +
+               QStringLiteral("; de herbouwwaarde (zonder grond) is vaak lager: pas zo nodig aan.");
+    case HerbouwwaardeVoorstelT::BronT::Geen:
+        break;
+    }
+    return QString();
 }

@@ -11,6 +11,7 @@
 #include <optional>
 
 class SchadeAllHerbouwwaardemeterDataT;
+class SchadeDataT;
 
 // ---- property page ------------------------------------------------------------------------------
 
@@ -25,6 +26,33 @@ QString SchadePostcodeTekst(const QString &aTekst);
 // 7 characters, the first four a number with a zone of the separately
 // priced insurer.
 bool IsGeldigeSchadePostcode(const QString &aPostcode);
+
+// ---- the package's rebuild-value class -------------------------------------------------------------
+
+// The smallest class of the package's rebuild value ("t/m € 100.000" = 1 to
+// "t/m € 600.000" = 11) that holds the amount; above € 600.000 the highest.
+int HerbouwwaardeKlasse(double aBedrag);
+
+// The class an empty choice starts at, and what it was taken from: the
+// rebuild value a meter or the home cover computed, else the home's WOZ
+// value (the best the calculation knows of a new home's worth), else
+// "t/m € 200.000" when nothing is known.
+struct HerbouwwaardeVoorstelT
+{
+    enum class BronT
+    {
+        Geen,
+        Herbouwwaarde,
+        WOZWaarde
+    };
+    int klasse = 3;
+    BronT bron = BronT::Geen;
+    double bedrag = 0;
+};
+HerbouwwaardeVoorstelT HerbouwwaardeVoorstel(const SchadeDataT &aSchade);
+// The line beside the choice that says where the proposal came from; empty
+// when nothing was known.
+QString HerbouwwaardeVoorstelTekst(const HerbouwwaardeVoorstelT &aVoorstel);
 
 // ---- rebuild-value meters -----------------------------------------------------------------------
 

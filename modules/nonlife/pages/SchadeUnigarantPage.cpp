@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kUniKoopsom = 1;
 constexpr int kHuurdersbelang = 0;      // "Huurdersbelang (€ 25.000)"
-constexpr int kTweehonderdDuizend = 3;  // "t/m € 200.000"
 constexpr int kExtraTwintigDuizend = 20; // "€ 20.000", the most of A and C
 
 const char *const kExtraNamen[] = {"cboExtraInbA", "cboExtraInbB", "cboExtraInbC", "cboExtraInbD"};
@@ -34,7 +33,8 @@ const PageFormSpecT &unigarantFormulier()
         woning.caption = QStringLiteral("Woning");
         woning.rows = {
             {QString(), SchadeVink(QStringLiteral("chkHuisEigenaar"), QStringLiteral("Bent u huiseigenaar?"))},
-            {QStringLiteral("Wat is de herbouwwaarde van uw huis?"), keuze("cboHerbouwwaarde")},
+            {QStringLiteral("Wat is de herbouwwaarde van uw huis?"), keuze("cboHerbouwwaarde"), {}, {}, {},
+             {PageControlKindT::Value, QStringLiteral("lblHerbouwwaardeVoorstel")}},
             {QString(), SchadeVink(QStringLiteral("chkHuurdersBelang"),
                                    QStringLiteral("Wilt u uw huurdersbelang meeverzekeren?"))},
             {QString(), SchadeVink(QStringLiteral("chkVloerBeton"),
@@ -105,6 +105,7 @@ SchadeUnigarantViewPlaneT::SchadeUnigarantViewPlaneT()
     const VeldenT v(*this, fForm->Controls());
     chkHuisEigenaar = v.Vink("chkHuisEigenaar");
     cboHerbouwwaarde = v.Keuze<HerbouwwaardeSoortControlAdapterT>("cboHerbouwwaarde");
+    lblHerbouwwaardeVoorstel = AddCaption(v.Veld("lblHerbouwwaardeVoorstel"));
     chkHuurdersBelang = v.Vink("chkHuurdersBelang");
     chkVloerBeton = v.Vink("chkVloerBeton");
     cboBouwaard = v.Keuze<BouwAardSoortControlAdapterT>("cboBouwaard");
@@ -181,6 +182,7 @@ void SchadeUnigarantPageControllerT::Activate()
     p.DescriptionCaption->SetCaption(koopsom ? sc5t::kOmschrijvingKoopsom : sc5t::kOmschrijvingPremie);
     p.cboHerbouwwaarde->Highlight();
     p.cboInboedelwaarde->Highlight();
+    p.lblHerbouwwaardeVoorstel->SetCaption(QString());
     // A single premium is an owner's, without co-insurance elsewhere.
     if (koopsom) {
         p.chkHuisEigenaar->SetValue(true);
@@ -219,12 +221,25 @@ void SchadeUnigarantPageControllerT::standaarden()
         aKeuze.SetValue(aWaarde);
         SetModified(true);
     };
-    standaard(*p.cboHerbouwwaarde, kTweehonderdDuizend);
+    if (p.cboHerbouwwaarde->IsEmpty()) {
+        stelHerbouwwaardeVoor();
+        SetModified(true);
+    }
     standaard(*p.cboWoningSoort, 0);
     standaard(*p.cboBouwaard, 0);
     standaard(*p.cboInboedelwaarde, 0);
     for (ExtraVerzBedragSoortControlAdapterT *extra : p.cboExtraInb)
         standaard(*extra, 0);
+}
+
+// An empty rebuild value starts at the class of what the calculation knows
+// of the home, and the page says what that was.
+void SchadeUnigarantPageControllerT::stelHerbouwwaardeVoor()
+{
+    SchadeUnigarantViewPlaneT &p = Plane();
+    const HerbouwwaardeVoorstelT voorstel = HerbouwwaardeVoorstel(*fSchade);
+    p.cboHerbouwwaarde->SetValue(voorstel.klasse);
+    p.lblHerbouwwaardeVoorstel->SetCaption(HerbouwwaardeVoorstelTekst(voorstel));
 }
 
 void SchadeUnigarantPageControllerT::volgDekkingen()
@@ -255,7 +270,7 @@ void SchadeUnigarantPageControllerT::volgEigenaar()
     if (p.chkHuisEigenaar->GetValue()) {
         p.cboHerbouwwaarde->SetAllowedValues(AllValuesExcept<HerbouwwaardeSoortEnumerationT>({kHuurdersbelang}));
         if (p.cboHerbouwwaarde->IsEmpty())
-            p.cboHerbouwwaarde->SetValue(kTweehonderdDuizend);
+            stelHerbouwwaardeVoor();
         p.chkHuurdersBelang->SetValue(false);
         if (!isKoopsom()) {
             p.chkCoAssWhs->SetEnabled(woonhuis);
@@ -300,6 +315,9 @@ void SchadeUnigarantPageControllerT::Changed(ControlAdapterT *anAdapter)
         volgCoAss();
     } else if (anAdapter == p.chkCoAssWhs || anAdapter == p.chkCoAssInb) {
         volgCoAss();
+    } else if (anAdapter == p.cboHerbouwwaarde && !Laden()) {
+        // The adviser's own choice is no proposal.
+        p.lblHerbouwwaardeVoorstel->SetCaption(QString());
     }
     if (!Laden())
         recalculate();

@@ -34,6 +34,8 @@ public:
 
     BooleanControlAdapterT *chkHuisEigenaar;
     HerbouwwaardeSoortControlAdapterT *cboHerbouwwaarde;
+    // Beside the rebuild value: where the page's proposal came from.
+    CaptionControlAdapterT *lblHerbouwwaardeVoorstel;
     BooleanControlAdapterT *chkHuurdersBelang;
     BooleanControlAdapterT *chkVloerBeton;
     BouwAardSoortControlAdapterT *cboBouwaard;
@@ -75,6 +77,7 @@ protected:
 
 private:
     bool isKoopsom() const;
+    void stelHerbouwwaardeVoor();
     void volgDekkingen();
     void volgEigenaar();
     void volgCoAss();

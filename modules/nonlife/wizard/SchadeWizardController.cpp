@@ -8,6 +8,7 @@
 #include "pages/persons/PersoonPage.h"
 #include "persistence/BDEObjectStorage.h"
 #include "ui/controls/Hourglass.h"
+#include "ui/controls/ModaalMelding.h"
 #include "ui/wizard/WizardView.h"
 
 #include <QAction>
@@ -248,7 +249,11 @@ void SchadeWizardControllerT::richtVensterIn()
 void SchadeWizardControllerT::Show()
 {
     richtVensterIn();
-    WizardControllerT::Show();
+    {
+        // The wizard is modal: the windows behind it say why they wait.
+        const ModaalMeldingT melding(View(), SchadeWizardTeksten::kAndereVenstersWachten);
+        WizardControllerT::Show();
+    }
     Terminate();
     if (fTerugmelding)
         fTerugmelding(PremieInEuros(getTotalePremie(getSchadeData(), {})));

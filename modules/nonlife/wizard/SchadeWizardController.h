@@ -181,5 +181,8 @@ inline const QString kSluitenGewijzigd =
     QStringLiteral("Gewijzigde gegeven op deze pagina zullen verloren gaan.\rGegevens op vorige pagina's zijn wel "
                    "opgeslagen. \rWeet u zeker dat u deze schadewizard wilt afsluiten? ");
 inline const QString kOpslaanMislukt = QStringLiteral("Opslaan mislukt: ");
+// In the status bar of the windows behind the wizard while it is open.
+inline const QString kAndereVenstersWachten = QStringLiteral(
+    "De schadewizard is geopend: sluit eerst de schadewizard om dit venster weer te gebruiken.");
 inline const QString kCaptionSchade = QStringLiteral(" (Schade) - ");
 } // namespace SchadeWizardTeksten

@@ -20,8 +20,13 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTest>
+
+#include <map>
 
 #include "tests/shell/startup/PageLayoutCheck.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
@@ -203,6 +208,122 @@ TEST_F(ProgramCollateralPages, ScreenshotLooksLikeTheApplication)
         EXPECT_TRUE(
             wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-nwbg1.png"))));
     }
+}
+
+// Where each shown control of the form stands, in the coordinates of the
+// page's scrolled content.
+std::map<QString, QRect> plaatsen(const TfrmOnderpand &aForm)
+{
+    std::map<QString, QRect> uit;
+    QWidget *inhoud = aForm.ScrllbxMain()->widget();
+    for (QWidget *w : inhoud->findChildren<QWidget *>()) {
+        if (w->objectName().isEmpty() || !w->isVisibleTo(inhoud) || w->inherits("QGroupBox"))
+            continue;
+        uit[w->objectName()] = QRect(w->mapTo(inhoud, QPoint(0, 0)), w->size());
+    }
+    return uit;
+}
+
+// Ticks the box with the mouse, as the adviser does, and gives where the
+// shown controls stood before; fails for every one that moved.
+std::map<QString, QRect> vinkMetDeMuis(const TfrmOnderpand &aForm, const QString &aBox)
+{
+    auto *vinkje = aForm.Controls().get<QCheckBox>(aBox);
+    aForm.ScrllbxMain()->ensureWidgetVisible(vinkje);
+    QApplication::processEvents();
+    QWidget *inhoud = aForm.ScrllbxMain()->widget();
+    const QPoint schuif = inhoud->pos();
+    const std::map<QString, QRect> voor = plaatsen(aForm);
+    const bool was = vinkje->isChecked();
+    QTest::mouseClick(vinkje, Qt::LeftButton, {}, QPoint(8, vinkje->height() / 2));
+    QApplication::processEvents();
+    EXPECT_NE(vinkje->isChecked(), was) << aBox.toStdString();
+    EXPECT_EQ(inhoud->pos(), schuif) << aBox.toStdString() << ": the page did not scroll";
+    const std::map<QString, QRect> na = plaatsen(aForm);
+    for (const auto &[naam, plaats] : voor) {
+        const auto it = na.find(naam);
+        if (it != na.end()) {
+            EXPECT_EQ(it->second.topLeft(), plaats.topLeft())
+                << naam.toStdString() << " moved when " << aBox.toStdString() << " was ticked";
+        }
+    }
+    return voor;
+}
+
+TEST_F(ProgramCollateralPages, TickingNewBuildLeavesTheFieldsWhereTheAdviserSawThem)
+{
+    OnderpandItemPageControllerT *o4 = naarOnderpand();
+    ASSERT_NE(o4, nullptr) << dialogs.texts().join('|').toStdString();
+    wizard->View()->resize(1280, 800);
+    OnderpandViewPlaneT &p = o4->Plane();
+    typeEnVerlaat(*p.VVW, 425000);
+    QApplication::processEvents();
+
+    const std::map<QString, QRect> voor = vinkMetDeMuis(p.Form(), QStringLiteral("chckbxNieuwbouw"));
+    ASSERT_TRUE(p.Nieuwbouw->GetValue());
+    EXPECT_EQ(p.VVWLabel->GetCaption(), QStringLiteral("Koop- aanneemsom"));
+    EXPECT_TRUE(p.EWbijNieuwbouw->GetVisible());
+    EXPECT_FALSE(p.Executiewaarde->GetVisible());
+    EXPECT_TRUE(p.Form().Controls().label(QStringLiteral("edtExecutiewaarde"))->isVisible())
+        << "the note stands under the forced-sale value's caption";
+    schermafdruk(QStringLiteral("-o4-na-nieuwbouw"));
+
+    // Where the adviser saw the building plan and the situation number
+    // before ticking, he clicks and types: the values land there.
+    QWidget *inhoud = p.Form().ScrllbxMain()->widget();
+    const auto typOp = [&](const QString &aNaam, const QString &aTekst) {
+        const QPoint punt = voor.at(aNaam).center();
+        QWidget *daar = inhoud->childAt(punt);
+        ASSERT_NE(daar, nullptr) << aNaam.toStdString();
+        QTest::mouseClick(daar, Qt::LeftButton, {}, daar->mapFrom(inhoud, punt));
+        QApplication::processEvents();
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClicks(QApplication::focusWidget(), aTekst);
+        QApplication::processEvents();
+    };
+    typOp(QStringLiteral("edtBouwnummer"), QStringLiteral("Kavel 12"));
+    typOp(QStringLiteral("edtSituatienummer"), QStringLiteral("S-7"));
+    EXPECT_EQ(p.Bouwnummer->GetText(), QStringLiteral("Kavel 12"));
+    EXPECT_EQ(p.Situatienummer->GetText(), QStringLiteral("S-7"));
+    EXPECT_EQ(p.VVW->GetValue(), 425000) << "nothing typed into the price";
+
+    // Unticked, and the other boxes that show and hide rows.
+    vinkMetDeMuis(p.Form(), QStringLiteral("chckbxNieuwbouw"));
+    EXPECT_EQ(p.VVWLabel->GetCaption(), QStringLiteral("Marktwaarde"));
+    EXPECT_TRUE(p.Executiewaarde->GetVisible());
+    for (const QString &box : {QStringLiteral("chckbxBankgarantie"), QStringLiteral("chkbxWaarborg"),
+                               QStringLiteral("chckbxUitponden")})
+        vinkMetDeMuis(p.Form(), box);
+    EXPECT_TRUE(p.EigenHuurwoning->GetValue());
+    EXPECT_FALSE(p.OZB->GetVisible());
+}
+
+TEST_F(ProgramCollateralPages, PostcodeAndHouseNumberShareOneRow)
+{
+    OnderpandItemPageControllerT *o4 = naarOnderpand();
+    ASSERT_NE(o4, nullptr) << dialogs.texts().join('|').toStdString();
+    OnderpandViewPlaneT &p = o4->Plane();
+    const PageFormControlsT &c = p.Form().Controls();
+    QApplication::processEvents();
+    auto *postcode = c.get<QLineEdit>(QStringLiteral("edtPostcode"));
+    auto *huisnummer = c.get<QLineEdit>(QStringLiteral("edtHuisnummer"));
+    QWidget *inhoud = p.Form().ScrllbxMain()->widget();
+    const QRect pc(postcode->mapTo(inhoud, QPoint(0, 0)), postcode->size());
+    const QRect hn(huisnummer->mapTo(inhoud, QPoint(0, 0)), huisnummer->size());
+    EXPECT_EQ(hn.top(), pc.top()) << "one line";
+    EXPECT_GT(hn.left(), pc.right()) << "the house number right of the postcode";
+    EXPECT_EQ(c.label(QStringLiteral("edtPostcode"))->text(), QStringLiteral("Postcode/huisnr."));
+    for (const QLabel *label : inhoud->findChildren<QLabel *>())
+        EXPECT_FALSE(label->isVisibleTo(inhoud) && label->text() == QStringLiteral("Huisnummer"))
+            << "no row of its own";
+
+    // Typed through the controls, into the property.
+    QTest::keyClicks(postcode, QStringLiteral("1234AB"));
+    QTest::keyClicks(huisnummer, QStringLiteral("17"));
+    o4->StoreOnderpand();
+    const OnderpandItemDataT &o = opgeslagenOnderpand();
+    EXPECT_EQ(o.Postcode.getValue(), QStringLiteral("1234AB"));
+    EXPECT_EQ(o.Huisnummer.getValue(), QStringLiteral("17"));
 }
 
 } // namespace

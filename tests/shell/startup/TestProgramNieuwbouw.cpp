@@ -5,11 +5,18 @@
 // lender. Left forward, the page is stored and the dossier saved.
 
 #include "core/base/Dates.h"
+#include "model/ModelVermogen.h"
 #include "pages/mortgage/financing/newbuild/AankoopNieuwbouwPage.h"
+#include "tools/calculators/SpecEigenInbreng.h"
 #include "ui/adapters/AdapterWidgets.h"
+#include "ui/controls/DravelinControls.h"
 #include "ui/controls/FormRunner.h"
 
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QTableWidget>
 #include <QTabWidget>
 
@@ -68,6 +75,118 @@ TEST_F(ProgramNieuwbouw, TheNewBuildPageShowsTheForcedSaleValuesAndIsSavedWhenLe
     EXPECT_EQ(h3->Plane().edtAanneemsom->GetValue(), 350000);
     EXPECT_FALSE(h3->Plane().chckbxNHG->GetValue());
     EXPECT_EQ(h3->Plane().lblTotaalBedrag->GetCaption(), behoefte);
+}
+
+// The own money through S.10, as the adviser types it there: the amount
+// for this item, OK; what the dialog said and the page shows beside the own
+// money afterwards.
+struct EigenInbrengUitkomstT
+{
+    QString dialoogMelding;
+    QString rekeningCourant;
+    double eigenGeld = 0;
+    QString naastEigenGeld;
+};
+
+EigenInbrengUitkomstT specificeerEigenInbreng(AankoopNieuwbouwViewPlaneT &p, const QString &anUitTegoed,
+                                             const QString &anHier)
+{
+    EigenInbrengUitkomstT uit;
+    {
+        ScopedFormRunnerT runner([&](QDialog &aDialoog) {
+            auto &f = static_cast<TfrmSpecEigenInbreng &>(aDialoog);
+            aDialoog.show();
+            aDialoog.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&aDialoog));
+            // Into the field as the adviser does: focus, the text selected,
+            // typed over.
+            const auto typ = [](QLineEdit *anEdit, const QString &aTekst) {
+                anEdit->setFocus();
+                QApplication::processEvents();
+                anEdit->selectAll();
+                QTest::keyClicks(anEdit, aTekst);
+            };
+            if (!f.KoppelInbrengRegels().empty())
+                typ(f.KoppelInbrengRegels().front().edtInbreng, anUitTegoed);
+            typ(f.edtGebruikHier, anHier);
+            f.btnRefresh->setFocus();
+            f.btnRefresh->click();
+            uit.dialoogMelding = f.lblError->text();
+            uit.rekeningCourant = f.lblRekeningCourant->text();
+            f.btnOk->click();
+            return f.result();
+        });
+        p.btnSpecEigenInbreng->Click();
+        EXPECT_EQ(runner.shown(), QStringList{QStringLiteral("frmSpecEigenInbreng")});
+    }
+    QApplication::processEvents();
+    uit.eigenGeld = p.edtEigenGeld->GetValue();
+    const QLabel *naast = p.Form().lblEigenGeldNietGedekt;
+    EXPECT_NE(naast, nullptr);
+    if (naast && naast->isVisible())
+        uit.naastEigenGeld = naast->text();
+    return uit;
+}
+
+TEST_F(ProgramNieuwbouw, OwnMoneyWithoutSavingsInTheInventoryIsSaidBesideTheAmount)
+{
+    naarSituatiepagina();
+    auto *h3 = page<AankoopNieuwbouwGegevensPageControllerT>();
+    ASSERT_NE(h3, nullptr) << dialogs.texts().join('|').toStdString();
+    AankoopNieuwbouwViewPlaneT &p = h3->Plane();
+    wizard->View()->resize(1280, 800);
+    const QString behoefte = p.lblTotaalBedrag->GetCaption();
+
+    const EigenInbrengUitkomstT uit = specificeerEigenInbreng(p, QString(), QStringLiteral("20000"));
+    EXPECT_EQ(uit.dialoogMelding, QStringLiteral("Er zijn geen tegoeden beschikbaar"));
+    EXPECT_EQ(uit.rekeningCourant,
+              QStringLiteral("€ 20.000 van deze inbreng komt niet uit de tegoeden in de inventarisatie: dat deel moet "
+                             "van de rekening-courant komen."));
+    EXPECT_EQ(uit.eigenGeld, 20000) << "the own money is allowed";
+    EXPECT_NE(p.lblTotaalBedrag->GetCaption(), behoefte) << "and counts";
+    EXPECT_EQ(uit.naastEigenGeld,
+              QStringLiteral("Niet gedekt door tegoeden in de inventarisatie: € 20.000 (van de rekening-courant)"));
+    QApplication::processEvents();
+    page_layout::expectTidy(wizard->View()->Tabs()->widget(tabHypotheek)->findChildren<QGroupBox *>());
+    page_layout::expectTekstenHeel(*wizard->View()->Tabs()->widget(tabHypotheek), QStringLiteral("H.3"));
+    schermafdruk(QStringLiteral("-h3-eigen-geld"));
+
+    // Back to no own money: the line goes.
+    EXPECT_TRUE(specificeerEigenInbreng(p, QString(), QStringLiteral("0")).naastEigenGeld.isEmpty());
+}
+
+class ProgramNieuwbouwMetSpaargeld : public ProgramNieuwbouwTest
+{
+protected:
+    ProgramNieuwbouwMetSpaargeld() : ProgramNieuwbouwTest(MakeDate(14, 6, 2024) + 0.4, MakeDate(1, 9, 2024)) {}
+    void vulVerder(NewDossierDataT &d) override
+    {
+        AnalyseBestaandeVoorzieningenDataT &v =
+            d.HuidigeSituatie.getBestaandeVoorzieningenGegevens().getAnalyseBestaandeVoorzieningen();
+        AnalyseHuidigVermogenDataT &spaar = v.BestaandeSpaartegoeden.getItems(0);
+        spaar.Omschrijving.setValue(QStringLiteral("Spaarrekening"));
+        spaar.HuidigeWaarde.setValue(25000);
+        v.AantalBestaandeSpaartegoeden.setValue(1);
+    }
+};
+
+TEST_F(ProgramNieuwbouwMetSpaargeld, OwnMoneyFromTheSavingsNeedsNoWord)
+{
+    naarSituatiepagina();
+    auto *h3 = page<AankoopNieuwbouwGegevensPageControllerT>();
+    ASSERT_NE(h3, nullptr) << dialogs.texts().join('|').toStdString();
+    AankoopNieuwbouwViewPlaneT &p = h3->Plane();
+    EigenInbrengUitkomstT uit = specificeerEigenInbreng(p, QStringLiteral("20000"), QStringLiteral("20000"));
+    EXPECT_TRUE(uit.dialoogMelding.isEmpty());
+    EXPECT_TRUE(uit.rekeningCourant.isEmpty());
+    EXPECT_EQ(uit.eigenGeld, 20000);
+    EXPECT_TRUE(uit.naastEigenGeld.isEmpty()) << uit.naastEigenGeld.toStdString();
+
+    // More than the savings: the part above them is said.
+    uit = specificeerEigenInbreng(p, QStringLiteral("25000"), QStringLiteral("30000"));
+    EXPECT_EQ(uit.eigenGeld, 30000);
+    EXPECT_EQ(uit.naastEigenGeld,
+              QStringLiteral("Niet gedekt door tegoeden in de inventarisatie: € 5.000 (van de rekening-courant)"));
 }
 
 } // namespace

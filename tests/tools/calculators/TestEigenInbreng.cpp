@@ -130,6 +130,9 @@ TEST(SpecEigenInbreng, WithoutBalancesTheCurrentAccountPaysAll)
         EXPECT_EQ(f.edtGebruiktOverig->text(), QStringLiteral("2000"));
         EXPECT_EQ(f.edtInbreng0->text(), QStringLiteral("3000"));
         EXPECT_EQ(f.edtInbrengTotaal->text(), QStringLiteral("0"));
+        EXPECT_EQ(f.lblRekeningCourant->text(),
+                  QStringLiteral("€ 3.000 van deze inbreng komt niet uit de tegoeden in de inventarisatie: dat deel "
+                                 "moet van de rekening-courant komen."));
         return int(QDialog::Rejected);
     });
     EXPECT_EQ(ToonSpecificatieEigenInbreng(v.data, berekening, 1000), 1000.0);
@@ -151,6 +154,13 @@ TEST(SpecEigenInbreng, TenItemsTenRowsAndOkWritesThem)
         f.WerkTotalenBij();
         EXPECT_EQ(f.edtInbrengTotaal->text(), QStringLiteral("500"));
         EXPECT_EQ(f.edtInbreng0->text(), QStringLiteral("100"));
+        EXPECT_TRUE(f.lblRekeningCourant->text().startsWith(QStringLiteral("€ 100 van deze inbreng")));
+        // Covered by the rows: no word of the current account.
+        f.edtGebruikHier->SetFloatValue(500);
+        f.WerkTotalenBij();
+        EXPECT_EQ(f.edtInbreng0->text(), QStringLiteral("0"));
+        EXPECT_TRUE(f.lblRekeningCourant->text().isEmpty());
+        f.edtGebruikHier->SetFloatValue(600);
         f.btnOk->click();
         return f.result();
     });

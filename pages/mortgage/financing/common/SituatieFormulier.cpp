@@ -7,6 +7,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 
 TfrmSituatie::TfrmSituatie(const PageFormSpecT &aSpec, const QString &aNaam, const QString &aTitel,
@@ -25,11 +26,34 @@ TfrmSituatie::TfrmSituatie(const PageFormSpecT &aSpec, const QString &aNaam, con
     btnRondAfDown->setToolTip(QStringLiteral("Naar beneden afronden"));
     btnClearSchade = financieringsformulier::knop(totalen, QStringLiteral("btnClearSchade"),
                                                   QStringLiteral("Verwijderen"), fAfrondRij + 1, 1);
+    plaatsDekkingNaastEigenGeld();
+}
+
+// The note stands in the group's free room right of the row, so a text that
+// comes and goes moves none of the page's fields.
+void TfrmSituatie::plaatsDekkingNaastEigenGeld()
+{
+    QWidget *eigenGeld = fControls.find(QStringLiteral("edtEigenGeld"));
+    if (!eigenGeld)
+        eigenGeld = fControls.find(QStringLiteral("edtEigenvermogen"));
+    auto *groep = eigenGeld ? qobject_cast<QGroupBox *>(eigenGeld->parentWidget()) : nullptr;
+    auto *grid = groep ? qobject_cast<QGridLayout *>(groep->layout()) : nullptr;
+    const int index = grid ? grid->indexOf(eigenGeld) : -1;
+    if (index < 0)
+        return;
+    int rij = 0, kolom = 0, rijen = 0, kolommen = 0;
+    grid->getItemPosition(index, &rij, &kolom, &rijen, &kolommen);
+    lblEigenGeldNietGedekt = new QLabel(groep);
+    lblEigenGeldNietGedekt->setObjectName(QStringLiteral("lblEigenGeldNietGedekt"));
+    lblEigenGeldNietGedekt->setStyleSheet(QStringLiteral("color: #a03000"));
+    grid->addWidget(lblEigenGeldNietGedekt, rij, grid->columnCount() - 1, Qt::AlignLeft);
 }
 
 SituatieViewPlaneT::SituatieViewPlaneT(TfrmSituatie *aForm, const QString &aCode)
     : ViewPlaneT(aForm, true, aCode), fSituatieForm(aForm)
 {
+    if (aForm->lblEigenGeldNietGedekt)
+        lblEigenGeldNietGedekt = AddCaption(aForm->lblEigenGeldNietGedekt);
 }
 
 FloatControlAdapterT *SituatieViewPlaneT::bedrag(const QString &aNaam)

@@ -16,6 +16,7 @@
 #include <vector>
 
 class QGroupBox;
+class QLabel;
 class QPushButton;
 
 class TfrmSituatie : public TbaseForm
@@ -28,6 +29,9 @@ public:
     QPushButton *btnRondAfDown;
     QPushButton *btnClearSchade;
     QPushButton *btnSNSprovisie = nullptr;
+    // Beside the own money: how much of it the inventory's savings do not
+    // cover; none on a page without own money.
+    QLabel *lblEigenGeldNietGedekt = nullptr;
 
 protected:
     TfrmSituatie(const PageFormSpecT &aSpec, const QString &aNaam, const QString &aTitel,
@@ -39,6 +43,8 @@ protected:
     QGroupBox *groep(const QString &aNaam) const { return fControls.group(aNaam); }
 
 private:
+    void plaatsDekkingNaastEigenGeld();
+
     PageFormControlsT fControls;
     int fAfrondRij = 0;
 };
@@ -83,6 +89,7 @@ public:
     ActionControlAdapterT *btnRondAfUp = nullptr;
     ActionControlAdapterT *btnRondAfDown = nullptr;
     ActionControlAdapterT *btnAfrondHelp = nullptr;
+    CaptionControlAdapterT *lblEigenGeldNietGedekt = nullptr;
 
 protected:
     SituatieViewPlaneT(TfrmSituatie *aForm, const QString &aCode);

@@ -12,6 +12,7 @@
 // base uses those every page has (edtBehoefte, the rounding buttons).
 
 #include "calculation/engine/FormatBedrag.h"
+#include "model/EigenInbrengDekking.h"
 #include "model/ModelDossier.h"
 #include "pages/mortgage/financing/common/BladKoppeling.h"
 #include "pages/mortgage/financing/common/FinancieringsBlad.h"
@@ -298,6 +299,21 @@ protected:
         p.lblSchadeResult->SetCaption(FormatBedragKaal(fReken->schadeKoopsom, true));
         if constexpr (requires { p.lblUitvaartResult; })
             p.lblUitvaartResult->SetCaption(FormatBedragKaal(fReken->uitvaartKoopsom, true));
+        toonDekkingEigenGeld();
+    }
+    // Own money beyond the inventory's savings is allowed (it comes from the
+    // current account), but never without a word beside the amount.
+    void toonDekkingEigenGeld()
+    {
+        PlaneT &p = this->Plane();
+        if (!p.lblEigenGeldNietGedekt)
+            return;
+        double nietGedekt = 0;
+        if (fHuidig && fBerekening)
+            nietGedekt = NietGedektEigenGeld(
+                fHuidig->getBestaandeVoorzieningenGegevens().getAnalyseBestaandeVoorzieningen(), *fBerekening,
+                fBlad.waarde(situatieveld::kEigenGeld));
+        p.lblEigenGeldNietGedekt->SetCaption(nietGedekt > 0 ? situatietekst::EigenGeldNietGedektTekst(nietGedekt) : QString());
     }
 
     // A transfer counts as loading for the page and its arithmetic: the

@@ -3,6 +3,8 @@
 // The texts of the situation pages' help buttons and messages that are the
 // same on every page that shows them.
 
+#include "calculation/engine/FormatBedrag.h"
+
 #include <QString>
 
 namespace situatietekst {
@@ -30,5 +32,13 @@ inline const QString kOverdrachtsbelastingInfo = QStringLiteral(
 // at start-up (the program always installs it; a page on its own has none).
 inline const QString kSchadeNietBeschikbaar = QStringLiteral(
     "Het berekenen van schadeverzekeringen kan niet worden gestart: de schademodule van het programma is niet gestart.");
+
+// Beside the own money, when the inventory's savings and shares do not
+// cover aBedrag of it.
+inline QString EigenGeldNietGedektTekst(double aBedrag)
+{
+    return QStringLiteral("Niet gedekt door tegoeden in de inventarisatie: ") + FormatBedragKaal(aBedrag, true) +
+           QStringLiteral(" (van de rekening-courant)");
+}
 
 } // namespace situatietekst

@@ -81,3 +81,12 @@ TEST(SchadeHerbouwMeter, TheRebuildValueOfThePagesWorkedExamples)
         EXPECT_EQ(BerekenHerbouwwaarde(meter, g.afwerking), g.waarde) << g.inhoud << " m3 type " << g.type;
     }
 }
+
+TEST(SchadePaginaRegels, TheRebuildValueClassHoldsTheAmount)
+{
+    const std::pair<double, int> gevallen[] = {
+        {1, 1}, {100000, 1}, {100001, 2}, {200000, 3}, {200001, 4}, {425000, 8}, {450000, 8}, {600000, 11}, {950000, 11},
+    };
+    for (const auto &[bedrag, klasse] : gevallen)
+        EXPECT_EQ(HerbouwwaardeKlasse(bedrag), klasse) << bedrag;
+}

@@ -127,6 +127,34 @@ TEST_F(SchadePaginaTest, ThePostcodeIsPaddedFillsStreetAndTownAndMustHaveAZone)
     EXPECT_EQ(host.meldingen.last(), SchadeAlgemeenTeksten::kPostcodeOnjuist);
 }
 
+TEST_F(SchadePaginaTest, AnUnknownPostcodeIsToldOncePerValue)
+{
+    basis().GiroBankNr.setValue(QStringLiteral("12345"));
+    SchadeAlgemeenPageControllerT pagina;
+    open(pagina);
+    auto &p = pagina.Plane();
+    p.edtHuisnummer->SetText(QStringLiteral("1"));
+    const auto onbekend = [this] {
+        int n = 0;
+        for (const DialogRequestT &r : dialogs.requests())
+            n += r.caption == QStringLiteral("Postcode onbekend");
+        return n;
+    };
+    p.edtPostcode->SetText(QStringLiteral("9999ZZ"));
+    pagina.ControlExit(p.edtPostcode);
+    EXPECT_EQ(onbekend(), 1) << dialogs.texts().join('|').toStdString();
+    // Each "Volgende" checks the page again: the postcode is not told again.
+    pagina.Validate();
+    pagina.Validate();
+    pagina.ControlExit(p.edtPostcode);
+    EXPECT_EQ(onbekend(), 1) << dialogs.texts().join('|').toStdString();
+    // Another postcode is another value, told once.
+    p.edtPostcode->SetText(QStringLiteral("9998ZZ"));
+    pagina.Validate();
+    pagina.Validate();
+    EXPECT_EQ(onbekend(), 2) << dialogs.texts().join('|').toStdString();
+}
+
 TEST_F(SchadePaginaTest, TheBuildingYearOnLeavingTheFieldAndForANewBuild)
 {
     basis().GiroBankNr.setValue(QStringLiteral("12345"));

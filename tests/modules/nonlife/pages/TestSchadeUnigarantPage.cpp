@@ -62,6 +62,7 @@ TEST_F(UnigarantPaginaTest, ATenantInsuresOnlyTheTenantsInterestAndAnOwnerGetsTw
 {
     open();
     EXPECT_EQ(p().cboHerbouwwaarde->GetValue(), 3) << "an empty rebuild value starts at t/m € 200.000";
+    EXPECT_TRUE(p().lblHerbouwwaardeVoorstel->GetCaption().isEmpty()) << "nothing was known of the home";
     EXPECT_FALSE(p().cboHerbouwwaarde->GetAllowedValues().contains(0));
 
     verander(p().chkHuisEigenaar, [](BooleanControlAdapterT &c) { c.SetValue(false); });
@@ -80,6 +81,35 @@ TEST_F(UnigarantPaginaTest, ATenantInsuresOnlyTheTenantsInterestAndAnOwnerGetsTw
 
     pagina.leavePage(schade);
     EXPECT_EQ(schade.Unigarant.getUnigarant().Herbouwwaarde.getValue(), 3);
+}
+
+TEST_F(UnigarantPaginaTest, AnEmptyRebuildValueStartsFromWhatTheCalculationKnowsOfTheHome)
+{
+    // A new build of € 425.000 whose WOZ value came over from the mortgage.
+    schade.SchadeAllBasis.getSchadeAllBasis().OnderpandWOZ.setValue(425000);
+    open();
+    EXPECT_EQ(p().cboHerbouwwaarde->GetValueName(), QStringLiteral("t/m € 450.000"));
+    EXPECT_EQ(p().lblHerbouwwaardeVoorstel->GetCaption(),
+              QStringLiteral("Voorgesteld uit de WOZ-waarde van € 425.000; de herbouwwaarde (zonder grond) is vaak "
+                             "lager: pas zo nodig aan."));
+    // The adviser's own choice is no proposal.
+    verander(p().cboHerbouwwaarde, [](EnumerationControlAdapterT &c) { c.SetValue(6); });
+    EXPECT_TRUE(p().lblHerbouwwaardeVoorstel->GetCaption().isEmpty());
+    pagina.leavePage(schade);
+    EXPECT_EQ(schade.Unigarant.getUnigarant().Herbouwwaarde.getValue(), 6);
+
+    // A rebuild value the meter computed counts before the WOZ value.
+    SchadeDataT metMeter;
+    metMeter.SchadeAllBasis.getSchadeAllBasis().OnderpandPostcode.setValue(QStringLiteral("2000 AB"));
+    metMeter.SchadeAllBasis.getSchadeAllBasis().OnderpandWOZ.setValue(425000);
+    metMeter.Herbouwwaardemeter.getHerbouwwaardemeter().HerbouwWaarde.setValue(312000);
+    metMeter.WhsVerzUnigarant.setValue(true);
+    metMeter.Unigarant.getUnigarant().HuisEigenaar.setValue(true);
+    pagina.enterPage(metMeter);
+    pagina.Activate();
+    EXPECT_EQ(p().cboHerbouwwaarde->GetValueName(), QStringLiteral("t/m € 350.000"));
+    EXPECT_EQ(p().lblHerbouwwaardeVoorstel->GetCaption(),
+              QStringLiteral("Voorgesteld uit de berekende herbouwwaarde van € 312.000."));
 }
 
 TEST_F(UnigarantPaginaTest, ASinglePremiumShowsLegalAidAndSwitchesCoInsuranceOff)

@@ -1,0 +1,261 @@
+// A new non-life calculation while the adviser has a mortgage dossier open
+// in the advice wizard, through the program's own windows: the mortgage
+// window's "Schade" → "Start Schadebrowser", there "Nieuwe berekening"; the
+// adviser agrees to take the dossier's client, and the wizard's client page
+// and property page SC.10 hold the client and the property's address. While
+// the wizard is open the windows behind it say why they wait. Saying no
+// gives the empty stand-alone calculation.
+
+#include "core/base/Dates.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelDossier.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelOnderpand.h"
+#include "model/databases/PostcodeDatabase.h"
+#include "modules/nonlife/pages/SchadeAlgemeenPage.h"
+#include "modules/nonlife/pages/SchadePage.h"
+#include "modules/nonlife/pages/SchadeUnigarantPage.h"
+#include "modules/nonlife/wizard/SchadeWizardController.h"
+#include "pages/persons/PersoonPage.h"
+#include "ui/wizard/WizardPageController.h"
+#include "shell/browse/BrowseForm.h"
+#include "shell/browse/SchadeBrowseController.h"
+
+#include <QAction>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "tests/shell/startup/ProgramWizardTest.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class ProgramSchadeStart : public ProgramWizardTest
+{
+protected:
+    ProgramSchadeStart() : ProgramWizardTest(MakeDate(14, 6, 2026) + 0.4) {}
+
+    void SetUp() override
+    {
+        startMetDossier(QStringLiteral("Nieuwbouw Jansen"), QStringLiteral("Jansen, P."), [](NewDossierDataT &d) {
+            HuidigeSituatieDataT &hs = d.HuidigeSituatie.getHuidigeSituatie();
+            AnalyseAlgemeenDataT &h = hs.AlgemeneGegevens.getAnalyseAlgemeen();
+            h.ClientGegevens.Achternaam.setValue(QStringLiteral("Jansen"));
+            h.ClientGegevens.GeboorteDatum.setValue(MakeDate(5, 5, 1990));
+            h.ClientGegevens.Straat.setValue(QStringLiteral("Huurlaan"));
+            h.ClientGegevens.Huisnummer.setValue(QStringLiteral("3"));
+            h.ClientGegevens.Postcode.setValue(QStringLiteral("1071XX"));
+            h.ClientGegevens.Plaats.setValue(QStringLiteral("Amsterdam"));
+            h.BurgerlijkeStaat.setValue(2);
+            OnderpandItemDataT &bouw = hs.OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
+            bouw.Straat.setValue(QStringLiteral("Bouwkavel"));
+            bouw.Huisnummer.setValue(QStringLiteral("12"));
+            bouw.Postcode.setValue(QStringLiteral("1312AB"));
+            bouw.Plaats.setValue(QStringLiteral("Almere"));
+            bouw.VVW.setValue(425000);
+            bouw.WOZwaarde.setValue(425000);
+            bouw.Nieuwbouw.setValue(true);
+            auto &item = static_cast<HypotheekBerekeningItemDataT &>(d.Scenarios.addNew());
+            item.Omschrijving.setValue(QStringLiteral("Aankoop nieuwbouw 425.000"));
+            item.SoortScenario.setValue(ssAankoopNieuwbouw);
+            item.Ingangsdatum.setValue(MakeDate(1, 9, 2026));
+        });
+    }
+
+    // The dossier open in the advice wizard, and the non-life browse window
+    // as the mortgage window's menu opens it; the question whether the new
+    // calculation takes the dossier's client gets anAntwoord.
+    TbrowseForm *schadeBrowserBijOpenDossier(int anAntwoord)
+    {
+        openFromBrowse();
+        TbrowseForm *venster = schadeBrowser();
+        dialogs.clear();
+        dialogs.addAnswer(anAntwoord);
+        return venster;
+    }
+    TbrowseForm *schadeBrowser()
+    {
+        browse->form()->action(QStringLiteral("Schade"), QStringLiteral("Start Schadebrowser"))->trigger();
+        QApplication::processEvents();
+        for (QWidget *venster : QApplication::topLevelWidgets())
+            if (auto *f = qobject_cast<TbrowseForm *>(venster))
+                if (f->isVisible() && f->windowTitle().endsWith(SchadeBrowseVensterTeksten::kSchadeberekeningen))
+                    return f;
+        return nullptr;
+    }
+
+    // What the adviser does on a page of the non-life wizard.
+    enum class StapT
+    {
+        Verder,
+        Terug,
+        Sluiten
+    };
+    using BijPaginaT = std::function<StapT(SchadeWizardControllerT &, WizardPageControllerT &)>;
+
+    // Triggers the non-life browser's "Nieuwe berekening" and, from inside
+    // the wizard's own loop, hands each page shown to aBijPagina and does
+    // what it answers. A page shown again after "Verder" refused to go on.
+    void doorNieuweBerekening(TbrowseForm &aSchadeBrowser, BijPaginaT aBijPagina)
+    {
+        dialogs.addAnswer(IDYES); // the wizard's close question
+        QString vorige;
+        StapT vorigeStap = StapT::Sluiten;
+        std::function<void(int)> stap = [&](int aRonden) {
+            QTimer::singleShot(0, [&, aRonden] {
+                auto *schade = dynamic_cast<SchadeWizardControllerT *>(ActiveWizardController());
+                if (aRonden <= 0) {
+                    if (schade)
+                        schade->Quit();
+                    return;
+                }
+                if (!schade || !schade->CurrentPage() || schade->PendingCommands() > 0) {
+                    stap(aRonden - 1);
+                    return;
+                }
+                WizardPageControllerT &pagina = *schade->CurrentPage();
+                const QString code = pagina.GetView().Plane().getPageCode();
+                if (code == vorige && vorigeStap == StapT::Verder) {
+                    ADD_FAILURE() << code.toStdString() << " refused: " << dialogs.texts().join('|').toStdString();
+                    schade->Quit();
+                    return;
+                }
+                vorige = code;
+                vorigeStap = aBijPagina(*schade, pagina);
+                if (vorigeStap == StapT::Sluiten) {
+                    schade->Quit();
+                    return;
+                }
+                (vorigeStap == StapT::Verder ? schade->View()->ForwardButton() : schade->View()->BackButton())->click();
+                stap(aRonden - 1);
+            });
+        };
+        stap(4000);
+        aSchadeBrowser.action(QStringLiteral("&Bestand"), QStringLiteral("Nieuwe berekening"))->trigger();
+        run();
+    }
+
+    // The client page as the adviser completes what the dossier left open;
+    // false when it came empty.
+    static bool vulPersoonAan(PersoonPageControllerT &aPersoon)
+    {
+        if (aPersoon.Plane().Achternaam->GetText().isEmpty())
+            return false;
+        if (aPersoon.Plane().Voorletters->GetText().isEmpty())
+            aPersoon.Plane().Voorletters->SetText(QStringLiteral("P."));
+        return true;
+    }
+
+    // What the wizard showed, looked at from inside its own loop.
+    struct GezienT
+    {
+        QString achternaam;
+        QStringList adres; // street, house number, postcode, town of SC.10
+        QString browseStatus;
+    };
+
+    GezienT nieuweBerekening(TbrowseForm &aSchadeBrowser)
+    {
+        GezienT gezien;
+        doorNieuweBerekening(aSchadeBrowser, [&](SchadeWizardControllerT &, WizardPageControllerT &aPagina) {
+            if (auto *persoon = dynamic_cast<PersoonPageControllerT *>(&aPagina)) {
+                gezien.achternaam = persoon->Plane().Achternaam->GetText();
+                gezien.browseStatus = browse->form()->findChild<QStatusBar *>()->currentMessage();
+                return vulPersoonAan(*persoon) ? StapT::Verder : StapT::Sluiten;
+            }
+            if (auto *algemeen = dynamic_cast<SchadeAlgemeenPageControllerT *>(&aPagina)) {
+                const auto &p = algemeen->Plane();
+                gezien.adres = {p.edtStraatnaam->GetText(), p.edtHuisnummer->GetText(),
+                                p.edtPostcode->GetText().trimmed(), p.edtPlaats->GetText()};
+            }
+            return StapT::Sluiten;
+        });
+        return gezien;
+    }
+};
+
+TEST_F(ProgramSchadeStart, ANewCalculationTakesTheClientAndAddressOfTheOpenDossier)
+{
+    TbrowseForm *schadeVenster = schadeBrowserBijOpenDossier(IDYES); // take the open dossier's client
+    ASSERT_NE(schadeVenster, nullptr);
+    const GezienT gezien = nieuweBerekening(*schadeVenster);
+    ASSERT_FALSE(dialogs.requests().isEmpty());
+    EXPECT_EQ(dialogs.requests().first().text,
+              SchadeBrowseVensterTeksten::kNeemDossierOver.arg(QStringLiteral("Jansen, P.")));
+    EXPECT_EQ(gezien.achternaam, QStringLiteral("Jansen")) << dialogs.texts().join('|').toStdString();
+    // A new build: the property's address, not the rented home's.
+    EXPECT_EQ(gezien.adres, (QStringList{QStringLiteral("Bouwkavel"), QStringLiteral("12"), QStringLiteral("1312AB"),
+                                         QStringLiteral("Almere")}))
+        << gezien.adres.join('|').toStdString();
+    EXPECT_EQ(gezien.browseStatus, SchadeWizardTeksten::kAndereVenstersWachten);
+    EXPECT_TRUE(browse->form()->findChild<QStatusBar *>()->currentMessage().isEmpty()) << "gone with the wizard";
+    schadeVenster->close();
+}
+
+TEST_F(ProgramSchadeStart, SayingNoGivesTheEmptyStandAloneCalculation)
+{
+    TbrowseForm *schadeVenster = schadeBrowserBijOpenDossier(IDNO);
+    ASSERT_NE(schadeVenster, nullptr);
+    const GezienT gezien = nieuweBerekening(*schadeVenster);
+    EXPECT_TRUE(gezien.achternaam.isEmpty()) << gezien.achternaam.toStdString();
+    schadeVenster->close();
+}
+
+// On from the property page to the package page, as the adviser goes: the
+// account typed, forward, back once and forward again, the package's home
+// cover ticked with its start date, forward. The unknown postcode is told
+// once; the rebuild value starts from the home's € 425.000.
+TEST_F(ProgramSchadeStart, TheWalkToThePackagePageTellsAnUnknownPostcodeOnceAndProposesTheRebuildValue)
+{
+    TbrowseForm *schadeVenster = schadeBrowserBijOpenDossier(IDYES); // take the open dossier's client
+    ASSERT_NE(schadeVenster, nullptr);
+    const bool onbekendeCode = PostcodeDatabaseT::aanwezig() && PostcodeDatabaseT::adressen(QStringLiteral("1312AB")).isEmpty();
+    QStringList bezocht;
+    int terug = 0;
+    QString herbouwwaarde;
+    QString voorstel;
+    doorNieuweBerekening(*schadeVenster, [&](SchadeWizardControllerT &aSchade, WizardPageControllerT &aPagina) {
+        bezocht << aPagina.GetView().Plane().getPageCode();
+        if (auto *persoon = dynamic_cast<PersoonPageControllerT *>(&aPagina))
+            return vulPersoonAan(*persoon) ? StapT::Verder : StapT::Sluiten;
+        if (auto *algemeen = dynamic_cast<SchadeAlgemeenPageControllerT *>(&aPagina)) {
+            algemeen->Plane().edtGiroBankNr->SetText(QStringLiteral("NL91ABNA0417164300"));
+        } else if (auto *keuze = dynamic_cast<SchadePageControllerT *>(&aPagina)) {
+            // Once back to the property page and on again.
+            if (terug++ == 0)
+                return StapT::Terug;
+            auto &p = keuze->Plane();
+            p.chkUnigarant[0]->SetValue(true);
+            keuze->Changed(p.chkUnigarant[0]);
+            p.dtpUniVerzDatum->SetValue(Today() + 14);
+            keuze->Changed(p.dtpUniVerzDatum);
+        } else if (auto *pakket = dynamic_cast<SchadeUnigarantPageControllerT *>(&aPagina)) {
+            herbouwwaarde = pakket->Plane().cboHerbouwwaarde->GetValueName();
+            voorstel = pakket->Plane().lblHerbouwwaardeVoorstel->GetCaption();
+            const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+            if (!file.isEmpty()) {
+                aSchade.View()->resize(1280, 800);
+                QApplication::processEvents();
+                EXPECT_TRUE(aSchade.View()->grab().save(
+                    QString(file).replace(QStringLiteral(".png"), QStringLiteral("-sc5.png"))));
+            }
+            return StapT::Sluiten;
+        }
+        return StapT::Verder;
+    });
+    int onbekend = 0;
+    for (const DialogRequestT &r : dialogs.requests())
+        onbekend += r.caption == QStringLiteral("Postcode onbekend");
+    EXPECT_EQ(onbekend, onbekendeCode ? 1 : 0) << bezocht.join(',').toStdString() << " "
+                                               << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(bezocht.count(QStringLiteral("SC.10")), 2) << bezocht.join(',').toStdString();
+    EXPECT_EQ(herbouwwaarde, QStringLiteral("t/m € 450.000")) << bezocht.join(',').toStdString();
+    EXPECT_EQ(voorstel, QStringLiteral("Voorgesteld uit de WOZ-waarde van € 425.000; de herbouwwaarde (zonder grond) "
+                                       "is vaak lager: pas zo nodig aan."));
+    schadeVenster->close();
+}
+
+} // namespace
