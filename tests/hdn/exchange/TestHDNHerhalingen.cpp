@@ -134,6 +134,123 @@ void herhKadaster(GeschrevenBerichtT &b)
     o.KadasterNummer.setValue(QStringLiteral("1234"));
 }
 
+// The partner's second and third entries are an unemployment and a
+// disability benefit.
+void herhUitkering(GeschrevenBerichtT &b)
+{
+    AnalyseInkomenDataT &inkomen = herhSituatie(b).InkomenGegevens.getAnalyseInkomen();
+    const struct
+    {
+        int soort;
+        double bedrag;
+        const char *naam;
+    } kUitkeringen[] = {{8, 900.0, "UWV WW"}, {5, 600.0, "UWV WIA"}};
+    for (int i = 1; i <= 2; ++i) {
+        inkomen.SpecInkomenPartner.getInkLoon(i).setValue(true);
+        InkomenItemDataT &u = inkomen.LoonInkomensPartner.getItems(i);
+        u.SoortDienstverband.setValue(kUitkeringen[i - 1].soort);
+        u.Inkomen.setValue(kUitkeringen[i - 1].bedrag);
+        u.NaamWerkgever.setValue(QString::fromLatin1(kUitkeringen[i - 1].naam));
+        u.DatumInDienst.setValue(MakeDate(1, 1, 2025));
+    }
+}
+
+// The partner's second and third entries are a pension and an early
+// retirement benefit.
+void herhPensioenen(GeschrevenBerichtT &b)
+{
+    AnalyseInkomenDataT &inkomen = herhSituatie(b).InkomenGegevens.getAnalyseInkomen();
+    const struct
+    {
+        int soort;
+        double bedrag;
+        const char *naam;
+    } kPensioenen[] = {{7, 700.0, "Demonstratie Pensioenfonds"}, {20, 400.0, "Demonstratie VUT-fonds"}};
+    for (int i = 1; i <= 2; ++i) {
+        inkomen.SpecInkomenPartner.getInkLoon(i).setValue(true);
+        InkomenItemDataT &p = inkomen.LoonInkomensPartner.getItems(i);
+        p.SoortDienstverband.setValue(kPensioenen[i - 1].soort);
+        p.Inkomen.setValue(kPensioenen[i - 1].bedrag);
+        p.NaamWerkgever.setValue(QString::fromLatin1(kPensioenen[i - 1].naam));
+        p.DatumInDienst.setValue(MakeDate(1, 1, 2024));
+    }
+}
+
+// Two other incomes of the client, of the kinds the lender lists.
+void herhTweeOverigeInkomens(GeschrevenBerichtT &b)
+{
+    AnalyseInkomenDataT &inkomen = herhSituatie(b).InkomenGegevens.getAnalyseInkomen();
+    BijAfVerItemDataT &client = inkomen.BijAfVersClient.getBijAfVerItem();
+    inkomen.SpecInkomenClient.InkomenOverig.setValue(true);
+    client.OverigInkomen1.Soort.setValue(21);
+    client.OverigInkomen1.Bedrag.setValue(2500.0);
+    client.OverigInkomen2.Soort.setValue(10);
+    client.OverigInkomen2.Bedrag.setValue(1200.0);
+}
+
+// ASR's arrangement: with both discounts chosen the loan carries its two
+// options; without them every new loan part carries both.
+void herhLeningOpties(GeschrevenBerichtT &b)
+{
+    b.berekening().ArrangementId.setValue(QStringLiteral("FOASRB"));
+    b.berekening().FortisBoetevrij.setValue(true);
+    b.berekening().FortisDalrente.setValue(true);
+}
+void herhDeelOpties(GeschrevenBerichtT &b)
+{
+    b.berekening().ArrangementId.setValue(QStringLiteral("FOASRB"));
+    b.berekening().FortisBoetevrij.setValue(false);
+    b.berekening().FortisDalrente.setValue(false);
+}
+
+// NN's arrangement with a commission exchanged for both a rate discount
+// over the whole term and a lower closing fee on the first loan part.
+void herhProvisieSpecs(GeschrevenBerichtT &b)
+{
+    b.berekening().ArrangementId.setValue(QStringLiteral("NN"));
+    LeningdeelDataT &deel = b.constructie().LeningDelen.getItems(0);
+    deel.ProvisiekeuzeAfwijkendJN.setValue(true);
+    deel.UitruilPercLooptijd.setValue(0.25);
+    deel.UitruilPercAfsluitprovisie.setValue(0.5);
+}
+
+// The bank covers, with an investment account beside the bank-savings
+// account of the first loan part.
+void herhTweeRekeningen(GeschrevenBerichtT &b)
+{
+    alsBancair(b);
+    BeleggingsrekeningDataT &belegging =
+        b.constructie().LeningDelen.getItems(0).BelegingsRekening.getBeleggingsrekening();
+    belegging.Product.setValue(QStringLiteral("XXXXBEL"));
+    belegging.Looptijd.setValue(30);
+    belegging.Einddoel.setValue(40000.0);
+    belegging.isBEW.setValue(true);
+}
+
+// The same with the account of a product without a bank-savings module (so
+// it has a value at death and at its end) and a single deposit beside the
+// regular one.
+void herhTweeRekeningenMetInleg(GeschrevenBerichtT &b)
+{
+    herhTweeRekeningen(b);
+    b.spaarPolis().Product.setValue(QStringLiteral("XXXXSP"));
+    herhInleg(b);
+}
+
+// The construction's term-life insurance replaces two running policies.
+void herhRisicoLopendePolissen(GeschrevenBerichtT &b)
+{
+    metTweeLopendePolissen(b.constructie().RisicoVerzekering.getRisicoVerzekering());
+    metTweeBestaandeRisicoPolissen(b);
+}
+
+// The income protection covers the housing costs (its cover kind 1 insures
+// two amounts), for both.
+void herhWoonlasten(GeschrevenBerichtT &b)
+{
+    b.berekening().WoonAOVKoopsomPolis1.getAOV().Dekking.setValue(1);
+}
+
 // ---- the rows --------------------------------------------------------------------------
 
 enum class HerhBerichtT
@@ -142,6 +259,16 @@ enum class HerhBerichtT
     AX46,
     // At the shipped ING arrangement, whose lender takes the incomes entity.
     AXInkomsten,
+    // At the version-46 lender when it takes the incomes entity.
+    AX46Inkomsten,
+    // At lender AA, which takes the other incomes of an applicant.
+    AXAA,
+    // At lender AU, which takes the housing-cost insurance (DL and MT, which
+    // take it too, have it left out).
+    AXAU,
+    // At a lender that takes bank covers, version 150 and 46.
+    AXBancair,
+    AX46Bancair,
     LXRisico,
     LXGemengd,
     TX
@@ -227,6 +354,21 @@ const HerhRijT kHerhRijen[] = {
      "one premium per income-protection policy"},
     {HerhBerichtT::AX150, "AOV.PremieAfspraken", nullptr, 1, true,
      "one premium per income-protection policy"},
+    // ---- options and commission
+    {HerhBerichtT::AX150, "Lening.HypotheekOpties", &herhLeningOpties, 2, true, kTwee},
+    {HerhBerichtT::AX150, "Lening.Leningdeel.HypotheekOpties", &herhDeelOpties, 2, true, kTwee},
+    {HerhBerichtT::AX46, "Lening.LeningDeel.HypotheekOpties", nullptr, 0, false,
+     "two options per loan part come with ASR's arrangement alone, whose lender in the fixture takes "
+     "version 88 (the arrangement id also names the lender)"},
+    {HerhBerichtT::AX150, "Lening.ProvisieKeuze.ProvisieKeuzeSpec", nullptr, 0, false,
+     "the loan specifies one commission, its closing fee, and only at Avero"},
+    // Both specifications are kept; the written loan part does not carry
+    // its commission choice yet (an open fault, not a limit of the dossier).
+    {HerhBerichtT::AX150, "Lening.Leningdeel.ProvisieKeuze.ProvisieKeuzeSpec", &herhProvisieSpecs, 2,
+     false, kTwee},
+    {HerhBerichtT::AX46, "Lening.LeningDeel.ProvisieKeuze.ProvisieKeuzeSpec", nullptr, 0, false,
+     "commission specifications come with NN's and WU's arrangements alone, whose lender in the fixture "
+     "takes version 88 (the arrangement id also names the lender)"},
     // ---- the life applications
     {HerhBerichtT::LXRisico, "VerzekeringNemer", nullptr, 2, true, kTwee},
     {HerhBerichtT::LXRisico, "Verzekerde", nullptr, 2, true, kTwee},
@@ -241,50 +383,53 @@ const HerhRijT kHerhRijen[] = {
     {HerhBerichtT::LXGemengd, "FinancieleDekking.PolisLopend", &herhLopendePolissen, 2, true,
      kTwee},
     {HerhBerichtT::LXGemengd, "FinancieleDekking.FondsVerdeling", &herhFondsen, 0, false,
-     "only an investment product sends its funds in a life application"},
+     "only an investment product sends its funds in a life application (Aegon's and Reaal's, whose "
+     "shipped life products have no HDN receiver yet)"},
+    // ---- the incomes entity
+    {HerhBerichtT::AX46Inkomsten, "Aanvrager.Inkomsten.DienstBetrekking", nullptr, 2, true, kTwee},
+    {HerhBerichtT::AX46Inkomsten, "Aanvrager.Inkomsten.Uitkering", &herhUitkering, 2, true, kTwee},
+    {HerhBerichtT::AX46Inkomsten, "Aanvrager.Inkomsten.Pensioen", &herhPensioenen, 2, true, kTwee},
+    {HerhBerichtT::AX46Inkomsten, "Aanvrager.Inkomsten.Overige", &herhAlimentatieEnGift, 2, true, kTwee},
+    {HerhBerichtT::AXInkomsten, "Hypotheekgever.Inkomsten.Uitkering", &herhUitkering, 2, true, kTwee},
+    {HerhBerichtT::AXInkomsten, "Hypotheekgever.Inkomsten.Pensioen", &herhPensioenen, 2, true, kTwee},
+    {HerhBerichtT::AXAA, "Hypotheekgever.OverigeInkomsten", &herhTweeOverigeInkomens, 2,
+     true, kTwee},
+    // ---- the bank covers
+    {HerhBerichtT::AXBancair, "Lening.Leningdeel.BancaireDekking", &herhTweeRekeningen, 2, true, kTwee},
+    {HerhBerichtT::AXBancair, "Lening.Leningdeel.BancaireDekking.InlegAfspraken", &herhTweeRekeningenMetInleg, 2,
+     true, kTwee},
+    {HerhBerichtT::AXBancair, "Lening.Leningdeel.BancaireDekking.Contractant", &herhTweeRekeningen, 2,
+     true, kTwee},
+    {HerhBerichtT::AXBancair, "Lening.Leningdeel.BancaireDekking.Debiteur", &herhTweeRekeningen, 2, true,
+     kTwee},
+    {HerhBerichtT::AXBancair, "Lening.Leningdeel.BancaireDekking.Waarden", &herhTweeRekeningenMetInleg, 2, true,
+     kTwee},
+    {HerhBerichtT::AXBancair, "Lening.Leningdeel.BancaireDekking.FondsVerdeling", &herhTweeRekeningen, 0, false,
+     "not reached yet: the fixture's bank-savings and investment modules carry no funds"},
+    {HerhBerichtT::AX46Bancair, "Lening.LeningDeel.BancaireDekking", &herhTweeRekeningen, 2, true, kTwee},
+    {HerhBerichtT::AX46Bancair, "Lening.LeningDeel.BancaireDekking.InlegAfspraken", &herhTweeRekeningenMetInleg,
+     2, true, kTwee},
+    {HerhBerichtT::AX46Bancair, "Lening.LeningDeel.BancaireDekking.Contractant", &herhTweeRekeningen, 2,
+     true, kTwee},
+    {HerhBerichtT::AX46Bancair, "Lening.LeningDeel.BancaireDekking.Debiteur", &herhTweeRekeningen, 2,
+     true, kTwee},
+    {HerhBerichtT::AX46Bancair, "Lening.LeningDeel.BancaireDekking.Waarden", &herhTweeRekeningenMetInleg, 2, true,
+     kTwee},
+    {HerhBerichtT::AX46Bancair, "Lening.LeningDeel.BancaireDekking.FondsVerdeling", &herhTweeRekeningen, 0, false,
+     "not reached yet: the fixture's bank-savings and investment modules carry no funds"},
+    // ---- the covers outside the loan parts
+    {HerhBerichtT::AX150, "FinancieleDekking.FondsVerdeling", nullptr, 0, false,
+     "the covers beside the loan parts are term-life insurances and existing policies, and an existing "
+     "policy has no product module to name its funds by"},
+    {HerhBerichtT::AX150, "FinancieleDekking.PolisLopend", &herhRisicoLopendePolissen, 2, true, kTwee},
+    {HerhBerichtT::AXAU, "WoonlastenVerzekering", &herhWoonlasten, 2, true, kTwee},
+    {HerhBerichtT::AXAU, "WoonlastenVerzekering.VerzekerdeBedragen", &herhWoonlasten, 2, true, kTwee},
     // ---- the valuation request
     {HerhBerichtT::TX, "Taxatie.VerbouwingsKostenSpec", nullptr, 3, true, kTwee},
     {HerhBerichtT::TX, "Opdrachtgever", nullptr, 2, true, kTwee},
     {HerhBerichtT::TX, "PartijNAWData", nullptr, 5, true, kTwee},
     {HerhBerichtT::TX, "Object.KadastraleAanduiding", &herhKadaster, 1, true,
      "the dossier holds one designation"},
-};
-
-// Entities our household cannot give a second item for through the
-// lenders of the fixture: their lender, arrangement or product is not
-// among them. They are named so that the sweep covers them knowingly.
-const char *const kHerhBuitenFixture[] = {
-    "AX Aanvrager.Inkomsten.DienstBetrekking",
-    "AX Aanvrager.Inkomsten.Uitkering",
-    "AX Aanvrager.Inkomsten.Pensioen",
-    "AX Aanvrager.Inkomsten.Overige",
-    "AX Hypotheekgever.Inkomsten.Uitkering",
-    "AX Hypotheekgever.Inkomsten.Pensioen",
-    "AX Hypotheekgever.OverigeInkomsten",
-    "AX Lening.HypotheekOpties",
-    "AX Lening.ProvisieKeuze.ProvisieKeuzeSpec",
-    "AX Lening.LeningDeel.HypotheekOpties",
-    "AX Lening.LeningDeel.ProvisieKeuze.ProvisieKeuzeSpec",
-    "AX Lening.Leningdeel.HypotheekOpties",
-    "AX Lening.Leningdeel.ProvisieKeuze.ProvisieKeuzeSpec",
-    "AX Lening.LeningDeel.BancaireDekking",
-    "AX Lening.LeningDeel.BancaireDekking.InlegAfspraken",
-    "AX Lening.LeningDeel.BancaireDekking.Contractant",
-    "AX Lening.LeningDeel.BancaireDekking.Debiteur",
-    "AX Lening.LeningDeel.BancaireDekking.Waarden",
-    "AX Lening.LeningDeel.BancaireDekking.FondsVerdeling",
-    "AX Lening.Leningdeel.BancaireDekking",
-    "AX Lening.Leningdeel.BancaireDekking.InlegAfspraken",
-    "AX Lening.Leningdeel.BancaireDekking.Contractant",
-    "AX Lening.Leningdeel.BancaireDekking.Debiteur",
-    "AX Lening.Leningdeel.BancaireDekking.Waarden",
-    "AX Lening.Leningdeel.BancaireDekking.FondsVerdeling",
-    "AX FinancieleDekking.FondsVerdeling",
-    "AX FinancieleDekking.PolisLopend",
-    "AX WoonlastenVerzekering",
-    "AX WoonlastenVerzekering.VerzekerdeBedragen",
-    "AX Aanvrager.Inkomsten",
-    "LX FinancieleDekking.FondsVerdeling",
 };
 
 const char *herhSoort(HerhBerichtT aBericht)
@@ -300,34 +445,66 @@ const char *herhSoort(HerhBerichtT aBericht)
     }
 }
 
-std::unique_ptr<GeschrevenBerichtT> herhBericht(HerhBerichtT aBericht)
+// A message of a row with the lender flag it needs, set while it lives.
+struct HerhOpbouwT
 {
+    std::shared_ptr<void> vlag;
+    std::unique_ptr<GeschrevenBerichtT> bericht;
+};
+
+HerhOpbouwT herhMetVlag(const char *aCode, bool BlackboxMaatschappijT::*aVlag,
+                        HDNProductGegevensT aProducten = GeschrevenBerichtT::producten())
+{
+    HerhOpbouwT uit;
+    uit.vlag = std::make_shared<GeldverstrekkerVlagT>(QString::fromLatin1(aCode), aVlag);
+    uit.bericht =
+        std::make_unique<GeschrevenBerichtT>(QString::fromLatin1(aCode), std::move(aProducten));
+    return uit;
+}
+
+HerhOpbouwT herhBericht(HerhBerichtT aBericht)
+{
+    HerhOpbouwT uit;
     switch (aBericht) {
     case HerhBerichtT::AX46:
-        return std::make_unique<GeschrevenBerichtT>(QStringLiteral("V4"));
-    case HerhBerichtT::LXRisico: {
-        auto b = std::make_unique<GeschrevenBerichtT>(QStringLiteral("XX"));
-        alsLevenRisico(*b);
-        return b;
-    }
-    case HerhBerichtT::LXGemengd: {
-        auto b = std::make_unique<GeschrevenBerichtT>(QStringLiteral("XX"));
-        alsLevenGemengd(*b);
-        return b;
-    }
-    case HerhBerichtT::TX: {
-        auto b = std::make_unique<GeschrevenBerichtT>(QStringLiteral("DL"));
-        alsTaxatie(*b);
-        return b;
-    }
-    case HerhBerichtT::AXInkomsten: {
-        auto b = std::make_unique<GeschrevenBerichtT>(QStringLiteral("XX"));
-        b->berekening().ArrangementId.setValue(QStringLiteral("OB"));
-        return b;
-    }
+        uit.bericht = std::make_unique<GeschrevenBerichtT>(QStringLiteral("V4"));
+        break;
+    case HerhBerichtT::LXRisico:
+        uit.bericht = std::make_unique<GeschrevenBerichtT>(QStringLiteral("XX"));
+        alsLevenRisico(*uit.bericht);
+        break;
+    case HerhBerichtT::LXGemengd:
+        uit.bericht = std::make_unique<GeschrevenBerichtT>(QStringLiteral("XX"));
+        alsLevenGemengd(*uit.bericht);
+        break;
+    case HerhBerichtT::TX:
+        uit.bericht = std::make_unique<GeschrevenBerichtT>(QStringLiteral("DL"));
+        alsTaxatie(*uit.bericht);
+        break;
+    case HerhBerichtT::AXInkomsten:
+        uit.bericht = std::make_unique<GeschrevenBerichtT>(QStringLiteral("XX"));
+        uit.bericht->berekening().ArrangementId.setValue(QStringLiteral("OB"));
+        break;
+    case HerhBerichtT::AX46Inkomsten:
+        uit = herhMetVlag("V4", &BlackboxMaatschappijT::WerksituatieUitgefaseerdJN);
+        break;
+    case HerhBerichtT::AXAA:
+        uit.bericht = std::make_unique<GeschrevenBerichtT>(QStringLiteral("AA"));
+        break;
+    case HerhBerichtT::AXAU:
+        uit.bericht = std::make_unique<GeschrevenBerichtT>(QStringLiteral("AU"));
+        break;
+    case HerhBerichtT::AXBancair:
+        uit = herhMetVlag("DL", &BlackboxMaatschappijT::BancaireDekkingJN, productenBancair());
+        break;
+    case HerhBerichtT::AX46Bancair:
+        uit = herhMetVlag("V4", &BlackboxMaatschappijT::BancaireDekkingJN, productenBancair());
+        break;
     default:
-        return std::make_unique<GeschrevenBerichtT>(QStringLiteral("DL"));
+        uit.bericht = std::make_unique<GeschrevenBerichtT>(QStringLiteral("DL"));
+        break;
     }
+    return uit;
 }
 
 // ---- counting ---------------------------------------------------------------------------
@@ -431,20 +608,26 @@ TEST(HDNHerhalingen, EveryRepeatableEntityOfTheDefinitionsHasItsRow)
     for (const HerhRijT &r : kHerhRijen)
         gedekt.insert(QString::fromLatin1(herhSoort(r.bericht)) + QLatin1Char(' ') +
                       QLatin1String(r.pad));
-    for (const char *buiten : kHerhBuitenFixture)
-        gedekt.insert(QLatin1String(buiten));
     const QStringList herhaalbaar = herhHerhaalbaar();
     // The sources list the repeatable entities of all three kinds.
     EXPECT_GT(herhaalbaar.size(), 60);
     for (const QString &pad : herhaalbaar)
         EXPECT_TRUE(gedekt.contains(pad)) << pad.toStdString() << " has no row";
+    // And no row stands for an entity the sources no longer repeat (an
+    // entity listed twice with one place each repeats as well: its row
+    // shows two).
+    for (const HerhRijT &r : kHerhRijen) {
+        const QString pad = QString::fromLatin1(herhSoort(r.bericht)) + QLatin1Char(' ') + QLatin1String(r.pad);
+        EXPECT_TRUE(herhaalbaar.contains(pad) || r.verwacht >= 2) << pad.toStdString() << " is not repeatable";
+    }
 }
 
 TEST(HDNHerhalingen, TheHouseholdsItemsAreAllInTheMessage)
 {
     for (const HerhRijT &r : kHerhRijen) {
         SCOPED_TRACE(std::string(herhSoort(r.bericht)) + " " + r.pad);
-        std::unique_ptr<GeschrevenBerichtT> b = herhBericht(r.bericht);
+        const HerhOpbouwT opbouw = herhBericht(r.bericht);
+        GeschrevenBerichtT *const b = opbouw.bericht.get();
         if (r.zet)
             r.zet(*b);
         ASSERT_TRUE(b->object.PrepareMessage(b->opties))
