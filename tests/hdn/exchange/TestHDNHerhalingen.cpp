@@ -19,8 +19,8 @@
 #include "hdn/definitions/HDNWandelRegels.h"
 #include "hdn/exchange/HDNBerichtSchrijver.h"
 #include "model/ModelBeleggingsrekening.h"
-#include "model/ModelHuidigeSituatie.h"
 #include "model/ModelBijAfVer.h"
+#include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
 #include "model/ModelOnderpand.h"
 #include "model/ModelVermogen.h"
@@ -37,6 +37,8 @@
 namespace {
 
 using HerhZetT = void (*)(GeschrevenBerichtT &);
+
+QStringList herhTeksten(const QByteArray &aBericht, const QString &aPad);
 
 // The starting point of an insurance whose premiums are entered freely.
 constexpr int kHerhVrijeInvoer = 21;
@@ -165,7 +167,8 @@ void herhPensioenen(GeschrevenBerichtT &b)
         int soort;
         double bedrag;
         const char *naam;
-    } kPensioenen[] = {{7, 700.0, "Demonstratie Pensioenfonds"}, {20, 400.0, "Demonstratie VUT-fonds"}};
+    } kPensioenen[] = {{7, 700.0, "Demonstratie Pensioenfonds"},
+                       {20, 400.0, "Demonstratie VUT-fonds"}};
     for (int i = 1; i <= 2; ++i) {
         inkomen.SpecInkomenPartner.getInkLoon(i).setValue(true);
         InkomenItemDataT &p = inkomen.LoonInkomensPartner.getItems(i);
@@ -286,6 +289,10 @@ struct HerhRijT
     bool geschreven;
     // Why fewer than two.
     const char *waarom;
+    // A field of the entity and its values in the first parent, in message
+    // order ("|" between them): each occurrence carries its own item.
+    const char *veld = nullptr;
+    const char *waarden = nullptr;
 };
 
 constexpr const char *kTwee = nullptr;
@@ -305,8 +312,10 @@ const HerhRijT kHerhRijen[] = {
     {HerhBerichtT::AX150, "Hypotheekgever", nullptr, 2, true, kTwee},
     {HerhBerichtT::AX150, "Hypotheekgever.Werksituatie", nullptr, 2, true, kTwee},
     {HerhBerichtT::AX150, "Hypotheekgever.Verplichtingen", &herhVerplichtingen, 2, true, kTwee},
-    {HerhBerichtT::AXInkomsten, "Hypotheekgever.Inkomsten.DienstBetrekking", nullptr, 2, true, kTwee},
-    {HerhBerichtT::AXInkomsten, "Hypotheekgever.Inkomsten.Overige", &herhAlimentatieEnGift, 2, true, kTwee},
+    {HerhBerichtT::AXInkomsten, "Hypotheekgever.Inkomsten.DienstBetrekking", nullptr, 2, true,
+     kTwee},
+    {HerhBerichtT::AXInkomsten, "Hypotheekgever.Inkomsten.Overige", &herhAlimentatieEnGift, 2, true,
+     kTwee},
     {HerhBerichtT::AX150, "PartijNAWData", nullptr, 4, true, kTwee},
     {HerhBerichtT::AX150, "Notaris", nullptr, 2, true, kTwee},
     {HerhBerichtT::AX150, "Object", nullptr, 1, true, "one property per application"},
@@ -355,19 +364,27 @@ const HerhRijT kHerhRijen[] = {
     {HerhBerichtT::AX150, "AOV.PremieAfspraken", nullptr, 1, true,
      "one premium per income-protection policy"},
     // ---- options and commission
-    {HerhBerichtT::AX150, "Lening.HypotheekOpties", &herhLeningOpties, 2, true, kTwee},
-    {HerhBerichtT::AX150, "Lening.Leningdeel.HypotheekOpties", &herhDeelOpties, 2, true, kTwee},
+    {HerhBerichtT::AX150, "Lening.HypotheekOpties", &herhLeningOpties, 2, true, kTwee,
+     "CodeHypotheekOptiesMij",
+     "AU002 ASR Basisrente korting bij boete bij vrijwillige verkoop|AU001 ASR Basisrente korting "
+     "bij afzien van dalrente"},
+    {HerhBerichtT::AX150, "Lening.Leningdeel.HypotheekOpties", &herhDeelOpties, 2, true, kTwee,
+     "CodeHypotheekOptiesMij",
+     "AU002 ASR Basisrente korting bij boete bij vrijwillige verkoop|AU001 ASR Basisrente korting "
+     "bij afzien van dalrente"},
     {HerhBerichtT::AX46, "Lening.LeningDeel.HypotheekOpties", nullptr, 0, false,
-     "two options per loan part come with ASR's arrangement alone, whose lender in the fixture takes "
+     "two options per loan part come with ASR's arrangement alone, whose lender in the fixture "
+     "takes "
      "version 88 (the arrangement id also names the lender)"},
     {HerhBerichtT::AX150, "Lening.ProvisieKeuze.ProvisieKeuzeSpec", nullptr, 0, false,
      "the loan specifies one commission, its closing fee, and only at Avero"},
     // Both specifications are kept; the written loan part does not carry
     // its commission choice yet (an open fault, not a limit of the dossier).
-    {HerhBerichtT::AX150, "Lening.Leningdeel.ProvisieKeuze.ProvisieKeuzeSpec", &herhProvisieSpecs, 2,
-     false, kTwee},
+    {HerhBerichtT::AX150, "Lening.Leningdeel.ProvisieKeuze.ProvisieKeuzeSpec", &herhProvisieSpecs,
+     2, false, kTwee},
     {HerhBerichtT::AX46, "Lening.LeningDeel.ProvisieKeuze.ProvisieKeuzeSpec", nullptr, 0, false,
-     "commission specifications come with NN's and WU's arrangements alone, whose lender in the fixture "
+     "commission specifications come with NN's and WU's arrangements alone, whose lender in the "
+     "fixture "
      "takes version 88 (the arrangement id also names the lender)"},
     // ---- the life applications
     {HerhBerichtT::LXRisico, "VerzekeringNemer", nullptr, 2, true, kTwee},
@@ -386,44 +403,57 @@ const HerhRijT kHerhRijen[] = {
      "only an investment product sends its funds in a life application (Aegon's and Reaal's, whose "
      "shipped life products have no HDN receiver yet)"},
     // ---- the incomes entity
-    {HerhBerichtT::AX46Inkomsten, "Aanvrager.Inkomsten.DienstBetrekking", nullptr, 2, true, kTwee},
-    {HerhBerichtT::AX46Inkomsten, "Aanvrager.Inkomsten.Uitkering", &herhUitkering, 2, true, kTwee},
+    {HerhBerichtT::AX46Inkomsten, "Aanvrager.Inkomsten.DienstBetrekking", nullptr, 2, true, kTwee,
+     "Werkgever", "Demonstratie Werkgever|Demonstratie Hogeschool"},
+    {HerhBerichtT::AX46Inkomsten, "Aanvrager.Inkomsten.Uitkering", &herhUitkering, 2, true, kTwee,
+     "SoortUitkering", "03 WW|01 WIA"},
     {HerhBerichtT::AX46Inkomsten, "Aanvrager.Inkomsten.Pensioen", &herhPensioenen, 2, true, kTwee},
-    {HerhBerichtT::AX46Inkomsten, "Aanvrager.Inkomsten.Overige", &herhAlimentatieEnGift, 2, true, kTwee},
-    {HerhBerichtT::AXInkomsten, "Hypotheekgever.Inkomsten.Uitkering", &herhUitkering, 2, true, kTwee},
-    {HerhBerichtT::AXInkomsten, "Hypotheekgever.Inkomsten.Pensioen", &herhPensioenen, 2, true, kTwee},
-    {HerhBerichtT::AXAA, "Hypotheekgever.OverigeInkomsten", &herhTweeOverigeInkomens, 2,
-     true, kTwee},
+    {HerhBerichtT::AX46Inkomsten, "Aanvrager.Inkomsten.Overige", &herhAlimentatieEnGift, 2, true,
+     kTwee, "SoortOverigeInkomsten", "01 Alimentatie|02 Schenking"},
+    {HerhBerichtT::AXInkomsten, "Hypotheekgever.Inkomsten.Uitkering", &herhUitkering, 2, true,
+     kTwee, "SoortUitkering", "03 WW|01 WIA"},
+    {HerhBerichtT::AXInkomsten, "Hypotheekgever.Inkomsten.Pensioen", &herhPensioenen, 2, true,
+     kTwee},
+    {HerhBerichtT::AXAA, "Hypotheekgever.OverigeInkomsten", &herhTweeOverigeInkomens, 2, true,
+     kTwee, "BrutoJaarBedrag", "2500.00|1200.00"},
     // ---- the bank covers
-    {HerhBerichtT::AXBancair, "Lening.Leningdeel.BancaireDekking", &herhTweeRekeningen, 2, true, kTwee},
-    {HerhBerichtT::AXBancair, "Lening.Leningdeel.BancaireDekking.InlegAfspraken", &herhTweeRekeningenMetInleg, 2,
-     true, kTwee},
-    {HerhBerichtT::AXBancair, "Lening.Leningdeel.BancaireDekking.Contractant", &herhTweeRekeningen, 2,
-     true, kTwee},
-    {HerhBerichtT::AXBancair, "Lening.Leningdeel.BancaireDekking.Debiteur", &herhTweeRekeningen, 2, true,
-     kTwee},
-    {HerhBerichtT::AXBancair, "Lening.Leningdeel.BancaireDekking.Waarden", &herhTweeRekeningenMetInleg, 2, true,
-     kTwee},
-    {HerhBerichtT::AXBancair, "Lening.Leningdeel.BancaireDekking.FondsVerdeling", &herhTweeRekeningen, 0, false,
-     "not reached yet: the fixture's bank-savings and investment modules carry no funds"},
-    {HerhBerichtT::AX46Bancair, "Lening.LeningDeel.BancaireDekking", &herhTweeRekeningen, 2, true, kTwee},
-    {HerhBerichtT::AX46Bancair, "Lening.LeningDeel.BancaireDekking.InlegAfspraken", &herhTweeRekeningenMetInleg,
+    {HerhBerichtT::AXBancair, "Lening.Leningdeel.BancaireDekking", &herhTweeRekeningen, 2, true,
+     kTwee, "CodeBancaireDekking", "01 Spaarrekening|02 Beleggingsrekening (alleen fondsen)"},
+    {HerhBerichtT::AXBancair, "Lening.Leningdeel.BancaireDekking.InlegAfspraken",
+     &herhTweeRekeningenMetInleg, 2, true, kTwee, "SoortInleg",
+     "02 Eenmalige inleg|01 Periodieke inleg"},
+    {HerhBerichtT::AXBancair, "Lening.Leningdeel.BancaireDekking.Contractant", &herhTweeRekeningen,
      2, true, kTwee},
-    {HerhBerichtT::AX46Bancair, "Lening.LeningDeel.BancaireDekking.Contractant", &herhTweeRekeningen, 2,
+    {HerhBerichtT::AXBancair, "Lening.Leningdeel.BancaireDekking.Debiteur", &herhTweeRekeningen, 2,
      true, kTwee},
-    {HerhBerichtT::AX46Bancair, "Lening.LeningDeel.BancaireDekking.Debiteur", &herhTweeRekeningen, 2,
-     true, kTwee},
-    {HerhBerichtT::AX46Bancair, "Lening.LeningDeel.BancaireDekking.Waarden", &herhTweeRekeningenMetInleg, 2, true,
-     kTwee},
-    {HerhBerichtT::AX46Bancair, "Lening.LeningDeel.BancaireDekking.FondsVerdeling", &herhTweeRekeningen, 0, false,
+    {HerhBerichtT::AXBancair, "Lening.Leningdeel.BancaireDekking.Waarden",
+     &herhTweeRekeningenMetInleg, 2, true, kTwee},
+    {HerhBerichtT::AXBancair, "Lening.Leningdeel.BancaireDekking.FondsVerdeling",
+     &herhTweeRekeningen, 0, false,
+     "not reached yet: the fixture's bank-savings and investment modules carry no funds"},
+    {HerhBerichtT::AX46Bancair, "Lening.LeningDeel.BancaireDekking", &herhTweeRekeningen, 2, true,
+     kTwee, "CodeBancaireDekking", "01 Spaarrekening|02 Beleggingsrekening (alleen fondsen)"},
+    {HerhBerichtT::AX46Bancair, "Lening.LeningDeel.BancaireDekking.InlegAfspraken",
+     &herhTweeRekeningenMetInleg, 2, true, kTwee},
+    {HerhBerichtT::AX46Bancair, "Lening.LeningDeel.BancaireDekking.Contractant",
+     &herhTweeRekeningen, 2, true, kTwee},
+    {HerhBerichtT::AX46Bancair, "Lening.LeningDeel.BancaireDekking.Debiteur", &herhTweeRekeningen,
+     2, true, kTwee},
+    {HerhBerichtT::AX46Bancair, "Lening.LeningDeel.BancaireDekking.Waarden",
+     &herhTweeRekeningenMetInleg, 2, true, kTwee},
+    {HerhBerichtT::AX46Bancair, "Lening.LeningDeel.BancaireDekking.FondsVerdeling",
+     &herhTweeRekeningen, 0, false,
      "not reached yet: the fixture's bank-savings and investment modules carry no funds"},
     // ---- the covers outside the loan parts
     {HerhBerichtT::AX150, "FinancieleDekking.FondsVerdeling", nullptr, 0, false,
-     "the covers beside the loan parts are term-life insurances and existing policies, and an existing "
+     "the covers beside the loan parts are term-life insurances and existing policies, and an "
+     "existing "
      "policy has no product module to name its funds by"},
-    {HerhBerichtT::AX150, "FinancieleDekking.PolisLopend", &herhRisicoLopendePolissen, 2, true, kTwee},
+    {HerhBerichtT::AX150, "FinancieleDekking.PolisLopend", &herhRisicoLopendePolissen, 2, true,
+     kTwee, "PolisNr", "LP-1001|LP-2002"},
     {HerhBerichtT::AXAU, "WoonlastenVerzekering", &herhWoonlasten, 2, true, kTwee},
-    {HerhBerichtT::AXAU, "WoonlastenVerzekering.VerzekerdeBedragen", &herhWoonlasten, 2, true, kTwee},
+    {HerhBerichtT::AXAU, "WoonlastenVerzekering.VerzekerdeBedragen", &herhWoonlasten, 2, true,
+     kTwee, "CodeWoonLastDekking", "01 Arbeidsongeschiktheid|02 Werkloosheid"},
     // ---- the valuation request
     {HerhBerichtT::TX, "Taxatie.VerbouwingsKostenSpec", nullptr, 3, true, kTwee},
     {HerhBerichtT::TX, "Opdrachtgever", nullptr, 2, true, kTwee},
@@ -617,8 +647,10 @@ TEST(HDNHerhalingen, EveryRepeatableEntityOfTheDefinitionsHasItsRow)
     // entity listed twice with one place each repeats as well: its row
     // shows two).
     for (const HerhRijT &r : kHerhRijen) {
-        const QString pad = QString::fromLatin1(herhSoort(r.bericht)) + QLatin1Char(' ') + QLatin1String(r.pad);
-        EXPECT_TRUE(herhaalbaar.contains(pad) || r.verwacht >= 2) << pad.toStdString() << " is not repeatable";
+        const QString pad =
+            QString::fromLatin1(herhSoort(r.bericht)) + QLatin1Char(' ') + QLatin1String(r.pad);
+        EXPECT_TRUE(herhaalbaar.contains(pad) || r.verwacht >= 2)
+            << pad.toStdString() << " is not repeatable";
     }
 }
 
@@ -639,6 +671,13 @@ TEST(HDNHerhalingen, TheHouseholdsItemsAreAllInTheMessage)
         EXPECT_EQ(herhGeschreven(bericht.bytes, pad), r.geschreven ? r.verwacht : 0);
         if (r.verwacht < 2) {
             EXPECT_NE(r.waarom, nullptr) << "fewer than two needs its reason";
+        }
+        if (r.veld) {
+            const QStringList waarden = QString::fromUtf8(r.waarden).split(QLatin1Char('|'));
+            EXPECT_EQ(herhTeksten(bericht.bytes, QString::fromLatin1(r.pad) + QLatin1Char('.') +
+                                                     QLatin1String(r.veld))
+                          .mid(0, waarden.size()),
+                      waarden);
         }
     }
 }
