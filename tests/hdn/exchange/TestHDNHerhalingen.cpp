@@ -136,47 +136,41 @@ void herhKadaster(GeschrevenBerichtT &b)
     o.KadasterNummer.setValue(QStringLiteral("1234"));
 }
 
-// The partner's second and third entries are an unemployment and a
-// disability benefit.
-void herhUitkering(GeschrevenBerichtT &b)
+// The partner's second and third income entries, of these kinds, amounts
+// and payers.
+struct HerhInkomenT
+{
+    int soort;
+    double bedrag;
+    const char *naam;
+};
+void herhPartnerInkomens(GeschrevenBerichtT &b, const HerhInkomenT (&someInkomens)[2],
+                         TDateTime aSinds)
 {
     AnalyseInkomenDataT &inkomen = herhSituatie(b).InkomenGegevens.getAnalyseInkomen();
-    const struct
-    {
-        int soort;
-        double bedrag;
-        const char *naam;
-    } kUitkeringen[] = {{8, 900.0, "UWV WW"}, {5, 600.0, "UWV WIA"}};
     for (int i = 1; i <= 2; ++i) {
+        const HerhInkomenT &bron = someInkomens[i - 1];
         inkomen.SpecInkomenPartner.getInkLoon(i).setValue(true);
-        InkomenItemDataT &u = inkomen.LoonInkomensPartner.getItems(i);
-        u.SoortDienstverband.setValue(kUitkeringen[i - 1].soort);
-        u.Inkomen.setValue(kUitkeringen[i - 1].bedrag);
-        u.NaamWerkgever.setValue(QString::fromLatin1(kUitkeringen[i - 1].naam));
-        u.DatumInDienst.setValue(MakeDate(1, 1, 2025));
+        InkomenItemDataT &item = inkomen.LoonInkomensPartner.getItems(i);
+        item.SoortDienstverband.setValue(bron.soort);
+        item.Inkomen.setValue(bron.bedrag);
+        item.NaamWerkgever.setValue(QString::fromLatin1(bron.naam));
+        item.DatumInDienst.setValue(aSinds);
     }
 }
 
-// The partner's second and third entries are a pension and an early
-// retirement benefit.
+// An unemployment and a disability benefit.
+void herhUitkering(GeschrevenBerichtT &b)
+{
+    herhPartnerInkomens(b, {{8, 900.0, "UWV WW"}, {5, 600.0, "UWV WIA"}}, MakeDate(1, 1, 2025));
+}
+
+// A pension and an early retirement benefit.
 void herhPensioenen(GeschrevenBerichtT &b)
 {
-    AnalyseInkomenDataT &inkomen = herhSituatie(b).InkomenGegevens.getAnalyseInkomen();
-    const struct
-    {
-        int soort;
-        double bedrag;
-        const char *naam;
-    } kPensioenen[] = {{7, 700.0, "Demonstratie Pensioenfonds"},
-                       {20, 400.0, "Demonstratie VUT-fonds"}};
-    for (int i = 1; i <= 2; ++i) {
-        inkomen.SpecInkomenPartner.getInkLoon(i).setValue(true);
-        InkomenItemDataT &p = inkomen.LoonInkomensPartner.getItems(i);
-        p.SoortDienstverband.setValue(kPensioenen[i - 1].soort);
-        p.Inkomen.setValue(kPensioenen[i - 1].bedrag);
-        p.NaamWerkgever.setValue(QString::fromLatin1(kPensioenen[i - 1].naam));
-        p.DatumInDienst.setValue(MakeDate(1, 1, 2024));
-    }
+    herhPartnerInkomens(
+        b, {{7, 700.0, "Demonstratie Pensioenfonds"}, {20, 400.0, "Demonstratie VUT-fonds"}},
+        MakeDate(1, 1, 2024));
 }
 
 // Two other incomes of the client, of the kinds the lender lists.
