@@ -372,8 +372,10 @@ const HerhRijT kHerhRijen[] = {
      "version 88 (the arrangement id also names the lender)"},
     {HerhBerichtT::AX150, "Lening.ProvisieKeuze.ProvisieKeuzeSpec", nullptr, 0, false,
      "the loan specifies one commission, its closing fee, and only at Avero"},
-    // Both specifications are kept; the written loan part does not carry
-    // its commission choice yet (an open fault, not a limit of the dossier).
+    // Both specifications are kept, but not written: the fixture's product
+    // data has no loan product for the new loan parts, and without one the
+    // loan part's resolver fills none of their fields (so no element of
+    // the specification has a value to write).
     {HerhBerichtT::AX150, "Lening.Leningdeel.ProvisieKeuze.ProvisieKeuzeSpec", &herhProvisieSpecs,
      2, false, kTwee},
     {HerhBerichtT::AX46, "Lening.LeningDeel.ProvisieKeuze.ProvisieKeuzeSpec", nullptr, 0, false,
