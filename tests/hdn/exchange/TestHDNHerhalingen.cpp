@@ -234,6 +234,17 @@ void herhTweeRekeningenMetInleg(GeschrevenBerichtT &b)
     herhInleg(b);
 }
 
+// The bank covers with the bank-savings account invested in two funds.
+void herhRekeningMetFondsen(GeschrevenBerichtT &b)
+{
+    herhTweeRekeningen(b);
+    for (const char *fonds : {"{F1}", "{F2}"}) {
+        FondsDataT &f = b.spaarPolis().Fondskeuze.addNew();
+        f.FondsId.setValue(QString::fromLatin1(fonds));
+        f.Verdeling.setValue(50);
+    }
+}
+
 // The construction's term-life insurance replaces two running policies.
 void herhRisicoLopendePolissen(GeschrevenBerichtT &b)
 {
@@ -266,6 +277,9 @@ enum class HerhBerichtT
     // At a lender that takes bank covers, version 150 and 46.
     AXBancair,
     AX46Bancair,
+    // The same with a bank-savings module that offers two funds.
+    AXBancairFondsen,
+    AX46BancairFondsen,
     LXRisico,
     LXGemengd,
     TX
@@ -424,9 +438,8 @@ const HerhRijT kHerhRijen[] = {
      true, kTwee},
     {HerhBerichtT::AXBancair, "Lening.Leningdeel.BancaireDekking.Waarden",
      &herhTweeRekeningenMetInleg, 2, true, kTwee},
-    {HerhBerichtT::AXBancair, "Lening.Leningdeel.BancaireDekking.FondsVerdeling",
-     &herhTweeRekeningen, 0, false,
-     "not reached yet: the fixture's bank-savings and investment modules carry no funds"},
+    {HerhBerichtT::AXBancairFondsen, "Lening.Leningdeel.BancaireDekking.FondsVerdeling",
+     &herhRekeningMetFondsen, 2, true, kTwee, "FondsCode", "XX001|XX002"},
     {HerhBerichtT::AX46Bancair, "Lening.LeningDeel.BancaireDekking", &herhTweeRekeningen, 2, true,
      kTwee, "CodeBancaireDekking", "01 Spaarrekening|02 Beleggingsrekening (alleen fondsen)"},
     {HerhBerichtT::AX46Bancair, "Lening.LeningDeel.BancaireDekking.InlegAfspraken",
@@ -437,9 +450,8 @@ const HerhRijT kHerhRijen[] = {
      2, true, kTwee},
     {HerhBerichtT::AX46Bancair, "Lening.LeningDeel.BancaireDekking.Waarden",
      &herhTweeRekeningenMetInleg, 2, true, kTwee},
-    {HerhBerichtT::AX46Bancair, "Lening.LeningDeel.BancaireDekking.FondsVerdeling",
-     &herhTweeRekeningen, 0, false,
-     "not reached yet: the fixture's bank-savings and investment modules carry no funds"},
+    {HerhBerichtT::AX46BancairFondsen, "Lening.LeningDeel.BancaireDekking.FondsVerdeling",
+     &herhRekeningMetFondsen, 2, true, kTwee, "FondsCode", "XX001|XX002"},
     // ---- the covers outside the loan parts
     {HerhBerichtT::AX150, "FinancieleDekking.FondsVerdeling", nullptr, 0, false,
      "the covers beside the loan parts are term-life insurances and existing policies, and an "
@@ -477,6 +489,23 @@ struct HerhOpbouwT
     std::shared_ptr<void> vlag;
     std::unique_ptr<GeschrevenBerichtT> bericht;
 };
+
+// The bank covers' products, the bank-savings account's module offering
+// the savings insurance's two funds.
+HDNProductGegevensT herhBancairMetFondsen()
+{
+    HDNProductGegevensT p = productenBancair();
+    auto productModule = p.productModule;
+    p.productModule = [productModule](const QString &aProduct) -> std::optional<HDNProductModuleT> {
+        std::optional<HDNProductModuleT> m = productModule(aProduct);
+        if (m && aProduct == QLatin1String("DEMOBSP")) {
+            m->fondsen = productModule(QStringLiteral("XXXXSP"))->fondsen;
+            m->heeftFondsen = true;
+        }
+        return m;
+    };
+    return p;
+}
 
 HerhOpbouwT herhMetVlag(const char *aCode, bool BlackboxMaatschappijT::*aVlag,
                         HDNProductGegevensT aProducten = GeschrevenBerichtT::producten())
@@ -525,6 +554,12 @@ HerhOpbouwT herhBericht(HerhBerichtT aBericht)
         break;
     case HerhBerichtT::AX46Bancair:
         uit = herhMetVlag("V4", &BlackboxMaatschappijT::BancaireDekkingJN, productenBancair());
+        break;
+    case HerhBerichtT::AXBancairFondsen:
+        uit = herhMetVlag("DL", &BlackboxMaatschappijT::BancaireDekkingJN, herhBancairMetFondsen());
+        break;
+    case HerhBerichtT::AX46BancairFondsen:
+        uit = herhMetVlag("V4", &BlackboxMaatschappijT::BancaireDekkingJN, herhBancairMetFondsen());
         break;
     default:
         uit.bericht = std::make_unique<GeschrevenBerichtT>(QStringLiteral("DL"));
