@@ -379,6 +379,7 @@ TEST_F(DAControllerTest, ARequestTheCheckFindsFaultWithIsRefusedWithItsTextAndPl
     const QByteArray envelopVoor = envelop.readAll();
     envelop.close();
     const int historie = hdn_test::blok(fDossier).HDNStatusHistory.getCount();
+    const qsizetype bestanden = outMap().entryList(QDir::Files).size();
 
     // What the receiver could not use: a partner without a surname, a
     // partner without a birth date (the empty date would go out as
@@ -415,6 +416,7 @@ TEST_F(DAControllerTest, ARequestTheCheckFindsFaultWithIsRefusedWithItsTextAndPl
         // Nothing placed: the out folder, the envelope and the status
         // history are as they were.
         EXPECT_EQ(berichten().size(), 1);
+        EXPECT_EQ(outMap().entryList(QDir::Files).size(), bestanden);
         ASSERT_TRUE(envelop.open(QIODevice::ReadOnly));
         EXPECT_EQ(envelop.readAll(), envelopVoor);
         envelop.close();
