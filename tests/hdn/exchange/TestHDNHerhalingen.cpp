@@ -277,6 +277,9 @@ enum class HerhBerichtT
     // At a lender that takes bank covers, version 150 and 46.
     AXBancair,
     AX46Bancair,
+    // At the lender of the arrangements whose options go by their own id,
+    // as it was at version 46.
+    AX46Eigen,
     // The same with a bank-savings module that offers two funds.
     AXBancairFondsen,
     AX46BancairFondsen,
@@ -380,22 +383,20 @@ const HerhRijT kHerhRijen[] = {
      "CodeHypotheekOptiesMij",
      "AU002 ASR Basisrente korting bij boete bij vrijwillige verkoop|AU001 ASR Basisrente korting "
      "bij afzien van dalrente"},
-    {HerhBerichtT::AX46, "Lening.LeningDeel.HypotheekOpties", nullptr, 0, false,
-     "two options per loan part come with ASR's arrangement alone, whose lender in the fixture "
-     "takes "
-     "version 88 (the arrangement id also names the lender)"},
+    {HerhBerichtT::AX46Eigen, "Lening.LeningDeel.HypotheekOpties", &herhDeelOpties, 2, true, kTwee,
+     "CodeHypotheekOptiesMij",
+     "AU002 ASR Basisrente korting bij boete bij vrijwillige verkoop|AU001 ASR Basisrente korting "
+     "bij afzien van dalrente"},
     {HerhBerichtT::AX150, "Lening.ProvisieKeuze.ProvisieKeuzeSpec", nullptr, 0, false,
      "the loan specifies one commission, its closing fee, and only at Avero"},
-    // Both specifications are kept, but not written: the fixture's product
+    // Both specifications are kept (in both versions), but not written: the fixture's product
     // data has no loan product for the new loan parts, and without one the
     // loan part's resolver fills none of their fields (so no element of
     // the specification has a value to write).
     {HerhBerichtT::AX150, "Lening.Leningdeel.ProvisieKeuze.ProvisieKeuzeSpec", &herhProvisieSpecs,
      2, false, kTwee},
-    {HerhBerichtT::AX46, "Lening.LeningDeel.ProvisieKeuze.ProvisieKeuzeSpec", nullptr, 0, false,
-     "commission specifications come with NN's and WU's arrangements alone, whose lender in the "
-     "fixture "
-     "takes version 88 (the arrangement id also names the lender)"},
+    {HerhBerichtT::AX46Eigen, "Lening.LeningDeel.ProvisieKeuze.ProvisieKeuzeSpec",
+     &herhProvisieSpecs, 2, false, kTwee},
     // ---- the life applications
     {HerhBerichtT::LXRisico, "VerzekeringNemer", nullptr, 2, true, kTwee},
     {HerhBerichtT::LXRisico, "Verzekerde", nullptr, 2, true, kTwee},
@@ -554,6 +555,11 @@ HerhOpbouwT herhBericht(HerhBerichtT aBericht)
         break;
     case HerhBerichtT::AX46Bancair:
         uit = herhMetVlag("V4", &BlackboxMaatschappijT::BancaireDekkingJN, productenBancair());
+        break;
+    case HerhBerichtT::AX46Eigen:
+        uit.vlag = std::make_shared<GeldverstrekkerWaardeT<int>>(
+            QStringLiteral("V8"), &BlackboxMaatschappijT::HDNversie, 46);
+        uit.bericht = std::make_unique<GeschrevenBerichtT>(QStringLiteral("V8"));
         break;
     case HerhBerichtT::AXBancairFondsen:
         uit = herhMetVlag("DL", &BlackboxMaatschappijT::BancaireDekkingJN, herhBancairMetFondsen());
