@@ -280,6 +280,10 @@ enum class HerhBerichtT
     // At the lender of the arrangements whose options go by their own id,
     // as it was at version 46.
     AX46Eigen,
+    // At that lender (of version 88, and as it was at version 46), with a
+    // loan product for every loan part.
+    AXEigenMetProduct,
+    AX46EigenMetProduct,
     // The same with a bank-savings module that offers two funds.
     AXBancairFondsen,
     AX46BancairFondsen,
@@ -389,13 +393,18 @@ const HerhRijT kHerhRijen[] = {
      "bij afzien van dalrente"},
     {HerhBerichtT::AX150, "Lening.ProvisieKeuze.ProvisieKeuzeSpec", nullptr, 0, false,
      "the loan specifies one commission, its closing fee, and only at Avero"},
-    // Both specifications are kept (in both versions), but not written: the fixture's product
-    // data has no loan product for the new loan parts, and without one the
-    // loan part's resolver fills none of their fields (so no element of
-    // the specification has a value to write).
-    {HerhBerichtT::AX150, "Lening.Leningdeel.ProvisieKeuze.ProvisieKeuzeSpec", &herhProvisieSpecs,
-     2, false, kTwee},
-    {HerhBerichtT::AX46Eigen, "Lening.LeningDeel.ProvisieKeuze.ProvisieKeuzeSpec",
+    // With a loan product for the loan parts, as every calculated part
+    // has one (without it the loan part's resolver fills none of its
+    // fields).
+    {HerhBerichtT::AXEigenMetProduct, "Lening.Leningdeel.ProvisieKeuze.ProvisieKeuzeSpec",
+     &herhProvisieSpecs, 2, true, kTwee, "ProvisieCodeMijSpec",
+     "NN007 perc prov uitruilen voor rentekort gehele looptijd|NN009 perc prov uitruilen voor "
+     "korting afsluitprovisie klant"},
+    // Kept, but written without their fields up to version 46: the loan
+    // part's resolver knows the commission choice, its specifications and
+    // the discount scheme under the later spelling "Leningdeel" only (an
+    // open fault of the resolver; this row turns when it is mended).
+    {HerhBerichtT::AX46EigenMetProduct, "Lening.LeningDeel.ProvisieKeuze.ProvisieKeuzeSpec",
      &herhProvisieSpecs, 2, false, kTwee},
     // ---- the life applications
     {HerhBerichtT::LXRisico, "VerzekeringNemer", nullptr, 2, true, kTwee},
@@ -491,6 +500,21 @@ struct HerhOpbouwT
     std::unique_ptr<GeschrevenBerichtT> bericht;
 };
 
+// The fixture's products with an annuity loan product for every loan part.
+HDNProductGegevensT herhMetLeningProduct()
+{
+    HDNProductGegevensT p = GeschrevenBerichtT::producten();
+    p.leningProduct = [](const QString &aCode) {
+        auto product = std::make_shared<HypotheekBlackboxT>();
+        product->GUID = aCode;
+        product->naam = QStringLiteral("Demonstratie annuiteitenhypotheek");
+        product->actief = true;
+        product->Hypotheekvorm = 2;
+        return product;
+    };
+    return p;
+}
+
 // The bank covers' products, the bank-savings account's module offering
 // the savings insurance's two funds.
 HDNProductGegevensT herhBancairMetFondsen()
@@ -560,6 +584,16 @@ HerhOpbouwT herhBericht(HerhBerichtT aBericht)
         uit.vlag = std::make_shared<GeldverstrekkerWaardeT<int>>(
             QStringLiteral("V8"), &BlackboxMaatschappijT::HDNversie, 46);
         uit.bericht = std::make_unique<GeschrevenBerichtT>(QStringLiteral("V8"));
+        break;
+    case HerhBerichtT::AXEigenMetProduct:
+        uit.bericht =
+            std::make_unique<GeschrevenBerichtT>(QStringLiteral("V8"), herhMetLeningProduct());
+        break;
+    case HerhBerichtT::AX46EigenMetProduct:
+        uit.vlag = std::make_shared<GeldverstrekkerWaardeT<int>>(
+            QStringLiteral("V8"), &BlackboxMaatschappijT::HDNversie, 46);
+        uit.bericht =
+            std::make_unique<GeschrevenBerichtT>(QStringLiteral("V8"), herhMetLeningProduct());
         break;
     case HerhBerichtT::AXBancairFondsen:
         uit = herhMetVlag("DL", &BlackboxMaatschappijT::BancaireDekkingJN, herhBancairMetFondsen());
