@@ -6,7 +6,11 @@
 // message writes the entity, the elements the message carries. An entity
 // the household can give only one item for, or that its lender never takes,
 // says so and is held to that number (a place of the definition never turns
-// into a copy). The sweep fails on an entity of the sources without a row.
+// into a copy). The households are built here through the model, at the
+// lender that takes the entity (a lender flag of the fixture set while the
+// row runs); a row may name a field whose values, one per occurrence, reach
+// the message in order. The sweep fails on an entity of the sources without
+// a row, and on a row for an entity the sources do not repeat.
 //
 // Beyond the maximum: one item more than the places gives the finding that
 // names the entity and the count, and the written message with that finding
