@@ -68,13 +68,13 @@ class SchemaSchrijverT
 public:
     explicit SchemaSchrijverT(QByteArray &aUit) : fXml(&aUit) { fXml.setAutoFormatting(true); }
 
-    void schrijf(const QDomElement &aDefinitie, HDNBerichtSoortT aSoort)
+    void schrijf(const QDomElement &aDefinitie, const QString &aWortel)
     {
         fXml.writeStartDocument();
         fXml.writeNamespace(kXs, QStringLiteral("xs"));
         fXml.writeStartElement(kXs, QStringLiteral("schema"));
         fXml.writeStartElement(kXs, QStringLiteral("element"));
-        fXml.writeAttribute(QStringLiteral("name"), HDNBerichtRoot(aSoort));
+        fXml.writeAttribute(QStringLiteral("name"), aWortel);
         fXml.writeStartElement(kXs, QStringLiteral("complexType"));
         fXml.writeStartElement(kXs, QStringLiteral("sequence"));
         for (const DeeltjeT &deeltje : deeltjes(aDefinitie, true))
@@ -464,8 +464,13 @@ constexpr int kLeesOpties = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWA
 
 QByteArray MaakHDNSchema(const QDomElement &aDefinitie, HDNBerichtSoortT aSoort)
 {
+    return MaakHDNSchema(aDefinitie, HDNBerichtRoot(aSoort));
+}
+
+QByteArray MaakHDNSchema(const QDomElement &aDefinitie, const QString &aWortel)
+{
     QByteArray uit;
-    SchemaSchrijverT(uit).schrijf(aDefinitie, aSoort);
+    SchemaSchrijverT(uit).schrijf(aDefinitie, aWortel);
     return uit;
 }
 

@@ -26,6 +26,9 @@
 
 // The schema of a loaded definition (its document element).
 QByteArray MaakHDNSchema(const QDomElement &aDefinitie, HDNBerichtSoortT aSoort);
+// The same for a message written outside the definitions (the document
+// request), under its own root element.
+QByteArray MaakHDNSchema(const QDomElement &aDefinitie, const QString &aWortel);
 
 // A schema made from a definition file, or why none could be made.
 struct HDNSchemaT

@@ -236,6 +236,15 @@ HDNGecontroleerdBerichtT SchrijfGecontroleerdHDNBericht(const HDNObjectT &anObje
     return uit;
 }
 
+HDNGecontroleerdBerichtT SchrijfGecontroleerdHDNBericht(QByteArray aBericht,
+                                                        const QByteArray &aSchema)
+{
+    HDNGecontroleerdBerichtT uit;
+    uit.bevindingen = ControleerHDNBericht(aBericht, aSchema);
+    uit.bytes = std::move(aBericht);
+    return uit;
+}
+
 QString HDNWeigeringTekst(const QStringList &someBevindingen)
 {
     QString tekst = QStringLiteral("Het HDN-bericht is niet gemaakt en niet verstuurd:");

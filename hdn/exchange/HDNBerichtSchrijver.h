@@ -75,6 +75,12 @@ struct HDNGecontroleerdBerichtT
 // sent. Without a prepared message: no bytes and the finding that says so.
 HDNGecontroleerdBerichtT SchrijfGecontroleerdHDNBericht(const HDNObjectT &anObject);
 
+// A message its own builder wrote (the document request of the DA form),
+// held to the same rule: checked against aSchema, and one with findings is
+// not sent.
+HDNGecontroleerdBerichtT SchrijfGecontroleerdHDNBericht(QByteArray aBericht,
+                                                        const QByteArray &aSchema);
+
 // What the adviser reads when a message is refused: that it was not made,
 // then each finding on a line of its own.
 QString HDNWeigeringTekst(const QStringList &someBevindingen);

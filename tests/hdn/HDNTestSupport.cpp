@@ -39,6 +39,12 @@ const std::vector<HDNGeldverstrekkerT> &HDNTestGeldverstrekkers()
     return kLijst;
 }
 
+const std::vector<const char *> &HDNTestEigenArrangementen()
+{
+    static const std::vector<const char *> kLijst = {"FOASRB", "NN"};
+    return kLijst;
+}
+
 namespace {
 
 QString geldverstrekkerSql()
@@ -61,6 +67,14 @@ QString geldverstrekkerSql()
                    .arg(HDNProductDbT::arrangement(code), code)
                    .arg(g.id);
     }
+    // Arrangements whose options and commission rules go by their own id,
+    // held by lender V8.
+    for (const char *id : HDNTestEigenArrangementen())
+        sql += QStringLiteral("INSERT INTO Arrangement (GUID, Naam, MaatschappijGUID, LeningMaatschappijID, "
+                              "ArrangementType, TPIDSleutel, HDNProductcode, HDNProductnaam, HDNCodeLeningMijType) "
+                              "VALUES ('%1', 'Demonstratie hypotheek %1', 912, 912, 1, 'TP-V8', 'V8H', "
+                              "'Demonstratie hypotheek %1', 'V8');\n")
+                   .arg(QString::fromLatin1(id));
     return sql;
 }
 

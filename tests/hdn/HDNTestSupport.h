@@ -45,6 +45,10 @@ struct HDNGeldverstrekkerT
 // version 46.
 const std::vector<HDNGeldverstrekkerT> &HDNTestGeldverstrekkers();
 
+// Arrangements of lender V8 under an id of their own ("FOASRB", "NN"): the
+// walkers choose loan options and commission specifications by that id.
+const std::vector<const char *> &HDNTestEigenArrangementen();
+
 // The shipped product database with the fixture's lenders and arrangements,
 // and a controller (without product modules) on it.
 class HDNProductDbT

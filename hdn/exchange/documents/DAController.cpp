@@ -6,12 +6,17 @@
 #include "core/base/UtilityTexts.h"
 #include "core/platform/Log.h"
 #include "hdn/definitions/HDNEnvelop.h"
+#include "hdn/definitions/HDNSchema.h"
 #include "hdn/exchange/HDNBerichtOmgeving.h"
+#include "hdn/exchange/HDNBerichtSchrijver.h"
+#include "hdn/exchange/documents/DABericht.h"
 #include "hdn/exchange/model/HDNStatusWijziging.h"
 #include "model/ModelDossier.h"
 
 #include <QDate>
 #include <QDir>
+#include <QDomDocument>
+#include <QFile>
 #include <QTime>
 #include <QXmlStreamWriter>
 
@@ -113,6 +118,18 @@ HypotheekBerekeningItemDataT *daBerekening(NewDossierDataT &aDossier)
 }
 
 } // namespace
+
+QByteArray DABerichtSchema()
+{
+    static const QByteArray kSchema = [] {
+        QFile bron(QStringLiteral(":/hdn/DA.xml"));
+        QDomDocument definitie;
+        if (!bron.open(QIODevice::ReadOnly) || !definitie.setContent(bron.readAll()))
+            return QByteArray();
+        return MaakHDNSchema(definitie.documentElement(), DATeksten::kWortel);
+    }();
+    return kSchema;
+}
 
 DAControllerT::DAControllerT(NewDossierDataT &aDossier, DAControllerDienstenT aDiensten)
     : fDossier(aDossier), fDiensten(std::move(aDiensten)), fToelichtingen(LegeDANummerLijst()),
@@ -253,6 +270,12 @@ QString DAControllerT::MaakDABericht()
 {
     const QString map = outMap();
     const DABerichtBestandT bericht = BouwDABericht(nu());
+    // The rule of every message that leaves: one the check finds fault with
+    // is refused before anything is placed (without a schema, all are).
+    const HDNGecontroleerdBerichtT gecontroleerd =
+        SchrijfGecontroleerdHDNBericht(bericht.inhoud, DABerichtSchema());
+    if (!gecontroleerd.isVerzendbaar())
+        throw ETarvoError(HDNWeigeringTekst(gecontroleerd.bevindingen));
     MaakHDNMap(map);
     SchrijfHDNBestand(map, bericht.bestandsnaam, bericht.inhoud);
     const QString bestemming = QString::number(vervolg().OorspHDNVerzenderNr.getValue());
@@ -287,6 +310,13 @@ bool DAControllerT::MaakDA()
         SaveStatussen();
         MaakDABericht();
         return true;
+    } catch (const ETarvoError &fout) {
+        // The adviser reads why nothing was placed (a refused message names
+        // each finding).
+        TDebug::Log(fout.message(), QStringLiteral("DAControllerT.MaakDA"));
+        if (fDiensten.melding)
+            fDiensten.melding(fout.message());
+        return false;
     } catch (...) {
         TDebug::Log(ExceptionText(std::current_exception()), QStringLiteral("DAControllerT.MaakDA"));
         return false;

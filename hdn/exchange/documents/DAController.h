@@ -73,6 +73,11 @@ struct DAControllerDienstenT
     QString pakketVersie;
 };
 
+// The schema of the DA message, made from our definition of it (":/hdn/DA.xml"):
+// every message is checked against it before it is placed. Empty when the
+// definition cannot be read (then every message is refused).
+QByteArray DABerichtSchema();
+
 // One DA message ready to be written.
 struct DABerichtBestandT
 {
@@ -88,7 +93,8 @@ public:
 
     // Shows the form and, when the adviser changed a status, stores the
     // statuses and places the message. False when something failed (the
-    // reason is logged); a cancelled form or unchanged statuses are true.
+    // reason is logged and shown); a cancelled form or unchanged statuses
+    // are true.
     bool MaakDA();
 
     // The last-sent texts and the explanations and paths of the documents.
@@ -96,9 +102,10 @@ public:
     // The new texts into the calculation, its request version one higher,
     // and every changed document with the moment and its explanation.
     void SaveStatussen();
-    // Writes the message for the new texts and its envelope lines, and moves
-    // the dossier to 98. Gives the file name. Raises ETarvoError with a Dutch
-    // text when the message cannot be written.
+    // Checks the message for the new texts against the DA schema, writes it
+    // and its envelope lines, and moves the dossier to 98. Gives the file
+    // name. Raises ETarvoError with a Dutch text when the message cannot be
+    // written or the check finds fault with it (then nothing is placed).
     QString MaakDABericht();
     // The message for the new texts at aMoment, without writing it.
     DABerichtBestandT BouwDABericht(TDateTime aMoment) const;

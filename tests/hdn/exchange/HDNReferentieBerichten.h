@@ -193,15 +193,9 @@ void metTweeLopendePolissen(D &aPolis)
     aPolis.HDNLXPolisnummer2.setValue(QStringLiteral("LP-2002"));
 }
 
-// A term-life application that replaces the household's two existing
-// term-life policies.
-inline void alsLevenRisico(GeschrevenBerichtT &b)
+// The household's two existing term-life policies, each with its start.
+inline void metTweeBestaandeRisicoPolissen(GeschrevenBerichtT &b)
 {
-    b.opties.aLevenAanvraag = true;
-    b.opties.aRisicoAanvraag = true;
-    RisicoVerzekeringDataT &polis = b.constructie().RisicoVerzekering.getRisicoVerzekering();
-    b.opties.aRisicoVerzekering = &polis;
-    metTweeLopendePolissen(polis);
     AnalyseBestaandeVoorzieningenDataT &bestaand =
         b.dossier->HuidigeSituatie.getBestaandeVoorzieningenGegevens().getAnalyseBestaandeVoorzieningen();
     const struct
@@ -217,6 +211,18 @@ inline void alsLevenRisico(GeschrevenBerichtT &b)
         item.BestaandBeginDatum.setValue(p.begin);
     }
     bestaand.AantalBestaandeRisicoPolissen.setValue(2);
+}
+
+// A term-life application that replaces the household's two existing
+// term-life policies.
+inline void alsLevenRisico(GeschrevenBerichtT &b)
+{
+    b.opties.aLevenAanvraag = true;
+    b.opties.aRisicoAanvraag = true;
+    RisicoVerzekeringDataT &polis = b.constructie().RisicoVerzekering.getRisicoVerzekering();
+    b.opties.aRisicoVerzekering = &polis;
+    metTweeLopendePolissen(polis);
+    metTweeBestaandeRisicoPolissen(b);
 }
 
 inline void alsLevenGemengd(GeschrevenBerichtT &b)
@@ -285,34 +291,57 @@ inline void alsTaxatie(GeschrevenBerichtT &b)
     b.opties.aTaxateurVersie = 80;
 }
 
-// While it lives, lender aCode of the fixture takes bank covers (its record
-// is the shared product database's, so the flag is put back afterwards).
-class BancaireDekkingGeldverstrekkerT
+// While it lives, lender aCode of the fixture has one value of its record
+// changed (the record is the shared product database's, so the value is put
+// back afterwards).
+template <class T>
+class GeldverstrekkerWaardeT
 {
 public:
-    explicit BancaireDekkingGeldverstrekkerT(const QString &aCode)
+    GeldverstrekkerWaardeT(const QString &aCode, T BlackboxMaatschappijT::*aVeld, T aWaarde) : fVeld(aVeld)
     {
         for (const HDNGeldverstrekkerT &g : HDNTestGeldverstrekkers())
             if (aCode == QLatin1String(g.code))
                 fRecord = GedeeldeHDNProductDb().gegevens().maatschappij(g.id);
         if (fRecord) {
-            fVorig = fRecord->BancaireDekkingJN;
-            fRecord->BancaireDekkingJN = true;
+            fVorig = (*fRecord).*fVeld;
+            (*fRecord).*fVeld = aWaarde;
         }
     }
-    ~BancaireDekkingGeldverstrekkerT()
+    ~GeldverstrekkerWaardeT()
     {
         if (fRecord)
-            fRecord->BancaireDekkingJN = fVorig;
+            (*fRecord).*fVeld = fVorig;
     }
-    BancaireDekkingGeldverstrekkerT(const BancaireDekkingGeldverstrekkerT &) = delete;
-    BancaireDekkingGeldverstrekkerT &operator=(const BancaireDekkingGeldverstrekkerT &) = delete;
+    GeldverstrekkerWaardeT(const GeldverstrekkerWaardeT &) = delete;
+    GeldverstrekkerWaardeT &operator=(const GeldverstrekkerWaardeT &) = delete;
 
     bool gezet() const { return fRecord != nullptr; }
 
 private:
     BlackboxMaatschappijP fRecord;
-    bool fVorig = false;
+    T BlackboxMaatschappijT::*fVeld;
+    T fVorig{};
+};
+
+// While it lives, lender aCode of the fixture has one flag of its record set.
+class GeldverstrekkerVlagT : public GeldverstrekkerWaardeT<bool>
+{
+public:
+    GeldverstrekkerVlagT(const QString &aCode, bool BlackboxMaatschappijT::*aVlag)
+        : GeldverstrekkerWaardeT<bool>(aCode, aVlag, true)
+    {
+    }
+};
+
+// While it lives, lender aCode of the fixture takes bank covers.
+class BancaireDekkingGeldverstrekkerT : public GeldverstrekkerVlagT
+{
+public:
+    explicit BancaireDekkingGeldverstrekkerT(const QString &aCode)
+        : GeldverstrekkerVlagT(aCode, &BlackboxMaatschappijT::BancaireDekkingJN)
+    {
+    }
 };
 
 // The fixture's products with a product module for the bank-savings account

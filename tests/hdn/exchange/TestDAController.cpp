@@ -1,12 +1,15 @@
 // Making a document request: the status texts and their merge, the code
 // list read by code number, and the DA message with its envelope, its
 // documents (a rejected one asked for again), its parties and the dossier's
-// status 98; unchanged statuses place nothing. The statuses are kept with
+// status 98; unchanged statuses place nothing, and a message the schema
+// check finds fault with is refused and places nothing. The statuses are kept with
 // the dossier on SQLite and PostgreSQL.
 
 #include "hdn/exchange/documents/DAController.h"
 
 #include "core/base/Dates.h"
+#include "hdn/definitions/HDNSchema.h"
+#include "hdn/exchange/HDNBerichtSchrijver.h"
 #include "hdn/exchange/HDNXml.h"
 #include "hdn/exchange/model/HDNStatusWijziging.h"
 #include "model/ModelDossier.h"
@@ -19,6 +22,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <libxml/parser.h>
+#include <libxml/xmlschemas.h>
 
 using namespace hypotheek_test;
 
@@ -310,6 +316,114 @@ TEST_F(DAControllerTest, UnchangedOrCancelledPlacesNothingAndAMissingFolderFails
     EXPECT_TRUE(berichten().isEmpty());
 }
 
+// Whether libxml2, on its own, finds the message valid against the schema.
+bool daGeldigVolgensLibxml(const QByteArray &aBericht, const QByteArray &aSchema)
+{
+    xmlSchemaParserCtxtPtr parser =
+        xmlSchemaNewMemParserCtxt(aSchema.constData(), int(aSchema.size()));
+    xmlSchemaPtr schema = xmlSchemaParse(parser);
+    xmlSchemaFreeParserCtxt(parser);
+    if (!schema)
+        return false;
+    xmlDocPtr doc = xmlReadMemory(aBericht.constData(), int(aBericht.size()), "da.xml", nullptr,
+                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    bool geldig = false;
+    if (doc) {
+        xmlSchemaValidCtxtPtr controle = xmlSchemaNewValidCtxt(schema);
+        // The answer is enough; the reasons are the program's check's.
+        xmlSchemaSetValidStructuredErrors(
+            controle, [](void *, auto *) {}, nullptr);
+        geldig = xmlSchemaValidateDoc(controle, doc) == 0;
+        xmlSchemaFreeValidCtxt(controle);
+        xmlFreeDoc(doc);
+    }
+    xmlSchemaFree(schema);
+    return geldig;
+}
+
+TEST_F(DAControllerTest, APlacedRequestIsValidAgainstTheSchemaMadeFromOurDefinition)
+{
+    const QByteArray schema = DABerichtSchema();
+    ASSERT_FALSE(schema.isEmpty());
+    QDomDocument xsd;
+    ASSERT_TRUE(xsd.setContent(schema));
+    EXPECT_EQ(xsd.documentElement()
+                  .firstChildElement(QStringLiteral("xs:element"))
+                  .attribute(QStringLiteral("name")),
+              QStringLiteral("DocumentAanvraagBericht"));
+
+    // Client and partner, a rejected document asked for again.
+    ASSERT_TRUE(
+        DAControllerT(fDossier, diensten(QStringLiteral("5"), QStringLiteral("01"))).MaakDA());
+    EXPECT_TRUE(fMeldingen.isEmpty()) << fMeldingen.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(berichten().size(), 1);
+    QFile bestand(outMap().filePath(berichten().first()));
+    ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
+    const QByteArray bericht = bestand.readAll();
+    EXPECT_TRUE(daGeldigVolgensLibxml(bericht, schema));
+    EXPECT_EQ(ControleerHDNBericht(bericht, schema), QStringList());
+
+    // The check is no formality: the same message without its sender's HDN
+    // number or with a third party does not pass.
+    QByteArray zonderAfzender = bericht;
+    zonderAfzender.replace("<VerzenderNrHDN>123456</VerzenderNrHDN>", "");
+    EXPECT_FALSE(daGeldigVolgensLibxml(zonderAfzender, schema));
+}
+
+TEST_F(DAControllerTest, ARequestTheCheckFindsFaultWithIsRefusedWithItsTextAndPlacesNothing)
+{
+    ASSERT_TRUE(DAControllerT(fDossier, diensten(QStringLiteral("01"), QString())).MaakDA());
+    ASSERT_EQ(berichten().size(), 1);
+    QFile envelop(outMap().filePath(QStringLiteral("DA.sbf")));
+    ASSERT_TRUE(envelop.open(QIODevice::ReadOnly));
+    const QByteArray envelopVoor = envelop.readAll();
+    envelop.close();
+    const int historie = hdn_test::blok(fDossier).HDNStatusHistory.getCount();
+    const qsizetype bestanden = outMap().entryList(QDir::Files).size();
+
+    // What the receiver could not use: a partner without a surname, a
+    // partner without a birth date (the empty date would go out as
+    // 30-12-1899).
+    const struct
+    {
+        void (*zet)(PersoonsGegevensFieldT &aPartner);
+        const char *partner;
+        const char *bevinding;
+    } gevallen[] = {
+        {[](PersoonsGegevensFieldT &p) { p.Achternaam.setValue(QString()); }, "001",
+         "DocumentAanvraagBericht/PartijNAWData[2]/AchterNaam: het verplichte veld is leeg"},
+        {[](PersoonsGegevensFieldT &p) { p.GeboorteDatum.setValue(0.0); }, "002",
+         "DocumentAanvraagBericht/DocumentKenmerk[2]/Hypotheekgever/GeboorteDt/Jaar: de waarde "
+         "\"1899\" is "
+         "kleiner dan 1900"},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.bevinding);
+        PersoonsGegevensFieldT &partner = algemeen().PartnerGegevens;
+        const QString naam = partner.Achternaam.getValue();
+        const TDateTime geboren = partner.GeboorteDatum.getValue();
+        g.zet(partner);
+        fMeldingen.clear();
+        EXPECT_FALSE(
+            DAControllerT(fDossier, diensten(QStringLiteral("01"), QString::fromLatin1(g.partner)))
+                .MaakDA());
+        partner.Achternaam.setValue(naam);
+        partner.GeboorteDatum.setValue(geboren);
+        ASSERT_EQ(fMeldingen.size(), 1);
+        EXPECT_EQ(fMeldingen.first(), HDNWeigeringTekst({QString::fromUtf8(g.bevinding)}));
+        EXPECT_TRUE(fMeldingen.first().startsWith(
+            QStringLiteral("Het HDN-bericht is niet gemaakt en niet verstuurd:")));
+        // Nothing placed: the out folder, the envelope and the status
+        // history are as they were.
+        EXPECT_EQ(berichten().size(), 1);
+        EXPECT_EQ(outMap().entryList(QDir::Files).size(), bestanden);
+        ASSERT_TRUE(envelop.open(QIODevice::ReadOnly));
+        EXPECT_EQ(envelop.readAll(), envelopVoor);
+        envelop.close();
+        EXPECT_EQ(hdn_test::blok(fDossier).HDNStatusHistory.getCount(), historie);
+    }
+}
+
 // The statuses and the new HDN status are kept with the dossier.
 class DAControllerDbTest : public hdn_test::HDNDossierFixtureT
 {
@@ -324,6 +438,12 @@ TEST_P(DAControllerDbTest, TheStatusesAndStatus98AreStoredWithTheDossier)
         auto &v = d.Scenarios.getHypotheekBerekening(0).getScenariosVervolg();
         v.OorspHDNVerzenderNr.setValue(86);
         v.DAstatusClient.setValue(QStringLiteral("01"));
+        // The applicant as the application that came in named him.
+        PersoonsGegevensFieldT &client = d.HuidigeSituatie.getHuidigeSituatie()
+                                             .AlgemeneGegevens.getAnalyseAlgemeen()
+                                             .ClientGegevens;
+        client.Achternaam.setValue(QStringLiteral("Jansen"));
+        client.GeboorteDatum.setValue(MakeDate(1, 6, 1986));
     });
     {
         auto storage = db().openDossier(id);

@@ -6,7 +6,11 @@
 // message writes the entity, the elements the message carries. An entity
 // the household can give only one item for, or that its lender never takes,
 // says so and is held to that number (a place of the definition never turns
-// into a copy). The sweep fails on an entity of the sources without a row.
+// into a copy). The households are built here through the model, at the
+// lender that takes the entity (a lender flag of the fixture set while the
+// row runs); a row may name a field whose values, one per occurrence, reach
+// the message in order. The sweep fails on an entity of the sources without
+// a row, and on a row for an entity the sources do not repeat.
 //
 // Beyond the maximum: one item more than the places gives the finding that
 // names the entity and the count, and the written message with that finding
@@ -19,8 +23,8 @@
 #include "hdn/definitions/HDNWandelRegels.h"
 #include "hdn/exchange/HDNBerichtSchrijver.h"
 #include "model/ModelBeleggingsrekening.h"
-#include "model/ModelHuidigeSituatie.h"
 #include "model/ModelBijAfVer.h"
+#include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
 #include "model/ModelOnderpand.h"
 #include "model/ModelVermogen.h"
@@ -37,6 +41,8 @@
 namespace {
 
 using HerhZetT = void (*)(GeschrevenBerichtT &);
+
+QStringList herhTeksten(const QByteArray &aBericht, const QString &aPad);
 
 // The starting point of an insurance whose premiums are entered freely.
 constexpr int kHerhVrijeInvoer = 21;
@@ -134,6 +140,129 @@ void herhKadaster(GeschrevenBerichtT &b)
     o.KadasterNummer.setValue(QStringLiteral("1234"));
 }
 
+// The partner's second and third income entries, of these kinds, amounts
+// and payers.
+struct HerhInkomenT
+{
+    int soort;
+    double bedrag;
+    const char *naam;
+};
+void herhPartnerInkomens(GeschrevenBerichtT &b, const HerhInkomenT (&someInkomens)[2],
+                         TDateTime aSinds)
+{
+    AnalyseInkomenDataT &inkomen = herhSituatie(b).InkomenGegevens.getAnalyseInkomen();
+    for (int i = 1; i <= 2; ++i) {
+        const HerhInkomenT &bron = someInkomens[i - 1];
+        inkomen.SpecInkomenPartner.getInkLoon(i).setValue(true);
+        InkomenItemDataT &item = inkomen.LoonInkomensPartner.getItems(i);
+        item.SoortDienstverband.setValue(bron.soort);
+        item.Inkomen.setValue(bron.bedrag);
+        item.NaamWerkgever.setValue(QString::fromLatin1(bron.naam));
+        item.DatumInDienst.setValue(aSinds);
+    }
+}
+
+// An unemployment and a disability benefit.
+void herhUitkering(GeschrevenBerichtT &b)
+{
+    herhPartnerInkomens(b, {{8, 900.0, "UWV WW"}, {5, 600.0, "UWV WIA"}}, MakeDate(1, 1, 2025));
+}
+
+// A pension and an early retirement benefit.
+void herhPensioenen(GeschrevenBerichtT &b)
+{
+    herhPartnerInkomens(
+        b, {{7, 700.0, "Demonstratie Pensioenfonds"}, {20, 400.0, "Demonstratie VUT-fonds"}},
+        MakeDate(1, 1, 2024));
+}
+
+// Two other incomes of the client, of the kinds the lender lists.
+void herhTweeOverigeInkomens(GeschrevenBerichtT &b)
+{
+    AnalyseInkomenDataT &inkomen = herhSituatie(b).InkomenGegevens.getAnalyseInkomen();
+    BijAfVerItemDataT &client = inkomen.BijAfVersClient.getBijAfVerItem();
+    inkomen.SpecInkomenClient.InkomenOverig.setValue(true);
+    client.OverigInkomen1.Soort.setValue(21);
+    client.OverigInkomen1.Bedrag.setValue(2500.0);
+    client.OverigInkomen2.Soort.setValue(10);
+    client.OverigInkomen2.Bedrag.setValue(1200.0);
+}
+
+// ASR's arrangement: with both discounts chosen the loan carries its two
+// options; without them every new loan part carries both.
+void herhLeningOpties(GeschrevenBerichtT &b)
+{
+    b.berekening().ArrangementId.setValue(QStringLiteral("FOASRB"));
+    b.berekening().FortisBoetevrij.setValue(true);
+    b.berekening().FortisDalrente.setValue(true);
+}
+void herhDeelOpties(GeschrevenBerichtT &b)
+{
+    b.berekening().ArrangementId.setValue(QStringLiteral("FOASRB"));
+    b.berekening().FortisBoetevrij.setValue(false);
+    b.berekening().FortisDalrente.setValue(false);
+}
+
+// NN's arrangement with a commission exchanged for both a rate discount
+// over the whole term and a lower closing fee on the first loan part.
+void herhProvisieSpecs(GeschrevenBerichtT &b)
+{
+    b.berekening().ArrangementId.setValue(QStringLiteral("NN"));
+    LeningdeelDataT &deel = b.constructie().LeningDelen.getItems(0);
+    deel.ProvisiekeuzeAfwijkendJN.setValue(true);
+    deel.UitruilPercLooptijd.setValue(0.25);
+    deel.UitruilPercAfsluitprovisie.setValue(0.5);
+}
+
+// The bank covers, with an investment account beside the bank-savings
+// account of the first loan part.
+void herhTweeRekeningen(GeschrevenBerichtT &b)
+{
+    alsBancair(b);
+    BeleggingsrekeningDataT &belegging =
+        b.constructie().LeningDelen.getItems(0).BelegingsRekening.getBeleggingsrekening();
+    belegging.Product.setValue(QStringLiteral("XXXXBEL"));
+    belegging.Looptijd.setValue(30);
+    belegging.Einddoel.setValue(40000.0);
+    belegging.isBEW.setValue(true);
+}
+
+// The same with the account of a product without a bank-savings module (so
+// it has a value at death and at its end) and a single deposit beside the
+// regular one.
+void herhTweeRekeningenMetInleg(GeschrevenBerichtT &b)
+{
+    herhTweeRekeningen(b);
+    b.spaarPolis().Product.setValue(QStringLiteral("XXXXSP"));
+    herhInleg(b);
+}
+
+// The bank covers with the bank-savings account invested in two funds.
+void herhRekeningMetFondsen(GeschrevenBerichtT &b)
+{
+    herhTweeRekeningen(b);
+    for (const char *fonds : {"{F1}", "{F2}"}) {
+        FondsDataT &f = b.spaarPolis().Fondskeuze.addNew();
+        f.FondsId.setValue(QString::fromLatin1(fonds));
+        f.Verdeling.setValue(50);
+    }
+}
+
+// The construction's term-life insurance replaces two running policies.
+void herhRisicoLopendePolissen(GeschrevenBerichtT &b)
+{
+    metTweeLopendePolissen(b.constructie().RisicoVerzekering.getRisicoVerzekering());
+    metTweeBestaandeRisicoPolissen(b);
+}
+
+// The income protection covers the housing costs (its cover kind 1 insures
+// two amounts), for both.
+void herhWoonlasten(GeschrevenBerichtT &b)
+{
+    b.berekening().WoonAOVKoopsomPolis1.getAOV().Dekking.setValue(1);
+}
+
 // ---- the rows --------------------------------------------------------------------------
 
 enum class HerhBerichtT
@@ -142,6 +271,26 @@ enum class HerhBerichtT
     AX46,
     // At the shipped ING arrangement, whose lender takes the incomes entity.
     AXInkomsten,
+    // At the version-46 lender when it takes the incomes entity.
+    AX46Inkomsten,
+    // At lender AA, which takes the other incomes of an applicant.
+    AXAA,
+    // At lender AU, which takes the housing-cost insurance (DL and MT, which
+    // take it too, have it left out).
+    AXAU,
+    // At a lender that takes bank covers, version 150 and 46.
+    AXBancair,
+    AX46Bancair,
+    // At the lender of the arrangements whose options go by their own id,
+    // as it was at version 46.
+    AX46Eigen,
+    // At that lender (of version 88, and as it was at version 46), with a
+    // loan product for every loan part.
+    AXEigenMetProduct,
+    AX46EigenMetProduct,
+    // The same with a bank-savings module that offers two funds.
+    AXBancairFondsen,
+    AX46BancairFondsen,
     LXRisico,
     LXGemengd,
     TX
@@ -159,6 +308,10 @@ struct HerhRijT
     bool geschreven;
     // Why fewer than two.
     const char *waarom;
+    // A field of the entity and its values in the first parent, in message
+    // order ("|" between them): each occurrence carries its own item.
+    const char *veld = nullptr;
+    const char *waarden = nullptr;
 };
 
 constexpr const char *kTwee = nullptr;
@@ -178,8 +331,10 @@ const HerhRijT kHerhRijen[] = {
     {HerhBerichtT::AX150, "Hypotheekgever", nullptr, 2, true, kTwee},
     {HerhBerichtT::AX150, "Hypotheekgever.Werksituatie", nullptr, 2, true, kTwee},
     {HerhBerichtT::AX150, "Hypotheekgever.Verplichtingen", &herhVerplichtingen, 2, true, kTwee},
-    {HerhBerichtT::AXInkomsten, "Hypotheekgever.Inkomsten.DienstBetrekking", nullptr, 2, true, kTwee},
-    {HerhBerichtT::AXInkomsten, "Hypotheekgever.Inkomsten.Overige", &herhAlimentatieEnGift, 2, true, kTwee},
+    {HerhBerichtT::AXInkomsten, "Hypotheekgever.Inkomsten.DienstBetrekking", nullptr, 2, true,
+     kTwee},
+    {HerhBerichtT::AXInkomsten, "Hypotheekgever.Inkomsten.Overige", &herhAlimentatieEnGift, 2, true,
+     kTwee},
     {HerhBerichtT::AX150, "PartijNAWData", nullptr, 4, true, kTwee},
     {HerhBerichtT::AX150, "Notaris", nullptr, 2, true, kTwee},
     {HerhBerichtT::AX150, "Object", nullptr, 1, true, "one property per application"},
@@ -227,6 +382,34 @@ const HerhRijT kHerhRijen[] = {
      "one premium per income-protection policy"},
     {HerhBerichtT::AX150, "AOV.PremieAfspraken", nullptr, 1, true,
      "one premium per income-protection policy"},
+    // ---- options and commission
+    {HerhBerichtT::AX150, "Lening.HypotheekOpties", &herhLeningOpties, 2, true, kTwee,
+     "CodeHypotheekOptiesMij",
+     "AU002 ASR Basisrente korting bij boete bij vrijwillige verkoop|AU001 ASR Basisrente korting "
+     "bij afzien van dalrente"},
+    {HerhBerichtT::AX150, "Lening.Leningdeel.HypotheekOpties", &herhDeelOpties, 2, true, kTwee,
+     "CodeHypotheekOptiesMij",
+     "AU002 ASR Basisrente korting bij boete bij vrijwillige verkoop|AU001 ASR Basisrente korting "
+     "bij afzien van dalrente"},
+    {HerhBerichtT::AX46Eigen, "Lening.LeningDeel.HypotheekOpties", &herhDeelOpties, 2, true, kTwee,
+     "CodeHypotheekOptiesMij",
+     "AU002 ASR Basisrente korting bij boete bij vrijwillige verkoop|AU001 ASR Basisrente korting "
+     "bij afzien van dalrente"},
+    {HerhBerichtT::AX150, "Lening.ProvisieKeuze.ProvisieKeuzeSpec", nullptr, 0, false,
+     "the loan specifies one commission, its closing fee, and only at Avero"},
+    // With a loan product for the loan parts, as every calculated part
+    // has one (without it the loan part's resolver fills none of its
+    // fields).
+    {HerhBerichtT::AXEigenMetProduct, "Lening.Leningdeel.ProvisieKeuze.ProvisieKeuzeSpec",
+     &herhProvisieSpecs, 2, true, kTwee, "ProvisieCodeMijSpec",
+     "NN007 perc prov uitruilen voor rentekort gehele looptijd|NN009 perc prov uitruilen voor "
+     "korting afsluitprovisie klant"},
+    // Kept, but written without their fields up to version 46: the loan
+    // part's resolver knows the commission choice, its specifications and
+    // the discount scheme under the later spelling "Leningdeel" only (an
+    // open fault of the resolver; this row turns when it is mended).
+    {HerhBerichtT::AX46EigenMetProduct, "Lening.LeningDeel.ProvisieKeuze.ProvisieKeuzeSpec",
+     &herhProvisieSpecs, 2, false, kTwee},
     // ---- the life applications
     {HerhBerichtT::LXRisico, "VerzekeringNemer", nullptr, 2, true, kTwee},
     {HerhBerichtT::LXRisico, "Verzekerde", nullptr, 2, true, kTwee},
@@ -241,50 +424,64 @@ const HerhRijT kHerhRijen[] = {
     {HerhBerichtT::LXGemengd, "FinancieleDekking.PolisLopend", &herhLopendePolissen, 2, true,
      kTwee},
     {HerhBerichtT::LXGemengd, "FinancieleDekking.FondsVerdeling", &herhFondsen, 0, false,
-     "only an investment product sends its funds in a life application"},
+     "only an investment product sends its funds in a life application (Aegon's and Reaal's, whose "
+     "shipped life products have no HDN receiver yet)"},
+    // ---- the incomes entity
+    {HerhBerichtT::AX46Inkomsten, "Aanvrager.Inkomsten.DienstBetrekking", nullptr, 2, true, kTwee,
+     "Werkgever", "Demonstratie Werkgever|Demonstratie Hogeschool"},
+    {HerhBerichtT::AX46Inkomsten, "Aanvrager.Inkomsten.Uitkering", &herhUitkering, 2, true, kTwee,
+     "SoortUitkering", "03 WW|01 WIA"},
+    {HerhBerichtT::AX46Inkomsten, "Aanvrager.Inkomsten.Pensioen", &herhPensioenen, 2, true, kTwee},
+    {HerhBerichtT::AX46Inkomsten, "Aanvrager.Inkomsten.Overige", &herhAlimentatieEnGift, 2, true,
+     kTwee, "SoortOverigeInkomsten", "01 Alimentatie|02 Schenking"},
+    {HerhBerichtT::AXInkomsten, "Hypotheekgever.Inkomsten.Uitkering", &herhUitkering, 2, true,
+     kTwee, "SoortUitkering", "03 WW|01 WIA"},
+    {HerhBerichtT::AXInkomsten, "Hypotheekgever.Inkomsten.Pensioen", &herhPensioenen, 2, true,
+     kTwee},
+    {HerhBerichtT::AXAA, "Hypotheekgever.OverigeInkomsten", &herhTweeOverigeInkomens, 2, true,
+     kTwee, "BrutoJaarBedrag", "2500.00|1200.00"},
+    // ---- the bank covers
+    {HerhBerichtT::AXBancair, "Lening.Leningdeel.BancaireDekking", &herhTweeRekeningen, 2, true,
+     kTwee, "CodeBancaireDekking", "01 Spaarrekening|02 Beleggingsrekening (alleen fondsen)"},
+    {HerhBerichtT::AXBancair, "Lening.Leningdeel.BancaireDekking.InlegAfspraken",
+     &herhTweeRekeningenMetInleg, 2, true, kTwee, "SoortInleg",
+     "02 Eenmalige inleg|01 Periodieke inleg"},
+    {HerhBerichtT::AXBancair, "Lening.Leningdeel.BancaireDekking.Contractant", &herhTweeRekeningen,
+     2, true, kTwee},
+    {HerhBerichtT::AXBancair, "Lening.Leningdeel.BancaireDekking.Debiteur", &herhTweeRekeningen, 2,
+     true, kTwee},
+    {HerhBerichtT::AXBancair, "Lening.Leningdeel.BancaireDekking.Waarden",
+     &herhTweeRekeningenMetInleg, 2, true, kTwee},
+    {HerhBerichtT::AXBancairFondsen, "Lening.Leningdeel.BancaireDekking.FondsVerdeling",
+     &herhRekeningMetFondsen, 2, true, kTwee, "FondsCode", "XX001|XX002"},
+    {HerhBerichtT::AX46Bancair, "Lening.LeningDeel.BancaireDekking", &herhTweeRekeningen, 2, true,
+     kTwee, "CodeBancaireDekking", "01 Spaarrekening|02 Beleggingsrekening (alleen fondsen)"},
+    {HerhBerichtT::AX46Bancair, "Lening.LeningDeel.BancaireDekking.InlegAfspraken",
+     &herhTweeRekeningenMetInleg, 2, true, kTwee},
+    {HerhBerichtT::AX46Bancair, "Lening.LeningDeel.BancaireDekking.Contractant",
+     &herhTweeRekeningen, 2, true, kTwee},
+    {HerhBerichtT::AX46Bancair, "Lening.LeningDeel.BancaireDekking.Debiteur", &herhTweeRekeningen,
+     2, true, kTwee},
+    {HerhBerichtT::AX46Bancair, "Lening.LeningDeel.BancaireDekking.Waarden",
+     &herhTweeRekeningenMetInleg, 2, true, kTwee},
+    {HerhBerichtT::AX46BancairFondsen, "Lening.LeningDeel.BancaireDekking.FondsVerdeling",
+     &herhRekeningMetFondsen, 2, true, kTwee, "FondsCode", "XX001|XX002"},
+    // ---- the covers outside the loan parts
+    {HerhBerichtT::AX150, "FinancieleDekking.FondsVerdeling", nullptr, 0, false,
+     "the covers beside the loan parts are term-life insurances and existing policies, and an "
+     "existing "
+     "policy has no product module to name its funds by"},
+    {HerhBerichtT::AX150, "FinancieleDekking.PolisLopend", &herhRisicoLopendePolissen, 2, true,
+     kTwee, "PolisNr", "LP-1001|LP-2002"},
+    {HerhBerichtT::AXAU, "WoonlastenVerzekering", &herhWoonlasten, 2, true, kTwee},
+    {HerhBerichtT::AXAU, "WoonlastenVerzekering.VerzekerdeBedragen", &herhWoonlasten, 2, true,
+     kTwee, "CodeWoonLastDekking", "01 Arbeidsongeschiktheid|02 Werkloosheid"},
     // ---- the valuation request
     {HerhBerichtT::TX, "Taxatie.VerbouwingsKostenSpec", nullptr, 3, true, kTwee},
     {HerhBerichtT::TX, "Opdrachtgever", nullptr, 2, true, kTwee},
     {HerhBerichtT::TX, "PartijNAWData", nullptr, 5, true, kTwee},
     {HerhBerichtT::TX, "Object.KadastraleAanduiding", &herhKadaster, 1, true,
      "the dossier holds one designation"},
-};
-
-// Entities our household cannot give a second item for through the
-// lenders of the fixture: their lender, arrangement or product is not
-// among them. They are named so that the sweep covers them knowingly.
-const char *const kHerhBuitenFixture[] = {
-    "AX Aanvrager.Inkomsten.DienstBetrekking",
-    "AX Aanvrager.Inkomsten.Uitkering",
-    "AX Aanvrager.Inkomsten.Pensioen",
-    "AX Aanvrager.Inkomsten.Overige",
-    "AX Hypotheekgever.Inkomsten.Uitkering",
-    "AX Hypotheekgever.Inkomsten.Pensioen",
-    "AX Hypotheekgever.OverigeInkomsten",
-    "AX Lening.HypotheekOpties",
-    "AX Lening.ProvisieKeuze.ProvisieKeuzeSpec",
-    "AX Lening.LeningDeel.HypotheekOpties",
-    "AX Lening.LeningDeel.ProvisieKeuze.ProvisieKeuzeSpec",
-    "AX Lening.Leningdeel.HypotheekOpties",
-    "AX Lening.Leningdeel.ProvisieKeuze.ProvisieKeuzeSpec",
-    "AX Lening.LeningDeel.BancaireDekking",
-    "AX Lening.LeningDeel.BancaireDekking.InlegAfspraken",
-    "AX Lening.LeningDeel.BancaireDekking.Contractant",
-    "AX Lening.LeningDeel.BancaireDekking.Debiteur",
-    "AX Lening.LeningDeel.BancaireDekking.Waarden",
-    "AX Lening.LeningDeel.BancaireDekking.FondsVerdeling",
-    "AX Lening.Leningdeel.BancaireDekking",
-    "AX Lening.Leningdeel.BancaireDekking.InlegAfspraken",
-    "AX Lening.Leningdeel.BancaireDekking.Contractant",
-    "AX Lening.Leningdeel.BancaireDekking.Debiteur",
-    "AX Lening.Leningdeel.BancaireDekking.Waarden",
-    "AX Lening.Leningdeel.BancaireDekking.FondsVerdeling",
-    "AX FinancieleDekking.FondsVerdeling",
-    "AX FinancieleDekking.PolisLopend",
-    "AX WoonlastenVerzekering",
-    "AX WoonlastenVerzekering.VerzekerdeBedragen",
-    "AX Aanvrager.Inkomsten",
-    "LX FinancieleDekking.FondsVerdeling",
 };
 
 const char *herhSoort(HerhBerichtT aBericht)
@@ -300,34 +497,119 @@ const char *herhSoort(HerhBerichtT aBericht)
     }
 }
 
-std::unique_ptr<GeschrevenBerichtT> herhBericht(HerhBerichtT aBericht)
+// A message of a row with the lender flag it needs, set while it lives.
+struct HerhOpbouwT
 {
+    std::shared_ptr<void> vlag;
+    std::unique_ptr<GeschrevenBerichtT> bericht;
+};
+
+// The fixture's products with an annuity loan product for every loan part.
+HDNProductGegevensT herhMetLeningProduct()
+{
+    HDNProductGegevensT p = GeschrevenBerichtT::producten();
+    p.leningProduct = [](const QString &aCode) {
+        auto product = std::make_shared<HypotheekBlackboxT>();
+        product->GUID = aCode;
+        product->naam = QStringLiteral("Demonstratie annuiteitenhypotheek");
+        product->actief = true;
+        product->Hypotheekvorm = 2;
+        return product;
+    };
+    return p;
+}
+
+// The bank covers' products, the bank-savings account's module offering
+// the savings insurance's two funds.
+HDNProductGegevensT herhBancairMetFondsen()
+{
+    HDNProductGegevensT p = productenBancair();
+    auto productModule = p.productModule;
+    p.productModule = [productModule](const QString &aProduct) -> std::optional<HDNProductModuleT> {
+        std::optional<HDNProductModuleT> m = productModule(aProduct);
+        if (m && aProduct == QLatin1String("DEMOBSP")) {
+            m->fondsen = productModule(QStringLiteral("XXXXSP"))->fondsen;
+            m->heeftFondsen = true;
+        }
+        return m;
+    };
+    return p;
+}
+
+HerhOpbouwT herhMetVlag(const char *aCode, bool BlackboxMaatschappijT::*aVlag,
+                        HDNProductGegevensT aProducten = GeschrevenBerichtT::producten())
+{
+    HerhOpbouwT uit;
+    uit.vlag = std::make_shared<GeldverstrekkerVlagT>(QString::fromLatin1(aCode), aVlag);
+    uit.bericht =
+        std::make_unique<GeschrevenBerichtT>(QString::fromLatin1(aCode), std::move(aProducten));
+    return uit;
+}
+
+HerhOpbouwT herhBericht(HerhBerichtT aBericht)
+{
+    HerhOpbouwT uit;
     switch (aBericht) {
     case HerhBerichtT::AX46:
-        return std::make_unique<GeschrevenBerichtT>(QStringLiteral("V4"));
-    case HerhBerichtT::LXRisico: {
-        auto b = std::make_unique<GeschrevenBerichtT>(QStringLiteral("XX"));
-        alsLevenRisico(*b);
-        return b;
-    }
-    case HerhBerichtT::LXGemengd: {
-        auto b = std::make_unique<GeschrevenBerichtT>(QStringLiteral("XX"));
-        alsLevenGemengd(*b);
-        return b;
-    }
-    case HerhBerichtT::TX: {
-        auto b = std::make_unique<GeschrevenBerichtT>(QStringLiteral("DL"));
-        alsTaxatie(*b);
-        return b;
-    }
-    case HerhBerichtT::AXInkomsten: {
-        auto b = std::make_unique<GeschrevenBerichtT>(QStringLiteral("XX"));
-        b->berekening().ArrangementId.setValue(QStringLiteral("OB"));
-        return b;
-    }
+        uit.bericht = std::make_unique<GeschrevenBerichtT>(QStringLiteral("V4"));
+        break;
+    case HerhBerichtT::LXRisico:
+        uit.bericht = std::make_unique<GeschrevenBerichtT>(QStringLiteral("XX"));
+        alsLevenRisico(*uit.bericht);
+        break;
+    case HerhBerichtT::LXGemengd:
+        uit.bericht = std::make_unique<GeschrevenBerichtT>(QStringLiteral("XX"));
+        alsLevenGemengd(*uit.bericht);
+        break;
+    case HerhBerichtT::TX:
+        uit.bericht = std::make_unique<GeschrevenBerichtT>(QStringLiteral("DL"));
+        alsTaxatie(*uit.bericht);
+        break;
+    case HerhBerichtT::AXInkomsten:
+        uit.bericht = std::make_unique<GeschrevenBerichtT>(QStringLiteral("XX"));
+        uit.bericht->berekening().ArrangementId.setValue(QStringLiteral("OB"));
+        break;
+    case HerhBerichtT::AX46Inkomsten:
+        uit = herhMetVlag("V4", &BlackboxMaatschappijT::WerksituatieUitgefaseerdJN);
+        break;
+    case HerhBerichtT::AXAA:
+        uit.bericht = std::make_unique<GeschrevenBerichtT>(QStringLiteral("AA"));
+        break;
+    case HerhBerichtT::AXAU:
+        uit.bericht = std::make_unique<GeschrevenBerichtT>(QStringLiteral("AU"));
+        break;
+    case HerhBerichtT::AXBancair:
+        uit = herhMetVlag("DL", &BlackboxMaatschappijT::BancaireDekkingJN, productenBancair());
+        break;
+    case HerhBerichtT::AX46Bancair:
+        uit = herhMetVlag("V4", &BlackboxMaatschappijT::BancaireDekkingJN, productenBancair());
+        break;
+    case HerhBerichtT::AX46Eigen:
+        uit.vlag = std::make_shared<GeldverstrekkerWaardeT<int>>(
+            QStringLiteral("V8"), &BlackboxMaatschappijT::HDNversie, 46);
+        uit.bericht = std::make_unique<GeschrevenBerichtT>(QStringLiteral("V8"));
+        break;
+    case HerhBerichtT::AXEigenMetProduct:
+        uit.bericht =
+            std::make_unique<GeschrevenBerichtT>(QStringLiteral("V8"), herhMetLeningProduct());
+        break;
+    case HerhBerichtT::AX46EigenMetProduct:
+        uit.vlag = std::make_shared<GeldverstrekkerWaardeT<int>>(
+            QStringLiteral("V8"), &BlackboxMaatschappijT::HDNversie, 46);
+        uit.bericht =
+            std::make_unique<GeschrevenBerichtT>(QStringLiteral("V8"), herhMetLeningProduct());
+        break;
+    case HerhBerichtT::AXBancairFondsen:
+        uit = herhMetVlag("DL", &BlackboxMaatschappijT::BancaireDekkingJN, herhBancairMetFondsen());
+        break;
+    case HerhBerichtT::AX46BancairFondsen:
+        uit = herhMetVlag("V4", &BlackboxMaatschappijT::BancaireDekkingJN, herhBancairMetFondsen());
+        break;
     default:
-        return std::make_unique<GeschrevenBerichtT>(QStringLiteral("DL"));
+        uit.bericht = std::make_unique<GeschrevenBerichtT>(QStringLiteral("DL"));
+        break;
     }
+    return uit;
 }
 
 // ---- counting ---------------------------------------------------------------------------
@@ -431,20 +713,28 @@ TEST(HDNHerhalingen, EveryRepeatableEntityOfTheDefinitionsHasItsRow)
     for (const HerhRijT &r : kHerhRijen)
         gedekt.insert(QString::fromLatin1(herhSoort(r.bericht)) + QLatin1Char(' ') +
                       QLatin1String(r.pad));
-    for (const char *buiten : kHerhBuitenFixture)
-        gedekt.insert(QLatin1String(buiten));
     const QStringList herhaalbaar = herhHerhaalbaar();
     // The sources list the repeatable entities of all three kinds.
     EXPECT_GT(herhaalbaar.size(), 60);
     for (const QString &pad : herhaalbaar)
         EXPECT_TRUE(gedekt.contains(pad)) << pad.toStdString() << " has no row";
+    // And no row stands for an entity the sources no longer repeat (an
+    // entity listed twice with one place each repeats as well: its row
+    // shows two).
+    for (const HerhRijT &r : kHerhRijen) {
+        const QString pad =
+            QString::fromLatin1(herhSoort(r.bericht)) + QLatin1Char(' ') + QLatin1String(r.pad);
+        EXPECT_TRUE(herhaalbaar.contains(pad) || r.verwacht >= 2)
+            << pad.toStdString() << " is not repeatable";
+    }
 }
 
 TEST(HDNHerhalingen, TheHouseholdsItemsAreAllInTheMessage)
 {
     for (const HerhRijT &r : kHerhRijen) {
         SCOPED_TRACE(std::string(herhSoort(r.bericht)) + " " + r.pad);
-        std::unique_ptr<GeschrevenBerichtT> b = herhBericht(r.bericht);
+        const HerhOpbouwT opbouw = herhBericht(r.bericht);
+        GeschrevenBerichtT *const b = opbouw.bericht.get();
         if (r.zet)
             r.zet(*b);
         ASSERT_TRUE(b->object.PrepareMessage(b->opties))
@@ -456,6 +746,13 @@ TEST(HDNHerhalingen, TheHouseholdsItemsAreAllInTheMessage)
         EXPECT_EQ(herhGeschreven(bericht.bytes, pad), r.geschreven ? r.verwacht : 0);
         if (r.verwacht < 2) {
             EXPECT_NE(r.waarom, nullptr) << "fewer than two needs its reason";
+        }
+        if (r.veld) {
+            const QStringList waarden = QString::fromUtf8(r.waarden).split(QLatin1Char('|'));
+            EXPECT_EQ(herhTeksten(bericht.bytes, QString::fromLatin1(r.pad) + QLatin1Char('.') +
+                                                     QLatin1String(r.veld))
+                          .mid(0, waarden.size()),
+                      waarden);
         }
     }
 }

@@ -124,6 +124,10 @@ TEST_F(ProgramHDNDocumenten, ARequestForDocumentsIsComposedOnTheDAFormAndPlaced)
         algemeen.ClientGegevens.Voornaam.setValue(QStringLiteral("J.P."));
         algemeen.PartnerGegevens.Achternaam.setValue(QStringLiteral("Bakker"));
         algemeen.PartnerGegevens.Voornaam.setValue(QStringLiteral("A."));
+        // The birth dates the application carried (a request without them
+        // is refused).
+        algemeen.ClientGegevens.GeboorteDatum.setValue(MakeDate(1, 6, 1986));
+        algemeen.PartnerGegevens.GeboorteDatum.setValue(MakeDate(2, 7, 1988));
         storage->save();
     }
 

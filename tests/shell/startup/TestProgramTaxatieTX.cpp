@@ -10,6 +10,7 @@
 
 #include "hdn/definitions/HDNObject.h"
 #include "hdn/exchange/HDNBerichtOmgeving.h"
+#include "hdn/exchange/documents/DAController.h"
 #include "model/HDNEnums.h"
 #include "model/ModelHDNStatus.h"
 #include "pages/valuation/Taxateurs.h"
@@ -174,6 +175,76 @@ TEST_F(ProgramTaxatieTX, AnOfficeWithoutAnHDNFolderPlacesNothingAndSaysSo)
         << uit.tekst.toStdString();
     EXPECT_TRUE(outdir().isEmpty()) << outdir().join(QLatin1Char(' ')).toStdString();
     EXPECT_NE(hdnStatus(), HDNStatusWaarden::kTaxatieAanvraagKlaargezet);
+}
+
+TEST_F(ProgramTaxatieTX, TheValuationAndTheDocumentRequestArePlacedWithEnvelopeStatusAndHistory)
+{
+    // The dossier's application came from HDN sender 86, whom the document
+    // request answers.
+    HypotheekBerekeningVervolgItemDataT &vervolg = fBerekening->getScenariosVervolg();
+    vervolg.OorspHDNVerzenderNr.setValue(86);
+    vervolg.OorspHDNVerzenderNaam.setValue(QStringLiteral("Oranjebank"));
+    const auto stuurDA = [this]() {
+        DAControllerDienstenT d;
+        d.kantoor = {QStringLiteral("123456"), QStringLiteral("Demonstratie Advies"), hdnMap()};
+        d.soorten = [] { return LeesDASoortenDocument(); };
+        d.formulier = [](DAFormulierInvoerT &anInvoer) {
+            anInvoer.client = QStringLiteral("001");
+            return true;
+        };
+        d.melding = [this](const QString &aTekst) { fMeldingen << aTekst; };
+        d.pakketNaam = QStringLiteral("Tarvo");
+        DAControllerT da(*fDossier, std::move(d));
+        if (!da.MaakDA())
+            return QString();
+        const StatusHDNDataT &status = fDossier->Status.getStatus().statusHDN.getStatusHDN();
+        return status.HDNStatusHistory.getStatusHistory(status.HDNStatusHistory.getCount() - 1).Document.getValue();
+    };
+    const struct
+    {
+        const char *soort;
+        std::function<QString()> stuur;
+        int status;
+        // The envelope of the kind in the out folder.
+        QString envelop;
+        bool kopieInDossierMap;
+    } soorten[] = {
+        {"TX", [this] { return HDNNaamMetXml(WriteTX(opdracht(hdnMap())).bestandsnaam); },
+         HDNStatusWaarden::kTaxatieAanvraagKlaargezet, QStringLiteral("XML_TX*.SBF"), true},
+        {"DA", stuurDA, DAControllerTeksten::kDocumentAanvraagKlaargezet, DAControllerTeksten::kEnvelop, false},
+    };
+    const QDir uit(HDNClientOutMap(hdnMap()));
+    const QDir dossierMap(QDir(EnvironmentInstellingenObjectT::getInstance().getRapportUitvoerFolder())
+                              .filePath(kDossierSleutel + QStringLiteral("/HDN")));
+    for (const auto &s : soorten) {
+        SCOPED_TRACE(s.soort);
+        const int historie = fDossier->Status.getStatus().statusHDN.getStatusHDN().HDNStatusHistory.getCount();
+        const QString bestand = s.stuur();
+        ASSERT_FALSE(bestand.isEmpty()) << fMeldingen.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(fMeldingen.isEmpty()) << fMeldingen.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(bestand.startsWith(QLatin1String(s.soort)) || bestand.contains(QStringLiteral("_DA_")))
+            << bestand.toStdString();
+
+        // In the out folder, named by its envelope.
+        const QByteArray bericht = lees(uit.filePath(bestand));
+        ASSERT_FALSE(bericht.isEmpty()) << uit.entryList(QDir::Files).join(QLatin1Char(' ')).toStdString();
+        const QStringList enveloppen = uit.entryList({s.envelop}, QDir::Files);
+        ASSERT_EQ(enveloppen.size(), 1) << uit.entryList(QDir::Files).join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(QString::fromUtf8(lees(uit.filePath(enveloppen.first()))).contains(bestand))
+            << enveloppen.first().toStdString();
+
+        // The status with one history row that names the message.
+        const StatusHDNDataT &status = fDossier->Status.getStatus().statusHDN.getStatusHDN();
+        EXPECT_EQ(status.HDNStatus.getValue(), s.status);
+        ASSERT_EQ(status.HDNStatusHistory.getCount(), historie + 1);
+        const auto &rij = status.HDNStatusHistory.getStatusHistory(historie);
+        EXPECT_EQ(rij.Status.getValue(), s.status);
+        EXPECT_EQ(rij.Document.getValue(), bestand);
+        EXPECT_FALSE(rij.Persoon.getValue().isEmpty());
+
+        // The copy in the dossier's HDN folder.
+        EXPECT_EQ(lees(dossierMap.filePath(bestand)) == bericht, s.kopieInDossierMap);
+    }
 }
 
 } // namespace program_taxatie_tx_test
