@@ -175,7 +175,6 @@ namespace {
 constexpr double kEersteGrens = 100000;
 constexpr double kStap = 50000;
 constexpr int kHoogsteKlasse = 11;
-constexpr int kZonderWaarde = 3; // "t/m € 200.000"
 } // namespace
 
 int HerbouwwaardeKlasse(double aBedrag)
@@ -191,30 +190,25 @@ HerbouwwaardeVoorstelT HerbouwwaardeVoorstel(const SchadeDataT &aSchade)
     auto &s = const_cast<SchadeDataT &>(aSchade);
     const double bekend[] = {s.Herbouwwaardemeter.getHerbouwwaardemeter().HerbouwWaarde.getValue(),
                              s.GhsWhs.getGhsWhs().HerbouwWaarde.getValue()};
-    HerbouwwaardeVoorstelT voorstel;
-    voorstel.klasse = kZonderWaarde;
     for (double waarde : bekend)
-        if (waarde > 0) {
-            voorstel = {HerbouwwaardeKlasse(waarde), HerbouwwaardeVoorstelT::BronT::Herbouwwaarde, waarde};
-            return voorstel;
-        }
-    const double woz = s.SchadeAllBasis.getSchadeAllBasis().OnderpandWOZ.getValue();
-    if (woz > 0)
-        voorstel = {HerbouwwaardeKlasse(woz), HerbouwwaardeVoorstelT::BronT::WOZWaarde, woz};
-    return voorstel;
+        if (waarde > 0)
+            return {HerbouwwaardeKlasse(waarde), HerbouwwaardeVoorstelT::BronT::Herbouwwaarde, waarde};
+    if (const double woz = s.SchadeAllBasis.getSchadeAllBasis().OnderpandWOZ.getValue(); woz > 0)
+        return {HerbouwwaardeKlasse(woz), HerbouwwaardeVoorstelT::BronT::WOZWaarde, woz};
+    return {};
 }
 
 QString HerbouwwaardeVoorstelTekst(const HerbouwwaardeVoorstelT &aVoorstel)
 {
-    switch (aVoorstel.bron) {
-    case HerbouwwaardeVoorstelT::BronT::Herbouwwaarde:
-        return QStringLiteral("Voorgesteld uit de berekende herbouwwaarde van ") +
-               FormatBedragKaal(aVoorstel.bedrag, true) + QStringLiteral(".");
-    case HerbouwwaardeVoorstelT::BronT::WOZWaarde:
-        return QStringLiteral("Voorgesteld uit de WOZ-waarde van ") + FormatBedragKaal(aVoorstel.bedrag, true) +
-               QStringLiteral("; de herbouwwaarde (zonder grond) is vaak lager: pas zo nodig aan.");
-    case HerbouwwaardeVoorstelT::BronT::Geen:
-        break;
-    }
-    return QString();
+    if (aVoorstel.bron == HerbouwwaardeVoorstelT::BronT::Geen || aVoorstel.klasse == kStandaardHerbouwwaardeKlasse)
+        return QString();
+    const QString klasse =
+        QStringLiteral("t/m ") + FormatBedragKaal(kEersteGrens + (aVoorstel.klasse - 1) * kStap, true);
+    const QString bedrag = FormatBedragKaal(aVoorstel.bedrag, true);
+    if (aVoorstel.bron == HerbouwwaardeVoorstelT::BronT::Herbouwwaarde)
+        return QStringLiteral("Standaard staat hier t/m € 200.000; de berekende herbouwwaarde is %1: kies %2.")
+            .arg(bedrag, klasse);
+    return QStringLiteral("Standaard staat hier t/m € 200.000; de WOZ-waarde van de woning is %1 (%2). De "
+                          "herbouwwaarde, zonder grond, is vaak lager: kies de klasse die daarbij past.")
+        .arg(bedrag, klasse);
 }

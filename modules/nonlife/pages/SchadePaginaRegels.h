@@ -33,10 +33,11 @@ bool IsGeldigeSchadePostcode(const QString &aPostcode);
 // "t/m € 600.000" = 11) that holds the amount; above € 600.000 the highest.
 int HerbouwwaardeKlasse(double aBedrag);
 
-// The class an empty choice starts at, and what it was taken from: the
-// rebuild value a meter or the home cover computed, else the home's WOZ
-// value (the best the calculation knows of a new home's worth), else
-// "t/m € 200.000" when nothing is known.
+// An empty choice starts at "t/m € 200.000", whatever the home; the page
+// then says what the calculation knows of the home's worth: the rebuild
+// value a meter or the home cover computed, else the home's WOZ value (the
+// best it knows of a new home), and the class that holds it.
+inline constexpr int kStandaardHerbouwwaardeKlasse = 3;
 struct HerbouwwaardeVoorstelT
 {
     enum class BronT
@@ -45,13 +46,13 @@ struct HerbouwwaardeVoorstelT
         Herbouwwaarde,
         WOZWaarde
     };
-    int klasse = 3;
+    int klasse = kStandaardHerbouwwaardeKlasse;
     BronT bron = BronT::Geen;
     double bedrag = 0;
 };
 HerbouwwaardeVoorstelT HerbouwwaardeVoorstel(const SchadeDataT &aSchade);
-// The line beside the choice that says where the proposal came from; empty
-// when nothing was known.
+// The line beside the preset choice: what is known of the home and the class
+// that fits it; empty when nothing is known or the preset already fits.
 QString HerbouwwaardeVoorstelTekst(const HerbouwwaardeVoorstelT &aVoorstel);
 
 // ---- rebuild-value meters -----------------------------------------------------------------------

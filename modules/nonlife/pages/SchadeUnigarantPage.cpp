@@ -232,13 +232,13 @@ void SchadeUnigarantPageControllerT::standaarden()
         standaard(*extra, 0);
 }
 
-// An empty rebuild value starts at the class of what the calculation knows
-// of the home, and the page says what that was.
+// An empty rebuild value starts at "t/m € 200.000", as for every home; when
+// the calculation knows the home is worth more, the line beside it says so.
 void SchadeUnigarantPageControllerT::stelHerbouwwaardeVoor()
 {
     SchadeUnigarantViewPlaneT &p = Plane();
     const HerbouwwaardeVoorstelT voorstel = HerbouwwaardeVoorstel(*fSchade);
-    p.cboHerbouwwaarde->SetValue(voorstel.klasse);
+    p.cboHerbouwwaarde->SetValue(kStandaardHerbouwwaardeKlasse);
     p.lblHerbouwwaardeVoorstel->SetCaption(HerbouwwaardeVoorstelTekst(voorstel));
 }
 

@@ -208,7 +208,7 @@ TEST_F(ProgramSchadeStart, SayingNoGivesTheEmptyStandAloneCalculation)
 // account typed, forward, back once and forward again, the package's home
 // cover ticked with its start date, forward. The unknown postcode is told
 // once; the rebuild value starts from the home's € 425.000.
-TEST_F(ProgramSchadeStart, TheWalkToThePackagePageTellsAnUnknownPostcodeOnceAndProposesTheRebuildValue)
+TEST_F(ProgramSchadeStart, TheWalkToThePackagePageTellsAnUnknownPostcodeOnceAndWhatIsKnownOfTheHome)
 {
     TbrowseForm *schadeVenster = schadeBrowserBijOpenDossier(IDYES); // take the open dossier's client
     ASSERT_NE(schadeVenster, nullptr);
@@ -252,9 +252,10 @@ TEST_F(ProgramSchadeStart, TheWalkToThePackagePageTellsAnUnknownPostcodeOnceAndP
     EXPECT_EQ(onbekend, onbekendeCode ? 1 : 0) << bezocht.join(',').toStdString() << " "
                                                << dialogs.texts().join('|').toStdString();
     EXPECT_EQ(bezocht.count(QStringLiteral("SC.10")), 2) << bezocht.join(',').toStdString();
-    EXPECT_EQ(herbouwwaarde, QStringLiteral("t/m € 450.000")) << bezocht.join(',').toStdString();
-    EXPECT_EQ(voorstel, QStringLiteral("Voorgesteld uit de WOZ-waarde van € 425.000; de herbouwwaarde (zonder grond) "
-                                       "is vaak lager: pas zo nodig aan."));
+    EXPECT_EQ(herbouwwaarde, QStringLiteral("t/m € 200.000")) << bezocht.join(',').toStdString();
+    EXPECT_EQ(voorstel, QStringLiteral("Standaard staat hier t/m € 200.000; de WOZ-waarde van de woning is € 425.000 "
+                                       "(t/m € 450.000). De herbouwwaarde, zonder grond, is vaak lager: kies de "
+                                       "klasse die daarbij past."));
     schadeVenster->close();
 }
 

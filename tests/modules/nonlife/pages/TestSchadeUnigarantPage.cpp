@@ -83,16 +83,17 @@ TEST_F(UnigarantPaginaTest, ATenantInsuresOnlyTheTenantsInterestAndAnOwnerGetsTw
     EXPECT_EQ(schade.Unigarant.getUnigarant().Herbouwwaarde.getValue(), 3);
 }
 
-TEST_F(UnigarantPaginaTest, AnEmptyRebuildValueStartsFromWhatTheCalculationKnowsOfTheHome)
+TEST_F(UnigarantPaginaTest, AnEmptyRebuildValueStartsAtTwoHundredThousandAndSaysWhatIsKnownOfTheHome)
 {
     // A new build of € 425.000 whose WOZ value came over from the mortgage.
     schade.SchadeAllBasis.getSchadeAllBasis().OnderpandWOZ.setValue(425000);
     open();
-    EXPECT_EQ(p().cboHerbouwwaarde->GetValueName(), QStringLiteral("t/m € 450.000"));
+    EXPECT_EQ(p().cboHerbouwwaarde->GetValueName(), QStringLiteral("t/m € 200.000"));
     EXPECT_EQ(p().lblHerbouwwaardeVoorstel->GetCaption(),
-              QStringLiteral("Voorgesteld uit de WOZ-waarde van € 425.000; de herbouwwaarde (zonder grond) is vaak "
-                             "lager: pas zo nodig aan."));
-    // The adviser's own choice is no proposal.
+              QStringLiteral("Standaard staat hier t/m € 200.000; de WOZ-waarde van de woning is € 425.000 "
+                             "(t/m € 450.000). De herbouwwaarde, zonder grond, is vaak lager: kies de klasse die "
+                             "daarbij past."));
+    // The adviser's own choice needs no word.
     verander(p().cboHerbouwwaarde, [](EnumerationControlAdapterT &c) { c.SetValue(6); });
     EXPECT_TRUE(p().lblHerbouwwaardeVoorstel->GetCaption().isEmpty());
     pagina.leavePage(schade);
@@ -107,9 +108,20 @@ TEST_F(UnigarantPaginaTest, AnEmptyRebuildValueStartsFromWhatTheCalculationKnows
     metMeter.Unigarant.getUnigarant().HuisEigenaar.setValue(true);
     pagina.enterPage(metMeter);
     pagina.Activate();
-    EXPECT_EQ(p().cboHerbouwwaarde->GetValueName(), QStringLiteral("t/m € 350.000"));
+    EXPECT_EQ(p().cboHerbouwwaarde->GetValueName(), QStringLiteral("t/m € 200.000"));
     EXPECT_EQ(p().lblHerbouwwaardeVoorstel->GetCaption(),
-              QStringLiteral("Voorgesteld uit de berekende herbouwwaarde van € 312.000."));
+              QStringLiteral("Standaard staat hier t/m € 200.000; de berekende herbouwwaarde is € 312.000: kies "
+                             "t/m € 350.000."));
+
+    // A home the preset already fits needs no word either.
+    SchadeDataT klein;
+    klein.SchadeAllBasis.getSchadeAllBasis().OnderpandWOZ.setValue(180000);
+    klein.WhsVerzUnigarant.setValue(true);
+    klein.Unigarant.getUnigarant().HuisEigenaar.setValue(true);
+    pagina.enterPage(klein);
+    pagina.Activate();
+    EXPECT_EQ(p().cboHerbouwwaarde->GetValue(), 3);
+    EXPECT_TRUE(p().lblHerbouwwaardeVoorstel->GetCaption().isEmpty());
 }
 
 TEST_F(UnigarantPaginaTest, ASinglePremiumShowsLegalAidAndSwitchesCoInsuranceOff)
