@@ -40,6 +40,18 @@ QDomDocument engineXml(const QByteArray &aBytes, const QString &aWhat)
     return doc;
 }
 
+// A document description as the engine reads it: its picture values taken
+// out before the XML reader (LeesBeschrijvingXml).
+QDomDocument beschrijvingXml(const QByteArray &aBytes, const QString &aWhat)
+{
+    QDomDocument doc;
+    QString fout;
+    int regel = 0;
+    if (!LeesBeschrijvingXml(doc, aBytes, &fout, &regel))
+        throw ETarvoError(QStringLiteral("%1 is geen geldige XML (regel %2: %3)").arg(aWhat).arg(regel).arg(fout));
+    return doc;
+}
+
 // The parts that hold text (main part, headers, footers) as the content
 // types name them, the main part first.
 QStringList engineTextParts(const DocxPakketT &aPakket)
@@ -296,7 +308,7 @@ void DocxEngineT::Generate(const QString &aDescription)
     if (!bestand.open(QIODevice::ReadOnly))
         throw ETarvoError(QStringLiteral("De documentbeschrijving %1 kan niet worden gelezen: %2")
                               .arg(QDir::toNativeSeparators(aDescription), bestand.errorString()));
-    const QDomDocument beschrijving = engineXml(bestand.readAll(), QDir::toNativeSeparators(aDescription));
+    const QDomDocument beschrijving = beschrijvingXml(bestand.readAll(), QDir::toNativeSeparators(aDescription));
     const QDomElement root = beschrijving.documentElement();
     const QString uitvoer = lastValue(root, "OutputFiles");
     if (uitvoer.isEmpty())
