@@ -423,11 +423,22 @@ QStringList ReadNameList(const QString &aFile)
 
 void WriteNameList(const QString &aFile, const QStringList &aNames)
 {
-    QSaveFile lijst(aFile);
     const QByteArray tekst = aNames.isEmpty() ? QByteArray() : (aNames.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
-    if (!lijst.open(QIODevice::WriteOnly) || lijst.write(tekst) < 0 || !lijst.commit())
-        throw ETarvoError(QStringLiteral("De lijst %1 kan niet worden geschreven: %2")
-                              .arg(QDir::toNativeSeparators(aFile), lijst.errorString()));
+    WriteWorkFile(aFile, tekst, QStringLiteral("De lijst"));
+}
+
+void WriteWorkFile(const QString &aFile, const QByteArray &aBytes, const QString &aWat)
+{
+    QFile bestand(aFile);
+    if (!bestand.open(QIODevice::WriteOnly | QIODevice::Truncate) || bestand.write(aBytes) != aBytes.size()
+        || !bestand.flush()) {
+        const QString reden = bestand.errorString();
+        bestand.close();
+        // What was written of it is no work file.
+        QFile::remove(aFile);
+        throw ETarvoError(QStringLiteral("%1 %2 kan niet worden geschreven: %3")
+                              .arg(aWat, QDir::toNativeSeparators(aFile), reden));
+    }
 }
 
 void SetDocGenerator(std::shared_ptr<IDocGenerator> aGenerator)
