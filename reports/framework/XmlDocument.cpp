@@ -179,10 +179,17 @@ bool LeesBeschrijvingXml(QDomDocument &aDocument, const QByteArray &aBytes, QStr
     QDomDocument doc;
     if (!LeesXmlDocument(doc, kort, aFout, aRegel))
         return false;
-    const QDomNodeList elementen = doc.elementsByTagName(QStringLiteral("value"));
+    // Taken out of the live list first: a list of the document searches it
+    // again after every change.
+    std::vector<QDomElement> elementen;
+    {
+        const QDomNodeList lijst = doc.elementsByTagName(QStringLiteral("value"));
+        elementen.reserve(size_t(lijst.size()));
+        for (int i = 0; i < lijst.size(); ++i)
+            elementen.push_back(lijst.at(i).toElement());
+    }
     const QString merk = QString::fromLatin1(kMerk);
-    for (int i = 0; i < elementen.size(); ++i) {
-        QDomElement e = elementen.at(i).toElement();
+    for (QDomElement &e : elementen) {
         const QDomNode kind = e.firstChild();
         if (!kind.isText() || !kind.nextSibling().isNull() || !kind.nodeValue().startsWith(merk))
             continue;
