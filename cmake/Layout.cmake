@@ -138,14 +138,14 @@ tarvo_tests(test_ui_advice tests/ui/advice GUI DEPS tarvo_ui_advice Qt6::Test)
 
 # ---- reports: the documents. The report framework (reports filled at the
 # bookmarks of a template and written as Word documents on libzip, their
-# pictures on libpng, PDF forms filled on libqpdf, the medium, the documents folder of a dossier), the charts drawn from a run,
+# pictures as PNG on zlib, PDF forms filled on libqpdf, the medium, the documents folder of a dossier), the charts drawn from a run,
 # the generator; later the report tables, the advice report and its
 # product clauses. Uses the engine and the chart adapter of ui.
 tarvo_layer(reports)
 tarvo_library(tarvo_reports reports EXCLUDE reports/documents reports/tables reports/charts reports/generator/advice
               reports/afteradvice reports/pfa
               DEPS tarvo_core_platform tarvo_core_base tarvo_calculation tarvo_ui_framework
-                   Qt6::Gui Qt6::Xml Qt6::Charts Qt6::PrintSupport PkgConfig::LIBZIP PkgConfig::LIBQPDF PNG::PNG)
+                   Qt6::Gui Qt6::Xml Qt6::Charts Qt6::PrintSupport PkgConfig::LIBZIP PkgConfig::LIBQPDF ZLIB::ZLIB)
 # The documents beside the advice report: the catalogue of the product
 # database that tells which templates fit a dossier's advice, its non-life
 # and its funeral insurance; the year overviews and the credit paragraph;

@@ -123,6 +123,7 @@ BDEClassLayoutT::BDEClassLayoutT(const BDEDataClassStorageDescriptionT &aDescrip
         if (const DataFieldT *field = prototype->getFieldForPath(column.path)) {
             column.kind = fieldKindOf(field);
             column.place = BDEFieldPlaceT::of(*field);
+            addHeldClass(*field, column.kind);
         }
         fColumns.push_back(std::move(column));
     }
@@ -130,6 +131,19 @@ BDEClassLayoutT::BDEClassLayoutT(const BDEDataClassStorageDescriptionT &aDescrip
 }
 
 BDEClassLayoutT::~BDEClassLayoutT() = default;
+
+void BDEClassLayoutT::addHeldClass(const DataFieldT &aField, BDEFieldKindT aKind)
+{
+    // The class the reader asks rows of: an object field's object as created,
+    // an array's item class.
+    const DataClassT *held = nullptr;
+    if (aKind == BDEFieldKindT::ObjectField)
+        held = &static_cast<const DataObjectFieldT &>(aField).getObject().getDataClass();
+    else if (aKind == BDEFieldKindT::ArrayField)
+        held = &static_cast<const DataContainerFieldT &>(aField).getItemClass();
+    if (held && std::find(fHeldClasses.begin(), fHeldClasses.end(), held) == fHeldClasses.end())
+        fHeldClasses.push_back(held);
+}
 
 const DataClassT &BDEClassLayoutT::dataClass() const { return fDescription.dataClass(); }
 

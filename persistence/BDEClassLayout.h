@@ -90,12 +90,18 @@ public:
     const std::vector<ColumnT> &columns() const { return fColumns; }
     // The fields of the root composite.
     const std::vector<WrittenFieldT> &writtenFields() const { return fWrittenFields; }
+    // The classes of the rows its mapped containers hold (object fields and
+    // arrays), each once, in mapping order.
+    const std::vector<const DataClassT *> &heldClasses() const { return fHeldClasses; }
     // The field of a mapping entry in anObject (an object of this class),
     // found by place or else by path, and its kind; none when it has none.
     DataFieldT *fieldOf(const DataObjectT &anObject, const ColumnT &aColumn, BDEFieldKindT &aKind) const;
 
 private:
+    void addHeldClass(const DataFieldT &aField, BDEFieldKindT aKind);
+
     const BDEDataClassStorageDescriptionT &fDescription;
     std::vector<ColumnT> fColumns;
     std::vector<WrittenFieldT> fWrittenFields;
+    std::vector<const DataClassT *> fHeldClasses;
 };

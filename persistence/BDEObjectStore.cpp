@@ -5,6 +5,7 @@
 #include "persistence/BDEBrowse.h"
 #include "persistence/BDEClassLayout.h"
 #include "persistence/BDEObjectStorage.h"
+#include "persistence/BDEReadOrder.h"
 #include "persistence/DatabaseConnectie.h"
 
 #include <QDebug>
@@ -178,6 +179,17 @@ const BDEClassLayoutT *BDEObjectStoreT::classLayout(const DataClassT &aClass)
         found = fLayouts.emplace(&aClass, description ? std::make_unique<BDEClassLayoutT>(*description) : nullptr).first;
     }
     return found->second.get();
+}
+
+const BDEReadOrderT &BDEObjectStoreT::readOrder(const DataClassT &aRoot)
+{
+    std::unique_ptr<BDEReadOrderT> &order = fReadOrders[&aRoot];
+    if (!order)
+        order = std::make_unique<BDEReadOrderT>(aRoot, [this](const DataClassT &aClass) {
+            const BDEClassLayoutT *layout = classLayout(aClass);
+            return layout ? layout->heldClasses() : std::vector<const DataClassT *>{};
+        });
+    return *order;
 }
 
 // ---- schema ----------------------------------------------------------------------------

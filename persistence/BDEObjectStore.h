@@ -13,6 +13,7 @@
 
 class AbstractObjectStorageIdentifierT;
 class BDEClassLayoutT;
+class BDEReadOrderT;
 class BDEObjectTreeStorageT;
 class BDEBrowseCursorT;
 class BDEBrowseFilterT;
@@ -109,6 +110,9 @@ public:
     // How the objects of a stored class meet their table (BDEClassLayout.h),
     // worked out on first use; none for a class the mapping lacks.
     const BDEClassLayoutT *classLayout(const DataClassT &aClass);
+    // The order a tree read from a root of aRoot's class asks for the classes
+    // of its rows (BDEReadOrder.h), worked out on first use.
+    const BDEReadOrderT &readOrder(const DataClassT &aRoot);
     // The place of the select a tree read keeps for a layout (empty until the
     // reader fills it), so its column list is made into text once per store;
     // every statement sets its own condition.
@@ -159,6 +163,7 @@ private:
     QString fDatabaseName;
     std::unordered_map<const DataClassT *, std::unique_ptr<BDEClassLayoutT>> fLayouts;
     std::unordered_map<const BDEClassLayoutT *, std::unique_ptr<SQLSelectCommandT>> fTreeSelects;
+    std::unordered_map<const DataClassT *, std::unique_ptr<BDEReadOrderT>> fReadOrders;
 };
 
 // The key counter of one store.

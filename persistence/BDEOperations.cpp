@@ -2,6 +2,7 @@
 
 #include "core/base/Texts.h"
 #include "core/platform/Log.h"
+#include "persistence/BDEReadOrder.h"
 #include "persistence/DatabaseSession.h"
 
 #include <unordered_map>
@@ -197,71 +198,82 @@ void BDEObjectTreeReaderT::readRow(DataObjectT &anObject, qint32 aKey, const SQL
     }
 }
 
-void BDEObjectTreeReaderT::readLevel(const std::vector<PendingContainer> &aLevel)
+void BDEObjectTreeReaderT::readClass(const DataClassT &aHeld, const std::vector<PendingContainer> &aGroup)
 {
-    // The containers of one level, grouped by the class (table) they hold.
-    std::vector<const DataClassT *> classes;
-    for (const auto &pending : aLevel)
-        if (std::find(classes.begin(), classes.end(), pending.held) == classes.end())
-            classes.push_back(pending.held);
-    std::vector<const PendingContainer *> group;
-    std::unordered_map<qint32, const PendingContainer *> byKey;
+    const BDEClassLayoutT &layout = layoutOf(aHeld);
     const bool bound = fStore.session().keepsSelectsPrepared();
-    for (const DataClassT *held : classes) {
-        const BDEClassLayoutT &layout = layoutOf(*held);
-        group.clear();
-        for (const auto &pending : aLevel)
-            if (pending.held == held)
-                group.push_back(&pending);
-        for (size_t start = 0; start < group.size(); start += kKeysPerStatement) {
-            const size_t end = std::min(group.size(), start + kKeysPerStatement);
-            byKey.clear();
-            auto keys = std::make_unique<SQLListNodeT>();
-            QVariantList values;
-            for (size_t i = start; i < end; ++i) {
-                if (!byKey.emplace(group[i]->key, group[i]).second)
-                    continue;
-                if (bound)
-                    values << group[i]->key;
-                else
-                    keys->add(sqlIntegerNode(group[i]->key));
-            }
-            if (bound) {
-                const int length = keyListLength(static_cast<int>(values.size()));
-                while (values.size() < length)
-                    values << values.back();
-                for (int i = 0; i < length; ++i)
-                    keys->add(sqlPlaceholderNode());
-            }
-            SQLSelectCommandT &select = selectOf(layout);
-            select.setWhere(std::make_unique<SQLBinaryNodeT>(SQLOperatorT::In, sqlTableFieldNode(QStringLiteral("FieldRef")),
-                                                             std::move(keys)));
-            std::unordered_map<const PendingContainer *, int> rowsRead;
-            auto rows = fStore.openQuery(select.getText(), values);
-            if (!rows)
+    std::unordered_map<qint32, const PendingContainer *> byKey;
+    for (size_t start = 0; start < aGroup.size(); start += kKeysPerStatement) {
+        const size_t end = std::min(aGroup.size(), start + kKeysPerStatement);
+        byKey.clear();
+        auto keys = std::make_unique<SQLListNodeT>();
+        QVariantList values;
+        for (size_t i = start; i < end; ++i) {
+            if (!byKey.emplace(aGroup[i].key, &aGroup[i]).second)
                 continue;
-            const RowColumnsT columns(*rows, layout);
-            for (; !rows->isEof(); rows->next()) {
-                const auto fieldRef = integerOf(rows->getFieldValues(columns.fieldRef));
-                const auto objectRef = integerOf(rows->getFieldValues(columns.objectRef));
-                if (!fieldRef)
-                    continue;
-                const auto found = byKey.find(*fieldRef);
-                if (found == byKey.end() || !objectRef || *objectRef != found->second->owner)
-                    continue;
-                const PendingContainer &pending = *found->second;
-                const auto key = integerOf(rows->getFieldValues(columns.objectId));
-                if (pending.isObjectField) {
-                    if (rowsRead[&pending]++ > 0 || !key)
-                        continue; // only the first row fills the held object
-                    readRow(static_cast<DataObjectFieldT *>(pending.field)->getObject(), *key, *rows, layout, columns);
-                } else {
-                    DataObjectT &item = static_cast<DataArrayFieldT *>(pending.field)->addNew();
-                    if (key)
-                        readRow(item, *key, *rows, layout, columns);
-                }
+            if (bound)
+                values << aGroup[i].key;
+            else
+                keys->add(sqlIntegerNode(aGroup[i].key));
+        }
+        if (bound) {
+            const int length = keyListLength(static_cast<int>(values.size()));
+            while (values.size() < length)
+                values << values.back();
+            for (int i = 0; i < length; ++i)
+                keys->add(sqlPlaceholderNode());
+        }
+        SQLSelectCommandT &select = selectOf(layout);
+        select.setWhere(std::make_unique<SQLBinaryNodeT>(SQLOperatorT::In, sqlTableFieldNode(QStringLiteral("FieldRef")),
+                                                         std::move(keys)));
+        std::unordered_map<const PendingContainer *, int> rowsRead;
+        auto rows = fStore.openQuery(select.getText(), values);
+        if (!rows)
+            continue;
+        const RowColumnsT columns(*rows, layout);
+        for (; !rows->isEof(); rows->next()) {
+            const auto fieldRef = integerOf(rows->getFieldValues(columns.fieldRef));
+            const auto objectRef = integerOf(rows->getFieldValues(columns.objectRef));
+            if (!fieldRef)
+                continue;
+            const auto found = byKey.find(*fieldRef);
+            if (found == byKey.end() || !objectRef || *objectRef != found->second->owner)
+                continue;
+            const PendingContainer &pending = *found->second;
+            const auto key = integerOf(rows->getFieldValues(columns.objectId));
+            if (pending.isObjectField) {
+                if (rowsRead[&pending]++ > 0 || !key)
+                    continue; // only the first row fills the held object
+                readRow(static_cast<DataObjectFieldT *>(pending.field)->getObject(), *key, *rows, layout, columns);
+            } else {
+                DataObjectT &item = static_cast<DataArrayFieldT *>(pending.field)->addNew();
+                if (key)
+                    readRow(item, *key, *rows, layout, columns);
             }
         }
+    }
+}
+
+void BDEObjectTreeReaderT::readPending(const BDEReadOrderT &anOrder)
+{
+    // One class at a time, the first in the read order among those waiting,
+    // with every container waiting for it: a class below containers at
+    // several depths of the tree is asked for once, not once per depth.
+    std::vector<PendingContainer> group;
+    while (!fNext.empty()) {
+        const DataClassT *next = fNext.front().held;
+        int place = anOrder.placeOf(*next);
+        for (const PendingContainer &pending : fNext)
+            if (pending.held != next && anOrder.placeOf(*pending.held) < place) {
+                next = pending.held;
+                place = anOrder.placeOf(*next);
+            }
+        group.clear();
+        const auto waiting = std::stable_partition(fNext.begin(), fNext.end(),
+                                                   [&](const PendingContainer &p) { return p.held != next; });
+        group.assign(waiting, fNext.end());
+        fNext.erase(waiting, fNext.end());
+        readClass(*next, group);
     }
 }
 
@@ -289,11 +301,7 @@ std::unique_ptr<BDEObjectTreeStorageT> BDEObjectTreeReaderT::read(qint32 aKey, c
                                 .arg(fStore.databaseName()));
     readRow(*storage->getObject(), aKey, *rows, layout, RowColumnsT(*rows, layout));
 
-    while (!fNext.empty()) {
-        const std::vector<PendingContainer> level = std::move(fNext);
-        fNext.clear();
-        readLevel(level);
-    }
+    readPending(fStore.readOrder(*rootClass));
 
     for (const auto &pending : fLinks) {
         DataObjectT *target = storage->getObjectForId(pending.key);

@@ -58,10 +58,15 @@ private:
     SQLSelectCommandT &selectOf(const BDEClassLayoutT &aLayout);
     void readRow(DataObjectT &anObject, qint32 aKey, const SQLResultSetT &aRow, const BDEClassLayoutT &aLayout,
                  const RowColumnsT &aColumns);
-    void readLevel(const std::vector<PendingContainer> &aLevel);
+    // Reads the rows of one class for the containers waiting for it, which
+    // may add containers to wait.
+    void readClass(const DataClassT &aHeld, const std::vector<PendingContainer> &aGroup);
+    // Reads until no container waits.
+    void readPending(const BDEReadOrderT &anOrder);
 
     BDEObjectStoreT &fStore;
     BDEObjectTreeStorageT *fStorage = nullptr;
+    // Containers whose rows are still to be read.
     std::vector<PendingContainer> fNext;
     std::vector<PendingLink> fLinks;
     // The fields of the row being read, one per layout column (reused).

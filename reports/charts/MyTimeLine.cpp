@@ -11,6 +11,7 @@
 #include "model/ModelHypConstructie.h"
 #include "model/ModelInkomen.h"
 #include "model/ModelOnderpand.h"
+#include "reports/docx/PngSchrijver.h"
 
 #include <QDir>
 #include <QImage>
@@ -280,7 +281,8 @@ QString MyTimelineT::CreateTimeLinePicture()
     // A file of this picture alone: pictures of other dossiers and
     // workstations in the same folder are never overwritten or taken.
     fBestand = std::make_unique<QTemporaryFile>(map + QStringLiteral("/time_line_XXXXXX.png"));
-    if (!fBestand->open() || !fDrawer.Teken().save(fBestand.get(), "PNG") || !fBestand->flush())
+    const QByteArray png = SnellePng(fDrawer.Teken());
+    if (png.isEmpty() || !fBestand->open() || fBestand->write(png) != png.size() || !fBestand->flush())
         throw ETarvoError(QStringLiteral("Kan de tijdlijn niet opslaan in ") + QDir::toNativeSeparators(map));
     fBestand->close();
     return fBestand->fileName();

@@ -38,3 +38,11 @@ void SetDocGenerator(std::shared_ptr<IDocGenerator> aGenerator);
 // raises ETarvoError.
 QStringList ReadNameList(const QString &aFile);
 void WriteNameList(const QString &aFile, const QStringList &aNames);
+
+// A work file of a document run (a list, the description) written over in
+// place. A document of many chapters writes them once per chapter, and a
+// save file's new file and flush to disk each time were a twentieth of the
+// run; the run's work files are made again by the next run, and a failed
+// write raises ETarvoError "<aWat> <file> kan niet worden geschreven: ...",
+// so no reader takes a half file.
+void WriteWorkFile(const QString &aFile, const QByteArray &aBytes, const QString &aWat);

@@ -40,6 +40,18 @@ QDomDocument engineXml(const QByteArray &aBytes, const QString &aWhat)
     return doc;
 }
 
+// A document description as the engine reads it: its picture values taken
+// out before the XML reader (LeesBeschrijvingXml).
+QDomDocument beschrijvingXml(const QByteArray &aBytes, const QString &aWhat)
+{
+    QDomDocument doc;
+    QString fout;
+    int regel = 0;
+    if (!LeesBeschrijvingXml(doc, aBytes, &fout, &regel))
+        throw ETarvoError(QStringLiteral("%1 is geen geldige XML (regel %2: %3)").arg(aWhat).arg(regel).arg(fout));
+    return doc;
+}
+
 // The parts that hold text (main part, headers, footers) as the content
 // types name them, the main part first.
 QStringList engineTextParts(const DocxPakketT &aPakket)
@@ -296,7 +308,7 @@ void DocxEngineT::Generate(const QString &aDescription)
     if (!bestand.open(QIODevice::ReadOnly))
         throw ETarvoError(QStringLiteral("De documentbeschrijving %1 kan niet worden gelezen: %2")
                               .arg(QDir::toNativeSeparators(aDescription), bestand.errorString()));
-    const QDomDocument beschrijving = engineXml(bestand.readAll(), QDir::toNativeSeparators(aDescription));
+    const QDomDocument beschrijving = beschrijvingXml(bestand.readAll(), QDir::toNativeSeparators(aDescription));
     const QDomElement root = beschrijving.documentElement();
     const QString uitvoer = lastValue(root, "OutputFiles");
     if (uitvoer.isEmpty())
@@ -411,11 +423,22 @@ QStringList ReadNameList(const QString &aFile)
 
 void WriteNameList(const QString &aFile, const QStringList &aNames)
 {
-    QSaveFile lijst(aFile);
     const QByteArray tekst = aNames.isEmpty() ? QByteArray() : (aNames.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
-    if (!lijst.open(QIODevice::WriteOnly) || lijst.write(tekst) < 0 || !lijst.commit())
-        throw ETarvoError(QStringLiteral("De lijst %1 kan niet worden geschreven: %2")
-                              .arg(QDir::toNativeSeparators(aFile), lijst.errorString()));
+    WriteWorkFile(aFile, tekst, QStringLiteral("De lijst"));
+}
+
+void WriteWorkFile(const QString &aFile, const QByteArray &aBytes, const QString &aWat)
+{
+    QFile bestand(aFile);
+    if (!bestand.open(QIODevice::WriteOnly | QIODevice::Truncate) || bestand.write(aBytes) != aBytes.size()
+        || !bestand.flush()) {
+        const QString reden = bestand.errorString();
+        bestand.close();
+        // What was written of it is no work file.
+        QFile::remove(aFile);
+        throw ETarvoError(QStringLiteral("%1 %2 kan niet worden geschreven: %3")
+                              .arg(aWat, QDir::toNativeSeparators(aFile), reden));
+    }
 }
 
 void SetDocGenerator(std::shared_ptr<IDocGenerator> aGenerator)

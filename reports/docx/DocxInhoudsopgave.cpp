@@ -261,12 +261,22 @@ QString markeerKop(QDomDocument &aDoc, QDomElement &aKop, int &aId, QSet<QString
 
 } // namespace
 
+const QString &DocxInhoudsopgaveT::Hoofddeel() { return kHoofddeel; }
+
 std::vector<DocxInhoudsopgaveT::RegelT> DocxInhoudsopgaveT::Bouw(DocxPakketT &aPakket)
 {
-    std::vector<RegelT> geschreven;
     if (!aPakket.heeft(kHoofddeel))
-        return geschreven;
+        return {};
     QDomDocument doc = DocxVullerT::LeesDeel(aPakket, kHoofddeel);
+    std::vector<RegelT> geschreven = Bouw(doc);
+    if (!geschreven.empty())
+        DocxVullerT::SchrijfDeel(aPakket, kHoofddeel, doc);
+    return geschreven;
+}
+
+std::vector<DocxInhoudsopgaveT::RegelT> DocxInhoudsopgaveT::Bouw(QDomDocument &doc)
+{
+    std::vector<RegelT> geschreven;
     QDomElement body = doc.documentElement().firstChildElement(QStringLiteral("w:body"));
     std::vector<QDomElement> velden;
     for (const QDomElement &veld : elementen(body, QStringLiteral("w:fldSimple")))
@@ -316,7 +326,5 @@ std::vector<DocxInhoudsopgaveT::RegelT> DocxInhoudsopgaveT::Bouw(DocxPakketT &aP
         }
         ouder.removeChild(plaats);
     }
-    if (!geschreven.empty())
-        DocxVullerT::SchrijfDeel(aPakket, kHoofddeel, doc);
     return geschreven;
 }

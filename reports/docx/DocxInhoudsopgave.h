@@ -19,6 +19,7 @@
 #include <vector>
 
 class DocxPakketT;
+class QDomDocument;
 
 class DocxInhoudsopgaveT
 {
@@ -34,4 +35,9 @@ public:
     // a list of entries; answers the entries written (empty when the part
     // has no such field or no heading).
     static std::vector<RegelT> Bouw(DocxPakketT &aPakket);
+    // The same on the main part read already; the caller writes it when
+    // entries were written.
+    static std::vector<RegelT> Bouw(QDomDocument &aHoofddeel);
+    // The part Bouw fills.
+    static const QString &Hoofddeel();
 };

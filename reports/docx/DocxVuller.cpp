@@ -987,13 +987,21 @@ void zetBijwerkenBijOpenen(DocxPakketT &aPakket);
 void DocxVullerT::VergrendelVelden(DocxPakketT &aPakket)
 {
     // The finished document lists its chapters itself, also for a reader
-    // that never refreshes the field.
-    DocxInhoudsopgaveT::Bouw(aPakket);
+    // that never refreshes the field. The main part is read once for both.
+    const QString &hoofd = DocxInhoudsopgaveT::Hoofddeel();
+    QDomDocument hoofdDoc;
+    bool opgaveGeschreven = false;
+    if (aPakket.heeft(hoofd)) {
+        hoofdDoc = leesXml(aPakket, hoofd);
+        opgaveGeschreven = !DocxInhoudsopgaveT::Bouw(hoofdDoc).empty();
+    }
     bool inhoudsopgave = false;
+    bool hoofdGeschreven = false;
     for (const QString &deel : veldDelen(aPakket)) {
         if (!aPakket.heeft(deel))
             continue;
-        QDomDocument doc = leesXml(aPakket, deel);
+        const bool isHoofd = deel == hoofd && !hoofdDoc.isNull();
+        QDomDocument doc = isHoofd ? hoofdDoc : leesXml(aPakket, deel);
         // Taken out of the live lists first: changing the document while
         // walking such a list makes it search the document again each step.
         const std::vector<QDomElement> simpel = elementenVan(doc, QStringLiteral("w:fldSimple"));
@@ -1007,9 +1015,13 @@ void DocxVullerT::VergrendelVelden(DocxPakketT &aPakket)
                 teken.setAttribute(QStringLiteral("w:fldLock"), QStringLiteral("1"));
         for (const QDomElement &instructie : elementenVan(doc, QStringLiteral("w:instrText")))
             inhoudsopgave |= instructie.text().simplified().startsWith(QLatin1String("TOC"));
-        if (!simpel.empty() || !tekens.empty())
+        if (!simpel.empty() || !tekens.empty() || (isHoofd && opgaveGeschreven)) {
             aPakket.zet(deel, schrijfXml(doc));
+            hoofdGeschreven |= isHoofd;
+        }
     }
+    if (opgaveGeschreven && !hoofdGeschreven)
+        aPakket.zet(hoofd, schrijfXml(hoofdDoc));
     if (inhoudsopgave)
         zetBijwerkenBijOpenen(aPakket);
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 // A picture made for a document (a chart, a logo) as PNG bytes, written for
-// speed: the rows go unfiltered and deflated at zlib's fastest level. A
-// document with forty charts spent most of its time in Qt's PNG writer,
-// which tries every row filter at the default level; the pixels here are
-// the same, the file somewhat larger. The picture's resolution is kept.
+// speed: the rows go unfiltered, and the deflate stream holds only repeats
+// of the pixel to the left, of the pixel above and of the row above, with
+// every other byte as it is. A document with forty charts of 1300 pixels
+// wide spent most of its time deflating them, first in Qt's writer (every
+// row filter tried at the default level), then at zlib's fastest level; the
+// pixels here are the same, the file somewhat larger. The picture's
+// resolution is kept.
 
 #include <QByteArray>
 

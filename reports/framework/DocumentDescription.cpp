@@ -1,5 +1,6 @@
 #include "reports/framework/DocumentDescription.h"
 #include "reports/framework/XmlDocument.h"
+#include "reports/docx/DocGenerator.h"
 
 #include "core/base/Exceptions.h"
 #include "core/base/ProgramFormat.h"
@@ -304,8 +305,5 @@ QByteArray DocumentDescriptionT::toXml() const
 
 void DocumentDescriptionT::save() const
 {
-    QSaveFile bestand(fFile);
-    if (!bestand.open(QIODevice::WriteOnly) || bestand.write(toXml()) < 0 || !bestand.commit())
-        throw ETarvoError(QStringLiteral("De documentbeschrijving %1 kan niet worden geschreven: %2")
-                              .arg(QDir::toNativeSeparators(fFile), bestand.errorString()));
+    WriteWorkFile(fFile, toXml(), QStringLiteral("De documentbeschrijving"));
 }

@@ -16,3 +16,13 @@
 // well-formed XML; the document is then left as it was.
 bool LeesXmlDocument(QDomDocument &aDocument, const QByteArray &aBytes, QString *aFout = nullptr,
                      int *aRegel = nullptr);
+
+// The same for a document description ("docvar.xml"): a value element
+// whose content is only base64 characters, line feeds and escaped line ends
+// (a picture's lines, a kilobyte or more) is taken out of the bytes before
+// the XML reader sees them and given to its element as the text the reader
+// would have made of it. The reader's cost per character made most of
+// reading a description with charts. The answer, the document and a fault's
+// line are those of LeesXmlDocument.
+bool LeesBeschrijvingXml(QDomDocument &aDocument, const QByteArray &aBytes, QString *aFout = nullptr,
+                         int *aRegel = nullptr);

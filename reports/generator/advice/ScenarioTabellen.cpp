@@ -16,12 +16,14 @@
 #include "reports/charts/ScenarioGrafiek.h"
 #include "reports/framework/Report.h"
 #include "reports/generator/advice/ReportGenerator.h"
+#include "reports/docx/PngSchrijver.h"
 #include "reports/generator/advice/ScenarioGridTabel.h"
 #include "reports/variables/DocVarSets.h"
 
 #include <QChart>
 #include <QDir>
 #include <QImage>
+#include <QSaveFile>
 #include <QSize>
 
 #include <algorithm>
@@ -92,8 +94,12 @@ void stPlaatje(const ReportGeneratorT &aGenerator, const ResultaatScenarioBaseEn
                                                     return anEngine.getRowItems(aRij).getCelWaarde(aKolom);
                                                 }),
                          aTitel);
-    ScenarioGrafiek::teken(grafiek, QSize(kScenarioPlaatjeBreedte, kScenarioPlaatjeHoogte))
-        .save(QDir(aGenerator.PlaatjesMap).filePath(aNaam), "PNG");
+    // Written whole or not at all: the chapter leaves out a picture whose
+    // file is missing.
+    const QByteArray png = SnellePng(ScenarioGrafiek::teken(grafiek, QSize(kScenarioPlaatjeBreedte, kScenarioPlaatjeHoogte)));
+    QSaveFile bestand(QDir(aGenerator.PlaatjesMap).filePath(aNaam));
+    if (!png.isEmpty() && bestand.open(QIODevice::WriteOnly) && bestand.write(png) == png.size())
+        bestand.commit();
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "model/databases/SchadeDatabase.h"
 #include "tests/model/databases/TestHypotheekSupport.h"
 
+#include <set>
+
 using namespace hypotheek_test;
 
 namespace {
@@ -124,8 +126,17 @@ TEST_P(VolledigDossierTest, CompleteDossierReadsBackEqual)
 
     // A second database object reads it: nothing can come from the first's cache.
     auto lezer = open();
+    const int voorOpenen = lezer->store().statementCount();
     auto gelezen = lezer->openDossier(id);
     ASSERT_NE(gelezen, nullptr);
+    // The key, then the rows of each class once: the dossier's classes hold
+    // no cycle, so no class is asked for again at another depth.
+    std::set<const DataClassT *> klassen;
+    for (int i = 0; i < gelezen->objectStorageCount(); ++i)
+        klassen.insert(&gelezen->getObjectStorages(i).object()->getDataClass());
+    const int gevraagd = lezer->store().statementCount() - voorOpenen;
+    EXPECT_GE(gevraagd, 1 + static_cast<int>(klassen.size()));
+    EXPECT_LE(gevraagd, 1 + lezer->store().configuration().storageDescriptionCount());
     const auto &dossier = static_cast<const NewDossierDataT &>(*gelezen->getObject());
 
     // Compared with the tree that was saved, both ways.

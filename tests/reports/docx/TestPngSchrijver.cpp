@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <zip.h>
+#include <zlib.h>
 
 #include <functional>
 
@@ -70,6 +71,37 @@ const PlaatjeGevalT kPlaatjes[] = {
          b.fill(QColor(1, 2, 3, 4));
          return b;
      }},
+    // Bands of rows that repeat the row above, between rows that do not,
+    // and runs of one colour longer than one match.
+    {"herhaalde_rijen_en_lange_reeksen",
+     [] {
+         QImage b(700, 40, QImage::Format_ARGB32_Premultiplied);
+         b.fill(Qt::transparent);
+         QPainter schilder(&b);
+         schilder.fillRect(QRect(0, 3, 700, 10), QColor(200, 30, 30, 128));
+         schilder.fillRect(QRect(100, 0, 3, 40), QColor(10, 120, 10));
+         schilder.fillRect(QRect(0, 20, 350, 1), QColor(0, 0, 255, 60));
+         schilder.setPen(QColor(0, 0, 0, 200));
+         schilder.drawText(QRect(0, 25, 700, 15), Qt::AlignLeft, QStringLiteral("Maandlasten 2026"));
+         return b;
+     }},
+    // Wider than a row back may reach in the stream: repeats to the left only.
+    {"breder_dan_het_venster", [] { return grafiek(QSize(8200, 6)); }},
+    {"ruis_zonder_herhaling",
+     [] {
+         QImage b(97, 31, QImage::Format_ARGB32);
+         quint32 toestand = 12345;
+         for (int y = 0; y < b.height(); ++y)
+             for (int x = 0; x < b.width(); ++x) {
+                 toestand = toestand * 1664525u + 1013904223u;
+                 b.setPixel(x, y, toestand);
+             }
+         return b;
+     }},
+    {"rgbx",
+     [] { return grafiek(QSize(50, 30)).convertToFormat(QImage::Format_RGBX8888); }},
+    {"16_bits_kleur", [] { return grafiek(QSize(45, 23)).convertToFormat(QImage::Format_RGB16); }},
+    {"al_rgba", [] { return grafiek(QSize(33, 21)).convertToFormat(QImage::Format_RGBA8888); }},
 };
 
 TEST(PngSchrijver, EveryPixelComesBackAsDrawn)
@@ -90,6 +122,43 @@ TEST(PngSchrijver, EveryPixelComesBackAsDrawn)
         buffer.open(QIODevice::WriteOnly);
         ASSERT_TRUE(beeld.save(&buffer, "PNG"));
         EXPECT_EQ(terug.convertToFormat(QImage::Format_ARGB32), leesPng(qtPng).convertToFormat(QImage::Format_ARGB32));
+    }
+}
+
+// Read without Qt: every chunk's CRC holds, and the image data inflates, its
+// Adler-32 checked, to a filter byte and four bytes per pixel per row.
+TEST(PngSchrijver, ChunksAndStreamHoldUnderZlib)
+{
+    for (const PlaatjeGevalT &geval : kPlaatjes) {
+        SCOPED_TRACE(geval.naam);
+        const QImage beeld = geval.maak();
+        const QByteArray png = SnellePng(beeld);
+        const auto getal = [&](qsizetype aPositie) {
+            const auto *p = reinterpret_cast<const uchar *>(png.constData()) + aPositie;
+            return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]);
+        };
+        QByteArray idat;
+        QStringList soorten;
+        for (qsizetype i = 8; i + 12 <= png.size();) {
+            const quint32 lengte = getal(i);
+            ASSERT_LE(i + 12 + qsizetype(lengte), png.size());
+            const QByteArray soort = png.mid(i + 4, 4);
+            const uLong crc = crc32(0L, reinterpret_cast<const Bytef *>(png.constData() + i + 4), uInt(lengte + 4));
+            EXPECT_EQ(getal(i + 8 + lengte), quint32(crc)) << soort.constData();
+            if (soort == "IDAT")
+                idat += png.mid(i + 8, lengte);
+            soorten << QString::fromLatin1(soort);
+            i += 12 + lengte;
+        }
+        EXPECT_EQ(soorten.first(), QStringLiteral("IHDR"));
+        EXPECT_EQ(soorten.last(), QStringLiteral("IEND"));
+        const uLong verwacht = uLong(beeld.height()) * (1 + 4 * uLong(beeld.width()));
+        QByteArray rijen(qsizetype(verwacht) + 1, '\0');
+        uLongf lengte = uLongf(rijen.size());
+        ASSERT_EQ(uncompress(reinterpret_cast<Bytef *>(rijen.data()), &lengte,
+                             reinterpret_cast<const Bytef *>(idat.constData()), uLong(idat.size())),
+                  Z_OK);
+        EXPECT_EQ(lengte, verwacht);
     }
 }
 

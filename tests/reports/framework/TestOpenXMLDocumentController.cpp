@@ -5,6 +5,7 @@
 #include "tests/reports/framework/SjabloonTestSupport.h"
 
 #include "core/base/Exceptions.h"
+#include "reports/docx/DocGenerator.h"
 #include "reports/framework/OpenXMLDocumentController.h"
 #include "reports/framework/Word97Line.h"
 #include "ui/controls/TarvoShowMessage.h"
@@ -339,6 +340,33 @@ TEST_F(OpenXMLController, AFailedGenerationIsShownAndRaised)
     EXPECT_THROW(doc->Lock(uit), ETarvoError);
     ASSERT_EQ(dialogen.count(), 2);
     EXPECT_TRUE(dialogen.texts().back().startsWith(QStringLiteral("OpenXML lock fout: ")));
+}
+
+// A work file is written over in place: a shorter list leaves nothing of
+// the longer one before it, and a file that cannot be written raises the
+// message with its path and leaves no half file.
+TEST(OpenXMLWorkFiles, AWorkFileIsWrittenOverWholeOrRaises)
+{
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    const QString lijst = map.filePath(QStringLiteral("bookmark.txt"));
+    WriteNameList(lijst, {QStringLiteral("Eerste"), QStringLiteral("Tweede"), QStringLiteral("Derde")});
+    WriteNameList(lijst, {QStringLiteral("Vierde")});
+    EXPECT_EQ(leesBestand(lijst), QByteArray("Vierde\n"));
+    EXPECT_EQ(ReadNameList(lijst), QStringList{QStringLiteral("Vierde")});
+    WriteNameList(lijst, {});
+    EXPECT_TRUE(leesBestand(lijst).isEmpty());
+
+    const QString nergens = map.filePath(QStringLiteral("bestaat-niet/docvar.xml"));
+    try {
+        WriteWorkFile(nergens, QByteArray("<ROOT/>"), QStringLiteral("De documentbeschrijving"));
+        ADD_FAILURE() << "no failure";
+    } catch (const ETarvoError &e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("De documentbeschrijving %1 kan niet worden geschreven: ")
+                                               .arg(QDir::toNativeSeparators(nergens))))
+            << qPrintable(e.message());
+    }
+    EXPECT_FALSE(QFile::exists(nergens));
 }
 
 TEST(OpenXMLWorkFiles, DeleteWorkFilesClearsTheDossiersFolderOnly)
