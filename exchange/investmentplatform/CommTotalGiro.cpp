@@ -6,6 +6,7 @@
 #include "core/platform/Log.h"
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Registry.h"
+#include "core/platform/Wachttijd.h"
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
@@ -62,7 +63,7 @@ PostAntwoordT tgPost(const QUrl &anAdres, const QByteArray &aBody)
     limiet.setSingleShot(true);
     QObject::connect(&limiet, &QTimer::timeout, antwoord, &QNetworkReply::abort);
     QObject::connect(antwoord, &QNetworkReply::finished, &wacht, &QEventLoop::quit);
-    limiet.start(60000);
+    limiet.start(BegrensdeWachttijdMs(60000));
     if (!antwoord->isFinished())
         wacht.exec(QEventLoop::ExcludeUserInputEvents);
     PostAntwoordT uit;

@@ -3,6 +3,7 @@
 #include "core/platform/Log.h"
 #include "core/platform/Registry.h"
 #include "core/platform/SecretStore.h"
+#include "core/platform/Wachttijd.h"
 
 #include <QEventLoop>
 #include <QHostAddress>
@@ -114,7 +115,7 @@ TaxatieAntwoordT PostTaxatie(const TaxatiePostT &aPost)
         lus.quit();
     });
     QObject::connect(reply, &QNetworkReply::finished, &lus, &QEventLoop::quit);
-    limiet.start(aPost.wachtMs);
+    limiet.start(BegrensdeWachttijdMs(aPost.wachtMs));
     if (!reply->isFinished())
         lus.exec();
 

@@ -4,6 +4,7 @@
 #include "products/calculationservice/UniversalWebservice.h"
 #include "core/platform/Log.h"
 #include "core/platform/Omleiding.h"
+#include "core/platform/Wachttijd.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -86,7 +87,7 @@ HttpAntwoordT netwerkPost(const HttpVerzoekT &aVerzoek)
         });
         onderbreking.start();
     }
-    limiet.start(aVerzoek.tijdslimietMs);
+    limiet.start(BegrensdeWachttijdMs(aVerzoek.tijdslimietMs));
     if (!antwoord->isFinished())
         wacht.exec(QEventLoop::ExcludeUserInputEvents);
     limiet.stop();

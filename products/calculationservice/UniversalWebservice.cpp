@@ -4,6 +4,7 @@
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Registry.h"
 #include "core/platform/SecretStore.h"
+#include "core/platform/Wachttijd.h"
 #include "products/calculationservice/KPRRequest.h"
 #include "products/calculationservice/SoapEnvelop.h"
 #include "products/calculationservice/SoapInterfaces.h"
@@ -91,7 +92,7 @@ TKPRResultaat TQDWUniversalWebservice::Execute(const IKPRRequest &aRequest) cons
         limiet.setSingleShot(true);
         QObject::connect(&limiet, &QTimer::timeout, antwoord, &QNetworkReply::abort);
         QObject::connect(antwoord, &QNetworkReply::finished, &wacht, &QEventLoop::quit);
-        limiet.start(tijdslimietMs);
+        limiet.start(BegrensdeWachttijdMs(tijdslimietMs));
         if (!antwoord->isFinished())
             wacht.exec(QEventLoop::ExcludeUserInputEvents);
         limiet.stop();

@@ -1,15 +1,17 @@
 // The demonstration universal calculation service:
 //   si-uws [--poort N] [--tls-poort M --certificaat <pem> --sleutel <pem>]
+//          [--gedrag rommel|verbreek|traag] [--telling <file>]
 // serves the operation on loopback at N (48150 when not given; 0 takes a
 // free port) and writes "POORT <n>" as its first line on standard output once
 // it listens. With a certificate and its key it serves the same over TLS at
 // M as well (0: a free port) and writes "TLSPOORT <m>" as its second line.
 // Exit code 2 when a port cannot be taken, 3 when the certificate or key
-// cannot be read. With --aanmelding-uit-kluis (the demonstration office's
-// service) NorthWest's application takes the login "demonstratie" with the
-// demonstration password of the user's secret store ("UWS/Wachtwoord", made
-// there when absent; exit code 3 when it cannot be), unless
-// SI_UWS_WACHTWOORD names another.
+// cannot be read, 5 when --gedrag names no behaviour (see
+// standins/core/SiGedrag.h for both switches). With --aanmelding-uit-kluis
+// (the demonstration office's service) NorthWest's application takes the
+// login "demonstratie" with the demonstration password of the user's secret
+// store ("UWS/Wachtwoord", made there when absent; exit code 3 when it cannot
+// be), unless SI_UWS_WACHTWOORD names another.
 //   si-uws --registreer <programmamap>
 // is its installer: the build runs it so that the settings of the local
 // machine beside the program point the insurers' premium services it answers
@@ -82,6 +84,10 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     if (args.size() == 3 && args.at(1) == QLatin1String("--registreer"))
         return registreer(args.at(2));
+    if (!si::neemGedragOver(args)) {
+        std::fprintf(stderr, "si-uws: onbekend gedrag (rommel, verbreek of traag)\n");
+        return 5;
+    }
     // As the demonstration office's service: the login's password is the
     // demonstration password in the user's secret store (made there when
     // absent), which the program reads for its sends.
