@@ -13,7 +13,9 @@ class PersoonsGegevensFieldT;
 // the applicants, the money account, the account's deposits and withdrawals,
 // the model portfolio and this dossier's Opal files, as one "TGRequest"
 // document posted to the platform. The platform's refusal is recognised by
-// its error marker only; any other answer counts as sent.
+// its error marker; any other answer of the platform (an XML document with
+// its messages) counts as sent. A page that is no answer of the platform
+// confirms nothing: the adviser is told and the account stays unsent.
 //
 // The platform is configuration: "Host" under the product key's "Vierlander"
 // key. The request carries the office's login, sofi numbers and IBAN, so it
@@ -32,6 +34,9 @@ inline const QString kInlogIncorrect =
 inline const QString kGeenXml = QStringLiteral("Func: SendXmlTotalGiro. Geen XML beschikbaar");
 inline const QString kNietVerstuurd = QStringLiteral("De aanvraag kon NIET worden verstuurd naar Vierlander.");
 inline const QString kVerstuurd = QStringLiteral("De aanvraag is succesvol verstuurd naar Vierlander.");
+inline const QString kOnleesbaar = QStringLiteral(
+    "Vierlander gaf een onleesbaar antwoord: het is niet zeker dat de aanvraag is aangekomen. Vraag het na bij "
+    "Vierlander voordat u opnieuw verstuurt.");
 inline const QString kNietIngesteld = QStringLiteral(
     "Het adres van Vierlander is niet ingesteld (instelling \"Host\" van \"Vierlander\"); de aanvraag is niet "
     "verstuurd.");

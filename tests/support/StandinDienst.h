@@ -96,8 +96,9 @@ struct VensterMetingT
     int verwachtTikken() const { return int(duurMs / 20); }
 };
 
-// Runs aWerk as a page sends: off the window's thread while its loop turns.
-inline VensterMetingT meetVenster(const std::function<void()> &aWerk)
+// Runs aWerk as a page sends: off the window's thread while its loop turns;
+// with aZelf false aWerk is a page's own send, which does that itself.
+inline VensterMetingT meetVenster(const std::function<void()> &aWerk, bool aZelf = true)
 {
     VensterMetingT m;
     QTimer tik;
@@ -106,10 +107,32 @@ inline VensterMetingT meetVenster(const std::function<void()> &aWerk)
     QElapsedTimer klok;
     klok.start();
     tik.start();
-    VoerUitTerwijlLusDraait(aWerk);
+    if (aZelf)
+        VoerUitTerwijlLusDraait(aWerk);
+    else
+        aWerk();
     tik.stop();
     m.duurMs = klok.elapsed();
     return m;
+}
+
+} // namespace standintest
+
+namespace standintest {
+
+// The three ways a service misbehaves, for a client's table of cases.
+inline constexpr const char *kGedragingen[] = {"rommel", "verbreek", "traag"};
+
+// The ceiling a misbehaviour test puts on every client's wait
+// (core/platform/Wachttijd.h): "traag" costs this long.
+inline constexpr int kProefWachttijdMs = 1500;
+
+// The call gave up within the ceiling (with room for a loaded machine) and
+// the window's loop kept turning meanwhile.
+inline void verwachtVensterVrij(const VensterMetingT &aMeting, const char *aGedrag)
+{
+    EXPECT_LE(aMeting.duurMs, kProefWachttijdMs + 4000) << aGedrag;
+    EXPECT_GE(aMeting.tikken, aMeting.verwachtTikken() / 3) << aGedrag << ": the window's loop stood still";
 }
 
 } // namespace standintest

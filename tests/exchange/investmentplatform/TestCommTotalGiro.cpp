@@ -11,6 +11,8 @@
 #include "tests/exchange/counters/CentraalDienstSupport.h"
 #include "tests/exchange/datawarehouse/DWHTestDossier.h"
 #include "tests/products/ProductDbTestSupport.h"
+#include "tests/support/StandinDienst.h"
+#include "core/platform/Wachttijd.h"
 
 #include <QTemporaryDir>
 
@@ -226,6 +228,57 @@ TEST(CommTotalGiro, ThePlatformsAnswersDecideWhetherTheAccountIsMarkedSent)
             ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << g.scenario;
             EXPECT_TRUE(log.readAll().contains("Demonstratie Vierlander")) << g.scenario;
         }
+    }
+}
+
+// The platform misbehaving: garbage with status 200, a dropped connection,
+// no answer in time. The adviser reads why, the account stays unsent, the
+// platform saw the application once, and the window's loop kept turning.
+TEST(CommTotalGiro, AMisbehavingPlatformIsToldAndTheAccountStaysUnsent)
+{
+    GiroOmgevingT o;
+    const ScopedWachttijdPlafondT plafond(standintest::kProefWachttijdMs);
+    struct Geval
+    {
+        const char *gedrag;
+        QString waarschuwing; // or, when empty, the error's text holds:
+        QString fout;
+    };
+    const Geval gevallen[] = {
+        {"rommel", kOnleesbaar, {}},
+        {"verbreek", {}, QStringLiteral("De aanvraag kon niet worden verstuurd naar Vierlander: Vierlander kon niet "
+                                        "worden bereikt (de verbinding werd verbroken voordat er een antwoord "
+                                        "kwam).")},
+        {"traag", {}, QStringLiteral("De aanvraag kon niet worden verstuurd naar Vierlander: Vierlander gaf geen "
+                                     "antwoord binnen de tijd.")},
+    };
+    for (const Geval &g : gevallen) {
+        standintest::StandinDienstT dienst(QStringLiteral("standins/si-vierlander"), QLatin1String(g.gedrag));
+        dwhtest::DossierT d = dwhtest::referentieDossier();
+        BeleggingsrekeningDataT &r = vierlanderRekening(d);
+        o.waarschuwingen.clear();
+        TCommTotalGiro giro(*d.dossier, o.waarschuw, QUrl(dienst.host() + QString::fromLatin1(kVierlanderPad)));
+        giro.MaakTGRequest(QStringLiteral("kantoor"), QStringLiteral("geheim"));
+        QString fout;
+        const standintest::VensterMetingT meting = standintest::meetVenster([&] {
+            try {
+                giro.Verstuur();
+            } catch (const ETarvoError &e) {
+                fout = e.message();
+            }
+        });
+        if (g.waarschuwing.isEmpty()) {
+            EXPECT_TRUE(fout.startsWith(g.fout)) << g.gedrag << ": " << fout.toStdString();
+            EXPECT_TRUE(o.waarschuwingen.isEmpty()) << g.gedrag;
+        } else {
+            EXPECT_TRUE(fout.isEmpty()) << g.gedrag << ": " << fout.toStdString();
+            EXPECT_EQ(o.waarschuwingen, QStringList{g.waarschuwing}) << g.gedrag;
+        }
+        EXPECT_FALSE(r.GiroIsVerstuurd.getValue()) << g.gedrag;
+        EXPECT_EQ(dienst.verzoeken(),
+                  QStringList{QStringLiteral("POST /tg/tgwebservice/wsinsertegaanvraag.aspx HTTP/1.1")})
+            << g.gedrag;
+        standintest::verwachtVensterVrij(meting, g.gedrag);
     }
 }
 

@@ -9,7 +9,9 @@
 #include "model/ModelKantoorGeheimen.h"
 #include "products/calculationservice/SoapBericht.h"
 #include "products/calculationservice/SoapKlant.h"
+#include "core/platform/Wachttijd.h"
 #include "tests/exchange/counters/CentraalDienstSupport.h"
+#include "tests/support/StandinDienst.h"
 
 #include <QTemporaryDir>
 
@@ -133,6 +135,33 @@ TEST_F(INGRelayTest, ABrokenConnectionAsksTheAdviserAndNoStopsTheTool)
         EXPECT_EQ(fout, INGrenteWS::kGeenVerbinding);
         EXPECT_EQ(vragen, 1);
         EXPECT_FALSE(INGRenteToolActief());
+    }
+}
+
+// The relay misbehaving: garbage with status 200, a dropped connection, no
+// answer in time. Each asks the adviser once whether to try again (no here),
+// stops the tool, sent its question once, and the window's loop kept turning.
+TEST_F(INGRelayTest, AMisbehavingRelayAsksOnceAndStopsTheTool)
+{
+    const ScopedWachttijdPlafondT plafond(standintest::kProefWachttijdMs);
+    for (const char *gedrag : standintest::kGedragingen) {
+        ZetINGRenteToolActief(true);
+        INGrenteWS::VergeetAntwoorden();
+        vragen = 0;
+        standintest::StandinDienstT dienst(QStringLiteral("standins/si-centraal"), QLatin1String(gedrag));
+        INGrenteWS c(omgeving(dienst.host()), 2, 150000, 250000, 400000, false, false, false, false, false);
+        QString fout;
+        double rente = 0;
+        const standintest::VensterMetingT meting =
+            standintest::meetVenster([&] { rente = c.GetRente(120, false, 0, 0, fout); });
+        EXPECT_DOUBLE_EQ(rente, -1) << gedrag;
+        EXPECT_EQ(fout, INGrenteWS::kGeenVerbinding) << gedrag;
+        EXPECT_EQ(vragen, 1) << gedrag;
+        EXPECT_FALSE(INGRenteToolActief()) << gedrag;
+        EXPECT_EQ(dienst.verzoeken(),
+                  QStringList{QStringLiteral("POST /ingwebserviceproxy.exe/soap/IINGpricetoolProxy HTTP/1.1")})
+            << gedrag;
+        standintest::verwachtVensterVrij(meting, gedrag);
     }
 }
 

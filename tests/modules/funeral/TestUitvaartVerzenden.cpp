@@ -16,7 +16,9 @@
 #include "products/calculationservice/UniversalWebservice.h"
 #include "tests/insurers/SoapTestSupport.h"
 #include "tests/products/calculationservice/UwsDienstSupport.h"
+#include "tests/support/StandinDienst.h"
 #include "tests/support/TestSupport.h"
+#include "core/platform/Wachttijd.h"
 #include "ui/wizard/WizardController.h"
 
 #include <QDate>
@@ -24,6 +26,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QDomDocument>
 
 #include <gtest/gtest.h>
@@ -360,6 +363,56 @@ TEST_F(UitvaartVerzendenPaginaTest, TheDemonstrationServiceTakesTheApplication)
     EXPECT_EQ(meldingen.last(), QStringLiteral("Aanvraag is verstuurd (ID:DEMO-000001)"));
     EXPECT_TRUE(vinkje());
     EXPECT_EQ(polis.AanvraagID.getValue(), QStringLiteral("DEMO-000001"));
+}
+
+// The service misbehaving: garbage with status 200, a dropped connection, no
+// answer in time. The adviser reads why, the application is not marked sent,
+// it went out once (a click while it is under way sends nothing), and the
+// window's loop kept turning while the page waited.
+TEST_F(UitvaartVerzendenPaginaTest, AMisbehavingServiceIsToldAndTheApplicationGoesOutOnce)
+{
+    const ScopedWachttijdPlafondT plafond(standintest::kProefWachttijdMs);
+    struct Geval
+    {
+        const char *gedrag;
+        QString tekst;
+    };
+    const Geval gevallen[] = {
+        {"rommel", QStringLiteral("Het antwoord van de webservice is geen SOAP-antwoord.")},
+        {"verbreek", UwsNietBereiktTekst()},
+        {"traag", UwsNietBereiktTekst()},
+    };
+    for (const Geval &g : gevallen) {
+        standintest::StandinDienstT dienst(QStringLiteral("standins/si-uws"), QLatin1String(g.gedrag));
+        UitvaartVerzendenDienstenT d;
+        d.tussenpersoonnummer = [] { return QStringLiteral("4711"); };
+        d.aanmelding = []() -> std::optional<UwsAanmeldingT> {
+            return UwsAanmeldingT{QStringLiteral("demonstratie"), QStringLiteral("Demonstratie-2026")};
+        };
+        d.verstuur = [&dienst](const IKPRRequest &aVerzoek) {
+            return TQDWUniversalWebservice(dienst.host() + QStringLiteral("/UWS.svc")).Execute(aVerzoek);
+        };
+        meldingen.clear();
+        d.mededeling = [this](const QString &aTekst) { meldingen << aTekst; };
+        pagina = std::make_unique<UitvaartVerzendenPageControllerT>(d);
+        pagina->SetHost(&host);
+        pagina->GetView();
+        pagina->SetData(&situatie, &polis, false);
+        pagina->Activate();
+        // A second click while the first send waits.
+        QTimer::singleShot(200, [this] { pagina->verstuurAanvraag(); });
+        const standintest::VensterMetingT meting =
+            standintest::meetVenster([this] { pagina->verstuurAanvraag(); }, false);
+        EXPECT_EQ(meldingen.join(QLatin1Char('|')).toStdString(),
+                  (QStringLiteral("Aanvraag kan niet worden verstuurd:\r") + g.tekst).toStdString())
+            << g.gedrag;
+        EXPECT_FALSE(polis.AanvraagVerzonden.getValue()) << g.gedrag;
+        EXPECT_TRUE(polis.AanvraagID.getValue().isEmpty()) << g.gedrag;
+        EXPECT_FALSE(vinkje()) << g.gedrag;
+        EXPECT_TRUE(pagina->Plane().btnVerstuurNW->GetEnabled()) << g.gedrag << ": the button is back";
+        EXPECT_EQ(dienst.verzoeken(), QStringList{QStringLiteral("POST /UWS.svc HTTP/1.1")}) << g.gedrag;
+        standintest::verwachtVensterVrij(meting, g.gedrag);
+    }
 }
 
 // The demonstration office: the service the table starts keeps its password
