@@ -4,6 +4,7 @@
 #include "core/platform/Log.h"
 #include "core/platform/Registry.h"
 #include "core/platform/SecretStore.h"
+#include "insurers/brandnewday/BrandNewDay.h"
 #include "model/ModelKantoor.h"
 #include "model/ModelKantoorGeheimen.h"
 #include "shell/office/KantoorInstellingenForm.h"
@@ -93,9 +94,13 @@ struct WerkplekGeheimT
     const QString *naam;
     const char *tabblad;
 };
+const QString kBndApplicatieNaam = QLatin1String(kBndApplicatieSleutel);
+const QString kBndWachtwoordNaam = QLatin1String(kBndWachtwoordSleutel);
 const WerkplekGeheimT kWerkplekGeheimen[] = {
     {&TfrmKantoorInstellingen::edtNatHypBondPartnerSleutel, &kNatHypBondPartnerSleutelNaam, "Nationale Hypotheekbond"},
     {&TfrmKantoorInstellingen::edtINGRenteToolSleutel, &kINGRenteToolSleutelNaam, "ING Rentetool"},
+    {&TfrmKantoorInstellingen::edtBrandNewDayApplicatie, &kBndApplicatieNaam, "Premieservices"},
+    {&TfrmKantoorInstellingen::edtBrandNewDayWachtwoord, &kBndWachtwoordNaam, "Premieservices"},
 };
 
 // The addresses of outside services for this workstation: kept in the

@@ -421,6 +421,9 @@ TfrmKantoorInstellingen::TfrmKantoorInstellingen(QWidget *aParent) : TUnsizableF
         f->addRow(QStringLiteral("Adres premieservice Klaverblad:"), edtKlaverbladAdres = edit("edtKlaverbladAdres"));
         f->addRow(QStringLiteral("Klantcode (cid) Klaverblad:"), edtKlaverbladCallerId = edit("edtKlaverbladCallerId"));
         f->addRow(QStringLiteral("Adres premieservice BrandNewDay:"), edtBrandNewDayAdres = edit("edtBrandNewDayAdres"));
+        f->addRow(QStringLiteral("Applicatie-id BrandNewDay:"),
+                  edtBrandNewDayApplicatie = edit("edtBrandNewDayApplicatie"));
+        f->addRow(QStringLiteral("Wachtwoord BrandNewDay:"), edtBrandNewDayWachtwoord = edit("edtBrandNewDayWachtwoord"));
         pageControl->addTab(pagina, QStringLiteral("Premieservices"));
     }
 
@@ -457,7 +460,7 @@ TfrmKantoorInstellingen::TfrmKantoorInstellingen(QWidget *aParent) : TUnsizableF
 
     // The service passwords never show.
     for (QLineEdit *e : {edtNNEKwachtwoord, edtVierlanderPassword, edtEDRwachtwoord, edtNatHypBondPass,
-                         edtNatHypBondPartnerSleutel, edtINGRenteToolSleutel, edtSYDpass})
+                         edtNatHypBondPartnerSleutel, edtINGRenteToolSleutel, edtSYDpass, edtBrandNewDayWachtwoord})
         e->setEchoMode(QLineEdit::Password);
 
     auto *knoppen = new QHBoxLayout;

@@ -187,6 +187,8 @@ public:
     QLineEdit *edtKlaverbladAdres = nullptr;
     QLineEdit *edtKlaverbladCallerId = nullptr;
     QLineEdit *edtBrandNewDayAdres = nullptr;
+    QLineEdit *edtBrandNewDayApplicatie = nullptr;
+    QLineEdit *edtBrandNewDayWachtwoord = nullptr;
 
     // "SYD (KTO)"
     QRadioButton *rbSYDja = nullptr;

@@ -10,8 +10,11 @@
 // standins/core/SiGedrag.h for both switches). With --aanmelding-uit-kluis
 // (the demonstration office's service) NorthWest's application takes the
 // login "demonstratie" with the demonstration password of the user's secret
-// store ("UWS/Wachtwoord", made there when absent; exit code 3 when it cannot
-// be), unless SI_UWS_WACHTWOORD names another.
+// store ("UWS/Wachtwoord"), and Brand New Day's premium service the
+// application id and password there ("BrandNewDay/ApplicationID",
+// "BrandNewDay/Password"), each made there when absent (exit code 3 when it
+// cannot be), unless SI_UWS_WACHTWOORD, SI_BND_APPLICATIE or
+// SI_BND_WACHTWOORD names another.
 //   si-uws --registreer <programmamap>
 // is its installer: the build runs it so that the settings of the local
 // machine beside the program point the insurers' premium services it answers
@@ -57,6 +60,19 @@ constexpr DemoInstellingT kDemoInstellingen[] = {
     {"Software/Dravelin/Tarvo/UWS/NorthWestTussenpersoon", "100200"},
 };
 
+// The demonstration office's secrets: the name in the user's secret store
+// (the program's) and the variable the service checks it by.
+struct DemoGeheimT
+{
+    const char *kluisNaam;
+    const char *omgeving;
+};
+constexpr DemoGeheimT kDemoGeheimen[] = {
+    {"UWS/Wachtwoord", "SI_UWS_WACHTWOORD"},
+    {"BrandNewDay/ApplicationID", "SI_BND_APPLICATIE"},
+    {"BrandNewDay/Password", "SI_BND_WACHTWOORD"},
+};
+
 int registreer(const QString &aProgrammaMap)
 {
     QSettings instellingen(QDir(aProgrammaMap).filePath(QStringLiteral("registry-machine.ini")), QSettings::IniFormat);
@@ -88,16 +104,20 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "si-uws: onbekend gedrag (rommel, verbreek of traag)\n");
         return 5;
     }
-    // As the demonstration office's service: the login's password is the
-    // demonstration password in the user's secret store (made there when
-    // absent), which the program reads for its sends.
-    if (args.contains(QStringLiteral("--aanmelding-uit-kluis")) && !qEnvironmentVariableIsSet("SI_UWS_WACHTWOORD")) {
-        const QString geheim = si::zorgVoorDemonstratieGeheim(QStringLiteral("UWS/Wachtwoord"));
-        if (geheim.isEmpty()) {
-            std::fprintf(stderr, "si-uws: het wachtwoord kan niet in de kluis worden bewaard\n");
-            return 3;
+    // As the demonstration office's service: the logins are the
+    // demonstration secrets in the user's secret store (made there when
+    // absent), which the program reads for its sends; none is built in.
+    if (args.contains(QStringLiteral("--aanmelding-uit-kluis"))) {
+        for (const DemoGeheimT &g : kDemoGeheimen) {
+            if (qEnvironmentVariableIsSet(g.omgeving))
+                continue;
+            const QString geheim = si::zorgVoorDemonstratieGeheim(QLatin1String(g.kluisNaam));
+            if (geheim.isEmpty()) {
+                std::fprintf(stderr, "si-uws: %s kan niet in de kluis worden bewaard\n", g.kluisNaam);
+                return 3;
+            }
+            qputenv(g.omgeving, geheim.toUtf8());
         }
-        qputenv("SI_UWS_WACHTWOORD", geheim.toUtf8());
     }
     const qsizetype i = args.indexOf(QStringLiteral("--poort"));
     if (i > 0 && i + 1 < args.size())

@@ -4,6 +4,7 @@
 
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Registry.h"
+#include "insurers/brandnewday/BrandNewDay.h"
 #include "tests/shell/office/KantoorTestSupport.h"
 
 #include <QCheckBox>
@@ -499,7 +500,7 @@ TEST(KantoorController, TheEdrDemoSwitchFillsTheDemoAccountFromTheSettings)
 }
 
 // The keys issued for the workstation (the association's partner key, ING's
-// rate-tool key) live in its secret store, not in the office record: shown
+// rate-tool key, Brand New Day's password) live in its secret store, not in the office record: shown
 // masked, entered, changed and cleared on their tabs.
 TEST(KantoorController, TheWorkstationsKeysAreKeptInTheSecretStoreOnly)
 {
@@ -508,8 +509,10 @@ TEST(KantoorController, TheWorkstationsKeysAreKeptInTheSecretStoreOnly)
         QLineEdit *TfrmKantoorInstellingen::*edit;
         const QString &naam;
     };
+    const QString bndWachtwoord = QLatin1String(kBndWachtwoordSleutel);
     const GevalT gevallen[] = {{&TfrmKantoorInstellingen::edtNatHypBondPartnerSleutel, kNatHypBondPartnerSleutelNaam},
-                               {&TfrmKantoorInstellingen::edtINGRenteToolSleutel, kINGRenteToolSleutelNaam}};
+                               {&TfrmKantoorInstellingen::edtINGRenteToolSleutel, kINGRenteToolSleutelNaam},
+                               {&TfrmKantoorInstellingen::edtBrandNewDayWachtwoord, bndWachtwoord}};
     for (const GevalT &geval : gevallen) {
         SCOPED_TRACE(geval.naam.toStdString());
         ScriptedDialogServiceT dialogs;
@@ -537,6 +540,27 @@ TEST(KantoorController, TheWorkstationsKeysAreKeptInTheSecretStoreOnly)
         EXPECT_EQ(getoond, QStringLiteral("nieuwe-sleutel"));
         EXPECT_TRUE(store.get(geval.naam).isEmpty());
     }
+}
+
+// Brand New Day's application id goes beside its password into the secret
+// store, never into the office record or the settings files.
+TEST(KantoorController, BrandNewDaysApplicationIdIsKeptInTheSecretStore)
+{
+    ScriptedDialogServiceT dialogs;
+    GeheimenT geheimen;
+    FakeOpslagT opslag;
+    DienstenSpionT spion;
+    KantoorDataT &k = standaardKantoor(opslag);
+    SecretStoreT &store = KantoorGeheimFieldT::secretStore();
+    const QString naam = QLatin1String(kBndApplicatieSleutel);
+    KantoorControllerT controller(spion.diensten(opslag));
+    EXPECT_TRUE(draai(controller, k, [&](KantoorControllerT &, TfrmKantoorInstellingen &f) {
+        EXPECT_TRUE(f.edtBrandNewDayApplicatie->text().isEmpty());
+        f.edtBrandNewDayApplicatie->setText(QStringLiteral(" id-van-het-kantoor "));
+        f.btnOK->click();
+    }));
+    EXPECT_EQ(store.get(naam), QStringLiteral("id-van-het-kantoor"));
+    EXPECT_TRUE(store.remove(naam));
 }
 
 TEST(KantoorController, APostcodeTypedTakesStreetAndPlaceFromTheLookUp)
