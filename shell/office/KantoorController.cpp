@@ -1,6 +1,7 @@
 #include "shell/office/KantoorController.h"
 
 #include "core/base/Exceptions.h"
+#include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/Log.h"
 #include "core/platform/Registry.h"
 #include "core/platform/SecretStore.h"
@@ -96,11 +97,13 @@ struct WerkplekGeheimT
 };
 const QString kBndApplicatieNaam = QLatin1String(kBndApplicatieSleutel);
 const QString kBndWachtwoordNaam = QLatin1String(kBndWachtwoordSleutel);
+const QString kUitwisselNaam = QLatin1String(kUitwisselGeheim);
 const WerkplekGeheimT kWerkplekGeheimen[] = {
     {&TfrmKantoorInstellingen::edtNatHypBondPartnerSleutel, &kNatHypBondPartnerSleutelNaam, "Nationale Hypotheekbond"},
     {&TfrmKantoorInstellingen::edtINGRenteToolSleutel, &kINGRenteToolSleutelNaam, "ING Rentetool"},
     {&TfrmKantoorInstellingen::edtBrandNewDayApplicatie, &kBndApplicatieNaam, "Premieservices"},
     {&TfrmKantoorInstellingen::edtBrandNewDayWachtwoord, &kBndWachtwoordNaam, "Premieservices"},
+    {&TfrmKantoorInstellingen::edtUitwisselWachtwoord, &kUitwisselNaam, "Hoofdkantoren"},
 };
 
 // The addresses of outside services for this workstation: kept in the

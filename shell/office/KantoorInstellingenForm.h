@@ -189,6 +189,7 @@ public:
     QLineEdit *edtBrandNewDayAdres = nullptr;
     QLineEdit *edtBrandNewDayApplicatie = nullptr;
     QLineEdit *edtBrandNewDayWachtwoord = nullptr;
+    QLineEdit *edtUitwisselWachtwoord = nullptr;
 
     // "SYD (KTO)"
     QRadioButton *rbSYDja = nullptr;

@@ -2,6 +2,7 @@
 // office record, the checks on OK, cancel, and that nothing reaches the
 // record or the database before OK.
 
+#include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Registry.h"
 #include "insurers/brandnewday/BrandNewDay.h"
@@ -500,7 +501,8 @@ TEST(KantoorController, TheEdrDemoSwitchFillsTheDemoAccountFromTheSettings)
 }
 
 // The keys issued for the workstation (the association's partner key, ING's
-// rate-tool key, Brand New Day's password) live in its secret store, not in the office record: shown
+// rate-tool key, Brand New Day's password, the exchange files' pass phrase)
+// live in its secret store, not in the office record: shown
 // masked, entered, changed and cleared on their tabs.
 TEST(KantoorController, TheWorkstationsKeysAreKeptInTheSecretStoreOnly)
 {
@@ -510,9 +512,11 @@ TEST(KantoorController, TheWorkstationsKeysAreKeptInTheSecretStoreOnly)
         const QString &naam;
     };
     const QString bndWachtwoord = QLatin1String(kBndWachtwoordSleutel);
+    const QString uitwissel = QLatin1String(kUitwisselGeheim);
     const GevalT gevallen[] = {{&TfrmKantoorInstellingen::edtNatHypBondPartnerSleutel, kNatHypBondPartnerSleutelNaam},
                                {&TfrmKantoorInstellingen::edtINGRenteToolSleutel, kINGRenteToolSleutelNaam},
-                               {&TfrmKantoorInstellingen::edtBrandNewDayWachtwoord, bndWachtwoord}};
+                               {&TfrmKantoorInstellingen::edtBrandNewDayWachtwoord, bndWachtwoord},
+                               {&TfrmKantoorInstellingen::edtUitwisselWachtwoord, uitwissel}};
     for (const GevalT &geval : gevallen) {
         SCOPED_TRACE(geval.naam.toStdString());
         ScriptedDialogServiceT dialogs;
