@@ -97,7 +97,7 @@ bool isPlatformAntwoord(const QByteArray &anInhoud)
 QUrl VierlanderAdres()
 {
     const RegistryT r(ProductRegistryRoot(), QString::fromLatin1(TarvoProductKey) + QStringLiteral("Vierlander"), false);
-    QString host = r.readString(QStringLiteral("Host")).value_or(QString::fromLatin1(kVierlanderDemonstratie)).trimmed();
+    QString host = r.readString(QStringLiteral("Host")).value_or(QString()).trimmed();
     if (host.isEmpty())
         return {};
     if (!host.contains(QStringLiteral("://")))

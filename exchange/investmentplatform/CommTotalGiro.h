@@ -18,12 +18,11 @@ class PersoonsGegevensFieldT;
 // confirms nothing: the adviser is told and the account stays unsent.
 //
 // The platform is configuration: "Host" under the product key's "Vierlander"
-// key. The request carries the office's login, sofi numbers and IBAN, so it
-// goes over HTTPS with the certificate checked; plain HTTP only to this
-// machine. Without the setting the demonstration platform on this machine
-// (kVierlanderDemonstratie, which ./run starts); an empty setting: nothing
-// is sent and the adviser is told.
-inline constexpr const char *kVierlanderDemonstratie = "http://127.0.0.1:48180";
+// key (the demonstration office's names the platform on this machine, which
+// ./run starts; si-vierlander --registreer). The request carries the
+// office's login, sofi numbers and IBAN, so it goes over HTTPS with the
+// certificate checked; plain HTTP only to this machine. Without the setting
+// nothing is sent and the adviser is told.
 
 inline constexpr const char *kVierlanderPad = "/tg/tgwebservice/wsinsertegaanvraag.aspx";
 inline constexpr const char *kVierlanderFoutMarker = "<Messages severity=\"ERR\" id=\"1001\">";

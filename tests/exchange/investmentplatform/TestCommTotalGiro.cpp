@@ -14,6 +14,7 @@
 #include "tests/support/StandinDienst.h"
 #include "core/platform/Wachttijd.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -304,6 +305,27 @@ TEST(CommTotalGiro, TheApplicationNeverGoesInTheClearOverTheNetworkNorWithoutAHo
     reg.writeString(QStringLiteral("Host"), QStringLiteral("vierlander.demonstratie.nl"));
     EXPECT_EQ(VierlanderAdres().toString(),
               QStringLiteral("https://vierlander.demonstratie.nl/tg/tgwebservice/wsinsertegaanvraag.aspx"));
+}
+
+// The build registers the demonstration platform as the machine's host where
+// none is set; without any host nothing is sent.
+TEST(CommTotalGiro, TheBuildRegistersTheDemonstrationPlatformWhereNoHostIsSet)
+{
+    GiroOmgevingT o;
+    const QString sleutel = QString::fromLatin1(TarvoProductKey) + QStringLiteral("Vierlander");
+    RegistryT::deleteKey(ProductRegistryRoot(), sleutel);
+    EXPECT_TRUE(VierlanderAdres().isEmpty()) << "no built-in address";
+    const QString standin = QDir(tarvo::test::programmaMap()).filePath(QStringLiteral("standins/si-vierlander"));
+    ASSERT_EQ(QProcess::execute(standin, {QStringLiteral("--registreer"), o.instellingen.map()}), 0);
+    EXPECT_EQ(VierlanderAdres().toString(),
+              QStringLiteral("http://127.0.0.1:48180/tg/tgwebservice/wsinsertegaanvraag.aspx"));
+    {
+        RegistryT reg(ProductRegistryRoot(), sleutel, true);
+        ASSERT_TRUE(reg.writeString(QStringLiteral("Host"), QStringLiteral("vierlander.voorbeeld.nl")));
+    }
+    ASSERT_EQ(QProcess::execute(standin, {QStringLiteral("--registreer"), o.instellingen.map()}), 0);
+    EXPECT_EQ(VierlanderAdres().host(), QStringLiteral("vierlander.voorbeeld.nl")) << "an office's own stays";
+    RegistryT::deleteKey(ProductRegistryRoot(), sleutel);
 }
 
 // The shipped product database offers the platform's account, so that an

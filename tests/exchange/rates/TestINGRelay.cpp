@@ -216,6 +216,18 @@ TEST_F(INGRelayTest, PlainHttpGoesOnlyToThisMachine)
     EXPECT_EQ(vragen, 1);
 }
 
+TEST_F(INGRelayTest, AClientWithoutARelaySaysSoAndAsksNothing)
+{
+    INGrenteWS c(ingrente::INGRenteToolOmgevingT{}, 2, 150000, 250000, 400000, false, false, false, false, false);
+    QString fout;
+    EXPECT_DOUBLE_EQ(c.GetRente(120, false, 0, 0, fout), -1);
+    EXPECT_EQ(fout, INGrenteWS::kNietIngesteld);
+    c.GetRentelijst(fout, 0);
+    EXPECT_EQ(fout, INGrenteWS::kNietIngesteld);
+    EXPECT_EQ(vragen, 0);
+    EXPECT_TRUE(INGRenteToolActief()) << "a tool not configured is not a failed connection";
+}
+
 TEST_F(INGRelayTest, WithoutARelayHostThereIsNoClient)
 {
     // The test programs share the settings beside the program: only read.
