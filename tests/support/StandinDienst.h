@@ -9,6 +9,7 @@
 // counted while it turns.
 
 #include "core/platform/Achtergrond.h"
+#include "core/platform/Wachttijd.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 
 namespace standintest {
 
@@ -133,6 +135,33 @@ inline void verwachtVensterVrij(const VensterMetingT &aMeting, const char *aGedr
 {
     EXPECT_LE(aMeting.duurMs, kProefWachttijdMs + 4000) << aGedrag;
     EXPECT_GE(aMeting.tikken, aMeting.verwachtTikken() / 3) << aGedrag << ": the window's loop stood still";
+}
+
+// One case of a client's table: the behaviour and the text the adviser then
+// reads (or a part of it).
+struct GedragGevalT
+{
+    const char *gedrag;
+    QString tekst;
+};
+
+// For each case: the stand-in started misbehaving so, the wait's ceiling
+// set, aRoep (the client's call, measured as the window makes it) and its
+// own checks, then the requests the stand-in saw (aVerzoeken, each once)
+// and the window's measure.
+inline void voorElkGedrag(const QString &aProgramma, std::initializer_list<GedragGevalT> someGevallen,
+                          const QStringList &aVerzoeken,
+                          const std::function<VensterMetingT(StandinDienstT &, const GedragGevalT &)> &aRoep)
+{
+    for (const GedragGevalT &g : someGevallen) {
+        SCOPED_TRACE(g.gedrag);
+        const ScopedWachttijdPlafondT plafond(kProefWachttijdMs);
+        StandinDienstT dienst(aProgramma, QLatin1String(g.gedrag));
+        const VensterMetingT meting = aRoep(dienst, g);
+        EXPECT_EQ(dienst.verzoeken().join(QLatin1Char('|')).toStdString(),
+                  aVerzoeken.join(QLatin1Char('|')).toStdString());
+        verwachtVensterVrij(meting, g.gedrag);
+    }
 }
 
 } // namespace standintest

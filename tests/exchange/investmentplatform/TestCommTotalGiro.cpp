@@ -238,49 +238,35 @@ TEST(CommTotalGiro, ThePlatformsAnswersDecideWhetherTheAccountIsMarkedSent)
 TEST(CommTotalGiro, AMisbehavingPlatformIsToldAndTheAccountStaysUnsent)
 {
     GiroOmgevingT o;
-    const ScopedWachttijdPlafondT plafond(standintest::kProefWachttijdMs);
-    struct Geval
-    {
-        const char *gedrag;
-        QString waarschuwing; // or, when empty, the error's text holds:
-        QString fout;
-    };
-    const Geval gevallen[] = {
-        {"rommel", kOnleesbaar, {}},
-        {"verbreek", {}, QStringLiteral("De aanvraag kon niet worden verstuurd naar Vierlander: Vierlander kon niet "
-                                        "worden bereikt (de verbinding werd verbroken voordat er een antwoord "
-                                        "kwam).")},
-        {"traag", {}, QStringLiteral("De aanvraag kon niet worden verstuurd naar Vierlander: Vierlander gaf geen "
-                                     "antwoord binnen de tijd.")},
-    };
-    for (const Geval &g : gevallen) {
-        standintest::StandinDienstT dienst(QStringLiteral("standins/si-vierlander"), QLatin1String(g.gedrag));
-        dwhtest::DossierT d = dwhtest::referentieDossier();
-        BeleggingsrekeningDataT &r = vierlanderRekening(d);
-        o.waarschuwingen.clear();
-        TCommTotalGiro giro(*d.dossier, o.waarschuw, QUrl(dienst.host() + QString::fromLatin1(kVierlanderPad)));
-        giro.MaakTGRequest(QStringLiteral("kantoor"), QStringLiteral("geheim"));
-        QString fout;
-        const standintest::VensterMetingT meting = standintest::meetVenster([&] {
-            try {
-                giro.Verstuur();
-            } catch (const ETarvoError &e) {
-                fout = e.message();
-            }
+    // rommel is told as a warning, the others raise their text.
+    standintest::voorElkGedrag(
+        QStringLiteral("standins/si-vierlander"),
+        {{"rommel", kOnleesbaar},
+         {"verbreek", QStringLiteral("De aanvraag kon niet worden verstuurd naar Vierlander: Vierlander kon niet worden "
+                                     "bereikt (de verbinding werd verbroken voordat er een antwoord kwam).")},
+         {"traag", QStringLiteral("De aanvraag kon niet worden verstuurd naar Vierlander: Vierlander gaf geen antwoord "
+                                  "binnen de tijd.")}},
+        {QStringLiteral("POST /tg/tgwebservice/wsinsertegaanvraag.aspx HTTP/1.1")},
+        [&o](standintest::StandinDienstT &aDienst, const standintest::GedragGevalT &g) {
+            dwhtest::DossierT d = dwhtest::referentieDossier();
+            BeleggingsrekeningDataT &r = vierlanderRekening(d);
+            o.waarschuwingen.clear();
+            TCommTotalGiro giro(*d.dossier, o.waarschuw, QUrl(aDienst.host() + QString::fromLatin1(kVierlanderPad)));
+            giro.MaakTGRequest(QStringLiteral("kantoor"), QStringLiteral("geheim"));
+            QString fout;
+            const standintest::VensterMetingT meting = standintest::meetVenster([&] {
+                try {
+                    giro.Verstuur();
+                } catch (const ETarvoError &e) {
+                    fout = e.message();
+                }
+            });
+            const bool gewaarschuwd = QLatin1String(g.gedrag) == QLatin1String("rommel");
+            EXPECT_EQ((gewaarschuwd ? o.waarschuwingen.join(QLatin1Char('|')) : fout).toStdString(), g.tekst.toStdString());
+            EXPECT_TRUE(gewaarschuwd ? fout.isEmpty() : o.waarschuwingen.isEmpty());
+            EXPECT_FALSE(r.GiroIsVerstuurd.getValue());
+            return meting;
         });
-        if (g.waarschuwing.isEmpty()) {
-            EXPECT_TRUE(fout.startsWith(g.fout)) << g.gedrag << ": " << fout.toStdString();
-            EXPECT_TRUE(o.waarschuwingen.isEmpty()) << g.gedrag;
-        } else {
-            EXPECT_TRUE(fout.isEmpty()) << g.gedrag << ": " << fout.toStdString();
-            EXPECT_EQ(o.waarschuwingen, QStringList{g.waarschuwing}) << g.gedrag;
-        }
-        EXPECT_FALSE(r.GiroIsVerstuurd.getValue()) << g.gedrag;
-        EXPECT_EQ(dienst.verzoeken(),
-                  QStringList{QStringLiteral("POST /tg/tgwebservice/wsinsertegaanvraag.aspx HTTP/1.1")})
-            << g.gedrag;
-        standintest::verwachtVensterVrij(meting, g.gedrag);
-    }
 }
 
 TEST(CommTotalGiro, TheApplicationNeverGoesInTheClearOverTheNetworkNorWithoutAHost)

@@ -384,36 +384,29 @@ TEST_F(VerzendKlantTest, TheDemonstrationAssociationKeepsOneClientPerExternId)
 // window's loop kept turning.
 TEST_F(VerzendKlantTest, AMisbehavingAssociationFailsOnceWithItsMessage)
 {
-    const ScopedWachttijdPlafondT plafond(standintest::kProefWachttijdMs);
-    struct Geval
-    {
-        const char *gedrag;
-        QString tekst;
-    };
-    const Geval gevallen[] = {
-        {"rommel", QStringLiteral("Het antwoord van de webservice is geen SOAP-antwoord.")},
-        {"verbreek",
-         QStringLiteral("kon niet worden bereikt: de verbinding werd verbroken voordat er een antwoord kwam")},
-        {"traag", QStringLiteral("gaf geen antwoord binnen de tijd")},
-    };
-    for (const Geval &g : gevallen) {
-        standintest::StandinDienstT dienst(QStringLiteral("standins/si-hypotheekbond"), QLatin1String(g.gedrag));
-        {
-            RegistryT reg(ProductRegistryRoot(), hostSleutel(), true);
-            ASSERT_TRUE(reg.writeString(QStringLiteral("Host"), dienst.host()));
-        }
-        QString melding;
-        QStringList regels{QStringLiteral("van een vorige verzending")};
-        bool gelukt = true;
-        auto v = verzender();
-        const standintest::VensterMetingT meting =
-            standintest::meetVenster([&] { gelukt = v->Versturen(melding, regels); });
-        EXPECT_FALSE(gelukt) << g.gedrag;
-        EXPECT_TRUE(melding.startsWith(VerzendNatHypBondT::kMislukt + QStringLiteral("\rSysteemmelding : ")))
-            << g.gedrag << ": " << melding.toStdString();
-        EXPECT_TRUE(melding.contains(g.tekst)) << g.gedrag << ": " << melding.toStdString();
-        EXPECT_TRUE(regels.isEmpty()) << g.gedrag;
-        EXPECT_EQ(dienst.verzoeken(), QStringList{QStringLiteral("POST /soapservices HTTP/1.1")}) << g.gedrag;
-        standintest::verwachtVensterVrij(meting, g.gedrag);
-    }
+    standintest::voorElkGedrag(
+        QStringLiteral("standins/si-hypotheekbond"),
+        {{"rommel", QStringLiteral("Het antwoord van de webservice is geen SOAP-antwoord.")},
+         {"verbreek",
+          QStringLiteral("kon niet worden bereikt: de verbinding werd verbroken voordat er een antwoord kwam")},
+         {"traag", QStringLiteral("gaf geen antwoord binnen de tijd")}},
+        {QStringLiteral("POST /soapservices HTTP/1.1")},
+        [this](standintest::StandinDienstT &aDienst, const standintest::GedragGevalT &g) {
+            {
+                RegistryT reg(ProductRegistryRoot(), hostSleutel(), true);
+                EXPECT_TRUE(reg.writeString(QStringLiteral("Host"), aDienst.host()));
+            }
+            QString melding;
+            QStringList regels{QStringLiteral("van een vorige verzending")};
+            bool gelukt = true;
+            auto v = verzender();
+            const standintest::VensterMetingT meting =
+                standintest::meetVenster([&] { gelukt = v->Versturen(melding, regels); });
+            EXPECT_FALSE(gelukt);
+            EXPECT_TRUE(melding.startsWith(VerzendNatHypBondT::kMislukt + QStringLiteral("\rSysteemmelding : ")))
+                << melding.toStdString();
+            EXPECT_TRUE(melding.contains(g.tekst)) << melding.toStdString();
+            EXPECT_TRUE(regels.isEmpty());
+            return meting;
+        });
 }

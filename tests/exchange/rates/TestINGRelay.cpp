@@ -143,26 +143,26 @@ TEST_F(INGRelayTest, ABrokenConnectionAsksTheAdviserAndNoStopsTheTool)
 // stops the tool, sent its question once, and the window's loop kept turning.
 TEST_F(INGRelayTest, AMisbehavingRelayAsksOnceAndStopsTheTool)
 {
-    const ScopedWachttijdPlafondT plafond(standintest::kProefWachttijdMs);
-    for (const char *gedrag : standintest::kGedragingen) {
-        ZetINGRenteToolActief(true);
-        INGrenteWS::VergeetAntwoorden();
-        vragen = 0;
-        standintest::StandinDienstT dienst(QStringLiteral("standins/si-centraal"), QLatin1String(gedrag));
-        INGrenteWS c(omgeving(dienst.host()), 2, 150000, 250000, 400000, false, false, false, false, false);
-        QString fout;
-        double rente = 0;
-        const standintest::VensterMetingT meting =
-            standintest::meetVenster([&] { rente = c.GetRente(120, false, 0, 0, fout); });
-        EXPECT_DOUBLE_EQ(rente, -1) << gedrag;
-        EXPECT_EQ(fout, INGrenteWS::kGeenVerbinding) << gedrag;
-        EXPECT_EQ(vragen, 1) << gedrag;
-        EXPECT_FALSE(INGRenteToolActief()) << gedrag;
-        EXPECT_EQ(dienst.verzoeken(),
-                  QStringList{QStringLiteral("POST /ingwebserviceproxy.exe/soap/IINGpricetoolProxy HTTP/1.1")})
-            << gedrag;
-        standintest::verwachtVensterVrij(meting, gedrag);
-    }
+    standintest::voorElkGedrag(
+        QStringLiteral("standins/si-centraal"),
+        {{"rommel", INGrenteWS::kGeenVerbinding}, {"verbreek", INGrenteWS::kGeenVerbinding},
+         {"traag", INGrenteWS::kGeenVerbinding}},
+        {QStringLiteral("POST /ingwebserviceproxy.exe/soap/IINGpricetoolProxy HTTP/1.1")},
+        [this](standintest::StandinDienstT &aDienst, const standintest::GedragGevalT &g) {
+            ZetINGRenteToolActief(true);
+            INGrenteWS::VergeetAntwoorden();
+            vragen = 0;
+            INGrenteWS c(omgeving(aDienst.host()), 2, 150000, 250000, 400000, false, false, false, false, false);
+            QString fout;
+            double rente = 0;
+            const standintest::VensterMetingT meting =
+                standintest::meetVenster([&] { rente = c.GetRente(120, false, 0, 0, fout); });
+            EXPECT_DOUBLE_EQ(rente, -1);
+            EXPECT_EQ(fout, g.tekst);
+            EXPECT_EQ(vragen, 1);
+            EXPECT_FALSE(INGRenteToolActief());
+            return meting;
+        });
 }
 
 TEST_F(INGRelayTest, OnlyTheRelayIsCalledWithTheStoresKey)

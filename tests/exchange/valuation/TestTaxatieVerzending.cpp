@@ -429,49 +429,36 @@ TEST(FitrexStandinTest, TheStandInReadsTheRemarkAsWrittenAndAnswersByScenario)
 // rule: the platform answers 2xx or a redirect, Fitrex 200.)
 TEST_F(Vijfpunt20Test, AMisbehavingServiceIsToldOnceAndNothingIsCounted)
 {
-    const ScopedWachttijdPlafondT plafond(standintest::kProefWachttijdMs);
-    struct Geval
-    {
-        const char *gedrag;
-        QString tekst;
-    };
-    const Geval gevallen[] = {
-        {"verbreek", QStringLiteral("De taxatiedienst is niet bereikbaar: de verbinding werd verbroken voordat er een "
-                                     "antwoord kwam")},
-        {"traag", QStringLiteral("De taxatiedienst antwoordde niet op tijd.")},
-    };
     const FormulierVeldenT v = velden(ssAankoopBestaandeBouw);
-    for (const Geval &g : gevallen) {
-        standintest::StandinDienstT dienst(QStringLiteral("standins/si-taxatie"), QLatin1String(g.gedrag));
-        QString fout;
-        const standintest::VensterMetingT formulier = standintest::meetVenster([&] {
-            try {
-                PostVijfpunt20Formulier(QUrl(dienst.host()), v);
-            } catch (const ETarvoError &e) {
-                fout = e.message();
-            }
+    standintest::voorElkGedrag(
+        QStringLiteral("standins/si-taxatie"),
+        {{"verbreek",
+          QStringLiteral("De taxatiedienst is niet bereikbaar: de verbinding werd verbroken voordat er een antwoord kwam")},
+         {"traag", QStringLiteral("De taxatiedienst antwoordde niet op tijd.")}},
+        {QStringLiteral("POST /content/taxatieaanvraag/mailer_aanvraag.asp HTTP/1.1"),
+         QStringLiteral("POST /XmlRpc HTTP/1.1")},
+        [&v](standintest::StandinDienstT &aDienst, const standintest::GedragGevalT &g) {
+            QString fout;
+            QStringList meldingen;
+            int tellingen = 0;
+            FitrexDienstenT d;
+            d.adres = [&aDienst] { return QUrl(aDienst.host()); };
+            d.tel = [&tellingen](const NTStelTellingT &) { ++tellingen; };
+            d.melding = [&meldingen](const QString &aTekst) { meldingen << aTekst; };
+            FitrexGenT gen;
+            NTStelKantoorT kantoor;
+            const standintest::VensterMetingT meting = standintest::meetVenster([&] {
+                try {
+                    PostVijfpunt20Formulier(QUrl(aDienst.host()), v);
+                } catch (const ETarvoError &e) {
+                    fout = e.message();
+                }
+                PostFitrexXmlRpc(fitrexLijst(), kantoor, gen, d);
+            });
+            EXPECT_EQ(fout, g.tekst);
+            EXPECT_FALSE(gen.succes);
+            EXPECT_EQ(meldingen, QStringList{FitrexTeksten::kMislukt});
+            EXPECT_EQ(tellingen, 0);
+            return meting;
         });
-        EXPECT_TRUE(fout.startsWith(g.tekst)) << g.gedrag << ": " << fout.toStdString();
-        standintest::verwachtVensterVrij(formulier, g.gedrag);
-
-        QStringList meldingen;
-        int tellingen = 0;
-        FitrexDienstenT d;
-        d.adres = [&dienst] { return QUrl(dienst.host()); };
-        d.tel = [&tellingen](const NTStelTellingT &) { ++tellingen; };
-        d.melding = [&meldingen](const QString &aTekst) { meldingen << aTekst; };
-        FitrexGenT gen;
-        NTStelKantoorT kantoor;
-        const standintest::VensterMetingT fitrex =
-            standintest::meetVenster([&] { PostFitrexXmlRpc(fitrexLijst(), kantoor, gen, d); });
-        EXPECT_FALSE(gen.succes) << g.gedrag;
-        EXPECT_EQ(meldingen, QStringList{FitrexTeksten::kMislukt}) << g.gedrag;
-        EXPECT_EQ(tellingen, 0) << g.gedrag;
-        standintest::verwachtVensterVrij(fitrex, g.gedrag);
-
-        EXPECT_EQ(dienst.verzoeken(),
-                  (QStringList{QStringLiteral("POST /content/taxatieaanvraag/mailer_aanvraag.asp HTTP/1.1"),
-                               QStringLiteral("POST /XmlRpc HTTP/1.1")}))
-            << g.gedrag;
-    }
 }

@@ -265,34 +265,25 @@ TEST(UitvaartKlaverbladDemonstratie, TheRegisteredSettingsPriceAtTheDemonstratio
 // only, and the window's loop turning while the module waits.
 TEST_F(UitvaartKlaverbladTest, AMisbehavingServiceGivesItsTextOnceAndNoPremium)
 {
-    const ScopedWachttijdPlafondT plafond(standintest::kProefWachttijdMs);
-    struct Geval
-    {
-        const char *gedrag;
-        QString tekst;
-    };
-    const Geval gevallen[] = {
-        {"rommel", QStringLiteral("geen SOAP-antwoord")},
-        {"verbreek",
-         QStringLiteral("kon niet worden bereikt: de verbinding werd verbroken voordat er een antwoord kwam")},
-        {"traag", QStringLiteral("gaf geen antwoord binnen de tijd")},
-    };
-    for (const Geval &g : gevallen) {
-        standintest::StandinDienstT dienst(QStringLiteral("standins/si-uws"), QLatin1String(g.gedrag));
-        zet("Adres", dienst.host());
-        KlaverbladBBT m;
-        vul(m);
-        m.Premie = 12.34;
-        int uitkomst = -1;
-        const standintest::VensterMetingT meting = standintest::meetVenster([&] { uitkomst = m.berekenPremie(); });
-        EXPECT_EQ(uitkomst, 1) << g.gedrag;
-        EXPECT_TRUE(m.Foutmelding.startsWith(QStringLiteral("De premie van Klaverblad kon niet worden berekend.")))
-            << g.gedrag << ": " << m.Foutmelding.toStdString();
-        EXPECT_TRUE(m.Foutmelding.contains(g.tekst)) << g.gedrag << ": " << m.Foutmelding.toStdString();
-        EXPECT_EQ(m.Premie, 0) << g.gedrag;
-        EXPECT_EQ(dienst.verzoeken(),
-                  QStringList{QStringLiteral("POST /goweb/services/UitvaartKostenVerzekering3 HTTP/1.1")})
-            << g.gedrag;
-        standintest::verwachtVensterVrij(meting, g.gedrag);
-    }
+    standintest::voorElkGedrag(
+        QStringLiteral("standins/si-uws"),
+        {{"rommel", QStringLiteral("geen SOAP-antwoord")},
+         {"verbreek",
+          QStringLiteral("kon niet worden bereikt: de verbinding werd verbroken voordat er een antwoord kwam")},
+         {"traag", QStringLiteral("gaf geen antwoord binnen de tijd")}},
+        {QStringLiteral("POST /goweb/services/UitvaartKostenVerzekering3 HTTP/1.1")},
+        [this](standintest::StandinDienstT &aDienst, const standintest::GedragGevalT &g) {
+            zet("Adres", aDienst.host());
+            KlaverbladBBT m;
+            vul(m);
+            m.Premie = 12.34;
+            int uitkomst = -1;
+            const standintest::VensterMetingT meting = standintest::meetVenster([&] { uitkomst = m.berekenPremie(); });
+            EXPECT_EQ(uitkomst, 1);
+            EXPECT_TRUE(m.Foutmelding.startsWith(QStringLiteral("De premie van Klaverblad kon niet worden berekend.")))
+                << m.Foutmelding.toStdString();
+            EXPECT_TRUE(m.Foutmelding.contains(g.tekst)) << m.Foutmelding.toStdString();
+            EXPECT_EQ(m.Premie, 0);
+            return meting;
+        });
 }

@@ -236,7 +236,12 @@ protected:
             return antwoord;
         };
         d.mededeling = [this](const QString &aTekst) { meldingen << aTekst; };
-        pagina = std::make_unique<UitvaartVerzendenPageControllerT>(d);
+        maakPagina(d);
+    }
+    // The page on the fixture's policy with the services given, shown.
+    void maakPagina(const UitvaartVerzendenDienstenT &aDiensten)
+    {
+        pagina = std::make_unique<UitvaartVerzendenPageControllerT>(aDiensten);
         pagina->SetHost(&host);
         pagina->GetView();
         pagina->SetData(&situatie, &polis, false);
@@ -348,11 +353,7 @@ TEST_F(UitvaartVerzendenPaginaTest, TheDemonstrationServiceTakesTheApplication)
         return TQDWUniversalWebservice(dienst.adres()).Execute(aVerzoek);
     };
     d.mededeling = [this](const QString &aTekst) { meldingen << aTekst; };
-    pagina = std::make_unique<UitvaartVerzendenPageControllerT>(d);
-    pagina->SetHost(&host);
-    pagina->GetView();
-    pagina->SetData(&situatie, &polis, false);
-    pagina->Activate();
+    maakPagina(d);
     pagina->verstuurAanvraag();
     ASSERT_FALSE(meldingen.isEmpty());
     EXPECT_EQ(meldingen.last(), QStringLiteral("Fout in aanvraag:\rDemonstratie: onbekende gebruiker of wachtwoord."));
@@ -371,48 +372,36 @@ TEST_F(UitvaartVerzendenPaginaTest, TheDemonstrationServiceTakesTheApplication)
 // window's loop kept turning while the page waited.
 TEST_F(UitvaartVerzendenPaginaTest, AMisbehavingServiceIsToldAndTheApplicationGoesOutOnce)
 {
-    const ScopedWachttijdPlafondT plafond(standintest::kProefWachttijdMs);
-    struct Geval
-    {
-        const char *gedrag;
-        QString tekst;
-    };
-    const Geval gevallen[] = {
-        {"rommel", QStringLiteral("Het antwoord van de webservice is geen SOAP-antwoord.")},
-        {"verbreek", UwsNietBereiktTekst()},
-        {"traag", UwsNietBereiktTekst()},
-    };
-    for (const Geval &g : gevallen) {
-        standintest::StandinDienstT dienst(QStringLiteral("standins/si-uws"), QLatin1String(g.gedrag));
-        UitvaartVerzendenDienstenT d;
-        d.tussenpersoonnummer = [] { return QStringLiteral("4711"); };
-        d.aanmelding = []() -> std::optional<UwsAanmeldingT> {
-            return UwsAanmeldingT{QStringLiteral("demonstratie"), QStringLiteral("Demonstratie-2026")};
-        };
-        d.verstuur = [&dienst](const IKPRRequest &aVerzoek) {
-            return TQDWUniversalWebservice(dienst.host() + QStringLiteral("/UWS.svc")).Execute(aVerzoek);
-        };
-        meldingen.clear();
-        d.mededeling = [this](const QString &aTekst) { meldingen << aTekst; };
-        pagina = std::make_unique<UitvaartVerzendenPageControllerT>(d);
-        pagina->SetHost(&host);
-        pagina->GetView();
-        pagina->SetData(&situatie, &polis, false);
-        pagina->Activate();
-        // A second click while the first send waits.
-        QTimer::singleShot(200, [this] { pagina->verstuurAanvraag(); });
-        const standintest::VensterMetingT meting =
-            standintest::meetVenster([this] { pagina->verstuurAanvraag(); }, false);
-        EXPECT_EQ(meldingen.join(QLatin1Char('|')).toStdString(),
-                  (QStringLiteral("Aanvraag kan niet worden verstuurd:\r") + g.tekst).toStdString())
-            << g.gedrag;
-        EXPECT_FALSE(polis.AanvraagVerzonden.getValue()) << g.gedrag;
-        EXPECT_TRUE(polis.AanvraagID.getValue().isEmpty()) << g.gedrag;
-        EXPECT_FALSE(vinkje()) << g.gedrag;
-        EXPECT_TRUE(pagina->Plane().btnVerstuurNW->GetEnabled()) << g.gedrag << ": the button is back";
-        EXPECT_EQ(dienst.verzoeken(), QStringList{QStringLiteral("POST /UWS.svc HTTP/1.1")}) << g.gedrag;
-        standintest::verwachtVensterVrij(meting, g.gedrag);
-    }
+    standintest::voorElkGedrag(
+        QStringLiteral("standins/si-uws"),
+        {{"rommel", QStringLiteral("Het antwoord van de webservice is geen SOAP-antwoord.")},
+         {"verbreek", UwsNietBereiktTekst()},
+         {"traag", UwsNietBereiktTekst()}},
+        {QStringLiteral("POST /UWS.svc HTTP/1.1")},
+        [this](standintest::StandinDienstT &aDienst, const standintest::GedragGevalT &g) {
+            UitvaartVerzendenDienstenT d;
+            d.tussenpersoonnummer = [] { return QStringLiteral("4711"); };
+            d.aanmelding = []() -> std::optional<UwsAanmeldingT> {
+                return UwsAanmeldingT{QStringLiteral("demonstratie"), QStringLiteral("Demonstratie-2026")};
+            };
+            d.verstuur = [&aDienst](const IKPRRequest &aVerzoek) {
+                return TQDWUniversalWebservice(aDienst.host() + QStringLiteral("/UWS.svc")).Execute(aVerzoek);
+            };
+            meldingen.clear();
+            d.mededeling = [this](const QString &aTekst) { meldingen << aTekst; };
+            maakPagina(d);
+            // A second click while the first send waits.
+            QTimer::singleShot(200, [this] { pagina->verstuurAanvraag(); });
+            const standintest::VensterMetingT meting =
+                standintest::meetVenster([this] { pagina->verstuurAanvraag(); }, false);
+            EXPECT_EQ(meldingen.join(QLatin1Char('|')).toStdString(),
+                      (QStringLiteral("Aanvraag kan niet worden verstuurd:\r") + g.tekst).toStdString());
+            EXPECT_FALSE(polis.AanvraagVerzonden.getValue());
+            EXPECT_TRUE(polis.AanvraagID.getValue().isEmpty());
+            EXPECT_FALSE(vinkje());
+            EXPECT_TRUE(pagina->Plane().btnVerstuurNW->GetEnabled()) << "the button is back";
+            return meting;
+        });
 }
 
 // The demonstration office: the service the table starts keeps its password
@@ -446,11 +435,7 @@ TEST_F(UitvaartVerzendenPaginaTest, TheDemonstrationOfficeSendsUnderTheRegistere
         return TQDWUniversalWebservice(dienst.adres()).Execute(aVerzoek);
     };
     d.mededeling = [this](const QString &aTekst) { meldingen << aTekst; };
-    pagina = std::make_unique<UitvaartVerzendenPageControllerT>(d);
-    pagina->SetHost(&host);
-    pagina->GetView();
-    pagina->SetData(&situatie, &polis, false);
-    pagina->Activate();
+    maakPagina(d);
     pagina->verstuurAanvraag();
     ASSERT_FALSE(meldingen.isEmpty());
     EXPECT_EQ(meldingen.last(), QStringLiteral("Aanvraag is verstuurd (ID:DEMO-000001)"));

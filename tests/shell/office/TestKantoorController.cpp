@@ -501,8 +501,8 @@ TEST(KantoorController, TheEdrDemoSwitchFillsTheDemoAccountFromTheSettings)
 }
 
 // The keys issued for the workstation (the association's partner key, ING's
-// rate-tool key, Brand New Day's password, the exchange files' pass phrase)
-// live in its secret store, not in the office record: shown
+// rate-tool key, Brand New Day's application id and password, the exchange
+// files' pass phrase) live in its secret store, not in the office record: shown
 // masked, entered, changed and cleared on their tabs.
 TEST(KantoorController, TheWorkstationsKeysAreKeptInTheSecretStoreOnly)
 {
@@ -510,13 +510,16 @@ TEST(KantoorController, TheWorkstationsKeysAreKeptInTheSecretStoreOnly)
     {
         QLineEdit *TfrmKantoorInstellingen::*edit;
         const QString &naam;
+        bool verborgen = true;
     };
     const QString bndWachtwoord = QLatin1String(kBndWachtwoordSleutel);
     const QString uitwissel = QLatin1String(kUitwisselGeheim);
+    const QString bndApplicatie = QLatin1String(kBndApplicatieSleutel);
     const GevalT gevallen[] = {{&TfrmKantoorInstellingen::edtNatHypBondPartnerSleutel, kNatHypBondPartnerSleutelNaam},
                                {&TfrmKantoorInstellingen::edtINGRenteToolSleutel, kINGRenteToolSleutelNaam},
                                {&TfrmKantoorInstellingen::edtBrandNewDayWachtwoord, bndWachtwoord},
-                               {&TfrmKantoorInstellingen::edtUitwisselWachtwoord, uitwissel}};
+                               {&TfrmKantoorInstellingen::edtUitwisselWachtwoord, uitwissel},
+                               {&TfrmKantoorInstellingen::edtBrandNewDayApplicatie, bndApplicatie, false}};
     for (const GevalT &geval : gevallen) {
         SCOPED_TRACE(geval.naam.toStdString());
         ScriptedDialogServiceT dialogs;
@@ -531,7 +534,7 @@ TEST(KantoorController, TheWorkstationsKeysAreKeptInTheSecretStoreOnly)
         const auto zet = [&](const QString &aSleutel) {
             return draai(controller, k, [&](KantoorControllerT &, TfrmKantoorInstellingen &f) {
                 QLineEdit *edit = f.*geval.edit;
-                EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+                EXPECT_EQ(edit->echoMode(), geval.verborgen ? QLineEdit::Password : QLineEdit::Normal);
                 getoond = edit->text();
                 edit->setText(aSleutel);
                 f.btnOK->click();
@@ -544,27 +547,6 @@ TEST(KantoorController, TheWorkstationsKeysAreKeptInTheSecretStoreOnly)
         EXPECT_EQ(getoond, QStringLiteral("nieuwe-sleutel"));
         EXPECT_TRUE(store.get(geval.naam).isEmpty());
     }
-}
-
-// Brand New Day's application id goes beside its password into the secret
-// store, never into the office record or the settings files.
-TEST(KantoorController, BrandNewDaysApplicationIdIsKeptInTheSecretStore)
-{
-    ScriptedDialogServiceT dialogs;
-    GeheimenT geheimen;
-    FakeOpslagT opslag;
-    DienstenSpionT spion;
-    KantoorDataT &k = standaardKantoor(opslag);
-    SecretStoreT &store = KantoorGeheimFieldT::secretStore();
-    const QString naam = QLatin1String(kBndApplicatieSleutel);
-    KantoorControllerT controller(spion.diensten(opslag));
-    EXPECT_TRUE(draai(controller, k, [&](KantoorControllerT &, TfrmKantoorInstellingen &f) {
-        EXPECT_TRUE(f.edtBrandNewDayApplicatie->text().isEmpty());
-        f.edtBrandNewDayApplicatie->setText(QStringLiteral(" id-van-het-kantoor "));
-        f.btnOK->click();
-    }));
-    EXPECT_EQ(store.get(naam), QStringLiteral("id-van-het-kantoor"));
-    EXPECT_TRUE(store.remove(naam));
 }
 
 TEST(KantoorController, APostcodeTypedTakesStreetAndPlaceFromTheLookUp)
