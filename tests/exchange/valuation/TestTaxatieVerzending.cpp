@@ -433,7 +433,8 @@ TEST_F(Vijfpunt20Test, AMisbehavingServiceIsToldOnceAndNothingIsCounted)
     standintest::voorElkGedrag(
         QStringLiteral("standins/si-taxatie"),
         {{"verbreek",
-          QStringLiteral("De taxatiedienst is niet bereikbaar: de verbinding werd verbroken voordat er een antwoord kwam")},
+          QStringLiteral("De taxatiedienst is niet bereikbaar: de verbinding werd verbroken voordat er een "
+                         "antwoord kwam")},
          {"traag", QStringLiteral("De taxatiedienst antwoordde niet op tijd.")}},
         {QStringLiteral("POST /content/taxatieaanvraag/mailer_aanvraag.asp HTTP/1.1"),
          QStringLiteral("POST /XmlRpc HTTP/1.1")},
