@@ -330,7 +330,7 @@ TfrmKantoorInstellingen::TfrmKantoorInstellingen(QWidget *aParent) : TUnsizableF
         // The pass phrase of the files exchanged with the head office and
         // the data warehouse.
         g->addWidget(new QLabel(QStringLiteral("Wachtwoordzin uitwisselbestanden:")), 5, 0);
-        g->addWidget(edtUitwisselWachtwoord = edit("edtUitwisselWachtwoord"), 5, 1);
+        g->addWidget(edtUitwisselWachtwoord = edit("edtUitwisselWachtwoord"), 5, 1, 1, 3);
         g->setRowStretch(6, 1);
         pageControl->addTab(pagina, QStringLiteral("Hoofdkantoren"));
     }
