@@ -58,6 +58,9 @@ QString VerbindingsFoutTekst(const QNetworkReply &anAntwoord)
     case QNetworkReply::RemoteHostClosedError:
     case QNetworkReply::ContentReSendError:
         return QStringLiteral("de verbinding werd verbroken voordat er een antwoord kwam");
+    // Qt's own time limit (a transfer timeout) ends a call so.
+    case QNetworkReply::OperationCanceledError:
+        return QStringLiteral("er kwam geen antwoord binnen de tijd");
     default:
         return anAntwoord.errorString();
     }

@@ -19,5 +19,6 @@ class QNetworkRequest;
 QNetworkReply *PostEenmalig(QNetworkAccessManager &aTransport, QNetworkRequest aVerzoek, const QByteArray &aInhoud);
 
 // The failure of a finished reply for the adviser: a connection dropped
-// before the answer (either error above) in Dutch, else Qt's own text.
+// before the answer (either error above) and a call ended by its time limit
+// in Dutch, else Qt's own text.
 QString VerbindingsFoutTekst(const QNetworkReply &anAntwoord);
