@@ -24,7 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <initializer_list>
+#include <vector>
 
 namespace standintest {
 
@@ -149,7 +149,7 @@ struct GedragGevalT
 // set, aRoep (the client's call, measured as the window makes it) and its
 // own checks, then the requests the stand-in saw (aVerzoeken, each once)
 // and the window's measure.
-inline void voorElkGedrag(const QString &aProgramma, std::initializer_list<GedragGevalT> someGevallen,
+inline void voorElkGedrag(const QString &aProgramma, const std::vector<GedragGevalT> &someGevallen,
                           const QStringList &aVerzoeken,
                           const std::function<VensterMetingT(StandinDienstT &, const GedragGevalT &)> &aRoep)
 {

@@ -147,10 +147,7 @@ TEST(KnabService, AMisbehavingServiceRaisesItsTextOnce)
     soaptest::InstellingenT instellingen;
     standintest::voorElkGedrag(
         QStringLiteral("standins/si-knab"),
-        {{"rommel", QStringLiteral("Het antwoord van de webservice is geen SOAP-antwoord.")},
-         {"verbreek",
-          QStringLiteral("kon niet worden bereikt: de verbinding werd verbroken voordat er een antwoord kwam")},
-         {"traag", QStringLiteral("gaf geen antwoord binnen de tijd")}},
+        soaptest::soapGedragingen(),
         {QStringLiteral("POST /scripts/knabwebservice.exe/soap/IKnabservice HTTP/1.1")},
         [](standintest::StandinDienstT &aDienst, const standintest::GedragGevalT &g) {
             QString uitTekst;

@@ -386,10 +386,7 @@ TEST_F(VerzendKlantTest, AMisbehavingAssociationFailsOnceWithItsMessage)
 {
     standintest::voorElkGedrag(
         QStringLiteral("standins/si-hypotheekbond"),
-        {{"rommel", QStringLiteral("Het antwoord van de webservice is geen SOAP-antwoord.")},
-         {"verbreek",
-          QStringLiteral("kon niet worden bereikt: de verbinding werd verbroken voordat er een antwoord kwam")},
-         {"traag", QStringLiteral("gaf geen antwoord binnen de tijd")}},
+        soaptest::soapGedragingen(),
         {QStringLiteral("POST /soapservices HTTP/1.1")},
         [this](standintest::StandinDienstT &aDienst, const standintest::GedragGevalT &g) {
             {

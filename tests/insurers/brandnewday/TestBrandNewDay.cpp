@@ -354,10 +354,7 @@ TEST_F(BrandNewDayTest, AMisbehavingServiceGivesItsTextOnceAndNoPremium)
 {
     standintest::voorElkGedrag(
         QStringLiteral("standins/si-uws"),
-        {{"rommel", QStringLiteral("geen SOAP-antwoord")},
-         {"verbreek",
-          QStringLiteral("kon niet worden bereikt: de verbinding werd verbroken voordat er een antwoord kwam")},
-         {"traag", QStringLiteral("gaf geen antwoord binnen de tijd")}},
+        soaptest::soapGedragingen(),
         {QStringLiteral("POST /opbouw/ORVPremium.svc HTTP/1.1")},
         [this](standintest::StandinDienstT &aDienst, const standintest::GedragGevalT &g) {
             fInstellingen.zetAdres("BrandNewDay", aDienst.host() + QStringLiteral("/opbouw/ORVPremium.svc"));

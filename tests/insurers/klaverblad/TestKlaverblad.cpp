@@ -470,10 +470,7 @@ TEST_F(KlaverbladTest, AMisbehavingServiceGivesItsTextOnceAndNoPremium)
 {
     standintest::voorElkGedrag(
         QStringLiteral("standins/si-uws"),
-        {{"rommel", QStringLiteral("geen SOAP-antwoord")},
-         {"verbreek",
-          QStringLiteral("kon niet worden bereikt: de verbinding werd verbroken voordat er een antwoord kwam")},
-         {"traag", QStringLiteral("gaf geen antwoord binnen de tijd")}},
+        soaptest::soapGedragingen(),
         {QStringLiteral("POST /goweb/services/RisicoVerzekering3 HTTP/1.1")},
         [this](standintest::StandinDienstT &aDienst, const standintest::GedragGevalT &g) {
             zetInstelling("Adres", aDienst.host());
