@@ -6,6 +6,8 @@
 #include "core/platform/Log.h"
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Registry.h"
+#include "core/platform/EenmaligePost.h"
+#include "core/platform/Wachttijd.h"
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
@@ -56,22 +58,38 @@ PostAntwoordT tgPost(const QUrl &anAdres, const QByteArray &aBody)
     QNetworkRequest verzoek(anAdres);
     verzoek.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     verzoek.setRawHeader("Content-Type", "text/xml");
-    QNetworkReply *antwoord = transport.post(verzoek, aBody);
+    QNetworkReply *antwoord = PostEenmalig(transport, verzoek, aBody);
     QEventLoop wacht;
     QTimer limiet;
     limiet.setSingleShot(true);
-    QObject::connect(&limiet, &QTimer::timeout, antwoord, &QNetworkReply::abort);
+    bool teLaat = false;
+    QObject::connect(&limiet, &QTimer::timeout, antwoord, [antwoord, &teLaat] {
+        teLaat = true;
+        antwoord->abort();
+    });
     QObject::connect(antwoord, &QNetworkReply::finished, &wacht, &QEventLoop::quit);
-    limiet.start(60000);
+    limiet.start(BegrensdeWachttijdMs(60000));
     if (!antwoord->isFinished())
         wacht.exec(QEventLoop::ExcludeUserInputEvents);
     PostAntwoordT uit;
     uit.status = antwoord->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     uit.inhoud = antwoord->readAll();
-    if (antwoord->error() != QNetworkReply::NoError && uit.status == 0)
-        uit.fout = antwoord->errorString();
+    if (teLaat)
+        uit.fout = QStringLiteral("Vierlander gaf geen antwoord binnen de tijd.");
+    else if (antwoord->error() != QNetworkReply::NoError && uit.status == 0)
+        uit.fout = QStringLiteral("Vierlander kon niet worden bereikt (%1).").arg(VerbindingsFoutTekst(*antwoord));
     antwoord->deleteLater();
     return uit;
+}
+
+// The platform answers an XML document with its messages.
+bool isPlatformAntwoord(const QByteArray &anInhoud)
+{
+    QDomDocument doc;
+    if (!doc.setContent(anInhoud))
+        return false;
+    return !doc.documentElement().elementsByTagName(QStringLiteral("Messages")).isEmpty()
+        || doc.documentElement().tagName() == QLatin1String("Messages");
 }
 
 } // namespace
@@ -79,7 +97,7 @@ PostAntwoordT tgPost(const QUrl &anAdres, const QByteArray &aBody)
 QUrl VierlanderAdres()
 {
     const RegistryT r(ProductRegistryRoot(), QString::fromLatin1(TarvoProductKey) + QStringLiteral("Vierlander"), false);
-    QString host = r.readString(QStringLiteral("Host")).value_or(QString::fromLatin1(kVierlanderDemonstratie)).trimmed();
+    QString host = r.readString(QStringLiteral("Host")).value_or(QString()).trimmed();
     if (host.isEmpty())
         return {};
     if (!host.contains(QStringLiteral("://")))
@@ -280,6 +298,14 @@ void TCommTotalGiro::Verstuur()
     if (antwoord.contains(QLatin1String(kVierlanderFoutMarker))) {
         if (fWaarschuwing)
             fWaarschuwing(kNietVerstuurd);
+        return;
+    }
+    // A page that is no answer of the platform (a proxy's or a maintenance
+    // page with status 200) confirms nothing: the account is not marked
+    // sent, so that the adviser checks before sending again.
+    if (!isPlatformAntwoord(a.inhoud)) {
+        if (fWaarschuwing)
+            fWaarschuwing(kOnleesbaar);
         return;
     }
     if (fWaarschuwing)

@@ -13,15 +13,16 @@ class PersoonsGegevensFieldT;
 // the applicants, the money account, the account's deposits and withdrawals,
 // the model portfolio and this dossier's Opal files, as one "TGRequest"
 // document posted to the platform. The platform's refusal is recognised by
-// its error marker only; any other answer counts as sent.
+// its error marker; any other answer of the platform (an XML document with
+// its messages) counts as sent. A page that is no answer of the platform
+// confirms nothing: the adviser is told and the account stays unsent.
 //
 // The platform is configuration: "Host" under the product key's "Vierlander"
-// key. The request carries the office's login, sofi numbers and IBAN, so it
-// goes over HTTPS with the certificate checked; plain HTTP only to this
-// machine. Without the setting the demonstration platform on this machine
-// (kVierlanderDemonstratie, which ./run starts); an empty setting: nothing
-// is sent and the adviser is told.
-inline constexpr const char *kVierlanderDemonstratie = "http://127.0.0.1:48180";
+// key (the demonstration office's names the platform on this machine, which
+// ./run starts; si-vierlander --registreer). The request carries the
+// office's login, sofi numbers and IBAN, so it goes over HTTPS with the
+// certificate checked; plain HTTP only to this machine. Without the setting
+// nothing is sent and the adviser is told.
 
 inline constexpr const char *kVierlanderPad = "/tg/tgwebservice/wsinsertegaanvraag.aspx";
 inline constexpr const char *kVierlanderFoutMarker = "<Messages severity=\"ERR\" id=\"1001\">";
@@ -32,6 +33,9 @@ inline const QString kInlogIncorrect =
 inline const QString kGeenXml = QStringLiteral("Func: SendXmlTotalGiro. Geen XML beschikbaar");
 inline const QString kNietVerstuurd = QStringLiteral("De aanvraag kon NIET worden verstuurd naar Vierlander.");
 inline const QString kVerstuurd = QStringLiteral("De aanvraag is succesvol verstuurd naar Vierlander.");
+inline const QString kOnleesbaar = QStringLiteral(
+    "Vierlander gaf een onleesbaar antwoord: het is niet zeker dat de aanvraag is aangekomen. Vraag het na bij "
+    "Vierlander voordat u opnieuw verstuurt.");
 inline const QString kNietIngesteld = QStringLiteral(
     "Het adres van Vierlander is niet ingesteld (instelling \"Host\" van \"Vierlander\"); de aanvraag is niet "
     "verstuurd.");

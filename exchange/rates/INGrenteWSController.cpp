@@ -140,11 +140,17 @@ void INGrenteWS::BewaarAanvraag()
 
 bool INGrenteWS::roepRelay(const std::function<void(ingrelay::IINGpricetoolProxy &)> &aRoep, QString &aFout)
 {
+    // No relay is no failed connection: nothing to try again, and the tool
+    // stays as it is.
+    if (!fOmgeving.relay) {
+        aFout = kNietIngesteld;
+        return false;
+    }
     const auto eenKeer = [&]() -> std::optional<QString> {
         try {
             std::unique_ptr<ingrelay::IINGpricetoolProxy> relay = fOmgeving.relay ? fOmgeving.relay() : nullptr;
             if (!relay)
-                return QStringLiteral("De rente-server van ING is niet ingesteld.");
+                return kNietIngesteld;
             aRoep(*relay);
             return std::nullopt;
         } catch (const ingrelay::RelayFoutT &e) {

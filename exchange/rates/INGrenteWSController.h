@@ -16,6 +16,7 @@
 // whether to keep trying: "Nee" turns the rate tool off for the rest of the
 // run (INGRenteToolActief) and answers kGeenVerbinding; "Ja" tries the
 // question once more, and a second failure answers the failure's text. A
+// client without a relay (not configured) answers kNietIngesteld at once. A
 // failed question is not remembered. Everything runs on the GUI thread.
 
 #include "exchange/rates/INGRentepricetoolProxyInterface.h"
@@ -67,6 +68,8 @@ public:
     static inline const QString kInputFout = QStringLiteral(
         "De input voor de rente-webservice van ING kon niet worden samengesteld. Geen rente beschikbaar.");
     static inline const QString kGeenVerbinding = QStringLiteral("Geen internet verbinding naar webservice");
+    // Without a relay (no host or key set): said at once, nothing asked.
+    static inline const QString kNietIngesteld = QStringLiteral("De rente-server van ING is niet ingesteld.");
     // A rate is a percentage of 0 to 20: anything else the relay answers is
     // no rate, and is refused rather than used in a calculation.
     static constexpr double kHoogsteRente = 20.0;

@@ -3,6 +3,8 @@
 #include "core/platform/Log.h"
 #include "core/platform/Registry.h"
 #include "core/platform/SecretStore.h"
+#include "core/platform/EenmaligePost.h"
+#include "core/platform/Wachttijd.h"
 
 #include <QEventLoop>
 #include <QHostAddress>
@@ -103,7 +105,7 @@ TaxatieAntwoordT PostTaxatie(const TaxatiePostT &aPost)
     verzoek.setHeader(QNetworkRequest::ContentTypeHeader, aPost.contentType);
     verzoek.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
-    QNetworkReply *reply = manager.post(verzoek, aPost.inhoud);
+    QNetworkReply *reply = PostEenmalig(manager, verzoek, aPost.inhoud);
 
     QEventLoop lus;
     QTimer limiet;
@@ -114,7 +116,7 @@ TaxatieAntwoordT PostTaxatie(const TaxatiePostT &aPost)
         lus.quit();
     });
     QObject::connect(reply, &QNetworkReply::finished, &lus, &QEventLoop::quit);
-    limiet.start(aPost.wachtMs);
+    limiet.start(BegrensdeWachttijdMs(aPost.wachtMs));
     if (!reply->isFinished())
         lus.exec();
 
@@ -128,7 +130,7 @@ TaxatieAntwoordT PostTaxatie(const TaxatiePostT &aPost)
             antwoord.status = status.toInt();
             antwoord.inhoud = reply->readAll();
         } else {
-            antwoord.fout = QStringLiteral("De taxatiedienst is niet bereikbaar: ") + reply->errorString();
+            antwoord.fout = QStringLiteral("De taxatiedienst is niet bereikbaar: ") + VerbindingsFoutTekst(*reply);
         }
     }
     return antwoord;

@@ -28,19 +28,12 @@ const QString kBndDienstNs = QStringLiteral("http://tempuri.org/");
 const QString kBndAuthNs = QStringLiteral("http://schemas.datacontract.org/2004/07/BrandNewDay.V3.Lib.Models.Webservice");
 const QString kBndModelNs = QStringLiteral("http://schemas.datacontract.org/2004/07/BrandNewDay.WebService.Models");
 
-// The values the insurer issued to this program; they seed the secret store
-// once and are read from there.
-const char *const kBndStartApplicatie = "5e07c1f9-6f2a-4d61-8e15-7a40d2c68f3b";
-const char *const kBndStartWachtwoord = "Hw4pLk9tNzR2vQe7XbM3sJ8cYf6gTd1A";
-
-QString bndGeheim(const char *aSleutel, const char *aStartwaarde)
+// The values the insurer issued to the office, from the secret store; the
+// program carries none (the demonstration office's are made at its first
+// start, see standins/uws).
+QString bndGeheim(const char *aSleutel)
 {
-    SecretStoreT &store = SecretStoreT::instance();
-    const QString sleutel = QLatin1String(aSleutel);
-    if (!store.contains(sleutel))
-        store.put(sleutel, QLatin1String(aStartwaarde));
-    const QString waarde = store.get(sleutel);
-    return waarde.isEmpty() ? QLatin1String(aStartwaarde) : waarde;
+    return SecretStoreT::instance().get(QLatin1String(aSleutel));
 }
 
 QString bndDatumTijd(TDateTime aDatum)
@@ -165,8 +158,8 @@ QByteArray BrandNewDayORVBBT::verzoek() const
     // The parameters live in their data contracts' namespaces.
     auth.ns = kBndAuthNs;
     auth.voegToe(WaardeT::letterlijk(QStringLiteral("ApplicationID"),
-                                     bndGeheim(kBndApplicatieSleutel, kBndStartApplicatie), kBndAuthNs));
-    auth.voegToe(WaardeT::letterlijk(QStringLiteral("Password"), bndGeheim(kBndWachtwoordSleutel, kBndStartWachtwoord),
+                                     bndGeheim(kBndApplicatieSleutel), kBndAuthNs));
+    auth.voegToe(WaardeT::letterlijk(QStringLiteral("Password"), bndGeheim(kBndWachtwoordSleutel),
                                      kBndAuthNs));
     WaardeT r;
     r.naam = QStringLiteral("orvPremiumRequest");
@@ -208,6 +201,8 @@ int BrandNewDayORVBBT::berekenPremie()
     if (adres().isEmpty())
         return weiger(QStringLiteral("De premieservice van BrandNewDay is niet ingesteld: geef in de instellingen het "
                                      "adres van de premieservice op."));
+    if (bndGeheim(kBndApplicatieSleutel).isEmpty() || bndGeheim(kBndWachtwoordSleutel).isEmpty())
+        return weiger(kBndGeenAanmelding);
     try {
         soap::HttpVerzoekT v;
         v.adres = QUrl(adres());

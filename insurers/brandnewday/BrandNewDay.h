@@ -9,9 +9,10 @@ class BlackboxRegistryT;
 // over HTTPS with the server's certificate checked).
 //
 // The service's address is the setting "Adres" under the product key's
-// "BrandNewDay" key. The application id and password live in the secret
-// store (kBndApplicatieSleutel, kBndWachtwoordSleutel), seeded once with the
-// values the insurer issued; they are never logged.
+// "BrandNewDay" key. The application id and password the insurer issued to
+// the office live in the secret store (kBndApplicatieSleutel,
+// kBndWachtwoordSleutel); they are never logged, and without them nothing is
+// sent (kBndGeenAanmelding).
 class BrandNewDayORVBBT : public VerzekeringBlackboxT
 {
 public:
@@ -41,5 +42,8 @@ public:
 
 inline constexpr const char *kBndApplicatieSleutel = "BrandNewDay/ApplicationID";
 inline constexpr const char *kBndWachtwoordSleutel = "BrandNewDay/Password";
+inline const QString kBndGeenAanmelding = QStringLiteral(
+    "De aanmelding bij de premieservice van BrandNewDay (applicatie-id en wachtwoord) is op deze werkplek niet "
+    "ingesteld; er is niets verstuurd.");
 
 void registreerBrandNewDayFamilie(BlackboxRegistryT &aRegistry);

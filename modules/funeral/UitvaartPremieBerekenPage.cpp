@@ -373,9 +373,18 @@ void UitvaartPremieMetBerekenKnopPageControllerT::BerekenPremie()
 {
     if (!fPolis)
         return;
+    std::optional<QString> fout;
+    const auto bereken = [&] { fout = BerekenPremieBereken(fStand, *fPolis, fAanroep); };
     BeginWait();
-    const std::optional<QString> fout = BerekenPremieBereken(fStand, *fPolis, fAanroep);
+    // A premium service over the network is asked off the window's thread,
+    // one calculation at a time (a click meanwhile calculates nothing); the
+    // insurers' own libraries and the product data stay on this thread.
+    const bool berekend = !PremieViaWebdienst(fStand) || fVerzending.verstuur(nullptr, kBerekenTitel, bereken);
+    if (!PremieViaWebdienst(fStand))
+        bereken();
     EndWait();
+    if (!berekend)
+        return;
     toon();
     if (fout)
         ShowErrorText(*fout);

@@ -12,6 +12,7 @@
 #include "modules/funeral/UitvaartProces.h"
 #include "ui/controls/BaseForm.h"
 #include "ui/view/ViewFramework.h"
+#include "pages/support/AchtergrondVerzending.h"
 
 class QCheckBox;
 class QComboBox;
@@ -110,6 +111,8 @@ private:
 
     UitvaartBerekenStandT fStand;
     UitvaartModuleAanroepT fAanroep;
+    AchtergrondVerzendingT fVerzending;
+    static inline const QString kBerekenTitel = QStringLiteral("Premie berekenen");
     bool fVerbonden = false;
     bool fBezig = false;
 };

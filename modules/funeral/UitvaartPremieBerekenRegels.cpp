@@ -397,6 +397,11 @@ std::optional<QString> pbBerekenOnderlinge(UitvaartBerekenStandT &aStand, const 
 
 } // namespace
 
+bool PremieViaWebdienst(const UitvaartBerekenStandT &aStand)
+{
+    return aStand.verzekeraar == kPbKlaverblad;
+}
+
 std::optional<QString> BerekenPremieBereken(UitvaartBerekenStandT &aStand, const UitvaartVerzekeringDataT &aPolis,
                                             const UitvaartModuleAanroepT &anAanroep)
 {

@@ -129,6 +129,10 @@ struct UitvaartModuleAanroepT
     static UitvaartModuleAanroepT standaard();
 };
 
+// Whether the stand's insurer prices through a premium service over the
+// network (Klaverblad's), rather than a library of the program.
+bool PremieViaWebdienst(const UitvaartBerekenStandT &aStand);
+
 // "Bereken": the refusals ("Kinderpolis is enkel mogelijk i.c.m. een
 // ouder.", "Kies s.v.p. een betalingslooptijd.") and the calculation of the
 // policy's insurer. Rows a failed run did not calculate get 0.00; a failed

@@ -307,10 +307,13 @@ void UitvaartVerzendenPageControllerT::verstuurAanvraag()
         fDiensten.mededeling(geweigerd);
         return;
     }
-    BeginWait();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    const NorthWestAntwoordT antwoord = LeesNorthWestAntwoord(fDiensten.verstuur(verzoek));
-    EndWait();
+    // Off the window's thread: a service that is slow to answer never
+    // freezes the window, and a second click meanwhile sends nothing.
+    TKPRResultaat resultaat(false, QString());
+    const auto stuur = [&] { resultaat = fDiensten.verstuur(verzoek); };
+    if (!fVerzending.verstuur(Plane().btnVerstuurNW, UitvaartVerzendenTeksten::kTitel, stuur))
+        return;
+    const NorthWestAntwoordT antwoord = LeesNorthWestAntwoord(resultaat);
     if (antwoord.verstuurd) {
         fPolis->AanvraagVerzonden.setValue(true);
         fPolis->AanvraagID.setValue(antwoord.id);

@@ -12,6 +12,7 @@
 
 #include "modules/funeral/UitvaartProces.h"
 #include "modules/funeral/UitvaartVerzendenViews.h"
+#include "pages/support/AchtergrondVerzending.h"
 #include "pages/support/PlanePageController.h"
 
 #include <functional>
@@ -104,6 +105,7 @@ protected:
 
 private:
     UitvaartVerzendenDienstenT fDiensten;
+    AchtergrondVerzendingT fVerzending;
     HuidigeSituatieDataT *fSituatie = nullptr;
     UitvaartVerzekeringDataT *fPolis = nullptr;
     bool fEigenWizard = false;

@@ -195,15 +195,14 @@ void NatHypBondVerzendenPageControllerT::VerzendenClick()
     QStringList regels;
     QString melding;
     bool gelukt = false;
-    BeginWait();
-    {
-        std::unique_ptr<VerzendNatHypBondT> verzender =
-            fFabriek(fHuidigeSituatie->getHuidigeSituatie(), DossierSleutel(), *fBerekening);
-        verzender->StatusLopend = p.isStatusLopend();
-        verzender->MetHuidigeHypotheek = p.HuidigeHypotheekOok->GetValue();
-        gelukt = verzender->Versturen(melding, regels);
-    }
-    EndWait();
+    std::unique_ptr<VerzendNatHypBondT> verzender =
+        fFabriek(fHuidigeSituatie->getHuidigeSituatie(), DossierSleutel(), *fBerekening);
+    verzender->StatusLopend = p.isStatusLopend();
+    verzender->MetHuidigeHypotheek = p.HuidigeHypotheekOok->GetValue();
+    // Off the window's thread: the window keeps turning while the
+    // association answers, and a click meanwhile sends nothing.
+    if (!fVerzending.verstuur(p.Verzenden, kVerzendTitel, [&] { gelukt = verzender->Versturen(melding, regels); }))
+        return;
     QString tekst = gelukt ? kGelukt : melding;
     // The association's answer per client, also when it refused one.
     if (!regels.isEmpty())

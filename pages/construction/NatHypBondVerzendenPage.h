@@ -8,6 +8,7 @@
 // when the office has switched the association link on.
 
 #include "pages/construction/ConstructieProcess.h"
+#include "pages/support/AchtergrondVerzending.h"
 #include "ui/controls/BaseForm.h"
 #include "ui/view/ViewFramework.h"
 #include "ui/wizard/WizardPageController.h"
@@ -93,6 +94,7 @@ public:
     static inline const QString kGeenStatus =
         QStringLiteral("De status van de nieuwe leningdelen moet eerst worden gezet.");
     static inline const QString kGelukt = QStringLiteral("Gegevens succesvol verstuurd.");
+    static inline const QString kVerzendTitel = QStringLiteral("Gegevens verzenden naar de Nationale Hypotheekbond");
 
 protected:
     std::unique_ptr<WizardPageViewT> CreateView() override;
@@ -100,6 +102,7 @@ protected:
 
 private:
     VerzenderFabriekT fFabriek;
+    AchtergrondVerzendingT fVerzending;
     HypotheekBerekeningItemDataT *fBerekening = nullptr;
     HuidigeSituatieFieldT *fHuidigeSituatie = nullptr;
 };

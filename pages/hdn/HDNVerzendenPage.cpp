@@ -198,15 +198,20 @@ void HDNVerzendenPageControllerT::SendVierlander()
         return;
     using namespace VierlanderTeksten;
     const HDNVerzendDienstenT d = wizardDiensten();
-    TCommTotalGiro giro(*fDossier, [this](const QString &aTekst) { vierlanderMelding(aTekst); },
+    // The platform's answers, shown once the send is over: it runs off the
+    // window's thread.
+    QStringList teksten;
+    TCommTotalGiro giro(*fDossier, [&teksten](const QString &aTekst) { teksten << aTekst; },
                         d.vierlanderAdres ? d.vierlanderAdres() : QUrl());
     const BeleggingsrekeningDataT *rekening = giro.FindVierlanderRekening();
     if (!rekening) {
         if (d.vraag && d.vraag(kGeenRekening, QStringLiteral("Tarvo")) && d.naarTab)
             d.naarTab(tabConstructie);
     } else if (!rekening->GiroIsVerstuurd.getValue() || (d.vraag && d.vraag(kReedsVerstuurd, kReedsVerstuurdCaption))) {
-        VerstuurVierlander(giro);
+        VerstuurVierlander(giro, teksten);
     }
+    for (const QString &tekst : teksten)
+        vierlanderMelding(tekst);
     SetDoorgaan(true);
 }
 
@@ -219,15 +224,19 @@ void HDNVerzendenPageControllerT::vierlanderMelding(const QString &aTekst)
         ShowErrorText(aTekst);
 }
 
-void HDNVerzendenPageControllerT::VerstuurVierlander(TCommTotalGiro &aGiro)
+void HDNVerzendenPageControllerT::VerstuurVierlander(TCommTotalGiro &aGiro, QStringList &someTeksten)
 {
     const HDNKantoorGegevensT kantoor = fDiensten.kantoor ? fDiensten.kantoor() : HDNKantoorGegevensT{};
-    try {
-        aGiro.MaakTGRequest(kantoor.vierlanderGebruiker, kantoor.vierlanderWachtwoord);
-        aGiro.Verstuur();
-    } catch (const ETarvoError &e) {
-        vierlanderMelding(e.message());
-    }
+    // Off the window's thread, the button off meanwhile: a click then sends
+    // nothing, and the window keeps turning while the platform answers.
+    fVierlanderVerzending.verstuur(Plane().TotalGiro, QStringLiteral("Aanvraag versturen naar Vierlander"), [&] {
+        try {
+            aGiro.MaakTGRequest(kantoor.vierlanderGebruiker, kantoor.vierlanderWachtwoord);
+            aGiro.Verstuur();
+        } catch (const ETarvoError &e) {
+            someTeksten << e.message();
+        }
+    });
 }
 
 HypotheekBerekeningItemDataT *HDNVerzendenPageControllerT::berekening() const

@@ -15,6 +15,7 @@
 #include "pages/hdn/HDNVerzendDiensten.h"
 #include "pages/hdn/HDNverzendenView.h"
 #include "pages/support/PlanePageController.h"
+#include "pages/support/AchtergrondVerzending.h"
 
 class DataFieldT;
 class DataStringFieldT;
@@ -68,7 +69,8 @@ public:
     // The Vierlander (TotalGiro) account application of the calculation:
     // the questions, then VerstuurVierlander; "Doorgaan" ends ticked.
     void SendVierlander();
-    void VerstuurVierlander(TCommTotalGiro &aGiro);
+    // The texts for the adviser are added to someTeksten.
+    void VerstuurVierlander(TCommTotalGiro &aGiro, QStringList &someTeksten);
 
     // The guarantee order to Nationale Waarborg (HDNVerzendenGarantie.cpp):
     // the confirmation, the e-mail address, the bank-guarantee message in a
@@ -123,6 +125,7 @@ protected:
 private:
     HypotheekBerekeningItemDataT *berekening() const;
     void vierlanderMelding(const QString &aTekst);
+    AchtergrondVerzendingT fVierlanderVerzending;
     void vulInkoopCombinaties();
     void toonHoofdkantoor();
     void toonGevalideerd();

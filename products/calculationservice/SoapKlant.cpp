@@ -4,6 +4,8 @@
 #include "products/calculationservice/UniversalWebservice.h"
 #include "core/platform/Log.h"
 #include "core/platform/Omleiding.h"
+#include "core/platform/EenmaligePost.h"
+#include "core/platform/Wachttijd.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -56,7 +58,7 @@ HttpAntwoordT netwerkPost(const HttpVerzoekT &aVerzoek)
         verzoek.setRawHeader("SOAPAction", '"' + aVerzoek.soapActie + '"');
     if (!aVerzoek.agent.isEmpty())
         verzoek.setHeader(QNetworkRequest::UserAgentHeader, QString::fromLatin1(aVerzoek.agent));
-    QNetworkReply *antwoord = transport.post(verzoek, inhoud);
+    QNetworkReply *antwoord = PostEenmalig(transport, verzoek, inhoud);
     QStringList certificaatFouten;
     QObject::connect(antwoord, &QNetworkReply::sslErrors, antwoord, [&](const QList<QSslError> &aFouten) {
         for (const QSslError &f : aFouten)
@@ -86,7 +88,7 @@ HttpAntwoordT netwerkPost(const HttpVerzoekT &aVerzoek)
         });
         onderbreking.start();
     }
-    limiet.start(aVerzoek.tijdslimietMs);
+    limiet.start(BegrensdeWachttijdMs(aVerzoek.tijdslimietMs));
     if (!antwoord->isFinished())
         wacht.exec(QEventLoop::ExcludeUserInputEvents);
     limiet.stop();
@@ -96,7 +98,7 @@ HttpAntwoordT netwerkPost(const HttpVerzoekT &aVerzoek)
     uit.inhoud = antwoord->readAll();
     uit.contentType = antwoord->rawHeader("Content-Type");
     const QNetworkReply::NetworkError fout = antwoord->error();
-    const QString foutTekst = antwoord->errorString();
+    const QString foutTekst = VerbindingsFoutTekst(*antwoord);
     const QString omgeleid = OmleidingGeweigerd(*antwoord);
     antwoord->deleteLater();
     if (!certificaatFouten.isEmpty())

@@ -4,6 +4,8 @@
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Registry.h"
 #include "core/platform/SecretStore.h"
+#include "core/platform/EenmaligePost.h"
+#include "core/platform/Wachttijd.h"
 #include "products/calculationservice/KPRRequest.h"
 #include "products/calculationservice/SoapEnvelop.h"
 #include "products/calculationservice/SoapInterfaces.h"
@@ -32,6 +34,8 @@ bool nietBereikt(QNetworkReply::NetworkError aFout)
     switch (aFout) {
     case QNetworkReply::ConnectionRefusedError:
     case QNetworkReply::RemoteHostClosedError:
+    // A connection dropped before the answer, which is never sent again.
+    case QNetworkReply::ContentReSendError:
     case QNetworkReply::HostNotFoundError:
     case QNetworkReply::TimeoutError:
     case QNetworkReply::OperationCanceledError:
@@ -85,13 +89,13 @@ TKPRResultaat TQDWUniversalWebservice::Execute(const IKPRRequest &aRequest) cons
         verzoek.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/xml; charset=utf-8"));
         verzoek.setRawHeader("SOAPAction",
                              '"' + soap::soapInterface("UWSInterface").actie(QStringLiteral("ExecuteReq")) + '"');
-        QNetworkReply *antwoord = transport.post(verzoek, soap::verzoek(aRequest.ServiceFunctie(), aRequest.GetXML()));
+        QNetworkReply *antwoord = PostEenmalig(transport, verzoek, soap::verzoek(aRequest.ServiceFunctie(), aRequest.GetXML()));
         QEventLoop wacht;
         QTimer limiet;
         limiet.setSingleShot(true);
         QObject::connect(&limiet, &QTimer::timeout, antwoord, &QNetworkReply::abort);
         QObject::connect(antwoord, &QNetworkReply::finished, &wacht, &QEventLoop::quit);
-        limiet.start(tijdslimietMs);
+        limiet.start(BegrensdeWachttijdMs(tijdslimietMs));
         if (!antwoord->isFinished())
             wacht.exec(QEventLoop::ExcludeUserInputEvents);
         limiet.stop();

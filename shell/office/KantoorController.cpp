@@ -1,9 +1,11 @@
 #include "shell/office/KantoorController.h"
 
 #include "core/base/Exceptions.h"
+#include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/Log.h"
 #include "core/platform/Registry.h"
 #include "core/platform/SecretStore.h"
+#include "insurers/brandnewday/BrandNewDay.h"
 #include "model/ModelKantoor.h"
 #include "model/ModelKantoorGeheimen.h"
 #include "shell/office/KantoorInstellingenForm.h"
@@ -93,9 +95,15 @@ struct WerkplekGeheimT
     const QString *naam;
     const char *tabblad;
 };
+const QString kBndApplicatieNaam = QLatin1String(kBndApplicatieSleutel);
+const QString kBndWachtwoordNaam = QLatin1String(kBndWachtwoordSleutel);
+const QString kUitwisselNaam = QLatin1String(kUitwisselGeheim);
 const WerkplekGeheimT kWerkplekGeheimen[] = {
     {&TfrmKantoorInstellingen::edtNatHypBondPartnerSleutel, &kNatHypBondPartnerSleutelNaam, "Nationale Hypotheekbond"},
     {&TfrmKantoorInstellingen::edtINGRenteToolSleutel, &kINGRenteToolSleutelNaam, "ING Rentetool"},
+    {&TfrmKantoorInstellingen::edtBrandNewDayApplicatie, &kBndApplicatieNaam, "Premieservices"},
+    {&TfrmKantoorInstellingen::edtBrandNewDayWachtwoord, &kBndWachtwoordNaam, "Premieservices"},
+    {&TfrmKantoorInstellingen::edtUitwisselWachtwoord, &kUitwisselNaam, "Hoofdkantoren"},
 };
 
 // The addresses of outside services for this workstation: kept in the

@@ -327,7 +327,11 @@ TfrmKantoorInstellingen::TfrmKantoorInstellingen(QWidget *aParent) : TUnsizableF
             g->addWidget(edtWebSiteAdres[r], r + 1, 3);
             g->addWidget(btnWebsite[r], r + 1, 4);
         }
-        g->setRowStretch(5, 1);
+        // The pass phrase of the files exchanged with the head office and
+        // the data warehouse.
+        g->addWidget(new QLabel(QStringLiteral("Wachtwoordzin uitwisselbestanden:")), 5, 0);
+        g->addWidget(edtUitwisselWachtwoord = edit("edtUitwisselWachtwoord"), 5, 1, 1, 3);
+        g->setRowStretch(6, 1);
         pageControl->addTab(pagina, QStringLiteral("Hoofdkantoren"));
     }
 
@@ -421,6 +425,9 @@ TfrmKantoorInstellingen::TfrmKantoorInstellingen(QWidget *aParent) : TUnsizableF
         f->addRow(QStringLiteral("Adres premieservice Klaverblad:"), edtKlaverbladAdres = edit("edtKlaverbladAdres"));
         f->addRow(QStringLiteral("Klantcode (cid) Klaverblad:"), edtKlaverbladCallerId = edit("edtKlaverbladCallerId"));
         f->addRow(QStringLiteral("Adres premieservice BrandNewDay:"), edtBrandNewDayAdres = edit("edtBrandNewDayAdres"));
+        f->addRow(QStringLiteral("Applicatie-id BrandNewDay:"),
+                  edtBrandNewDayApplicatie = edit("edtBrandNewDayApplicatie"));
+        f->addRow(QStringLiteral("Wachtwoord BrandNewDay:"), edtBrandNewDayWachtwoord = edit("edtBrandNewDayWachtwoord"));
         pageControl->addTab(pagina, QStringLiteral("Premieservices"));
     }
 
@@ -457,7 +464,8 @@ TfrmKantoorInstellingen::TfrmKantoorInstellingen(QWidget *aParent) : TUnsizableF
 
     // The service passwords never show.
     for (QLineEdit *e : {edtNNEKwachtwoord, edtVierlanderPassword, edtEDRwachtwoord, edtNatHypBondPass,
-                         edtNatHypBondPartnerSleutel, edtINGRenteToolSleutel, edtSYDpass})
+                         edtNatHypBondPartnerSleutel, edtINGRenteToolSleutel, edtSYDpass, edtBrandNewDayWachtwoord,
+                         edtUitwisselWachtwoord})
         e->setEchoMode(QLineEdit::Password);
 
     auto *knoppen = new QHBoxLayout;

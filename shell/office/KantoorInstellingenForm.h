@@ -187,6 +187,9 @@ public:
     QLineEdit *edtKlaverbladAdres = nullptr;
     QLineEdit *edtKlaverbladCallerId = nullptr;
     QLineEdit *edtBrandNewDayAdres = nullptr;
+    QLineEdit *edtBrandNewDayApplicatie = nullptr;
+    QLineEdit *edtBrandNewDayWachtwoord = nullptr;
+    QLineEdit *edtUitwisselWachtwoord = nullptr;
 
     // "SYD (KTO)"
     QRadioButton *rbSYDja = nullptr;

@@ -6,6 +6,7 @@
 
 #include "core/base/Exceptions.h"
 #include "core/platform/Omleiding.h"
+#include "core/platform/EenmaligePost.h"
 #include "products/calculationservice/SoapKlant.h"
 
 #include <QEventLoop>
@@ -99,7 +100,7 @@ private:
                               '"' + soap::soapInterface("IPorlaWebservice").actie(anOperatie) + '"');
         aanvraag.setTransferTimeout(fTimeoutMs);
         VolgGeenOmleiding(aanvraag);
-        QNetworkReply *antwoord = netwerk.post(aanvraag, verzoek(anOperatie, someArgumenten));
+        QNetworkReply *antwoord = PostEenmalig(netwerk, aanvraag, verzoek(anOperatie, someArgumenten));
         QEventLoop lus;
         QObject::connect(antwoord, &QNetworkReply::finished, &lus, &QEventLoop::quit);
         lus.exec();

@@ -8,6 +8,7 @@
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/ProxyInstellingen.h"
 #include "core/platform/Utility.h"
+#include "core/platform/EenmaligePost.h"
 #include "shell/startup/PromoForm.h"
 
 #include <QDateTime>
@@ -54,7 +55,7 @@ PromoHttpAnswerT promoRequest(PromoVerbT aVerb, const QString &anAddress, int aT
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/xml; charset=utf-8"));
         request.setRawHeader("SOAPAction", '"' + aSoapAction + '"');
         VolgGeenOmleiding(request);
-        reply = manager.post(request, aBody);
+        reply = PostEenmalig(manager, request, aBody);
         break;
     }
     std::unique_ptr<QNetworkReply> owner(reply);

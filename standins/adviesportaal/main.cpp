@@ -48,6 +48,10 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (!si::neemGedragOver(args)) {
+        std::fprintf(stderr, "si-adviesportaal: onbekend gedrag (rommel, verbreek of traag)\n");
+        return 5;
+    }
     const QString poortTekst = portaalArgument(args, "--poort");
     const quint16 poort = poortTekst.isEmpty() ? quint16(48160) : quint16(poortTekst.toUInt());
     const QString opname = portaalArgument(args, "--opname");

@@ -4,8 +4,11 @@
 // them: the header block (without its closing blank line) and the body of
 // its Content-Length go to the handler; its answer is written and the
 // connection closed. An empty answer closes the connection without one (a
-// dropped connection). Header-only: only the stand-ins that serve HTTP link
-// Qt Network.
+// dropped connection). Every request is counted and met as the stand-in's
+// behaviour asks (SiGedrag.h) before the handler sees it. Header-only: only
+// the stand-ins that serve HTTP link Qt Network.
+
+#include "standins/core/SiGedrag.h"
 
 #include <QByteArray>
 #include <QList>
@@ -28,8 +31,12 @@ inline QList<QByteArray> httpVerzoekRegel(const QByteArray &aKop)
 inline void bedienHttp(QTcpSocket *aSocket, HttpBedienerT aBediener)
 {
     auto buffer = std::make_shared<QByteArray>();
-    QObject::connect(aSocket, &QTcpSocket::readyRead, aSocket, [aSocket, buffer, aBediener] {
+    auto gezien = std::make_shared<bool>(false);
+    QObject::connect(aSocket, &QTcpSocket::readyRead, aSocket, [aSocket, buffer, gezien, aBediener] {
         buffer->append(aSocket->readAll());
+        // A connection held open (traag) reads on without answering.
+        if (*gezien)
+            return;
         const qsizetype kopEinde = buffer->indexOf("\r\n\r\n");
         if (kopEinde < 0)
             return;
@@ -42,6 +49,21 @@ inline void bedienHttp(QTcpSocket *aSocket, HttpBedienerT aBediener)
         }
         if (buffer->size() < kopEinde + 4 + lengte)
             return;
+        *gezien = true;
+        telVerzoek(kop.left(kop.indexOf('\n')));
+        switch (gedrag()) {
+        case GedragT::Verbreek:
+            aSocket->abort();
+            return;
+        case GedragT::Traag:
+            return;
+        case GedragT::Rommel:
+            aSocket->write(rommelAntwoord());
+            aSocket->disconnectFromHost();
+            return;
+        case GedragT::Normaal:
+            break;
+        }
         const QByteArray antwoord = aBediener(kop, buffer->mid(kopEinde + 4, lengte));
         if (antwoord.isEmpty()) {
             aSocket->abort();

@@ -2,11 +2,13 @@
 
 // The main loop the web-service stand-ins share:
 //   <naam> [--poort N] [--certificaat <pem> --sleutel <pem>]
+//          [--gedrag rommel|verbreek|traag] [--telling <file>]
 // serves the handler on loopback at N (the stand-in's own port when not
 // given; 0 takes a free port), over TLS with the certificate and its key
 // when given, else plain HTTP (on loopback only), and writes "POORT <n>" as
 // its first line on standard output once it listens. Exit code 2 when the
-// port cannot be taken, 3 when the certificate or key cannot be read.
+// port cannot be taken, 3 when the certificate or key cannot be read, 5 when
+// --gedrag names no behaviour (SiGedrag.h gives the behaviours).
 // Header-only: only the stand-ins that serve HTTP link Qt Network.
 
 #include "standins/core/SiHttpVerbinding.h"
@@ -37,6 +39,10 @@ inline int draaiLoopbackDienst(QCoreApplication &anApp, const char *aNaam, quint
                                HttpBedienerT aBediener)
 {
     const QStringList args = anApp.arguments();
+    if (!neemGedragOver(args)) {
+        std::fprintf(stderr, "%s: onbekend gedrag (rommel, verbreek of traag)\n", aNaam);
+        return 5;
+    }
     const QString poortTekst = schakelaarWaarde(args, "--poort");
     const quint16 poort = poortTekst.isEmpty() ? aStandaardPoort : quint16(poortTekst.toUInt());
     const QString certificaat = schakelaarWaarde(args, "--certificaat");

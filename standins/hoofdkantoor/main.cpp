@@ -1,14 +1,22 @@
 // The demonstration head office, on loopback (see
 // standins/core/SiLoopbackDienst.h for the switches):
 //   si-hoofdkantoor [--poort N] [--certificaat <pem> --sleutel <pem>]
-// with 48260 as the port when none is given.
+// with 48260 as the port when none is given. With --uitwissel-uit-kluis (the
+// demonstration office's service) it decrypts with the office's exchange
+// pass phrase in the user's secret store, made there when absent (exit code
+// 3 when it cannot be; standins/core/SiKluis.h).
 
+#include "standins/core/SiKluis.h"
 #include "standins/core/SiLoopbackDienst.h"
 #include "standins/hoofdkantoor/HoofdkantoorStandin.h"
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    if (!si::neemUitwisselWachtwoordUitKluis(app.arguments())) {
+        std::fprintf(stderr, "si-hoofdkantoor: de wachtwoordzin kan niet in de kluis worden bewaard\n");
+        return 3;
+    }
     return si::draaiLoopbackDienst(app, "si-hoofdkantoor", 48260, [](const QByteArray &aKop, const QByteArray &aBody) {
         return si::hoofdkantoor::httpAntwoord(aKop, aBody, si::hoofdkantoor::scenario());
     });

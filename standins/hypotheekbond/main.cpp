@@ -9,23 +9,14 @@
 
 #include "standins/hypotheekbond/HypotheekbondStandin.h"
 #include "standins/core/SiLoopbackDienst.h"
-
-#include <QDir>
-#include <QSettings>
+#include "standins/core/SiRegistratie.h"
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() == 3 && args.at(1) == QLatin1String("--registreer")) {
-        QSettings instellingen(QDir(args.at(2)).filePath(QStringLiteral("registry-machine.ini")),
-                               QSettings::IniFormat);
-        const QString sleutel = QStringLiteral("Software/Dravelin/Tarvo/NatHypBond/Host");
-        if (instellingen.value(sleutel).toString().isEmpty())
-            instellingen.setValue(sleutel, QStringLiteral("http://127.0.0.1:48190"));
-        instellingen.sync();
-        return instellingen.status() == QSettings::NoError ? 0 : 3;
-    }
+    if (args.size() == 3 && args.at(1) == QLatin1String("--registreer"))
+        return si::registreerInstellingen(args.at(2), {{"NatHypBond/Host", "http://127.0.0.1:48190"}});
     return si::draaiLoopbackDienst(app, "si-hypotheekbond", 48190, [](const QByteArray &aKop, const QByteArray &aBody) {
         return si::hypotheekbond::httpAntwoord(aKop, aBody);
     });

@@ -8,26 +8,16 @@
 // (a host already set is left alone).
 
 #include "standins/core/SiLoopbackDienst.h"
+#include "standins/core/SiRegistratie.h"
 #include "standins/taxatie/TaxatieStandin.h"
-
-#include <QDir>
-#include <QSettings>
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() == 3 && args.at(1) == QLatin1String("--registreer")) {
-        QSettings instellingen(QDir(args.at(2)).filePath(QStringLiteral("registry-machine.ini")),
-                               QSettings::IniFormat);
-        for (const char *naam : {"Vijfpunt20Host", "FitrexHost"}) {
-            const QString sleutel = QStringLiteral("Software/Dravelin/Tarvo/Taxatie/") + QLatin1String(naam);
-            if (instellingen.value(sleutel).toString().isEmpty())
-                instellingen.setValue(sleutel, QStringLiteral("http://127.0.0.1:48340"));
-        }
-        instellingen.sync();
-        return instellingen.status() == QSettings::NoError ? 0 : 3;
-    }
+    if (args.size() == 3 && args.at(1) == QLatin1String("--registreer"))
+        return si::registreerInstellingen(args.at(2), {{"Taxatie/Vijfpunt20Host", "http://127.0.0.1:48340"},
+                                                       {"Taxatie/FitrexHost", "http://127.0.0.1:48340"}});
     return si::draaiLoopbackDienst(app, "si-taxatie", 48340, [](const QByteArray &aKop, const QByteArray &aBody) {
         return si::taxatie::httpAntwoord(aKop, aBody);
     });

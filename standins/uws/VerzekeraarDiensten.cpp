@@ -52,6 +52,11 @@ double vdPremie(const std::vector<std::pair<PersoonT, DekkingT>> &aPersonen, int
     return jaar;
 }
 
+QString vdOmgeving(const char *aNaam, const char *aStandaard)
+{
+    return qEnvironmentVariableIsSet(aNaam) ? qEnvironmentVariable(aNaam) : QLatin1String(aStandaard);
+}
+
 DienstAntwoordT bnd(const QString &aBody)
 {
     const std::optional<XmlKnoopT> doc = XmlKnoopT::lees(aBody);
@@ -60,8 +65,8 @@ DienstAntwoordT bnd(const QString &aBody)
         return {vdFout(QStringLiteral("Het bericht is geen aanroep van Calculate.")), true};
     QString fout;
     const XmlKnoopT *auth = calc->kind(QStringLiteral("authentication"));
-    if (!auth || auth->waarde(QStringLiteral("ApplicationID")) != QLatin1String(kBndApplicatie)
-        || auth->waarde(QStringLiteral("Password")) != QLatin1String(kBndWachtwoord))
+    if (!auth || auth->waarde(QStringLiteral("ApplicationID")) != bndApplicatie()
+        || auth->waarde(QStringLiteral("Password")) != bndWachtwoord())
         fout = QStringLiteral("Authenticatie mislukt.");
     const XmlKnoopT *r = calc->kind(QStringLiteral("orvPremiumRequest"));
     double premie = 0;
@@ -212,6 +217,16 @@ DienstAntwoordT verzekeraarDienst(const QString &aPad, const QString &aBody, Sce
     if (aScenario == ScenarioT::SoapFout)
         return {vdFout(weigeringTekst(QStringLiteral("uws"))), true};
     return bndPad ? bnd(aBody) : lg(aBody);
+}
+
+QString bndApplicatie()
+{
+    return vdOmgeving("SI_BND_APPLICATIE", "demonstratie-bnd");
+}
+
+QString bndWachtwoord()
+{
+    return vdOmgeving("SI_BND_WACHTWOORD", "Demonstratie-2026");
 }
 
 } // namespace si::uws

@@ -36,7 +36,11 @@ struct DienstAntwoordT
 // Nothing (an empty envelope) when the path is none of these services.
 DienstAntwoordT verzekeraarDienst(const QString &aPad, const QString &aBody, ScenarioT aScenario);
 
-inline constexpr const char *kBndApplicatie = "5e07c1f9-6f2a-4d61-8e15-7a40d2c68f3b";
-inline constexpr const char *kBndWachtwoord = "Hw4pLk9tNzR2vQe7XbM3sJ8cYf6gTd1A";
+// The login Brand New Day's service takes: SI_BND_APPLICATIE and
+// SI_BND_WACHTWOORD (the demonstration office's own, made in the user's
+// secret store by --aanmelding-uit-kluis), else the stand-in's own for the
+// tests ("demonstratie-bnd", "Demonstratie-2026").
+QString bndApplicatie();
+QString bndWachtwoord();
 
 } // namespace si::uws

@@ -1,15 +1,20 @@
 // The demonstration universal calculation service:
 //   si-uws [--poort N] [--tls-poort M --certificaat <pem> --sleutel <pem>]
+//          [--gedrag rommel|verbreek|traag] [--telling <file>]
 // serves the operation on loopback at N (48150 when not given; 0 takes a
 // free port) and writes "POORT <n>" as its first line on standard output once
 // it listens. With a certificate and its key it serves the same over TLS at
 // M as well (0: a free port) and writes "TLSPOORT <m>" as its second line.
 // Exit code 2 when a port cannot be taken, 3 when the certificate or key
-// cannot be read. With --aanmelding-uit-kluis (the demonstration office's
-// service) NorthWest's application takes the login "demonstratie" with the
-// demonstration password of the user's secret store ("UWS/Wachtwoord", made
-// there when absent; exit code 3 when it cannot be), unless
-// SI_UWS_WACHTWOORD names another.
+// cannot be read, 5 when --gedrag names no behaviour (see
+// standins/core/SiGedrag.h for both switches). With --aanmelding-uit-kluis
+// (the demonstration office's service) NorthWest's application takes the
+// login "demonstratie" with the demonstration password of the user's secret
+// store ("UWS/Wachtwoord"), and Brand New Day's premium service the
+// application id and password there ("BrandNewDay/ApplicationID",
+// "BrandNewDay/Password"), each made there when absent (exit code 3 when it
+// cannot be), unless SI_UWS_WACHTWOORD, SI_BND_APPLICATIE or
+// SI_BND_WACHTWOORD names another.
 //   si-uws --registreer <programmamap>
 // is its installer: the build runs it so that the settings of the local
 // machine beside the program point the insurers' premium services it answers
@@ -55,6 +60,19 @@ constexpr DemoInstellingT kDemoInstellingen[] = {
     {"Software/Dravelin/Tarvo/UWS/NorthWestTussenpersoon", "100200"},
 };
 
+// The demonstration office's secrets: the name in the user's secret store
+// (the program's) and the variable the service checks it by.
+struct DemoGeheimT
+{
+    const char *kluisNaam;
+    const char *omgeving;
+};
+constexpr DemoGeheimT kDemoGeheimen[] = {
+    {"UWS/Wachtwoord", "SI_UWS_WACHTWOORD"},
+    {"BrandNewDay/ApplicationID", "SI_BND_APPLICATIE"},
+    {"BrandNewDay/Password", "SI_BND_WACHTWOORD"},
+};
+
 int registreer(const QString &aProgrammaMap)
 {
     QSettings instellingen(QDir(aProgrammaMap).filePath(QStringLiteral("registry-machine.ini")), QSettings::IniFormat);
@@ -82,16 +100,24 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     if (args.size() == 3 && args.at(1) == QLatin1String("--registreer"))
         return registreer(args.at(2));
-    // As the demonstration office's service: the login's password is the
-    // demonstration password in the user's secret store (made there when
-    // absent), which the program reads for its sends.
-    if (args.contains(QStringLiteral("--aanmelding-uit-kluis")) && !qEnvironmentVariableIsSet("SI_UWS_WACHTWOORD")) {
-        const QString geheim = si::zorgVoorDemonstratieGeheim(QStringLiteral("UWS/Wachtwoord"));
-        if (geheim.isEmpty()) {
-            std::fprintf(stderr, "si-uws: het wachtwoord kan niet in de kluis worden bewaard\n");
-            return 3;
+    if (!si::neemGedragOver(args)) {
+        std::fprintf(stderr, "si-uws: onbekend gedrag (rommel, verbreek of traag)\n");
+        return 5;
+    }
+    // As the demonstration office's service: the logins are the
+    // demonstration secrets in the user's secret store (made there when
+    // absent), which the program reads for its sends; none is built in.
+    if (args.contains(QStringLiteral("--aanmelding-uit-kluis"))) {
+        for (const DemoGeheimT &g : kDemoGeheimen) {
+            if (qEnvironmentVariableIsSet(g.omgeving))
+                continue;
+            const QString geheim = si::zorgVoorDemonstratieGeheim(QLatin1String(g.kluisNaam));
+            if (geheim.isEmpty()) {
+                std::fprintf(stderr, "si-uws: %s kan niet in de kluis worden bewaard\n", g.kluisNaam);
+                return 3;
+            }
+            qputenv(g.omgeving, geheim.toUtf8());
         }
-        qputenv("SI_UWS_WACHTWOORD", geheim.toUtf8());
     }
     const qsizetype i = args.indexOf(QStringLiteral("--poort"));
     if (i > 0 && i + 1 < args.size())

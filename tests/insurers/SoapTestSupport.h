@@ -6,6 +6,7 @@
 // service over TLS with a certificate authority the test makes itself.
 
 #include "core/platform/PlatformPaths.h"
+#include "tests/support/StandinDienst.h"
 #include "tests/support/TestSupport.h"
 #include "core/platform/Registry.h"
 #include "products/calculationservice/SoapKlant.h"
@@ -178,5 +179,15 @@ private:
     int fPoort = 0;
     int fTlsPoort = 0;
 };
+
+// What the SOAP transport tells the adviser (in part) of a service that
+// misbehaves, per behaviour of the stand-ins (standintest::voorElkGedrag).
+inline std::vector<standintest::GedragGevalT> soapGedragingen()
+{
+    return {{"rommel", QStringLiteral("geen SOAP-antwoord")},
+            {"verbreek", QStringLiteral("kon niet worden bereikt: de verbinding werd verbroken voordat er een antwoord "
+                                        "kwam")},
+            {"traag", QStringLiteral("gaf geen antwoord binnen de tijd")}};
+}
 
 } // namespace soaptest

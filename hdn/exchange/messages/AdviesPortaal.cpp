@@ -5,6 +5,8 @@
 #include "core/platform/SecretStore.h"
 #include "model/ModelKantoor.h"
 #include "model/databases/KantoorDatabase.h"
+#include "core/platform/EenmaligePost.h"
+#include "core/platform/Wachttijd.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -77,7 +79,7 @@ void PostAdviesPortaal(const QUrl &anUrl, const QStringList &someRegels, QString
     }
     QNetworkRequest verzoek(anUrl);
     verzoek.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-    verzoek.setTransferTimeout(aTijdLimietMs);
+    verzoek.setTransferTimeout(BegrensdeWachttijdMs(aTijdLimietMs));
     // The form holds the password: it goes to this address only.
     verzoek.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
@@ -93,7 +95,7 @@ void PostAdviesPortaal(const QUrl &anUrl, const QStringList &someRegels, QString
     verzoek.setSslConfiguration(ssl);
 
     QNetworkAccessManager manager;
-    std::unique_ptr<QNetworkReply> antwoord(manager.post(verzoek, body));
+    std::unique_ptr<QNetworkReply> antwoord(PostEenmalig(manager, verzoek, body));
     if (!antwoord->isFinished()) {
         QEventLoop lus;
         QObject::connect(antwoord.get(), &QNetworkReply::finished, &lus, &QEventLoop::quit);
@@ -101,7 +103,7 @@ void PostAdviesPortaal(const QUrl &anUrl, const QStringList &someRegels, QString
     }
     const int status = antwoord->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (antwoord->error() != QNetworkReply::NoError)
-        throw ETarvoError(AdviesPortaalTeksten::kFoutVerbinding + antwoord->errorString());
+        throw ETarvoError(AdviesPortaalTeksten::kFoutVerbinding + VerbindingsFoutTekst(*antwoord));
     if (status < 200 || status >= 300)
         throw ETarvoError(AdviesPortaalTeksten::kFoutVerbinding + QStringLiteral("HTTP-status %1").arg(status));
     aReply = QString::fromUtf8(antwoord->readAll());

@@ -5,12 +5,14 @@
 #include "core/base/Exceptions.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/ExchangeCrypt.h"
+#include "core/platform/PlatformPaths.h"
 #include "core/platform/SecretStore.h"
 #include "exchange/ExchangeFile.h"
 #include "exchange/central/KantoorLogos.h"
 #include "exchange/central/TarvoWebservice.h"
 #include "tests/exchange/counters/CentraalDienstSupport.h"
 #include "tests/exchange/datawarehouse/DWHTestDossier.h"
+#include "tests/support/StandinDienst.h"
 
 #include <QTemporaryDir>
 
@@ -97,6 +99,37 @@ TEST(TarvoWebservice, AnUnreachableServiceLeavesTheUploadSilent)
     EXPECT_NO_THROW(SendFDWHFile(bestand));
     EXPECT_NO_THROW(UploadDWH(dwhtest::referentieDossier().record()));
     EXPECT_FALSE(log.regels().isEmpty());
+}
+
+// The demonstration office: its central service makes the office's exchange
+// pass phrase in the user's secret store at its first start and keeps it
+// after; the program reads it from there, so the upload goes out encrypted
+// and the service decrypts it.
+TEST(TarvoWebservice, TheDemonstrationOfficeHasAPassPhraseFromItsFirstStart)
+{
+    soaptest::InstellingenT instellingen;
+    QTemporaryDir xdg;
+    QTemporaryDir vang;
+    ASSERT_TRUE(xdg.isValid() && vang.isValid());
+    const QList<QPair<QString, QString>> omgeving{{QStringLiteral("XDG_CONFIG_HOME"), xdg.path()},
+                                                  {QStringLiteral("SI_CAPTURE_DIR"), vang.path()}};
+    PlatformPathsT::setUserConfigFolder(xdg.filePath(QStringLiteral("tarvo")));
+    ASSERT_TRUE(EnvironmentInstellingenObjectT::getInstance().getUitwisselWachtwoord().isEmpty());
+    QString eerste;
+    {
+        standintest::StandinDienstT dienst(QStringLiteral("standins/si-centraal"), QString(),
+                                           {QStringLiteral("--uitwissel-uit-kluis")}, omgeving);
+        eerste = EnvironmentInstellingenObjectT::getInstance().getUitwisselWachtwoord();
+        EXPECT_GE(eerste.size(), 20) << "made at the first start, none built in";
+        zetCentraal(dienst.host());
+        UploadDWH(dwhtest::referentieDossier().record());
+        const QStringList records = vangsten(vang, QStringLiteral("centraal-FDWH-*-record.xml"));
+        ASSERT_EQ(records.size(), 1) << vangsten(vang, QStringLiteral("*")).join(',').toStdString();
+        EXPECT_TRUE(leesBestand(QDir(vang.path()).filePath(records.first())).startsWith("<FDWH>"));
+    }
+    standintest::StandinDienstT weer(QStringLiteral("standins/si-centraal"), QString(),
+                                     {QStringLiteral("--uitwissel-uit-kluis")}, omgeving);
+    EXPECT_EQ(EnvironmentInstellingenObjectT::getInstance().getUitwisselWachtwoord(), eerste) << "kept";
 }
 
 TEST(TarvoWebservice, TheStandInDecryptsAnUploadedRecordToTheReferenceDossiersGoldenXml)

@@ -11,7 +11,10 @@
 #include "tests/exchange/counters/CentraalDienstSupport.h"
 #include "tests/exchange/datawarehouse/DWHTestDossier.h"
 #include "tests/products/ProductDbTestSupport.h"
+#include "tests/support/StandinDienst.h"
+#include "core/platform/Wachttijd.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -229,6 +232,43 @@ TEST(CommTotalGiro, ThePlatformsAnswersDecideWhetherTheAccountIsMarkedSent)
     }
 }
 
+// The platform misbehaving: garbage with status 200, a dropped connection,
+// no answer in time. The adviser reads why, the account stays unsent, the
+// platform saw the application once, and the window's loop kept turning.
+TEST(CommTotalGiro, AMisbehavingPlatformIsToldAndTheAccountStaysUnsent)
+{
+    GiroOmgevingT o;
+    // rommel is told as a warning, the others raise their text.
+    standintest::voorElkGedrag(
+        QStringLiteral("standins/si-vierlander"),
+        {{"rommel", kOnleesbaar},
+         {"verbreek", QStringLiteral("De aanvraag kon niet worden verstuurd naar Vierlander: Vierlander kon niet worden "
+                                     "bereikt (de verbinding werd verbroken voordat er een antwoord kwam).")},
+         {"traag", QStringLiteral("De aanvraag kon niet worden verstuurd naar Vierlander: Vierlander gaf geen antwoord "
+                                  "binnen de tijd.")}},
+        {QStringLiteral("POST /tg/tgwebservice/wsinsertegaanvraag.aspx HTTP/1.1")},
+        [&o](standintest::StandinDienstT &aDienst, const standintest::GedragGevalT &g) {
+            dwhtest::DossierT d = dwhtest::referentieDossier();
+            BeleggingsrekeningDataT &r = vierlanderRekening(d);
+            o.waarschuwingen.clear();
+            TCommTotalGiro giro(*d.dossier, o.waarschuw, QUrl(aDienst.host() + QString::fromLatin1(kVierlanderPad)));
+            giro.MaakTGRequest(QStringLiteral("kantoor"), QStringLiteral("geheim"));
+            QString fout;
+            const standintest::VensterMetingT meting = standintest::meetVenster([&] {
+                try {
+                    giro.Verstuur();
+                } catch (const ETarvoError &e) {
+                    fout = e.message();
+                }
+            });
+            const bool gewaarschuwd = QLatin1String(g.gedrag) == QLatin1String("rommel");
+            EXPECT_EQ((gewaarschuwd ? o.waarschuwingen.join(QLatin1Char('|')) : fout).toStdString(), g.tekst.toStdString());
+            EXPECT_TRUE(gewaarschuwd ? fout.isEmpty() : o.waarschuwingen.isEmpty());
+            EXPECT_FALSE(r.GiroIsVerstuurd.getValue());
+            return meting;
+        });
+}
+
 TEST(CommTotalGiro, TheApplicationNeverGoesInTheClearOverTheNetworkNorWithoutAHost)
 {
     GiroOmgevingT o;
@@ -251,6 +291,27 @@ TEST(CommTotalGiro, TheApplicationNeverGoesInTheClearOverTheNetworkNorWithoutAHo
     reg.writeString(QStringLiteral("Host"), QStringLiteral("vierlander.demonstratie.nl"));
     EXPECT_EQ(VierlanderAdres().toString(),
               QStringLiteral("https://vierlander.demonstratie.nl/tg/tgwebservice/wsinsertegaanvraag.aspx"));
+}
+
+// The build registers the demonstration platform as the machine's host where
+// none is set; without any host nothing is sent.
+TEST(CommTotalGiro, TheBuildRegistersTheDemonstrationPlatformWhereNoHostIsSet)
+{
+    GiroOmgevingT o;
+    const QString sleutel = QString::fromLatin1(TarvoProductKey) + QStringLiteral("Vierlander");
+    RegistryT::deleteKey(ProductRegistryRoot(), sleutel);
+    EXPECT_TRUE(VierlanderAdres().isEmpty()) << "no built-in address";
+    const QString standin = QDir(tarvo::test::programmaMap()).filePath(QStringLiteral("standins/si-vierlander"));
+    ASSERT_EQ(QProcess::execute(standin, {QStringLiteral("--registreer"), o.instellingen.map()}), 0);
+    EXPECT_EQ(VierlanderAdres().toString(),
+              QStringLiteral("http://127.0.0.1:48180/tg/tgwebservice/wsinsertegaanvraag.aspx"));
+    {
+        RegistryT reg(ProductRegistryRoot(), sleutel, true);
+        ASSERT_TRUE(reg.writeString(QStringLiteral("Host"), QStringLiteral("vierlander.voorbeeld.nl")));
+    }
+    ASSERT_EQ(QProcess::execute(standin, {QStringLiteral("--registreer"), o.instellingen.map()}), 0);
+    EXPECT_EQ(VierlanderAdres().host(), QStringLiteral("vierlander.voorbeeld.nl")) << "an office's own stays";
+    RegistryT::deleteKey(ProductRegistryRoot(), sleutel);
 }
 
 // The shipped product database offers the platform's account, so that an

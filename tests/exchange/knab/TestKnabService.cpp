@@ -6,6 +6,7 @@
 #include "exchange/knab/KnabService.h"
 #include "products/calculationservice/SoapKlant.h"
 #include "tests/exchange/counters/CentraalDienstSupport.h"
+#include "tests/support/StandinDienst.h"
 
 #include <gtest/gtest.h>
 
@@ -136,4 +137,32 @@ TEST(KnabService, AFaultOrAnUnreachableServiceRaisesItsText)
     EXPECT_THROW(GetIKnabservice(false, QUrl(QStringLiteral("http://knab.example.nl/x")))
                      ->Calculate(knabVerzoek().ToXML(), uitTekst),
                  soap::SoapFoutT);
+}
+
+// The service misbehaving: garbage with status 200, a dropped connection, no
+// answer in time. Each raises its Dutch text with no packages read, the
+// question went out once, and the window's loop kept turning.
+TEST(KnabService, AMisbehavingServiceRaisesItsTextOnce)
+{
+    soaptest::InstellingenT instellingen;
+    standintest::voorElkGedrag(
+        QStringLiteral("standins/si-knab"),
+        soaptest::soapGedragingen(),
+        {QStringLiteral("POST /scripts/knabwebservice.exe/soap/IKnabservice HTTP/1.1")},
+        [](standintest::StandinDienstT &aDienst, const standintest::GedragGevalT &g) {
+            QString uitTekst;
+            QString fout;
+            const std::unique_ptr<IKnabservice> klant =
+                GetIKnabservice(false, QUrl(aDienst.host() + QString::fromLatin1(kKnabservicePad)));
+            const standintest::VensterMetingT meting = standintest::meetVenster([&] {
+                try {
+                    klant->Calculate(knabVerzoek().ToXML(), uitTekst);
+                } catch (const soap::SoapFoutT &e) {
+                    fout = e.tekst();
+                }
+            });
+            EXPECT_TRUE(fout.contains(g.tekst)) << fout.toStdString();
+            EXPECT_TRUE(uitTekst.isEmpty());
+            return meting;
+        });
 }

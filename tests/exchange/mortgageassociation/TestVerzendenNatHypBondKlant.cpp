@@ -16,6 +16,8 @@
 #include "model/ModelKantoor.h"
 #include "model/ModelKantoorGeheimen.h"
 #include "products/calculationservice/SoapKlant.h"
+#include "core/platform/Wachttijd.h"
+#include "tests/support/StandinDienst.h"
 #include "tests/exchange/counters/CentraalDienstSupport.h"
 #include "tests/exchange/mortgageassociation/HypotheekbondTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -374,4 +376,34 @@ TEST_F(VerzendKlantTest, TheDemonstrationAssociationKeepsOneClientPerExternId)
         EXPECT_TRUE(melding.contains(QStringLiteral("inloggen geweigerd")));
     }
     RegistryT::deleteKey(ProductRegistryRoot(), sleutel);
+}
+
+// The association misbehaving: garbage with status 200, a dropped
+// connection, no answer in time. The send fails with the system's Dutch
+// message and no result lines, the client record went out once, and the
+// window's loop kept turning.
+TEST_F(VerzendKlantTest, AMisbehavingAssociationFailsOnceWithItsMessage)
+{
+    standintest::voorElkGedrag(
+        QStringLiteral("standins/si-hypotheekbond"),
+        soaptest::soapGedragingen(),
+        {QStringLiteral("POST /soapservices HTTP/1.1")},
+        [this](standintest::StandinDienstT &aDienst, const standintest::GedragGevalT &g) {
+            {
+                RegistryT reg(ProductRegistryRoot(), hostSleutel(), true);
+                EXPECT_TRUE(reg.writeString(QStringLiteral("Host"), aDienst.host()));
+            }
+            QString melding;
+            QStringList regels{QStringLiteral("van een vorige verzending")};
+            bool gelukt = true;
+            auto v = verzender();
+            const standintest::VensterMetingT meting =
+                standintest::meetVenster([&] { gelukt = v->Versturen(melding, regels); });
+            EXPECT_FALSE(gelukt);
+            EXPECT_TRUE(melding.startsWith(VerzendNatHypBondT::kMislukt + QStringLiteral("\rSysteemmelding : ")))
+                << melding.toStdString();
+            EXPECT_TRUE(melding.contains(g.tekst)) << melding.toStdString();
+            EXPECT_TRUE(regels.isEmpty());
+            return meting;
+        });
 }

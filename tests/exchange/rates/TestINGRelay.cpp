@@ -9,7 +9,9 @@
 #include "model/ModelKantoorGeheimen.h"
 #include "products/calculationservice/SoapBericht.h"
 #include "products/calculationservice/SoapKlant.h"
+#include "core/platform/Wachttijd.h"
 #include "tests/exchange/counters/CentraalDienstSupport.h"
+#include "tests/support/StandinDienst.h"
 
 #include <QTemporaryDir>
 
@@ -136,6 +138,33 @@ TEST_F(INGRelayTest, ABrokenConnectionAsksTheAdviserAndNoStopsTheTool)
     }
 }
 
+// The relay misbehaving: garbage with status 200, a dropped connection, no
+// answer in time. Each asks the adviser once whether to try again (no here),
+// stops the tool, sent its question once, and the window's loop kept turning.
+TEST_F(INGRelayTest, AMisbehavingRelayAsksOnceAndStopsTheTool)
+{
+    standintest::voorElkGedrag(
+        QStringLiteral("standins/si-centraal"),
+        {{"rommel", INGrenteWS::kGeenVerbinding}, {"verbreek", INGrenteWS::kGeenVerbinding},
+         {"traag", INGrenteWS::kGeenVerbinding}},
+        {QStringLiteral("POST /ingwebserviceproxy.exe/soap/IINGpricetoolProxy HTTP/1.1")},
+        [this](standintest::StandinDienstT &aDienst, const standintest::GedragGevalT &g) {
+            ZetINGRenteToolActief(true);
+            INGrenteWS::VergeetAntwoorden();
+            vragen = 0;
+            INGrenteWS c(omgeving(aDienst.host()), 2, 150000, 250000, 400000, false, false, false, false, false);
+            QString fout;
+            double rente = 0;
+            const standintest::VensterMetingT meting =
+                standintest::meetVenster([&] { rente = c.GetRente(120, false, 0, 0, fout); });
+            EXPECT_DOUBLE_EQ(rente, -1);
+            EXPECT_EQ(fout, g.tekst);
+            EXPECT_EQ(vragen, 1);
+            EXPECT_FALSE(INGRenteToolActief());
+            return meting;
+        });
+}
+
 TEST_F(INGRelayTest, OnlyTheRelayIsCalledWithTheStoresKey)
 {
     std::vector<soap::HttpVerzoekT> verzoeken;
@@ -185,6 +214,18 @@ TEST_F(INGRelayTest, PlainHttpGoesOnlyToThisMachine)
     EXPECT_DOUBLE_EQ(c.GetRente(120, false, 0, 0, fout), -1);
     EXPECT_EQ(fout, INGrenteWS::kGeenVerbinding);
     EXPECT_EQ(vragen, 1);
+}
+
+TEST_F(INGRelayTest, AClientWithoutARelaySaysSoAndAsksNothing)
+{
+    INGrenteWS c(ingrente::INGRenteToolOmgevingT{}, 2, 150000, 250000, 400000, false, false, false, false, false);
+    QString fout;
+    EXPECT_DOUBLE_EQ(c.GetRente(120, false, 0, 0, fout), -1);
+    EXPECT_EQ(fout, INGrenteWS::kNietIngesteld);
+    c.GetRentelijst(fout, 0);
+    EXPECT_EQ(fout, INGrenteWS::kNietIngesteld);
+    EXPECT_EQ(vragen, 0);
+    EXPECT_TRUE(INGRenteToolActief()) << "a tool not configured is not a failed connection";
 }
 
 TEST_F(INGRelayTest, WithoutARelayHostThereIsNoClient)

@@ -4,8 +4,10 @@
 
 #include "tests/exchange/counters/CentraalDienstSupport.h"
 #include "tests/shell/LoopbackHttpServer.h"
+#include "tests/support/StandinDienst.h"
 
 #include "core/base/Dates.h"
+#include "core/platform/Wachttijd.h"
 #include "exchange/valuation/FitrexAanvraag.h"
 #include "exchange/valuation/TaxatieVerbinding.h"
 #include "exchange/valuation/Vijfpunt20Formulier.h"
@@ -418,4 +420,46 @@ TEST(FitrexStandinTest, TheStandInReadsTheRemarkAsWrittenAndAnswersByScenario)
         EXPECT_FALSE(gen.succes);
     }
     EXPECT_EQ(meldingen, (QStringList{FitrexTeksten::kGelukt, FitrexTeksten::kMislukt}));
+}
+
+// The demonstration services dropping the connection or not answering in
+// time: the form raises its Dutch text, Fitrex says it was not sent and
+// counts nothing, each request went out once, and the window's loop kept
+// turning. (A page with status 200 counts as taken by both routes' own
+// rule: the platform answers 2xx or a redirect, Fitrex 200.)
+TEST_F(Vijfpunt20Test, AMisbehavingServiceIsToldOnceAndNothingIsCounted)
+{
+    const FormulierVeldenT v = velden(ssAankoopBestaandeBouw);
+    standintest::voorElkGedrag(
+        QStringLiteral("standins/si-taxatie"),
+        {{"verbreek",
+          QStringLiteral("De taxatiedienst is niet bereikbaar: de verbinding werd verbroken voordat er een "
+                         "antwoord kwam")},
+         {"traag", QStringLiteral("De taxatiedienst antwoordde niet op tijd.")}},
+        {QStringLiteral("POST /content/taxatieaanvraag/mailer_aanvraag.asp HTTP/1.1"),
+         QStringLiteral("POST /XmlRpc HTTP/1.1")},
+        [&v](standintest::StandinDienstT &aDienst, const standintest::GedragGevalT &g) {
+            QString fout;
+            QStringList meldingen;
+            int tellingen = 0;
+            FitrexDienstenT d;
+            d.adres = [&aDienst] { return QUrl(aDienst.host()); };
+            d.tel = [&tellingen](const NTStelTellingT &) { ++tellingen; };
+            d.melding = [&meldingen](const QString &aTekst) { meldingen << aTekst; };
+            FitrexGenT gen;
+            NTStelKantoorT kantoor;
+            const standintest::VensterMetingT meting = standintest::meetVenster([&] {
+                try {
+                    PostVijfpunt20Formulier(QUrl(aDienst.host()), v);
+                } catch (const ETarvoError &e) {
+                    fout = e.message();
+                }
+                PostFitrexXmlRpc(fitrexLijst(), kantoor, gen, d);
+            });
+            EXPECT_EQ(fout, g.tekst);
+            EXPECT_FALSE(gen.succes);
+            EXPECT_EQ(meldingen, QStringList{FitrexTeksten::kMislukt});
+            EXPECT_EQ(tellingen, 0);
+            return meting;
+        });
 }

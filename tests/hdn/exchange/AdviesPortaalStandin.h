@@ -21,7 +21,8 @@ class PortaalStandinT
 {
 public:
     // aScenario: the stand-in's SI_SCENARIO ("tekst": plain-text replies).
-    explicit PortaalStandinT(const QString &aScenario = QString())
+    // aGedrag: how it misbehaves (standins/core/SiGedrag.h); empty: not.
+    explicit PortaalStandinT(const QString &aScenario = QString(), const QString &aGedrag = QString())
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("SI_SCENARIO"));
@@ -30,9 +31,13 @@ public:
         fProces.setProcessEnvironment(env);
         schrijf(pad("cert.pem"), loopbacktest::kCertificate);
         schrijf(pad("key.pem"), loopbacktest::kPrivateKey);
-        fProces.start(QDir(tarvo::test::programmaMap()).filePath(QStringLiteral("standins/si-adviesportaal")),
-                      {QStringLiteral("--poort"), QStringLiteral("0"), QStringLiteral("--certificaat"), pad("cert.pem"),
-                       QStringLiteral("--sleutel"), pad("key.pem"), QStringLiteral("--opname"), opname()});
+        QStringList args{QStringLiteral("--poort"), QStringLiteral("0"),
+                         QStringLiteral("--certificaat"), pad("cert.pem"),
+                         QStringLiteral("--sleutel"), pad("key.pem"), QStringLiteral("--opname"), opname(),
+                         QStringLiteral("--telling"), pad("telling.txt")};
+        if (!aGedrag.isEmpty())
+            args << QStringLiteral("--gedrag") << aGedrag;
+        fProces.start(QDir(tarvo::test::programmaMap()).filePath(QStringLiteral("standins/si-adviesportaal")), args);
         if (!fProces.waitForStarted(10000) || !fProces.waitForReadyRead(10000)) {
             ADD_FAILURE() << "the demonstration portal did not start";
             return;
@@ -60,6 +65,12 @@ public:
         return i;
     }
     QString opname() const { return pad("opname.txt"); }
+    // The requests that reached the portal, answered or not: their lines.
+    int aantalVerzoeken() const
+    {
+        QFile bestand(pad("telling.txt"));
+        return bestand.open(QIODevice::ReadOnly) ? int(bestand.readAll().count('\n')) : 0;
+    }
     // The recorded bodies, one per request.
     QList<QByteArray> verzoeken() const
     {

@@ -4,6 +4,7 @@
 // that arrives whole, nothing sent without a configuration, and errors for
 // a portal that is down or whose certificate is not trusted.
 
+#include "core/platform/Wachttijd.h"
 #include "core/base/Exceptions.h"
 #include "hdn/exchange/messages/AdviesPortaal.h"
 #include "tests/hdn/exchange/AdviesPortaalStandin.h"
@@ -120,6 +121,32 @@ TEST(AdviesPortaalTest, APortalThatIsDownOrNotTrustedGivesAnErrorAndAnEmptyReply
         EXPECT_FALSE(fout.message().contains(QStringLiteral("geheim")));
     }
     EXPECT_TRUE(antwoord.isEmpty());
+}
+
+// The portal dropping the connection or not answering in time: the error
+// says why in Dutch, the reply stays empty, the form went out once.
+TEST(AdviesPortaalTest, AMisbehavingPortalGivesItsErrorOnce)
+{
+    const ScopedWachttijdPlafondT plafond(1500);
+    struct Geval
+    {
+        const char *gedrag;
+        QString tekst;
+    };
+    const Geval gevallen[] = {{"verbreek", QStringLiteral("de verbinding werd verbroken voordat er een antwoord kwam")},
+                              {"traag", QStringLiteral("er kwam geen antwoord binnen de tijd")}};
+    for (const Geval &g : gevallen) {
+        PortaalStandinT portaal(QString(), QLatin1String(g.gedrag));
+        QString antwoord = QStringLiteral("oud");
+        try {
+            CallAdviesPortaalHDN(true, QString(), antwoord, portaal.instellingen());
+            ADD_FAILURE() << g.gedrag << ": no error";
+        } catch (const ETarvoError &fout) {
+            EXPECT_EQ(fout.message(), AdviesPortaalTeksten::kFoutVerbinding + g.tekst) << g.gedrag;
+        }
+        EXPECT_TRUE(antwoord.isEmpty()) << g.gedrag;
+        EXPECT_EQ(portaal.aantalVerzoeken(), 1) << g.gedrag;
+    }
 }
 
 } // namespace hdn_adviesportaal_test

@@ -2,12 +2,15 @@
 // request and its answer, the credentials and the checked HTTPS road.
 
 #include "core/base/Clock.h"
+#include "core/platform/PlatformPaths.h"
 #include "core/platform/SecretStore.h"
 #include "insurers/brandnewday/BrandNewDay.h"
 #include "products/calculationservice/SoapBericht.h"
 #include "tests/core/base/QtPrinters.h"
 #include "tests/insurers/ModuleTestSupport.h"
 #include "tests/insurers/SoapTestSupport.h"
+#include "tests/support/StandinDienst.h"
+#include "tests/products/calculationservice/UwsDienstSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +38,11 @@ protected:
     BrandNewDayTest() : fKlok([] { return MakeDate(10, 3, 2026); })
     {
         fInstellingen.zetAdres("BrandNewDay", QStringLiteral("https://127.0.0.1:48151/opbouw/ORVPremium.svc"));
+        // The login the office was issued; here the one the demonstration
+        // service takes in the tests.
+        SecretStoreT &store = SecretStoreT::instance();
+        EXPECT_TRUE(store.put(QLatin1String(kBndApplicatieSleutel), QStringLiteral("demonstratie-bnd")));
+        EXPECT_TRUE(store.put(QLatin1String(kBndWachtwoordSleutel), QStringLiteral("Demonstratie-2026")));
         fModule = std::make_unique<BrandNewDayORVBBT>(sharedTestProductDb());
         fModule->Create();
         zetClient(*fModule, 0, MakeDate(1, 1, 1986), QStringLiteral("Gelijkblijvend"), 200000);
@@ -160,7 +168,7 @@ TEST_F(BrandNewDayTest, SendsCalculateWithItsNamespacesAndOnlyTheValuesSet)
     EXPECT_EQ(auth.localName(), QStringLiteral("authentication"));
     EXPECT_EQ(soap::kindNaam(auth, QStringLiteral("ApplicationID")).namespaceURI(),
               QStringLiteral("http://schemas.datacontract.org/2004/07/BrandNewDay.V3.Lib.Models.Webservice"));
-    EXPECT_EQ(soap::kindNaam(auth, QStringLiteral("ApplicationID")).text().size(), 36);
+    EXPECT_EQ(soap::kindNaam(auth, QStringLiteral("ApplicationID")).text(), QStringLiteral("demonstratie-bnd"));
     const QDomElement r = auth.nextSiblingElement();
     EXPECT_EQ(r.localName(), QStringLiteral("orvPremiumRequest"));
     EXPECT_EQ(soap::kindNaam(r, QStringLiteral("InsuredSum")).namespaceURI(), kModellen);
@@ -224,18 +232,16 @@ TEST_F(BrandNewDayTest, TheServicesErrorAndTransportFailuresEndTheCalculation)
     }
 }
 
-TEST_F(BrandNewDayTest, TheCredentialsComeFromTheSecretStoreSeededOnce)
+TEST_F(BrandNewDayTest, TheCredentialsComeFromTheSecretStoreAndNoneIsBuiltIn)
 {
     NepVervoerT nep;
     nep.antwoord = bndAntwoord(false, QString(), QStringLiteral("1"));
-    ASSERT_EQ(m().bereken(7), 0);
     SecretStoreT &store = SecretStoreT::instance();
-    EXPECT_EQ(store.get(QLatin1String(kBndWachtwoordSleutel)).size(), 32);
-    EXPECT_EQ(store.get(QLatin1String(kBndApplicatieSleutel)).size(), 36);
-    // A new password issued by the insurer is stored once and then sent.
+    // A new password issued by the insurer is stored and then sent.
     ASSERT_TRUE(store.put(QLatin1String(kBndWachtwoordSleutel), QStringLiteral("nieuw-wachtwoord")));
     ASSERT_EQ(m().bereken(7), 0);
     const QDomElement auth = nep.laatste().documentElement().firstChildElement().firstChildElement().firstChildElement();
+    EXPECT_EQ(soap::kindNaam(auth, QStringLiteral("ApplicationID")).text(), QStringLiteral("demonstratie-bnd"));
     EXPECT_EQ(soap::kindNaam(auth, QStringLiteral("Password")).text(), QStringLiteral("nieuw-wachtwoord"));
     // Not in any settings file in the clear.
     for (const QFileInfo &f : QDir(fInstellingen.map()).entryInfoList(QDir::Files)) {
@@ -243,6 +249,45 @@ TEST_F(BrandNewDayTest, TheCredentialsComeFromTheSecretStoreSeededOnce)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_FALSE(file.readAll().contains("nieuw-wachtwoord")) << f.fileName().toStdString();
     }
+    // Without either value nothing goes out, and the program puts none of
+    // its own in their place.
+    for (const char *sleutel : {kBndApplicatieSleutel, kBndWachtwoordSleutel}) {
+        const QString bewaard = store.get(QLatin1String(sleutel));
+        ASSERT_TRUE(store.remove(QLatin1String(sleutel)));
+        const size_t verzonden = nep.verzoeken.size();
+        EXPECT_EQ(m().bereken(7), 1) << sleutel;
+        EXPECT_EQ(m().foutmelding, kBndGeenAanmelding) << sleutel;
+        EXPECT_EQ(nep.verzoeken.size(), verzonden) << sleutel;
+        EXPECT_FALSE(store.contains(QLatin1String(sleutel))) << sleutel;
+        EXPECT_DOUBLE_EQ(m().uitvoer().uitvoerPremie, 0);
+        ASSERT_TRUE(store.put(QLatin1String(sleutel), bewaard));
+    }
+}
+
+// The demonstration office: the service the table starts makes the login
+// in the user's secret store at its first start and takes it; the program
+// reads it from there and prices.
+TEST_F(BrandNewDayTest, TheDemonstrationServiceMakesTheLoginInTheStoreAndTakesIt)
+{
+    QTemporaryDir xdg;
+    ASSERT_TRUE(xdg.isValid());
+    uwstest::UwsDienstT dienst(QString(), QString(), {QStringLiteral("--aanmelding-uit-kluis")}, xdg.path());
+    PlatformPathsT::setUserConfigFolder(xdg.filePath(QStringLiteral("tarvo")));
+    SecretStoreT &store = SecretStoreT::instance();
+    const QString applicatie = store.get(QLatin1String(kBndApplicatieSleutel));
+    const QString wachtwoord = store.get(QLatin1String(kBndWachtwoordSleutel));
+    EXPECT_GE(applicatie.size(), 20) << "made at the first start, none built in";
+    EXPECT_GE(wachtwoord.size(), 20);
+    EXPECT_NE(applicatie, wachtwoord);
+    EXPECT_NE(wachtwoord, QStringLiteral("Demonstratie-2026"));
+    fInstellingen.zetAdres("BrandNewDay", dienst.adres().replace(QStringLiteral("/UWS.svc"),
+                                                                 QStringLiteral("/opbouw/ORVPremium.svc")));
+    ASSERT_EQ(m().bereken(7), 0) << m().foutmelding.toStdString();
+    EXPECT_GT(m().uitvoer().uitvoerPremie, 0);
+    // Another password is refused by the service.
+    ASSERT_TRUE(store.put(QLatin1String(kBndWachtwoordSleutel), QStringLiteral("Demonstratie-2026")));
+    EXPECT_EQ(m().bereken(7), 1);
+    EXPECT_TRUE(m().foutmelding.contains(QStringLiteral("Authenticatie mislukt"))) << m().foutmelding.toStdString();
 }
 
 TEST_F(BrandNewDayTest, WithoutAnAddressTheServiceIsNotConfiguredAndNothingIsSent)
@@ -301,3 +346,25 @@ TEST_F(BrandNewDayTest, CapabilitiesAndCovers)
 }
 
 } // namespace
+
+// The premium service misbehaving: garbage with status 200, a dropped
+// connection, no answer in time. Each ends in its Dutch text and no premium,
+// the question went out once, and the window's loop kept turning.
+TEST_F(BrandNewDayTest, AMisbehavingServiceGivesItsTextOnceAndNoPremium)
+{
+    standintest::voorElkGedrag(
+        QStringLiteral("standins/si-uws"),
+        soaptest::soapGedragingen(),
+        {QStringLiteral("POST /opbouw/ORVPremium.svc HTTP/1.1")},
+        [this](standintest::StandinDienstT &aDienst, const standintest::GedragGevalT &g) {
+            fInstellingen.zetAdres("BrandNewDay", aDienst.host() + QStringLiteral("/opbouw/ORVPremium.svc"));
+            int uitkomst = -1;
+            const standintest::VensterMetingT meting = standintest::meetVenster([&] { uitkomst = m().bereken(7); });
+            EXPECT_EQ(uitkomst, 1);
+            EXPECT_TRUE(m().foutmelding.startsWith(QStringLiteral("De premie van BrandNewDay kon niet worden berekend.")))
+                << m().foutmelding.toStdString();
+            EXPECT_TRUE(m().foutmelding.contains(g.tekst)) << m().foutmelding.toStdString();
+            EXPECT_DOUBLE_EQ(m().uitvoer().uitvoerPremie, 0);
+            return meting;
+        });
+}

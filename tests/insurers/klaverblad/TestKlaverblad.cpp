@@ -10,6 +10,7 @@
 #include "tests/core/base/QtPrinters.h"
 #include "tests/insurers/ModuleTestSupport.h"
 #include "tests/insurers/SoapTestSupport.h"
+#include "tests/support/StandinDienst.h"
 
 #include <gtest/gtest.h>
 
@@ -461,3 +462,25 @@ TEST(KlaverbladModule, IdentityCapabilitiesAndCovers)
 }
 
 } // namespace
+
+// The term-life premium service misbehaving: garbage with status 200, a
+// dropped connection, no answer in time. Each ends in its Dutch text and no
+// premium, the question went out once, and the window's loop kept turning.
+TEST_F(KlaverbladTest, AMisbehavingServiceGivesItsTextOnceAndNoPremium)
+{
+    standintest::voorElkGedrag(
+        QStringLiteral("standins/si-uws"),
+        soaptest::soapGedragingen(),
+        {QStringLiteral("POST /goweb/services/RisicoVerzekering3 HTTP/1.1")},
+        [this](standintest::StandinDienstT &aDienst, const standintest::GedragGevalT &g) {
+            zetInstelling("Adres", aDienst.host());
+            int uitkomst = -1;
+            const standintest::VensterMetingT meting = standintest::meetVenster([&] { uitkomst = m().bereken(7); });
+            EXPECT_EQ(uitkomst, 1);
+            EXPECT_TRUE(m().foutmelding.startsWith(QStringLiteral("De premie van Klaverblad kon niet worden berekend.")))
+                << m().foutmelding.toStdString();
+            EXPECT_TRUE(m().foutmelding.contains(g.tekst)) << m().foutmelding.toStdString();
+            EXPECT_DOUBLE_EQ(m().uitvoer().uitvoerPremie, 0);
+            return meting;
+        });
+}

@@ -7,7 +7,9 @@
 #include "core/platform/Registry.h"
 #include "insurers/klaverblad/UitvaartKlaverblad.h"
 #include "products/calculationservice/SoapBericht.h"
+#include "core/platform/Wachttijd.h"
 #include "tests/insurers/SoapTestSupport.h"
+#include "tests/support/StandinDienst.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -256,4 +258,29 @@ TEST(UitvaartKlaverbladDemonstratie, TheRegisteredSettingsPriceAtTheDemonstratio
     m.Leeftijd = 50;
     ASSERT_EQ(m.berekenPremie(), 0) << m.Foutmelding.toStdString();
     EXPECT_GT(m.Premie, 0);
+}
+
+// The premium service misbehaving: garbage, a dropped connection, no answer
+// within the time limit. Each ends in a Dutch text, no premium, one request
+// only, and the window's loop turning while the module waits.
+TEST_F(UitvaartKlaverbladTest, AMisbehavingServiceGivesItsTextOnceAndNoPremium)
+{
+    standintest::voorElkGedrag(
+        QStringLiteral("standins/si-uws"),
+        soaptest::soapGedragingen(),
+        {QStringLiteral("POST /goweb/services/UitvaartKostenVerzekering3 HTTP/1.1")},
+        [this](standintest::StandinDienstT &aDienst, const standintest::GedragGevalT &g) {
+            zet("Adres", aDienst.host());
+            KlaverbladBBT m;
+            vul(m);
+            m.Premie = 12.34;
+            int uitkomst = -1;
+            const standintest::VensterMetingT meting = standintest::meetVenster([&] { uitkomst = m.berekenPremie(); });
+            EXPECT_EQ(uitkomst, 1);
+            EXPECT_TRUE(m.Foutmelding.startsWith(QStringLiteral("De premie van Klaverblad kon niet worden berekend.")))
+                << m.Foutmelding.toStdString();
+            EXPECT_TRUE(m.Foutmelding.contains(g.tekst)) << m.Foutmelding.toStdString();
+            EXPECT_EQ(m.Premie, 0);
+            return meting;
+        });
 }

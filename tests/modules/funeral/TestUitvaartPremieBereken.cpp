@@ -4,6 +4,9 @@
 // its refusals and failures, the recalculation mark and storing each row
 // into its own record.
 
+#include "core/platform/Registry.h"
+#include "tests/insurers/SoapTestSupport.h"
+#include "tests/support/StandinDienst.h"
 #include "core/base/Dates.h"
 #include "insurers/dela/UitvaartDela.h"
 #include "insurers/klaverblad/UitvaartKlaverblad.h"
@@ -21,6 +24,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -530,4 +535,37 @@ TEST(UitvaartPremieBerekenPagina, TheModulesFailureTextIsShown)
     EXPECT_FALSE(pagina.Validate());
     EXPECT_EQ(host.meldingen.last(),
               QStringLiteral("U moet eerst de berekening d.m.v. de berekenknop uitvoeren alvorens verder te kunnen gaan."));
+}
+
+// Klaverblad's premium service never answering in time: the page asks it
+// off the window's thread (its loop turns, a click meanwhile calculates
+// nothing), shows the module's text and no premium, and asked once.
+TEST(UitvaartPremieBerekenPagina, ASlowKlaverbladServiceKeepsTheWindowTurningAndIsAskedOnce)
+{
+    soaptest::InstellingenT instellingen;
+    standintest::voorElkGedrag(
+        QStringLiteral("standins/si-uws"), {{"traag", QStringLiteral("gaf geen antwoord binnen de tijd")}},
+        {QStringLiteral("POST /goweb/services/UitvaartKostenVerzekering3 HTTP/1.1")},
+        [&instellingen](standintest::StandinDienstT &aDienst, const standintest::GedragGevalT &g) {
+            instellingen.zetAdres("Klaverblad", aDienst.host());
+            RegistryT reg(ProductRegistryRoot(), QString::fromLatin1(TarvoProductKey) + QStringLiteral("Klaverblad"),
+                          true);
+            EXPECT_TRUE(reg.writeString(QStringLiteral("CallerId"), QStringLiteral("0123456789")));
+            ScriptedDialogServiceT dialogen;
+            UitvaartVerzekeringDataT p;
+            pbPolis(p, 3);
+            pbVerzekerde(p, QStringLiteral("Jansen"), 50, 6000);
+            UitvaartPremieMetBerekenKnopPageControllerT pagina;
+            pbBerekenHostT host;
+            pagina.SetHost(&host);
+            pagina.SetData(p);
+            pagina.Activate();
+            TfrmUitvaartPremieMetBerekenKnop &f = pagina.Plane().Form();
+            QTimer::singleShot(200, [&f] { f.btnBereken->click(); });
+            const standintest::VensterMetingT meting = standintest::meetVenster([&f] { f.btnBereken->click(); }, false);
+            EXPECT_EQ(host.meldingen.size(), 1);
+            EXPECT_TRUE(host.meldingen.value(0).contains(g.tekst)) << host.meldingen.join('|').toStdString();
+            EXPECT_EQ(f.Rijen[0].edtPremie->EditValue(), 0.0);
+            return meting;
+        });
 }

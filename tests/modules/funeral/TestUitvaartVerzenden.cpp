@@ -16,7 +16,9 @@
 #include "products/calculationservice/UniversalWebservice.h"
 #include "tests/insurers/SoapTestSupport.h"
 #include "tests/products/calculationservice/UwsDienstSupport.h"
+#include "tests/support/StandinDienst.h"
 #include "tests/support/TestSupport.h"
+#include "core/platform/Wachttijd.h"
 #include "ui/wizard/WizardController.h"
 
 #include <QDate>
@@ -24,6 +26,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QDomDocument>
 
 #include <gtest/gtest.h>
@@ -233,7 +236,12 @@ protected:
             return antwoord;
         };
         d.mededeling = [this](const QString &aTekst) { meldingen << aTekst; };
-        pagina = std::make_unique<UitvaartVerzendenPageControllerT>(d);
+        maakPagina(d);
+    }
+    // The page on the fixture's policy with the services given, shown.
+    void maakPagina(const UitvaartVerzendenDienstenT &aDiensten)
+    {
+        pagina = std::make_unique<UitvaartVerzendenPageControllerT>(aDiensten);
         pagina->SetHost(&host);
         pagina->GetView();
         pagina->SetData(&situatie, &polis, false);
@@ -345,11 +353,7 @@ TEST_F(UitvaartVerzendenPaginaTest, TheDemonstrationServiceTakesTheApplication)
         return TQDWUniversalWebservice(dienst.adres()).Execute(aVerzoek);
     };
     d.mededeling = [this](const QString &aTekst) { meldingen << aTekst; };
-    pagina = std::make_unique<UitvaartVerzendenPageControllerT>(d);
-    pagina->SetHost(&host);
-    pagina->GetView();
-    pagina->SetData(&situatie, &polis, false);
-    pagina->Activate();
+    maakPagina(d);
     pagina->verstuurAanvraag();
     ASSERT_FALSE(meldingen.isEmpty());
     EXPECT_EQ(meldingen.last(), QStringLiteral("Fout in aanvraag:\rDemonstratie: onbekende gebruiker of wachtwoord."));
@@ -360,6 +364,44 @@ TEST_F(UitvaartVerzendenPaginaTest, TheDemonstrationServiceTakesTheApplication)
     EXPECT_EQ(meldingen.last(), QStringLiteral("Aanvraag is verstuurd (ID:DEMO-000001)"));
     EXPECT_TRUE(vinkje());
     EXPECT_EQ(polis.AanvraagID.getValue(), QStringLiteral("DEMO-000001"));
+}
+
+// The service misbehaving: garbage with status 200, a dropped connection, no
+// answer in time. The adviser reads why, the application is not marked sent,
+// it went out once (a click while it is under way sends nothing), and the
+// window's loop kept turning while the page waited.
+TEST_F(UitvaartVerzendenPaginaTest, AMisbehavingServiceIsToldAndTheApplicationGoesOutOnce)
+{
+    standintest::voorElkGedrag(
+        QStringLiteral("standins/si-uws"),
+        {{"rommel", QStringLiteral("Het antwoord van de webservice is geen SOAP-antwoord.")},
+         {"verbreek", UwsNietBereiktTekst()},
+         {"traag", UwsNietBereiktTekst()}},
+        {QStringLiteral("POST /UWS.svc HTTP/1.1")},
+        [this](standintest::StandinDienstT &aDienst, const standintest::GedragGevalT &g) {
+            UitvaartVerzendenDienstenT d;
+            d.tussenpersoonnummer = [] { return QStringLiteral("4711"); };
+            d.aanmelding = []() -> std::optional<UwsAanmeldingT> {
+                return UwsAanmeldingT{QStringLiteral("demonstratie"), QStringLiteral("Demonstratie-2026")};
+            };
+            d.verstuur = [&aDienst](const IKPRRequest &aVerzoek) {
+                return TQDWUniversalWebservice(aDienst.host() + QStringLiteral("/UWS.svc")).Execute(aVerzoek);
+            };
+            meldingen.clear();
+            d.mededeling = [this](const QString &aTekst) { meldingen << aTekst; };
+            maakPagina(d);
+            // A second click while the first send waits.
+            QTimer::singleShot(200, [this] { pagina->verstuurAanvraag(); });
+            const standintest::VensterMetingT meting =
+                standintest::meetVenster([this] { pagina->verstuurAanvraag(); }, false);
+            EXPECT_EQ(meldingen.join(QLatin1Char('|')).toStdString(),
+                      (QStringLiteral("Aanvraag kan niet worden verstuurd:\r") + g.tekst).toStdString());
+            EXPECT_FALSE(polis.AanvraagVerzonden.getValue());
+            EXPECT_TRUE(polis.AanvraagID.getValue().isEmpty());
+            EXPECT_FALSE(vinkje());
+            EXPECT_TRUE(pagina->Plane().btnVerstuurNW->GetEnabled()) << "the button is back";
+            return meting;
+        });
 }
 
 // The demonstration office: the service the table starts keeps its password
@@ -393,11 +435,7 @@ TEST_F(UitvaartVerzendenPaginaTest, TheDemonstrationOfficeSendsUnderTheRegistere
         return TQDWUniversalWebservice(dienst.adres()).Execute(aVerzoek);
     };
     d.mededeling = [this](const QString &aTekst) { meldingen << aTekst; };
-    pagina = std::make_unique<UitvaartVerzendenPageControllerT>(d);
-    pagina->SetHost(&host);
-    pagina->GetView();
-    pagina->SetData(&situatie, &polis, false);
-    pagina->Activate();
+    maakPagina(d);
     pagina->verstuurAanvraag();
     ASSERT_FALSE(meldingen.isEmpty());
     EXPECT_EQ(meldingen.last(), QStringLiteral("Aanvraag is verstuurd (ID:DEMO-000001)"));

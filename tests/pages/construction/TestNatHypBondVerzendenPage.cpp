@@ -3,6 +3,7 @@
 // handed to the sender, and the outcome in the memo (success with the
 // association's lines, a refusal, a missing account).
 
+#include "tests/support/StandinDienst.h"
 #include "exchange/mortgageassociation/VerzendenNatHypBond.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
@@ -26,6 +27,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <functional>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -211,4 +214,35 @@ TEST_F(NatHypBondPagina, TheChoicesGoIntoTheSendAndTheOutcomeIntoTheMemo)
     plane().Verzenden->Click();
     EXPECT_TRUE(gezien.isEmpty());
     EXPECT_EQ(memo(), VerzendNatHypBondT::kGeenAccount);
+}
+
+// The association never answering in time: the page waits off the window's
+// thread (its loop turns, the button is off meanwhile and a click then sends
+// nothing), the memo tells why, and the client record went out once.
+TEST_F(NatHypBondPagina, ASlowAssociationKeepsTheWindowTurningAndIsSentOnce)
+{
+    standintest::voorElkGedrag(
+        QStringLiteral("standins/si-hypotheekbond"),
+        {{"traag", QStringLiteral("gaf geen antwoord binnen de tijd")}},
+        {QStringLiteral("POST /soapservices HTTP/1.1")},
+        [this](standintest::StandinDienstT &aDienst, const standintest::GedragGevalT &g) {
+            {
+                RegistryT reg(ProductRegistryRoot(), hostSleutel(), true);
+                EXPECT_TRUE(reg.writeString(QStringLiteral("Host"), aDienst.host()));
+            }
+            fPagina->Activate();
+            plane().Status->SetText(QStringLiteral("Offerte"));
+            bool knopUit = false;
+            QTimer::singleShot(200, [this, &knopUit] {
+                knopUit = !plane().Form().BtnVerzenden->isEnabled();
+                plane().Verzenden->Click();
+            });
+            const standintest::VensterMetingT meting =
+                standintest::meetVenster([this] { plane().Verzenden->Click(); }, false);
+            EXPECT_TRUE(knopUit) << "the button is off while the send waits";
+            EXPECT_TRUE(memo().startsWith(QStringLiteral("Versturen van gegevens mislukt"))) << memo().toStdString();
+            EXPECT_TRUE(memo().contains(g.tekst)) << memo().toStdString();
+            EXPECT_TRUE(plane().Form().BtnVerzenden->isEnabled());
+            return meting;
+        });
 }

@@ -3,6 +3,7 @@
 // extranet group, and the creation of the mortgage application with its
 // checks, questions and a writer that fails.
 
+#include "tests/support/StandinDienst.h"
 #include "products/constants/Constanten.h"
 #include "pages/hdn/HDNVerzendenPage.h"
 
@@ -24,6 +25,8 @@
 #include <QComboBox>
 #include <QImage>
 #include <QTemporaryDir>
+
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -633,6 +636,44 @@ TEST_F(HDNVerzendenPagina, VierlanderZonderRekeningNaarConstructie)
     EXPECT_EQ(dialogs.texts(), QStringList{VierlanderTeksten::kGeenRekening});
     EXPECT_EQ(script.tabs, QList<int>{tabConstructie});
     EXPECT_TRUE(host.meldingen.isEmpty()) << "nothing sent";
+}
+
+// The platform never answering in time: the page waits off the window's
+// thread (its loop turns, the button is off and a click then sends
+// nothing), says why, and the account stays unsent; the platform saw the
+// application once.
+TEST_F(HDNVerzendenPagina, VierlanderTraagHoudtHetVensterBijEnVerstuurtEenmaal)
+{
+    soaptest::InstellingenT instellingen;
+    PlatformPathsT::setUserDataFolder(instellingen.map() + QStringLiteral("/data/"));
+    auto &delen = berekening().HypotheekConstructie.getObject().LeningDelen;
+    while (delen.getCount() < 1)
+        delen.addNew();
+    BeleggingsrekeningDataT &rekening = delen.getObjects(0).BelegingsRekening.getObject();
+    rekening.Product.setValue(ConstantenT::CodeBeleggingsRekeningVierlander);
+    script.kantoor.vierlanderGebruiker = QStringLiteral("kantoor43");
+    script.kantoor.vierlanderWachtwoord = QStringLiteral("geheim");
+    standintest::voorElkGedrag(
+        QStringLiteral("standins/si-vierlander"),
+        {{"traag", QStringLiteral("De aanvraag kon niet worden verstuurd naar Vierlander: Vierlander gaf geen antwoord "
+                                  "binnen de tijd.")}},
+        {QStringLiteral("POST /tg/tgwebservice/wsinsertegaanvraag.aspx HTTP/1.1")},
+        [&](standintest::StandinDienstT &aDienst, const standintest::GedragGevalT &g) {
+            script.vierlanderAdres = QUrl(aDienst.host() + QString::fromLatin1(kVierlanderPad));
+            open(true);
+            bool knopUit = false;
+            QTimer::singleShot(200, [this, &knopUit] {
+                knopUit = !p().TotalGiro->GetEnabled();
+                p().TotalGiro->OnClick(p().TotalGiro);
+            });
+            const standintest::VensterMetingT meting =
+                standintest::meetVenster([this] { p().TotalGiro->OnClick(p().TotalGiro); }, false);
+            EXPECT_TRUE(knopUit) << "the button is off while the send waits";
+            EXPECT_EQ(host.meldingen.join(QLatin1Char('|')).toStdString(), g.tekst.toStdString());
+            EXPECT_FALSE(rekening.GiroIsVerstuurd.getValue());
+            EXPECT_TRUE(p().TotalGiro->GetEnabled());
+            return meting;
+        });
 }
 
 TEST_F(HDNVerzendenPagina, VierlanderVerstuurdEnNogmaalsGevraagd)

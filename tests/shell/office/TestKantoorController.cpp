@@ -2,8 +2,10 @@
 // office record, the checks on OK, cancel, and that nothing reaches the
 // record or the database before OK.
 
+#include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Registry.h"
+#include "insurers/brandnewday/BrandNewDay.h"
 #include "tests/shell/office/KantoorTestSupport.h"
 
 #include <QCheckBox>
@@ -499,7 +501,8 @@ TEST(KantoorController, TheEdrDemoSwitchFillsTheDemoAccountFromTheSettings)
 }
 
 // The keys issued for the workstation (the association's partner key, ING's
-// rate-tool key) live in its secret store, not in the office record: shown
+// rate-tool key, Brand New Day's application id and password, the exchange
+// files' pass phrase) live in its secret store, not in the office record: shown
 // masked, entered, changed and cleared on their tabs.
 TEST(KantoorController, TheWorkstationsKeysAreKeptInTheSecretStoreOnly)
 {
@@ -507,9 +510,16 @@ TEST(KantoorController, TheWorkstationsKeysAreKeptInTheSecretStoreOnly)
     {
         QLineEdit *TfrmKantoorInstellingen::*edit;
         const QString &naam;
+        bool verborgen = true;
     };
+    const QString bndWachtwoord = QLatin1String(kBndWachtwoordSleutel);
+    const QString uitwissel = QLatin1String(kUitwisselGeheim);
+    const QString bndApplicatie = QLatin1String(kBndApplicatieSleutel);
     const GevalT gevallen[] = {{&TfrmKantoorInstellingen::edtNatHypBondPartnerSleutel, kNatHypBondPartnerSleutelNaam},
-                               {&TfrmKantoorInstellingen::edtINGRenteToolSleutel, kINGRenteToolSleutelNaam}};
+                               {&TfrmKantoorInstellingen::edtINGRenteToolSleutel, kINGRenteToolSleutelNaam},
+                               {&TfrmKantoorInstellingen::edtBrandNewDayWachtwoord, bndWachtwoord},
+                               {&TfrmKantoorInstellingen::edtUitwisselWachtwoord, uitwissel},
+                               {&TfrmKantoorInstellingen::edtBrandNewDayApplicatie, bndApplicatie, false}};
     for (const GevalT &geval : gevallen) {
         SCOPED_TRACE(geval.naam.toStdString());
         ScriptedDialogServiceT dialogs;
@@ -524,7 +534,7 @@ TEST(KantoorController, TheWorkstationsKeysAreKeptInTheSecretStoreOnly)
         const auto zet = [&](const QString &aSleutel) {
             return draai(controller, k, [&](KantoorControllerT &, TfrmKantoorInstellingen &f) {
                 QLineEdit *edit = f.*geval.edit;
-                EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+                EXPECT_EQ(edit->echoMode(), geval.verborgen ? QLineEdit::Password : QLineEdit::Normal);
                 getoond = edit->text();
                 edit->setText(aSleutel);
                 f.btnOK->click();
