@@ -390,6 +390,18 @@ void AdviesVergoedingPageControllerT::TransferData(bool aLaden)
             p.EDRDeelbedrag->SetValue(!heel);
         }
         p.GeenProvisie->SetValue(false);
+        // The page serves every calculation of the dossier: a row this one
+        // does not hold must not show another's amount (and be stored as its).
+        p.Percentage->Clear();
+        p.VastBedrag1->Clear();
+        for (const auto &r : p.VasteRegels) {
+            r.box1->Clear();
+            r.box3->Clear();
+        }
+        for (const auto &r : p.UurRegels) {
+            r.uren->Clear();
+            r.tarief->Clear();
+        }
         for (int i = 0; i < lijst.getCount(); ++i) {
             const AdviesVergoedingDataT &item = lijst.getItems(i);
             if (item.GeenProvisie.getValue())

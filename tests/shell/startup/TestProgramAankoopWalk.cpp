@@ -534,6 +534,17 @@ TEST_F(ProgramAankoopWalk, ASecondCalculationShowsTheFirstsNameAsACopyThatTheAdv
         << "the first calculation's reason stays with it";
     EXPECT_EQ(dossier.Scenarios.getHypotheekBerekening(0).Omschrijving.getValue(), eerste);
     EXPECT_EQ(dossier.Scenarios.getHypotheekBerekening(1).Omschrijving.getValue(), QStringLiteral("Oversluiten 250.000"));
+
+    // Nor does the first calculation's fee come along.
+    selectie->Plane().clndrIngangsdatum->SetValue(MakeDate(1, 3, 2027));
+    selectie->Plane().clndrIngangsdatum->DoChange();
+    selectie->Plane().cbDoelstellingOversluiten->SelectFirst();
+    selectie->Plane().memoRedenOversluiten->SetText(QStringLiteral("Lagere lasten"));
+    forward();
+    auto *fee = page<AdviesVergoedingPageControllerT>();
+    ASSERT_NE(fee, nullptr) << meldingenVan(*this).toStdString();
+    EXPECT_TRUE(fee->Plane().VastBedrag1->IsEmpty() || fee->Plane().VastBedrag1->GetValue() == 0)
+        << fee->Plane().VastBedrag1->GetValue();
 }
 
 INSTANTIATE_TEST_SUITE_P(Soorten, ProgramSoortWalk,
