@@ -159,12 +159,14 @@ protected:
         ASSERT_EQ(page<InventarisatiePageControllerT>(), nullptr) << meldingenVan(*this).toStdString();
     }
 
-    // The texts of the page shown, each whole at the window's size.
+    // The texts of the page shown, each whole at the window's size, and no
+    // button that shows only a picture without saying what it does.
     void veeg(const QString &aStap)
     {
         QApplication::processEvents();
         const QString code = wizard->CurrentPage() ? wizard->CurrentPage()->GetView().Plane().getPageCode() : QString();
         page_layout::expectTekstenHeel(*wizard->View(), aStap + QStringLiteral(" (") + code + QStringLiteral(")"));
+        page_layout::expectKnoppenMetUitleg(*wizard->View(), aStap + QStringLiteral(" (") + code + QStringLiteral(")"));
     }
 
     // M.1's lenders with a maximum above 0, by arrangement id.
