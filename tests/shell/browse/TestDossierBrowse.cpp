@@ -208,6 +208,10 @@ TEST_P(DossierBrowseTest, AFreshInstallationOpensOnTheDossierTabWithTheCalculati
     for (const auto &[menu, caption] : rijGebonden)
         EXPECT_FALSE(action(menu, caption)->isEnabled()) << caption.toStdString();
     EXPECT_FALSE(form->topMenu(QStringLiteral("&Uitvaart"))->menuAction()->isEnabled());
+    // The tab says why, on its status line and on the menu itself.
+    EXPECT_EQ(form->dossierStatusPanel(4)->text(), DossierBrowseTeksten::kBerekeningItemsOpLijst);
+    EXPECT_EQ(form->topMenu(QStringLiteral("&Uitvaart"))->menuAction()->toolTip(),
+              DossierBrowseTeksten::kBerekeningItemsOpLijst);
     // Images and colours: the dossier tab active, the others inactive.
     EXPECT_EQ(form->tabImage(form->dossierTabIndex()), 5);
     EXPECT_EQ(form->tabColour(form->dossierTabIndex()), 0xB9B9FFu);
@@ -218,6 +222,9 @@ TEST_P(DossierBrowseTest, AFreshInstallationOpensOnTheDossierTabWithTheCalculati
     form->selectRow(0);
     for (const auto &[menu, caption] : rijGebonden)
         EXPECT_TRUE(action(menu, caption)->isEnabled()) << caption.toStdString();
+    EXPECT_TRUE(form->dossierStatusPanel(4)->text().isEmpty());
+    EXPECT_NE(form->topMenu(QStringLiteral("&Uitvaart"))->menuAction()->toolTip(),
+              DossierBrowseTeksten::kBerekeningItemsOpLijst);
     EXPECT_EQ(form->tabImage(form->listTabIndex()), 7);
     EXPECT_EQ(form->tabColour(form->listTabIndex()), 0xF4DAC3u);
     EXPECT_EQ(form->tabColour(form->tussenpersoonTabIndex()), 0xD5FFD5u);
