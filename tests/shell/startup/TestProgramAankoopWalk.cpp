@@ -519,6 +519,7 @@ TEST_F(ProgramAankoopWalk, ASecondCalculationShowsTheFirstsNameAsACopyThatTheAdv
     auto *dashboard = page<InventarisatiePageControllerT>();
     ASSERT_NE(dashboard, nullptr) << meldingenVan(*this).toStdString();
     EXPECT_EQ(dashboard->Plane().edtOmschrijving->GetText(), QStringLiteral("Kopie van ") + eerste);
+    schermafdruk(QStringLiteral("-tweede-berekening-dashboard"));
     typeTekst(*dashboard->Plane().edtOmschrijving, QString());
     typeTekst(*dashboard->Plane().edtOmschrijving, QStringLiteral("Oversluiten 250.000"));
     dashboard->KiesAdvies(QStringLiteral("btnOversluiten"));
@@ -545,6 +546,7 @@ TEST_F(ProgramAankoopWalk, ASecondCalculationShowsTheFirstsNameAsACopyThatTheAdv
     forward();
     auto *fee = page<AdviesVergoedingPageControllerT>();
     ASSERT_NE(fee, nullptr) << meldingenVan(*this).toStdString();
+    schermafdruk(QStringLiteral("-tweede-berekening-adviesvergoeding"));
     EXPECT_TRUE(fee->Plane().VastBedrag1->IsEmpty() || fee->Plane().VastBedrag1->GetValue() == 0)
         << fee->Plane().VastBedrag1->GetValue();
 }
