@@ -197,6 +197,10 @@ TEST_F(JaarOverzichtTest, TheTaxTabOfPartnersSaysWhyTheBoxThreeExemptionFollowsT
         EXPECT_EQ(f.lblBox3Verdeling->isVisible(), partner);
         EXPECT_TRUE(f.lblBox3Verdeling->text().contains(QStringLiteral("algemene vrijstelling en de drempel schuld")));
         EXPECT_TRUE(f.lblBox3Verdeling->wordWrap());
+        // With TARVO_PAGES_SCREENSHOT set, the partners' tab leaves a picture.
+        if (const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT"); partner && !file.isEmpty()) {
+            EXPECT_TRUE(f.grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-jr-belasting.png"))));
+        }
         f.close();
     }
 }
