@@ -4,6 +4,7 @@
 
 #include "calculation/maximum/MaximaalRun.h"
 
+#include "calculation/maximum/MaximaalProductDb.h"
 #include "calculation/maximum/NormWaarden.h"
 #include "products/constants/Constanten.h"
 
@@ -98,8 +99,13 @@ void Kop(MaximaalRunT &aRun)
     if (aRun.id == ConstantenT::MijBOSBudget)
         t.Uitleg << QStringLiteral("<b>Wij attenderen u er op dat bij BOS Budget € 500,- extra in rekening wordt "
                                    "gebracht voor een bouwdepot.</b><p>");
-    t.Uitleg << QStringLiteral("<hr/><b>MAXIMAALTOETS VOOR ") + aRun.mij->Naam + QStringLiteral("</b>") +
-                    QStringLiteral("<p>");
+    // Named as the adviser chose it: the product line, whose company may
+    // carry another name (a bank's label); the company where no line is known.
+    const ArrangementBlackboxP arrangement =
+        aRun.arrangement.isEmpty() ? nullptr : t.productDb().arrangement(aRun.arrangement);
+    const QString naam = arrangement && !arrangement->Naam.trimmed().isEmpty() ? arrangement->Naam.trimmed()
+                                                                               : aRun.mij->Naam;
+    t.Uitleg << QStringLiteral("<hr/><b>MAXIMAALTOETS VOOR ") + naam + QStringLiteral("</b>") + QStringLiteral("<p>");
 }
 
 void Inkomen(MaximaalRunT &aRun, const QStringList &aRijenClient, const QStringList &aRijenPartner)

@@ -10,6 +10,7 @@
 #include "calculation/maximum/RegelTabellen.h"
 #include "calculation/maximum/ToetsLeningdelen.h"
 #include "calculation/maximum/Woonquote.h"
+#include "products/productdb/Normjaar.h"
 #include "core/base/Numbers.h"
 #include "core/base/ProgramFormat.h"
 
@@ -53,7 +54,8 @@ std::unique_ptr<TMaximaalResultaat> BlackboxMaximaalT::Maximaaltoets2015(
     getToetsLeningdelen(true, aMaatschappij, delen, aRenteOpslag);
 
     // 2. and 3. The test rate: the parts' rates weighted by amount and term.
-    aUitleg << QStringLiteral("<hr/><b>Maximaaltoets 2015</b><p>");
+    // Headed by the year of the norms the tables hold, not the year the test was shaped in.
+    aUitleg << QStringLiteral("<hr/><b>Maximaaltoets %1</b><p>").arg(kFinancieringslastNormjaar);
     double gewicht = 0;
     double teller = 0;
     for (const TLeningDeel *deel : delen.items()) {

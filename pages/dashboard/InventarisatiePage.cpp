@@ -8,6 +8,7 @@
 #include "model/ModelKlantProfiel.h"
 #include "model/ModelOnderpand.h"
 #include "model/ModelRapportKeuzes.h"
+#include "model/databases/DossierBewerking.h"
 #include "model/ModelScenarioInstellingen.h"
 #include "pages/dashboard/InventarisatieWizard.h"
 #include "pages/inventory/InventarisatieKeuze.h"
@@ -404,6 +405,22 @@ InventarisatieViewPlaneT::InventarisatieViewPlaneT()
 
 // --- page ---------------------------------------------------------------------------
 
+
+QString DashboardOmschrijving(const QString &aDossierOmschrijving, const QString &aEigenOmschrijving,
+                              bool aAndereBerekeningen)
+{
+    const QString dossier = aDossierOmschrijving.trimmed();
+    if (dossier.isEmpty())
+        return aEigenOmschrijving;
+    if (!aAndereBerekeningen)
+        return aDossierOmschrijving;
+    // Beside other calculations the dossier's text is the one typed last,
+    // perhaps for another: a calculation's own name is never replaced by it.
+    if (!aEigenOmschrijving.trimmed().isEmpty())
+        return aEigenOmschrijving;
+    return DossierBewerkingTeksten::kKopieVan + dossier;
+}
+
 InventarisatiePageControllerT::InventarisatiePageControllerT()
     : PlanePageControllerT(QStringLiteral("Dashboard"),
                            QStringLiteral("Inventarisatie van wensen en doelstellingen"))
@@ -525,10 +542,11 @@ void InventarisatiePageControllerT::TransferData(bool aLaden)
         laad(*p.chkOnbelastPartner, onbelastPartner);
         laad(*p.ChkbxClientWoningWordtGezamelijk, spec.WoningClientWordtGezamelijk);
         laad(*p.ChkbxPartnerWoningWordtGezamelijk, spec.WoningPartnerWordtGezamelijk);
-        if (!algemeen.Omschrijving.isNull() && !algemeen.Omschrijving.getValue().isEmpty())
-            laad(*p.edtOmschrijving, algemeen.Omschrijving);
-        else
-            laad(*p.edtOmschrijving, fBerekening->Omschrijving);
+        laad(*p.edtOmschrijving, algemeen.Omschrijving.getValue().trimmed().isEmpty() ? fBerekening->Omschrijving
+                                                                                        : algemeen.Omschrijving);
+        p.edtOmschrijving->SetText(DashboardOmschrijving(algemeen.Omschrijving.getValue(),
+                                                         fBerekening->Omschrijving.getValue(),
+                                                         fDossier->Scenarios.getCount() > 1));
 
         if (spec.ToekomstigeSituatie.isNull())
             spec.ToekomstigeSituatie.setValue(true);

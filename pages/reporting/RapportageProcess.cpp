@@ -76,7 +76,13 @@ void RapportageProcessControllerT::EnterChild(const WizardChildT &aChild)
 {
     SerialProcessControllerT::EnterChild(aChild);
     auto *wizard = dynamic_cast<HypotheekWizardControllerT *>(FindWizardController());
-    if (aChild.page() == fKeuze) {
+    if (aChild.page() == fSoort) {
+        // The view choice reads as available as soon as a document exists.
+        fOverzicht->ZetDossier(fUitvoerRoot(), fData.dossier ? fData.dossier->HypotheekId.getValue() : QString());
+        QStringList fouten;
+        fSoort->ZetDocumentenAanwezig(
+            !RapportBestanden(fOverzicht->RapportMap(), fOverzicht->OrientatieMap(), fouten).empty());
+    } else if (aChild.page() == fKeuze) {
         fKeuze->LoadPage(fData.dossier, fData.huidigeSituatieField, fData.berekening, wizard);
     } else if (aChild.page() == fGeneratie) {
         fGeneratie->SetWizard(wizard);

@@ -91,11 +91,23 @@ void TfrmSoortUitvoerSelector::kies(bool anAanvraag, bool aRapportage, QLabel *a
 {
     AanvraagGekozen = anAanvraag;
     RapportageGekozen = aRapportage;
-    for (QLabel *l : {cxLabel1, cxLabel2, cxLabel3})
-        l->setEnabled(l == aLabel);
+    toonLabels(aLabel);
     // The three behave as one group: the chosen one stays down.
     for (QToolButton *k : {cxButton1, cxButton2, cxButton3})
         k->setChecked(k == aKnop);
+}
+
+void TfrmSoortUitvoerSelector::toonLabels(const QLabel *aGekozen)
+{
+    for (QLabel *l : {cxLabel1, cxLabel2, cxLabel3})
+        l->setEnabled(l == aGekozen || (l == cxLabel1 && fDocumentenAanwezig));
+}
+
+void TfrmSoortUitvoerSelector::ZetDocumentenAanwezig(bool anAanwezig)
+{
+    fDocumentenAanwezig = anAanwezig;
+    const QLabel *gekozen = AanvraagGekozen ? cxLabel3 : RapportageGekozen ? cxLabel2 : cxLabel1;
+    toonLabels(gekozen);
 }
 
 void TfrmSoortUitvoerSelector::cxButton1Click() { kies(true, false, cxLabel3, cxButton1); }
@@ -135,4 +147,9 @@ void SoortDocumentSelectorPageControllerT::Activate()
 {
     PlanePageControllerT::Activate();
     SetModified(false);
+}
+
+void SoortDocumentSelectorPageControllerT::ZetDocumentenAanwezig(bool anAanwezig)
+{
+    Plane().getForm().ZetDocumentenAanwezig(anAanwezig);
 }

@@ -45,8 +45,15 @@ public:
     bool AanvraagGekozen = false;
     bool RapportageGekozen = false;
 
+    // Whether the dossier has documents made: the view choice's label then
+    // reads as available, chosen or not.
+    void ZetDocumentenAanwezig(bool anAanwezig);
+
 private:
     void kies(bool anAanvraag, bool aRapportage, QLabel *aLabel, QToolButton *aKnop);
+    void toonLabels(const QLabel *aGekozen);
+
+    bool fDocumentenAanwezig = false;
 };
 
 class SoortDocumentViewPlaneT : public ViewPlaneT
@@ -69,6 +76,8 @@ public:
     bool RapportageGekozen() const;
 
     void Activate() override;
+    // Before each showing: whether documents were made for the dossier.
+    void ZetDocumentenAanwezig(bool anAanwezig);
 
 protected:
     std::unique_ptr<WizardPageViewT> CreateView() override;

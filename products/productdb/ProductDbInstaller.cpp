@@ -1,4 +1,5 @@
 #include "products/productdb/ProductDbInstaller.h"
+#include "products/productdb/Normjaar.h"
 
 #include "products/productdb/ProductDb.h"
 #include "products/productdb/ProductDbBron.h"
@@ -21,7 +22,7 @@ QString ProductDbInstallerT::shippedSql()
     // while the program runs.
     static const QString theSql =
         ProductDbBronT::bouwSql(SqlTextDatabaseT::readText(QStringLiteral(":/productdb/productdb.sql")),
-                                SqlTextDatabaseT::readText(QStringLiteral(":/productdb/financieringslast-2026.txt")));
+                                SqlTextDatabaseT::readText(QStringLiteral(":/productdb/financieringslast-%1.txt").arg(kFinancieringslastNormjaar)));
     return theSql;
 }
 

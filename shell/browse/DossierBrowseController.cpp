@@ -447,10 +447,18 @@ const QList<QPair<QString, QString>> &DossierBrowseControllerT::calculationItems
 bool DossierBrowseControllerT::tabChanging(int aNewIndex)
 {
     const bool dossier = aNewIndex == form()->dossierTabIndex();
+    // The items of one calculation wait for the list tab; the dossier tab
+    // says so, where the adviser would look for the funeral calculation of
+    // the dossier she has open.
+    if (QLabel *uitleg = form()->dossierStatusPanel(4))
+        uitleg->setText(dossier ? kBerekeningItemsOpLijst : QString());
     for (const auto &[menu, caption] : calculationItems()) {
         if (caption.isEmpty()) {
-            if (QMenu *top = form()->topMenu(menu))
+            if (QMenu *top = form()->topMenu(menu)) {
                 top->menuAction()->setEnabled(!dossier && !top->actions().isEmpty());
+                top->menuAction()->setToolTip(dossier ? kBerekeningItemsOpLijst : QString());
+                top->menuAction()->setStatusTip(dossier ? kBerekeningItemsOpLijst : QString());
+            }
             continue;
         }
         QAction *action = form()->action(menu, caption);

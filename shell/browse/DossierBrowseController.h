@@ -217,6 +217,10 @@ inline const QString kGeenDossier = QStringLiteral("Deze berekening is nog in ge
 inline const QString kDossierVensterNietBeschikbaar =
     QStringLiteral("Het dossier kan hier niet worden geopend: het dossiervenster is op deze werkplek niet geïnstalleerd.");
 inline const QString kGeenWebadres = QStringLiteral("Alleen internetadressen (http of https) worden geopend: ");
+// On the dossier tab, where the items of one calculation are switched off.
+inline const QString kBerekeningItemsOpLijst = QStringLiteral(
+    "Uitvaart, premieberekening en archiveren horen bij één berekening: kies die op de tab "
+    "\"Hypotheekberekeningen\" (of open het dossier en daarin de berekening).");
 } // namespace DossierBrowseTeksten
 
 namespace DossierImportTeksten {

@@ -224,11 +224,38 @@ int TLichtkrant::totalLength() const
     return total;
 }
 
+void TLichtkrant::houdRegelhoogte()
+{
+    const int regel = QFontMetrics(font()).height() + 2;
+    if (height() < regel)
+        resize(width(), regel);
+}
+
+bool TLichtkrant::staatStil() const
+{
+    const int total = totalLength();
+    return total > 0 && total - fLoopSpacing <= (fVertical ? height() : width());
+}
+
+// Two rounds, so the start of the loop follows its end without a gap; what
+// fits stands whole in the middle, once.
+int TLichtkrant::rondes() const { return staatStil() ? 1 : 2; }
+
+int TLichtkrant::eerstePositie() const
+{
+    const int ruimte = fVertical ? height() : width();
+    return staatStil() ? (ruimte - (totalLength() - fLoopSpacing)) / 2 : ruimte - fOffset;
+}
+
 void TLichtkrant::step()
 {
     const int total = totalLength();
     if (total <= 0)
         return;
+    if (staatStil()) {
+        fOffset = 0;
+        return;
+    }
     fOffset = (fOffset + 1) % total;
     update();
 }
@@ -241,9 +268,8 @@ void TLichtkrant::paintEvent(QPaintEvent *)
     const int total = totalLength();
     if (total <= 0)
         return;
-    // Two rounds, so the start of the loop follows its end without a gap.
-    int position = (fVertical ? height() : width()) - fOffset;
-    for (int round = 0; round < 2; ++round) {
+    int position = eerstePositie();
+    for (int round = 0; round < rondes(); ++round) {
         for (int i = 0; i < fItems.size(); ++i) {
             const int length = itemLength(i);
             if (fVertical)
@@ -262,8 +288,8 @@ void TLichtkrant::mouseReleaseEvent(QMouseEvent *anEvent)
     if (total <= 0)
         return;
     const int at = fVertical ? anEvent->position().toPoint().y() : anEvent->position().toPoint().x();
-    int position = (fVertical ? height() : width()) - fOffset;
-    for (int round = 0; round < 2; ++round) {
+    int position = eerstePositie();
+    for (int round = 0; round < rondes(); ++round) {
         for (int i = 0; i < fItems.size(); ++i) {
             const int length = itemLength(i);
             if (at >= position && at < position + length && !fItems[i].link.isEmpty()) {
@@ -366,6 +392,7 @@ TfrmInlogCustom::TfrmInlogCustom(LoginVensterConfigT aConfig, QWidget *aParent)
 
     // 6.
     FixFormFonts(this);
+    fLichtkrant->houdRegelhoogte();
     QMetaObject::invokeMethod(this, &TfrmInlogCustom::startLichtkrant, Qt::QueuedConnection);
 }
 
@@ -562,6 +589,7 @@ void TfrmInlogCustom::applySkin(const QString &aFile)
             font.setFamily(family);
         }
         fLichtkrant->setFont(font);
+        fLichtkrant->houdRegelhoogte();
         if (const auto v = skinGetal(ini, krant, QStringLiteral("Interval")))
             fLichtkrant->setInterval(*v);
         if (const auto v = skinGetal(ini, krant, QStringLiteral("Spacing")))

@@ -73,6 +73,12 @@ public:
     void setVertical(bool aVertical) { fVertical = aVertical; }
     bool isVertical() const { return fVertical; }
     void setTextColor(const QColor &aColor);
+    // Never lower than one line of its font: a box the skin or the design
+    // made lower would show each line cut through.
+    void houdRegelhoogte();
+    // Texts that fit the box whole stand still in its middle: a line that
+    // fits has nothing to scroll to and would only be shown cut on its way.
+    bool staatStil() const;
 
 signals:
     void linkClicked(const QString &aLink);
@@ -85,6 +91,8 @@ private:
     void step();
     int itemLength(int anIndex) const;
     int totalLength() const;
+    int rondes() const;
+    int eerstePositie() const;
 
     struct ItemT
     {

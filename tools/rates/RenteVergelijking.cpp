@@ -70,7 +70,8 @@ QString RenteVergelijkTekst(double aRente)
     QString tekst = vijfCijfers(aRente);
     if (tekst.endsWith(QLatin1Char('0')))
         tekst.chop(1);
-    return tekst + QLatin1Char('%');
+    // The sort key's digits, printed the Dutch way on any locale.
+    return tekst.replace(QLatin1Char('.'), QLatin1Char(',')) + QLatin1Char('%');
 }
 
 std::vector<RenteRangRijT> KiesLaagsteRentes(std::vector<RenteRangRijT> someRijen, int aTop)

@@ -36,7 +36,7 @@ struct RenteRangRijT
 
 // The sort key of a rate: 3 decimals, a "0" in front below 10 ("04.125").
 QString RenteVergelijkSleutel(double aRente);
-// A rate as the page shows it: "4.00%", "4.125%".
+// A rate as the page shows it, with a decimal comma: "4,00%", "4,125%".
 QString RenteVergelijkTekst(double aRente);
 // The rows sorted by key, each lender once at its first (lowest) row, up to
 // and including the row that opens rank aTop.

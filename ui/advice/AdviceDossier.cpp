@@ -1,5 +1,7 @@
 #include "ui/advice/AdviceDossier.h"
 
+#include <QStringList>
+
 QString BrowseNameOfClient(const AdviceClientT &aClient)
 {
     QString name = aClient.achternaam.trimmed();
@@ -9,6 +11,22 @@ QString BrowseNameOfClient(const AdviceClientT &aClient)
     name += QLatin1Char(' ') + aClient.voorvoegsel.trimmed();
     return name.trimmed();
 }
+
+namespace {
+
+// The texts of the calculations in their order, each once, blanks left out.
+QString genoemd(const QList<AdviceBerekeningT> &aBerekeningen, QString AdviceBerekeningT::*aTekst)
+{
+    QStringList teksten;
+    for (const AdviceBerekeningT &berekening : aBerekeningen) {
+        const QString tekst = (berekening.*aTekst).trimmed();
+        if (!tekst.isEmpty() && !teksten.contains(tekst))
+            teksten << tekst;
+    }
+    return teksten.join(QStringLiteral(" / "));
+}
+
+} // namespace
 
 AdviceSaveFieldsT ComputeSaveFields(const AdviceSaveInputT &anInput)
 {
@@ -21,11 +39,15 @@ AdviceSaveFieldsT ComputeSaveFields(const AdviceSaveInputT &anInput)
     fields.lastUserLog = anInput.userName;
     // What the lists of dossiers (the dossier window among them) show of a
     // calculation: its description, lender and kind of transaction.
+    // A dossier with several calculations names each of them with its own
+    // product line: the row of the last one worked on must not hide the others.
     if (anInput.berekening) {
+        const QList<AdviceBerekeningT> alle =
+            anInput.berekeningen.isEmpty() ? QList<AdviceBerekeningT>{*anInput.berekening} : anInput.berekeningen;
         fields.setsSoortAanvraag = true;
-        fields.browseOnlyMij = anInput.berekening->geldverstrekker;
+        fields.browseOnlyMij = genoemd(alle, &AdviceBerekeningT::geldverstrekker);
         fields.browseOnlySoortAanvraag = anInput.berekening->soortScenario;
-        fields.browseOnlyOmschrijving = anInput.berekening->omschrijving;
+        fields.browseOnlyOmschrijving = genoemd(alle, &AdviceBerekeningT::omschrijving);
     }
     if (anInput.orientatie) {
         fields.setsSoortAanvraag = true;

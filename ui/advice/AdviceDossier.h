@@ -7,6 +7,7 @@
 
 #include "core/base/Types.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -65,7 +66,7 @@ struct AdviceSaveFieldsT
 struct AdviceBerekeningT
 {
     QString omschrijving;
-    QString geldverstrekker; // the lender of its arrangement; empty when none chosen
+    QString geldverstrekker; // the product line chosen (its arrangement); empty when none chosen
     int soortScenario = 0;
 };
 
@@ -79,7 +80,11 @@ struct AdviceSaveInputT
     QString userName;
     bool orientatie = false;
     int startkeuze = 0;
+    // The calculation the wizard works on, and every calculation the
+    // dossier holds in its order (the current one among them): the lists
+    // show one row per dossier, which names each of them.
     std::optional<AdviceBerekeningT> berekening;
+    QList<AdviceBerekeningT> berekeningen;
 };
 
 AdviceSaveFieldsT ComputeSaveFields(const AdviceSaveInputT &anInput);

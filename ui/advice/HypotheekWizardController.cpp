@@ -332,16 +332,24 @@ std::optional<int> productLayerArrangementType(const QString &anId)
 
 // The lender's name of an arrangement; empty when none is chosen or the
 // product data does not know it.
-QString arrangementGeldverstrekker(const QString &anId)
+// The product line the adviser chose, by the name M.1 shows it: the company
+// behind it may carry another name (a bank's label).
+QString gekozenProductlijn(const QString &anId)
 {
     if (anId.trimmed().isEmpty())
         return {};
     try {
         const ArrangementBlackboxP arrangement = TMijDB::Instance().Controller().GetArrangement(anId);
-        return arrangement && arrangement->maatschappij ? arrangement->maatschappij->Naam.trimmed() : QString();
+        return arrangement ? arrangement->Naam.trimmed() : QString();
     } catch (...) {
         return {};
     }
+}
+
+AdviceBerekeningT lijstBerekening(const HypotheekBerekeningItemDataT &anItem)
+{
+    return AdviceBerekeningT{anItem.Omschrijving.getValue(), gekozenProductlijn(anItem.ArrangementId.getValue()),
+                             int(anItem.SoortScenario.getValue())};
 }
 
 HuidigeSituatieStapT *stapVan(const WizardChildT &aChild)
@@ -725,9 +733,10 @@ bool HypotheekWizardControllerT::Save()
         input.orientatie = fDossier.IsOrientatie();
         input.startkeuze = fDossier.Startkeuze();
         if (const HypotheekBerekeningItemDataT *item = GetBerekeningItem())
-            input.berekening = AdviceBerekeningT{item->Omschrijving.getValue(),
-                                                 arrangementGeldverstrekker(item->ArrangementId.getValue()),
-                                                 int(item->SoortScenario.getValue())};
+            input.berekening = lijstBerekening(*item);
+        if (const NewDossierDataT *dossier = GetDossierData())
+            for (int i = 0; i < dossier->Scenarios.getCount(); ++i)
+                input.berekeningen << lijstBerekening(dossier->Scenarios.getHypotheekBerekening(i));
         fDossier.WriteSaveFields(ComputeSaveFields(input));
         if (fServices.save)
             fServices.save();

@@ -80,6 +80,7 @@ TDateEdit::TDateEdit(QWidget *aParent)
     fEdit->installEventFilter(this);
     fButton->setObjectName(QStringLiteral("btnKalender"));
     fButton->setIcon(GlyphIcon(QStringLiteral("calendar"), kButtonPicture));
+    fButton->setToolTip(QStringLiteral("Kies de datum in de kalender"));
     fButton->setAutoRaise(true);
     fButton->setFocusPolicy(Qt::NoFocus);
     fButton->setFixedWidth(kButtonPicture + 4 + 2);

@@ -359,6 +359,24 @@ void AdviesVergoedingPageControllerT::StoreData()
     SetModified(false);
 }
 
+namespace {
+
+// The fixed amounts and the hours with their rates, emptied.
+void wisVasteEnUurBedragen(AdviesVergoedingViewPlaneT &p)
+{
+    p.VastBedrag1->Clear();
+    for (const auto &r : p.VasteRegels) {
+        r.box1->Clear();
+        r.box3->Clear();
+    }
+    for (const auto &r : p.UurRegels) {
+        r.uren->Clear();
+        r.tarief->Clear();
+    }
+}
+
+} // namespace
+
 void AdviesVergoedingPageControllerT::TransferData(bool aLaden)
 {
     if (!fBerekening)
@@ -390,6 +408,10 @@ void AdviesVergoedingPageControllerT::TransferData(bool aLaden)
             p.EDRDeelbedrag->SetValue(!heel);
         }
         p.GeenProvisie->SetValue(false);
+        // The page serves every calculation of the dossier: a row this one
+        // does not hold must not show another's amount (and be stored as its).
+        p.Percentage->Clear();
+        wisVasteEnUurBedragen(p);
         for (int i = 0; i < lijst.getCount(); ++i) {
             const AdviesVergoedingDataT &item = lijst.getItems(i);
             if (item.GeenProvisie.getValue())
@@ -552,15 +574,7 @@ void AdviesVergoedingPageControllerT::UpdateBrutoNetto()
             g->SetVisible(false);
         p.Hulptekst->SetVisible(false);
         p.SaveNamen->SetVisible(false);
-        p.VastBedrag1->Clear();
-        for (const auto &r : p.VasteRegels) {
-            r.box1->Clear();
-            r.box3->Clear();
-        }
-        for (const auto &r : p.UurRegels) {
-            r.uren->Clear();
-            r.tarief->Clear();
-        }
+        wisVasteEnUurBedragen(p);
         for (StringControlAdapterT *naam : p.Namen())
             naam->Clear();
     }

@@ -360,6 +360,9 @@ void ResultaatScenarioBasePageControllerT::Activate()
     v.btnSamenvatting->SetEnabled(knoppen);
     stopKnipperen();
     fActiveren = false;
+    // What the page filled in on showing is its unchanged state: a page only
+    // looked at must not warn on a change of tab that its input is lost.
+    SetModified(false);
 }
 
 void ResultaatScenarioBasePageControllerT::Changed(ControlAdapterT *anAdapter)

@@ -17,6 +17,11 @@
 
 const QString TResultaatJaarFormBase::kGeenGrafiek =
     QStringLiteral("Er zijn geen gegevens beschikbaar om de grafiek te tonen.");
+const QString TResultaatJaarFormBase::kBox3Verdeling = QStringLiteral(
+    "Fiscale partners delen de algemene vrijstelling en de drempel schuld van box III naar ieders aandeel in de "
+    "gezamenlijke grondslag. Dat aandeel is per jaar de voordeligste verdeling tussen de partners (het percentage "
+    "achter de niet-persoonlijke inkomensbestanddelen); in een jaar met een andere verdeling zijn deze bedragen "
+    "daarom anders dan in de andere jaren.");
 
 TResultaatJaarFormBase::TResultaatJaarFormBase(const QString &aCaption, QWidget *aParent) : TbaseForm(aParent)
 {
@@ -37,6 +42,11 @@ TResultaatJaarFormBase::TResultaatJaarFormBase(const QString &aCaption, QWidget 
                                             "grdInkomstenUitgavenOverzicht", grdInkomstenUitgavenOverzicht);
     tbshtBelasting = voegGridTabToe("tbshtBelasting", QStringLiteral("Belastingoverzicht"), "grdBelastingOverzicht",
                                     grdBelastingOverzicht);
+    lblBox3Verdeling = new QLabel(kBox3Verdeling, tbshtBelasting);
+    lblBox3Verdeling->setObjectName(QStringLiteral("lblBox3Verdeling"));
+    lblBox3Verdeling->setWordWrap(true);
+    lblBox3Verdeling->setVisible(false);
+    tbshtBelasting->layout()->addWidget(lblBox3Verdeling);
 
     auto *onder = new QHBoxLayout;
     auto *jaarLabel = new QLabel(QStringLiteral("Jaar:"), referentiePanel());

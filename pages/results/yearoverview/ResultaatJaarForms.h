@@ -39,6 +39,10 @@ public:
     QTableWidget *grdVermogenOverzicht = nullptr;
     QTableWidget *grdInkomstenUitgavenOverzicht = nullptr;
     QTableWidget *grdBelastingOverzicht = nullptr;
+    // Under the tax overview of fiscal partners: why their box-III exemption
+    // and debt threshold may differ from one year to the next.
+    QLabel *lblBox3Verdeling = nullptr;
+    static const QString kBox3Verdeling;
     QSlider *cxTrackBar1 = nullptr;
     QLineEdit *jaarEdit = nullptr;
     QPushButton *ButtonPrint = nullptr;

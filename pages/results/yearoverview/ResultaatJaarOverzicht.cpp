@@ -292,6 +292,7 @@ void ResultaatJaaroverzichtControllerT::Refresh()
         InkomstenUitgavenOverzichtComposerT(&getInkomstenUitgavenGrid(), fRun).compose(i);
     } else if (tab == f.tbshtBelasting) {
         BelastingOverzichtComposerT(&getBelastingGrid(), HeeftPartner, fRun).compose(i);
+        f.lblBox3Verdeling->setVisible(HeeftPartner);
     } else if (tab == f.tbshtVermogenGrafiek) {
         if (!fVermogenPlotter)
             fVermogenPlotter = std::make_unique<EigenVermogenGrafiekPlotterT>(*f.chrtVermogen);

@@ -67,6 +67,9 @@ MaximaalProductDbBouwerT &lenerRunDb()
                               "INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HoofdCode, "
                               "actief) VALUES (461, 'Groep ARG', 'Groep ARG', '', 'GARG', 'ARG', 1);\n"
                               "INSERT INTO MaatschappijRelatie VALUES (461, 46);\n");
+        // A product line of the ING lender under a label of its own.
+        sql += QStringLiteral("INSERT INTO Arrangement (GUID, Naam, MaatschappijGUID, LeningMaatschappijID) VALUES "
+                              "('OBT', 'Oranjebank Testhypotheek', 272, 272);\n");
         return sql;
     }());
     return theDb;
@@ -202,7 +205,7 @@ TEST(BerekenMaximaal, APassingCaseReportsTheLowestMaximumAndKeepsTheInputAsGiven
     EXPECT_EQ(t.LooptijdJarenToets, 30);
     ASSERT_FALSE(t.Uitleg.isEmpty());
     EXPECT_EQ(t.Uitleg.first(), QStringLiteral("<hr/><b>MAXIMAALTOETS VOOR Testbank</b><p>"));
-    EXPECT_TRUE(bevat(t.Uitleg, QStringLiteral("Maximaaltoets 2015")));
+    EXPECT_TRUE(bevat(t.Uitleg, QStringLiteral("Maximaaltoets 2026")));
     // The test income writes into its income object: the run works on copies.
     EXPECT_TRUE(o.test.InkomenClient == voor.InkomenClient);
     EXPECT_DOUBLE_EQ(o.test.PercentageMarktwaarde, 250000.0 / 300000 * 100);
@@ -496,6 +499,28 @@ TEST(BerekenMaximaalEnergie, TheEnergyLineComesAboveTheBuildingDepositNotice)
 }
 
 // ---- Explanation -----------------------------------------------------------------------------------
+
+// The header names the product line the adviser chose, which may carry a
+// label unlike its company's name; without one (or an unknown one) the company.
+TEST(BerekenMaximaalUitleg, TheHeaderNamesTheChosenProductLineAndTheNormsYear)
+{
+    const struct
+    {
+        const char *arrangement;
+        const char *kop;
+    } cases[] = {
+        {"OBT", "<hr/><b>MAXIMAALTOETS VOOR Oranjebank Testhypotheek</b><p>"},
+        {"", "<hr/><b>MAXIMAALTOETS VOOR ING Test</b><p>"},
+        {"ONBEKEND", "<hr/><b>MAXIMAALTOETS VOOR ING Test</b><p>"},
+    };
+    for (const auto &c : cases) {
+        LenerRunT o;
+        o.test.BerekenMaximaal(272, QString::fromLatin1(c.arrangement), nullptr, 0, 0, false);
+        ASSERT_FALSE(o.test.Uitleg.isEmpty()) << c.arrangement;
+        EXPECT_EQ(o.test.Uitleg.first(), QString::fromUtf8(c.kop)) << c.arrangement;
+        EXPECT_TRUE(bevat(o.test.Uitleg, QStringLiteral("Maximaaltoets 2026"))) << c.arrangement;
+    }
+}
 
 TEST(BerekenMaximaalUitleg, AStopBeforeTheIncomeStepLeavesOnlyTheHeader)
 {

@@ -223,7 +223,7 @@ TEST_F(Maximaaltoets2015Test, TheTestRateOfTheLoanPartsIsShownWithTwoDecimals)
     {
         ScopedProgramFormatSettingsT punt(ProgramFormatSettingsT::metPunt());
         const auto r = toets(60000, 0);
-        EXPECT_EQ(uitleg.first(), QStringLiteral("<hr/><b>Maximaaltoets 2015</b><p>"));
+        EXPECT_EQ(uitleg.first(), QStringLiteral("<hr/><b>Maximaaltoets 2026</b><p>"));
         EXPECT_TRUE(uitleg.contains(QStringLiteral("Toetsrente = 4.00%<br/><br/>")));
         EXPECT_DOUBLE_EQ(r->Toetsrente, 4.0);
         EXPECT_DOUBLE_EQ(r->Toetsrente2, 4.0);
@@ -493,7 +493,7 @@ TEST_F(InkomensverloopTest, AReducedIncomeThatCannotCarryTheMortgageIsExplained)
     ASSERT_GE(uitleg.size(), 4);
     EXPECT_EQ(uitleg[0], QStringLiteral("<hr>"));
     EXPECT_EQ(uitleg[1], QStringLiteral("<b>VERMINDERD INKOMEN</b><br>"));
-    EXPECT_FALSE(heeftRegel(uitleg, QStringLiteral("Maximaaltoets 2015")));
+    EXPECT_FALSE(heeftRegel(uitleg, QStringLiteral("Maximaaltoets 2026")));
     EXPECT_TRUE(uitleg.contains(QStringLiteral("Over 30 maanden wordt dit verminderde inkomen verwacht.<br>")));
     EXPECT_TRUE(uitleg.contains(QStringLiteral("Voor de cliënt geldt op dat moment een inkomen van € 24.000<br>")));
     EXPECT_TRUE(uitleg.contains(QStringLiteral("- De rente gelijk is aan: 5,000% <br>")));

@@ -433,3 +433,29 @@ TEST_F(Dashboard, ACoupleOwningBothHomesMustChooseTheJointHome)
 }
 
 } // namespace
+
+// The dossier's description wins on loading a dossier's only calculation;
+// beside others a calculation keeps its own, and one without shows a copy.
+TEST(DashboardOmschrijving, TheDossiersDescriptionWinsAndANewCalculationBesideOthersShowsItAsACopy)
+{
+    const struct
+    {
+        const char *dossier;
+        const char *eigen;
+        bool andere;
+        const char *getoond;
+    } cases[] = {
+        {"Aankoop nieuwbouw 425.000", "", true, "Kopie van Aankoop nieuwbouw 425.000"},
+        {"Aankoop nieuwbouw 425.000", "  ", true, "Kopie van Aankoop nieuwbouw 425.000"},
+        {"Aankoop nieuwbouw 425.000", "", false, "Aankoop nieuwbouw 425.000"},
+        // Beside others a calculation keeps its own name; alone the dossier's wins.
+        {"Aankoop nieuwbouw 425.000", "Oversluiten 250.000", true, "Oversluiten 250.000"},
+        {"Aankoop nieuwbouw 425.000", "Hypotheekberekening", false, "Aankoop nieuwbouw 425.000"},
+        {"", "Oversluiten 250.000", true, "Oversluiten 250.000"},
+        {" ", "", true, ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(DashboardOmschrijving(QString::fromUtf8(c.dossier), QString::fromUtf8(c.eigen), c.andere),
+                  QString::fromUtf8(c.getoond))
+            << c.dossier << " / " << c.eigen;
+}

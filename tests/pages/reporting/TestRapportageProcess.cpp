@@ -13,6 +13,8 @@
 #include "ui/wizard/WizardController.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -127,6 +129,38 @@ TEST_F(RapportageProcesTest, OnlyMovingForwardFromTheChapterChoiceMakesTheDocume
     stap(waForward);
     EXPECT_EQ(gemaakt, QStringList{QStringLiteral("Advies Jansen")});
     EXPECT_EQ(toont(), &proces->Overzicht());
+}
+
+} // namespace
+
+namespace {
+
+// "Aangemaakte documenten inzien" reads as available once the dossier has a
+// document made, whichever choice is down; without one it stays greyed.
+TEST_F(RapportageProcesTest, TheViewChoiceReadsAsAvailableOnceADocumentExists)
+{
+    start(false);
+    ASSERT_EQ(toont(), &proces->Soort());
+    EXPECT_TRUE(proces->Soort().RapportageGekozen());
+    EXPECT_FALSE(soort().cxLabel1->isEnabled()) << "no document made yet";
+    const QString map = proces->Overzicht().RapportMap();
+    ASSERT_FALSE(map.isEmpty());
+    wizard.TerminateProcess(false);
+    run();
+
+    ASSERT_TRUE(QDir().mkpath(map));
+    QFile document(QDir(map).filePath(QStringLiteral("Advies.docx")));
+    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+    document.write("x");
+    document.close();
+    start(false);
+    ASSERT_EQ(toont(), &proces->Soort());
+    EXPECT_TRUE(soort().cxLabel1->isEnabled());
+    EXPECT_TRUE(soort().cxLabel2->isEnabled()) << "the chosen kind stays marked";
+    EXPECT_FALSE(soort().cxLabel3->isEnabled());
+    soort().cxButton1->click();
+    EXPECT_TRUE(soort().cxLabel1->isEnabled());
+    EXPECT_FALSE(soort().cxLabel2->isEnabled());
 }
 
 } // namespace

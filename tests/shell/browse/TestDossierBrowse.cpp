@@ -13,6 +13,9 @@
 #include "shell/browse/BrowseJobs.h"
 #include "shell/browse/BrowseLinks.h"
 #include "shell/browse/HypotheekBrowseStore.h"
+#include "model/ModelDossierLijst.h"
+#include "ui/advice/AdviceDossier.h"
+#include "ui/advice/AdviceDossierModel.h"
 #include "tests/model/databases/TestHypotheekSupport.h"
 #include "ui/controls/TarvoShowMessage.h"
 
@@ -205,6 +208,10 @@ TEST_P(DossierBrowseTest, AFreshInstallationOpensOnTheDossierTabWithTheCalculati
     for (const auto &[menu, caption] : rijGebonden)
         EXPECT_FALSE(action(menu, caption)->isEnabled()) << caption.toStdString();
     EXPECT_FALSE(form->topMenu(QStringLiteral("&Uitvaart"))->menuAction()->isEnabled());
+    // The tab says why, on its status line and on the menu itself.
+    EXPECT_EQ(form->dossierStatusPanel(4)->text(), DossierBrowseTeksten::kBerekeningItemsOpLijst);
+    EXPECT_EQ(form->topMenu(QStringLiteral("&Uitvaart"))->menuAction()->toolTip(),
+              DossierBrowseTeksten::kBerekeningItemsOpLijst);
     // Images and colours: the dossier tab active, the others inactive.
     EXPECT_EQ(form->tabImage(form->dossierTabIndex()), 5);
     EXPECT_EQ(form->tabColour(form->dossierTabIndex()), 0xB9B9FFu);
@@ -215,6 +222,9 @@ TEST_P(DossierBrowseTest, AFreshInstallationOpensOnTheDossierTabWithTheCalculati
     form->selectRow(0);
     for (const auto &[menu, caption] : rijGebonden)
         EXPECT_TRUE(action(menu, caption)->isEnabled()) << caption.toStdString();
+    EXPECT_TRUE(form->dossierStatusPanel(4)->text().isEmpty());
+    EXPECT_NE(form->topMenu(QStringLiteral("&Uitvaart"))->menuAction()->toolTip(),
+              DossierBrowseTeksten::kBerekeningItemsOpLijst);
     EXPECT_EQ(form->tabImage(form->listTabIndex()), 7);
     EXPECT_EQ(form->tabColour(form->listTabIndex()), 0xF4DAC3u);
     EXPECT_EQ(form->tabColour(form->tussenpersoonTabIndex()), 0xD5FFD5u);
@@ -320,6 +330,35 @@ TEST_P(DossierBrowseTest, CopyAndExportReadTheRowsCalculation)
     EXPECT_EQ(controller->loadStorage(objectId, 0), nullptr);
     EXPECT_NE(controller->loadStorage(objectId, 1), nullptr);
     EXPECT_EQ(controller->loadStorage(999999, 0), nullptr);
+}
+
+// The row of a dossier that holds a purchase and a refinancing names both,
+// each with the product line chosen, as the wizard's save writes them.
+TEST_P(DossierBrowseTest, TheRowOfADossierWithTwoCalculationsNamesBothWithTheirOwnProductLines)
+{
+    auto storage = fDb->newDossier();
+    auto &dossier = static_cast<NewDossierDataT &>(*storage->getObject());
+    dossier.initialiseNew(false, QStringLiteral("KANTOOR1"));
+    NewDossierAdviceT advice(dossier);
+    AdviceSaveInputT input;
+    input.client.achternaam = QStringLiteral("Vries");
+    input.client.voorvoegsel = QStringLiteral("de");
+    input.berekening = AdviceBerekeningT{QStringLiteral("Oversluiten 250.000"), QStringLiteral("Oranjebank Hypotheek"),
+                                         int(ssOversluiten)};
+    input.berekeningen = {{QStringLiteral("Aankoop nieuwbouw 425.000"), QStringLiteral("Kustlicht Woonhypotheek"),
+                           int(ssAankoopNieuwbouw)},
+                          *input.berekening};
+    advice.WriteSaveFields(ComputeSaveFields(input));
+    storage->save();
+    fSettings->writeBool(BrowseSettingsT::productKey(), QStringLiteral("StartMetDossier"), false);
+    make();
+    ASSERT_EQ(controller->model().rowCount(), 1);
+    const auto gelezen = fDb->openBrowseRecord(dossier.HypotheekId.getValue());
+    auto *record = gelezen ? dynamic_cast<HypotheekBrowseDataT *>(gelezen->getObject()) : nullptr;
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->Omschrijving.getValue(), QStringLiteral("Aankoop nieuwbouw 425.000 / Oversluiten 250.000"));
+    EXPECT_EQ(record->Maatschappij.getValue(), QStringLiteral("Kustlicht Woonhypotheek / Oranjebank Hypotheek"));
+    EXPECT_EQ(int(record->SoortAanvraag.getValue()), int(ssOversluiten));
 }
 
 // ---- restart ---------------------------------------------------------------------------------

@@ -249,3 +249,23 @@ TEST_F(LoginWindowTest, ASkinDrawsItsOwnFieldNamesAndHidesThePlainLabels)
     EXPECT_TRUE(window->edtGebruikersnaam()->edit()->isVisible());
     window->hide();
 }
+
+// A news line lower than its font gets the font's height, and a text that
+// fits stands whole in the middle of the line instead of scrolling through
+// it cut; a text too long for the line still scrolls.
+TEST(LoginLichtkrant, ALineTheTextFitsShowsItWholeAndStillAndNoneIsLowerThanItsFont)
+{
+    for (const bool vertical : {true, false}) {
+        SCOPED_TRACE(vertical);
+        TLichtkrant krant;
+        krant.setVertical(vertical);
+        krant.resize(380, 6);
+        krant.houdRegelhoogte();
+        EXPECT_GE(krant.height(), QFontMetrics(krant.font()).height());
+        krant.resize(380, 50);
+        krant.setTekst(QStringLiteral("Geen nieuws"));
+        EXPECT_TRUE(krant.staatStil());
+        krant.setTekst(QStringLiteral("Nieuw product van de geldverstrekker. ").repeated(20));
+        EXPECT_FALSE(krant.staatStil());
+    }
+}

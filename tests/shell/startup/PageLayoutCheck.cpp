@@ -1,17 +1,20 @@
 #include "tests/shell/startup/PageLayoutCheck.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTableView>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -196,6 +199,32 @@ void expectTekstenHeel(const QWidget &aWortel, const QString &aPagina)
     const QStringList afgekapt = afgekapteTeksten(aWortel);
     EXPECT_TRUE(afgekapt.isEmpty()) << aPagina.toStdString() << " at " << aWortel.width() << " x "
                                     << aWortel.height() << " cuts off: " << afgekapt.join(QStringLiteral(" | ")).toStdString();
+}
+
+QStringList knoppenZonderUitleg(const QWidget &aWortel)
+{
+    QStringList stom;
+    const auto knoppen = aWortel.findChildren<QAbstractButton *>();
+    for (const QAbstractButton *knop : knoppen) {
+        if (!knop->isVisible() || !(qobject_cast<const QToolButton *>(knop) || qobject_cast<const QPushButton *>(knop)))
+            continue;
+        if (!knop->text().remove(QLatin1Char('&')).trimmed().isEmpty() || !knop->toolTip().trimmed().isEmpty())
+            continue;
+        // A tool button of a toolbar or a menu speaks through its action.
+        if (const auto *gereedschap = qobject_cast<const QToolButton *>(knop);
+            gereedschap && gereedschap->defaultAction() && !gereedschap->defaultAction()->toolTip().trimmed().isEmpty())
+            continue;
+        stom << knop->objectName() + QStringLiteral(" (") +
+                    (knop->parentWidget() ? knop->parentWidget()->objectName() : QString()) + QLatin1Char(')');
+    }
+    return stom;
+}
+
+void expectKnoppenMetUitleg(const QWidget &aWortel, const QString &aPagina)
+{
+    const QStringList stom = knoppenZonderUitleg(aWortel);
+    EXPECT_TRUE(stom.isEmpty()) << aPagina.toStdString() << ": buttons without text or tooltip: "
+                                << stom.join(QStringLiteral(" | ")).toStdString();
 }
 
 void expectTidy(QScrollArea &aScroll, const QStringList &someGroepen, InBeeldT anInBeeld)

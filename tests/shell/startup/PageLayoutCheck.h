@@ -48,4 +48,13 @@ QStringList afgebrokenRegels(const QPlainTextEdit &aMemo);
 // Fails, naming the page, for every text afgekapteTeksten finds.
 void expectTekstenHeel(const QWidget &aWortel, const QString &aPagina);
 
+// The buttons shown under the widget that show only a picture and say
+// nothing when the pointer rests on them: tool and push buttons without text
+// and without tooltip, each as "name (parent)". A check box or radio button
+// is named by its label beside it and is not looked at.
+QStringList knoppenZonderUitleg(const QWidget &aWortel);
+
+// Fails, naming the page, for every button knoppenZonderUitleg finds.
+void expectKnoppenMetUitleg(const QWidget &aWortel, const QString &aPagina);
+
 } // namespace page_layout

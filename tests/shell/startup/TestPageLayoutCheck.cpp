@@ -5,7 +5,12 @@
 #include "tests/shell/startup/PageLayoutCheck.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QCheckBox>
+#include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTableWidget>
@@ -68,6 +73,37 @@ TEST(PaginaTekstSweep, FindsEveryTextWiderThanItsRoomAndNothingElse)
     EXPECT_TRUE(gevonden(QStringLiteral("tblKoppen: Hyp. rente")));
     EXPECT_FALSE(gevonden(QStringLiteral("tblKoppen: Ik")));
     EXPECT_EQ(afgekapt.size(), 4) << afgekapt.join(QStringLiteral(" | ")).toStdString();
+}
+
+// A button of only a picture must say what it does; one with text, a check
+// box, a toolbar button whose action says it and a hidden one need not.
+TEST(PaginaKnoppenSweep, FindsEveryPictureButtonWithoutTooltip)
+{
+    QWidget pagina;
+    pagina.resize(400, 300);
+    auto *layout = new QVBoxLayout(&pagina);
+    const auto knop = [&](QAbstractButton *aKnop, const char *aNaam) {
+        aKnop->setObjectName(QString::fromLatin1(aNaam));
+        layout->addWidget(aKnop);
+        return aKnop;
+    };
+    knop(new QToolButton, "btnStom")->setIcon(QIcon());
+    knop(new QPushButton, "btnStomOok");
+    knop(new QToolButton, "btnMetUitleg")->setToolTip(QStringLiteral("Kies de datum in de kalender"));
+    knop(new QPushButton(QStringLiteral("&Openen")), "btnTekst");
+    knop(new QCheckBox, "chkZonderTekst");
+    knop(new QToolButton, "btnVerborgen")->setVisible(false);
+    auto *balk = new QToolBar(&pagina);
+    layout->addWidget(balk);
+    QAction *actie = balk->addAction(QIcon(), QString());
+    actie->setToolTip(QStringLiteral("Nieuwe hypotheekberekening"));
+    balk->widgetForAction(actie)->setObjectName(QStringLiteral("btnActie"));
+    pagina.show();
+    QApplication::processEvents();
+
+    const QStringList stom = page_layout::knoppenZonderUitleg(pagina);
+    EXPECT_EQ(stom, (QStringList{QStringLiteral("btnStom ()"), QStringLiteral("btnStomOok ()")}))
+        << stom.join(QStringLiteral(" | ")).toStdString();
 }
 
 } // namespace

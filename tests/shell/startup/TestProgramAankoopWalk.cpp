@@ -16,6 +16,7 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
 #include "model/ModelOnderpand.h"
+#include "pages/dashboard/InventarisatiePage.h"
 #include "pages/justification/RapportageAdviesPage.h"
 #include "pages/construction/ConstructieOverzicht.h"
 #include "pages/construction/ConstructieValidatiePage.h"
@@ -158,12 +159,14 @@ protected:
         ASSERT_EQ(page<InventarisatiePageControllerT>(), nullptr) << meldingenVan(*this).toStdString();
     }
 
-    // The texts of the page shown, each whole at the window's size.
+    // The texts of the page shown, each whole at the window's size, and no
+    // button that shows only a picture without saying what it does.
     void veeg(const QString &aStap)
     {
         QApplication::processEvents();
         const QString code = wizard->CurrentPage() ? wizard->CurrentPage()->GetView().Plane().getPageCode() : QString();
         page_layout::expectTekstenHeel(*wizard->View(), aStap + QStringLiteral(" (") + code + QStringLiteral(")"));
+        page_layout::expectKnoppenMetUitleg(*wizard->View(), aStap + QStringLiteral(" (") + code + QStringLiteral(")"));
     }
 
     // M.1's lenders with a maximum above 0, by arrangement id.
@@ -469,6 +472,77 @@ TEST_P(ProgramSoortWalk, ReachesM1WithAMaximumFromALender)
     schermafdruk(QStringLiteral("-m1-%1").arg(QString::fromLatin1(soort.naam)));
     veeg(QStringLiteral("-m1-%1").arg(QString::fromLatin1(soort.naam)));
     EXPECT_GE(lendersMetMaximum().size(), 1) << m1Samenvatting().toStdString();
+}
+
+// A second calculation in the dossier, made with the main page's "Nieuwe
+// hypotheekberekening" after the first reached M.1: the dashboard keeps the
+// dossier's description, so the new one shows it as a copy; the adviser
+// clears it and types her own, which the collateral choice and H.1 then
+// show, while the first calculation keeps its name.
+TEST_F(ProgramAankoopWalk, ASecondCalculationShowsTheFirstsNameAsACopyThatTheAdviserReplaces)
+{
+    const QString eerste = QStringLiteral("Aankoop nieuwbouw 425.000");
+    ASSERT_NO_FATAL_FAILURE(kiesOpDashboard(QStringLiteral("btnOversluiten")));
+    auto *keuze = page<OnderpandKeuzePageControllerT>();
+    ASSERT_NE(keuze, nullptr) << meldingenVan(*this).toStdString();
+    keuze->KiesOnderpand(0);
+    keuze->KiesMutatie(4);
+    typeTekst(keuze->Plane().Omschrijving(), eerste);
+    forward();
+    auto *selectie = page<ScenarioSelectiePageControllerT>();
+    ASSERT_NE(selectie, nullptr) << meldingenVan(*this).toStdString();
+    EXPECT_EQ(selectie->Plane().edtOmschrijving->GetText(), eerste);
+    selectie->Plane().cbDoelstellingOversluiten->SelectFirst();
+    selectie->Plane().memoRedenOversluiten->SetText(QStringLiteral("Lagere rente"));
+    ASSERT_NO_FATAL_FAILURE(vanH1NaarMaximaal());
+    ASSERT_NE(page<MaximaalPageControllerT>(), nullptr) << meldingenVan(*this).toStdString();
+
+    // Back to the main page, through the wizard's own back button.
+    for (int i = 0; i < 30 && !page<NewDossierMainPageControllerT>(); ++i) {
+        dialogs.addAnswer(IDYES);
+        wizard->View()->BackButton()->click();
+        run();
+    }
+    auto *hoofd = page<NewDossierMainPageControllerT>();
+    ASSERT_NE(hoofd, nullptr);
+    dialogs.clear();
+    hoofd->Plane().Form().tlbrNewHypBer->trigger();
+    run();
+    const NewDossierDataT &dossier = *wizard->GetDossierData();
+    ASSERT_EQ(dossier.Scenarios.getCount(), 2);
+    auto *dashboard = page<InventarisatiePageControllerT>();
+    ASSERT_NE(dashboard, nullptr) << meldingenVan(*this).toStdString();
+    EXPECT_EQ(dashboard->Plane().edtOmschrijving->GetText(), QStringLiteral("Kopie van ") + eerste);
+    schermafdruk(QStringLiteral("-tweede-berekening-dashboard"));
+    typeTekst(*dashboard->Plane().edtOmschrijving, QString());
+    typeTekst(*dashboard->Plane().edtOmschrijving, QStringLiteral("Oversluiten 250.000"));
+    dashboard->KiesAdvies(QStringLiteral("btnOversluiten"));
+    forward();
+    keuze = page<OnderpandKeuzePageControllerT>();
+    ASSERT_NE(keuze, nullptr) << meldingenVan(*this).toStdString();
+    EXPECT_EQ(keuze->Plane().Omschrijving().GetText(), QStringLiteral("Oversluiten 250.000"));
+    keuze->KiesOnderpand(0);
+    keuze->KiesMutatie(4);
+    forward();
+    selectie = page<ScenarioSelectiePageControllerT>();
+    ASSERT_NE(selectie, nullptr) << meldingenVan(*this).toStdString();
+    EXPECT_EQ(selectie->Plane().edtOmschrijving->GetText(), QStringLiteral("Oversluiten 250.000"));
+    EXPECT_TRUE(selectie->Plane().memoRedenOversluiten->GetText().isEmpty())
+        << "the first calculation's reason stays with it";
+    EXPECT_EQ(dossier.Scenarios.getHypotheekBerekening(0).Omschrijving.getValue(), eerste);
+    EXPECT_EQ(dossier.Scenarios.getHypotheekBerekening(1).Omschrijving.getValue(), QStringLiteral("Oversluiten 250.000"));
+
+    // Nor does the first calculation's fee come along.
+    selectie->Plane().clndrIngangsdatum->SetValue(MakeDate(1, 3, 2027));
+    selectie->Plane().clndrIngangsdatum->DoChange();
+    selectie->Plane().cbDoelstellingOversluiten->SelectFirst();
+    selectie->Plane().memoRedenOversluiten->SetText(QStringLiteral("Lagere lasten"));
+    forward();
+    auto *fee = page<AdviesVergoedingPageControllerT>();
+    ASSERT_NE(fee, nullptr) << meldingenVan(*this).toStdString();
+    schermafdruk(QStringLiteral("-tweede-berekening-adviesvergoeding"));
+    EXPECT_TRUE(fee->Plane().VastBedrag1->IsEmpty() || fee->Plane().VastBedrag1->GetValue() == 0)
+        << fee->Plane().VastBedrag1->GetValue();
 }
 
 INSTANTIATE_TEST_SUITE_P(Soorten, ProgramSoortWalk,

@@ -186,6 +186,27 @@ TEST_F(ProgramResultaatScenario, TheScenarioNodeLeadsToTheResultPageOfTheChosenS
     closeAnalysis();
 }
 
+// The result page only looked at lets the adviser change tab without the
+// warning that her input is lost; a choice she made there does warn.
+TEST_F(ProgramResultaatScenario, ALookAtTheResultPageChangesTabWithoutAWarning)
+{
+    ResultaatScenarioBasePageControllerT *pagina = naarScenarios();
+    ASSERT_NE(pagina, nullptr) << dialogs.texts().join('|').toStdString();
+    dialogs.clear();
+    EXPECT_FALSE(pagina->Modified());
+    EXPECT_TRUE(wizard->CanChangeTab());
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('|').toStdString();
+
+    kiesUit(*pagina, QStringLiteral("cmbxNettoBruto"), QStringLiteral("Netto bedragen"));
+    EXPECT_TRUE(pagina->Modified());
+    dialogs.clear();
+    dialogs.addAnswer(IDNO);
+    EXPECT_FALSE(wizard->CanChangeTab());
+    EXPECT_TRUE(dialogs.texts().join('|').contains(QStringLiteral("worden niet opgeslagen, wilt u doorgaan?")))
+        << dialogs.texts().join('|').toStdString();
+    closeAnalysis();
+}
+
 TEST_F(ProgramResultaatScenario, SavingAndDissavingOnLeadsToTheSavingPageAndTheResultAfterIt)
 {
     ResultaatScenarioBasePageControllerT *pagina = naarScenarios();

@@ -286,9 +286,10 @@ TEST_F(RenteViewers, TheRankWalkStopsAfterTheRowThatOpensTheLastRank)
     // 10.5 sorts after 9.9; the texts end in a per-cent sign.
     std::vector<RenteRangRijT> hoog{{"X", 1, 10.5}, {"Y", 2, 9.9}};
     EXPECT_EQ(KiesLaagsteRentes(hoog, 5).front().naam, QStringLiteral("Y"));
-    EXPECT_EQ(RenteVergelijkTekst(4.25), QStringLiteral("4.25%"));
-    EXPECT_EQ(RenteVergelijkTekst(4.125), QStringLiteral("4.125%"));
-    EXPECT_EQ(RenteVergelijkTekst(10.5), QStringLiteral("10.50%"));
+    EXPECT_EQ(RenteVergelijkTekst(4.25), QStringLiteral("4,25%"));
+    EXPECT_EQ(RenteVergelijkTekst(4.125), QStringLiteral("4,125%"));
+    EXPECT_EQ(RenteVergelijkTekst(10.5), QStringLiteral("10,50%"));
+    EXPECT_EQ(RenteVergelijkTekst(4), QStringLiteral("4,00%"));
 }
 
 // The names and rates of one row of the comparison, by its caption, within
@@ -329,14 +330,14 @@ TEST_F(RenteViewers, TheComparisonFiltersLendersByTheirMarketValueLimit)
     // lowest of its products (the "2plusX" period of its annuity); not in the band 106, where only the test
     // lender's rates up to 100 do not reach either.
     const auto band100 = vergelijkRij(regels, QStringLiteral("<TD><A NAME=\"100\">"), QStringLiteral("10 jaar vast"));
-    EXPECT_EQ(band100, (QList<std::pair<QString, QString>>{{"Beide Lineair", "3.50%"},
-                                                           {"Kustlicht Annuiteitenhypotheek", "3.65%"}}))
+    EXPECT_EQ(band100, (QList<std::pair<QString, QString>>{{"Beide Lineair", "3,50%"},
+                                                           {"Kustlicht Annuiteitenhypotheek", "3,65%"}}))
         << regels.join('\n').toStdString();
     const auto band106 = vergelijkRij(regels, QStringLiteral("<TD><A NAME=\"106\">"), QStringLiteral("10 jaar vast"));
     EXPECT_TRUE(band106.isEmpty());
     const auto band50 = vergelijkRij(regels, QStringLiteral("<TD><A NAME=\"50\">"), QStringLiteral("10 jaar vast"));
     ASSERT_FALSE(band50.isEmpty());
-    EXPECT_EQ(band50.front(), (std::pair<QString, QString>{"Beide Lineair", "3.50%"}));
+    EXPECT_EQ(band50.front(), (std::pair<QString, QString>{"Beide Lineair", "3,50%"}));
     EXPECT_EQ(band50.size(), 2); // Argenta and the test lender; lenders by forced-sale value are out
     EXPECT_TRUE(regels.contains(QStringLiteral("Datum laatste rente controle: vrijdag, 11 dec 2026   06:00:00<p>")));
 }
@@ -349,17 +350,17 @@ TEST_F(RenteViewers, TheNhgComparisonIsOneTableWithSnsRaisedBy02)
     EXPECT_EQ(regels.count(QStringLiteral("<TD><A NAME=\"NHG\">")), 1);
     EXPECT_EQ(regels.filter(QStringLiteral("<TABLE border=\"1\"")).size(), 1);
     const auto rij = vergelijkRij(regels, QStringLiteral("<TD><A NAME=\"NHG\">"), QStringLiteral("10 jaar vast"));
-    EXPECT_TRUE(rij.contains(std::pair<QString, QString>{"Zuiderbank Bankspaarhypotheek", "4.10%"}))
+    EXPECT_TRUE(rij.contains(std::pair<QString, QString>{"Zuiderbank Bankspaarhypotheek", "4,10%"}))
         << regels.join('\n').toStdString();
-    EXPECT_TRUE(rij.contains(std::pair<QString, QString>{"Kustlicht Lineaire hypotheek", "3.45%"}));
+    EXPECT_TRUE(rij.contains(std::pair<QString, QString>{"Kustlicht Lineaire hypotheek", "3,45%"}));
     // The loan-type filter keeps the annuities only.
     const QStringList annuitair = vergelijking.MaakOverzicht({10, 2, true}, kRenteNu, QStringLiteral("x.html"));
     EXPECT_TRUE(annuitair.contains(QStringLiteral(
         "Dit is het overzicht van de arrangementen met de 10 laagste rentes voor een annuïtair leningdeel van "
         "geldverstrekkers bij NHG.<br>")));
     const auto annuiteiten = vergelijkRij(annuitair, QStringLiteral("<TD><A NAME=\"NHG\">"), QStringLiteral("10 jaar vast"));
-    EXPECT_TRUE(annuiteiten.contains(std::pair<QString, QString>{"Kustlicht Annuiteitenhypotheek", "3.50%"}));
-    EXPECT_FALSE(annuiteiten.contains(std::pair<QString, QString>{"Zuiderbank Bankspaarhypotheek", "4.10%"}));
+    EXPECT_TRUE(annuiteiten.contains(std::pair<QString, QString>{"Kustlicht Annuiteitenhypotheek", "3,50%"}));
+    EXPECT_FALSE(annuiteiten.contains(std::pair<QString, QString>{"Zuiderbank Bankspaarhypotheek", "4,10%"}));
 }
 
 TEST(RenteVergelijkingFout, AFailureWhileReadingEndsThePageWithItsMessage)

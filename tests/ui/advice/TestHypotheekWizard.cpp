@@ -342,6 +342,48 @@ TEST(HypotheekWizard, SaveFields)
     }
 }
 
+// A dossier with a purchase and then a refinancing: its row names both, each
+// product line once, whichever was worked on last; the kind is the current one's.
+TEST(HypotheekWizard, TheSaveFieldsNameEveryCalculationOfTheDossierWithItsOwnProductLine)
+{
+    const AdviceBerekeningT aankoop{QStringLiteral("Aankoop nieuwbouw 425.000"),
+                                    QStringLiteral("Kustlicht Woonhypotheek"), 1};
+    const AdviceBerekeningT oversluiten{QStringLiteral("Oversluiten 250.000"), QStringLiteral("Oranjebank Hypotheek"),
+                                        3};
+    const AdviceBerekeningT leeg{QStringLiteral("  "), QString(), 0};
+    struct CaseT
+    {
+        AdviceBerekeningT huidig;
+        QList<AdviceBerekeningT> alle;
+        QString omschrijving;
+        QString mij;
+        int soort;
+    };
+    const CaseT cases[] = {
+        {oversluiten, {aankoop, oversluiten}, "Aankoop nieuwbouw 425.000 / Oversluiten 250.000",
+         "Kustlicht Woonhypotheek / Oranjebank Hypotheek", 3},
+        {aankoop, {aankoop, oversluiten}, "Aankoop nieuwbouw 425.000 / Oversluiten 250.000",
+         "Kustlicht Woonhypotheek / Oranjebank Hypotheek", 1},
+        // The same lender twice is named once; a calculation not yet
+        // described or without a product line adds nothing.
+        {oversluiten, {aankoop, {oversluiten.omschrijving, aankoop.geldverstrekker, 3}, leeg},
+         "Aankoop nieuwbouw 425.000 / Oversluiten 250.000", "Kustlicht Woonhypotheek", 3},
+        // Only the current calculation known: its own texts.
+        {aankoop, {}, "Aankoop nieuwbouw 425.000", "Kustlicht Woonhypotheek", 1},
+    };
+    for (const CaseT &c : cases) {
+        AdviceSaveInputT input;
+        input.berekening = c.huidig;
+        input.berekeningen = c.alle;
+        const AdviceSaveFieldsT f = ComputeSaveFields(input);
+        EXPECT_TRUE(f.setsSoortAanvraag);
+        ASSERT_TRUE(f.browseOnlyOmschrijving.has_value());
+        EXPECT_EQ(*f.browseOnlyOmschrijving, c.omschrijving);
+        EXPECT_EQ(f.browseOnlyMij, c.mij);
+        EXPECT_EQ(f.browseOnlySoortAanvraag, c.soort);
+    }
+}
+
 TEST(HypotheekWizard, EverySuccessfulLeaveOfAPageSavesAndAFailedSaveKeepsTheWizardOpen)
 {
     AdviceWizardT t;

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QChartView>
+#include <QLabel>
 #include <QFile>
 #include <QLineEdit>
 #include <QPrinter>
@@ -177,6 +178,31 @@ TEST_F(JaarOverzichtTest, MovingTheSliderChoosesTheYearAndTheTabDecidesWhatIsFil
     ASSERT_NE(overzicht.getBelastingGrid().Data(), nullptr);
     EXPECT_EQ(overzicht.getBelastingGrid().Data()->getRows(0).Text(), QStringLiteral("Cliënt"));
     EXPECT_EQ(overzicht.getBelastingGrid().Data()->getRows(1).Text(), QStringLiteral("Partner"));
+}
+
+// The tax tab of fiscal partners says why their box-III exemption and debt
+// threshold differ in a year whose split between them differs; a single
+// client's tab has nothing to explain.
+TEST_F(JaarOverzichtTest, TheTaxTabOfPartnersSaysWhyTheBoxThreeExemptionFollowsTheirSplit)
+{
+    for (const bool partner : {true, false}) {
+        SCOPED_TRACE(partner);
+        ResultaatJaaroverzichtControllerT overzicht(&dossier);
+        overzicht.Bereid(*run, 45, 0, 0, partner, partner ? 43 : 0);
+        TResultaatJaarOverzichtForm &f = overzicht.Form();
+        f.show();
+        f.pgctrl->setCurrentWidget(f.tbshtBelasting);
+        QApplication::processEvents();
+        ASSERT_NE(f.lblBox3Verdeling, nullptr);
+        EXPECT_EQ(f.lblBox3Verdeling->isVisible(), partner);
+        EXPECT_TRUE(f.lblBox3Verdeling->text().contains(QStringLiteral("algemene vrijstelling en de drempel schuld")));
+        EXPECT_TRUE(f.lblBox3Verdeling->wordWrap());
+        // With TARVO_PAGES_SCREENSHOT set, the partners' tab leaves a picture.
+        if (const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT"); partner && !file.isEmpty()) {
+            EXPECT_TRUE(f.grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-jr-belasting.png"))));
+        }
+        f.close();
+    }
 }
 
 TEST_F(JaarOverzichtTest, ThePieTabsDrawTheirCategoryAndAnEmptyOneSaysSo)
