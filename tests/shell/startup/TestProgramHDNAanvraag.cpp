@@ -1,0 +1,396 @@
+// An HDN application placed from page HDN.4 on the shipped data, as a new
+// adviser walks it in a fresh home: Jeroen (€ 46.000 a year) and Lotte
+// (€ 31.000), renting, buy a new build in Almere of € 425.000 with NHG and
+// € 20.000 of their own money. The adviser types the office's details in
+// the office settings, walks H.3, M.1, C.1 and C.2 to the results and on to
+// HDN.4, and presses "Aanmaken HDN Hypotheek bericht". The send asks for the
+// new build's number, situation number and completion date: "Ja" jumps to
+// tab "Onderpand", where they are typed; "Volgende" leads back to HDN.4,
+// where they are kept. The AX then stands in the demonstration
+// installation's out folder, valid against the schema the installation
+// generated (checked here again with libxml2), and the history says it was
+// made.
+//
+// With TARVO_PAGES_SCREENSHOT set, HDN.4 leaves a picture beside it.
+
+#include "hdn/definitions/HDNObject.h"
+#include "hdn/exchange/HDNDemonstratieInstallatie.h"
+#include "model/ModelInkomen.h"
+#include "model/ModelKantoor.h"
+#include "model/databases/KantoorDatabase.h"
+#include "pages/construction/ConstructieOverzicht.h"
+#include "pages/construction/ConstructieValidatiePage.h"
+#include "pages/construction/LeningdeelPage.h"
+#include "pages/hdn/HDNVerzendenPage.h"
+#include "pages/housing/HypotheekAftrekVerledenPage.h"
+#include "pages/housing/OnderpandItemPage.h"
+#include "pages/justification/RapportageAdviesPage.h"
+#include "pages/mortgage/financing/newbuild/AankoopNieuwbouwPage.h"
+#include "pages/mortgage/maximum/MaximaalPage.h"
+#include "pages/persons/PersoonAdapters.h"
+#include "shell/office/KantoorInstellingenForm.h"
+#include "ui/controls/FormRunner.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <libxml/parser.h>
+#include <libxml/xmlschemas.h>
+
+#include <tuple>
+
+#include "tests/shell/startup/ConstructieWalk.h"
+#include "tests/shell/startup/NieuwbouwWalk.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The schema check of libxml2 on its own: the errors, empty when the
+// message is valid.
+QStringList schemaFouten(const QByteArray &aXsd, const QByteArray &aBericht)
+{
+    QStringList fouten;
+    xmlSchemaParserCtxtPtr parser = xmlSchemaNewMemParserCtxt(aXsd.constData(), int(aXsd.size()));
+    xmlSchemaPtr schema = parser ? xmlSchemaParse(parser) : nullptr;
+    xmlSchemaFreeParserCtxt(parser);
+    if (!schema)
+        return {QStringLiteral("het schema is onleesbaar")};
+    xmlDocPtr doc = xmlReadMemory(aBericht.constData(), int(aBericht.size()), "bericht.xml", nullptr, XML_PARSE_NONET);
+    if (!doc) {
+        xmlSchemaFree(schema);
+        return {QStringLiteral("het bericht is geen XML")};
+    }
+    xmlSchemaValidCtxtPtr controle = xmlSchemaNewValidCtxt(schema);
+    xmlSchemaSetValidStructuredErrors(
+        controle,
+        [](void *aFouten, xmlErrorPtr aFout) {
+            static_cast<QStringList *>(aFouten)->append(QString::fromUtf8(aFout->message).trimmed());
+        },
+        &fouten);
+    if (xmlSchemaValidateDoc(controle, doc) != 0 && fouten.isEmpty())
+        fouten << QStringLiteral("ongeldig");
+    xmlSchemaFreeValidCtxt(controle);
+    xmlFreeDoc(doc);
+    xmlSchemaFree(schema);
+    return fouten;
+}
+
+class ProgramHDNAanvraagNieuwbouw : public ProgramNieuwbouwTest
+{
+protected:
+    ProgramHDNAanvraagNieuwbouw() : ProgramNieuwbouwTest(MakeDate(15, 12, 2026) + 0.4, MakeDate(1, 3, 2027)) {}
+
+    void SetUp() override
+    {
+        services.startProductBuild();
+        services.waitForProductBuild();
+        ProgramNieuwbouwTest::SetUp();
+    }
+
+    // The couple as the inventory records it: two salaried jobs with their
+    // start dates, their address and contact details, a rented home, the
+    // new build of € 425.000 at its plot; the calculation with Oranjebank.
+    void vulVerder(NewDossierDataT &d) override
+    {
+        HuidigeSituatieDataT &hs = d.HuidigeSituatie.getHuidigeSituatie();
+        AnalyseAlgemeenDataT &h = hs.AlgemeneGegevens.getAnalyseAlgemeen();
+        PersoonsGegevensFieldT &client = h.ClientGegevens;
+        client.Voornaam.setValue(QStringLiteral("Jeroen"));
+        client.Geslacht.setValue(0);
+        client.Straat.setValue(QStringLiteral("Stationsplein"));
+        client.Huisnummer.setValue(QStringLiteral("3"));
+        client.Postcode.setValue(QStringLiteral("1315 AA"));
+        client.Plaats.setValue(QStringLiteral("Almere"));
+        client.Sofinummer.setValue(QStringLiteral("123456782"));
+        client.HOEMailAdres.setValue(QStringLiteral("jeroen@voorbeeld.nl"));
+        client.HOTelefoonNrPrive.setValue(QStringLiteral("0612345678"));
+        h.BurgerlijkeStaat.setValue(0);
+        h.PartnerAanwezig.setValue(true);
+        h.PartnerGegevens.Voornaam.setValue(QStringLiteral("Lotte"));
+        h.PartnerGegevens.Achternaam.setValue(QStringLiteral("De Vries"));
+        h.PartnerGegevens.GeboorteDatum.setValue(MakeDate(12, 9, 1992));
+        h.PartnerGegevens.Geslacht.setValue(1);
+        hs.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Huur.Huur.setValue(1150.0);
+        OnderpandItemDataT &bouw = hs.OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
+        bouw.VVW.setValue(425000);
+        bouw.WOZwaarde.setValue(425000);
+        bouw.Eigendomspercentage.setValue(100);
+        bouw.Postcode.setValue(QStringLiteral("1315 AB"));
+        AnalyseInkomenDataT &ink = hs.InkomenGegevens.getAnalyseInkomen();
+        ink.maakStandaardLoonInkomens();
+        for (auto [spec, lonen, jaar, werkgever, inDienst] :
+             {std::tuple{&ink.SpecInkomenClient, &ink.LoonInkomensClient, 46000.0, "Kustlicht Zorg", MakeDate(1, 4, 2014)},
+              std::tuple{&ink.SpecInkomenPartner, &ink.LoonInkomensPartner, 31000.0, "Gemeente Almere",
+                         MakeDate(1, 9, 2018)}}) {
+            spec->InkomenLoon.setValue(true);
+            InkomenItemDataT &loon = lonen->getItems(0);
+            loon.SoortDienstverband.setValue(0);
+            loon.Inkomen.setValue(jaar);
+            loon.InkomenTermijn.setValue(5);
+            loon.UrenPerWeek.setValue(36);
+            loon.NaamWerkgever.setValue(QString::fromUtf8(werkgever));
+            loon.DatumInDienst.setValue(inDienst);
+        }
+        auto &item = d.Scenarios.getHypotheekBerekening(0);
+        item.ArrangementId.setValue(QStringLiteral("OB"));
+        item.MaximaalRenteVastPeriode.setValue(10);
+        item.MaximaalhypLooptijd.setValue(30);
+    }
+
+    QString meldingen() const { return dialogs.texts().join(QLatin1Char('|')); }
+    QString code() const
+    {
+        WizardPageControllerT *p = wizard ? wizard->CurrentPage() : nullptr;
+        return p ? p->GetView().Plane().getPageCode() : QString();
+    }
+
+    // The office settings from the browse window's menu "Instellingen",
+    // "Kantoor": the office's name, address, AFM, HDN and SHS numbers, and
+    // the intermediary number at the lender of the calculation, typed into
+    // the settings' own fields; "OK" stores them.
+    void vulKantoorIn(const QString &aGeldverstrekker)
+    {
+        KantoorDataT *kantoor = KantoorDatabaseT::getInstance()->getKantoorData();
+        ASSERT_NE(kantoor, nullptr);
+        // The adviser runs her own office: the installation made her its
+        // administrator.
+        GebruikerDataT &beheerder = kantoor->Gebruikers.addNew();
+        beheerder.Inlognaam.setValue(QStringLiteral("Jan"));
+        beheerder.Beheerderrechten.setValue(true);
+        KantoorDatabaseT::getInstance()->saveKantoor();
+        QAction *item = browse->form()->action(QStringLiteral("I&nstellingen"), QStringLiteral("&Kantoor"));
+        ASSERT_NE(item, nullptr);
+        QStringList lenders;
+        ScopedFormRunnerT runner([&](QDialog &aForm) {
+            auto *f = qobject_cast<TfrmKantoorInstellingen *>(&aForm);
+            if (!f)
+                return aForm.result();
+            for (auto [veld, tekst] : {std::pair{f->edtBedrijfsnaam, "Adviesbureau De Toekomst"},
+                                       std::pair{f->edtBedrijfStraatnaam, "Marktplein"},
+                                       std::pair{f->edtBedrijfHuisnummer, "12"},
+                                       std::pair{f->edtBedrijfPostcode, "1315 AB"},
+                                       std::pair{f->edtBedrijfWoonplaats, "Almere"},
+                                       std::pair{f->edtBedrijfTelefoon, "036-1234567"},
+                                       std::pair{f->edtAFMNummer, "12000345"},
+                                       std::pair{f->edtHDNNummer, "123456"},
+                                       std::pair{f->edtSHSNummer, "4711"}})
+                veld->setText(QString::fromUtf8(tekst));
+            f->btnTPIDToevoegen->click();
+            for (int i = 0; i < f->cmbxTPIDMij->count(); ++i)
+                lenders << f->cmbxTPIDMij->itemText(i);
+            f->cmbxTPIDMij->setCurrentIndex(f->cmbxTPIDMij->findText(aGeldverstrekker));
+            f->edtTPIDTPNr->setText(QStringLiteral("TP-4711"));
+            f->btnOK->click();
+            return f->result();
+        });
+        item->trigger();
+        ASSERT_EQ(runner.shown(), QStringList{QStringLiteral("TfrmKantoorInstellingen")}) << meldingen().toStdString();
+        ASSERT_TRUE(lenders.contains(aGeldverstrekker)) << lenders.join(QLatin1Char('|')).toStdString();
+        kantoor = KantoorDatabaseT::getInstance()->getKantoorData();
+        ASSERT_EQ(kantoor->AFMNummer.getValue(), QStringLiteral("12000345")) << meldingen().toStdString();
+        ASSERT_EQ(kantoor->TPIDs.getTPNummer(aGeldverstrekker), QStringLiteral("TP-4711"));
+    }
+
+    // H.3: the contract price, NHG and the own money; M.1 with Oranjebank,
+    // C.1 with its annuity part, C.2 ten years fixed.
+    void construeer()
+    {
+        auto *h3 = page<AankoopNieuwbouwGegevensPageControllerT>();
+        ASSERT_NE(h3, nullptr) << meldingen().toStdString();
+        AankoopNieuwbouwViewPlaneT &p = h3->Plane();
+        p.edtAanneemsom->SetValue(425000);
+        p.edtAanneemsom->DoChange();
+        p.edtAanneemsom->DoExit();
+        p.chckbxNHG->SetValue(true);
+        p.chckbxNHG->DoChange();
+        p.edtEigenGeld->SetValue(20000);
+        p.edtEigenGeld->DoChange();
+        p.edtEigenGeld->DoExit();
+        forward();
+        for (int i = 0; i < 6 && !page<MaximaalPageControllerT>(); ++i)
+            forward();
+        ASSERT_NE(page<MaximaalPageControllerT>(), nullptr) << meldingen().toStdString();
+        dashboard_walk::kiesArrangement(*this);
+        ASSERT_EQ(page<MaximaalPageControllerT>()->GekozenId(), QStringLiteral("OB"));
+        forward();
+        auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
+        ASSERT_NE(overzicht, nullptr) << meldingen().toStdString();
+        const QStringList codes = overzicht->Codes(overzicht->Plane().GetLening(0));
+        ASSERT_FALSE(codes.isEmpty());
+        QString annuitair = codes.first();
+        for (const QString &c : codes)
+            if (c.endsWith(QStringLiteral("ANN")))
+                annuitair = c;
+        overzicht->KiesLening(0, annuitair);
+        // The lender may turn the loan down: the adviser goes on.
+        dialogs.addAnswer(IDYES);
+        forward();
+    }
+
+    // "Volgende" until HDN.4, answering each page as the adviser does: no
+    // mortgage interest relief before (the couple rents), ten years fixed,
+    // the construction's checks passed over as a discussion case, the
+    // quality-mark texts, the advice report without the AFM lists.
+    void volgendeTotVerzenden()
+    {
+        for (int stap = 0; stap < 40 && !page<HDNVerzendenPageControllerT>(); ++stap) {
+            if (auto *o6 = page<HypotheekAftrekVerledenPageControllerT>(); o6 && o6->Plane().HeeftAftrek->IsEmpty()) {
+                o6->Plane().HeeftAftrek->SetValue(2);
+                o6->Plane().HeeftAftrek->DoChange();
+                ASSERT_EQ(o6->Plane().HeeftAftrek->GetValueName(), QStringLiteral("Nee"));
+            }
+            if (auto *c2 = page<LeningdeelPageControllerT>()) {
+                const QStringList perioden = c2->Plane().cmbxRentevastperiode->GetItems();
+                c2->Plane().cmbxRentevastperiode->SetItemIndex(int(perioden.indexOf(QStringLiteral("10 jaar vast"))));
+                c2->Plane().cmbxRentevastperiode->DoChange();
+            }
+            if (auto *cv = page<ConstructieValidatiePageControllerT>(); cv && !cv->Plane().chkNegeerValidatie->GetValue()) {
+                cv->Plane().chkNegeerValidatie->SetValue(true);
+                cv->Plane().chkNegeerValidatie->DoChange();
+            }
+            if (auto *rag = page<RapportageAdviesPageControllerT>()) {
+                rag->Plane().cmbxAFMInPFAVerwerken->SetValue(2);
+                rag->Plane().cmbxAFMInPFAVerwerken->DoChange();
+            }
+            constructie_walk::motiveerNormoverschrijding(*this);
+            if (auto *km = page<KeurmerkPageControllerT>())
+                for (StringControlAdapterT *memo : km->Plane().memos)
+                    memo->SetText(QStringLiteral("Motivering van de adviseur"));
+            const WizardPageControllerT *voor = wizard->CurrentPage();
+            // "Wilt u toch doorgaan?" of a lender that may turn the loan down.
+            dialogs.addAnswer(IDYES);
+            forward();
+            ASSERT_NE(wizard->CurrentPage(), voor) << code().toStdString() << ": " << meldingen().toStdString();
+        }
+        ASSERT_NE(page<HDNVerzendenPageControllerT>(), nullptr) << code().toStdString() << ": " << meldingen().toStdString();
+    }
+
+    QAbstractButton *aanmaakKnop() const
+    {
+        auto *verzenden = page<HDNVerzendenPageControllerT>();
+        return verzenden ? qobject_cast<QAbstractButton *>(
+                               verzenden->Plane().Form().control(QStringLiteral("btnHDNAanmaken")))
+                         : nullptr;
+    }
+
+    OnderpandItemDataT &nieuwbouw() const
+    {
+        return wizard->GetDossierData()
+            ->HuidigeSituatie.getHuidigeSituatie()
+            .OnderpandGegevens.getAnalyseOnderpand()
+            .Onderpand.getOnderpandItem();
+    }
+};
+
+TEST_F(ProgramHDNAanvraagNieuwbouw, TheNewBuildsApplicationIsPlacedFromHDN4AndPassesTheSchema)
+{
+    ASSERT_NO_FATAL_FAILURE(vulKantoorIn(QStringLiteral("ING")));
+    KantoorDataT *kantoor = KantoorDatabaseT::getInstance()->getKantoorData();
+    const QString demonstratie = kantoor->HDNLiteMap.getValue();
+    ASSERT_TRUE(QFileInfo(QDir(demonstratie).filePath(QStringLiteral("etc/hdn.prm"))).isFile()) << demonstratie.toStdString();
+    const QDir outdir(QDir(demonstratie).filePath(HDNDemonstratie::kOutMap));
+    const QStringList voor = outdir.entryList({QStringLiteral("*.xml")}, QDir::Files);
+
+    ASSERT_NO_FATAL_FAILURE(naarSituatiepagina());
+    wizard->View()->resize(1280, 900);
+    ASSERT_NO_FATAL_FAILURE(construeer());
+    ASSERT_NO_FATAL_FAILURE(volgendeTotVerzenden());
+
+    // The first press: the new build's numbers and date are not there yet.
+    // "Ja" to the first question takes the adviser to tab "Onderpand".
+    dialogs.clear();
+    dialogs.addAnswer(IDYES);
+    for (int i = 0; i < 4; ++i)
+        dialogs.addAnswer(IDNO);
+    ASSERT_NE(aanmaakKnop(), nullptr);
+    aanmaakKnop()->click();
+    run();
+    EXPECT_TRUE(meldingen().contains(QStringLiteral("Bij nieuwbouw is voor HDN het Situatienummer een verplicht veld.")))
+        << meldingen().toStdString();
+    EXPECT_EQ(outdir.entryList({QStringLiteral("*.xml")}, QDir::Files), voor);
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabOnderpand);
+    for (int i = 0; i < 6 && !page<OnderpandItemPageControllerT>(); ++i) {
+        if (auto *o6 = page<HypotheekAftrekVerledenPageControllerT>(); o6 && o6->Plane().HeeftAftrek->IsEmpty()) {
+            o6->Plane().HeeftAftrek->SetValue(2);
+            o6->Plane().HeeftAftrek->DoChange();
+        }
+        forward();
+    }
+    auto *woning = page<OnderpandItemPageControllerT>();
+    ASSERT_NE(woning, nullptr) << code().toStdString() << ": " << meldingen().toStdString();
+    OnderpandViewPlaneT &o = woning->Plane();
+    for (auto [adapter, tekst] : {std::pair{o.Bouwnummer, "42"}, std::pair{o.Situatienummer, "7"}}) {
+        ASSERT_TRUE(adapter->GetVisible());
+        adapter->SetText(QString::fromLatin1(tekst));
+        adapter->DoChange();
+        adapter->DoExit();
+    }
+    o.Opleverdatum->SetValue(MakeDate(1, 2, 2027));
+    o.Opleverdatum->DoChange();
+    o.Opleverdatum->DoExit();
+    dialogs.clear();
+
+    // "Volgende" leads back through the calculation to HDN.4; what was
+    // typed is kept, and the second press makes the application.
+    ASSERT_NO_FATAL_FAILURE(volgendeTotVerzenden());
+    EXPECT_EQ(nieuwbouw().SituatieNr.getValue(), QStringLiteral("7"));
+    EXPECT_EQ(nieuwbouw().BouwPlanNr.getValue(), QStringLiteral("42"));
+    NewDossierDataT &dossier = *wizard->GetDossierData();
+    const int historie = dossier.Status.getObject().statusHDN.getObject().HDNStatusHistory.getCount();
+    dialogs.clear();
+    aanmaakKnop()->click();
+    run();
+    EXPECT_FALSE(meldingen().contains(QStringLiteral("Situatienummer"))) << meldingen().toStdString();
+    EXPECT_TRUE(meldingen().contains(QStringLiteral("De offerteaanvraag is met succes aangemaakt")))
+        << meldingen().toStdString();
+    auto *hdn = dynamic_cast<HDNObjectT *>(wizard->GetHDNObject());
+    ASSERT_NE(hdn, nullptr);
+    EXPECT_TRUE(hdn->Bevindingen().isEmpty()) << hdn->Bevindingen().join(QLatin1Char('|')).toStdString();
+
+    // One AX more in the out folder, valid against the installation's schema.
+    QStringList nieuw = outdir.entryList({QStringLiteral("*.xml")}, QDir::Files);
+    for (const QString &oud : voor)
+        nieuw.removeAll(oud);
+    ASSERT_EQ(nieuw.size(), 1) << nieuw.join(QLatin1Char('|')).toStdString();
+    QFile bericht(outdir.filePath(nieuw.first()));
+    ASSERT_TRUE(bericht.open(QIODevice::ReadOnly));
+    const QByteArray bytes = bericht.readAll();
+    EXPECT_TRUE(bytes.contains("<OfferteAanvraag"));
+    EXPECT_TRUE(bytes.contains(("<AanvraagVolgNr>" + dossier.HypotheekId.getValue() + "</AanvraagVolgNr>").toUtf8()));
+    // The new build's numbers as typed on tab "Onderpand".
+    EXPECT_TRUE(bytes.contains("<SituatieNr>7</SituatieNr>")) << bytes.left(3000).toStdString();
+    EXPECT_TRUE(bytes.contains("<BouwPlanNr>42</BouwPlanNr>"));
+    QFile xsd(QDir(demonstratie).filePath(HDNDemonstratie::kSchemaMap + QLatin1Char('/') +
+                                          QFileInfo(hdn->DefinitieBestand()).completeBaseName() +
+                                          QStringLiteral(".xsd")));
+    ASSERT_TRUE(xsd.open(QIODevice::ReadOnly)) << xsd.fileName().toStdString();
+    const QStringList fouten = schemaFouten(xsd.readAll(), bytes);
+    EXPECT_TRUE(fouten.isEmpty()) << fouten.join(QLatin1Char('\n')).toStdString();
+
+    // The history says it was made.
+    const HDNStatusHistoryArrayFieldT &rijen = dossier.Status.getObject().statusHDN.getObject().HDNStatusHistory;
+    ASSERT_GT(rijen.getCount(), historie);
+    const HDNStatusHistoryItemDataT &rij = rijen.getStatusHistory(rijen.getCount() - 1);
+    EXPECT_EQ(rij.Status.getDisplayName(), QStringLiteral("Offerte aanvraag klaargezet"));
+    EXPECT_EQ(rij.Persoon.getValue(), QStringLiteral("Jan"));
+    EXPECT_TRUE(rij.Document.getValue().contains(QFileInfo(nieuw.first()).completeBaseName()))
+        << rij.Document.getValue().toStdString();
+    EXPECT_EQ(dossier.getHypotheekBerekening()->getScenariosVervolg().AXHDNStatus.getValue(), 1);
+
+    const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+    if (!file.isEmpty()) {
+        EXPECT_TRUE(wizard->View()->grab().save(
+            QString(file).replace(QStringLiteral(".png"), QStringLiteral("-hdn4-aangemaakt.png"))));
+    }
+}
+
+} // namespace
