@@ -42,47 +42,15 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include <libxml/parser.h>
-#include <libxml/xmlschemas.h>
-
 #include <tuple>
 
 #include "tests/shell/startup/ConstructieWalk.h"
+#include "tests/shell/startup/HDNSchemaControle.h"
 #include "tests/shell/startup/NieuwbouwWalk.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// The schema check of libxml2 on its own: the errors, empty when the
-// message is valid.
-QStringList schemaFouten(const QByteArray &aXsd, const QByteArray &aBericht)
-{
-    QStringList fouten;
-    xmlSchemaParserCtxtPtr parser = xmlSchemaNewMemParserCtxt(aXsd.constData(), int(aXsd.size()));
-    xmlSchemaPtr schema = parser ? xmlSchemaParse(parser) : nullptr;
-    xmlSchemaFreeParserCtxt(parser);
-    if (!schema)
-        return {QStringLiteral("het schema is onleesbaar")};
-    xmlDocPtr doc = xmlReadMemory(aBericht.constData(), int(aBericht.size()), "bericht.xml", nullptr, XML_PARSE_NONET);
-    if (!doc) {
-        xmlSchemaFree(schema);
-        return {QStringLiteral("het bericht is geen XML")};
-    }
-    xmlSchemaValidCtxtPtr controle = xmlSchemaNewValidCtxt(schema);
-    xmlSchemaSetValidStructuredErrors(
-        controle,
-        [](void *aFouten, xmlErrorPtr aFout) {
-            static_cast<QStringList *>(aFouten)->append(QString::fromUtf8(aFout->message).trimmed());
-        },
-        &fouten);
-    if (xmlSchemaValidateDoc(controle, doc) != 0 && fouten.isEmpty())
-        fouten << QStringLiteral("ongeldig");
-    xmlSchemaFreeValidCtxt(controle);
-    xmlFreeDoc(doc);
-    xmlSchemaFree(schema);
-    return fouten;
-}
 
 class ProgramHDNAanvraagNieuwbouw : public ProgramNieuwbouwTest
 {
@@ -373,7 +341,7 @@ TEST_F(ProgramHDNAanvraagNieuwbouw, TheNewBuildsApplicationIsPlacedFromHDN4AndPa
                                           QFileInfo(hdn->DefinitieBestand()).completeBaseName() +
                                           QStringLiteral(".xsd")));
     ASSERT_TRUE(xsd.open(QIODevice::ReadOnly)) << xsd.fileName().toStdString();
-    const QStringList fouten = schemaFouten(xsd.readAll(), bytes);
+    const QStringList fouten = hdn_schema::fouten(xsd.readAll(), bytes);
     EXPECT_TRUE(fouten.isEmpty()) << fouten.join(QLatin1Char('\n')).toStdString();
 
     // The history says it was made.
