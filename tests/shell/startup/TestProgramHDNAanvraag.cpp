@@ -45,6 +45,7 @@
 #include <tuple>
 
 #include "tests/shell/startup/ConstructieWalk.h"
+#include "tests/shell/startup/HDNAanvraagWalk.h"
 #include "tests/shell/startup/HDNSchemaControle.h"
 #include "tests/shell/startup/NieuwbouwWalk.h"
 
@@ -114,59 +115,8 @@ protected:
         item.MaximaalhypLooptijd.setValue(30);
     }
 
-    QString meldingen() const { return dialogs.texts().join(QLatin1Char('|')); }
-    QString code() const
-    {
-        WizardPageControllerT *p = wizard ? wizard->CurrentPage() : nullptr;
-        return p ? p->GetView().Plane().getPageCode() : QString();
-    }
-
-    // The office settings from the browse window's menu "Instellingen",
-    // "Kantoor": the office's name, address, AFM, HDN and SHS numbers, and
-    // the intermediary number at the lender of the calculation, typed into
-    // the settings' own fields; "OK" stores them.
-    void vulKantoorIn(const QString &aGeldverstrekker)
-    {
-        KantoorDataT *kantoor = KantoorDatabaseT::getInstance()->getKantoorData();
-        ASSERT_NE(kantoor, nullptr);
-        // The adviser runs her own office: the installation made her its
-        // administrator.
-        GebruikerDataT &beheerder = kantoor->Gebruikers.addNew();
-        beheerder.Inlognaam.setValue(QStringLiteral("Jan"));
-        beheerder.Beheerderrechten.setValue(true);
-        KantoorDatabaseT::getInstance()->saveKantoor();
-        QAction *item = browse->form()->action(QStringLiteral("I&nstellingen"), QStringLiteral("&Kantoor"));
-        ASSERT_NE(item, nullptr);
-        QStringList lenders;
-        ScopedFormRunnerT runner([&](QDialog &aForm) {
-            auto *f = qobject_cast<TfrmKantoorInstellingen *>(&aForm);
-            if (!f)
-                return aForm.result();
-            for (auto [veld, tekst] : {std::pair{f->edtBedrijfsnaam, "Adviesbureau De Toekomst"},
-                                       std::pair{f->edtBedrijfStraatnaam, "Marktplein"},
-                                       std::pair{f->edtBedrijfHuisnummer, "12"},
-                                       std::pair{f->edtBedrijfPostcode, "1315 AB"},
-                                       std::pair{f->edtBedrijfWoonplaats, "Almere"},
-                                       std::pair{f->edtBedrijfTelefoon, "036-1234567"},
-                                       std::pair{f->edtAFMNummer, "12000345"},
-                                       std::pair{f->edtHDNNummer, "123456"},
-                                       std::pair{f->edtSHSNummer, "4711"}})
-                veld->setText(QString::fromUtf8(tekst));
-            f->btnTPIDToevoegen->click();
-            for (int i = 0; i < f->cmbxTPIDMij->count(); ++i)
-                lenders << f->cmbxTPIDMij->itemText(i);
-            f->cmbxTPIDMij->setCurrentIndex(f->cmbxTPIDMij->findText(aGeldverstrekker));
-            f->edtTPIDTPNr->setText(QStringLiteral("TP-4711"));
-            f->btnOK->click();
-            return f->result();
-        });
-        item->trigger();
-        ASSERT_EQ(runner.shown(), QStringList{QStringLiteral("TfrmKantoorInstellingen")}) << meldingen().toStdString();
-        ASSERT_TRUE(lenders.contains(aGeldverstrekker)) << lenders.join(QLatin1Char('|')).toStdString();
-        kantoor = KantoorDatabaseT::getInstance()->getKantoorData();
-        ASSERT_EQ(kantoor->AFMNummer.getValue(), QStringLiteral("12000345")) << meldingen().toStdString();
-        ASSERT_EQ(kantoor->TPIDs.getTPNummer(aGeldverstrekker), QStringLiteral("TP-4711"));
-    }
+    QString meldingen() const { return hdn_aanvraag::meldingen(*this); }
+    QString code() const { return hdn_aanvraag::code(*this); }
 
     // H.3: the contract price, NHG and the own money; M.1 with Oranjebank,
     // C.1 with its annuity part, C.2 ten years fixed.
@@ -204,52 +154,6 @@ protected:
         forward();
     }
 
-    // "Volgende" until HDN.4, answering each page as the adviser does: no
-    // mortgage interest relief before (the couple rents), ten years fixed,
-    // the construction's checks passed over as a discussion case, the
-    // quality-mark texts, the advice report without the AFM lists.
-    void volgendeTotVerzenden()
-    {
-        for (int stap = 0; stap < 40 && !page<HDNVerzendenPageControllerT>(); ++stap) {
-            if (auto *o6 = page<HypotheekAftrekVerledenPageControllerT>(); o6 && o6->Plane().HeeftAftrek->IsEmpty()) {
-                o6->Plane().HeeftAftrek->SetValue(2);
-                o6->Plane().HeeftAftrek->DoChange();
-                ASSERT_EQ(o6->Plane().HeeftAftrek->GetValueName(), QStringLiteral("Nee"));
-            }
-            if (auto *c2 = page<LeningdeelPageControllerT>()) {
-                const QStringList perioden = c2->Plane().cmbxRentevastperiode->GetItems();
-                c2->Plane().cmbxRentevastperiode->SetItemIndex(int(perioden.indexOf(QStringLiteral("10 jaar vast"))));
-                c2->Plane().cmbxRentevastperiode->DoChange();
-            }
-            if (auto *cv = page<ConstructieValidatiePageControllerT>(); cv && !cv->Plane().chkNegeerValidatie->GetValue()) {
-                cv->Plane().chkNegeerValidatie->SetValue(true);
-                cv->Plane().chkNegeerValidatie->DoChange();
-            }
-            if (auto *rag = page<RapportageAdviesPageControllerT>()) {
-                rag->Plane().cmbxAFMInPFAVerwerken->SetValue(2);
-                rag->Plane().cmbxAFMInPFAVerwerken->DoChange();
-            }
-            constructie_walk::motiveerNormoverschrijding(*this);
-            if (auto *km = page<KeurmerkPageControllerT>())
-                for (StringControlAdapterT *memo : km->Plane().memos)
-                    memo->SetText(QStringLiteral("Motivering van de adviseur"));
-            const WizardPageControllerT *voor = wizard->CurrentPage();
-            // "Wilt u toch doorgaan?" of a lender that may turn the loan down.
-            dialogs.addAnswer(IDYES);
-            forward();
-            ASSERT_NE(wizard->CurrentPage(), voor) << code().toStdString() << ": " << meldingen().toStdString();
-        }
-        ASSERT_NE(page<HDNVerzendenPageControllerT>(), nullptr) << code().toStdString() << ": " << meldingen().toStdString();
-    }
-
-    QAbstractButton *aanmaakKnop() const
-    {
-        auto *verzenden = page<HDNVerzendenPageControllerT>();
-        return verzenden ? qobject_cast<QAbstractButton *>(
-                               verzenden->Plane().Form().control(QStringLiteral("btnHDNAanmaken")))
-                         : nullptr;
-    }
-
     OnderpandItemDataT &nieuwbouw() const
     {
         return wizard->GetDossierData()
@@ -261,7 +165,7 @@ protected:
 
 TEST_F(ProgramHDNAanvraagNieuwbouw, TheNewBuildsApplicationIsPlacedFromHDN4AndPassesTheSchema)
 {
-    ASSERT_NO_FATAL_FAILURE(vulKantoorIn(QStringLiteral("ING")));
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::vulKantoorIn(*this, QStringLiteral("ING")));
     KantoorDataT *kantoor = KantoorDatabaseT::getInstance()->getKantoorData();
     const QString demonstratie = kantoor->HDNLiteMap.getValue();
     ASSERT_TRUE(QFileInfo(QDir(demonstratie).filePath(QStringLiteral("etc/hdn.prm"))).isFile()) << demonstratie.toStdString();
@@ -271,7 +175,7 @@ TEST_F(ProgramHDNAanvraagNieuwbouw, TheNewBuildsApplicationIsPlacedFromHDN4AndPa
     ASSERT_NO_FATAL_FAILURE(naarSituatiepagina());
     wizard->View()->resize(1280, 900);
     ASSERT_NO_FATAL_FAILURE(construeer());
-    ASSERT_NO_FATAL_FAILURE(volgendeTotVerzenden());
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::volgendeTotVerzenden(*this));
 
     // The first press: the new build's numbers and date are not there yet.
     // "Ja" to the first question takes the adviser to tab "Onderpand".
@@ -279,8 +183,8 @@ TEST_F(ProgramHDNAanvraagNieuwbouw, TheNewBuildsApplicationIsPlacedFromHDN4AndPa
     dialogs.addAnswer(IDYES);
     for (int i = 0; i < 4; ++i)
         dialogs.addAnswer(IDNO);
-    ASSERT_NE(aanmaakKnop(), nullptr);
-    aanmaakKnop()->click();
+    ASSERT_NE(hdn_aanvraag::aanmaakKnop(*this), nullptr);
+    hdn_aanvraag::aanmaakKnop(*this)->click();
     run();
     EXPECT_TRUE(meldingen().contains(QStringLiteral("Bij nieuwbouw is voor HDN het Situatienummer een verplicht veld.")))
         << meldingen().toStdString();
@@ -309,13 +213,13 @@ TEST_F(ProgramHDNAanvraagNieuwbouw, TheNewBuildsApplicationIsPlacedFromHDN4AndPa
 
     // "Volgende" leads back through the calculation to HDN.4; what was
     // typed is kept, and the second press makes the application.
-    ASSERT_NO_FATAL_FAILURE(volgendeTotVerzenden());
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::volgendeTotVerzenden(*this));
     EXPECT_EQ(nieuwbouw().SituatieNr.getValue(), QStringLiteral("7"));
     EXPECT_EQ(nieuwbouw().BouwPlanNr.getValue(), QStringLiteral("42"));
     NewDossierDataT &dossier = *wizard->GetDossierData();
     const int historie = dossier.Status.getObject().statusHDN.getObject().HDNStatusHistory.getCount();
     dialogs.clear();
-    aanmaakKnop()->click();
+    hdn_aanvraag::aanmaakKnop(*this)->click();
     run();
     EXPECT_FALSE(meldingen().contains(QStringLiteral("Situatienummer"))) << meldingen().toStdString();
     EXPECT_TRUE(meldingen().contains(QStringLiteral("De offerteaanvraag is met succes aangemaakt")))

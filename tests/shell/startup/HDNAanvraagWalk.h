@@ -1,0 +1,136 @@
+#pragma once
+
+// The adviser's road to an HDN application in the program walks: the
+// office's details typed in the office settings of the browse window,
+// "Volgende" through the calculation to page HDN.4 with each page answered
+// as the adviser does, and the page's create button.
+
+#include "model/ModelKantoor.h"
+#include "model/databases/KantoorDatabase.h"
+#include "pages/clientprofile/KeurmerkPages.h"
+#include "pages/construction/ConstructieValidatiePage.h"
+#include "pages/construction/LeningdeelPage.h"
+#include "pages/hdn/HDNVerzendenPage.h"
+#include "pages/housing/HypotheekAftrekVerledenPage.h"
+#include "pages/justification/RapportageAdviesPage.h"
+#include "pages/persons/PersoonAdapters.h"
+#include "shell/office/KantoorInstellingenForm.h"
+#include "ui/controls/FormRunner.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "tests/shell/startup/ConstructieWalk.h"
+#include "tests/shell/startup/ProgramWizardTest.h"
+
+#include <gtest/gtest.h>
+
+namespace hdn_aanvraag {
+
+inline QString meldingen(const ProgramWizardTest &t)
+{
+    return t.dialogs.texts().join(QLatin1Char('|'));
+}
+inline QString code(const ProgramWizardTest &t)
+{
+    WizardPageControllerT *p = t.wizard ? t.wizard->CurrentPage() : nullptr;
+    return p ? p->GetView().Plane().getPageCode() : QString();
+}
+
+// The office settings from the browse window's menu "Instellingen",
+// "Kantoor": the office's name, address, AFM, HDN and SHS numbers, and
+// the intermediary number at the lender of the calculation, typed into
+// the settings' own fields; "OK" stores them.
+inline void vulKantoorIn(ProgramWizardTest &t, const QString &aGeldverstrekker)
+{
+    KantoorDataT *kantoor = KantoorDatabaseT::getInstance()->getKantoorData();
+    ASSERT_NE(kantoor, nullptr);
+    // The adviser runs her own office: the installation made her its
+    // administrator.
+    GebruikerDataT &beheerder = kantoor->Gebruikers.addNew();
+    beheerder.Inlognaam.setValue(QStringLiteral("Jan"));
+    beheerder.Beheerderrechten.setValue(true);
+    KantoorDatabaseT::getInstance()->saveKantoor();
+    QAction *item = t.browse->form()->action(QStringLiteral("I&nstellingen"), QStringLiteral("&Kantoor"));
+    ASSERT_NE(item, nullptr);
+    QStringList lenders;
+    ScopedFormRunnerT runner([&](QDialog &aForm) {
+        auto *f = qobject_cast<TfrmKantoorInstellingen *>(&aForm);
+        if (!f)
+            return aForm.result();
+        for (auto [veld, tekst] : {std::pair{f->edtBedrijfsnaam, "Adviesbureau De Toekomst"},
+                                   std::pair{f->edtBedrijfStraatnaam, "Marktplein"},
+                                   std::pair{f->edtBedrijfHuisnummer, "12"},
+                                   std::pair{f->edtBedrijfPostcode, "1315 AB"},
+                                   std::pair{f->edtBedrijfWoonplaats, "Almere"},
+                                   std::pair{f->edtBedrijfTelefoon, "036-1234567"},
+                                   std::pair{f->edtAFMNummer, "12000345"},
+                                   std::pair{f->edtHDNNummer, "123456"},
+                                   std::pair{f->edtSHSNummer, "4711"}})
+            veld->setText(QString::fromUtf8(tekst));
+        f->btnTPIDToevoegen->click();
+        for (int i = 0; i < f->cmbxTPIDMij->count(); ++i)
+            lenders << f->cmbxTPIDMij->itemText(i);
+        f->cmbxTPIDMij->setCurrentIndex(f->cmbxTPIDMij->findText(aGeldverstrekker));
+        f->edtTPIDTPNr->setText(QStringLiteral("TP-4711"));
+        f->btnOK->click();
+        return f->result();
+    });
+    item->trigger();
+    ASSERT_EQ(runner.shown(), QStringList{QStringLiteral("TfrmKantoorInstellingen")}) << meldingen(t).toStdString();
+    ASSERT_TRUE(lenders.contains(aGeldverstrekker)) << lenders.join(QLatin1Char('|')).toStdString();
+    kantoor = KantoorDatabaseT::getInstance()->getKantoorData();
+    ASSERT_EQ(kantoor->AFMNummer.getValue(), QStringLiteral("12000345")) << meldingen(t).toStdString();
+    ASSERT_EQ(kantoor->TPIDs.getTPNummer(aGeldverstrekker), QStringLiteral("TP-4711"));
+}
+
+// "Volgende" until HDN.4, answering each page as the adviser does: no
+// mortgage interest relief before where it is asked, ten years fixed,
+// the construction's checks passed over as a discussion case, the
+// quality-mark texts, the advice report without the AFM lists.
+inline void volgendeTotVerzenden(ProgramWizardTest &t)
+{
+    for (int stap = 0; stap < 40 && !t.page<HDNVerzendenPageControllerT>(); ++stap) {
+        if (auto *o6 = t.page<HypotheekAftrekVerledenPageControllerT>(); o6 && o6->Plane().HeeftAftrek->IsEmpty()) {
+            o6->Plane().HeeftAftrek->SetValue(2);
+            o6->Plane().HeeftAftrek->DoChange();
+            ASSERT_EQ(o6->Plane().HeeftAftrek->GetValueName(), QStringLiteral("Nee"));
+        }
+        if (auto *c2 = t.page<LeningdeelPageControllerT>()) {
+            const QStringList perioden = c2->Plane().cmbxRentevastperiode->GetItems();
+            c2->Plane().cmbxRentevastperiode->SetItemIndex(int(perioden.indexOf(QStringLiteral("10 jaar vast"))));
+            c2->Plane().cmbxRentevastperiode->DoChange();
+        }
+        if (auto *cv = t.page<ConstructieValidatiePageControllerT>(); cv && !cv->Plane().chkNegeerValidatie->GetValue()) {
+            cv->Plane().chkNegeerValidatie->SetValue(true);
+            cv->Plane().chkNegeerValidatie->DoChange();
+        }
+        if (auto *rag = t.page<RapportageAdviesPageControllerT>()) {
+            rag->Plane().cmbxAFMInPFAVerwerken->SetValue(2);
+            rag->Plane().cmbxAFMInPFAVerwerken->DoChange();
+        }
+        constructie_walk::motiveerNormoverschrijding(t);
+        if (auto *km = t.page<KeurmerkPageControllerT>())
+            for (StringControlAdapterT *memo : km->Plane().memos)
+                memo->SetText(QStringLiteral("Motivering van de adviseur"));
+        const WizardPageControllerT *voor = t.wizard->CurrentPage();
+        // "Wilt u toch doorgaan?" of a lender that may turn the loan down.
+        t.dialogs.addAnswer(IDYES);
+        t.forward();
+        ASSERT_NE(t.wizard->CurrentPage(), voor) << code(t).toStdString() << ": " << meldingen(t).toStdString();
+    }
+    ASSERT_NE(t.page<HDNVerzendenPageControllerT>(), nullptr) << code(t).toStdString() << ": " << meldingen(t).toStdString();
+}
+
+inline QAbstractButton *aanmaakKnop(const ProgramWizardTest &t)
+{
+    auto *verzenden = t.page<HDNVerzendenPageControllerT>();
+    return verzenden ? qobject_cast<QAbstractButton *>(
+                           verzenden->Plane().Form().control(QStringLiteral("btnHDNAanmaken")))
+                     : nullptr;
+}
+
+} // namespace hdn_aanvraag
