@@ -20,8 +20,13 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <optional>
 
 #include "tests/shell/startup/ConstructieWalk.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
@@ -40,6 +45,62 @@ inline QString code(const ProgramWizardTest &t)
     return p ? p->GetView().Plane().getPageCode() : QString();
 }
 
+// The office record as the walk found it, put back when the walk is done:
+// the tests that follow in the same program see the installation's own.
+class BewaardKantoorT
+{
+public:
+    BewaardKantoorT()
+    {
+        if (KantoorDataT *kantoor = KantoorDatabaseT::getInstance()->getKantoorData()) {
+            fKopie.assign(*kantoor);
+            fBewaard = true;
+        }
+    }
+    ~BewaardKantoorT()
+    {
+        KantoorDatabaseT *kantoren = fBewaard ? KantoorDatabaseT::getInstance() : nullptr;
+        if (KantoorDataT *kantoor = kantoren ? kantoren->getKantoorData() : nullptr) {
+            kantoor->assign(fKopie);
+            kantoren->saveKantoor();
+        }
+    }
+    BewaardKantoorT(const BewaardKantoorT &) = delete;
+    BewaardKantoorT &operator=(const BewaardKantoorT &) = delete;
+
+private:
+    KantoorDataT fKopie;
+    bool fBewaard = false;
+};
+
+// The files a walk places below a folder (the demonstration installation's
+// out folder): removed when the walk is done, so a later test that sends
+// what it finds there sees only its own.
+class GeplaatsteBestandenT
+{
+public:
+    explicit GeplaatsteBestandenT(QString aMap) : fMap(std::move(aMap)), fVoor(bestanden()) {}
+    ~GeplaatsteBestandenT()
+    {
+        for (const QString &bestand : bestanden())
+            if (!fVoor.contains(bestand))
+                QFile::remove(bestand);
+    }
+    GeplaatsteBestandenT(const GeplaatsteBestandenT &) = delete;
+    GeplaatsteBestandenT &operator=(const GeplaatsteBestandenT &) = delete;
+
+private:
+    QStringList bestanden() const
+    {
+        QStringList lijst;
+        for (QDirIterator it(fMap, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            lijst << it.next();
+        return lijst;
+    }
+    QString fMap;
+    QStringList fVoor;
+};
+
 // The office settings from the browse window's menu "Instellingen",
 // "Kantoor": the office's name, address, AFM, HDN and SHS numbers, and
 // the intermediary number at the lender of the calculation, typed into
@@ -50,9 +111,15 @@ inline void vulKantoorIn(ProgramWizardTest &t, const QString &aGeldverstrekker)
     ASSERT_NE(kantoor, nullptr);
     // The adviser runs her own office: the installation made her its
     // administrator.
-    GebruikerDataT &beheerder = kantoor->Gebruikers.addNew();
-    beheerder.Inlognaam.setValue(QStringLiteral("Jan"));
-    beheerder.Beheerderrechten.setValue(true);
+    GebruikerDataT *beheerder = nullptr;
+    for (int i = 0; i < kantoor->Gebruikers.getCount() && !beheerder; ++i)
+        if (kantoor->Gebruikers.getItems(i).Inlognaam.getValue() == QLatin1String("Jan"))
+            beheerder = &kantoor->Gebruikers.getItems(i);
+    if (!beheerder) {
+        beheerder = &kantoor->Gebruikers.addNew();
+        beheerder->Inlognaam.setValue(QStringLiteral("Jan"));
+    }
+    beheerder->Beheerderrechten.setValue(true);
     KantoorDatabaseT::getInstance()->saveKantoor();
     QAction *item = t.browse->form()->action(QStringLiteral("I&nstellingen"), QStringLiteral("&Kantoor"));
     ASSERT_NE(item, nullptr);

@@ -63,6 +63,12 @@ protected:
         services.startProductBuild();
         services.waitForProductBuild();
         ProgramNieuwbouwTest::SetUp();
+        fKantoor.emplace();
+    }
+    void TearDown() override
+    {
+        fKantoor.reset();
+        ProgramNieuwbouwTest::TearDown();
     }
 
     // The couple as the inventory records it: two salaried jobs with their
@@ -154,6 +160,8 @@ protected:
         forward();
     }
 
+    std::optional<hdn_aanvraag::BewaardKantoorT> fKantoor;
+
     OnderpandItemDataT &nieuwbouw() const
     {
         return wizard->GetDossierData()
@@ -170,6 +178,7 @@ TEST_F(ProgramHDNAanvraagNieuwbouw, TheNewBuildsApplicationIsPlacedFromHDN4AndPa
     const QString demonstratie = kantoor->HDNLiteMap.getValue();
     ASSERT_TRUE(QFileInfo(QDir(demonstratie).filePath(QStringLiteral("etc/hdn.prm"))).isFile()) << demonstratie.toStdString();
     const QDir outdir(QDir(demonstratie).filePath(HDNDemonstratie::kOutMap));
+    const hdn_aanvraag::GeplaatsteBestandenT opruimen(outdir.path());
     const QStringList voor = outdir.entryList({QStringLiteral("*.xml")}, QDir::Files);
 
     ASSERT_NO_FATAL_FAILURE(naarSituatiepagina());
@@ -218,6 +227,11 @@ TEST_F(ProgramHDNAanvraagNieuwbouw, TheNewBuildsApplicationIsPlacedFromHDN4AndPa
     EXPECT_EQ(nieuwbouw().BouwPlanNr.getValue(), QStringLiteral("42"));
     NewDossierDataT &dossier = *wizard->GetDossierData();
     const int historie = dossier.Status.getObject().statusHDN.getObject().HDNStatusHistory.getCount();
+    // The copy the writer keeps in the dossier's own HDN folder goes with
+    // the walk, as the placed file does.
+    const hdn_aanvraag::GeplaatsteBestandenT dossierMap(
+        QDir(EnvironmentInstellingenObjectT::getInstance().getRapportUitvoerFolder())
+            .filePath(dossier.HypotheekId.getValue()));
     dialogs.clear();
     hdn_aanvraag::aanmaakKnop(*this)->click();
     run();
