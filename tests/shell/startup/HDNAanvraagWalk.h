@@ -12,6 +12,7 @@
 #include "pages/construction/LeningdeelPage.h"
 #include "pages/hdn/HDNVerzendenPage.h"
 #include "pages/housing/HypotheekAftrekVerledenPage.h"
+#include "pages/housing/OnderpandItemPage.h"
 #include "pages/justification/RapportageAdviesPage.h"
 #include "pages/persons/PersoonAdapters.h"
 #include "shell/office/KantoorInstellingenForm.h"
@@ -29,6 +30,7 @@
 #include <optional>
 
 #include "tests/shell/startup/ConstructieWalk.h"
+#include "tests/shell/startup/HDNPaginasWalk.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
 
 #include <gtest/gtest.h>
@@ -155,7 +157,8 @@ inline void vulKantoorIn(ProgramWizardTest &t, const QString &aGeldverstrekker)
 }
 
 // "Volgende" until HDN.4, answering each page as the adviser does: no
-// mortgage interest relief before where it is asked, ten years fixed,
+// mortgage interest relief before where it is asked, no valuation through
+// the program, what the HDN data pages require, ten years fixed,
 // the construction's checks passed over as a discussion case, the
 // quality-mark texts, the advice report without the AFM lists.
 inline void volgendeTotVerzenden(ProgramWizardTest &t)
@@ -165,6 +168,13 @@ inline void volgendeTotVerzenden(ProgramWizardTest &t)
             o6->Plane().HeeftAftrek->SetValue(2);
             o6->Plane().HeeftAftrek->DoChange();
             ASSERT_EQ(o6->Plane().HeeftAftrek->GetValueName(), QStringLiteral("Nee"));
+        }
+        // A home bought without a valuation asked through the program.
+        if (auto *woning = t.page<OnderpandItemPageControllerT>();
+            woning && woning->Plane().TaxatieVia->GetVisible() && woning->Plane().TaxatieVia->IsEmpty()) {
+            woning->Plane().TaxatieVia->SetValue(0);
+            woning->Plane().TaxatieVia->DoChange();
+            ASSERT_EQ(woning->Plane().TaxatieVia->GetValueName(), QStringLiteral("Geen taxatie aanvraag"));
         }
         if (auto *c2 = t.page<LeningdeelPageControllerT>()) {
             const QStringList perioden = c2->Plane().cmbxRentevastperiode->GetItems();
@@ -180,6 +190,8 @@ inline void volgendeTotVerzenden(ProgramWizardTest &t)
             rag->Plane().cmbxAFMInPFAVerwerken->DoChange();
         }
         constructie_walk::motiveerNormoverschrijding(t);
+        // The HDN data pages: what the lender requires, through their controls.
+        hdn_walk::vulHDNPagina(t.wizard->CurrentPage(), *t.wizard->GetDossierData());
         if (auto *km = t.page<KeurmerkPageControllerT>())
             for (StringControlAdapterT *memo : km->Plane().memos)
                 memo->SetText(QStringLiteral("Motivering van de adviseur"));
@@ -192,12 +204,26 @@ inline void volgendeTotVerzenden(ProgramWizardTest &t)
     ASSERT_NE(t.page<HDNVerzendenPageControllerT>(), nullptr) << code(t).toStdString() << ": " << meldingen(t).toStdString();
 }
 
+// On the dossier page: menu "HDN", "Aanzetten valideren voor geldig HDN
+// bericht", which shows the HDN data pages and the send group of HDN.4.
+inline void zetHDNValidatieAan(ProgramWizardTest &t)
+{
+    QAction *item = t.wizard->View()->MenuItem(QStringLiteral("&HDN"), QStringLiteral("Valideer voor geldig HDN bericht"));
+    ASSERT_NE(item, nullptr);
+    ASSERT_EQ(item->text(), QStringLiteral("Aanzetten valideren voor geldig HDN bericht"));
+    item->trigger();
+    t.run();
+    ASSERT_TRUE(t.wizard->GetRequiredCheck()) << meldingen(t).toStdString();
+}
+
 inline QAbstractButton *aanmaakKnop(const ProgramWizardTest &t)
 {
     auto *verzenden = t.page<HDNVerzendenPageControllerT>();
-    return verzenden ? qobject_cast<QAbstractButton *>(
-                           verzenden->Plane().Form().control(QStringLiteral("btnHDNAanmaken")))
-                     : nullptr;
+    auto *knop = verzenden ? qobject_cast<QAbstractButton *>(
+                                 verzenden->Plane().Form().control(QStringLiteral("btnHDNAanmaken")))
+                           : nullptr;
+    // Only a button the adviser sees can be pressed.
+    return knop && knop->isVisible() && knop->isEnabled() ? knop : nullptr;
 }
 
 } // namespace hdn_aanvraag

@@ -69,9 +69,13 @@ protected:
         ProductDb::instance().setPath(fVorigePad);
     }
 
-    void naarSituatiepagina()
+    // anOpDossierscherm runs on the dossier page, before the advice item is
+    // opened (the HDN menu's validation switch works only there).
+    void naarSituatiepagina(const std::function<void()> &anOpDossierscherm = {})
     {
         openFromBrowseWithoutMessages();
+        if (anOpDossierscherm)
+            anOpDossierscherm();
         pickAndGoForward(DossierNode::kAdviesItem);
         // With HDN validation on the advice item starts with the inventory's
         // steps; the adviser picks the tab "Hypotheek" (whose step starts

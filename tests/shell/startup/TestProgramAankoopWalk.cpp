@@ -7,9 +7,10 @@
 // choice, H.1, the advice fee, H.2, M.1 and the construction. Each other kind
 // of calculation takes the shorter road to M.1.
 //
-// From the results the adviser goes on with "Volgende" to page HDN.4, with
-// the office's details typed in the office settings, and presses "Aanmaken
-// HDN Hypotheek bericht": the AX stands in the demonstration installation's
+// Then, with the office's details typed in the office settings, the adviser
+// switches the HDN validation on at the dossier page, picks the tab "HDN",
+// goes through its data pages to HDN.4 and presses "Aanmaken HDN Hypotheek
+// bericht": the AX stands in the demonstration installation's
 // out folder, valid against the schema the installation generated, and the
 // history says it was made.
 //
@@ -459,6 +460,17 @@ TEST_F(ProgramAankoopWalk, APurchaseRunsFromTheDashboardToAnAcceptedConstruction
     const QDir outdir(QDir(demonstratie).filePath(HDNDemonstratie::kOutMap));
     const hdn_aanvraag::GeplaatsteBestandenT opruimen(outdir.path());
     const QStringList voor = outdir.entryList({QStringLiteral("*.xml")}, QDir::Files);
+    // The send group shows with the HDN validation on: the adviser goes to
+    // the dossier page ("|<"), switches it on in the menu "HDN" and picks
+    // the tab "HDN".
+    dialogs.addAnswer(IDYES);
+    wizard->View()->HomeButton()->click();
+    run();
+    ASSERT_NE(dynamic_cast<NewDossierMainPageControllerT *>(wizard->CurrentPage()), nullptr) << meldingenVan(*this).toStdString();
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::zetHDNValidatieAan(*this));
+    dialogs.clear();
+    pickAndGoForward(DossierNode::kAdviesItem);
+    selectTab(tabHDN);
     ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::volgendeTotVerzenden(*this));
     schermafdruk(QStringLiteral("-11-hdn4"));
     NewDossierDataT &dossier = *wizard->GetDossierData();
@@ -497,6 +509,10 @@ TEST_F(ProgramAankoopWalk, APurchaseRunsFromTheDashboardToAnAcceptedConstruction
             w.Bouwjaar->SetValue(1998);
             w.Bouwjaar->DoChange();
             w.Bouwjaar->DoExit();
+            if (w.TaxatieVia->IsEmpty()) {
+                w.TaxatieVia->SetValue(0);
+                w.TaxatieVia->DoChange();
+            }
             woningAangevuld = true;
         }
         // The whole profit of the sale goes into the home bought: no

@@ -2,8 +2,9 @@
 // adviser walks it in a fresh home: Jeroen (€ 46.000 a year) and Lotte
 // (€ 31.000), renting, buy a new build in Almere of € 425.000 with NHG and
 // € 20.000 of their own money. The adviser types the office's details in
-// the office settings, walks H.3, M.1, C.1 and C.2 to the results and on to
-// HDN.4, and presses "Aanmaken HDN Hypotheek bericht". The send asks for the
+// the office settings, switches the HDN validation on in the dossier page's
+// menu "HDN", walks H.3, M.1, C.1 and C.2 to the results and on through the
+// HDN data pages to HDN.4, and presses "Aanmaken HDN Hypotheek bericht". The send asks for the
 // new build's number, situation number and completion date: "Ja" jumps to
 // tab "Onderpand", where they are typed; "Volgende" leads back to HDN.4,
 // where they are kept. The AX then stands in the demonstration
@@ -40,6 +41,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 
 #include <tuple>
@@ -181,7 +183,7 @@ TEST_F(ProgramHDNAanvraagNieuwbouw, TheNewBuildsApplicationIsPlacedFromHDN4AndPa
     const hdn_aanvraag::GeplaatsteBestandenT opruimen(outdir.path());
     const QStringList voor = outdir.entryList({QStringLiteral("*.xml")}, QDir::Files);
 
-    ASSERT_NO_FATAL_FAILURE(naarSituatiepagina());
+    ASSERT_NO_FATAL_FAILURE(naarSituatiepagina([this] { hdn_aanvraag::zetHDNValidatieAan(*this); }));
     wizard->View()->resize(1280, 900);
     ASSERT_NO_FATAL_FAILURE(construeer());
     ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::volgendeTotVerzenden(*this));
@@ -274,6 +276,9 @@ TEST_F(ProgramHDNAanvraagNieuwbouw, TheNewBuildsApplicationIsPlacedFromHDN4AndPa
 
     const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
     if (!file.isEmpty()) {
+        // Scrolled to the send group, as it stands after the creation.
+        HDNverzendenViewPlaneT &p = page<HDNVerzendenPageControllerT>()->Plane();
+        p.Form().ScrollBox1()->ensureWidgetVisible(p.Form().control(QStringLiteral("Panel11")));
         EXPECT_TRUE(wizard->View()->grab().save(
             QString(file).replace(QStringLiteral(".png"), QStringLiteral("-hdn4-aangemaakt.png"))));
     }
