@@ -5,6 +5,10 @@
 // "Volgende" through the calculation to page HDN.4 with each page answered
 // as the adviser does, and the page's create button.
 
+#include "core/platform/EnvironmentInstellingen.h"
+#include "hdn/definitions/HDNObject.h"
+#include "hdn/exchange/HDNDemonstratieInstallatie.h"
+#include "model/ModelDossier.h"
 #include "model/ModelKantoor.h"
 #include "model/databases/KantoorDatabase.h"
 #include "pages/clientprofile/KeurmerkPages.h"
@@ -24,6 +28,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -31,6 +36,7 @@
 
 #include "tests/shell/startup/ConstructieWalk.h"
 #include "tests/shell/startup/HDNPaginasWalk.h"
+#include "tests/shell/startup/HDNSchemaControle.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
 
 #include <gtest/gtest.h>
@@ -214,6 +220,42 @@ inline void zetHDNValidatieAan(ProgramWizardTest &t)
     item->trigger();
     t.run();
     ASSERT_TRUE(t.wizard->GetRequiredCheck()) << meldingen(t).toStdString();
+}
+
+// The one message the walk placed in the demonstration installation's out
+// folder since aVoor, its name and bytes; the errors libxml2 finds in it
+// against the schema the installation generated for the definition the
+// message was prepared from.
+struct GeplaatstBerichtT
+{
+    QString naam;
+    QByteArray bytes;
+    QStringList schemaFouten;
+};
+inline void leesGeplaatstBericht(const QString &aDemonstratie, const QStringList &aVoor, const HDNObjectT &anObject,
+                                 GeplaatstBerichtT &aBericht)
+{
+    const QDir outdir(QDir(aDemonstratie).filePath(HDNDemonstratie::kOutMap));
+    QStringList nieuw = outdir.entryList({QStringLiteral("*.xml")}, QDir::Files);
+    for (const QString &oud : aVoor)
+        nieuw.removeAll(oud);
+    ASSERT_EQ(nieuw.size(), 1) << nieuw.join(QLatin1Char('|')).toStdString();
+    aBericht.naam = nieuw.first();
+    QFile bericht(outdir.filePath(aBericht.naam));
+    ASSERT_TRUE(bericht.open(QIODevice::ReadOnly));
+    aBericht.bytes = bericht.readAll();
+    QFile xsd(QDir(aDemonstratie).filePath(HDNDemonstratie::kSchemaMap + QLatin1Char('/') +
+                                           QFileInfo(anObject.DefinitieBestand()).completeBaseName() +
+                                           QStringLiteral(".xsd")));
+    ASSERT_TRUE(xsd.open(QIODevice::ReadOnly)) << xsd.fileName().toStdString();
+    aBericht.schemaFouten = hdn_schema::fouten(xsd.readAll(), aBericht.bytes);
+}
+
+// The dossier's own folder, where the writer keeps its copy of the message.
+inline QString dossierMap(const NewDossierDataT &aDossier)
+{
+    return QDir(EnvironmentInstellingenObjectT::getInstance().getRapportUitvoerFolder())
+        .filePath(aDossier.HypotheekId.getValue());
 }
 
 inline QAbstractButton *aanmaakKnop(const ProgramWizardTest &t)

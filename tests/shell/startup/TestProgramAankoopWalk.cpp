@@ -477,9 +477,7 @@ TEST_F(ProgramAankoopWalk, APurchaseRunsFromTheDashboardToAnAcceptedConstruction
     const int historie = dossier.Status.getObject().statusHDN.getObject().HDNStatusHistory.getCount();
     // The copy the writer keeps in the dossier's own HDN folder goes with
     // the walk, as the placed file does.
-    const hdn_aanvraag::GeplaatsteBestandenT dossierMap(
-        QDir(EnvironmentInstellingenObjectT::getInstance().getRapportUitvoerFolder())
-            .filePath(dossier.HypotheekId.getValue()));
+    const hdn_aanvraag::GeplaatsteBestandenT dossierMap(hdn_aanvraag::dossierMap(dossier));
     // The first press asks what HDN needs and the purchase did not: the
     // home's postcode and year of construction, the present mortgage's
     // number. "Ja" to the first leads to tab "Onderpand", where the adviser
@@ -534,22 +532,12 @@ TEST_F(ProgramAankoopWalk, APurchaseRunsFromTheDashboardToAnAcceptedConstruction
     run();
     EXPECT_TRUE(meldingenVan(*this).contains(QStringLiteral("De offerteaanvraag is met succes aangemaakt")))
         << meldingenVan(*this).toStdString();
-    QStringList geplaatst = outdir.entryList({QStringLiteral("*.xml")}, QDir::Files);
-    for (const QString &oud : voor)
-        geplaatst.removeAll(oud);
-    ASSERT_EQ(geplaatst.size(), 1) << meldingenVan(*this).toStdString();
-    QFile bericht(outdir.filePath(geplaatst.first()));
-    ASSERT_TRUE(bericht.open(QIODevice::ReadOnly));
-    const QByteArray bytes = bericht.readAll();
-    EXPECT_TRUE(bytes.contains("<Koopsom>400000.00</Koopsom>")) << bytes.left(3000).toStdString();
     auto *hdn = dynamic_cast<HDNObjectT *>(wizard->GetHDNObject());
     ASSERT_NE(hdn, nullptr);
-    QFile xsd(QDir(demonstratie).filePath(HDNDemonstratie::kSchemaMap + QLatin1Char('/') +
-                                          QFileInfo(hdn->DefinitieBestand()).completeBaseName() +
-                                          QStringLiteral(".xsd")));
-    ASSERT_TRUE(xsd.open(QIODevice::ReadOnly)) << xsd.fileName().toStdString();
-    const QStringList fouten = hdn_schema::fouten(xsd.readAll(), bytes);
-    EXPECT_TRUE(fouten.isEmpty()) << fouten.join(QLatin1Char('\n')).toStdString();
+    hdn_aanvraag::GeplaatstBerichtT geplaatst;
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::leesGeplaatstBericht(demonstratie, voor, *hdn, geplaatst));
+    EXPECT_TRUE(geplaatst.bytes.contains("<Koopsom>400000.00</Koopsom>")) << geplaatst.bytes.left(3000).toStdString();
+    EXPECT_TRUE(geplaatst.schemaFouten.isEmpty()) << geplaatst.schemaFouten.join(QLatin1Char('\n')).toStdString();
     const HDNStatusHistoryArrayFieldT &rijen = dossier.Status.getObject().statusHDN.getObject().HDNStatusHistory;
     ASSERT_GT(rijen.getCount(), historie);
     EXPECT_EQ(rijen.getStatusHistory(rijen.getCount() - 1).Status.getDisplayName(),

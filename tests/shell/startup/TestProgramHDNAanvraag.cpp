@@ -133,14 +133,7 @@ protected:
         auto *h3 = page<AankoopNieuwbouwGegevensPageControllerT>();
         ASSERT_NE(h3, nullptr) << meldingen().toStdString();
         AankoopNieuwbouwViewPlaneT &p = h3->Plane();
-        p.edtAanneemsom->SetValue(425000);
-        p.edtAanneemsom->DoChange();
-        p.edtAanneemsom->DoExit();
-        p.chckbxNHG->SetValue(true);
-        p.chckbxNHG->DoChange();
-        p.edtEigenGeld->SetValue(20000);
-        p.edtEigenGeld->DoChange();
-        p.edtEigenGeld->DoExit();
+        typH3(p, 425000, true, 20000);
         forward();
         for (int i = 0; i < 6 && !page<MaximaalPageControllerT>(); ++i)
             forward();
@@ -231,9 +224,7 @@ TEST_F(ProgramHDNAanvraagNieuwbouw, TheNewBuildsApplicationIsPlacedFromHDN4AndPa
     const int historie = dossier.Status.getObject().statusHDN.getObject().HDNStatusHistory.getCount();
     // The copy the writer keeps in the dossier's own HDN folder goes with
     // the walk, as the placed file does.
-    const hdn_aanvraag::GeplaatsteBestandenT dossierMap(
-        QDir(EnvironmentInstellingenObjectT::getInstance().getRapportUitvoerFolder())
-            .filePath(dossier.HypotheekId.getValue()));
+    const hdn_aanvraag::GeplaatsteBestandenT dossierMap(hdn_aanvraag::dossierMap(dossier));
     dialogs.clear();
     hdn_aanvraag::aanmaakKnop(*this)->click();
     run();
@@ -245,24 +236,15 @@ TEST_F(ProgramHDNAanvraagNieuwbouw, TheNewBuildsApplicationIsPlacedFromHDN4AndPa
     EXPECT_TRUE(hdn->Bevindingen().isEmpty()) << hdn->Bevindingen().join(QLatin1Char('|')).toStdString();
 
     // One AX more in the out folder, valid against the installation's schema.
-    QStringList nieuw = outdir.entryList({QStringLiteral("*.xml")}, QDir::Files);
-    for (const QString &oud : voor)
-        nieuw.removeAll(oud);
-    ASSERT_EQ(nieuw.size(), 1) << nieuw.join(QLatin1Char('|')).toStdString();
-    QFile bericht(outdir.filePath(nieuw.first()));
-    ASSERT_TRUE(bericht.open(QIODevice::ReadOnly));
-    const QByteArray bytes = bericht.readAll();
+    hdn_aanvraag::GeplaatstBerichtT geplaatst;
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::leesGeplaatstBericht(demonstratie, voor, *hdn, geplaatst));
+    const QByteArray &bytes = geplaatst.bytes;
     EXPECT_TRUE(bytes.contains("<OfferteAanvraag"));
     EXPECT_TRUE(bytes.contains(("<AanvraagVolgNr>" + dossier.HypotheekId.getValue() + "</AanvraagVolgNr>").toUtf8()));
     // The new build's numbers as typed on tab "Onderpand".
     EXPECT_TRUE(bytes.contains("<SituatieNr>7</SituatieNr>")) << bytes.left(3000).toStdString();
     EXPECT_TRUE(bytes.contains("<BouwPlanNr>42</BouwPlanNr>"));
-    QFile xsd(QDir(demonstratie).filePath(HDNDemonstratie::kSchemaMap + QLatin1Char('/') +
-                                          QFileInfo(hdn->DefinitieBestand()).completeBaseName() +
-                                          QStringLiteral(".xsd")));
-    ASSERT_TRUE(xsd.open(QIODevice::ReadOnly)) << xsd.fileName().toStdString();
-    const QStringList fouten = hdn_schema::fouten(xsd.readAll(), bytes);
-    EXPECT_TRUE(fouten.isEmpty()) << fouten.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(geplaatst.schemaFouten.isEmpty()) << geplaatst.schemaFouten.join(QLatin1Char('\n')).toStdString();
 
     // The history says it was made.
     const HDNStatusHistoryArrayFieldT &rijen = dossier.Status.getObject().statusHDN.getObject().HDNStatusHistory;
@@ -270,7 +252,7 @@ TEST_F(ProgramHDNAanvraagNieuwbouw, TheNewBuildsApplicationIsPlacedFromHDN4AndPa
     const HDNStatusHistoryItemDataT &rij = rijen.getStatusHistory(rijen.getCount() - 1);
     EXPECT_EQ(rij.Status.getDisplayName(), QStringLiteral("Offerte aanvraag klaargezet"));
     EXPECT_EQ(rij.Persoon.getValue(), QStringLiteral("Jan"));
-    EXPECT_TRUE(rij.Document.getValue().contains(QFileInfo(nieuw.first()).completeBaseName()))
+    EXPECT_TRUE(rij.Document.getValue().contains(QFileInfo(geplaatst.naam).completeBaseName()))
         << rij.Document.getValue().toStdString();
     EXPECT_EQ(dossier.getHypotheekBerekening()->getScenariosVervolg().AXHDNStatus.getValue(), 1);
 
