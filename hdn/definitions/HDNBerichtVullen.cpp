@@ -666,7 +666,7 @@ void HDNObjectT::FillEntities(const BusinessruleObjectT &aBusinessrule, const HD
     fDossier = opties.aDossier;
     fBerekening = fDossier ? fDossier->getHypotheekBerekening() : nullptr;
     if (!fBerekening) {
-        fBevindingen.append(QStringLiteral("Het dossier heeft geen berekening om een HDN-bericht van te maken."));
+        fBevindingen.append({QStringLiteral("Het dossier heeft geen berekening om een HDN-bericht van te maken.")});
         return;
     }
     fHuidigeSituatie = &fDossier->HuidigeSituatie;
@@ -680,6 +680,6 @@ void HDNObjectT::FillEntities(const BusinessruleObjectT &aBusinessrule, const HD
 
     HDNWandelingT wandeling(*fDossier, *fBerekening, *fHuidigeSituatie, fOmgeving, fProducten);
     HDNVullingT(*this, aBusinessrule, opties, wandeling).Vul();
-    fBevindingen.append(wandeling.Bevindingen());
+    fBevindingen.append(wandeling.AlleBevindingen());
     BewaarVeldStatus();
 }

@@ -372,7 +372,7 @@ bool HDNObjectT::PrepareMessage(const HDNBerichtOptiesT &anOpties)
     leeg();
 
     const auto weiger = [this](const QString &aTekst) {
-        fBevindingen.append(aTekst);
+        fBevindingen.append({aTekst});
         Fout(aTekst);
         return false;
     };
@@ -388,13 +388,13 @@ bool HDNObjectT::PrepareMessage(const HDNBerichtOptiesT &anOpties)
 
     const std::optional<QString> pad = kiesDefinitie(anOpties, *berekening);
     if (!pad) {
-        fBevindingen.append(QStringLiteral("De HDN-definitie van het bericht kon niet worden gekozen."));
+        fBevindingen.append({QStringLiteral("De HDN-definitie van het bericht kon niet worden gekozen.")});
         return false;
     }
     hdnxmlT xml(fKantoorId, fOnFout);
     const std::unique_ptr<BusinessruleObjectT> definitie = LaadBusinessrules(xml, *pad, anOpties.Soort());
     if (!definitie) {
-        fBevindingen.append(QStringLiteral("De HDN-definitie \"%1\" kon niet worden geladen.").arg(*pad));
+        fBevindingen.append({QStringLiteral("De HDN-definitie \"%1\" kon niet worden geladen.").arg(*pad)});
         return false;
     }
     FillEntities(*definitie, anOpties);

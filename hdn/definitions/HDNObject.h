@@ -9,6 +9,7 @@
 // advice wizard keeps one per wizard and also marks through it the dossier
 // fields a lender's message needs.
 
+#include "hdn/definitions/HDNBevinding.h"
 #include "core/base/Exceptions.h"
 #include "hdn/definitions/HDNBerichtOpties.h"
 #include "hdn/definitions/HDNWandeling.h"
@@ -247,9 +248,12 @@ public:
     // What stops the send: the definition could not be loaded, data that
     // could not be filled, more occurrences than the message holds, a
     // required value missing, a reference to no party.
-    const QStringList &Bevindingen() const { return fBevindingen; }
+    QStringList Bevindingen() const { return HDNBevindingTeksten(fBevindingen, HDNBevindingSoortT::Blokkerend); }
+    // What the adviser is told while the message goes out all the same.
+    QStringList Waarschuwingen() const { return HDNBevindingTeksten(fBevindingen, HDNBevindingSoortT::Waarschuwing); }
+    const HDNBevindingenT &AlleBevindingen() const { return fBevindingen; }
     // A message was prepared and nothing stops its send.
-    bool IsVerzendbaar() const { return !fDefinitieBestand.isEmpty() && fHeader && fBevindingen.isEmpty(); }
+    bool IsVerzendbaar() const { return !fDefinitieBestand.isEmpty() && fHeader && Bevindingen().isEmpty(); }
     // The definition file and the kind of the last preparation that loaded
     // one (empty when none did): the message is checked against its schema.
     const QString &DefinitieBestand() const { return fDefinitieBestand; }
@@ -361,7 +365,7 @@ private:
     std::optional<HDNHeaderGegevensT> fHDNHeader;
     ArrangementBlackboxP fArrangement;
     BlackboxMaatschappijP fGeldverstrekker;
-    QStringList fBevindingen;
+    HDNBevindingenT fBevindingen;
     QString fDefinitieBestand;
     HDNBerichtSoortT fBerichtSoort = HDNBerichtSoortT::AX;
     bool fBezig = false;

@@ -229,8 +229,7 @@ double HDNWandelingT::MaandbedragInAOWJaar(bool aIsClient)
     return *bedrag;
 }
 
-void HDNWandelingT::Bevinding(const QString &aTekst)
+void HDNWandelingT::Bevinding(const QString &aTekst, HDNBevindingSoortT aSoort)
 {
-    if (!fBevindingen.contains(aTekst))
-        fBevindingen.append(aTekst);
+    HDNVoegBevindingToe(fBevindingen, {aTekst, aSoort});
 }

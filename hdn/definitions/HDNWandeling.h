@@ -10,6 +10,7 @@
 // The walk values live for one preparation: a new message starts with none,
 // so one message never carries another's lender, person or fund share.
 
+#include "hdn/definitions/HDNBevinding.h"
 #include "core/base/Types.h"
 #include "hdn/definitions/HDNBerichtOpties.h"
 #include "products/records/BlackboxRecords.h"
@@ -195,8 +196,12 @@ public:
     void Resolve(const QString &aSoort, HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep);
 
     // A finding of the preparation, in Dutch; the same text is kept once.
-    void Bevinding(const QString &aTekst);
-    const QStringList &Bevindingen() const { return fBevindingen; }
+    // Blocking unless told otherwise.
+    void Bevinding(const QString &aTekst, HDNBevindingSoortT aSoort = HDNBevindingSoortT::Blokkerend);
+    // The texts of the blocking findings.
+    QStringList Bevindingen() const { return HDNBevindingTeksten(fBevindingen, HDNBevindingSoortT::Blokkerend); }
+    QStringList Waarschuwingen() const { return HDNBevindingTeksten(fBevindingen, HDNBevindingSoortT::Waarschuwing); }
+    const HDNBevindingenT &AlleBevindingen() const { return fBevindingen; }
 
     // ---- the walk values -------------------------------------------------
     // The lender arrangement of the calculation and its lending lender's
@@ -241,6 +246,6 @@ private:
     // A copy whose product-module and loan-product lookups remember their
     // answers for the walk: the resolvers ask for them field by field.
     std::unique_ptr<HDNProductGegevensT> fProducten;
-    QStringList fBevindingen;
+    HDNBevindingenT fBevindingen;
     std::array<std::optional<double>, 2> fMaandbedragInAOWJaar;
 };

@@ -232,6 +232,7 @@ HDNGecontroleerdBerichtT SchrijfGecontroleerdHDNBericht(const HDNObjectT &anObje
     }
     uit.bytes = HDNBerichtBytes(SchrijfHDNBericht(anObject, anObject.BerichtSoort(), anObject.HuidigeHDNVersie()));
     uit.bevindingen = anObject.Bevindingen();
+    uit.waarschuwingen = anObject.Waarschuwingen();
     uit.bevindingen << ControleerHDNBericht(uit.bytes, anObject.DefinitieBestand());
     return uit;
 }

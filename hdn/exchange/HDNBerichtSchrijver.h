@@ -65,6 +65,8 @@ struct HDNGecontroleerdBerichtT
     // against the definition file the message was prepared from, each
     // beginning with the element's path.
     QStringList bevindingen;
+    // The preparation's warnings: told, and the message goes out all the same.
+    QStringList waarschuwingen;
 
     bool isVerzendbaar() const { return !bytes.isEmpty() && bevindingen.isEmpty(); }
 };

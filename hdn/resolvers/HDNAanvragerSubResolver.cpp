@@ -65,8 +65,16 @@ void aanvrSubUitspraakDt(const HDNAanvragerContextT &c)
 {
     aanvrSubPersoonsDatum(c, &c.persoon.HOFaillissementUitspraakDatum, false, false, false);
 }
+// Only an applicant who graduated has a graduation date: the optional
+// entity is left out without one, and its required day, month and year do
+// not stop the message of everyone else.
 void aanvrSubAfstudeerDt(const HDNAanvragerContextT &c)
 {
+    if (aanvrSubDatum(c.persoon.HOAfstudeerDatum) <= 0.0) {
+        c.laatWeg();
+        c.aanroep.entiteit.Opnemen = false;
+        return;
+    }
     aanvrSubPersoonsDatum(c, &c.persoon.HOAfstudeerDatum, false, false, false);
 }
 void aanvrSubIngangsDtDienstVerband(const HDNAanvragerContextT &c)

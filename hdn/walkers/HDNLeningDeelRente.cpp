@@ -92,7 +92,8 @@ void rntAfspraakNieuw(const HDNLeningDeelContextT &c)
         c.wandeling.Bevinding(
             QStringLiteral("De rentevastperiode \"%1\" van leningdeel \"%2\" heeft geen "
                            "renteafspraak die in een HDN-aanvraag kan worden verstuurd.")
-                .arg(c.rvp->Naam, c.deel->Arrangement.getValue()));
+                .arg(c.rvp->Naam, c.deel->Arrangement.getValue()),
+            HDNBevindingSoortT::Waarschuwing);
         return;
     }
     c.zet(c.rvp->getHDNRenteAfspraak());

@@ -10,10 +10,14 @@
 #include "ui/adapters/AdapterValueTransfer.h"
 #include "ui/adapters/ControlAdapters.h"
 #include "ui/adapters/EnumerationControlDecorators.h"
+#include "ui/controls/DravelinControls.h"
 
 #include <QLineEdit>
 
 namespace {
+
+// The income duration of a job without an end date, as the message takes it.
+constexpr int kHDNInkomenduurOnbepaald = 999;
 
 bool isAanvragerArrangement(const QString &aCode, std::initializer_list<const char *> someCodes)
 {
@@ -140,6 +144,9 @@ HDNAanvragerViewPlaneT::HDNAanvragerViewPlaneT() : ViewPlaneT(new TfrmHDNAanvrag
             rij(AddString(c("edt", "NationaliteitOmschrijving"), l("edt", "NationaliteitOmschrijving")),
                 "HONationaliteitOmschr");
         p.Inkomenduur = rij(AddInteger(c("edt", "Inkomenduur"), l("edt", "Inkomenduur")), "HOInkomenDuurInMnd", true);
+        // 999 months is the message's "no end": the page says what it means.
+        if (auto *duur = qobject_cast<TQDWCustomNumEdit *>(c("edt", "Inkomenduur")))
+            duur->setSpecialValueText(kHDNInkomenduurOnbepaald, QStringLiteral("onbepaald"));
         p.Overwerkduur = rij(AddInteger(c("edt", "Overwerkduur"), l("edt", "Overwerkduur")), "HOOverwerkDuurInMnd", true);
         p.Ambtenaar = rij(AddBoolean(c("chkbx", "ambtenaar"), l("chkbx", "ambtenaar")), "HOIsAmbtenaar");
         p.Branche = rij(keuze.operator()<BrancheTypeEnumerationT>("Branche"), "HOBranche");
@@ -310,7 +317,7 @@ void HDNAanvragerPageControllerT::inkomenduur(PersoonT &p, TDateTime aVandaag)
     const int soort = p.loon->SoortDienstverband.getValue();
     const bool vast = soort == 0 || soort == 2 || soort == 15 || soort == 16 || soort == 12 || soort == 9 || soort == 10;
     auto onbepaald = [&] {
-        duur.SetValue(999);
+        duur.SetValue(kHDNInkomenduurOnbepaald);
         duur.SetRequired(true);
         duur.SetEnabled(false);
     };

@@ -127,8 +127,10 @@ struct HDNVerzendDienstenT
     std::function<std::pair<int, int>()> tpBereik;
     std::function<bool(int aGeldverstrekkerId)> isWelkeFD;
     std::function<bool(int aGeldverstrekkerId)> isDAK;
-    // Prepares the AX; its findings come back as texts.
+    // Prepares the AX; its blocking findings come back as texts.
     std::function<bool(const HDNBerichtOptiesT &anOpties, QStringList &someBevindingen)> prepareMessage;
+    // The warnings of the last preparation: shown, and the send goes on.
+    std::function<QStringList()> waarschuwingen;
     // Writes the prepared message; false when it was not placed. The
     // program's runs schrijfBericht and judges it with HDNBerichtGeplaatst.
     std::function<bool(const HDNSchrijfOpdrachtT &anOpdracht, QString &aFout)> schrijf;

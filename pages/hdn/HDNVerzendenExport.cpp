@@ -137,6 +137,7 @@ bool HDNVerzendenPageControllerT::bereidExportVoor(bool aToolExport, bool aCRMTo
     HDNBerichtOptiesT opties;
     opties.aDossier = fDossier;
     opties.aHDNHeader = &header;
+    opties.anAanvraagVolgNr = aanvraagVolgNr();
     opties.aToolExport = aToolExport;
     opties.aCRMToDo = aCRMToDo;
     return bereidBerichtVoor(diensten, opties);

@@ -167,6 +167,7 @@ QString HDNVerzendenPageControllerT::maakHoofdkantoorBericht(const std::optional
     HDNBerichtOptiesT opties;
     opties.aDossier = fDossier;
     opties.aHDNHeader = &header;
+    opties.anAanvraagVolgNr = aanvraagVolgNr();
     opties.aViaHoofdkantoor = aViaHoofdkantoor;
     opties.aViaInkoopcombinatie = aViaInkoopcombinatie;
     const bool klaar = bereidBerichtVoor(diensten, opties);

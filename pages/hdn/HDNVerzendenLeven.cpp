@@ -71,6 +71,18 @@ private:
 
 // The Header's application number: the original application's, else "0"
 // (the HDN definition of LX requires one).
+DataStringFieldT *HDNVerzendenPageControllerT::aanvraagVolgNr() const
+{
+    if (auto *extra = dynamic_cast<DataStringFieldT *>(fExtra))
+        return extra;
+    if (HypotheekBerekeningItemDataT *b = berekening()) {
+        DataStringFieldT &oorspronkelijk = b->getScenariosVervolg().OorspHDNAanvraagVolgNr;
+        if (!oorspronkelijk.getValue().trimmed().isEmpty())
+            return &oorspronkelijk;
+    }
+    return fDossier ? &fDossier->HypotheekId : nullptr;
+}
+
 DataStringFieldT *HDNVerzendenPageControllerT::levenVolgNr(DataStringFieldT &aNul)
 {
     if (HypotheekBerekeningItemDataT *b = berekening()) {

@@ -657,6 +657,11 @@ void HDNVerzendenPageControllerT::vulWizardDiensten(HDNVerzendDienstenT &d, Hypo
             someBevindingen = o->Bevindingen();
             return klaar;
         };
+    if (!d.waarschuwingen)
+        d.waarschuwingen = [object] {
+            HDNObjectT *o = object();
+            return o ? o->Waarschuwingen() : QStringList();
+        };
     if (!d.opslaan)
         d.opslaan = [wizard] { return wizard->Save(); };
     if (!d.schrijfBericht)
@@ -681,6 +686,14 @@ void HDNVerzendenPageControllerT::vulWizardDiensten(HDNVerzendDienstenT &d, Hypo
         d.naarTab = [wizard](int aTab) { QTimer::singleShot(0, wizard, [wizard, aTab] { wizard->SelectTabPage(aTab); }); };
 }
 
+void HDNVerzendenPageControllerT::toonWaarschuwingen(const HDNVerzendDienstenT &aDiensten)
+{
+    if (!aDiensten.waarschuwingen)
+        return;
+    for (const QString &waarschuwing : aDiensten.waarschuwingen())
+        ShowErrorText(waarschuwing);
+}
+
 bool HDNVerzendenPageControllerT::bereidBerichtVoor(const HDNVerzendDienstenT &aDiensten,
                                                     const HDNBerichtOptiesT &anOpties)
 {
@@ -695,6 +708,7 @@ bool HDNVerzendenPageControllerT::bereidBerichtVoor(const HDNVerzendDienstenT &a
         ShowErrorText(HDNWeigeringTekst(fBevindingen));
         return false;
     }
+    toonWaarschuwingen(aDiensten);
     return true;
 }
 
@@ -885,6 +899,7 @@ void HDNVerzendenPageControllerT::maakAanvraag()
     HDNBerichtOptiesT opties;
     opties.aDossier = fDossier;
     opties.aHDNHeader = &header;
+    opties.anAanvraagVolgNr = aanvraagVolgNr();
     fBevindingen.clear();
     const bool voorbereid = diensten.prepareMessage && diensten.prepareMessage(opties, fBevindingen);
     // A prepared message with findings would go out incomplete: refused
@@ -893,6 +908,8 @@ void HDNVerzendenPageControllerT::maakAanvraag()
     if (!voorbereid)
         for (const QString &bevinding : std::as_const(fBevindingen))
             ShowErrorText(bevinding);
+    if (verzendbaar)
+        toonWaarschuwingen(diensten);
     if (diensten.opslaan)
         diensten.opslaan();
     QString fout;

@@ -136,6 +136,8 @@ private:
     // reasons a message could not be prepared are shown one by one; a
     // prepared message with findings is refused with all of them at once.
     bool bereidBerichtVoor(const HDNVerzendDienstenT &aDiensten, const HDNBerichtOptiesT &anOpties);
+    // The preparation's warnings on the page; they do not stop the send.
+    void toonWaarschuwingen(const HDNVerzendDienstenT &aDiensten);
     // The services with the wizard's HDN object, storage and tabs filled in,
     // and the writer judged by HDNBerichtGeplaatst.
     HDNVerzendDienstenT wizardDiensten();
@@ -156,6 +158,10 @@ private:
     void stuurRisicoAanvraag(RisicoVerzekeringDataT &aVerzekering, bool aLos);
     bool bereidLevenVoor(const HDNBerichtOptiesT &anOpties);
     DataStringFieldT *levenVolgNr(DataStringFieldT &aNul);
+    // The application number of an AX: the field the process hands in, the
+    // forwarded application's own number, else the dossier's key, which
+    // the lender's answers carry back.
+    DataStringFieldT *aanvraagVolgNr() const;
 
     // The purchasing-combination and head-office sends.
     enum class HKKanaalT

@@ -1963,6 +1963,9 @@ UPDATE Verzekering SET CompatibelPremieVergelijker = 1
 UPDATE Verzekering SET MagHDNLevenaanvragen = 1, HDNCodeProduct = 'ORV', HDNMaatschappijCode = 'WF Woonfonds',
   HDNLXNummer = 'LX01', HDNLXVersie = 12, HDNOntvangercode = 'WFL01'
   WHERE code = 'WFORV';
+-- The receiver of the HDN life applications (LX) for Aegon's life
+-- insurances (a demonstration value, as Woonfonds's).
+UPDATE Verzekering SET HDNOntvangercode = 'AEL01' WHERE MaatschappijID = 128 AND VerzekeringsVorm IN (1, 2, 4);
 UPDATE Verzekering SET isBancair = 1, LeningGUID = 'SNSBSH' WHERE code = 'SNSBSP';
 UPDATE Verzekering SET isBancair = 1, LeningGUID = 'SRBBSH' WHERE code = 'SRBBSP';
 UPDATE Verzekering SET isBancair = 1, LeningGUID = 'WUHBSH' WHERE code = 'WUHSEW';

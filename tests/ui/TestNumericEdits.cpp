@@ -268,3 +268,29 @@ TEST(QDWDateEditTest, EmptyUntilADateIsSetAndZeroEmptiesAgain)
     EXPECT_EQ(changes.count(), 2);
     EXPECT_TRUE(edit.ToonButton());
 }
+
+// A value with a meaning of its own shows as its text and stays the value;
+// typed, it is the number again, and another value shows as a number.
+TEST(NumericEdits, SpecialValueTextShowsTheMeaningAndKeepsTheValue)
+{
+    EditWindowT<TNumericEditEx> w;
+    w.edit->setDecimals(0);
+    w.edit->setSpecialValueText(999, QStringLiteral("onbepaald"));
+    w.leave();
+    struct GevalT
+    {
+        double waarde;
+        const char *getoond;
+    };
+    for (const GevalT g : {GevalT{999, "onbepaald"}, GevalT{24, "24"}, GevalT{0, "0"}}) {
+        w.edit->setEditValue(g.waarde);
+        EXPECT_EQ(w.edit->text(), QString::fromLatin1(g.getoond)) << g.waarde;
+        ASSERT_TRUE(w.edit->EditValue().has_value());
+        EXPECT_EQ(*w.edit->EditValue(), g.waarde);
+    }
+    w.edit->setEditValue(999);
+    EXPECT_EQ(w.edit->formatValue(999, true), QStringLiteral("999"));
+    w.leave();
+    EXPECT_EQ(w.edit->text(), QStringLiteral("onbepaald"));
+    EXPECT_EQ(*w.edit->EditValue(), 999);
+}

@@ -285,10 +285,19 @@ void TQDWCustomNumEdit::ApplyFormats()
     showValue();
 }
 
+void TQDWCustomNumEdit::setSpecialValueText(double aValue, const QString &aText)
+{
+    fSpecialValue = aValue;
+    fSpecialText = aText;
+    showValue();
+}
+
 QString TQDWCustomNumEdit::formatValue(double aValue, bool anEditing) const
 {
     if (!std::isfinite(aValue))
         return QString();
+    if (!anEditing && fSpecialValue && aValue == *fSpecialValue)
+        return fSpecialText;
     const int decimals = fDecimals > 0 && fShowDecimals ? fDecimals : 0;
     const QString prefix = fShowCurrency && !anEditing ? kEuroPrefix : QString();
     return prefix + dutchNumber(aValue, decimals, fThousands && !anEditing);

@@ -71,6 +71,11 @@ public:
     bool thousandsSeparator() const { return fThousands; }
     void setThousandsSeparator(bool aValue);
 
+    // A value that stands for a meaning rather than a number (999 months:
+    // "onbepaald"): shown as that text while not being typed, and kept as
+    // the value.
+    void setSpecialValueText(double aValue, const QString &aText);
+
     // The value; nullopt while the edit is empty.
     std::optional<double> EditValue() const { return fValue; }
     void setEditValue(std::optional<double> aValue);
@@ -109,6 +114,8 @@ private:
     int fDigits = 8;
     bool fThousands = false;
     std::optional<double> fValue;
+    std::optional<double> fSpecialValue;
+    QString fSpecialText;
     QString fDisplayFormat;
     QString fEditFormat;
     bool fShowingValue = false;

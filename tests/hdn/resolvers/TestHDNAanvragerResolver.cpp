@@ -131,6 +131,23 @@ TEST_F(HDNAanvragerResolverTest, LegeDatumWordtWeggelaten)
     EXPECT_TRUE(bevindingen.first().contains(QStringLiteral("GeboorteDt")));
 }
 
+// The graduation date is only there for an applicant who graduated:
+// without one the optional entity is left out and nothing stops the
+// message, its required day included; with one it is sent.
+TEST_F(HDNAanvragerResolverTest, AfstudeerdatumAlleenAlsDieErIs)
+{
+    const QString pad = kHG + QStringLiteral(".AfstudeerDt");
+    client().HOAfstudeerDatum.setNull();
+    EXPECT_EQ(a(pad, QStringLiteral("Dag"), 0, {}, hdnVerplicht), QStringLiteral("<weg>"));
+    EXPECT_FALSE(opgenomen);
+    EXPECT_TRUE(bevindingen.isEmpty()) << bevindingen.join(QLatin1Char('|')).toStdString();
+    client().HOAfstudeerDatum.setValue(MakeDate(1, 7, 2014));
+    EXPECT_EQ(a(pad, QStringLiteral("Dag"), 0, {}, hdnVerplicht), QStringLiteral("1"));
+    EXPECT_EQ(a(pad, QStringLiteral("Maand"), 0, {}, hdnVerplicht), QStringLiteral("7"));
+    EXPECT_EQ(a(pad, QStringLiteral("Jaar"), 0, {}, hdnVerplicht), QStringLiteral("2014"));
+    EXPECT_TRUE(bevindingen.isEmpty());
+}
+
 TEST_F(HDNAanvragerResolverTest, AlimentatieOntvangenZonderDuur)
 {
     vandaag = MakeDate(1, 8, 2026);

@@ -4,6 +4,7 @@
 // financing and a present loan part, each as a table of cases, with the
 // lender's code and HDN version set per case.
 
+#include "core/base/Dates.h"
 #include "core/base/Numbers.h"
 #include "core/enum/Enumerations.h"
 #include "hdn/definitions/HDNDefinitieNodes.h"

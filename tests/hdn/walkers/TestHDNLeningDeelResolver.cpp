@@ -107,7 +107,9 @@ protected:
         }
         deelInvoer.aOmzetting = b().SoortScenario.getValue() == 7;
         ResolveLeningDeel(veld, HDNResolveAanroepT{entiteit, wandeling, invoer, 1}, deelInvoer);
-        bevindingen = wandeling.Bevindingen();
+        // What the adviser is told, blocking or not; the kinds apart.
+        alle = wandeling.AlleBevindingen();
+        bevindingen = wandeling.Bevindingen() + wandeling.Waarschuwingen();
         return {veld.Waarde.tekst(), veld.Waarde.isGezet(), veld.Weglaten};
     }
     QString nieuw(const QString &aVeld) { return los(QStringLiteral("Leningdeel"), aVeld).waarde; }
@@ -128,6 +130,7 @@ protected:
     bool bestaandProduct = true;
     std::vector<BlackboxRVPT> rvps;
     QStringList bevindingen;
+    HDNBevindingenT alle;
     bool bancair = false;
 
     // The loan part's fixed-rate period.
@@ -343,6 +346,10 @@ TEST_F(HDNLeningDeelResolverTest, OverbruggingHeeftGeenRenteafspraak)
     ASSERT_EQ(bevindingen.size(), 1);
     EXPECT_TRUE(bevindingen.first().contains(QStringLiteral("Periode")))
         << bevindingen.first().toStdString();
+    // Told, not stopped: the message goes without the agreement, and the
+    // schema check still stops it when the lender's definition needs one.
+    ASSERT_EQ(alle.size(), 1);
+    EXPECT_EQ(alle.first().soort, HDNBevindingSoortT::Waarschuwing);
 }
 
 TEST_F(HDNLeningDeelResolverTest, KortingEnOfferteRente)

@@ -83,6 +83,10 @@ TEST_F(HDNAanvragerPagina, TheIncomeDurationFollowsTheEmployment)
         EXPECT_EQ(p().Client.Inkomenduur->GetValue(), g.duur) << g.soort << " " << g.contractEinde;
         EXPECT_EQ(p().Client.Inkomenduur->GetEnabled(), g.ingeschakeld);
         EXPECT_TRUE(p().Client.Inkomenduur->IsRequired());
+        // The page says what 999 means; the value stays the message's.
+        auto *duur = p().Form().findChild<QLineEdit *>(QStringLiteral("edtClientInkomenduur"));
+        ASSERT_NE(duur, nullptr);
+        EXPECT_EQ(duur->text(), g.duur == 999 ? QStringLiteral("onbepaald") : QString::number(g.duur));
     }
     // Last month's end refuses the page.
     loon().ContractEindDatum.setValue(MakeDate(20, 11, 2026));

@@ -61,6 +61,11 @@ struct ScriptT
     QUrl vierlanderAdres;
     // The values the dossier held when the writer was called.
     int statusBijSchrijven = -1;
+    // What the preparation finds: blocking findings and warnings.
+    QStringList blokkerend;
+    QStringList waarschuwingen;
+    // The application number the AX was prepared with.
+    const DataStringFieldT *aanvraagVolgNr = nullptr;
 };
 
 HDNArrangementT geldverstrekker(int anId, const char *aCode, bool aStater = false)
@@ -110,8 +115,10 @@ protected:
         d.tpBereik = [] { return std::pair<int, int>{1000, 2000}; };
         d.isWelkeFD = [](int anId) { return anId == 900; };
         d.isDAK = [](int anId) { return anId == 901; };
-        d.prepareMessage = [this](const HDNBerichtOptiesT &o, QStringList &) {
+        d.prepareMessage = [this](const HDNBerichtOptiesT &o, QStringList &someBevindingen) {
             ++script.voorbereid;
+            someBevindingen = script.blokkerend;
+            script.aanvraagVolgNr = o.anAanvraagVolgNr;
             EXPECT_EQ(o.aDossier, &dossier);
             EXPECT_EQ(o.BerichtSoort(), QStringLiteral("AX"));
             EXPECT_EQ(o.aTaxateurNummer, QStringLiteral("0"));
@@ -126,6 +133,7 @@ protected:
                 aFout = QStringLiteral("schijf vol");
             return script.schrijftGoed;
         };
+        d.waarschuwingen = [this] { return script.waarschuwingen; };
         d.opslaan = [this] {
             ++script.opgeslagen;
             return true;
@@ -374,6 +382,50 @@ TEST_F(HDNVerzendenPagina, AangemaaktOokBijDossierstatus2)
     EXPECT_GE(script.opgeslagen, 1);
     EXPECT_TRUE(p().Doorgaan->GetValue());
     EXPECT_EQ(host.wacht, 0);
+}
+
+// A blocking finding refuses the application with its text and writes
+// nothing; a warning is shown and the application is written all the same.
+// The AX carries the dossier's key as its application number.
+TEST_F(HDNVerzendenPagina, AlleenBlokkerendeBevindingenHoudenDeAanvraagTegen)
+{
+    const QString teVeel = QStringLiteral("Er zijn 5 \"Hypotheekgever.Werksituatie\", het bericht heeft plaats voor 4.");
+    const QString rente = QStringLiteral("De rentevastperiode \"Bouwdepot\" van leningdeel \"OBANN\" heeft geen "
+                                         "renteafspraak die in een HDN-aanvraag kan worden verstuurd.");
+    struct GevalT
+    {
+        const char *naam;
+        QStringList blokkerend;
+        QStringList waarschuwingen;
+        bool geschreven;
+    };
+    const GevalT gevallen[] = {
+        {"geen bevindingen", {}, {}, true},
+        {"alleen een waarschuwing", {}, {rente}, true},
+        {"een blokkerende bevinding", {teVeel}, {}, false},
+        {"beide", {teVeel}, {rente}, false},
+    };
+    for (const GevalT &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        vervolg().AXHDNStatus.setValue(0);
+        hdn().HDNStatus.setValue(0);
+        berekening().HOVerzendDatum.setNull();
+        script.geschreven = 0;
+        script.blokkerend = g.blokkerend;
+        script.waarschuwingen = g.waarschuwingen;
+        open(true);
+        maak();
+        EXPECT_EQ(aangemaakt(), g.geschreven) << host.meldingen.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(vervolg().AXHDNStatus.getValue(), g.geschreven ? 1 : 0);
+        EXPECT_EQ(script.aanvraagVolgNr, &dossier.HypotheekId);
+        const QString getoond = host.meldingen.join(QLatin1Char('|'));
+        for (const QString &b : g.blokkerend)
+            EXPECT_TRUE(getoond.contains(b)) << getoond.toStdString();
+        // A warning is shown when the message goes out; a refused one shows
+        // what stops it.
+        for (const QString &w : g.waarschuwingen)
+            EXPECT_EQ(getoond.contains(w), g.geschreven) << getoond.toStdString();
+    }
 }
 
 TEST_F(HDNVerzendenPagina, ReedsAangevraagd)

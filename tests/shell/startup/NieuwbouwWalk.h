@@ -13,6 +13,7 @@
 #include "pages/mortgage/OnderpandKeuzePage.h"
 #include "pages/mortgage/ScenarioSelectiePage.h"
 #include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
+#include "pages/mortgage/financing/newbuild/AankoopNieuwbouwPage.h"
 #include "products/productdb/ProductDb.h"
 #include "products/productdb/ProductDbInstaller.h"
 #include "ui/adapters/AdapterWidgets.h"
@@ -69,9 +70,13 @@ protected:
         ProductDb::instance().setPath(fVorigePad);
     }
 
-    void naarSituatiepagina()
+    // anOpDossierscherm runs on the dossier page, before the advice item is
+    // opened (the HDN menu's validation switch works only there).
+    void naarSituatiepagina(const std::function<void()> &anOpDossierscherm = {})
     {
         openFromBrowseWithoutMessages();
+        if (anOpDossierscherm)
+            anOpDossierscherm();
         pickAndGoForward(DossierNode::kAdviesItem);
         // With HDN validation on the advice item starts with the inventory's
         // steps; the adviser picks the tab "Hypotheek" (whose step starts
@@ -95,6 +100,20 @@ protected:
         ASSERT_NE(fee, nullptr) << dialogs.texts().join('|').toStdString();
         fee->Plane().VastBedrag1->SetValue(1000);
         forward();
+    }
+
+    // H.3 as the adviser types it: the contract price, NHG and the own
+    // money brought in.
+    static void typH3(AankoopNieuwbouwViewPlaneT &p, double anAanneemsom, bool anNHG, double anEigenGeld)
+    {
+        p.edtAanneemsom->SetValue(anAanneemsom);
+        p.edtAanneemsom->DoChange();
+        p.edtAanneemsom->DoExit();
+        p.chckbxNHG->SetValue(anNHG);
+        p.chckbxNHG->DoChange();
+        p.edtEigenGeld->SetValue(anEigenGeld);
+        p.edtEigenGeld->DoChange();
+        p.edtEigenGeld->DoExit();
     }
 
 private:

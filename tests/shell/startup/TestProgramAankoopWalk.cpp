@@ -7,9 +7,19 @@
 // choice, H.1, the advice fee, H.2, M.1 and the construction. Each other kind
 // of calculation takes the shorter road to M.1.
 //
+// Then, with the office's details typed in the office settings, the adviser
+// switches the HDN validation on at the dossier page, picks the tab "HDN",
+// goes through its data pages to HDN.4 and presses "Aanmaken HDN Hypotheek
+// bericht": the AX stands in the demonstration installation's
+// out folder, valid against the schema the installation generated, and the
+// history says it was made.
+//
 // With TARVO_PAGES_SCREENSHOT set, every step leaves a picture beside it.
 
 #include "analysis/maximum/MaximaalCalculationResult.h"
+#include "hdn/definitions/HDNObject.h"
+#include "hdn/exchange/HDNDemonstratieInstallatie.h"
+#include "pages/hdn/HDNVerzendDiensten.h"
 #include "core/base/Dates.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
@@ -21,6 +31,8 @@
 #include "pages/construction/ConstructieOverzicht.h"
 #include "pages/construction/ConstructieValidatiePage.h"
 #include "pages/construction/LeningdeelPage.h"
+#include "pages/housing/EWRPage.h"
+#include "pages/housing/HSKoopPage.h"
 #include "pages/housing/OnderpandItemPage.h"
 #include "pages/mortgage/OnderpandKeuzePage.h"
 #include "pages/mortgage/ScenarioSelectiePage.h"
@@ -36,7 +48,11 @@
 #include "products/productdb/ProductDbInstaller.h"
 #include "ui/adapters/AdapterWidgets.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -47,6 +63,8 @@
 
 #include "tests/shell/startup/ConstructieWalk.h"
 #include "tests/shell/startup/DashboardWalk.h"
+#include "tests/shell/startup/HDNAanvraagWalk.h"
+#include "tests/shell/startup/HDNSchemaControle.h"
 #include "tests/shell/startup/PageLayoutCheck.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
 
@@ -76,6 +94,7 @@ protected:
     }
     void TearDown() override
     {
+        fKantoor.reset();
         ProgramWizardTest::TearDown();
         ProductDb::instance().setPath(fVorigePad);
     }
@@ -93,6 +112,13 @@ protected:
         h.ClientGegevens.Voornaam.setValue(QStringLiteral("Eva"));
         h.ClientGegevens.Geslacht.setValue(1);
         h.ClientGegevens.GeboorteDatum.setValue(MakeDate(1, 6, 1985));
+        h.ClientGegevens.Straat.setValue(QStringLiteral("Dorpsstraat"));
+        h.ClientGegevens.Huisnummer.setValue(QStringLiteral("21"));
+        h.ClientGegevens.Postcode.setValue(QStringLiteral("3511 AB"));
+        h.ClientGegevens.Plaats.setValue(QStringLiteral("Utrecht"));
+        h.ClientGegevens.Sofinummer.setValue(QStringLiteral("123456782"));
+        h.ClientGegevens.HOEMailAdres.setValue(QStringLiteral("eva@voorbeeld.nl"));
+        h.ClientGegevens.HOTelefoonNrPrive.setValue(QStringLiteral("0612345678"));
         h.BurgerlijkeStaat.setValue(2);
         hs.OnderpandGegevens.getAnalyseOnderpand().Specificatiegegevens.HuidigeWoonSituatieClient.setValue(1);
         HSKoopFieldT &koop = hs.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
@@ -121,6 +147,7 @@ protected:
         loon.Vakantiegeld.setValue(8.0);
         loon.UrenPerWeek.setValue(38);
         loon.DatumInDienst.setValue(MakeDate(1, 3, 2012));
+        loon.NaamWerkgever.setValue(QStringLiteral("Provincie Utrecht"));
         ink.SpecInkomenClient.InkomenLoon.setValue(true);
         auto &item = static_cast<HypotheekBerekeningItemDataT &>(dossier.Scenarios.addNew());
         item.Omschrijving.setValue(QStringLiteral("Hypotheekberekening"));
@@ -272,6 +299,8 @@ protected:
 
     QTemporaryDir fData;
     QString fVorigePad;
+    // The office record of a walk that types in the office settings.
+    std::optional<hdn_aanvraag::BewaardKantoorT> fKantoor;
     // The financing need the adviser asks on the purchase page; 0 leaves it.
     double fBehoefte = 0;
 };
@@ -417,6 +446,99 @@ TEST_F(ProgramAankoopWalk, APurchaseRunsFromTheDashboardToAnAcceptedConstruction
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabResultaten);
     schermafdruk(QStringLiteral("-10-rsb1"));
     veeg(QStringLiteral("-10-rsb1"));
+
+    // The application: the office's details in the office settings, then
+    // "Volgende" to HDN.4 and its create button.
+    const std::optional<HDNArrangementT> arrangement = HDNVerzendDienstenT{}.metStandaarden().arrangement(gekozen);
+    ASSERT_TRUE(arrangement.has_value()) << gekozen.toStdString();
+    fKantoor.emplace();
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::vulKantoorIn(*this, arrangement->geldverstrekkerNaam));
+    const QString demonstratie = KantoorDatabaseT::getInstance()->getKantoorData()->HDNLiteMap.getValue();
+    const QDir outdir(QDir(demonstratie).filePath(HDNDemonstratie::kOutMap));
+    const hdn_aanvraag::GeplaatsteBestandenT opruimen(outdir.path());
+    const QStringList voor = outdir.entryList({QStringLiteral("*.xml")}, QDir::Files);
+    // The send group shows with the HDN validation on: the adviser goes to
+    // the dossier page ("|<"), switches it on in the menu "HDN" and picks
+    // the tab "HDN".
+    dialogs.addAnswer(IDYES);
+    wizard->View()->HomeButton()->click();
+    run();
+    ASSERT_NE(dynamic_cast<NewDossierMainPageControllerT *>(wizard->CurrentPage()), nullptr) << meldingenVan(*this).toStdString();
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::zetHDNValidatieAan(*this));
+    dialogs.clear();
+    pickAndGoForward(DossierNode::kAdviesItem);
+    selectTab(tabHDN);
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::volgendeTotVerzenden(*this));
+    schermafdruk(QStringLiteral("-11-hdn4"));
+    NewDossierDataT &dossier = *wizard->GetDossierData();
+    const int historie = dossier.Status.getObject().statusHDN.getObject().HDNStatusHistory.getCount();
+    // The copy the writer keeps in the dossier's own HDN folder goes with
+    // the walk, as the placed file does.
+    const hdn_aanvraag::GeplaatsteBestandenT dossierMap(hdn_aanvraag::dossierMap(dossier));
+    // The first press asks what HDN needs and the purchase did not: the
+    // home's postcode and year of construction, the present mortgage's
+    // number. "Ja" to the first leads to tab "Onderpand", where the adviser
+    // types them; "Volgende" leads back to HDN.4.
+    dialogs.clear();
+    dialogs.addAnswer(IDYES);
+    for (int i = 0; i < 6; ++i)
+        dialogs.addAnswer(IDNO);
+    QAbstractButton *knop = hdn_aanvraag::aanmaakKnop(*this);
+    ASSERT_NE(knop, nullptr);
+    knop->click();
+    run();
+    EXPECT_TRUE(meldingenVan(*this).contains(QStringLiteral("het hypotheeknummer bij de huidige geldgever op te geven")))
+        << meldingenVan(*this).toStdString();
+    EXPECT_EQ(outdir.entryList({QStringLiteral("*.xml")}, QDir::Files), voor);
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabOnderpand);
+    bool nummer = false;
+    bool woningAangevuld = false;
+    for (int i = 0; i < 12 && wizard->View()->Tabs()->currentIndex() == tabOnderpand; ++i) {
+        if (auto *koop = page<HSKoopGegevensPageControllerT>(); koop && !nummer) {
+            typeTekst(*koop->Plane().HypotheekNummer, QStringLiteral("H-2017-0042"));
+            nummer = true;
+        }
+        if (auto *nieuweWoning = page<OnderpandItemPageControllerT>(); nieuweWoning && !woningAangevuld) {
+            OnderpandViewPlaneT &w = nieuweWoning->Plane();
+            typeTekst(*w.Postcode, QStringLiteral("3512AB"));
+            w.Bouwjaar->SetValue(1998);
+            w.Bouwjaar->DoChange();
+            w.Bouwjaar->DoExit();
+            if (w.TaxatieVia->IsEmpty()) {
+                w.TaxatieVia->SetValue(0);
+                w.TaxatieVia->DoChange();
+            }
+            woningAangevuld = true;
+        }
+        // The whole profit of the sale goes into the home bought: no
+        // owner-occupied home reserve.
+        if (auto *ewr = page<EWRPageControllerT>(); ewr && ewr->Plane().Persoon(0).reserve->IsEmpty())
+            typeEnVerlaat(*ewr->Plane().Persoon(0).reserve, 0.0);
+        const WizardPageControllerT *voor = wizard->CurrentPage();
+        dialogs.clear();
+        dialogs.addAnswer(IDYES);
+        forward();
+        ASSERT_NE(wizard->CurrentPage(), voor) << meldingenVan(*this).toStdString();
+    }
+    EXPECT_TRUE(nummer && woningAangevuld) << meldingenVan(*this).toStdString();
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::volgendeTotVerzenden(*this));
+    dialogs.clear();
+    knop = hdn_aanvraag::aanmaakKnop(*this);
+    ASSERT_NE(knop, nullptr);
+    knop->click();
+    run();
+    EXPECT_TRUE(meldingenVan(*this).contains(QStringLiteral("De offerteaanvraag is met succes aangemaakt")))
+        << meldingenVan(*this).toStdString();
+    auto *hdn = dynamic_cast<HDNObjectT *>(wizard->GetHDNObject());
+    ASSERT_NE(hdn, nullptr);
+    hdn_aanvraag::GeplaatstBerichtT geplaatst;
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::leesGeplaatstBericht(demonstratie, voor, *hdn, geplaatst));
+    EXPECT_TRUE(geplaatst.bytes.contains("<Koopsom>400000.00</Koopsom>")) << geplaatst.bytes.left(3000).toStdString();
+    EXPECT_TRUE(geplaatst.schemaFouten.isEmpty()) << geplaatst.schemaFouten.join(QLatin1Char('\n')).toStdString();
+    const HDNStatusHistoryArrayFieldT &rijen = dossier.Status.getObject().statusHDN.getObject().HDNStatusHistory;
+    ASSERT_GT(rijen.getCount(), historie);
+    EXPECT_EQ(rijen.getStatusHistory(rijen.getCount() - 1).Status.getDisplayName(),
+              QStringLiteral("Offerte aanvraag klaargezet"));
 }
 
 // The other kinds of calculation, each from the dashboard's own button (or,

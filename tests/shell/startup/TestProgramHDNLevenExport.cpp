@@ -4,8 +4,11 @@
 // application. On page HDN.4 "Aanmaken HDN Leven/Risico bericht" places the
 // LX in the HDN client's out folder and marks the insurance "Risico
 // aanvraag klaargezet" (83); "Exporteer" for Elements then shows its result
-// dialog.
+// dialog. The same application for the shipped AEGON term-life insurance
+// is placed and passes the message's schema, its receiver code included.
 
+#include "hdn/definitions/HDNObject.h"
+#include "hdn/definitions/HDNSchema.h"
 #include "hdn/exchange/HDNBerichtOmgeving.h"
 #include "model/ModelHDNStatus.h"
 #include "model/ModelHypConstructie.h"
@@ -27,7 +30,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
+
 #include "tests/shell/startup/HDNPaginasWalk.h"
+#include "tests/shell/startup/HDNSchemaControle.h"
 #include "tests/shell/startup/NieuwbouwWalk.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +55,7 @@ protected:
         // The construction's own term-life insurance, marked for an HDN
         // risk application (an offer).
         RisicoVerzekeringDataT &risico = item.HypotheekConstructie.getObject().RisicoVerzekering.getObject();
-        risico.Product.setValue(QString::fromLatin1(kRisicoProduct));
+        risico.Product.setValue(QString::fromLatin1(fProduct));
         risico.HDNRisicoaanvraag.setValue(1);
         risico.HDNSoortAanvraag.setValue(1);
         risico.BedragClient.setValue(150000.0);
@@ -72,6 +78,62 @@ protected:
         client.LegitimatieType.setValue(1);
     }
 
+    // The office's HDN folder (with the HDN client's installation), its
+    // numbers at the lender and its life number at the insurer; back as
+    // they were afterwards.
+    void richtKantoorIn()
+    {
+        KantoorDataT *kantoor = KantoorDatabaseT::getInstance()->getKantoorData();
+        ASSERT_NE(kantoor, nullptr);
+        ASSERT_TRUE(fHDNMap.isValid());
+        QDir().mkpath(QDir(fHDNMap.path()).filePath(QStringLiteral("outdir")));
+        QDir().mkpath(QDir(fHDNMap.path()).filePath(QStringLiteral("indir")));
+        // The HDN client's installation, which the validation reads.
+        QDir().mkpath(QDir(fHDNMap.path()).filePath(QStringLiteral("etc")));
+        {
+            QFile prm(QDir(fHDNMap.path()).filePath(QStringLiteral("etc/hdn.prm")));
+            ASSERT_TRUE(prm.open(QIODevice::WriteOnly));
+            prm.write("Versie=3\r\nInstallDir=" + fHDNMap.path().toUtf8() + "/\r\n");
+        }
+        fVorig = {kantoor->HDNLiteMap.getValue(), kantoor->HDNIndirMap.getValue(), kantoor->HDNnummer.getValue()};
+        kantoor->HDNnummer.setValue(QStringLiteral("123456"));
+        kantoor->HDNLiteMap.setValue(fHDNMap.path());
+        kantoor->HDNIndirMap.setValue(fHDNMap.path());
+        kantoor->bedrijfsnaam.setValue(QStringLiteral("Adviesbureau De Toekomst"));
+        kantoor->AFMNummer.setValue(QStringLiteral("12000345"));
+        kantoor->postcode.setValue(QStringLiteral("1315 AB"));
+        kantoor->huisnummer.setValue(QStringLiteral("12"));
+        kantoor->plaatsnaam.setValue(QStringLiteral("Almere"));
+        // The office's numbers: at the lender, and its life number at the insurer.
+        const std::optional<HDNVerzekeringModuleT> module =
+            HDNLevenDienstenT{}.metStandaarden().module(QString::fromLatin1(fProduct));
+        ASSERT_TRUE(module.has_value()) << "the shipped product database has the term-life module";
+        const std::optional<HDNArrangementT> arrangement =
+            HDNVerzendDienstenT{}.metStandaarden().arrangement(QStringLiteral("KL"));
+        ASSERT_TRUE(arrangement.has_value());
+        fTP = &kantoor->TPIDs.addNew();
+        TPIDDataT &tp = *fTP;
+        tp.mijdid.setValue(arrangement->geldverstrekkerNaam);
+        tp.tpnummer.setValue(QStringLiteral("TP-4711"));
+        fLevenTP = &kantoor->TPIDs.addNew();
+        TPIDDataT &levenTP = *fLevenTP;
+        levenTP.mijdid.setValue(HDNLevenTPNaam(module->maatschappijNaam));
+        levenTP.tpnummerverzekeraar.setValue(QStringLiteral("LV-815"));
+    }
+    void TearDown() override
+    {
+        if (KantoorDatabaseT *kantoren = KantoorDatabaseT::getInstance())
+            if (KantoorDataT *kantoor = kantoren->getKantoorData(); kantoor && fTP) {
+                kantoor->HDNLiteMap.setValue(fVorig[0]);
+                kantoor->HDNIndirMap.setValue(fVorig[1]);
+                kantoor->HDNnummer.setValue(fVorig[2]);
+                if (fLevenTP)
+                    kantoor->TPIDs.remove(fLevenTP);
+                kantoor->TPIDs.remove(fTP);
+            }
+        ProgramNieuwbouwTest::TearDown();
+    }
+
     void naarVerzenden()
     {
         selectTab(tabHDN);
@@ -85,6 +147,12 @@ protected:
         dialogs.clear();
     }
 
+    const char *fProduct = kRisicoProduct;
+    QTemporaryDir fHDNMap;
+    std::array<QString, 3> fVorig;
+    TPIDDataT *fTP = nullptr;
+    TPIDDataT *fLevenTP = nullptr;
+
     QString schermafdruk(const char *aAchtervoegsel) const
     {
         const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
@@ -95,51 +163,7 @@ protected:
 
 TEST_F(ProgramHDNLevenExport, RisicoBerichtInDeOutMapEnDeElementsExport)
 {
-    KantoorDataT *kantoor = KantoorDatabaseT::getInstance()->getKantoorData();
-    ASSERT_NE(kantoor, nullptr);
-    QTemporaryDir hdnMap;
-    ASSERT_TRUE(hdnMap.isValid());
-    QDir().mkpath(QDir(hdnMap.path()).filePath(QStringLiteral("outdir")));
-    QDir().mkpath(QDir(hdnMap.path()).filePath(QStringLiteral("indir")));
-    // The HDN client's installation, which the validation reads.
-    QDir().mkpath(QDir(hdnMap.path()).filePath(QStringLiteral("etc")));
-    {
-        QFile prm(QDir(hdnMap.path()).filePath(QStringLiteral("etc/hdn.prm")));
-        ASSERT_TRUE(prm.open(QIODevice::WriteOnly));
-        prm.write("Versie=3\r\nInstallDir=" + hdnMap.path().toUtf8() + "/\r\n");
-    }
-    const QString vorigeMap = kantoor->HDNLiteMap.getValue();
-    const QString vorigeIndir = kantoor->HDNIndirMap.getValue();
-    const QString vorigNummer = kantoor->HDNnummer.getValue();
-    kantoor->HDNnummer.setValue(QStringLiteral("123456"));
-    kantoor->HDNLiteMap.setValue(hdnMap.path());
-    kantoor->HDNIndirMap.setValue(hdnMap.path());
-    kantoor->bedrijfsnaam.setValue(QStringLiteral("Adviesbureau De Toekomst"));
-    kantoor->AFMNummer.setValue(QStringLiteral("12000345"));
-    kantoor->postcode.setValue(QStringLiteral("1315 AB"));
-    kantoor->huisnummer.setValue(QStringLiteral("12"));
-    kantoor->plaatsnaam.setValue(QStringLiteral("Almere"));
-    // The office's numbers: at the lender, and its life number at the insurer.
-    const std::optional<HDNVerzekeringModuleT> module =
-        HDNLevenDienstenT{}.metStandaarden().module(QString::fromLatin1(kRisicoProduct));
-    ASSERT_TRUE(module.has_value()) << "the shipped product database has the term-life module";
-    const std::optional<HDNArrangementT> arrangement =
-        HDNVerzendDienstenT{}.metStandaarden().arrangement(QStringLiteral("KL"));
-    ASSERT_TRUE(arrangement.has_value());
-    TPIDDataT &tp = kantoor->TPIDs.addNew();
-    tp.mijdid.setValue(arrangement->geldverstrekkerNaam);
-    tp.tpnummer.setValue(QStringLiteral("TP-4711"));
-    TPIDDataT &levenTP = kantoor->TPIDs.addNew();
-    levenTP.mijdid.setValue(HDNLevenTPNaam(module->maatschappijNaam));
-    levenTP.tpnummerverzekeraar.setValue(QStringLiteral("LV-815"));
-    const auto herstel = qScopeGuard([&] {
-        kantoor->HDNLiteMap.setValue(vorigeMap);
-        kantoor->HDNIndirMap.setValue(vorigeIndir);
-        kantoor->HDNnummer.setValue(vorigNummer);
-        kantoor->TPIDs.remove(&levenTP);
-        kantoor->TPIDs.remove(&tp);
-    });
-
+    ASSERT_NO_FATAL_FAILURE(richtKantoorIn());
     openFromBrowseWithoutMessages();
     pickAndGoForward(DossierNode::kAdviesItem);
     WizardViewT &view = *wizard->View();
@@ -159,7 +183,7 @@ TEST_F(ProgramHDNLevenExport, RisicoBerichtInDeOutMapEnDeElementsExport)
     leven->click();
     NewDossierDataT &dossier = *wizard->GetDossierData();
     RisicoVerzekeringDataT &risico = dossier.getHypotheekBerekening()->HypotheekConstructie.getObject().RisicoVerzekering.getObject();
-    const QStringList uit = QDir(HDNClientOutMap(hdnMap.path())).entryList({QStringLiteral("LX*")}, QDir::Files);
+    const QStringList uit = QDir(HDNClientOutMap(fHDNMap.path())).entryList({QStringLiteral("LX*")}, QDir::Files);
     EXPECT_EQ(uit.size(), 1) << dialogs.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(risico.HDNStatusRisicoVerz.getValue(), 83) << dialogs.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(risico.HDNLXORVaanvraagVersieNr.getValue(), 1);
@@ -205,6 +229,46 @@ TEST_F(ProgramHDNLevenExport, RisicoBerichtInDeOutMapEnDeElementsExport)
                 titel == QStringLiteral("Export naar Elements NIET succesvol"))
         << titel.toStdString();
     EXPECT_FALSE(elements->isEnabled());
+}
+
+// The shipped AEGON term-life insurance: its LX is placed, and libxml2
+// finds it valid against the schema of its definition.
+class ProgramHDNLevenExportAegon : public ProgramHDNLevenExport
+{
+protected:
+    ProgramHDNLevenExportAegon() { fProduct = "AEGOVR"; }
+};
+
+TEST_F(ProgramHDNLevenExportAegon, HetRisicoBerichtVoorAegonStaatInDeOutMapEnVoldoetAanHetSchema)
+{
+    ASSERT_NO_FATAL_FAILURE(richtKantoorIn());
+    openFromBrowseWithoutMessages();
+    pickAndGoForward(DossierNode::kAdviesItem);
+    wizard->View()->resize(1280, 900);
+    naarVerzenden();
+    auto *verzenden = page<HDNVerzendenPageControllerT>();
+    ASSERT_NE(verzenden, nullptr);
+    auto *leven = qobject_cast<QAbstractButton *>(verzenden->Plane().Form().control(QStringLiteral("btnHDNLevenAanmaken")));
+    ASSERT_NE(leven, nullptr);
+    ASSERT_TRUE(leven->isEnabled());
+    dialogs.clear();
+    leven->click();
+    const QDir uitMap(HDNClientOutMap(fHDNMap.path()));
+    const QStringList uit = uitMap.entryList({QStringLiteral("LX*")}, QDir::Files);
+    ASSERT_EQ(uit.size(), 1) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    RisicoVerzekeringDataT &risico =
+        wizard->GetDossierData()->getHypotheekBerekening()->HypotheekConstructie.getObject().RisicoVerzekering.getObject();
+    EXPECT_EQ(risico.HDNStatusRisicoVerz.getValue(), 83);
+    QFile bericht(uitMap.filePath(uit.first()));
+    ASSERT_TRUE(bericht.open(QIODevice::ReadOnly));
+    const QByteArray bytes = bericht.readAll();
+    EXPECT_TRUE(bytes.contains("<OntvangerCode>AEL01</OntvangerCode>")) << bytes.left(1500).toStdString();
+    auto *hdn = dynamic_cast<HDNObjectT *>(wizard->GetHDNObject());
+    ASSERT_NE(hdn, nullptr);
+    const HDNSchemaT schema = HDNSchemaVoorBestand(hdn->DefinitieBestand());
+    ASSERT_FALSE(schema.xsd.isEmpty()) << schema.fout.toStdString();
+    const QStringList fouten = hdn_schema::fouten(schema.xsd, bytes);
+    EXPECT_TRUE(fouten.isEmpty()) << fouten.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace program_hdn_leven_export

@@ -104,14 +104,7 @@ protected:
         auto *h3 = page<AankoopNieuwbouwGegevensPageControllerT>();
         ASSERT_NE(h3, nullptr) << dialogs.texts().join('|').toStdString();
         AankoopNieuwbouwViewPlaneT &p = h3->Plane();
-        p.edtAanneemsom->SetValue(425000);
-        p.edtAanneemsom->DoChange();
-        p.edtAanneemsom->DoExit();
-        p.chckbxNHG->SetValue(true);
-        p.chckbxNHG->DoChange();
-        p.edtEigenGeld->SetValue(20000);
-        p.edtEigenGeld->DoChange();
-        p.edtEigenGeld->DoExit();
+        typH3(p, 425000, true, 20000);
         // The cents of the need that the mortgage amount drops.
         fAfronding = QLocale(QLocale::Dutch).toDouble(p.lblInbrengivmAfronding->GetCaption().remove(QStringLiteral("€ ")));
         forward();

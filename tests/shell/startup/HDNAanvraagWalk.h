@@ -1,0 +1,271 @@
+#pragma once
+
+// The adviser's road to an HDN application in the program walks: the
+// office's details typed in the office settings of the browse window,
+// "Volgende" through the calculation to page HDN.4 with each page answered
+// as the adviser does, and the page's create button.
+
+#include "core/platform/EnvironmentInstellingen.h"
+#include "hdn/definitions/HDNObject.h"
+#include "hdn/exchange/HDNDemonstratieInstallatie.h"
+#include "model/ModelDossier.h"
+#include "model/ModelKantoor.h"
+#include "model/databases/KantoorDatabase.h"
+#include "pages/clientprofile/KeurmerkPages.h"
+#include "pages/construction/ConstructieValidatiePage.h"
+#include "pages/construction/LeningdeelPage.h"
+#include "pages/hdn/HDNVerzendenPage.h"
+#include "pages/housing/HypotheekAftrekVerledenPage.h"
+#include "pages/housing/OnderpandItemPage.h"
+#include "pages/justification/RapportageAdviesPage.h"
+#include "pages/persons/PersoonAdapters.h"
+#include "shell/office/KantoorInstellingenForm.h"
+#include "ui/controls/FormRunner.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <optional>
+
+#include "tests/shell/startup/ConstructieWalk.h"
+#include "tests/shell/startup/HDNPaginasWalk.h"
+#include "tests/shell/startup/HDNSchemaControle.h"
+#include "tests/shell/startup/ProgramWizardTest.h"
+
+#include <gtest/gtest.h>
+
+namespace hdn_aanvraag {
+
+inline QString meldingen(const ProgramWizardTest &t)
+{
+    return t.dialogs.texts().join(QLatin1Char('|'));
+}
+inline QString code(const ProgramWizardTest &t)
+{
+    WizardPageControllerT *p = t.wizard ? t.wizard->CurrentPage() : nullptr;
+    return p ? p->GetView().Plane().getPageCode() : QString();
+}
+
+// The office record as the walk found it, put back when the walk is done:
+// the tests that follow in the same program see the installation's own.
+class BewaardKantoorT
+{
+public:
+    BewaardKantoorT()
+    {
+        if (KantoorDataT *kantoor = KantoorDatabaseT::getInstance()->getKantoorData()) {
+            fKopie.assign(*kantoor);
+            fBewaard = true;
+        }
+    }
+    ~BewaardKantoorT()
+    {
+        KantoorDatabaseT *kantoren = fBewaard ? KantoorDatabaseT::getInstance() : nullptr;
+        if (KantoorDataT *kantoor = kantoren ? kantoren->getKantoorData() : nullptr) {
+            kantoor->assign(fKopie);
+            kantoren->saveKantoor();
+        }
+    }
+    BewaardKantoorT(const BewaardKantoorT &) = delete;
+    BewaardKantoorT &operator=(const BewaardKantoorT &) = delete;
+
+private:
+    KantoorDataT fKopie;
+    bool fBewaard = false;
+};
+
+// The files a walk places below a folder (the demonstration installation's
+// out folder): removed when the walk is done, so a later test that sends
+// what it finds there sees only its own.
+class GeplaatsteBestandenT
+{
+public:
+    explicit GeplaatsteBestandenT(QString aMap) : fMap(std::move(aMap)), fVoor(bestanden()) {}
+    ~GeplaatsteBestandenT()
+    {
+        for (const QString &bestand : bestanden())
+            if (!fVoor.contains(bestand))
+                QFile::remove(bestand);
+    }
+    GeplaatsteBestandenT(const GeplaatsteBestandenT &) = delete;
+    GeplaatsteBestandenT &operator=(const GeplaatsteBestandenT &) = delete;
+
+private:
+    QStringList bestanden() const
+    {
+        QStringList lijst;
+        for (QDirIterator it(fMap, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            lijst << it.next();
+        return lijst;
+    }
+    QString fMap;
+    QStringList fVoor;
+};
+
+// The office settings from the browse window's menu "Instellingen",
+// "Kantoor": the office's name, address, AFM, HDN and SHS numbers, and
+// the intermediary number at the lender of the calculation, typed into
+// the settings' own fields; "OK" stores them.
+inline void vulKantoorIn(ProgramWizardTest &t, const QString &aGeldverstrekker)
+{
+    KantoorDataT *kantoor = KantoorDatabaseT::getInstance()->getKantoorData();
+    ASSERT_NE(kantoor, nullptr);
+    // The adviser runs her own office: the installation made her its
+    // administrator.
+    GebruikerDataT *beheerder = nullptr;
+    for (int i = 0; i < kantoor->Gebruikers.getCount() && !beheerder; ++i)
+        if (kantoor->Gebruikers.getItems(i).Inlognaam.getValue() == QLatin1String("Jan"))
+            beheerder = &kantoor->Gebruikers.getItems(i);
+    if (!beheerder) {
+        beheerder = &kantoor->Gebruikers.addNew();
+        beheerder->Inlognaam.setValue(QStringLiteral("Jan"));
+    }
+    beheerder->Beheerderrechten.setValue(true);
+    KantoorDatabaseT::getInstance()->saveKantoor();
+    QAction *item = t.browse->form()->action(QStringLiteral("I&nstellingen"), QStringLiteral("&Kantoor"));
+    ASSERT_NE(item, nullptr);
+    QStringList lenders;
+    ScopedFormRunnerT runner([&](QDialog &aForm) {
+        auto *f = qobject_cast<TfrmKantoorInstellingen *>(&aForm);
+        if (!f)
+            return aForm.result();
+        for (auto [veld, tekst] : {std::pair{f->edtBedrijfsnaam, "Adviesbureau De Toekomst"},
+                                   std::pair{f->edtBedrijfStraatnaam, "Marktplein"},
+                                   std::pair{f->edtBedrijfHuisnummer, "12"},
+                                   std::pair{f->edtBedrijfPostcode, "1315 AB"},
+                                   std::pair{f->edtBedrijfWoonplaats, "Almere"},
+                                   std::pair{f->edtBedrijfTelefoon, "036-1234567"},
+                                   std::pair{f->edtAFMNummer, "12000345"},
+                                   std::pair{f->edtHDNNummer, "123456"},
+                                   std::pair{f->edtSHSNummer, "4711"}})
+            veld->setText(QString::fromUtf8(tekst));
+        f->btnTPIDToevoegen->click();
+        for (int i = 0; i < f->cmbxTPIDMij->count(); ++i)
+            lenders << f->cmbxTPIDMij->itemText(i);
+        f->cmbxTPIDMij->setCurrentIndex(f->cmbxTPIDMij->findText(aGeldverstrekker));
+        f->edtTPIDTPNr->setText(QStringLiteral("TP-4711"));
+        f->btnOK->click();
+        return f->result();
+    });
+    item->trigger();
+    ASSERT_EQ(runner.shown(), QStringList{QStringLiteral("TfrmKantoorInstellingen")}) << meldingen(t).toStdString();
+    ASSERT_TRUE(lenders.contains(aGeldverstrekker)) << lenders.join(QLatin1Char('|')).toStdString();
+    kantoor = KantoorDatabaseT::getInstance()->getKantoorData();
+    ASSERT_EQ(kantoor->AFMNummer.getValue(), QStringLiteral("12000345")) << meldingen(t).toStdString();
+    ASSERT_EQ(kantoor->TPIDs.getTPNummer(aGeldverstrekker), QStringLiteral("TP-4711"));
+}
+
+// "Volgende" until HDN.4, answering each page as the adviser does: no
+// mortgage interest relief before where it is asked, no valuation through
+// the program, what the HDN data pages require, ten years fixed,
+// the construction's checks passed over as a discussion case, the
+// quality-mark texts, the advice report without the AFM lists.
+inline void volgendeTotVerzenden(ProgramWizardTest &t)
+{
+    for (int stap = 0; stap < 40 && !t.page<HDNVerzendenPageControllerT>(); ++stap) {
+        if (auto *o6 = t.page<HypotheekAftrekVerledenPageControllerT>(); o6 && o6->Plane().HeeftAftrek->IsEmpty()) {
+            o6->Plane().HeeftAftrek->SetValue(2);
+            o6->Plane().HeeftAftrek->DoChange();
+            ASSERT_EQ(o6->Plane().HeeftAftrek->GetValueName(), QStringLiteral("Nee"));
+        }
+        // A home bought without a valuation asked through the program.
+        if (auto *woning = t.page<OnderpandItemPageControllerT>();
+            woning && woning->Plane().TaxatieVia->GetVisible() && woning->Plane().TaxatieVia->IsEmpty()) {
+            woning->Plane().TaxatieVia->SetValue(0);
+            woning->Plane().TaxatieVia->DoChange();
+            ASSERT_EQ(woning->Plane().TaxatieVia->GetValueName(), QStringLiteral("Geen taxatie aanvraag"));
+        }
+        if (auto *c2 = t.page<LeningdeelPageControllerT>()) {
+            const QStringList perioden = c2->Plane().cmbxRentevastperiode->GetItems();
+            c2->Plane().cmbxRentevastperiode->SetItemIndex(int(perioden.indexOf(QStringLiteral("10 jaar vast"))));
+            c2->Plane().cmbxRentevastperiode->DoChange();
+        }
+        if (auto *cv = t.page<ConstructieValidatiePageControllerT>(); cv && !cv->Plane().chkNegeerValidatie->GetValue()) {
+            cv->Plane().chkNegeerValidatie->SetValue(true);
+            cv->Plane().chkNegeerValidatie->DoChange();
+        }
+        if (auto *rag = t.page<RapportageAdviesPageControllerT>()) {
+            rag->Plane().cmbxAFMInPFAVerwerken->SetValue(2);
+            rag->Plane().cmbxAFMInPFAVerwerken->DoChange();
+        }
+        constructie_walk::motiveerNormoverschrijding(t);
+        // The HDN data pages: what the lender requires, through their controls.
+        hdn_walk::vulHDNPagina(t.wizard->CurrentPage(), *t.wizard->GetDossierData());
+        if (auto *km = t.page<KeurmerkPageControllerT>())
+            for (StringControlAdapterT *memo : km->Plane().memos)
+                memo->SetText(QStringLiteral("Motivering van de adviseur"));
+        const WizardPageControllerT *voor = t.wizard->CurrentPage();
+        // "Wilt u toch doorgaan?" of a lender that may turn the loan down.
+        t.dialogs.addAnswer(IDYES);
+        t.forward();
+        ASSERT_NE(t.wizard->CurrentPage(), voor) << code(t).toStdString() << ": " << meldingen(t).toStdString();
+    }
+    ASSERT_NE(t.page<HDNVerzendenPageControllerT>(), nullptr) << code(t).toStdString() << ": " << meldingen(t).toStdString();
+}
+
+// On the dossier page: menu "HDN", "Aanzetten valideren voor geldig HDN
+// bericht", which shows the HDN data pages and the send group of HDN.4.
+inline void zetHDNValidatieAan(ProgramWizardTest &t)
+{
+    QAction *item = t.wizard->View()->MenuItem(QStringLiteral("&HDN"), QStringLiteral("Valideer voor geldig HDN bericht"));
+    ASSERT_NE(item, nullptr);
+    ASSERT_EQ(item->text(), QStringLiteral("Aanzetten valideren voor geldig HDN bericht"));
+    item->trigger();
+    t.run();
+    ASSERT_TRUE(t.wizard->GetRequiredCheck()) << meldingen(t).toStdString();
+}
+
+// The one message the walk placed in the demonstration installation's out
+// folder since aVoor, its name and bytes; the errors libxml2 finds in it
+// against the schema the installation generated for the definition the
+// message was prepared from.
+struct GeplaatstBerichtT
+{
+    QString naam;
+    QByteArray bytes;
+    QStringList schemaFouten;
+};
+inline void leesGeplaatstBericht(const QString &aDemonstratie, const QStringList &aVoor, const HDNObjectT &anObject,
+                                 GeplaatstBerichtT &aBericht)
+{
+    const QDir outdir(QDir(aDemonstratie).filePath(HDNDemonstratie::kOutMap));
+    QStringList nieuw = outdir.entryList({QStringLiteral("*.xml")}, QDir::Files);
+    for (const QString &oud : aVoor)
+        nieuw.removeAll(oud);
+    ASSERT_EQ(nieuw.size(), 1) << nieuw.join(QLatin1Char('|')).toStdString();
+    aBericht.naam = nieuw.first();
+    QFile bericht(outdir.filePath(aBericht.naam));
+    ASSERT_TRUE(bericht.open(QIODevice::ReadOnly));
+    aBericht.bytes = bericht.readAll();
+    QFile xsd(QDir(aDemonstratie).filePath(HDNDemonstratie::kSchemaMap + QLatin1Char('/') +
+                                           QFileInfo(anObject.DefinitieBestand()).completeBaseName() +
+                                           QStringLiteral(".xsd")));
+    ASSERT_TRUE(xsd.open(QIODevice::ReadOnly)) << xsd.fileName().toStdString();
+    aBericht.schemaFouten = hdn_schema::fouten(xsd.readAll(), aBericht.bytes);
+}
+
+// The dossier's own folder, where the writer keeps its copy of the message.
+inline QString dossierMap(const NewDossierDataT &aDossier)
+{
+    return QDir(EnvironmentInstellingenObjectT::getInstance().getRapportUitvoerFolder())
+        .filePath(aDossier.HypotheekId.getValue());
+}
+
+inline QAbstractButton *aanmaakKnop(const ProgramWizardTest &t)
+{
+    auto *verzenden = t.page<HDNVerzendenPageControllerT>();
+    auto *knop = verzenden ? qobject_cast<QAbstractButton *>(
+                                 verzenden->Plane().Form().control(QStringLiteral("btnHDNAanmaken")))
+                           : nullptr;
+    // Only a button the adviser sees can be pressed.
+    return knop && knop->isVisible() && knop->isEnabled() ? knop : nullptr;
+}
+
+} // namespace hdn_aanvraag

@@ -1,0 +1,269 @@
+// An HDN application placed from page HDN.4 on the shipped data, as a new
+// adviser walks it in a fresh home: Jeroen (€ 46.000 a year) and Lotte
+// (€ 31.000), renting, buy a new build in Almere of € 425.000 with NHG and
+// € 20.000 of their own money. The adviser types the office's details in
+// the office settings, switches the HDN validation on in the dossier page's
+// menu "HDN", walks H.3, M.1, C.1 and C.2 to the results and on through the
+// HDN data pages to HDN.4, and presses "Aanmaken HDN Hypotheek bericht". The send asks for the
+// new build's number, situation number and completion date: "Ja" jumps to
+// tab "Onderpand", where they are typed; "Volgende" leads back to HDN.4,
+// where they are kept. The AX then stands in the demonstration
+// installation's out folder, valid against the schema the installation
+// generated (checked here again with libxml2), and the history says it was
+// made.
+//
+// With TARVO_PAGES_SCREENSHOT set, HDN.4 leaves a picture beside it.
+
+#include "hdn/definitions/HDNObject.h"
+#include "hdn/exchange/HDNDemonstratieInstallatie.h"
+#include "model/ModelInkomen.h"
+#include "model/ModelKantoor.h"
+#include "model/databases/KantoorDatabase.h"
+#include "pages/construction/ConstructieOverzicht.h"
+#include "pages/construction/ConstructieValidatiePage.h"
+#include "pages/construction/LeningdeelPage.h"
+#include "pages/hdn/HDNVerzendenPage.h"
+#include "pages/housing/HypotheekAftrekVerledenPage.h"
+#include "pages/housing/OnderpandItemPage.h"
+#include "pages/justification/RapportageAdviesPage.h"
+#include "pages/mortgage/financing/newbuild/AankoopNieuwbouwPage.h"
+#include "pages/mortgage/maximum/MaximaalPage.h"
+#include "pages/persons/PersoonAdapters.h"
+#include "shell/office/KantoorInstellingenForm.h"
+#include "ui/controls/FormRunner.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+
+#include <tuple>
+
+#include "tests/shell/startup/ConstructieWalk.h"
+#include "tests/shell/startup/HDNAanvraagWalk.h"
+#include "tests/shell/startup/HDNSchemaControle.h"
+#include "tests/shell/startup/NieuwbouwWalk.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProgramHDNAanvraagNieuwbouw : public ProgramNieuwbouwTest
+{
+protected:
+    ProgramHDNAanvraagNieuwbouw() : ProgramNieuwbouwTest(MakeDate(15, 12, 2026) + 0.4, MakeDate(1, 3, 2027)) {}
+
+    void SetUp() override
+    {
+        services.startProductBuild();
+        services.waitForProductBuild();
+        ProgramNieuwbouwTest::SetUp();
+        fKantoor.emplace();
+    }
+    void TearDown() override
+    {
+        fKantoor.reset();
+        ProgramNieuwbouwTest::TearDown();
+    }
+
+    // The couple as the inventory records it: two salaried jobs with their
+    // start dates, their address and contact details, a rented home, the
+    // new build of € 425.000 at its plot; the calculation with Oranjebank.
+    void vulVerder(NewDossierDataT &d) override
+    {
+        HuidigeSituatieDataT &hs = d.HuidigeSituatie.getHuidigeSituatie();
+        AnalyseAlgemeenDataT &h = hs.AlgemeneGegevens.getAnalyseAlgemeen();
+        PersoonsGegevensFieldT &client = h.ClientGegevens;
+        client.Voornaam.setValue(QStringLiteral("Jeroen"));
+        client.Geslacht.setValue(0);
+        client.Straat.setValue(QStringLiteral("Stationsplein"));
+        client.Huisnummer.setValue(QStringLiteral("3"));
+        client.Postcode.setValue(QStringLiteral("1315 AA"));
+        client.Plaats.setValue(QStringLiteral("Almere"));
+        client.Sofinummer.setValue(QStringLiteral("123456782"));
+        client.HOEMailAdres.setValue(QStringLiteral("jeroen@voorbeeld.nl"));
+        client.HOTelefoonNrPrive.setValue(QStringLiteral("0612345678"));
+        h.BurgerlijkeStaat.setValue(0);
+        h.PartnerAanwezig.setValue(true);
+        h.PartnerGegevens.Voornaam.setValue(QStringLiteral("Lotte"));
+        h.PartnerGegevens.Achternaam.setValue(QStringLiteral("De Vries"));
+        h.PartnerGegevens.GeboorteDatum.setValue(MakeDate(12, 9, 1992));
+        h.PartnerGegevens.Geslacht.setValue(1);
+        hs.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Huur.Huur.setValue(1150.0);
+        OnderpandItemDataT &bouw = hs.OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
+        bouw.VVW.setValue(425000);
+        bouw.WOZwaarde.setValue(425000);
+        bouw.Eigendomspercentage.setValue(100);
+        bouw.Postcode.setValue(QStringLiteral("1315 AB"));
+        AnalyseInkomenDataT &ink = hs.InkomenGegevens.getAnalyseInkomen();
+        ink.maakStandaardLoonInkomens();
+        for (auto [spec, lonen, jaar, werkgever, inDienst] :
+             {std::tuple{&ink.SpecInkomenClient, &ink.LoonInkomensClient, 46000.0, "Kustlicht Zorg", MakeDate(1, 4, 2014)},
+              std::tuple{&ink.SpecInkomenPartner, &ink.LoonInkomensPartner, 31000.0, "Gemeente Almere",
+                         MakeDate(1, 9, 2018)}}) {
+            spec->InkomenLoon.setValue(true);
+            InkomenItemDataT &loon = lonen->getItems(0);
+            loon.SoortDienstverband.setValue(0);
+            loon.Inkomen.setValue(jaar);
+            loon.InkomenTermijn.setValue(5);
+            loon.UrenPerWeek.setValue(36);
+            loon.NaamWerkgever.setValue(QString::fromUtf8(werkgever));
+            loon.DatumInDienst.setValue(inDienst);
+        }
+        auto &item = d.Scenarios.getHypotheekBerekening(0);
+        item.ArrangementId.setValue(QStringLiteral("OB"));
+        item.MaximaalRenteVastPeriode.setValue(10);
+        item.MaximaalhypLooptijd.setValue(30);
+    }
+
+    QString meldingen() const { return hdn_aanvraag::meldingen(*this); }
+    QString code() const { return hdn_aanvraag::code(*this); }
+
+    // H.3: the contract price, NHG and the own money; M.1 with Oranjebank,
+    // C.1 with its annuity part, C.2 ten years fixed.
+    void construeer()
+    {
+        auto *h3 = page<AankoopNieuwbouwGegevensPageControllerT>();
+        ASSERT_NE(h3, nullptr) << meldingen().toStdString();
+        AankoopNieuwbouwViewPlaneT &p = h3->Plane();
+        typH3(p, 425000, true, 20000);
+        forward();
+        for (int i = 0; i < 6 && !page<MaximaalPageControllerT>(); ++i)
+            forward();
+        ASSERT_NE(page<MaximaalPageControllerT>(), nullptr) << meldingen().toStdString();
+        dashboard_walk::kiesArrangement(*this);
+        ASSERT_EQ(page<MaximaalPageControllerT>()->GekozenId(), QStringLiteral("OB"));
+        forward();
+        auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
+        ASSERT_NE(overzicht, nullptr) << meldingen().toStdString();
+        const QStringList codes = overzicht->Codes(overzicht->Plane().GetLening(0));
+        ASSERT_FALSE(codes.isEmpty());
+        QString annuitair = codes.first();
+        for (const QString &c : codes)
+            if (c.endsWith(QStringLiteral("ANN")))
+                annuitair = c;
+        overzicht->KiesLening(0, annuitair);
+        // The lender may turn the loan down: the adviser goes on.
+        dialogs.addAnswer(IDYES);
+        forward();
+    }
+
+    std::optional<hdn_aanvraag::BewaardKantoorT> fKantoor;
+
+    OnderpandItemDataT &nieuwbouw() const
+    {
+        return wizard->GetDossierData()
+            ->HuidigeSituatie.getHuidigeSituatie()
+            .OnderpandGegevens.getAnalyseOnderpand()
+            .Onderpand.getOnderpandItem();
+    }
+};
+
+TEST_F(ProgramHDNAanvraagNieuwbouw, TheNewBuildsApplicationIsPlacedFromHDN4AndPassesTheSchema)
+{
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::vulKantoorIn(*this, QStringLiteral("ING")));
+    KantoorDataT *kantoor = KantoorDatabaseT::getInstance()->getKantoorData();
+    const QString demonstratie = kantoor->HDNLiteMap.getValue();
+    ASSERT_TRUE(QFileInfo(QDir(demonstratie).filePath(QStringLiteral("etc/hdn.prm"))).isFile()) << demonstratie.toStdString();
+    const QDir outdir(QDir(demonstratie).filePath(HDNDemonstratie::kOutMap));
+    const hdn_aanvraag::GeplaatsteBestandenT opruimen(outdir.path());
+    const QStringList voor = outdir.entryList({QStringLiteral("*.xml")}, QDir::Files);
+
+    ASSERT_NO_FATAL_FAILURE(naarSituatiepagina([this] { hdn_aanvraag::zetHDNValidatieAan(*this); }));
+    wizard->View()->resize(1280, 900);
+    ASSERT_NO_FATAL_FAILURE(construeer());
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::volgendeTotVerzenden(*this));
+
+    // The first press: the new build's numbers and date are not there yet.
+    // "Ja" to the first question takes the adviser to tab "Onderpand".
+    dialogs.clear();
+    dialogs.addAnswer(IDYES);
+    for (int i = 0; i < 4; ++i)
+        dialogs.addAnswer(IDNO);
+    ASSERT_NE(hdn_aanvraag::aanmaakKnop(*this), nullptr);
+    hdn_aanvraag::aanmaakKnop(*this)->click();
+    run();
+    EXPECT_TRUE(meldingen().contains(QStringLiteral("Bij nieuwbouw is voor HDN het Situatienummer een verplicht veld.")))
+        << meldingen().toStdString();
+    EXPECT_EQ(outdir.entryList({QStringLiteral("*.xml")}, QDir::Files), voor);
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabOnderpand);
+    for (int i = 0; i < 6 && !page<OnderpandItemPageControllerT>(); ++i) {
+        if (auto *o6 = page<HypotheekAftrekVerledenPageControllerT>(); o6 && o6->Plane().HeeftAftrek->IsEmpty()) {
+            o6->Plane().HeeftAftrek->SetValue(2);
+            o6->Plane().HeeftAftrek->DoChange();
+        }
+        forward();
+    }
+    auto *woning = page<OnderpandItemPageControllerT>();
+    ASSERT_NE(woning, nullptr) << code().toStdString() << ": " << meldingen().toStdString();
+    OnderpandViewPlaneT &o = woning->Plane();
+    for (auto [adapter, tekst] : {std::pair{o.Bouwnummer, "42"}, std::pair{o.Situatienummer, "7"}}) {
+        ASSERT_TRUE(adapter->GetVisible());
+        adapter->SetText(QString::fromLatin1(tekst));
+        adapter->DoChange();
+        adapter->DoExit();
+    }
+    o.Opleverdatum->SetValue(MakeDate(1, 2, 2027));
+    o.Opleverdatum->DoChange();
+    o.Opleverdatum->DoExit();
+    dialogs.clear();
+
+    // "Volgende" leads back through the calculation to HDN.4; what was
+    // typed is kept, and the second press makes the application.
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::volgendeTotVerzenden(*this));
+    EXPECT_EQ(nieuwbouw().SituatieNr.getValue(), QStringLiteral("7"));
+    EXPECT_EQ(nieuwbouw().BouwPlanNr.getValue(), QStringLiteral("42"));
+    NewDossierDataT &dossier = *wizard->GetDossierData();
+    const int historie = dossier.Status.getObject().statusHDN.getObject().HDNStatusHistory.getCount();
+    // The copy the writer keeps in the dossier's own HDN folder goes with
+    // the walk, as the placed file does.
+    const hdn_aanvraag::GeplaatsteBestandenT dossierMap(hdn_aanvraag::dossierMap(dossier));
+    dialogs.clear();
+    hdn_aanvraag::aanmaakKnop(*this)->click();
+    run();
+    EXPECT_FALSE(meldingen().contains(QStringLiteral("Situatienummer"))) << meldingen().toStdString();
+    EXPECT_TRUE(meldingen().contains(QStringLiteral("De offerteaanvraag is met succes aangemaakt")))
+        << meldingen().toStdString();
+    auto *hdn = dynamic_cast<HDNObjectT *>(wizard->GetHDNObject());
+    ASSERT_NE(hdn, nullptr);
+    EXPECT_TRUE(hdn->Bevindingen().isEmpty()) << hdn->Bevindingen().join(QLatin1Char('|')).toStdString();
+
+    // One AX more in the out folder, valid against the installation's schema.
+    hdn_aanvraag::GeplaatstBerichtT geplaatst;
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::leesGeplaatstBericht(demonstratie, voor, *hdn, geplaatst));
+    const QByteArray &bytes = geplaatst.bytes;
+    EXPECT_TRUE(bytes.contains("<OfferteAanvraag"));
+    EXPECT_TRUE(bytes.contains(("<AanvraagVolgNr>" + dossier.HypotheekId.getValue() + "</AanvraagVolgNr>").toUtf8()));
+    // The new build's numbers as typed on tab "Onderpand".
+    EXPECT_TRUE(bytes.contains("<SituatieNr>7</SituatieNr>")) << bytes.left(3000).toStdString();
+    EXPECT_TRUE(bytes.contains("<BouwPlanNr>42</BouwPlanNr>"));
+    EXPECT_TRUE(geplaatst.schemaFouten.isEmpty()) << geplaatst.schemaFouten.join(QLatin1Char('\n')).toStdString();
+
+    // The history says it was made.
+    const HDNStatusHistoryArrayFieldT &rijen = dossier.Status.getObject().statusHDN.getObject().HDNStatusHistory;
+    ASSERT_GT(rijen.getCount(), historie);
+    const HDNStatusHistoryItemDataT &rij = rijen.getStatusHistory(rijen.getCount() - 1);
+    EXPECT_EQ(rij.Status.getDisplayName(), QStringLiteral("Offerte aanvraag klaargezet"));
+    EXPECT_EQ(rij.Persoon.getValue(), QStringLiteral("Jan"));
+    EXPECT_TRUE(rij.Document.getValue().contains(QFileInfo(geplaatst.naam).completeBaseName()))
+        << rij.Document.getValue().toStdString();
+    EXPECT_EQ(dossier.getHypotheekBerekening()->getScenariosVervolg().AXHDNStatus.getValue(), 1);
+
+    const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+    if (!file.isEmpty()) {
+        // Scrolled to the send group, as it stands after the creation.
+        HDNverzendenViewPlaneT &p = page<HDNVerzendenPageControllerT>()->Plane();
+        p.Form().ScrollBox1()->ensureWidgetVisible(p.Form().control(QStringLiteral("Panel11")));
+        EXPECT_TRUE(wizard->View()->grab().save(
+            QString(file).replace(QStringLiteral(".png"), QStringLiteral("-hdn4-aangemaakt.png"))));
+    }
+}
+
+} // namespace
