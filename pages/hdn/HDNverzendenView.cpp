@@ -22,7 +22,7 @@ const QString kValideerUitleg = QStringLiteral(
     "Ga naar het begin van deze aanvraag (Gegevens Cliënt) en zet \"Valideer voor geldig HDN-bericht\" aan in het "
     "menu \"HDN\", doorloop de hele aanvraag en vul alle ontbrekende gegevens in.");
 const QString kToDoUitleg = QStringLiteral(
-    "Ga naar het begin van deze aanvraag (Dashboard) en zet \"HDN validatie\" aan met de button\"HDN validatie\", "
+    "Ga naar het begin van deze aanvraag (Dashboard) en zet \"HDN validatie\" aan met de button \"HDN validatie\", "
     "doorloop de hele aanvraag en vul alle ontbrekende gegevens in.");
 const QString kInternet = QStringLiteral("Voor versturen is toegang tot het internet benodigd !");
 

@@ -89,7 +89,9 @@ TfrmOnderpand::TfrmOnderpand(QWidget *aParent) : TbaseForm(aParent), fControls(P
     setObjectName(QStringLiteral("frmOnderpand"));
     fControls.get<QLabel>(QStringLiteral("lblEWbijnieuwbouw"))->setText(QStringLiteral("wordt automatisch berekend."));
     houdPlaatsVast();
-    fControls.get<QLineEdit>(QStringLiteral("edtPostcode"))->setMaxLength(6);
+    // Six characters are kept; the seventh lets an adviser type the usual
+    // "3512 AB", whose space goes when the field is left.
+    fControls.get<QLineEdit>(QStringLiteral("edtPostcode"))->setMaxLength(7);
     MaakErfpachtKnop(*fControls.get<QPushButton>(QStringLiteral("btnEinddatumErfpacht")));
 }
 

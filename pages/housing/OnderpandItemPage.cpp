@@ -474,7 +474,7 @@ void OnderpandItemPageControllerT::ControlExit(ControlAdapterT *anAdapter)
     if (anAdapter == p.Postcode) {
         const QString postcode = p.Postcode->GetText().trimmed();
         if (IsGeldigePostcode(postcode)) {
-            p.Postcode->SetText(UpperCaseText(postcode));
+            p.Postcode->SetText(UpperCaseText(ZonderSpatiesEnPunten(postcode)));
             QString straat = p.Straatnaam->GetText();
             QString plaats = p.Plaats->GetText();
             if (ZoekPostcodeAdres(UpperCaseText(postcode), straat, plaats)) {

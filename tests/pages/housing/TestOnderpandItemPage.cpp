@@ -264,6 +264,13 @@ TEST_F(OnderpandItemPage, ThePostcodeIsWrittenInCapitalsWithoutSpaces)
     PageWizardT::type(*p().Postcode, QStringLiteral("1234ab"));
     p().Postcode->DoExit();
     EXPECT_EQ(p().Postcode->GetText(), QStringLiteral("1234AB"));
+    // Typed as it is written on a letter.
+    t.dialogs.clear();
+    PageWizardT::type(*p().Postcode, QStringLiteral("3512 ab"));
+    p().Postcode->DoExit();
+    EXPECT_EQ(p().Postcode->GetText(), QStringLiteral("3512AB"));
+    EXPECT_FALSE(t.dialogs.texts().contains(OnderpandItemPageControllerT::kPostcodeOngeldig))
+        << t.dialogs.texts().join('|').toStdString();
     PageWizardT::type(*p().Postcode, QStringLiteral("12ab"));
     t.dialogs.clear();
     p().Postcode->DoExit();
