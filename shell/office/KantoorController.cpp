@@ -123,6 +123,8 @@ const WerkplekInstellingT kWerkplekInstellingen[] = {
     {&TfrmKantoorInstellingen::edtKlaverbladAdres, "Klaverblad", "Adres", "Premieservices"},
     {&TfrmKantoorInstellingen::edtKlaverbladCallerId, "Klaverblad", "CallerId", "Premieservices"},
     {&TfrmKantoorInstellingen::edtBrandNewDayAdres, "BrandNewDay", "Adres", "Premieservices"},
+    {&TfrmKantoorInstellingen::edtEDRAdres, "EDRWorks", "Adres", "EDR Works"},
+    {&TfrmKantoorInstellingen::edtVierlanderHost, "Vierlander", "Host", "Vierlander TotalGiro"},
 };
 
 QString werkplekInstelling(const WerkplekInstellingT &aRij)

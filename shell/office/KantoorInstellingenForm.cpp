@@ -304,6 +304,7 @@ TfrmKantoorInstellingen::TfrmKantoorInstellingen(QWidget *aParent) : TUnsizableF
         auto *f = new QFormLayout(pagina);
         f->addRow(QStringLiteral("Gebruikersnaam:"), edtVierlanderUsername = edit("edtVierlanderUsername"));
         f->addRow(QStringLiteral("Wachtwoord:"), edtVierlanderPassword = edit("edtVierlanderPassword"));
+        f->addRow(QStringLiteral("Host Vierlander:"), edtVierlanderHost = edit("edtVierlanderHost"));
         pageControl->addTab(pagina, QStringLiteral("Vierlander TotalGiro"));
     }
 
@@ -372,6 +373,7 @@ TfrmKantoorInstellingen::TfrmKantoorInstellingen(QWidget *aParent) : TUnsizableF
         f->addRow(QStringLiteral("EDR works gebruiken?"), jaNee(rbEDRaan, rbEDRuit));
         f->addRow(QStringLiteral("Gebruikersnaam:"), edtEdrLogin = edit("edtEdrLogin"));
         f->addRow(QStringLiteral("Wachtwoord:"), edtEDRwachtwoord = edit("edtEDRwachtwoord"));
+        f->addRow(QStringLiteral("Adres EDR Works:"), edtEDRAdres = edit("edtEDRAdres"));
         chkbxEDRtestserver =
             named(new QCheckBox(QStringLiteral("Gebruik Demo-server van EDR Works")), "chkbxEDRtestserver");
         f->addRow(chkbxEDRtestserver);

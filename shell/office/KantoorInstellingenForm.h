@@ -187,6 +187,8 @@ public:
     QLineEdit *edtKlaverbladAdres = nullptr;
     QLineEdit *edtKlaverbladCallerId = nullptr;
     QLineEdit *edtBrandNewDayAdres = nullptr;
+    QLineEdit *edtEDRAdres = nullptr;
+    QLineEdit *edtVierlanderHost = nullptr;
     QLineEdit *edtBrandNewDayApplicatie = nullptr;
     QLineEdit *edtBrandNewDayWachtwoord = nullptr;
     QLineEdit *edtUitwisselWachtwoord = nullptr;

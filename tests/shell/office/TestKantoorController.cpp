@@ -134,6 +134,8 @@ TEST(KantoorController, TheServiceAddressesLoadFromAndStoreToTheWorkstationSetti
         f.edtKlaverbladAdres->setText(QStringLiteral("https://premie.voorbeeld.nl"));
         f.edtKlaverbladCallerId->setText(QStringLiteral("0123456789"));
         f.edtBrandNewDayAdres->setText(QStringLiteral("https://bnd.voorbeeld.nl/orv"));
+        f.edtEDRAdres->setText(QStringLiteral("https://edr.voorbeeld.nl/api"));
+        f.edtVierlanderHost->setText(QStringLiteral("https://vierlander.voorbeeld.nl"));
         if (const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT"); !file.isEmpty()) {
             f.pageControl->setCurrentIndex(f.tabCaptions().indexOf(QStringLiteral("Premieservices")));
             EXPECT_TRUE(f.grab().save(file));
@@ -147,6 +149,8 @@ TEST(KantoorController, TheServiceAddressesLoadFromAndStoreToTheWorkstationSetti
     EXPECT_EQ(lees("Klaverblad", "Adres"), QStringLiteral("https://premie.voorbeeld.nl"));
     EXPECT_EQ(lees("Klaverblad", "CallerId"), QStringLiteral("0123456789"));
     EXPECT_EQ(lees("BrandNewDay", "Adres"), QStringLiteral("https://bnd.voorbeeld.nl/orv"));
+    EXPECT_EQ(lees("EDRWorks", "Adres"), QStringLiteral("https://edr.voorbeeld.nl/api"));
+    EXPECT_EQ(lees("Vierlander", "Host"), QStringLiteral("https://vierlander.voorbeeld.nl"));
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
 }
 
