@@ -404,12 +404,11 @@ const HerhRijT kHerhRijen[] = {
      &herhProvisieSpecs, 2, true, kTwee, "ProvisieCodeMijSpec",
      "NN007 perc prov uitruilen voor rentekort gehele looptijd|NN009 perc prov uitruilen voor "
      "korting afsluitprovisie klant"},
-    // Kept, but written without their fields up to version 46: the loan
-    // part's resolver knows the commission choice, its specifications and
-    // the discount scheme under the later spelling "Leningdeel" only (an
-    // open fault of the resolver; this row turns when it is mended).
+    // The same up to version 46, where the loan part is spelt "LeningDeel".
     {HerhBerichtT::AX46EigenMetProduct, "Lening.LeningDeel.ProvisieKeuze.ProvisieKeuzeSpec",
-     &herhProvisieSpecs, 2, false, kTwee},
+     &herhProvisieSpecs, 2, true, kTwee, "ProvisieCodeMijSpec",
+     "NN007 perc prov uitruilen voor rentekort gehele looptijd|NN009 perc prov uitruilen voor "
+     "korting afsluitprovisie klant"},
     // ---- the life applications
     {HerhBerichtT::LXRisico, "VerzekeringNemer", nullptr, 2, true, kTwee},
     {HerhBerichtT::LXRisico, "Verzekerde", nullptr, 2, true, kTwee},
