@@ -240,11 +240,13 @@ private:
         HDNWandelaarT::Nummer(s, k);
     }
 
+    // A bank account has one value, the one at its end date, whatever
+    // product it is: a second occurrence would describe a death capital,
+    // which the values of a bank cover have no type or amount for.
     void waarden(HDNEntiteitT &s)
     {
-        const int aantal = d.aBestaandBankspaar || bankspaarModule() ? 1 : 2;
         const int k = ++waardenGezien;
-        if (!hdnBdwNodig(s, k, aantal))
+        if (!hdnBdwNodig(s, k, 1))
             return;
         HDNVerzekerdKapitaalInvoerT kap;
         kap.aDekking = d.aDekking;

@@ -514,11 +514,24 @@ void ldProvisieKeuzeSpec(const HDNLeningDeelContextT &c)
     }
 }
 
+// The paths below the loan part, named without the part itself: version 46
+// spells the part "LeningDeel", later versions "Leningdeel", and both carry
+// the same sub-entities.
 const std::pair<const char *, HDNLeningDeelRegelT> kLdPaden[] = {
-    {"Leningdeel.KortingsRegeling", &ldKorting},
-    {"Leningdeel.ProvisieKeuze", &ldProvisieKeuze},
-    {"Leningdeel.ProvisieKeuze.ProvisieKeuzeSpec", &ldProvisieKeuzeSpec},
+    {"KortingsRegeling", &ldKorting},
+    {"ProvisieKeuze", &ldProvisieKeuze},
+    {"ProvisieKeuze.ProvisieKeuzeSpec", &ldProvisieKeuzeSpec},
 };
+
+// The path below the loan part in either spelling; empty when the path does
+// not start at a loan part.
+QStringView ldPadOnderDeel(const QString &aPad)
+{
+    for (const QLatin1String deel : {QLatin1String("Leningdeel."), QLatin1String("LeningDeel.")})
+        if (aPad.startsWith(deel))
+            return QStringView(aPad).mid(deel.size());
+    return {};
+}
 
 } // namespace
 
@@ -649,7 +662,10 @@ void ResolveLeningDeel(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep,
             }
         return;
     }
+    const QStringView onderDeel = ldPadOnderDeel(anAanroep.invoer.aPad);
+    if (onderDeel.isEmpty())
+        return;
     for (const auto &[pad, regel] : kLdPaden)
-        if (anAanroep.invoer.aPad == QLatin1String(pad))
+        if (onderDeel == QLatin1String(pad))
             regel(c);
 }

@@ -116,18 +116,31 @@ public:
     std::vector<std::unique_ptr<NotarisDataT>> loadNotarissen() override
     {
         std::vector<std::unique_ptr<NotarisDataT>> lijst;
+        // Each office names the notary the adviser deals with.
         const struct
         {
             const char *guid;
             const char *naam;
             int rol;
-        } kNotarissen[] = {{"{6E0A6F1C-0000-4000-8000-000000000001}", "Notariskantoor Passerend", 1},
-                           {"{6E0A6F1C-0000-4000-8000-000000000004}", "Notariskantoor Beide", 4}};
+            const char *achternaam;
+            const char *voorletters;
+            const char *straat;
+            const char *huisnummer;
+            const char *postcode;
+        } kNotarissen[] = {{"{6E0A6F1C-0000-4000-8000-000000000001}", "Notariskantoor Passerend", 1, "Jansen", "K",
+                            "Stationsstraat", "10", "1315 BC"},
+                           {"{6E0A6F1C-0000-4000-8000-000000000004}", "Notariskantoor Beide", 4, "Bakker", "M",
+                            "Marktplein", "3", "1315 AB"}};
         for (const auto &n : kNotarissen) {
             auto notaris = std::make_unique<NotarisDataT>();
             notaris->NotarisGUID.setValue(QString::fromLatin1(n.guid));
             notaris->BedrijfsNaam.setValue(QString::fromLatin1(n.naam));
             notaris->NotarisRol.setValue(n.rol);
+            notaris->AchterNaam.setValue(QString::fromLatin1(n.achternaam));
+            notaris->Voorletters.setValue(QString::fromLatin1(n.voorletters));
+            notaris->Straatnaam.setValue(QString::fromLatin1(n.straat));
+            notaris->Huisnummer.setValue(QString::fromLatin1(n.huisnummer));
+            notaris->Postcode.setValue(QString::fromLatin1(n.postcode));
             notaris->Plaatsnaam.setValue(QStringLiteral("Almere"));
             lijst.push_back(std::move(notaris));
         }
@@ -370,7 +383,9 @@ void vulPersoon(PersoonsGegevensFieldT &aPersoon, const char *aVoornaam, TDateTi
 void vulDienstverband(InkomenItemDataT &anItem, double anInkomen, double anOverwerk, const char *aWerkgever)
 {
     anItem.SoortDienstverband.setValue(0);
+    // A monthly salary: without its period the job earns nothing in a year.
     anItem.Inkomen.setValue(anInkomen);
+    anItem.InkomenTermijn.setValue(1);
     anItem.Overwerk.setValue(anOverwerk);
     anItem.NaamWerkgever.setValue(QString::fromLatin1(aWerkgever));
     anItem.DatumInDienst.setValue(MakeDate(1, 3, 2010));
@@ -440,6 +455,8 @@ std::unique_ptr<NewDossierDataT> MaakHDNReferentieDossier(const QString &aCode)
         deel.OorsprBedrag->setValue(d.box1);
         deel.SoortHypotheek->setValue(shAnnuiteitenHypotheek);
         deel.Rente->setValue(3.1);
+        // A part that moves along keeps its rate in the new home.
+        deel.ToekomstRente->setValue(3.1);
         deel.Meeverhuizen->setValue(d.mee);
         deel.Nummer->setValue(QStringLiteral("H-4711-%1").arg(d.nummer));
     }
@@ -464,6 +481,12 @@ std::unique_ptr<NewDossierDataT> MaakHDNReferentieDossier(const QString &aCode)
     notaris.NotarisGUID.setValue(HDNKantoorT::notarisGUID());
     notaris.BedrijfsNaam.setValue(QStringLiteral("Notariskantoor Beide"));
     notaris.NotarisRol.setValue(4);
+    notaris.AchterNaam.setValue(QStringLiteral("Bakker"));
+    notaris.Voorletters.setValue(QStringLiteral("M"));
+    notaris.Straatnaam.setValue(QStringLiteral("Marktplein"));
+    notaris.Huisnummer.setValue(QStringLiteral("3"));
+    notaris.Postcode.setValue(QStringLiteral("1315 AB"));
+    notaris.Plaatsnaam.setValue(QStringLiteral("Almere"));
 
     // The construction: two loan parts, the first with a savings insurance,
     // the second with an investment account; a bank-savings insurance and a
@@ -486,6 +509,7 @@ std::unique_ptr<NewDossierDataT> MaakHDNReferentieDossier(const QString &aCode)
     deel2.Looptijd.setValue(30);
     deel2.Rente.setValue(4.1);
     deel2.BelegingsRekening.getBeleggingsrekening().Product.setValue(QStringLiteral("XXXXBEL"));
+    deel2.BelegingsRekening.getBeleggingsrekening().Einddoel.setValue(60000.0);
     GemengdeVerzekeringDataT &bankspaar = constructie.GemengdeVerzekering.getGemengdeVerzekering();
     bankspaar.Product.setValue(QStringLiteral("XXXXBSP"));
     bankspaar.IsBankspaar.setValue(true);
@@ -494,6 +518,10 @@ std::unique_ptr<NewDossierDataT> MaakHDNReferentieDossier(const QString &aCode)
     risico.Product.setValue(QStringLiteral("XXXXRIS"));
     risico.Verzekerden.setValue(2);
     risico.Looptijd.setValue(20);
+    risico.BedragClient.setValue(150000.0);
+    risico.BedragPartner.setValue(150000.0);
+    risico.Premie.setValue(24.5);
+    risico.Termijn.setValue(termijnMaand);
 
     // Income protection financed with the mortgage, for both.
     berekening.AOVKoopsomMeeFinancieren.setValue(true);
@@ -502,6 +530,8 @@ std::unique_ptr<NewDossierDataT> MaakHDNReferentieDossier(const QString &aCode)
     aov.Dekking.setValue(0);
     aov.Verzekerden.setValue(2);
     aov.VerzekerdBedrag.setValue(1500.0);
+    // The single premium the mortgage finances.
+    aov.Koopsom.setValue(4800.0);
     return dossier;
 }
 

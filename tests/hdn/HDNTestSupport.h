@@ -191,14 +191,17 @@ std::unique_ptr<BusinessruleObjectT> LaadHDNTestDefinitie(HDNBerichtSoortT aSoor
 
 // ---- the reference dossier ---------------------------------------------------------------
 
-// The reference dossier: a couple (Jan and Anna de Vries) with employments
-// (the first of each with overtime), a business of the partner, an
-// obligation and a consumer credit, child alimony paid, an owner-occupied
-// home whose parts 1 and 3 move along, a purchase of an existing home with
-// NHG at lender aCode's arrangement, two loan parts (the first with a
-// savings insurance), a term-life insurance in the construction, an
-// investment account and a bank-savings insurance, an income-protection
-// policy financed with the mortgage, and a notary of role 4.
+// The reference dossier: a couple (Jan and Anna de Vries) with monthly-paid
+// permanent employments (the first of each with overtime), a business of
+// the partner, an obligation and a consumer credit, child alimony paid, an
+// owner-occupied home whose parts 1 and 3 move along at their rate, a
+// purchase of an existing home with NHG at lender aCode's arrangement, two
+// loan parts (the first with a savings insurance, the second with an
+// investment account with a target capital), a term-life insurance of both
+// with its capital and monthly premium in the construction, a bank-savings
+// insurance, an income-protection policy whose single premium is financed
+// with the mortgage, and a notary of role 4 who is named with the office's
+// address.
 std::unique_ptr<NewDossierDataT> MaakHDNReferentieDossier(const QString &aCode = QStringLiteral("XX"));
 
 // The monthly amount of the state-pension year comes from a run of the

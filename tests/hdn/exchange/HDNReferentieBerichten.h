@@ -80,6 +80,7 @@ public:
         InkomenItemDataT &bijbaan = inkomen.LoonInkomensClient.getItems(1);
         bijbaan.SoortDienstverband.setValue(0);
         bijbaan.Inkomen.setValue(1200.0);
+        bijbaan.InkomenTermijn.setValue(1);
         bijbaan.NaamWerkgever.setValue(QStringLiteral("Demonstratie Hogeschool"));
         bijbaan.DatumInDienst.setValue(MakeDate(1, 9, 2019));
         bijbaan.Beroep.setValue(QStringLiteral("Docent"));
@@ -89,6 +90,11 @@ public:
         algemeen.ClientGegevens.Huisnummer.setValue(QStringLiteral("7"));
         algemeen.ClientGegevens.Postcode.setValue(QStringLiteral("1234 AB"));
         algemeen.ClientGegevens.Plaats.setValue(QStringLiteral("Lelystad"));
+        // The partner lives with the client.
+        algemeen.PartnerGegevens.Straat.setValue(algemeen.ClientGegevens.Straat.getValue());
+        algemeen.PartnerGegevens.Huisnummer.setValue(algemeen.ClientGegevens.Huisnummer.getValue());
+        algemeen.PartnerGegevens.Postcode.setValue(algemeen.ClientGegevens.Postcode.getValue());
+        algemeen.PartnerGegevens.Plaats.setValue(algemeen.ClientGegevens.Plaats.getValue());
         HSKoopFieldT &koop = dossier->HuidigeSituatie.getHuidigeWoonsituatieClient().getHuidigeWoonsituatie().Koop;
         koop.Executiewaarde.setValue(285000.0);
         for (int n = 1; n <= 3; ++n) {
@@ -410,19 +416,4 @@ inline void alsBancair(GeschrevenBerichtT &b)
     belegging.VrijeProductNaam.setValue(QStringLiteral("Beleggingspolis 2008"));
     belegging.BestaandePolisDatum.setValue(MakeDate(1, 2, 2008));
     belegging.BestaandOrigineleLooptijd.setValue(20);
-
-    // Every party of this message has a name and an address: the partner
-    // lives with the client, the notary's office names its notary.
-    AnalyseAlgemeenDataT &algemeen = b.dossier->HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
-    algemeen.PartnerGegevens.Straat.setValue(algemeen.ClientGegevens.Straat.getValue());
-    algemeen.PartnerGegevens.Huisnummer.setValue(algemeen.ClientGegevens.Huisnummer.getValue());
-    algemeen.PartnerGegevens.Postcode.setValue(algemeen.ClientGegevens.Postcode.getValue());
-    algemeen.PartnerGegevens.Plaats.setValue(algemeen.ClientGegevens.Plaats.getValue());
-    NotarisDataT &notaris = b.berekening().NotarisID.getNotaris();
-    notaris.AchterNaam.setValue(QStringLiteral("Bakker"));
-    notaris.Voorletters.setValue(QStringLiteral("M"));
-    notaris.Straatnaam.setValue(QStringLiteral("Marktplein"));
-    notaris.Huisnummer.setValue(QStringLiteral("3"));
-    notaris.Postcode.setValue(QStringLiteral("1315 AB"));
-    notaris.Plaatsnaam.setValue(QStringLiteral("Almere"));
 }

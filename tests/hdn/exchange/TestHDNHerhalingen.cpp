@@ -228,9 +228,8 @@ void herhTweeRekeningen(GeschrevenBerichtT &b)
     belegging.isBEW.setValue(true);
 }
 
-// The same with the account of a product without a bank-savings module (so
-// it has a value at death and at its end) and a single deposit beside the
-// regular one.
+// The same with the account of a product without a bank-savings module
+// (still one value, at its end) and a single deposit beside the regular one.
 void herhTweeRekeningenMetInleg(GeschrevenBerichtT &b)
 {
     herhTweeRekeningen(b);
@@ -315,6 +314,9 @@ struct HerhRijT
 };
 
 constexpr const char *kTwee = nullptr;
+constexpr const char *kEenWaarde =
+    "an account has one value, at its end date, whatever its product: a bank cover has no type or amount "
+    "for a death capital";
 
 const HerhRijT kHerhRijen[] = {
     // ---- the mortgage application
@@ -404,12 +406,11 @@ const HerhRijT kHerhRijen[] = {
      &herhProvisieSpecs, 2, true, kTwee, "ProvisieCodeMijSpec",
      "NN007 perc prov uitruilen voor rentekort gehele looptijd|NN009 perc prov uitruilen voor "
      "korting afsluitprovisie klant"},
-    // Kept, but written without their fields up to version 46: the loan
-    // part's resolver knows the commission choice, its specifications and
-    // the discount scheme under the later spelling "Leningdeel" only (an
-    // open fault of the resolver; this row turns when it is mended).
+    // The same up to version 46, where the loan part is spelt "LeningDeel".
     {HerhBerichtT::AX46EigenMetProduct, "Lening.LeningDeel.ProvisieKeuze.ProvisieKeuzeSpec",
-     &herhProvisieSpecs, 2, false, kTwee},
+     &herhProvisieSpecs, 2, true, kTwee, "ProvisieCodeMijSpec",
+     "NN007 perc prov uitruilen voor rentekort gehele looptijd|NN009 perc prov uitruilen voor "
+     "korting afsluitprovisie klant"},
     // ---- the life applications
     {HerhBerichtT::LXRisico, "VerzekeringNemer", nullptr, 2, true, kTwee},
     {HerhBerichtT::LXRisico, "Verzekerde", nullptr, 2, true, kTwee},
@@ -451,7 +452,7 @@ const HerhRijT kHerhRijen[] = {
     {HerhBerichtT::AXBancair, "Lening.Leningdeel.BancaireDekking.Debiteur", &herhTweeRekeningen, 2,
      true, kTwee},
     {HerhBerichtT::AXBancair, "Lening.Leningdeel.BancaireDekking.Waarden",
-     &herhTweeRekeningenMetInleg, 2, true, kTwee},
+     &herhTweeRekeningenMetInleg, 1, true, kEenWaarde, "SoortWaarde", "01 Waarde op einddatum"},
     {HerhBerichtT::AXBancairFondsen, "Lening.Leningdeel.BancaireDekking.FondsVerdeling",
      &herhRekeningMetFondsen, 2, true, kTwee, "FondsCode", "XX001|XX002"},
     {HerhBerichtT::AX46Bancair, "Lening.LeningDeel.BancaireDekking", &herhTweeRekeningen, 2, true,
@@ -463,7 +464,7 @@ const HerhRijT kHerhRijen[] = {
     {HerhBerichtT::AX46Bancair, "Lening.LeningDeel.BancaireDekking.Debiteur", &herhTweeRekeningen,
      2, true, kTwee},
     {HerhBerichtT::AX46Bancair, "Lening.LeningDeel.BancaireDekking.Waarden",
-     &herhTweeRekeningenMetInleg, 2, true, kTwee},
+     &herhTweeRekeningenMetInleg, 1, true, kEenWaarde, "SoortWaarde", "01 Waarde op einddatum"},
     {HerhBerichtT::AX46BancairFondsen, "Lening.LeningDeel.BancaireDekking.FondsVerdeling",
      &herhRekeningMetFondsen, 2, true, kTwee, "FondsCode", "XX001|XX002"},
     // ---- the covers outside the loan parts

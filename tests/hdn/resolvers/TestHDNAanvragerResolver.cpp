@@ -364,7 +364,9 @@ TEST_F(HDNAanvragerResolverTest, WerksituatieVelden)
     loon().HOHDNFlexwerkreg.setValue(1);
     EXPECT_EQ(w("InkomenFlexibel2jr"), QStringLiteral("<weg>"));
     EXPECT_EQ(w("FlexWerker"), QStringLiteral("J Ja"));
-    // Without periods the salary makes no household income.
+    // Without periods the salaries make no household income.
+    loon().InkomenTermijn.setValue(0);
+    loon(1).InkomenTermijn.setValue(0);
     EXPECT_EQ(w("DienstVerband"), QStringLiteral("11 geen beroep"));
     loon().InkomenTermijn.setValue(1);
     EXPECT_EQ(w("DienstVerband"), QStringLiteral("17 Seizoensarbeider"));

@@ -127,7 +127,9 @@ TEST_F(HDNBancaireDekkingWalkerTest, ClientAndPartnerApartDescribeOnePersonPerBa
     }
 }
 
-TEST_F(HDNBancaireDekkingWalkerTest, ValuesOneForBankSavingsTwoOtherwise)
+// An account has one value, at its end date, with or without a bank-savings
+// module.
+TEST_F(HDNBancaireDekkingWalkerTest, ValuesOneForEveryAccount)
 {
     struct GevalT
     {
@@ -139,7 +141,7 @@ TEST_F(HDNBancaireDekkingWalkerTest, ValuesOneForBankSavingsTwoOtherwise)
     };
     const GevalT gevallen[] = {
         {"carried-over policy without module", "ONBEKEND", true, 0, {"1", "weg", "weg"}},
-        {"new account, module not bank savings", "BANKSP", false, 3, {"1", "2", "weg"}},
+        {"new account, module not bank savings", "BANKSP", false, 3, {"1", "weg", "weg"}},
         {"new account, bank-savings module", "BANKSP", false, 8, {"1", "weg", "weg"}},
     };
     for (const GevalT &g : gevallen) {

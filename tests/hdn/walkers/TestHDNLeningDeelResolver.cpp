@@ -265,6 +265,37 @@ TEST_F(HDNLeningDeelResolverTest, AegonProvisieInstelling)
     EXPECT_TRUE(los(pad, QStringLiteral("ProvisieKeuzeAfwijkend"), 1).weglaten);
 }
 
+// Version 46 spells the loan part "LeningDeel", later versions "Leningdeel":
+// the discount scheme and the commission choice below it are filled under
+// either spelling.
+TEST_F(HDNLeningDeelResolverTest, SubEntitiesOfTheLoanPartUnderBothSpellings)
+{
+    b().ArrangementId.setValue(QStringLiteral("AEG"));
+    deel().AEGONprovisieinstelling.setValue(8);
+    deel().INGloyaliteitsbonus.setValue(1500.0);
+    const struct
+    {
+        const char *pad;
+        const char *veld;
+        const char *waarde;
+    } kGevallen[] = {
+        {"KortingsRegeling", "KortingsBedrag", "1500.00"},
+        {"KortingsRegeling", "KortingsPct", "1.000"},
+        {"ProvisieKeuze", "ProvisieKeuzeAfwijkend", "J Ja"},
+        {"ProvisieKeuze", "ProvisieCodeMij", "AE008 AP 0,735; DP 0,0315: Korting AF 0,00 RE 0,000"},
+    };
+    for (const char *deelNaam : {"Leningdeel", "LeningDeel"})
+        for (const auto &g : kGevallen) {
+            const QString pad = QLatin1String(deelNaam) + QLatin1Char('.') + QLatin1String(g.pad);
+            SCOPED_TRACE(pad.toStdString() + " " + g.veld);
+            const DeelUitkomstT uit = los(pad, QLatin1String(g.veld));
+            EXPECT_TRUE(uit.gezet);
+            EXPECT_EQ(uit.waarde, QLatin1String(g.waarde));
+        }
+    // A path that merely ends like a sub-entity of the part is not one.
+    EXPECT_FALSE(los(QStringLiteral("Lening.KortingsRegeling"), QStringLiteral("KortingsPct")).gezet);
+}
+
 TEST_F(HDNLeningDeelResolverTest, CodeDeelMijVanEenNieuwDeel)
 {
     EXPECT_EQ(nieuw(QStringLiteral("CodeDeelMij")), QStringLiteral("XX010 Demonstratie annuiteit"));
