@@ -107,10 +107,6 @@ struct VerzKapGemContextT : HDNWaardeContextT
         }
         if (wandeling.BestaandeSpaarPolis && bankspaar)
             n = 2;
-        // The value of a bank cover is the account's value at its end date;
-        // only the survival capital fills its type and amount.
-        if (invoer.aBancair)
-            n = 2;
         return n;
     }
 

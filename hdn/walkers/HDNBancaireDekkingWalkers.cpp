@@ -240,13 +240,11 @@ private:
         HDNWandelaarT::Nummer(s, k);
     }
 
-    // A bank account has one value, the one at its end date, whatever
-    // product it is: a second occurrence would describe a death capital,
-    // which the values of a bank cover have no type or amount for.
     void waarden(HDNEntiteitT &s)
     {
+        const int aantal = d.aBestaandBankspaar || bankspaarModule() ? 1 : 2;
         const int k = ++waardenGezien;
-        if (!hdnBdwNodig(s, k, 1))
+        if (!hdnBdwNodig(s, k, aantal))
             return;
         HDNVerzekerdKapitaalInvoerT kap;
         kap.aDekking = d.aDekking;

@@ -228,8 +228,9 @@ void herhTweeRekeningen(GeschrevenBerichtT &b)
     belegging.isBEW.setValue(true);
 }
 
-// The same with the account of a product without a bank-savings module
-// (still one value, at its end) and a single deposit beside the regular one.
+// The same with the account of a product without a bank-savings module (so
+// it has a value at death and at its end) and a single deposit beside the
+// regular one.
 void herhTweeRekeningenMetInleg(GeschrevenBerichtT &b)
 {
     herhTweeRekeningen(b);
@@ -314,9 +315,6 @@ struct HerhRijT
 };
 
 constexpr const char *kTwee = nullptr;
-constexpr const char *kEenWaarde =
-    "an account has one value, at its end date, whatever its product: a bank cover has no type or amount "
-    "for a death capital";
 
 const HerhRijT kHerhRijen[] = {
     // ---- the mortgage application
@@ -452,7 +450,7 @@ const HerhRijT kHerhRijen[] = {
     {HerhBerichtT::AXBancair, "Lening.Leningdeel.BancaireDekking.Debiteur", &herhTweeRekeningen, 2,
      true, kTwee},
     {HerhBerichtT::AXBancair, "Lening.Leningdeel.BancaireDekking.Waarden",
-     &herhTweeRekeningenMetInleg, 1, true, kEenWaarde, "SoortWaarde", "01 Waarde op einddatum"},
+     &herhTweeRekeningenMetInleg, 2, true, kTwee},
     {HerhBerichtT::AXBancairFondsen, "Lening.Leningdeel.BancaireDekking.FondsVerdeling",
      &herhRekeningMetFondsen, 2, true, kTwee, "FondsCode", "XX001|XX002"},
     {HerhBerichtT::AX46Bancair, "Lening.LeningDeel.BancaireDekking", &herhTweeRekeningen, 2, true,
@@ -464,7 +462,7 @@ const HerhRijT kHerhRijen[] = {
     {HerhBerichtT::AX46Bancair, "Lening.LeningDeel.BancaireDekking.Debiteur", &herhTweeRekeningen,
      2, true, kTwee},
     {HerhBerichtT::AX46Bancair, "Lening.LeningDeel.BancaireDekking.Waarden",
-     &herhTweeRekeningenMetInleg, 1, true, kEenWaarde, "SoortWaarde", "01 Waarde op einddatum"},
+     &herhTweeRekeningenMetInleg, 2, true, kTwee},
     {HerhBerichtT::AX46BancairFondsen, "Lening.LeningDeel.BancaireDekking.FondsVerdeling",
      &herhRekeningMetFondsen, 2, true, kTwee, "FondsCode", "XX001|XX002"},
     // ---- the covers outside the loan parts

@@ -200,26 +200,6 @@ TEST_F(HDNVerzekerdKapitaalGemengdTest, DeAfwijkendeDekkingVanHT)
     EXPECT_EQ(k("Dekkingscode"), "01 Geen overlijdensdekking");
 }
 
-// The value of a bank cover is the account's value at its end date, whatever
-// product module it has: never a value without type or amount.
-TEST_F(HDNVerzekerdKapitaalGemengdTest, TheValueOfABankCoverIsItsValueAtTheEnd)
-{
-    for (const int vorm : {0, 3, 8}) {
-        SCOPED_TRACE(vorm);
-        verzekeringsVorm = vorm;
-        in.aBancair = true;
-        in.aNummer = 1;
-        in.aReferentieNummer = 1;
-        EXPECT_EQ(k("SoortWaarde", "Waarden"), "01 Waarde op einddatum");
-        EXPECT_EQ(k("BedragWaarde", "Waarden"), "100000.00");
-        EXPECT_EQ(k("RefPartijNAWData", "Waarden"), "ref2");
-    }
-    // Outside a bank cover the first occurrence stays the death capital.
-    verzekeringsVorm = 3;
-    in.aBancair = false;
-    EXPECT_EQ(kapitaal(1), 1);
-}
-
 // A bank-savings insurance has the survival capital only; as the value of a
 // bank cover it refers to the debtor's party.
 TEST_F(HDNVerzekerdKapitaalGemengdTest, BankspaarHeeftAlleenHetKapitaalBijLeven)
@@ -336,10 +316,8 @@ TEST_F(HDNVerzekerdKapitaalGemengdTest, DeBelastingBoxVanDeLevenskapitalen)
         {2, 1, true, "01 Box 1"},
         {3, 2, false, "01 Box 1"},
         {3, 0, false, "03 Box 3"},
-        // The death capital is always box 3, even with the box-1 treatment
-        // (a bank cover has none: its value is the one at the end).
-        {1, 2, false, "03 Box 3"},
-        {1, 2, true, "01 Box 1"},
+        // The death capital is always box 3.
+        {1, 2, true, "03 Box 3"},
     };
     in.aSpaarFondsPercentage = 25;
     for (const Geval &g : gevallen) {

@@ -127,9 +127,7 @@ TEST_F(HDNBancaireDekkingWalkerTest, ClientAndPartnerApartDescribeOnePersonPerBa
     }
 }
 
-// An account has one value, at its end date, with or without a bank-savings
-// module.
-TEST_F(HDNBancaireDekkingWalkerTest, ValuesOneForEveryAccount)
+TEST_F(HDNBancaireDekkingWalkerTest, ValuesOneForBankSavingsTwoOtherwise)
 {
     struct GevalT
     {
@@ -141,7 +139,7 @@ TEST_F(HDNBancaireDekkingWalkerTest, ValuesOneForEveryAccount)
     };
     const GevalT gevallen[] = {
         {"carried-over policy without module", "ONBEKEND", true, 0, {"1", "weg", "weg"}},
-        {"new account, module not bank savings", "BANKSP", false, 3, {"1", "weg", "weg"}},
+        {"new account, module not bank savings", "BANKSP", false, 3, {"1", "2", "weg"}},
         {"new account, bank-savings module", "BANKSP", false, 8, {"1", "weg", "weg"}},
     };
     for (const GevalT &g : gevallen) {
