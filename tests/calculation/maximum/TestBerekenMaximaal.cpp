@@ -451,11 +451,13 @@ TEST(BerekenMaximaalEnergie, TheLabelAndTheMeasuresOfAnExistingHomeStayOutsideTh
         {2, 3, 25000, 20000,
          "<hr/>Vanwege energielabel E van de woning en de energiebesparende voorzieningen (€ 20.000) is een bedrag van "
          "€ 20.000 buiten beschouwing van de toets gehouden.<br/>"},
-        {2, 10, 0, 25000, nullptr},
-        {2, 10, 15000, 25000, nullptr}, // no measures on top for A+++
+        {2, 10, 0, 30000, nullptr},
+        {2, 10, 15000, 40000, nullptr}, // A+++: 30,000 and the measures up to 10,000
+        {2, 11, 15000, 40000, nullptr}, // no measures on top for A++++
         {2, 5, 12000, 17000, nullptr},  // C: 5,000 and the measures up to 15,000
+        {2, 0, 15000, 10000, nullptr},  // no label: only measures, up to 10,000
         {1, 3, 20000, 0, nullptr},      // a new build: no measures on top
-        {1, 13, 0, 40000, nullptr},     // "Nul-op-de-Meter"
+        {1, 13, 0, 50000, nullptr},     // "Nul-op-de-Meter" with its guarantee
     };
     for (const GevalT &g : gevallen) {
         auto geval = [&g](std::uint8_t aLabel, double aVoorzieningen) {
