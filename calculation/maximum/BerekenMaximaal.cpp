@@ -24,8 +24,8 @@
 namespace {
 
 const QString kEnergieToelichting =
-    QStringLiteral("De toets hieronder rekent met de woonlast van de hele lening; het maximum op basis van inkomen "
-                   "wordt met dit bedrag verhoogd tot ");
+    QStringLiteral("De toets hieronder telt dit bedrag zonder woonlast mee; het maximum op basis van inkomen komt "
+                   "daarmee op ");
 
 constexpr std::uint8_t kRunGoed = 0;
 constexpr std::uint8_t kRunNietVanToepassing = 7;
@@ -537,7 +537,10 @@ void MaximaalRunT::inkomenstoets()
     QStringList regels;
     r = t.Maximaaltoets2015(*mij, aowClient, t.RenteOpslag, toetsinkomenClient, toetsinkomenPartner,
                             alimentatieClient, alimentatiePartner, aowPartner, t.Erfpachtcanon, lastenClient,
-                            lastenPartner, t.EDRMaandlast, regels);
+                            lastenPartner, t.EDRMaandlast, regels, [this](double anInkomenWoonquote) {
+                                energie = energieVrijstelling(anInkomenWoonquote);
+                                return energie.bedrag;
+                            });
     if (r->ResterendeWoonlast > 0 && (t.SoortTransactie == 4 || t.SoortTransactie == 5))
         r->MaxHypotheek += t.HuidigeHypotheek;
     // 34.
@@ -574,7 +577,7 @@ void MaximaalRunT::inkomenstoets()
         t.VerminderdInkomenGeenBezwaar = true;
     }
     // 36.
-    energieVrijstelling();
+    energieUitleg();
     alleenstaandenBedrag();
     // 37.
     status = kRunGoed;
@@ -594,36 +597,43 @@ void MaximaalRunT::inkomenstoets()
         gekozen = r->MaxHypotheekMarktwaarde;
 }
 
-void MaximaalRunT::energieVrijstelling()
+MaximaalRunT::EnergieVrijstellingUitkomstT MaximaalRunT::energieVrijstelling(double anInkomenWoonquote) const
 {
     // The 2026 rule: an amount for the home's energy label and, for an
     // existing home, the financed energy-saving measures up to the amount of
     // its label stay outside the income test, with or without NHG. The input
     // field is never changed: the run caps its own copy.
+    EnergieVrijstellingUitkomstT uit;
     const std::optional<MaximaalProductDbT::EnergieVrijstellingT> rij =
         t.productDb().energieVrijstelling(t.Energielabel);
     if (!rij)
+        return uit;
+    const double inkomensgrens = norm(NormWaarde::InkomensgrensEnergie);
+    if (inkomensgrens > 0 && anInkomenWoonquote < inkomensgrens)
+        return uit;
+    const bool bestaand = t.SoortTransactie != 1;
+    uit.omschrijving = rij->omschrijving;
+    uit.voorzieningen = bestaand ? std::clamp(t.EnergieBesparendeVoorzieningen, 0.0, rij->maxVoorzieningen) : 0.0;
+    uit.bedrag = rij->bedrag + uit.voorzieningen;
+    return uit;
+}
+
+void MaximaalRunT::energieUitleg()
+{
+    // The income test already counted the amount (its "Bij:" line and the
+    // maximum); this line at the top says where it comes from.
+    if (r->EnergieBuitenToets <= 0)
         return;
     const double inkomensgrens = norm(NormWaarde::InkomensgrensEnergie);
-    if (inkomensgrens > 0 && r->InkomenWoonquote < inkomensgrens)
-        return;
-    const bool bestaand = t.SoortTransactie != 1;
-    const double voorzieningen =
-        bestaand ? std::clamp(t.EnergieBesparendeVoorzieningen, 0.0, rij->maxVoorzieningen) : 0.0;
-    const double vrijstelling = rij->bedrag + voorzieningen;
-    if (vrijstelling <= 0)
-        return;
-    r->MaxHypotheekInkomenNorm += vrijstelling;
-    r->MaxHypotheek += vrijstelling;
-    QString regel = QStringLiteral("<hr/>Vanwege energielabel ") + rij->omschrijving + QStringLiteral(" van de woning");
-    if (voorzieningen > 0)
-        regel += QStringLiteral(" en de energiebesparende voorzieningen (") + amt(voorzieningen) + QStringLiteral(")");
+    QString regel =
+        QStringLiteral("<hr/>Vanwege energielabel ") + energie.omschrijving + QStringLiteral(" van de woning");
+    if (energie.voorzieningen > 0)
+        regel += QStringLiteral(" en de energiebesparende voorzieningen (") + amt(energie.voorzieningen) +
+                 QStringLiteral(")");
     if (inkomensgrens > 0)
         regel += QStringLiteral(", en een gezamelijk inkomen hoger dan ") + amt(inkomensgrens) + QStringLiteral(",");
-    regel += QStringLiteral(" is een bedrag van ") + amt(vrijstelling) +
+    regel += QStringLiteral(" is een bedrag van ") + amt(r->EnergieBuitenToets) +
              QStringLiteral(" buiten beschouwing van de toets gehouden.") + QStringLiteral("<br/>");
-    // The test below weighs the housing costs of the whole loan; without
-    // this line its shortfall reads as if the exemption did not count.
     regel += kEnergieToelichting + amt(r->MaxHypotheekInkomenNorm) + QStringLiteral(".<br/><br/>");
     t.Uitleg.prepend(regel);
 }

@@ -228,14 +228,21 @@ public:
     void getToetsLeningdelen(bool aVlag, BlackboxMaatschappijT &aMaatschappij, ToetsLeningdelenT &aLijst,
                              double aRenteOpslag);
 
-    // The income test of 2015; its lines go to aUitleg.
+    // The part of the loan the year's rules keep outside the income test for
+    // the energy label and energy-saving measures, given the income the
+    // housing-cost ratio is set on; 0 or less: none.
+    using EnergieBuitenToetsT = std::function<double(double anInkomenWoonquote)>;
+    // The income test of 2015; its lines go to aUitleg. The part aBuitenToets
+    // gives carries no housing cost: what is left (ResterendeWoonlast), the
+    // verdict and the maximum all count it.
     std::unique_ptr<TMaximaalResultaat> Maximaaltoets2015(BlackboxMaatschappijT &aMaatschappij, bool aAOWClient,
                                                           double aRenteOpslag, double anInkomenClient,
                                                           double anInkomenPartner, double anAlimentatieClient,
                                                           double anAlimentatiePartner, bool aAOWPartner,
                                                           double anErfpachtcanon, double aLastenClient,
                                                           double aLastenPartner, double aBox1Verplichtingen,
-                                                          QStringList &aUitleg);
+                                                          QStringList &aUitleg,
+                                                          const EnergieBuitenToetsT &aBuitenToets = {});
     // Looks for the lowest joint income within ten years in the income
     // courses; the incomes there go to the out arguments.
     void ToetsInkomensverloop(std::int32_t aMaatschappijId, double &anInkomenClient, double &anInkomenPartner);

@@ -74,4 +74,5 @@ public:
     std::int32_t MaatschappijId = 0;
     double InkomenWoonquote = 0; // the income the 2015 test used for the housing-cost ratio
     double MaxHypotheekNHG = 0;  // the NHG maximum on costs the run puts in the 2015 result
+    double EnergieBuitenToets = 0; // the part of the loan the 2015 test left outside (energy label)
 };

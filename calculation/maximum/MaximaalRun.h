@@ -74,6 +74,19 @@ public:
     double nhgKostengrens() const;
     static QString amt(double aBedrag);
 
+    // The energy exemption of the year: the label's amount and, for an
+    // existing home, the measures up to the label's cap; none (bedrag 0)
+    // without a row for the label or below the income threshold.
+    struct EnergieVrijstellingUitkomstT
+    {
+        QString omschrijving; // the label as the line names it
+        double voorzieningen = 0;
+        double bedrag = 0;
+    };
+    EnergieVrijstellingUitkomstT energieVrijstelling(double anInkomenWoonquote) const;
+    // What the income test left outside (step 33), for its line (step 36).
+    EnergieVrijstellingUitkomstT energie;
+
 private:
     enum class EindeT {
         Stop,           // end step only
@@ -89,7 +102,7 @@ private:
     EindeT onderpand(); // steps 25 to 28
     void renteStap();   // step 29
     void inkomenstoets(); // steps 30 to 38
-    void energieVrijstelling(); // step 36
+    void energieUitleg(); // step 36
     void alleenstaandenBedrag();
     EindeT keuze();     // steps 39 and 40
     void binnenEinde();

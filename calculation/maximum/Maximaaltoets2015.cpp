@@ -38,7 +38,7 @@ std::unique_ptr<TMaximaalResultaat> BlackboxMaximaalT::Maximaaltoets2015(
     BlackboxMaatschappijT &aMaatschappij, bool aAOWClient, double aRenteOpslag, double anInkomenClient,
     double anInkomenPartner, double anAlimentatieClient, double anAlimentatiePartner, bool aAOWPartner,
     double anErfpachtcanon, double aLastenClient, double aLastenPartner, double aBox1Verplichtingen,
-    QStringList &aUitleg)
+    QStringList &aUitleg, const EnergieBuitenToetsT &aBuitenToets)
 {
     MaximaalProductDbT &db = productDb();
     const double c = anInkomenClient;
@@ -194,6 +194,22 @@ std::unique_ptr<TMaximaalResultaat> BlackboxMaximaalT::Maximaaltoets2015(
     if (aBox1Verplichtingen > 0)
         aUitleg << QStringLiteral("Af: Lasten van box1-verplichtingen = ") + bedrag(aBox1Verplichtingen) +
                        QStringLiteral("<br/>");
+    // 12. The part kept outside the test: its housing cost at the test's
+    // rate and term goes back to what is left, so the shortfall, the verdict
+    // and the maximum below tell the same story.
+    const double j = rente / 1200;
+    const double y = std::pow(1 + j, termijn);
+    const double contanteWaarde = j > 0 ? (y - 1) / (y * j) : double(termijn);
+    const double buiten = aBuitenToets ? std::max(aBuitenToets(d), 0.0) : 0.0;
+    const double resterendZonder = r->ResterendeWoonlast;
+    if (buiten > 0) {
+        const double last = contanteWaarde > 0 ? buiten / contanteWaarde * 12 : 0.0;
+        r->ResterendeWoonlast += last;
+        r->EnergieBuitenToets = buiten;
+        aUitleg << QStringLiteral("Bij: waarvan voor energielabel en energiebesparende voorzieningen ") +
+                       bedrag(buiten) + QStringLiteral(" buiten de toets, woonlast van ") + bedrag(last) +
+                       QStringLiteral("<br/>");
+    }
     aUitleg << QString();
     if (r->ResterendeWoonlast >= 0)
         aUitleg << QStringLiteral("Nog beschikbare woonlast ná alle aftrek = <font color=green>") +
@@ -206,11 +222,10 @@ std::unique_ptr<TMaximaalResultaat> BlackboxMaximaalT::Maximaaltoets2015(
                 << QStringLiteral("<br/>") << QStringLiteral("<font color=red>-->  Hypotheek niet mogelijk  <--</font>");
     aUitleg << QStringLiteral("<p>");
 
-    // 13. The maximum: the parts plus the present value of what is left.
-    const double j = rente / 1200;
-    const double y = std::pow(1 + j, termijn);
-    const double contanteWaarde = j > 0 ? (y - 1) / (y * j) : double(termijn);
-    r->MaxHypotheek = somBox3 + somBox1 + (r->ResterendeWoonlast / 12) * contanteWaarde;
+    // 13. The maximum: the parts plus the present value of what is left
+    // before the part outside the test, plus that part itself (the same sum,
+    // without the round trip through the present value).
+    r->MaxHypotheek = somBox3 + somBox1 + (resterendZonder / 12) * contanteWaarde + buiten;
     r->MaxHypotheekInkomenNorm = r->MaxHypotheek;
     return r;
 }

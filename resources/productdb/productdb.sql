@@ -138,25 +138,26 @@ INSERT INTO StudieschuldFactor VALUES (NULL, 1.65, 2026, 'SCHATTING: reeks met s
 -- the home, by the program's label codes (0 none, 1 G ... 11 A++++, 12 energy
 -- neutral, 13 "Nul-op-de-Meter"). Bedrag counts for every home;
 -- MaxVoorzieningen is the most of the financed energy-saving measures that an
--- existing home adds on top. A home without a label counts as E-G; an
--- energy-neutral home as A++++; "Nul-op-de-Meter" as A++++ with an
--- energy-performance guarantee of at least ten years.
+-- existing home adds on top. A home without a (valid) label gets no amount
+-- and at most 10,000 for measures; an energy-neutral home counts as A++++;
+-- "Nul-op-de-Meter" as A++++ with an energy-performance guarantee of at least
+-- ten years.
 CREATE TABLE EnergieVrijstelling (Label INTEGER PRIMARY KEY, Omschrijving TEXT NOT NULL, Bedrag REAL NOT NULL,
   MaxVoorzieningen REAL NOT NULL, Jaar INTEGER, Bron TEXT);
-INSERT INTO EnergieVrijstelling VALUES (0, 'geen label', 0, 20000, 2026, 'Tijdelijke regeling hypothecair krediet, art. 4, derde en vierde lid (2026)');
-INSERT INTO EnergieVrijstelling VALUES (1, 'G', 0, 20000, 2026, 'Tijdelijke regeling hypothecair krediet, art. 4, derde en vierde lid (2026)');
-INSERT INTO EnergieVrijstelling VALUES (2, 'F', 0, 20000, 2026, 'Tijdelijke regeling hypothecair krediet, art. 4, derde en vierde lid (2026)');
-INSERT INTO EnergieVrijstelling VALUES (3, 'E', 0, 20000, 2026, 'Tijdelijke regeling hypothecair krediet, art. 4, derde en vierde lid (2026)');
-INSERT INTO EnergieVrijstelling VALUES (4, 'D', 5000, 15000, 2026, 'Tijdelijke regeling hypothecair krediet, art. 4, derde en vierde lid (2026)');
-INSERT INTO EnergieVrijstelling VALUES (5, 'C', 5000, 15000, 2026, 'Tijdelijke regeling hypothecair krediet, art. 4, derde en vierde lid (2026)');
-INSERT INTO EnergieVrijstelling VALUES (6, 'B', 10000, 10000, 2026, 'Tijdelijke regeling hypothecair krediet, art. 4, derde en vierde lid (2026)');
-INSERT INTO EnergieVrijstelling VALUES (7, 'A', 10000, 10000, 2026, 'Tijdelijke regeling hypothecair krediet, art. 4, derde en vierde lid (2026)');
-INSERT INTO EnergieVrijstelling VALUES (8, 'A+', 20000, 10000, 2026, 'Tijdelijke regeling hypothecair krediet, art. 4, derde en vierde lid (2026)');
-INSERT INTO EnergieVrijstelling VALUES (9, 'A++', 20000, 10000, 2026, 'Tijdelijke regeling hypothecair krediet, art. 4, derde en vierde lid (2026)');
-INSERT INTO EnergieVrijstelling VALUES (10, 'A+++', 25000, 0, 2026, 'Tijdelijke regeling hypothecair krediet, art. 4, derde en vierde lid (2026)');
-INSERT INTO EnergieVrijstelling VALUES (11, 'A++++', 30000, 0, 2026, 'Tijdelijke regeling hypothecair krediet, art. 4, derde en vierde lid (2026)');
-INSERT INTO EnergieVrijstelling VALUES (12, 'A++++ (energieneutraal)', 30000, 0, 2026, 'Tijdelijke regeling hypothecair krediet, art. 4, derde en vierde lid (2026)');
-INSERT INTO EnergieVrijstelling VALUES (13, 'A++++ met energieprestatiegarantie van ten minste tien jaar (Nul-op-de-Meter)', 40000, 0, 2026, 'Tijdelijke regeling hypothecair krediet, art. 4, derde en vierde lid (2026)');
+INSERT INTO EnergieVrijstelling VALUES (0, 'geen label', 0, 10000, 2026, 'SCHATTING: tabel energielabel van de Tijdelijke regeling hypothecair krediet zoals per 1-1-2024 (Stcrt. 2023, 30022), voor 2026 ongewijzigd aangenomen');
+INSERT INTO EnergieVrijstelling VALUES (1, 'G', 0, 20000, 2026, 'SCHATTING: tabel energielabel van de Tijdelijke regeling hypothecair krediet zoals per 1-1-2024 (Stcrt. 2023, 30022), voor 2026 ongewijzigd aangenomen');
+INSERT INTO EnergieVrijstelling VALUES (2, 'F', 0, 20000, 2026, 'SCHATTING: tabel energielabel van de Tijdelijke regeling hypothecair krediet zoals per 1-1-2024 (Stcrt. 2023, 30022), voor 2026 ongewijzigd aangenomen');
+INSERT INTO EnergieVrijstelling VALUES (3, 'E', 0, 20000, 2026, 'SCHATTING: tabel energielabel van de Tijdelijke regeling hypothecair krediet zoals per 1-1-2024 (Stcrt. 2023, 30022), voor 2026 ongewijzigd aangenomen');
+INSERT INTO EnergieVrijstelling VALUES (4, 'D', 5000, 15000, 2026, 'SCHATTING: tabel energielabel van de Tijdelijke regeling hypothecair krediet zoals per 1-1-2024 (Stcrt. 2023, 30022), voor 2026 ongewijzigd aangenomen');
+INSERT INTO EnergieVrijstelling VALUES (5, 'C', 5000, 15000, 2026, 'SCHATTING: tabel energielabel van de Tijdelijke regeling hypothecair krediet zoals per 1-1-2024 (Stcrt. 2023, 30022), voor 2026 ongewijzigd aangenomen');
+INSERT INTO EnergieVrijstelling VALUES (6, 'B', 10000, 10000, 2026, 'SCHATTING: tabel energielabel van de Tijdelijke regeling hypothecair krediet zoals per 1-1-2024 (Stcrt. 2023, 30022), voor 2026 ongewijzigd aangenomen');
+INSERT INTO EnergieVrijstelling VALUES (7, 'A', 10000, 10000, 2026, 'SCHATTING: tabel energielabel van de Tijdelijke regeling hypothecair krediet zoals per 1-1-2024 (Stcrt. 2023, 30022), voor 2026 ongewijzigd aangenomen');
+INSERT INTO EnergieVrijstelling VALUES (8, 'A+', 20000, 10000, 2026, 'SCHATTING: tabel energielabel van de Tijdelijke regeling hypothecair krediet zoals per 1-1-2024 (Stcrt. 2023, 30022), voor 2026 ongewijzigd aangenomen');
+INSERT INTO EnergieVrijstelling VALUES (9, 'A++', 20000, 10000, 2026, 'SCHATTING: tabel energielabel van de Tijdelijke regeling hypothecair krediet zoals per 1-1-2024 (Stcrt. 2023, 30022), voor 2026 ongewijzigd aangenomen');
+INSERT INTO EnergieVrijstelling VALUES (10, 'A+++', 30000, 10000, 2026, 'SCHATTING: tabel energielabel van de Tijdelijke regeling hypothecair krediet zoals per 1-1-2024 (Stcrt. 2023, 30022), voor 2026 ongewijzigd aangenomen');
+INSERT INTO EnergieVrijstelling VALUES (11, 'A++++', 40000, 0, 2026, 'SCHATTING: tabel energielabel van de Tijdelijke regeling hypothecair krediet zoals per 1-1-2024 (Stcrt. 2023, 30022), voor 2026 ongewijzigd aangenomen');
+INSERT INTO EnergieVrijstelling VALUES (12, 'A++++ (energieneutraal)', 40000, 0, 2026, 'SCHATTING: tabel energielabel van de Tijdelijke regeling hypothecair krediet zoals per 1-1-2024 (Stcrt. 2023, 30022), voor 2026 ongewijzigd aangenomen');
+INSERT INTO EnergieVrijstelling VALUES (13, 'A++++ met energieprestatiegarantie van ten minste tien jaar (Nul-op-de-Meter)', 50000, 0, 2026, 'SCHATTING: tabel energielabel van de Tijdelijke regeling hypothecair krediet zoals per 1-1-2024 (Stcrt. 2023, 30022), voor 2026 ongewijzigd aangenomen');
 
 -- Lenders and insurers. HoofdCode marks the head of a lender group (the
 -- groups are the rows of MaatschappijRelatie under that head).

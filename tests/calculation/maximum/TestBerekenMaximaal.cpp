@@ -12,6 +12,7 @@
 
 #include <QLocale>
 #include <QStringList>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -450,11 +451,13 @@ TEST(BerekenMaximaalEnergie, TheLabelAndTheMeasuresOfAnExistingHomeStayOutsideTh
         {2, 3, 25000, 20000,
          "<hr/>Vanwege energielabel E van de woning en de energiebesparende voorzieningen (€ 20.000) is een bedrag van "
          "€ 20.000 buiten beschouwing van de toets gehouden.<br/>"},
-        {2, 10, 0, 25000, nullptr},
-        {2, 10, 15000, 25000, nullptr}, // no measures on top for A+++
+        {2, 10, 0, 30000, nullptr},
+        {2, 10, 15000, 40000, nullptr}, // A+++: 30,000 and the measures up to 10,000
+        {2, 11, 15000, 40000, nullptr}, // no measures on top for A++++
         {2, 5, 12000, 17000, nullptr},  // C: 5,000 and the measures up to 15,000
+        {2, 0, 15000, 10000, nullptr},  // no label: only measures, up to 10,000
         {1, 3, 20000, 0, nullptr},      // a new build: no measures on top
-        {1, 13, 0, 40000, nullptr},     // "Nul-op-de-Meter"
+        {1, 13, 0, 50000, nullptr},     // "Nul-op-de-Meter" with its guarantee
     };
     for (const GevalT &g : gevallen) {
         auto geval = [&g](std::uint8_t aLabel, double aVoorzieningen) {
@@ -475,8 +478,8 @@ TEST(BerekenMaximaalEnergie, TheLabelAndTheMeasuresOfAnExistingHomeStayOutsideTh
             // the maximum on income it raises, in figures.
             EXPECT_EQ(met->test.Uitleg.first(),
                       QString::fromUtf8(g.regel)
-                          + QStringLiteral("De toets hieronder rekent met de woonlast van de hele lening; het maximum "
-                                           "op basis van inkomen wordt met dit bedrag verhoogd tot ")
+                          + QStringLiteral("De toets hieronder telt dit bedrag zonder woonlast mee; het maximum op "
+                                           "basis van inkomen komt daarmee op ")
                           + FormatBedragKaal(met->test.MaxHypotheekInkomenNorm, true) + QStringLiteral(".<br/><br/>"));
         }
         if (g.vrijstelling == 0) {
@@ -576,6 +579,82 @@ TEST(BerekenMaximaalUitleg, TheIncomeTableOfAPassingCaseWithAPartner)
     EXPECT_TRUE(u.contains(QStringLiteral("<br/><p><H3><b>PARTNER</b></H3><br/>")));
     EXPECT_TRUE(u.contains(QStringLiteral("Totaal toetsinkomen partner: € 0")));
     EXPECT_EQ(u.last(), QStringLiteral("<hr/><p>"));
+}
+
+// A loan above what the income carries: the shortfall the income test
+// shows ("Nog beschikbare woonlast") counts the amount the energy label keeps
+// outside the test, on a line of its own, at the test's rate and term; and
+// the shortfall turned into a loan is exactly the gap between the loan and
+// the maximum the run reports, with or without the amount.
+TEST(BerekenMaximaalUitleg, TheShortfallCountsTheEnergyLabelAmountTheMaximumCounts)
+{
+    // A home of 500,000 (forced-sale value 450,000) with one annuity part of
+    // 400,000 at 5 % for ten years fixed over thirty years: the collateral
+    // carries it, 80,000 x 25 % carries about 311,000.
+    auto hogeLening = [](BlackboxMaximaalT &t) {
+        t.Koopsom = t.Marktwaarde = t.MarktwaardeVoorVerbouwing = 500000;
+        t.Executiewaarde = 450000;
+        t.Hypotheekbedrag = 400000;
+        TLeningDeel deel;
+        deel.Bedrag = 400000;
+        deel.RVPMaanden = 120;
+        deel.Rente = 5;
+        deel.LooptijdMaanden = 360;
+        deel.SoortHypotheek = 1;
+        t.Leningdelen = {deel};
+        t.HeeftLeningdelen = true;
+    };
+    const struct
+    {
+        std::uint8_t soort;
+        std::uint8_t label;
+        double voorzieningen;
+        double buiten; // the amount of the 2026 table kept outside the test
+    } cases[] = {
+        {2, 0, 0, 0},         // no label: nothing outside the test
+        {2, 3, 0, 0},         // E: no amount without measures
+        {1, 9, 0, 20000},     // a new A++ home
+        {2, 5, 12000, 17000}, // C: 5,000 and the measures up to 15,000
+        {1, 3, 20000, 0},     // a new build: no measures on top
+    };
+    // The present value of a euro a month at the case's 5 % over thirty years.
+    const double i = 5.0 / 1200;
+    const double cw = (1 - std::pow(1 + i, -360)) / i;
+    for (const auto &c : cases) {
+        LenerRunT o;
+        o.test.SoortTransactie = c.soort;
+        o.test.Energielabel = c.label;
+        o.test.EnergieBesparendeVoorzieningen = c.voorzieningen;
+        hogeLening(o.test);
+        o.run(1);
+        const BlackboxMaximaalT &t = o.test;
+        const double last = c.buiten / cw * 12;
+        const QString bij = QStringLiteral("Bij: waarvan voor energielabel en energiebesparende voorzieningen ") +
+                            FormatBedragKaal(c.buiten, true) + QStringLiteral(" buiten de toets, woonlast van ") +
+                            FormatBedragKaal(last, true) + QStringLiteral("<br/>");
+        EXPECT_EQ(t.Uitleg.contains(bij), c.buiten > 0) << int(c.label);
+        EXPECT_EQ(bevat(t.Uitleg, QStringLiteral("Bij: waarvan")), c.buiten > 0) << int(c.label);
+        // Still short with the amount: the red line states the figure kept.
+        ASSERT_LT(t.ResterendeWoonlast, 0) << int(c.label);
+        EXPECT_TRUE(t.Uitleg.contains(QStringLiteral("Nog beschikbare woonlast ná alle aftrek = <font color=red>") +
+                                      FormatBedragKaal(t.ResterendeWoonlast, true) + QStringLiteral("</font><br/>")))
+            << int(c.label);
+        EXPECT_NEAR(t.Hypotheekbedrag - t.MaxHypotheekInkomenNorm, -t.ResterendeWoonlast / 12 * cw, 0.01)
+            << int(c.label);
+    }
+    // The same loan without and with the A++ amount: the housing cost left
+    // grows by exactly the amount's cost, the maximum by the amount.
+    LenerRunT zonder;
+    zonder.test.SoortTransactie = 1;
+    hogeLening(zonder.test);
+    zonder.run(1);
+    LenerRunT met;
+    met.test.SoortTransactie = 1;
+    met.test.Energielabel = 9;
+    hogeLening(met.test);
+    met.run(1);
+    EXPECT_NEAR(met.test.ResterendeWoonlast - zonder.test.ResterendeWoonlast, 20000 / cw * 12, 1e-6);
+    EXPECT_DOUBLE_EQ(met.test.MaxHypotheekInkomenNorm - zonder.test.MaxHypotheekInkomenNorm, 20000);
 }
 
 TEST(BerekenMaximaalUitleg, TheNationalitySet)
