@@ -319,6 +319,10 @@ TEST_F(ProgramHDNAanvraagNieuwbouw, ClickingTabHDNFromTheCollateralKeepsTheTyped
     EXPECT_EQ(nieuwbouw().SituatieNr.getValue(), QStringLiteral("7"));
     EXPECT_EQ(nieuwbouw().BouwPlanNr.getValue(), QStringLiteral("42"));
     EXPECT_EQ(nieuwbouw().Opleverdatum.getValue(), MakeDate(1, 2, 2027));
+    if (const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT"); !file.isEmpty()) {
+        EXPECT_TRUE(wizard->View()->grab().save(
+            QString(file).replace(QStringLiteral(".png"), QStringLiteral("-tab-hdn-na-onderpand.png"))));
+    }
 
     ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::volgendeTotVerzenden(*this));
     EXPECT_EQ(nieuwbouw().SituatieNr.getValue(), QStringLiteral("7"));
