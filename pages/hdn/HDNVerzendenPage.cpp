@@ -683,7 +683,7 @@ void HDNVerzendenPageControllerT::vulWizardDiensten(HDNVerzendDienstenT &d, Hypo
                      : QString();
         };
     if (!d.naarTab)
-        d.naarTab = [wizard](int aTab) { QTimer::singleShot(0, wizard, [wizard, aTab] { wizard->SelectTabPage(aTab); }); };
+        d.naarTab = [wizard](int aTab) { QTimer::singleShot(0, wizard, [wizard, aTab] { wizard->JumpToTabForInput(aTab); }); };
 }
 
 void HDNVerzendenPageControllerT::toonWaarschuwingen(const HDNVerzendDienstenT &aDiensten)

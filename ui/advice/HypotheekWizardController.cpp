@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QTabWidget>
 
 #include <algorithm>
 #include <exception>
@@ -984,10 +985,15 @@ bool HypotheekWizardControllerT::CanChangeTab()
         + (View() ? View()->TabCaption(View()->GetSelectedTab()).trimmed() : QString()) + QStringLiteral("\u201D");
     const QString question = QStringLiteral("%1 worden niet opgeslagen, wilt u doorgaan?");
     if (page->Modified()) {
-        if (!page->Validate())
-            return false;
-        if (!Confirm(question.arg(QStringLiteral("De gegevens ingevoerd op deze pagina van de tab") + caption)))
-            return false;
+        if (returnsToAskingTab()) {
+            if (!storeCurrentPage())
+                return false;
+        } else {
+            if (!page->Validate())
+                return false;
+            if (!Confirm(question.arg(QStringLiteral("De gegevens ingevoerd op deze pagina van de tab") + caption)))
+                return false;
+        }
     }
     if (ProcessCount() > 2) {
         bool unsaved = false;
@@ -1001,8 +1007,35 @@ bool HypotheekWizardControllerT::CanChangeTab()
     return true;
 }
 
+bool HypotheekWizardControllerT::returnsToAskingTab() const
+{
+    const WizardViewT *view = View();
+    return view && fAskingTab >= 0 && view->GetSelectedTab() == fInputTab && view->Tabs()->currentIndex() == fAskingTab;
+}
+
+bool HypotheekWizardControllerT::storeCurrentPage()
+{
+    auto *process = dynamic_cast<SerialProcessControllerT *>(TopProcess());
+    if (!process || process->CurrentIndex() < 0 || process->CurrentIndex() >= process->ChildCount()
+        || process->getPages(process->CurrentIndex()).page() != CurrentPage())
+        return false;
+    return process->LeaveCurrent(false);
+}
+
+void HypotheekWizardControllerT::JumpToTabForInput(int aTabId)
+{
+    const int asking = View() ? View()->GetSelectedTab() : -1;
+    SelectTabPage(aTabId);
+    if (View() && View()->GetSelectedTab() == aTabId && asking != aTabId) {
+        fInputTab = aTabId;
+        fAskingTab = asking;
+    }
+}
+
 void HypotheekWizardControllerT::SelectTabPage(int aTabId)
 {
+    fInputTab = -1;
+    fAskingTab = -1;
     // A tab without pages is hidden and cannot be the goal of a jump.
     if (!fRoot->Situatie().HasTab(aTabId))
         return;

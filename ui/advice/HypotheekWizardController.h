@@ -302,6 +302,11 @@ public:
     bool IsMainPage(WizardPageControllerT *aPage) const override;
     bool CanChangeTab() override;
     void SelectTabPage(int aTabId) override;
+    // A page asked for a value that is typed on tab aTabId and sends the
+    // adviser there. Clicking the asking page's tab from there stores the
+    // page shown as "Volgende" does (refused when it does not validate)
+    // instead of warning that it is not saved: the jump back loses nothing.
+    void JumpToTabForInput(int aTabId);
     // The process-stack depth a tab jump unwinds to.
     int TargetDepth() const { return fTargetDepth; }
     bool RecalculationNeeded() const { return fRecalculate; }
@@ -335,6 +340,8 @@ protected:
 
 private:
     void applyHDNDisplay(bool anOn);
+    bool returnsToAskingTab() const;
+    bool storeCurrentPage();
     void deleteAxFiles();
     TDateTime now() const;
     QString userName() const;
@@ -343,6 +350,10 @@ private:
     AdviceServicesT fServices;
     BDEObjectTreeStorageT *fStorage = nullptr;
     std::unique_ptr<HypotheekItemControllerT> fRoot;
+    // The tab the last JumpToTabForInput went to and the tab it came from;
+    // -1 when the adviser changed tab otherwise since.
+    int fInputTab = -1;
+    int fAskingTab = -1;
     int fTargetDepth = 2;
     bool fRecalculate = true;
     bool fMaximaalVerouderd = false;

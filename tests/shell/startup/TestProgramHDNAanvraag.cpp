@@ -22,6 +22,7 @@
 #include "pages/construction/ConstructieOverzicht.h"
 #include "pages/construction/ConstructieValidatiePage.h"
 #include "pages/construction/LeningdeelPage.h"
+#include "pages/hdn/HDNHeaderPage.h"
 #include "pages/hdn/HDNVerzendenPage.h"
 #include "pages/housing/HypotheekAftrekVerledenPage.h"
 #include "pages/housing/OnderpandItemPage.h"
@@ -42,7 +43,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 
 #include <tuple>
 
@@ -155,6 +158,50 @@ protected:
         forward();
     }
 
+    // The road to HDN.4 and the first press of "Aanmaken HDN Hypotheek bericht": the new
+    // build's numbers and date are not there yet, "Ja" to the first question
+    // takes the adviser to tab "Onderpand", where they are typed on o.4.
+    // Nothing is placed in the out folder meanwhile.
+    void typNieuwbouwNummersNaEersteAanmaak(const QDir &anOutMap)
+    {
+        const QStringList voor = anOutMap.entryList({QStringLiteral("*.xml")}, QDir::Files);
+        ASSERT_NO_FATAL_FAILURE(naarSituatiepagina([this] { hdn_aanvraag::zetHDNValidatieAan(*this); }));
+        wizard->View()->resize(1280, 900);
+        ASSERT_NO_FATAL_FAILURE(construeer());
+        ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::volgendeTotVerzenden(*this));
+
+        dialogs.clear();
+        dialogs.addAnswer(IDYES);
+        for (int i = 0; i < 4; ++i)
+            dialogs.addAnswer(IDNO);
+        ASSERT_NE(hdn_aanvraag::aanmaakKnop(*this), nullptr);
+        hdn_aanvraag::aanmaakKnop(*this)->click();
+        run();
+        EXPECT_TRUE(meldingen().contains(QStringLiteral("Bij nieuwbouw is voor HDN het Situatienummer een verplicht veld.")))
+            << meldingen().toStdString();
+        EXPECT_EQ(anOutMap.entryList({QStringLiteral("*.xml")}, QDir::Files), voor);
+        EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabOnderpand);
+        for (int i = 0; i < 6 && !page<OnderpandItemPageControllerT>(); ++i) {
+            if (auto *o6 = page<HypotheekAftrekVerledenPageControllerT>(); o6 && o6->Plane().HeeftAftrek->IsEmpty()) {
+                o6->Plane().HeeftAftrek->SetValue(2);
+                o6->Plane().HeeftAftrek->DoChange();
+            }
+            forward();
+        }
+        auto *woning = page<OnderpandItemPageControllerT>();
+        ASSERT_NE(woning, nullptr) << code().toStdString() << ": " << meldingen().toStdString();
+        OnderpandViewPlaneT &o = woning->Plane();
+        for (auto [adapter, tekst] : {std::pair{o.Bouwnummer, "42"}, std::pair{o.Situatienummer, "7"}}) {
+            ASSERT_TRUE(adapter->GetVisible());
+            adapter->SetText(QString::fromLatin1(tekst));
+            adapter->DoChange();
+            adapter->DoExit();
+        }
+        o.Opleverdatum->SetValue(MakeDate(1, 2, 2027));
+        o.Opleverdatum->DoChange();
+        o.Opleverdatum->DoExit();
+    }
+
     std::optional<hdn_aanvraag::BewaardKantoorT> fKantoor;
 
     OnderpandItemDataT &nieuwbouw() const
@@ -176,43 +223,7 @@ TEST_F(ProgramHDNAanvraagNieuwbouw, TheNewBuildsApplicationIsPlacedFromHDN4AndPa
     const hdn_aanvraag::GeplaatsteBestandenT opruimen(outdir.path());
     const QStringList voor = outdir.entryList({QStringLiteral("*.xml")}, QDir::Files);
 
-    ASSERT_NO_FATAL_FAILURE(naarSituatiepagina([this] { hdn_aanvraag::zetHDNValidatieAan(*this); }));
-    wizard->View()->resize(1280, 900);
-    ASSERT_NO_FATAL_FAILURE(construeer());
-    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::volgendeTotVerzenden(*this));
-
-    // The first press: the new build's numbers and date are not there yet.
-    // "Ja" to the first question takes the adviser to tab "Onderpand".
-    dialogs.clear();
-    dialogs.addAnswer(IDYES);
-    for (int i = 0; i < 4; ++i)
-        dialogs.addAnswer(IDNO);
-    ASSERT_NE(hdn_aanvraag::aanmaakKnop(*this), nullptr);
-    hdn_aanvraag::aanmaakKnop(*this)->click();
-    run();
-    EXPECT_TRUE(meldingen().contains(QStringLiteral("Bij nieuwbouw is voor HDN het Situatienummer een verplicht veld.")))
-        << meldingen().toStdString();
-    EXPECT_EQ(outdir.entryList({QStringLiteral("*.xml")}, QDir::Files), voor);
-    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabOnderpand);
-    for (int i = 0; i < 6 && !page<OnderpandItemPageControllerT>(); ++i) {
-        if (auto *o6 = page<HypotheekAftrekVerledenPageControllerT>(); o6 && o6->Plane().HeeftAftrek->IsEmpty()) {
-            o6->Plane().HeeftAftrek->SetValue(2);
-            o6->Plane().HeeftAftrek->DoChange();
-        }
-        forward();
-    }
-    auto *woning = page<OnderpandItemPageControllerT>();
-    ASSERT_NE(woning, nullptr) << code().toStdString() << ": " << meldingen().toStdString();
-    OnderpandViewPlaneT &o = woning->Plane();
-    for (auto [adapter, tekst] : {std::pair{o.Bouwnummer, "42"}, std::pair{o.Situatienummer, "7"}}) {
-        ASSERT_TRUE(adapter->GetVisible());
-        adapter->SetText(QString::fromLatin1(tekst));
-        adapter->DoChange();
-        adapter->DoExit();
-    }
-    o.Opleverdatum->SetValue(MakeDate(1, 2, 2027));
-    o.Opleverdatum->DoChange();
-    o.Opleverdatum->DoExit();
+    ASSERT_NO_FATAL_FAILURE(typNieuwbouwNummersNaEersteAanmaak(outdir));
     dialogs.clear();
 
     // "Volgende" leads back through the calculation to HDN.4; what was
@@ -264,6 +275,63 @@ TEST_F(ProgramHDNAanvraagNieuwbouw, TheNewBuildsApplicationIsPlacedFromHDN4AndPa
         EXPECT_TRUE(wizard->View()->grab().save(
             QString(file).replace(QStringLiteral(".png"), QStringLiteral("-hdn4-aangemaakt.png"))));
     }
+}
+
+// The adviser who typed the numbers on o.4 clicks tab "HDN" in the tab bar
+// instead of walking back with "Volgende": the tab's first page shows with
+// "Volgende" open, what was typed is kept, and the second press of
+// "Aanmaken HDN Hypotheek bericht" does not ask for it again.
+TEST_F(ProgramHDNAanvraagNieuwbouw, ClickingTabHDNFromTheCollateralKeepsTheTypedSituationNumber)
+{
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::vulKantoorIn(*this, QStringLiteral("ING")));
+    const QDir outdir(QDir(KantoorDatabaseT::getInstance()->getKantoorData()->HDNLiteMap.getValue())
+                          .filePath(HDNDemonstratie::kOutMap));
+    const hdn_aanvraag::GeplaatsteBestandenT opruimen(outdir.path());
+    ASSERT_NO_FATAL_FAILURE(typNieuwbouwNummersNaEersteAanmaak(outdir));
+    dialogs.clear();
+    QTabBar *tabs = wizard->View()->Tabs()->tabBar();
+    ASSERT_TRUE(tabs->isTabVisible(tabHDN));
+    auto klikHDN = [&] {
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tabHDN).center());
+        run();
+    };
+
+    // The valuation question on o.4 is still open: the click is refused with
+    // the field's Dutch label and the adviser stays on o.4, free to go on.
+    OnderpandViewPlaneT &o = page<OnderpandItemPageControllerT>()->Plane();
+    ASSERT_TRUE(o.TaxatieVia->GetVisible() && o.TaxatieVia->IsEmpty());
+    klikHDN();
+    EXPECT_TRUE(meldingen().contains(QStringLiteral("Het veld [Taxatie aanvragen via] dient ingevuld te worden.")))
+        << meldingen().toStdString();
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabOnderpand);
+    EXPECT_EQ(wizard->View()->GetSelectedTab(), tabOnderpand);
+    EXPECT_NE(page<OnderpandItemPageControllerT>(), nullptr) << code().toStdString();
+    EXPECT_TRUE(wizard->View()->ForwardButton()->isEnabled());
+
+    o.TaxatieVia->SetValue(0);
+    o.TaxatieVia->DoChange();
+    dialogs.clear();
+    klikHDN();
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabHDN);
+    EXPECT_NE(page<HDNHeaderPageControllerT>(), nullptr) << code().toStdString() << ": " << meldingen().toStdString();
+    EXPECT_TRUE(wizard->View()->ForwardButton()->isEnabled());
+    EXPECT_FALSE(meldingen().contains(QStringLiteral("niet opgeslagen"))) << meldingen().toStdString();
+    EXPECT_EQ(nieuwbouw().SituatieNr.getValue(), QStringLiteral("7"));
+    EXPECT_EQ(nieuwbouw().BouwPlanNr.getValue(), QStringLiteral("42"));
+    EXPECT_EQ(nieuwbouw().Opleverdatum.getValue(), MakeDate(1, 2, 2027));
+    if (const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT"); !file.isEmpty()) {
+        EXPECT_TRUE(wizard->View()->grab().save(
+            QString(file).replace(QStringLiteral(".png"), QStringLiteral("-tab-hdn-na-onderpand.png"))));
+    }
+
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::volgendeTotVerzenden(*this));
+    EXPECT_EQ(nieuwbouw().SituatieNr.getValue(), QStringLiteral("7"));
+    dialogs.clear();
+    hdn_aanvraag::aanmaakKnop(*this)->click();
+    run();
+    EXPECT_FALSE(meldingen().contains(QStringLiteral("Situatienummer"))) << meldingen().toStdString();
+    EXPECT_TRUE(meldingen().contains(QStringLiteral("De offerteaanvraag is met succes aangemaakt")))
+        << meldingen().toStdString();
 }
 
 } // namespace

@@ -531,6 +531,51 @@ TEST(HypotheekWizard, TabChangeQuestionsAndRefusals)
     }
 }
 
+// A page sent the adviser to another tab to type a value it asked for:
+// clicking the asking tab stores the page shown as "Volgende" does, without
+// the warning that it is not saved; a page that does not validate keeps the
+// adviser there; any other tab still asks.
+TEST(HypotheekWizard, BackToTheAskingTabStoresThePageTypedOn)
+{
+    struct CaseT
+    {
+        const char *what;
+        bool valid;
+        int clicked;
+        int questions;
+        const char *shown;
+        bool stored;
+    };
+    const CaseT cases[] = {
+        {"back to the asking tab", true, tabRapportage, 0, "R1", true},
+        {"the page does not validate", false, tabRapportage, 0, "P1", false},
+        {"another tab", true, tabInkomen, 1, "I1", false},
+    };
+    for (const CaseT &c : cases) {
+        SCOPED_TRACE(c.what);
+        AdviceWizardT t;
+        t.wizard->SelectTabPage(tabRapportage);
+        t.run();
+        ASSERT_EQ(t.shown(), QStringLiteral("R1"));
+        t.wizard->JumpToTabForInput(tabPersoon);
+        t.run();
+        ASSERT_EQ(t.shown(), QStringLiteral("P1"));
+        ASSERT_EQ(t.wizard->View()->GetSelectedTab(), tabPersoon);
+        t.wizard->CurrentPage()->SetModified(true);
+        static_cast<PageT *>(t.wizard->CurrentPage())->valid = c.valid;
+        t.log.clear();
+        t.dialogs.clear();
+
+        t.wizard->View()->Tabs()->setCurrentIndex(c.clicked);
+        t.run();
+        EXPECT_EQ(t.shown(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(t.wizard->View()->GetSelectedTab(), c.valid ? c.clicked : tabPersoon);
+        EXPECT_EQ(t.wizard->View()->Tabs()->currentIndex(), c.valid ? c.clicked : tabPersoon);
+        EXPECT_EQ(t.dialogs.count(), c.questions) << t.dialogs.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(t.log.contains(QStringLiteral("store P1")), c.stored) << t.log.join(QLatin1Char('|')).toStdString();
+    }
+}
+
 // --- HDN ------------------------------------------------------------------------
 
 struct ResendCaseT
