@@ -245,6 +245,21 @@ public: // also for the steps' shared test helpers
         return wizard ? dynamic_cast<P *>(wizard->CurrentPage()) : nullptr;
     }
 
+    // The page shown, only looked at: the adviser changes tab without the
+    // warning that her input is lost.
+    void zonderWaarschuwing(const QString &aWaar)
+    {
+        WizardPageControllerT *getoond = wizard ? wizard->CurrentPage() : nullptr;
+        ASSERT_NE(getoond, nullptr) << aWaar.toStdString();
+        const std::string code = getoond->GetView().Plane().getPageCode().toStdString();
+        dialogs.clear();
+        EXPECT_FALSE(getoond->Modified()) << aWaar.toStdString() << " " << code;
+        EXPECT_TRUE(wizard->CanChangeTab()) << aWaar.toStdString() << " " << code;
+        EXPECT_TRUE(dialogs.texts().isEmpty())
+            << aWaar.toStdString() << " " << code << " " << dialogs.texts().join(QLatin1Char('|')).toStdString();
+        dialogs.clear();
+    }
+
     // From the open dossier's advice to the tab "Rapportage", SD.0's first
     // choice and on: the document list RS.1, or null when it did not come.
     ResultaatRapportGeneratiePageControllerT *naarDocumentenAanmaken()

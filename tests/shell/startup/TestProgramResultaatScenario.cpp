@@ -223,6 +223,7 @@ TEST_F(ProgramResultaatScenario, SavingAndDissavingOnLeadsToTheSavingPageAndTheR
 
     forward();
     ASSERT_EQ(paginaCode(), QStringLiteral("SPB.1")) << dialogs.texts().join('|').toStdString();
+    zonderWaarschuwing(QStringLiteral("sparen"));
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabResultaten);
     schermafdruk(QStringLiteral("-SPB1"));
     // The saving pages end on the result after saving and dissaving.
@@ -230,6 +231,7 @@ TEST_F(ProgramResultaatScenario, SavingAndDissavingOnLeadsToTheSavingPageAndTheR
         forward();
     auto *na = page<ResultaatScenarioBaseSpaarOntspaarPageControllerT>();
     ASSERT_NE(na, nullptr) << dialogs.texts().join('|').toStdString();
+    zonderWaarschuwing(QStringLiteral("na sparen"));
     EXPECT_TRUE(na->Titel().endsWith(ResultaatScenarioBaseSpaarOntspaarPageControllerT::kNaSparen))
         << na->Titel().toStdString();
     EXPECT_FALSE(na->Plane().cmbScenarioKeuze->GetEnabled());
@@ -287,6 +289,7 @@ TEST_F(ProgramGatenORV, TheDeathShortfallIsClosedWithATermLifePolicyAndShownAgai
     EXPECT_NE(ris1.GetItemIndex(), 0) << "the stored product is selected";
     EXPECT_EQ(keuze->Plane().cmbxRis2->GetItemIndex(), 0);
     schermafdruk(QStringLiteral("-SGOL1"));
+    zonderWaarschuwing(QStringLiteral("keuze ORV"));
 
     // The policy's pages, then the result with the policy.
     QStringList codes;
@@ -294,6 +297,7 @@ TEST_F(ProgramGatenORV, TheDeathShortfallIsClosedWithATermLifePolicyAndShownAgai
         const WizardPageControllerT *voor = wizard->CurrentPage();
         forward();
         codes << paginaCode();
+        zonderWaarschuwing(codes.last());
         ASSERT_NE(wizard->CurrentPage(), voor) << "the page refused: " << codes.join(',').toStdString() << " "
                                                << dialogs.texts().join('|').toStdString();
         if (codes.size() == 1)
@@ -301,6 +305,7 @@ TEST_F(ProgramGatenORV, TheDeathShortfallIsClosedWithATermLifePolicyAndShownAgai
     }
     auto *na = page<ResultaatScenarioGatenORVPageControllerT>();
     ASSERT_NE(na, nullptr) << codes.join(',').toStdString() << " " << dialogs.texts().join('|').toStdString();
+    zonderWaarschuwing(QStringLiteral("na tekorten ORV"));
     EXPECT_TRUE(codes.front().startsWith(QStringLiteral("RV."))) << codes.join(',').toStdString();
     EXPECT_TRUE(na->Titel().endsWith(ResultaatScenarioGatenORVPageControllerT::kNaTekorten)) << na->Titel().toStdString();
     EXPECT_TRUE(na->Titel().contains(ScenarioLosGatenORVProcessControllerT::kTitel)) << na->Titel().toStdString();
@@ -361,6 +366,7 @@ TEST_F(ProgramGatenZAO, TheDisabilityShortfallIsClosedWithACardifPolicyAndShownA
     auto *keuze = page<SpecScenarioLosGatenZAOPageControllerT>();
     ASSERT_NE(keuze, nullptr) << paginaCode().toStdString() << " " << dialogs.texts().join('|').toStdString();
     EXPECT_EQ(paginaCode(), QStringLiteral("SGZL.1"));
+    zonderWaarschuwing(QStringLiteral("keuze AOV"));
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabResultaten);
     auto *aov1 = qobject_cast<QComboBox *>(keuze->Plane().Form().Controls().find(QStringLiteral("cmbxAOV1")));
     ASSERT_NE(aov1, nullptr);
@@ -379,6 +385,7 @@ TEST_F(ProgramGatenZAO, TheDisabilityShortfallIsClosedWithACardifPolicyAndShownA
         const WizardPageControllerT *voor = wizard->CurrentPage();
         forward();
         codes << paginaCode();
+        zonderWaarschuwing(codes.last());
         ASSERT_NE(wizard->CurrentPage(), voor) << "the page refused: " << codes.join(',').toStdString() << " "
                                                << dialogs.texts().join('|').toStdString();
         if (page<AOVCardifPageControllerT>())
@@ -386,6 +393,7 @@ TEST_F(ProgramGatenZAO, TheDisabilityShortfallIsClosedWithACardifPolicyAndShownA
     }
     auto *na = page<ResultaatScenarioGatenAOVPageControllerT>();
     ASSERT_NE(na, nullptr) << codes.join(',').toStdString() << " " << dialogs.texts().join('|').toStdString();
+    zonderWaarschuwing(QStringLiteral("na tekorten AOV"));
     EXPECT_EQ(codes.front(), QStringLiteral("AO.3")) << codes.join(',').toStdString();
     EXPECT_TRUE(na->Titel().endsWith(ResultaatScenarioGatenAOVPageControllerT::kNaTekorten)) << na->Titel().toStdString();
     EXPECT_TRUE(na->Titel().contains(ScenarioLosGatenZAOProcessControllerT::kTitel)) << na->Titel().toStdString();
@@ -444,6 +452,7 @@ TEST_F(ProgramGatenLR, TheAnnuityTileShowsTheTabWithTheChoiceAndThePayoutPage)
     auto *keuze = page<SpecScenarioGatenLRPageControllerT>();
     ASSERT_NE(keuze, nullptr) << paginaCode().toStdString() << " " << dialogs.texts().join('|').toStdString();
     EXPECT_EQ(paginaCode(), QStringLiteral("SGLR.1"));
+    zonderWaarschuwing(QStringLiteral("keuze LR"));
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabLijfrente);
     EXPECT_EQ(wizard->View()->TabCaption(tabLijfrente), QStringLiteral("Lijfrente"));
     TfrmScenarioLRGatenSelectie &f = keuze->Plane().Form();
@@ -456,6 +465,7 @@ TEST_F(ProgramGatenLR, TheAnnuityTileShowsTheTabWithTheChoiceAndThePayoutPage)
     auto *uitkering = page<LijfrenteUitkeringPageControllerT>();
     ASSERT_NE(uitkering, nullptr) << paginaCode().toStdString() << " " << dialogs.texts().join('|').toStdString();
     EXPECT_EQ(paginaCode(), QStringLiteral("LU.1"));
+    zonderWaarschuwing(QStringLiteral("uitkering LR"));
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabLijfrente);
     // The reference household's own annuity and the one added here.
     const QStringList lijfrentes = uitkering->Plane().cmbxLijfrenteKeuze->GetItems();
