@@ -155,6 +155,17 @@ TEST_F(ProgramOrientatie, ALookAtOR1ChangesTabWithoutAWarningAnEntryWarns)
     EXPECT_FALSE(wizard->CanChangeTab());
     EXPECT_TRUE(dialogs.texts().join('|').contains(QStringLiteral("worden niet opgeslagen, wilt u doorgaan?")))
         << dialogs.texts().join('|').toStdString();
+
+    // OR.2 looked at, its scenario tabs turned over: no input of hers.
+    dialogs.clear();
+    forward();
+    auto *or2 = page<OrientatieFinancieringGegevensPageControllerT>();
+    ASSERT_NE(or2, nullptr) << dialogs.texts().join('|').toStdString();
+    zonderWaarschuwing(QStringLiteral("OR.2"));
+    for (int tab : {1, 3, 0})
+        or2->Plane().Form().Tabbladen()->setCurrentIndex(tab);
+    run();
+    zonderWaarschuwing(QStringLiteral("OR.2, tabbladen"));
 }
 
 TEST_F(ProgramOrientatie, OR3MakesTheReportAndOpensItOnTheDesktop)

@@ -196,6 +196,13 @@ TEST_F(ProgramResultaatScenario, ALookAtTheResultPageChangesTabWithoutAWarning)
     EXPECT_FALSE(pagina->Modified());
     EXPECT_TRUE(wizard->CanChangeTab());
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('|').toStdString();
+    // Turning to the chart and back is looking too.
+    QTabWidget &binnen = *pagina->Plane().getForm().pgCtrl;
+    for (int tab = binnen.count() - 1; tab >= 0; --tab)
+        if (binnen.isTabVisible(tab))
+            binnen.setCurrentIndex(tab);
+    run();
+    zonderWaarschuwing(QStringLiteral("RSB.1, tabbladen"));
 
     kiesUit(*pagina, QStringLiteral("cmbxNettoBruto"), QStringLiteral("Netto bedragen"));
     EXPECT_TRUE(pagina->Modified());
@@ -227,8 +234,11 @@ TEST_F(ProgramResultaatScenario, SavingAndDissavingOnLeadsToTheSavingPageAndTheR
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabResultaten);
     schermafdruk(QStringLiteral("-SPB1"));
     // The saving pages end on the result after saving and dissaving.
-    for (int stap = 0; stap < 5 && paginaCode() == QStringLiteral("SPB.1"); ++stap)
+    for (int stap = 0; stap < 5 && paginaCode() == QStringLiteral("SPB.1"); ++stap) {
         forward();
+        if (paginaCode() == QStringLiteral("SPB.1"))
+            zonderWaarschuwing(QStringLiteral("sparen, stap ") + QString::number(stap + 1));
+    }
     auto *na = page<ResultaatScenarioBaseSpaarOntspaarPageControllerT>();
     ASSERT_NE(na, nullptr) << dialogs.texts().join('|').toStdString();
     zonderWaarschuwing(QStringLiteral("na sparen"));
