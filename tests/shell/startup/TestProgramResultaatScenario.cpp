@@ -46,9 +46,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <functional>
 
@@ -212,6 +214,40 @@ TEST_F(ProgramResultaatScenario, ALookAtTheResultPageChangesTabWithoutAWarning)
     EXPECT_TRUE(dialogs.texts().join('|').contains(QStringLiteral("worden niet opgeslagen, wilt u doorgaan?")))
         << dialogs.texts().join('|').toStdString();
     closeAnalysis();
+}
+
+// Every tab of the reference household's current situation, of its advice
+// and of its orientation, entered by a click on its tab and only looked at,
+// lets the adviser click on to the next tab without the warning that her
+// input is lost.
+TEST_F(ProgramResultaatScenario, EachTabOnlyLookedAtIsLeftWithoutAWarning)
+{
+    // The node on the main page's tree and the tabs its road shows at least.
+    const std::pair<int, int> wegen[] = {
+        {DossierNode::kHuidigeSituatie, 6}, {DossierNode::kAdviesItem, 4}, {DossierNode::kOrientatie, 1}};
+    for (const auto &[knoop, tabs] : wegen) {
+        SCOPED_TRACE(knoop);
+        openFromBrowse();
+        pickAndGoForward(knoop);
+        ASSERT_NE(wizard->CurrentPage(), nullptr) << dialogs.texts().join('|').toStdString();
+        QStringList bezocht;
+        for (int tab = tabKlantProfiel; tab <= tabRapportage; ++tab) {
+            // The HDN tab shows nothing until its validation is switched on.
+            if (tab == tabHDN || !wizard->View()->IsTabVisible(tab))
+                continue;
+            dialogs.clear();
+            QTabBar *balk = wizard->View()->Tabs()->tabBar();
+            QTest::mouseClick(balk, Qt::LeftButton, {}, balk->tabRect(tab).center());
+            run();
+            EXPECT_TRUE(dialogs.texts().isEmpty()) << "to " << tab << ": " << dialogs.texts().join('|').toStdString();
+            ASSERT_EQ(wizard->View()->Tabs()->currentIndex(), tab) << bezocht.join('|').toStdString();
+            const QString waar = wizard->View()->TabCaption(tab) + QLatin1Char(' ') + paginaCode();
+            bezocht << waar;
+            zonderWaarschuwing(waar);
+        }
+        EXPECT_GE(bezocht.size(), tabs) << bezocht.join('|').toStdString();
+        closeAnalysis();
+    }
 }
 
 TEST_F(ProgramResultaatScenario, SavingAndDissavingOnLeadsToTheSavingPageAndTheResultAfterIt)
