@@ -259,6 +259,19 @@ public: // also for the steps' shared test helpers
             << aWaar.toStdString() << " " << code << " " << dialogs.texts().join(QLatin1Char('|')).toStdString();
         dialogs.clear();
     }
+    // The page shown, changed by the adviser: a change of tab asks whether
+    // her input may go; she says no and stays.
+    void metWaarschuwing(const QString &aWaar)
+    {
+        WizardPageControllerT *getoond = wizard ? wizard->CurrentPage() : nullptr;
+        ASSERT_NE(getoond, nullptr) << aWaar.toStdString();
+        EXPECT_TRUE(getoond->Modified()) << aWaar.toStdString();
+        dialogs.clear();
+        dialogs.addAnswer(IDNO);
+        EXPECT_FALSE(wizard->CanChangeTab()) << aWaar.toStdString();
+        EXPECT_TRUE(dialogs.texts().join(QLatin1Char('|')).contains(QStringLiteral("worden niet opgeslagen, wilt u doorgaan?")))
+            << aWaar.toStdString() << " " << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    }
 
     // From the open dossier's advice to the tab "Rapportage", SD.0's first
     // choice and on: the document list RS.1, or null when it did not come.

@@ -50,24 +50,19 @@ protected:
         ProductDb::instance().setPath(fVorigePad);
     }
 
-    // The walk's purchase; the client asks the quality-mark motivation.
-    static void zonderInkomen(NewDossierDataT &dossier)
+    // The walk's purchase, with or without NHG; the client asks the
+    // quality-mark motivation.
+    static void aankoopZonderInkomen(NewDossierDataT &dossier, bool aNHG)
     {
-        constructie_walk::vulAankoopKerkstraat(dossier).AankoopBestaandeBouw.getBestaandeBouw().NHG.setValue(false);
+        constructie_walk::vulAankoopKerkstraat(dossier).AankoopBestaandeBouw.getBestaandeBouw().NHG.setValue(aNHG);
         dossier.HuidigeSituatie.getHuidigeSituatie()
             .AlgemeneGegevens.getAnalyseAlgemeen()
             .KlantProfielNew.getKlantProfielNew()
             .KFDMotivatie.setValue(true);
     }
-    // The same purchase with NHG: the motivation page asks the NHG norms.
-    static void zonderInkomenMetNHG(NewDossierDataT &dossier)
-    {
-        constructie_walk::vulAankoopKerkstraat(dossier).AankoopBestaandeBouw.getBestaandeBouw().NHG.setValue(true);
-        dossier.HuidigeSituatie.getHuidigeSituatie()
-            .AlgemeneGegevens.getAnalyseAlgemeen()
-            .KlantProfielNew.getKlantProfielNew()
-            .KFDMotivatie.setValue(true);
-    }
+    static void zonderInkomen(NewDossierDataT &dossier) { aankoopZonderInkomen(dossier, false); }
+    // Above the NHG norms the motivation page asks the NHG norms.
+    static void zonderInkomenMetNHG(NewDossierDataT &dossier) { aankoopZonderInkomen(dossier, true); }
     // 400,000 with 200,000 of own money, an income of 6,000 a month.
     static void metInkomen(NewDossierDataT &dossier)
     {
@@ -231,12 +226,7 @@ TEST_F(ProgramCHFMotivatie, ALookAtTheNHGMotivationChangesTabWithoutAWarning)
 
     c00->Plane().edtRedenMotivatieToelichting->SetText(QStringLiteral("Vaste aanstelling per 1 januari"));
     c00->Plane().edtRedenMotivatieToelichting->DoChange();
-    EXPECT_TRUE(c00->Modified());
-    dialogs.clear();
-    dialogs.addAnswer(IDNO);
-    EXPECT_FALSE(wizard->CanChangeTab());
-    EXPECT_TRUE(dialogs.texts().join('|').contains(QStringLiteral("worden niet opgeslagen, wilt u doorgaan?")))
-        << meldingen();
+    metWaarschuwing(QStringLiteral("NHG-motivatie"));
 }
 
 TEST_F(ProgramCHFMotivatie, AnAdviceWithinTheNormsExplainsItsFigures)

@@ -149,12 +149,7 @@ TEST_F(ProgramOrientatie, ALookAtOR1ChangesTabWithoutAWarningAnEntryWarns)
     zonderWaarschuwing(QStringLiteral("OR.1"));
 
     vulOR1(or1->Plane());
-    EXPECT_TRUE(or1->Modified());
-    dialogs.clear();
-    dialogs.addAnswer(IDNO);
-    EXPECT_FALSE(wizard->CanChangeTab());
-    EXPECT_TRUE(dialogs.texts().join('|').contains(QStringLiteral("worden niet opgeslagen, wilt u doorgaan?")))
-        << dialogs.texts().join('|').toStdString();
+    metWaarschuwing(QStringLiteral("OR.1"));
 
     // OR.2 looked at, its scenario tabs turned over: no input of hers.
     dialogs.clear();

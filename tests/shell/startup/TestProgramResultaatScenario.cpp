@@ -207,12 +207,7 @@ TEST_F(ProgramResultaatScenario, ALookAtTheResultPageChangesTabWithoutAWarning)
     zonderWaarschuwing(QStringLiteral("RSB.1, tabbladen"));
 
     kiesUit(*pagina, QStringLiteral("cmbxNettoBruto"), QStringLiteral("Netto bedragen"));
-    EXPECT_TRUE(pagina->Modified());
-    dialogs.clear();
-    dialogs.addAnswer(IDNO);
-    EXPECT_FALSE(wizard->CanChangeTab());
-    EXPECT_TRUE(dialogs.texts().join('|').contains(QStringLiteral("worden niet opgeslagen, wilt u doorgaan?")))
-        << dialogs.texts().join('|').toStdString();
+    metWaarschuwing(QStringLiteral("RSB.1"));
     closeAnalysis();
 }
 
