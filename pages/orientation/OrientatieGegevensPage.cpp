@@ -609,6 +609,11 @@ void OrientatieGegevensPageControllerT::Activate()
     p.lblMet3Procent->SetCaption(tekst);
     p.lblMet3Procent2->SetCaption(tekst);
     berekenVerantwoordeLasten();
+    // The defaults filled in on entry (the term of 30 years, the transitional
+    // rule) and the figures worked out from them are the page as the adviser
+    // finds it: only looked at, it must not warn on a change of tab that her
+    // input is lost.
+    SetModified(false);
 }
 
 void OrientatieGegevensPageControllerT::WisselBrutoNetto(bool aPartner, bool aBruto)

@@ -245,6 +245,34 @@ public: // also for the steps' shared test helpers
         return wizard ? dynamic_cast<P *>(wizard->CurrentPage()) : nullptr;
     }
 
+    // The page shown, only looked at: the adviser changes tab without the
+    // warning that her input is lost.
+    void zonderWaarschuwing(const QString &aWaar)
+    {
+        WizardPageControllerT *getoond = wizard ? wizard->CurrentPage() : nullptr;
+        ASSERT_NE(getoond, nullptr) << aWaar.toStdString();
+        const std::string code = getoond->GetView().Plane().getPageCode().toStdString();
+        dialogs.clear();
+        EXPECT_FALSE(getoond->Modified()) << aWaar.toStdString() << " " << code;
+        EXPECT_TRUE(wizard->CanChangeTab()) << aWaar.toStdString() << " " << code;
+        EXPECT_TRUE(dialogs.texts().isEmpty())
+            << aWaar.toStdString() << " " << code << " " << dialogs.texts().join(QLatin1Char('|')).toStdString();
+        dialogs.clear();
+    }
+    // The page shown, changed by the adviser: a change of tab asks whether
+    // her input may go; she says no and stays.
+    void metWaarschuwing(const QString &aWaar)
+    {
+        WizardPageControllerT *getoond = wizard ? wizard->CurrentPage() : nullptr;
+        ASSERT_NE(getoond, nullptr) << aWaar.toStdString();
+        EXPECT_TRUE(getoond->Modified()) << aWaar.toStdString();
+        dialogs.clear();
+        dialogs.addAnswer(IDNO);
+        EXPECT_FALSE(wizard->CanChangeTab()) << aWaar.toStdString();
+        EXPECT_TRUE(dialogs.texts().join(QLatin1Char('|')).contains(QStringLiteral("worden niet opgeslagen, wilt u doorgaan?")))
+            << aWaar.toStdString() << " " << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    }
+
     // From the open dossier's advice to the tab "Rapportage", SD.0's first
     // choice and on: the document list RS.1, or null when it did not come.
     ResultaatRapportGeneratiePageControllerT *naarDocumentenAanmaken()

@@ -50,15 +50,19 @@ protected:
         ProductDb::instance().setPath(fVorigePad);
     }
 
-    // The walk's purchase; the client asks the quality-mark motivation.
-    static void zonderInkomen(NewDossierDataT &dossier)
+    // The walk's purchase, with or without NHG; the client asks the
+    // quality-mark motivation.
+    static void aankoopZonderInkomen(NewDossierDataT &dossier, bool aNHG)
     {
-        constructie_walk::vulAankoopKerkstraat(dossier).AankoopBestaandeBouw.getBestaandeBouw().NHG.setValue(false);
+        constructie_walk::vulAankoopKerkstraat(dossier).AankoopBestaandeBouw.getBestaandeBouw().NHG.setValue(aNHG);
         dossier.HuidigeSituatie.getHuidigeSituatie()
             .AlgemeneGegevens.getAnalyseAlgemeen()
             .KlantProfielNew.getKlantProfielNew()
             .KFDMotivatie.setValue(true);
     }
+    static void zonderInkomen(NewDossierDataT &dossier) { aankoopZonderInkomen(dossier, false); }
+    // Above the NHG norms the motivation page asks the NHG norms.
+    static void zonderInkomenMetNHG(NewDossierDataT &dossier) { aankoopZonderInkomen(dossier, true); }
     // 400,000 with 200,000 of own money, an income of 6,000 a month.
     static void metInkomen(NewDossierDataT &dossier)
     {
@@ -124,6 +128,7 @@ TEST_F(ProgramCHFMotivatie, AnAdviceAboveTheNormsAsksTheLendersMotivationThenThe
     naarNormtoets();
     auto *c00 = page<MotivatieCHFPageControllerT>();
     ASSERT_NE(c00, nullptr) << code().toStdString() << " " << codes.join(' ').toStdString() << meldingen();
+    zonderWaarschuwing(QStringLiteral("motivatie"));
     MotivatieCHFViewPlaneT &p = c00->Plane();
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
     EXPECT_EQ(p.Form().lblTitel->text(),
@@ -206,12 +211,31 @@ TEST_F(ProgramCHFMotivatie, AnAdviceAboveTheNormsAsksTheLendersMotivationThenThe
     EXPECT_EQ(KeurmerkUnescape(heropend->KHBRenteVast.getValue()), QStringLiteral("Zekerheid voor tien jaar"));
 }
 
+// Above the NHG norms the motivation page only looked at lets the adviser
+// change tab without the warning that her input is lost; an explanation
+// she types does warn.
+TEST_F(ProgramCHFMotivatie, ALookAtTheNHGMotivationChangesTabWithoutAWarning)
+{
+    startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"), zonderInkomenMetNHG);
+    naarNormtoets();
+    auto *c00 = page<MotivatieCHFPageControllerT>();
+    ASSERT_NE(c00, nullptr) << code().toStdString() << " " << codes.join(' ').toStdString() << meldingen();
+    ASSERT_TRUE(c00->IsNHG());
+    EXPECT_EQ(c00->Plane().TitleCaption->GetCaption(), QStringLiteral("Overschrijding NHG normering"));
+    zonderWaarschuwing(QStringLiteral("NHG-motivatie"));
+
+    c00->Plane().edtRedenMotivatieToelichting->SetText(QStringLiteral("Vaste aanstelling per 1 januari"));
+    c00->Plane().edtRedenMotivatieToelichting->DoChange();
+    metWaarschuwing(QStringLiteral("NHG-motivatie"));
+}
+
 TEST_F(ProgramCHFMotivatie, AnAdviceWithinTheNormsExplainsItsFigures)
 {
     startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"), metInkomen);
     naarNormtoets();
     auto *c01 = page<CHFPageControllerT>();
     ASSERT_NE(c01, nullptr) << code().toStdString() << " " << codes.join(' ').toStdString() << meldingen();
+    zonderWaarschuwing(QStringLiteral("normen"));
     TfrmCHF &f = c01->Plane().Form();
     EXPECT_EQ(f.lblVoldoet->text(), QStringLiteral("De hypotheekaanvraag voldoet aan de gedragsnorm opgesteld door het CHF."));
     EXPECT_TRUE(f.edtToetsrente->text().endsWith(QLatin1Char('%'))) << f.edtToetsrente->text().toStdString();

@@ -50,6 +50,7 @@ TEST_F(ProgramDoelsparen, TheGoalNodeOpensDoel1AndTheStudyInsuranceCalculates)
     pickAndGoForward(DossierNode::kDoelsparen);
     auto *doel = page<DoelsparenPageControllerT>();
     ASSERT_NE(doel, nullptr) << dialogs.texts().join('|').toStdString();
+    zonderWaarschuwing(QStringLiteral("Doel.1"));
     DoelSparenViewPlaneT &p = doel->Plane();
     EXPECT_EQ(p.getPageCode(), QStringLiteral("Doel.1"));
     EXPECT_EQ(wizard->View()->GetSelectedTab(), tabDoelsparen);

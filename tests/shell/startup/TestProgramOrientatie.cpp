@@ -88,6 +88,7 @@ TEST_F(ProgramOrientatie, TheOrientationNodeOpensOR1AndLeadsToOR2)
     pickAndGoForward(DossierNode::kOrientatie);
     auto *or1 = page<OrientatieGegevensPageControllerT>();
     ASSERT_NE(or1, nullptr) << dialogs.texts().join('|').toStdString();
+    zonderWaarschuwing(QStringLiteral("OR.1"));
     WizardViewT &view = *wizard->View();
     EXPECT_EQ(view.Tabs()->currentIndex(), tabOrientatie);
     EXPECT_EQ(or1->Plane().getPageCode(), QStringLiteral("OR.1"));
@@ -107,6 +108,7 @@ TEST_F(ProgramOrientatie, TheOrientationNodeOpensOR1AndLeadsToOR2)
     forward();
     auto *or2 = page<OrientatieFinancieringGegevensPageControllerT>();
     ASSERT_NE(or2, nullptr) << dialogs.texts().join('|').toStdString();
+    zonderWaarschuwing(QStringLiteral("OR.2"));
     EXPECT_EQ(or2->Plane().getPageCode(), QStringLiteral("OR.2"));
     const OrientatieFaseDataT &fase = browseDossierFase();
     EXPECT_EQ(fase.Aanleiding.getValue(), 1);
@@ -132,6 +134,33 @@ TEST_F(ProgramOrientatie, TheOrientationNodeOpensOR1AndLeadsToOR2)
         q.Form().Tabbladen()->setCurrentIndex(tab);
     forward();
     EXPECT_EQ(browseDossierFase().Koopsom.getValue(), 250000);
+}
+
+// OR.1 fills in its defaults on entry (the term of 30 years) without
+// counting them as the adviser's input: only looked at, the page lets her
+// change tab without a warning; a value she types does warn.
+TEST_F(ProgramOrientatie, ALookAtOR1ChangesTabWithoutAWarningAnEntryWarns)
+{
+    openFromBrowseWithoutMessages();
+    pickAndGoForward(DossierNode::kOrientatie);
+    auto *or1 = page<OrientatieGegevensPageControllerT>();
+    ASSERT_NE(or1, nullptr) << dialogs.texts().join('|').toStdString();
+    ASSERT_EQ(or1->Plane().edtLooptijd->GetValue(), 30);
+    zonderWaarschuwing(QStringLiteral("OR.1"));
+
+    vulOR1(or1->Plane());
+    metWaarschuwing(QStringLiteral("OR.1"));
+
+    // OR.2 looked at, its scenario tabs turned over: no input of hers.
+    dialogs.clear();
+    forward();
+    auto *or2 = page<OrientatieFinancieringGegevensPageControllerT>();
+    ASSERT_NE(or2, nullptr) << dialogs.texts().join('|').toStdString();
+    zonderWaarschuwing(QStringLiteral("OR.2"));
+    for (int tab : {1, 3, 0})
+        or2->Plane().Form().Tabbladen()->setCurrentIndex(tab);
+    run();
+    zonderWaarschuwing(QStringLiteral("OR.2, tabbladen"));
 }
 
 TEST_F(ProgramOrientatie, OR3MakesTheReportAndOpensItOnTheDesktop)
@@ -163,6 +192,7 @@ TEST_F(ProgramOrientatie, OR3MakesTheReportAndOpensItOnTheDesktop)
     forward();
     auto *or3 = page<OrientatieBestandenPageControllerT>();
     ASSERT_NE(or3, nullptr) << dialogs.texts().join('|').toStdString();
+    zonderWaarschuwing(QStringLiteral("OR.3"));
     WizardViewT &view = *wizard->View();
     EXPECT_EQ(view.Tabs()->currentIndex(), tabOrientatie);
     EXPECT_EQ(or3->Plane().getPageCode(), QStringLiteral("OR.3"));

@@ -46,9 +46,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <functional>
 
@@ -196,15 +198,51 @@ TEST_F(ProgramResultaatScenario, ALookAtTheResultPageChangesTabWithoutAWarning)
     EXPECT_FALSE(pagina->Modified());
     EXPECT_TRUE(wizard->CanChangeTab());
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('|').toStdString();
+    // Turning to the chart and back is looking too.
+    QTabWidget &binnen = *pagina->Plane().getForm().pgCtrl;
+    for (int tab = binnen.count() - 1; tab >= 0; --tab)
+        if (binnen.isTabVisible(tab))
+            binnen.setCurrentIndex(tab);
+    run();
+    zonderWaarschuwing(QStringLiteral("RSB.1, tabbladen"));
 
     kiesUit(*pagina, QStringLiteral("cmbxNettoBruto"), QStringLiteral("Netto bedragen"));
-    EXPECT_TRUE(pagina->Modified());
-    dialogs.clear();
-    dialogs.addAnswer(IDNO);
-    EXPECT_FALSE(wizard->CanChangeTab());
-    EXPECT_TRUE(dialogs.texts().join('|').contains(QStringLiteral("worden niet opgeslagen, wilt u doorgaan?")))
-        << dialogs.texts().join('|').toStdString();
+    metWaarschuwing(QStringLiteral("RSB.1"));
     closeAnalysis();
+}
+
+// Every tab of the reference household's current situation, of its advice
+// and of its orientation, entered by a click on its tab and only looked at,
+// lets the adviser click on to the next tab without the warning that her
+// input is lost.
+TEST_F(ProgramResultaatScenario, EachTabOnlyLookedAtIsLeftWithoutAWarning)
+{
+    // The node on the main page's tree and the tabs its road shows at least.
+    const std::pair<int, int> wegen[] = {
+        {DossierNode::kHuidigeSituatie, 6}, {DossierNode::kAdviesItem, 4}, {DossierNode::kOrientatie, 1}};
+    for (const auto &[knoop, tabs] : wegen) {
+        SCOPED_TRACE(knoop);
+        openFromBrowse();
+        pickAndGoForward(knoop);
+        ASSERT_NE(wizard->CurrentPage(), nullptr) << dialogs.texts().join('|').toStdString();
+        QStringList bezocht;
+        for (int tab = tabKlantProfiel; tab <= tabRapportage; ++tab) {
+            // The HDN tab shows nothing until its validation is switched on.
+            if (tab == tabHDN || !wizard->View()->IsTabVisible(tab))
+                continue;
+            dialogs.clear();
+            QTabBar *balk = wizard->View()->Tabs()->tabBar();
+            QTest::mouseClick(balk, Qt::LeftButton, {}, balk->tabRect(tab).center());
+            run();
+            EXPECT_TRUE(dialogs.texts().isEmpty()) << "to " << tab << ": " << dialogs.texts().join('|').toStdString();
+            ASSERT_EQ(wizard->View()->Tabs()->currentIndex(), tab) << bezocht.join('|').toStdString();
+            const QString waar = wizard->View()->TabCaption(tab) + QLatin1Char(' ') + paginaCode();
+            bezocht << waar;
+            zonderWaarschuwing(waar);
+        }
+        EXPECT_GE(bezocht.size(), tabs) << bezocht.join('|').toStdString();
+        closeAnalysis();
+    }
 }
 
 TEST_F(ProgramResultaatScenario, SavingAndDissavingOnLeadsToTheSavingPageAndTheResultAfterIt)
@@ -223,13 +261,18 @@ TEST_F(ProgramResultaatScenario, SavingAndDissavingOnLeadsToTheSavingPageAndTheR
 
     forward();
     ASSERT_EQ(paginaCode(), QStringLiteral("SPB.1")) << dialogs.texts().join('|').toStdString();
+    zonderWaarschuwing(QStringLiteral("sparen"));
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabResultaten);
     schermafdruk(QStringLiteral("-SPB1"));
     // The saving pages end on the result after saving and dissaving.
-    for (int stap = 0; stap < 5 && paginaCode() == QStringLiteral("SPB.1"); ++stap)
+    for (int stap = 0; stap < 5 && paginaCode() == QStringLiteral("SPB.1"); ++stap) {
         forward();
+        if (paginaCode() == QStringLiteral("SPB.1"))
+            zonderWaarschuwing(QStringLiteral("sparen, stap ") + QString::number(stap + 1));
+    }
     auto *na = page<ResultaatScenarioBaseSpaarOntspaarPageControllerT>();
     ASSERT_NE(na, nullptr) << dialogs.texts().join('|').toStdString();
+    zonderWaarschuwing(QStringLiteral("na sparen"));
     EXPECT_TRUE(na->Titel().endsWith(ResultaatScenarioBaseSpaarOntspaarPageControllerT::kNaSparen))
         << na->Titel().toStdString();
     EXPECT_FALSE(na->Plane().cmbScenarioKeuze->GetEnabled());
@@ -287,6 +330,7 @@ TEST_F(ProgramGatenORV, TheDeathShortfallIsClosedWithATermLifePolicyAndShownAgai
     EXPECT_NE(ris1.GetItemIndex(), 0) << "the stored product is selected";
     EXPECT_EQ(keuze->Plane().cmbxRis2->GetItemIndex(), 0);
     schermafdruk(QStringLiteral("-SGOL1"));
+    zonderWaarschuwing(QStringLiteral("keuze ORV"));
 
     // The policy's pages, then the result with the policy.
     QStringList codes;
@@ -294,6 +338,7 @@ TEST_F(ProgramGatenORV, TheDeathShortfallIsClosedWithATermLifePolicyAndShownAgai
         const WizardPageControllerT *voor = wizard->CurrentPage();
         forward();
         codes << paginaCode();
+        zonderWaarschuwing(codes.last());
         ASSERT_NE(wizard->CurrentPage(), voor) << "the page refused: " << codes.join(',').toStdString() << " "
                                                << dialogs.texts().join('|').toStdString();
         if (codes.size() == 1)
@@ -301,6 +346,7 @@ TEST_F(ProgramGatenORV, TheDeathShortfallIsClosedWithATermLifePolicyAndShownAgai
     }
     auto *na = page<ResultaatScenarioGatenORVPageControllerT>();
     ASSERT_NE(na, nullptr) << codes.join(',').toStdString() << " " << dialogs.texts().join('|').toStdString();
+    zonderWaarschuwing(QStringLiteral("na tekorten ORV"));
     EXPECT_TRUE(codes.front().startsWith(QStringLiteral("RV."))) << codes.join(',').toStdString();
     EXPECT_TRUE(na->Titel().endsWith(ResultaatScenarioGatenORVPageControllerT::kNaTekorten)) << na->Titel().toStdString();
     EXPECT_TRUE(na->Titel().contains(ScenarioLosGatenORVProcessControllerT::kTitel)) << na->Titel().toStdString();
@@ -361,6 +407,7 @@ TEST_F(ProgramGatenZAO, TheDisabilityShortfallIsClosedWithACardifPolicyAndShownA
     auto *keuze = page<SpecScenarioLosGatenZAOPageControllerT>();
     ASSERT_NE(keuze, nullptr) << paginaCode().toStdString() << " " << dialogs.texts().join('|').toStdString();
     EXPECT_EQ(paginaCode(), QStringLiteral("SGZL.1"));
+    zonderWaarschuwing(QStringLiteral("keuze AOV"));
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabResultaten);
     auto *aov1 = qobject_cast<QComboBox *>(keuze->Plane().Form().Controls().find(QStringLiteral("cmbxAOV1")));
     ASSERT_NE(aov1, nullptr);
@@ -379,6 +426,7 @@ TEST_F(ProgramGatenZAO, TheDisabilityShortfallIsClosedWithACardifPolicyAndShownA
         const WizardPageControllerT *voor = wizard->CurrentPage();
         forward();
         codes << paginaCode();
+        zonderWaarschuwing(codes.last());
         ASSERT_NE(wizard->CurrentPage(), voor) << "the page refused: " << codes.join(',').toStdString() << " "
                                                << dialogs.texts().join('|').toStdString();
         if (page<AOVCardifPageControllerT>())
@@ -386,6 +434,7 @@ TEST_F(ProgramGatenZAO, TheDisabilityShortfallIsClosedWithACardifPolicyAndShownA
     }
     auto *na = page<ResultaatScenarioGatenAOVPageControllerT>();
     ASSERT_NE(na, nullptr) << codes.join(',').toStdString() << " " << dialogs.texts().join('|').toStdString();
+    zonderWaarschuwing(QStringLiteral("na tekorten AOV"));
     EXPECT_EQ(codes.front(), QStringLiteral("AO.3")) << codes.join(',').toStdString();
     EXPECT_TRUE(na->Titel().endsWith(ResultaatScenarioGatenAOVPageControllerT::kNaTekorten)) << na->Titel().toStdString();
     EXPECT_TRUE(na->Titel().contains(ScenarioLosGatenZAOProcessControllerT::kTitel)) << na->Titel().toStdString();
@@ -444,6 +493,7 @@ TEST_F(ProgramGatenLR, TheAnnuityTileShowsTheTabWithTheChoiceAndThePayoutPage)
     auto *keuze = page<SpecScenarioGatenLRPageControllerT>();
     ASSERT_NE(keuze, nullptr) << paginaCode().toStdString() << " " << dialogs.texts().join('|').toStdString();
     EXPECT_EQ(paginaCode(), QStringLiteral("SGLR.1"));
+    zonderWaarschuwing(QStringLiteral("keuze LR"));
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabLijfrente);
     EXPECT_EQ(wizard->View()->TabCaption(tabLijfrente), QStringLiteral("Lijfrente"));
     TfrmScenarioLRGatenSelectie &f = keuze->Plane().Form();
@@ -456,6 +506,7 @@ TEST_F(ProgramGatenLR, TheAnnuityTileShowsTheTabWithTheChoiceAndThePayoutPage)
     auto *uitkering = page<LijfrenteUitkeringPageControllerT>();
     ASSERT_NE(uitkering, nullptr) << paginaCode().toStdString() << " " << dialogs.texts().join('|').toStdString();
     EXPECT_EQ(paginaCode(), QStringLiteral("LU.1"));
+    zonderWaarschuwing(QStringLiteral("uitkering LR"));
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabLijfrente);
     // The reference household's own annuity and the one added here.
     const QStringList lijfrentes = uitkering->Plane().cmbxLijfrenteKeuze->GetItems();
