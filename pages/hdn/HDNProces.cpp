@@ -58,9 +58,14 @@ bool HDNProcessControllerT::SkipChild(const WizardChildT &aChild) const
 {
     const WizardPageControllerT *page = aChild.page();
     const WizardControllerT *wizard = FindWizardController();
-    // A tab jump lands on the header page.
-    if (wizard && wizard->TabJumpMode() && page != fHeader)
-        return true;
+    // A tab jump lands on the header page. Without the HDN pages (their
+    // validation is off) it lands on the send page, which says how to switch
+    // them on: the tab is never an empty step.
+    if (wizard && wizard->TabJumpMode()) {
+        if (HDNPagesActive())
+            return page != fHeader;
+        return page != fVerzenden || !fVerzendenAan;
+    }
     if (page == fHeader || page == fOnderpand || page == fAanvrager)
         return !HDNPagesActive();
     if (page == fWerkgever)

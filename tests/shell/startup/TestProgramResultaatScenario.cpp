@@ -23,6 +23,7 @@
 #include "pages/results/gaps/ScenarioGatenLR.h"
 #include "pages/products/annuities/LijfrenteUitkeringScenarioPage.h"
 #include "pages/dashboard/InventarisatiePage.h"
+#include "pages/hdn/HDNVerzendenPage.h"
 #include "model/ModelLijfrente.h"
 #include "model/ModelVermogen.h"
 #include "pages/results/scenario/ResultaatScenarioBaseView.h"
@@ -227,8 +228,7 @@ TEST_F(ProgramResultaatScenario, EachTabOnlyLookedAtIsLeftWithoutAWarning)
         ASSERT_NE(wizard->CurrentPage(), nullptr) << dialogs.texts().join('|').toStdString();
         QStringList bezocht;
         for (int tab = tabKlantProfiel; tab <= tabRapportage; ++tab) {
-            // The HDN tab shows nothing until its validation is switched on.
-            if (tab == tabHDN || !wizard->View()->IsTabVisible(tab))
+            if (!wizard->View()->IsTabVisible(tab))
                 continue;
             dialogs.clear();
             QTabBar *balk = wizard->View()->Tabs()->tabBar();
@@ -238,6 +238,13 @@ TEST_F(ProgramResultaatScenario, EachTabOnlyLookedAtIsLeftWithoutAWarning)
             ASSERT_EQ(wizard->View()->Tabs()->currentIndex(), tab) << bezocht.join('|').toStdString();
             const QString waar = wizard->View()->TabCaption(tab) + QLatin1Char(' ') + paginaCode();
             bezocht << waar;
+            // With HDN validation off the tab shows the send page, which
+            // says how to switch it on.
+            if (tab == tabHDN) {
+                auto *verzenden = page<HDNVerzendenPageControllerT>();
+                ASSERT_NE(verzenden, nullptr) << waar.toStdString();
+                EXPECT_TRUE(verzenden->Plane().NoSend->GetVisible()) << waar.toStdString();
+            }
             zonderWaarschuwing(waar);
         }
         EXPECT_GE(bezocht.size(), tabs) << bezocht.join('|').toStdString();
