@@ -47,6 +47,52 @@ const std::vector<const char *> &HDNTestEigenArrangementen()
 
 namespace {
 
+// The loan products every lender of the fixture offers, as a lender's
+// product sheet holds them: repayment form, HDN names and codes, the
+// fixed-rate periods with their NHG rate. The reference dossier's loan parts
+// name them by lender code + suffix.
+struct HDNLeningProductT
+{
+    const char *suffix;
+    const char *naam;
+    int hypotheekvorm;
+    const char *codeDeelMij;   // number after the lender code, and its name
+    const char *periode;       // fixed-rate period name
+    int periodeMaanden;
+    double nhgRente;
+};
+
+const HDNLeningProductT kLeningProducten[] = {
+    {"SPAAR", "Spaarhypotheek", 4, "001 Spaarhypotheek", "10 jaar", 120, 3.9},
+    {"BELEG", "Beleggingshypotheek", 6, "002 Beleggingshypotheek", "20 jaar", 240, 4.1},
+};
+
+QString leningProductSql(const HDNGeldverstrekkerT &g)
+{
+    const QString code = QString::fromLatin1(g.code);
+    QString sql;
+    for (const HDNLeningProductT &p : kLeningProducten) {
+        const QString guid = code + QLatin1String(p.suffix);
+        sql += QStringLiteral("INSERT INTO Lening (GUID, naam, MaatschappijGUID, actief, hypotheekvorm, datumrentesheet, "
+                              "HDNCodeDeelMijType, HDNProductnaamLeningDeel, HDNProductcode, Betaling) VALUES "
+                              "('%1', 'Demonstratie %2 %3', %4, 1, %5, 46023, '%3%6', '%2', '%1', 0);\n")
+                   .arg(guid, QLatin1String(p.naam), code)
+                   .arg(g.id)
+                   .arg(p.hypotheekvorm)
+                   .arg(QLatin1String(p.codeDeelMij));
+        const QString rvp = guid + QLatin1Char('-') + QString::number(p.periodeMaanden);
+        sql += QStringLiteral("INSERT INTO RVP (GUID, LeningGUID, Naam, vorm, LooptijdInMaanden, RentebedenktijdVorm, "
+                              "volgorde) VALUES ('%1', '%2', '%3', 1, %4, 1, 10);\n")
+                   .arg(rvp, guid, QLatin1String(p.periode))
+                   .arg(p.periodeMaanden);
+        sql += QStringLiteral("INSERT INTO Rentes (RVPGUID, Rente, MinimumTovEW, MaximumTovEW, NHG, "
+                              "NieuweRenteIngangsDatum) VALUES ('%1', %2, 0, 999, 1, 46023);\n")
+                   .arg(rvp)
+                   .arg(p.nhgRente, 0, 'f', 3);
+    }
+    return sql;
+}
+
 QString geldverstrekkerSql()
 {
     QString sql;
@@ -66,6 +112,7 @@ QString geldverstrekkerSql()
                               "'Demonstratie hypotheek %2', '%2');\n")
                    .arg(HDNProductDbT::arrangement(code), code)
                    .arg(g.id);
+        sql += leningProductSql(g);
     }
     // Arrangements whose options and commission rules go by their own id,
     // held by lender V8.
@@ -508,6 +555,7 @@ std::unique_ptr<NewDossierDataT> MaakHDNReferentieDossier(const QString &aCode)
     deel2.BedragBox1.setValue(95000.0);
     deel2.Looptijd.setValue(30);
     deel2.Rente.setValue(4.1);
+    deel2.RentevastPeriode.setValue(QStringLiteral("20 jaar"));
     deel2.BelegingsRekening.getBeleggingsrekening().Product.setValue(QStringLiteral("XXXXBEL"));
     deel2.BelegingsRekening.getBeleggingsrekening().Einddoel.setValue(60000.0);
     GemengdeVerzekeringDataT &bankspaar = constructie.GemengdeVerzekering.getGemengdeVerzekering();

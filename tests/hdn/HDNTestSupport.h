@@ -50,7 +50,9 @@ const std::vector<HDNGeldverstrekkerT> &HDNTestGeldverstrekkers();
 const std::vector<const char *> &HDNTestEigenArrangementen();
 
 // The shipped product database with the fixture's lenders and arrangements,
-// and a controller (without product modules) on it.
+// each lender's savings and investment mortgage (code + "SPAAR", code +
+// "BELEG", fixed for 10 and 20 years), and a controller (without product
+// modules) on it.
 class HDNProductDbT
 {
 public:
@@ -196,8 +198,9 @@ std::unique_ptr<BusinessruleObjectT> LaadHDNTestDefinitie(HDNBerichtSoortT aSoor
 // the partner, an obligation and a consumer credit, child alimony paid, an
 // owner-occupied home whose parts 1 and 3 move along at their rate, a
 // purchase of an existing home with NHG at lender aCode's arrangement, two
-// loan parts (the first with a savings insurance, the second with an
-// investment account with a target capital), a term-life insurance of both
+// loan parts at that lender's products (the first a savings mortgage with a
+// savings insurance, the second an investment mortgage with an investment
+// account with a target capital), a term-life insurance of both
 // with its capital and monthly premium in the construction, a bank-savings
 // insurance, an income-protection policy whose single premium is financed
 // with the mortgage, and a notary of role 4 who is named with the office's

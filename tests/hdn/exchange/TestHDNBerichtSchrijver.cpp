@@ -357,3 +357,60 @@ TEST(HDNBerichtSchrijver, BothBankCoversWithTheirSubEntities)
     EXPECT_EQ(kindTekst(belegging, "AanvangsDt.Jaar"), QStringLiteral("2026"));
     EXPECT_EQ(kindTekst(belegging, "AanvangsDtBox1.Maand"), QStringLiteral("9"));
 }
+
+namespace {
+
+// The text of the direct child aNaam of every loan part of a message, in
+// order and joined by "|" ("-" where the part has none): the covers inside a
+// part carry fields of the same names. Older versions spell the part
+// "LeningDeel".
+std::string leningdeelVelden(const QByteArray &aBericht, const QString &aNaam)
+{
+    QDomDocument d;
+    d.setContent(aBericht);
+    QStringList teksten;
+    const QDomElement lening = d.documentElement().firstChildElement(QStringLiteral("Lening"));
+    for (QDomElement deel = lening.firstChildElement(); !deel.isNull(); deel = deel.nextSiblingElement()) {
+        if (deel.tagName().compare(QLatin1String("Leningdeel"), Qt::CaseInsensitive) != 0)
+            continue;
+        const QDomElement veld = deel.firstChildElement(aNaam);
+        teksten << (veld.isNull() ? QStringLiteral("-") : veld.text());
+    }
+    return teksten.join(QLatin1Char('|')).toStdString();
+}
+
+} // namespace
+
+// The new loan parts go with what the lender needs to make an offer: the
+// product sheet of the loan part's product gives the repayment form and the
+// fixed-rate period, the construction the amount, the term and the rate. The
+// three parts that move along follow them (their first fixed period).
+TEST(HDNBerichtSchrijver, TheNewLoanPartsCarryAmountRepaymentTermPeriodAndRate)
+{
+    const char *const kMee = "2 Meeneem (zelfde geldgever, ander object)";
+    const struct
+    {
+        const char *veld;
+        std::string waarden;
+    } kVelden[] = {
+        {"CodeLeningDeel", std::string("1 Nieuw|1 Nieuw|") + kMee + "|" + kMee + "|" + kMee},
+        {"LeningDeelBedrag", "200000.00|95000.00|120000.00|40000.00|30000.00"},
+        {"AflossingsVorm", "03 Levensverzekering|10 Beleggingshypotheek|01 Annuiteit|01 Annuiteit|01 Annuiteit"},
+        {"DuurInMnd", "360|360|360|360|360"},
+        {"RenteAfspraak", "01 rentevast|01 rentevast|01 rentevast|01 rentevast|01 rentevast"},
+        {"RenteVastInMnd", "120|240|120|120|120"},
+        {"RentePct", "3.900|4.100|3.100|3.100|3.100"},
+        {"RenteAfspraakOmschr", "10 jaar|20 jaar|-|-|-"},
+    };
+    for (const char *geldverstrekker : {"DL", "V4"}) {
+        SCOPED_TRACE(geldverstrekker);
+        GeschrevenBerichtT b{QString::fromLatin1(geldverstrekker)};
+        const QByteArray bericht = b.schrijf();
+        ASSERT_FALSE(bericht.isEmpty()) << b.meldingen.join(QLatin1Char('\n')).toStdString();
+        for (const auto &v : kVelden)
+            EXPECT_EQ(leningdeelVelden(bericht, QString::fromLatin1(v.veld)), v.waarden) << v.veld;
+        const std::string code = geldverstrekker;
+        EXPECT_EQ(leningdeelVelden(bericht, QStringLiteral("CodeDeelMij")),
+                  code + "001 Spaarhypotheek|" + code + "002 Beleggingshypotheek|-|-|-");
+    }
+}
