@@ -32,6 +32,7 @@
 
 #include <array>
 
+#include "tests/shell/startup/HDNAanvraagWalk.h"
 #include "tests/shell/startup/HDNPaginasWalk.h"
 #include "tests/shell/startup/HDNSchemaControle.h"
 #include "tests/shell/startup/NieuwbouwWalk.h"
@@ -163,6 +164,8 @@ protected:
 
 TEST_F(ProgramHDNLevenExport, RisicoBerichtInDeOutMapEnDeElementsExport)
 {
+    const hdn_aanvraag::GeplaatsteBestandenT opruimen(
+        EnvironmentInstellingenObjectT::getInstance().getRapportUitvoerFolder());
     ASSERT_NO_FATAL_FAILURE(richtKantoorIn());
     openFromBrowseWithoutMessages();
     pickAndGoForward(DossierNode::kAdviesItem);
@@ -241,6 +244,10 @@ protected:
 
 TEST_F(ProgramHDNLevenExportAegon, HetRisicoBerichtVoorAegonStaatInDeOutMapEnVoldoetAanHetSchema)
 {
+    // The copy the send keeps in the dossier's folder goes with the test: a
+    // later walk's upload would take it for its own.
+    const hdn_aanvraag::GeplaatsteBestandenT opruimen(
+        EnvironmentInstellingenObjectT::getInstance().getRapportUitvoerFolder());
     ASSERT_NO_FATAL_FAILURE(richtKantoorIn());
     openFromBrowseWithoutMessages();
     pickAndGoForward(DossierNode::kAdviesItem);
