@@ -8,6 +8,9 @@
 #include <QThread>
 #include <QUuid>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 class ConnectionReuseTest : public PersistenceEnvironmentTest
@@ -150,7 +153,14 @@ TEST_F(ConnectionReuseTest, AShortLimitTheFormerSessionSetNeverLeavesADirtyHandO
         false); // a statement of its own after the limit could run out
     DatabaseProfileT other = fProfile;
     other.schema += QStringLiteral("_b");
-    DatabaseSessionT next(other);
+    // The reserve hands on the connections it keeps oldest first, so one an
+    // earlier session left may come before this one's: the sessions opened
+    // take them until this one's comes, or until the reserve is empty.
+    std::vector<std::unique_ptr<DatabaseSessionT>> genomen;
+    genomen.push_back(std::make_unique<DatabaseSessionT>(other));
+    while (backend(*genomen.back()) != pid && genomen.size() <= 8)
+        genomen.push_back(std::make_unique<DatabaseSessionT>(other));
+    DatabaseSessionT &next = *genomen.back();
     if (backend(next) != pid) {
         DatabaseSessionT observer(plain());
         EXPECT_TRUE(gone(observer, pid)) << "a connection not handed on stays open";
