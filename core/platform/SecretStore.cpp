@@ -8,14 +8,18 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QMap>
+
+#include <cstdio>
 
 namespace {
 
 constexpr auto kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 // Writes the file readable by the owner only, from its very first byte; the
-// new content replaces the old in one rename.
+// new content replaces the old in one rename, so that a reader in another
+// process sees the old file or the new one, never none.
 bool writePrivateFile(const QString &aFile, const QByteArray &aBytes)
 {
     const QString temporary = aFile + QStringLiteral(".new");
@@ -29,9 +33,31 @@ bool writePrivateFile(const QString &aFile, const QByteArray &aBytes)
         QFile::remove(temporary);
         return false;
     }
-    QFile::remove(aFile);
-    return QFile::rename(temporary, aFile);
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(aFile).constData()) != 0) {
+        QFile::remove(temporary);
+        return false;
+    }
+    return true;
 }
+
+// The program and the demonstration services beside it write the store at
+// the same first start: each change (the key made, an entry read, changed
+// and written back) holds the store's lock file, or a writer would lose
+// another's entry or seal with a key another replaced.
+class StoreLockT
+{
+public:
+    explicit StoreLockT(const QString &aFolder) : fFile(aFolder + QStringLiteral("secrets.lock"))
+    {
+        fFile.setStaleLockTime(30000);
+        fHeld = fFile.tryLock(10000);
+    }
+    bool held() const { return fHeld; }
+
+private:
+    QLockFile fFile;
+    bool fHeld = false;
+};
 
 void makePrivateFolder(const QString &aFolder)
 {
@@ -111,6 +137,10 @@ bool SecretStoreT::writeEntries(const QMap<QString, QByteArray> &anEntries) cons
 bool SecretStoreT::put(const QString &aName, const QString &aSecret)
 {
     QMutexLocker locker(&fLock);
+    makePrivateFolder(folder());
+    const StoreLockT lock(folder());
+    if (!lock.held())
+        return false;
     const QByteArray secretKey = key(true);
     if (secretKey.isEmpty())
         return false;
@@ -147,6 +177,11 @@ bool SecretStoreT::contains(const QString &aName) const
 bool SecretStoreT::remove(const QString &aName)
 {
     QMutexLocker locker(&fLock);
+    if (!QFileInfo::exists(storeFile()))
+        return true;
+    const StoreLockT lock(folder());
+    if (!lock.held())
+        return false;
     QMap<QString, QByteArray> entries;
     if (!readEntries(entries))
         return false;

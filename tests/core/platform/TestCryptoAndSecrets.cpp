@@ -6,6 +6,10 @@
 #include "core/platform/SecretStore.h"
 
 #include <QJsonDocument>
+#include <QThread>
+
+#include <memory>
+#include <vector>
 #include <QJsonObject>
 
 namespace {
@@ -137,6 +141,31 @@ TEST_F(SecretStoreTest, SecretsAreEncryptedInPrivateFiles)
     EXPECT_TRUE(store.remove(QStringLiteral("database/kantoor")));
     EXPECT_FALSE(store.contains(QStringLiteral("database/kantoor")));
     EXPECT_EQ(store.get(QStringLiteral("database/kantoor")), QString());
+}
+
+// The program and the demonstration services beside it (each a store of its
+// own over the same folder) write at the same first start: no writer loses
+// another's entry, and every entry opens with the one key they share.
+TEST_F(SecretStoreTest, WritersAtTheSameTimeKeepEveryEntry)
+{
+    const QString map = path(QStringLiteral("gedeeld"));
+    constexpr int kSchrijvers = 6;
+    constexpr int kPerSchrijver = 15;
+    std::vector<std::unique_ptr<QThread>> draden;
+    for (int s = 0; s < kSchrijvers; ++s)
+        draden.emplace_back(QThread::create([map, s] {
+            SecretStoreT eigen(map);
+            for (int i = 0; i < kPerSchrijver; ++i)
+                EXPECT_TRUE(eigen.put(QStringLiteral("dienst%1/%2").arg(s).arg(i), QStringLiteral("geheim-%1-%2").arg(s).arg(i)));
+        }));
+    for (auto &draad : draden)
+        draad->start();
+    for (auto &draad : draden)
+        draad->wait();
+    SecretStoreT later(map);
+    for (int s = 0; s < kSchrijvers; ++s)
+        for (int i = 0; i < kPerSchrijver; ++i)
+            EXPECT_EQ(later.get(QStringLiteral("dienst%1/%2").arg(s).arg(i)), QStringLiteral("geheim-%1-%2").arg(s).arg(i));
 }
 
 TEST_F(SecretStoreTest, AValueMovedToAnotherNameDoesNotOpen)
