@@ -31,27 +31,7 @@ double EigenGeldElders(const HypotheekBerekeningItemDataT &aBerekening)
 
 double GebruiktEigenGeld(const HypotheekBerekeningItemDataT &aBerekening)
 {
-    double eigenGeld = 0;
-    switch (aBerekening.getFinancieringSoort()) {
-    case FinancieringSoortT::Nieuwbouw:
-        eigenGeld = aBerekening.AankoopNieuwbouw.getNieuwbouw().EigenGeld.getValue();
-        break;
-    case FinancieringSoortT::BestaandeBouw:
-        eigenGeld = aBerekening.AankoopBestaandeBouw.getBestaandeBouw().EigenGeld.getValue();
-        break;
-    case FinancieringSoortT::TweedeHypotheek:
-        eigenGeld = aBerekening.TweedeHypotheek.getObject().EigenGeld.getValue();
-        break;
-    case FinancieringSoortT::Verhogen:
-        eigenGeld = aBerekening.Verhogen.getObject().EigenGeld.getValue();
-        break;
-    case FinancieringSoortT::Oversluiten:
-        eigenGeld = aBerekening.Oversluiten.getObject().EigenGeld.getValue();
-        break;
-    case FinancieringSoortT::Geen:
-        break;
-    }
-    return EigenGeldElders(aBerekening) + eigenGeld;
+    return EigenGeldElders(aBerekening) + aBerekening.getEigenGeld();
 }
 
 double NietGedektEigenGeld(const AnalyseBestaandeVoorzieningenDataT &aVoorzieningen,

@@ -470,6 +470,11 @@ double HypotheekBerekeningItemDataT::getHypotheekbedrag() const
     return bijFinanciering(0.0, [](const auto &f) { return f.getHypotheekbedrag(); });
 }
 
+double HypotheekBerekeningItemDataT::getEigenGeld() const
+{
+    return bijFinanciering(0.0, [](const auto &f) { return f.EigenGeld.getValue(); });
+}
+
 double HypotheekBerekeningItemDataT::getBedragBox3(const HuidigeSituatieFieldT &aHuidig, bool aNegeerOverrule) const
 {
     if (BijzondereFiscaleSituatie.getValue() && !aNegeerOverrule)

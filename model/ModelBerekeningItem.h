@@ -464,6 +464,8 @@ public:
     // The financing object's mortgage amount (whole euros); 0 for kinds
     // without one.
     double getHypotheekbedrag() const;
+    // The own money the financing page brings in; 0 for kinds without one.
+    double getEigenGeld() const;
     // The overruled box-3 amount while BijzondereFiscaleSituatie is set
     // (unless aNegeerOverrule), else the financing object's box-3 amount.
     double getBedragBox3(const HuidigeSituatieFieldT &aHuidig, bool aNegeerOverrule) const;
