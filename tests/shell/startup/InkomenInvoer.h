@@ -20,6 +20,7 @@
 #include "ui/wizard/WizardView.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QTabWidget>
 
 #include "tests/shell/startup/ProgramWizardTest.h"
@@ -191,6 +192,7 @@ inline void volgTab(ProgramWizardTest &aTest, const std::vector<BaanT> &aClient,
                 if (n < aPartner.size())
                     aGetoond->partner.push_back(i2->Plane().Kolom(1).jaarinkomen->GetCaption());
             }
+            aTest.schermafdruk(QStringLiteral("-inkomen-") + i2->Plane().Form().lblFrmNummer()->text());
         }
         aTest.forward();
         if (aTest.wizard->View()->Tabs()->currentIndex() != tabInkomen)

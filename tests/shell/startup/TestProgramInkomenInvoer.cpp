@@ -48,6 +48,12 @@ struct HuishoudenT
     std::vector<BaanT> partner;
     std::vector<OpgeslagenT> verwachtClient;
     std::vector<OpgeslagenT> verwachtPartner;
+    // "Arbeidsverleden sinds 1998": whole years since the first job began.
+    int arbeidsjarenClient;
+    int arbeidsjarenPartner;
+    // I.2 warns that the client works more than 40 hours (the adviser reads
+    // it and goes on).
+    bool urenWaarschuwing;
 };
 
 void echtpaar(NewDossierDataT &dossier)
@@ -77,7 +83,16 @@ void alleenstaande(NewDossierDataT &dossier)
     h.BurgerlijkeStaat.setValue(2);
 }
 
-// 46.000 + 8 % = 49.680; 31.000 + 8 % = 33.480; 12 x 4.500 + 8 % = 58.320.
+// A second job beside Eva's, on I.2.b: 10 hours at the library.
+BaanT bijbaan()
+{
+    return {QStringLiteral("loondienst parttime vast"), 650, QStringLiteral("Maand"), std::nullopt, 10,
+            QStringLiteral("Bibliotheek Utrecht"), QStringLiteral("Utrecht"), MakeDate(1, 1, 2020),
+            QStringLiteral("Administratief medewerker"), QStringLiteral("Nee")};
+}
+
+// 46.000 + 8 % = 49.680; 31.000 + 8 % = 33.480; 12 x 4.500 + 8 % = 58.320;
+// 12 x 650 + 8 % = 8.424.
 const HuishoudenT kHuishoudens[] = {
     {"Echtpaar",
      &echtpaar,
@@ -86,14 +101,34 @@ const HuishoudenT kHuishoudens[] = {
      {{46000, 5, 8, QStringLiteral("€ 49.680"), 49680, 36, QStringLiteral("Kustlicht Zorg"),
        QStringLiteral("ALMERE"), MakeDate(1, 4, 2014), 0, QStringLiteral("Verpleegkundige"), 2}},
      {{31000, 5, 8, QStringLiteral("€ 33.480"), 33480, 36, QStringLiteral("Gemeente Almere"),
-       QStringLiteral("ALMERE"), MakeDate(1, 9, 2018), 0, QStringLiteral("Beleidsmedewerker"), 2}}},
+       QStringLiteral("ALMERE"), MakeDate(1, 9, 2018), 0, QStringLiteral("Beleidsmedewerker"), 2}},
+     12,
+     8,
+     false},
     {"Alleenstaande",
      &alleenstaande,
      {inkomen_invoer::eva()},
      {},
      {{4500, 1, 8, QStringLiteral("€ 58.320"), 58320, 38, QStringLiteral("Provincie Utrecht"),
        QStringLiteral("UTRECHT"), MakeDate(1, 3, 2012), 0, QStringLiteral("Projectleider"), 2}},
-     {}},
+     {},
+     14,
+     0,
+     false},
+    // 38 + 10 hours a week: the page warns that most lenders take the hours
+    // above 40 as overtime.
+    {"TweeBanen",
+     &alleenstaande,
+     {inkomen_invoer::eva(), bijbaan()},
+     {},
+     {{4500, 1, 8, QStringLiteral("€ 58.320"), 58320, 38, QStringLiteral("Provincie Utrecht"),
+       QStringLiteral("UTRECHT"), MakeDate(1, 3, 2012), 0, QStringLiteral("Projectleider"), 2},
+      {650, 1, 8, QStringLiteral("€ 8.424"), 8424, 10, QStringLiteral("Bibliotheek Utrecht"),
+       QStringLiteral("UTRECHT"), MakeDate(1, 1, 2020), 2, QStringLiteral("Administratief medewerker"), 2}},
+     {},
+     14,
+     0,
+     true},
 };
 
 // A failing case names its household.
@@ -142,11 +177,14 @@ TEST_P(ProgramInkomenInvoer, TheSalariedJobsAreTypedAndStored)
 {
     const HuishoudenT &h = GetParam();
     openHuidigeSituatie();
+    wizard->View()->resize(1280, 800);
     inkomen_invoer::GetoondT getoond;
     dialogs.clear();
     ASSERT_NO_FATAL_FAILURE(inkomen_invoer::typInkomens(*this, h.client, h.partner, &getoond));
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabVermogen);
-    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    const QStringList meldingen =
+        h.urenWaarschuwing ? QStringList{InkomenGegevensPageControllerT::kUrenWaarschuwingClient} : QStringList{};
+    EXPECT_EQ(dialogs.texts(), meldingen) << dialogs.texts().join(QLatin1Char('|')).toStdString();
     ASSERT_EQ(getoond.client.size(), h.verwachtClient.size());
     ASSERT_EQ(getoond.partner.size(), h.verwachtPartner.size());
     for (size_t i = 0; i < getoond.client.size(); ++i)
@@ -158,10 +196,14 @@ TEST_P(ProgramInkomenInvoer, TheSalariedJobsAreTypedAndStored)
     dialogs.clear();
 
     const AnalyseInkomenDataT &ink = opgeslagen();
-    for (auto [spec, lonen, verwacht, wie] :
-         {std::tuple{&ink.SpecInkomenClient, &ink.LoonInkomensClient, &h.verwachtClient, "client"},
-          std::tuple{&ink.SpecInkomenPartner, &ink.LoonInkomensPartner, &h.verwachtPartner, "partner"}}) {
+    for (auto [spec, lonen, verwacht, jaren, wie] :
+         {std::tuple{&ink.SpecInkomenClient, &ink.LoonInkomensClient, &h.verwachtClient, h.arbeidsjarenClient, "client"},
+          std::tuple{&ink.SpecInkomenPartner, &ink.LoonInkomensPartner, &h.verwachtPartner, h.arbeidsjarenPartner,
+                     "partner"}}) {
         EXPECT_EQ(spec->getAantalLoonInkomens(), int(verwacht->size())) << wie;
+        if (jaren > 0) {
+            EXPECT_EQ(spec->ArbeidsverledenFeitelijk.getValue(), jaren) << wie;
+        }
         for (size_t i = 0; i < verwacht->size(); ++i) {
             ASSERT_GT(lonen->getCount(), int(i)) << wie;
             verwachtBaan(lonen->getItems(int(i)), (*verwacht)[i], std::string(wie) + " " + std::to_string(i + 1));
