@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace inkomen_invoer {
@@ -82,27 +83,14 @@ struct GetoondT
     std::vector<QString> partner;
 };
 
-inline void typ(FloatControlAdapterT &anAdapter, double aWaarde)
+// A value typed into a field and the field left, as the adviser's tab
+// key does.
+template <class A, class V> void typ(A &anAdapter, const V &aWaarde)
 {
-    anAdapter.SetValue(aWaarde);
-    anAdapter.DoChange();
-    anAdapter.DoExit();
-}
-inline void typ(IntegerControlAdapterT &anAdapter, int aWaarde)
-{
-    anAdapter.SetValue(aWaarde);
-    anAdapter.DoChange();
-    anAdapter.DoExit();
-}
-inline void typ(DateTimeControlAdapterT &anAdapter, TDateTime aWaarde)
-{
-    anAdapter.SetValue(aWaarde);
-    anAdapter.DoChange();
-    anAdapter.DoExit();
-}
-inline void typ(StringControlAdapterT &anAdapter, const QString &aTekst)
-{
-    anAdapter.SetText(aTekst);
+    if constexpr (std::is_base_of_v<StringControlAdapterT, A>)
+        anAdapter.SetText(aWaarde);
+    else
+        anAdapter.SetValue(aWaarde);
     anAdapter.DoChange();
     anAdapter.DoExit();
 }

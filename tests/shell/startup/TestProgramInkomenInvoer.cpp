@@ -56,30 +56,43 @@ struct HuishoudenT
     bool urenWaarschuwing;
 };
 
+// A person of the fixture: what tab "Persoon" holds before the incomes.
+struct PersoonT
+{
+    const char *voornaam;
+    const char *achternaam;
+    TDateTime geboren;
+    int geslacht; // 0 man, 1 vrouw
+};
+
+void zetPersoon(PersoonsGegevensFieldT &aGegevens, const PersoonT &aPersoon)
+{
+    aGegevens.Voornaam.setValue(QString::fromUtf8(aPersoon.voornaam));
+    aGegevens.Achternaam.setValue(QString::fromUtf8(aPersoon.achternaam));
+    aGegevens.GeboorteDatum.setValue(aPersoon.geboren);
+    aGegevens.Geslacht.setValue(aPersoon.geslacht);
+}
+
+const PersoonT kJeroen{"Jeroen", "De Vries", MakeDate(3, 3, 1990), 0};
+const PersoonT kLotte{"Lotte", "De Vries", MakeDate(12, 9, 1992), 1};
+const PersoonT kEva{"Eva", "Jansen", MakeDate(1, 6, 1985), 1};
+
+// The couple married (0), the single client unmarried (2).
 void echtpaar(NewDossierDataT &dossier)
 {
     AnalyseAlgemeenDataT &h =
         dossier.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
-    h.ClientGegevens.Voornaam.setValue(QStringLiteral("Jeroen"));
-    h.ClientGegevens.Achternaam.setValue(QStringLiteral("De Vries"));
-    h.ClientGegevens.GeboorteDatum.setValue(MakeDate(3, 3, 1990));
-    h.ClientGegevens.Geslacht.setValue(0);
+    zetPersoon(h.ClientGegevens, kJeroen);
     h.BurgerlijkeStaat.setValue(0);
     h.PartnerAanwezig.setValue(true);
-    h.PartnerGegevens.Voornaam.setValue(QStringLiteral("Lotte"));
-    h.PartnerGegevens.Achternaam.setValue(QStringLiteral("De Vries"));
-    h.PartnerGegevens.GeboorteDatum.setValue(MakeDate(12, 9, 1992));
-    h.PartnerGegevens.Geslacht.setValue(1);
+    zetPersoon(h.PartnerGegevens, kLotte);
 }
 
 void alleenstaande(NewDossierDataT &dossier)
 {
     AnalyseAlgemeenDataT &h =
         dossier.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
-    h.ClientGegevens.Voornaam.setValue(QStringLiteral("Eva"));
-    h.ClientGegevens.Achternaam.setValue(QStringLiteral("Jansen"));
-    h.ClientGegevens.GeboorteDatum.setValue(MakeDate(1, 6, 1985));
-    h.ClientGegevens.Geslacht.setValue(1);
+    zetPersoon(h.ClientGegevens, kEva);
     h.BurgerlijkeStaat.setValue(2);
 }
 
