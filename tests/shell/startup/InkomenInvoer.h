@@ -8,9 +8,10 @@
 // combo box's item picked, a check box's adapter set, a field typed and
 // left); no model field is set.
 //
-// typInkomens starts on any page of a calculation of the current situation
-// (the tab "Inkomen" visible) and ends on the first page of the tab
-// "Vermogen", which follows "Inkomen".
+// typInkomens starts on any page of the current situation (the node
+// "Huidige situatie" picked on the main page: the advice item does not show
+// the tab) and ends on the first page of the tab "Vermogen", which follows
+// "Inkomen". Close the analysis to store what was typed.
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
@@ -54,7 +55,8 @@ struct BaanT
     QString proeftijd = QStringLiteral("Nee");
 };
 
-// The couple buying a new build.
+// The couple buying a new build: yearly salaries with the 8 % holiday pay
+// the page offers on top (€ 49.680 and € 33.480 a year).
 inline BaanT jeroen()
 {
     return {QStringLiteral("loondienst fulltime vast"), 46000, QStringLiteral("Jaar"), std::nullopt, 36,
