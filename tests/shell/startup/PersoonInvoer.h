@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStringList>
 #include <QTabWidget>
 #include <QTest>
 
@@ -91,30 +92,45 @@ struct HuishoudenT
     // No children: the page's box "Kinderen" stays clear.
 };
 
-// The couple buying a new-build home in Almere.
+// A person by name, sex and birth date; the rest is added where typed.
+inline PersoonInvoerT persoon(const QString &aVoorletters, const QString &aVoornamen, const QString &anAchternaam,
+                              GeslachtT aGeslacht, TDateTime aGeboren)
+{
+    PersoonInvoerT p;
+    p.voorletters = aVoorletters;
+    p.voornamen = aVoornamen;
+    p.achternaam = anAchternaam;
+    p.geslacht = aGeslacht;
+    p.geboortedatum = aGeboren;
+    return p;
+}
+
+// The person with an address of her own and her contact details.
+inline PersoonInvoerT metAdres(PersoonInvoerT aPersoon, const QStringList &anAdres, const QStringList &hetContact)
+{
+    aPersoon.postcode = anAdres.value(0);
+    aPersoon.huisnummer = anAdres.value(1);
+    aPersoon.straat = anAdres.value(2);
+    aPersoon.plaats = anAdres.value(3);
+    aPersoon.bsn = hetContact.value(0);
+    aPersoon.email = hetContact.value(1);
+    aPersoon.telefoonPrive = hetContact.value(2);
+    return aPersoon;
+}
+
+// The couple buying a new-build home in Almere; the partner lives with him.
 inline HuishoudenT echtparenDeVries()
 {
     HuishoudenT h;
-    h.client.voorletters = QStringLiteral("J.");
-    h.client.voornamen = QStringLiteral("Jeroen");
-    h.client.achternaam = QStringLiteral("De Vries");
-    h.client.geslacht = GeslachtT::Man;
-    h.client.geboortedatum = MakeDate(3, 3, 1990);
-    h.client.postcode = QStringLiteral("1315 AA");
-    h.client.huisnummer = QStringLiteral("3");
-    h.client.straat = QStringLiteral("Stationsplein");
-    h.client.plaats = QStringLiteral("Almere");
-    h.client.bsn = QStringLiteral("123456782");
-    h.client.email = QStringLiteral("jeroen@voorbeeld.nl");
-    h.client.telefoonPrive = QStringLiteral("0612345678");
-    PersoonInvoerT partner;
-    partner.voorletters = QStringLiteral("L.");
-    partner.voornamen = QStringLiteral("Lotte");
-    partner.achternaam = QStringLiteral("De Vries");
-    partner.geslacht = GeslachtT::Vrouw;
-    partner.geboortedatum = MakeDate(12, 9, 1992);
-    partner.adresAlsClient = true;
-    h.partner = partner;
+    h.client = metAdres(persoon(QStringLiteral("J."), QStringLiteral("Jeroen"), QStringLiteral("De Vries"),
+                                GeslachtT::Man, MakeDate(3, 3, 1990)),
+                        {QStringLiteral("1315 AA"), QStringLiteral("3"), QStringLiteral("Stationsplein"),
+                         QStringLiteral("Almere")},
+                        {QStringLiteral("123456782"), QStringLiteral("jeroen@voorbeeld.nl"),
+                         QStringLiteral("0612345678")});
+    h.partner = persoon(QStringLiteral("L."), QStringLiteral("Lotte"), QStringLiteral("De Vries"), GeslachtT::Vrouw,
+                        MakeDate(12, 9, 1992));
+    h.partner->adresAlsClient = true;
     h.burgerlijkeStaat = QStringLiteral("Gehuwd (gemeenschap van goederen)");
     h.woning = WoningT::Huurwoning;
     return h;
@@ -124,18 +140,12 @@ inline HuishoudenT echtparenDeVries()
 inline HuishoudenT alleenstaandeJansen()
 {
     HuishoudenT h;
-    h.client.voorletters = QStringLiteral("E.");
-    h.client.voornamen = QStringLiteral("Eva");
-    h.client.achternaam = QStringLiteral("Jansen");
-    h.client.geslacht = GeslachtT::Vrouw;
-    h.client.geboortedatum = MakeDate(1, 6, 1985);
-    h.client.postcode = QStringLiteral("3511 AB");
-    h.client.huisnummer = QStringLiteral("21");
-    h.client.straat = QStringLiteral("Dorpsstraat");
-    h.client.plaats = QStringLiteral("Utrecht");
-    h.client.bsn = QStringLiteral("123456782");
-    h.client.email = QStringLiteral("eva@voorbeeld.nl");
-    h.client.telefoonPrive = QStringLiteral("0612345678");
+    h.client = metAdres(persoon(QStringLiteral("E."), QStringLiteral("Eva"), QStringLiteral("Jansen"),
+                                GeslachtT::Vrouw, MakeDate(1, 6, 1985)),
+                        {QStringLiteral("3511 AB"), QStringLiteral("21"), QStringLiteral("Dorpsstraat"),
+                         QStringLiteral("Utrecht")},
+                        {QStringLiteral("123456782"), QStringLiteral("eva@voorbeeld.nl"),
+                         QStringLiteral("0612345678")});
     h.burgerlijkeStaat = QStringLiteral("Alleenstaand");
     h.woning = WoningT::Koopwoning;
     return h;
