@@ -62,8 +62,7 @@ struct HuishoudenGevalT
     const char *naam;
     HuishoudenT (*huishouden)();
     int burgerlijkeStaat;
-    // The postcode as the page keeps it: the blank typed between digits and
-    // letters goes as the page cleans the field after every key.
+    // The postcode as the page keeps it, typed key by key.
     const char *postcode;
 };
 
@@ -110,8 +109,8 @@ TEST_P(ProgramPersoonInvoerHuishouden, TheTypedHouseholdIsWhatTheStoredDossierHo
 }
 
 INSTANTIATE_TEST_SUITE_P(Huishoudens, ProgramPersoonInvoerHuishouden,
-                         ::testing::Values(HuishoudenGevalT{"EchtparenDeVries", echtparenDeVries, 0, "1315AA"},
-                                           HuishoudenGevalT{"AlleenstaandeJansen", alleenstaandeJansen, 2, "3511AB"}),
+                         ::testing::Values(HuishoudenGevalT{"EchtparenDeVries", echtparenDeVries, 0, "1315 AA"},
+                                           HuishoudenGevalT{"AlleenstaandeJansen", alleenstaandeJansen, 2, "3511 AB"}),
                          [](const ::testing::TestParamInfo<HuishoudenGevalT> &anInfo) {
                              return std::string(anInfo.param.naam);
                          });
