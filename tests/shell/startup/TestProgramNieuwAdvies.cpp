@@ -34,11 +34,14 @@ TEST_F(ProgramNieuwAdvies, AFreshDossierReachesH1ThroughTheMainPagesNewCalculati
     const TDateTime passeerdatum = MakeDate(1, 3, 2027);
     ASSERT_NO_FATAL_FAILURE(startZonderDossier());
     ASSERT_NO_FATAL_FAILURE(nieuweBerekening());
+    // The window an adviser may have: the pictures show whole pages.
+    wizard->View()->resize(1280, 800);
     const QString id = wizard->GetDossierData()->HypotheekId.getValue();
     ASSERT_NO_FATAL_FAILURE(persoon_invoer::typPersonen(*this, persoon_invoer::alleenstaandeJansen()));
 
     ASSERT_NO_FATAL_FAILURE(nieuw_advies::naarDashboard(*this, omschrijving));
     page<InventarisatiePageControllerT>()->KiesAdvies(QStringLiteral("btnBestaandeBouw"));
+    schermafdruk(QStringLiteral("-dashboard"));
     dialogs.clear();
     forward();
 
@@ -74,6 +77,7 @@ TEST_F(ProgramNieuwAdvies, AFreshDossierReachesH1ThroughTheMainPagesNewCalculati
         << meldingen(*this).toStdString();
 
     ASSERT_NO_FATAL_FAILURE(nieuw_advies::typPasseerdatum(*this, omschrijving, passeerdatum));
+    schermafdruk(QStringLiteral("-h1-passeerdatum"));
     dialogs.clear();
     forward();
     EXPECT_EQ(page<ScenarioSelectiePageControllerT>(), nullptr) << meldingen(*this).toStdString();

@@ -24,6 +24,8 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(startZonderDossier());
         ASSERT_NO_FATAL_FAILURE(nieuweBerekening());
+        // The window an adviser may have: the pictures show whole pages.
+        wizard->View()->resize(1280, 800);
         fId = wizard->GetDossierData()->HypotheekId.getValue();
         ASSERT_FALSE(fId.isEmpty());
     }
@@ -132,6 +134,7 @@ TEST_F(ProgramPersoonInvoer, ACitizenServiceNumberThatFailsTheElevenTestIsRefuse
     EXPECT_TRUE(client->IsClient());
     EXPECT_TRUE(meldingen(*this).contains(QStringLiteral("Het burgerservicenummer is niet geldig.")))
         << meldingen(*this).toStdString();
+    schermafdruk(QStringLiteral("-client-bsn-geweigerd"));
 
     ASSERT_NO_FATAL_FAILURE(typ(*client->Plane().Form().edtSofinummer, *client->Plane().Sofinummer, goed));
     dialogs.clear();
@@ -139,6 +142,7 @@ TEST_F(ProgramPersoonInvoer, ACitizenServiceNumberThatFailsTheElevenTestIsRefuse
     PersoonPageControllerT *partner = persoonPagina(*this);
     ASSERT_NE(partner, nullptr) << meldingen(*this).toStdString();
     EXPECT_FALSE(partner->IsClient());
+    schermafdruk(QStringLiteral("-partner"));
     EXPECT_EQ(wizard->GetDossierData()->HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getClientGegevens().Sofinummer.getValue(),
               goed);
 }
