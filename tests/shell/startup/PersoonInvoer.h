@@ -220,6 +220,7 @@ inline void typAdres(ProgramWizardTest &aTest, PersoonPageControllerT &aPagina, 
         ASSERT_NO_FATAL_FAILURE(typ(*f.edtStraatnaam, *p.Straat, aPersoon.straat));
         ASSERT_NO_FATAL_FAILURE(typ(*f.edtWoonplaats, *p.Woonplaats, aPersoon.plaats));
     } else {
+        EXPECT_TRUE(meldingen(aTest).isEmpty()) << meldingen(aTest).toStdString();
         EXPECT_EQ(p.Straat->GetText(), aPersoon.straat) << meldingen(aTest).toStdString();
         EXPECT_EQ(p.Woonplaats->GetText(), aPersoon.plaats) << meldingen(aTest).toStdString();
     }

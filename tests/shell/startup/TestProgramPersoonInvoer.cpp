@@ -1,8 +1,10 @@
 // A new calculation from the browse window with nothing stored before it,
 // its household typed on the tab "Persoon" through the pages' own controls:
 // what the stored dossier holds once the analysis is closed, for the couple
-// of the new-build walk and the single client of the purchase walk; and the
-// page's refusal of a citizen service number that fails the 11-test.
+// of the new-build walk and the single client of the purchase walk (whose
+// postcodes the shipped postcode data does not hold), and the single client
+// at one it does; and the page's refusal of a citizen service number that
+// fails the 11-test.
 
 #include "tests/shell/startup/PersoonInvoer.h"
 
@@ -59,6 +61,17 @@ void verwachtPersoon(const PersoonsGegevensFieldT &aOpgeslagen, const PersoonInv
     EXPECT_EQ(aOpgeslagen.Plaats.getValue(), aGetypt.plaats);
 }
 
+// The single client at an address the shipped postcode data holds: street
+// and place come from the lookup, not from her keys.
+HuishoudenT alleenstaandOpDeDam()
+{
+    HuishoudenT h = alleenstaandeJansen();
+    h.client = metAdres(h.client, {QStringLiteral("1012 JS"), QStringLiteral("1"), QStringLiteral("Dam"),
+                                   QStringLiteral("Amsterdam")},
+                        {h.client.bsn, h.client.email, h.client.telefoonPrive});
+    return h;
+}
+
 struct HuishoudenGevalT
 {
     const char *naam;
@@ -112,7 +125,8 @@ TEST_P(ProgramPersoonInvoerHuishouden, TheTypedHouseholdIsWhatTheStoredDossierHo
 
 INSTANTIATE_TEST_SUITE_P(Huishoudens, ProgramPersoonInvoerHuishouden,
                          ::testing::Values(HuishoudenGevalT{"EchtparenDeVries", echtparenDeVries, 0, "1315 AA"},
-                                           HuishoudenGevalT{"AlleenstaandeJansen", alleenstaandeJansen, 2, "3511 AB"}),
+                                           HuishoudenGevalT{"AlleenstaandeJansen", alleenstaandeJansen, 2, "3511 AB"},
+                                           HuishoudenGevalT{"AlleenstaandOpDeDam", alleenstaandOpDeDam, 2, "1012 JS"}),
                          [](const ::testing::TestParamInfo<HuishoudenGevalT> &anInfo) {
                              return std::string(anInfo.param.naam);
                          });
