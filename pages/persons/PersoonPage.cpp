@@ -535,7 +535,10 @@ void PersoonPageControllerT::postcodeOpgezocht()
 {
     PersoonViewPlaneT &p = Plane();
     const QString postcode = OpBreedte(p.Postcode->GetText(), 7).trimmed();
-    if (postcode != p.Postcode->GetText())
+    // The blank the adviser has just typed after the digits is hers: the
+    // text is written back only when the cleaning changes more than the
+    // blanks at its ends, which the page drops when it stores.
+    if (postcode != p.Postcode->GetText().trimmed())
         p.Postcode->SetText(postcode);
     QString straat = p.Straat->GetText();
     QString plaats = p.Woonplaats->GetText();

@@ -459,6 +459,28 @@ TEST_F(PersoonPage, APostcodeFillsTheAddressAndThePartnersEmptyOne)
     EXPECT_EQ(partner.Postcode.getValue(), QStringLiteral("1071XX"));
 }
 
+// Typed key by key, the postcode keeps the blank between its digits and its
+// letters; the address is looked up once it is whole, and the page stores
+// what was typed.
+TEST_F(PersoonPage, APostcodeTypedKeyByKeyKeepsItsBlank)
+{
+    vulClient(t);
+    PersoonPageControllerT &page = openClient();
+    PersoonViewPlaneT &p = page.Plane();
+    PageWizardT::type(*p.Woonplaats, QString());
+    QLineEdit *veld = p.Form().edtPostcode;
+    veld->setFocus();
+    QTest::keyClicks(veld, QStringLiteral("1071 XX"));
+    EXPECT_EQ(veld->text(), QStringLiteral("1071 XX"));
+    EXPECT_EQ(p.Straat->GetText(), QStringLiteral("Museumstraat"));
+    EXPECT_EQ(p.Woonplaats->GetText(), QStringLiteral("Amsterdam"));
+    EXPECT_TRUE(t.dialogs.texts().isEmpty()) << t.dialogs.texts().join('|').toStdString();
+    t.forward();
+    ASSERT_GE(t.saves, 1);
+    t.reread();
+    EXPECT_EQ(huishouden(t).ClientGegevens.Postcode.getValue(), QStringLiteral("1071 XX"));
+}
+
 TEST_F(PersoonPage, TheFlagOfTheNationalityIsShownWhenThereIsOne)
 {
     QTemporaryDir map;

@@ -20,6 +20,7 @@
 #include "shell/advice/NewDossierMain.h"
 #include "shell/browse/BaseBrowseController.h"
 #include "shell/browse/BrowseForm.h"
+#include "shell/browse/BrowseMenus.h"
 #include "shell/browse/BrowseTableModel.h"
 #include "shell/startup/DefaultStartupServices.h"
 #include "shell/startup/TopLevelControllerManager.h"
@@ -29,13 +30,17 @@
 
 #include "tests/shell/startup/ProgramProductlaag.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -97,11 +102,7 @@ public: // also for the steps' shared test helpers
     void startMetDossier(const QString &anOmschrijving, const QString &aNaamClient,
                          const std::function<void(NewDossierDataT &)> &aVul)
     {
-        auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
-        instellingen.setGebruikersnaam(QStringLiteral("Jan"));
-        const QString kantoor = eigenKantoor();
-        instellingen.setKantoornaam(kantoor);
-        services.openDossierDatabase();
+        const QString kantoor = meldAanBijEigenKantoor();
         auto storage = HypotheekDatabaseT::getInstance().newDossier();
         auto &dossier = static_cast<NewDossierDataT &>(*storage->getObject());
         dossier.initialiseNew(false, kantoor);
@@ -113,6 +114,44 @@ public: // also for the steps' shared test helpers
         browse = dynamic_cast<BaseBrowseControllerT *>(services.browseController());
         ASSERT_NE(browse, nullptr);
         ASSERT_EQ(browse->model().rowCount(), 1);
+    }
+
+    // The browse window of an office of its own whose dossier database holds
+    // no calculation yet, as a new adviser first sees it.
+    void startZonderDossier()
+    {
+        meldAanBijEigenKantoor();
+        services.openBrowse(std::nullopt);
+        browse = dynamic_cast<BaseBrowseControllerT *>(services.browseController());
+        ASSERT_NE(browse, nullptr);
+        ASSERT_EQ(browse->model().rowCount(), 0);
+    }
+
+    // The adviser clicks "Nieuwe berekening aanmaken" on the browse window's
+    // toolbar (on the list of calculations, where the toolbar stands): the
+    // new calculation is stored and listed, and the advice wizard opens on
+    // its main page. The fresh dossier holds no calculation item yet: its
+    // tree has "Huidige situatie" for the household and the main page's own
+    // "Nieuwe hypotheekberekening" for the advice.
+    void nieuweBerekening()
+    {
+        TbrowseForm &form = *browse->form();
+        if (form.pageController()->currentIndex() != form.listTabIndex()) {
+            QTabBar *tabs = form.pageController()->tabBar();
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(form.listTabIndex()).center());
+        }
+        QAction *nieuw = form.action(kToolbar, QStringLiteral("Nieuwe berekening aanmaken"));
+        ASSERT_NE(nieuw, nullptr);
+        auto *knop = qobject_cast<QToolButton *>(form.toolBar()->widgetForAction(nieuw));
+        ASSERT_NE(knop, nullptr);
+        ASSERT_TRUE(knop->isVisible() && knop->isEnabled());
+        const int rijen = browse->model().rowCount();
+        QTest::mouseClick(knop, Qt::LeftButton);
+        wizard = dynamic_cast<HypotheekWizardControllerT *>(ActiveWizardController());
+        ASSERT_TRUE(wizard);
+        run();
+        ASSERT_NE(dynamic_cast<NewDossierMainPageControllerT *>(wizard->CurrentPage()), nullptr);
+        EXPECT_EQ(browse->model().rowCount(), rijen + 1) << "listed";
     }
 
     void TearDown() override
@@ -303,6 +342,16 @@ private:
     {
         static int volgnummer = 100;
         return QString::number(++volgnummer);
+    }
+    // Logged in as "Jan" at an office of its own, the dossier database open.
+    QString meldAanBijEigenKantoor()
+    {
+        auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
+        instellingen.setGebruikersnaam(QStringLiteral("Jan"));
+        const QString kantoor = eigenKantoor();
+        instellingen.setKantoornaam(kantoor);
+        services.openDossierDatabase();
+        return kantoor;
     }
 
     void closeWith(QPushButton &aKnop)
