@@ -11,8 +11,11 @@
 // market, forced-sale, VOV and WOZ values, the report's presence, source and
 // date ("TaxatieDt"), with the purchase's price, buyer's-costs and cost
 // items, the financed income-protection premium, overdue maintenance and
-// purchase subsidy (the reference purchase records no price or costs: they
-// go as 0.00). Every repeated sub-entity appears once per item of the
+// purchase subsidy. The reference purchase is a home of 475.000 valued at
+// its price, with NHG: transfer tax, notary, valuation and NHG fee as the
+// financing page proposes them, the own money closing the gap, so that the
+// mortgage of 465.000 is its two new parts and the three parts that move
+// along. Every repeated sub-entity appears once per item of the
 // household: both jobs of the client, the partner's job and business, the
 // three moving parts of the present mortgage, both insured persons of a
 // cover, the death and the survival capital of the savings insurance with
@@ -257,6 +260,54 @@ TEST(HDNBerichtSchrijver, TheCurrentHomeAndItsMovingPartsAreWritten)
               (QStringList{QStringLiteral("N Nee"), QStringLiteral("N Nee"), QStringLiteral("N Nee")}));
 }
 
+// The purchase of the reference dossier as a lender reads it: the price and
+// its costs less the own money are the mortgage, the mortgage is its loan
+// parts (new and moving along), and it stays within the NHG limits of 2026.
+TEST(HDNBerichtSchrijver, TheReferencePurchaseIsFinancedByItsLoanParts)
+{
+    for (const char *code : {"DL", "V4"}) {
+        SCOPED_TRACE(code);
+        GeschrevenBerichtT b{QString::fromLatin1(code)};
+        metTaxatierapport(b);
+        const QByteArray bericht = b.schrijf();
+        ASSERT_FALSE(bericht.isEmpty()) << b.meldingen.join(QLatin1Char('\n')).toStdString();
+        const auto bedrag = [&bericht](const char *anOuder, const char *aNaam) {
+            const QStringList t = elementTeksten(bericht, QString::fromLatin1(anOuder), QString::fromLatin1(aNaam));
+            EXPECT_EQ(t.size(), 1) << anOuder << "/" << aNaam;
+            return t.isEmpty() ? -1.0 : t.first().toDouble();
+        };
+        const double koopsom = bedrag("Object", "Koopsom");
+        const double hypotheek = bedrag("Lening", "HypotheekBedrag");
+        const double eigen = bedrag("Lening", "IngebEigenMiddelen");
+        EXPECT_EQ(koopsom, 475000.0);
+        EXPECT_EQ(bedrag("Object", "MarktWaarde"), koopsom);
+
+        double delen = 0.0;
+        for (const QString &t : elementTeksten(bericht, QStringLiteral("Lening"), QStringLiteral("LeningDeelBedrag")))
+            delen += t.toDouble();
+        EXPECT_EQ(hypotheek, 465000.0);
+        EXPECT_EQ(delen, hypotheek) << "the new parts and the parts that move along";
+
+        // Transfer tax 2 % of the price, NHG fee 0.4 % of the mortgage.
+        EXPECT_EQ(bedrag("Object", "OverdrachtsBelastingSpec"), 9500.0);
+        EXPECT_EQ(bedrag("Lening", "NHGKostenSpec"), 1860.0);
+        const double kosten = bedrag("Object", "OverdrachtsBelastingSpec") +
+                              bedrag("Object", "KostenLeveringsAkteSpec") + bedrag("Object", "MakelaarsKostenSpec") +
+                              bedrag("Object", "KostenTaxatie") + bedrag("Lening", "HypotheekAkteKostenSpec") +
+                              bedrag("Lening", "NHGKostenSpec") + bedrag("Object", "KoopsomAov");
+        EXPECT_GT(bedrag("Object", "KostenLeveringsAkteSpec"), 0.0);
+        EXPECT_GT(bedrag("Object", "KostenTaxatie"), 0.0);
+        EXPECT_GT(bedrag("Lening", "HypotheekAkteKostenSpec"), 0.0);
+        EXPECT_GT(eigen, 0.0);
+        EXPECT_DOUBLE_EQ(koopsom + kosten - eigen, hypotheek);
+
+        // NHG: at most the cost limit of 2026 and the market value.
+        EXPECT_LE(hypotheek, 470000.0);
+        EXPECT_LE(hypotheek, bedrag("Object", "MarktWaarde"));
+        EXPECT_GE(bedrag("Lening", "HypothecaireInschrijving"), hypotheek);
+    }
+}
+
 TEST(HDNBerichtSchrijver, BothRunningPoliciesOfALifeApplicationAreWritten)
 {
     struct
@@ -394,7 +445,7 @@ TEST(HDNBerichtSchrijver, TheNewLoanPartsCarryAmountRepaymentTermPeriodAndRate)
         std::string waarden;
     } kVelden[] = {
         {"CodeLeningDeel", std::string("1 Nieuw|1 Nieuw|") + kMee + "|" + kMee + "|" + kMee},
-        {"LeningDeelBedrag", "200000.00|95000.00|120000.00|40000.00|30000.00"},
+        {"LeningDeelBedrag", "200000.00|75000.00|120000.00|40000.00|30000.00"},
         {"AflossingsVorm", "03 Levensverzekering|10 Beleggingshypotheek|01 Annuiteit|01 Annuiteit|01 Annuiteit"},
         {"DuurInMnd", "360|360|360|360|360"},
         {"RenteAfspraak", "01 rentevast|01 rentevast|01 rentevast|01 rentevast|01 rentevast"},
