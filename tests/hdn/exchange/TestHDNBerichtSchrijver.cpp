@@ -22,26 +22,53 @@
 // its premium, both running policies a life application replaces, the
 // valuation's three renovation lines.
 //
+// The golden messages name a package version of their own ("2.3.1"),
+// installed through the call with which the program installs the build's
+// version at start, so that a release does not rewrite them; a test of its
+// own holds the header to the build's version.
+//
 // To refresh the golden files after a deliberate change, run test_hdn from
 // build/release with TARVO_GOLDEN_BIJWERKEN=<checkout>/tests/hdn/exchange/golden
 // in the environment: the files are rewritten (each test says so and fails);
 // then rebuild and run again.
 
 #include "core/base/Dates.h"
+#include "core/platform/ProgramVersion.h"
 #include "hdn/definitions/HDNDefinitieNodes.h"
 #include "hdn/definitions/HDNObject.h"
 #include "hdn/definitions/HDNSchema.h"
 #include "hdn/exchange/HDNBerichtSchrijver.h"
+#include "hdn/exchange/documents/KestrDbController.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
 #include "tests/hdn/exchange/HDNReferentieBerichten.h"
 
 #include <QDomDocument>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// Installs a version as the program's for as long as it lives, then puts
+// the former one back.
+class GeinstalleerdeVersieT
+{
+public:
+    explicit GeinstalleerdeVersieT(const QString &aVersie = ProgramVersion()) : fVorige(PresentedProgramVersion())
+    {
+        InstallProgramVersion(aVersie);
+    }
+    ~GeinstalleerdeVersieT() { InstallProgramVersion(fVorige); }
+    GeinstalleerdeVersieT(const GeinstalleerdeVersieT &) = delete;
+    GeinstalleerdeVersieT &operator=(const GeinstalleerdeVersieT &) = delete;
+
+private:
+    QString fVorige;
+};
+
+constexpr const char *kGoudenPakketVersie = "2.3.1";
 
 void vergelijkMetGoudenBericht(const QString &aNaam, const QByteArray &aBericht)
 {
@@ -97,10 +124,27 @@ const GoudenGevalT kGoudenBerichten[] = {
      true},
 };
 
+// The texts of the elements named aNaam inside the elements named anOuder
+// of a message, in order.
+QStringList elementTeksten(const QByteArray &aBericht, const QString &anOuder, const QString &aNaam)
+{
+    QDomDocument d;
+    d.setContent(aBericht);
+    QStringList teksten;
+    const QDomNodeList ouders = d.elementsByTagName(anOuder);
+    for (int o = 0; o < ouders.size(); ++o) {
+        const QDomNodeList kinderen = ouders.at(o).toElement().elementsByTagName(aNaam);
+        for (int i = 0; i < kinderen.size(); ++i)
+            teksten << kinderen.at(i).toElement().text();
+    }
+    return teksten;
+}
+
 } // namespace
 
 TEST(HDNBerichtSchrijver, CompleteMessagesOfTheReferenceDossierMatchTheirGoldenFiles)
 {
+    const GeinstalleerdeVersieT versie{QString::fromLatin1(kGoudenPakketVersie)};
     for (const GoudenGevalT &g : kGoudenBerichten) {
         SCOPED_TRACE(g.bestand);
         std::optional<BancaireDekkingGeldverstrekkerT> bank;
@@ -118,6 +162,44 @@ TEST(HDNBerichtSchrijver, CompleteMessagesOfTheReferenceDossierMatchTheirGoldenF
         EXPECT_EQ(GeschrevenBerichtT::wortelKinderen(bericht).join(QLatin1Char(' ')).toStdString(), g.volgorde);
         vergelijkMetGoudenBericht(QString::fromLatin1(g.bestand), bericht);
     }
+}
+
+// Every message names the version the program presents, which the program
+// installs from the build at start: the writer, the tests and the
+// document exchange read it in one place.
+TEST(HDNBerichtSchrijver, ThePackageVersionIsTheProgramsVersion)
+{
+    ASSERT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$")).match(ProgramVersion()).hasMatch())
+        << ProgramVersion().toStdString();
+    EXPECT_NE(ProgramVersion(), QStringLiteral("0.0.0")) << "the build's version reaches the program";
+    {
+        const GeinstalleerdeVersieT versie;
+        EXPECT_EQ(PresentedProgramVersion(), ProgramVersion());
+        EXPECT_EQ(KestrumPakketVersie(), ProgramVersion());
+        // Each kind of message and both message versions (the bank covers
+        // change nothing in the header).
+        for (const GoudenGevalT &g : kGoudenBerichten) {
+            if (g.bancair)
+                continue;
+            SCOPED_TRACE(g.bestand);
+            GeschrevenBerichtT b{QString::fromLatin1(g.geldverstrekker)};
+            metTaxatierapport(b);
+            if (g.zet)
+                g.zet(b);
+            const QByteArray bericht = b.schrijf();
+            ASSERT_FALSE(bericht.isEmpty()) << b.meldingen.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(elementTeksten(bericht, QStringLiteral("Header"), QStringLiteral("PakketVersie")),
+                      QStringList{ProgramVersion()});
+        }
+    }
+    // A version installed for a while is the messages' until it is put back.
+    {
+        const GeinstalleerdeVersieT versie{QStringLiteral("7.0.1")};
+        GeschrevenBerichtT b{QStringLiteral("DL")};
+        EXPECT_EQ(elementTeksten(b.schrijf(), QStringLiteral("Header"), QStringLiteral("PakketVersie")),
+                  QStringList{QStringLiteral("7.0.1")});
+    }
+    EXPECT_NE(PresentedProgramVersion(), QStringLiteral("7.0.1"));
 }
 
 TEST(HDNBerichtSchrijver, ApplicantsAreAanvragerUpToVersion46AndHypotheekgeverAfter)
@@ -218,25 +300,6 @@ TEST(HDNBerichtSchrijver, TheRootCarriesTheAttributesOfItsVersion)
     EXPECT_FALSE(bytes.contains("\n<Header"));
 }
 
-namespace {
-
-// The texts of the elements named aNaam inside the elements named anOuder
-// of a message, in order.
-QStringList elementTeksten(const QByteArray &aBericht, const QString &anOuder, const QString &aNaam)
-{
-    QDomDocument d;
-    d.setContent(aBericht);
-    QStringList teksten;
-    const QDomNodeList ouders = d.elementsByTagName(anOuder);
-    for (int o = 0; o < ouders.size(); ++o) {
-        const QDomNodeList kinderen = ouders.at(o).toElement().elementsByTagName(aNaam);
-        for (int i = 0; i < kinderen.size(); ++i)
-            teksten << kinderen.at(i).toElement().text();
-    }
-    return teksten;
-}
-
-} // namespace
 
 TEST(HDNBerichtSchrijver, TheCurrentHomeAndItsMovingPartsAreWritten)
 {
