@@ -8,6 +8,7 @@
 // and written as the program writes them.
 
 #include "core/base/Dates.h"
+#include "core/platform/ProgramVersion.h"
 #include "hdn/definitions/HDNDefinitieNodes.h"
 #include "hdn/definitions/HDNObject.h"
 #include "hdn/exchange/HDNBerichtSchrijver.h"
@@ -33,6 +34,28 @@
 #include <memory>
 #include <optional>
 #include <utility>
+
+// The package version the golden messages name: installed as the program
+// installs the build's, so that a release does not rewrite them.
+inline constexpr const char *kGoudenPakketVersie = "2.3.1";
+
+// Installs a version as the program's for as long as it lives (by default
+// the golden messages' one), then puts the former one back.
+class GeinstalleerdeVersieT
+{
+public:
+    explicit GeinstalleerdeVersieT(const QString &aVersie = QString::fromLatin1(kGoudenPakketVersie))
+        : fVorige(PresentedProgramVersion())
+    {
+        InstallProgramVersion(aVersie);
+    }
+    ~GeinstalleerdeVersieT() { InstallProgramVersion(fVorige); }
+    GeinstalleerdeVersieT(const GeinstalleerdeVersieT &) = delete;
+    GeinstalleerdeVersieT &operator=(const GeinstalleerdeVersieT &) = delete;
+
+private:
+    QString fVorige;
+};
 
 // One message of the reference dossier, prepared with the program's walkers
 // and resolvers for the office of the fixture on a fixed clock.

@@ -22,7 +22,8 @@
 // its premium, both running policies a life application replaces, the
 // valuation's three renovation lines.
 //
-// The golden messages name a package version of their own ("2.3.1"),
+// The golden messages name a package version of their own
+// (kGoudenPakketVersie),
 // installed through the call with which the program installs the build's
 // version at start, so that a release does not rewrite them; a test of its
 // own holds the header to the build's version.
@@ -50,25 +51,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Installs a version as the program's for as long as it lives, then puts
-// the former one back.
-class GeinstalleerdeVersieT
-{
-public:
-    explicit GeinstalleerdeVersieT(const QString &aVersie = ProgramVersion()) : fVorige(PresentedProgramVersion())
-    {
-        InstallProgramVersion(aVersie);
-    }
-    ~GeinstalleerdeVersieT() { InstallProgramVersion(fVorige); }
-    GeinstalleerdeVersieT(const GeinstalleerdeVersieT &) = delete;
-    GeinstalleerdeVersieT &operator=(const GeinstalleerdeVersieT &) = delete;
-
-private:
-    QString fVorige;
-};
-
-constexpr const char *kGoudenPakketVersie = "2.3.1";
 
 void vergelijkMetGoudenBericht(const QString &aNaam, const QByteArray &aBericht)
 {
@@ -144,7 +126,7 @@ QStringList elementTeksten(const QByteArray &aBericht, const QString &anOuder, c
 
 TEST(HDNBerichtSchrijver, CompleteMessagesOfTheReferenceDossierMatchTheirGoldenFiles)
 {
-    const GeinstalleerdeVersieT versie{QString::fromLatin1(kGoudenPakketVersie)};
+    const GeinstalleerdeVersieT versie;
     for (const GoudenGevalT &g : kGoudenBerichten) {
         SCOPED_TRACE(g.bestand);
         std::optional<BancaireDekkingGeldverstrekkerT> bank;
@@ -173,7 +155,7 @@ TEST(HDNBerichtSchrijver, ThePackageVersionIsTheProgramsVersion)
         << ProgramVersion().toStdString();
     EXPECT_NE(ProgramVersion(), QStringLiteral("0.0.0")) << "the build's version reaches the program";
     {
-        const GeinstalleerdeVersieT versie;
+        const GeinstalleerdeVersieT versie{ProgramVersion()};
         EXPECT_EQ(PresentedProgramVersion(), ProgramVersion());
         EXPECT_EQ(KestrumPakketVersie(), ProgramVersion());
         // Each kind of message and both message versions (the bank covers
