@@ -597,8 +597,9 @@ if(TARVO_BUILD_TESTS)
 endif()
 
 add_executable(tarvo shell/main.cpp)
-# The version the program names on "--version" and in its about box.
-set_source_files_properties(shell/startup/CommandLine.cpp PROPERTIES
+# The version the program names on "--version", in its about box and as the
+# package version of its messages.
+set_source_files_properties(core/platform/ProgramVersion.cpp PROPERTIES
                             COMPILE_DEFINITIONS TARVO_VERSION="${PROJECT_VERSION}")
 if(TARGET test_shell)
   # The shell's tests start the program itself for its command-line answers.

@@ -3,6 +3,7 @@
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/PrivateFiles.h"
+#include "core/platform/ProgramVersion.h"
 #include "core/platform/Log.h"
 #include "core/platform/Registry.h"
 #include "persistence/QueryCache.h"
@@ -60,7 +61,7 @@ int main(int argc, char **argv)
     TarvoApplicationT app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvo"));
     QApplication::setOrganizationName(QStringLiteral("Dravelin"));
-    QApplication::setApplicationVersion(ProgramVersion());
+    InstallProgramVersion();
     QApplication::setQuitOnLastWindowClosed(false); // the window registry decides
     const StandardTranslationsT dutch; // Qt's own buttons and dialogs in Dutch
 

@@ -1,6 +1,7 @@
 #include "hdn/resolvers/HDNHeaderResolver.h"
 
 #include "core/base/Dates.h"
+#include "core/platform/ProgramVersion.h"
 #include "hdn/definitions/HDNDefinitieNodes.h"
 #include "hdn/definitions/HDNObject.h"
 #include "hdn/resolvers/HDNHeaderContext.h"
@@ -12,7 +13,6 @@
 #include "products/constants/Constanten.h"
 #include "products/constants/ProductInfo.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -373,7 +373,7 @@ const std::pair<const char *, HDNVeldRegelT> kHDNHeaderVelden[] = {
     {"PakketVersie",
      [](const HDNHeaderContextT &c) {
          c.zet((c.opties.aCRMToDo ? c.berekening.getScenariosVervolg().OorspToDoAanvraagVolgNr.getValue()
-                                  : QCoreApplication::applicationVersion())
+                                  : PresentedProgramVersion())
                    .left(35));
      }},
     {"Valuta", [](const HDNHeaderContextT &c) { c.zet(QStringLiteral("002 EUR")); }},

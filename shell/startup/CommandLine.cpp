@@ -1,14 +1,5 @@
 #include "shell/startup/CommandLine.h"
 
-#ifndef TARVO_VERSION
-#define TARVO_VERSION "0.0.0"
-#endif
-
-QString ProgramVersion()
-{
-    return QStringLiteral(TARVO_VERSION);
-}
-
 QString CommandLineHelpText()
 {
     return QStringLiteral(

@@ -5,13 +5,12 @@
 // "-v"). Both are answered before the application object exists, so they
 // need no display and open no window.
 
+#include "core/platform/ProgramVersion.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <optional>
-
-// The program's version, "major.minor.patch" of the build.
-QString ProgramVersion();
 
 // The switches the program accepts, in Dutch, one per line.
 QString CommandLineHelpText();

@@ -1,6 +1,10 @@
 #include "tests/hdn/HDNTestSupport.h"
 
+#include "calculation/costs/Notariskosten.h"
+#include "calculation/costs/Taxatiekosten.h"
+#include "calculation/engine/HypInstellingen.h"
 #include "calculation/objects/AOWCalculationObject.h"
+#include "core/base/Numbers.h"
 #include "core/base/Dates.h"
 #include "hdn/definitions/HDNDefinitieInstallatie.h"
 #include "hdn/definitions/HDNDefinitieNodes.h"
@@ -20,6 +24,7 @@
 #include "model/ModelVerplichtingen.h"
 #include "model/ModelZelfstandigInkomen.h"
 #include "products/controller/BlackboxController.h"
+#include "products/productdb/ValWaarden.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -513,7 +518,7 @@ std::unique_ptr<NewDossierDataT> MaakHDNReferentieDossier(const QString &aCode)
     onderpand.Straat.setValue(QStringLiteral("Lindelaan"));
     onderpand.Huisnummer.setValue(QStringLiteral("12"));
     onderpand.Plaats.setValue(QStringLiteral("Almere"));
-    onderpand.VVW.setValue(395000.0);
+    onderpand.VVW.setValue(475000.0);
 
     // The calculation: a purchase with NHG at the lender's arrangement.
     auto &berekening = static_cast<HypotheekBerekeningItemDataT &>(dossier->Scenarios.addNew());
@@ -552,7 +557,7 @@ std::unique_ptr<NewDossierDataT> MaakHDNReferentieDossier(const QString &aCode)
     spaar.KapitaalBijLeven.setValue(200000.0);
     LeningdeelDataT &deel2 = constructie.LeningDelen.addNew();
     deel2.Arrangement.setValue(aCode + QStringLiteral("BELEG"));
-    deel2.BedragBox1.setValue(95000.0);
+    deel2.BedragBox1.setValue(75000.0);
     deel2.Looptijd.setValue(30);
     deel2.Rente.setValue(4.1);
     deel2.RentevastPeriode.setValue(QStringLiteral("20 jaar"));
@@ -580,7 +585,56 @@ std::unique_ptr<NewDossierDataT> MaakHDNReferentieDossier(const QString &aCode)
     aov.VerzekerdBedrag.setValue(1500.0);
     // The single premium the mortgage finances.
     aov.Koopsom.setValue(4800.0);
+
+    BestaandeBouwDataT &aankoop = berekening.AankoopBestaandeBouw.getBestaandeBouw();
+    aankoop.Koopsom.setValue(475000.0);
+    aankoop.Koopvoorwaarde.setValue(0);
+    ZetHDNReferentieAankoop(*dossier);
     return dossier;
+}
+
+void ZetHDNReferentieAankoop(NewDossierDataT &aDossier)
+{
+    HypotheekBerekeningItemDataT &berekening = *aDossier.getHypotheekBerekening();
+    const HuidigeSituatieDataT &huidig = aDossier.HuidigeSituatie.getHuidigeSituatie();
+    BestaandeBouwDataT &aankoop = berekening.AankoopBestaandeBouw.getBestaandeBouw();
+    const HypInstellingenT &inst = HypInstellingenT::getInstance();
+    // The transfer tax and the NHG fee are numbered values of the product
+    // database, which the program's settings read from it.
+    static const ValWaardenT waarden(GedeeldeHDNProductDb().db());
+    const double overdrachtsbelasting =
+        waarden.GetWaarde(HypInstellingenT::kWaardeOverdrachtsbelasting, inst.Overdrachtsbelasting);
+    const double nhgProvisie =
+        waarden.GetWaarde(HypInstellingenT::kWaardeBorgtochtprovisieNHG, inst.BorgtochtprovisieNHG);
+
+    const HypConstructieItemDataT &constructie = berekening.HypotheekConstructie.getHypConstructie();
+    double nieuw = 0.0;
+    for (int i = 0; i < constructie.LeningDelen.getCount(); ++i)
+        nieuw += constructie.LeningDelen.getItems(i).BedragBox1.getValue() +
+                 constructie.LeningDelen.getItems(i).BedragBox3.getValue();
+    const double meeverhuisd = berekening.getMeeverhuisBedrag(huidig, true);
+    const double hypotheek = nieuw + meeverhuisd;
+    aankoop.MeeverhuisdBox1.setValue(meeverhuisd);
+    aankoop.HypothecaireInschrijving.setValue(hypotheek);
+
+    // The costs the financing page proposes for this price and mortgage.
+    const double koopsom = aankoop.Koopsom.getValue();
+    aankoop.Overdrachtsbelasting.setValue(RoundHalfEven(overdrachtsbelasting * koopsom));
+    aankoop.NotariskostenLevering.setValue(
+        BerekenNotariskosten(NotariskostenT::Leveringsakte, false, false, koopsom, &inst));
+    aankoop.NotariskostenHypotheek.setValue(
+        BerekenNotariskosten(NotariskostenT::Hypotheekakte, false, false, hypotheek, &inst));
+    aankoop.Taxatiekosten.setValue(berekenTaxatiekosten(koopsom, &inst));
+    aankoop.Makelaarscourtage.setValue(0.0);
+    aankoop.BorgtochtprovisieNHG.setValue(
+        aankoop.NHG.getValue() ? RoundHalfEven(nhgProvisie * hypotheek, 2) : 0.0);
+    aankoop.WoonAOVKoopsom.setValue(berekening.AOVKoopsomMeeFinancieren.getValue() ? berekening.getAOVKoopsom()
+                                                                                  : 0.0);
+
+    // The household's own money closes the gap between what the purchase
+    // needs and what the loan parts lend.
+    aankoop.EigenGeld.setValue(0.0);
+    aankoop.EigenGeld.setValue(aankoop.getBenodigdBedrag() - nieuw);
 }
 
 // ---- the state-pension year ----------------------------------------------------------------

@@ -197,7 +197,9 @@ std::unique_ptr<BusinessruleObjectT> LaadHDNTestDefinitie(HDNBerichtSoortT aSoor
 // permanent employments (the first of each with overtime), a business of
 // the partner, an obligation and a consumer credit, child alimony paid, an
 // owner-occupied home whose parts 1 and 3 move along at their rate, a
-// purchase of an existing home with NHG at lender aCode's arrangement, two
+// purchase of an existing home of 475.000 (market value the same) with NHG
+// at lender aCode's arrangement, its costs and own money as
+// ZetHDNReferentieAankoop sets them, two
 // loan parts at that lender's products (the first a savings mortgage with a
 // savings insurance, the second an investment mortgage with an investment
 // account with a target capital), a term-life insurance of both
@@ -206,6 +208,15 @@ std::unique_ptr<BusinessruleObjectT> LaadHDNTestDefinitie(HDNBerichtSoortT aSoor
 // with the mortgage, and a notary of role 4 who is named with the office's
 // address.
 std::unique_ptr<NewDossierDataT> MaakHDNReferentieDossier(const QString &aCode = QStringLiteral("XX"));
+
+// The purchase of the reference dossier's calculation brought in line with
+// its loan: the price stays, the costs are the ones the financing page
+// proposes for it (transfer tax, notary, valuation, NHG fee, the financed
+// income-protection premium), the parts that move along are the moved
+// amount, and the own money closes the gap, so that the new parts and the
+// moving parts together are the mortgage. Run it again after a change to
+// the parts.
+void ZetHDNReferentieAankoop(NewDossierDataT &aDossier);
 
 // The monthly amount of the state-pension year comes from a run of the
 // current situation, which the program installs at start-up from a layer

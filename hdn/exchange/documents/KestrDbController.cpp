@@ -3,10 +3,10 @@
 #include "core/base/Exceptions.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/Log.h"
+#include "core/platform/ProgramVersion.h"
 #include "hdn/exchange/documents/DABericht.h"
 #include "model/databases/HypotheekDatabase.h"
 #include "persistence/DatabaseConnectie.h"
-#include "persistence/TarvoVersion.h"
 #include "products/productdb/SqlTextDatabase.h"
 
 #include <QDir>
@@ -175,7 +175,7 @@ QString KestrumPakketNaam()
     return naam.isEmpty() ? QStringLiteral("Tarvo") : naam;
 }
 
-QString KestrumPakketVersie() { return TarvoVersionT::getInstance().versieText(); }
+QString KestrumPakketVersie() { return PresentedProgramVersion(); }
 
 TKestrDbController::TKestrDbController(const DatabaseProfileT &aProfiel, QString aPakketNaam, QString aPakketVersie)
     : fSessie(openSessie(aProfiel)), fPakketNaam(std::move(aPakketNaam)), fPakketVersie(std::move(aPakketVersie))

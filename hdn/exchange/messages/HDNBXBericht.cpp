@@ -4,6 +4,7 @@
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"
 #include "core/platform/EnvironmentInstellingen.h"
+#include "core/platform/ProgramVersion.h"
 #include "hdn/definitions/HDNCodeLijsten.h"
 #include "model/ModelAdressen.h"
 #include "model/ModelBerekeningItem.h"
@@ -14,7 +15,6 @@
 #include "model/ModelOnderpand.h"
 #include "model/ModelTaxatie.h"
 #include "model/databases/KantoorDatabase.h"
-#include "persistence/TarvoVersion.h"
 #include "products/controller/BlackboxController.h"
 #include "products/controller/MijDB.h"
 #include "products/records/BlackboxRecords.h"
@@ -81,7 +81,7 @@ HDNBXOmgevingT HDNBXOmgevingT::programma(const HypotheekBerekeningItemDataT &aBe
             o.financier = m->HDNMaatschappijNaam;
     o.nu = Now();
     o.pakketNaam = instelling("PakketNaam", "TARVO");
-    o.pakketVersie = TarvoVersionT::getInstance().versieText();
+    o.pakketVersie = PresentedProgramVersion();
     o.maker = instelling("MakerNaam", "Dravelin");
     o.helpdeskEmail = instelling("HelpdeskEmail", "helpdesk@dravelin.nl");
     o.helpdeskTelefoon = instelling("HelpdeskTelefoon", "030-0000000");

@@ -8,6 +8,7 @@
 // and written as the program writes them.
 
 #include "core/base/Dates.h"
+#include "core/platform/ProgramVersion.h"
 #include "hdn/definitions/HDNDefinitieNodes.h"
 #include "hdn/definitions/HDNObject.h"
 #include "hdn/exchange/HDNBerichtSchrijver.h"
@@ -33,6 +34,28 @@
 #include <memory>
 #include <optional>
 #include <utility>
+
+// The package version the golden messages name: installed as the program
+// installs the build's, so that a release does not rewrite them.
+inline constexpr const char *kGoudenPakketVersie = "2.3.1";
+
+// Installs a version as the program's for as long as it lives (by default
+// the golden messages' one), then puts the former one back.
+class GeinstalleerdeVersieT
+{
+public:
+    explicit GeinstalleerdeVersieT(const QString &aVersie = QString::fromLatin1(kGoudenPakketVersie))
+        : fVorige(PresentedProgramVersion())
+    {
+        InstallProgramVersion(aVersie);
+    }
+    ~GeinstalleerdeVersieT() { InstallProgramVersion(fVorige); }
+    GeinstalleerdeVersieT(const GeinstalleerdeVersieT &) = delete;
+    GeinstalleerdeVersieT &operator=(const GeinstalleerdeVersieT &) = delete;
+
+private:
+    QString fVorige;
+};
 
 // One message of the reference dossier, prepared with the program's walkers
 // and resolvers for the office of the fixture on a fixed clock.
@@ -103,6 +126,8 @@ public:
             koop.deel(n).Looptijd->setValue(360);
         }
         koop.deel(2).Meeverhuizen->setValue(true);
+        // The third moving part lends what the household's own money paid.
+        ZetHDNReferentieAankoop(*dossier);
         GemengdeVerzekeringDataT &spaar = spaarPolis();
         spaar.DekkingsmethodeClient.setValue(QString::fromLatin1(kSpaarDekking));
         spaar.BedragClient.setValue(150000.0);
@@ -239,8 +264,8 @@ inline void alsLevenGemengd(GeschrevenBerichtT &b)
 }
 
 // The bought home as the adviser records it from the valuation report (the
-// purchase itself, price and costs, stays as the reference dossier has it:
-// its financing is what the loan's golden fields were made from).
+// purchase itself, price and costs, stays as the reference dossier has it;
+// the report values the home at its price).
 inline void metTaxatierapport(GeschrevenBerichtT &b)
 {
     OnderpandItemDataT &o =
@@ -249,8 +274,8 @@ inline void metTaxatierapport(GeschrevenBerichtT &b)
     o.Bouwjaar.setValue(1998);
     o.HOEigenaarBewonersaantal.setValue(1);
     o.EnergieLabel.setValue(7);
-    o.Executiewaarde.setValue(355000.0);
-    o.WOZwaarde.setValue(372000.0);
+    o.Executiewaarde.setValue(427500.0);
+    o.WOZwaarde.setValue(452000.0);
     o.TaxatieRapportAanwezig.setValue(true);
     o.Taxatiedatum.setValue(MakeDate(12, 5, 2026));
     o.Bronwaardebepaling.setValue(1);
@@ -270,8 +295,9 @@ inline void alsTaxatie(GeschrevenBerichtT &b)
     t.TaxDoel.setValue(1);
     t.TaxType.setValue(2);
     t.TaxDatumGereed.setValue(MakeDate(1, 7, 2026));
-    t.TaxExecutiewaarde.setValue(350000.0);
-    t.TaxHypBedrag.setValue(295000.0);
+    t.TaxExecutiewaarde.setValue(427500.0);
+    // The mortgage of the application: the new and the moving parts.
+    t.TaxHypBedrag.setValue(465000.0);
     t.TaxFinancier.setValue(QStringLiteral("Demonstratie geldverstrekker DL"));
     t.TaxMakelaarOpnemen.setValue(true);
     t.TaxMakelaar.setValue(QStringLiteral("Demonstratie Makelaardij"));

@@ -11,13 +11,22 @@
 // market, forced-sale, VOV and WOZ values, the report's presence, source and
 // date ("TaxatieDt"), with the purchase's price, buyer's-costs and cost
 // items, the financed income-protection premium, overdue maintenance and
-// purchase subsidy (the reference purchase records no price or costs: they
-// go as 0.00). Every repeated sub-entity appears once per item of the
+// purchase subsidy. The reference purchase is a home of 475.000 valued at
+// its price, with NHG: transfer tax, notary, valuation and NHG fee as the
+// financing page proposes them, the own money closing the gap, so that the
+// mortgage of 465.000 is its two new parts and the three parts that move
+// along. Every repeated sub-entity appears once per item of the
 // household: both jobs of the client, the partner's job and business, the
 // three moving parts of the present mortgage, both insured persons of a
 // cover, the death and the survival capital of the savings insurance with
 // its premium, both running policies a life application replaces, the
 // valuation's three renovation lines.
+//
+// The golden messages name a package version of their own
+// (kGoudenPakketVersie),
+// installed through the call with which the program installs the build's
+// version at start, so that a release does not rewrite them; a test of its
+// own holds the header to the build's version.
 //
 // To refresh the golden files after a deliberate change, run test_hdn from
 // build/release with TARVO_GOLDEN_BIJWERKEN=<checkout>/tests/hdn/exchange/golden
@@ -25,16 +34,19 @@
 // then rebuild and run again.
 
 #include "core/base/Dates.h"
+#include "core/platform/ProgramVersion.h"
 #include "hdn/definitions/HDNDefinitieNodes.h"
 #include "hdn/definitions/HDNObject.h"
 #include "hdn/definitions/HDNSchema.h"
 #include "hdn/exchange/HDNBerichtSchrijver.h"
+#include "hdn/exchange/documents/KestrDbController.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
 #include "tests/hdn/exchange/HDNReferentieBerichten.h"
 
 #include <QDomDocument>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -94,10 +106,27 @@ const GoudenGevalT kGoudenBerichten[] = {
      true},
 };
 
+// The texts of the elements named aNaam inside the elements named anOuder
+// of a message, in order.
+QStringList elementTeksten(const QByteArray &aBericht, const QString &anOuder, const QString &aNaam)
+{
+    QDomDocument d;
+    d.setContent(aBericht);
+    QStringList teksten;
+    const QDomNodeList ouders = d.elementsByTagName(anOuder);
+    for (int o = 0; o < ouders.size(); ++o) {
+        const QDomNodeList kinderen = ouders.at(o).toElement().elementsByTagName(aNaam);
+        for (int i = 0; i < kinderen.size(); ++i)
+            teksten << kinderen.at(i).toElement().text();
+    }
+    return teksten;
+}
+
 } // namespace
 
 TEST(HDNBerichtSchrijver, CompleteMessagesOfTheReferenceDossierMatchTheirGoldenFiles)
 {
+    const GeinstalleerdeVersieT versie;
     for (const GoudenGevalT &g : kGoudenBerichten) {
         SCOPED_TRACE(g.bestand);
         std::optional<BancaireDekkingGeldverstrekkerT> bank;
@@ -115,6 +144,44 @@ TEST(HDNBerichtSchrijver, CompleteMessagesOfTheReferenceDossierMatchTheirGoldenF
         EXPECT_EQ(GeschrevenBerichtT::wortelKinderen(bericht).join(QLatin1Char(' ')).toStdString(), g.volgorde);
         vergelijkMetGoudenBericht(QString::fromLatin1(g.bestand), bericht);
     }
+}
+
+// Every message names the version the program presents, which the program
+// installs from the build at start: the writer, the tests and the
+// document exchange read it in one place.
+TEST(HDNBerichtSchrijver, ThePackageVersionIsTheProgramsVersion)
+{
+    ASSERT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$")).match(ProgramVersion()).hasMatch())
+        << ProgramVersion().toStdString();
+    EXPECT_NE(ProgramVersion(), QStringLiteral("0.0.0")) << "the build's version reaches the program";
+    {
+        const GeinstalleerdeVersieT versie{ProgramVersion()};
+        EXPECT_EQ(PresentedProgramVersion(), ProgramVersion());
+        EXPECT_EQ(KestrumPakketVersie(), ProgramVersion());
+        // Each kind of message and both message versions (the bank covers
+        // change nothing in the header).
+        for (const GoudenGevalT &g : kGoudenBerichten) {
+            if (g.bancair)
+                continue;
+            SCOPED_TRACE(g.bestand);
+            GeschrevenBerichtT b{QString::fromLatin1(g.geldverstrekker)};
+            metTaxatierapport(b);
+            if (g.zet)
+                g.zet(b);
+            const QByteArray bericht = b.schrijf();
+            ASSERT_FALSE(bericht.isEmpty()) << b.meldingen.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(elementTeksten(bericht, QStringLiteral("Header"), QStringLiteral("PakketVersie")),
+                      QStringList{ProgramVersion()});
+        }
+    }
+    // A version installed for a while is the messages' until it is put back.
+    {
+        const GeinstalleerdeVersieT versie{QStringLiteral("7.0.1")};
+        GeschrevenBerichtT b{QStringLiteral("DL")};
+        EXPECT_EQ(elementTeksten(b.schrijf(), QStringLiteral("Header"), QStringLiteral("PakketVersie")),
+                  QStringList{QStringLiteral("7.0.1")});
+    }
+    EXPECT_NE(PresentedProgramVersion(), QStringLiteral("7.0.1"));
 }
 
 TEST(HDNBerichtSchrijver, ApplicantsAreAanvragerUpToVersion46AndHypotheekgeverAfter)
@@ -215,25 +282,6 @@ TEST(HDNBerichtSchrijver, TheRootCarriesTheAttributesOfItsVersion)
     EXPECT_FALSE(bytes.contains("\n<Header"));
 }
 
-namespace {
-
-// The texts of the elements named aNaam inside the elements named anOuder
-// of a message, in order.
-QStringList elementTeksten(const QByteArray &aBericht, const QString &anOuder, const QString &aNaam)
-{
-    QDomDocument d;
-    d.setContent(aBericht);
-    QStringList teksten;
-    const QDomNodeList ouders = d.elementsByTagName(anOuder);
-    for (int o = 0; o < ouders.size(); ++o) {
-        const QDomNodeList kinderen = ouders.at(o).toElement().elementsByTagName(aNaam);
-        for (int i = 0; i < kinderen.size(); ++i)
-            teksten << kinderen.at(i).toElement().text();
-    }
-    return teksten;
-}
-
-} // namespace
 
 TEST(HDNBerichtSchrijver, TheCurrentHomeAndItsMovingPartsAreWritten)
 {
@@ -255,6 +303,54 @@ TEST(HDNBerichtSchrijver, TheCurrentHomeAndItsMovingPartsAreWritten)
     // Parts that move along are not repaid.
     EXPECT_EQ(teksten("HuidigLeningdeel", "AflossenJN"),
               (QStringList{QStringLiteral("N Nee"), QStringLiteral("N Nee"), QStringLiteral("N Nee")}));
+}
+
+// The purchase of the reference dossier as a lender reads it: the price and
+// its costs less the own money are the mortgage, the mortgage is its loan
+// parts (new and moving along), and it stays within the NHG limits of 2026.
+TEST(HDNBerichtSchrijver, TheReferencePurchaseIsFinancedByItsLoanParts)
+{
+    for (const char *code : {"DL", "V4"}) {
+        SCOPED_TRACE(code);
+        GeschrevenBerichtT b{QString::fromLatin1(code)};
+        metTaxatierapport(b);
+        const QByteArray bericht = b.schrijf();
+        ASSERT_FALSE(bericht.isEmpty()) << b.meldingen.join(QLatin1Char('\n')).toStdString();
+        const auto bedrag = [&bericht](const char *anOuder, const char *aNaam) {
+            const QStringList t = elementTeksten(bericht, QString::fromLatin1(anOuder), QString::fromLatin1(aNaam));
+            EXPECT_EQ(t.size(), 1) << anOuder << "/" << aNaam;
+            return t.isEmpty() ? -1.0 : t.first().toDouble();
+        };
+        const double koopsom = bedrag("Object", "Koopsom");
+        const double hypotheek = bedrag("Lening", "HypotheekBedrag");
+        const double eigen = bedrag("Lening", "IngebEigenMiddelen");
+        EXPECT_EQ(koopsom, 475000.0);
+        EXPECT_EQ(bedrag("Object", "MarktWaarde"), koopsom);
+
+        double delen = 0.0;
+        for (const QString &t : elementTeksten(bericht, QStringLiteral("Lening"), QStringLiteral("LeningDeelBedrag")))
+            delen += t.toDouble();
+        EXPECT_EQ(hypotheek, 465000.0);
+        EXPECT_EQ(delen, hypotheek) << "the new parts and the parts that move along";
+
+        // Transfer tax 2 % of the price, NHG fee 0.4 % of the mortgage.
+        EXPECT_EQ(bedrag("Object", "OverdrachtsBelastingSpec"), 9500.0);
+        EXPECT_EQ(bedrag("Lening", "NHGKostenSpec"), 1860.0);
+        const double kosten = bedrag("Object", "OverdrachtsBelastingSpec") +
+                              bedrag("Object", "KostenLeveringsAkteSpec") + bedrag("Object", "MakelaarsKostenSpec") +
+                              bedrag("Object", "KostenTaxatie") + bedrag("Lening", "HypotheekAkteKostenSpec") +
+                              bedrag("Lening", "NHGKostenSpec") + bedrag("Object", "KoopsomAov");
+        EXPECT_GT(bedrag("Object", "KostenLeveringsAkteSpec"), 0.0);
+        EXPECT_GT(bedrag("Object", "KostenTaxatie"), 0.0);
+        EXPECT_GT(bedrag("Lening", "HypotheekAkteKostenSpec"), 0.0);
+        EXPECT_GT(eigen, 0.0);
+        EXPECT_DOUBLE_EQ(koopsom + kosten - eigen, hypotheek);
+
+        // NHG: at most the cost limit of 2026 and the market value.
+        EXPECT_LE(hypotheek, 470000.0);
+        EXPECT_LE(hypotheek, bedrag("Object", "MarktWaarde"));
+        EXPECT_GE(bedrag("Lening", "HypothecaireInschrijving"), hypotheek);
+    }
 }
 
 TEST(HDNBerichtSchrijver, BothRunningPoliciesOfALifeApplicationAreWritten)
@@ -394,7 +490,7 @@ TEST(HDNBerichtSchrijver, TheNewLoanPartsCarryAmountRepaymentTermPeriodAndRate)
         std::string waarden;
     } kVelden[] = {
         {"CodeLeningDeel", std::string("1 Nieuw|1 Nieuw|") + kMee + "|" + kMee + "|" + kMee},
-        {"LeningDeelBedrag", "200000.00|95000.00|120000.00|40000.00|30000.00"},
+        {"LeningDeelBedrag", "200000.00|75000.00|120000.00|40000.00|30000.00"},
         {"AflossingsVorm", "03 Levensverzekering|10 Beleggingshypotheek|01 Annuiteit|01 Annuiteit|01 Annuiteit"},
         {"DuurInMnd", "360|360|360|360|360"},
         {"RenteAfspraak", "01 rentevast|01 rentevast|01 rentevast|01 rentevast|01 rentevast"},

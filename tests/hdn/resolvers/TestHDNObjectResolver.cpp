@@ -795,8 +795,8 @@ TEST_F(HDNObjectResolverTest, ValuesAndValuation)
          nullptr},
         {"new build VOV at EQ", [](ObjDossierT &d) { d.soort(0); }, "Object", "VOVWaarde", "0.00", "EQ"},
         {"new build VOV elsewhere", [](ObjDossierT &d) { d.soort(0); }, "Object", "VOVWaarde", "<weg>", "IN"},
-        {"purchase", nullptr, "Object", "MarktWaarde", "395000.00"},
-        {"purchase VOV", nullptr, "Object", "VOVWaarde", "395000.00"},
+        {"purchase", nullptr, "Object", "MarktWaarde", "475000.00"},
+        {"purchase VOV", nullptr, "Object", "VOVWaarde", "475000.00"},
         {"current home", [](ObjDossierT &d) { d.opEigenWoning(3); }, "Object", "MarktWaarde", "310000.00"},
         // The forced-sale value of a new build only from a valuation report.
         {"new build with report", [](ObjDossierT &d) {
@@ -838,8 +838,12 @@ TEST_F(HDNObjectResolverTest, ValuesAndValuation)
          "365000.00"},
         {"earlier value field", nullptr, "Object", "OorsprWaardeWoning", "<weg>"},
         // The original value: AV and WF, with NHG, refinancing at a new lender.
-        {"original value at AV, no price", [](ObjDossierT &d) { d.onderpand().HOCodeSoortMutatie.setValue(5); },
-         "Object", "OorspronkelijkeWaardeWoning", "0.00", "AV"},
+        {"original value at AV, no price", [](ObjDossierT &d) {
+             d.onderpand().HOCodeSoortMutatie.setValue(5);
+             d.b().AankoopBestaandeBouw.getBestaandeBouw().Koopsom.setValue(0.0);
+         }, "Object", "OorspronkelijkeWaardeWoning", "0.00", "AV"},
+        {"original value at AV: the price", [](ObjDossierT &d) { d.onderpand().HOCodeSoortMutatie.setValue(5); },
+         "Object", "OorspronkelijkeWaardeWoning", "475000.00", "AV"},
         {"original value at WF", [](ObjDossierT &d) {
              d.onderpand().HOCodeSoortMutatie.setValue(5);
              d.b().AankoopBestaandeBouw.getBestaandeBouw().Koopsom.setValue(250000.0);
@@ -960,7 +964,10 @@ TEST_F(HDNObjectResolverTest, PricePurchaseCostsAndSubsidies)
         {"purchase price without costs", [](ObjDossierT &d) {
              d.b().AankoopBestaandeBouw.getBestaandeBouw().Koopsom.setValue(400000.0);
          }, "Object", "KoopsomExclKK", "400000.00"},
-        {"purchase without price", nullptr, "Object", "KoopsomExclKK", "<weg>"},
+        {"purchase at the reference price", nullptr, "Object", "KoopsomExclKK", "475000.00"},
+        {"purchase without price", [](ObjDossierT &d) {
+             d.b().AankoopBestaandeBouw.getBestaandeBouw().Koopsom.setValue(0.0);
+         }, "Object", "KoopsomExclKK", "<weg>"},
         {"current home", [](ObjDossierT &d) { d.opEigenWoning(3); }, "Object", "KoopsomExclKK", "310000.00"},
         {"current home in a valuation request", [](ObjDossierT &d) { d.opEigenWoning(3); }, "Object",
          "KoopsomExclKK", "<weg>", "DL", true},
@@ -1243,8 +1250,11 @@ TEST(HDNObjectResolverBericht, APurchaseSendsTheBoughtHomeWithItsLeaseAndUse)
     o.TaxatieRapportAanwezig.setValue(true);
     o.Taxatiedatum.setValue(MakeDate(12, 5, 2026));
     BestaandeBouwDataT &koop = b.berekening().AankoopBestaandeBouw.getBestaandeBouw();
+    // A flat of 395.000, valued at its price, its costs as the financing
+    // page proposes them (2 % transfer tax).
     koop.Koopsom.setValue(395000.0);
-    koop.Overdrachtsbelasting.setValue(7900.0);
+    o.VVW.setValue(395000.0);
+    ZetHDNReferentieAankoop(*b.dossier);
     const QByteArray bericht = b.schrijf();
     ASSERT_FALSE(bericht.isEmpty()) << b.meldingen.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(ControleerHDNBericht(bericht, b.definitieBestand()), QStringList());

@@ -213,7 +213,7 @@ TEST_F(HDNLeningResolverTest, InschrijvingNooitLagerDanHypotheekEnMarkeertVierFi
 {
     BestaandeBouwDataT &bouw = b().AankoopBestaandeBouw.getBestaandeBouw();
     bouw.Koopsom.setValue(300000.0);
-    bouw.HypothecaireInschrijving.setValue(100000.0);
+    bouw.HypothecaireInschrijving.setValue(50000.0);
     ASSERT_GT(b().getHypotheekbedrag(),
               b().getHypothecaireInschrijvingFT(dossier->HuidigeSituatie));
     EXPECT_EQ(

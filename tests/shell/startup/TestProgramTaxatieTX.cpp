@@ -105,6 +105,8 @@ protected:
     int hdnStatus() const { return fDossier->Status.getStatus().statusHDN.getStatusHDN().HDNStatus.getValue(); }
 
     DefaultStartupServicesT fServices;
+    // The golden message names the version the HDN tests install.
+    const GeinstalleerdeVersieT fVersie;
     GeschrevenBerichtT fBericht{QStringLiteral("DL")};
     HypotheekBerekeningItemDataT *fBerekening = nullptr;
     NewDossierDataT *fDossier = nullptr;
