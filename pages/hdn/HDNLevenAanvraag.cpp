@@ -174,12 +174,12 @@ const QString kLevenBankClient = QStringLiteral(
         "Sinds HDN 15.0 dient het bankrekeningnummer van de cliënt ingevuld te zijn.\r"
         "Wilt u het bankrekeningnummer nu specificeren? Druk Ja\r"
         " - U krijgt een optie om het bankrekeningnummer van de cliënt in te vullen.\r"
-        "Wilt u het v niet nu specificeren? Druk Nee (De HDN aanvraag zal fout gaan)");
+        "Wilt u het bankrekeningnummer niet nu specificeren? Druk Nee (De HDN aanvraag zal fout gaan)");
 const QString kLevenBankPartner = QStringLiteral(
         "Sinds HDN 15.0 dient het bankrekeningnummer van de partner ingevuld te zijn.\r"
         "Wilt u het bankrekeningnummer nu specificeren? Druk Ja\r"
         " - U krijgt een optie om het bankrekeningnummer van de partner in te vullen.\r"
-        "Wilt u het v niet nu specificeren? Druk Nee (De HDN aanvraag zal fout gaan)");
+        "Wilt u het bankrekeningnummer niet nu specificeren? Druk Nee (De HDN aanvraag zal fout gaan)");
 const QString kReaalKapitaal = QStringLiteral(
         "Voor de aanvraag REAAL kapitaal verzekering dient U bij kantoorinstellingen nog uw leven tussenpersoonnummer bij %1 in te vullen.\r"
         "Vul uw leven TP-nummer in, u hoeft deze hypotheekberekening hiervoor niet af te sluiten.");

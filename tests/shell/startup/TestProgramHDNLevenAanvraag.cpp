@@ -186,8 +186,12 @@ TEST_F(ProgramHDNLevenAanvraag, TheTermLifeApplicationIsPlacedFromHDN4AndPassesT
     dialogs.clear();
     ASSERT_NO_FATAL_FAILURE(risico_aanvraag::maakAan(*this, kIBANJeroen, kIBANLotte));
     for (const char *wie : {"cliënt", "partner"})
-        EXPECT_TRUE(meldingen().contains(QStringLiteral("Sinds HDN 15.0 dient het bankrekeningnummer van de ") +
-                                         QString::fromUtf8(wie) + QStringLiteral(" ingevuld te zijn.")))
+        EXPECT_TRUE(meldingen().contains(
+            QStringLiteral("Sinds HDN 15.0 dient het bankrekeningnummer van de %1 ingevuld te zijn.\rWilt u het "
+                           "bankrekeningnummer nu specificeren? Druk Ja\r - U krijgt een optie om het "
+                           "bankrekeningnummer van de %1 in te vullen.\rWilt u het bankrekeningnummer niet nu "
+                           "specificeren? Druk Nee (De HDN aanvraag zal fout gaan)")
+                .arg(QString::fromUtf8(wie))))
             << meldingen().toStdString();
     const PersoonsGegevensFieldT &jeroen = dossier.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen().ClientGegevens;
     const PersoonsGegevensFieldT &lotte = dossier.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen().PartnerGegevens;
