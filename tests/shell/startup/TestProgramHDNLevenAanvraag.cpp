@@ -214,7 +214,10 @@ TEST_F(ProgramHDNLevenAanvraag, TheTermLifeApplicationIsPlacedFromHDN4AndPassesT
         << meldingen().toStdString() << " " << hdn->Bevindingen().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(geplaatst.naam.startsWith(QStringLiteral("LX"))) << geplaatst.naam.toStdString();
     EXPECT_TRUE(geplaatst.bytes.contains("<OntvangerCode>AEL01</OntvangerCode>")) << geplaatst.bytes.left(1500).toStdString();
-    EXPECT_TRUE(geplaatst.bytes.contains("150000")) << geplaatst.bytes.toStdString();
+    // The insured amount as typed on RV.1, the office's life number as typed
+    // in the office settings.
+    EXPECT_TRUE(geplaatst.bytes.contains("<VerzekerdKap>150000.00</VerzekerdKap>")) << geplaatst.bytes.toStdString();
+    EXPECT_TRUE(geplaatst.bytes.contains("<TussenpersoonNr>LV-815</TussenpersoonNr>"));
     EXPECT_TRUE(geplaatst.schemaFouten.isEmpty()) << geplaatst.schemaFouten.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(risico().HDNStatusRisicoVerz.getDisplayName(), QStringLiteral("Risico aanvraag klaargezet"))
         << meldingen().toStdString();
