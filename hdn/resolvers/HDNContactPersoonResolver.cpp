@@ -144,7 +144,12 @@ void tussenpersoonNr(const HDNHeaderContextT &c)
             // The office keeps its insurer numbers under the insurer's
             // arrangement name.
             const QString naam = verzekeraarArrangementNaam(c, *info, verzekeraar ? verzekeraar->Naam : QString());
-            c.zet(kantoor->TPIDs.getTPNummerVerzekeraar(naam).left(35));
+            QString nummer = kantoor->TPIDs.getTPNummerVerzekeraar(naam);
+            // Else under the name the office settings list the insurer by,
+            // the one the adviser could pick there (as the send's check).
+            if (nummer.isEmpty() && verzekeraar && naam == verzekeraar->Naam && !verzekeraar->DisplayNaam.isEmpty())
+                nummer = kantoor->TPIDs.getTPNummerVerzekeraar(verzekeraar->DisplayNaam);
+            c.zet(nummer.left(35));
         }
     }
     if (overrule)

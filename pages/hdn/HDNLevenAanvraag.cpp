@@ -174,12 +174,12 @@ const QString kLevenBankClient = QStringLiteral(
         "Sinds HDN 15.0 dient het bankrekeningnummer van de cliënt ingevuld te zijn.\r"
         "Wilt u het bankrekeningnummer nu specificeren? Druk Ja\r"
         " - U krijgt een optie om het bankrekeningnummer van de cliënt in te vullen.\r"
-        "Wilt u het v niet nu specificeren? Druk Nee (De HDN aanvraag zal fout gaan)");
+        "Wilt u het bankrekeningnummer niet nu specificeren? Druk Nee (De HDN aanvraag zal fout gaan)");
 const QString kLevenBankPartner = QStringLiteral(
         "Sinds HDN 15.0 dient het bankrekeningnummer van de partner ingevuld te zijn.\r"
         "Wilt u het bankrekeningnummer nu specificeren? Druk Ja\r"
         " - U krijgt een optie om het bankrekeningnummer van de partner in te vullen.\r"
-        "Wilt u het v niet nu specificeren? Druk Nee (De HDN aanvraag zal fout gaan)");
+        "Wilt u het bankrekeningnummer niet nu specificeren? Druk Nee (De HDN aanvraag zal fout gaan)");
 const QString kReaalKapitaal = QStringLiteral(
         "Voor de aanvraag REAAL kapitaal verzekering dient U bij kantoorinstellingen nog uw leven tussenpersoonnummer bij %1 in te vullen.\r"
         "Vul uw leven TP-nummer in, u hoeft deze hypotheekberekening hiervoor niet af te sluiten.");
@@ -318,6 +318,22 @@ public:
         return false;
     }
 
+    // The office's life number at the module's insurer: under the insurer's
+    // own name, else under the name the office settings list it by, which
+    // the warning then names, as the adviser picks it there. Without a
+    // module the insurer is unknown: its number is missing under the empty
+    // name.
+    bool tpNummerVerzekeraar()
+    {
+        const QString eigen = c.module ? c.module->maatschappijNaam : QString();
+        const QString lijst = c.module ? c.module->lijstNaam : QString();
+        if (lijst.isEmpty())
+            return tpNummer(HDNLevenTPNaam(eigen), HDNLevenTeksten::GeenLevenTPNummer(eigen));
+        if (c.tpNummerVerzekeraar && !c.tpNummerVerzekeraar(HDNLevenTPNaam(eigen)).isEmpty())
+            return true;
+        return tpNummer(lijst, HDNLevenTeksten::GeenLevenTPNummer(lijst));
+    }
+
     void invoer(const LevenInvoerVraagT &v, bool aVoorPartner, bool aBewaar)
     {
         PersoonsGegevensFieldT *p = aVoorPartner ? fPartner : fClient;
@@ -425,8 +441,7 @@ bool HDNCheckLevenTPNummer(const HDNLevenControleT &c)
             r.tpNummer(HDNLevenTeksten::kVerantwoordWonen, kReaalKapitaalLos);
         return r.antwoord();
     }
-    r.tpNummer(HDNLevenTPNaam(c.module->maatschappijNaam),
-               HDNLevenTeksten::GeenLevenTPNummer(c.module->maatschappijNaam));
+    r.tpNummerVerzekeraar();
     return r.antwoord();
 }
 
@@ -453,12 +468,8 @@ bool HDNCheckRisicoAanvraag(const HDNLevenControleT &c, const RisicoVerzekeringD
                 r.invoer(v, partner, true);
         const QString naam = HDNFloriusTPNaam(c.geldverstrekker.value_or(0));
         r.tpNummer(naam, c.geldverstrekker ? kFloriusTP.arg(naam) : kFloriusTPGeen.arg(naam));
-    } else {
-        // Without a module the insurer is unknown: its number is missing
-        // under the empty name.
-        const QString maatschappij = c.module ? c.module->maatschappijNaam : QString();
-        if (!r.tpNummer(HDNLevenTPNaam(maatschappij), HDNLevenTeksten::GeenLevenTPNummer(maatschappij)))
-            return false;
+    } else if (!r.tpNummerVerzekeraar()) {
+        return false;
     }
     if (ConstantenT::IsDELAProduct(product))
         for (bool partner : {false, true})
@@ -508,8 +519,11 @@ HDNLevenDienstenT HDNLevenDienstenT::metStandaarden() const
             if (!m)
                 return std::nullopt;
             HDNVerzekeringModuleT r{m->VerzekeringsCode(), m->MaatschappijNaam()};
-            if (const BlackboxMaatschappijP mij = TMijDB::Instance().GetMaatschappijObject(m->MaatschappijID()))
+            if (const BlackboxMaatschappijP mij = TMijDB::Instance().GetMaatschappijObject(m->MaatschappijID())) {
                 r.maatschappijNaam = mij->Naam;
+                if (!mij->DisplayNaam.isEmpty() && mij->DisplayNaam != mij->Naam)
+                    r.lijstNaam = mij->DisplayNaam;
+            }
             return r;
         };
     if (!d.tpNummerVerzekeraar)

@@ -41,6 +41,10 @@ struct HDNVerzekeringModuleT
 {
     QString productCode;
     QString maatschappijNaam;
+    // The name the office settings' company list shows the insurer by,
+    // where it is not its own (empty otherwise): an adviser can only keep
+    // the number under a name she can pick there.
+    QString lijstNaam = {};
 };
 
 // The name the office keeps the life intermediary number of an insurer

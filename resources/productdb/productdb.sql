@@ -1965,7 +1965,8 @@ UPDATE Verzekering SET MagHDNLevenaanvragen = 1, HDNCodeProduct = 'ORV', HDNMaat
   HDNLXNummer = 'LX01', HDNLXVersie = 12, HDNOntvangercode = 'WFL01'
   WHERE code = 'WFORV';
 -- The receiver of the HDN life applications (LX) for Aegon's life
--- insurances (a demonstration value, as Woonfonds's).
+-- insurances (a demonstration value, as Woonfonds's); its term-life
+-- insurance is among the products whose policy page asks the HDN question.
 UPDATE Verzekering SET HDNOntvangercode = 'AEL01' WHERE MaatschappijID = 128 AND VerzekeringsVorm IN (1, 2, 4);
 UPDATE Verzekering SET isBancair = 1, LeningGUID = 'SNSBSH' WHERE code = 'SNSBSP';
 UPDATE Verzekering SET isBancair = 1, LeningGUID = 'SRBBSH' WHERE code = 'SRBBSP';
@@ -2162,7 +2163,7 @@ INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, IsSpaarFonds, Bestaat5jaar, 
   ('3502', 'ZLBSP', 'Zwitserleven Obligatiefonds', 'ZLOBL', 0, 1, 1, 1996, 2, 3.3, 0.4, 0.35);
 -- The term-life products whose insurers take applications through HDN: the
 -- policy page asks "Risicoverzekering met HDN aanvragen?" for these.
-UPDATE Verzekering SET MagHDNLevenaanvragen = 1 WHERE code IN ('FLRRN', 'FLRR2L', 'DLORVWS', 'LGORV', 'DELALDP');
+UPDATE Verzekering SET MagHDNLevenaanvragen = 1 WHERE code IN ('FLRRN', 'FLRR2L', 'DLORVWS', 'LGORV', 'DELALDP', 'AEGOVR');
 
 -- The document catalogue: which templates (in the report template folder) an
 -- adviser may generate for a dossier. DEMONSTRATION ROWS: every file named

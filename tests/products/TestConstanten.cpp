@@ -204,6 +204,18 @@ TEST(ProductInfoTest, AShippedFalconPlusGuaranteeCapitalInsuranceIsInTheComparer
     EXPECT_TRUE(ConstantenT::IsFalconProduct(info->code));
 }
 
+// The shipped AEGON term-life insurance: its policy page asks the HDN
+// question, and its LX has the insurer's receiver.
+TEST(ProductInfoTest, AegonsTermLifeTakesHDNApplications)
+{
+    VerzekeringenLijstBBT lijst(groepenDb().db());
+    auto info = GetVerzekeringInfo(lijst, QStringLiteral("AEGOVR"));
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->VerzekeringsVorm, 4) << "a term-life insurance";
+    EXPECT_TRUE(info->MagHDNLevenaanvragen);
+    EXPECT_EQ(info->HDNOntvangercode, QStringLiteral("AEL01"));
+}
+
 TEST(ProductInfoTest, ActiveRowOfACodeInAnyCase)
 {
     VerzekeringenLijstBBT lijst(groepenDb().db());

@@ -68,10 +68,14 @@ protected:
             return arrangement;
         };
         p.maatschappij = [g](int anId) -> BlackboxMaatschappijP {
-            if (anId == 231) {
+            // Insurer 232 is listed in the office settings by another name
+            // than its own.
+            if (anId == 231 || anId == 232) {
                 auto verzekeraar = std::make_shared<BlackboxMaatschappijT>();
-                verzekeraar->GUID = 231;
-                verzekeraar->Naam = QStringLiteral("Demonstratie Leven");
+                verzekeraar->GUID = anId;
+                verzekeraar->Naam = anId == 231 ? QStringLiteral("Demonstratie Leven")
+                                                 : QStringLiteral("Kustlicht Bankspaarrekening");
+                verzekeraar->DisplayNaam = anId == 231 ? QString() : QStringLiteral("Kustlicht");
                 return verzekeraar;
             }
             if (anId != g.id)
@@ -85,13 +89,13 @@ protected:
             m->EchteHDN = g.echteHDN;
             return m;
         };
-        // Term-life product "ORV" of insurer 231.
+        // Term-life products "ORV" of insurer 231 and "KLORV" of insurer 232.
         p.verzekeringInfo = [](const QString &aProduct) -> std::unique_ptr<VerzekeringInfoBBT> {
-            if (aProduct != QLatin1String("ORV"))
+            if (aProduct != QLatin1String("ORV") && aProduct != QLatin1String("KLORV"))
                 return nullptr;
             auto info = std::make_unique<VerzekeringInfoBBT>();
             info->code = aProduct;
-            info->MaatschappijID = 231;
+            info->MaatschappijID = aProduct == QLatin1String("ORV") ? 231 : 232;
             info->HDNLXNummer = QStringLiteral("LX231");
             info->HDNLXVersie = 110;
             info->HDNOntvangercode = QStringLiteral("DLV01");
@@ -427,6 +431,27 @@ TEST_F(HDNHeaderResolverTest, LevenaanvraagGaatNaarDeVerzekeraar)
     EXPECT_EQ(header_(QStringLiteral("SoortAanvraag")).waarde, QStringLiteral("03 Berekening"));
     EXPECT_EQ(header_(QStringLiteral("AanvraagVersie")).waarde, QStringLiteral("1"));
     EXPECT_EQ(tussenpersoon(QStringLiteral("TussenpersoonNr")).waarde, QStringLiteral("TPV-AXA"));
+}
+
+// The office's life number typed under the name the office settings list
+// the insurer by reaches the message; one under the insurer's own name
+// goes first.
+TEST_F(HDNHeaderResolverTest, LevenTPNummerOnderDeNaamUitDeKantoorinstellingen)
+{
+    RisicoVerzekeringDataT polis;
+    polis.Product.setValue(QStringLiteral("KLORV"));
+    opties.aLevenAanvraag = true;
+    opties.aRisicoAanvraag = true;
+    opties.aRisicoVerzekering = &polis;
+    EXPECT_TRUE(tussenpersoon(QStringLiteral("TussenpersoonNr")).waarde.isEmpty());
+    TPIDDataT &lijst = kantoor().TPIDs.addNew();
+    lijst.mijdid.setValue(QStringLiteral("Kustlicht"));
+    lijst.tpnummerverzekeraar.setValue(QStringLiteral("TPV-K"));
+    EXPECT_EQ(tussenpersoon(QStringLiteral("TussenpersoonNr")).waarde, QStringLiteral("TPV-K"));
+    TPIDDataT &eigen = kantoor().TPIDs.addNew();
+    eigen.mijdid.setValue(QStringLiteral("Kustlicht Bankspaarrekening"));
+    eigen.tpnummerverzekeraar.setValue(QStringLiteral("TPV-KB"));
+    EXPECT_EQ(tussenpersoon(QStringLiteral("TussenpersoonNr")).waarde, QStringLiteral("TPV-KB"));
 }
 
 TEST_F(HDNHeaderResolverTest, ZonderGeldverstrekkerBlijvenDeAfhankelijkeVeldenOnaangeroerd)

@@ -346,6 +346,29 @@ TEST_F(HDNVerzendenLeven, NationaleNederlandenOnderDeHypotheekNaam)
     EXPECT_TRUE(pagina.CheckLevenTPNummer(g));
 }
 
+// An insurer the office settings list by another name than its own (the
+// lender's display name): the number typed under the listed name counts,
+// the warning names the listed name, and a number under its own name
+// still counts.
+TEST_F(HDNVerzendenLeven, DeVerzekeraarOnderDeNaamUitDeKantoorinstellingen)
+{
+    modules.insert(QStringLiteral("AERIS"),
+                   {QStringLiteral("AERIS"), QStringLiteral("Aegon Bankspaarrekening"), QStringLiteral("Aegon")});
+    RisicoVerzekeringDataT &r = risico(0, "AERIS");
+    EXPECT_FALSE(checkRisico(r));
+    EXPECT_EQ(host.meldingen,
+              QStringList{QStringLiteral("U dient bij kantoorinstellingen nog uw leven tussenpersoonnummer bij Aegon in "
+                                         "te vullen.\rVul uw leven TP-nummer in, u hoeft deze hypotheekberekening "
+                                         "hiervoor niet af te sluiten.")});
+    tpNummers.insert(QStringLiteral("Aegon"), QStringLiteral("L-7"));
+    host.meldingen.clear();
+    EXPECT_TRUE(checkRisico(r));
+    EXPECT_TRUE(host.meldingen.isEmpty()) << host.meldingen.join(QLatin1Char('|')).toStdString();
+    tpNummers.remove(QStringLiteral("Aegon"));
+    tpNummers.insert(QStringLiteral("Aegon Bankspaarrekening"), QStringLiteral("L-8"));
+    EXPECT_TRUE(checkRisico(r));
+}
+
 // Mended: a failing check leaves status, version and send date as they
 // were, so the next run asks no repeat question.
 TEST_F(HDNVerzendenLeven, EenMislukteControleLaatDeVerzekeringOngemoeid)
