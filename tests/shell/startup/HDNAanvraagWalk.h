@@ -17,6 +17,7 @@
 #include "pages/hdn/HDNVerzendenPage.h"
 #include "pages/housing/HypotheekAftrekVerledenPage.h"
 #include "pages/housing/OnderpandItemPage.h"
+#include "pages/justification/CompliancePage.h"
 #include "pages/justification/RapportageAdviesPage.h"
 #include "pages/persons/PersoonAdapters.h"
 #include "shell/office/KantoorInstellingenForm.h"
@@ -162,11 +163,33 @@ inline void vulKantoorIn(ProgramWizardTest &t, const QString &aGeldverstrekker)
     ASSERT_EQ(kantoor->TPIDs.getTPNummer(aGeldverstrekker), QStringLiteral("TP-4711"));
 }
 
+// B.4, the insurance questions a life or term-life application asks: no
+// insurance ever refused or cancelled, none with a higher premium or an
+// exclusion, no other term-life insurance running.
+inline void beantwoordVragenlijst(ProgramWizardTest &t)
+{
+    auto *b4 = t.page<CompliancePageControllerT>();
+    ASSERT_NE(b4, nullptr) << code(t).toStdString();
+    ComplianceViewPlaneT &p = b4->Plane();
+    for (int vraag = 0; vraag < kComplianceVragen; ++vraag) {
+        const ComplianceViewPlaneT::SectieT &s = p.Sectie(vraag);
+        if (s.antwoordTekst) {
+            s.antwoordTekst->SetItemIndex(int(s.antwoordTekst->GetItems().indexOf(QStringLiteral("Nee"))));
+            s.antwoordTekst->DoChange();
+        } else {
+            s.antwoordKeuze->SetValue(2);
+            s.antwoordKeuze->DoChange();
+        }
+        ASSERT_EQ(p.Antwoord(vraag), QStringLiteral("Nee")) << vraag;
+    }
+}
+
 // "Volgende" until HDN.4, answering each page as the adviser does: no
 // mortgage interest relief before where it is asked, no valuation through
 // the program, what the HDN data pages require, ten years fixed,
 // the construction's checks passed over as a discussion case, the
-// quality-mark texts, the advice report without the AFM lists.
+// insurance questions of an insurance application, the quality-mark texts,
+// the advice report without the AFM lists.
 inline void volgendeTotVerzenden(ProgramWizardTest &t)
 {
     for (int stap = 0; stap < 40 && !t.page<HDNVerzendenPageControllerT>(); ++stap) {
@@ -198,6 +221,9 @@ inline void volgendeTotVerzenden(ProgramWizardTest &t)
         constructie_walk::motiveerNormoverschrijding(t);
         // The HDN data pages: what the lender requires, through their controls.
         hdn_walk::vulHDNPagina(t.wizard->CurrentPage(), *t.wizard->GetDossierData());
+        if (t.page<CompliancePageControllerT>()) {
+            ASSERT_NO_FATAL_FAILURE(beantwoordVragenlijst(t));
+        }
         if (auto *km = t.page<KeurmerkPageControllerT>())
             for (StringControlAdapterT *memo : km->Plane().memos)
                 memo->SetText(QStringLiteral("Motivering van de adviseur"));

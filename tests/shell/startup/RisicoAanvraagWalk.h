@@ -13,7 +13,6 @@
 #include "pages/construction/ConstructieOverzicht.h"
 #include "pages/construction/LeningdeelPage.h"
 #include "pages/hdn/HDNVerzendenPage.h"
-#include "pages/justification/CompliancePage.h"
 #include "pages/products/termlife/RisicoverzekeringDifferentatiePage.h"
 #include "pages/products/termlife/RisicoverzekeringHDNPage.h"
 #include "pages/products/termlife/RisicoverzekeringPage.h"
@@ -29,7 +28,6 @@
 #include "tests/shell/startup/HDNAanvraagWalk.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
 
-#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace risico_aanvraag {
@@ -134,54 +132,6 @@ inline void doorDeRisicoverzekering(ProgramWizardTest &t, double aBedrag)
     t.forward();
     ASSERT_EQ(t.page<RisicoverzekeringHDNPageControllerT>(), nullptr)
         << hdn_aanvraag::code(t).toStdString() << ": " << hdn_aanvraag::meldingen(t).toStdString();
-}
-
-// B.4, the insurance questions a life or term-life application asks: no
-// insurance ever refused or cancelled, none with a higher premium or an
-// exclusion, no other term-life insurance running.
-inline void beantwoordVragenlijst(ProgramWizardTest &t)
-{
-    auto *b4 = t.page<CompliancePageControllerT>();
-    ASSERT_NE(b4, nullptr) << hdn_aanvraag::code(t).toStdString();
-    ComplianceViewPlaneT &p = b4->Plane();
-    for (int vraag = 0; vraag < kComplianceVragen; ++vraag) {
-        const ComplianceViewPlaneT::SectieT &s = p.Sectie(vraag);
-        if (s.antwoordTekst) {
-            s.antwoordTekst->SetItemIndex(int(s.antwoordTekst->GetItems().indexOf(QStringLiteral("Nee"))));
-            s.antwoordTekst->DoChange();
-        } else {
-            s.antwoordKeuze->SetValue(2);
-            s.antwoordKeuze->DoChange();
-        }
-        ASSERT_EQ(p.Antwoord(vraag), QStringLiteral("Nee")) << vraag;
-    }
-}
-
-// "Volgende" to HDN.4 as hdn_aanvraag::volgendeTotVerzenden walks it, with
-// B.4 answered on the way: that walk stops on B.4, which asks only where
-// the construction carries an application for an insurance. Its failures
-// stand unless it stopped there with the page's own refusal.
-inline void volgendeTotVerzenden(ProgramWizardTest &t)
-{
-    for (int poging = 0; poging < 3; ++poging) {
-        ::testing::TestPartResultArray fouten;
-        {
-            const ::testing::ScopedFakeTestPartResultReporter opvang(
-                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &fouten);
-            hdn_aanvraag::volgendeTotVerzenden(t);
-        }
-        if (fouten.size() == 0)
-            return;
-        if (!t.page<CompliancePageControllerT>()) {
-            for (int i = 0; i < fouten.size(); ++i)
-                ADD_FAILURE_AT(fouten.GetTestPartResult(i).file_name(), fouten.GetTestPartResult(i).line_number())
-                    << fouten.GetTestPartResult(i).message();
-            return;
-        }
-        t.dialogs.clear();
-        ASSERT_NO_FATAL_FAILURE(beantwoordVragenlijst(t));
-    }
-    ADD_FAILURE() << "HDN.4 not reached: " << hdn_aanvraag::code(t).toStdString();
 }
 
 // HDN.4's button for the life and term-life applications, where the

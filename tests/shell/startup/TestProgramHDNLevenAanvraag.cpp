@@ -145,7 +145,7 @@ protected:
         overzicht->KiesLening(0, annuitair);
         ASSERT_NO_FATAL_FAILURE(risico_aanvraag::kiesConstructieRisico(*this, kAegonRisico));
         ASSERT_NO_FATAL_FAILURE(risico_aanvraag::doorDeRisicoverzekering(*this, 150000));
-        ASSERT_NO_FATAL_FAILURE(risico_aanvraag::volgendeTotVerzenden(*this));
+        ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::volgendeTotVerzenden(*this));
     }
 
     RisicoVerzekeringDataT &risico() const
