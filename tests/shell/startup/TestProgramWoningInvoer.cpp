@@ -16,6 +16,7 @@
 #include "products/productdb/ProductDb.h"
 #include "products/productdb/ProductDbInstaller.h"
 
+#include <QAction>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -308,6 +309,63 @@ TEST_F(ProgramWoningInvoer, TheRentPageRefusesAnEmptyRentInDutch)
         << meldingen(*this).toStdString();
     ASSERT_NO_FATAL_FAILURE(woning_invoer::typOnderpandTab(*this, huishouden.huidig));
     expectHuidigeWoning(opgeslagen().HuidigeSituatie.getHuidigeSituatie(), huishouden.huidig, true);
+}
+
+// With the HDN validation on, the calculation's inventory steps come before
+// its own and the tab "Onderpand" ends with o.4, the property to finance,
+// which then also asks through whom a valuation is requested. The adviser
+// lands there as the HDN send's question "Ja" brings her (the wizard's jump
+// to a tab for input), types the couple's new build, and goes on through
+// the provisions to the dashboard. After its choice the road shows o.4
+// again with the valuation service as chosen: she goes on to the
+// collateral choice without being asked again.
+TEST_F(ProgramWoningInvoer, WithTheHDNValidationOnTheNewBuildIsTypedOnTheTabAndKeptOnTheRoad)
+{
+    const HuishoudenT &huishouden = kHuishoudens[0];
+    ASSERT_NO_FATAL_FAILURE(start(huishouden));
+    openFromBrowse();
+    ASSERT_NO_FATAL_FAILURE(woning_invoer::typHuidigeWoning(*this, huishouden.huidig));
+    closeAnalysis();
+    dialogs.clear();
+    openFromBrowse();
+    QAction *hdn =
+        wizard->View()->MenuItem(QStringLiteral("&HDN"), QStringLiteral("Valideer voor geldig HDN bericht"));
+    ASSERT_NE(hdn, nullptr);
+    hdn->trigger();
+    run();
+    ASSERT_TRUE(wizard->GetRequiredCheck());
+    ASSERT_NO_FATAL_FAILURE(pickAndGoForward(DossierNode::kAdviesItem));
+    wizard->JumpToTabForInput(tabOnderpand);
+    run();
+    ASSERT_NE(page<HuurGegevensPageControllerT>(), nullptr) << meldingen(*this).toStdString();
+    ASSERT_NO_FATAL_FAILURE(woning_invoer::typOnderpandTab(*this, huishouden.huidig, &huishouden.gekocht));
+    EXPECT_EQ(woning_invoer::huidigeTab(*this), tabVoorzieningen);
+    for (int i = 0; i < 4 && !page<InventarisatiePageControllerT>(); ++i)
+        forward();
+    auto *dashboard = page<InventarisatiePageControllerT>();
+    ASSERT_NE(dashboard, nullptr) << meldingen(*this).toStdString();
+    dashboard->KiesAdvies(QString::fromLatin1(huishouden.dashboardKnop));
+    forward();
+    auto *o4 = page<OnderpandItemPageControllerT>();
+    ASSERT_NE(o4, nullptr) << meldingen(*this).toStdString();
+    EXPECT_EQ(o4->Plane().VVW->GetValue(), huishouden.gekocht.marktwaarde);
+    ASSERT_FALSE(o4->Plane().TaxatieVia->IsEmpty());
+    EXPECT_EQ(o4->Plane().TaxatieVia->GetValue(), huishouden.gekocht.taxatieVia);
+    dialogs.clear();
+    forward();
+    ASSERT_NE(page<OnderpandKeuzePageControllerT>(), nullptr) << meldingen(*this).toStdString();
+
+    const NewDossierDataT &d = opgeslagen();
+    const OnderpandItemDataT &o = d.HuidigeSituatie.getHuidigeSituatie()
+                                      .OnderpandGegevens.getAnalyseOnderpand()
+                                      .getOnderpand()
+                                      .getOnderpandItem();
+    EXPECT_EQ(o.Straat.getValue(), huishouden.gekocht.straat);
+    EXPECT_EQ(o.VVW.getValue(), huishouden.gekocht.marktwaarde);
+    EXPECT_TRUE(o.Nieuwbouw.getValue());
+    const auto &via = d.Scenarios.getHypotheekBerekening(0).Taxatieaanvraag.getTaxatie().TaxatieVia;
+    ASSERT_FALSE(via.isNull());
+    EXPECT_EQ(int(via.getValue()), huishouden.gekocht.taxatieVia);
 }
 
 } // namespace woning_invoer_test

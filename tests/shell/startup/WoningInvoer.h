@@ -135,6 +135,8 @@ struct GekochteWoningT
     double eigendomspercentage = 100;
     bool nieuwbouw = false;
     int soortWoning = woning_pagina::kEengezinswoning;
+    // Asked where the HDN validation is on: "Geen taxatie aanvraag".
+    int taxatieVia = 0;
 };
 
 // The couple's new build at its plot in Almere.
@@ -300,58 +302,20 @@ inline void beantwoordAftrekVerleden(HypotheekAftrekVerledenPageControllerT &aPa
         kies(vraag, woning_pagina::kNee);
 }
 
-// The pages of tab "Onderpand" from the one shown, each typed and left with
-// "Volgende", until the wizard leaves the tab: in the current situation it
-// then stands on the first page of the tab "Voorzieningen".
-inline void typOnderpandTab(ProgramWizardTest &t, const HuidigeWoningT &aWoning)
+// o.4 as the adviser fills it in: the address (a postcode the shipped
+// postcode data knows fills street and place, which the adviser then types
+// as she has them; one it does not know is said and kept), whether it is a
+// new build, the market value and the WOZ value, the kind of home, the
+// share and, where asked, through whom a valuation is requested. The page
+// stays shown.
+inline void vulGekochteWoning(ProgramWizardTest &t, OnderpandItemPageControllerT &aPagina,
+                              const GekochteWoningT &aWoning)
 {
-    ASSERT_EQ(huidigeTab(t), tabOnderpand);
-    for (int i = 0; i < 8 && huidigeTab(t) == tabOnderpand; ++i) {
-        if (auto *huur = t.page<HuurGegevensPageControllerT>()) {
-            ASSERT_NO_FATAL_FAILURE(typHuur(*huur, aWoning));
-        }
-        if (auto *koop = t.page<HSKoopGegevensPageControllerT>()) {
-            ASSERT_TRUE(aWoning.koop.has_value()) << "o.2 shows for a rented home";
-            ASSERT_NO_FATAL_FAILURE(typKoop(*koop, *aWoning.koop));
-        }
-        if (auto *aftrek = t.page<HypotheekAftrekVerledenPageControllerT>())
-            beantwoordAftrekVerleden(*aftrek);
-        WizardPageControllerT *voor = t.wizard->CurrentPage();
-        t.dialogs.clear();
-        t.forward();
-        ASSERT_NE(t.wizard->CurrentPage(), voor)
-            << voor->GetView().Plane().getPageCode().toStdString() << ": " << meldingen(t).toStdString();
-    }
-    ASSERT_NE(huidigeTab(t), tabOnderpand) << meldingen(t).toStdString();
-}
-
-// The current home from the main page or any page of the current
-// situation: the living situation on tab "Persoon", then tab "Onderpand"
-// typed until the wizard leaves it.
-inline void typHuidigeWoning(ProgramWizardTest &t, const HuidigeWoningT &aWoning)
-{
-    ASSERT_NO_FATAL_FAILURE(kiesWoonsituatie(t, aWoning));
-    ASSERT_NO_FATAL_FAILURE(t.selectTab(tabOnderpand));
-    ASSERT_NO_FATAL_FAILURE(typOnderpandTab(t, aWoning));
-}
-
-// o.4, shown right after the dashboard's choice of a purchase: the address
-// (a postcode the shipped postcode data knows fills street and place, which
-// the adviser then types as she has them; one it does not know is said and
-// kept), whether it is a new build, the
-// market value and the WOZ value, the kind of home and the share. The
-// adviser goes forward; the wizard stands on the collateral choice, which
-// lists the home.
-inline void typGekochteWoning(ProgramWizardTest &t, const GekochteWoningT &aWoning)
-{
-    auto *pagina = t.page<OnderpandItemPageControllerT>();
-    ASSERT_NE(pagina, nullptr) << meldingen(t).toStdString();
-    OnderpandViewPlaneT &o = pagina->Plane();
+    OnderpandViewPlaneT &o = aPagina.Plane();
     t.dialogs.clear();
     if (!aWoning.postcode.isEmpty()) {
         typeTekst(*o.Postcode, aWoning.postcode);
-        // A new build's plot is not yet in the postcode data: the page
-        // says so, keeps the postcode, and the adviser types the rest.
+        // A new build's plot is not yet in the postcode data.
         if (!t.dialogs.texts().isEmpty()) {
             EXPECT_TRUE(meldingen(t).contains(QStringLiteral("komt niet voor in de postcodegegevens")))
                 << meldingen(t).toStdString();
@@ -369,9 +333,64 @@ inline void typGekochteWoning(ProgramWizardTest &t, const GekochteWoningT &aWoni
     kies(*o.SoortWoning, aWoning.soortWoning);
     if (o.Eigendomspercentage->GetVisible() && o.Eigendomspercentage->GetEnabled())
         typeBedrag(*o.Eigendomspercentage, aWoning.eigendomspercentage);
+    if (o.TaxatieVia->GetVisible() && o.TaxatieVia->GetEnabled() && o.TaxatieVia->IsEmpty())
+        kies(*o.TaxatieVia, aWoning.taxatieVia);
     EXPECT_TRUE(t.dialogs.texts().isEmpty()) << meldingen(t).toStdString();
+}
+
+// o.4 on the road right after the dashboard's choice of a purchase, filled
+// in and left with "Volgende": the wizard then stands on the collateral
+// choice, which lists the home.
+inline void typGekochteWoning(ProgramWizardTest &t, const GekochteWoningT &aWoning)
+{
+    auto *pagina = t.page<OnderpandItemPageControllerT>();
+    ASSERT_NE(pagina, nullptr) << meldingen(t).toStdString();
+    ASSERT_NO_FATAL_FAILURE(vulGekochteWoning(t, *pagina, aWoning));
     t.forward();
     ASSERT_NE(t.page<OnderpandKeuzePageControllerT>(), nullptr) << meldingen(t).toStdString();
+}
+
+// The pages of tab "Onderpand" from the one shown, each typed and left with
+// "Volgende", until the wizard leaves the tab: in the current situation it
+// then stands on the first page of the tab "Voorzieningen". In a
+// calculation with the HDN validation on, whose inventory steps come before
+// its own, the tab ends with o.4, the property to finance: aGekocht fills
+// it in.
+inline void typOnderpandTab(ProgramWizardTest &t, const HuidigeWoningT &aWoning,
+                            const GekochteWoningT *aGekocht = nullptr)
+{
+    ASSERT_EQ(huidigeTab(t), tabOnderpand);
+    for (int i = 0; i < 8 && huidigeTab(t) == tabOnderpand; ++i) {
+        if (auto *huur = t.page<HuurGegevensPageControllerT>()) {
+            ASSERT_NO_FATAL_FAILURE(typHuur(*huur, aWoning));
+        }
+        if (auto *koop = t.page<HSKoopGegevensPageControllerT>()) {
+            ASSERT_TRUE(aWoning.koop.has_value()) << "o.2 shows for a rented home";
+            ASSERT_NO_FATAL_FAILURE(typKoop(*koop, *aWoning.koop));
+        }
+        if (auto *aftrek = t.page<HypotheekAftrekVerledenPageControllerT>())
+            beantwoordAftrekVerleden(*aftrek);
+        if (auto *gekocht = t.page<OnderpandItemPageControllerT>()) {
+            ASSERT_NE(aGekocht, nullptr) << "o.4 asks the property to finance";
+            ASSERT_NO_FATAL_FAILURE(vulGekochteWoning(t, *gekocht, *aGekocht));
+        }
+        WizardPageControllerT *voor = t.wizard->CurrentPage();
+        t.dialogs.clear();
+        t.forward();
+        ASSERT_NE(t.wizard->CurrentPage(), voor)
+            << voor->GetView().Plane().getPageCode().toStdString() << ": " << meldingen(t).toStdString();
+    }
+    ASSERT_NE(huidigeTab(t), tabOnderpand) << meldingen(t).toStdString();
+}
+
+// The current home from the main page or any page of the current
+// situation: the living situation on tab "Persoon", then tab "Onderpand"
+// typed until the wizard leaves it.
+inline void typHuidigeWoning(ProgramWizardTest &t, const HuidigeWoningT &aWoning)
+{
+    ASSERT_NO_FATAL_FAILURE(kiesWoonsituatie(t, aWoning));
+    ASSERT_NO_FATAL_FAILURE(t.selectTab(tabOnderpand));
+    ASSERT_NO_FATAL_FAILURE(typOnderpandTab(t, aWoning));
 }
 
 } // namespace woning_invoer
