@@ -12,7 +12,8 @@
 //
 // No model field is set here: every value goes in through a control adapter
 // (SetText/SetValue, then DoChange and DoExit, as the adviser's typing and
-// leaving the field do) or a click on the real button.
+// leaving the field do) or a click on the real button. With
+// TARVO_PAGES_SCREENSHOT set, each page typed leaves a picture beside it.
 
 #include "core/base/Dates.h"
 #include "core/base/Types.h"
@@ -346,6 +347,7 @@ inline void typGekochteWoning(ProgramWizardTest &t, const GekochteWoningT &aWoni
     auto *pagina = t.page<OnderpandItemPageControllerT>();
     ASSERT_NE(pagina, nullptr) << meldingen(t).toStdString();
     ASSERT_NO_FATAL_FAILURE(vulGekochteWoning(t, *pagina, aWoning));
+    t.schermafdruk(QStringLiteral("-o.4-gekocht"));
     t.forward();
     ASSERT_NE(t.page<OnderpandKeuzePageControllerT>(), nullptr) << meldingen(t).toStdString();
 }
@@ -375,6 +377,7 @@ inline void typOnderpandTab(ProgramWizardTest &t, const HuidigeWoningT &aWoning,
             ASSERT_NO_FATAL_FAILURE(vulGekochteWoning(t, *gekocht, *aGekocht));
         }
         WizardPageControllerT *voor = t.wizard->CurrentPage();
+        t.schermafdruk(QStringLiteral("-") + voor->GetView().Plane().getPageCode());
         t.dialogs.clear();
         t.forward();
         ASSERT_NE(t.wizard->CurrentPage(), voor)
