@@ -170,36 +170,22 @@ inline QString meldingen(const ProgramWizardTest &t)
     return t.dialogs.texts().join(QLatin1Char('|'));
 }
 
+// What the adviser's typing and leaving a field do: the value, its change
+// and the exit. A text goes in as text; an amount, a number, a date or a
+// choice as its value.
 inline void typeTekst(StringControlAdapterT &anAdapter, const QString &aTekst)
 {
     anAdapter.SetText(aTekst);
     anAdapter.DoChange();
     anAdapter.DoExit();
 }
-inline void typeBedrag(FloatControlAdapterT &anAdapter, double aWaarde)
+template <class AdapterT, class WaardeT> void typEnVerlaat(AdapterT &anAdapter, WaardeT aWaarde)
 {
     anAdapter.SetValue(aWaarde);
     anAdapter.DoChange();
     anAdapter.DoExit();
 }
-inline void typeGetal(IntegerControlAdapterT &anAdapter, int aWaarde)
-{
-    anAdapter.SetValue(aWaarde);
-    anAdapter.DoChange();
-    anAdapter.DoExit();
-}
-inline void typeDatum(DateTimeControlAdapterT &anAdapter, TDateTime aDatum)
-{
-    anAdapter.SetValue(aDatum);
-    anAdapter.DoChange();
-    anAdapter.DoExit();
-}
-inline void kies(EnumerationControlAdapterT &anAdapter, int aWaarde)
-{
-    anAdapter.SetValue(aWaarde);
-    anAdapter.DoChange();
-    anAdapter.DoExit();
-}
+// A tick box changes on the click itself.
 inline void vink(BooleanControlAdapterT &anAdapter, bool aAan)
 {
     anAdapter.SetValue(aAan);
@@ -263,7 +249,7 @@ inline void typHuur(HuurGegevensPageControllerT &aPagina, const HuidigeWoningT &
 {
     const HuurGegevensViewPlaneT::GroepT &client = aPagina.Plane().Groep(0);
     ASSERT_TRUE(client.huur->GetVisible());
-    typeBedrag(*client.huur, aWoning.huurPerMaand);
+    typEnVerlaat(*client.huur, aWoning.huurPerMaand);
 }
 
 // o.2: the values of the home first (the forced-sale and WOZ values follow
@@ -271,25 +257,25 @@ inline void typHuur(HuurGegevensPageControllerT &aPagina, const HuidigeWoningT &
 inline void typKoop(HSKoopGegevensPageControllerT &aPagina, const KoopwoningT &aKoop)
 {
     HSKoopViewPlaneT &o = aPagina.Plane();
-    typeBedrag(*o.VVW, aKoop.marktwaarde);
-    typeBedrag(*o.WOZwaarde, aKoop.wozWaarde);
-    typeBedrag(*o.Executiewaarde, aKoop.executiewaarde);
-    kies(*o.SoortWoning, aKoop.soortWoning);
-    typeBedrag(*o.PercentageClient, aKoop.eigendomClient);
+    typEnVerlaat(*o.VVW, aKoop.marktwaarde);
+    typEnVerlaat(*o.WOZwaarde, aKoop.wozWaarde);
+    typEnVerlaat(*o.Executiewaarde, aKoop.executiewaarde);
+    typEnVerlaat(*o.SoortWoning, aKoop.soortWoning);
+    typEnVerlaat(*o.PercentageClient, aKoop.eigendomClient);
     typeTekst(*o.Geldverstrekker, aKoop.geldverstrekker);
-    typeBedrag(*o.HypothecaireInschrijving, aKoop.hypothecaireInschrijving);
+    typEnVerlaat(*o.HypothecaireInschrijving, aKoop.hypothecaireInschrijving);
     ASSERT_LE(aKoop.delen.size(), size_t(TfrmHSKoop::kDelen));
     for (size_t d = 0; d < aKoop.delen.size(); ++d) {
         const LeningdeelInvoerT &deel = aKoop.delen[d];
         const HSKoopViewPlaneT::DeelT &c = o.Deel(int(d));
-        typeBedrag(*c.oorsprBedrag, deel.oorspronkelijk);
-        typeBedrag(*c.box1, deel.box1);
-        typeBedrag(*c.rente, deel.rente);
-        kies(*c.vorm, deel.vorm);
-        typeDatum(*c.ingangsdatum, deel.ingangsdatum);
-        typeGetal(*c.looptijd, deel.looptijdMaanden);
-        typeGetal(*c.rvp, deel.rvpResterend);
-        typeGetal(*c.oorsprRvp, deel.rvpOorspronkelijk);
+        typEnVerlaat(*c.oorsprBedrag, deel.oorspronkelijk);
+        typEnVerlaat(*c.box1, deel.box1);
+        typEnVerlaat(*c.rente, deel.rente);
+        typEnVerlaat(*c.vorm, deel.vorm);
+        typEnVerlaat(*c.ingangsdatum, deel.ingangsdatum);
+        typEnVerlaat(*c.looptijd, deel.looptijdMaanden);
+        typEnVerlaat(*c.rvp, deel.rvpResterend);
+        typEnVerlaat(*c.oorsprRvp, deel.rvpOorspronkelijk);
     }
 }
 
@@ -300,7 +286,7 @@ inline void beantwoordAftrekVerleden(HypotheekAftrekVerledenPageControllerT &aPa
 {
     JaNeeControlAdapterT &vraag = *aPagina.Plane().HeeftAftrek;
     if (vraag.IsEmpty())
-        kies(vraag, woning_pagina::kNee);
+        typEnVerlaat(vraag, woning_pagina::kNee);
 }
 
 // o.4 as the adviser fills it in: the address (a postcode the shipped
@@ -328,14 +314,14 @@ inline void vulGekochteWoning(ProgramWizardTest &t, OnderpandItemPageControllerT
     typeTekst(*o.Plaats, aWoning.plaats);
     if (o.Nieuwbouw->GetVisible())
         vink(*o.Nieuwbouw, aWoning.nieuwbouw);
-    typeBedrag(*o.VVW, aWoning.marktwaarde);
+    typEnVerlaat(*o.VVW, aWoning.marktwaarde);
     if (aWoning.wozWaarde)
-        typeBedrag(*o.WOZwaarde, *aWoning.wozWaarde);
-    kies(*o.SoortWoning, aWoning.soortWoning);
+        typEnVerlaat(*o.WOZwaarde, *aWoning.wozWaarde);
+    typEnVerlaat(*o.SoortWoning, aWoning.soortWoning);
     if (o.Eigendomspercentage->GetVisible() && o.Eigendomspercentage->GetEnabled())
-        typeBedrag(*o.Eigendomspercentage, aWoning.eigendomspercentage);
+        typEnVerlaat(*o.Eigendomspercentage, aWoning.eigendomspercentage);
     if (o.TaxatieVia->GetVisible() && o.TaxatieVia->GetEnabled() && o.TaxatieVia->IsEmpty())
-        kies(*o.TaxatieVia, aWoning.taxatieVia);
+        typEnVerlaat(*o.TaxatieVia, aWoning.taxatieVia);
     EXPECT_TRUE(t.dialogs.texts().isEmpty()) << meldingen(t).toStdString();
 }
 
