@@ -165,6 +165,34 @@ protected:
             ProductDb::instance().setPath(fVorigePad);
     }
 
+    // The current home typed, the analysis closed and the calculation
+    // opened again; the advice item, the dashboard's choice and o.4 typed:
+    // the wizard stands on the collateral choice, whose line of the home
+    // bought is chosen.
+    void naarOnderpandKeuze(const HuishoudenT &aHuishouden)
+    {
+        ASSERT_NO_FATAL_FAILURE(start(aHuishouden));
+        openFromBrowse();
+        ASSERT_NO_FATAL_FAILURE(woning_invoer::typHuidigeWoning(*this, aHuishouden.huidig));
+        closeAnalysis();
+        dialogs.clear();
+        openFromBrowse();
+        ASSERT_NO_FATAL_FAILURE(pickAndGoForward(DossierNode::kAdviesItem));
+        auto *dashboard = page<InventarisatiePageControllerT>();
+        ASSERT_NE(dashboard, nullptr) << meldingen(*this).toStdString();
+        dashboard->KiesAdvies(QString::fromLatin1(aHuishouden.dashboardKnop));
+        forward();
+        ASSERT_NO_FATAL_FAILURE(woning_invoer::typGekochteWoning(*this, aHuishouden.gekocht));
+        auto *keuze = page<OnderpandKeuzePageControllerT>();
+        const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
+        int regel = -1;
+        for (int i = 0; i < items.size(); ++i)
+            if (items.at(i).startsWith(QString::fromUtf8(aHuishouden.keuzeRegel)))
+                regel = i;
+        ASSERT_GE(regel, 0) << items.join(QLatin1Char('|')).toStdString();
+        keuze->KiesOnderpand(regel);
+    }
+
     // Closed and opened again: the calculation as the database holds it.
     const NewDossierDataT &opgeslagen()
     {
@@ -249,24 +277,7 @@ TEST_P(ProgramWoningInvoerHuishouden, TheCurrentHomeTypedOnItsTabIsStoredFieldBy
 TEST_P(ProgramWoningInvoerHuishouden, TheHomeBoughtTypedAfterTheDashboardsChoiceIsStoredAsTheCollateral)
 {
     const HuishoudenT &huishouden = GetParam();
-    ASSERT_NO_FATAL_FAILURE(start(huishouden));
-    openFromBrowse();
-    ASSERT_NO_FATAL_FAILURE(woning_invoer::typHuidigeWoning(*this, huishouden.huidig));
-    closeAnalysis();
-    dialogs.clear();
-    openFromBrowse();
-    ASSERT_NO_FATAL_FAILURE(pickAndGoForward(DossierNode::kAdviesItem));
-    auto *dashboard = page<InventarisatiePageControllerT>();
-    ASSERT_NE(dashboard, nullptr) << meldingen(*this).toStdString();
-    dashboard->KiesAdvies(QString::fromLatin1(huishouden.dashboardKnop));
-    forward();
-    ASSERT_NO_FATAL_FAILURE(woning_invoer::typGekochteWoning(*this, huishouden.gekocht));
-
-    // The collateral choice lists the home as typed.
-    const QStringList items = page<OnderpandKeuzePageControllerT>()->Plane().Form().pnlOnderpandKeuze->items();
-    EXPECT_TRUE(std::any_of(items.cbegin(), items.cend(), [&](const QString &anItem) {
-        return anItem.startsWith(QString::fromUtf8(huishouden.keuzeRegel));
-    })) << items.join(QLatin1Char('|')).toStdString();
+    ASSERT_NO_FATAL_FAILURE(naarOnderpandKeuze(huishouden));
 
     const GekochteWoningT &w = huishouden.gekocht;
     const HuidigeSituatieDataT &hs = opgeslagen().HuidigeSituatie.getHuidigeSituatie();
@@ -366,6 +377,32 @@ TEST_F(ProgramWoningInvoer, WithTheHDNValidationOnTheNewBuildIsTypedOnTheTabAndK
     const auto &via = d.Scenarios.getHypotheekBerekening(0).Taxatieaanvraag.getTaxatie().TaxatieVia;
     ASSERT_FALSE(via.isNull());
     EXPECT_EQ(int(via.getValue()), huishouden.gekocht.taxatieVia);
+}
+
+// H.1 asks the exemption of the old regime that the past deduction
+// leaves; without it the page refuses in Dutch. The adviser types € 0 and
+// goes on; the amount is stored with the client's past deduction.
+TEST_F(ProgramWoningInvoer, H1RefusesAnEmptyOldRegimeExemptionAndStoresTheAmountTyped)
+{
+    const HuishoudenT &huishouden = kHuishoudens[1];
+    ASSERT_NO_FATAL_FAILURE(naarOnderpandKeuze(huishouden));
+    forward();
+    auto *h1 = page<ScenarioSelectiePageControllerT>();
+    ASSERT_NE(h1, nullptr) << meldingen(*this).toStdString();
+    ASSERT_TRUE(h1->Plane().edtOudRegimeSaldo->IsEmpty());
+    dialogs.clear();
+    forward();
+    EXPECT_EQ(page<ScenarioSelectiePageControllerT>(), h1);
+    EXPECT_TRUE(meldingen(*this).contains(QStringLiteral("Bedrag vrijstelling nieuwe regime mag niet leeg zijn.")))
+        << meldingen(*this).toStdString();
+    ASSERT_NO_FATAL_FAILURE(woning_invoer::typVrijstellingOudRegime(*this, 0));
+    dialogs.clear();
+    forward();
+    ASSERT_EQ(page<ScenarioSelectiePageControllerT>(), nullptr) << meldingen(*this).toStdString();
+    const AnalyseHypotheekverledenDataT &verleden =
+        opgeslagen().HuidigeSituatie.getHuidigeSituatie().HypVerledenClient.getAnalyseHypotheekverleden();
+    ASSERT_FALSE(verleden.OudRegimeSaldo.isNull());
+    EXPECT_EQ(verleden.OudRegimeSaldo.getValue(), 0);
 }
 
 } // namespace woning_invoer_test

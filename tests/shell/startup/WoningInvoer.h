@@ -6,7 +6,8 @@
 // - the current home: the living situation chosen on the person pages
 //   (tab "Persoon"), then tab "Onderpand" of the current situation: the
 //   rent (O.3) or the own home with its mortgage (o.2), and each person's
-//   past mortgage-interest deduction (o.6);
+//   past mortgage-interest deduction (o.6); the old regime's exemption that
+//   deduction leaves is asked later, on the calculation's H.1;
 // - the home bought, as a purchase asks it on the road right after the
 //   dashboard's choice (o.4), an existing home or a new build.
 //
@@ -24,6 +25,7 @@
 #include "pages/housing/OnderpandProcess.h"
 #include "pages/housing/WoningPaginaHulp.h"
 #include "pages/mortgage/OnderpandKeuzePage.h"
+#include "pages/mortgage/ScenarioSelectiePage.h"
 #include "pages/persons/PersoonAdapters.h"
 #include "pages/persons/PersoonForm.h"
 #include "pages/persons/PersoonPage.h"
@@ -380,6 +382,17 @@ inline void typHuidigeWoning(ProgramWizardTest &t, const HuidigeWoningT &aWoning
     ASSERT_NO_FATAL_FAILURE(kiesWoonsituatie(t, aWoning));
     ASSERT_NO_FATAL_FAILURE(t.selectTab(tabOnderpand));
     ASSERT_NO_FATAL_FAILURE(typOnderpandTab(t, aWoning));
+}
+
+// H.1, the calculation's first page: the exemption of the old regime that
+// the past deduction leaves ("Bedrag vrijstelling nieuwe regime"), which
+// the page asks and does not let empty. The wizard stays on H.1.
+inline void typVrijstellingOudRegime(ProgramWizardTest &t, double aBedrag)
+{
+    auto *h1 = t.page<ScenarioSelectiePageControllerT>();
+    ASSERT_NE(h1, nullptr) << meldingen(t).toStdString();
+    ASSERT_TRUE(h1->Plane().edtOudRegimeSaldo->GetVisible());
+    typEnVerlaat(*h1->Plane().edtOudRegimeSaldo, aBedrag);
 }
 
 } // namespace woning_invoer
