@@ -8,8 +8,12 @@
 //   rent (O.3) or the own home with its mortgage (o.2), and each person's
 //   past mortgage-interest deduction (o.6); the old regime's exemption that
 //   deduction leaves is asked later, on the calculation's H.1;
-// - the home bought, as a purchase asks it on the road right after the
-//   dashboard's choice (o.4), an existing home or a new build.
+// - the home bought (o.4), an existing home or a new build: on the road
+//   right after the dashboard's choice of a purchase, or, with the HDN
+//   validation on, at the end of the calculation's tab "Onderpand".
+//
+// o.2 has no control for a loan part's number: the HDN send asks the
+// mortgage's number on o.2 itself when it needs it.
 //
 // No model field is set here: every value goes in through a control adapter
 // (SetText/SetValue, then DoChange and DoExit, as the adviser's typing and
