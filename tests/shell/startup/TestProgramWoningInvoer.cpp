@@ -119,6 +119,7 @@ struct HuishoudenT
 {
     const char *naam;
     void (*vul)(NewDossierDataT &);
+    bool partner;
     HuidigeWoningT huidig;
     const char *dashboardKnop;
     GekochteWoningT gekocht;
@@ -130,10 +131,10 @@ struct HuishoudenT
 };
 
 const HuishoudenT kHuishoudens[] = {
-    {"DeVriesHuurtEnKooptNieuwbouw", vulDeVries, woning_invoer::huurwoningDeVries(), "btnNieuwbouw", woning_invoer::nieuwbouwAlmere(), 50,
-     "Bouwkavel 7 Almere, nieuwbouw"},
-    {"JansenBezitEnKooptBestaand", vulJansen, woning_invoer::koopwoningJansen(), "btnBestaandeBouw", woning_invoer::kerkstraatUtrecht(), 100,
-     "Kerkstraat 3 Utrecht, bestaande bouw, marktwaarde: € 400.000"},
+    {"DeVriesHuurtEnKooptNieuwbouw", vulDeVries, true, woning_invoer::huurwoningDeVries(), "btnNieuwbouw",
+     woning_invoer::nieuwbouwAlmere(), 50, "Bouwkavel 7 Almere, nieuwbouw"},
+    {"JansenBezitEnKooptBestaand", vulJansen, false, woning_invoer::koopwoningJansen(), "btnBestaandeBouw",
+     woning_invoer::kerkstraatUtrecht(), 100, "Kerkstraat 3 Utrecht, bestaande bouw, marktwaarde: € 400.000"},
 };
 
 // The household's name in a failure, not its bytes.
@@ -270,8 +271,7 @@ TEST_P(ProgramWoningInvoerHuishouden, TheCurrentHomeTypedOnItsTabIsStoredFieldBy
     // Past the housing step the current situation goes on with the
     // provisions.
     EXPECT_EQ(woning_invoer::huidigeTab(*this), tabVoorzieningen) << wizard->View()->TabCaption(woning_invoer::huidigeTab(*this)).toStdString();
-    const bool partner = huishouden.vul == vulDeVries;
-    expectHuidigeWoning(opgeslagen().HuidigeSituatie.getHuidigeSituatie(), huishouden.huidig, partner);
+    expectHuidigeWoning(opgeslagen().HuidigeSituatie.getHuidigeSituatie(), huishouden.huidig, huishouden.partner);
 }
 
 TEST_P(ProgramWoningInvoerHuishouden, TheHomeBoughtTypedAfterTheDashboardsChoiceIsStoredAsTheCollateral)
@@ -294,7 +294,7 @@ TEST_P(ProgramWoningInvoerHuishouden, TheHomeBoughtTypedAfterTheDashboardsChoice
     EXPECT_EQ(int(o.SoortWoning.getValue()), w.soortWoning);
     EXPECT_EQ(o.Eigendomspercentage.getValue(), huishouden.eigendomGekocht);
     // The current home stays as typed beside it.
-    expectHuidigeWoning(hs, huishouden.huidig, huishouden.vul == vulDeVries);
+    expectHuidigeWoning(hs, huishouden.huidig, huishouden.partner);
 }
 
 INSTANTIATE_TEST_SUITE_P(Huishoudens, ProgramWoningInvoerHuishouden, ::testing::ValuesIn(kHuishoudens),
@@ -319,7 +319,7 @@ TEST_F(ProgramWoningInvoer, TheRentPageRefusesAnEmptyRentInDutch)
     EXPECT_TRUE(meldingen(*this).contains(QStringLiteral("Het veld [Huur per maand] dient ingevuld te worden.")))
         << meldingen(*this).toStdString();
     ASSERT_NO_FATAL_FAILURE(woning_invoer::typOnderpandTab(*this, huishouden.huidig));
-    expectHuidigeWoning(opgeslagen().HuidigeSituatie.getHuidigeSituatie(), huishouden.huidig, true);
+    expectHuidigeWoning(opgeslagen().HuidigeSituatie.getHuidigeSituatie(), huishouden.huidig, huishouden.partner);
 }
 
 // With the HDN validation on, the calculation's inventory steps come before
