@@ -270,7 +270,8 @@ TEST_P(ProgramWoningInvoerHuishouden, TheCurrentHomeTypedOnItsTabIsStoredFieldBy
     ASSERT_NO_FATAL_FAILURE(woning_invoer::typHuidigeWoning(*this, huishouden.huidig));
     // Past the housing step the current situation goes on with the
     // provisions.
-    EXPECT_EQ(woning_invoer::huidigeTab(*this), tabVoorzieningen) << wizard->View()->TabCaption(woning_invoer::huidigeTab(*this)).toStdString();
+    const int tab = woning_invoer::huidigeTab(*this);
+    EXPECT_EQ(tab, tabVoorzieningen) << wizard->View()->TabCaption(tab).toStdString();
     expectHuidigeWoning(opgeslagen().HuidigeSituatie.getHuidigeSituatie(), huishouden.huidig, huishouden.partner);
 }
 
