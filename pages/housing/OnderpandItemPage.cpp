@@ -7,6 +7,7 @@
 #include "calculation/maximum/KostenHulp.h"
 #include "core/base/Clock.h"
 #include "core/base/Texts.h"
+#include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
@@ -131,6 +132,14 @@ void OnderpandItemPageControllerT::LoadOnderpand(OnderpandItemDataT &anOnderpand
     fWoonKeuzes = aWoonKeuzes;
     OnderpandViewPlaneT &p = Plane();
     transfer(TransferDirectionT::FieldToControl);
+    // The valuation service belongs to the calculation's valuation request,
+    // not to the home: without it the choice would be asked anew each time
+    // the page shows.
+    if (HypotheekBerekeningItemDataT *berekening = taxatieBerekening()) {
+        TransferAdapterValue(*p.TaxatieVia, berekening->Taxatieaanvraag.getTaxatie().TaxatieVia,
+                             TransferDirectionT::FieldToControl);
+        toonTaxatieTab();
+    }
     p.ErfpachtWaarschuwing->OnClick = [](ControlAdapterT *) { ShowMessageEx(kErfpachtWaarschuwing); };
     p.HelpTaxatieVia->OnClick = [this](ControlAdapterT *) { ShowErrorText(kTaxatieViaHelp); };
     p.Nieuwbouw->SetEnabled(true);
@@ -146,7 +155,17 @@ void OnderpandItemPageControllerT::StoreOnderpand()
     if (!fOnderpand)
         return;
     transfer(TransferDirectionT::ControlToField);
+    OnderpandViewPlaneT &p = Plane();
+    if (HypotheekBerekeningItemDataT *berekening = taxatieBerekening(); berekening && p.TaxatieVia->GetEnabled())
+        TransferAdapterValue(*p.TaxatieVia, berekening->Taxatieaanvraag.getTaxatie().TaxatieVia,
+                             TransferDirectionT::ControlToField);
     SetModified(false);
+}
+
+HypotheekBerekeningItemDataT *OnderpandItemPageControllerT::taxatieBerekening() const
+{
+    auto *wizard = dynamic_cast<HypotheekWizardControllerT *>(Host());
+    return wizard ? wizard->GetBerekeningItem() : nullptr;
 }
 
 // --- proposals ------------------------------------------------------------------------

@@ -6,7 +6,9 @@
 // the WOZ value, the property tax and the guarantee's amount and costs are
 // proposed from the market value until the adviser overrides them; each
 // override is stored. An own rented home ("Eigen huurwoning") takes the
-// address of the current home and pays no property tax.
+// address of the current home and pays no property tax. The valuation
+// service asked with the HDN validation on ("Taxatie aanvragen via") is
+// kept in the calculation's valuation request.
 
 #include "pages/housing/OnderpandProcess.h"
 #include "pages/support/PageFormBuilder.h"
@@ -108,6 +110,9 @@ protected:
 
 private:
     void transfer(TransferDirectionT aRichting);
+    // The calculation whose valuation request holds the valuation service
+    // chosen here; none outside an advice.
+    HypotheekBerekeningItemDataT *taxatieBerekening() const;
     bool verplichtCheck() const;
     bool opEenOnderpand() const;
     void taxatieServiceRegel();

@@ -10,6 +10,7 @@
 #include "tests/pages/PageTestSupport.h"
 
 #include "calculation/engine/Instellingen.h"
+#include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
 #include "pages/housing/BankgarantiePage.h"
@@ -353,6 +354,37 @@ TEST_F(OnderpandItemPage, TheValuationServiceShowsTheRequestTab)
     vink(*p().TaxatieRapport);
     EXPECT_FALSE(p().TaxatieVia->GetEnabled());
     EXPECT_TRUE(p().TaxatieVia->IsEmpty());
+}
+
+// The valuation service chosen is the calculation's valuation request: it
+// is stored there, and shows again when the wizard comes back to the page
+// instead of being asked anew.
+TEST_F(OnderpandItemPage, TheChosenValuationServiceIsKeptWithTheCalculation)
+{
+    const auto openO4 = [this] {
+        t.open(dmNieuwOnderpand);
+        t.wizard->SetRequiredCheck(true);
+        t.forward();
+        return t.page<OnderpandItemPageControllerT>();
+    };
+    auto *page = openO4();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(p().TaxatieVia->IsEmpty());
+    for (const int via : {2, 0}) { // "NTS", "Geen taxatie aanvraag"
+        kiesTaxatieVia(via);
+        page->StoreOnderpand();
+        HypotheekBerekeningItemDataT *berekening = t.wizard->GetBerekeningItem();
+        ASSERT_NE(berekening, nullptr);
+        const auto &veld = berekening->Taxatieaanvraag.getTaxatie().TaxatieVia;
+        ASSERT_FALSE(veld.isNull()) << via;
+        EXPECT_EQ(int(veld.getValue()), via);
+
+        page = openO4();
+        ASSERT_NE(page, nullptr);
+        ASSERT_FALSE(p().TaxatieVia->IsEmpty()) << via;
+        EXPECT_EQ(p().TaxatieVia->GetValue(), via);
+        EXPECT_EQ(t.wizard->View()->IsTabVisible(tabNTS), via != 0);
+    }
 }
 
 // Both guarantee boxes: the amount and costs go to the bank-guarantee page,
