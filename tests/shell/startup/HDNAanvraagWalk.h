@@ -32,7 +32,12 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QListWidget>
 
+#include <functional>
 #include <optional>
 
 #include "tests/shell/startup/ConstructieWalk.h"
@@ -118,18 +123,12 @@ inline void vulKantoorIn(ProgramWizardTest &t, const QString &aGeldverstrekker)
 {
     KantoorDataT *kantoor = KantoorDatabaseT::getInstance()->getKantoorData();
     ASSERT_NE(kantoor, nullptr);
-    // The adviser runs her own office: the installation made her its
-    // administrator.
-    GebruikerDataT *beheerder = nullptr;
-    for (int i = 0; i < kantoor->Gebruikers.getCount() && !beheerder; ++i)
-        if (kantoor->Gebruikers.getItems(i).Inlognaam.getValue() == QLatin1String("Jan"))
-            beheerder = &kantoor->Gebruikers.getItems(i);
-    if (!beheerder) {
-        beheerder = &kantoor->Gebruikers.addNew();
-        beheerder->Inlognaam.setValue(QStringLiteral("Jan"));
-    }
-    beheerder->Beheerderrechten.setValue(true);
-    KantoorDatabaseT::getInstance()->saveKantoor();
+    // The adviser runs her own office: she logged in as the administrator
+    // the installation made.
+    const QString ik = EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam();
+    GebruikerDataT *beheerder = kantoor->getGebruiker(ik);
+    ASSERT_NE(beheerder, nullptr) << ik.toStdString();
+    ASSERT_TRUE(beheerder->Beheerderrechten.getValue()) << ik.toStdString();
     QAction *item = t.browse->form()->action(QStringLiteral("I&nstellingen"), QStringLiteral("&Kantoor"));
     ASSERT_NE(item, nullptr);
     QStringList lenders;
@@ -147,6 +146,25 @@ inline void vulKantoorIn(ProgramWizardTest &t, const QString &aGeldverstrekker)
                                    std::pair{f->edtHDNNummer, "123456"},
                                    std::pair{f->edtSHSNummer, "4711"}})
             veld->setText(QString::fromUtf8(tekst));
+        // Her own name on the tab "Gebruikers", for the applications' contact.
+        QListWidget *gebruikers = f->lstbxGebruikerSelecteren;
+        QTabBar *tabs = f->pageControl->tabBar();
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabText(i) == QLatin1String("Gebruikers"))
+                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
+        const QList<QListWidgetItem *> rij = gebruikers->findItems(ik + QStringLiteral(" ("), Qt::MatchStartsWith);
+        EXPECT_EQ(rij.size(), 1) << ik.toStdString();
+        if (!rij.isEmpty()) {
+            gebruikers->scrollToItem(rij.first());
+            QTest::mouseClick(gebruikers->viewport(), Qt::LeftButton, {},
+                              gebruikers->visualItemRect(rij.first()).center());
+            for (auto [veld, tekst] : {std::pair{f->edtUserAchternaam, "Visser"},
+                                       std::pair{f->edtUserVoorletters, "A."},
+                                       std::pair{f->edtUserEmail, "a.visser@detoekomst.nl"},
+                                       std::pair{f->edtUserTelefoon, "036-1234568"}})
+                veld->setText(QString::fromUtf8(tekst));
+            f->rdbtnVrouw->click();
+        }
         f->btnTPIDToevoegen->click();
         for (int i = 0; i < f->cmbxTPIDMij->count(); ++i)
             lenders << f->cmbxTPIDMij->itemText(i);
@@ -161,6 +179,7 @@ inline void vulKantoorIn(ProgramWizardTest &t, const QString &aGeldverstrekker)
     kantoor = KantoorDatabaseT::getInstance()->getKantoorData();
     ASSERT_EQ(kantoor->AFMNummer.getValue(), QStringLiteral("12000345")) << meldingen(t).toStdString();
     ASSERT_EQ(kantoor->TPIDs.getTPNummer(aGeldverstrekker), QStringLiteral("TP-4711"));
+    ASSERT_EQ(kantoor->getGebruiker(ik)->Achternaam.getValue(), QStringLiteral("Visser")) << meldingen(t).toStdString();
 }
 
 // B.4, the insurance questions a life or term-life application asks: no
@@ -184,15 +203,15 @@ inline void beantwoordVragenlijst(ProgramWizardTest &t)
     }
 }
 
-// "Volgende" until HDN.4, answering each page as the adviser does: no
+// "Volgende" until aDoel holds, answering each page as the adviser does: no
 // mortgage interest relief before where it is asked, no valuation through
 // the program, what the HDN data pages require, ten years fixed,
 // the construction's checks passed over as a discussion case, the
 // insurance questions of an insurance application, the quality-mark texts,
 // the advice report without the AFM lists.
-inline void volgendeTotVerzenden(ProgramWizardTest &t)
+inline void volgendeTot(ProgramWizardTest &t, const std::function<bool()> &aDoel, const char *aDoelNaam)
 {
-    for (int stap = 0; stap < 40 && !t.page<HDNVerzendenPageControllerT>(); ++stap) {
+    for (int stap = 0; stap < 40 && !aDoel(); ++stap) {
         if (auto *o6 = t.page<HypotheekAftrekVerledenPageControllerT>(); o6 && o6->Plane().HeeftAftrek->IsEmpty()) {
             o6->Plane().HeeftAftrek->SetValue(2);
             o6->Plane().HeeftAftrek->DoChange();
@@ -233,7 +252,14 @@ inline void volgendeTotVerzenden(ProgramWizardTest &t)
         t.forward();
         ASSERT_NE(t.wizard->CurrentPage(), voor) << code(t).toStdString() << ": " << meldingen(t).toStdString();
     }
-    ASSERT_NE(t.page<HDNVerzendenPageControllerT>(), nullptr) << code(t).toStdString() << ": " << meldingen(t).toStdString();
+    ASSERT_TRUE(aDoel()) << aDoelNaam << " not reached, on " << code(t).toStdString() << ": "
+                         << meldingen(t).toStdString();
+}
+
+// "Volgende" until HDN.4.
+inline void volgendeTotVerzenden(ProgramWizardTest &t)
+{
+    volgendeTot(t, [&t] { return t.page<HDNVerzendenPageControllerT>() != nullptr; }, "HDN.4");
 }
 
 // On the dossier page: menu "HDN", "Aanzetten valideren voor geldig HDN
@@ -245,7 +271,12 @@ inline void zetHDNValidatieAan(ProgramWizardTest &t)
     ASSERT_EQ(item->text(), QStringLiteral("Aanzetten valideren voor geldig HDN bericht"));
     item->trigger();
     t.run();
-    ASSERT_TRUE(t.wizard->GetRequiredCheck()) << meldingen(t).toStdString();
+    // A dossier without a calculation yet keeps the switch for the first
+    // one; the menu then offers to switch it off.
+    ASSERT_EQ(item->text(), QStringLiteral("Uitzetten valideren voor geldig HDN bericht")) << meldingen(t).toStdString();
+    if (t.wizard->GetDossierData()->Scenarios.getCount() > 0) {
+        ASSERT_TRUE(t.wizard->GetRequiredCheck()) << meldingen(t).toStdString();
+    }
 }
 
 // The one message the walk placed in the demonstration installation's out

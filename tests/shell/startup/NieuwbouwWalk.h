@@ -27,6 +27,24 @@
 
 #include <functional>
 
+namespace nieuwbouw_walk {
+
+// H.3 as the adviser types it: the contract price, NHG and the own money
+// brought in.
+inline void typH3(AankoopNieuwbouwViewPlaneT &p, double anAanneemsom, bool anNHG, double anEigenGeld)
+{
+    p.edtAanneemsom->SetValue(anAanneemsom);
+    p.edtAanneemsom->DoChange();
+    p.edtAanneemsom->DoExit();
+    p.chckbxNHG->SetValue(anNHG);
+    p.chckbxNHG->DoChange();
+    p.edtEigenGeld->SetValue(anEigenGeld);
+    p.edtEigenGeld->DoChange();
+    p.edtEigenGeld->DoExit();
+}
+
+} // namespace nieuwbouw_walk
+
 class ProgramNieuwbouwTest : public ProgramWizardTest
 {
 protected:
@@ -102,18 +120,9 @@ protected:
         forward();
     }
 
-    // H.3 as the adviser types it: the contract price, NHG and the own
-    // money brought in.
     static void typH3(AankoopNieuwbouwViewPlaneT &p, double anAanneemsom, bool anNHG, double anEigenGeld)
     {
-        p.edtAanneemsom->SetValue(anAanneemsom);
-        p.edtAanneemsom->DoChange();
-        p.edtAanneemsom->DoExit();
-        p.chckbxNHG->SetValue(anNHG);
-        p.chckbxNHG->DoChange();
-        p.edtEigenGeld->SetValue(anEigenGeld);
-        p.edtEigenGeld->DoChange();
-        p.edtEigenGeld->DoExit();
+        nieuwbouw_walk::typH3(p, anAanneemsom, anNHG, anEigenGeld);
     }
 
 private:

@@ -332,6 +332,9 @@ public: // also for the steps' shared test helpers
     DefaultStartupServicesT services;
     BaseBrowseControllerT *browse = nullptr;
     QPointer<HypotheekWizardControllerT> wizard;
+    // Who logs in. A walk of the office's own settings logs in as the
+    // administrator a fresh installation makes ("Admin").
+    QString gebruiker = QStringLiteral("Jan");
 
 private:
     // An office of its own for each test, so no test sees another's
@@ -343,11 +346,11 @@ private:
         static int volgnummer = 100;
         return QString::number(++volgnummer);
     }
-    // Logged in as "Jan" at an office of its own, the dossier database open.
+    // Logged in as gebruiker at an office of its own, the dossier database open.
     QString meldAanBijEigenKantoor()
     {
         auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
-        instellingen.setGebruikersnaam(QStringLiteral("Jan"));
+        instellingen.setGebruikersnaam(gebruiker);
         const QString kantoor = eigenKantoor();
         instellingen.setKantoornaam(kantoor);
         services.openDossierDatabase();

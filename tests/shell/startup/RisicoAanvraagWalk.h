@@ -77,8 +77,9 @@ inline void kiesConstructieRisico(ProgramWizardTest &t, const QString &aProduct)
 }
 
 // RV.1: the client's insured amount, "Ja" to "Risicoverzekering met HDN
-// aanvragen?" and "Bereken", which asks the product's module the premium.
-inline void vulPolispagina(ProgramWizardTest &t, double aBedrag)
+// aanvragen?" (asked only with the HDN validation on) and "Bereken", which
+// asks the product's module the premium.
+inline void vulPolispagina(ProgramWizardTest &t, double aBedrag, bool metHDN = true)
 {
     auto *rv1 = t.page<RisicoverzekeringPageControllerT>();
     ASSERT_NE(rv1, nullptr) << hdn_aanvraag::code(t).toStdString();
@@ -86,10 +87,12 @@ inline void vulPolispagina(ProgramWizardTest &t, double aBedrag)
     p.Client.edtBedrag->SetValue(aBedrag);
     p.Client.edtBedrag->DoChange();
     p.Client.edtBedrag->DoExit();
-    ASSERT_TRUE(p.grpHDN->GetVisible()) << "the insurer takes applications through HDN";
-    p.cmbHDNRisicoAanvraag->SetValue(1);
-    p.cmbHDNRisicoAanvraag->DoChange();
-    ASSERT_EQ(p.cmbHDNRisicoAanvraag->GetValueName(), QStringLiteral("Ja"));
+    ASSERT_EQ(p.grpHDN->GetVisible(), metHDN) << "the insurer takes applications through HDN";
+    if (metHDN) {
+        p.cmbHDNRisicoAanvraag->SetValue(1);
+        p.cmbHDNRisicoAanvraag->DoChange();
+        ASSERT_EQ(p.cmbHDNRisicoAanvraag->GetValueName(), QStringLiteral("Ja"));
+    }
     p.getForm().btnBereken->click();
     t.run();
     EXPECT_GT(p.edtPremie->GetValue(), 0) << hdn_aanvraag::meldingen(t).toStdString();
@@ -107,9 +110,10 @@ inline void vulHDNScherm(ProgramWizardTest &t)
 }
 
 // From C.1 with the insurance picked, "Volgende" through the loan part's
-// C.2 (ten years fixed) and the health discount RV.0 to the policy page and
-// the HDN screen, each answered as above, and past the HDN screen.
-inline void doorDeRisicoverzekering(ProgramWizardTest &t, double aBedrag)
+// C.2 (ten years fixed) and the health discount RV.0 to the policy page and,
+// with the HDN validation on, the HDN screen, each answered as above, and
+// past them.
+inline void doorDeRisicoverzekering(ProgramWizardTest &t, double aBedrag, bool metHDN = true)
 {
     // The lender may turn the loan down: the adviser goes on.
     t.dialogs.addAnswer(IDYES);
@@ -126,10 +130,12 @@ inline void doorDeRisicoverzekering(ProgramWizardTest &t, double aBedrag)
         ASSERT_NE(t.wizard->CurrentPage(), voor)
             << hdn_aanvraag::code(t).toStdString() << ": " << hdn_aanvraag::meldingen(t).toStdString();
     }
-    ASSERT_NO_FATAL_FAILURE(vulPolispagina(t, aBedrag));
+    ASSERT_NO_FATAL_FAILURE(vulPolispagina(t, aBedrag, metHDN));
     t.forward();
-    ASSERT_NO_FATAL_FAILURE(vulHDNScherm(t));
-    t.forward();
+    if (metHDN) {
+        ASSERT_NO_FATAL_FAILURE(vulHDNScherm(t));
+        t.forward();
+    }
     ASSERT_EQ(t.page<RisicoverzekeringHDNPageControllerT>(), nullptr)
         << hdn_aanvraag::code(t).toStdString() << ": " << hdn_aanvraag::meldingen(t).toStdString();
 }

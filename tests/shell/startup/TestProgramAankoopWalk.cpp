@@ -80,7 +80,9 @@ QString meldingenVan(const ProgramWizardTest &t)
 class ProgramAankoopWalk : public ProgramWizardTest
 {
 protected:
-    ProgramAankoopWalk() : ProgramWizardTest(MakeDate(15, 12, 2026) + 0.4) {}
+    // The adviser logs in as the office's administrator the installation
+    // made: she types the office settings herself.
+    ProgramAankoopWalk() : ProgramWizardTest(MakeDate(15, 12, 2026) + 0.4) { gebruiker = QStringLiteral("Admin"); }
 
     void SetUp() override
     {

@@ -1,22 +1,24 @@
 // An HDN application placed from page HDN.4 on the shipped data, as a new
-// adviser walks it in a fresh home: Jeroen (€ 46.000 a year) and Lotte
-// (€ 31.000), renting, buy a new build in Almere of € 425.000 with NHG and
-// € 20.000 of their own money. The adviser types the office's details in
-// the office settings, switches the HDN validation on in the dossier page's
-// menu "HDN", walks H.3, M.1, C.1 and C.2 to the results and on through the
-// HDN data pages to HDN.4, and presses "Aanmaken HDN Hypotheek bericht". The send asks for the
-// new build's number, situation number and completion date: "Ja" jumps to
-// tab "Onderpand", where they are typed; "Volgende" leads back to HDN.4,
-// where they are kept. The AX then stands in the demonstration
-// installation's out folder, valid against the schema the installation
-// generated (checked here again with libxml2), and the history says it was
-// made.
+// adviser walks it in a fresh home from a new dossier: Jeroen (€ 46.000 a
+// year) and Lotte (€ 31.000), renting, buy a new build in Almere of
+// € 425.000 with NHG and € 20.000 of their own money. Logged in as the
+// office's administrator, the adviser types the office's details and her
+// own name in the office settings, presses "Nieuwe berekening aanmaken",
+// types the household on its tabs, walks the calculation from the dashboard
+// through o.4, H.1, H.3, M.1, C.1 and C.2 to the results, switches the HDN
+// validation on in the dossier page's menu "HDN", goes through the HDN
+// data pages to HDN.4 and presses "Aanmaken HDN Hypotheek bericht". The
+// send asks for the new build's number, situation number and completion
+// date: "Ja" jumps to tab "Onderpand", where they are typed; "Volgende"
+// leads back to HDN.4, where they are kept. The AX then stands in the
+// demonstration installation's out folder, valid against the schema the
+// installation generated (checked here again with libxml2), carrying what
+// was typed, and the history says it was made.
 //
 // With TARVO_PAGES_SCREENSHOT set, HDN.4 leaves a picture beside it.
 
 #include "hdn/definitions/HDNObject.h"
 #include "hdn/exchange/HDNDemonstratieInstallatie.h"
-#include "model/ModelInkomen.h"
 #include "model/ModelKantoor.h"
 #include "model/databases/KantoorDatabase.h"
 #include "pages/construction/ConstructieOverzicht.h"
@@ -47,112 +49,29 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include <tuple>
 
 #include "tests/shell/startup/ConstructieWalk.h"
 #include "tests/shell/startup/HDNAanvraagWalk.h"
 #include "tests/shell/startup/HDNSchemaControle.h"
-#include "tests/shell/startup/NieuwbouwWalk.h"
+#include "tests/shell/startup/HDNNieuwbouwWalk.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ProgramHDNAanvraagNieuwbouw : public ProgramNieuwbouwTest
+class ProgramHDNAanvraagNieuwbouw : public ProgramHDNNieuwbouwWalk
 {
 protected:
-    ProgramHDNAanvraagNieuwbouw() : ProgramNieuwbouwTest(MakeDate(15, 12, 2026) + 0.4, MakeDate(1, 3, 2027)) {}
+    ProgramHDNAanvraagNieuwbouw() : ProgramHDNNieuwbouwWalk(MakeDate(15, 12, 2026) + 0.4) {}
 
-    void SetUp() override
-    {
-        services.startProductBuild();
-        services.waitForProductBuild();
-        ProgramNieuwbouwTest::SetUp();
-        fKantoor.emplace();
-    }
-    void TearDown() override
-    {
-        fKantoor.reset();
-        ProgramNieuwbouwTest::TearDown();
-    }
-
-    // The couple as the inventory records it: two salaried jobs with their
-    // start dates, their address and contact details, a rented home, the
-    // new build of € 425.000 at its plot; the calculation with Oranjebank.
-    void vulVerder(NewDossierDataT &d) override
-    {
-        HuidigeSituatieDataT &hs = d.HuidigeSituatie.getHuidigeSituatie();
-        AnalyseAlgemeenDataT &h = hs.AlgemeneGegevens.getAnalyseAlgemeen();
-        PersoonsGegevensFieldT &client = h.ClientGegevens;
-        client.Voornaam.setValue(QStringLiteral("Jeroen"));
-        client.Geslacht.setValue(0);
-        client.Straat.setValue(QStringLiteral("Stationsplein"));
-        client.Huisnummer.setValue(QStringLiteral("3"));
-        client.Postcode.setValue(QStringLiteral("1315 AA"));
-        client.Plaats.setValue(QStringLiteral("Almere"));
-        client.Sofinummer.setValue(QStringLiteral("123456782"));
-        client.HOEMailAdres.setValue(QStringLiteral("jeroen@voorbeeld.nl"));
-        client.HOTelefoonNrPrive.setValue(QStringLiteral("0612345678"));
-        h.BurgerlijkeStaat.setValue(0);
-        h.PartnerAanwezig.setValue(true);
-        h.PartnerGegevens.Voornaam.setValue(QStringLiteral("Lotte"));
-        h.PartnerGegevens.Achternaam.setValue(QStringLiteral("De Vries"));
-        h.PartnerGegevens.GeboorteDatum.setValue(MakeDate(12, 9, 1992));
-        h.PartnerGegevens.Geslacht.setValue(1);
-        hs.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Huur.Huur.setValue(1150.0);
-        OnderpandItemDataT &bouw = hs.OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
-        bouw.VVW.setValue(425000);
-        bouw.WOZwaarde.setValue(425000);
-        bouw.Eigendomspercentage.setValue(100);
-        bouw.Postcode.setValue(QStringLiteral("1315 AB"));
-        AnalyseInkomenDataT &ink = hs.InkomenGegevens.getAnalyseInkomen();
-        ink.maakStandaardLoonInkomens();
-        for (auto [spec, lonen, jaar, werkgever, inDienst] :
-             {std::tuple{&ink.SpecInkomenClient, &ink.LoonInkomensClient, 46000.0, "Kustlicht Zorg", MakeDate(1, 4, 2014)},
-              std::tuple{&ink.SpecInkomenPartner, &ink.LoonInkomensPartner, 31000.0, "Gemeente Almere",
-                         MakeDate(1, 9, 2018)}}) {
-            spec->InkomenLoon.setValue(true);
-            InkomenItemDataT &loon = lonen->getItems(0);
-            loon.SoortDienstverband.setValue(0);
-            loon.Inkomen.setValue(jaar);
-            loon.InkomenTermijn.setValue(5);
-            loon.UrenPerWeek.setValue(36);
-            loon.NaamWerkgever.setValue(QString::fromUtf8(werkgever));
-            loon.DatumInDienst.setValue(inDienst);
-        }
-        auto &item = d.Scenarios.getHypotheekBerekening(0);
-        item.ArrangementId.setValue(QStringLiteral("OB"));
-        item.MaximaalRenteVastPeriode.setValue(10);
-        item.MaximaalhypLooptijd.setValue(30);
-    }
-
-    QString meldingen() const { return hdn_aanvraag::meldingen(*this); }
-    QString code() const { return hdn_aanvraag::code(*this); }
-
-    // H.3: the contract price, NHG and the own money; M.1 with Oranjebank,
-    // C.1 with its annuity part, C.2 ten years fixed.
+    // The household typed, the calculation to M.1, C.1 with its annuity
+    // part, C.2 ten years fixed.
     void construeer()
     {
-        auto *h3 = page<AankoopNieuwbouwGegevensPageControllerT>();
-        ASSERT_NE(h3, nullptr) << meldingen().toStdString();
-        AankoopNieuwbouwViewPlaneT &p = h3->Plane();
-        typH3(p, 425000, true, 20000);
+        ASSERT_NO_FATAL_FAILURE(typHuishouden());
+        ASSERT_NO_FATAL_FAILURE(naarMaximaal());
         forward();
-        for (int i = 0; i < 6 && !page<MaximaalPageControllerT>(); ++i)
-            forward();
-        ASSERT_NE(page<MaximaalPageControllerT>(), nullptr) << meldingen().toStdString();
-        dashboard_walk::kiesArrangement(*this);
-        ASSERT_EQ(page<MaximaalPageControllerT>()->GekozenId(), QStringLiteral("OB"));
-        forward();
-        auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
-        ASSERT_NE(overzicht, nullptr) << meldingen().toStdString();
-        const QStringList codes = overzicht->Codes(overzicht->Plane().GetLening(0));
-        ASSERT_FALSE(codes.isEmpty());
-        QString annuitair = codes.first();
-        for (const QString &c : codes)
-            if (c.endsWith(QStringLiteral("ANN")))
-                annuitair = c;
-        overzicht->KiesLening(0, annuitair);
+        ASSERT_NO_FATAL_FAILURE(kiesAnnuiteit());
         // The lender may turn the loan down: the adviser goes on.
         dialogs.addAnswer(IDYES);
         forward();
@@ -165,9 +84,9 @@ protected:
     void typNieuwbouwNummersNaEersteAanmaak(const QDir &anOutMap)
     {
         const QStringList voor = anOutMap.entryList({QStringLiteral("*.xml")}, QDir::Files);
-        ASSERT_NO_FATAL_FAILURE(naarSituatiepagina([this] { hdn_aanvraag::zetHDNValidatieAan(*this); }));
-        wizard->View()->resize(1280, 900);
         ASSERT_NO_FATAL_FAILURE(construeer());
+        ASSERT_NO_FATAL_FAILURE(totResultaten());
+        ASSERT_NO_FATAL_FAILURE(naarTabHDN());
         ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::volgendeTotVerzenden(*this));
 
         dialogs.clear();
@@ -201,8 +120,6 @@ protected:
         o.Opleverdatum->DoChange();
         o.Opleverdatum->DoExit();
     }
-
-    std::optional<hdn_aanvraag::BewaardKantoorT> fKantoor;
 
     OnderpandItemDataT &nieuwbouw() const
     {
@@ -252,6 +169,14 @@ TEST_F(ProgramHDNAanvraagNieuwbouw, TheNewBuildsApplicationIsPlacedFromHDN4AndPa
     const QByteArray &bytes = geplaatst.bytes;
     EXPECT_TRUE(bytes.contains("<OfferteAanvraag"));
     EXPECT_TRUE(bytes.contains(("<AanvraagVolgNr>" + dossier.HypotheekId.getValue() + "</AanvraagVolgNr>").toUtf8()));
+    // The household as typed on its tabs, and the adviser as she typed
+    // herself in the office settings.
+    for (const char *getypt :
+         {"<VoorNaam>Jeroen</VoorNaam>", "<VoorNaam>Lotte</VoorNaam>", "<BSN>123456782</BSN>",
+          "<Werkgever>Kustlicht Zorg</Werkgever>", "<BrutoJaarSalaris>46000.00</BrutoJaarSalaris>",
+          "<Werkgever>Gemeente Almere</Werkgever>", "<BrutoJaarSalaris>31000.00</BrutoJaarSalaris>",
+          "<StraatNaam>Stationsplein</StraatNaam>", "<Koopsom>425000.00</Koopsom>", "<AchterNaam>Visser</AchterNaam>"})
+        EXPECT_TRUE(bytes.contains(getypt)) << getypt;
     // The new build's numbers as typed on tab "Onderpand".
     EXPECT_TRUE(bytes.contains("<SituatieNr>7</SituatieNr>")) << bytes.left(3000).toStdString();
     EXPECT_TRUE(bytes.contains("<BouwPlanNr>42</BouwPlanNr>"));
@@ -262,7 +187,7 @@ TEST_F(ProgramHDNAanvraagNieuwbouw, TheNewBuildsApplicationIsPlacedFromHDN4AndPa
     ASSERT_GT(rijen.getCount(), historie);
     const HDNStatusHistoryItemDataT &rij = rijen.getStatusHistory(rijen.getCount() - 1);
     EXPECT_EQ(rij.Status.getDisplayName(), QStringLiteral("Offerte aanvraag klaargezet"));
-    EXPECT_EQ(rij.Persoon.getValue(), QStringLiteral("Jan"));
+    EXPECT_EQ(rij.Persoon.getValue(), QStringLiteral("Admin"));
     EXPECT_TRUE(rij.Document.getValue().contains(QFileInfo(geplaatst.naam).completeBaseName()))
         << rij.Document.getValue().toStdString();
     EXPECT_EQ(dossier.getHypotheekBerekening()->getScenariosVervolg().AXHDNStatus.getValue(), 1);

@@ -1,17 +1,19 @@
 // The HDN application for the construction's own term-life insurance, placed
 // from page HDN.4 on the shipped data as a new adviser walks it in a fresh
-// home: the new-build couple Jeroen and Lotte, whose construction carries
-// the shipped AEGON term-life insurance for € 150.000 on Jeroen's life. The
-// adviser types the office's details and its life number at the insurer in
-// the office settings, switches the HDN validation on, picks the insurance
-// on C.1, types its amount and "Ja" to the HDN question on RV.1, "Offerte"
-// on RV.2, walks on to HDN.4 and presses "Aanmaken HDN Leven/Risico
-// bericht". The LX then stands in the demonstration installation's out
-// folder, valid against the schema the installation generated (checked
-// here again with libxml2), addressed to the insurer; the insurance is
-// marked "Risico aanvraag klaargezet" and the history has a row for it,
-// also in the dossier as stored. Without the life number the send refuses
-// with the office settings' name and places nothing.
+// home from a new dossier: the new-build couple Jeroen and Lotte, typed on
+// their tabs, whose construction carries the shipped AEGON term-life
+// insurance for € 150.000 on Jeroen's life. The adviser types the office's
+// details and its life number at the insurer in the office settings, picks
+// the insurance on C.1 and types its amount on RV.1; with the results shown
+// she switches the HDN validation on at the dossier page, goes back to tab
+// "Constructie", answers "Ja" to the HDN question RV.1 now asks and
+// "Offerte" on RV.2, walks on to HDN.4 and presses "Aanmaken HDN
+// Leven/Risico bericht". The LX then stands in the demonstration
+// installation's out folder, valid against the schema the installation
+// generated (checked here again with libxml2), addressed to the insurer;
+// the insurance is marked "Risico aanvraag klaargezet" and the history has a
+// row for it, also in the dossier as stored. Without the life number the
+// send refuses with the office settings' name and places nothing.
 //
 // With TARVO_PAGES_SCREENSHOT set, HDN.4 leaves a picture beside it.
 
@@ -20,25 +22,20 @@
 #include "hdn/exchange/HDNDemonstratieInstallatie.h"
 #include "model/ModelHDNStatus.h"
 #include "model/ModelHypConstructie.h"
-#include "model/ModelInkomen.h"
 #include "model/ModelKantoor.h"
 #include "model/ModelRisicoVerzekering.h"
 #include "model/databases/HypotheekDatabase.h"
 #include "model/databases/KantoorDatabase.h"
 #include "pages/hdn/HDNVerzendenPage.h"
-#include "pages/mortgage/financing/newbuild/AankoopNieuwbouwPage.h"
-#include "pages/mortgage/maximum/MaximaalPage.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QScrollArea>
 
 #include <optional>
-#include <tuple>
 
-#include "tests/shell/startup/DashboardWalk.h"
 #include "tests/shell/startup/HDNAanvraagWalk.h"
-#include "tests/shell/startup/NieuwbouwWalk.h"
+#include "tests/shell/startup/HDNNieuwbouwWalk.h"
 #include "tests/shell/startup/RisicoAanvraagWalk.h"
 
 #include <gtest/gtest.h>
@@ -49,101 +46,28 @@ const QString kAegonRisico = QStringLiteral("AEGOVR");
 const QString kIBANJeroen = QStringLiteral("NL91ABNA0417164300");
 const QString kIBANLotte = QStringLiteral("NL69INGB0123456789");
 
-class ProgramHDNLevenAanvraag : public ProgramNieuwbouwTest
+class ProgramHDNLevenAanvraag : public ProgramHDNNieuwbouwWalk
 {
 protected:
-    ProgramHDNLevenAanvraag() : ProgramNieuwbouwTest(MakeDate(16, 12, 2026) + 0.4, MakeDate(1, 3, 2027)) {}
+    ProgramHDNLevenAanvraag() : ProgramHDNNieuwbouwWalk(MakeDate(16, 12, 2026) + 0.4) {}
 
-    void SetUp() override
-    {
-        services.startProductBuild();
-        services.waitForProductBuild();
-        ProgramNieuwbouwTest::SetUp();
-        fKantoor.emplace();
-    }
-    void TearDown() override
-    {
-        fKantoor.reset();
-        ProgramNieuwbouwTest::TearDown();
-    }
-
-    // The couple as the inventory records it: two salaried jobs with their
-    // start dates, their address and contact details, a rented home, the
-    // new build of € 425.000 at its plot; the calculation with Oranjebank.
-    void vulVerder(NewDossierDataT &d) override
-    {
-        HuidigeSituatieDataT &hs = d.HuidigeSituatie.getHuidigeSituatie();
-        AnalyseAlgemeenDataT &h = hs.AlgemeneGegevens.getAnalyseAlgemeen();
-        PersoonsGegevensFieldT &client = h.ClientGegevens;
-        client.Voornaam.setValue(QStringLiteral("Jeroen"));
-        client.Geslacht.setValue(0);
-        client.Straat.setValue(QStringLiteral("Stationsplein"));
-        client.Huisnummer.setValue(QStringLiteral("3"));
-        client.Postcode.setValue(QStringLiteral("1315 AA"));
-        client.Plaats.setValue(QStringLiteral("Almere"));
-        client.Sofinummer.setValue(QStringLiteral("123456782"));
-        client.HOEMailAdres.setValue(QStringLiteral("jeroen@voorbeeld.nl"));
-        client.HOTelefoonNrPrive.setValue(QStringLiteral("0612345678"));
-        h.BurgerlijkeStaat.setValue(0);
-        h.PartnerAanwezig.setValue(true);
-        h.PartnerGegevens.Voornaam.setValue(QStringLiteral("Lotte"));
-        h.PartnerGegevens.Achternaam.setValue(QStringLiteral("De Vries"));
-        h.PartnerGegevens.GeboorteDatum.setValue(MakeDate(12, 9, 1992));
-        h.PartnerGegevens.Geslacht.setValue(1);
-        hs.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Huur.Huur.setValue(1150.0);
-        OnderpandItemDataT &bouw = hs.OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
-        bouw.VVW.setValue(425000);
-        bouw.WOZwaarde.setValue(425000);
-        bouw.Eigendomspercentage.setValue(100);
-        bouw.Postcode.setValue(QStringLiteral("1315 AB"));
-        AnalyseInkomenDataT &ink = hs.InkomenGegevens.getAnalyseInkomen();
-        ink.maakStandaardLoonInkomens();
-        for (auto [spec, lonen, jaar, werkgever, inDienst] :
-             {std::tuple{&ink.SpecInkomenClient, &ink.LoonInkomensClient, 46000.0, "Kustlicht Zorg", MakeDate(1, 4, 2014)},
-              std::tuple{&ink.SpecInkomenPartner, &ink.LoonInkomensPartner, 31000.0, "Gemeente Almere",
-                         MakeDate(1, 9, 2018)}}) {
-            spec->InkomenLoon.setValue(true);
-            InkomenItemDataT &loon = lonen->getItems(0);
-            loon.SoortDienstverband.setValue(0);
-            loon.Inkomen.setValue(jaar);
-            loon.InkomenTermijn.setValue(5);
-            loon.UrenPerWeek.setValue(36);
-            loon.NaamWerkgever.setValue(QString::fromUtf8(werkgever));
-            loon.DatumInDienst.setValue(inDienst);
-        }
-        auto &item = d.Scenarios.getHypotheekBerekening(0);
-        item.ArrangementId.setValue(QStringLiteral("OB"));
-        item.MaximaalRenteVastPeriode.setValue(10);
-        item.MaximaalhypLooptijd.setValue(30);
-    }
-
-    QString meldingen() const { return hdn_aanvraag::meldingen(*this); }
-
-    // H.3, M.1 with Oranjebank, C.1 with its annuity part and the AEGON
-    // term-life insurance, through C.2, RV.1 and RV.2, on to HDN.4.
+    // The household typed, the calculation to M.1 with Oranjebank, C.1 with
+    // its annuity part and the AEGON term-life insurance of € 150.000, on to
+    // the results. Then on the dossier page the HDN validation switched on,
+    // back to tab "Constructie", where the policy page now asks its HDN
+    // question, and on to HDN.4.
     void naarVerzenden()
     {
-        ASSERT_NO_FATAL_FAILURE(naarSituatiepagina([this] { hdn_aanvraag::zetHDNValidatieAan(*this); }));
-        wizard->View()->resize(1280, 900);
-        auto *h3 = page<AankoopNieuwbouwGegevensPageControllerT>();
-        ASSERT_NE(h3, nullptr) << meldingen().toStdString();
-        typH3(h3->Plane(), 425000, true, 20000);
+        ASSERT_NO_FATAL_FAILURE(typHuishouden());
+        ASSERT_NO_FATAL_FAILURE(naarMaximaal());
         forward();
-        for (int i = 0; i < 6 && !page<MaximaalPageControllerT>(); ++i)
-            forward();
-        ASSERT_NE(page<MaximaalPageControllerT>(), nullptr) << meldingen().toStdString();
-        dashboard_walk::kiesArrangement(*this);
-        forward();
-        auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
-        ASSERT_NE(overzicht, nullptr) << meldingen().toStdString();
-        const QStringList codes = overzicht->Codes(overzicht->Plane().GetLening(0));
-        ASSERT_FALSE(codes.isEmpty());
-        QString annuitair = codes.first();
-        for (const QString &c : codes)
-            if (c.endsWith(QStringLiteral("ANN")))
-                annuitair = c;
-        overzicht->KiesLening(0, annuitair);
+        ASSERT_NO_FATAL_FAILURE(kiesAnnuiteit());
         ASSERT_NO_FATAL_FAILURE(risico_aanvraag::kiesConstructieRisico(*this, kAegonRisico));
+        ASSERT_NO_FATAL_FAILURE(risico_aanvraag::doorDeRisicoverzekering(*this, 150000, false));
+        ASSERT_NO_FATAL_FAILURE(totResultaten());
+        ASSERT_NO_FATAL_FAILURE(naarTabHDN());
+        ASSERT_NO_FATAL_FAILURE(selectTab(tabConstructie));
+        ASSERT_NE(page<ConstructieLeningDeelPageControllerT>(), nullptr) << code().toStdString();
         ASSERT_NO_FATAL_FAILURE(risico_aanvraag::doorDeRisicoverzekering(*this, 150000));
         ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::volgendeTotVerzenden(*this));
     }
@@ -153,7 +77,6 @@ protected:
         return wizard->GetDossierData()->getHypotheekBerekening()->HypotheekConstructie.getObject().RisicoVerzekering.getObject();
     }
 
-    std::optional<hdn_aanvraag::BewaardKantoorT> fKantoor;
 };
 
 TEST_F(ProgramHDNLevenAanvraag, TheTermLifeApplicationIsPlacedFromHDN4AndPassesTheSchema)
@@ -226,7 +149,7 @@ TEST_F(ProgramHDNLevenAanvraag, TheTermLifeApplicationIsPlacedFromHDN4AndPassesT
     ASSERT_GT(rijen.getCount(), historie);
     const HDNStatusHistoryItemDataT &rij = rijen.getStatusHistory(rijen.getCount() - 1);
     EXPECT_EQ(rij.Status.getDisplayName(), QStringLiteral("Risico aanvraag klaargezet"));
-    EXPECT_EQ(rij.Persoon.getValue(), QStringLiteral("Jan"));
+    EXPECT_EQ(rij.Persoon.getValue(), QStringLiteral("Admin"));
     EXPECT_TRUE(rij.Document.getValue().contains(QFileInfo(geplaatst.naam).completeBaseName()))
         << rij.Document.getValue().toStdString();
 
