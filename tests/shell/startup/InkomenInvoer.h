@@ -25,6 +25,7 @@
 #include <QTabWidget>
 
 #include "tests/shell/startup/ProgramWizardTest.h"
+#include "tests/shell/startup/VeldInvoer.h"
 
 #include <gtest/gtest.h>
 
@@ -85,24 +86,8 @@ struct GetoondT
     std::vector<QString> partner;
 };
 
-// A value typed into a field and the field left, as the adviser's tab
-// key does.
-template <class A, class V> void typ(A &anAdapter, const V &aWaarde)
-{
-    if constexpr (std::is_base_of_v<StringControlAdapterT, A>)
-        anAdapter.SetText(aWaarde);
-    else
-        anAdapter.SetValue(aWaarde);
-    anAdapter.DoChange();
-    anAdapter.DoExit();
-}
-inline void vink(BooleanControlAdapterT &anAdapter, bool aAan)
-{
-    if (anAdapter.GetValue() == aAan)
-        return;
-    anAdapter.SetValue(aAan);
-    anAdapter.DoChange();
-}
+using veld_invoer::typ;
+using veld_invoer::vink;
 
 // Picks the item of a list on I.2 by its text.
 inline void kies(const TfrmInkomen &aForm, const char *aBasis, bool isClient, const QString &aTekst)

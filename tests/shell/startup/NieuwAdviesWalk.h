@@ -12,6 +12,7 @@
 // purchase) and the collateral choice.
 
 #include "tests/shell/startup/ProgramWizardTest.h"
+#include "tests/shell/startup/VeldInvoer.h"
 
 #include "pages/dashboard/InventarisatiePage.h"
 #include "pages/mortgage/ScenarioSelectiePage.h"
@@ -34,13 +35,7 @@ inline QString meldingen(const ProgramWizardTest &aTest)
     return aTest.dialogs.texts().join(QLatin1Char('|'));
 }
 
-// A text through its control: typed over, changed, left.
-inline void typTekst(StringControlAdapterT &anAdapter, const QString &aTekst)
-{
-    anAdapter.SetText(aTekst);
-    anAdapter.DoChange();
-    anAdapter.DoExit();
-}
+using veld_invoer::typ;
 
 // The adviser clicks the tab "Dossier": the main page shows.
 inline void naarHoofdpagina(ProgramWizardTest &aTest)
@@ -72,7 +67,7 @@ inline void naarDashboard(ProgramWizardTest &aTest, const QString &anOmschrijvin
     auto *dashboard = aTest.page<InventarisatiePageControllerT>();
     ASSERT_NE(dashboard, nullptr) << meldingen(aTest).toStdString();
     if (!anOmschrijving.isEmpty())
-        typTekst(*dashboard->Plane().edtOmschrijving, anOmschrijving);
+        typ(*dashboard->Plane().edtOmschrijving, anOmschrijving);
 }
 
 // On the calculation's situation page H.1: the passing date ("Passeerdatum",

@@ -20,7 +20,7 @@
 namespace {
 
 using nieuw_advies::meldingen;
-using nieuw_advies::typTekst;
+using veld_invoer::typ;
 
 class ProgramNieuwAdvies : public ProgramWizardTest
 {
@@ -49,9 +49,9 @@ TEST_F(ProgramNieuwAdvies, AFreshDossierReachesH1ThroughTheMainPagesNewCalculati
     auto *woning = page<OnderpandItemPageControllerT>();
     ASSERT_NE(woning, nullptr) << meldingen(*this).toStdString();
     OnderpandViewPlaneT &o = woning->Plane();
-    typTekst(*o.Straatnaam, QStringLiteral("Kerkstraat"));
-    typTekst(*o.Huisnummer, QStringLiteral("3"));
-    typTekst(*o.Plaats, QStringLiteral("Utrecht"));
+    typ(*o.Straatnaam, QStringLiteral("Kerkstraat"));
+    typ(*o.Huisnummer, QStringLiteral("3"));
+    typ(*o.Plaats, QStringLiteral("Utrecht"));
     o.VVW->SetValue(400000.0);
     o.VVW->DoChange();
     o.VVW->DoExit();

@@ -42,6 +42,7 @@
 #include <QTabWidget>
 
 #include "tests/shell/startup/ProgramWizardTest.h"
+#include "tests/shell/startup/VeldInvoer.h"
 
 #include <gtest/gtest.h>
 
@@ -176,27 +177,8 @@ inline QString meldingen(const ProgramWizardTest &t)
     return t.dialogs.texts().join(QLatin1Char('|'));
 }
 
-// What the adviser's typing and leaving a field do: the value, its change
-// and the exit. A text goes in as text; an amount, a number, a date or a
-// choice as its value.
-inline void typeTekst(StringControlAdapterT &anAdapter, const QString &aTekst)
-{
-    anAdapter.SetText(aTekst);
-    anAdapter.DoChange();
-    anAdapter.DoExit();
-}
-template <class AdapterT, class WaardeT> void typEnVerlaat(AdapterT &anAdapter, WaardeT aWaarde)
-{
-    anAdapter.SetValue(aWaarde);
-    anAdapter.DoChange();
-    anAdapter.DoExit();
-}
-// A tick box changes on the click itself.
-inline void vink(BooleanControlAdapterT &anAdapter, bool aAan)
-{
-    anAdapter.SetValue(aAan);
-    anAdapter.DoChange();
-}
+using veld_invoer::typ;
+using veld_invoer::vink;
 
 inline int huidigeTab(const ProgramWizardTest &t)
 {
@@ -255,7 +237,7 @@ inline void typHuur(HuurGegevensPageControllerT &aPagina, const HuidigeWoningT &
 {
     const HuurGegevensViewPlaneT::GroepT &client = aPagina.Plane().Groep(0);
     ASSERT_TRUE(client.huur->GetVisible());
-    typEnVerlaat(*client.huur, aWoning.huurPerMaand);
+    typ(*client.huur, aWoning.huurPerMaand);
 }
 
 // o.2: the values of the home first (the forced-sale and WOZ values follow
@@ -263,25 +245,25 @@ inline void typHuur(HuurGegevensPageControllerT &aPagina, const HuidigeWoningT &
 inline void typKoop(HSKoopGegevensPageControllerT &aPagina, const KoopwoningT &aKoop)
 {
     HSKoopViewPlaneT &o = aPagina.Plane();
-    typEnVerlaat(*o.VVW, aKoop.marktwaarde);
-    typEnVerlaat(*o.WOZwaarde, aKoop.wozWaarde);
-    typEnVerlaat(*o.Executiewaarde, aKoop.executiewaarde);
-    typEnVerlaat(*o.SoortWoning, aKoop.soortWoning);
-    typEnVerlaat(*o.PercentageClient, aKoop.eigendomClient);
-    typeTekst(*o.Geldverstrekker, aKoop.geldverstrekker);
-    typEnVerlaat(*o.HypothecaireInschrijving, aKoop.hypothecaireInschrijving);
+    typ(*o.VVW, aKoop.marktwaarde);
+    typ(*o.WOZwaarde, aKoop.wozWaarde);
+    typ(*o.Executiewaarde, aKoop.executiewaarde);
+    typ(*o.SoortWoning, aKoop.soortWoning);
+    typ(*o.PercentageClient, aKoop.eigendomClient);
+    typ(*o.Geldverstrekker, aKoop.geldverstrekker);
+    typ(*o.HypothecaireInschrijving, aKoop.hypothecaireInschrijving);
     ASSERT_LE(aKoop.delen.size(), size_t(TfrmHSKoop::kDelen));
     for (size_t d = 0; d < aKoop.delen.size(); ++d) {
         const LeningdeelInvoerT &deel = aKoop.delen[d];
         const HSKoopViewPlaneT::DeelT &c = o.Deel(int(d));
-        typEnVerlaat(*c.oorsprBedrag, deel.oorspronkelijk);
-        typEnVerlaat(*c.box1, deel.box1);
-        typEnVerlaat(*c.rente, deel.rente);
-        typEnVerlaat(*c.vorm, deel.vorm);
-        typEnVerlaat(*c.ingangsdatum, deel.ingangsdatum);
-        typEnVerlaat(*c.looptijd, deel.looptijdMaanden);
-        typEnVerlaat(*c.rvp, deel.rvpResterend);
-        typEnVerlaat(*c.oorsprRvp, deel.rvpOorspronkelijk);
+        typ(*c.oorsprBedrag, deel.oorspronkelijk);
+        typ(*c.box1, deel.box1);
+        typ(*c.rente, deel.rente);
+        typ(*c.vorm, deel.vorm);
+        typ(*c.ingangsdatum, deel.ingangsdatum);
+        typ(*c.looptijd, deel.looptijdMaanden);
+        typ(*c.rvp, deel.rvpResterend);
+        typ(*c.oorsprRvp, deel.rvpOorspronkelijk);
     }
 }
 
@@ -292,7 +274,7 @@ inline void beantwoordAftrekVerleden(HypotheekAftrekVerledenPageControllerT &aPa
 {
     JaNeeControlAdapterT &vraag = *aPagina.Plane().HeeftAftrek;
     if (vraag.IsEmpty())
-        typEnVerlaat(vraag, woning_pagina::kNee);
+        typ(vraag, woning_pagina::kNee);
 }
 
 // o.4 as the adviser fills it in: the address (a postcode the shipped
@@ -307,7 +289,7 @@ inline void vulGekochteWoning(ProgramWizardTest &t, OnderpandItemPageControllerT
     OnderpandViewPlaneT &o = aPagina.Plane();
     t.dialogs.clear();
     if (!aWoning.postcode.isEmpty()) {
-        typeTekst(*o.Postcode, aWoning.postcode);
+        typ(*o.Postcode, aWoning.postcode);
         // A new build's plot is not yet in the postcode data.
         if (!t.dialogs.texts().isEmpty()) {
             EXPECT_TRUE(meldingen(t).contains(QStringLiteral("komt niet voor in de postcodegegevens")))
@@ -315,19 +297,19 @@ inline void vulGekochteWoning(ProgramWizardTest &t, OnderpandItemPageControllerT
         }
         t.dialogs.clear();
     }
-    typeTekst(*o.Straatnaam, aWoning.straat);
-    typeTekst(*o.Huisnummer, aWoning.huisnummer);
-    typeTekst(*o.Plaats, aWoning.plaats);
+    typ(*o.Straatnaam, aWoning.straat);
+    typ(*o.Huisnummer, aWoning.huisnummer);
+    typ(*o.Plaats, aWoning.plaats);
     if (o.Nieuwbouw->GetVisible())
         vink(*o.Nieuwbouw, aWoning.nieuwbouw);
-    typEnVerlaat(*o.VVW, aWoning.marktwaarde);
+    typ(*o.VVW, aWoning.marktwaarde);
     if (aWoning.wozWaarde)
-        typEnVerlaat(*o.WOZwaarde, *aWoning.wozWaarde);
-    typEnVerlaat(*o.SoortWoning, aWoning.soortWoning);
+        typ(*o.WOZwaarde, *aWoning.wozWaarde);
+    typ(*o.SoortWoning, aWoning.soortWoning);
     if (o.Eigendomspercentage->GetVisible() && o.Eigendomspercentage->GetEnabled())
-        typEnVerlaat(*o.Eigendomspercentage, aWoning.eigendomspercentage);
+        typ(*o.Eigendomspercentage, aWoning.eigendomspercentage);
     if (o.TaxatieVia->GetVisible() && o.TaxatieVia->GetEnabled() && o.TaxatieVia->IsEmpty())
-        typEnVerlaat(*o.TaxatieVia, aWoning.taxatieVia);
+        typ(*o.TaxatieVia, aWoning.taxatieVia);
     EXPECT_TRUE(t.dialogs.texts().isEmpty()) << meldingen(t).toStdString();
 }
 
@@ -396,7 +378,7 @@ inline void typVrijstellingOudRegime(ProgramWizardTest &t, double aBedrag)
     auto *h1 = t.page<ScenarioSelectiePageControllerT>();
     ASSERT_NE(h1, nullptr) << meldingen(t).toStdString();
     ASSERT_TRUE(h1->Plane().edtOudRegimeSaldo->GetVisible());
-    typEnVerlaat(*h1->Plane().edtOudRegimeSaldo, aBedrag);
+    typ(*h1->Plane().edtOudRegimeSaldo, aBedrag);
 }
 
 } // namespace woning_invoer
