@@ -82,6 +82,7 @@ protected:
                 return nullptr;
             auto m = std::make_shared<BlackboxMaatschappijT>();
             m->GUID = g.id;
+            m->Naam = QStringLiteral("Geldgever ") + g.code;
             m->MaatspCode = g.code;
             m->HDNcode = g.code + QStringLiteral("HDN");
             m->FictiefHDNcode = g.code + QStringLiteral("FICT");
@@ -297,6 +298,22 @@ TEST_F(HDNHeaderResolverTest, TussenpersoonNummerBijDeGeldverstrekker)
     berekening().OverruleTPnummervinkje.setValue(true);
     berekening().OverruleTPnummer.setValue(QStringLiteral("EIGEN-1"));
     EXPECT_EQ(tussenpersoon(QStringLiteral("TussenpersoonNr")).waarde, QStringLiteral("EIGEN-1"));
+}
+
+// The office settings store the intermediary number under the lender's name
+// as their list shows it: that number reaches the application; one under
+// the lender's id goes first.
+TEST_F(HDNHeaderResolverTest, TussenpersoonNummerOnderDeNaamUitDeKantoorinstellingen)
+{
+    geldgever = {999, QStringLiteral("ZZ"), 150, true};
+    TPIDDataT &opNaam = kantoor().TPIDs.addNew();
+    opNaam.mijdid.setValue(QStringLiteral("Geldgever ZZ"));
+    opNaam.tpnummer.setValue(QStringLiteral("TP-4711"));
+    EXPECT_EQ(tussenpersoon(QStringLiteral("TussenpersoonNr")).waarde, QStringLiteral("TP-4711"));
+    TPIDDataT &opId = kantoor().TPIDs.addNew();
+    opId.mijdid.setValue(QStringLiteral("999"));
+    opId.tpnummer.setValue(QStringLiteral("TP999"));
+    EXPECT_EQ(tussenpersoon(QStringLiteral("TussenpersoonNr")).waarde, QStringLiteral("TP999"));
 }
 
 TEST_F(HDNHeaderResolverTest, AanvraagVersieVanDeVerzondenBerekening)
