@@ -23,6 +23,7 @@
 #include "hdn/exchange/HDNDemonstratieInstallatie.h"
 #include "pages/hdn/HDNVerzendDiensten.h"
 #include "core/base/Dates.h"
+#include "core/platform/EnvironmentInstellingen.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
@@ -593,8 +594,13 @@ TEST_F(ProgramAankoopWalkVanafNieuwDossier, APurchaseRunsFromTheDashboardToAnAcc
     EXPECT_TRUE(geplaatst.schemaFouten.isEmpty()) << geplaatst.schemaFouten.join(QLatin1Char('\n')).toStdString();
     const HDNStatusHistoryArrayFieldT &rijen = dossier.Status.getObject().statusHDN.getObject().HDNStatusHistory;
     ASSERT_GT(rijen.getCount(), historie);
-    EXPECT_EQ(rijen.getStatusHistory(rijen.getCount() - 1).Status.getDisplayName(),
-              QStringLiteral("Offerte aanvraag klaargezet"));
+    const HDNStatusHistoryItemDataT &rij = rijen.getStatusHistory(rijen.getCount() - 1);
+    EXPECT_EQ(rij.Status.getDisplayName(), QStringLiteral("Offerte aanvraag klaargezet"));
+    // The row names the adviser logged in and the message placed.
+    EXPECT_EQ(rij.Persoon.getValue(), EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam());
+    EXPECT_FALSE(rij.Persoon.getValue().isEmpty());
+    EXPECT_TRUE(rij.Document.getValue().contains(QFileInfo(geplaatst.naam).completeBaseName()))
+        << rij.Document.getValue().toStdString();
 }
 
 // The other kinds of calculation, each from the dashboard's own button (or,
