@@ -399,8 +399,9 @@ TEST_F(ProgramAankoopWalkVanafNieuwDossier, APurchaseRunsFromTheDashboardToAnAcc
                                             .getOnderpand()
                                             .getOnderpandItem();
     EXPECT_EQ(gekocht.Eigendomspercentage.getValue(), 100);
-    // H.1: the passing date, and the old regime's exemption the past
-    // deduction of o.6 leaves (none: the mortgage began in 2017).
+    // H.1: the passing date, and the exemption the page asks after the past
+    // deduction of o.6, the own-home debt of 31-12-2012: none, the mortgage
+    // began in 2017.
     ASSERT_NO_FATAL_FAILURE(woning_invoer::typVrijstellingOudRegime(*this, 0.0));
     ASSERT_NO_FATAL_FAILURE(nieuw_advies::typPasseerdatum(*this, omschrijving, MakeDate(1, 3, 2027)));
     schermafdruk(QStringLiteral("-04-h1"));
