@@ -52,6 +52,14 @@ protected:
 
     HypotheekBerekeningItemDataT &berekening() { return *dossier->getHypotheekBerekening(); }
     KantoorDataT &kantoor() { return fKantoor.kantoor(); }
+    // A row of the office settings' intermediary numbers, for the company
+    // as their list names it.
+    TPIDDataT &tpid(const QString &aMaatschappij)
+    {
+        TPIDDataT &rij = kantoor().TPIDs.addNew();
+        rij.mijdid.setValue(aMaatschappij);
+        return rij;
+    }
 
     HDNProductGegevensT producten()
     {
@@ -306,13 +314,9 @@ TEST_F(HDNHeaderResolverTest, TussenpersoonNummerBijDeGeldverstrekker)
 TEST_F(HDNHeaderResolverTest, TussenpersoonNummerOnderDeNaamUitDeKantoorinstellingen)
 {
     geldgever = {999, QStringLiteral("ZZ"), 150, true};
-    TPIDDataT &opNaam = kantoor().TPIDs.addNew();
-    opNaam.mijdid.setValue(QStringLiteral("Geldgever ZZ"));
-    opNaam.tpnummer.setValue(QStringLiteral("TP-4711"));
+    tpid(QStringLiteral("Geldgever ZZ")).tpnummer.setValue(QStringLiteral("TP-4711"));
     EXPECT_EQ(tussenpersoon(QStringLiteral("TussenpersoonNr")).waarde, QStringLiteral("TP-4711"));
-    TPIDDataT &opId = kantoor().TPIDs.addNew();
-    opId.mijdid.setValue(QStringLiteral("999"));
-    opId.tpnummer.setValue(QStringLiteral("TP999"));
+    tpid(QStringLiteral("999")).tpnummer.setValue(QStringLiteral("TP999"));
     EXPECT_EQ(tussenpersoon(QStringLiteral("TussenpersoonNr")).waarde, QStringLiteral("TP999"));
 }
 
@@ -461,13 +465,9 @@ TEST_F(HDNHeaderResolverTest, LevenTPNummerOnderDeNaamUitDeKantoorinstellingen)
     opties.aRisicoAanvraag = true;
     opties.aRisicoVerzekering = &polis;
     EXPECT_TRUE(tussenpersoon(QStringLiteral("TussenpersoonNr")).waarde.isEmpty());
-    TPIDDataT &lijst = kantoor().TPIDs.addNew();
-    lijst.mijdid.setValue(QStringLiteral("Kustlicht"));
-    lijst.tpnummerverzekeraar.setValue(QStringLiteral("TPV-K"));
+    tpid(QStringLiteral("Kustlicht")).tpnummerverzekeraar.setValue(QStringLiteral("TPV-K"));
     EXPECT_EQ(tussenpersoon(QStringLiteral("TussenpersoonNr")).waarde, QStringLiteral("TPV-K"));
-    TPIDDataT &eigen = kantoor().TPIDs.addNew();
-    eigen.mijdid.setValue(QStringLiteral("Kustlicht Bankspaarrekening"));
-    eigen.tpnummerverzekeraar.setValue(QStringLiteral("TPV-KB"));
+    tpid(QStringLiteral("Kustlicht Bankspaarrekening")).tpnummerverzekeraar.setValue(QStringLiteral("TPV-KB"));
     EXPECT_EQ(tussenpersoon(QStringLiteral("TussenpersoonNr")).waarde, QStringLiteral("TPV-KB"));
 }
 
