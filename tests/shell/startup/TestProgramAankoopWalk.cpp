@@ -447,6 +447,17 @@ TEST_F(ProgramAankoopWalkVanafNieuwDossier, APurchaseRunsFromTheDashboardToAnAcc
     EXPECT_GE(metMaximum.size(), 3) << m1Samenvatting().toStdString();
     for (const char *lener : {"KL", "OB", "NR"})
         EXPECT_TRUE(metMaximum.contains(QLatin1String(lener))) << lener << ": " << m1Samenvatting().toStdString();
+    // A calculation the adviser makes new takes the offer rate as the
+    // passing rate: Oranjebank tests without its day-rate surcharge.
+    if (const MaximaalCalculationResultT *ob = maximaal->Resultaat(QStringLiteral("OB"))) {
+        const QStringList opslagen = ob->RenteOpslagTeksten.value_or(QStringList());
+        EXPECT_TRUE(opslagen.contains(QStringLiteral("Offerterente = passeerrente"))) << opslagen.join('|').toStdString();
+        EXPECT_FALSE(std::any_of(opslagen.cbegin(), opslagen.cend(), [](const QString &aRegel) {
+            return aRegel.startsWith(QStringLiteral("Renteopslag dagrente"));
+        })) << opslagen.join('|').toStdString();
+    } else {
+        ADD_FAILURE() << "no result for Oranjebank: " << m1Samenvatting().toStdString();
+    }
 
     // The adviser takes the first lender that accepts the loan.
     dashboard_walk::kiesArrangement(*this);
