@@ -135,7 +135,13 @@ void tussenpersoonNr(const HDNHeaderContextT &c)
                   .left(35));
     } else if (mij && mij->HDNversie > 46 && kantoor) {
         if (c.soort == HDNBerichtSoortT::AX) {
-            const QString nummer = kantoor->TPIDs.getTPNummer(QString::number(mij->GUID)).left(35);
+            // The office settings keep the number under the lender's name as
+            // their list offers it (which the send's check reads too); a
+            // record under the lender's id goes first.
+            QString nummer = kantoor->TPIDs.getTPNummer(QString::number(mij->GUID));
+            if (nummer.isEmpty() && !mij->Naam.isEmpty())
+                nummer = kantoor->TPIDs.getTPNummer(mij->Naam);
+            nummer = nummer.left(35);
             c.zet(nummer.isEmpty() ? QStringLiteral("0") : nummer);
         } else if (const std::unique_ptr<VerzekeringInfoBBT> info = polisInfo(c)) {
             const HDNProductGegevensT &producten = c.wandeling.Producten();

@@ -52,6 +52,14 @@ protected:
 
     HypotheekBerekeningItemDataT &berekening() { return *dossier->getHypotheekBerekening(); }
     KantoorDataT &kantoor() { return fKantoor.kantoor(); }
+    // A row of the office settings' intermediary numbers, for the company
+    // as their list names it.
+    TPIDDataT &tpid(const QString &aMaatschappij)
+    {
+        TPIDDataT &rij = kantoor().TPIDs.addNew();
+        rij.mijdid.setValue(aMaatschappij);
+        return rij;
+    }
 
     HDNProductGegevensT producten()
     {
@@ -82,6 +90,7 @@ protected:
                 return nullptr;
             auto m = std::make_shared<BlackboxMaatschappijT>();
             m->GUID = g.id;
+            m->Naam = QStringLiteral("Geldgever ") + g.code;
             m->MaatspCode = g.code;
             m->HDNcode = g.code + QStringLiteral("HDN");
             m->FictiefHDNcode = g.code + QStringLiteral("FICT");
@@ -299,6 +308,18 @@ TEST_F(HDNHeaderResolverTest, TussenpersoonNummerBijDeGeldverstrekker)
     EXPECT_EQ(tussenpersoon(QStringLiteral("TussenpersoonNr")).waarde, QStringLiteral("EIGEN-1"));
 }
 
+// The office settings store the intermediary number under the lender's name
+// as their list shows it: that number reaches the application; one under
+// the lender's id goes first.
+TEST_F(HDNHeaderResolverTest, TussenpersoonNummerOnderDeNaamUitDeKantoorinstellingen)
+{
+    geldgever = {999, QStringLiteral("ZZ"), 150, true};
+    tpid(QStringLiteral("Geldgever ZZ")).tpnummer.setValue(QStringLiteral("TP-4711"));
+    EXPECT_EQ(tussenpersoon(QStringLiteral("TussenpersoonNr")).waarde, QStringLiteral("TP-4711"));
+    tpid(QStringLiteral("999")).tpnummer.setValue(QStringLiteral("TP999"));
+    EXPECT_EQ(tussenpersoon(QStringLiteral("TussenpersoonNr")).waarde, QStringLiteral("TP999"));
+}
+
 TEST_F(HDNHeaderResolverTest, AanvraagVersieVanDeVerzondenBerekening)
 {
     berekening().getScenariosVervolg().HDNAXAanvraagVersieNr.setValue(4);
@@ -444,13 +465,9 @@ TEST_F(HDNHeaderResolverTest, LevenTPNummerOnderDeNaamUitDeKantoorinstellingen)
     opties.aRisicoAanvraag = true;
     opties.aRisicoVerzekering = &polis;
     EXPECT_TRUE(tussenpersoon(QStringLiteral("TussenpersoonNr")).waarde.isEmpty());
-    TPIDDataT &lijst = kantoor().TPIDs.addNew();
-    lijst.mijdid.setValue(QStringLiteral("Kustlicht"));
-    lijst.tpnummerverzekeraar.setValue(QStringLiteral("TPV-K"));
+    tpid(QStringLiteral("Kustlicht")).tpnummerverzekeraar.setValue(QStringLiteral("TPV-K"));
     EXPECT_EQ(tussenpersoon(QStringLiteral("TussenpersoonNr")).waarde, QStringLiteral("TPV-K"));
-    TPIDDataT &eigen = kantoor().TPIDs.addNew();
-    eigen.mijdid.setValue(QStringLiteral("Kustlicht Bankspaarrekening"));
-    eigen.tpnummerverzekeraar.setValue(QStringLiteral("TPV-KB"));
+    tpid(QStringLiteral("Kustlicht Bankspaarrekening")).tpnummerverzekeraar.setValue(QStringLiteral("TPV-KB"));
     EXPECT_EQ(tussenpersoon(QStringLiteral("TussenpersoonNr")).waarde, QStringLiteral("TPV-KB"));
 }
 

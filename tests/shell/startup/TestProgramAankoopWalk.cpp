@@ -2,10 +2,12 @@
 // adviser walks it: a single client of 41 with one salaried income of
 // € 58.320 a year, who owns a home of € 350.000 with a mortgage of
 // € 200.000, buys an existing home of € 400.000. The walk goes through the
-// pages' own controls from the dashboard to the construction's check:
+// pages' own controls from a new calculation in the browse window, whose
+// household the adviser types on its tabs, to the construction's check:
 // the dashboard's choice, the home bought (tab "Onderpand"), the collateral
 // choice, H.1, the advice fee, H.2, M.1 and the construction. Each other kind
-// of calculation takes the shorter road to M.1.
+// of calculation takes the shorter road to M.1, from the same household
+// stored in the dossier beforehand.
 //
 // Then, with the office's details typed in the office settings, the adviser
 // switches the HDN validation on at the dossier page, picks the tab "HDN",
@@ -21,6 +23,7 @@
 #include "hdn/exchange/HDNDemonstratieInstallatie.h"
 #include "pages/hdn/HDNVerzendDiensten.h"
 #include "core/base/Dates.h"
+#include "core/platform/EnvironmentInstellingen.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
@@ -65,8 +68,12 @@
 #include "tests/shell/startup/DashboardWalk.h"
 #include "tests/shell/startup/HDNAanvraagWalk.h"
 #include "tests/shell/startup/HDNSchemaControle.h"
+#include "tests/shell/startup/InkomenInvoer.h"
+#include "tests/shell/startup/NieuwAdviesWalk.h"
 #include "tests/shell/startup/PageLayoutCheck.h"
+#include "tests/shell/startup/PersoonInvoer.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
+#include "tests/shell/startup/WoningInvoer.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +99,11 @@ protected:
         // The product layer and the lenders' rules as the start-up builds them.
         services.startProductBuild();
         services.waitForProductBuild();
+        ASSERT_NO_FATAL_FAILURE(begin());
+    }
+    // Where the walk starts: the household stored in the dossier beforehand.
+    virtual void begin()
+    {
         startMetDossier(QStringLiteral("Aankoop Jansen"), QStringLiteral("Jansen"), vulHuishouden);
     }
     void TearDown() override
@@ -178,6 +190,11 @@ protected:
         // The smaller window an adviser may have: every text must still be whole.
         wizard->View()->resize(1280, 800);
         pickAndGoForward(DossierNode::kAdviesItem);
+        ASSERT_NO_FATAL_FAILURE(kiesAdvies(aKnop));
+    }
+    // On the dashboard shown: the kind of advice pressed, and on.
+    void kiesAdvies(const QString &aKnop)
+    {
         auto *dashboard = page<InventarisatiePageControllerT>();
         ASSERT_NE(dashboard, nullptr) << meldingenVan(*this).toStdString() << " on "
                                       << (wizard->CurrentPage() ? typeid(*wizard->CurrentPage()).name() : "none");
@@ -307,13 +324,42 @@ protected:
     double fBehoefte = 0;
 };
 
-TEST_F(ProgramAankoopWalk, APurchaseRunsFromTheDashboardToAnAcceptedConstruction)
+// The purchase as a new adviser starts it: a new calculation from the
+// browse window, into which she types the household on its own tabs (the
+// client, her salary, the home she owns with its mortgage and the past
+// deduction) before the advice begins on the main page's "Nieuwe
+// hypotheekberekening". Nothing of the dossier is stored beforehand.
+class ProgramAankoopWalkVanafNieuwDossier : public ProgramAankoopWalk
+{
+protected:
+    void begin() override
+    {
+        ASSERT_NO_FATAL_FAILURE(startZonderDossier());
+        ASSERT_NO_FATAL_FAILURE(nieuweBerekening());
+        // The smaller window an adviser may have: every text must still be whole.
+        wizard->View()->resize(1280, 800);
+    }
+
+    // Tabs "Persoon", "Inkomen" and "Onderpand" of the current situation,
+    // then the dashboard of the new advice with its description.
+    void typHuishoudenEnNaarDashboard(const QString &anOmschrijving)
+    {
+        ASSERT_NO_FATAL_FAILURE(persoon_invoer::typPersonen(*this, persoon_invoer::alleenstaandeJansen()));
+        ASSERT_NO_FATAL_FAILURE(inkomen_invoer::typInkomens(*this, {inkomen_invoer::eva()}, {}));
+        ASSERT_NO_FATAL_FAILURE(woning_invoer::typHuidigeWoning(*this, woning_invoer::koopwoningJansen()));
+        ASSERT_NO_FATAL_FAILURE(nieuw_advies::naarDashboard(*this, anOmschrijving));
+    }
+};
+
+TEST_F(ProgramAankoopWalkVanafNieuwDossier, APurchaseRunsFromTheDashboardToAnAcceptedConstruction)
 {
     // The lenders lend this income about € 215.000: the adviser asks a
     // need of € 210.000 and brings the rest in from the sale of the present
     // home (€ 150.000 over its mortgage) and savings.
     fBehoefte = 210000;
-    ASSERT_NO_FATAL_FAILURE(kiesOpDashboard(QStringLiteral("btnBestaandeBouw")));
+    const QString omschrijving = QStringLiteral("Aankoop Kerkstraat Utrecht");
+    ASSERT_NO_FATAL_FAILURE(typHuishoudenEnNaarDashboard(omschrijving));
+    ASSERT_NO_FATAL_FAILURE(kiesAdvies(QStringLiteral("btnBestaandeBouw")));
 
     // The home bought is asked for on the road, right after the choice.
     auto *woning = page<OnderpandItemPageControllerT>();
@@ -328,12 +374,7 @@ TEST_F(ProgramAankoopWalk, APurchaseRunsFromTheDashboardToAnAcceptedConstruction
         << meldingenVan(*this).toStdString();
     typeTekst(*o.Postcode, QString());
     dialogs.clear();
-    typeTekst(*o.Straatnaam, QStringLiteral("Kerkstraat"));
-    typeTekst(*o.Huisnummer, QStringLiteral("3"));
-    typeTekst(*o.Plaats, QStringLiteral("Utrecht"));
-    typeEnVerlaat(*o.VVW, 400000);
-    o.SoortWoning->SetValue(1);
-    o.SoortWoning->DoChange();
+    ASSERT_NO_FATAL_FAILURE(woning_invoer::vulGekochteWoning(*this, *woning, woning_invoer::kerkstraatUtrecht()));
     EXPECT_EQ(o.WOZwaarde->GetValue(), 400000);
     EXPECT_GT(o.Executiewaarde->GetValue(), 0);
     schermafdruk(QStringLiteral("-02-nieuwe-woning"));
@@ -360,12 +401,21 @@ TEST_F(ProgramAankoopWalk, APurchaseRunsFromTheDashboardToAnAcceptedConstruction
                                             .getOnderpand()
                                             .getOnderpandItem();
     EXPECT_EQ(gekocht.Eigendomspercentage.getValue(), 100);
+    // H.1: the passing date, and the exemption the page asks after the past
+    // deduction of o.6, the own-home debt of 31-12-2012: none, the mortgage
+    // began in 2017.
+    ASSERT_NO_FATAL_FAILURE(woning_invoer::typVrijstellingOudRegime(*this, 0.0));
+    ASSERT_NO_FATAL_FAILURE(nieuw_advies::typPasseerdatum(*this, omschrijving, MakeDate(1, 3, 2027)));
     schermafdruk(QStringLiteral("-04-h1"));
     veeg(QStringLiteral("-04-h1"));
     ASSERT_NO_FATAL_FAILURE(vanH1NaarMaximaal());
 
     // M.1: box 1 holds the loan; three lenders or more give a maximum.
     auto *maximaal = page<MaximaalPageControllerT>();
+    // No page before asks the test's fixed-rate period or the term: M.1
+    // proposes 11 (ten years or more) and 30 years, and the adviser keeps them.
+    EXPECT_EQ(maximaal->Plane().cbToetsRVP->getValue(), 11);
+    EXPECT_EQ(maximaal->Plane().edtLooptijd->GetValue(), 30);
     schermafdruk(QStringLiteral("-06-m1"));
     veeg(QStringLiteral("-06-m1"));
     // The lenders count the salary with its 8 % holiday pay: € 58.320.
@@ -399,6 +449,17 @@ TEST_F(ProgramAankoopWalk, APurchaseRunsFromTheDashboardToAnAcceptedConstruction
     EXPECT_GE(metMaximum.size(), 3) << m1Samenvatting().toStdString();
     for (const char *lener : {"KL", "OB", "NR"})
         EXPECT_TRUE(metMaximum.contains(QLatin1String(lener))) << lener << ": " << m1Samenvatting().toStdString();
+    // A calculation the adviser makes new takes the offer rate as the
+    // passing rate: Oranjebank tests without its day-rate surcharge.
+    if (const MaximaalCalculationResultT *ob = maximaal->Resultaat(QStringLiteral("OB"))) {
+        const QStringList opslagen = ob->RenteOpslagTeksten.value_or(QStringList());
+        EXPECT_TRUE(opslagen.contains(QStringLiteral("Offerterente = passeerrente"))) << opslagen.join('|').toStdString();
+        EXPECT_FALSE(std::any_of(opslagen.cbegin(), opslagen.cend(), [](const QString &aRegel) {
+            return aRegel.startsWith(QStringLiteral("Renteopslag dagrente"));
+        })) << opslagen.join('|').toStdString();
+    } else {
+        ADD_FAILURE() << "no result for Oranjebank: " << m1Samenvatting().toStdString();
+    }
 
     // The adviser takes the first lender that accepts the loan.
     dashboard_walk::kiesArrangement(*this);
@@ -536,11 +597,24 @@ TEST_F(ProgramAankoopWalk, APurchaseRunsFromTheDashboardToAnAcceptedConstruction
     hdn_aanvraag::GeplaatstBerichtT geplaatst;
     ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::leesGeplaatstBericht(demonstratie, voor, *hdn, geplaatst));
     EXPECT_TRUE(geplaatst.bytes.contains("<Koopsom>400000.00</Koopsom>")) << geplaatst.bytes.left(3000).toStdString();
+    // What the adviser typed on the household's tabs and in the office
+    // settings stands in the message.
+    for (const char *regel : {"<AchterNaam>Jansen</AchterNaam>", "<VoorNaam>Eva</VoorNaam>",
+                              "<BrutoInkPerJaar>58320.00</BrutoInkPerJaar>", "<Werkgever>Provincie Utrecht</Werkgever>",
+                              "<SaldoBestaandeHyp>200000.00</SaldoBestaandeHyp>",
+                              "<NrBestaandeHyp>H-2017-0042</NrBestaandeHyp>",
+                              "<TussenpersoonNr>TP-4711</TussenpersoonNr>"})
+        EXPECT_TRUE(geplaatst.bytes.contains(regel)) << regel;
     EXPECT_TRUE(geplaatst.schemaFouten.isEmpty()) << geplaatst.schemaFouten.join(QLatin1Char('\n')).toStdString();
     const HDNStatusHistoryArrayFieldT &rijen = dossier.Status.getObject().statusHDN.getObject().HDNStatusHistory;
     ASSERT_GT(rijen.getCount(), historie);
-    EXPECT_EQ(rijen.getStatusHistory(rijen.getCount() - 1).Status.getDisplayName(),
-              QStringLiteral("Offerte aanvraag klaargezet"));
+    const HDNStatusHistoryItemDataT &rij = rijen.getStatusHistory(rijen.getCount() - 1);
+    EXPECT_EQ(rij.Status.getDisplayName(), QStringLiteral("Offerte aanvraag klaargezet"));
+    // The row names the adviser logged in and the message placed.
+    EXPECT_EQ(rij.Persoon.getValue(), EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam());
+    EXPECT_FALSE(rij.Persoon.getValue().isEmpty());
+    EXPECT_TRUE(rij.Document.getValue().contains(QFileInfo(geplaatst.naam).completeBaseName()))
+        << rij.Document.getValue().toStdString();
 }
 
 // The other kinds of calculation, each from the dashboard's own button (or,
