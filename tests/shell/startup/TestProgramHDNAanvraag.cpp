@@ -175,7 +175,8 @@ TEST_F(ProgramHDNAanvraagNieuwbouw, TheNewBuildsApplicationIsPlacedFromHDN4AndPa
          {"<VoorNaam>Jeroen</VoorNaam>", "<VoorNaam>Lotte</VoorNaam>", "<BSN>123456782</BSN>",
           "<Werkgever>Kustlicht Zorg</Werkgever>", "<BrutoJaarSalaris>46000.00</BrutoJaarSalaris>",
           "<Werkgever>Gemeente Almere</Werkgever>", "<BrutoJaarSalaris>31000.00</BrutoJaarSalaris>",
-          "<StraatNaam>Stationsplein</StraatNaam>", "<Koopsom>425000.00</Koopsom>", "<AchterNaam>Visser</AchterNaam>"})
+          "<StraatNaam>Stationsplein</StraatNaam>", "<Koopsom>425000.00</Koopsom>", "<AchterNaam>Visser</AchterNaam>",
+          "<TussenpersoonNr>TP-4711</TussenpersoonNr>"})
         EXPECT_TRUE(bytes.contains(getypt)) << getypt;
     // The new build's numbers as typed on tab "Onderpand".
     EXPECT_TRUE(bytes.contains("<SituatieNr>7</SituatieNr>")) << bytes.left(3000).toStdString();
