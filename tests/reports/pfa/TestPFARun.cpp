@@ -19,6 +19,17 @@ class PFARun : public PFARunTest
 {
 };
 
+// someTeksten stand in the document text in this order.
+void verwachtVolgorde(const QString &aTekst, const QStringList &someTeksten)
+{
+    qsizetype vorige = -1;
+    for (const QString &kop : someTeksten) {
+        const qsizetype plek = aTekst.indexOf(kop);
+        EXPECT_GT(plek, vorige) << kop.toStdString() << " in " << aTekst.toStdString();
+        vorige = plek;
+    }
+}
+
 TEST_F(PFARun, NothingIsTouchedWithoutAnIncludedChapter)
 {
     basisSjablonen();
@@ -60,15 +71,9 @@ TEST_F(PFARun, ChaptersStandInTheOfficesOrderAndEmptyPartsLoseTheirHeading)
     ASSERT_EQ(documenten(), QStringList{QStringLiteral("2024-03-05   14-07-09    Persoonlijk Financieel Advies.docx")});
     EXPECT_EQ(uitkomst.document, dossierMap() + QLatin1Char('/') + documenten().first());
     const QString tekst = documentTekst(uitkomst.document);
-    const QStringList volgorde{QStringLiteral("BASIS VOLLEDIG"), QStringLiteral("START Huidige situatie"),
-                               QStringLiteral("Advies Polissen"), QStringLiteral("Huidige situatie Persoonlijke gegevens"),
-                               QStringLiteral("START Hypotheek"), QStringLiteral("Hypotheek Toekomstige woonsituatie")};
-    qsizetype vorige = -1;
-    for (const QString &kop : volgorde) {
-        const qsizetype plek = tekst.indexOf(kop);
-        EXPECT_GT(plek, vorige) << kop.toStdString() << " in " << tekst.toStdString();
-        vorige = plek;
-    }
+    verwachtVolgorde(tekst, {QStringLiteral("BASIS VOLLEDIG"), QStringLiteral("START Huidige situatie"),
+                             QStringLiteral("Advies Polissen"), QStringLiteral("Huidige situatie Persoonlijke gegevens"),
+                             QStringLiteral("START Hypotheek"), QStringLiteral("Hypotheek Toekomstige woonsituatie")});
     EXPECT_FALSE(tekst.contains(QStringLiteral("START Advies"))) << "the heading of an empty part is left out";
     EXPECT_FALSE(tekst.contains(QStringLiteral("BASIS LEEG")));
 
@@ -102,14 +107,8 @@ TEST_F(PFARun, TheFirstDocumentOfAFreshOfficeHasThePartHeadingsOfItsChapters)
         const PFAUitkomstT uitkomst = maak();
         ASSERT_FALSE(uitkomst.document.isEmpty());
         const QString tekst = documentTekst(uitkomst.document);
-        const QStringList volgorde{QStringLiteral("START Huidige situatie"), QStringLiteral("Huidige situatie Persoonlijke gegevens"),
-                                   QStringLiteral("START Hypotheek"), QStringLiteral("Hypotheek Toekomstige woonsituatie")};
-        qsizetype vorige = -1;
-        for (const QString &kop : volgorde) {
-            const qsizetype plek = tekst.indexOf(kop);
-            EXPECT_GT(plek, vorige) << kop.toStdString() << " in " << tekst.toStdString();
-            vorige = plek;
-        }
+        verwachtVolgorde(tekst, {QStringLiteral("START Huidige situatie"), QStringLiteral("Huidige situatie Persoonlijke gegevens"),
+                                 QStringLiteral("START Hypotheek"), QStringLiteral("Hypotheek Toekomstige woonsituatie")});
         EXPECT_FALSE(tekst.contains(QStringLiteral("START Advies"))) << "the heading of an empty part is left out";
         QFile::remove(uitkomst.document);
     }
