@@ -152,14 +152,16 @@ void AOWCalculationObjectT::setMaandbedragInAOWJaarBron(MaandbedragInAOWJaarBron
     maandbedragBron() = std::move(aBron);
 }
 
+AOWCalculationObjectT::MaandbedragInAOWJaarBronT AOWCalculationObjectT::maandbedragInAOWJaarBron()
+{
+    const std::lock_guard<std::mutex> lock(bronSlot());
+    return maandbedragBron();
+}
+
 double AOWCalculationObjectT::getMaandbedragInAOWJaar(int aPersoon,
                                                       const HuidigeSituatieFieldT &aHuidigeSituatie)
 {
-    MaandbedragInAOWJaarBronT bron;
-    {
-        const std::lock_guard<std::mutex> lock(bronSlot());
-        bron = maandbedragBron();
-    }
+    const MaandbedragInAOWJaarBronT bron = maandbedragInAOWJaarBron();
     if (!bron)
         throw ECalculationError(
             QStringLiteral("Het maandbedrag in het AOW-jaar kan niet worden berekend: "

@@ -53,6 +53,9 @@ public:
     using MaandbedragInAOWJaarBronT =
         std::function<double(int aPersoon, const HuidigeSituatieFieldT &aHuidigeSituatie)>;
     static void setMaandbedragInAOWJaarBron(MaandbedragInAOWJaarBronT aBron);
+    // The source now installed (empty when none), so that whoever puts
+    // another in place for a while can put this one back.
+    static MaandbedragInAOWJaarBronT maandbedragInAOWJaarBron();
     static double getMaandbedragInAOWJaar(int aPersoon,
                                           const HuidigeSituatieFieldT &aHuidigeSituatie);
 

@@ -56,25 +56,26 @@ int pfaTelMee(KantoorDataT &aKantoor)
     return n;
 }
 
-// A part heading whose included chapters up to the next included heading
-// number zero is left out of this run.
-void pfaLaatLegeKoppenWeg(const std::vector<PFAChapterSortItemT> &aLijst)
+// A part heading stands in this run exactly when included chapters follow
+// it before the next heading. What the office list holds for a heading does
+// not count: the adviser cannot choose headings, and a fresh office holds
+// them all excluded until its first run puts them back, which left the
+// first document of an office without them.
+void pfaKiesKoppen(const std::vector<PFAChapterSortItemT> &aLijst)
 {
     PFAChapterDataT *kop = nullptr;
     int onderKop = 0;
     auto sluitKop = [&] {
-        if (kop && onderKop == 0)
-            kop->Mee.setValue(false);
+        if (kop)
+            kop->Mee.setValue(onderKop > 0);
     };
     for (const PFAChapterSortItemT &item : aLijst) {
         PFAChapterDataT &h = *item.chapter;
-        if (!h.Mee.getValue())
-            continue;
         if (h.TopPart.getValue()) {
             sluitKop();
             kop = &h;
             onderKop = 0;
-        } else {
+        } else if (h.Mee.getValue()) {
             ++onderKop;
         }
     }
@@ -242,9 +243,9 @@ PFAUitkomstT PFARunT::voerUit(const QString &aDocumentNaam)
             throw ETarvoError(kNietGemaakt + QStringLiteral("het basissjabloon %1 kan niet worden geopend")
                                                  .arg(QDir::toNativeSeparators(basis.pad)));
 
-        // 6. Part headings without included chapters stay out.
+        // 6. Part headings over included chapters only.
         const std::vector<PFAChapterSortItemT> lijst = fKantoor.PFAChapter.getSortedList();
-        pfaLaatLegeKoppenWeg(lijst);
+        pfaKiesKoppen(lijst);
 
         // 7. Every included chapter's template; the newest generator stays open.
         QString laatstePad;

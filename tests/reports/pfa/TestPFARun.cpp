@@ -19,6 +19,17 @@ class PFARun : public PFARunTest
 {
 };
 
+// someTeksten stand in the document text in this order.
+void verwachtVolgorde(const QString &aTekst, const QStringList &someTeksten)
+{
+    qsizetype vorige = -1;
+    for (const QString &kop : someTeksten) {
+        const qsizetype plek = aTekst.indexOf(kop);
+        EXPECT_GT(plek, vorige) << kop.toStdString() << " in " << aTekst.toStdString();
+        vorige = plek;
+    }
+}
+
 TEST_F(PFARun, NothingIsTouchedWithoutAnIncludedChapter)
 {
     basisSjablonen();
@@ -60,15 +71,9 @@ TEST_F(PFARun, ChaptersStandInTheOfficesOrderAndEmptyPartsLoseTheirHeading)
     ASSERT_EQ(documenten(), QStringList{QStringLiteral("2024-03-05   14-07-09    Persoonlijk Financieel Advies.docx")});
     EXPECT_EQ(uitkomst.document, dossierMap() + QLatin1Char('/') + documenten().first());
     const QString tekst = documentTekst(uitkomst.document);
-    const QStringList volgorde{QStringLiteral("BASIS VOLLEDIG"), QStringLiteral("START Huidige situatie"),
-                               QStringLiteral("Advies Polissen"), QStringLiteral("Huidige situatie Persoonlijke gegevens"),
-                               QStringLiteral("START Hypotheek"), QStringLiteral("Hypotheek Toekomstige woonsituatie")};
-    qsizetype vorige = -1;
-    for (const QString &kop : volgorde) {
-        const qsizetype plek = tekst.indexOf(kop);
-        EXPECT_GT(plek, vorige) << kop.toStdString() << " in " << tekst.toStdString();
-        vorige = plek;
-    }
+    verwachtVolgorde(tekst, {QStringLiteral("BASIS VOLLEDIG"), QStringLiteral("START Huidige situatie"),
+                             QStringLiteral("Advies Polissen"), QStringLiteral("Huidige situatie Persoonlijke gegevens"),
+                             QStringLiteral("START Hypotheek"), QStringLiteral("Hypotheek Toekomstige woonsituatie")});
     EXPECT_FALSE(tekst.contains(QStringLiteral("START Advies"))) << "the heading of an empty part is left out";
     EXPECT_FALSE(tekst.contains(QStringLiteral("BASIS LEEG")));
 
@@ -84,6 +89,29 @@ TEST_F(PFARun, ChaptersStandInTheOfficesOrderAndEmptyPartsLoseTheirHeading)
     EXPECT_EQ(opgeslagen, 0);
     EXPECT_FALSE(verslag->open) << "the window is closed";
     EXPECT_EQ(verslag->stappen.last(), PFATeksten::kGereed);
+}
+
+TEST_F(PFARun, TheFirstDocumentOfAFreshOfficeHasThePartHeadingsOfItsChapters)
+{
+    basisSjablonen();
+    for (const int id : {2, 18, 50, 3, 19})
+        hoofdstukSjabloon(id);
+    // A fresh office: every heading excluded, the adviser ticked chapters
+    // of the first two parts only.
+    for (const int kop : {2, 18, 50})
+        ASSERT_FALSE(hoofdstuk(kop).Mee.getValue()) << kop;
+    neemMee({3, 19});
+
+    for (const char *keer : {"first", "second"}) {
+        SCOPED_TRACE(keer);
+        const PFAUitkomstT uitkomst = maak();
+        ASSERT_FALSE(uitkomst.document.isEmpty());
+        const QString tekst = documentTekst(uitkomst.document);
+        verwachtVolgorde(tekst, {QStringLiteral("START Huidige situatie"), QStringLiteral("Huidige situatie Persoonlijke gegevens"),
+                                 QStringLiteral("START Hypotheek"), QStringLiteral("Hypotheek Toekomstige woonsituatie")});
+        EXPECT_FALSE(tekst.contains(QStringLiteral("START Advies"))) << "the heading of an empty part is left out";
+        QFile::remove(uitkomst.document);
+    }
 }
 
 TEST_F(PFARun, WithDebugLoggingTheWorkFilesAreKeptAsideForTheUserAlone)
@@ -141,9 +169,16 @@ TEST_F(PFARun, AllSelectedTemplatesMissingMakesNoDocument)
     const PFAUitkomstT uitkomst = maak();
     EXPECT_TRUE(uitkomst.document.isEmpty());
     EXPECT_TRUE(documenten().isEmpty());
-    EXPECT_EQ(uitkomst.ontbrekend.size(), 3);
+    // The three chapters and the headings of their two parts.
+    const QStringList namen{hoofdstuk(2).FileNaam.getValue(), hoofdstuk(3).FileNaam.getValue(),
+                            hoofdstuk(4).FileNaam.getValue(), hoofdstuk(18).FileNaam.getValue(),
+                            hoofdstuk(19).FileNaam.getValue()};
+    ASSERT_EQ(uitkomst.ontbrekend.size(), namen.size());
+    for (const QString &naam : namen)
+        EXPECT_EQ(uitkomst.ontbrekend.filter(QLatin1Char('/') + naam + QStringLiteral(".dotx")).size(), 1)
+            << naam.toStdString();
     const QStringList gelijst = leesKopie(QStringLiteral("missingdoc.txt")).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    EXPECT_EQ(gelijst.size(), 3);
+    EXPECT_EQ(gelijst.size(), namen.size());
     for (const QString &pad : uitkomst.ontbrekend)
         EXPECT_TRUE(gelijst.contains(QDir::toNativeSeparators(pad))) << pad.toStdString();
     EXPECT_TRUE(werkbestandenWeg());
@@ -321,6 +356,7 @@ TEST_F(PFARun, ThePicturesOfTheChaptersGoWithTheWorkFiles)
 TEST_F(PFARun, ATemplateNameFromTheOfficeNeverLeavesTheTemplateFolder)
 {
     basisSjablonen();
+    hoofdstukSjabloon(2);
     hoofdstukSjabloon(3);
     // A template outside the folder that a tampered name would reach.
     SjabloonBronT::Bouw(QStringLiteral("== BUITEN"), pfaTestStijlen(), QByteArray())
@@ -356,6 +392,7 @@ TEST_F(PFARun, TemplateNamesAreFoundWithoutRegardToCase)
     basisSjablonen();
     sjabloon(QStringLiteral("huidige SITUATIE persoonlijke gegevens"), QStringLiteral("== In kleine letters"));
     neemMee({3, 4});
+    hoofdstukSjabloon(2);
     hoofdstukSjabloon(4);
     const PFAUitkomstT uitkomst = maak();
     ASSERT_FALSE(uitkomst.document.isEmpty());

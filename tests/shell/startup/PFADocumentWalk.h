@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cmath>
 
 #include "tests/shell/startup/ProgramWizardTest.h"
@@ -38,21 +39,22 @@ inline QStringList alineas(const QByteArray &anXml)
     return uit;
 }
 
-// The paragraphs of one chapter: from its heading up to the next heading of
-// a chapter (empty when the heading is not there).
-inline QStringList hoofdstuk(const QStringList &someAlineas, const QString &aKop, const QStringList &someKoppen)
+// The paragraphs of one chapter: from its heading up to the next of
+// someGrenzen (see grenzenVan; empty when the heading is not there).
+inline QStringList hoofdstuk(const QStringList &someAlineas, const QString &aKop, const QStringList &someGrenzen)
 {
     const qsizetype start = someAlineas.indexOf(aKop);
     if (start < 0)
         return {};
     QStringList uit;
-    for (qsizetype i = start + 1; i < someAlineas.size() && !someKoppen.contains(someAlineas[i]); ++i)
+    for (qsizetype i = start + 1; i < someAlineas.size() && !someGrenzen.contains(someAlineas[i]); ++i)
         uit << someAlineas[i];
     return uit;
 }
 
-// The headings of the document (style Heading1/Heading2), in order.
-inline QStringList koppenVan(const QByteArray &anXml)
+// The texts of the paragraphs whose style starts with one of somePrefixes,
+// in order.
+inline QStringList alineasMetStijl(const QByteArray &anXml, const QStringList &somePrefixes)
 {
     QStringList uit;
     const QDomDocument doc = docx_test::dom(anXml);
@@ -60,7 +62,8 @@ inline QStringList koppenVan(const QByteArray &anXml)
         const QString stijl = p.firstChildElement(QStringLiteral("w:pPr"))
                                   .firstChildElement(QStringLiteral("w:pStyle"))
                                   .attribute(QStringLiteral("w:val"));
-        if (!stijl.startsWith(QLatin1String("Heading")))
+        if (std::none_of(somePrefixes.begin(), somePrefixes.end(),
+                         [&stijl](const QString &aPrefix) { return stijl.startsWith(aPrefix); }))
             continue;
         QString tekst;
         for (const QDomElement &t : docx_test::elementen(p, QStringLiteral("w:t")))
@@ -69,6 +72,20 @@ inline QStringList koppenVan(const QByteArray &anXml)
             uit << tekst.simplified();
     }
     return uit;
+}
+
+// The headings of the document's chapters (style Heading1/Heading2), in
+// order: what the contents page lists.
+inline QStringList koppenVan(const QByteArray &anXml)
+{
+    return alineasMetStijl(anXml, {QStringLiteral("Heading")});
+}
+
+// Where a chapter ends: the next chapter heading or the title page of the
+// next part ("Resultaat advies", style Title).
+inline QStringList grenzenVan(const QByteArray &anXml)
+{
+    return alineasMetStijl(anXml, {QStringLiteral("Heading"), QStringLiteral("Title")});
 }
 
 // The tables and pictures under each heading of the body, up to the next

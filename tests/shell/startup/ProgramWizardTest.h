@@ -47,6 +47,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 // The shipped product database in a folder of its own for the life of one
 // test (the lenders of the reference advice are among its rows); the
@@ -87,6 +88,27 @@ public:
     AOWJaarPensioenVanHetProgrammaT &operator=(const AOWJaarPensioenVanHetProgrammaT &) = delete;
 };
 
+// A test's own pension in the state-pension year for its life, and the one
+// that was in place before it (the program's, from the product start-up that
+// runs once per process) back afterwards: the start-up does not run again,
+// so a test that left none behind would break the maximum mortgage of every
+// later walk in the same process.
+class EigenAOWJaarPensioenT
+{
+public:
+    explicit EigenAOWJaarPensioenT(AOWCalculationObjectT::MaandbedragInAOWJaarBronT aBron)
+        : fVorige(AOWCalculationObjectT::maandbedragInAOWJaarBron())
+    {
+        AOWCalculationObjectT::setMaandbedragInAOWJaarBron(std::move(aBron));
+    }
+    ~EigenAOWJaarPensioenT() { AOWCalculationObjectT::setMaandbedragInAOWJaarBron(fVorige); }
+    EigenAOWJaarPensioenT(const EigenAOWJaarPensioenT &) = delete;
+    EigenAOWJaarPensioenT &operator=(const EigenAOWJaarPensioenT &) = delete;
+
+private:
+    AOWCalculationObjectT::MaandbedragInAOWJaarBronT fVorige;
+};
+
 class ProgramWizardTest : public ::testing::Test
 {
 public: // also for the steps' shared test helpers
@@ -95,6 +117,9 @@ public: // also for the steps' shared test helpers
         // Before a test's SetUp: a test that points the product database at
         // a file of its own returns it to the program's in its TearDown.
         EXPECT_TRUE(startProductlaagVanHetProgramma());
+        EXPECT_TRUE(AOWCalculationObjectT::maandbedragInAOWJaarBron())
+            << "an earlier test of this process removed the pension in the state-pension year that the "
+               "program's start-up installs";
     }
 
     // Stores one new calculation, filled by aVul, in the office's dossier

@@ -426,15 +426,12 @@ TEST_F(ProgramBridgingLoan, TheOverviewsBoxLeadsPastTheLoanPartsToTheBridgingLoa
 class ProgramConstructionValidation : public ProgramConstructionPages
 {
 protected:
-    // The lenders' rules as the start-up installs them; the income in the
-    // state-pension year, which the current situation's calculation gives,
-    // as the dossier tests set it.
-    ProgramConstructionValidation()
-    {
-        InstalleerValidatieFactories();
-        AOWCalculationObjectT::setMaandbedragInAOWJaarBron([](int, const HuidigeSituatieFieldT &) { return 0.0; });
-    }
-    ~ProgramConstructionValidation() override { AOWCalculationObjectT::setMaandbedragInAOWJaarBron({}); }
+    // The lenders' rules as the start-up installs them.
+    ProgramConstructionValidation() { InstalleerValidatieFactories(); }
+
+    // The income in the state-pension year, which the current situation's
+    // calculation gives, as the dossier tests set it.
+    EigenAOWJaarPensioenT fAOWJaar{[](int, const HuidigeSituatieFieldT &) { return 0.0; }};
 };
 
 // A loan part of four years is shorter than the lender allows (its

@@ -43,10 +43,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(fData.isValid());
-        // The lenders' rules as the start-up installs them; the income in the
-        // state-pension year as the dossier tests set it.
+        // The lenders' rules as the start-up installs them.
         InstalleerValidatieFactories();
-        AOWCalculationObjectT::setMaandbedragInAOWJaarBron([](int, const HuidigeSituatieFieldT &) { return 0.0; });
         fVorigePad = ProductDb::instance().path();
         ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
         const double maandloon = metInkomen() ? 6000.0 : 0.0;
@@ -67,7 +65,6 @@ protected:
     {
         ProgramWizardTest::TearDown();
         ProductDb::instance().setPath(fVorigePad);
-        AOWCalculationObjectT::setMaandbedragInAOWJaarBron({});
     }
 
     virtual bool metInkomen() const { return true; }
@@ -77,6 +74,8 @@ protected:
     int fVoor = 0;
 
 private:
+    // The income in the state-pension year as the dossier tests set it.
+    EigenAOWJaarPensioenT fAOWJaar{[](int, const HuidigeSituatieFieldT &) { return 0.0; }};
     QTemporaryDir fData;
     QString fVorigePad;
 };

@@ -206,6 +206,7 @@ TEST_F(ProgramPFANieuwbouw, TheAdviceOfTheNewBuildTellsTheCouplesOwnFigures)
     ASSERT_TRUE(docx_test::xmlFout(xml).isEmpty()) << docx_test::xmlFout(xml).toStdString();
     const QStringList tekst = pfa_document::alineas(xml);
     const QStringList koppen = pfa_document::koppenVan(xml);
+    const QStringList grenzen = pfa_document::grenzenVan(xml);
     if (const QString bewaren = qEnvironmentVariable("TARVO_PDF_BEWAREN"); !bewaren.isEmpty()) {
         QFile::copy(docx, QDir(bewaren).filePath(QStringLiteral("nieuwbouw-") + QFileInfo(docx).fileName()));
         QFile uit(QDir(bewaren).filePath(QStringLiteral("pfa-nieuwbouw-tekst.txt")));
@@ -215,12 +216,12 @@ TEST_F(ProgramPFANieuwbouw, TheAdviceOfTheNewBuildTellsTheCouplesOwnFigures)
 
     // The advice names both partners it is written for.
     EXPECT_TRUE(tekst.contains(QStringLiteral("Dit advies is opgesteld voor De heer Jeroen De Vries en mevrouw Lotte De Vries.")))
-        << pfa_document::hoofdstuk(tekst, QStringLiteral("Inleiding"), koppen).join('|').toStdString();
+        << pfa_document::hoofdstuk(tekst, QStringLiteral("Inleiding"), grenzen).join('|').toStdString();
 
     // The typed texts stand in the motivation chapters, each once.
     const QStringList motivatie =
-        pfa_document::hoofdstuk(tekst, QStringLiteral("Motivatie van het hypotheekadvies"), koppen)
-        + pfa_document::hoofdstuk(tekst, QStringLiteral("Onderbouwing van de hypotheek"), koppen);
+        pfa_document::hoofdstuk(tekst, QStringLiteral("Motivatie van het hypotheekadvies"), grenzen)
+        + pfa_document::hoofdstuk(tekst, QStringLiteral("Onderbouwing van de hypotheek"), grenzen);
     for (const auto &teksten : {std::vector<const char *>(std::begin(kNieuwbouwKm1), std::end(kNieuwbouwKm1)),
                                 std::vector<const char *>(std::begin(kNieuwbouwKm3), std::end(kNieuwbouwKm3))})
         for (const char *getypt : teksten)
@@ -237,7 +238,7 @@ TEST_F(ProgramPFANieuwbouw, TheAdviceOfTheNewBuildTellsTheCouplesOwnFigures)
     // gave it. The loan asked is above it: the document's own test, run on
     // the construction, does not accept it, so the row says "Nee" for the
     // code of conduct.
-    const QStringList maximaal = pfa_document::hoofdstuk(tekst, QStringLiteral("Maximaal leenbedrag"), koppen);
+    const QStringList maximaal = pfa_document::hoofdstuk(tekst, QStringLiteral("Maximaal leenbedrag"), grenzen);
     const qsizetype rij = maximaal.indexOf(fProduct);
     ASSERT_GE(rij, 0) << fProduct.toStdString() << '\n' << maximaal.join('|').toStdString();
     ASSERT_GT(fMaximumInkomen, 0);
@@ -250,7 +251,7 @@ TEST_F(ProgramPFANieuwbouw, TheAdviceOfTheNewBuildTellsTheCouplesOwnFigures)
     // The financing table adds up as printed: the need less the own money
     // brought in (the situation page's own money plus its "Extra inbreng
     // vanwege afronding") is the mortgage amount, each rounded once.
-    const QStringList opzet = pfa_document::hoofdstuk(tekst, QStringLiteral("De financieringsopzet"), koppen);
+    const QStringList opzet = pfa_document::hoofdstuk(tekst, QStringLiteral("De financieringsopzet"), grenzen);
     const auto bedragNa = [&opzet](const QString &aLabel) {
         const qsizetype i = opzet.indexOf(aLabel);
         QString b = opzet.value(i + 1);
@@ -276,7 +277,7 @@ TEST_F(ProgramPFANieuwbouw, TheAdviceOfTheNewBuildTellsTheCouplesOwnFigures)
 
     // The own capital after the advice is the couple's from the year the
     // loan starts, as the chart beside it: the new build against its loan.
-    const QStringList vermogen = pfa_document::hoofdstuk(tekst, QStringLiteral("Eigen vermogen na het advies"), koppen);
+    const QStringList vermogen = pfa_document::hoofdstuk(tekst, QStringLiteral("Eigen vermogen na het advies"), grenzen);
     const qsizetype bezit = vermogen.indexOf(QStringLiteral("Bezit"));
     ASSERT_GE(bezit, 0) << vermogen.join('|').toStdString();
     EXPECT_EQ(vermogen.value(bezit + 1), pfa_document::alsBedrag(425000)) << vermogen.join('|').toStdString();
@@ -287,7 +288,7 @@ TEST_F(ProgramPFANieuwbouw, TheAdviceOfTheNewBuildTellsTheCouplesOwnFigures)
     // their income, so no table of a wish: no "Jaar 0", no wish of € 0.
     pfa_document::verwachtHoofdstukkenVanDitDossier(xml, koppen);
     const QStringList wens =
-        pfa_document::hoofdstuk(tekst, QStringLiteral("Besteedbaar inkomen na het advies tegenover uw wens"), koppen);
+        pfa_document::hoofdstuk(tekst, QStringLiteral("Besteedbaar inkomen na het advies tegenover uw wens"), grenzen);
     EXPECT_FALSE(wens.contains(QStringLiteral("Jaar 0"))) << wens.join('|').toStdString();
     EXPECT_FALSE(wens.contains(QStringLiteral("€ 0"))) << wens.join('|').toStdString();
 }

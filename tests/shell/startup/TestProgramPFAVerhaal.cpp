@@ -151,6 +151,7 @@ TEST_F(ProgramPFAVerhaal, TheDocumentHoldsTheAdvisersTextsAndTheChaptersThatAppl
     ASSERT_TRUE(docx_test::xmlFout(xml).isEmpty()) << docx_test::xmlFout(xml).toStdString();
     const QStringList tekst = pfa_document::alineas(xml);
     const QStringList koppen = pfa_document::koppenVan(xml);
+    const QStringList grenzen = pfa_document::grenzenVan(xml);
     if (const QString bewaren = qEnvironmentVariable("TARVO_PDF_BEWAREN"); !bewaren.isEmpty()) {
         QFile::copy(docx, QDir(bewaren).filePath(QFileInfo(docx).fileName()));
         QFile uit(QDir(bewaren).filePath(QStringLiteral("pfa-tekst.txt")));
@@ -160,8 +161,8 @@ TEST_F(ProgramPFAVerhaal, TheDocumentHoldsTheAdvisersTextsAndTheChaptersThatAppl
 
     // The typed texts stand in the motivation chapters, each once.
     const QStringList motivatie =
-        pfa_document::hoofdstuk(tekst, QStringLiteral("Motivatie van het hypotheekadvies"), koppen)
-        + pfa_document::hoofdstuk(tekst, QStringLiteral("Onderbouwing van de hypotheek"), koppen);
+        pfa_document::hoofdstuk(tekst, QStringLiteral("Motivatie van het hypotheekadvies"), grenzen)
+        + pfa_document::hoofdstuk(tekst, QStringLiteral("Onderbouwing van de hypotheek"), grenzen);
     for (const char *getypt : kKm1)
         EXPECT_EQ(motivatie.count(QString::fromUtf8(getypt)), 1) << getypt << '\n'
                                                                  << motivatie.join('\n').toStdString();
@@ -171,12 +172,12 @@ TEST_F(ProgramPFAVerhaal, TheDocumentHoldsTheAdvisersTextsAndTheChaptersThatAppl
     EXPECT_FALSE(tekst.contains(QStringLiteral("niet beantwoord")));
     // The waiver's motivation stands with the chapter on provisions not
     // taken.
-    const QStringList afstand = pfa_document::hoofdstuk(tekst, QStringLiteral("Als u een voorziening niet afsluit"), koppen);
+    const QStringList afstand = pfa_document::hoofdstuk(tekst, QStringLiteral("Als u een voorziening niet afsluit"), grenzen);
     EXPECT_EQ(afstand.count(QString::fromUtf8(kAfstandAOV)), 1) << afstand.join('\n').toStdString();
 
     // The maximum table's row of the calculation's lender holds M.1's
     // figures: the maximum and the maximum by the code of conduct.
-    const QStringList maximaal = pfa_document::hoofdstuk(tekst, QStringLiteral("Maximaal leenbedrag"), koppen);
+    const QStringList maximaal = pfa_document::hoofdstuk(tekst, QStringLiteral("Maximaal leenbedrag"), grenzen);
     const qsizetype rij = maximaal.indexOf(fProduct);
     ASSERT_GE(rij, 0) << fProduct.toStdString() << '\n' << maximaal.join('\n').toStdString();
     ASSERT_GT(fMaximum, 0);
@@ -202,7 +203,7 @@ TEST_F(ProgramPFAVerhaal, TheDocumentHoldsTheAdvisersTextsAndTheChaptersThatAppl
     }
 
     // The own capital after the advice is no table of zeros.
-    const QStringList vermogen = pfa_document::hoofdstuk(tekst, QStringLiteral("Eigen vermogen na het advies"), koppen);
+    const QStringList vermogen = pfa_document::hoofdstuk(tekst, QStringLiteral("Eigen vermogen na het advies"), grenzen);
     const qsizetype bezit = vermogen.indexOf(QStringLiteral("Bezit"));
     ASSERT_GE(bezit, 0) << vermogen.join('|').toStdString();
     for (int i : {1, 3, 5})
@@ -210,13 +211,17 @@ TEST_F(ProgramPFAVerhaal, TheDocumentHoldsTheAdvisersTextsAndTheChaptersThatAppl
 
     // No chapter about a subject the dossier does not have: two employees
     // without solar panels; without any product one sentence says so.
-    const QStringList polissen = pfa_document::hoofdstuk(tekst, QStringLiteral("Polissen"), koppen);
+    const QStringList polissen = pfa_document::hoofdstuk(tekst, QStringLiteral("Polissen"), grenzen);
     EXPECT_EQ(polissen, QStringList{QStringLiteral("U heeft geen verzekeringen of andere producten die bij dit advies "
                                                    "horen, en wij adviseren u er ook geen.")})
         << polissen.join('\n').toStdString();
+    // The parts with chapters have their title pages, also in the first
+    // document of a fresh office.
+    for (const char *deel : {"Huidige situatie", "Advies", "Resultaat advies"})
+        EXPECT_TRUE(grenzen.contains(QString::fromUtf8(deel))) << deel << '\n' << grenzen.join('|').toStdString();
     // The wish table shows the wishes entered, no year 0 and no wish of 0.
     const QStringList wens =
-        pfa_document::hoofdstuk(tekst, QStringLiteral("Besteedbaar inkomen na het advies tegenover uw wens"), koppen);
+        pfa_document::hoofdstuk(tekst, QStringLiteral("Besteedbaar inkomen na het advies tegenover uw wens"), grenzen);
     EXPECT_FALSE(wens.isEmpty());
     EXPECT_FALSE(wens.contains(QStringLiteral("0"))) << wens.join('|').toStdString();
     EXPECT_FALSE(wens.contains(QStringLiteral("€ 0"))) << wens.join('|').toStdString();
