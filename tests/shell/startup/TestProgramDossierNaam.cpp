@@ -10,6 +10,7 @@
 #include "shell/advice/NewDossierMain.h"
 #include "ui/controls/FormRunner.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolBar>
@@ -64,6 +65,8 @@ protected:
         QTest::mouseClick(knop, Qt::LeftButton);
         run();
         EXPECT_EQ(runner.shown(), QStringList{QStringLiteral("TfrmDossierNaamChange")});
+        if (!aNaam.trimmed().isEmpty())
+            EXPECT_EQ(form.titleLabel()->text(), aNaam.trimmed()) << "the page's title";
     }
 
     // The texts of the browse list's row, as the adviser reads them.
@@ -102,6 +105,7 @@ TEST_F(ProgramDossierNaam, ANameTheAdviserTypedSurvivesSavingClosingAndReopening
     // every later one, would otherwise name the dossier after it.
     pick(DossierNode::kAdviesItem);
     wijzigNaam(kEigenNaam);
+    schermafdruk(QStringLiteral("-eigen-naam"));
     EXPECT_EQ(opgeslagen().omschrijving, kEigenNaam) << "saved at once";
     pickAndGoForward(DossierNode::kAdviesItem);
     dialogs.clear();
