@@ -10,6 +10,7 @@
 #include "shell/advice/NewDossierMain.h"
 #include "ui/controls/FormRunner.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -65,13 +66,22 @@ protected:
         QTest::mouseClick(knop, Qt::LeftButton);
         run();
         EXPECT_EQ(runner.shown(), QStringList{QStringLiteral("TfrmDossierNaamChange")});
-        if (!aNaam.trimmed().isEmpty())
+        if (!aNaam.trimmed().isEmpty()) {
             EXPECT_EQ(form.titleLabel()->text(), aNaam.trimmed()) << "the page's title";
+        }
     }
 
-    // The texts of the browse list's row, as the adviser reads them.
-    QStringList rij() const
+    // The texts of the browse list's row, as the adviser reads them after
+    // "Beeld vernieuwen" on its toolbar (the list is not re-read by itself
+    // when the analysis closes).
+    QStringList rij()
     {
+        QAction *vernieuwen = browse->form()->action(kToolbar, QStringLiteral("Beeld vernieuwen"));
+        auto *knop = vernieuwen ? qobject_cast<QToolButton *>(browse->form()->toolBar()->widgetForAction(vernieuwen))
+                                : nullptr;
+        EXPECT_NE(knop, nullptr);
+        if (knop)
+            QTest::mouseClick(knop, Qt::LeftButton);
         QStringList teksten;
         for (int k = 0; k < browse->model().columnCount(); ++k)
             teksten << browse->model().index(0, k).data().toString();
@@ -111,8 +121,9 @@ TEST_F(ProgramDossierNaam, ANameTheAdviserTypedSurvivesSavingClosingAndReopening
     dialogs.clear();
     closeAnalysis();
 
-    EXPECT_TRUE(rij().contains(kEigenNaam)) << rij().join(QLatin1Char('|')).toStdString();
-    EXPECT_FALSE(rij().contains(kBerekening)) << rij().join(QLatin1Char('|')).toStdString();
+    const QStringList lijst = rij();
+    EXPECT_TRUE(lijst.contains(kEigenNaam)) << lijst.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(lijst.contains(kBerekening)) << lijst.join(QLatin1Char('|')).toStdString();
     const OpgeslagenT eerst = opgeslagen();
     EXPECT_EQ(eerst.omschrijving, kEigenNaam);
     EXPECT_TRUE(eerst.getypt);
@@ -122,7 +133,8 @@ TEST_F(ProgramDossierNaam, ANameTheAdviserTypedSurvivesSavingClosingAndReopening
     pickAndGoForward(DossierNode::kAdviesItem);
     dialogs.clear();
     closeAnalysis();
-    EXPECT_TRUE(rij().contains(kEigenNaam)) << rij().join(QLatin1Char('|')).toStdString();
+    const QStringList weer = rij();
+    EXPECT_TRUE(weer.contains(kEigenNaam)) << weer.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(opgeslagen().omschrijving, kEigenNaam);
 }
 
@@ -133,7 +145,8 @@ TEST_F(ProgramDossierNaam, ADossierTheAdviserNeverNamedFollowsItsCalculation)
     dialogs.clear();
     closeAnalysis();
 
-    EXPECT_TRUE(rij().contains(kBerekening)) << rij().join(QLatin1Char('|')).toStdString();
+    const QStringList lijst = rij();
+    EXPECT_TRUE(lijst.contains(kBerekening)) << lijst.join(QLatin1Char('|')).toStdString();
     const OpgeslagenT opslag = opgeslagen();
     EXPECT_EQ(opslag.omschrijving, kBerekening);
     EXPECT_FALSE(opslag.getypt);

@@ -397,8 +397,9 @@ TEST(HypotheekWizard, AnAdvisersOwnDossierNameIsKeptBySavingWhileAnUntypedOneFol
         input.berekeningen = {aankoop};
         const AdviceSaveFieldsT f = ComputeSaveFields(input);
         EXPECT_EQ(f.browseOnlyOmschrijving.has_value(), !getypt) << getypt;
-        if (!getypt)
+        if (!getypt) {
             EXPECT_EQ(*f.browseOnlyOmschrijving, aankoop.omschrijving);
+        }
         EXPECT_TRUE(f.setsSoortAanvraag);
         EXPECT_EQ(f.browseOnlyMij, aankoop.geldverstrekker);
         EXPECT_EQ(f.browseOnlySoortAanvraag, 1);
