@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -76,10 +77,15 @@ protected:
     // when the analysis closes).
     QStringList rij()
     {
+        TbrowseForm &form = *browse->form();
+        if (form.pageController()->currentIndex() != form.listTabIndex()) {
+            QTabBar *tabs = form.pageController()->tabBar();
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(form.listTabIndex()).center());
+        }
         QAction *vernieuwen = browse->form()->action(kToolbar, QStringLiteral("Beeld vernieuwen"));
         auto *knop = vernieuwen ? qobject_cast<QToolButton *>(browse->form()->toolBar()->widgetForAction(vernieuwen))
                                 : nullptr;
-        EXPECT_NE(knop, nullptr);
+        EXPECT_TRUE(knop && knop->isVisible() && knop->isEnabled());
         if (knop)
             QTest::mouseClick(knop, Qt::LeftButton);
         QStringList teksten;
@@ -122,6 +128,9 @@ TEST_F(ProgramDossierNaam, ANameTheAdviserTypedSurvivesSavingClosingAndReopening
     closeAnalysis();
 
     const QStringList lijst = rij();
+    if (const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT"); !file.isEmpty()) {
+        EXPECT_TRUE(browse->form()->grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-lijst.png"))));
+    }
     EXPECT_TRUE(lijst.contains(kEigenNaam)) << lijst.join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(lijst.contains(kBerekening)) << lijst.join(QLatin1Char('|')).toStdString();
     const OpgeslagenT eerst = opgeslagen();
