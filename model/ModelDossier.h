@@ -170,6 +170,10 @@ public:
     DataStringFieldT &TPKantoorId = addStringField("TPKantoorId");
     DataStringFieldT &TPGebruikerId = addStringField("TPGebruikerId");
     DataBooleanFieldT &KnipPaginaGepasseerd = addBooleanField("KnipPaginaGepasseerd");
+    // The adviser named the dossier herself: saving keeps BrowseOnlyOmschrijving
+    // instead of deriving it from the calculations. Unset in older dossiers,
+    // which go on following their calculations.
+    DataBooleanFieldT &DossierNaamGetypt = addBooleanField("DossierNaamGetypt");
     MidOfficeStatusFieldT &MidOfficeStatus = addField<MidOfficeStatusFieldT>("MidOfficeStatus");
     DataStringFieldT &LastUserLog = addStringField("LastUserLog");
     ContactMeNowArrayFieldT &ContactMeNowEvents = addField<ContactMeNowArrayFieldT>("ContactMeNowEvents");

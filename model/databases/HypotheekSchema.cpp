@@ -216,6 +216,8 @@ const std::vector<HypotheekSchemaKolomT> &HypotheekSchemaT::toegevoegdeKolommen(
     using C = SQLColumnCategoryT;
     static const std::vector<HypotheekSchemaKolomT> kolommen = {
         {"Hypotheek", "LockToken", SQLColumnCategoryT::Text},
+        // The adviser's own name of the dossier survives the next save.
+        {"Hypotheek", "DossierNaamGetypt", C::Integer},
         // The person dossier's client profiles and the questionnaire's switch.
         {"Dossier", "KlantprofielID", SQLColumnCategoryT::Integer},
         {"Dossier", "KlantprofielNewID", SQLColumnCategoryT::Integer},

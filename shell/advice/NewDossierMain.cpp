@@ -1202,6 +1202,9 @@ void NewDossierMainPageControllerT::WijzigDossierNaam()
     if (Plane().TitleCaption)
         Plane().TitleCaption->SetCaption(naam);
     fDossier->BrowseOnlyOmschrijving.setValue(naam);
+    // From now on the name is hers: later saves no longer rename the dossier
+    // after its calculations.
+    fDossier->DossierNaamGetypt.setValue(true);
     save();
 }
 

@@ -47,7 +47,8 @@ AdviceSaveFieldsT ComputeSaveFields(const AdviceSaveInputT &anInput)
         fields.setsSoortAanvraag = true;
         fields.browseOnlyMij = genoemd(alle, &AdviceBerekeningT::geldverstrekker);
         fields.browseOnlySoortAanvraag = anInput.berekening->soortScenario;
-        fields.browseOnlyOmschrijving = genoemd(alle, &AdviceBerekeningT::omschrijving);
+        if (!anInput.naamGetypt)
+            fields.browseOnlyOmschrijving = genoemd(alle, &AdviceBerekeningT::omschrijving);
     }
     if (anInput.orientatie) {
         fields.setsSoortAanvraag = true;

@@ -57,8 +57,9 @@ struct AdviceSaveFieldsT
     bool setsSoortAanvraag = false;
     QString browseOnlyMij;
     int browseOnlySoortAanvraag = 0;
-    // Set only for a dossier with a calculation: the lists of dossiers show
-    // the calculation's own description.
+    // Set only for a dossier with a calculation whose name the adviser did
+    // not type herself: the lists of dossiers show the calculation's own
+    // description.
     std::optional<QString> browseOnlyOmschrijving;
 };
 
@@ -80,6 +81,8 @@ struct AdviceSaveInputT
     QString userName;
     bool orientatie = false;
     int startkeuze = 0;
+    // The adviser typed the dossier's name herself: it is kept as it is.
+    bool naamGetypt = false;
     // The calculation the wizard works on, and every calculation the
     // dossier holds in its order (the current one among them): the lists
     // show one row per dossier, which names each of them.
@@ -102,6 +105,8 @@ public:
     virtual bool IsHuidigeSituatie() const = 0;
     virtual bool IsOrientatie() const = 0;
     virtual int Startkeuze() const = 0;
+    // The adviser named the dossier herself ("Wijzig de naam van het dossier").
+    virtual bool NaamGetypt() const = 0;
     // "Dossier van ..." as the caption shows it.
     virtual QString Title() const = 0;
     virtual AdviceClientT Client() const = 0;

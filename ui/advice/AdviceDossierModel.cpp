@@ -31,6 +31,8 @@ int NewDossierAdviceT::Startkeuze() const
     return int(fDossier.Startkeuze.getValue());
 }
 
+bool NewDossierAdviceT::NaamGetypt() const { return fDossier.DossierNaamGetypt.getValue(); }
+
 QString NewDossierAdviceT::Title() const
 {
     return fDossier.getDossierNaam();

@@ -21,6 +21,7 @@ public:
     bool IsHuidigeSituatie() const override;
     bool IsOrientatie() const override;
     int Startkeuze() const override;
+    bool NaamGetypt() const override;
     QString Title() const override;
     AdviceClientT Client() const override;
     QString HypotheekId() const override;

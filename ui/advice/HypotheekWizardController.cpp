@@ -733,6 +733,7 @@ bool HypotheekWizardControllerT::Save()
         input.userName = userName();
         input.orientatie = fDossier.IsOrientatie();
         input.startkeuze = fDossier.Startkeuze();
+        input.naamGetypt = fDossier.NaamGetypt();
         if (const HypotheekBerekeningItemDataT *item = GetBerekeningItem())
             input.berekening = lijstBerekening(*item);
         if (const NewDossierDataT *dossier = GetDossierData())

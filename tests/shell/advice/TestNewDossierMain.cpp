@@ -882,6 +882,7 @@ TEST(NewDossierMain, RenamingTheDossier)
         });
         w.form().tlbtnDossierNaam->trigger();
         EXPECT_EQ(w.dossier.BrowseOnlyOmschrijving.getValue(), QStringLiteral("Verhuizing 2026"));
+        EXPECT_FALSE(w.dossier.DossierNaamGetypt.getValue()) << "cancelled: the name still follows the calculations";
         EXPECT_EQ(w.saves, 0);
     }
     ScopedFormRunnerT runner([](QDialog &aForm) {
@@ -893,6 +894,7 @@ TEST(NewDossierMain, RenamingTheDossier)
     EXPECT_EQ(w.dossier.BrowseOnlyOmschrijving.getValue(),
               QStringLiteral("Verhuizing Dorpsstraat"));
     EXPECT_EQ(w.form().titleLabel()->text(), QStringLiteral("Verhuizing Dorpsstraat"));
+    EXPECT_TRUE(w.dossier.DossierNaamGetypt.getValue()) << "her own name from now on";
     EXPECT_EQ(w.saves, 1);
 }
 

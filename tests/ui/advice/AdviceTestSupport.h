@@ -39,6 +39,7 @@ public:
     bool IsHuidigeSituatie() const override { return huidigeSituatie; }
     bool IsOrientatie() const override { return orientatie; }
     int Startkeuze() const override { return startkeuze; }
+    bool NaamGetypt() const override { return naamGetypt; }
     QString Title() const override { return QStringLiteral("Dossier van Jan Jansen"); }
     AdviceClientT Client() const override { return client; }
     QString HypotheekId() const override { return hypotheekId; }
@@ -79,6 +80,7 @@ public:
     bool huidigeSituatie = false;
     bool orientatie = false;
     int startkeuze = 0;
+    bool naamGetypt = false;
     AdviceClientT client{QStringLiteral(" Jansen "), QStringLiteral("Jan"), QStringLiteral("van"),
                          25000};
     QString hypotheekId = QStringLiteral("123");

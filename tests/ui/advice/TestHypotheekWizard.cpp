@@ -384,6 +384,28 @@ TEST(HypotheekWizard, TheSaveFieldsNameEveryCalculationOfTheDossierWithItsOwnPro
     }
 }
 
+// A name the adviser typed herself stays; the other browse columns still
+// follow the calculation, and an untyped name follows it too.
+TEST(HypotheekWizard, AnAdvisersOwnDossierNameIsKeptBySavingWhileAnUntypedOneFollowsTheCalculations)
+{
+    const AdviceBerekeningT aankoop{QStringLiteral("Aankoop bestaande bouw 310.000"),
+                                    QStringLiteral("Kustlicht Woonhypotheek"), 1};
+    for (const bool getypt : {true, false}) {
+        AdviceSaveInputT input;
+        input.naamGetypt = getypt;
+        input.berekening = aankoop;
+        input.berekeningen = {aankoop};
+        const AdviceSaveFieldsT f = ComputeSaveFields(input);
+        EXPECT_EQ(f.browseOnlyOmschrijving.has_value(), !getypt) << getypt;
+        if (!getypt) {
+            EXPECT_EQ(*f.browseOnlyOmschrijving, aankoop.omschrijving);
+        }
+        EXPECT_TRUE(f.setsSoortAanvraag);
+        EXPECT_EQ(f.browseOnlyMij, aankoop.geldverstrekker);
+        EXPECT_EQ(f.browseOnlySoortAanvraag, 1);
+    }
+}
+
 TEST(HypotheekWizard, EverySuccessfulLeaveOfAPageSavesAndAFailedSaveKeepsTheWizardOpen)
 {
     AdviceWizardT t;
