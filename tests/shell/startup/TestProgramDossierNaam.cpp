@@ -3,8 +3,9 @@
 // through later saves, closing and reopening, in the browse list as in the
 // stored dossier; a dossier she never named follows its calculations.
 
-#include "ProgramWizardTest.h"
-
+#include "core/base/Dates.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelDossier.h"
 #include "model/databases/HypotheekDatabase.h"
 #include "shell/advice/NewDossierDialogs.h"
 #include "shell/advice/NewDossierMain.h"
@@ -17,6 +18,8 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+
+#include "tests/shell/startup/ProgramWizardTest.h"
 
 #include <gtest/gtest.h>
 
