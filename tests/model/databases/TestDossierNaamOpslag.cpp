@@ -17,34 +17,10 @@ using hypotheek_test::EngineT;
 const QString kTabel = QStringLiteral("Hypotheek");
 const QString kKolom = QStringLiteral("DossierNaamGetypt");
 
-class DossierNaamOpslagTest : public DatabaseFixtureT
+class DossierNaamOpslagTest : public hypotheek_test::DossierDatabaseFixtureT
 {
 protected:
-    void SetUp() override
-    {
-        DatabaseFixtureT::SetUp();
-        if (IsSkipped())
-            return;
-        HypotheekDatabaseT::registerClasses();
-        fMapping = hypotheek_test::mappingTekst(QStringLiteral("hypdb"));
-        fProfiel = profiel(QStringLiteral("DossierNaam"));
-    }
-    void TearDown() override
-    {
-        fDb.reset();
-        DatabaseFixtureT::TearDown();
-    }
-
-    // A fresh connection, past every cache.
-    HypotheekDatabaseT &opnieuw()
-    {
-        fDb.reset();
-        fDb = std::make_unique<HypotheekDatabaseT>(fProfiel, fMapping);
-        fDb->store().queryCache().setReportFolder(QString());
-        fDb->directeVerbinding().queryCache().setReportFolder(QString());
-        return *fDb;
-    }
-    HypotheekDatabaseT &db() { return fDb ? *fDb : opnieuw(); }
+    DossierNaamOpslagTest() : DossierDatabaseFixtureT(QStringLiteral("DossierNaam")) {}
 
     QString bewaar(const QString &aNaam, bool aGetypt)
     {
@@ -61,11 +37,6 @@ protected:
     {
         return static_cast<NewDossierDataT &>(*aStorage.getObject());
     }
-
-    QString fMapping;
-    ScopedClockOverrideT fKlok{46000.5};
-    DatabaseProfileT fProfiel;
-    std::unique_ptr<HypotheekDatabaseT> fDb;
 };
 
 TEST_P(DossierNaamOpslagTest, TheAdvisersOwnNameComesBackMarkedAndAnUntypedOneUnmarked)

@@ -22,34 +22,10 @@ const QStringList kFaillissementKolommen = {
     "FaillissementCl",  "FaillissementRechtsvormCl",  "FaillissementLopendCl",  "FaillissementUitspraakDatumCl",
     "FaillissementPnr", "FaillissementRechtsvormPnr", "FaillissementLopendPnr", "FaillissementUitspraakDatumPnr"};
 
-class FaillissementOpslagTest : public DatabaseFixtureT
+class FaillissementOpslagTest : public hypotheek_test::DossierDatabaseFixtureT
 {
 protected:
-    void SetUp() override
-    {
-        DatabaseFixtureT::SetUp();
-        if (IsSkipped())
-            return;
-        HypotheekDatabaseT::registerClasses();
-        fMapping = hypotheek_test::mappingTekst(QStringLiteral("hypdb"));
-        fProfiel = profiel(QStringLiteral("Faillissement"));
-    }
-    void TearDown() override
-    {
-        fDb.reset();
-        DatabaseFixtureT::TearDown();
-    }
-
-    // A fresh connection, past every cache.
-    HypotheekDatabaseT &opnieuw()
-    {
-        fDb.reset();
-        fDb = std::make_unique<HypotheekDatabaseT>(fProfiel, fMapping);
-        fDb->store().queryCache().setReportFolder(QString());
-        fDb->directeVerbinding().queryCache().setReportFolder(QString());
-        return *fDb;
-    }
-    HypotheekDatabaseT &db() { return fDb ? *fDb : opnieuw(); }
+    FaillissementOpslagTest() : DossierDatabaseFixtureT(QStringLiteral("Faillissement")) {}
 
     static AnalyseAlgemeenDataT &huishouden(NewDossierDataT &aDossier)
     {
@@ -73,11 +49,6 @@ protected:
         storage->save();
         return dossier.HypotheekId.getValue();
     }
-
-    QString fMapping;
-    ScopedClockOverrideT fKlok{46000.5};
-    DatabaseProfileT fProfiel;
-    std::unique_ptr<HypotheekDatabaseT> fDb;
 };
 
 TEST_P(FaillissementOpslagTest, TheBankruptcyOfClientAndPartnerComesBack)

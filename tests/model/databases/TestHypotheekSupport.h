@@ -8,7 +8,9 @@
 #include "core/platform/Log.h"
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Registry.h"
+#include "core/base/Clock.h"
 #include "core/platform/SecretStore.h"
+#include "model/databases/HypotheekDatabase.h"
 #include "persistence/BDEObjectStoreConfiguration.h"
 #include "persistence/DatabaseConnectie.h"
 #include "persistence/QueryCache.h"
@@ -128,6 +130,46 @@ protected:
     QTemporaryDir fDir;
     std::unique_ptr<SecretStoreT> fSecrets;
     QStringList fSchemas;
+};
+
+// The program's dossier database on an empty database of the test's own
+// name, with the program's mapping and the clock on a fixed day; opnieuw()
+// opens it again past every cache, as a later session does.
+class DossierDatabaseFixtureT : public DatabaseFixtureT
+{
+protected:
+    explicit DossierDatabaseFixtureT(QString aNaam) : fNaam(std::move(aNaam)) {}
+
+    void SetUp() override
+    {
+        DatabaseFixtureT::SetUp();
+        if (IsSkipped())
+            return;
+        HypotheekDatabaseT::registerClasses();
+        fMapping = mappingTekst(QStringLiteral("hypdb"));
+        fProfiel = profiel(fNaam);
+    }
+    void TearDown() override
+    {
+        fDb.reset();
+        DatabaseFixtureT::TearDown();
+    }
+
+    HypotheekDatabaseT &opnieuw()
+    {
+        fDb.reset();
+        fDb = std::make_unique<HypotheekDatabaseT>(fProfiel, fMapping);
+        fDb->store().queryCache().setReportFolder(QString());
+        fDb->directeVerbinding().queryCache().setReportFolder(QString());
+        return *fDb;
+    }
+    HypotheekDatabaseT &db() { return fDb ? *fDb : opnieuw(); }
+
+    QString fNaam;
+    QString fMapping;
+    ScopedClockOverrideT fKlok{46000.5};
+    DatabaseProfileT fProfiel;
+    std::unique_ptr<HypotheekDatabaseT> fDb;
 };
 
 } // namespace hypotheek_test
