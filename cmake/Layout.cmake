@@ -624,6 +624,7 @@ if(TARVO_BUILD_BENCH)
   # Every registered product module, on the tests' product database.
   tarvo_benchmark(BenchProductModules
                   SOURCES bench/insurers/BenchProductModules.cpp tests/products/ProductDbTestSupport.cpp
+                          tests/support/RunKlok.cpp
                   DEPS tarvo_insurers)
   # Opening and saving whole dossiers.
   tarvo_benchmark(BenchDossierDatabase SOURCES bench/model/BenchDossierDatabase.cpp
@@ -718,7 +719,7 @@ if(TARVO_BUILD_BENCH)
   # reference dossier: prepared, written and checked against their schemas.
   tarvo_benchmark(BenchHDNBericht
                   SOURCES bench/hdn/BenchHDNBericht.cpp tests/hdn/HDNTestSupport.cpp
-                          tests/products/ProductDbTestSupport.cpp
+                          tests/products/ProductDbTestSupport.cpp tests/support/RunKlok.cpp
                   DEPS tarvo_bench_support tarvo_hdn tarvo_pages_hdn)
   # One recalculation and one print of each planner, offscreen.
   tarvo_benchmark(BenchPlanners SOURCES bench/tools/BenchPlanners.cpp DEPS tarvo_bench_support tarvo_tools_planners)

@@ -1,5 +1,7 @@
 #include "products/productdb/SqlTextDatabase.h"
 
+#include "core/base/Clock.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -9,6 +11,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <atomic>
+#include <cmath>
 #include <filesystem>
 
 namespace {
@@ -119,8 +122,19 @@ QStringList SqlTextDatabaseT::splitStatements(const QString &aSqlText)
     return statements;
 }
 
+QString SqlTextDatabaseT::withBuildMoment(const QString &aSqlText, TDateTime aMoment)
+{
+    if (!aSqlText.contains(QLatin1Char('@')))
+        return aSqlText;
+    QString sql = aSqlText;
+    sql.replace(QStringLiteral("@bouwmoment"), QString::number(aMoment, 'f', 6));
+    sql.replace(QStringLiteral("@bouwdag"), QString::number(std::floor(aMoment), 'f', 0));
+    return sql;
+}
+
 void SqlTextDatabaseT::build(const QString &aPath, const QString &aSqlText) const
 {
+    const QString sqlTekst = withBuildMoment(aSqlText, Now());
     const QString temp = QStringLiteral("%1.bouw-%2-%3")
                              .arg(aPath)
                              .arg(QCoreApplication::applicationPid())
@@ -136,7 +150,7 @@ void SqlTextDatabaseT::build(const QString &aPath, const QString &aSqlText) cons
         } else {
             db.transaction();
             QSqlQuery query(db);
-            for (const QString &statement : splitStatements(aSqlText)) {
+            for (const QString &statement : splitStatements(sqlTekst)) {
                 if (!query.exec(statement)) {
                     reden = QStringLiteral("\"%1\": %2").arg(statement, query.lastError().text());
                     break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/Exceptions.h"
+#include "core/base/Types.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,7 +27,16 @@ public:
     // under a temporary name and renamed when complete, so a failure never
     // leaves a half-built database; it ends up read-only. Throws ETarvoError
     // naming the statement that failed.
+    //
+    // The text may name the moment the file is built: "@bouwmoment" (day
+    // count with the time of day) and "@bouwdag" (the day), from the
+    // program's clock. They are filled in here, not in the fingerprint, so
+    // a file built from the same text is kept on the next start; shipped
+    // data dated from them stays valid for as long after each build.
     void build(const QString &aPath, const QString &aSqlText) const;
+
+    // aSqlText with "@bouwmoment" and "@bouwdag" filled in for aMoment.
+    static QString withBuildMoment(const QString &aSqlText, TDateTime aMoment);
 
     // The fingerprint a database built from aSqlText carries.
     static QString fingerprint(const QString &aSqlText);

@@ -7,7 +7,14 @@
 --
 -- Conventions of this file:
 -- - Booleans are 0/1. Dates are day counts since 30-12-1899 (the program's
---   TDateTime); 47119 is 01-01-2029, 46388 is 01-01-2027, 46023 is 01-01-2026.
+--   TDateTime); 46388 is 01-01-2027, 46023 is 01-01-2026.
+-- - "@bouwdag" and "@bouwmoment" stand for the day and the moment at which the
+--   program builds this database in the data folder (on its first start,
+--   and after an update that ships other data). The update stamp and the
+--   announced rates are dated from them, so a fresh installation shows a
+--   recent stamp and announcements still to come, whatever day the program
+--   was built. SQLite's date functions read a day count d as the Julian day
+--   d + 2415018.5.
 -- - Keys that users and imported messages spell in any case carry
 --   COLLATE NOCASE, so "klann" finds "KLANN" as it always did.
 -- - Each statement ends with ";" at the end of a line.
@@ -23,10 +30,11 @@ INSERT INTO rentepatch VALUES ('2026.12-demo');
 CREATE TABLE OmbrelDatum (OmbrelDatum REAL, fullOmbrelDatum REAL);
 INSERT INTO OmbrelDatum VALUES (46367, 46367.25);
 
--- The moment this database was last updated; the advice documents show it
--- as their reference stamp while it is less than 500 days old.
+-- The moment this database was last updated (built in the data folder); the
+-- advice documents show it as their reference stamp while it is less than
+-- 500 days old.
 CREATE TABLE version (UpdateDatum REAL);
-INSERT INTO version VALUES (46367.25);
+INSERT INTO version VALUES (@bouwmoment);
 
 -- Numbered values: ID, value, and what it stands for.
 CREATE TABLE WaardenAllerlei (
@@ -497,8 +505,8 @@ INSERT INTO Rentes VALUES ('KLANN-10', 3.55, 0, 90, 1, 46023);
 INSERT INTO Rentes VALUES ('KLANN-10', 3.8, 0, 60, 0, 46023);
 INSERT INTO Rentes VALUES ('KLANN-10', 3.95, 60, 80, 0, 46023);
 INSERT INTO Rentes VALUES ('KLANN-10', 4.1, 80, 100, 0, 46023);
-INSERT INTO Rentes VALUES ('KLANN-10', 3.75, 0, 60, 0, 47119);
-INSERT INTO Rentes VALUES ('KLANN-10', 3.9, 60, 80, 0, 47119);
+INSERT INTO Rentes VALUES ('KLANN-10', 3.75, 0, 60, 0, (julianday(@bouwdag + 2415018.5, 'start of month', '+40 months') - 2415018.5));
+INSERT INTO Rentes VALUES ('KLANN-10', 3.9, 60, 80, 0, (julianday(@bouwdag + 2415018.5, 'start of month', '+40 months') - 2415018.5));
 INSERT INTO Rentes VALUES ('KLANN-10B', 3.7, 0, 999, 1, 46023);
 INSERT INTO Rentes VALUES ('KLANN-10B', 3.9, 0, 100, 0, 46023);
 INSERT INTO Rentes VALUES ('KLANN-2X', 3.5, 0, 999, 1, 46023);
@@ -532,15 +540,16 @@ INSERT INTO Rentes VALUES ('NRANN-20', 4.5, 0, 999, 1, 46023);
 INSERT INTO Rentes VALUES ('NRANN-20', 4.8, 0, 100, 0, 46023);
 INSERT INTO Rentes VALUES ('NRLIN-10', 4.2, 0, 999, 1, 46023);
 INSERT INTO Rentes VALUES ('NRLIN-10', 4.5, 0, 100, 0, 46023);
--- Announced rates (demonstration): Oranjebank lowers its NHG rate, keeps its
--- lowest band and raises the middle one from 01-01-2029; Noorderlicht lowers
--- from 01-03-2029. Dated beyond two years from the build, so that the
--- announced-rate sheets keep something to show.
-INSERT INTO Rentes VALUES ('OBAN-10', 3.55, 0, 999, 1, 47119);
-INSERT INTO Rentes VALUES ('OBAN-10', 3.85, 0, 60, 0, 47119);
-INSERT INTO Rentes VALUES ('OBAN-10', 4.1, 60, 80, 0, 47119);
-INSERT INTO Rentes VALUES ('NRANN-10', 4.2, 0, 999, 1, 47178);
-INSERT INTO Rentes VALUES ('NRANN-10', 4.3, 0, 60, 0, 47178);
+-- Announced rates (demonstration): Kustlicht (above) and Oranjebank from the
+-- first of the month forty months after the database is built: Oranjebank
+-- lowers its NHG rate, keeps its lowest band and raises the middle one;
+-- Noorderlicht lowers two months later. Beyond three years from every
+-- build, so the announced-rate sheets keep something to show.
+INSERT INTO Rentes VALUES ('OBAN-10', 3.55, 0, 999, 1, (julianday(@bouwdag + 2415018.5, 'start of month', '+40 months') - 2415018.5));
+INSERT INTO Rentes VALUES ('OBAN-10', 3.85, 0, 60, 0, (julianday(@bouwdag + 2415018.5, 'start of month', '+40 months') - 2415018.5));
+INSERT INTO Rentes VALUES ('OBAN-10', 4.1, 60, 80, 0, (julianday(@bouwdag + 2415018.5, 'start of month', '+40 months') - 2415018.5));
+INSERT INTO Rentes VALUES ('NRANN-10', 4.2, 0, 999, 1, (julianday(@bouwdag + 2415018.5, 'start of month', '+42 months') - 2415018.5));
+INSERT INTO Rentes VALUES ('NRANN-10', 4.3, 0, 60, 0, (julianday(@bouwdag + 2415018.5, 'start of month', '+42 months') - 2415018.5));
 
 -- Surcharges of the Zuiderbank list tariff (staff conditions) per period and
 -- band, added to a base rate.

@@ -1,6 +1,7 @@
-// The shipped product data does not run out: two years after today every
-// module of the families still prices what it prices today, with the dates
-// of the case moved along, and so does every funeral module. A dated row
+// The shipped product data does not run out: as long after the build as the
+// shipped data must last, every module of the families still prices what it
+// prices on the run's today, with the dates of the case moved along, and so
+// does every funeral module. A dated row
 // that expires (a rate accepted for a number of days, a tariff valid until
 // a day) shows here as a module that answered today and refuses later.
 
@@ -11,6 +12,7 @@
 #include "products/contract/UitvaartBlackbox.h"
 #include "tests/insurers/ModuleTestSupport.h"
 #include "tests/products/bridge/BridgeTestSupport.h"
+#include "tests/support/RunKlok.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +20,6 @@
 #include <set>
 
 namespace {
-
-constexpr int kMaandenVerder = 24;
 
 BlackboxRegistryT alleFamilies()
 {
@@ -73,19 +73,24 @@ std::set<int> positiesMetUitkomst(BlackboxControllerT &aController, const QStrin
     return posities;
 }
 
+// The moment the shipped data must still hold.
+TDateTime geleverdeDataHorizon()
+{
+    return tarvo::test::maandenNaBouwdag(tarvo::test::kGeldigheidGeleverdeDataMaanden);
+}
+
 } // namespace
 
-TEST(ShippedDataLater, EveryProductModuleStillPricesTwoYearsOn)
+TEST(ShippedDataLater, EveryProductModuleStillPricesThreeYearsAfterTheBuild)
 {
     const bridgetest::StandinProgrammaMapT standins;
     BlackboxControllerT controller(sharedTestProductDb(), alleFamilies());
-    const TDateTime nu = Now();
 
     std::map<QString, std::set<int>> vandaag;
     for (const VerzekeringModuleInfoT &info : familieRegistry().modules())
         vandaag[info.code] = positiesMetUitkomst(controller, info.code);
 
-    const ScopedClockOverrideT later(AddMonths(kMaandenVerder, nu));
+    const ScopedClockOverrideT klok(geleverdeDataHorizon());
     int metUitkomst = 0;
     for (const auto &[code, posities] : vandaag) {
         if (posities.empty())
@@ -94,7 +99,7 @@ TEST(ShippedDataLater, EveryProductModuleStillPricesTwoYearsOn)
         const std::set<int> dan = positiesMetUitkomst(controller, code);
         for (int positie : posities)
             EXPECT_TRUE(dan.count(positie)) << code.toStdString() << " gives no figure from position " << positie
-                                            << " two years on";
+                                            << " three years after the build";
     }
     // Most modules price the standard case; the Onderlinge products (their
     // rate row is dated) among them.
@@ -103,11 +108,11 @@ TEST(ShippedDataLater, EveryProductModuleStillPricesTwoYearsOn)
         EXPECT_FALSE(vandaag[QString::fromLatin1(code)].empty()) << code;
 }
 
-TEST(ShippedDataLater, EveryFuneralModuleStillPricesTwoYearsOn)
+TEST(ShippedDataLater, EveryFuneralModuleStillPricesThreeYearsAfterTheBuild)
 {
     const bridgetest::StandinProgrammaMapT standins;
     BlackboxControllerT controller(sharedTestProductDb(), alleFamilies());
-    const ScopedClockOverrideT later(AddMonths(kMaandenVerder, Now()));
+    const ScopedClockOverrideT klok(geleverdeDataHorizon());
     QStringList codes;
     for (const UitvaartModuleInfoT &info : controller.registry().uitvaartModules()) {
         SCOPED_TRACE(info.code.toStdString());

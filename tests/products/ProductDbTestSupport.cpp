@@ -1,8 +1,11 @@
 #include "tests/products/ProductDbTestSupport.h"
 
+#include "core/base/Clock.h"
 #include "products/productdb/ProductDbInstaller.h"
+#include "tests/support/RunKlok.h"
 
 #include <QFile>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 namespace {
@@ -15,10 +18,14 @@ const QString &shippedSqlOnce()
 }
 
 // The shipped database, built once per test program; each test gets a copy.
+// It is built on the run's clock, as an installation today builds it, not on
+// whatever day the test that first asks for it fixed: its stamp and the
+// dates counted from it are the same whichever test comes first.
 const QString &shippedDatabaseOnce()
 {
     static QTemporaryDir dir;
     static const QString path = [] {
+        const ScopedClockOverrideT vandaag(tarvo::test::runNu());
         const QString p = dir.filePath(QStringLiteral("productdb.db"));
         ProductDbInstallerT::build(p, shippedSqlOnce() + QStringLiteral("\n"));
         return p;
@@ -57,4 +64,15 @@ ProductDb &sharedTestProductDb()
 {
     static TestProductDbT theDb;
     return theDb.db();
+}
+
+TDateTime aangekondigdeIngang(ProductDb &aDb, const QString &aPeriode)
+{
+    QSqlQuery query(aDb.database());
+    query.prepare(QStringLiteral("SELECT MAX(NieuweRenteIngangsDatum) FROM Rentes WHERE RVPGUID = ?"));
+    query.addBindValue(aPeriode);
+    if (!query.exec() || !query.next())
+        return 0;
+    const TDateTime ingang = query.value(0).toDouble();
+    return ingang > 46023 ? ingang : 0;
 }

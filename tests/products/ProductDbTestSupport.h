@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/Types.h"
 #include "products/productdb/ProductDb.h"
 
 #include <QString>
@@ -28,5 +29,10 @@ private:
 ProductDb &sharedTestProductDb();
 
 // A day on which the demonstration rates of 01-01-2026 hold and the
-// announced ones (01-01-2029) are still to come: 26-06-2026.
+// announced ones (dated from the day the database is built) are still to
+// come: 26-06-2026.
 constexpr double kTestVandaag = 46199;
+
+// The day the announced rates of aPeriode ("KLANN-10") take effect in aDb;
+// 0 when it has none after the rates of 01-01-2026.
+TDateTime aangekondigdeIngang(ProductDb &aDb, const QString &aPeriode);

@@ -1,9 +1,11 @@
 #include "core/base/Clock.h"
+#include "core/base/Dates.h"
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Registry.h"
 #include "products/productdb/BlackBoxDatabaseController.h"
 #include "products/productdb/BlackboxSettings.h"
 #include "products/productdb/ProductDbInstaller.h"
+#include "products/productdb/SqlTextDatabase.h"
 #include "products/productdb/ValWaarden.h"
 #include "tests/products/ProductDbTestSupport.h"
 
@@ -313,6 +315,46 @@ TEST(ProductDbInstallerT, ReplacesADatabaseBuiltFromOtherProductData)
         EXPECT_EQ(db.patchnummer(), ProductDb::kMinimumPatch);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QString::fromLatin1(ProductDb::kFileName)});
     }
+}
+
+// The update stamp and the announced rates are dated from the moment the
+// database is built; a file built from the same text stays, stamp and all,
+// on a later start (the 500-day rule of the documents then counts from it).
+TEST(ProductDbInstallerT, DatesFromTheMomentOfItsBuildAndKeepsThemOnALaterStart)
+{
+    QTemporaryDir dir;
+    const TDateTime gebouwd = MakeDate(30, 12, 2026) + 0.75;
+    QString path;
+    {
+        const ScopedClockOverrideT klok(gebouwd);
+        path = ProductDbInstallerT::install(dir.path());
+    }
+    const auto lees = [&path](const QString &aSql) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bouwmoment"));
+        db.setDatabaseName(path);
+        double waarde = -1;
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(aSql) && query.next())
+                waarde = query.value(0).toDouble();
+        }
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("bouwmoment"));
+        return waarde;
+    };
+    EXPECT_NEAR(lees(QStringLiteral("SELECT UpdateDatum FROM version")), gebouwd, 1e-6);
+    // Forty months on from the start of the month: 01-04-2030; Noorderlicht
+    // two months later.
+    EXPECT_EQ(lees(QStringLiteral("SELECT MAX(NieuweRenteIngangsDatum) FROM Rentes WHERE RVPGUID = 'OBAN-10'")),
+              MakeDate(1, 4, 2030));
+    EXPECT_EQ(lees(QStringLiteral("SELECT MAX(NieuweRenteIngangsDatum) FROM Rentes WHERE RVPGUID = 'NRANN-10'")),
+              MakeDate(1, 6, 2030));
+
+    const ScopedClockOverrideT later(gebouwd + 400);
+    EXPECT_EQ(ProductDbInstallerT::install(dir.path()), path);
+    EXPECT_NEAR(lees(QStringLiteral("SELECT UpdateDatum FROM version")), gebouwd, 1e-6);
+    EXPECT_EQ(SqlTextDatabaseT::withBuildMoment(QStringLiteral("VALUES (@bouwdag, @bouwmoment)"), gebouwd),
+              QStringLiteral("VALUES (46386, 46386.750000)"));
 }
 
 TEST(ProductDbInstallerT, AFailingStatementLeavesNoFile)

@@ -1,4 +1,5 @@
 #include "core/base/Clock.h"
+#include "core/base/Dates.h"
 #include "products/productdb/MaatschappijDB.h"
 #include "products/records/Arrangementen.h"
 #include "products/records/BlackboxRecords.h"
@@ -114,7 +115,8 @@ TEST_F(RecordsTest, AnnouncedRatesStartOnTheirDate)
     EXPECT_DOUBLE_EQ(fLookups.GetNieuweRente(QStringLiteral("KLANN"), tienJaar, false, 0, 90), 0);
     EXPECT_DOUBLE_EQ(fLookups.GetNieuweRente(QStringLiteral("KLANN"), QStringLiteral("5 jaar vast"), false, 0, 50), 0);
 
-    fVandaag = 47119; // 01-01-2029: the announced rate is now in force
+    fVandaag = aangekondigdeIngang(fDb, QStringLiteral("KLANN-10")); // the announced rate is now in force
+    ASSERT_GT(fVandaag, kTestVandaag);
     EXPECT_DOUBLE_EQ(fLookups.GetRente(QStringLiteral("KLANN"), tienJaar, false, 0, 50), 3.75);
     EXPECT_DOUBLE_EQ(fLookups.GetNieuweRente(QStringLiteral("KLANN"), tienJaar, false, 0, 50), 0);
 }
@@ -130,7 +132,9 @@ TEST_F(RecordsTest, RateAndTextCarryTheCapAndTheAnnouncement)
     const RenteEnTekstT tien = fLookups.GetRenteEnTekst(QStringLiteral("KLANN"), QStringLiteral("10 jaar vast"), false, 60, 70);
     EXPECT_DOUBLE_EQ(tien.rente, 3.95);
     EXPECT_DOUBLE_EQ(tien.renteplafond, 0);
-    EXPECT_EQ(tien.opmerking, QStringLiteral("Per 01-01-2029 wordt de rente 3,90%."));
+    EXPECT_EQ(tien.opmerking,
+              QStringLiteral("Per %1 wordt de rente 3,90%.")
+                  .arg(FormatDateTimeText(QStringLiteral("dd-mm-yyyy"), aangekondigdeIngang(fDb, QStringLiteral("KLANN-10")))));
 
     const RenteEnTekstT geen = fLookups.GetRenteEnTekst(QStringLiteral("KLANN"), QStringLiteral("7 jaar vast"), false, 74, 60);
     EXPECT_DOUBLE_EQ(geen.rente, 0);

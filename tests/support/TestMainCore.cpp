@@ -2,11 +2,13 @@
 #include <QThreadPool>
 #include <gmock/gmock.h>
 
+#include "tests/support/RunKlok.h"
 #include "tests/support/TestSupport.h"
 
 int main(int argc, char **argv)
 {
     tarvo::test::reportCrashes();
+    tarvo::test::installeerRunKlok();
     tarvo::test::isolateUserFolders();
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleMock(&argc, argv);

@@ -2,11 +2,13 @@
 #include <QThreadPool>
 #include <gmock/gmock.h>
 
+#include "tests/support/RunKlok.h"
 #include "tests/support/TestSupport.h"
 
 int main(int argc, char **argv)
 {
     tarvo::test::reportCrashes();
+    tarvo::test::installeerRunKlok();
     // Tests never need a display; a developer may still set another platform.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

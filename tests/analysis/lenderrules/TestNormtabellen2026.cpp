@@ -9,6 +9,7 @@
 #include "calculation/maximum/VerantwoordeHypotheek.h"
 #include "calculation/maximum/Woonquote.h"
 #include "tests/analysis/lenderrules/ValidatieTestSupport.h"
+#include "tests/support/RunKlok.h"
 
 #include "products/productdb/BlackBoxDatabaseController.h"
 #include "products/productdb/ProductDb.h"
@@ -145,9 +146,16 @@ TEST_F(NormtabellenTest, EveryShippedArrangementsLenderHasRulesForAMaximum)
 // The shipped demonstration lenders accept the ordinary kinds of transaction
 // and NHG: an ordinary purchase, refinancing or increase is never refused
 // for its kind, as the maximum page runs it over every lender.
-TEST_F(NormtabellenTest, TheDemonstrationLendersDoNotRefuseAnOrdinaryCaseForItsKind)
+namespace {
+
+// The maxima on the income of an ordinary case of every kind at the
+// demonstration lenders on the clock's today (a loan starting on the 1st of
+// next month, a client of 40), checking that none is refused for the kind
+// of case; eight a lender, its two kinds of purchase first.
+std::vector<double> geenWeigeringVoorDeSoort(MaximaalProductDbT &aProductDb)
 {
-    const ScopedClockOverrideT klok(MakeDate(15, 1, 2026));
+    const TDateTime ingang = NextMonthStart(Today() + 1);
+    std::vector<double> maxima;
     const QStringList soortWeigeringen = {
         QStringLiteral("Geen nieuwbouw"),         QStringLiteral("Geen aankoop bestaande bouw"),
         QStringLiteral("Geen oversluiting"),      QStringLiteral("Geen tweede hypotheek"),
@@ -156,8 +164,8 @@ TEST_F(NormtabellenTest, TheDemonstrationLendersDoNotRefuseAnOrdinaryCaseForItsK
     for (int lener : {0, 86, 272, 290, 355})
         for (int soort : {1, 2, 3, 4})
             for (bool nhg : {false, true}) {
-                BlackboxMaximaalT t(&productDb);
-                t.Ingangsdatum = MakeDate(1, 3, 2026);
+                BlackboxMaximaalT t(&aProductDb);
+                t.Ingangsdatum = ingang;
                 t.SoortTransactie = std::uint8_t(soort);
                 t.NHG = nhg;
                 t.Marktwaarde = t.MarktwaardeVoorVerbouwing = 300000;
@@ -170,7 +178,7 @@ TEST_F(NormtabellenTest, TheDemonstrationLendersDoNotRefuseAnOrdinaryCaseForItsK
                 t.ToetsrenteOpgegeven = 5;
                 t.ToetsRVPMaanden = 120;
                 t.LooptijdJaren = 30;
-                t.GeboortedatumClient = MakeDate(1, 6, 1985);
+                t.GeboortedatumClient = AddMonths(-40 * 12, ingang);
                 t.ClientEigenaar = true;
                 InkomenPartT &loon = t.InkomenClient.GetInkomenUitVerband(t.InkomenClient.AantalDienstverbanden++);
                 loon.Salaris = 80000;
@@ -178,7 +186,39 @@ TEST_F(NormtabellenTest, TheDemonstrationLendersDoNotRefuseAnOrdinaryCaseForItsK
                 EXPECT_NE(status, 7) << lener << " " << soort;
                 EXPECT_FALSE(soortWeigeringen.contains(t.StatusTekst))
                     << lener << " soort " << soort << " NHG " << nhg << ": " << t.StatusTekst.toStdString();
+                maxima.push_back(t.MaxHypotheekInkomen);
             }
+    return maxima;
+}
+
+} // namespace
+
+TEST_F(NormtabellenTest, TheDemonstrationLendersDoNotRefuseAnOrdinaryCaseForItsKind)
+{
+    const ScopedClockOverrideT klok(MakeDate(15, 1, 2026));
+    geenWeigeringVoorDeSoort(productDb);
+}
+
+// The norm tables and the lenders' rules of the shipped data still give a
+// maximum on the run's today and as long after the build as the shipped
+// data must last (the tables of the latest published year apply).
+class NormtabellenLater : public NormtabellenTest
+{
+};
+
+TEST_F(NormtabellenLater, TheLendersStillGiveTheSameMaximaThreeYearsAfterTheBuild)
+{
+    const std::vector<double> vandaag = geenWeigeringVoorDeSoort(productDb);
+    ASSERT_EQ(vandaag.size(), 40u);
+    for (std::size_t i = 0; i < vandaag.size(); i += 8)
+        for (std::size_t aankoop = i; aankoop < i + 4; ++aankoop)
+            EXPECT_GT(vandaag[aankoop], 300000) << aankoop;
+    std::vector<double> later;
+    {
+        const ScopedClockOverrideT klok(tarvo::test::maandenNaBouwdag(tarvo::test::kGeldigheidGeleverdeDataMaanden));
+        later = geenWeigeringVoorDeSoort(productDb);
+    }
+    EXPECT_EQ(later, vandaag);
 }
 
 // ---- The single consumer's amount of 2026 on the shipped tables -------------------------------

@@ -65,7 +65,9 @@ TEST(ReferentieCode, ReadFromTheVersionTableOfTheProductDatabase)
         const char *code;
     };
     const GevalT gevallen[] = {
-        {"the shipped database", "", "2026-12-11-0600-21"},
+        // Built on the test's clock, as a fresh installation builds it that
+        // day: the stamp is the moment it was built.
+        {"the shipped database", "-- built now", "2026-12-16-0000-20"},
         {"a date of its own", "DELETE FROM version;\nINSERT INTO version VALUES (45366.395833333333);",
          "2024-03-15-0930-29"},
         {"no version table", "DROP TABLE version;", "RF"},

@@ -6,7 +6,9 @@
 // TARVO_PAGES_SCREENSHOT set the windows are pictured beside that file.
 
 #include "core/base/Dates.h"
+#include "products/productdb/ProductDb.h"
 #include "tools/rates/RenteHistorie.h"
+#include "tools/rates/RenteOpmaak.h"
 #include "tools/rates/RenteVensters.h"
 #include "ui/controls/FormRunner.h"
 
@@ -18,6 +20,7 @@
 #include <QRadioButton>
 #include <QTextBrowser>
 
+#include "tests/products/ProductDbTestSupport.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
 
 #include <gtest/gtest.h>
@@ -107,8 +110,13 @@ TEST_F(ProgramRentes, TheBrowseWindowsRateItemsOpenTheirWindowsOnTheShippedRates
     aangekondigd->resize(1200, 800);
     kiesEersteProduct(*aangekondigd, QStringLiteral("ING"));
     const QString toekomst = aangekondigd->WebBrowser1->toHtml();
+    // The announcement is dated from the day the program built its product
+    // database, some years ahead.
+    const TDateTime ingang = aangekondigdeIngang(ProductDb::instance(), QStringLiteral("OBAN-10"));
+    EXPECT_GT(ingang, AddMonths(36, Today()));
     EXPECT_TRUE(aangekondigd->WebBrowser1->toPlainText().contains(
-        QStringLiteral("Datum waarop onderstaande rentes gaan gelden : maandag, 1 jan 2029")));
+        QStringLiteral("Datum waarop onderstaande rentes gaan gelden : ") + RenteLangeDatum(ingang)))
+        << aangekondigd->WebBrowser1->toPlainText().toStdString();
     EXPECT_TRUE(aangekondigd->WebBrowser1->toPlainText().contains(QStringLiteral("3,55 % (3,70%)")));
     EXPECT_TRUE(toekomst.contains(QStringLiteral("#009900")));
     EXPECT_TRUE(toekomst.contains(QStringLiteral("#ff0000"), Qt::CaseInsensitive));

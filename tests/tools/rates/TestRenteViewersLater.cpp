@@ -1,6 +1,7 @@
-// The rate viewers on the shipped product database two years after today:
-// every lender of the list still shows rates in force, and the announced
-// sheet still has announcements to show, with figures.
+// The rate viewers on the shipped product database, on the run's today and
+// as long after the build as the shipped data must last: every lender of
+// the list still shows rates in force, and the announced sheet still has
+// announcements to show, with figures.
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
@@ -11,6 +12,7 @@
 #include "tools/rates/RenteBron.h"
 
 #include "tests/products/ProductDbTestSupport.h"
+#include "tests/support/RunKlok.h"
 
 #include <QRegularExpression>
 
@@ -44,11 +46,9 @@ int aantalRentes(const QStringList &aBlad)
     return n;
 }
 
-} // namespace
-
-TEST(RenteViewersLater, TheShippedRatesStillShowTwoYearsOn)
+// The sheets and the comparison on the clock's today.
+void controleerRentebladen()
 {
-    const ScopedClockOverrideT later(AddMonths(24, Now()));
     GeleverdeBronT t;
 
     const QList<ArrangementKeuzeT> arrangementen = RenteArrangementen(t.bron);
@@ -82,4 +82,17 @@ TEST(RenteViewersLater, TheShippedRatesStillShowTwoYearsOn)
     ASSERT_FALSE(rijen.isEmpty());
     for (const RenteVergelijkRijT &rij : rijen)
         EXPECT_GT(rij.rente, 0) << rij.leningNaam.toStdString();
+}
+
+} // namespace
+
+TEST(RenteViewersLater, TheShippedRatesShowToday)
+{
+    controleerRentebladen();
+}
+
+TEST(RenteViewersLater, TheShippedRatesStillShowThreeYearsAfterTheBuild)
+{
+    const ScopedClockOverrideT later(tarvo::test::maandenNaBouwdag(tarvo::test::kGeldigheidGeleverdeDataMaanden));
+    controleerRentebladen();
 }
