@@ -15,6 +15,7 @@
 #include "shell/startup/ProgramStart.h"
 #include "shell/startup/ProgramStop.h"
 #include "shell/startup/StandardTranslations.h"
+#include "shell/startup/Werkproef.h"
 #include "shell/startup/TarvoApplication.h"
 #include "ui/controls/TarvoShowMessage.h"
 #include "ui/wizard/GlyphsEnIconen.h"
@@ -42,6 +43,17 @@ public:
     }
     int fCount = 0;
 };
+
+// What the installed program's demonstration services did, for the smoke
+// and work runs' output.
+void meldDemonstratieDiensten(const DemonstratieDienstenT &aDiensten)
+{
+    QTextStream uit(stderr);
+    for (const QString &fout : aDiensten.fouten())
+        uit << fout << Qt::endl;
+    uit << "Demonstratiediensten gestart: " << aDiensten.gestart().join(QStringLiteral(", "))
+        << "; al in gebruik: " << aDiensten.alInGebruik().join(QStringLiteral(", ")) << Qt::endl;
+}
 
 } // namespace
 
@@ -91,10 +103,16 @@ int main(int argc, char **argv)
     }
 
     const bool smoke = arguments.contains(QStringLiteral("--smoke"));
+    // "--werkproef" (the check of an installed package) starts as a new
+    // adviser's first day, logs in and does one piece of real work.
+    const bool werkproef = !smoke && arguments.contains(QStringLiteral("--werkproef"));
     SmokeDialogServiceT smokeDialogs;
     std::unique_ptr<ScopedDialogServiceT> smokeGuard;
-    if (smoke)
+    if (smoke || werkproef)
         smokeGuard = std::make_unique<ScopedDialogServiceT>(smokeDialogs);
+    std::unique_ptr<WerkproefAanmeldingT> werkproefAanmelding;
+    if (werkproef)
+        werkproefAanmelding = std::make_unique<WerkproefAanmeldingT>();
     // Nobody logs in during the smoke run: it ends at the first login window
     // (on a fresh installation the one for the administrator's password).
     std::unique_ptr<ScopedFormRunnerT> smokeForms;
@@ -112,6 +130,13 @@ int main(int argc, char **argv)
 
     if (smoke)
         QTimer::singleShot(0, &app, &QApplication::quit); // queued after the start-up step
+    QList<WerkproefRegelT> werkproefRegels;
+    if (werkproef)
+        QTimer::singleShot(0, &app, [&] {
+            if (mainForm.startupSucceeded())
+                werkproefRegels = VoerWerkproefUit(services);
+            QApplication::quit();
+        });
 
     QApplication::exec();
 
@@ -132,15 +157,27 @@ int main(int argc, char **argv)
         // An installed program's smoke run also proves its demonstration
         // services came up.
         const QStringList dienstFouten = demonstratieDiensten ? demonstratieDiensten->fouten() : QStringList();
-        for (const QString &fout : dienstFouten)
-            QTextStream(stderr) << fout << Qt::endl;
         if (demonstratieDiensten)
-            QTextStream(stderr) << "Demonstratiediensten gestart: " << demonstratieDiensten->gestart().join(QStringLiteral(", "))
-                                << "; al in gebruik: " << demonstratieDiensten->alInGebruik().join(QStringLiteral(", "))
-                                << Qt::endl;
+            meldDemonstratieDiensten(*demonstratieDiensten);
         if ((!mainForm.startupSucceeded() && !loginReached) || smokeDialogs.fCount > 0 || !stillOpen.isEmpty() ||
             !dienstFouten.isEmpty())
             return 1;
+    }
+    if (werkproef) {
+        if (demonstratieDiensten)
+            meldDemonstratieDiensten(*demonstratieDiensten);
+        QTextStream uit(stderr);
+        bool gelukt = mainForm.startupSucceeded() && smokeDialogs.fCount == 0 && stillOpen.isEmpty();
+        if (!mainForm.startupSucceeded())
+            uit << "werkproef: eerste start: MISLUKT: de start kwam niet tot het overzichtsvenster (vensters: "
+                << werkproefAanmelding->getoond().join(QStringLiteral(", ")) << ")" << Qt::endl;
+        for (const WerkproefRegelT &regel : werkproefRegels) {
+            uit << regel.regel() << Qt::endl;
+            gelukt = gelukt && regel.gelukt;
+        }
+        for (const QString &name : stillOpen)
+            uit << "Verbinding nog open bij het afsluiten: " << name << Qt::endl;
+        return gelukt ? 0 : 1;
     }
     return 0;
 }
