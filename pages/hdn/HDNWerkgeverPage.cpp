@@ -174,13 +174,19 @@ void HDNWerkgeverPageControllerT::transfer(bool aClient, int aRichting)
         TransferAdapterValue(*g.straat, item->HOStraatnaamWerkgever, r);
         TransferAdapterValue(*g.huisnummer, item->HOHuisnummerWerkgever, r);
         TransferAdapterValue(*g.toevoeging, item->HOHuisnummerToevoegingWerkgever, r);
-        TransferAdapterValue(*g.postcode, item->HOPostcodeWerkgever, r);
         TransferAdapterValue(*g.plaats, item->PLaatsWerkgever, r);
         TransferAdapterValue(*g.land, item->HOLandWerkgever, r);
-        // An empty masked edit still shows its blank; the employment gets no
-        // postcode rather than that blank, which a message would carry.
-        if (aRichting == 0 && g.postcode->IsEmpty())
-            item->HOPostcodeWerkgever.setValue(QString());
+        QString &geladen = fGeladenPostcode[size_t(aClient ? k : 3 + k)];
+        if (aRichting == 1) {
+            TransferAdapterValue(*g.postcode, item->HOPostcodeWerkgever, r);
+            geladen = g.postcode->GetText();
+        } else if (g.postcode->GetText() != geladen) {
+            // Only a postcode the adviser changed is stored: one stored before
+            // the mask that the mask cannot show stays as it was. An empty
+            // masked edit still shows its blank; the employment then gets no
+            // postcode rather than that blank, which a message would carry.
+            item->HOPostcodeWerkgever.setValue(g.postcode->IsEmpty() ? QString() : g.postcode->GetText());
+        }
     }
 }
 

@@ -82,4 +82,7 @@ private:
     void toonPersoon(bool aClient);
 
     NewDossierDataT *fDossier = nullptr;
+    // What each postcode edit showed after loading, client 1 to 3, then
+    // the partner's.
+    std::array<QString, 6> fGeladenPostcode{};
 };

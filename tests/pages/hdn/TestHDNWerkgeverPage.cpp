@@ -121,6 +121,24 @@ TEST_F(HDNWerkgeverPagina, APostcodeStaysSevenPlacesAndAKnownOneFillsStreetAndPl
     EXPECT_EQ(g.straat->GetText(), QStringLiteral("Dorpsstraat"));
 }
 
+// A postcode stored before the mask, which the mask cannot show, is not
+// rewritten by a visit that leaves it alone; one the adviser clears is gone.
+TEST_F(HDNWerkgeverPagina, AStoredPostcodeTheMaskCannotShowSurvivesAVisit)
+{
+    metPartner();
+    inkomen().SpecInkomenClient.InkomenLoon.setValue(true);
+    inkomen().SpecInkomenPartner.InkomenLoon.setValue(true);
+    loon(false, 0).HOPostcodeWerkgever.setValue(QStringLiteral("B-1000"));
+    loon(true, 0).HOPostcodeWerkgever.setValue(QStringLiteral("8232 AA"));
+    open();
+    pagina.Leave();
+    EXPECT_EQ(loon(false, 0).HOPostcodeWerkgever.getValue(), QStringLiteral("B-1000"));
+    EXPECT_EQ(loon(true, 0).HOPostcodeWerkgever.getValue(), QStringLiteral("8232 AA"));
+    p().Client[0].postcode->Clear();
+    pagina.Leave();
+    EXPECT_EQ(loon(true, 0).HOPostcodeWerkgever.getValue(), QString());
+}
+
 TEST_F(HDNWerkgeverPagina, AClientPostcodeInAHiddenGroupIsCheckedThePartnersAreNot)
 {
     metPartner();
