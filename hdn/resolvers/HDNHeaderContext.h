@@ -29,9 +29,9 @@ struct HDNHeaderContextT
     HypotheekBerekeningItemDataT &berekening;
     HDNBerichtSoortT soort;
     // Whether giving a value also writes a field that the definition or an
-    // earlier rule left out. The header and cover rules do; the property
-    // rules never do (their one exception says so itself), so their context
-    // clears this.
+    // earlier rule left out. The rules of the header, the covers and the
+    // other entities do; the property's rules never do (their one exception
+    // says so itself), so the property's context clears this.
     bool waardeSchrijftWeggelaten = true;
 
     void zet(const HDNWaardeT &aWaarde) const { veld.Waarde = aWaarde; }
