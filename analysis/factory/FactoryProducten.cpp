@@ -3,6 +3,7 @@
 // objects the scenario calculations add.
 
 #include "analysis/factory/FactoryBouw.h"
+#include "analysis/factory/RekeningObjecten.h"
 #include "analysis/factory/VerzekeringBlackboxCache.h"
 #include "calculation/engine/HypInstellingen.h"
 #include "calculation/objects/KapitaalVerzekeringCalculationObject.h"
@@ -243,13 +244,19 @@ void CalculationArrayFromModelFactoryT::Bouw::voegRekeningToe(
     p.eindbestemming = std::move(aBestemming);
     const auto proxy = p.proxy;
     // With a return of its own for this source the account is projected at
-    // that return, whatever its product.
-    std::unique_ptr<BeleggenSparenCalculationObjectT> object =
-        fFabriek.heeftRendementVoorBron(&aRekening)
-            ? FactoryExtensions::maakBasisRekeningMetRendement(
-                  aRekening, std::move(p), fFabriek.getRendementVoorBron(&aRekening))
-            : fFabriek.extensies().getRekeningBouwer(aRekening.Product.getValue())(aRekening,
-                                                                                   std::move(p));
+    // that return, whatever its product; a product with a name of its own
+    // keeps that name, as its own builder would have given it.
+    std::unique_ptr<BeleggenSparenCalculationObjectT> object;
+    if (fFabriek.heeftRendementVoorBron(&aRekening)) {
+        const QString eigenNaam = rekeningNaamVanCode(aRekening.Product.getValue());
+        if (!eigenNaam.isEmpty())
+            p.naam = eigenNaam;
+        object = FactoryExtensions::maakBasisRekeningMetRendement(
+            aRekening, std::move(p), fFabriek.getRendementVoorBron(&aRekening));
+    } else {
+        object = fFabriek.extensies().getRekeningBouwer(aRekening.Product.getValue())(aRekening,
+                                                                                      std::move(p));
+    }
     if (!object)
         return;
     object->setGemarkeerd(true);

@@ -139,24 +139,42 @@ std::vector<RekeningMutatieT> rekeningMutaties(const BeleggingsrekeningDataT &aR
     return mutaties;
 }
 
+QString rekeningNaamVanCode(const QString &aCode)
+{
+    static const struct
+    {
+        const char *code;
+        const char *naam;
+    } kNamen[] = {
+        {"VSMOBL", "VSM obligaties"},
+        {"BRLMBF", "LMBF"},
+        {"MAXNAV", "88% Max Nav Fund"},
+    };
+    const QString code = aCode.trimmed();
+    for (const auto &rij : kNamen)
+        if (code.compare(QLatin1String(rij.code), Qt::CaseInsensitive) == 0)
+            return QString::fromUtf8(rij.naam);
+    return QString();
+}
+
 std::unique_ptr<BeleggenSparenCalculationObjectT>
 maakVSMObligatieRekening(const BeleggingsrekeningDataT &aRekening,
                          BeleggenSparenParametersT aParameters)
 {
-    return basisMetNaam(aRekening, std::move(aParameters), QStringLiteral("VSM obligaties"));
+    return basisMetNaam(aRekening, std::move(aParameters), rekeningNaamVanCode(QStringLiteral("VSMOBL")));
 }
 
 std::unique_ptr<BeleggenSparenCalculationObjectT>
 maakLMBFRekening(const BeleggingsrekeningDataT &aRekening, BeleggenSparenParametersT aParameters)
 {
-    return basisMetNaam(aRekening, std::move(aParameters), QStringLiteral("LMBF"));
+    return basisMetNaam(aRekening, std::move(aParameters), rekeningNaamVanCode(QStringLiteral("BRLMBF")));
 }
 
 std::unique_ptr<BeleggenSparenCalculationObjectT>
 maakMaxNavRekening(const BeleggingsrekeningDataT &aRekening, BeleggenSparenParametersT aParameters,
                    const FactoryExtensions::RekeningBouwerT &aBasis)
 {
-    aParameters.naam = QStringLiteral("88% Max Nav Fund");
+    aParameters.naam = rekeningNaamVanCode(QStringLiteral("MAXNAV"));
     return aBasis ? aBasis(aRekening, std::move(aParameters))
                   : FactoryExtensions::maakBasisRekening(aRekening, std::move(aParameters));
 }

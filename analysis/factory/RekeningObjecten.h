@@ -66,6 +66,13 @@ private:
 // term between their begin and end dates (once for a single one).
 std::vector<RekeningMutatieT> rekeningMutaties(const BeleggingsrekeningDataT &aRekening);
 
+// The fixed name of an account whose product code has a name of its own
+// ("VSMOBL" "VSM obligaties", "BRLMBF" "LMBF", "MAXNAV" "88% Max Nav Fund",
+// in any case of letters); empty for any other code. The builders below
+// give it, and the account keeps it also when it is projected at a return
+// given for it (the income-building scenario).
+QString rekeningNaamVanCode(const QString &aCode);
+
 // The account builders of the codes that have their own: "VSMOBL" (the
 // bond account, "VSM obligaties"), "BRLMBF" ("LMBF") and "BR4LAND" (the
 // portfolio table, read through the extensions' reader into a zeroed table).

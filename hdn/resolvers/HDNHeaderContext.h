@@ -28,6 +28,11 @@ struct HDNHeaderContextT
     const HDNBerichtOptiesT &opties;
     HypotheekBerekeningItemDataT &berekening;
     HDNBerichtSoortT soort;
+    // Whether giving a value also writes a field that the definition or an
+    // earlier rule left out. The rules of the header, the covers and the
+    // other entities do; the property's rules never do (their one exception
+    // says so itself), so the property's context clears this.
+    bool waardeSchrijftWeggelaten = true;
 
     void zet(const HDNWaardeT &aWaarde) const { veld.Waarde = aWaarde; }
     void laatWeg() const
@@ -35,12 +40,15 @@ struct HDNHeaderContextT
         veld.Waarde = QString();
         veld.Weglaten = true;
     }
-    // A text value, written also where the definition left the field out.
-    void tekstWaarde(const QString &aTekst) const
+    // A value given; see waardeSchrijftWeggelaten for a field left out.
+    void schrijfWaarde(const HDNWaardeT &aWaarde) const
     {
-        veld.Weglaten = false;
-        zet(aTekst);
+        if (waardeSchrijftWeggelaten)
+            veld.Weglaten = false;
+        zet(aWaarde);
     }
+    // A text value.
+    void tekstWaarde(const QString &aTekst) const { schrijfWaarde(aTekst); }
     // A dossier text cut to aLengte; left out when empty.
     void geknipteTekst(const QString &aTekst, int aLengte) const
     {

@@ -82,14 +82,23 @@ struct HDNObjectContextT : HDNWaardeContextT
     // current home and personal data when the client-home flag is set, then
     // for the partner when the partner-home flag is set (whose outcome
     // replaces the client's). Without either flag the field is untouched.
+    // The partner's rule sees the field as it arrived, so a client's field
+    // left out cannot keep the partner's value from being written; when the
+    // partner's rule leaves it as it arrived, the client's outcome stands.
     template <class F> void perPersoon(F aRegel) const
     {
         HuidigeSituatieDataT &hs = wandeling.HuidigeSituatie().getHuidigeSituatie();
         AnalyseAlgemeenDataT &algemeen = hs.AlgemeneGegevens.getAnalyseAlgemeen();
+        const VeldStandT binnen = stand();
         if (clientWoning)
             aRegel(hs.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop, algemeen.ClientGegevens);
-        if (partnerWoning)
-            aRegel(hs.HuidigeWoonsituatiePartner.getHuidigeWoonsituatie().Koop, algemeen.PartnerGegevens);
+        if (!partnerWoning)
+            return;
+        const VeldStandT naClient = stand();
+        herstel(binnen);
+        aRegel(hs.HuidigeWoonsituatiePartner.getHuidigeWoonsituatie().Koop, algemeen.PartnerGegevens);
+        if (stand() == binnen)
+            herstel(naClient);
     }
 
     // The home a sub-entity reads: the current home for the existing-home
@@ -105,6 +114,21 @@ struct HDNObjectContextT : HDNWaardeContextT
 
     // Day, month or year of a date for "Dag", "Maand" and "Jaar".
     void datumDeel(const DataDateFieldT &aDatum) const;
+
+private:
+    // The field's value and leave-out flag at one moment of a call.
+    struct VeldStandT
+    {
+        HDNWaardeT waarde;
+        bool weglaten = false;
+        bool operator==(const VeldStandT &) const = default;
+    };
+    VeldStandT stand() const { return {veld.Waarde, veld.Weglaten}; }
+    void herstel(const VeldStandT &aStand) const
+    {
+        veld.Waarde = aStand.waarde;
+        veld.Weglaten = aStand.weglaten;
+    }
 };
 
 // ---- the rule tables of a family ----------------------------------------------------------

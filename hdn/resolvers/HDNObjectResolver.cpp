@@ -127,6 +127,9 @@ HDNObjectContextT::HDNObjectContextT(HDNVeldT &aVeld, const HDNResolveAanroepT &
       kind(int(anAanroep.wandeling.Berekening().SoortScenario.getValue())),
       tx(soort == HDNBerichtSoortT::TX)
 {
+    // A value never makes a field written that the definition or a rule
+    // left out: only the perpetual-lease rule does that, and says so.
+    waardeSchrijftWeggelaten = false;
     // The Header sets the message's lender; a field resolved on its own
     // finds it the same way.
     if (!wandeling.HuidigArrangement)

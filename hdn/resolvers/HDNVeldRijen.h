@@ -98,18 +98,10 @@ struct HDNWaardeContextT : HDNHeaderContextT
 {
     using HDNHeaderContextT::HDNHeaderContextT;
 
-    void tekst(const QString &aTekst) const
-    {
-        veld.Weglaten = false;
-        zet(aTekst);
-    }
+    void tekst(const QString &aTekst) const { schrijfWaarde(aTekst); }
     void bedrag(double aBedrag) const { tekst(FloatToDotText(aBedrag)); }
     void percentage(double aPercentage) const { tekst(FloatToDotText3(aPercentage)); }
-    void geheel(int aWaarde) const
-    {
-        veld.Weglaten = false;
-        zet(aWaarde);
-    }
+    void geheel(int aWaarde) const { schrijfWaarde(aWaarde); }
     void jaNee(bool aJa) const { tekst(aJa ? QStringLiteral("J Ja") : QStringLiteral("N Nee")); }
     // A text cut to its first aLengte characters; an empty one (blanks
     // aside) gives no value.
@@ -136,7 +128,8 @@ struct HDNWaardeContextT : HDNHeaderContextT
             datum = aBegin > 0.0 ? AddMonths(aMaanden, aBegin) : 0.0;
         else
             return;
-        veld.Weglaten = false;
+        if (waardeSchrijftWeggelaten)
+            veld.Weglaten = false;
         HDNDatumDeel(*this, datum, aWie);
     }
 };

@@ -17,6 +17,14 @@ namespace {
 using WerkgeverLandKeuzeT = EnumerationControlAdapterOfT<LandWerkgeverTypeEnumerationT>;
 
 const QString kWerkgeverPostcodeFout = QStringLiteral("De postcode of het huisnummer is niet geldig.");
+const QString kWerkgeverPostcodeMasker = QStringLiteral("9999 >AA;_");
+
+// The postcode as the masked edit shows it, each position not typed a
+// blank, trimmed and brought to seven places.
+QString zevenPosities(const QString &aGetoond)
+{
+    return QString(aGetoond).replace(QLatin1Char('_'), QLatin1Char(' ')).trimmed().left(7).leftJustified(7, QLatin1Char(' '));
+}
 
 QString werkgeverPersoon(bool aClient)
 {
@@ -65,9 +73,11 @@ TfrmHDNWerkgever::TfrmHDNWerkgever(QWidget *aParent) : TbaseForm(aParent)
     for (int k = 1; k <= 3; ++k) {
         client << werkgeverControl("grpbx", true, "Werksituatie", k);
         partner << werkgeverControl("grpbx", false, "Werksituatie", k);
+        // The masked edit of seven positions: four digits, the blank and two
+        // letters, so a postcode typed key by key keeps its blank.
         for (bool c : {true, false})
             if (auto *postcode = fControls.get<QLineEdit>(werkgeverControl("edt", c, "PostcodeWerkgever", k)))
-                postcode->setMaxLength(7);
+                postcode->setInputMask(kWerkgeverPostcodeMasker);
     }
     HDNPersoonKolommen(*this, fControls, client, partner);
 }
@@ -87,6 +97,7 @@ HDNWerkgeverViewPlaneT::HDNWerkgeverViewPlaneT() : ViewPlaneT(new TfrmHDNWerkgev
             g.huisnummer = tekst("HuisnummerWerkgever");
             g.toevoeging = tekst("HuisnummerToevoegingWerkgever");
             g.postcode = tekst("PostcodeWerkgever");
+            g.postcodeEdit = f.get<QLineEdit>(werkgeverControl("edt", client, "PostcodeWerkgever", k));
             const QString plaats = werkgeverControl("edt", client, "PlaatsWerkgever", k);
             g.plaats = AddString(f.find(plaats), label(plaats));
             const QString land = werkgeverControl("cmbx", client, "LandWerkgever", k);
@@ -163,9 +174,19 @@ void HDNWerkgeverPageControllerT::transfer(bool aClient, int aRichting)
         TransferAdapterValue(*g.straat, item->HOStraatnaamWerkgever, r);
         TransferAdapterValue(*g.huisnummer, item->HOHuisnummerWerkgever, r);
         TransferAdapterValue(*g.toevoeging, item->HOHuisnummerToevoegingWerkgever, r);
-        TransferAdapterValue(*g.postcode, item->HOPostcodeWerkgever, r);
         TransferAdapterValue(*g.plaats, item->PLaatsWerkgever, r);
         TransferAdapterValue(*g.land, item->HOLandWerkgever, r);
+        QString &geladen = fGeladenPostcode[size_t(aClient ? k : 3 + k)];
+        if (aRichting == 1) {
+            TransferAdapterValue(*g.postcode, item->HOPostcodeWerkgever, r);
+            geladen = g.postcode->GetText();
+        } else if (g.postcode->GetText() != geladen) {
+            // Only a postcode the adviser changed is stored: one stored before
+            // the mask that the mask cannot show stays as it was. An empty
+            // masked edit still shows its blank; the employment then gets no
+            // postcode rather than that blank, which a message would carry.
+            item->HOPostcodeWerkgever.setValue(g.postcode->IsEmpty() ? QString() : g.postcode->GetText());
+        }
     }
 }
 
@@ -226,10 +247,20 @@ void HDNWerkgeverPageControllerT::Changed(ControlAdapterT *anAdapter)
             if (anAdapter != g.postcode)
                 continue;
             // The postcode as the masked edit holds it: seven places, blanks
-            // for the positions not typed.
-            QString postcode = g.postcode->GetText().replace(QLatin1Char('_'), QLatin1Char(' ')).trimmed();
-            postcode = postcode.left(7).leftJustified(7, QLatin1Char(' '));
-            g.postcode->SetText(postcode);
+            // for the positions not typed. It goes back into the edit only
+            // when that changes what the edit shows, with the cursor where
+            // it was: writing it on every key would put the cursor past the
+            // last position and swallow the next key.
+            QLineEdit *edit = g.postcodeEdit;
+            const QString getoond = edit ? QString(edit->displayText()).replace(QLatin1Char('_'), QLatin1Char(' '))
+                                         : g.postcode->GetText();
+            const QString postcode = zevenPosities(getoond);
+            if (postcode != getoond) {
+                const int cursor = edit ? edit->cursorPosition() : 0;
+                g.postcode->SetText(postcode);
+                if (edit)
+                    edit->setCursorPosition(cursor);
+            }
             QString straat = g.straat->GetText();
             QString plaats = g.plaats->GetText();
             if (ZoekPostcodeAdres(postcode, straat, plaats)) {

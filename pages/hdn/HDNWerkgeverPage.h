@@ -14,6 +14,7 @@
 #include <array>
 
 class InkomenItemDataT;
+class QLineEdit;
 class NewDossierDataT;
 
 class TfrmHDNWerkgever : public TbaseForm
@@ -36,6 +37,7 @@ struct HDNWerkgeverGroepT
     StringControlAdapterT *huisnummer = nullptr;
     StringControlAdapterT *toevoeging = nullptr;
     StringControlAdapterT *postcode = nullptr;
+    QLineEdit *postcodeEdit = nullptr; // the masked edit behind postcode
     StringControlAdapterT *plaats = nullptr;
     EnumerationControlAdapterT *land = nullptr;
 };
@@ -80,4 +82,7 @@ private:
     void toonPersoon(bool aClient);
 
     NewDossierDataT *fDossier = nullptr;
+    // What each postcode edit showed after loading, client 1 to 3, then
+    // the partner's.
+    std::array<QString, 6> fGeladenPostcode{};
 };

@@ -387,3 +387,49 @@ TEST_F(OverigeObjectenTest, ReturnPerSourceForAccountsAndPolicies)
 }
 
 } // namespace
+
+namespace {
+
+// The texts of the asset items of a year.
+QStringList bezitTeksten(const CalculationYearResultsT &aJaar)
+{
+    QStringList teksten;
+    for (int i = 0; i < aJaar.getResultItemCount(); ++i)
+        if (aJaar.getResultItems(i).getCategorie() == Categorie::Bezit)
+            teksten << aJaar.getResultItems(i).getTekst();
+    return teksten;
+}
+
+TEST_F(OverigeObjectenTest, AnAccountWithANameOfItsOwnKeepsItAtTheSourcesReturn)
+{
+    AnalyseBestaandeVoorzieningenDataT &bv = voorzieningen();
+    BeleggingsrekeningDataT &rekening = bv.BestaandeBeleggingsRekeningen.addNew();
+    bv.AantalBestaandeBeleggingsRekeningen.setValue(1);
+    rekening.BestaandePolisWaarde.setValue(25000.0);
+    rekening.Looptijd.setValue(20);
+    rekening.Koerswinst.setValue(4.0);
+    const struct
+    {
+        const char *code;
+        const char *naam;
+    } gevallen[] = {{"MAXNAV", "88% Max Nav Fund"}, {"VSMOBL", "VSM obligaties"}, {"BRLMBF", "LMBF"}};
+    for (const auto &g : gevallen)
+        for (const bool perBron : {false, true}) {
+            SCOPED_TRACE(std::string(g.code) + (perBron ? " at the source's return" : " at its own"));
+            rekening.Product.setValue(QString::fromLatin1(g.code));
+            CalculationArrayFromModelFactoryT fabriek(&fDossier, 0);
+            fabriek.setBlackboxCache(&fCache);
+            // The income-building scenario gives the account the return of its
+            // saving/dissaving source.
+            if (perBron)
+                fabriek.setRendementVoorBron(&rekening, 3.0);
+            auto run = fabriek.build(fDossier.HuidigeSituatie, nullptr, 0, 0.0, 0.0, 0.0, 0.0, 8, nullptr);
+            run->start(CalculationArrayFromModelFactoryT::getStartDatum());
+            run->nextYear();
+            const QStringList teksten = bezitTeksten(*run->nextYear());
+            EXPECT_TRUE(teksten.contains(QString::fromUtf8(g.naam))) << teksten.join(QLatin1Char('|')).toStdString();
+            EXPECT_FALSE(teksten.contains(QStringLiteral("Beleggingsrekening")));
+        }
+}
+
+} // namespace

@@ -340,6 +340,35 @@ TEST_F(HDNObjectResolverTest, FrameUnknownNamesStayUntouched)
     EXPECT_EQ(direct(d, QStringLiteral("Object"), QStringLiteral("Land")), QStringLiteral("NL Nederland"));
 }
 
+// No rule but the perpetual lease's makes a field written that arrived left
+// out: the walk's choice stands whatever value the rule finds.
+TEST_F(HDNObjectResolverTest, FrameAFieldThatArrivesLeftOutStaysLeftOut)
+{
+    ObjDossierT d;
+    d.onderpand().Erfpacht.setValue(true);
+    for (const char *naam : {"Onderpand", "StraatNaam", "Land", "Erfpacht", "ErfpachtCanon", "Koopsom"}) {
+        SCOPED_TRACE(naam);
+        ASSERT_NE(direct(d, QStringLiteral("Object"), QString::fromLatin1(naam)), kWeg) << "the rule gives a value";
+        EXPECT_EQ(direct(d, QStringLiteral("Object"), QString::fromLatin1(naam), true), kWeg);
+    }
+    ObjDossierT eigen;
+    eigen.beideWoningen(3);
+    EXPECT_EQ(direct(eigen, QStringLiteral("Object"), QStringLiteral("StraatNaam"), true), kWeg);
+}
+
+// Both homes joint: the partner's value is written also where the client's
+// rule left the field out, and a partner's empty field still leaves it out.
+TEST_F(HDNObjectResolverTest, FrameThePartnersValueReplacesAClientsFieldLeftOut)
+{
+    ObjDossierT d;
+    d.beideWoningen(3);
+    d.partner().Huisnummertoevoeging.setValue(QStringLiteral("B"));
+    EXPECT_EQ(direct(d, QStringLiteral("Object"), QStringLiteral("HuisNrToevoeging")), QStringLiteral("B"));
+    d.client().Huisnummertoevoeging.setValue(QStringLiteral("A"));
+    d.partner().Huisnummertoevoeging.setValue(QString());
+    EXPECT_EQ(direct(d, QStringLiteral("Object"), QStringLiteral("HuisNrToevoeging")), kWeg);
+}
+
 // ---- address and cadastral designation ----------------------------------------------------------
 
 TEST_F(HDNObjectResolverTest, AddressAndCadastralDesignation)

@@ -8,7 +8,9 @@
 #include "model/databases/PostcodeDatabase.h"
 #include "tests/pages/hdn/HDNPaginaTestSupport.h"
 
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -76,6 +78,7 @@ TEST_F(HDNWerkgeverPagina, ThePartnersShownPlacesAreRequiredAndLeaveStoresTheAdd
     EXPECT_EQ(loon(true, 0).HOStraatnaamWerkgever.getValue(), QStringLiteral("Stationsplein"));
     EXPECT_EQ(loon(true, 0).HOHuisnummerWerkgever.getValue(), QStringLiteral("3"));
     EXPECT_EQ(loon(false, 0).HOPostcodeWerkgever.getValue(), QStringLiteral("8232 AA"));
+    EXPECT_EQ(loon(true, 0).HOPostcodeWerkgever.getValue(), QString()) << "an empty masked edit stores no blank";
     // The names belong to the income pages.
     EXPECT_EQ(loon(false, 0).NaamWerkgever.getValue(), QStringLiteral("Gemeente Lelystad"));
 }
@@ -88,23 +91,52 @@ TEST_F(HDNWerkgeverPagina, APostcodeStaysSevenPlacesAndAKnownOneFillsStreetAndPl
     inkomen().SpecInkomenClient.InkomenLoon.setValue(true);
     open();
     HDNWerkgeverGroepT &g = p().Client[0];
-    // Typed with the mask's blanks.
+    auto *edit = p().Form().Controls().get<QLineEdit>(QStringLiteral("edtClientPostcodeWerkgever1"));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_FALSE(edit->inputMask().isEmpty()) << "a masked edit";
+    // A postcode put in with the mask's blanks keeps seven places.
     g.postcode->SetText(QStringLiteral("1234 A_"));
     pagina.Changed(g.postcode);
-    EXPECT_EQ(g.postcode->GetText(), QStringLiteral("1234 A "));
-    EXPECT_EQ(g.postcode->GetText().size(), 7);
-    g.postcode->SetText(QStringLiteral("6229ga_"));
-    pagina.Changed(g.postcode);
-    EXPECT_EQ(g.postcode->GetText(), QStringLiteral("6229ga "));
+    EXPECT_EQ(edit->displayText(), QStringLiteral("1234 A_"));
+    EXPECT_EQ(edit->displayText().size(), 7);
+    EXPECT_TRUE(g.straat->GetText().isEmpty()) << "nothing to look up yet";
+    g.postcode->Clear();
+    edit->setFocus();
+    edit->home(false);
+    // Typed key by key, as the adviser does: the blank is the mask's, no key
+    // is lost, and the whole postcode fills street and place.
+    QTest::keyClicks(edit, QStringLiteral("6229ga"));
+    EXPECT_EQ(g.postcode->GetText(), QStringLiteral("6229 GA"));
     EXPECT_EQ(g.straat->GetText(), QStringLiteral("Limburglaan"));
     EXPECT_EQ(g.plaats->GetText(), QStringLiteral("Maastricht"));
     EXPECT_EQ(dialogs.count(), 0);
+    pagina.Leave();
+    EXPECT_EQ(loon(true, 0).HOPostcodeWerkgever.getValue(), QStringLiteral("6229 GA"));
+    EXPECT_EQ(loon(true, 0).HOStraatnaamWerkgever.getValue(), QStringLiteral("Limburglaan"));
     // A street already entered that differs is replaced only on Ja.
     g.straat->SetText(QStringLiteral("Dorpsstraat"));
     dialogs.addAnswer(IDNO);
     pagina.Changed(g.postcode);
     EXPECT_EQ(dialogs.count(), 1);
     EXPECT_EQ(g.straat->GetText(), QStringLiteral("Dorpsstraat"));
+}
+
+// A postcode stored before the mask, which the mask cannot show, is not
+// rewritten by a visit that leaves it alone; one the adviser clears is gone.
+TEST_F(HDNWerkgeverPagina, AStoredPostcodeTheMaskCannotShowSurvivesAVisit)
+{
+    metPartner();
+    inkomen().SpecInkomenClient.InkomenLoon.setValue(true);
+    inkomen().SpecInkomenPartner.InkomenLoon.setValue(true);
+    loon(false, 0).HOPostcodeWerkgever.setValue(QStringLiteral("B-1000"));
+    loon(true, 0).HOPostcodeWerkgever.setValue(QStringLiteral("8232 AA"));
+    open();
+    pagina.Leave();
+    EXPECT_EQ(loon(false, 0).HOPostcodeWerkgever.getValue(), QStringLiteral("B-1000"));
+    EXPECT_EQ(loon(true, 0).HOPostcodeWerkgever.getValue(), QStringLiteral("8232 AA"));
+    p().Client[0].postcode->Clear();
+    pagina.Leave();
+    EXPECT_EQ(loon(true, 0).HOPostcodeWerkgever.getValue(), QString());
 }
 
 TEST_F(HDNWerkgeverPagina, AClientPostcodeInAHiddenGroupIsCheckedThePartnersAreNot)

@@ -5,8 +5,9 @@
 // the header page HDN.2 with the remarks and loan-part rows of the shipped
 // arrangement "KL"; the adviser goes on to the collateral page HDN.3, the
 // applicant page HDN.1 and, the client having a job, the employer page
-// HDN.5 with the employer's name from the income pages, and reaches the
-// send page HDN.4. What the pages ask is stored in the dossier.
+// HDN.5 with the employer's name from the income pages, where the
+// employer's postcode typed key by key fills street and place from the
+// shipped postcode data, and reaches the send page HDN.4. What the pages ask is stored in the dossier.
 
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
@@ -18,7 +19,9 @@
 #include "ui/adapters/ControlAdapters.h"
 #include "ui/wizard/WizardView.h"
 
+#include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 
 #include "tests/shell/startup/HDNPaginasWalk.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
@@ -138,9 +141,24 @@ TEST_F(ProgramHDNPaginas, TheTabHDNWalksTheHeaderCollateralApplicantAndEmployerP
                                        .InkomenGegevens.getAnalyseInkomen()
                                        .LoonInkomensClient.getItems(0);
     EXPECT_EQ(w.Client[0].naam->GetText(), loon.NaamWerkgever.getValue());
+    // The adviser types the employer's postcode key by key into its masked
+    // edit; the shipped postcode data fills street and place.
+    w.Client[0].straat->SetText(QString());
+    w.Client[0].plaats->SetText(QString());
+    auto *postcode = w.Form().Controls().get<QLineEdit>(QStringLiteral("edtClientPostcodeWerkgever1"));
+    ASSERT_NE(postcode, nullptr);
+    postcode->setFocus();
+    postcode->selectAll();
+    QTest::keyClick(postcode, Qt::Key_Delete);
+    postcode->home(false);
+    dialogs.clear();
+    QTest::keyClicks(postcode, QStringLiteral("6229ga"));
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(postcode->text(), QStringLiteral("6229 GA"));
+    EXPECT_EQ(w.Client[0].straat->GetText(), QStringLiteral("Limburglaan"));
+    EXPECT_EQ(w.Client[0].plaats->GetText(), QStringLiteral("Maastricht"));
+    w.Client[0].huisnummer->SetText(QStringLiteral("10"));
     schermafdruk(QStringLiteral("-hdn5"));
-    w.Client[0].straat->SetText(QStringLiteral("Stationsplein"));
-    w.Client[0].huisnummer->SetText(QStringLiteral("3"));
     hdn_walk::vulHDNPagina(werkgever, *wizard->GetDossierData());
     verder();
 
@@ -157,7 +175,9 @@ TEST_F(ProgramHDNPaginas, TheTabHDNWalksTheHeaderCollateralApplicantAndEmployerP
                   .Onderpand.getOnderpandItem()
                   .HOGemeenteNaam.getValue(),
               QStringLiteral("Almere"));
-    EXPECT_EQ(loon.HOStraatnaamWerkgever.getValue(), QStringLiteral("Stationsplein"));
+    EXPECT_EQ(loon.HOStraatnaamWerkgever.getValue(), QStringLiteral("Limburglaan"));
+    EXPECT_EQ(loon.HOPostcodeWerkgever.getValue(), QStringLiteral("6229 GA"));
+    EXPECT_EQ(loon.PLaatsWerkgever.getValue(), QStringLiteral("Maastricht"));
     EXPECT_TRUE(dossier.HuidigeSituatie.getHuidigeSituatie()
                     .AlgemeneGegevens.getAnalyseAlgemeen()
                     .ClientGegevens.HOHoofdAansprakelijk.getValue());

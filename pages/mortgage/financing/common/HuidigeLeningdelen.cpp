@@ -8,6 +8,7 @@
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 #include "ui/view/ViewFramework.h"
+#include "ui/wizard/WizardPageController.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -230,6 +231,29 @@ DeelAdaptersT VoegDeelToe(ViewPlaneT &aView, const LeningdeelPanelenT &aPanelen,
     if (!aNamen.nummer.isEmpty())
         d.Nummer = aView.AddString(veld(aNamen.nummer));
     return d;
+}
+
+bool ControleerDeelInvoer(WizardPageControllerT &aPagina, const std::array<bool, kAantalDelen> &aGekozen,
+                          const std::function<const DeelAdaptersT &(int)> &aDeel)
+{
+    for (int n = 1; n <= kAantalDelen; ++n) {
+        if (!aGekozen[std::size_t(n - 1)])
+            continue;
+        const DeelAdaptersT &d = aDeel(n);
+        const QString deel = QStringLiteral(" Leningdeel %1").arg(n);
+        if (!aPagina.CheckInteger(*d.RVP, QStringLiteral("Resterende rentevastperiode") + deel, -999,
+                                  WizardRules::kGroterDanNul) ||
+            !aPagina.CheckInteger(*d.Looptijd, QStringLiteral("Originele looptijd") + deel, -999,
+                                  WizardRules::kGroterDanNul))
+            return false;
+        if (d.ToekomstRente && !aPagina.CheckFloat(*d.ToekomstRente, QStringLiteral("Toekomstige rente") + deel,
+                                                   -999, WizardRules::kGroterDanNul))
+            return false;
+        if (d.Nummer &&
+            !aPagina.CheckText(*d.Nummer, QStringLiteral("Leningdeelnummer") + deel, WizardRules::kVeldIngevuld))
+            return false;
+    }
+    return true;
 }
 
 bool ControleerEinddata(const std::array<bool, kAantalDelen> &aGekozen, const HSKoopFieldT &aKoop,

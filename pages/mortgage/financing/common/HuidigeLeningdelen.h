@@ -2,8 +2,8 @@
 
 // What the pages on the loan parts of the current mortgage share (porting
 // and conversion): which of the four parts a page shows, the read-only
-// captions of a part, the date checks of a part that is ported or
-// converted, and the form's panels, one per part under a line of column
+// captions of a part, the entry and date checks of a part that is ported
+// or converted, and the form's panels, one per part under a line of column
 // headings, each with the part's caption ("Leningdeel 1") in front.
 
 #include "core/base/Types.h"
@@ -29,6 +29,7 @@ class QGroupBox;
 class QVBoxLayout;
 class StringControlAdapterT;
 class ViewPlaneT;
+class WizardPageControllerT;
 
 namespace huidige_leningdelen {
 
@@ -128,6 +129,14 @@ struct DeelNamenT
 // Registers the adapters of a part's controls on the view.
 DeelAdaptersT VoegDeelToe(ViewPlaneT &aView, const LeningdeelPanelenT &aPanelen, const DeelNamenT &aNamen,
                           int aDeel);
+
+// The entries of the chosen parts in part order, each named with " Leningdeel
+// n" after its caption: the remaining fixed-rate period and the original
+// term above 0, and, where the page has them, the future rate above 0 and
+// the loan-part number filled in. The first that fails shows its message
+// on the page and ends the checks: false.
+bool ControleerDeelInvoer(WizardPageControllerT &aPagina, const std::array<bool, kAantalDelen> &aGekozen,
+                          const std::function<const DeelAdaptersT &(int)> &aDeel);
 
 // The end dates of the chosen parts against today, with the term and the
 // remaining fixed-rate period on their controls; each finding goes to

@@ -229,22 +229,8 @@ bool HypotheekOmzettenPageControllerT::Validate()
         ShowErrorText(QStringLiteral("Minimaal één leningdeel moet worden omgezet."));
         return false;
     }
-    for (int n = 1; n <= kAantalDelen; ++n) {
-        if (!omzetten[std::size_t(n - 1)])
-            continue;
-        const DeelAdaptersT &d = p.Deel(n);
-        const QString deel = QStringLiteral(" Leningdeel %1").arg(n);
-        if (!CheckInteger(*d.RVP, QStringLiteral("Resterende rentevastperiode") + deel, -999,
-                          WizardRules::kGroterDanNul)
-            || !CheckInteger(*d.Looptijd, QStringLiteral("Originele looptijd") + deel, -999,
-                             WizardRules::kGroterDanNul)
-            || !CheckFloat(*d.ToekomstRente, QStringLiteral("Toekomstige rente") + deel, -999,
-                           WizardRules::kGroterDanNul)
-            || !CheckText(*d.Nummer, QStringLiteral("Leningdeelnummer") + deel, WizardRules::kVeldIngevuld))
-            return false;
-    }
-    const bool geldig = ControleerEinddata(
-        omzetten, *fKoop, [&p](int aDeel) -> const DeelAdaptersT & { return p.Deel(aDeel); },
-        [this](const QString &aFout) { ShowErrorText(aFout); });
-    return geldig;
+    const auto deel = [&p](int aDeel) -> const DeelAdaptersT & { return p.Deel(aDeel); };
+    if (!ControleerDeelInvoer(*this, omzetten, deel))
+        return false;
+    return ControleerEinddata(omzetten, *fKoop, deel, [this](const QString &aFout) { ShowErrorText(aFout); });
 }

@@ -5,6 +5,7 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "pages/mortgage/financing/common/KostenTools.h"
+#include "pages/mortgage/financing/common/SituatieRekenen.h"
 #include "pages/mortgage/financing/increase/VerhogingValidatie.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 
@@ -96,13 +97,12 @@ void VerhogingGegevensPageControllerT::Changed(ControlAdapterT *anAdapter)
     OversluitenViewPlaneT &p = Plane();
     if (anAdapter == p.edtExtrabedragBox3 || anAdapter == p.edtEigenvermogen) {
         // Extra box-3 borrowing and own funds exclude each other as soon
-        // as one of them changes.
+        // as one of them changes (the variant keeps the refinancing page's
+        // exit from doing it again).
         fKoppeling.vanControl(fBlad, anAdapter);
-        const bool extra = anAdapter == p.edtExtrabedragBox3;
-        const QString &deze = extra ? vhp::kExtraBedragBox3 : vhp::kEigenGeld;
-        const QString &andere = extra ? vhp::kEigenGeld : vhp::kExtraBedragBox3;
-        if (fBlad.waarde(deze) > 0 && fBlad.waarde(andere) > 0)
-            fBlad.zet(andere, 0.0);
+        situatie::SluitExtraBox3EnEigenGeldUit(fBlad, anAdapter == p.edtExtrabedragBox3
+                                                          ? situatie::VerlatenBedragT::ExtraBox3
+                                                          : situatie::VerlatenBedragT::EigenGeld);
         Herbereken();
     } else if (anAdapter == p.chckbxNHG) {
         // The sign shows as soon as the box is checked.

@@ -324,21 +324,9 @@ bool HypotheekMeeverhuizenPageControllerT::Validate()
                                      "het vinkje \"meeverhuizen\" uit."));
         return false;
     }
-    for (int n = 1; n <= kAantalDelen; ++n) {
-        if (!delen[std::size_t(n - 1)])
-            continue;
-        const DeelAdaptersT &d = p.Deel(n);
-        const QString deel = QStringLiteral(" Leningdeel %1").arg(n);
-        if (!CheckInteger(*d.RVP, QStringLiteral("Resterende rentevastperiode") + deel, -999,
-                          WizardRules::kGroterDanNul)
-            || !CheckInteger(*d.Looptijd, QStringLiteral("Originele looptijd") + deel, -999,
-                             WizardRules::kGroterDanNul))
-            return false;
-    }
-    const bool geldig = ControleerEinddata(
-        delen, *fKoop, [&p](int aDeel) -> const DeelAdaptersT & { return p.Deel(aDeel); },
-        [this](const QString &aFout) { ShowErrorText(aFout); });
-    if (!geldig)
+    const auto deel = [&p](int aDeel) -> const DeelAdaptersT & { return p.Deel(aDeel); };
+    if (!ControleerDeelInvoer(*this, delen, deel) ||
+        !ControleerEinddata(delen, *fKoop, deel, [this](const QString &aFout) { ShowErrorText(aFout); }))
         return false;
     const AnalyseBestaandeVoorzieningenDataT &voorzieningen =
         fHuidig->getHuidigeSituatie().BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();

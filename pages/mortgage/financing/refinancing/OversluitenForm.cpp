@@ -66,6 +66,7 @@ const OversluitenVariantT &OversluitenVariantT::Verhoging()
         o.beleggen = false;
         o.leveringsakte = true;
         o.nhgUitBijNonConforming = false;
+        o.uitsluitenBijVerlaten = false;
         o.opschriften = {
             {QStringLiteral("edtExtrabedragBox3"), QStringLiteral("Extra leenbedrag (box3)")},
             {QStringLiteral("edtEigenGeld"), QStringLiteral("Inbreng eigen vermogen")},

@@ -516,9 +516,9 @@ void OversluitenPaginaT::ControlExit(ControlAdapterT *anAdapter)
         if (fSchuldrestBox1 + fSchuldrestBox3 > 0)
             p.edtSchuldrestBox1->Unhighlight();
     }
-    if (anAdapter == p.edtExtrabedragBox3)
+    if (fVariant.uitsluitenBijVerlaten && anAdapter == p.edtExtrabedragBox3)
         situatie::SluitExtraBox3EnEigenGeldUit(fBlad, situatie::VerlatenBedragT::ExtraBox3);
-    else if (anAdapter == p.edtEigenvermogen)
+    else if (fVariant.uitsluitenBijVerlaten && anAdapter == p.edtEigenvermogen)
         situatie::SluitExtraBox3EnEigenGeldUit(fBlad, situatie::VerlatenBedragT::EigenGeld);
     if (anAdapter == p.edtBehoefte)
         ZoekFinancieringsbehoefte();

@@ -63,6 +63,9 @@ struct OversluitenVariantT
     bool leveringsakte = false; // the notary costs of a transfer deed
     // A non-conforming household gets no NHG (the refinancing page).
     bool nhgUitBijNonConforming = true;
+    // Extra box-3 borrowing and own funds exclude each other when one of
+    // them is left (H.6); the increase page makes them do so as one changes.
+    bool uitsluitenBijVerlaten = true;
     // Captions that differ from the refinancing page's, by control name.
     std::map<QString, QString> opschriften;
 

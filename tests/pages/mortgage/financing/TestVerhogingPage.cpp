@@ -237,4 +237,19 @@ TEST_F(VerhogingPagina, ExtraBorrowingAndOwnFundsExcludeEachOtherAsSoonAsOneChan
     EXPECT_EQ(p().edtExtrabedragBox3->GetValue(), 0);
 }
 
+// On this page the rule runs on change only: leaving an amount unchanged
+// does not clear the other, as the refinancing page's exit would.
+TEST_F(VerhogingPagina, LeavingAnAmountUnchangedKeepsTheOther)
+{
+    data().ExtraBedragBox3.setValue(2000);
+    data().EigenGeld.setValue(4000);
+    open();
+    ASSERT_EQ(pagina->Blad().waarde(vt::kExtraBedragBox3), 2000);
+    ASSERT_EQ(pagina->Blad().waarde(vt::kEigenGeld), 4000);
+    p().edtExtrabedragBox3->DoExit();
+    p().edtEigenvermogen->DoExit();
+    EXPECT_EQ(pagina->Blad().waarde(vt::kExtraBedragBox3), 2000);
+    EXPECT_EQ(pagina->Blad().waarde(vt::kEigenGeld), 4000);
+}
+
 } // namespace
