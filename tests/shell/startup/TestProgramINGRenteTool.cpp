@@ -1,7 +1,7 @@
 // ING's rate tool in the running program: the construction's C.2 of an ING
 // loan part ("Oranjebank Annuiteitenhypotheek" of the shipped product
 // database) lists the periods of the demonstration relay (standins/si-centraal
-// on a free loopback port) with its surcharges; without a configured relay
+// on a free loopback port) with its surcharges; without the price tool's key
 // start-up installs no client and C.2 keeps the product database's periods.
 
 #include "analysis/lenderrules/ValidatieFactories.h"
@@ -147,10 +147,11 @@ protected:
 
 } // namespace
 
-TEST_F(ProgramINGRenteTool, WithoutARelayC2KeepsTheProductDatabasesPeriods)
+TEST_F(ProgramINGRenteTool, WithoutAKeyC2KeepsTheProductDatabasesPeriods)
 {
-    // Start-up found no relay host: no client behind either seam.
-    ASSERT_TRUE(ingrente::RelayHost().isEmpty()) << "a relay host is configured on this machine";
+    // Start-up found no price-tool key in the test's own secret store: no
+    // client behind either seam, whatever relay host the machine names.
+    ASSERT_TRUE(ingrente::ApiKey().isEmpty());
     EXPECT_FALSE(INGrenteWS::inGebruik());
     EXPECT_FALSE(INGRenteWST::isBeschikbaar());
     LeningdeelPageControllerT *c2 = naarLeningdeel1();
