@@ -308,7 +308,7 @@ TEST(HypotheekbondProductlijst, TheConfiguredHostsListComesOverHttps)
         EXPECT_EQ(lijst.productID(4101, 1), 41016);
         EXPECT_EQ(lijst.productID(4101, 9), 41021);
         EXPECT_EQ(lijst.productID(4202, 7), 42024) << "a product for every repayment form";
-        EXPECT_EQ(lijst.productID(4303, 1), 99) << "a label the list does not hold";
+        EXPECT_EQ(lijst.productID(4909, 1), 99) << "a label the list does not hold";
     }
     {
         centraaltest::CentraalDienstT onderhoud(&ca, QStringLiteral("onzin"), QString(), {}, QStringLiteral("standins/si-hypotheekbond"));

@@ -33,6 +33,7 @@
 #include <QTemporaryDir>
 
 #include "tests/exchange/counters/CentraalDienstSupport.h"
+#include "tests/support/StandinDienst.h"
 #include "tests/shell/startup/ConstructieWalk.h"
 #include "tests/shell/startup/DashboardWalk.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
@@ -64,6 +65,8 @@ protected:
     {
         ProgramWizardTest::TearDown();
         VerwijderINGRenteTool();
+        // The next walk of this program starts without the price tool's key.
+        KantoorGeheimFieldT::secretStore().remove(ingrente::kApiKeyNaam);
         ZetINGRenteToolActief(true);
         ingrente::INGrenteWS::VergeetAntwoorden();
         ProductDb::instance().setPath(fVorigePad);
@@ -201,6 +204,24 @@ TEST_F(ProgramINGRenteTool, C2OfAnINGLoanPartListsTheRelaysPeriodsWithTheirSurch
     if (!file.isEmpty()) {
         EXPECT_TRUE(wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-c2-ing.png"))));
     }
+}
+
+// The relay as the demonstration office's service starts it: it makes the
+// price tool's key in the secret store, where the program reads it, and
+// answers the question that carries it. Nothing is typed.
+TEST_F(ProgramINGRenteTool, TheDemonstrationOfficesRelayAnswersWithTheKeyItMade)
+{
+    standintest::StandinDienstT dienst(QStringLiteral("standins/si-centraal"), QString(),
+                                       {QStringLiteral("--rentesleutel-uit-kluis")});
+    ASSERT_GT(dienst.poort(), 0);
+    EXPECT_GE(ingrente::ApiKey().size(), 20) << "made by the relay at its first start, none built in";
+    ASSERT_TRUE(InstalleerINGRenteTool(QUrl(dienst.host())));
+    LeningdeelPageControllerT *c2 = naarLeningdeel1();
+    ASSERT_NE(c2, nullptr);
+    EXPECT_TRUE(c2->RentelijstTeksten().contains(QStringLiteral("30 jaar vast")))
+        << c2->RentelijstTeksten().join('|').toStdString() << dialogs.texts().join('|').toStdString();
+    EXPECT_TRUE(c2->Plane().memINGrente->GetVisible());
+    EXPECT_TRUE(dialogs.texts().filter(QStringLiteral("API-sleutel")).isEmpty()) << dialogs.texts().join('|').toStdString();
 }
 
 // The bridging loan OB.1 behind an ING loan part takes the relay's bridging
