@@ -359,7 +359,13 @@ bool EDRWerkT::AddAttachment(int anOrderNo, AttachmentTypeT aType, const QString
         meld(kEDRDemoUpload);
         return false;
     }
-    GetInloggegevens();
+    // Without the account: message 2, before any file is read.
+    try {
+        GetInloggegevens();
+    } catch (const ETarvoError &e) {
+        meld(e.message());
+        return false;
+    }
     if (aBestand.isEmpty())
         return mislukt(QStringLiteral("Er is geen document gekozen."));
     QFile f(aBestand);

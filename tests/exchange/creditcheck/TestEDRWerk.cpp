@@ -524,6 +524,12 @@ TEST_F(EDRWerkTest, ADemonstrationOfficeUploadsNothing)
         EXPECT_EQ(meldingen, QStringList{kEDRDemoUpload});
     }
     EXPECT_TRUE(dienst.verzoeken.empty());
+    // Without the account's password: message 2, nothing read or sent.
+    meldingen.clear();
+    EDRWerkT zonder(omgeving(EDRKantoorGegevensT{QStringLiteral("adviseur"), QString(), false}));
+    EXPECT_FALSE(zonder.AddAttachment(12, AttachmentTypeT::CopyID, document.fileName()));
+    EXPECT_EQ(meldingen, QStringList{EDRMelding(EDRMeldingT::GeenInlog)});
+    EXPECT_TRUE(dienst.verzoeken.empty());
     // With a real account the same document goes.
     EDRWerkT werk(omgeving(kantoor()));
     EXPECT_TRUE(werk.AddAttachment(12, AttachmentTypeT::CopyID, document.fileName()));

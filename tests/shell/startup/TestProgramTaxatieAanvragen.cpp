@@ -123,6 +123,9 @@ TEST_F(ProgramTaxatieAanvragen, NTSRequestGoesToTheFtpServer)
     r.writeInteger(QStringLiteral("NTSPoort"), ftp.poort());
     r.writeString(QStringLiteral("NTSGebruiker"), ftp_test::kGebruiker);
     r.writeString(QStringLiteral("NTSCABestand"), ftp.caBestand());
+    // The office's own server speaks FTPS, on this machine as well (the
+    // demonstration server's registration allows it plain FTP).
+    r.writeString(QStringLiteral("NTSOnversleuteld"), QStringLiteral("0"));
     ASSERT_TRUE(SecretStoreT::instance().put(TaxatieVerbinding::kNTSGeheim, ftp_test::kWachtwoord));
 
     auto *nts = naarTaxatie<NTSPageControllerT>(2);
