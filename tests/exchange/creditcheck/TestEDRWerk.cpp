@@ -677,3 +677,35 @@ TEST_F(EDRWerkDienstTest, TheCreditCheckIsCountedAtTheMakersService)
 }
 
 } // namespace
+
+namespace {
+
+// The demonstration office against the demonstration service itself: without
+// the client's address every operation is refused with message 1 and the
+// service receives nothing; an upload goes nowhere either.
+TEST_F(EDRWerkDienstTest, ADemonstrationOfficeWithoutAnAddressSendsTheServiceNothing)
+{
+    EDRWerkOmgevingT o = echteOmgeving();
+    EDRKantoorGegevensT demo = kantoor();
+    demo.testserver = true;
+    o.kantoor = [demo] { return std::optional<EDRKantoorGegevensT>(demo); };
+    EDRWerkT werk(o);
+    d.client().Straat.setValue(QString());
+    QString antwoord;
+    EXPECT_EQ(fout([&] { werk.PreCheck(*d.dossier); }), EDRMelding(EDRMeldingT::GeenAdres));
+    EXPECT_EQ(fout([&] { werk.CreditCheck(true, *d.dossier, antwoord); }), EDRMelding(EDRMeldingT::GeenAdres));
+    QFile document(QDir(map.path()).filePath(QStringLiteral("loonstrook.pdf")));
+    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+    document.write("%PDF-1.4 loonstrook");
+    document.close();
+    EXPECT_FALSE(werk.AddAttachment(7, AttachmentTypeT::ProofOfIncome, document.fileName()));
+    EXPECT_TRUE(QDir(vang.path()).entryList(QDir::Files).isEmpty()) << QDir(vang.path()).entryList(QDir::Files).join(',').toStdString();
+    // With the address the demonstration check reaches the service, as the
+    // demonstration operation.
+    d.client().Straat.setValue(QStringLiteral("Dorpsstraat"));
+    EXPECT_EQ(werk.CreditCheck(true, *d.dossier, antwoord).Termijnen.size(), 3u);
+    EXPECT_EQ(gevangen(QStringLiteral("DemoCreditCheck")).size(), 1);
+    EXPECT_TRUE(gevangen(QStringLiteral("AddAttachment")).isEmpty());
+}
+
+} // namespace
