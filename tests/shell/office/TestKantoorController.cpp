@@ -215,6 +215,12 @@ TEST(KantoorController, EveryPartysSettingIsTypedKeptAndReadByItsClient)
             for (QLineEdit *wachtwoord : {f.edtUWSWachtwoord, f.edtNTSWachtwoord, f.edtUnigarantWachtwoord})
                 EXPECT_EQ(wachtwoord->echoMode(), QLineEdit::Password);
             f.chkbxUnigarantTLS->setChecked(false);
+            if (const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT"); !file.isEmpty())
+                for (const char *tab : {"NorthWest", "EDR Works", "Taxatie", "Unigarant", "Schade"}) {
+                    f.pageControl->setCurrentIndex(f.tabCaptions().indexOf(QLatin1String(tab)));
+                    EXPECT_TRUE(f.grab().save(QString(file).replace(
+                        QStringLiteral(".png"), QStringLiteral("-") + QString::fromLatin1(tab).replace(' ', '-') + QStringLiteral(".png"))));
+                }
             f.btnOK->click();
         }));
     }

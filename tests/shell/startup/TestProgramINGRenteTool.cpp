@@ -222,6 +222,7 @@ TEST_F(ProgramINGRenteTool, TheDemonstrationOfficesRelayAnswersWithTheKeyItMade)
         << c2->RentelijstTeksten().join('|').toStdString() << dialogs.texts().join('|').toStdString();
     EXPECT_TRUE(c2->Plane().memINGrente->GetVisible());
     EXPECT_TRUE(dialogs.texts().filter(QStringLiteral("API-sleutel")).isEmpty()) << dialogs.texts().join('|').toStdString();
+    schermafdruk(QStringLiteral("-c2-ing-demonstratie"));
 }
 
 // The bridging loan OB.1 behind an ING loan part takes the relay's bridging

@@ -150,6 +150,7 @@ protected:
         EXPECT_TRUE(memo.startsWith(NatHypBondVerzendenPageControllerT::kGelukt)) << memo.toStdString();
         EXPECT_TRUE(memo.contains(QStringLiteral("Demonstratie: klant opgeslagen"))) << memo.toStdString();
         EXPECT_EQ(verstuurdeProducten(), QStringList{aProduct}) << "the lender's annuity at the association";
+        schermafdruk(QStringLiteral("-nhb1-") + anHypotheek.toLower());
     }
     // From the browse window to C.1, one annuity part, C.2, then onwards
     // until NHB.1 or the end of the construction.
