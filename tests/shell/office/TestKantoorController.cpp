@@ -5,6 +5,7 @@
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Registry.h"
+#include "exchange/creditcheck/EDRWorksKlant.h"
 #include "exchange/valuation/TaxatieVerbinding.h"
 #include "insurers/brandnewday/BrandNewDay.h"
 #include "modules/nonlife/exchange/FTPUnigarantProcessor.h"
@@ -239,8 +240,9 @@ TEST(KantoorController, EveryPartysSettingIsTypedKeptAndReadByItsClient)
     EXPECT_EQ(lees("UWS", "Gebruiker"), QStringLiteral("nw-kantoor"));
     EXPECT_EQ(lees("UWS", "Adres"), QStringLiteral("https://uws.voorbeeld.nl/UWS.svc"));
     EXPECT_EQ(kluis.get(QLatin1String(UwsAanmeldingT::kGeheim)), QStringLiteral("Uws-Geheim-1"));
-    EXPECT_EQ(lees("EDRWorks", "TestAdres"), QStringLiteral("https://test.edr.voorbeeld.nl"));
-    EXPECT_EQ(lees("EDRwebteller", "Host"), QStringLiteral("https://teller.voorbeeld.nl"));
+    // EDR Works' client: the test server in demonstration mode, the counter.
+    EXPECT_EQ(EdrWorksAdres(true).toString(), QStringLiteral("https://test.edr.voorbeeld.nl") + QLatin1String(kEdrWorksPad));
+    EXPECT_EQ(EDRwebtellerAdres().toString(), QStringLiteral("https://teller.voorbeeld.nl") + QLatin1String(kEDRwebtellerPad));
     // The browse window's non-life tab reads the product key's own values.
     EXPECT_EQ(lees("", "SchadeOfferteHost"), QStringLiteral("https://schade.voorbeeld.nl"));
     EXPECT_EQ(lees("", "SchadeVragenPagina"), QStringLiteral("https://schade.voorbeeld.nl/vragen"));
