@@ -75,10 +75,12 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "misc")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libqt6sql6-psql, qt6-translations-l10n, libreoffice-writer-nogui")
-# The demonstration office's FTP server for the Unigarant upload
-# (standins/si-ftp) runs on the system's pyftpdlib; a real office needs none.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, python3-pyftpdlib")
+# The demonstration office's FTP server for the Unigarant and NTS uploads
+# (standins/si-ftp) runs on the system's pyftpdlib: the program starts it on
+# every fresh installation, so it is a dependency, not a recommendation.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libqt6sql6-sqlite, libqt6sql6-psql, qt6-translations-l10n, libreoffice-writer-nogui, python3-pyftpdlib")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
 include(CPack)
 
 if(TARVO_BUILD_TESTS)
@@ -86,4 +88,8 @@ if(TARVO_BUILD_TESTS)
   add_test(NAME desktop_entry_valid
            COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-desktop-entry ${CMAKE_SOURCE_DIR}/resources/desktop/tarvo.desktop)
   set_tests_properties(desktop_entry_valid PROPERTIES SKIP_RETURN_CODE 77)
+  # si-ftp's server (pyftpdlib) is started by every fresh installation.
+  add_test(NAME package_depends_on_demo_services
+           COMMAND ${CMAKE_COMMAND} -DCONFIG=${CMAKE_BINARY_DIR}/CPackConfig.cmake -DNEEDED=python3-pyftpdlib
+                   -P ${CMAKE_SOURCE_DIR}/tests/packaging/CheckPackageDepends.cmake)
 endif()

@@ -547,7 +547,8 @@ tarvo_layer(shell)
 # The office administration: the office settings dialog with its list
 # editors, connection tests and company logo. The password policy and the
 # rights it needs arrive from the shell as services.
-tarvo_library(tarvo_shell_office shell/office DEPS tarvo_databases tarvo_ui_framework tarvo_calculationservice Qt6::Widgets Qt6::Network)
+tarvo_library(tarvo_shell_office shell/office DEPS tarvo_databases tarvo_ui_framework tarvo_calculationservice
+              tarvo_exchange_valuation tarvo_nonlife_exchange Qt6::Widgets Qt6::Network)
 tarvo_library(tarvo_shell shell EXCLUDE shell/office
               DEPS tarvo_shell_office tarvo_pages_dashboard tarvo_pages_orientation tarvo_pages_mortgage
                    tarvo_pages_construction tarvo_pages_products tarvo_pages_incomeprotection tarvo_pages_advicefee
@@ -556,7 +557,8 @@ tarvo_library(tarvo_shell shell EXCLUDE shell/office
                    tarvo_calculation tarvo_factory tarvo_accounts tarvo_scenarios tarvo_incomeprotection tarvo_generator tarvo_products
                    tarvo_insurers tarvo_tools_productcomparer tarvo_tools_rates tarvo_tools_launchers tarvo_tools_calculators tarvo_tools_planners tarvo_savingscheck
                    tarvo_restoration tarvo_funeral_documents tarvo_funeral tarvo_nonlife_exchange tarvo_nonlife_documents tarvo_nonlife_pages tarvo_nonlife_wizard tarvo_nonlife tarvo_report_comparison tarvo_report_generator Qt6::Widgets Qt6::Network Qt6::Concurrent)
-tarvo_tests(test_shell_office tests/shell/office GUI DEPS tarvo_shell_office Qt6::Test)
+# EDR Works' client reads what the settings tab stores.
+tarvo_tests(test_shell_office tests/shell/office GUI DEPS tarvo_shell_office tarvo_exchange_creditcheck Qt6::Test)
 # The program test of the scenario results opens the reference dossier; the
 # valuation request's message through the program's writer is the HDN
 # tests' reference message, held to their golden file.

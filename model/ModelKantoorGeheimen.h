@@ -74,6 +74,9 @@ public:
     // field; an empty secret empties the field. Raises ETarvoError when the store cannot be written
     // (nothing is then kept in clear).
     void setGeheim(const QString &aGeheim);
+    // Names an entry the store already holds, or will hold, under a name of
+    // its own (one shared with a service on this machine).
+    void verwijsNaar(const QString &aNaam) { setValue(kPrefix + aNaam); }
     // The field holds an old clear or scrambled value.
     bool isOudeWaarde() const;
     // Moves an old value into the store; true when the field changed. An old
@@ -100,6 +103,12 @@ private:
 // entered on the office settings' association tab. The program carries no key
 // of its own.
 inline const QString kNatHypBondPartnerSleutelNaam = QStringLiteral("NatHypBond/PartnerPassword");
+// The demonstration office's login at the mortgage association: the adviser
+// a new office starts with and the entry of its password, which the
+// demonstration association on this machine makes there at its first start
+// and checks (a real office enters its own login on the same tab).
+inline const QString kNatHypBondDemoAdviseur = QStringLiteral("demonstratie");
+inline const QString kNatHypBondDemoWachtwoordNaam = QStringLiteral("NatHypBond/Demonstratiewachtwoord");
 // ING's price-tool key of this workstation, kept and entered the same way;
 // without it the rate tool is not configured.
 inline const QString kINGRenteToolSleutelNaam = QStringLiteral("INGRenteTool/ApiKey");

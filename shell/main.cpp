@@ -96,6 +96,8 @@ int main(int argc, char **argv)
                 return instellingen.readString(aWaarde);
             });
         demonstratieDiensten->start();
+        // A missing service is named on the browse window's status bar.
+        ZetDemonstratieStatusTekst(demonstratieDiensten->statusTekst());
     }
     if (!RemoveStaleWorkgroupFile(programFolder)) {
         ShowStaleWorkgroupWarning();

@@ -126,6 +126,9 @@ EdrWorksAntwoordT EDRWerkT::roep(EdrWorksVerzoekT aVerzoek, bool aDemo, EDRMeldi
     std::unique_ptr<IEdrWorksT> dienst = fOmgeving.dienst ? fOmgeving.dienst(testserver) : nullptr;
     if (!dienst)
         throw ETarvoError(kEDRNietIngesteld);
+    // Only the demonstration credit check leaves a demonstration office.
+    if (IsDemo() && aVerzoek.operatie != EdrWorksOperatieT::DemoCreditCheck)
+        throw ETarvoError(EDRMelding(EDRMeldingT::DemoAanvraag));
     if (!aDemo) {
         const EDRInloggegevensT inlog = GetInloggegevens();
         aVerzoek.username = inlog.gebruikersnaam;
@@ -171,13 +174,15 @@ void EDRWerkT::tel(EDRwebtellerTellingT aTelling)
 
 bool EDRWerkT::PreCheck(NewDossierDataT &aDossier)
 {
+    // The address first, also in demonstration mode: the demonstration
+    // shows the refusals an adviser meets with a real account.
+    if (!HeeftAdresGegevens(aDossier))
+        weiger(EDRMeldingT::GeenAdres);
+    GetInloggegevens();
     if (IsDemo()) {
         meld(EDRMelding(EDRMeldingT::DemoPreCheck));
         return true;
     }
-    GetInloggegevens();
-    if (!HeeftAdresGegevens(aDossier))
-        weiger(EDRMeldingT::GeenAdres);
     EDRInfoHandler bouwer;
     EdrWorksVerzoekT v;
     v.operatie = EdrWorksOperatieT::PreCheck;
@@ -194,12 +199,10 @@ EDRResultCreditCheckT EDRWerkT::CreditCheck(bool aVragen, NewDossierDataT &aDoss
     const double krediet = EDRBedragenVan(EDRBronVan(aDossier)).krediet();
     if (!aVragen)
         return anAntwoord.isEmpty() ? EDRResultCreditCheckT{} : LeesEDRCreditCheck(anAntwoord, krediet);
+    if (!HeeftAdresGegevens(aDossier))
+        weiger(EDRMeldingT::GeenAdres);
+    GetInloggegevens();
     const bool demo = IsDemo();
-    if (!demo) {
-        GetInloggegevens();
-        if (!HeeftAdresGegevens(aDossier))
-            weiger(EDRMeldingT::GeenAdres);
-    }
     EDRInfoHandler bouwer;
     EdrWorksVerzoekT v;
     v.operatie = demo ? EdrWorksOperatieT::DemoCreditCheck : EdrWorksOperatieT::CreditCheck;
@@ -264,12 +267,14 @@ EDRResultCreateInvoiceT EDRWerkT::demoAanvraag()
     return r;
 }
 
+// The dossier's checks come before the account's (messages 1, 5 and 6, then
+// 2): an adviser mends the dossier first, whatever the office's settings.
 EDRResultCreateInvoiceT EDRWerkT::CreateInvoice(NewDossierDataT &aDossier)
 {
-    GetInloggegevens();
     controleer(aDossier, true);
     if (IsDemo())
         return demoAanvraag();
+    GetInloggegevens();
     return verstuur(aDossier, edrKrediet, 0);
 }
 
@@ -277,10 +282,10 @@ EDRResultCreateInvoiceT EDRWerkT::UpdateInvoice(NewDossierDataT &aDossier, int a
 {
     // A request already entered is changed without asking for the bank
     // account and identification again.
-    GetInloggegevens();
     controleer(aDossier, false);
     if (IsDemo())
         return demoAanvraag();
+    GetInloggegevens();
     return verstuur(aDossier, edrKrediet, anOrderNo);
 }
 
@@ -293,7 +298,6 @@ EDRResultCreateInvoiceT EDRWerkT::UpdateFactuur(NewDossierDataT &aDossier, int a
 {
     if (aSoort != edrAdviesFactuur && aSoort != edrBemiddelingsFactuur)
         throw ETarvoError(QStringLiteral("Onbekende soort factuur: %1.").arg(aSoort));
-    GetInloggegevens();
     controleer(aDossier, true);
     if (IsDemo()) {
         meld(EDRMelding(EDRMeldingT::DemoFactuur));
@@ -301,6 +305,7 @@ EDRResultCreateInvoiceT EDRWerkT::UpdateFactuur(NewDossierDataT &aDossier, int a
         r.Reden = QStringLiteral("DEMO");
         return r;
     }
+    GetInloggegevens();
     return verstuur(aDossier, aSoort, aNummer);
 }
 
@@ -348,6 +353,19 @@ bool EDRWerkT::AddAttachment(int anOrderNo, AttachmentTypeT aType, const QString
         meld(EDRMeldingMetReden(EDRMeldingT::UploadMislukt, aReden));
         return false;
     };
+    // Nothing of a demonstration office is filed at the firm, its documents
+    // least of all.
+    if (IsDemo()) {
+        meld(kEDRDemoUpload);
+        return false;
+    }
+    // Without the account: message 2, before any file is read.
+    try {
+        GetInloggegevens();
+    } catch (const ETarvoError &e) {
+        meld(e.message());
+        return false;
+    }
     if (aBestand.isEmpty())
         return mislukt(QStringLiteral("Er is geen document gekozen."));
     QFile f(aBestand);

@@ -65,7 +65,11 @@ struct EDRWerkOmgevingT
     QString licentie;
 };
 
-inline const QString kEDRNietIngesteld = QStringLiteral("Het adres van EDR Works is niet ingesteld.");
+inline const QString kEDRNietIngesteld = QStringLiteral(
+    "Het adres van EDR Works is niet ingesteld: geef het op in de kantoorinstellingen, tabblad \"EDR Works\".");
+// A demonstration office uploads no documents.
+inline const QString kEDRDemoUpload =
+    QStringLiteral("In de demo kunnen er geen documenten worden ge-upload naar EDR Works.");
 inline const QString kEDRDemoContract = QStringLiteral("DemoCKedr.pdf");
 
 class EDRWerkT

@@ -170,9 +170,9 @@ void NTSVerzenderT::SendNTS(HypotheekBerekeningItemDataT &aBerekening,
     try {
         const FtpServerT server = fDiensten.server ? fDiensten.server() : FtpServerT();
         if (server.host.isEmpty())
-            throw ETarvoError(TaxatieVerbinding::kNietGeconfigureerd);
+            throw ETarvoError(TaxatieVerbinding::kNTSNietGeconfigureerd);
         if (!fDiensten.verbinding)
-            throw ETarvoError(TaxatieVerbinding::kNietGeconfigureerd);
+            throw ETarvoError(TaxatieVerbinding::kNTSNietGeconfigureerd);
         {
             // The connection closes when it goes out of scope, also on failure.
             std::unique_ptr<FtpVerbindingT> ftp = fDiensten.verbinding(server);

@@ -28,8 +28,11 @@ class SecretStoreT;
 namespace TaxatieVerbinding {
 inline const QString kNTSGeheim = QStringLiteral("NTS/ftp");
 inline const QString kNTSGebruiker = QStringLiteral("nts-xmluploads");
-inline const QString kNietGeconfigureerd =
-    QStringLiteral("Het adres van de taxatiedienst is niet ingesteld (zie instellingen).");
+inline const QString kNietGeconfigureerd = QStringLiteral(
+    "Het adres van de taxatiedienst is niet ingesteld: geef het op in de kantoorinstellingen, tabblad \"Taxatie\".");
+// The NTS upload's own: its server is an FTP server, set on the same tab.
+inline const QString kNTSNietGeconfigureerd = QStringLiteral(
+    "De FTP-server van NTS is niet ingesteld: geef hem op in de kantoorinstellingen, tabblad \"Taxatie\".");
 } // namespace TaxatieVerbinding
 
 // The NTS FTP server; an empty host when not configured. Encryption stays on

@@ -5,6 +5,7 @@
 #include "core/enum/GlobalObjectManager.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/Log.h"
+#include "model/ModelKantoorGeheimen.h"
 #include "model/databases/DatabaseHulp.h"
 
 #include <QCoreApplication>
@@ -475,6 +476,10 @@ void KantoorDatabaseT::vulNieuwKantoor(KantoorDataT &aKantoor)
     // A new office works on EDR Works' demonstration server until it enters
     // an account of its own: nothing is filed at the firm before then.
     aKantoor.EDRtestserver.setValue(true);
+    // And on the demonstration association with the login its stand-in
+    // makes in the secret store (the partner key goes there as well).
+    aKantoor.NatHypoBondNaam.setValue(kNatHypBondDemoAdviseur);
+    aKantoor.NatHypoBondPass.verwijsNaar(kNatHypBondDemoWachtwoordNaam);
 }
 
 std::unique_ptr<BDEObjectTreeStorageT> KantoorDatabaseT::newKantoor(const QString &aKantoorId)

@@ -3,6 +3,7 @@
 #include "core/base/Clock.h"
 #include "core/base/Exceptions.h"
 #include "core/catalogue/PropertyEnums.h"
+#include "exchange/valuation/TaxatieVerbinding.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelTaxatie.h"
 #include "pages/valuation/TaxatieFormulier.h"
@@ -305,7 +306,7 @@ FormulierVeldenT Vijfpunt20PageControllerT::Formulier(const std::optional<Taxati
 void Vijfpunt20PageControllerT::PostForm(const FormulierVeldenT &someVelden) const
 {
     if (!fDiensten.vijfpunt20)
-        throw ETarvoError(QStringLiteral("Het adres van de taxatiedienst is niet ingesteld (zie instellingen)."));
+        throw ETarvoError(TaxatieVerbinding::kNietGeconfigureerd);
     fDiensten.vijfpunt20(someVelden);
 }
 

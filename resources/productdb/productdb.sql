@@ -241,9 +241,9 @@ INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode
 -- maximum beside Kustlicht and Oranjebank.
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode, FictiefHDNcode,
     HDNMaatschappijNaam, HDNOntvangercode, HDNversie, EchteHDN, HeeftValidatieInfo, KantoorAdres, KantoorPostcode,
-    KantoorPlaats)
+    KantoorPlaats, NatHypBondBankID)
   VALUES (431, 'Noorderlicht Hypotheken', 'Noorderlicht', 'Noorderlicht.bmp', 'NR', 'NR', 'NR',
-    'NR Noorderlicht Hypotheken', 'NRH01', 150, 1, 1, 'Grote Markt 8', '9711 LV', 'Groningen');
+    'NR Noorderlicht Hypotheken', 'NRH01', 150, 1, 1, 'Grote Markt 8', '9711 LV', 'Groningen', 4303);
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode, FictiefHDNcode,
     HDNMaatschappijNaam, HDNOntvangercode, HDNversie, EchteHDN, Provisieloos, KantoorAdres, KantoorPostcode,
     KantoorPlaats)

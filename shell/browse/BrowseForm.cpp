@@ -511,9 +511,10 @@ void TbrowseForm::buildPages()
     fStatus = new QStatusBar(fListPanel);
     fStatus->setObjectName(QStringLiteral("BrowseStatusBar"));
     fStatus->setSizeGripEnabled(false);
-    // Panels 4 and 5 carry the HDN communication's texts.
-    const int widths[] = {160, 160, 200, 160, 0, 0};
-    for (int i = 0; i < 6; ++i) {
+    // Panels 4 and 5 carry the HDN communication's texts, panel 6 what went
+    // wrong at the start.
+    const int widths[] = {160, 160, 200, 160, 0, 0, 0};
+    for (int i = 0; i < 7; ++i) {
         auto *panel = new QLabel(fStatus);
         if (widths[i] > 0) {
             panel->setMinimumWidth(widths[i]);
@@ -557,7 +558,8 @@ void TbrowseForm::buildPages()
     auto *dossierStatus = new QStatusBar(dossierTab);
     dossierStatus->setObjectName(QStringLiteral("stbrDossier"));
     dossierStatus->setSizeGripEnabled(false);
-    for (int i = 0; i < 5; ++i) {
+    // Panel 5, as panel 6 of the list's, what went wrong at the start.
+    for (int i = 0; i < 6; ++i) {
         auto *panel = new QLabel(dossierStatus);
         panel->setMinimumWidth(i < 4 ? 160 : 0);
         dossierStatus->addWidget(panel, i < 4 ? 0 : 1);

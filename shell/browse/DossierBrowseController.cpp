@@ -518,6 +518,8 @@ void DossierBrowseControllerT::refreshView()
     f->dossierStatusPanel(0)->setText(TarvoVersionT::getInstance().versieText());
     f->statusPanel(1)->setText(QString::number(model().rowCount()) + QStringLiteral(" hypotheekberekeningen"));
     f->statusPanel(2)->setText(BrowseViewCaption(columns().view()) + QStringLiteral(" view"));
+    f->statusPanel(6)->setText(fServices.startupNotice);
+    f->dossierStatusPanel(5)->setText(fServices.startupNotice);
     const QString title = fServices.applicationTitle;
     if (f->showsDossierTab()) {
         f->setWindowTitle(title + QStringLiteral(" - DOSSIER"));

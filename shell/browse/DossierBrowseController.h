@@ -95,6 +95,9 @@ struct DossierBrowseServicesT
     std::function<bool(const QString &aProgram, const QStringList &anArguments)> startProcess;
     // An installation setting (addresses of web pages and services).
     std::function<QString(const QString &aName)> installationSetting;
+    // What went wrong at the start that the adviser should see (a
+    // demonstration service that did not start); shown on the status bar.
+    QString startupNotice;
 
     std::function<void(QWidget *aParent)> showInfo;
     std::function<void(QWidget *aBrowseForm)> showIntroduction;

@@ -5,9 +5,12 @@
 #include "core/platform/Log.h"
 #include "core/platform/Registry.h"
 #include "core/platform/SecretStore.h"
+#include "exchange/valuation/TaxatieVerbinding.h"
 #include "insurers/brandnewday/BrandNewDay.h"
 #include "model/ModelKantoor.h"
 #include "model/ModelKantoorGeheimen.h"
+#include "modules/nonlife/exchange/FTPUnigarantProcessor.h"
+#include "products/calculationservice/KPRNorthWest.h"
 #include "shell/office/KantoorInstellingenForm.h"
 #include "ui/controls/FormRunner.h"
 #include "ui/controls/Hourglass.h"
@@ -94,16 +97,22 @@ struct WerkplekGeheimT
     QLineEdit *TfrmKantoorInstellingen::*edit;
     const QString *naam;
     const char *tabblad;
+    // Keys are trimmed; a password is kept as typed.
+    bool trim = true;
 };
 const QString kBndApplicatieNaam = QLatin1String(kBndApplicatieSleutel);
 const QString kBndWachtwoordNaam = QLatin1String(kBndWachtwoordSleutel);
 const QString kUitwisselNaam = QLatin1String(kUitwisselGeheim);
+const QString kUWSWachtwoordNaam = QLatin1String(UwsAanmeldingT::kGeheim);
 const WerkplekGeheimT kWerkplekGeheimen[] = {
     {&TfrmKantoorInstellingen::edtNatHypBondPartnerSleutel, &kNatHypBondPartnerSleutelNaam, "Nationale Hypotheekbond"},
     {&TfrmKantoorInstellingen::edtINGRenteToolSleutel, &kINGRenteToolSleutelNaam, "ING Rentetool"},
     {&TfrmKantoorInstellingen::edtBrandNewDayApplicatie, &kBndApplicatieNaam, "Premieservices"},
     {&TfrmKantoorInstellingen::edtBrandNewDayWachtwoord, &kBndWachtwoordNaam, "Premieservices"},
     {&TfrmKantoorInstellingen::edtUitwisselWachtwoord, &kUitwisselNaam, "Hoofdkantoren"},
+    {&TfrmKantoorInstellingen::edtUWSWachtwoord, &kUWSWachtwoordNaam, "NorthWest", false},
+    {&TfrmKantoorInstellingen::edtNTSWachtwoord, &TaxatieVerbinding::kNTSGeheim, "Taxatie", false},
+    {&TfrmKantoorInstellingen::edtUnigarantWachtwoord, &UnigarantFtpTeksten::kKluisNaam, "Unigarant", false},
 };
 
 // The addresses of outside services for this workstation: kept in the
@@ -125,7 +134,42 @@ const WerkplekInstellingT kWerkplekInstellingen[] = {
     {&TfrmKantoorInstellingen::edtBrandNewDayAdres, "BrandNewDay", "Adres", "Premieservices"},
     {&TfrmKantoorInstellingen::edtEDRAdres, "EDRWorks", "Adres", "EDR Works"},
     {&TfrmKantoorInstellingen::edtVierlanderHost, "Vierlander", "Host", "Vierlander TotalGiro"},
+    {&TfrmKantoorInstellingen::edtUWSGebruiker, "UWS", "Gebruiker", "NorthWest"},
+    {&TfrmKantoorInstellingen::edtUWSAdres, "UWS", "Adres", "NorthWest"},
+    {&TfrmKantoorInstellingen::edtEDRTestAdres, "EDRWorks", "TestAdres", "EDR Works"},
+    {&TfrmKantoorInstellingen::edtEDRwebtellerHost, "EDRwebteller", "Host", "EDR Works"},
+    {&TfrmKantoorInstellingen::edtNTSHost, "Taxatie", "NTSHost", "Taxatie"},
+    {&TfrmKantoorInstellingen::edtNTSPoort, "Taxatie", "NTSPoort", "Taxatie"},
+    {&TfrmKantoorInstellingen::edtNTSGebruiker, "Taxatie", "NTSGebruiker", "Taxatie"},
+    {&TfrmKantoorInstellingen::edtNTSCABestand, "Taxatie", "NTSCABestand", "Taxatie"},
+    {&TfrmKantoorInstellingen::edtUnigarantHost, "Unigarant", "Host", "Unigarant"},
+    {&TfrmKantoorInstellingen::edtUnigarantPoort, "Unigarant", "Poort", "Unigarant"},
+    {&TfrmKantoorInstellingen::edtUnigarantGebruiker, "Unigarant", "Gebruiker", "Unigarant"},
+    {&TfrmKantoorInstellingen::edtUnigarantCABestand, "Unigarant", "CABestand", "Unigarant"},
+    // Values of the product key itself.
+    {&TfrmKantoorInstellingen::edtSchadeOfferteHost, "", "SchadeOfferteHost", "Schade"},
+    {&TfrmKantoorInstellingen::edtSchadeVragenPagina, "", "SchadeVragenPagina", "Schade"},
 };
+
+// The workstation's switches, "1" or "0" under the service's key; without a
+// value the switch is at its default.
+struct WerkplekVinkT
+{
+    QCheckBox *TfrmKantoorInstellingen::*vink;
+    const char *sleutel;
+    const char *naam;
+    const char *tabblad;
+    bool standaard;
+};
+const WerkplekVinkT kWerkplekVinken[] = {
+    {&TfrmKantoorInstellingen::chkbxUnigarantTLS, "Unigarant", "TLS", "Unigarant", true},
+};
+
+bool werkplekVink(const WerkplekVinkT &aRij)
+{
+    const RegistryT reg(ProductRegistryRoot(), QString::fromLatin1(TarvoProductKey) + QLatin1String(aRij.sleutel), false);
+    return reg.readBool(QLatin1String(aRij.naam)).value_or(aRij.standaard);
+}
 
 QString werkplekInstelling(const WerkplekInstellingT &aRij)
 {
@@ -358,6 +402,8 @@ void KantoorControllerT::laad(const KantoorDataT &aKantoor)
         (f.*rij.edit)->setText(KantoorGeheimFieldT::secretStore().get(*rij.naam));
     for (const WerkplekInstellingT &rij : kWerkplekInstellingen)
         (f.*rij.edit)->setText(werkplekInstelling(rij));
+    for (const WerkplekVinkT &rij : kWerkplekVinken)
+        (f.*rij.vink)->setChecked(werkplekVink(rij));
     for (const VinkVeldT &rij : kVinkVelden)
         (f.*rij.vink)->setChecked(veld<DataBooleanFieldT>(aKantoor, rij.veld).getValue());
     for (const JaNeeVeldT &rij : kJaNeeVelden) {
@@ -399,7 +445,7 @@ void KantoorControllerT::bewaar(KantoorDataT &aKantoor)
     }
     SecretStoreT &store = KantoorGeheimFieldT::secretStore();
     for (const WerkplekGeheimT &rij : kWerkplekGeheimen) {
-        const QString sleutel = (f.*rij.edit)->text().trimmed();
+        const QString sleutel = rij.trim ? (f.*rij.edit)->text().trimmed() : (f.*rij.edit)->text();
         if (sleutel == store.get(*rij.naam))
             continue;
         const bool gelukt = sleutel.isEmpty() ? store.remove(*rij.naam) : store.put(*rij.naam, sleutel);
@@ -413,6 +459,15 @@ void KantoorControllerT::bewaar(KantoorDataT &aKantoor)
             continue;
         RegistryT reg(ProductRegistryRoot(), QString::fromLatin1(TarvoProductKey) + QLatin1String(rij.sleutel), true);
         if (!reg.writeString(QLatin1String(rij.naam), waarde))
+            throw ETarvoError(QStringLiteral("De instelling op tabblad \"%1\" kon niet worden opgeslagen.")
+                                  .arg(QLatin1String(rij.tabblad)));
+    }
+    for (const WerkplekVinkT &rij : kWerkplekVinken) {
+        const bool aan = (f.*rij.vink)->isChecked();
+        if (aan == werkplekVink(rij))
+            continue;
+        RegistryT reg(ProductRegistryRoot(), QString::fromLatin1(TarvoProductKey) + QLatin1String(rij.sleutel), true);
+        if (!reg.writeString(QLatin1String(rij.naam), aan ? QStringLiteral("1") : QStringLiteral("0")))
             throw ETarvoError(QStringLiteral("De instelling op tabblad \"%1\" kon niet worden opgeslagen.")
                                   .arg(QLatin1String(rij.tabblad)));
     }

@@ -361,8 +361,18 @@ TfrmKantoorInstellingen::TfrmKantoorInstellingen(QWidget *aParent) : TUnsizableF
              QStringLiteral("Agentschapsnummer:"));
     agentTab(edtVUNagentnummer, "edtVUNagentnummer", QStringLiteral("VerzekeringsUnie"),
              QStringLiteral("Agentschapsnummer:"));
-    agentTab(edtNWintermediairnummer, "edtNWintermediairnummer", QStringLiteral("NorthWest"),
-             QStringLiteral("Intermediairnummer:"));
+    // "NorthWest": the intermediary and the login of the universal
+    // calculation service that carries NorthWest's application.
+    {
+        auto *pagina = new QWidget;
+        auto *f = new QFormLayout(pagina);
+        f->addRow(QStringLiteral("Intermediairnummer:"), edtNWintermediairnummer = edit("edtNWintermediairnummer"));
+        f->addRow(QStringLiteral("Gebruikersnaam rekendienst:"), edtUWSGebruiker = edit("edtUWSGebruiker"));
+        f->addRow(QStringLiteral("Wachtwoord rekendienst:"), edtUWSWachtwoord = edit("edtUWSWachtwoord"));
+        f->addRow(QStringLiteral("Adres rekendienst:"), edtUWSAdres = edit("edtUWSAdres"));
+        edtUWSAdres->setToolTip(QStringLiteral("Het adres van de universele rekendienst; geldt voor deze werkplek"));
+        pageControl->addTab(pagina, QStringLiteral("NorthWest"));
+    }
 
     // "EDR Works"
     {
@@ -377,6 +387,10 @@ TfrmKantoorInstellingen::TfrmKantoorInstellingen(QWidget *aParent) : TUnsizableF
         chkbxEDRtestserver =
             named(new QCheckBox(QStringLiteral("Gebruik Demo-server van EDR Works")), "chkbxEDRtestserver");
         f->addRow(chkbxEDRtestserver);
+        f->addRow(QStringLiteral("Adres testserver:"), edtEDRTestAdres = edit("edtEDRTestAdres"));
+        edtEDRTestAdres->setToolTip(QStringLiteral("De testserver van EDR Works, gebruikt met de demo-server; zonder "
+                                                   "adres gaat de demonstratie naar het adres hierboven"));
+        f->addRow(QStringLiteral("Host webteller:"), edtEDRwebtellerHost = edit("edtEDRwebtellerHost"));
         pageControl->addTab(pagina, QStringLiteral("EDR Works"));
     }
 
@@ -417,7 +431,40 @@ TfrmKantoorInstellingen::TfrmKantoorInstellingen(QWidget *aParent) : TUnsizableF
         auto *f = new QFormLayout(pagina);
         f->addRow(QStringLiteral("Host taxatieplatform:"), edtTaxatieHost = edit("edtTaxatieHost"));
         f->addRow(QStringLiteral("Host Fitrex:"), edtFitrexHost = edit("edtFitrexHost"));
+        f->addRow(QStringLiteral("FTP-server NTS:"), edtNTSHost = edit("edtNTSHost"));
+        f->addRow(QStringLiteral("Poort NTS:"), edtNTSPoort = edit("edtNTSPoort"));
+        f->addRow(QStringLiteral("Gebruikersnaam NTS:"), edtNTSGebruiker = edit("edtNTSGebruiker"));
+        f->addRow(QStringLiteral("Wachtwoord NTS:"), edtNTSWachtwoord = edit("edtNTSWachtwoord"));
+        f->addRow(QStringLiteral("CA-bestand NTS:"), edtNTSCABestand = edit("edtNTSCABestand"));
+        edtNTSCABestand->setToolTip(QStringLiteral("De certificaten (PEM) om de server van NTS te vertrouwen; leeg: "
+                                                   "die van het systeem"));
         pageControl->addTab(pagina, QStringLiteral("Taxatie"));
+    }
+
+    // "Unigarant": the FTP server the package insurer's applications go to.
+    {
+        auto *pagina = new QWidget;
+        auto *f = new QFormLayout(pagina);
+        f->addRow(QStringLiteral("FTP-server:"), edtUnigarantHost = edit("edtUnigarantHost"));
+        edtUnigarantHost->setToolTip(QStringLiteral("Zonder server gebruikt het demonstratiekantoor de "
+                                                    "demonstratieserver op deze computer"));
+        f->addRow(QStringLiteral("Poort:"), edtUnigarantPoort = edit("edtUnigarantPoort"));
+        f->addRow(QStringLiteral("Gebruikersnaam:"), edtUnigarantGebruiker = edit("edtUnigarantGebruiker"));
+        f->addRow(QStringLiteral("Wachtwoord:"), edtUnigarantWachtwoord = edit("edtUnigarantWachtwoord"));
+        f->addRow(QStringLiteral("CA-bestand:"), edtUnigarantCABestand = edit("edtUnigarantCABestand"));
+        chkbxUnigarantTLS = named(new QCheckBox(QStringLiteral("Versleutelde verbinding (TLS)")), "chkbxUnigarantTLS");
+        f->addRow(chkbxUnigarantTLS);
+        pageControl->addTab(pagina, QStringLiteral("Unigarant"));
+    }
+
+    // "Schade": the non-life offer service behind the browse window's tab
+    // "Schade".
+    {
+        auto *pagina = new QWidget;
+        auto *f = new QFormLayout(pagina);
+        f->addRow(QStringLiteral("Adres offertedienst:"), edtSchadeOfferteHost = edit("edtSchadeOfferteHost"));
+        f->addRow(QStringLiteral("Vragenpagina:"), edtSchadeVragenPagina = edit("edtSchadeVragenPagina"));
+        pageControl->addTab(pagina, QStringLiteral("Schade"));
     }
 
     // "Premieservices": the insurers' premium web services.
@@ -467,7 +514,7 @@ TfrmKantoorInstellingen::TfrmKantoorInstellingen(QWidget *aParent) : TUnsizableF
     // The service passwords never show.
     for (QLineEdit *e : {edtNNEKwachtwoord, edtVierlanderPassword, edtEDRwachtwoord, edtNatHypBondPass,
                          edtNatHypBondPartnerSleutel, edtINGRenteToolSleutel, edtSYDpass, edtBrandNewDayWachtwoord,
-                         edtUitwisselWachtwoord})
+                         edtUitwisselWachtwoord, edtUWSWachtwoord, edtNTSWachtwoord, edtUnigarantWachtwoord})
         e->setEchoMode(QLineEdit::Password);
 
     auto *knoppen = new QHBoxLayout;

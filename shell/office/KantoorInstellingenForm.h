@@ -164,6 +164,10 @@ public:
     QLineEdit *edtIFNagentnummer = nullptr;
     QLineEdit *edtVUNagentnummer = nullptr;
     QLineEdit *edtNWintermediairnummer = nullptr;
+    // NorthWest's application over the universal calculation service.
+    QLineEdit *edtUWSGebruiker = nullptr;
+    QLineEdit *edtUWSWachtwoord = nullptr;
+    QLineEdit *edtUWSAdres = nullptr;
 
     // "EDR Works"
     QRadioButton *rbEDRaan = nullptr;
@@ -171,6 +175,8 @@ public:
     QLineEdit *edtEdrLogin = nullptr;
     QLineEdit *edtEDRwachtwoord = nullptr;
     QCheckBox *chkbxEDRtestserver = nullptr;
+    QLineEdit *edtEDRTestAdres = nullptr;
+    QLineEdit *edtEDRwebtellerHost = nullptr;
 
     // "Nationale Hypotheekbond"
     QRadioButton *rbNatHypBondAan = nullptr;
@@ -184,6 +190,22 @@ public:
     QLineEdit *edtINGRenteToolHost = nullptr;
     QLineEdit *edtTaxatieHost = nullptr;
     QLineEdit *edtFitrexHost = nullptr;
+    // The NTS valuation upload's FTP server.
+    QLineEdit *edtNTSHost = nullptr;
+    QLineEdit *edtNTSPoort = nullptr;
+    QLineEdit *edtNTSGebruiker = nullptr;
+    QLineEdit *edtNTSWachtwoord = nullptr;
+    QLineEdit *edtNTSCABestand = nullptr;
+    // "Unigarant": the package insurer's FTP server of the office's own.
+    QLineEdit *edtUnigarantHost = nullptr;
+    QLineEdit *edtUnigarantPoort = nullptr;
+    QLineEdit *edtUnigarantGebruiker = nullptr;
+    QLineEdit *edtUnigarantWachtwoord = nullptr;
+    QLineEdit *edtUnigarantCABestand = nullptr;
+    QCheckBox *chkbxUnigarantTLS = nullptr;
+    // "Schade": the non-life offer service of the browse window's tab.
+    QLineEdit *edtSchadeOfferteHost = nullptr;
+    QLineEdit *edtSchadeVragenPagina = nullptr;
     QLineEdit *edtKlaverbladAdres = nullptr;
     QLineEdit *edtKlaverbladCallerId = nullptr;
     QLineEdit *edtBrandNewDayAdres = nullptr;

@@ -98,6 +98,7 @@
 #include "shell/open/OpenBerekening.h"
 #include "shell/startup/AboutForm.h"
 #include "shell/startup/Archiver.h"
+#include "shell/startup/DemonstratieDiensten.h"
 #include "shell/startup/DemonstratieHDN.h"
 #include "shell/startup/HoofdkantoorKeuze.h"
 #include "shell/browse/KTOVensters.h"
@@ -414,6 +415,7 @@ DossierBrowseServicesT programDossierBrowseServices()
             return GetWebLink(aName);
         return EnvironmentInstellingenObjectT::getInstance().readString(aName, true);
     };
+    services.startupNotice = DemonstratieStatusTekst();
     services.showInfo = [](QWidget *aParent) { ToonInfoScherm(aParent); };
     services.showIntroduction = [](QWidget *aForm) { ShowIntroductie(aForm); };
     services.removeWordConverterKey = [] { RemoveWordConverterKey(); };

@@ -69,9 +69,10 @@ DemonstratieTabelT LeesDemonstratieTabel(const QString &aTekst)
             }
             rij.soort = DemonstratieRijT::SoortT::Dienst;
             rij.poort = quint16(poort);
-            rij.sleutel = kolom(delen[3]);
+            // "/" names a value of the product key itself.
+            rij.sleutel = delen[3] == QLatin1String("/") ? QString() : kolom(delen[3]);
             rij.waarde = kolom(delen[4]);
-            if (rij.sleutel.isEmpty() != rij.waarde.isEmpty()) {
+            if ((delen[3] == QLatin1String("-")) != rij.waarde.isEmpty()) {
                 tabel.fouten << waar + QStringLiteral("sleutel en waarde horen samen.");
                 continue;
             }
@@ -89,6 +90,19 @@ DemonstratieTabelT LeesDemonstratieTabel(const QString &aTekst)
     }
     return tabel;
 }
+
+namespace {
+
+QString &demonstratieStatus()
+{
+    static QString tekst;
+    return tekst;
+}
+
+} // namespace
+
+void ZetDemonstratieStatusTekst(const QString &aTekst) { demonstratieStatus() = aTekst; }
+QString DemonstratieStatusTekst() { return demonstratieStatus(); }
 
 bool IsDemonstratieAdres(const std::optional<QString> &aAdres, quint16 aPoort)
 {
@@ -182,7 +196,7 @@ void DemonstratieDienstenT::registreer(const DemonstratieRijT &aRij)
 
 void DemonstratieDienstenT::startDienst(const DemonstratieRijT &aRij)
 {
-    if (!aRij.sleutel.isEmpty() && !IsDemonstratieAdres(fInstelling(aRij.sleutel, aRij.waarde), aRij.poort)) {
+    if (!aRij.waarde.isEmpty() && !IsDemonstratieAdres(fInstelling(aRij.sleutel, aRij.waarde), aRij.poort)) {
         fEigenAdres << aRij.naam;
         return;
     }
@@ -195,8 +209,10 @@ void DemonstratieDienstenT::startDienst(const DemonstratieRijT &aRij)
         return;
     }
     const std::optional<QString> programma = programmaVan(aRij);
-    if (!programma)
+    if (!programma) {
+        fNietGestart << aRij.naam;
         return;
+    }
     auto proces = std::make_unique<QProcess>();
     proces->setStandardOutputFile(QProcess::nullDevice());
     proces->setStandardErrorFile(QProcess::nullDevice());
@@ -209,35 +225,47 @@ void DemonstratieDienstenT::startDienst(const DemonstratieRijT &aRij)
     if (!proces->waitForStarted(5000)) {
         fFouten << QStringLiteral("Demonstratiedienst %1 is niet gestart: %2").arg(aRij.naam, proces->errorString());
         TDebug::Log(fFouten.last(), kBron);
+        fNietGestart << aRij.naam;
         return;
     }
     fGestart << aRij.naam;
-    fProcessen.emplace_back(aRij.poort, std::move(proces));
+    fProcessen.push_back({aRij.naam, aRij.poort, std::move(proces)});
 }
 
 // The program may ask a service as soon as its first window is up.
 void DemonstratieDienstenT::wachtOpPoorten()
 {
     const QDeadlineTimer uiterlijk(10000);
-    for (const auto &[poort, proces] : fProcessen) {
-        while (!neemtAan(poort)) {
-            if (uiterlijk.hasExpired() || proces->waitForFinished(20)) {
-                fFouten << QStringLiteral("De demonstratiedienst op poort %1 neemt geen verbindingen aan.").arg(poort);
+    for (const ProcesT &p : fProcessen) {
+        while (!neemtAan(p.poort)) {
+            if (uiterlijk.hasExpired() || p.proces->waitForFinished(20)) {
+                fFouten << QStringLiteral("De demonstratiedienst %1 op poort %2 neemt geen verbindingen aan.")
+                               .arg(p.naam)
+                               .arg(p.poort);
                 TDebug::Log(fFouten.last(), kBron);
+                fNietGestart << p.naam;
+                fGestart.removeAll(p.naam);
                 break;
             }
         }
     }
 }
 
+QString DemonstratieDienstenT::statusTekst() const
+{
+    if (fNietGestart.isEmpty())
+        return {};
+    return QStringLiteral("Niet gestart: demonstratiedienst %1 (zie het logbestand)").arg(fNietGestart.join(QStringLiteral(", ")));
+}
+
 void DemonstratieDienstenT::stop()
 {
-    for (auto &entry : fProcessen)
-        entry.second->terminate();
-    for (auto &entry : fProcessen)
-        if (!entry.second->waitForFinished(3000)) {
-            entry.second->kill();
-            entry.second->waitForFinished(1000);
+    for (ProcesT &p : fProcessen)
+        p.proces->terminate();
+    for (ProcesT &p : fProcessen)
+        if (!p.proces->waitForFinished(3000)) {
+            p.proces->kill();
+            p.proces->waitForFinished(1000);
         }
     fProcessen.clear();
 }

@@ -27,7 +27,8 @@ struct DemonstratieRijT
     QString naam;
     quint16 poort = 0;
     // The setting that holds the office's own address: the key under the
-    // product key and the value name; empty when the service has none.
+    // product key (empty: the product key itself, "/" in the table) and the
+    // value name; the value name is empty when the service has none.
     QString sleutel;
     QString waarde;
     // The program (a path inside the program folder, or a program name on
@@ -52,6 +53,11 @@ DemonstratieTabelT LeesDemonstratieTabel(const QString &aTekst);
 // its own: both false.
 bool IsDemonstratieAdres(const std::optional<QString> &aAdres, quint16 aPoort);
 
+// The line of the services that did not start, for the browse window's
+// status bar: the program's start sets it once, the browse window reads it.
+void ZetDemonstratieStatusTekst(const QString &aTekst);
+QString DemonstratieStatusTekst();
+
 class DemonstratieDienstenT
 {
 public:
@@ -74,7 +80,13 @@ public:
     QStringList gestart() const { return fGestart; }
     QStringList alInGebruik() const { return fAlInGebruik; }
     QStringList eigenAdres() const { return fEigenAdres; }
+    // The services that should have run but do not (no program, no start, no
+    // connection); the reasons are in fouten() and the log.
+    QStringList nietGestart() const { return fNietGestart; }
     QStringList fouten() const { return fFouten; }
+    // The line the browse window shows while a service is missing; empty
+    // when none is.
+    QString statusTekst() const;
 
     // The table in the given program folder.
     static QString tabelBestand(const QString &aProgrammaMap);
@@ -88,7 +100,14 @@ private:
     QString fProgrammaMap;
     QString fInstellingenMap;
     InstellingT fInstelling;
-    std::vector<std::pair<quint16, std::unique_ptr<QProcess>>> fProcessen;
+    struct ProcesT
+    {
+        QString naam;
+        quint16 poort;
+        std::unique_ptr<QProcess> proces;
+    };
+    std::vector<ProcesT> fProcessen;
+    QStringList fNietGestart;
     QStringList fGestart;
     QStringList fAlInGebruik;
     QStringList fEigenAdres;

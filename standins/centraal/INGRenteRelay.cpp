@@ -149,6 +149,10 @@ std::optional<PrijsVraagT> leesPrijsVraag(const QString &aXml)
             pad.removeLast();
             return r.readElementText().trimmed();
         };
+        if (naam == QLatin1String("apiKey") && ouder == QLatin1String("getInterestRateRequest")) {
+            v.apiKey = tekst();
+            continue;
+        }
         if (ouder == QLatin1String("mortgage")) {
             if (naam == QLatin1String("nhg"))
                 v.nhg = tekst() == QLatin1String("true");
@@ -207,7 +211,9 @@ QByteArray ingRelayAntwoord(const QString &anOperatie, const QByteArray &anEnvel
         return {};
     const std::optional<PrijsVraagT> vraag = leesPrijsVraag(aanroep(anEnvelop));
     QString fout;
-    if (aRenteFout)
+    if (qEnvironmentVariableIsSet("SI_ING_APIKEY") && (!vraag || vraag->apiKey != qEnvironmentVariable("SI_ING_APIKEY")))
+        fout = QString::fromUtf8(kSleutelFout);
+    else if (aRenteFout)
         fout = QString::fromUtf8(kRenteFout);
     else if (!vraag || !vraag->heeftLeningdeel || vraag->waarde <= 0)
         fout = QString::fromUtf8(kOnvolledig);

@@ -36,16 +36,21 @@
 // the rates times 1000 as whole numbers.
 // A question without a loan part or a property value gets the error
 // kOnvolledig; the scenario "rente-fout" answers kRenteFout to every question.
+// With SI_ING_APIKEY set (the demonstration office's relay) a question whose
+// apiKey differs gets kSleutelFout, as the price tool refuses a key it did
+// not issue.
 namespace si::centraal {
 
 inline constexpr const char *kINGRelayPad = "/ingwebserviceproxy.exe/soap/IINGpricetoolProxy";
 inline constexpr const char *kINGRelayNs = "urn:INGpricetoolIntf-IINGpricetoolProxy";
 inline constexpr const char *kOnvolledig = "Demonstratie: de vraag aan de rentetool is onvolledig.";
 inline constexpr const char *kRenteFout = "Demonstratie: de rentetool kent deze hypotheek niet.";
+inline constexpr const char *kSleutelFout = "Demonstratie: de API-sleutel van de rentetool is onbekend.";
 
 // What the relay reads of a question.
 struct PrijsVraagT
 {
+    QString apiKey;
     bool heeftLeningdeel = false;
     bool variabel = false;
     long long maanden = 0;

@@ -1,19 +1,22 @@
 #include "standins/ftp/DemoFtp.h"
 
 #include "core/platform/PlatformPaths.h"
+#include "exchange/valuation/TaxatieVerbinding.h"
 #include "modules/nonlife/exchange/FTPUnigarantProcessor.h"
 #include "standins/core/SiKluis.h"
 
 #include <QDir>
 #include <QSettings>
 
+#include <tuple>
+
 namespace si::ftp {
 
 namespace {
 
-QString registerSleutel(const QString &aWaarde)
+QString registerSleutel(const QString &aSleutel, const QString &aWaarde)
 {
-    return QStringLiteral("Software/Dravelin/Tarvo/%1/%2").arg(UnigarantFtpTeksten::kDemoSleutel, aWaarde);
+    return QStringLiteral("Software/Dravelin/Tarvo/%1/%2").arg(aSleutel, aWaarde);
 }
 
 } // namespace
@@ -21,19 +24,27 @@ QString registerSleutel(const QString &aWaarde)
 bool registreer(const QString &aMap)
 {
     QSettings instellingen(QDir(aMap).filePath(QStringLiteral("registry-machine.ini")), QSettings::IniFormat);
-    const std::pair<QString, QString> waarden[] = {
-        {UnigarantFtpTeksten::kDemoHost, QStringLiteral("127.0.0.1")},
-        {UnigarantFtpTeksten::kDemoPoort, QString::number(kPoort)},
-        {UnigarantFtpTeksten::kDemoGebruiker, kGebruiker},
+    const QString uni = UnigarantFtpTeksten::kDemoSleutel;
+    const QString nts = QStringLiteral("Taxatie");
+    const std::tuple<QString, QString, QString> waarden[] = {
+        {uni, UnigarantFtpTeksten::kDemoHost, QStringLiteral("127.0.0.1")},
+        {uni, UnigarantFtpTeksten::kDemoPoort, QString::number(kPoort)},
+        {uni, UnigarantFtpTeksten::kDemoGebruiker, kGebruiker},
+        // NTS's user name is the program's default.
+        {nts, QStringLiteral("NTSHost"), QStringLiteral("127.0.0.1")},
+        {nts, QStringLiteral("NTSPoort"), QString::number(kPoort)},
+        {nts, QStringLiteral("NTSOnversleuteld"), QStringLiteral("1")},
     };
-    for (const auto &[naam, waarde] : waarden)
-        if (instellingen.value(registerSleutel(naam)).toString().isEmpty())
-            instellingen.setValue(registerSleutel(naam), waarde);
+    for (const auto &[sleutel, naam, waarde] : waarden)
+        if (instellingen.value(registerSleutel(sleutel, naam)).toString().isEmpty())
+            instellingen.setValue(registerSleutel(sleutel, naam), waarde);
     instellingen.sync();
     return instellingen.status() == QSettings::NoError;
 }
 
 QString zorgVoorWachtwoord() { return zorgVoorDemonstratieGeheim(UnigarantFtpTeksten::kDemoKluisNaam); }
+
+QString zorgVoorNTSWachtwoord() { return zorgVoorDemonstratieGeheim(TaxatieVerbinding::kNTSGeheim); }
 
 QString hoofdmap() { return PlatformPathsT::userDataFolder() + QStringLiteral("demonstratie-ftp/"); }
 
@@ -48,12 +59,14 @@ from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import DTPHandler, FTPHandler
 from pyftpdlib.servers import FTPServer
 
-root, poort, gebruiker = sys.argv[1:4]
+root, poort, gebruiker, ntsgebruiker = sys.argv[1:5]
 wachtwoord = sys.stdin.readline().rstrip("\n")
-if not wachtwoord:
+ntswachtwoord = sys.stdin.readline().rstrip("\n")
+if not wachtwoord or not ntswachtwoord:
     sys.exit(3)
 authorizer = DummyAuthorizer()
 authorizer.add_user(gebruiker, wachtwoord, root, perm="elradfmw")
+authorizer.add_user(ntsgebruiker, ntswachtwoord, os.path.join(root, "NTS"), perm="elradfmw")
 
 
 class Dtp(DTPHandler):
@@ -73,7 +86,7 @@ def wacht_op_einde():
 handler = FTPHandler
 handler.dtp_handler = Dtp
 handler.authorizer = authorizer
-handler.banner = "Demonstratie FTP-server Unigarant"
+handler.banner = "Demonstratie FTP-server Unigarant en NTS"
 logging.getLogger("pyftpdlib").addHandler(logging.NullHandler())
 logging.getLogger("pyftpdlib").setLevel(logging.WARNING)
 try:

@@ -1,4 +1,4 @@
-// The demonstration office's FTP server for the Unigarant upload:
+// The demonstration office's FTP server for the Unigarant and NTS uploads:
 //   si-ftp [--poort N]
 // serves on loopback at N (48360 when not given; 0 takes a free port) and
 // writes "POORT <n>" as its first line on standard output once it listens;
@@ -10,6 +10,7 @@
 // already set are left alone).
 
 #include "standins/ftp/DemoFtp.h"
+#include "exchange/valuation/TaxatieVerbinding.h"
 #include "standins/core/SiLoopbackDienst.h"
 
 #include <QCoreApplication>
@@ -34,12 +35,13 @@ QString python()
 int dien(QCoreApplication &anApp, quint16 aPoort)
 {
     const QString wachtwoord = si::ftp::zorgVoorWachtwoord();
-    if (wachtwoord.isEmpty()) {
+    const QString ntsWachtwoord = si::ftp::zorgVoorNTSWachtwoord();
+    if (wachtwoord.isEmpty() || ntsWachtwoord.isEmpty()) {
         std::fprintf(stderr, "si-ftp: het wachtwoord kan niet in de kluis worden bewaard\n");
         return 3;
     }
     const QString root = si::ftp::hoofdmap();
-    if (!QDir().mkpath(root + QStringLiteral("NIA"))) {
+    if (!QDir().mkpath(root + QStringLiteral("NIA")) || !QDir().mkpath(root + si::ftp::kNTSMap)) {
         std::fprintf(stderr, "si-ftp: de map %s kan niet worden gemaakt\n", qPrintable(root));
         return 3;
     }
@@ -59,14 +61,14 @@ int dien(QCoreApplication &anApp, quint16 aPoort)
         anApp.exit(aStatus == QProcess::NormalExit ? (aCode == 1 ? 4 : aCode) : 1);
     });
     server.start(programma, {QStringLiteral("-c"), QString::fromUtf8(si::ftp::serverScript()), root,
-                             QString::number(aPoort), si::ftp::kGebruiker});
+                             QString::number(aPoort), si::ftp::kGebruiker, TaxatieVerbinding::kNTSGebruiker});
     if (!server.waitForStarted()) {
         std::fprintf(stderr, "si-ftp: python3 start niet\n");
         return 4;
     }
     // The password travels over the pipe only; the pipe stays open for as long
     // as this program runs, and the server stops when it closes.
-    server.write((wachtwoord + QLatin1Char('\n')).toUtf8());
+    server.write((wachtwoord + QLatin1Char('\n') + ntsWachtwoord + QLatin1Char('\n')).toUtf8());
     return anApp.exec();
 }
 

@@ -120,8 +120,14 @@ QByteArray insertUpdateClients(const QByteArray &aBody)
     const QByteArray sleutel = qEnvironmentVariableIsSet("SI_NHB_PARTNERSLEUTEL")
                                    ? qgetenv("SI_NHB_PARTNERSLEUTEL")
                                    : kPartnerSleutel;
-    if (veld("adviseur").isEmpty() || veld("adviseurPassword").isEmpty() ||
-        veld("partner") != QLatin1String("dravelin") || veld("partnerPassword").toUtf8() != sleutel)
+    // With a demonstration adviser's password (the demonstration office's
+    // service) only that adviser gets in, as the association checks its own
+    // advisers; without one any adviser with a password does.
+    const bool eigenAdviseur = qEnvironmentVariableIsSet("SI_NHB_WACHTWOORD");
+    const bool adviseurGoed = eigenAdviseur ? veld("adviseur") == QLatin1String(kDemoAdviseur) &&
+                                                  veld("adviseurPassword").toUtf8() == qgetenv("SI_NHB_WACHTWOORD")
+                                            : !veld("adviseur").isEmpty() && !veld("adviseurPassword").isEmpty();
+    if (!adviseurGoed || veld("partner") != QLatin1String("dravelin") || veld("partnerPassword").toUtf8() != sleutel)
         return fout(QStringLiteral("Demonstratie Hypotheekbond: inloggen geweigerd."));
     // The namespace follows the host the program was pointed at; the
     // schema's is the association's own.

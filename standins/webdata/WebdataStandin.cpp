@@ -4,6 +4,9 @@
 
 #include <QDomDocument>
 #include <QFile>
+#include <QStringList>
+#include <QUrl>
+#include <QUrlQuery>
 #include <QXmlStreamWriter>
 
 namespace si::webdata {
@@ -35,6 +38,39 @@ QByteArray http(int aStatus, const char *aReden, const QByteArray &aBody)
     return "HTTP/1.1 " + QByteArray::number(aStatus) + ' ' + aReden
          + "\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: " + QByteArray::number(aBody.size())
          + "\r\nConnection: close\r\n\r\n" + aBody;
+}
+
+QByteArray htmlPagina(const QString &aTitel, const QStringList &someRegels)
+{
+    QByteArray body = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + aTitel.toHtmlEscaped().toUtf8() +
+                      "</title></head><body><h1>" + aTitel.toHtmlEscaped().toUtf8() + "</h1>";
+    for (const QString &regel : someRegels)
+        body += "<p>" + regel.toHtmlEscaped().toUtf8() + "</p>";
+    body += "</body></html>";
+    return "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
+           QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+}
+
+// The non-life offer service's pages; empty for any other address.
+QByteArray schadePagina(const QByteArray &aMethode, const QByteArray &aPad)
+{
+    if (aMethode != "GET")
+        return {};
+    const QUrl url(QString::fromLatin1(aPad));
+    const QString titel = QStringLiteral("Demonstratie offertedienst schadeverzekeringen");
+    if (url.path() == QLatin1String(kSchadeVragenPad))
+        return htmlPagina(titel, {QStringLiteral("Veel gestelde vragen en antwoorden (demonstratie).")});
+    if (url.path() != QLatin1String(kSchadeOffertePad))
+        return {};
+    const QUrlQuery vraag(url);
+    QStringList regels{QStringLiteral("Product: ") + vraag.queryItemValue(QStringLiteral("prod")),
+                       QStringLiteral("Afspraak: ") + vraag.queryItemValue(QStringLiteral("afspr"))};
+    for (const QString &dekking : {QStringLiteral("keuzeWonen"), QStringLiteral("keuzeRechtsbijstand"),
+                                   QStringLiteral("keuzeDoorlopendeReis")})
+        if (vraag.queryItemValue(dekking) == QLatin1String("YES"))
+            regels << QStringLiteral("Gekozen: ") + dekking.mid(5);
+    regels << QStringLiteral("Dit is een demonstratie: er wordt geen offerte gemaakt.");
+    return htmlPagina(titel, regels);
 }
 
 QByteArray envelop(const std::function<void(QXmlStreamWriter &)> &aBody)
@@ -114,9 +150,11 @@ QByteArray httpAntwoord(const QByteArray &aKop, const QByteArray &aBody, const Q
     const QDomElement verzoek = kind(doc.documentElement(), QStringLiteral("Body")).firstChildElement();
     const QString op = verzoek.namespaceURI() == QLatin1String(kNamespace) ? verzoek.localName() : QString();
     vang(QStringLiteral("webdata"), op.isEmpty() ? QStringLiteral("onbekend") : op, aKop + "\r\n\r\n" + aBody);
+    const QByteArray pad = eerste.value(1);
+    if (const QByteArray pagina = schadePagina(eerste.value(0), pad); !pagina.isEmpty())
+        return pagina;
     if (qEnvironmentVariable("SI_SCENARIO") == QLatin1String("soap-fout"))
         return fout(QString::fromUtf8(kFoutTekst));
-    const QByteArray pad = eerste.value(1);
     const bool klantProfiel = pad == kKlantProfielPad;
     if (eerste.value(0) != "POST" || (!klantProfiel && pad != kUitgavenFormulierPad))
         return http(404, "Not Found", "Demonstratie dataservice: onbekend adres.");

@@ -19,12 +19,19 @@
 // profile's also carries the answers of the client profile
 // (export-klantprofiel.xml, a resource). SI_SCENARIO "soap-fout": every
 // call answers a SOAP fault kFoutTekst.
+//
+// The non-life offer service the browse window's tab "Schade" opens in the
+// browser: GET kSchadeOffertePad (with the product in its query) answers an
+// HTML page "Demonstratie offertedienst schadeverzekeringen" naming the
+// product and the chosen cover; GET kSchadeVragenPad its questions page.
 namespace si::webdata {
 
 inline constexpr const char *kNamespace = "http://webtools.demonstratie/dataservice/";
 inline constexpr const char *kKlantProfielPad = "/KlantProfielDataService.asmx";
 inline constexpr const char *kUitgavenFormulierPad = "/UitgavenFormulierDataService.asmx";
 inline constexpr const char *kFoutTekst = "Demonstratie dataservice: de dienst weigert dit verzoek.";
+inline constexpr const char *kSchadeOffertePad = "/internet/MaintainApplicationINTFM";
+inline constexpr const char *kSchadeVragenPad = "/internet/vragen";
 
 // The whole HTTP answer to one request, at a moment.
 QByteArray httpAntwoord(const QByteArray &aKop, const QByteArray &aBody, const QDateTime &aNu);

@@ -29,7 +29,7 @@ public:
 
 } // namespace
 
-TEST(HypotheekbondStandin, TheListHasTwoLabelsWithAProductForEveryRepaymentForm)
+TEST(HypotheekbondStandin, TheListHasALabelOfEachDemonstrationLenderWithAProductForEveryRepaymentForm)
 {
     const QByteArray a = si::hypotheekbond::httpAntwoord(kop("GET", "/xml/productlijst"), {});
     ASSERT_TRUE(a.startsWith("HTTP/1.1 200"));
@@ -50,7 +50,9 @@ TEST(HypotheekbondStandin, TheListHasTwoLabelsWithAProductForEveryRepaymentForm)
     EXPECT_EQ(sleutels, (QStringList{"4101#1=41011", "4101#6=41016", "4101#7=41017", "4101#2=41012", "4101#3=41013",
                                      "4101#9=41019", "4101#5=41015", "4101#4=41014", "4101#11=41021",
                                      "4202#1=42021", "4202#6=42026", "4202#7=42027", "4202#2=42022", "4202#3=42023",
-                                     "4202#9=42029", "4202#5=42025", "4202#4=42024", "4202#11=42031"}));
+                                     "4202#9=42029", "4202#5=42025", "4202#4=42024", "4202#11=42031",
+                                     "4303#1=43031", "4303#6=43036", "4303#7=43037", "4303#2=43032", "4303#3=43033",
+                                     "4303#9=43039", "4303#5=43035", "4303#4=43034", "4303#11=43041"}));
     EXPECT_TRUE(body(a).contains("Demonstratie"));
 }
 
@@ -140,4 +142,39 @@ TEST(HypotheekbondStandin, TheSendRefusesAWrongLoginAndAnInvalidBody)
                                                                 nhbVerzoek(kNhbSleutel, "D2", "Jansen"));
     EXPECT_EQ(nhbEntry(weigering, "status"), QStringLiteral("Fout"));
     EXPECT_EQ(si::hypotheekbond::aantalKlanten(), 0);
+}
+
+TEST(HypotheekbondStandin, WithTheDemonstrationPasswordOnlyThatAdviserGetsIn)
+{
+    si::hypotheekbond::vergeetKlanten();
+    qputenv("SI_NHB_WACHTWOORD", "demo-geheim");
+    qputenv("SI_NHB_PARTNERSLEUTEL", "demo-sleutel");
+    const auto verzoek = [](const char *anAdviseur, const char *aWachtwoord, const char *aSleutel) {
+        QByteArray v = nhbVerzoek(aSleutel, "D7", "Jansen");
+        v.replace("<n:adviseur>a</n:adviseur><n:adviseurPassword>b<",
+                  QByteArray("<n:adviseur>") + anAdviseur + "</n:adviseur><n:adviseurPassword>" + aWachtwoord + '<');
+        return si::hypotheekbond::httpAntwoord(kop("POST", "/soapservices"), v);
+    };
+    struct GevalT
+    {
+        const char *adviseur;
+        const char *wachtwoord;
+        const char *sleutel;
+        bool binnen;
+    };
+    const GevalT gevallen[] = {
+        {"demonstratie", "demo-geheim", "demo-sleutel", true},
+        {"demonstratie", "b", "demo-sleutel", false},
+        {"iemand", "demo-geheim", "demo-sleutel", false},
+        {"demonstratie", "demo-geheim", kNhbSleutel, false},
+    };
+    for (const GevalT &g : gevallen) {
+        const QByteArray a = verzoek(g.adviseur, g.wachtwoord, g.sleutel);
+        EXPECT_EQ(a.startsWith("HTTP/1.1 200"), g.binnen) << g.adviseur << ' ' << g.wachtwoord << ' ' << g.sleutel;
+        EXPECT_EQ(a.contains("inloggen geweigerd"), !g.binnen) << g.adviseur << ' ' << g.wachtwoord;
+    }
+    qunsetenv("SI_NHB_WACHTWOORD");
+    qunsetenv("SI_NHB_PARTNERSLEUTEL");
+    EXPECT_EQ(si::hypotheekbond::aantalKlanten(), 1);
+    si::hypotheekbond::vergeetKlanten();
 }

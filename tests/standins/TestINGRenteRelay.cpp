@@ -77,3 +77,25 @@ TEST(INGRenteRelayStandin, ACurrentPartAtItsAveragedRateAndWhatIsNoQuestion)
     EXPECT_FALSE(leesPrijsVraag(QStringLiteral("<iets/>")));
     EXPECT_FALSE(leesPrijsVraag(QStringLiteral("<getInterestRateRequest>")));
 }
+
+// The demonstration office's relay takes only the key it made in the secret
+// store, as the price tool takes only the keys it issued.
+TEST(INGRenteRelayStandin, WithAKeyOfItsOwnTheRelayRefusesAnyOther)
+{
+    const auto envelop = [](const char *aSleutel) {
+        QString vraag = relayVraag(relayDeel("FIXED", 120), {}, false, 200000, 400000);
+        vraag.replace(QStringLiteral("<p:apiKey>k</p:apiKey>"),
+                      QStringLiteral("<p:apiKey>%1</p:apiKey>").arg(QLatin1String(aSleutel)));
+        return QByteArray("<E><aAanroep>") + vraag.toHtmlEscaped().toUtf8() + "</aAanroep></E>";
+    };
+    EXPECT_EQ(leesPrijsVraag(relayVraag(relayDeel("FIXED", 120), {}, false, 1, 2))->apiKey, QStringLiteral("k"));
+    qputenv("SI_ING_APIKEY", "kantoor-sleutel");
+    const QByteArray goed = ingRelayAntwoord(QStringLiteral("GetRenteInfo"), envelop("kantoor-sleutel"), false);
+    const QByteArray fout = ingRelayAntwoord(QStringLiteral("GetRenteInfo"), envelop("andere-sleutel"), false);
+    qunsetenv("SI_ING_APIKEY");
+    EXPECT_FALSE(goed.contains(kSleutelFout)) << goed.constData();
+    EXPECT_TRUE(goed.contains(">4.100<")) << goed.constData();
+    EXPECT_TRUE(fout.contains(kSleutelFout)) << fout.constData();
+    // Without a key of its own (the tests' relay) any key is taken.
+    EXPECT_FALSE(ingRelayAntwoord(QStringLiteral("GetRenteInfo"), envelop("andere-sleutel"), false).contains(kSleutelFout));
+}

@@ -53,12 +53,38 @@ FtpServerT demoServer(const SecretStoreT &aKluis, const UnigarantDemoInstellingT
     return server;
 }
 
+// The office's own server as typed in the office settings (tab
+// "Unigarant"); no host when none is typed.
+FtpServerT eigenServer(const SecretStoreT &aKluis, const UnigarantDemoInstellingT &anInstelling)
+{
+    FtpServerT server;
+    if (!anInstelling)
+        return server;
+    server.host = anInstelling(uft::kHost).trimmed();
+    if (server.host.isEmpty())
+        return server;
+    const QString poort = anInstelling(uft::kPoort).trimmed();
+    if (!poort.isEmpty()) {
+        bool goed = false;
+        server.poort = poort.toInt(&goed);
+        if (!goed)
+            server.poort = -1;
+    }
+    server.gebruiker = anInstelling(uft::kGebruiker).trimmed();
+    server.tls = !tlsUit(anInstelling(uft::kTLS));
+    server.caBestand = anInstelling(uft::kCABestand).trimmed();
+    server.wachtwoord = aKluis.get(uft::kKluisNaam);
+    return server;
+}
+
 } // namespace
 
 FtpServerT LeesUnigarantFtpServer(const QString &anIniMap, const SecretStoreT &aKluis,
                                   const UnigarantDemoInstellingT &aDemo)
 {
-    FtpServerT server;
+    FtpServerT server = eigenServer(aKluis, aDemo);
+    if (!server.host.isEmpty())
+        return server;
     const QString bestand = QDir(anIniMap).filePath(uft::kBestand);
     IniBestandT ini;
     if (anIniMap.isEmpty() || !QFileInfo(bestand).isFile() || !ini.laad(bestand))

@@ -4,7 +4,10 @@
 // server, into the folder "NIA", passive, replacing a file of the same name,
 // over the program's one FTP client (FtpVerbindingT).
 //
-// The server is the installation's: "ftpunigarant.ini" in the INI folder,
+// The server is the installation's: as typed in the office settings (tab
+// "Unigarant"), under the product key's "Unigarant": "Host", "Poort",
+// "Gebruiker", "TLS" ("0": off, as below), "CABestand"; else, as older
+// installations keep it, "ftpunigarant.ini" in the INI folder,
 //   [SERVER] host       the FTP server (none: nothing can be sent)
 //            poort      its port (21 when absent)
 //            gebruiker  the account's user name
@@ -37,19 +40,25 @@ inline const QString kZonderTLS = QStringLiteral(
     "Let op: de FTP-verbinding met Unigarant is niet versleuteld (TLS is in ftpunigarant.ini uitgezet); "
     "inloggegevens en aanvragen gaan leesbaar over het netwerk.");
 inline const QString kDemoSleutel = QStringLiteral("Unigarant");
+inline const QString kHost = QStringLiteral("Host");
+inline const QString kPoort = QStringLiteral("Poort");
+inline const QString kGebruiker = QStringLiteral("Gebruiker");
+inline const QString kTLS = QStringLiteral("TLS");
+inline const QString kCABestand = QStringLiteral("CABestand");
 inline const QString kDemoHost = QStringLiteral("FtpHost");
 inline const QString kDemoPoort = QStringLiteral("FtpPoort");
 inline const QString kDemoGebruiker = QStringLiteral("FtpGebruiker");
 inline const QString kDemoKluisNaam = QStringLiteral("FTP Unigarant demonstratie");
 } // namespace UnigarantFtpTeksten
 
-// Reads the value of the given name under the demonstration key; empty when
-// not set.
+// Reads the value of the given name under the product key's "Unigarant"
+// (the office's own server and the demonstration one); empty when not set.
 using UnigarantDemoInstellingT = std::function<QString(const QString &aNaam)>;
 
-// The installation's server: the settings file of anIniMap and the password
-// of aKluis; a file without a host gives the demonstration server of
-// aDemo when that names one, else no host.
+// The installation's server: the one typed in the office settings (aDemo's
+// "Host"), else the settings file of anIniMap, with the password of aKluis;
+// without either the demonstration server of aDemo when that names one,
+// else no host.
 FtpServerT LeesUnigarantFtpServer(const QString &anIniMap, const SecretStoreT &aKluis,
                                   const UnigarantDemoInstellingT &aDemo = {});
 

@@ -137,5 +137,5 @@ inline const QString kBetaalHost = QStringLiteral("EDRBetaalHost");
 inline const QString kEDRNietBeschikbaar =
     QStringLiteral("De koppeling met EDR Works is op deze werkplek niet geïnstalleerd.");
 // Shown when a configured address is missing.
-inline const QString kEDRAdresOntbreekt =
-    QStringLiteral("Het adres van EDR Works is niet ingesteld.");
+inline const QString kEDRAdresOntbreekt = QStringLiteral(
+    "Het adres van EDR Works is niet ingesteld: geef het op in de kantoorinstellingen, tabblad \"EDR Works\".");

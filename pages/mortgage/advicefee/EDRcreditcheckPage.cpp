@@ -5,6 +5,7 @@
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/base/Exceptions.h"
+#include "exchange/creditcheck/EDRWerk.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelBerekeningItemBuren.h"
 #include "model/ModelDossier.h"
@@ -703,7 +704,7 @@ void EDRcreditcheckPageControllerT::OnGaNaarIDeal()
 void EDRcreditcheckPageControllerT::OnDocUpload()
 {
     if (fDemo) {
-        ShowMessageEx(QStringLiteral("In de demo kunnen er geen documenten worden ge-upload naar EDR Works."));
+        ShowMessageEx(kEDRDemoUpload);
         return;
     }
     std::unique_ptr<EDRInfoHandlerT> handler = fDiensten.maakHandler();

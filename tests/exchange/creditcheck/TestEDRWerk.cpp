@@ -229,7 +229,7 @@ TEST_F(EDRWerkTest, WithoutServiceAddressNothingIsSent)
     EDRWerkT werk(o);
     QString antwoord;
     EXPECT_EQ(fout([&] { werk.CreditCheck(true, *d.dossier, antwoord); }),
-              QStringLiteral("Het adres van EDR Works is niet ingesteld."));
+              QStringLiteral("Het adres van EDR Works is niet ingesteld: geef het op in de kantoorinstellingen, tabblad \"EDR Works\"."));
     EXPECT_TRUE(tellingen.empty());
 }
 
@@ -478,6 +478,65 @@ TEST_F(EDRWerkTest, ACancelledUploadSendsNothing)
     EXPECT_TRUE(dienst.verzoeken.empty());
 }
 
+// The dossier's checks come first in both modes: a demonstration office is
+// refused as a real one would be and nothing goes out; an office with a real
+// account but no address hears of the address before its account.
+TEST_F(EDRWerkTest, WithoutAnAddressEveryModeRefusesWithMessage1BeforeTheAccountAndSendsNothing)
+{
+    d.client().Postcode.setValue(QString());
+    EDRKantoorGegevensT demo = kantoor();
+    demo.testserver = true;
+    const EDRKantoorGegevensT zonderInlog{QString(), QString(), false};
+    for (const std::optional<EDRKantoorGegevensT> &k : {std::optional(demo), std::optional<EDRKantoorGegevensT>(),
+                                                        std::optional(zonderInlog)}) {
+        EDRWerkT werk(omgeving(k));
+        QString antwoord;
+        const std::vector<std::function<void()>> acties{
+            [&] { werk.PreCheck(*d.dossier); },
+            [&] { werk.CreditCheck(true, *d.dossier, antwoord); },
+            [&] { werk.CreateInvoice(*d.dossier); },
+            [&] { werk.UpdateInvoice(*d.dossier, 12); },
+            [&] { werk.CreateFactuur(*d.dossier, 2); },
+        };
+        for (const auto &actie : acties)
+            EXPECT_EQ(fout(actie), EDRMelding(EDRMeldingT::GeenAdres)) << "demo " << werk.IsDemo();
+        EXPECT_TRUE(antwoord.isEmpty());
+    }
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join('|').toStdString();
+    EXPECT_TRUE(dienst.verzoeken.empty());
+    EXPECT_TRUE(tellingen.empty());
+}
+
+// An upload of a demonstration office (the browse window's form has no
+// workflow of its own to stop it) is refused before anything is read or sent.
+TEST_F(EDRWerkTest, ADemonstrationOfficeUploadsNothing)
+{
+    QFile document(QDir(map.path()).filePath(QStringLiteral("paspoort.pdf")));
+    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+    document.write("%PDF-1.4 paspoort");
+    document.close();
+    EDRKantoorGegevensT demo = kantoor();
+    demo.testserver = true;
+    for (const std::optional<EDRKantoorGegevensT> &k : {std::optional(demo), std::optional<EDRKantoorGegevensT>()}) {
+        meldingen.clear();
+        EDRWerkT werk(omgeving(k));
+        EXPECT_FALSE(werk.AddAttachment(12, AttachmentTypeT::CopyID, document.fileName()));
+        EXPECT_EQ(meldingen, QStringList{kEDRDemoUpload});
+    }
+    EXPECT_TRUE(dienst.verzoeken.empty());
+    // Without the account's password: message 2, nothing read or sent.
+    meldingen.clear();
+    EDRWerkT zonder(omgeving(EDRKantoorGegevensT{QStringLiteral("adviseur"), QString(), false}));
+    EXPECT_FALSE(zonder.AddAttachment(12, AttachmentTypeT::CopyID, document.fileName()));
+    EXPECT_EQ(meldingen, QStringList{EDRMelding(EDRMeldingT::GeenInlog)});
+    EXPECT_TRUE(dienst.verzoeken.empty());
+    // With a real account the same document goes.
+    EDRWerkT werk(omgeving(kantoor()));
+    EXPECT_TRUE(werk.AddAttachment(12, AttachmentTypeT::CopyID, document.fileName()));
+    ASSERT_EQ(dienst.verzoeken.size(), 1u);
+    EXPECT_EQ(dienst.verzoeken[0].username, QStringLiteral("adviseur"));
+}
+
 // ---- the whole way: TLS verified, the demonstration service answers ----------
 
 class EDRWerkDienstTest : public EDRWerkTest
@@ -615,6 +674,38 @@ TEST_F(EDRWerkDienstTest, TheCreditCheckIsCountedAtTheMakersService)
     EXPECT_TRUE(verzoek.contains(QStringLiteral(">adviseur<")));
     EXPECT_TRUE(verzoek.contains(QStringLiteral(">L-42<")));
     EXPECT_FALSE(verzoek.contains(QStringLiteral("geheim"))) << "the firm's password stays with the firm";
+}
+
+} // namespace
+
+namespace {
+
+// The demonstration office against the demonstration service itself: without
+// the client's address every operation is refused with message 1 and the
+// service receives nothing; an upload goes nowhere either.
+TEST_F(EDRWerkDienstTest, ADemonstrationOfficeWithoutAnAddressSendsTheServiceNothing)
+{
+    EDRWerkOmgevingT o = echteOmgeving();
+    EDRKantoorGegevensT demo = kantoor();
+    demo.testserver = true;
+    o.kantoor = [demo] { return std::optional<EDRKantoorGegevensT>(demo); };
+    EDRWerkT werk(o);
+    d.client().Straat.setValue(QString());
+    QString antwoord;
+    EXPECT_EQ(fout([&] { werk.PreCheck(*d.dossier); }), EDRMelding(EDRMeldingT::GeenAdres));
+    EXPECT_EQ(fout([&] { werk.CreditCheck(true, *d.dossier, antwoord); }), EDRMelding(EDRMeldingT::GeenAdres));
+    QFile document(QDir(map.path()).filePath(QStringLiteral("loonstrook.pdf")));
+    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+    document.write("%PDF-1.4 loonstrook");
+    document.close();
+    EXPECT_FALSE(werk.AddAttachment(7, AttachmentTypeT::ProofOfIncome, document.fileName()));
+    EXPECT_TRUE(QDir(vang.path()).entryList(QDir::Files).isEmpty()) << QDir(vang.path()).entryList(QDir::Files).join(',').toStdString();
+    // With the address the demonstration check reaches the service, as the
+    // demonstration operation.
+    d.client().Straat.setValue(QStringLiteral("Dorpsstraat"));
+    EXPECT_EQ(werk.CreditCheck(true, *d.dossier, antwoord).Termijnen.size(), 3u);
+    EXPECT_EQ(gevangen(QStringLiteral("DemoCreditCheck")).size(), 1);
+    EXPECT_TRUE(gevangen(QStringLiteral("AddAttachment")).isEmpty());
 }
 
 } // namespace

@@ -3,8 +3,11 @@
 // period, and what an unknown product gives.
 
 #include "exchange/mortgageassociation/HypotheekbondProducten.h"
+#include "exchange/mortgageassociation/HypotheekbondProductlijst.h"
 #include "products/productdb/ProductDb.h"
 #include "tests/products/ProductDbTestSupport.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +29,17 @@ TEST(HypotheekbondProducten, TheShippedLendersLabelsAndPeriods)
     EXPECT_EQ(kustlicht.labelId, 4101);
     EXPECT_EQ(kustlicht.hdnLeningMijType, QStringLiteral("KL"));
     EXPECT_EQ(bron->label(QStringLiteral("OB")).labelId, 4202);
+    // Noorderlicht, the third demonstration lender, has its own label, so its
+    // loan parts go out with their product numbers rather than as unknown.
+    EXPECT_EQ(bron->label(QStringLiteral("NR")).labelId, 4303);
+    ProductlijstT programmaLijst;
+    QFile lijst(QString::fromLatin1(kDemonstratieProductlijst));
+    ASSERT_TRUE(lijst.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(programmaLijst.lees(lijst.readAll()));
+    for (const char *arrangement : {"KL", "OB", "NR"}) {
+        const int label = bron->label(QLatin1String(arrangement)).labelId;
+        EXPECT_EQ(programmaLijst.productID(label, 1), label * 10 + 6) << arrangement << " annuity";
+    }
     // A lender without a label at the association, and an unknown arrangement.
     EXPECT_EQ(bron->label(QStringLiteral("ZB")).labelId, 0);
     EXPECT_EQ(bron->label(QStringLiteral("ZB")).hdnLeningMijType, QStringLiteral("ZB"));

@@ -245,9 +245,9 @@ TEST(HypotheekbondProductlijst, WithoutItsServiceTheDemonstrationOfficeReadsTheS
     ASSERT_TRUE(LeesProductlijst(lijst, map.path(), weg));
     EXPECT_TRUE(meldingen.fTeksten.isEmpty());
     EXPECT_FALSE(QFile::exists(nhb(map))) << "the shipped list is read, not copied over the office's";
-    // Every repayment form with a code, for both demonstration labels (the
-    // product number is the label's with the code after it).
-    for (const int label : {4101, 4202})
+    // Every repayment form with a code, for each demonstration lender's label
+    // (the product number is the label's with the code after it).
+    for (const int label : {4101, 4202, 4303})
         for (int soort = 0; soort <= 10; ++soort) {
             SCOPED_TRACE(QStringLiteral("label %1 soort %2").arg(label).arg(soort).toStdString());
             EXPECT_EQ(lijst.productID(label, soort), label * 10 + *aflosvormCode(soort));
@@ -278,8 +278,8 @@ TEST(HypotheekbondProductlijst, TheShippedListNamesEveryProductAsDemonstration)
     const QByteArray tekst = bestand.readAll();
     ProductlijstT lijst;
     ASSERT_TRUE(lijst.lees(tekst));
-    EXPECT_EQ(lijst.aantal(), 18);
-    EXPECT_EQ(tekst.count("naam=\"Demonstratie "), 18);
+    EXPECT_EQ(lijst.aantal(), 27);
+    EXPECT_EQ(tekst.count("naam=\"Demonstratie "), 27);
 }
 
 // The demonstration association (standins/si-hypotheekbond) over TLS with
@@ -308,7 +308,7 @@ TEST(HypotheekbondProductlijst, TheConfiguredHostsListComesOverHttps)
         EXPECT_EQ(lijst.productID(4101, 1), 41016);
         EXPECT_EQ(lijst.productID(4101, 9), 41021);
         EXPECT_EQ(lijst.productID(4202, 7), 42024) << "a product for every repayment form";
-        EXPECT_EQ(lijst.productID(4303, 1), 99) << "a label the list does not hold";
+        EXPECT_EQ(lijst.productID(4909, 1), 99) << "a label the list does not hold";
     }
     {
         centraaltest::CentraalDienstT onderhoud(&ca, QStringLiteral("onzin"), QString(), {}, QStringLiteral("standins/si-hypotheekbond"));

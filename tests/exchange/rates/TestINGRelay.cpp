@@ -228,10 +228,12 @@ TEST_F(INGRelayTest, AClientWithoutARelaySaysSoAndAsksNothing)
     EXPECT_TRUE(INGRenteToolActief()) << "a tool not configured is not a failed connection";
 }
 
-TEST_F(INGRelayTest, WithoutARelayHostThereIsNoClient)
+// A host alone (the demonstration relay registers one beside the program)
+// makes no client: the price tool's key is what the office is given.
+TEST_F(INGRelayTest, WithoutTheKeyThereIsNoClientWhateverTheHost)
 {
-    // The test programs share the settings beside the program: only read.
-    if (!ingrente::RelayHost().isEmpty())
-        GTEST_SKIP() << "a relay host is configured on this machine";
+    EXPECT_TRUE(ingrente::Omgeving([] { return false; }, QUrl(QStringLiteral("http://127.0.0.1:48170"))));
+    ASSERT_TRUE(store.remove(ingrente::kApiKeyNaam));
+    EXPECT_FALSE(ingrente::Omgeving([] { return false; }, QUrl(QStringLiteral("http://127.0.0.1:48170"))));
     EXPECT_FALSE(ingrente::Omgeving([] { return false; }));
 }

@@ -4,7 +4,10 @@
 #include "tests/hdn/exchange/FtpTestServer.h"
 
 #include "core/model/ModelXml.h"
+#include "core/platform/PlatformPaths.h"
+#include "core/platform/SecretStore.h"
 #include "exchange/valuation/NTSBericht.h"
+#include "exchange/valuation/TaxatieVerbinding.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelFinanciering.h"
 #include "model/ModelHuidigeSituatie.h"
@@ -12,7 +15,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSettings>
 #include <QTemporaryDir>
+
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -233,4 +241,70 @@ TEST_F(NTSBerichtTest, SubFolderTextCannotLeaveTheReportFolder)
     for (const QString &sub : uitvoer.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
         gevonden << QDir(uitvoer.filePath(sub + QStringLiteral("/NTS"))).entryList(QDir::Files);
     EXPECT_EQ(gevonden.size(), 1);
+}
+
+// The demonstration office's request goes to the demonstration FTP server
+// (standins/si-ftp), as its registration names it and with the password it
+// keeps in the secret store; the test reads the file back from the server's
+// folder.
+TEST_F(NTSBerichtTest, TheDemonstrationOfficesRequestLandsOnTheDemonstrationFtpServer)
+{
+    QTemporaryDir home;
+    const QString standin = QDir(tarvo::test::programmaMap()).filePath(QStringLiteral("standins/si-ftp"));
+    // The registration into settings beside a program folder of the test's own.
+    struct ProgrammaMapT
+    {
+        explicit ProgrammaMapT(const QString &aMap) { PlatformPathsT::setProgramFile(QDir(aMap).filePath(QStringLiteral("tarvo"))); }
+        ~ProgrammaMapT() { PlatformPathsT::setProgramFile(QString()); }
+    } programma(home.path());
+    ASSERT_EQ(QProcess::execute(standin, {QStringLiteral("--registreer"), home.path()}), 0);
+
+    QProcess dienst;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    dienst.setProcessEnvironment(env);
+    dienst.start(standin, {QStringLiteral("--poort"), QStringLiteral("0")});
+    ASSERT_TRUE(dienst.waitForStarted());
+    while (!dienst.canReadLine() && dienst.state() == QProcess::Running)
+        dienst.waitForReadyRead(200);
+    const QByteArray regel = dienst.readLine().trimmed();
+    if (!regel.startsWith("POORT ")) {
+        dienst.waitForFinished(2000);
+        if (dienst.exitCode() == 4 && !tarvo::test::inCI())
+            GTEST_SKIP() << "python3-pyftpdlib ontbreekt";
+        FAIL() << "si-ftp stopte met code " << dienst.exitCode();
+    }
+    {
+        // The test's server has a free port of its own.
+        QSettings instellingen(home.filePath(QStringLiteral("registry-machine.ini")), QSettings::IniFormat);
+        EXPECT_EQ(instellingen.value(QStringLiteral("Software/Dravelin/Tarvo/Taxatie/NTSHost")).toString(),
+                  QStringLiteral("127.0.0.1"));
+        instellingen.setValue(QStringLiteral("Software/Dravelin/Tarvo/Taxatie/NTSPoort"), QString::fromLatin1(regel.mid(6)));
+    }
+    const SecretStoreT kluis(home.filePath(QStringLiteral("config/tarvo")));
+    server = LeesNTSFtpServer(kluis);
+    EXPECT_EQ(server.gebruiker, TaxatieVerbinding::kNTSGebruiker);
+    EXPECT_FALSE(server.tls) << "plain FTP within this machine";
+    ASSERT_GE(server.wachtwoord.size(), 20) << "the password the server made in the secret store";
+
+    EXPECT_EQ(verstuur(), QStringList{NTSTeksten::kGelukt});
+    QFile terug(home.filePath(QStringLiteral("data/tarvo/demonstratie-ftp/NTS/Tarvo-171226164530.xml")));
+    ASSERT_TRUE(terug.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(terug.readAll().contains("<HoogteNieuweHypotheek>250000.00</HoogteNieuweHypotheek>"));
+    EXPECT_TRUE(verstuurd());
+    dienst.kill();
+    dienst.waitForFinished(5000);
+}
+
+// Without a server the adviser is told where it is set, and nothing is sent.
+TEST_F(NTSBerichtTest, WithoutAServerTheMessageNamesTheSettingsTab)
+{
+    server = FtpServerT();
+    const QStringList meldingen = verstuur();
+    ASSERT_EQ(meldingen.size(), 1);
+    EXPECT_TRUE(meldingen[0].endsWith(TaxatieVerbinding::kNTSNietGeconfigureerd)) << meldingen[0].toStdString();
+    EXPECT_TRUE(meldingen[0].contains(QStringLiteral("tabblad \"Taxatie\"")));
+    EXPECT_TRUE(tellingen.isEmpty());
+    EXPECT_FALSE(verstuurd());
 }

@@ -137,6 +137,25 @@ TEST_P(KantoorDatabaseTest, AnEmptyTableGetsTheAdminOfficeWithItsDefaults)
     EXPECT_TRUE(kantoor->EDRtestserver.getValue());
 }
 
+TEST_P(KantoorDatabaseTest, ANewOfficeLogsInAtTheDemonstrationAssociationWithThePasswordItsServiceMakes)
+{
+    auto database = open();
+    KantoorDataT *kantoor = database->getKantoorData();
+    ASSERT_NE(kantoor, nullptr);
+    EXPECT_EQ(kantoor->NatHypoBondNaam.getValue(), kNatHypBondDemoAdviseur);
+    // Until the demonstration association made its password the office has
+    // none: the send then says the account is not configured.
+    EXPECT_EQ(kantoor->getNatHypoBondPass(), "");
+    ASSERT_TRUE(fSecrets->put(kNatHypBondDemoWachtwoordNaam, "door-de-dienst-gemaakt"));
+    EXPECT_EQ(kantoor->getNatHypoBondPass(), "door-de-dienst-gemaakt");
+    // The record names the entry, never the password.
+    EXPECT_EQ(kantoor->NatHypoBondPass.getValue(), KantoorGeheimFieldT::kPrefix + kNatHypBondDemoWachtwoordNaam);
+    // A password the office types replaces the reference with one of its own.
+    kantoor->NatHypoBondPass.setGeheim("eigen-wachtwoord");
+    EXPECT_EQ(kantoor->getNatHypoBondPass(), "eigen-wachtwoord");
+    EXPECT_EQ(fSecrets->get(kNatHypBondDemoWachtwoordNaam), "door-de-dienst-gemaakt");
+}
+
 TEST_P(KantoorDatabaseTest, GetKantoorFiltersByOfficeIdAndNormalisesOnRead)
 {
     {

@@ -242,6 +242,26 @@ TEST_P(DossierBrowseTest, AFreshInstallationOpensOnTheDossierTabWithTheCalculati
     EXPECT_FALSE(action(kBestand, "&Openen")->isEnabled());
 }
 
+// A demonstration service that did not start is named on both tabs' status
+// bars, where the adviser sees it before a party fails to answer.
+TEST_P(DossierBrowseTest, AStartupNoticeIsShownOnTheStatusBarOfEachTab)
+{
+    bewaar(QStringLiteral("de Vries"));
+    const QString melding = QStringLiteral("Niet gestart: demonstratiedienst si-ftp (zie het logbestand)");
+    DossierBrowseServicesT diensten = eigen();
+    diensten.startupNotice = melding;
+    controller = std::make_unique<DossierBrowseControllerT>(base(), std::move(diensten));
+    TbrowseForm *form = controller->form();
+    EXPECT_EQ(form->dossierStatusPanel(5)->text(), melding);
+    kiesTab(form->listTabIndex());
+    EXPECT_EQ(form->statusPanel(6)->text(), melding);
+    EXPECT_NE(form->statusPanel(4)->text(), melding) << "the HDN panels keep their own texts";
+
+    make();
+    EXPECT_TRUE(controller->form()->statusPanel(6)->text().isEmpty());
+    EXPECT_TRUE(controller->form()->dossierStatusPanel(5)->text().isEmpty());
+}
+
 TEST_P(DossierBrowseTest, WithStartMetDossierOffTheListTabOpens)
 {
     fSettings->writeBool(BrowseSettingsT::productKey(), QStringLiteral("StartMetDossier"), false);

@@ -5,12 +5,17 @@
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Registry.h"
+#include "exchange/creditcheck/EDRWorksKlant.h"
+#include "exchange/valuation/TaxatieVerbinding.h"
 #include "insurers/brandnewday/BrandNewDay.h"
+#include "modules/nonlife/exchange/FTPUnigarantProcessor.h"
+#include "products/calculationservice/KPRNorthWest.h"
 #include "tests/shell/office/KantoorTestSupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,7 +39,7 @@ TEST(KantoorController, ShowsItsTabsInOrderWithTheOfficeCodeReadOnly)
               (QStringList{"Kantoor", "Gebruikers", "Communicatie", "Tussenpersoongroepen", "NNEK", "Tussenpersonen",
                            "Bedrijfslogo", "Vierlander TotalGiro", "Hoofdkantoren", "Wendak", "Welke FD",
                            "InterFinanceNed", "VerzekeringsUnie", "NorthWest", "EDR Works", "Nationale Hypotheekbond",
-                           "ING Rentetool", "Taxatie", "Premieservices", "SYD (KTO)", "HBS"}));
+                           "ING Rentetool", "Taxatie", "Unigarant", "Schade", "Premieservices", "SYD (KTO)", "HBS"}));
     EXPECT_TRUE(f.edtinlogkantoor->isReadOnly());
     EXPECT_FALSE(f.grpbxGeselecteerd->isEnabled());
     EXPECT_FALSE(f.grpbxTPnummerSelected->isEnabled());
@@ -152,6 +157,120 @@ TEST(KantoorController, TheServiceAddressesLoadFromAndStoreToTheWorkstationSetti
     EXPECT_EQ(lees("EDRWorks", "Adres"), QStringLiteral("https://edr.voorbeeld.nl/api"));
     EXPECT_EQ(lees("Vierlander", "Host"), QStringLiteral("https://vierlander.voorbeeld.nl"));
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+}
+
+// Every setting an outside party needs can be typed: NorthWest's login at
+// the calculation service, EDR Works' test server and counter, the NTS
+// upload's FTP server, Unigarant's own and the non-life offer service. Each is kept where its client
+// reads it, is shown again by the next dialog, and no password reaches a
+// file in clear.
+TEST(KantoorController, EveryPartysSettingIsTypedKeptAndReadByItsClient)
+{
+    QTemporaryDir map;
+    struct ProgrammaMapT
+    {
+        explicit ProgrammaMapT(const QString &aMap) { PlatformPathsT::setProgramFile(QDir(aMap).filePath(QStringLiteral("tarvo"))); }
+        ~ProgrammaMapT() { PlatformPathsT::setProgramFile(QString()); }
+    } programma(map.path());
+    const auto lees = [](const char *aSleutel, const char *aNaam) {
+        const RegistryT reg(ProductRegistryRoot(), QString::fromLatin1(TarvoProductKey) + QLatin1String(aSleutel), false);
+        return reg.readString(QLatin1String(aNaam)).value_or(QStringLiteral("<geen>"));
+    };
+    struct VeldT
+    {
+        QLineEdit *TfrmKantoorInstellingen::*edit;
+        const char *tekst;
+    };
+    const VeldT velden[] = {
+        {&TfrmKantoorInstellingen::edtUWSGebruiker, "nw-kantoor"},
+        {&TfrmKantoorInstellingen::edtUWSWachtwoord, "Uws-Geheim-1"},
+        {&TfrmKantoorInstellingen::edtUWSAdres, "https://uws.voorbeeld.nl/UWS.svc"},
+        {&TfrmKantoorInstellingen::edtEDRTestAdres, "https://test.edr.voorbeeld.nl"},
+        {&TfrmKantoorInstellingen::edtEDRwebtellerHost, "https://teller.voorbeeld.nl"},
+        {&TfrmKantoorInstellingen::edtNTSHost, "ftp.nts.voorbeeld.nl"},
+        {&TfrmKantoorInstellingen::edtNTSPoort, "990"},
+        {&TfrmKantoorInstellingen::edtNTSGebruiker, "nts-kantoor"},
+        {&TfrmKantoorInstellingen::edtNTSWachtwoord, "Nts-Geheim-2"},
+        {&TfrmKantoorInstellingen::edtNTSCABestand, "/etc/kantoor/nts.pem"},
+        {&TfrmKantoorInstellingen::edtUnigarantHost, "ftp.unigarant.voorbeeld.nl"},
+        {&TfrmKantoorInstellingen::edtUnigarantPoort, "2121"},
+        {&TfrmKantoorInstellingen::edtUnigarantGebruiker, "uni-kantoor"},
+        {&TfrmKantoorInstellingen::edtUnigarantWachtwoord, " Uni Geheim 3 "},
+        {&TfrmKantoorInstellingen::edtUnigarantCABestand, "/etc/kantoor/uni.pem"},
+        {&TfrmKantoorInstellingen::edtSchadeOfferteHost, "https://schade.voorbeeld.nl"},
+        {&TfrmKantoorInstellingen::edtSchadeVragenPagina, "https://schade.voorbeeld.nl/vragen"},
+    };
+    ScriptedDialogServiceT dialogs;
+    GeheimenT geheimen;
+    FakeOpslagT opslag;
+    DienstenSpionT spion;
+    KantoorDataT &k = standaardKantoor(opslag);
+    {
+        KantoorControllerT controller(spion.diensten(opslag));
+        EXPECT_TRUE(draai(controller, k, [&](KantoorControllerT &, TfrmKantoorInstellingen &f) {
+            EXPECT_TRUE(f.chkbxUnigarantTLS->isChecked()) << "encrypted unless switched off";
+            for (const VeldT &v : velden) {
+                EXPECT_TRUE((f.*v.edit)->text().isEmpty()) << v.tekst;
+                (f.*v.edit)->setText(QLatin1String(v.tekst));
+            }
+            for (QLineEdit *wachtwoord : {f.edtUWSWachtwoord, f.edtNTSWachtwoord, f.edtUnigarantWachtwoord})
+                EXPECT_EQ(wachtwoord->echoMode(), QLineEdit::Password);
+            f.chkbxUnigarantTLS->setChecked(false);
+            if (const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT"); !file.isEmpty())
+                for (const char *tab : {"NorthWest", "EDR Works", "Taxatie", "Unigarant", "Schade"}) {
+                    f.pageControl->setCurrentIndex(f.tabCaptions().indexOf(QLatin1String(tab)));
+                    EXPECT_TRUE(f.grab().save(QString(file).replace(
+                        QStringLiteral(".png"), QStringLiteral("-") + QString::fromLatin1(tab).replace(' ', '-') + QStringLiteral(".png"))));
+                }
+            f.btnOK->click();
+        }));
+    }
+    // A new dialog (the program started again) shows what was typed.
+    {
+        KantoorControllerT controller(spion.diensten(opslag));
+        EXPECT_TRUE(draai(controller, k, [&](KantoorControllerT &, TfrmKantoorInstellingen &f) {
+            for (const VeldT &v : velden)
+                EXPECT_EQ((f.*v.edit)->text(), QLatin1String(v.tekst));
+            EXPECT_FALSE(f.chkbxUnigarantTLS->isChecked());
+            f.btnOK->click();
+        }));
+    }
+    SecretStoreT &kluis = KantoorGeheimFieldT::secretStore();
+    // NorthWest's application reads its login there.
+    EXPECT_EQ(lees("UWS", "Gebruiker"), QStringLiteral("nw-kantoor"));
+    EXPECT_EQ(lees("UWS", "Adres"), QStringLiteral("https://uws.voorbeeld.nl/UWS.svc"));
+    EXPECT_EQ(kluis.get(QLatin1String(UwsAanmeldingT::kGeheim)), QStringLiteral("Uws-Geheim-1"));
+    // EDR Works' client: the test server in demonstration mode, the counter.
+    EXPECT_EQ(EdrWorksAdres(true).toString(), QStringLiteral("https://test.edr.voorbeeld.nl") + QLatin1String(kEdrWorksPad));
+    EXPECT_EQ(EDRwebtellerAdres().toString(), QStringLiteral("https://teller.voorbeeld.nl") + QLatin1String(kEDRwebtellerPad));
+    // The browse window's non-life tab reads the product key's own values.
+    EXPECT_EQ(lees("", "SchadeOfferteHost"), QStringLiteral("https://schade.voorbeeld.nl"));
+    EXPECT_EQ(lees("", "SchadeVragenPagina"), QStringLiteral("https://schade.voorbeeld.nl/vragen"));
+    // The NTS upload and Unigarant's as their clients read them.
+    const FtpServerT nts = LeesNTSFtpServer(kluis);
+    EXPECT_EQ(nts.host, QStringLiteral("ftp.nts.voorbeeld.nl"));
+    EXPECT_EQ(nts.poort, 990);
+    EXPECT_EQ(nts.gebruiker, QStringLiteral("nts-kantoor"));
+    EXPECT_EQ(nts.wachtwoord, QStringLiteral("Nts-Geheim-2"));
+    EXPECT_EQ(nts.caBestand, QStringLiteral("/etc/kantoor/nts.pem"));
+    EXPECT_TRUE(nts.tls);
+    const FtpServerT uni = LeesUnigarantFtpServer(QString(), kluis, [&](const QString &aNaam) {
+        const QString waarde = lees("Unigarant", aNaam.toLatin1().constData());
+        return waarde == QStringLiteral("<geen>") ? QString() : waarde;
+    });
+    EXPECT_EQ(uni.host, QStringLiteral("ftp.unigarant.voorbeeld.nl"));
+    EXPECT_EQ(uni.poort, 2121);
+    EXPECT_EQ(uni.gebruiker, QStringLiteral("uni-kantoor"));
+    EXPECT_EQ(uni.wachtwoord, QStringLiteral(" Uni Geheim 3 ")) << "a password is kept as typed";
+    EXPECT_EQ(uni.caBestand, QStringLiteral("/etc/kantoor/uni.pem"));
+    EXPECT_FALSE(uni.tls);
+    // No password in the settings file.
+    QFile instellingen(RegistryRootFile(ProductRegistryRoot()));
+    ASSERT_TRUE(instellingen.open(QIODevice::ReadOnly));
+    const QByteArray tekst = instellingen.readAll();
+    for (const char *geheim : {"Uws-Geheim-1", "Nts-Geheim-2", "Uni Geheim 3"})
+        EXPECT_FALSE(tekst.contains(geheim)) << geheim;
+    EXPECT_TRUE(dialogs.texts().filter(QStringLiteral("opgeslagen")).isEmpty()) << dialogs.texts().join('|').toStdString();
 }
 
 TEST(KantoorController, AStoredReturnThatMatchesNoItemLeavesTheComboEmptyAndStoresEmpty)

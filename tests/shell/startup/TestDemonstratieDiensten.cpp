@@ -83,6 +83,9 @@ TEST(DemonstratieDiensten, ShippedTableNamesProgramsThatExist)
         EXPECT_TRUE(QFileInfo(programma).isExecutable()) << programma.toStdString();
         if (rij.soort == DemonstratieRijT::SoortT::Dienst) {
             ++diensten;
+            // Every service has the setting by which an office with its own
+            // address keeps it from starting.
+            EXPECT_FALSE(rij.waarde.isEmpty()) << rij.naam.toStdString();
             EXPECT_TRUE(poorten.insert(rij.poort).second) << rij.poort;
             EXPECT_TRUE(rij.opdracht.contains(QStringLiteral("{poort}"))) << rij.naam.toStdString();
         } else {
@@ -102,12 +105,13 @@ TEST(DemonstratieDiensten, TableRowsAndFaults)
         "\n"
         "dienst  si-uws  48150  UWS  Adres  standins/si-uws --poort {poort}\n"
         "dienst  si-web  48350  -    -      standins/si-webdata --poort {poort}\n"
+        "dienst  si-wd   48351  /    KLANTPROFIEL_SERVICE  standins/si-webdata --poort {poort}\n"
         "registratie  opal  standins/opal/opal.exe --registreer {map}\n"
         "dienst  kapot  99999  -  -  standins/x\n"
         "dienst  half  48000  UWS  -  standins/x\n"
         "dienst  kort  48000  -  -\n"
         "onbekend  x  y\n"));
-    ASSERT_EQ(tabel.rijen.size(), 3);
+    ASSERT_EQ(tabel.rijen.size(), 4);
     EXPECT_EQ(tabel.rijen[0].naam, QStringLiteral("si-uws"));
     EXPECT_EQ(tabel.rijen[0].poort, 48150);
     EXPECT_EQ(tabel.rijen[0].sleutel, QStringLiteral("UWS"));
@@ -116,13 +120,16 @@ TEST(DemonstratieDiensten, TableRowsAndFaults)
               (QStringList{QStringLiteral("standins/si-uws"), QStringLiteral("--poort"), QStringLiteral("{poort}")}));
     EXPECT_TRUE(tabel.rijen[1].sleutel.isEmpty());
     EXPECT_TRUE(tabel.rijen[1].waarde.isEmpty());
-    EXPECT_EQ(tabel.rijen[2].soort, DemonstratieRijT::SoortT::Registratie);
-    EXPECT_EQ(tabel.rijen[2].opdracht.size(), 3);
+    // A value of the product key itself.
+    EXPECT_TRUE(tabel.rijen[2].sleutel.isEmpty());
+    EXPECT_EQ(tabel.rijen[2].waarde, QStringLiteral("KLANTPROFIEL_SERVICE"));
+    EXPECT_EQ(tabel.rijen[3].soort, DemonstratieRijT::SoortT::Registratie);
+    EXPECT_EQ(tabel.rijen[3].opdracht.size(), 3);
     // Each faulty row is named by its line and left out.
     ASSERT_EQ(tabel.fouten.size(), 4);
-    EXPECT_TRUE(tabel.fouten[0].startsWith(QStringLiteral("Regel 6 ")));
+    EXPECT_TRUE(tabel.fouten[0].startsWith(QStringLiteral("Regel 7 ")));
     EXPECT_TRUE(tabel.fouten[0].contains(QStringLiteral("99999")));
-    EXPECT_TRUE(tabel.fouten[3].startsWith(QStringLiteral("Regel 9 ")));
+    EXPECT_TRUE(tabel.fouten[3].startsWith(QStringLiteral("Regel 10 ")));
 }
 
 TEST(DemonstratieDiensten, WhichSettingsLeaveTheServiceToTheDemonstration)
@@ -201,11 +208,29 @@ TEST(DemonstratieDiensten, ProgramsOutsideTheProgramFolderAreRefused)
     EXPECT_TRUE(diensten.gestart().isEmpty());
     ASSERT_EQ(diensten.fouten().size(), 3);
     EXPECT_TRUE(diensten.fouten()[0].contains(QStringLiteral("niet gevonden")));
+    EXPECT_EQ(diensten.nietGestart(), (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
 
     DemonstratieDienstenT zonderTabel(map.instellingenMap(), map.instellingenMap(), geenInstelling());
     zonderTabel.start();
     ASSERT_EQ(zonderTabel.fouten().size(), 1);
     EXPECT_TRUE(zonderTabel.fouten()[0].contains(QStringLiteral("niet te lezen")));
+}
+
+// A service that ends at once (a missing Python module, say) is named in the
+// line the browse window shows, not only in the log.
+TEST(DemonstratieDiensten, AServiceThatEndsAtOnceIsNamedForTheStatusLine)
+{
+    const quint16 poort = vrijePoort();
+    ASSERT_NE(poort, 0);
+    DemonstratieMapT map(QStringLiteral("dienst si-kapot %1 - - false {poort}\n").arg(poort).toUtf8());
+    DemonstratieDienstenT diensten(map.programmaMap(), map.instellingenMap(), geenInstelling());
+    EXPECT_TRUE(diensten.statusTekst().isEmpty()) << "nothing missing before the start";
+    diensten.start();
+    EXPECT_TRUE(diensten.gestart().isEmpty());
+    EXPECT_EQ(diensten.nietGestart(), QStringList{QStringLiteral("si-kapot")});
+    EXPECT_EQ(diensten.statusTekst(), QStringLiteral("Niet gestart: demonstratiedienst si-kapot (zie het logbestand)"));
+    ASSERT_EQ(diensten.fouten().size(), 1);
+    EXPECT_TRUE(diensten.fouten()[0].contains(QStringLiteral("si-kapot"))) << diensten.fouten()[0].toStdString();
 }
 
 // A row may name a program on the PATH (a service written in Python, say)

@@ -348,7 +348,7 @@ TEST_F(ProgramEDRDemonstratie, WithTheAddressSwitchedOffTheCheckSaysItIsNotSetAn
     EDRcreditcheckViewPlaneT &c = check->Plane();
     c.BetaalTermijnKrediet->SetValue(3);
     klik(c.Form().control(QStringLiteral("btnUitvoeren")));
-    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Het adres van EDR Works is niet ingesteld.")});
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Het adres van EDR Works is niet ingesteld: geef het op in de kantoorinstellingen, tabblad \"EDR Works\".")});
     EXPECT_FALSE(c.GroupResultaten->GetVisible());
     EXPECT_TRUE(gevangen().isEmpty()) << gevangen().join('|').toStdString();
     foto(QStringLiteral("-edruit"));

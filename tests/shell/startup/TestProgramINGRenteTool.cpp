@@ -1,7 +1,7 @@
 // ING's rate tool in the running program: the construction's C.2 of an ING
 // loan part ("Oranjebank Annuiteitenhypotheek" of the shipped product
 // database) lists the periods of the demonstration relay (standins/si-centraal
-// on a free loopback port) with its surcharges; without a configured relay
+// on a free loopback port) with its surcharges; without the price tool's key
 // start-up installs no client and C.2 keeps the product database's periods.
 
 #include "analysis/lenderrules/ValidatieFactories.h"
@@ -33,6 +33,7 @@
 #include <QTemporaryDir>
 
 #include "tests/exchange/counters/CentraalDienstSupport.h"
+#include "tests/support/StandinDienst.h"
 #include "tests/shell/startup/ConstructieWalk.h"
 #include "tests/shell/startup/DashboardWalk.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
@@ -64,6 +65,8 @@ protected:
     {
         ProgramWizardTest::TearDown();
         VerwijderINGRenteTool();
+        // The next walk of this program starts without the price tool's key.
+        KantoorGeheimFieldT::secretStore().remove(ingrente::kApiKeyNaam);
         ZetINGRenteToolActief(true);
         ingrente::INGrenteWS::VergeetAntwoorden();
         ProductDb::instance().setPath(fVorigePad);
@@ -147,10 +150,11 @@ protected:
 
 } // namespace
 
-TEST_F(ProgramINGRenteTool, WithoutARelayC2KeepsTheProductDatabasesPeriods)
+TEST_F(ProgramINGRenteTool, WithoutAKeyC2KeepsTheProductDatabasesPeriods)
 {
-    // Start-up found no relay host: no client behind either seam.
-    ASSERT_TRUE(ingrente::RelayHost().isEmpty()) << "a relay host is configured on this machine";
+    // Start-up found no price-tool key in the test's own secret store: no
+    // client behind either seam, whatever relay host the machine names.
+    ASSERT_TRUE(ingrente::ApiKey().isEmpty());
     EXPECT_FALSE(INGrenteWS::inGebruik());
     EXPECT_FALSE(INGRenteWST::isBeschikbaar());
     LeningdeelPageControllerT *c2 = naarLeningdeel1();
@@ -200,6 +204,25 @@ TEST_F(ProgramINGRenteTool, C2OfAnINGLoanPartListsTheRelaysPeriodsWithTheirSurch
     if (!file.isEmpty()) {
         EXPECT_TRUE(wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-c2-ing.png"))));
     }
+}
+
+// The relay as the demonstration office's service starts it: it makes the
+// price tool's key in the secret store, where the program reads it, and
+// answers the question that carries it. Nothing is typed.
+TEST_F(ProgramINGRenteTool, TheDemonstrationOfficesRelayAnswersWithTheKeyItMade)
+{
+    standintest::StandinDienstT dienst(QStringLiteral("standins/si-centraal"), QString(),
+                                       {QStringLiteral("--rentesleutel-uit-kluis")});
+    ASSERT_GT(dienst.poort(), 0);
+    EXPECT_GE(ingrente::ApiKey().size(), 20) << "made by the relay at its first start, none built in";
+    ASSERT_TRUE(InstalleerINGRenteTool(QUrl(dienst.host())));
+    LeningdeelPageControllerT *c2 = naarLeningdeel1();
+    ASSERT_NE(c2, nullptr);
+    EXPECT_TRUE(c2->RentelijstTeksten().contains(QStringLiteral("30 jaar vast")))
+        << c2->RentelijstTeksten().join('|').toStdString() << dialogs.texts().join('|').toStdString();
+    EXPECT_TRUE(c2->Plane().memINGrente->GetVisible());
+    EXPECT_TRUE(dialogs.texts().filter(QStringLiteral("API-sleutel")).isEmpty()) << dialogs.texts().join('|').toStdString();
+    schermafdruk(QStringLiteral("-c2-ing-demonstratie"));
 }
 
 // The bridging loan OB.1 behind an ING loan part takes the relay's bridging

@@ -226,6 +226,9 @@ TEST_F(ProgramMaximaalPage, WithTheRateToolsRelayINGsRowTestsAtTheRelaysRate)
         {
             VerwijderINGRenteTool();
             ZetINGRenteToolActief(true);
+            // The machine names the demonstration relay's host: with the key
+            // left behind, the next start of this program would install it.
+            KantoorGeheimFieldT::secretStore().remove(ingrente::kApiKeyNaam);
         }
     } opruimen;
     ASSERT_TRUE(KantoorGeheimFieldT::secretStore().put(ingrente::kApiKeyNaam, QStringLiteral("demonstratie-sleutel")));

@@ -1,7 +1,10 @@
 // The mortgage association's send page in the running program: with the
 // office's link switched on, a purchase's construction reaches NHB.1 after
 // the loan parts, and its send goes to the demonstration association
-// (standins/si-hypotheekbond, on loopback) and shows its answer.
+// (standins/si-hypotheekbond, on loopback, as the demonstration office's
+// service) with the login the office was given at its first start, and
+// shows its answer; each demonstration lender's loan part goes out with its
+// product number.
 
 #include "core/base/Dates.h"
 #include "core/platform/MiscClasses.h"
@@ -25,6 +28,8 @@
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "tests/shell/startup/ConstructieWalk.h"
@@ -47,8 +52,9 @@ protected:
         ASSERT_TRUE(fData.isValid());
         fVorigePad = ProductDb::instance().path();
         ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
-        startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"),
-                        [](NewDossierDataT &d) { constructie_walk::vulAankoopKerkstraat(d); });
+        startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"), [this](NewDossierDataT &d) {
+            constructie_walk::vulAankoopKerkstraat(d).ArrangementId.setValue(fArrangement);
+        });
     }
     void TearDown() override
     {
@@ -80,8 +86,14 @@ protected:
     // this one share.
     void startDienst()
     {
+        // As ./run and the installed program start it: the login and the
+        // partner key are the ones it keeps in the secret store, which the
+        // office record made at the first start names.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("SI_CAPTURE_DIR"), fVang.path());
+        fDienst.setProcessEnvironment(env);
         fDienst.start(QDir(tarvo::test::programmaMap()).filePath(QStringLiteral("standins/si-hypotheekbond")),
-                      {QStringLiteral("--poort"), QStringLiteral("0")});
+                      {QStringLiteral("--poort"), QStringLiteral("0"), QStringLiteral("--aanmelding-uit-kluis")});
         ASSERT_TRUE(fDienst.waitForStarted(10000));
         while (fPoort == 0 && fDienst.waitForReadyRead(10000))
             while (fDienst.canReadLine()) {
@@ -101,22 +113,48 @@ protected:
         WizardPageControllerT *p = wizard ? wizard->CurrentPage() : nullptr;
         return p ? p->GetView().Plane().getPageCode() : QString();
     }
-    // The office's link as the adviser sets it on the settings tab.
+    // The office's link as the adviser sets it on the settings tab; the
+    // login is the one of the first start.
     static void zetKoppeling(bool anAan)
     {
         KantoorDataT *kantoor = KantoorDatabaseT::getInstance()->getKantoorData();
         ASSERT_NE(kantoor, nullptr);
         ASSERT_EQ(KantoorDatabaseT::getInstance()->getKantoor(), kantoor);
         kantoor->NatHypoBondAAN.setValue(anAan);
-        kantoor->NatHypoBondNaam.setValue(QStringLiteral("demo-adviseur"));
-        kantoor->NatHypoBondPass.setGeheim(QStringLiteral("demo-wachtwoord"));
-        // The demonstration association's key, as an adviser enters it.
-        ASSERT_TRUE(KantoorGeheimFieldT::secretStore().put(kNatHypBondPartnerSleutelNaam,
-                                                           QStringLiteral("5be81f04a9d3c6e27f0b18a4d5c9e3f6a2b7d0e1")));
+        EXPECT_EQ(kantoor->NatHypoBondNaam.getValue(), kNatHypBondDemoAdviseur);
+    }
+    // The loan parts of the send the demonstration association kept.
+    QStringList verstuurdeProducten() const
+    {
+        QStringList producten;
+        for (const QString &naam : QDir(fVang.path()).entryList({QStringLiteral("hypotheekbond-soapservices-*.txt")})) {
+            QFile f(QDir(fVang.path()).filePath(naam));
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            const QString tekst = QString::fromUtf8(f.readAll());
+            static const QRegularExpression product(QStringLiteral("productID>(\\d+)<"));
+            for (auto m = product.globalMatch(tekst); m.hasNext();)
+                producten << m.next().captured(1);
+        }
+        return producten;
+    }
+    void verstuurNaarDeBond(const QString &anHypotheek, const QString &aProduct)
+    {
+        ASSERT_NO_FATAL_FAILURE(startDienst());
+        auto *nhb = naarNhb(true, anHypotheek);
+        ASSERT_NE(nhb, nullptr) << codes.join(' ').toStdString() << meldingen();
+        NatHypBondVerzendenViewPlaneT &p = nhb->Plane();
+        p.Status->SetText(NatHypBondVerzendenViewPlaneT::kOfferte);
+        p.Verzenden->Click();
+        const QString memo = p.Form().memResultaten->toPlainText();
+        EXPECT_TRUE(memo.startsWith(NatHypBondVerzendenPageControllerT::kGelukt)) << memo.toStdString();
+        EXPECT_TRUE(memo.contains(QStringLiteral("Demonstratie: klant opgeslagen"))) << memo.toStdString();
+        EXPECT_EQ(verstuurdeProducten(), QStringList{aProduct}) << "the lender's annuity at the association";
+        schermafdruk(QStringLiteral("-nhb1-") + anHypotheek.toLower());
     }
     // From the browse window to C.1, one annuity part, C.2, then onwards
     // until NHB.1 or the end of the construction.
-    NatHypBondVerzendenPageControllerT *naarNhb(bool aKoppeling)
+    NatHypBondVerzendenPageControllerT *naarNhb(bool aKoppeling, const QString &anHypotheek = QStringLiteral("KLANN"))
     {
         openFromBrowseWithoutMessages();
         zetKoppeling(aKoppeling);
@@ -141,7 +179,7 @@ protected:
         auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
         if (!overzicht)
             return nullptr;
-        overzicht->KiesLening(0, QStringLiteral("KLANN"));
+        overzicht->KiesLening(0, anHypotheek);
         forward();
         for (int stap = 0; stap < 12 && !page<NatHypBondVerzendenPageControllerT>(); ++stap) {
             codes << code();
@@ -166,6 +204,8 @@ protected:
     QString fVorigePad;
     QStringList codes;
     QProcess fDienst;
+    QTemporaryDir fVang;
+    QString fArrangement = QStringLiteral("KL");
     int fPoort = 0;
     std::optional<QString> fVorigeHost;
 };
@@ -187,7 +227,30 @@ TEST_F(ProgramNatHypBond, APurchaseReachesThePageAndSendsToTheAssociation)
     const QString memo = p.Form().memResultaten->toPlainText();
     EXPECT_TRUE(memo.startsWith(NatHypBondVerzendenPageControllerT::kGelukt)) << memo.toStdString();
     EXPECT_TRUE(memo.contains(QStringLiteral("Demonstratie: klant opgeslagen"))) << memo.toStdString();
+    EXPECT_EQ(verstuurdeProducten(), QStringList{QStringLiteral("41016")}) << "Kustlicht's annuity";
     constructie_walk::expectNetjes(*this, p.Form().referentiePanel(), QStringLiteral("-nhb1.png"));
+}
+
+class ProgramNatHypBondOranjebank : public ProgramNatHypBond
+{
+protected:
+    ProgramNatHypBondOranjebank() { fArrangement = QStringLiteral("OB"); }
+};
+
+TEST_F(ProgramNatHypBondOranjebank, ItsLoanPartGoesWithItsProductNumber)
+{
+    verstuurNaarDeBond(QStringLiteral("OBAN"), QStringLiteral("42026"));
+}
+
+class ProgramNatHypBondNoorderlicht : public ProgramNatHypBond
+{
+protected:
+    ProgramNatHypBondNoorderlicht() { fArrangement = QStringLiteral("NR"); }
+};
+
+TEST_F(ProgramNatHypBondNoorderlicht, ItsLoanPartGoesWithItsProductNumberNotAsUnknown)
+{
+    verstuurNaarDeBond(QStringLiteral("NRANN"), QStringLiteral("43036"));
 }
 
 TEST_F(ProgramNatHypBond, AnOfficeWithoutTheLinkNeverShowsThePage)

@@ -6,6 +6,7 @@
 // Fitrex call on a loopback HTTPS server that trusts the test's own
 // certificate.
 
+#include "core/platform/PlatformPaths.h"
 #include "core/platform/Registry.h"
 #include "core/platform/SecretStore.h"
 #include "exchange/valuation/NTSBericht.h"
@@ -20,6 +21,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QSslConfiguration>
 
@@ -30,6 +32,8 @@
 #include "tests/shell/startup/ConstructieWalk.h"
 #include "tests/shell/startup/EigenMachineInstellingen.h"
 #include "tests/shell/startup/ProgramVoorzieningenTest.h"
+#include "tests/support/StandinDienst.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +127,9 @@ TEST_F(ProgramTaxatieAanvragen, NTSRequestGoesToTheFtpServer)
     r.writeInteger(QStringLiteral("NTSPoort"), ftp.poort());
     r.writeString(QStringLiteral("NTSGebruiker"), ftp_test::kGebruiker);
     r.writeString(QStringLiteral("NTSCABestand"), ftp.caBestand());
+    // The office's own server speaks FTPS, on this machine as well (the
+    // demonstration server's registration allows it plain FTP).
+    r.writeString(QStringLiteral("NTSOnversleuteld"), QStringLiteral("0"));
     ASSERT_TRUE(SecretStoreT::instance().put(TaxatieVerbinding::kNTSGeheim, ftp_test::kWachtwoord));
 
     auto *nts = naarTaxatie<NTSPageControllerT>(2);
@@ -155,6 +162,48 @@ TEST_F(ProgramTaxatieAanvragen, NTSRequestGoesToTheFtpServer)
     ASSERT_EQ(op.size(), 1);
     EXPECT_TRUE(op[0].startsWith(QStringLiteral("Tarvo-")));
     schermafdruk(QStringLiteral("-nts-verstuurd"));
+}
+
+// The demonstration office's request, as the first start left the office:
+// to the demonstration FTP server (standins/si-ftp) its registration names,
+// with the password it keeps in the secret store. Only the port is the
+// test's: the server runs on a free one.
+TEST_F(ProgramTaxatieAanvragen, TheDemonstrationOfficesNTSRequestLandsOnTheDemonstrationServer)
+{
+    standintest::StandinDienstT dienst(QStringLiteral("standins/si-ftp"));
+    if (dienst.poort() == 0 && !tarvo::test::inCI())
+        GTEST_SKIP() << "si-ftp did not start (python3-pyftpdlib?)";
+    ASSERT_GT(dienst.poort(), 0);
+    RegistryT r = taxatieInstellingen();
+    EXPECT_EQ(r.readString(QStringLiteral("NTSHost")).value_or(QString()), QStringLiteral("127.0.0.1"))
+        << "the registration names the demonstration server";
+    r.writeInteger(QStringLiteral("NTSPoort"), dienst.poort());
+
+    auto *nts = naarTaxatie<NTSPageControllerT>(2);
+    ASSERT_NE(nts, nullptr) << dialogs.texts().join('|').toStdString();
+    NTSViewPlaneT &p = nts->Plane();
+    vink(*p.AanvragenNTS, true);
+    typ(*p.NaamVerkMak, QStringLiteral("Makelaardij Noord"));
+    typ(*p.PlaatsVerkMak, QStringLiteral("Zwolle"));
+    typ(*p.TelVerkMak, QStringLiteral("038-1234567"));
+    p.TypeTax->SetValue(0);
+    p.TypeTax->DoChange();
+    p.Promillage->SetValue(4);
+    p.Promillage->DoChange();
+    ASSERT_TRUE(p.Form().btnVersturen->isEnabled());
+    dialogs.clear();
+    for (int i = 0; i < 6; ++i)
+        dialogs.addAnswer(IDYES);
+    p.Form().btnVersturen->click();
+    run();
+    EXPECT_TRUE(dialogs.texts().contains(NTSTeksten::kGelukt)) << dialogs.texts().join('|').toStdString();
+    const QDir map(PlatformPathsT::userDataFolder() + QStringLiteral("demonstratie-ftp/NTS"));
+    const QStringList op = map.entryList({QStringLiteral("Tarvo-*.xml")}, QDir::Files);
+    ASSERT_EQ(op.size(), 1) << map.path().toStdString();
+    QFile bestand(map.filePath(op[0]));
+    ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(bestand.readAll().contains("<NTS>")) << "the request with its NTS block";
+    schermafdruk(QStringLiteral("-nts-demonstratie"));
 }
 
 TEST_F(ProgramTaxatieAanvragen, PlatformFormIsPostedAndMarked)

@@ -7,6 +7,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
+#include <QMap>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -214,6 +215,38 @@ TEST_F(UnigarantDemoFtpTest, TheInstallationsFileComesBeforeTheDemonstrationServ
     EXPECT_EQ(eigen.gebruiker, QStringLiteral("k1"));
     EXPECT_EQ(eigen.wachtwoord, QStringLiteral("eigen"));
     EXPECT_TRUE(eigen.tls);
+}
+
+// The server typed in the office settings comes before the file and the
+// demonstration server, each of its values as typed.
+TEST_F(UnigarantDemoFtpTest, TheServerOfTheOfficeSettingsComesFirst)
+{
+    QTemporaryDir kluisMap;
+    SecretStoreT kluis(kluisMap.path());
+    ASSERT_TRUE(kluis.put(uft::kKluisNaam, QStringLiteral("eigen")));
+    ASSERT_TRUE(schrijf(QDir(fIni.path()).filePath(uft::kBestand), "[SERVER]\r\nhost=ftp.bestand.nl\r\n"));
+    const UnigarantDemoInstellingT demo = registratie(48360);
+    QMap<QString, QString> getypt{{uft::kHost, QStringLiteral(" ftp.getypt.nl ")},
+                                  {uft::kPoort, QStringLiteral("2121")},
+                                  {uft::kGebruiker, QStringLiteral("kantoor7")},
+                                  {uft::kTLS, QStringLiteral("1")},
+                                  {uft::kCABestand, QStringLiteral("/etc/kantoor/ca.pem")}};
+    const auto instelling = [&](const QString &aNaam) { return getypt.contains(aNaam) ? getypt.value(aNaam) : demo(aNaam); };
+    const FtpServerT server = LeesUnigarantFtpServer(fIni.path(), kluis, instelling);
+    EXPECT_EQ(server.host, QStringLiteral("ftp.getypt.nl"));
+    EXPECT_EQ(server.poort, 2121);
+    EXPECT_EQ(server.gebruiker, QStringLiteral("kantoor7"));
+    EXPECT_TRUE(server.tls);
+    EXPECT_EQ(server.caBestand, QStringLiteral("/etc/kantoor/ca.pem"));
+    EXPECT_EQ(server.wachtwoord, QStringLiteral("eigen"));
+    getypt[uft::kTLS] = QStringLiteral("0");
+    getypt[uft::kPoort] = QStringLiteral("eenentwintig");
+    const FtpServerT zonder = LeesUnigarantFtpServer(fIni.path(), kluis, instelling);
+    EXPECT_FALSE(zonder.tls);
+    EXPECT_EQ(zonder.poort, -1) << "a port that is no number is refused by the connection, not replaced";
+    // Without a typed host the file holds.
+    getypt.remove(uft::kHost);
+    EXPECT_EQ(LeesUnigarantFtpServer(fIni.path(), kluis, instelling).host, QStringLiteral("ftp.bestand.nl"));
 }
 
 } // namespace

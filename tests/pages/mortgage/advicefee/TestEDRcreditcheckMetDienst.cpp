@@ -57,8 +57,12 @@ TEST(EDRcreditcheckMetDienst, TheCheckShowsTheThreeTermsOfTheDemonstrationServic
     berekening.SoortScenario.setValue(1);
     berekening.AankoopBestaandeBouw.getBestaandeBouw().EDRgefinancieerdBox1.setValue(3000.0);
     dossier.HypotheekId.setValue(QStringLiteral("H2026-0042"));
-    dossier.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen().ClientGegevens.Postcode.setValue(
-        QStringLiteral("1071AB"));
+    // The address the firm needs, in demonstration mode as well.
+    PersoonsGegevensFieldT &client =
+        dossier.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen().ClientGegevens;
+    client.Postcode.setValue(QStringLiteral("1071AB"));
+    client.Straat.setValue(QStringLiteral("Museumplein"));
+    client.Huisnummer.setValue(QStringLiteral("6"));
     pagina.SetData(&berekening, &dossier.HuidigeSituatie, &dossier);
     pagina.Activate();
     EDRcreditcheckViewPlaneT &p = pagina.Plane();
