@@ -222,8 +222,13 @@ void AankoopBestaandeBouwBerekeningT::BerekenTotalen(FinancieringsBladT &b)
     b.zet(kAfsluitprovisieBedrag, uren);
     totaal += vast;
     totaal += uren;
-    if (item && item->getScenariosVervolg().EDRfinanciering.getValue())
-        totaal -= item->getEDRBedragBox1();
+    // The fee EDR Works finances is not borrowed: all of it leaves the need,
+    // its box-1 and its box-3 part, as the purchase object takes both off the
+    // mortgage amount it stores. Taking off the box-1 part alone left a fee
+    // in the box-3 part in the need and in the loan part, while the
+    // application and the documents went out with the lower amount.
+    if (item)
+        totaal -= item->getEDRBedragBox1() + item->getEDRBedragBox3();
 
     const bool beleggen = item && item->ExtraLenenVoorBeleggen.getValue();
     if (!keuzes.nhg && beleggen && b.waarde(kVPH2Aflosvrij) >= 0 && b.waarde(kVPH2Rendement) > 0 &&
