@@ -19,7 +19,8 @@
 // The adviser offers the client to pay the advice fee through EDR Works
 // (switched on in the office settings, ticked on the advice-fee page): the
 // fee is then not borrowed, and the purchase page's financing need, the loan
-// parts of the construction and the AX carry the one amount.
+// parts of the construction, the AX and the personal financial advice made
+// afterwards carry the one amount.
 //
 // With TARVO_PAGES_SCREENSHOT set, every step leaves a picture beside it.
 
@@ -78,6 +79,7 @@
 #include "tests/shell/startup/HDNSchemaControle.h"
 #include "tests/shell/startup/InkomenInvoer.h"
 #include "tests/shell/startup/NieuwAdviesWalk.h"
+#include "tests/shell/startup/PFADocumentWalk.h"
 #include "tests/shell/startup/PageLayoutCheck.h"
 #include "tests/shell/startup/PersoonInvoer.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
@@ -695,6 +697,23 @@ TEST_F(ProgramAankoopWalkVanafNieuwDossier, APurchaseRunsFromTheDashboardToAnAcc
     };
     for (const auto &feit : feiten)
         EXPECT_DOUBLE_EQ(feit.bedrag, 210000) << feit.waar << " (H.2: " << fH2Totaal.toStdString() << ")";
+    // The personal financial advice made on the tab "Rapportage" says it
+    // in its text: the financing need with the fee EDR Works pays, the
+    // mortgage amount, the amount the maximum was tested for and the loan
+    // part.
+    const QString docx = pfa_document::maakPFA(*this);
+    ASSERT_FALSE(docx.isEmpty()) << meldingenVan(*this).toStdString();
+    const QStringList tekst = pfa_document::alineas(docx_test::deel(docx, QStringLiteral("word/document.xml")));
+    const double eigen = wizard->GetBerekeningItem()->getEigenMiddelen();
+    for (const QString &regel :
+         {QStringLiteral("Totaal:") + FormatBedrag(true, true, false, 210000 + eigen + 1500),
+          QStringLiteral("Gefinancieerd via EDR Works:€ 1.500,-"), QStringLiteral("Hypotheekbedrag:€ 210.000,-"),
+          QStringLiteral("Benodigd hypotheekbedrag box 1:€ 210.000,-")})
+        EXPECT_TRUE(tekst.contains(regel)) << regel.toStdString() << " in "
+                                           << tekst.filter(QStringLiteral("edrag")).join(QLatin1Char('|')).toStdString();
+    const QStringList delen = tekst.filter(QRegularExpression(QStringLiteral("^leningdeel - € ")));
+    ASSERT_EQ(delen.size(), 1) << tekst.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(delen.first().startsWith(QStringLiteral("leningdeel - € 210.000, "))) << delen.first().toStdString();
     const HDNStatusHistoryArrayFieldT &rijen = dossier.Status.getObject().statusHDN.getObject().HDNStatusHistory;
     ASSERT_GT(rijen.getCount(), historie);
     const HDNStatusHistoryItemDataT &rij = rijen.getStatusHistory(rijen.getCount() - 1);
