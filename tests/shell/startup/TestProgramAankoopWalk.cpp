@@ -511,6 +511,9 @@ TEST_F(ProgramAankoopWalkVanafNieuwDossier, APurchaseRunsFromTheDashboardToAnAcc
     dashboard_walk::kiesArrangement(*this);
     ASSERT_TRUE(maximaal->Mogelijk()) << maximaal->GekozenId().toStdString() << ": " << m1Samenvatting().toStdString();
     const QString gekozen = maximaal->GekozenId();
+    double m1Inkomen = 0;
+    if (const MaximaalCalculationResultT *res = maximaal->Resultaat(gekozen))
+        m1Inkomen = res->MaxLeningInkomen();
     forward();
 
     // C.1 with one annuity part of the lender; its C.2 as proposed; the
@@ -711,6 +714,13 @@ TEST_F(ProgramAankoopWalkVanafNieuwDossier, APurchaseRunsFromTheDashboardToAnAcc
           QStringLiteral("Benodigd hypotheekbedrag box 1:€ 210.000,-")})
         EXPECT_TRUE(tekst.contains(regel)) << regel.toStdString() << " in "
                                            << tekst.filter(QStringLiteral("edrag")).join(QLatin1Char('|')).toStdString();
+    // The maximum by income of the advice's lender, as M.1 gave it: the
+    // document's table has the header row, then the lender's row.
+    const qsizetype kop = tekst.indexOf(QStringLiteral("Max bedrag (inkomen)"));
+    ASSERT_GE(kop, 0) << tekst.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(tekst.value(kop + 3), QStringLiteral("Toets-rente")) << tekst.mid(kop, 10).join(QLatin1Char('|')).toStdString();
+    ASSERT_GT(m1Inkomen, 0);
+    EXPECT_EQ(tekst.value(kop + 8), pfa_document::alsBedrag(m1Inkomen)) << tekst.mid(kop, 10).join(QLatin1Char('|')).toStdString();
     const QStringList delen = tekst.filter(QRegularExpression(QStringLiteral("^leningdeel - € ")));
     ASSERT_EQ(delen.size(), 1) << tekst.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(delen.first().startsWith(QStringLiteral("leningdeel - € 210.000, "))) << delen.first().toStdString();
