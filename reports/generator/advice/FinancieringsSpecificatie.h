@@ -98,9 +98,9 @@ bool HeeftOverigeKosten(const BestaandeBouwDataT &f);
 double MeeverhuisdeLeningdelen(const HuidigeSituatieFieldT &aSituatie);
 // Own funds brought in: own money, moved loan parts (new build, when they
 // move), the own-home reserves and the advice fee EDR Works pays. The fee is
-// in the financing costs and not in the mortgage amount: left out here, the
-// need less the own funds came to more than the mortgage amount by the fee,
-// as the financing overview table counts it among the funds brought in too.
+// in the financing costs but not in the mortgage amount: counted here, the
+// need less the own funds is the mortgage amount, as in the financing
+// overview table, which counts it among the funds brought in too.
 double IngebrachtVermogen(const NieuwbouwDataT &f, double aMeeverhuisd);
 double IngebrachtVermogen(const BestaandeBouwDataT &f);
 

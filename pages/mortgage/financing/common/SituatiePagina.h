@@ -388,9 +388,9 @@ protected:
     }
 
     // The advice fee the scenario finances, in the caption every such page
-    // has for it. Shown again after every recalculation: shown on entering
-    // only, it read the fee the sheet held before its first totals (nothing
-    // on a first visit) while the need below it had the fee taken off.
+    // has for it. Shown again after every recalculation, so that it is the
+    // fee the totals below it took off: on entering, the sheet holds no
+    // totals yet.
     void toonGefinancierdAdvies()
     {
         if (this->Plane().lblEDRbedrag)

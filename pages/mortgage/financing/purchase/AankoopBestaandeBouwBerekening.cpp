@@ -222,11 +222,10 @@ void AankoopBestaandeBouwBerekeningT::BerekenTotalen(FinancieringsBladT &b)
     b.zet(kAfsluitprovisieBedrag, uren);
     totaal += vast;
     totaal += uren;
-    // The fee EDR Works finances is not borrowed: all of it leaves the need,
-    // its box-1 and its box-3 part, as the purchase object takes both off the
-    // mortgage amount it stores. Taking off the box-1 part alone left a fee
-    // in the box-3 part in the need and in the loan part, while the
-    // application and the documents went out with the lower amount.
+    // The fee EDR Works finances is not borrowed: both its parts leave the
+    // need, as the purchase object takes both off the mortgage amount it
+    // stores, so that the need, the registration and the loan parts are the
+    // amount the application and the documents carry.
     if (item)
         totaal -= item->getEDRBedragBox1() + item->getEDRBedragBox3();
 
