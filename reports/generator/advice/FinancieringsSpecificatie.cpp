@@ -210,10 +210,13 @@ double MeeverhuisdeLeningdelen(const HuidigeSituatieFieldT &aSituatie)
 
 double IngebrachtVermogen(const NieuwbouwDataT &f, double aMeeverhuisd)
 {
-    return fsEigenGeld(f) + aMeeverhuisd + fsReserves(f);
+    return fsEigenGeld(f) + aMeeverhuisd + fsReserves(f) + GefinancierdViaEDR(f);
 }
 
-double IngebrachtVermogen(const BestaandeBouwDataT &f) { return fsEigenGeld(f) + fsReserves(f); }
+double IngebrachtVermogen(const BestaandeBouwDataT &f)
+{
+    return fsEigenGeld(f) + fsReserves(f) + GefinancierdViaEDR(f);
+}
 
 // ---- Second mortgage, increase and refinancing
 
@@ -248,9 +251,12 @@ double OverigeKosten(const OversluitenDataT &f) { return fsPremies(f); }
 bool HeeftOverigeKosten(const TweedeHypotheekDataT &f) { return fsHeeftPremies(f); }
 bool HeeftOverigeKosten(const VerhogenDataT &f) { return fsHeeftPremies(f); }
 bool HeeftOverigeKosten(const OversluitenDataT &f) { return fsHeeftPremies(f); }
-double IngebrachtVermogen(const TweedeHypotheekDataT &f) { return fsReserves(f); }
-double IngebrachtVermogen(const VerhogenDataT &f) { return fsReserves(f); }
-double IngebrachtVermogen(const OversluitenDataT &f) { return fsEigenGeld(f) + fsReserves(f); }
+double IngebrachtVermogen(const TweedeHypotheekDataT &f) { return fsReserves(f) + GefinancierdViaEDR(f); }
+double IngebrachtVermogen(const VerhogenDataT &f) { return fsReserves(f) + GefinancierdViaEDR(f); }
+double IngebrachtVermogen(const OversluitenDataT &f)
+{
+    return fsEigenGeld(f) + fsReserves(f) + GefinancierdViaEDR(f);
+}
 
 // ---- The pieces of the lines
 

@@ -56,6 +56,13 @@ void AddAdviesvergoedingLines(LineListT &aLijst, const AdviesVergoedingArrayFiel
 
 // ---- Subtotals shared by the kinds
 
+// The advice fee EDR Works pays, both boxes, as the financing object took it
+// off its mortgage amount.
+template <class F> double GefinancierdViaEDR(const F &f)
+{
+    return f.EDRgefinancieerdBox1.getValue() + f.EDRgefinancieerdBox3.getValue();
+}
+
 // The extra amount above whole euros less the rounding remainder; 0 when
 // there is no extra amount. Purchases: "Extra bedrag consumptief".
 double ExtraBedragConsumptief(const NieuwbouwDataT &f);
@@ -90,7 +97,10 @@ bool HeeftOverigeKosten(const BestaandeBouwDataT &f);
 // The loan parts of the current home that move to the new one.
 double MeeverhuisdeLeningdelen(const HuidigeSituatieFieldT &aSituatie);
 // Own funds brought in: own money, moved loan parts (new build, when they
-// move) and the own-home reserves.
+// move), the own-home reserves and the advice fee EDR Works pays. The fee is
+// in the financing costs but not in the mortgage amount: counted here, the
+// need less the own funds is the mortgage amount, as in the financing
+// overview table, which counts it among the funds brought in too.
 double IngebrachtVermogen(const NieuwbouwDataT &f, double aMeeverhuisd);
 double IngebrachtVermogen(const BestaandeBouwDataT &f);
 
@@ -111,7 +121,7 @@ bool HeeftOverigeKosten(const TweedeHypotheekDataT &f);
 bool HeeftOverigeKosten(const VerhogenDataT &f);
 bool HeeftOverigeKosten(const OversluitenDataT &f);
 // Second mortgage and increase: the own-home reserves only; refinancing:
-// own money and reserves.
+// own money and reserves; all three with the fee EDR Works pays.
 double IngebrachtVermogen(const TweedeHypotheekDataT &f);
 double IngebrachtVermogen(const VerhogenDataT &f);
 double IngebrachtVermogen(const OversluitenDataT &f);

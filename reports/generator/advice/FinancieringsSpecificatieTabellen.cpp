@@ -52,9 +52,14 @@ template <class F> bool fstPremiestorting(const KostenBronT<F> &b)
 {
     return b.f.NHG.getValue() && b.f.NHGStortingMeeFin.getValue() > 0;
 }
+// The advice fee EDR Works pays, as the financing object took it off the
+// mortgage amount: a line of the funds brought in.
+template <class F> double fstEDR(const KostenBronT<F> &b) { return GefinancierdViaEDR(b.f); }
+template <class F> bool fstMetEDR(const KostenBronT<F> &b) { return fstEDR(b) != 0; }
+
 template <class F> bool fstEigenGeldOfReserve(const KostenBronT<F> &b)
 {
-    return b.f.EigenGeld.getValue() != 0 || b.f.EigenWoningReserve.getValue() != 0;
+    return b.f.EigenGeld.getValue() != 0 || b.f.EigenWoningReserve.getValue() != 0 || fstMetEDR(b);
 }
 
 const OnderpandItemDataT &fstOnderpand(const HuidigeSituatieFieldT &aSituatie)
@@ -142,6 +147,7 @@ const std::vector<NbR> &fstNieuwbouw()
         NbR::Bedrag("FinInbrengEigenVermogen", [](const NbT &b) { return InbrengEigenGeld(b.f); }, BV::Centen).MetNul(),
         NbR::Bedrag("FinMeeverhuisdeLeningdelen", [](const NbT &b) { return MeeverhuisdeLeningdelen(b.situatie); }, BV::Centen)
             .Als(fstMeeverhuizen),
+        NbR::Bedrag("FinGefinancieerdViaEDR", fstEDR<NieuwbouwDataT>, BV::Centen).Als(fstMetEDR),
         NbR::Bedrag("FinEigenwoningreserveClient", fstEWRClient, BV::Centen),
         NbR::Bedrag("FinEigenwoningreservePartner", fstEWRPartner, BV::Centen),
         NbR::Lijn(RS::RegelPlusSpatie).Als(fstEigenGeldOfReserve),
@@ -169,7 +175,7 @@ using BbR = KostRegelT<BestaandeBouwDataT>;
 double fstKoopsomWoning(const BbT &b) { return b.f.Koopsom.getValue() - b.f.KoopsomRoerend.getValue(); }
 bool fstBestaandIngebracht(const BbT &b)
 {
-    return InbrengEigenGeld(b.f) != 0 || b.f.EigenWoningReserve.getValue() != 0;
+    return InbrengEigenGeld(b.f) != 0 || b.f.EigenWoningReserve.getValue() != 0 || fstMetEDR(b);
 }
 
 const std::vector<BbR> &fstBestaandeBouw()
@@ -221,6 +227,7 @@ const std::vector<BbR> &fstBestaandeBouw()
                     BV::Centen),
         BbR::Lijn(RS::Blanco),
         BbR::Bedrag("FinEigenInbrengVermogen", [](const BbT &b) { return InbrengEigenGeld(b.f); }, BV::Centen).MetNul(),
+        BbR::Bedrag("FinGefinancieerdViaEDR", fstEDR<BestaandeBouwDataT>, BV::Centen).Als(fstMetEDR),
         BbR::Bedrag("FinEigenwoningreserveClient", fstEWRClient, BV::Centen),
         BbR::Bedrag("FinEigenwoningreservePartner", fstEWRPartner, BV::Centen),
         BbR::Lijn(RS::RegelMinSpatie).Als(fstBestaandIngebracht),
@@ -307,6 +314,7 @@ const std::vector<ThR> &fstTweedeHypotheek()
         ThR::Lijn(RS::RegelPlus).Als(fstOverig),
         ThR::Bedrag("FinTotaalOverigeKostenHoofdletter", fstO, BV::HeelTab).Als(fstOverig),
         ThR::Lijn(RS::RegelPlusTab).Als(fstOverig),
+        ThR::Bedrag("FinGefinancieerdViaEDR", fstEDR<TweedeHypotheekDataT>, BV::CentenTab).Als(fstMetEDR),
         ThR::Bedrag("FinEigenwoningreserveClient", fstEWRClient, BV::HeelTab),
         ThR::Bedrag("FinEigenwoningreservePartner", fstEWRPartner, BV::HeelTab),
         ThR::Lijn(RS::RegelMinSpatie).Als(fstHeeftI),
@@ -363,6 +371,7 @@ const std::vector<VhR> &fstVerhogen()
         VhR::Lijn(RS::RegelPlus).Als(fstOverig),
         VhR::Bedrag("FinTotaalOverigeKostenHoofdletter", fstO, BV::Centen).Als(fstOverig),
         VhR::Lijn(RS::RegelPlusTab).Als(fstOverig),
+        VhR::Bedrag("FinGefinancieerdViaEDR", fstEDR<VerhogenDataT>, BV::Centen).Als(fstMetEDR),
         VhR::Bedrag("FinEigenwoningreserveClient", fstEWRClient, BV::Centen),
         VhR::Bedrag("FinEigenwoningreservePartner", fstEWRPartner, BV::Centen),
         VhR::Lijn(RS::RegelMinSpatie).Als(fstHeeftI),
@@ -430,6 +439,7 @@ const std::vector<OsR> &fstOversluiten()
                     BV::Centen),
         OsR::Lijn(RS::Blanco),
         OsR::Bedrag("FinEigenInbrengVermogen", [](const OsT &b) { return InbrengEigenGeld(b.f); }, BV::Centen),
+        OsR::Bedrag("FinGefinancieerdViaEDR", fstEDR<OversluitenDataT>, BV::Centen).Als(fstMetEDR),
         OsR::Bedrag("FinEigenwoningreserveClient", fstEWRClient, BV::Centen),
         OsR::Bedrag("FinEigenwoningreservePartner", fstEWRPartner, BV::Centen),
         OsR::Lijn(RS::RegelPlusSpatie).Als(fstEigenGeldOfReserve),

@@ -96,14 +96,21 @@ LineListT InventarisatieSectiesT::BuildInventarisatieScenario() const
         break;
     }
 
-    // The total is what the three lines below it add up from: the mortgage
-    // is the total less own money plus the extra amount.
+    // The total is what the lines below it add up from: the mortgage is the
+    // total less own money and the advice fee EDR Works pays, plus the extra
+    // amount. The total is so the financing need of the specification,
+    // which counts that fee among the costs and the funds brought in.
     const double eigen = item->getEigenMiddelen();
     const double extra = item->getExtraBedrag();
     const double hypotheek = item->getHypotheekbedrag();
+    const double edr = item->getFinancieringSoort() == FinancieringSoortT::Geen
+                           ? 0.0
+                           : item->getEDRgefinancieerdBox1() + item->getEDRgefinancieerdBox3();
     scLabel(lijst, "ScFinancieringsbehoefte", 0);
-    bedrag(lijst, inventarisatie::Tekst("ScTotaal"), hypotheek + eigen - extra, 1);
+    bedrag(lijst, inventarisatie::Tekst("ScTotaal"), hypotheek + eigen + edr - extra, 1);
     bedrag(lijst, inventarisatie::Tekst("ScEigenGeld"), eigen, 1);
+    if (edr != 0)
+        bedrag(lijst, inventarisatie::Tekst("ScGefinancieerdViaEDR"), edr, 1);
     bedrag(lijst, inventarisatie::Tekst("ScExtraBedrag"), extra, 1);
     bedrag(lijst, inventarisatie::Tekst("ScHypotheekbedrag"), hypotheek, 1);
 

@@ -534,6 +534,94 @@ TEST_F(FinancieringsSpecificatieTest, SubtotalsOfTheKinds)
     EXPECT_DOUBLE_EQ(3000.0, fspec::IngebrachtVermogen(verhogen()));
 }
 
+// The self-employed buyer of the walk: a home of 380.000, 40.000 of her own
+// and 2.500 of advice fee that EDR Works pays, which the purchase took off
+// the mortgage amount. The fee is a financing cost and, paid by EDR Works,
+// among the funds brought in: the need less those funds is the mortgage
+// amount the application and the construction carry.
+TEST_F(FinancieringsSpecificatieTest, TheFeeEDRWorksPaysIsBroughtInAndTheLinesAddUpToTheLoan)
+{
+    item.SoortScenario.setValue(ssAankoopBestaandeBouw);
+    item.Adviesvergoedingen.addNew().VastBedrag.setValue(2500.0);
+    BestaandeBouwDataT &b = bestaand();
+    b.NHG.setValue(false);
+    b.Koopsom.setValue(380000.0);
+    b.Overdrachtsbelasting.setValue(7600.0);
+    b.NotariskostenLevering.setValue(2515.0);
+    b.NotariskostenHypotheek.setValue(1365.0);
+    b.Taxatiekosten.setValue(720.0);
+    b.AfsluitprovisieBedrag.setValue(2500.0);
+    b.EigenGeld.setValue(40000.0);
+    b.EDRgefinancieerdBox3.setValue(2500.0);
+    ASSERT_DOUBLE_EQ(item.getHypotheekbedrag(), 352200.0);
+
+    const QStringList r = zichtbaar();
+    EXPECT_EQ(QStringLiteral("394.700,-"), waarde(r, fsLabel("Financieringsbehoefte")));
+    EXPECT_EQ(QStringLiteral("40.000,-"), waarde(r, fsLabel("Eigen inbreng vermogen")));
+    EXPECT_EQ(QStringLiteral("2.500,-"), waarde(r, fsLabel("Gefinancieerd via EDR Works")));
+    EXPECT_EQ(QStringLiteral("42.500,-"), waarde(r, fsLabel("Totaal ingebracht vermogen")));
+    EXPECT_EQ(QStringLiteral("352.200,-"), waarde(r, fsLabel("Gewenst hypotheekbedrag")));
+    EXPECT_EQ(QStringLiteral("352.200,-"), waarde(r, fsLabel("Box 1**")));
+    EXPECT_LT(r.indexOf(QRegularExpression(QStringLiteral("Eigen inbreng vermogen.*"))),
+              r.indexOf(QRegularExpression(QStringLiteral("Gefinancieerd via EDR Works.*"))));
+
+    // Without EDR Works the fee is borrowed and the block has no such line.
+    b.EDRgefinancieerdBox3.setValue(0.0);
+    const QStringList zonder = zichtbaar();
+    EXPECT_EQ(QStringLiteral("<geen>"), waarde(zonder, fsLabel("Gefinancieerd via EDR Works")));
+    EXPECT_EQ(QStringLiteral("40.000,-"), waarde(zonder, fsLabel("Totaal ingebracht vermogen")));
+    EXPECT_EQ(QStringLiteral("354.700,-"), waarde(zonder, fsLabel("Gewenst hypotheekbedrag")));
+}
+
+// Every kind: the fee EDR Works pays is a line of the funds brought in, and
+// the funds and the need come to the mortgage amount.
+TEST_F(FinancieringsSpecificatieTest, EveryKindCountsTheFeeEDRWorksPaysAmongTheFundsBroughtIn)
+{
+    nieuwbouw().Aanneemsom.setValue(300000.0);
+    bestaand().Koopsom.setValue(300000.0);
+    tweede().Verbouwingsbedrag.setValue(30000.0);
+    verhogen().Verbouwingsbedrag.setValue(30000.0);
+    oversluiten().SchuldrestBox1.setValue(200000.0);
+    const auto zet = [](auto &f) {
+        f.NHG.setValue(false);
+        f.EDRgefinancieerdBox1.setValue(500.0);
+        f.EDRgefinancieerdBox3.setValue(1000.0);
+    };
+    zet(nieuwbouw());
+    zet(bestaand());
+    zet(tweede());
+    zet(verhogen());
+    zet(oversluiten());
+    const struct
+    {
+        int soort;
+        bool netto; // the need is after the funds brought in
+    } kinds[] = {{ssAankoopNieuwbouw, false}, {ssAankoopBestaandeBouw, false}, {ssTweedeHypotheek, true},
+                 {ssVerhogen, true},         {ssOversluiten, false}};
+    for (const auto &k : kinds) {
+        SCOPED_TRACE(k.soort);
+        item.SoortScenario.setValue(k.soort);
+        const QStringList r = zichtbaar();
+        // An amount as the lines write it: "1.500,-", "1.500\t,-" or "1.500,25".
+        const auto bedragUit = [](QString aTekst) {
+            aTekst.remove(QLatin1Char('\t')).remove(QLatin1Char('.')).replace(QStringLiteral(",-"), QString());
+            return aTekst.replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+        };
+        const QStringList edr = r.filter(QStringLiteral("Gefinancieerd via EDR Works"));
+        ASSERT_EQ(edr.size(), 1);
+        EXPECT_DOUBLE_EQ(bedragUit(edr.first().section(QLatin1Char('|'), 1)), 1500.0);
+        const double hypotheek = item.getHypotheekbedrag();
+        const double behoefte = bedragUit(waarde(r, fsLabel("Financieringsbehoefte")));
+        if (k.netto) {
+            EXPECT_DOUBLE_EQ(behoefte, hypotheek);
+        } else {
+            const double ingebracht = bedragUit(waarde(r, fsLabel("Totaal ingebracht vermogen")));
+            EXPECT_DOUBLE_EQ(ingebracht, 1500.0);
+            EXPECT_DOUBLE_EQ(behoefte - ingebracht, hypotheek);
+        }
+    }
+}
+
 // ---- The catalogue
 
 TEST(FinancieringsSpecificatieTeksten, EveryKeyIsInTheProgramsCatalogue)

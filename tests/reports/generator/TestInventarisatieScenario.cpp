@@ -106,6 +106,34 @@ TEST_F(InventarisatieScenarioTest, FinancingNeedAddsUp)
               r.at(kop + 2));
 }
 
+// The walk's buyer: 380.000 with 40.000 of her own and 2.500 of advice fee
+// that EDR Works pays. The total is the financing need of the costs table,
+// 394.700: the mortgage of 352.200 and the two amounts brought in.
+TEST_F(InventarisatieScenarioTest, TheFeeEDRWorksPaysIsALineOfTheFinancingNeed)
+{
+    advies().SoortScenario.setValue(1);
+    BestaandeBouwDataT &f = advies().AankoopBestaandeBouw.getObject();
+    f.Koopsom.setValue(380000.0);
+    f.Overdrachtsbelasting.setValue(7600.0);
+    f.NotariskostenLevering.setValue(2515.0);
+    f.NotariskostenHypotheek.setValue(1365.0);
+    f.Taxatiekosten.setValue(720.0);
+    f.AfsluitprovisieBedrag.setValue(2500.0);
+    f.EigenGeld.setValue(40000.0);
+    f.EDRgefinancieerdBox3.setValue(2500.0);
+    ASSERT_DOUBLE_EQ(advies().getHypotheekbedrag(), 352200.0);
+    const QStringList r = regels();
+    const qsizetype kop = r.indexOf(QStringLiteral("0|Financieringsbehoefte|"));
+    ASSERT_GE(kop, 0);
+    // "Extra bedrag:" is hidden at 0.
+    EXPECT_EQ(r.mid(kop + 1, 4).join(QLatin1Char('\n')).toStdString(),
+              QStringList({QStringLiteral("1|Totaal:|€ 394.700,-"), QStringLiteral("1|Eigen geld:|€ 40.000,-"),
+                           QStringLiteral("1|Gefinancieerd via EDR Works:|€ 2.500,-"),
+                           QStringLiteral("1|Hypotheekbedrag:|€ 352.200,-")})
+                  .join(QLatin1Char('\n'))
+                  .toStdString());
+}
+
 TEST_F(InventarisatieScenarioTest, LoanPartsWithoutArrangementAreSkipped)
 {
     ASSERT_GE(delen().getCount(), 2);

@@ -16,9 +16,16 @@
 // out folder, valid against the schema the installation generated, and the
 // history says it was made.
 //
+// The adviser offers the client to pay the advice fee through EDR Works
+// (switched on in the office settings, ticked on the advice-fee page): the
+// fee is then not borrowed, and the purchase page's financing need, the loan
+// parts of the construction, the AX and the personal financial advice made
+// afterwards carry the one amount.
+//
 // With TARVO_PAGES_SCREENSHOT set, every step leaves a picture beside it.
 
 #include "analysis/maximum/MaximaalCalculationResult.h"
+#include "calculation/engine/FormatBedrag.h"
 #include "hdn/definitions/HDNObject.h"
 #include "hdn/exchange/HDNDemonstratieInstallatie.h"
 #include "pages/hdn/HDNVerzendDiensten.h"
@@ -40,6 +47,7 @@
 #include "pages/mortgage/OnderpandKeuzePage.h"
 #include "pages/mortgage/ScenarioSelectiePage.h"
 #include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
+#include "pages/mortgage/advicefee/EDRcreditcheckPage.h"
 #include "pages/mortgage/financing/conversion/HypotheekOmzettenPage.h"
 #include "pages/mortgage/financing/porting/HypotheekMeeverhuizenPage.h"
 #include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
@@ -56,6 +64,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -70,6 +79,7 @@
 #include "tests/shell/startup/HDNSchemaControle.h"
 #include "tests/shell/startup/InkomenInvoer.h"
 #include "tests/shell/startup/NieuwAdviesWalk.h"
+#include "tests/shell/startup/PFADocumentWalk.h"
 #include "tests/shell/startup/PageLayoutCheck.h"
 #include "tests/shell/startup/PersoonInvoer.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
@@ -291,6 +301,15 @@ protected:
         auto *fee = page<AdviesVergoedingPageControllerT>();
         ASSERT_NE(fee, nullptr) << meldingenVan(*this).toStdString();
         fee->Plane().VastBedrag1->SetValue(1500);
+        if (fEDR) {
+            // "Is de klant geinteresseerd in gespreide betaling" and
+            // "Gehele bedrag laten verwerken via EDR Works".
+            ASSERT_TRUE(fee->EDRactief()) << "the office uses EDR Works";
+            for (BooleanControlAdapterT *vinkje : {fee->Plane().EDR, fee->Plane().EDRGeheleBedrag}) {
+                vinkje->SetValue(true);
+                vinkje->DoChange();
+            }
+        }
         veeg(QStringLiteral("-adviesvergoeding"));
         forward();
         for (int i = 0; i < 6 && !page<MaximaalPageControllerT>(); ++i) {
@@ -306,6 +325,8 @@ protected:
                 h2->Plane().edtBehoefte->DoExit();
                 EXPECT_EQ(h2->Plane().edtBehoefte->GetValue(), fBehoefte);
                 EXPECT_GT(h2->Plane().edtEigenGeld->GetValue(), 0);
+                fH2Totaal = h2->Plane().lblTotaalBedrag->GetCaption();
+                fH2EDR = h2->Plane().lblEDRbedrag->GetCaption();
             }
             beantwoordSituatiepagina();
             schermafdruk(QStringLiteral("-05-situatie-%1").arg(i));
@@ -322,6 +343,11 @@ protected:
     std::optional<hdn_aanvraag::BewaardKantoorT> fKantoor;
     // The financing need the adviser asks on the purchase page; 0 leaves it.
     double fBehoefte = 0;
+    // The fee financed through EDR Works, and what H.2 then shows: its
+    // "Totale financieringsbehoefte" and "Gefinancieerd via EDR works".
+    bool fEDR = false;
+    QString fH2Totaal;
+    QString fH2EDR;
 };
 
 // The purchase as a new adviser starts it: a new calculation from the
@@ -338,6 +364,24 @@ protected:
         ASSERT_NO_FATAL_FAILURE(nieuweBerekening());
         // The smaller window an adviser may have: every text must still be whole.
         wizard->View()->resize(1280, 800);
+    }
+
+    // "Instellingen", "Kantoor", tab "EDR Works": "EDR works gebruiken?" Ja.
+    void zetEDRWorksAan()
+    {
+        QAction *item = browse->form()->action(QStringLiteral("I&nstellingen"), QStringLiteral("&Kantoor"));
+        ASSERT_NE(item, nullptr);
+        ScopedFormRunnerT runner([](QDialog &aForm) {
+            auto *f = qobject_cast<TfrmKantoorInstellingen *>(&aForm);
+            if (!f)
+                return aForm.result();
+            f->rbEDRaan->click();
+            f->btnOK->click();
+            return f->result();
+        });
+        item->trigger();
+        ASSERT_EQ(runner.shown(), QStringList{QStringLiteral("TfrmKantoorInstellingen")}) << meldingenVan(*this).toStdString();
+        ASSERT_TRUE(KantoorDatabaseT::getInstance()->getKantoorData()->EDRaan.getValue());
     }
 
     // Tabs "Persoon", "Inkomen" and "Onderpand" of the current situation,
@@ -357,6 +401,8 @@ TEST_F(ProgramAankoopWalkVanafNieuwDossier, APurchaseRunsFromTheDashboardToAnAcc
     // need of € 210.000 and brings the rest in from the sale of the present
     // home (€ 150.000 over its mortgage) and savings.
     fBehoefte = 210000;
+    fEDR = true;
+    ASSERT_NO_FATAL_FAILURE(zetEDRWorksAan());
     const QString omschrijving = QStringLiteral("Aankoop Kerkstraat Utrecht");
     ASSERT_NO_FATAL_FAILURE(typHuishoudenEnNaarDashboard(omschrijving));
     ASSERT_NO_FATAL_FAILURE(kiesAdvies(QStringLiteral("btnBestaandeBouw")));
@@ -465,6 +511,9 @@ TEST_F(ProgramAankoopWalkVanafNieuwDossier, APurchaseRunsFromTheDashboardToAnAcc
     dashboard_walk::kiesArrangement(*this);
     ASSERT_TRUE(maximaal->Mogelijk()) << maximaal->GekozenId().toStdString() << ": " << m1Samenvatting().toStdString();
     const QString gekozen = maximaal->GekozenId();
+    double m1Inkomen = 0;
+    if (const MaximaalCalculationResultT *res = maximaal->Resultaat(gekozen))
+        m1Inkomen = res->MaxLeningInkomen();
     forward();
 
     // C.1 with one annuity part of the lender; its C.2 as proposed; the
@@ -475,7 +524,11 @@ TEST_F(ProgramAankoopWalkVanafNieuwDossier, APurchaseRunsFromTheDashboardToAnAcc
     schermafdruk(QStringLiteral("-07-c1"));
     veeg(QStringLiteral("-07-c1"));
     forward();
+    // What C.2 shows of each loan part: its box-1 and box-3 amounts.
+    double leningdelen = 0;
     for (int i = 0; i < 6 && page<LeningdeelPageControllerT>(); ++i) {
+        LeningdeelViewPlaneT &c2 = page<LeningdeelPageControllerT>()->Plane();
+        leningdelen += c2.edtBedragBox1->GetValue() + c2.edtBedragBox3->GetValue();
         schermafdruk(QStringLiteral("-08-c2-%1").arg(i));
         veeg(QStringLiteral("-08-c2-%1").arg(i));
         forward();
@@ -504,8 +557,17 @@ TEST_F(ProgramAankoopWalkVanafNieuwDossier, APurchaseRunsFromTheDashboardToAnAcc
     rapportage->Plane().cmbxAFMInPFAVerwerken->SetValue(2);
     rapportage->Plane().cmbxAFMInPFAVerwerken->DoChange();
     forward();
+    // With the fee financed through EDR Works, EDR.1 follows, which lets
+    // nobody on without a credit check: the adviser leaves it for later and
+    // picks the tab "Resultaten".
+    if (page<EDRcreditcheckPageControllerT>()) {
+        schermafdruk(QStringLiteral("-10-edr1"));
+        selectTab(tabResultaten);
+    }
     auto *rsb = page<ResultaatScenarioBasePageControllerT>();
-    ASSERT_NE(rsb, nullptr) << meldingenVan(*this).toStdString();
+    ASSERT_NE(rsb, nullptr) << meldingenVan(*this).toStdString() << " op "
+                            << (wizard->CurrentPage() ? wizard->CurrentPage()->GetView().Plane().getPageCode().toStdString()
+                                                      : std::string("-"));
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabResultaten);
     schermafdruk(QStringLiteral("-10-rsb1"));
     veeg(QStringLiteral("-10-rsb1"));
@@ -584,6 +646,10 @@ TEST_F(ProgramAankoopWalkVanafNieuwDossier, APurchaseRunsFromTheDashboardToAnAcc
         ASSERT_NE(wizard->CurrentPage(), voor) << meldingenVan(*this).toStdString();
     }
     EXPECT_TRUE(nummer && woningAangevuld) << meldingenVan(*this).toStdString();
+    // The road back to HDN.4 passes EDR.1, which waits for the credit check
+    // the adviser leaves for later: she picks the tab "HDN" again.
+    if (fEDR)
+        selectTab(tabHDN);
     ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::volgendeTotVerzenden(*this));
     dialogs.clear();
     knop = hdn_aanvraag::aanmaakKnop(*this);
@@ -606,6 +672,58 @@ TEST_F(ProgramAankoopWalkVanafNieuwDossier, APurchaseRunsFromTheDashboardToAnAcc
                               "<TussenpersoonNr>TP-4711</TussenpersoonNr>"})
         EXPECT_TRUE(geplaatst.bytes.contains(regel)) << regel;
     EXPECT_TRUE(geplaatst.schemaFouten.isEmpty()) << geplaatst.schemaFouten.join(QLatin1Char('\n')).toStdString();
+
+    // One loan: the fee of € 1.500 EDR Works pays is on H.2 beside the need
+    // it left, and the need, the loan parts and the application's amounts
+    // are the one amount the adviser asked.
+    EXPECT_EQ(fH2EDR, QStringLiteral("€ -1.500")) << fH2EDR.toStdString();
+    const auto axBedragen = [&](const char *anElement) {
+        QStringList bedragen;
+        const QRegularExpression e(QStringLiteral("<%1>([0-9.]+)</%1>").arg(QLatin1String(anElement)));
+        for (auto it = e.globalMatch(QString::fromUtf8(geplaatst.bytes)); it.hasNext();)
+            bedragen << it.next().captured(1);
+        return bedragen;
+    };
+    ASSERT_EQ(axBedragen("HypotheekBedrag").size(), 1);
+    double axDelen = 0;
+    for (const QString &bedrag : axBedragen("LeningDeelBedrag"))
+        axDelen += bedrag.toDouble();
+    const struct
+    {
+        const char *waar;
+        double bedrag;
+    } feiten[] = {
+        {"H.2 Totale financieringsbehoefte", BedragUitTekst(fH2Totaal)},
+        {"C.2 leningdelen", leningdelen},
+        {"AX HypotheekBedrag", axBedragen("HypotheekBedrag").first().toDouble()},
+        {"AX LeningDeelBedrag", axDelen},
+    };
+    for (const auto &feit : feiten)
+        EXPECT_DOUBLE_EQ(feit.bedrag, 210000) << feit.waar << " (H.2: " << fH2Totaal.toStdString() << ")";
+    // The personal financial advice made on the tab "Rapportage" says it
+    // in its text: the financing need with the fee EDR Works pays, the
+    // mortgage amount, the amount the maximum was tested for and the loan
+    // part.
+    const QString docx = pfa_document::maakPFA(*this);
+    ASSERT_FALSE(docx.isEmpty()) << meldingenVan(*this).toStdString();
+    const QStringList tekst = pfa_document::alineas(docx_test::deel(docx, QStringLiteral("word/document.xml")));
+    const double eigen = wizard->GetBerekeningItem()->getEigenMiddelen();
+    for (const QString &regel :
+         {QStringLiteral("Totaal:") + FormatBedrag(true, true, false, 210000 + eigen + 1500),
+          QStringLiteral("Gefinancieerd via EDR Works:€ 1.500,-"), QStringLiteral("Hypotheekbedrag:€ 210.000,-"),
+          QStringLiteral("Benodigd hypotheekbedrag box 1:€ 210.000,-")})
+        EXPECT_TRUE(tekst.contains(regel)) << regel.toStdString() << " in "
+                                           << tekst.filter(QStringLiteral("edrag")).join(QLatin1Char('|')).toStdString();
+    // The maximum by income of the advice's lender, as M.1 gave it: the
+    // document's table has the header row, then the lender's row.
+    const qsizetype kop = tekst.indexOf(QStringLiteral("Max bedrag (inkomen)"));
+    ASSERT_GE(kop, 0) << tekst.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(tekst.value(kop + 3), QStringLiteral("Toets-rente")) << tekst.mid(kop, 10).join(QLatin1Char('|')).toStdString();
+    ASSERT_GT(m1Inkomen, 0);
+    EXPECT_EQ(tekst.value(kop + 8), pfa_document::alsBedrag(m1Inkomen)) << tekst.mid(kop, 10).join(QLatin1Char('|')).toStdString();
+    const QStringList delen = tekst.filter(QRegularExpression(QStringLiteral("^leningdeel - € ")));
+    ASSERT_EQ(delen.size(), 1) << tekst.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(delen.first().startsWith(QStringLiteral("leningdeel - € 210.000, "))) << delen.first().toStdString();
     const HDNStatusHistoryArrayFieldT &rijen = dossier.Status.getObject().statusHDN.getObject().HDNStatusHistory;
     ASSERT_GT(rijen.getCount(), historie);
     const HDNStatusHistoryItemDataT &rij = rijen.getStatusHistory(rijen.getCount() - 1);

@@ -59,6 +59,7 @@ public:
         leesKeuzes();
         fBehoefte->Herbereken();
         toonUitkomsten();
+        toonGefinancierdAdvies();
     }
 
     // Reaches the need the adviser typed by moving own money.
@@ -74,6 +75,7 @@ public:
             this->ShowErrorText(aTekst);
         });
         toonUitkomsten();
+        toonGefinancierdAdvies();
     }
 
     // The user's rounding of the desired need, up or down.
@@ -386,8 +388,14 @@ protected:
     }
 
     // The advice fee the scenario finances, in the caption every such page
-    // has for it.
-    void toonGefinancierdAdvies() { situatie::ToonGefinancierdAdvies(this->Plane().lblEDRbedrag, fBerekening, fBlad); }
+    // has for it. Shown again after every recalculation, so that it is the
+    // fee the totals below it took off: on entering, the sheet holds no
+    // totals yet.
+    void toonGefinancierdAdvies()
+    {
+        if (this->Plane().lblEDRbedrag)
+            situatie::ToonGefinancierdAdvies(this->Plane().lblEDRbedrag, fBerekening, fBlad);
+    }
     // The investor and fund-mix extras the scenario borrows, into the
     // arithmetic.
     void neemExtraLenenOver()

@@ -222,8 +222,12 @@ void AankoopBestaandeBouwBerekeningT::BerekenTotalen(FinancieringsBladT &b)
     b.zet(kAfsluitprovisieBedrag, uren);
     totaal += vast;
     totaal += uren;
-    if (item && item->getScenariosVervolg().EDRfinanciering.getValue())
-        totaal -= item->getEDRBedragBox1();
+    // The fee EDR Works finances is not borrowed: both its parts leave the
+    // need, as the purchase object takes both off the mortgage amount it
+    // stores, so that the need, the registration and the loan parts are the
+    // amount the application and the documents carry.
+    if (item)
+        totaal -= item->getEDRBedragBox1() + item->getEDRBedragBox3();
 
     const bool beleggen = item && item->ExtraLenenVoorBeleggen.getValue();
     if (!keuzes.nhg && beleggen && b.waarde(kVPH2Aflosvrij) >= 0 && b.waarde(kVPH2Rendement) > 0 &&

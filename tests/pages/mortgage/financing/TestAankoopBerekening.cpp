@@ -207,6 +207,69 @@ TEST_F(AankoopBerekening, AnUnreachableNeedWarnsAndPutsTheDesiredNeedBack)
     EXPECT_EQ(b.waarde(blad::kBehoefte), -1000);
 }
 
+// The self-employed buyer of the walk: a home of 380.000 with 40.000 of her
+// own, the buyer's costs and 2.500 of advice fee, all of it or part of it
+// paid through EDR Works. The fee EDR Works pays is not borrowed: the page's
+// total, the registration and the mortgage amount the purchase object gives
+// the construction, the application and the documents are one amount.
+struct EDRGevalT
+{
+    const char *naam;
+    double vastBox1;   // the fixed fee
+    double vastBox3;   // the fixed fee in box 3
+    double uren;       // hours at 100 an hour
+    bool gefinancierd; // EDR Works pays
+    bool heleBedrag;   // all of the fee, else EDRBedrag
+    double edrBedrag;
+    double behoefte;   // the need the page shows
+};
+
+class AankoopMetEDR : public AankoopBerekening, public ::testing::WithParamInterface<EDRGevalT>
+{
+};
+
+TEST_P(AankoopMetEDR, TheFeeEDRWorksPaysLeavesTheNeedTheRegistrationAndTheLoanAlike)
+{
+    const EDRGevalT &g = GetParam();
+    AdviesVergoedingDataT &fee = item().Adviesvergoedingen.addNew();
+    fee.VastBedrag.setValue(g.vastBox1);
+    fee.VastBedragBox3.setValue(g.vastBox3);
+    fee.AantalUur.setValue(g.uren / 100);
+    fee.Uurtarief.setValue(g.uren > 0 ? 100 : 0);
+    HypotheekBerekeningVervolgItemDataT &v = item().getScenariosVervolg();
+    v.EDRfinanciering.setValue(g.gefinancierd);
+    v.EDRHeleBedrag.setValue(g.heleBedrag);
+    v.EDRBedrag.setValue(g.edrBedrag);
+    b.herstel(kHypothecaireInschrijving);
+    b.typ(kKoopsom, 380000);
+    b.typ(kEigenGeld, 40000);
+    vast(kOverdrachtsbelasting, 7600);
+    vast(kNotariskostenLevering, 2515);
+    vast(kNotariskostenHypotheek, 1365);
+    vast(kTaxatiekosten, 720);
+    behoefte->Herbereken();
+
+    EXPECT_DOUBLE_EQ(b.uitkomst(blad::kBasis), 340000);
+    EXPECT_DOUBLE_EQ(b.uitkomst(blad::kAankoop), 10115);
+    EXPECT_DOUBLE_EQ(b.uitkomst(blad::kFinanciering), 2085 + 2500) << "the fee is a financing cost";
+    EXPECT_DOUBLE_EQ(b.uitkomst(blad::kTotaal), g.behoefte);
+    EXPECT_DOUBLE_EQ(b.waarde(blad::kBehoefte), g.behoefte);
+    EXPECT_DOUBLE_EQ(b.waarde(kHypothecaireInschrijving), g.behoefte);
+    EXPECT_DOUBLE_EQ(aankoop().getHypotheekbedrag(), g.behoefte);
+    EXPECT_DOUBLE_EQ(item().getHypotheekbedrag(), g.behoefte);
+    EXPECT_DOUBLE_EQ(aankoop().EDRgefinancieerdBox1.getValue() + aankoop().EDRgefinancieerdBox3.getValue(),
+                     item().getEDRBedragBox1() + item().getEDRBedragBox3());
+    EXPECT_DOUBLE_EQ(item().getEDRBedragBox1() + item().getEDRBedragBox3(), 352200 + 2500 - g.behoefte);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, AankoopMetEDR,
+    ::testing::Values(EDRGevalT{"DeHeleVasteVergoeding", 2500, 0, 0, true, true, 0, 352200},
+                      EDRGevalT{"DeHeleVergoedingInUren", 0, 0, 2500, true, true, 0, 352200},
+                      EDRGevalT{"EenDeelVanUrenEnBox3", 0, 1000, 1500, true, false, 2000, 352700},
+                      EDRGevalT{"NietViaEDR", 2500, 0, 0, false, true, 0, 354700}),
+    [](const auto &anInfo) { return std::string(anInfo.param.naam); });
+
 TEST_F(AankoopBerekening, TheSheetComesFromThePurchaseAndGoesBackWithItsMarks)
 {
     aankoop().Koopsom.setValue(275000);

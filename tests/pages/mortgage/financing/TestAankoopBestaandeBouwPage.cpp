@@ -4,6 +4,7 @@
 
 #include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
 
+#include "calculation/engine/FormatBedrag.h"
 #include "calculation/engine/HypInstellingen.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
@@ -118,6 +119,30 @@ TEST_F(AankoopPagina, TheTotalShowsItsCentsAsExtraContributionAndTheNeedInWholeE
     EXPECT_EQ(p().lblTotaalBedrag->GetCaption(), QStringLiteral("€ 250.123,47"));
     EXPECT_EQ(p().lblAfronding->GetCaption(), QStringLiteral("€ 0,47"));
     EXPECT_EQ(p().edtBehoefte->GetValue(), 250123);
+}
+
+// A first visit with the fee of 2.500 paid through EDR Works: the line
+// "Gefinancieerd via EDR works" shows the fee the need below it left out,
+// from the first totals on, and follows the fee when it changes.
+TEST_F(AankoopPagina, TheFeeEDRWorksPaysShowsWhatTheNeedLeavesOut)
+{
+    AdviesVergoedingDataT &fee = item().Adviesvergoedingen.addNew();
+    fee.VastBedrag.setValue(2500);
+    HypotheekBerekeningVervolgItemDataT &v = item().getScenariosVervolg();
+    v.EDRfinanciering.setValue(true);
+    v.EDRHeleBedrag.setValue(true);
+    open();
+    vasteKosten();
+    typ(*p().edtKoopsom, 300000);
+    EXPECT_TRUE(p().lblEDRbedrag->IsVisibleField());
+    EXPECT_EQ(p().lblEDRbedrag->GetCaption(), FormatBedragKaal(-2500.0, true));
+    EXPECT_EQ(p().edtBehoefte->GetValue(), 300000) << "the price, with the fee paid by EDR Works";
+    EXPECT_DOUBLE_EQ(item().getHypotheekbedrag(), 300000);
+
+    fee.VastBedrag.setValue(3000);
+    typ(*p().edtKoopsom, 300000);
+    EXPECT_EQ(p().lblEDRbedrag->GetCaption(), FormatBedragKaal(-3000.0, true));
+    EXPECT_EQ(p().edtBehoefte->GetValue(), 300000);
 }
 
 TEST_F(AankoopPagina, ARegistrationBelowTheNeedIsRaisedToIt)
