@@ -3,6 +3,7 @@
 #include "core/base/Exceptions.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/Log.h"
+#include "core/platform/ProxyInstellingen.h"
 #include "core/platform/Registry.h"
 #include "core/platform/SecretStore.h"
 #include "insurers/brandnewday/BrandNewDay.h"
@@ -98,12 +99,14 @@ struct WerkplekGeheimT
 const QString kBndApplicatieNaam = QLatin1String(kBndApplicatieSleutel);
 const QString kBndWachtwoordNaam = QLatin1String(kBndWachtwoordSleutel);
 const QString kUitwisselNaam = QLatin1String(kUitwisselGeheim);
+const QString kProxyWachtwoordNaam = QLatin1String(kProxyWachtwoordSleutel);
 const WerkplekGeheimT kWerkplekGeheimen[] = {
     {&TfrmKantoorInstellingen::edtNatHypBondPartnerSleutel, &kNatHypBondPartnerSleutelNaam, "Nationale Hypotheekbond"},
     {&TfrmKantoorInstellingen::edtINGRenteToolSleutel, &kINGRenteToolSleutelNaam, "ING Rentetool"},
     {&TfrmKantoorInstellingen::edtBrandNewDayApplicatie, &kBndApplicatieNaam, "Premieservices"},
     {&TfrmKantoorInstellingen::edtBrandNewDayWachtwoord, &kBndWachtwoordNaam, "Premieservices"},
     {&TfrmKantoorInstellingen::edtUitwisselWachtwoord, &kUitwisselNaam, "Hoofdkantoren"},
+    {&TfrmKantoorInstellingen::edtProxyWachtwoord, &kProxyWachtwoordNaam, "Hoofdkantoren"},
 };
 
 // The addresses of outside services for this workstation: kept in the
