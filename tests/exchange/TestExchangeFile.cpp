@@ -284,7 +284,7 @@ TEST_F(ExchangeFileTest, AnExportDyingHalfwayLeavesNoClientTextInATemporaryFolde
             ::_exit(val.aangemaakt().isEmpty() ? 0 : 5);
         },
         ::testing::ExitedWithCode(0), "");
-    EXPECT_EQ(tarvo::test::BestandenMetTekst(mappen, kKlant), QStringList());
+    EXPECT_EQ(tarvo::test::BestandenMetTekst(mappen, kKlant).join(QLatin1Char(',')).toStdString(), std::string());
     EXPECT_FALSE(readFile(target).contains(kKlant)) << "sealed";
 }
 
@@ -318,5 +318,5 @@ TEST_F(ExchangeFileTest, AnImportDyingHalfwayLeavesNoClientTextInATemporaryFolde
             ::_exit(val.aangemaakt().isEmpty() ? 0 : 6);
         },
         ::testing::ExitedWithCode(0), "");
-    EXPECT_EQ(tarvo::test::BestandenMetTekst(mappen, kKlant), QStringList());
+    EXPECT_EQ(tarvo::test::BestandenMetTekst(mappen, kKlant).join(QLatin1Char(',')).toStdString(), std::string());
 }

@@ -632,9 +632,10 @@ TEST_P(TussenpersoonTest, AnApplicationSentAndReceivedNeverLiesInTheClearInATemp
     h->CheckStatus();
     ASSERT_EQ(dossier(*lees(id)).TPStatusTP.getValue(), TPStatus::Aangepast) << "received";
 
-    EXPECT_EQ(val.metTekst(), QStringList());
-    EXPECT_EQ(val.aangemaakt(), QStringList());
-    EXPECT_EQ(tarvo::test::BestandenMetTekst(tijdelijk.mappen(), "Jansen"), QStringList());
+    EXPECT_EQ(val.metTekst().join(QLatin1Char(',')).toStdString(), std::string());
+    EXPECT_EQ(val.aangemaakt().join(QLatin1Char(',')).toStdString(), std::string());
+    EXPECT_EQ(tarvo::test::BestandenMetTekst(tijdelijk.mappen(), "Jansen").join(QLatin1Char(',')).toStdString(),
+              std::string());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, TussenpersoonTest, ::testing::Values(EngineT::SQLite, EngineT::PostgreSQL), engineName);

@@ -353,7 +353,7 @@ TEST_F(HDNValidatieTest, AValidationDyingHalfwayLeavesNoApplicationInAWorkFile)
             ::_exit(val.aangemaakt().isEmpty() ? 0 : 5);
         },
         ::testing::ExitedWithCode(0), "");
-    EXPECT_EQ(tarvo::test::BestandenMetTekst(mappen, "Jansen"), QStringList());
+    EXPECT_EQ(tarvo::test::BestandenMetTekst(mappen, "Jansen").join(QLatin1Char(',')).toStdString(), std::string());
     EXPECT_EQ(lees(resultaat()), QByteArray()) << "validated: an empty result file";
 }
 
