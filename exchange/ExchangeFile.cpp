@@ -4,37 +4,19 @@
 #include "core/model/ModelObject.h"
 #include "core/model/ModelXml.h"
 #include "core/platform/ExchangeCrypt.h"
+#include "core/platform/PrivateTempFiles.h"
 #include "core/platform/Utility.h"
 #include "persistence/TarvoVersion.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 using namespace ExchangeFileTeksten;
 
 namespace {
 
 const QString kRoot = QStringLiteral("_Root");
-
-// Removes a temporary file when it goes out of scope, on every path.
-class TempFileT
-{
-public:
-    explicit TempFileT(QString aPath) : fPath(std::move(aPath)) {}
-    ~TempFileT()
-    {
-        if (!fPath.isEmpty())
-            QFile::remove(fPath);
-    }
-    TempFileT(const TempFileT &) = delete;
-    TempFileT &operator=(const TempFileT &) = delete;
-    const QString &path() const { return fPath; }
-
-private:
-    QString fPath;
-};
 
 ModelXmlElementT *childNamed(ModelXmlElementT &anElement, const QString &aName)
 {
@@ -61,11 +43,7 @@ void MyXMLT::say(const QString &aText) const
 
 QString MyXMLT::makeTempFile(const QString &aSuffix)
 {
-    QTemporaryFile file(QDir(GetTempFolder()).filePath(QStringLiteral("tarvoXXXXXX") + aSuffix));
-    file.setAutoRemove(false);
-    if (!file.open())
-        return QString();
-    return file.fileName();
+    return PrivateTempFiles::create(aSuffix);
 }
 
 void MyXMLT::WriteHeader(const QString &aVersion)
@@ -89,21 +67,8 @@ bool MyXMLT::saveEncrypted(const QString &aPath, QString *anError, const QString
             *anError = QStringLiteral("er is geen document om op te slaan");
         return false;
     }
-    const TempFileT plain(makeTempFile());
-    if (plain.path().isEmpty()) {
-        if (anError)
-            *anError = QStringLiteral("er kan geen tijdelijk bestand worden aangemaakt");
-        return false;
-    }
-    QFile out(plain.path());
-    const QByteArray text = fDocument->toDocument();
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(text) != text.size()) {
-        if (anError)
-            *anError = out.errorString();
-        return false;
-    }
-    out.close();
-    return EncryptExchangeFile(plain.path(), aPath, anError, aPassPhrase);
+    // Sealed in memory: the clear document never touches a disk.
+    return EncryptBytesToExchangeFile(fDocument->toDocument(), aPath, anError, aPassPhrase);
 }
 
 bool MyXMLT::ExportFile()
@@ -126,12 +91,9 @@ bool MyXMLT::ExportFile()
     return saved;
 }
 
-void MyXMLT::load(const QString &aPlainFile)
+void MyXMLT::load(const QByteArray &aPlain)
 {
-    QFile in(aPlainFile);
-    if (!in.open(QIODevice::ReadOnly))
-        throw ETarvoError(QStringLiteral("Het importbestand kan niet worden gelezen: ") + in.errorString());
-    std::unique_ptr<ModelXmlElementT> document = ModelXmlElementT::parseDocument(in.readAll());
+    std::unique_ptr<ModelXmlElementT> document = ModelXmlElementT::parseDocument(aPlain);
     TruncateBeroepen(*document);
     fDocument = std::move(document);
 }
@@ -152,31 +114,28 @@ void MyXMLT::ImportFile(int &aStatus, const QString &aFileName, int aKind, QStri
         }
         encrypted = aKind == kVersleuteld;
     }
-    const TempFileT plain(makeTempFile());
-    if (plain.path().isEmpty())
-        throw ETarvoError(QStringLiteral("Er kan geen tijdelijk bestand worden aangemaakt."));
+    // Opened in memory: the clear document is never written anywhere.
     if (encrypted) {
-        QString error;
-        if (!DecryptExchangeFile(source, plain.path(), &error, kVastUitwisselWachtwoord))
-            throw ETarvoError(error);
-    } else {
-        QFile::remove(plain.path());
-        if (!QFile::copy(source, plain.path()))
-            throw ETarvoError(QStringLiteral("Het importbestand kan niet worden gelezen: ") + source);
+        LoadEncrypted(source, kVastUitwisselWachtwoord);
+        return;
     }
-    load(plain.path());
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        throw ETarvoError(QStringLiteral("Het importbestand kan niet worden gelezen: ") + source);
+    const QByteArray plain = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        throw ETarvoError(QStringLiteral("Het importbestand kan niet worden gelezen: ") + source);
+    load(plain);
 }
 
 void MyXMLT::LoadEncrypted(const QString &aFileName, const QString &aPassPhrase)
 {
     fDocument.reset();
-    const TempFileT plain(makeTempFile());
-    if (plain.path().isEmpty())
-        throw ETarvoError(QStringLiteral("Er kan geen tijdelijk bestand worden aangemaakt."));
     QString error;
-    if (!DecryptExchangeFile(aFileName, plain.path(), &error, aPassPhrase))
+    const std::optional<QByteArray> plain = DecryptExchangeFileInMemory(aFileName, &error, aPassPhrase);
+    if (!plain)
         throw ETarvoError(error);
-    load(plain.path());
+    load(*plain);
 }
 
 void MyXMLT::CheckHeader(int &aStatus, QString &aMessage) const

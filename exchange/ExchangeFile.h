@@ -2,8 +2,8 @@
 
 // The program's own exchange file of one whole calculation: model XML under
 // the document element "Dravelin", whose first child "Versie" names the
-// program version, encrypted on disk. The plain text exists only in a
-// temporary file of this process, removed on every path.
+// program version, encrypted on disk. The plain text exists only in memory:
+// sealed before it is written, opened after it is read.
 //
 // Export: WriteHeader, appendObject (the caller's tree), ExportFile.
 // Import: ImportFile, on an empty message CheckHeader, on an empty message
@@ -90,14 +90,15 @@ public:
     // The job titles of the client's and partner's wage incomes cut to 50.
     static void TruncateBeroepen(ModelXmlElementT &aDocument);
     static void TruncateNodeText(ModelXmlElementT *aNode, int aMaximum);
-    // A new, empty file in the temporary folder, made exclusively (so no
-    // other process can have put a file or link under its name); empty when
+    // A new, empty file of this user's only, in this run's private folder
+    // (PrivateTempFiles.h), made exclusively (so no other process can have
+    // put a file or link under its name); the caller removes it. Empty when
     // none could be made.
     static QString makeTempFile(const QString &aSuffix = QStringLiteral(".tmp"));
 
 private:
     void say(const QString &aText) const;
-    void load(const QString &aPlainFile);
+    void load(const QByteArray &aPlain);
 
     MessageT fMessage;
     ExchangeFileQuestionsT fQuestions;

@@ -3,6 +3,7 @@
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/PrivateFiles.h"
+#include "core/platform/PrivateTempFiles.h"
 #include "core/platform/ProgramVersion.h"
 #include "core/platform/Log.h"
 #include "core/platform/Registry.h"
@@ -80,6 +81,9 @@ int main(int argc, char **argv)
     // Client data, password hashes and the log are the user's alone; what an
     // older version left readable is tightened before anything is opened.
     PrivateFiles::tightenUserFolders();
+    // What a run that crashed or was killed left in its private temporary
+    // folder goes before this run makes any.
+    PrivateTempFiles::sweepLeftovers();
     // The cache's statistics reports are a diagnostic, written only on request.
     TQueryCache::setStatisticsReports(
         EnvironmentInstellingenObjectT::getInstance().readBool(QStringLiteral("CacheLog"), false));

@@ -2,6 +2,7 @@
 
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"
+#include "core/platform/Log.h"
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/SecretStore.h"
 #include "core/platform/Utility.h"
@@ -266,13 +267,18 @@ QString EnvironmentInstellingenObjectT::getUitwisselWachtwoord()
     SecretStoreT &kluis = SecretStoreT::instance();
     const QString naam = QString::fromLatin1(kUitwisselGeheim);
     // A phrase left in the older setting moves into the store: a secret is
-    // never kept in a settings file.
+    // never kept in a settings file, nor used from one. While the store
+    // cannot take it, it stays where it is, unused: the exchange is then
+    // refused as without any phrase, and the log says why.
     const QString ouder = readString(QStringLiteral("UitwisselWachtwoord"), true);
     if (!ouder.isEmpty()) {
         if (kluis.put(naam, ouder))
             getRegistry(true, true).deleteValue(QStringLiteral("UitwisselWachtwoord"));
         else
-            return ouder;
+            TDebug::Log(QStringLiteral("Het wachtwoord van de uitwisselbestanden in de oudere instelling "
+                                       "\"UitwisselWachtwoord\" kan niet naar de geheime opslag; het wordt niet "
+                                       "gebruikt."),
+                        QStringLiteral("EnvironmentInstellingen"));
     }
     return kluis.get(naam);
 }

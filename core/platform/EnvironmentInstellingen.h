@@ -218,9 +218,9 @@ public:
     // The office's pass phrase of the exchange files, a secret like every
     // other credential: kUitwisselGeheim in the secret store. A phrase still
     // in the older product-scope setting "UitwisselWachtwoord" moves into
-    // the store and out of the setting when it is read (it stays, and is
-    // used, only while the store cannot be written). Empty when none is set:
-    // every user of it then refuses (ExchangeCrypt.h).
+    // the store and out of the setting when it is read; while the store
+    // cannot be written it stays there and is not used. Empty when the store
+    // holds none: every user of it then refuses (ExchangeCrypt.h).
     QString getUitwisselWachtwoord();
 
     int getValuta() const { return 1; }

@@ -7,6 +7,8 @@
 #include <QSaveFile>
 #include <QtEndian>
 
+#include <optional>
+
 namespace {
 
 const QByteArray kMagic("TVX1");
@@ -84,28 +86,78 @@ bool EncryptExchangeFile(const QString &aSource, const QString &aTarget, QString
     return true;
 }
 
+namespace {
+
+// The opened content, or nothing with the reason in anError; aNaam names
+// the source in that reason.
+std::optional<QByteArray> openSealed(const QByteArray &aContent, const QString &aPassPhrase, QString *anError,
+                                     const QString &aNaam)
+{
+    if (aContent.size() < kHeaderBytes + TarvoCrypto::kNonceBytes + TarvoCrypto::kTagBytes ||
+        !aContent.startsWith(kMagic)) {
+        fail(anError, QStringLiteral("Bestand %1 is geen versleuteld uitwisselingsbestand.").arg(aNaam));
+        return std::nullopt;
+    }
+    const quint32 iterations = qFromBigEndian<quint32>(aContent.constData() + 4);
+    if (iterations == 0 || iterations > kMaxIterations) {
+        fail(anError, QStringLiteral("Bestand %1 is geen versleuteld uitwisselingsbestand.").arg(aNaam));
+        return std::nullopt;
+    }
+    const QByteArray phrase = passPhraseBytes(aPassPhrase);
+    if (phrase.isEmpty()) {
+        fail(anError, kGeenUitwisselWachtwoord);
+        return std::nullopt;
+    }
+    const QByteArray header = aContent.left(kHeaderBytes);
+    const QByteArray salt = header.mid(8);
+    const QByteArray key = TarvoCrypto::deriveKey(phrase, salt, int(iterations));
+    std::optional<QByteArray> plain = TarvoCrypto::open(key, aContent.mid(kHeaderBytes), header);
+    if (!plain)
+        fail(anError, QStringLiteral("Bestand %1 kan niet worden ontsleuteld: het wachtwoord klopt niet of "
+                                     "het bestand is beschadigd.")
+                          .arg(aNaam));
+    return plain;
+}
+
+} // namespace
+
 bool DecryptExchangeFile(const QString &aSource, const QString &aTarget, QString *anError, const QString &aPassPhrase)
 {
     QByteArray content;
     if (!readAll(aSource, content))
         return fail(anError, QStringLiteral("Bestand %1 kan niet worden gelezen.").arg(aSource));
-    if (content.size() < kHeaderBytes + TarvoCrypto::kNonceBytes + TarvoCrypto::kTagBytes || !content.startsWith(kMagic))
-        return fail(anError, QStringLiteral("Bestand %1 is geen versleuteld uitwisselingsbestand.").arg(aSource));
-    const quint32 iterations = qFromBigEndian<quint32>(content.constData() + 4);
-    if (iterations == 0 || iterations > kMaxIterations)
-        return fail(anError, QStringLiteral("Bestand %1 is geen versleuteld uitwisselingsbestand.").arg(aSource));
-    const QByteArray phrase = passPhraseBytes(aPassPhrase);
-    if (phrase.isEmpty())
-        return fail(anError, kGeenUitwisselWachtwoord);
-    const QByteArray header = content.left(kHeaderBytes);
-    const QByteArray salt = header.mid(8);
-    const QByteArray key = TarvoCrypto::deriveKey(phrase, salt, int(iterations));
-    const std::optional<QByteArray> plain = TarvoCrypto::open(key, content.mid(kHeaderBytes), header);
+    const std::optional<QByteArray> plain = openSealed(content, aPassPhrase, anError, aSource);
     if (!plain)
-        return fail(anError, QStringLiteral("Bestand %1 kan niet worden ontsleuteld: het wachtwoord klopt niet of "
-                                            "het bestand is beschadigd.")
-                                 .arg(aSource));
+        return false;
     if (!writeAll(aTarget, *plain))
+        return fail(anError, QStringLiteral("Bestand %1 kan niet worden geschreven.").arg(aTarget));
+    return true;
+}
+
+std::optional<QByteArray> DecryptExchangeBytes(const QByteArray &aSealed, QString *anError,
+                                               const QString &aPassPhrase, const QString &aNaam)
+{
+    return openSealed(aSealed, aPassPhrase, anError, aNaam.isEmpty() ? QStringLiteral("(in het geheugen)") : aNaam);
+}
+
+std::optional<QByteArray> DecryptExchangeFileInMemory(const QString &aSource, QString *anError,
+                                                      const QString &aPassPhrase)
+{
+    QByteArray content;
+    if (!readAll(aSource, content)) {
+        fail(anError, QStringLiteral("Bestand %1 kan niet worden gelezen.").arg(aSource));
+        return std::nullopt;
+    }
+    return openSealed(content, aPassPhrase, anError, aSource);
+}
+
+bool EncryptBytesToExchangeFile(const QByteArray &aPlain, const QString &aTarget, QString *anError,
+                                const QString &aPassPhrase)
+{
+    const QByteArray sealed = seal(aPlain, aPassPhrase, anError, aTarget);
+    if (sealed.isEmpty())
+        return false;
+    if (!writeAll(aTarget, sealed))
         return fail(anError, QStringLiteral("Bestand %1 kan niet worden geschreven.").arg(aTarget));
     return true;
 }

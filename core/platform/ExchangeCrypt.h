@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 // Encryption of the files exchanged with head office and the data warehouse.
 // The file holds "TVX1", the PBKDF2 iteration count (4 bytes, big-endian), a
@@ -34,3 +37,15 @@ bool DecryptExchangeFile(const QString &aSource, const QString &aTarget, QString
 // reason in anError when it fails.
 QByteArray EncryptExchangeBytes(const QByteArray &aPlain, QString *anError = nullptr,
                                 const QString &aPassPhrase = QString());
+// Seals aPlain straight into aTarget: the clear text never touches a disk.
+bool EncryptBytesToExchangeFile(const QByteArray &aPlain, const QString &aTarget, QString *anError = nullptr,
+                                const QString &aPassPhrase = QString());
+// Opens sealed content in memory; nothing with the reason in anError when it
+// fails (aNaam names the source in that reason).
+std::optional<QByteArray> DecryptExchangeBytes(const QByteArray &aSealed, QString *anError = nullptr,
+                                               const QString &aPassPhrase = QString(),
+                                               const QString &aNaam = QString());
+// Reads and opens an encrypted file in memory: nothing in the clear is
+// written anywhere.
+std::optional<QByteArray> DecryptExchangeFileInMemory(const QString &aSource, QString *anError = nullptr,
+                                                      const QString &aPassPhrase = QString());

@@ -12,6 +12,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QMutex>
+#include <QSet>
 #include <QSettings>
 #include <QThread>
 #include <QUrl>
@@ -87,19 +88,30 @@ SessieWachtwoordT &sessie()
 }
 
 // Said to the adviser when a window can show it, else only logged (the
-// settings are read on worker threads too).
-void meld(const QString &aTekst)
+// settings are read on worker threads too). Every outside call reads the
+// settings: a text is said once per run, not at every call.
+void meldEenmaal(const QString &aTekst)
 {
+    static QMutex theSlot;
+    static QSet<QString> theGemeld;
+    {
+        QMutexLocker slot(&theSlot);
+        if (theGemeld.contains(aTekst))
+            return;
+        theGemeld.insert(aTekst);
+    }
     TDebug::Log(aTekst, QStringLiteral("Proxy"));
     if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
         ShowTarvoMessage(aTekst);
 }
 
-// A password found in the file goes into the secret store and out of the
-// file. A "Pass" is scrambled; one that is no scrambled text was written by
-// hand and is taken as it stands. When the store cannot take it, it is
-// kept for this run only and the adviser is told to give it again; when
-// the file cannot lose it, it is never used from there.
+// A password found in the file goes out of the file and into the secret
+// store. A "Pass" is scrambled; one that is no scrambled text was written by
+// hand and is taken as it stands. A file that cannot lose it (beside an
+// installed program, say) keeps it, and it is never used from there: not
+// from the file, nor from the store, which it never reaches. When the store
+// cannot take it, it holds for this run only and the adviser is told to give
+// it again.
 void bergWachtwoordOp(ProxySectieT &aSectie, const char *aSleutel, bool aVersleuteld)
 {
     if (!aSectie.heeft(aSleutel))
@@ -110,25 +122,26 @@ void bergWachtwoordOp(ProxySectieT &aSectie, const char *aSleutel, bool aVersleu
         if (TryUnscrambleHexText(wachtwoord, klaar))
             wachtwoord = klaar;
     }
-    const bool bewaard = wachtwoord.isEmpty() ||
-        SecretStoreT::instance().put(QString::fromLatin1(kProxyWachtwoordSleutel), wachtwoord);
-    const bool verwijderd = aSectie.verwijder(aSleutel);
-    if (!verwijderd) {
-        meld(QStringLiteral("Het wachtwoord van de proxy staat in %1, maar dat bestand kan niet worden "
-                            "aangepast. Verwijder het wachtwoord met de hand; Tarvo gebruikt het niet uit "
-                            "een bestand.")
-                 .arg(aSectie.bestand()));
+    if (!aSectie.verwijder(aSleutel)) {
+        meldEenmaal(QStringLiteral("Het wachtwoord van de proxy staat in %1, maar dat bestand kan niet worden "
+                                   "aangepast. Tarvo gebruikt het niet uit een bestand: verwijder de regel met het "
+                                   "wachtwoord uit dat bestand (of laat dat de beheerder doen) en vul het wachtwoord "
+                                   "in bij de kantoorinstellingen, tabblad \"Hoofdkantoren\", \"Wachtwoord "
+                                   "proxy\".")
+                        .arg(aSectie.bestand()));
         return;
     }
-    if (!bewaard) {
-        {
-            QMutexLocker slot(&sessie().slot);
-            sessie().wachtwoord = wachtwoord;
-        }
-        meld(QStringLiteral("Het wachtwoord van de proxy kan niet in de geheime opslag worden bewaard. Het is uit "
-                            "%1 verwijderd en geldt alleen tot Tarvo wordt afgesloten; vul het daarna opnieuw in.")
-                 .arg(aSectie.bestand()));
+    if (wachtwoord.isEmpty() ||
+        SecretStoreT::instance().put(QString::fromLatin1(kProxyWachtwoordSleutel), wachtwoord))
+        return;
+    {
+        QMutexLocker slot(&sessie().slot);
+        sessie().wachtwoord = wachtwoord;
     }
+    meldEenmaal(QStringLiteral("Het wachtwoord van de proxy kan niet in de geheime opslag worden bewaard. Het is uit "
+                               "%1 verwijderd en geldt alleen tot Tarvo wordt afgesloten; vul het daarna opnieuw in bij de "
+                               "kantoorinstellingen, tabblad \"Hoofdkantoren\", \"Wachtwoord proxy\".")
+                    .arg(aSectie.bestand()));
 }
 
 // The port the proxy's address carries itself ("host:3128" or

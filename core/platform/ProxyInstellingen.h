@@ -20,11 +20,13 @@ class QNetworkProxy;
 // store under kProxyWachtwoordSleutel and removed from the file. When the
 // store cannot take it, it is still removed from the file and holds for this
 // run only, and the adviser is told to give it again; a file that cannot be
-// rewritten is said to the adviser and its password is not used.
+// rewritten keeps its password unused (it never reaches the store) and the
+// adviser is told what to do. Each of these is said once per run.
 //
 // Every outside call of the program that goes through the office's proxy
 // takes it from here (ApplyProxySettings): the SOAP clients, the download
 // handler (logos, lists), the loader update and the login window's fetches.
+// The universal calculation service's client is given no proxy at all.
 inline constexpr const char *kProxyWachtwoordSleutel = "ProxySetting/Wachtwoord";
 
 struct ProxyInstellingenT

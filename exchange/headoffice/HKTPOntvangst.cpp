@@ -337,24 +337,24 @@ void HKTPTussenpersoonHandlerT::GetAanvraag(BDEObjectTreeStorageT &aStorage, boo
         if (bijlage.isEmpty())
             throw TPExceptionT(QStringLiteral("Fout bij het ophalen van aanvraag, actie afgebroken."));
         const QString naam = id + QStringLiteral(".xml");
-        // Both the encrypted and the plain file only in files of this
-        // process, gone on every path.
-        WegBijEindeT plat{MyXMLT::makeTempFile(QStringLiteral(".xml"))};
-        if (plat.pad.isEmpty())
-            throw TPExceptionT(QStringLiteral("Fout bij het opslaan van de aanvraag, actie afgebroken."));
-        const QString map = QFileInfo(plat.pad).path();
-        WegBijEindeT bijna{ontsleutelNaar(bijlage, map, QFileInfo(plat.pad).fileName() + QStringLiteral(".plat"), id, naam)};
-        QFile f(bijna.pad);
-        if (!f.open(QIODevice::ReadOnly))
-            throw TPExceptionT(QStringLiteral("Fout bij het opslaan van de aanvraag, actie afgebroken."));
-        if (f.size() > kMaxAanvraagGrootte)
+        // Opened in memory: the clear application is never written anywhere.
+        const QString wachtwoord = diensten().wachtwoord ? diensten().wachtwoord() : QString();
+        if (wachtwoord.isEmpty())
+            throw TPExceptionT(kGeenWachtwoord);
+        QString fout;
+        const std::optional<QByteArray> plat = DecryptExchangeBytes(bijlage, &fout, wachtwoord, naam);
+        if (!plat) {
+            TDebug::Log(fout, QStringLiteral("HKTPTussenpersoonHandlerT.GetAanvraag"));
+            weigerBestand(bijlage, id, naam, QStringLiteral("het laat zich niet ontsleutelen."));
+        }
+        if (plat->size() > kMaxAanvraagGrootte)
             weigerBestand(bijlage, id, naam, QStringLiteral("het is groter dan een aanvraag kan zijn."));
 
         // Read into a fresh dossier first: a file that does not read, or an
         // application of another dossier, leaves this one as it was.
         std::unique_ptr<DataObjectT> nieuw = aanvraag.getDataClass().create();
         try {
-            std::unique_ptr<ModelXmlElementT> document = ModelXmlElementT::parseDocument(f.readAll());
+            std::unique_ptr<ModelXmlElementT> document = ModelXmlElementT::parseDocument(*plat);
             const ModelXmlElementT *root = nullptr;
             for (int i = 0; i < document->childCount(); ++i)
                 if (document->child(i).name() == QLatin1String("_Root"))

@@ -187,7 +187,7 @@ void HKTPTussenpersoonHandlerT::controleerHypotheek(const NewDossierDataT &aDoss
         throw ETarvoError(kDirectNaarMaatschappij);
 }
 
-QString HKTPTussenpersoonHandlerT::schrijfDossier(const HKTPDataT &aDossier) const
+QByteArray HKTPTussenpersoonHandlerT::versleutelDossier(const HKTPDataT &aDossier) const
 {
     const QString wachtwoord = fDiensten.wachtwoord ? fDiensten.wachtwoord() : QString();
     if (wachtwoord.isEmpty())
@@ -195,21 +195,13 @@ QString HKTPTussenpersoonHandlerT::schrijfDossier(const HKTPDataT &aDossier) con
     MyXMLT xml;
     xml.WriteHeader();
     xml.appendObject(aDossier);
-    const QByteArray tekst = xml.document()->toDocument();
-
-    // The plain text only in a file of this process, gone on every path.
-    OpruimingT opruiming;
-    const QString plat = opruiming.voeg(MyXMLT::makeTempFile(QStringLiteral(".xml")));
-    QFile f(plat);
-    if (plat.isEmpty() || !f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(tekst) != tekst.size())
-        throw ETarvoError(QStringLiteral("Het aanvraagbestand kan niet worden aangemaakt."));
-    f.close();
-    const QString doel = QDir(UitwisselMap(aDossier.HypotheekId.getValue()))
-                             .filePath(aDossier.HypotheekId.getValue() + QStringLiteral(".xml_encrypted"));
+    // Sealed in memory: the clear application never touches a disk, so a
+    // crash at any point leaves nothing of it behind.
     QString fout;
-    if (!EncryptExchangeFile(plat, doel, &fout, wachtwoord))
+    const QByteArray versleuteld = EncryptExchangeBytes(xml.document()->toDocument(), &fout, wachtwoord);
+    if (versleuteld.isEmpty())
         throw ETarvoError(QStringLiteral("Het aanvraagbestand kan niet worden versleuteld: ") + fout);
-    return doel;
+    return versleuteld;
 }
 
 void HKTPTussenpersoonHandlerT::Aanvragen(BDEObjectTreeStorageT &aStorage, const QString &aHKId, bool aDWH,
@@ -242,9 +234,7 @@ void HKTPTussenpersoonHandlerT::Aanvragen(BDEObjectTreeStorageT &aStorage, const
                            kPrefixAanvraag);
         const QString info = aZonderInfo ? QString() : AskInfo(aanvraag, kAanvraagNaarHK);
 
-        OpruimingT opruiming;
-        const QString bestand = opruiming.voeg(schrijfDossier(aanvraag));
-        client().aanvraag(fTpId, gebruiker(), aanvraag.HypotheekId.getValue(), leesBestand(bestand), info);
+        client().aanvraag(fTpId, gebruiker(), aanvraag.HypotheekId.getValue(), versleutelDossier(aanvraag), info);
         if (aDWH && hypotheek && fDiensten.dwh) {
             // The record never fails the sending.
             try {

@@ -261,8 +261,8 @@ protected:
 private:
     // The mortgage checks before the lock (Aanvragen steps 2a-2c).
     void controleerHypotheek(const NewDossierDataT &aDossier) const;
-    // Writes the encrypted dossier file; its path.
-    QString schrijfDossier(const HKTPDataT &aDossier) const;
+    // The dossier's application file, sealed in memory.
+    QByteArray versleutelDossier(const HKTPDataT &aDossier) const;
     // Saves an encrypted file of the head office under aNaam + "_encypted"
     // in aMap and decrypts it into aNaam; the plain file's path. One that
     // does not decrypt is refused (weigerBestand) under aBronNaam (empty:

@@ -2,6 +2,7 @@
 
 #include "core/base/Exceptions.h"
 #include "core/base/Windows1252.h"
+#include "core/platform/PlatformPaths.h"
 #include "hdn/definitions/HDNDefinitieInstallatie.h"
 #include "hdn/definitions/HDNSchema.h"
 #include "hdn/definitions/MyXML.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-const QString kValidatieTempMap = QStringLiteral("Temp");
 const QString kResultaatVoorvoegsel = QStringLiteral("VX_");
 const QString kPrmBestand = QStringLiteral("etc/hdn.prm");
 const QString kInstallDir = QStringLiteral("InstallDir");
@@ -198,18 +198,13 @@ int HDNValidatieT::controleer(const QByteArray &anInhoud, QStringList &someBevin
 
 int HDNValidatieT::ValidateHDN(const QString &aBestandsnaam, const QString &aHypotheekId)
 {
-    const QString tempMap = QDir(fOmgeving.uitvoerMap()).filePath(kValidatieTempMap);
-    MaakHDNMap(tempMap);
+    // The name leads the result file: it may not lead it out of its folder.
+    if (!PlatformPathsT::isPlainFileName(aBestandsnaam))
+        throw ETarvoError(QStringLiteral("Ongeldige naam van het HDN bericht: ") + aBestandsnaam);
     const QString resultaat = ResultaatBestand(aBestandsnaam, aHypotheekId);
+    // The message is checked as it is in memory: the client's application
+    // is never written to a work file that a crash could leave behind.
     const QByteArray inhoud = HDNBerichtInhoud(fBericht.Document());
-    SchrijfHDNBestand(tempMap, aBestandsnaam, inhoud, true);
-    const QString werkBestand = QDir(tempMap).filePath(aBestandsnaam);
-    // The work file holds the client's application: it never stays behind.
-    struct OpruimenT
-    {
-        QString pad;
-        ~OpruimenT() { QFile::remove(pad); }
-    } opruimen{werkBestand};
 
     const QString resultaatMap = QFileInfo(resultaat).absolutePath();
     const QString resultaatNaam = QFileInfo(resultaat).fileName();
@@ -218,15 +213,8 @@ int HDNValidatieT::ValidateHDN(const QString &aBestandsnaam, const QString &aHyp
     if (ReadHDNPrm().isEmpty())
         return HDNValidatieCode::kGeenInstallatie;
 
-    QFile werk(werkBestand);
-    if (!werk.open(QIODevice::ReadOnly))
-        throw ETarvoError(QStringLiteral("Het bestand ") + werkBestand +
-                          QStringLiteral(" kan niet worden gelezen"));
-    const QByteArray gevalideerd = werk.read(hdn::MyXMLT::kMaxBestandsGrootte);
-    werk.close();
-
     QStringList bevindingen;
-    const int code = controleer(gevalideerd, bevindingen);
+    const int code = controleer(inhoud.left(hdn::MyXMLT::kMaxBestandsGrootte), bevindingen);
     const QString omschrijving = HDNValidatieOmschrijving(code);
     if (!omschrijving.isEmpty())
         bevindingen = {QString::number(code) + QStringLiteral(" - ") + omschrijving};

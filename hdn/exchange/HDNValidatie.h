@@ -11,8 +11,7 @@
 // the validator's codes and result file, so the writer and the status
 // history read them as they always did:
 //
-//   work file    report output folder, "Temp", the message's name (deleted
-//                afterwards)
+//   the message  checked in memory: no work file holds the application
 //   result file  the dossier's HDN folder, "VX_" + the name + ".xml"; made
 //                empty first and kept; empty when the message is sound,
 //                otherwise "Foutmelding" / "Tekst" with one "Tekstregel" per

@@ -4,6 +4,7 @@
 #include "pages/hdn/HDNVerzendenPage.h"
 
 #include "core/base/Exceptions.h"
+#include "core/platform/PrivateTempFiles.h"
 #include "exchange/central/TarvoWebservice.h"
 #include "hdn/exchange/messages/HDNBXBericht.h"
 #include "model/ModelBerekeningItem.h"
@@ -14,8 +15,7 @@
 #include "products/calculationservice/SoapKlant.h"
 #include "ui/controls/TarvoShowMessage.h"
 
-#include <QDir>
-#include <QTemporaryFile>
+#include <QFile>
 
 namespace GarantieOpdrachtTeksten {
 const QString kLetOp = QStringLiteral(
@@ -75,14 +75,18 @@ void HDNVerzendenPageControllerT::SendGarantieOpdracht()
     g.bouwnummer = onderpand.BouwPlanNr.getValue();
     g.situatienummer = onderpand.SituatieNr.getValue();
 
-    // Names, BSN and addresses: the file lives only for the call.
-    QTemporaryFile bestand(QDir::temp().filePath(QStringLiteral("garantieopdracht-XXXXXX.xml")));
+    // Names, BSN and addresses: the file lives only for the call, in this
+    // run's private folder, never in the shared temporary folder.
+    const PrivateTempFileT bestand(QStringLiteral(".xml"));
     try {
         const QByteArray tekst = schrijver.Tekst();
-        if (!bestand.open() || bestand.write(tekst) != tekst.size() || !bestand.flush())
+        QFile uit(bestand.path());
+        if (bestand.path().isEmpty() || !uit.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            uit.write(tekst) != tekst.size() || !uit.flush())
             throw ETarvoError(QStringLiteral("Het bestand van de garantieopdracht kan niet worden aangemaakt."));
+        uit.close();
         if (fDiensten.garantieOpdracht)
-            fDiensten.garantieOpdracht(*adres, g, bestand.fileName());
+            fDiensten.garantieOpdracht(*adres, g, bestand.path());
     } catch (const ETarvoError &e) {
         ShowErrorText(e.message());
     } catch (const soap::SoapFoutT &e) {

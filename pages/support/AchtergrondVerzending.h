@@ -8,7 +8,10 @@
 //
 // The work runs on another thread: it may read what was gathered before and
 // must not touch windows or show messages; it hands its texts back to be
-// shown after (the caller does that once verstuur returns).
+// shown after (the caller does that once verstuur returns). Meanwhile the
+// windows take no input (clicks and keys are dropped) and a window asked to
+// close (the wizard's close button, say) closes only once the caller is done:
+// the page the work and the caller refer to outlives the send.
 
 #include <QString>
 

@@ -2,6 +2,7 @@
 
 #include "products/calculationservice/SoapBericht.h"
 #include "products/calculationservice/UniversalWebservice.h"
+#include "core/platform/ProxyInstellingen.h"
 #include "core/platform/Log.h"
 #include "core/platform/Omleiding.h"
 #include "core/platform/EenmaligePost.h"

@@ -82,8 +82,10 @@ TKPRResultaat TQDWUniversalWebservice::Execute(const IKPRRequest &aRequest) cons
         const QString geweigerd = soap::adresGeweigerd(controle);
         if (!geweigerd.isEmpty())
             return {false, geweigerd};
+        // Never through the office's proxy (nor the system's): the service
+        // is reached directly.
         QNetworkAccessManager transport;
-        ApplyProxySettings(transport);
+        transport.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
         QNetworkRequest verzoek{QUrl(fAdres)};
         VolgGeenOmleiding(verzoek);
         verzoek.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/xml; charset=utf-8"));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "products/calculationservice/KPRResultaat.h"
-#include "core/platform/ProxyInstellingen.h"
 
 #include <QString>
 #include <functional>
@@ -15,7 +14,8 @@ QString UwsNietBereiktTekst();
 // The SOAP client of the universal calculation service (service "UWS", port
 // "WSHttpBinding_UWSInterface", path "/UWS.svc"). A client made without an
 // address uses the address of the setting "Adres" under the product key's
-// "UWS" key, by default the service on this machine at port 48150.
+// "UWS" key, by default the service on this machine at port 48150. It is
+// reached directly, never through the office's proxy (ProxySetting.ini).
 //
 // Execute is synchronous: it waits for the answer, at most tijdslimietMs,
 // while only the network and timer events of this call are handled (no user

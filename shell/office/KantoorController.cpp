@@ -3,6 +3,7 @@
 #include "core/base/Exceptions.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/Log.h"
+#include "core/platform/ProxyInstellingen.h"
 #include "core/platform/Registry.h"
 #include "core/platform/SecretStore.h"
 #include "exchange/valuation/TaxatieVerbinding.h"
@@ -104,6 +105,7 @@ const QString kBndApplicatieNaam = QLatin1String(kBndApplicatieSleutel);
 const QString kBndWachtwoordNaam = QLatin1String(kBndWachtwoordSleutel);
 const QString kUitwisselNaam = QLatin1String(kUitwisselGeheim);
 const QString kUWSWachtwoordNaam = QLatin1String(UwsAanmeldingT::kGeheim);
+const QString kProxyWachtwoordNaam = QLatin1String(kProxyWachtwoordSleutel);
 const WerkplekGeheimT kWerkplekGeheimen[] = {
     {&TfrmKantoorInstellingen::edtNatHypBondPartnerSleutel, &kNatHypBondPartnerSleutelNaam, "Nationale Hypotheekbond"},
     {&TfrmKantoorInstellingen::edtINGRenteToolSleutel, &kINGRenteToolSleutelNaam, "ING Rentetool"},
@@ -113,6 +115,7 @@ const WerkplekGeheimT kWerkplekGeheimen[] = {
     {&TfrmKantoorInstellingen::edtUWSWachtwoord, &kUWSWachtwoordNaam, "NorthWest", false},
     {&TfrmKantoorInstellingen::edtNTSWachtwoord, &TaxatieVerbinding::kNTSGeheim, "Taxatie", false},
     {&TfrmKantoorInstellingen::edtUnigarantWachtwoord, &UnigarantFtpTeksten::kKluisNaam, "Unigarant", false},
+    {&TfrmKantoorInstellingen::edtProxyWachtwoord, &kProxyWachtwoordNaam, "Hoofdkantoren", false},
 };
 
 // The addresses of outside services for this workstation: kept in the

@@ -332,7 +332,11 @@ TfrmKantoorInstellingen::TfrmKantoorInstellingen(QWidget *aParent) : TUnsizableF
         // the data warehouse.
         g->addWidget(new QLabel(QStringLiteral("Wachtwoordzin uitwisselbestanden:")), 5, 0);
         g->addWidget(edtUitwisselWachtwoord = edit("edtUitwisselWachtwoord"), 5, 1, 1, 3);
-        g->setRowStretch(6, 1);
+        // The password of the office's proxy: the file names the proxy, the
+        // secret store keeps its password.
+        g->addWidget(new QLabel(QStringLiteral("Wachtwoord proxy:")), 6, 0);
+        g->addWidget(edtProxyWachtwoord = edit("edtProxyWachtwoord"), 6, 1, 1, 3);
+        g->setRowStretch(7, 1);
         pageControl->addTab(pagina, QStringLiteral("Hoofdkantoren"));
     }
 
@@ -514,7 +518,8 @@ TfrmKantoorInstellingen::TfrmKantoorInstellingen(QWidget *aParent) : TUnsizableF
     // The service passwords never show.
     for (QLineEdit *e : {edtNNEKwachtwoord, edtVierlanderPassword, edtEDRwachtwoord, edtNatHypBondPass,
                          edtNatHypBondPartnerSleutel, edtINGRenteToolSleutel, edtSYDpass, edtBrandNewDayWachtwoord,
-                         edtUitwisselWachtwoord, edtUWSWachtwoord, edtNTSWachtwoord, edtUnigarantWachtwoord})
+                         edtUitwisselWachtwoord, edtUWSWachtwoord, edtNTSWachtwoord, edtUnigarantWachtwoord,
+                         edtProxyWachtwoord})
         e->setEchoMode(QLineEdit::Password);
 
     auto *knoppen = new QHBoxLayout;

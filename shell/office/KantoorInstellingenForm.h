@@ -214,6 +214,8 @@ public:
     QLineEdit *edtBrandNewDayApplicatie = nullptr;
     QLineEdit *edtBrandNewDayWachtwoord = nullptr;
     QLineEdit *edtUitwisselWachtwoord = nullptr;
+    // The office proxy's password (ProxySetting.ini holds none).
+    QLineEdit *edtProxyWachtwoord = nullptr;
 
     // "SYD (KTO)"
     QRadioButton *rbSYDja = nullptr;

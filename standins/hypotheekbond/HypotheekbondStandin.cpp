@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QMutex>
 #include <QTextStream>
+#include <QThread>
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -213,6 +214,9 @@ QByteArray httpAntwoord(const QByteArray &aKop, const QByteArray &aBody)
     if (scenario == QLatin1String("verbroken"))
         return {};
     const bool kop = methode == "HEAD";
+    // A slow association: the program's send waits, as on a busy day.
+    if (scenario == QLatin1String("traag") && methode == "POST")
+        QThread::msleep(1500);
     if (methode == "POST" && pad == kSoapPad)
         return insertUpdateClients(aBody);
     if ((methode != "GET" && !kop) || pad != kProductlijstPad)

@@ -14,6 +14,7 @@
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
+#include "tests/support/KlareTekstVal.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,6 +40,10 @@ protected:
         QDir().mkpath(temp());
         fOldTemp = qgetenv("TMPDIR");
         qputenv("TMPDIR", temp().toUtf8());
+        // The user's private runtime folder, of the test's own too.
+        fOldRuntime = qgetenv("XDG_RUNTIME_DIR");
+        QDir().mkpath(path(QStringLiteral("run/tarvo")));
+        qputenv("XDG_RUNTIME_DIR", path(QStringLiteral("run")).toUtf8());
         ASSERT_EQ(QDir::cleanPath(QDir::tempPath()), QDir::cleanPath(temp()));
         // The office's exchange pass phrase, in a secret store of the test's own.
         PlatformPathsT::setUserConfigFolder(path(QStringLiteral("config")));
@@ -48,7 +53,13 @@ protected:
     {
         PlatformPathsT::resetOverrides();
         qputenv("TMPDIR", fOldTemp);
+        if (fOldRuntime.isNull())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", fOldRuntime);
     }
+    // Every folder a temporary file could go to.
+    QStringList tempFolders() const { return {temp(), path(QStringLiteral("run/tarvo"))}; }
 
     QString temp() const { return fDir.path() + QStringLiteral("/tmp"); }
     QString path(const QString &aName) const { return fDir.path() + QLatin1Char('/') + aName; }
@@ -78,6 +89,7 @@ protected:
 
     QTemporaryDir fDir;
     QByteArray fOldTemp;
+    QByteArray fOldRuntime;
     QStringList messages;
     MyXMLT::MessageT say = [this](const QString &aText) { messages << aText; };
 };
@@ -235,3 +247,76 @@ TEST_F(ExchangeFileTest, TheLastRootCounts)
 }
 
 } // namespace
+
+// ---- a crash at any point leaves no client text in the clear ----
+
+namespace {
+
+const QByteArray kKlant = "Klaartekst-Jansen";
+
+// A calculation whose client's name the fault point looks for.
+void vulDossier(NewDossierDataT &aDossier)
+{
+    aDossier.BrowseOnlyNaamClient.setValue(QString::fromLatin1(kKlant));
+}
+
+} // namespace
+
+// The child dies (SIGKILL) the moment a temporary folder holds the client's
+// name in the clear; sealed in memory, it never does and nothing is made
+// there at all.
+TEST_F(ExchangeFileTest, AnExportDyingHalfwayLeavesNoClientTextInATemporaryFolder)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    NewDossierDataT dossier;
+    vulDossier(dossier);
+    const QString target = path(QStringLiteral("export.xml"));
+    const QStringList mappen = tempFolders();
+    EXPECT_EXIT(
+        {
+            tarvo::test::KlareTekstValT val(mappen, kKlant);
+            MyXMLT out;
+            out.WriteHeader();
+            out.appendObject(dossier);
+            QString error;
+            if (!out.saveEncrypted(target, &error, kVastUitwisselWachtwoord))
+                ::_exit(4);
+            ::_exit(val.aangemaakt().isEmpty() ? 0 : 5);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(tarvo::test::BestandenMetTekst(mappen, kKlant).join(QLatin1Char(',')).toStdString(), std::string());
+    EXPECT_FALSE(readFile(target).contains(kKlant)) << "sealed";
+}
+
+TEST_F(ExchangeFileTest, AnImportDyingHalfwayLeavesNoClientTextInATemporaryFolder)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    NewDossierDataT dossier;
+    vulDossier(dossier);
+    const QString source = path(QStringLiteral("import.xml"));
+    {
+        MyXMLT out;
+        out.WriteHeader();
+        out.appendObject(dossier);
+        QString error;
+        ASSERT_TRUE(out.saveEncrypted(source, &error, kVastUitwisselWachtwoord)) << error.toStdString();
+    }
+    const QStringList mappen = tempFolders();
+    EXPECT_EXIT(
+        {
+            tarvo::test::KlareTekstValT val(mappen, kKlant);
+            MyXMLT in;
+            int status = -1;
+            QString message;
+            in.ImportFile(status, source, MyXMLT::kVersleuteld, message);
+            NewDossierDataT gelezen;
+            if (!in.FindRoot())
+                ::_exit(4);
+            ModelXml::readElement(gelezen, *in.document(), *in.FindRoot());
+            if (gelezen.BrowseOnlyNaamClient.getValue() != QString::fromLatin1(kKlant))
+                ::_exit(5);
+            ::_exit(val.aangemaakt().isEmpty() ? 0 : 6);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(tarvo::test::BestandenMetTekst(mappen, kKlant).join(QLatin1Char(',')).toStdString(), std::string());
+}

@@ -4,6 +4,7 @@
 #include "core/platform/SecretStore.h"
 #include "core/platform/WritableDataFolder.h"
 
+#include <QDir>
 #include <QSettings>
 
 namespace {
@@ -313,6 +314,22 @@ TEST_F(EnvironmentInstellingenTest, ExchangePassPhraseComesFromTheSecretStoreAnd
 
     ASSERT_TRUE(SecretStoreT::instance().put(QString::fromLatin1(kUitwisselGeheim), QStringLiteral("nieuw")));
     EXPECT_EQ(settings.getUitwisselWachtwoord(), QStringLiteral("nieuw"));
+}
+
+TEST_F(EnvironmentInstellingenTest, AnOlderPassPhraseTheSecretStoreCannotTakeIsNotUsed)
+{
+    EnvironmentInstellingenObjectT settings;
+    SecretStoreT::instance().remove(QString::fromLatin1(kUitwisselGeheim));
+    // A folder where the store's key file should be: the store takes nothing.
+    ASSERT_TRUE(QDir().mkpath(SecretStoreT::instance().keyFile()));
+    settings.getRegistry(true, true).writeString(QStringLiteral("UitwisselWachtwoord"), QStringLiteral("oud"));
+    EXPECT_EQ(settings.getUitwisselWachtwoord(), QString()) << "never used from the settings file";
+    EXPECT_EQ(settings.readString(QStringLiteral("UitwisselWachtwoord"), true), QStringLiteral("oud"))
+        << "kept until the store can take it";
+
+    ASSERT_TRUE(QDir().rmdir(SecretStoreT::instance().keyFile()));
+    EXPECT_EQ(settings.getUitwisselWachtwoord(), QStringLiteral("oud")) << "moved once the store can take it";
+    EXPECT_EQ(settings.readString(QStringLiteral("UitwisselWachtwoord"), true), QString());
 }
 
 } // namespace

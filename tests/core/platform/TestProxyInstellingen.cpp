@@ -5,6 +5,7 @@
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/SecretStore.h"
 #include "core/platform/ProxyInstellingen.h"
+#include "core/platform/MiscClasses.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,6 +15,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -190,4 +194,59 @@ TEST(ProxyInstellingen, ASecretStoreThatCannotBeWrittenLeavesNoPasswordInTheFile
     EXPECT_FALSE(bestand.contains("Pass")) << bestand.toStdString();
     EXPECT_TRUE(bestand.contains("proxy.kantoor"));
     EXPECT_FALSE(QFileInfo(SecretStoreT::instance().storeFile()).isFile());
+}
+
+// Beside an installed program the file cannot be rewritten. Its password
+// stays there and is not used, not even by way of the store, and the adviser
+// hears it once in the run, however many outside calls read the settings.
+// Run in a child without the rights to change the file (root, who may
+// write anything, is given up there).
+TEST(ProxyInstellingen, APasswordInAFileThatCannotBeRewrittenIsNotUsedAndToldOnce)
+{
+    ProxyMappenT mappen;
+    const QByteArray pass = ScrambleToHexText(QStringLiteral("geheim")).toLatin1();
+    ProxyMappenT::schrijf(mappen.programmaBestand(), "[Proxy]\nActief=1\nURL=proxy.kantoor\nPass=" + pass + "\n");
+    const QString programma = QFileInfo(mappen.programmaBestand()).absolutePath();
+    const QString gebruiker = QFileInfo(mappen.gebruikerBestand()).absolutePath();
+    // Everyone may pass to the folders; the user's folder (with the store) is
+    // writable, the program's folder and file are not.
+    const QString test = QFileInfo(programma).absolutePath();
+    ASSERT_TRUE(QFile::setPermissions(test, QFile::permissions(test) | QFileDevice::ExeOther));
+    ASSERT_TRUE(QFile::setPermissions(gebruiker, QFileDevice::Permissions(0x7777)));
+    ASSERT_TRUE(QFile::setPermissions(mappen.programmaBestand(),
+                                      QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(programma, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                     QFileDevice::ReadOther | QFileDevice::ExeOther));
+
+    const pid_t kind = fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            ::_exit(3);
+        int gemeld = 0;
+        QString tekst;
+        SetTarvoMessageSink([&](const QString &, const QString &aTekst) {
+            ++gemeld;
+            tekst = aTekst;
+        });
+        const ProxyInstellingenT eerste = ReadProxySettings();
+        const ProxyInstellingenT tweede = ReadProxySettings();
+        if (!eerste.actief || eerste.host != QStringLiteral("proxy.kantoor"))
+            ::_exit(4);
+        if (!eerste.wachtwoord.isEmpty() || !tweede.wachtwoord.isEmpty())
+            ::_exit(5); // used
+        if (!SecretStoreT::instance().get(QString::fromLatin1(kProxyWachtwoordSleutel)).isEmpty())
+            ::_exit(6); // moved into the store all the same
+        if (gemeld != 1)
+            ::_exit(10 + gemeld);
+        if (!tekst.contains(mappen.programmaBestand()) || !tekst.contains(QStringLiteral("\"Wachtwoord proxy\"")))
+            ::_exit(7);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(kind, &status, 0), kind);
+    QFile::setPermissions(programma, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "3 no other user, 4 not read, 5 used, 6 stored, 7 text, 10+n told n times";
+    EXPECT_TRUE(ProxyMappenT::lees(mappen.programmaBestand()).contains(pass)) << "the file was not changed";
 }

@@ -14,6 +14,7 @@
 #include "model/databases/HypotheekDatabase.h"
 #include "tests/exchange/counters/CentraalDienstSupport.h"
 #include "tests/model/databases/TestHypotheekSupport.h"
+#include "tests/support/KlareTekstVal.h"
 
 #include <QDomDocument>
 
@@ -605,6 +606,36 @@ TEST_P(TussenpersoonTest, DocumentsOfTheHeadOfficeAreListedAndFetched)
         h->GetDocument(id, naam);
     EXPECT_EQ(QDir(path("uitwissel/") + id).entryList(QDir::Files, QDir::Name),
               (QStringList{QStringLiteral("Van Hoofdkantoor brief, deel 1.pdf"), QStringLiteral("Van Hoofdkantoor taxatie.pdf")}));
+}
+
+// The application goes out sealed in memory and a changed one comes in
+// opened in memory: at no moment does a temporary folder hold the client's
+// name in the clear, so no crash can leave it there.
+TEST_P(TussenpersoonTest, AnApplicationSentAndReceivedNeverLiesInTheClearInATemporaryFolder)
+{
+    start();
+    const QString id = bewaar();
+    auto h = handler();
+    const tarvo::test::TijdelijkeMappenT tijdelijk(path("tijdelijk"));
+    tarvo::test::KlareTekstValT val(tijdelijk.mappen(), "Jansen", false);
+    {
+        auto s = lees(id);
+        h->Aanvragen(*s, QString(), false, false);
+    }
+    ASSERT_EQ(hk(id, QStringLiteral("status")), QStringLiteral("hksInitieel")) << "sent";
+    QFile ontvangen(path("hk/") + id + QStringLiteral("/VOORHK/") + id + QStringLiteral(".xml"));
+    ASSERT_TRUE(ontvangen.open(QIODevice::ReadOnly));
+    zetHK(path("hk"), id, QStringLiteral("VOORTP/") + id + QStringLiteral(".xml"), ontvangen.readAll());
+    zetHK(path("hk"), id, QStringLiteral("status"), "hksAanvraagAangepast");
+    h->BeginWatchList();
+    h->WatchRow(id);
+    h->CheckStatus();
+    ASSERT_EQ(dossier(*lees(id)).TPStatusTP.getValue(), TPStatus::Aangepast) << "received";
+
+    EXPECT_EQ(val.metTekst().join(QLatin1Char(',')).toStdString(), std::string());
+    EXPECT_EQ(val.aangemaakt().join(QLatin1Char(',')).toStdString(), std::string());
+    EXPECT_EQ(tarvo::test::BestandenMetTekst(tijdelijk.mappen(), "Jansen").join(QLatin1Char(',')).toStdString(),
+              std::string());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, TussenpersoonTest, ::testing::Values(EngineT::SQLite, EngineT::PostgreSQL), engineName);

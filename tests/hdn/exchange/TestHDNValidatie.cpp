@@ -1,10 +1,12 @@
 // The validation of a written HDN message: the HDN software's settings file,
-// the codes, the result file beside the dossier's messages and the work file
-// that never stays behind.
+// the codes, the result file beside the dossier's messages, and the
+// application that is checked in memory, never in a work file.
 
+#include "core/base/Exceptions.h"
 #include "hdn/definitions/HDNDefinitieInstallatie.h"
 #include "hdn/definitions/MyXML.h"
 #include "hdn/exchange/HDNValidatie.h"
+#include "tests/support/KlareTekstVal.h"
 
 #include <QDir>
 #include <QFile>
@@ -150,8 +152,7 @@ TEST_F(HDNValidatieTest, AMissingSettingsFileIsToldAndGivesCodeOne)
     // The result file is made empty before anything else and kept; the work
     // file with the client's application does not stay.
     EXPECT_EQ(lees(resultaat()), QByteArray());
-    EXPECT_TRUE(QFileInfo(pad("uitvoer/Temp")).isDir());
-    EXPECT_EQ(QDir(pad("uitvoer/Temp")).entryList(QDir::Files), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(pad("uitvoer/Temp"))) << "no work folder at all";
 
     // A settings file without the key: code 1 as well, and nothing to tell.
     fHDNMap = pad("hdn");
@@ -330,4 +331,38 @@ TEST(HDNValidatieBeoordeling, FindingsAreEscapedOneLineEach)
     EXPECT_EQ(HDNValidatieOmschrijving(1034), QString());
 }
 
+// ---- the application is checked in memory ----------------------------------------------
+
+// The child dies (SIGKILL) the moment a work or temporary folder holds the
+// client's name in the clear; checked in memory, it never does and no file
+// is made there at all.
+TEST_F(HDNValidatieTest, AValidationDyingHalfwayLeavesNoApplicationInAWorkFile)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    zetBericht(kGezond);
+    const tarvo::test::TijdelijkeMappenT tijdelijk(pad("tijdelijk"));
+    QStringList mappen = tijdelijk.mappen();
+    // Where the work file used to go: watched, so one put there is seen.
+    ASSERT_TRUE(QDir().mkpath(pad("uitvoer/Temp")));
+    mappen << pad("uitvoer/Temp");
+    EXPECT_EXIT(
+        {
+            tarvo::test::KlareTekstValT val(mappen, "Jansen");
+            if (valideer() != HDNValidatieCode::kGeldig)
+                ::_exit(4);
+            ::_exit(val.aangemaakt().isEmpty() ? 0 : 5);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(tarvo::test::BestandenMetTekst(mappen, "Jansen").join(QLatin1Char(',')).toStdString(), std::string());
+    EXPECT_EQ(lees(resultaat()), QByteArray()) << "validated: an empty result file";
+}
+
+TEST_F(HDNValidatieTest, ANameThatLeadsOutOfTheFolderIsRefused)
+{
+    zetBericht(kGezond);
+    EXPECT_THROW(valideer(QStringLiteral("../AXDL_1")), ETarvoError);
+    EXPECT_FALSE(QFileInfo::exists(pad("uitvoer/H-1/AXDL_1.xml")));
+}
+
 } // namespace hdn_validatie_test
+

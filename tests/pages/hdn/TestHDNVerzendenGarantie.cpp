@@ -8,6 +8,7 @@
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
+#include "core/platform/PrivateTempFiles.h"
 #include "exchange/central/TarvoWebservice.h"
 #include "exchange/investmentplatform/CommTotalGiro.h"
 #include "hdn/exchange/messages/HDNBXBericht.h"
@@ -186,6 +187,8 @@ TEST_F(GarantieOpdracht, TheServiceReceivesTheOrderWithItsAttachmentAndTheFileIs
     EXPECT_TRUE(v.bestandBestond);
     EXPECT_FALSE(QFileInfo::exists(v.bestand)) << "removed after the call";
     EXPECT_TRUE(v.bestand.endsWith(QStringLiteral(".xml")));
+    // Names and BSN: only in this run's private folder, never the shared one.
+    EXPECT_TRUE(v.bestand.startsWith(PrivateTempFiles::runFolder())) << v.bestand.toStdString();
     EXPECT_TRUE(v.inhoud.contains("<BankGarantieAanvraag>"));
     // Kind 1: the reply text ends with the collateral's line, no build numbers.
     EXPECT_TRUE(BankgarantieTerugbericht(v.gegevens).endsWith(QStringLiteral("Woning     : Kerkstraat 12\r")));

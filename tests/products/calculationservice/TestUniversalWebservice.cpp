@@ -3,6 +3,7 @@
 // object on its own.
 
 #include "core/platform/PlatformPaths.h"
+#include "core/platform/ProxyInstellingen.h"
 #include "core/platform/SecretStore.h"
 #include "products/calculationservice/KPRAegon.h"
 #include "products/calculationservice/KPRRequest.h"
@@ -15,6 +16,7 @@
 #include <QNetworkProxy>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -304,6 +306,31 @@ TEST(KPRRequest, AegonRequestsWriteEveryPublishedPropertyInOrder)
     EXPECT_EQ(maakKPRAegonUvl(AegonUvlProductT::VERZEKERENBELEGGENWONEN)->ServiceFunctie(),
               QStringLiteral("AANVRAAG_AEGON_VERZEKERENBELEGGENWONEN"));
     EXPECT_EQ(maakKPRAegonGKI()->ServiceFunctie(), QStringLiteral("AANVRAAG_AEGON_GKI"));
+}
+
+TEST(UniversalWebservice, TheServiceIsReachedDirectlyNotThroughTheOfficesProxy)
+{
+    // An office proxy that is on, at a port where nothing listens: a call
+    // through it could never arrive.
+    // The user's own file comes first.
+    QTemporaryDir map;
+    PlatformPathsT::setUserConfigFolder(map.path());
+    struct TerugT
+    {
+        ~TerugT() { PlatformPathsT::resetOverrides(); }
+    } terug;
+    const QUrl gesloten(uwstest::geslotenAdres());
+    {
+        QSettings ini(map.filePath(QStringLiteral("ProxySetting.ini")), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Proxy/Actief"), 1);
+        ini.setValue(QStringLiteral("Proxy/URL"), gesloten.host());
+        ini.setValue(QStringLiteral("Proxy/Port"), gesloten.port());
+    }
+    ASSERT_TRUE(ReadProxySettings().actief);
+    QTemporaryDir vang;
+    uwstest::UwsDienstT dienst(QString(), vang.path());
+    const TKPRResultaat r = TQDWUniversalWebservice(dienst.adres()).Execute(delaVerzoek());
+    EXPECT_TRUE(r.Success()) << r.Message().toStdString();
 }
 
 TEST(ApplyProxySettings, AppliesTheProxyAndMovesAPasswordOutOfTheFile)

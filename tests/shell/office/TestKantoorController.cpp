@@ -4,6 +4,7 @@
 
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/PlatformPaths.h"
+#include "core/platform/ProxyInstellingen.h"
 #include "core/platform/Registry.h"
 #include "exchange/creditcheck/EDRWorksKlant.h"
 #include "exchange/valuation/TaxatieVerbinding.h"
@@ -625,7 +626,7 @@ TEST(KantoorController, TheEdrDemoSwitchFillsTheDemoAccountFromTheSettings)
 
 // The keys issued for the workstation (the association's partner key, ING's
 // rate-tool key, Brand New Day's application id and password, the exchange
-// files' pass phrase) live in its secret store, not in the office record: shown
+// files' pass phrase, the office proxy's password) live in its secret store, not in the office record: shown
 // masked, entered, changed and cleared on their tabs.
 TEST(KantoorController, TheWorkstationsKeysAreKeptInTheSecretStoreOnly)
 {
@@ -638,7 +639,9 @@ TEST(KantoorController, TheWorkstationsKeysAreKeptInTheSecretStoreOnly)
     const QString bndWachtwoord = QLatin1String(kBndWachtwoordSleutel);
     const QString uitwissel = QLatin1String(kUitwisselGeheim);
     const QString bndApplicatie = QLatin1String(kBndApplicatieSleutel);
-    const GevalT gevallen[] = {{&TfrmKantoorInstellingen::edtNatHypBondPartnerSleutel, kNatHypBondPartnerSleutelNaam},
+    const QString proxy = QLatin1String(kProxyWachtwoordSleutel);
+    const GevalT gevallen[] = {{&TfrmKantoorInstellingen::edtProxyWachtwoord, proxy},
+                               {&TfrmKantoorInstellingen::edtNatHypBondPartnerSleutel, kNatHypBondPartnerSleutelNaam},
                                {&TfrmKantoorInstellingen::edtINGRenteToolSleutel, kINGRenteToolSleutelNaam},
                                {&TfrmKantoorInstellingen::edtBrandNewDayWachtwoord, bndWachtwoord},
                                {&TfrmKantoorInstellingen::edtUitwisselWachtwoord, uitwissel},

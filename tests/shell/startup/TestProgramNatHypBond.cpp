@@ -28,9 +28,14 @@
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QCloseEvent>
+#include <QPointer>
 #include <QProcessEnvironment>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include "tests/shell/startup/ConstructieWalk.h"
 #include "tests/shell/startup/DashboardWalk.h"
@@ -84,12 +89,15 @@ protected:
     // program's host. Only the sending walk starts it: the host is a key of
     // the program folder's settings, which the test programs running beside
     // this one share.
-    void startDienst()
+    void startDienst(const QString &aScenario = QString())
     {
         // As ./run and the installed program start it: the login and the
         // partner key are the ones it keeps in the secret store, which the
         // office record made at the first start names.
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("SI_SCENARIO"));
+        if (!aScenario.isEmpty())
+            env.insert(QStringLiteral("SI_SCENARIO"), aScenario);
         env.insert(QStringLiteral("SI_CAPTURE_DIR"), fVang.path());
         fDienst.setProcessEnvironment(env);
         fDienst.start(QDir(tarvo::test::programmaMap()).filePath(QStringLiteral("standins/si-hypotheekbond")),
@@ -200,7 +208,20 @@ protected:
         return page<NatHypBondVerzendenPageControllerT>();
     }
 
+    // The requests that reached the association, one file each ("POST ...").
+    int verzoeken() const
+    {
+        int n = 0;
+        for (const QString &naam : QDir(fVang.path()).entryList(QDir::Files)) {
+            QFile f(QDir(fVang.path()).filePath(naam));
+            if (f.open(QIODevice::ReadOnly) && f.read(4) == "POST")
+                ++n;
+        }
+        return n;
+    }
+
     QTemporaryDir fData;
+    QTemporaryDir fVang;
     QString fVorigePad;
     QStringList codes;
     QProcess fDienst;
@@ -251,6 +272,46 @@ protected:
 TEST_F(ProgramNatHypBondNoorderlicht, ItsLoanPartGoesWithItsProductNumberNotAsUnknown)
 {
     verstuurNaarDeBond(QStringLiteral("NRANN"), QStringLiteral("43036"));
+}
+
+// The association answers slowly. While the send waits the adviser clicks
+// the send button again and the wizard's own close button, and closes the
+// wizard's window: the second click sends nothing, the send ends and shows
+// its answer on the page, and only then the wizard closes; the program goes
+// on with its browse window.
+TEST_F(ProgramNatHypBond, TheWizardClosedDuringASlowSendClosesAfterItAndASecondClickSendsNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(startDienst(QStringLiteral("traag")));
+    auto *nhb = naarNhb(true);
+    ASSERT_NE(nhb, nullptr) << codes.join(' ').toStdString() << meldingen();
+    NatHypBondVerzendenViewPlaneT &p = nhb->Plane();
+    p.Status->SetText(NatHypBondVerzendenViewPlaneT::kOfferte);
+    QPointer<QWidget> venster = wizard->View()->window();
+    QPushButton *verzenden = p.Form().BtnVerzenden;
+    QPushButton *sluiten = wizard->View()->CloseButton();
+    const int verzoekenVooraf = verzoeken();
+    // The questions of a closing analysis, both yes, for when it closes.
+    dialogs.addAnswer(IDYES);
+    dialogs.addAnswer(IDYES);
+    QTimer::singleShot(300, [&] {
+        QTest::mouseClick(verzenden, Qt::LeftButton);
+        QTest::mouseClick(sluiten, Qt::LeftButton);
+    });
+    QTimer::singleShot(500, [&] { QCoreApplication::postEvent(venster->windowHandle(), new QCloseEvent); });
+    p.Verzenden->Click();
+
+    // The send ended on its page, which is still there.
+    ASSERT_FALSE(venster.isNull());
+    const QString memo = p.Form().memResultaten->toPlainText();
+    EXPECT_TRUE(memo.startsWith(NatHypBondVerzendenPageControllerT::kGelukt)) << memo.toStdString();
+    EXPECT_EQ(verzoeken() - verzoekenVooraf, 1) << "one press, one request";
+    // Then the wizard closes as asked, and the program runs on.
+    for (int i = 0; i < 400 && wizard; ++i)
+        QTest::qWait(5);
+    EXPECT_FALSE(wizard) << "closed and freed";
+    EXPECT_TRUE(venster.isNull() || !venster->isVisible());
+    ASSERT_TRUE(browse);
+    EXPECT_TRUE(browse->form()->isVisible());
 }
 
 TEST_F(ProgramNatHypBond, AnOfficeWithoutTheLinkNeverShowsThePage)

@@ -1,0 +1,51 @@
+#pragma once
+
+// Temporary files that may hold what must not lie about (an attachment, a
+// file an outside component must be handed): never in the shared system
+// folder, but in a folder of this run below the user's private runtime
+// folder ($XDG_RUNTIME_DIR, else the user's data folder), the folder 0700
+// and each file 0600 from its creation. Whoever makes one removes it; what a
+// run that crashed or was killed left behind is removed at the next start
+// (sweepLeftovers), so nothing outlives its run for long.
+//
+// Client data is better kept out of files altogether: sealed or opened in
+// memory (ExchangeCrypt.h). This is for the few that a file must carry.
+
+#include <QString>
+
+namespace PrivateTempFiles {
+
+// The folder the runs' folders are made in: "tarvo/" below $XDG_RUNTIME_DIR
+// when that is a folder, else "tijdelijk/" in the user's data folder.
+QString rootFolder();
+
+// This run's folder ("run-" and the process id), made 0700 when missing;
+// empty when it cannot be made.
+QString runFolder();
+
+// A new, empty file of mode 0600 in this run's folder, made exclusively
+// (no file or link can have been put under its name); the caller removes
+// it. Empty when none could be made.
+QString create(const QString &aSuffix = QStringLiteral(".tmp"));
+
+// Removes the folders of runs whose process is gone, with what they hold;
+// the number removed. Called at start, before anything can make a file.
+int sweepLeftovers();
+
+} // namespace PrivateTempFiles
+
+// A private temporary file removed when this goes, on every path.
+class PrivateTempFileT
+{
+public:
+    explicit PrivateTempFileT(const QString &aSuffix = QStringLiteral(".tmp"));
+    ~PrivateTempFileT();
+    PrivateTempFileT(const PrivateTempFileT &) = delete;
+    PrivateTempFileT &operator=(const PrivateTempFileT &) = delete;
+
+    // Empty when the file could not be made.
+    const QString &path() const { return fPath; }
+
+private:
+    QString fPath;
+};
