@@ -62,3 +62,18 @@ TEST_F(PensioenInkomenTest, ThePensionPaysPastTheStatePensionDateAndTheStatePens
     EXPECT_NEAR(jaar2027.getAmount(Categorie::AOWVakantiegeld, ResultaatPersoonT::Partner), 913.20, 0.005);
     EXPECT_NEAR(jaar2027.getAmount(Categorie::Inkomen, ResultaatPersoonT::Partner), 15000.0 + 14378.64, 0.005);
 }
+
+// After the client's death (1 January 2028) the partner keeps his pension
+// and receives the state pension of a single person from then on:
+// (1.637,57 + 106,55) x 12 = 20.929,44.
+TEST_F(PensioenInkomenTest, AfterTheClientsDeathThePartnerKeepsHisPensionAndGetsTheSingleStatePension)
+{
+    const auto jaren = draaiHuidigeSituatie(dossier, 2028, {{datum(1, 1, 2028), CalcEvent::overlijden(0)}});
+    const CalculationYearResultsT &jaar2028 = *jaren.back();
+    ASSERT_EQ(jaar2028.getJaar(), 2028);
+    EXPECT_EQ(inkomens(jaar2028, QStringLiteral("Pensioen partner")), QList<double>{15000.0});
+    const QList<double> aow = inkomens(jaar2028, QStringLiteral("AOW partner"));
+    ASSERT_EQ(aow.size(), 1);
+    EXPECT_NEAR(aow.front(), 20929.44, 0.005);
+    EXPECT_NEAR(jaar2028.getAmount(Categorie::Inkomen, ResultaatPersoonT::Client), 0.0, 0.005);
+}
