@@ -22,9 +22,6 @@
 
 namespace {
 
-// The kind of income "Pensioen" of an income item.
-constexpr int kSoortPensioen = 7;
-
 bool isDatum(TDateTime aDatum)
 {
     return aDatum >= 1.0;
@@ -317,7 +314,7 @@ void CalculationArrayFromModelFactoryT::Bouw::voegInkomensToe()
             for (int i = 0; i < 3 && i < lijst.getCount(); ++i)
                 if (spec.getInkLoon(i).getValue()) {
                     const InkomenItemDataT &r = lijst.getItems(i);
-                    if (r.SoortDienstverband.getValue() == kSoortPensioen)
+                    if (r.isPensioen())
                         voegPensioenToe(r);
                     else
                         voegLoonToe(&r, r.getBrutoJaarinkomen(), r.DatumInDienst.getValue(),

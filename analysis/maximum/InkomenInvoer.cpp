@@ -102,7 +102,7 @@ void leesDienstverbanden(const PersoonT &p, const InkomenInvoerVraagT &aVraag, I
         // stay empty: for either person it counts as the salary before the
         // state-pension age (and as the pension after it).
         const double salaris = d.getSalarisPerJaar();
-        e.Salaris = soort == 7 ? d.getPensioen() : salaris;
+        e.Salaris = d.isPensioen() ? d.getPensioen() : salaris;
         e.Prepensioen = d.getPrepensioen();
         e.Pensioen = d.getPensioen();
         e.VeertiendeMaand = (d.Maand14.getValue() ? salaris / 12 : 0.0) + d.VastEindeJaar.getValue();

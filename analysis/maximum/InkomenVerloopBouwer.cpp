@@ -24,14 +24,12 @@ constexpr int kVerzekerdeClient = 0;
 constexpr int kVerzekerdePartner = 1;
 constexpr int kVerzekerdenBeiden = 2;
 
-constexpr int kSoortPensioen = 7;
-
 // The monthly income of an item in the course: the yearly income / 12 (13/12
-// of it with a thirteenth month) plus the holiday pay / 12. A pension has
-// only its own yearly field (the page keeps the salary fields empty).
+// of it with a thirteenth month) plus the holiday pay / 12; a pension's
+// twelfth of its own yearly field.
 double maandInkomen(const InkomenItemDataT &d)
 {
-    if (d.SoortDienstverband.getValue() == kSoortPensioen)
+    if (d.isPensioen())
         return d.getPensioen() / 12;
     const double j = d.getJaarInkomen();
     return j / 12 * (d.Maand13.getValue() ? 13.0 / 12 : 1.0) + d.getVakantiegeld() / 12;
@@ -45,7 +43,7 @@ double TInkomenMaandData::*maandVeld(int aSoort)
     case 19: return &TInkomenMaandData::WAOVoor1993;
     case 17: return &TInkomenMaandData::WGAUitkering;
     case 18: return &TInkomenMaandData::IVAUitkering;
-    case kSoortPensioen: return &TInkomenMaandData::Pensioen;
+    case 7: return &TInkomenMaandData::Pensioen;
     case 8: return &TInkomenMaandData::WWUitkering;
     case 21: return &TInkomenMaandData::Nabestaandenpensioen;
     default: return &TInkomenMaandData::Salaris;

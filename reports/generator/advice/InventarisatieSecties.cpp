@@ -31,7 +31,6 @@ constexpr int kInvVet = AbstactLineT::kBold;
 // The kinds of the client's current housing that have a paragraph.
 constexpr int kInvKoopwoning = 1;
 constexpr int kInvHuurwoning = 2;
-constexpr int kSoortPensioen = 7; // the kind "Pensioen" of an income item
 
 void invVoeg(LineListT &aLijst, std::unique_ptr<Word97LineT> aRegel)
 {
@@ -211,7 +210,7 @@ void InventarisatieSectiesT::AddLoonInkomenLines(
     inventarisatie::TekstRegel(aLijst, "InvTermijn", anInkomen.InkomenTermijn.getDisplayName(), d);
     // A pension has only its yearly amount (the income page hides the salary
     // of that kind): the block shows that amount where a salary stands.
-    if (anInkomen.SoortDienstverband.getValue() == kSoortPensioen)
+    if (anInkomen.isPensioen())
         bedrag(aLijst, inventarisatie::Tekst("InvPensioenJaarinkomen"), anInkomen.getPensioen(), d);
     else
         bedrag(aLijst, inventarisatie::Tekst("InvSalaris"), anInkomen.Inkomen.getValue(), d);
