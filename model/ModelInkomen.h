@@ -84,6 +84,9 @@ public:
     }
     double getBrutoJaarinkomen() const;
     double getPensioen() const { return Pensioen.getValue(); }
+    // Kind 7 "Pensioen": the income is the yearly pension field alone (the
+    // income page hides and empties the salary fields of that kind).
+    bool isPensioen() const { return SoortDienstverband.getValue() == 7; }
     double getVUTUitkering() const;
     // The maximum-mortgage reader's names of the same amounts: the salary
     // (0 for kinds 15, 16, 20 and 27), the salary with the thirteenth and

@@ -294,12 +294,31 @@ void CalculationArrayFromModelFactoryT::Bouw::voegInkomensToe()
             fFabriek.fLoonInkomens[persoon].push_back(object);
             fFabriek.registreer(aModel, object, nullptr);
         };
+        // A pension typed as an income pays on past the state-pension date,
+        // where a salary stops.
+        auto voegPensioenToe = [&](const InkomenItemDataT &anItem) {
+            if (anItem.getPensioen() <= 0.0)
+                return;
+            PeriodiekBedragT b = PeriodiekeBedragen::pensioenUitkering(QStringLiteral("Pensioen %1").arg(wie));
+            b.jaarbedrag = anItem.getPensioen();
+            b.persoon = persoon;
+            b.eigenaarAandeel = isClient ? 100.0 : 0.0;
+            const TDateTime ingang = anItem.DatumInDienst.getValue();
+            const TDateTime einde = anItem.EindDatum.getValue();
+            b.startDatum = isDatum(ingang) ? ingang : 0.0;
+            b.eindDatum = isDatum(einde) ? einde : kGeenDatum;
+            fFabriek.registreer(&anItem, fRun.addObject(std::make_unique<PeriodiekBedragCalculationObjectT>(b)),
+                                nullptr);
+        };
         if (spec.InkomenLoon.getValue()) {
             for (int i = 0; i < 3 && i < lijst.getCount(); ++i)
                 if (spec.getInkLoon(i).getValue()) {
                     const InkomenItemDataT &r = lijst.getItems(i);
-                    voegLoonToe(&r, r.getBrutoJaarinkomen(), r.DatumInDienst.getValue(),
-                                r.EindDatum.getValue());
+                    if (r.isPensioen())
+                        voegPensioenToe(r);
+                    else
+                        voegLoonToe(&r, r.getBrutoJaarinkomen(), r.DatumInDienst.getValue(),
+                                    r.EindDatum.getValue());
                 }
         } else {
             voegLoonToe(nullptr, spec.Inkomen.getValue(), 0.0, kGeenDatum);

@@ -98,9 +98,11 @@ void leesDienstverbanden(const PersoonT &p, const InkomenInvoerVraagT &aVraag, I
         e.SoortDienstverband = std::uint8_t(soort);
         anInkomen.InLoondienst = true;
         e.Meetellen = true;
-        // c. and d.
+        // c. and d. A pension is typed in its own field, the salary fields
+        // stay empty: for either person it counts as the salary before the
+        // state-pension age (and as the pension after it).
         const double salaris = d.getSalarisPerJaar();
-        e.Salaris = p.isClient && soort == 7 ? d.getPensioen() : salaris;
+        e.Salaris = d.isPensioen() ? d.getPensioen() : salaris;
         e.Prepensioen = d.getPrepensioen();
         e.Pensioen = d.getPensioen();
         e.VeertiendeMaand = (d.Maand14.getValue() ? salaris / 12 : 0.0) + d.VastEindeJaar.getValue();

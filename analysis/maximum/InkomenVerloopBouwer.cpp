@@ -25,9 +25,12 @@ constexpr int kVerzekerdePartner = 1;
 constexpr int kVerzekerdenBeiden = 2;
 
 // The monthly income of an item in the course: the yearly income / 12 (13/12
-// of it with a thirteenth month) plus the holiday pay / 12.
+// of it with a thirteenth month) plus the holiday pay / 12; a pension's
+// twelfth of its own yearly field.
 double maandInkomen(const InkomenItemDataT &d)
 {
+    if (d.isPensioen())
+        return d.getPensioen() / 12;
     const double j = d.getJaarInkomen();
     return j / 12 * (d.Maand13.getValue() ? 13.0 / 12 : 1.0) + d.getVakantiegeld() / 12;
 }

@@ -89,10 +89,14 @@ void AOWCalculationObjectT::resetYear()
 
 void AOWCalculationObjectT::schrijfJaar(CalculationYearResultsT &aJaar, double aBedrag)
 {
+    // The pension and its allowance keep their own categories, but are one
+    // income of the person: one item of the gross and the taxed income, so
+    // that a list of incomes shows the state pension once.
     const double vakantiegeld = fVakantiegeldDitJaar;
     const double aandeel = getBedrag().eigenaarAandeel;
-    aJaar.addInkomenItem(Categorie::AOW, getNaam(), aandeel, aBedrag - vakantiegeld, true);
-    aJaar.addInkomenItem(Categorie::AOWVakantiegeld, getNaam(), aandeel, vakantiegeld, true);
+    aJaar.addResultItem(Categorie::AOW, getNaam(), aandeel, aBedrag - vakantiegeld);
+    aJaar.addResultItem(Categorie::AOWVakantiegeld, getNaam(), aandeel, vakantiegeld);
+    aJaar.addInkomenItem(Categorie::Inkomen, getNaam(), aandeel, aBedrag, true);
     aJaar.addIBelastingItem(BelastingSoort::PersoonlijkInkomen, getNaam(), aandeel, aBedrag);
 }
 

@@ -192,6 +192,16 @@ PeriodiekBedragT alimentatieOntvangen(const QString &aNaam)
     return b;
 }
 
+PeriodiekBedragT pensioenUitkering(const QString &aNaam)
+{
+    PeriodiekBedragT b;
+    b.naam = aNaam;
+    b.categorie = Categorie::Ouderdomspensioen;
+    b.belastingSoort = BelastingSoort::PersoonlijkInkomen;
+    b.indexatie = IndexatieOnderdeelT::Pensioen;
+    return b;
+}
+
 namespace {
 PeriodiekBedragT uitgave(const QString &aNaam, int aCategorie, IndexatieOnderdeelT anIndexatie)
 {

@@ -123,6 +123,10 @@ namespace PeriodiekeBedragen {
 PeriodiekBedragT overigInkomen(const QString &aNaam, bool aBelast = true);
 // Alimony received: a taxed personal income under 2, indexed as alimony.
 PeriodiekBedragT alimentatieOntvangen(const QString &aNaam);
+// A pension already typed as an income (kind "Pensioen"): an old-age
+// pension (7), a taxed personal income indexed as pensions, paid for life
+// whatever the state-pension date, untouched by unemployment or disability.
+PeriodiekBedragT pensioenUitkering(const QString &aNaam);
 // Alimony paid: 76 and 3, a personal deduction (tax kind 1).
 PeriodiekBedragT alimentatieBetaald(const QString &aNaam);
 // Payments on a credit or loan: 75 and 3.

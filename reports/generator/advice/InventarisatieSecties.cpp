@@ -208,7 +208,12 @@ void InventarisatieSectiesT::AddLoonInkomenLines(
 {
     const int d = anIndent;
     inventarisatie::TekstRegel(aLijst, "InvTermijn", anInkomen.InkomenTermijn.getDisplayName(), d);
-    bedrag(aLijst, inventarisatie::Tekst("InvSalaris"), anInkomen.Inkomen.getValue(), d);
+    // A pension has only its yearly amount (the income page hides the salary
+    // of that kind): the block shows that amount where a salary stands.
+    if (anInkomen.isPensioen())
+        bedrag(aLijst, inventarisatie::Tekst("InvPensioenJaarinkomen"), anInkomen.getPensioen(), d);
+    else
+        bedrag(aLijst, inventarisatie::Tekst("InvSalaris"), anInkomen.Inkomen.getValue(), d);
     inventarisatie::TekstRegel(aLijst, "InvMaand13",
                                inventarisatie::JaNee(anInkomen.Maand13.getValue()), d);
     inventarisatie::TekstRegel(aLijst, "InvMaand14",

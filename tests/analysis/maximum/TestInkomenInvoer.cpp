@@ -112,6 +112,24 @@ TEST_F(InkomenInvoerTest, BenefitsGoToTheirFieldByKind)
     }
 }
 
+// The income page keeps a pension in its own field and empties the salary
+// fields: before the state-pension age the pension is the salary, of the
+// client and of the partner alike.
+TEST_F(InkomenInvoerTest, APensionCountsAsTheSalaryOfEitherPerson)
+{
+    for (InkomenArrayFieldT *lijst : {&ink.LoonInkomensClient, &ink.LoonInkomensPartner}) {
+        InkomenItemDataT &d = loon(*lijst, 0, 0, 7);
+        d.Pensioen.setValue(15000);
+    }
+    ink.SpecInkomenClient.InkomenLoon.setValue(true);
+    ink.SpecInkomenPartner.InkomenLoon.setValue(true);
+    lees();
+    for (const InkomenT *inkomen : {&client, &partner}) {
+        EXPECT_DOUBLE_EQ(inkomen->GetInkomenUitVerband(0).Salaris, 15000);
+        EXPECT_DOUBLE_EQ(inkomen->GetInkomenUitVerband(0).Pensioen, 15000);
+    }
+}
+
 TEST_F(InkomenInvoerTest, ElevenNonConformingRowsFillTheFirstTen)
 {
     vraag.nonConforming = true;

@@ -116,3 +116,18 @@ TEST_F(DossierVerloopTest, AnEmploymentThatEndsLeavesTheCourse)
     EXPECT_DOUBLE_EQ(client.Maanden[1].Salaris, 0);
     EXPECT_DOUBLE_EQ(client.Maanden[1].Ingangsdatum, MakeDate(1, 6, 2026));
 }
+
+// The income page keeps a pension in its own yearly field, the salary
+// fields empty: before the state-pension age its twelfth is the pension of
+// each month.
+TEST_F(DossierVerloopTest, APensionBeforeTheStatePensionAgePaysATwelfthOfItsOwnField)
+{
+    InkomenItemDataT &d = inkomen().LoonInkomensClient.getItems(0);
+    d.SoortDienstverband.setValue(decltype(d.SoortDienstverband.getValue())(7));
+    d.Inkomen.setValue(0.0);
+    d.Pensioen.setValue(15000.0);
+    BouwInkomenVerloop(vraag, client, partner);
+    ASSERT_EQ(client.getAantal(), 1);
+    EXPECT_DOUBLE_EQ(client.Maanden[0].Pensioen, 1250);
+    EXPECT_DOUBLE_EQ(client.Maanden[0].Salaris, 0);
+}

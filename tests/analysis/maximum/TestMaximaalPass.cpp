@@ -12,6 +12,7 @@
 #include "products/productdb/MaatschappijDB.h"
 #include "products/productdb/ProductDbBron.h"
 #include "tests/analysis/maximum/MaximaalDossierTestSupport.h"
+#include "tests/analysis/maximum/VerscheeptRegelsTestSupport.h"
 #include "tests/core/platform/LogVanger.h"
 
 #include <QDir>
@@ -410,24 +411,6 @@ TEST_F(PassTest, APassAskedDuringAPassIsRefusedAndAFailureLeavesNothingBehind)
 
 namespace {
 
-// Every lender record of the pass gets its validation engine on the pass's
-// product database, as start-up arranges in the program.
-class MetValidatieT
-{
-public:
-    explicit MetValidatieT(ProductDb &aDb)
-    {
-        ValidatieCacheT::reset();
-        TMaatschappijDB::setRegelsFactory(
-            [&aDb]() -> std::unique_ptr<MaatschappijRegelsT> { return std::make_unique<BlackboxHypotheekValidatieT>(aDb); });
-    }
-    ~MetValidatieT()
-    {
-        TMaatschappijDB::setRegelsFactory({});
-        ValidatieCacheT::reset();
-    }
-};
-
 const MaximaalCalculationResultT *resultaatVan(const MaximaalCalculationResultInfoT &anInfo, const QString &aCode)
 {
     for (int i = 0; i < anInfo.Count(); ++i)
@@ -465,34 +448,6 @@ TEST_F(PassTest, AStopOfTheLendersRulesChangesAnyResultAWarningOnlyAPassingOne)
 // ---- End to end: the shipped product database with the program's lender rules ----------------
 
 namespace {
-
-MaximaalProductDbBouwerT &verscheeptDb()
-{
-    static MaximaalProductDbBouwerT theDb;
-    return theDb;
-}
-
-// The maximum test reads its rule tables through the program's rule reader
-// on the shipped database, instead of the tests' tables in memory.
-class ProgrammaRegelsT
-{
-public:
-    explicit ProgrammaRegelsT(ProductDb &aDb) : fValidatie(aDb)
-    {
-        VergeetWoonquoteTabellen();
-        fVorige = RegelTabellenT::setFactory(
-            [&aDb]() -> std::unique_ptr<RegelTabellenT> { return std::make_unique<TBlackboxHypotheekValidatieDB>(aDb); });
-    }
-    ~ProgrammaRegelsT()
-    {
-        RegelTabellenT::setFactory(fVorige);
-        VergeetWoonquoteTabellen();
-    }
-
-private:
-    MetValidatieT fValidatie;
-    RegelTabellenT::FactoryT fVorige;
-};
 
 class VerscheeptTest : public ReferentieDossierT, public ::testing::Test
 {

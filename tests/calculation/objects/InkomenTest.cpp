@@ -162,6 +162,14 @@ INSTANTIATE_TEST_SUITE_P(
         LoonGebeurtenis{"AnderePersoon", CalcEvent::overlijden(1), 60000.0, 60000.0}),
     [](const auto &info) { return std::string(info.param.naam); });
 
+// The shipped yearly state pension of 2026: twelve times the gross monthly
+// amounts of 1 January 2026 (1.122,12 and 76,10 holiday allowance per person
+// of a couple; 1.637,57 and 106,55 single).
+constexpr double kAOWPaar = 13465.44;
+constexpr double kVakantiegeldPaar = 913.20;
+constexpr double kAOWAlleen = 19650.84;
+constexpr double kVakantiegeldAlleen = 1278.60;
+
 TEST(AOWRunObject, VanafDeAOWDatumMetVakantiegeld)
 {
     // Born 15 March 1959: AOW at 67 from March 2026, ten months that year.
@@ -170,12 +178,12 @@ TEST(AOWRunObject, VanafDeAOWDatumMetVakantiegeld)
         std::make_unique<AOWCalculationObjectT>(0, MakeDate(15, 3, 1959), true, 0, &cijfers2026()));
     const JarenT jaren = draai(run, 2026, 2);
     EXPECT_EQ(aow->getStartDatum(), MakeDate(1, 3, 2026));
-    EXPECT_NEAR(som(*jaren[0], C::AOW), 13140.0 * 10 / 12, 1e-6);
-    EXPECT_NEAR(som(*jaren[0], C::AOWVakantiegeld), 860.0 * 10 / 12, 1e-6);
+    EXPECT_NEAR(som(*jaren[0], C::AOW), kAOWPaar * 10 / 12, 1e-6);
+    EXPECT_NEAR(som(*jaren[0], C::AOWVakantiegeld), kVakantiegeldPaar * 10 / 12, 1e-6);
     EXPECT_NEAR(som(*jaren[1], C::AOW) + som(*jaren[1], C::AOWVakantiegeld),
                 12 * AOWCalculationObjectT::getAOWPerMaand(cijfers2026(), 0, true), 1e-6);
-    EXPECT_NEAR(som(*jaren[1], C::BelastInkomen), 14000.0, 1e-6);
-    EXPECT_NEAR(belasting(*jaren[1], BelastingSoort::PersoonlijkInkomen), 14000.0, 1e-6);
+    EXPECT_NEAR(som(*jaren[1], C::BelastInkomen), kAOWPaar + kVakantiegeldPaar, 1e-6);
+    EXPECT_NEAR(belasting(*jaren[1], BelastingSoort::PersoonlijkInkomen), kAOWPaar + kVakantiegeldPaar, 1e-6);
     EXPECT_EQ(jaren[1]->getIBelastingItems(0).getKenmerk(), BelastingKenmerkT::Geen);
 }
 
@@ -186,12 +194,12 @@ TEST(AOWRunObject, OntbrekendeJarenEnOverlijdenVanDePartner)
     run.addObject(std::make_unique<AOWCalculationObjectT>(0, MakeDate(15, 3, 1958), true, 10,
                                                           &cijfers2026()));
     const JarenT jaren = draai(run, 2026, 3);
-    EXPECT_NEAR(som(*jaren[0], C::AOW), 0.8 * 13140.0, 1e-6);
-    EXPECT_NEAR(som(*jaren[0], C::AOWVakantiegeld), 860.0, 1e-6);
+    EXPECT_NEAR(som(*jaren[0], C::AOW), 0.8 * kAOWPaar, 1e-6);
+    EXPECT_NEAR(som(*jaren[0], C::AOWVakantiegeld), kVakantiegeldPaar, 1e-6);
     // Half a year as a couple, half single.
-    EXPECT_NEAR(som(*jaren[1], C::AOW), 0.8 * (13140.0 + 19200.0) / 2, 1e-6);
-    EXPECT_NEAR(som(*jaren[1], C::AOWVakantiegeld), (860.0 + 1200.0) / 2, 1e-6);
-    EXPECT_NEAR(som(*jaren[2], C::AOW), 0.8 * 19200.0, 1e-6);
+    EXPECT_NEAR(som(*jaren[1], C::AOW), 0.8 * (kAOWPaar + kAOWAlleen) / 2, 1e-6);
+    EXPECT_NEAR(som(*jaren[1], C::AOWVakantiegeld), (kVakantiegeldPaar + kVakantiegeldAlleen) / 2, 1e-6);
+    EXPECT_NEAR(som(*jaren[2], C::AOW), 0.8 * kAOWAlleen, 1e-6);
 
     // The own death ends it.
     CalculationArrayT eigen;
@@ -199,7 +207,7 @@ TEST(AOWRunObject, OntbrekendeJarenEnOverlijdenVanDePartner)
     eigen.addObject(std::make_unique<AOWCalculationObjectT>(0, MakeDate(15, 3, 1958), false, 0,
                                                             &cijfers2026()));
     const JarenT eigenJaren = draai(eigen, 2026, 2);
-    EXPECT_NEAR(som(*eigenJaren[0], C::AOW), 19200.0 / 2, 1e-6);
+    EXPECT_NEAR(som(*eigenJaren[0], C::AOW), kAOWAlleen / 2, 1e-6);
     EXPECT_EQ(eigenJaren[1]->getResultItemCount(), 0);
 }
 

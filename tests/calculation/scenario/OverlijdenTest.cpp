@@ -226,12 +226,14 @@ TEST_F(ScenarioTest, OverlijdenAOWAlleenstaandEnPartnerpensioen)
     const JarenT jaren = draai(run, 2029, 2);
 
     const CalculationYearResultsT &voor = *jaren[0];
-    EXPECT_NEAR(client(voor, C::AOW) + client(voor, C::AOWVakantiegeld), 14000.0, 1e-6);
-    EXPECT_NEAR(partner(voor, C::AOW) + partner(voor, C::AOWVakantiegeld), 14000.0, 1e-6);
+    // The shipped 2026 amounts: (1.122,12 + 76,10) x 12 for each of a couple,
+    // (1.637,57 + 106,55) x 12 for the survivor.
+    EXPECT_NEAR(client(voor, C::AOW) + client(voor, C::AOWVakantiegeld), 14378.64, 1e-6);
+    EXPECT_NEAR(partner(voor, C::AOW) + partner(voor, C::AOWVakantiegeld), 14378.64, 1e-6);
     EXPECT_EQ(som(voor, C::Nabestaandenpensioen), 0.0);
     const CalculationYearResultsT &na = *jaren[1];
     EXPECT_EQ(client(na, C::AOW), 0.0);
-    EXPECT_NEAR(partner(na, C::AOW) + partner(na, C::AOWVakantiegeld), 20400.0, 1e-6);
+    EXPECT_NEAR(partner(na, C::AOW) + partner(na, C::AOWVakantiegeld), 20929.44, 1e-6);
     EXPECT_NEAR(partner(na, C::Nabestaandenpensioen), 6000.0, 1e-6);
 }
 

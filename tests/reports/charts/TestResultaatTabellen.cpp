@@ -5,7 +5,10 @@
 
 #include "analysis/maximum/MaximaalCalculationResult.h"
 #include "calculation/engine/FormatBedrag.h"
+#include "calculation/engine/CalculationArray.h"
 #include "calculation/engine/ResultaatCategorieen.h"
+#include "calculation/objects/AOWCalculationObject.h"
+#include "calculation/objects/InkomenCalculationObjects.h"
 #include "tests/reports/charts/ChartTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +131,32 @@ INSTANTIATE_TEST_SUITE_P(
         RtKlasseGevalT{Categorie::BezitSpecificatie, &CreateBezitSpecificatieTable, {"Bezit specificatie", "Bedrag"}},
         RtKlasseGevalT{Categorie::SchuldSpecificatie, &CreateSchuldSpecificatieTable,
                        {"Schuld specificatie", "Bedrag"}}));
+
+// The incomes of a retired partner as the documents list them, from the
+// engine's own objects over 2027: his pension, and his state pension as a
+// person with a partner with its holiday allowance as one line,
+// (1.122,12 + 76,10) x 12 = 14.378,64.
+TEST(ResultaatKlasseTabelUitRun, TheStatePensionIsOneLineAndThePensionItsOwn)
+{
+    CalculationArrayT run;
+    run.addObject(std::make_unique<AOWCalculationObjectT>(1, MakeDate(21, 7, 1958), true, 0));
+    PeriodiekBedragT pensioen = PeriodiekeBedragen::pensioenUitkering(QStringLiteral("Pensioen partner"));
+    pensioen.persoon = 1;
+    pensioen.eigenaarAandeel = 0;
+    pensioen.jaarbedrag = 15000;
+    run.addObject(std::make_unique<PeriodiekBedragCalculationObjectT>(pensioen));
+    run.start(MakeDate(1, 1, 2027));
+    CalculationResultsT resultaten;
+    resultaten.setStartYear(2027);
+    resultaten.append(run.nextYear());
+    const auto tabel = CreateInkomenSpecificatieTable(resultaten);
+    ASSERT_EQ(tabel->getRowCount(), 4) << "header, two incomes, total";
+    EXPECT_EQ(rtRij(*tabel, rtRijVan(*tabel, QStringLiteral("AOW partner"))),
+              (QStringList{"AOW partner", rtEuro(14378.64), rtEuro(14378.64 / 12)}));
+    EXPECT_EQ(rtRij(*tabel, rtRijVan(*tabel, QStringLiteral("Pensioen partner"))),
+              (QStringList{"Pensioen partner", rtEuro(15000), rtEuro(1250)}));
+    EXPECT_EQ(rtRij(*tabel, 3), (QStringList{"Totaal", rtEuro(29378.64), rtEuro(29378.64 / 12)}));
+}
 
 namespace {
 

@@ -141,6 +141,24 @@ TEST_F(InventarisatieTest, EveryEmploymentGetsItsOwnBlock)
     EXPECT_GE(p.indexOf(QStringLiteral("1|0|Naam werkgever:|Eerste BV")), 0);
 }
 
+// A pension typed on the income page has only its own yearly amount: the
+// block shows it, not an empty salary.
+TEST_F(InventarisatieTest, APensionShowsItsYearlyAmountInsteadOfASalary)
+{
+    zetPartner(false);
+    SpecificatieInkomenFieldT &spec = inkomen().SpecInkomenClient;
+    spec.InkomenLoon.setValue(true);
+    inkomen().maakStandaardLoonInkomens();
+    InkomenItemDataT &pensioen = inkomen().LoonInkomensClient.getItems(0);
+    pensioen.SoortDienstverband.setValue(decltype(pensioen.SoortDienstverband.getValue())(7));
+    pensioen.Pensioen.setValue(15000.0);
+    const LineListT lijst = secties().BuildInventarisatieInkomen();
+    EXPECT_EQ(QStringLiteral("1|0|Pensioen jaarinkomen (excl. AOW):|€ 15.000,-"),
+              invRegel(lijst, QStringLiteral("Pensioen jaarinkomen (excl. AOW):")));
+    EXPECT_EQ(0, invAantal(lijst, QStringLiteral("Salaris:")));
+    EXPECT_EQ(QStringLiteral("1|0|Soort dienstverband:|Pensioen"), invRegel(lijst, QStringLiteral("Soort dienstverband:")));
+}
+
 TEST_F(InventarisatieTest, ClientWithoutIncomeKindsShowsTheSingleIncomeLine)
 {
     zetPartner(true);

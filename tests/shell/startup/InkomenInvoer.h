@@ -54,6 +54,9 @@ struct BaanT
     QString beroep;
     // "Proeftijd?" as its list says it ("Ja", "Nee"); empty leaves it open.
     QString proeftijd = QStringLiteral("Nee");
+    // A pension's yearly amount, typed in its own field "Pensioen jaarinkomen"
+    // (the kind "Pensioen" hides the salary); none for a salary.
+    std::optional<double> pensioen;
 };
 
 // The couple buying a new build: yearly salaries with the 8 % holiday pay
@@ -62,13 +65,13 @@ inline BaanT jeroen()
 {
     return {QStringLiteral("loondienst fulltime vast"), 46000, QStringLiteral("Jaar"), std::nullopt, 36,
             QStringLiteral("Kustlicht Zorg"), QStringLiteral("Almere"), MakeDate(1, 4, 2014),
-            QStringLiteral("Verpleegkundige"), QStringLiteral("Nee")};
+            QStringLiteral("Verpleegkundige"), QStringLiteral("Nee"), std::nullopt};
 }
 inline BaanT lotte()
 {
     return {QStringLiteral("loondienst fulltime vast"), 31000, QStringLiteral("Jaar"), std::nullopt, 36,
             QStringLiteral("Gemeente Almere"), QStringLiteral("Almere"), MakeDate(1, 9, 2018),
-            QStringLiteral("Beleidsmedewerker"), QStringLiteral("Nee")};
+            QStringLiteral("Beleidsmedewerker"), QStringLiteral("Nee"), std::nullopt};
 }
 // The single client buying an existing home: € 4.500 a month and 8 %
 // holiday pay, € 58.320 a year.
@@ -76,7 +79,7 @@ inline BaanT eva()
 {
     return {QStringLiteral("loondienst fulltime vast"), 4500, QStringLiteral("Maand"), 8.0, 38,
             QStringLiteral("Provincie Utrecht"), QStringLiteral("Utrecht"), MakeDate(1, 3, 2012),
-            QStringLiteral("Projectleider"), QStringLiteral("Nee")};
+            QStringLiteral("Projectleider"), QStringLiteral("Nee"), std::nullopt};
 }
 
 // The yearly income each I.2 showed after the typing, per person and job.
@@ -109,7 +112,12 @@ inline void typBaan(InkomenGegevensPageControllerT &aPagina, int aPersoon, const
     // The kind first: it decides which fields the column offers.
     ASSERT_NO_FATAL_FAILURE(kies(form, "cmbxSoortInkomen", client, aBaan.soort));
     ASSERT_NO_FATAL_FAILURE(kies(form, "cmbxTermijn", client, aBaan.termijn));
-    typ(*k.inkomen, aBaan.bedrag);
+    if (aBaan.pensioen) {
+        ASSERT_TRUE(k.pensioen->GetVisible()) << "the kind " << aBaan.soort.toStdString() << " asks no pension";
+        typ(*k.pensioen, *aBaan.pensioen);
+    } else {
+        typ(*k.inkomen, aBaan.bedrag);
+    }
     if (aBaan.vakantiegeld)
         typ(*k.vakantiegeld, *aBaan.vakantiegeld);
     typ(*k.datumInDienst, aBaan.inDienst);

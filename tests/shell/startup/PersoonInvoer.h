@@ -151,6 +151,25 @@ inline HuishoudenT alleenstaandeJansen()
     return h;
 }
 
+// The couple at and near the state pension, in the home they own in Zwolle:
+// she works, he (born 1958) is retired; he lives with her.
+inline HuishoudenT echtpaarDeBoer()
+{
+    HuishoudenT h;
+    h.client = metAdres(persoon(QStringLiteral("A."), QStringLiteral("Anna"), QStringLiteral("De Boer"),
+                                GeslachtT::Vrouw, MakeDate(3, 2, 1966)),
+                        {QStringLiteral("8011 AB"), QStringLiteral("14"), QStringLiteral("Melkmarkt"),
+                         QStringLiteral("Zwolle")},
+                        {QStringLiteral("123456782"), QStringLiteral("anna@voorbeeld.nl"),
+                         QStringLiteral("0612345678")});
+    h.partner = persoon(QStringLiteral("G."), QStringLiteral("Gerrit"), QStringLiteral("De Boer"), GeslachtT::Man,
+                        MakeDate(21, 7, 1958));
+    h.partner->adresAlsClient = true;
+    h.burgerlijkeStaat = QStringLiteral("Gehuwd (gemeenschap van goederen)");
+    h.woning = WoningT::Koopwoning;
+    return h;
+}
+
 // The text of the postcode lookup for a postcode its data does not hold.
 inline const QString kPostcodeOnbekend = QStringLiteral("komt niet voor in de postcodegegevens");
 

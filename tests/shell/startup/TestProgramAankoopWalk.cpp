@@ -735,6 +735,88 @@ TEST_F(ProgramAankoopWalkVanafNieuwDossier, APurchaseRunsFromTheDashboardToAnAcc
         << rij.Document.getValue().toStdString();
 }
 
+// A couple at and near the state pension refinance, typed on the tabs of a
+// new calculation as the adviser does: Anna (born 03-02-1966) earns
+// € 48.148,15 a year with 8 % holiday pay (€ 52.000); Gerrit (born
+// 21-07-1958, state pension since July 2025) is retired with a pension of
+// € 15.000 a year from 01-12-2024, typed in the field "Pensioen jaarinkomen
+// (Excl. AOW)" of his income page; their € 210.000 at Argenta is
+// refinanced from 01-04-2027. The shipped state pension of a person with a
+// partner is (1.122,12 + 76,10) x 12 = € 14.378,64 a year (1 January 2026).
+class ProgramPensioenWalk : public ProgramAankoopWalkVanafNieuwDossier
+{
+};
+
+TEST_F(ProgramPensioenWalk, TheRetiredPartnersPensionAndStatePensionCountAtM1AndAtTheClientsStatePensionDate)
+{
+    inkomen_invoer::BaanT salaris = inkomen_invoer::eva();
+    salaris.bedrag = 48148.15;
+    salaris.termijn = QStringLiteral("Jaar");
+    salaris.vakantiegeld = 8.0;
+    inkomen_invoer::BaanT pensioen;
+    pensioen.soort = QStringLiteral("Pensioen");
+    pensioen.pensioen = 15000;
+    pensioen.inDienst = MakeDate(1, 12, 2024);
+    pensioen.werkgever = QStringLiteral("Pensioenfonds Zorg");
+    pensioen.plaats = QStringLiteral("Zeist");
+    pensioen.proeftijd.clear();
+    ASSERT_NO_FATAL_FAILURE(persoon_invoer::typPersonen(*this, persoon_invoer::echtpaarDeBoer()));
+    ASSERT_NO_FATAL_FAILURE(inkomen_invoer::typInkomens(*this, {salaris}, {pensioen}));
+    ASSERT_NO_FATAL_FAILURE(woning_invoer::typHuidigeWoning(*this, woning_invoer::koopwoningDeBoer()));
+    const QString omschrijving = QStringLiteral("Oversluiten 2027 nieuwe geldverstrekker");
+    ASSERT_NO_FATAL_FAILURE(nieuw_advies::naarDashboard(*this, omschrijving));
+    ASSERT_NO_FATAL_FAILURE(kiesAdvies(QStringLiteral("btnOversluiten")));
+    auto *keuze = page<OnderpandKeuzePageControllerT>();
+    ASSERT_NE(keuze, nullptr) << meldingenVan(*this).toStdString();
+    keuze->KiesOnderpand(0);
+    keuze->KiesMutatie(4);
+    forward();
+    ASSERT_NO_FATAL_FAILURE(nieuw_advies::typPasseerdatum(*this, omschrijving, MakeDate(1, 4, 2027)));
+    ScenarioSelectieViewPlaneT &h1 = page<ScenarioSelectiePageControllerT>()->Plane();
+    h1.cbDoelstellingOversluiten->SelectFirst();
+    h1.memoRedenOversluiten->SetText(QStringLiteral("Lagere rente"));
+    schermafdruk(QStringLiteral("-pensioen-h1"));
+    ASSERT_NO_FATAL_FAILURE(vanH1NaarMaximaal());
+    schermafdruk(QStringLiteral("-pensioen-m1"));
+
+    // Every lender with rules counts his pension and state pension:
+    // 15.000 + 14.378,64 = € 29.379.
+    auto *maximaal = page<MaximaalPageControllerT>();
+    int metRegels = 0;
+    int metDaling = 0;
+    for (int r = 1; r < maximaal->RijAantal(); ++r) {
+        const QString id = maximaal->Grid().Cel(mkID, r);
+        const MaximaalCalculationResultT *res = maximaal->Resultaat(id);
+        if (!res || res->InkomenUitleg.isEmpty())
+            continue;
+        ++metRegels;
+        const QString inkomen = res->InkomenUitleg.join(QLatin1Char('\n'));
+        EXPECT_TRUE(inkomen.contains(QStringLiteral("Totaal toetsinkomen partner: € 29.379"))) << id.toStdString()
+                                                                                          << inkomen.toStdString();
+        EXPECT_TRUE(inkomen.contains(QStringLiteral("Totaal toetsinkomen cliënt: € 52.000"))) << id.toStdString();
+        // At her state-pension date (01-05-2033, 78 months on) she keeps her
+        // own state pension, he his pension and state pension.
+        const QString uitleg = res->Uitleg.join(QLatin1Char('\n'));
+        if (uitleg.contains(QStringLiteral("VERMINDERD INKOMEN"))) {
+            ++metDaling;
+            EXPECT_TRUE(uitleg.contains(QStringLiteral("Over 78 maanden"))) << id.toStdString() << uitleg.toStdString();
+            EXPECT_TRUE(uitleg.contains(QStringLiteral("Voor de cliënt geldt op dat moment een inkomen van € 14.379")))
+                << id.toStdString() << uitleg.toStdString();
+            EXPECT_TRUE(
+                uitleg.contains(QStringLiteral("Voor de partner geldt op dat moment een inkomen van € 29.379")))
+                << id.toStdString() << uitleg.toStdString();
+            static const QRegularExpression maximum(
+                QStringLiteral("Met dit inkomen is een maximale hypotheek mogelijk van € ([0-9.]+)<"));
+            const QRegularExpressionMatch m = maximum.match(uitleg);
+            ASSERT_TRUE(m.hasMatch()) << id.toStdString() << uitleg.toStdString();
+            EXPECT_GT(m.captured(1).remove(QLatin1Char('.')).toInt(), 150000) << id.toStdString();
+        }
+    }
+    EXPECT_GE(metRegels, 2) << m1Samenvatting().toStdString();
+    EXPECT_GE(metDaling, 1) << m1Samenvatting().toStdString();
+    EXPECT_GE(lendersMetMaximum().size(), 1) << m1Samenvatting().toStdString();
+}
+
 // The other kinds of calculation, each from the dashboard's own button (or,
 // for porting, a purchase that takes the current mortgage along) to M.1: the
 // shipped lenders give a maximum for each.

@@ -101,7 +101,7 @@ BaanT bijbaan()
 {
     return {QStringLiteral("loondienst parttime vast"), 650, QStringLiteral("Maand"), std::nullopt, 10,
             QStringLiteral("Bibliotheek Utrecht"), QStringLiteral("Utrecht"), MakeDate(1, 1, 2020),
-            QStringLiteral("Administratief medewerker"), QStringLiteral("Nee")};
+            QStringLiteral("Administratief medewerker"), QStringLiteral("Nee"), std::nullopt};
 }
 
 // 46.000 + 8 % = 49.680; 31.000 + 8 % = 33.480; 12 x 4.500 + 8 % = 58.320;

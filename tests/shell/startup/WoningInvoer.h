@@ -128,6 +128,34 @@ inline HuidigeWoningT koopwoningJansen()
     return w;
 }
 
+// The De Boers' own home (WOZ € 430.000) with its one annuity part of
+// € 210.000 at 4,80 %, two months of its fixed period left.
+inline HuidigeWoningT koopwoningDeBoer()
+{
+    HuidigeWoningT w;
+    w.woonsituatieClient = Woonsituatie::kKoopwoning;
+    KoopwoningT k;
+    k.marktwaarde = 430000;
+    k.wozWaarde = 430000;
+    k.executiewaarde = 387000;
+    k.soortWoning = woning_pagina::kEengezinswoning;
+    k.eigendomClient = 50; // the other half is his
+    k.hypothecaireInschrijving = 250000;
+    k.geldverstrekker = QStringLiteral("Argenta");
+    LeningdeelInvoerT deel;
+    deel.oorspronkelijk = 240000;
+    deel.box1 = 210000;
+    deel.rente = 4.8;
+    deel.vorm = 1;
+    deel.ingangsdatum = MakeDate(1, 3, 2017);
+    deel.looptijdMaanden = 360;
+    deel.rvpResterend = 2;
+    deel.rvpOorspronkelijk = 120;
+    k.delen.push_back(deel);
+    w.koop = k;
+    return w;
+}
+
 // The home bought, as o.4 asks it.
 struct GekochteWoningT
 {
