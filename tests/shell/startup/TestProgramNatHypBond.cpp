@@ -225,7 +225,6 @@ protected:
     QString fVorigePad;
     QStringList codes;
     QProcess fDienst;
-    QTemporaryDir fVang;
     QString fArrangement = QStringLiteral("KL");
     int fPoort = 0;
     std::optional<QString> fVorigeHost;
