@@ -19,6 +19,7 @@
 #include "shell/startup/TopLevelControllerManager.h"
 #include "ui/controls/FormRunner.h"
 #include "ui/controls/Hourglass.h"
+#include "ui/controls/SchermRuimte.h"
 #include "ui/controls/TarvoShowMessage.h"
 
 #include <QAction>
@@ -82,7 +83,7 @@ void DossierControllerT::bewaar() { DossierDataT::saveOpened(*fStorage); }
 void DossierControllerT::Show()
 {
     TfrmDossier &f = *fForm;
-    f.show();
+    ToonOpScherm(&f);
     TopLevelControllerManagerT *registry =
         fServices.registry ? fServices.registry : &TopLevelControllerManagerT::getInstance();
     registry->registerController(this);
