@@ -123,7 +123,7 @@ void DossierControllerT::bouwActies()
         {"Berekeningen|Verwijderen", &C::verwijderBerekeningen}, {"tlbrHyp|Verwijderen", &C::verwijderBerekeningen},
         {"Berekeningen|Exporteren berekening", &C::exporteren}, {"tlbrHyp|Exporteren", &C::exporteren},
         {"Berekeningen|Berekeningen vergelijken", &C::vergelijken}, {"tlbrHyp|Vergelijken", &C::vergelijken},
-        {"Berekeningen|Lock verwijderen", &C::unlock}, {"tlbrHyp|Unlock", &C::unlock},
+        {"Berekeningen|Vergrendeling opheffen", &C::unlock}, {"tlbrHyp|Unlock", &C::unlock},
         {"Berekeningen|Nieuwe hypotheekberekening", &C::nieuweBerekening}, {"tlbrHyp|Nieuwe berekening", &C::nieuweBerekening},
         {"Personen|Openen", &C::persoonOpenen}, {"tlbrPersonen|Openen", &C::persoonOpenen},
         {"Personen|Nieuw", &C::persoonNieuw}, {"tlbrPersonen|Nieuw", &C::persoonNieuw},

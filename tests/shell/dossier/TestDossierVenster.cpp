@@ -318,7 +318,7 @@ TEST_F(DossierVensterTest, UnlockCountsTheLocksItRemoved)
     auto slotA = dossiers.database().lock(a, QStringLiteral("Piet"));
     auto slotB = dossiers.database().lock(b, QStringLiteral("Piet"));
     open();
-    EXPECT_EQ(f().actie(QStringLiteral("tlbrHyp|Unlock"))->text(), QStringLiteral("Lock verwijderen"))
+    EXPECT_EQ(f().actie(QStringLiteral("tlbrHyp|Unlock"))->text(), QStringLiteral("Vergrendeling opheffen"))
         << "the toolbar speaks Dutch, as the menu does";
     f().actie(QStringLiteral("tlbrHyp|Unlock"))->setEnabled(true);
     f().actie(QStringLiteral("tlbrHyp|Unlock"))->trigger();
@@ -333,7 +333,7 @@ TEST_F(DossierVensterTest, UnlockCountsTheLocksItRemoved)
     f().lstvwHyp->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
     f().lstvwHyp->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
     f().lstvwHyp->setCurrentItem(f().lstvwHyp->topLevelItem(1));
-    f().actie(QStringLiteral("Berekeningen|Lock verwijderen"))->trigger();
+    f().actie(QStringLiteral("Berekeningen|Vergrendeling opheffen"))->trigger();
     EXPECT_EQ(dialogs.texts(), QStringList{kLockVerwijderd});
 }
 

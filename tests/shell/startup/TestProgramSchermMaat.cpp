@@ -12,8 +12,12 @@
 #include "shell/startup/TopLevelControllerManager.h"
 #include "ui/controls/TarvoShowMessage.h"
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
 #include <QPointer>
 #include <QScreen>
 #include <QTabWidget>
@@ -27,6 +31,33 @@ namespace {
 constexpr int kSchermBreedte = 1366;
 constexpr int kSchermHoogte = 768;
 const QMargins kKader(4, 30, 4, 4);
+
+// English and internal words the adviser met in the program's own texts.
+const QStringList kEngelseWoorden = {"Lock", "Unlock", "View", "view", "Wizard", "Template", "Break Even",
+                                     "MS-Word", "Export"};
+
+// The texts of the menu's items and of the menus under it.
+void menuTeksten(const QMenu &aMenu, QStringList &someTeksten)
+{
+    for (const QAction *actie : aMenu.actions()) {
+        if (actie->isSeparator())
+            continue;
+        someTeksten << QString(actie->text()).remove(QLatin1Char('&'));
+        if (actie->menu() != nullptr)
+            menuTeksten(*actie->menu(), someTeksten);
+    }
+}
+
+// The texts among them that hold one of the English words as a word.
+QStringList engelseTeksten(const QStringList &someTeksten)
+{
+    QStringList gevonden;
+    for (const QString &tekst : someTeksten)
+        for (const QString &woord : kEngelseWoorden)
+            if (tekst.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(woord)))))
+                gevonden << tekst;
+    return gevonden;
+}
 
 // The window with its frame: the window manager's where it has framed the
 // window, otherwise the common one.
@@ -117,4 +148,25 @@ TEST_F(ProgramSchermMaat, TheIntroductionOpensWhollyOnTheScreen)
     // framed it).
     EXPECT_LE(gebied.right() - frame.right(), kKader.right() + kKader.left());
     EXPECT_LE(gebied.bottom() - frame.bottom(), kKader.top() + kKader.bottom());
+}
+
+TEST_F(ProgramSchermMaat, TheBrowseWindowSpeaksDutch)
+{
+    QStringList teksten;
+    for (const QAction *actie : form->menuBar()->actions())
+        if (actie->menu() != nullptr) {
+            teksten << QString(actie->text()).remove(QLatin1Char('&'));
+            menuTeksten(*actie->menu(), teksten);
+        }
+    QTabWidget &tabs = *form->pageController();
+    for (int tab = 0; tab < tabs.count(); ++tab) {
+        teksten << tabs.tabText(tab);
+        tabs.setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        for (int i = 0; i < 6; ++i)
+            if (const QLabel *paneel = form->statusPanel(i))
+                teksten << paneel->text();
+    }
+    ASSERT_GT(teksten.size(), 50) << "the menus are read";
+    EXPECT_EQ(engelseTeksten(teksten).join(QLatin1Char('|')).toStdString(), "");
 }
