@@ -24,14 +24,17 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 using namespace dossier_wizard_test;
@@ -171,6 +174,29 @@ TEST_F(DossierVensterTest, TheCaptionIsTheNameOrTheTitleAndTheWindowIsRegistered
     PersoonsDossiersT::dossier(*tweede).DossierNaam.setValue(QStringLiteral("Familie Jansen"));
     DossierControllerT met(std::move(tweede), services());
     EXPECT_EQ(met.Form().windowTitle(), QStringLiteral("Familie Jansen"));
+}
+
+// The dossier window opens wholly on its screen, its title bar and lower
+// edge in view, wherever it was left; and it asks no more room than a
+// laptop's 1366 x 768.
+TEST_F(DossierVensterTest, TheWindowOpensWhollyOnTheScreen)
+{
+    vulDossier(dossier(), true);
+    dossier().updateSummary();
+    storage->save();
+    venster = new DossierControllerT(storage, services());
+    const QRect gebied = QGuiApplication::primaryScreen()->availableGeometry();
+    venster->Form().move(gebied.right() - 100, gebied.bottom() - 80);
+    venster->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f()));
+    QCoreApplication::processEvents();
+    const QRect frame = f().frameGeometry() != f().geometry() ? f().frameGeometry()
+                                                              : f().geometry().adjusted(-4, -30, 4, 4);
+    EXPECT_TRUE(gebied.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                        << frame.height();
+    const QSize minimum = f().minimumSizeHint().expandedTo(f().minimumSize());
+    EXPECT_LE(minimum.width() + 8, 1366);
+    EXPECT_LE(minimum.height() + 34, 768);
 }
 
 TEST_F(DossierVensterTest, TheTabRuleShowsOnlyTheMenusOfTheTab)
