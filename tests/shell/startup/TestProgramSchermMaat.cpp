@@ -12,6 +12,8 @@
 #include "shell/startup/TopLevelControllerManager.h"
 #include "ui/controls/TarvoShowMessage.h"
 
+#include "tests/shell/startup/PageLayoutCheck.h"
+
 #include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
@@ -127,6 +129,12 @@ TEST_F(ProgramSchermMaat, TheBrowseWindowFitsALaptopOnEveryTab)
     form->resize(QSize(kSchermBreedte, kSchermHoogte).shrunkBy(kKader));
     QCoreApplication::processEvents();
     EXPECT_EQ(form->size(), QSize(kSchermBreedte, kSchermHoogte).shrunkBy(kKader));
+    // At that size no label, box, group title or column header is cut off.
+    for (int tab = 0; tab < tabs.count(); ++tab) {
+        tabs.setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        page_layout::expectTekstenHeel(*form, tabs.tabText(tab));
+    }
     tabs.setCurrentIndex(form->dossierTabIndex());
     QCoreApplication::processEvents();
     foto(*form, QStringLiteral("-1366x768"));
