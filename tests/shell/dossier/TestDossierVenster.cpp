@@ -7,6 +7,7 @@
 // the closing question.
 
 #include "tests/shell/dossier/DossierVensterTestSupport.h"
+#include "tests/shell/startup/PageLayoutCheck.h"
 #include "tests/ui/advice/DossierWizardTestSupport.h"
 
 #include "core/base/Clock.h"
@@ -197,6 +198,12 @@ TEST_F(DossierVensterTest, TheWindowOpensWhollyOnTheScreen)
     const QSize minimum = f().minimumSizeHint().expandedTo(f().minimumSize());
     EXPECT_LE(minimum.width() + 8, 1366);
     EXPECT_LE(minimum.height() + 34, 768);
+    // At the size it opens with, no text of its tabs is cut off.
+    for (int tab = 0; tab < f().pgcntrlMain->count(); ++tab) {
+        f().pgcntrlMain->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        page_layout::expectTekstenHeel(f(), f().pgcntrlMain->tabText(tab));
+    }
 }
 
 TEST_F(DossierVensterTest, TheTabRuleShowsOnlyTheMenusOfTheTab)

@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QPointer>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 
@@ -156,6 +157,12 @@ TEST_F(ProgramSchermMaat, TheIntroductionOpensWhollyOnTheScreen)
     // framed it).
     EXPECT_LE(gebied.right() - frame.right(), kKader.right() + kKader.left());
     EXPECT_LE(gebied.bottom() - frame.bottom(), kKader.top() + kKader.bottom());
+    // Each of its pages shows its texts whole.
+    for (int i = 0; i < TfrmIntroductie::kPaginas; ++i) {
+        venster->pcIntro()->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        page_layout::expectTekstenHeel(*venster, QStringLiteral("Introductie %1").arg(i));
+    }
 }
 
 TEST_F(ProgramSchermMaat, TheBrowseWindowSpeaksDutch)
