@@ -114,7 +114,7 @@ std::array<QString, 3> UitvaartGezondheidsVragen(const QString &aCode)
     return {QStringLiteral("A - Is verzekerde de afgelopen drie jaar onder medische of alternatieve behandeling "
                            "geweest voor kanker?"),
             QStringLiteral("B - Is verzekerde de afgelopen drie jaar onder medische of alternatieve behandeling "
-                           "gewesst voor hartfalen, hartinfarct of hartaanval?"),
+                           "geweest voor hartfalen, hartinfarct of hartaanval?"),
             QStringLiteral("C - Heeft verzekerde een ziekte of aandoening waarmee de levensverwachting minder is "
                            "dan drie jaar?")};
 }

@@ -76,7 +76,7 @@ TfrmVerzendenNatHypBond::TfrmVerzendenNatHypBond(QWidget *aParent) : TbaseForm(a
     auto *verzending = new QGroupBox(QStringLiteral(" Verzending "), panel);
     verzending->setObjectName(QStringLiteral("gbVerzending"));
     auto *onder = new QVBoxLayout(verzending);
-    BtnVerzenden = new QPushButton(QStringLiteral("Gegegens verzenden"), verzending);
+    BtnVerzenden = new QPushButton(QStringLiteral("Gegevens verzenden"), verzending);
     BtnVerzenden->setObjectName(QStringLiteral("BtnVerzenden"));
     lblresultaten = label(verzending, "lblresultaten", QStringLiteral("Resultaat van verzenden"));
     memResultaten = new QPlainTextEdit(verzending);

@@ -554,6 +554,8 @@ void InventarisatiePageControllerT::TransferData(bool aLaden)
         QString knop = QStringLiteral("btnBestaandeBouw");
         if (!spec.ToekomstigeSituatie.getValue())
             knop = QStringLiteral("btnLosScenario");
+        else if (fBerekening->SoortScenario.isNull())
+            knop = keuzeVanWoonsituatie();
         else if (soort == 7)
             knop = QStringLiteral("btnOmzetten");
         else if (soort == 0)
@@ -652,6 +654,19 @@ void InventarisatiePageControllerT::KiesAdvies(const QString &aKnop)
     }
     Changed(nullptr);
     ZetHDNValidatie();
+}
+
+QString InventarisatiePageControllerT::keuzeVanWoonsituatie()
+{
+    InventarisatieViewPlaneT &p = Plane();
+    const bool partner = PartnerGetoond();
+    const bool clientKoop = waardeOf(p.pnlWoonClient, -1) == kKoop;
+    const bool partnerKoop = partner && waardeOf(p.pnlWoonPartner, -1) == kKoop;
+    if (!clientKoop && !partnerKoop)
+        return QStringLiteral("btnBestaandeBouw");
+    const bool belast = (clientKoop && !p.chkOnbelastClient->GetValue()) ||
+                        (partnerKoop && !p.chkOnbelastPartner->GetValue());
+    return belast ? QStringLiteral("btnOversluiten") : QStringLiteral("btnEersteHypotheek");
 }
 
 bool InventarisatiePageControllerT::doelsparenUit()

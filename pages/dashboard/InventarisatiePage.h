@@ -138,6 +138,11 @@ private:
     void zetCaption();
     void wijziging();
     bool doelsparenUit();
+    // The choice a calculation without one starts on, from the current
+    // housing: a purchase for renters and those living in, a refinancing
+    // for an owner whose home carries a mortgage, a first mortgage on one
+    // that carries none.
+    QString keuzeVanWoonsituatie();
 
     InventarisatieWizardT *fWizard = nullptr;
     NewDossierDataT *fDossier = nullptr;

@@ -154,6 +154,49 @@ bool ZoekPostcodeAdres(const QString &aPostcode, QString &aStraat, QString &aPla
     return ZoekPostcodeAdresNetnummer(aPostcode, aStraat, aPlaats, telefoon);
 }
 
+PostcodeUitkomstT ZoekPostcodeAdresZonderVragen(const QString &aPostcode, QString &aStraat, QString &aPlaats,
+                                                QString &aTelefoon)
+{
+    PostcodeUitkomstT uitkomst;
+    if (!IsGeldigePostcode(aPostcode))
+        return uitkomst;
+    const QString code = zonderSpaties(aPostcode).toUpper();
+    const QList<PostcodeAdresT> adressen = PostcodeDatabaseT::adressen(aPostcode);
+    if (adressen.isEmpty()) {
+        if (PostcodeDatabaseT::aanwezig())
+            uitkomst.melding = QStringLiteral("De postcode %1 komt niet voor in de postcodegegevens; straat en plaats "
+                                              "zijn niet ingevuld. Controleer de postcode of vul straat en plaats "
+                                              "zelf in.")
+                                   .arg(code);
+        return uitkomst;
+    }
+    if (adressen.size() == 1) {
+        const PostcodeAdresT &adres = adressen.first();
+        if (wijktAf(adres, aStraat, aPlaats)) {
+            uitkomst.melding = QStringLiteral("Bij de postcode %1 hoort %2, %3; de ingevoerde straat en plaats zijn "
+                                              "niet aangepast.")
+                                   .arg(code, adres.straat, adres.plaats);
+            return uitkomst;
+        }
+        neemOver(adres, aStraat, aPlaats, aTelefoon);
+        uitkomst.overgenomen = true;
+        return uitkomst;
+    }
+    // Of two or more addresses the adviser knows which is hers: the page
+    // names them and leaves the texts to her.
+    QStringList namen;
+    for (const PostcodeAdresT &adres : adressen) {
+        if (!wijktAf(adres, aStraat, aPlaats) && (!aStraat.trimmed().isEmpty() || !aPlaats.trimmed().isEmpty()))
+            return uitkomst;
+        namen << adres.straat + QStringLiteral(", ") + adres.plaats;
+    }
+    uitkomst.melding = QStringLiteral("Bij de postcode %1 horen %2 adressen: %3. Vul straat en plaats zelf in.")
+                           .arg(code)
+                           .arg(namen.size() == 2 ? QStringLiteral("twee") : QString::number(namen.size()))
+                           .arg(namen.join(QStringLiteral("; ")));
+    return uitkomst;
+}
+
 bool ControleerHuisnummerReeks(const QString &aPostcode, const QString &aHuisnummer,
                                const QString &aOmschrijving)
 {

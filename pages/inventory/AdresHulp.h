@@ -32,6 +32,24 @@ bool ZoekPostcodeAdresNetnummer(const QString &aPostcode, QString &aStraat, QStr
 // The same lookup without a telephone number.
 bool ZoekPostcodeAdres(const QString &aPostcode, QString &aStraat, QString &aPlaats);
 
+// What a lookup that asks nothing found: a page that looks up while the
+// adviser types may neither take the focus nor her keys, so it fills only
+// what is empty and keeps its message for when she has left the address.
+struct PostcodeUitkomstT
+{
+    // Street and town (and the area code, as above) were written.
+    bool overgenomen = false;
+    // For the adviser, in a line on the page; empty when there is nothing
+    // to say (a found address taken over, an invalid postcode, no data).
+    QString melding;
+};
+// The lookup without questions: the one address found is taken over when
+// the entered street and town are empty or the same; an entered address
+// that differs stays, and so does an entered one of two addresses found;
+// otherwise the message says what the postcode data hold.
+PostcodeUitkomstT ZoekPostcodeAdresZonderVragen(const QString &aPostcode, QString &aStraat, QString &aPlaats,
+                                                QString &aTelefoon);
+
 // Whether the house number lies in a series of the postcode; a number
 // outside asks the adviser whether to go on. Blank, unconvertible numbers,
 // unknown postcodes and a missing database pass. aOmschrijving names the

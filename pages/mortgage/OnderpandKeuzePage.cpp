@@ -214,9 +214,32 @@ void OnderpandKeuzePageControllerT::bouwKeuze()
                 gekozen = i;
                 teksten[i] += kOrigineel;
             }
+    if (gekozen < 0 && fOnderpand == kGeen) {
+        gekozen = enigePassendeKeuze();
+        if (gekozen >= 0)
+            fOnderpand = fKeuzes.at(gekozen).onderpand;
+    }
     TRadioGroup &groep = *Plane().Form().pnlOnderpandKeuze;
     groep.setItems(teksten);
     groep.setItemIndex(gekozen);
+}
+
+int OnderpandKeuzePageControllerT::enigePassendeKeuze() const
+{
+    const bool aankoop = fSoort == ssAankoopNieuwbouw || fSoort == ssAankoopBestaandeBouw || fSoort == ssUitponden;
+    const bool mutatie = fSoort == ssTweedeHypotheek || fSoort == ssVerhogen || fSoort == ssOversluiten ||
+                         fSoort == ssOmzetten || fSoort == ssEersteHypotheekOnbelast;
+    int gevonden = -1;
+    for (int i = 0; i < fKeuzes.size(); ++i) {
+        const int onderpand = fKeuzes.at(i).onderpand;
+        const bool huidig = onderpand == kOnderpandClient || onderpand == kOnderpandPartner;
+        if ((mutatie && huidig) || (aankoop && !huidig)) {
+            if (gevonden >= 0)
+                return -1;
+            gevonden = i;
+        }
+    }
+    return gevonden;
 }
 
 OnderpandItemDataT *OnderpandKeuzePageControllerT::gekozenItem()

@@ -105,6 +105,10 @@ private:
         OnderpandItemDataT *item;
     };
     void bouwKeuze();
+    // Of a page without a choice: the one entry that fits the calculation's
+    // kind (the current home for a mutation, the home to buy for a
+    // purchase); -1 when none or more than one fit.
+    int enigePassendeKeuze() const;
     void pasWijzigingToe();
     void toonMutatie();
     OnderpandItemDataT *gekozenItem();

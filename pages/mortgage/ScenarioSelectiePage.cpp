@@ -168,6 +168,11 @@ const PageFormSpecT &TScenarioSelectieFrm::Spec()
                     {}},
                    vinkje(QStringLiteral("chkbxBijzondereFiscaleSituatie"),
                           QStringLiteral("Bijzondere fiscale situatie (niet meer uit te zetten)")),
+                   {QString(),
+                    {PageControlKindT::Value, QStringLiteral("lblBijzondereFiscaleUitleg")},
+                    {},
+                    {},
+                    {}},
                    vinkje(QStringLiteral("chkbxAOVKoopsomddd"),
                           QStringLiteral("AOV of WLV koopsom afsluiten")),
                    vinkje(QStringLiteral("chkbxMeeverhuizen"),
@@ -270,6 +275,10 @@ TScenarioSelectieFrm::TScenarioSelectieFrm(QWidget *aParent)
                        "HDN worden aangevraagd."));
     waarschuwing->setStyleSheet(QStringLiteral("color: red;"));
     waarschuwing->setWordWrap(true);
+    // The tick above is greyed: the adviser reads why, and where it is set.
+    auto *fiscaal = fControls.get<QLabel>(QStringLiteral("lblBijzondereFiscaleUitleg"));
+    fiscaal->setText(kBijzondereFiscaleUitleg);
+    fiscaal->setWordWrap(true);
 }
 
 // --- view ---------------------------------------------------------------------------

@@ -24,6 +24,13 @@ class NotarisDataT;
 class QComboBox;
 class QPushButton;
 
+// Under the special tax situation's tick, which is always on and greyed:
+// why, and where the setting is.
+inline const QString kBijzondereFiscaleUitleg = QStringLiteral(
+    "Deze situatie staat bij elke berekening aan: zo kunt u de eigenwoningreserve en de verdeling over box 1 en "
+    "box 3 zelf aanpassen. Zie Instellingen \u2192 Functionaliteit, \"Bijzondere fiscale situatie bij nieuwe "
+    "berekening altijd aanzetten\".");
+
 class TScenarioSelectieFrm : public TbaseForm
 {
     Q_OBJECT

@@ -82,6 +82,12 @@ public:
         fGrid->addWidget(aCel ? aCel : aControl, fRij, 1);
         ++fRij;
     }
+    // A line under the previous row's control, without a caption.
+    void onder(QWidget *aControl)
+    {
+        fGrid->addWidget(aControl, fRij, 1);
+        ++fRij;
+    }
     void breed(QWidget *aControl)
     {
         fGrid->addWidget(aControl, fRij, 0, 1, 2);
@@ -152,6 +158,11 @@ TfrmPersoon::TfrmPersoon(QWidget *aParent) : TbaseForm(aParent)
     fLabels.insert(edtHuisnummerToevoeging, toevoeging);
     links.rij(QStringLiteral("Postcode/huisnr."), edtPostcode,
               regel(GroupBox2, {edtPostcode, edtHuisnummer, toevoeging, edtHuisnummerToevoeging}));
+    lblPostcodeMelding = benoemd(new QLabel(GroupBox2), "lblPostcodeMelding");
+    lblPostcodeMelding->setWordWrap(true);
+    lblPostcodeMelding->setStyleSheet(QStringLiteral("color: #9c2a00;"));
+    lblPostcodeMelding->hide();
+    links.onder(lblPostcodeMelding);
     edtStraatnaam = edit(GroupBox2, "edtStraatnaam");
     links.rij(QStringLiteral("Straatnaam"), edtStraatnaam);
     edtWoonplaats = edit(GroupBox2, "edtWoonplaats");

@@ -43,6 +43,9 @@ public:
     QLineEdit *edtPostcode;
     QLineEdit *edtHuisnummer;
     QLineEdit *edtHuisnummerToevoeging;
+    // What the postcode lookup has to say, under the postcode; hidden while
+    // it says nothing.
+    QLabel *lblPostcodeMelding;
     QLineEdit *edtStraatnaam;
     QLineEdit *edtWoonplaats;
     QComboBox *cmbxNationaliteit;

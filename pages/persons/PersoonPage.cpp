@@ -531,7 +531,7 @@ void PersoonPageControllerT::adresClientRegel()
     }
 }
 
-void PersoonPageControllerT::postcodeOpgezocht()
+QString PersoonPageControllerT::postcodeOpgezocht()
 {
     PersoonViewPlaneT &p = Plane();
     const QString postcode = OpBreedte(p.Postcode->GetText(), 7).trimmed();
@@ -543,10 +543,12 @@ void PersoonPageControllerT::postcodeOpgezocht()
     QString straat = p.Straat->GetText();
     QString plaats = p.Woonplaats->GetText();
     // The lookup leaves the area code in an empty text; the page applies
-    // its own rule for the telephone numbers.
+    // its own rule for the telephone numbers. It asks nothing: the adviser
+    // is still typing, and a question would take her next keys.
     QString netnummer;
-    if (!IsGeldigePostcode(postcode) || !ZoekPostcodeAdresNetnummer(postcode, straat, plaats, netnummer))
-        return;
+    const PostcodeUitkomstT uitkomst = ZoekPostcodeAdresZonderVragen(postcode, straat, plaats, netnummer);
+    if (!uitkomst.overgenomen)
+        return uitkomst.melding;
     p.Straat->SetText(straat);
     p.Woonplaats->SetText(plaats);
     p.TelPrive->SetText(metNetnummer(tekst(*p.TelPrive), netnummer));
@@ -563,6 +565,24 @@ void PersoonPageControllerT::postcodeOpgezocht()
                 partner.HOTelefoonNrPrive.setValue(tel);
         }
     }
+    return uitkomst.melding;
+}
+
+void PersoonPageControllerT::postcodeMeldingRegel()
+{
+    PersoonViewPlaneT &p = Plane();
+    const QString postcode = p.Postcode->GetText().trimmed();
+    const QString nummer = p.Huisnummer->GetText().trimmed();
+    if (!IsGeldigePostcode(postcode) || nummer.isEmpty())
+        return;
+    const QString sleutel = ZonderSpatiesEnPunten(postcode).toUpper() + QLatin1Char('|') + nummer;
+    if (sleutel == fPostcodeGemeld)
+        return;
+    fPostcodeGemeld = sleutel;
+    const QString melding = postcodeOpgezocht();
+    QLabel *regel = p.Form().lblPostcodeMelding;
+    regel->setText(melding);
+    regel->setVisible(!melding.isEmpty());
 }
 
 void PersoonPageControllerT::leeftijdRegel()
@@ -669,6 +689,8 @@ void PersoonPageControllerT::Activate()
     leeftijdRegel();
     bicRegel();
     adresClientRegel();
+    fPostcodeGemeld.clear();
+    f.lblPostcodeMelding->hide();
     p.NaarIBAN->SetVisible(!tekst(*p.Bankgironummer).isEmpty());
     p.Achternaam->SetFocus();
     SetModified(false);
@@ -725,7 +747,9 @@ void PersoonPageControllerT::verlaatRegels(ControlAdapterT *anAdapter)
 {
     PersoonViewPlaneT &p = Plane();
     auto *text = dynamic_cast<StringControlAdapterT *>(anAdapter);
-    if (text && (text == p.Woonplaats || text == p.Achternaam || text == p.VoornamenVoluit || text == p.Straat ||
+    if (anAdapter == p.Postcode || anAdapter == p.Huisnummer) {
+        postcodeMeldingRegel();
+    } else if (text && (text == p.Woonplaats || text == p.Achternaam || text == p.VoornamenVoluit || text == p.Straat ||
                  text == p.Geboortenaam)) {
         text->SetText(CapitalizeFirst(text->GetText()));
     } else if (text == p.Voorletters) {

@@ -131,7 +131,12 @@ private:
     void vergunningRegel();
     void rookRegels(ControlAdapterT *anAdapter);
     void adresClientRegel();
-    void postcodeOpgezocht();
+    // Looks the postcode up as it is typed, asking nothing; the lookup's
+    // message for the adviser.
+    QString postcodeOpgezocht();
+    // Shows that message once the adviser has left the address with both
+    // postcode and house number, once per postcode and number.
+    void postcodeMeldingRegel();
     void leeftijdRegel();
     void bicRegel();
     bool valideerPersoon();
@@ -151,4 +156,5 @@ private:
     std::array<QString, 4> fBankDefaults;
     std::function<bool()> fSNSInstelling;
     QString fLayoutAlgemeen;
+    QString fPostcodeGemeld;
 };

@@ -223,7 +223,7 @@ TfrmPFAChapterSelector::TfrmPFAChapterSelector(QWidget *aParent) : TbaseForm(aPa
     cmbOpslaan = knop("cmbOpslaan", QStringLiteral("Opslaan"));
     cmbVerwijderen = knop("cmbVerwijderen", QStringLiteral("Verwijderen"));
     btnResetVolgorde = knop("btnResetVolgorde", QStringLiteral("Reset volgorde"));
-    lblSelectie = new QLabel(QStringLiteral("Template:"), referentiePanel());
+    lblSelectie = new QLabel(QStringLiteral("Sjabloon:"), referentiePanel());
     lblSelectie->setObjectName(QStringLiteral("lblSelectie"));
     cmbxConfig = new QComboBox(referentiePanel());
     cmbxConfig->setObjectName(QStringLiteral("cmbxConfig"));

@@ -57,10 +57,10 @@ const PageFormSpecT &TfrmNTS::Spec()
                      {TaxatieRij("Ook HPS aanvragen:", K::Check, "chckbxNTSaanvragenNSS")}),
         TaxatieGroep("grpbxClient", "Aanvullende Client Gegevens",
                      {TaxatieRij("E-mailadres:", K::Text, "edtHOEMailAdres"),
-                      TaxatieRij("TelefoonNrPrive:", K::Text, "edtHOTelefoonNrPrive"),
+                      TaxatieRij("Telefoon privé:", K::Text, "edtHOTelefoonNrPrive"),
                       TaxatieRij("Werk:", K::Text, "edtHOTelefoonNrWerk")}),
         TaxatieGroep("grpbxAlgemeen", "Algemene Gegevens",
-                     {TaxatieRij("AlgemeneToelichting:", K::Text, "edtNTSAlgToelichting")}),
+                     {TaxatieRij("Algemene toelichting:", K::Text, "edtNTSAlgToelichting")}),
     };
     return spec;
 }

@@ -78,7 +78,7 @@ const PageFormSpecT &TfrmVijfpunt20::Spec()
                           TaxatieRij("Kubieke meter:", K::Number, "edtvijfpunt20KubiekeMeter"),
                           TaxatieRij("Benodigde executiewaarde:", K::Amount, "edtvijfpunt20BenodigdeExec"),
                           TaxatieRij("Herbouwwaarde:", K::Check, "chckbxvijfpunt20Herbouwwaarde"),
-                          TaxatieRij("AlgemeneToelichting:", K::Text, "edtvijfpunt20AlgToelichting")}),
+                          TaxatieRij("Algemene toelichting:", K::Text, "edtvijfpunt20AlgToelichting")}),
         };
     }();
     return spec;

@@ -96,6 +96,11 @@ QString BrowseViewCaption(int aView)
     return QString::fromLatin1(names[qBound(0, aView, 2)]);
 }
 
+QString BrowseViewStatusText(int aView)
+{
+    return QStringLiteral("Weergave ") + BrowseViewCaption(aView).toLower();
+}
+
 QList<int> BrowseAvailableColumns(int aView)
 {
     QList<int> columns{0, 1, 2, 3, 4, 5, 6, 7, 8, 27, 28, 29, 31, 32, 33, 35};

@@ -44,6 +44,7 @@ int BrowseColumnDefaultWidth(int aNumber);
 enum BrowseViewT : int { kViewAlgemeen = 0, kViewHoofdkantoor = 1, kViewTussenpersoon = 2 };
 QString BrowseViewRegistryName(int aView); // "ALG", "HK", "TP"
 QString BrowseViewCaption(int aView);      // "Algemeen", "Hoofdkantoor", "Tussenpersoon"
+QString BrowseViewStatusText(int aView);   // the status line's "Weergave hoofdkantoor" and the like
 QList<int> BrowseAvailableColumns(int aView);
 QList<int> BrowseDefaultColumns(int aView);
 // The fixed order in which stored visible columns enter the list.

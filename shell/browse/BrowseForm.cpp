@@ -5,6 +5,8 @@
 #include "shell/login/FormRunner.h"
 #include "core/catalogue/DossierEnums.h"
 #include "ui/controls/DateEdit.h"
+#include "ui/controls/SchermRuimte.h"
+#include "ui/controls/StatusPaneel.h"
 #include "ui/wizard/GlyphsEnIconen.h"
 
 #include <QAction>
@@ -39,6 +41,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -515,7 +518,7 @@ void TbrowseForm::buildPages()
     // wrong at the start.
     const int widths[] = {160, 160, 200, 160, 0, 0, 0};
     for (int i = 0; i < 7; ++i) {
-        auto *panel = new QLabel(fStatus);
+        auto *panel = new TStatusPaneel(fStatus);
         if (widths[i] > 0) {
             panel->setMinimumWidth(widths[i]);
             fStatus->addWidget(panel);
@@ -560,7 +563,7 @@ void TbrowseForm::buildPages()
     dossierStatus->setSizeGripEnabled(false);
     // Panel 5, as panel 6 of the list's, what went wrong at the start.
     for (int i = 0; i < 6; ++i) {
-        auto *panel = new QLabel(dossierStatus);
+        auto *panel = new TStatusPaneel(dossierStatus);
         panel->setMinimumWidth(i < 4 ? 160 : 0);
         dossierStatus->addWidget(panel, i < 4 ? 0 : 1);
         fDossierPanels << panel;
@@ -881,12 +884,16 @@ void TbrowseForm::keepOnScreen()
                          frame.top() >= area.bottom() || frame.bottom() < area.top();
     if (outside)
         move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
+    HoudOpScherm(this);
 }
 
 void TbrowseForm::showEvent(QShowEvent *anEvent)
 {
     QMainWindow::showEvent(anEvent);
     keepOnScreen();
+    // Once the window manager has framed the window, its title bar and
+    // lower edge are checked again.
+    QTimer::singleShot(0, this, [this] { HoudOpScherm(this); });
 }
 
 void TbrowseForm::dragEnterEvent(QDragEnterEvent *anEvent)

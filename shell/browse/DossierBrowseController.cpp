@@ -46,8 +46,8 @@ namespace {
 
 const QString kHDNMenu = QStringLiteral("&HDN");
 const QString kBeeld = QStringLiteral("B&eeld");
-const QString kTussenpersoonView = QStringLiteral("View &Tussenpersoon");
-const QString kHoofdkantoorView = QStringLiteral("View &Hoofdkantoor");
+const QString kTussenpersoonView = QStringLiteral("Weergave &tussenpersoon");
+const QString kHoofdkantoorView = QStringLiteral("Weergave &hoofdkantoor");
 const QString kKTO = QStringLiteral("Klant Tevredenheids Onderzoek");
 const QString kKTONietGeinstalleerd =
     QStringLiteral("Het klanttevredenheidsonderzoek is in deze installatie niet aanwezig.");
@@ -426,7 +426,7 @@ const QList<QPair<QString, QString>> &DossierBrowseControllerT::calculationItems
         {QStringLiteral("Archiveren"), QStringLiteral("Geselecteerde aanvraag archiveren ")},
         {b, QStringLiteral("&Nieuw los scenario")},
         {b, QStringLiteral("&Openen")},
-        {b, QStringLiteral("&Lock verwijderen")},
+        {b, QStringLiteral("&Vergrendeling opheffen")},
         {b, QStringLiteral("&Kopiëren ")},
         {b, QStringLiteral("&Exporteren")},
         {b, QStringLiteral("&Importeren")},
@@ -517,7 +517,7 @@ void DossierBrowseControllerT::refreshView()
     f->statusPanel(0)->setText(TarvoVersionT::getInstance().versieText());
     f->dossierStatusPanel(0)->setText(TarvoVersionT::getInstance().versieText());
     f->statusPanel(1)->setText(QString::number(model().rowCount()) + QStringLiteral(" hypotheekberekeningen"));
-    f->statusPanel(2)->setText(BrowseViewCaption(columns().view()) + QStringLiteral(" view"));
+    f->statusPanel(2)->setText(BrowseViewStatusText(columns().view()));
     f->statusPanel(6)->setText(fServices.startupNotice);
     f->dossierStatusPanel(5)->setText(fServices.startupNotice);
     const QString title = fServices.applicationTitle;

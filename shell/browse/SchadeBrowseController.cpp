@@ -132,7 +132,7 @@ void SchadeBrowseControllerT::refreshView()
         return;
     f->statusPanel(0)->setText(TarvoVersionT::getInstance().versieText());
     f->statusPanel(1)->setText(QString::number(model().rowCount()) + kBerekeningen);
-    f->statusPanel(2)->setText(BrowseViewCaption(columns().view()) + QStringLiteral(" view"));
+    f->statusPanel(2)->setText(BrowseViewStatusText(columns().view()));
     QString caption = fServices.applicationTitle + kSchadeberekeningen;
     // The office's own filter restricts nothing here (the list keeps no
     // office column): only the adviser's filters count.

@@ -19,6 +19,7 @@
 #include "shell/startup/TopLevelControllerManager.h"
 #include "ui/controls/FormRunner.h"
 #include "ui/controls/Hourglass.h"
+#include "ui/controls/SchermRuimte.h"
 #include "ui/controls/TarvoShowMessage.h"
 
 #include <QAction>
@@ -82,7 +83,7 @@ void DossierControllerT::bewaar() { DossierDataT::saveOpened(*fStorage); }
 void DossierControllerT::Show()
 {
     TfrmDossier &f = *fForm;
-    f.show();
+    ToonOpScherm(&f);
     TopLevelControllerManagerT *registry =
         fServices.registry ? fServices.registry : &TopLevelControllerManagerT::getInstance();
     registry->registerController(this);
@@ -122,7 +123,7 @@ void DossierControllerT::bouwActies()
         {"Berekeningen|Verwijderen", &C::verwijderBerekeningen}, {"tlbrHyp|Verwijderen", &C::verwijderBerekeningen},
         {"Berekeningen|Exporteren berekening", &C::exporteren}, {"tlbrHyp|Exporteren", &C::exporteren},
         {"Berekeningen|Berekeningen vergelijken", &C::vergelijken}, {"tlbrHyp|Vergelijken", &C::vergelijken},
-        {"Berekeningen|Lock verwijderen", &C::unlock}, {"tlbrHyp|Unlock", &C::unlock},
+        {"Berekeningen|Vergrendeling opheffen", &C::unlock}, {"tlbrHyp|Unlock", &C::unlock},
         {"Berekeningen|Nieuwe hypotheekberekening", &C::nieuweBerekening}, {"tlbrHyp|Nieuwe berekening", &C::nieuweBerekening},
         {"Personen|Openen", &C::persoonOpenen}, {"tlbrPersonen|Openen", &C::persoonOpenen},
         {"Personen|Nieuw", &C::persoonNieuw}, {"tlbrPersonen|Nieuw", &C::persoonNieuw},

@@ -50,7 +50,7 @@ QToolBar *werkbalk(QWidget *aParent, const QString &aNaam, const QStringList &aK
         QAction *actie = benoemd(t->addAction(tekst), aNaam + QLatin1Char('|') + tekst);
         // The button keeps its name; the adviser reads the menu's Dutch.
         if (tekst == QLatin1String("Unlock"))
-            actie->setText(QStringLiteral("Lock verwijderen"));
+            actie->setText(QStringLiteral("Vergrendeling opheffen"));
         actie->setToolTip(actie->text());
     }
     return t;
@@ -193,7 +193,7 @@ TfrmDossier::TfrmDossier(QWidget *aParent) : QMainWindow(aParent)
                             QStringLiteral("Bestaande berekening koppelen"),
                             QStringLiteral("Verbreek koppeling met dossier"), QStringLiteral("Kopiëren"),
                             QStringLiteral("Berekeningen vergelijken"), QStringLiteral("Verwijderen"),
-                            QStringLiteral("Exporteren berekening"), QStringLiteral("Lock verwijderen"),
+                            QStringLiteral("Exporteren berekening"), QStringLiteral("Vergrendeling opheffen"),
                             QStringLiteral("Verversen")});
     mnuDocumenten = menu(balk, QStringLiteral("Documenten"),
                          {QStringLiteral("Verkenner openen"), QStringLiteral("Openen"), QStringLiteral("Hernoemen"),

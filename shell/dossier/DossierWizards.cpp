@@ -19,7 +19,7 @@ const DossierWizardTekstenT kAanmaken{
                    "deze wizard voor het aanmaken van een dossier wilt afsluiten? "),
     QStringLiteral("Het dossier is opgeslagen ")};
 const DossierWizardTekstenT kPersoon{
-    QStringLiteral("Weet u zeker dat u deze Persoonswijzigingen Wizard wilt afsluiten? "),
+    QStringLiteral("Weet u zeker dat u het wijzigen van de persoonsgegevens wilt afsluiten? "),
     QStringLiteral("Alle gegevens die binnen deze wizard zijn ingevuld zullen verloren gaan ! \rWeet u zeker dat u "
                    "deze wizard voor het wijzigen van deze persoon wilt afsluiten? "),
     QStringLiteral("De wijzigingen zijn opgeslagen ")};

@@ -221,7 +221,7 @@ void TfrmInstellingFunctionaliteit::bouwInstellingen(QWidget *aPagina)
     l->addWidget(chkbxFadeOff = genoemd(new QCheckBox(QStringLiteral("Verschijnen en vervagen van schermen uitzetten ")),
                                       "chkbxFadeOff"));
     l->addWidget(chkbxTabsAan = genoemd(
-                     new QCheckBox(QStringLiteral("Tabs altijd aan indien mogelijjk (niet mogelijk bij  HDN validatie)")),
+                     new QCheckBox(QStringLiteral("Tabs altijd aan indien mogelijk (niet mogelijk bij HDN-validatie)")),
                      "chkbxTabsAan"));
     auto *rente = new QGroupBox(QStringLiteral("GHF toetsrente"), aPagina);
     auto *r = new QGridLayout(rente);

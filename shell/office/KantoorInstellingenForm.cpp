@@ -134,7 +134,7 @@ TfrmKantoorInstellingen::TfrmKantoorInstellingen(QWidget *aParent) : TUnsizableF
         btnSelectUitvoerDir = knop(QStringLiteral("..."), "btnSelectUitvoerDir");
         f->addRow(Label36, metKnop(edtUitvoermap, btnSelectUitvoerDir));
         f->addRow(QStringLiteral("Aanstellingsnr. ZekerBesparen:"), edtAanstellingsNrZB = edit("edtAanstellingsNrZB"));
-        f->addRow(QStringLiteral("Aanstellingsnr.VUVadidudire:"), edtAanstellingsNrVBC = edit("edtAanstellingsNrVBC"));
+        f->addRow(QStringLiteral("Aanstellingsnr. VBC:"), edtAanstellingsNrVBC = edit("edtAanstellingsNrVBC"));
         chkbxSNSpersoneelsHypotheken = named(
             new QCheckBox(QStringLiteral("SNS Personeelshypotheken mogelijk   ( herstarten benodigd )")),
             "chkbxSNSpersoneelsHypotheken");

@@ -2,6 +2,7 @@
 
 #include "core/platform/EnvironmentInstellingen.h"
 #include "shell/startup/LoginSkin.h"
+#include "ui/controls/SchermRuimte.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -243,11 +244,11 @@ TfrmIntroductie *ShowIntroductie(QWidget *aBrowseForm)
     auto *venster = new TfrmIntroductie(
         aBrowseForm, EnvironmentInstellingenObjectT::getInstance().readString(QStringLiteral("FaqServer"), true));
     venster->adjustSize();
+    // In the lower right corner of the browse window's screen, all of it on
+    // the screen: the corner is where it is asked for, the fit does the rest.
     QScreen *screen = aBrowseForm ? aBrowseForm->screen() : venster->screen();
-    if (screen) {
-        const QRect werk = screen->availableGeometry();
-        venster->move(werk.right() - venster->frameGeometry().width(), werk.bottom() - venster->frameGeometry().height());
-    }
-    venster->show();
+    if (screen)
+        venster->move(screen->availableGeometry().bottomRight());
+    ToonOpScherm(venster);
     return venster;
 }

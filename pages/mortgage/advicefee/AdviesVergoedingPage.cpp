@@ -197,7 +197,7 @@ TfrmAdviesVergoeding::TfrmAdviesVergoeding(QWidget *aParent) : TbaseForm(aParent
     abonnement.knop(0, 6, QStringLiteral("cxButton1"), QStringLiteral(" ? "));
 
     GroepT edr(paneel, stapel, QStringLiteral("grpbxEDR"), QStringLiteral(" EDR Works "));
-    edr.vinkje(0, 0, QStringLiteral("chkbxEDR"), QStringLiteral(" Is de klant geinteresseerd in gespreide betaling"),
+    edr.vinkje(0, 0, QStringLiteral("chkbxEDR"), QStringLiteral(" Is de klant geïnteresseerd in gespreide betaling"),
                2);
     edr.tekst(1, 0, QStringLiteral("van de adviesvergoeding met behulp van EDR Works"), QStringLiteral("lblEDR"));
     edr.knop(1, 1, QStringLiteral("btnEDRprecheck"), QStringLiteral("EDR precheck"));

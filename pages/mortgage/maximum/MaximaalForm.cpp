@@ -110,7 +110,7 @@ TfrmMaximaalPerMaatschappij::TfrmMaximaalPerMaatschappij(QWidget *aParent) : Tba
     auto *knoppen = new QVBoxLayout;
     btnExtraInfo = maakKnop(QStringLiteral("Toon rente op- en afslagen"), QStringLiteral("btnExtraInfo"),
                             dmGlyphsEnIconen().GetSignImages().icon(0), pnlOpties);
-    btnPrint = maakKnop(QStringLiteral("Export naar MS-Word"), QStringLiteral("btnPrint"),
+    btnPrint = maakKnop(QStringLiteral("Exporteren naar Word"), QStringLiteral("btnPrint"),
                         dmGlyphsEnIconen().GetBrowseImages().icon(45), pnlOpties);
     chkbxAlleenMogelijkeTonen = maakVinkje(QStringLiteral("Alleen mogelijke arrangementen tonen"),
                                            QStringLiteral("chkbxAlleenMogelijkeTonen"), pnlOpties);

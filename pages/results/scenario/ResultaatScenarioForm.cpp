@@ -127,7 +127,7 @@ const RsfBijTabT kRsfBijTabs[] = {
      TfrmResultaatScenarioBase::kChecklistORVVragen},
     {"tbsChecklistWW", "Checklist Werkloosheid", "", "Werkeloosheidsverzekering",
      TfrmResultaatScenarioBase::kChecklistWWVragen},
-    {"tbsBreakEvenPoint", "Motivatie Break Even Point", "grpBreakEven", "memoOnderbouwingBreakEven", 0},
+    {"tbsBreakEvenPoint", "Motivatie terugverdienpunt", "grpBreakEven", "memoOnderbouwingBreakEven", 0},
     {"tbsLangLeven", "Motivatie Lang Leven", "grpLangLeven", "memoOnderbouwingLangLeven", 0},
 };
 
@@ -424,7 +424,7 @@ QWidget *TfrmResultaatScenarioBase::bouwUitgangspuntenTabs(QWidget *aOuder)
     RsfMakerT m(fControls);
     pgScenControl = m.maak<QTabWidget>(QStringLiteral("pgScenControl"), aOuder);
     pgScenControl->addTab(bouwUitgangspunten(pgScenControl), QStringLiteral("Uitgangspunten scenario"));
-    pgScenControl->addTab(bouwBreakEven(pgScenControl), QStringLiteral("Break Even Point"));
+    pgScenControl->addTab(bouwBreakEven(pgScenControl), QStringLiteral("Terugverdienpunt"));
     pgScenControl->addTab(bouwPerioden(pgScenControl), QStringLiteral("Gewenst N.B.I."));
     pgScenControl->addTab(bouwScenariosAO(pgScenControl), QStringLiteral("Scenarios AO"));
     return pgScenControl;
@@ -479,7 +479,7 @@ QWidget *TfrmResultaatScenarioBase::bouwBreakEven(QWidget *aOuder)
     RsfMakerT m(fControls);
     auto *tab = m.maak<QWidget>(QStringLiteral("TabBep"), aOuder);
     auto *tabStapel = new QVBoxLayout(tab);
-    auto *bep = m.groep(QStringLiteral("Informatie over Break Even Point"), QStringLiteral("pnlBep"), tab);
+    auto *bep = m.groep(QStringLiteral("Informatie over het terugverdienpunt"), QStringLiteral("pnlBep"), tab);
     tabStapel->addWidget(bep);
     auto *rooster = new QGridLayout(bep);
     const struct {

@@ -122,7 +122,7 @@ TEST_F(NatHypBondPagina, CarriesItsCodeCaptionsAndTheTwoStatuses)
     NatHypBondVerzendenViewPlaneT &p = plane();
     EXPECT_EQ(p.getPageCode(), QStringLiteral("NHB.1"));
     EXPECT_EQ(p.Status->GetItems(), (QStringList{QStringLiteral("Offerte"), QStringLiteral("Lopend")}));
-    EXPECT_EQ(p.Form().BtnVerzenden->text(), QStringLiteral("Gegegens verzenden"));
+    EXPECT_EQ(p.Form().BtnVerzenden->text(), QStringLiteral("Gegevens verzenden"));
     EXPECT_TRUE(p.Form().lblUitzetten->text().contains(QStringLiteral("kantoorinstellingen")));
     EXPECT_TRUE(p.Form().memResultaten->isReadOnly());
     EXPECT_TRUE(fPagina->Validate());

@@ -148,6 +148,44 @@ TEST_F(Dashboard, TheStoredKindSelectsItsButton)
     }
 }
 
+// A calculation without a choice yet starts on the one that fits the
+// current housing: no renter is offered new construction first, no owner a
+// purchase.
+TEST_F(Dashboard, ANewCalculationStartsOnTheChoiceOfTheHousing)
+{
+    const struct
+    {
+        int woning;
+        bool onbelast;
+        const char *knop;
+    } gevallen[] = {{2, false, "btnBestaandeBouw"},
+                    {0, false, "btnBestaandeBouw"},
+                    {1, false, "btnOversluiten"},
+                    {1, true, "btnEersteHypotheek"}};
+    for (const auto &g : gevallen) {
+        berekening().SoortScenario.setNull();
+        spec().ToekomstigeSituatie.setValue(true);
+        alleenstaandeEigenaar(g.onbelast);
+        spec().HuidigeWoonSituatieClient.setValue(g.woning);
+        open();
+        EXPECT_EQ(page->GekozenKnop(), QLatin1String(g.knop)) << g.woning << " " << g.onbelast;
+        EXPECT_TRUE(knop(g.knop).aan());
+        EXPECT_TRUE(knop(g.knop).isEnabled()) << g.knop;
+        EXPECT_FALSE(page->Modified());
+    }
+    // A partner's encumbered home counts as well.
+    berekening().SoortScenario.setNull();
+    algemeen().BurgerlijkeStaat.setValue(0);
+    spec().HuidigeWoonSituatieClient.setValue(2);
+    spec().HuidigeWoonSituatiePartner.setValue(1);
+    open();
+    EXPECT_EQ(page->GekozenKnop(), QStringLiteral("btnOversluiten"));
+    // A stored choice stays, whatever the housing.
+    berekening().SoortScenario.setValue(0);
+    open();
+    EXPECT_EQ(page->GekozenKnop(), QStringLiteral("btnNieuwbouw"));
+}
+
 TEST_F(Dashboard, ASeparateScenarioShowsOnlyItsButton)
 {
     spec().ToekomstigeSituatie.setValue(false);

@@ -224,8 +224,55 @@ TEST_F(OnderpandKeuzePage, APropertyToBuyHidesTheButtonsAndDecidesTheKind)
     }
 }
 
+// Where one entry fits the calculation's kind, it is chosen: the current
+// home for a mutation, the home to buy for a purchase. Where more fit, or
+// the kind is neither, the adviser chooses.
+TEST_F(OnderpandKeuzePage, TheOneFittingEntryIsChosen)
+{
+    const struct
+    {
+        const char *geval;
+        int burgerlijk, client, partner;
+        int soort;
+        bool extraWoning;
+        int index;
+        int onderpand;
+    } gevallen[] = {
+        {"eigenaar sluit over", 2, 1, 0, ssOversluiten, false, 0, 1},
+        {"partner verhoogt", 0, 2, 1, ssVerhogen, false, 0, 2},
+        {"huurder koopt", 2, 2, 0, ssAankoopBestaandeBouw, false, 0, 3},
+        {"eigenaar koopt", 2, 1, 0, ssAankoopBestaandeBouw, false, 1, 3},
+        {"twee te kopen woningen", 2, 2, 0, ssAankoopBestaandeBouw, true, -1, 0},
+        {"twee eigen woningen", 0, 1, 1, ssOversluiten, false, -1, 0},
+        {"los scenario", 2, 1, 0, ssLosScenario, false, -1, 0},
+    };
+    for (const auto &geval : gevallen) {
+        SCOPED_TRACE(geval.geval);
+        while (onderpanden().Onderpanden.getCount() > 0)
+            onderpanden().Onderpanden.removeAt(0);
+        if (geval.extraWoning)
+            extra(QStringLiteral("Mekelweg"), true, false);
+        huishouden(geval.burgerlijk, geval.client, false, geval.partner, false);
+        berekening().SoortScenario.setValue(geval.soort);
+        berekening().getScenariosVervolg().onderpandKeuze.setValue(0);
+        open();
+        EXPECT_EQ(form().pnlOnderpandKeuze->itemIndex(), geval.index) << keuzes().join('|').toStdString();
+        EXPECT_EQ(page->GekozenOnderpand(), geval.onderpand);
+        EXPECT_EQ(page->GekozenSoort(), geval.soort);
+        const bool mutatie = geval.onderpand == 1 || geval.onderpand == 2;
+        EXPECT_EQ(knoppenZichtbaar(), mutatie);
+        if (mutatie) {
+            EXPECT_TRUE(page->Toegestaan(geval.soort));
+            t.dialogs.clear();
+            EXPECT_TRUE(page->Validate()) << t.dialogs.texts().join('|').toStdString();
+        }
+    }
+}
+
 TEST_F(OnderpandKeuzePage, TheThreeChecksInTheirOrder)
 {
+    // Two homes to buy: the page cannot choose for the adviser.
+    extra(QStringLiteral("Mekelweg"), true, false);
     huishouden(2, 1, false);
     berekening().Omschrijving.setValue(QString());
     berekening().SoortScenario.setValue(1);

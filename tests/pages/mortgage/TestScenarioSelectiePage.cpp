@@ -11,6 +11,7 @@
 #include "model/ModelHuidigeSituatie.h"
 
 #include <QComboBox>
+#include <QLabel>
 
 namespace {
 
@@ -99,6 +100,13 @@ TEST_F(ScenarioSelectiePage, ShowsItsPageCodeTitleAndKindOfTransaction)
     EXPECT_EQ(p().edtOmschrijving->GetText(), QStringLiteral("Aankoop Delft"));
     EXPECT_TRUE(p().chkbxBijzondereFiscaleSituatie->GetValue());
     EXPECT_FALSE(p().chkbxBijzondereFiscaleSituatie->GetEnabled());
+    // The greyed tick says why, beside it, and where it is set.
+    const QLabel *uitleg = p().Form().Controls().get<QLabel>(QStringLiteral("lblBijzondereFiscaleUitleg"));
+    ASSERT_NE(uitleg, nullptr);
+    EXPECT_FALSE(uitleg->isHidden());
+    EXPECT_TRUE(uitleg->wordWrap());
+    EXPECT_EQ(uitleg->text(), kBijzondereFiscaleUitleg);
+    EXPECT_TRUE(uitleg->text().contains(QStringLiteral("Instellingen \u2192 Functionaliteit")));
     EXPECT_FALSE(p().grpbxSpecialeProducten->GetVisible());
     EXPECT_TRUE(valideer()) << host.teksten.join(QLatin1Char('|')).toStdString();
 }

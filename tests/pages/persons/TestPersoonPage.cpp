@@ -481,6 +481,97 @@ TEST_F(PersoonPage, APostcodeTypedKeyByKeyKeepsItsBlank)
     EXPECT_EQ(huishouden(t).ClientGegevens.Postcode.getValue(), QStringLiteral("1071 XX"));
 }
 
+// The lookup asks nothing while the adviser types: a question at the
+// postcode's last character would take the keys typed after it. What it has
+// to say stands under the postcode once she has left the address with both
+// postcode and house number, and no more than once; every field keeps what
+// she typed.
+struct PostcodeGevalT
+{
+    const char *postcode;
+    const char *straat; // typed before the postcode, in Utrecht ("" for none)
+    const char *melding;
+    const char *straatNa; // "" when the adviser types "Dorpsstraat", Utrecht
+    const char *plaatsNa;
+};
+
+class PostcodeZonderVragen : public PersoonPage, public ::testing::WithParamInterface<PostcodeGevalT>
+{
+};
+
+TEST_P(PostcodeZonderVragen, AsksNothingAndSpeaksOnLeaving)
+{
+    const PostcodeGevalT &geval = GetParam();
+    vulClient(t);
+    PersoonPageControllerT &page = openClient();
+    PersoonViewPlaneT &p = page.Plane();
+    TfrmPersoon &f = p.Form();
+    for (StringControlAdapterT *a : {p.Postcode, p.Huisnummer, p.Straat, p.Woonplaats, p.TelPrive, p.EMail})
+        a->SetText(QString());
+    const QString straatVooraf = QString::fromUtf8(geval.straat);
+    p.Straat->SetText(straatVooraf);
+    p.Woonplaats->SetText(straatVooraf.isEmpty() ? QString() : QStringLiteral("Utrecht"));
+    t.dialogs.clear();
+    // Key by key over what stood there, each field left as the adviser tabs on.
+    auto typ = [](QLineEdit *anEdit, SimpleDataControlAdapterT &anAdapter, const QString &aTekst) {
+        anEdit->setFocus();
+        anEdit->selectAll();
+        QTest::keyClicks(anEdit, aTekst);
+        anAdapter.DoExit();
+    };
+    typ(f.edtPostcode, *p.Postcode, QString::fromUtf8(geval.postcode));
+    EXPECT_TRUE(f.lblPostcodeMelding->isHidden()) << "nothing is said before the house number";
+    typ(f.edtHuisnummer, *p.Huisnummer, QStringLiteral("12"));
+    const QString melding = QString::fromUtf8(geval.melding);
+    EXPECT_EQ(f.lblPostcodeMelding->isHidden(), melding.isEmpty());
+    EXPECT_EQ(f.lblPostcodeMelding->text(), melding);
+    const bool zelfTypen = !*geval.straatNa;
+    if (zelfTypen) {
+        typ(f.edtStraatnaam, *p.Straat, QStringLiteral("Dorpsstraat"));
+        typ(f.edtWoonplaats, *p.Woonplaats, QStringLiteral("Utrecht"));
+    }
+    typ(f.edtTelNrPrive, *p.TelPrive, QStringLiteral("0612345678"));
+    typ(f.edtEMail, *p.EMail, QStringLiteral("eva@voorbeeld.nl"));
+    // Leaving the address again with the same postcode and number says
+    // nothing again.
+    f.lblPostcodeMelding->hide();
+    p.Postcode->DoExit();
+    p.Huisnummer->DoExit();
+    EXPECT_TRUE(f.lblPostcodeMelding->isHidden());
+
+    EXPECT_TRUE(t.dialogs.texts().isEmpty()) << t.dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(f.edtPostcode->text(), QString::fromUtf8(geval.postcode));
+    EXPECT_EQ(f.edtHuisnummer->text(), QStringLiteral("12"));
+    EXPECT_EQ(f.edtStraatnaam->text(), zelfTypen ? QStringLiteral("Dorpsstraat") : QString::fromUtf8(geval.straatNa));
+    EXPECT_EQ(f.edtWoonplaats->text(), zelfTypen ? QStringLiteral("Utrecht") : QString::fromUtf8(geval.plaatsNa));
+    EXPECT_EQ(f.edtTelNrPrive->text(), QStringLiteral("0612345678"));
+    EXPECT_EQ(f.edtEMail->text(), QStringLiteral("eva@voorbeeld.nl"));
+}
+
+std::string postcodeGevalNaam(const ::testing::TestParamInfo<PostcodeGevalT> &anInfo)
+{
+    const char *namen[] = {"Onbekend", "AnderAdres", "TweeAdressen", "Gevonden"};
+    return namen[anInfo.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, PostcodeZonderVragen,
+    ::testing::Values(
+        PostcodeGevalT{"9999 ZZ", "",
+                       "De postcode 9999ZZ komt niet voor in de postcodegegevens; straat en plaats zijn niet "
+                       "ingevuld. Controleer de postcode of vul straat en plaats zelf in.",
+                       "", ""},
+        PostcodeGevalT{"1071 XX", "Kerkstraat",
+                       "Bij de postcode 1071XX hoort Museumstraat, Amsterdam; de ingevoerde straat en plaats zijn "
+                       "niet aangepast.",
+                       "Kerkstraat", "Utrecht"},
+        PostcodeGevalT{"1016 GV", "",
+                       "Bij de postcode 1016GV horen twee adressen: Prinsengracht, Amsterdam; Westermarkt, "
+                       "Amsterdam. Vul straat en plaats zelf in.",
+                       "", ""},
+        PostcodeGevalT{"1071 XX", "", "", "Museumstraat", "Amsterdam"}),
+    postcodeGevalNaam);
+
 TEST_F(PersoonPage, TheFlagOfTheNationalityIsShownWhenThereIsOne)
 {
     QTemporaryDir map;

@@ -352,12 +352,13 @@ TEST_F(ControllerFixture, TheListIsRefreshedEveryHour)
 TEST_F(ControllerFixture, ClosingAMaximisedWindowStoresOnlyItsState)
 {
     make();
-    controller->form()->resize(900, 500);
+    // Narrower than the test's screen: a window is fitted to its screen.
+    controller->form()->resize(760, 500);
     controller->form()->show();
     controller->form()->close();
     settings.sync();
     QSettings ini(settings.fileName(), QSettings::IniFormat);
-    EXPECT_EQ(ini.value("Software/Dravelin/Tarvo/Breedte browser").toInt(), 900);
+    EXPECT_EQ(ini.value("Software/Dravelin/Tarvo/Breedte browser").toInt(), 760);
     ini.remove("Software/Dravelin/Tarvo/Breedte browser");
     ini.sync();
 
@@ -449,8 +450,11 @@ TEST_F(ControllerFixture, ScreenshotLooksLikeTheApplication)
                 {bfHDNactie, i % 5 == 0 ? 1 : 0}});
     make();
     TbrowseForm *form = controller->form();
-    form->resize(1280, 800);
+    // The test's screen is narrower than a laptop's: the window is fitted to
+    // it when shown, and made as wide as the adviser's after.
     form->show();
+    QApplication::processEvents();
+    form->resize(1280, 800);
     select(2);
     QApplication::processEvents();
     ASSERT_EQ(form->width(), 1280);

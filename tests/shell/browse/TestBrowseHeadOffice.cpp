@@ -355,7 +355,7 @@ TEST_P(HeadOfficeTest, SwitchingTheViewMovesTheListAndShowsOnlyThatRolesMenu)
     EXPECT_FALSE(hkMenu->menuAction()->isVisible());
     EXPECT_TRUE(tpMenu->menuAction()->isVisible());
 
-    form->action(QStringLiteral("B&eeld"), QStringLiteral("View &Hoofdkantoor"))->trigger();
+    form->action(QStringLiteral("B&eeld"), QStringLiteral("Weergave &hoofdkantoor"))->trigger();
     EXPECT_EQ(form->pageController()->currentIndex(), form->listTabIndex());
     EXPECT_FALSE(form->tussenpersoonPanel()->isAncestorOf(form->grid()));
     EXPECT_EQ(controller->columns().view(), int(kViewHoofdkantoor));

@@ -199,12 +199,12 @@ TEST_P(DossierBrowseTest, AFreshInstallationOpensOnTheDossierTabWithTheCalculati
     EXPECT_EQ(form->pageController()->currentIndex(), form->dossierTabIndex());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tarvo - DOSSIER"));
     const QList<QPair<QString, QString>> rijGebonden{{kBestand, "&Openen"},
-                                                     {kBestand, "&Lock verwijderen"},
+                                                     {kBestand, "&Vergrendeling opheffen"},
                                                      {kBestand, "&Kopiëren "},
                                                      {kBeeld, "Ver&nieuwen"},
                                                      {kBeeld, "&Filteren"},
                                                      {kBeeld, "&Kolommen instellen"},
-                                                     {kBeeld, "View &Hoofdkantoor"}};
+                                                     {kBeeld, "Weergave &hoofdkantoor"}};
     for (const auto &[menu, caption] : rijGebonden)
         EXPECT_FALSE(action(menu, caption)->isEnabled()) << caption.toStdString();
     EXPECT_FALSE(form->topMenu(QStringLiteral("&Uitvaart"))->menuAction()->isEnabled());
@@ -229,9 +229,9 @@ TEST_P(DossierBrowseTest, AFreshInstallationOpensOnTheDossierTabWithTheCalculati
     EXPECT_EQ(form->tabColour(form->listTabIndex()), 0xF4DAC3u);
     EXPECT_EQ(form->tabColour(form->tussenpersoonTabIndex()), 0xD5FFD5u);
     EXPECT_EQ(controller->columns().view(), int(kViewHoofdkantoor));
-    EXPECT_TRUE(action(kBeeld, "View &Hoofdkantoor")->isChecked());
+    EXPECT_TRUE(action(kBeeld, "Weergave &hoofdkantoor")->isChecked());
     EXPECT_EQ(form->statusPanel(1)->text(), QStringLiteral("1 hypotheekberekeningen"));
-    EXPECT_EQ(form->statusPanel(2)->text(), QStringLiteral("Hoofdkantoor view"));
+    EXPECT_EQ(form->statusPanel(2)->text(), QStringLiteral("Weergave hoofdkantoor"));
 
     kiesTab(form->tussenpersoonTabIndex());
     EXPECT_EQ(controller->columns().view(), int(kViewTussenpersoon));

@@ -154,7 +154,7 @@ TEST_P(SchadeBrowseTest, CaptionAndStatusBarCountTheCalculationsAndTheFilters)
     make();
     EXPECT_EQ(controller->form()->windowTitle(), QStringLiteral("Tarvo - Schadeberekeningen"));
     EXPECT_EQ(controller->form()->statusPanel(1)->text(), QStringLiteral("2 berekeningen"));
-    EXPECT_EQ(controller->form()->statusPanel(2)->text(), QStringLiteral("Algemeen view"));
+    EXPECT_EQ(controller->form()->statusPanel(2)->text(), QStringLiteral("Weergave algemeen"));
 
     BaseColumnHandlerT &kolommen = controller->columns();
     const int index = kolommen.indexOfColumn(1);

@@ -7,6 +7,7 @@
 // the closing question.
 
 #include "tests/shell/dossier/DossierVensterTestSupport.h"
+#include "tests/shell/startup/PageLayoutCheck.h"
 #include "tests/ui/advice/DossierWizardTestSupport.h"
 
 #include "core/base/Clock.h"
@@ -24,14 +25,17 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 using namespace dossier_wizard_test;
@@ -171,6 +175,35 @@ TEST_F(DossierVensterTest, TheCaptionIsTheNameOrTheTitleAndTheWindowIsRegistered
     PersoonsDossiersT::dossier(*tweede).DossierNaam.setValue(QStringLiteral("Familie Jansen"));
     DossierControllerT met(std::move(tweede), services());
     EXPECT_EQ(met.Form().windowTitle(), QStringLiteral("Familie Jansen"));
+}
+
+// The dossier window opens wholly on its screen, its title bar and lower
+// edge in view, wherever it was left; and it asks no more room than a
+// laptop's 1366 x 768.
+TEST_F(DossierVensterTest, TheWindowOpensWhollyOnTheScreen)
+{
+    vulDossier(dossier(), true);
+    dossier().updateSummary();
+    storage->save();
+    venster = new DossierControllerT(storage, services());
+    const QRect gebied = QGuiApplication::primaryScreen()->availableGeometry();
+    venster->Form().move(gebied.right() - 100, gebied.bottom() - 80);
+    venster->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f()));
+    QCoreApplication::processEvents();
+    const QRect frame = f().frameGeometry() != f().geometry() ? f().frameGeometry()
+                                                              : f().geometry().adjusted(-4, -30, 4, 4);
+    EXPECT_TRUE(gebied.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                        << frame.height();
+    const QSize minimum = f().minimumSizeHint().expandedTo(f().minimumSize());
+    EXPECT_LE(minimum.width() + 8, 1366);
+    EXPECT_LE(minimum.height() + 34, 768);
+    // At the size it opens with, no text of its tabs is cut off.
+    for (int tab = 0; tab < f().pgcntrlMain->count(); ++tab) {
+        f().pgcntrlMain->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        page_layout::expectTekstenHeel(f(), f().pgcntrlMain->tabText(tab));
+    }
 }
 
 TEST_F(DossierVensterTest, TheTabRuleShowsOnlyTheMenusOfTheTab)
@@ -318,7 +351,7 @@ TEST_F(DossierVensterTest, UnlockCountsTheLocksItRemoved)
     auto slotA = dossiers.database().lock(a, QStringLiteral("Piet"));
     auto slotB = dossiers.database().lock(b, QStringLiteral("Piet"));
     open();
-    EXPECT_EQ(f().actie(QStringLiteral("tlbrHyp|Unlock"))->text(), QStringLiteral("Lock verwijderen"))
+    EXPECT_EQ(f().actie(QStringLiteral("tlbrHyp|Unlock"))->text(), QStringLiteral("Vergrendeling opheffen"))
         << "the toolbar speaks Dutch, as the menu does";
     f().actie(QStringLiteral("tlbrHyp|Unlock"))->setEnabled(true);
     f().actie(QStringLiteral("tlbrHyp|Unlock"))->trigger();
@@ -333,7 +366,7 @@ TEST_F(DossierVensterTest, UnlockCountsTheLocksItRemoved)
     f().lstvwHyp->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
     f().lstvwHyp->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
     f().lstvwHyp->setCurrentItem(f().lstvwHyp->topLevelItem(1));
-    f().actie(QStringLiteral("Berekeningen|Lock verwijderen"))->trigger();
+    f().actie(QStringLiteral("Berekeningen|Vergrendeling opheffen"))->trigger();
     EXPECT_EQ(dialogs.texts(), QStringList{kLockVerwijderd});
 }
 

@@ -436,7 +436,7 @@ TEST(DossierWizardTexts, EachWizardHasItsOwnQuestions)
     DossierPersoonWizardControllerT persoon(*storage, true);
     DossierWoonSituWizardControllerT woon(*storage);
     DossierAanmakenWizardControllerT aanmaken(*storage);
-    EXPECT_EQ(persoon.GetCloseQuestion(), QStringLiteral("Weet u zeker dat u deze Persoonswijzigingen Wizard wilt afsluiten? "));
+    EXPECT_EQ(persoon.GetCloseQuestion(), QStringLiteral("Weet u zeker dat u het wijzigen van de persoonsgegevens wilt afsluiten? "));
     EXPECT_EQ(woon.GetCloseQuestion(), QStringLiteral("Weet u zeker dat u deze huidige woonsituatie Wizard wilt afsluiten? "));
     EXPECT_EQ(aanmaken.GetCloseQuestion(), QStringLiteral("Weet u zeker dat u deze Dossier Aanmaken Wizard wilt afsluiten? "));
     EXPECT_EQ(aanmaken.GetCloseQuestionModified(), DossierWizardTeksten::kAanmaken.sluitWaarschuwing);

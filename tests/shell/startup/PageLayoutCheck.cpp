@@ -1,5 +1,7 @@
 #include "tests/shell/startup/PageLayoutCheck.h"
 
+#include "ui/controls/StatusPaneel.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
@@ -141,6 +143,9 @@ QStringList afgekapteTeksten(const QWidget &aWortel)
     QStringList afgekapt;
     for (const QLabel *label : aWortel.findChildren<QLabel *>()) {
         if (!getoond(*label, aWortel) || label->wordWrap() || label->text().trimmed().isEmpty())
+            continue;
+        // A status pane ends a long text in "…" and shows it whole on hover.
+        if (dynamic_cast<const TStatusPaneel *>(label) != nullptr)
             continue;
         if (label->textFormat() == Qt::RichText
             || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))

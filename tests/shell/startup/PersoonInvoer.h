@@ -22,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStringList>
@@ -216,9 +217,10 @@ inline void kies(QComboBox &aBox, const QString &aTekst)
     aBox.setCurrentIndex(index);
 }
 
-// Postcode first: a postcode the data knows fills street and place, and
-// those are checked; one it does not know is said, and the adviser types
-// street and place herself.
+// Postcode and house number first: a postcode the data knows fills street
+// and place, and those are checked; one it does not know is said under the
+// postcode once both are typed (never in a question that would take the
+// keys typed next), and the adviser types street and place herself.
 inline void typAdres(ProgramWizardTest &aTest, PersoonPageControllerT &aPagina, const PersoonInvoerT &aPersoon)
 {
     PersoonViewPlaneT &p = aPagina.Plane();
@@ -232,19 +234,20 @@ inline void typAdres(ProgramWizardTest &aTest, PersoonPageControllerT &aPagina, 
     }
     aTest.dialogs.clear();
     ASSERT_NO_FATAL_FAILURE(typ(*f.edtPostcode, *p.Postcode, aPersoon.postcode));
-    const bool onbekend = meldingen(aTest).contains(kPostcodeOnbekend);
-    if (onbekend) {
-        EXPECT_TRUE(meldingen(aTest).contains(QString(aPersoon.postcode).remove(QLatin1Char(' ')).toUpper()))
-            << meldingen(aTest).toStdString();
+    ASSERT_NO_FATAL_FAILURE(typ(*f.edtHuisnummer, *p.Huisnummer, aPersoon.huisnummer));
+    EXPECT_TRUE(meldingen(aTest).isEmpty()) << meldingen(aTest).toStdString();
+    const QString regel = f.lblPostcodeMelding->isHidden() ? QString() : f.lblPostcodeMelding->text();
+    if (regel.contains(kPostcodeOnbekend)) {
+        EXPECT_TRUE(regel.contains(QString(aPersoon.postcode).remove(QLatin1Char(' ')).toUpper()))
+            << regel.toStdString();
         ASSERT_NO_FATAL_FAILURE(typ(*f.edtStraatnaam, *p.Straat, aPersoon.straat));
         ASSERT_NO_FATAL_FAILURE(typ(*f.edtWoonplaats, *p.Woonplaats, aPersoon.plaats));
     } else {
-        EXPECT_TRUE(meldingen(aTest).isEmpty()) << meldingen(aTest).toStdString();
-        EXPECT_EQ(p.Straat->GetText(), aPersoon.straat) << meldingen(aTest).toStdString();
-        EXPECT_EQ(p.Woonplaats->GetText(), aPersoon.plaats) << meldingen(aTest).toStdString();
+        EXPECT_TRUE(regel.isEmpty()) << regel.toStdString();
+        EXPECT_EQ(p.Straat->GetText(), aPersoon.straat) << regel.toStdString();
+        EXPECT_EQ(p.Woonplaats->GetText(), aPersoon.plaats) << regel.toStdString();
     }
     aTest.dialogs.clear();
-    ASSERT_NO_FATAL_FAILURE(typ(*f.edtHuisnummer, *p.Huisnummer, aPersoon.huisnummer));
     if (!aPagina.IsClient())
         p.WoningSituatie->Knop(int(aPersoon.woningElders))->click();
 }

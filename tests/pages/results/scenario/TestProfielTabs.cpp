@@ -164,7 +164,7 @@ TEST_F(ProfielTabsTest, ARefinancingShowsTheBreakEvenMotivationAndTheSavingPageN
     profiel().Arbeidsongeschiktheid.setValue(true);
     openMetProfiel();
     kies("Lasten overzicht");
-    EXPECT_EQ(zichtbareTabs(fPagina), QStringList{QStringLiteral("Motivatie Break Even Point")});
+    EXPECT_EQ(zichtbareTabs(fPagina), QStringList{QStringLiteral("Motivatie terugverdienpunt")});
     EXPECT_TRUE(v().memoOnderbouwingBreakEven->IsHighlighted());
 
     ResultaatScenarioBaseSpaarOntspaarPageControllerT na;

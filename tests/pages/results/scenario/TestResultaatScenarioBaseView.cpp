@@ -288,14 +288,14 @@ TEST_F(RsbViewTest, TheFormHasItsTabsHintsAndTableFirst)
                               "Motivering Overlijden",
                               "Checklist Overlijden",
                               "Checklist Werkloosheid",
-                              "Motivatie Break Even Point",
+                              "Motivatie terugverdienpunt",
                               "Motivatie Lang Leven"};
     for (int i = 0; i < f.pgCtrl->count(); ++i)
         EXPECT_EQ(f.pgCtrl->tabText(i), tabs[i]) << i;
     EXPECT_EQ(f.pgCtrl->widget(0)->objectName(), QStringLiteral("tbsTabel"));
     ASSERT_EQ(f.pgScenControl->count(), 4);
     EXPECT_EQ(f.pgScenControl->tabText(0), QStringLiteral("Uitgangspunten scenario"));
-    EXPECT_EQ(f.pgScenControl->tabText(1), QStringLiteral("Break Even Point"));
+    EXPECT_EQ(f.pgScenControl->tabText(1), QStringLiteral("Terugverdienpunt"));
     EXPECT_EQ(f.pgScenControl->tabText(2), QStringLiteral("Gewenst N.B.I."));
     EXPECT_EQ(f.pgScenControl->tabText(3), QStringLiteral("Scenarios AO"));
     EXPECT_EQ(f.LinksInput->title(), QStringLiteral("Scenario betrekking op:"));

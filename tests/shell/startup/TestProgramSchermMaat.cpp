@@ -1,0 +1,187 @@
+// The windows a new adviser meets first fit a laptop's screen: the browse
+// window asks no width or height beyond 1366 × 768 on any of its tabs (not
+// for the long hint in its status line either), and the introduction opens
+// wholly on the screen, room kept for its title bar.
+
+#include "core/platform/EnvironmentInstellingen.h"
+#include "model/databases/HypotheekDatabase.h"
+#include "shell/browse/BrowseForm.h"
+#include "shell/browse/DossierBrowseController.h"
+#include "shell/startup/DefaultStartupServices.h"
+#include "shell/startup/Introductie.h"
+#include "shell/startup/TopLevelControllerManager.h"
+#include "ui/controls/TarvoShowMessage.h"
+
+#include "tests/shell/startup/PageLayoutCheck.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QPointer>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A laptop screen, less a title bar and borders of the common size.
+constexpr int kSchermBreedte = 1366;
+constexpr int kSchermHoogte = 768;
+const QMargins kKader(4, 30, 4, 4);
+
+// English and internal words the adviser met in the program's own texts.
+const QStringList kEngelseWoorden = {"Lock", "Unlock", "View", "view", "Wizard", "Template", "Break Even",
+                                     "MS-Word", "Export"};
+
+// The texts of the menu's items and of the menus under it.
+void menuTeksten(const QMenu &aMenu, QStringList &someTeksten)
+{
+    for (const QAction *actie : aMenu.actions()) {
+        if (actie->isSeparator())
+            continue;
+        someTeksten << QString(actie->text()).remove(QLatin1Char('&'));
+        if (actie->menu() != nullptr)
+            menuTeksten(*actie->menu(), someTeksten);
+    }
+}
+
+// The texts among them that hold one of the English words as a word.
+QStringList engelseTeksten(const QStringList &someTeksten)
+{
+    QStringList gevonden;
+    for (const QString &tekst : someTeksten)
+        for (const QString &woord : kEngelseWoorden)
+            if (tekst.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(woord)))))
+                gevonden << tekst;
+    return gevonden;
+}
+
+// The window with its frame: the window manager's where it has framed the
+// window, otherwise the common one.
+QRect metKader(const QWidget &aVenster)
+{
+    return aVenster.frameGeometry() != aVenster.geometry() ? aVenster.frameGeometry() : aVenster.geometry() + kKader;
+}
+
+class ProgramSchermMaat : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
+        instellingen.setGebruikersnaam(QStringLiteral("Jan"));
+        instellingen.setKantoornaam(QStringLiteral("12"));
+        services.openDossierDatabase();
+        services.openBrowse(std::nullopt);
+        browse = dynamic_cast<DossierBrowseControllerT *>(services.browseController());
+        ASSERT_NE(browse, nullptr);
+        form = browse->form();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    }
+    void TearDown() override
+    {
+        if (fIntroductie)
+            fIntroductie->close();
+        TopLevelControllerManagerT::getInstance().clear();
+        QTest::qWait(10);
+        HypotheekDatabaseT::releaseInstance();
+    }
+    // A picture of the window for whoever looks at it (TARVO_BROWSE_SCREENSHOT).
+    void foto(QWidget &aVenster, const QString &aNaam)
+    {
+        const QString file = qEnvironmentVariable("TARVO_BROWSE_SCREENSHOT");
+        if (!file.isEmpty()) {
+            EXPECT_TRUE(aVenster.grab().save(QString(file).replace(QStringLiteral(".png"), aNaam + QStringLiteral(".png"))));
+        }
+    }
+
+    ScriptedDialogServiceT dialogs;
+    DefaultStartupServicesT services;
+    DossierBrowseControllerT *browse = nullptr;
+    TbrowseForm *form = nullptr;
+    QPointer<QWidget> fIntroductie;
+};
+
+} // namespace
+
+TEST_F(ProgramSchermMaat, TheBrowseWindowFitsALaptopOnEveryTab)
+{
+    // The hint of the dossier tab and the longest of the list's status line.
+    for (int i = 0; i < 6; ++i)
+        if (QLabel *paneel = form->statusPanel(i))
+            paneel->setText(DossierBrowseTeksten::kBerekeningItemsOpLijst);
+    for (int i = 0; i < 5; ++i)
+        if (QLabel *paneel = form->dossierStatusPanel(i))
+            paneel->setText(DossierBrowseTeksten::kBerekeningItemsOpLijst);
+    QTabWidget &tabs = *form->pageController();
+    for (int tab = 0; tab < tabs.count(); ++tab) {
+        tabs.setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        const QSize minimum = form->minimumSizeHint().expandedTo(form->minimumSize()).grownBy(kKader);
+        EXPECT_LE(minimum.width(), kSchermBreedte) << tabs.tabText(tab).toStdString();
+        EXPECT_LE(minimum.height(), kSchermHoogte) << tabs.tabText(tab).toStdString();
+    }
+    form->resize(QSize(kSchermBreedte, kSchermHoogte).shrunkBy(kKader));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->size(), QSize(kSchermBreedte, kSchermHoogte).shrunkBy(kKader));
+    // At that size no label, box, group title or column header is cut off.
+    for (int tab = 0; tab < tabs.count(); ++tab) {
+        tabs.setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        page_layout::expectTekstenHeel(*form, tabs.tabText(tab));
+    }
+    tabs.setCurrentIndex(form->dossierTabIndex());
+    QCoreApplication::processEvents();
+    foto(*form, QStringLiteral("-1366x768"));
+}
+
+TEST_F(ProgramSchermMaat, TheIntroductionOpensWhollyOnTheScreen)
+{
+    TfrmIntroductie *venster = ShowIntroductie(form);
+    ASSERT_NE(venster, nullptr);
+    fIntroductie = venster;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(venster));
+    QCoreApplication::processEvents();
+    const QRect gebied = form->screen()->availableGeometry();
+    const QRect frame = metKader(*venster);
+    EXPECT_TRUE(gebied.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                        << frame.height() << " in " << gebied.width() << "x" << gebied.height();
+    // In the corner it is asked for: its lower right corner near the area's
+    // (by no more than the common frame, kept before the window manager has
+    // framed it).
+    EXPECT_LE(gebied.right() - frame.right(), kKader.right() + kKader.left());
+    EXPECT_LE(gebied.bottom() - frame.bottom(), kKader.top() + kKader.bottom());
+    // Each of its pages shows its texts whole.
+    for (int i = 0; i < TfrmIntroductie::kPaginas; ++i) {
+        venster->pcIntro()->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        page_layout::expectTekstenHeel(*venster, QStringLiteral("Introductie %1").arg(i));
+    }
+}
+
+TEST_F(ProgramSchermMaat, TheBrowseWindowSpeaksDutch)
+{
+    QStringList teksten;
+    for (const QAction *actie : form->menuBar()->actions())
+        if (actie->menu() != nullptr) {
+            teksten << QString(actie->text()).remove(QLatin1Char('&'));
+            menuTeksten(*actie->menu(), teksten);
+        }
+    QTabWidget &tabs = *form->pageController();
+    for (int tab = 0; tab < tabs.count(); ++tab) {
+        teksten << tabs.tabText(tab);
+        tabs.setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        for (int i = 0; i < 6; ++i)
+            if (const QLabel *paneel = form->statusPanel(i))
+                teksten << paneel->text();
+    }
+    ASSERT_GT(teksten.size(), 50) << "the menus are read";
+    EXPECT_EQ(engelseTeksten(teksten).join(QLatin1Char('|')).toStdString(), "");
+}
