@@ -769,13 +769,20 @@ QDomElement resultaatRun(QDomDocument &aDoc, const QDomElement &aVoorbeeldRPr, c
     if (!aVoorbeeldRPr.isNull())
         run.appendChild(aVoorbeeldRPr.cloneNode(true));
     const QStringList regels = QString(aWaarde).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n')).split(QLatin1Char('\n'));
+    // A tab in the value (the numbered paragraphs of the advice motivation
+    // indent with one) is the run's tab, as a tab typed in Word.
     for (qsizetype i = 0; i < regels.size(); ++i) {
         if (i > 0)
             run.appendChild(aDoc.createElement(QStringLiteral("w:br")));
-        QDomElement t = aDoc.createElement(QStringLiteral("w:t"));
-        t.setAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
-        t.appendChild(aDoc.createTextNode(regels[i]));
-        run.appendChild(t);
+        const QStringList stukken = regels[i].split(QLatin1Char('\t'));
+        for (qsizetype j = 0; j < stukken.size(); ++j) {
+            if (j > 0)
+                run.appendChild(aDoc.createElement(QStringLiteral("w:tab")));
+            QDomElement t = aDoc.createElement(QStringLiteral("w:t"));
+            t.setAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+            t.appendChild(aDoc.createTextNode(stukken[j]));
+            run.appendChild(t);
+        }
     }
     return run;
 }
