@@ -3,6 +3,7 @@
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
+#include "model/ModelInkomen.h"
 #include "model/ModelScenarioInstellingen.h"
 #include "reports/charts/NBIvsGewenstNBITabel.h"
 #include "reports/framework/Report.h"
@@ -49,6 +50,27 @@ const std::vector<OnderwerpRegelT> &onderwerpRegels()
         {"GewenstNBI",
          [](const OnderwerpContextT &c) {
              return HeeftGewenstNBI(c.dossier.RisicoEnLifeCycleScenario.getObject(), c.situatie.heeftPartner());
+         }},
+        // Someone in the household earns as an entrepreneur (self-employed
+        // or director-major shareholder).
+        {"Ondernemer",
+         [](const OnderwerpContextT &c) {
+             const AnalyseInkomenDataT &inkomen = c.situatie.getHuidigeSituatie().InkomenGegevens.getAnalyseInkomen();
+             const auto ondernemer = [](const SpecificatieInkomenFieldT &aSpec) {
+                 return aSpec.InkomenZelfstandige.getValue() || aSpec.DGA.getValue();
+             };
+             return ondernemer(inkomen.SpecInkomenClient) ||
+                    (c.situatie.heeftPartner() && ondernemer(inkomen.SpecInkomenPartner));
+         }},
+        // The calculation buys a home; a refinancing, an increase or a second
+        // mortgage is about the home the household owns already: no purchase
+        // price and no purchase costs.
+        {"Aankoop",
+         [](const OnderwerpContextT &c) {
+             if (!c.item)
+                 return false;
+             const int soort = c.item->SoortScenario.getValue();
+             return soort == ssAankoopNieuwbouw || soort == ssAankoopBestaandeBouw;
          }},
     };
     return regels;

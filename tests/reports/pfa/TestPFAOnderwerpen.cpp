@@ -1,11 +1,13 @@
 // The subjects that decide whether a chapter of the personal financial
-// advice applies to a dossier: solar panels, products, a desired income.
+// advice applies to a dossier: solar panels, products, a desired income, an
+// entrepreneur's income, a purchase.
 
 #include "reports/pfa/PFAOnderwerpen.h"
 
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
+#include "model/ModelInkomen.h"
 #include "model/ModelScenarioInstellingen.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +31,10 @@ TEST(PFAOnderwerpen, AnEmptyDossierHasNoneOfTheSubjects)
     const auto onderwerpen = alsKaart(PFAOnderwerpenVan(dossier, dossier.HuidigeSituatie, &item));
     EXPECT_EQ(onderwerpen, (std::map<QString, bool>{{QStringLiteral("Zonnepanelen"), false},
                                                     {QStringLiteral("Polissen"), false},
-                                                    {QStringLiteral("GewenstNBI"), false}}));
+                                                    {QStringLiteral("GewenstNBI"), false},
+                                                    {QStringLiteral("Ondernemer"), false},
+                                                    {QStringLiteral("Aankoop"), true}}))
+        << "a new calculation buys a newly built home";
 }
 
 TEST(PFAOnderwerpen, EachSubjectFollowsItsOwnFact)
@@ -47,6 +52,52 @@ TEST(PFAOnderwerpen, EachSubjectFollowsItsOwnFact)
     // Without a calculation there are no products of an advice.
     onderwerpen = alsKaart(PFAOnderwerpenVan(dossier, dossier.HuidigeSituatie, nullptr));
     EXPECT_FALSE(onderwerpen[QStringLiteral("Polissen")]);
+}
+
+// The enterprise chapter's subject follows the household's income of an
+// entrepreneur: the client's own, or the partner's when there is a partner.
+TEST(PFAOnderwerpen, TheEntrepreneurIsTheClientOrThePartnerOfACouple)
+{
+    const struct
+    {
+        bool partner;
+        bool zelfstandigClient;
+        bool dgaClient;
+        bool zelfstandigPartner;
+        bool verwacht;
+    } gevallen[] = {
+        {false, false, false, false, false}, {false, true, false, false, true}, {false, false, true, false, true},
+        {true, false, false, true, true},    {false, false, false, true, false}, {true, false, false, false, false},
+    };
+    for (const auto &g : gevallen) {
+        NewDossierDataT dossier;
+        HuidigeSituatieDataT &hs = dossier.HuidigeSituatie.getHuidigeSituatie();
+        hs.AlgemeneGegevens.getAnalyseAlgemeen().BurgerlijkeStaat.setValue(g.partner ? 1 : 2);
+        AnalyseInkomenDataT &inkomen = hs.InkomenGegevens.getAnalyseInkomen();
+        inkomen.SpecInkomenClient.InkomenZelfstandige.setValue(g.zelfstandigClient);
+        inkomen.SpecInkomenClient.DGA.setValue(g.dgaClient);
+        inkomen.SpecInkomenPartner.InkomenZelfstandige.setValue(g.zelfstandigPartner);
+        ASSERT_EQ(dossier.HuidigeSituatie.heeftPartner(), g.partner);
+        EXPECT_EQ(alsKaart(PFAOnderwerpenVan(dossier, dossier.HuidigeSituatie, nullptr))[QStringLiteral("Ondernemer")],
+                  g.verwacht)
+            << g.partner << g.zelfstandigClient << g.dgaClient << g.zelfstandigPartner;
+    }
+}
+
+// Only the two purchases are told with a purchase price and purchase costs.
+TEST(PFAOnderwerpen, OnlyAPurchaseIsAPurchase)
+{
+    const std::pair<int, bool> gevallen[] = {{ssAankoopNieuwbouw, true}, {ssAankoopBestaandeBouw, true},
+                                             {ssTweedeHypotheek, false},  {ssVerhogen, false},
+                                             {ssOversluiten, false},      {ssOmzetten, false}};
+    NewDossierDataT dossier;
+    for (const auto &[soort, aankoop] : gevallen) {
+        HypotheekBerekeningItemDataT item;
+        item.SoortScenario.setValue(soort);
+        EXPECT_EQ(alsKaart(PFAOnderwerpenVan(dossier, dossier.HuidigeSituatie, &item))[QStringLiteral("Aankoop")], aankoop)
+            << soort;
+    }
+    EXPECT_FALSE(alsKaart(PFAOnderwerpenVan(dossier, dossier.HuidigeSituatie, nullptr))[QStringLiteral("Aankoop")]);
 }
 
 } // namespace
