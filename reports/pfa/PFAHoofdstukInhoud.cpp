@@ -6,6 +6,8 @@
 
 #include "reports/pfa/PFAGenerator.h"
 
+#include "analysis/scenarios/ScenarioSoort.h"
+#include "analysis/scenarios/ScenariosGenerator.h"
 #include "core/base/Dates.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/PlatformPaths.h"
@@ -33,6 +35,8 @@
 #include "reports/generator/advice/OverigeKredieten.h"
 #include "reports/generator/advice/ProductClausules.h"
 #include "reports/generator/advice/ScenarioTabellen.h"
+#include "reports/pfa/PFABreakEven.h"
+#include "reports/pfa/PFAMotivaties.h"
 #include "reports/pfa/PFAOnderwerpen.h"
 #include "reports/pfa/PFAScenarioHoofdstukken.h"
 #include "reports/pfa/PFAUitgangspunten.h"
@@ -223,6 +227,10 @@ bool PFAGeneratorT::FillChapters(bool aHeeftPartner)
     if (!Report().HasDocument())
         return true;
     PrepareFill();
+    // Which chapters of the typed motivations the document holds, before a
+    // fill uses up their bookmarks.
+    const PFAMotivatieHoofdstukkenT motivatieHoofdstukken =
+        PFAEigenMotivatieHoofdstukken([this](const QString &aBladwijzer) { return Heeft(aBladwijzer); });
     vulHoofdstuk(*this, tekst("pfa.hoofdstuk.huidig"), [this] { FillCurrentSituation(); });
 
     const PFAHoofdstukDienstenT h = MetProgrammaHoofdstukken(Hoofdstukken);
@@ -262,6 +270,8 @@ bool PFAGeneratorT::FillChapters(bool aHeeftPartner)
     // heading and text, or say so in one sentence.
     if (dossier)
         ZetPFAOnderwerpen(Report(), PFAOnderwerpenVan(*dossier, Situatie(), Item()));
+    if (const KlantProfielVariabelenT *profiel = DocVar().PrepareKlantProfiel())
+        ZetPFAMotivatiePlaatsen(Report(), motivatieHoofdstukken, *profiel);
     WriteVariableSets();
     InsertPictures();
     UpdateFields();
@@ -378,6 +388,13 @@ void PFAGeneratorT::FillRefinancing()
         const GemengdeVerzekeringDataT &polis =
             Item()->HypotheekConstructie.getHypConstructie().GemengdeVerzekering.getGemengdeVerzekering();
         FillBelegProfielVariables(*this, polis);
+    }
+    // The break-even chapter tells the figures of the results page's own
+    // tab, from the same engine (the scenario cache keeps it for the charts).
+    NewDossierDataT *dossier = DossierRoot();
+    if (dossier && Item() && Item()->SoortScenario.getValue() == ssOversluiten && Heeft(QStringLiteral("GrafiekBEP2"))) {
+        const ScenariosGeneratorT basis(ScenarioVerzoekT::voor(*dossier, Item(), ScenarioSoort::Geen, 0));
+        ZetPFABreakEven(Report(), basis.getEngine().getOversluiten());
     }
     vulLastenScenario(false);
 }

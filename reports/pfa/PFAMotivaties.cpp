@@ -1,0 +1,56 @@
+#include "reports/pfa/PFAMotivaties.h"
+
+#include "reports/framework/Report.h"
+#include "reports/variables/DocVarVariabelen.h"
+
+#include <QVariant>
+
+namespace {
+
+constexpr PFAMotivatieThuisT kThuizen[] = {
+    // The memos of the results page: "Motivering Arbeidsongeschiktheid",
+    // "... Overlijden", "... Werkloosheid", "Motivatie Lang Leven" and
+    // "Motivatie Break Even Point".
+    {"KHBAflossingsvrijdeel", "DocVarAdviesMotivatieAO", PFAMotivatieTerugvalT::Advies},
+    {"KHBRentevastperiode", "DocVarAdviesMotivatieOL", PFAMotivatieTerugvalT::Advies},
+    {"KHBCCHFNorm", "DocVarAdviesMotivatieWW", PFAMotivatieTerugvalT::Advies},
+    {"KHBLangLeven", "TabelInkomenLangLevenClient", PFAMotivatieTerugvalT::Advies},
+    {"KHBBreakEvenPoint", "GrafiekBEP2", PFAMotivatieTerugvalT::Hypotheek},
+};
+
+QString getypteTekst(const KlantProfielVariabelenT &aSet, const QString &aMemo)
+{
+    for (const DocVarPropertyT &p : aSet.Properties())
+        if (QLatin1String(p.name) == aMemo && p.kind() == DocVarKindT::Text)
+            return *std::get<QString *>(p.value);
+    return {};
+}
+
+} // namespace
+
+std::span<const PFAMotivatieThuisT> PFAMotivatieThuizen()
+{
+    return kThuizen;
+}
+
+PFAMotivatieHoofdstukkenT PFAEigenMotivatieHoofdstukken(const std::function<bool(const QString &)> &aHeeftBladwijzer)
+{
+    PFAMotivatieHoofdstukkenT uit;
+    for (const PFAMotivatieThuisT &t : kThuizen)
+        if (aHeeftBladwijzer(QString::fromLatin1(t.bladwijzer)))
+            uit.insert(QString::fromLatin1(t.memo));
+    return uit;
+}
+
+void ZetPFAMotivatiePlaatsen(ReportT &aReport, const PFAMotivatieHoofdstukkenT &someEigen,
+                             const KlantProfielVariabelenT &aKlantProfiel)
+{
+    bool inAdvies = false;
+    for (const PFAMotivatieThuisT &t : kThuizen) {
+        const QString memo = QString::fromLatin1(t.memo);
+        const bool elders = !someEigen.contains(memo) && !getypteTekst(aKlantProfiel, memo).isEmpty();
+        aReport.SetVariable(QStringLiteral("PFAElders") + memo, QVariant(elders));
+        inAdvies = inAdvies || (elders && t.terugval == PFAMotivatieTerugvalT::Advies);
+    }
+    aReport.SetVariable(QStringLiteral("PFAOnderbouwingAdvies"), QVariant(inAdvies));
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+// Where the adviser's typed motivations of the risks and the break-even
+// point stand in the personal financial advice: each in the chapter it is
+// about (the disability motivation in "Ons advies bij arbeidsongeschiktheid",
+// the one of the break-even point in "Terugverdientijd van het oversluiten"),
+// and only when the office's chapter set leaves that chapter out, in the
+// chapter that argues the advice or the mortgage as a whole. So a typed text
+// is printed once, whichever chapters are chosen.
+//
+// The chapter templates ask with two kinds of document variables:
+// "PFAElders" + memo field ("PFAEldersKHBCCHFNorm") is "True" when the memo
+// is typed and its own chapter is not in the document; "PFAOnderbouwingAdvies"
+// is "True" when at least one risk motivation stands in the advice's
+// argument, which keeps its heading only then.
+//
+//   const PFAMotivatieHoofdstukkenT eigen = PFAEigenMotivatieHoofdstukken(heeftBladwijzer); // before the fill
+//   ZetPFAMotivatiePlaatsen(report, eigen, klantProfielSet);                                // after it
+
+#include <QString>
+
+#include <functional>
+#include <set>
+#include <span>
+
+class KlantProfielVariabelenT;
+class ReportT;
+
+// The chapter a motivation falls back on when its own is missing.
+enum class PFAMotivatieTerugvalT
+{
+    Advies,    // "Onderbouwing van ons advies"
+    Hypotheek, // "Onderbouwing van de hypotheek"
+};
+
+struct PFAMotivatieThuisT
+{
+    const char *memo;       // the memo field, also the client-profile text variable
+    const char *bladwijzer; // a bookmark only its own chapter's template holds
+    PFAMotivatieTerugvalT terugval;
+};
+
+// The motivations with their own chapters.
+std::span<const PFAMotivatieThuisT> PFAMotivatieThuizen();
+
+// The memo fields whose own chapter the document holds.
+using PFAMotivatieHoofdstukkenT = std::set<QString>;
+
+// Read before the chapters are filled: a fill may use up a bookmark.
+PFAMotivatieHoofdstukkenT PFAEigenMotivatieHoofdstukken(const std::function<bool(const QString &)> &aHeeftBladwijzer);
+
+// Writes the "PFAElders" variables and "PFAOnderbouwingAdvies" from the
+// filled client-profile set (a memo counts as typed when its printed text
+// is not empty).
+void ZetPFAMotivatiePlaatsen(ReportT &aReport, const PFAMotivatieHoofdstukkenT &someEigen,
+                             const KlantProfielVariabelenT &aKlantProfiel);
