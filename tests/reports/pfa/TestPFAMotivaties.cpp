@@ -239,3 +239,46 @@ TEST_F(PFAMotivatieRun, WithoutTheirOwnChaptersTheRiskMotivationsArgueTheAdvice)
 }
 
 } // namespace
+
+namespace {
+
+// The shipped chapters of the code of conduct and the future home, on the
+// same run: what they say follows this calculation.
+class PFAHoofdstukTekstenRun : public PFAMotivatieRun
+{
+protected:
+    HypotheekBerekeningItemDataT &advies() { return referentie::referentieAdvies(*dossier); }
+};
+
+TEST_F(PFAHoofdstukTekstenRun, TheCodeOfConductChapterSaysWhetherTheAdviceDepartsFromIt)
+{
+    const QString binnen = QStringLiteral("De hypotheek die wij u adviseren blijft binnen");
+    const QString boven = QStringLiteral("De hypotheek die wij u adviseren gaat uit boven");
+    hoofdstuk(26).ExtraCheck.setValue(6); // whatever the guarantee of the reference advice
+    advies().CHFoke.setValue(true);
+    QString tekst = maakMet({26});
+    EXPECT_TRUE(tekst.contains(binnen)) << tekst.toStdString();
+    EXPECT_FALSE(tekst.contains(boven));
+    advies().CHFoke.setValue(false);
+    tekst = maakMet({26});
+    EXPECT_TRUE(tekst.contains(boven)) << tekst.toStdString();
+    EXPECT_FALSE(tekst.contains(binnen));
+}
+
+TEST_F(PFAHoofdstukTekstenRun, ARefinancingIsToldWithoutPurchasePriceOrPurchaseCosts)
+{
+    const QString aankoop = QStringLiteral("de koopsom");
+    for (const auto &[soort, isAankoop] : {std::pair{ssAankoopBestaandeBouw, true}, std::pair{ssOversluiten, false},
+                                           std::pair{ssVerhogen, false}}) {
+        advies().SoortScenario.setValue(soort);
+        const QString tekst = maakMet({19});
+        const qsizetype kop = tekst.lastIndexOf(QStringLiteral("Toekomstige woonsituatie|"));
+        ASSERT_GE(kop, 0) << soort << tekst.toStdString();
+        const QString hoofdstuk = tekst.mid(kop);
+        EXPECT_EQ(hoofdstuk.contains(aankoop), isAankoop) << soort << hoofdstuk.toStdString();
+        EXPECT_EQ(hoofdstuk.contains(QStringLiteral("de kosten die bij de aankoop komen")), isAankoop) << soort;
+        EXPECT_EQ(hoofdstuk.contains(QStringLiteral("de kosten die bij de nieuwe hypotheek komen")), !isAankoop) << soort;
+    }
+}
+
+} // namespace

@@ -33,8 +33,9 @@ TEST(PFAOnderwerpen, AnEmptyDossierHasNoneOfTheSubjects)
                                                     {QStringLiteral("Polissen"), false},
                                                     {QStringLiteral("GewenstNBI"), false},
                                                     {QStringLiteral("Ondernemer"), false},
-                                                    {QStringLiteral("Aankoop"), true}}))
-        << "a new calculation buys a newly built home";
+                                                    {QStringLiteral("Aankoop"), true},
+                                                    {QStringLiteral("CHFAfwijking"), true}}))
+        << "a new calculation buys a newly built home; no norm test has passed it";
 }
 
 TEST(PFAOnderwerpen, EachSubjectFollowsItsOwnFact)
@@ -82,6 +83,19 @@ TEST(PFAOnderwerpen, TheEntrepreneurIsTheClientOrThePartnerOfACouple)
                   g.verwacht)
             << g.partner << g.zelfstandigClient << g.dgaClient << g.zelfstandigPartner;
     }
+}
+
+// The code of conduct's chapter follows the norm test's outcome.
+TEST(PFAOnderwerpen, TheAdviceDepartsFromTheCodeOfConductWhenTheNormTestFailed)
+{
+    NewDossierDataT dossier;
+    HypotheekBerekeningItemDataT item;
+    item.CHFoke.setValue(true);
+    EXPECT_FALSE(alsKaart(PFAOnderwerpenVan(dossier, dossier.HuidigeSituatie, &item))[QStringLiteral("CHFAfwijking")]);
+    item.CHFoke.setValue(false);
+    EXPECT_TRUE(alsKaart(PFAOnderwerpenVan(dossier, dossier.HuidigeSituatie, &item))[QStringLiteral("CHFAfwijking")]);
+    EXPECT_FALSE(alsKaart(PFAOnderwerpenVan(dossier, dossier.HuidigeSituatie, nullptr))[QStringLiteral("CHFAfwijking")])
+        << "without a calculation no advice departs";
 }
 
 // Only the two purchases are told with a purchase price and purchase costs.
