@@ -222,6 +222,22 @@ TEST_F(PFAMotivatieRun, EveryTypedMotivationStandsOnceInItsOwnChapter)
         << "every motivation has its own chapter: the advice's argument would be a heading alone";
 }
 
+// Nothing typed on the results page: no question without its answer and no
+// "niet beantwoord" in any of the chapters.
+TEST_F(PFAMotivatieRun, AnUntypedMotivationLeavesNeitherItsQuestionNorAPlaceholder)
+{
+    KlantProfielMemoDataT &memo = dossier->HuidigeSituatie.getHuidigeSituatie()
+                                      .AlgemeneGegevens.getAnalyseAlgemeen()
+                                      .KlantProfiel.getKlantProfiel()
+                                      .KlantProfielMemo.getKlantProfielMemo();
+    for (const GetyptT &g : kGetypt)
+        dynamic_cast<DataStringFieldT *>(memo.getFieldForPath(QString::fromLatin1(g.memo)))->setValue(QString());
+    const QString tekst = maakMet({31, 48, 51, 52, 53, 54});
+    ASSERT_TRUE(tekst.contains(QStringLiteral("Ons advies bij werkloosheid|"))) << tekst.toStdString();
+    EXPECT_FALSE(tekst.contains(QStringLiteral("niet beantwoord"))) << tekst.toStdString();
+    EXPECT_FALSE(tekst.contains(QStringLiteral("Waarom is"))) << tekst.toStdString();
+}
+
 // The standard chapter set has none of the risk chapters: the typed texts
 // stand in the advice's argument instead, each once with its question.
 TEST_F(PFAMotivatieRun, WithoutTheirOwnChaptersTheRiskMotivationsArgueTheAdvice)
