@@ -72,6 +72,9 @@ const std::vector<OnderwerpRegelT> &onderwerpRegels()
              const int soort = c.item->SoortScenario.getValue();
              return soort == ssAankoopNieuwbouw || soort == ssAankoopBestaandeBouw;
          }},
+        // A household of two: a chapter on a death speaks of the partner who
+        // stays behind.
+        {"Partner", [](const OnderwerpContextT &c) { return c.situatie.heeftPartner(); }},
         // The advice goes beyond what the code of conduct calls responsible
         // (the maximum-mortgage test's outcome the calculation keeps).
         {"CHFAfwijking", [](const OnderwerpContextT &c) { return c.item && !c.item->CHFoke.getValue(); }},

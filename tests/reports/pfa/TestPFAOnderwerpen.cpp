@@ -34,6 +34,7 @@ TEST(PFAOnderwerpen, AnEmptyDossierHasNoneOfTheSubjects)
                                                     {QStringLiteral("GewenstNBI"), false},
                                                     {QStringLiteral("Ondernemer"), false},
                                                     {QStringLiteral("Aankoop"), true},
+                                                    {QStringLiteral("Partner"), false},
                                                     {QStringLiteral("CHFAfwijking"), true}}))
         << "a new calculation buys a newly built home; no norm test has passed it";
 }
@@ -79,6 +80,8 @@ TEST(PFAOnderwerpen, TheEntrepreneurIsTheClientOrThePartnerOfACouple)
         inkomen.SpecInkomenClient.DGA.setValue(g.dgaClient);
         inkomen.SpecInkomenPartner.InkomenZelfstandige.setValue(g.zelfstandigPartner);
         ASSERT_EQ(dossier.HuidigeSituatie.heeftPartner(), g.partner);
+        EXPECT_EQ(alsKaart(PFAOnderwerpenVan(dossier, dossier.HuidigeSituatie, nullptr))[QStringLiteral("Partner")],
+                  g.partner);
         EXPECT_EQ(alsKaart(PFAOnderwerpenVan(dossier, dossier.HuidigeSituatie, nullptr))[QStringLiteral("Ondernemer")],
                   g.verwacht)
             << g.partner << g.zelfstandigClient << g.dgaClient << g.zelfstandigPartner;
