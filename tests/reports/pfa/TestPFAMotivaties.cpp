@@ -1,16 +1,19 @@
 // The adviser's typed motivations in the personal financial advice: each in
 // the chapter it is about, once, and in the advice's or the mortgage's
 // argument only when the office's chapter set leaves its own chapter out;
-// and the break-even chapter in the terms of the results page.
+// the break-even chapter in the terms of the results page; the test-income
+// chapter's figures beside its chart.
 
 #include "tests/reports/pfa/PFATestSupport.h"
 
 #include "analysis/scenarios/ResultaatScenarioBaseEngine.h"
+#include "calculation/engine/FormatBedrag.h"
 #include "model/ModelKlantProfiel.h"
 #include "model/ModelScenarioInstellingen.h"
 #include "reports/framework/Report.h"
 #include "reports/pfa/PFABreakEven.h"
 #include "reports/pfa/PFAMotivaties.h"
+#include "reports/pfa/PFAToetsinkomen.h"
 #include "reports/variables/DocVarVariabelen.h"
 #include "tests/reports/framework/RecordingDocumentController.h"
 
@@ -137,6 +140,29 @@ TEST(PFABreakEvenTest, TheChapterTellsThePagesFiguresWithAndWithoutAdvantage)
     log->calls.clear();
     ZetPFABreakEven(report, ResultaatOversluitenT{});
     EXPECT_TRUE(geschreven(*log).empty());
+}
+
+TEST(PFAToetsinkomenTest, TheTestIncomeIsEnoughWhenItReadsAsTheNormOrMore)
+{
+    const struct
+    {
+        double toets;
+        double norm;
+        const char *verschil;
+        const char *binnen;
+    } gevallen[] = {{6417.2, 5120.4, "€ 0", "true"}, {4860.0, 5575.3, "€ 715", "false"}, {5000.4, 5000.2, "€ 0", "true"}};
+    for (const auto &g : gevallen) {
+        auto log = std::make_shared<report_test::RecordingLogT>();
+        ReportT report(std::make_unique<report_test::RecordingDocumentControllerT>(log, QStringList{}));
+        ZetPFAToetsinkomen(report, 2027, g.toets, g.norm);
+        const GeschrevenT w = geschreven(*log);
+        EXPECT_EQ(w.at("PFAToetsJaar"), QStringLiteral("2027"));
+        EXPECT_EQ(w.at("PFAToetsinkomen"), FormatBedragKaal(g.toets, true));
+        EXPECT_EQ(w.at("PFAToetsNorm"), FormatBedragKaal(g.norm, true));
+        EXPECT_EQ(w.at("PFAToetsVerschil"), QString::fromUtf8(g.verschil)) << g.toets;
+        EXPECT_EQ(w.at("PFAToetsBinnenNorm"), QString::fromUtf8(g.binnen)) << g.toets;
+        EXPECT_NE(w.at("PFAToetsOnderNorm"), w.at("PFAToetsBinnenNorm"));
+    }
 }
 
 // A run on the program's own chapter templates, the risk scenarios on and

@@ -284,6 +284,16 @@ TEST_F(ProgramPFAVerhaal, TheDocumentHoldsTheAdvisersTextsAndTheChaptersThatAppl
         EXPECT_GT(figuren.value(QString::fromUtf8(kop)), 0) << kop;
     }
 
+    // The test-income chapter tells its chart's figures of the mortgage's
+    // first year.
+    const QString toets = pfa_document::hoofdstuk(tekst, QStringLiteral("Toetsinkomen"), grenzen).join('\n');
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("In 20\\d\\d, het eerste jaar van de nieuwe hypotheek, is uw toetsinkomen "
+                                                  "€ [1-9][0-9.]* per maand\\. De GHF norm vraagt bij deze hypotheek een "
+                                                  "inkomen van € [1-9][0-9.]* per maand\\."))
+                    .match(toets)
+                    .hasMatch())
+        << toets.toStdString();
+
     // The own capital after the advice is no table of zeros.
     const QStringList vermogen = pfa_document::hoofdstuk(tekst, QStringLiteral("Eigen vermogen na het advies"), grenzen);
     const qsizetype bezit = vermogen.indexOf(QStringLiteral("Bezit"));
