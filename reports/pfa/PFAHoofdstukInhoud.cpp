@@ -22,6 +22,7 @@
 #include "model/ModelScenarioInstellingen.h"
 #include "products/contract/VerzekeringBlackbox.h"
 #include "reports/afteradvice/AdviesMotivatie.h"
+#include "reports/charts/MyTimeLine.h"
 #include "reports/charts/NBIvsGewenstNBITabel.h"
 #include "reports/charts/ReportBaseChart.h"
 #include "reports/charts/ReportChartStyler.h"
@@ -36,6 +37,7 @@
 #include "reports/generator/advice/ProductClausules.h"
 #include "reports/generator/advice/ScenarioTabellen.h"
 #include "reports/pfa/PFABreakEven.h"
+#include "reports/pfa/PFAGebeurtenissen.h"
 #include "reports/pfa/PFAMotivaties.h"
 #include "reports/pfa/PFAOnderwerpen.h"
 #include "reports/pfa/PFAScenarioHoofdstukken.h"
@@ -232,6 +234,20 @@ bool PFAGeneratorT::FillChapters(bool aHeeftPartner)
     const PFAMotivatieHoofdstukkenT motivatieHoofdstukken =
         PFAEigenMotivatieHoofdstukken([this](const QString &aBladwijzer) { return Heeft(aBladwijzer); });
     vulHoofdstuk(*this, tekst("pfa.hoofdstuk.huidig"), [this] { FillCurrentSituation(); });
+    // The time lines' events in words under their pictures: now, and with
+    // the new mortgage.
+    const std::pair<QString, bool> tijdlijnen[] = {{QStringLiteral("TimeLineHSGebeurtenissen"), false},
+                                                   {QStringLiteral("TimeLineSCGebeurtenissen"), true}};
+    for (const auto &[bladwijzer, metAdvies] : tijdlijnen) {
+        if (!Heeft(bladwijzer) || (metAdvies && !Item()))
+            continue;
+        const HypotheekBerekeningItemDataT *item = metAdvies ? Item() : nullptr;
+        vulHoofdstuk(*this, bladwijzer, [this, &bladwijzer, item] {
+            const QString gebeurtenissen = PFAGebeurtenissenTekst(MyTimelineT(Situatie(), item).CollectEvents());
+            if (!gebeurtenissen.isEmpty())
+                Report().SetBookmarkText(bladwijzer, gebeurtenissen);
+        });
+    }
 
     const PFAHoofdstukDienstenT h = MetProgrammaHoofdstukken(Hoofdstukken);
     const auto scenario = [this](const std::function<void(PFAGeneratorT &)> &aHoofdstuk) {

@@ -284,6 +284,17 @@ TEST_F(ProgramPFAVerhaal, TheDocumentHoldsTheAdvisersTextsAndTheChaptersThatAppl
         EXPECT_GT(figuren.value(QString::fromUtf8(kop)), 0) << kop;
     }
 
+    // Under each time line its events in words, with the documents' dates.
+    for (const char *kop : {"Belangrijke gebeurtenissen nu", "Belangrijke gebeurtenissen met de nieuwe hypotheek"}) {
+        // One paragraph, a line per event.
+        const QString h = pfa_document::hoofdstuk(tekst, QString::fromUtf8(kop), grenzen).join('\n');
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("De gebeurtenissen op een rij:\\d\\d-\\d\\d-20\\d\\d - ")).match(h).hasMatch())
+            << kop << '\n' << h.toStdString();
+    }
+    EXPECT_TRUE(pfa_document::hoofdstuk(tekst, QStringLiteral("Belangrijke gebeurtenissen met de nieuwe hypotheek"), grenzen)
+                    .join('\n')
+                    .contains(QStringLiteral(" - Start Hypotheek")));
+
     // The test-income chapter tells its chart's figures of the mortgage's
     // first year.
     const QString toets = pfa_document::hoofdstuk(tekst, QStringLiteral("Toetsinkomen"), grenzen).join('\n');
