@@ -18,6 +18,7 @@
 #include "calculation/engine/HypInstellingen.h"
 #include "calculation/engine/Instellingen.h"
 #include "calculation/objects/AOWCalculationObject.h"
+#include "model/ModelKantoor.h"
 #include "model/ModelKlantProfiel.h"
 #include "products/productdb/ProductDb.h"
 #include "reports/generator/advice/GeneratorTeksten.h"
@@ -100,7 +101,7 @@ protected:
             logo.fill(Qt::darkBlue);
             return logo;
         };
-        diensten.Kantoor = [](const QString &) -> KantoorDataT * { return nullptr; };
+        diensten.Kantoor = [this](const QString &) -> KantoorDataT * { return fKantoor; };
         diensten.ReferentieCode = [] { return QStringLiteral("TEST-STAMP"); };
         // The program's calculators and clauses with the shipped product
         // modules, so a policy's premium and insurer are the module's.
@@ -141,6 +142,7 @@ protected:
         return lijst;
     }
 
+    KantoorDataT *fKantoor = nullptr; // the office record the report reads; none unless a test gives one
     QTemporaryDir map;
     std::shared_ptr<GescriptMeldingenT> meldingen = std::make_shared<GescriptMeldingenT>();
 
@@ -290,6 +292,23 @@ TEST_F(AdviesrapportStructuur, EveryTypedMotivationStandsOnceInTheAdvice)
     EXPECT_FALSE(tekst.contains(GeneratorTekst(QStringLiteral("KlantProfielVraagKHBBreakEvenPoint")).trimmed()))
         << "the break-even point was not motivated";
     EXPECT_FALSE(tekst.contains(QStringLiteral("niet beantwoord")));
+}
+
+// The advice report names the office that gives it under its title.
+TEST_F(AdviesrapportStructuur, TheTitleNamesTheOffice)
+{
+    KantoorDataT kantoor;
+    kantoor.bedrijfsnaam.setValue(QStringLiteral("Hypotheekhuis Noord"));
+    kantoor.postcode.setValue(QStringLiteral("9711 AB"));
+    kantoor.plaatsnaam.setValue(QStringLiteral("Groningen"));
+    kantoor.telefoon.setValue(QStringLiteral("050-1234567"));
+    fKantoor = &kantoor;
+    const QString tekst = docx_test::tekst(docx_test::deel(maak(), QStringLiteral("word/document.xml")));
+    fKantoor = nullptr;
+    const qsizetype inhoud = tekst.indexOf(QStringLiteral("Inhoudsopgave"));
+    const qsizetype kantoorRegel = tekst.indexOf(QStringLiteral("Opgesteld door Hypotheekhuis Noord9711 AB GroningenTelefoon 050-1234567"));
+    EXPECT_GT(kantoorRegel, 0) << tekst.left(400).toStdString();
+    EXPECT_LT(kantoorRegel, inhoud) << "on the title page";
 }
 
 // The other whole documents of an advice on the same dossier: made,

@@ -324,3 +324,25 @@ TEST_F(PFAHoofdstukTekstenRun, ARefinancingIsToldWithoutPurchasePriceOrPurchaseC
 }
 
 } // namespace
+
+namespace {
+
+// The title page of the personal financial advice names the office that
+// gives it; a line of which the office has nothing is left out.
+TEST_F(PFAHoofdstukTekstenRun, TheTitlePageNamesTheOffice)
+{
+    kantoor.bedrijfsnaam.setValue(QStringLiteral("Hypotheekhuis Noord"));
+    kantoor.straatnaam.setValue(QStringLiteral("Dorpsstraat"));
+    kantoor.huisnummer.setValue(QStringLiteral("12"));
+    kantoor.postcode.setValue(QStringLiteral("9711 AB"));
+    kantoor.plaatsnaam.setValue(QStringLiteral("Groningen"));
+    diensten.generator.Kantoor = [this](const QString &) { return &kantoor; };
+    const QString tekst = maakMet({3, 4}); // one chapter alone is a document without title page
+    // The title, the office's lines (the texts of their runs) and no line of
+    // a telephone the office does not have, then the contents page.
+    EXPECT_TRUE(tekst.startsWith(QStringLiteral("Persoonlijk Financieel Advies|Opgesteld door |Hypotheekhuis Noord|"
+                                                "Dorpsstraat 12|9711 AB| |Groningen|Inhoudsopgave|")))
+        << tekst.toStdString();
+}
+
+} // namespace
