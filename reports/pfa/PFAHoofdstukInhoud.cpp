@@ -284,10 +284,11 @@ bool PFAGeneratorT::FillChapters(bool aHeeftPartner)
         vulHoofdstuk(*this, tekst("pfa.hoofdstuk.doelsparen"), [this] { FillGoalSaving(); });
     // Chapters about a subject this dossier does not have leave out their
     // heading and text, or say so in one sentence.
-    if (dossier)
-        ZetPFAOnderwerpen(Report(), PFAOnderwerpenVan(*dossier, Situatie(), Item()));
+    const std::vector<PFAOnderwerpT> onderwerpen =
+        dossier ? PFAOnderwerpenVan(*dossier, Situatie(), Item()) : std::vector<PFAOnderwerpT>{};
+    ZetPFAOnderwerpen(Report(), onderwerpen);
     if (const KlantProfielVariabelenT *profiel = DocVar().PrepareKlantProfiel())
-        ZetPFAMotivatiePlaatsen(Report(), motivatieHoofdstukken, *profiel);
+        ZetPFAMotivatiePlaatsen(Report(), motivatieHoofdstukken, *profiel, onderwerpen);
     WriteVariableSets();
     InsertPictures();
     UpdateFields();

@@ -5,6 +5,8 @@
 
 #include <QVariant>
 
+#include <algorithm>
+
 namespace {
 
 constexpr PFAMotivatieThuisT kThuizen[] = {
@@ -14,7 +16,7 @@ constexpr PFAMotivatieThuisT kThuizen[] = {
     {"KHBAflossingsvrijdeel", "DocVarAdviesMotivatieAO", PFAMotivatieTerugvalT::Advies},
     {"KHBRentevastperiode", "DocVarAdviesMotivatieOL", PFAMotivatieTerugvalT::Advies},
     {"KHBCCHFNorm", "DocVarAdviesMotivatieWW", PFAMotivatieTerugvalT::Advies},
-    {"KHBLangLeven", "TabelInkomenLangLevenClient", PFAMotivatieTerugvalT::Advies},
+    {"KHBLangLeven", "TabelInkomenLangLevenClient", PFAMotivatieTerugvalT::Advies, "LangLeven"},
     {"KHBBreakEvenPoint", "GrafiekBEP2", PFAMotivatieTerugvalT::Hypotheek},
 };
 
@@ -43,13 +45,22 @@ PFAMotivatieHoofdstukkenT PFAEigenMotivatieHoofdstukken(const std::function<bool
 }
 
 void ZetPFAMotivatiePlaatsen(ReportT &aReport, const PFAMotivatieHoofdstukkenT &someEigen,
-                             const KlantProfielVariabelenT &aKlantProfiel)
+                             const KlantProfielVariabelenT &aKlantProfiel,
+                             const std::vector<PFAOnderwerpT> &someOnderwerpen)
 {
+    const auto heeftOnderwerp = [&someOnderwerpen](const char *aNaam) {
+        return !aNaam || std::any_of(someOnderwerpen.begin(), someOnderwerpen.end(), [aNaam](const PFAOnderwerpT &o) {
+                   return o.aanwezig && o.naam == QLatin1String(aNaam);
+               });
+    };
     bool inAdvies = false;
     for (const PFAMotivatieThuisT &t : kThuizen) {
         const QString memo = QString::fromLatin1(t.memo);
-        const bool elders = !someEigen.contains(memo) && !getypteTekst(aKlantProfiel, memo).isEmpty();
+        const bool getypt = !getypteTekst(aKlantProfiel, memo).isEmpty();
+        const bool eigen = someEigen.contains(memo) && heeftOnderwerp(t.onderwerp);
+        const bool elders = !eigen && getypt;
         aReport.SetVariable(QStringLiteral("PFAElders") + memo, QVariant(elders));
+        aReport.SetVariable(QStringLiteral("PFAHier") + memo, QVariant(eigen && getypt));
         inAdvies = inAdvies || (elders && t.terugval == PFAMotivatieTerugvalT::Advies);
     }
     aReport.SetVariable(QStringLiteral("PFAOnderbouwingAdvies"), QVariant(inAdvies));

@@ -10,18 +10,22 @@
 //
 // The chapter templates ask with two kinds of document variables:
 // "PFAElders" + memo field ("PFAEldersKHBCCHFNorm") is "True" when the memo
-// is typed and its own chapter is not in the document; "PFAOnderbouwingAdvies"
+// is typed and its own chapter is not in the document, "PFAHier" + memo
+// field when it stands in its own chapter; "PFAOnderbouwingAdvies"
 // is "True" when at least one risk motivation stands in the advice's
 // argument, which keeps its heading only then.
 //
 //   const PFAMotivatieHoofdstukkenT eigen = PFAEigenMotivatieHoofdstukken(heeftBladwijzer); // before the fill
-//   ZetPFAMotivatiePlaatsen(report, eigen, klantProfielSet);                                // after it
+//   ZetPFAMotivatiePlaatsen(report, eigen, klantProfielSet, onderwerpen);                   // after it
+
+#include "reports/pfa/PFAOnderwerpen.h"
 
 #include <QString>
 
 #include <functional>
 #include <set>
 #include <span>
+#include <vector>
 
 class KlantProfielVariabelenT;
 class ReportT;
@@ -38,6 +42,9 @@ struct PFAMotivatieThuisT
     const char *memo;       // the memo field, also the client-profile text variable
     const char *bladwijzer; // a bookmark only its own chapter's template holds
     PFAMotivatieTerugvalT terugval;
+    // The subject of the dossier (PFAOnderwerpen.h) without which its own
+    // chapter leaves its heading out; none: the chapter always keeps it.
+    const char *onderwerp = nullptr;
 };
 
 // The motivations with their own chapters.
@@ -49,8 +56,11 @@ using PFAMotivatieHoofdstukkenT = std::set<QString>;
 // Read before the chapters are filled: a fill may use up a bookmark.
 PFAMotivatieHoofdstukkenT PFAEigenMotivatieHoofdstukken(const std::function<bool(const QString &)> &aHeeftBladwijzer);
 
-// Writes the "PFAElders" variables and "PFAOnderbouwingAdvies" from the
-// filled client-profile set (a memo counts as typed when its printed text
-// is not empty).
+// Writes the "PFAElders" variables, "PFAHier" + memo field ("True" when
+// the memo is typed and stands in its own chapter) and
+// "PFAOnderbouwingAdvies" from the filled client-profile set (a memo
+// counts as typed when its printed text is not empty); an own chapter whose
+// subject the dossier lacks counts as missing.
 void ZetPFAMotivatiePlaatsen(ReportT &aReport, const PFAMotivatieHoofdstukkenT &someEigen,
-                             const KlantProfielVariabelenT &aKlantProfiel);
+                             const KlantProfielVariabelenT &aKlantProfiel,
+                             const std::vector<PFAOnderwerpT> &someOnderwerpen = {});

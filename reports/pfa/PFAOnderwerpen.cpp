@@ -3,6 +3,7 @@
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
+#include "model/ModelOnderpand.h"
 #include "model/ModelInkomen.h"
 #include "model/ModelScenarioInstellingen.h"
 #include "reports/charts/NBIvsGewenstNBITabel.h"
@@ -71,6 +72,23 @@ const std::vector<OnderwerpRegelT> &onderwerpRegels()
                  return false;
              const int soort = c.item->SoortScenario.getValue();
              return soort == ssAankoopNieuwbouw || soort == ssAankoopBestaandeBouw;
+         }},
+        // A home of its own now (1 in the current housing of the client or,
+        // with a partner, of the partner): the chapter of the debt on it.
+        {"EigenWoning",
+         [](const OnderwerpContextT &c) {
+             const SpecificatieOnderpandFieldT &spec = c.situatie.getHuidigeSituatie().getSpecificatie();
+             return spec.HuidigeWoonSituatieClient.getValue() == 1 ||
+                    (c.situatie.heeftPartner() && spec.HuidigeWoonSituatiePartner.getValue() == 1);
+         }},
+        // The long-life scenario on with the client's figures entered: its
+        // chapters have tables and charts to show.
+        {"LangLeven",
+         [](const OnderwerpContextT &c) {
+             const RisicoEnLifeCycleScenarioDataT &s = c.dossier.RisicoEnLifeCycleScenario.getObject();
+             const ScenarioInstellingenDataT *ll = s.InstScenarioLangLeven.getScenarioInstellingen();
+             return s.HeeftScenarioLangleven.getValue() && ll &&
+                    !ll->client.getScenarioInstellingenPersoon()->PercentageUitgaveTabel.isNull();
          }},
         // A household of two: a chapter on a death speaks of the partner who
         // stays behind.

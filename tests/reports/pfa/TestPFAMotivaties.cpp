@@ -51,46 +51,56 @@ TEST(PFAMotivatiePlaatsen, ATypedMotivationFallsBackOnlyWhenItsOwnChapterIsMissi
     KlantProfielVariabelenT profiel;
     profiel.KHBAflossingsvrijdeel = QStringLiteral("AO-tekst");
     profiel.KHBCCHFNorm = QStringLiteral("WW-tekst");
+    profiel.KHBLangLeven = QStringLiteral("LL-tekst");
     profiel.KHBBreakEvenPoint = QStringLiteral("BEP-tekst");
+    const PFAMotivatieHoofdstukkenT alle = {"KHBAflossingsvrijdeel", "KHBRentevastperiode", "KHBCCHFNorm",
+                                            "KHBLangLeven", "KHBBreakEvenPoint"};
+    const std::vector<PFAOnderwerpT> langLeven = {{QStringLiteral("LangLeven"), true}};
+    // Per memo: elders, here; then the advice's argument. Death is not typed:
+    // it is neither here nor elsewhere.
     const struct
     {
         const char *wat;
         PFAMotivatieHoofdstukkenT eigen;
-        GeschrevenT verwacht;
+        std::vector<PFAOnderwerpT> onderwerpen;
+        const char *ao, *ol, *ww, *ll, *bep;
+        const char *advies;
     } gevallen[] = {
-        {"every own chapter",
-         {"KHBAflossingsvrijdeel", "KHBRentevastperiode", "KHBCCHFNorm", "KHBLangLeven", "KHBBreakEvenPoint"},
-         {{"PFAEldersKHBAflossingsvrijdeel", "false"},
-          {"PFAEldersKHBRentevastperiode", "false"},
-          {"PFAEldersKHBCCHFNorm", "false"},
-          {"PFAEldersKHBLangLeven", "false"},
-          {"PFAEldersKHBBreakEvenPoint", "false"},
-          {"PFAOnderbouwingAdvies", "false"}}},
-        // Death and long life are not typed: nothing of them falls back.
-        {"no own chapter",
-         {},
-         {{"PFAEldersKHBAflossingsvrijdeel", "true"},
-          {"PFAEldersKHBRentevastperiode", "false"},
-          {"PFAEldersKHBCCHFNorm", "true"},
-          {"PFAEldersKHBLangLeven", "false"},
-          {"PFAEldersKHBBreakEvenPoint", "true"},
-          {"PFAOnderbouwingAdvies", "true"}}},
+        {"every own chapter", alle, langLeven, "false true", "false false", "false true", "false true", "false true",
+         "false"},
+        {"no own chapter", {}, langLeven, "true false", "false false", "true false", "true false", "true false", "true"},
         // The break-even point falls back on the mortgage's argument, not
         // the advice's.
         {"only the break-even chapter missing",
          {"KHBAflossingsvrijdeel", "KHBRentevastperiode", "KHBCCHFNorm", "KHBLangLeven"},
-         {{"PFAEldersKHBAflossingsvrijdeel", "false"},
-          {"PFAEldersKHBRentevastperiode", "false"},
-          {"PFAEldersKHBCCHFNorm", "false"},
-          {"PFAEldersKHBLangLeven", "false"},
-          {"PFAEldersKHBBreakEvenPoint", "true"},
-          {"PFAOnderbouwingAdvies", "false"}}},
+         langLeven,
+         "false true",
+         "false false",
+         "false true",
+         "false true",
+         "true false",
+         "false"},
+        // The long-life chapter without the scenario's figures keeps no
+        // heading: its motivation argues the advice.
+        {"long life without figures", alle, {}, "false true", "false false", "false true", "true false", "false true",
+         "true"},
     };
     for (const auto &g : gevallen) {
         auto log = std::make_shared<report_test::RecordingLogT>();
         ReportT report(std::make_unique<report_test::RecordingDocumentControllerT>(log, QStringList{}));
-        ZetPFAMotivatiePlaatsen(report, g.eigen, profiel);
-        EXPECT_EQ(alsRegels(geschreven(*log)), alsRegels(g.verwacht)) << g.wat;
+        ZetPFAMotivatiePlaatsen(report, g.eigen, profiel, g.onderwerpen);
+        GeschrevenT verwacht{{"PFAOnderbouwingAdvies", QString::fromLatin1(g.advies)}};
+        const std::pair<const char *, const char *> memos[] = {{"KHBAflossingsvrijdeel", g.ao},
+                                                               {"KHBRentevastperiode", g.ol},
+                                                               {"KHBCCHFNorm", g.ww},
+                                                               {"KHBLangLeven", g.ll},
+                                                               {"KHBBreakEvenPoint", g.bep}};
+        for (const auto &[memo, waarden] : memos) {
+            const QStringList w = QString::fromLatin1(waarden).split(QLatin1Char(' '));
+            verwacht[QStringLiteral("PFAElders") + QString::fromLatin1(memo)] = w[0];
+            verwacht[QStringLiteral("PFAHier") + QString::fromLatin1(memo)] = w[1];
+        }
+        EXPECT_EQ(alsRegels(geschreven(*log)), alsRegels(verwacht)) << g.wat;
     }
 }
 
@@ -204,8 +214,8 @@ protected:
         s.HeeftScenarioOoverlijden.setValue(true);
         s.HeeftScenarioWW.setValue(true);
         s.HeeftScenarioLangleven.setValue(true);
-        for (ScenarioInstellingenFieldT *inst :
-             {&s.InstScenarioArbeidsongeschiktheid, &s.InstScenarioOverlijden, &s.InstScenarioWerkloosheid}) {
+        for (ScenarioInstellingenFieldT *inst : {&s.InstScenarioArbeidsongeschiktheid, &s.InstScenarioOverlijden,
+                                                 &s.InstScenarioWerkloosheid, &s.InstScenarioLangLeven}) {
             inst->getScenarioInstellingen()->ScenarioJaar.setValue(CurrentYear() + 3);
             inst->getScenarioInstellingen()->client.getScenarioInstellingenPersoon()->PercentageUitgaveTabel.setValue(80);
         }

@@ -8,6 +8,7 @@
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
+#include "model/ModelOnderpand.h"
 #include "model/ModelScenarioInstellingen.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,8 @@ TEST(PFAOnderwerpen, AnEmptyDossierHasNoneOfTheSubjects)
                                                     {QStringLiteral("GewenstNBI"), false},
                                                     {QStringLiteral("Ondernemer"), false},
                                                     {QStringLiteral("Aankoop"), true},
+                                                    {QStringLiteral("EigenWoning"), false},
+                                                    {QStringLiteral("LangLeven"), false},
                                                     {QStringLiteral("Partner"), false},
                                                     {QStringLiteral("CHFAfwijking"), true}}))
         << "a new calculation buys a newly built home; no norm test has passed it";
@@ -86,6 +89,35 @@ TEST(PFAOnderwerpen, TheEntrepreneurIsTheClientOrThePartnerOfACouple)
                   g.verwacht)
             << g.partner << g.zelfstandigClient << g.dgaClient << g.zelfstandigPartner;
     }
+}
+
+// The debt chapter needs a home owned now, by the client or the partner of
+// a couple; the long-life chapters the scenario with the client's figures.
+TEST(PFAOnderwerpen, AnOwnHomeAndTheLongLifeFigures)
+{
+    NewDossierDataT dossier;
+    HuidigeSituatieDataT &hs = dossier.HuidigeSituatie.getHuidigeSituatie();
+    const auto heeft = [&dossier](const char *aNaam) {
+        return alsKaart(PFAOnderwerpenVan(dossier, dossier.HuidigeSituatie, nullptr))[QString::fromLatin1(aNaam)];
+    };
+    SpecificatieOnderpandFieldT &spec = hs.OnderpandGegevens.getSpecificatiegegevens();
+    spec.HuidigeWoonSituatieClient.setValue(2);
+    spec.HuidigeWoonSituatiePartner.setValue(1);
+    EXPECT_FALSE(heeft("EigenWoning")) << "a renter without partner; the partner's owning does not count";
+    hs.AlgemeneGegevens.getAnalyseAlgemeen().BurgerlijkeStaat.setValue(1);
+    ASSERT_TRUE(dossier.HuidigeSituatie.heeftPartner());
+    EXPECT_TRUE(heeft("EigenWoning"));
+    spec.HuidigeWoonSituatiePartner.setValue(2);
+    spec.HuidigeWoonSituatieClient.setValue(1);
+    EXPECT_TRUE(heeft("EigenWoning"));
+
+    RisicoEnLifeCycleScenarioDataT &s = dossier.RisicoEnLifeCycleScenario.getObject();
+    s.HeeftScenarioLangleven.setValue(true);
+    EXPECT_FALSE(heeft("LangLeven")) << "no figures entered";
+    s.InstScenarioLangLeven.getScenarioInstellingen()->client.getScenarioInstellingenPersoon()->PercentageUitgaveTabel.setValue(80);
+    EXPECT_TRUE(heeft("LangLeven"));
+    s.HeeftScenarioLangleven.setValue(false);
+    EXPECT_FALSE(heeft("LangLeven"));
 }
 
 // The code of conduct's chapter follows the norm test's outcome.

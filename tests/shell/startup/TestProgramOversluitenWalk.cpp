@@ -512,6 +512,8 @@ TEST_P(ProgramOversluitenWalk, ARefinancingRunsFromANewCalculationToItsBreakEven
     ASSERT_FALSE(woning.isEmpty());
     EXPECT_FALSE(woning.contains(QStringLiteral("koopsom"))) << woning.toStdString();
     EXPECT_FALSE(woning.contains(QStringLiteral("bij de aankoop"))) << woning.toStdString();
+    // No chapter is its heading and introduction alone.
+    EXPECT_EQ(pfa_document::hoofdstukkenZonderInhoud(xml).join('|').toStdString(), "");
     if (const QString bewaren = qEnvironmentVariable("TARVO_PDF_BEWAREN"); !bewaren.isEmpty())
         QFile::copy(docx, QDir(bewaren).filePath(QStringLiteral("oversluiten-") + QFileInfo(docx).fileName()));
 }

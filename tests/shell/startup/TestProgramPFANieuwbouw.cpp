@@ -286,6 +286,8 @@ TEST_F(ProgramPFANieuwbouw, TheAdviceOfTheNewBuildTellsTheCouplesOwnFigures)
 
     // Two employees without solar panels; the couple entered no wish for
     // their income, so no table of a wish: no "Jaar 0", no wish of € 0.
+    // No chapter is its heading and introduction alone.
+    EXPECT_EQ(pfa_document::hoofdstukkenZonderInhoud(xml).join('|').toStdString(), "");
     pfa_document::verwachtHoofdstukkenVanDitDossier(xml, koppen);
     const QStringList wens =
         pfa_document::hoofdstuk(tekst, QStringLiteral("Besteedbaar inkomen na het advies tegenover uw wens"), grenzen);

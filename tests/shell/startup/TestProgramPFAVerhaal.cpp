@@ -329,6 +329,9 @@ TEST_F(ProgramPFAVerhaal, TheDocumentHoldsTheAdvisersTextsAndTheChaptersThatAppl
     EXPECT_FALSE(wens.contains(QStringLiteral("0"))) << wens.join('|').toStdString();
     EXPECT_FALSE(wens.contains(QStringLiteral("€ 0"))) << wens.join('|').toStdString();
 
+    // No chapter is its heading and introduction alone.
+    EXPECT_EQ(pfa_document::hoofdstukkenZonderInhoud(xml).join('|').toStdString(), "");
+
     // The contents page of the .docx itself lists the chapters.
     pfa_document::verwachtHoofdstukkenVanDitDossier(xml, koppen);
 }
