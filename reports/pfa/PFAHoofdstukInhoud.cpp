@@ -39,6 +39,7 @@
 #include "reports/pfa/PFABreakEven.h"
 #include "reports/pfa/PFAGebeurtenissen.h"
 #include "reports/pfa/PFAMotivaties.h"
+#include "reports/pfa/PFANamen.h"
 #include "reports/pfa/PFAOnderwerpen.h"
 #include "reports/pfa/PFAScenarioHoofdstukken.h"
 #include "reports/pfa/PFAUitgangspunten.h"
@@ -287,6 +288,14 @@ bool PFAGeneratorT::FillChapters(bool aHeeftPartner)
     const std::vector<PFAOnderwerpT> onderwerpen =
         dossier ? PFAOnderwerpenVan(*dossier, Situatie(), Item()) : std::vector<PFAOnderwerpT>{};
     ZetPFAOnderwerpen(Report(), onderwerpen);
+    {
+        const DocVarT &v = DocVar();
+        QStringList namen;
+        for (const DocVarPersoonT *persoon : {v.ClientSet(), Situatie().heeftPartner() ? v.PartnerSet() : nullptr})
+            if (persoon)
+                namen << persoon->VolledigeNaam;
+        Report().SetVariable(QStringLiteral("PFANamenInZin"), PFANamenInZin(namen));
+    }
     if (const KlantProfielVariabelenT *profiel = DocVar().PrepareKlantProfiel())
         ZetPFAMotivatiePlaatsen(Report(), motivatieHoofdstukken, *profiel, onderwerpen);
     WriteVariableSets();

@@ -214,8 +214,9 @@ TEST_F(ProgramPFANieuwbouw, TheAdviceOfTheNewBuildTellsTheCouplesOwnFigures)
             uit.write(tekst.join(QLatin1Char('\n')).toUtf8());
     }
 
-    // The advice names both partners it is written for.
-    EXPECT_TRUE(tekst.contains(QStringLiteral("Dit advies is opgesteld voor De heer Jeroen De Vries en mevrouw Lotte De Vries.")))
+    // The advice names both partners it is written for, the salutation
+    // written as within a sentence.
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Dit advies is opgesteld voor de heer Jeroen De Vries en mevrouw Lotte De Vries.")))
         << pfa_document::hoofdstuk(tekst, QStringLiteral("Inleiding"), grenzen).join('|').toStdString();
 
     // The typed texts stand in the motivation chapters, each once.
