@@ -853,8 +853,9 @@ bool vulVelden(QDomDocument &aDoc, const std::map<QString, QString> &aWaarden)
 namespace {
 
 // Paragraphs kept only when a variable is "True" (a bookmark "Als_" +
-// variable + "_" + number around their contents): the others go, the kept
-// ones lose the bookmark.
+// variable + "_" + number around their contents), or only when it is not
+// ("Als_Niet_" + variable + ...): the others go, the kept ones lose the
+// bookmark.
 bool pasVoorwaardenToe(QDomDocument &aDoc, const std::map<QString, QString> &aWaarden)
 {
     const QDomNodeList gevonden = aDoc.elementsByTagName(QStringLiteral("w:bookmarkStart"));
@@ -865,9 +866,13 @@ bool pasVoorwaardenToe(QDomDocument &aDoc, const std::map<QString, QString> &aWa
     for (QDomElement start : starts) {
         QString variabele = start.attribute(QStringLiteral("w:name")).mid(SjabloonBronT::kAlsPrefix.size());
         variabele = variabele.left(variabele.lastIndexOf(QLatin1Char('_')));
+        const bool niet = variabele.startsWith(SjabloonBronT::kNietPrefix);
+        if (niet)
+            variabele.remove(0, SjabloonBronT::kNietPrefix.size());
         const auto it = aWaarden.find(variabele);
+        const bool waar = it != aWaarden.end() && it->second == QLatin1String("True");
         QDomElement alinea = start.parentNode().toElement();
-        if (it == aWaarden.end() || it->second != QLatin1String("True")) {
+        if (waar == niet) {
             alinea.parentNode().removeChild(alinea);
             continue;
         }

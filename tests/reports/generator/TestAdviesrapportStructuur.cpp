@@ -311,6 +311,20 @@ TEST_F(AdviesrapportStructuur, TheTitleNamesTheOffice)
     EXPECT_LT(kantoorRegel, inhoud) << "on the title page";
 }
 
+// The code of conduct stands in the advice when the advice goes beyond its
+// norms, and only then.
+TEST_F(AdviesrapportStructuur, TheCodeOfConductStandsWhenTheAdviceDepartsFromIt)
+{
+    const QString kop = QStringLiteral("Gedragscode Hypothecaire Financieringen");
+    const QString afwijking = QStringLiteral("De hypotheek die wij u adviseren gaat uit boven wat de Gedragscode");
+    for (const bool binnen : {false, true}) {
+        advies().CHFoke.setValue(binnen);
+        const QString tekst = docx_test::tekst(docx_test::deel(maak(), QStringLiteral("word/document.xml")));
+        EXPECT_EQ(tekst.contains(afwijking), !binnen) << binnen;
+        EXPECT_EQ(tekst.contains(kop), !binnen) << "the heading with its text";
+    }
+}
+
 // The other whole documents of an advice on the same dossier: made,
 // without a placeholder, every field naming a variable the document got.
 TEST_F(AdviesrapportStructuur, TheOtherWholeDocumentsShowOnlyVariablesTheyGet)
