@@ -9,6 +9,23 @@
 
 namespace {
 
+// The chapter a motivation falls back on when its own is missing.
+enum class PFAMotivatieTerugvalT
+{
+    Advies,    // "Onderbouwing van ons advies"
+    Hypotheek, // "Onderbouwing van de hypotheek"
+};
+
+struct PFAMotivatieThuisT
+{
+    const char *memo;       // the memo field, also the client-profile text variable
+    const char *bladwijzer; // a bookmark only its own chapter's template holds
+    PFAMotivatieTerugvalT terugval;
+    // The subject of the dossier (PFAOnderwerpen.h) without which its own
+    // chapter leaves its heading out; none: the chapter always keeps it.
+    const char *onderwerp = nullptr;
+};
+
 constexpr PFAMotivatieThuisT kThuizen[] = {
     // The memos of the results page: "Motivering Arbeidsongeschiktheid",
     // "... Overlijden", "... Werkloosheid", "Motivatie Lang Leven" and
@@ -29,11 +46,6 @@ QString getypteTekst(const KlantProfielVariabelenT &aSet, const QString &aMemo)
 }
 
 } // namespace
-
-std::span<const PFAMotivatieThuisT> PFAMotivatieThuizen()
-{
-    return kThuizen;
-}
 
 PFAMotivatieHoofdstukkenT PFAEigenMotivatieHoofdstukken(const std::function<bool(const QString &)> &aHeeftBladwijzer)
 {

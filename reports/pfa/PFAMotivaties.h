@@ -24,31 +24,10 @@
 
 #include <functional>
 #include <set>
-#include <span>
 #include <vector>
 
 class KlantProfielVariabelenT;
 class ReportT;
-
-// The chapter a motivation falls back on when its own is missing.
-enum class PFAMotivatieTerugvalT
-{
-    Advies,    // "Onderbouwing van ons advies"
-    Hypotheek, // "Onderbouwing van de hypotheek"
-};
-
-struct PFAMotivatieThuisT
-{
-    const char *memo;       // the memo field, also the client-profile text variable
-    const char *bladwijzer; // a bookmark only its own chapter's template holds
-    PFAMotivatieTerugvalT terugval;
-    // The subject of the dossier (PFAOnderwerpen.h) without which its own
-    // chapter leaves its heading out; none: the chapter always keeps it.
-    const char *onderwerp = nullptr;
-};
-
-// The motivations with their own chapters.
-std::span<const PFAMotivatieThuisT> PFAMotivatieThuizen();
 
 // The memo fields whose own chapter the document holds.
 using PFAMotivatieHoofdstukkenT = std::set<QString>;
