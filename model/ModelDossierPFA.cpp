@@ -91,16 +91,9 @@ const std::array<ToetsT, PFAToetsGegevensT::kAantalExtraChecks> &toetsen()
             });
         },
         /* 23 */ berekening([](const HypotheekBerekeningItemDataT &b) { return b.Adviesvergoedingen.getTotaalAfgerond() > 0; }),
-        // The enterprise chapters: someone in the household earns as an
-        // entrepreneur (self-employed or director-major shareholder).
-        /* 24 */
-        [](const ContextT &c) {
-            const AnalyseInkomenDataT &inkomen = c.hs.InkomenGegevens.getAnalyseInkomen();
-            const auto ondernemer = [](const SpecificatieInkomenFieldT &aSpec) {
-                return aSpec.InkomenZelfstandige.getValue() || aSpec.DGA.getValue();
-            };
-            return ondernemer(inkomen.SpecInkomenClient) || (c.hs.heeftPartner() && ondernemer(inkomen.SpecInkomenPartner));
-        },
+        // Always, as 6: whether an enterprise chapter has a subject in this
+        // dossier is its template's own concern (reports/pfa/PFAOnderwerpen.h).
+        /* 24 */ [](const ContextT &) { return true; },
         /* 25 */ [](const ContextT &c) { return c.dossier.Scenarios.getCount() > 1; },
     };
     return tabel;

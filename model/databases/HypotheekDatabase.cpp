@@ -134,11 +134,11 @@ std::unique_ptr<HypotheekBrowserT> HypotheekDatabaseT::browse(std::unique_ptr<BD
     return std::make_unique<HypotheekBrowserT>(fStore->browse(std::move(aFilter), std::move(anOrder)));
 }
 
-void HypotheekDatabaseT::meldSlot(const DossierSlotT &aSlot)
+void HypotheekDatabaseT::meldSlot(const DossierSlotT &aSlot, const QString &aGebruiker)
 {
     if (QFileInfo::exists(PlatformPathsT::programFolder() + QLatin1Char('/') + kImportMarkering))
         return;
-    const QString tekst = RijSlotT::melding(aSlot);
+    const QString tekst = RijSlotT::melding(aSlot, aGebruiker);
     log(tekst, QStringLiteral("HypotheekDatabaseT.openStorage"));
     if (melder())
         melder()(tekst, QStringLiteral(" Reeds geopend"));
@@ -221,7 +221,7 @@ DossierBewerkingT HypotheekDatabaseT::openVoorBewerking(const QString &aHypothee
         poging = neemSlot(aHypotheekId, aGebruiker); // released in between: once more
     if (!poging.slot) {
         if (poging.bestaat)
-            meldSlot(poging.houder);
+            meldSlot(poging.houder, aGebruiker);
         return {};
     }
     DossierBewerkingT bewerking;

@@ -231,7 +231,8 @@ private:
     void open(const std::optional<DatabaseProfileT> &aProfile, const QString &aMappingText,
               const QString &aDatabaseNaam);
     QString eenWaarde(const QString &aKolom, const AbstractObjectStorageIdentifierT &anIdentifier);
-    void meldSlot(const DossierSlotT &aSlot);
+    // Tells the refusal of an opening; aGebruiker: who asked (none: unknown).
+    void meldSlot(const DossierSlotT &aSlot, const QString &aGebruiker = QString());
     void geschreven();
     // The marks of a copy (new id, no lock, exchange state or history) and
     // its description, in the root and its list column.

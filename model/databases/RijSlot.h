@@ -40,8 +40,10 @@ public:
     // The save test: a write to the row that holds it until the save ends;
     // raises ESaveRefusedError when the row no longer has aSlot's token.
     static void bewaak(DatabaseSessionT &aSession, const QString &aTabel, const BewerkingSlotT &aSlot);
-    // The refusal of an opening of a row another opening holds.
-    static QString melding(const DossierSlotT &aHouder);
+    // The refusal of an opening of a row another opening holds; when that
+    // opening is aGebruiker's own (the same user name), it says so and where
+    // to close it instead of inviting him to break the lock.
+    static QString melding(const DossierSlotT &aHouder, const QString &aGebruiker = QString());
 
 private:
     TControllerDB &fDirect;

@@ -769,13 +769,20 @@ QDomElement resultaatRun(QDomDocument &aDoc, const QDomElement &aVoorbeeldRPr, c
     if (!aVoorbeeldRPr.isNull())
         run.appendChild(aVoorbeeldRPr.cloneNode(true));
     const QStringList regels = QString(aWaarde).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n')).split(QLatin1Char('\n'));
+    // A tab in the value (the numbered paragraphs of the advice motivation
+    // indent with one) is the run's tab, as a tab typed in Word.
     for (qsizetype i = 0; i < regels.size(); ++i) {
         if (i > 0)
             run.appendChild(aDoc.createElement(QStringLiteral("w:br")));
-        QDomElement t = aDoc.createElement(QStringLiteral("w:t"));
-        t.setAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
-        t.appendChild(aDoc.createTextNode(regels[i]));
-        run.appendChild(t);
+        const QStringList stukken = regels[i].split(QLatin1Char('\t'));
+        for (qsizetype j = 0; j < stukken.size(); ++j) {
+            if (j > 0)
+                run.appendChild(aDoc.createElement(QStringLiteral("w:tab")));
+            QDomElement t = aDoc.createElement(QStringLiteral("w:t"));
+            t.setAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+            t.appendChild(aDoc.createTextNode(stukken[j]));
+            run.appendChild(t);
+        }
     }
     return run;
 }
@@ -846,8 +853,9 @@ bool vulVelden(QDomDocument &aDoc, const std::map<QString, QString> &aWaarden)
 namespace {
 
 // Paragraphs kept only when a variable is "True" (a bookmark "Als_" +
-// variable + "_" + number around their contents): the others go, the kept
-// ones lose the bookmark.
+// variable + "_" + number around their contents), or only when it is not
+// ("Als_Niet_" + variable + ...): the others go, the kept ones lose the
+// bookmark.
 bool pasVoorwaardenToe(QDomDocument &aDoc, const std::map<QString, QString> &aWaarden)
 {
     const QDomNodeList gevonden = aDoc.elementsByTagName(QStringLiteral("w:bookmarkStart"));
@@ -858,9 +866,13 @@ bool pasVoorwaardenToe(QDomDocument &aDoc, const std::map<QString, QString> &aWa
     for (QDomElement start : starts) {
         QString variabele = start.attribute(QStringLiteral("w:name")).mid(SjabloonBronT::kAlsPrefix.size());
         variabele = variabele.left(variabele.lastIndexOf(QLatin1Char('_')));
+        const bool niet = variabele.startsWith(SjabloonBronT::kNietPrefix);
+        if (niet)
+            variabele.remove(0, SjabloonBronT::kNietPrefix.size());
         const auto it = aWaarden.find(variabele);
+        const bool waar = it != aWaarden.end() && it->second == QLatin1String("True");
         QDomElement alinea = start.parentNode().toElement();
-        if (it == aWaarden.end() || it->second != QLatin1String("True")) {
+        if (waar == niet) {
             alinea.parentNode().removeChild(alinea);
             continue;
         }

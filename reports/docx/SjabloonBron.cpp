@@ -94,7 +94,7 @@ public:
         static const QRegularExpression kKop(QStringLiteral("^(=+)\\s*(.*)$"));
         static const QRegularExpression kMarker(QStringLiteral("^\\[\\[([A-Za-z0-9_]+)\\]\\]$"));
         static const QRegularExpression kBladwijzer(QStringLiteral("^\\[([A-Za-z0-9_]+)\\](?:\\s+tabs((?:\\s+\\d+)+))?$"));
-        static const QRegularExpression kAls(QStringLiteral("^\\?([A-Za-z0-9_]+):\\s?(.*)$"));
+        static const QRegularExpression kAls(QStringLiteral("^\\?(!?)([A-Za-z0-9_]+):\\s?(.*)$"));
         if (const auto m = kKop.match(aTekst); m.hasMatch())
             return alinea(tekst(m.captured(2)), kopStijl(int(m.captured(1).size()), aRegel));
         if (const auto m = kMarker.match(aTekst); m.hasMatch())
@@ -112,13 +112,15 @@ public:
         if (const auto m = kAls.match(aTekst); m.hasMatch()) {
             // A heading kept only with its variable: a chapter whose subject
             // the dossier may not have.
-            QString inhoud = m.captured(2);
+            QString inhoud = m.captured(3);
             QString pPr;
             if (const auto kop = kKop.match(inhoud); kop.hasMatch()) {
                 pPr = kopStijl(int(kop.captured(1).size()), aRegel);
                 inhoud = kop.captured(2);
             }
-            return alinea(bladwijzer(SjabloonBronT::kAlsPrefix + m.captured(1) + QLatin1Char('_') + QString::number(volgendeAls()),
+            const QString voorwaarde =
+                (m.captured(1).isEmpty() ? QString() : SjabloonBronT::kNietPrefix) + m.captured(2);
+            return alinea(bladwijzer(SjabloonBronT::kAlsPrefix + voorwaarde + QLatin1Char('_') + QString::number(volgendeAls()),
                                      tekst(inhoud)),
                           pPr);
         }

@@ -11,6 +11,7 @@
 //   [[DocVarBasis]]       a hidden marker bookmark
 //   ?Naam: tekst          a paragraph kept only when variable Naam is "True"
 //   ?Naam: == Kop         a heading kept only on the same condition
+//   ?!Naam: tekst         a paragraph kept only when Naam is not "True"
 //   ~                     an empty paragraph
 //   ---                   a page break
 //   {{inhoudsopgave}}     a table of contents (its entries written when
@@ -35,6 +36,9 @@ public:
     // The prefix of the bookmark around a paragraph kept only when its
     // variable is "True": "Als_" + variable + "_" + number.
     static inline const QString kAlsPrefix = QStringLiteral("Als_");
+    // Before the variable in that bookmark: the paragraph is kept only when
+    // the variable is not "True" ("Als_Niet_" + variable + "_" + number).
+    static inline const QString kNietPrefix = QStringLiteral("Niet_");
     // The prefix of the bookmark around a part left out when its fields are
     // empty: "Deel_" + number.
     static inline const QString kDeelPrefix = QStringLiteral("Deel_");

@@ -6,6 +6,8 @@
 
 #include "reports/pfa/PFAGenerator.h"
 
+#include "analysis/scenarios/ScenarioSoort.h"
+#include "analysis/scenarios/ScenariosGenerator.h"
 #include "core/base/Dates.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/PlatformPaths.h"
@@ -20,6 +22,7 @@
 #include "model/ModelScenarioInstellingen.h"
 #include "products/contract/VerzekeringBlackbox.h"
 #include "reports/afteradvice/AdviesMotivatie.h"
+#include "reports/charts/MyTimeLine.h"
 #include "reports/charts/NBIvsGewenstNBITabel.h"
 #include "reports/charts/ReportBaseChart.h"
 #include "reports/charts/ReportChartStyler.h"
@@ -33,6 +36,10 @@
 #include "reports/generator/advice/OverigeKredieten.h"
 #include "reports/generator/advice/ProductClausules.h"
 #include "reports/generator/advice/ScenarioTabellen.h"
+#include "reports/pfa/PFABreakEven.h"
+#include "reports/pfa/PFAGebeurtenissen.h"
+#include "reports/pfa/PFAMotivaties.h"
+#include "reports/pfa/PFANamen.h"
 #include "reports/pfa/PFAOnderwerpen.h"
 #include "reports/pfa/PFAScenarioHoofdstukken.h"
 #include "reports/pfa/PFAUitgangspunten.h"
@@ -223,7 +230,25 @@ bool PFAGeneratorT::FillChapters(bool aHeeftPartner)
     if (!Report().HasDocument())
         return true;
     PrepareFill();
+    // Which chapters of the typed motivations the document holds, before a
+    // fill uses up their bookmarks.
+    const PFAMotivatieHoofdstukkenT motivatieHoofdstukken =
+        PFAEigenMotivatieHoofdstukken([this](const QString &aBladwijzer) { return Heeft(aBladwijzer); });
     vulHoofdstuk(*this, tekst("pfa.hoofdstuk.huidig"), [this] { FillCurrentSituation(); });
+    // The time lines' events in words under their pictures: now, and with
+    // the new mortgage.
+    const std::pair<QString, bool> tijdlijnen[] = {{QStringLiteral("TimeLineHSGebeurtenissen"), false},
+                                                   {QStringLiteral("TimeLineSCGebeurtenissen"), true}};
+    for (const auto &[bladwijzer, metAdvies] : tijdlijnen) {
+        if (!Heeft(bladwijzer) || (metAdvies && !Item()))
+            continue;
+        const HypotheekBerekeningItemDataT *item = metAdvies ? Item() : nullptr;
+        vulHoofdstuk(*this, bladwijzer, [this, &bladwijzer, item] {
+            const QString gebeurtenissen = PFAGebeurtenissenTekst(MyTimelineT(Situatie(), item).CollectEvents());
+            if (!gebeurtenissen.isEmpty())
+                Report().SetBookmarkText(bladwijzer, gebeurtenissen);
+        });
+    }
 
     const PFAHoofdstukDienstenT h = MetProgrammaHoofdstukken(Hoofdstukken);
     const auto scenario = [this](const std::function<void(PFAGeneratorT &)> &aHoofdstuk) {
@@ -260,8 +285,19 @@ bool PFAGeneratorT::FillChapters(bool aHeeftPartner)
         vulHoofdstuk(*this, tekst("pfa.hoofdstuk.doelsparen"), [this] { FillGoalSaving(); });
     // Chapters about a subject this dossier does not have leave out their
     // heading and text, or say so in one sentence.
-    if (dossier)
-        ZetPFAOnderwerpen(Report(), PFAOnderwerpenVan(*dossier, Situatie(), Item()));
+    const std::vector<PFAOnderwerpT> onderwerpen =
+        dossier ? PFAOnderwerpenVan(*dossier, Situatie(), Item()) : std::vector<PFAOnderwerpT>{};
+    ZetPFAOnderwerpen(Report(), onderwerpen);
+    {
+        const DocVarT &v = DocVar();
+        QStringList namen;
+        for (const DocVarPersoonT *persoon : {v.ClientSet(), Situatie().heeftPartner() ? v.PartnerSet() : nullptr})
+            if (persoon)
+                namen << persoon->VolledigeNaam;
+        Report().SetVariable(QStringLiteral("PFANamenInZin"), PFANamenInZin(namen));
+    }
+    if (const KlantProfielVariabelenT *profiel = DocVar().PrepareKlantProfiel())
+        ZetPFAMotivatiePlaatsen(Report(), motivatieHoofdstukken, *profiel, onderwerpen);
     WriteVariableSets();
     InsertPictures();
     UpdateFields();
@@ -378,6 +414,13 @@ void PFAGeneratorT::FillRefinancing()
         const GemengdeVerzekeringDataT &polis =
             Item()->HypotheekConstructie.getHypConstructie().GemengdeVerzekering.getGemengdeVerzekering();
         FillBelegProfielVariables(*this, polis);
+    }
+    // The break-even chapter tells the figures of the results page's own
+    // tab, from the same engine (the scenario cache keeps it for the charts).
+    NewDossierDataT *dossier = DossierRoot();
+    if (dossier && Item() && Item()->SoortScenario.getValue() == ssOversluiten && Heeft(QStringLiteral("GrafiekBEP2"))) {
+        const ScenariosGeneratorT basis(ScenarioVerzoekT::voor(*dossier, Item(), ScenarioSoort::Geen, 0));
+        ZetPFABreakEven(Report(), basis.getEngine().getOversluiten());
     }
     vulLastenScenario(false);
 }

@@ -7,8 +7,11 @@
 
 #include "reports/pfa/PFAGenerator.h"
 
+#include "analysis/scenarios/ResultaatScenarioBaseEngineColumnHandler.h"
+#include "analysis/scenarios/ResultaatScenarioBaseEngineRowItem.h"
 #include "analysis/scenarios/ScenarioSoort.h"
 #include "analysis/scenarios/ScenariosGenerator.h"
+#include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/platform/Voortgang.h"
 #include "model/ModelDossier.h"
@@ -22,6 +25,7 @@
 #include "reports/charts/ResultaatTabellen.h"
 #include "reports/charts/ScenarioGrafieken.h"
 #include "reports/generator/advice/GeneratorTeksten.h"
+#include "reports/pfa/PFAToetsinkomen.h"
 
 #include <QStringList>
 
@@ -164,6 +168,14 @@ bool PFAGeneratorT::FillAfterAdvice(bool aPartner)
                                           [](const CalculationResultsT &r, int aJaar) -> ReportT::ChartPtr {
                                               return CreateEigenVermogenGrafiek(r, aJaar);
                                           });
+    }
+    // The chart's figures of the mortgage's first year in words beside it.
+    if (Heeft(QStringLiteral("GHFvsToetsinkomen"))) {
+        const int jaar = item ? YearOfDate(item->Ingangsdatum.getValue()) : 0;
+        if (const ResultaatScenarioBaseEngineRowItemT *rij = lasten.getRijVoorJaar(jaar, 0))
+            ZetPFAToetsinkomen(report, jaar > 0 ? jaar : CurrentYear() + 1,
+                               rij->getKolomWaarde(ResultaatKolom::Toetsinkomen),
+                               rij->getNetto().get(ItemVeldT::MinimaalInkomen));
     }
     report.InsertChartFromObjects(true, QStringLiteral("GHFvsToetsinkomen"), engine,
                                   [](const ResultaatScenarioBaseEngineT &e) -> ReportT::ChartPtr {

@@ -3,6 +3,8 @@
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
+#include "model/ModelOnderpand.h"
+#include "model/ModelInkomen.h"
 #include "model/ModelScenarioInstellingen.h"
 #include "reports/charts/NBIvsGewenstNBITabel.h"
 #include "reports/framework/Report.h"
@@ -50,6 +52,50 @@ const std::vector<OnderwerpRegelT> &onderwerpRegels()
          [](const OnderwerpContextT &c) {
              return HeeftGewenstNBI(c.dossier.RisicoEnLifeCycleScenario.getObject(), c.situatie.heeftPartner());
          }},
+        // Someone in the household earns as an entrepreneur (self-employed
+        // or director-major shareholder).
+        {"Ondernemer",
+         [](const OnderwerpContextT &c) {
+             const AnalyseInkomenDataT &inkomen = c.situatie.getHuidigeSituatie().InkomenGegevens.getAnalyseInkomen();
+             const auto ondernemer = [](const SpecificatieInkomenFieldT &aSpec) {
+                 return aSpec.InkomenZelfstandige.getValue() || aSpec.DGA.getValue();
+             };
+             return ondernemer(inkomen.SpecInkomenClient) ||
+                    (c.situatie.heeftPartner() && ondernemer(inkomen.SpecInkomenPartner));
+         }},
+        // The calculation buys a home; a refinancing, an increase or a second
+        // mortgage is about the home the household owns already: no purchase
+        // price and no purchase costs.
+        {"Aankoop",
+         [](const OnderwerpContextT &c) {
+             if (!c.item)
+                 return false;
+             const int soort = c.item->SoortScenario.getValue();
+             return soort == ssAankoopNieuwbouw || soort == ssAankoopBestaandeBouw;
+         }},
+        // A home of its own now (1 in the current housing of the client or,
+        // with a partner, of the partner): the chapter of the debt on it.
+        {"EigenWoning",
+         [](const OnderwerpContextT &c) {
+             const SpecificatieOnderpandFieldT &spec = c.situatie.getHuidigeSituatie().getSpecificatie();
+             return spec.HuidigeWoonSituatieClient.getValue() == 1 ||
+                    (c.situatie.heeftPartner() && spec.HuidigeWoonSituatiePartner.getValue() == 1);
+         }},
+        // The long-life scenario on with the client's figures entered: its
+        // chapters have tables and charts to show.
+        {"LangLeven",
+         [](const OnderwerpContextT &c) {
+             const RisicoEnLifeCycleScenarioDataT &s = c.dossier.RisicoEnLifeCycleScenario.getObject();
+             const ScenarioInstellingenDataT *ll = s.InstScenarioLangLeven.getScenarioInstellingen();
+             return s.HeeftScenarioLangleven.getValue() && ll &&
+                    !ll->client.getScenarioInstellingenPersoon()->PercentageUitgaveTabel.isNull();
+         }},
+        // A household of two: a chapter on a death speaks of the partner who
+        // stays behind.
+        {"Partner", [](const OnderwerpContextT &c) { return c.situatie.heeftPartner(); }},
+        // The advice goes beyond what the code of conduct calls responsible
+        // (the maximum-mortgage test's outcome the calculation keeps).
+        {"CHFAfwijking", [](const OnderwerpContextT &c) { return c.item && !c.item->CHFoke.getValue(); }},
     };
     return regels;
 }

@@ -2,7 +2,10 @@
 
 // The subjects a chapter of the personal financial advice is about that a
 // dossier may not have: solar panels, the products before or after the
-// advice, a desired income. For each, two document variables: "PFA" +
+// advice, a desired income, an entrepreneur's income, a purchase (a
+// refinancing is told without the words of a purchase), a home of its own
+// now, the long-life scenario with its figures, a partner, an advice beyond
+// the code of conduct's norms. For each, two document variables: "PFA" +
 // subject is "True" when the dossier has it, "PFAGeen" + subject when it
 // has not, so that a chapter template keeps its heading and text only with
 // its subject ("?PFAZonnepanelen: == Aankoop van zonnepanelen") or says in
@@ -21,7 +24,8 @@ class ReportT;
 
 struct PFAOnderwerpT
 {
-    QString naam; // "Zonnepanelen", "Polissen", "GewenstNBI"
+    QString naam; // "Zonnepanelen", "Polissen", "GewenstNBI", "Ondernemer", "Aankoop", "EigenWoning",
+                  // "LangLeven", "Partner", "CHFAfwijking"
     bool aanwezig = false;
 };
 

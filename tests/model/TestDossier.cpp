@@ -276,39 +276,6 @@ TEST(HoofdstukProfielTest, ProfileChaptersFollowTheirSwitches)
     EXPECT_TRUE(geldt(7));
 }
 
-// The enterprise chapter follows the household's income of an entrepreneur:
-// the client's own, or the partner's when there is a partner.
-TEST(HoofdstukOndernemerTest, TheEnterpriseChapterNeedsAnEntrepreneurInTheHousehold)
-{
-    const struct
-    {
-        bool partner;
-        bool zelfstandigClient;
-        bool dgaClient;
-        bool zelfstandigPartner;
-        bool verwacht;
-    } gevallen[] = {
-        {false, false, false, false, false}, {false, true, false, false, true}, {false, false, true, false, true},
-        {true, false, false, true, true},    {false, false, false, true, false}, {true, false, false, false, false},
-    };
-    for (const auto &g : gevallen) {
-        NewDossierDataT dossier;
-        HuidigeSituatieDataT &hs = dossier.HuidigeSituatie.getHuidigeSituatie();
-        hs.AlgemeneGegevens.getAnalyseAlgemeen().BurgerlijkeStaat.setValue(g.partner ? 1 : 2);
-        AnalyseInkomenDataT &inkomen = hs.InkomenGegevens.getAnalyseInkomen();
-        inkomen.SpecInkomenClient.InkomenZelfstandige.setValue(g.zelfstandigClient);
-        inkomen.SpecInkomenClient.DGA.setValue(g.dgaClient);
-        inkomen.SpecInkomenPartner.InkomenZelfstandige.setValue(g.zelfstandigPartner);
-        ASSERT_EQ(hs.heeftPartner(), g.partner);
-        PFAChapterDataT chapter;
-        chapter.Partner.setValue(1);
-        chapter.SoortScenario.setValue(-1);
-        chapter.ExtraCheck.setValue(24);
-        EXPECT_EQ(isVanToepassing(chapter, dossier, dossier.HuidigeSituatie, nullptr), g.verwacht)
-            << g.partner << g.zelfstandigClient << g.dgaClient << g.zelfstandigPartner;
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Regels, HoofdstukTest,
     ::testing::Values(HoofdstukGevalT{"PartnerChapterForASingleClient", 0, -1, 6, 0, false},
@@ -323,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HoofdstukGevalT{"OnlyOneCalculation", 1, -1, 25, 0, false},
                       HoofdstukGevalT{"ExtraCheck26Applies", 1, -1, 26, 0, true},
                       HoofdstukGevalT{"RentOrBuyWhenBuying", 1, -1, 6, 1, true},
-                      HoofdstukGevalT{"EnterpriseChapterForAnEmployee", 1, -1, 24, 0, false}),
+                      HoofdstukGevalT{"ExtraCheck24AlwaysAppliesAlsoForAnEmployee", 1, -1, 24, 0, true}),
     [](const ::testing::TestParamInfo<HoofdstukGevalT> &anInfo) { return std::string(anInfo.param.naam); });
 
 TEST(HoofdstukSelectieTest, ReportCopiesSwitchOffWithoutTouchingTheOffice)

@@ -273,6 +273,8 @@ TEST_P(DossierBewerkingTest, ATakeOverWaitsForASaveInProgressAndReadsWhatItWrote
     EXPECT_EQ(achternaamVan(kopieId), QStringLiteral("Visser"));
 }
 
+// The adviser's own opening refuses his second one and tells him so and
+// where to close it; it does not invite him to break his own lock.
 TEST_P(DossierBewerkingTest, TheSameUserOnASecondWorkstationIsRefused)
 {
     const QString id = bewaar(QStringLiteral("Jansen"));
@@ -282,10 +284,16 @@ TEST_P(DossierBewerkingTest, TheSameUserOnASecondWorkstationIsRefused)
         w->vraag(QStringLiteral("klok %1").arg(kNu, 0, 'f', 6));
     ASSERT_EQ(a->vraag(QStringLiteral("open %1 jan").arg(id)), QStringLiteral("ok"));
     const QString geweigerd = b->vraag(QStringLiteral("open %1 jan").arg(id));
-    EXPECT_EQ(geweigerd, QStringLiteral("geweigerd  Reeds geopend|De berekening is al geopend door \" jan \", vanaf ")
+    EXPECT_EQ(geweigerd, QStringLiteral("geweigerd  Reeds geopend|U heeft deze berekening zelf al geopend, vanaf ")
                              + DateTimeToText(kNu)
-                             + QStringLiteral(". | Als u zeker weet dat \"jan\" de berekening niet (meer) open heeft, "
-                                              "verwijder dan het slotje door het knopje met het geopende slot te drukken."));
+                             + QStringLiteral(". | Sluit eerst het dossiervenster waarin zij openstaat (in dit programma "
+                                              "of op de werkplek waar u haar opende) en open de berekening daarna "
+                                              "opnieuw."));
+    EXPECT_FALSE(geweigerd.contains(QStringLiteral("slotje")));
+    // Another user is told who holds it, as before.
+    const QString ander = b->vraag(QStringLiteral("open %1 piet").arg(id));
+    EXPECT_TRUE(ander.startsWith(QStringLiteral("geweigerd  Reeds geopend|De berekening is al geopend door \" jan \", vanaf ")))
+        << ander.toStdString();
     EXPECT_EQ(a->vraag(QStringLiteral("zet Visser")), QStringLiteral("ok"));
     EXPECT_EQ(a->vraag(QStringLiteral("bewaar")), QStringLiteral("ok"));
     EXPECT_EQ(a->vraag(QStringLiteral("sluit")), QStringLiteral("ok"));

@@ -188,6 +188,29 @@ TEST_F(DocxEngine, TheDocumentHoldsEverythingTheDescriptionAsks)
     EXPECT_FALSE(deel(uit, QStringLiteral("[Content_Types].xml")).contains("template.main+xml"));
 }
 
+// A value with tabs and carriage returns (the numbered paragraphs of the
+// advice motivation): each tab is the run's tab and each return a break,
+// no control character is left in the text.
+TEST_F(DocxEngine, AFieldValueKeepsItsTabsAndLineBreaks)
+{
+    schrijfSjabloon(sjabloon, "<w:p><w:fldSimple w:instr=\" DOCVARIABLE AdviesAOTekst1 \"><w:r><w:t>?</w:t></w:r></w:fldSimple></w:p>");
+    OpenXMLApplicationControllerT app(QStringLiteral("HYP9"), map.path() + QStringLiteral("/uitvoer"));
+    auto doc = app.OpenDocument(sjabloon);
+    ASSERT_NE(doc, nullptr);
+    doc->SetVariable(QStringLiteral("AdviesAOTekst1"), QStringLiteral("1\tBij AO van Jan\r2\tBij AO van Els\r\r"));
+    doc->SetOutputFile(uit);
+    doc->SaveDescription();
+    doc->Generate();
+    doc->Lock(uit);
+    const QByteArray body = deel(uit, QStringLiteral("word/document.xml"));
+    EXPECT_EQ(xmlFout(body), QString());
+    EXPECT_EQ(aantal(body, QStringLiteral("w:tab")), 2) << body.toStdString();
+    EXPECT_EQ(aantal(body, QStringLiteral("w:br")), 3);
+    EXPECT_FALSE(body.contains('\t'));
+    EXPECT_FALSE(body.contains('\r'));
+    EXPECT_EQ(docx_test::tekst(body), QStringLiteral("1Bij AO van Jan2Bij AO van Els"));
+}
+
 TEST_F(DocxEngine, LockingMarksATableOfContentsForRefreshAndIsTheFieldUpdater)
 {
     schrijfSjabloon(sjabloon, "<w:p><w:fldSimple w:instr=\" TOC \\o &quot;1-3&quot; \"><w:r><w:t>inhoud</w:t></w:r></w:fldSimple></w:p>");

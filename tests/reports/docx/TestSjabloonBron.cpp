@@ -33,6 +33,9 @@ const char *const kHandtekening =
     "---\n"
     "?DocVarPartner: Handtekening partner\n"
     "?DocVarGeenPartner: Geen partner\n"
+    "?!DocVarPartner: Alleen zonder partner\n"
+    "?!DocVarGeenPartner: Niet zonder partner\n"
+    "?!DocVarOnbekend: Zonder die variabele\n"
     "[TabelKinderen]\n"
     "kop: [LogoMainHeader]\n"
     "voet: Pagina van {DocVarKantoor}\n";
@@ -85,6 +88,9 @@ TEST(SjabloonBron, ATemplateBuiltFromItsSourceIsListedAndFilled)
     EXPECT_TRUE(tekst.contains(QStringLiteral("Aldus opgemaakt te Utrecht."))) << tekst.toStdString();
     EXPECT_TRUE(tekst.contains(QStringLiteral("Handtekening partner")));
     EXPECT_FALSE(tekst.contains(QStringLiteral("Geen partner"))) << "kept only when its variable is True";
+    EXPECT_FALSE(tekst.contains(QStringLiteral("Alleen zonder partner"))) << "kept only when its variable is not True";
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Niet zonder partner")));
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Zonder die variabele"))) << "a variable not written is not True";
     EXPECT_TRUE(tekst.contains(QStringLiteral("Cliënt")));
     EXPECT_FALSE(tekst.contains(QLatin1Char('['))) << tekst.toStdString();
     EXPECT_FALSE(body.contains("Als_")) << "the condition's bookmark is gone";

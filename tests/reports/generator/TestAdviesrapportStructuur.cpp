@@ -18,7 +18,10 @@
 #include "calculation/engine/HypInstellingen.h"
 #include "calculation/engine/Instellingen.h"
 #include "calculation/objects/AOWCalculationObject.h"
+#include "model/ModelKantoor.h"
+#include "model/ModelKlantProfiel.h"
 #include "products/productdb/ProductDb.h"
+#include "reports/generator/advice/GeneratorTeksten.h"
 #include "reports/docx/Sjablonen.h"
 #include "reports/framework/LibreOffice.h"
 #include "reports/framework/ReportMedium.h"
@@ -98,7 +101,7 @@ protected:
             logo.fill(Qt::darkBlue);
             return logo;
         };
-        diensten.Kantoor = [](const QString &) -> KantoorDataT * { return nullptr; };
+        diensten.Kantoor = [this](const QString &) -> KantoorDataT * { return fKantoor; };
         diensten.ReferentieCode = [] { return QStringLiteral("TEST-STAMP"); };
         // The program's calculators and clauses with the shipped product
         // modules, so a policy's premium and insurer are the module's.
@@ -139,6 +142,7 @@ protected:
         return lijst;
     }
 
+    KantoorDataT *fKantoor = nullptr; // the office record the report reads; none unless a test gives one
     QTemporaryDir map;
     std::shared_ptr<GescriptMeldingenT> meldingen = std::make_shared<GescriptMeldingenT>();
 
@@ -245,6 +249,80 @@ TEST_F(AdviesrapportStructuur, TheReferenceDossiersAdviceReportIsWholeAndFilled)
     EXPECT_TRUE(variabelen.contains(QStringLiteral("tegen een premie van € 85,46 per maand")));
     // The document variables, as the document keeps them.
     VergelijkMetGolden(QStringLiteral("adviesrapport-referentie.txt"), docx_test::documentVariabelen(uit));
+}
+
+// Every motivation the adviser typed (the quality-mark pages' answers on
+// the amount, the construction, the lender, the fixed period and the
+// saving, and the results page's on each risk, the pension and the
+// break-even point) stands once in the advice report, after its question
+// and under the advice's heading; one not typed leaves its question out.
+TEST_F(AdviesrapportStructuur, EveryTypedMotivationStandsOnceInTheAdvice)
+{
+    const std::pair<const char *, const char *> getypt[] = {
+        {"KHBConstructie", "De maandlast past ruim binnen uw vaste inkomen."},
+        {"KHBRiscoverz", "Een annuïteit met een aflossingsvrij deel houdt de lasten laag."},
+        {"KHBGeldverstrekker", "Deze geldverstrekker rekent de laagste rente."},
+        {"KHBRenteVast", "Tien jaar vast geeft zekerheid over de lasten."},
+        {"KHBAanbieder", "U bouwt geen vermogen op naast de hypotheek."},
+        {"KHBAflossingsvrijdeel", "Uw buffer vangt het eerste jaar van arbeidsongeschiktheid op."},
+        {"KHBRentevastperiode", "De overlijdensrisicoverzekering dekt het aflossingsvrije deel."},
+        {"KHBCCHFNorm", "Uw vaste aanstelling maakt een WW-dekking overbodig."},
+        {"KHBLangLeven", "Uw pensioen sluit aan bij uw wensen."},
+    };
+    KlantProfielMemoDataT &memo = dossier->HuidigeSituatie.getHuidigeSituatie()
+                                      .AlgemeneGegevens.getAnalyseAlgemeen()
+                                      .KlantProfiel.getKlantProfiel()
+                                      .KlantProfielMemo.getKlantProfielMemo();
+    for (const auto &[veld, tekst] : getypt) {
+        auto *v = dynamic_cast<DataStringFieldT *>(memo.getFieldForPath(QString::fromLatin1(veld)));
+        ASSERT_NE(v, nullptr) << veld;
+        v->setValue(QString::fromUtf8(tekst));
+    }
+    const QString uit = maak();
+    const QString tekst = docx_test::tekst(docx_test::deel(uit, QStringLiteral("word/document.xml")));
+    const qsizetype advies = tekst.lastIndexOf(QStringLiteral("Ons advies"));
+    ASSERT_GE(advies, 0);
+    for (const auto &[veld, getyptTekst] : getypt) {
+        const QString t = QString::fromUtf8(getyptTekst);
+        EXPECT_EQ(tekst.count(t), 1) << veld << '\n' << tekst.toStdString();
+        const QString vraag = GeneratorTekst(QStringLiteral("KlantProfielVraag") + QString::fromLatin1(veld)).trimmed();
+        EXPECT_GT(tekst.indexOf(t), tekst.indexOf(vraag)) << veld;
+        EXPECT_GT(tekst.indexOf(vraag), advies) << veld;
+    }
+    EXPECT_FALSE(tekst.contains(GeneratorTekst(QStringLiteral("KlantProfielVraagKHBBreakEvenPoint")).trimmed()))
+        << "the break-even point was not motivated";
+    EXPECT_FALSE(tekst.contains(QStringLiteral("niet beantwoord")));
+}
+
+// The advice report names the office that gives it under its title.
+TEST_F(AdviesrapportStructuur, TheTitleNamesTheOffice)
+{
+    KantoorDataT kantoor;
+    kantoor.bedrijfsnaam.setValue(QStringLiteral("Hypotheekhuis Noord"));
+    kantoor.postcode.setValue(QStringLiteral("9711 AB"));
+    kantoor.plaatsnaam.setValue(QStringLiteral("Groningen"));
+    kantoor.telefoon.setValue(QStringLiteral("050-1234567"));
+    fKantoor = &kantoor;
+    const QString tekst = docx_test::tekst(docx_test::deel(maak(), QStringLiteral("word/document.xml")));
+    fKantoor = nullptr;
+    const qsizetype inhoud = tekst.indexOf(QStringLiteral("Inhoudsopgave"));
+    const qsizetype kantoorRegel = tekst.indexOf(QStringLiteral("Opgesteld door Hypotheekhuis Noord9711 AB GroningenTelefoon 050-1234567"));
+    EXPECT_GT(kantoorRegel, 0) << tekst.left(400).toStdString();
+    EXPECT_LT(kantoorRegel, inhoud) << "on the title page";
+}
+
+// The code of conduct stands in the advice when the advice goes beyond its
+// norms, and only then.
+TEST_F(AdviesrapportStructuur, TheCodeOfConductStandsWhenTheAdviceDepartsFromIt)
+{
+    const QString kop = QStringLiteral("Gedragscode Hypothecaire Financieringen");
+    const QString afwijking = QStringLiteral("De hypotheek die wij u adviseren gaat uit boven wat de Gedragscode");
+    for (const bool binnen : {false, true}) {
+        advies().CHFoke.setValue(binnen);
+        const QString tekst = docx_test::tekst(docx_test::deel(maak(), QStringLiteral("word/document.xml")));
+        EXPECT_EQ(tekst.contains(afwijking), !binnen) << binnen;
+        EXPECT_EQ(tekst.contains(kop), !binnen) << "the heading with its text";
+    }
 }
 
 // The other whole documents of an advice on the same dossier: made,

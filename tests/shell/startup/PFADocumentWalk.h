@@ -114,6 +114,30 @@ inline QMap<QString, int> figurenPerHoofdstuk(const QByteArray &anXml)
     return uit;
 }
 
+// The chapters that hold nothing of their own: under the heading (up to
+// the next heading or part title) no more than one paragraph of text (the
+// introduction every chapter template starts with) and no table or picture.
+// A declaration, a disclaimer and the one sentence that the advice has no
+// products are complete in their text.
+inline QStringList hoofdstukkenZonderInhoud(const QByteArray &anXml)
+{
+    static const QStringList tekstHoofdstukken = {QStringLiteral("Acceptatieverklaring"),
+                                                  QStringLiteral("Als u een voorziening niet afsluit")};
+    static const QString geenPolissen = QStringLiteral("U heeft geen verzekeringen of andere producten die bij dit "
+                                                       "advies horen, en wij adviseren u er ook geen.");
+    const QStringList alle = alineas(anXml);
+    const QStringList grenzen = grenzenVan(anXml);
+    const QMap<QString, int> figuren = figurenPerHoofdstuk(anXml);
+    QStringList uit;
+    for (const QString &kop : koppenVan(anXml)) {
+        const QStringList inhoud = hoofdstuk(alle, kop, grenzen);
+        if (inhoud.size() <= 1 && figuren.value(kop) == 0 && !tekstHoofdstukken.contains(kop) &&
+            inhoud != QStringList{geenPolissen})
+            uit << kop;
+    }
+    return uit;
+}
+
 // The entries of the contents page: the texts of its links.
 inline QStringList inhoudsopgave(const QByteArray &anXml)
 {

@@ -39,6 +39,9 @@
 #include "ui/controls/FormRunner.h"
 
 #include <QAbstractItemModel>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QApplication>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -53,11 +56,16 @@
 #include "tests/shell/startup/ConstructieWalk.h"
 #include "tests/shell/startup/DashboardWalk.h"
 #include "tests/shell/startup/PageLayoutCheck.h"
+#include "tests/shell/startup/PFADocumentWalk.h"
+#include "tests/shell/startup/VeldInvoer.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// What the adviser types on the results page's tab "Motivatie Break Even Point".
+const char *const kBreakEvenMotivatie = "Binnen tien jaar verdient de lagere rente de boete en de kosten ruim terug.";
 
 // The loan refinanced: what the inventory holds of it, and the remaining
 // debt the adviser types on H.6.
@@ -421,12 +429,14 @@ TEST_P(ProgramOversluitenWalk, ARefinancingRunsFromANewCalculationToItsBreakEven
             tabs.setCurrentIndex(i);
     ASSERT_EQ(tabs.currentWidget()->objectName(), ResultaatScenarioBaseViewPlaneT::kTabBreakEven);
     veegEnSchiet(QStringLiteral("14-break-even"));
-    // Beside the table, the tab where the adviser motivates the refinancing.
+    // Beside the table, the tab where the adviser motivates the refinancing;
+    // he types his motivation there.
     QTabWidget &paginas = *v.getForm().pgCtrl;
     const int tabel = paginas.currentIndex();
     for (int i = 0; i < paginas.count(); ++i) {
         if (paginas.widget(i)->objectName() == QLatin1String("tbsBreakEvenPoint") && paginas.isTabVisible(i)) {
             paginas.setCurrentIndex(i);
+            veld_invoer::typ(*v.memoOnderbouwingBreakEven, QString::fromUtf8(kBreakEvenMotivatie));
             veegEnSchiet(QStringLiteral("15-motivatie-break-even"));
         }
     }
@@ -469,6 +479,43 @@ TEST_P(ProgramOversluitenWalk, ARefinancingRunsFromANewCalculationToItsBreakEven
                                 QStringLiteral("), verdeeld over 120 maanden.")))
         << uitleg.toStdString();
     EXPECT_TRUE(uitleg.contains(QStringLiteral("telt hier niet mee"))) << uitleg.toStdString();
+
+    // The personal financial advice with every chapter tells the refinancing
+    // as a refinancing: its break-even chapter gives the tab's figures in the
+    // tab's terms with the motivation typed there, once; the future home has
+    // no purchase price or purchase costs.
+    const QString docx = pfa_document::maakPFA(*this);
+    ASSERT_FALSE(docx.isEmpty()) << code().toStdString() << ' ' << meldingen().toStdString();
+    const QByteArray xml = docx_test::deel(docx, QStringLiteral("word/document.xml"));
+    const QStringList tekst = pfa_document::alineas(xml);
+    const QStringList grenzen = pfa_document::grenzenVan(xml);
+    const QStringList bep = pfa_document::hoofdstuk(tekst, QStringLiteral("Terugverdientijd van het oversluiten"), grenzen);
+    const QString bepTekst = bep.join('\n');
+    ASSERT_FALSE(bep.isEmpty()) << pfa_document::koppenVan(xml).join('|').toStdString();
+    EXPECT_TRUE(bepTekst.contains(QStringLiteral("Tot het einde van de kortste rentevaste periode van 120 maanden bespaart u ")))
+        << bepTekst.toStdString();
+    EXPECT_TRUE(bepTekst.contains(QStringLiteral("De kosten van het oversluiten zijn ") +
+                                  FormatBedragKaal(kosten[10], true) + QLatin1Char('.')))
+        << bepTekst.toStdString();
+    EXPECT_TRUE(bepTekst.contains(QStringLiteral("Uw voordeel is de bespaarde rente min de kosten: ") +
+                                  totaal.section(QStringLiteral("   ("), 0, 0) + QStringLiteral(", dat is ") +
+                                  v.lblBesparingPerMaand->GetCaption() + QStringLiteral(" per maand van die periode.")))
+        << bepTekst.toStdString();
+    EXPECT_TRUE(bepTekst.contains(QStringLiteral("Terugverdientijd in maanden: ") +
+                                  v.lblTerugVerdientijdInMaanden->GetCaption() + QLatin1Char('.')))
+        << bepTekst.toStdString();
+    EXPECT_FALSE(bepTekst.contains(QStringLiteral("lagere maandlasten die kosten"))) << "a lower monthly cost earns nothing back";
+    EXPECT_EQ(bep.count(QString::fromUtf8(kBreakEvenMotivatie)), 1) << bepTekst.toStdString();
+    EXPECT_EQ(tekst.count(QString::fromUtf8(kBreakEvenMotivatie)), 1);
+    const QString woning =
+        pfa_document::hoofdstuk(tekst, QStringLiteral("Toekomstige woonsituatie"), grenzen).join('\n');
+    ASSERT_FALSE(woning.isEmpty());
+    EXPECT_FALSE(woning.contains(QStringLiteral("koopsom"))) << woning.toStdString();
+    EXPECT_FALSE(woning.contains(QStringLiteral("bij de aankoop"))) << woning.toStdString();
+    // No chapter is its heading and introduction alone.
+    EXPECT_EQ(pfa_document::hoofdstukkenZonderInhoud(xml).join('|').toStdString(), "");
+    if (const QString bewaren = qEnvironmentVariable("TARVO_PDF_BEWAREN"); !bewaren.isEmpty())
+        QFile::copy(docx, QDir(bewaren).filePath(QStringLiteral("oversluiten-") + QFileInfo(docx).fileName()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Vensters, ProgramOversluitenWalk,

@@ -214,8 +214,9 @@ TEST_F(ProgramPFANieuwbouw, TheAdviceOfTheNewBuildTellsTheCouplesOwnFigures)
             uit.write(tekst.join(QLatin1Char('\n')).toUtf8());
     }
 
-    // The advice names both partners it is written for.
-    EXPECT_TRUE(tekst.contains(QStringLiteral("Dit advies is opgesteld voor De heer Jeroen De Vries en mevrouw Lotte De Vries.")))
+    // The advice names both partners it is written for, the salutation
+    // written as within a sentence.
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Dit advies is opgesteld voor de heer Jeroen De Vries en mevrouw Lotte De Vries.")))
         << pfa_document::hoofdstuk(tekst, QStringLiteral("Inleiding"), grenzen).join('|').toStdString();
 
     // The typed texts stand in the motivation chapters, each once.
@@ -286,6 +287,8 @@ TEST_F(ProgramPFANieuwbouw, TheAdviceOfTheNewBuildTellsTheCouplesOwnFigures)
 
     // Two employees without solar panels; the couple entered no wish for
     // their income, so no table of a wish: no "Jaar 0", no wish of € 0.
+    // No chapter is its heading and introduction alone.
+    EXPECT_EQ(pfa_document::hoofdstukkenZonderInhoud(xml).join('|').toStdString(), "");
     pfa_document::verwachtHoofdstukkenVanDitDossier(xml, koppen);
     const QStringList wens =
         pfa_document::hoofdstuk(tekst, QStringLiteral("Besteedbaar inkomen na het advies tegenover uw wens"), grenzen);

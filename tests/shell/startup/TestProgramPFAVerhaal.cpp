@@ -12,7 +12,9 @@
 // there.
 
 #include "analysis/maximum/MaximaalCalculationResult.h"
+#include "model/ModelAOV.h"
 #include "model/ModelKlantProfiel.h"
+#include "model/ModelScenarioInstellingen.h"
 #include "pages/clientprofile/CHFPages.h"
 #include "pages/clientprofile/KeurmerkPages.h"
 #include "pages/construction/ConstructieValidatiePage.h"
@@ -55,6 +57,26 @@ const char *const kKm3[] = {
 
 const char *const kAfstandAOV = "U kiest bewust voor uw eigen buffer van zes maanden netto inkomen.";
 
+// The risk scenarios on, each with the motivation typed on its tab of the
+// results page ("Motivering Arbeidsongeschiktheid", "... Overlijden",
+// "... Werkloosheid"): the chapter of the advice on that risk, its lead
+// and the text.
+struct RisicoMotivatieT
+{
+    const char *memo;
+    const char *kop;
+    const char *lead;
+    const char *getypt;
+};
+const RisicoMotivatieT kRisico[] = {
+    {"KHBAflossingsvrijdeel", "Ons advies bij arbeidsongeschiktheid", "Bij AO van ",
+     "Bij ziekte vangt de woonlastenverzekering het eerste tekort op."},
+    {"KHBRentevastperiode", "Ons advies bij overlijden", "Bij het overlijden van ",
+     "Zonder nabestaanden is een overlijdensrisicoverzekering niet nodig."},
+    {"KHBCCHFNorm", "Ons advies bij werkloosheid", "Bij WW van ",
+     "Uw vaste aanstelling en uw buffer dragen de lasten bij werkloosheid."},
+};
+
 class ProgramPFAVerhaal : public ProgramWizardTest
 {
 protected:
@@ -67,7 +89,7 @@ protected:
         ASSERT_NE(kantoren->getKantoorData(), nullptr);
         services.startProductBuild();
         services.waitForProductBuild();
-        startMetDossier(QStringLiteral("Aankoop"), QStringLiteral("Aankoop"), [](NewDossierDataT &aDossier) {
+        startMetDossier(QStringLiteral("Aankoop"), QStringLiteral("Aankoop"), [this](NewDossierDataT &aDossier) {
             const QString id = aDossier.HypotheekId.getValue();
             const QString kantoor = aDossier.TPKantoorId.getValue();
             aDossier.assign(referentie::aankoopHuishouden());
@@ -92,6 +114,36 @@ protected:
                 zet(km1[i].veld, kKm1[i]);
             for (size_t i = 0; i < km3.size(); ++i)
                 zet(km3[i].veld, kKm3[i]);
+            // The scenario pages of disability, death and unemployment on,
+            // as they store them, an income-protection policy chosen on the
+            // disability page, and each risk's motivation typed on the
+            // results page.
+            RisicoEnLifeCycleScenarioDataT &risico = aDossier.RisicoEnLifeCycleScenario.getObject();
+            for (auto [heeft, scenario] : {std::pair{&risico.HeeftScenarioAO, &risico.InstScenarioArbeidsongeschiktheid},
+                                           std::pair{&risico.HeeftScenarioOoverlijden, &risico.InstScenarioOverlijden},
+                                           std::pair{&risico.HeeftScenarioWW, &risico.InstScenarioWerkloosheid}}) {
+                heeft->setValue(true);
+                ScenarioInstellingenDataT &s = *scenario->getScenarioInstellingen();
+                s.ScenarioJaar.setValue(2029);
+                s.client.getScenarioInstellingenPersoon()->PercentageUitgaveTabel.setValue(80);
+            }
+            AOVDataT &aov = referentie::referentieAdvies(aDossier)
+                                .ScenarioZAO.getScenarioZAO()
+                                .specGaten.AOVConstructieLos1.getAOV();
+            aov.Product.setValue(8);
+            aov.VerzekerdBedrag.setValue(1000.0);
+            aov.Contractduur.setValue(10);
+            aov.EigenRisicoDuur.setValue(3);
+            aov.Premie.setValue(40.0);
+            // The same policy insures the charges at unemployment.
+            aov.BestaandUitkeringduurWWClient.setValue(24);
+            aov.ContractduurWW.setValue(5);
+            aov.VerzekerdBedragWW.setValue(800.0);
+            aov.PremieWW.setValue(15.0);
+            fAOVNaam = aov.Product.getDisplayName();
+            fClientNaam = aDossier.HuidigeSituatie.getAlgemeneGegevens().getClientGegevens().getVolledigeNaam();
+            for (const RisicoMotivatieT &r : kRisico)
+                zet(r.memo, r.getypt);
             // The waiver of income-protection cover, as RSB.1 stores it.
             referentie::referentieAdvies(aDossier).RapportageAdvies.getRapportageAdvies().TekstAfstandAOV.setValue(
                 QString::fromUtf8(kAfstandAOV));
@@ -128,6 +180,8 @@ protected:
     AOWJaarPensioenVanHetProgrammaT fAOWJaarPensioen;
     double fMaximumGHF = 0;
     double fMaximum = 0;
+    QString fAOVNaam;
+    QString fClientNaam;
     QString fProduct;
 };
 
@@ -170,6 +224,34 @@ TEST_F(ProgramPFAVerhaal, TheDocumentHoldsTheAdvisersTextsAndTheChaptersThatAppl
         EXPECT_EQ(motivatie.count(QString::fromUtf8(getypt)), 1) << getypt << '\n'
                                                                  << motivatie.join('\n').toStdString();
     EXPECT_FALSE(tekst.contains(QStringLiteral("niet beantwoord")));
+    // Each risk chapter argues this household's advice: the maximum the
+    // remaining income carries for the client by name, in euros; the
+    // disability chapter names the policy chosen; and the motivation typed
+    // for the risk stands there, once in the whole document.
+    const QString client = fClientNaam;
+    ASSERT_FALSE(client.isEmpty());
+    for (const RisicoMotivatieT &r : kRisico) {
+        const QStringList hoofdstuk = pfa_document::hoofdstuk(tekst, QString::fromUtf8(r.kop), grenzen);
+        const QString inhoud = hoofdstuk.join('\n');
+        ASSERT_FALSE(hoofdstuk.isEmpty()) << r.kop << '\n' << koppen.join('|').toStdString();
+        EXPECT_TRUE(inhoud.contains(QString::fromUtf8(r.lead) + client +
+                                    QStringLiteral(" is op basis van het resterende inkomen de maximale hypotheek")))
+            << r.kop << '\n' << inhoud.toStdString();
+        EXPECT_TRUE(inhoud.contains(QStringLiteral("de GHF norm € "))) << inhoud.toStdString();
+        EXPECT_FALSE(inhoud.contains(QStringLiteral("partner"))) << "a single client" << inhoud.toStdString();
+        EXPECT_EQ(hoofdstuk.count(QString::fromUtf8(r.getypt)), 1) << inhoud.toStdString();
+        EXPECT_EQ(tekst.count(QString::fromUtf8(r.getypt)), 1) << r.memo;
+    }
+    const QString ao =
+        pfa_document::hoofdstuk(tekst, QString::fromUtf8(kRisico[0].kop), grenzen).join('\n');
+    EXPECT_TRUE(ao.contains(QStringLiteral("Wij adviseren u de arbeidsongeschiktheidsverzekering ") + fAOVNaam +
+                            QStringLiteral(", met een contractduur van 10 jaar en een eigen risico van 3 maanden.")))
+        << fAOVNaam.toStdString() << '\n' << ao.toStdString();
+    const QString ww = pfa_document::hoofdstuk(tekst, QString::fromUtf8(kRisico[2].kop), grenzen).join('\n');
+    EXPECT_TRUE(ww.contains(QStringLiteral("De premie voor de geadviseerde dekking, van € 800,-, bedraagt voor ") +
+                            client + QStringLiteral(" € 15,-.")))
+        << ww.toStdString();
+
     // The waiver's motivation stands with the chapter on provisions not
     // taken.
     const QStringList afstand = pfa_document::hoofdstuk(tekst, QStringLiteral("Als u een voorziening niet afsluit"), grenzen);
@@ -202,6 +284,27 @@ TEST_F(ProgramPFAVerhaal, TheDocumentHoldsTheAdvisersTextsAndTheChaptersThatAppl
         EXPECT_GT(figuren.value(QString::fromUtf8(kop)), 0) << kop;
     }
 
+    // Under each time line its events in words, with the documents' dates.
+    for (const char *kop : {"Belangrijke gebeurtenissen nu", "Belangrijke gebeurtenissen met de nieuwe hypotheek"}) {
+        // One paragraph, a line per event.
+        const QString h = pfa_document::hoofdstuk(tekst, QString::fromUtf8(kop), grenzen).join('\n');
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("De gebeurtenissen op een rij:\\d\\d-\\d\\d-20\\d\\d - ")).match(h).hasMatch())
+            << kop << '\n' << h.toStdString();
+    }
+    EXPECT_TRUE(pfa_document::hoofdstuk(tekst, QStringLiteral("Belangrijke gebeurtenissen met de nieuwe hypotheek"), grenzen)
+                    .join('\n')
+                    .contains(QStringLiteral(" - Start Hypotheek")));
+
+    // The test-income chapter tells its chart's figures of the mortgage's
+    // first year.
+    const QString toets = pfa_document::hoofdstuk(tekst, QStringLiteral("Toetsinkomen"), grenzen).join('\n');
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("In 20\\d\\d, het eerste jaar van de nieuwe hypotheek, is uw toetsinkomen "
+                                                  "€ [1-9][0-9.]* per maand\\. De GHF norm vraagt bij deze hypotheek een "
+                                                  "inkomen van € [1-9][0-9.]* per maand\\."))
+                    .match(toets)
+                    .hasMatch())
+        << toets.toStdString();
+
     // The own capital after the advice is no table of zeros.
     const QStringList vermogen = pfa_document::hoofdstuk(tekst, QStringLiteral("Eigen vermogen na het advies"), grenzen);
     const qsizetype bezit = vermogen.indexOf(QStringLiteral("Bezit"));
@@ -225,6 +328,9 @@ TEST_F(ProgramPFAVerhaal, TheDocumentHoldsTheAdvisersTextsAndTheChaptersThatAppl
     EXPECT_FALSE(wens.isEmpty());
     EXPECT_FALSE(wens.contains(QStringLiteral("0"))) << wens.join('|').toStdString();
     EXPECT_FALSE(wens.contains(QStringLiteral("€ 0"))) << wens.join('|').toStdString();
+
+    // No chapter is its heading and introduction alone.
+    EXPECT_EQ(pfa_document::hoofdstukkenZonderInhoud(xml).join('|').toStdString(), "");
 
     // The contents page of the .docx itself lists the chapters.
     pfa_document::verwachtHoofdstukkenVanDitDossier(xml, koppen);

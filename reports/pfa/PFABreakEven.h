@@ -1,0 +1,23 @@
+#pragma once
+
+// The figures of a refinancing's break-even point for the chapter
+// "Terugverdientijd van het oversluiten", in the terms of the results page's
+// tab "Break Even Point": the advantage is the interest saved by the end of
+// the shortest fixed-rate period less the costs of refinancing; a lower
+// monthly cost from another repayment or term is no interest saved.
+// Document variables written:
+//   PFABEPMaanden      the shortest fixed-rate period in months ("120")
+//   PFABEPBesparing    the interest saved by its end ("€ 9.340")
+//   PFABEPKosten       the costs of refinancing ("€ 4.100")
+//   PFABEPVoordeel     the advantage ("€ 5.240"; "€ 0" without one)
+//   PFABEPPerMaand     the advantage per month of the period
+//   PFABEPTerugverdientijd  the months until the saving passes the costs,
+//                      or "Geen voordeel bij oversluiten"
+//   PFAMetBEPVoordeel / PFAGeenBEPVoordeel  "True" with / without advantage
+// A calculation without refinancing writes nothing: its chapter does not
+// apply.
+
+class ReportT;
+struct ResultaatOversluitenT;
+
+void ZetPFABreakEven(ReportT &aReport, const ResultaatOversluitenT &aBreakEven);

@@ -1,0 +1,358 @@
+// The adviser's typed motivations in the personal financial advice: each in
+// the chapter it is about, once, and in the advice's or the mortgage's
+// argument only when the office's chapter set leaves its own chapter out;
+// the break-even chapter in the terms of the results page; the test-income
+// chapter's figures beside its chart.
+
+#include "tests/reports/pfa/PFATestSupport.h"
+
+#include "analysis/scenarios/ResultaatScenarioBaseEngine.h"
+#include "calculation/engine/FormatBedrag.h"
+#include "model/ModelKlantProfiel.h"
+#include "model/ModelScenarioInstellingen.h"
+#include "reports/framework/Report.h"
+#include "reports/pfa/PFABreakEven.h"
+#include "reports/pfa/PFAMotivaties.h"
+#include "reports/pfa/PFAToetsinkomen.h"
+#include "reports/variables/DocVarVariabelen.h"
+#include "tests/reports/framework/RecordingDocumentController.h"
+
+#include <map>
+
+namespace {
+
+using namespace pfa_test;
+
+// The variables a report received, as "Naam=waarde" lines in name order
+// (the recording writes a yes/no as "true"/"false").
+using GeschrevenT = std::map<QString, QString>;
+QString alsRegels(const GeschrevenT &someWaarden)
+{
+    QStringList regels;
+    for (const auto &[naam, waarde] : someWaarden)
+        regels << naam + QLatin1Char('=') + waarde;
+    return regels.join(QLatin1Char('\n'));
+}
+
+GeschrevenT geschreven(const report_test::RecordingLogT &aLog)
+{
+    GeschrevenT uit;
+    static const QString kop = QStringLiteral("SetVariable(");
+    for (const QString &c : aLog.calls)
+        if (c.startsWith(kop)) {
+            const qsizetype is = c.indexOf(QLatin1Char('='));
+            uit[c.mid(kop.size(), is - kop.size())] = c.mid(is + 1, c.size() - is - 2);
+        }
+    return uit;
+}
+
+TEST(PFAMotivatiePlaatsen, ATypedMotivationFallsBackOnlyWhenItsOwnChapterIsMissing)
+{
+    KlantProfielVariabelenT profiel;
+    profiel.KHBAflossingsvrijdeel = QStringLiteral("AO-tekst");
+    profiel.KHBCCHFNorm = QStringLiteral("WW-tekst");
+    profiel.KHBLangLeven = QStringLiteral("LL-tekst");
+    profiel.KHBBreakEvenPoint = QStringLiteral("BEP-tekst");
+    const PFAMotivatieHoofdstukkenT alle = {"KHBAflossingsvrijdeel", "KHBRentevastperiode", "KHBCCHFNorm",
+                                            "KHBLangLeven", "KHBBreakEvenPoint"};
+    const std::vector<PFAOnderwerpT> langLeven = {{QStringLiteral("LangLeven"), true}};
+    // Per memo: elders, here; then the advice's argument. Death is not typed:
+    // it is neither here nor elsewhere.
+    const struct
+    {
+        const char *wat;
+        PFAMotivatieHoofdstukkenT eigen;
+        std::vector<PFAOnderwerpT> onderwerpen;
+        const char *ao, *ol, *ww, *ll, *bep;
+        const char *advies;
+    } gevallen[] = {
+        {"every own chapter", alle, langLeven, "false true", "false false", "false true", "false true", "false true",
+         "false"},
+        {"no own chapter", {}, langLeven, "true false", "false false", "true false", "true false", "true false", "true"},
+        // The break-even point falls back on the mortgage's argument, not
+        // the advice's.
+        {"only the break-even chapter missing",
+         {"KHBAflossingsvrijdeel", "KHBRentevastperiode", "KHBCCHFNorm", "KHBLangLeven"},
+         langLeven,
+         "false true",
+         "false false",
+         "false true",
+         "false true",
+         "true false",
+         "false"},
+        // The long-life chapter without the scenario's figures keeps no
+        // heading: its motivation argues the advice.
+        {"long life without figures", alle, {}, "false true", "false false", "false true", "true false", "false true",
+         "true"},
+    };
+    for (const auto &g : gevallen) {
+        auto log = std::make_shared<report_test::RecordingLogT>();
+        ReportT report(std::make_unique<report_test::RecordingDocumentControllerT>(log, QStringList{}));
+        ZetPFAMotivatiePlaatsen(report, g.eigen, profiel, g.onderwerpen);
+        GeschrevenT verwacht{{"PFAOnderbouwingAdvies", QString::fromLatin1(g.advies)}};
+        const std::pair<const char *, const char *> memos[] = {{"KHBAflossingsvrijdeel", g.ao},
+                                                               {"KHBRentevastperiode", g.ol},
+                                                               {"KHBCCHFNorm", g.ww},
+                                                               {"KHBLangLeven", g.ll},
+                                                               {"KHBBreakEvenPoint", g.bep}};
+        for (const auto &[memo, waarden] : memos) {
+            const QStringList w = QString::fromLatin1(waarden).split(QLatin1Char(' '));
+            verwacht[QStringLiteral("PFAElders") + QString::fromLatin1(memo)] = w[0];
+            verwacht[QStringLiteral("PFAHier") + QString::fromLatin1(memo)] = w[1];
+        }
+        EXPECT_EQ(alsRegels(geschreven(*log)), alsRegels(verwacht)) << g.wat;
+    }
+}
+
+TEST(PFAMotivatiePlaatsen, TheOwnChaptersAreFoundByTheirBookmarks)
+{
+    const PFAMotivatieHoofdstukkenT eigen = PFAEigenMotivatieHoofdstukken(
+        [](const QString &aBladwijzer) { return aBladwijzer == QLatin1String("DocVarAdviesMotivatieWW"); });
+    EXPECT_EQ(eigen, PFAMotivatieHoofdstukkenT{QStringLiteral("KHBCCHFNorm")});
+}
+
+TEST(PFABreakEvenTest, TheChapterTellsThePagesFiguresWithAndWithoutAdvantage)
+{
+    ResultaatOversluitenT bep;
+    bep.actief = true;
+    bep.maanden = 120;
+    bep.besparingEindeRVP = 9340.4;
+    bep.kosten = 4100;
+    bep.voordeel = 5240.4;
+    bep.voordeelPerMaand = 43.67;
+    bep.terugverdienTekst = QStringLiteral("53");
+    auto log = std::make_shared<report_test::RecordingLogT>();
+    ReportT report(std::make_unique<report_test::RecordingDocumentControllerT>(log, QStringList{}));
+    ZetPFABreakEven(report, bep);
+    EXPECT_EQ(alsRegels(geschreven(*log)), alsRegels({{"PFABEPMaanden", "120"},
+                                                            {"PFABEPBesparing", "€ 9.340"},
+                                                            {"PFABEPKosten", "€ 4.100"},
+                                                            {"PFABEPVoordeel", "€ 5.240"},
+                                                            {"PFABEPPerMaand", "€ 44"},
+                                                            {"PFABEPTerugverdientijd", "53"},
+                                                            {"PFAMetBEPVoordeel", "true"},
+                                                            {"PFAGeenBEPVoordeel", "false"}}));
+
+    // The saving does not reach the costs: no advantage, and the months say so.
+    bep.besparingEindeRVP = 3000;
+    bep.voordeel = 0;
+    bep.voordeelPerMaand = 0;
+    bep.terugverdienTekst = QStringLiteral("Geen voordeel bij oversluiten");
+    log->calls.clear();
+    ZetPFABreakEven(report, bep);
+    const auto zonder = geschreven(*log);
+    EXPECT_EQ(zonder.at("PFABEPVoordeel"), QStringLiteral("€ 0"));
+    EXPECT_EQ(zonder.at("PFABEPTerugverdientijd"), QStringLiteral("Geen voordeel bij oversluiten"));
+    EXPECT_EQ(zonder.at("PFAMetBEPVoordeel"), QStringLiteral("false"));
+    EXPECT_EQ(zonder.at("PFAGeenBEPVoordeel"), QStringLiteral("true"));
+
+    // Not a refinancing: nothing.
+    log->calls.clear();
+    ZetPFABreakEven(report, ResultaatOversluitenT{});
+    EXPECT_TRUE(geschreven(*log).empty());
+}
+
+TEST(PFAToetsinkomenTest, TheTestIncomeIsEnoughWhenItReadsAsTheNormOrMore)
+{
+    const struct
+    {
+        double toets;
+        double norm;
+        const char *verschil;
+        const char *binnen;
+    } gevallen[] = {{6417.2, 5120.4, "€ 0", "true"}, {4860.0, 5575.3, "€ 715", "false"}, {5000.4, 5000.2, "€ 0", "true"}};
+    for (const auto &g : gevallen) {
+        auto log = std::make_shared<report_test::RecordingLogT>();
+        ReportT report(std::make_unique<report_test::RecordingDocumentControllerT>(log, QStringList{}));
+        ZetPFAToetsinkomen(report, 2027, g.toets, g.norm);
+        const GeschrevenT w = geschreven(*log);
+        EXPECT_EQ(w.at("PFAToetsJaar"), QStringLiteral("2027"));
+        EXPECT_EQ(w.at("PFAToetsinkomen"), FormatBedragKaal(g.toets, true));
+        EXPECT_EQ(w.at("PFAToetsNorm"), FormatBedragKaal(g.norm, true));
+        EXPECT_EQ(w.at("PFAToetsVerschil"), QString::fromUtf8(g.verschil)) << g.toets;
+        EXPECT_EQ(w.at("PFAToetsBinnenNorm"), QString::fromUtf8(g.binnen)) << g.toets;
+        EXPECT_NE(w.at("PFAToetsOnderNorm"), w.at("PFAToetsBinnenNorm"));
+    }
+}
+
+// A run on the program's own chapter templates, the risk scenarios on and
+// every motivation of the results page typed.
+class PFAMotivatieRun : public PFARunTest
+{
+protected:
+    struct GetyptT
+    {
+        const char *memo;
+        const char *tekst;
+        const char *eigenKop; // the heading of the chapter it belongs to
+    };
+    static constexpr GetyptT kGetypt[] = {
+        {"KHBAflossingsvrijdeel", "Bij arbeidsongeschiktheid vangt uw buffer het eerste jaar op.",
+         "Ons advies bij arbeidsongeschiktheid"},
+        {"KHBRentevastperiode", "Uw partner kan met het nabestaandenpensioen in de woning blijven.",
+         "Ons advies bij overlijden"},
+        {"KHBCCHFNorm", "Uw vaste aanstelling maakt een WW-dekking overbodig.", "Ons advies bij werkloosheid"},
+        {"KHBLangLeven", "Uw pensioen sluit aan bij uw wensen; een aanvulling is niet nodig.",
+         "Inkomen bij pensionering van de aanvrager"},
+    };
+
+    void SetUp() override
+    {
+        PFARunTest::SetUp();
+        diensten.installeerSjabloon = {};
+        AnalyseAlgemeenDataT &algemeen =
+            dossier->HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
+        algemeen.KlantProfielNew.getKlantProfielNew().KFDMotivatie.setValue(true);
+        KlantProfielMemoDataT &memo = algemeen.KlantProfiel.getKlantProfiel().KlantProfielMemo.getKlantProfielMemo();
+        for (const GetyptT &g : kGetypt) {
+            auto *veld = dynamic_cast<DataStringFieldT *>(memo.getFieldForPath(QString::fromLatin1(g.memo)));
+            ASSERT_NE(veld, nullptr) << g.memo;
+            veld->setValue(QString::fromUtf8(g.tekst));
+        }
+        RisicoEnLifeCycleScenarioDataT &s = dossier->RisicoEnLifeCycleScenario.getObject();
+        s.HeeftScenarioAO.setValue(true);
+        s.HeeftScenarioOoverlijden.setValue(true);
+        s.HeeftScenarioWW.setValue(true);
+        s.HeeftScenarioLangleven.setValue(true);
+        for (ScenarioInstellingenFieldT *inst : {&s.InstScenarioArbeidsongeschiktheid, &s.InstScenarioOverlijden,
+                                                 &s.InstScenarioWerkloosheid, &s.InstScenarioLangLeven}) {
+            inst->getScenarioInstellingen()->ScenarioJaar.setValue(CurrentYear() + 3);
+            inst->getScenarioInstellingen()->client.getScenarioInstellingenPersoon()->PercentageUitgaveTabel.setValue(80);
+        }
+    }
+
+    QString maakMet(std::initializer_list<int> someIds)
+    {
+        neemMee(someIds);
+        const PFAUitkomstT uitkomst = PFAGeneratorT::Generate(nullptr, dossier->HuidigeSituatie,
+                                                              &referentie::referentieAdvies(*dossier), QString(),
+                                                              PFAGeneratorT::MetProgrammaDiensten(diensten));
+        EXPECT_FALSE(uitkomst.document.isEmpty());
+        return uitkomst.document.isEmpty() ? QString() : documentTekst(uitkomst.document);
+    }
+};
+
+// The risk chapters, the pension chapter and both arguments: each typed
+// text once, in its own chapter (after its heading, before the next
+// chapter's), and no empty argument of the advice.
+TEST_F(PFAMotivatieRun, EveryTypedMotivationStandsOnceInItsOwnChapter)
+{
+    const QString tekst = maakMet({31, 48, 51, 52, 53, 54});
+    ASSERT_FALSE(tekst.isEmpty());
+    for (const GetyptT &g : kGetypt) {
+        const QString getypt = QString::fromUtf8(g.tekst) + QLatin1Char('|');
+        EXPECT_EQ(tekst.count(getypt), 1) << g.memo << '\n' << tekst.toStdString();
+        // The heading in the body, after the contents page's entry.
+        const qsizetype kop = tekst.lastIndexOf(QString::fromUtf8(g.eigenKop) + QLatin1Char('|'));
+        ASSERT_GE(kop, 0) << g.eigenKop << '\n' << tekst.toStdString();
+        const qsizetype plek = tekst.indexOf(getypt);
+        EXPECT_GT(plek, kop) << g.memo;
+        for (const GetyptT &ander : kGetypt) {
+            const qsizetype anderKop = tekst.lastIndexOf(QString::fromUtf8(ander.eigenKop) + QLatin1Char('|'));
+            if (anderKop > kop) {
+                EXPECT_LT(plek, anderKop) << g.memo << " before " << ander.eigenKop;
+            }
+        }
+    }
+    EXPECT_FALSE(tekst.contains(QStringLiteral("Onderbouwing van ons advies")))
+        << "every motivation has its own chapter: the advice's argument would be a heading alone";
+}
+
+// Nothing typed on the results page: no question without its answer and no
+// "niet beantwoord" in any of the chapters.
+TEST_F(PFAMotivatieRun, AnUntypedMotivationLeavesNeitherItsQuestionNorAPlaceholder)
+{
+    KlantProfielMemoDataT &memo = dossier->HuidigeSituatie.getHuidigeSituatie()
+                                      .AlgemeneGegevens.getAnalyseAlgemeen()
+                                      .KlantProfiel.getKlantProfiel()
+                                      .KlantProfielMemo.getKlantProfielMemo();
+    for (const GetyptT &g : kGetypt)
+        dynamic_cast<DataStringFieldT *>(memo.getFieldForPath(QString::fromLatin1(g.memo)))->setValue(QString());
+    const QString tekst = maakMet({31, 48, 51, 52, 53, 54});
+    ASSERT_TRUE(tekst.contains(QStringLiteral("Ons advies bij werkloosheid|"))) << tekst.toStdString();
+    EXPECT_FALSE(tekst.contains(QStringLiteral("niet beantwoord"))) << tekst.toStdString();
+    EXPECT_FALSE(tekst.contains(QStringLiteral("Waarom is"))) << tekst.toStdString();
+}
+
+// The standard chapter set has none of the risk chapters: the typed texts
+// stand in the advice's argument instead, each once with its question.
+TEST_F(PFAMotivatieRun, WithoutTheirOwnChaptersTheRiskMotivationsArgueTheAdvice)
+{
+    const QString tekst = maakMet({31, 54});
+    ASSERT_FALSE(tekst.isEmpty());
+    const qsizetype kop = tekst.lastIndexOf(QStringLiteral("Onderbouwing van ons advies|"));
+    ASSERT_GE(kop, 0) << tekst.toStdString();
+    for (const GetyptT &g : kGetypt) {
+        const QString getypt = QString::fromUtf8(g.tekst) + QLatin1Char('|');
+        EXPECT_EQ(tekst.count(getypt), 1) << g.memo << '\n' << tekst.toStdString();
+        EXPECT_GT(tekst.indexOf(getypt), kop) << g.memo;
+    }
+    EXPECT_EQ(tekst.count(QStringLiteral("Waarom is een AO dekking wel/niet geadviseerd?")), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The shipped chapters of the code of conduct and the future home, on the
+// same run: what they say follows this calculation.
+class PFAHoofdstukTekstenRun : public PFAMotivatieRun
+{
+protected:
+    HypotheekBerekeningItemDataT &advies() { return referentie::referentieAdvies(*dossier); }
+};
+
+TEST_F(PFAHoofdstukTekstenRun, TheCodeOfConductChapterSaysWhetherTheAdviceDepartsFromIt)
+{
+    const QString binnen = QStringLiteral("De hypotheek die wij u adviseren blijft binnen");
+    const QString boven = QStringLiteral("De hypotheek die wij u adviseren gaat uit boven");
+    hoofdstuk(26).ExtraCheck.setValue(6); // whatever the guarantee of the reference advice
+    advies().CHFoke.setValue(true);
+    QString tekst = maakMet({26});
+    EXPECT_TRUE(tekst.contains(binnen)) << tekst.toStdString();
+    EXPECT_FALSE(tekst.contains(boven));
+    advies().CHFoke.setValue(false);
+    tekst = maakMet({26});
+    EXPECT_TRUE(tekst.contains(boven)) << tekst.toStdString();
+    EXPECT_FALSE(tekst.contains(binnen));
+}
+
+TEST_F(PFAHoofdstukTekstenRun, ARefinancingIsToldWithoutPurchasePriceOrPurchaseCosts)
+{
+    const QString aankoop = QStringLiteral("de koopsom");
+    for (const auto &[soort, isAankoop] : {std::pair{ssAankoopBestaandeBouw, true}, std::pair{ssOversluiten, false},
+                                           std::pair{ssVerhogen, false}}) {
+        advies().SoortScenario.setValue(soort);
+        const QString tekst = maakMet({19});
+        const qsizetype kop = tekst.lastIndexOf(QStringLiteral("Toekomstige woonsituatie|"));
+        ASSERT_GE(kop, 0) << soort << tekst.toStdString();
+        const QString hoofdstuk = tekst.mid(kop);
+        EXPECT_EQ(hoofdstuk.contains(aankoop), isAankoop) << soort << hoofdstuk.toStdString();
+        EXPECT_EQ(hoofdstuk.contains(QStringLiteral("de kosten die bij de aankoop komen")), isAankoop) << soort;
+        EXPECT_EQ(hoofdstuk.contains(QStringLiteral("de kosten die bij de nieuwe hypotheek komen")), !isAankoop) << soort;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The title page of the personal financial advice names the office that
+// gives it; a line of which the office has nothing is left out.
+TEST_F(PFAHoofdstukTekstenRun, TheTitlePageNamesTheOffice)
+{
+    kantoor.bedrijfsnaam.setValue(QStringLiteral("Hypotheekhuis Noord"));
+    kantoor.straatnaam.setValue(QStringLiteral("Dorpsstraat"));
+    kantoor.huisnummer.setValue(QStringLiteral("12"));
+    kantoor.postcode.setValue(QStringLiteral("9711 AB"));
+    kantoor.plaatsnaam.setValue(QStringLiteral("Groningen"));
+    diensten.generator.Kantoor = [this](const QString &) { return &kantoor; };
+    const QString tekst = maakMet({3, 4}); // one chapter alone is a document without title page
+    // The title, the office's lines (the texts of their runs) and no line of
+    // a telephone the office does not have, then the contents page.
+    EXPECT_TRUE(tekst.startsWith(QStringLiteral("Persoonlijk Financieel Advies|Opgesteld door |Hypotheekhuis Noord|"
+                                                "Dorpsstraat 12|9711 AB| |Groningen|Inhoudsopgave|")))
+        << tekst.toStdString();
+}
+
+} // namespace
