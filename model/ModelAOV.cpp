@@ -52,13 +52,21 @@ double AOVDataT::getPremieTotaal() const
     return Premie.getValue() + PremieWW.getValue() + PremieEA.getValue() + PremieNB.getValue();
 }
 
+double AOVDataT::getBestaandMaandbedragAO(bool aPartner) const
+{
+    // Nothing writes the partner's field any more: it holds an amount only
+    // in a dossier stored before the page kept one field for both.
+    if (aPartner && BestaandVerzekerdBedragPartner.getValue() > 0.0)
+        return BestaandVerzekerdBedragPartner.getValue();
+    return BestaandVerzekerdBedragClient.getValue();
+}
+
 double AOVDataT::getVerzekerdBedrag(PersoonT aPersoon, bool aBestaand) const
 {
-    // An existing policy holds its amount per person; a new one holds one
-    // amount in the fields of the first insured.
-    const double eigenBedrag = !aBestaand              ? VerzekerdBedrag.getValue()
-                               : aPersoon == eigClient ? BestaandVerzekerdBedragClient.getValue()
-                                                       : BestaandVerzekerdBedragPartner.getValue();
+    // Both a new and an existing policy hold one amount in the fields of the
+    // first insured, whichever person that is.
+    const double eigenBedrag =
+        aBestaand ? getBestaandMaandbedragAO(aPersoon == eigPartner) : VerzekerdBedrag.getValue();
     const int verzekerden = Verzekerden.getValue();
     if (verzekerden == aPersoon)
         return eigenBedrag;

@@ -165,6 +165,12 @@ public:
     {
         return getVerzekerdBedrag(eigPartner, aBestaand);
     }
+    // The monthly disability amount of the existing policy as entered for
+    // the client or (aPartner) the partner, whoever the policy insures. The
+    // existing-policy page keeps one amount, in BestaandVerzekerdBedragClient,
+    // for either person; a dossier stored with an amount of the partner's own
+    // in BestaandVerzekerdBedragPartner keeps that amount for the partner.
+    double getBestaandMaandbedragAO(bool aPartner) const;
 
     bool differs(const DataObjectT &anOther, DataDiffListT *aList) const override;
 

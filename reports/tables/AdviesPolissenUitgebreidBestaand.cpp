@@ -390,7 +390,7 @@ void AddBestaandeAOV(AdviesPolissenUitgebreidOpbouwT &aOpbouw, int anIndex)
                           polis.BestaandUitkeringduurWWClient.getValue());
     if (verzekerden == 1 || verzekerden == 2)
         schrijfAOVDekking(aOpbouw, QStringLiteral("Risicodekking partner:"), polis.PartnerDekking.getDisplayName(),
-                          polis.BestaandVerzekerdBedragPartner.getValue(), polis.PartnerEigenRisicoDuur.getValue(),
+                          polis.getBestaandMaandbedragAO(true), polis.PartnerEigenRisicoDuur.getValue(),
                           polis.PartnerUitkeringsduurAO.getValue(), polis.VerzekerdBedragWW.getValue(),
                           polis.BestaandUitkeringduurWWPartner.getValue());
     bestaandSlot(aOpbouw, kBestaandVraag, polis.BestaandePolisVerwerking.getOmschrijving());

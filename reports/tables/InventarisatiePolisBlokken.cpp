@@ -440,7 +440,7 @@ void AddBestaandeAOV(InventarisatieBouwT &aBouw, int anIndex)
     if (verzekerden == 1 || verzekerden == 2)
         aovDekking(aBouw, "Risicodekking partner:",
                    {polis->PartnerDekking.getDisplayName(),
-                    polis->BestaandVerzekerdBedragPartner.getValue(),
+                    polis->getBestaandMaandbedragAO(true),
                     polis->PartnerEigenRisicoDuur.getValue(),
                     polis->PartnerUitkeringsduurAO.getValue(), ww,
                     polis->BestaandUitkeringduurWWPartner.getValue()});

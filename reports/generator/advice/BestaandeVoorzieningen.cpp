@@ -160,7 +160,10 @@ void vulAOV(DocVarBestaandeAOVT &s, const AOVDataT &p)
     s.EigenRisicoDuurAOClient = p.EigenRisicoDuur.getValue();
     // The partner's cover has columns of its own.
     s.DekkingPartner = p.PartnerDekking.getDisplayName();
-    s.b_VerzekerdBedragMndPartner = p.BestaandVerzekerdBedragPartner.getValue();
+    // The page keeps one amount for whoever the policy insures; the
+    // partner's column has it when the policy insures the partner.
+    const int verzekerden = int(p.Verzekerden.getValue());
+    s.b_VerzekerdBedragMndPartner = verzekerden == 1 || verzekerden == 2 ? p.getBestaandMaandbedragAO(true) : 0.0;
     s.b_VerzekerdBedragMndWWPartner = p.VerzekerdBedragWW.getValue();
     s.DuurWWPartner = p.BestaandUitkeringduurWWPartner.getValue();
     s.DuurAOPartner = p.PartnerUitkeringsduurAO.getValue();

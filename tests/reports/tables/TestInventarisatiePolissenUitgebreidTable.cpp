@@ -445,6 +445,21 @@ TEST_F(InventarisatieUitgebreid, IncomeProtectionCoverPerInsuredPerson)
     EXPECT_EQ(waarde(rows, "Premies en/of koopsom AO zijn").isEmpty(), false);
 }
 
+// The partner's policy as the existing-policy page stores it: the one
+// amount in the client's field prints under the partner's cover.
+TEST_F(InventarisatieUitgebreid, ThePartnersPolicyPrintsTheAmountThePageStored)
+{
+    AOVDataT &p = v().BestaandeAOVPolissen.addNew();
+    v().AantalBestaandeAOVPolissen.setValue(1);
+    p.Verzekerden.setValue(1);
+    p.BestaandVerzekerdBedragClient.setValue(1100);
+    const QStringList rows = blok(QStringLiteral("Bestaande Woonlast- en AO-verzekerring 1"));
+    const int partner = int(rows.indexOf(QStringLiteral("Risicodekking partner:|")));
+    ASSERT_GE(partner, 0);
+    EXPECT_FALSE(rows.contains(QStringLiteral("Risicodekking cliënt:|")));
+    EXPECT_EQ(rows.value(partner + 2), QStringLiteral("Verzekerd maandbedrag AO|€ 1.100,-"));
+}
+
 // ---- Annuities ---------------------------------------------------------------------
 
 TEST_F(InventarisatieUitgebreid, AnnuityInsuranceAloneGivesOneBlockAndNoBankBlock)
