@@ -535,10 +535,11 @@ TEST(BerekenMaximaalEnergie, TheShippedTablesAreThoseOfTheRegulationOf2026)
 
 // A couple buys a new-build A++++ home: the maximum on income is what the
 // ratio carries plus the 2026 amount of the label, 30,000 without and 40,000
-// with the guarantee. Worked by hand: incomes 80,000 and 40,000, the ratio
-// the run reports, one annuity part at the entered 5 % over thirty years;
-// the part's own cost comes back in full, so the maximum is the yearly room
-// of the ratio as a loan at 5 % over 360 months, plus the amount.
+// with the guarantee. Worked by hand: incomes 80,000 and 40,000 at the
+// fixture's flat 25 %, one annuity part at the entered 5 % over thirty
+// years; the part's own cost comes back in full, so the maximum is the
+// yearly room of 30,000 as a loan at 5 % over 360 months (465,704) plus the
+// amount: 495,704 and 505,704.
 TEST(BerekenMaximaalEnergie, ACoupleBuyingANewA4PlusHomeGetsThe2026AmountInItsMaximum)
 {
     const double i = 5.0 / 1200;
@@ -570,10 +571,10 @@ TEST(BerekenMaximaalEnergie, ACoupleBuyingANewA4PlusHomeGetsThe2026AmountInItsMa
         t.Leningdelen = {lening};
         t.HeeftLeningdelen = true;
         o.run(1);
-        const double quote = t.WoonquoteGebruikt;
-        ASSERT_GT(quote, 0) << int(c.label);
-        const double ruimte = (80000 + 40000) * quote / 100; // a year
+        ASSERT_DOUBLE_EQ(t.WoonquoteGebruikt, 25) << int(c.label);
+        const double ruimte = (80000 + 40000) * 0.25; // a year
         EXPECT_NEAR(t.MaxHypotheekInkomenNorm, ruimte / 12 * cw + c.bedrag, 0.01) << int(c.label);
+        EXPECT_NEAR(t.MaxHypotheekInkomenNorm, 465704.04 + c.bedrag, 0.01) << int(c.label);
         EXPECT_EQ(t.Uitleg.first(),
                   QStringLiteral("<hr/>Vanwege energielabel ") + QString::fromUtf8(c.naam) +
                       QStringLiteral(" van de woning is een bedrag van ") + FormatBedragKaal(c.bedrag, true) +
