@@ -257,6 +257,9 @@ TEST_F(ProgramAOVPartner, ThePartnersExistingPolicyPaysInThePartnersDisabilityAn
     getal(*a.looptijdPremie, 20);
     getal(*a.eigenRisico, 2);
     bedrag(*a.premieAO, 28);
+    wizard->View()->resize(1280, 800);
+    QApplication::processEvents();
+    bewaarSchermafdruk(QStringLiteral("-ba2-partner"));
     ba2->StoreData();
     const AOVDataT *polis = ba2->Polis();
     ASSERT_NE(polis, nullptr);
