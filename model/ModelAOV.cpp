@@ -54,8 +54,8 @@ double AOVDataT::getPremieTotaal() const
 
 double AOVDataT::getBestaandMaandbedragAO(bool aPartner) const
 {
-    // Nothing writes the partner's field any more: it holds an amount only
-    // in a dossier stored before the page kept one field for both.
+    // The partner's field holds an amount only in a dossier stored before
+    // the page kept one field for both (the page then keeps the two equal).
     if (aPartner && BestaandVerzekerdBedragPartner.getValue() > 0.0)
         return BestaandVerzekerdBedragPartner.getValue();
     return BestaandVerzekerdBedragClient.getValue();
@@ -63,8 +63,8 @@ double AOVDataT::getBestaandMaandbedragAO(bool aPartner) const
 
 double AOVDataT::getVerzekerdBedrag(PersoonT aPersoon, bool aBestaand) const
 {
-    // Both a new and an existing policy hold one amount in the fields of the
-    // first insured, whichever person that is.
+    // A new policy holds one amount in the fields of the first insured,
+    // whichever person that is; an existing one as getBestaandMaandbedragAO reads it.
     const double eigenBedrag =
         aBestaand ? getBestaandMaandbedragAO(aPersoon == eigPartner) : VerzekerdBedrag.getValue();
     const int verzekerden = Verzekerden.getValue();
