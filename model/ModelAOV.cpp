@@ -32,6 +32,12 @@ std::optional<std::pair<double, double>> verdeling(int aVerdeelSleutel)
     }
 }
 
+// The partner's own field where it holds a value, else the page's field.
+template <class F> const F &eigenVeld(bool aPartner, const F &aPartnerVeld, const F &aVeld)
+{
+    return aPartner && !aPartnerVeld.isNull() ? aPartnerVeld : aVeld;
+}
+
 } // namespace
 
 TARVO_DATA_CLASS_DEFINITION_OWN_CONSTRUCTOR(AOVDataT, DataObjectT)
@@ -59,6 +65,17 @@ double AOVDataT::getBestaandMaandbedragAO(bool aPartner) const
     if (aPartner && BestaandVerzekerdBedragPartner.getValue() > 0.0)
         return BestaandVerzekerdBedragPartner.getValue();
     return BestaandVerzekerdBedragClient.getValue();
+}
+
+AOVBestaandeDekkingT AOVDataT::getBestaandeDekking(bool aPartner) const
+{
+    AOVBestaandeDekkingT d;
+    d.dekking = eigenVeld(aPartner, PartnerDekking, Dekking).getDisplayName();
+    d.maandbedragAO = getBestaandMaandbedragAO(aPartner);
+    d.eigenRisicoDuur = eigenVeld(aPartner, PartnerEigenRisicoDuur, EigenRisicoDuur).getValue();
+    d.uitkeringsduurAO = eigenVeld(aPartner, PartnerUitkeringsduurAO, UitkeringsduurAO).getValue();
+    d.uitkeringsduurWW = eigenVeld(aPartner, BestaandUitkeringduurWWPartner, BestaandUitkeringduurWWClient).getValue();
+    return d;
 }
 
 double AOVDataT::getVerzekerdBedrag(PersoonT aPersoon, bool aBestaand) const

@@ -301,7 +301,7 @@ TEST_F(ProgramAOVPartner, ThePartnersExistingPolicyPaysInThePartnersDisabilityAn
     ASSERT_FALSE(client.empty());
     EXPECT_EQ(client[jaarAO], 0.0);
 
-    // The inventory prints the amount under the partner's cover only.
+    // The inventory prints the cover as typed under the partner's cover only.
     const HypotheekBerekeningItemDataT item;
     const auto tabel = BuildInventarisatiePolissenUitgebreidTable(dossier->HuidigeSituatie, item);
     QStringList rijen;
@@ -310,7 +310,9 @@ TEST_F(ProgramAOVPartner, ThePartnersExistingPolicyPaysInThePartnersDisabilityAn
     const int partnerKop = int(rijen.indexOf(QStringLiteral("Risicodekking partner:|")));
     ASSERT_GE(partnerKop, 0) << rijen.join('\n').toStdString();
     EXPECT_FALSE(rijen.contains(QStringLiteral("Risicodekking cliënt:|")));
-    EXPECT_EQ(rijen.value(partnerKop + 2), QStringLiteral("Verzekerd maandbedrag AO|€ 1.100,-"));
+    EXPECT_EQ(rijen.mid(partnerKop + 1, 4),
+              QStringList({"Dekking|Arbeidsongeschiktheid", "Verzekerd maandbedrag AO|€ 1.100,-",
+                           "Eigen risico duur bij AO|2", "Uitkeringsduur bij AO|24 maanden"}));
 }
 
 TEST_F(ProgramRisicoAOVBelegging, ScreenshotsOfTheThreePages)
