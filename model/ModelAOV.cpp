@@ -32,6 +32,12 @@ std::optional<std::pair<double, double>> verdeling(int aVerdeelSleutel)
     }
 }
 
+// The partner's own field where it holds a value, else the page's field.
+template <class F> const F &eigenVeld(bool aPartner, const F &aPartnerVeld, const F &aVeld)
+{
+    return aPartner && !aPartnerVeld.isNull() ? aPartnerVeld : aVeld;
+}
+
 } // namespace
 
 TARVO_DATA_CLASS_DEFINITION_OWN_CONSTRUCTOR(AOVDataT, DataObjectT)
@@ -52,13 +58,32 @@ double AOVDataT::getPremieTotaal() const
     return Premie.getValue() + PremieWW.getValue() + PremieEA.getValue() + PremieNB.getValue();
 }
 
+double AOVDataT::getBestaandMaandbedragAO(bool aPartner) const
+{
+    // The partner's field holds an amount only in a dossier stored before
+    // the page kept one field for both (the page then keeps the two equal).
+    if (aPartner && BestaandVerzekerdBedragPartner.getValue() > 0.0)
+        return BestaandVerzekerdBedragPartner.getValue();
+    return BestaandVerzekerdBedragClient.getValue();
+}
+
+AOVBestaandeDekkingT AOVDataT::getBestaandeDekking(bool aPartner) const
+{
+    AOVBestaandeDekkingT d;
+    d.dekking = eigenVeld(aPartner, PartnerDekking, Dekking).getDisplayName();
+    d.maandbedragAO = getBestaandMaandbedragAO(aPartner);
+    d.eigenRisicoDuur = eigenVeld(aPartner, PartnerEigenRisicoDuur, EigenRisicoDuur).getValue();
+    d.uitkeringsduurAO = eigenVeld(aPartner, PartnerUitkeringsduurAO, UitkeringsduurAO).getValue();
+    d.uitkeringsduurWW = eigenVeld(aPartner, BestaandUitkeringduurWWPartner, BestaandUitkeringduurWWClient).getValue();
+    return d;
+}
+
 double AOVDataT::getVerzekerdBedrag(PersoonT aPersoon, bool aBestaand) const
 {
-    // An existing policy holds its amount per person; a new one holds one
-    // amount in the fields of the first insured.
-    const double eigenBedrag = !aBestaand              ? VerzekerdBedrag.getValue()
-                               : aPersoon == eigClient ? BestaandVerzekerdBedragClient.getValue()
-                                                       : BestaandVerzekerdBedragPartner.getValue();
+    // A new policy holds one amount in the fields of the first insured,
+    // whichever person that is; an existing one as getBestaandMaandbedragAO reads it.
+    const double eigenBedrag =
+        aBestaand ? getBestaandMaandbedragAO(aPersoon == eigPartner) : VerzekerdBedrag.getValue();
     const int verzekerden = Verzekerden.getValue();
     if (verzekerden == aPersoon)
         return eigenBedrag;

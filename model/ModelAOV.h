@@ -12,6 +12,17 @@
 #include "core/catalogue/InsuranceFields.h"
 #include "model/ModelSupport.h"
 
+// The disability and unemployment cover of an existing policy for one
+// person, as the inventory and the advice print it.
+struct AOVBestaandeDekkingT
+{
+    QString dekking; // the display name of the cover
+    double maandbedragAO = 0;
+    int eigenRisicoDuur = 0;  // months
+    int uitkeringsduurAO = 0; // months
+    int uitkeringsduurWW = 0; // months
+};
+
 class AOVDataT : public DataObjectT
 {
     TARVO_DATA_CLASS_DECLARATION_OWN_CONSTRUCTOR(AOVDataT, DataObjectT)
@@ -165,6 +176,17 @@ public:
     {
         return getVerzekerdBedrag(eigPartner, aBestaand);
     }
+    // The monthly disability amount of the existing policy as entered for
+    // the client or (aPartner) the partner, whoever the policy insures. The
+    // existing-policy page keeps one amount, in BestaandVerzekerdBedragClient,
+    // for either person; a dossier stored with an amount of the partner's own
+    // in BestaandVerzekerdBedragPartner keeps that amount for the partner.
+    double getBestaandMaandbedragAO(bool aPartner) const;
+    // The whole cover of the existing policy for the client or (aPartner)
+    // the partner, read the same way: the page's fields (those without
+    // prefix), or for the partner each of the partner's own fields that a
+    // dossier stored before holds.
+    AOVBestaandeDekkingT getBestaandeDekking(bool aPartner) const;
 
     bool differs(const DataObjectT &anOther, DataDiffListT *aList) const override;
 

@@ -24,6 +24,11 @@ double AlleenstaandenBedrag(double aToetsinkomen, bool aNaAOW)
     return aToetsinkomen > (aNaAOW ? r.grensVanafAOW : r.grensVoorAOW) ? r.bedrag : 0.0;
 }
 
+double AlleenstaandenBedragInToets(bool anAlleenstaand, double aRuimteNaAftrek, double aToetsinkomen, bool aNaAOW)
+{
+    return anAlleenstaand && aRuimteNaAftrek >= 0 ? AlleenstaandenBedrag(aToetsinkomen, aNaAOW) : 0.0;
+}
+
 QString AlleenstaandenUitleg(double aToetsinkomen, bool aNaAOW)
 {
     const AlleenstaandenRegelT &r = AlleenstaandenRegel();

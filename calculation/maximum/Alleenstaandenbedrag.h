@@ -22,5 +22,12 @@ const AlleenstaandenRegelT &AlleenstaandenRegel();
 // below the limit (the rule says "hoger dan").
 double AlleenstaandenBedrag(double aToetsinkomen, bool aNaAOW);
 
+// The amount in one income test: only for a single consumer (no partner in
+// the test) whose income leaves room after the other charges
+// (aRuimteNaAftrek, the yearly housing cost the ratio allows less erfpacht
+// and obligations, before the loan itself); with none left no loan fits,
+// with or without the amount.
+double AlleenstaandenBedragInToets(bool anAlleenstaand, double aRuimteNaAftrek, double aToetsinkomen, bool aNaAOW);
+
 // The explanation line of the maximum test for an amount granted.
 QString AlleenstaandenUitleg(double aToetsinkomen, bool aNaAOW);

@@ -543,6 +543,11 @@ void MaximaalRunT::inkomenstoets()
                             });
     if (r->ResterendeWoonlast > 0 && (t.SoortTransactie == 4 || t.SoortTransactie == 5))
         r->MaxHypotheek += t.HuidigeHypotheek;
+    // 36., here: the amounts outside the financing cost belong to the
+    // maximum the figures below report and to the one the reduced-income
+    // check of step 35 weighs the loan against.
+    energieUitleg();
+    alleenstaandenBedrag();
     // 34.
     r->MaxHypotheekMarktwaarde = t.NHG ? std::min(t.MaxHypotheekMarktwaarde, nhgMaximum) : t.MaxHypotheekMarktwaarde;
     r->MaxHypotheekMarktwaardeInclRestschuld = r->MaxHypotheekMarktwaarde + t.Restschuld;
@@ -576,9 +581,6 @@ void MaximaalRunT::inkomenstoets()
     } else {
         t.VerminderdInkomenGeenBezwaar = true;
     }
-    // 36.
-    energieUitleg();
-    alleenstaandenBedrag();
     // 37.
     status = kRunGoed;
     if (!t.NHG && !mijJa(kRegelEigenMaximum)) {
@@ -641,16 +643,20 @@ void MaximaalRunT::energieUitleg()
 void MaximaalRunT::alleenstaandenBedrag()
 {
     // A single consumer's loan of the law's amount stays outside the
-    // financing cost. With no room left at all (the obligations take more
-    // than the ratio allows) no loan fits, with or without the amount.
-    if (!t.Alleenstaand || t.MetPartner || r->ResterendeWoonlast < 0)
-        return;
+    // financing cost. The room that decides is the one before the loan: a
+    // loan above the plain maximum leaves none after its own cost, and that
+    // is just the loan the amount is for.
     const bool aow = naAOW(false);
-    const double bedrag = AlleenstaandenBedrag(toetsinkomenClient, aow);
+    const double bedrag = AlleenstaandenBedragInToets(t.Alleenstaand && !t.MetPartner, r->MaximaleWoonlastNaAftrek,
+                                                      toetsinkomenClient, aow);
     if (bedrag <= 0)
         return;
     r->MaxHypotheekInkomenNorm += bedrag;
     r->MaxHypotheek += bedrag;
+    // Its cost at the test's rate and term is room the loan may take, as the
+    // 2015 test does for the energy amount.
+    if (r->ContanteWaardeToets > 0)
+        r->ResterendeWoonlast += bedrag / r->ContanteWaardeToets * 12;
     t.Uitleg.prepend(AlleenstaandenUitleg(toetsinkomenClient, aow));
 }
 

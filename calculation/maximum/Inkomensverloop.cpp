@@ -4,6 +4,7 @@
 
 #include "calculation/engine/CalculationLening.h"
 #include "calculation/engine/FormatBedrag.h"
+#include "calculation/maximum/Alleenstaandenbedrag.h"
 #include "calculation/maximum/MaximaalHulp.h"
 #include "calculation/maximum/RegelTabellen.h"
 #include "calculation/objects/AOWCalculationObject.h"
@@ -199,6 +200,9 @@ std::uint8_t BlackboxMaximaalT::ToetsVerminderdInkomen(BlackboxMaatschappijT &aM
         Maximaaltoets2015(aMaatschappij, aowClient, 0, VerminderdInkomenClient, VerminderdInkomenPartner, 0, 0,
                           aowPartner, Erfpachtcanon, lastenClient, lastenPartner, EDRMaandlast, aUitleg);
     aUitleg.clear();
+    // The single person's amount holds at the reduced income as it does now.
+    r->MaxHypotheek += AlleenstaandenBedragInToets(Alleenstaand && !MetPartner, r->MaximaleWoonlastNaAftrek,
+                                                   VerminderdInkomenClient, aowClient);
     MaxHypotheekVerminderdInkomen = r->MaxHypotheek;
     VerminderdInkomenMaximum = r->MaxHypotheek;
     VerminderdInkomenTotaal = VerminderdInkomenClient + VerminderdInkomenPartner;

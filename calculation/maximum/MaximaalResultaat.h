@@ -75,4 +75,7 @@ public:
     double InkomenWoonquote = 0; // the income the 2015 test used for the housing-cost ratio
     double MaxHypotheekNHG = 0;  // the NHG maximum on costs the run puts in the 2015 result
     double EnergieBuitenToets = 0; // the part of the loan the 2015 test left outside (energy label)
+    // The present value of a euro a month at the 2015 test's rate and term:
+    // a loan kept outside the test gives back its cost at this value.
+    double ContanteWaardeToets = 0;
 };

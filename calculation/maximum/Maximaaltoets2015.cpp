@@ -200,6 +200,7 @@ std::unique_ptr<TMaximaalResultaat> BlackboxMaximaalT::Maximaaltoets2015(
     const double j = rente / 1200;
     const double y = std::pow(1 + j, termijn);
     const double contanteWaarde = j > 0 ? (y - 1) / (y * j) : double(termijn);
+    r->ContanteWaardeToets = contanteWaarde;
     const double buiten = aBuitenToets ? std::max(aBuitenToets(d), 0.0) : 0.0;
     const double resterendZonder = r->ResterendeWoonlast;
     if (buiten > 0) {

@@ -234,9 +234,7 @@ void aovBestaandBedrag(const HDNAovContextT &c, std::initializer_list<int> someD
         c.laatWeg();
         return;
     }
-    c.som((c.isClient ? c.polis->BestaandVerzekerdBedragClient
-                      : c.polis->BestaandVerzekerdBedragPartner)
-              .getValue());
+    c.som(c.polis->getBestaandMaandbedragAO(!c.isClient));
 }
 
 void aovAORente(const HDNAovContextT &c)

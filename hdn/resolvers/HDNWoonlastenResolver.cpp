@@ -194,7 +194,7 @@ void wlvJaarBedrag(const WlvContextT &c)
 {
     if (c.bestaand) {
         const AOVDataT &p = *c.polis;
-        c.bedrag((c.isClient ? p.BestaandVerzekerdBedragClient : p.BestaandVerzekerdBedragPartner).getValue() * 12);
+        c.bedrag(p.getBestaandMaandbedragAO(!c.isClient) * 12);
         return;
     }
     const std::optional<WlvDekkingT> d = c.dekking();

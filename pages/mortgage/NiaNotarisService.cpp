@@ -36,6 +36,9 @@ NiaNotarisServiceControllerT::NiaNotarisServiceControllerT(bool aMetLevering,
 {
     const HypInstellingenT &instellingen =
         aInstellingen ? *aInstellingen : HypInstellingenT::getInstance();
+    // The fees carry the VAT of the settings (21 % in 2026), not the fixed
+    // 1.19 of a rate that ended in 2012: a fixed factor would state the
+    // notary's costs too low.
     fBTW = instellingen.getBTW();
     fKadasterLaag = instellingen.getNotariskostenHypotheekKadastraalRecht(kBedragLaag);
     fKadasterHoog = instellingen.getNotariskostenHypotheekKadastraalRecht(kBedragHoog);

@@ -120,7 +120,14 @@ void BestaandeAOVPolisPageControllerT::TransferData(bool aLaden)
     zet(p.polisnummer, polis.BestaandPolisnr);
     zet(p.dekking, polis.Dekking);
     zet(p.premieWWEA, polis.BestaandPremie);
-    zet(p.verzekerdAO, polis.BestaandVerzekerdBedragClient);
+    // A dossier stored with the partner's amount in the partner's own field
+    // shows that amount for a policy of the partner, and a store keeps both
+    // fields equal, so the amount the adviser sees is the one that pays.
+    const bool oudPartnerBedrag = polis.BestaandVerzekerdBedragPartner.getValue() > 0.0 &&
+                                  (polis.Verzekerden.getValue() == polis_keuze::kPartner ||
+                                   polis.BestaandVerzekerdBedragClient.getValue() <= 0.0);
+    zet(p.verzekerdAO, polis.BestaandVerzekerdBedragClient,
+        oudPartnerBedrag ? &polis.BestaandVerzekerdBedragPartner : nullptr);
     zet(p.verzekerdWW, polis.VerzekerdBedragWW);
     zet(p.premieAO, polis.Premie);
     zet(p.uitkeringsduurWW, polis.BestaandUitkeringduurWWClient);

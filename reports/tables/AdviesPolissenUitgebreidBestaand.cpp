@@ -383,16 +383,15 @@ void AddBestaandeAOV(AdviesPolissenUitgebreidOpbouwT &aOpbouw, int anIndex)
                                   polis.BestaandLooptijdPremieInMnd.getValue()));
     const int verzekerden = int(polis.Verzekerden.getValue());
     // One insured amount for unemployment, shown for both persons.
+    auto dekking = [&](const QString &aKop, bool aPartner) {
+        const AOVBestaandeDekkingT d = polis.getBestaandeDekking(aPartner);
+        schrijfAOVDekking(aOpbouw, aKop, d.dekking, d.maandbedragAO, d.eigenRisicoDuur, d.uitkeringsduurAO,
+                          polis.VerzekerdBedragWW.getValue(), d.uitkeringsduurWW);
+    };
     if (verzekerden == 0 || verzekerden == 2)
-        schrijfAOVDekking(aOpbouw, QStringLiteral("Risicodekking cliënt:"), polis.Dekking.getDisplayName(),
-                          polis.BestaandVerzekerdBedragClient.getValue(), polis.EigenRisicoDuur.getValue(),
-                          polis.UitkeringsduurAO.getValue(), polis.VerzekerdBedragWW.getValue(),
-                          polis.BestaandUitkeringduurWWClient.getValue());
+        dekking(QStringLiteral("Risicodekking cliënt:"), false);
     if (verzekerden == 1 || verzekerden == 2)
-        schrijfAOVDekking(aOpbouw, QStringLiteral("Risicodekking partner:"), polis.PartnerDekking.getDisplayName(),
-                          polis.BestaandVerzekerdBedragPartner.getValue(), polis.PartnerEigenRisicoDuur.getValue(),
-                          polis.PartnerUitkeringsduurAO.getValue(), polis.VerzekerdBedragWW.getValue(),
-                          polis.BestaandUitkeringduurWWPartner.getValue());
+        dekking(QStringLiteral("Risicodekking partner:"), true);
     bestaandSlot(aOpbouw, kBestaandVraag, polis.BestaandePolisVerwerking.getOmschrijving());
 }
 

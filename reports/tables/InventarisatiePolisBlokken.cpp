@@ -431,19 +431,15 @@ void AddBestaandeAOV(InventarisatieBouwT &aBouw, int anIndex)
     SchrijfInventarisRegels<AOVDataT>(aBouw, *polis, kAOVRegels);
     const int verzekerden = polis->Verzekerden.getValue();
     const double ww = polis->VerzekerdBedragWW.getValue();
+    auto dekking = [&](const char *aKop, bool aPartner) {
+        const AOVBestaandeDekkingT d = polis->getBestaandeDekking(aPartner);
+        aovDekking(aBouw, aKop,
+                   {d.dekking, d.maandbedragAO, d.eigenRisicoDuur, d.uitkeringsduurAO, ww, d.uitkeringsduurWW});
+    };
     if (verzekerden == 0 || verzekerden == 2)
-        aovDekking(aBouw, "Risicodekking cliënt:",
-                   {polis->Dekking.getDisplayName(),
-                    polis->BestaandVerzekerdBedragClient.getValue(),
-                    polis->EigenRisicoDuur.getValue(), polis->UitkeringsduurAO.getValue(), ww,
-                    polis->BestaandUitkeringduurWWClient.getValue()});
+        dekking("Risicodekking cliënt:", false);
     if (verzekerden == 1 || verzekerden == 2)
-        aovDekking(aBouw, "Risicodekking partner:",
-                   {polis->PartnerDekking.getDisplayName(),
-                    polis->BestaandVerzekerdBedragPartner.getValue(),
-                    polis->PartnerEigenRisicoDuur.getValue(),
-                    polis->PartnerUitkeringsduurAO.getValue(), ww,
-                    polis->BestaandUitkeringduurWWPartner.getValue()});
+        dekking("Risicodekking partner:", true);
     aBouw.slotvraag(kPolisSlotvraag, polis->BestaandePolisVerwerking.getOmschrijving());
     aBouw.einde();
 }

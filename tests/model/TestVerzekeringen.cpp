@@ -57,6 +57,43 @@ INSTANTIATE_TEST_SUITE_P(
         VerdelingCaseT{0, 1, 0, true, 800.0, 0.0}, VerdelingCaseT{1, 1, 0, true, 0.0, 600.0},
         VerdelingCaseT{2, 1, 0, true, 800.0, 600.0}, VerdelingCaseT{2, 9, 1, true, 560.0, 240.0}));
 
+// The existing-policy page stores one amount, in BestaandVerzekerdBedragClient,
+// whoever the policy insures: that amount pays the partner as well. A dossier
+// stored with the partner's own amount in BestaandVerzekerdBedragPartner
+// keeps it (the parametrised cases above have one).
+TEST(AOV, TheExistingPolicysOneAmountPaysWhoeverThePolicyInsures)
+{
+    const struct
+    {
+        int verzekerden;
+        int product;
+        int verdeelSleutel;
+        double veldClient;  // 0: not filled
+        double veldPartner; // 0: not filled
+        double client;
+        double partner;
+    } gevallen[] = {
+        {1, 1, 0, 800, 0, 0, 800},   // the partner's policy as the page stores it
+        {2, 1, 0, 800, 0, 800, 800}, // both insured, the whole amount each
+        {2, 9, 1, 800, 0, 560, 240}, // a product that divides its amount 70/30
+        {0, 1, 0, 800, 0, 800, 0},   // the client's alone
+        {1, 1, 0, 0, 600, 0, 600},   // stored before: the partner's own field
+    };
+    for (const auto &g : gevallen) {
+        AOVDataT aov;
+        aov.Verzekerden.setValue(g.verzekerden);
+        aov.Product.setValue(g.product);
+        aov.VerdeelSleutel.setValue(g.verdeelSleutel);
+        if (g.veldClient > 0)
+            aov.BestaandVerzekerdBedragClient.setValue(g.veldClient);
+        if (g.veldPartner > 0)
+            aov.BestaandVerzekerdBedragPartner.setValue(g.veldPartner);
+        EXPECT_DOUBLE_EQ(aov.getVerzekerdBedragClient(true), g.client) << g.verzekerden << ' ' << g.veldPartner;
+        EXPECT_DOUBLE_EQ(aov.getVerzekerdBedragPartner(true), g.partner) << g.verzekerden << ' ' << g.veldPartner;
+        EXPECT_DOUBLE_EQ(aov.getBestaandMaandbedragAO(true), g.veldPartner > 0 ? g.veldPartner : g.veldClient);
+    }
+}
+
 TEST(AOV, EmptyPolicyAndDefaults)
 {
     AOVDataT aov;

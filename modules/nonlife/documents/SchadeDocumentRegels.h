@@ -30,7 +30,8 @@ double GoudsePoliskosten(const SchadeDataT &aSchade);
 
 // The renewal costs of a package of aPakketBedrag: (P + K) × tax + K, with
 // K 6.00 for a single premium and 0.57 otherwise, and the insurance tax of
-// 7 %, so that the package total (P + K) × 1.07 is the summary's.
+// the year (schade_kosten::kAssurantiebelasting, 21 % in 2026), so that P
+// plus these costs, (P + K) × 1.21, is the summary's package total.
 double GoudseProlongatieKosten(double aPakketBedrag, bool aKoopsom);
 
 // The home and contents start dates differ from the liability's.

@@ -158,13 +158,23 @@ void vulAOV(DocVarBestaandeAOVT &s, const AOVDataT &p)
     s.DuurWWClient = p.BestaandUitkeringduurWWClient.getValue();
     s.DuurAOClient = p.UitkeringsduurAO.getValue();
     s.EigenRisicoDuurAOClient = p.EigenRisicoDuur.getValue();
-    // The partner's cover has columns of its own.
-    s.DekkingPartner = p.PartnerDekking.getDisplayName();
-    s.b_VerzekerdBedragMndPartner = p.BestaandVerzekerdBedragPartner.getValue();
+    // The partner's cover has columns of its own. The page keeps one cover
+    // for whoever the policy insures: a policy of the partner fills them
+    // with it; any other keeps the partner's own fields (as a rule empty).
+    const int verzekerden = int(p.Verzekerden.getValue());
+    const AOVBestaandeDekkingT partner = verzekerden == 1 || verzekerden == 2
+                                             ? p.getBestaandeDekking(true)
+                                             : AOVBestaandeDekkingT{p.PartnerDekking.getDisplayName(),
+                                                                    p.BestaandVerzekerdBedragPartner.getValue(),
+                                                                    p.PartnerEigenRisicoDuur.getValue(),
+                                                                    p.PartnerUitkeringsduurAO.getValue(),
+                                                                    p.BestaandUitkeringduurWWPartner.getValue()};
+    s.DekkingPartner = partner.dekking;
+    s.b_VerzekerdBedragMndPartner = partner.maandbedragAO;
     s.b_VerzekerdBedragMndWWPartner = p.VerzekerdBedragWW.getValue();
-    s.DuurWWPartner = p.BestaandUitkeringduurWWPartner.getValue();
-    s.DuurAOPartner = p.PartnerUitkeringsduurAO.getValue();
-    s.EigenRisicoDuurAOpartner = p.PartnerEigenRisicoDuur.getValue();
+    s.DuurWWPartner = partner.uitkeringsduurWW;
+    s.DuurAOPartner = partner.uitkeringsduurAO;
+    s.EigenRisicoDuurAOpartner = partner.eigenRisicoDuur;
     s.Inbreng = IsOngewijzigdVoortgezet(p.BestaandePolisVerwerking.getValue());
     s.Verwerking = p.BestaandePolisVerwerking.getDisplayName();
 }

@@ -5,16 +5,19 @@
 #include "calculation/engine/FormatBedrag.h"
 #include "calculation/maximum/BlackboxMaximaal.h"
 #include "calculation/maximum/MaximaalRun.h"
+#include "products/productdb/ProductDb.h"
 #include "tests/calculation/maximum/NormToetsTestSupport.h"
 #include "tests/calculation/maximum/SpecifiekTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <QSqlQuery>
 #include <QStringList>
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -451,13 +454,13 @@ TEST(BerekenMaximaalEnergie, TheLabelAndTheMeasuresOfAnExistingHomeStayOutsideTh
         {2, 3, 25000, 20000,
          "<hr/>Vanwege energielabel E van de woning en de energiebesparende voorzieningen (€ 20.000) is een bedrag van "
          "€ 20.000 buiten beschouwing van de toets gehouden.<br/>"},
-        {2, 10, 0, 30000, nullptr},
-        {2, 10, 15000, 40000, nullptr}, // A+++: 30,000 and the measures up to 10,000
-        {2, 11, 15000, 40000, nullptr}, // no measures on top for A++++
+        {2, 10, 0, 25000, nullptr},
+        {2, 10, 15000, 25000, nullptr}, // A+++: 25,000 and since 2026 no measures on top
+        {2, 11, 15000, 30000, nullptr}, // no measures on top for A++++
         {2, 5, 12000, 17000, nullptr},  // C: 5,000 and the measures up to 15,000
         {2, 0, 15000, 10000, nullptr},  // no label: only measures, up to 10,000
         {1, 3, 20000, 0, nullptr},      // a new build: no measures on top
-        {1, 13, 0, 50000, nullptr},     // "Nul-op-de-Meter" with its guarantee
+        {1, 13, 0, 40000, nullptr},     // "Nul-op-de-Meter" with its guarantee
     };
     for (const GevalT &g : gevallen) {
         auto geval = [&g](std::uint8_t aLabel, double aVoorzieningen) {
@@ -488,6 +491,100 @@ TEST(BerekenMaximaalEnergie, TheLabelAndTheMeasuresOfAnExistingHomeStayOutsideTh
     }
 }
 
+// The shipped tables against the Wijzigingsregeling hypothecair krediet
+// 2026 (Stcrt. 2025, 36471), article I under B: per label row of article 4,
+// paragraph 3 (every home) and paragraph 4 (the measures of an existing home),
+// every label code of the row, with the year and the source in the data.
+TEST(BerekenMaximaalEnergie, TheShippedTablesAreThoseOfTheRegulationOf2026)
+{
+    const struct
+    {
+        std::vector<int> labels; // the program's codes of the regulation's row
+        double bedrag;           // paragraph 3
+        double voorzieningen;    // paragraph 4
+    } rijen[] = {
+        {{3, 2, 1}, 0, 20000},     // E, F, G
+        {{5, 4}, 5000, 15000},     // C, D
+        {{7, 6}, 10000, 10000},    // A, B
+        {{8, 9}, 20000, 10000},    // A+, A++
+        {{10}, 25000, 0},          // A+++
+        {{11, 12}, 30000, 0},      // A++++ (and an energy-neutral home, which counts as one)
+        {{13}, 40000, 0},          // A++++ with a guarantee of at least ten years
+    };
+    MaximaalProductDbT db(verscheepteNormen().db());
+    for (const auto &rij : rijen) {
+        for (int label : rij.labels) {
+            const auto v = db.energieVrijstelling(label);
+            ASSERT_TRUE(v.has_value()) << label;
+            EXPECT_DOUBLE_EQ(v->bedrag, rij.bedrag) << label;
+            EXPECT_DOUBLE_EQ(v->maxVoorzieningen, rij.voorzieningen) << label;
+        }
+    }
+    QSqlQuery q(verscheepteNormen().db().database());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT Label, Jaar, Bron FROM EnergieVrijstelling ORDER BY Label")));
+    int aantal = 0;
+    while (q.next()) {
+        ++aantal;
+        const QString bron = q.value(2).toString();
+        EXPECT_EQ(q.value(1).toInt(), 2026) << q.value(0).toInt();
+        EXPECT_TRUE(bron.contains(QStringLiteral("Stcrt. 2025, 36471"))) << bron.toStdString();
+        EXPECT_FALSE(bron.contains(QStringLiteral("SCHATTING"))) << bron.toStdString();
+    }
+    EXPECT_EQ(aantal, 14); // no label, G up to A++++, energy neutral, with the guarantee
+}
+
+// A couple buys a new-build A++++ home: the maximum on income is what the
+// ratio carries plus the 2026 amount of the label, 30,000 without and 40,000
+// with the guarantee. Worked by hand: incomes 80,000 and 40,000 at the
+// fixture's flat 25 %, one annuity part at the entered 5 % over thirty
+// years; the part's own cost comes back in full, so the maximum is the
+// yearly room of 30,000 as a loan at 5 % over 360 months (465,704) plus the
+// amount: 495,704 and 505,704.
+TEST(BerekenMaximaalEnergie, ACoupleBuyingANewA4PlusHomeGetsThe2026AmountInItsMaximum)
+{
+    const double i = 5.0 / 1200;
+    const double cw = (1 - std::pow(1 + i, -360)) / i;
+    const struct
+    {
+        std::uint8_t label;
+        double bedrag;
+        const char *naam;
+    } cases[] = {{11, 30000, "A++++"},
+                 {13, 40000, "A++++ met energieprestatiegarantie van ten minste tien jaar (Nul-op-de-Meter)"}};
+    for (const auto &c : cases) {
+        LenerRunT o;
+        BlackboxMaximaalT &t = o.test;
+        t.SoortTransactie = 1;
+        t.Energielabel = c.label;
+        t.MetPartner = true;
+        t.GeboortedatumPartner = MakeDate(1, 6, 1987);
+        t.PartnerEigenaar = true;
+        InkomenPartT &deel = t.InkomenPartner.GetInkomenUitVerband(t.InkomenPartner.AantalDienstverbanden++);
+        deel.Salaris = 40000;
+        deel.DertiendeMaand = false;
+        TLeningDeel lening;
+        lening.Bedrag = 250000;
+        lening.RVPMaanden = 120;
+        lening.Rente = 5;
+        lening.LooptijdMaanden = 360;
+        lening.SoortHypotheek = 1;
+        t.Leningdelen = {lening};
+        t.HeeftLeningdelen = true;
+        o.run(1);
+        ASSERT_DOUBLE_EQ(t.WoonquoteGebruikt, 25) << int(c.label);
+        const double ruimte = (80000 + 40000) * 0.25; // a year
+        EXPECT_NEAR(t.MaxHypotheekInkomenNorm, ruimte / 12 * cw + c.bedrag, 0.01) << int(c.label);
+        EXPECT_NEAR(t.MaxHypotheekInkomenNorm, 465704.04 + c.bedrag, 0.01) << int(c.label);
+        EXPECT_EQ(t.Uitleg.first(),
+                  QStringLiteral("<hr/>Vanwege energielabel ") + QString::fromUtf8(c.naam) +
+                      QStringLiteral(" van de woning is een bedrag van ") + FormatBedragKaal(c.bedrag, true) +
+                      QStringLiteral(" buiten beschouwing van de toets gehouden.<br/>De toets hieronder telt dit "
+                                     "bedrag zonder woonlast mee; het maximum op basis van inkomen komt daarmee op ") +
+                      FormatBedragKaal(t.MaxHypotheekInkomenNorm, true) + QStringLiteral(".<br/><br/>"))
+            << int(c.label);
+    }
+}
+
 TEST(BerekenMaximaalEnergie, TheEnergyLineComesAboveTheBuildingDepositNotice)
 {
     LenerRunT o;
@@ -499,6 +596,80 @@ TEST(BerekenMaximaalEnergie, TheEnergyLineComesAboveTheBuildingDepositNotice)
     EXPECT_EQ(o.test.Uitleg[1], QStringLiteral("<b>Wij attenderen u er op dat bij BOS Budget € 500,- extra in "
                                                "rekening wordt gebracht voor een bouwdepot.</b><p>"));
     EXPECT_EQ(o.test.Uitleg[2], QStringLiteral("<hr/><b>MAXIMAALTOETS VOOR BOS Budget</b><p>"));
+}
+
+// ---- The single person's amount and the reduced income ---------------------------------------------
+
+// A single client of 61 with a salary of 80,000 who retires four years on
+// on a pre-pension of 2,600 a month (31,200 a year), before the state
+// pension. The loan, one annuity part at the entered 5 % over thirty years,
+// lies 10,000 above what the ratio carries and so within it plus the single
+// person's 17,000 (test income above 30,000): the maximum counts the amount,
+// and the reduced-income check weighs the loan against that maximum and
+// shows its finding, its later maximum with the amount as well (31,200 is
+// above 30,000 too). By hand, at the fixture's 25 % and a euro a month worth
+// cw at 5 % over 360 months: now 80,000 x 25 % / 12 x cw = 310,462 plain;
+// later 31,200 x 25 % / 12 x cw = 121,080 plain, 138,080 with the amount.
+TEST(BerekenMaximaalAlleenstaand, ALoanWithinTheSingleAmountGetsTheReducedIncomeCheck)
+{
+    auto geval = [](bool anAlleenstaand, double aLening) {
+        auto o = std::make_unique<LenerRunT>();
+        BlackboxMaximaalT &t = o->test;
+        t.Alleenstaand = anAlleenstaand;
+        t.GeboortedatumClient = MakeDate(1, 6, 1964);
+        TInkomenMaandData nu;
+        nu.VanafMaand = 0;
+        nu.Salaris = 80000.0 / 12;
+        TInkomenMaandData later;
+        later.VanafMaand = 48;
+        later.Prepensioen = 2600;
+        t.InkomenVerloopClient.voegToe(nu);
+        t.InkomenVerloopClient.voegToe(later);
+        t.Koopsom = t.Marktwaarde = t.MarktwaardeVoorVerbouwing = 500000;
+        t.Executiewaarde = 450000;
+        t.Hypotheekbedrag = aLening;
+        TLeningDeel deel;
+        deel.Bedrag = aLening;
+        deel.RVPMaanden = 120;
+        deel.Rente = 5;
+        deel.LooptijdMaanden = 360;
+        deel.SoortHypotheek = 1;
+        t.Leningdelen = {deel};
+        t.HeeftLeningdelen = true;
+        o->run(1);
+        return o;
+    };
+    // What the ratio carries, and what the later income carries, for the
+    // same client counted without the amount (a loan within it, so the check runs).
+    const auto peil = geval(false, 200000);
+    const double i = 5.0 / 1200;
+    const double cw = (1 - std::pow(1 + i, -360)) / i;
+    const double gewoon = peil->test.MaxHypotheekInkomenNorm;
+    ASSERT_NEAR(gewoon, 80000 * 0.25 / 12 * cw, 0.01);
+    ASSERT_TRUE(bevat(peil->test.Uitleg, QStringLiteral("<b>VERMINDERD INKOMEN</b><br>")));
+    const double laterGewoon = peil->test.VerminderdInkomenMaximum;
+    ASSERT_NEAR(laterGewoon, 31200 * 0.25 / 12 * cw, 0.01);
+
+    const double lening = std::round(gewoon) + 10000;
+    const auto alleen = geval(true, lening);
+    const BlackboxMaximaalT &t = alleen->test;
+    EXPECT_NEAR(t.MaxHypotheekInkomenNorm, gewoon + 17000, 0.01);
+    EXPECT_TRUE(bevat(t.Uitleg, QStringLiteral("is een bedrag van € 17.000 buiten beschouwing van de financieringslast")));
+    // The check ran on the loan and the maximum with the amount.
+    EXPECT_EQ(t.MaandenTotVerminderdInkomen, 48);
+    EXPECT_DOUBLE_EQ(t.VerminderdInkomenClient, 31200);
+    EXPECT_NEAR(t.VerminderdInkomenMaximum, laterGewoon + 17000, 0.01);
+    ASSERT_TRUE(bevat(t.Uitleg, QStringLiteral("<b>VERMINDERD INKOMEN</b><br>")));
+    EXPECT_TRUE(t.Uitleg.contains(QStringLiteral("Met dit inkomen is een maximale hypotheek mogelijk van ") +
+                                  FormatBedragKaal(t.VerminderdInkomenMaximum, true) + QStringLiteral("<br>")));
+    // 31,200 carries far less than the loan: the finding is an objection,
+    // with what must be repaid in the four years before the drop.
+    ASSERT_LT(t.VerminderdInkomenMaximum, lening);
+    EXPECT_FALSE(t.VerminderdInkomenGeenBezwaar);
+    EXPECT_TRUE(t.Uitleg.contains(QStringLiteral("Dit betekent dat er in de komende 48 maanden, een totaal bedrag van ") +
+                                  FormatBedragKaal(lening - t.VerminderdInkomenMaximum, true) +
+                                  QStringLiteral(" moet worden afgelost.<br>")));
+    EXPECT_EQ(t.StatusTekst, QStringLiteral("Pas op, verminderd inkomen"));
 }
 
 // ---- Explanation -----------------------------------------------------------------------------------

@@ -60,6 +60,29 @@ protected:
     }
 };
 
+// A partner's policy stored before the page kept one amount field: its
+// amount in BestaandVerzekerdBedragPartner is shown, and a changed amount is
+// stored in both fields, so the amount on the page is the one that pays.
+TEST_F(BestaandeAOVPolis, APartnersOldAmountIsShownAndAChangeKeepsBothFieldsEqual)
+{
+    metPartner();
+    v().AantalBestaandeAOVPolissen.setValue(1);
+    vulGeldigeAOVPolis(polis());
+    polis().BestaandEigenaar.setValue(1);
+    polis().Verzekerden.setValue(1);
+    polis().BestaandVerzekerdBedragClient.clear();
+    polis().BestaandVerzekerdBedragPartner.setValue(600);
+    AOVT *pagina = naarPagina();
+    ASSERT_NE(pagina, nullptr);
+    BestaandeAOVPolisViewPlaneT &p = pagina->Plane();
+    EXPECT_EQ(p.verzekerdAO->GetValue(), 600);
+    p.verzekerdAO->SetValue(750);
+    pagina->StoreData();
+    EXPECT_EQ(polis().BestaandVerzekerdBedragClient.getValue(), 750);
+    EXPECT_EQ(polis().BestaandVerzekerdBedragPartner.getValue(), 750);
+    EXPECT_DOUBLE_EQ(polis().getVerzekerdBedragPartner(true), 750);
+}
+
 TEST_F(BestaandeAOVPolis, WithoutSelfEmployedIncomeTheBoxIsNeverShownAndStoredFalse)
 {
     polis().PolisZelfstandige.setValue(true); // left from an earlier household

@@ -317,4 +317,26 @@ TEST_F(VoorzieningenTest, IncomeProtectionTakesThePartnersOwnColumns)
     EXPECT_EQ(s->AOaftrekken, "fiscaal afgetrokken. Hierdoor is uitkering belast.");
 }
 
+// The partner's policy as the existing-policy page stores it, in the fields
+// without prefix: the partner's columns carry that cover.
+TEST_F(VoorzieningenTest, APartnersPolicyFromThePageFillsThePartnersColumns)
+{
+    AOVDataT &p = b().BestaandeAOVPolissen.addNew();
+    b().AantalBestaandeAOVPolissen.setValue(1);
+    p.BestaandEigenaar.setValue(1);
+    p.Verzekerden.setValue(1);
+    p.Dekking.setValue(0);
+    p.BestaandVerzekerdBedragClient.setValue(1100.0);
+    p.EigenRisicoDuur.setValue(2);
+    p.UitkeringsduurAO.setValue(24);
+    vul();
+    const auto *s = v().SubSetAs<DocVarBestaandeAOVT>(DocVarT::kSlotBestaandeAOV);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->DekkingPartner, p.Dekking.getDisplayName());
+    EXPECT_FALSE(s->DekkingPartner.isEmpty());
+    EXPECT_DOUBLE_EQ(s->b_VerzekerdBedragMndPartner, 1100.0);
+    EXPECT_EQ(s->EigenRisicoDuurAOpartner, 2);
+    EXPECT_EQ(s->DuurAOPartner, 24);
+}
+
 } // namespace

@@ -445,6 +445,26 @@ TEST_F(InventarisatieUitgebreid, IncomeProtectionCoverPerInsuredPerson)
     EXPECT_EQ(waarde(rows, "Premies en/of koopsom AO zijn").isEmpty(), false);
 }
 
+// The partner's policy as the existing-policy page stores it: the one cover
+// in the fields without prefix prints under the partner's cover.
+TEST_F(InventarisatieUitgebreid, ThePartnersPolicyPrintsTheAmountThePageStored)
+{
+    AOVDataT &p = v().BestaandeAOVPolissen.addNew();
+    v().AantalBestaandeAOVPolissen.setValue(1);
+    p.Verzekerden.setValue(1);
+    p.Dekking.setValue(0);
+    p.BestaandVerzekerdBedragClient.setValue(1100);
+    p.EigenRisicoDuur.setValue(2);
+    p.UitkeringsduurAO.setValue(24);
+    const QStringList rows = blok(QStringLiteral("Bestaande Woonlast- en AO-verzekerring 1"));
+    const int partner = int(rows.indexOf(QStringLiteral("Risicodekking partner:|")));
+    ASSERT_GE(partner, 0);
+    EXPECT_FALSE(rows.contains(QStringLiteral("Risicodekking cliënt:|")));
+    EXPECT_EQ(rows.mid(partner + 1, 4),
+              QStringList({"Dekking|" + p.Dekking.getDisplayName(), "Verzekerd maandbedrag AO|€ 1.100,-",
+                           "Eigen risico duur bij AO|2", "Uitkeringsduur bij AO|24 maanden"}));
+}
+
 // ---- Annuities ---------------------------------------------------------------------
 
 TEST_F(InventarisatieUitgebreid, AnnuityInsuranceAloneGivesOneBlockAndNoBankBlock)

@@ -2,8 +2,9 @@
 // income-protection policy: a calculation opened from the browse window,
 // "Huidige situatie" on the main page's tree, the counts on the tab
 // "Voorzieningen", the three pages in the process's order, the analysis
-// closed (saved) and the calculation opened again; and the three pages as
-// they look in the wizard window.
+// closed (saved) and the calculation opened again; the existing
+// income-protection policy of the client and of the partner paying in their
+// disability runs; and the three pages as they look in the wizard window.
 
 #include "analysis/factory/CalculationArrayFromModelFactory.h"
 #include "calculation/engine/CalculationArray.h"
@@ -12,11 +13,14 @@
 #include "core/base/Dates.h"
 #include "model/ModelAOV.h"
 #include "model/ModelBeleggingsrekening.h"
+#include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
+#include "model/ModelHuidigeSituatie.h"
 #include "model/ModelRisicoVerzekering.h"
 #include "pages/provisions/BestaandeAOVPolisPage.h"
 #include "pages/provisions/BestaandeBeleggingsRekeningPage.h"
 #include "pages/provisions/BestaandeRisicoPolisPage.h"
+#include "reports/tables/InventarisatiePolissenUitgebreidTable.h"
 #include "shell/advice/NewDossierMain.h"
 #include "ui/wizard/WizardView.h"
 
@@ -26,6 +30,7 @@
 
 #include <map>
 
+#include "tests/reports/tables/TabelTestSupport.h"
 #include "tests/shell/startup/ProgramVoorzieningenTest.h"
 
 #include <gtest/gtest.h>
@@ -199,6 +204,115 @@ TEST_F(ProgramRisicoAOVBelegging, AnExistingHousingCostPolicyEnteredOnBA2PaysInT
     EXPECT_NEAR(perJaar[jaarAO], 10 * 1200.0, 1e-6) << "March to December";
     EXPECT_NEAR(perJaar[jaarAO + 1], 12 * 1200.0, 1e-6);
     EXPECT_NEAR(perJaar[jaarAO + 2], 2 * 1200.0, 1e-6) << "the 24 months end with February";
+}
+
+// A couple whose partner has the existing housing-cost policy: the adviser
+// chooses "Partner" on BA.2 and types the amount in the one amount field the
+// page has. The partner's disability run pays it and the inventory of the
+// current provisions prints it under the partner's cover.
+class ProgramAOVPartner : public ProgramVoorzieningenTest
+{
+protected:
+    void SetUp() override
+    {
+        start(QStringLiteral("AOV van de partner"), QStringLiteral("De Vries"), [](NewDossierDataT &aDossier) {
+            HuidigeSituatieDataT &huidig = aDossier.HuidigeSituatie.getHuidigeSituatie();
+            AnalyseAlgemeenDataT &alg = huidig.AlgemeneGegevens.getAnalyseAlgemeen();
+            alg.BurgerlijkeStaat.setValue(0);
+            alg.PartnerAanwezig.setValue(true);
+            alg.ClientGegevens.Voornaam.setValue(QStringLiteral("Kees"));
+            alg.ClientGegevens.GeboorteDatum.setValue(MakeDate(1, 6, 1986));
+            alg.PartnerGegevens.Voornaam.setValue(QStringLiteral("Anna"));
+            alg.PartnerGegevens.GeboorteDatum.setValue(MakeDate(1, 3, 1988));
+            AnalyseInkomenDataT &inkomen = huidig.InkomenGegevens.getAnalyseInkomen();
+            for (SpecificatieInkomenFieldT *spec : {&inkomen.SpecInkomenClient, &inkomen.SpecInkomenPartner}) {
+                spec->InkomenLoon.setValue(false);
+                spec->Inkomen.setValue(spec == &inkomen.SpecInkomenClient ? 60000.0 : 40000.0);
+                spec->Arbeidsverleden.setValue(10);
+            }
+        });
+    }
+};
+
+TEST_F(ProgramAOVPartner, ThePartnersExistingPolicyPaysInThePartnersDisabilityAndIsPrinted)
+{
+    openFromBrowse();
+    auto *bv1 = naarVoorzieningen();
+    ASSERT_NE(bv1, nullptr);
+    tel(bv1->Plane(), QStringLiteral("cmbNrAOVVerz"), QStringLiteral("1"));
+    forward();
+    auto *ba2 = page<BestaandeAOVPolisPageControllerT>();
+    ASSERT_NE(ba2, nullptr) << dialogs.texts().join('|').toStdString();
+    BestaandeAOVPolisViewPlaneT &a = ba2->Plane();
+    kies(*a.verzekerde, 1); // "Partner"
+    typ(*a.polisnummer, QStringLiteral("WL-90"));
+    typ(*a.productnaam, QStringLiteral("Woonlastenbeschermer"));
+    typ(*a.maatschappij, QStringLiteral("Polder Leven"));
+    kies(*a.dekking, 0); // "Arbeidsongeschiktheid"
+    bedrag(*a.verzekerdAO, 1100);
+    getal(*a.uitkeringsduurAO, 24);
+    kies(*a.termijn, 1);
+    datum(*a.ingangsdatum, MakeDate(1, 1, 2021));
+    getal(*a.looptijd, 20);
+    getal(*a.looptijdPremie, 20);
+    getal(*a.eigenRisico, 2);
+    bedrag(*a.premieAO, 28);
+    wizard->View()->resize(1280, 800);
+    QApplication::processEvents();
+    bewaarSchermafdruk(QStringLiteral("-ba2-partner"));
+    ba2->StoreData();
+    const AOVDataT *polis = ba2->Polis();
+    ASSERT_NE(polis, nullptr);
+    EXPECT_EQ(polis->Verzekerden.getValue(), 1);
+    EXPECT_EQ(polis->BestaandVerzekerdBedragClient.getValue(), 1100);
+    EXPECT_TRUE(polis->BestaandVerzekerdBedragPartner.isNull()) << "the page keeps one amount field";
+    EXPECT_DOUBLE_EQ(polis->getVerzekerdBedragPartner(true), 1100);
+    EXPECT_DOUBLE_EQ(polis->getVerzekerdBedragClient(true), 0);
+
+    // The partner fully disabled from 1 January two years after the run's
+    // start: 1,100 a month after two months' waiting, for 24 months; the
+    // client's disability pays nothing from this policy.
+    NewDossierDataT *dossier = wizard->GetDossierData();
+    ASSERT_NE(dossier, nullptr);
+    const TDateTime start = CalculationArrayFromModelFactoryT::getStartDatum();
+    const int jaarAO = YearOfDate(start) + 2;
+    auto uitkeringen = [&](int aPersoon) {
+        CalculationArrayFromModelFactoryT fabriek(dossier, 0);
+        auto run = fabriek.build(dossier->HuidigeSituatie, nullptr, 0, 0.0, 70.0, 100.0, 0.0, 8, nullptr);
+        std::map<int, double> perJaar;
+        if (!run)
+            return perJaar;
+        run->addPreProcessor(std::make_unique<GebeurtenisCalculationObjectT>(
+            QStringLiteral("AO"), MakeDate(1, 1, jaarAO), CalcEvent::arbeidsongeschiktheid(aPersoon, 100.0, false)));
+        run->start(start);
+        for (int jaar = YearOfDate(start); jaar <= jaarAO + 2; ++jaar)
+            if (const auto resultaat = run->nextYear())
+                perJaar[jaar] =
+                    resultaat->getAmount(Categorie::PeriodiekeOnbelasteUitkering, ResultaatPersoonT::Beide);
+        return perJaar;
+    };
+    std::map<int, double> partner = uitkeringen(1);
+    ASSERT_FALSE(partner.empty());
+    EXPECT_EQ(partner[jaarAO - 1], 0.0);
+    EXPECT_NEAR(partner[jaarAO], 10 * 1100.0, 1e-6) << "March to December";
+    EXPECT_NEAR(partner[jaarAO + 1], 12 * 1100.0, 1e-6);
+    EXPECT_NEAR(partner[jaarAO + 2], 2 * 1100.0, 1e-6) << "the 24 months end with February";
+    std::map<int, double> client = uitkeringen(0);
+    ASSERT_FALSE(client.empty());
+    EXPECT_EQ(client[jaarAO], 0.0);
+
+    // The inventory prints the cover as typed under the partner's cover only.
+    const HypotheekBerekeningItemDataT item;
+    const auto tabel = BuildInventarisatiePolissenUitgebreidTable(dossier->HuidigeSituatie, item);
+    QStringList rijen;
+    for (int i = 0; i < tabel->getRowCount(); ++i)
+        rijen << tabel_test::Rij(*tabel, i);
+    const int partnerKop = int(rijen.indexOf(QStringLiteral("Risicodekking partner:|")));
+    ASSERT_GE(partnerKop, 0) << rijen.join('\n').toStdString();
+    EXPECT_FALSE(rijen.contains(QStringLiteral("Risicodekking cliënt:|")));
+    EXPECT_EQ(rijen.mid(partnerKop + 1, 4),
+              QStringList({"Dekking|Arbeidsongeschiktheid", "Verzekerd maandbedrag AO|€ 1.100,-",
+                           "Eigen risico duur bij AO|2", "Uitkeringsduur bij AO|24 maanden"}));
 }
 
 TEST_F(ProgramRisicoAOVBelegging, ScreenshotsOfTheThreePages)
