@@ -635,9 +635,12 @@ void TbrowseForm::buildSchadeTab()
     }
     offer->setMaximumWidth(820);
     page->addWidget(offer);
-    fSchadeNote = new QLabel(kSchadeNietIngesteld,
-                             schade);
+    fSchadeNote = new QLabel(kSchadeNietIngesteld, schade);
     fSchadeNote->setObjectName(QStringLiteral("lblSchadeNietBeschikbaar"));
+    // The note names the settings tab; it wraps rather than widening the
+    // window past a laptop's screen.
+    fSchadeNote->setWordWrap(true);
+    fSchadeNote->setMaximumWidth(820);
     QFont noteFont = fSchadeNote->font();
     noteFont.setItalic(true);
     fSchadeNote->setFont(noteFont);

@@ -635,12 +635,14 @@ TEST(KantoorController, TheWorkstationsKeysAreKeptInTheSecretStoreOnly)
         QLineEdit *TfrmKantoorInstellingen::*edit;
         const QString &naam;
         bool verborgen = true;
+        // A password is kept as typed; a key loses its blanks.
+        bool zoalsGetypt = false;
     };
     const QString bndWachtwoord = QLatin1String(kBndWachtwoordSleutel);
     const QString uitwissel = QLatin1String(kUitwisselGeheim);
     const QString bndApplicatie = QLatin1String(kBndApplicatieSleutel);
     const QString proxy = QLatin1String(kProxyWachtwoordSleutel);
-    const GevalT gevallen[] = {{&TfrmKantoorInstellingen::edtProxyWachtwoord, proxy},
+    const GevalT gevallen[] = {{&TfrmKantoorInstellingen::edtProxyWachtwoord, proxy, true, true},
                                {&TfrmKantoorInstellingen::edtNatHypBondPartnerSleutel, kNatHypBondPartnerSleutelNaam},
                                {&TfrmKantoorInstellingen::edtINGRenteToolSleutel, kINGRenteToolSleutelNaam},
                                {&TfrmKantoorInstellingen::edtBrandNewDayWachtwoord, bndWachtwoord},
@@ -666,11 +668,12 @@ TEST(KantoorController, TheWorkstationsKeysAreKeptInTheSecretStoreOnly)
                 f.btnOK->click();
             });
         };
+        const QString nieuw = geval.zoalsGetypt ? QStringLiteral(" nieuwe-sleutel ") : QStringLiteral("nieuwe-sleutel");
         EXPECT_TRUE(zet(QStringLiteral(" nieuwe-sleutel ")));
         EXPECT_EQ(getoond, QStringLiteral("oude-sleutel"));
-        EXPECT_EQ(store.get(geval.naam), QStringLiteral("nieuwe-sleutel"));
+        EXPECT_EQ(store.get(geval.naam), nieuw);
         EXPECT_TRUE(zet(QString()));
-        EXPECT_EQ(getoond, QStringLiteral("nieuwe-sleutel"));
+        EXPECT_EQ(getoond, nieuw);
         EXPECT_TRUE(store.get(geval.naam).isEmpty());
     }
 }
