@@ -763,4 +763,7 @@ if(TARVO_BUILD_TESTS)
   add_test(NAME tarvo_starts_and_stops COMMAND ${CMAKE_SOURCE_DIR}/scripts/smoke.sh $<TARGET_FILE:tarvo>)
   # A fresh home's first start logs in and does one piece of real work.
   add_test(NAME tarvo_werkproef COMMAND ${CMAKE_SOURCE_DIR}/scripts/werkproef-bouwmap.sh ${CMAKE_BINARY_DIR})
+  # Alone: the walks start and stop stand-ins on the demonstration services'
+  # own ports, which its universal calculation service listens on.
+  set_tests_properties(tarvo_werkproef PROPERTIES RUN_SERIAL TRUE)
 endif()

@@ -24,12 +24,27 @@ public:
         if (QFileInfo::exists(gedeeld)) {
             EXPECT_TRUE(QFile::copy(gedeeld, fMap.filePath(QStringLiteral("registry-machine.ini"))));
         }
+        fVorige = actieveKopie();
+        actieveKopie() = fMap.path();
         PlatformPathsT::setMachineSettingsFolder(fMap.path());
     }
-    ~EigenMachineInstellingenT() { PlatformPathsT::setMachineSettingsFolder(QString()); }
+    // Copies nest (a walk's own inside every walk's): the one around it
+    // comes back, or the shared file.
+    ~EigenMachineInstellingenT()
+    {
+        actieveKopie() = fVorige;
+        PlatformPathsT::setMachineSettingsFolder(fVorige);
+    }
     EigenMachineInstellingenT(const EigenMachineInstellingenT &) = delete;
     EigenMachineInstellingenT &operator=(const EigenMachineInstellingenT &) = delete;
 
 private:
+    static QString &actieveKopie()
+    {
+        static QString kopie;
+        return kopie;
+    }
+
     QTemporaryDir fMap;
+    QString fVorige;
 };

@@ -28,6 +28,7 @@
 #include "ui/controls/TarvoShowMessage.h"
 #include "ui/wizard/WizardView.h"
 
+#include "tests/shell/startup/EigenMachineInstellingen.h"
 #include "tests/shell/startup/ProgramProductlaag.h"
 
 #include <QAction>
@@ -352,6 +353,11 @@ public: // also for the steps' shared test helpers
         return page<ResultaatRapportGeneratiePageControllerT>();
     }
 
+    // The local machine's settings (the services' addresses) beside the
+    // build's program folder are shared by the shards and programs that run
+    // side by side: every walk works on a copy of its own, so an address one
+    // walk writes for its stand-in is never read, or left behind, for another.
+    EigenMachineInstellingenT eigenMachineInstellingen;
     ScopedClockOverrideT klok;
     ScriptedDialogServiceT dialogs;
     DefaultStartupServicesT services;

@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 
 #include "tests/exchange/counters/CentraalDienstSupport.h"
+#include "tests/shell/startup/EigenMachineInstellingen.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,10 @@ protected:
         KantoorDatabaseT::releaseInstance();
     }
 
+    // The firm's address lives in the local machine's settings, which the
+    // shards of this program share: this walk has a copy of its own, as the
+    // credit-check walk does.
+    EigenMachineInstellingenT fMachine;
     QTemporaryDir fVang;
     std::unique_ptr<centraaltest::CentraalDienstT> fDienst;
 };

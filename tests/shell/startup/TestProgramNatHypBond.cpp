@@ -39,6 +39,7 @@
 
 #include "tests/shell/startup/ConstructieWalk.h"
 #include "tests/shell/startup/DashboardWalk.h"
+#include "tests/shell/startup/EigenMachineInstellingen.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
 
 #include <optional>
@@ -220,6 +221,10 @@ protected:
         return n;
     }
 
+    // The association's host lives in the local machine's settings, which
+    // the shards of this program share: the sending walks (more than one)
+    // each write their own stand-in's port into a copy of their own.
+    EigenMachineInstellingenT fMachine;
     QTemporaryDir fData;
     QTemporaryDir fVang;
     QString fVorigePad;
