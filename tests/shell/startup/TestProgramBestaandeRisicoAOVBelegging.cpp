@@ -39,6 +39,25 @@ namespace {
 
 using namespace program_voorzieningen;
 
+// BA.2 for an existing housing-cost policy against disability, as the
+// adviser types it from the policy sheet: monthly premium, two years' benefit,
+// two months' own risk, 20 years from 01-01-2021.
+void typWoonlastPolis(BestaandeAOVPolisViewPlaneT &a, const QString &aPolisnummer, double aVerzekerd, double aPremie)
+{
+    typ(*a.polisnummer, aPolisnummer);
+    typ(*a.productnaam, QStringLiteral("Woonlastenbeschermer"));
+    typ(*a.maatschappij, QStringLiteral("Polder Leven"));
+    kies(*a.dekking, 0); // "Arbeidsongeschiktheid"
+    bedrag(*a.verzekerdAO, aVerzekerd);
+    getal(*a.uitkeringsduurAO, 24);
+    kies(*a.termijn, 1);
+    datum(*a.ingangsdatum, MakeDate(1, 1, 2021));
+    getal(*a.looptijd, 20);
+    getal(*a.looptijdPremie, 20);
+    getal(*a.eigenRisico, 2);
+    bedrag(*a.premieAO, aPremie);
+}
+
 class ProgramRisicoAOVBelegging : public ProgramVoorzieningenTest
 {
 protected:
@@ -167,18 +186,7 @@ TEST_F(ProgramRisicoAOVBelegging, AnExistingHousingCostPolicyEnteredOnBA2PaysInT
     auto *ba2 = page<BestaandeAOVPolisPageControllerT>();
     ASSERT_NE(ba2, nullptr) << dialogs.texts().join('|').toStdString();
     BestaandeAOVPolisViewPlaneT &a = ba2->Plane();
-    typ(*a.polisnummer, QStringLiteral("WL-89"));
-    typ(*a.productnaam, QStringLiteral("Woonlastenbeschermer"));
-    typ(*a.maatschappij, QStringLiteral("Polder Leven"));
-    kies(*a.dekking, 0); // "Arbeidsongeschiktheid"
-    bedrag(*a.verzekerdAO, 1200);
-    getal(*a.uitkeringsduurAO, 24);
-    kies(*a.termijn, 1);
-    datum(*a.ingangsdatum, MakeDate(1, 1, 2021));
-    getal(*a.looptijd, 20);
-    getal(*a.looptijdPremie, 20);
-    getal(*a.eigenRisico, 2);
-    bedrag(*a.premieAO, 31);
+    typWoonlastPolis(a, QStringLiteral("WL-89"), 1200, 31);
     ba2->StoreData();
     const AOVDataT *polis = ba2->Polis();
     ASSERT_NE(polis, nullptr);
@@ -245,18 +253,7 @@ TEST_F(ProgramAOVPartner, ThePartnersExistingPolicyPaysInThePartnersDisabilityAn
     ASSERT_NE(ba2, nullptr) << dialogs.texts().join('|').toStdString();
     BestaandeAOVPolisViewPlaneT &a = ba2->Plane();
     kies(*a.verzekerde, 1); // "Partner"
-    typ(*a.polisnummer, QStringLiteral("WL-90"));
-    typ(*a.productnaam, QStringLiteral("Woonlastenbeschermer"));
-    typ(*a.maatschappij, QStringLiteral("Polder Leven"));
-    kies(*a.dekking, 0); // "Arbeidsongeschiktheid"
-    bedrag(*a.verzekerdAO, 1100);
-    getal(*a.uitkeringsduurAO, 24);
-    kies(*a.termijn, 1);
-    datum(*a.ingangsdatum, MakeDate(1, 1, 2021));
-    getal(*a.looptijd, 20);
-    getal(*a.looptijdPremie, 20);
-    getal(*a.eigenRisico, 2);
-    bedrag(*a.premieAO, 28);
+    typWoonlastPolis(a, QStringLiteral("WL-90"), 1100, 28);
     wizard->View()->resize(1280, 800);
     QApplication::processEvents();
     bewaarSchermafdruk(QStringLiteral("-ba2-partner"));

@@ -24,31 +24,15 @@
 #include <QTableView>
 #include <QTest>
 
+#include "tests/shell/startup/BrowseVensterTest.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-class ProgramBrowseHints : public ::testing::Test
+class ProgramBrowseHints : public BrowseVensterTest
 {
 protected:
-    void SetUp() override
-    {
-        auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
-        instellingen.setGebruikersnaam(QStringLiteral("Jan"));
-        instellingen.setKantoornaam(QStringLiteral("12"));
-        services.openDossierDatabase();
-        services.openBrowse(std::nullopt);
-        browse = dynamic_cast<DossierBrowseControllerT *>(services.browseController());
-        ASSERT_NE(browse, nullptr);
-        form = browse->form();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
-    }
-    void TearDown() override
-    {
-        TopLevelControllerManagerT::getInstance().clear();
-        QTest::qWait(10);
-        HypotheekDatabaseT::releaseInstance();
-    }
 
     void kiesTab(int anIndex)
     {
@@ -63,11 +47,6 @@ protected:
             EXPECT_TRUE(form->grab().save(QString(file).replace(QStringLiteral(".png"), aNaam + QStringLiteral(".png"))));
         }
     }
-
-    ScriptedDialogServiceT dialogs;
-    DefaultStartupServicesT services;
-    DossierBrowseControllerT *browse = nullptr;
-    TbrowseForm *form = nullptr;
 };
 
 } // namespace

@@ -28,11 +28,13 @@
 #include <QTreeWidget>
 #include <QTest>
 
+#include "tests/shell/startup/BrowseVensterTest.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-class ProgramPremieVergelijker : public ::testing::Test
+class ProgramPremieVergelijker : public BrowseVensterTest
 {
 protected:
     void SetUp() override
@@ -47,21 +49,11 @@ protected:
         registry.registreerFamilies({&registreerAlleFamilies});
         controller = std::make_unique<BlackboxControllerT>(ProductDb::instance(), std::move(registry));
         producten = std::make_unique<PolisControllerOverrideT>(*controller);
-        auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
-        instellingen.setGebruikersnaam(QStringLiteral("Jan"));
-        instellingen.setKantoornaam(QStringLiteral("12"));
-        services.openDossierDatabase();
-        services.openBrowse(std::nullopt);
-        browse = dynamic_cast<DossierBrowseControllerT *>(services.browseController());
-        ASSERT_NE(browse, nullptr);
-        form = browse->form();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+        openBrowseVenster();
     }
     void TearDown() override
     {
-        TopLevelControllerManagerT::getInstance().clear();
-        QTest::qWait(10);
-        HypotheekDatabaseT::releaseInstance();
+        BrowseVensterTest::TearDown();
         producten.reset();
         ProductDb::instance().setPath(vorigePad);
     }
@@ -70,10 +62,6 @@ protected:
     QString vorigePad;
     std::unique_ptr<BlackboxControllerT> controller;
     std::unique_ptr<PolisControllerOverrideT> producten;
-    ScriptedDialogServiceT dialogs;
-    DefaultStartupServicesT services;
-    DossierBrowseControllerT *browse = nullptr;
-    TbrowseForm *form = nullptr;
 };
 
 TEST_F(ProgramPremieVergelijker, TheComparerComputesTheShippedTermLifeModulesAndPrintsThroughTheDesktop)

@@ -26,6 +26,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "tests/shell/startup/BrowseVensterTest.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,28 +71,14 @@ QRect metKader(const QWidget &aVenster)
     return aVenster.frameGeometry() != aVenster.geometry() ? aVenster.frameGeometry() : aVenster.geometry() + kKader;
 }
 
-class ProgramSchermMaat : public ::testing::Test
+class ProgramSchermMaat : public BrowseVensterTest
 {
 protected:
-    void SetUp() override
-    {
-        auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
-        instellingen.setGebruikersnaam(QStringLiteral("Jan"));
-        instellingen.setKantoornaam(QStringLiteral("12"));
-        services.openDossierDatabase();
-        services.openBrowse(std::nullopt);
-        browse = dynamic_cast<DossierBrowseControllerT *>(services.browseController());
-        ASSERT_NE(browse, nullptr);
-        form = browse->form();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
-    }
     void TearDown() override
     {
         if (fIntroductie)
             fIntroductie->close();
-        TopLevelControllerManagerT::getInstance().clear();
-        QTest::qWait(10);
-        HypotheekDatabaseT::releaseInstance();
+        BrowseVensterTest::TearDown();
     }
     // A picture of the window for whoever looks at it (TARVO_BROWSE_SCREENSHOT).
     void foto(QWidget &aVenster, const QString &aNaam)
@@ -101,10 +89,6 @@ protected:
         }
     }
 
-    ScriptedDialogServiceT dialogs;
-    DefaultStartupServicesT services;
-    DossierBrowseControllerT *browse = nullptr;
-    TbrowseForm *form = nullptr;
     QPointer<QWidget> fIntroductie;
 };
 
