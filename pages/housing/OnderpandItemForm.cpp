@@ -7,6 +7,7 @@
 
 #include "core/catalogue/PropertyEnums.h"
 #include "pages/housing/WoningPaginaHulp.h"
+#include "pages/inventory/PostcodeMeldingRegel.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +31,8 @@ const PageFormSpecT &TfrmOnderpand::Spec()
         Groep("grpAdres", " Adres ",
               {{QStringLiteral("Postcode/huisnr."), {K::Text, QStringLiteral("edtPostcode"), 70}, {}, {}, {},
                 {K::Text, QStringLiteral("edtHuisnummer"), 50}},
+               // What the postcode lookup has to say, under the postcode.
+               {QString(), {K::Value, QStringLiteral("lblPostcodeMelding")}},
                Rij("Toevoeging", K::Text, "edtHuisnummerToevoeging"), Rij("Straatnaam", K::Text, "edtStraatnaam"),
                Rij("Plaats:", K::Text, "edtPlaats"), Rij("Eigen huurwoning", K::Check, "chckbxUitponden")}),
         Groep("grpWoning", " Woninggegevens ",
@@ -136,6 +139,9 @@ OnderpandViewPlaneT::OnderpandViewPlaneT() : ViewPlaneT(new TfrmOnderpand, true,
 {
     fForm = static_cast<TfrmOnderpand *>(ViewPlaneT::Form());
     const VeldenT v(*this, fForm->Controls());
+    fPostcodeMelding = std::make_unique<PostcodeMeldingRegelT>(
+        *fForm->Controls().get<QLabel>(QStringLiteral("lblPostcodeMelding")),
+        OnderpandItemPageControllerT::kPostcodeOngeldig);
 
     Straatnaam = v.Tekst("edtStraatnaam");
     Huisnummer = v.Tekst("edtHuisnummer");
@@ -181,3 +187,5 @@ OnderpandViewPlaneT::OnderpandViewPlaneT() : ViewPlaneT(new TfrmOnderpand, true,
     VerkoopVoorwaardeLabel = AddCaption(v.Label("cmbxVerkoopVoorwaarden"));
     ErfpachtWaarschuwing = AddAction(v.Veld("btnEinddatumErfpacht"));
 }
+
+OnderpandViewPlaneT::~OnderpandViewPlaneT() = default;
