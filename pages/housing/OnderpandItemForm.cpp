@@ -92,6 +92,9 @@ TfrmOnderpand::TfrmOnderpand(QWidget *aParent) : TbaseForm(aParent), fControls(P
     setObjectName(QStringLiteral("frmOnderpand"));
     fControls.get<QLabel>(QStringLiteral("lblEWbijnieuwbouw"))->setText(QStringLiteral("wordt automatisch berekend."));
     houdPlaatsVast();
+    // The postcode lookup's line has no caption: hidden, its row takes no
+    // room while the line says nothing.
+    fControls.label(QStringLiteral("lblPostcodeMelding"))->hide();
     // Six characters are kept; the seventh lets an adviser type the usual
     // "3512 AB", whose space goes when the field is left.
     fControls.get<QLineEdit>(QStringLiteral("edtPostcode"))->setMaxLength(7);

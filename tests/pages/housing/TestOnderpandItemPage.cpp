@@ -18,6 +18,7 @@
 #include "pages/housing/BankgarantiePage.h"
 #include "pages/inventory/PostcodeMeldingRegel.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -351,6 +352,14 @@ TEST_P(OnderpandAdresGetypt, NothingIsAskedAndEveryKeyStays)
     const QString melding = QString::fromUtf8(geval.melding);
     EXPECT_EQ(regel.isHidden(), melding.isEmpty());
     EXPECT_EQ(regel.text(), melding);
+    // With TARVO_PAGES_SCREENSHOT set, the page with its line leaves a picture.
+    if (const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT"); !file.isEmpty()) {
+        const QString geval = QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        const QString naam = QStringLiteral("-o4-postcode-%1.png").arg(geval.section(QLatin1Char('/'), -1));
+        t.wizard->View()->resize(1280, 800);
+        QApplication::processEvents();
+        EXPECT_TRUE(t.wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"), naam)));
+    }
     typ("edtHuisnummerToevoeging", *p().HuisnummerToevoeging, QStringLiteral("bis"));
     const bool zelfTypen = !*geval.straatNa;
     if (zelfTypen) {
