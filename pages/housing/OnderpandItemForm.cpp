@@ -7,6 +7,7 @@
 
 #include "core/catalogue/PropertyEnums.h"
 #include "pages/housing/WoningPaginaHulp.h"
+#include "pages/inventory/PostcodeMeldingRegel.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +31,8 @@ const PageFormSpecT &TfrmOnderpand::Spec()
         Groep("grpAdres", " Adres ",
               {{QStringLiteral("Postcode/huisnr."), {K::Text, QStringLiteral("edtPostcode"), 70}, {}, {}, {},
                 {K::Text, QStringLiteral("edtHuisnummer"), 50}},
+               // What the postcode lookup has to say, under the postcode.
+               {QString(), {K::Value, QStringLiteral("lblPostcodeMelding")}},
                Rij("Toevoeging", K::Text, "edtHuisnummerToevoeging"), Rij("Straatnaam", K::Text, "edtStraatnaam"),
                Rij("Plaats:", K::Text, "edtPlaats"), Rij("Eigen huurwoning", K::Check, "chckbxUitponden")}),
         Groep("grpWoning", " Woninggegevens ",
@@ -89,6 +92,9 @@ TfrmOnderpand::TfrmOnderpand(QWidget *aParent) : TbaseForm(aParent), fControls(P
     setObjectName(QStringLiteral("frmOnderpand"));
     fControls.get<QLabel>(QStringLiteral("lblEWbijnieuwbouw"))->setText(QStringLiteral("wordt automatisch berekend."));
     houdPlaatsVast();
+    // The postcode lookup's line has no caption: hidden, its row takes no
+    // room while the line says nothing.
+    fControls.label(QStringLiteral("lblPostcodeMelding"))->hide();
     // Six characters are kept; the seventh lets an adviser type the usual
     // "3512 AB", whose space goes when the field is left.
     fControls.get<QLineEdit>(QStringLiteral("edtPostcode"))->setMaxLength(7);
@@ -136,6 +142,9 @@ OnderpandViewPlaneT::OnderpandViewPlaneT() : ViewPlaneT(new TfrmOnderpand, true,
 {
     fForm = static_cast<TfrmOnderpand *>(ViewPlaneT::Form());
     const VeldenT v(*this, fForm->Controls());
+    fPostcodeMelding = std::make_unique<PostcodeMeldingRegelT>(
+        *fForm->Controls().get<QLabel>(QStringLiteral("lblPostcodeMelding")),
+        OnderpandItemPageControllerT::kPostcodeOngeldig);
 
     Straatnaam = v.Tekst("edtStraatnaam");
     Huisnummer = v.Tekst("edtHuisnummer");
@@ -181,3 +190,5 @@ OnderpandViewPlaneT::OnderpandViewPlaneT() : ViewPlaneT(new TfrmOnderpand, true,
     VerkoopVoorwaardeLabel = AddCaption(v.Label("cmbxVerkoopVoorwaarden"));
     ErfpachtWaarschuwing = AddAction(v.Veld("btnEinddatumErfpacht"));
 }
+
+OnderpandViewPlaneT::~OnderpandViewPlaneT() = default;

@@ -13,6 +13,7 @@
 #include "model/ModelOnderpand.h"
 #include "pages/housing/WoningPaginaHulp.h"
 #include "pages/inventory/AdresHulp.h"
+#include "pages/inventory/PostcodeMeldingRegel.h"
 #include "ui/advice/HypotheekWizardController.h"
 #include "ui/controls/TarvoShowMessage.h"
 #include "ui/wizard/WizardView.h"
@@ -430,6 +431,7 @@ void OnderpandItemPageControllerT::Activate()
         p.Plaats->SetRequired(true);
     }
     p.Taxatiedatum->SetEnabled(p.TaxatieRapport->GetValue());
+    p.PostcodeMelding().Wis();
     p.VVW->SetFocus();
     SetModified(false);
 }
@@ -453,6 +455,8 @@ void OnderpandItemPageControllerT::Changed(ControlAdapterT *anAdapter)
     }
     if (anAdapter == p.TaxatieVia)
         toonTaxatieTab();
+    else if (anAdapter == p.Postcode)
+        adresOpgezocht();
     for (FloatControlAdapterT *voorstel :
          {p.Executiewaarde, p.WOZwaarde, p.OZB, p.Bankgarantiebedrag, p.BankgarantieKosten})
         if (anAdapter == voorstel)
@@ -489,21 +493,35 @@ void OnderpandItemPageControllerT::ControlExit(ControlAdapterT *anAdapter)
             p.OZB->SetDefaultValue(BerekenOZB(Waarde(*p.WOZwaarde)));
     } else if (anAdapter == p.Plaats) {
         p.Plaats->SetText(CapitalizeFirst(p.Plaats->GetText()));
+    } else if (anAdapter == p.Postcode || anAdapter == p.Huisnummer) {
+        adresVerlaten(anAdapter);
     }
-    if (anAdapter == p.Postcode) {
-        const QString postcode = p.Postcode->GetText().trimmed();
-        if (IsGeldigePostcode(postcode)) {
-            p.Postcode->SetText(UpperCaseText(ZonderSpatiesEnPunten(postcode)));
-            QString straat = p.Straatnaam->GetText();
-            QString plaats = p.Plaats->GetText();
-            if (ZoekPostcodeAdres(UpperCaseText(postcode), straat, plaats)) {
-                p.Straatnaam->SetText(straat);
-                p.Plaats->SetText(plaats);
-            }
-        } else if (!postcode.isEmpty()) {
-            ShowError(kPostcodeOngeldig, p.Postcode);
-        }
+}
+
+QString OnderpandItemPageControllerT::adresOpgezocht()
+{
+    OnderpandViewPlaneT &p = Plane();
+    QString straat = p.Straatnaam->GetText();
+    QString plaats = p.Plaats->GetText();
+    const PostcodeUitkomstT uitkomst =
+        ZoekPostcodeAdresZonderVragen(p.Postcode->GetText().trimmed(), straat, plaats);
+    if (uitkomst.overgenomen) {
+        p.Straatnaam->SetText(straat);
+        p.Plaats->SetText(plaats);
     }
+    return uitkomst.melding;
+}
+
+void OnderpandItemPageControllerT::adresVerlaten(ControlAdapterT *anAdapter)
+{
+    OnderpandViewPlaneT &p = Plane();
+    const QString postcode = p.Postcode->GetText().trimmed();
+    if (anAdapter == p.Postcode && IsGeldigePostcode(postcode))
+        p.Postcode->SetText(UpperCaseText(ZonderSpatiesEnPunten(postcode)));
+    // A question here would take the keys the adviser types next: what is
+    // to say stands in the line under the postcode.
+    p.PostcodeMelding().Verlaten(p.Postcode->GetText(), p.Huisnummer->GetText(),
+                                 [this] { return adresOpgezocht(); });
 }
 
 // --- validation -------------------------------------------------------------------------
@@ -638,7 +656,14 @@ bool OnderpandItemPageControllerT::valideerDerdeGroep()
         geldig = false;
     }
     if (!ControleerPostcodeHuisnummer(*p.Postcode, *p.Huisnummer, QString())) {
-        p.Huisnummer->SetFocus();
+        // A text that is no postcode is said in the line under it; a number
+        // outside the postcode's series was asked about.
+        if (IsGeldigePostcode(p.Postcode->GetText())) {
+            p.Huisnummer->SetFocus();
+        } else {
+            adresVerlaten(p.Postcode);
+            p.Postcode->SetFocus();
+        }
         geldig = false;
     }
     if (rapport) {

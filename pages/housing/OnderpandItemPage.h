@@ -17,6 +17,9 @@
 #include "ui/controls/BaseForm.h"
 #include "ui/view/ViewFramework.h"
 
+#include <memory>
+
+class PostcodeMeldingRegelT;
 
 class TfrmOnderpand : public TbaseForm
 {
@@ -40,7 +43,11 @@ class OnderpandViewPlaneT : public ViewPlaneT
 {
 public:
     OnderpandViewPlaneT();
+    ~OnderpandViewPlaneT() override;
     TfrmOnderpand &Form() const { return *fForm; }
+    // The postcode lookup's line under the postcode, which also says that a
+    // typed text is no postcode.
+    PostcodeMeldingRegelT &PostcodeMelding() const { return *fPostcodeMelding; }
 
     StringControlAdapterT *Straatnaam, *Huisnummer, *HuisnummerToevoeging;
     EnumerationControlAdapterT *Bewoning;
@@ -76,6 +83,7 @@ public:
 
 private:
     TfrmOnderpand *fForm;
+    std::unique_ptr<PostcodeMeldingRegelT> fPostcodeMelding;
 };
 
 class OnderpandItemPageControllerT : public PlanePageControllerT<OnderpandViewPlaneT>, public OnderpandKindPaginaT
@@ -125,6 +133,12 @@ private:
     void toonTaxatieTab();
     void eigenHuurwoning();
     void marktwaardeVerlaten();
+    // Looks the postcode up as it is typed, asking nothing: an empty street
+    // and town are filled; the lookup's message for the adviser.
+    QString adresOpgezocht();
+    // The address left: the postcode in capitals without spaces, and the
+    // lookup's message in the line once postcode and number are both there.
+    void adresVerlaten(ControlAdapterT *anAdapter);
     double vvw() const;
     bool valideerWaarden();
     bool valideerTweedeGroep();

@@ -197,6 +197,12 @@ PostcodeUitkomstT ZoekPostcodeAdresZonderVragen(const QString &aPostcode, QStrin
     return uitkomst;
 }
 
+PostcodeUitkomstT ZoekPostcodeAdresZonderVragen(const QString &aPostcode, QString &aStraat, QString &aPlaats)
+{
+    QString telefoon;
+    return ZoekPostcodeAdresZonderVragen(aPostcode, aStraat, aPlaats, telefoon);
+}
+
 bool ControleerHuisnummerReeks(const QString &aPostcode, const QString &aHuisnummer,
                                const QString &aOmschrijving)
 {

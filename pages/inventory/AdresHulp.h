@@ -49,6 +49,8 @@ struct PostcodeUitkomstT
 // otherwise the message says what the postcode data hold.
 PostcodeUitkomstT ZoekPostcodeAdresZonderVragen(const QString &aPostcode, QString &aStraat, QString &aPlaats,
                                                 QString &aTelefoon);
+// The same lookup without a telephone number.
+PostcodeUitkomstT ZoekPostcodeAdresZonderVragen(const QString &aPostcode, QString &aStraat, QString &aPlaats);
 
 // Whether the house number lies in a series of the postcode; a number
 // outside asks the adviser whether to go on. Blank, unconvertible numbers,

@@ -159,9 +159,6 @@ TfrmPersoon::TfrmPersoon(QWidget *aParent) : TbaseForm(aParent)
     links.rij(QStringLiteral("Postcode/huisnr."), edtPostcode,
               regel(GroupBox2, {edtPostcode, edtHuisnummer, toevoeging, edtHuisnummerToevoeging}));
     lblPostcodeMelding = benoemd(new QLabel(GroupBox2), "lblPostcodeMelding");
-    lblPostcodeMelding->setWordWrap(true);
-    lblPostcodeMelding->setStyleSheet(QStringLiteral("color: #9c2a00;"));
-    lblPostcodeMelding->hide();
     links.onder(lblPostcodeMelding);
     edtStraatnaam = edit(GroupBox2, "edtStraatnaam");
     links.rij(QStringLiteral("Straatnaam"), edtStraatnaam);

@@ -43,8 +43,8 @@ public:
     QLineEdit *edtPostcode;
     QLineEdit *edtHuisnummer;
     QLineEdit *edtHuisnummerToevoeging;
-    // What the postcode lookup has to say, under the postcode; hidden while
-    // it says nothing.
+    // What the postcode lookup has to say, under the postcode (the plane's
+    // PostcodeMeldingRegelT speaks in it); hidden while it says nothing.
     QLabel *lblPostcodeMelding;
     QLineEdit *edtStraatnaam;
     QLineEdit *edtWoonplaats;

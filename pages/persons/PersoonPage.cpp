@@ -9,6 +9,7 @@
 #include "pages/inventory/AdresHulp.h"
 #include "pages/inventory/IbanBic.h"
 #include "pages/inventory/KeuzeKnoppen.h"
+#include "pages/inventory/PostcodeMeldingRegel.h"
 #include "pages/persons/BurgerlijkeStaat.h"
 #include "pages/persons/PersoonForm.h"
 #include "pages/persons/PersoonRegels.h"
@@ -185,6 +186,7 @@ PersoonViewPlaneT::PersoonViewPlaneT()
 
     fVlagTimer->setSingleShot(true);
     fVlagTimer->setInterval(20);
+    fPostcodeMelding = std::make_unique<PostcodeMeldingRegelT>(*f.lblPostcodeMelding);
 }
 
 PersoonViewPlaneT::~PersoonViewPlaneT() = default;
@@ -571,18 +573,8 @@ QString PersoonPageControllerT::postcodeOpgezocht()
 void PersoonPageControllerT::postcodeMeldingRegel()
 {
     PersoonViewPlaneT &p = Plane();
-    const QString postcode = p.Postcode->GetText().trimmed();
-    const QString nummer = p.Huisnummer->GetText().trimmed();
-    if (!IsGeldigePostcode(postcode) || nummer.isEmpty())
-        return;
-    const QString sleutel = ZonderSpatiesEnPunten(postcode).toUpper() + QLatin1Char('|') + nummer;
-    if (sleutel == fPostcodeGemeld)
-        return;
-    fPostcodeGemeld = sleutel;
-    const QString melding = postcodeOpgezocht();
-    QLabel *regel = p.Form().lblPostcodeMelding;
-    regel->setText(melding);
-    regel->setVisible(!melding.isEmpty());
+    p.PostcodeMelding().Verlaten(p.Postcode->GetText(), p.Huisnummer->GetText(),
+                                 [this] { return postcodeOpgezocht(); });
 }
 
 void PersoonPageControllerT::leeftijdRegel()
@@ -689,8 +681,7 @@ void PersoonPageControllerT::Activate()
     leeftijdRegel();
     bicRegel();
     adresClientRegel();
-    fPostcodeGemeld.clear();
-    f.lblPostcodeMelding->hide();
+    p.PostcodeMelding().Wis();
     p.NaarIBAN->SetVisible(!tekst(*p.Bankgironummer).isEmpty());
     p.Achternaam->SetFocus();
     SetModified(false);

@@ -20,6 +20,7 @@ class AnalyseAlgemeenDataT;
 class AnalyseOnderpandFieldT;
 class KeuzeKnoppenAdapterT;
 class PersoonsGegevensFieldT;
+class PostcodeMeldingRegelT;
 class QTimer;
 class TfrmPersoon;
 
@@ -65,10 +66,13 @@ public:
     // The one-shot timer (20 ms) after which the flag picture follows the
     // nationality.
     QTimer &VlagTimer() const { return *fVlagTimer; }
+    // The postcode lookup's line under the postcode.
+    PostcodeMeldingRegelT &PostcodeMelding() const { return *fPostcodeMelding; }
 
 private:
     TfrmPersoon *fForm;
     std::unique_ptr<QTimer> fVlagTimer;
+    std::unique_ptr<PostcodeMeldingRegelT> fPostcodeMelding;
 };
 
 class PersoonPageControllerT : public WizardPageControllerT
@@ -156,5 +160,4 @@ private:
     std::array<QString, 4> fBankDefaults;
     std::function<bool()> fSNSInstelling;
     QString fLayoutAlgemeen;
-    QString fPostcodeGemeld;
 };

@@ -2,7 +2,8 @@
 // property: the proposals from the market value and their overrides, a new
 // build with and without a valuation report, the guarantee costs with their
 // floor and for bank staff, an own rented home, the checks of the property
-// tax, the building year and the postcode, the valuation-request tab, and
+// tax, the building year and the postcode, the address typed key by key
+// with the postcode lookup that asks nothing, the valuation-request tab, and
 // the guarantee of the fund that brings the bank-guarantee page.
 
 #include "pages/housing/OnderpandItemPage.h"
@@ -13,11 +14,16 @@
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
+#include "model/databases/PostcodeDatabase.h"
 #include "pages/housing/BankgarantiePage.h"
+#include "pages/inventory/PostcodeMeldingRegel.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QPushButton>
 
 #include <cmath>
@@ -272,14 +278,135 @@ TEST_F(OnderpandItemPage, ThePostcodeIsWrittenInCapitalsWithoutSpaces)
     EXPECT_EQ(p().Postcode->GetText(), QStringLiteral("3512AB"));
     EXPECT_FALSE(t.dialogs.texts().contains(OnderpandItemPageControllerT::kPostcodeOngeldig))
         << t.dialogs.texts().join('|').toStdString();
+    EXPECT_TRUE(p().PostcodeMelding().Regel().isHidden());
+    // A text that is no postcode is said in the line under it, not in a
+    // question that would take the keys typed next; leaving the page it
+    // keeps the adviser on the postcode.
     PageWizardT::type(*p().Postcode, QStringLiteral("12ab"));
     t.dialogs.clear();
     p().Postcode->DoExit();
-    EXPECT_EQ(t.dialogs.texts(), QStringList{OnderpandItemPageControllerT::kPostcodeOngeldig});
+    EXPECT_EQ(t.dialogs.texts(), QStringList{});
+    EXPECT_FALSE(p().PostcodeMelding().Regel().isHidden());
+    EXPECT_EQ(p().PostcodeMelding().Regel().text(), OnderpandItemPageControllerT::kPostcodeOngeldig);
+    typeEnVerlaat(*p().VVW, 300000);
+    t.dialogs.clear();
+    EXPECT_FALSE(t.page<OnderpandItemPageControllerT>()->Validate());
+    EXPECT_EQ(t.dialogs.texts(), QStringList{});
+    EXPECT_TRUE(p().Form().Controls().find(QStringLiteral("edtPostcode"))->hasFocus());
+    EXPECT_EQ(p().PostcodeMelding().Regel().text(), OnderpandItemPageControllerT::kPostcodeOngeldig);
+    // Emptied, the postcode has nothing to be said of.
+    PageWizardT::type(*p().Postcode, QString());
+    p().Postcode->DoExit();
+    EXPECT_TRUE(p().PostcodeMelding().Regel().isHidden());
     PageWizardT::type(*p().Plaats, QStringLiteral("amsterdam"));
     p().Plaats->DoExit();
     EXPECT_EQ(p().Plaats->GetText(), QStringLiteral("Amsterdam"));
 }
+
+// The address typed key by key as the adviser goes down the page: the
+// lookup asks nothing, so no question takes the keys typed after the
+// postcode. A known postcode fills an empty street and town; an address
+// already on the page stays; what the lookup has to say stands under the
+// postcode once postcode and house number are both typed, and once only.
+struct AdresGevalT
+{
+    const char *postcode;
+    const char *straatVooraf; // on the page before, in Utrecht ("" for none)
+    const char *melding;
+    const char *straatNa; // "" when the adviser types "Bouwkavel", Almere
+    const char *plaatsNa;
+};
+
+class OnderpandAdresGetypt : public OnderpandItemPage, public ::testing::WithParamInterface<AdresGevalT>
+{
+public:
+    // The shipped postcodes in a folder of the test's own.
+    QTemporaryDir fPostcodeMap;
+    ScopedPostcodeDatabaseT fPostcodes{PostcodeDatabaseT::install(fPostcodeMap.path())};
+};
+
+TEST_P(OnderpandAdresGetypt, NothingIsAskedAndEveryKeyStays)
+{
+    const AdresGevalT &geval = GetParam();
+    const QString straatVooraf = QString::fromUtf8(geval.straatVooraf);
+    if (!straatVooraf.isEmpty()) {
+        onderpand().Straat.setValue(straatVooraf);
+        onderpand().Plaats.setValue(QStringLiteral("Utrecht"));
+    }
+    openPage();
+    const PageFormControlsT &c = p().Form().Controls();
+    const QLabel &regel = p().PostcodeMelding().Regel();
+    t.dialogs.clear();
+    // Key by key over what stood there, each field left as her tab key
+    // leaves it.
+    const auto typ = [&c](const char *aNaam, SimpleDataControlAdapterT &anAdapter, const QString &aTekst) {
+        auto *edit = c.get<QLineEdit>(QLatin1String(aNaam));
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, aTekst);
+        anAdapter.DoExit();
+    };
+    typ("edtPostcode", *p().Postcode, QString::fromUtf8(geval.postcode));
+    EXPECT_TRUE(regel.isHidden()) << "nothing is said before the house number";
+    typ("edtHuisnummer", *p().Huisnummer, QStringLiteral("12"));
+    const QString melding = QString::fromUtf8(geval.melding);
+    EXPECT_EQ(regel.isHidden(), melding.isEmpty());
+    EXPECT_EQ(regel.text(), melding);
+    // With TARVO_PAGES_SCREENSHOT set, the page with its line leaves a picture.
+    if (const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT"); !file.isEmpty()) {
+        const QString geval = QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        const QString naam = QStringLiteral("-o4-postcode-%1.png").arg(geval.section(QLatin1Char('/'), -1));
+        t.wizard->View()->resize(1280, 800);
+        QApplication::processEvents();
+        EXPECT_TRUE(t.wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"), naam)));
+    }
+    typ("edtHuisnummerToevoeging", *p().HuisnummerToevoeging, QStringLiteral("bis"));
+    const bool zelfTypen = !*geval.straatNa;
+    if (zelfTypen) {
+        typ("edtStraatnaam", *p().Straatnaam, QStringLiteral("Bouwkavel"));
+        typ("edtPlaats", *p().Plaats, QStringLiteral("Almere"));
+    }
+    typ("edtVVW", *p().VVW, QStringLiteral("400000"));
+    // Leaving the address again with the same postcode and number says
+    // nothing again.
+    const_cast<QLabel &>(regel).hide();
+    p().Postcode->DoExit();
+    p().Huisnummer->DoExit();
+    EXPECT_TRUE(regel.isHidden());
+
+    EXPECT_EQ(t.dialogs.texts(), QStringList{});
+    EXPECT_EQ(p().Postcode->GetText(), QString::fromUtf8(geval.postcode));
+    EXPECT_EQ(p().Huisnummer->GetText(), QStringLiteral("12"));
+    EXPECT_EQ(p().HuisnummerToevoeging->GetText(), QStringLiteral("bis"));
+    EXPECT_EQ(p().Straatnaam->GetText(),
+              zelfTypen ? QStringLiteral("Bouwkavel") : QString::fromUtf8(geval.straatNa));
+    EXPECT_EQ(p().Plaats->GetText(), zelfTypen ? QStringLiteral("Almere") : QString::fromUtf8(geval.plaatsNa));
+    EXPECT_EQ(p().VVW->GetValue(), 400000);
+}
+
+std::string adresGevalNaam(const ::testing::TestParamInfo<AdresGevalT> &anInfo)
+{
+    const char *namen[] = {"Onbekend", "AnderAdres", "TweeAdressen", "Gevonden"};
+    return namen[anInfo.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, OnderpandAdresGetypt,
+    ::testing::Values(
+        AdresGevalT{"9999ZZ", "",
+                    "De postcode 9999ZZ komt niet voor in de postcodegegevens; straat en plaats zijn niet "
+                    "ingevuld. Controleer de postcode of vul straat en plaats zelf in.",
+                    "", ""},
+        AdresGevalT{"1071XX", "Kerkstraat",
+                    "Bij de postcode 1071XX hoort Museumstraat, Amsterdam; de ingevoerde straat en plaats zijn "
+                    "niet aangepast.",
+                    "Kerkstraat", "Utrecht"},
+        AdresGevalT{"1016GV", "",
+                    "Bij de postcode 1016GV horen twee adressen: Prinsengracht, Amsterdam; Westermarkt, "
+                    "Amsterdam. Vul straat en plaats zelf in.",
+                    "", ""},
+        AdresGevalT{"1071XX", "", "", "Museumstraat", "Amsterdam"}),
+    adresGevalNaam);
 
 // The price limits are yearly figures; 2026 has none, so a home of today
 // passes whatever its price.

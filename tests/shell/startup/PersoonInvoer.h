@@ -12,6 +12,7 @@
 // in the dossier by the forward presses; the analysis is still open.
 
 #include "tests/shell/startup/ProgramWizardTest.h"
+#include "tests/shell/startup/VeldInvoer.h"
 
 #include "core/base/Dates.h"
 #include "pages/inventory/KeuzeKnoppen.h"
@@ -171,8 +172,7 @@ inline HuishoudenT echtpaarDeBoer()
     return h;
 }
 
-// The text of the postcode lookup for a postcode its data does not hold.
-inline const QString kPostcodeOnbekend = QStringLiteral("komt niet voor in de postcodegegevens");
+using veld_invoer::kPostcodeOnbekend;
 
 inline QString meldingen(const ProgramWizardTest &aTest)
 {
@@ -184,18 +184,7 @@ inline PersoonPageControllerT *persoonPagina(const ProgramWizardTest &aTest)
     return aTest.page<PersoonPageControllerT>();
 }
 
-// Keys into the edit (what stood there is selected first and typed over),
-// then the field left. An empty text leaves the field alone.
-inline void typ(QLineEdit &anEdit, StringControlAdapterT &anAdapter, const QString &aTekst)
-{
-    if (aTekst.isEmpty())
-        return;
-    ASSERT_TRUE(anEdit.isEnabled()) << anEdit.objectName().toStdString();
-    anEdit.setFocus();
-    anEdit.selectAll();
-    QTest::keyClicks(&anEdit, aTekst);
-    anAdapter.DoExit();
-}
+using veld_invoer::typ;
 
 // A date through its control: the value, the change, the field left.
 inline void typDatum(DateTimeControlAdapterT &anAdapter, TDateTime aDatum)
@@ -236,7 +225,7 @@ inline void typAdres(ProgramWizardTest &aTest, PersoonPageControllerT &aPagina, 
     ASSERT_NO_FATAL_FAILURE(typ(*f.edtPostcode, *p.Postcode, aPersoon.postcode));
     ASSERT_NO_FATAL_FAILURE(typ(*f.edtHuisnummer, *p.Huisnummer, aPersoon.huisnummer));
     EXPECT_TRUE(meldingen(aTest).isEmpty()) << meldingen(aTest).toStdString();
-    const QString regel = f.lblPostcodeMelding->isHidden() ? QString() : f.lblPostcodeMelding->text();
+    const QString regel = veld_invoer::postcodeRegel(*f.lblPostcodeMelding);
     if (regel.contains(kPostcodeOnbekend)) {
         EXPECT_TRUE(regel.contains(QString(aPersoon.postcode).remove(QLatin1Char(' ')).toUpper()))
             << regel.toStdString();

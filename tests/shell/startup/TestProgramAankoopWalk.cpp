@@ -412,13 +412,21 @@ TEST_F(ProgramAankoopWalkVanafNieuwDossier, APurchaseRunsFromTheDashboardToAnAcc
     ASSERT_NE(woning, nullptr) << meldingenVan(*this).toStdString();
 
     OnderpandViewPlaneT &o = woning->Plane();
-    // A postcode the shipped postcode data does not hold is said on leaving
-    // the field; the adviser then types the address herself.
+    // A postcode the shipped postcode data does not hold is said in the line
+    // under it once postcode and house number are typed, key by key without
+    // a pause and without a question; emptied, the line goes.
     dialogs.clear();
-    typeTekst(*o.Postcode, QStringLiteral("9999ZZ"));
-    EXPECT_TRUE(meldingenVan(*this).contains(QStringLiteral("De postcode 9999ZZ komt niet voor in de postcodegegevens")))
-        << meldingenVan(*this).toStdString();
+    const PageFormControlsT &c = o.Form().Controls();
+    ASSERT_NO_FATAL_FAILURE(
+        veld_invoer::typ(*c.get<QLineEdit>(QStringLiteral("edtPostcode")), *o.Postcode, QStringLiteral("9999ZZ")));
+    ASSERT_NO_FATAL_FAILURE(
+        veld_invoer::typ(*c.get<QLineEdit>(QStringLiteral("edtHuisnummer")), *o.Huisnummer, QStringLiteral("3")));
+    EXPECT_TRUE(veld_invoer::postcodeRegel(o.PostcodeMelding().Regel())
+                    .contains(QStringLiteral("De postcode 9999ZZ komt niet voor in de postcodegegevens")))
+        << o.PostcodeMelding().Regel().text().toStdString();
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << meldingenVan(*this).toStdString();
     typeTekst(*o.Postcode, QString());
+    EXPECT_TRUE(o.PostcodeMelding().Regel().isHidden());
     dialogs.clear();
     ASSERT_NO_FATAL_FAILURE(woning_invoer::vulGekochteWoning(*this, *woning, woning_invoer::kerkstraatUtrecht()));
     EXPECT_EQ(o.WOZwaarde->GetValue(), 400000);

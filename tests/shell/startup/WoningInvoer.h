@@ -28,6 +28,7 @@
 #include "pages/housing/OnderpandItemPage.h"
 #include "pages/housing/OnderpandProcess.h"
 #include "pages/housing/WoningPaginaHulp.h"
+#include "pages/inventory/PostcodeMeldingRegel.h"
 #include "pages/mortgage/OnderpandKeuzePage.h"
 #include "pages/mortgage/ScenarioSelectiePage.h"
 #include "pages/persons/PersoonAdapters.h"
@@ -305,29 +306,36 @@ inline void beantwoordAftrekVerleden(HypotheekAftrekVerledenPageControllerT &aPa
         typ(vraag, woning_pagina::kNee);
 }
 
-// o.4 as the adviser fills it in: the address (a postcode the shipped
-// postcode data knows fills street and place, which the adviser then types
-// as she has them; one it does not know is said and kept), whether it is a
-// new build, the market value and the WOZ value, the kind of home, the
-// share and, where asked, through whom a valuation is requested. The page
-// stays shown.
+// o.4 as the adviser fills it in: the address key by key in the page's
+// order without a pause (a postcode the shipped postcode data knows fills
+// street and place, which the adviser then types over as she has them; one
+// it does not know is said in the line under the postcode, never in a
+// question that would take the keys typed next), whether it is a new build,
+// the market value and the WOZ value, the kind of home, the share and,
+// where asked, through whom a valuation is requested. The page stays shown.
 inline void vulGekochteWoning(ProgramWizardTest &t, OnderpandItemPageControllerT &aPagina,
                               const GekochteWoningT &aWoning)
 {
     OnderpandViewPlaneT &o = aPagina.Plane();
+    const PageFormControlsT &c = o.Form().Controls();
+    const auto edit = [&c](const char *aNaam) -> QLineEdit & { return *c.get<QLineEdit>(QLatin1String(aNaam)); };
     t.dialogs.clear();
-    if (!aWoning.postcode.isEmpty()) {
-        typ(*o.Postcode, aWoning.postcode);
-        // A new build's plot is not yet in the postcode data.
-        if (!t.dialogs.texts().isEmpty()) {
-            EXPECT_TRUE(meldingen(t).contains(QStringLiteral("komt niet voor in de postcodegegevens")))
-                << meldingen(t).toStdString();
-        }
-        t.dialogs.clear();
+    ASSERT_NO_FATAL_FAILURE(typ(edit("edtPostcode"), *o.Postcode, aWoning.postcode));
+    ASSERT_NO_FATAL_FAILURE(typ(edit("edtHuisnummer"), *o.Huisnummer, aWoning.huisnummer));
+    EXPECT_TRUE(t.dialogs.texts().isEmpty()) << meldingen(t).toStdString();
+    const QString postcode = QString(aWoning.postcode).remove(QLatin1Char(' ')).toUpper();
+    const QString regel = veld_invoer::postcodeRegel(o.PostcodeMelding().Regel());
+    // A new build's plot is not yet in the postcode data.
+    if (!regel.isEmpty()) {
+        EXPECT_TRUE(regel.contains(veld_invoer::kPostcodeOnbekend) && regel.contains(postcode))
+            << regel.toStdString();
     }
-    typ(*o.Straatnaam, aWoning.straat);
-    typ(*o.Huisnummer, aWoning.huisnummer);
-    typ(*o.Plaats, aWoning.plaats);
+    ASSERT_NO_FATAL_FAILURE(typ(edit("edtStraatnaam"), *o.Straatnaam, aWoning.straat));
+    ASSERT_NO_FATAL_FAILURE(typ(edit("edtPlaats"), *o.Plaats, aWoning.plaats));
+    EXPECT_EQ(o.Postcode->GetText(), postcode);
+    EXPECT_EQ(o.Huisnummer->GetText(), aWoning.huisnummer);
+    EXPECT_EQ(o.Straatnaam->GetText(), aWoning.straat);
+    EXPECT_EQ(o.Plaats->GetText(), aWoning.plaats);
     if (o.Nieuwbouw->GetVisible())
         vink(*o.Nieuwbouw, aWoning.nieuwbouw);
     typ(*o.VVW, aWoning.marktwaarde);
