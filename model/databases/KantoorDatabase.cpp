@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QSet>
 
+#include <utility>
+
 namespace {
 
 // ---- the plain tables of the address lists ----------------------------------------------
@@ -449,15 +451,26 @@ KantoorDataT *KantoorDatabaseT::getKantoorVan(const QString &aKantoorId)
     return kantoor;
 }
 
+namespace {
+bool gEersteKantoorGemaakt = false;
+} // namespace
+
+bool KantoorDatabaseT::neemEersteKantoorGemaakt()
+{
+    return std::exchange(gEersteKantoorGemaakt, false);
+}
+
 KantoorDataT *KantoorDatabaseT::getKantoorData(int /*aLeesOptie*/)
 {
     if (!fKantoorStorage) {
         auto browser = browse();
         browser->next();
-        if (!browser->getIdentifier())
+        if (!browser->getIdentifier()) {
             fKantoorStorage = newKantoor(TUtilityTexts::NewGUIDText());
-        else
+            gEersteKantoorGemaakt = true;
+        } else {
             fKantoorStorage = fStore->openStorage(*browser->getIdentifier());
+        }
     }
     return bereidVoor(*fKantoorStorage);
 }

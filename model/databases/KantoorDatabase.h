@@ -84,6 +84,12 @@ public:
     // The first office record; an empty table first gets a new one. The read
     // option of older versions is accepted and has no effect.
     KantoorDataT *getKantoorData(int aLeesOptie = 0);
+    // Whether this process made the first office record of an empty table
+    // (through getKantoorData) since the last time it was asked: the office
+    // of the installation's first start. Asking forgets it, so the one who
+    // handles the new record does so once. Kept beyond a release of the
+    // instance, which the login does.
+    static bool neemEersteKantoorGemaakt();
     // A new office record with its defaults, saved at once.
     std::unique_ptr<BDEObjectTreeStorageT> newKantoor(const QString &aKantoorId);
     // The second office record (the third row when there are three or more).

@@ -41,6 +41,7 @@ bool KestrProgrammaT::MaakEnVerstuurDA(BDEObjectTreeStorageT &aStorage)
                             kantoor->HDNLiteMap.getValue()};
     else if (fDiensten.hdnMap)
         diensten.kantoor.hdnMap = fDiensten.hdnMap();
+    diensten.uitvoerMap = fDiensten.uitvoerMap;
     diensten.soorten = documenten.soorten;
     diensten.formulier = [documenten](DAFormulierInvoerT &anInvoer) {
         return TfrmKestr::Execute(anInvoer.client, anInvoer.partner, anInvoer.toelichtingen,

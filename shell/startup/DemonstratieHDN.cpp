@@ -8,7 +8,38 @@
 #include "model/databases/KantoorDatabase.h"
 
 #include <QDir>
-#include <QFileInfo>
+
+DemonstratieHDNUitkomstT RichtDemonstratieHDNIn(KantoorDataT &aKantoor, bool aNieuw,
+                                               const QString &aDemonstratieMap,
+                                               const QString &aDefinitieMap)
+{
+    const QString eigen = aKantoor.HDNLiteMap.getValue().trimmed();
+    const QString demonstratie = QDir::cleanPath(aDemonstratieMap);
+    if (!eigen.isEmpty() && QDir::cleanPath(eigen) != demonstratie)
+        return {eigen, false};
+    // An empty folder on a record of an earlier start is the adviser's.
+    if (eigen.isEmpty() && !aNieuw)
+        return {eigen, false};
+
+    const QStringList problemen = MaakHDNDemonstratieInstallatie(demonstratie, aDefinitieMap);
+    for (const QString &probleem : problemen)
+        TDebug::Log(probleem, QStringLiteral("ZorgVoorDemonstratieHDN"));
+    // The new record points at the installation even when this start could
+    // not complete it: it is its one chance to be set, and every later start
+    // completes what is missing.
+    DemonstratieHDNUitkomstT uit{demonstratie, false};
+    if (eigen.isEmpty()) {
+        aKantoor.HDNLiteMap.setValue(demonstratie);
+        uit.gewijzigd = true;
+    }
+    // The folder that holds the in folder is a setting of its own; the
+    // demonstration installation holds both.
+    if (aKantoor.HDNIndirMap.getValue().trimmed().isEmpty()) {
+        aKantoor.HDNIndirMap.setValue(demonstratie);
+        uit.gewijzigd = true;
+    }
+    return uit;
+}
 
 QString ZorgVoorDemonstratieHDN()
 {
@@ -20,28 +51,10 @@ QString ZorgVoorDemonstratieHDN()
         kantoor = database->getKantoorData();
     if (!kantoor)
         return QString();
-    const QString eigen = kantoor->HDNLiteMap.getValue().trimmed();
-    const QString demonstratie = HDNDemonstratieMap(PlatformPathsT::userDataFolder());
-    if (!eigen.isEmpty() && QDir::cleanPath(eigen) != demonstratie)
-        return eigen;
-
-    const QStringList problemen = MaakHDNDemonstratieInstallatie(
-        demonstratie, EnvironmentInstellingenObjectT::getInstance().getHDNBusinessRulesFolder());
-    for (const QString &probleem : problemen)
-        TDebug::Log(probleem, QStringLiteral("ZorgVoorDemonstratieHDN"));
-    // Without its parameter file the folder would only trade the office's
-    // "not set up" for a folder that is not one either.
-    if (!QFileInfo(QDir(demonstratie).filePath(QStringLiteral("etc/hdn.prm"))).isFile())
-        return eigen;
-    // The folder that holds the in folder is a setting of its own; the
-    // demonstration installation holds both.
-    const bool zetIndir = kantoor->HDNIndirMap.getValue().trimmed().isEmpty();
-    if (eigen.isEmpty() || zetIndir) {
-        if (eigen.isEmpty())
-            kantoor->HDNLiteMap.setValue(demonstratie);
-        if (zetIndir)
-            kantoor->HDNIndirMap.setValue(demonstratie);
+    const DemonstratieHDNUitkomstT uit = RichtDemonstratieHDNIn(
+        *kantoor, KantoorDatabaseT::neemEersteKantoorGemaakt(), HDNDemonstratieMap(PlatformPathsT::userDataFolder()),
+        EnvironmentInstellingenObjectT::getInstance().getHDNBusinessRulesFolder());
+    if (uit.gewijzigd)
         database->saveKantoor();
-    }
-    return demonstratie;
+    return uit.map;
 }

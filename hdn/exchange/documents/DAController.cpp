@@ -9,8 +9,10 @@
 #include "hdn/definitions/HDNSchema.h"
 #include "hdn/exchange/HDNBerichtOmgeving.h"
 #include "hdn/exchange/HDNBerichtSchrijver.h"
+#include "hdn/exchange/HDNOfferte.h"
 #include "hdn/exchange/documents/DABericht.h"
 #include "hdn/exchange/model/HDNStatusWijziging.h"
+#include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 
 #include <QDate>
@@ -155,6 +157,14 @@ QString DAControllerT::outMap() const
     return HDNClientOutMap(QDir::cleanPath(map));
 }
 
+QString DAControllerT::uitvoerMap() const
+{
+    // The one rule of every HDN message for the output folder.
+    HDNBerichtOmgevingT omgeving;
+    omgeving.rapportUitvoerMap = fDiensten.uitvoerMap;
+    return omgeving.uitvoerMap();
+}
+
 void DAControllerT::setNieuw(const QString &aClient, const QString &aPartner)
 {
     fNieuwClient = aClient;
@@ -178,21 +188,26 @@ void DAControllerT::LoadStatussen()
     }
 }
 
-void DAControllerT::SaveStatussen()
+void DAControllerT::zetStatussen(HypotheekBerekeningVervolgItemDataT &aVervolg, TDateTime aStamp) const
 {
-    HypotheekBerekeningVervolgItemDataT &v = vervolg();
-    v.DAstatusClient.setValue(fNieuwClient);
-    v.DAstatusPartner.setValue(fNieuwPartner);
-    v.HDNDAAanvraagVersie.setValue((v.HDNDAAanvraagVersie.isNull() ? 0 : v.HDNDAAanvraagVersie.getValue()) + 1);
-    v.HDNDAstatussen.updateStatussen(fOudClient, fNieuwClient, fToelichtingen, nu(), fNieuwPartner, fOudPartner);
+    aVervolg.DAstatusClient.setValue(fNieuwClient);
+    aVervolg.DAstatusPartner.setValue(fNieuwPartner);
+    aVervolg.HDNDAAanvraagVersie.setValue(
+        (aVervolg.HDNDAAanvraagVersie.isNull() ? 0 : aVervolg.HDNDAAanvraagVersie.getValue()) + 1);
+    aVervolg.HDNDAstatussen.updateStatussen(fOudClient, fNieuwClient, fToelichtingen, aStamp, fNieuwPartner,
+                                            fOudPartner);
 }
 
 DABerichtBestandT DAControllerT::BouwDABericht(TDateTime aMoment) const
 {
+    return bouw(vervolg(), aMoment);
+}
+
+DABerichtBestandT DAControllerT::bouw(const HypotheekBerekeningVervolgItemDataT &v, TDateTime aMoment) const
+{
     const std::optional<DASoortenDocumentT> soorten = fDiensten.soorten ? fDiensten.soorten() : std::nullopt;
     if (!soorten)
         throw ETarvoError(DAControllerTeksten::kGeenSoorten);
-    const HypotheekBerekeningVervolgItemDataT &v = vervolg();
     const QString hypotheekId = fDossier.HypotheekId.getValue();
     const QDate dag = QDateFromDate(aMoment);
     const QTime tijd = QTimeFromDate(aMoment);
@@ -269,20 +284,32 @@ DABerichtBestandT DAControllerT::BouwDABericht(TDateTime aMoment) const
 QString DAControllerT::MaakDABericht()
 {
     const QString map = outMap();
-    const DABerichtBestandT bericht = BouwDABericht(nu());
+    const QString uitvoer = uitvoerMap();
+    // The message is built from the calculation as it will be once placed;
+    // the calculation itself changes only after that, so a refused or
+    // unwritable message leaves the dossier as it was.
+    const TDateTime stamp = nu();
+    HypotheekBerekeningVervolgItemDataT voorstel;
+    voorstel.assign(vervolg());
+    zetStatussen(voorstel, stamp);
+    const DABerichtBestandT bericht = bouw(voorstel, nu());
     // The rule of every message that leaves: one the check finds fault with
     // is refused before anything is placed (without a schema, all are).
     const HDNGecontroleerdBerichtT gecontroleerd =
         SchrijfGecontroleerdHDNBericht(bericht.inhoud, DABerichtSchema());
     if (!gecontroleerd.isVerzendbaar())
         throw ETarvoError(HDNWeigeringTekst(gecontroleerd.bevindingen));
+    const QString dossierMap = GetDossierHDNDir(uitvoer, fDossier.HypotheekId.getValue());
     MaakHDNMap(map);
     SchrijfHDNBestand(map, bericht.bestandsnaam, bericht.inhoud);
-    const QString bestemming = QString::number(vervolg().OorspHDNVerzenderNr.getValue());
+    // Kept with the dossier as an application is.
+    SchrijfHDNBestand(dossierMap, HDNNaamMetXml(bericht.bestandsnaam), bericht.inhoud);
+    const QString bestemming = QString::number(voorstel.OorspHDNVerzenderNr.getValue());
     if (!SchrijfEnvelopRegels(map, DAControllerTeksten::kEnvelop, bericht.bestandsnaam, bestemming))
         throw ETarvoError(QStringLiteral("De envelop ") +
                           QDir::toNativeSeparators(QDir(map).filePath(DAControllerTeksten::kEnvelop)) +
                           QStringLiteral(" kan niet worden geschreven."));
+    zetStatussen(vervolg(), stamp);
     WijzigHDNStatus(fDossier, DAControllerTeksten::kDocumentAanvraagKlaargezet, bericht.bestandsnaam);
     return bericht.bestandsnaam;
 }
@@ -291,7 +318,9 @@ bool DAControllerT::MaakDA()
 {
     try {
         LoadStatussen();
-        outMap(); // refuses before the form when there is nowhere to place the message
+        // Refuses before the form when there is nowhere to place the message.
+        outMap();
+        uitvoerMap();
         DAFormulierInvoerT invoer{fOudClient, fOudPartner, fToelichtingen, fDocumentPaden};
         const bool bevestigd = fDiensten.formulier && fDiensten.formulier(invoer);
         if (!bevestigd) {
@@ -307,7 +336,6 @@ bool DAControllerT::MaakDA()
                 fDiensten.melding(DAControllerTeksten::kGeenWijzigingen);
             return true;
         }
-        SaveStatussen();
         MaakDABericht();
         return true;
     } catch (const ETarvoError &fout) {

@@ -4,9 +4,12 @@
 // from another HDN sender: the adviser sets a status per document kind for
 // the client and the partner on the DA form; the statuses are stored in the
 // calculation, and a DA message ("DocumentAanvraagBericht") is placed with
-// its envelope line in "DA.sbf" in the HDN client's out folder; the dossier
-// moves to "Document aanvraag bericht klaargezet" (98). No window: the form
-// is handed in, so the program shows its own and tests answer in its place.
+// its envelope line in "DA.sbf" in the HDN client's out folder, with a copy
+// in the dossier's HDN folder as an application keeps; the dossier moves to
+// "Document aanvraag bericht klaargezet" (98). The dossier changes only once
+// the message is placed: a message the check refuses leaves it as it was.
+// No window: the form is handed in, so the program shows its own and tests
+// answer in its place.
 
 #include "core/base/Types.h"
 #include "hdn/exchange/documents/DAStatusTekst.h"
@@ -60,6 +63,8 @@ struct DAFormulierInvoerT
 struct DAControllerDienstenT
 {
     DAKantoorT kantoor;
+    // The report output folder, below which each dossier's HDN folder lies.
+    std::function<QString()> uitvoerMap;
     // The HDN code list of document kinds; none when it cannot be read.
     std::function<std::optional<DASoortenDocumentT>()> soorten;
     // Shows the DA form; true when the adviser chose "Versturen".
@@ -99,15 +104,17 @@ public:
 
     // The last-sent texts and the explanations and paths of the documents.
     void LoadStatussen();
-    // The new texts into the calculation, its request version one higher,
-    // and every changed document with the moment and its explanation.
-    void SaveStatussen();
-    // Checks the message for the new texts against the DA schema, writes it
-    // and its envelope lines, and moves the dossier to 98. Gives the file
-    // name. Raises ETarvoError with a Dutch text when the message cannot be
-    // written or the check finds fault with it (then nothing is placed).
+    // Builds the message for the new texts as the calculation will hold
+    // them (its request version one higher, every changed document with the
+    // moment and its explanation), checks it against the DA schema, writes
+    // it to the out folder and the dossier's HDN folder with its envelope
+    // lines, and only then stores the statuses and moves the dossier to 98.
+    // Gives the file name. Raises ETarvoError with a Dutch text when the
+    // message cannot be written or the check finds fault with it (then the
+    // dossier is unchanged and, for a refusal, nothing is placed).
     QString MaakDABericht();
-    // The message for the new texts at aMoment, without writing it.
+    // The message for the calculation's stored texts at aMoment, without
+    // writing it.
     DABerichtBestandT BouwDABericht(TDateTime aMoment) const;
 
     void setNieuw(const QString &aClient, const QString &aPartner);
@@ -119,9 +126,15 @@ public:
     const QStringList &DADocumentPaden() const { return fDocumentPaden; }
     // The HDN client's out folder.
     QString outMap() const;
+    // The report output folder; raises ETarvoError when none is set.
+    QString uitvoerMap() const;
 
 private:
     HypotheekBerekeningVervolgItemDataT &vervolg() const;
+    // The new texts into aVervolg, its request version one higher, every
+    // changed document stamped with aStamp.
+    void zetStatussen(HypotheekBerekeningVervolgItemDataT &aVervolg, TDateTime aStamp) const;
+    DABerichtBestandT bouw(const HypotheekBerekeningVervolgItemDataT &aVervolg, TDateTime aMoment) const;
     TDateTime nu() const;
 
     NewDossierDataT &fDossier;

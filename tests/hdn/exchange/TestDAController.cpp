@@ -8,6 +8,7 @@
 #include "hdn/exchange/documents/DAController.h"
 
 #include "core/base/Dates.h"
+#include "core/model/ModelXml.h"
 #include "hdn/definitions/HDNSchema.h"
 #include "hdn/exchange/HDNBerichtSchrijver.h"
 #include "hdn/exchange/HDNXml.h"
@@ -19,7 +20,10 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -140,6 +144,7 @@ protected:
     {
         DAControllerDienstenT d;
         d.kantoor = {QStringLiteral("123456"), QStringLiteral("Adviesbureau De Toekomst"), fMap.path()};
+        d.uitvoerMap = [this] { return uitvoerMap(); };
         d.soorten = [] { return std::optional<DASoortenDocumentT>(vijfSoorten()); };
         d.formulier = [this, aClient, aPartner, aBevestig](DAFormulierInvoerT &anInvoer) {
             fGetoond << anInvoer.client + QLatin1Char('|') + anInvoer.partner;
@@ -156,6 +161,32 @@ protected:
     }
 
     QDir outMap() const { return QDir(QDir(fMap.path()).filePath(QStringLiteral("outdir"))); }
+    QString uitvoerMap() const { return QDir(fMap.path()).filePath(QStringLiteral("uitvoer")); }
+    // The dossier's HDN folder, where an application keeps its copy.
+    QDir dossierHDNMap() const { return QDir(uitvoerMap() + QStringLiteral("/H17/HDN")); }
+    static QByteArray inhoud(const QString &aPad)
+    {
+        QFile bestand(aPad);
+        return bestand.open(QIODevice::ReadOnly) ? bestand.readAll() : QByteArray();
+    }
+    // The stored form of the dossier: every field one line of its model
+    // document.
+    QStringList velden() const
+    {
+        return QString::fromUtf8(ModelXml::toDocument(fDossier, QStringLiteral("HypotheekAllBasis")))
+            .split(QLatin1Char('\n'));
+    }
+    // The lines of the stored form that differ from aVoor's (taken from
+    // velden() before), the earlier side first.
+    QStringList verschillenMet(const QStringList &aVoor) const
+    {
+        const QStringList na = velden();
+        QStringList verschillen;
+        for (qsizetype i = 0; i < std::max(aVoor.size(), na.size()); ++i)
+            if (aVoor.value(i) != na.value(i))
+                verschillen << aVoor.value(i).trimmed() + QStringLiteral(" -> ") + na.value(i).trimmed();
+        return verschillen;
+    }
     QStringList berichten() const
     {
         return outMap().entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
@@ -307,13 +338,22 @@ TEST_F(DAControllerTest, UnchangedOrCancelledPlacesNothingAndAMissingFolderFails
     EXPECT_TRUE(vervolg().HDNDAAanvraagVersie.isNull());
     EXPECT_EQ(HuidigeHDNStatus(fDossier), 0);
 
+    // Nowhere to place it, no output folder for the dossier's copy, or no
+    // list of document kinds: nothing placed and the dossier untouched.
+    const QStringList voor = velden();
     DAControllerDienstenT zonderMap = diensten(QStringLiteral("0040"), QString());
     zonderMap.kantoor.hdnMap.clear();
     EXPECT_FALSE(DAControllerT(fDossier, std::move(zonderMap)).MaakDA());
+    DAControllerDienstenT zonderUitvoer = diensten(QStringLiteral("0040"), QString());
+    zonderUitvoer.uitvoerMap = nullptr;
+    EXPECT_FALSE(DAControllerT(fDossier, std::move(zonderUitvoer)).MaakDA());
     DAControllerDienstenT zonderLijst = diensten(QStringLiteral("0040"), QString());
     zonderLijst.soorten = [] { return std::optional<DASoortenDocumentT>(); };
     EXPECT_FALSE(DAControllerT(fDossier, std::move(zonderLijst)).MaakDA());
     EXPECT_TRUE(berichten().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(dossierHDNMap().path()));
+    EXPECT_EQ(verschillenMet(voor), QStringList());
+    EXPECT_EQ(fMeldingen.mid(2).size(), 3);
 }
 
 // Whether libxml2, on its own, finds the message valid against the schema.
@@ -380,6 +420,7 @@ TEST_F(DAControllerTest, ARequestTheCheckFindsFaultWithIsRefusedWithItsTextAndPl
     envelop.close();
     const int historie = hdn_test::blok(fDossier).HDNStatusHistory.getCount();
     const qsizetype bestanden = outMap().entryList(QDir::Files).size();
+    const QStringList kopieen = dossierHDNMap().entryList(QDir::Files);
 
     // What the receiver could not use: a partner without a surname, a
     // partner without a birth date (the empty date would go out as
@@ -403,10 +444,15 @@ TEST_F(DAControllerTest, ARequestTheCheckFindsFaultWithIsRefusedWithItsTextAndPl
         const QString naam = partner.Achternaam.getValue();
         const TDateTime geboren = partner.GeboorteDatum.getValue();
         g.zet(partner);
+        const QStringList voor = velden();
         fMeldingen.clear();
         EXPECT_FALSE(
             DAControllerT(fDossier, diensten(QStringLiteral("01"), QString::fromLatin1(g.partner)))
                 .MaakDA());
+        // The dossier compared field by field: no status, no version, no
+        // stamp of the refused request.
+        EXPECT_EQ(verschillenMet(voor), QStringList());
+        EXPECT_EQ(vervolg().DAstatusPartner.getValue(), QString());
         partner.Achternaam.setValue(naam);
         partner.GeboorteDatum.setValue(geboren);
         ASSERT_EQ(fMeldingen.size(), 1);
@@ -421,6 +467,7 @@ TEST_F(DAControllerTest, ARequestTheCheckFindsFaultWithIsRefusedWithItsTextAndPl
         EXPECT_EQ(envelop.readAll(), envelopVoor);
         envelop.close();
         EXPECT_EQ(hdn_test::blok(fDossier).HDNStatusHistory.getCount(), historie);
+        EXPECT_EQ(dossierHDNMap().entryList(QDir::Files), kopieen);
     }
 }
 
@@ -450,6 +497,7 @@ TEST_P(DAControllerDbTest, TheStatusesAndStatus98AreStoredWithTheDossier)
         ASSERT_NE(storage, nullptr);
         DAControllerDienstenT d;
         d.kantoor = {QStringLiteral("123456"), QStringLiteral("De Toekomst"), map.path()};
+        d.uitvoerMap = [&map] { return map.filePath(QStringLiteral("uitvoer")); };
         d.soorten = [] { return std::optional<DASoortenDocumentT>(vijfSoorten()); };
         d.formulier = [](DAFormulierInvoerT &anInvoer) {
             anInvoer.client = QStringLiteral("07");

@@ -1,15 +1,18 @@
-// The demonstration office's HDN installation at the program's start: an
-// office without an HDN folder of its own gets the installation in the
-// user's data folder (parameter file, schemas, out and in folders) and
-// points at it; an office with a folder of its own keeps it, and nothing is
-// made for it.
+// The demonstration office's HDN installation at the program's start: the
+// office made at the first start gets the installation in the user's data
+// folder (parameter file, schemas, out and in folders) and points at it; an
+// office that points at it keeps it and has it completed; an office with a
+// folder of its own keeps it, and an office whose folder was cleared stays
+// without one; nothing is made for either.
 
+#include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/PlatformPaths.h"
 #include "hdn/definitions/HDNDefinitieInstallatie.h"
 #include "hdn/exchange/HDNDemonstratieInstallatie.h"
 #include "model/ModelKantoor.h"
 #include "model/databases/KantoorDatabase.h"
 #include "shell/startup/DefaultStartupServices.h"
+#include "shell/startup/DemonstratieHDN.h"
 #include "tests/shell/startup/KantoorProgrammaTestSupport.h"
 
 #include <QDir>
@@ -58,11 +61,72 @@ QString lees(const QString &aPad)
 
 } // namespace
 
-TEST(ProgramDemonstratieHDN, AnOfficeWithoutAnHDNFolderGetsTheDemonstrationInstallation)
+// Each kind of office record the start meets, as the one check sees it.
+TEST(ProgramDemonstratieHDN, OnlyTheNewOfficeOrOneAlreadyPointingThereIsPointedAtTheInstallation)
+{
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    const QString demonstratie = QDir(map.path()).filePath(QStringLiteral("HDN"));
+    const QString eigen = QDir(map.path()).filePath(QStringLiteral("eigen"));
+    const QString definities = EnvironmentInstellingenObjectT::getInstance().getHDNBusinessRulesFolder();
+    const struct
+    {
+        const char *geval;
+        bool nieuw;
+        QString lite;
+        QString indir;
+        // The record after the check, and whether the installation is made.
+        QString liteNa;
+        QString indirNa;
+        bool gewijzigd;
+        bool gemaakt;
+    } gevallen[] = {
+        {"the office made at this first start", true, {}, {}, demonstratie, demonstratie, true, true},
+        {"an office whose adviser cleared its folder", false, {}, {}, {}, {}, false, false},
+        {"a cleared office that still names an in folder", false, {}, eigen, {}, eigen, false, false},
+        {"an office pointing at the installation", false, demonstratie, demonstratie, demonstratie, demonstratie,
+         false, true},
+        {"one pointing there without an in folder", false, demonstratie + QLatin1Char('/'), {},
+         demonstratie + QLatin1Char('/'), demonstratie, true, true},
+        {"an office with a folder of its own", false, eigen, {}, eigen, {}, false, false},
+        {"a new office given a folder of its own", true, eigen, {}, eigen, {}, false, false},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.geval);
+        QDir(demonstratie).removeRecursively();
+        KantoorDataT kantoor;
+        kantoor.HDNLiteMap.setValue(g.lite);
+        kantoor.HDNIndirMap.setValue(g.indir);
+        const DemonstratieHDNUitkomstT uit = RichtDemonstratieHDNIn(kantoor, g.nieuw, demonstratie, definities);
+        EXPECT_EQ(kantoor.HDNLiteMap.getValue(), g.liteNa);
+        EXPECT_EQ(kantoor.HDNIndirMap.getValue(), g.indirNa);
+        EXPECT_EQ(uit.gewijzigd, g.gewijzigd);
+        EXPECT_EQ(uit.map, g.gemaakt ? demonstratie : g.liteNa);
+        EXPECT_EQ(QFileInfo(QDir(demonstratie).filePath(QStringLiteral("etc/hdn.prm"))).isFile(), g.gemaakt);
+        EXPECT_FALSE(QFileInfo::exists(eigen));
+    }
+}
+
+TEST(ProgramDemonstratieHDN, AnOfficeWhoseFolderWasClearedStaysWithoutOne)
 {
     const QString demonstratie = HDNDemonstratieMap(PlatformPathsT::userDataFolder());
     QDir(demonstratie).removeRecursively();
     const HDNMapVanKantoorT kantoor{QString()};
+    // Not the start that made the record.
+    KantoorDatabaseT::neemEersteKantoorGemaakt();
+    DefaultStartupServicesT services;
+    ASSERT_NE(openKantoorProgramma(services, QStringLiteral("Jan"), false), nullptr);
+
+    EXPECT_EQ(HDNMapVanKantoorT::huidig(), QString());
+    EXPECT_EQ(KantoorDatabaseT::getInstance()->getKantoorData()->HDNIndirMap.getValue(), QString());
+    EXPECT_FALSE(QFileInfo::exists(demonstratie));
+}
+
+TEST(ProgramDemonstratieHDN, TheDemonstrationOfficeKeepsItsInstallationAndHasItCompleted)
+{
+    const QString demonstratie = HDNDemonstratieMap(PlatformPathsT::userDataFolder());
+    QDir(demonstratie).removeRecursively();
+    const HDNMapVanKantoorT kantoor{demonstratie};
     DefaultStartupServicesT services;
     ASSERT_NE(openKantoorProgramma(services, QStringLiteral("Jan"), false), nullptr);
 

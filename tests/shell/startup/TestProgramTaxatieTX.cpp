@@ -189,6 +189,7 @@ TEST_F(ProgramTaxatieTX, TheValuationAndTheDocumentRequestArePlacedWithEnvelopeS
     const auto stuurDA = [this]() {
         DAControllerDienstenT d;
         d.kantoor = {QStringLiteral("123456"), QStringLiteral("Demonstratie Advies"), hdnMap()};
+        d.uitvoerMap = [] { return EnvironmentInstellingenObjectT::getInstance().getRapportUitvoerFolder(); };
         d.soorten = [] { return LeesDASoortenDocument(); };
         d.formulier = [](DAFormulierInvoerT &anInvoer) {
             anInvoer.client = QStringLiteral("001");
@@ -209,11 +210,10 @@ TEST_F(ProgramTaxatieTX, TheValuationAndTheDocumentRequestArePlacedWithEnvelopeS
         int status;
         // The envelope of the kind in the out folder.
         QString envelop;
-        bool kopieInDossierMap;
     } soorten[] = {
         {"TX", [this] { return HDNNaamMetXml(WriteTX(opdracht(hdnMap())).bestandsnaam); },
-         HDNStatusWaarden::kTaxatieAanvraagKlaargezet, QStringLiteral("XML_TX*.SBF"), true},
-        {"DA", stuurDA, DAControllerTeksten::kDocumentAanvraagKlaargezet, DAControllerTeksten::kEnvelop, false},
+         HDNStatusWaarden::kTaxatieAanvraagKlaargezet, QStringLiteral("XML_TX*.SBF")},
+        {"DA", stuurDA, DAControllerTeksten::kDocumentAanvraagKlaargezet, DAControllerTeksten::kEnvelop},
     };
     const QDir uit(HDNClientOutMap(hdnMap()));
     const QDir dossierMap(QDir(EnvironmentInstellingenObjectT::getInstance().getRapportUitvoerFolder())
@@ -244,8 +244,8 @@ TEST_F(ProgramTaxatieTX, TheValuationAndTheDocumentRequestArePlacedWithEnvelopeS
         EXPECT_EQ(rij.Document.getValue(), bestand);
         EXPECT_FALSE(rij.Persoon.getValue().isEmpty());
 
-        // The copy in the dossier's HDN folder.
-        EXPECT_EQ(lees(dossierMap.filePath(bestand)) == bericht, s.kopieInDossierMap);
+        // Both keep their copy in the dossier's HDN folder.
+        EXPECT_EQ(lees(dossierMap.filePath(bestand)), bericht);
     }
 }
 
