@@ -138,6 +138,20 @@ bool bevat(const QStringList &aLijst, const QString &aTekst)
     return heeftRegel(aLijst, aTekst);
 }
 
+// The construction of one annuity part of aBedrag at 5 %, ten years fixed
+// over thirty years.
+void eenAnnuiteit(BlackboxMaximaalT &t, double aBedrag)
+{
+    TLeningDeel deel;
+    deel.Bedrag = aBedrag;
+    deel.RVPMaanden = 120;
+    deel.Rente = 5;
+    deel.LooptijdMaanden = 360;
+    deel.SoortHypotheek = 1;
+    t.Leningdelen = {deel};
+    t.HeeftLeningdelen = true;
+}
+
 } // namespace
 
 // ---- The start of the run ---------------------------------------------------------------------
@@ -562,14 +576,7 @@ TEST(BerekenMaximaalEnergie, ACoupleBuyingANewA4PlusHomeGetsThe2026AmountInItsMa
         InkomenPartT &deel = t.InkomenPartner.GetInkomenUitVerband(t.InkomenPartner.AantalDienstverbanden++);
         deel.Salaris = 40000;
         deel.DertiendeMaand = false;
-        TLeningDeel lening;
-        lening.Bedrag = 250000;
-        lening.RVPMaanden = 120;
-        lening.Rente = 5;
-        lening.LooptijdMaanden = 360;
-        lening.SoortHypotheek = 1;
-        t.Leningdelen = {lening};
-        t.HeeftLeningdelen = true;
+        eenAnnuiteit(t, 250000);
         o.run(1);
         ASSERT_DOUBLE_EQ(t.WoonquoteGebruikt, 25) << int(c.label);
         const double ruimte = (80000 + 40000) * 0.25; // a year
@@ -628,14 +635,7 @@ TEST(BerekenMaximaalAlleenstaand, ALoanWithinTheSingleAmountGetsTheReducedIncome
         t.Koopsom = t.Marktwaarde = t.MarktwaardeVoorVerbouwing = 500000;
         t.Executiewaarde = 450000;
         t.Hypotheekbedrag = aLening;
-        TLeningDeel deel;
-        deel.Bedrag = aLening;
-        deel.RVPMaanden = 120;
-        deel.Rente = 5;
-        deel.LooptijdMaanden = 360;
-        deel.SoortHypotheek = 1;
-        t.Leningdelen = {deel};
-        t.HeeftLeningdelen = true;
+        eenAnnuiteit(t, aLening);
         o->run(1);
         return o;
     };
@@ -766,14 +766,7 @@ TEST(BerekenMaximaalUitleg, TheShortfallCountsTheEnergyLabelAmountTheMaximumCoun
         t.Koopsom = t.Marktwaarde = t.MarktwaardeVoorVerbouwing = 500000;
         t.Executiewaarde = 450000;
         t.Hypotheekbedrag = 400000;
-        TLeningDeel deel;
-        deel.Bedrag = 400000;
-        deel.RVPMaanden = 120;
-        deel.Rente = 5;
-        deel.LooptijdMaanden = 360;
-        deel.SoortHypotheek = 1;
-        t.Leningdelen = {deel};
-        t.HeeftLeningdelen = true;
+        eenAnnuiteit(t, 400000);
     };
     const struct
     {
