@@ -547,7 +547,7 @@ tarvo_layer(shell)
 # The office administration: the office settings dialog with its list
 # editors, connection tests and company logo. The password policy and the
 # rights it needs arrive from the shell as services.
-tarvo_library(tarvo_shell_office shell/office DEPS tarvo_databases tarvo_ui_framework tarvo_calculationservice
+tarvo_library(tarvo_shell_office shell/office DEPS tarvo_pages tarvo_databases tarvo_ui_framework tarvo_calculationservice
               tarvo_exchange_valuation tarvo_nonlife_exchange Qt6::Widgets Qt6::Network)
 tarvo_library(tarvo_shell shell EXCLUDE shell/office
               DEPS tarvo_shell_office tarvo_pages_dashboard tarvo_pages_orientation tarvo_pages_mortgage

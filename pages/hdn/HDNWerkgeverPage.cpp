@@ -6,10 +6,12 @@
 #include "model/ModelInkomen.h"
 #include "pages/hdn/HDNPaginaLayout.h"
 #include "pages/inventory/AdresHulp.h"
+#include "pages/inventory/PostcodeMeldingRegel.h"
 #include "ui/adapters/AdapterValueTransfer.h"
 #include "ui/adapters/ControlAdapters.h"
 #include "ui/adapters/EnumerationControlDecorators.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 namespace {
@@ -49,6 +51,8 @@ PageGroupSpecT werkgeverGroep(bool aClient, int k)
              {QStringLiteral("Toevoeging:"),
               {PageControlKindT::Text, werkgeverControl("edt", aClient, "HuisnummerToevoegingWerkgever", k), 80}},
              {QStringLiteral("Postcode:"), postcode},
+             // What the postcode lookup has to say, under the postcode.
+             {QString(), {PageControlKindT::Value, werkgeverControl("lbl", aClient, "PostcodeMelding", k)}},
              {QStringLiteral("Plaats:"), {PageControlKindT::Text, werkgeverControl("edt", aClient, "PlaatsWerkgever", k)}},
              {QStringLiteral("Land:"), {PageControlKindT::List, werkgeverControl("cmbx", aClient, "LandWerkgever", k)}}}};
 }
@@ -98,6 +102,8 @@ HDNWerkgeverViewPlaneT::HDNWerkgeverViewPlaneT() : ViewPlaneT(new TfrmHDNWerkgev
             g.toevoeging = tekst("HuisnummerToevoegingWerkgever");
             g.postcode = tekst("PostcodeWerkgever");
             g.postcodeEdit = f.get<QLineEdit>(werkgeverControl("edt", client, "PostcodeWerkgever", k));
+            g.postcodeMelding = std::make_shared<PostcodeMeldingRegelT>(
+                *f.get<QLabel>(werkgeverControl("lbl", client, "PostcodeMelding", k)), kWerkgeverPostcodeFout);
             const QString plaats = werkgeverControl("edt", client, "PlaatsWerkgever", k);
             g.plaats = AddString(f.find(plaats), label(plaats));
             const QString land = werkgeverControl("cmbx", client, "LandWerkgever", k);
@@ -194,6 +200,9 @@ void HDNWerkgeverPageControllerT::Activate()
 {
     PlanePageControllerT::Activate();
     HDNWerkgeverViewPlaneT &p = Plane();
+    for (auto *groepen : {&p.Client, &p.Partner})
+        for (HDNWerkgeverGroepT &g : *groepen)
+            g.postcodeMelding->Wis();
     if (p.Client[0].groep->GetVisible())
         p.Client[0].postcode->SetFocus();
     else if (p.Partner[0].groep->GetVisible())
@@ -261,14 +270,36 @@ void HDNWerkgeverPageControllerT::Changed(ControlAdapterT *anAdapter)
                 if (edit)
                     edit->setCursorPosition(cursor);
             }
-            QString straat = g.straat->GetText();
-            QString plaats = g.plaats->GetText();
-            if (ZoekPostcodeAdres(postcode, straat, plaats)) {
-                g.straat->SetText(straat);
-                g.plaats->SetText(plaats);
-            }
             return;
         }
+}
+
+void HDNWerkgeverPageControllerT::ControlExit(ControlAdapterT *anAdapter)
+{
+    PlanePageControllerT::ControlExit(anAdapter);
+    for (auto *groepen : {&Plane().Client, &Plane().Partner})
+        for (HDNWerkgeverGroepT &g : *groepen)
+            if (anAdapter == g.postcode || anAdapter == g.huisnummer) {
+                adresVerlaten(g);
+                return;
+            }
+}
+
+void HDNWerkgeverPageControllerT::adresVerlaten(HDNWerkgeverGroepT &aGroep)
+{
+    // A question while the adviser types would take her next keys (place,
+    // country): what is to say stands in the line under the postcode.
+    HDNWerkgeverGroepT &g = aGroep;
+    g.postcodeMelding->Verlaten(g.postcode->GetText(), g.huisnummer->GetText(), [&g] {
+        QString straat = g.straat->GetText();
+        QString plaats = g.plaats->GetText();
+        const PostcodeUitkomstT uitkomst = ZoekPostcodeAdresZonderVragen(g.postcode->GetText().trimmed(), straat, plaats);
+        if (uitkomst.overgenomen) {
+            g.straat->SetText(straat);
+            g.plaats->SetText(plaats);
+        }
+        return uitkomst.melding;
+    });
 }
 
 bool HDNWerkgeverPageControllerT::Validate()

@@ -4,18 +4,22 @@
 // client and the partner (at most three each) the employer's name as the
 // income pages gave it, and the employer's address the application
 // carries. The addresses are stored with the employment incomes; a
-// postcode is completed from the postcode database, and the client's
-// postcodes are checked before the adviser goes on.
+// postcode is completed from the postcode database without a question
+// (what the lookup has to say stands under the postcode once postcode and
+// number are left filled), and the client's postcodes are checked before
+// the adviser goes on.
 
 #include "pages/support/PageFormBuilder.h"
 #include "pages/support/PlanePageController.h"
 #include "ui/controls/BaseForm.h"
 
 #include <array>
+#include <memory>
 
 class InkomenItemDataT;
 class QLineEdit;
 class NewDossierDataT;
+class PostcodeMeldingRegelT;
 
 class TfrmHDNWerkgever : public TbaseForm
 {
@@ -38,6 +42,8 @@ struct HDNWerkgeverGroepT
     StringControlAdapterT *toevoeging = nullptr;
     StringControlAdapterT *postcode = nullptr;
     QLineEdit *postcodeEdit = nullptr; // the masked edit behind postcode
+    // The lookup's line under the postcode.
+    std::shared_ptr<PostcodeMeldingRegelT> postcodeMelding;
     StringControlAdapterT *plaats = nullptr;
     EnumerationControlAdapterT *land = nullptr;
 };
@@ -69,6 +75,7 @@ public:
 
     void Activate() override;
     void Changed(ControlAdapterT *anAdapter) override;
+    void ControlExit(ControlAdapterT *anAdapter) override;
     bool Validate() override;
 
 protected:
@@ -76,6 +83,9 @@ protected:
 
 private:
     bool heeftPartner() const;
+    // The group's address left: the lookup that asks nothing fills an empty
+    // street and place once postcode and number are both there.
+    static void adresVerlaten(HDNWerkgeverGroepT &aGroep);
     void transfer(bool aClient, int aRichting);
     // Employment k (0 to 2) of a person; none when the list is shorter.
     InkomenItemDataT *loon(bool aClient, int k) const;

@@ -9,6 +9,7 @@
 #include "model/ModelOnderpand.h"
 #include "pages/housing/WoningPaginaHulp.h"
 #include "pages/inventory/AdresHulp.h"
+#include "pages/inventory/PostcodeMeldingRegel.h"
 #include "ui/adapters/AdapterWidgets.h"
 #include "ui/adapters/EnumerationControlDecorators.h"
 
@@ -45,6 +46,8 @@ PageGroupSpecT partijGroep(int aPartij)
               Rij("Voorvoegsel", K::Text, partijNaam("edtVoorvoegsel%1", aPartij)),
               Rij("Voorletters", K::Text, partijNaam("edtVoorletters%1", aPartij)),
               Rij("Postcode/huisnr.", K::Text, partijNaam("edtPostcode%1", aPartij)),
+              // What the postcode lookup has to say, under the postcode.
+              {QString(), {K::Value, partijNaam("lblPostcodeMelding%1", aPartij)}},
               Rij("Huisnummer", K::Number, partijNaam("edtHuisnummer%1", aPartij)),
               Rij("Toevoeging", K::Text, partijNaam("edtToevoeging%1", aPartij)),
               Rij("Straatnaam", K::Text, partijNaam("edtStraatnaam%1", aPartij)),
@@ -159,6 +162,8 @@ NatWaarborgBGViewPlaneT::NatWaarborgBGViewPlaneT()
         partij.toevoeging = tekst(partijNaam("edtToevoeging%1", p));
         partij.straat = tekst(partijNaam("edtStraatnaam%1", p));
         partij.woonplaats = tekst(partijNaam("edtWoonplaats%1", p));
+        fPostcodeMeldingen[size_t(p)] = std::make_unique<PostcodeMeldingRegelT>(
+            *c.get<QLabel>(partijNaam("lblPostcodeMelding%1", p)), NatWaarborgBankgarantiePageControllerT::kPostcodeOngeldig);
     }
     AdresGelijk = AddBoolean(veld(QStringLiteral("chkbxIsZelfdeAdres")), label(QStringLiteral("chkbxIsZelfdeAdres")));
     Kosten = AddCaption(veld(QStringLiteral("lblKosten")));
@@ -171,6 +176,8 @@ NatWaarborgBGViewPlaneT::NatWaarborgBGViewPlaneT()
     for (const QString &a : kAdviesvergoedingen)
         Adviesvergoeding->AddItem(a);
 }
+
+NatWaarborgBGViewPlaneT::~NatWaarborgBGViewPlaneT() = default;
 
 // --- page ---------------------------------------------------------------------------
 
@@ -187,6 +194,8 @@ const QString NatWaarborgBankgarantiePageControllerT::kNaarVBG = QStringLiteral(
     "Aangezien het garantiebedrag groter is dan 32.250,-, is het gekozen product veranderd van \"Basis\" naar "
     "\"VBG 2.0\".\rDit product bevat namelijk een verzekering en is toch even duur (bij bedragen boven de 32.250 "
     "euro).");
+const QString NatWaarborgBankgarantiePageControllerT::kPostcodeOngeldig =
+    QStringLiteral("De opgevoerde postcode is niet valide.");
 const QString NatWaarborgBankgarantiePageControllerT::kIngangsdatum =
     QStringLiteral("De ingangsdatum kan niet in het verleden liggen.");
 
@@ -405,6 +414,8 @@ void NatWaarborgBankgarantiePageControllerT::Activate()
 {
     PlanePageControllerT::Activate();
     NatWaarborgBGViewPlaneT &p = Plane();
+    for (int n = 0; n < 2; ++n)
+        p.PostcodeMelding(n).Wis();
     if (fNieuwbouw) {
         p.Product->SetAllowedValues(ValueSetT{kNieuwbouw});
         p.Product->SetValue(kNieuwbouw);
@@ -462,15 +473,27 @@ void NatWaarborgBankgarantiePageControllerT::ControlExit(ControlAdapterT *anAdap
         toonLetOp();
     for (int n = 0; n < 2; ++n) {
         const NatWaarborgBGViewPlaneT::PartijT &partij = p.Partij(n);
-        if (anAdapter == partij.postcode) {
-            const QString postcode = PadText(partij.postcode->GetText().replace(QLatin1Char('_'), QLatin1Char(' ')).trimmed(), 7, true);
-            partij.postcode->SetText(postcode);
-            QString straat = partij.straat->GetText();
-            QString plaats = partij.woonplaats->GetText();
-            if (IsGeldigePostcode(postcode.trimmed()) && ZoekPostcodeAdres(postcode.trimmed(), straat, plaats)) {
-                partij.straat->SetText(straat);
-                partij.woonplaats->SetText(plaats);
+        if (anAdapter == partij.postcode || anAdapter == partij.huisnummer) {
+            if (anAdapter == partij.postcode) {
+                const QString postcode = PadText(
+                    partij.postcode->GetText().replace(QLatin1Char('_'), QLatin1Char(' ')).trimmed(), 7, true);
+                partij.postcode->SetText(postcode);
             }
+            // A question here would take the keys the adviser types next
+            // (number, street, town): what is to say stands under the
+            // postcode once postcode and number are both left filled.
+            const QString nummer = partij.huisnummer->IsEmpty() ? QString() : QString::number(partij.huisnummer->GetValue());
+            p.PostcodeMelding(n).Verlaten(partij.postcode->GetText(), nummer, [&partij] {
+                QString straat = partij.straat->GetText();
+                QString plaats = partij.woonplaats->GetText();
+                const PostcodeUitkomstT uitkomst =
+                    ZoekPostcodeAdresZonderVragen(partij.postcode->GetText().trimmed(), straat, plaats);
+                if (uitkomst.overgenomen) {
+                    partij.straat->SetText(straat);
+                    partij.woonplaats->SetText(plaats);
+                }
+                return uitkomst.melding;
+            });
         } else if (anAdapter == partij.voorletters) {
             partij.voorletters->SetText(LeftChars(MakeInitials(partij.voorletters->GetText()), 12));
         }

@@ -15,8 +15,10 @@
 #include "ui/view/ViewFramework.h"
 
 #include <array>
+#include <memory>
 
 class BankgarantieDataT;
+class PostcodeMeldingRegelT;
 class TRadioGroup;
 
 // The products ("NatwaarborgBGTypeEnumerationT").
@@ -58,7 +60,11 @@ class NatWaarborgBGViewPlaneT : public ViewPlaneT
 {
 public:
     NatWaarborgBGViewPlaneT();
+    ~NatWaarborgBGViewPlaneT() override;
     TFrmNatWaarborgBankgarantie &Form() const { return *fForm; }
+    // The postcode lookup's line under party 0's or 1's postcode, which
+    // also says that a typed text is no postcode.
+    PostcodeMeldingRegelT &PostcodeMelding(int anIndex) const { return *fPostcodeMeldingen[size_t(anIndex)]; }
 
     struct PartijT
     {
@@ -83,6 +89,7 @@ public:
 private:
     TFrmNatWaarborgBankgarantie *fForm;
     std::array<PartijT, 2> fPartijen;
+    std::array<std::unique_ptr<PostcodeMeldingRegelT>, 2> fPostcodeMeldingen;
 };
 
 class NatWaarborgBankgarantiePageControllerT : public PlanePageControllerT<NatWaarborgBGViewPlaneT>,
@@ -98,6 +105,7 @@ public:
     static const QString kMinimaalBedrag;
     static const QString kNaarVBG;
     static const QString kIngangsdatum;
+    static const QString kPostcodeOngeldig;
     // Above this amount "Basis" gives way to "VBG 2.0".
     static constexpr double kGrensVBG = 32250;
 

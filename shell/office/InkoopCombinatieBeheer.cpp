@@ -5,6 +5,7 @@
 #include "core/base/Texts.h"
 #include "model/ModelAdressen.h"
 #include "model/ModelKantoor.h"
+#include "pages/inventory/PostcodeMeldingRegel.h"
 #include "ui/controls/FormRunner.h"
 #include "ui/controls/TarvoShowMessage.h"
 #include "ui/controls/UnsizableForm.h"
@@ -160,7 +161,11 @@ bool InkoopCombinatieControllerT::openen(const QString &aKantoorId)
                      [this](QListWidgetItem *anItem) { lijstKlik(lstbxInkComSelecteren->row(anItem)); });
     QObject::connect(cmbxInkComMogelijk, &QComboBox::currentIndexChanged, fForm.get(), [this] { mogelijkGewijzigd(); });
     QObject::connect(cmbxInkComBedrijfsNaam, &QComboBox::currentIndexChanged, fForm.get(), [this] { naamGewijzigd(); });
-    QObject::connect(edtInkComPostcode, &QLineEdit::textEdited, fForm.get(), [this] { postcodeGewijzigd(); });
+    // Looked up once postcode and number are left, never while typed: a
+    // question would take the keys typed next.
+    fPostcodeMelding =
+        KoppelPostcodeRegel({edtInkComPostcode, edtInkComHuisnummer, edtInkComStraatnaam, edtInkComPlaatsNaam},
+                            fDiensten.zoekPostcodeAdres, [this] { return cmbxInkComBedrijfsNaam->isEnabled(); });
     zetBewerkbaar(false);
     cmbxInkComMogelijk->setEnabled(false);
     ZetVerplichtKleur(cmbxInkComMogelijk, false);
@@ -217,6 +222,8 @@ void InkoopCombinatieControllerT::leegEdits()
         (this->*veld.edit)->clear();
     cmbxInkComBedrijfsNaam->setCurrentIndex(-1);
     cmbxInkComMogelijk->setCurrentIndex(0);
+    if (fPostcodeMelding)
+        fPostcodeMelding->Wis();
     fVult = false;
 }
 
@@ -226,6 +233,8 @@ void InkoopCombinatieControllerT::toon(int aRij)
     if (index < 0)
         return;
     const InkoopCombinatieDataT &item = fKantoor->getInkoopCombinaties().getInkoopCombinatie(index);
+    if (fPostcodeMelding)
+        fPostcodeMelding->Wis();
     fVult = true;
     for (const InkoopVeldT &veld : kInkoopVelden)
         (this->*veld.edit)->setText(inkVeld(item, veld.veld).getValue());
@@ -390,16 +399,4 @@ void InkoopCombinatieControllerT::sluitenClick()
         return;
     fNieuw = false;
     fForm->accept();
-}
-
-void InkoopCombinatieControllerT::postcodeGewijzigd()
-{
-    if (!cmbxInkComBedrijfsNaam->isEnabled() || !fDiensten.zoekPostcodeAdres)
-        return;
-    QString straat;
-    QString plaats;
-    if (fDiensten.zoekPostcodeAdres(edtInkComPostcode->text(), straat, plaats)) {
-        edtInkComStraatnaam->setText(straat);
-        edtInkComPlaatsNaam->setText(plaats);
-    }
 }

@@ -260,8 +260,14 @@ void KantoorControllerT::koppel()
         if (fForm->pageControl->widget(anIndex) == fForm->tbshtLogo)
             verversLogo();
     });
-    QObject::connect(f.edtBedrijfPostcode, &QLineEdit::textEdited, &f, [this] { postcodeKantoor(); });
-    QObject::connect(f.edtHKTPPostcode, &QLineEdit::textEdited, &f, [this] { postcodeTussenpersoon(); });
+    // Looked up once postcode and number are left, never while typed: a
+    // question would take the keys typed next.
+    fPostcodeKantoor = KoppelPostcodeRegel({f.edtBedrijfPostcode, f.edtBedrijfHuisnummer, f.edtBedrijfStraatnaam,
+                                            f.edtBedrijfWoonplaats},
+                                           fDiensten.zoekPostcodeAdres, [this] { return !fVult; });
+    fPostcodeTussenpersoon =
+        KoppelPostcodeRegel({f.edtHKTPPostcode, f.edtHKTPHuisnummer, f.edtHKTPStraat, f.edtHKTPPlaats},
+                            fDiensten.zoekPostcodeAdres, [this] { return !fVult && fPostcodeTussenpersoonAan; });
     QObject::connect(f.btnHDNLocatie, &QPushButton::clicked, &f,
                      [this] { kiesMap(fForm->edtHDNLiteMap, KantoorTeksten::kHDNMap); });
     QObject::connect(f.btnHDNIndirLocatie, &QPushButton::clicked, &f,
@@ -616,31 +622,5 @@ void KantoorControllerT::edrDemo(bool anAan)
     if (anAan) {
         f.edtEdrLogin->setText(fDiensten.edrDemoGebruiker);
         f.edtEDRwachtwoord->setText(fDiensten.edrDemoWachtwoord);
-    }
-}
-
-void KantoorControllerT::postcodeKantoor()
-{
-    if (fVult || !fDiensten.zoekPostcodeAdres)
-        return;
-    TfrmKantoorInstellingen &f = *fForm;
-    QString straat = f.edtBedrijfStraatnaam->text();
-    QString plaats = f.edtBedrijfWoonplaats->text();
-    if (fDiensten.zoekPostcodeAdres(tekst(f.edtBedrijfPostcode), straat, plaats)) {
-        f.edtBedrijfStraatnaam->setText(straat);
-        f.edtBedrijfWoonplaats->setText(plaats);
-    }
-}
-
-void KantoorControllerT::postcodeTussenpersoon()
-{
-    if (fVult || !fPostcodeTussenpersoonAan || !fDiensten.zoekPostcodeAdres)
-        return;
-    TfrmKantoorInstellingen &f = *fForm;
-    QString straat = f.edtHKTPStraat->text();
-    QString plaats = f.edtHKTPPlaats->text();
-    if (fDiensten.zoekPostcodeAdres(tekst(f.edtHKTPPostcode), straat, plaats)) {
-        f.edtHKTPStraat->setText(straat);
-        f.edtHKTPPlaats->setText(plaats);
     }
 }

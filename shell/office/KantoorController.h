@@ -153,8 +153,6 @@ private:
     bool controleer();
     void kiesMap(QLineEdit *anEdit, const QString &aTitel);
     void edrDemo(bool anAan);
-    void postcodeKantoor();
-    void postcodeTussenpersoon();
 
     KantoorBeheerDienstenT fDiensten;
     std::unique_ptr<TfrmKantoorInstellingen> fForm;
@@ -164,6 +162,9 @@ private:
     int fGroep = -1;
     int fTPID = -1;
     bool fPostcodeTussenpersoonAan = true;
+    // The postcode lookup's lines under the office's and the selected
+    // intermediary's postcode.
+    std::shared_ptr<PostcodeMeldingRegelT> fPostcodeKantoor, fPostcodeTussenpersoon;
     bool fVult = false;
     bool fProgrammaLogo = false;
 };

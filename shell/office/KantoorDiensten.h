@@ -10,6 +10,8 @@
 #include <QPair>
 #include <QString>
 
+#include "shell/office/KantoorPostcodeRegel.h"
+
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -99,9 +101,10 @@ struct KantoorBeheerDienstenT
     // The lenders of the product layer as (code, name).
     std::function<QList<QPair<int, QString>>()> geldverstrekkers;
 
-    // The postcode database: street and place of a postcode (true when
-    // taken over), and the house-number check (asks its own question).
-    std::function<bool(const QString &aPostcode, QString &aStraat, QString &aPlaats)> zoekPostcodeAdres;
+    // The postcode database: the lookup that asks nothing (an empty street
+    // and place filled, the message for the adviser), and the house-number
+    // check (asks its own question).
+    KantoorPostcodeZoekerT zoekPostcodeAdres;
     std::function<bool(const QString &aPostcode, const QString &aHuisnummer, const QString &aOmschrijving)>
         controleerHuisnummer;
 

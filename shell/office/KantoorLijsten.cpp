@@ -4,6 +4,7 @@
 
 #include "core/base/Texts.h"
 #include "model/ModelKantoor.h"
+#include "pages/inventory/PostcodeMeldingRegel.h"
 #include "shell/office/KantoorController.h"
 #include "shell/office/KantoorInstellingenForm.h"
 #include "ui/controls/TarvoShowMessage.h"
@@ -286,6 +287,9 @@ void KantoorControllerT::toonTussenpersoon()
         f.cmbxGroepen->setCurrentIndex(groep < f.cmbxGroepen->count() ? groep : -1);
         vulTussenpersonen();
     }
+    // What was said of the intermediary shown before goes.
+    if (fPostcodeTussenpersoon)
+        fPostcodeTussenpersoon->Wis();
     fPostcodeTussenpersoonAan = true;
 }
 

@@ -5,6 +5,7 @@
 #include "core/platform/EnvironmentInstellingen.h"
 #include "model/ModelAdressen.h"
 #include "model/ModelKantoor.h"
+#include "pages/inventory/PostcodeMeldingRegel.h"
 #include "ui/controls/FormRunner.h"
 #include "ui/controls/TarvoShowMessage.h"
 #include "ui/controls/UnsizableForm.h"
@@ -283,7 +284,11 @@ bool RelatieControllerT::openen(const QString &aKantoorId)
     QObject::connect(btnSluiten, &QPushButton::clicked, fForm.get(), [this] { sluitenClick(); });
     QObject::connect(lijst, &QListWidget::itemClicked, fForm.get(),
                      [this](QListWidgetItem *anItem) { lijstKlik(lijst->row(anItem)); });
-    QObject::connect(edit("Postcode"), &QLineEdit::textEdited, fForm.get(), [this] { postcodeGewijzigd(); });
+    // Looked up once postcode and number are left, never while typed: a
+    // question would take the keys typed next.
+    fPostcodeMelding = KoppelPostcodeRegel({edit("Postcode"), edit("Huisnummer"), edit("Straatnaam"), edit("PlaatsNaam")},
+                                           fDiensten.zoekPostcodeAdres,
+                                           [this] { return edit("Bedrijfsnaam")->isEnabled(); });
     alleenLezen();
     btnWijzigen->setEnabled(false);
     btnVerwijderen->setEnabled(false);
@@ -330,10 +335,14 @@ void RelatieControllerT::leegEdits()
         e->clear();
     rdbtnMan->setChecked(true);
     fDatum->setDate(QDateFromDate(kStartGeboortedatum));
+    if (fPostcodeMelding)
+        fPostcodeMelding->Wis();
 }
 
 void RelatieControllerT::toon(const DataObjectT &anItem)
 {
+    if (fPostcodeMelding)
+        fPostcodeMelding->Wis();
     const QString voor = QLatin1String(fSoort.veldVoorvoegsel);
     for (const RelatieVeldT &veld : kRelatieVelden) {
         QLineEdit *e = edit(veld.edit);
@@ -491,19 +500,6 @@ void RelatieControllerT::sluitenClick()
         return;
     fNieuw = false;
     fForm->accept();
-}
-
-void RelatieControllerT::postcodeGewijzigd()
-{
-    QLineEdit *naam = edit("Bedrijfsnaam");
-    if (!naam->isEnabled() || !fDiensten.zoekPostcodeAdres)
-        return;
-    QString straat;
-    QString plaats;
-    if (fDiensten.zoekPostcodeAdres(edit("Postcode")->text(), straat, plaats)) {
-        edit("Straatnaam")->setText(straat);
-        edit("PlaatsNaam")->setText(plaats);
-    }
 }
 
 MakelaarControllerT::MakelaarControllerT(KantoorBeheerDienstenT aDiensten, QWidget *aParent)

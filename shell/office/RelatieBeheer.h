@@ -96,7 +96,6 @@ public:
     void verwijderenClick();
     void sluitenClick();
     void lijstKlik(int aRij);
-    void postcodeGewijzigd();
 
     // The control of a field by its name without the prefix ("Huisnummer").
     QLineEdit *edit(const char *aNaam) const;
@@ -130,6 +129,8 @@ private:
     std::unique_ptr<RelatieLijstT> fLijst;
     QDateEdit *fDatum = nullptr;
     int fSelectie = -1;
+    // The postcode lookup's line under the postcode.
+    std::shared_ptr<PostcodeMeldingRegelT> fPostcodeMelding;
     bool fNieuw = false;
 };
 
@@ -176,7 +177,6 @@ public:
     void lijstKlik(int aRij);
     void mogelijkGewijzigd();
     void naamGewijzigd();
-    void postcodeGewijzigd();
 
     QListWidget *lstbxInkComSelecteren = nullptr;
     QComboBox *cmbxInkComMogelijk = nullptr;
@@ -212,6 +212,8 @@ private:
     std::unique_ptr<TUnsizableForm> fForm;
     KantoorDataT *fKantoor = nullptr;
     int fSelectie = -1;
+    // The postcode lookup's line under the postcode.
+    std::shared_ptr<PostcodeMeldingRegelT> fPostcodeMelding;
     bool fNieuw = false;
     bool fVult = false;
 };

@@ -84,7 +84,7 @@ KantoorBeheerDienstenT ProgramKantoorDiensten(KantoorOpslagT &anOpslag)
     };
     d.geldverstrekkers = &programGeldverstrekkers;
     d.zoekPostcodeAdres = [](const QString &aPostcode, QString &aStraat, QString &aPlaats) {
-        return ZoekPostcodeAdres(aPostcode, aStraat, aPlaats);
+        return ZoekPostcodeAdresZonderVragen(aPostcode, aStraat, aPlaats).melding;
     };
     d.controleerHuisnummer = [](const QString &aPostcode, const QString &aHuisnummer, const QString &aOmschrijving) {
         return ControleerHuisnummerReeks(aPostcode, aHuisnummer, aOmschrijving);

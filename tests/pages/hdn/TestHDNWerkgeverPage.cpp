@@ -6,8 +6,10 @@
 #include "pages/hdn/HDNWerkgeverPage.h"
 
 #include "model/databases/PostcodeDatabase.h"
+#include "pages/inventory/PostcodeMeldingRegel.h"
 #include "tests/pages/hdn/HDNPaginaTestSupport.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -101,24 +103,43 @@ TEST_F(HDNWerkgeverPagina, APostcodeStaysSevenPlacesAndAKnownOneFillsStreetAndPl
     EXPECT_EQ(edit->displayText().size(), 7);
     EXPECT_TRUE(g.straat->GetText().isEmpty()) << "nothing to look up yet";
     g.postcode->Clear();
+    // The number comes before the postcode on this page.
+    g.huisnummer->SetText(QStringLiteral("12"));
+    g.huisnummer->DoExit();
+    const QLabel &regel = g.postcodeMelding->Regel();
+    EXPECT_TRUE(regel.isHidden()) << "nothing is said without a postcode";
     edit->setFocus();
     edit->home(false);
     // Typed key by key, as the adviser does: the blank is the mask's, no key
-    // is lost, and the whole postcode fills street and place.
+    // is lost, nothing is asked, and the whole postcode, left, fills street
+    // and place.
     QTest::keyClicks(edit, QStringLiteral("6229ga"));
     EXPECT_EQ(g.postcode->GetText(), QStringLiteral("6229 GA"));
+    g.postcode->DoExit();
     EXPECT_EQ(g.straat->GetText(), QStringLiteral("Limburglaan"));
     EXPECT_EQ(g.plaats->GetText(), QStringLiteral("Maastricht"));
+    EXPECT_TRUE(regel.isHidden()) << regel.text().toStdString();
     EXPECT_EQ(dialogs.count(), 0);
     pagina.Leave();
     EXPECT_EQ(loon(true, 0).HOPostcodeWerkgever.getValue(), QStringLiteral("6229 GA"));
     EXPECT_EQ(loon(true, 0).HOStraatnaamWerkgever.getValue(), QStringLiteral("Limburglaan"));
-    // A street already entered that differs is replaced only on Ja.
+    // A street already entered that differs stays, and the line under the
+    // postcode says what the postcode data hold, without a question.
     g.straat->SetText(QStringLiteral("Dorpsstraat"));
-    dialogs.addAnswer(IDNO);
-    pagina.Changed(g.postcode);
-    EXPECT_EQ(dialogs.count(), 1);
+    g.huisnummer->SetText(QStringLiteral("14"));
+    g.huisnummer->DoExit();
+    EXPECT_EQ(dialogs.count(), 0);
     EXPECT_EQ(g.straat->GetText(), QStringLiteral("Dorpsstraat"));
+    EXPECT_FALSE(regel.isHidden());
+    EXPECT_TRUE(regel.text().contains(QStringLiteral("Limburglaan"))) << regel.text().toStdString();
+    // A postcode left half typed is said to be none.
+    g.postcode->Clear();
+    edit->setFocus();
+    edit->home(false);
+    QTest::keyClicks(edit, QStringLiteral("62"));
+    g.postcode->DoExit();
+    EXPECT_EQ(regel.text(), QStringLiteral("De postcode of het huisnummer is niet geldig."));
+    EXPECT_EQ(dialogs.count(), 0);
 }
 
 // A postcode stored before the mask, which the mask cannot show, is not

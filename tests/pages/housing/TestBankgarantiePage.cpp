@@ -1,7 +1,8 @@
 // The bank-guarantee page (NWBG.1): the products of a new or an existing
 // build, the proposed amount and the switch to "VBG 2.0", the costs with the
-// advice fee, the selling parties, the checks in their order, and storing
-// into the guarantee and the property.
+// advice fee, the selling parties, the checks in their order, storing
+// into the guarantee and the property, and the sellers' addresses typed key
+// by key with the postcode lookup that asks nothing.
 
 #include "pages/housing/BankgarantiePage.h"
 
@@ -11,8 +12,13 @@
 #include "core/base/Clock.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
+#include "model/databases/PostcodeDatabase.h"
+#include "pages/inventory/PostcodeMeldingRegel.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -258,5 +264,92 @@ TEST_F(BankgarantiePage, TheStoredCostsAreThoseOfTheAmountAsItStands)
     EXPECT_EQ(onderpand().Bankgarantiebedrag.getValue(), 40000);
     EXPECT_DOUBLE_EQ(onderpand().Bankgarantiekosten.getValue(), 360);
 }
+
+
+// The seller's address typed key by key as the adviser goes down the page:
+// the lookup asks nothing, so no question takes the keys typed after the
+// postcode. A known postcode fills an empty street and town; what the
+// lookup has to say stands under that seller's postcode once postcode and
+// house number are both typed.
+struct VerkoperAdresT
+{
+    int partij;
+    const char *postcode;
+    const char *melding;
+    const char *straatNa; // "" when the adviser types "Bouwkavel", Almere
+    const char *plaatsNa;
+};
+
+class VerkoperAdresGetypt : public BankgarantiePage, public ::testing::WithParamInterface<VerkoperAdresT>
+{
+public:
+    // The shipped postcodes in a folder of the test's own.
+    QTemporaryDir fPostcodeMap;
+    ScopedPostcodeDatabaseT fPostcodes{PostcodeDatabaseT::install(fPostcodeMap.path())};
+};
+
+TEST_P(VerkoperAdresGetypt, NothingIsAskedAndEveryKeyStays)
+{
+    const VerkoperAdresT &geval = GetParam();
+    open(300000);
+    PageWizardT::choose(*p().AantalVerkopers, QStringLiteral("2"));
+    const PageFormControlsT &c = p().Form().Controls();
+    const NatWaarborgBGViewPlaneT::PartijT &partij = p().Partij(geval.partij);
+    const QLabel &regel = p().PostcodeMelding(geval.partij).Regel();
+    const auto naam = [&geval](const char *aPatroon) {
+        return PageFormControlsT::rowName(QLatin1String(aPatroon), geval.partij + 1);
+    };
+    host.teksten.clear();
+    t.dialogs.clear();
+    const auto typ = [&c](const QString &aNaam, SimpleDataControlAdapterT &anAdapter, const QString &aTekst) {
+        auto *edit = c.get<QLineEdit>(aNaam);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, aTekst);
+        anAdapter.DoExit();
+    };
+    typ(naam("edtPostcode%1"), *partij.postcode, QString::fromUtf8(geval.postcode));
+    EXPECT_TRUE(regel.isHidden()) << "nothing is said before the house number";
+    typ(naam("edtHuisnummer%1"), *partij.huisnummer, QStringLiteral("12"));
+    const QString melding = QString::fromUtf8(geval.melding);
+    EXPECT_EQ(regel.isHidden(), melding.isEmpty());
+    EXPECT_EQ(regel.text(), melding);
+    EXPECT_TRUE(p().PostcodeMelding(1 - geval.partij).Regel().isHidden()) << "the other seller's line says nothing";
+    typ(naam("edtToevoeging%1"), *partij.toevoeging, QStringLiteral("bis"));
+    const bool zelfTypen = !*geval.straatNa;
+    if (zelfTypen) {
+        typ(naam("edtStraatnaam%1"), *partij.straat, QStringLiteral("Bouwkavel"));
+        typ(naam("edtWoonplaats%1"), *partij.woonplaats, QStringLiteral("Almere"));
+    }
+
+    EXPECT_EQ(host.teksten, QStringList{});
+    EXPECT_EQ(t.dialogs.texts(), QStringList{});
+    EXPECT_EQ(partij.postcode->GetText().remove(QLatin1Char(' ')), QString::fromUtf8(geval.postcode));
+    EXPECT_EQ(c.get<QLineEdit>(naam("edtHuisnummer%1"))->text(), QStringLiteral("12"));
+    EXPECT_EQ(partij.toevoeging->GetText(), QStringLiteral("bis"));
+    EXPECT_EQ(partij.straat->GetText(), zelfTypen ? QStringLiteral("Bouwkavel") : QString::fromUtf8(geval.straatNa));
+    EXPECT_EQ(partij.woonplaats->GetText(), zelfTypen ? QStringLiteral("Almere") : QString::fromUtf8(geval.plaatsNa));
+}
+
+std::string verkoperAdresNaam(const ::testing::TestParamInfo<VerkoperAdresT> &anInfo)
+{
+    const char *namen[] = {"OnbekendEen", "GevondenEen", "TweeAdressenTwee", "GevondenTwee"};
+    return namen[anInfo.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, VerkoperAdresGetypt,
+    ::testing::Values(
+        VerkoperAdresT{0, "9999ZZ",
+                       "De postcode 9999ZZ komt niet voor in de postcodegegevens; straat en plaats zijn niet "
+                       "ingevuld. Controleer de postcode of vul straat en plaats zelf in.",
+                       "", ""},
+        VerkoperAdresT{0, "1071XX", "", "Museumstraat", "Amsterdam"},
+        VerkoperAdresT{1, "1016GV",
+                       "Bij de postcode 1016GV horen twee adressen: Prinsengracht, Amsterdam; Westermarkt, "
+                       "Amsterdam. Vul straat en plaats zelf in.",
+                       "", ""},
+        VerkoperAdresT{1, "1071XX", "", "Museumstraat", "Amsterdam"}),
+    verkoperAdresNaam);
 
 } // namespace

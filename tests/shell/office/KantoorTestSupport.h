@@ -126,9 +126,12 @@ struct DienstenSpionT
         };
         d.zoekPostcodeAdres = [this](const QString &aPostcode, QString &aStraat, QString &aPlaats) {
             postcodes << aPostcode;
-            aStraat = QStringLiteral("Dorpsstraat");
-            aPlaats = QStringLiteral("Ergens");
-            return true;
+            if (aStraat.isEmpty() && aPlaats.isEmpty()) {
+                aStraat = QStringLiteral("Dorpsstraat");
+                aPlaats = QStringLiteral("Ergens");
+                return QString();
+            }
+            return QStringLiteral("Bij de postcode hoort Dorpsstraat, Ergens.");
         };
         d.controleerHuisnummer = [this](const QString &aPostcode, const QString &aNummer, const QString &aWoorden) {
             huisnummers << aPostcode + QLatin1Char('|') + aNummer + QLatin1Char('|') + aWoorden;

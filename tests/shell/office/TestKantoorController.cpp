@@ -18,11 +18,13 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -678,6 +680,10 @@ TEST(KantoorController, TheWorkstationsKeysAreKeptInTheSecretStoreOnly)
     }
 }
 
+// The office's address typed key by key down the tab: the lookup asks
+// nothing and runs only once postcode and number are left, so every key
+// stays where it was typed; an address already there stays and the line
+// under the postcode says what the postcode data hold.
 TEST(KantoorController, APostcodeTypedTakesStreetAndPlaceFromTheLookUp)
 {
     ScriptedDialogServiceT dialogs;
@@ -688,13 +694,44 @@ TEST(KantoorController, APostcodeTypedTakesStreetAndPlaceFromTheLookUp)
     KantoorControllerT controller(spion.diensten(opslag));
     draai(controller, k, [&](KantoorControllerT &, TfrmKantoorInstellingen &f) {
         EXPECT_TRUE(spion.postcodes.isEmpty()) << "loading looks nothing up";
-        f.edtBedrijfPostcode->setText(QStringLiteral("1234 ab"));
-        emit f.edtBedrijfPostcode->textEdited(f.edtBedrijfPostcode->text());
+        const auto typ = [](QLineEdit *anEdit, const QString &aTekst) {
+            anEdit->setFocus();
+            anEdit->selectAll();
+            anEdit->home(false);
+            anEdit->clear();
+            QTest::keyClicks(anEdit, aTekst);
+            emit anEdit->editingFinished(); // her tab key
+        };
+        f.edtBedrijfStraatnaam->clear();
+        f.edtBedrijfWoonplaats->clear();
+        f.edtBedrijfPostcode->clear();
+        typ(f.edtBedrijfHuisnummer, QStringLiteral("12"));
+        f.edtBedrijfPostcode->setFocus();
+        f.edtBedrijfPostcode->home(false);
+        QTest::keyClicks(f.edtBedrijfPostcode, QStringLiteral("1234ab"));
+        EXPECT_TRUE(spion.postcodes.isEmpty()) << "nothing is looked up while she types";
+        emit f.edtBedrijfPostcode->editingFinished();
+        typ(f.edtBedrijfTelefoon, QStringLiteral("020-1234567"));
+        typ(f.edtBedrijfEmail, QStringLiteral("info@kantoor.nl"));
+        EXPECT_EQ(f.edtBedrijfHuisnummer->text(), QStringLiteral("12"));
+        EXPECT_EQ(f.edtBedrijfPostcode->text(), QStringLiteral("1234 AB"));
         EXPECT_EQ(f.edtBedrijfStraatnaam->text(), QStringLiteral("Dorpsstraat"));
         EXPECT_EQ(f.edtBedrijfWoonplaats->text(), QStringLiteral("Ergens"));
+        EXPECT_EQ(f.edtBedrijfTelefoon->text(), QStringLiteral("020-1234567"));
+        EXPECT_EQ(f.edtBedrijfEmail->text(), QStringLiteral("info@kantoor.nl"));
+        auto *regel = f.findChild<QLabel *>(QStringLiteral("edtBedrijfPostcodeMelding"));
+        ASSERT_NE(regel, nullptr);
+        EXPECT_TRUE(regel->isHidden());
+        // Another street typed stays; the line says what the postcode holds.
+        typ(f.edtBedrijfStraatnaam, QStringLiteral("Kerkstraat"));
+        typ(f.edtBedrijfHuisnummer, QStringLiteral("14"));
+        EXPECT_EQ(f.edtBedrijfStraatnaam->text(), QStringLiteral("Kerkstraat"));
+        EXPECT_FALSE(regel->isHidden());
+        EXPECT_EQ(regel->text(), QStringLiteral("Bij de postcode hoort Dorpsstraat, Ergens."));
         f.reject();
     });
-    EXPECT_EQ(spion.postcodes, QStringList{QStringLiteral("1234 AB")});
+    EXPECT_EQ(spion.postcodes, (QStringList{QStringLiteral("1234 AB"), QStringLiteral("1234 AB")}));
+    EXPECT_EQ(dialogs.texts(), QStringList{});
 }
 
 TEST(KantoorController, TheFolderPickersStartAtTheEditAndKeepItWhenCancelled)

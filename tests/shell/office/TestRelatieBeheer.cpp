@@ -260,10 +260,16 @@ TEST(RelatieBeheer, ChangingOrRemovingWithoutASelectionSaysSoAndAPostcodeFillsTh
     draaiRelatie<NotarisControllerT>(controller, [](NotarisControllerT &c) {
         c.wijzigenClick();
         c.verwijderenClick();
-        c.postcodeGewijzigd(); // read-only: no look-up
-        c.btnNieuw->click();
         c.edit("Postcode")->setText(QStringLiteral("1234AB"));
-        c.postcodeGewijzigd();
+        c.edit("Huisnummer")->setText(QStringLiteral("7"));
+        emit c.edit("Postcode")->editingFinished(); // read-only: no look-up
+        c.btnNieuw->click();
+        // The number, then the postcode: left with both, the postcode
+        // fills the address without a question.
+        c.edit("Huisnummer")->setText(QStringLiteral("7"));
+        emit c.edit("Huisnummer")->editingFinished();
+        c.edit("Postcode")->setText(QStringLiteral("1234AB"));
+        emit c.edit("Postcode")->editingFinished();
         EXPECT_EQ(c.edit("Straatnaam")->text(), QStringLiteral("Dorpsstraat"));
         EXPECT_EQ(c.edit("PlaatsNaam")->text(), QStringLiteral("Ergens"));
     });
