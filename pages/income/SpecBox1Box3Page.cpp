@@ -113,7 +113,18 @@ SpecificatieInkomenFieldT &SpecBox1Box3PageControllerT::spec(int aPersoon) const
 const PersoonsGegevensFieldT &SpecBox1Box3PageControllerT::persoon(int aPersoon) const
 {
     const AnalyseAlgemeenFieldT &algemeen = fSituatie->AlgemeneGegevens;
-    return aPersoon == kClientKolom ? algemeen.getClientGegevens() : algemeen.getPartnerGegevens();
+    return isPartner(aPersoon) ? algemeen.getPartnerGegevens() : algemeen.getClientGegevens();
+}
+
+bool SpecBox1Box3PageControllerT::isPartner(int aPersoon) const
+{
+    // The partner's own page holds her in the first column.
+    return aPersoon == kPartnerKolom || (fEenPersoon && !fPersoonIsClient);
+}
+
+QString SpecBox1Box3PageControllerT::persoonNaam(int aPersoon) const
+{
+    return isPartner(aPersoon) ? QStringLiteral("partner") : QStringLiteral("cliënt");
 }
 
 int SpecBox1Box3PageControllerT::leeftijd(int aPersoon) const
@@ -170,8 +181,7 @@ void SpecBox1Box3PageControllerT::kolomLaden(int aPersoon)
                 .Lijfrentepremies;
         ShowErrorText(QStringLiteral("Deze berekening had een lijfrente aftrekpost voor de %1. "
                                      "De premie was ")
-                          .arg(aPersoon == kClientKolom ? QStringLiteral("cliënt")
-                                                   : QStringLiteral("partner"))
+                          .arg(persoonNaam(aPersoon))
                       + FormatBedragKaal(premie.Bedrag.getValue(), true)
                       + QStringLiteral(" voor een duur van ")
                       + QString::number(premie.Duur.getValue())
@@ -428,8 +438,7 @@ bool SpecBox1Box3PageControllerT::valideerArbeidsverleden(int aPersoon)
     IntegerControlAdapterT &edit = *Plane().Kolom(aPersoon).arbeidsverleden;
     if (!edit.GetEnabled())
         return true;
-    const QString naam = aPersoon == kClientKolom ? QStringLiteral("Arbeidsverleden cliënt")
-                                             : QStringLiteral("Arbeidsverleden partner");
+    const QString naam = QStringLiteral("Arbeidsverleden ") + persoonNaam(aPersoon);
     const int maximaal =
         std::min(CurrentYear() - kVanafJaar, leeftijd(aPersoon) - 18) + 1;
     QString melding;
@@ -461,7 +470,7 @@ bool SpecBox1Box3PageControllerT::Validate()
         "aangevinkt te worden.");
     if (client.aftrekAlimentatie->GetValue()
         && !(fSituatie && persoon(kClientKolom).HOHuwelijkOntbondenscheiding.getValue())) {
-        ShowError(alimentatie.arg(QStringLiteral("cliënt")), client.aftrekAlimentatie);
+        ShowError(alimentatie.arg(persoonNaam(kClientKolom)), client.aftrekAlimentatie);
         return false;
     }
     if (partner.aftrekAlimentatie->GetEnabled() && partner.aftrekAlimentatie->GetValue()

@@ -162,7 +162,12 @@ private:
 
     bool metPartner() const { return HeeftPartner() && !fEenPersoon; }
     SpecificatieInkomenFieldT &spec(int aPersoon) const;
+    // The person of a column: the client's column holds the partner on
+    // her own page of the dossier wizard.
     const PersoonsGegevensFieldT &persoon(int aPersoon) const;
+    bool isPartner(int aPersoon) const;
+    // "cliënt" or "partner", as the messages name the column's person.
+    QString persoonNaam(int aPersoon) const;
     int leeftijd(int aPersoon) const;
 
     void kolomLaden(int aPersoon);

@@ -8,6 +8,7 @@
 #include "pages/housing/HuurPage.h"
 #include "pages/housing/HypotheekAftrekVerledenPage.h"
 #include "pages/income/InkomenProcess.h"
+#include "pages/persons/BurgerlijkeStaat.h"
 #include "pages/persons/KinderenPage.h"
 #include "pages/persons/PersoonPage.h"
 #include "pages/provisions/BestaandeVoorzieningenProcess.h"
@@ -468,8 +469,19 @@ void DossierAanmakenProcessControllerT::LeaveChild(const WizardChildT &aChild, b
     } else if (fKlantProfiel && aChild.process() == fKlantProfiel) {
         if (!d.KlantprofielNewID.getKlantProfielNew().KlantProfielOn.getValue())
             fKeuzes.klantprofiel = false;
-        if (gegevens(persoon(0)).Achternaam.getValue().isEmpty())
-            algemeen(persoon(0)).BurgerlijkeStaat.assign(d.KlantprofielID.getKlantProfiel().BurgerlijkeStaat);
+        if (gegevens(persoon(0)).Achternaam.getValue().isEmpty()) {
+            // The questionnaire's answer to "Wat is uw burgerlijke staat?"
+            // is the client's civil status; without it, the older
+            // profile's.
+            const KlantProfielNewDataT &vragen = d.KlantprofielNewID.getKlantProfielNew();
+            const int staat = vragen.KlantProfielOn.getValue() && !vragen.Algemeen1Vraag1.isNull()
+                                  ? burgerlijke_staat::VolgensKlantProfiel(vragen.Algemeen1Vraag1.getValue())
+                                  : -1;
+            if (staat >= 0)
+                algemeen(persoon(0)).BurgerlijkeStaat.setValue(staat);
+            else
+                algemeen(persoon(0)).BurgerlijkeStaat.assign(d.KlantprofielID.getKlantProfiel().BurgerlijkeStaat);
+        }
     } else if (aChild.page() == fClient) {
         fClient->StorePersoon();
         d.updateSummary();

@@ -10,6 +10,7 @@
 
 #include "model/ModelInkomen.h"
 #include "pages/income/MijnPensioenOverzichtReader.h"
+#include "tests/pages/housing/MeldingenHost.h"
 #include "tests/pages/income/InkomenTestSupport.h"
 #include "ui/controls/FormRunner.h"
 #include "ui/wizard/ProductInfoBron.h"
@@ -441,6 +442,40 @@ TEST(SpecBox1Box3EenPersoon, OnlyItsOwnPersonIsStored)
     ASSERT_EQ(inkomen.UPOPA.getCount(), 1);
     EXPECT_EQ(inkomen.UPOPA.getUPO(0).UpoWerkgever.getValue(), QStringLiteral("Partner"));
     EXPECT_TRUE(inkomen.SpecInkomenPartner.BijtellingAuto.getValue());
+}
+
+// On the partner's own page the one column is the partner's: the history's
+// message names her and its maximum is of her age. Born 1 January 1990, in
+// 2026: at most min(28, 36 - 18) + 1 = 19 years (the client, born 1980,
+// would allow 29).
+TEST(SpecBox1Box3EenPersoon, ThePartnersPageNamesThePartnerAndCountsHerAge)
+{
+    ScopedClockOverrideT klok(MakeDate(14, 6, 2026) + 0.4);
+    ScriptedDialogServiceT dialogs;
+    HuidigeSituatieDataT situatie;
+    AnalyseAlgemeenDataT &algemeen = situatie.AlgemeneGegevens.getAnalyseAlgemeen();
+    algemeen.BurgerlijkeStaat.setValue(0);
+    algemeen.ClientGegevens.GeboorteDatum.setValue(MakeDate(1, 1, 1980));
+    algemeen.PartnerGegevens.GeboorteDatum.setValue(MakeDate(1, 1, 1990));
+    AnalyseInkomenDataT &inkomen = situatie.InkomenGegevens.getAnalyseInkomen();
+
+    SpecBox1Box3PageControllerT page;
+    housing_test::MeldingenT host;
+    page.SetHost(&host);
+    page.LoadData(&situatie, inkomen, true, false);
+    page.Activate();
+    IntegerControlAdapterT &verleden = *page.Plane().Kolom(kClient).arbeidsverleden;
+    for (const auto &[jaren, melding] : std::initializer_list<std::pair<int, const char *>>{
+             {20, "Het veld [Arbeidsverleden partner] mag maximaal 19 zijn."},
+             {-1, "Het veld [Arbeidsverleden partner] dient groter of gelijk aan nul te zijn."}}) {
+        verleden.SetValue(jaren);
+        host.teksten.clear();
+        EXPECT_FALSE(page.Validate());
+        EXPECT_EQ(host.teksten.value(0), QString::fromUtf8(melding));
+    }
+    verleden.SetValue(19);
+    host.teksten.clear();
+    EXPECT_TRUE(page.Validate()) << host.teksten.join('|').toStdString();
 }
 
 } // namespace

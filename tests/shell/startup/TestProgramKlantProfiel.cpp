@@ -9,6 +9,7 @@
 #include "model/ModelKlantProfiel.h"
 #include "pages/clientprofile/KlantProfielKeuzePage.h"
 #include "pages/clientprofile/KlantProfielPagina.h"
+#include "pages/persons/PersoonForm.h"
 #include "pages/persons/PersoonPage.h"
 #include "shell/advice/NewDossierMain.h"
 #include "shell/browse/BrowseForm.h"
@@ -19,6 +20,7 @@
 #include "tests/ui/advice/DossierWizardTestSupport.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
@@ -224,7 +226,7 @@ TEST_F(ProgramKlantProfiel, ANewDossierAsksTheClientProfileAsItsSecondStep)
             ASSERT_NE(profielPagina(), nullptr);
             ASSERT_EQ(profielPagina()->Nummer(), 1);
             auto *groep = qobject_cast<TRadioGroup *>(profielPagina()->Plane().Widget(QStringLiteral("rgpQ1")));
-            groep->button(groep->items().indexOf(QStringLiteral("Samenwonend met samenlevingscontract.")))->click();
+            groep->button(groep->items().indexOf(QStringLiteral("Gehuwd (gemeenschap van goederen).")))->click();
             auto *q2 = qobject_cast<TRadioGroup *>(profielPagina()->Plane().Widget(QStringLiteral("rgpQ2")));
             q2->button(0)->click();
             opname(QStringLiteral("-nieuwdossier-pagina1"));
@@ -237,8 +239,11 @@ TEST_F(ProgramKlantProfiel, ANewDossierAsksTheClientProfileAsItsSecondStep)
             ASSERT_NE(root, nullptr);
             const KlantProfielNewDataT &profiel = root->Dossier()->KlantprofielNewID.getKlantProfielNew();
             EXPECT_TRUE(profiel.KlantProfielOn.getValue());
-            EXPECT_EQ(profiel.Algemeen1Vraag1.getValue(), 3);
+            EXPECT_EQ(profiel.Algemeen1Vraag1.getValue(), 1);
             EXPECT_EQ(profiel.BurgerlijkeStaat.getValue(), -1) << "written when page 1 was stored";
+            // The answer is the client's civil status on the person page.
+            EXPECT_EQ(persoon->Plane().Form().cmbxBurgerlijkeStaat->currentText(),
+                      QStringLiteral("Gehuwd (gemeenschap van goederen)"));
             EXPECT_TRUE(root->Dossier()->KlantprofielID.getKlantProfiel().KlantProfielOnNew.getValue());
             dialogs.addAnswer(IDYES);
             aanmaken->View()->CloseButton()->click();
