@@ -227,9 +227,10 @@ void ZelfstandigInkomenPageControllerT::SetData(HuidigeSituatieDataT &aSituatie,
     fActief[0] = inkomen.SpecInkomenClient.InkomenZelfstandige.getValue();
     ZelfstandigInkomenViewPlaneT &plane = Plane();
     // One person: the client's column alone, headed by the name; the partner's
-    // column goes as a whole.
+    // column goes as a whole, and so it does for a household without a
+    // partner (a column that can take nothing would only ask a question).
     for (QWidget *w : plane.Form().Controls().partnerColumn(kGroepOnderneming))
-        w->setVisible(!aDossierWizard);
+        w->setVisible(!aDossierWizard && aSituatie.heeftPartner());
     plane.KopClient().SetCaption(
         aDossierWizard ? QStringLiteral(" ")
                 + aSituatie.AlgemeneGegevens.getClientGegevens().getVolledigeNaam()
@@ -306,9 +307,30 @@ void ZelfstandigInkomenPageControllerT::activeerKolom(int aPersoon)
     markeerKolomVeld(*k.pensioenInkomen, fPensioenInkomenVerplicht[size_t(aPersoon)]);
 }
 
+void ZelfstandigInkomenPageControllerT::toonJaren()
+{
+    // "Vorig boekjaar" alone leaves the adviser to work out which year's
+    // figures are asked: each row names its calendar year.
+    struct JaarRijT
+    {
+        const char *veld;
+        const char *tekst;
+        int terug;
+    };
+    static constexpr JaarRijT kRijen[] = {{"Bedrag1", "3 jaar geleden", 3},
+                                          {"Bedrag2", "2 jaar geleden", 2},
+                                          {"VorigBoekjaar", "Vorig boekjaar", 1},
+                                          {"Prognose", "Prognose lopend jaar", 0}};
+    const int jaar = CurrentYear();
+    for (const JaarRijT &rij : kRijen)
+        if (QLabel *label = Plane().Form().Controls().label(kolomNaam("edt", true, rij.veld)))
+            label->setText(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(rij.tekst)).arg(jaar - rij.terug));
+}
+
 void ZelfstandigInkomenPageControllerT::Activate()
 {
     PlanePageControllerT::Activate();
+    toonJaren();
     activeerKolom(0);
     activeerKolom(1);
     SetModified(false);

@@ -113,6 +113,8 @@ protected:
     std::unique_ptr<WizardPageViewT> CreateView() override;
 
 private:
+    // The profit rows' captions with their calendar years.
+    void toonJaren();
     void transferKolom(ZelfstandigInkomenGegevensFieldT &aVeld, int aPersoon,
                        TransferDirectionT aRichting);
     void activeerKolom(int aPersoon);

@@ -244,4 +244,27 @@ TEST_F(ZelfstandigInkomenPage, OnePersonShowsTheClientsColumnUnderTheName)
     EXPECT_EQ(zelfstandig().PartnerGegevens.Bedrag3.getValue(), 12345);
 }
 
+// A single client in the advice wizard: no partner column at all, and the
+// profit rows name their calendar years (June 2024: the books of 2023 are
+// the last year's).
+TEST_F(ZelfstandigInkomenPage, ASingleClientHasNoPartnerColumnAndTheRowsNameTheirYears)
+{
+    algemeen().BurgerlijkeStaat.setValue(2);
+    ZelfstandigInkomenPageControllerT &page = openPage();
+    const PageFormControlsT &c = page.Plane().Form().Controls();
+    for (QWidget *w : c.partnerColumn(QStringLiteral("grpOnderneming")))
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    const std::pair<const char *, const char *> rijen[] = {{"edtClientBedrag1", "3 jaar geleden (2021)"},
+                                                            {"edtClientBedrag2", "2 jaar geleden (2022)"},
+                                                            {"edtClientVorigBoekjaar", "Vorig boekjaar (2023)"},
+                                                            {"edtClientPrognose", "Prognose lopend jaar (2024)"}};
+    for (const auto &[veld, tekst] : rijen) {
+        QLabel *label = c.label(QLatin1String(veld));
+        ASSERT_NE(label, nullptr) << veld;
+        EXPECT_EQ(label->text(), QString::fromUtf8(tekst));
+    }
+    vulIn(kClient);
+    EXPECT_TRUE(verder()) << t.dialogs.texts().join(QLatin1Char('|')).toStdString();
+}
+
 } // namespace
