@@ -89,6 +89,7 @@ TfrmSpecEigenInbreng::TfrmSpecEigenInbreng(QWidget *aParent) : QDialog(aParent)
     lblError = new QLabel(this);
     lblError->setObjectName(QStringLiteral("lblError"));
     lblError->setStyleSheet(QStringLiteral("color: red"));
+    lblError->setWordWrap(true);
     hoofd->addWidget(lblError);
     lblRekeningCourant = new QLabel(this);
     lblRekeningCourant->setObjectName(QStringLiteral("lblRekeningCourant"));
@@ -162,10 +163,15 @@ bool TfrmSpecEigenInbreng::ControleerRegel(int anIndex)
     return false;
 }
 
+const QString TfrmSpecEigenInbreng::kGeenTegoeden = QStringLiteral(
+    "Er zijn geen tegoeden beschikbaar. Spaargeld en andere tegoeden voert u in op het tabblad \"Vermogen\" van de huidige situatie.");
+
 bool TfrmSpecEigenInbreng::ControleerInbreng()
 {
     if (!HeeftTegoeden()) {
-        lblError->setText(QStringLiteral("Er zijn geen tegoeden beschikbaar"));
+        // Said with where the savings are entered: the adviser who finds
+        // none here looks for them on this road otherwise.
+        lblError->setText(kGeenTegoeden);
         return true;
     }
     lblError->clear();

@@ -27,6 +27,10 @@ class TfrmSpecEigenInbreng : public QDialog
 {
     Q_OBJECT
 public:
+    // Said when the inventory holds no balances, with where they are
+    // entered.
+    static const QString kGeenTegoeden;
+
     // One row: the item's label, its balance, "gebruik ik" and the amount
     // used.
     struct RegelT

@@ -138,7 +138,7 @@ TEST_F(ProgramNieuwbouw, OwnMoneyWithoutSavingsInTheInventoryIsSaidBesideTheAmou
     const QString behoefte = p.lblTotaalBedrag->GetCaption();
 
     const EigenInbrengUitkomstT uit = specificeerEigenInbreng(p, QString(), QStringLiteral("20000"));
-    EXPECT_EQ(uit.dialoogMelding, QStringLiteral("Er zijn geen tegoeden beschikbaar"));
+    EXPECT_EQ(uit.dialoogMelding, TfrmSpecEigenInbreng::kGeenTegoeden);
     EXPECT_EQ(uit.rekeningCourant,
               QStringLiteral("€ 20.000 van deze inbreng komt niet uit de tegoeden in de inventarisatie: dat deel moet "
                              "van de rekening-courant komen."));

@@ -125,7 +125,7 @@ TEST(SpecEigenInbreng, WithoutBalancesTheCurrentAccountPaysAll)
         ++getoond;
         auto &f = static_cast<TfrmSpecEigenInbreng &>(d);
         EXPECT_FALSE(f.HeeftTegoeden());
-        EXPECT_EQ(f.lblError->text(), QStringLiteral("Er zijn geen tegoeden beschikbaar"));
+        EXPECT_EQ(f.lblError->text(), TfrmSpecEigenInbreng::kGeenTegoeden);
         // 3000 of the financing's own money is this item's 1000 and 2000 used elsewhere.
         EXPECT_EQ(f.edtGebruiktOverig->text(), QStringLiteral("2000"));
         EXPECT_EQ(f.edtInbreng0->text(), QStringLiteral("3000"));
