@@ -112,7 +112,7 @@ TfrmSpecEigenInbreng::TfrmSpecEigenInbreng(QWidget *aParent) : QDialog(aParent)
     connect(btnRefresh, &QPushButton::clicked, this, &TfrmSpecEigenInbreng::WerkTotalenBij);
     connect(btnOk, &QPushButton::clicked, this, &TfrmSpecEigenInbreng::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(edtGebruikHier, &QLineEdit::editingFinished, this, &TfrmSpecEigenInbreng::WerkTotalenBij);
+    connect(edtGebruikHier, &QLineEdit::textEdited, this, &TfrmSpecEigenInbreng::WerkTotalenBij);
 }
 
 TfrmSpecEigenInbreng::RegelT &TfrmSpecEigenInbreng::VoegRegelToe(const QString &aOmschrijving, double aSaldo,
@@ -138,7 +138,7 @@ TfrmSpecEigenInbreng::RegelT &TfrmSpecEigenInbreng::VoegRegelToe(const QString &
     layout->addWidget(regel.lblInbreng);
     layout->addWidget(regel.edtInbreng);
     fRegelLayout->insertWidget(fRegelLayout->count() - 1, rij);
-    connect(regel.edtInbreng, &QLineEdit::editingFinished, this, &TfrmSpecEigenInbreng::WerkTotalenBij);
+    connect(regel.edtInbreng, &QLineEdit::textEdited, this, &TfrmSpecEigenInbreng::WerkTotalenBij);
     fRegels.push_back(regel);
     return fRegels.back();
 }
@@ -151,7 +151,7 @@ double TfrmSpecEigenInbreng::TotaalInbreng() const
     return totaal;
 }
 
-bool TfrmSpecEigenInbreng::ControleerRegel(int anIndex)
+bool TfrmSpecEigenInbreng::ControleerRegel(int anIndex, bool aFocus)
 {
     const RegelT &r = fRegels.at(std::size_t(anIndex));
     const double bedrag = r.edtInbreng->Value();
@@ -159,14 +159,15 @@ bool TfrmSpecEigenInbreng::ControleerRegel(int anIndex)
         return true;
     lblError->setText(QStringLiteral("het in te brengen bedrag ") + r.lblTegoed->text() +
                       QStringLiteral(" moet tussen 0 en ") + r.edtTegoed->text() + QStringLiteral(" liggen"));
-    r.edtInbreng->setFocus();
+    if (aFocus)
+        r.edtInbreng->setFocus();
     return false;
 }
 
 const QString TfrmSpecEigenInbreng::kGeenTegoeden = QStringLiteral(
     "Er zijn geen tegoeden beschikbaar. Spaargeld en andere tegoeden voert u in op het tabblad \"Vermogen\" van de huidige situatie.");
 
-bool TfrmSpecEigenInbreng::ControleerInbreng()
+bool TfrmSpecEigenInbreng::ControleerInbreng(bool aFocus)
 {
     if (!HeeftTegoeden()) {
         // Said with where the savings are entered: the adviser who finds
@@ -176,14 +177,14 @@ bool TfrmSpecEigenInbreng::ControleerInbreng()
     }
     lblError->clear();
     for (int k = 0; k < int(fRegels.size()); ++k)
-        if (!ControleerRegel(k))
+        if (!ControleerRegel(k, aFocus))
             return false;
     return true;
 }
 
 void TfrmSpecEigenInbreng::WerkTotalenBij()
 {
-    if (!ControleerInbreng())
+    if (!ControleerInbreng(false))
         return;
     const double beschikbaar = TotaalInbreng() - SpecBedragWaarde(edtGebruiktOverig->text());
     edtInbrengTotaal->setText(beschikbaar > 0 ? SpecBedragTekst(beschikbaar) : QStringLiteral("0"));

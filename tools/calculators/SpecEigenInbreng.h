@@ -50,14 +50,18 @@ public:
                          AnalyseHuidigVermogenDataT *anItem = nullptr);
     const std::vector<RegelT> &KoppelInbrengRegels() const { return fRegels; }
 
-    // Recomputes the totals when the rows pass their check.
+    // Recomputes the totals when the rows pass their check. The dialog
+    // does so at every key typed in an amount, so the totals follow the
+    // adviser without a refresh; a failing row is said but takes no focus
+    // then, which would move her next keys into another field.
     void WerkTotalenBij();
     // Without rows the message that there is nothing and true; else every
-    // row in order until the first that fails.
-    bool ControleerInbreng();
+    // row in order until the first that fails. aFocus: a failing row takes
+    // the focus (on OK).
+    bool ControleerInbreng(bool aFocus = true);
     // One row: amount ≥ 0 and not above its balance; a failing row shows
-    // its message and takes the focus.
-    bool ControleerRegel(int anIndex);
+    // its message and, with aFocus, takes the focus.
+    bool ControleerRegel(int anIndex, bool aFocus = true);
     double TotaalInbreng() const;
     bool HeeftTegoeden() const { return !fRegels.empty(); }
 

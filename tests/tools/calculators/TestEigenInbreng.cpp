@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -191,6 +192,47 @@ TEST(SpecEigenInbreng, ARowAboveItsBalanceKeepsTheTotalsAndOkWritesNothing)
     EXPECT_EQ(ToonSpecificatieEigenInbreng(v.data, berekening, 400), 400.0);
     EXPECT_EQ(v.data.BestaandeSpaartegoeden.getItems(0).DeelVerlagenHypo.getValue(), 100.0);
     EXPECT_EQ(v.data.BestaandeSpaartegoeden.getItems(1).DeelVerlagenHypo.getValue(), 0.0);
+}
+
+// The adviser types the part of her savings key by key: the totals follow
+// every key without a refresh, and an amount above the balance is said
+// while every key stays where she typed it.
+TEST(SpecEigenInbreng, TheTotalsFollowEveryKeyTyped)
+{
+    VoorzieningenT v{40000};
+    HypotheekBerekeningItemDataT berekening;
+    berekening.SoortScenario.setValue(ssAankoopBestaandeBouw);
+    berekening.AankoopBestaandeBouw.getBestaandeBouw().EigenGeld.setValue(40000);
+    ScopedFormRunnerT runner([&](QDialog &d) {
+        auto &f = static_cast<TfrmSpecEigenInbreng &>(d);
+        EuroControlT *inbreng = f.KoppelInbrengRegels()[0].edtInbreng;
+        EXPECT_EQ(f.edtInbreng0->text(), QStringLiteral("40000")) << "nothing taken from the savings yet";
+        // On the screen, as the adviser has it: an amount typed is read
+        // while its edit has the focus.
+        f.show();
+        f.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+        inbreng->setFocus();
+        inbreng->selectAll();
+        const std::pair<char, const char *> stappen[] = {
+            {'4', "4"}, {'0', "40"}, {'0', "400"}, {'0', "4000"}, {'0', "40000"}};
+        for (const auto &[toets, totaal] : stappen) {
+            QTest::keyClick(inbreng, toets);
+            EXPECT_EQ(f.edtInbrengTotaal->text(), QString::fromUtf8(totaal)) << toets;
+        }
+        EXPECT_EQ(f.edtInbreng0->text(), QStringLiteral("0"));
+        EXPECT_TRUE(f.lblRekeningCourant->text().isEmpty());
+        QTest::keyClick(inbreng, '0');
+        EXPECT_TRUE(f.lblError->text().startsWith(QStringLiteral("het in te brengen bedrag")));
+        EXPECT_EQ(inbreng->text(), QStringLiteral("400000")) << "no key is lost";
+        QTest::keyClick(inbreng, Qt::Key_Backspace);
+        EXPECT_EQ(f.lblError->text(), QString());
+        EXPECT_EQ(f.edtInbrengTotaal->text(), QStringLiteral("40000"));
+        f.btnOk->click();
+        return f.result();
+    });
+    EXPECT_EQ(ToonSpecificatieEigenInbreng(v.data, berekening, 40000), 40000.0);
+    EXPECT_EQ(v.data.BestaandeSpaartegoeden.getItems(0).DeelVerlagenHypo.getValue(), 40000.0);
 }
 
 TEST(SpecEigenInbreng, OwnMoneyUsedIsDepositsDepotsAndTheKindsOwnMoney)
