@@ -302,6 +302,7 @@ public:
     bool IsMainPage(WizardPageControllerT *aPage) const override;
     bool CanChangeTab() override;
     void SelectTabPage(int aTabId) override;
+    bool CanGoHome() const override { return true; }
     // A page asked for a value that is typed on tab aTabId and sends the
     // adviser there. Clicking the asking page's tab from there stores the
     // page shown as "Volgende" does (refused when it does not validate)

@@ -129,6 +129,10 @@ public:
     WizardViewT *View() const { return fView.get(); }
     // Reacts to a tab the user has chosen; nothing in the base.
     virtual void SelectTabPage(int aTabId) { Q_UNUSED(aTabId); }
+    // Whether SelectTabPage (0) brings the adviser to the wizard's beginning
+    // (its first tab). The home button is shown only then: in a wizard
+    // without tabs it would ask its question and then do nothing.
+    virtual bool CanGoHome() const { return false; }
     // Whether the instruction button is shown for the current page.
     bool InstructionVisible() const { return fInstructionVisible; }
     int PendingCommands() const { return int(fQueue.size()); }

@@ -252,6 +252,7 @@ void WizardViewT::SetNavigation(bool aBack, bool aForward, bool aHome)
     fBack->setEnabled(aBack);
     fForward->setEnabled(aForward);
     fHome->setEnabled(aHome);
+    fHome->setVisible(fWizard.CanGoHome());
 }
 
 void WizardViewT::SetStatusText(const QString &aText)

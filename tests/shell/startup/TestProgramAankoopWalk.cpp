@@ -593,6 +593,7 @@ TEST_F(ProgramAankoopWalkVanafNieuwDossier, APurchaseRunsFromTheDashboardToAnAcc
     // The send group shows with the HDN validation on: the adviser goes to
     // the dossier page ("|<"), switches it on in the menu "HDN" and picks
     // the tab "HDN".
+    EXPECT_TRUE(wizard->View()->HomeButton()->isVisibleTo(wizard->View())) << "the advice wizard has its first tab";
     dialogs.addAnswer(IDYES);
     wizard->View()->HomeButton()->click();
     run();

@@ -104,6 +104,9 @@ TEST_F(ProgramUitvaart, TheBrowseMenuOpensTheWizardOnUV4AndYardenLeadsThroughThe
     QString titel, totaal, premie, gemeente, indicatie;
     double totaal31 = 0;
     bool tabsVerborgen = false, melding = false;
+    // The home button goes to a first tab; this wizard has none, so it is
+    // not offered (it asked its question and then did nothing).
+    bool thuisKnop = true;
     // The municipality dialog over the shipped table: Flevoland ticked, a
     // cemetery picked, confirmed.
     ScopedFormRunnerT gemeenteDialoog([&](QDialog &aDialoog) {
@@ -125,6 +128,7 @@ TEST_F(ProgramUitvaart, TheBrowseMenuOpensTheWizardOnUV4AndYardenLeadsThroughThe
                 paginas << code(w);
                 titel = w.View()->windowTitle();
                 tabsVerborgen = w.View()->Tabs()->isHidden();
+                thuisKnop = w.View()->HomeButton()->isVisibleTo(w.View());
                 foto(w, QStringLiteral("-uv4"));
                 UitvaartVerzekeraarViewPlaneT &uv4 = w.Proces().Verzekeraar()->Plane();
                 kies(*uv4.Verzekeraar, 0);
@@ -132,6 +136,7 @@ TEST_F(ProgramUitvaart, TheBrowseMenuOpensTheWizardOnUV4AndYardenLeadsThroughThe
                 wanneer([](UitvaartWizardControllerT &x) { return code(x) == QStringLiteral("UV.3"); },
                         [&](UitvaartWizardControllerT &x) {
                             paginas << code(x);
+                            thuisKnop = thuisKnop || x.View()->HomeButton()->isVisibleTo(x.View());
                             foto(x, QStringLiteral("-uv3"));
                             x.View()->ForwardButton()->click();
                             wanneer([](UitvaartWizardControllerT &u) { return code(u) == QStringLiteral("UV.31"); },
@@ -179,6 +184,7 @@ TEST_F(ProgramUitvaart, TheBrowseMenuOpensTheWizardOnUV4AndYardenLeadsThroughThe
     EXPECT_EQ(totaal31, 4614);
     EXPECT_TRUE(titel.endsWith(QStringLiteral(" (Uitvaart) - Piet Jansen"))) << titel.toStdString();
     EXPECT_TRUE(tabsVerborgen);
+    EXPECT_FALSE(thuisKnop) << "no home button without a first tab to go to";
     EXPECT_FALSE(melding);
     EXPECT_EQ(totaal, QStringLiteral("€ 4.614")) << totaal.toStdString();
     // A browse start prices per period, from the shipped Yarden tariff.
