@@ -227,3 +227,18 @@ void BewaarPremie(const UitvaartPremieStandT &aStand, UitvaartVerzekeringDataT &
     }
     aPolis.PremieTotLeeftijd.setValue(polisTotLeeftijd);
 }
+
+void WisPremie(UitvaartVerzekeringDataT &aPolis)
+{
+    aPolis.hoogsteDekking.setValue(0);
+    aPolis.totaalKoopsom.setValue(0);
+    aPolis.totaalPremie.setValue(0);
+    auto &lijst = aPolis.UitvaartDekkingPerVerzekerde;
+    for (int i = 0; i < lijst.getCount(); ++i) {
+        UitvaartDekkingPerVerzekerdeDataT &d = lijst.getUitvaartDekkingPerVerzekerde(i);
+        for (DataFloatFieldT *premie : {&d.PremiePM65, &d.PremiePM85, &d.Koopsom})
+            premie->setValue(0);
+        for (DataBooleanFieldT *keuze : {&d.tot65polis, &d.tot85polis, &d.eenmaligpolis})
+            keuze->setValue(false);
+    }
+}

@@ -82,6 +82,11 @@ std::optional<QString> ValideerPremie(const UitvaartPremieStandT &aStand);
 // the first paying row.
 void BewaarPremie(const UitvaartPremieStandT &aStand, UitvaartVerzekeringDataT &aPolis);
 
+// Forgets the premiums and payment choices of the policy and its insured:
+// they are one insurer's figures, and the premium pages of another insurer
+// load them as their own.
+void WisPremie(UitvaartVerzekeringDataT &aPolis);
+
 // The commission items as the model keeps them ("0%".."24%").
 QString UitvaartProvisieTekst(int anIndex);
 int UitvaartProvisieIndex(const QString &aTekst, int aMaximum);

@@ -2,6 +2,7 @@
 
 #include "core/base/Clock.h"
 #include "model/ModelUitvaart.h"
+#include "modules/funeral/UitvaartPremieRegels.h"
 #include "ui/adapters/AdapterWidgets.h"
 
 #include <QVBoxLayout>
@@ -79,6 +80,10 @@ void UitvaartVerzekeraarPageControllerT::StoreData()
     if (Plane().Verzekeraar->IsEmpty())
         return;
     const int verzekeraar = Plane().Verzekeraar->getValue();
+    // Another insurer: the premiums computed with the previous one's tariff
+    // go, or its premium page would show them as its own.
+    if (!fPolis->Maatschappij.isNull() && int(fPolis->Maatschappij.getValue()) != verzekeraar)
+        WisPremie(*fPolis);
     fProduct = UitvaartVerzekeraarEnumerationT::codeVoor(verzekeraar);
     fPolis->Product.setValue(fProduct);
     fPolis->IngangsDatum.setValue(UitvaartIngangsDatum(Today()));

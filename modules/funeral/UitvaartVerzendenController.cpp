@@ -268,6 +268,7 @@ void UitvaartVerzendenPageControllerT::Activate()
         // A sent application shows that it went and offers no second send.
         const bool verzonden = fPolis->AanvraagVerzonden.getValue();
         plane.btnVerstuurNW->SetVisible(!verzonden);
+        plane.lblInternetNW->SetVisible(!verzonden);
         plane.lblVerstuurdNW->SetVisible(verzonden);
         plane.lblVersturenNWOnmogelijk->SetVisible(false);
     }
@@ -319,6 +320,7 @@ void UitvaartVerzendenPageControllerT::verstuurAanvraag()
         fPolis->AanvraagID.setValue(antwoord.id);
         Plane().chkbxDoorgaan->SetValue(true);
         Plane().btnVerstuurNW->SetVisible(false);
+        Plane().lblInternetNW->SetVisible(false);
         Plane().lblVerstuurdNW->SetVisible(true);
     }
     fDiensten.mededeling(antwoord.tekst);

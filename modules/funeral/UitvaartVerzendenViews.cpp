@@ -75,9 +75,12 @@ TfrmUitvaartVerzenden::GroepT TfrmUitvaartVerzenden::maakGroep(QWidget *aOuder, 
     g.lblVerstuurd->setObjectName(QStringLiteral("lblVerstuurd") + aNaam);
     g.lblVersturenOnmogelijk = new QLabel(kOnmogelijk, g.pnl);
     g.lblVersturenOnmogelijk->setObjectName(QStringLiteral("lblVersturen") + aNaam + QStringLiteral("Onmogelijk"));
-    // Both status texts lie at the same place; the page shows one at most.
+    // Both status texts lie at the same place, left of the insurer's mark
+    // and down to the group's edge: the page shows one at most, in place of
+    // the send button and its internet note, and the longer one takes five
+    // lines there.
     for (QLabel *tekst : {g.lblVerstuurd, g.lblVersturenOnmogelijk}) {
-        tekst->setGeometry(10, 20, 300, 60);
+        tekst->setGeometry(10, 20, kGroepBreedte - 190, kGroepHoogte - 26);
         tekst->setWordWrap(true);
         tekst->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
@@ -119,6 +122,7 @@ UitvaartVerzendenViewPlaneT::UitvaartVerzendenViewPlaneT()
     btnVerstuurNW = AddAction(fForm->NorthWest.btnVerstuur);
     lblVerstuurdNW = AddCaption(fForm->NorthWest.lblVerstuurd);
     lblVersturenNWOnmogelijk = AddCaption(fForm->NorthWest.lblVersturenOnmogelijk);
+    lblInternetNW = AddCaption(fForm->NorthWest.lblInternet);
 }
 
 void UitvaartVerzendenViewPlaneT::toon(ContainerControlAdapterT &aGroep, QWidget &aPaneel, bool aVisible)

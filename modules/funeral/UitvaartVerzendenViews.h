@@ -71,6 +71,9 @@ public:
     ActionControlAdapterT *btnVerstuurNW;
     CaptionControlAdapterT *lblVerstuurdNW;
     CaptionControlAdapterT *lblVersturenNWOnmogelijk;
+    // "Voor versturen is toegang tot het internet benodigd !", only while
+    // there is a send to make.
+    CaptionControlAdapterT *lblInternetNW;
     ContainerControlAdapterT *pnlVerzendenCaelesta;
     ActionControlAdapterT *btnVerstuurCaelesta;
     CaptionControlAdapterT *lblVerstuurdCaelesta;

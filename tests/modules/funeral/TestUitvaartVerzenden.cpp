@@ -297,6 +297,7 @@ TEST_F(UitvaartVerzendenPaginaTest, ASentApplicationIsKeptAndNotSentTwice)
     antwoord = dienstAntwoord(QStringLiteral("<NorthWest><ErrorCount>0</ErrorCount><AanvraagID>NW-77</AanvraagID></NorthWest>"));
     pagina->verstuurAanvraag();
     EXPECT_EQ(meldingen.last(), QStringLiteral("Aanvraag is verstuurd (ID:NW-77)"));
+    EXPECT_FALSE(pagina->Plane().lblInternetNW->GetVisible()) << "the sent text takes the internet note's place";
     EXPECT_TRUE(polis.AanvraagVerzonden.getValue());
     EXPECT_EQ(polis.AanvraagID.getValue(), QStringLiteral("NW-77"));
 
@@ -304,6 +305,7 @@ TEST_F(UitvaartVerzendenPaginaTest, ASentApplicationIsKeptAndNotSentTwice)
     pagina->Activate();
     EXPECT_TRUE(pagina->Plane().lblVerstuurdNW->GetVisible());
     EXPECT_FALSE(pagina->Plane().btnVerstuurNW->GetVisible());
+    EXPECT_FALSE(pagina->Plane().lblInternetNW->GetVisible());
     pagina->verstuurAanvraag();
     EXPECT_EQ(verzonden.size(), 1);
 }

@@ -33,6 +33,14 @@ TEST(UitvaartVerzendenView, TheGroupsTheirTextsAndTheTick)
               QStringLiteral("Ga naar het begin van deze aanvraag (Gegevens Cliënt) en doorloop de hele aanvraag en "
                              "vul alle ontbrekende gegevens in."));
     EXPECT_EQ(f.NorthWest.lblVerstuurd->geometry(), f.NorthWest.lblVersturenOnmogelijk->geometry());
+    // The status texts are read whole: each fits its place, inside its
+    // group and beside the insurer's mark.
+    for (const TfrmUitvaartVerzenden::GroepT *g : {&f.NorthWest, &f.Caelesta})
+        for (QLabel *tekst : {g->lblVerstuurd, g->lblVersturenOnmogelijk}) {
+            EXPECT_LE(tekst->heightForWidth(tekst->width()), tekst->height()) << tekst->objectName().toStdString();
+            EXPECT_TRUE(g->pnl->rect().contains(tekst->geometry())) << tekst->objectName().toStdString();
+            EXPECT_FALSE(tekst->geometry().intersects(g->imgLogo->geometry())) << tekst->objectName().toStdString();
+        }
     EXPECT_EQ(f.NorthWest.lblInternet->text(), QStringLiteral("Voor versturen is toegang tot het internet benodigd !"));
     EXPECT_EQ(f.chkbxDoorgaan->text(), QStringLiteral("Doorgaan naar de volgende pagina"));
     EXPECT_FALSE(view.chkbxDoorgaan->GetValue());

@@ -15,6 +15,7 @@
 #include "modules/funeral/GemeenteSelectie.h"
 #include "modules/funeral/UitvaartCalculatorEindePage.h"
 #include "modules/funeral/UitvaartKosten1Page.h"
+#include "modules/funeral/UitvaartPremieBerekenRegels.h"
 #include "modules/funeral/UitvaartEndPage.h"
 #include "modules/funeral/UitvaartProces.h"
 #include "modules/funeral/UitvaartRunner.h"
@@ -384,6 +385,39 @@ TEST(UitvaartPaginas, HealthQuestionsLoadEmptyAsNeeAndOpenWithSpecialistJa)
     plane.Specialist->setValue(kNee);
     plane.Specialist->DoChange();
     EXPECT_FALSE(plane.Kanker->GetEnabled());
+}
+
+// A policy priced with NorthWest's tariff, then given to Klaverblad: the
+// premium page of Klaverblad starts without NorthWest's figures. The same
+// insurer chosen again keeps them.
+TEST(UitvaartPaginas, AnotherInsurerStartsWithoutTheFormerInsurersPremiums)
+{
+    for (const auto &[nieuw, gewist] : {std::pair{3, true}, std::pair{1, false}}) {
+        UitvaartVerzekeringDataT polis;
+        polis.Maatschappij.setValue(1);
+        polis.totaalPremie.setValue(23.5);
+        polis.hoogsteDekking.setValue(7500);
+        auto &d = static_cast<UitvaartDekkingPerVerzekerdeDataT &>(polis.UitvaartDekkingPerVerzekerde.addNew());
+        d.TeDoen.setValue(7500);
+        d.PremiePM65.setValue(12.25);
+        d.Koopsom.setValue(2100);
+        d.tot65polis.setValue(true);
+        UitvaartVerzekeraarPageControllerT pagina;
+        pagina.SetData(polis);
+        pagina.Plane().Verzekeraar->setValue(nieuw);
+        pagina.Plane().Verzekeraar->DoChange();
+        pagina.StoreData();
+        EXPECT_EQ(int(polis.Maatschappij.getValue()), nieuw);
+        EXPECT_EQ(polis.totaalPremie.getValue(), gewist ? 0 : 23.5) << nieuw;
+        EXPECT_EQ(polis.hoogsteDekking.getValue(), gewist ? 0 : 7500) << nieuw;
+        EXPECT_EQ(d.PremiePM65.getValue(), gewist ? 0 : 12.25) << nieuw;
+        EXPECT_EQ(d.Koopsom.getValue(), gewist ? 0 : 2100) << nieuw;
+        EXPECT_EQ(d.tot65polis.getValue(), !gewist) << nieuw;
+        EXPECT_EQ(d.TeDoen.getValue(), 7500) << "the cover to insure stays";
+        UitvaartBerekenStandT stand;
+        (void)LaadPremieBereken(stand, polis);
+        EXPECT_EQ(stand.rijen[0].premie, gewist ? 0 : 12.25) << nieuw;
+    }
 }
 
 namespace {
