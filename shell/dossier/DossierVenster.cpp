@@ -185,6 +185,7 @@ void DossierControllerT::bouwActies()
     connect(f.btnBewaren, &QPushButton::clicked, this, [this] { motivatieBewaren(); });
     f.magSluiten = [this] { return magSluiten(); };
     f.bestandenGedropt = [this](const QStringList &aPaden) { bestandenToevoegen(aPaden); };
+    f.weerActief = [this] { werkBerekeningenBij(); };
     for (const char *pad : {"tlbrHyp|Verwijderen", "tlbrHyp|Kopiëren", "tlbrHyp|Exporteren", "tlbrHyp|Unlock",
                             "tlbrHyp|Vergelijken"})
         f.actie(QString::fromUtf8(pad))->setEnabled(false);
@@ -267,6 +268,25 @@ void DossierControllerT::vulBerekeningen()
     }
     fVullen = false;
     toonDetails(nullptr);
+}
+
+void DossierControllerT::werkBerekeningenBij()
+{
+    QTreeWidget *lijst = fForm->lstvwHyp;
+    if (fVullen)
+        return;
+    fVullen = true;
+    for (int i = 0; i < lijst->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = lijst->topLevelItem(i);
+        if (const std::unique_ptr<HypotheekBrowseDataT> record = browseRecord(item->data(0, kLinkRol).toString())) {
+            const QString regel = BerekeningRegel(*record);
+            if (item->text(0) != regel)
+                item->setText(0, regel);
+        }
+    }
+    fVullen = false;
+    if (QTreeWidgetItem *huidig = lijst->currentItem())
+        toonDetails(huidig);
 }
 
 void DossierControllerT::toonDetails(QTreeWidgetItem *anItem)

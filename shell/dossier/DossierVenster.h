@@ -150,9 +150,13 @@ public:
     // Closing asks the controller first.
     std::function<bool()> magSluiten;
     std::function<void(const QStringList &)> bestandenGedropt;
+    // The window became the active one again, as when the adviser comes
+    // back from a calculation she opened from it.
+    std::function<void()> weerActief;
 
 protected:
     void closeEvent(QCloseEvent *anEvent) override;
+    void changeEvent(QEvent *anEvent) override;
     bool eventFilter(QObject *aWatched, QEvent *anEvent) override;
 };
 
@@ -174,6 +178,10 @@ public:
 
     // The actions, as the menus and toolbars call them.
     void vulBerekeningen();
+    // The calculations' lines and details read anew in place: a calculation
+    // opened from here and since closed shows its description, while the
+    // ticks and the selection stay.
+    void werkBerekeningenBij();
     void telAangevinkt();
     void koppelen();
     void ontkoppelen();

@@ -212,6 +212,13 @@ void TfrmDossier::closeEvent(QCloseEvent *anEvent)
     QMainWindow::closeEvent(anEvent);
 }
 
+void TfrmDossier::changeEvent(QEvent *anEvent)
+{
+    QMainWindow::changeEvent(anEvent);
+    if (anEvent->type() == QEvent::ActivationChange && isActiveWindow() && weerActief)
+        weerActief();
+}
+
 bool TfrmDossier::eventFilter(QObject *aWatched, QEvent *anEvent)
 {
     // Files dropped from the desktop on the documents list.

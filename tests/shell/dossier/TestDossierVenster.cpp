@@ -522,6 +522,40 @@ TEST_F(DossierVensterTest, ANewCalculationCarriesPartnerProfileAndHomeAndIsLinke
     EXPECT_EQ(f().lstvwHyp->topLevelItemCount(), 1);
 }
 
+// The adviser makes a calculation from the dossier window, describes it
+// there and closes it: back in the dossier window the list shows its
+// description without "Verversen", and her tick stays.
+TEST_F(DossierVensterTest, ACalculationClosedShowsItsDescriptionWhenTheWindowIsActiveAgain)
+{
+    const QString a = berekening(QStringLiteral("Aankoop"));
+    koppel(a);
+    vulDossier(dossier(), true);
+    open();
+    f().actie(QStringLiteral("tlbrHyp|Nieuwe berekening"))->trigger();
+    ASSERT_EQ(f().lstvwHyp->topLevelItemCount(), 2);
+    const QString nieuw = links().value(1);
+    vink({0});
+    f().lstvwHyp->setCurrentItem(f().lstvwHyp->topLevelItem(1));
+    {
+        // What the calculation's window stores when it closes.
+        auto s = dossiers.database().openDossier(nieuw);
+        ASSERT_TRUE(s);
+        auto &b = static_cast<NewDossierDataT &>(*s->getObject());
+        b.BrowseOnlyOmschrijving.setValue(QStringLiteral("Oversluiten 2027"));
+        b.BrowseOnlyMij.setValue(QStringLiteral("Havenbank"));
+        s->save();
+    }
+    EXPECT_FALSE(items(f().lstvwHyp)[1].startsWith(QStringLiteral("Oversluiten 2027")));
+    ASSERT_TRUE(f().weerActief);
+    f().weerActief();
+    EXPECT_TRUE(items(f().lstvwHyp)[1].startsWith(QStringLiteral("Oversluiten 2027 - Havenbank")))
+        << items(f().lstvwHyp).join('|').toStdString();
+    EXPECT_EQ(f().lblOmschrijving->text(), QStringLiteral("Oversluiten 2027"));
+    EXPECT_EQ(f().lstvwHyp->topLevelItem(0)->checkState(0), Qt::Checked) << "the tick stays";
+    EXPECT_EQ(f().lstvwHyp->currentItem(), f().lstvwHyp->topLevelItem(1)) << "and so does the selection";
+    EXPECT_EQ(venster->AantalAangevinkt(), 1);
+}
+
 TEST_F(DossierVensterTest, PersonsHousingAndProfileListsWithTheirActions)
 {
     vulDossier(dossier(), true);
