@@ -263,7 +263,11 @@ bool InkomenGegevensProcessControllerT::SkipChild(const WizardChildT &aChild) co
     if (fSituatie) {
         const AnalyseInkomenDataT &inkomen = fSituatie->InkomenGegevens.getAnalyseInkomen();
         invoer.client = &inkomen.SpecInkomenClient;
-        invoer.partner = &inkomen.SpecInkomenPartner;
+        // A dossier wizard runs the step for one person, whose ticks the
+        // specification page keeps in the client's place; the partner's
+        // place of that person's household holds no ticks of the adviser's,
+        // so it would bring a page she has unticked.
+        invoer.partner = fDossierWizard ? nullptr : &inkomen.SpecInkomenPartner;
         invoer.heeftUPO = inkomen.UPOCL.getCount() > 0 || inkomen.UPOPA.getCount() > 0;
         invoer.nonConforming =
             fSituatie->AlgemeneGegevens.getAnalyseAlgemeen().NonConforming.getValue();

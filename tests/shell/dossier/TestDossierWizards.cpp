@@ -8,8 +8,10 @@
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
+#include "model/ModelInkomen.h"
 #include "model/ModelOnderpand.h"
 #include "pages/housing/HuurPage.h"
+#include "pages/income/SpecBox1Box3Page.h"
 #include "pages/persons/KinderenPage.h"
 #include "pages/persons/PersoonForm.h"
 #include "pages/persons/PersoonPage.h"
@@ -443,6 +445,60 @@ TEST(DossierWizardTexts, EachWizardHasItsOwnQuestions)
     aanmaken.MarkeerVoltooid();
     EXPECT_TRUE(aanmaken.Completed());
     EXPECT_EQ(aanmaken.GetCloseQuestionModified(), DossierWizardTeksten::kAanmaken.sluitVraag);
+}
+
+} // namespace
+
+namespace {
+
+// A self-employed client: the adviser leaves "Specificeren hoofdinkomen"
+// ticked, meets the employment page, goes back, unticks it and ticks
+// "Specificeren zelfstandige". Forward now brings the self-employed page,
+// not the employment page again (the household's partner place, which the
+// one-person step does not fill, was read as ticked).
+TEST_F(DossierAanmakenTest, AnUntickedEmploymentMakesWayForTheSelfEmployedPage)
+{
+    const auto specificatie = [&] { return dynamic_cast<SpecBox1Box3PageControllerT *>(wizard->CurrentPage()); };
+    const auto vink = [](BooleanControlAdapterT &aVink, bool anAan) {
+        aVink.SetValue(anAan);
+        aVink.DoChange();
+    };
+    ModalScriptT script(wizard);
+    script.step([&] {
+              klik("chkbxKlantprofiel");
+              klik("chkbxClientFinancien");
+              verder();
+          })
+        .step([&] { verder(); })
+        .step([&] {
+            ASSERT_NE(specificatie(), nullptr) << pagina().toStdString();
+            specificatie()->Plane().Kolom(0).arbeidsverleden->SetValue(10);
+            verder();
+        })
+        .step([&] {
+            bezocht << pagina();
+            wizard->PostAction(waBack);
+        })
+        .step([&] {
+            ASSERT_NE(specificatie(), nullptr) << pagina().toStdString();
+            SpecBox1Box3ViewPlaneT &i1 = specificatie()->Plane();
+            vink(*i1.Kolom(0).loon[0], false);
+            vink(*i1.Kolom(0).zelfstandige, true);
+            verder();
+        })
+        .step([&] {
+            bezocht << pagina();
+            dialogs.addAnswer(IDYES);
+            wizard->View()->close();
+        });
+    run(script);
+    EXPECT_EQ(bezocht, (QStringList{QStringLiteral("start"), QStringLiteral("client"), QStringLiteral("I.1"),
+                                    QStringLiteral("I.2"), QStringLiteral("I.1"), QStringLiteral("Z.1")}))
+        << dialogs.texts().join('|').toStdString();
+    const SpecificatieInkomenFieldT &spec =
+        dossier().personenID.getItems(0).InkomenGegevens.getAnalyseInkomen().SpecInkomenClient;
+    EXPECT_FALSE(spec.getInkLoon(0).getValue());
+    EXPECT_TRUE(spec.InkomenZelfstandige.getValue());
 }
 
 } // namespace
