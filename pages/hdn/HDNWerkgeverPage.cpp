@@ -79,9 +79,14 @@ TfrmHDNWerkgever::TfrmHDNWerkgever(QWidget *aParent) : TbaseForm(aParent)
         partner << werkgeverControl("grpbx", false, "Werksituatie", k);
         // The masked edit of seven positions: four digits, the blank and two
         // letters, so a postcode typed key by key keeps its blank.
-        for (bool c : {true, false})
+        for (bool c : {true, false}) {
             if (auto *postcode = fControls.get<QLineEdit>(werkgeverControl("edt", c, "PostcodeWerkgever", k)))
                 postcode->setInputMask(kWerkgeverPostcodeMasker);
+            // The postcode lookup's line has no caption: hidden, its row
+            // takes no room while the line says nothing.
+            if (QLabel *leeg = fControls.label(werkgeverControl("lbl", c, "PostcodeMelding", k)))
+                leeg->hide();
+        }
     }
     HDNPersoonKolommen(*this, fControls, client, partner);
 }

@@ -129,6 +129,10 @@ TFrmNatWaarborgBankgarantie::TFrmNatWaarborgBankgarantie(QWidget *aParent)
         if (auto *rooster = qobject_cast<QGridLayout *>(groep->layout()))
             rooster->addWidget(type, rooster->rowCount(), 0, 1, rooster->columnCount());
         rgPersoonType[size_t(p)] = type;
+        // The postcode lookup's line has no caption: hidden, its row takes
+        // no room while the line says nothing.
+        if (QLabel *leeg = fControls.label(partijNaam("lblPostcodeMelding%1", p)))
+            leeg->hide();
     }
     fControls.get<QLabel>(QStringLiteral("lblLetOp"))->setText(NatWaarborgBankgarantiePageControllerT::kLetOp);
 }

@@ -306,6 +306,11 @@ TEST_F(UitvaartVerzendenPaginaTest, ASentApplicationIsKeptAndNotSentTwice)
     EXPECT_TRUE(pagina->Plane().lblVerstuurdNW->GetVisible());
     EXPECT_FALSE(pagina->Plane().btnVerstuurNW->GetVisible());
     EXPECT_FALSE(pagina->Plane().lblInternetNW->GetVisible());
+    // The page as the adviser sees it, beside TARVO_PAGES_SCREENSHOT when set.
+    if (const QString bestand = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT"); !bestand.isEmpty()) {
+        pagina->Plane().getForm().resize(1100, 900);
+        pagina->Plane().getForm().grab().save(QString(bestand).replace(QStringLiteral(".png"), QStringLiteral("-uvz1-verstuurd.png")));
+    }
     pagina->verstuurAanvraag();
     EXPECT_EQ(verzonden.size(), 1);
 }

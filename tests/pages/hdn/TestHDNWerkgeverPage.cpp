@@ -132,6 +132,12 @@ TEST_F(HDNWerkgeverPagina, APostcodeStaysSevenPlacesAndAKnownOneFillsStreetAndPl
     EXPECT_EQ(g.straat->GetText(), QStringLiteral("Dorpsstraat"));
     EXPECT_FALSE(regel.isHidden());
     EXPECT_TRUE(regel.text().contains(QStringLiteral("Limburglaan"))) << regel.text().toStdString();
+    // The page as the adviser sees it, beside TARVO_PAGES_SCREENSHOT when set.
+    if (const QString bestand = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT"); !bestand.isEmpty()) {
+        p().Form().resize(1100, 900);
+        p().Form().grab().save(QString(bestand).replace(QStringLiteral(".png"), QStringLiteral("-hdn5-postcode.png")));
+    }
+
     // A postcode left half typed is said to be none.
     g.postcode->Clear();
     edit->setFocus();

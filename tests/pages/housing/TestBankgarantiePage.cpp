@@ -322,6 +322,11 @@ TEST_P(VerkoperAdresGetypt, NothingIsAskedAndEveryKeyStays)
         typ(naam("edtWoonplaats%1"), *partij.woonplaats, QStringLiteral("Almere"));
     }
 
+    // The page as the adviser sees it, beside TARVO_PAGES_SCREENSHOT when set.
+    if (const QString bestand = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT"); !bestand.isEmpty()) {
+        p().Form().resize(1100, 900);
+        p().Form().grab().save(QString(bestand).replace(QStringLiteral(".png"), QStringLiteral("-nwbg-%1.png").arg(GetParam().postcode)));
+    }
     EXPECT_EQ(host.teksten, QStringList{});
     EXPECT_EQ(t.dialogs.texts(), QStringList{});
     EXPECT_EQ(partij.postcode->GetText().remove(QLatin1Char(' ')), QString::fromUtf8(geval.postcode));

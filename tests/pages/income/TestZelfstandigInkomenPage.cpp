@@ -264,6 +264,11 @@ TEST_F(ZelfstandigInkomenPage, ASingleClientHasNoPartnerColumnAndTheRowsNameThei
         EXPECT_EQ(label->text(), QString::fromUtf8(tekst));
     }
     vulIn(kClient);
+    // The page as the adviser sees it, beside TARVO_PAGES_SCREENSHOT when set.
+    if (const QString bestand = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT"); !bestand.isEmpty()) {
+        page.Plane().Form().resize(1100, 900);
+        page.Plane().Form().grab().save(QString(bestand).replace(QStringLiteral(".png"), QStringLiteral("-z1-alleenstaand.png")));
+    }
     EXPECT_TRUE(verder()) << t.dialogs.texts().join(QLatin1Char('|')).toStdString();
 }
 

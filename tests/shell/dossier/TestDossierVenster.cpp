@@ -554,6 +554,9 @@ TEST_F(DossierVensterTest, ACalculationClosedShowsItsDescriptionWhenTheWindowIsA
     EXPECT_EQ(f().lstvwHyp->topLevelItem(0)->checkState(0), Qt::Checked) << "the tick stays";
     EXPECT_EQ(f().lstvwHyp->currentItem(), f().lstvwHyp->topLevelItem(1)) << "and so does the selection";
     EXPECT_EQ(venster->AantalAangevinkt(), 1);
+    // The page as the adviser sees it, beside TARVO_PAGES_SCREENSHOT when set.
+    if (const QString bestand = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT"); !bestand.isEmpty())
+        f().grab().save(QString(bestand).replace(QStringLiteral(".png"), QStringLiteral("-dossiervenster.png")));
 }
 
 TEST_F(DossierVensterTest, PersonsHousingAndProfileListsWithTheirActions)

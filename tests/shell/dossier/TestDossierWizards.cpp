@@ -488,6 +488,9 @@ TEST_F(DossierAanmakenTest, AnUntickedEmploymentMakesWayForTheSelfEmployedPage)
         })
         .step([&] {
             bezocht << pagina();
+            // The page as the adviser sees it, beside TARVO_PAGES_SCREENSHOT when set.
+            if (const QString bestand = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT"); !bestand.isEmpty())
+                (*wizard->View()).grab().save(QString(bestand).replace(QStringLiteral(".png"), QStringLiteral("-nieuwdossier-z1.png")));
             dialogs.addAnswer(IDYES);
             wizard->View()->close();
         });

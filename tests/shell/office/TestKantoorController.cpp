@@ -728,6 +728,9 @@ TEST(KantoorController, APostcodeTypedTakesStreetAndPlaceFromTheLookUp)
         EXPECT_EQ(f.edtBedrijfStraatnaam->text(), QStringLiteral("Kerkstraat"));
         EXPECT_FALSE(regel->isHidden());
         EXPECT_EQ(regel->text(), QStringLiteral("Bij de postcode hoort Dorpsstraat, Ergens."));
+        // The page as the adviser sees it, beside TARVO_PAGES_SCREENSHOT when set.
+        if (const QString bestand = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT"); !bestand.isEmpty())
+            f.grab().save(QString(bestand).replace(QStringLiteral(".png"), QStringLiteral("-kantoor-postcode.png")));
         f.reject();
     });
     EXPECT_EQ(spion.postcodes, (QStringList{QStringLiteral("1234 AB"), QStringLiteral("1234 AB")}));

@@ -244,6 +244,7 @@ TEST_F(ProgramKlantProfiel, ANewDossierAsksTheClientProfileAsItsSecondStep)
             // The answer is the client's civil status on the person page.
             EXPECT_EQ(persoon->Plane().Form().cmbxBurgerlijkeStaat->currentText(),
                       QStringLiteral("Gehuwd (gemeenschap van goederen)"));
+            opname(QStringLiteral("-nieuwdossier-persoon"));
             EXPECT_TRUE(root->Dossier()->KlantprofielID.getKlantProfiel().KlantProfielOnNew.getValue());
             dialogs.addAnswer(IDYES);
             aanmaken->View()->CloseButton()->click();

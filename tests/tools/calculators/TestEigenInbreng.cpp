@@ -127,6 +127,10 @@ TEST(SpecEigenInbreng, WithoutBalancesTheCurrentAccountPaysAll)
         auto &f = static_cast<TfrmSpecEigenInbreng &>(d);
         EXPECT_FALSE(f.HeeftTegoeden());
         EXPECT_EQ(f.lblError->text(), TfrmSpecEigenInbreng::kGeenTegoeden);
+        // The page as the adviser sees it, beside TARVO_PAGES_SCREENSHOT when set.
+        if (const QString bestand = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT"); !bestand.isEmpty())
+            f.grab().save(QString(bestand).replace(QStringLiteral(".png"), QStringLiteral("-s10-geen-tegoeden.png")));
+
         // 3000 of the financing's own money is this item's 1000 and 2000 used elsewhere.
         EXPECT_EQ(f.edtGebruiktOverig->text(), QStringLiteral("2000"));
         EXPECT_EQ(f.edtInbreng0->text(), QStringLiteral("3000"));
@@ -222,6 +226,9 @@ TEST(SpecEigenInbreng, TheTotalsFollowEveryKeyTyped)
         }
         EXPECT_EQ(f.edtInbreng0->text(), QStringLiteral("0"));
         EXPECT_TRUE(f.lblRekeningCourant->text().isEmpty());
+        // The page as the adviser sees it, beside TARVO_PAGES_SCREENSHOT when set.
+        if (const QString bestand = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT"); !bestand.isEmpty())
+            f.grab().save(QString(bestand).replace(QStringLiteral(".png"), QStringLiteral("-s10-getypt.png")));
         QTest::keyClick(inbreng, '0');
         EXPECT_TRUE(f.lblError->text().startsWith(QStringLiteral("het in te brengen bedrag")));
         EXPECT_EQ(inbreng->text(), QStringLiteral("400000")) << "no key is lost";
