@@ -7,10 +7,13 @@
 
 #include "tests/pages/PageTestSupport.h"
 
+#include "core/catalogue/ClientProfileEnums.h"
+#include "core/enum/Enumerations.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "ui/controls/DateEdit.h"
 #include "pages/inventory/KeuzeKnoppen.h"
+#include "pages/persons/BurgerlijkeStaat.h"
 #include "pages/persons/PersoonForm.h"
 #include "model/databases/PostcodeDatabase.h"
 #include "pages/persons/Vlaggen.h"
@@ -736,6 +739,34 @@ TEST_F(PersoonPage, WhatIsEnteredSurvivesReadingTheDossierAgain)
     EXPECT_EQ(plane().Sofinummer->GetText(), QStringLiteral("111222333"));
     EXPECT_EQ(plane().Opleiding->GetValue(), 5);
     EXPECT_EQ(plane().WoningSituatie->GetValue(), 2);
+}
+
+// Every answer of the client profile's first question against the civil
+// status it names, by its texts: the knowledge answers name none.
+TEST(BurgerlijkeStaatVolgensKlantProfiel, EachAnswerNamesItsStatus)
+{
+    const EnumerationT &antwoorden = TypeKlantProfielNewAlgemeenVraagSoortEnumerationT::getInstance();
+    const EnumerationT &staten = BurgerlijkeStaatEnumerationT::getInstance();
+    const std::pair<const char *, const char *> gevallen[] = {
+        {"Alleenstaand.", "Alleenstaand"},
+        {"Gehuwd (gemeenschap van goederen).", "Gehuwd (gemeenschap van goederen)"},
+        {"Gehuwd met huwelijkse voorwaarden.", "Gehuwd met huwelijkse voorwaarden"},
+        {"Samenwonend met samenlevingscontract.", "Samenwonend met samenlevingscontract"},
+        {"Samenwonend zonder samenlevingscontract.", "Samenwonend zonder samenlevingscontract"},
+        {"Partnerregistratie in gemeenschap van goederen.", "Partnerregistratie in gemeenschap van goederen"},
+        {"Partnerregistratie onder registratievoorwaarden.", "Partnerregistratie onder registratievoorwaarden"},
+        {"Daar weet ik niets van.", ""},
+        {"Daar weet ik heel veel van.", ""},
+        {"Thuiswonend/alleenstaand, gaan samenwonen.", "Alleenstaand"},
+    };
+    for (const auto &[antwoord, staat] : gevallen) {
+        const int waarde = antwoorden.valueForDisplayName(QString::fromUtf8(antwoord));
+        const int gevonden = burgerlijke_staat::VolgensKlantProfiel(waarde);
+        if (*staat)
+            EXPECT_EQ(staten.displayNameForValue(gevonden), QString::fromUtf8(staat)) << antwoord;
+        else
+            EXPECT_EQ(gevonden, -1) << antwoord;
+    }
 }
 
 } // namespace

@@ -141,10 +141,13 @@ TEST_F(ProgramHDNPaginas, TheTabHDNWalksTheHeaderCollateralApplicantAndEmployerP
                                        .InkomenGegevens.getAnalyseInkomen()
                                        .LoonInkomensClient.getItems(0);
     EXPECT_EQ(w.Client[0].naam->GetText(), loon.NaamWerkgever.getValue());
-    // The adviser types the employer's postcode key by key into its masked
-    // edit; the shipped postcode data fills street and place.
+    // The adviser types the employer's house number and then, key by key,
+    // its postcode into the masked edit; leaving it, the shipped postcode
+    // data fills street and place without a question.
     w.Client[0].straat->SetText(QString());
     w.Client[0].plaats->SetText(QString());
+    w.Client[0].huisnummer->SetText(QStringLiteral("10"));
+    w.Client[0].huisnummer->DoExit();
     auto *postcode = w.Form().Controls().get<QLineEdit>(QStringLiteral("edtClientPostcodeWerkgever1"));
     ASSERT_NE(postcode, nullptr);
     postcode->setFocus();
@@ -155,9 +158,10 @@ TEST_F(ProgramHDNPaginas, TheTabHDNWalksTheHeaderCollateralApplicantAndEmployerP
     QTest::keyClicks(postcode, QStringLiteral("6229ga"));
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(postcode->text(), QStringLiteral("6229 GA"));
+    w.Client[0].postcode->DoExit();
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(w.Client[0].straat->GetText(), QStringLiteral("Limburglaan"));
     EXPECT_EQ(w.Client[0].plaats->GetText(), QStringLiteral("Maastricht"));
-    w.Client[0].huisnummer->SetText(QStringLiteral("10"));
     schermafdruk(QStringLiteral("-hdn5"));
     hdn_walk::vulHDNPagina(werkgever, *wizard->GetDossierData());
     verder();
