@@ -4,6 +4,7 @@
 #include "analysis/scenarios/ResultaatScenarioBaseEngine.h"
 #include "analysis/factory/HypotheekCalculator.h"
 #include "analysis/scenarios/ScenarioSoort.h"
+#include "analysis/scenarios/ScenariosGenerator.h"
 #include "calculation/engine/CalculationResults.h"
 #include "calculation/engine/FormatBedrag.h"
 #include "calculation/objects/AOWCalculationObject.h"
@@ -624,8 +625,11 @@ void ResultaatScenarioBasePageControllerT::transferScenarioSettings(TransferDire
             aLijst.SetItemIndex(anIndex);
     };
     leeg(*v.cbScenarioJaar, 1);
+    // A duration never chosen shows at least the advice's new loan to its
+    // last year.
     if (v.cmbxLooptijd->GetText().isEmpty())
-        v.cmbxLooptijd->SetText(QString::number(fStandaardLooptijd));
+        v.cmbxLooptijd->SetText(QString::number(
+            std::max(fStandaardLooptijd, ScenarioJarenTotEindeLening(fAdviesItem, CurrentYear()))));
     leeg(*v.cmbResterendeUitgave, 10);
     if (v.cmbxInflatie->IsEmpty())
         v.cmbxInflatie->SetValue(0);
