@@ -58,6 +58,17 @@
 #include "products/productdb/ProductDb.h"
 #include "products/productdb/ProductDbInstaller.h"
 #include "ui/adapters/AdapterWidgets.h"
+#include "pages/results/yearoverview/ResultaatJaarForms.h"
+#include "pages/results/scenario/ResultaatScenarioBaseView.h"
+#include "ui/controls/FormRunner.h"
+#include <QPushButton>
+#include <QSlider>
+#include <QComboBox>
+#include <QTableView>
+#include "pages/results/scenario/ResultaatScenarioPagina.h"
+#include "pages/results/scenario/ScenarioGridControlAdapter.h"
+#include <cmath>
+#include <map>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -753,39 +764,76 @@ TEST_F(ProgramAankoopWalkVanafNieuwDossier, APurchaseRunsFromTheDashboardToAnAcc
 // partner is (1.122,12 + 76,10) x 12 = € 14.378,64 a year (1 January 2026).
 class ProgramPensioenWalk : public ProgramAankoopWalkVanafNieuwDossier
 {
+protected:
+    // The household typed on its tabs, the refinancing chosen on the
+    // dashboard, H.1 and the pages after it to M.1.
+    void naarMaximaal()
+    {
+        inkomen_invoer::BaanT salaris = inkomen_invoer::eva();
+        salaris.bedrag = 48148.15;
+        salaris.termijn = QStringLiteral("Jaar");
+        salaris.vakantiegeld = 8.0;
+        inkomen_invoer::BaanT pensioen;
+        pensioen.soort = QStringLiteral("Pensioen");
+        pensioen.pensioen = 15000;
+        pensioen.inDienst = MakeDate(1, 12, 2024);
+        pensioen.werkgever = QStringLiteral("Pensioenfonds Zorg");
+        pensioen.plaats = QStringLiteral("Zeist");
+        pensioen.proeftijd.clear();
+        ASSERT_NO_FATAL_FAILURE(persoon_invoer::typPersonen(*this, persoon_invoer::echtpaarDeBoer()));
+        ASSERT_NO_FATAL_FAILURE(inkomen_invoer::typInkomens(*this, {salaris}, {pensioen}));
+        ASSERT_NO_FATAL_FAILURE(woning_invoer::typHuidigeWoning(*this, woning_invoer::koopwoningDeBoer()));
+        const QString omschrijving = QStringLiteral("Oversluiten 2027 nieuwe geldverstrekker");
+        ASSERT_NO_FATAL_FAILURE(nieuw_advies::naarDashboard(*this, omschrijving));
+        ASSERT_NO_FATAL_FAILURE(kiesAdvies(QStringLiteral("btnOversluiten")));
+        auto *keuze = page<OnderpandKeuzePageControllerT>();
+        ASSERT_NE(keuze, nullptr) << meldingenVan(*this).toStdString();
+        keuze->KiesOnderpand(0);
+        keuze->KiesMutatie(4);
+        forward();
+        ASSERT_NO_FATAL_FAILURE(nieuw_advies::typPasseerdatum(*this, omschrijving, MakeDate(1, 4, 2027)));
+        ScenarioSelectieViewPlaneT &h1 = page<ScenarioSelectiePageControllerT>()->Plane();
+        h1.cbDoelstellingOversluiten->SelectFirst();
+        h1.memoRedenOversluiten->SetText(QStringLiteral("Lagere rente"));
+        schermafdruk(QStringLiteral("-pensioen-h1"));
+        ASSERT_NO_FATAL_FAILURE(vanH1NaarMaximaal());
+        schermafdruk(QStringLiteral("-pensioen-m1"));
+    }
+
+    // From M.1 the first lender that accepts the loan, one annuity part of
+    // its own as proposed, through the construction's checks to the tab
+    // "Resultaten".
+    void vanMaximaalNaarResultaten()
+    {
+        dashboard_walk::kiesArrangement(*this);
+        forward();
+        auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
+        ASSERT_NE(overzicht, nullptr) << meldingenVan(*this).toStdString();
+        ASSERT_FALSE(constructie_walk::kiesAnnuiteit(*overzicht).isEmpty());
+        forward();
+        for (int i = 0; i < 6 && page<LeningdeelPageControllerT>(); ++i)
+            forward();
+        constructie_walk::voorbijNormtoets(*this);
+        if (page<ConstructieValidatiePageControllerT>()) {
+            dialogs.clear();
+            forward();
+        }
+        constructie_walk::voorbijNatHypBond(*this);
+        constructie_walk::voorbijKeurmerk(*this);
+        auto *rapportage = page<RapportageAdviesPageControllerT>();
+        ASSERT_NE(rapportage, nullptr) << meldingenVan(*this).toStdString();
+        rapportage->Plane().cmbxAFMInPFAVerwerken->SetValue(2);
+        rapportage->Plane().cmbxAFMInPFAVerwerken->DoChange();
+        forward();
+        if (!page<ResultaatScenarioBasePageControllerT>())
+            selectTab(tabResultaten);
+        ASSERT_NE(page<ResultaatScenarioBasePageControllerT>(), nullptr) << meldingenVan(*this).toStdString();
+    }
 };
 
 TEST_F(ProgramPensioenWalk, TheRetiredPartnersPensionAndStatePensionCountAtM1AndAtTheClientsStatePensionDate)
 {
-    inkomen_invoer::BaanT salaris = inkomen_invoer::eva();
-    salaris.bedrag = 48148.15;
-    salaris.termijn = QStringLiteral("Jaar");
-    salaris.vakantiegeld = 8.0;
-    inkomen_invoer::BaanT pensioen;
-    pensioen.soort = QStringLiteral("Pensioen");
-    pensioen.pensioen = 15000;
-    pensioen.inDienst = MakeDate(1, 12, 2024);
-    pensioen.werkgever = QStringLiteral("Pensioenfonds Zorg");
-    pensioen.plaats = QStringLiteral("Zeist");
-    pensioen.proeftijd.clear();
-    ASSERT_NO_FATAL_FAILURE(persoon_invoer::typPersonen(*this, persoon_invoer::echtpaarDeBoer()));
-    ASSERT_NO_FATAL_FAILURE(inkomen_invoer::typInkomens(*this, {salaris}, {pensioen}));
-    ASSERT_NO_FATAL_FAILURE(woning_invoer::typHuidigeWoning(*this, woning_invoer::koopwoningDeBoer()));
-    const QString omschrijving = QStringLiteral("Oversluiten 2027 nieuwe geldverstrekker");
-    ASSERT_NO_FATAL_FAILURE(nieuw_advies::naarDashboard(*this, omschrijving));
-    ASSERT_NO_FATAL_FAILURE(kiesAdvies(QStringLiteral("btnOversluiten")));
-    auto *keuze = page<OnderpandKeuzePageControllerT>();
-    ASSERT_NE(keuze, nullptr) << meldingenVan(*this).toStdString();
-    keuze->KiesOnderpand(0);
-    keuze->KiesMutatie(4);
-    forward();
-    ASSERT_NO_FATAL_FAILURE(nieuw_advies::typPasseerdatum(*this, omschrijving, MakeDate(1, 4, 2027)));
-    ScenarioSelectieViewPlaneT &h1 = page<ScenarioSelectiePageControllerT>()->Plane();
-    h1.cbDoelstellingOversluiten->SelectFirst();
-    h1.memoRedenOversluiten->SetText(QStringLiteral("Lagere rente"));
-    schermafdruk(QStringLiteral("-pensioen-h1"));
-    ASSERT_NO_FATAL_FAILURE(vanH1NaarMaximaal());
-    schermafdruk(QStringLiteral("-pensioen-m1"));
+    ASSERT_NO_FATAL_FAILURE(naarMaximaal());
 
     // Every lender with rules counts his pension and state pension:
     // 15.000 + 14.378,64 = € 29.379.
@@ -823,6 +871,227 @@ TEST_F(ProgramPensioenWalk, TheRetiredPartnersPensionAndStatePensionCountAtM1And
     EXPECT_GE(metRegels, 2) << m1Samenvatting().toStdString();
     EXPECT_GE(metDaling, 1) << m1Samenvatting().toStdString();
     EXPECT_GE(lendersMetMaximum().size(), 1) << m1Samenvatting().toStdString();
+}
+
+// The figures of 2026 the program ships (CIJFERS.INI), as the hand
+// calculations below use them.
+namespace cijfers2026 {
+constexpr double kSchijf1Grens = 38883;         // _Schijf1BelastbareSom2001
+constexpr double kTariefAOW1 = 0.1785;          // _Schijf1AOWPercentage2001
+constexpr double kAOWPremie1 = 0.1790;          // _Schijf1BelastingPercentage2001
+constexpr double kTarief2 = 0.3756;             // _Schijf2AOWPercentage2001
+constexpr double kAHKMax = 3115;                // _AlgemeneHeffingskortingMax
+constexpr double kAHKAfbouwVanaf = 29736;       // _AlgemeneHeffingskortingAfbouwVanaf
+constexpr double kAHKAfbouw = 0.06398;          // _AlgemeneHeffingskortingAfbouwPercentage
+constexpr double kAHKMaxAOW = 1556;             // _AlgemeneHeffingskortingMaxAOW
+constexpr double kAKGrens1 = 11965;             // _ArbeidskortingOpbouwGrens1
+constexpr double kAKBasis2 = 996, kAKPct2 = 0.31009;
+constexpr double kAKBasis2AOW = 498, kAKPct2AOW = 0.15483;
+constexpr double kAKMax = 5685, kAKAfbouwVanaf = 45592, kAKAfbouw = 0.0651;
+constexpr double kOuderenkorting = 2067;        // _OuderenkortingMax (income below 46.002)
+constexpr double kForfait = 0.0035;             // _HuurwaardeSchijf5Percentage2001
+constexpr double kAOWSamen = 13465.44 + 913.20; // a person with a partner, a year
+} // namespace cijfers2026
+
+// The same walk on to the results: Anna's salary stops where her state
+// pension starts (01-05-2033: 4 months of salary, 8 of state pension), the
+// notional rental value of their home (WOZ € 430.000) stands in the tax
+// tab's own-home line, each year's tax follows from the shipped 2026 figures
+// by hand, and the results' year table runs to the new loan's last year.
+TEST_F(ProgramPensioenWalk, TheYearOverviewCountsEachIncomeOnceAndTaxesItByTheShippedFigures)
+{
+    using namespace cijfers2026;
+    ASSERT_NO_FATAL_FAILURE(naarMaximaal());
+    ASSERT_NO_FATAL_FAILURE(vanMaximaalNaarResultaten());
+    auto *rsb = page<ResultaatScenarioBasePageControllerT>();
+    schermafdruk(QStringLiteral("-pensioen-rsb1"));
+
+    // The year table: from this year (2026) to the last month of the
+    // 30-year loan from 01-04-2027 (March 2057); its amounts with the
+    // thousands point.
+    QAbstractItemModel *jaren = rsb->Plane().Grid->Tabel()->model();
+    ASSERT_GT(jaren->rowCount(), 0) << rsb->Fout().toStdString();
+    EXPECT_TRUE(jaren->index(0, 0).data().toString().startsWith(QStringLiteral("2026")))
+        << jaren->index(0, 0).data().toString().toStdString();
+    EXPECT_TRUE(jaren->index(jaren->rowCount() - 1, 0).data().toString().startsWith(QStringLiteral("2057")))
+        << jaren->index(jaren->rowCount() - 1, 0).data().toString().toStdString();
+    EXPECT_EQ(jaren->rowCount(), 32);
+    int hypKolom = -1;
+    for (int k = 0; k < jaren->columnCount(); ++k)
+        if (jaren->headerData(k, Qt::Horizontal).toString() == QStringLiteral("Hyp."))
+            hypKolom = k;
+    ASSERT_GE(hypKolom, 0);
+    static const QRegularExpression metPunt(QStringLiteral("^[1-9][0-9]{0,2}(\\.[0-9]{3})+$"));
+    EXPECT_TRUE(metPunt.match(jaren->index(1, hypKolom).data().toString()).hasMatch())
+        << jaren->index(1, hypKolom).data().toString().toStdString();
+
+    // JR.1 of 2027 and of 2033, each on its income and its tax tab.
+    struct JaarT
+    {
+        QStringList inkomen;
+        QStringList belasting;
+    };
+    std::map<int, JaarT> gelezen;
+    const auto regels = [](QTableWidget &aGrid, int aJaar) {
+        QStringList uit;
+        int kolom = -1;
+        for (int k = 0; k < aGrid.columnCount(); ++k)
+            if (aGrid.item(0, k) && aGrid.item(0, k)->text() == QString::number(aJaar))
+                kolom = k;
+        for (int r = 1; r < aGrid.rowCount() && kolom >= 0; ++r) {
+            const QTableWidgetItem *label = aGrid.item(r, 1);
+            const QTableWidgetItem *cel = aGrid.item(r, kolom);
+            uit << (label ? label->text().trimmed() : QString()) + QLatin1Char('=') + (cel ? cel->text() : QString());
+        }
+        return uit;
+    };
+    ScopedFormRunnerT runner([&](QDialog &aVenster) {
+        QApplication::processEvents();
+        auto *venster = qobject_cast<TResultaatJaarOverzichtForm *>(&aVenster);
+        if (!venster)
+            return int(QDialog::Rejected);
+        for (int jaar : {2027, 2033}) {
+            venster->cxTrackBar1->setValue(jaar);
+            venster->pgctrl->setCurrentWidget(venster->tbshtInkomstenUitgaven);
+            QApplication::processEvents();
+            gelezen[jaar].inkomen = regels(*venster->grdInkomstenUitgavenOverzicht, jaar);
+            venster->pgctrl->setCurrentWidget(venster->tbshtBelasting);
+            QApplication::processEvents();
+            // The adviser opens the client's own-home line with a double
+            // click to see what it holds.
+            QTableWidget *grid = venster->grdBelastingOverzicht;
+            for (int r = 0; r < grid->rowCount(); ++r)
+                if (grid->item(r, 1) &&
+                    grid->item(r, 1)->text().trimmed() == QStringLiteral("Niet-Persoonlijke Inkomensbestanddelen")) {
+                    if (grid->item(r, 0) && grid->item(r, 0)->text().contains(QLatin1Char('+'))) {
+                        grid->setCurrentCell(r, 1);
+                        emit grid->cellDoubleClicked(r, 1);
+                        QApplication::processEvents();
+                    }
+                    break;
+                }
+            gelezen[jaar].belasting = regels(*grid, jaar);
+            const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+            if (!file.isEmpty())
+                venster->grab().save(QString(file).replace(QStringLiteral(".png"),
+                                                           QStringLiteral("-pensioen-jr1-%1.png").arg(jaar)));
+        }
+        return int(QDialog::Accepted);
+    });
+    qobject_cast<QPushButton *>(rsb->Plane().getForm().btnGetallen)->click();
+    run();
+    ASSERT_EQ(runner.shown(), QStringList{QStringLiteral("ResultaatJaarOverzichtForm")});
+
+    // A line of a person's part ("Cliënt" or "Partner", in that order) or of
+    // the income table, as an amount; NaN when it is not there.
+    const auto bedrag = [](const QStringList &aRegels, const QString &aRegel, int aDeel = 0) {
+        int deel = -1;
+        for (const QString &r : aRegels) {
+            if (r.startsWith(QStringLiteral("Cliënt=")) || r.startsWith(QStringLiteral("Partner=")))
+                ++deel;
+            if (std::max(deel, 0) == aDeel && r.section(QLatin1Char('='), 0, 0) == aRegel) {
+                QString tekst = r.section(QLatin1Char('='), 1);
+                tekst.remove(QStringLiteral("€")).remove(QLatin1Char('.')).remove(QLatin1Char(' '));
+                bool ok = false;
+                const double waarde = tekst.toDouble(&ok);
+                return ok ? waarde : std::nan("");
+            }
+        }
+        return std::nan("");
+    };
+    // The client's own-home line opened: what it adds and takes off.
+    const auto eigenWoning = [&bedrag](const QStringList &aRegels) {
+        const qsizetype van = aRegels.indexOf(QStringLiteral("Niet-Persoonlijke Inkomensbestanddelen="));
+        double som = 0;
+        for (qsizetype i = van + 1; van >= 0 && i < aRegels.size() && !aRegels[i].startsWith(QStringLiteral("Belastbaar"));
+             ++i) {
+            const QString naam = aRegels[i].section(QLatin1Char('='), 0, 0);
+            // A line of another year's split stands empty in this one.
+            const double waarde = bedrag(aRegels, naam);
+            if (!std::isnan(waarde))
+                som += naam.startsWith(QStringLiteral("BIJ")) ? waarde : -waarde;
+        }
+        return van >= 0 ? som : std::nan("");
+    };
+    const auto toon = [&gelezen](int aJaar) {
+        return (gelezen[aJaar].inkomen + gelezen[aJaar].belasting).join(QLatin1Char('|')).toStdString();
+    };
+    const double forfait = kForfait * 430000; // 1.505
+    const auto box1 = [](double aBelastbaar, double aPremieDeel) {
+        const double tarief1 = kTariefAOW1 + aPremieDeel * kAOWPremie1;
+        return std::min(aBelastbaar, kSchijf1Grens) * tarief1 + std::max(0.0, aBelastbaar - kSchijf1Grens) * kTarief2;
+    };
+
+    // 2027: every income for 12 months, the state pension with its holiday
+    // allowance one line (14.378,64).
+    {
+        const QStringList &ink = gelezen[2027].inkomen;
+        EXPECT_EQ(bedrag(ink, QStringLiteral("Loon cliënt")), 52000) << toon(2027);
+        EXPECT_EQ(bedrag(ink, QStringLiteral("Pensioen partner")), 15000) << toon(2027);
+        EXPECT_EQ(bedrag(ink, QStringLiteral("AOW partner")), std::round(kAOWSamen)) << toon(2027);
+        EXPECT_TRUE(std::isnan(bedrag(ink, QStringLiteral("AOW cliënt")))) << toon(2027);
+        const QStringList &bel = gelezen[2027].belasting;
+        // Anna takes the whole own-home line this year: the notional rental
+        // value of 430.000 x 0,35 % less the interest, and the lines add up.
+        EXPECT_EQ(bedrag(bel, QStringLiteral("BIJ : Eigenwoningforfait (100%)")), std::round(forfait)) << toon(2027);
+        const double eigen = eigenWoning(bel);
+        const double belastbaar = bedrag(bel, QStringLiteral("Belastbaar bedrag"));
+        EXPECT_NEAR(52000 + eigen, belastbaar, 1.0) << toon(2027);
+        EXPECT_NEAR(bedrag(bel, QStringLiteral("Subtotaal belasting box I")), box1(belastbaar, 1.0), 1.0) << toon(2027);
+        const double ahk = kAHKMax - kAHKAfbouw * (belastbaar - kAHKAfbouwVanaf);
+        const double ak = kAKMax - kAKAfbouw * (52000 - kAKAfbouwVanaf); // 5.268
+        EXPECT_NEAR(bedrag(bel, QStringLiteral("AF  : Algemene heffingskorting")), ahk, 1.0) << toon(2027);
+        EXPECT_NEAR(bedrag(bel, QStringLiteral("AF  : Arbeidskorting")), ak, 1.0) << toon(2027);
+        EXPECT_NEAR(bedrag(bel, QStringLiteral("Totaal belasting")), box1(belastbaar, 1.0) - ahk - ak, 2.0)
+            << toon(2027);
+        // Gerrit: pension and state pension at the rate above the
+        // state-pension age, his general and elderly credits: 1.621.
+        const double zijnInkomen = 15000 + kAOWSamen;
+        EXPECT_NEAR(bedrag(bel, QStringLiteral("Persoonlijke Inkomensbestanddelen"), 1), zijnInkomen, 1.0) << toon(2027);
+        EXPECT_NEAR(bedrag(bel, QStringLiteral("Subtotaal belasting box I"), 1), box1(zijnInkomen, 0.0), 1.0)
+            << toon(2027);
+        EXPECT_NEAR(bedrag(bel, QStringLiteral("Totaal belasting"), 1),
+                    box1(zijnInkomen, 0.0) - kAHKMaxAOW - kOuderenkorting, 1.0)
+            << toon(2027);
+    }
+
+    // 2033, the year her state pension starts (01-05-2033, 67 years and 3
+    // months after 03-02-1966): her salary for January to April, her state
+    // pension for May to December, 12 months together; the state-pension
+    // premium for 4 months.
+    {
+        const QStringList &ink = gelezen[2033].inkomen;
+        const double salaris = 52000.0 * 4 / 12;   // 17.333
+        const double aow = kAOWSamen * 8 / 12;     // 9.586
+        EXPECT_EQ(bedrag(ink, QStringLiteral("Loon cliënt")), std::round(salaris)) << toon(2033);
+        EXPECT_EQ(bedrag(ink, QStringLiteral("AOW cliënt")), std::round(aow)) << toon(2033);
+        EXPECT_EQ(bedrag(ink, QStringLiteral("Pensioen partner")), 15000) << toon(2033);
+        EXPECT_EQ(bedrag(ink, QStringLiteral("AOW partner")), std::round(kAOWSamen)) << toon(2033);
+        const QStringList &bel = gelezen[2033].belasting;
+        EXPECT_NEAR(bedrag(bel, QStringLiteral("Persoonlijke Inkomensbestanddelen")), salaris + aow, 1.0) << toon(2033);
+        const double eigen = eigenWoning(bel);
+        const double belastbaar = bedrag(bel, QStringLiteral("Belastbaar bedrag"));
+        EXPECT_NEAR(salaris + aow + eigen, belastbaar, 1.0) << toon(2033);
+        const double premie = 4.0 / 12;
+        const double boxI = box1(belastbaar, premie); // 23,82 % in the first bracket
+        EXPECT_NEAR(bedrag(bel, QStringLiteral("Subtotaal belasting box I")), boxI, 1.0) << toon(2033);
+        // The credits of the months before and after the state-pension date,
+        // and the elderly credit of the whole year.
+        const double ahk = premie * kAHKMax + (1 - premie) * kAHKMaxAOW;                 // 2.076
+        const double ak = premie * (kAKBasis2 + kAKPct2 * (salaris - kAKGrens1)) +
+                          (1 - premie) * (kAKBasis2AOW + kAKPct2AOW * (salaris - kAKGrens1)); // 1.773
+        EXPECT_NEAR(bedrag(bel, QStringLiteral("AF  : Algemene heffingskorting")), ahk, 1.0) << toon(2033);
+        EXPECT_NEAR(bedrag(bel, QStringLiteral("AF  : Arbeidskorting")), ak, 1.0) << toon(2033);
+        EXPECT_NEAR(bedrag(bel, QStringLiteral("AF  : Ouderenkorting")), kOuderenkorting, 1.0) << toon(2033);
+        // The credits take the whole of the box-I tax: no tax is left, and
+        // never less than none.
+        EXPECT_EQ(bedrag(bel, QStringLiteral("Totaal belasting")), std::max(0.0, std::round(boxI - ahk - ak - kOuderenkorting)))
+            << toon(2033);
+        const double zijnBelastbaar = bedrag(bel, QStringLiteral("Belastbaar bedrag"), 1);
+        EXPECT_NEAR(bedrag(bel, QStringLiteral("Totaal belasting"), 1),
+                    box1(zijnBelastbaar, 0.0) - kAHKMaxAOW - kOuderenkorting, 1.0)
+            << toon(2033);
+    }
 }
 
 // The other kinds of calculation, each from the dashboard's own button (or,
