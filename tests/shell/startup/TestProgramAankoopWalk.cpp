@@ -1094,6 +1094,58 @@ TEST_F(ProgramPensioenWalk, TheYearOverviewCountsEachIncomeOnceAndTaxesItByTheSh
     }
 }
 
+// The scenarios of the advice, from the dossier page's scenario node: after
+// Anna's death (1 January 2028) Gerrit keeps his pension and gets the state
+// pension of a single person, (15.000 + (1.637,57 + 106,55) x 12) / 12 =
+// € 2.994 a month, and their net disposable income stays well above 0; in
+// her disability no year's net disposable income is negative.
+TEST_F(ProgramPensioenWalk, AfterTheClientsDeathOrDisabilityTheHouseholdKeepsItsIncome)
+{
+    ASSERT_NO_FATAL_FAILURE(naarMaximaal());
+    ASSERT_NO_FATAL_FAILURE(vanMaximaalNaarResultaten());
+    dialogs.addAnswer(IDYES);
+    wizard->View()->HomeButton()->click();
+    run();
+    pick(DossierNode::kScenarioAdvies);
+    ASSERT_TRUE(wizard->View()->ForwardButton()->isEnabled()) << meldingenVan(*this).toStdString();
+    forward();
+    auto *rsb = page<ResultaatScenarioBasePageControllerT>();
+    ASSERT_NE(rsb, nullptr) << meldingenVan(*this).toStdString();
+    auto *scenario = qobject_cast<QComboBox *>(rsb->Plane().getForm().Controls().find(QStringLiteral("cmbScenarioKeuze")));
+    ASSERT_NE(scenario, nullptr);
+    // A column of the year table by its caption, as amounts by year.
+    const auto kolom = [rsb](const QString &aKop) {
+        std::map<int, double> uit;
+        QAbstractItemModel *m = rsb->Plane().Grid->Tabel()->model();
+        for (int k = 0; k < m->columnCount(); ++k) {
+            if (m->headerData(k, Qt::Horizontal).toString() != aKop)
+                continue;
+            for (int r = 0; r < m->rowCount(); ++r)
+                uit[m->index(r, 0).data().toString().left(4).toInt()] =
+                    m->index(r, k).data().toString().remove(QLatin1Char('.')).toDouble();
+        }
+        return uit;
+    };
+    for (const QString &soort : {QStringLiteral("Overlijden"), QStringLiteral("Arbeidsongeschiktheid")}) {
+        const int index = scenario->findText(soort);
+        ASSERT_GE(index, 0) << soort.toStdString();
+        scenario->setCurrentIndex(index);
+        run();
+        ASSERT_NE(rsb->Resultaten(), nullptr) << soort.toStdString() << rsb->Fout().toStdString();
+        schermafdruk(QStringLiteral("-pensioen-") + soort.toLower());
+        const std::map<int, double> nbi = kolom(QStringLiteral("NBI"));
+        ASSERT_GE(nbi.size(), 30u) << soort.toStdString();
+        for (const auto &[jaar, bedrag] : nbi)
+            EXPECT_GT(bedrag, 0) << soort.toStdString() << " " << jaar;
+        if (soort == QStringLiteral("Overlijden")) {
+            const std::map<int, double> partner = kolom(QStringLiteral("Totaal ink. partner"));
+            EXPECT_EQ(partner.at(2028), std::round((15000 + (1637.57 + 106.55) * 12) / 12)) << soort.toStdString();
+            EXPECT_EQ(kolom(QStringLiteral("Totaal ink. client")).at(2028), 0);
+            EXPECT_GT(nbi.at(2028), 1000);
+        }
+    }
+}
+
 // The other kinds of calculation, each from the dashboard's own button (or,
 // for porting, a purchase that takes the current mortgage along) to M.1: the
 // shipped lenders give a maximum for each.
