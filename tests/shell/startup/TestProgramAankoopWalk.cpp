@@ -865,7 +865,20 @@ TEST_F(ProgramPensioenWalk, TheRetiredPartnersPensionAndStatePensionCountAtM1And
                 QStringLiteral("Met dit inkomen is een maximale hypotheek mogelijk van € ([0-9.]+)<"));
             const QRegularExpressionMatch m = maximum.match(uitleg);
             ASSERT_TRUE(m.hasMatch()) << id.toStdString() << uitleg.toStdString();
-            EXPECT_GT(m.captured(1).remove(QLatin1Char('.')).toInt(), 150000) << id.toStdString();
+            const int later = m.captured(1).remove(QLatin1Char('.')).toInt();
+            EXPECT_GT(later, 150000) << id.toStdString();
+            // A warning names the mortgage asked (the loan with the costs
+            // financed beside it) and by how much it exceeds that maximum.
+            if (res->StatusTekst == QStringLiteral("Pas op, verminderd inkomen")) {
+                static const QRegularExpression gevraagd(
+                    QStringLiteral("De gewenste hypotheek is € ([0-9.]+), dat is € ([0-9.]+) meer dan met dit inkomen "
+                                   "mogelijk is"));
+                const QRegularExpressionMatch g = gevraagd.match(uitleg);
+                ASSERT_TRUE(g.hasMatch()) << id.toStdString() << uitleg.toStdString();
+                const int hypotheek = g.captured(1).remove(QLatin1Char('.')).toInt();
+                EXPECT_GE(hypotheek, 210000) << id.toStdString();
+                EXPECT_NEAR(g.captured(2).remove(QLatin1Char('.')).toInt(), hypotheek - later, 1) << id.toStdString();
+            }
         }
     }
     EXPECT_GE(metRegels, 2) << m1Samenvatting().toStdString();
