@@ -3,6 +3,7 @@
 #include "analysis/factory/HypotheekCalculator.h"
 #include "analysis/maximum/MaximaalCalculationResult.h"
 #include "analysis/maximum/MaximaleHypotheekCalculation.h"
+#include "analysis/scenarios/ScenariosGenerator.h"
 #include "calculation/engine/CalculationResults.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
@@ -300,9 +301,10 @@ void ReportGeneratorT::vulKolommenoverzicht()
     const ScenarioInstellingenDataT *instellingen =
         dossier->RisicoEnLifeCycleScenario.getRisicoEnLifeCycleScenario().InstGeenScenario.getScenarioInstellingen();
     DocVarT &v = DocVar();
-    const bool duurGegeven =
-        instellingen && !instellingen->ScenarioDuur.isNull() && instellingen->ScenarioDuur.getValue() > 0;
-    v.ScenarioDuurClient = duurGegeven ? instellingen->ScenarioDuur.getValue() : kRapportJaren;
+    // The years the overview's table runs, which reach the new loan's last
+    // year and the state pension whatever shorter duration is set.
+    v.ScenarioDuurClient =
+        ConfigureerScenario(ScenarioVerzoekT::voor(*dossier, fItem, ScenarioSoort::Geen, 0)).engine.jaren;
     v.NettoBrutoClient = GeneratorTekst(instellingen && instellingen->BrutoMode.getValue()
                                             ? QStringLiteral("BrutoBedragen")
                                             : QStringLiteral("NettoBedragen"));

@@ -69,6 +69,12 @@
 #include "pages/results/scenario/ScenarioGridControlAdapter.h"
 #include <cmath>
 #include <map>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTreeWidget>
+#include "reports/framework/LibreOffice.h"
+#include "tests/support/TestSupport.h"
+#include "pages/reporting/ResultaatGenereerRapportPage.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -1157,6 +1163,88 @@ TEST_F(ProgramPensioenWalk, AfterTheClientsDeathOrDisabilityTheHouseholdKeepsIts
             EXPECT_GT(nbi.at(2028), 1000);
         }
     }
+}
+
+// The documents of the walk made on the tab "Rapportage" and read as PDF:
+// the advice report lists each income once, the state pension with its
+// holiday allowance as one amount and the pension on its own line; the
+// columns overview (the appendix year table) runs to the loan's last year,
+// its amounts with the thousands point and each header saying gross or net
+// once.
+TEST_F(ProgramPensioenWalk, TheDocumentsReadAsPdfShowEachIncomeOnceAndTheYearsToTheLoansEnd)
+{
+    const LibreOfficeT office;
+    if (!office.Installed() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        TARVO_SKIP_OR_FAIL_IN_CI("LibreOffice (soffice) or pdftotext (poppler-utils) is not installed");
+    ASSERT_NO_FATAL_FAILURE(naarMaximaal());
+    ASSERT_NO_FATAL_FAILURE(vanMaximaalNaarResultaten());
+    selectTab(tabRapportage);
+    auto *soort = page<SoortDocumentSelectorPageControllerT>();
+    ASSERT_NE(soort, nullptr) << meldingenVan(*this).toStdString();
+    soort->Plane().getForm().cxButton1->click();
+    forward();
+    auto *generatie = page<ResultaatRapportGeneratiePageControllerT>();
+    ASSERT_NE(generatie, nullptr) << meldingenVan(*this).toStdString();
+    generatie->Plane().getForm().btnAll->click();
+    forward();
+    auto *overzicht = page<ResultaatRapportenPageControllerT>();
+    ASSERT_NE(overzicht, nullptr) << meldingenVan(*this).toStdString();
+    QString advies, kolommen;
+    QTreeWidget *lijst = overzicht->Plane().getForm().lstvwBestanden;
+    for (int i = 0; i < lijst->topLevelItemCount(); ++i) {
+        const QString pad = overzicht->PadVan(i);
+        if (pad.endsWith(QStringLiteral("] Adviesrapport.docx")))
+            advies = pad;
+        if (pad.endsWith(QStringLiteral("] Kolommen overzicht.docx")))
+            kolommen = pad;
+    }
+    ASSERT_FALSE(advies.isEmpty());
+    ASSERT_FALSE(kolommen.isEmpty());
+
+    const QString bewaren = qEnvironmentVariable("TARVO_PDF_BEWAREN");
+    QTemporaryDir tijdelijk;
+    const QString map = bewaren.isEmpty() ? tijdelijk.path() : bewaren;
+    const auto alsTekst = [&](const QString &aDocx) {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                              office.ConvertToPdf(aDocx, map), QStringLiteral("-")});
+        EXPECT_TRUE(p.waitForFinished(60000) && p.exitCode() == 0) << aDocx.toStdString();
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+
+    // The advice report: one line of each income in the year of her state
+    // pension, the state pension of a person with a partner as one amount.
+    const QString rapport = alsTekst(advies);
+    const QStringList regels = rapport.split(QLatin1Char('\n'));
+    // The incomes table: a line a year and a month for each income, the
+    // state pension of a person with a partner (1.122,12 + 76,10) x 12.
+    for (const char *inkomen : {"Pensioen partner\\s+€ 15\\.000\\s+€ 1\\.250$", "AOW partner\\s+€ 14\\.379\\s+€ 1\\.198$"})
+        EXPECT_EQ(regels.filter(QRegularExpression(QStringLiteral("^") + QString::fromUtf8(inkomen))).size(), 1)
+            << inkomen << '\n' << rapport.toStdString();
+    // The year of her state pension: each income once, hers for 8 months.
+    for (const char *inkomen : {"AOW cliënt\\s+€ 9\\.586", "Pensioen partner\\s+€ 15\\.000", "AOW partner\\s+€ 14\\.379"})
+        EXPECT_EQ(regels.filter(QRegularExpression(QStringLiteral("^\\s+") + QString::fromUtf8(inkomen))).size(), 1)
+            << inkomen << '\n' << rapport.toStdString();
+    EXPECT_FALSE(rapport.contains(QStringLiteral("€ 913"))) << "the holiday allowance as an income of its own";
+    EXPECT_FALSE(rapport.contains(QStringLiteral("€ 860")));
+
+    // The columns overview: the year rows from 2026 to 2057, as its
+    // introduction says.
+    const QString tabel = alsTekst(kolommen);
+    const QStringList rijen = tabel.split(QLatin1Char('\n'));
+    EXPECT_TRUE(tabel.contains(QStringLiteral("Scenario's over 32 jaar"))) << tabel.toStdString();
+    EXPECT_FALSE(rijen.filter(QRegularExpression(QStringLiteral("^\\s*2026 \\(60/68\\)"))).isEmpty()) << tabel.toStdString();
+    EXPECT_FALSE(rijen.filter(QRegularExpression(QStringLiteral("^\\s*2057 \\(91/99\\)"))).isEmpty()) << tabel.toStdString();
+    EXPECT_TRUE(rijen.filter(QRegularExpression(QStringLiteral("^\\s*2058 "))).isEmpty()) << tabel.toStdString();
+    EXPECT_TRUE(tabel.contains(QStringLiteral("Last hyp./huur (bruto)"))) << tabel.toStdString();
+    EXPECT_FALSE(tabel.contains(QRegularExpression(QStringLiteral("\\((bruto|netto)\\)\\s*\\((Bruto|Netto)\\)"))))
+        << tabel.toStdString();
+    // No amount of four figures or more without its thousands point.
+    const QRegularExpression kaal(QStringLiteral("(^|\\s)-?[0-9]{4,}(\\s|$)"));
+    for (const QString &rij : rijen.filter(QRegularExpression(QStringLiteral("^\\s*20[2-5][0-9] \\("))))
+        EXPECT_FALSE(QString(rij).remove(QRegularExpression(QStringLiteral("^\\s*20[2-5][0-9] \\([0-9/]+\\)")))
+                         .contains(kaal))
+            << rij.toStdString();
 }
 
 // The other kinds of calculation, each from the dashboard's own button (or,
