@@ -1171,7 +1171,13 @@ TEST_F(ProgramPensioenWalk, AfterTheClientsDeathOrDisabilityTheHouseholdKeepsIts
 // columns overview (the appendix year table) runs to the loan's last year,
 // its amounts with the thousands point and each header saying gross or net
 // once.
-TEST_F(ProgramPensioenWalk, TheDocumentsReadAsPdfShowEachIncomeOnceAndTheYearsToTheLoansEnd)
+// The LibreOffice conversions keep it beside the PDF walk of the documents,
+// out of the shards (its suite is named DISABLED_).
+class DISABLED_ProgramDocumentenPdfPensioen : public ProgramPensioenWalk
+{
+};
+
+TEST_F(DISABLED_ProgramDocumentenPdfPensioen, TheDocumentsReadAsPdfShowEachIncomeOnceAndTheYearsToTheLoansEnd)
 {
     const LibreOfficeT office;
     if (!office.Installed() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
