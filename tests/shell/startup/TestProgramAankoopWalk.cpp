@@ -1231,6 +1231,10 @@ TEST_F(DISABLED_ProgramDocumentenPdfPensioen, TheDocumentsReadAsPdfShowEachIncom
     for (const char *inkomen : {"AOW cliënt\\s+€ 9\\.586", "Pensioen partner\\s+€ 15\\.000", "AOW partner\\s+€ 14\\.379"})
         EXPECT_EQ(regels.filter(QRegularExpression(QStringLiteral("^\\s+") + QString::fromUtf8(inkomen))).size(), 1)
             << inkomen << '\n' << rapport.toStdString();
+    // Its year table runs to 2057, the year the debt is paid off.
+    EXPECT_FALSE(regels.filter(QRegularExpression(QStringLiteral("^\\s*2057\\s+€ [0-9.]+\\s+€"))).isEmpty())
+        << rapport.toStdString();
+    EXPECT_TRUE(regels.filter(QRegularExpression(QStringLiteral("^\\s*2058\\s+€"))).isEmpty()) << rapport.toStdString();
     EXPECT_FALSE(rapport.contains(QStringLiteral("€ 913"))) << "the holiday allowance as an income of its own";
     EXPECT_FALSE(rapport.contains(QStringLiteral("€ 860")));
 
