@@ -848,7 +848,9 @@ std::vector<std::unique_ptr<CalculationResultsInfoT>> ResultaatScenarioBasePageC
     calculator.setBlackboxCache(fOmgeving.blackboxCache);
     ResultaatScenarioBaseViewPlaneT &v = Plane();
     try {
-        calculator.Bereken(fStandaardLooptijd, {}, !v.cmbxInflatie->IsEmpty() && v.cmbxInflatie->GetValue() != 0);
+        // As far as the run it is compared with: to the new loan's last year.
+        const int jaren = std::max(fStandaardLooptijd, ScenarioJarenTotEindeLening(getAdviesItem(), CurrentYear()) - 1);
+        calculator.Bereken(jaren, {}, !v.cmbxInflatie->IsEmpty() && v.cmbxInflatie->GetValue() != 0);
         runs.push_back(std::make_unique<CalculationResultsInfoT>(
             calculator.copyResults(), CategorieSetT{}, CategorieSetT{},
             geenScenario ? QStringLiteral("Huidige situatie") : QStringLiteral("Situatie zonder Scenario")));

@@ -1000,6 +1000,29 @@ TEST_F(ProgramPensioenWalk, TheYearOverviewCountsEachIncomeOnceAndTaxesItByTheSh
     qobject_cast<QPushButton *>(rsb->Plane().getForm().btnGetallen)->click();
     run();
     ASSERT_EQ(runner.shown(), QStringList{QStringLiteral("ResultaatJaarOverzichtForm")});
+    // The year comparison holds both runs to the loan's last year.
+    QStringList vergelijking;
+    {
+        ScopedFormRunnerT vergelijk([&](QDialog &aVenster) {
+            QApplication::processEvents();
+            auto *venster = qobject_cast<TResultaatJaarFormBase *>(&aVenster);
+            if (!venster)
+                return int(QDialog::Rejected);
+            venster->cxTrackBar1->setValue(2057);
+            venster->pgctrl->setCurrentWidget(venster->tbshtVermogen);
+            QApplication::processEvents();
+            vergelijking << venster->jaarEdit->text();
+            QTableWidget *grid = venster->grdVermogenOverzicht;
+            for (int r = 1; r < grid->rowCount(); ++r)
+                if (grid->item(r, 1) && grid->item(r, 1)->text().trimmed() == QStringLiteral("Huidige woning"))
+                    for (int k = 2; k < grid->columnCount(); ++k)
+                        vergelijking << (grid->item(r, k) ? grid->item(r, k)->text() : QString());
+            return int(QDialog::Accepted);
+        });
+        qobject_cast<QPushButton *>(rsb->Plane().getForm().btnVergelijk)->click();
+        run();
+    }
+    EXPECT_EQ(vergelijking, (QStringList{QStringLiteral("2057"), QStringLiteral("€ 430.000"), QStringLiteral("€ 430.000")}));
 
     // A line of a person's part ("Cliënt" or "Partner", in that order) or of
     // the income table, as an amount; NaN when it is not there.
