@@ -565,13 +565,14 @@ tarvo_tests(test_shell_office tests/shell/office GUI DEPS tarvo_shell_office tar
 tarvo_tests(test_shell tests/shell SHARDS 8 GUI DEPS tarvo_shell tarvo_report_tables Qt6::Test EXCLUDE tests/shell/office
             EXTRA tests/analysis/scenarios/ReferentieDossier.cpp tests/hdn/HDNTestSupport.cpp
                   tests/products/ProductDbTestSupport.cpp tests/hdn/exchange/gouden-berichten.qrc)
-# The documents of the purchase household read back as PDF: one LibreOffice
+# The documents of the purchase household (and of the couple at the state
+# pension) read back as PDF: one LibreOffice
 # conversion per document, so the walk is kept out of the shards (its suite
 # is named DISABLED_) and runs as an entry of its own, labelled "pdf".
 if(TARVO_BUILD_TESTS)
   add_test(NAME test_shell_documenten_pdf
            COMMAND test_shell --gtest_brief=1 --gtest_also_run_disabled_tests
-                   --gtest_filter=DISABLED_ProgramDocumentenPdf.*)
+                   --gtest_filter=DISABLED_ProgramDocumentenPdf*.*)
   set_tests_properties(test_shell_documenten_pdf PROPERTIES LABELS pdf ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endif()
 

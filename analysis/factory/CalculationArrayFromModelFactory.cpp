@@ -263,13 +263,15 @@ double CalculationArrayFromModelFactoryT::Bouw::aandeelVan(int aEigenaar) const
 void CalculationArrayFromModelFactoryT::Bouw::voegInkomensToe()
 {
     const AnalyseInkomenFieldT &inkomen = huidig().InkomenGegevens;
-    const InstellingenObjectT &cijfers = InstellingenObjectT::getInstance();
     const bool partner = huidig().heeftPartner();
     for (int persoon = 0; persoon < (partner ? 2 : 1); ++persoon) {
         const bool isClient = persoon == 0;
         const QString wie = isClient ? QStringLiteral("cliënt") : QStringLiteral("partner");
         const TDateTime geboren = geboorteDatum(persoon);
-        const TDateTime aowDatum = isDatum(geboren) ? cijfers.getAOWDatum(geboren) : kGeenDatum;
+        // A salary stops where the state pension starts, on the first of the
+        // month of the state-pension age, so the year in which it starts
+        // counts each month once.
+        const TDateTime aowDatum = isDatum(geboren) ? AOWCalculationObjectT::getAOWDatum(geboren) : kGeenDatum;
 
         // Labour incomes: each employment whose switch is set, or the
         // unspecified amount.

@@ -3,6 +3,8 @@
 #include "analysis/scenarios/ScenariosGenerator.h"
 #include "model/ModelDossier.h"
 
+#include "core/base/Clock.h"
+
 #include <algorithm>
 
 RecalculatieScenarioT::RecalculatieScenarioT(const NewDossierDataT &aDossier,
@@ -25,7 +27,10 @@ const CalculationResultsT *RecalculatieScenarioT::Bereken()
     s.scenarioDatum = ScenarioDatum;
     s.percentageUitgaveTabel = ResterendeUitgave;
     s.alleenHuidigeSituatie = VanafVandaag;
-    s.jaren = std::clamp(Looptijd, 0, kMaxScenarioJaren);
+    // The table and charts show the new loan to its last year whatever
+    // shorter duration the page holds.
+    s.jaren = std::clamp(std::max(Looptijd, ScenarioJarenTotEindeLening(AdviesItem, CurrentYear())), 0,
+                         kMaxScenarioJaren);
     // One desired income per year asked.
     if (Instellingen)
         Instellingen->getNbiList(partner, s.gewensteNettoInkomens, s.jaren);

@@ -67,7 +67,8 @@ public:
     TDateTime ScenarioDatum = 0.0;
     // The part of the expenses that remains, in percent.
     int ResterendeUitgave = 100;
-    // The years of the run.
+    // The years of the run; with an advice at least those to its new
+    // loan's last year.
     int Looptijd = 30;
     // The change of the other person's gross wage per month, whole euros.
     int MutatieLoon = 0;

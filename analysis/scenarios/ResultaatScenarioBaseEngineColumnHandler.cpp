@@ -2,6 +2,7 @@
 
 #include "analysis/scenarios/ResultaatScenarioBaseEngineRowItem.h"
 
+#include "calculation/engine/FormatBedrag.h"
 #include "core/base/Exceptions.h"
 #include "core/base/Numbers.h"
 
@@ -574,6 +575,15 @@ bool ResultaatScenarioBaseEngineColumnHandlerT::isGrafiekStandaard(int aNummer) 
 int ResultaatScenarioBaseEngineColumnHandlerT::getFormaat(int aNummer) const
 {
     return in(aNummer, {0, 3, 28, 29}) ? 256 : 6;
+}
+
+QString ResultaatScenarioBaseEngineColumnHandlerT::getCelTekst(int aNummer, const QString &aCelWaarde)
+{
+    if (in(aNummer, {0, 3, 28, 29}))
+        return aCelWaarde;
+    bool getal = false;
+    const qint64 waarde = aCelWaarde.trimmed().toLongLong(&getal);
+    return getal ? FormatBedragKaal(true, false, double(waarde)) : aCelWaarde;
 }
 
 QString ResultaatScenarioBaseEngineColumnHandlerT::getHint(const QString &aCaption) const

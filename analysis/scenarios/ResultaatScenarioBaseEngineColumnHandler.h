@@ -216,6 +216,10 @@ public:
     // The cell of a column in a row: the value as a whole number (rounded),
     // the texts of 3, 28 and 29, "0" for a number without a column.
     static QString getCelWaarde(int aNummer, const ResultaatScenarioBaseEngineRowItemT &aRij);
+    // A cell of getCelWaarde as the adviser reads it in a table: an amount
+    // with the thousands point ("201.188", "-431"); the year, the texts and
+    // anything that is no whole number unchanged. Charts read getCelWaarde.
+    static QString getCelTekst(int aNummer, const QString &aCelWaarde);
     // The value of a column in a row, rounded to whole euros; 0 for the text
     // columns and the numbers without a column.
     static double getWaarde(int aNummer, const ResultaatScenarioBaseEngineRowItemT &aRij);

@@ -64,6 +64,24 @@ int soortSlot(int aSoort)
     return aSoort >= 0 && aSoort < ScenarioSleutelT::kAndereSoort ? aSoort : ScenarioSleutelT::kAndereSoort;
 }
 
+} // namespace
+
+int ScenarioJarenTotEindeLening(const HypotheekBerekeningItemDataT *anAdvies, int aHuidigJaar)
+{
+    if (!anAdvies)
+        return 0;
+    int jaren = 0;
+    int maanden = 0;
+    anAdvies->HypotheekConstructie.getHypConstructie().getLangsteLooptijd(jaren, maanden);
+    const int looptijd = jaren * 12 + maanden;
+    if (looptijd <= 0)
+        return 0;
+    const int laatsteJaar = YearOfDate(AddMonths(looptijd - 1, anAdvies->getIngangsdatum()));
+    return std::max(0, laatsteJaar - aHuidigJaar + 1);
+}
+
+namespace {
+
 ScenarioSleutelT sleutelVan(const ScenarioVerzoekT &v)
 {
     ScenarioSleutelT k;
@@ -159,7 +177,8 @@ ScenarioConfiguratieT ConfigureerScenario(const ScenarioVerzoekT &v)
 
     const TDateTime geboren =
         (partner ? algemeen.PartnerGegevens : algemeen.ClientGegevens).GeboorteDatum.getValue();
-    e.jaren = std::clamp(std::max({e.jaren, jarenTotAOW(geboren) + kJarenNaAOW, kStandaardJaren}),
+    e.jaren = std::clamp(std::max({e.jaren, jarenTotAOW(geboren) + kJarenNaAOW, kStandaardJaren,
+                                   ScenarioJarenTotEindeLening(v.advies, CurrentYear())}),
                          kStandaardJaren, kMaxScenarioJaren);
 
     e.alleenHuidigeSituatie = huidig.isHuidigeSituatie();

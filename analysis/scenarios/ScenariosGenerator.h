@@ -21,8 +21,10 @@
 //   - no scenario (8): expenses at 100 %, the date today, the years S's
 //     ScenarioDuur or 30 when empty; P's salary change and graph line are
 //     not used;
-//   - the years are at least 30, and at least the whole years to the
-//     person's AOW date + 6; at most kMaxScenarioJaren;
+//   - the years are at least 30, at least the whole years to the
+//     person's AOW date + 6, and with an advice at least the years from
+//     this year to the new loan's last year (ScenarioJarenTotEindeLening);
+//     at most kMaxScenarioJaren;
 //   - a dossier on its current situation alone with no scenario date gets
 //     today;
 //   - columns {4, 5} gross, {6, 150} net; no scenario on a refinancing
@@ -56,6 +58,12 @@ class RisicoEnLifeCycleScenarioDataT;
 // The most years a scenario runs: a scenario year or duration typed far
 // ahead is held there.
 inline constexpr int kMaxScenarioJaren = 200;
+
+// The rows a year table needs to show the advice's new loan to its end:
+// from aHuidigJaar up to the calendar year of the last month of its longest
+// loan part, counted from the advice's start date (32 for a 30-year loan
+// from 01-04-2027 seen in 2026); 0 without an advice or loan parts.
+int ScenarioJarenTotEindeLening(const HypotheekBerekeningItemDataT *anAdvies, int aHuidigJaar);
 
 // The disability figures of a request; only the disability kinds (1 to 4
 // and 10) use them.

@@ -243,6 +243,10 @@ std::uint8_t BlackboxMaximaalT::ToetsVerminderdInkomen(BlackboxMaatschappijT &aM
             << QStringLiteral("Er is verminderd inkomen gedetecteerd binnen de eerstkomende 10 jaar wat mogelijk een "
                               "dilemma<br>kan zijn ten aanzien van hypotheekverstrekking.<br>");
     gegevensRegels();
+    // The figure that makes the difference: the mortgage asked, which holds
+    // the costs financed beside the loan the adviser typed.
+    aUitleg << QStringLiteral("De gewenste hypotheek is ") + verloopBedrag(Hypotheekbedrag) + QStringLiteral(", dat is ") +
+                   verloopBedrag(b) + QStringLiteral(" meer dan met dit inkomen mogelijk is.<br>");
     aUitleg << QStringLiteral("Dit betekent dat er in de komende ") + QString::number(MaandenTotVerminderdInkomen) +
                    QStringLiteral(" maanden, een totaal bedrag van ") + verloopBedrag(b) +
                    QStringLiteral(" moet worden afgelost.<br>");

@@ -3,6 +3,7 @@
 #include "calculation/engine/CalculationResults.h"
 #include "calculation/engine/CalculationYearResults.h"
 #include "calculation/engine/InkomstenBelastingResult.h"
+#include "calculation/engine/ResultaatCategorieen.h"
 #include "core/base/Numbers.h"
 #include "ui/controls/FormHint.h"
 #include "ui/controls/StringGridControlAdapter.h"
@@ -212,7 +213,12 @@ void BelastingOverzichtComposerT::composePerson(int aPerson, double aShare)
     const auto spacer = [&](int aBlanks) { findOrAddRow(&p, QString(aBlanks, u' '), 0); };
 
     addItemGroup(p, QStringLiteral("Persoonlijke Inkomensbestanddelen"), {0}, aPerson, {1});
-    addShareGroup(p, QStringLiteral("Niet-Persoonlijke Inkomensbestanddelen"), aShare, {14}, {4, 15});
+    // The notional rental value of the own home is a joint income beside
+    // kind 14: without it the line shows the interest alone while the
+    // taxable income below it holds both.
+    addShareGroup(p, QStringLiteral("Niet-Persoonlijke Inkomensbestanddelen"), aShare,
+                  {BelastingSoort::GezamenlijkInkomen, BelastingSoort::Eigenwoningforfait},
+                  {BelastingSoort::AftrekEigenWoning, BelastingSoort::GezamenlijkeAftrek});
     addAmountRow(&p, QStringLiteral("Belastbaar inkomen"), 1, r.belastbaarInkomen);
     addAmountRow(&p, QStringLiteral("AF : Belastingvrij bedrag"), 0, r.belastingvrijeSom);
     addAmountRow(&p, QStringLiteral("Belastbaar bedrag"), 2, r.belastbareSom);

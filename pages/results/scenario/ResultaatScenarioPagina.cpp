@@ -4,6 +4,7 @@
 #include "analysis/scenarios/ResultaatScenarioBaseEngine.h"
 #include "analysis/factory/HypotheekCalculator.h"
 #include "analysis/scenarios/ScenarioSoort.h"
+#include "analysis/scenarios/ScenariosGenerator.h"
 #include "calculation/engine/CalculationResults.h"
 #include "calculation/engine/FormatBedrag.h"
 #include "calculation/objects/AOWCalculationObject.h"
@@ -624,8 +625,11 @@ void ResultaatScenarioBasePageControllerT::transferScenarioSettings(TransferDire
             aLijst.SetItemIndex(anIndex);
     };
     leeg(*v.cbScenarioJaar, 1);
+    // A duration never chosen shows at least the advice's new loan to its
+    // last year.
     if (v.cmbxLooptijd->GetText().isEmpty())
-        v.cmbxLooptijd->SetText(QString::number(fStandaardLooptijd));
+        v.cmbxLooptijd->SetText(QString::number(
+            std::max(fStandaardLooptijd, ScenarioJarenTotEindeLening(fAdviesItem, CurrentYear()))));
     leeg(*v.cmbResterendeUitgave, 10);
     if (v.cmbxInflatie->IsEmpty())
         v.cmbxInflatie->SetValue(0);
@@ -844,7 +848,9 @@ std::vector<std::unique_ptr<CalculationResultsInfoT>> ResultaatScenarioBasePageC
     calculator.setBlackboxCache(fOmgeving.blackboxCache);
     ResultaatScenarioBaseViewPlaneT &v = Plane();
     try {
-        calculator.Bereken(fStandaardLooptijd, {}, !v.cmbxInflatie->IsEmpty() && v.cmbxInflatie->GetValue() != 0);
+        // As far as the run it is compared with: to the new loan's last year.
+        const int jaren = std::max(fStandaardLooptijd, ScenarioJarenTotEindeLening(getAdviesItem(), CurrentYear()) - 1);
+        calculator.Bereken(jaren, {}, !v.cmbxInflatie->IsEmpty() && v.cmbxInflatie->GetValue() != 0);
         runs.push_back(std::make_unique<CalculationResultsInfoT>(
             calculator.copyResults(), CategorieSetT{}, CategorieSetT{},
             geenScenario ? QStringLiteral("Huidige situatie") : QStringLiteral("Situatie zonder Scenario")));

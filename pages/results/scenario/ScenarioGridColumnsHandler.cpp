@@ -94,7 +94,8 @@ void ScenarioGridColumnsHandlerT::fillGrid(ScenarioLevelT aLevel, bool aNetto)
     for (int rij = 0; rij < rijen; ++rij) {
         QStringList cellen;
         for (const ScenarioGridKolomT &kolom : fGridKolommen)
-            cellen << getCellTexts(kolom.nummer, rij);
+            cellen << ResultaatScenarioBaseEngineColumnHandlerT::getCelTekst(kolom.nummer,
+                                                                             getCellTexts(kolom.nummer, rij));
         fCellen.push_back(std::move(cellen));
     }
 

@@ -3,6 +3,7 @@
 #include "analysis/factory/HypotheekCalculator.h"
 #include "analysis/maximum/MaximaalCalculationResult.h"
 #include "analysis/maximum/MaximaleHypotheekCalculation.h"
+#include "analysis/scenarios/ScenariosGenerator.h"
 #include "calculation/engine/CalculationResults.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
@@ -36,8 +37,15 @@
 
 namespace {
 
-// The years every run of a document covers.
+// The years every run of a document covers at least.
 constexpr int kRapportJaren = 30;
+
+// The years a document's runs cover: also the advice's new loan to its last
+// year (a run of n years holds this year and the n years after it).
+int rapportJaren(const HypotheekBerekeningItemDataT *anItem)
+{
+    return std::max(kRapportJaren, ScenarioJarenTotEindeLening(anItem, CurrentYear()) - 1);
+}
 // The chart space of the scenario graphs.
 constexpr int kGrafiekRuimteBreedte = 600;
 constexpr int kGrafiekRuimteHoogte = 230;
@@ -168,7 +176,7 @@ const CalculationResultsT &ReportGeneratorT::ScenarioResultaten()
         cache.ScenarioCalculator = fDiensten.MaakCalculator(fSituatie, DossierRoot(), fItem);
     }
     if (!cache.ScenarioBerekend) {
-        fDiensten.Bereken(*cache.ScenarioCalculator, kRapportJaren);
+        fDiensten.Bereken(*cache.ScenarioCalculator, rapportJaren(fItem));
         cache.ScenarioBerekend = true;
     }
     return cache.ScenarioCalculator->getResults();
@@ -219,7 +227,8 @@ bool ReportGeneratorT::Fill(int anAOWLeeftijd, int anOngebruikt, const QString &
             fDiensten.Inventarisatie(*this);
     }
 
-    // The current situation over 30 years, up to the state pension at most.
+    // The current situation over 30 years (or to the new loan's last year);
+    // the years to the state pension at most 30.
     const TDateTime geboorte = fSituatie.getHuidigeSituatie().AlgemeneGegevens.getClientGegevens().GeboorteDatum.getValue();
     const int geboortejaar = YearOfDate(geboorte);
     const int jarenTotAOW = std::clamp(anAOWLeeftijd + geboortejaar - CurrentYear(), 0, kRapportJaren);
@@ -227,7 +236,7 @@ bool ReportGeneratorT::Fill(int anAOWLeeftijd, int anOngebruikt, const QString &
     JarenTotAOW = jarenTotAOW;
 
     const std::unique_ptr<HypotheekCalculatorT> huidig = fDiensten.MaakCalculator(fSituatie, DossierRoot(), nullptr);
-    fDiensten.Bereken(*huidig, kRapportJaren);
+    fDiensten.Bereken(*huidig, rapportJaren(fItem));
     struct LosT
     {
         const CalculationResultsT *&resultaten;
@@ -300,9 +309,10 @@ void ReportGeneratorT::vulKolommenoverzicht()
     const ScenarioInstellingenDataT *instellingen =
         dossier->RisicoEnLifeCycleScenario.getRisicoEnLifeCycleScenario().InstGeenScenario.getScenarioInstellingen();
     DocVarT &v = DocVar();
-    const bool duurGegeven =
-        instellingen && !instellingen->ScenarioDuur.isNull() && instellingen->ScenarioDuur.getValue() > 0;
-    v.ScenarioDuurClient = duurGegeven ? instellingen->ScenarioDuur.getValue() : kRapportJaren;
+    // The years the overview's table runs, which reach the new loan's last
+    // year and the state pension whatever shorter duration is set.
+    v.ScenarioDuurClient =
+        ConfigureerScenario(ScenarioVerzoekT::voor(*dossier, fItem, ScenarioSoort::Geen, 0)).engine.jaren;
     v.NettoBrutoClient = GeneratorTekst(instellingen && instellingen->BrutoMode.getValue()
                                             ? QStringLiteral("BrutoBedragen")
                                             : QStringLiteral("NettoBedragen"));

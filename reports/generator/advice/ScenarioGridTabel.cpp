@@ -65,13 +65,20 @@ std::vector<SgtInhoudT> sgtInhoud(ResultaatScenarioBaseEngineT &anEngine, bool a
     for (const SgtKolomT &k : sgtKolommen(catalogus)) {
         const ResultaatScenarioBaseEngineColumnItemT &item = catalogus.getHeaderItems(k.nummer);
         SgtInhoudT kolom{k.plaats, item.getCaption(), {}, aSommeer && aSommeer(k.nummer), 0.0};
+        // A caption that says already which it is ("Last hyp./huur (bruto)")
+        // gets no second word.
+        const auto voegToe = [&kolom](const QString &aWoord) {
+            if (!kolom.kop.contains(QLatin1Char('(') + aWoord + QLatin1Char(')'), Qt::CaseInsensitive))
+                kolom.kop = kolom.kop.trimmed() + QStringLiteral(" (") + aWoord + QLatin1Char(')');
+        };
         if (aBruto && item.isAltijdBruto())
-            kolom.kop += QStringLiteral(" (Bruto)");
+            voegToe(QStringLiteral("Bruto"));
         else if (!aBruto && item.isAltijdNetto())
-            kolom.kop += QStringLiteral(" (Netto)");
+            voegToe(QStringLiteral("Netto"));
         for (int rij = 0; rij < rijen; ++rij) {
             const ResultaatScenarioBaseEngineRowItemT &regel = anEngine.getRowItems(rij);
-            kolom.regels << regel.getCelWaarde(k.nummer).trimmed();
+            kolom.regels << ResultaatScenarioBaseEngineColumnHandlerT::getCelTekst(
+                k.nummer, regel.getCelWaarde(k.nummer).trimmed());
             kolom.som += ResultaatScenarioBaseEngineColumnHandlerT::getWaarde(k.nummer, regel);
         }
         inhoud.push_back(std::move(kolom));

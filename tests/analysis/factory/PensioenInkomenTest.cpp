@@ -77,3 +77,18 @@ TEST_F(PensioenInkomenTest, AfterTheClientsDeathThePartnerKeepsHisPensionAndGets
     EXPECT_NEAR(aow.front(), 20929.44, 0.005);
     EXPECT_NEAR(jaar2028.getAmount(Categorie::Inkomen, ResultaatPersoonT::Client), 0.0, 0.005);
 }
+
+// In the year her state pension starts (01-05-2033 for a client born
+// 03-02-1966) her salary stops where it starts: 4 months of salary and 8 of
+// the state pension, each month once.
+TEST_F(PensioenInkomenTest, TheSalaryStopsWhereTheStatePensionStartsSoTheYearHasTwelveMonths)
+{
+    algemeen(dossier).ClientGegevens.GeboorteDatum.setValue(datum(3, 2, 1966));
+    const auto jaren = draaiHuidigeSituatie(dossier, 2033);
+    const CalculationYearResultsT &jaar2033 = *jaren.back();
+    ASSERT_EQ(jaar2033.getJaar(), 2033);
+    EXPECT_EQ(inkomens(jaar2033, QStringLiteral("Loon cliënt")), QList<double>{60000.0 * 4 / 12});
+    const QList<double> aow = inkomens(jaar2033, QStringLiteral("AOW cliënt"));
+    ASSERT_EQ(aow.size(), 1);
+    EXPECT_NEAR(aow.front(), 14378.64 * 8 / 12, 0.005);
+}

@@ -273,3 +273,23 @@ TEST(ResultaatKolommen, FindByCaptionAndTheFullSet)
 }
 
 } // namespace
+
+// A cell as the tables show it: an amount with the thousands point; the
+// year, the year with the ages and the tax percentages as they are.
+TEST(ResultaatKolomTekst, AmountsGetTheThousandsPointOtherCellsStayAsTheyAre)
+{
+    const struct
+    {
+        int kolom;
+        const char *waarde;
+        const char *tekst;
+    } gevallen[] = {
+        {22, "201188", "201.188"}, {6, "-431", "-431"},       {6, "0", "0"},
+        {6, "1234567", "1.234.567"}, {0, "2026", "2026"},      {3, "2033 (67/75)", "2033 (67/75)"},
+        {28, "15,7 %", "15,7 %"},  {22, "", ""},
+    };
+    for (const auto &g : gevallen)
+        EXPECT_EQ(ResultaatScenarioBaseEngineColumnHandlerT::getCelTekst(g.kolom, QString::fromUtf8(g.waarde)),
+                  QString::fromUtf8(g.tekst))
+            << g.kolom << " " << g.waarde;
+}

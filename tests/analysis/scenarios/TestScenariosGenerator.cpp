@@ -87,6 +87,38 @@ TEST_F(GeneratorTest, NoScenarioWithoutADurationRunsThirtyYearsOrToSixYearsAfter
     EXPECT_EQ(configureer(S::Geen, 1).engine.jaren, 41);
 }
 
+// With an advice the rows reach the new loan's last year: a 30-year loan
+// from 1 April of next year ends in March 31 years on, 32 rows from this
+// year; from 1 January it ends in December 30 years on, 31 rows.
+TEST_F(GeneratorTest, TheRowsReachTheNewLoansLastYear)
+{
+    instellingen(S::Geen).ScenarioDuur.clear();
+    algemeen().ClientGegevens.GeboorteDatum.setValue(geborenMetAOWOver(10));
+    LeningdeelDataT &deel = advies()->HypotheekConstructie.getHypConstructie().LeningDelen.getItems(0);
+    const int jaar = CurrentYear();
+    const struct
+    {
+        TDateTime ingang;
+        int jaren;
+        int maanden;
+        int rijen;
+    } gevallen[] = {
+        {MakeDate(1, 4, jaar + 1), 30, 0, 32},
+        {MakeDate(1, 1, jaar + 1), 30, 0, 31},
+        {MakeDate(1, 1, jaar + 1), 30, 1, 32},
+        {MakeDate(1, 1, jaar), 40, 0, 40},
+    };
+    for (const auto &g : gevallen) {
+        advies()->Ingangsdatum.setValue(g.ingang);
+        deel.Looptijd.setValue(g.jaren);
+        deel.LooptijdInMnd.setValue(g.maanden);
+        EXPECT_EQ(ScenarioJarenTotEindeLening(advies(), jaar), g.rijen) << g.jaren << " " << g.maanden;
+        // Never fewer than the 30 years of a table without an end in sight.
+        EXPECT_EQ(configureer(S::Geen).engine.jaren, std::max(30, g.rijen)) << g.jaren << " " << g.maanden;
+    }
+    EXPECT_EQ(ScenarioJarenTotEindeLening(nullptr, jaar), 0);
+}
+
 // The date, duration and person's settings of each kind.
 TEST_F(GeneratorTest, EachKindTakesItsOwnSettings)
 {

@@ -666,6 +666,11 @@ TEST(BerekenMaximaalAlleenstaand, ALoanWithinTheSingleAmountGetsTheReducedIncome
     // with what must be repaid in the four years before the drop.
     ASSERT_LT(t.VerminderdInkomenMaximum, lening);
     EXPECT_FALSE(t.VerminderdInkomenGeenBezwaar);
+    // The objection names the figure that makes it: the mortgage asked.
+    EXPECT_TRUE(t.Uitleg.contains(QStringLiteral("De gewenste hypotheek is ") + FormatBedragKaal(lening, true) +
+                                  QStringLiteral(", dat is ") +
+                                  FormatBedragKaal(lening - t.VerminderdInkomenMaximum, true) +
+                                  QStringLiteral(" meer dan met dit inkomen mogelijk is.<br>")));
     EXPECT_TRUE(t.Uitleg.contains(QStringLiteral("Dit betekent dat er in de komende 48 maanden, een totaal bedrag van ") +
                                   FormatBedragKaal(lening - t.VerminderdInkomenMaximum, true) +
                                   QStringLiteral(" moet worden afgelost.<br>")));

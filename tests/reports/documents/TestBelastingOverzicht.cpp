@@ -109,3 +109,24 @@ TEST_F(BelastingOverzichtTest, JointIncomeIsSplitByTheClientsShare)
     EXPECT_EQ(groepP->getRows(0).Text(), QStringLiteral("BIJ : Rente (40%)"));
     EXPECT_EQ(groepP->getRows(0).getCells(2).text, QStringLiteral("€ 400"));
 }
+
+// The own-home line: the notional rental value of the home (WOZ 430.000 x
+// 0,35 % = 1.505) beside its interest, both split by the client's share, so
+// the line adds up to what the taxable income holds of it.
+TEST_F(BelastingOverzichtTest, TheOwnHomeLineHoldsTheNotionalRentalValueBesideTheInterest)
+{
+    belasting(0).fiscaleVerdeling = 100;
+    resultaten.getYears(0).addIBelastingItem(30, QStringLiteral("Eigenwoningforfait"), 100, 1505);
+    resultaten.getYears(0).addIBelastingItem(4, QStringLiteral("Leningdeel 1"), 100, 9952);
+    BelastingOverzichtComposerT composer(nullptr, true, &resultaten);
+    composer.composeYear(0);
+    GridRowT *client = composer.findRow(nullptr, QStringLiteral("Cliënt"));
+    ASSERT_NE(client, nullptr);
+    GridRowT *groep = client->FindChild(QStringLiteral("Niet-Persoonlijke Inkomensbestanddelen"));
+    ASSERT_NE(groep, nullptr);
+    ASSERT_EQ(groep->RowCount(), 2);
+    EXPECT_EQ(groep->getRows(0).Text(), QStringLiteral("BIJ : Eigenwoningforfait (100%)"));
+    EXPECT_EQ(groep->getRows(0).getCells(2).text, QStringLiteral("€ 1.505"));
+    EXPECT_EQ(groep->getRows(1).Text(), QStringLiteral("AF  : Leningdeel 1 (100%)"));
+    EXPECT_EQ(groep->getCells(2).text, QStringLiteral("€ -8.447"));
+}

@@ -6,6 +6,7 @@
 
 #include "tests/reports/generator/GeneratorTestSupport.h"
 
+#include "analysis/scenarios/ScenariosGenerator.h"
 #include "calculation/engine/CalculationResults.h"
 #include "core/base/Dates.h"
 #include "reports/charts/ReportBaseChart.h"
@@ -408,6 +409,10 @@ class KolommenoverzichtTest : public GeneratorTest
 
 TEST_F(KolommenoverzichtTest, DurationGrossOrNetAndYearComeFromTheScenarioSettingsAndTheStartDate)
 {
+    // The duration the overview names is that of its table: at least the
+    // one set, and never shorter than the table runs (30 years, to six years
+    // after the state pension, to the new loan's last year: 33 rows for the
+    // reference household).
     struct GevalT
     {
         int duur; // -1: not given
@@ -416,9 +421,10 @@ TEST_F(KolommenoverzichtTest, DurationGrossOrNetAndYearComeFromTheScenarioSettin
         const char *nettoBruto;
     };
     const GevalT gevallen[] = {
-        {20, true, 20, "Bruto bedragen"},
-        {-1, false, 30, "Netto bedragen"},
-        {0, false, 30, "Netto bedragen"},
+        {20, true, 33, "Bruto bedragen"},
+        {-1, false, 33, "Netto bedragen"},
+        {0, false, 33, "Netto bedragen"},
+        {40, true, 40, "Bruto bedragen"},
     };
     for (const GevalT &geval : gevallen) {
         SCOPED_TRACE(geval.duur);
@@ -437,6 +443,8 @@ TEST_F(KolommenoverzichtTest, DurationGrossOrNetAndYearComeFromTheScenarioSettin
         g->PFAMode = true;
         ASSERT_TRUE(g->Fill(67, -1, QString()));
         EXPECT_EQ(g->DocVar().ScenarioDuurClient, geval.scenarioDuurClient);
+        EXPECT_EQ(ConfigureerScenario(ScenarioVerzoekT::voor(*dossier, &advies(), ScenarioSoort::Geen, 0)).engine.jaren,
+                  geval.scenarioDuurClient);
         EXPECT_EQ(g->DocVar().NettoBrutoClient, QString::fromUtf8(geval.nettoBruto));
         EXPECT_EQ(g->DocVar().scenjaarClient, YearOfDate(advies().getIngangsdatum()));
         EXPECT_TRUE(voortgang.titels.contains(QStringLiteral("Berekenen kolommenoverzicht")));

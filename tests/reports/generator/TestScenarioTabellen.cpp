@@ -146,11 +146,19 @@ TEST_F(ScenarioTabellenTest, TheYearlyRowsBecomeATableOfTheDefaultPlacesWithoutT
         if (!item.heeftKolom() || !item.isStandaardZichtbaar() || plaats < 1 || plaats > 12)
             continue;
         ++genomen;
+        // A net column says so once: "Last hyp./huur (netto) " stays as it
+        // is, another gets " (Netto)".
         QString kop = item.getCaption();
-        if (item.isAltijdNetto())
-            kop += QStringLiteral(" (Netto)");
+        if (item.isAltijdNetto() && !kop.contains(QStringLiteral("(netto)"), Qt::CaseInsensitive))
+            kop = kop.trimmed() + QStringLiteral(" (Netto)");
         EXPECT_EQ(tabel->getCellTexts(plaats - 1, 0), kop) << nummer;
-        EXPECT_EQ(tabel->getCellTexts(plaats - 1, rijen), engine.getRowItems(rijen - 1).getCelWaarde(nummer).trimmed());
+        EXPECT_EQ(tabel->getCellTexts(plaats - 1, 0).count(QStringLiteral("netto"), Qt::CaseInsensitive),
+                  item.isAltijdNetto() ? 1 : 0)
+            << nummer;
+        // The amounts with the thousands point, as the results grid shows them.
+        EXPECT_EQ(tabel->getCellTexts(plaats - 1, rijen),
+                  ResultaatScenarioBaseEngineColumnHandlerT::getCelTekst(
+                      nummer, engine.getRowItems(rijen - 1).getCelWaarde(nummer).trimmed()));
         if (nummer != 3 && somKolom < 0) {
             somKolom = plaats - 1;
             somNummer = nummer;

@@ -58,6 +58,23 @@
 #include "products/productdb/ProductDb.h"
 #include "products/productdb/ProductDbInstaller.h"
 #include "ui/adapters/AdapterWidgets.h"
+#include "pages/results/yearoverview/ResultaatJaarForms.h"
+#include "pages/results/scenario/ResultaatScenarioBaseView.h"
+#include "ui/controls/FormRunner.h"
+#include <QPushButton>
+#include <QSlider>
+#include <QComboBox>
+#include <QTableView>
+#include "pages/results/scenario/ResultaatScenarioPagina.h"
+#include "pages/results/scenario/ScenarioGridControlAdapter.h"
+#include <cmath>
+#include <map>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTreeWidget>
+#include "reports/framework/LibreOffice.h"
+#include "tests/support/TestSupport.h"
+#include "pages/reporting/ResultaatGenereerRapportPage.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -754,39 +771,76 @@ TEST_F(ProgramAankoopWalkVanafNieuwDossier, APurchaseRunsFromTheDashboardToAnAcc
 // partner is (1.122,12 + 76,10) x 12 = € 14.378,64 a year (1 January 2026).
 class ProgramPensioenWalk : public ProgramAankoopWalkVanafNieuwDossier
 {
+protected:
+    // The household typed on its tabs, the refinancing chosen on the
+    // dashboard, H.1 and the pages after it to M.1.
+    void naarMaximaal()
+    {
+        inkomen_invoer::BaanT salaris = inkomen_invoer::eva();
+        salaris.bedrag = 48148.15;
+        salaris.termijn = QStringLiteral("Jaar");
+        salaris.vakantiegeld = 8.0;
+        inkomen_invoer::BaanT pensioen;
+        pensioen.soort = QStringLiteral("Pensioen");
+        pensioen.pensioen = 15000;
+        pensioen.inDienst = MakeDate(1, 12, 2024);
+        pensioen.werkgever = QStringLiteral("Pensioenfonds Zorg");
+        pensioen.plaats = QStringLiteral("Zeist");
+        pensioen.proeftijd.clear();
+        ASSERT_NO_FATAL_FAILURE(persoon_invoer::typPersonen(*this, persoon_invoer::echtpaarDeBoer()));
+        ASSERT_NO_FATAL_FAILURE(inkomen_invoer::typInkomens(*this, {salaris}, {pensioen}));
+        ASSERT_NO_FATAL_FAILURE(woning_invoer::typHuidigeWoning(*this, woning_invoer::koopwoningDeBoer()));
+        const QString omschrijving = QStringLiteral("Oversluiten 2027 nieuwe geldverstrekker");
+        ASSERT_NO_FATAL_FAILURE(nieuw_advies::naarDashboard(*this, omschrijving));
+        ASSERT_NO_FATAL_FAILURE(kiesAdvies(QStringLiteral("btnOversluiten")));
+        auto *keuze = page<OnderpandKeuzePageControllerT>();
+        ASSERT_NE(keuze, nullptr) << meldingenVan(*this).toStdString();
+        keuze->KiesOnderpand(0);
+        keuze->KiesMutatie(4);
+        forward();
+        ASSERT_NO_FATAL_FAILURE(nieuw_advies::typPasseerdatum(*this, omschrijving, MakeDate(1, 4, 2027)));
+        ScenarioSelectieViewPlaneT &h1 = page<ScenarioSelectiePageControllerT>()->Plane();
+        h1.cbDoelstellingOversluiten->SelectFirst();
+        h1.memoRedenOversluiten->SetText(QStringLiteral("Lagere rente"));
+        schermafdruk(QStringLiteral("-pensioen-h1"));
+        ASSERT_NO_FATAL_FAILURE(vanH1NaarMaximaal());
+        schermafdruk(QStringLiteral("-pensioen-m1"));
+    }
+
+    // From M.1 the first lender that accepts the loan, one annuity part of
+    // its own as proposed, through the construction's checks to the tab
+    // "Resultaten".
+    void vanMaximaalNaarResultaten()
+    {
+        dashboard_walk::kiesArrangement(*this);
+        forward();
+        auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
+        ASSERT_NE(overzicht, nullptr) << meldingenVan(*this).toStdString();
+        ASSERT_FALSE(constructie_walk::kiesAnnuiteit(*overzicht).isEmpty());
+        forward();
+        for (int i = 0; i < 6 && page<LeningdeelPageControllerT>(); ++i)
+            forward();
+        constructie_walk::voorbijNormtoets(*this);
+        if (page<ConstructieValidatiePageControllerT>()) {
+            dialogs.clear();
+            forward();
+        }
+        constructie_walk::voorbijNatHypBond(*this);
+        constructie_walk::voorbijKeurmerk(*this);
+        auto *rapportage = page<RapportageAdviesPageControllerT>();
+        ASSERT_NE(rapportage, nullptr) << meldingenVan(*this).toStdString();
+        rapportage->Plane().cmbxAFMInPFAVerwerken->SetValue(2);
+        rapportage->Plane().cmbxAFMInPFAVerwerken->DoChange();
+        forward();
+        if (!page<ResultaatScenarioBasePageControllerT>())
+            selectTab(tabResultaten);
+        ASSERT_NE(page<ResultaatScenarioBasePageControllerT>(), nullptr) << meldingenVan(*this).toStdString();
+    }
 };
 
 TEST_F(ProgramPensioenWalk, TheRetiredPartnersPensionAndStatePensionCountAtM1AndAtTheClientsStatePensionDate)
 {
-    inkomen_invoer::BaanT salaris = inkomen_invoer::eva();
-    salaris.bedrag = 48148.15;
-    salaris.termijn = QStringLiteral("Jaar");
-    salaris.vakantiegeld = 8.0;
-    inkomen_invoer::BaanT pensioen;
-    pensioen.soort = QStringLiteral("Pensioen");
-    pensioen.pensioen = 15000;
-    pensioen.inDienst = MakeDate(1, 12, 2024);
-    pensioen.werkgever = QStringLiteral("Pensioenfonds Zorg");
-    pensioen.plaats = QStringLiteral("Zeist");
-    pensioen.proeftijd.clear();
-    ASSERT_NO_FATAL_FAILURE(persoon_invoer::typPersonen(*this, persoon_invoer::echtpaarDeBoer()));
-    ASSERT_NO_FATAL_FAILURE(inkomen_invoer::typInkomens(*this, {salaris}, {pensioen}));
-    ASSERT_NO_FATAL_FAILURE(woning_invoer::typHuidigeWoning(*this, woning_invoer::koopwoningDeBoer()));
-    const QString omschrijving = QStringLiteral("Oversluiten 2027 nieuwe geldverstrekker");
-    ASSERT_NO_FATAL_FAILURE(nieuw_advies::naarDashboard(*this, omschrijving));
-    ASSERT_NO_FATAL_FAILURE(kiesAdvies(QStringLiteral("btnOversluiten")));
-    auto *keuze = page<OnderpandKeuzePageControllerT>();
-    ASSERT_NE(keuze, nullptr) << meldingenVan(*this).toStdString();
-    keuze->KiesOnderpand(0);
-    keuze->KiesMutatie(4);
-    forward();
-    ASSERT_NO_FATAL_FAILURE(nieuw_advies::typPasseerdatum(*this, omschrijving, MakeDate(1, 4, 2027)));
-    ScenarioSelectieViewPlaneT &h1 = page<ScenarioSelectiePageControllerT>()->Plane();
-    h1.cbDoelstellingOversluiten->SelectFirst();
-    h1.memoRedenOversluiten->SetText(QStringLiteral("Lagere rente"));
-    schermafdruk(QStringLiteral("-pensioen-h1"));
-    ASSERT_NO_FATAL_FAILURE(vanH1NaarMaximaal());
-    schermafdruk(QStringLiteral("-pensioen-m1"));
+    ASSERT_NO_FATAL_FAILURE(naarMaximaal());
 
     // Every lender with rules counts his pension and state pension:
     // 15.000 + 14.378,64 = € 29.379.
@@ -818,12 +872,413 @@ TEST_F(ProgramPensioenWalk, TheRetiredPartnersPensionAndStatePensionCountAtM1And
                 QStringLiteral("Met dit inkomen is een maximale hypotheek mogelijk van € ([0-9.]+)<"));
             const QRegularExpressionMatch m = maximum.match(uitleg);
             ASSERT_TRUE(m.hasMatch()) << id.toStdString() << uitleg.toStdString();
-            EXPECT_GT(m.captured(1).remove(QLatin1Char('.')).toInt(), 150000) << id.toStdString();
+            const int later = m.captured(1).remove(QLatin1Char('.')).toInt();
+            EXPECT_GT(later, 150000) << id.toStdString();
+            // A warning names the mortgage asked (the loan with the costs
+            // financed beside it) and by how much it exceeds that maximum.
+            if (res->StatusTekst == QStringLiteral("Pas op, verminderd inkomen")) {
+                static const QRegularExpression gevraagd(
+                    QStringLiteral("De gewenste hypotheek is € ([0-9.]+), dat is € ([0-9.]+) meer dan met dit inkomen "
+                                   "mogelijk is"));
+                const QRegularExpressionMatch g = gevraagd.match(uitleg);
+                ASSERT_TRUE(g.hasMatch()) << id.toStdString() << uitleg.toStdString();
+                const int hypotheek = g.captured(1).remove(QLatin1Char('.')).toInt();
+                EXPECT_GE(hypotheek, 210000) << id.toStdString();
+                EXPECT_NEAR(g.captured(2).remove(QLatin1Char('.')).toInt(), hypotheek - later, 1) << id.toStdString();
+            }
         }
     }
     EXPECT_GE(metRegels, 2) << m1Samenvatting().toStdString();
     EXPECT_GE(metDaling, 1) << m1Samenvatting().toStdString();
     EXPECT_GE(lendersMetMaximum().size(), 1) << m1Samenvatting().toStdString();
+}
+
+// The figures of 2026 the program ships (CIJFERS.INI), as the hand
+// calculations below use them.
+namespace cijfers2026 {
+constexpr double kSchijf1Grens = 38883;         // _Schijf1BelastbareSom2001
+constexpr double kTariefAOW1 = 0.1785;          // _Schijf1AOWPercentage2001
+constexpr double kAOWPremie1 = 0.1790;          // _Schijf1BelastingPercentage2001
+constexpr double kTarief2 = 0.3756;             // _Schijf2AOWPercentage2001
+constexpr double kAHKMax = 3115;                // _AlgemeneHeffingskortingMax
+constexpr double kAHKAfbouwVanaf = 29736;       // _AlgemeneHeffingskortingAfbouwVanaf
+constexpr double kAHKAfbouw = 0.06398;          // _AlgemeneHeffingskortingAfbouwPercentage
+constexpr double kAHKMaxAOW = 1556;             // _AlgemeneHeffingskortingMaxAOW
+constexpr double kAKGrens1 = 11965;             // _ArbeidskortingOpbouwGrens1
+constexpr double kAKBasis2 = 996, kAKPct2 = 0.31009;
+constexpr double kAKBasis2AOW = 498, kAKPct2AOW = 0.15483;
+constexpr double kAKMax = 5685, kAKAfbouwVanaf = 45592, kAKAfbouw = 0.0651;
+constexpr double kOuderenkorting = 2067;        // _OuderenkortingMax (income below 46.002)
+constexpr double kForfait = 0.0035;             // _HuurwaardeSchijf5Percentage2001
+constexpr double kAOWSamen = 13465.44 + 913.20; // a person with a partner, a year
+} // namespace cijfers2026
+
+// The same walk on to the results: Anna's salary stops where her state
+// pension starts (01-05-2033: 4 months of salary, 8 of state pension), the
+// notional rental value of their home (WOZ € 430.000) stands in the tax
+// tab's own-home line, each year's tax follows from the shipped 2026 figures
+// by hand, and the results' year table runs to the new loan's last year.
+TEST_F(ProgramPensioenWalk, TheYearOverviewCountsEachIncomeOnceAndTaxesItByTheShippedFigures)
+{
+    using namespace cijfers2026;
+    ASSERT_NO_FATAL_FAILURE(naarMaximaal());
+    ASSERT_NO_FATAL_FAILURE(vanMaximaalNaarResultaten());
+    auto *rsb = page<ResultaatScenarioBasePageControllerT>();
+    schermafdruk(QStringLiteral("-pensioen-rsb1"));
+
+    // The year table: from this year (2026) to the last month of the
+    // 30-year loan from 01-04-2027 (March 2057); its amounts with the
+    // thousands point.
+    QAbstractItemModel *jaren = rsb->Plane().Grid->Tabel()->model();
+    ASSERT_GT(jaren->rowCount(), 0) << rsb->Fout().toStdString();
+    EXPECT_TRUE(jaren->index(0, 0).data().toString().startsWith(QStringLiteral("2026")))
+        << jaren->index(0, 0).data().toString().toStdString();
+    EXPECT_TRUE(jaren->index(jaren->rowCount() - 1, 0).data().toString().startsWith(QStringLiteral("2057")))
+        << jaren->index(jaren->rowCount() - 1, 0).data().toString().toStdString();
+    EXPECT_EQ(jaren->rowCount(), 32);
+    int hypKolom = -1;
+    for (int k = 0; k < jaren->columnCount(); ++k)
+        if (jaren->headerData(k, Qt::Horizontal).toString() == QStringLiteral("Hyp."))
+            hypKolom = k;
+    ASSERT_GE(hypKolom, 0);
+    static const QRegularExpression metPunt(QStringLiteral("^[1-9][0-9]{0,2}(\\.[0-9]{3})+$"));
+    EXPECT_TRUE(metPunt.match(jaren->index(1, hypKolom).data().toString()).hasMatch())
+        << jaren->index(1, hypKolom).data().toString().toStdString();
+
+    // JR.1 of 2027 and of 2033, each on its income and its tax tab.
+    struct JaarT
+    {
+        QStringList inkomen;
+        QStringList belasting;
+    };
+    std::map<int, JaarT> gelezen;
+    const auto regels = [](QTableWidget &aGrid, int aJaar) {
+        QStringList uit;
+        int kolom = -1;
+        for (int k = 0; k < aGrid.columnCount(); ++k)
+            if (aGrid.item(0, k) && aGrid.item(0, k)->text() == QString::number(aJaar))
+                kolom = k;
+        for (int r = 1; r < aGrid.rowCount() && kolom >= 0; ++r) {
+            const QTableWidgetItem *label = aGrid.item(r, 1);
+            const QTableWidgetItem *cel = aGrid.item(r, kolom);
+            uit << (label ? label->text().trimmed() : QString()) + QLatin1Char('=') + (cel ? cel->text() : QString());
+        }
+        return uit;
+    };
+    ScopedFormRunnerT runner([&](QDialog &aVenster) {
+        QApplication::processEvents();
+        auto *venster = qobject_cast<TResultaatJaarOverzichtForm *>(&aVenster);
+        if (!venster)
+            return int(QDialog::Rejected);
+        for (int jaar : {2027, 2033}) {
+            venster->cxTrackBar1->setValue(jaar);
+            venster->pgctrl->setCurrentWidget(venster->tbshtInkomstenUitgaven);
+            QApplication::processEvents();
+            gelezen[jaar].inkomen = regels(*venster->grdInkomstenUitgavenOverzicht, jaar);
+            venster->pgctrl->setCurrentWidget(venster->tbshtBelasting);
+            QApplication::processEvents();
+            // The adviser opens the client's own-home line with a double
+            // click to see what it holds.
+            QTableWidget *grid = venster->grdBelastingOverzicht;
+            for (int r = 0; r < grid->rowCount(); ++r)
+                if (grid->item(r, 1) &&
+                    grid->item(r, 1)->text().trimmed() == QStringLiteral("Niet-Persoonlijke Inkomensbestanddelen")) {
+                    if (grid->item(r, 0) && grid->item(r, 0)->text().contains(QLatin1Char('+'))) {
+                        grid->setCurrentCell(r, 1);
+                        emit grid->cellDoubleClicked(r, 1);
+                        QApplication::processEvents();
+                    }
+                    break;
+                }
+            gelezen[jaar].belasting = regels(*grid, jaar);
+            const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+            if (!file.isEmpty())
+                venster->grab().save(QString(file).replace(QStringLiteral(".png"),
+                                                           QStringLiteral("-pensioen-jr1-%1.png").arg(jaar)));
+        }
+        return int(QDialog::Accepted);
+    });
+    qobject_cast<QPushButton *>(rsb->Plane().getForm().btnGetallen)->click();
+    run();
+    ASSERT_EQ(runner.shown(), QStringList{QStringLiteral("ResultaatJaarOverzichtForm")});
+    // The year comparison holds both runs to the loan's last year.
+    QStringList vergelijking;
+    {
+        ScopedFormRunnerT vergelijk([&](QDialog &aVenster) {
+            QApplication::processEvents();
+            auto *venster = qobject_cast<TResultaatJaarFormBase *>(&aVenster);
+            if (!venster)
+                return int(QDialog::Rejected);
+            venster->cxTrackBar1->setValue(2057);
+            venster->pgctrl->setCurrentWidget(venster->tbshtVermogen);
+            QApplication::processEvents();
+            vergelijking << venster->jaarEdit->text();
+            QTableWidget *grid = venster->grdVermogenOverzicht;
+            for (int r = 1; r < grid->rowCount(); ++r)
+                if (grid->item(r, 1) && grid->item(r, 1)->text().trimmed() == QStringLiteral("Huidige woning"))
+                    for (int k = 2; k < grid->columnCount(); ++k)
+                        vergelijking << (grid->item(r, k) ? grid->item(r, k)->text() : QString());
+            return int(QDialog::Accepted);
+        });
+        qobject_cast<QPushButton *>(rsb->Plane().getForm().btnVergelijk)->click();
+        run();
+    }
+    EXPECT_EQ(vergelijking, (QStringList{QStringLiteral("2057"), QStringLiteral("€ 430.000"), QStringLiteral("€ 430.000")}));
+
+    // A line of a person's part ("Cliënt" or "Partner", in that order) or of
+    // the income table, as an amount; NaN when it is not there.
+    const auto bedrag = [](const QStringList &aRegels, const QString &aRegel, int aDeel = 0) {
+        int deel = -1;
+        for (const QString &r : aRegels) {
+            if (r.startsWith(QStringLiteral("Cliënt=")) || r.startsWith(QStringLiteral("Partner=")))
+                ++deel;
+            if (std::max(deel, 0) == aDeel && r.section(QLatin1Char('='), 0, 0) == aRegel) {
+                QString tekst = r.section(QLatin1Char('='), 1);
+                tekst.remove(QStringLiteral("€")).remove(QLatin1Char('.')).remove(QLatin1Char(' '));
+                bool ok = false;
+                const double waarde = tekst.toDouble(&ok);
+                return ok ? waarde : std::nan("");
+            }
+        }
+        return std::nan("");
+    };
+    // The client's own-home line opened: what it adds and takes off.
+    const auto eigenWoning = [&bedrag](const QStringList &aRegels) {
+        const qsizetype van = aRegels.indexOf(QStringLiteral("Niet-Persoonlijke Inkomensbestanddelen="));
+        double som = 0;
+        for (qsizetype i = van + 1; van >= 0 && i < aRegels.size() && !aRegels[i].startsWith(QStringLiteral("Belastbaar"));
+             ++i) {
+            const QString naam = aRegels[i].section(QLatin1Char('='), 0, 0);
+            // A line of another year's split stands empty in this one.
+            const double waarde = bedrag(aRegels, naam);
+            if (!std::isnan(waarde))
+                som += naam.startsWith(QStringLiteral("BIJ")) ? waarde : -waarde;
+        }
+        return van >= 0 ? som : std::nan("");
+    };
+    const auto toon = [&gelezen](int aJaar) {
+        return (gelezen[aJaar].inkomen + gelezen[aJaar].belasting).join(QLatin1Char('|')).toStdString();
+    };
+    const double forfait = kForfait * 430000; // 1.505
+    const auto box1 = [](double aBelastbaar, double aPremieDeel) {
+        const double tarief1 = kTariefAOW1 + aPremieDeel * kAOWPremie1;
+        return std::min(aBelastbaar, kSchijf1Grens) * tarief1 + std::max(0.0, aBelastbaar - kSchijf1Grens) * kTarief2;
+    };
+
+    // 2027: every income for 12 months, the state pension with its holiday
+    // allowance one line (14.378,64).
+    {
+        const QStringList &ink = gelezen[2027].inkomen;
+        EXPECT_EQ(bedrag(ink, QStringLiteral("Loon cliënt")), 52000) << toon(2027);
+        EXPECT_EQ(bedrag(ink, QStringLiteral("Pensioen partner")), 15000) << toon(2027);
+        EXPECT_EQ(bedrag(ink, QStringLiteral("AOW partner")), std::round(kAOWSamen)) << toon(2027);
+        EXPECT_TRUE(std::isnan(bedrag(ink, QStringLiteral("AOW cliënt")))) << toon(2027);
+        const QStringList &bel = gelezen[2027].belasting;
+        // Anna takes the whole own-home line this year: the notional rental
+        // value of 430.000 x 0,35 % less the interest, and the lines add up.
+        EXPECT_EQ(bedrag(bel, QStringLiteral("BIJ : Eigenwoningforfait (100%)")), std::round(forfait)) << toon(2027);
+        const double eigen = eigenWoning(bel);
+        const double belastbaar = bedrag(bel, QStringLiteral("Belastbaar bedrag"));
+        EXPECT_NEAR(52000 + eigen, belastbaar, 1.0) << toon(2027);
+        EXPECT_NEAR(bedrag(bel, QStringLiteral("Subtotaal belasting box I")), box1(belastbaar, 1.0), 1.0) << toon(2027);
+        const double ahk = kAHKMax - kAHKAfbouw * (belastbaar - kAHKAfbouwVanaf);
+        const double ak = kAKMax - kAKAfbouw * (52000 - kAKAfbouwVanaf); // 5.268
+        EXPECT_NEAR(bedrag(bel, QStringLiteral("AF  : Algemene heffingskorting")), ahk, 1.0) << toon(2027);
+        EXPECT_NEAR(bedrag(bel, QStringLiteral("AF  : Arbeidskorting")), ak, 1.0) << toon(2027);
+        EXPECT_NEAR(bedrag(bel, QStringLiteral("Totaal belasting")), box1(belastbaar, 1.0) - ahk - ak, 2.0)
+            << toon(2027);
+        // Gerrit: pension and state pension at the rate above the
+        // state-pension age, his general and elderly credits: 1.621.
+        const double zijnInkomen = 15000 + kAOWSamen;
+        EXPECT_NEAR(bedrag(bel, QStringLiteral("Persoonlijke Inkomensbestanddelen"), 1), zijnInkomen, 1.0) << toon(2027);
+        EXPECT_NEAR(bedrag(bel, QStringLiteral("Subtotaal belasting box I"), 1), box1(zijnInkomen, 0.0), 1.0)
+            << toon(2027);
+        EXPECT_NEAR(bedrag(bel, QStringLiteral("Totaal belasting"), 1),
+                    box1(zijnInkomen, 0.0) - kAHKMaxAOW - kOuderenkorting, 1.0)
+            << toon(2027);
+    }
+
+    // 2033, the year her state pension starts (01-05-2033, 67 years and 3
+    // months after 03-02-1966): her salary for January to April, her state
+    // pension for May to December, 12 months together; the state-pension
+    // premium for 4 months.
+    {
+        const QStringList &ink = gelezen[2033].inkomen;
+        const double salaris = 52000.0 * 4 / 12;   // 17.333
+        const double aow = kAOWSamen * 8 / 12;     // 9.586
+        EXPECT_EQ(bedrag(ink, QStringLiteral("Loon cliënt")), std::round(salaris)) << toon(2033);
+        EXPECT_EQ(bedrag(ink, QStringLiteral("AOW cliënt")), std::round(aow)) << toon(2033);
+        EXPECT_EQ(bedrag(ink, QStringLiteral("Pensioen partner")), 15000) << toon(2033);
+        EXPECT_EQ(bedrag(ink, QStringLiteral("AOW partner")), std::round(kAOWSamen)) << toon(2033);
+        const QStringList &bel = gelezen[2033].belasting;
+        EXPECT_NEAR(bedrag(bel, QStringLiteral("Persoonlijke Inkomensbestanddelen")), salaris + aow, 1.0) << toon(2033);
+        const double eigen = eigenWoning(bel);
+        const double belastbaar = bedrag(bel, QStringLiteral("Belastbaar bedrag"));
+        EXPECT_NEAR(salaris + aow + eigen, belastbaar, 1.0) << toon(2033);
+        const double premie = 4.0 / 12;
+        const double boxI = box1(belastbaar, premie); // 23,82 % in the first bracket
+        EXPECT_NEAR(bedrag(bel, QStringLiteral("Subtotaal belasting box I")), boxI, 1.0) << toon(2033);
+        // The credits of the months before and after the state-pension date,
+        // and the elderly credit of the whole year.
+        const double ahk = premie * kAHKMax + (1 - premie) * kAHKMaxAOW;                 // 2.076
+        const double ak = premie * (kAKBasis2 + kAKPct2 * (salaris - kAKGrens1)) +
+                          (1 - premie) * (kAKBasis2AOW + kAKPct2AOW * (salaris - kAKGrens1)); // 1.773
+        EXPECT_NEAR(bedrag(bel, QStringLiteral("AF  : Algemene heffingskorting")), ahk, 1.0) << toon(2033);
+        EXPECT_NEAR(bedrag(bel, QStringLiteral("AF  : Arbeidskorting")), ak, 1.0) << toon(2033);
+        EXPECT_NEAR(bedrag(bel, QStringLiteral("AF  : Ouderenkorting")), kOuderenkorting, 1.0) << toon(2033);
+        // The credits take the whole of the box-I tax: no tax is left, and
+        // never less than none.
+        EXPECT_EQ(bedrag(bel, QStringLiteral("Totaal belasting")), std::max(0.0, std::round(boxI - ahk - ak - kOuderenkorting)))
+            << toon(2033);
+        const double zijnBelastbaar = bedrag(bel, QStringLiteral("Belastbaar bedrag"), 1);
+        EXPECT_NEAR(bedrag(bel, QStringLiteral("Totaal belasting"), 1),
+                    box1(zijnBelastbaar, 0.0) - kAHKMaxAOW - kOuderenkorting, 1.0)
+            << toon(2033);
+    }
+}
+
+// The scenarios of the advice, from the dossier page's scenario node: after
+// Anna's death (1 January 2028) Gerrit keeps his pension and gets the state
+// pension of a single person, (15.000 + (1.637,57 + 106,55) x 12) / 12 =
+// € 2.994 a month, and their net disposable income stays well above 0; in
+// her disability no year's net disposable income is negative.
+TEST_F(ProgramPensioenWalk, AfterTheClientsDeathOrDisabilityTheHouseholdKeepsItsIncome)
+{
+    ASSERT_NO_FATAL_FAILURE(naarMaximaal());
+    ASSERT_NO_FATAL_FAILURE(vanMaximaalNaarResultaten());
+    dialogs.addAnswer(IDYES);
+    wizard->View()->HomeButton()->click();
+    run();
+    pick(DossierNode::kScenarioAdvies);
+    ASSERT_TRUE(wizard->View()->ForwardButton()->isEnabled()) << meldingenVan(*this).toStdString();
+    forward();
+    auto *rsb = page<ResultaatScenarioBasePageControllerT>();
+    ASSERT_NE(rsb, nullptr) << meldingenVan(*this).toStdString();
+    auto *scenario = qobject_cast<QComboBox *>(rsb->Plane().getForm().Controls().find(QStringLiteral("cmbScenarioKeuze")));
+    ASSERT_NE(scenario, nullptr);
+    // A column of the year table by its caption, as amounts by year.
+    const auto kolom = [rsb](const QString &aKop) {
+        std::map<int, double> uit;
+        QAbstractItemModel *m = rsb->Plane().Grid->Tabel()->model();
+        for (int k = 0; k < m->columnCount(); ++k) {
+            if (m->headerData(k, Qt::Horizontal).toString() != aKop)
+                continue;
+            for (int r = 0; r < m->rowCount(); ++r)
+                uit[m->index(r, 0).data().toString().left(4).toInt()] =
+                    m->index(r, k).data().toString().remove(QLatin1Char('.')).toDouble();
+        }
+        return uit;
+    };
+    for (const QString &soort : {QStringLiteral("Overlijden"), QStringLiteral("Arbeidsongeschiktheid")}) {
+        const int index = scenario->findText(soort);
+        ASSERT_GE(index, 0) << soort.toStdString();
+        scenario->setCurrentIndex(index);
+        run();
+        ASSERT_NE(rsb->Resultaten(), nullptr) << soort.toStdString() << rsb->Fout().toStdString();
+        schermafdruk(QStringLiteral("-pensioen-") + soort.toLower());
+        const std::map<int, double> nbi = kolom(QStringLiteral("NBI"));
+        ASSERT_GE(nbi.size(), 30u) << soort.toStdString();
+        for (const auto &[jaar, bedrag] : nbi)
+            EXPECT_GT(bedrag, 0) << soort.toStdString() << " " << jaar;
+        if (soort == QStringLiteral("Overlijden")) {
+            const std::map<int, double> partner = kolom(QStringLiteral("Totaal ink. partner"));
+            EXPECT_EQ(partner.at(2028), std::round((15000 + (1637.57 + 106.55) * 12) / 12)) << soort.toStdString();
+            EXPECT_EQ(kolom(QStringLiteral("Totaal ink. client")).at(2028), 0);
+            EXPECT_GT(nbi.at(2028), 1000);
+        }
+    }
+}
+
+// The documents of the walk made on the tab "Rapportage" and read as PDF:
+// the advice report lists each income once, the state pension with its
+// holiday allowance as one amount and the pension on its own line; the
+// columns overview (the appendix year table) runs to the loan's last year,
+// its amounts with the thousands point and each header saying gross or net
+// once.
+// The LibreOffice conversions keep it beside the PDF walk of the documents,
+// out of the shards (its suite is named DISABLED_).
+class DISABLED_ProgramDocumentenPdfPensioen : public ProgramPensioenWalk
+{
+};
+
+TEST_F(DISABLED_ProgramDocumentenPdfPensioen, TheDocumentsReadAsPdfShowEachIncomeOnceAndTheYearsToTheLoansEnd)
+{
+    const LibreOfficeT office;
+    if (!office.Installed() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        TARVO_SKIP_OR_FAIL_IN_CI("LibreOffice (soffice) or pdftotext (poppler-utils) is not installed");
+    ASSERT_NO_FATAL_FAILURE(naarMaximaal());
+    ASSERT_NO_FATAL_FAILURE(vanMaximaalNaarResultaten());
+    selectTab(tabRapportage);
+    auto *soort = page<SoortDocumentSelectorPageControllerT>();
+    ASSERT_NE(soort, nullptr) << meldingenVan(*this).toStdString();
+    soort->Plane().getForm().cxButton1->click();
+    forward();
+    auto *generatie = page<ResultaatRapportGeneratiePageControllerT>();
+    ASSERT_NE(generatie, nullptr) << meldingenVan(*this).toStdString();
+    generatie->Plane().getForm().btnAll->click();
+    forward();
+    auto *overzicht = page<ResultaatRapportenPageControllerT>();
+    ASSERT_NE(overzicht, nullptr) << meldingenVan(*this).toStdString();
+    QString advies, kolommen;
+    QTreeWidget *lijst = overzicht->Plane().getForm().lstvwBestanden;
+    for (int i = 0; i < lijst->topLevelItemCount(); ++i) {
+        const QString pad = overzicht->PadVan(i);
+        if (pad.endsWith(QStringLiteral("] Adviesrapport.docx")))
+            advies = pad;
+        if (pad.endsWith(QStringLiteral("] Kolommen overzicht.docx")))
+            kolommen = pad;
+    }
+    ASSERT_FALSE(advies.isEmpty());
+    ASSERT_FALSE(kolommen.isEmpty());
+
+    const QString bewaren = qEnvironmentVariable("TARVO_PDF_BEWAREN");
+    QTemporaryDir tijdelijk;
+    const QString map = bewaren.isEmpty() ? tijdelijk.path() : bewaren;
+    const auto alsTekst = [&](const QString &aDocx) {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                              office.ConvertToPdf(aDocx, map), QStringLiteral("-")});
+        EXPECT_TRUE(p.waitForFinished(60000) && p.exitCode() == 0) << aDocx.toStdString();
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+
+    // The advice report: one line of each income in the year of her state
+    // pension, the state pension of a person with a partner as one amount.
+    const QString rapport = alsTekst(advies);
+    const QStringList regels = rapport.split(QLatin1Char('\n'));
+    // The incomes table: a line a year and a month for each income, the
+    // state pension of a person with a partner (1.122,12 + 76,10) x 12.
+    for (const char *inkomen : {"Pensioen partner\\s+€ 15\\.000\\s+€ 1\\.250$", "AOW partner\\s+€ 14\\.379\\s+€ 1\\.198$"})
+        EXPECT_EQ(regels.filter(QRegularExpression(QStringLiteral("^") + QString::fromUtf8(inkomen))).size(), 1)
+            << inkomen << '\n' << rapport.toStdString();
+    // The year of her state pension: each income once, hers for 8 months.
+    for (const char *inkomen : {"AOW cliënt\\s+€ 9\\.586", "Pensioen partner\\s+€ 15\\.000", "AOW partner\\s+€ 14\\.379"})
+        EXPECT_EQ(regels.filter(QRegularExpression(QStringLiteral("^\\s+") + QString::fromUtf8(inkomen))).size(), 1)
+            << inkomen << '\n' << rapport.toStdString();
+    // Its year table runs to 2057, the year the debt is paid off.
+    EXPECT_FALSE(regels.filter(QRegularExpression(QStringLiteral("^\\s*2057\\s+€ [0-9.]+\\s+€"))).isEmpty())
+        << rapport.toStdString();
+    EXPECT_TRUE(regels.filter(QRegularExpression(QStringLiteral("^\\s*2058\\s+€"))).isEmpty()) << rapport.toStdString();
+    EXPECT_FALSE(rapport.contains(QStringLiteral("€ 913"))) << "the holiday allowance as an income of its own";
+    EXPECT_FALSE(rapport.contains(QStringLiteral("€ 860")));
+
+    // The columns overview: the year rows from 2026 to 2057, as its
+    // introduction says.
+    const QString tabel = alsTekst(kolommen);
+    const QStringList rijen = tabel.split(QLatin1Char('\n'));
+    EXPECT_TRUE(tabel.contains(QStringLiteral("Scenario's over 32 jaar"))) << tabel.toStdString();
+    EXPECT_FALSE(rijen.filter(QRegularExpression(QStringLiteral("^\\s*2026 \\(60/68\\)"))).isEmpty()) << tabel.toStdString();
+    EXPECT_FALSE(rijen.filter(QRegularExpression(QStringLiteral("^\\s*2057 \\(91/99\\)"))).isEmpty()) << tabel.toStdString();
+    EXPECT_TRUE(rijen.filter(QRegularExpression(QStringLiteral("^\\s*2058 "))).isEmpty()) << tabel.toStdString();
+    EXPECT_TRUE(tabel.contains(QStringLiteral("Last hyp./huur (bruto)"))) << tabel.toStdString();
+    EXPECT_FALSE(tabel.contains(QRegularExpression(QStringLiteral("\\((bruto|netto)\\)\\s*\\((Bruto|Netto)\\)"))))
+        << tabel.toStdString();
+    // No amount of four figures or more without its thousands point.
+    const QRegularExpression kaal(QStringLiteral("(^|\\s)-?[0-9]{4,}(\\s|$)"));
+    for (const QString &rij : rijen.filter(QRegularExpression(QStringLiteral("^\\s*20[2-5][0-9] \\("))))
+        EXPECT_FALSE(QString(rij).remove(QRegularExpression(QStringLiteral("^\\s*20[2-5][0-9] \\([0-9/]+\\)")))
+                         .contains(kaal))
+            << rij.toStdString();
 }
 
 // The other kinds of calculation, each from the dashboard's own button (or,

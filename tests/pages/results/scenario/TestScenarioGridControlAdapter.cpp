@@ -84,7 +84,7 @@ TEST(ScenarioGridControlAdapter, ShowsTheHandlersTableWithItsLayout)
     ASSERT_EQ(handler.gridKolommen()[size_t(GridKolom::Hypotheek)].nummer, GridKolom::Hypotheek);
     ASSERT_EQ(tabel->model()->rowCount(), 3);
     EXPECT_EQ(adapter.GetRawCellText(GridKolom::JaarLeeftijd, 2), QStringLiteral("2028 (45)"));
-    EXPECT_EQ(adapter.GetRawCellText(GridKolom::Hypotheek, 1), QStringLiteral("2201"));
+    EXPECT_EQ(adapter.GetRawCellText(GridKolom::Hypotheek, 1), QStringLiteral("2.201"));
 
     for (int i = 0; i < handler.kolomAantal(); ++i)
         EXPECT_EQ(tabel->isColumnHidden(i), !handler.gridKolommen()[size_t(i)].zichtbaar) << i;

@@ -49,7 +49,10 @@ TEST_F(ScenarioTabelReferentie, APlainHandlerOnTheDeathEngineGivesItsCellsAChart
     ASSERT_EQ(handler.rijAantal(), e->getRowCount());
     for (int rij = 0; rij < handler.rijAantal(); ++rij)
         for (int i = 0; i < handler.kolomAantal(); ++i)
-            ASSERT_EQ(handler.gridCel(i, rij), e->getRowItems(rij).getCelWaarde(handler.gridKolommen()[size_t(i)].nummer))
+            ASSERT_EQ(handler.gridCel(i, rij),
+                      ResultaatScenarioBaseEngineColumnHandlerT::getCelTekst(
+                          handler.gridKolommen()[size_t(i)].nummer,
+                          e->getRowItems(rij).getCelWaarde(handler.gridKolommen()[size_t(i)].nummer)))
                 << rij << " " << i;
     EXPECT_EQ(handler.gridCel(0, 0), QStringLiteral("2026"));
 
