@@ -18,6 +18,7 @@
 #include "calculation/maximum/BlackboxMaximaal.h"
 #include "ui/controls/FormRunner.h"
 #include "ui/controls/TarvoShowMessage.h"
+#include "pages/construction/INGRenteToolKoppeling.h"
 #include "pages/inventory/AdresHulp.h"
 
 #include <QDesktopServices>
@@ -131,7 +132,12 @@ bool ToonKantoorInstellingen(QWidget *aParent)
         return false;
     KantoorDatabaseOpslagT opslag(*database);
     KantoorControllerT controller(ProgramKantoorDiensten(opslag), aParent);
-    return controller.wijzigKantoor();
+    if (!controller.wijzigKantoor())
+        return false;
+    // The rate tool's relay and key as now stored, without a restart: start-up
+    // installed the client for the settings it found then.
+    InstalleerINGRenteTool();
+    return true;
 }
 
 namespace {

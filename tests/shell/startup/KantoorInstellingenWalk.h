@@ -1,0 +1,69 @@
+#pragma once
+
+// The adviser sets up an outside party as a new office does: from the
+// browse window's "I&nstellingen|&Kantoor" into the office settings, on
+// each field's tab, the text typed key by key, OK. The walks use it where
+// a party's address is the only thing the test must give (its stand-in
+// runs on a free port). The adviser is logged in as the administrator the
+// installation made ("Admin"), who alone sees the menu item.
+
+#include "shell/browse/BrowseForm.h"
+#include "shell/office/KantoorInstellingenForm.h"
+#include "ui/controls/FormRunner.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace kantoor_walk {
+
+struct InvoerT
+{
+    QLineEdit *TfrmKantoorInstellingen::*veld;
+    QString tekst;
+};
+
+// True when the dialog opened from the menu and stored what was typed.
+inline bool typInKantoorInstellingen(TbrowseForm &aBrowse, const std::vector<InvoerT> &someInvoer)
+{
+    QAction *item = aBrowse.action(QStringLiteral("I&nstellingen"), QStringLiteral("&Kantoor"));
+    EXPECT_NE(item, nullptr);
+    if (!item || !item->isVisible() || !item->isEnabled()) {
+        ADD_FAILURE() << "the office settings are not on the menu";
+        return false;
+    }
+    bool opgeslagen = false;
+    ScopedFormRunnerT runner([&](QDialog &aForm) {
+        auto *form = qobject_cast<TfrmKantoorInstellingen *>(&aForm);
+        if (!form)
+            return aForm.result();
+        form->show();
+        for (const InvoerT &invoer : someInvoer) {
+            QLineEdit *veld = form->*invoer.veld;
+            for (int i = 0; i < form->pageControl->count(); ++i)
+                if (form->pageControl->widget(i)->isAncestorOf(veld))
+                    form->pageControl->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(veld->isVisible() && veld->isEnabled()) << veld->objectName().toStdString();
+            veld->setFocus();
+            veld->selectAll();
+            QTest::keyClick(veld, Qt::Key_Delete);
+            QTest::keyClicks(veld, invoer.tekst);
+        }
+        form->btnOK->click();
+        opgeslagen = form->result() == QDialog::Accepted;
+        return form->result();
+    });
+    item->trigger();
+    EXPECT_EQ(runner.shown(), QStringList{QStringLiteral("TfrmKantoorInstellingen")});
+    return opgeslagen;
+}
+
+} // namespace kantoor_walk
