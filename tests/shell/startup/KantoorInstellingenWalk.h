@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -30,8 +31,22 @@ struct InvoerT
     QString tekst;
 };
 
-// True when the dialog opened from the menu and stored what was typed.
-inline bool typInKantoorInstellingen(TbrowseForm &aBrowse, const std::vector<InvoerT> &someInvoer)
+using KeuzeT = QRadioButton *TfrmKantoorInstellingen::*;
+
+// Shows the tab that holds aVeld.
+inline void naarTabVan(TfrmKantoorInstellingen &aForm, QWidget *aVeld)
+{
+    for (int i = 0; i < aForm.pageControl->count(); ++i)
+        if (aForm.pageControl->widget(i)->isAncestorOf(aVeld))
+            aForm.pageControl->setCurrentIndex(i);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(aVeld->isVisible() && aVeld->isEnabled()) << aVeld->objectName().toStdString();
+}
+
+// True when the dialog opened from the menu and stored what was typed and
+// the choices clicked.
+inline bool typInKantoorInstellingen(TbrowseForm &aBrowse, const std::vector<InvoerT> &someInvoer,
+                                     const std::vector<KeuzeT> &someKeuzes = {})
 {
     QAction *item = aBrowse.action(QStringLiteral("I&nstellingen"), QStringLiteral("&Kantoor"));
     EXPECT_NE(item, nullptr);
@@ -47,15 +62,17 @@ inline bool typInKantoorInstellingen(TbrowseForm &aBrowse, const std::vector<Inv
         form->show();
         for (const InvoerT &invoer : someInvoer) {
             QLineEdit *veld = form->*invoer.veld;
-            for (int i = 0; i < form->pageControl->count(); ++i)
-                if (form->pageControl->widget(i)->isAncestorOf(veld))
-                    form->pageControl->setCurrentIndex(i);
-            QCoreApplication::processEvents();
-            EXPECT_TRUE(veld->isVisible() && veld->isEnabled()) << veld->objectName().toStdString();
+            naarTabVan(*form, veld);
             veld->setFocus();
             veld->selectAll();
             QTest::keyClick(veld, Qt::Key_Delete);
             QTest::keyClicks(veld, invoer.tekst);
+        }
+        for (KeuzeT keuze : someKeuzes) {
+            QRadioButton *knop = form->*keuze;
+            naarTabVan(*form, knop);
+            QTest::mouseClick(knop, Qt::LeftButton, {}, QPoint(4, knop->height() / 2));
+            EXPECT_TRUE(knop->isChecked()) << knop->objectName().toStdString();
         }
         form->btnOK->click();
         opgeslagen = form->result() == QDialog::Accepted;

@@ -25,12 +25,14 @@
 #include <QPushButton>
 #include <QSslConfiguration>
 
+#include <functional>
 #include <memory>
 
 #include "tests/hdn/exchange/FtpTestServer.h"
 #include "tests/shell/LoopbackHttpServer.h"
 #include "tests/shell/startup/ConstructieWalk.h"
 #include "tests/shell/startup/EigenMachineInstellingen.h"
+#include "tests/shell/startup/KantoorInstellingenWalk.h"
 #include "tests/shell/startup/ProgramVoorzieningenTest.h"
 #include "tests/support/StandinDienst.h"
 #include "tests/support/TestSupport.h"
@@ -56,6 +58,9 @@ RegistryT taxatieInstellingen()
 class ProgramTaxatieAanvragen : public ProgramVoorzieningenTest
 {
 protected:
+    // The administrator of the new office: the office settings are his.
+    ProgramTaxatieAanvragen() { gebruiker = QStringLiteral("Admin"); }
+
     void SetUp() override
     {
         // The valuation hosts live in the local machine's settings: this
@@ -81,8 +86,9 @@ protected:
         QSslConfiguration::setDefaultConfiguration(c);
     }
 
-    // The reference purchase with the route, opened on the tab "Taxatie".
-    template <class P> P *naarTaxatie(int aTaxatieVia)
+    // The reference purchase with the route, opened on the tab "Taxatie";
+    // aInBrowse is what the adviser does in the browse window first.
+    template <class P> P *naarTaxatie(int aTaxatieVia, const std::function<void()> &aInBrowse = {})
     {
         start(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"),
               [aTaxatieVia](NewDossierDataT &dossier) {
@@ -94,6 +100,8 @@ protected:
                   klant.HOTelefoonNrPrive.setValue(QStringLiteral("06-12345678"));
                   klant.HOEMailAdres.setValue(QStringLiteral("devries@example.nl"));
               });
+        if (aInBrowse)
+            aInBrowse();
         openFromBrowse();
         wizard->View()->resize(1280, 900);
         // The tab "Taxatie" comes with the adviser's HDN check, on the
@@ -167,7 +175,8 @@ TEST_F(ProgramTaxatieAanvragen, NTSRequestGoesToTheFtpServer)
 // The demonstration office's request, as the first start left the office:
 // to the demonstration FTP server (standins/si-ftp) its registration names,
 // with the password it keeps in the secret store. Only the port is the
-// test's: the server runs on a free one.
+// adviser's: the server runs on a free one, which he types on the office
+// settings' tab "Taxatie".
 TEST_F(ProgramTaxatieAanvragen, TheDemonstrationOfficesNTSRequestLandsOnTheDemonstrationServer)
 {
     standintest::StandinDienstT dienst(QStringLiteral("standins/si-ftp"));
@@ -177,9 +186,13 @@ TEST_F(ProgramTaxatieAanvragen, TheDemonstrationOfficesNTSRequestLandsOnTheDemon
     RegistryT r = taxatieInstellingen();
     EXPECT_EQ(r.readString(QStringLiteral("NTSHost")).value_or(QString()), QStringLiteral("127.0.0.1"))
         << "the registration names the demonstration server";
-    r.writeInteger(QStringLiteral("NTSPoort"), dienst.poort());
 
-    auto *nts = naarTaxatie<NTSPageControllerT>(2);
+    auto *nts = naarTaxatie<NTSPageControllerT>(2, [&] {
+        EXPECT_TRUE(kantoor_walk::typInKantoorInstellingen(
+            *browse->form(), {{&TfrmKantoorInstellingen::edtNTSPoort, QString::number(dienst.poort())}}))
+            << dialogs.texts().join('|').toStdString();
+        EXPECT_EQ(LeesNTSFtpServer(SecretStoreT::instance()).poort, dienst.poort());
+    });
     ASSERT_NE(nts, nullptr) << dialogs.texts().join('|').toStdString();
     NTSViewPlaneT &p = nts->Plane();
     vink(*p.AanvragenNTS, true);
