@@ -115,6 +115,27 @@ protected:
         return page<P>();
     }
 
+    // The adviser asks NTS for the valuation: the seller's broker, the kind
+    // and the fee typed, then "Versturen"; whatever the office lacks is
+    // asked or told first, every question yes.
+    void vraagNTSAan(NTSViewPlaneT &p)
+    {
+        vink(*p.AanvragenNTS, true);
+        typ(*p.NaamVerkMak, QStringLiteral("Makelaardij Noord"));
+        typ(*p.PlaatsVerkMak, QStringLiteral("Zwolle"));
+        typ(*p.TelVerkMak, QStringLiteral("038-1234567"));
+        p.TypeTax->SetValue(0);
+        p.TypeTax->DoChange();
+        p.Promillage->SetValue(4);
+        p.Promillage->DoChange();
+        ASSERT_TRUE(p.Form().btnVersturen->isEnabled());
+        dialogs.clear();
+        for (int i = 0; i < 6; ++i)
+            dialogs.addAnswer(IDYES);
+        p.Form().btnVersturen->click();
+        run();
+    }
+
     bool opTabTaxatie(QWidget *aVeld) const
     {
         return wizard->View()->Tabs()->widget(tabNTS)->isAncestorOf(aVeld);
@@ -149,21 +170,7 @@ TEST_F(ProgramTaxatieAanvragen, NTSRequestGoesToTheFtpServer)
     EXPECT_FALSE(p.Form().btnVersturen->isEnabled()) << "not through NTS yet";
     schermafdruk(QStringLiteral("-nts"));
 
-    vink(*p.AanvragenNTS, true);
-    typ(*p.NaamVerkMak, QStringLiteral("Makelaardij Noord"));
-    typ(*p.PlaatsVerkMak, QStringLiteral("Zwolle"));
-    typ(*p.TelVerkMak, QStringLiteral("038-1234567"));
-    p.TypeTax->SetValue(0);
-    p.TypeTax->DoChange();
-    p.Promillage->SetValue(4);
-    p.Promillage->DoChange();
-    ASSERT_TRUE(p.Form().btnVersturen->isEnabled());
-    dialogs.clear();
-    // Whatever the office lacks is asked or told first; every question yes.
-    for (int i = 0; i < 6; ++i)
-        dialogs.addAnswer(IDYES);
-    p.Form().btnVersturen->click();
-    run();
+    ASSERT_NO_FATAL_FAILURE(vraagNTSAan(p));
     EXPECT_TRUE(dialogs.texts().contains(NTSTeksten::kBevestiging)) << dialogs.texts().join('|').toStdString();
     EXPECT_TRUE(dialogs.texts().contains(NTSTeksten::kGelukt)) << dialogs.texts().join('|').toStdString();
     const QStringList op = QDir(ftp.root()).entryList(QDir::Files);
@@ -195,20 +202,7 @@ TEST_F(ProgramTaxatieAanvragen, TheDemonstrationOfficesNTSRequestLandsOnTheDemon
     });
     ASSERT_NE(nts, nullptr) << dialogs.texts().join('|').toStdString();
     NTSViewPlaneT &p = nts->Plane();
-    vink(*p.AanvragenNTS, true);
-    typ(*p.NaamVerkMak, QStringLiteral("Makelaardij Noord"));
-    typ(*p.PlaatsVerkMak, QStringLiteral("Zwolle"));
-    typ(*p.TelVerkMak, QStringLiteral("038-1234567"));
-    p.TypeTax->SetValue(0);
-    p.TypeTax->DoChange();
-    p.Promillage->SetValue(4);
-    p.Promillage->DoChange();
-    ASSERT_TRUE(p.Form().btnVersturen->isEnabled());
-    dialogs.clear();
-    for (int i = 0; i < 6; ++i)
-        dialogs.addAnswer(IDYES);
-    p.Form().btnVersturen->click();
-    run();
+    ASSERT_NO_FATAL_FAILURE(vraagNTSAan(p));
     EXPECT_TRUE(dialogs.texts().contains(NTSTeksten::kGelukt)) << dialogs.texts().join('|').toStdString();
     const QDir map(PlatformPathsT::userDataFolder() + QStringLiteral("demonstratie-ftp/NTS"));
     const QStringList op = map.entryList({QStringLiteral("Tarvo-*.xml")}, QDir::Files);
