@@ -28,6 +28,31 @@
 
 using namespace kantoortest;
 
+namespace {
+
+// The settings beside a program folder of the test's own, for as long as
+// it lives.
+class EigenProgrammaMapT
+{
+public:
+    EigenProgrammaMapT() { PlatformPathsT::setProgramFile(QDir(fMap.path()).filePath(QStringLiteral("tarvo"))); }
+    ~EigenProgrammaMapT() { PlatformPathsT::setProgramFile(QString()); }
+    EigenProgrammaMapT(const EigenProgrammaMapT &) = delete;
+    EigenProgrammaMapT &operator=(const EigenProgrammaMapT &) = delete;
+
+private:
+    QTemporaryDir fMap;
+};
+
+// The value aNaam under the product key's aSleutel; "<geen>" when absent.
+QString lees(const char *aSleutel, const char *aNaam)
+{
+    const RegistryT reg(ProductRegistryRoot(), QString::fromLatin1(TarvoProductKey) + QLatin1String(aSleutel), false);
+    return reg.readString(QLatin1String(aNaam)).value_or(QStringLiteral("<geen>"));
+}
+
+} // namespace
+
 TEST(KantoorController, ShowsItsTabsInOrderWithTheOfficeCodeReadOnly)
 {
     ScriptedDialogServiceT dialogs;
@@ -109,17 +134,7 @@ TEST(KantoorController, LoadsEveryFieldAndStoresItBackOnOk)
 // changed, where the clients read them.
 TEST(KantoorController, TheServiceAddressesLoadFromAndStoreToTheWorkstationSettings)
 {
-    // The settings beside a program folder of the test's own.
-    QTemporaryDir map;
-    struct ProgrammaMapT
-    {
-        explicit ProgrammaMapT(const QString &aMap) { PlatformPathsT::setProgramFile(QDir(aMap).filePath(QStringLiteral("tarvo"))); }
-        ~ProgrammaMapT() { PlatformPathsT::setProgramFile(QString()); }
-    } programma(map.path());
-    const auto lees = [](const char *aSleutel, const char *aNaam) {
-        const RegistryT reg(ProductRegistryRoot(), QString::fromLatin1(TarvoProductKey) + QLatin1String(aSleutel), false);
-        return reg.readString(QLatin1String(aNaam)).value_or(QStringLiteral("<geen>"));
-    };
+    const EigenProgrammaMapT programma;
     {
         RegistryT reg(ProductRegistryRoot(), QString::fromLatin1(TarvoProductKey) + QStringLiteral("Taxatie"), true);
         ASSERT_TRUE(reg.writeString(QStringLiteral("FitrexHost"), QStringLiteral("http://127.0.0.1:48340")));
@@ -167,16 +182,7 @@ TEST(KantoorController, TheServiceAddressesLoadFromAndStoreToTheWorkstationSetti
 // file in clear.
 TEST(KantoorController, EveryPartysSettingIsTypedKeptAndReadByItsClient)
 {
-    QTemporaryDir map;
-    struct ProgrammaMapT
-    {
-        explicit ProgrammaMapT(const QString &aMap) { PlatformPathsT::setProgramFile(QDir(aMap).filePath(QStringLiteral("tarvo"))); }
-        ~ProgrammaMapT() { PlatformPathsT::setProgramFile(QString()); }
-    } programma(map.path());
-    const auto lees = [](const char *aSleutel, const char *aNaam) {
-        const RegistryT reg(ProductRegistryRoot(), QString::fromLatin1(TarvoProductKey) + QLatin1String(aSleutel), false);
-        return reg.readString(QLatin1String(aNaam)).value_or(QStringLiteral("<geen>"));
-    };
+    const EigenProgrammaMapT programma;
     struct VeldT
     {
         QLineEdit *TfrmKantoorInstellingen::*edit;
