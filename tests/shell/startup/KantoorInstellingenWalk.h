@@ -74,6 +74,12 @@ inline bool typInKantoorInstellingen(TbrowseForm &aBrowse, const std::vector<Inv
             QTest::mouseClick(knop, Qt::LeftButton, {}, QPoint(4, knop->height() / 2));
             EXPECT_TRUE(knop->isChecked()) << knop->objectName().toStdString();
         }
+        // The last tab typed on, as a picture beside TARVO_PAGES_SCREENSHOT.
+        if (const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT"); !file.isEmpty()) {
+            const QString tab = form->pageControl->tabText(form->pageControl->currentIndex()).replace(' ', '-');
+            EXPECT_TRUE(form->grab().save(
+                QString(file).replace(QStringLiteral(".png"), QStringLiteral("-kantoor-") + tab + QStringLiteral(".png"))));
+        }
         form->btnOK->click();
         opgeslagen = form->result() == QDialog::Accepted;
         return form->result();
