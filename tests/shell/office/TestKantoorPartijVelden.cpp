@@ -325,6 +325,13 @@ TEST_P(KantoorPartijVeld, IsTypedKeptUsedByItsClientAndNoSecretIsInAFile)
             (f.*edit)->setText(tekst);
         EXPECT_TRUE(f.chkbxUnigarantTLS->isChecked());
     }));
+    // On disk, where the next start reads it: the settings file, or for a
+    // password only the secret store.
+    if (rij.edit && !rij.geheim) {
+        QFile instellingen(RegistryRootFile(ProductRegistryRoot()));
+        ASSERT_TRUE(instellingen.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(instellingen.readAll().contains(goed.toUtf8())) << goed.toStdString();
+    }
     // The next start's dialog shows it.
     ASSERT_TRUE(dialoog([&](TfrmKantoorInstellingen &f) {
         if (rij.edit) {
