@@ -33,6 +33,9 @@ if ! luistert "$uws"; then
   wacht "$uws"
 fi
 ftp=$(poort si-ftp)
+# A server there belongs to another home, whose password the run cannot
+# read: the work run of another tree on this machine ends within seconds.
+for _ in $(seq 300); do luistert "$ftp" || break; sleep 0.1; done
 if luistert "$ftp"; then
   echo "werkproef-bouwmap: port $ftp of si-ftp is taken by a server of another home; the upload step cannot log in there" >&2
   exit 1
