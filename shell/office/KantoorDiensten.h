@@ -122,9 +122,11 @@ struct KantoorBeheerDienstenT
     KtoBeheerAccountT ktoBeheer;
     QString ktoWebsite;
 
-    // The demo account of the credit-check service's test server.
+    // The user name of the credit-check service's test server's demo
+    // account (its password lives in the secret store only), and where the
+    // one the adviser typed for it is kept.
     QString edrDemoGebruiker;
-    QString edrDemoWachtwoord;
+    std::function<void(const QString &aGebruiker)> zetEdrDemoGebruiker;
 
     // The folder of the logos ("logo.ico", "logo_uitvoer.bmp", ...), with a
     // trailing "/", and the output folder the picker starts in.
@@ -137,7 +139,6 @@ struct KantoorBeheerDienstenT
 // Names of the installation settings the program reads.
 namespace KantoorInstellingNamen {
 inline const QString kEdrDemoGebruiker = QStringLiteral("EDRDemoGebruiker");
-inline const QString kEdrDemoWachtwoord = QStringLiteral("EDRDemoWachtwoord");
 inline const QString kKtoBeheerGebruiker = QStringLiteral("KTOBeheerGebruiker");
 inline const QString kKtoBeheerWachtwoord = QStringLiteral("KTOBeheerWachtwoord");
 inline const QString kKtoMasterId = QStringLiteral("KTOMasterId");

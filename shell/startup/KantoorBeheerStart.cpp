@@ -111,10 +111,13 @@ KantoorBeheerDienstenT ProgramKantoorDiensten(KantoorOpslagT &anOpslag)
     // is not available.
     if (!SYDAdres().isEmpty())
         d.ktoDienst = [] { return MaakKtoDienst(GetISYD()); };
-    // The public demo account every installation used before it became a
-    // setting.
+    // The user name of the test server's demo account; its password is the
+    // secret store's.
     d.edrDemoGebruiker = instelling(KantoorInstellingNamen::kEdrDemoGebruiker, QStringLiteral("DTARVODEMO"));
-    d.edrDemoWachtwoord = instelling(KantoorInstellingNamen::kEdrDemoWachtwoord, QStringLiteral("Lp#9hQz!Te"));
+    d.zetEdrDemoGebruiker = [](const QString &aGebruiker) {
+        EnvironmentInstellingenObjectT::getInstance().getRegistry(true, true).writeString(
+            KantoorInstellingNamen::kEdrDemoGebruiker, aGebruiker);
+    };
     d.logoMap = instellingen.getLayoutSpecialFolder();
     d.rapportUitvoerMap = [] { return EnvironmentInstellingenObjectT::getInstance().getRapportUitvoerFolder(); };
     d.zetPollInterval = [](int aMinuten, int aSeconden) {
