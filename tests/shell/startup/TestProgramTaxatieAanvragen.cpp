@@ -20,6 +20,7 @@
 #include "pages/valuation/Vijfpunt20Page.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -124,16 +125,30 @@ protected:
         typ(*p.NaamVerkMak, QStringLiteral("Makelaardij Noord"));
         typ(*p.PlaatsVerkMak, QStringLiteral("Zwolle"));
         typ(*p.TelVerkMak, QStringLiteral("038-1234567"));
-        p.TypeTax->SetValue(0);
-        p.TypeTax->DoChange();
-        p.Promillage->SetValue(4);
-        p.Promillage->DoChange();
+        // The kind and the seller's fee as the lists show them: the fee's
+        // list runs from "0,80" to "2,00" per mille.
+        kies(QStringLiteral("cmbxNTSTypeTax"), QStringLiteral("Taxatie"));
+        kies(QStringLiteral("cmbxNTSpromilageVerkMak"), QStringLiteral("1,00"));
+        EXPECT_EQ(p.TypeTax->GetValue(), 0);
+        EXPECT_EQ(p.Promillage->GetValue(), 4);
         ASSERT_TRUE(p.Form().btnVersturen->isEnabled());
         dialogs.clear();
         for (int i = 0; i < 6; ++i)
             dialogs.addAnswer(IDYES);
         p.Form().btnVersturen->click();
         run();
+    }
+
+    // The entry of one of the page's lists that shows the text, clicked.
+    void kies(const QString &aLijst, const QString &aTekst)
+    {
+        auto *nts = page<NTSPageControllerT>();
+        ASSERT_NE(nts, nullptr);
+        auto *lijst = nts->Plane().Form().Controls().get<QComboBox>(aLijst);
+        ASSERT_NE(lijst, nullptr) << aLijst.toStdString();
+        const int index = lijst->findText(aTekst);
+        ASSERT_GE(index, 0) << aLijst.toStdString() << ": " << aTekst.toStdString();
+        lijst->setCurrentIndex(index);
     }
 
     bool opTabTaxatie(QWidget *aVeld) const
@@ -176,6 +191,15 @@ TEST_F(ProgramTaxatieAanvragen, NTSRequestGoesToTheFtpServer)
     const QStringList op = QDir(ftp.root()).entryList(QDir::Files);
     ASSERT_EQ(op.size(), 1);
     EXPECT_TRUE(op[0].startsWith(QStringLiteral("Tarvo-")));
+    // The fee the adviser chose, "1,00" per mille, is the list's value 4 in
+    // the request.
+    QFile verzoek(QDir(ftp.root()).filePath(op[0]));
+    ASSERT_TRUE(verzoek.open(QIODevice::ReadOnly));
+    const QByteArray inhoud = verzoek.readAll();
+    EXPECT_TRUE(inhoud.contains("<NTSTypeTax>0</NTSTypeTax>"));
+    EXPECT_TRUE(inhoud.contains("<NTSpromilageVerkMak>4</NTSpromilageVerkMak>"));
+    EXPECT_EQ(p.Form().Controls().get<QComboBox>(QStringLiteral("cmbxNTSpromilageVerkMak"))->currentText(),
+              QStringLiteral("1,00"));
     schermafdruk(QStringLiteral("-nts-verstuurd"));
 }
 
