@@ -24,11 +24,6 @@
 inline constexpr const char *kEdrWorksPad = "/EdrWorksWS/EdrWorks.asmx";
 inline constexpr const char *kEdrWorksDemoAdres = "http://127.0.0.1:48200";
 inline constexpr const char *kEDRwebtellerPad = "/scripts/webtellers.exe/soap/IEDRwebteller";
-// The password of the test server's demo account, kept in the user's secret
-// store under this name: made there by the demonstration service on this
-// machine, or typed once by the adviser where there is none. The program
-// carries no password of its own.
-inline constexpr const char *kEdrWorksDemoWachtwoordNaam = "EDRWorks/Demonstratiewachtwoord";
 
 class IEdrWorksT
 {

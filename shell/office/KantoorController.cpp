@@ -6,7 +6,6 @@
 #include "core/platform/ProxyInstellingen.h"
 #include "core/platform/Registry.h"
 #include "core/platform/SecretStore.h"
-#include "exchange/creditcheck/EDRWorksKlant.h"
 #include "exchange/valuation/TaxatieVerbinding.h"
 #include "insurers/brandnewday/BrandNewDay.h"
 #include "model/ModelKantoor.h"
@@ -203,8 +202,6 @@ const JaNeeVeldT kJaNeeVelden[] = {
     {&TfrmKantoorInstellingen::rbNatHypBondAan, &TfrmKantoorInstellingen::rbNatHypBondUit, "NatHypoBondAAN"},
     {&TfrmKantoorInstellingen::rbSYDja, &TfrmKantoorInstellingen::rbSYDnee, "SYDAan"},
 };
-
-const QString kEdrDemoWachtwoordNaam = QLatin1String(kEdrWorksDemoWachtwoordNaam);
 
 QString edrDemoWachtwoord()
 {

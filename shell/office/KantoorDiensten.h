@@ -136,6 +136,12 @@ struct KantoorBeheerDienstenT
     std::function<void(int aMinuten, int aSeconden)> zetPollInterval;
 };
 
+// The password of the credit-check service's test server's demo account,
+// kept in the user's secret store under this name: made there by the
+// demonstration service on this machine (standins/edr), or typed once by the
+// adviser where there is none. The program carries no password of its own.
+inline const QString kEdrDemoWachtwoordNaam = QStringLiteral("EDRWorks/Demonstratiewachtwoord");
+
 // Names of the installation settings the program reads.
 namespace KantoorInstellingNamen {
 inline const QString kEdrDemoGebruiker = QStringLiteral("EDRDemoGebruiker");

@@ -611,7 +611,7 @@ TEST(KantoorController, TheEdrDemoSwitchFillsTheDemoAccountFromTheSecretStore)
 {
     ScriptedDialogServiceT dialogs;
     GeheimenT geheimen;
-    const QString naam = QLatin1String(kEdrWorksDemoWachtwoordNaam);
+    const QString naam = kEdrDemoWachtwoordNaam;
     ASSERT_TRUE(KantoorGeheimFieldT::secretStore().put(naam, QStringLiteral("door-de-dienst-gemaakt")));
     FakeOpslagT opslag;
     DienstenSpionT spion;
@@ -647,7 +647,7 @@ TEST(KantoorController, WithoutTheDemoAccountTheSwitchAsksForItOnceAndKeepsIt)
 {
     ScriptedDialogServiceT dialogs;
     GeheimenT geheimen;
-    const QString naam = QLatin1String(kEdrWorksDemoWachtwoordNaam);
+    const QString naam = kEdrDemoWachtwoordNaam;
     FakeOpslagT opslag;
     DienstenSpionT spion;
     KantoorDataT &k = standaardKantoor(opslag);

@@ -15,7 +15,6 @@
 #include "core/base/Dates.h"
 #include "core/platform/Registry.h"
 #include "core/platform/SecretStore.h"
-#include "exchange/creditcheck/EDRWorksKlant.h"
 #include "exchange/creditcheck/EDRWerk.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
@@ -377,7 +376,7 @@ protected:
 
 TEST_F(ProgramEDRDemoAccount, TheDemoSwitchFillsThePasswordTheDemonstrationServiceKeepsInTheSecretStore)
 {
-    const QString naam = QLatin1String(kEdrWorksDemoWachtwoordNaam);
+    const QString naam = kEdrDemoWachtwoordNaam;
     SecretStoreT::instance().remove(naam);
     struct GezienT
     {
