@@ -203,6 +203,11 @@ const JaNeeVeldT kJaNeeVelden[] = {
     {&TfrmKantoorInstellingen::rbSYDja, &TfrmKantoorInstellingen::rbSYDnee, "SYDAan"},
 };
 
+QString edrDemoWachtwoord()
+{
+    return KantoorGeheimFieldT::secretStore().get(kEdrDemoWachtwoordNaam);
+}
+
 template <class F> F &veld(const KantoorDataT &aKantoor, const char *aNaam)
 {
     auto *field = dynamic_cast<F *>(aKantoor.getFieldForPath(QString::fromLatin1(aNaam)));
@@ -241,6 +246,7 @@ void KantoorControllerT::bouwForm()
     if (!fDiensten.logoMap.isEmpty() && QFileInfo::exists(icoon))
         f.setWindowIcon(QIcon(icoon));
     f.edtinlogkantoor->setReadOnly(true);
+    f.lblEDRDemoAccount->setText(KantoorTeksten::kEdrDemoAccountTypen);
     // The single head-office tab of older versions is never shown: the four
     // head offices of "Hoofdkantoren" take its place. The tabs, the office
     // code, the output folder and the user number are all shown.
@@ -428,8 +434,7 @@ void KantoorControllerT::laad(const KantoorDataT &aKantoor)
     f.edtNTSNummer->setText(QString::number(aKantoor.NTSnummer.getValue()));
     for (QLineEdit *e : {f.edtWelkeFDagentnummer, f.edtIFNagentnummer, f.edtVUNagentnummer})
         e->setText(aKantoor.WelkeFDagentschapnummer.getValue());
-    f.edtEdrLogin->setEnabled(!f.chkbxEDRtestserver->isChecked());
-    f.edtEDRwachtwoord->setEnabled(!f.chkbxEDRtestserver->isChecked());
+    toonEdrDemo(f.chkbxEDRtestserver->isChecked(), !edrDemoWachtwoord().isEmpty());
     f.edtNetwerkServerAdres->setText(netwerkAdres(aKantoor));
     for (int r = 0; r < 4; ++r) {
         const HKTPHoofdkantoorDataT &hk = const_cast<KantoorDataT &>(aKantoor).Hoofdkantoren.getHKTPHoofdkantoor(r);
@@ -445,6 +450,7 @@ void KantoorControllerT::bewaar(KantoorDataT &aKantoor)
     TfrmKantoorInstellingen &f = *fForm;
     for (const TekstVeldT &rij : kTekstVelden)
         veld<DataStringFieldT>(aKantoor, rij.veld).setValue(tekst(f.*rij.edit));
+    bewaarEdrDemoAccount(aKantoor);
     // A secret is written to the store only when it changed.
     for (const TekstVeldT &rij : kGeheimVelden) {
         auto &geheim = veld<KantoorGeheimFieldT>(aKantoor, rij.veld);
@@ -614,13 +620,49 @@ void KantoorControllerT::kiesMap(QLineEdit *anEdit, const QString &aTitel)
         anEdit->setText(gekozen);
 }
 
+// The demo server's account comes from this workstation's secret store,
+// where the demonstration service put it; a workstation without it has the
+// adviser type it once.
 void KantoorControllerT::edrDemo(bool anAan)
 {
     TfrmKantoorInstellingen &f = *fForm;
-    f.edtEdrLogin->setEnabled(!anAan);
-    f.edtEDRwachtwoord->setEnabled(!anAan);
+    const QString wachtwoord = anAan ? edrDemoWachtwoord() : QString();
+    toonEdrDemo(anAan, !wachtwoord.isEmpty());
     if (anAan) {
-        f.edtEdrLogin->setText(fDiensten.edrDemoGebruiker);
-        f.edtEDRwachtwoord->setText(fDiensten.edrDemoWachtwoord);
+        f.edtEdrLogin->setText(wachtwoord.isEmpty() ? QString() : fDiensten.edrDemoGebruiker);
+        f.edtEDRwachtwoord->setText(wachtwoord);
     }
 }
+
+void KantoorControllerT::toonEdrDemo(bool anAan, bool anAccountBekend)
+{
+    TfrmKantoorInstellingen &f = *fForm;
+    const bool vast = anAan && anAccountBekend;
+    f.edtEdrLogin->setEnabled(!vast);
+    f.edtEDRwachtwoord->setEnabled(!vast);
+    f.lblEDRDemoAccount->setVisible(anAan && !anAccountBekend);
+}
+
+// The demo account the adviser typed where the workstation had none is kept
+// for the next office that ticks the switch; the record names the store's
+// entry rather than a copy of its own.
+void KantoorControllerT::bewaarEdrDemoAccount(KantoorDataT &aKantoor)
+{
+    TfrmKantoorInstellingen &f = *fForm;
+    const QString wachtwoord = f.edtEDRwachtwoord->text();
+    if (!f.chkbxEDRtestserver->isChecked() || wachtwoord.isEmpty())
+        return;
+    const QString bekend = edrDemoWachtwoord();
+    if (bekend.isEmpty()) {
+        if (!KantoorGeheimFieldT::secretStore().put(kEdrDemoWachtwoordNaam, wachtwoord))
+            throw ETarvoError(QStringLiteral("Het wachtwoord op tabblad \"EDR Works\" kon niet veilig worden opgeslagen."));
+        const QString gebruiker = f.edtEdrLogin->text().trimmed();
+        if (!gebruiker.isEmpty() && gebruiker != fDiensten.edrDemoGebruiker && fDiensten.zetEdrDemoGebruiker)
+            fDiensten.zetEdrDemoGebruiker(gebruiker);
+    } else if (bekend != wachtwoord) {
+        return;
+    }
+    veld<KantoorGeheimFieldT>(aKantoor, "EDRwachtwoord").verwijsNaar(kEdrDemoWachtwoordNaam);
+}
+
+

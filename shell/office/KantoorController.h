@@ -55,6 +55,9 @@ inline const QString kKtoNietBeschikbaar =
 inline const QString kHoofdkantoorNietBeschikbaar =
     QStringLiteral("De verbinding met het hoofdkantoor is in deze installatie niet beschikbaar.");
 inline const QString kEchoTekst = QStringLiteral("Hello, Tarvo here!");
+inline const QString kEdrDemoAccountTypen = QStringLiteral(
+    "Deze werkplek kent het demo-account van de testserver van EDR Works nog niet. Typ de gebruikersnaam en "
+    "het wachtwoord ervan eenmalig in; het wachtwoord wordt daarna veilig op deze werkplek bewaard.");
 } // namespace KantoorTeksten
 
 class KantoorControllerT
@@ -153,6 +156,8 @@ private:
     bool controleer();
     void kiesMap(QLineEdit *anEdit, const QString &aTitel);
     void edrDemo(bool anAan);
+    void toonEdrDemo(bool anAan, bool anAccountBekend);
+    void bewaarEdrDemoAccount(KantoorDataT &aKantoor);
 
     KantoorBeheerDienstenT fDiensten;
     std::unique_ptr<TfrmKantoorInstellingen> fForm;

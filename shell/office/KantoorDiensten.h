@@ -125,9 +125,11 @@ struct KantoorBeheerDienstenT
     KtoBeheerAccountT ktoBeheer;
     QString ktoWebsite;
 
-    // The demo account of the credit-check service's test server.
+    // The user name of the credit-check service's test server's demo
+    // account (its password lives in the secret store only), and where the
+    // one the adviser typed for it is kept.
     QString edrDemoGebruiker;
-    QString edrDemoWachtwoord;
+    std::function<void(const QString &aGebruiker)> zetEdrDemoGebruiker;
 
     // The folder of the logos ("logo.ico", "logo_uitvoer.bmp", ...), with a
     // trailing "/", and the output folder the picker starts in.
@@ -137,10 +139,15 @@ struct KantoorBeheerDienstenT
     std::function<void(int aMinuten, int aSeconden)> zetPollInterval;
 };
 
+// The password of the credit-check service's test server's demo account,
+// kept in the user's secret store under this name: made there by the
+// demonstration service on this machine (standins/edr), or typed once by the
+// adviser where there is none. The program carries no password of its own.
+inline const QString kEdrDemoWachtwoordNaam = QStringLiteral("EDRWorks/Demonstratiewachtwoord");
+
 // Names of the installation settings the program reads.
 namespace KantoorInstellingNamen {
 inline const QString kEdrDemoGebruiker = QStringLiteral("EDRDemoGebruiker");
-inline const QString kEdrDemoWachtwoord = QStringLiteral("EDRDemoWachtwoord");
 inline const QString kKtoBeheerGebruiker = QStringLiteral("KTOBeheerGebruiker");
 inline const QString kKtoBeheerWachtwoord = QStringLiteral("KTOBeheerWachtwoord");
 inline const QString kKtoMasterId = QStringLiteral("KTOMasterId");

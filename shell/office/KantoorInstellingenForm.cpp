@@ -391,6 +391,10 @@ TfrmKantoorInstellingen::TfrmKantoorInstellingen(QWidget *aParent) : TUnsizableF
         chkbxEDRtestserver =
             named(new QCheckBox(QStringLiteral("Gebruik Demo-server van EDR Works")), "chkbxEDRtestserver");
         f->addRow(chkbxEDRtestserver);
+        lblEDRDemoAccount = named(new QLabel, "lblEDRDemoAccount");
+        lblEDRDemoAccount->setWordWrap(true);
+        lblEDRDemoAccount->setVisible(false);
+        f->addRow(lblEDRDemoAccount);
         f->addRow(QStringLiteral("Adres testserver:"), edtEDRTestAdres = edit("edtEDRTestAdres"));
         edtEDRTestAdres->setToolTip(QStringLiteral("De testserver van EDR Works, gebruikt met de demo-server; zonder "
                                                    "adres gaat de demonstratie naar het adres hierboven"));

@@ -175,6 +175,9 @@ public:
     QLineEdit *edtEdrLogin = nullptr;
     QLineEdit *edtEDRwachtwoord = nullptr;
     QCheckBox *chkbxEDRtestserver = nullptr;
+    // Shown while the demo server is ticked and this workstation does not
+    // know its account yet.
+    QLabel *lblEDRDemoAccount = nullptr;
     QLineEdit *edtEDRTestAdres = nullptr;
     QLineEdit *edtEDRwebtellerHost = nullptr;
 

@@ -18,6 +18,7 @@
 #include "calculation/maximum/BlackboxMaximaal.h"
 #include "ui/controls/FormRunner.h"
 #include "ui/controls/TarvoShowMessage.h"
+#include "pages/construction/INGRenteToolKoppeling.h"
 #include "pages/inventory/AdresHulp.h"
 
 #include <QDesktopServices>
@@ -110,10 +111,13 @@ KantoorBeheerDienstenT ProgramKantoorDiensten(KantoorOpslagT &anOpslag)
     // is not available.
     if (!SYDAdres().isEmpty())
         d.ktoDienst = [] { return MaakKtoDienst(GetISYD()); };
-    // The public demo account every installation used before it became a
-    // setting.
+    // The user name of the test server's demo account; its password is the
+    // secret store's.
     d.edrDemoGebruiker = instelling(KantoorInstellingNamen::kEdrDemoGebruiker, QStringLiteral("DTARVODEMO"));
-    d.edrDemoWachtwoord = instelling(KantoorInstellingNamen::kEdrDemoWachtwoord, QStringLiteral("Lp#9hQz!Te"));
+    d.zetEdrDemoGebruiker = [](const QString &aGebruiker) {
+        EnvironmentInstellingenObjectT::getInstance().getRegistry(true, true).writeString(
+            KantoorInstellingNamen::kEdrDemoGebruiker, aGebruiker);
+    };
     d.logoMap = instellingen.getLayoutSpecialFolder();
     d.rapportUitvoerMap = [] { return EnvironmentInstellingenObjectT::getInstance().getRapportUitvoerFolder(); };
     d.zetPollInterval = [](int aMinuten, int aSeconden) {
@@ -131,7 +135,12 @@ bool ToonKantoorInstellingen(QWidget *aParent)
         return false;
     KantoorDatabaseOpslagT opslag(*database);
     KantoorControllerT controller(ProgramKantoorDiensten(opslag), aParent);
-    return controller.wijzigKantoor();
+    if (!controller.wijzigKantoor())
+        return false;
+    // The rate tool's relay and key as now stored, without a restart: start-up
+    // installed the client for the settings it found then.
+    InstalleerINGRenteTool();
+    return true;
 }
 
 namespace {

@@ -12,7 +12,8 @@ class QWidget;
 KantoorBeheerDienstenT ProgramKantoorDiensten(KantoorOpslagT &anOpslag);
 
 // "I&nstellingen|&Kantoor": the logged-in office in the settings dialog;
-// true when the adviser stored it.
+// true when the adviser stored it. The rate tool then works with the relay
+// and key stored.
 bool ToonKantoorInstellingen(QWidget *aParent);
 
 // The other items of "I&nstellingen": the cost settings ("&Grondslagen"),

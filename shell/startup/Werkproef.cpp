@@ -5,8 +5,10 @@
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/platform/EnvironmentInstellingen.h"
+#include "hdn/exchange/transport/FtpVerbinding.h"
 #include "model/ModelKantoor.h"
 #include "model/databases/KantoorDatabase.h"
+#include "modules/nonlife/exchange/FTPUnigarantProcessor.h"
 #include "products/contract/VerzekeringBlackbox.h"
 #include "products/controller/MijDB.h"
 #include "products/productdb/Normjaar.h"
@@ -17,14 +19,17 @@
 #include "shell/startup/ProgramStart.h"
 #include "ui/controls/FormRunner.h"
 
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QLineEdit>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
@@ -207,6 +212,39 @@ WerkproefRegelT hdnInstallatie()
                             .arg(bestanden));
 }
 
+// The package insurer's application as SC.4 sends it, to the demonstration
+// FTP server the office's first start names (or the office's own), then
+// found again in the server's folder: a small file of this run's own name.
+WerkproefRegelT uploadNaarFtp()
+{
+    const QString stap = QStringLiteral("ftp");
+    QTemporaryDir map;
+    const QString naam = QStringLiteral("NIA_werkproef_%1.txt").arg(QDateTime::currentMSecsSinceEpoch());
+    const QString pad = QDir(map.path()).filePath(naam);
+    QFile bestand(pad);
+    if (!map.isValid() || !bestand.open(QIODevice::WriteOnly) || bestand.write("werkproef\r\n") < 0)
+        return mislukt(stap, QStringLiteral("%1 kan niet worden geschreven").arg(QDir::toNativeSeparators(pad)));
+    bestand.close();
+    QString melding;
+    FTPUnigarantProcessorT verzender([&melding](const QString &aTekst) { melding = aTekst; });
+    if (!verzender.sendFile(pad))
+        return mislukt(stap, melding.isEmpty() ? QStringLiteral("niet verstuurd") : melding);
+    const FtpServerT server = FTPUnigarantDienstenT::programma().server();
+    QStringList daar;
+    try {
+        daar = MaakCurlFtpVerbinding(server)->lijst(UnigarantFtpTeksten::kMap);
+    } catch (const std::exception &e) {
+        return mislukt(stap, QStringLiteral("verstuurd, maar de map %1 is niet te lezen: %2")
+                                 .arg(UnigarantFtpTeksten::kMap, QString::fromUtf8(e.what())));
+    }
+    if (!daar.contains(naam))
+        return mislukt(stap, QStringLiteral("%1 staat niet in de map %2 van %3").arg(naam, UnigarantFtpTeksten::kMap, server.host));
+    return gelukt(stap, QStringLiteral("aanvraag %1 van de Unigarant-upload op %2:%3 in de map %4")
+                            .arg(naam, server.host)
+                            .arg(server.poort)
+                            .arg(UnigarantFtpTeksten::kMap));
+}
+
 } // namespace
 
 QString WerkproefRegelT::regel() const
@@ -262,6 +300,6 @@ QList<WerkproefRegelT> VoerWerkproefUit(StartupServicesT &aServices)
 {
     QList<WerkproefRegelT> regels{eersteStart()};
     aServices.waitForProductBuild();
-    regels << maximum() << premieVanRekenbibliotheek() << premieVanDienst() << hdnInstallatie();
+    regels << maximum() << premieVanRekenbibliotheek() << premieVanDienst() << hdnInstallatie() << uploadNaarFtp();
     return regels;
 }

@@ -14,6 +14,8 @@
 //   - "dienst": a premium answered by the demonstration universal
 //     calculation service over the network;
 //   - "hdn": the demonstration HDN installation in the user's data folder;
+//   - "ftp": the package insurer's application uploaded as SC.4 uploads it,
+//     to the demonstration FTP server, and found there again;
 // and ends. A failed step says so on its line ("MISLUKT: …").
 
 #include <QString>

@@ -157,6 +157,11 @@ QByteArray httpAntwoord(const QByteArray &aKop, const QByteArray &aBody)
     const QDomElement aanvraag = kind(kind(verzoek, "RequestData"), "Aanvraag");
     const double krediet = kind(kind(aanvraag, "Factuur"), "TotaalBedrag").text().toDouble();
     const QString gebruiker = kind(verzoek, "Username").text().trimmed();
+    // The firm checks every login it is given; the demonstration credit
+    // check of a demonstration office comes without one.
+    if (!gebruiker.isEmpty() && qEnvironmentVariableIsSet("SI_EDR_WACHTWOORD")
+        && kind(verzoek, "Password").text() != qEnvironmentVariable("SI_EDR_WACHTWOORD"))
+        return fout(QString::fromUtf8(kAanmeldingFout));
     const auto antwoord = [&](const std::function<void(QXmlStreamWriter &)> &aResultaat) {
         return http(200, "OK", envelop([&](QXmlStreamWriter &w) {
                         w.writeNamespace(QString::fromLatin1(kNamespace), QStringLiteral("edr"));

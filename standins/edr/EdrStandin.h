@@ -25,11 +25,14 @@
 // Every call is written whole into SI_CAPTURE_DIR as "edr-<operation>-<n>.txt"
 // (an attachment arrives there with its attachmentType and Base64 content).
 // SI_SCENARIO "soap-fout": every call answers a SOAP fault kFoutTekst.
+// With SI_EDR_WACHTWOORD set, a call that names a user (Username) with
+// another Password answers a SOAP fault kAanmeldingFout.
 namespace si::edr {
 
 inline constexpr const char *kPad = "/EdrWorksWS/EdrWorks.asmx";
 inline constexpr const char *kNamespace = "http://edrworks.demonstratie/";
 inline constexpr const char *kFoutTekst = "Demonstratie EDR Works: de dienst weigert dit verzoek.";
+inline constexpr const char *kAanmeldingFout = "Demonstratie EDR Works: gebruikersnaam of wachtwoord onjuist.";
 inline constexpr double kMaximum = 15000.0;
 inline constexpr int kEersteWorkflow = 5001;
 

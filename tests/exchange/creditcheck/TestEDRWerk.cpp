@@ -603,6 +603,39 @@ TEST_F(EDRWerkDienstTest, CreditCheckAnswersTheThreeTermsAndIsCounted)
     EXPECT_TRUE(gezien[0].contains(QStringLiteral("adviseur")));
 }
 
+// The demonstration service with the test server's demo account (as it
+// starts for the demonstration office, from the secret store): a login with
+// that password is served, another is refused as the firm refuses it, and
+// the refusal never shows the password that was sent.
+TEST_F(EDRWerkDienstTest, WithTheDemoAccountsPasswordOnlyThatLoginIsServed)
+{
+    si = std::make_unique<centraaltest::CentraalDienstT>(
+        ca, QString(), vang.path(),
+        QList<QPair<QString, QString>>{{QStringLiteral("SI_EDR_WACHTWOORD"), QStringLiteral("demo-account-geheim")}},
+        QStringLiteral("standins/si-edr"));
+    ASSERT_GT(si->poort(), 0);
+    struct GevalT
+    {
+        const char *wachtwoord;
+        bool bediend;
+    };
+    for (const GevalT &g : {GevalT{"demo-account-geheim", true}, GevalT{"geheim", false}}) {
+        SCOPED_TRACE(g.wachtwoord);
+        EDRWerkOmgevingT o = echteOmgeving();
+        const EDRKantoorGegevensT k{QStringLiteral("DTARVODEMO"), QString::fromLatin1(g.wachtwoord), false};
+        o.kantoor = [k] { return std::optional<EDRKantoorGegevensT>(k); };
+        EDRWerkT werk(o);
+        QString antwoord;
+        if (g.bediend) {
+            EXPECT_EQ(werk.CreditCheck(true, *d.dossier, antwoord).Termijnen.size(), 3u);
+        } else {
+            const QString melding = fout([&] { werk.CreditCheck(true, *d.dossier, antwoord); });
+            EXPECT_TRUE(melding.contains(QStringLiteral("gebruikersnaam of wachtwoord onjuist"))) << melding.toStdString();
+            EXPECT_FALSE(melding.contains(QStringLiteral("geheim"))) << melding.toStdString();
+        }
+    }
+}
+
 TEST_F(EDRWerkDienstTest, TheAgreementIsSavedUnderItsGeneratedName)
 {
     EDRWerkT werk(echteOmgeving());

@@ -106,6 +106,7 @@ struct DienstenSpionT
     QStringList websites;
     QString logoMap;
     QString uitvoerMap = QStringLiteral("/data/rapport/uitvoer/");
+    QStringList edrDemoGebruikers; // demo-account user names kept
 
     KantoorBeheerDienstenT diensten(KantoorOpslagT &anOpslag)
     {
@@ -145,7 +146,7 @@ struct DienstenSpionT
         d.openWebsite = [this](const QString &anAdres) { websites << anAdres; };
         d.tussenpersoonId = QStringLiteral("TP-77");
         d.edrDemoGebruiker = QStringLiteral("DEMO-GEBRUIKER");
-        d.edrDemoWachtwoord = QStringLiteral("demo-geheim");
+        d.zetEdrDemoGebruiker = [this](const QString &aGebruiker) { edrDemoGebruikers << aGebruiker; };
         d.logoMap = logoMap;
         d.rapportUitvoerMap = [this] { return uitvoerMap; };
         d.zetPollInterval = [this](int aMinuten, int aSeconden) { poll.append({aMinuten, aSeconden}); };

@@ -30,6 +30,31 @@
 
 using namespace kantoortest;
 
+namespace {
+
+// The settings beside a program folder of the test's own, for as long as
+// it lives.
+class EigenProgrammaMapT
+{
+public:
+    EigenProgrammaMapT() { PlatformPathsT::setProgramFile(QDir(fMap.path()).filePath(QStringLiteral("tarvo"))); }
+    ~EigenProgrammaMapT() { PlatformPathsT::setProgramFile(QString()); }
+    EigenProgrammaMapT(const EigenProgrammaMapT &) = delete;
+    EigenProgrammaMapT &operator=(const EigenProgrammaMapT &) = delete;
+
+private:
+    QTemporaryDir fMap;
+};
+
+// The value aNaam under the product key's aSleutel; "<geen>" when absent.
+QString lees(const char *aSleutel, const char *aNaam)
+{
+    const RegistryT reg(ProductRegistryRoot(), QString::fromLatin1(TarvoProductKey) + QLatin1String(aSleutel), false);
+    return reg.readString(QLatin1String(aNaam)).value_or(QStringLiteral("<geen>"));
+}
+
+} // namespace
+
 TEST(KantoorController, ShowsItsTabsInOrderWithTheOfficeCodeReadOnly)
 {
     ScriptedDialogServiceT dialogs;
@@ -111,17 +136,7 @@ TEST(KantoorController, LoadsEveryFieldAndStoresItBackOnOk)
 // changed, where the clients read them.
 TEST(KantoorController, TheServiceAddressesLoadFromAndStoreToTheWorkstationSettings)
 {
-    // The settings beside a program folder of the test's own.
-    QTemporaryDir map;
-    struct ProgrammaMapT
-    {
-        explicit ProgrammaMapT(const QString &aMap) { PlatformPathsT::setProgramFile(QDir(aMap).filePath(QStringLiteral("tarvo"))); }
-        ~ProgrammaMapT() { PlatformPathsT::setProgramFile(QString()); }
-    } programma(map.path());
-    const auto lees = [](const char *aSleutel, const char *aNaam) {
-        const RegistryT reg(ProductRegistryRoot(), QString::fromLatin1(TarvoProductKey) + QLatin1String(aSleutel), false);
-        return reg.readString(QLatin1String(aNaam)).value_or(QStringLiteral("<geen>"));
-    };
+    const EigenProgrammaMapT programma;
     {
         RegistryT reg(ProductRegistryRoot(), QString::fromLatin1(TarvoProductKey) + QStringLiteral("Taxatie"), true);
         ASSERT_TRUE(reg.writeString(QStringLiteral("FitrexHost"), QStringLiteral("http://127.0.0.1:48340")));
@@ -169,16 +184,7 @@ TEST(KantoorController, TheServiceAddressesLoadFromAndStoreToTheWorkstationSetti
 // file in clear.
 TEST(KantoorController, EveryPartysSettingIsTypedKeptAndReadByItsClient)
 {
-    QTemporaryDir map;
-    struct ProgrammaMapT
-    {
-        explicit ProgrammaMapT(const QString &aMap) { PlatformPathsT::setProgramFile(QDir(aMap).filePath(QStringLiteral("tarvo"))); }
-        ~ProgrammaMapT() { PlatformPathsT::setProgramFile(QString()); }
-    } programma(map.path());
-    const auto lees = [](const char *aSleutel, const char *aNaam) {
-        const RegistryT reg(ProductRegistryRoot(), QString::fromLatin1(TarvoProductKey) + QLatin1String(aSleutel), false);
-        return reg.readString(QLatin1String(aNaam)).value_or(QStringLiteral("<geen>"));
-    };
+    const EigenProgrammaMapT programma;
     struct VeldT
     {
         QLineEdit *TfrmKantoorInstellingen::*edit;
@@ -599,10 +605,15 @@ TEST(KantoorController, TheCompanyListLeavesOutFourCodesAndAddsFiveNames)
                                   "Onderlinge 's Gravenhage U.A.", "Zuiderbank"}));
 }
 
-TEST(KantoorController, TheEdrDemoSwitchFillsTheDemoAccountFromTheSettings)
+// The demo server's account: its password is the one the demonstration
+// service keeps in the workstation's secret store, never one of the
+// program's; the record names that entry.
+TEST(KantoorController, TheEdrDemoSwitchFillsTheDemoAccountFromTheSecretStore)
 {
     ScriptedDialogServiceT dialogs;
     GeheimenT geheimen;
+    const QString naam = kEdrDemoWachtwoordNaam;
+    ASSERT_TRUE(KantoorGeheimFieldT::secretStore().put(naam, QStringLiteral("door-de-dienst-gemaakt")));
     FakeOpslagT opslag;
     DienstenSpionT spion;
     KantoorDataT &k = standaardKantoor(opslag);
@@ -613,8 +624,9 @@ TEST(KantoorController, TheEdrDemoSwitchFillsTheDemoAccountFromTheSettings)
         f.chkbxEDRtestserver->click();
         EXPECT_FALSE(f.edtEdrLogin->isEnabled());
         EXPECT_FALSE(f.edtEDRwachtwoord->isEnabled());
+        EXPECT_TRUE(f.lblEDRDemoAccount->isHidden());
         EXPECT_EQ(f.edtEdrLogin->text(), QStringLiteral("DEMO-GEBRUIKER"));
-        EXPECT_EQ(f.edtEDRwachtwoord->text(), QStringLiteral("demo-geheim"));
+        EXPECT_EQ(f.edtEDRwachtwoord->text(), QStringLiteral("door-de-dienst-gemaakt"));
         f.chkbxEDRtestserver->click();
         EXPECT_TRUE(f.edtEdrLogin->isEnabled());
         EXPECT_EQ(f.edtEdrLogin->text(), QStringLiteral("DEMO-GEBRUIKER")) << "unchecking leaves the text";
@@ -623,7 +635,52 @@ TEST(KantoorController, TheEdrDemoSwitchFillsTheDemoAccountFromTheSettings)
     }));
     EXPECT_TRUE(k.EDRtestserver.getValue());
     EXPECT_EQ(k.EDRgebruikersnaam.getValue(), QStringLiteral("DEMO-GEBRUIKER"));
-    EXPECT_EQ(k.getEDRwachtwoord(), QStringLiteral("demo-geheim"));
+    EXPECT_EQ(k.getEDRwachtwoord(), QStringLiteral("door-de-dienst-gemaakt"));
+    EXPECT_EQ(k.EDRwachtwoord.getValue(), KantoorGeheimFieldT::kPrefix + naam) << "the store's entry, no copy";
+    EXPECT_TRUE(spion.edrDemoGebruikers.isEmpty());
+}
+
+// A workstation without the demo account (an office on its own servers):
+// the edits stay open and empty, a line asks for the account once, and what
+// is typed is kept in the secret store for the next time the switch is
+// ticked, the user name in the settings.
+TEST(KantoorController, WithoutTheDemoAccountTheSwitchAsksForItOnceAndKeepsIt)
+{
+    ScriptedDialogServiceT dialogs;
+    GeheimenT geheimen;
+    const QString naam = kEdrDemoWachtwoordNaam;
+    FakeOpslagT opslag;
+    DienstenSpionT spion;
+    KantoorDataT &k = standaardKantoor(opslag);
+    k.EDRgebruikersnaam.setValue(QStringLiteral("eigen"));
+    k.EDRwachtwoord.setGeheim(QStringLiteral("eigen-wachtwoord"));
+    KantoorControllerT controller(spion.diensten(opslag));
+    EXPECT_TRUE(draai(controller, k, [](KantoorControllerT &, TfrmKantoorInstellingen &f) {
+        EXPECT_TRUE(f.lblEDRDemoAccount->isHidden());
+        f.chkbxEDRtestserver->click();
+        EXPECT_TRUE(f.edtEdrLogin->isEnabled());
+        EXPECT_TRUE(f.edtEDRwachtwoord->isEnabled());
+        EXPECT_EQ(f.edtEdrLogin->text(), QString());
+        EXPECT_EQ(f.edtEDRwachtwoord->text(), QString());
+        EXPECT_FALSE(f.lblEDRDemoAccount->isHidden());
+        EXPECT_EQ(f.lblEDRDemoAccount->text(), KantoorTeksten::kEdrDemoAccountTypen);
+        f.edtEdrLogin->setText(QStringLiteral("TESTACCOUNT"));
+        f.edtEDRwachtwoord->setText(QStringLiteral("van-de-firma"));
+        f.btnOK->click();
+    }));
+    EXPECT_EQ(KantoorGeheimFieldT::secretStore().get(naam), QStringLiteral("van-de-firma"));
+    EXPECT_EQ(k.EDRwachtwoord.getValue(), KantoorGeheimFieldT::kPrefix + naam);
+    EXPECT_EQ(spion.edrDemoGebruikers, QStringList{QStringLiteral("TESTACCOUNT")});
+
+    // The next opening knows it: the switch, already on, keeps the edits
+    // closed and the line hidden.
+    EXPECT_TRUE(draai(controller, k, [](KantoorControllerT &, TfrmKantoorInstellingen &f) {
+        EXPECT_TRUE(f.chkbxEDRtestserver->isChecked());
+        EXPECT_FALSE(f.edtEDRwachtwoord->isEnabled());
+        EXPECT_TRUE(f.lblEDRDemoAccount->isHidden());
+        EXPECT_EQ(f.edtEDRwachtwoord->text(), QStringLiteral("van-de-firma"));
+        f.btnOK->click();
+    }));
 }
 
 // The keys issued for the workstation (the association's partner key, ING's

@@ -14,6 +14,7 @@
 #include "calculation/engine/FormatBedrag.h"
 #include "core/base/Dates.h"
 #include "core/platform/Registry.h"
+#include "core/platform/SecretStore.h"
 #include "exchange/creditcheck/EDRWerk.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
@@ -25,12 +26,17 @@
 #include "pages/mortgage/ScenarioSelectiePage.h"
 #include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
 #include "pages/mortgage/advicefee/EDRcreditcheckPage.h"
+#include "shell/office/KantoorController.h"
+#include "shell/office/KantoorInstellingenForm.h"
 #include "products/productdb/ProductDb.h"
 #include "products/productdb/ProductDbInstaller.h"
 #include "ui/adapters/AdapterWidgets.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -40,7 +46,9 @@
 #include "tests/shell/startup/PageLayoutCheck.h"
 #include "tests/shell/startup/DashboardWalk.h"
 #include "tests/shell/startup/EigenMachineInstellingen.h"
+#include "tests/shell/startup/KantoorInstellingenWalk.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
+#include "tests/support/StandinDienst.h"
 
 #include <gtest/gtest.h>
 
@@ -352,6 +360,93 @@ TEST_F(ProgramEDRDemonstratie, WithTheAddressSwitchedOffTheCheckSaysItIsNotSetAn
     EXPECT_FALSE(c.GroupResultaten->GetVisible());
     EXPECT_TRUE(gevangen().isEmpty()) << gevangen().join('|').toStdString();
     foto(QStringLiteral("-edruit"));
+}
+
+// The demo server's account in the office settings, from the browse
+// window's menu: before the demonstration service has run, this workstation
+// does not know it and the adviser is asked to type it; once the service has
+// started as the program starts it, the switch fills in the password it made
+// in the secret store, and the office record names that entry.
+// The office settings are the administrator's, whom a new installation makes.
+class ProgramEDRDemoAccount : public ProgramEDRDemonstratie
+{
+protected:
+    ProgramEDRDemoAccount() { gebruiker = QStringLiteral("Admin"); }
+};
+
+TEST_F(ProgramEDRDemoAccount, TheDemoSwitchFillsThePasswordTheDemonstrationServiceKeepsInTheSecretStore)
+{
+    const QString naam = kEdrDemoWachtwoordNaam;
+    SecretStoreT::instance().remove(naam);
+    struct GezienT
+    {
+        bool loginOpen = false;
+        bool wachtwoordOpen = false;
+        bool regelGetoond = false;
+        QString login;
+        QString wachtwoord;
+    };
+    // Ticks the switch off and on again on the tab "EDR Works", as the
+    // adviser does, and says what the tab then shows.
+    const auto schakel = [&](const QString &aFoto) {
+        GezienT gezien;
+        ScopedFormRunnerT runner([&](QDialog &aForm) {
+            auto *form = qobject_cast<TfrmKantoorInstellingen *>(&aForm);
+            if (!form)
+                return aForm.result();
+            form->show();
+            kantoor_walk::naarTabVan(*form, form->chkbxEDRtestserver);
+            EXPECT_TRUE(form->chkbxEDRtestserver->isChecked()) << "a new office is on the demo server";
+            for (int i = 0; i < 2; ++i)
+                QTest::mouseClick(form->chkbxEDRtestserver, Qt::LeftButton, {},
+                                  QPoint(4, form->chkbxEDRtestserver->height() / 2));
+            QCoreApplication::processEvents();
+            gezien = {form->edtEdrLogin->isEnabled(), form->edtEDRwachtwoord->isEnabled(),
+                      form->lblEDRDemoAccount->isVisible(), form->edtEdrLogin->text(),
+                      form->edtEDRwachtwoord->text()};
+            if (const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT"); !file.isEmpty()) {
+                EXPECT_TRUE(form->grab().save(QString(file).replace(QStringLiteral(".png"), aFoto + QStringLiteral(".png"))));
+            }
+            form->btnOK->click();
+            return form->result();
+        });
+        QAction *item = browse->form()->action(QStringLiteral("I&nstellingen"), QStringLiteral("&Kantoor"));
+        EXPECT_NE(item, nullptr);
+        if (item)
+            item->trigger();
+        EXPECT_EQ(runner.shown(), QStringList{QStringLiteral("TfrmKantoorInstellingen")})
+            << dialogs.texts().join('|').toStdString();
+        return gezien;
+    };
+
+    const GezienT zonder = schakel(QStringLiteral("-edrdemo-zonder"));
+    EXPECT_TRUE(zonder.loginOpen);
+    EXPECT_TRUE(zonder.wachtwoordOpen);
+    EXPECT_TRUE(zonder.regelGetoond);
+    EXPECT_EQ(zonder.login, QString());
+    EXPECT_EQ(zonder.wachtwoord, QString());
+
+    // The demonstration service as the program's first start runs it.
+    auto dienst = std::make_unique<standintest::StandinDienstT>(QStringLiteral("standins/si-edr"), QString(),
+                                                                QStringList{QStringLiteral("--aanmelding-uit-kluis")});
+    ASSERT_GT(dienst->poort(), 0);
+    const QString gemaakt = SecretStoreT::instance().get(naam);
+    ASSERT_FALSE(gemaakt.isEmpty()) << "the service keeps the demo account's password in the store";
+
+    const GezienT met = schakel(QStringLiteral("-edrdemo"));
+    EXPECT_FALSE(met.loginOpen);
+    EXPECT_FALSE(met.wachtwoordOpen);
+    EXPECT_FALSE(met.regelGetoond);
+    EXPECT_EQ(met.login, QStringLiteral("DTARVODEMO"));
+    EXPECT_EQ(met.wachtwoord, gemaakt);
+    dienst.reset();
+
+    KantoorDataT *kantoor = KantoorDatabaseT::getInstance()->getKantoorData();
+    ASSERT_NE(kantoor, nullptr);
+    EXPECT_EQ(kantoor->EDRgebruikersnaam.getValue(), QStringLiteral("DTARVODEMO"));
+    EXPECT_EQ(kantoor->EDRwachtwoord.getValue(), KantoorGeheimFieldT::kPrefix + naam);
+    EXPECT_EQ(kantoor->getEDRwachtwoord(), gemaakt);
+    SecretStoreT::instance().remove(naam);
 }
 
 } // namespace

@@ -36,6 +36,7 @@
 #include "tests/support/StandinDienst.h"
 #include "tests/shell/startup/ConstructieWalk.h"
 #include "tests/shell/startup/DashboardWalk.h"
+#include "tests/shell/startup/KantoorInstellingenWalk.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +46,8 @@ namespace {
 class ProgramINGRenteTool : public ProgramWizardTest
 {
 protected:
-    ProgramINGRenteTool() : ProgramWizardTest(MakeDate(26, 6, 2026) + 0.4) {}
+    // The administrator of the new office: the office settings are his.
+    ProgramINGRenteTool() : ProgramWizardTest(MakeDate(26, 6, 2026) + 0.4) { gebruiker = QStringLiteral("Admin"); }
 
     void SetUp() override
     {
@@ -208,19 +210,28 @@ TEST_F(ProgramINGRenteTool, C2OfAnINGLoanPartListsTheRelaysPeriodsWithTheirSurch
 
 // The relay as the demonstration office's service starts it: it makes the
 // price tool's key in the secret store, where the program reads it, and
-// answers the question that carries it. Nothing is typed.
+// answers the question that carries it. The relay runs on a free port, so
+// the adviser types its address on the office settings' tab "ING
+// Rentetool" (nothing else); the rate look-up of C.2 then goes to it
+// without a restart.
 TEST_F(ProgramINGRenteTool, TheDemonstrationOfficesRelayAnswersWithTheKeyItMade)
 {
     standintest::StandinDienstT dienst(QStringLiteral("standins/si-centraal"), QString(),
                                        {QStringLiteral("--rentesleutel-uit-kluis")});
     ASSERT_GT(dienst.poort(), 0);
     EXPECT_GE(ingrente::ApiKey().size(), 20) << "made by the relay at its first start, none built in";
-    ASSERT_TRUE(InstalleerINGRenteTool(QUrl(dienst.host())));
+    ASSERT_TRUE(kantoor_walk::typInKantoorInstellingen(
+        *browse->form(), {{&TfrmKantoorInstellingen::edtINGRenteToolHost, dienst.host()}}))
+        << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(ingrente::RelayHost(), QUrl(dienst.host()));
+    ASSERT_TRUE(INGrenteWS::inGebruik()) << "the stored relay is used at once";
+    const qsizetype voor = dienst.verzoeken().size();
     LeningdeelPageControllerT *c2 = naarLeningdeel1();
     ASSERT_NE(c2, nullptr);
     EXPECT_TRUE(c2->RentelijstTeksten().contains(QStringLiteral("30 jaar vast")))
         << c2->RentelijstTeksten().join('|').toStdString() << dialogs.texts().join('|').toStdString();
     EXPECT_TRUE(c2->Plane().memINGrente->GetVisible());
+    EXPECT_GT(dienst.verzoeken().size(), voor) << "answered by the relay";
     EXPECT_TRUE(dialogs.texts().filter(QStringLiteral("API-sleutel")).isEmpty()) << dialogs.texts().join('|').toStdString();
     schermafdruk(QStringLiteral("-c2-ing-demonstratie"));
 }

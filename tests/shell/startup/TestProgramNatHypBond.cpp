@@ -40,9 +40,9 @@
 #include "tests/shell/startup/ConstructieWalk.h"
 #include "tests/shell/startup/DashboardWalk.h"
 #include "tests/shell/startup/EigenMachineInstellingen.h"
+#include "tests/shell/startup/KantoorInstellingenWalk.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
 
-#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,8 @@ namespace {
 class ProgramNatHypBond : public ProgramWizardTest
 {
 protected:
-    ProgramNatHypBond() : ProgramWizardTest(MakeDate(26, 6, 2026) + 0.4) {}
+    // The administrator of the new office: the office settings are his.
+    ProgramNatHypBond() : ProgramWizardTest(MakeDate(26, 6, 2026) + 0.4) { gebruiker = QStringLiteral("Admin"); }
 
     void SetUp() override
     {
@@ -73,23 +74,11 @@ protected:
             }
         ProgramWizardTest::TearDown();
         ProductDb::instance().setPath(fVorigePad);
-        // The host the build registered (the demonstration association of
-        // ./run) comes back.
-        if (fPoort > 0) {
-            if (fVorigeHost) {
-                RegistryT reg(ProductRegistryRoot(), hostSleutel(), true);
-                reg.writeString(QStringLiteral("Host"), *fVorigeHost);
-            } else {
-                RegistryT::deleteKey(ProductRegistryRoot(), hostSleutel());
-            }
-        }
         fDienst.kill();
         fDienst.waitForFinished(5000);
     }
-    // The demonstration association on a free loopback port, named as the
-    // program's host. Only the sending walk starts it: the host is a key of
-    // the program folder's settings, which the test programs running beside
-    // this one share.
+    // The demonstration association on a free loopback port, which the
+    // adviser names in the office settings. Only the sending walks start it.
     void startDienst(const QString &aScenario = QString())
     {
         // As ./run and the installed program start it: the login and the
@@ -111,9 +100,15 @@ protected:
                     fPoort = regel.mid(6).toInt();
             }
         ASSERT_GT(fPoort, 0);
-        RegistryT reg(ProductRegistryRoot(), hostSleutel(), true);
-        fVorigeHost = reg.readString(QStringLiteral("Host"));
-        ASSERT_TRUE(reg.writeString(QStringLiteral("Host"), QStringLiteral("http://127.0.0.1:%1").arg(fPoort)));
+        // The adviser types its address and switches the link on in the
+        // office settings.
+        ASSERT_TRUE(kantoor_walk::typInKantoorInstellingen(
+            *browse->form(),
+            {{&TfrmKantoorInstellingen::edtNatHypBondHost, QStringLiteral("http://127.0.0.1:%1").arg(fPoort)}},
+            {&TfrmKantoorInstellingen::rbNatHypBondAan}))
+            << meldingen();
+        EXPECT_EQ(RegistryT(ProductRegistryRoot(), hostSleutel(), false).readString(QStringLiteral("Host")),
+                  QStringLiteral("http://127.0.0.1:%1").arg(fPoort));
     }
     static QString hostSleutel() { return QString::fromLatin1(TarvoProductKey) + QStringLiteral("NatHypBond"); }
     std::string meldingen() const { return dialogs.texts().join('|').toStdString(); }
@@ -122,14 +117,18 @@ protected:
         WizardPageControllerT *p = wizard ? wizard->CurrentPage() : nullptr;
         return p ? p->GetView().Plane().getPageCode() : QString();
     }
-    // The office's link as the adviser sets it on the settings tab; the
-    // login is the one of the first start.
+    // The office's link: switched on with the address in the office
+    // settings (startDienst), or off; the login is the one of the first
+    // start.
     static void zetKoppeling(bool anAan)
     {
         KantoorDataT *kantoor = KantoorDatabaseT::getInstance()->getKantoorData();
         ASSERT_NE(kantoor, nullptr);
         ASSERT_EQ(KantoorDatabaseT::getInstance()->getKantoor(), kantoor);
-        kantoor->NatHypoBondAAN.setValue(anAan);
+        if (anAan)
+            EXPECT_TRUE(kantoor->NatHypoBondAAN.getValue()) << "switched on in the office settings";
+        else
+            kantoor->NatHypoBondAAN.setValue(false);
         EXPECT_EQ(kantoor->NatHypoBondNaam.getValue(), kNatHypBondDemoAdviseur);
     }
     // The loan parts of the send the demonstration association kept.
@@ -223,7 +222,7 @@ protected:
 
     // The association's host lives in the local machine's settings, which
     // the shards of this program share: the sending walks (more than one)
-    // each write their own stand-in's port into a copy of their own.
+    // each type their own stand-in's port into a copy of their own.
     EigenMachineInstellingenT fMachine;
     QTemporaryDir fData;
     QTemporaryDir fVang;
@@ -232,7 +231,6 @@ protected:
     QProcess fDienst;
     QString fArrangement = QStringLiteral("KL");
     int fPoort = 0;
-    std::optional<QString> fVorigeHost;
 };
 
 TEST_F(ProgramNatHypBond, APurchaseReachesThePageAndSendsToTheAssociation)

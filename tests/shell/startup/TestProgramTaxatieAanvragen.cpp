@@ -20,17 +20,20 @@
 #include "pages/valuation/Vijfpunt20Page.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QSslConfiguration>
 
+#include <functional>
 #include <memory>
 
 #include "tests/hdn/exchange/FtpTestServer.h"
 #include "tests/shell/LoopbackHttpServer.h"
 #include "tests/shell/startup/ConstructieWalk.h"
 #include "tests/shell/startup/EigenMachineInstellingen.h"
+#include "tests/shell/startup/KantoorInstellingenWalk.h"
 #include "tests/shell/startup/ProgramVoorzieningenTest.h"
 #include "tests/support/StandinDienst.h"
 #include "tests/support/TestSupport.h"
@@ -56,6 +59,9 @@ RegistryT taxatieInstellingen()
 class ProgramTaxatieAanvragen : public ProgramVoorzieningenTest
 {
 protected:
+    // The administrator of the new office: the office settings are his.
+    ProgramTaxatieAanvragen() { gebruiker = QStringLiteral("Admin"); }
+
     void SetUp() override
     {
         // The valuation hosts live in the local machine's settings: this
@@ -81,8 +87,9 @@ protected:
         QSslConfiguration::setDefaultConfiguration(c);
     }
 
-    // The reference purchase with the route, opened on the tab "Taxatie".
-    template <class P> P *naarTaxatie(int aTaxatieVia)
+    // The reference purchase with the route, opened on the tab "Taxatie";
+    // aInBrowse is what the adviser does in the browse window first.
+    template <class P> P *naarTaxatie(int aTaxatieVia, const std::function<void()> &aInBrowse = {})
     {
         start(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"),
               [aTaxatieVia](NewDossierDataT &dossier) {
@@ -94,6 +101,8 @@ protected:
                   klant.HOTelefoonNrPrive.setValue(QStringLiteral("06-12345678"));
                   klant.HOEMailAdres.setValue(QStringLiteral("devries@example.nl"));
               });
+        if (aInBrowse)
+            aInBrowse();
         openFromBrowse();
         wizard->View()->resize(1280, 900);
         // The tab "Taxatie" comes with the adviser's HDN check, on the
@@ -105,6 +114,41 @@ protected:
         selectTab(tabNTS);
         EXPECT_EQ(wizard->View()->GetSelectedTab(), tabNTS);
         return page<P>();
+    }
+
+    // The adviser asks NTS for the valuation: the seller's broker, the kind
+    // and the fee typed, then "Versturen"; whatever the office lacks is
+    // asked or told first, every question yes.
+    void vraagNTSAan(NTSViewPlaneT &p)
+    {
+        vink(*p.AanvragenNTS, true);
+        typ(*p.NaamVerkMak, QStringLiteral("Makelaardij Noord"));
+        typ(*p.PlaatsVerkMak, QStringLiteral("Zwolle"));
+        typ(*p.TelVerkMak, QStringLiteral("038-1234567"));
+        // The kind and the seller's fee as the lists show them: the fee's
+        // list runs from "0,80" to "2,00" per mille.
+        kies(QStringLiteral("cmbxNTSTypeTax"), QStringLiteral("Taxatie"));
+        kies(QStringLiteral("cmbxNTSpromilageVerkMak"), QStringLiteral("1,00"));
+        EXPECT_EQ(p.TypeTax->GetValue(), 0);
+        EXPECT_EQ(p.Promillage->GetValue(), 4);
+        ASSERT_TRUE(p.Form().btnVersturen->isEnabled());
+        dialogs.clear();
+        for (int i = 0; i < 6; ++i)
+            dialogs.addAnswer(IDYES);
+        p.Form().btnVersturen->click();
+        run();
+    }
+
+    // The entry of one of the page's lists that shows the text, clicked.
+    void kies(const QString &aLijst, const QString &aTekst)
+    {
+        auto *nts = page<NTSPageControllerT>();
+        ASSERT_NE(nts, nullptr);
+        auto *lijst = nts->Plane().Form().Controls().get<QComboBox>(aLijst);
+        ASSERT_NE(lijst, nullptr) << aLijst.toStdString();
+        const int index = lijst->findText(aTekst);
+        ASSERT_GE(index, 0) << aLijst.toStdString() << ": " << aTekst.toStdString();
+        lijst->setCurrentIndex(index);
     }
 
     bool opTabTaxatie(QWidget *aVeld) const
@@ -141,33 +185,29 @@ TEST_F(ProgramTaxatieAanvragen, NTSRequestGoesToTheFtpServer)
     EXPECT_FALSE(p.Form().btnVersturen->isEnabled()) << "not through NTS yet";
     schermafdruk(QStringLiteral("-nts"));
 
-    vink(*p.AanvragenNTS, true);
-    typ(*p.NaamVerkMak, QStringLiteral("Makelaardij Noord"));
-    typ(*p.PlaatsVerkMak, QStringLiteral("Zwolle"));
-    typ(*p.TelVerkMak, QStringLiteral("038-1234567"));
-    p.TypeTax->SetValue(0);
-    p.TypeTax->DoChange();
-    p.Promillage->SetValue(4);
-    p.Promillage->DoChange();
-    ASSERT_TRUE(p.Form().btnVersturen->isEnabled());
-    dialogs.clear();
-    // Whatever the office lacks is asked or told first; every question yes.
-    for (int i = 0; i < 6; ++i)
-        dialogs.addAnswer(IDYES);
-    p.Form().btnVersturen->click();
-    run();
+    ASSERT_NO_FATAL_FAILURE(vraagNTSAan(p));
     EXPECT_TRUE(dialogs.texts().contains(NTSTeksten::kBevestiging)) << dialogs.texts().join('|').toStdString();
     EXPECT_TRUE(dialogs.texts().contains(NTSTeksten::kGelukt)) << dialogs.texts().join('|').toStdString();
     const QStringList op = QDir(ftp.root()).entryList(QDir::Files);
     ASSERT_EQ(op.size(), 1);
     EXPECT_TRUE(op[0].startsWith(QStringLiteral("Tarvo-")));
+    // The fee the adviser chose, "1,00" per mille, is the list's value 4 in
+    // the request.
+    QFile verzoek(QDir(ftp.root()).filePath(op[0]));
+    ASSERT_TRUE(verzoek.open(QIODevice::ReadOnly));
+    const QByteArray inhoud = verzoek.readAll();
+    EXPECT_TRUE(inhoud.contains("<NTSTypeTax>0</NTSTypeTax>"));
+    EXPECT_TRUE(inhoud.contains("<NTSpromilageVerkMak>4</NTSpromilageVerkMak>"));
+    EXPECT_EQ(p.Form().Controls().get<QComboBox>(QStringLiteral("cmbxNTSpromilageVerkMak"))->currentText(),
+              QStringLiteral("1,00"));
     schermafdruk(QStringLiteral("-nts-verstuurd"));
 }
 
 // The demonstration office's request, as the first start left the office:
 // to the demonstration FTP server (standins/si-ftp) its registration names,
 // with the password it keeps in the secret store. Only the port is the
-// test's: the server runs on a free one.
+// adviser's: the server runs on a free one, which he types on the office
+// settings' tab "Taxatie".
 TEST_F(ProgramTaxatieAanvragen, TheDemonstrationOfficesNTSRequestLandsOnTheDemonstrationServer)
 {
     standintest::StandinDienstT dienst(QStringLiteral("standins/si-ftp"));
@@ -177,25 +217,16 @@ TEST_F(ProgramTaxatieAanvragen, TheDemonstrationOfficesNTSRequestLandsOnTheDemon
     RegistryT r = taxatieInstellingen();
     EXPECT_EQ(r.readString(QStringLiteral("NTSHost")).value_or(QString()), QStringLiteral("127.0.0.1"))
         << "the registration names the demonstration server";
-    r.writeInteger(QStringLiteral("NTSPoort"), dienst.poort());
 
-    auto *nts = naarTaxatie<NTSPageControllerT>(2);
+    auto *nts = naarTaxatie<NTSPageControllerT>(2, [&] {
+        EXPECT_TRUE(kantoor_walk::typInKantoorInstellingen(
+            *browse->form(), {{&TfrmKantoorInstellingen::edtNTSPoort, QString::number(dienst.poort())}}))
+            << dialogs.texts().join('|').toStdString();
+        EXPECT_EQ(LeesNTSFtpServer(SecretStoreT::instance()).poort, dienst.poort());
+    });
     ASSERT_NE(nts, nullptr) << dialogs.texts().join('|').toStdString();
     NTSViewPlaneT &p = nts->Plane();
-    vink(*p.AanvragenNTS, true);
-    typ(*p.NaamVerkMak, QStringLiteral("Makelaardij Noord"));
-    typ(*p.PlaatsVerkMak, QStringLiteral("Zwolle"));
-    typ(*p.TelVerkMak, QStringLiteral("038-1234567"));
-    p.TypeTax->SetValue(0);
-    p.TypeTax->DoChange();
-    p.Promillage->SetValue(4);
-    p.Promillage->DoChange();
-    ASSERT_TRUE(p.Form().btnVersturen->isEnabled());
-    dialogs.clear();
-    for (int i = 0; i < 6; ++i)
-        dialogs.addAnswer(IDYES);
-    p.Form().btnVersturen->click();
-    run();
+    ASSERT_NO_FATAL_FAILURE(vraagNTSAan(p));
     EXPECT_TRUE(dialogs.texts().contains(NTSTeksten::kGelukt)) << dialogs.texts().join('|').toStdString();
     const QDir map(PlatformPathsT::userDataFolder() + QStringLiteral("demonstratie-ftp/NTS"));
     const QStringList op = map.entryList({QStringLiteral("Tarvo-*.xml")}, QDir::Files);
