@@ -388,7 +388,10 @@ void expectVensterPast(QWidget &aVenster, const QSize &aScherm, const QString &a
                              std::to_string(aScherm.height());
     EXPECT_LE(minimum.width(), ruimte.width()) << naam << " asks " << minimum.width() << " px wide";
     EXPECT_LE(minimum.height(), ruimte.height()) << naam << " asks " << minimum.height() << " px high";
-    aVenster.resize(aVenster.sizeHint().boundedTo(ruimte).expandedTo(minimum.boundedTo(ruimte)));
+    // The size the window gives itself (else the one it asks), as far as the
+    // screen has room.
+    const QSize eigen = aVenster.testAttribute(Qt::WA_Resized) ? aVenster.size() : aVenster.sizeHint();
+    aVenster.resize(eigen.boundedTo(ruimte).expandedTo(minimum.boundedTo(ruimte)));
     aVenster.show();
     QApplication::processEvents();
     const QStringList teksten = afgekapteTeksten(aVenster) + afgekapteCellen(aVenster);

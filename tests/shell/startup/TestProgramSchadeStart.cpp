@@ -16,11 +16,13 @@
 #include "modules/nonlife/pages/SchadePage.h"
 #include "modules/nonlife/pages/SchadeUnigarantPage.h"
 #include "modules/nonlife/wizard/SchadeWizardController.h"
+#include "pages/inventory/PostcodeMeldingRegel.h"
 #include "pages/persons/PersoonPage.h"
 #include "ui/wizard/WizardPageController.h"
 #include "shell/browse/BrowseForm.h"
 #include "shell/browse/SchadeBrowseController.h"
 
+#include <QLabel>
 #include <QAction>
 #include <QStatusBar>
 #include <QTimer>
@@ -207,7 +209,9 @@ TEST_F(ProgramSchadeStart, SayingNoGivesTheEmptyStandAloneCalculation)
 // On from the property page to the package page, as the adviser goes: the
 // account typed, forward, back once and forward again, the package's home
 // cover ticked with its start date, forward. The unknown postcode is told
-// once; the rebuild value starts from the home's € 425.000.
+// in the line under it on the property page, never in a dialog that would
+// take the keys typed next; the rebuild value starts from the home's
+// € 425.000.
 TEST_F(ProgramSchadeStart, TheWalkToThePackagePageTellsAnUnknownPostcodeOnceAndWhatIsKnownOfTheHome)
 {
     TbrowseForm *schadeVenster = schadeBrowserBijOpenDossier(IDYES); // take the open dossier's client
@@ -217,13 +221,18 @@ TEST_F(ProgramSchadeStart, TheWalkToThePackagePageTellsAnUnknownPostcodeOnceAndW
     int terug = 0;
     QString herbouwwaarde;
     QString voorstel;
+    SchadeAlgemeenPageControllerT *onderpand = nullptr;
+    QString regel;
     doorNieuweBerekening(*schadeVenster, [&](SchadeWizardControllerT &aSchade, WizardPageControllerT &aPagina) {
         bezocht << aPagina.GetView().Plane().getPageCode();
         if (auto *persoon = dynamic_cast<PersoonPageControllerT *>(&aPagina))
             return vulPersoonAan(*persoon) ? StapT::Verder : StapT::Sluiten;
         if (auto *algemeen = dynamic_cast<SchadeAlgemeenPageControllerT *>(&aPagina)) {
             algemeen->Plane().edtGiroBankNr->SetText(QStringLiteral("NL91ABNA0417164300"));
+            onderpand = algemeen;
         } else if (auto *keuze = dynamic_cast<SchadePageControllerT *>(&aPagina)) {
+            if (onderpand)
+                regel = onderpand->Plane().PostcodeMelding().Regel().text();
             // Once back to the property page and on again.
             if (terug++ == 0)
                 return StapT::Terug;
@@ -249,8 +258,8 @@ TEST_F(ProgramSchadeStart, TheWalkToThePackagePageTellsAnUnknownPostcodeOnceAndW
     int onbekend = 0;
     for (const DialogRequestT &r : dialogs.requests())
         onbekend += r.caption == QStringLiteral("Postcode onbekend");
-    EXPECT_EQ(onbekend, onbekendeCode ? 1 : 0) << bezocht.join(',').toStdString() << " "
-                                               << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(onbekend, 0) << bezocht.join(',').toStdString() << " " << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(regel.isEmpty(), !onbekendeCode) << regel.toStdString();
     EXPECT_EQ(bezocht.count(QStringLiteral("SC.10")), 2) << bezocht.join(',').toStdString();
     EXPECT_EQ(herbouwwaarde, QStringLiteral("t/m € 200.000")) << bezocht.join(',').toStdString();
     EXPECT_EQ(voorstel, QStringLiteral("Standaard staat hier t/m € 200.000; de WOZ-waarde van de woning is € 425.000 "
