@@ -17,6 +17,7 @@
 #include "modules/nonlife/pages/SchadeUnigarantPage.h"
 #include "modules/nonlife/wizard/SchadeWizardController.h"
 #include "pages/inventory/PostcodeMeldingRegel.h"
+#include "tests/shell/startup/PageLayoutCheck.h"
 #include "pages/persons/PersoonPage.h"
 #include "ui/wizard/WizardPageController.h"
 #include "shell/browse/BrowseForm.h"
@@ -265,6 +266,49 @@ TEST_F(ProgramSchadeStart, TheWalkToThePackagePageTellsAnUnknownPostcodeOnceAndW
     EXPECT_EQ(voorstel, QStringLiteral("Standaard staat hier t/m € 200.000; de WOZ-waarde van de woning is € 425.000 "
                                        "(t/m € 450.000). De herbouwwaarde, zonder grond, is vaak lager: kies de "
                                        "klasse die daarbij past."));
+    schadeVenster->close();
+}
+
+} // namespace
+
+namespace {
+
+// The non-life wizard's pages of the walk at the two screens advisers have:
+// no page asks more room than the screen, cuts a text off, shows an amount
+// without its thousands point or an English word.
+TEST_F(ProgramSchadeStart, TheWizardsPagesFitBothScreens)
+{
+    TbrowseForm *schadeVenster = schadeBrowserBijOpenDossier(IDYES);
+    ASSERT_NE(schadeVenster, nullptr);
+    const QStringList engels = {"Lock", "Unlock", "View", "view", "Wizard", "Template", "Break Even",
+                                "MS-Word", "Export", "Close", "Cancel", "Save", "Settings"};
+    QStringList bezocht;
+    int keuzes = 0;
+    doorNieuweBerekening(*schadeVenster, [&](SchadeWizardControllerT &aSchade, WizardPageControllerT &aPagina) {
+        const QString code = aPagina.GetView().Plane().getPageCode();
+        bezocht << code;
+        if (auto *persoon = dynamic_cast<PersoonPageControllerT *>(&aPagina))
+            if (!vulPersoonAan(*persoon))
+                return StapT::Sluiten;
+        if (auto *algemeen = dynamic_cast<SchadeAlgemeenPageControllerT *>(&aPagina))
+            algemeen->Plane().edtGiroBankNr->SetText(QStringLiteral("NL91ABNA0417164300"));
+        QWidget &venster = *aSchade.View()->window();
+        for (const QSize scherm : {QSize(1366, 768), QSize(1600, 1000)})
+            page_layout::expectVensterPast(venster, scherm, QStringLiteral("Schade ") + code, engels);
+        if (auto *keuze = dynamic_cast<SchadePageControllerT *>(&aPagina)) {
+            if (keuzes++ > 0)
+                return StapT::Sluiten;
+            auto &p = keuze->Plane();
+            p.chkUnigarant[0]->SetValue(true);
+            keuze->Changed(p.chkUnigarant[0]);
+            p.dtpUniVerzDatum->SetValue(Today() + 14);
+            keuze->Changed(p.dtpUniVerzDatum);
+        }
+        if (dynamic_cast<SchadeUnigarantPageControllerT *>(&aPagina))
+            return StapT::Sluiten;
+        return StapT::Verder;
+    });
+    EXPECT_TRUE(bezocht.contains(QStringLiteral("SC.10"))) << bezocht.join(',').toStdString();
     schadeVenster->close();
 }
 

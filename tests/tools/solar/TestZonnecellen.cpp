@@ -159,7 +159,8 @@ TEST_F(Zonnecellen, TheWindowsSpeakDutchAndTheCaptionsBreakOnlyWhereTheySay)
     const ResultaatT r = bereken(v);
     EXPECT_EQ(r.sluiten, QStringLiteral("Sluiten"));
     const QString pagina = v.LaatstePagina().join('\n');
-    EXPECT_TRUE(pagina.contains(QStringLiteral("width=\"90\" nowrap><b>Kosten<br>Hypothecair</b>")));
+    EXPECT_TRUE(pagina.contains(
+        QStringLiteral("width=\"90\" nowrap style=\"white-space: nowrap\"><b>Kosten<br>Hypothecair</b>")));
 }
 
 TEST_F(Zonnecellen, WithoutPriceIncreaseNoPriceColumnAndNoIncreaseRow)
