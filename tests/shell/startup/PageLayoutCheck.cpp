@@ -331,6 +331,11 @@ QStringList afgekapteCellen(const QWidget &aWortel)
 
 QStringList bedragenZonderPunten(const QWidget &aWortel)
 {
+    return bedragenZonderPunten(aWortel, true);
+}
+
+QStringList bedragenZonderPunten(const QWidget &aWortel, bool aMetCellen)
+{
     static const QRegularExpression kEuro(QStringLiteral("€\\s?-?\\d{4,}"));
     static const QRegularExpression kKaal(QStringLiteral("^\\s*-?\\d{5,}(,\\d+)?\\s*$"));
     QStringList zonder;
@@ -344,9 +349,10 @@ QStringList bedragenZonderPunten(const QWidget &aWortel)
     for (const QLineEdit *edit : aWortel.findChildren<QLineEdit *>())
         if (getoond(*edit, aWortel) && !edit->hasFocus())
             kijk(*edit, edit->text(), true);
-    elkeCel(aWortel, [&](const QAbstractItemView &aView, const QModelIndex &anIndex, int) {
-        kijk(aView, getoondeTekst(aView, anIndex), true);
-    });
+    if (aMetCellen)
+        elkeCel(aWortel, [&](const QAbstractItemView &aView, const QModelIndex &anIndex, int) {
+            kijk(aView, getoondeTekst(aView, anIndex), true);
+        });
     return zonder;
 }
 
@@ -378,7 +384,7 @@ QStringList woordenIn(const QWidget &aWortel, const QStringList &someWoorden)
 }
 
 void expectVensterPast(QWidget &aVenster, const QSize &aScherm, const QString &aNaam,
-                       const QStringList &someEngelseWoorden)
+                       const QStringList &someEngelseWoorden, bool aMetCellen)
 {
     // Room kept for the title bar and the borders of a common frame.
     const QMargins kader(4, 30, 4, 4);
@@ -394,9 +400,11 @@ void expectVensterPast(QWidget &aVenster, const QSize &aScherm, const QString &a
     aVenster.resize(eigen.boundedTo(ruimte).expandedTo(minimum.boundedTo(ruimte)));
     aVenster.show();
     QApplication::processEvents();
-    const QStringList teksten = afgekapteTeksten(aVenster) + afgekapteCellen(aVenster);
+    QStringList teksten = afgekapteTeksten(aVenster);
+    if (aMetCellen)
+        teksten += afgekapteCellen(aVenster);
     EXPECT_TRUE(teksten.isEmpty()) << naam << " cuts off: " << teksten.join(QStringLiteral(" | ")).toStdString();
-    const QStringList bedragen = bedragenZonderPunten(aVenster);
+    const QStringList bedragen = bedragenZonderPunten(aVenster, aMetCellen);
     EXPECT_TRUE(bedragen.isEmpty()) << naam << " shows amounts without thousands points: "
                                     << bedragen.join(QStringLiteral(" | ")).toStdString();
     const QStringList engels = woordenIn(aVenster, someEngelseWoorden);

@@ -78,8 +78,11 @@ QStringList woordenIn(const QWidget &aWortel, const QStringList &someWoorden);
 // The window at a screen of that size (less a common frame): fails when it
 // asks for more room than the screen has; then it is laid out at the size it
 // may have there and every text is checked as above, the check named
-// aVenster.
+// aNaam. Without cells (aMetCellen false) the item views' cells are not
+// looked at, their headers still are.
 void expectVensterPast(QWidget &aVenster, const QSize &aScherm, const QString &aNaam,
-                       const QStringList &someEngelseWoorden);
+                       const QStringList &someEngelseWoorden, bool aMetCellen = true);
+// The same amounts, cells left out.
+QStringList bedragenZonderPunten(const QWidget &aWortel, bool aMetCellen);
 
 } // namespace page_layout
