@@ -293,8 +293,16 @@ TEST_F(ProgramSchadeStart, TheWizardsPagesFitBothScreens)
         if (auto *algemeen = dynamic_cast<SchadeAlgemeenPageControllerT *>(&aPagina))
             algemeen->Plane().edtGiroBankNr->SetText(QStringLiteral("NL91ABNA0417164300"));
         QWidget &venster = *aSchade.View()->window();
-        for (const QSize scherm : {QSize(1366, 768), QSize(1600, 1000)})
+        for (const QSize scherm : {QSize(1366, 768), QSize(1600, 1000)}) {
             page_layout::expectVensterPast(venster, scherm, QStringLiteral("Schade ") + code, engels);
+            // A picture for whoever looks at it (TARVO_SWEEP_SCREENSHOTS names the folder).
+            if (const QString map = qEnvironmentVariable("TARVO_SWEEP_SCREENSHOTS"); !map.isEmpty()) {
+                EXPECT_TRUE(venster.grab().save(QStringLiteral("%1/Schade-%2-%3x%4.png")
+                                                    .arg(map, code.isEmpty() ? QStringLiteral("persoon") : code)
+                                                    .arg(scherm.width())
+                                                    .arg(scherm.height())));
+            }
+        }
         if (auto *keuze = dynamic_cast<SchadePageControllerT *>(&aPagina)) {
             if (keuzes++ > 0)
                 return StapT::Sluiten;
