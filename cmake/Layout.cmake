@@ -393,7 +393,7 @@ tarvo_layer(tools)
 # specification drawn as stacked bars in the report chart style, the printed
 # page and its picture in the program's own temporary folder.
 tarvo_library(tarvo_tools_planners tools/planners
-              DEPS tarvo_report_charts tarvo_ui_framework tarvo_calculation Qt6::Widgets Qt6::Charts)
+              DEPS tarvo_report_charts tarvo_ui_framework tarvo_calculation tarvo_model Qt6::Widgets Qt6::Charts)
 # The small calculator windows (premium deposit, brokerage and valuation,
 # notary costs, new-build execution value, the loan schedules, the average
 # rate, the deposit and target capital of a savings account) and the

@@ -20,6 +20,7 @@
 #include "ui/controls/TarvoShowMessage.h"
 #include "pages/orientation/OrientatieRapport.h"
 #include "pages/orientation/OrientatieResultset.h"
+#include "ui/controls/GridTeksten.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -76,7 +77,8 @@ TfrmOrientatieBestanden::TfrmOrientatieBestanden(QWidget *aParent) : TbaseForm(a
     lstvwBestanden = new QTreeWidget(lijstGroep);
     lstvwBestanden->setObjectName(QStringLiteral("lstvwBestanden"));
     lstvwBestanden->setColumnCount(3);
-    lstvwBestanden->setHeaderLabels({QStringLiteral("Naam"), QStringLiteral("Wijzigingsdatum"), QString()});
+    lstvwBestanden->setHeaderLabels({QStringLiteral("Naam"), QStringLiteral("Wijzigingsdatum"), QStringLiteral("Grootte")});
+    RichtDocumentenLijstIn(*lstvwBestanden);
     lstvwBestanden->setColumnHidden(2, true); // the size, kept but not shown
     lstvwBestanden->setRootIsDecorated(false);
     lstvwBestanden->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -236,7 +238,7 @@ void OrientatieBestandenPageControllerT::VulBestandenLijst()
         ShowErrorText(kGeenMap.arg(fRapportMap));
     for (const auto &d : documenten)
         new QTreeWidgetItem(lijst, {d.naam, d.gewijzigd.toString(QStringLiteral("dd-MM-yyyy HH:mm:ss")),
-                                    QString::number(d.grootte)});
+                                    BestandsGrootteTekst(d.grootte)});
     if (fSorteerOpNaam)
         lijst->sortItems(0, Qt::AscendingOrder);
     SelectieGewijzigd();

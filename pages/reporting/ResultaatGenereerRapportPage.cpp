@@ -8,6 +8,7 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/databases/KantoorDatabase.h"
 #include "ui/adapters/ControlAdapters.h"
+#include "ui/controls/GridTeksten.h"
 #include "ui/advice/HypotheekWizardController.h"
 
 #include <QAction>
@@ -57,7 +58,7 @@ TResultaatGenereerRapportForm::TResultaatGenereerRapportForm(QWidget *aParent) :
     lstvwBestanden->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstvwBestanden->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstvwBestanden->setMinimumHeight(300);
-    lstvwBestanden->header()->resizeSection(0, 420);
+    RichtDocumentenLijstIn(*lstvwBestanden);
     lstvwBestanden->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto *iconen = new QAction(QStringLiteral("Pictogrammen"), lstvwBestanden);
     iconen->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+I")));

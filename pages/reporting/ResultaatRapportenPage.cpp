@@ -4,6 +4,7 @@
 #include "reports/framework/DossierDocumenten.h"
 #include "ui/adapters/ControlAdapters.h"
 #include "ui/wizard/WizardController.h"
+#include "ui/controls/GridTeksten.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -52,9 +53,8 @@ TfrmRapporten::TfrmRapporten(QWidget *aParent) : TbaseForm(aParent)
     lstvwBestanden = new QTreeWidget(referentiePanel());
     lstvwBestanden->setObjectName(QStringLiteral("lstvwBestanden"));
     lstvwBestanden->setColumnCount(3);
-    lstvwBestanden->setHeaderLabels({QStringLiteral("Naam"), QStringLiteral("Wijzigingsdatum"), QString()});
-    lstvwBestanden->header()->resizeSection(0, 620);
-    lstvwBestanden->header()->resizeSection(1, 210);
+    lstvwBestanden->setHeaderLabels({QStringLiteral("Naam"), QStringLiteral("Wijzigingsdatum"), QStringLiteral("Grootte")});
+    RichtDocumentenLijstIn(*lstvwBestanden);
     lstvwBestanden->setRootIsDecorated(false);
     lstvwBestanden->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstvwBestanden->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -193,7 +193,8 @@ void ResultaatRapportenPageControllerT::ToonRapportBestanden(const QString &aNav
         auto *rij = new QTreeWidgetItem(lijst);
         rij->setText(0, b.caption);
         rij->setText(1, b.gewijzigd.toString(QStringLiteral("dd-MM-yyyy HH:mm:ss")));
-        rij->setText(2, QString::number(b.grootte));
+        rij->setText(2, BestandsGrootteTekst(b.grootte));
+        rij->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         rij->setData(0, Qt::UserRole, b.gewijzigd.toMSecsSinceEpoch());
     }
     EndWait();

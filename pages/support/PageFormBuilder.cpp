@@ -129,7 +129,8 @@ QWidget *PageFormBuilderT::MakeControl(const PageControlSpecT &aSpec, QWidget *a
     case PageControlKindT::Amount: {
         auto *amount = new TEuroControlEx(aParent);
         amount->setShowCurrency(aSpec.currency);
-        amount->setThousandsSeparator(aSpec.currency);
+        // Thousands points whether or not "€ " stands in front: "58.000".
+        amount->setThousandsSeparator(true);
         amount->setDigits(aSpec.digits);
         amount->setDecimals(aSpec.decimals);
         amount->setShowCalculator(false);

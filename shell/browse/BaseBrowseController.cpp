@@ -11,6 +11,7 @@
 #include "pages/inventory/IbanBicDialog.h"
 #include "pages/products/annuities/JaarruimteCalculator.h"
 #include "tools/planners/PlannerMenu.h"
+#include "model/ModelDossier.h"
 #include "pages/products/annuities/LijfrenteUitkeringCalculator.h"
 #include "core/platform/Log.h"
 #include "tools/launchers/ServiceControllers.h"
@@ -193,7 +194,12 @@ void BaseBrowseControllerT::buildMenus()
     registerCommand(BrowseCommandT::AnwPlanner, [] { PlannerMenu::ToonANWHiaatPlanner(); });
     registerCommand(BrowseCommandT::WiaPlanner, [] { PlannerMenu::ToonWIAPlanner(); });
     registerCommand(BrowseCommandT::WwPlanner, [] { PlannerMenu::ToonWWPlanner(); });
-    registerCommand(BrowseCommandT::PensionPlanner, [] { PlannerMenu::ToonPensioenPlanner(); });
+    // The pension planner starts from the selected dossier's persons.
+    registerCommand(BrowseCommandT::PensionPlanner, [this] {
+        const auto storage = selectedTree();
+        PlannerMenu::ToonPensioenPlanner(storage ? dynamic_cast<const NewDossierDataT *>(storage->getObject())
+                                                 : nullptr);
+    });
     registerCommand(BrowseCommandT::AnnuityPayoutCalculator, [] { ServiceControllers::ToonLijfrenteUitkering(); });
     if (fServices.officeQueryToLines)
         registerCommand(BrowseCommandT::ExportUsersCsv, [this] { exportUsersCsv(); });

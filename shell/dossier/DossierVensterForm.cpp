@@ -1,4 +1,5 @@
 #include "shell/dossier/DossierVenster.h"
+#include "ui/controls/GridTeksten.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -156,6 +157,7 @@ TfrmDossier::TfrmDossier(QWidget *aParent) : QMainWindow(aParent)
     doc->addWidget(tlbrDocumenten);
     lstvwBestanden = boomLijst(tbshtDoc, QStringLiteral("lstvwBestanden"),
                            {QStringLiteral("Naam"), QStringLiteral("Datum"), QStringLiteral("Grootte")});
+    RichtDocumentenLijstIn(*lstvwBestanden);
     lstvwBestanden->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstvwBestanden->setAcceptDrops(true);
     lstvwBestanden->viewport()->setAcceptDrops(true);

@@ -15,6 +15,7 @@
 #include "shell/dossier/DossierWizards.h"
 #include "ui/controls/FormRunner.h"
 #include "ui/controls/TarvoShowMessage.h"
+#include "ui/controls/GridTeksten.h"
 
 #include <QAction>
 #include <QDir>
@@ -251,7 +252,8 @@ void DossierControllerT::vulDocumenten()
     for (const GevondenT &g : gevonden) {
         const auto &d = g.document;
         auto *item = new QTreeWidgetItem(lijst, {d.naam, d.gewijzigd.toString(QStringLiteral("dd-MM-yyyy HH:mm:ss")),
-                                                 QString::number(d.grootte)});
+                                                 BestandsGrootteTekst(d.grootte)});
+        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         item->setData(0, kPadRol, g.pad);
         item->setToolTip(0, QDir::toNativeSeparators(g.pad));
     }

@@ -4,6 +4,7 @@
 #include "ui/controls/FormRunner.h"
 
 #include <QDialog>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 TEST(FormRunner, AScopedRunnerAnswersWindowsAndFileQuestionsAndRestoresThePrevious)
@@ -36,4 +37,24 @@ TEST(FormRunner, AScopedRunnerAnswersWindowsAndFileQuestionsAndRestoresThePrevio
         EXPECT_EQ(&GetFormRunner(), &runner);
     }
     EXPECT_EQ(&GetFormRunner(), &program);
+}
+
+// A window larger than its screen is made to fit (the solar-panel results of
+// 1150 × 750 on a laptop); one that fits keeps its size, and none is made
+// smaller than its minimum.
+TEST(FormRunner, AWindowLargerThanTheScreenIsMadeToFit)
+{
+    QDialog dialog;
+    const QRect gebied = dialog.screen()->availableGeometry();
+    const QSize ruimte = gebied.size().shrunkBy(QMargins(4, 30, 4, 4));
+    dialog.resize(gebied.width() + 300, gebied.height() + 200);
+    PasGrootteAanScherm(dialog);
+    EXPECT_EQ(dialog.size(), ruimte);
+    dialog.resize(ruimte.width() - 100, ruimte.height() - 100);
+    PasGrootteAanScherm(dialog);
+    EXPECT_EQ(dialog.size(), QSize(ruimte.width() - 100, ruimte.height() - 100));
+    dialog.setMinimumSize(ruimte.width() + 10, 10);
+    dialog.resize(ruimte.width() + 50, 100);
+    PasGrootteAanScherm(dialog);
+    EXPECT_EQ(dialog.width(), ruimte.width() + 10);
 }

@@ -4,10 +4,10 @@
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "tools/planners/PensioenCalculator.h"
+#include "ui/controls/DateEdit.h"
 
 #include <QChartView>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -77,7 +77,7 @@ TfrmPensioenCalculator::TfrmPensioenCalculator(QWidget *aParent)
         double inkomen, pensioen, gewenst;
     } ontwerp[] = {{client, QDate(1970, 1, 1), 3500, 2500, 3000}, {partner, QDate(1975, 1, 1), 3000, 1500, 2000}};
     for (const auto &o : ontwerp) {
-        o.persoon.edtGebDD->setDate(o.geboren);
+        o.persoon.edtGebDD->setDatum(DateFromQDate(o.geboren));
         o.persoon.edtBrutoInkomen->setValue(o.inkomen);
         o.persoon.edtBrutoPensioen->setValue(o.pensioen);
         o.persoon.edtBrutoGewenstPensioen->setValue(o.gewenst);
@@ -91,8 +91,14 @@ void TfrmPensioenCalculator::bouwPersoon(PersoonT &aPersoon, const QString &anIn
     const auto naam = [&](const char *aNaam) { return QString::fromLatin1(aNaam) + anAchtervoegsel; };
     QGridLayout *in = groep(anInvoerTitel);
     aPersoon.grpbxInput = qobject_cast<QGroupBox *>(in->parentWidget());
-    aPersoon.edtGebDD = datum(naam("edtGebDD"));
+    aPersoon.edtGebDD = new TDateEdit(this);
+    aPersoon.edtGebDD->setObjectName(naam("edtGebDD"));
     rij(in, QStringLiteral("Geboortedatum"), aPersoon.edtGebDD);
+    aPersoon.lblGeboortedatumFout = new QLabel(QStringLiteral("De geboortedatum ligt na vandaag."), this);
+    aPersoon.lblGeboortedatumFout->setObjectName(naam("lblGeboortedatumFout"));
+    aPersoon.lblGeboortedatumFout->setStyleSheet(QStringLiteral("color: red"));
+    aPersoon.lblGeboortedatumFout->setVisible(false);
+    in->addWidget(aPersoon.lblGeboortedatumFout, in->rowCount(), 1, 1, 2);
     aPersoon.edtBrutoInkomen = bedrag(naam("edtBrutoInkomen"));
     rij(in, QStringLiteral("Bruto maandinkomen voor pensioen leeftijd"), aPersoon.edtBrutoInkomen);
     aPersoon.edtBrutoPensioen = bedrag(naam("edtBrutoPensioen"));
@@ -128,7 +134,11 @@ PensioenPlannerControllerT::PensioenPlannerControllerT(OpenerT anOpener)
     TfrmPensioenCalculator &f = *fForm;
     const auto herbereken = [this] { recalculate(); };
     for (TfrmPensioenCalculator::PersoonT *p : {&f.client, &f.partner}) {
-        QObject::connect(p->edtGebDD, &QDateEdit::dateChanged, &f, herbereken);
+        // Recalculated once the typed text is a whole date, not at "1-".
+        QObject::connect(p->edtGebDD, &TDateEdit::OnChange, &f, [this, p] {
+            if (p->edtGebDD->Datum() != 0)
+                recalculate();
+        });
         for (QDoubleSpinBox *bedrag : {p->edtBrutoInkomen, p->edtBrutoPensioen, p->edtBrutoGewenstPensioen})
             QObject::connect(bedrag, &QDoubleSpinBox::valueChanged, &f, herbereken);
         QObject::connect(p->edtDuurBrutoGewenstPensioen, &QSpinBox::valueChanged, &f, herbereken);
@@ -168,6 +178,41 @@ int PensioenPlannerControllerT::begrensDuur(QSpinBox &anEdit)
     return anEdit.value();
 }
 
+void PensioenPlannerControllerT::neemOver(const PensioenHuishoudenT &aHuishouden)
+{
+    TfrmPensioenCalculator &f = *fForm;
+    const auto zet = [](TfrmPensioenCalculator::PersoonT &aPersoon, const PensioenPersoonT &aGegevens) {
+        const QSignalBlocker stil(aPersoon.edtGebDD);
+        if (aGegevens.geboortedatum != 0)
+            aPersoon.edtGebDD->setDatum(aGegevens.geboortedatum);
+        if (aGegevens.brutoMaandinkomen > 0) {
+            const QSignalBlocker a(aPersoon.edtBrutoInkomen), b(aPersoon.edtBrutoPensioen),
+                c(aPersoon.edtBrutoGewenstPensioen);
+            aPersoon.edtBrutoInkomen->setValue(std::round(aGegevens.brutoMaandinkomen));
+            aPersoon.edtBrutoPensioen->setValue(0);
+            aPersoon.edtBrutoGewenstPensioen->setValue(std::round(0.7 * aGegevens.brutoMaandinkomen));
+        }
+    };
+    zet(f.client, aHuishouden.client);
+    if (aHuishouden.partner)
+        zet(f.partner, *aHuishouden.partner);
+    f.chkbxPartner->setChecked(aHuishouden.partner.has_value());
+    partnerClick();
+}
+
+TDateTime PensioenPlannerControllerT::geboortedatum(const TfrmPensioenCalculator::PersoonT &aPersoon)
+{
+    return aPersoon.edtGebDD->Datum();
+}
+
+bool PensioenPlannerControllerT::geldigeGeboortedatum(const TfrmPensioenCalculator::PersoonT &aPersoon)
+{
+    const TDateTime geboren = geboortedatum(aPersoon);
+    const bool toekomst = geboren > Today();
+    aPersoon.lblGeboortedatumFout->setVisible(toekomst);
+    return geboren != 0 && !toekomst;
+}
+
 bool PensioenPlannerControllerT::wenstMinderDanPensioen(const TfrmPensioenCalculator::PersoonT &aPersoon)
 {
     return aPersoon.edtBrutoGewenstPensioen->value() < aPersoon.edtBrutoPensioen->value();
@@ -184,7 +229,7 @@ std::unique_ptr<PensioenCalculatorT> PensioenPlannerControllerT::reken(const Tfr
 {
     const int duur = aPersoon.edtDuurBrutoGewenstPensioen->value();
     auto calc = std::make_unique<PensioenCalculatorT>(
-        DateFromQDate(aPersoon.edtGebDD->date()), aPersoon.edtBrutoInkomen->value(), aPersoon.edtBrutoPensioen->value(),
+        geboortedatum(aPersoon), aPersoon.edtBrutoInkomen->value(), aPersoon.edtBrutoPensioen->value(),
         aPersoon.edtBrutoGewenstPensioen->value(), duur, fPeildatum);
     calc->bereken();
     if (calc->MaandenTotPensioen > 0) {
@@ -205,9 +250,20 @@ PlannerGrafiekT PensioenPlannerControllerT::bouwGrafiek()
     const bool metPartner = f.chkbxPartner->isChecked();
     begrensDuur(*f.client.edtDuurBrutoGewenstPensioen);
     begrensDuur(*f.partner.edtDuurBrutoGewenstPensioen);
-    const QDate jongste = metPartner ? std::max(f.client.edtGebDD->date(), f.partner.edtGebDD->date())
-                                     : f.client.edtGebDD->date();
-    fPeildatum = AddMonths(kPeilMaanden, DateFromQDate(jongste));
+    // A birth date after today (807 months to the pension) or none at all
+    // gives no figures: that person's texts read "-" and the chart keeps
+    // what it showed.
+    const bool clientGeldig = geldigeGeboortedatum(f.client);
+    const bool partnerGeldig = geldigeGeboortedatum(f.partner) || !metPartner;
+    if (!clientGeldig)
+        streepjes(f.client);
+    if (!partnerGeldig)
+        streepjes(f.partner);
+    if (!clientGeldig || !partnerGeldig)
+        return LaatsteGrafiek();
+    const TDateTime jongste =
+        metPartner ? std::max(geboortedatum(f.client), geboortedatum(f.partner)) : geboortedatum(f.client);
+    fPeildatum = AddMonths(kPeilMaanden, jongste);
 
     // A desired income below the pension has no supplement: that person's
     // texts read "-" and the chart keeps what it showed. The partner is
@@ -299,7 +355,7 @@ QStringList PensioenPlannerControllerT::paginaTabel()
              {QStringLiteral("<strong>") + QString::fromUtf8(b.aanvulling) + QStringLiteral("</strong>"), false},
              {QString(), false}});
         rij({{QStringLiteral("Geboortedatum"), false},
-             {p.edtGebDD->date().toString(QStringLiteral("dd-MM-yy")), false},
+             {QDateFromDate(geboortedatum(p)).toString(QStringLiteral("dd-MM-yy")), false},
              {QStringLiteral("Aanvulling"), false},
              {p.lblGemAanvullling->text(), false}});
         rij({{QStringLiteral("Bruto maandinkomen voor pensioen leeftijd"), false},

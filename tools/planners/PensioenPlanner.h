@@ -5,13 +5,34 @@
 // duration, the months until it starts and the monthly premium that saves
 // the annuity's purchase sum (PensioenCalculatorT), and a chart of the
 // yearly gross amounts over 30 years from the year the youngest turns 60.
-// The inputs start from the window's designed values on every opening.
+// The inputs start from the window's designed values, replaced by the open
+// dossier's persons where the menu hands them (neemOver). Birth dates are
+// typed as everywhere in the program (TDateEdit); one after today is refused
+// with a red note and dashes.
 
 #include "tools/planners/PlannerController.h"
 #include "tools/planners/PlannerVenster.h"
 
+#include "core/base/Types.h"
+
+#include <optional>
+
 class QLabel;
+class TDateEdit;
 class PensioenCalculatorT;
+
+// What the open dossier tells the planner of one person: the birth date and
+// the gross monthly income (0: not known).
+struct PensioenPersoonT
+{
+    TDateTime geboortedatum = 0;
+    double brutoMaandinkomen = 0;
+};
+struct PensioenHuishoudenT
+{
+    PensioenPersoonT client;
+    std::optional<PensioenPersoonT> partner;
+};
 
 class TfrmPensioenCalculator : public PlannerVensterT
 {
@@ -21,7 +42,8 @@ public:
     // One person's inputs and the five texts of their results.
     struct PersoonT
     {
-        QDateEdit *edtGebDD = nullptr;
+        TDateEdit *edtGebDD = nullptr;
+        QLabel *lblGeboortedatumFout = nullptr; // "De geboortedatum ligt na vandaag."
         QDoubleSpinBox *edtBrutoInkomen = nullptr;
         QDoubleSpinBox *edtBrutoPensioen = nullptr;
         QDoubleSpinBox *edtBrutoGewenstPensioen = nullptr;
@@ -54,6 +76,13 @@ public:
     TfrmPensioenCalculator &venster() { return *fForm; }
     // Shows or hides the partner's groups, then recalculates.
     void partnerClick();
+    // The dossier's persons in place of the designed ones: birth dates, the
+    // gross monthly income where known (the desired income then 70 % of it,
+    // the classic pension aim, and no pension yet: the adviser types it),
+    // and the partner ticked only for a household with one.
+    void neemOver(const PensioenHuishoudenT &aHuishouden);
+    // The birth date as typed; 0 while it is no complete date.
+    static TDateTime geboortedatum(const TfrmPensioenCalculator::PersoonT &aPersoon);
     // The reference date of the last recalculation: the 60th birthday of
     // the youngest (the partner counted only when ticked).
     TDateTime Peildatum() const { return fPeildatum; }
@@ -76,6 +105,8 @@ private:
     // The person's calculator, computed, with the five texts shown.
     std::unique_ptr<PensioenCalculatorT> reken(const TfrmPensioenCalculator::PersoonT &aPersoon);
     static bool wenstMinderDanPensioen(const TfrmPensioenCalculator::PersoonT &aPersoon);
+    // False, with the red note shown, for no date or one after today.
+    static bool geldigeGeboortedatum(const TfrmPensioenCalculator::PersoonT &aPersoon);
     static void streepjes(const TfrmPensioenCalculator::PersoonT &aPersoon);
 
     std::unique_ptr<TfrmPensioenCalculator> fForm;

@@ -14,16 +14,20 @@
 #include <QFont>
 #include <QImage>
 #include <QLinearGradient>
+#include <QLocale>
 #include <QStackedBarSeries>
 #include <QUrl>
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 // The time axis: a tick and a label every five categories.
 constexpr int kAsStap = 5;
+// The names a legend below the chart holds on one line.
+constexpr std::size_t kLegendaOnder = 3;
 
 } // namespace
 
@@ -45,7 +49,10 @@ void PlannerGrafiekTekenaarT::teken(const PlannerGrafiekT &aGrafiek)
     titelFont.setBold(true);
     chart->setTitleFont(titelFont);
     chart->legend()->setVisible(true);
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    // A legend of more names than one line below the chart holds stands at
+    // its side, one name a line: below, the six of the pension planner were
+    // cut to "Bruto Pensi...".
+    chart->legend()->setAlignment(aGrafiek.series.size() > kLegendaOnder ? Qt::AlignRight : Qt::AlignBottom);
     QLinearGradient verloop(0, 0, 0, 1);
     verloop.setCoordinateMode(QGradient::ObjectBoundingMode);
     verloop.setColorAt(0, QColor(0xD9, 0xEA, 0xF7));
@@ -71,11 +78,18 @@ void PlannerGrafiekTekenaarT::teken(const PlannerGrafiekT &aGrafiek)
     reeks->setBarWidth(0.9);
     chart->addSeries(reeks);
 
+    // Amounts with Dutch thousands points ("6.000", not "6666"), on round
+    // steps.
+    chart->setLocale(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    chart->setLocalizeNumbers(true);
     auto *as = new QValueAxis;
     as->setLabelFormat(QStringLiteral("%.0f"));
     as->setTitleText(aGrafiek.waardeAsTitel);
     chart->addAxis(as, Qt::AlignLeft);
     reeks->attachAxis(as);
+    // Only a range to round: a chart of nothing but zeros has none.
+    if (std::isfinite(as->min()) && std::isfinite(as->max()) && as->max() > as->min())
+        as->applyNiceNumbers();
     // Categories given by a series (the years of a chart) label the time
     // axis every five; otherwise the axis counts.
     QStringList categorieen;

@@ -5,6 +5,8 @@
 #include "tools/planners/WIAPlanner.h"
 #include "tools/planners/WWPlanner.h"
 
+#include "model/ModelDossier.h"
+
 #include <memory>
 
 namespace {
@@ -36,9 +38,26 @@ void ToonWWPlanner()
     toon<WWPlannerControllerT>();
 }
 
-void ToonPensioenPlanner()
+void ToonPensioenPlanner(const NewDossierDataT *aDossier)
 {
-    toon<PensioenPlannerControllerT>();
+    const auto controller = std::make_unique<PensioenPlannerControllerT>();
+    if (aDossier != nullptr)
+        controller->neemOver(PensioenHuishoudenVan(*aDossier));
+    controller->show();
+}
+
+PensioenHuishoudenT PensioenHuishoudenVan(const NewDossierDataT &aDossier)
+{
+    const HuidigeSituatieDataT &hs = aDossier.HuidigeSituatie.getHuidigeSituatie();
+    const auto persoon = [&hs](bool aClient) {
+        const PersoonsGegevensFieldT &p =
+            aClient ? hs.AlgemeneGegevens.getClientGegevens() : hs.AlgemeneGegevens.getPartnerGegevens();
+        return PensioenPersoonT{p.GeboorteDatum.getValue(), hs.InkomenGegevens.getBrutoJaarinkomen(aClient) / 12.0};
+    };
+    PensioenHuishoudenT h{persoon(true), std::nullopt};
+    if (hs.heeftPartner())
+        h.partner = persoon(false);
+    return h;
 }
 
 } // namespace PlannerMenu

@@ -248,6 +248,7 @@ TFrmServiceZonnecellen::TFrmServiceZonnecellen(ZonnecellenAdressenT someAdressen
     regel(g, 10, QStringLiteral("Totale aanschafprijs"), edtKosten);
     lblBTW = new QLabel(panelen);
     lblBTW->setObjectName(QStringLiteral("lblBTW"));
+    lblBTW->setWordWrap(true);
     regel(g, 11, QStringLiteral("Teruggave BTW"), lblBTW);
     Label2 = new QLabel(QStringLiteral("Er wordt uitgegaan van een zonnepaneel type WP260 met een maximale opbrengst "
                                        "van 234 kWh per jaar."),
@@ -339,8 +340,7 @@ void TFrmServiceZonnecellen::edtAantalPanelenExit()
         edtPlatdakkosten->SetFloatValue(kPlatdakPerPaneel * panelen());
     edtKosten->SetFloatValue(
         TZonnePaneel::getAanschafprijs(panelen(), item == kPlatDak, edtExtraKosten->Value()));
-    lblBTW->setText(FormatBedrag(
-        TZonnePaneel::getBTWTeruggaveVoorAanschaf(panelen(), item, edtExtraKosten->Value())));
+    lblBTW->setText(QString::fromUtf8(kGeenBTWTeruggave));
 }
 
 void TFrmServiceZonnecellen::Button5Click()

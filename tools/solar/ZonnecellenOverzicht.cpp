@@ -57,7 +57,7 @@ const BesparingReeksT ZonnePaneelReeksenT::*const kKolommen[] = {
 TZonnePaneelInvoerT ZonnecellenInvoerT::voorBerekening() const
 {
     return TZonnePaneelInvoerT::volgensBespaartool(
-        aantalPanelen, prijsElectriciteit, stijging, belasting, true, spaarrente, duurzaam.rente, duurzaam.looptijd,
+        aantalPanelen, prijsElectriciteit, stijging, belasting, kBTWTeruggaveZonnepanelenWoning, spaarrente, duurzaam.rente, duurzaam.looptijd,
         hypotheek.rente, hypotheek.looptijd, hypotheek.kosten, krediet.rente, krediet.looptijd, krediet.kosten,
         liggingDak, extraKosten);
 }
@@ -140,9 +140,11 @@ QStringList SchrijfZonnecellenOverzicht(const ZonnecellenInvoerT &in, const Zonn
     if (metPrijs)
         koppen << QStringLiteral("Prijs per kWh");
     // A caption breaks only where it says so: "Hypothecair" is not split
-    // over two lines in a column of 90.
+    // over two lines in a column of 90 (the results window's browser heeds
+    // the style, not the attribute).
     for (const QString &kop : koppen)
-        p << QStringLiteral("<td  align=\"right\" bgcolor=\"#9CC0E2\" width=\"90\" nowrap><b>") + kop
+        p << QStringLiteral("<td  align=\"right\" bgcolor=\"#9CC0E2\" width=\"90\" nowrap "
+                            "style=\"white-space: nowrap\"><b>") + kop
                  + QStringLiteral("</b></td>");
     p << QStringLiteral("</TR></THEAD>");
 
@@ -183,13 +185,11 @@ QStringList SchrijfZonnecellenOverzicht(const ZonnecellenInvoerT &in, const Zonn
     }
     p << QStringLiteral("</TABLE><p>");
 
-    const double teruggave =
-        TZonnePaneel::getBTWTeruggaveVoorAanschaf(in.aantalPanelen, in.liggingDak, in.extraKosten);
     p << QStringLiteral("<h2>Invoergegevens</h2>") << QStringLiteral("<table>")
       << invoerRegel(QStringLiteral("Aantal panelen"), QString::number(in.aantalPanelen))
       << invoerRegel(QStringLiteral("Totale aanschafprijs"), FormatBedragKaal(in.aanschafprijs, true))
       << invoerRegel(QStringLiteral("Teruggave BTW (indien aanwezig)"),
-                     QStringLiteral("Ja, ") + FormatBedragKaal(teruggave, true))
+                     QString::fromUtf8(kGeenBTWTeruggave))
       << invoerRegel(QStringLiteral("Percentage inkomstenbelasting"), procent(in.belasting) + QStringLiteral(" %"))
       << invoerRegel(QStringLiteral("Electriciteitprijs"),
                      FormatBedragCenten(in.prijsElectriciteit, true) + QStringLiteral(" per kWh"));

@@ -13,6 +13,13 @@
 #include <array>
 #include <vector>
 
+// Panels on and near a home carry 0 % VAT since 1 January 2023 (still so in
+// 2026): a home owner pays no VAT, so there is none to claim back. The
+// calculator therefore adds no refund in month 13 and says why where the
+// refund used to stand.
+inline constexpr bool kBTWTeruggaveZonnepanelenWoning = false;
+inline constexpr const char *kGeenBTWTeruggave = "geen: 0 % btw op zonnepanelen bij woningen sinds 1 januari 2023";
+
 // What the calculator window read for one calculation.
 struct ZonnecellenInvoerT
 {

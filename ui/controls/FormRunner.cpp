@@ -1,13 +1,19 @@
 #include "ui/controls/FormRunner.h"
 
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace {
 
 class ExecFormRunnerT : public FormRunnerT
 {
 public:
-    int run(QDialog &aForm) override { return aForm.exec(); }
+    int run(QDialog &aForm) override
+    {
+        PasGrootteAanScherm(aForm);
+        return aForm.exec();
+    }
 };
 
 ExecFormRunnerT &execRunner()
@@ -15,6 +21,21 @@ ExecFormRunnerT &execRunner()
     static ExecFormRunnerT runner;
     return runner;
 }
+
+} // namespace
+
+void PasGrootteAanScherm(QWidget &aVenster)
+{
+    const QScreen *scherm = aVenster.screen() != nullptr ? aVenster.screen() : QGuiApplication::primaryScreen();
+    if (scherm == nullptr || aVenster.isMaximized() || aVenster.isFullScreen())
+        return;
+    const QSize ruimte = scherm->availableGeometry().size().shrunkBy(QMargins(4, 30, 4, 4));
+    const QSize passend = aVenster.size().boundedTo(ruimte).expandedTo(aVenster.minimumSize());
+    if (passend != aVenster.size())
+        aVenster.resize(passend);
+}
+
+namespace {
 
 FormRunnerT *&currentRunner()
 {

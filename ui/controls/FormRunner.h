@@ -35,6 +35,12 @@ public:
     virtual QString openFileName(const OpenFileRequestT &aRequest);
 };
 
+// A window asks no more room than its screen has (less a common title bar
+// and borders): one larger is made smaller, never larger, and keeps its
+// place (Qt centres a dialog over its parent). The default runner does this
+// before exec(): a window of 1150 × 750 stood below a laptop's screen edge.
+void PasGrootteAanScherm(QWidget &aVenster);
+
 // The runner in use: exec() and the desktop's dialog unless replaced.
 FormRunnerT &GetFormRunner();
 // Replaces the runner (nullptr restores the default); returns the previous one.

@@ -7,6 +7,7 @@
 #include "modules/nonlife/premiums/GoudseSchade.h"
 #include "pages/housing/WoningPaginaHulp.h"
 #include "pages/inventory/AdresHulp.h"
+#include "pages/inventory/PostcodeMeldingRegel.h"
 
 #include <QLabel>
 #include <QRegularExpression>
@@ -32,6 +33,7 @@ PageGroupSpecT adresGroep(int aNummer)
         {QStringLiteral("Toevoeging"), {PageControlKindT::Text, QStringLiteral("edtHuisNrEx") + n, 60}},
         {QStringLiteral("Postcode/Plaats"), {PageControlKindT::Text, QStringLiteral("edtPostcode") + n, 80}},
         {QString(), {PageControlKindT::Text, QStringLiteral("edtPlaats") + n, 220}},
+        {QString(), {PageControlKindT::Value, QStringLiteral("lblPostcodeMelding") + n, 300}},
     };
     return groep;
 }
@@ -143,6 +145,8 @@ SchadeAansprakelijkheidsVerzViewPlaneT::SchadeAansprakelijkheidsVerzViewPlaneT()
         a.edtPlaats = v.Tekst("edtPlaats" + n);
         a.edtPostcode = v.Tekst("edtPostcode" + n);
         a.pnlExtrawoonhuis = AddContainer(v.Veld("pnlExtrawoonhuis" + n));
+        a.postcodeMelding = std::make_unique<PostcodeMeldingRegelT>(
+            *fForm->Controls().get<QLabel>(QStringLiteral("lblPostcodeMelding") + QString::fromLatin1(n)));
     }
     for (int i = 0; i < 2; ++i) {
         const QByteArray n = QByteArray::number(i + 1);
@@ -154,6 +158,8 @@ SchadeAansprakelijkheidsVerzViewPlaneT::SchadeAansprakelijkheidsVerzViewPlaneT()
     edtKorting = v.Bedrag("edtKorting");
     edtBedrag = v.Bedrag("edtBedrag");
 }
+
+SchadeAansprakelijkheidsVerzViewPlaneT::~SchadeAansprakelijkheidsVerzViewPlaneT() = default;
 
 SchadeAansprakelijkheidsVerzPageControllerT::SchadeAansprakelijkheidsVerzPageControllerT()
     : SchadePaginaBasisT(SchadeAvpTeksten::kTitelPremie, QString())
@@ -296,12 +302,26 @@ void SchadeAansprakelijkheidsVerzPageControllerT::werkPostcodeBij(AvpAdresT &anA
     const QString postcode = SchadeAvpPostcode(anAdres.edtPostcode->GetText());
     if (postcode != anAdres.edtPostcode->GetText())
         anAdres.edtPostcode->SetText(postcode);
-    QString straat = anAdres.edtStraat->GetText();
-    QString plaats = anAdres.edtPlaats->GetText();
-    if (postcode.trimmed().isEmpty() || !ZoekPostcodeAdres(postcode, straat, plaats))
-        return;
-    anAdres.edtStraat->SetText(straat);
-    anAdres.edtPlaats->SetText(plaats);
+    const QString huisnummer =
+        anAdres.edtHuisNr->IsEmpty() ? QString() : QString::number(anAdres.edtHuisNr->GetValue());
+    anAdres.postcodeMelding->Verlaten(postcode.trimmed(), huisnummer, [&anAdres, postcode] {
+        QString straat = anAdres.edtStraat->GetText();
+        QString plaats = anAdres.edtPlaats->GetText();
+        const PostcodeUitkomstT uitkomst = ZoekPostcodeAdresZonderVragen(postcode.trimmed(), straat, plaats);
+        if (uitkomst.overgenomen) {
+            anAdres.edtStraat->SetText(straat);
+            anAdres.edtPlaats->SetText(plaats);
+        }
+        return uitkomst.melding;
+    });
+}
+
+void SchadeAansprakelijkheidsVerzPageControllerT::ControlExit(ControlAdapterT *anAdapter)
+{
+    SchadePaginaBasisT::ControlExit(anAdapter);
+    for (AvpAdresT &a : Plane().adres)
+        if (anAdapter == a.edtPostcode || anAdapter == a.edtHuisNr)
+            werkPostcodeBij(a);
 }
 
 void SchadeAansprakelijkheidsVerzPageControllerT::recalculate()
@@ -331,9 +351,6 @@ void SchadeAansprakelijkheidsVerzPageControllerT::Changed(ControlAdapterT *anAda
 {
     SchadePaginaBasisT::Changed(anAdapter);
     SchadeAansprakelijkheidsVerzViewPlaneT &p = Plane();
-    for (AvpAdresT &a : p.adres)
-        if (anAdapter == a.edtPostcode)
-            werkPostcodeBij(a);
     if (Laden())
         return;
     if (anAdapter == p.cboVerzekerdBedrag || anAdapter == p.cboEigenRisico || anAdapter == p.chkVerhaalBijstand) {

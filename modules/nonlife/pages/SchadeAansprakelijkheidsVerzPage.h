@@ -11,6 +11,9 @@
 #include "ui/controls/BaseForm.h"
 
 #include <array>
+#include <memory>
+
+class PostcodeMeldingRegelT;
 
 class TfrmSchadeAansprakelijkheidsVerz : public TbaseForm
 {
@@ -27,6 +30,7 @@ class SchadeAansprakelijkheidsVerzViewPlaneT : public ViewPlaneT
 {
 public:
     SchadeAansprakelijkheidsVerzViewPlaneT();
+    ~SchadeAansprakelijkheidsVerzViewPlaneT() override;
     TfrmSchadeAansprakelijkheidsVerz &Form() const { return *fForm; }
 
     // One extra house's address.
@@ -38,6 +42,8 @@ public:
         StringControlAdapterT *edtPlaats;
         StringControlAdapterT *edtPostcode;
         ContainerControlAdapterT *pnlExtrawoonhuis;
+        // The line under the postcode in which the look-up speaks.
+        std::unique_ptr<PostcodeMeldingRegelT> postcodeMelding;
     };
     // One hunting person.
     struct JagerT
@@ -73,6 +79,7 @@ public:
 
     void Activate() override;
     void Changed(ControlAdapterT *anAdapter) override;
+    void ControlExit(ControlAdapterT *anAdapter) override;
     bool Validate() override;
 
     // Prices the page's values: discount and premium shown.
@@ -93,8 +100,9 @@ private:
     bool isKoopsom() const;
     bool alleenstaand();
     void volgJacht();
-    // The postcode written back as seven characters, with street and town
-    // from the postcode table when it knows the postcode.
+    // The postcode written back as seven characters; with the house number,
+    // street and town from the postcode table, asking nothing (a question
+    // took the keys typed next), its message in the line under it.
     void werkPostcodeBij(SchadeAansprakelijkheidsVerzViewPlaneT::AdresT &anAdres);
 };
 

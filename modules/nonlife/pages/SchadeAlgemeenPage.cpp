@@ -5,7 +5,9 @@
 #include "modules/nonlife/pages/SchadePaginaRegels.h"
 #include "pages/housing/WoningPaginaHulp.h"
 #include "pages/inventory/AdresHulp.h"
+#include "pages/inventory/PostcodeMeldingRegel.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 using namespace SchadeAlgemeenTeksten;
@@ -29,6 +31,7 @@ const PageFormSpecT &algemeenFormulier()
             {QStringLiteral("Huisnummer"), {PageControlKindT::Text, QStringLiteral("edtHuisnummer"), 70}},
             {QStringLiteral("Toevoeging"), {PageControlKindT::Text, QStringLiteral("edtHuisnummerToevoeging"), 70}},
             {QStringLiteral("Postcode/Plaats"), {PageControlKindT::Text, QStringLiteral("edtPostcode"), 80}},
+            {QString(), {PageControlKindT::Value, QStringLiteral("lblPostcodeMelding"), 360}},
             {QStringLiteral("Plaats"), {PageControlKindT::Text, QStringLiteral("edtPlaats"), 260}},
             {QStringLiteral("Bouwjaar woonhuis"), {PageControlKindT::Number, QStringLiteral("edtBouwJaarHuis"), 70}},
             {QStringLiteral("WOZ-waarde"), {PageControlKindT::Amount, QStringLiteral("edtWOZwaarde"), 120, 10, 0, true}},
@@ -69,7 +72,11 @@ SchadeAlgemeenViewPlaneT::SchadeAlgemeenViewPlaneT()
     cmbxSoortWoning = v.Keuze<SoortWoningControlAdapterT>("cmbxSoortWoning");
     chkGeenVVE = v.Vink("chkGeenVVE");
     edtGiroBankNr = v.Tekst("edtGiroBankNr");
+    fPostcodeMelding =
+        std::make_unique<PostcodeMeldingRegelT>(*fForm->Controls().get<QLabel>(QStringLiteral("lblPostcodeMelding")));
 }
+
+SchadeAlgemeenViewPlaneT::~SchadeAlgemeenViewPlaneT() = default;
 
 SchadeAlgemeenPageControllerT::SchadeAlgemeenPageControllerT() : SchadePaginaBasisT(SchadeAlgemeenTeksten::kTitel, QString()) {}
 
@@ -90,11 +97,22 @@ SchadeKoppelingenT SchadeAlgemeenPageControllerT::koppelingen(SchadeDataT &aScha
             {p.edtGiroBankNr, &b.GiroBankNr}};
 }
 
+void SchadeAlgemeenPageControllerT::naLaden(SchadeDataT &aSchade)
+{
+    // The dossier's account of the client is the one the premium is
+    // collected from, unless the adviser typed another here.
+    SchadeAlgemeenViewPlaneT &p = Plane();
+    const QString rekening = aSchade.Algemeen.getClientGegevens().getRekeningnummer().getValue().trimmed();
+    if (p.edtGiroBankNr->GetText().trimmed().isEmpty() && !rekening.isEmpty())
+        p.edtGiroBankNr->SetText(rekening);
+}
+
 void SchadeAlgemeenPageControllerT::Activate()
 {
     fLaden = true;
     SchadePaginaBasisT::Activate();
     SchadeAlgemeenViewPlaneT &p = Plane();
+    p.PostcodeMelding().Wis();
     p.edtGiroBankNr->Highlight();
     p.edtPostcode->Highlight();
     if (p.cmbxSoortWoning->IsEmpty())
@@ -118,17 +136,19 @@ void SchadeAlgemeenPageControllerT::werkPostcodeBij()
     const QString postcode = SchadePostcodeTekst(p.edtPostcode->GetText());
     if (p.edtPostcode->GetText() != postcode)
         p.edtPostcode->SetText(postcode);
-    // Each postcode is looked up once: leaving the field and every
-    // "Volgende" after it would otherwise ask or tell the same again.
-    if (postcode.trimmed().isEmpty() || postcode == fOpgezocht)
-        return;
-    fOpgezocht = postcode;
-    QString straat = p.edtStraatnaam->GetText();
-    QString plaats = p.edtPlaats->GetText();
-    if (!ZoekPostcodeAdres(postcode, straat, plaats))
-        return;
-    p.edtStraatnaam->SetText(straat);
-    p.edtPlaats->SetText(plaats);
+    // The look-up asks nothing (a question would take the keys typed
+    // next) and speaks in the line under the postcode, once per postcode
+    // and number, when the adviser has left the address with both.
+    p.PostcodeMelding().Verlaten(postcode.trimmed(), p.edtHuisnummer->GetText(), [&p, postcode] {
+        QString straat = p.edtStraatnaam->GetText();
+        QString plaats = p.edtPlaats->GetText();
+        const PostcodeUitkomstT uitkomst = ZoekPostcodeAdresZonderVragen(postcode.trimmed(), straat, plaats);
+        if (uitkomst.overgenomen) {
+            p.edtStraatnaam->SetText(straat);
+            p.edtPlaats->SetText(plaats);
+        }
+        return uitkomst.melding;
+    });
 }
 
 void SchadeAlgemeenPageControllerT::Changed(ControlAdapterT *anAdapter)
@@ -144,7 +164,7 @@ void SchadeAlgemeenPageControllerT::ControlExit(ControlAdapterT *anAdapter)
 {
     SchadePaginaBasisT::ControlExit(anAdapter);
     SchadeAlgemeenViewPlaneT &p = Plane();
-    if (anAdapter == p.edtPostcode) {
+    if (anAdapter == p.edtPostcode || anAdapter == p.edtHuisnummer) {
         werkPostcodeBij();
         return;
     }

@@ -11,6 +11,10 @@
 #include "ui/adapters/EnumerationControlDecorators.h"
 #include "ui/controls/BaseForm.h"
 
+#include <memory>
+
+class PostcodeMeldingRegelT;
+
 class TfrmSchadeAlgemeen : public TbaseForm
 {
     Q_OBJECT
@@ -26,7 +30,10 @@ class SchadeAlgemeenViewPlaneT : public ViewPlaneT
 {
 public:
     SchadeAlgemeenViewPlaneT();
+    ~SchadeAlgemeenViewPlaneT() override;
     TfrmSchadeAlgemeen &Form() const { return *fForm; }
+    // The line under the postcode in which the look-up speaks.
+    PostcodeMeldingRegelT &PostcodeMelding() const { return *fPostcodeMelding; }
 
     StringControlAdapterT *edtStraatnaam;
     StringControlAdapterT *edtHuisnummer;
@@ -42,6 +49,7 @@ public:
 
 private:
     TfrmSchadeAlgemeen *fForm;
+    std::unique_ptr<PostcodeMeldingRegelT> fPostcodeMelding;
 };
 
 class SchadeAlgemeenPageControllerT : public SchadePaginaBasisT<SchadeAlgemeenViewPlaneT>
@@ -57,15 +65,14 @@ public:
 protected:
     std::unique_ptr<WizardPageViewT> CreateView() override;
     SchadeKoppelingenT koppelingen(SchadeDataT &aSchade) override;
+    // An empty account takes the client's IBAN of the dossier.
+    void naLaden(SchadeDataT &aSchade) override;
 
 private:
-    // The postcode written back as the calculators read it, with street and
-    // town from the postcode table when it knows the postcode.
+    // The postcode written back as the calculators read it; with the house
+    // number, street and town from the postcode table without a question.
     void werkPostcodeBij();
     void volgSoortWoning();
-
-    // The postcode last looked up in the postcode table.
-    QString fOpgezocht;
 };
 
 namespace SchadeAlgemeenTeksten {

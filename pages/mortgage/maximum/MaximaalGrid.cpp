@@ -2,6 +2,7 @@
 
 #include "analysis/maximum/MaximaalCalculationResult.h"
 #include "core/base/Numbers.h"
+#include "ui/controls/GridTeksten.h"
 #include "ui/controls/ScreenScaling.h"
 #include "ui/wizard/GlyphsEnIconen.h"
 
@@ -9,6 +10,7 @@
 #include <QHelpEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolButton>
@@ -301,6 +303,12 @@ class MaximaalGridT::TekenaarT : public QStyledItemDelegate
 public:
     explicit TekenaarT(MaximaalGridT &aGrid) : QStyledItemDelegate(aGrid.fGrid), fGrid(aGrid) {}
 
+    // The text a cell shows, as paint draws it: amounts with thousands points.
+    QString displayText(const QVariant &aWaarde, const QLocale &aLocale) const override
+    {
+        return MetDuizendtallen(QStyledItemDelegate::displayText(aWaarde, aLocale));
+    }
+
     void paint(QPainter *aPainter, const QStyleOptionViewItem &anOptie, const QModelIndex &anIndex) const override
     {
         const int rij = anIndex.row() + 1;
@@ -348,6 +356,9 @@ public:
         default: {
             if (logisch == mkSelectie && !tekst.trimmed().isEmpty())
                 tekst += QLatin1Char('%');
+            // Amounts with thousands points; the cell keeps the plain number
+            // that the page reads and sorts on.
+            tekst = MetDuizendtallen(tekst);
             aPainter->setFont(font);
             aPainter->setPen(voor);
             if (rechtsUitlijnen(tekst))
@@ -576,15 +587,32 @@ QToolButton *MaximaalGridT::InfoKnop(int aRij) const
     return qobject_cast<QToolButton *>(fGrid->cellWidget(aRij - 1, kolom));
 }
 
+int MaximaalGridT::KopBreedte(int aGridKolom) const
+{
+    // The header draws its text inside the style's margins and keeps room
+    // for the sort arrow: without them "Leenbedrag" lost its last letter.
+    const QHeaderView *kop = fGrid->horizontalHeader();
+    const QFontMetrics maat(kop->font());
+    int breedte = 0;
+    for (const QString &regel : cells(aGridKolom, 0).split(u'#'))
+        breedte = std::max(breedte, maat.horizontalAdvance(regel));
+    const QStyle *stijl = kop->style();
+    return breedte + 10 + 2 * stijl->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kop) +
+           stijl->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, kop);
+}
+
 void MaximaalGridT::ZetKopBreedtes()
 {
-    const QFontMetrics maat(fGrid->horizontalHeader()->font());
+    int regels = 1;
     for (int k = 0; k < KolomAantal(); ++k) {
-        int breedte = 0;
-        for (const QString &regel : cells(k, 0).split(u'#'))
-            breedte = std::max(breedte, maat.horizontalAdvance(regel));
-        fGrid->setColumnWidth(k, breedte + 10);
+        fGrid->setColumnWidth(k, KopBreedte(k));
+        regels = std::max(regels, int(cells(k, 0).count(u'#')) + 1);
     }
+    // Two-line captions whole, descenders included.
+    const QHeaderView *kop = fGrid->horizontalHeader();
+    fGrid->horizontalHeader()->setMinimumHeight(
+        regels * QFontMetrics(kop->font()).lineSpacing() +
+        2 * kop->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kop) + 4);
 }
 
 void MaximaalGridT::PasBreedtesAan(int anAantalResultaten)
@@ -592,7 +620,7 @@ void MaximaalGridT::PasBreedtesAan(int anAantalResultaten)
     const QFontMetrics maat(fGrid->font());
     for (int r = 1; r < RijAantal(); ++r)
         for (int k = 0; k < KolomAantal(); ++k) {
-            const int tekst = maat.horizontalAdvance(cells(k, r));
+            const int tekst = maat.horizontalAdvance(MetDuizendtallen(cells(k, r)));
             if (fGrid->columnWidth(k) - 10 < tekst)
                 fGrid->setColumnWidth(k, tekst + 10);
         }
@@ -609,13 +637,7 @@ void MaximaalGridT::PasBreedtesAan(int anAantalResultaten)
     };
     // A narrow column of signs still shows its whole header ("NHG",
     // "Advies"); only the hidden ones (width 0) stay shut.
-    const QFontMetrics kopMaat(fGrid->horizontalHeader()->font());
-    const auto kopBreedte = [&](int aGridKolom) {
-        int breedte = 0;
-        for (const QString &regel : cells(aGridKolom, 0).split(u'#'))
-            breedte = std::max(breedte, kopMaat.horizontalAdvance(regel));
-        return breedte + 10;
-    };
+    const auto kopBreedte = [this](int aGridKolom) { return KopBreedte(aGridKolom); };
     for (const auto &v : vast) {
         const int g = GridKolom(v.kolom);
         if (g < 0)

@@ -182,8 +182,11 @@ public:
     // of the narrow and hidden columns; a horizontal scroll bar whenever the
     // columns do not fit, a vertical one from 15 results.
     void PasBreedtesAan(int anAantalResultaten);
-    // The header widths of a fill: text width + 10, for two lines the wider.
+    // The header widths of a fill: the wider line of the caption + 10 + the
+    // header's own margins and sort arrow; the header high enough for its
+    // two lines.
     void ZetKopBreedtes();
+    int KopBreedte(int aGridKolom) const;
 
     // The sort of a header click on a shown column (rows 1 to n - 1, n being
     // 1 + the rows whose first cell is filled), then the grouping.

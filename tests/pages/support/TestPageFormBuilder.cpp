@@ -108,11 +108,15 @@ TEST(PageFormBuilder, ControlsByNameAndKind)
     EXPECT_THROW(c.get<QLineEdit>(QStringLiteral("cbSoort")), ETarvoError) << "another kind";
     EXPECT_THROW(c.get<QLineEdit>(QStringLiteral("edtOnbekend")), ETarvoError);
     // Amounts as described: with "€ " and thousands points, or plain and
-    // starting at "0".
+    // starting at "0" - a plain one has its thousands points too ("58.000",
+    // where the self-employed profits showed "58000").
     auto *bruto = c.get<TEuroControlEx>(QStringLiteral("edtBrutoClient"));
     bruto->SetFloatValue(45250);
     EXPECT_EQ(bruto->text(), QStringLiteral("€ 45.250"));
-    EXPECT_EQ(c.get<TEuroControlEx>(QStringLiteral("edtBedrag%1"), 1)->text(), QStringLiteral("0"));
+    auto *kaal = c.get<TEuroControlEx>(QStringLiteral("edtBedrag%1"), 1);
+    EXPECT_EQ(kaal->text(), QStringLiteral("0"));
+    kaal->SetFloatValue(58000);
+    EXPECT_EQ(kaal->text(), QStringLiteral("58.000"));
     EXPECT_EQ(c.get<TEuroControlEx>(QStringLiteral("edtBedrag%1"), 1)->Digits(), 10);
 }
 

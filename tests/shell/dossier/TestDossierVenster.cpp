@@ -666,6 +666,32 @@ TEST_F(DossierVensterTest, DocumentsAreListedNewestFirstRenamedWithTheirExtensio
     EXPECT_EQ(items(f().lstvwBestanden).size(), 4);
 }
 
+// On a laptop's screen the documents list shows the documents' whole names
+// (the program names them after the date, the kind and the household) and
+// their sizes in kilobytes under the caption "Grootte".
+TEST_F(DossierVensterTest, TheDocumentsListShowsWholeNamesAndSizesOnALaptop)
+{
+    open();
+    const QString naam = QStringLiteral("2026-12-30 Adviesrapport Mevr. A. de Boer en Dhr. G. de Boer.docx");
+    QFile bestand(venster->DocumentenMap() + QLatin1Char('/') + naam);
+    ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+    bestand.write(QByteArray(1339923, 'x'));
+    bestand.close();
+    f().resize(QSize(1366, 768).shrunkBy(QMargins(4, 30, 4, 4)));
+    f().pgcntrlMain->setCurrentIndex(2);
+    f().actie(QStringLiteral("tlbrDocumenten|Verversen"))->trigger();
+    QApplication::processEvents();
+    QTreeWidget &lijst = *f().lstvwBestanden;
+    ASSERT_EQ(items(&lijst), QStringList{naam});
+    EXPECT_EQ(lijst.headerItem()->text(2), QStringLiteral("Grootte"));
+    EXPECT_EQ(lijst.topLevelItem(0)->text(2), QStringLiteral("1.309 kB"));
+    EXPECT_EQ(page_layout::afgekapteCellen(lijst).join(QLatin1Char('|')).toStdString(), "");
+    // A picture for whoever looks at it (TARVO_DOSSIER_SCREENSHOT).
+    if (const QString file = qEnvironmentVariable("TARVO_DOSSIER_SCREENSHOT"); !file.isEmpty()) {
+        EXPECT_TRUE(f().grab().save(file));
+    }
+}
+
 TEST_F(DossierVensterTest, ACalculationShowsWhatItHasAndTheDocumentsMadeForIt)
 {
     const QString a = berekening(QStringLiteral("Aankoop"), QString());

@@ -3,6 +3,13 @@
 #include "ui/controls/StatusPaneel.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTreeView>
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -241,6 +248,167 @@ void expectTidy(QScrollArea &aScroll, const QStringList &someGroepen, InBeeldT a
         groups.append(group);
     }
     expectTidy(groups, aScroll.viewport(), anInBeeld);
+}
+
+// ---- the window sweep -----------------------------------------------------------------------
+
+namespace {
+
+// What the view shows in a cell: its delegate's text where the delegate is
+// a styled one, else the model's.
+QString getoondeTekst(const QAbstractItemView &aView, const QModelIndex &anIndex)
+{
+    const QVariant waarde = anIndex.data(Qt::DisplayRole);
+    if (const auto *d = qobject_cast<const QStyledItemDelegate *>(aView.itemDelegateForIndex(anIndex)))
+        return d->displayText(waarde, aView.locale());
+    return waarde.toString();
+}
+
+int kolomBreedte(const QAbstractItemView &aView, int aKolom)
+{
+    if (const auto *tabel = qobject_cast<const QTableView *>(&aView))
+        return tabel->columnWidth(aKolom);
+    if (const auto *boom = qobject_cast<const QTreeView *>(&aView))
+        return boom->columnWidth(aKolom);
+    return aView.viewport()->width();
+}
+
+bool kolomVerborgen(const QAbstractItemView &aView, int aKolom)
+{
+    if (const auto *tabel = qobject_cast<const QTableView *>(&aView))
+        return tabel->isColumnHidden(aKolom);
+    if (const auto *boom = qobject_cast<const QTreeView *>(&aView))
+        return boom->isColumnHidden(aKolom);
+    return false;
+}
+
+template <class F> void elkeCel(const QWidget &aWortel, F aDoe)
+{
+    for (const QAbstractItemView *view : aWortel.findChildren<QAbstractItemView *>()) {
+        if (!getoond(*view, aWortel) || !view->model() || qobject_cast<const QHeaderView *>(view))
+            continue;
+        const QAbstractItemModel &m = *view->model();
+        for (int r = 0; r < std::min(50, m.rowCount()); ++r)
+            for (int k = 0; k < m.columnCount(); ++k)
+                if (!kolomVerborgen(*view, k) && kolomBreedte(*view, k) > 0)
+                    aDoe(*view, m.index(r, k), k);
+    }
+}
+
+} // namespace
+
+QStringList afgekapteCellen(const QWidget &aWortel)
+{
+    QStringList afgekapt;
+    elkeCel(aWortel, [&](const QAbstractItemView &aView, const QModelIndex &anIndex, int aKolom) {
+        const QString tekst = getoondeTekst(aView, anIndex);
+        if (tekst.trimmed().isEmpty() || aView.indexWidget(anIndex) != nullptr)
+            return;
+        // The cell's own margins and, in a list, a check box take a few
+        // pixels; a decoration is left out of the measure.
+        const int ruimte = kolomBreedte(aView, aKolom) - 8 -
+                           (anIndex.data(Qt::CheckStateRole).isValid() ? 20 : 0);
+        if (tekstBreedte(aView.fontMetrics(), tekst, false) > ruimte)
+            afgekapt << tekstNaam(aView, tekst);
+    });
+    for (const QTreeView *boom : aWortel.findChildren<QTreeView *>()) {
+        const QHeaderView *kop = boom->header();
+        if (!getoond(*boom, aWortel) || !boom->model() || !kop || kop->isHidden())
+            continue;
+        const QFontMetrics maat(kop->font());
+        for (int k = 0; k < kop->count(); ++k) {
+            if (kop->isSectionHidden(k) || kop->sectionSize(k) <= 0)
+                continue;
+            const QString tekst = boom->model()->headerData(k, Qt::Horizontal, Qt::DisplayRole).toString();
+            if (tekst.trimmed().isEmpty())
+                afgekapt << tekstNaam(*boom, QStringLiteral("(a column without a caption)"));
+            else if (tekstBreedte(maat, tekst, false) > kop->sectionSize(k) - 4)
+                afgekapt << tekstNaam(*boom, tekst);
+        }
+    }
+    return afgekapt;
+}
+
+QStringList bedragenZonderPunten(const QWidget &aWortel)
+{
+    return bedragenZonderPunten(aWortel, true);
+}
+
+QStringList bedragenZonderPunten(const QWidget &aWortel, bool aMetCellen)
+{
+    static const QRegularExpression kEuro(QStringLiteral("€\\s?-?\\d{4,}"));
+    static const QRegularExpression kKaal(QStringLiteral("^\\s*-?\\d{5,}(,\\d+)?\\s*$"));
+    QStringList zonder;
+    const auto kijk = [&](const QWidget &aWidget, const QString &aTekst, bool aKaalTelt) {
+        if (kEuro.match(aTekst).hasMatch() || (aKaalTelt && kKaal.match(aTekst).hasMatch()))
+            zonder << tekstNaam(aWidget, aTekst);
+    };
+    for (const QLabel *label : aWortel.findChildren<QLabel *>())
+        if (getoond(*label, aWortel))
+            kijk(*label, label->text(), false);
+    for (const QLineEdit *edit : aWortel.findChildren<QLineEdit *>())
+        if (getoond(*edit, aWortel) && !edit->hasFocus())
+            kijk(*edit, edit->text(), true);
+    if (aMetCellen)
+        elkeCel(aWortel, [&](const QAbstractItemView &aView, const QModelIndex &anIndex, int) {
+            kijk(aView, getoondeTekst(aView, anIndex), true);
+        });
+    return zonder;
+}
+
+QStringList woordenIn(const QWidget &aWortel, const QStringList &someWoorden)
+{
+    QStringList teksten{aWortel.windowTitle()};
+    for (const QLabel *label : aWortel.findChildren<QLabel *>())
+        if (getoond(*label, aWortel))
+            teksten << label->text();
+    for (const QAbstractButton *knop : aWortel.findChildren<QAbstractButton *>())
+        if (getoond(*knop, aWortel))
+            teksten << QString(knop->text()).remove(u'&');
+    for (const QGroupBox *groep : aWortel.findChildren<QGroupBox *>())
+        if (getoond(*groep, aWortel))
+            teksten << groep->title();
+    for (const QTabWidget *tabs : aWortel.findChildren<QTabWidget *>())
+        for (int i = 0; i < tabs->count(); ++i)
+            teksten << QString(tabs->tabText(i)).remove(u'&');
+    for (const QAbstractItemView *view : aWortel.findChildren<QAbstractItemView *>())
+        if (view->model() && getoond(*view, aWortel))
+            for (int k = 0; k < view->model()->columnCount(); ++k)
+                teksten << view->model()->headerData(k, Qt::Horizontal, Qt::DisplayRole).toString();
+    QStringList gevonden;
+    for (const QString &tekst : teksten)
+        for (const QString &woord : someWoorden)
+            if (tekst.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(woord)))))
+                gevonden << tekst;
+    return gevonden;
+}
+
+void expectVensterPast(QWidget &aVenster, const QSize &aScherm, const QString &aNaam,
+                       const QStringList &someEngelseWoorden, bool aMetCellen)
+{
+    // Room kept for the title bar and the borders of a common frame.
+    const QMargins kader(4, 30, 4, 4);
+    const QSize ruimte = aScherm.shrunkBy(kader);
+    const QSize minimum = aVenster.minimumSizeHint().expandedTo(aVenster.minimumSize());
+    const std::string naam = aNaam.toStdString() + " at " + std::to_string(aScherm.width()) + " x " +
+                             std::to_string(aScherm.height());
+    EXPECT_LE(minimum.width(), ruimte.width()) << naam << " asks " << minimum.width() << " px wide";
+    EXPECT_LE(minimum.height(), ruimte.height()) << naam << " asks " << minimum.height() << " px high";
+    // The size the window gives itself (else the one it asks), as far as the
+    // screen has room.
+    const QSize eigen = aVenster.testAttribute(Qt::WA_Resized) ? aVenster.size() : aVenster.sizeHint();
+    aVenster.resize(eigen.boundedTo(ruimte).expandedTo(minimum.boundedTo(ruimte)));
+    aVenster.show();
+    QApplication::processEvents();
+    QStringList teksten = afgekapteTeksten(aVenster);
+    if (aMetCellen)
+        teksten += afgekapteCellen(aVenster);
+    EXPECT_TRUE(teksten.isEmpty()) << naam << " cuts off: " << teksten.join(QStringLiteral(" | ")).toStdString();
+    const QStringList bedragen = bedragenZonderPunten(aVenster, aMetCellen);
+    EXPECT_TRUE(bedragen.isEmpty()) << naam << " shows amounts without thousands points: "
+                                    << bedragen.join(QStringLiteral(" | ")).toStdString();
+    const QStringList engels = woordenIn(aVenster, someEngelseWoorden);
+    EXPECT_TRUE(engels.isEmpty()) << naam << " speaks English: " << engels.join(QStringLiteral(" | ")).toStdString();
 }
 
 } // namespace page_layout

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 class QGroupBox;
+class QSize;
 class QPlainTextEdit;
 class QScrollArea;
 class QWidget;
@@ -56,5 +57,32 @@ QStringList knoppenZonderUitleg(const QWidget &aWortel);
 
 // Fails, naming the page, for every button knoppenZonderUitleg finds.
 void expectKnoppenMetUitleg(const QWidget &aWortel, const QString &aPagina);
+
+// ---- the window sweep -----------------------------------------------------------------------
+
+// The shown cells of the item views under the widget (lists, trees, tables;
+// the first 50 rows) whose text as the view shows it is wider than its
+// column, each as "name: text".
+QStringList afgekapteCellen(const QWidget &aWortel);
+
+// The amounts shown under the widget without their thousands points: a text
+// with "€ " before four or more digits in a row ("€ 58000"), or an edit or
+// item-view cell that is a plain number of five or more whole digits
+// ("209571", "58000,00"); years and postcodes have four and pass.
+QStringList bedragenZonderPunten(const QWidget &aWortel);
+
+// The shown texts under the widget (labels, buttons, group titles, tabs,
+// column headers, the window title) that hold one of the words as a word.
+QStringList woordenIn(const QWidget &aWortel, const QStringList &someWoorden);
+
+// The window at a screen of that size (less a common frame): fails when it
+// asks for more room than the screen has; then it is laid out at the size it
+// may have there and every text is checked as above, the check named
+// aNaam. Without cells (aMetCellen false) the item views' cells are not
+// looked at, their headers still are.
+void expectVensterPast(QWidget &aVenster, const QSize &aScherm, const QString &aNaam,
+                       const QStringList &someEngelseWoorden, bool aMetCellen = true);
+// The same amounts, cells left out.
+QStringList bedragenZonderPunten(const QWidget &aWortel, bool aMetCellen);
 
 } // namespace page_layout

@@ -13,11 +13,14 @@
 #include <QVBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include <algorithm>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -104,6 +107,59 @@ TEST(PaginaKnoppenSweep, FindsEveryPictureButtonWithoutTooltip)
     const QStringList stom = page_layout::knoppenZonderUitleg(pagina);
     EXPECT_EQ(stom, (QStringList{QStringLiteral("btnStom ()"), QStringLiteral("btnStomOok ()")}))
         << stom.join(QStringLiteral(" | ")).toStdString();
+}
+
+// The window sweep: a list cell narrower than its document name, a column
+// without a caption, amounts without thousands points (a "€" text, a plain
+// cell, a plain edit) and English words are found; years, postcodes and
+// Dutch amounts pass; a window asking more room than the screen fails.
+TEST(VensterSweep, FindsCutCellsAmountsWithoutPointsEnglishWordsAndOversizedWindows)
+{
+    QWidget venster;
+    venster.setWindowTitle(QStringLiteral("Lock verwijderen"));
+    auto *stapel = new QVBoxLayout(&venster);
+    auto *lijst = new QTreeWidget(&venster);
+    lijst->setHeaderLabels({QStringLiteral("Naam"), QString()});
+    new QTreeWidgetItem(lijst, {QStringLiteral("2026-12-30 Adviesrapport Mevr. A. de Boer en Dhr. G. de Boer.docx"),
+                                QStringLiteral("1071")});
+    lijst->setColumnWidth(0, 80);
+    stapel->addWidget(lijst);
+    auto *tabel = new QTableWidget(2, 1, &venster);
+    tabel->setItem(0, 0, new QTableWidgetItem(QStringLiteral("209571")));
+    tabel->setItem(1, 0, new QTableWidgetItem(QStringLiteral("209.571")));
+    stapel->addWidget(tabel);
+    auto *bedrag = new QLabel(QStringLiteral("Teruggave € 835 van € 6655"), &venster);
+    stapel->addWidget(bedrag);
+    auto *goed = new QLabel(QStringLiteral("€ 6.655 in 2026, postcode 1071 XX"), &venster);
+    stapel->addWidget(goed);
+    auto *edit = new QLineEdit(QStringLiteral("58000,00"), &venster);
+    stapel->addWidget(edit);
+    auto *knop = new QPushButton(QStringLiteral("Export naar Word"), &venster);
+    stapel->addWidget(knop);
+    venster.resize(700, 500);
+    venster.show();
+    QApplication::processEvents();
+
+    const QStringList cellen = page_layout::afgekapteCellen(venster);
+    EXPECT_TRUE(std::any_of(cellen.begin(), cellen.end(), [](const QString &t) { return t.contains(u"Adviesrapport"); }))
+        << cellen.join('|').toStdString();
+    EXPECT_TRUE(std::any_of(cellen.begin(), cellen.end(), [](const QString &t) { return t.contains(u"without a caption"); }))
+        << cellen.join('|').toStdString();
+    EXPECT_FALSE(std::any_of(cellen.begin(), cellen.end(), [](const QString &t) { return t.contains(u"209"); }));
+
+    const QStringList bedragen = page_layout::bedragenZonderPunten(venster);
+    EXPECT_EQ(bedragen.size(), 3) << bedragen.join('|').toStdString();
+    EXPECT_TRUE(bedragen.join('|').contains(QStringLiteral("€ 6655")));
+    EXPECT_TRUE(bedragen.join('|').contains(QStringLiteral("209571")));
+    EXPECT_TRUE(bedragen.join('|').contains(QStringLiteral("58000,00")));
+
+    EXPECT_EQ(page_layout::woordenIn(venster, {QStringLiteral("Lock"), QStringLiteral("Export")}),
+              (QStringList{QStringLiteral("Lock verwijderen"), QStringLiteral("Export naar Word")}));
+
+    QWidget breed;
+    breed.setMinimumSize(1500, 300);
+    EXPECT_NONFATAL_FAILURE(page_layout::expectVensterPast(breed, QSize(1366, 768), QStringLiteral("breed"), {}),
+                            "px wide");
 }
 
 } // namespace

@@ -52,7 +52,10 @@
 #include "tests/shell/startup/DesktopOpenRecorder.h"
 #include "tests/shell/startup/DashboardWalk.h"
 #include "tests/shell/startup/PageLayoutCheck.h"
+#include "ui/controls/GridTeksten.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
+
+#include <QStyledItemDelegate>
 
 #include <gtest/gtest.h>
 
@@ -179,6 +182,19 @@ TEST_F(ProgramMaximaalPage, ChoosingAnArrangementOnM1LeadsToItsProductsOnTheCons
                 groepen << g;
         ASSERT_FALSE(groepen.isEmpty());
         page_layout::expectTidy(groepen);
+        // The grid's headers whole, its amounts with thousands points
+        // ("209.571", not "209571").
+        QTableWidget &grid = *maximaal->Plane().Form().MainGrid;
+        page_layout::expectTekstenHeel(grid, QStringLiteral("M.1"));
+        EXPECT_EQ(page_layout::bedragenZonderPunten(grid).join(QLatin1Char('|')).toStdString(), "");
+        // The maximum of a row as the grid shows it: "€"-less, with points.
+        const int kolom = maximaal->Grid().GridKolom(mkMaxLening);
+        const auto *tekenaar = qobject_cast<QStyledItemDelegate *>(grid.itemDelegate());
+        ASSERT_NE(tekenaar, nullptr);
+        const QString maximum = grid.item(0, kolom)->text().trimmed();
+        ASSERT_GE(maximum.size(), 4) << maximum.toStdString();
+        EXPECT_EQ(tekenaar->displayText(maximum, grid.locale()), MetDuizendtallen(maximum));
+        EXPECT_TRUE(tekenaar->displayText(maximum, grid.locale()).contains(u'.')) << maximum.toStdString();
         const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
         if (!file.isEmpty()) {
             EXPECT_TRUE(wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"),

@@ -170,6 +170,21 @@ protected:
         QApplication::processEvents();
         page_layout::expectTekstenHeel(*wizard->View(), aStap + QStringLiteral(" (") + code() + QStringLiteral(") ") +
                                                             grootte());
+        // Every amount with its thousands points (the results' year table,
+        // RSB.1, has its own change for its cells), no English word of the
+        // walk's list.
+        const QString naam = aStap + QStringLiteral(" (") + code() + QStringLiteral(") ") + grootte();
+        EXPECT_EQ(page_layout::bedragenZonderPunten(*wizard->View(), code() != QLatin1String("RSB.1"))
+                      .join(QLatin1Char('|'))
+                      .toStdString(),
+                  "")
+            << naam.toStdString();
+        EXPECT_EQ(page_layout::woordenIn(*wizard->View(), {"Lock", "Unlock", "View", "view", "Wizard", "Template",
+                                                           "Break Even", "MS-Word", "Export", "Close", "Cancel"})
+                      .join(QLatin1Char('|'))
+                      .toStdString(),
+                  "")
+            << naam.toStdString();
         schermafdruk(QStringLiteral("-%1-%2").arg(grootte(), aStap));
     }
     void schietVenster(QWidget &aVenster, const QString &aStap)

@@ -16,11 +16,14 @@
 #include "modules/nonlife/pages/SchadePage.h"
 #include "modules/nonlife/pages/SchadeUnigarantPage.h"
 #include "modules/nonlife/wizard/SchadeWizardController.h"
+#include "pages/inventory/PostcodeMeldingRegel.h"
+#include "tests/shell/startup/PageLayoutCheck.h"
 #include "pages/persons/PersoonPage.h"
 #include "ui/wizard/WizardPageController.h"
 #include "shell/browse/BrowseForm.h"
 #include "shell/browse/SchadeBrowseController.h"
 
+#include <QLabel>
 #include <QAction>
 #include <QStatusBar>
 #include <QTimer>
@@ -207,7 +210,9 @@ TEST_F(ProgramSchadeStart, SayingNoGivesTheEmptyStandAloneCalculation)
 // On from the property page to the package page, as the adviser goes: the
 // account typed, forward, back once and forward again, the package's home
 // cover ticked with its start date, forward. The unknown postcode is told
-// once; the rebuild value starts from the home's € 425.000.
+// in the line under it on the property page, never in a dialog that would
+// take the keys typed next; the rebuild value starts from the home's
+// € 425.000.
 TEST_F(ProgramSchadeStart, TheWalkToThePackagePageTellsAnUnknownPostcodeOnceAndWhatIsKnownOfTheHome)
 {
     TbrowseForm *schadeVenster = schadeBrowserBijOpenDossier(IDYES); // take the open dossier's client
@@ -217,13 +222,18 @@ TEST_F(ProgramSchadeStart, TheWalkToThePackagePageTellsAnUnknownPostcodeOnceAndW
     int terug = 0;
     QString herbouwwaarde;
     QString voorstel;
+    SchadeAlgemeenPageControllerT *onderpand = nullptr;
+    QString regel;
     doorNieuweBerekening(*schadeVenster, [&](SchadeWizardControllerT &aSchade, WizardPageControllerT &aPagina) {
         bezocht << aPagina.GetView().Plane().getPageCode();
         if (auto *persoon = dynamic_cast<PersoonPageControllerT *>(&aPagina))
             return vulPersoonAan(*persoon) ? StapT::Verder : StapT::Sluiten;
         if (auto *algemeen = dynamic_cast<SchadeAlgemeenPageControllerT *>(&aPagina)) {
             algemeen->Plane().edtGiroBankNr->SetText(QStringLiteral("NL91ABNA0417164300"));
+            onderpand = algemeen;
         } else if (auto *keuze = dynamic_cast<SchadePageControllerT *>(&aPagina)) {
+            if (onderpand)
+                regel = onderpand->Plane().PostcodeMelding().Regel().text();
             // Once back to the property page and on again.
             if (terug++ == 0)
                 return StapT::Terug;
@@ -249,13 +259,64 @@ TEST_F(ProgramSchadeStart, TheWalkToThePackagePageTellsAnUnknownPostcodeOnceAndW
     int onbekend = 0;
     for (const DialogRequestT &r : dialogs.requests())
         onbekend += r.caption == QStringLiteral("Postcode onbekend");
-    EXPECT_EQ(onbekend, onbekendeCode ? 1 : 0) << bezocht.join(',').toStdString() << " "
-                                               << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(onbekend, 0) << bezocht.join(',').toStdString() << " " << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(regel.isEmpty(), !onbekendeCode) << regel.toStdString();
     EXPECT_EQ(bezocht.count(QStringLiteral("SC.10")), 2) << bezocht.join(',').toStdString();
     EXPECT_EQ(herbouwwaarde, QStringLiteral("t/m € 200.000")) << bezocht.join(',').toStdString();
     EXPECT_EQ(voorstel, QStringLiteral("Standaard staat hier t/m € 200.000; de WOZ-waarde van de woning is € 425.000 "
                                        "(t/m € 450.000). De herbouwwaarde, zonder grond, is vaak lager: kies de "
                                        "klasse die daarbij past."));
+    schadeVenster->close();
+}
+
+} // namespace
+
+namespace {
+
+// The non-life wizard's pages of the walk at the two screens advisers have:
+// no page asks more room than the screen, cuts a text off, shows an amount
+// without its thousands point or an English word.
+TEST_F(ProgramSchadeStart, TheWizardsPagesFitBothScreens)
+{
+    TbrowseForm *schadeVenster = schadeBrowserBijOpenDossier(IDYES);
+    ASSERT_NE(schadeVenster, nullptr);
+    const QStringList engels = {"Lock", "Unlock", "View", "view", "Wizard", "Template", "Break Even",
+                                "MS-Word", "Export", "Close", "Cancel", "Save", "Settings"};
+    QStringList bezocht;
+    int keuzes = 0;
+    doorNieuweBerekening(*schadeVenster, [&](SchadeWizardControllerT &aSchade, WizardPageControllerT &aPagina) {
+        const QString code = aPagina.GetView().Plane().getPageCode();
+        bezocht << code;
+        if (auto *persoon = dynamic_cast<PersoonPageControllerT *>(&aPagina))
+            if (!vulPersoonAan(*persoon))
+                return StapT::Sluiten;
+        if (auto *algemeen = dynamic_cast<SchadeAlgemeenPageControllerT *>(&aPagina))
+            algemeen->Plane().edtGiroBankNr->SetText(QStringLiteral("NL91ABNA0417164300"));
+        QWidget &venster = *aSchade.View()->window();
+        for (const QSize scherm : {QSize(1366, 768), QSize(1600, 1000)}) {
+            page_layout::expectVensterPast(venster, scherm, QStringLiteral("Schade ") + code, engels);
+            // A picture for whoever looks at it (TARVO_SWEEP_SCREENSHOTS names the folder).
+            if (const QString map = qEnvironmentVariable("TARVO_SWEEP_SCREENSHOTS"); !map.isEmpty()) {
+                EXPECT_TRUE(venster.grab().save(QStringLiteral("%1/Schade-%2-%3x%4.png")
+                                                    .arg(map, code.isEmpty() ? QStringLiteral("persoon") : code)
+                                                    .arg(scherm.width())
+                                                    .arg(scherm.height())));
+            }
+        }
+        if (auto *keuze = dynamic_cast<SchadePageControllerT *>(&aPagina)) {
+            if (keuzes++ > 0)
+                return StapT::Sluiten;
+            auto &p = keuze->Plane();
+            p.chkUnigarant[0]->SetValue(true);
+            keuze->Changed(p.chkUnigarant[0]);
+            p.dtpUniVerzDatum->SetValue(Today() + 14);
+            keuze->Changed(p.dtpUniVerzDatum);
+        }
+        if (dynamic_cast<SchadeUnigarantPageControllerT *>(&aPagina))
+            return StapT::Sluiten;
+        return StapT::Verder;
+    });
+    EXPECT_TRUE(bezocht.contains(QStringLiteral("SC.10"))) << bezocht.join(',').toStdString();
     schadeVenster->close();
 }
 

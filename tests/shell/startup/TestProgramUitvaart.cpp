@@ -18,6 +18,7 @@
 #include "modules/funeral/UitvaartKosten1Page.h"
 #include "modules/funeral/UitvaartKosten2Page.h"
 #include "modules/funeral/UitvaartProces.h"
+#include "tests/shell/startup/PageLayoutCheck.h"
 #include "modules/funeral/UitvaartVerzekeraarPage.h"
 #include "modules/funeral/UitvaartWizardController.h"
 #include "ui/controls/DravelinControls.h"
@@ -67,9 +68,20 @@ protected:
 
     QString fHypotheekId;
 
-    // The funeral window as a picture beside TARVO_PAGES_SCREENSHOT.
+    // The funeral window as a picture beside TARVO_PAGES_SCREENSHOT, after
+    // the sweep of the page at the two screens advisers have: no more room
+    // asked than there is, no text cut off, every amount with its thousands
+    // points, no English word of the walk's list.
     static void foto(UitvaartWizardControllerT &aWizard, const QString &aSuffix)
     {
+        QApplication::processEvents();
+        QWidget &venster = *aWizard.View()->window();
+        const QSize vorige = venster.size();
+        for (const QSize scherm : {QSize(1366, 768), QSize(1600, 1000)})
+            page_layout::expectVensterPast(venster, scherm, QStringLiteral("Uitvaart") + aSuffix,
+                                           {"Lock", "Unlock", "View", "view", "Wizard", "Template", "Break Even",
+                                            "MS-Word", "Export", "Close", "Cancel", "Save", "Settings"});
+        venster.resize(vorige);
         QApplication::processEvents();
         const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
         if (!file.isEmpty()) {

@@ -7,6 +7,9 @@
 
 #include "tools/planners/PensioenCalculator.h"
 #include "tools/planners/PensioenPlanner.h"
+#include "tools/planners/PlannerMenu.h"
+#include "ui/controls/DateEdit.h"
+#include "model/ModelDossier.h"
 
 #include "calculation/engine/CalculationUtils.h"
 #include "calculation/engine/FormatBedrag.h"
@@ -17,7 +20,8 @@
 #include "core/base/Dates.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
+#include <QLineEdit>
+#include <QtTest/QTest>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QGroupBox>
@@ -267,7 +271,8 @@ TEST_F(PensioenPlannerTest, DashesForADesiredIncomeBelowThePensionAndPastThePens
 
     // Past the state-pension date: no supplement series, income and pension
     // still drawn.
-    f().client.edtGebDD->setDate(QDate(1955, 6, 10));
+    f().client.edtGebDD->setDatum(MakeDate(10, 6, 1955));
+    emit f().client.edtGebDD->OnChange(f().client.edtGebDD);
     EXPECT_EQ(teksten(f().client), kStreepjes);
     EXPECT_EQ(serie(QStringLiteral("Lijfrente Client")), nullptr);
     EXPECT_NE(serie(QStringLiteral("Bruto inkomen Client")), nullptr);
@@ -304,6 +309,71 @@ TEST_F(PensioenPlannerTest, ThePageHoldsBothBlocksAndAPictureOf600By300)
     EXPECT_TRUE(inhoud.endsWith("\"></td>\r\n</tbody>\r\n</table>\r\n</BODY></HTML>\r\n")) << inhoud.right(80).constData();
     EXPECT_EQ(inhoud.count("<tr><td colspan=\"4\"><img border=\"0\" src=\""), 1);
     EXPECT_EQ(QImage(fPlanner.LaatsteAfbeelding()).size(), QSize(600, 300));
+}
+
+// The adviser types a birth date key by key as on the person page; the
+// planner follows once it is a whole date.
+TEST_F(PensioenPlannerTest, ABirthDateIsTypedKeyByKey)
+{
+    QLineEdit *box = f().client.edtGebDD->editBox();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("15-03-1960"));
+    EXPECT_EQ(f().client.edtGebDD->Datum(), MakeDate(15, 3, 1960));
+    EXPECT_EQ(fPlanner.Peildatum(), MakeDate(1, 1, 2035)) << "the partner of 1975 is the youngest";
+    klikPartner();
+    EXPECT_EQ(fPlanner.Peildatum(), MakeDate(15, 3, 2020));
+}
+
+// A birth date after today gives no figures (it gave 807 months to the
+// pension) and a red note; a valid one brings the figures back.
+TEST_F(PensioenPlannerTest, ABirthDateAfterTodayIsRefused)
+{
+    QLineEdit *box = f().client.edtGebDD->editBox();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("01-01-2027"));
+    EXPECT_TRUE(f().client.lblGeboortedatumFout->isVisibleTo(&f()));
+    EXPECT_EQ(teksten(f().client), kStreepjes);
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("01-01-1970"));
+    EXPECT_FALSE(f().client.lblGeboortedatumFout->isVisibleTo(&f()));
+    EXPECT_EQ(f().client.lblDuurIngangsdatum->text(), QStringLiteral("133 maanden"));
+}
+
+// Opened on a dossier the planner shows its persons, not the designed ones.
+TEST_F(PensioenPlannerTest, TheDossierPersonsReplaceTheDesignedOnes)
+{
+    NewDossierDataT dossier;
+    HuidigeSituatieDataT &hs = dossier.HuidigeSituatie.getHuidigeSituatie();
+    AnalyseAlgemeenDataT &a = hs.AlgemeneGegevens.getAnalyseAlgemeen();
+    a.ClientGegevens.GeboorteDatum.setValue(MakeDate(12, 5, 1968));
+    AnalyseInkomenDataT &ink = hs.InkomenGegevens.getAnalyseInkomen();
+    ink.SpecInkomenClient.InkomenLoon.setValue(false);
+    ink.SpecInkomenClient.Inkomen.setValue(58000);
+
+    const PensioenHuishoudenT alleen = PlannerMenu::PensioenHuishoudenVan(dossier);
+    EXPECT_EQ(alleen.client.geboortedatum, MakeDate(12, 5, 1968));
+    EXPECT_NEAR(alleen.client.brutoMaandinkomen, 58000.0 / 12, 1e-9);
+    EXPECT_FALSE(alleen.partner.has_value());
+
+    fPlanner.neemOver(alleen);
+    EXPECT_EQ(f().client.edtGebDD->Datum(), MakeDate(12, 5, 1968));
+    EXPECT_EQ(f().client.edtBrutoInkomen->value(), 4833);
+    EXPECT_EQ(f().client.edtBrutoPensioen->value(), 0);
+    EXPECT_EQ(f().client.edtBrutoGewenstPensioen->value(), 3383);
+    EXPECT_FALSE(f().chkbxPartner->isChecked());
+    EXPECT_FALSE(f().partner.grpbxInput->isVisibleTo(&f()));
+    EXPECT_EQ(fPlanner.Peildatum(), MakeDate(12, 5, 2028));
+
+    a.BurgerlijkeStaat.setValue(2);
+    a.PartnerAanwezig.setValue(true);
+    a.PartnerGegevens.GeboorteDatum.setValue(MakeDate(3, 9, 1971));
+    const PensioenHuishoudenT samen = PlannerMenu::PensioenHuishoudenVan(dossier);
+    ASSERT_TRUE(samen.partner.has_value());
+    fPlanner.neemOver(samen);
+    EXPECT_TRUE(f().chkbxPartner->isChecked());
+    EXPECT_EQ(f().partner.edtGebDD->Datum(), MakeDate(3, 9, 1971));
+    // No income known for the partner: the designed amounts stay.
+    EXPECT_EQ(f().partner.edtBrutoInkomen->value(), 3000);
 }
 
 } // namespace

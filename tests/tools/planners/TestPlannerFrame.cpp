@@ -17,7 +17,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLegend>
 #include <QStackedBarSeries>
+#include <QValueAxis>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +115,37 @@ TEST(PlannerController, TheChartFollowsItsSpecificationInPositionOrder)
     const PlannerGrafiekT &g = planner.LaatsteGrafiek();
     ASSERT_EQ(g.opPositie().size(), 2u);
     EXPECT_EQ(g.opPositie().front().naam, QStringLiteral("Inkomen"));
+}
+
+// The amounts axis speaks Dutch on round steps ("7.500", not "6666"), and a
+// legend of two names stays below the chart.
+TEST(PlannerController, TheAmountAxisHasThousandsPointsOnRoundSteps)
+{
+    QChartView vak;
+    PlannerGrafiekTekenaarT tekenaar(vak);
+    PlannerGrafiekT g;
+    g.series.push_back({QStringLiteral("Inkomen"), QColor(Qt::blue), 0,
+                        PlannerDataTekst(std::vector<double>(12, 6666), true), {}, true});
+    tekenaar.teken(g);
+    QChart &chart = *tekenaar.grafiek();
+    EXPECT_TRUE(chart.localizeNumbers());
+    EXPECT_EQ(chart.locale().toString(7500.0, 'f', 0), QStringLiteral("7.500"));
+    const auto assen = chart.axes(Qt::Vertical);
+    ASSERT_EQ(assen.size(), 1);
+    const auto *as = qobject_cast<QValueAxis *>(assen.front());
+    ASSERT_NE(as, nullptr);
+    // Round steps: the top and every tick a whole multiple of the step.
+    const double stap = (as->max() - as->min()) / (as->tickCount() - 1);
+    EXPECT_GE(as->max(), 6666);
+    EXPECT_DOUBLE_EQ(std::fmod(as->max(), stap), 0.0) << as->max() << " / " << stap;
+    EXPECT_EQ(chart.legend()->alignment(), Qt::AlignBottom);
+
+    // Six names (the pension planner's) go beside the chart, whole.
+    for (int i = 0; i < 5; ++i)
+        g.series.push_back({QStringLiteral("Bruto Pensioen Partner %1").arg(i), QColor(Qt::red), 0,
+                            PlannerDataTekst(std::vector<double>(12, 100), true), {}, false});
+    tekenaar.teken(g);
+    EXPECT_EQ(tekenaar.grafiek()->legend()->alignment(), Qt::AlignRight);
 }
 
 TEST(PlannerController, ShowStartsFromTheOpeningValuesEachTime)

@@ -1,7 +1,7 @@
 // The solar-panel calculator: its opening values, the flat-roof cost, the
 // refused counts and roofs, the break-even rows, the overview page's columns
-// and rows, a series left unfilled, the VAT refund on the purchase price in
-// every series, and the results window's chart.
+// and rows, a series left unfilled, no VAT refund on panels of a home, and
+// the results window's chart.
 
 #include "calculation/engine/HypInstellingen.h"
 #include "tools/solar/ServiceZonnecellen.h"
@@ -159,7 +159,8 @@ TEST_F(Zonnecellen, TheWindowsSpeakDutchAndTheCaptionsBreakOnlyWhereTheySay)
     const ResultaatT r = bereken(v);
     EXPECT_EQ(r.sluiten, QStringLiteral("Sluiten"));
     const QString pagina = v.LaatstePagina().join('\n');
-    EXPECT_TRUE(pagina.contains(QStringLiteral("width=\"90\" nowrap><b>Kosten<br>Hypothecair</b>")));
+    EXPECT_TRUE(pagina.contains(
+        QStringLiteral("width=\"90\" nowrap style=\"white-space: nowrap\"><b>Kosten<br>Hypothecair</b>")));
 }
 
 TEST_F(Zonnecellen, WithoutPriceIncreaseNoPriceColumnAndNoIncreaseRow)
@@ -196,7 +197,10 @@ TEST_F(Zonnecellen, ASustainabilityLoanTermOfZeroHasNoBreakEvenButTheYieldStays)
     EXPECT_FALSE(r.reeksen.isEmpty());
 }
 
-TEST(ZonnecellenBTW, TheRefundIsTakenOnThePurchasePriceInEverySeries)
+// Panels on a home carry 0 % VAT: there is no refund, so no series jumps in
+// month 13 and the yield grows by the same amount every year at a flat price
+// (it jumped by the old refund of € 835 in year 2).
+TEST(ZonnecellenBTW, NoSeriesCountsAVATRefund)
 {
     ZonnecellenInvoerT in;
     in.aantalPanelen = 12;
@@ -205,13 +209,29 @@ TEST(ZonnecellenBTW, TheRefundIsTakenOnThePurchasePriceInEverySeries)
     in.duurzaam = {0.015, 120, 0};
     in.hypotheek = {0.04, 360, 750};
     in.krediet = {0.065, 120, 500};
+    EXPECT_FALSE(in.voorBerekening().btwTeruggave);
     const ZonnePaneelReeksenT r = TZonnePaneel(in.voorBerekening()).Bereken();
-    const double teruggave = TZonnePaneel::getBTWTeruggaveVoorAanschaf(12, 0, 0);
-    ASSERT_GT(teruggave, 0);
     for (const BesparingReeksT *reeks : {&r.duurzaamheidslening, &r.hypotheek, &r.krediet, &r.eigenGeld}) {
         const TBesparingSingleData &m13 = reeks->at(12);
-        EXPECT_NEAR(m13.opbrengst - m13.kWh * m13.elecPrijs, teruggave, 1e-9);
+        EXPECT_NEAR(m13.opbrengst, m13.kWh * m13.elecPrijs, 1e-9);
+        const double jaar1 = reeks->at(11).cumulatieveOpbrengst;
+        EXPECT_NEAR(reeks->at(23).cumulatieveOpbrengst, 2 * jaar1, 1e-6);
+        EXPECT_NEAR(reeks->at(35).cumulatieveOpbrengst, 3 * jaar1, 1e-6);
     }
+}
+
+TEST_F(Zonnecellen, TheWindowAndThePageSayWhyThereIsNoVATRefund)
+{
+    TFrmServiceZonnecellen v;
+    EXPECT_EQ(v.lblBTW->text(), QStringLiteral("geen: 0 % btw op zonnepanelen bij woningen sinds 1 januari 2023"));
+    bereken(v);
+    const QStringList &p = v.LaatstePagina();
+    EXPECT_TRUE(p.contains(QStringLiteral("<tr><td>Teruggave BTW (indien aanwezig)</td><td>geen: 0 % btw op "
+                                          "zonnepanelen bij woningen sinds 1 januari 2023</td></tr>")));
+    // Year 2's yield is twice year 1's: € 1.236 after € 618.
+    const int jaar2 = int(p.indexOf(QStringLiteral("<TD  align=\"center\" bgcolor=\"#9CC0E2\"><b>2</b></td>")));
+    ASSERT_GE(jaar2, 0);
+    EXPECT_EQ(p.at(jaar2 + 2), QStringLiteral("<TD align=\"right\">€ 1.236</td>"));
 }
 
 TEST_F(Zonnecellen, TheResultsWindowShowsTheTableFirstAndFiveChartLines)

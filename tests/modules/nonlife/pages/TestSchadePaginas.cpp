@@ -10,6 +10,7 @@
 #include "model/databases/PostcodeDatabase.h"
 #include "modules/nonlife/pages/SchadeAansprakelijkheidsVerzPage.h"
 #include "modules/nonlife/pages/SchadeAlgemeenPage.h"
+#include "pages/inventory/PostcodeMeldingRegel.h"
 #include "modules/nonlife/pages/SchadeEndPage.h"
 #include "modules/nonlife/pages/SchadeExtraPage.h"
 #include "modules/nonlife/pages/SchadeInbWaardeMeterPage.h"
@@ -103,17 +104,24 @@ TEST_F(SchadePaginaTest, TheAccountOfTheCollateralPageOnLeaving)
     }
 }
 
-TEST_F(SchadePaginaTest, ThePostcodeIsPaddedFillsStreetAndTownAndMustHaveAZone)
+// The look-up asks nothing while the adviser types: with postcode and
+// house number left it fills an empty street and town, and what it has to
+// say stands in the line under the postcode, never in a dialog.
+TEST_F(SchadePaginaTest, ThePostcodeIsPaddedLookedUpWithTheNumberAndMustHaveAZone)
 {
     basis().GiroBankNr.setValue(QStringLiteral("12345"));
     SchadeAlgemeenPageControllerT pagina;
     open(pagina);
     auto &p = pagina.Plane();
-    p.edtStraatnaam->SetText(QStringLiteral("Eigen straat"));
-    p.edtPlaats->SetText(QStringLiteral("Eigen plaats"));
+    const QLabel &regel = p.PostcodeMelding().Regel();
+    p.edtStraatnaam->SetText(QString());
+    p.edtPlaats->SetText(QString());
     p.edtPostcode->SetText(QStringLiteral("1071XX"));
     pagina.ControlExit(p.edtPostcode);
     EXPECT_EQ(p.edtPostcode->GetText(), QStringLiteral("1071XX "));
+    EXPECT_EQ(p.edtStraatnaam->GetText(), QString()) << "not before the house number";
+    p.edtHuisnummer->SetText(QStringLiteral("1"));
+    pagina.ControlExit(p.edtHuisnummer);
     EXPECT_EQ(p.edtStraatnaam->GetText(), QStringLiteral("Museumstraat"));
     EXPECT_EQ(p.edtPlaats->GetText(), QStringLiteral("Amsterdam"));
 
@@ -121,38 +129,50 @@ TEST_F(SchadePaginaTest, ThePostcodeIsPaddedFillsStreetAndTownAndMustHaveAZone)
     p.edtPostcode->SetText(QStringLiteral("9999 ZZ"));
     pagina.ControlExit(p.edtPostcode);
     EXPECT_EQ(p.edtStraatnaam->GetText(), QStringLiteral("Eigen straat")) << "an unknown postcode leaves them";
+    EXPECT_FALSE(regel.isHidden());
+    EXPECT_FALSE(regel.text().isEmpty());
+    EXPECT_TRUE(dialogs.requests().isEmpty()) << dialogs.texts().join('|').toStdString();
 
     p.edtPostcode->SetText(QStringLiteral("0999 AB"));
     EXPECT_FALSE(pagina.Validate());
     EXPECT_EQ(host.meldingen.last(), SchadeAlgemeenTeksten::kPostcodeOnjuist);
 }
 
-TEST_F(SchadePaginaTest, AnUnknownPostcodeIsToldOncePerValue)
+TEST_F(SchadePaginaTest, AnUnknownPostcodeIsToldOncePerValueInTheLine)
 {
     basis().GiroBankNr.setValue(QStringLiteral("12345"));
     SchadeAlgemeenPageControllerT pagina;
     open(pagina);
     auto &p = pagina.Plane();
+    const QLabel &regel = p.PostcodeMelding().Regel();
     p.edtHuisnummer->SetText(QStringLiteral("1"));
-    const auto onbekend = [this] {
-        int n = 0;
-        for (const DialogRequestT &r : dialogs.requests())
-            n += r.caption == QStringLiteral("Postcode onbekend");
-        return n;
-    };
     p.edtPostcode->SetText(QStringLiteral("9999ZZ"));
     pagina.ControlExit(p.edtPostcode);
-    EXPECT_EQ(onbekend(), 1) << dialogs.texts().join('|').toStdString();
-    // Each "Volgende" checks the page again: the postcode is not told again.
+    const QString melding = regel.text();
+    EXPECT_FALSE(melding.isEmpty());
+    // Each "Volgende" checks the page again: still the one line, no dialog.
     pagina.Validate();
     pagina.Validate();
-    pagina.ControlExit(p.edtPostcode);
-    EXPECT_EQ(onbekend(), 1) << dialogs.texts().join('|').toStdString();
-    // Another postcode is another value, told once.
+    EXPECT_EQ(regel.text(), melding);
     p.edtPostcode->SetText(QStringLiteral("9998ZZ"));
-    pagina.Validate();
-    pagina.Validate();
-    EXPECT_EQ(onbekend(), 2) << dialogs.texts().join('|').toStdString();
+    pagina.ControlExit(p.edtPostcode);
+    EXPECT_FALSE(regel.isHidden());
+    for (const DialogRequestT &r : dialogs.requests())
+        EXPECT_NE(r.caption, QStringLiteral("Postcode onbekend"));
+}
+
+// The dossier holds the client's IBAN: the page does not ask it again.
+TEST_F(SchadePaginaTest, TheAccountIsTheClientsIBANOfTheDossier)
+{
+    schade.Algemeen.getAnalyseAlgemeen().ClientGegevens.IBAN.setValue(QStringLiteral("NL91ABNA0417164300"));
+    SchadeAlgemeenPageControllerT pagina;
+    open(pagina);
+    EXPECT_EQ(pagina.Plane().edtGiroBankNr->GetText(), QStringLiteral("NL91ABNA0417164300"));
+    // One the adviser typed stays.
+    basis().GiroBankNr.setValue(QStringLiteral("12345"));
+    SchadeAlgemeenPageControllerT tweede;
+    open(tweede);
+    EXPECT_EQ(tweede.Plane().edtGiroBankNr->GetText(), QStringLiteral("12345"));
 }
 
 TEST_F(SchadePaginaTest, TheBuildingYearOnLeavingTheFieldAndForANewBuild)
@@ -640,10 +660,24 @@ TEST_F(SchadePaginaTest, TheExtraHousePostcodeIsStoredAsSevenCharactersWithItsAd
     SchadeAansprakelijkheidsVerzPageControllerT pagina;
     open(pagina);
     auto &p = pagina.Plane();
+    // Typed key by key nothing is written back or looked up; leaving the
+    // postcode puts it in shape, leaving the house number looks it up
+    // without a question.
     verander(pagina, p.adres[1].edtPostcode, [](auto &a) { a.SetText(QStringLiteral("1071xx")); });
+    EXPECT_EQ(p.adres[1].edtPostcode->GetText(), QStringLiteral("1071xx"));
+    pagina.ControlExit(p.adres[1].edtPostcode);
     EXPECT_EQ(p.adres[1].edtPostcode->GetText(), QStringLiteral("1071 XX"));
+    EXPECT_EQ(p.adres[1].edtStraat->GetText(), QString()) << "not before the house number";
+    verander(pagina, p.adres[1].edtHuisNr, [](auto &a) { a.SetValue(1); });
+    pagina.ControlExit(p.adres[1].edtHuisNr);
     EXPECT_EQ(p.adres[1].edtStraat->GetText(), QStringLiteral("Museumstraat"));
     EXPECT_EQ(p.adres[1].edtPlaats->GetText(), QStringLiteral("Amsterdam"));
+    // An unknown postcode is told in the address's own line, not in a dialog.
+    verander(pagina, p.adres[0].edtHuisNr, [](auto &a) { a.SetValue(5); });
+    verander(pagina, p.adres[0].edtPostcode, [](auto &a) { a.SetText(QStringLiteral("9999ZZ")); });
+    pagina.ControlExit(p.adres[0].edtPostcode);
+    EXPECT_FALSE(p.adres[0].postcodeMelding->Regel().text().isEmpty());
+    EXPECT_TRUE(dialogs.requests().isEmpty()) << dialogs.texts().join('|').toStdString();
     pagina.leavePage(schade);
     EXPECT_EQ(schade.GhsAvp.getGhsAvp().Postcode2.getValue(), QStringLiteral("1071 XX"));
 }
