@@ -378,7 +378,11 @@ void QuantumGridControlAdapterT::LoadData()
             if (info.level != i)
                 continue;
             if (info.width != -1) {
-                table->setColumnWidth(info.position, info.width);
+                // The width the page gave is a least: a cell whose amount
+                // grew with its thousands points is never cut off by it.
+                table->resizeColumnToContents(info.position);
+                const int inhoud = std::min(table->columnWidth(info.position), kBestFitMax);
+                table->setColumnWidth(info.position, std::max(info.width, inhoud));
             } else {
                 table->resizeColumnToContents(info.position);
                 table->setColumnWidth(info.position, std::min(table->columnWidth(info.position), kBestFitMax));

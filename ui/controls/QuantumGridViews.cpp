@@ -184,3 +184,14 @@ void QuantumCellPainterT::paint(QPainter *aPainter, const QStyleOptionViewItem &
     aPainter->drawText(QPoint(x, cell.top() + 3 + anOption.fontMetrics.ascent()), cel.text);
     aPainter->restore();
 }
+
+QSize QuantumCellPainterT::sizeHint(const QStyleOptionViewItem &anOption, const QModelIndex &anIndex) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(anOption, anIndex);
+    const QuantumCelTekstT cel = ParseQuantumCelTekst(anIndex.data(Qt::DisplayRole).toString());
+    // One pixel before a left-aligned text, four after a right-aligned one,
+    // the frame's line and a little air on both sides.
+    const int picture = cel.file.isEmpty() ? 0 : 20;
+    size.setWidth(picture + anOption.fontMetrics.horizontalAdvance(cel.text) + 8);
+    return size;
+}

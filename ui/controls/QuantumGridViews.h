@@ -81,6 +81,10 @@ public:
     QuantumCellPainterT(const bool &aShowNegative, QObject *aParent);
 
     void paint(QPainter *aPainter, const QStyleOptionViewItem &anOption, const QModelIndex &anIndex) const override;
+    // The room paint() needs: the drawn text (without its markup), its
+    // picture and the margins, so a column fitted to its contents cuts
+    // nothing off.
+    QSize sizeHint(const QStyleOptionViewItem &anOption, const QModelIndex &anIndex) const override;
 
 private:
     const bool &fShowNegative;

@@ -245,13 +245,11 @@ protected:
         // thousands points, no English word of the walk's list.
         const QStringList engels = {"Lock", "Unlock", "View", "view", "Wizard", "Template", "Break Even",
                                     "MS-Word", "Export", "Close", "Cancel", "Save", "Settings"};
-        // The results' year table (RSB.1) has its own change for its
-        // amounts and columns; its page is looked at but for its cells.
         QWidget &venster = *wizard->View()->window();
         const QSize vorige = venster.size();
         for (const QSize scherm : {QSize(1366, 768), QSize(1600, 1000)})
             page_layout::expectVensterPast(venster, scherm, aStap + QStringLiteral(" (") + code + QStringLiteral(")"),
-                                           engels, code != QLatin1String("RSB.1"));
+                                           engels);
         venster.resize(vorige);
         QApplication::processEvents();
     }

@@ -170,11 +170,10 @@ protected:
         QApplication::processEvents();
         page_layout::expectTekstenHeel(*wizard->View(), aStap + QStringLiteral(" (") + code() + QStringLiteral(") ") +
                                                             grootte());
-        // Every amount with its thousands points (the results' year table,
-        // RSB.1, has its own change for its cells), no English word of the
+        // Every amount with its thousands points, no English word of the
         // walk's list.
         const QString naam = aStap + QStringLiteral(" (") + code() + QStringLiteral(") ") + grootte();
-        EXPECT_EQ(page_layout::bedragenZonderPunten(*wizard->View(), code() != QLatin1String("RSB.1"))
+        EXPECT_EQ(page_layout::bedragenZonderPunten(*wizard->View())
                       .join(QLatin1Char('|'))
                       .toStdString(),
                   "")
