@@ -72,6 +72,12 @@ QString create(const QString &aSuffix)
     return QString();
 }
 
+bool removeRunFolder()
+{
+    const QDir folder(rootFolder() + runName(QCoreApplication::applicationPid()));
+    return !folder.exists() || QDir(folder).removeRecursively();
+}
+
 int sweepLeftovers()
 {
     const QDir root(rootFolder());

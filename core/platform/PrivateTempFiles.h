@@ -6,7 +6,9 @@
 // folder ($XDG_RUNTIME_DIR, else the user's data folder), the folder 0700
 // and each file 0600 from its creation. Whoever makes one removes it; what a
 // run that crashed or was killed left behind is removed at the next start
-// (sweepLeftovers), so nothing outlives its run for long.
+// (sweepLeftovers), so nothing outlives its run for long. Files handed to
+// another program (a page for the browser) stay until the run's folder goes
+// at the program's end (removeRunFolder).
 //
 // Client data is better kept out of files altogether: sealed or opened in
 // memory (ExchangeCrypt.h). This is for the few that a file must carry.
@@ -27,6 +29,11 @@ QString runFolder();
 // (no file or link can have been put under its name); the caller removes
 // it. Empty when none could be made.
 QString create(const QString &aSuffix = QStringLiteral(".tmp"));
+
+// Removes this run's folder with what it holds (the files a viewer was
+// handed and may still have open among them): called when the program
+// ends. False when something stayed.
+bool removeRunFolder();
 
 // Removes the folders of runs whose process is gone, with what they hold;
 // the number removed. Called at start, before anything can make a file.
