@@ -4,6 +4,7 @@
 #include "core/platform/Achtergrond.h"
 
 #include <QFile>
+#include <QThread>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QSaveFile>
@@ -47,6 +48,12 @@ struct CurlLijstT
     curl_slist *lijst = nullptr;
     ~CurlLijstT() { curl_slist_free_all(lijst); }
 };
+
+// Non-zero breaks the operation off: its thread was asked to end.
+int ftpAfgebroken(void *, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return QThread::currentThread()->isInterruptionRequested() ? 1 : 0;
+}
 
 size_t ftpSchrijfNaarBuffer(char *aData, size_t aGrootte, size_t aAantal, void *aBuffer)
 {
@@ -183,6 +190,11 @@ private:
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
         if (!ca.isEmpty())
             curl_easy_setopt(curl, CURLOPT_CAINFO, ca.constData());
+        // Run off the window's thread, the operation is broken off when the
+        // program stops (its thread is asked to end) rather than run to its
+        // time-out; libcurl asks about once a second, and on every block.
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, ftpAfgebroken);
         anInstellen(curl);
         const CURLcode uitkomst = curl_easy_perform(curl);
         if (uitkomst != CURLE_OK) {
