@@ -220,35 +220,40 @@ namespace {
 class AchtergrondFtpT : public FtpVerbindingT
 {
 public:
-    explicit AchtergrondFtpT(std::unique_ptr<FtpVerbindingT> aVerbinding) : fVerbinding(std::move(aVerbinding)) {}
+    AchtergrondFtpT(std::unique_ptr<FtpVerbindingT> aVerbinding, FtpWachterT aWachter)
+        : fVerbinding(std::move(aVerbinding)),
+          fWachter(aWachter ? std::move(aWachter) : FtpWachterT(&VoerUitTerwijlLusDraait))
+    {
+    }
     QStringList lijst(const QString &aMap) override
     {
         QStringList namen;
-        VoerUitTerwijlLusDraait([&] { namen = fVerbinding->lijst(aMap); });
+        fWachter([&] { namen = fVerbinding->lijst(aMap); });
         return namen;
     }
     void haal(const QString &aMap, const QString &aNaam, const QString &aDoel) override
     {
-        VoerUitTerwijlLusDraait([&] { fVerbinding->haal(aMap, aNaam, aDoel); });
+        fWachter([&] { fVerbinding->haal(aMap, aNaam, aDoel); });
     }
     void zet(const QString &aMap, const QString &aBron) override
     {
-        VoerUitTerwijlLusDraait([&] { fVerbinding->zet(aMap, aBron); });
+        fWachter([&] { fVerbinding->zet(aMap, aBron); });
     }
     void verwijder(const QString &aMap, const QString &aNaam) override
     {
-        VoerUitTerwijlLusDraait([&] { fVerbinding->verwijder(aMap, aNaam); });
+        fWachter([&] { fVerbinding->verwijder(aMap, aNaam); });
     }
 
 private:
     std::unique_ptr<FtpVerbindingT> fVerbinding;
+    FtpWachterT fWachter;
 };
 
 } // namespace
 
-std::unique_ptr<FtpVerbindingT> OpAchtergrond(std::unique_ptr<FtpVerbindingT> aVerbinding)
+std::unique_ptr<FtpVerbindingT> OpAchtergrond(std::unique_ptr<FtpVerbindingT> aVerbinding, FtpWachterT aWachter)
 {
     if (!aVerbinding)
         return aVerbinding;
-    return std::make_unique<AchtergrondFtpT>(std::move(aVerbinding));
+    return std::make_unique<AchtergrondFtpT>(std::move(aVerbinding), std::move(aWachter));
 }
