@@ -117,10 +117,8 @@ private:
     QList<QPointer<QObject>> fTeSluiten;
 };
 
-} // namespace
-
-namespace {
-
+// Only on the window's thread: a send started elsewhere has no windows to
+// guard.
 std::unique_ptr<InvoerTegenhouderT> houdInvoerTegen()
 {
     if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
