@@ -30,6 +30,13 @@ QString runFolder();
 // it. Empty when none could be made.
 QString create(const QString &aSuffix = QStringLiteral(".tmp"));
 
+// A new, empty folder of mode 0700 in this run's folder, made exclusively,
+// for what must keep its own name (a page with its pictures, a file
+// downloaded under the name the service gave it, a profile of an office
+// program); the caller removes it, else it goes with the run's folder.
+// Empty when none could be made.
+QString createFolder(const QString &aPrefix = QStringLiteral("map"));
+
 // Removes this run's folder with what it holds (the files a viewer was
 // handed and may still have open among them): called when the program
 // ends. False when something stayed.
@@ -52,6 +59,24 @@ public:
 
     // Empty when the file could not be made.
     const QString &path() const { return fPath; }
+
+private:
+    QString fPath;
+};
+
+// A private temporary folder removed with what it holds when this goes.
+class PrivateTempFolderT
+{
+public:
+    explicit PrivateTempFolderT(const QString &aPrefix = QStringLiteral("map"));
+    ~PrivateTempFolderT();
+    PrivateTempFolderT(const PrivateTempFolderT &) = delete;
+    PrivateTempFolderT &operator=(const PrivateTempFolderT &) = delete;
+
+    bool isValid() const { return !fPath.isEmpty(); }
+    // Without a closing delimiter; empty when the folder could not be made.
+    const QString &path() const { return fPath; }
+    QString filePath(const QString &aName) const;
 
 private:
     QString fPath;
