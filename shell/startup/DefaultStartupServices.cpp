@@ -572,6 +572,8 @@ DossierBrowseServicesT programDossierBrowseServices()
         // Not the shared temporary folder: under a name known beforehand there,
         // anyone could put a picture (or a link) in the place of ours.
         promotie.tempFolder = PrivateTempFiles::runFolder();
+        if (promotie.tempFolder.isEmpty())
+            return; // no folder for the pictures: never the current one instead
         ShowPromotie(klantcode, promotie);
     };
     // The rate tool is started and left to itself.
