@@ -761,6 +761,9 @@ if(TARVO_BUILD_TESTS)
   add_test(NAME check_layers_fixture COMMAND ${CMAKE_SOURCE_DIR}/tests/scripts/TestCheckLayers.py)
   # No secret is read from a settings file, save the moves into the secret store.
   add_test(NAME no_secret_from_settings COMMAND ${CMAKE_SOURCE_DIR}/tests/scripts/TestGeenGeheimUitInstellingen.py)
+  # No temporary file of the program in the shared temporary folder, save the
+  # listed ones that hold no client data.
+  add_test(NAME no_shared_temporary_folder COMMAND ${CMAKE_SOURCE_DIR}/tests/scripts/TestGeenGedeeldeTijdelijkeMap.py)
   add_test(NAME tarvo_starts_and_stops COMMAND ${CMAKE_SOURCE_DIR}/scripts/smoke.sh $<TARGET_FILE:tarvo>)
   # A fresh home's first start logs in and does one piece of real work.
   add_test(NAME tarvo_werkproef COMMAND ${CMAKE_SOURCE_DIR}/scripts/werkproef-bouwmap.sh ${CMAKE_BINARY_DIR})

@@ -153,6 +153,9 @@ int main(int argc, char **argv)
 
     // Files the run created (settings written at the end among them).
     PrivateFiles::tightenUserFolders();
+    // The run's temporary files: the pages and pictures handed to a viewer
+    // were kept until now.
+    PrivateTempFiles::removeRunFolder();
 
     const bool loginReached = smokeForms && !smokeForms->shown().isEmpty();
     if (smoke) {

@@ -33,6 +33,10 @@ bool VoerUitTerwijlLusDraait(const std::function<void()> &aWerk)
     });
     werker->start();
     lus.exec();
+    // The program is stopping: the work is asked to end (a web-service call
+    // ends within a tenth of a second) rather than run to its time-out.
+    if (!klaar)
+        werker->requestInterruption();
     werker->wait();
     if (fout)
         std::rethrow_exception(fout);

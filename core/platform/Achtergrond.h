@@ -10,7 +10,8 @@
 // Runs aWerk on a thread of its own and turns the calling thread's event
 // loop until it ends; an exception it raised is raised here. Gives false
 // when the program was asked to stop meanwhile (the application's event
-// loops were ended): the work has still ended, but the caller should start
-// no more of it. Called off the application's thread, or without an
+// loops were ended): the work's thread is then asked to stop
+// (QThread::isInterruptionRequested, which the web-service calls heed) and
+// waited for, and the caller should start no more of it. Called off the application's thread, or without an
 // application, the work runs in place and true is given.
 bool VoerUitTerwijlLusDraait(const std::function<void()> &aWerk);

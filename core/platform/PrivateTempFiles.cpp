@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <sys/stat.h>
 
 namespace PrivateTempFiles {
 
@@ -72,6 +73,28 @@ QString create(const QString &aSuffix)
     return QString();
 }
 
+QString createFolder(const QString &aPrefix)
+{
+    const QString folder = runFolder();
+    if (folder.isEmpty())
+        return QString();
+    for (int i = 0; i < kAttempts; ++i) {
+        const QString path = folder + aPrefix + QString::number(QRandomGenerator::global()->generate64(), 36);
+        // mkdir fails on any name that exists, a link among them.
+        if (::mkdir(QFile::encodeName(path).constData(), S_IRWXU) == 0)
+            return path;
+        if (errno != EEXIST)
+            return QString();
+    }
+    return QString();
+}
+
+bool removeRunFolder()
+{
+    const QDir folder(rootFolder() + runName(QCoreApplication::applicationPid()));
+    return !folder.exists() || QDir(folder).removeRecursively();
+}
+
 int sweepLeftovers()
 {
     const QDir root(rootFolder());
@@ -96,4 +119,17 @@ PrivateTempFileT::~PrivateTempFileT()
 {
     if (!fPath.isEmpty())
         QFile::remove(fPath);
+}
+
+PrivateTempFolderT::PrivateTempFolderT(const QString &aPrefix) : fPath(PrivateTempFiles::createFolder(aPrefix)) {}
+
+PrivateTempFolderT::~PrivateTempFolderT()
+{
+    if (!fPath.isEmpty())
+        QDir(fPath).removeRecursively();
+}
+
+QString PrivateTempFolderT::filePath(const QString &aName) const
+{
+    return fPath.isEmpty() ? QString() : QDir(fPath).filePath(aName);
 }

@@ -6,7 +6,9 @@
 // folder ($XDG_RUNTIME_DIR, else the user's data folder), the folder 0700
 // and each file 0600 from its creation. Whoever makes one removes it; what a
 // run that crashed or was killed left behind is removed at the next start
-// (sweepLeftovers), so nothing outlives its run for long.
+// (sweepLeftovers), so nothing outlives its run for long. Files handed to
+// another program (a page for the browser) stay until the run's folder goes
+// at the program's end (removeRunFolder).
 //
 // Client data is better kept out of files altogether: sealed or opened in
 // memory (ExchangeCrypt.h). This is for the few that a file must carry.
@@ -28,6 +30,18 @@ QString runFolder();
 // it. Empty when none could be made.
 QString create(const QString &aSuffix = QStringLiteral(".tmp"));
 
+// A new, empty folder of mode 0700 in this run's folder, made exclusively,
+// for what must keep its own name (a page with its pictures, a file
+// downloaded under the name the service gave it, a profile of an office
+// program); the caller removes it, else it goes with the run's folder.
+// Empty when none could be made.
+QString createFolder(const QString &aPrefix = QStringLiteral("map"));
+
+// Removes this run's folder with what it holds (the files a viewer was
+// handed and may still have open among them): called when the program
+// ends. False when something stayed.
+bool removeRunFolder();
+
 // Removes the folders of runs whose process is gone, with what they hold;
 // the number removed. Called at start, before anything can make a file.
 int sweepLeftovers();
@@ -45,6 +59,24 @@ public:
 
     // Empty when the file could not be made.
     const QString &path() const { return fPath; }
+
+private:
+    QString fPath;
+};
+
+// A private temporary folder removed with what it holds when this goes.
+class PrivateTempFolderT
+{
+public:
+    explicit PrivateTempFolderT(const QString &aPrefix = QStringLiteral("map"));
+    ~PrivateTempFolderT();
+    PrivateTempFolderT(const PrivateTempFolderT &) = delete;
+    PrivateTempFolderT &operator=(const PrivateTempFolderT &) = delete;
+
+    bool isValid() const { return !fPath.isEmpty(); }
+    // Without a closing delimiter; empty when the folder could not be made.
+    const QString &path() const { return fPath; }
+    QString filePath(const QString &aName) const;
 
 private:
     QString fPath;

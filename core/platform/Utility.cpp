@@ -5,6 +5,7 @@
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/Log.h"
 #include "core/platform/PlatformPaths.h"
+#include "core/platform/PrivateTempFiles.h"
 #include "core/platform/Registry.h"
 
 #include <QCoreApplication>
@@ -65,7 +66,10 @@ QString MakeTempFileName()
         return timer;
     }();
     const auto threadId = reinterpret_cast<quintptr>(QThread::currentThreadId());
-    return GetTempFolder() + hexPart(threadId & 0xFFFFFFFFu, 4) + hexPart(today.dayOfYear(), 3)
+    const QString folder = PrivateTempFiles::runFolder();
+    if (folder.isEmpty())
+        return QString();
+    return folder + hexPart(threadId & 0xFFFFFFFFu, 4) + hexPart(today.dayOfYear(), 3)
         + hexPart(quint64(theTicks.elapsed()) & 0xFFFFFFFFu, 6) + hexPart(today.year(), 2)
         + hexPart(QRandomGenerator::global()->bounded(255), 2) + QStringLiteral(".tmp");
 }

@@ -12,8 +12,12 @@
 class QObject;
 
 // Free routines of the utility unit.
+// The system's shared temporary folder: only a place to look in (where an
+// open dialog starts), never one to write client data to.
 QString GetTempFolder();
-// Temporary folder + a name of hexadecimal parts + ".tmp"; the file is not created.
+// This run's private temporary folder (PrivateTempFiles.h) + a name of
+// hexadecimal parts + ".tmp"; the file is not created. Empty when the folder
+// cannot be made.
 QString MakeTempFileName();
 void ClearReadOnly(const QString &aFile);
 bool MoveFileReplacing(const QString &aSource, const QString &aTarget);

@@ -2,11 +2,10 @@
 
 #include "core/platform/ExchangeCrypt.h"
 #include "core/platform/Log.h"
+#include "core/platform/PrivateTempFiles.h"
 #include "exchange/central/TarvoWebservice.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryFile>
 
 namespace {
 
@@ -27,13 +26,17 @@ void UploadDWH(const TDWHAanvraag &aRecord)
             TDebug::Log(QStringLiteral("Versleutelen mislukt: ") + fout, kUploadBron);
             return;
         }
-        QTemporaryFile bestand(QDir::tempPath() + QStringLiteral("/fdwh-XXXXXX.tmp"));
-        if (!bestand.open() || bestand.write(versleuteld) != versleuteld.size() || !bestand.flush()) {
+        // Sealed as it is, it goes where every temporary file of the
+        // program goes, removed when the send is done.
+        const PrivateTempFileT tijdelijk(QStringLiteral(".tmp"));
+        QFile bestand(tijdelijk.path());
+        if (tijdelijk.path().isEmpty() || !bestand.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            bestand.write(versleuteld) != versleuteld.size() || !bestand.flush()) {
             TDebug::Log(QStringLiteral("Het datawarehouse-record kan niet worden geschreven."), kUploadBron);
             return;
         }
         bestand.close();
-        SendFDWHFile(bestand.fileName());
+        SendFDWHFile(tijdelijk.path());
     } catch (const std::exception &e) {
         TDebug::Log(QString::fromUtf8(e.what()), kUploadBron);
     } catch (...) {

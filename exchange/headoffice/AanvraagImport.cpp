@@ -5,6 +5,7 @@
 #include "core/model/ModelXml.h"
 #include "core/platform/Log.h"
 #include "core/platform/PlatformPaths.h"
+#include "core/platform/PrivateTempFiles.h"
 #include "exchange/ExchangeFile.h"
 #include "exchange/headoffice/HKTPHistorie.h"
 #include "model/ModelDossier.h"
@@ -122,7 +123,7 @@ QString AanvraagImportT::importeer(const QString &aNaam)
         verplaats(metgezel(aNaam), verwerkt);
     const QString sx = bericht(aNaam);
     if (QFileInfo::exists(sx)) {
-        const QString basis = fDiensten.uitwisselMap ? fDiensten.uitwisselMap() : QDir::tempPath();
+        const QString basis = fDiensten.uitwisselMap ? fDiensten.uitwisselMap() : PrivateTempFiles::runFolder();
         verplaats(sx, QDir(HKTPHandlerT::UitwisselMapVan(basis, id)).filePath(QStringLiteral("HDN")));
         HDNStatusHistoryArrayFieldT &historie =
             dossier->Status.getStatus().statusHDN.getStatusHDN().HDNStatusHistory;

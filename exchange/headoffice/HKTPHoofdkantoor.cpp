@@ -3,6 +3,7 @@
 #include "core/base/Clock.h"
 #include "core/base/Exceptions.h"
 #include "core/catalogue/DossierEnums.h"
+#include "core/platform/PrivateTempFiles.h"
 #include "exchange/headoffice/HKTPStatus.h"
 #include "exchange/headoffice/OntvangenDocumenten.h"
 #include "exchange/mail/MailSender.h"
@@ -74,7 +75,7 @@ void HKTPHoofdkantoorHandlerT::meld(const QString &aTekst) const
 
 QString HKTPHoofdkantoorHandlerT::UitwisselMap(const QString &aHypotheekId) const
 {
-    return UitwisselMapVan(fDiensten.uitwisselMap ? fDiensten.uitwisselMap() : QDir::tempPath(), aHypotheekId);
+    return UitwisselMapVan(fDiensten.uitwisselMap ? fDiensten.uitwisselMap() : PrivateTempFiles::runFolder(), aHypotheekId);
 }
 
 bool HKTPHoofdkantoorHandlerT::MagVerwerken(BDEObjectTreeStorageT &aStorage) const

@@ -5,6 +5,7 @@
 #include "core/platform/ExchangeCrypt.h"
 #include "core/model/ModelXml.h"
 #include "core/platform/Log.h"
+#include "core/platform/PrivateTempFiles.h"
 #include "exchange/ExchangeFile.h"
 #include "exchange/headoffice/HKTPStatus.h"
 #include "exchange/headoffice/TPPollHandler.h"
@@ -165,7 +166,7 @@ void HKTPTussenpersoonHandlerT::CheckStatusAllowed(int aHuidig, const QList<int>
 
 QString HKTPTussenpersoonHandlerT::UitwisselMap(const QString &aHypotheekId) const
 {
-    return UitwisselMapVan(fDiensten.uitwisselMap ? fDiensten.uitwisselMap() : QDir::tempPath(), aHypotheekId);
+    return UitwisselMapVan(fDiensten.uitwisselMap ? fDiensten.uitwisselMap() : PrivateTempFiles::runFolder(), aHypotheekId);
 }
 
 void HKTPTussenpersoonHandlerT::controleerHypotheek(const NewDossierDataT &aDossier) const

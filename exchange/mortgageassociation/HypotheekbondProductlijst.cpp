@@ -173,7 +173,7 @@ bool vernieuwProductlijst(const QString &aMap, const QUrl &anAdres, int aTijdsli
     return QFile::rename(nieuw, inGebruik);
 }
 
-bool LeesProductlijst(ProductlijstT &aLijst, const QString &aMap, const QUrl &anAdres)
+bool LeesProductlijst(ProductlijstT &aLijst, const QString &aMap, const QUrl &anAdres, QString *aMelding)
 {
     vernieuwProductlijst(aMap, anAdres);
     const QString pad = QDir(aMap).filePath(QString::fromLatin1(kProductlijstBestand));
@@ -189,7 +189,10 @@ bool LeesProductlijst(ProductlijstT &aLijst, const QString &aMap, const QUrl &an
         }
     }
     if (!QFileInfo::exists(pad) || !aLijst.leesBestand(pad)) {
-        ShowTarvoMessage(QString::fromLatin1(kProductlijstFout));
+        if (aMelding)
+            *aMelding = QString::fromLatin1(kProductlijstFout);
+        else
+            ShowTarvoMessage(QString::fromLatin1(kProductlijstFout));
         return false;
     }
     return true;

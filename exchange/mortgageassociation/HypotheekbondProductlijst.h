@@ -77,8 +77,10 @@ bool vernieuwProductlijst(const QString &aMap, const QUrl &anAdres, int aTijdsli
 // Refreshes "NHB.xml" (when an address is given) and fills the list from
 // it. Without "NHB.xml" an association on this machine (the demonstration
 // office's) gives the shipped demonstration list. A missing or unreadable
-// file otherwise shows kProductlijstFout through the program's message and
-// answers false; the list keeps what was read before the failure.
-bool LeesProductlijst(ProductlijstT &aLijst, const QString &aMap, const QUrl &anAdres);
+// file otherwise shows kProductlijstFout through the program's message (or,
+// given aMelding, puts it there for the caller to show: the list may be read
+// off the window's thread) and answers false; the list keeps what was read
+// before the failure.
+bool LeesProductlijst(ProductlijstT &aLijst, const QString &aMap, const QUrl &anAdres, QString *aMelding = nullptr);
 
 } // namespace hypotheekbond

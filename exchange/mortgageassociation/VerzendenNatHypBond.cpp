@@ -27,7 +27,7 @@ int aantalLeningdelen(const HypConstructieItemDataT &aConstructie)
 
 VerzendNatHypBondT::VerzendNatHypBondT(HuidigeSituatieDataT &aHuidig, QString aSleutel,
                                        HypotheekBerekeningItemDataT &aBerekening)
-    : fHuidig(aHuidig), fSleutel(std::move(aSleutel)), fBerekening(aBerekening), fLijst(programmaLijst()),
+    : fHuidig(aHuidig), fSleutel(std::move(aSleutel)), fBerekening(aBerekening),
       fEigenBron(hypotheekbond::maakProductlaagBron()), fBron(*fEigenBron)
 {
     maakVerzoek();
@@ -36,7 +36,14 @@ VerzendNatHypBondT::VerzendNatHypBondT(HuidigeSituatieDataT &aHuidig, QString aS
 VerzendNatHypBondT::VerzendNatHypBondT(HuidigeSituatieDataT &aHuidig, QString aSleutel,
                                        HypotheekBerekeningItemDataT &aBerekening,
                                        const hypotheekbond::ProductlijstT &aLijst, hypotheekbond::ProductbronT &aBron)
-    : fHuidig(aHuidig), fSleutel(std::move(aSleutel)), fBerekening(aBerekening), fLijst(aLijst), fBron(aBron)
+    : fHuidig(aHuidig), fSleutel(std::move(aSleutel)), fBerekening(aBerekening), fLijst(&aLijst), fBron(aBron)
+{
+    maakVerzoek();
+}
+
+VerzendNatHypBondT::VerzendNatHypBondT(HuidigeSituatieDataT &aHuidig, QString aSleutel,
+                                       HypotheekBerekeningItemDataT &aBerekening, hypotheekbond::ProductbronT &aBron)
+    : fHuidig(aHuidig), fSleutel(std::move(aSleutel)), fBerekening(aBerekening), fBron(aBron)
 {
     maakVerzoek();
 }
@@ -51,17 +58,24 @@ void VerzendNatHypBondT::maakVerzoek()
     fKlant = &klanten.voegToe("klant");
 }
 
-const hypotheekbond::ProductlijstT &VerzendNatHypBondT::programmaLijst()
+const hypotheekbond::ProductlijstT &VerzendNatHypBondT::programmaLijst(QString &aMelding)
 {
-    // The first sender of a run reads the list; later ones keep it as it
-    // came out, also when it came out empty.
+    // The first send of a run reads the list; later ones keep it as it came
+    // out, also when it came out empty.
     if (!hypotheekbond::programmaProductlijstGelezen()) {
         hypotheekbond::markeerProgrammaProductlijstGelezen();
         hypotheekbond::LeesProductlijst(hypotheekbond::programmaProductlijst(),
                                         EnvironmentInstellingenObjectT::getInstance().getIniFolder(),
-                                        hypotheekbond::productlijstAdres());
+                                        hypotheekbond::productlijstAdres(), &aMelding);
     }
     return hypotheekbond::programmaProductlijst();
+}
+
+int VerzendNatHypBondT::ProductID(int aLabelId, int aSoortHypotheek)
+{
+    if (!fLijst)
+        fLijst = &programmaLijst(fLijstMelding);
+    return fLijst->productID(aLabelId, aSoortHypotheek);
 }
 
 double VerzendNatHypBondT::NieuwPercentage(double aMarktwaarde) const

@@ -37,12 +37,18 @@ class VerzendNatHypBondT
 {
 public:
     // With the program's product list (read once per run from "NHB.xml",
-    // refreshed first from the configured host) and the product layer.
+    // refreshed first from the configured host) and the product layer. The
+    // list is read by the first send, not here: a send runs off the window's
+    // thread, and so does the fetch of the list.
     VerzendNatHypBondT(HuidigeSituatieDataT &aHuidig, QString aSleutel, HypotheekBerekeningItemDataT &aBerekening);
     // With a list and a product source of the caller's own. Today comes from
     // the system's clock (Clock.h).
     VerzendNatHypBondT(HuidigeSituatieDataT &aHuidig, QString aSleutel, HypotheekBerekeningItemDataT &aBerekening,
                        const hypotheekbond::ProductlijstT &aLijst, hypotheekbond::ProductbronT &aBron);
+    // With the program's list (as the first) and a product source of the
+    // caller's own.
+    VerzendNatHypBondT(HuidigeSituatieDataT &aHuidig, QString aSleutel, HypotheekBerekeningItemDataT &aBerekening,
+                       hypotheekbond::ProductbronT &aBron);
     ~VerzendNatHypBondT();
     VerzendNatHypBondT(const VerzendNatHypBondT &) = delete;
     VerzendNatHypBondT &operator=(const VerzendNatHypBondT &) = delete;
@@ -99,9 +105,14 @@ public:
 
     // ---- the product list and the loan parts ------------------------------
 
-    // Reads the program's list once per run (the first sender of a run).
-    static const hypotheekbond::ProductlijstT &programmaLijst();
-    int ProductID(int aLabelId, int aSoortHypotheek) const { return fLijst.productID(aLabelId, aSoortHypotheek); }
+    // Reads the program's list once per run (the first send of a run); a
+    // list that could not be read puts kProductlijstFout in aMelding (the
+    // send goes on without product numbers, as it always did).
+    static const hypotheekbond::ProductlijstT &programmaLijst(QString &aMelding);
+    // The product list's message of the last send, for the caller to show on
+    // the window's thread; empty when the list was read (or read before).
+    const QString &lijstMelding() const { return fLijstMelding; }
+    int ProductID(int aLabelId, int aSoortHypotheek);
     // The construction's loan parts (from slot 0, at most five, up to the
     // first empty one) as the mortgage's loan parts "key_nl<i>"; the label
     // id or, without one, the HDN lender type goes on the mortgage.
@@ -154,7 +165,9 @@ private:
     HuidigeSituatieDataT &fHuidig;
     QString fSleutel;
     HypotheekBerekeningItemDataT &fBerekening;
-    const hypotheekbond::ProductlijstT &fLijst;
+    // The caller's list, or the program's once the first send read it.
+    const hypotheekbond::ProductlijstT *fLijst = nullptr;
+    QString fLijstMelding;
     std::unique_ptr<hypotheekbond::ProductbronT> fEigenBron;
     hypotheekbond::ProductbronT &fBron;
     std::unique_ptr<hypotheekbond::BerichtObjectT> fVerzoek;

@@ -145,6 +145,7 @@ void VerzendNatHypBondT::leesAntwoord(const BerichtObjectT &anAntwoord, QStringL
 bool VerzendNatHypBondT::Versturen(QString &aMelding, QStringList &aResultaten)
 {
     fFout.clear();
+    fLijstMelding.clear();
     aResultaten.clear();
     // Without a host of its own the client record goes nowhere.
     if (hypotheekbond::serviceNamespace().isEmpty()) {
@@ -155,6 +156,10 @@ bool VerzendNatHypBondT::Versturen(QString &aMelding, QStringList &aResultaten)
     try {
         const hypotheekbond::LoginGegevensT login = VulLoginHeader();
         if (fFout.isEmpty()) {
+            // The program's list, fetched by the run's first send: here, off
+            // the window's thread with the rest of the send.
+            if (!fLijst)
+                fLijst = &programmaLijst(fLijstMelding);
             // A fresh request: a second send carries the same data once.
             maakVerzoek();
             VulKlant();

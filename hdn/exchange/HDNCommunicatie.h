@@ -20,8 +20,10 @@ public:
     // error of its own software. What the adviser must read about it (files
     // set aside, settings missing) is appended to aMeldingen.
     virtual bool processIndir(QStringList &aMeldingen) = 0;
-    // Asks a running processIndir to end after the message it is handling
-    // (the window closes, the program stops); the rest waits for the next pass.
+    // Asks a running pass to end: processIndir after the message it is
+    // handling, the servicers' folders after the operation on the server
+    // that runs now (the window closes, the program stops); the rest waits
+    // for the next pass.
     virtual void stopPass() {}
     virtual void processFTPindir() = 0;
     // The client's send log updates the calculations' HDN status; gives what

@@ -1,5 +1,6 @@
 #include "pages/construction/NatHypBondVerzendenPage.h"
 
+#include "core/platform/MiscClasses.h"
 #include "exchange/mortgageassociation/VerzendenNatHypBond.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
@@ -203,6 +204,10 @@ void NatHypBondVerzendenPageControllerT::VerzendenClick()
     // association answers, and a click meanwhile sends nothing.
     if (!fVerzending.verstuur(p.Verzenden, kVerzendTitel, [&] { gelukt = verzender->Versturen(melding, regels); }))
         return;
+    // The product list is fetched by the run's first send, off the window's
+    // thread too; a list that could not be read is said here.
+    if (!verzender->lijstMelding().isEmpty())
+        ShowTarvoMessage(verzender->lijstMelding());
     QString tekst = gelukt ? kGelukt : melding;
     // The association's answer per client, also when it refused one.
     if (!regels.isEmpty())

@@ -1,6 +1,7 @@
 #include "pages/housing/EWRPage.h"
 
 #include "calculation/engine/FormatBedrag.h"
+#include "core/platform/PrivateTempFiles.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "pages/housing/WoningPaginaHulp.h"
 #include "pages/support/MaximaalAdviesViewer.h"
@@ -11,7 +12,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <exception>
 
@@ -322,17 +322,18 @@ bool EWRPageControllerT::Validate()
 
 void EWRPageControllerT::ToonInformatie()
 {
-    // A folder of its own rather than a guessed name in the shared temporary
-    // folder: nobody else can place or read the page, and it goes with the
-    // folder.
-    QTemporaryDir map;
+    // A folder of its own in the run's private one rather than a guessed
+    // name in the shared temporary folder: nobody else can place or read the
+    // page, and it goes with the folder.
+    const PrivateTempFolderT map(QStringLiteral("ewr"));
     if (!map.isValid())
         return;
     TfrmMaximaalAdvies viewer;
     viewer.SetMap(map.path());
     viewer.Bestandsnaam = QStringLiteral("bijleenregeling.html");
     QFile bestand(viewer.Map() + TfrmMaximaalAdvies::PrefixNorm() + viewer.Bestandsnaam);
-    if (!bestand.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!bestand.open(QIODevice::WriteOnly | QIODevice::Truncate,
+                      QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return;
     int afgeschaft = 1;
     try {

@@ -6,15 +6,16 @@
 #include "core/base/Dates.h"
 #include "core/base/Exceptions.h"
 #include "core/base/Texts.h"
+#include "core/platform/PrivateTempFiles.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
 #include "pages/income/InkomenKeuze.h"
 #include "pages/support/MaximaalAdviesViewer.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -751,10 +752,10 @@ void InkomenGegevensPageControllerT::ToonHelp()
 {
     // The page lives in a folder of its own that goes with the viewer, so
     // no other program can read or replace it and nothing is left behind.
-    QTemporaryDir map;
+    const PrivateTempFolderT map(QStringLiteral("inkomen"));
     if (!map.isValid())
         throw ETarvoError(QStringLiteral("De tijdelijke map voor de informatie kan niet worden gemaakt: ")
-                          + map.errorString());
+                          + QDir::toNativeSeparators(PrivateTempFiles::rootFolder()));
     const QString naam = QStringLiteral("inkomen.html");
     TfrmMaximaalAdvies viewer(Plane().Form().window());
     viewer.SetKnoppenZichtbaar(false);
@@ -762,7 +763,8 @@ void InkomenGegevensPageControllerT::ToonHelp()
     viewer.Bestandsnaam = naam;
     viewer.setWindowTitle(kHelpTitel);
     QFile bestand(viewer.PaginaBestand(2));
-    if (!bestand.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!bestand.open(QIODevice::WriteOnly | QIODevice::Truncate,
+                      QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         throw ETarvoError(bestand.errorString());
     bestand.write(HelpDocument().join(QLatin1Char('\n')).toUtf8());
     bestand.close();

@@ -8,6 +8,7 @@
 #include "core/base/Clock.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/MiscClasses.h"
+#include "core/platform/PrivateTempFiles.h"
 #include "core/platform/Voortgang.h"
 #include "pages/mortgage/MaximaalServiceExport.h"
 #include "persistence/TarvoVersion.h"
@@ -26,7 +27,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -497,9 +497,9 @@ bool TfrmMaximaalServiceResultaat::Exporteer()
         if (!fBerekening)
             throw std::runtime_error("er is geen berekening om te exporteren");
         if (!fExportMap)
-            fExportMap = std::make_unique<QTemporaryDir>();
+            fExportMap = std::make_unique<PrivateTempFolderT>(QStringLiteral("maximaal"));
         if (!fExportMap->isValid()) {
-            fout = fExportMap->errorString();
+            fout = QStringLiteral("er kon geen tijdelijke map worden gemaakt");
             fExportMap.reset(); // the next export tries again
         }
         if (fout.isEmpty()) {
@@ -516,8 +516,9 @@ bool TfrmMaximaalServiceResultaat::Exporteer()
             QFile bestand(pad);
             // The byte-order mark tells the browser the page is UTF-8.
             const QByteArray inhoud = QByteArray("\xEF\xBB\xBF") + html.toUtf8();
-            if (!bestand.open(QIODevice::WriteOnly | QIODevice::NewOnly) || bestand.write(inhoud) != inhoud.size() ||
-                !bestand.flush())
+            if (!bestand.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+                bestand.write(inhoud) != inhoud.size() || !bestand.flush())
                 fout = bestand.errorString();
             bestand.close();
             if (QFileInfo::exists(pad))

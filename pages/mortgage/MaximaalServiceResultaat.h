@@ -23,7 +23,7 @@
 class BlackboxMaximaalT;
 class QLabel;
 class QPushButton;
-class QTemporaryDir;
+class PrivateTempFolderT;
 class QTreeWidget;
 
 // What the window uses outside itself; an empty member takes the program's own.
@@ -105,7 +105,7 @@ private:
 
     DienstenT fDiensten;
     BlackboxMaximaalT *fBerekening = nullptr;
-    std::unique_ptr<QTemporaryDir> fExportMap;
+    std::unique_ptr<PrivateTempFolderT> fExportMap;
     QStringList fExportBestanden;
 };
 

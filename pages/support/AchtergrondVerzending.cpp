@@ -117,7 +117,22 @@ private:
     QList<QPointer<QObject>> fTeSluiten;
 };
 
+// Only on the window's thread: a send started elsewhere has no windows to
+// guard.
+std::unique_ptr<InvoerTegenhouderT> houdInvoerTegen()
+{
+    if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
+        return std::make_unique<InvoerTegenhouderT>();
+    return nullptr;
+}
+
 } // namespace
+
+bool VoerUitZonderInvoer(const std::function<void()> &aWerk)
+{
+    const std::unique_ptr<InvoerTegenhouderT> tegenhouder = houdInvoerTegen();
+    return VoerUitTerwijlLusDraait(aWerk);
+}
 
 bool AchtergrondVerzendingT::verstuur(ControlAdapterT *aKnop, const QString &aTitel,
                                       const std::function<void()> &aWerk)
@@ -126,9 +141,7 @@ bool AchtergrondVerzendingT::verstuur(ControlAdapterT *aKnop, const QString &aTi
         return false;
     const BezigeVerzendingT bezig(fBezig, aKnop);
     const BezigT cursor;
-    std::unique_ptr<InvoerTegenhouderT> tegenhouder;
-    if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
-        tegenhouder = std::make_unique<InvoerTegenhouderT>();
+    const std::unique_ptr<InvoerTegenhouderT> tegenhouder = houdInvoerTegen();
     std::unique_ptr<VoortgangT> venster = MaakVoortgangVenster();
     if (venster) {
         venster->SetCaption(aTitel);

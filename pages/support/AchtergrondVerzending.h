@@ -19,6 +19,13 @@
 
 class ControlAdapterT;
 
+// The wait of verstuur alone, without a button or progress window: aWerk off
+// the window's thread, the windows taking no input meanwhile and a close
+// waiting for the caller. For a send whose waits on a server lie between
+// questions on the window's thread (an upload in steps). Gives what
+// VoerUitTerwijlLusDraait gives.
+bool VoerUitZonderInvoer(const std::function<void()> &aWerk);
+
 class AchtergrondVerzendingT
 {
 public:

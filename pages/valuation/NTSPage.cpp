@@ -5,6 +5,7 @@
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelTaxatie.h"
+#include "pages/support/AchtergrondVerzending.h"
 #include "pages/valuation/TaxatieFormulier.h"
 #include "persistence/BDEObjectStorage.h"
 #include "ui/adapters/AdapterValueTransfer.h"
@@ -249,11 +250,13 @@ void NTSPageControllerT::Versturen()
         }
         NTSDienstenT diensten = fDiensten.nts ? fDiensten.nts() : NTSDienstenT();
         diensten.bevestig = ntsJa;
-        // The upload waits for the server off the window's thread; the
-        // questions and the model stay on it.
+        // The upload waits for the server off the window's thread, the
+        // windows taking no input meanwhile and a close of the wizard
+        // waiting for the send's end (the page is the send's); the questions
+        // and the model stay on the window's thread.
         if (diensten.verbinding)
             diensten.verbinding = [maak = diensten.verbinding](const FtpServerT &aServer) {
-                return OpAchtergrond(maak(aServer));
+                return OpAchtergrond(maak(aServer), &VoerUitZonderInvoer);
             };
         if (!diensten.klantnummer)
             diensten.klantnummer = fDiensten.klantnummer;

@@ -1,20 +1,14 @@
 #include "products/bridge/Werkmap.h"
 
 #include "core/platform/PlatformPaths.h"
+#include "core/platform/PrivateTempFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QTemporaryDir>
 
-WerkmapT::WerkmapT()
-    : fMap(std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tarvo-berekening-XXXXXX")))
-{
-    // QTemporaryDir makes the folder for its owner only; say so explicitly.
-    if (fMap->isValid())
-        QFile::setPermissions(fMap->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-}
+WerkmapT::WerkmapT() : fMap(std::make_unique<PrivateTempFolderT>(QStringLiteral("berekening-"))) {}
 
 WerkmapT::~WerkmapT() = default;
 
@@ -47,7 +41,8 @@ bool WerkmapT::schrijf(const QString &aNaam, const QByteArray &anInhoud)
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    // The folder is the user's alone already; the file says so too.
+    return file.commit() && QFile::setPermissions(bestand, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 bool WerkmapT::wis(const QString &aNaam)

@@ -5,10 +5,11 @@
 #include <memory>
 #include <optional>
 
-class QTemporaryDir;
+class PrivateTempFolderT;
 
 // The private folder of one calculation, where its exchange files live: made
-// fresh in the system's temporary folder, readable by the user alone, and
+// fresh in the run's private temporary folder (PrivateTempFiles.h), never the
+// system's shared one, readable by the user alone, and
 // removed with everything in it when the calculation ends (the object goes).
 // Exchange files hold birth dates, amounts and sometimes names and account
 // numbers; they never go to the program folder or the current folder.
@@ -43,5 +44,5 @@ public:
     bool bestaat(const QString &aNaam) const;
 
 private:
-    std::unique_ptr<QTemporaryDir> fMap;
+    std::unique_ptr<PrivateTempFolderT> fMap;
 };

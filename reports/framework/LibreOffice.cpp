@@ -1,13 +1,13 @@
 #include "reports/framework/LibreOffice.h"
 
 #include "core/base/Exceptions.h"
+#include "core/platform/PrivateTempFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QUrl>
 
 #include <mutex>
@@ -20,8 +20,10 @@ std::mutex &libreOfficeConversionLock()
     return lock;
 }
 
-// The private profile: a fresh folder for each run, removed afterwards.
-QString libreOfficeProfileArgument(const QTemporaryDir &aProfile)
+// The private profile: a fresh folder for each run, removed afterwards, in
+// the run's private temporary folder: the profile notes the documents it
+// opened and keeps recovery copies of them.
+QString libreOfficeProfileArgument(const PrivateTempFolderT &aProfile)
 {
     return QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(aProfile.path()).toString();
 }
@@ -177,7 +179,7 @@ LibreOfficeT::LibreOfficeT(QString aProgram, int aTimeOutMs) : fProgram(std::mov
 bool LibreOfficeT::RunMacro(const char *aMacroUrl, const QString &aDocument, const QString &aTarget) const
 {
     const std::lock_guard<std::mutex> eenTegelijk(libreOfficeConversionLock());
-    QTemporaryDir profiel;
+    const PrivateTempFolderT profiel(QStringLiteral("libreoffice-"));
     if (!profiel.isValid())
         return false;
     // A fresh profile is filled from LibreOffice's presets on its first
@@ -222,7 +224,7 @@ bool LibreOfficeT::Print(const QString &aDocument) const
         return false;
     // The macro leaves a mark once the printer has the job: a run that
     // stopped halfway is a failure, not a success.
-    QTemporaryDir merk;
+    const PrivateTempFolderT merk(QStringLiteral("afdruk-"));
     if (!merk.isValid())
         return false;
     try {

@@ -24,6 +24,7 @@
 #include "modules/nonlife/wizard/SchadeRunner.h"
 #include "core/base/Exceptions.h"
 #include "core/platform/Log.h"
+#include "core/platform/PrivateTempFiles.h"
 #include "core/platform/Utility.h"
 #include "persistence/DatabaseConnectie.h"
 #include "persistence/QueryCache.h"
@@ -568,7 +569,11 @@ DossierBrowseServicesT programDossierBrowseServices()
         if (!statistiek.isEmpty())
             promotie.statistiek = [statistiek] { return std::make_unique<TPromoDataClient>(statistiek); };
         promotie.localSettingsFile = PlatformPathsT::userConfigFolder() + QStringLiteral("promo_cfg.ini");
-        promotie.tempFolder = QDir::tempPath();
+        // Not the shared temporary folder: under a name known beforehand there,
+        // anyone could put a picture (or a link) in the place of ours.
+        promotie.tempFolder = PrivateTempFiles::runFolder();
+        if (promotie.tempFolder.isEmpty())
+            return; // no folder for the pictures: never the current one instead
         ShowPromotie(klantcode, promotie);
     };
     // The rate tool is started and left to itself.

@@ -2,12 +2,9 @@
 
 #include "core/base/Numbers.h"
 #include "core/base/Windows1252.h"
-#include "core/platform/Utility.h"
+#include "core/platform/PrivateTempFiles.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -108,15 +105,9 @@ bool SchrijfPlannerPagina(const QString &aBestand, const QStringList &someRegels
 
 QString PlannerTijdelijkBestand(const QString &anExtensie)
 {
-    // Pages and pictures hold personal figures: they live in a folder of the
-    // program's own, which goes with the program.
-    static QTemporaryDir map(GetTempFolder() + QStringLiteral("tarvo-planner-XXXXXX"));
-    if (!map.isValid())
-        return {};
-    for (;;) {
-        const QString naam = QFileInfo(MakeTempFileName()).completeBaseName() + anExtensie;
-        const QString pad = map.filePath(naam);
-        if (!QFile::exists(pad))
-            return pad;
-    }
+    // Pages and pictures hold the client's figures: never in the shared
+    // temporary folder, but in this run's private one, where a viewer can
+    // still open them while the program runs; the run's folder goes when the
+    // program ends, or at the next start after a crash.
+    return PrivateTempFiles::create(anExtensie);
 }

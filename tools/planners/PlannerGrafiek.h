@@ -60,7 +60,8 @@ QStringList PlannerPaginaRegels(const QString &aTitel, const QStringList &someTa
 // could not be written.
 bool SchrijfPlannerPagina(const QString &aBestand, const QStringList &someRegels);
 
-// A new file name with the extension (".jpg", ".html") in the program's own
-// temporary folder, which is removed when the program ends (a viewer can
-// still open the files meanwhile). Empty when the folder cannot be made.
+// A new, empty file with the extension (".jpg", ".html") in this run's
+// private temporary folder (PrivateTempFiles.h), mode 0600, removed with
+// that folder when the program ends (a viewer can still open the files
+// meanwhile). Empty when none can be made.
 QString PlannerTijdelijkBestand(const QString &anExtensie);

@@ -233,7 +233,9 @@ QString VergelijkerOverzichtMapT::toon(const QString &aHtml)
     const QString pad =
         QDir(fMap.path()).filePath(QStringLiteral("vergelijking-%1.html").arg(fBestanden.size() + 1));
     QFile bestand(pad);
-    if (!bestand.open(QIODevice::WriteOnly | QIODevice::Truncate) || bestand.write(aHtml.toUtf8()) < 0)
+    if (!bestand.open(QIODevice::WriteOnly | QIODevice::Truncate,
+                      QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        bestand.write(aHtml.toUtf8()) < 0)
         return {};
     bestand.close();
     fBestanden << pad;

@@ -3,9 +3,10 @@
 // The HTML overviews of the comparer's tabs: a title, the disclaimer, the
 // starting points of the calculation and the grid's rows. Every text that
 // comes from the products or the adviser is escaped; only the page's own
-// markup is written as markup. The files live in a temporary folder owned by
-// the window and are removed with it.
+// markup is written as markup. The files live in a private temporary folder
+// (PrivateTempFiles.h) owned by the window and are removed with it.
 
+#include "core/platform/PrivateTempFiles.h"
 #include "tools/productcomparer/BeleggingVergelijking.h"
 #include "tools/productcomparer/KapitaalVergelijking.h"
 #include "tools/productcomparer/RisicoVergelijking.h"
@@ -15,7 +16,6 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <functional>
 
@@ -75,6 +75,6 @@ public:
 
 private:
     OpenerT fOpener;
-    QTemporaryDir fMap;
+    PrivateTempFolderT fMap{QStringLiteral("vergelijking-")};
     QStringList fBestanden;
 };

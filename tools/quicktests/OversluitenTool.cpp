@@ -3,6 +3,7 @@
 #include "calculation/engine/FormatBedrag.h"
 #include "calculation/engine/Instellingen.h"
 #include "core/base/Windows1252.h"
+#include "core/platform/PrivateTempFiles.h"
 #include "core/platform/Utility.h"
 #include "tools/calculators/MarkeerEuroControls.h"
 #include "ui/controls/DravelinControls.h"
@@ -377,8 +378,10 @@ bool TfrmOversluitenTool::btnBerekenClick()
     }
     // A failure while computing or writing shows its reason and opens no
     // result window: a half-written page is no result.
-    const QFileInfo tijdelijk(MakeTempFileName());
-    const QString bestand = tijdelijk.dir().filePath(tijdelijk.completeBaseName() + QStringLiteral(".html"));
+    // The page holds the client's figures: a private file, removed when the
+    // window is closed and, were the program to stop first, at its next start.
+    const PrivateTempFileT tijdelijk(QStringLiteral(".html"));
+    const QString bestand = tijdelijk.path();
     try {
         OversluitenInvoerT in = Invoer();
         if (in.bankspaar) {

@@ -5,6 +5,7 @@
 #include "calculation/engine/Instellingen.h"
 #include "core/base/Windows1252.h"
 #include "core/catalogue/PropertyEnums.h"
+#include "core/platform/PrivateTempFiles.h"
 #include "core/platform/Utility.h"
 #include "ui/controls/DravelinControls.h"
 #include "ui/controls/FormRunner.h"
@@ -386,8 +387,10 @@ bool TFrmServiceZonnecellen::btnBerekenClick()
     fLaatstePagina = SchrijfZonnecellenOverzicht(in, reeksen);
     fLaatsteReeksen = GrafiekReeksen(reeksen);
 
-    const QFileInfo tijdelijk(MakeTempFileName());
-    const QString bestand = tijdelijk.dir().filePath(tijdelijk.completeBaseName() + QStringLiteral(".html"));
+    // The page holds the client's figures: a private file, removed when the
+    // window is closed and, were the program to stop first, at its next start.
+    const PrivateTempFileT tijdelijk(QStringLiteral(".html"));
+    const QString bestand = tijdelijk.path();
     {
         QFile f(bestand);
         if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))

@@ -27,6 +27,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <exception>
+
 namespace {
 
 const QString kFtpBron = QStringLiteral("FTPBerichtProcessor");
@@ -160,13 +162,25 @@ bool FTPBerichtProcessorT::opServer(FTPSwitchEnum aServicer, const std::function
                                     const std::function<QString(const QString &)> &aMelding)
 {
     // An unknown servicer does nothing, and nothing is reported as done.
-    if (aServicer < ftpStater || aServicer > ftpABNAMRO)
+    if (aServicer < ftpStater || aServicer > ftpABNAMRO || fStop)
         return false;
     try {
         // The settings and secrets are read here; the transfer itself runs
         // off the window's thread, so a slow server never freezes the window.
         const std::unique_ptr<FtpVerbindingT> v = verbinding(aServicer);
-        VoerUitTerwijlLusDraait([&] { aWerk(*v); });
+        // The program stopping: this operation has ended (or was broken off,
+        // and raises below), no further one starts.
+        std::exception_ptr fout;
+        if (!VoerUitTerwijlLusDraait([&] {
+                try {
+                    aWerk(*v);
+                } catch (...) {
+                    fout = std::current_exception();
+                }
+            }))
+            fStop = true;
+        if (fout)
+            std::rethrow_exception(fout);
         return true;
     } catch (...) {
         meld(aMelding(ExceptionText(std::current_exception())));
@@ -234,6 +248,8 @@ void FTPBerichtProcessorT::CheckStatusses()
     if (!rijen)
         return;
     for (const QVariantList &rij : rijen->rows) {
+        if (fStop)
+            break;
         const QString id = rij.value(0).toString();
         try {
             stuurOp(id);
@@ -286,6 +302,8 @@ void FTPBerichtProcessorT::processFTPindir()
     const BezigT bezig;
     QString fout;
     for (FTPSwitchEnum servicer : {ftpStater, ftpQuion, ftpABNAMRO}) {
+        if (fStop)
+            break;
         if (!checker().HasLenders(servicer))
             continue;
         const QStringList namen = ftpList(servicer);
@@ -303,6 +321,8 @@ void FTPBerichtProcessorT::processFTPindir()
             voortgang->ShowAndRepaint();
         }
         for (const QString &naam : namen) {
+            if (fStop)
+                break;
             if (!IsGewoneBestandsnaam(naam)) {
                 meldEenmaal(FTPCheckerT::servicerNaam(servicer) + QLatin1Char('|') + naam,
                             FTPTeksten::kOngewoneNaam.arg(FTPCheckerT::servicerNaam(servicer), naam));

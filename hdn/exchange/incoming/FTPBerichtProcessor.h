@@ -86,6 +86,14 @@ public:
     // Fetches and handles the servicers' answers; raises the last failure
     // once all servicers were done.
     void processFTPindir();
+    // Ends the running upload or fetch after the operation on the server
+    // that runs now (the browse window closing, the program's end): what
+    // that operation did is recorded, nothing further starts, and what was
+    // not done goes in a later pass, each file once. The program's end stops
+    // it too. ResumeAfterStop is the next pass's start.
+    void Stop() { fStop = true; }
+    void ResumeAfterStop() { fStop = false; }
+    bool stopped() const { return fStop; }
 
     QStringList ftpList(FTPSwitchEnum aServicer);
     bool ftpget(const QString &aNaam, const QString &aDoel, FTPSwitchEnum aServicer);
@@ -105,8 +113,9 @@ private:
     bool zetApart(const QString &aPad, const QString &aReden);
     bool stuurOp(const QString &aHypotheekId);
     std::unique_ptr<FtpVerbindingT> verbinding(FTPSwitchEnum aServicer);
-    // Runs aWerk on a connection to the servicer; a failure is reported with
-    // aMelding's text and gives false.
+    // Runs aWerk on a connection to the servicer, off the window's thread;
+    // a failure is reported with aMelding's text and gives false, and so
+    // does a stopped pass, silently, without running it.
     bool opServer(FTPSwitchEnum aServicer, const std::function<void(FtpVerbindingT &)> &aWerk,
                   const std::function<QString(const QString &aFout)> &aMelding);
     HDNBerichtProcessorT &hdnProcessor();
@@ -119,6 +128,7 @@ private:
     std::unique_ptr<FTPCheckerT> fChecker;
     std::unique_ptr<HDNBerichtProcessorT> fHDNProcessor;
     bool fInstellingenGoed = false;
+    bool fStop = false;
     QString fHDNNummer;
     QSet<QString> fGemeld;
 };

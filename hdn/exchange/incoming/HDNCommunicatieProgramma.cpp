@@ -45,6 +45,8 @@ FTPBerichtProcessorT &HDNCommunicatieProgrammaT::ftp()
 
 void HDNCommunicatieProgrammaT::checkStatusses()
 {
+    // The first step of a pass: a stop asked for in the last one is over.
+    ftp().ResumeAfterStop();
     try {
         ftp().CheckStatusses();
     } catch (...) {
@@ -78,6 +80,10 @@ void HDNCommunicatieProgrammaT::stopPass()
 {
     if (fProcessor)
         fProcessor->Stop();
+    // The servicers' folders too: the pass ends after the operation on the
+    // server that runs now.
+    if (fFtp)
+        fFtp->Stop();
 }
 
 QStringList HDNCommunicatieProgrammaT::processVerzendLog()

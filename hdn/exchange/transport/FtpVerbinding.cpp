@@ -4,6 +4,7 @@
 #include "core/platform/Achtergrond.h"
 
 #include <QFile>
+#include <QThread>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QSaveFile>
@@ -47,6 +48,12 @@ struct CurlLijstT
     curl_slist *lijst = nullptr;
     ~CurlLijstT() { curl_slist_free_all(lijst); }
 };
+
+// Non-zero breaks the operation off: its thread was asked to end.
+int ftpAfgebroken(void *, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return QThread::currentThread()->isInterruptionRequested() ? 1 : 0;
+}
 
 size_t ftpSchrijfNaarBuffer(char *aData, size_t aGrootte, size_t aAantal, void *aBuffer)
 {
@@ -183,6 +190,11 @@ private:
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
         if (!ca.isEmpty())
             curl_easy_setopt(curl, CURLOPT_CAINFO, ca.constData());
+        // Run off the window's thread, the operation is broken off when the
+        // program stops (its thread is asked to end) rather than run to its
+        // time-out; libcurl asks about once a second, and on every block.
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, ftpAfgebroken);
         anInstellen(curl);
         const CURLcode uitkomst = curl_easy_perform(curl);
         if (uitkomst != CURLE_OK) {
@@ -208,35 +220,40 @@ namespace {
 class AchtergrondFtpT : public FtpVerbindingT
 {
 public:
-    explicit AchtergrondFtpT(std::unique_ptr<FtpVerbindingT> aVerbinding) : fVerbinding(std::move(aVerbinding)) {}
+    AchtergrondFtpT(std::unique_ptr<FtpVerbindingT> aVerbinding, FtpWachterT aWachter)
+        : fVerbinding(std::move(aVerbinding)),
+          fWachter(aWachter ? std::move(aWachter) : FtpWachterT(&VoerUitTerwijlLusDraait))
+    {
+    }
     QStringList lijst(const QString &aMap) override
     {
         QStringList namen;
-        VoerUitTerwijlLusDraait([&] { namen = fVerbinding->lijst(aMap); });
+        fWachter([&] { namen = fVerbinding->lijst(aMap); });
         return namen;
     }
     void haal(const QString &aMap, const QString &aNaam, const QString &aDoel) override
     {
-        VoerUitTerwijlLusDraait([&] { fVerbinding->haal(aMap, aNaam, aDoel); });
+        fWachter([&] { fVerbinding->haal(aMap, aNaam, aDoel); });
     }
     void zet(const QString &aMap, const QString &aBron) override
     {
-        VoerUitTerwijlLusDraait([&] { fVerbinding->zet(aMap, aBron); });
+        fWachter([&] { fVerbinding->zet(aMap, aBron); });
     }
     void verwijder(const QString &aMap, const QString &aNaam) override
     {
-        VoerUitTerwijlLusDraait([&] { fVerbinding->verwijder(aMap, aNaam); });
+        fWachter([&] { fVerbinding->verwijder(aMap, aNaam); });
     }
 
 private:
     std::unique_ptr<FtpVerbindingT> fVerbinding;
+    FtpWachterT fWachter;
 };
 
 } // namespace
 
-std::unique_ptr<FtpVerbindingT> OpAchtergrond(std::unique_ptr<FtpVerbindingT> aVerbinding)
+std::unique_ptr<FtpVerbindingT> OpAchtergrond(std::unique_ptr<FtpVerbindingT> aVerbinding, FtpWachterT aWachter)
 {
     if (!aVerbinding)
         return aVerbinding;
-    return std::make_unique<AchtergrondFtpT>(std::move(aVerbinding));
+    return std::make_unique<AchtergrondFtpT>(std::move(aVerbinding), std::move(aWachter));
 }

@@ -53,7 +53,13 @@ bool IsGewoneBestandsnaam(const QString &aNaam);
 // The connection over libcurl.
 std::unique_ptr<FtpVerbindingT> MaakCurlFtpVerbinding(const FtpServerT &aServer);
 
+// Runs a work off the window's thread and waits for it while the window
+// turns (VoerUitTerwijlLusDraait, or a page's wait that holds input back).
+using FtpWachterT = std::function<bool(const std::function<void()> &aWerk)>;
+
 // The same connection with every operation run off the window's thread
-// while the window keeps turning (core/platform/Achtergrond.h): a slow
-// server never freezes it. Its failures reach the caller as before.
-std::unique_ptr<FtpVerbindingT> OpAchtergrond(std::unique_ptr<FtpVerbindingT> aVerbinding);
+// while the window keeps turning (core/platform/Achtergrond.h), or through
+// aWachter: a slow server never freezes it. Its failures reach the caller as
+// before.
+std::unique_ptr<FtpVerbindingT> OpAchtergrond(std::unique_ptr<FtpVerbindingT> aVerbinding,
+                                              FtpWachterT aWachter = {});

@@ -2,6 +2,7 @@
 
 #include "core/base/Exceptions.h"
 #include "core/platform/EnvironmentInstellingen.h"
+#include "core/platform/PrivateTempFiles.h"
 #include "exchange/creditcheck/EDRInfoHandler.h"
 #include "model/ModelKantoor.h"
 #include "model/databases/KantoorDatabase.h"
@@ -10,7 +11,6 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QTemporaryDir>
 #include <QUrl>
 
 namespace {
@@ -32,10 +32,11 @@ std::optional<EDRKantoorGegevensT> kantoorRecord()
                                kantoor->EDRtestserver.getValue()};
 }
 
-// A folder of this run for downloads the page takes over.
+// A folder of this run for downloads the page takes over; the viewer they
+// are handed to may keep them open, so they stay until the program ends.
 QString downloadMap()
 {
-    static QTemporaryDir map;
+    static const PrivateTempFolderT map(QStringLiteral("edr"));
     return map.isValid() ? map.path() : QString();
 }
 

@@ -1,11 +1,11 @@
 #include "pages/mortgage/maximum/MaximaalAdviesPaginas.h"
 
 #include "analysis/maximum/MaximaalCalculationResult.h"
+#include "core/platform/PrivateTempFiles.h"
 #include "pages/support/MaximaalAdviesViewer.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextStream>
 #include <QToolButton>
@@ -35,7 +35,8 @@ bool schrijfAdviesBestand(const QString &aPad, const QString &aKop, const QStrin
                           const QString &aRegelEinde)
 {
     QFile bestand(aPad);
-    if (!bestand.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+    if (!bestand.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text,
+                      QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return false;
     QTextStream uit(&bestand);
     uit << aKop << '\n';
@@ -47,7 +48,7 @@ bool schrijfAdviesBestand(const QString &aPad, const QString &aKop, const QStrin
 }
 
 // The folder of an opening: gone when the opening ends, whatever happened.
-QString adviesMap(const QTemporaryDir &aMap)
+QString adviesMap(const PrivateTempFolderT &aMap)
 {
     return QDir::toNativeSeparators(aMap.path() + QLatin1Char('/'));
 }
@@ -69,7 +70,7 @@ void meldFout(const MaximaalInfoContextT &aContext, const QString &aTekst)
 bool toonAdviesPaginas(const MaximaalCalculationResultT &aResultaat, const MaximaalInfoContextT &aContext,
                        const QString &aTitel, const QString &aNormKnop, const QStringList &aValRegels)
 {
-    QTemporaryDir map;
+    const PrivateTempFolderT map(QStringLiteral("advies"));
     if (!map.isValid())
         return false;
     TfrmMaximaalAdvies venster;
@@ -140,7 +141,7 @@ void MaximaalAdviesPaginasT::ToonValidatieInfo(const MaximaalCalculationResultT 
                                                                                    : aResultaat.ValRegels();
     if (!toonAdviesPaginas(aResultaat, aContext, kTitelValidatie + aResultaat.ProductNaam(),
                            QStringLiteral("Maximaalberekening"), valRegels))
-        meldFout(aContext, kFoutValidatie + QDir::toNativeSeparators(QDir::tempPath()));
+        meldFout(aContext, kFoutValidatie + QDir::toNativeSeparators(PrivateTempFiles::rootFolder()));
 }
 
 void MaximaalAdviesPaginasT::ToonArrangementInfo(const MaximaalCalculationResultT &aResultaat,
@@ -158,7 +159,7 @@ void MaximaalAdviesPaginasT::ToonExtraInfo(const MaximaalCalculationResultT &aRe
     const QStringList regels = aResultaat.ExtraInfoRegels();
     if (regels.isEmpty())
         return;
-    QTemporaryDir map;
+    const PrivateTempFolderT map(QStringLiteral("advies"));
     const QString pad = adviesMap(map) + kAdviesBestandsnaam;
     if (!map.isValid() || !schrijfAdviesBestand(pad, QStringLiteral("<HTML><BODY>"), regels, QStringLiteral("<br>"))) {
         meldFout(aContext, kFoutExtra);

@@ -7,7 +7,8 @@
 #include <QTimer>
 
 ScenarioKolomHintT::ScenarioKolomHintT(QHeaderView &aKop, std::function<QString(const QString &)> aHintVan)
-    : QObject(&aKop), fKop(&aKop), fHintVan(std::move(aHintVan)), fVenster(new QLabel), fTimer(new QTimer(this))
+    : QObject(&aKop), fKop(&aKop), fKopVak(aKop.viewport()), fHintVan(std::move(aHintVan)), fVenster(new QLabel),
+      fTimer(new QTimer(this))
 {
     fVenster->setWindowFlags(Qt::ToolTip);
     fVenster->setObjectName(QStringLiteral("ScenarioKolomHint"));
@@ -55,8 +56,8 @@ void ScenarioKolomHintT::verberg()
 
 bool ScenarioKolomHintT::eventFilter(QObject *anObject, QEvent *anEvent)
 {
-    if (fKop && anObject == fKop->viewport()) {
-        if (anEvent->type() == QEvent::MouseMove) {
+    if (fKopVak && anObject == fKopVak.data()) {
+        if (anEvent->type() == QEvent::MouseMove && fKop) {
             const auto *muis = static_cast<QMouseEvent *>(anEvent);
             beweeg(fKop->logicalIndexAt(muis->position().toPoint()), muis->globalPosition().toPoint());
         } else if (anEvent->type() == QEvent::Leave) {

@@ -40,6 +40,10 @@ protected:
 
 private:
     QPointer<QHeaderView> fKop;
+    // The header's viewport, whose events come here: compared as an object,
+    // so that its last events, while the header is being destroyed (and is
+    // no header any more), never make the header be used.
+    QPointer<QObject> fKopVak;
     std::function<QString(const QString &)> fHintVan;
     QLabel *fVenster;
     QTimer *fTimer;

@@ -1,6 +1,7 @@
 // Work run off the application's thread while its event loop turns: the
 // loop turns meanwhile, the work's exception reaches the caller, and the
-// application's end ends the wait only after the work has ended.
+// application's end asks the work to stop and ends the wait only after the
+// work has ended.
 
 #include "core/platform/Achtergrond.h"
 
@@ -67,6 +68,26 @@ TEST(Achtergrond, TheApplicationsEndEndsTheWaitAfterTheWorkAndSaysSo)
     EXPECT_TRUE(werkKlaar);
     EXPECT_FALSE(uitkomst);
     EXPECT_FALSE(nogEenKeer);
+}
+
+// A work that waits on an outside service stops when the program stops: its
+// thread is asked to end, rather than the program waiting for its time-out.
+TEST(Achtergrond, TheApplicationsEndAsksTheWorkToStop)
+{
+    bool gevraagd = false;
+    bool uitkomst = true;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(10, [] { QCoreApplication::exit(0); });
+        uitkomst = VoerUitTerwijlLusDraait([&] {
+            // Would wait for ever if nobody asked it to stop.
+            while (!QThread::currentThread()->isInterruptionRequested())
+                QThread::msleep(1);
+            gevraagd = true;
+        });
+    });
+    QCoreApplication::exec();
+    EXPECT_TRUE(gevraagd);
+    EXPECT_FALSE(uitkomst);
 }
 
 } // namespace

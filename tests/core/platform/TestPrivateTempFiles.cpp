@@ -52,6 +52,25 @@ TEST_F(PrivateTempFilesTest, AFileIsTheUsersAloneInTheFolderOfThisRun)
     EXPECT_FALSE(QFileInfo::exists(pad)) << "removed with its holder";
 }
 
+TEST_F(PrivateTempFilesTest, AFolderIsTheUsersAloneAndGoesWithWhatItHolds)
+{
+    QString pad;
+    {
+        const PrivateTempFolderT map(QStringLiteral("pagina"));
+        ASSERT_TRUE(map.isValid());
+        pad = map.path();
+        EXPECT_TRUE(pad.startsWith(PrivateTempFiles::runFolder() + QStringLiteral("pagina")));
+        EXPECT_EQ(QFileInfo(pad).permissions() & 0x7077,
+                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        EXPECT_NE(PrivateTempFolderT(QStringLiteral("pagina")).path(), pad) << "a new name each time";
+        QFile f(map.filePath(QStringLiteral("overzicht.html")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Jansen");
+    }
+    EXPECT_FALSE(QFileInfo::exists(pad)) << "removed with its holder and what it held";
+    EXPECT_TRUE(tarvo::test::BestandenMetTekst(fTijdelijk.mappen(), "Jansen").isEmpty());
+}
+
 TEST_F(PrivateTempFilesTest, WhatAKilledRunLeftIsRemovedAtTheNextStartAndLiveRunsKeepTheirs)
 {
     // A child makes a file with client text and is killed (kill -9) before it

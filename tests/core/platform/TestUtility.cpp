@@ -1,6 +1,7 @@
 #include "PlatformSandbox.h"
 
 #include "core/platform/EnvironmentInstellingen.h"
+#include "core/platform/PrivateTempFiles.h"
 #include "core/platform/Utility.h"
 
 #include <QCoreApplication>
@@ -117,10 +118,13 @@ TEST(Utility, CanonicalizePathResolvesDots)
 
 TEST(Utility, TempFileNameIsHexadecimal)
 {
+    // In the run's private folder, never the shared one.
+    const QString folder = PrivateTempFiles::runFolder();
+    ASSERT_FALSE(folder.isEmpty());
     const QString name = MakeTempFileName();
-    EXPECT_TRUE(name.startsWith(GetTempFolder()));
+    EXPECT_TRUE(name.startsWith(folder));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9A-F]{17,}\\.tmp$"))
-                    .match(name.mid(GetTempFolder().size()))
+                    .match(name.mid(folder.size()))
                     .hasMatch())
         << name.toStdString();
     EXPECT_FALSE(QFile::exists(name));

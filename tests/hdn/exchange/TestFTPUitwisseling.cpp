@@ -4,7 +4,9 @@
 // announcements bring their document into the dossier's HDN folder, ABN
 // AMRO's messages go to the HDN handlers, and whatever comes from the
 // server is confined, never applied twice and deleted there only once it
-// was handled or set aside here.
+// was handled or set aside here. A pass stopped while it waits for the
+// server (the window closing, the program's end) ends after that operation
+// and sends nothing twice.
 
 #include "core/platform/SecretStore.h"
 #include "hdn/exchange/incoming/FTPBerichtProcessor.h"
@@ -13,6 +15,13 @@
 #include "model/ModelBerekeningItem.h"
 #include "tests/hdn/exchange/FtpTestServer.h"
 #include "tests/hdn/exchange/HDNInkomendTestSupport.h"
+
+#include <QCoreApplication>
+#include <QSet>
+#include <QThread>
+#include <QTimer>
+
+#include <mutex>
 
 using namespace hypotheek_test;
 using namespace hdn_inkomend_test;
@@ -357,6 +366,106 @@ TEST_P(FTPUitwisselingTest, TheBrowseWindowsPassUploadsThroughTheProgramsExchang
 
     EXPECT_EQ(status(id), 96);
     EXPECT_EQ(server.inIn(), QStringList{kAanvraag});
+}
+
+// A servicer's server that is slow to take an upload: each upload waits on
+// the worker's thread, up to a limit, until the thread is asked to stop
+// (breaking off, as the program's end does) or the time has passed (then it
+// went up).
+class TraagUploadenT : public FtpVerbindingT
+{
+public:
+    struct StandT
+    {
+        std::mutex slot;
+        QStringList geupload;
+        QStringList afgebroken;
+        int wachtMs = 200;
+    };
+    explicit TraagUploadenT(StandT &aStand) : fStand(aStand) {}
+    QStringList lijst(const QString &) override { return {}; }
+    void haal(const QString &, const QString &, const QString &) override {}
+    void zet(const QString &, const QString &aBron) override
+    {
+        for (int ms = 0; ms < fStand.wachtMs; ms += 5) {
+            if (QThread::currentThread()->isInterruptionRequested()) {
+                const std::lock_guard<std::mutex> slot(fStand.slot);
+                fStand.afgebroken << aBron;
+                throw ETarvoError(QStringLiteral("afgebroken"));
+            }
+            QThread::msleep(5);
+        }
+        const std::lock_guard<std::mutex> slot(fStand.slot);
+        fStand.geupload << aBron;
+    }
+    void verwijder(const QString &, const QString &) override {}
+
+private:
+    StandT &fStand;
+};
+
+// The browse window closed while an upload waits for the server (its close
+// asks the pass to stop): the upload that runs ends and is recorded, no
+// further one starts, the window's loop turned meanwhile, and the next pass
+// sends the rest, each application once.
+TEST_P(FTPUitwisselingTest, AWindowClosedDuringAnUploadEndsThePassAfterItAndNothingGoesTwice)
+{
+    servicer(ftpStater, nullptr, kStaterLender, QStringLiteral("[SERVER]\r\nhost=127.0.0.1\r\n"));
+    const QStringList ids{voorbereid(kStaterLender, 1), voorbereid(kStaterLender, 1), voorbereid(kStaterLender, 1)};
+    TraagUploadenT::StandT stand;
+    HDNCommunicatieDienstenT d;
+    d.database = [this] { return &db(); };
+    d.berichten = diensten();
+    d.ftp = ftpDiensten();
+    d.ftp.verbinding = [&stand](const FtpServerT &) { return std::make_unique<TraagUploadenT>(stand); };
+    HDNCommunicatieProgrammaT communicatie(d);
+
+    int gesloten = 0;
+    QTimer::singleShot(50, [&] {
+        ++gesloten;
+        communicatie.stopPass();
+    });
+    communicatie.checkStatusses();
+    EXPECT_EQ(gesloten, 1) << "the window's loop turned during the upload";
+    ASSERT_EQ(stand.geupload.size(), 1) << stand.geupload.join(QLatin1Char(' ')).toStdString();
+    int verstuurd = 0;
+    for (const QString &id : ids)
+        verstuurd += status(id) == 96 ? 1 : 0;
+    EXPECT_EQ(verstuurd, 1) << "the one that went up is recorded, the others wait";
+
+    communicatie.checkStatusses();
+    EXPECT_EQ(stand.geupload.size(), 3);
+    EXPECT_EQ(QSet<QString>(stand.geupload.begin(), stand.geupload.end()).size(), 3) << "each application once";
+    for (const QString &id : ids)
+        EXPECT_EQ(status(id), 96) << id.toStdString();
+    EXPECT_TRUE(stand.afgebroken.isEmpty());
+}
+
+// The program's end while an upload waits: the upload is broken off on its
+// thread rather than waited for to its time-out, nothing further starts, and
+// nothing broken off is recorded as sent (it goes again in the next run).
+TEST_P(FTPUitwisselingTest, TheProgramsEndBreaksTheUploadOffAndStartsNoOther)
+{
+    servicer(ftpStater, nullptr, kStaterLender, QStringLiteral("[SERVER]\r\nhost=127.0.0.1\r\n"));
+    const QStringList ids{voorbereid(kStaterLender, 1), voorbereid(kStaterLender, 1)};
+    TraagUploadenT::StandT stand;
+    stand.wachtMs = 30000;
+    HDNCommunicatieDienstenT d;
+    d.database = [this] { return &db(); };
+    d.berichten = diensten();
+    d.ftp = ftpDiensten();
+    d.ftp.verbinding = [&stand](const FtpServerT &) { return std::make_unique<TraagUploadenT>(stand); };
+    HDNCommunicatieProgrammaT communicatie(d);
+
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(50, [] { QCoreApplication::exit(0); });
+        communicatie.checkStatusses();
+    });
+    QCoreApplication::exec();
+    EXPECT_EQ(stand.afgebroken.size(), 1);
+    EXPECT_TRUE(stand.geupload.isEmpty());
+    for (const QString &id : ids)
+        EXPECT_EQ(status(id), 1) << id.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, FTPUitwisselingTest, ::testing::Values(EngineT::SQLite, EngineT::PostgreSQL),

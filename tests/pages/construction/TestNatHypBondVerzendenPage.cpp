@@ -1,7 +1,8 @@
 // Page NHB.1: its captions and status items, the current-mortgage check box
 // by the kind of calculation, the status check before a send, the choices
 // handed to the sender, and the outcome in the memo (success with the
-// association's lines, a refusal, a missing account).
+// association's lines, a refusal, a missing account), and the product list
+// fetched inside the send, off the window's thread.
 
 #include "tests/support/StandinDienst.h"
 #include "exchange/mortgageassociation/VerzendenNatHypBond.h"
@@ -10,6 +11,7 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelKantoor.h"
 #include "model/ModelKantoorGeheimen.h"
+#include "core/platform/MiscClasses.h"
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Registry.h"
 #include "core/platform/SecretStore.h"
@@ -25,7 +27,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QDir>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QThread>
 #include <functional>
 #include <QTimer>
 
@@ -245,4 +250,82 @@ TEST_F(NatHypBondPagina, ASlowAssociationKeepsTheWindowTurningAndIsSentOnce)
             EXPECT_TRUE(plane().Form().BtnVerzenden->isEnabled());
             return meting;
         });
+}
+
+// The run's first send fetches the association's product list from the
+// configured host: inside the send, off the window's thread with the rest of
+// it (the button is off whenever the host is asked), never on the window's
+// thread before the send starts. What the list says is said on the window's
+// thread after the send, never from the worker.
+TEST_F(NatHypBondPagina, TheRunsFirstSendFetchesTheProductListInsideTheSend)
+{
+    struct ProgrammaLijstT
+    {
+        ProgrammaLijstT() { zetTerug(); }
+        ~ProgrammaLijstT() { zetTerug(); }
+        static void zetTerug()
+        {
+            hypotheekbond::programmaProductlijst() = hypotheekbond::ProductlijstT();
+            hypotheekbond::markeerProgrammaProductlijstGelezen(false);
+        }
+    } programmaLijst;
+    NatHypBondVerzendenPageControllerT pagina(
+        [this](HuidigeSituatieDataT &aHuidig, const QString &aSleutel, HypotheekBerekeningItemDataT &aBerekening) {
+            auto v = std::make_unique<VerzendNatHypBondT>(aHuidig, aSleutel, aBerekening, fBron);
+            v->Kantoor = &kantoor;
+            return v;
+        });
+    pagina.SetHost(&fHost);
+    pagina.SetData(&berekening(), &fDossier.HuidigeSituatie);
+    pagina.Activate();
+    NatHypBondVerzendenViewPlaneT &p = pagina.Plane();
+    p.Status->SetText(QStringLiteral("Offerte"));
+
+    // The host answers every request with an error page: the list is not
+    // refreshed, and the demonstration's own list stands in for a host on
+    // this machine.
+    QTcpServer host;
+    ASSERT_TRUE(host.listen(QHostAddress::LocalHost, 0));
+    QStringList gevraagd;
+    QList<bool> knopAanBijVraag;
+    QObject::connect(&host, &QTcpServer::newConnection, &host, [&] {
+        while (QTcpSocket *s = host.nextPendingConnection())
+            QObject::connect(s, &QTcpSocket::readyRead, s, [&, s] {
+                const QByteArray verzoek = s->readAll();
+                gevraagd << QString::fromLatin1(verzoek.left(verzoek.indexOf(' ')));
+                knopAanBijVraag << p.Form().BtnVerzenden->isEnabled();
+                s->write("HTTP/1.1 500 X\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                s->disconnectFromHost();
+            });
+    });
+    {
+        RegistryT reg(ProductRegistryRoot(), hostSleutel(), true);
+        ASSERT_TRUE(reg.writeString(QStringLiteral("Host"), QStringLiteral("http://127.0.0.1:%1").arg(host.serverPort())));
+    }
+    int verzonden = 0;
+    soap::ScopedHttpVervoerT vervoer([&](const soap::HttpVerzoekT &) {
+        ++verzonden;
+        return soap::HttpAntwoordT{200, nhbAntwoord("OK")};
+    });
+    QList<bool> meldingOpVensterDraad;
+    SetTarvoMessageSink([&](const QString &, const QString &) {
+        meldingOpVensterDraad << (QThread::currentThread() == qApp->thread());
+    });
+    p.Verzenden->Click();
+    ASSERT_FALSE(gevraagd.isEmpty()) << "the list was asked for";
+    EXPECT_EQ(gevraagd.first(), QStringLiteral("HEAD"));
+    EXPECT_EQ(knopAanBijVraag, QList<bool>(knopAanBijVraag.size(), false)) << "asked for inside the send only";
+    EXPECT_TRUE(hypotheekbond::programmaProductlijstGelezen());
+    EXPECT_GT(hypotheekbond::programmaProductlijst().aantal(), 0) << "the demonstration's list stood in";
+    EXPECT_EQ(verzonden, 1);
+    EXPECT_TRUE(p.Form().memResultaten->toPlainText().startsWith(NatHypBondVerzendenPageControllerT::kGelukt));
+    EXPECT_TRUE(p.Form().BtnVerzenden->isEnabled());
+
+    // A second send keeps the list as it came out: the host is not asked again.
+    gevraagd.clear();
+    p.Verzenden->Click();
+    SetTarvoMessageSink({});
+    EXPECT_TRUE(gevraagd.isEmpty());
+    EXPECT_EQ(verzonden, 2);
+    EXPECT_EQ(meldingOpVensterDraad, QList<bool>(meldingOpVensterDraad.size(), true));
 }

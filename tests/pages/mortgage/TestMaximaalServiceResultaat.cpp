@@ -3,7 +3,9 @@
 
 #include "pages/mortgage/MaximaalServiceResultaat.h"
 
+#include "core/platform/PrivateTempFiles.h"
 #include "tests/pages/mortgage/MaximaalServiceTestSupport.h"
+#include "tests/support/KlareTekstVal.h"
 #include "ui/controls/FormRunner.h"
 
 #include <QDir>
@@ -300,6 +302,10 @@ TEST_F(MaximaalServiceResultaat, PerArrangementListsTheArrangementsOfTheLendersT
 
 TEST_F(MaximaalServiceResultaat, TheExportOpensThePageAndClosingRemovesIt)
 {
+    // The shared temporary folder is one of this test's, and stays empty.
+    QTemporaryDir wortel;
+    const tarvo::test::TijdelijkeMappenT tijdelijk(wortel.path());
+    const QDir gedeeld(tijdelijk.mappen().value(0));
     drieGeldverstrekkers();
     auto venster = toon();
     venster->btnExport->click();
@@ -307,8 +313,11 @@ TEST_F(MaximaalServiceResultaat, TheExportOpensThePageAndClosingRemovesIt)
     const QString pad = geopend.first();
     EXPECT_EQ(venster->ExportBestanden(), geopend);
     EXPECT_TRUE(pad.endsWith(QStringLiteral(".html")));
-    // Not in the shared temporary folder itself, but in the window's own.
-    EXPECT_NE(QFileInfo(pad).absolutePath(), QDir(QDir::tempPath()).absolutePath());
+    // Not in the shared temporary folder, but in the window's own in the
+    // run's private one.
+    EXPECT_TRUE(pad.startsWith(PrivateTempFiles::runFolder())) << pad.toStdString();
+    EXPECT_EQ(QFileInfo(pad).permissions() & 0x0077, 0);
+    EXPECT_TRUE(gedeeld.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
     const QString html = lees(pad);
     EXPECT_TRUE(html.contains(QStringLiteral("<Td><font size=\"-1\">Zeebank &lt;Noord&gt;</font></td>"))) << html.toStdString();
     EXPECT_FALSE(html.contains(QStringLiteral("<Noord>")));
@@ -330,6 +339,7 @@ TEST_F(MaximaalServiceResultaat, TheExportOpensThePageAndClosingRemovesIt)
     EXPECT_FALSE(QFileInfo::exists(geopend[1]));
     EXPECT_FALSE(QFileInfo::exists(map));
     EXPECT_TRUE(venster->ExportBestanden().isEmpty());
+    EXPECT_TRUE(gedeeld.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
 }
 
 TEST_F(MaximaalServiceResultaat, AFailedExportSaysWhyAndLeavesNothing)
@@ -347,22 +357,22 @@ TEST_F(MaximaalServiceResultaat, AFailedExportSaysWhyAndLeavesNothing)
     // No folder can be made for the page: the message names the reason and
     // the next export tries again.
     {
+        // A file where the private runtime folder's own folder should be.
         QTemporaryDir map;
-        const QString geenMap = map.filePath(QStringLiteral("bestand"));
-        QFile blokkade(geenMap);
+        QFile blokkade(map.filePath(QStringLiteral("tarvo")));
         ASSERT_TRUE(blokkade.open(QIODevice::WriteOnly));
         blokkade.close();
-        const bool wasGezet = qEnvironmentVariableIsSet("TMPDIR");
-        const QByteArray vorige = qgetenv("TMPDIR");
-        qputenv("TMPDIR", geenMap.toLocal8Bit());
+        const bool wasGezet = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+        const QByteArray vorige = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(map.path()));
         auto tweede = toon();
         openLukt = true;
         meldingen.meldingen.clear();
         EXPECT_FALSE(tweede->Exporteer());
         if (wasGezet)
-            qputenv("TMPDIR", vorige);
+            qputenv("XDG_RUNTIME_DIR", vorige);
         else
-            qunsetenv("TMPDIR");
+            qunsetenv("XDG_RUNTIME_DIR");
         ASSERT_EQ(meldingen.meldingen.size(), 1);
         EXPECT_TRUE(meldingen.meldingen.first().startsWith(
             QStringLiteral("Er is iets misgegaan bij de export van de gegevens. Dit is de foutmelding: \"")));

@@ -23,6 +23,8 @@
 #include <QThread>
 #include <QTimer>
 #include <QAbstractButton>
+#include <QCloseEvent>
+#include <QCoreApplication>
 
 using namespace page_test;
 
@@ -583,4 +585,60 @@ TEST_F(TaxatieAanvraagTest, NTSTwoClicksOnASlowServerGiveOneUpload)
     EXPECT_EQ(wereld.gezet.size(), 1);
     EXPECT_EQ(w.dialogs.texts(), (QStringList{NTSTeksten::kBevestiging, NTSTeksten::kGelukt}));
     EXPECT_TRUE(taxatie().NTSVerstuurd.getValue());
+}
+
+// The wizard's window asked to close while the upload waits for the server:
+// the close waits for the send (the page the send belongs to stays), then
+// comes as asked; the request went up once.
+TEST_F(TaxatieAanvraagTest, NTSTheWizardClosedDuringASlowUploadClosesAfterTheSend)
+{
+    taxatie().NTSnaamVerkMak.setValue(QStringLiteral("Makelaardij Noord"));
+    taxatie().NTSplaatsVerkMak.setValue(QStringLiteral("Zwolle"));
+    taxatie().NTStelVerkMak.setValue(QStringLiteral("038-1234567"));
+    taxatie().NTSTypeTax.setValue(0);
+    taxatie().NTSpromilageVerkMak.setValue(4);
+    klant().HOTelefoonNrPrive.setValue(QStringLiteral("030-7654321"));
+    klant().HOEMailAdres.setValue(QStringLiteral("klant@example.nl"));
+    wereld.traagMs = 800;
+    openMet(2);
+    auto *nts = pagina<NTSPageControllerT>();
+    ASSERT_NE(nts, nullptr);
+    QAbstractButton *knop = knopVan(nts->Plane().Versturen);
+    ASSERT_NE(knop, nullptr);
+    w.dialogs.addAnswer(IDYES); // the sender's confirmation
+
+    // Counts the closes that reach the wizard's window, and keeps it open:
+    // what it would do on closing is not this test's.
+    struct SluitTellerT : QObject
+    {
+        bool bezig = true;
+        int tijdensVerzenden = 0;
+        int daarna = 0;
+        bool eventFilter(QObject *, QEvent *anEvent) override
+        {
+            if (anEvent->type() != QEvent::Close)
+                return false;
+            ++(bezig ? tijdensVerzenden : daarna);
+            anEvent->ignore();
+            return true;
+        }
+    } teller;
+    QWidget *venster = w.wizard->View()->window();
+    venster->installEventFilter(&teller);
+    bool gevraagd = false;
+    QTimer::singleShot(150, [&] {
+        gevraagd = true;
+        QCoreApplication::postEvent(venster, new QCloseEvent);
+    });
+    knop->click();
+    teller.bezig = false;
+    EXPECT_TRUE(gevraagd) << "the window turned while the upload was under way";
+    EXPECT_EQ(teller.tijdensVerzenden, 0) << "no close while the send holds the page";
+    EXPECT_EQ(wereld.gezet.size(), 1);
+    EXPECT_TRUE(taxatie().NTSVerstuurd.getValue());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(teller.daarna, 1) << "the close comes once the send is done";
+    venster->removeEventFilter(&teller);
+    EXPECT_EQ(wereld.gezet.size(), 1);
 }

@@ -1,3 +1,4 @@
+#include "core/platform/PrivateTempFiles.h"
 #include "products/bridge/BezigSlot.h"
 #include "products/bridge/ComponentMelding.h"
 #include "products/bridge/KantoorBron.h"
@@ -6,6 +7,7 @@
 #include "products/contract/VerzekeringBlackbox.h"
 #include "products/productdb/BlackboxSettings.h"
 #include "tests/core/base/QtPrinters.h"
+#include "tests/support/KlareTekstVal.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,6 +85,26 @@ TEST(Werkmap, APrivateFolderThatGoesWithTheCalculation)
         EXPECT_NE(tweede.map(), map);
     }
     EXPECT_FALSE(QFileInfo::exists(map));
+}
+
+TEST(Werkmap, TheExchangeFilesNeverGoToTheSharedTemporaryFolder)
+{
+    // The process's temporary folder and its private runtime folder point
+    // into a folder of this test; the shared one must stay empty.
+    QTemporaryDir wortel;
+    const tarvo::test::TijdelijkeMappenT tijdelijk(wortel.path());
+    const QString gedeeld = tijdelijk.mappen().value(0);
+    {
+        WerkmapT werkmap;
+        ASSERT_TRUE(werkmap.geldig());
+        EXPECT_TRUE(werkmap.map().startsWith(PrivateTempFiles::runFolder())) << werkmap.map().toStdString();
+        ASSERT_TRUE(werkmap.schrijf(QStringLiteral("invoer.ini"), QByteArray("Naam=Jansen\r\nBedrag=250000\r\n")));
+        EXPECT_EQ(QFileInfo(werkmap.pad(QStringLiteral("invoer.ini"))).permissions() & 0x0077, 0);
+        EXPECT_EQ(tarvo::test::BestandenMetTekst(tijdelijk.mappen(), "Jansen").size(), 1);
+        EXPECT_TRUE(QDir(gedeeld).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    }
+    EXPECT_TRUE(tarvo::test::BestandenMetTekst(tijdelijk.mappen(), "Jansen").isEmpty());
+    EXPECT_TRUE(QDir(gedeeld).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
 }
 
 TEST(BezigSlot, OneCalculationOfAFamilyAtATime)

@@ -1,12 +1,15 @@
 // The planners' frame: the data texts of a chart, the page's lines and its
 // single-byte euro sign, a chart drawn from its specification, and a
 // controller whose prints give a new pair of files each time, handed to the
-// opener, while a failing step stays silent and is logged. With
+// opener, in the run's private temporary folder and nowhere in the shared
+// one, while a failing step stays silent and is logged. With
 // TARVO_PAGES_SCREENSHOT set the printed picture is kept beside that file.
 
 #include "tools/planners/PlannerController.h"
 
 #include "core/base/Exceptions.h"
+#include "core/platform/PrivateTempFiles.h"
+#include "tests/support/KlareTekstVal.h"
 #include "ui/controls/FormRunner.h"
 
 #include <QBarSet>
@@ -19,6 +22,7 @@
 #include <QImage>
 #include <QLegend>
 #include <QStackedBarSeries>
+#include <QTemporaryDir>
 #include <QValueAxis>
 
 #include <cmath>
@@ -190,13 +194,32 @@ TEST(PlannerController, TwoPrintsGiveTwoPairsOfFilesHandedToTheOpener)
     }
     EXPECT_EQ(beeld.size(), QSize(600, 300));
     EXPECT_TRUE(beeld1.endsWith(QStringLiteral(".jpg")));
-    // Not in the shared temporary folder itself, but in the program's own.
-    const QString temp = QDir(QDir::tempPath()).absolutePath();
-    EXPECT_NE(QFileInfo(pagina1).absolutePath(), temp);
-    EXPECT_TRUE(QFileInfo(pagina1).absolutePath().startsWith(temp));
     QFile f(pagina1);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains(beeld1.toLocal8Bit() + "\"></td>\r\n</BODY></HTML>"));
+}
+
+TEST(PlannerController, ThePageAndPictureAreTheUsersAloneAndNeverInTheSharedTemporaryFolder)
+{
+    const QTemporaryDir map;
+    const tarvo::test::TijdelijkeMappenT tijdelijk(map.path());
+    ProefPlannerT planner([](const QString &) { return true; });
+    ASSERT_TRUE(planner.recalculate());
+    ASSERT_TRUE(planner.writeHtmlPage());
+    const QString runMap = PrivateTempFiles::runFolder();
+    ASSERT_FALSE(runMap.isEmpty());
+    for (const QString &bestand : {planner.LaatstePagina(), planner.LaatsteAfbeelding()}) {
+        SCOPED_TRACE(bestand.toStdString());
+        EXPECT_EQ(QFileInfo(bestand).absolutePath() + QLatin1Char('/'), runMap);
+        EXPECT_GT(QFileInfo(bestand).size(), 0);
+        EXPECT_EQ(QFileInfo(bestand).permissions() & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    // The system's temporary folder (TMPDIR here) holds nothing of them.
+    EXPECT_EQ(QDir(QDir::tempPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    // They stay for the viewer while the program runs, and go at its end.
+    ASSERT_TRUE(PrivateTempFiles::removeRunFolder());
+    EXPECT_FALSE(QFileInfo::exists(planner.LaatstePagina()));
+    EXPECT_FALSE(QFileInfo::exists(planner.LaatsteAfbeelding()));
 }
 
 TEST(PlannerController, AFailingStepIsSilentAndReportsFalse)

@@ -7,6 +7,8 @@
 #include "model/ModelDossier.h"
 #include "tools/productcomparer/VergelijkerOverzicht.h"
 
+#include <QFileInfo>
+
 namespace {
 
 using namespace vergelijker_test;
@@ -229,6 +231,7 @@ TEST_F(RisicoVergelijking, OverviewsLiveInTheWindowsOwnFolderAndGoWithIt)
         bestand = overzichten.toon(QStringLiteral("<HTML></HTML>"));
         EXPECT_EQ(geopendHier, QStringList{bestand});
         EXPECT_TRUE(bestand.startsWith(map));
+        EXPECT_TRUE(map.startsWith(PrivateTempFiles::runFolder())) << "never the shared temporary folder";
         EXPECT_TRUE(bestand.endsWith(QStringLiteral(".html")));
         EXPECT_TRUE(QFileInfo::exists(bestand));
     }

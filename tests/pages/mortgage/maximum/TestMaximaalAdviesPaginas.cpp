@@ -224,20 +224,25 @@ TEST_F(MaximaalInfoPagina, ConvertingShowsNoSelectionCriteriaButton)
 TEST_F(MaximaalInfoPagina, AFolderThatCannotBeWrittenShowsTheMessageAndNoViewer)
 {
     open();
-    const QByteArray bewaard = qgetenv("TMPDIR");
-    // A file where the temporary folder should be: nothing can be made in it.
+    const bool wasGezet = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    const QByteArray bewaard = qgetenv("XDG_RUNTIME_DIR");
+    // A file where the private temporary folder should be: nothing can be
+    // made in it.
     QTemporaryDir ouder;
-    const QString weg = ouder.path() + QStringLiteral("/bestand");
+    const QString weg = ouder.path() + QStringLiteral("/tarvo");
     QFile bezet(weg);
     ASSERT_TRUE(bezet.open(QIODevice::WriteOnly));
     bezet.close();
-    qputenv("TMPDIR", weg.toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(ouder.path()));
     AdviesPaginasOpname opname;
     grid().InfoKnop(2)->click();
     grid().InfoKnop(1)->click();
-    qputenv("TMPDIR", bewaard);
+    if (wasGezet)
+        qputenv("XDG_RUNTIME_DIR", bewaard);
+    else
+        qunsetenv("XDG_RUNTIME_DIR");
     EXPECT_EQ(opname.aantal, 0);
-    EXPECT_EQ(host.teksten, (QStringList{MaximaalAdviesPaginasT::kFoutValidatie + QDir::toNativeSeparators(weg),
+    EXPECT_EQ(host.teksten, (QStringList{MaximaalAdviesPaginasT::kFoutValidatie + QDir::toNativeSeparators(weg + QLatin1Char('/')),
                                          MaximaalAdviesPaginasT::kFoutArrangement}));
 }
 
