@@ -44,8 +44,9 @@ ResultaatScenarioBaseEngineT &
 ScenarioCacheT::bewaar(const ScenarioSleutelT &aSleutel,
                        std::unique_ptr<ResultaatScenarioBaseEngineT> anEngine)
 {
-    if (const auto oud = fEngines.find(aSleutel); oud != fEngines.end())
-        vergeet(oud);
+    // The engine replaced keeps its watch on the objects it reads.
+    if (auto oud = fEngines.extract(aSleutel))
+        fVervangen.insert(std::move(oud));
     ResultaatScenarioBaseEngineT &engine = *anEngine;
     fEngines.emplace(aSleutel, std::move(anEngine));
     for (const DataObjectT *o : objectenVan(aSleutel))
@@ -56,7 +57,9 @@ ScenarioCacheT::bewaar(const ScenarioSleutelT &aSleutel,
 void ScenarioCacheT::ClearCache()
 {
     while (!fEngines.empty())
-        vergeet(fEngines.begin());
+        vergeet(fEngines, fEngines.begin());
+    while (!fVervangen.empty())
+        vergeet(fVervangen, fVervangen.begin());
 }
 
 void ScenarioCacheT::bewaak(const DataObjectT *anObject)
@@ -79,26 +82,31 @@ void ScenarioCacheT::laatLos(const DataObjectT *anObject)
         DestroyCallbackT::of<&ScenarioCacheT::objectVernietigd>(this));
 }
 
-void ScenarioCacheT::vergeet(
-    std::map<ScenarioSleutelT, std::unique_ptr<ResultaatScenarioBaseEngineT>>::iterator anItem)
+template <class M> void ScenarioCacheT::vergeet(M &aMap, typename M::iterator anItem)
 {
     const ScenarioSleutelT sleutel = anItem->first;
     // The engine goes before its objects are let go: it may still hold
     // links into them.
-    fEngines.erase(anItem);
+    aMap.erase(anItem);
     for (const DataObjectT *o : objectenVan(sleutel))
         laatLos(o);
 }
 
-void ScenarioCacheT::objectVernietigd(DataObjectT &anObject)
+template <class M> void ScenarioCacheT::vergeetWat(M &aMap, const DataObjectT *anObject)
 {
-    for (auto it = fEngines.begin(); it != fEngines.end();) {
-        if (leest(it->first, &anObject)) {
+    for (auto it = aMap.begin(); it != aMap.end();) {
+        if (leest(it->first, anObject)) {
             const auto volgende = std::next(it);
-            vergeet(it);
+            vergeet(aMap, it);
             it = volgende;
         } else {
             ++it;
         }
     }
+}
+
+void ScenarioCacheT::objectVernietigd(DataObjectT &anObject)
+{
+    vergeetWat(fEngines, &anObject);
+    vergeetWat(fVervangen, &anObject);
 }

@@ -13,7 +13,9 @@
 // engine reads its dossier until it is freed, so the cache watches those
 // model objects: when one of them is destroyed, the engines that read it
 // are dropped at once and a new object at the same address never meets
-// them.
+// them. An engine replaced under its key (its settings no longer those the
+// request works out, e.g. after the loan's duration changed) stays alive
+// beside the new one until ClearCache, as its users were promised.
 //
 // Main thread only, like the engines.
 
@@ -62,12 +64,13 @@ public:
 
     // The engine kept under the key; none when there is none.
     ResultaatScenarioBaseEngineT *zoek(const ScenarioSleutelT &aSleutel) const;
-    // Keeps the engine under the key (one already there is freed) and
-    // answers it.
+    // Keeps the engine under the key and answers it; one already there is
+    // no longer found but lives on until ClearCache.
     ResultaatScenarioBaseEngineT &bewaar(const ScenarioSleutelT &aSleutel,
                                          std::unique_ptr<ResultaatScenarioBaseEngineT> anEngine);
     // Frees every engine.
     void ClearCache();
+    // The engines found under a key (the replaced ones not counted).
     int getAantal() const { return int(fEngines.size()); }
 
     // What new engines read besides the dossier (the program's own unless
@@ -78,10 +81,13 @@ public:
 private:
     void bewaak(const DataObjectT *anObject);
     void laatLos(const DataObjectT *anObject);
-    void vergeet(std::map<ScenarioSleutelT, std::unique_ptr<ResultaatScenarioBaseEngineT>>::iterator anItem);
+    template <class M> void vergeet(M &aMap, typename M::iterator anItem);
+    template <class M> void vergeetWat(M &aMap, const DataObjectT *anObject);
     void objectVernietigd(DataObjectT &anObject);
 
     std::map<ScenarioSleutelT, std::unique_ptr<ResultaatScenarioBaseEngineT>> fEngines;
+    // The engines replaced under their keys.
+    std::multimap<ScenarioSleutelT, std::unique_ptr<ResultaatScenarioBaseEngineT>> fVervangen;
     // How many kept engines read each watched model object.
     std::map<const DataObjectT *, int> fBewaakt;
     ResultaatOmgevingT fOmgeving;

@@ -45,6 +45,8 @@ struct ScenarioParametersT
     int mutatieLoon = 0;
     // Kind 6: the percentage the scenario person works less (0: stops).
     int minderWerken = 0;
+
+    bool operator==(const ScenarioParametersT &) const = default;
 };
 
 // One calculation run of a dossier under one scenario (ScenarioSoort.h):

@@ -103,6 +103,23 @@ ScenarioSleutelT sleutelVan(const ScenarioVerzoekT &v)
     return k;
 }
 
+// The engine was made with the settings worked out now: everything of them
+// that shapes its runs (the number of rows, the date, the expenses, the
+// desired incomes, the solutions and the scenario's figures) is the same;
+// the kind is the key's. The column set and the net mode are left out: they shape only what the
+// rows show, and the result pages set them on the engine they share.
+bool zelfdeRuns(const ResultaatScenarioBaseEngineT &anEngine, const ScenarioConfiguratieT &aConfiguratie)
+{
+    const ResultaatScenarioInstellingenT &a = anEngine.getInstellingen();
+    const ResultaatScenarioInstellingenT &b = aConfiguratie.engine;
+    return a.scenarioDatum == b.scenarioDatum &&
+           a.percentageUitgaveTabel == b.percentageUitgaveTabel &&
+           a.alleenHuidigeSituatie == b.alleenHuidigeSituatie && a.jaren == b.jaren &&
+           a.gewensteNettoInkomens == b.gewensteNettoInkomens && a.metOplossing == b.metOplossing &&
+           a.factoryOptie == b.factoryOptie && a.parameters == b.parameters && a.orvGaten == b.orvGaten &&
+           a.aovGaten == b.aovGaten;
+}
+
 } // namespace
 
 ScenarioAOParametersT ScenarioAOParametersT::voorSoort(int aSoort)
@@ -225,6 +242,10 @@ ScenariosGeneratorT::ScenariosGeneratorT(const ScenarioVerzoekT &aVerzoek)
     ScenarioCacheT &cache = ScenarioCacheT::programma();
     const ScenarioSleutelT sleutel = sleutelVan(fVerzoek);
     fEngine = cache.zoek(sleutel);
+    // An engine made before its dossier changed what the request works out
+    // (a loan's duration, a scenario year, a birth date) is replaced.
+    if (fEngine && !zelfdeRuns(*fEngine, fConfiguratie))
+        fEngine = nullptr;
     fUitCache = fEngine != nullptr;
     if (fUitCache)
         return;

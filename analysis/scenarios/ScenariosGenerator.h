@@ -5,7 +5,10 @@
 // (dossier, advice, kind, person, variant and the disability figures) is
 // turned into the settings a result engine needs (ConfigureerScenario), and
 // the engine is taken from the program's cache (ScenarioCacheT) or made,
-// run and kept there. Reports read the rows through getEngine().getRowItems
+// run and kept there. A cached engine whose settings differ from those
+// worked out now in anything that shapes its runs (its number of years
+// after a change of the loan's duration, its date, expenses, desired
+// incomes, solutions or figures) is not used but replaced. Reports read the rows through getEngine().getRowItems
 // or getRijVoorJaar.
 //
 // Configuration, from the kind's settings S and the person's settings P

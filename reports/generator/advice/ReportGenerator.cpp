@@ -309,14 +309,18 @@ void ReportGeneratorT::vulKolommenoverzicht()
     const ScenarioInstellingenDataT *instellingen =
         dossier->RisicoEnLifeCycleScenario.getRisicoEnLifeCycleScenario().InstGeenScenario.getScenarioInstellingen();
     DocVarT &v = DocVar();
-    // The years the overview's table runs, which reach the new loan's last
-    // year and the state pension whatever shorter duration is set.
-    v.ScenarioDuurClient =
-        ConfigureerScenario(ScenarioVerzoekT::voor(*dossier, fItem, ScenarioSoort::Geen, 0)).engine.jaren;
+    // "Scenario's over n jaar vanaf j" names the overview's own table: its
+    // rows (which reach the new loan's last year and the state pension
+    // whatever shorter duration is set) and the year of its first row, this
+    // year, not the advice's start. The engine is the one the table shows
+    // (the cache hands it on); without rows, what it was set to run.
+    const ScenariosGeneratorT tabel(ScenarioVerzoekT::voor(*dossier, fItem, ScenarioSoort::Geen, 0));
+    const ResultaatScenarioBaseEngineT &rijen = tabel.getEngine();
+    v.ScenarioDuurClient = rijen.getRowCount() > 0 ? rijen.getRowCount() : tabel.getConfiguratie().engine.jaren;
     v.NettoBrutoClient = GeneratorTekst(instellingen && instellingen->BrutoMode.getValue()
                                             ? QStringLiteral("BrutoBedragen")
                                             : QStringLiteral("NettoBedragen"));
-    v.scenjaarClient = YearOfDate(fItem->getIngangsdatum());
+    v.scenjaarClient = rijen.getRowCount() > 0 ? rijen.getRowItems(0).getJaar() : CurrentYear();
     ScenarioTabelVerzoekT lastenOverzicht;
     lastenOverzicht.samenvatting = true;
     const DocVarPersoonT *client = v.ClientSet();

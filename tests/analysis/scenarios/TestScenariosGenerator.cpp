@@ -426,6 +426,50 @@ TEST_F(GeneratorTest, TheResultPagesKindsAreRunOnceAndTheirRowsFoundByYear)
     EXPECT_FALSE(ScenariosGeneratorT(*fDossier, advies(), S::Geen, 0).kwamUitCache());
 }
 
+// The loan's duration changed between two reads of the same dossier: the
+// second read runs to the new loan's last year, not the first's rows; the
+// first engine lives on until ClearCache. A scenario year and the expense
+// percentage changed likewise give a new engine; asked again unchanged, the
+// new one comes from the cache.
+TEST_F(GeneratorTest, AChangedDurationOrSettingBetweenTwoReadsGivesTheNewRun)
+{
+    instellingen(S::Geen).ScenarioDuur.clear();
+    algemeen().ClientGegevens.GeboorteDatum.setValue(geborenMetAOWOver(10));
+    LeningdeelDataT &deel = advies()->HypotheekConstructie.getHypConstructie().LeningDelen.getItems(0);
+    const int jaar = CurrentYear();
+    advies()->Ingangsdatum.setValue(MakeDate(1, 4, jaar + 1));
+    deel.Looptijd.setValue(30);
+    deel.LooptijdInMnd.setValue(0);
+    const ScenariosGeneratorT dertig(*fDossier, advies(), S::Geen, 0);
+    ASSERT_EQ(dertig.getEngine().getRowCount(), 32) << dertig.getEngine().getFout().toStdString();
+
+    deel.Looptijd.setValue(40);
+    const ScenariosGeneratorT veertig(*fDossier, advies(), S::Geen, 0);
+    EXPECT_FALSE(veertig.kwamUitCache());
+    EXPECT_EQ(veertig.getEngine().getRowCount(), 42);
+    EXPECT_EQ(veertig.getEngine().getRowItems(41).getJaar(), jaar + 41) << "the year of the last month of the loan";
+    EXPECT_EQ(dertig.getEngine().getRowCount(), 32) << "the first engine is still there for its reader";
+    EXPECT_EQ(cache().getAantal(), 1);
+    const ScenariosGeneratorT weer(*fDossier, advies(), S::Geen, 0);
+    EXPECT_TRUE(weer.kwamUitCache());
+    EXPECT_EQ(&weer.getEngine(), &veertig.getEngine());
+
+    // The disability scenario's year and the expenses it counts.
+    const ScenariosGeneratorT ao(*fDossier, advies(), S::AO, 0);
+    instellingen(S::AO).ScenarioJaar.setValue(jaar + 3);
+    const ScenariosGeneratorT aoLater(*fDossier, advies(), S::AO, 0);
+    EXPECT_FALSE(aoLater.kwamUitCache());
+    EXPECT_EQ(aoLater.getEngine().getInstellingen().scenarioDatum, FirstDayOfYearOf(jaar + 3));
+    persoon(S::AO, false).PercentageUitgaveTabel.setValue(80);
+    const ScenariosGeneratorT aoMinder(*fDossier, advies(), S::AO, 0);
+    EXPECT_FALSE(aoMinder.kwamUitCache());
+    EXPECT_EQ(aoMinder.getEngine().getInstellingen().percentageUitgaveTabel, 80);
+    EXPECT_EQ(cache().getAantal(), 2);
+
+    ScenariosGeneratorT::ClearCache();
+    EXPECT_EQ(cache().getAantal(), 0);
+}
+
 // Kinds beyond 11 share one engine, whatever their number.
 TEST_F(GeneratorTest, KindsBeyondElevenShareOneEngine)
 {

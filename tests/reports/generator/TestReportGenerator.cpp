@@ -412,7 +412,8 @@ TEST_F(KolommenoverzichtTest, DurationGrossOrNetAndYearComeFromTheScenarioSettin
     // The duration the overview names is that of its table: at least the
     // one set, and never shorter than the table runs (30 years, to six years
     // after the state pension, to the new loan's last year: 33 rows for the
-    // reference household).
+    // reference household), from this year on. The duration changed between
+    // two documents over the same dossier gives the new table.
     struct GevalT
     {
         int duur; // -1: not given
@@ -446,8 +447,32 @@ TEST_F(KolommenoverzichtTest, DurationGrossOrNetAndYearComeFromTheScenarioSettin
         EXPECT_EQ(ConfigureerScenario(ScenarioVerzoekT::voor(*dossier, &advies(), ScenarioSoort::Geen, 0)).engine.jaren,
                   geval.scenarioDuurClient);
         EXPECT_EQ(g->DocVar().NettoBrutoClient, QString::fromUtf8(geval.nettoBruto));
-        EXPECT_EQ(g->DocVar().scenjaarClient, YearOfDate(advies().getIngangsdatum()));
+        // "vanaf" names the table's first row, this year; with the duration
+        // its rows reach its last.
+        const ScenariosGeneratorT tabel(ScenarioVerzoekT::voor(*dossier, &advies(), ScenarioSoort::Geen, 0));
+        ASSERT_EQ(tabel.getEngine().getRowCount(), geval.scenarioDuurClient);
+        EXPECT_EQ(g->DocVar().scenjaarClient, CurrentYear());
+        EXPECT_EQ(tabel.getEngine().getRowItems(0).getJaar(), g->DocVar().scenjaarClient);
+        EXPECT_EQ(tabel.getEngine().getRowItems(geval.scenarioDuurClient - 1).getJaar(),
+                  g->DocVar().scenjaarClient + geval.scenarioDuurClient - 1);
         EXPECT_TRUE(voortgang.titels.contains(QStringLiteral("Berekenen kolommenoverzicht")));
+    }
+    // An advice that starts next year: the table still starts this year, and
+    // the text says so, not the advice's year; its rows run to the new
+    // loan's last year.
+    {
+        advies().Ingangsdatum.setValue(MakeDate(1, 4, CurrentYear() + 1));
+        GeneratorOpnameT opname({QStringLiteral("TabelKolomOverzicht")});
+        const auto g = opname.generator(QStringLiteral("Adviesrapport.dotx"), *dossier, &advies());
+        g->PFAMode = true;
+        ASSERT_TRUE(g->Fill(67, -1, QString()));
+        const ScenariosGeneratorT tabel(ScenarioVerzoekT::voor(*dossier, &advies(), ScenarioSoort::Geen, 0));
+        const int rijen = tabel.getEngine().getRowCount();
+        ASSERT_GT(rijen, 0) << tabel.getEngine().getFout().toStdString();
+        EXPECT_EQ(g->DocVar().scenjaarClient, CurrentYear());
+        EXPECT_EQ(g->DocVar().ScenarioDuurClient, rijen);
+        EXPECT_EQ(tabel.getEngine().getRowItems(rijen - 1).getJaar(), CurrentYear() + rijen - 1);
+        EXPECT_GE(rijen, ScenarioJarenTotEindeLening(&advies(), CurrentYear()));
     }
     // Without the bookmark nothing is set.
     GeneratorOpnameT opname({});

@@ -1278,7 +1278,7 @@ TEST_F(DISABLED_ProgramDocumentenPdfPensioen, TheDocumentsReadAsPdfShowEachIncom
     // introduction says.
     const QString tabel = alsTekst(kolommen);
     const QStringList rijen = tabel.split(QLatin1Char('\n'));
-    EXPECT_TRUE(tabel.contains(QStringLiteral("Scenario's over 32 jaar"))) << tabel.toStdString();
+    EXPECT_TRUE(tabel.contains(QStringLiteral("Scenario's over 32 jaar vanaf 2026"))) << tabel.toStdString();
     EXPECT_FALSE(rijen.filter(QRegularExpression(QStringLiteral("^\\s*2026 \\(60/68\\)"))).isEmpty()) << tabel.toStdString();
     EXPECT_FALSE(rijen.filter(QRegularExpression(QStringLiteral("^\\s*2057 \\(91/99\\)"))).isEmpty()) << tabel.toStdString();
     EXPECT_TRUE(rijen.filter(QRegularExpression(QStringLiteral("^\\s*2058 "))).isEmpty()) << tabel.toStdString();
