@@ -132,7 +132,9 @@ void Invoervragen(HDNControleT &c, std::initializer_list<InvoerRegelT> aRegels, 
         if (!mist)
             continue;
         const auto [caption, prompt] = Invoerbox(r.veld, r.client);
-        c.InvoerVraag(Tekst(r.tekst), caption, prompt, veld, aStorePage);
+        // A question that names the lender names it as the product database does.
+        const QString tekst = Tekst(r.tekst).replace(QStringLiteral("{geldverstrekker}"), c.GeldverstrekkerNaam());
+        c.InvoerVraag(tekst, caption, prompt, veld, aStorePage);
     }
 }
 
@@ -774,12 +776,12 @@ void VoegPersoonsControlesToe(HDNControleTabelT &aTabel)
                 },
                 std::initializer_list<InvoerRegelT>{
                     {true, VoorwaardeT::KorterDanTien, VeldT::Telefoon,
-                     "Bij een Argenta aanvraag dient het prive telefoonnummer van de cliënt ingevuld te zijn.\rWilt u "
+                     "Bij een {geldverstrekker} aanvraag dient het prive telefoonnummer van de cliënt ingevuld te zijn.\rWilt u "
                      "het prive telefoonnummer nu specificeren? Druk Ja\r - U krijgt een optie om het prive "
                      "telefoonnummer van de cliënt in te vullen.\rWilt u het prive telefoonnummer niet nu "
                      "specificeren? Druk Nee (De HDN aanvraag zal fout gaan)"},
                     {false, VoorwaardeT::KorterDanTien, VeldT::Telefoon,
-                     "Bij een Argenta aanvraag dient het prive telefoonnummer van de partner ingevuld te zijn.\rWilt "
+                     "Bij een {geldverstrekker} aanvraag dient het prive telefoonnummer van de partner ingevuld te zijn.\rWilt "
                      "u het prive telefoonnummer nu specificeren? Druk Ja\r - U krijgt een optie om het prive "
                      "telefoonnummer van de cliënt in te vullen.\rWilt u het prive telefoonnummer niet nu "
                      "specificeren? Druk Nee (De HDN aanvraag zal fout gaan)"}},
