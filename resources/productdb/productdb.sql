@@ -271,8 +271,8 @@ INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
   VALUES (182, 'Cordares Levensverzekeringen N.V.', 'Cordares', '', 'CO', 1);
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode, HDNMaatschappijNaam, actief)
   VALUES (219, 'Florius', 'Florius', '', 'FL', 'FL', 'FL Florius', 1);
--- The insurers of Direktbank, Woonfonds and the labels of the Argenta
--- savings insurance (its lender Kustlicht is 86, SNS Bank 167).
+-- The insurers of Direktbank, Woonfonds and the labels of Kustlicht's
+-- savings insurance (Kustlicht itself is 86, SNS Bank 167).
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
   VALUES (22, 'Direktbank', 'Direktbank', '', 'DB', 1);
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
@@ -803,10 +803,10 @@ INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) V
   ('SNSSPP', 'SNS spaarhypotheek', 2, 167, 1),
   ('SNSSPD', 'SNS Spaarhypotheek met PremieDepot', 2, 167, 1),
   ('WFORV', 'Woonfonds Overlijdensrisicoverzekering', 4, 401, 1),
-  ('ARGSP', 'Argenta spaarverzekering', 2, 86, 1),
-  ('HTARGSP', 'Argenta - Spaar Ok Spaarverzekering', 2, 356, 1),
-  ('WLZSP', 'Argenta Spaarverzekering', 2, 292, 1),
-  ('DAKSDSP', 'Argenta Spaarverzekering', 2, 338, 1);
+  ('ARGSP', 'Kustlicht spaarverzekering', 2, 86, 1),
+  ('HTARGSP', 'Kustlicht - Spaar Ok Spaarverzekering', 2, 356, 1),
+  ('WLZSP', 'Kustlicht Spaarverzekering', 2, 292, 1),
+  ('DAKSDSP', 'Kustlicht Spaarverzekering', 2, 338, 1);
 -- The Aegon products that compute through the Aegon library.
 INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
   ('AEGSPR', 'AEGON SpaarHypotheek Verzekering', 2, 128, 1),

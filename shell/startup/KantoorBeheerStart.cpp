@@ -56,17 +56,12 @@ QString ktoBeheerWachtwoord()
     return waarde;
 }
 
-// The lenders under the name the HDN send looks their intermediary number up
-// by (the product database's Naam; the list's short display name of a lender
-// such as "Noorderlicht" would never be found under "Noorderlicht
-// Hypotheken").
 QList<QPair<int, QString>> programGeldverstrekkers()
 {
     QList<QPair<int, QString>> lijst;
     try {
         for (const MaatschappijLijstItemT &item : TMijDB::Instance().Controller().GetGeldverstrekkers())
-            lijst.append({item.id, item.maatschappij && !item.maatschappij->Naam.isEmpty() ? item.maatschappij->Naam
-                                                                                            : item.naam});
+            lijst.append({item.id, item.naam});
     } catch (...) {
         // Without the product layer the list holds the added names only.
     }

@@ -55,6 +55,7 @@ QList<std::pair<int, QString>> lenerTeksten(ProductDb &aDb)
         "SELECT MaatschappijGUID AS mij, naam AS tekst FROM Lening",
         "SELECT MaatschappijID AS mij, Naam AS tekst FROM Beleggingrekening",
         "SELECT MaatschappijID AS mij, Opmerking AS tekst FROM renteopmerking",
+        "SELECT MaatschappijID AS mij, Naam AS tekst FROM Verzekering",
     };
     QList<std::pair<int, QString>> teksten;
     productdb::TControllerDB reader(QStringLiteral("LenerNamenTest"), true, aDb);
@@ -86,7 +87,8 @@ TEST(LenerNamen, TheShippedDemonstrationLendersNeverCarryAFormerName)
     int producten = 0;
     for (const char *vraag : {"SELECT LeningMaatschappijID AS mij, Naam AS tekst FROM Arrangement",
                               "SELECT MaatschappijGUID AS mij, naam AS tekst FROM Lening",
-                              "SELECT MaatschappijID AS mij, Naam AS tekst FROM Beleggingrekening"})
+                              "SELECT MaatschappijID AS mij, Naam AS tekst FROM Beleggingrekening",
+                              "SELECT MaatschappijID AS mij, Naam AS tekst FROM Verzekering"})
         for (auto rs = reader.OpenQuery(QString::fromLatin1(vraag)); !rs->Eof(); rs->Next()) {
             const int mij = rs->intValue(QStringLiteral("mij"));
             const QString naam = rs->textValue(QStringLiteral("tekst"));
