@@ -234,7 +234,7 @@ TEST_F(HDNHeaderResolverTest, OntvangerNaarGeldverstrekker)
         {905, "MT", true, "319668", "Stater"},
         {293, "WF", true, "200602", "Welke Financiele Diensten"},
         {386, "DK", true, "304268", "DAK Hypotheken"},
-        {909, "IN", true, "INHDN", "IN ING"},
+        {909, "IN", true, "INHDN", "IN Oranjebank"},
         {920, "GM", true, "GMHDN", "NEDFINGMAC"},
         {911, "XX", true, "XXHDN", "Demonstratie hypotheek"},
         {912, "YY", false, "YYFICT", "Demonstratie hypotheek"},
