@@ -457,8 +457,8 @@ const std::vector<RenteKortingRegelT> &renteKortingRegels()
                              "verrekend.)")}},
             {52, reeks(ConstantenT::IsINGMij), tweedeHypotheekBuitenING, E::Plus, vast<0.2>, {},
              [](const KortingT &k) {
-                 return QStringLiteral("Rente opslag: Tweede Hypotheek en 1ste hypotheek niet bij ") + k.mij.DisplayNaam +
-                        QStringLiteral(" Groep = 0.2%");
+                 return QStringLiteral("Rente opslag: Tweede Hypotheek en 1ste hypotheek niet bij ") +
+                        k.mij.DisplayNaam + QStringLiteral(" Groep = 0.2%");
              }},
             {53, mij({274}), [](const KortingT &k) { return nieuwbouw(k) && k.t.ProductKenmerk47; }, E::Min,
              waarde<W::KortingNieuwbouwpakket>, {},
