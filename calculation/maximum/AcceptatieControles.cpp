@@ -83,6 +83,13 @@ bool inMarktwaarde85(RunT &r)
     return ConstantenT::IsMarktwaarde85Mij(r.t.MaatschappijId) || ConstantenT::IsMarktwaarde85Mij(r.id);
 }
 
+// The run's lender as the product database names it, for the texts that
+// name the lender.
+QString lenerNaam(RunT &r)
+{
+    return r.mij ? r.mij->DisplayNaam : QString();
+}
+
 bool isMij(RunT &r, int anId)
 {
     return r.t.MaatschappijId == anId || r.id == anId;
@@ -268,9 +275,9 @@ const std::vector<ControleT> &controles()
                     !ConstantenT::IsINGGroepMij(r.t.HDNMaatschappijId) && nieuwGeld(r) < 25000;
          },
          15, TekstT::StatusTekst, [](RunT &) { return kTweedeLenerTekst; },
-         [](RunT &) {
-             return QStringList{QStringLiteral("Bij een tweede hypotheek, waarbij de eerste hypotheek niet bij ING is "
-                                               "afgesloten, is de minimale hoofdsom"),
+         [](RunT &r) {
+             return QStringList{QStringLiteral("Bij een tweede hypotheek, waarbij de eerste hypotheek niet bij ") +
+                                    lenerNaam(r) + QStringLiteral(" is afgesloten, is de minimale hoofdsom"),
                                 QStringLiteral("€ 25.000,00.")};
          },
          MaximumT::Nul, true},
@@ -282,8 +289,8 @@ const std::vector<ControleT> &controles()
          },
          15, TekstT::StatusTekst, [](RunT &) { return kTweedeLenerTekst; },
          [](RunT &r) {
-             return QStringList{QStringLiteral("Bij een tweede hypotheek, waarbij de eerste hypotheek niet bij ING is "
-                                               "afgesloten, is de Maximale hoofdsom"),
+             return QStringList{QStringLiteral("Bij een tweede hypotheek, waarbij de eerste hypotheek niet bij ") +
+                                    lenerNaam(r) + QStringLiteral(" is afgesloten, is de Maximale hoofdsom"),
                                 QStringLiteral("Executiewaarde - (Schuldrest hypotheek + 20%)  = ") +
                                     amt(r.t.Executiewaarde - r.t.getHuidigeHypotheek() * 1.2)};
          },
@@ -648,7 +655,8 @@ const std::vector<ControleT> &controles()
              if (inMarktwaarde85(r)) {
                  if (r.gekozen > 350000)
                      t.StatusUitleg << QStringLiteral("<b>Indien de lening boven de €350.000 is, moet de aanvraag "
-                                                      "voorgelegd worden aan de directie van Argenta.")
+                                                      "voorgelegd worden aan de directie van ") +
+                                           lenerNaam(r) + QStringLiteral(".")
                                     << QStringLiteral("Het is niet zeker dat de lening altijd wordt gehonoreerd.</b><p>");
                  if (!t.NHG)
                      procent = QStringLiteral("85");

@@ -77,7 +77,8 @@ std::uint8_t BlackboxMaximaalT::BerekenINGNietAnnuitair(BlackboxMaatschappijT &a
         if (InkomenNietGespecificeerdClient || (MetPartner && InkomenNietGespecificeerdPartner)) {
             Status = 15;
             RegelsFout = QStringLiteral("Niet mogelijk");
-            Uitleg << QStringLiteral("Een hypotheek bij ING is niet mogelijk zonder inkomensbescheiden. <p><p>")
+            Uitleg << QStringLiteral("Een hypotheek bij ") + aMaatschappij.DisplayNaam +
+                          QStringLiteral(" is niet mogelijk zonder inkomensbescheiden. <p><p>")
                    << QStringLiteral("Kies eventueel een geldverstrekker waar dit wel mogelijk is.");
             MaxHypotheekInkomenNorm = MaxHypotheek = 0;
             return 15;
@@ -90,9 +91,10 @@ std::uint8_t BlackboxMaximaalT::BerekenINGNietAnnuitair(BlackboxMaatschappijT &a
         if (c + pi == 0) {
             Status = 15;
             RegelsFout = QStringLiteral("Niet mogelijk");
-            Uitleg << QStringLiteral("Niets van het opgegeven inkomen kan bij ING worden meegenomen als bestendig "
-                                     "inkomen. <p><p>")
-                   << QStringLiteral("Een hypotheek bij ING is derhalve niet mogelijk.");
+            Uitleg << QStringLiteral("Niets van het opgegeven inkomen kan bij ") + aMaatschappij.DisplayNaam +
+                          QStringLiteral(" worden meegenomen als bestendig inkomen. <p><p>")
+                   << QStringLiteral("Een hypotheek bij ") + aMaatschappij.DisplayNaam +
+                          QStringLiteral(" is derhalve niet mogelijk.");
             MaxHypotheekInkomenNorm = MaxHypotheek = 0;
             return 15;
         }
@@ -173,7 +175,8 @@ std::uint8_t BlackboxMaximaalT::BerekenINGNietAnnuitair(BlackboxMaatschappijT &a
             RegelsFout.clear();
             Uitleg << QStringLiteral("Een hypotheek van ") + bedrag + QStringLiteral(" is ") +
                           Vet(QStringLiteral("niet")) +
-                          QStringLiteral(" mogelijk bij ING met behulp van de niet-annuitaïre toets.") +
+                          QStringLiteral(" mogelijk bij ") + aMaatschappij.DisplayNaam +
+                          QStringLiteral(" met behulp van de niet-annuitaïre toets.") +
                           QStringLiteral("<p>")
                    << QStringLiteral("De maximaal mogelijke hypotheek is ") + ingBedrag(MaxHypotheekInkomenNorm) +
                           QStringLiteral(".") + QStringLiteral("<br/>")
@@ -193,7 +196,8 @@ std::uint8_t BlackboxMaximaalT::BerekenINGNietAnnuitair(BlackboxMaatschappijT &a
             if (Hypotheekbedrag > MaxHypotheekScenario)
                 StatusTekst = QStringLiteral("Maatwerk !");
             Uitleg << QStringLiteral("Een hypotheek van ") + bedrag +
-                          QStringLiteral(" is mogelijk bij ING met behulp van de niet-annuitaïre toets.") +
+                          QStringLiteral(" is mogelijk bij ") + aMaatschappij.DisplayNaam +
+                          QStringLiteral(" met behulp van de niet-annuitaïre toets.") +
                           QStringLiteral("<p>")
                    << QStringLiteral("De maximaal mogelijke hypotheek is ") + ingBedrag(MaxHypotheekInkomenNorm) +
                           QStringLiteral(" met de aanname dat er geen (extra) lasten bijkomen door (verplichte) "
@@ -213,13 +217,15 @@ std::uint8_t BlackboxMaximaalT::BerekenINGNietAnnuitair(BlackboxMaatschappijT &a
             code = 21;
             Uitleg << QStringLiteral("Een hypotheek van ") + bedrag + QStringLiteral(" is ") +
                           Vet(QStringLiteral("niet")) +
-                          QStringLiteral(" mogelijk bij ING met behulp van de niet-annuitaïre toets omdat het "
+                          QStringLiteral(" mogelijk bij ") + aMaatschappij.DisplayNaam +
+                          QStringLiteral(" met behulp van de niet-annuitaïre toets omdat het "
                                          "verminderde inkomen te laag is.") +
                           QStringLiteral("<p>");
             StatusTekst = QStringLiteral("Verminderd inkomen te laag");
         }
-        Uitleg << QStringLiteral("<p><b><u>DISCLAIMER ING<br/></b></u>Doel van het rekenprogramma is om indicatief de "
-                                 "hypotheeklasten te bepalen.<br>")
+        Uitleg << QStringLiteral("<p><b><u>DISCLAIMER ") + aMaatschappij.DisplayNaam +
+                      QStringLiteral("<br/></b></u>Doel van het rekenprogramma is om indicatief de "
+                                     "hypotheeklasten te bepalen.<br>")
                << QStringLiteral("Een print mag niet worden uitgereikt aan cliënten.<br/>")
                << QStringLiteral("Aan de uitkomst van de berekeningen kunnen geen rechten worden ontleend.<br/>");
         MaxHypotheek = MaxHypotheekInkomenNorm;

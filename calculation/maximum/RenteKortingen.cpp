@@ -455,8 +455,11 @@ const std::vector<RenteKortingRegelT> &renteKortingRegels()
              {QString(),
               QStringLiteral("(Genoemde kortingen zijn standaard al verwerkt in het tarief. Genoemde opslagen worden "
                              "verrekend.)")}},
-            {52, reeks(ConstantenT::IsINGMij), tweedeHypotheekBuitenING, E::Plus, vast<0.2>,
-             {QStringLiteral("Rente opslag: Tweede Hypotheek en 1ste hypotheek niet bij ING Groep = 0.2%")}},
+            {52, reeks(ConstantenT::IsINGMij), tweedeHypotheekBuitenING, E::Plus, vast<0.2>, {},
+             [](const KortingT &k) {
+                 return QStringLiteral("Rente opslag: Tweede Hypotheek en 1ste hypotheek niet bij ") +
+                        k.mij.DisplayNaam + QStringLiteral(" Groep = 0.2%");
+             }},
             {53, mij({274}), [](const KortingT &k) { return nieuwbouw(k) && k.t.ProductKenmerk47; }, E::Min,
              waarde<W::KortingNieuwbouwpakket>, {},
              [](const KortingT &k) {

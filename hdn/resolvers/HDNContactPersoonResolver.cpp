@@ -141,6 +141,8 @@ void tussenpersoonNr(const HDNHeaderContextT &c)
             QString nummer = kantoor->TPIDs.getTPNummer(QString::number(mij->GUID));
             if (nummer.isEmpty() && !mij->Naam.isEmpty())
                 nummer = kantoor->TPIDs.getTPNummer(mij->Naam);
+            if (nummer.isEmpty() && !mij->DisplayNaam.isEmpty())
+                nummer = kantoor->TPIDs.getTPNummer(mij->DisplayNaam);
             nummer = nummer.left(35);
             c.zet(nummer.isEmpty() ? QStringLiteral("0") : nummer);
         } else if (const std::unique_ptr<VerzekeringInfoBBT> info = polisInfo(c)) {

@@ -46,7 +46,7 @@ const HDNVasteOntvangerT *vasteOntvanger(int anId)
 // whose arrangement name is no receiver, then those received under another
 // name.
 const std::pair<const char *, const char *> kHDNOntvangerNaamStap1[] = {
-    {"IN", "IN ING"}, {"DL", "DeltaLloyd"}, {"MT", "Stater"}};
+    {"IN", "IN Oranjebank"}, {"DL", "DeltaLloyd"}, {"MT", "Stater"}};
 const std::pair<const char *, const char *> kHDNOntvangerNaamStap2[] = {
     {"GM", "NEDFINGMAC"}, {"AR", "NEDFINARGENTA"}, {"BO", "NEDFINBOS"}, {"UC", "NEDFINUCB"},
     {"AI", "NEDFINATRIOS"}, {"PB", "Postbank N.V."}, {"MY", "MONEYOU"}};

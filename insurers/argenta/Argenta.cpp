@@ -14,10 +14,10 @@ const TariefBestandT &argentaTarieven()
 }
 
 constexpr ArgentaRijT kArgentaRijen[] = {
-    {{"ARGSP", "Argenta spaarverzekering", "Algemeen", 86, 2}},
-    {{"HTARGSP", "Argenta - Spaar Ok Spaarverzekering", "Algemeen", 356, 2}},
-    {{"WLZSP", "Argenta Spaarverzekering", "Algemeen", 292, 2}},
-    {{"DAKSDSP", "Argenta Spaarverzekering", "Algemeen", 338, 2}},
+    {{"ARGSP", "Kustlicht spaarverzekering", "Algemeen", 86, 2}},
+    {{"HTARGSP", "Kustlicht - Spaar Ok Spaarverzekering", "Algemeen", 356, 2}},
+    {{"WLZSP", "Kustlicht Spaarverzekering", "Algemeen", 292, 2}},
+    {{"DAKSDSP", "Kustlicht Spaarverzekering", "Algemeen", 338, 2}},
 };
 
 // The fixed cost a month.

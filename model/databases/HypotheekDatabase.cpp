@@ -6,6 +6,7 @@
 #include "core/enum/GlobalObjectManager.h"
 #include "core/platform/Log.h"
 #include "core/platform/PlatformPaths.h"
+#include "model/LenerNaamOmzetting.h"
 #include "model/databases/DatabaseHulp.h"
 #include "model/databases/HypotheekDatabasePersonen.h"
 #include "model/databases/HypotheekSchema.h"
@@ -144,6 +145,19 @@ void HypotheekDatabaseT::meldSlot(const DossierSlotT &aSlot, const QString &aGeb
         melder()(tekst, QStringLiteral(" Reeds geopend"));
 }
 
+namespace {
+
+// A dossier of an older release keeps its lenders under the names the
+// product database now gives them.
+std::unique_ptr<BDEObjectTreeStorageT> metHuidigeLenerNamen(std::unique_ptr<BDEObjectTreeStorageT> aStorage)
+{
+    if (aStorage && aStorage->getObject())
+        ZetOudeLenerNamenOm(*aStorage->getObject());
+    return aStorage;
+}
+
+} // namespace
+
 std::unique_ptr<BDEObjectTreeStorageT> HypotheekDatabaseT::openStorage(const AbstractObjectStorageIdentifierT *anIdentifier,
                                                                        bool aForce)
 {
@@ -157,7 +171,7 @@ std::unique_ptr<BDEObjectTreeStorageT> HypotheekDatabaseT::openStorage(const Abs
             return nullptr;
         }
     }
-    return fStore->openStorage(*anIdentifier);
+    return metHuidigeLenerNamen(fStore->openStorage(*anIdentifier));
 }
 
 std::unique_ptr<BDEObjectTreeStorageT> HypotheekDatabaseT::openDossier(const QString &aHypotheekId)
@@ -241,7 +255,7 @@ std::unique_ptr<BDEObjectTreeStorageT> HypotheekDatabaseT::leesOnderSlot(const s
     // Rows another workstation saved before the lock was taken may still be
     // in the cache; under the lock nobody else writes them.
     fStore->queryCache().clear();
-    auto storage = fStore->openStorage(BDEObjectStorageIdentifierT(aSlot->objectId));
+    auto storage = metHuidigeLenerNamen(fStore->openStorage(BDEObjectStorageIdentifierT(aSlot->objectId)));
     storage->setSaveCondition(std::make_shared<BewerkingBewakingT>(*this, aSlot));
     return storage;
 }

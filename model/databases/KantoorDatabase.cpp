@@ -5,6 +5,7 @@
 #include "core/enum/GlobalObjectManager.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/Log.h"
+#include "model/LenerNaamOmzetting.h"
 #include "model/ModelKantoorGeheimen.h"
 #include "model/databases/DatabaseHulp.h"
 
@@ -424,6 +425,7 @@ void KantoorDatabaseT::normaliseerGelezen(KantoorDataT &aKantoor)
     if (aKantoor.NatHypoBondAAN.isNull())
         aKantoor.NatHypoBondAAN.setValue(true);
     wisPerHDN(aKantoor);
+    ZetOudeLenerNamenOm(aKantoor.TPIDs);
 }
 
 KantoorDataT *KantoorDatabaseT::getKantoorVan(const QString &aKantoorId)

@@ -135,7 +135,8 @@ private:
     void vulNieuwKantoor(KantoorDataT &aKantoor);
     static void wisPerHDN(KantoorDataT &aKantoor);
     // The defaults of a record as read: EDR and the mortgage bond on when
-    // never set, the per-HDN preference cleared.
+    // never set, the per-HDN preference cleared, the intermediary numbers
+    // of a lender's former name under its current one.
     static void normaliseerGelezen(KantoorDataT &aKantoor);
 
     std::unique_ptr<BDEObjectStoreT> fStore;

@@ -160,6 +160,15 @@ const PageFormSpecT &TfrmHuidigLeningdeelInConstructie::Spec()
     return spec;
 }
 
+QString HlicHypotheekdeskTekst(const QString &aLener)
+{
+    return QStringLiteral("Bel de %1 voor het opvragen van onderstaande middelrente voor dit "
+                          "meeverhuisde leningdeel. De korting voor een eventueel ingebrachte  "
+                          "loyaliteitsbonus wordt vervolgens berekend a.d.h.v. deze middelrente.")
+        .arg(aLener.isEmpty() ? QStringLiteral("hypotheekdesk van de geldverstrekker")
+                              : aLener + QStringLiteral(" hypotheekdesk"));
+}
+
 TfrmHuidigLeningdeelInConstructie::TfrmHuidigLeningdeelInConstructie(QWidget *aParent)
     : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, Spec()))
 {
@@ -167,9 +176,7 @@ TfrmHuidigLeningdeelInConstructie::TfrmHuidigLeningdeelInConstructie(QWidget *aP
     setWindowTitle(QStringLiteral("Huidig leningdeel"));
     fControls.get<QLineEdit>(QStringLiteral("edtDeelnummer"))->setMaxLength(35);
     auto *tekst = fControls.get<QLabel>(QStringLiteral("lblINGtekstbericht"));
-    tekst->setText(QStringLiteral("Bel de ING hypotheekdesk voor het opvragen van onderstaande middelrente voor dit "
-                                  "meeverhuisde leningdeel. De korting voor een eventueel ingebrachte  "
-                                  "loyaliteitsbonus wordt vervolgens berekend a.d.h.v. deze middelrente."));
+    tekst->setText(HlicHypotheekdeskTekst(QString()));
     tekst->setWordWrap(true);
     // The "%" after the average rate goes and comes with its edit.
     QWidget *middelrente = fControls.find(QStringLiteral("edtMiddelrente"));
@@ -408,6 +415,7 @@ void HuidigLeningdeelInConstructiePageControllerT::Activate()
         p.memINGrente->SetVisible(true);
         p.memINGrente->SetEnabled(true);
         p.memINGrente->SetReadOnly(true);
+        p.lblINGtekstbericht->SetCaption(HlicHypotheekdeskTekst(fWoning->Geldverstrekker.getValue().trimmed()));
         p.lblINGtekstbericht->SetVisible(true);
         p.edtMiddelrente->SetVisible(true);
         p.edtToekomstRente->SetReadOnly(true);

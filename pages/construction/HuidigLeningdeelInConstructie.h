@@ -75,6 +75,11 @@ private:
     TfrmHuidigLeningdeelInConstructie *fForm;
 };
 
+// The line that sends the adviser to the current lender's mortgage desk for
+// the average rate; the lender as the current loan names it (none: "the
+// lender's desk").
+QString HlicHypotheekdeskTekst(const QString &aLener);
+
 // The product-database lookups of the page, every value bound.
 // The lender id (as text) of a lender name, compared whole with letter case
 // ignored; empty when the name is not listed.

@@ -181,7 +181,7 @@ const PageFormSpecT &TfrmLeningdeel::Spec()
                     QStringLiteral("Op dit leningdeel is personeelskorting van de partner van toepassing")),
              waarde(QStringLiteral("lblASRkorting"))});
         PageGroupSpecT ing = groep(
-            QStringLiteral("grpbxING"), QStringLiteral("ING specialiteiten"),
+            QStringLiteral("grpbxING"), QStringLiteral("Specialiteiten"),
             {rij(QStringLiteral("Loyaliteitsbonusbedrag"), bedrag(QStringLiteral("edtINGLoyaliteitsbonus"))),
              rij(QStringLiteral("Opmerkingen t.a.v. rente"), {PageControlKindT::Memo, QStringLiteral("memINGrente")})});
         PageGroupSpecT restschuld = groep(QStringLiteral("pnlRestschuld"), QString(), {waarde(QStringLiteral("lblrestschuld"))});
@@ -338,10 +338,16 @@ const QString LeningdeelPageControllerT::kOmschrijvingBegin =
     QStringLiteral("Hier kunt u het leningdeel invullen, de rentepercentages zijn op basis van ");
 const QString LeningdeelPageControllerT::kRestschuldOmschrijving =
     QStringLiteral("DIT IS HET LENINGDEEL BEDOELD VOOR RESTSCHULD FINANCIERING");
-const QString LeningdeelPageControllerT::kINGFoutBegin =
-    QStringLiteral("De rente service van ING geeft de volgende foutmelding.\r");
-const QString LeningdeelPageControllerT::kINGFoutEinde =
-    QStringLiteral("\r\rHierdoor zijn er geen rentes van ING beschikbaar.");
+QString LeningdeelPageControllerT::SpecialiteitenKop(const QString &aLener)
+{
+    return aLener.isEmpty() ? QStringLiteral("Specialiteiten") : aLener + QStringLiteral(" specialiteiten");
+}
+
+QString LeningdeelPageControllerT::RenteServiceFout(const QString &aLener, const QString &aFout)
+{
+    return QStringLiteral("De rente service van %1 geeft de volgende foutmelding.\r").arg(aLener) + aFout
+           + QStringLiteral("\r\rHierdoor zijn er geen rentes van %1 beschikbaar.").arg(aLener);
+}
 
 QString LeningdeelPageControllerT::ProductNietGevonden(const QString &aCode)
 {
@@ -386,6 +392,11 @@ static LeningdeelProductenT &leningdeelProducten(const LeningdeelPageServicesT &
 bool LeningdeelPageControllerT::isING() const
 {
     return IsINGGeldverstrekker(fMaatschappij);
+}
+
+QString LeningdeelPageControllerT::lenerNaam() const
+{
+    return leningdeelProducten(fServices).maatschappijNaam(fMaatschappij);
 }
 
 bool LeningdeelPageControllerT::ingService() const
@@ -578,7 +589,7 @@ QStringList LeningdeelPageControllerT::periodeNamen()
 
 void LeningdeelPageControllerT::toonINGFout(const QString &aFout)
 {
-    Plane().memINGrente->SetText(kINGFoutBegin + aFout + kINGFoutEinde);
+    Plane().memINGrente->SetText(RenteServiceFout(lenerNaam(), aFout));
 }
 
 void LeningdeelPageControllerT::Activate()
@@ -633,6 +644,7 @@ void LeningdeelPageControllerT::Activate()
         p.edtINGLoyaliteitsbonus->SetValue(0);
     } else {
         p.grpbxING->SetVisible(true);
+        p.grpbxING->SetCaption(SpecialiteitenKop(lenerNaam()));
         const bool bonus = fBerekening->heeftProductKenmerk(76) && fProduct->Hypotheekvorm != 12;
         p.edtINGLoyaliteitsbonus->SetEnabled(bonus);
         p.edtINGLoyaliteitsbonus->SetReadOnly(!bonus);

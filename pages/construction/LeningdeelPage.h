@@ -237,14 +237,18 @@ public:
     static const QString kOmschrijvingBegin;
     static const QString kRestschuldOmschrijving;
     static QString ProductNietGevonden(const QString &aCode);
-    static const QString kINGFoutBegin;
-    static const QString kINGFoutEinde;
+    // The heading of the lender's own options ("<lender> specialiteiten").
+    static QString SpecialiteitenKop(const QString &aLener);
+    // The message of a failing rate service of the lender.
+    static QString RenteServiceFout(const QString &aLener, const QString &aFout);
 
 protected:
     std::unique_ptr<WizardPageViewT> CreateView() override;
 
 private:
     bool isING() const;
+    // The name of the loan part's lender in the product database.
+    QString lenerNaam() const;
     bool ingService() const;
     RenteContextT renteContext() const;
     double hypotheekTotaalConstructie() const;

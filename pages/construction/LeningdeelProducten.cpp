@@ -86,6 +86,12 @@ bool LeningdeelProductenT::isSNSMij(int aMaatschappij)
     return fConstanten->IsSNSMij(aMaatschappij);
 }
 
+QString LeningdeelProductenT::maatschappijNaam(int aMaatschappij)
+{
+    const BlackboxMaatschappijP mij = fLookups->GetMaatschappijObject(aMaatschappij);
+    return mij ? mij->Naam : QString();
+}
+
 bool LeningdeelProductenT::isNOVALMij(int aMaatschappij)
 {
     return fConstanten->IsNOVALMij(aMaatschappij);

@@ -80,6 +80,8 @@ public:
     bool isSNSMij(int aMaatschappij);
     // A sub-lender of the NOVAL group.
     bool isNOVALMij(int aMaatschappij);
+    // The lender's name as the product database gives it; empty when unknown.
+    QString maatschappijNaam(int aMaatschappij);
 
     // The listed insurance products (active, placeholders left out) in the
     // database's order, and those a loan product demands.

@@ -132,7 +132,9 @@ void Invoervragen(HDNControleT &c, std::initializer_list<InvoerRegelT> aRegels, 
         if (!mist)
             continue;
         const auto [caption, prompt] = Invoerbox(r.veld, r.client);
-        c.InvoerVraag(Tekst(r.tekst), caption, prompt, veld, aStorePage);
+        // A question that names the lender names it as the product database does.
+        const QString tekst = Tekst(r.tekst).replace(QStringLiteral("{geldverstrekker}"), c.GeldverstrekkerNaam());
+        c.InvoerVraag(tekst, caption, prompt, veld, aStorePage);
     }
 }
 
@@ -227,10 +229,11 @@ public:
             return;
         const QString retour = c.Kantoor().voorkeursRetournering;
         if (!retour.isEmpty() && retour != kPerPost)
-            c.Melding(QStringLiteral("Voordat u de aanvraag kunt versturen dient u voor ING in de "
-                                     "kantoorinstellingen, tabblad communicatie,\ruw HDN-AanvullendeVerzendwijze te "
-                                     "wijzigen in \"Per post\".\rVul bij HDN-AanvullendeVerzendwijze \"Per post\" in, "
-                                     "u hoeft deze hypotheekberekening hiervoor niet af te sluiten."));
+            c.Melding(QStringLiteral("Voordat u de aanvraag kunt versturen dient u voor ") + c.GeldverstrekkerNaam() +
+                      QStringLiteral(" in de kantoorinstellingen, tabblad communicatie,\ruw "
+                                     "HDN-AanvullendeVerzendwijze te wijzigen in \"Per post\".\rVul bij "
+                                     "HDN-AanvullendeVerzendwijze \"Per post\" in, u hoeft deze hypotheekberekening "
+                                     "hiervoor niet af te sluiten."));
         for (bool client : Personen(c)) {
             const PersoonsGegevensFieldT &p = Persoon(c, client);
             const QString wie = client ? QStringLiteral("cliënt") : QStringLiteral("partner");
@@ -238,8 +241,9 @@ public:
             const int nationaliteit = p.HONationaliteit.getValue();
             if (HeeftWaarde(p.HONationaliteit) && nationaliteit >= 0 && nationaliteit <= 64 && nationaliteit != 26 &&
                 p.vnmVoluit.getValue().isEmpty())
-                c.Vraag(QStringLiteral("ING schrijft voor dat bij de gekozen nationaliteit ook de volledige eerste "
-                                       "voornaam van de ") +
+                c.Vraag(c.GeldverstrekkerNaam() +
+                            QStringLiteral(" schrijft voor dat bij de gekozen nationaliteit ook de volledige eerste "
+                                           "voornaam van de ") +
                             wie + QStringLiteral(" ingevuld dient te worden. \rU kunt dit doen op het tabblad persoon "
                                                  "van de ") +
                             wie + QStringLiteral(".\rWilt u de volledige eerste voornaam van de ") + wie +
@@ -252,7 +256,8 @@ public:
             PerDienstverband(c, client, [&](int, const InkomenItemDataT &loon) {
                 if (!In(loon.SoortDienstverband.getValue(), {1, 3, 13, 14}) || HeeftWaarde(p.HOOpleiding))
                     return;
-                c.Vraag(QStringLiteral("ING schrijft bij tijdelijke dienstverbanden voor dat, bij de ") + wie +
+                c.Vraag(c.GeldverstrekkerNaam() +
+                            QStringLiteral(" schrijft bij tijdelijke dienstverbanden voor dat, bij de ") + wie +
                             QStringLiteral(", het verplichte veld Opleiding(Niveau) nog moet worden ingevuld. \rU kunt "
                                            "dit doen op het tabblad persoon.\rWilt u het veld Opleiding(Niveau) nu "
                                            "invullen? Druk Ja\r") +
@@ -774,13 +779,15 @@ void VoegPersoonsControlesToe(HDNControleTabelT &aTabel)
                 },
                 std::initializer_list<InvoerRegelT>{
                     {true, VoorwaardeT::KorterDanTien, VeldT::Telefoon,
-                     "Bij een Argenta aanvraag dient het prive telefoonnummer van de cliënt ingevuld te zijn.\rWilt u "
-                     "het prive telefoonnummer nu specificeren? Druk Ja\r - U krijgt een optie om het prive "
+                     "Bij een {geldverstrekker} aanvraag dient het prive telefoonnummer van de cliënt ingevuld "
+                     "te zijn.\rWilt u het prive telefoonnummer nu specificeren? Druk Ja\r - U krijgt een optie om "
+                     "het prive "
                      "telefoonnummer van de cliënt in te vullen.\rWilt u het prive telefoonnummer niet nu "
                      "specificeren? Druk Nee (De HDN aanvraag zal fout gaan)"},
                     {false, VoorwaardeT::KorterDanTien, VeldT::Telefoon,
-                     "Bij een Argenta aanvraag dient het prive telefoonnummer van de partner ingevuld te zijn.\rWilt "
-                     "u het prive telefoonnummer nu specificeren? Druk Ja\r - U krijgt een optie om het prive "
+                     "Bij een {geldverstrekker} aanvraag dient het prive telefoonnummer van de partner ingevuld "
+                     "te zijn.\rWilt u het prive telefoonnummer nu specificeren? Druk Ja\r - U krijgt een optie om "
+                     "het prive "
                      "telefoonnummer van de cliënt in te vullen.\rWilt u het prive telefoonnummer niet nu "
                      "specificeren? Druk Nee (De HDN aanvraag zal fout gaan)"}},
                 false));

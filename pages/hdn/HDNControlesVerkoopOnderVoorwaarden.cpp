@@ -61,7 +61,11 @@ QString Koopgarant(const char *aWie)
            QStringLiteral(" wordt alleen de optie Koopgarant bij Verkoop onder voorwaarden toegestaan.");
 }
 
-const QString kINGMGE = QStringLiteral("Bij ING zijn MGE/MVE constructie niet langer mogelijk.");
+// The lender named as the product database names it.
+QString GeenMgeMve(const QString &aLener)
+{
+    return QStringLiteral("Bij ") + aLener + QStringLiteral(" zijn MGE/MVE constructie niet langer mogelijk.");
+}
 
 // The sale under conditions of a home: whether it applies and its type.
 struct VerkoopT
@@ -181,8 +185,10 @@ public:
     {
         if (c.Code() != QLatin1String("IN"))
             return;
-        const QString kop = QStringLiteral(
-            "Bij ING wordt bij NHG alleen de optie Koopgarant bij Verkoop onder voorwaarden toegestaan.");
+        const QString kop = QStringLiteral("Bij ") + c.GeldverstrekkerNaam() +
+                            QStringLiteral(" wordt bij NHG alleen de optie Koopgarant bij Verkoop onder voorwaarden "
+                                           "toegestaan.");
+        const QString kINGMGE = GeenMgeMve(c.GeldverstrekkerNaam());
         if (Aankoop(c)) {
             const VerkoopT t = Toekomst(c);
             if (t.andersDanKoopgarant())

@@ -101,6 +101,11 @@ int HDNControleT::GeldverstrekkerId() const
     return GeldverstrekkerBekend() ? fGegevens.arrangement->geldverstrekkerId : 0;
 }
 
+QString HDNControleT::GeldverstrekkerNaam() const
+{
+    return GeldverstrekkerBekend() ? fGegevens.arrangement->geldverstrekkerNaam : QString();
+}
+
 void HDNControleT::Melding(const QString &aTekst)
 {
     fAkkoord = false;

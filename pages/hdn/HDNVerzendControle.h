@@ -109,6 +109,8 @@ public:
     // The lender code ("" when unknown) and id (0 when unknown).
     QString Code() const;
     int GeldverstrekkerId() const;
+    // The loan lender's name in the product database ("" when unknown).
+    QString GeldverstrekkerNaam() const;
     const HDNKantoorGegevensT &Kantoor() const { return fGegevens.kantoor; }
     // The lender takes the phased-out work situations; false when unknown.
     bool WerksituatieUitgefaseerd() const;

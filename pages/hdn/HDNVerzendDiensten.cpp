@@ -67,7 +67,16 @@ HDNKantoorGegevensT programmaKantoor()
     k.vierlanderGebruiker = kantoor->VierlanderUsername.getValue();
     k.vierlanderWachtwoord = kantoor->VierlanderPassWord.getGeheim();
     k.welkeFDAgentschapsnummer = kantoor->WelkeFDagentschapnummer.getValue();
-    k.tpNummer = [kantoor](const QString &aNaam) { return kantoor->TPIDs.getTPNummer(aNaam); };
+    k.tpNummer = [kantoor](const QString &aNaam) {
+        QString nummer = kantoor->TPIDs.getTPNummer(aNaam);
+        // The office's list names a lender by its short name where it has
+        // one ("Noorderlicht" for "Noorderlicht Hypotheken").
+        if (nummer.isEmpty())
+            if (const BlackboxMaatschappijP mij = TMijDB::Instance().GetMaatschappijObjectOpNaam(aNaam);
+                mij && !mij->DisplayNaam.isEmpty() && mij->DisplayNaam != aNaam)
+                nummer = kantoor->TPIDs.getTPNummer(mij->DisplayNaam);
+        return nummer;
+    };
     // The organisation the installation belongs to, kept with the
     // installation's settings.
     k.organisatieCode =

@@ -2,6 +2,7 @@
 
 #include "products/productdb/BlackBoxDatabaseController.h"
 #include "products/productdb/ProductDb.h"
+#include "products/records/LenerNamen.h"
 
 #include <optional>
 
@@ -18,10 +19,11 @@ struct HDNRijT
     QString maatschappij;
 };
 
-// The first row whose HDN name is the name, in the table's order.
+// The first row whose HDN name is the name, in the table's order; a
+// lender's former name finds the lender under its current one.
 std::optional<HDNRijT> rijOpNaam(ProductDb &aDb, const QString &aNaam)
 {
-    const QString naam = aNaam.trimmed();
+    const QString naam = HuidigeLenerNaam(aNaam).trimmed();
     if (naam.isEmpty())
         return std::nullopt;
     try {

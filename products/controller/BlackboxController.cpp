@@ -3,6 +3,7 @@
 #include "products/constants/HDNLookups.h"
 #include "products/productdb/BlackBoxDatabaseController.h"
 #include "products/productdb/ProductDb.h"
+#include "products/records/LenerNamen.h"
 
 #include <QMutexLocker>
 
@@ -190,7 +191,7 @@ QString BlackboxControllerT::GetMaatschappijNaam(int anId)
 
 int BlackboxControllerT::GetMaatschappijIdOpNaam(const QString &aNaam)
 {
-    const QString naam = aNaam.trimmed();
+    const QString naam = HuidigeLenerNaam(aNaam).trimmed();
     if (naam.isEmpty())
         return -1;
     try {

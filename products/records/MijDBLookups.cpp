@@ -5,6 +5,7 @@
 #include "core/base/Texts.h"
 #include "products/productdb/MaatschappijDB.h"
 #include "products/productdb/ProductDb.h"
+#include "products/records/LenerNamen.h"
 #include "products/records/RateLookup.h"
 
 #include <QMutexLocker>
@@ -183,7 +184,7 @@ BlackboxMaatschappijP MijDBLookupsT::GetMaatschappijObject(int anId, bool aAllee
 
 BlackboxMaatschappijP MijDBLookupsT::GetMaatschappijObjectOpNaam(const QString &aNaam)
 {
-    const QString naam = aNaam.trimmed();
+    const QString naam = HuidigeLenerNaam(aNaam).trimmed();
     if (naam.isEmpty())
         return nullptr;
     TControllerDB reader(kLookupReader, true, fDb);

@@ -3,8 +3,11 @@
 #include "core/base/Clock.h"
 #include "products/productdb/MaatschappijDB.h"
 #include "products/productdb/ProductDb.h"
+#include "products/records/RateLookup.h"
 
 #include <QStringList>
+
+#include <algorithm>
 
 using productdb::TControllerDB;
 
@@ -109,26 +112,22 @@ QList<std::pair<int, MarktwaardeInstellingT>> RenteOverzichtBronT::marktwaardeIn
 
 QList<RenteVergelijkRijT> RenteOverzichtBronT::vergelijkRijen(const RenteVergelijkVraagT &aVraag)
 {
-    QString sql = QStringLiteral("SELECT Lening.naam AS lennaam, Lening.MaatschappijGUID AS maatid, Rentes.Rente AS rente, "
-                                 "Rentes.MaximumTovEW AS maxew, RVP.LooptijdInMaanden AS looptijd "
+    // The periods that answer the question; their rate is chosen by the rate
+    // lookup of the calculation (the lender's band rule, the row in force
+    // today), so the comparison shows the rate a loan part of that product,
+    // period and band gets. A period without a rate for the band is left out.
+    QString sql = QStringLiteral("SELECT Lening.naam AS lennaam, Lening.MaatschappijGUID AS maatid, "
+                                 "Lening.hypotheekvorm AS vorm, RVP.GUID AS rvp, RVP.Naam AS rvpnaam, "
+                                 "RVP.LooptijdInMaanden AS looptijd, Maatschappij.RVP_EWinclbovengrens AS incl, "
+                                 "Maatschappij.RenteobvMW AS obvmw "
                                  "FROM (Lening INNER JOIN RVP ON Lening.GUID = RVP.LeningGUID) "
-                                 "INNER JOIN Rentes ON RVP.GUID = Rentes.RVPGUID WHERE ")
-        + waar(QStringLiteral("Rentes.NHG"), aVraag.nhg) + QStringLiteral(" AND ") + waar(QStringLiteral("Lening.actief"), true)
-        + QStringLiteral(" AND ") + waar(QStringLiteral("RVP.inactief"), false);
+                                 "LEFT JOIN Maatschappij ON Maatschappij.GUID = Lening.MaatschappijGUID WHERE ")
+        + waar(QStringLiteral("Lening.actief"), true) + QStringLiteral(" AND ") + waar(QStringLiteral("RVP.inactief"), false);
     QVariantList waarden;
-    if (aVraag.nhg) {
-        sql += QStringLiteral(" AND Rentes.MaximumTovEW = 999");
-    } else {
-        sql += QStringLiteral(" AND Rentes.MinimumTovEW < ? AND Rentes.MaximumTovEW > ?");
-        waarden << aVraag.band - 1 << aVraag.band - 1;
-    }
     sql += aVraag.korterDan ? QStringLiteral(" AND RVP.LooptijdInMaanden < ?") : QStringLiteral(" AND RVP.LooptijdInMaanden = ?");
     waarden << aVraag.maanden;
     sql += QStringLiteral(" AND RVP.vorm = ?");
     waarden << aVraag.vorm;
-    // Only what holds today: an announced rate is no rate to compare yet.
-    sql += QStringLiteral(" AND COALESCE(Rentes.NieuweRenteIngangsDatum, 0) <= ?");
-    waarden << vandaag();
     if (!aVraag.hypotheekvormen.isEmpty()) {
         QStringList plaatsen;
         for (int vorm : aVraag.hypotheekvormen) {
@@ -137,14 +136,46 @@ QList<RenteVergelijkRijT> RenteOverzichtBronT::vergelijkRijen(const RenteVergeli
         }
         sql += QStringLiteral(" AND Lening.hypotheekvorm IN (") + plaatsen.join(QLatin1Char(',')) + QStringLiteral(")");
     }
-    sql += QStringLiteral(" ORDER BY Lening.MaatschappijGUID, Lening.hypotheekvorm DESC, Rentes.Rente ASC");
-    TControllerDB reader(kRenteOverzichtReader, true, fDb);
-    auto rs = reader.OpenQuery(sql, waarden);
+    sql += QStringLiteral(" ORDER BY Lening.MaatschappijGUID, Lening.hypotheekvorm DESC, RVP.GUID");
+    struct KandidaatT
+    {
+        RenteVergelijkRijT rij;
+        int hypotheekvorm = 0;
+    };
+    QList<KandidaatT> kandidaten;
+    {
+        TControllerDB reader(kRenteOverzichtReader, true, fDb);
+        auto rs = reader.OpenQuery(sql, waarden);
+        const RateLookup lookup(fDb);
+        // As the rate viewer asks a band column: just below its bound; NHG
+        // the row of the NHG rates.
+        const double ltv = aVraag.nhg ? RateLookup::kNHGMaximum - 1 : aVraag.band - 1;
+        for (; !rs->Eof(); rs->Next()) {
+            const BandRegelT regel{rs->value(QStringLiteral("incl")).isNull() || rs->boolValue(QStringLiteral("incl")),
+                                   rs->boolValue(QStringLiteral("obvmw"))};
+            const auto gekozen = lookup.rente(rs->textValue(QStringLiteral("rvp")), aVraag.nhg, ltv, ltv, regel,
+                                              RenteSoortT::Huidig, vandaag());
+            if (!gekozen || gekozen->rente <= 0)
+                continue;
+            KandidaatT k;
+            k.rij = {rs->textValue(QStringLiteral("lennaam")), rs->intValue(QStringLiteral("maatid")), gekozen->rente,
+                     gekozen->maximum, rs->intValue(QStringLiteral("looptijd")),
+                     rs->textValue(QStringLiteral("rvpnaam"))};
+            k.hypotheekvorm = rs->intValue(QStringLiteral("vorm"));
+            kandidaten << k;
+        }
+    }
+    // By lender, loan form (descending) and rate, as the ranking expects.
+    std::stable_sort(kandidaten.begin(), kandidaten.end(), [](const KandidaatT &a, const KandidaatT &b) {
+        if (a.rij.maatschappij != b.rij.maatschappij)
+            return a.rij.maatschappij < b.rij.maatschappij;
+        if (a.hypotheekvorm != b.hypotheekvorm)
+            return a.hypotheekvorm > b.hypotheekvorm;
+        return a.rij.rente < b.rij.rente;
+    });
     QList<RenteVergelijkRijT> rijen;
-    for (; !rs->Eof(); rs->Next())
-        rijen.append({rs->textValue(QStringLiteral("lennaam")), rs->intValue(QStringLiteral("maatid")),
-                      rs->doubleValue(QStringLiteral("rente")), rs->doubleValue(QStringLiteral("maxew")),
-                      rs->intValue(QStringLiteral("looptijd"))});
+    for (const KandidaatT &k : std::as_const(kandidaten))
+        rijen << k.rij;
     return rijen;
 }
 

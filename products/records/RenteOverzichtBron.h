@@ -44,14 +44,16 @@ struct RenteVergelijkVraagT
     QList<int> hypotheekvormen;
 };
 
-// A rate of one loan product that the comparison ranks.
+// A rate of one loan product that the comparison ranks: the rate the rate
+// lookup gives the period for the asked band (the one a loan part gets).
 struct RenteVergelijkRijT
 {
     QString leningNaam;
     int maatschappij = 0;
     double rente = 0;
-    double maximumTovEW = 0;
+    double maximumTovEW = 0; // the upper bound of the band row chosen
     int looptijd = 0;
+    QString periodeNaam; // the fixed-rate period's name, e.g. 10 jaar "2plusX"
 };
 
 // One quarter of the rate history (table RenteHistorie).
@@ -99,8 +101,9 @@ public:
     // existing homes.
     QList<int> uitgeslotenMaatschappijen();
     QList<std::pair<int, MarktwaardeInstellingT>> marktwaardeInstellingen();
-    // The rates in force today of the active products that answer the
-    // question, by lender, loan form (descending) and rate.
+    // The rates in force today of the active products' periods that answer
+    // the question, each as the rate lookup chooses it for the band (NHG:
+    // the NHG row), by lender, loan form (descending) and rate.
     QList<RenteVergelijkRijT> vergelijkRijen(const RenteVergelijkVraagT &aVraag);
     // The date of the last rate check: fullOmbrelDatum, else OmbrelDatum;
     // none when the table is empty.

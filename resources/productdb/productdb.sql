@@ -218,13 +218,13 @@ INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode
     HDNOntvangercode, HDNversie, EchteHDN, Adminkosten, AdminKostenAlsFinVerpl, HeeftGeldRekenbox, HeeftValidatieInfo,
     KantoorAdres, KantoorPostcode, KantoorPlaats, NatHypBondBankID, NatHypBondVerzID, RenteobvMW, MaxPercentageMW,
     RVP_EWinclbovengrens)
-  VALUES (86, 'Argenta', 'Argenta', 'Kustlicht.bmp', 'KL', 'KL', 'KL', 'KL Argenta',
+  VALUES (86, 'Kustlicht', 'Kustlicht', 'Kustlicht.bmp', 'KL', 'KL', 'KL', 'KL Kustlicht',
     'KLH01', 150, 1, 12.5, 0, 1, 1,
     'Boulevard 12', '2586 AB', 'Den Haag', 4101, 0, 1, 100, 1);
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode, FictiefHDNcode, HDNMaatschappijNaam,
     HDNOntvangercode, HDNversie, EchteHDN, IsStater, Adminkosten, HeeftValidatieInfo,
     KantoorAdres, KantoorPostcode, KantoorPlaats, NatHypBondBankID, RenteobvMW, RVP_EWinclbovengrens)
-  VALUES (272, 'ING', 'ING', 'Oranjebank.bmp', 'IN', 'OB', 'OB', 'OB ING',
+  VALUES (272, 'Oranjebank', 'Oranjebank', 'Oranjebank.bmp', 'IN', 'OB', 'OB', 'OB Oranjebank',
     'OBH01', 150, 1, 1, 0, 1,
     'Singel 250', '1016 AB', 'Amsterdam', 4202, 0, 0);
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode, FictiefHDNcode,
@@ -271,8 +271,8 @@ INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
   VALUES (182, 'Cordares Levensverzekeringen N.V.', 'Cordares', '', 'CO', 1);
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode, HDNMaatschappijNaam, actief)
   VALUES (219, 'Florius', 'Florius', '', 'FL', 'FL', 'FL Florius', 1);
--- The insurers of Direktbank, Woonfonds and the labels of the Argenta
--- savings insurance (Argenta itself is 86, SNS Bank 167).
+-- The insurers of Direktbank, Woonfonds and the labels of Kustlicht's
+-- savings insurance (Kustlicht itself is 86, SNS Bank 167).
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
   VALUES (22, 'Direktbank', 'Direktbank', '', 'DB', 1);
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
@@ -321,7 +321,7 @@ INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
   VALUES (299, 'Slapende Hypotheekbank', 'Slapend', '', 'SH', 0);
 
 UPDATE Maatschappij SET HeeftValidatieInfo = 1 WHERE GUID IN (290, 355);
--- ING takes a person's incomes in the incomes entity of the application
+-- Oranjebank takes a person's incomes in the incomes entity of the application
 -- (employments, business, other incomes) instead of the work situations
 -- (demonstration value).
 UPDATE Maatschappij SET WerksituatieUitgefaseerdJN = 1 WHERE GUID = 272;
@@ -415,7 +415,7 @@ INSERT INTO Lening VALUES ('KLANN', 'Kustlicht Annuiteitenhypotheek', 86, 1, 2, 
   0, 0, 0, 1, 'KL', 'Annuiteit', 'KLANN', 0, 0, 0);
 INSERT INTO Lening VALUES ('KLAF', 'Kustlicht Aflossingsvrije hypotheek', 86, 1, 1, 46357,
   0, 0, 0, 0, 'KL', 'Aflossingsvrij', 'KLAF', 0, 0, 0);
--- Argenta's linear loan (demonstration rates), which the cheapest-construction
+-- Kustlicht's linear loan (demonstration rates), which the cheapest-construction
 -- generator of the new-dossier page builds on.
 INSERT INTO Lening VALUES ('KLLIN', 'Kustlicht Lineaire hypotheek', 86, 1, 3, 46357,
   0, 0, 0, 0, 'KL', 'Lineair', 'KLLIN', 0, 0, 0);
@@ -803,10 +803,10 @@ INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) V
   ('SNSSPP', 'SNS spaarhypotheek', 2, 167, 1),
   ('SNSSPD', 'SNS Spaarhypotheek met PremieDepot', 2, 167, 1),
   ('WFORV', 'Woonfonds Overlijdensrisicoverzekering', 4, 401, 1),
-  ('ARGSP', 'Argenta spaarverzekering', 2, 86, 1),
-  ('HTARGSP', 'Argenta - Spaar Ok Spaarverzekering', 2, 356, 1),
-  ('WLZSP', 'Argenta Spaarverzekering', 2, 292, 1),
-  ('DAKSDSP', 'Argenta Spaarverzekering', 2, 338, 1);
+  ('ARGSP', 'Kustlicht spaarverzekering', 2, 86, 1),
+  ('HTARGSP', 'Kustlicht - Spaar Ok Spaarverzekering', 2, 356, 1),
+  ('WLZSP', 'Kustlicht Spaarverzekering', 2, 292, 1),
+  ('DAKSDSP', 'Kustlicht Spaarverzekering', 2, 338, 1);
 -- The Aegon products that compute through the Aegon library.
 INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
   ('AEGSPR', 'AEGON SpaarHypotheek Verzekering', 2, 128, 1),
@@ -1337,8 +1337,8 @@ CREATE TABLE HDNmaatschappijen (
 INSERT INTO HDNmaatschappijen VALUES ('XX', 'Onbekend', NULL, NULL);
 INSERT INTO HDNmaatschappijen VALUES ('ZZ', 'Anders', NULL, NULL);
 INSERT INTO HDNmaatschappijen VALUES ('AH', 'Algemene hypotheek', NULL, NULL);
-INSERT INTO HDNmaatschappijen VALUES ('KL', 'Argenta', 86, 21);
-INSERT INTO HDNmaatschappijen VALUES ('OB', 'ING', 272, 20);
+INSERT INTO HDNmaatschappijen VALUES ('KL', 'Kustlicht', 86, 21);
+INSERT INTO HDNmaatschappijen VALUES ('OB', 'Oranjebank', 272, 20);
 INSERT INTO HDNmaatschappijen VALUES ('ZB', 'SNS Bank', 167, 22);
 INSERT INTO HDNmaatschappijen VALUES ('NR', 'Noorderlicht Hypotheken', 431, 24);
 INSERT INTO HDNmaatschappijen VALUES ('PL', 'ASR Woongerust', 320, 23);
@@ -1940,9 +1940,9 @@ INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) V
 INSERT INTO WaardenAllerlei VALUES (284, 2.5, 'ING Bankspaar Variant 1 spaarrente (demonstratie, niet geverifieerd)');
 -- The loan products whose policy or account is one of these members (not in
 -- any arrangement: the loan parts that name them pick the module).
-INSERT INTO Lening VALUES ('INGBSH1', 'ING Bankspaarhypotheek Variant 1', 272, 1, 10, 46340,
+INSERT INTO Lening VALUES ('INGBSH1', 'Oranjebank Bankspaarhypotheek Variant 1', 272, 1, 10, 46340,
   0, 1, 0, 1, 'IN', 'Bankspaar', 'INGBSH1', 0, 1, 0);
-INSERT INTO Lening VALUES ('INGBSH2', 'ING Bankspaarhypotheek', 272, 1, 10, 46340,
+INSERT INTO Lening VALUES ('INGBSH2', 'Oranjebank Bankspaarhypotheek', 272, 1, 10, 46340,
   0, 1, 0, 1, 'IN', 'Bankspaar', 'INGBSH2', 0, 1, 0);
 INSERT INTO Lening VALUES ('SNSBSH', 'SNS Bankspaarhypotheek', 167, 1, 10, 46340,
   0, 1, 0, 1, 'SN', 'Bankspaar', 'SNSBSH', 0, 1, 0);

@@ -108,7 +108,7 @@ const QString kUWSWachtwoordNaam = QLatin1String(UwsAanmeldingT::kGeheim);
 const QString kProxyWachtwoordNaam = QLatin1String(kProxyWachtwoordSleutel);
 const WerkplekGeheimT kWerkplekGeheimen[] = {
     {&TfrmKantoorInstellingen::edtNatHypBondPartnerSleutel, &kNatHypBondPartnerSleutelNaam, "Nationale Hypotheekbond"},
-    {&TfrmKantoorInstellingen::edtINGRenteToolSleutel, &kINGRenteToolSleutelNaam, "ING Rentetool"},
+    {&TfrmKantoorInstellingen::edtINGRenteToolSleutel, &kINGRenteToolSleutelNaam, "Oranjebank Rentetool"},
     {&TfrmKantoorInstellingen::edtBrandNewDayApplicatie, &kBndApplicatieNaam, "Premieservices"},
     {&TfrmKantoorInstellingen::edtBrandNewDayWachtwoord, &kBndWachtwoordNaam, "Premieservices"},
     {&TfrmKantoorInstellingen::edtUitwisselWachtwoord, &kUitwisselNaam, "Hoofdkantoren"},
@@ -129,7 +129,7 @@ struct WerkplekInstellingT
 };
 const WerkplekInstellingT kWerkplekInstellingen[] = {
     {&TfrmKantoorInstellingen::edtNatHypBondHost, "NatHypBond", "Host", "Nationale Hypotheekbond"},
-    {&TfrmKantoorInstellingen::edtINGRenteToolHost, "INGRenteTool", "Host", "ING Rentetool"},
+    {&TfrmKantoorInstellingen::edtINGRenteToolHost, "INGRenteTool", "Host", "Oranjebank Rentetool"},
     {&TfrmKantoorInstellingen::edtTaxatieHost, "Taxatie", "Vijfpunt20Host", "Taxatie"},
     {&TfrmKantoorInstellingen::edtFitrexHost, "Taxatie", "FitrexHost", "Taxatie"},
     {&TfrmKantoorInstellingen::edtKlaverbladAdres, "Klaverblad", "Adres", "Premieservices"},
@@ -222,8 +222,11 @@ QString tekst(const QLineEdit *anEdit)
     return !anEdit->inputMask().isEmpty() && text.trimmed().isEmpty() ? QString() : text;
 }
 
-// The lenders left out of the company list.
-const QSet<int> kZonderCodes = {0, 6, 355, 900};
+// The entries of the product database that are no lender left out of the
+// company list (the general lender, the general company and the NHG norm
+// tables). Every lender the send asks an intermediary number for is listed,
+// the commission-free one (355) too: its application is stopped without one.
+const QSet<int> kZonderCodes = {0, 6, 900};
 
 } // namespace
 

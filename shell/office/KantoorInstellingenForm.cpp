@@ -421,16 +421,16 @@ TfrmKantoorInstellingen::TfrmKantoorInstellingen(QWidget *aParent) : TUnsizableF
         pageControl->addTab(pagina, QStringLiteral("Nationale Hypotheekbond"));
     }
 
-    // "ING Rentetool"
+    // "Oranjebank Rentetool"
     {
         auto *pagina = new QWidget;
         auto *f = new QFormLayout(pagina);
         f->addRow(QStringLiteral("API-sleutel:"), edtINGRenteToolSleutel = edit("edtINGRenteToolSleutel"));
         edtINGRenteToolSleutel->setToolTip(
-            QStringLiteral("De sleutel van de rentetool van ING; geldt voor deze werkplek. Zonder sleutel "
+            QStringLiteral("De sleutel van de rentetool van Oranjebank; geldt voor deze werkplek. Zonder sleutel "
                            "gebruikt het programma de rentes uit de productdatabase"));
         f->addRow(QStringLiteral("Host:"), edtINGRenteToolHost = edit("edtINGRenteToolHost"));
-        pageControl->addTab(pagina, QStringLiteral("ING Rentetool"));
+        pageControl->addTab(pagina, QStringLiteral("Oranjebank Rentetool"));
     }
 
     // "Taxatie": the valuation platform and Fitrex.

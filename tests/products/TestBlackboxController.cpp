@@ -136,7 +136,7 @@ TEST_F(ControllerTest, ProductNameSearchesTheFourLists)
 
 TEST_F(ControllerTest, CompaniesArrangementsAndCodes)
 {
-    EXPECT_EQ(fController.GetMaatschappijNaam(86), QStringLiteral("Argenta"));
+    EXPECT_EQ(fController.GetMaatschappijNaam(86), QStringLiteral("Kustlicht"));
     EXPECT_TRUE(fController.GetMaatschappijNaam(9999).isEmpty());
     EXPECT_EQ(fController.GetMaatschappijIdOpNaam(QStringLiteral("  iNg ")), 272);
     EXPECT_EQ(fController.GetMaatschappijIdOpNaam(QStringLiteral("Geen bank")), -1);
@@ -262,7 +262,7 @@ TEST(ModuleCatalogusTest, LendersAndInsurersOfTheProductDatabase)
     const ModuleCatalogusT catalogus = ModuleCatalogusT::lees(sharedTestProductDb());
     const auto *kustlicht = catalogus.zoek(86);
     ASSERT_TRUE(kustlicht);
-    EXPECT_EQ(kustlicht->naam, QStringLiteral("Argenta"));
+    EXPECT_EQ(kustlicht->naam, QStringLiteral("Kustlicht"));
     EXPECT_TRUE(kustlicht->geldverstrekker);
     EXPECT_TRUE(kustlicht->verzekeraar); // it has an investment account
     const auto *polder = catalogus.zoek(320);

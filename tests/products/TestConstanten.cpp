@@ -155,12 +155,16 @@ TEST(ConstantenTest, GroupsComeFromTheRelationsAndHoldNoIdOf256OrMore)
 TEST(HDNLookupsTest, CodesAndNamesWithTheirFallbacks)
 {
     ProductDb &db = groepenDb().db();
+    EXPECT_EQ(GetHDNMaatschappijCode(db, QStringLiteral("Kustlicht")), QStringLiteral("KL"));
+    EXPECT_EQ(GetHDNMaatschappijCode(db, QStringLiteral("  kUSTLICHT ")), QStringLiteral("KL"));
+    // The lender's former name still finds it (a dossier of an older release).
     EXPECT_EQ(GetHDNMaatschappijCode(db, QStringLiteral("Argenta")), QStringLiteral("KL"));
     EXPECT_EQ(GetHDNMaatschappijCode(db, QStringLiteral("  aRGENTA ")), QStringLiteral("KL"));
     EXPECT_EQ(GetHDNMaatschappijCode(db, QStringLiteral("Onbestaande Bank")), QStringLiteral("ZZ"));
     EXPECT_EQ(GetHDNMaatschappijCode(db, QString()), QStringLiteral("ZZ"));
 
-    EXPECT_EQ(GetHDNMaatschappijCodeEnNaam(db, QStringLiteral("ing")), QStringLiteral("OB ING"));
+    EXPECT_EQ(GetHDNMaatschappijCodeEnNaam(db, QStringLiteral("oranjebank")), QStringLiteral("OB Oranjebank"));
+    EXPECT_EQ(GetHDNMaatschappijCodeEnNaam(db, QStringLiteral("ing")), QStringLiteral("OB Oranjebank"));
     EXPECT_EQ(GetHDNMaatschappijCodeEnNaam(db, QStringLiteral("Onbestaande Bank")), QStringLiteral("ZZ Anders"));
 
     EXPECT_EQ(GetHDNMaatschappijGUID(db, QStringLiteral("SNS Bank")), QStringLiteral("167"));
@@ -175,7 +179,7 @@ TEST(HDNLookupsTest, InsurerNameFallsBackForPlaceholdersAndUnknownIds)
     ProductDb &db = groepenDb().db();
     const QString algemeen = QStringLiteral("Algemene Verzekering mij");
     EXPECT_EQ(GetHDNVerzekeraarNaam(db, 320), QStringLiteral("ASR Woongerust"));
-    EXPECT_EQ(GetHDNVerzekeraarNaam(db, 86), QStringLiteral("Argenta"));
+    EXPECT_EQ(GetHDNVerzekeraarNaam(db, 86), QStringLiteral("Kustlicht"));
     EXPECT_EQ(GetHDNVerzekeraarNaam(db, 6), algemeen);   // XX
     EXPECT_EQ(GetHDNVerzekeraarNaam(db, 0), algemeen);   // ZZ
     EXPECT_EQ(GetHDNVerzekeraarNaam(db, 50), algemeen);  // AH
@@ -186,7 +190,7 @@ TEST(HDNLookupsTest, InsurerNameFallsBackForPlaceholdersAndUnknownIds)
 TEST(HDNLookupsTest, CompanyListLeavesOutThePlaceholders)
 {
     EXPECT_EQ(GetHDNMaatschappijen(groepenDb().db()),
-              (QStringList{QStringLiteral("Argenta"), QStringLiteral("ING"), QStringLiteral("SNS Bank"),
+              (QStringList{QStringLiteral("Kustlicht"), QStringLiteral("Oranjebank"), QStringLiteral("SNS Bank"),
                            QStringLiteral("Noorderlicht Hypotheken"), QStringLiteral("ASR Woongerust")}));
 }
 

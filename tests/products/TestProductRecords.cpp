@@ -327,7 +327,7 @@ TEST_F(RecordsTest, UnknownArrangementGivesNoneAndKeepsTheText)
     EXPECT_EQ(kl->criterium(ArrangementCriteriumT::Aflossingsvrij), 1);
     EXPECT_EQ(kl->criterium(ArrangementCriteriumT::Passantenrente), 0);
     ASSERT_TRUE(kl->maatschappij);
-    EXPECT_EQ(kl->maatschappij->Naam, QStringLiteral("Argenta"));
+    EXPECT_EQ(kl->maatschappij->Naam, QStringLiteral("Kustlicht"));
 
     const auto dn = arrangementen.GetArrangement(QStringLiteral("DN"));
     ASSERT_TRUE(dn);
@@ -347,7 +347,7 @@ TEST_F(RecordsTest, CompanyRecordsByIdNameAndLenderList)
     ASSERT_TRUE(kustlicht);
     EXPECT_EQ(fLookups.GetMaatschappijObject(86, true), kustlicht);
     EXPECT_EQ(fMij.GetMaatschappij(86), kustlicht);
-    EXPECT_EQ(kustlicht->HDNMaatschappijNaam, QStringLiteral("KL Argenta"));
+    EXPECT_EQ(kustlicht->HDNMaatschappijNaam, QStringLiteral("KL Kustlicht"));
     EXPECT_EQ(kustlicht->NatHypBondBankID, 4101);
     EXPECT_EQ(kustlicht->getIconNaam(), QStringLiteral("Kustlicht.bmp"));
     EXPECT_EQ(fLookups.GetMaatschappijObject(355)->getIconNaam(), QStringLiteral("Algemeen.bmp"));

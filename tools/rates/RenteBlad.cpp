@@ -208,17 +208,34 @@ QStringList RenteKolomKoppen(RenteBronT &aBron, const QString &aProduct, int aMa
     if (perioden.isEmpty())
         return {};
     const bool goudse = inGroep(aBron.controller.Constanten().GetGoudseMaatschappijen(), aMaatschappij);
-    QStringList koppen;
-    for (const RenteBandKopT &kop : aBron.queries.bandKoppen(perioden.first().first)) {
-        if (goudse && kop.maximum > 125)
+    // The bands of every period the sheet shows: a period banded finer than
+    // the first (a ten-year rate by 60, 80 and 100 % beside a variable rate
+    // up to 125 %) shows each of its rates, the one a loan part gets too.
+    bool nhg = false;
+    bool nhgBand = false;
+    QList<qint64> banden;
+    for (const auto &[periode, vorm] : perioden) {
+        if (vorm == 6 || vorm == 7)
             continue;
-        if (kop.nhg && kop.maximum == 999)
-            koppen.prepend(kNHG);
-        else if (kop.nhg && kop.maximum < 999)
-            koppen.insert(!koppen.isEmpty() && koppen.first() == kNHG ? 1 : 0, kNHGBand);
-        else if (kop.maximum > 0)
-            koppen << QString::number(qRound64(kop.maximum));
+        for (const RenteBandKopT &kop : aBron.queries.bandKoppen(periode)) {
+            if (goudse && kop.maximum > 125)
+                continue;
+            if (kop.nhg && kop.maximum == 999)
+                nhg = true;
+            else if (kop.nhg && kop.maximum < 999)
+                nhgBand = true;
+            else if (kop.maximum > 0 && !banden.contains(qRound64(kop.maximum)))
+                banden << qRound64(kop.maximum);
+        }
     }
+    std::sort(banden.begin(), banden.end());
+    QStringList koppen;
+    if (nhg)
+        koppen << kNHG;
+    if (nhgBand)
+        koppen << kNHGBand;
+    for (qint64 band : std::as_const(banden))
+        koppen << QString::number(band);
     return koppen;
 }
 

@@ -42,7 +42,8 @@ QList<ArrangementKeuzeT> AangekondigdeArrangementen(RenteBronT &aBron);
 QList<RenteProductT> RenteProducten(RenteBronT &aBron, const QStringList &someLeningen);
 
 // The loan-to-value columns of a product: NHG columns first, then the bands
-// as whole numbers; Goudse-group rows above 125 left out.
+// of all its periods on the sheet (bridging and building deposits left out)
+// as whole numbers, ascending; Goudse-group rows above 125 left out.
 QStringList RenteKolomKoppen(RenteBronT &aBron, const QString &aProduct, int aMaatschappij);
 // The captions of those columns for a lender whose band bounds are (or are
 // not) inclusive, with the suffix " %MW" or " %EW": "t/m 80 %MW", and the

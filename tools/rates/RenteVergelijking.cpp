@@ -74,6 +74,14 @@ QString RenteVergelijkTekst(double aRente)
     return tekst.replace(QLatin1Char('.'), QLatin1Char(',')) + QLatin1Char('%');
 }
 
+QString RenteVergelijkPeriodeLabel(const QString &aPeriode, const QString &aRij)
+{
+    const QString periode = aPeriode.trimmed();
+    if (periode.isEmpty() || periode.compare(aRij, Qt::CaseInsensitive) == 0)
+        return {};
+    return QStringLiteral(" (") + periode + QStringLiteral(")");
+}
+
 std::vector<RenteRangRijT> KiesLaagsteRentes(std::vector<RenteRangRijT> someRijen, int aTop)
 {
     std::stable_sort(someRijen.begin(), someRijen.end(), [](const RenteRangRijT &a, const RenteRangRijT &b) {
@@ -134,6 +142,7 @@ QStringList RenteVergelijkingT::tabel(const RenteVergelijkKeuzeT &aKeuze, int aB
     const LeningtypeT &type = leningtypen().at(std::clamp(aKeuze.leningtype, 0, int(leningtypen().size()) - 1));
     for (int maanden : kPerioden) {
         const bool variabel = maanden == kVariabel;
+        const QString caption = variabel ? QStringLiteral("Variabel") : QStringLiteral("%1 jaar vast").arg(maanden / 12);
         RenteVergelijkVraagT vraag{aKeuze.nhg, aBand, maanden, variabel, variabel ? 2 : 1, type.vormen};
         std::vector<RenteRangRijT> rijen;
         for (const RenteVergelijkRijT &rij : fBron.queries.vergelijkRijen(vraag)) {
@@ -146,6 +155,8 @@ QStringList RenteVergelijkingT::tabel(const RenteVergelijkKeuzeT &aKeuze, int aB
             QString naam = rij.leningNaam;
             if (variabel)
                 naam += QStringLiteral("( %1-maands)").arg(rij.looptijd);
+            else
+                naam += RenteVergelijkPeriodeLabel(rij.periodeNaam, caption);
             double rente = rij.rente;
             if (rij.maatschappij == ConstantenT::MijSNSBank || rij.maatschappij == ConstantenT::MijId235)
                 rente += 0.2;
@@ -157,7 +168,6 @@ QStringList RenteVergelijkingT::tabel(const RenteVergelijkKeuzeT &aKeuze, int aB
             namen += RenteHtmlTekst(rij.naam) + QStringLiteral(" <br>");
             renten += RenteVergelijkTekst(rij.rente) + QStringLiteral(" <br>");
         }
-        const QString caption = variabel ? QStringLiteral("Variabel") : QStringLiteral("%1 jaar vast").arg(maanden / 12);
         regels << QStringLiteral("<TR>") << QStringLiteral("<TD>") + caption + QStringLiteral("</TD>")
                << QStringLiteral("<TD>") + namen + QStringLiteral("</TD>")
                << QStringLiteral("<TD align=\"center\">") + renten + QStringLiteral("</TD>") << QStringLiteral("</TR>");

@@ -38,6 +38,11 @@ struct RenteRangRijT
 QString RenteVergelijkSleutel(double aRente);
 // A rate as the page shows it, with a decimal comma: "4,00%", "4,125%".
 QString RenteVergelijkTekst(double aRente);
+// What a ranked rate adds to its product's name when its period is not the
+// row's plain period ("10 jaar vast"): the period's own name in brackets,
+// ` (10 jaar "2plusX")`, so a special period never passes for the plain one.
+QString RenteVergelijkPeriodeLabel(const QString &aPeriode, const QString &aRij);
+
 // The rows sorted by key, each lender once at its first (lowest) row, up to
 // and including the row that opens rank aTop.
 std::vector<RenteRangRijT> KiesLaagsteRentes(std::vector<RenteRangRijT> someRijen, int aTop);

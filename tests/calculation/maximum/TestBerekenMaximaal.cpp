@@ -891,6 +891,18 @@ TEST(BerekenMaximaalControles, EachCheckGivesItsStatusTextsAndMaximum)
          "Alleen bestaande klanten", "Geef, als dit zo is, geef bij de huidige hypotheek aan dat de geldverstrekker "
                                      "Argenta  is.",
          -1},
+        // The text names the lender as the product database does.
+        {"tweede hypotheek, de eerste niet in de groep van de geldverstrekker", 272,
+         [](LenerRunT &o, MaximaalBerekeningT &) {
+             o.test.SoortTransactie = 5;
+             o.test.HuidigeHypotheek = 240000;
+             o.test.HDNMaatschappijId = 50;
+             o.test.HDNMaatschappijCode = QStringLiteral("ANDERE");
+         },
+         15, "2de hypotheek niet mogelijk",
+         "Bij een tweede hypotheek, waarbij de eerste hypotheek niet bij ING Test is afgesloten, is de minimale "
+         "hoofdsom",
+         0},
         {"tweede hypotheek alleen bij de eerste geldverstrekker", 1,
          [](LenerRunT &o, MaximaalBerekeningT &) {
              o.regels(1).ja(9, false);

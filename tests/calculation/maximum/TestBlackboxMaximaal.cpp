@@ -140,7 +140,7 @@ TEST(BlackboxMaximaal, LoadingTakesTheLendersTablesAndTheGeneralOnes)
     EXPECT_TRUE(algemeen.validatieAanwezig);
     EXPECT_TRUE(algemeen.isGeladen());
     ASSERT_NE(test.Maatschappij, nullptr);
-    EXPECT_EQ(test.Maatschappij->Naam, QStringLiteral("Argenta"));
+    EXPECT_EQ(test.Maatschappij->Naam, QStringLiteral("Kustlicht"));
     EXPECT_TRUE(test.RegelsFout.isEmpty());
 
     EXPECT_EQ(test.getRegelInteger(37), 100);

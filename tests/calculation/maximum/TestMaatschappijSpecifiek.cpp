@@ -180,7 +180,7 @@ TEST_F(INGNietAnnuitairTest, ClientIncomeWithoutDocumentsAnswers15)
     EXPECT_EQ(toets(), 15);
     EXPECT_EQ(t.RegelsFout, QStringLiteral("Niet mogelijk"));
     EXPECT_EQ(t.Status, 15);
-    EXPECT_EQ(t.Uitleg, (QStringList{QStringLiteral("Een hypotheek bij ING is niet mogelijk zonder "
+    EXPECT_EQ(t.Uitleg, (QStringList{QStringLiteral("Een hypotheek bij Bank 272 is niet mogelijk zonder "
                                                     "inkomensbescheiden. <p><p>"),
                                      QStringLiteral("Kies eventueel een geldverstrekker waar dit wel mogelijk is.")}));
     EXPECT_DOUBLE_EQ(t.MaxHypotheek, 0);
@@ -217,7 +217,7 @@ TEST_F(INGNietAnnuitairTest, AnEmploymentOfKind3IsRemovedAndKind4Counts)
     t.InkomenClient.Dienstverbanden[0].SoortDienstverband = 3;
     t.InkomenClient.Dienstverbanden[1].SoortDienstverband = 3;
     EXPECT_EQ(toets(), 15);
-    EXPECT_TRUE(t.Uitleg.contains(QStringLiteral("Een hypotheek bij ING is derhalve niet mogelijk.")));
+    EXPECT_TRUE(t.Uitleg.contains(QStringLiteral("Een hypotheek bij Bank 272 is derhalve niet mogelijk.")));
 }
 
 TEST_F(INGNietAnnuitairTest, TheBox3PartCostsOneAndAHalfTimesTheRateAndTheCreditsTheirShare)
@@ -238,7 +238,7 @@ TEST_F(INGNietAnnuitairTest, TheBox3PartCostsOneAndAHalfTimesTheRateAndTheCredit
     EXPECT_NEAR(t.ResterendeWoonlast, a, 1e-9);
     EXPECT_NEAR(t.MaxHypotheekInkomenNorm, a / (rente / 100) + 20000, 1e-6);
     EXPECT_DOUBLE_EQ(t.WoonquoteGebruikt, 25);
-    EXPECT_TRUE(t.Uitleg.contains(QStringLiteral("Een hypotheek van € 200.000 is mogelijk bij ING met behulp van de "
+    EXPECT_TRUE(t.Uitleg.contains(QStringLiteral("Een hypotheek van € 200.000 is mogelijk bij Bank 272 met behulp van de "
                                                  "niet-annuitaïre toets.<p>")));
     EXPECT_EQ(t.Uitleg.last(), QStringLiteral("Aan de uitkomst van de berekeningen kunnen geen rechten worden "
                                               "ontleend.<br/>"));

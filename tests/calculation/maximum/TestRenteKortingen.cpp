@@ -56,6 +56,7 @@ protected:
     double kortingen(int aMaatschappijId, double anExecutiewaarde = 0)
     {
         omgeving.mij.GUID = aMaatschappijId;
+        omgeving.mij.DisplayNaam = QStringLiteral("Bank %1").arg(aMaatschappijId);
         t.RenteOpslagTeksten.reset();
         t.RenteOpslagBerekend = false;
         return t.BepaalRenteKortingen(omgeving.mij, 0, 0, anExecutiewaarde);
@@ -125,13 +126,13 @@ TEST_F(RenteKortingenTest, Lender272EndsAtZeroWhileTheINGRateServiceIsAvailable)
               (QStringList{
                   QStringLiteral("Renteopslag dagrente = +0.25%. (geldt niet voor variabele- en Krediethypotheekrente)"),
                   QStringLiteral("Afzien van Actieve Betaalrekening Korting 0,25% (geldt niet voor variabele rente)"),
-                  QStringLiteral("Rente opslag: Tweede Hypotheek en 1ste hypotheek niet bij ING Groep = 0.2%")}));
+                  QStringLiteral("Rente opslag: Tweede Hypotheek en 1ste hypotheek niet bij Bank 272 Groep = 0.2%")}));
 
     const INGDienstAanwezigT dienst;
     ASSERT_TRUE(INGRenteWST::isBeschikbaar());
     EXPECT_DOUBLE_EQ(kortingen(272), 0);
     EXPECT_EQ(regels(), QStringList{QStringLiteral(
-                            "Rente opslag: Tweede Hypotheek en 1ste hypotheek niet bij ING Groep = 0.2%")});
+                            "Rente opslag: Tweede Hypotheek en 1ste hypotheek niet bij Bank 272 Groep = 0.2%")});
     EXPECT_DOUBLE_EQ(kortingen(275), 0);
     // Lender 276 keeps its surcharges, with the closing lines after its own.
     EXPECT_NEAR(kortingen(276), 0.25 + 0.2, 1e-12);
@@ -141,7 +142,7 @@ TEST_F(RenteKortingenTest, Lender272EndsAtZeroWhileTheINGRateServiceIsAvailable)
                   QString(),
                   QStringLiteral("(Genoemde kortingen zijn standaard al verwerkt in het tarief. Genoemde opslagen "
                                  "worden verrekend.)"),
-                  QStringLiteral("Rente opslag: Tweede Hypotheek en 1ste hypotheek niet bij ING Groep = 0.2%")}));
+                  QStringLiteral("Rente opslag: Tweede Hypotheek en 1ste hypotheek niet bij Bank 276 Groep = 0.2%")}));
 }
 
 TEST_F(RenteKortingenTest, WestlandUtrechtDiscountsByTheLoanAmount)

@@ -15,7 +15,7 @@ TEST(HDNProductOpzoekingen, MaatschappijCodeEnNaam)
     EXPECT_EQ(LookupMaatschappijCode(db, 905), QStringLiteral("MT"));
     EXPECT_EQ(LookupHDNMaatschappijNaam(db, 905), QStringLiteral("MT Demonstratie MT"));
     EXPECT_EQ(LookupMaatschappijCode(db, 86), QStringLiteral("KL"));
-    EXPECT_EQ(LookupHDNMaatschappijNaam(db, 86), QStringLiteral("KL Argenta"));
+    EXPECT_EQ(LookupHDNMaatschappijNaam(db, 86), QStringLiteral("KL Kustlicht"));
     EXPECT_TRUE(LookupMaatschappijCode(db, 123456).isEmpty());
     EXPECT_TRUE(LookupHDNMaatschappijNaam(db, -1).isEmpty());
 }

@@ -138,7 +138,7 @@ inline QString documentAanvraag(const QString &anAanvraag, const QList<DADocT> &
                                 const QList<DAPartijDataT> &somePartijen, const QString &aPakketVersie = "4.2",
                                 const QString &anIndeling = QStringLiteral("eind"))
 {
-    QString kop = QStringLiteral("<Header><VerzenderNrHDN>8811</VerzenderNrHDN><VerzenderNaam>ING"
+    QString kop = QStringLiteral("<Header><VerzenderNrHDN>8811</VerzenderNrHDN><VerzenderNaam>Oranjebank"
                                  "</VerzenderNaam><OntvangerNrHDN>123456</OntvangerNrHDN><OntvangerNaam>Adviesbureau"
                                  "</OntvangerNaam><BerichtSoort>DA DocumentAanvraag</BerichtSoort><AanvraagVolgNr>%1"
                                  "</AanvraagVolgNr><AanvraagVersie>2</AanvraagVersie><PakketNaam>Bankpakket"

@@ -265,7 +265,7 @@ TEST_P(HDNBerichtHandlersTest, ADocumentRequestIsStoredAndItsDossierReceivedOrCo
         // Stored, and read back for the DA/DX screens.
         const QList<TKestrData> aanvragen = kestrum().LoadAanvragen(id);
         ASSERT_EQ(aanvragen.size(), 1);
-        EXPECT_EQ(aanvragen.front().VerzenderNaam, QStringLiteral("ING"));
+        EXPECT_EQ(aanvragen.front().VerzenderNaam, QStringLiteral("Oranjebank"));
         EXPECT_EQ(aanvragen.front().VerzendDt, QStringLiteral("01-03-2026"));
         QList<TDaDocument> documenten;
         kestrum().LoadDocumenten(id, documenten, path("hdn/outdir"), false);

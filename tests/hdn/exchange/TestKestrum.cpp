@@ -108,7 +108,7 @@ TEST_P(KestrumTest, WhatTheRequestLeavesOutIsStoredAsTheScreensExpect)
     EXPECT_EQ(client.RedenAanleveringDocument, QStringLiteral("01 Beoordeling"));
     EXPECT_EQ(client.OutMap, path("hdn/outdir"));
     // The request names no receiver code: the code list gives the sender's.
-    EXPECT_EQ(client.OntvangerCode, QStringLiteral("OBH01 ING"));
+    EXPECT_EQ(client.OntvangerCode, QStringLiteral("OBH01 Oranjebank"));
     // The request's final date, for the browse list, only where it gives one.
     const QList<TKestrData> aanvragen = kestrum().LoadAanvragen(QStringLiteral("A100"));
     ASSERT_EQ(aanvragen.size(), 1);
@@ -176,7 +176,7 @@ TEST_P(KestrumTest, QuotesInAMessageAreStoredAsTheyAreAndTheTablesStay)
               QString());
     EXPECT_EQ(aantal(QStringLiteral("DAheader")), 1);
     EXPECT_EQ(kestrum().OmschrijvingForCode(KestrumTeksten::kOntvangerCodes, QStringLiteral("KLH01")),
-              QStringLiteral("Argenta"));
+              QStringLiteral("Kustlicht"));
 }
 
 TEST_P(KestrumTest, ARequestWithoutItsDatesIsRefusedAndTheOneBeforeStays)
@@ -208,7 +208,7 @@ TEST_P(KestrumTest, TheTablesAndTheCodeListAreMadeOnceAndKept)
     EXPECT_EQ(aantal(QStringLiteral("DAheader")), 1);
     const SQLRowSetPtr codes =
         kestrum().GetConnection().select(QStringLiteral("SELECT COUNT(*) FROM HDNkeuzelijstOntvangerCodeType"));
-    EXPECT_EQ(codes->rows.front().value(0).toInt(), 6);
+    EXPECT_EQ(codes->rows.front().value(0).toInt(), 7);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KestrumTest, ::testing::Values(EngineT::SQLite, EngineT::PostgreSQL), engineName);
@@ -245,7 +245,7 @@ TEST(KestrumLocatie, ADatabaseOnTheServerIsMadeWhenMissing)
     {
         TKestrDbController kestrum(profiel, QStringLiteral("Tarvo"), QStringLiteral("1"));
         EXPECT_EQ(kestrum.OmschrijvingForCode(KestrumTeksten::kOntvangerCodes, QStringLiteral("OBH01")),
-                  QStringLiteral("ING"));
+                  QStringLiteral("Oranjebank"));
     }
     DatabaseProfileT beheer = DatabaseProfileT::fromPostgresText(tarvo::test::postgresConnectionText());
     beheer.schema.clear();

@@ -91,6 +91,7 @@ protected:
             auto m = std::make_shared<BlackboxMaatschappijT>();
             m->GUID = g.id;
             m->Naam = QStringLiteral("Geldgever ") + g.code;
+            m->DisplayNaam = QStringLiteral("Gever ") + g.code;
             m->MaatspCode = g.code;
             m->HDNcode = g.code + QStringLiteral("HDN");
             m->FictiefHDNcode = g.code + QStringLiteral("FICT");
@@ -233,7 +234,7 @@ TEST_F(HDNHeaderResolverTest, OntvangerNaarGeldverstrekker)
         {905, "MT", true, "319668", "Stater"},
         {293, "WF", true, "200602", "Welke Financiele Diensten"},
         {386, "DK", true, "304268", "DAK Hypotheken"},
-        {909, "IN", true, "INHDN", "IN ING"},
+        {909, "IN", true, "INHDN", "IN Oranjebank"},
         {920, "GM", true, "GMHDN", "NEDFINGMAC"},
         {911, "XX", true, "XXHDN", "Demonstratie hypotheek"},
         {912, "YY", false, "YYFICT", "Demonstratie hypotheek"},
@@ -318,6 +319,22 @@ TEST_F(HDNHeaderResolverTest, TussenpersoonNummerOnderDeNaamUitDeKantoorinstelli
     EXPECT_EQ(tussenpersoon(QStringLiteral("TussenpersoonNr")).waarde, QStringLiteral("TP-4711"));
     tpid(QStringLiteral("999")).tpnummer.setValue(QStringLiteral("TP999"));
     EXPECT_EQ(tussenpersoon(QStringLiteral("TussenpersoonNr")).waarde, QStringLiteral("TP999"));
+}
+
+// The office settings list a lender by its short name where it has one
+// ("Noorderlicht" for "Noorderlicht Hypotheken"): a number typed there
+// reaches the application too; one under the full name goes first.
+TEST_F(HDNHeaderResolverTest, TussenpersoonNummerOnderDeKorteNaamVanDeGeldverstrekker)
+{
+    geldgever = {999, QStringLiteral("ZZ"), 150, true};
+    TPIDDataT &opKorteNaam = kantoor().TPIDs.addNew();
+    opKorteNaam.mijdid.setValue(QStringLiteral("Gever ZZ"));
+    opKorteNaam.tpnummer.setValue(QStringLiteral("TP-KORT"));
+    EXPECT_EQ(tussenpersoon(QStringLiteral("TussenpersoonNr")).waarde, QStringLiteral("TP-KORT"));
+    TPIDDataT &opNaam = kantoor().TPIDs.addNew();
+    opNaam.mijdid.setValue(QStringLiteral("Geldgever ZZ"));
+    opNaam.tpnummer.setValue(QStringLiteral("TP-VOL"));
+    EXPECT_EQ(tussenpersoon(QStringLiteral("TussenpersoonNr")).waarde, QStringLiteral("TP-VOL"));
 }
 
 TEST_F(HDNHeaderResolverTest, AanvraagVersieVanDeVerzondenBerekening)

@@ -40,8 +40,8 @@ TEST_F(ArgentaTest, TheLabelsShareTheCalculation)
         const char *code, *naam;
         int id;
     };
-    for (const Case &c : {Case{"HTARGSP", "Argenta - Spaar Ok Spaarverzekering", 356},
-                          Case{"WLZSP", "Argenta Spaarverzekering", 292}, Case{"DAKSDSP", "Argenta Spaarverzekering", 338}}) {
+    for (const Case &c : {Case{"HTARGSP", "Kustlicht - Spaar Ok Spaarverzekering", 356},
+                          Case{"WLZSP", "Kustlicht Spaarverzekering", 292}, Case{"DAKSDSP", "Kustlicht Spaarverzekering", 338}}) {
         auto m = maakModule(c.code);
         vul(*m);
         ASSERT_EQ(m->berekenPremie(), 0) << c.code;

@@ -204,6 +204,38 @@ TEST_P(KantoorDatabaseTest, GetKantoorFiltersByOfficeIdAndNormalisesOnRead)
     EXPECT_EQ(open("ANDER")->getKantoor(), nullptr);
 }
 
+// An office of an older release keeps its intermediary numbers under the
+// lenders' former names; read again, they stand under the product
+// database's names, where the send looks them up, and stay there once saved.
+TEST_P(KantoorDatabaseTest, IntermediaryNumbersUnderAFormerLenderNameAreReadUnderTheCurrentOne)
+{
+    {
+        auto database = open();
+        auto storage = database->newKantoor("OUD");
+        auto &kantoor = static_cast<KantoorDataT &>(*storage->getObject());
+        for (const auto &[mij, nummer] : {std::pair{"Argenta", "TP-86"}, std::pair{"ING", "TP-272"},
+                                          std::pair{"Noorderlicht Hypotheken", "TP-431"}}) {
+            TPIDDataT &tpid = kantoor.TPIDs.addNew();
+            tpid.mijdid.setValue(QString::fromUtf8(mij));
+            tpid.tpnummer.setValue(QString::fromUtf8(nummer));
+        }
+        storage->save();
+    }
+    {
+        auto database = open("oud");
+        KantoorDataT *kantoor = database->getKantoor();
+        ASSERT_NE(kantoor, nullptr);
+        EXPECT_EQ(kantoor->TPIDs.getTPNummer("Kustlicht"), "TP-86");
+        EXPECT_EQ(kantoor->TPIDs.getTPNummer("Oranjebank"), "TP-272");
+        EXPECT_EQ(kantoor->TPIDs.getTPNummer("Noorderlicht Hypotheken"), "TP-431");
+        EXPECT_EQ(kantoor->TPIDs.getTPNummer("Argenta"), "");
+        database->saveKantoor();
+    }
+    auto database = open("oud");
+    EXPECT_EQ(database->getKantoor()->TPIDs.getTPNummer("Kustlicht"), "TP-86");
+    EXPECT_EQ(database->getKantoor()->TPIDs.getCount(), 3);
+}
+
 TEST_P(KantoorDatabaseTest, TweedeKantoor)
 {
     auto database = open();

@@ -41,7 +41,7 @@ protected:
     HuidigeLeningdelen() : t(MakeDate(15, 6, 2026) + 0.4)
     {
         specificatie().HuidigeWoonSituatieClient.setValue(1);
-        koop().Geldverstrekker.setValue(QStringLiteral("Argenta"));
+        koop().Geldverstrekker.setValue(QStringLiteral("Kustlicht"));
         for (int k = 1; k <= 2; ++k) {
             koop().deel(k).IngangsDatum->setValue(MakeDate(1, 3, 2010));
             koop().deel(k).Looptijd->setValue(360);
@@ -154,6 +154,8 @@ TEST(HuidigLeningdeelOpzoeken, LenderAndLoanProductLookupsBindTheirValues)
         const char *naam;
         const char *id;
     } namen[] = {
+        {"Oranjebank", "272"}, {"  kustlicht ", "86"}, {"Kustl", ""},
+        // A lender's former name (a calculation of an older release) still finds it.
         {"ING", "272"}, {"ing", "272"}, {"  Argenta ", "86"}, {"Argent", ""}, {"%", ""},
         {"Onbekende bank", ""}, {"x' or '1'='1", ""}, {"x\" or \"1\"=\"1", ""},
     };
@@ -230,8 +232,8 @@ protected:
         return page->Validate();
     }
 
-    QMap<QString, QString> maatschappijen{{QStringLiteral("Argenta"), QStringLiteral("86")},
-                                          {QStringLiteral("ING"), QStringLiteral("272")}};
+    QMap<QString, QString> maatschappijen{{QStringLiteral("Kustlicht"), QStringLiteral("86")},
+                                          {QStringLiteral("Oranjebank"), QStringLiteral("272")}};
     QMap<QString, QString> leningen;
     QMap<QString, QStringList> perioden;
     QStringList gevraagd;
@@ -283,13 +285,13 @@ TEST_F(HuidigLeningdeelPagina, PeriodNamesFallBackToTheAnnuityProductAndThenToTh
         const char *sleutel;
     } gevallen[] = {
         {"unlisted lender uses lender 6", "Bank Nergens", {{"6/3/a", "ZESLIN"}}, {"6/3/a"}, "ZESLIN"},
-        {"no product of the form: the annuity product", "Argenta", {{"86/2", "KLANN"}},
+        {"no product of the form: the annuity product", "Kustlicht", {{"86/2", "KLANN"}},
          {"86/3/a", "86/3", "86/2"}, "KLANN"},
-        {"no annuity product either: lender 135", "Argenta", {{"135/2", "LAATST"}},
+        {"no annuity product either: lender 135", "Kustlicht", {{"135/2", "LAATST"}},
          {"86/3/a", "86/3", "86/2", "135/2"}, "LAATST"},
-        {"a product without periods still falls back", "Argenta", {{"86/3", "LEEG"}, {"135/2", "LAATST"}},
+        {"a product without periods still falls back", "Kustlicht", {{"86/3", "LEEG"}, {"135/2", "LAATST"}},
          {"86/3/a", "86/3", "86/2", "135/2"}, "LAATST"},
-        {"nothing anywhere", "Argenta", {}, {"86/3/a", "86/3", "86/2", "135/2"}, ""},
+        {"nothing anywhere", "Kustlicht", {}, {"86/3/a", "86/3", "86/2", "135/2"}, ""},
     };
     for (const auto &g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -384,7 +386,7 @@ class HuidigLeningdeelING : public HuidigLeningdeelPagina
 protected:
     HuidigLeningdeelING()
     {
-        koop().Geldverstrekker.setValue(QStringLiteral("ING"));
+        koop().Geldverstrekker.setValue(QStringLiteral("Oranjebank"));
         leningen[QStringLiteral("272/3/a")] = QStringLiteral("INGLIN");
         perioden[QStringLiteral("INGLIN")] = {QStringLiteral("5 jaar vast"), QStringLiteral("10 jaar vast")};
         berekening().setProductKenmerk(76, true);
@@ -413,6 +415,10 @@ TEST_F(HuidigLeningdeelING, AnINGPartAsksTheToolWithTheNewLoanPartsUpToTheFirstU
     EXPECT_TRUE(p().memINGrente->GetVisible());
     EXPECT_TRUE(p().edtMiddelrente->GetVisible());
     EXPECT_TRUE(p().lblINGtekstbericht->GetVisible());
+    // The desk is the current lender's, named as the current loan names it.
+    EXPECT_TRUE(p().lblINGtekstbericht->GetCaption().startsWith(
+        QStringLiteral("Bel de Oranjebank hypotheekdesk voor het opvragen van onderstaande middelrente")))
+        << p().lblINGtekstbericht->GetCaption().toStdString();
     EXPECT_TRUE(p().edtINGLoyaliteitsbonus->GetEnabled());
     ASSERT_EQ(ing.aanvragen.size(), 1u);
     EXPECT_EQ(ing.aanvragen[0].productSoort, 3);
@@ -484,7 +490,7 @@ TEST_F(HuidigLeningdeelING, OtherLendersOrAServiceGivenUpOnKeepTheRateInTheAdvis
         const char *naam;
         const char *geldverstrekker;
         bool aan;
-    } gevallen[] = {{"another lender", "Argenta", true}, {"the service given up on", "ING", false}};
+    } gevallen[] = {{"another lender", "Kustlicht", true}, {"the service given up on", "Oranjebank", false}};
     for (const auto &g : gevallen) {
         SCOPED_TRACE(g.naam);
         koop().Geldverstrekker.setValue(QString::fromUtf8(g.geldverstrekker));

@@ -300,8 +300,11 @@ TEST_F(LeningdeelPagina, AnINGServiceErrorIsShownInTheRemarks)
     ASSERT_NE(pagina(), nullptr) << meldingen();
     // The memo shows each carriage return as a line break.
     EXPECT_EQ(plane().memINGrente->GetText().replace(QLatin1Char('\n'), QLatin1Char('\r')),
-              QStringLiteral("De rente service van ING geeft de volgende foutmelding.\rStoring\r\r"
-                             "Hierdoor zijn er geen rentes van ING beschikbaar."));
+              QStringLiteral("De rente service van Oranjebank geeft de volgende foutmelding.\rStoring\r\r"
+                             "Hierdoor zijn er geen rentes van Oranjebank beschikbaar."));
+    // The lender's own options are headed by its name in the product database.
+    EXPECT_TRUE(plane().grpbxING->GetVisible());
+    EXPECT_EQ(plane().grpbxING->GetCaption(), QStringLiteral("Oranjebank specialiteiten"));
 }
 
 // Without a client the ING loan part takes the table rates like any other.

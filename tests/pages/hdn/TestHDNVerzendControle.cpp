@@ -938,12 +938,12 @@ void dienstverband(HuidigeSituatieDataT &hs, bool aClient, int aSlot, int aSoort
 }
 
 const QString kINGVoornaamClient = QStringLiteral(
-    "ING schrijft voor dat bij de gekozen nationaliteit ook de volledige eerste voornaam van de cliënt ingevuld dient "
+    "Geldgever 50 schrijft voor dat bij de gekozen nationaliteit ook de volledige eerste voornaam van de cliënt ingevuld dient "
     "te worden. \rU kunt dit doen op het tabblad persoon van de cliënt.\rWilt u de volledige eerste voornaam van de "
     "cliënt nu invullen? Druk Ja\r  - U komt in het eerste scherm van het proces: Persoon\rWilt u de volledige eerste "
     "voornaam van de cliënt niet nu invullen? Druk Nee");
 const QString kINGOpleidingClient = QStringLiteral(
-    "ING schrijft bij tijdelijke dienstverbanden voor dat, bij de cliënt, het verplichte veld Opleiding(Niveau) nog "
+    "Geldgever 50 schrijft bij tijdelijke dienstverbanden voor dat, bij de cliënt, het verplichte veld Opleiding(Niveau) nog "
     "moet worden ingevuld. \rU kunt dit doen op het tabblad persoon.\rWilt u het veld Opleiding(Niveau) nu invullen? "
     "Druk Ja\r  - U komt in het eerste scherm van het proces: Persoon\rWilt u het veld Opleiding(Niveau) niet nu "
     "invullen? Druk Nee");
@@ -1011,6 +1011,21 @@ TEST_F(HDNPoort, DeltaLloydTelefoonVanClientTienTekensVanPartnerGevuld)
     dialogs.clear();
     EXPECT_TRUE(poort());
     EXPECT_EQ(dialogs.count(), 0);
+}
+
+// Lender 86's question names the lender as the product database does.
+TEST_F(HDNPoort, DeTelefoonvraagVanGeldverstrekker86NoemtDeGeldverstrekkerBijZijnNaam)
+{
+    arrangement = poortGeldverstrekker(86, "KL");
+    persoon(hs(), true).HOEMailAdres.setValue(QStringLiteral("a@b.nl"));
+    persoon(hs(), true).HOTelefoonNrPrive.setValue(QStringLiteral("061234567"));
+    dialogs.addAnswer(IDNO);
+    poort();
+    ASSERT_FALSE(dialogs.texts().isEmpty());
+    EXPECT_TRUE(dialogs.texts().front().startsWith(
+        QStringLiteral("Bij een Geldgever 86 aanvraag dient het prive telefoonnummer van de cliënt ingevuld te zijn.")))
+        << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(dialogs.texts().join(QString()).contains(QStringLiteral("{geldverstrekker}")));
 }
 
 TEST_F(HDNPoort, InvoervraagBewaartGetyptAdresEnBlijftNee)
@@ -1169,13 +1184,13 @@ TEST_F(HDNPoort, ObvionVerhogenErfpachtZonderPositieveCanon)
 namespace {
 
 const QString kINGKoopgarantToekomst = QStringLiteral(
-    "Bij ING wordt bij NHG alleen de optie Koopgarant bij Verkoop onder voorwaarden toegestaan.\rU kunt de keuze van "
+    "Bij Geldgever 50 wordt bij NHG alleen de optie Koopgarant bij Verkoop onder voorwaarden toegestaan.\rU kunt de keuze van "
     "Verkoop onder voorwaarden op het scherm \"toekomstige woonsituatie\" aanpassen.\rWilt u de keuze van Verkoop "
     "onder voorwaarden nu aanpassen? Druk Ja\r  - U komt in het eerste scherm van het proces: Onderpand\r  - Met de "
     "knop volgende komt u op het scherm \"toekomstige woonsituatie scherm\".\rWilt u keuze van Verkoop onder "
     "voorwaarden nu niet aanpassen? Druk Nee");
 const QString kINGMGEToekomst = QStringLiteral(
-    "Bij ING zijn MGE/MVE constructie niet langer mogelijk.\rU kunt de keuze van Verkoop onder voorwaarden op het "
+    "Bij Geldgever 50 zijn MGE/MVE constructie niet langer mogelijk.\rU kunt de keuze van Verkoop onder voorwaarden op het "
     "scherm \"toekomstige woonsituatie\" aanpassen.\rWilt u de keuze van Verkoop onder voorwaarden nu aanpassen? Druk "
     "Ja\r  - U komt in het eerste scherm van het proces: Onderpand\r  - Met de knop volgende komt u op het scherm "
     "\"toekomstige woonsituatie scherm\".\rWilt u keuze van Verkoop onder voorwaarden nu niet aanpassen? Druk Nee");

@@ -325,11 +325,12 @@ TEST_F(HSKoopPage, TheSaleProceedsAndTheTotalMayGoNegative)
 TEST_F(HSKoopPage, TheLenderListKeepsAnUnlistedName)
 {
     koop().VVW.setValue(300000);
-    koop().Geldverstrekker.setValue(QStringLiteral("Argenta"));
+    koop().Geldverstrekker.setValue(QStringLiteral("Kustlicht"));
     openPage();
-    EXPECT_TRUE(plane().Geldverstrekker->GetItems().contains(QStringLiteral("Argenta")));
+    EXPECT_TRUE(plane().Geldverstrekker->GetItems().contains(QStringLiteral("Kustlicht")));
+    EXPECT_FALSE(plane().Geldverstrekker->GetItems().contains(QStringLiteral("Argenta"))) << "a former name";
     EXPECT_FALSE(plane().Geldverstrekker->GetItems().contains(QStringLiteral("Onbekend"))) << "placeholders";
-    EXPECT_EQ(plane().Geldverstrekker->GetText(), QStringLiteral("Argenta"));
+    EXPECT_EQ(plane().Geldverstrekker->GetText(), QStringLiteral("Kustlicht"));
     EXPECT_GE(plane().Geldverstrekker->GetItemIndex(), 0);
 
     koop().Geldverstrekker.setValue(QStringLiteral("Bank die niet meer bestaat"));

@@ -61,7 +61,7 @@ TEST_F(MaximaalServiceResultaat, ListsTheLendersThatTakePartWithTheGeneralEntryL
     EXPECT_EQ(berekend, (QList<int>{86, 128, 311, 0}));
     const bool oplopend = TfrmMaximaalServiceResultaat::SorteerOplopend(TfrmMaximaalServiceResultaat::kolMaxLening);
     EXPECT_EQ(volgorde(*venster), oplopend ? (QList<int>{311, 86, 0}) : (QList<int>{86, 0, 311}));
-    EXPECT_EQ(rijVan(*venster, 86).value(0), QStringLiteral("Argenta"));
+    EXPECT_EQ(rijVan(*venster, 86).value(0), QStringLiteral("Kustlicht"));
     EXPECT_EQ(rijVan(*venster, 0).value(0), QStringLiteral("Algemeen"));
     EXPECT_EQ(venster->mainView->headerItem()->text(TfrmMaximaalServiceResultaat::kolNaam),
               QStringLiteral("Maatschappij"));
@@ -81,7 +81,7 @@ TEST_F(MaximaalServiceResultaat, AnOutcomeWithoutFiguresShowsItsReason)
     uitkomsten[290] = UitkomstT{15};
     auto venster = toon();
     const QString streep = QStringLiteral("-");
-    EXPECT_EQ(rijVan(*venster, 272), (QStringList{QStringLiteral("ING"), QStringLiteral("Rentevast-periode niet aanwezig"),
+    EXPECT_EQ(rijVan(*venster, 272), (QStringList{QStringLiteral("Oranjebank"), QStringLiteral("Rentevast-periode niet aanwezig"),
                                                   streep, streep, streep, streep, streep}));
     EXPECT_EQ(rijVan(*venster, 290), (QStringList{QStringLiteral("NHP"), QStringLiteral("Situatie niet mogelijk"), streep,
                                                   streep, streep, streep, streep}));
@@ -105,7 +105,7 @@ TEST_F(MaximaalServiceResultaat, TheColumnsFollowTheResultsAndTheLendersRules)
     };
     const std::vector<VerwachtT> verwacht = {
         // The lower of collateral and income; the lender's cover rule; its interest-only maximum.
-        {86, {"Argenta", "  250000", "  260000", "  240000", " 80 % MW", "  125000", "4,50%"}},
+        {86, {"Kustlicht", "  250000", "  260000", "  240000", " 80 % MW", "  125000", "4,50%"}},
         // Lender 311 asks cover and allows interest-only as NHG does; a rate of 0 shows "-".
         {311, {"Zeebank <Noord>", "  200000", "  210000", "  190000", "80% waarde woning", "50% waarde woning", "-"}},
         // Half of the loan beside a savings or annuity loan.
@@ -114,7 +114,7 @@ TEST_F(MaximaalServiceResultaat, TheColumnsFollowTheResultsAndTheLendersRules)
         // A member of the UCB group.
         {20, {"Kredietbank", "  100000", "       0", "       0", "Geen dekking nodig", "75% vd lening", "5,00%"}},
         // No interest-only base: half of the market value.
-        {272, {"ING", "   90000", "       0", "       0", "Geen dekking nodig", "50% marktwaarde", "5,00%"}},
+        {272, {"Oranjebank", "   90000", "       0", "       0", "Geen dekking nodig", "50% marktwaarde", "5,00%"}},
     };
     for (const VerwachtT &v : verwacht)
         EXPECT_EQ(rijVan(*venster, v.id), v.teksten) << v.id;

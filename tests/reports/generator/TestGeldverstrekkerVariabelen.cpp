@@ -820,7 +820,7 @@ TEST_F(GeldverstrekkerProductDb, TheProgramLooksUpProductsLendersAndPeriods)
     EXPECT_EQ(product->Maatschappij, 86);
     EXPECT_FALSE(bron.LeningProduct(QStringLiteral("ONBEKEND")).has_value());
 
-    EXPECT_EQ(bron.MaatschappijNaam(86).value_or(QString()), "Argenta");
+    EXPECT_EQ(bron.MaatschappijNaam(86).value_or(QString()), "Kustlicht");
     EXPECT_FALSE(bron.MaatschappijNaam(98765).has_value());
 
     const std::optional<RentevastPeriodeT> rvp = bron.RentevastPeriode(QStringLiteral("KLANN"),
@@ -840,7 +840,7 @@ TEST_F(GeldverstrekkerProductDb, TheFirstLoanPartNamesItsLenderFromTheDatabase)
     const auto g = opname.generator(QStringLiteral("Adviesrapport.dotx"), *dossier, &advies());
     const GeldverstrekkerBronT bron = ProgrammaGeldverstrekkerBron();
     FillGeldverstrekkerNaam(*g, bron);
-    EXPECT_EQ(g->DocVar().NaamGeldverstrekker, "Argenta");
+    EXPECT_EQ(g->DocVar().NaamGeldverstrekker, "Kustlicht");
     EXPECT_EQ(g->DocVar().GeldverstrekkerNummer, 86);
     FillLeningdeelVariables(*g, bron, 1, delen.getItems(0));
     EXPECT_EQ(g->DocVar().PrepareLeningdeel(1)->Naam, "Kustlicht Annuiteitenhypotheek");

@@ -67,7 +67,7 @@ TEST(KantoorController, ShowsItsTabsInOrderWithTheOfficeCodeReadOnly)
               (QStringList{"Kantoor", "Gebruikers", "Communicatie", "Tussenpersoongroepen", "NNEK", "Tussenpersonen",
                            "Bedrijfslogo", "Vierlander TotalGiro", "Hoofdkantoren", "Wendak", "Welke FD",
                            "InterFinanceNed", "VerzekeringsUnie", "NorthWest", "EDR Works", "Nationale Hypotheekbond",
-                           "ING Rentetool", "Taxatie", "Unigarant", "Schade", "Premieservices", "SYD (KTO)", "HBS"}));
+                           "Oranjebank Rentetool", "Taxatie", "Unigarant", "Schade", "Premieservices", "SYD (KTO)", "HBS"}));
     EXPECT_TRUE(f.edtinlogkantoor->isReadOnly());
     EXPECT_FALSE(f.grpbxGeselecteerd->isEnabled());
     EXPECT_FALSE(f.grpbxTPnummerSelected->isEnabled());
@@ -592,7 +592,7 @@ TEST(KantoorController, OkOnTheSettingsOfficeStoresTheEditedRecord)
     EXPECT_EQ(opslag.kantoor(QStringLiteral("12"))->bedrijfsnaam.getValue(), QStringLiteral("Hypotheekhuis"));
 }
 
-TEST(KantoorController, TheCompanyListLeavesOutFourCodesAndAddsFiveNames)
+TEST(KantoorController, TheCompanyListLeavesOutTheThreeNonLendersAndAddsFiveNames)
 {
     const QStringList lijst = KantoorControllerT::maatschappijen({{0, QStringLiteral("Nul")},
                                                                   {12, QStringLiteral("Zuiderbank")},
@@ -601,8 +601,8 @@ TEST(KantoorController, TheCompanyListLeavesOutFourCodesAndAddsFiveNames)
                                                                   {900, QStringLiteral("Negen")},
                                                                   {14, QStringLiteral("Dela")},
                                                                   {15, QStringLiteral("Amstelhuis")}});
-    EXPECT_EQ(lijst, (QStringList{"Amstelhuis", "Cardif", "Dela", "Delta Lloyd Verzekeringen", "Legal & General",
-                                  "Onderlinge 's Gravenhage U.A.", "Zuiderbank"}));
+    EXPECT_EQ(lijst, (QStringList{"Amstelhuis", "Cardif", "Dela", "Delta Lloyd Verzekeringen", "Drie",
+                                  "Legal & General", "Onderlinge 's Gravenhage U.A.", "Zuiderbank"}));
 }
 
 // The demo server's account: its password is the one the demonstration

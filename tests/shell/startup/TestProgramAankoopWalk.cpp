@@ -143,7 +143,7 @@ protected:
     // The household as the inventory records it: the client, 41, single; a
     // salary of € 4.500 a month with 8 % holiday pay (€ 58.320 a year); the
     // home she owns, € 350.000 with € 200.000 of mortgage in box 1 (one
-    // annuity part at Argenta, Kustlicht's lender); one calculation, not yet
+    // annuity part at Kustlicht); one calculation, not yet
     // of any kind.
     static void vulHuishouden(NewDossierDataT &dossier)
     {
@@ -176,7 +176,7 @@ protected:
         koop.Deel1.RVP->setValue(36);
         koop.Deel1.OorsprRVP->setValue(120);
         koop.Deel1.Nummer->setValue(QStringLiteral("1"));
-        koop.Geldverstrekker.setValue(QStringLiteral("Argenta")); // Kustlicht's lender
+        koop.Geldverstrekker.setValue(QStringLiteral("Kustlicht"));
         koop.EigendomsPercentageClient.setValue(100);
         koop.HypothecaireInschrijving.setValue(250000);
         hs.HypVerledenClient.getObject().OudRegimeSaldo.setValue(0.0);
@@ -778,7 +778,7 @@ TEST_F(ProgramAankoopWalkVanafNieuwDossier, APurchaseRunsFromTheDashboardToAnAcc
 // € 48.148,15 a year with 8 % holiday pay (€ 52.000); Gerrit (born
 // 21-07-1958, state pension since July 2025) is retired with a pension of
 // € 15.000 a year from 01-12-2024, typed in the field "Pensioen jaarinkomen
-// (Excl. AOW)" of his income page; their € 210.000 at Argenta is
+// (Excl. AOW)" of his income page; their € 210.000 at Kustlicht is
 // refinanced from 01-04-2027. The shipped state pension of a person with a
 // partner is (1.122,12 + 76,10) x 12 = € 14.378,64 a year (1 January 2026).
 class ProgramPensioenWalk : public ProgramAankoopWalkVanafNieuwDossier

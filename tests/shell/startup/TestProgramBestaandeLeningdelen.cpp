@@ -68,7 +68,7 @@ class ProgramHuidigeLeningdelen : public ProgramBestaandeDelenT
 protected:
     ProgramHuidigeLeningdelen() : ProgramBestaandeDelenT(&vul) {}
 
-    // The purchase of "Kerkstraat 3"; the client's own home at Argenta has
+    // The purchase of "Kerkstraat 3"; the client's own home at Kustlicht has
     // two loan parts, of which the second moves along.
     static void vul(NewDossierDataT &dossier)
     {
@@ -77,7 +77,7 @@ protected:
         HuidigeSituatieDataT &hs = dossier.HuidigeSituatie.getHuidigeSituatie();
         hs.OnderpandGegevens.getAnalyseOnderpand().Specificatiegegevens.HuidigeWoonSituatieClient.setValue(1);
         HSKoopFieldT &koop = hs.HuidigeWoonsituatieClient.getAnalyseOnderpand().HuidigeWoonsituatie.Koop;
-        koop.Geldverstrekker.setValue(QStringLiteral("Argenta"));
+        koop.Geldverstrekker.setValue(QStringLiteral("Kustlicht"));
         koop.VVW.setValue(350000);
         koop.Executiewaarde.setValue(300000);
         for (const KoopLeningdeelVeldenT *d : {&koop.Deel1, &koop.Deel2}) {
@@ -131,7 +131,7 @@ TEST_F(ProgramHuidigeLeningdelen, ACarriedLoanPartIsShownAfterTheNewLoanPartsAnd
     EXPECT_EQ(p.TitleCaption->GetCaption(), QStringLiteral("Huidige leningdeel (2) in de nieuwe situatie."));
     EXPECT_EQ(p.lblHypVorm->GetCaption(), QStringLiteral("Annuiteitenhypotheek"));
     EXPECT_EQ(p.lblLooptijd->GetCaption(), QStringLiteral("13 jaar en 9 maand(en)"));
-    // Argenta is lender 86 of the shipped product database; its annuity
+    // Kustlicht is lender 86 of the shipped product database; its annuity
     // product gives the period names.
     EXPECT_EQ(hlic->Maatschappij(), QStringLiteral("86"));
     EXPECT_FALSE(p.cmbbxHuidigeRVPstring->GetItems().isEmpty());
@@ -161,7 +161,7 @@ class ProgramKoppelingLeningdelen : public ProgramBestaandeDelenT
 protected:
     ProgramKoppelingLeningdelen() : ProgramBestaandeDelenT(&vul) {}
 
-    // The client's own home at Argenta with two loan parts; the first is
+    // The client's own home at Kustlicht with two loan parts; the first is
     // converted into the new loan part "KLANN", the second continues.
     static void vul(NewDossierDataT &dossier)
     {
@@ -175,7 +175,7 @@ protected:
         HuidigeSituatieDataT &hs = dossier.HuidigeSituatie.getHuidigeSituatie();
         hs.OnderpandGegevens.getAnalyseOnderpand().Specificatiegegevens.HuidigeWoonSituatieClient.setValue(1);
         HSKoopFieldT &koop = hs.HuidigeWoonsituatieClient.getAnalyseOnderpand().HuidigeWoonsituatie.Koop;
-        koop.Geldverstrekker.setValue(QStringLiteral("Argenta"));
+        koop.Geldverstrekker.setValue(QStringLiteral("Kustlicht"));
         koop.VVW.setValue(350000);
         for (const KoopLeningdeelVeldenT *d : {&koop.Deel1, &koop.Deel2}) {
             d->BedragBox1->setValue(100000);
@@ -200,7 +200,7 @@ TEST_F(ProgramKoppelingLeningdelen, AConversionShowsTheConversionPageAfterTheOve
     KoppelingLeningdelenViewPlaneT &p = kl->Plane();
     EXPECT_EQ(p.TitleCaption->GetCaption(), KoppelingLeningdelenPageControllerT::kTitel);
     EXPECT_EQ(p.cmbbxleningdeel[0]->GetItems(),
-              QStringList{QStringLiteral("Omzetting van bestaand leningdeel 1 (Argenta - Annuiteitenhypotheek)")});
+              QStringList{QStringLiteral("Omzetting van bestaand leningdeel 1 (Kustlicht - Annuiteitenhypotheek)")});
     EXPECT_EQ(p.lblleningdeel[0]->GetCaption(), QStringLiteral("Kustlicht Annuiteitenhypotheek"));
     EXPECT_EQ(p.cmbbxleningdeel[1]->GetItems(), QStringList{KoppelingLeningdelenPageControllerT::kNietOmgezet});
     constructie_walk::expectNetjes(*this, p.getForm().referentiePanel(), QStringLiteral("-kl0.png"));

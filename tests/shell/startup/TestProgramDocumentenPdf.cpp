@@ -427,7 +427,7 @@ TEST_F(DISABLED_ProgramDocumentenPdf, EveryDocumentReadsRightAsPdf)
         // The application names the lender with the chosen product, the
         // market value and the advice's loan parts.
         if (naam.contains(QStringLiteral("Algemene hypotheekaanvraag"))) {
-            for (const char *regel : {"Aanvraag bij Argenta (Kustlicht Woonhypotheek)", "Marktwaarde: € 400.000,-",
+            for (const char *regel : {"Aanvraag bij Kustlicht (Kustlicht Woonhypotheek)", "Marktwaarde: € 400.000,-",
                                       "Leningdeel 1: Kustlicht", "Leningdeel 2: Kustlicht"})
                 EXPECT_TRUE(tekst.contains(QString::fromUtf8(regel))) << regel << '\n' << tekst.toStdString();
         }

@@ -132,7 +132,7 @@ protected:
 
 TEST_F(ProgramHDNAanvraagNieuwbouw, TheNewBuildsApplicationIsPlacedFromHDN4AndPassesTheSchema)
 {
-    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::vulKantoorIn(*this, QStringLiteral("ING")));
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::vulKantoorIn(*this, QStringLiteral("Oranjebank")));
     KantoorDataT *kantoor = KantoorDatabaseT::getInstance()->getKantoorData();
     const QString demonstratie = kantoor->HDNLiteMap.getValue();
     ASSERT_TRUE(QFileInfo(QDir(demonstratie).filePath(QStringLiteral("etc/hdn.prm"))).isFile()) << demonstratie.toStdString();
@@ -209,7 +209,7 @@ TEST_F(ProgramHDNAanvraagNieuwbouw, TheNewBuildsApplicationIsPlacedFromHDN4AndPa
 // "Aanmaken HDN Hypotheek bericht" does not ask for it again.
 TEST_F(ProgramHDNAanvraagNieuwbouw, ClickingTabHDNFromTheCollateralKeepsTheTypedSituationNumber)
 {
-    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::vulKantoorIn(*this, QStringLiteral("ING")));
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::vulKantoorIn(*this, QStringLiteral("Oranjebank")));
     const QDir outdir(QDir(KantoorDatabaseT::getInstance()->getKantoorData()->HDNLiteMap.getValue())
                           .filePath(HDNDemonstratie::kOutMap));
     const hdn_aanvraag::GeplaatsteBestandenT opruimen(outdir.path());

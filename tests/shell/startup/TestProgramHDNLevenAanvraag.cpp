@@ -81,7 +81,7 @@ protected:
 
 TEST_F(ProgramHDNLevenAanvraag, TheTermLifeApplicationIsPlacedFromHDN4AndPassesTheSchema)
 {
-    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::vulKantoorIn(*this, QStringLiteral("ING")));
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::vulKantoorIn(*this, QStringLiteral("Oranjebank")));
     // The insurer as the office settings' company list shows it.
     ASSERT_NO_FATAL_FAILURE(risico_aanvraag::vulLevenNummerIn(*this, QStringLiteral("Aegon"), QStringLiteral("LV-815")));
     const QString demonstratie = KantoorDatabaseT::getInstance()->getKantoorData()->HDNLiteMap.getValue();
@@ -176,7 +176,7 @@ TEST_F(ProgramHDNLevenAanvraag, TheTermLifeApplicationIsPlacedFromHDN4AndPassesT
 // missing and where to type it, and places nothing.
 TEST_F(ProgramHDNLevenAanvraag, WithoutTheOfficesLifeNumberTheApplicationIsRefused)
 {
-    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::vulKantoorIn(*this, QStringLiteral("ING")));
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::vulKantoorIn(*this, QStringLiteral("Oranjebank")));
     const QDir outdir(QDir(KantoorDatabaseT::getInstance()->getKantoorData()->HDNLiteMap.getValue())
                           .filePath(HDNDemonstratie::kOutMap));
     const hdn_aanvraag::GeplaatsteBestandenT opruimen(outdir.path());

@@ -113,7 +113,7 @@ TEST_F(ProgramHousingPages, TheOwnHomeAndItsPastDeductionAreEnteredAndSurviveReo
     typeEnVerlaat(*o2.Deel(0).box1, 240000);
     o2.Deel(0).ingangsdatum->SetValue(MakeDate(1, 4, 2015));
     o2.Deel(0).ingangsdatum->DoChange();
-    o2.Geldverstrekker->SetText(QStringLiteral("Argenta"));
+    o2.Geldverstrekker->SetText(QStringLiteral("Kustlicht"));
     forward();
 
     auto *aftrek = page<HypotheekAftrekVerledenPageControllerT>();
@@ -135,7 +135,7 @@ TEST_F(ProgramHousingPages, TheOwnHomeAndItsPastDeductionAreEnteredAndSurviveReo
     EXPECT_EQ(koop->Plane().VVW->GetValue(), 350000);
     EXPECT_EQ(koop->Plane().Executiewaarde->GetValue(), 315000);
     EXPECT_EQ(koop->Plane().Deel(0).box1->GetValue(), 240000);
-    EXPECT_EQ(koop->Plane().Geldverstrekker->GetText(), QStringLiteral("Argenta"));
+    EXPECT_EQ(koop->Plane().Geldverstrekker->GetText(), QStringLiteral("Kustlicht"));
     forward();
     aftrek = page<HypotheekAftrekVerledenPageControllerT>();
     ASSERT_NE(aftrek, nullptr);

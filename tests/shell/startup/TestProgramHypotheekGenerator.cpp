@@ -2,7 +2,7 @@
 // product database: a calculation opened from the browse window, on the
 // new-dossier main page the command "gegenereerd lineair" or "gegenereerd
 // optimaal", the dialog "Hypotheek Generator" filled and confirmed; the new
-// calculation has Argenta's arrangement "KL" with its linear product
+// calculation has Kustlicht's arrangement "KL" with its linear product
 // "KLLIN" (and, in the mix, its annuity product beside it) and is listed in
 // the tree. A household without income passes no lender: the generator
 // finds nothing and the dossier stays as it was.

@@ -103,7 +103,7 @@ protected:
     }
 
     // The couple as the inventory records it: two salaried incomes; the
-    // home they own, € 400.000, with one annuity part at Argenta (4,80 %,
+    // home they own, € 400.000, with one annuity part at Kustlicht (4,80 %,
     // a year of its fixed period left) whose remaining debt is not
     // filled; one calculation, not yet of any kind.
     static void vulHuishouden(NewDossierDataT &dossier)
@@ -134,7 +134,7 @@ protected:
         koop.Deel1.RVP->setValue(kResterendeRVP);
         koop.Deel1.OorsprRVP->setValue(120);
         koop.Deel1.Nummer->setValue(QStringLiteral("1"));
-        koop.Geldverstrekker.setValue(QStringLiteral("Argenta"));
+        koop.Geldverstrekker.setValue(QStringLiteral("Kustlicht"));
         koop.EigendomsPercentageClient.setValue(50);
         koop.EigendomsPercentagePartner.setValue(50);
         koop.HypothecaireInschrijving.setValue(300000);

@@ -86,10 +86,12 @@ TEST_F(ProgramRentes, TheBrowseWindowsRateItemsOpenTheirWindowsOnTheShippedRates
     EXPECT_EQ(actueel->windowTitle(), QStringLiteral("Actuele rentetarieven - weergave"));
     EXPECT_EQ(actueel->parentWidget(), nullptr);
     actueel->resize(1200, 800);
-    kiesEersteProduct(*actueel, QStringLiteral("Argenta"));
+    kiesEersteProduct(*actueel, QStringLiteral("Kustlicht"));
     const QString blad = actueel->WebBrowser1->toPlainText();
     EXPECT_TRUE(blad.contains(QStringLiteral("Rente tarieven van Kustlicht Annuiteitenhypotheek"))) << blad.toStdString();
     EXPECT_TRUE(blad.contains(QStringLiteral("3,60 %")));
+    // The ten-year rate a purchase above 80 % of the market value gets.
+    EXPECT_TRUE(blad.contains(QStringLiteral("4,10 %"))) << blad.toStdString();
     EXPECT_TRUE(blad.contains(QStringLiteral("Korting bij energielabel A")));
     EXPECT_FALSE(blad.contains(QStringLiteral("2plusX")));
     EXPECT_TRUE(actueel->btnSave->isEnabled());
@@ -106,9 +108,9 @@ TEST_F(ProgramRentes, TheBrowseWindowsRateItemsOpenTheirWindowsOnTheShippedRates
     QStringList namen;
     for (int i = 0; i < aangekondigd->lbarrangementen->count(); ++i)
         namen << aangekondigd->lbarrangementen->item(i)->text();
-    EXPECT_EQ(namen, (QStringList{"Argenta", "ING", "Noorderlicht Hypotheken"}));
+    EXPECT_EQ(namen, (QStringList{"Kustlicht", "Noorderlicht Hypotheken", "Oranjebank"}));
     aangekondigd->resize(1200, 800);
-    kiesEersteProduct(*aangekondigd, QStringLiteral("ING"));
+    kiesEersteProduct(*aangekondigd, QStringLiteral("Oranjebank"));
     const QString toekomst = aangekondigd->WebBrowser1->toHtml();
     // The announcement is dated from the day the program built its product
     // database, some years ahead.

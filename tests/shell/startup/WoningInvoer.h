@@ -102,7 +102,7 @@ inline HuidigeWoningT huurwoningDeVries()
     return w;
 }
 
-// Eva's own home with its one annuity part at Argenta.
+// Eva's own home with its one annuity part at Kustlicht.
 inline HuidigeWoningT koopwoningJansen()
 {
     HuidigeWoningT w;
@@ -114,7 +114,7 @@ inline HuidigeWoningT koopwoningJansen()
     k.soortWoning = woning_pagina::kEengezinswoning;
     k.eigendomClient = 100;
     k.hypothecaireInschrijving = 250000;
-    k.geldverstrekker = QStringLiteral("Argenta");
+    k.geldverstrekker = QStringLiteral("Kustlicht");
     LeningdeelInvoerT deel;
     deel.oorspronkelijk = 240000;
     deel.box1 = 200000;
@@ -142,7 +142,7 @@ inline HuidigeWoningT koopwoningDeBoer()
     k.soortWoning = woning_pagina::kEengezinswoning;
     k.eigendomClient = 50; // the other half is his
     k.hypothecaireInschrijving = 250000;
-    k.geldverstrekker = QStringLiteral("Argenta");
+    k.geldverstrekker = QStringLiteral("Kustlicht");
     LeningdeelInvoerT deel;
     deel.oorspronkelijk = 240000;
     deel.box1 = 210000;

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QListWidget>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -177,7 +178,12 @@ TEST_F(RenteViewers, ArrangementListSkipsLender355AndOutdatedLendersAndIsSorted)
         namen << a.naam;
     EXPECT_FALSE(namen.contains(QStringLiteral("Veluwe Hypotheekfonds")));
     EXPECT_FALSE(namen.contains(QStringLiteral("NHP")));
-    for (const char *naam : {"Argenta", "ING", "SNS Bank", "Testbank Beide", "Noorderlicht Hypotheken"})
+    for (const char *naam : {"Kustlicht", "Oranjebank", "SNS Bank", "Testbank Beide", "Noorderlicht Hypotheken"})
+        EXPECT_TRUE(namen.contains(QString::fromUtf8(naam))) << naam;
+    // The lenders under the product database's names only.
+    for (const char *naam : {"Argenta", "ING"})
+        EXPECT_FALSE(namen.contains(QString::fromUtf8(naam))) << naam;
+    for (const char *naam : {"Kustlicht", "Oranjebank"})
         EXPECT_TRUE(namen.contains(QString::fromUtf8(naam))) << naam;
     QStringList gesorteerd = namen;
     std::sort(gesorteerd.begin(), gesorteerd.end(), [](const QString &a, const QString &b) {
@@ -269,7 +275,7 @@ TEST_F(RenteViewers, AnArrangementWithManyAnnouncedRowsIsListedOnce)
     for (const ArrangementKeuzeT &a : AangekondigdeArrangementen(t.bron))
         namen << a.naam;
     EXPECT_EQ(namen.count(QStringLiteral("Testbank Beide")), 1);
-    EXPECT_EQ(namen.count(QStringLiteral("Argenta")), 1);
+    EXPECT_EQ(namen.count(QStringLiteral("Kustlicht")), 1);
     EXPECT_FALSE(namen.contains(QStringLiteral("Testbank Geen")));
 }
 
@@ -326,19 +332,21 @@ TEST_F(RenteViewers, TheComparisonFiltersLendersByTheirMarketValueLimit)
     EXPECT_TRUE(gelukt);
     EXPECT_TRUE(regels.contains(QStringLiteral("<table border=\"0\">")));
     EXPECT_TRUE(regels.contains(QStringLiteral("<TR><TD><a href=\"#50\">50% MW </a></TD>")));
-    // Argenta (market value up to 100) is in the band 100 once, with the
-    // lowest of its products (the "2plusX" period of its annuity); not in the band 106, where only the test
+    // Kustlicht (market value up to 100) is in the band 100 once, with the
+    // lowest of its products: the "2plusX" period of its annuity, named as
+    // such beside the ten-year row; not in the band 106, where only the test
     // lender's rates up to 100 do not reach either.
     const auto band100 = vergelijkRij(regels, QStringLiteral("<TD><A NAME=\"100\">"), QStringLiteral("10 jaar vast"));
-    EXPECT_EQ(band100, (QList<std::pair<QString, QString>>{{"Beide Lineair", "3,50%"},
-                                                           {"Kustlicht Annuiteitenhypotheek", "3,65%"}}))
+    EXPECT_EQ(band100, (QList<std::pair<QString, QString>>{
+                           {"Beide Lineair", "3,50%"},
+                           {"Kustlicht Annuiteitenhypotheek (10 jaar &quot;2plusX&quot;)", "3,65%"}}))
         << regels.join('\n').toStdString();
     const auto band106 = vergelijkRij(regels, QStringLiteral("<TD><A NAME=\"106\">"), QStringLiteral("10 jaar vast"));
     EXPECT_TRUE(band106.isEmpty());
     const auto band50 = vergelijkRij(regels, QStringLiteral("<TD><A NAME=\"50\">"), QStringLiteral("10 jaar vast"));
     ASSERT_FALSE(band50.isEmpty());
     EXPECT_EQ(band50.front(), (std::pair<QString, QString>{"Beide Lineair", "3,50%"}));
-    EXPECT_EQ(band50.size(), 2); // Argenta and the test lender; lenders by forced-sale value are out
+    EXPECT_EQ(band50.size(), 2); // Kustlicht and the test lender; lenders by forced-sale value are out
     EXPECT_TRUE(regels.contains(QStringLiteral("Datum laatste rente controle: vrijdag, 11 dec 2026   06:00:00<p>")));
 }
 
@@ -359,8 +367,57 @@ TEST_F(RenteViewers, TheNhgComparisonIsOneTableWithSnsRaisedBy02)
         "Dit is het overzicht van de arrangementen met de 10 laagste rentes voor een annuïtair leningdeel van "
         "geldverstrekkers bij NHG.<br>")));
     const auto annuiteiten = vergelijkRij(annuitair, QStringLiteral("<TD><A NAME=\"NHG\">"), QStringLiteral("10 jaar vast"));
-    EXPECT_TRUE(annuiteiten.contains(std::pair<QString, QString>{"Kustlicht Annuiteitenhypotheek", "3,50%"}));
+    EXPECT_TRUE(annuiteiten.contains(
+        std::pair<QString, QString>{"Kustlicht Annuiteitenhypotheek (10 jaar &quot;2plusX&quot;)", "3,50%"}))
+        << annuitair.join('\n').toStdString();
     EXPECT_FALSE(annuiteiten.contains(std::pair<QString, QString>{"Zuiderbank Bankspaarhypotheek", "4,10%"}));
+}
+
+// The household of a purchase at 93,3 % of the market value, ten years
+// fixed, Kustlicht's annuity: the rate sheet, the comparison and the
+// calculation's lookup give one rate for the product, period and band, and
+// the comparison names a special period it ranks in the ten-year row.
+TEST_F(RenteViewers, TheSheetAndTheComparisonShowTheRateTheCalculationUses)
+{
+    const double berekend = t.bron.lookups.GetRente(QStringLiteral("KLANN"), QStringLiteral("10 jaar vast"), false, 93.3,
+                                                    93.3);
+    EXPECT_DOUBLE_EQ(berekend, 4.1);
+
+    // The sheet's column "t/m 100 %MW" of the ten-year row.
+    const QString pagina = blad(RenteBladSoortT::Actueel, {QStringLiteral("KLANN")});
+    EXPECT_TRUE(pagina.contains(QStringLiteral("t/m 100 %MW"))) << pagina.toStdString();
+    EXPECT_EQ(rentesVanRij(pagina, QStringLiteral("10 jaar vast")).value(4), QStringLiteral("4,10 %"))
+        << pagina.toStdString();
+
+    // Each ten-year period of the product as the comparison asks it for the
+    // band up to 95 % (which holds 93,3 %): the lookup's rate of that period.
+    RenteVergelijkVraagT vraag;
+    vraag.band = 95;
+    vraag.maanden = 120;
+    QMap<QString, double> perioden;
+    for (const RenteVergelijkRijT &rij : t.queries.vergelijkRijen(vraag))
+        if (rij.leningNaam == QStringLiteral("Kustlicht Annuiteitenhypotheek"))
+            perioden.insert(rij.periodeNaam, rij.rente);
+    EXPECT_EQ(perioden, (QMap<QString, double>{{QStringLiteral("10 jaar vast"), 4.1},
+                                                {QStringLiteral("10 jaar vast met bedenktijd"), 3.9},
+                                                {QStringLiteral("10 jaar \"2plusX\""), 3.65}}));
+    for (auto it = perioden.cbegin(); it != perioden.cend(); ++it)
+        EXPECT_DOUBLE_EQ(it.value(), t.bron.lookups.GetRente(QStringLiteral("KLANN"), it.key(), false, 94, 94))
+            << it.key().toStdString();
+
+    // The page ranks the lowest, the "2plusX" period, and says so.
+    RenteVergelijkingT vergelijking(t.bron);
+    const QStringList regels = vergelijking.MaakOverzicht({5, 2, false}, kRenteNu, QStringLiteral("x.html"));
+    const auto band95 = vergelijkRij(regels, QStringLiteral("<TD><A NAME=\"95\">"), QStringLiteral("10 jaar vast"));
+    EXPECT_TRUE(band95.contains(
+        std::pair<QString, QString>{"Kustlicht Annuiteitenhypotheek (10 jaar &quot;2plusX&quot;)", "3,65%"}))
+        << regels.join('\n').toStdString();
+    for (const auto &[naam, rente] : band95)
+        EXPECT_NE(naam, QStringLiteral("Kustlicht Annuiteitenhypotheek")) << "a plain name would read as 10 jaar vast";
+    EXPECT_EQ(RenteVergelijkPeriodeLabel(QStringLiteral("10 jaar vast"), QStringLiteral("10 jaar vast")), QString());
+    EXPECT_EQ(RenteVergelijkPeriodeLabel(QStringLiteral(" 10 JAAR VAST "), QStringLiteral("10 jaar vast")), QString());
+    EXPECT_EQ(RenteVergelijkPeriodeLabel(QStringLiteral("10 jaar vast met bedenktijd"), QStringLiteral("10 jaar vast")),
+              QStringLiteral(" (10 jaar vast met bedenktijd)"));
 }
 
 TEST(RenteVergelijkingFout, AFailureWhileReadingEndsThePageWithItsMessage)

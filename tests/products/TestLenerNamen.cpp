@@ -1,0 +1,140 @@
+// The demonstration lenders carry one name: the product database's. Their
+// former names ("Argenta" for lender 86, "ING" for 272) are converted by one
+// table, which must agree with the shipped database: each former name leads
+// to the lender it named before.
+
+#include "products/constants/HDNLookups.h"
+#include "products/controller/BlackboxController.h"
+#include "products/productdb/BlackBoxDatabaseController.h"
+#include "products/records/LenerNamen.h"
+#include "tests/products/ProductDbTestSupport.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(LenerNamen, FormerNamesBecomeTheCurrentOnesAndEveryOtherNameStays)
+{
+    struct GevalT
+    {
+        const char *naam;
+        const char *wordt;
+    } gevallen[] = {
+        {"Argenta", "Kustlicht"},
+        {"  aRGENTA ", "Kustlicht"},
+        {"KL Argenta", "KL Kustlicht"},
+        {"ING", "Oranjebank"},
+        {"ing", "Oranjebank"},
+        {"OB ING", "OB Oranjebank"},
+        // Other companies whose names begin alike, and current names.
+        {"Argenta Life", "Argenta Life"},
+        {"ING Bank", "ING Bank"},
+        {"Kustlicht", "Kustlicht"},
+        {"SNS Bank", "SNS Bank"},
+        {"", ""},
+    };
+    for (const GevalT &g : gevallen) {
+        const QString naam = QString::fromUtf8(g.naam);
+        EXPECT_EQ(HuidigeLenerNaam(naam), QString::fromUtf8(g.wordt)) << g.naam;
+        EXPECT_EQ(IsOudeLenerNaam(naam), naam != QString::fromUtf8(g.wordt)) << g.naam;
+    }
+}
+
+// The text columns of the shipped product database that name a lender or its
+// products, with the lender they belong to.
+QList<std::pair<int, QString>> lenerTeksten(ProductDb &aDb)
+{
+    const char *const kVragen[] = {
+        "SELECT GUID AS mij, Naam AS tekst FROM Maatschappij",
+        "SELECT GUID AS mij, DisplayNaam AS tekst FROM Maatschappij",
+        "SELECT GUID AS mij, HDNMaatschappijNaam AS tekst FROM Maatschappij",
+        "SELECT MaatschappijGUID AS mij, HDNnaam AS tekst FROM HDNmaatschappijen WHERE MaatschappijGUID IS NOT NULL",
+        "SELECT LeningMaatschappijID AS mij, Naam AS tekst FROM Arrangement",
+        "SELECT LeningMaatschappijID AS mij, HDNProductnaam AS tekst FROM Arrangement",
+        "SELECT MaatschappijGUID AS mij, naam AS tekst FROM Lening",
+        "SELECT MaatschappijID AS mij, Naam AS tekst FROM Beleggingrekening",
+        "SELECT MaatschappijID AS mij, Opmerking AS tekst FROM renteopmerking",
+        "SELECT MaatschappijID AS mij, Naam AS tekst FROM Verzekering",
+    };
+    QList<std::pair<int, QString>> teksten;
+    productdb::TControllerDB reader(QStringLiteral("LenerNamenTest"), true, aDb);
+    for (const char *vraag : kVragen)
+        for (auto rs = reader.OpenQuery(QString::fromLatin1(vraag)); !rs->Eof(); rs->Next())
+            teksten.append({rs->intValue(QStringLiteral("mij")), rs->textValue(QStringLiteral("tekst"))});
+    return teksten;
+}
+
+TEST(LenerNamen, TheShippedDemonstrationLendersNeverCarryAFormerName)
+{
+    ProductDb &db = sharedTestProductDb();
+    // Whole words: "Argenta" and "ING" as a lender's name, not "INGBSH1".
+    const QRegularExpression oud(QStringLiteral("\\b(Argenta|ING)\\b"));
+    int gezien = 0;
+    for (const auto &[mij, tekst] : lenerTeksten(db)) {
+        if (mij != 86 && mij != 272)
+            continue;
+        ++gezien;
+        EXPECT_FALSE(oud.match(tekst).hasMatch()) << mij << ": " << tekst.toStdString();
+    }
+    EXPECT_GE(gezien, 12) << "the names of lenders 86 and 272 and their products were read";
+
+    BlackboxControllerT controller(db, BlackboxRegistryT{});
+    EXPECT_EQ(controller.GetMaatschappijNaam(86), QStringLiteral("Kustlicht"));
+    EXPECT_EQ(controller.GetMaatschappijNaam(272), QStringLiteral("Oranjebank"));
+    // The products of each lender are named after it.
+    productdb::TControllerDB reader(QStringLiteral("LenerNamenTest"), true, db);
+    int producten = 0;
+    for (const char *vraag : {"SELECT LeningMaatschappijID AS mij, Naam AS tekst FROM Arrangement",
+                              "SELECT MaatschappijGUID AS mij, naam AS tekst FROM Lening",
+                              "SELECT MaatschappijID AS mij, Naam AS tekst FROM Beleggingrekening",
+                              "SELECT MaatschappijID AS mij, Naam AS tekst FROM Verzekering"})
+        for (auto rs = reader.OpenQuery(QString::fromLatin1(vraag)); !rs->Eof(); rs->Next()) {
+            const int mij = rs->intValue(QStringLiteral("mij"));
+            const QString naam = rs->textValue(QStringLiteral("tekst"));
+            if (mij != 86 && mij != 272)
+                continue;
+            ++producten;
+            EXPECT_TRUE(naam.startsWith(controller.GetMaatschappijNaam(mij) + QLatin1Char(' ')))
+                << mij << ": " << naam.toStdString();
+        }
+    EXPECT_GE(producten, 8);
+}
+
+TEST(LenerNamen, EachFormerNameLeadsToTheLenderItNamedAndTheListsNameItAsTheDatabaseDoes)
+{
+    ProductDb &db = sharedTestProductDb();
+    BlackboxControllerT controller(db, BlackboxRegistryT{});
+    const struct
+    {
+        const char *oud;
+        int mij;
+        const char *code;
+    } oudeNamen[] = {{"Argenta", 86, "KL"}, {"ING", 272, "OB"}};
+    for (const auto &o : oudeNamen) {
+        const QString oud = QString::fromUtf8(o.oud);
+        const QString naam = controller.GetMaatschappijNaam(o.mij);
+        EXPECT_EQ(HuidigeLenerNaam(oud), naam) << o.oud;
+        EXPECT_EQ(controller.GetMaatschappijIdOpNaam(oud), o.mij) << o.oud;
+        EXPECT_EQ(controller.GetMaatschappijIdOpNaam(naam), o.mij) << o.oud;
+        // The HDN code a peer receives never changed; only the name beside it.
+        EXPECT_EQ(GetHDNMaatschappijCode(db, oud), QString::fromUtf8(o.code)) << o.oud;
+        EXPECT_EQ(GetHDNMaatschappijCodeEnNaam(db, oud), QString::fromUtf8(o.code) + QLatin1Char(' ') + naam);
+        EXPECT_EQ(HuidigeLenerNaam(QString::fromUtf8(o.code) + QLatin1Char(' ') + oud),
+                  QString::fromUtf8(o.code) + QLatin1Char(' ') + naam);
+    }
+    // Every list a name is chosen from gives the database's name and no
+    // former one.
+    QStringList namen = GetHDNMaatschappijen(db);
+    for (const MaatschappijLijstItemT &item : controller.GetGeldverstrekkers()) {
+        ASSERT_TRUE(item.maatschappij);
+        EXPECT_TRUE(item.naam == item.maatschappij->DisplayNaam || item.naam == item.maatschappij->Naam);
+        namen << item.naam << item.maatschappij->Naam;
+    }
+    ASSERT_TRUE(namen.contains(QStringLiteral("Kustlicht")));
+    ASSERT_TRUE(namen.contains(QStringLiteral("Oranjebank")));
+    for (const QString &naam : std::as_const(namen))
+        EXPECT_FALSE(IsOudeLenerNaam(naam)) << naam.toStdString();
+}
+
+} // namespace
