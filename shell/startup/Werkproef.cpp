@@ -5,6 +5,7 @@
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/platform/EnvironmentInstellingen.h"
+#include "core/platform/PrivateTempFiles.h"
 #include "hdn/exchange/transport/FtpVerbinding.h"
 #include "model/ModelKantoor.h"
 #include "model/databases/KantoorDatabase.h"
@@ -29,7 +30,6 @@
 #include <QFutureWatcher>
 #include <QLineEdit>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
@@ -218,11 +218,11 @@ WerkproefRegelT hdnInstallatie()
 WerkproefRegelT uploadNaarFtp()
 {
     const QString stap = QStringLiteral("ftp");
-    QTemporaryDir map;
+    PrivateTempFolderT map(QStringLiteral("werkproef"));
     const QString naam = QStringLiteral("NIA_werkproef_%1.txt").arg(QDateTime::currentMSecsSinceEpoch());
     const QString pad = QDir(map.path()).filePath(naam);
     QFile bestand(pad);
-    if (!map.isValid() || !bestand.open(QIODevice::WriteOnly) || bestand.write("werkproef\r\n") < 0)
+    if (map.path().isEmpty() || !bestand.open(QIODevice::WriteOnly) || bestand.write("werkproef\r\n") < 0)
         return mislukt(stap, QStringLiteral("%1 kan niet worden geschreven").arg(QDir::toNativeSeparators(pad)));
     bestand.close();
     QString melding;
