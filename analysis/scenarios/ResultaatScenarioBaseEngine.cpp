@@ -381,6 +381,8 @@ void ResultaatScenarioBaseEngineT::bepaalOversluiten()
     fOversluiten.maanden = getKortsteRVPMaanden(*a);
     fOversluiten.besparingEindeRVP = bep.getBesparingEindeRVP();
     fOversluiten.kosten = a->Oversluiten.getOversluiten().getKosten();
+    fOversluiten.huidigeRentes = huidigeRentes(fHuidigeSituatie.getHuidigeWoonsituatie().Koop);
+    fOversluiten.huidigeRenteTekst = huidigeRenteUitleg(fOversluiten.huidigeRentes);
     const double voordeel = fOversluiten.besparingEindeRVP - fOversluiten.kosten;
     const TDateTime terugverdiend = bep.getBreakEvenDatumKosten();
     // An advantage counts once the saving has passed the costs on a day.
