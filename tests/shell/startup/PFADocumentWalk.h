@@ -10,6 +10,7 @@
 #include "model/ModelBerekeningItem.h"
 #include "tests/reports/framework/DocxTestSupport.h"
 
+#include <QComboBox>
 #include <QLocale>
 #include <QMap>
 #include <QRegularExpression>
@@ -211,9 +212,13 @@ inline QStringList c1Renten(const HypotheekBerekeningItemDataT &anItem)
     return uit;
 }
 
-// Tab "Rapportage": the personal financial advice with every chapter;
-// answers the document's path.
-inline QString maakPFA(ProgramWizardTest &t)
+// The office's standard set of the advice report.
+inline const QString kNBIRapport = QStringLiteral("Standaardrapport hypotheekadvies op basis van NBI");
+
+// Tab "Rapportage": the personal financial advice with every chapter, or
+// with the chapters of the office's set chosen in the page's list of sets
+// as the adviser picks it; answers the document's path.
+inline QString maakPFA(ProgramWizardTest &t, const QString &aSet = {})
 {
     t.selectTab(tabRapportage);
     auto *soort = t.page<SoortDocumentSelectorPageControllerT>();
@@ -224,8 +229,17 @@ inline QString maakPFA(ProgramWizardTest &t)
     auto *hoofdstukken = t.page<PFAChapterSelectorControllerT>();
     if (!hoofdstukken)
         return {};
-    hoofdstukken->Plane().getForm().btnAlles->click();
-    hoofdstukken->Plane().getForm().cmbxConfig->setEditText(QString());
+    QComboBox *sets = hoofdstukken->Plane().getForm().cmbxConfig;
+    if (aSet.isEmpty()) {
+        hoofdstukken->Plane().getForm().btnAlles->click();
+        sets->setEditText(QString());
+    } else {
+        const int index = sets->findText(aSet);
+        if (index < 0)
+            return {};
+        sets->setCurrentIndex(index);
+        emit sets->textActivated(aSet);
+    }
     t.forward();
     auto *overzicht = t.page<ResultaatRapportenPageControllerT>();
     if (!overzicht)
