@@ -466,7 +466,9 @@ void ResultaatScenarioBaseEngineT::bouwRij(int i, const HuishoudenT &h,
         for (auto [a, b] :
              {std::pair{RijVeldT::InkomenScenarioPersoon, RijVeldT::InkomenAnderePersoon},
               std::pair{RijVeldT::JaarInkomenScenarioPersoon,
-                        RijVeldT::JaarInkomenAnderePersoon}}) {
+                        RijVeldT::JaarInkomenAnderePersoon},
+              std::pair{RijVeldT::JaarUitkeringScenarioPersoon,
+                        RijVeldT::JaarUitkeringAnderePersoon}}) {
             const double w = rij->get(a);
             rij->set(a, rij->get(b));
             rij->set(b, w);

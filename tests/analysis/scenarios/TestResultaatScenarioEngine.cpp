@@ -4,7 +4,9 @@
 // the same afterwards.
 
 #include "analysis/scenarios/ResultaatScenarioBaseEngine.h"
+#include "analysis/scenarios/ResultaatScenarioBaseEngineColumnHandler.h"
 #include "calculation/maximum/MinimaalInkomen.h"
+#include "model/ModelScenarioInstellingen.h"
 #include "tests/analysis/factory/FactoryTestSupport.h"
 #include "tests/analysis/scenarios/ResultaatTestSupport.h"
 
@@ -292,6 +294,43 @@ TEST_F(ResultaatEngineTest, TheBreakEvenRestsOnTheOldLoansRateAfterItsFixedPerio
         ASSERT_EQ(o.huidigeRentes.size(), 1u);
         EXPECT_DOUBLE_EQ(o.huidigeRentes[0].renteNaRVP, g.renteNa > 0 ? g.renteNa : 4.8);
         EXPECT_EQ(o.huidigeRenteTekst, QString::fromUtf8(g.zin));
+    }
+}
+
+// A single employee disabled or unemployed from 2029 keeps an income: the
+// salary of the first sick year, then the disability benefit; the WW
+// benefit for as long as it runs. The code of conduct's maximum in those
+// years rests on that remaining income (its test income is the row's gross
+// box-1 income), not on nothing: only a year without any income has a
+// maximum of 0.
+TEST_F(ResultaatEngineTest, ADisabledOrUnemployedSinglesMaximumRestsOnTheBenefits)
+{
+    auto d = std::make_unique<NewDossierDataT>();
+    d->assign(aankoopHuishouden());
+    ASSERT_FALSE(d->HuidigeSituatie.heeftPartner());
+    RisicoEnLifeCycleScenarioDataT &risico = d->RisicoEnLifeCycleScenario.getObject();
+    for (auto [heeft, scenario] : {std::pair{&risico.HeeftScenarioAO, &risico.InstScenarioArbeidsongeschiktheid},
+                                   std::pair{&risico.HeeftScenarioWW, &risico.InstScenarioWerkloosheid}}) {
+        heeft->setValue(true);
+        scenario->getScenarioInstellingen()->ScenarioJaar.setValue(2029);
+    }
+    for (const int soort : {int(ScenarioSoort::AO), int(ScenarioSoort::WW)}) {
+        auto e = engine(*d, soort);
+        int metInkomen = 0;
+        for (int jaar = 2029; jaar <= 2031; ++jaar) {
+            SCOPED_TRACE(QStringLiteral("soort %1, %2").arg(soort).arg(jaar).toStdString());
+            const ResultaatScenarioBaseEngineRowItemT &r = rij(*e, jaar);
+            const double box1 = r.getBruto().get(ItemVeldT::Box1Inkomen);
+            EXPECT_EQ(r.get(RijVeldT::JaarInkomenScenarioPersoon), 0.0) << "no salary of her own";
+            if (box1 > 0) {
+                ++metInkomen;
+                EXPECT_GT(r.get(RijVeldT::MaximaleHypotheek), 0.0) << box1;
+                EXPECT_NEAR(r.getKolomWaarde(ResultaatKolom::Toetsinkomen), box1, 1.0);
+            } else {
+                EXPECT_EQ(r.get(RijVeldT::MaximaleHypotheek), 0.0);
+            }
+        }
+        EXPECT_GT(metInkomen, 0);
     }
 }
 

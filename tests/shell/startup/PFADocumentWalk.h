@@ -11,6 +11,7 @@
 #include "tests/reports/framework/DocxTestSupport.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMap>
 #include <QRegularExpression>
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "tests/shell/startup/ProgramWizardTest.h"
 
@@ -240,15 +242,26 @@ inline QString maakPFA(ProgramWizardTest &t, const QString &aSet = {})
         sets->setCurrentIndex(index);
         emit sets->textActivated(aSet);
     }
+    // A document's name starts with the moment it is made; the walks'
+    // clock stands still, so a second document is made a minute later, as
+    // an adviser makes it, instead of under the first one's name.
+    std::optional<ScopedClockOverrideT> later;
+    if (!aSet.isEmpty())
+        later.emplace(Now() + 1.0 / (24 * 60));
     t.forward();
     auto *overzicht = t.page<ResultaatRapportenPageControllerT>();
     if (!overzicht)
         return {};
+    // The document is named after its set; the newest of the list, whose
+    // name's moment sorts last.
+    const QString naam = (aSet.isEmpty() ? QStringLiteral("Persoonlijk Financieel Advies") : aSet) + QStringLiteral(".docx");
+    QString pad;
     QTreeWidget *lijst = overzicht->Plane().getForm().lstvwBestanden;
     for (int i = 0; i < lijst->topLevelItemCount(); ++i)
-        if (overzicht->PadVan(i).endsWith(QStringLiteral("Persoonlijk Financieel Advies.docx")))
-            return overzicht->PadVan(i);
-    return {};
+        if (overzicht->PadVan(i).endsWith(naam) &&
+            QFileInfo(overzicht->PadVan(i)).fileName() > QFileInfo(pad).fileName())
+            pad = overzicht->PadVan(i);
+    return pad;
 }
 
 } // namespace pfa_document
