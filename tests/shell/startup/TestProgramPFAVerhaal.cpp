@@ -277,10 +277,10 @@ TEST_F(ProgramPFAVerhaal, TheDocumentHoldsTheAdvisersTextsAndTheChaptersThatAppl
     EXPECT_FALSE(tekst.join('\n').contains(QStringLiteral("verzekeraar Onbekend")));
 
     // The advice report of the office's set "... op basis van NBI": the four
-    // answers typed about the mortgage in its motivation, each once; the
-    // risks' motivations, whose own chapters the set leaves out, once in the
-    // argument of the advice; the code of conduct as in the full advice; no
-    // chapter without content of its own.
+    // answers typed about the mortgage in its motivation, each once; each
+    // risk's chapter as in the full advice, with this household's figures
+    // and its motivation once; the code of conduct as in the full advice;
+    // no chapter without content of its own.
     {
         const QStringList nbi = pfa_document::alineas(nbiXml);
         const QStringList nbiGrenzen = pfa_document::grenzenVan(nbiXml);
@@ -291,11 +291,11 @@ TEST_F(ProgramPFAVerhaal, TheDocumentHoldsTheAdvisersTextsAndTheChaptersThatAppl
                                                                         << nbiMotivatie.join('\n').toStdString();
             EXPECT_EQ(nbi.count(QString::fromUtf8(getypt)), 1) << getypt;
         }
-        const QStringList onderbouwing =
-            pfa_document::hoofdstuk(nbi, QStringLiteral("Onderbouwing van ons advies"), nbiGrenzen);
         for (const RisicoMotivatieT &r : kRisico) {
-            EXPECT_EQ(onderbouwing.count(QString::fromUtf8(r.getypt)), 1) << r.memo << '\n'
-                                                                          << onderbouwing.join('\n').toStdString();
+            const QStringList risico = pfa_document::hoofdstuk(nbi, QString::fromUtf8(r.kop), nbiGrenzen);
+            EXPECT_FALSE(risico.isEmpty()) << r.kop;
+            EXPECT_EQ(risico, pfa_document::hoofdstuk(tekst, QString::fromUtf8(r.kop), grenzen)) << r.kop;
+            EXPECT_EQ(risico.count(QString::fromUtf8(r.getypt)), 1) << r.memo;
             EXPECT_EQ(nbi.count(QString::fromUtf8(r.getypt)), 1) << r.memo;
         }
         EXPECT_EQ(pfa_document::hoofdstuk(nbi, QStringLiteral("Gedragscode Hypothecaire Financieringen"), nbiGrenzen),
