@@ -244,7 +244,8 @@ inline QString maakPFA(ProgramWizardTest &t, const QString &aSet = {})
     }
     // A document's name starts with the moment it is made; the walks'
     // clock stands still, so a second document is made a minute later, as
-    // an adviser makes it, instead of under the first one's name.
+    // an adviser makes it (within the same second it would carry a counter,
+    // " (2)", after its name).
     std::optional<ScopedClockOverrideT> later;
     if (!aSet.isEmpty())
         later.emplace(Now() + 1.0 / (24 * 60));
