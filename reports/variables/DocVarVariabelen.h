@@ -1884,6 +1884,8 @@ public:
     bool HeeftBestaandeOnroerendgoed4 = false;
     bool CHFoke = false;
     QString MotivatieCHF;
+    // The explanation the adviser typed with that reason on the code-of-conduct page.
+    QString MotivatieCHFToelichting;
     QString WaarschuwingMogelijkeRestSchuld;
     QString HDNTekstregel1;
     QString HDNTekstregel2;
