@@ -8,7 +8,8 @@
 // chapter and the office's advice report "... op basis van NBI". Both hold
 // the chapter "Gedragscode Hypothecaire Financieringen" saying the advice
 // departs from the code, with the mortgage, the code's maximum at this
-// income, the reason chosen and the explanation typed, each once.
+// income and how far the mortgage goes beyond it, the reason chosen and the
+// explanation typed, each once.
 //
 // With TARVO_PDF_BEWAREN set to a folder, both documents are kept there.
 
@@ -28,6 +29,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -180,6 +182,15 @@ TEST_F(ProgramGedragscodeDocumenten, BothDocumentsTellTheDepartureWithTheReasonC
     // income, as the documents print amounts.
     EXPECT_TRUE(inhoud.contains(pfa_document::alsBedrag(hypotheek))) << hypotheek << '\n' << inhoud.toStdString();
     EXPECT_TRUE(inhoud.contains(pfa_document::alsBedrag(maximum))) << maximum << '\n' << inhoud.toStdString();
+    // How far it goes beyond it, in per cent of the maximum.
+    const QRegularExpressionMatch boven =
+        QRegularExpression(QStringLiteral("De gevraagde hypotheek is ([0-9]+,[0-9])% hoger dan de maximale hypotheek "
+                                          "onder GHF\\."))
+            .match(inhoud);
+    ASSERT_TRUE(boven.hasMatch()) << inhoud.toStdString();
+    EXPECT_NEAR(QString(boven.captured(1)).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(),
+                (hypotheek / maximum - 1) * 100, 0.05)
+        << inhoud.toStdString();
     // The reason chosen and the explanation typed, each once.
     EXPECT_EQ(inhoud.count(kReden), 1) << inhoud.toStdString();
     EXPECT_EQ(inhoud.count(kToelichting), 1) << inhoud.toStdString();
