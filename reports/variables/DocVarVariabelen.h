@@ -1286,7 +1286,7 @@ protected:
     void CollectProperties(DocVarPropertyListT &aList) override;
 };
 
-// The 1021 variables of DocVarT.
+// The 1022 variables of DocVarT.
 class HoofdVariabelenT : public DocVarBasisT
 {
 public:
@@ -1884,7 +1884,6 @@ public:
     bool HeeftBestaandeOnroerendgoed4 = false;
     bool CHFoke = false;
     QString MotivatieCHF;
-    // The explanation the adviser typed with that reason on the code-of-conduct page.
     QString MotivatieCHFToelichting;
     QString WaarschuwingMogelijkeRestSchuld;
     QString HDNTekstregel1;
