@@ -1,6 +1,7 @@
 #include "analysis/factory/CalculationArrayFromModelFactory.h"
 
 #include "analysis/factory/FactoryBouw.h"
+#include "analysis/factory/HuidigeRente.h"
 #include "analysis/factory/KindFeiten.h"
 #include "analysis/factory/VerzekeringBlackboxCache.h"
 #include "calculation/engine/CalculationError.h"
@@ -510,11 +511,18 @@ void CalculationArrayFromModelFactoryT::Bouw::voegHuidigeWoningenToe()
             deel.rentePercentage = v.Rente->getValue();
             // The inventory gives what remains of the fixed-rate period
             // today, not its length from the part's start; the run counts
-            // from its own start, earlier this year.
-            const int rvpOver = v.RVP->getValue() + std::max(0, MonthsBetween(Today(), runStart));
-            if (v.RenteNaRVP->getValue() > 0.0 && rvpOver > 0) {
-                deel.renteNaRVPPercentage = v.RenteNaRVP->getValue();
-                deel.duurRVPMaanden = rvpOver;
+            // from its own start, earlier this year or later (an advice's
+            // start). A period ended before the run starts gives the rate
+            // after it from the start.
+            const HuidigeRenteT rente = huidigeRente(v, n);
+            if (rente.naRVPIngevuld) {
+                const int rvpOver = rente.maandenVastVanaf(runStart);
+                if (rvpOver > 0) {
+                    deel.renteNaRVPPercentage = rente.renteNaRVP;
+                    deel.duurRVPMaanden = rvpOver;
+                } else {
+                    deel.rentePercentage = rente.renteNaRVP;
+                }
             }
             deel.eigenaarAandeel = woning.eigenaarAandeel;
             deel.aftrekMaandenGebruikt = verstreken;

@@ -381,6 +381,8 @@ void ResultaatScenarioBaseEngineT::bepaalOversluiten()
     fOversluiten.maanden = getKortsteRVPMaanden(*a);
     fOversluiten.besparingEindeRVP = bep.getBesparingEindeRVP();
     fOversluiten.kosten = a->Oversluiten.getOversluiten().getKosten();
+    fOversluiten.huidigeRentes = huidigeRentes(fHuidigeSituatie.getHuidigeWoonsituatie().Koop);
+    fOversluiten.huidigeRenteTekst = huidigeRenteUitleg(fOversluiten.huidigeRentes);
     const double voordeel = fOversluiten.besparingEindeRVP - fOversluiten.kosten;
     const TDateTime terugverdiend = bep.getBreakEvenDatumKosten();
     // An advantage counts once the saving has passed the costs on a day.
@@ -464,7 +466,9 @@ void ResultaatScenarioBaseEngineT::bouwRij(int i, const HuishoudenT &h,
         for (auto [a, b] :
              {std::pair{RijVeldT::InkomenScenarioPersoon, RijVeldT::InkomenAnderePersoon},
               std::pair{RijVeldT::JaarInkomenScenarioPersoon,
-                        RijVeldT::JaarInkomenAnderePersoon}}) {
+                        RijVeldT::JaarInkomenAnderePersoon},
+              std::pair{RijVeldT::JaarUitkeringScenarioPersoon,
+                        RijVeldT::JaarUitkeringAnderePersoon}}) {
             const double w = rij->get(a);
             rij->set(a, rij->get(b));
             rij->set(b, w);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/factory/HuidigeRente.h"
 #include "analysis/scenarios/ResultaatScenarioBaseEngineColumnHandler.h"
 #include "analysis/scenarios/ResultaatScenarioBaseEngineRowItem.h"
 #include "analysis/scenarios/ScenariosCalculator.h"
@@ -82,6 +83,11 @@ struct ResultaatOversluitenT
     // by the end of the shortest fixed-rate period and the refinancing costs.
     double besparingEindeRVP = 0.0;
     double kosten = 0.0;
+    // The rates the saving rests on for the loan refinanced: each current
+    // part's rate now and the one assumed after its fixed-rate period, and
+    // that told to the client in one or more sentences.
+    std::vector<HuidigeRenteT> huidigeRentes;
+    QString huidigeRenteTekst;
 };
 
 // One scenario of a dossier laid out as the table the adviser sees: one row

@@ -158,6 +158,29 @@ const CategorieSetT &inkomenAnderePersoon()
     return theSet;
 }
 
+// A person's social benefits (sickness, disability, unemployment and their
+// follow-ups) and disability pension: what remains of the income in a
+// disability or unemployment scenario besides the labour income.
+const CategorieSetT &uitkeringPersoon()
+{
+    namespace C = Categorie;
+    static const CategorieSetT theSet{C::Ziektewet,
+                                      C::LoonEersteZiektejaar,
+                                      C::LoonTweedeZiektejaar,
+                                      C::LoongerelateerdEerste2Maanden,
+                                      C::LoongerelateerdNa2Maanden,
+                                      C::WGAVervolg,
+                                      C::WGALoonaanvulling,
+                                      C::IVA,
+                                      C::BenutteRestverdiencapaciteit,
+                                      C::WW75,
+                                      C::WW70,
+                                      C::IOAW,
+                                      C::IOW,
+                                      C::Arbeidsongeschiktheidspensioen};
+    return theSet;
+}
+
 // The repayments of a year that the household paid in instalments.
 double huishoudenAflossing(const CalculationYearResultsT &aJaar)
 {
@@ -280,6 +303,10 @@ void ResultaatScenarioBaseEngineRowItemT::vul(const CalculationYearResultsT &aJa
         rondEuro(aJaar.getAmountForKinds(inkomenAnderePersoon(), wie(1 - anOmgeving.persoon)));
     set(RijVeldT::JaarInkomenScenarioPersoon, jaarScenario);
     set(RijVeldT::JaarInkomenAnderePersoon, jaarAnder);
+    set(RijVeldT::JaarUitkeringScenarioPersoon,
+        rondEuro(aJaar.getAmountForKinds(uitkeringPersoon(), wie(anOmgeving.persoon))));
+    set(RijVeldT::JaarUitkeringAnderePersoon,
+        rondEuro(aJaar.getAmountForKinds(uitkeringPersoon(), wie(1 - anOmgeving.persoon))));
     set(RijVeldT::InkomenScenarioPersoon, maandEuro(jaarScenario));
     set(RijVeldT::InkomenAnderePersoon, maandEuro(jaarAnder));
     set(RijVeldT::ToetsinkomenToevoeging, 0.0);

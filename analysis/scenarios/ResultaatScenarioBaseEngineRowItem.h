@@ -83,6 +83,11 @@ enum class RijVeldT : int
     InkomenAnderePersoon,
     JaarInkomenScenarioPersoon,     // A{4, 5, 6, 7, 39, 41, 42, 71, 83, 100} of the scenario person
     JaarInkomenAnderePersoon,       // A{4, 5, 6, 7, 39, 41, 42, 71, 84} of the other person
+    // The social benefits and the disability pension of each person, yearly:
+    // A{43 to 50, 54, 55, 57, 58, 82, 88}. They stand in columns of their
+    // own, not in the incomes above, and count in the maximum-mortgage test.
+    JaarUitkeringScenarioPersoon,
+    JaarUitkeringAnderePersoon,
     ToetsinkomenToevoeging,         // the test income of the maximum-mortgage test / 12
     Uitgaven,                       // A{85} × the expense factor / 100
     Opbouwwaarde,                   // Jaar: A{80}

@@ -58,7 +58,7 @@ double ResultaatScenarioBaseEngineRowItemT::BerekenMinimaalInkomen(
         std::int32_t(RoundHalfEven(get(RijVeldT::Toetsverplichtingen) * 12.0));
     if (aTweePersonen) {
         nieuw.SoortHuishouden = 2;
-        nieuw.InkomenAnder = get(RijVeldT::JaarInkomenScenarioPersoon);
+        nieuw.InkomenAnder = get(RijVeldT::JaarInkomenScenarioPersoon) + get(RijVeldT::JaarUitkeringScenarioPersoon);
         nieuw.LeeftijdGezocht = fEersteLeeftijd;
         nieuw.LeeftijdAnder = fTweedeLeeftijd;
         nieuw.GeboortedatumAnder = fGeboorteDatumClient;
@@ -98,8 +98,11 @@ void ResultaatScenarioBaseEngineRowItemT::BerekenMaximaleHypotheek(
     // The rows keep their own income figures: the scenario person's is the
     // client's unless the partner is the scenario person (and the other way
     // round from the year unemployment exchanges them).
-    const double scenario = get(RijVeldT::JaarInkomenScenarioPersoon);
-    const double ander = get(RijVeldT::JaarInkomenAnderePersoon);
+    // With their benefits: the income that remains in a disability or
+    // unemployment scenario is what the code of conduct tests; a benefit
+    // left out would leave a single person with a maximum of 0.
+    const double scenario = get(RijVeldT::JaarInkomenScenarioPersoon) + get(RijVeldT::JaarUitkeringScenarioPersoon);
+    const double ander = get(RijVeldT::JaarInkomenAnderePersoon) + get(RijVeldT::JaarUitkeringAnderePersoon);
 
     BlackboxMaximaalT &m = anOmgeving.maximaal;
     if (tweePersonen) {

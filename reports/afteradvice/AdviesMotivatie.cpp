@@ -94,6 +94,17 @@ std::optional<std::pair<int, int>> motivatieAOPaar(const ScenarioInstellingenPer
     return std::nullopt;
 }
 
+// The insurer of an income-protection policy as a sentence names it: the
+// one of its product, else the one typed with a free entry; empty when
+// neither is known, so that no client reads "bij verzekeraar Onbekend".
+QString motivatieVerzekeraar(const AOVDataT &aPolis)
+{
+    const QString bekend = AOVMaatschappij(aPolis.Product.getValue());
+    if (bekend != QLatin1String("Onbekend"))
+        return bekend;
+    return aPolis.BestaandMaatschappij.getValue().trimmed();
+}
+
 } // namespace
 
 AdviesMotivatieDienstenT AdviesMotivatieDienstenT::standaard()
@@ -402,8 +413,10 @@ void adviesMotivatieGeneratorT::vulWWProducten()
             personen = naam(1);
         }
         QString t = i == 1 ? QStringLiteral("\r") : QString();
-        t += QString::fromUtf8(MotivatieProductTekst::kWWAdvies) + product + QStringLiteral(", bij verzekeraar ")
-             + AOVMaatschappij(polis.Product.getValue()) + QStringLiteral(".\r");
+        const QString verzekeraar = motivatieVerzekeraar(polis);
+        t += QString::fromUtf8(MotivatieProductTekst::kWWAdvies) + product
+             + (verzekeraar.isEmpty() ? QString() : QStringLiteral(", bij verzekeraar ") + verzekeraar)
+             + QStringLiteral(".\r");
         t += QString::fromUtf8(MotivatieProductTekst::kWWUitkeringsduur) + personen + QStringLiteral(" is ")
              + QString::number(polis.BestaandUitkeringduurWWClient.getValue())
              + QString::fromUtf8(MotivatieProductTekst::kWWUWV) + QStringLiteral("\r");

@@ -157,7 +157,11 @@ MyTimelineT::~MyTimelineT() = default;
 
 QString MyTimelineT::DateText(TDateTime aDatum, int aJaar)
 {
-    return QStringLiteral("%1/%2/%3").arg(DayOfDate(aDatum)).arg(MonthOfDate(aDatum)).arg(aJaar);
+    // As the documents date: dd-mm-jjjj.
+    return QStringLiteral("%1-%2-%3")
+        .arg(DayOfDate(aDatum), 2, 10, QLatin1Char('0'))
+        .arg(MonthOfDate(aDatum), 2, 10, QLatin1Char('0'))
+        .arg(aJaar);
 }
 
 TDateTime MyTimelineT::GetLoanPartStart(int n, bool aPartner) const

@@ -8,7 +8,7 @@
 // draws them as a picture of 700 x 440 that the advice report places.
 //
 // An event is the text year "%" annotation ";" kind, for instance
-// "2035%15/3/2035 - Theoretische looptijd leningdeel 1;2". Kind 0 is a
+// "2035%15-03-2035 - Theoretische looptijd leningdeel 1;2". Kind 0 is a
 // personal event drawn above the bar, 1 the mortgage start and 2 the end of
 // a loan part, both below.
 

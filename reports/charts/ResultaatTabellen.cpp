@@ -439,6 +439,19 @@ bool maximaalGeaccepteerd(int aStatus)
     return aStatus == 0 || aStatus == 16 || aStatus == 19 || aStatus == 20;
 }
 
+// Whether the code of conduct allows the amount asked. A stop of the
+// lender's own validation (status 15, which the maximum sets on both
+// statuses) is no verdict of the code: "Nee" beside a code maximum above the
+// loan would say the code refuses it, so the cell names the stop instead.
+QString maximaalMogelijkVolgensGHF(const MaximaalCalculationResultT &r)
+{
+    if (maximaalGeaccepteerd(r.GHFStatus()))
+        return QStringLiteral("Ja");
+    if (r.GHFStatus() == 15)
+        return r.StatusTekst.isEmpty() ? QStringLiteral("Validatiestop") : r.StatusTekst;
+    return QStringLiteral("Nee");
+}
+
 // Two decimals with the Dutch decimal comma, as the maximum page shows rates.
 QString maximaalPercentage(double aRente)
 {
@@ -489,7 +502,7 @@ std::unique_ptr<MaxFilledInReportTableT> CreateMaximaalOverzichtTable(const Maxi
                                                                                : QStringLiteral("0"));
         tabel->setCellTexts(4, rij, bedragOfStreep(r.MaxLeningInkomen() != 0, r.MaxLeningInkomen()));
         tabel->setCellTexts(5, rij, bedragOfStreep(r.MaxLeningGHF() != 0, r.MaxLeningGHF()));
-        tabel->setCellTexts(6, rij, maximaalGeaccepteerd(r.GHFStatus()) ? QStringLiteral("Ja") : QStringLiteral("Nee"));
+        tabel->setCellTexts(6, rij, maximaalMogelijkVolgensGHF(r));
         tabel->setCellTexts(7, rij, maximaalPercentage(r.ToetsRente()));
     }
     tabel->fontsize = 8;

@@ -19,6 +19,7 @@ void ZetPFABreakEven(ReportT &aReport, const ResultaatOversluitenT &aBreakEven)
         {"PFABEPVoordeel", bedrag(voordeel ? aBreakEven.voordeel : 0.0)},
         {"PFABEPPerMaand", bedrag(voordeel ? aBreakEven.voordeelPerMaand : 0.0)},
         {"PFABEPTerugverdientijd", aBreakEven.terugverdienTekst},
+        {"PFABEPRenteHuidig", aBreakEven.huidigeRenteTekst},
         {"PFAMetBEPVoordeel", voordeel},
         {"PFAGeenBEPVoordeel", !voordeel},
     };

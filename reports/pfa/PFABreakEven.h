@@ -13,6 +13,9 @@
 //   PFABEPPerMaand     the advantage per month of the period
 //   PFABEPTerugverdientijd  the months until the saving passes the costs,
 //                      or "Geen voordeel bij oversluiten"
+//   PFABEPRenteHuidig  the rates the saving rests on for the loan refinanced:
+//                      its rate now and the one assumed after its fixed-rate
+//                      period, in sentences
 //   PFAMetBEPVoordeel / PFAGeenBEPVoordeel  "True" with / without advantage
 // A calculation without refinancing writes nothing: its chapter does not
 // apply.

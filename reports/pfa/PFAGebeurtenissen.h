@@ -13,5 +13,5 @@
 #include <QStringList>
 
 // someEvents as MyTimelineT::CollectEvents gives them:
-// "jaar%d/M/jaar - omschrijving;soort".
+// "jaar%dd-mm-jaar - omschrijving;soort".
 QString PFAGebeurtenissenTekst(const QStringList &someEvents);

@@ -8,6 +8,7 @@
 #include "core/platform/Voortgang.h"
 #include "model/databases/KantoorDatabase.h"
 #include "reports/docx/Sjablonen.h"
+#include "reports/framework/DossierDocumenten.h"
 #include "reports/framework/OpenXMLDocumentController.h"
 #include "reports/generator/UitvoerCache.h"
 #include "reports/generator/advice/BeleggingsrekeningVariabelen.h"
@@ -119,8 +120,11 @@ QString PFAGeneratorT::MakeOutputFileName(const QString &aDocumentNaam, const QS
     const QDateTime moment = QDateTimeFromDate(Now());
     QString stempel = moment.toString(QStringLiteral("yyyy-MM-dd'   'HH-mm-ss'    '"));
     stempel.replace(QLatin1Char(':'), QLatin1Char('-')).replace(QLatin1Char('/'), QLatin1Char('-'));
-    return GetReportOutputFolder(aDiensten) + aDossierMap + QLatin1Char('/') + stempel + aDocumentNaam
-         + QStringLiteral(".docx");
+    // A second document of the same name within the same second gets a
+    // counter instead of writing over the first, which the adviser asked
+    // for as well (and which a failed run would remove after it).
+    const QString map = GetReportOutputFolder(aDiensten) + aDossierMap;
+    return map + QLatin1Char('/') + DossierDocumentenT(map).vrijeNaam(stempel + aDocumentNaam + QStringLiteral(".docx"));
 }
 
 void PFAGeneratorT::DeleteWorkFiles(const QString &aDossierMap, const PFADienstenT &aDiensten)

@@ -127,7 +127,8 @@ public:
     // file name.
     static QString EnsureOutputFolders(const QString &aDossierMap, const PFADienstenT &aDiensten = {});
     // The full path of an output document: "yyyy-mm-dd   hh-nn-ss    " of
-    // the clock's moment, the name, ".docx", in the dossier's output folder.
+    // the clock's moment, the name, ".docx", in the dossier's output folder;
+    // " (2)", " (3)", ... before ".docx" when that file is there already.
     static QString MakeOutputFileName(const QString &aDocumentNaam, const QString &aDossierMap,
                                       const PFADienstenT &aDiensten = {});
     // Removes "docvar.xml", "bookmark.txt" and "missingdoc.txt" of the

@@ -140,10 +140,15 @@ static_assert(std::size(kPFAItems) == 128);
 // Chapter id 117 stands in every set and names no chapter of the catalogue:
 // it selects nothing.
 const PFAConfigItemT kPFAConfigItems[] = {
+    // The NBI report tells the mortgage's own motivation (30), the code of
+    // conduct (26), a refinancing's break-even point (29) and the advice on
+    // each risk (51 to 53) as the full advice does; their tests leave each
+    // out where it does not apply.
     {"Standaardrapport hypotheekadvies op basis van NBI",
      {
-      1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 27, 28, 31,
-      32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 48, 49, 50, 54, 58, 59, 60, 61, 62, 63, 64,
+      1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 27, 28,
+      29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 48, 49, 50, 51, 52, 53, 54, 58, 59,
+      60, 61, 62, 63, 64,
       77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 117, 148, 149, 157, -1
      }},
     {"Standaardrapport hypotheekadvies op basis van GHF",

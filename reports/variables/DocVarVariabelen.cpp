@@ -1876,6 +1876,7 @@ void HoofdVariabelenT::CollectProperties(DocVarPropertyListT &aList)
         {"HeeftBestaandeOnroerendgoed4", &S::HeeftBestaandeOnroerendgoed4},
         {"CHFoke", &S::CHFoke},
         {"MotivatieCHF", &S::MotivatieCHF},
+        {"MotivatieCHFToelichting", &S::MotivatieCHFToelichting},
         {"WaarschuwingMogelijkeRestSchuld", &S::WaarschuwingMogelijkeRestSchuld},
         {"HDNTekstregel1", &S::HDNTekstregel1},
         {"HDNTekstregel2", &S::HDNTekstregel2},

@@ -1286,7 +1286,7 @@ protected:
     void CollectProperties(DocVarPropertyListT &aList) override;
 };
 
-// The 1021 variables of DocVarT.
+// The 1022 variables of DocVarT.
 class HoofdVariabelenT : public DocVarBasisT
 {
 public:
@@ -1884,6 +1884,7 @@ public:
     bool HeeftBestaandeOnroerendgoed4 = false;
     bool CHFoke = false;
     QString MotivatieCHF;
+    QString MotivatieCHFToelichting;
     QString WaarschuwingMogelijkeRestSchuld;
     QString HDNTekstregel1;
     QString HDNTekstregel2;

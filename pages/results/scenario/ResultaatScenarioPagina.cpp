@@ -511,6 +511,10 @@ QString ResultaatScenarioBasePageControllerT::BreakEvenUitleg(const ResultaatOve
         tekst += QStringLiteral(" De besparing haalt de kosten binnen die periode niet in; daarom is het voordeel € 0.");
     tekst += QStringLiteral(" Een lagere maandlast door een andere aflossing of looptijd (de tabel) is geen "
                             "rentebesparing en telt hier niet mee.");
+    // The saving rests on the rate the old loan would have had after its
+    // fixed-rate period: the adviser sees which one.
+    if (!o.huidigeRenteTekst.isEmpty())
+        tekst += QLatin1Char(' ') + o.huidigeRenteTekst;
     return tekst;
 }
 

@@ -11,6 +11,7 @@
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Voortgang.h"
 #include "model/ModelDossier.h"
+#include "reports/framework/DossierDocumenten.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -609,8 +610,11 @@ void VergelijkerHandlerT::createDocument(ScenarioUitvoerLijstT &aLijst, const QS
         aFout = kMapNiet.arg(dossierMap);
         return;
     }
-    const QString naam = Bestandsnaam(Now());
-    const QString pad = aMap.isEmpty() ? QDir(dossierMap).filePath(naam) : QDir(aMap).filePath(naam);
+    // A comparison made within the same second as the last one gets a
+    // counter: the earlier document stays, and a failed run is never taken
+    // for the earlier file.
+    const QString uitvoerMap = aMap.isEmpty() ? dossierMap : aMap;
+    const QString pad = QDir(uitvoerMap).filePath(DossierDocumentenT(uitvoerMap).vrijeNaam(Bestandsnaam(Now())));
     if (!fDiensten.maakDocument) {
         aFout = kGeenGenerator;
         return;

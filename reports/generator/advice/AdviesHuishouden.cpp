@@ -343,6 +343,7 @@ void FillHuishoudenVariabelen(ReportGeneratorT &aGenerator)
         v.INGkortingscode = ingKortingscode(aGenerator, *item);
     v.CHFoke = item->CHFoke.getValue();
     v.MotivatieCHF = GetMotivatieReden(item->MotivatieReden.getValue());
+    v.MotivatieCHFToelichting = item->getScenariosVervolg().RedenMotivatieToelichtingTekst.getValue().trimmed();
     vulNotaris(v, *item);
     if (item->heeftKoopsubsidie() && item->KoopsubsidieMaandBijdrage.getValue() > 0.0) {
         v.HeeftKoopsubsidie = true;

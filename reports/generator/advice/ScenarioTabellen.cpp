@@ -191,17 +191,15 @@ void InsertScenarioTables(ReportGeneratorT &aGenerator, const ScenarioTabelVerzo
         rapport.InsertTable(inkomen, notitie.get(), true, 0);
     }
 
-    if (basisRun && scenarioRun)
-        rapport.InsertChartFromObjects(true, grafiek, std::make_pair(basisRun, scenarioRun),
+    const ScenarioGrafiekLijnenT lijnen = ScenarioGrafiekLijnen(aVerzoek.soort, namen, scenario.getEngine(), basisRun);
+    if (lijnen.basis.resultaten && lijnen.scenario.resultaten)
+        rapport.InsertChartFromObjects(true, grafiek, std::make_pair(lijnen.basis.resultaten, lijnen.scenario.resultaten),
                                        [&](const std::pair<const CalculationResultsT *, const CalculationResultsT *> &p)
                                            -> ReportT::ChartPtr {
                                            const CalculationResultsInfoT huidig(p.first->Copy(), CategorieSetT{2},
-                                                                                CategorieSetT{3},
-                                                                                QStringLiteral("Huidig NBI"));
-                                           const CalculationResultsInfoT met(
-                                               p.second->Copy(), CategorieSetT{2}, CategorieSetT{3},
-                                               QStringLiteral("Scenario ") + namen.tweedeNaam +
-                                                   QStringLiteral(" NBI"));
+                                                                                CategorieSetT{3}, lijnen.basis.titel);
+                                           const CalculationResultsInfoT met(p.second->Copy(), CategorieSetT{2},
+                                                                             CategorieSetT{3}, lijnen.scenario.titel);
                                            return CreateNBILijnGrafiek({&huidig, &met});
                                        });
 
@@ -220,6 +218,19 @@ void InsertScenarioTables(ReportGeneratorT &aGenerator, const ScenarioTabelVerzo
         voortgang->StepDetail();
         voortgang->SetDetailTitle(QString());
     }
+}
+
+ScenarioGrafiekLijnenT ScenarioGrafiekLijnen(int aSoort, const ScenarioNamenT &aNamen,
+                                             const ResultaatScenarioBaseEngineT &aScenario,
+                                             const CalculationResultsT *aBasis)
+{
+    const QString huidig = QStringLiteral("Huidig NBI");
+    // The advice against itself would hide one line under the other.
+    if (aSoort == ScenarioSoort::Geen && aScenario.getResultatenHuidigeSituatie())
+        return {{aScenario.getResultatenHuidigeSituatie(), huidig},
+                {aScenario.getResultatenMetAdvies(), QStringLiteral("NBI met het advies")}};
+    return {{aBasis, huidig},
+            {aScenario.getResultatenMetAdvies(), QStringLiteral("Scenario ") + aNamen.tweedeNaam + QStringLiteral(" NBI")}};
 }
 
 QString HuishoudenNamen(const DocVarPersoonT *aClient, const DocVarPersoonT *aPartner)

@@ -13,8 +13,10 @@
 
 #include <QString>
 
+class CalculationResultsT;
 class DocVarPersoonT;
 class ReportGeneratorT;
+class ResultaatScenarioBaseEngineT;
 
 // The names of one kind for one person.
 struct ScenarioNamenT
@@ -65,6 +67,25 @@ inline constexpr int kScenarioPlaatjeHoogte = 570;
 // (none without one); a refinancing's charges overview also as
 // "GrafiekBEP2.png".
 void InsertScenarioTables(ReportGeneratorT &aGenerator, const ScenarioTabelVerzoekT &aVerzoek);
+
+// The two lines of a scenario's income graph: the base line, then the
+// scenario. The charges overview (kind 8) is the plain scenario itself, so
+// its graph sets the current situation without the advice ("Huidig NBI")
+// against the advice ("NBI met het advies"); every other kind sets the plain
+// scenario with the advice against the scenario ("Scenario " + name + " NBI").
+struct ScenarioGrafiekLijnT
+{
+    const CalculationResultsT *resultaten = nullptr;
+    QString titel;
+};
+struct ScenarioGrafiekLijnenT
+{
+    ScenarioGrafiekLijnT basis;
+    ScenarioGrafiekLijnT scenario;
+};
+ScenarioGrafiekLijnenT ScenarioGrafiekLijnen(int aSoort, const ScenarioNamenT &aNamen,
+                                             const ResultaatScenarioBaseEngineT &aScenario,
+                                             const CalculationResultsT *aBasis);
 
 // The household's names for a chart title: "client en partner", the
 // client's alone without a partner (never "Jan en ").

@@ -4,7 +4,9 @@
 // the same afterwards.
 
 #include "analysis/scenarios/ResultaatScenarioBaseEngine.h"
+#include "analysis/scenarios/ResultaatScenarioBaseEngineColumnHandler.h"
 #include "calculation/maximum/MinimaalInkomen.h"
+#include "model/ModelScenarioInstellingen.h"
 #include "tests/analysis/factory/FactoryTestSupport.h"
 #include "tests/analysis/scenarios/ResultaatTestSupport.h"
 
@@ -233,6 +235,103 @@ TEST_F(ResultaatEngineTest, ARefinancingWhoseCostsAreNeverEarnedBack)
     EXPECT_NEAR(o.besparingEindeRVP, 25000.0, 0.01);
     EXPECT_NEAR(o.kosten, 41000.0, 0.01);
     EXPECT_EQ(e->getRowItems(0).getCelWaarde(K::BreakEvenKosten), QStringLiteral("41000"));
+}
+
+// The example of a refinancing from 4,80 % with two months of its fixed
+// rate left (today is 15-03-2026: the period ends on 15-05-2026) into 4,10 %
+// fixed for ten years from 1-1-2027, the debt 250.000 interest-only, the
+// costs 5.500. The saving rests on the rate the old loan has after its
+// period, which ended before the advice starts: that rate from the start.
+//   not typed: 4,80 % goes on, (4,80 - 4,10) % of 250.000 = 1.750 a year,
+//     17.500 in ten years, advantage 12.000 (100 a month); 5.250 after
+//     three years, 250 short, passed 250 / 1.750 x 365 = 52 days into 2030:
+//     21-02-2030, 37 months after the start;
+//   4,40 % typed: 750 a year, 7.500, advantage 2.000; 5.250 after seven
+//     years, passed 250 / 750 x 365 = 122 days into 2034: 02-05-2034, 88
+//     months;
+//   3,80 % typed: -750 a year, -7.500 in ten years: no advantage.
+TEST_F(ResultaatEngineTest, TheBreakEvenRestsOnTheOldLoansRateAfterItsFixedPeriodAndSaysWhichOne)
+{
+    struct GevalT
+    {
+        double renteNa;
+        double besparing;
+        double voordeel;
+        const char *terug;
+        const char *zin;
+    };
+    const GevalT gevallen[] = {
+        {0.0, 17500.0, 12000.0, "37",
+         "Voor de huidige hypotheek is ook na het einde van de rentevaste periode (15-05-2026) gerekend met de "
+         "huidige rente van 4,80 %, omdat geen rente na de rentevaste periode is opgegeven."},
+        {4.4, 7500.0, 2000.0, "88",
+         "Voor de huidige hypotheek is tot het einde van de rentevaste periode (15-05-2026) gerekend met 4,80 % en "
+         "daarna met 4,40 %, de rente na de rentevaste periode."},
+        {3.8, -7500.0, 0.0, "Geen voordeel bij oversluiten",
+         "Voor de huidige hypotheek is tot het einde van de rentevaste periode (15-05-2026) gerekend met 4,80 % en "
+         "daarna met 3,80 %, de rente na de rentevaste periode."},
+    };
+    for (const GevalT &g : gevallen) {
+        SCOPED_TRACE(g.renteNa);
+        maakOversluiting(*fDossier);
+        HSKoopFieldT &koop = fDossier->HuidigeSituatie.getHuidigeSituatie().HuidigeWoonsituatieClient
+                                 .getHuidigeWoonsituatie()
+                                 .Koop;
+        koop.deel(1).Rente->setValue(4.8);
+        koop.deel(1).RVP->setValue(2);
+        koop.deel(1).RenteNaRVP->setValue(g.renteNa);
+        advies().HypotheekConstructie.getHypConstructie().LeningDelen.getItems(0).Rente.setValue(4.1);
+        advies().Ingangsdatum.setValue(datum(1, 1, 2027));
+        auto e = engine(*fDossier, ScenarioSoort::Geen);
+        const ResultaatOversluitenT &o = e->getOversluiten();
+        ASSERT_TRUE(o.actief) << e->getFout().toStdString();
+        EXPECT_EQ(o.maanden, 120);
+        EXPECT_NEAR(o.kosten, 5500.0, 0.01);
+        EXPECT_NEAR(o.besparingEindeRVP, g.besparing, 0.5);
+        EXPECT_NEAR(o.voordeel, g.voordeel, 0.5);
+        EXPECT_NEAR(o.voordeelPerMaand, g.voordeel / 120, 0.01);
+        EXPECT_EQ(o.terugverdienTekst, QString::fromUtf8(g.terug));
+        ASSERT_EQ(o.huidigeRentes.size(), 1u);
+        EXPECT_DOUBLE_EQ(o.huidigeRentes[0].renteNaRVP, g.renteNa > 0 ? g.renteNa : 4.8);
+        EXPECT_EQ(o.huidigeRenteTekst, QString::fromUtf8(g.zin));
+    }
+}
+
+// A single employee disabled or unemployed from 2029 keeps an income: the
+// salary of the first sick year, then the disability benefit; the WW
+// benefit for as long as it runs. The code of conduct's maximum in those
+// years rests on that remaining income (its test income is the row's gross
+// box-1 income), not on nothing: only a year without any income has a
+// maximum of 0.
+TEST_F(ResultaatEngineTest, ADisabledOrUnemployedSinglesMaximumRestsOnTheBenefits)
+{
+    auto d = std::make_unique<NewDossierDataT>();
+    d->assign(aankoopHuishouden());
+    ASSERT_FALSE(d->HuidigeSituatie.heeftPartner());
+    RisicoEnLifeCycleScenarioDataT &risico = d->RisicoEnLifeCycleScenario.getObject();
+    for (auto [heeft, scenario] : {std::pair{&risico.HeeftScenarioAO, &risico.InstScenarioArbeidsongeschiktheid},
+                                   std::pair{&risico.HeeftScenarioWW, &risico.InstScenarioWerkloosheid}}) {
+        heeft->setValue(true);
+        scenario->getScenarioInstellingen()->ScenarioJaar.setValue(2029);
+    }
+    for (const int soort : {int(ScenarioSoort::AO), int(ScenarioSoort::WW)}) {
+        auto e = engine(*d, soort);
+        int metInkomen = 0;
+        for (int jaar = 2029; jaar <= 2031; ++jaar) {
+            SCOPED_TRACE(QStringLiteral("soort %1, %2").arg(soort).arg(jaar).toStdString());
+            const ResultaatScenarioBaseEngineRowItemT &r = rij(*e, jaar);
+            const double box1 = r.getBruto().get(ItemVeldT::Box1Inkomen);
+            EXPECT_EQ(r.get(RijVeldT::JaarInkomenScenarioPersoon), 0.0) << "no salary of her own";
+            if (box1 > 0) {
+                ++metInkomen;
+                EXPECT_GT(r.get(RijVeldT::MaximaleHypotheek), 0.0) << box1;
+                EXPECT_NEAR(r.getKolomWaarde(ResultaatKolom::Toetsinkomen), box1, 1.0);
+            } else {
+                EXPECT_EQ(r.get(RijVeldT::MaximaleHypotheek), 0.0);
+            }
+        }
+        EXPECT_GT(metInkomen, 0);
+    }
 }
 
 // Only the plain scenario of a refinancing has break-even figures.

@@ -354,9 +354,19 @@ TEST_F(AdviesMotivatie, UnemploymentPolicyTexts)
                              "Cardif.\rDe maximale uitkeringsduur voor de verzekering van Jan Jansen is 12 maanden "
                              ",gemaximeerd tot de uitkeringsduur van het UWV.\rDe geadviseerde periode is 2 jaar.\r"
                              "De premie voor de geadviseerde dekking, van € 1.500,-, bedraagt voor Jan Jansen € 35,-."));
+    // An insurer nobody knows is not named "Onbekend": the clause is left out.
     EXPECT_TRUE(s.AdviesWWTekst2.startsWith(
-        QStringLiteral("\rWij adviseren u een nieuwe verzekering, Hypotheekbescherming, bij verzekeraar Onbekend.\r")));
+        QStringLiteral("\rWij adviseren u een nieuwe verzekering, Hypotheekbescherming.\r")))
+        << s.AdviesWWTekst2.toStdString();
     EXPECT_TRUE(s.AdviesWWTekst2.contains(QStringLiteral("voor de verzekering van Jan Jansen en Marie Jansen is 0")));
+    // One typed with the policy is named.
+    s.Reset();
+    tweede.BestaandMaatschappij.setValue(QStringLiteral("Verzekeraar Zuid"));
+    vul({QStringLiteral("DocVarAdviesMotivatieWW")});
+    EXPECT_TRUE(s.AdviesWWTekst2.startsWith(QStringLiteral(
+        "\rWij adviseren u een nieuwe verzekering, Hypotheekbescherming, bij verzekeraar Verzekeraar Zuid.\r")))
+        << s.AdviesWWTekst2.toStdString();
+    tweede.BestaandMaatschappij.setValue(QString());
 
     // No choice: no text.
     s.Reset();

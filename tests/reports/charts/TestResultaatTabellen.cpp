@@ -411,6 +411,21 @@ TEST(ResultaatMaximaalOverzicht, AStatusWithoutAmountsShowsDashesAsM1LeavesThemE
     }
 }
 
+// The lender's validation stopped the result (both statuses 15): the code's
+// maximum above the loan stands beside the stop, not beside a "Nee" that
+// would say the code refuses the loan.
+TEST(ResultaatMaximaalOverzicht, ALendersValidationStopIsNamedNotReadAsTheCodesNo)
+{
+    MaximaalCalculationResultInfoT info(QString(), 120, 600, true, 210000);
+    auto r = rtMaximaal(1, "Gestopt", 15, 15);
+    r->StatusTekst = QStringLiteral("Validatiestop");
+    info.Add(std::move(r));
+    info.Add(rtMaximaal(1, "Zonder tekst", 15, 15));
+    const auto tabel = CreateMaximaalOverzichtTable(info, -1);
+    EXPECT_EQ(rtRij(*tabel, 1).mid(5), (QStringList{rtEuro(320000), "Validatiestop", "5,00%"}));
+    EXPECT_EQ(tabel->getCellTexts(6, 2), "Validatiestop");
+}
+
 TEST(ResultaatMaximaalOverzicht, ZeroAmountsShowADash)
 {
     MaximaalCalculationResultInfoT info(QString(), 120, 600, true, 280000);

@@ -82,22 +82,22 @@ protected:
 
 TEST(TijdlijnDatumTekst, PlainNumbersWithTheEventsYear)
 {
-    EXPECT_EQ(MyTimelineT::DateText(MakeDate(5, 7, 2010), 2028), QStringLiteral("5/7/2028"));
-    EXPECT_EQ(MyTimelineT::DateText(MakeDate(12, 11, 1995), 2031), QStringLiteral("12/11/2031"));
+    EXPECT_EQ(MyTimelineT::DateText(MakeDate(5, 7, 2010), 2028), QStringLiteral("05-07-2028"));
+    EXPECT_EQ(MyTimelineT::DateText(MakeDate(12, 11, 1995), 2031), QStringLiteral("12-11-2031"));
 }
 
 TEST_F(Tijdlijn, AChildTurning18IsDrawnAboveTheBarOn1JanuaryOfThatYear)
 {
     algemeen().ClientGegevens.HOKinderAantal.setValue(1);
     kind("Sanne", MakeDate(5, 7, 2010));
-    EXPECT_EQ(events(), (QStringList{"2028%5/7/2028 - Sanne wordt 18;0"}));
+    EXPECT_EQ(events(), (QStringList{"2028%05-07-2028 - Sanne wordt 18;0"}));
 
     MyTimelineT tijdlijn(hs, nullptr);
     const QString bestand = tijdlijn.CreateTimeLinePicture();
     const TimeLineFRT &tekenaar = tijdlijn.Drawer();
     ASSERT_EQ(tekenaar.Indicatoren().size(), 1u);
     const TimeLineIndicatorT &ind = tekenaar.Indicatoren().front();
-    EXPECT_EQ(ind.annotatie, QStringLiteral("5/7/2028 - Sanne wordt 18"));
+    EXPECT_EQ(ind.annotatie, QStringLiteral("05-07-2028 - Sanne wordt 18"));
     EXPECT_EQ(ind.soort, 0);
     EXPECT_EQ(ind.positie, MakeDate(1, 1, 2028));
     EXPECT_EQ(ind.kleur, QColor(0, 128, 255));
@@ -145,14 +145,14 @@ TEST_F(Tijdlijn, LoanPartsStartTheMortgageAndEndAfterTheirTerm)
     };
     const GevalT gevallen[] = {
         {"2005", MakeDate(15, 3, 2005), 360,
-         {"2005%15/3/2005 - Start Hypotheek;1", "2035%15/3/2035 - Theoretische looptijd leningdeel 1;2"}, 2003},
+         {"2005%15-03-2005 - Start Hypotheek;1", "2035%15-03-2035 - Theoretische looptijd leningdeel 1;2"}, 2003},
         // Before 2001: 2031, whatever the term.
         {"1995", MakeDate(1, 6, 1995), 360,
-         {"1995%1/6/1995 - Start Hypotheek;1", "2031%1/6/2031 - Theoretische looptijd leningdeel 1;2"}, 1993},
+         {"1995%01-06-1995 - Start Hypotheek;1", "2031%01-06-2031 - Theoretische looptijd leningdeel 1;2"}, 1993},
         {"2000 kort", MakeDate(31, 12, 2000), 120,
-         {"2000%31/12/2000 - Start Hypotheek;1", "2031%31/12/2031 - Theoretische looptijd leningdeel 1;2"}, 1998},
+         {"2000%31-12-2000 - Start Hypotheek;1", "2031%31-12-2031 - Theoretische looptijd leningdeel 1;2"}, 1998},
         {"2001", MakeDate(1, 1, 2001), 125,
-         {"2001%1/1/2001 - Start Hypotheek;1", "2011%1/1/2011 - Theoretische looptijd leningdeel 1;2"}, 1999},
+         {"2001%01-01-2001 - Start Hypotheek;1", "2011%01-01-2011 - Theoretische looptijd leningdeel 1;2"}, 1999},
     };
     for (const GevalT &g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -175,13 +175,13 @@ TEST_F(Tijdlijn, APartWithoutAmountDoesNotCountAndThePartnersPartsFollow)
     deel(false, 1, 0, MakeDate(1, 1, 2000), 360);
     deel(false, 2, 50000, MakeDate(1, 4, 2010), 240);
     deel(true, 1, 80000, MakeDate(1, 9, 2008), 360);
-    EXPECT_EQ(events(), (QStringList{"2010%1/4/2010 - Start Hypotheek;1",
-                                     "2030%1/4/2030 - Theoretische looptijd leningdeel 2;2"}));
+    EXPECT_EQ(events(), (QStringList{"2010%01-04-2010 - Start Hypotheek;1",
+                                     "2030%01-04-2030 - Theoretische looptijd leningdeel 2;2"}));
     algemeen().PartnerAanwezig.setValue(true);
     // The partner's part ends too; the mortgage start stays the client's.
-    EXPECT_EQ(events(), (QStringList{"2010%1/4/2010 - Start Hypotheek;1",
-                                     "2030%1/4/2030 - Theoretische looptijd leningdeel 2;2",
-                                     "2038%1/9/2038 - Theoretische looptijd leningdeel 1;2"}));
+    EXPECT_EQ(events(), (QStringList{"2010%01-04-2010 - Start Hypotheek;1",
+                                     "2030%01-04-2030 - Theoretische looptijd leningdeel 2;2",
+                                     "2038%01-09-2038 - Theoretische looptijd leningdeel 1;2"}));
 }
 
 TEST_F(Tijdlijn, TheAdvicePictureListsOnlyTheAdvisedPartsAtItsStartDate)
@@ -206,9 +206,9 @@ TEST_F(Tijdlijn, TheAdvicePictureListsOnlyTheAdvisedPartsAtItsStartDate)
         d.Looptijd.setValue(r.jaren);
         d.LooptijdInMnd.setValue(r.maanden);
     }
-    EXPECT_EQ(events(&advies), (QStringList{"2027%1/2/2027 - Start Hypotheek;1",
-                                            "2047%1/2/2047 - Theoretische looptijd leningdeel 4;2",
-                                            "2057%1/2/2057 - Theoretische looptijd leningdeel 1;2"}));
+    EXPECT_EQ(events(&advies), (QStringList{"2027%01-02-2027 - Start Hypotheek;1",
+                                            "2047%01-02-2047 - Theoretische looptijd leningdeel 4;2",
+                                            "2057%01-02-2057 - Theoretische looptijd leningdeel 1;2"}));
 }
 
 TEST_F(Tijdlijn, APensionOfKind7GivesTheClientNoEventButThePartnerOne)
@@ -266,10 +266,10 @@ TEST(TijdlijnIndeling, MarginAndRangeFollowTheEvents)
     };
     const GevalT gevallen[] = {
         {"drie boven, een onder",
-         {"2028%5/7/2028 - A wordt 18;0", "2030%1/1/2030 - B wordt 18;0", "2055%1/2/2055 - Jan gaat met pensioen;0",
-          "2035%15/3/2035 - Theoretische looptijd leningdeel 1;2"},
+         {"2028%05-07-2028 - A wordt 18;0", "2030%01-01-2030 - B wordt 18;0", "2055%01-02-2055 - Jan gaat met pensioen;0",
+          "2035%15-03-2035 - Theoretische looptijd leningdeel 1;2"},
          20, 2019, 2058},
-        {"vroege start", {"1995%1/6/1995 - Start Hypotheek;1", "2031%1/6/2031 - Theoretische looptijd leningdeel 1;2"},
+        {"vroege start", {"1995%01-06-1995 - Start Hypotheek;1", "2031%01-06-2031 - Theoretische looptijd leningdeel 1;2"},
          -20, 1993, 2034},
         {"geen", {}, 0, 2019, 2029},
     };

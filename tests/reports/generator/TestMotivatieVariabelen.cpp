@@ -227,6 +227,8 @@ private:
 TEST_F(MotivatieDocument, ThePassWritesTheSetPlainlyAndUnderOR)
 {
     advies().MotivatieReden.setValue(12);
+    advies().getScenariosVervolg().RedenMotivatieToelichtingTekst.setValue(
+        QStringLiteral(" Vaste aanstelling per 1 januari\n"));
     GeneratorOpnameT opname({QStringLiteral("DocVarBasis"), QStringLiteral("DocVarHypotheekMotivatie")});
     const auto generator = opname.generator(QStringLiteral("Motivatie.dotx"), *dossier, &advies());
     ASSERT_TRUE(generator->Fill(67, -1, QString()));
@@ -243,6 +245,8 @@ TEST_F(MotivatieDocument, ThePassWritesTheSetPlainlyAndUnderOR)
     // The reason of the calculation's motivation value, read from the
     // product database by the household block.
     EXPECT_EQ(w.value("MotivatieCHF").toString(), kMaatwerkInkomen);
+    // And the explanation the adviser typed with it, without its margins.
+    EXPECT_EQ(w.value("MotivatieCHFToelichting").toString(), QStringLiteral("Vaste aanstelling per 1 januari"));
 }
 
 TEST_F(MotivatieDocument, WithoutMarkerTheSetIsNotMade)

@@ -278,6 +278,32 @@ TEST_F(ScenarioTabellenTest, TheScenarioChartIsSavedAsAPictureOnlyInThePictureFo
     EXPECT_TRUE(opname.callsBeginningWith(QStringLiteral("Insert")).isEmpty());
 }
 
+// The charges overview is the plain scenario: its graph sets the current
+// situation against the advice, two runs, not the advice twice (one line
+// hidden under the other, a legend "Scenario LastenOverzicht NBI"). A risk
+// scenario sets the plain scenario against itself.
+TEST_F(ScenarioTabellenTest, TheChargesOverviewsGraphSetsTheCurrentSituationAgainstTheAdvice)
+{
+    const ScenariosGeneratorT lasten(ScenarioVerzoekT::voor(*dossier, &advies(), ScenarioSoort::Geen, 0));
+    const ResultaatScenarioBaseEngineT &engine = lasten.getEngine();
+    ASSERT_NE(engine.getResultatenHuidigeSituatie(), nullptr);
+    const ScenarioGrafiekLijnenT l =
+        ScenarioGrafiekLijnen(ScenarioSoort::Geen, ScenarioNamen(ScenarioSoort::Geen, 0, false, false), engine,
+                              engine.getResultatenMetAdvies());
+    EXPECT_EQ(l.basis.resultaten, engine.getResultatenHuidigeSituatie());
+    EXPECT_EQ(l.basis.titel, QStringLiteral("Huidig NBI"));
+    EXPECT_EQ(l.scenario.resultaten, engine.getResultatenMetAdvies());
+    EXPECT_EQ(l.scenario.titel, QStringLiteral("NBI met het advies"));
+    EXPECT_NE(l.basis.resultaten, l.scenario.resultaten);
+
+    const ScenariosGeneratorT ww(ScenarioVerzoekT::voor(*dossier, &advies(), ScenarioSoort::WW, 0));
+    const ScenarioGrafiekLijnenT w = ScenarioGrafiekLijnen(ScenarioSoort::WW, ScenarioNamen(ScenarioSoort::WW, 0, false, false),
+                                                           ww.getEngine(), engine.getResultatenMetAdvies());
+    EXPECT_EQ(w.basis.resultaten, engine.getResultatenMetAdvies());
+    EXPECT_EQ(w.scenario.resultaten, ww.getEngine().getResultatenMetAdvies());
+    EXPECT_EQ(w.scenario.titel, QStringLiteral("Scenario Werkloosheid NBI"));
+}
+
 TEST_F(ScenarioTabellenTest, ARefinancingsChargesOverviewAlsoGivesTheBreakEvenPicture)
 {
     QTemporaryDir map;

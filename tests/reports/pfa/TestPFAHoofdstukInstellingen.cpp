@@ -56,7 +56,7 @@ TEST(PFATabellen, TheStandardSetsHaveTheirLengthAndOnlyKnownChaptersBut117)
         std::size_t aantal;
     };
     const GevalT gevallen[] = {
-        {"Standaardrapport hypotheekadvies op basis van NBI", 66},
+        {"Standaardrapport hypotheekadvies op basis van NBI", 72},
         {"Standaardrapport hypotheekadvies op basis van GHF", 82},
         {"Adviessamenvatting (Beknopt Financieel Advies)", 21},
         {"Standaardrapport Los scenario (Huidige Situatie)", 57},
@@ -79,6 +79,12 @@ TEST(PFATabellen, TheStandardSetsHaveTheirLengthAndOnlyKnownChaptersBut117)
         }
     }
     EXPECT_FALSE(bekend.count(117)) << "117 names no chapter";
+    // The NBI report argues the mortgage as the full advice does: its own
+    // motivation, the code of conduct, a refinancing's break-even point and
+    // the advice on each risk.
+    const auto nbi = PFAConfigIds(PFAConfigItems()[0]);
+    for (const int id : {26, 29, 30, 51, 52, 53})
+        EXPECT_EQ(std::count(nbi.begin(), nbi.end(), id), 1) << id;
 }
 
 TEST(PFAHoofdstukInstellingen, AnEmptyOfficeGetsEveryChapterExcludedAtItsHomePlace)
@@ -161,7 +167,7 @@ TEST_P(PFAInstellingenOpslag, TheOfficesChoicesSurviveARefreshAndAResetIsSaved)
         EXPECT_NE(kantoor->PFAConfig.findByOmschrijving(QStringLiteral("Ons NBI-rapport")), nullptr);
         EXPECT_EQ(kantoor->PFAConfig.findByOmschrijving(QStringLiteral("Standaardrapport hypotheekadvies op basis van NBI"))
                       ->Hoofdstukken.getCount(),
-                  66);
+                  72);
         PFAChapterDataT &polissen = *kantoor->PFAChapter.findById(60);
         EXPECT_EQ(polissen.Parent.getValue(), 0);
         EXPECT_TRUE(polissen.Moved.getValue());

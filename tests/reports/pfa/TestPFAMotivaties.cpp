@@ -121,6 +121,7 @@ TEST(PFABreakEvenTest, TheChapterTellsThePagesFiguresWithAndWithoutAdvantage)
     bep.voordeel = 5240.4;
     bep.voordeelPerMaand = 43.67;
     bep.terugverdienTekst = QStringLiteral("53");
+    bep.huidigeRenteTekst = QStringLiteral("Voor de huidige hypotheek is ... daarna met 4,40 %, de rente na de rentevaste periode.");
     auto log = std::make_shared<report_test::RecordingLogT>();
     ReportT report(std::make_unique<report_test::RecordingDocumentControllerT>(log, QStringList{}));
     ZetPFABreakEven(report, bep);
@@ -130,6 +131,7 @@ TEST(PFABreakEvenTest, TheChapterTellsThePagesFiguresWithAndWithoutAdvantage)
                                                             {"PFABEPVoordeel", "€ 5.240"},
                                                             {"PFABEPPerMaand", "€ 44"},
                                                             {"PFABEPTerugverdientijd", "53"},
+                                                            {"PFABEPRenteHuidig", "Voor de huidige hypotheek is ... daarna met 4,40 %, de rente na de rentevaste periode."},
                                                             {"PFAMetBEPVoordeel", "true"},
                                                             {"PFAGeenBEPVoordeel", "false"}}));
 

@@ -8,6 +8,7 @@
 #include "core/base/Exceptions.h"
 #include "reports/docx/DocGenerator.h"
 #include "reports/docx/DocxEngine.h"
+#include "reports/framework/DossierDocumenten.h"
 #include "reports/variables/DocVar.h"
 #include "ui/controls/TarvoShowMessage.h"
 
@@ -427,6 +428,54 @@ TEST_F(PFARun, TheOutputNameCarriesTheMomentOfTheClock)
     } catch (const ETarvoError &e) {
         EXPECT_TRUE(e.message().startsWith(QStringLiteral("Kan de directory "))) << e.message().toStdString();
     }
+}
+
+// The clock stands still: the adviser asks for the same document twice
+// within one second. Both are made and both stay in the dossier's list; the
+// second has a counter in its name instead of writing over the first.
+TEST_F(PFARun, ASecondDocumentOfTheSameNameWithinTheSameSecondIsKeptBesideTheFirst)
+{
+    basisSjablonen();
+    hoofdstukSjabloon(3);
+    neemMee({3, 19});
+    sjabloon(hoofdstuk(19).FileNaam.getValue(), QStringLiteral("== Eerste versie"));
+    const PFAUitkomstT eerste = maak();
+    sjabloon(hoofdstuk(19).FileNaam.getValue(), QStringLiteral("== Tweede versie"));
+    const PFAUitkomstT tweede = maak();
+    sjabloon(hoofdstuk(19).FileNaam.getValue(), QStringLiteral("== Derde versie"));
+    const PFAUitkomstT derde = maak();
+
+    const QString stempel = QStringLiteral("2024-03-05   14-07-09    ");
+    const QStringList namen{stempel + QStringLiteral("Persoonlijk Financieel Advies (2).docx"),
+                            stempel + QStringLiteral("Persoonlijk Financieel Advies (3).docx"),
+                            stempel + QStringLiteral("Persoonlijk Financieel Advies.docx")};
+    ASSERT_EQ(documenten(), namen);
+    EXPECT_EQ(eerste.document, dossierMap() + QLatin1Char('/') + namen[2]);
+    EXPECT_EQ(tweede.document, dossierMap() + QLatin1Char('/') + namen[0]);
+    EXPECT_EQ(derde.document, dossierMap() + QLatin1Char('/') + namen[1]);
+    const struct
+    {
+        const PFAUitkomstT &uitkomst;
+        const char *versie;
+    } gevallen[] = {{eerste, "Eerste versie"}, {tweede, "Tweede versie"}, {derde, "Derde versie"}};
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.versie);
+        const QString tekst = documentTekst(g.uitkomst.document);
+        EXPECT_TRUE(tekst.contains(QString::fromLatin1(g.versie))) << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains(QStringLiteral("Huidige situatie Persoonlijke gegevens"))) << tekst.toStdString();
+    }
+
+    // The dossier's documents list (the page "Gegenereerde rapporten"
+    // reads it) holds all three.
+    std::vector<DossierDocumentenT::DocumentT> lijst;
+    ASSERT_TRUE(DossierDocumentenT(dossierMap()).lijst(lijst));
+    QStringList gelijst;
+    for (const DossierDocumentenT::DocumentT &d : lijst)
+        if (d.naam.endsWith(QStringLiteral(".docx")))
+            gelijst << d.naam;
+    gelijst.sort();
+    EXPECT_EQ(gelijst, namen);
+    EXPECT_TRUE(werkbestandenWeg());
 }
 
 TEST_F(PFARun, TheProgressBarCountsOneStepPerTwentyChaptersAndLetsEventsRunOnce)

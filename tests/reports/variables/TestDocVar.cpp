@@ -376,7 +376,7 @@ TEST(DocVar, TheOutputCacheOwnsAnEmptyMainSet)
     UitvoerCacheT cache;
     EXPECT_EQ(cache.DocVar().ClientSet(), nullptr);
     EXPECT_EQ(cache.DocVar().SubSet(DocVarT::kSlotLeningdeel), nullptr);
-    EXPECT_EQ(cache.DocVar().VariableNames().size(), 1021);
+    EXPECT_EQ(cache.DocVar().VariableNames().size(), 1022);
     EXPECT_TRUE(cache.DocVar().ShowCurrencySign);
 }
 

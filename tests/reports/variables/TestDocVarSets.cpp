@@ -457,7 +457,7 @@ TEST(DocVarSets, EverySetHasTheVariablesOfItsCatalogue)
          48},
         {"PdfOrvVarT", [] { return docVarTableSize<PdfOrvVarT>() - docVarTableSize<PdfVarT>(); },
          122},
-        {"DocVarT", [] { return docVarTableSize<DocVarT>(); }, 1021},
+        {"DocVarT", [] { return docVarTableSize<DocVarT>(); }, 1022},
     };
     for (const DocVarCountCaseT &c : cases)
         EXPECT_EQ(c.own(), c.expected) << c.set;

@@ -23,6 +23,7 @@
 #include "ui/adapters/AdapterWidgets.h"
 
 #include <QApplication>
+#include <QStringList>
 #include <QGroupBox>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -119,14 +120,18 @@ inline void voorbijNormtoets(ProgramWizardTest &t)
 
 // Km.1 and Km.3 when the client profile asks the quality-mark motivation:
 // every text filled, each page left.
-inline void voorbijKeurmerk(ProgramWizardTest &t)
+// With someTeksten, the memos get those in the pages' order (Km.1's, then
+// Km.3's), each its own sentence; without, one sentence for all.
+inline void voorbijKeurmerk(ProgramWizardTest &t, const QStringList &someTeksten = {})
 {
+    qsizetype volgende = 0;
     for (int pagina = 0; pagina < 2; ++pagina) {
         auto *km = t.page<KeurmerkPageControllerT>();
         if (!km)
             return;
         for (StringControlAdapterT *memo : km->Plane().memos)
-            memo->SetText(QStringLiteral("Motivering van de adviseur"));
+            memo->SetText(volgende < someTeksten.size() ? someTeksten[volgende++]
+                                                       : QStringLiteral("Motivering van de adviseur"));
         t.forward();
     }
 }

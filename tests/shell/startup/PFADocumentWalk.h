@@ -10,6 +10,8 @@
 #include "model/ModelBerekeningItem.h"
 #include "tests/reports/framework/DocxTestSupport.h"
 
+#include <QComboBox>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMap>
 #include <QRegularExpression>
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "tests/shell/startup/ProgramWizardTest.h"
 
@@ -211,9 +214,13 @@ inline QStringList c1Renten(const HypotheekBerekeningItemDataT &anItem)
     return uit;
 }
 
-// Tab "Rapportage": the personal financial advice with every chapter;
-// answers the document's path.
-inline QString maakPFA(ProgramWizardTest &t)
+// The office's standard set of the advice report.
+inline const QString kNBIRapport = QStringLiteral("Standaardrapport hypotheekadvies op basis van NBI");
+
+// Tab "Rapportage": the personal financial advice with every chapter, or
+// with the chapters of the office's set chosen in the page's list of sets
+// as the adviser picks it; answers the document's path.
+inline QString maakPFA(ProgramWizardTest &t, const QString &aSet = {})
 {
     t.selectTab(tabRapportage);
     auto *soort = t.page<SoortDocumentSelectorPageControllerT>();
@@ -224,17 +231,38 @@ inline QString maakPFA(ProgramWizardTest &t)
     auto *hoofdstukken = t.page<PFAChapterSelectorControllerT>();
     if (!hoofdstukken)
         return {};
-    hoofdstukken->Plane().getForm().btnAlles->click();
-    hoofdstukken->Plane().getForm().cmbxConfig->setEditText(QString());
+    QComboBox *sets = hoofdstukken->Plane().getForm().cmbxConfig;
+    if (aSet.isEmpty()) {
+        hoofdstukken->Plane().getForm().btnAlles->click();
+        sets->setEditText(QString());
+    } else {
+        const int index = sets->findText(aSet);
+        if (index < 0)
+            return {};
+        sets->setCurrentIndex(index);
+        emit sets->textActivated(aSet);
+    }
+    // A document's name starts with the moment it is made; the walks'
+    // clock stands still, so a second document is made a minute later, as
+    // an adviser makes it (within the same second it would carry a counter,
+    // " (2)", after its name).
+    std::optional<ScopedClockOverrideT> later;
+    if (!aSet.isEmpty())
+        later.emplace(Now() + 1.0 / (24 * 60));
     t.forward();
     auto *overzicht = t.page<ResultaatRapportenPageControllerT>();
     if (!overzicht)
         return {};
+    // The document is named after its set; the newest of the list, whose
+    // name's moment sorts last.
+    const QString naam = (aSet.isEmpty() ? QStringLiteral("Persoonlijk Financieel Advies") : aSet) + QStringLiteral(".docx");
+    QString pad;
     QTreeWidget *lijst = overzicht->Plane().getForm().lstvwBestanden;
     for (int i = 0; i < lijst->topLevelItemCount(); ++i)
-        if (overzicht->PadVan(i).endsWith(QStringLiteral("Persoonlijk Financieel Advies.docx")))
-            return overzicht->PadVan(i);
-    return {};
+        if (overzicht->PadVan(i).endsWith(naam) &&
+            QFileInfo(overzicht->PadVan(i)).fileName() > QFileInfo(pad).fileName())
+            pad = overzicht->PadVan(i);
+    return pad;
 }
 
 } // namespace pfa_document

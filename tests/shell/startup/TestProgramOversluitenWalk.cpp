@@ -67,6 +67,17 @@ namespace {
 // What the adviser types on the results page's tab "Motivatie Break Even Point".
 const char *const kBreakEvenMotivatie = "Binnen tien jaar verdient de lagere rente de boete en de kosten ruim terug.";
 
+// What the adviser types on Km.1 and Km.3, in the pages' order: why this
+// amount, the capital growth, why this construction; why this lender, why
+// this fixed period.
+const char *const kKeurmerk[] = {
+    "Met de lagere rente blijft de maandlast ruim binnen het inkomen van Peter en Anne.",
+    "Peter en Anne bouwen naast de annuïteit geen vermogen op.",
+    "Eén annuïtair leningdeel lost de schuld in dertig jaar gelijkmatig af.",
+    "Deze geldverstrekker biedt voor tien jaar vast de laagste rente aan dit paar.",
+    "Tien jaar rentevast geeft Peter en Anne zekerheid over hun lasten.",
+};
+
 // The loan refinanced: what the inventory holds of it, and the remaining
 // debt the adviser types on H.6.
 constexpr double kRestschuld = 250000;
@@ -350,7 +361,10 @@ protected:
             forward();
         }
         constructie_walk::voorbijNatHypBond(*this);
-        constructie_walk::voorbijKeurmerk(*this);
+        QStringList keurmerk;
+        for (const char *tekst : kKeurmerk)
+            keurmerk << QString::fromUtf8(tekst);
+        constructie_walk::voorbijKeurmerk(*this, keurmerk);
         auto *rapportage = page<RapportageAdviesPageControllerT>();
         ASSERT_NE(rapportage, nullptr) << meldingen().toStdString() << " on " << code().toStdString() << ' '
                                        << fValidatie.join('|').toStdString();
@@ -493,6 +507,13 @@ TEST_P(ProgramOversluitenWalk, ARefinancingRunsFromANewCalculationToItsBreakEven
                                 QStringLiteral("), verdeeld over 120 maanden.")))
         << uitleg.toStdString();
     EXPECT_TRUE(uitleg.contains(QStringLiteral("telt hier niet mee"))) << uitleg.toStdString();
+    // And the rate the saving rests on for the old loan after its fixed
+    // period: no rate after it was typed, so 4,80 % goes on after the year
+    // left (from today, 15-12-2026).
+    const QString renteZin = QStringLiteral("Voor de huidige hypotheek is ook na het einde van de rentevaste periode "
+                                            "(15-12-2027) gerekend met de huidige rente van 4,80 %, omdat geen rente na "
+                                            "de rentevaste periode is opgegeven.");
+    EXPECT_TRUE(uitleg.endsWith(QLatin1Char(' ') + renteZin)) << uitleg.toStdString();
 
     // The personal financial advice with every chapter tells the refinancing
     // as a refinancing: its break-even chapter gives the tab's figures in the
@@ -519,8 +540,25 @@ TEST_P(ProgramOversluitenWalk, ARefinancingRunsFromANewCalculationToItsBreakEven
                                   v.lblTerugVerdientijdInMaanden->GetCaption() + QLatin1Char('.')))
         << bepTekst.toStdString();
     EXPECT_FALSE(bepTekst.contains(QStringLiteral("lagere maandlasten die kosten"))) << "a lower monthly cost earns nothing back";
+    EXPECT_EQ(bep.count(renteZin), 1) << bepTekst.toStdString();
     EXPECT_EQ(bep.count(QString::fromUtf8(kBreakEvenMotivatie)), 1) << bepTekst.toStdString();
     EXPECT_EQ(tekst.count(QString::fromUtf8(kBreakEvenMotivatie)), 1);
+    // Each sentence typed on Km.1 and Km.3 stands once, the four about the
+    // mortgage (amount, construction, lender, fixed period) in its
+    // motivation.
+    const auto verwachtKeurmerk = [](const QStringList &aTekst, const QStringList &someGrenzen, const char *aDocument) {
+        const QStringList motivatie =
+            pfa_document::hoofdstuk(aTekst, QStringLiteral("Motivatie van het hypotheekadvies"), someGrenzen);
+        for (std::size_t i = 0; i < std::size(kKeurmerk); ++i) {
+            const QString getypt = QString::fromUtf8(kKeurmerk[i]);
+            EXPECT_EQ(aTekst.count(getypt), 1) << aDocument << ": " << kKeurmerk[i];
+            if (i != 1) {
+                EXPECT_EQ(motivatie.count(getypt), 1) << aDocument << ": " << kKeurmerk[i] << '\n'
+                                                      << motivatie.join('\n').toStdString();
+            }
+        }
+    };
+    verwachtKeurmerk(tekst, grenzen, "PFA");
     const QString woning =
         pfa_document::hoofdstuk(tekst, QStringLiteral("Toekomstige woonsituatie"), grenzen).join('\n');
     ASSERT_FALSE(woning.isEmpty());
@@ -528,8 +566,28 @@ TEST_P(ProgramOversluitenWalk, ARefinancingRunsFromANewCalculationToItsBreakEven
     EXPECT_FALSE(woning.contains(QStringLiteral("bij de aankoop"))) << woning.toStdString();
     // No chapter is its heading and introduction alone.
     EXPECT_EQ(pfa_document::hoofdstukkenZonderInhoud(xml).join('|').toStdString(), "");
+    const QStringList gedragscode =
+        pfa_document::hoofdstuk(tekst, QStringLiteral("Gedragscode Hypothecaire Financieringen"), grenzen);
     if (const QString bewaren = qEnvironmentVariable("TARVO_PDF_BEWAREN"); !bewaren.isEmpty())
         QFile::copy(docx, QDir(bewaren).filePath(QStringLiteral("oversluiten-") + QFileInfo(docx).fileName()));
+
+    // The advice report, the office's standard set "... op basis van NBI",
+    // argues the refinancing as the full advice does: the break-even
+    // chapter with the same figures and rate, the mortgage's motivation
+    // with the four typed answers, the code of conduct as there.
+    const QString nbiDocx = pfa_document::maakPFA(*this, pfa_document::kNBIRapport);
+    ASSERT_FALSE(nbiDocx.isEmpty()) << code().toStdString() << ' ' << meldingen().toStdString();
+    const QByteArray nbiXml = docx_test::deel(nbiDocx, QStringLiteral("word/document.xml"));
+    const QStringList nbiTekst = pfa_document::alineas(nbiXml);
+    const QStringList nbiGrenzen = pfa_document::grenzenVan(nbiXml);
+    EXPECT_EQ(pfa_document::hoofdstuk(nbiTekst, QStringLiteral("Terugverdientijd van het oversluiten"), nbiGrenzen), bep)
+        << pfa_document::koppenVan(nbiXml).join('|').toStdString();
+    verwachtKeurmerk(nbiTekst, nbiGrenzen, "NBI");
+    EXPECT_EQ(pfa_document::hoofdstuk(nbiTekst, QStringLiteral("Gedragscode Hypothecaire Financieringen"), nbiGrenzen),
+              gedragscode);
+    EXPECT_EQ(pfa_document::hoofdstukkenZonderInhoud(nbiXml).join('|').toStdString(), "");
+    if (const QString bewaren = qEnvironmentVariable("TARVO_PDF_BEWAREN"); !bewaren.isEmpty())
+        QFile::copy(nbiDocx, QDir(bewaren).filePath(QStringLiteral("oversluiten-nbi-") + QFileInfo(nbiDocx).fileName()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Vensters, ProgramOversluitenWalk,

@@ -127,6 +127,13 @@ protected:
                 s.ScenarioJaar.setValue(2029);
                 s.client.getScenarioInstellingenPersoon()->PercentageUitgaveTabel.setValue(80);
             }
+            // The disability scenario's first row: 80 % disabled, no
+            // remaining earning capacity used.
+            ScenarioInstellingenPersoonDataT &ao =
+                *risico.InstScenarioArbeidsongeschiktheid.getScenarioInstellingen()->client.getScenarioInstellingenPersoon();
+            ao.toonHiaatAO1.setValue(true);
+            ao.HIAATAO1.setValue(80);
+            ao.HIAATRV1.setValue(0);
             AOVDataT &aov = referentie::referentieAdvies(aDossier)
                                 .ScenarioZAO.getScenarioZAO()
                                 .specGaten.AOVConstructieLos1.getAOV();
@@ -199,15 +206,25 @@ TEST_F(ProgramPFAVerhaal, TheDocumentHoldsTheAdvisersTextsAndTheChaptersThatAppl
     EXPECT_FALSE(pfa_document::meldtOnvolledig(dialogs.texts())) << dialogs.texts().join('|').toStdString();
     ASSERT_NE(wizard->GetBerekeningItem(), nullptr);
     const QStringList c1 = pfa_document::c1Renten(*wizard->GetBerekeningItem());
+    // Read before the advice report of the office's NBI set is made: it is
+    // made at the same moment under the same name.
+    const QByteArray xml = docx_test::deel(docx, QStringLiteral("word/document.xml"));
+    if (const QString bewaren = qEnvironmentVariable("TARVO_PDF_BEWAREN"); !bewaren.isEmpty())
+        QFile::copy(docx, QDir(bewaren).filePath(QFileInfo(docx).fileName()));
+    dialogs.clear();
+    const QString nbiDocx = pfa_document::maakPFA(*this, pfa_document::kNBIRapport);
+    ASSERT_FALSE(nbiDocx.isEmpty()) << code().toStdString() << ' ' << dialogs.texts().join('|').toStdString();
+    EXPECT_FALSE(pfa_document::meldtOnvolledig(dialogs.texts())) << dialogs.texts().join('|').toStdString();
+    const QByteArray nbiXml = docx_test::deel(nbiDocx, QStringLiteral("word/document.xml"));
+    if (const QString bewaren = qEnvironmentVariable("TARVO_PDF_BEWAREN"); !bewaren.isEmpty())
+        QFile::copy(nbiDocx, QDir(bewaren).filePath(QStringLiteral("nbi-") + QFileInfo(nbiDocx).fileName()));
     closeAnalysis();
 
-    const QByteArray xml = docx_test::deel(docx, QStringLiteral("word/document.xml"));
     ASSERT_TRUE(docx_test::xmlFout(xml).isEmpty()) << docx_test::xmlFout(xml).toStdString();
     const QStringList tekst = pfa_document::alineas(xml);
     const QStringList koppen = pfa_document::koppenVan(xml);
     const QStringList grenzen = pfa_document::grenzenVan(xml);
     if (const QString bewaren = qEnvironmentVariable("TARVO_PDF_BEWAREN"); !bewaren.isEmpty()) {
-        QFile::copy(docx, QDir(bewaren).filePath(QFileInfo(docx).fileName()));
         QFile uit(QDir(bewaren).filePath(QStringLiteral("pfa-tekst.txt")));
         if (uit.open(QIODevice::WriteOnly))
             uit.write(tekst.join(QLatin1Char('\n')).toUtf8());
@@ -251,6 +268,43 @@ TEST_F(ProgramPFAVerhaal, TheDocumentHoldsTheAdvisersTextsAndTheChaptersThatAppl
     EXPECT_TRUE(ww.contains(QStringLiteral("De premie voor de geadviseerde dekking, van € 800,-, bedraagt voor ") +
                             client + QStringLiteral(" € 15,-.")))
         << ww.toStdString();
+    // Disabled or unemployed she keeps an income, her disability benefit
+    // (the chapter reads six years on) or the WW benefit of 2029: the
+    // maximum it carries is no € 0. The free-entry policy names no insurer
+    // rather than "Onbekend".
+    for (const QString &h : {ao, ww})
+        EXPECT_FALSE(h.contains(QStringLiteral("de GHF norm € 0,-"))) << h.toStdString();
+    EXPECT_FALSE(tekst.join('\n').contains(QStringLiteral("verzekeraar Onbekend")));
+
+    // The advice report of the office's set "... op basis van NBI": the four
+    // answers typed about the mortgage in its motivation, each once; each
+    // risk's chapter as in the full advice, with this household's figures
+    // and its motivation once; the code of conduct as in the full advice;
+    // no chapter without content of its own.
+    {
+        const QStringList nbi = pfa_document::alineas(nbiXml);
+        const QStringList nbiGrenzen = pfa_document::grenzenVan(nbiXml);
+        const QStringList nbiMotivatie =
+            pfa_document::hoofdstuk(nbi, QStringLiteral("Motivatie van het hypotheekadvies"), nbiGrenzen);
+        for (const char *getypt : {kKm1[0], kKm1[2], kKm3[0], kKm3[1]}) {
+            EXPECT_EQ(nbiMotivatie.count(QString::fromUtf8(getypt)), 1) << getypt << '\n'
+                                                                        << nbiMotivatie.join('\n').toStdString();
+            EXPECT_EQ(nbi.count(QString::fromUtf8(getypt)), 1) << getypt;
+        }
+        for (const RisicoMotivatieT &r : kRisico) {
+            const QStringList risico = pfa_document::hoofdstuk(nbi, QString::fromUtf8(r.kop), nbiGrenzen);
+            EXPECT_FALSE(risico.isEmpty()) << r.kop;
+            EXPECT_EQ(risico, pfa_document::hoofdstuk(tekst, QString::fromUtf8(r.kop), grenzen)) << r.kop;
+            EXPECT_EQ(risico.count(QString::fromUtf8(r.getypt)), 1) << r.memo;
+            EXPECT_EQ(nbi.count(QString::fromUtf8(r.getypt)), 1) << r.memo;
+        }
+        EXPECT_EQ(pfa_document::hoofdstuk(nbi, QStringLiteral("Gedragscode Hypothecaire Financieringen"), nbiGrenzen),
+                  pfa_document::hoofdstuk(tekst, QStringLiteral("Gedragscode Hypothecaire Financieringen"), grenzen));
+        EXPECT_TRUE(pfa_document::hoofdstuk(nbi, QStringLiteral("Terugverdientijd van het oversluiten"), nbiGrenzen)
+                        .isEmpty())
+            << "a purchase has no break-even point";
+        EXPECT_EQ(pfa_document::hoofdstukkenZonderInhoud(nbiXml).join('|').toStdString(), "");
+    }
 
     // The waiver's motivation stands with the chapter on provisions not
     // taken.

@@ -101,6 +101,9 @@ TEST(RsbBreakEvenUitleg, AnAdvantageOfZeroSaysWhyBesideTheSavingAndTheCosts)
     o.kosten = 5500;
     o.voordeel = 19500;
     EXPECT_FALSE(ResultaatScenarioBasePageControllerT::BreakEvenUitleg(o).contains(QStringLiteral("daarom")));
+    // The line ends with the rate assumed for the old loan after its period.
+    o.huidigeRenteTekst = QStringLiteral("Voor de huidige hypotheek is ... daarna met 3,80 %, de rente na de rentevaste periode.");
+    EXPECT_TRUE(ResultaatScenarioBasePageControllerT::BreakEvenUitleg(o).endsWith(QStringLiteral(" ") + o.huidigeRenteTekst));
 }
 
 TEST_F(RsbRegelsTest, APurchaseHasNoBreakEvenPoint)

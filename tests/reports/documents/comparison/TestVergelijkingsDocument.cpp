@@ -243,6 +243,44 @@ TEST_F(VergelijkingsDocument, OnlyADocumentThatExistsIsHandedBack)
     }
 }
 
+// Two comparisons within one second: the second is a document of its own
+// beside the first; one said to be made that is not there is a failure,
+// the earlier document of that moment notwithstanding.
+TEST_F(VergelijkingsDocument, ASecondComparisonWithinTheSameSecondKeepsTheFirst)
+{
+    InstalleerSjabloon(sjablonen, kSjabloonBestand);
+    QByteArray inhoud;
+    bool schrijven = true;
+    VergelijkerDienstenT d = documentDiensten();
+    d.maakDocument = [&](const VergelijkingsDocumentT &aDocument, QString &) {
+        QFile f(aDocument.uitvoerbestand);
+        return !schrijven || (f.open(QIODevice::NewOnly) && f.write(inhoud) == inhoud.size());
+    };
+    VergelijkerHandlerT handler(d);
+    QString fout;
+    QStringList gemaakt;
+    for (const char *keer : {"eerste", "tweede"}) {
+        inhoud = keer;
+        handler.compareCalculations(*dossier, {0, 1}, QString(), 2, QString(), fout);
+        ASSERT_TRUE(fout.isEmpty()) << keer << ' ' << fout.toStdString();
+        gemaakt << handler.Uitvoerbestand;
+    }
+    const QString map = QDir(uitvoer).filePath(QStringLiteral("REFERENTIE"));
+    const QString naam = VergelijkerHandlerT::Bestandsnaam(Now());
+    EXPECT_EQ(gemaakt, (QStringList{QDir(map).filePath(naam),
+                                    QDir(map).filePath(naam.chopped(5) + QStringLiteral(" (2).docx"))}));
+    for (qsizetype i = 0; i < gemaakt.size(); ++i) {
+        QFile f(gemaakt[i]);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << gemaakt[i].toStdString();
+        EXPECT_EQ(f.readAll(), QByteArray(i == 0 ? "eerste" : "tweede"));
+    }
+
+    schrijven = false;
+    handler.compareCalculations(*dossier, {0, 1}, QString(), 2, QString(), fout);
+    EXPECT_EQ(fout, QStringLiteral("Fout: het document is niet opgeslagen"));
+    EXPECT_TRUE(handler.Uitvoerbestand.isEmpty()) << handler.Uitvoerbestand.toStdString();
+}
+
 TEST_F(VergelijkingsDocument, AFailedRunEndsTheComparisonWithItsText)
 {
     InstalleerSjabloon(sjablonen, kSjabloonBestand);
