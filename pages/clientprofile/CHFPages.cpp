@@ -337,9 +337,12 @@ void MotivatieCHFPageControllerT::LoadData(const CHFPaginaDataT &aData)
         p.CmbxMotivatie->AddItem(m.reden);
     p.CmbxMotivatie->SetItemIndex(-1);
     if (fData.berekening) {
+        // The page shows only when the loan goes beyond the norm: M.1's
+        // default "within the norms" is not a reason the adviser gave, and
+        // stays unselected until she picks one.
         const int waarde = fData.berekening->MotivatieReden.getValue();
         for (size_t i = 0; i < fRedenen.size(); ++i)
-            if (fRedenen[i].waarde == waarde)
+            if (fRedenen[i].waarde == waarde && waarde != HypotheekBerekeningItemDataT::kMotivatieBinnenNormen)
                 p.CmbxMotivatie->SetItemIndex(int(i));
         p.edtRedenMotivatieToelichting->SetText(
             fData.berekening->getScenariosVervolg().RedenMotivatieToelichtingTekst.getValue());

@@ -213,6 +213,27 @@ TEST_F(MotivatieCHFPagina, TheCodeOfConductAsksAReasonAndItsExplanation)
     EXPECT_EQ(getoond, QStringList{QStringLiteral("<b>Norm</b>")});
 }
 
+// M.1 writes "within the norms" as the calculation's default motivation;
+// the page, shown because the loan goes beyond the norm, chooses no reason
+// for it, even when the lender lists that reason.
+TEST_F(MotivatieCHFPagina, TheMaximumPagesWithinTheNormsDefaultIsNotChosen)
+{
+    redenen.insert(redenen.begin() + 1, TMotivatie{QStringLiteral("De hypotheek blijft binnen de leennormen"),
+                                                   HypotheekBerekeningItemDataT::kMotivatieBinnenNormen,
+                                                   QStringLiteral("02"), false});
+    berekening.MotivatieReden.setValue(HypotheekBerekeningItemDataT::kMotivatieBinnenNormen);
+    open();
+    ASSERT_EQ(p().CmbxMotivatie->GetItemCount(), 3);
+    EXPECT_EQ(p().CmbxMotivatie->GetItemIndex(), -1);
+    EXPECT_FALSE(pagina.Validate());
+    EXPECT_EQ(meldingen.teksten.value(0),
+              QStringLiteral("Zonder motivatie zal de aanvraag afgewezen worden.\rSelecteer een motivatie"));
+    // A reason the adviser chose is chosen again.
+    berekening.MotivatieReden.setValue(12);
+    open();
+    EXPECT_EQ(p().CmbxMotivatie->GetItemIndex(), 0);
+}
+
 TEST_F(MotivatieCHFPagina, NhgModeFillsNoReasonsKeepsTheExplanationAndStoresNoReason)
 {
     berekening.AankoopBestaandeBouw.getBestaandeBouw().NHG.setValue(true);
