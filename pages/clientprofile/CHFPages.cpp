@@ -392,7 +392,8 @@ void MotivatieCHFPageControllerT::Activate()
         f.lblInkomenStijging->setText(inkomen);
         f.grpInkomen->setVisible(!inkomen.isEmpty());
         const QStringList onderpand = CHFOnderpandRegels(bedragen.behoefte(), u->WoningwaardeGebruikt,
-                                                         u->MaxHypotheekMarktwaarde, bedragen.restschuld);
+                                                         u->ExecutiewaardeGebruikt, u->MaxHypotheekMarktwaarde,
+                                                         bedragen.restschuld);
         f.lblOnderpandStijging->setText(onderpand.value(0));
         f.lblRestschuld->setText(onderpand.value(1));
         f.lblRestschuld->setVisible(!onderpand.value(1).isEmpty());
