@@ -20,7 +20,9 @@
 // (switched on in the office settings, ticked on the advice-fee page): the
 // fee is then not borrowed, and the purchase page's financing need, the loan
 // parts of the construction, the AX and the personal financial advice made
-// afterwards carry the one amount.
+// afterwards carry the one amount. The own money she puts in takes her
+// savings (typed on tab "Vermogen"), which after the advice are no longer
+// hers: H.2, the AX and the document count her own means once.
 //
 // With TARVO_PAGES_SCREENSHOT set, every step leaves a picture beside it.
 
@@ -41,6 +43,8 @@
 #include "pages/construction/ConstructieOverzicht.h"
 #include "pages/construction/ConstructieValidatiePage.h"
 #include "pages/construction/LeningdeelPage.h"
+#include "pages/assets/BestaandVermogenAantallen.h"
+#include "pages/assets/BestaandVermogenPage.h"
 #include "pages/housing/EWRPage.h"
 #include "pages/housing/HSKoopPage.h"
 #include "pages/housing/OnderpandItemPage.h"
@@ -327,6 +331,7 @@ protected:
                 EXPECT_GT(h2->Plane().edtEigenGeld->GetValue(), 0);
                 fH2Totaal = h2->Plane().lblTotaalBedrag->GetCaption();
                 fH2EDR = h2->Plane().lblEDRbedrag->GetCaption();
+                fH2EigenGeld = h2->Plane().edtEigenGeld->GetValue();
             }
             beantwoordSituatiepagina();
             schermafdruk(QStringLiteral("-05-situatie-%1").arg(i));
@@ -348,6 +353,8 @@ protected:
     bool fEDR = false;
     QString fH2Totaal;
     QString fH2EDR;
+    // The own money H.2 shows beside its need.
+    double fH2EigenGeld = 0;
 };
 
 // The purchase as a new adviser starts it: a new calculation from the
@@ -384,12 +391,44 @@ protected:
         ASSERT_TRUE(KantoorDatabaseT::getInstance()->getKantoorData()->EDRaan.getValue());
     }
 
-    // Tabs "Persoon", "Inkomen" and "Onderpand" of the current situation,
-    // then the dashboard of the new advice with its description.
-    void typHuishoudenEnNaarDashboard(const QString &anOmschrijving)
+    // Tab "Vermogen": one savings account of the client with its balance,
+    // typed on the page's first box after the count.
+    void typSpaargeld(double aSaldo)
+    {
+        selectTab(tabVermogen);
+        auto *aantallen = page<HSBestaandVermogenGegevensPageControllerT>();
+        ASSERT_NE(aantallen, nullptr) << meldingenVan(*this).toStdString();
+        auto &aantal = aantallen->Plane().Aantal(0);
+        aantal.SetValueByName(QStringLiteral("1"));
+        ASSERT_EQ(aantal.GetValueName(), QStringLiteral("1"));
+        aantal.DoChange();
+        forward();
+        auto *tegoeden = page<BestaandVermogenPageControllerT>();
+        ASSERT_NE(tegoeden, nullptr) << meldingenVan(*this).toStdString();
+        BestaandVermogenPolisViewPlaneT &p = tegoeden->Plane();
+        p.getVermogenSoort(0).SetValueByName(QStringLiteral("Spaartegoed"));
+        p.getVermogenSoort(0).DoChange();
+        typeTekst(p.getOmschrijving(0), QStringLiteral("Spaarrekening"));
+        p.getEigenaar(0).SetValueByName(QStringLiteral("Cliënt"));
+        p.getEigenaar(0).DoChange();
+        typeEnVerlaat(p.getHuidigeWaarde(0), aSaldo);
+        // No interest: the balance after the advice is what is left of it.
+        typeEnVerlaat(p.getRendement(0), 0.0);
+        schermafdruk(QStringLiteral("-00-spaargeld"));
+        forward();
+        ASSERT_NE(wizard->View()->Tabs()->currentIndex(), tabVermogen) << meldingenVan(*this).toStdString();
+    }
+
+    // Tabs "Persoon", "Inkomen", "Vermogen" (with aSpaargeld above 0) and
+    // "Onderpand" of the current situation, then the dashboard of the new
+    // advice with its description.
+    void typHuishoudenEnNaarDashboard(const QString &anOmschrijving, double aSpaargeld = 0)
     {
         ASSERT_NO_FATAL_FAILURE(persoon_invoer::typPersonen(*this, persoon_invoer::alleenstaandeJansen()));
         ASSERT_NO_FATAL_FAILURE(inkomen_invoer::typInkomens(*this, {inkomen_invoer::eva()}, {}));
+        if (aSpaargeld > 0) {
+            ASSERT_NO_FATAL_FAILURE(typSpaargeld(aSpaargeld));
+        }
         ASSERT_NO_FATAL_FAILURE(woning_invoer::typHuidigeWoning(*this, woning_invoer::koopwoningJansen()));
         ASSERT_NO_FATAL_FAILURE(nieuw_advies::naarDashboard(*this, anOmschrijving));
     }
@@ -404,7 +443,8 @@ TEST_F(ProgramAankoopWalkVanafNieuwDossier, APurchaseRunsFromTheDashboardToAnAcc
     fEDR = true;
     ASSERT_NO_FATAL_FAILURE(zetEDRWorksAan());
     const QString omschrijving = QStringLiteral("Aankoop Kerkstraat Utrecht");
-    ASSERT_NO_FATAL_FAILURE(typHuishoudenEnNaarDashboard(omschrijving));
+    // Savings of € 40.367, which the own money H.2 asks takes whole.
+    ASSERT_NO_FATAL_FAILURE(typHuishoudenEnNaarDashboard(omschrijving, 40367));
     ASSERT_NO_FATAL_FAILURE(kiesAdvies(QStringLiteral("btnBestaandeBouw")));
 
     // The home bought is asked for on the road, right after the choice.
@@ -729,6 +769,41 @@ TEST_F(ProgramAankoopWalkVanafNieuwDossier, APurchaseRunsFromTheDashboardToAnAcc
     ASSERT_EQ(tekst.value(kop + 3), QStringLiteral("Toets-rente")) << tekst.mid(kop, 10).join(QLatin1Char('|')).toStdString();
     ASSERT_GT(m1Inkomen, 0);
     EXPECT_EQ(tekst.value(kop + 8), pfa_document::alsBedrag(m1Inkomen)) << tekst.mid(kop, 10).join(QLatin1Char('|')).toStdString();
+    // Own means, counted once. The client brings in € 53.014 of own money
+    // (H.2) and the € 150.000 the sale leaves, € 203.014 in all; the own
+    // money takes her savings of € 40.367 whole (53.014 > 40.367), so that
+    // after the advice she owns the home bought and no savings: the assets
+    // after the advice are the home's € 400.000, where they are € 350.000
+    // + € 40.367 = € 390.367 now.
+    const auto naKop = [&tekst](const QString &aKop, int aVanaf, int anAfstand) {
+        const qsizetype kop = tekst.indexOf(aKop, aVanaf);
+        return kop >= 0 ? tekst.value(kop + anAfstand) : QString();
+    };
+    const qsizetype naAdvies = tekst.lastIndexOf(QStringLiteral("Eigen vermogen na het advies"));
+    const qsizetype nu = tekst.indexOf(QStringLiteral("Eigen vermogen nu"), 10);
+    const double eigenMiddelen = wizard->GetBerekeningItem()->getEigenMiddelen();
+    EXPECT_DOUBLE_EQ(fH2EigenGeld, 53014);
+    EXPECT_DOUBLE_EQ(eigenMiddelen, 203014);
+    const struct
+    {
+        const char *waar;
+        QString gelezen;
+        QString verwacht;
+    } eigenFeiten[] = {
+        {"H.2 Eigen geld", FormatBedrag(true, true, false, fH2EigenGeld), QStringLiteral("€ 53.014,-")},
+        {"document Verlaging door eigen vermogen", naKop(QStringLiteral("Verlaging door eigen vermogen"), 0, 1),
+         QStringLiteral("€ 53.014,-")},
+        {"AX EigenMiddelen", axBedragen("EigenMiddelen").value(0), QStringLiteral("203014.00")},
+        {"AX IngebEigenMiddelen", axBedragen("IngebEigenMiddelen").value(0), QStringLiteral("203014.00")},
+        {"document Eigen geld", tekst.filter(QRegularExpression(QStringLiteral("^Eigen geld:"))).value(0),
+         QStringLiteral("Eigen geld:") + FormatBedrag(true, true, false, eigenMiddelen)},
+        {"document bezit nu", naKop(QStringLiteral("Bezit"), int(nu), 1), QStringLiteral("€ 390.367")},
+        {"document bezit na het advies", naKop(QStringLiteral("Bezit"), int(naAdvies), 1), QStringLiteral("€ 400.000")},
+    };
+    ASSERT_GE(naAdvies, 0);
+    ASSERT_GE(nu, 0);
+    for (const auto &feit : eigenFeiten)
+        EXPECT_EQ(feit.gelezen.toStdString(), feit.verwacht.toStdString()) << feit.waar;
     const QStringList delen = tekst.filter(QRegularExpression(QStringLiteral("^leningdeel - € ")));
     ASSERT_EQ(delen.size(), 1) << tekst.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(delen.first().startsWith(QStringLiteral("leningdeel - € 210.000, "))) << delen.first().toStdString();
