@@ -140,6 +140,12 @@ TEST_F(ProgramCHFMotivatie, AnAdviceAboveTheNormsAsksTheLendersMotivationThenThe
                            QStringLiteral("De hypotheek blijft binnen de leennormen"),
                            QStringLiteral("Andere reden, toegelicht door de adviseur")}));
     EXPECT_TRUE(p.Form().grpOnderpand->isVisible() || p.Form().lblGeenUitkomst->isVisible());
+    // The lender's maximum on the collateral lies on the execution value of
+    // € 360.000 (90 % of the € 400.000 the home is worth): the line names
+    // it, with the need of € 414.000 as its share, 115 %.
+    EXPECT_EQ(p.Form().lblOnderpandStijging->text(),
+              QStringLiteral("De financieringsbehoefte is 115,00% van de executiewaarde (€ 360.000). Dit is niet "
+                             "toegestaan."));
     constructie_walk::expectNetjes(*this, p.Form().referentiePanel(), QStringLiteral("-c00.png"));
 
     // M.1 left its default "De hypotheek blijft binnen de leennormen" on
