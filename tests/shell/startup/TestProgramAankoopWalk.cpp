@@ -46,6 +46,8 @@
 #include "pages/assets/BestaandVermogenAantallen.h"
 #include "pages/assets/BestaandVermogenPage.h"
 #include "pages/housing/EWRPage.h"
+#include "pages/income/SpecBox1Box3Page.h"
+#include "pages/income/ZelfstandigInkomenPage.h"
 #include "pages/housing/HSKoopPage.h"
 #include "pages/housing/OnderpandItemPage.h"
 #include "pages/mortgage/OnderpandKeuzePage.h"
@@ -65,6 +67,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -333,6 +336,17 @@ protected:
                 fH2EDR = h2->Plane().lblEDRbedrag->GetCaption();
                 fH2EigenGeld = h2->Plane().edtEigenGeld->GetValue();
             }
+            if (auto *h2 = page<AankoopBestaandeBouwGegevensPageControllerT>(); h2 && fZonderNHG) {
+                BooleanControlAdapterT &nhg = *h2->Plane().chckbxNHG;
+                if (nhg.GetValue()) {
+                    nhg.SetValue(false);
+                    nhg.DoChange();
+                }
+                if (fEigenGeld > 0 && h2->Plane().edtEigenGeld->GetValue() != fEigenGeld)
+                    typeEnVerlaat(*h2->Plane().edtEigenGeld, fEigenGeld);
+                fH2EigenGeld = h2->Plane().edtEigenGeld->GetValue();
+                fH2Totaal = h2->Plane().lblTotaalBedrag->GetCaption();
+            }
             beantwoordSituatiepagina();
             schermafdruk(QStringLiteral("-05-situatie-%1").arg(i));
             veeg(QStringLiteral("-05-situatie-%1").arg(i));
@@ -355,6 +369,10 @@ protected:
     QString fH2EDR;
     // The own money H.2 shows beside its need.
     double fH2EigenGeld = 0;
+    // H.2 without NHG: the adviser clears its tick, and types the own
+    // money when above 0.
+    bool fZonderNHG = false;
+    double fEigenGeld = 0;
 };
 
 // The purchase as a new adviser starts it: a new calculation from the
@@ -816,6 +834,179 @@ TEST_F(ProgramAankoopWalkVanafNieuwDossier, APurchaseRunsFromTheDashboardToAnAcc
     EXPECT_FALSE(rij.Persoon.getValue().isEmpty());
     EXPECT_TRUE(rij.Document.getValue().contains(QFileInfo(geplaatst.naam).completeBaseName()))
         << rij.Document.getValue().toStdString();
+}
+
+// The self-employed single buyer of the issue, typed on the tabs of a new
+// calculation: a carpenter with profits of € 58.000, € 64.000 and € 70.000
+// over the last three years, renting, with € 40.000 of savings, buys an
+// existing home of € 380.000 without NHG, € 40.000 of own money put in.
+// M.1 tests the average of the three profits, € 64.000 (never above the
+// last year's); Kustlicht lends less on that income than the loan, and the
+// adviser overrides the construction's check and motivates the excess. The
+// loan, the own means before and after the advice and Kustlicht's maximum
+// by income then read the same on H.2, C.2, M.1, in the check and in the
+// personal financial advice.
+class ProgramZelfstandigeWalk : public ProgramAankoopWalkVanafNieuwDossier
+{
+protected:
+    // Tab "Inkomen": on I.1 the salary unticked and the business ticked,
+    // on Z.1 the three years' profits, the start and the kind of business.
+    void typZelfstandigInkomen()
+    {
+        selectTab(tabInkomen);
+        auto *spec = page<SpecBox1Box3PageControllerT>();
+        ASSERT_NE(spec, nullptr);
+        const SpecBox1Box3ViewPlaneT::KolomT &k = spec->Plane().Kolom(0);
+        for (BooleanControlAdapterT *loon : k.loon)
+            veld_invoer::vink(*loon, false);
+        veld_invoer::vink(*k.zelfstandige, true);
+        // Fifteen years of work since 1998.
+        if (k.arbeidsverleden->GetEnabled()) {
+            k.arbeidsverleden->SetValue(15);
+            k.arbeidsverleden->DoChange();
+            k.arbeidsverleden->DoExit();
+        }
+        for (int stap = 0; stap < 12 && wizard->View()->Tabs()->currentIndex() == tabInkomen; ++stap) {
+            if (auto *z1 = page<ZelfstandigInkomenPageControllerT>()) {
+                const ZelfstandigInkomenViewPlaneT::KolomT &z = z1->Plane().Kolom(0);
+                typeEnVerlaat(*z.bedrag1, 58000);
+                typeEnVerlaat(*z.bedrag2, 64000);
+                typeEnVerlaat(*z.bedrag3, 70000);
+                typeEnVerlaat(*z.prognose, 70000);
+                z.pensioenLeeftijd->SetValue(68);
+                z.pensioenLeeftijd->DoChange();
+                z.pensioenLeeftijd->DoExit();
+                const PageFormControlsT &c = z1->Plane().Form().Controls();
+                c.get<QComboBox>(QStringLiteral("cmbxClientSoortOnderneming"))
+                    ->setCurrentText(QStringLiteral("ZZP (Zelfstandige zonder personeel)"));
+                c.get<QComboBox>(QStringLiteral("cmbxClientRechtsVorm"))->setCurrentText(QStringLiteral("Eenmanszaak"));
+                z.startdatum->SetValue(MakeDate(1, 1, 2012));
+                z.startdatum->DoChange();
+                typeTekst(*z.naam, QStringLiteral("Timmerbedrijf Jansen"));
+                schermafdruk(QStringLiteral("-zelfstandig-z1"));
+            }
+            WizardPageControllerT *voor = wizard->CurrentPage();
+            forward();
+            ASSERT_NE(wizard->CurrentPage(), voor) << meldingenVan(*this).toStdString() << " op "
+                                                    << voor->GetView().Plane().getPageCode().toStdString();
+        }
+        ASSERT_NE(wizard->View()->Tabs()->currentIndex(), tabInkomen) << meldingenVan(*this).toStdString();
+    }
+};
+
+TEST_F(ProgramZelfstandigeWalk, TheLoanOwnMeansAndMaximumReadTheSameOnThePagesInTheCheckAndInTheDocument)
+{
+    fZonderNHG = true;
+    fEigenGeld = 40000;
+    ASSERT_NO_FATAL_FAILURE(persoon_invoer::typPersonen(*this, persoon_invoer::alleenstaandeJansen()));
+    ASSERT_NO_FATAL_FAILURE(typZelfstandigInkomen());
+    ASSERT_NO_FATAL_FAILURE(typSpaargeld(40000));
+    ASSERT_NO_FATAL_FAILURE(woning_invoer::typHuidigeWoning(*this, woning_invoer::huurwoningDeVries()));
+    const QString omschrijving = QStringLiteral("Aankoop bestaande woning zonder NHG");
+    ASSERT_NO_FATAL_FAILURE(nieuw_advies::naarDashboard(*this, omschrijving));
+    ASSERT_NO_FATAL_FAILURE(kiesAdvies(QStringLiteral("btnBestaandeBouw")));
+    auto *woning = page<OnderpandItemPageControllerT>();
+    ASSERT_NE(woning, nullptr) << meldingenVan(*this).toStdString();
+    woning_invoer::GekochteWoningT gekocht = woning_invoer::kerkstraatUtrecht();
+    gekocht.marktwaarde = 380000;
+    ASSERT_NO_FATAL_FAILURE(woning_invoer::vulGekochteWoning(*this, *woning, gekocht));
+    forward();
+    auto *keuze = page<OnderpandKeuzePageControllerT>();
+    ASSERT_NE(keuze, nullptr) << meldingenVan(*this).toStdString();
+    const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
+    for (int i = 0; i < items.size(); ++i)
+        if (items.at(i).startsWith(QStringLiteral("Kerkstraat 3 Utrecht")))
+            keuze->KiesOnderpand(i);
+    forward();
+    ASSERT_NO_FATAL_FAILURE(nieuw_advies::typPasseerdatum(*this, omschrijving, MakeDate(1, 3, 2027)));
+    ASSERT_NO_FATAL_FAILURE(vanH1NaarMaximaal());
+    schermafdruk(QStringLiteral("-zelfstandig-m1"));
+    auto *maximaal = page<MaximaalPageControllerT>();
+    const MaximaalCalculationResultT *kl = maximaal->Resultaat(QStringLiteral("KL"));
+    ASSERT_NE(kl, nullptr) << m1Samenvatting().toStdString();
+    // The average of the three profits, not above the last year's.
+    EXPECT_TRUE(kl->InkomenUitleg.join(QLatin1Char('\n')).contains(QStringLiteral("Totaal toetsinkomen cliënt: € 64.000")))
+        << kl->InkomenUitleg.join(QLatin1Char('|')).toStdString();
+    const double m1Inkomen = kl->MaxLeningInkomen();
+    ASSERT_GT(m1Inkomen, 0);
+    // Kustlicht lends on the collateral up to its execution value, and less
+    // on this income: the adviser takes it and goes beyond its norm.
+    ASSERT_LT(m1Inkomen, kl->MaxLening()) << m1Samenvatting().toStdString();
+    for (int r = 1; r < maximaal->RijAantal(); ++r)
+        if (maximaal->Grid().Cel(mkID, r) == QLatin1String("KL"))
+            maximaal->SelecteerRegel(r);
+    dialogs.clear();
+    forward();
+    auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
+    ASSERT_NE(overzicht, nullptr) << meldingenVan(*this).toStdString();
+    ASSERT_FALSE(constructie_walk::kiesAnnuiteit(*overzicht).isEmpty());
+    forward();
+    double leningdelen = 0;
+    for (int i = 0; i < 6 && page<LeningdeelPageControllerT>(); ++i) {
+        LeningdeelViewPlaneT &c2 = page<LeningdeelPageControllerT>()->Plane();
+        leningdelen += c2.edtBedragBox1->GetValue() + c2.edtBedragBox3->GetValue();
+        forward();
+    }
+    // The construction's check refuses the loan on the maximum and names
+    // the limit that binds, the income's; the adviser overrides it and
+    // motivates the excess on the code-of-conduct page.
+    QString validatieTekst;
+    for (int i = 0; i < 3; ++i) {
+        constructie_walk::voorbijNormtoets(*this);
+        if (auto *validatie = page<ConstructieValidatiePageControllerT>()) {
+            schermafdruk(QStringLiteral("-zelfstandig-validatie"));
+            validatieTekst = validatie->LijstTeksten().join(QLatin1Char('|'));
+            validatie->Plane().chkNegeerValidatie->SetValue(true);
+            validatie->Plane().chkNegeerValidatie->DoChange();
+            forward();
+        }
+    }
+    constructie_walk::voorbijNatHypBond(*this);
+    constructie_walk::voorbijKeurmerk(*this);
+    auto *rapportage = page<RapportageAdviesPageControllerT>();
+    ASSERT_NE(rapportage, nullptr) << meldingenVan(*this).toStdString();
+    rapportage->Plane().cmbxAFMInPFAVerwerken->SetValue(2);
+    rapportage->Plane().cmbxAFMInPFAVerwerken->DoChange();
+    forward();
+    const QString docx = pfa_document::maakPFA(*this);
+    ASSERT_FALSE(docx.isEmpty()) << meldingenVan(*this).toStdString();
+    const QStringList tekst = pfa_document::alineas(docx_test::deel(docx, QStringLiteral("word/document.xml")));
+    // The document's maximum table: the header row, then Kustlicht's row.
+    const qsizetype kop = tekst.indexOf(QStringLiteral("Max bedrag (inkomen)"));
+    ASSERT_GE(kop, 0);
+    ASSERT_EQ(tekst.value(kop + 4), QStringLiteral("Kustlicht Woonhypotheek")) << tekst.mid(kop, 12).join('|').toStdString();
+    const auto naKop = [&tekst](const QString &aKop, qsizetype aVanaf) {
+        const qsizetype k = tekst.indexOf(aKop, aVanaf);
+        return k >= 0 ? tekst.value(k + 1) : QString();
+    };
+    const qsizetype naAdvies = tekst.lastIndexOf(QStringLiteral("Eigen vermogen na het advies"));
+    ASSERT_GE(naAdvies, 0);
+
+    // Each fact once, as the page, the check and the document read it. The
+    // home of € 380.000 with its costs needs € 393.700; the own money of
+    // € 40.000 (H.2) leaves € 353.700 to borrow, and takes the savings of
+    // € 40.000 whole: after the advice the assets are the home alone.
+    const QString bedrag = FormatBedrag(true, true, false, BedragUitTekst(fH2Totaal));
+    const struct
+    {
+        const char *waar;
+        QString gelezen;
+        QString verwacht;
+    } feiten[] = {
+        {"H.2 Totale financieringsbehoefte", fH2Totaal, QStringLiteral("€ 353.700,00")},
+        {"C.2 leningdelen", FormatBedrag(true, true, false, leningdelen), bedrag},
+        {"document Hypotheekbedrag", tekst.filter(QRegularExpression(QStringLiteral("^Hypotheekbedrag:"))).value(0),
+         QStringLiteral("Hypotheekbedrag:") + bedrag},
+        {"H.2 Eigen geld", FormatBedrag(true, true, false, fH2EigenGeld), QStringLiteral("€ 40.000,-")},
+        {"document Verlaging door eigen vermogen", naKop(QStringLiteral("Verlaging door eigen vermogen"), 0),
+         QStringLiteral("€ 40.000,-")},
+        {"document bezit na het advies", naKop(QStringLiteral("Bezit"), naAdvies), QStringLiteral("€ 380.000")},
+        {"validatie maximaal te lenen", validatieTekst.section(QStringLiteral("Het maximaal te lenen bedrag is: "), 1).section(QLatin1Char('|'), 0, 0),
+         FormatBedragKaal(m1Inkomen, true)},
+        {"document Max bedrag (inkomen)", tekst.value(kop + 8), pfa_document::alsBedrag(m1Inkomen)},
+    };
+    for (const auto &feit : feiten)
+        EXPECT_EQ(feit.gelezen.toStdString(), feit.verwacht.toStdString()) << feit.waar;
 }
 
 // A couple at and near the state pension refinance, typed on the tabs of a
