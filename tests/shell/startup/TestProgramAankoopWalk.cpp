@@ -307,7 +307,7 @@ protected:
         }
         auto *fee = page<AdviesVergoedingPageControllerT>();
         ASSERT_NE(fee, nullptr) << meldingenVan(*this).toStdString();
-        fee->Plane().VastBedrag1->SetValue(1500);
+        fee->Plane().VastBedrag1->SetValue(fAdviesvergoeding);
         if (fEDR) {
             // "Is de klant geinteresseerd in gespreide betaling" and
             // "Gehele bedrag laten verwerken via EDR Works".
@@ -346,6 +346,7 @@ protected:
                     typeEnVerlaat(*h2->Plane().edtEigenGeld, fEigenGeld);
                 fH2EigenGeld = h2->Plane().edtEigenGeld->GetValue();
                 fH2Totaal = h2->Plane().lblTotaalBedrag->GetCaption();
+                fH2EDR = h2->Plane().lblEDRbedrag->GetCaption();
             }
             beantwoordSituatiepagina();
             schermafdruk(QStringLiteral("-05-situatie-%1").arg(i));
@@ -365,6 +366,7 @@ protected:
     // The fee financed through EDR Works, and what H.2 then shows: its
     // "Totale financieringsbehoefte" and "Gefinancieerd via EDR works".
     bool fEDR = false;
+    double fAdviesvergoeding = 1500;
     QString fH2Totaal;
     QString fH2EDR;
     // The own money H.2 shows beside its need.
@@ -898,6 +900,10 @@ TEST_F(ProgramZelfstandigeWalk, TheLoanOwnMeansAndMaximumReadTheSameOnThePagesIn
 {
     fZonderNHG = true;
     fEigenGeld = 40000;
+    // The advice fee of € 2.500 is paid through EDR Works.
+    fEDR = true;
+    fAdviesvergoeding = 2500;
+    ASSERT_NO_FATAL_FAILURE(zetEDRWorksAan());
     ASSERT_NO_FATAL_FAILURE(persoon_invoer::typPersonen(*this, persoon_invoer::alleenstaandeJansen()));
     ASSERT_NO_FATAL_FAILURE(typZelfstandigInkomen());
     ASSERT_NO_FATAL_FAILURE(typSpaargeld(40000));
@@ -968,6 +974,9 @@ TEST_F(ProgramZelfstandigeWalk, TheLoanOwnMeansAndMaximumReadTheSameOnThePagesIn
     rapportage->Plane().cmbxAFMInPFAVerwerken->SetValue(2);
     rapportage->Plane().cmbxAFMInPFAVerwerken->DoChange();
     forward();
+    // EDR.1 waits for the credit check, which the adviser leaves for later.
+    if (page<EDRcreditcheckPageControllerT>())
+        selectTab(tabResultaten);
     const QString docx = pfa_document::maakPFA(*this);
     ASSERT_FALSE(docx.isEmpty()) << meldingenVan(*this).toStdString();
     const QStringList tekst = pfa_document::alineas(docx_test::deel(docx, QStringLiteral("word/document.xml")));
@@ -983,9 +992,10 @@ TEST_F(ProgramZelfstandigeWalk, TheLoanOwnMeansAndMaximumReadTheSameOnThePagesIn
     ASSERT_GE(naAdvies, 0);
 
     // Each fact once, as the page, the check and the document read it. The
-    // home of € 380.000 with its costs needs € 393.700; the own money of
-    // € 40.000 (H.2) leaves € 353.700 to borrow, and takes the savings of
-    // € 40.000 whole: after the advice the assets are the home alone.
+    // home of € 380.000 with its costs and the fee needs € 394.700; the fee
+    // of € 2.500 EDR Works pays and the own money of € 40.000 (H.2) leave
+    // € 352.200 to borrow, and the own money takes the savings of € 40.000
+    // whole: after the advice the assets are the home alone.
     const QString bedrag = FormatBedrag(true, true, false, BedragUitTekst(fH2Totaal));
     const struct
     {
@@ -993,7 +1003,13 @@ TEST_F(ProgramZelfstandigeWalk, TheLoanOwnMeansAndMaximumReadTheSameOnThePagesIn
         QString gelezen;
         QString verwacht;
     } feiten[] = {
-        {"H.2 Totale financieringsbehoefte", fH2Totaal, QStringLiteral("€ 353.700,00")},
+        {"H.2 Totale financieringsbehoefte", fH2Totaal, QStringLiteral("€ 352.200,00")},
+        {"H.2 Gefinancieerd via EDR works", fH2EDR, QStringLiteral("€ -2.500")},
+        {"document Gefinancieerd via EDR Works",
+         tekst.filter(QRegularExpression(QStringLiteral("^Gefinancieerd via EDR Works:"))).value(0),
+         QStringLiteral("Gefinancieerd via EDR Works:€ 2.500,-")},
+        {"document Totaal", tekst.filter(QRegularExpression(QStringLiteral("^Totaal:"))).value(0),
+         QStringLiteral("Totaal:€ 394.700,-")},
         {"C.2 leningdelen", FormatBedrag(true, true, false, leningdelen), bedrag},
         {"document Hypotheekbedrag", tekst.filter(QRegularExpression(QStringLiteral("^Hypotheekbedrag:"))).value(0),
          QStringLiteral("Hypotheekbedrag:") + bedrag},
