@@ -846,8 +846,8 @@ TEST_F(ProgramAankoopWalkVanafNieuwDossier, APurchaseRunsFromTheDashboardToAnAcc
 // last year's); Kustlicht lends less on that income than the loan, and the
 // adviser overrides the construction's check and motivates the excess. The
 // loan, the own means before and after the advice and Kustlicht's maximum
-// by income then read the same on H.2, C.2, M.1, in the check and in the
-// personal financial advice.
+// by income then read the same on H.2, C.2, M.1, in the check, in the
+// personal financial advice and in the AX placed for HDN.
 class ProgramZelfstandigeWalk : public ProgramAankoopWalkVanafNieuwDossier
 {
 protected:
@@ -1023,6 +1023,88 @@ TEST_F(ProgramZelfstandigeWalk, TheLoanOwnMeansAndMaximumReadTheSameOnThePagesIn
     };
     for (const auto &feit : feiten)
         EXPECT_EQ(feit.gelezen.toStdString(), feit.verwacht.toStdString()) << feit.waar;
+
+    // The application: the office's details, the HDN validation on, tab
+    // "HDN" to HDN.4 and its create button; what HDN needs and the purchase
+    // did not ask (the home's postcode and year of construction) is typed
+    // on tab "Onderpand" where the first press leads.
+    const std::optional<HDNArrangementT> arrangement = HDNVerzendDienstenT{}.metStandaarden().arrangement(QStringLiteral("KL"));
+    ASSERT_TRUE(arrangement.has_value());
+    fKantoor.emplace();
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::vulKantoorIn(*this, arrangement->geldverstrekkerNaam));
+    const QString demonstratie = KantoorDatabaseT::getInstance()->getKantoorData()->HDNLiteMap.getValue();
+    const QDir outdir(QDir(demonstratie).filePath(HDNDemonstratie::kOutMap));
+    const hdn_aanvraag::GeplaatsteBestandenT opruimen(outdir.path());
+    const QStringList voor = outdir.entryList({QStringLiteral("*.xml")}, QDir::Files);
+    dialogs.addAnswer(IDYES);
+    wizard->View()->HomeButton()->click();
+    run();
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::zetHDNValidatieAan(*this));
+    dialogs.clear();
+    pickAndGoForward(DossierNode::kAdviesItem);
+    const hdn_aanvraag::GeplaatsteBestandenT dossierMap(hdn_aanvraag::dossierMap(*wizard->GetDossierData()));
+    bool geplaatstBericht = false;
+    for (int poging = 0; poging < 3 && !geplaatstBericht; ++poging) {
+        selectTab(tabHDN);
+        ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::volgendeTotVerzenden(*this));
+        dialogs.clear();
+        dialogs.addAnswer(IDYES);
+        for (int i = 0; i < 6; ++i)
+            dialogs.addAnswer(IDNO);
+        QAbstractButton *knop = hdn_aanvraag::aanmaakKnop(*this);
+        ASSERT_NE(knop, nullptr);
+        knop->click();
+        run();
+        geplaatstBericht = meldingenVan(*this).contains(QStringLiteral("De offerteaanvraag is met succes aangemaakt"));
+        for (int i = 0; i < 12 && wizard->View()->Tabs()->currentIndex() == tabOnderpand; ++i) {
+            if (auto *nieuweWoning = page<OnderpandItemPageControllerT>()) {
+                OnderpandViewPlaneT &w = nieuweWoning->Plane();
+                if (w.Postcode->GetText().isEmpty())
+                    typeTekst(*w.Postcode, QStringLiteral("3512AB"));
+                if (w.Bouwjaar->IsEmpty()) {
+                    w.Bouwjaar->SetValue(1998);
+                    w.Bouwjaar->DoChange();
+                    w.Bouwjaar->DoExit();
+                }
+                if (w.TaxatieVia->IsEmpty()) {
+                    w.TaxatieVia->SetValue(0);
+                    w.TaxatieVia->DoChange();
+                }
+            }
+            WizardPageControllerT *hier = wizard->CurrentPage();
+            dialogs.clear();
+            dialogs.addAnswer(IDYES);
+            forward();
+            ASSERT_NE(wizard->CurrentPage(), hier) << meldingenVan(*this).toStdString();
+        }
+    }
+    ASSERT_TRUE(geplaatstBericht) << meldingenVan(*this).toStdString();
+    auto *hdn = dynamic_cast<HDNObjectT *>(wizard->GetHDNObject());
+    ASSERT_NE(hdn, nullptr);
+    hdn_aanvraag::GeplaatstBerichtT geplaatst;
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::leesGeplaatstBericht(demonstratie, voor, *hdn, geplaatst));
+    EXPECT_TRUE(geplaatst.schemaFouten.isEmpty()) << geplaatst.schemaFouten.join(QLatin1Char('\n')).toStdString();
+    // The AX carries the same loan and own means.
+    const auto axBedragen = [&geplaatst](const char *anElement) {
+        QStringList bedragen;
+        const QRegularExpression e(QStringLiteral("<%1>([0-9.]+)</%1>").arg(QLatin1String(anElement)));
+        for (auto it = e.globalMatch(QString::fromUtf8(geplaatst.bytes)); it.hasNext();)
+            bedragen << it.next().captured(1);
+        return bedragen.join(QLatin1Char(','));
+    };
+    const struct
+    {
+        const char *element;
+        QString verwacht;
+    } ax[] = {
+        {"HypotheekBedrag", QStringLiteral("352200.00")},
+        {"LeningDeelBedrag", QStringLiteral("352200.00")},
+        {"EigenMiddelen", QStringLiteral("40000.00")},
+        {"IngebEigenMiddelen", QStringLiteral("40000.00")},
+        {"Koopsom", QStringLiteral("380000.00")},
+    };
+    for (const auto &veld : ax)
+        EXPECT_EQ(axBedragen(veld.element).toStdString(), veld.verwacht.toStdString()) << veld.element;
 }
 
 // A couple at and near the state pension refinance, typed on the tabs of a
