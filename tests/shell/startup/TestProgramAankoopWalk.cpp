@@ -1105,6 +1105,30 @@ TEST_F(ProgramZelfstandigeWalk, TheLoanOwnMeansAndMaximumReadTheSameOnThePagesIn
     };
     for (const auto &veld : ax)
         EXPECT_EQ(axBedragen(veld.element).toStdString(), veld.verwacht.toStdString()) << veld.element;
+
+    // The carpenter's occupation: no salary is ticked, so the empty salary
+    // entry names none ("Geen beroep" went out before); the business gives
+    // the list's "Beroep onbekend", as the input names no occupation of a
+    // business. Kustlicht takes the old work situation, whose only place
+    // for the profits is their average; the three years have none there.
+    // The contact person is the adviser as the office settings name her.
+    const auto axTeksten = [&geplaatst](const char *anElement) {
+        QStringList teksten;
+        const QRegularExpression e(QStringLiteral("<%1>([^<]*)</%1>").arg(QLatin1String(anElement)));
+        for (auto it = e.globalMatch(QString::fromUtf8(geplaatst.bytes)); it.hasNext();)
+            teksten << it.next().captured(1);
+        return teksten;
+    };
+    const QStringList beroepen = axTeksten("Beroep");
+    EXPECT_TRUE(beroepen.contains(QStringLiteral("X100 Beroep onbekend"))) << beroepen.join('|').toStdString();
+    EXPECT_FALSE(beroepen.contains(QStringLiteral("9999 overig"))) << beroepen.join('|').toStdString();
+    EXPECT_FALSE(axTeksten("BeroepsOmschr").contains(QStringLiteral("Geen beroep")));
+    EXPECT_EQ(axBedragen("Inkomenzelfstandige").toStdString(), "64000.00");
+    for (const char *jaar : {"Inkomen1jr", "Inkomen2jr", "Inkomen3jr"})
+        EXPECT_TRUE(axTeksten(jaar).isEmpty()) << jaar;
+    EXPECT_TRUE(axTeksten("AchterNaam").contains(QStringLiteral("Visser"))) << axTeksten("AchterNaam").join('|').toStdString();
+    EXPECT_FALSE(axTeksten("AchterNaam").contains(QStringLiteral("Administrator")));
+    EXPECT_FALSE(axTeksten("VoorLetters").contains(QStringLiteral("XXX")));
 }
 
 // A couple at and near the state pension refinance, typed on the tabs of a
