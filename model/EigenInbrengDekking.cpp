@@ -5,22 +5,56 @@
 #include "model/ModelVermogen.h"
 
 #include <algorithm>
+#include <vector>
 
-double TegoedenVoorInbreng(const AnalyseBestaandeVoorzieningenDataT &aVoorzieningen)
+namespace {
+
+// The balances in the order they cover own money: the savings, then the
+// share holdings, each item with a value above 0 within its list's count.
+std::vector<const AnalyseHuidigVermogenDataT *> tegoeden(const AnalyseBestaandeVoorzieningenDataT &aVoorzieningen)
 {
     auto &v = const_cast<AnalyseBestaandeVoorzieningenDataT &>(aVoorzieningen);
     const std::pair<AnalyseHuidigVermogenArrayFieldT *, int> lijsten[] = {
         {&v.BestaandeSpaartegoeden, v.AantalBestaandeSpaartegoeden.getValue()},
         {&v.BestaandeAandelentegoeden, v.AantalBestaandeAandelentegoeden.getValue()},
     };
-    double totaal = 0;
+    std::vector<const AnalyseHuidigVermogenDataT *> items;
     for (const auto &[lijst, aantal] : lijsten)
-        for (int k = 0; k < std::min(aantal, lijst->getCount()); ++k) {
-            const double waarde = lijst->getItems(k).HuidigeWaarde.getValue();
-            if (waarde > 0)
-                totaal += waarde;
-        }
+        for (int k = 0; k < std::min(aantal, lijst->getCount()); ++k)
+            if (lijst->getItems(k).HuidigeWaarde.getValue() > 0)
+                items.push_back(&lijst->getItems(k));
+    return items;
+}
+
+} // namespace
+
+double TegoedenVoorInbreng(const AnalyseBestaandeVoorzieningenDataT &aVoorzieningen)
+{
+    double totaal = 0;
+    for (const AnalyseHuidigVermogenDataT *item : tegoeden(aVoorzieningen))
+        totaal += item->HuidigeWaarde.getValue();
     return totaal;
+}
+
+double InbrengUitTegoed(const AnalyseBestaandeVoorzieningenDataT &aVoorzieningen,
+                        const HypotheekBerekeningItemDataT &aBerekening, const AnalyseHuidigVermogenDataT &aTegoed)
+{
+    const std::vector<const AnalyseHuidigVermogenDataT *> items = tegoeden(aVoorzieningen);
+    if (std::find(items.begin(), items.end(), &aTegoed) == items.end())
+        return 0;
+    const bool gespecificeerd = std::any_of(items.begin(), items.end(), [](const AnalyseHuidigVermogenDataT *anItem) {
+        return anItem->DeelVerlagenHypo.getValue() > 0;
+    });
+    if (gespecificeerd)
+        return std::clamp(aTegoed.DeelVerlagenHypo.getValue(), 0.0, aTegoed.HuidigeWaarde.getValue());
+    double rest = std::max(GebruiktEigenGeld(aBerekening), 0.0);
+    for (const AnalyseHuidigVermogenDataT *item : items) {
+        const double deel = std::min(rest, item->HuidigeWaarde.getValue());
+        if (item == &aTegoed)
+            return deel;
+        rest -= deel;
+    }
+    return 0;
 }
 
 double EigenGeldElders(const HypotheekBerekeningItemDataT &aBerekening)

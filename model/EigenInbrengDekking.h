@@ -5,6 +5,7 @@
 // comes from the current account), but the adviser is told how much that is.
 
 class AnalyseBestaandeVoorzieningenDataT;
+class AnalyseHuidigVermogenDataT;
 class HypotheekBerekeningItemDataT;
 
 // The balances of the savings, then the share holdings, each item with a
@@ -25,3 +26,13 @@ double GebruiktEigenGeld(const HypotheekBerekeningItemDataT &aBerekening);
 // they do.
 double NietGedektEigenGeld(const AnalyseBestaandeVoorzieningenDataT &aVoorzieningen,
                            const HypotheekBerekeningItemDataT &aBerekening, double anEigenGeld);
+
+// The part of one balance of the inventory (an item of its savings or share
+// holdings) that the calculation puts into the home, so that after the
+// advice it is no longer counted as the household's: what S.10 specified
+// for the item when the adviser specified any balance there; otherwise the
+// own money the calculation spends (GebruiktEigenGeld), taken from the
+// balances in TegoedenVoorInbreng's order until it is covered. Never more
+// than the item's balance; 0 for an item that is not one of the balances.
+double InbrengUitTegoed(const AnalyseBestaandeVoorzieningenDataT &aVoorzieningen,
+                        const HypotheekBerekeningItemDataT &aBerekening, const AnalyseHuidigVermogenDataT &aTegoed);

@@ -294,6 +294,10 @@ public:
     DataBooleanFieldT &ABNAMROBetaalrek = addBooleanField("ABNAMROBetaalrek");
     DataStringFieldT &ABNAMROTypeOnderpand = addStringField("ABNAMROTypeOnderpand");
     DataBooleanFieldT &CHFoke = addBooleanField("CHFoke");
+    // The motivation M.1 writes while the loan stays within the code of
+    // conduct ("De hypotheek blijft binnen de leennormen"): a default, never
+    // the adviser's reason for going beyond the norm.
+    static constexpr int kMotivatieBinnenNormen = 51;
     DataIntegerFieldT &MotivatieReden = addIntegerField("MotivatieReden");
     DataBooleanFieldT &PostbankVoordeelBoeteVrij = addBooleanField("PostbankVoordeelBoeteVrij");
     DataBooleanFieldT &PostbankVoordeelOfferteRente = addBooleanField("PostbankVoordeelOfferteRente");

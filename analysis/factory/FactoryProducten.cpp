@@ -13,6 +13,7 @@
 #include "calculation/scenario/LijfrenteUitkeringCalculationObjects.h"
 #include "calculation/scenario/VasteWoonAOVHandler.h"
 #include "calculation/scenario/WoonAOVUitkeringCalculationObject.h"
+#include "model/EigenInbrengDekking.h"
 #include "model/ModelAOV.h"
 #include "model/HuidigeSituatieGegevensLezer.h"
 #include "model/ModelDossier.h"
@@ -383,7 +384,10 @@ void CalculationArrayFromModelFactoryT::Bouw::voegBestaandeVoorzieningenToe()
         spaar.rekening.naam = v.Omschrijving.getValue().isEmpty() ? QStringLiteral("Spaartegoed")
                                                                   : v.Omschrijving.getValue();
         spaar.rekening.eigenaarAandeel = aandeelVan(v.Eigenaar.getValue());
-        spaar.rekening.startwaarde = v.HuidigeWaarde.getValue();
+        // The own money the advice puts into the home leaves the balance:
+        // after the advice it is the home's, not the household's savings.
+        spaar.rekening.startwaarde =
+            v.HuidigeWaarde.getValue() - (fAdvies != nullptr ? InbrengUitTegoed(bv, *fAdvies, v) : 0.0);
         spaar.rekening.proxy = std::make_shared<OpnameStortingProxyT>();
         spaar.rendementPercentage = fFabriek.heeftRendementVoorBron(&v)
                                         ? fFabriek.getRendementVoorBron(&v)

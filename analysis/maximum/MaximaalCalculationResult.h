@@ -113,6 +113,13 @@ public:
     const QString &ProductNaam() const { return ArrangementNaam; }
     double MaxLening() const { return MaxHypotheek; }
     double MaxLeningInkomen() const { return MaxHypotheekInkomen; }
+    // The maximum that binds, as a refusal names it: the lower of the
+    // test's maximum and the maximum on income (when the income gave one),
+    // so that a collateral maximum never hides a lower one on income.
+    double BindendMaximum() const
+    {
+        return MaxHypotheekInkomen > 0 && MaxHypotheekInkomen < MaxHypotheek ? MaxHypotheekInkomen : MaxHypotheek;
+    }
     double MaxLeningGHF() const { return MaxHypotheekScenario; }
     double GHFNormOnderpand() const { return MaxHypotheekMarktwaarde; }
     double ToetsRente() const { return Toetsrente; }

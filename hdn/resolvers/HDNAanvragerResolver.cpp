@@ -351,15 +351,26 @@ void aanvrKlantSegmentMijKenmerk(const HDNAanvragerContextT &c)
     else
         c.laatWeg();
 }
+// A person with a business income whose salary entry is neither ticked
+// nor names an occupation: the entry is the list's empty default, and the
+// business is what the person does.
+bool aanvrAlleenZaak(const HDNAanvragerContextT &c)
+{
+    return c.spec.InkomenZelfstandige.getValue() && !c.vlag() &&
+           (!c.inkomen || c.inkomen->Beroep.getValue().trimmed().isEmpty());
+}
 bool aanvrMetBeroep(const HDNAanvragerContextT &c)
 {
-    return c.vlag() || (c.isSoort(kAanvrBeroepSoorten) && c.spec.Inkomen.getValue() <= 0.0);
+    // The default kind of an untouched salary entry is an occupation kind;
+    // without this test a self-employed person went out with "Geen beroep".
+    return c.vlag() ||
+           (c.isSoort(kAanvrBeroepSoorten) && c.spec.Inkomen.getValue() <= 0.0 && !aanvrAlleenZaak(c));
 }
 void aanvrBeroep(const HDNAanvragerContextT &c)
 {
     if (aanvrMetBeroep(c))
         c.zet(QStringLiteral("9999 overig"));
-    else if (c.spec.Inkomen.getValue() > 0.0 || c.aanvrager.zelfstandig)
+    else if (c.spec.Inkomen.getValue() > 0.0 || c.aanvrager.zelfstandig || aanvrAlleenZaak(c))
         c.zet(QStringLiteral("X100 Beroep onbekend"));
     else
         c.laatWeg();

@@ -100,13 +100,19 @@ QString CHFInkomenTekst(double aMarge, double aWoonquote)
            QStringLiteral(" per jaar hoger moeten zijn (bij gelijke woonquote).");
 }
 
-QStringList CHFOnderpandRegels(double aBehoefte, double aMarktwaarde, double aMaxOnderpand, double aRestschuld)
+QStringList CHFOnderpandRegels(double aBehoefte, double aMarktwaarde, double anExecutiewaarde, double aMaxOnderpand,
+                               double aRestschuld)
 {
-    const double percentage = aMarktwaarde > 0 ? aBehoefte / aMarktwaarde * 100.0 : 0.0;
+    // Half a euro of room: the maximum is the execution value rounded.
+    const bool opExecutiewaarde =
+        anExecutiewaarde > 0 && anExecutiewaarde < aMarktwaarde && aMaxOnderpand <= anExecutiewaarde + 0.5;
+    const double waarde = opExecutiewaarde ? anExecutiewaarde : aMarktwaarde;
+    const double percentage = waarde > 0 ? aBehoefte / waarde * 100.0 : 0.0;
     const bool toegestaan = aBehoefte <= aMaxOnderpand;
     QStringList regels;
     regels << QStringLiteral("De financieringsbehoefte is ") + CHFGetal(percentage, 2, 5) +
-                  QStringLiteral("% van de marktwaarde (") + chfBedrag(aMarktwaarde) +
+                  (opExecutiewaarde ? QStringLiteral("% van de executiewaarde (") : QStringLiteral("% van de marktwaarde (")) +
+                  chfBedrag(waarde) +
                   (toegestaan ? QStringLiteral("). Dit is toegestaan.") : QStringLiteral("). Dit is niet toegestaan."));
     if (aRestschuld <= 0)
         regels << QString();

@@ -55,8 +55,12 @@ QString CHFGetal(double aWaarde, int aDecimalen, int aSignificant);
 // The income panel of C.00; empty when the margin is 0 or more.
 QString CHFInkomenTekst(double aMarge, double aWoonquote);
 // The two lines of the collateral panel of C.00 (the second empty without
-// residual debt).
-QStringList CHFOnderpandRegels(double aBehoefte, double aMarktwaarde, double aMaxOnderpand, double aRestschuld);
+// residual debt). The need is told as a share of the value that sets the
+// maximum on collateral: the execution value when the maximum is no higher
+// than it and it lies below the market value, the market value otherwise
+// (and always without an execution value).
+QStringList CHFOnderpandRegels(double aBehoefte, double aMarktwaarde, double anExecutiewaarde, double aMaxOnderpand,
+                               double aRestschuld);
 
 // The lines of C.01 that depend on the kind: the requested amount with the
 // current or moved mortgage, and the extra room.

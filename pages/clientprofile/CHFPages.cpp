@@ -337,9 +337,12 @@ void MotivatieCHFPageControllerT::LoadData(const CHFPaginaDataT &aData)
         p.CmbxMotivatie->AddItem(m.reden);
     p.CmbxMotivatie->SetItemIndex(-1);
     if (fData.berekening) {
+        // The page shows only when the loan goes beyond the norm: M.1's
+        // default "within the norms" is not a reason the adviser gave, and
+        // stays unselected until she picks one.
         const int waarde = fData.berekening->MotivatieReden.getValue();
         for (size_t i = 0; i < fRedenen.size(); ++i)
-            if (fRedenen[i].waarde == waarde)
+            if (fRedenen[i].waarde == waarde && waarde != HypotheekBerekeningItemDataT::kMotivatieBinnenNormen)
                 p.CmbxMotivatie->SetItemIndex(int(i));
         p.edtRedenMotivatieToelichting->SetText(
             fData.berekening->getScenariosVervolg().RedenMotivatieToelichtingTekst.getValue());
@@ -389,7 +392,8 @@ void MotivatieCHFPageControllerT::Activate()
         f.lblInkomenStijging->setText(inkomen);
         f.grpInkomen->setVisible(!inkomen.isEmpty());
         const QStringList onderpand = CHFOnderpandRegels(bedragen.behoefte(), u->WoningwaardeGebruikt,
-                                                         u->MaxHypotheekMarktwaarde, bedragen.restschuld);
+                                                         u->ExecutiewaardeGebruikt, u->MaxHypotheekMarktwaarde,
+                                                         bedragen.restschuld);
         f.lblOnderpandStijging->setText(onderpand.value(0));
         f.lblRestschuld->setText(onderpand.value(1));
         f.lblRestschuld->setVisible(!onderpand.value(1).isEmpty());

@@ -305,7 +305,7 @@ void ConstructieValidatiePageControllerT::beoordeel()
                                       "Reden van afwijzing: ")
                            + fMaximum->StatusTekst + QStringLiteral(". ")
                            + QStringLiteral("Het maximaal te lenen bedrag is: ")
-                           + FormatBedragKaal(fMaximum->MaxHypotheek, true);
+                           + FormatBedragKaal(fMaximum->BindendMaximum(), true);
             fNivo = 2;
         }
     }

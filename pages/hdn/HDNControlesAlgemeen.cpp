@@ -55,6 +55,25 @@ public:
     }
 };
 
+// Group 5 too: the lender's contact person is the office user. A user whose
+// name was never typed (the installation's "Administrator" without
+// initials) would go out as "Administrator, XXX".
+class ContactPersoonT final : public HDNControleGroepT
+{
+public:
+    void Controleer(HDNControleT &c) const override
+    {
+        const HDNKantoorGegevensT &k = c.Kantoor();
+        if (!c.GeldverstrekkerBekend() || !k.heeftGebruiker)
+            return;
+        if (k.gebruikerVoorletters.isEmpty() || k.gebruikerAchternaam.isEmpty())
+            c.Melding(QStringLiteral(
+                "Voordat u de aanvraag kunt versturen dient u in de kantoorinstellingen, tabblad Gebruikers,\ruw "
+                "achternaam en voorletters in te vullen: de geldverstrekker kent u als contactpersoon.\rVul uw "
+                "naam in, u hoeft deze hypotheekberekening hiervoor niet af te sluiten."));
+    }
+};
+
 // Group 21: a ticked box on the send page needs its value.
 class PaginaKeuzesT final : public HDNControleGroepT
 {
@@ -254,6 +273,7 @@ void VoegAlgemeneControlesToe(HDNControleTabelT &aTabel)
 {
     aTabel.Voeg(4, std::make_unique<KantoorGegevensControleT>());
     aTabel.Voeg(5, std::make_unique<AFMNummerT>());
+    aTabel.Voeg(5, std::make_unique<ContactPersoonT>());
     aTabel.Voeg(21, std::make_unique<PaginaKeuzesT>());
     aTabel.Voeg(23, std::make_unique<ToekomstigeWoningT>());
     aTabel.Voeg(24, std::make_unique<AdressenT>());

@@ -81,6 +81,19 @@ HDNKantoorGegevensT programmaKantoor()
     // installation's settings.
     k.organisatieCode =
         EnvironmentInstellingenObjectT::getInstance().readString(QStringLiteral("Organisatiecode"), true);
+    // The same user the message's contact person is taken from.
+    const QString ik = EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam().toUpper();
+    const GebruikerDataT *gebruiker = nullptr;
+    for (int i = 0; i < kantoor->Gebruikers.getCount() && !gebruiker; ++i)
+        if (kantoor->Gebruikers.getItems(i).Inlognaam.getValue().toUpper() == ik)
+            gebruiker = &kantoor->Gebruikers.getItems(i);
+    if (!gebruiker && kantoor->Gebruikers.getCount() > 0)
+        gebruiker = &kantoor->Gebruikers.getItems(0);
+    if (gebruiker) {
+        k.heeftGebruiker = true;
+        k.gebruikerAchternaam = gebruiker->Achternaam.getValue().trimmed();
+        k.gebruikerVoorletters = gebruiker->Voorletters.getValue().trimmed();
+    }
     InkoopCombinatiesArrayT &lijst = kantoor->getInkoopCombinaties();
     for (int i = 0; i < lijst.getCount(); ++i) {
         const InkoopCombinatieDataT &c = lijst.getInkoopCombinatie(i);

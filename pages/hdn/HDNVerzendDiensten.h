@@ -47,6 +47,12 @@ struct HDNKantoorGegevensT
     // The code of the organisation the installation belongs to (an
     // installation setting); empty when none is set.
     QString organisatieCode;
+    // The office user an application names as its contact person (the
+    // logged-in user, else the first): whether the office has one, and
+    // that user's surname and initials as the office settings hold them.
+    bool heeftGebruiker = false;
+    QString gebruikerAchternaam;
+    QString gebruikerVoorletters;
 };
 
 // The arrangement of a calculation with its loan lender.

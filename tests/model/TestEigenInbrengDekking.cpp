@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 void vul(AnalyseHuidigVermogenArrayFieldT &aLijst, DataIntegerFieldT &anAantal, std::initializer_list<double> aWaarden)
@@ -62,6 +64,56 @@ TEST(EigenInbrengDekking, TheUncoveredPartOfTheOwnMoney)
         EXPECT_EQ(GebruiktEigenGeld(b), g.storting + g.eigenGeld) << g.wat;
         EXPECT_EQ(NietGedektEigenGeld(v, b, g.eigenGeld), g.nietGedekt) << g.wat;
     }
+}
+
+// The part of each balance the calculation puts into the home: the own
+// money taken from the savings, then the shares, in their order; what S.10
+// specified per item when the adviser specified any.
+TEST(EigenInbrengDekking, ThePartOfEachBalanceThatGoesIntoTheHome)
+{
+    struct GevalT
+    {
+        const char *wat;
+        std::initializer_list<double> spaar;
+        std::initializer_list<double> aandelen;
+        std::initializer_list<double> gespecificeerd; // S.10's amount per savings item
+        double eigenGeld;
+        std::vector<double> deel; // per savings item, then per share item
+    };
+    const GevalT gevallen[] = {
+        {"the issue's household: € 40.000 of € 40.367", {40367}, {}, {}, 40000, {40000}},
+        {"the first savings first, then the next", {15000, 10000}, {}, {}, 20000, {15000, 5000}},
+        {"the shares after the savings", {5000}, {8000}, {}, 9000, {5000, 4000}},
+        {"own money above the balances: each balance whole", {5000}, {}, {}, 9000, {5000}},
+        {"no own money: nothing", {5000}, {}, {}, 0, {0}},
+        {"S.10's specification wins", {15000, 10000}, {}, {0, 7000}, 20000, {0, 7000}},
+        {"never above the balance", {15000}, {}, {18000}, 20000, {15000}},
+    };
+    for (const GevalT &g : gevallen) {
+        AnalyseBestaandeVoorzieningenDataT v;
+        vul(v.BestaandeSpaartegoeden, v.AantalBestaandeSpaartegoeden, g.spaar);
+        vul(v.BestaandeAandelentegoeden, v.AantalBestaandeAandelentegoeden, g.aandelen);
+        int n = 0;
+        for (double d : g.gespecificeerd)
+            v.BestaandeSpaartegoeden.getItems(n++).DeelVerlagenHypo.setValue(d);
+        HypotheekBerekeningItemDataT b;
+        b.SoortScenario.setValue(ssAankoopNieuwbouw);
+        b.AankoopNieuwbouw.getNieuwbouw().EigenGeld.setValue(g.eigenGeld);
+        std::vector<double> deel;
+        for (int k = 0; k < int(g.spaar.size()); ++k)
+            deel.push_back(InbrengUitTegoed(v, b, v.BestaandeSpaartegoeden.getItems(k)));
+        for (int k = 0; k < int(g.aandelen.size()); ++k)
+            deel.push_back(InbrengUitTegoed(v, b, v.BestaandeAandelentegoeden.getItems(k)));
+        EXPECT_EQ(deel, g.deel) << g.wat;
+    }
+    // An item beyond its list's count is not one of the balances.
+    AnalyseBestaandeVoorzieningenDataT v;
+    vul(v.BestaandeSpaartegoeden, v.AantalBestaandeSpaartegoeden, {5000, 5000});
+    v.AantalBestaandeSpaartegoeden.setValue(1);
+    HypotheekBerekeningItemDataT b;
+    b.SoortScenario.setValue(ssAankoopNieuwbouw);
+    b.AankoopNieuwbouw.getNieuwbouw().EigenGeld.setValue(8000);
+    EXPECT_EQ(InbrengUitTegoed(v, b, v.BestaandeSpaartegoeden.getItems(1)), 0);
 }
 
 } // namespace

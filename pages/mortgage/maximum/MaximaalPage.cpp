@@ -238,7 +238,7 @@ void MaximaalPageControllerT::SetData(HypotheekBerekeningItemDataT *aBerekening,
         return;
     HypotheekBerekeningItemDataT &b = *fBerekening;
     if (b.MotivatieReden.isNull() || b.MotivatieReden.getValue() == 0)
-        b.MotivatieReden.setValue(51);
+        b.MotivatieReden.setValue(HypotheekBerekeningItemDataT::kMotivatieBinnenNormen);
     zetToegestaneRVP();
     const QString id = b.ArrangementId.getValue();
     if (!id.isEmpty())
@@ -370,7 +370,7 @@ void MaximaalPageControllerT::GetData(HypotheekBerekeningItemDataT &b)
         const bool binnenGHF = b.getHypotheekbedrag() <= r->MaxLeningGHF();
         b.CHFoke.setValue(binnenGHF);
         if (binnenGHF) {
-            b.MotivatieReden.setValue(51);
+            b.MotivatieReden.setValue(HypotheekBerekeningItemDataT::kMotivatieBinnenNormen);
             b.InkomenStijgingNodigVoorCHF.setValue(0.0);
         } else {
             b.InkomenStijgingNodigVoorCHF.setValue(r->InkomenStijgingNodig());

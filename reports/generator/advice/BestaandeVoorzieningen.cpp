@@ -1,6 +1,8 @@
 #include "reports/generator/advice/BestaandeVoorzieningen.h"
 
+#include "model/EigenInbrengDekking.h"
 #include "model/ModelAOV.h"
+#include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelLijfrente.h"
 #include "model/ModelVermogen.h"
@@ -280,7 +282,7 @@ void zetNul(DocVarT &v, std::initializer_list<double PersoonVariabelenT::*> some
                 s->*veld = 0.0;
 }
 
-template <class SetT> void vulTegoed(SetT &s, const AnalyseHuidigVermogenDataT &t)
+template <class SetT> void vulTegoed(SetT &s, const AnalyseHuidigVermogenDataT &t, double anInbreng)
 {
     s.Eigenaar = t.Eigenaar.getDisplayName();
     s.VermogenSoort = t.VermogenSoort.getDisplayName();
@@ -288,7 +290,7 @@ template <class SetT> void vulTegoed(SetT &s, const AnalyseHuidigVermogenDataT &
     s.b_HuidigeWaarde = t.HuidigeWaarde.getValue();
     s.p2_Rendement = t.Rendement.getValue();
     s.b_PeriodiekeInleg = t.PeriodiekeInleg.getValue();
-    s.b_DeelVerlagenHypo = t.DeelVerlagenHypo.getValue();
+    s.b_DeelVerlagenHypo = anInbreng;
     const QString termijn = voorzieningTekst("BvTermijn", static_cast<int>(t.TermijnInleg.getValue()));
     if (!termijn.isEmpty())
         s.TermijnInleg = termijn;
@@ -297,19 +299,29 @@ template <class SetT> void vulTegoed(SetT &s, const AnalyseHuidigVermogenDataT &
     s.d_EinddatumInleg = voorzieningDatum(t.EinddatumInleg.getValue());
 }
 
-void vulSpaartegoeden(DocVarT &v, const AnalyseBestaandeVoorzieningenDataT &b)
+// The part of a balance that goes into the home: with the advice's
+// calculation the one the run takes off the savings (InbrengUitTegoed),
+// without one what S.10 specified.
+double inbrengVan(const AnalyseBestaandeVoorzieningenDataT &b, const HypotheekBerekeningItemDataT *anItem,
+                  const AnalyseHuidigVermogenDataT &t)
+{
+    return anItem ? InbrengUitTegoed(b, *anItem, t) : t.DeelVerlagenHypo.getValue();
+}
+
+void vulSpaartegoeden(DocVarT &v, const AnalyseBestaandeVoorzieningenDataT &b, const HypotheekBerekeningItemDataT *anItem)
 {
     zetNul(v, {&PersoonVariabelenT::b_Spaargelden, &PersoonVariabelenT::b_beschikbaarVermogen});
     const int aantal = std::min(b.AantalBestaandeSpaartegoeden.getValue(), b.BestaandeSpaartegoeden.getCount());
     for (int i = 0; i < aantal; ++i) {
         const AnalyseHuidigVermogenDataT &t = b.BestaandeSpaartegoeden.getObjects(i);
         // Every balance counts in the capital; the first four are described.
+        const double inbreng = inbrengVan(b, anItem, t);
         voegToe(v, t.Eigenaar.getValue(), &PersoonVariabelenT::b_Spaargelden, t.HuidigeWaarde.getValue());
-        voegToe(v, t.Eigenaar.getValue(), &PersoonVariabelenT::b_beschikbaarVermogen, t.DeelVerlagenHypo.getValue());
+        voegToe(v, t.Eigenaar.getValue(), &PersoonVariabelenT::b_beschikbaarVermogen, inbreng);
         if (i >= 4)
             continue;
         DocVarBestaandeSpaarTegoedT *s = v.PrepareBestaandeSpaarTegoed(i + 1);
-        vulTegoed(*s, t);
+        vulTegoed(*s, t, inbreng);
         const int soort = static_cast<int>(t.VermogenSoort.getValue());
         s->HeeftInleg = t.PeriodiekeInleg.getValue() > 0.0 && (soort == 1 || soort == 2);
         s->Filled = true;
@@ -317,18 +329,19 @@ void vulSpaartegoeden(DocVarT &v, const AnalyseBestaandeVoorzieningenDataT &b)
     }
 }
 
-void vulAandelen(DocVarT &v, const AnalyseBestaandeVoorzieningenDataT &b)
+void vulAandelen(DocVarT &v, const AnalyseBestaandeVoorzieningenDataT &b, const HypotheekBerekeningItemDataT *anItem)
 {
     zetNul(v, {&PersoonVariabelenT::b_aandelenObligaties});
     const int aantal = std::min(b.AantalBestaandeAandelentegoeden.getValue(), b.BestaandeAandelentegoeden.getCount());
     for (int i = 0; i < aantal; ++i) {
         const AnalyseHuidigVermogenDataT &t = b.BestaandeAandelentegoeden.getObjects(i);
+        const double inbreng = inbrengVan(b, anItem, t);
         voegToe(v, t.Eigenaar.getValue(), &PersoonVariabelenT::b_aandelenObligaties, t.HuidigeWaarde.getValue());
-        voegToe(v, t.Eigenaar.getValue(), &PersoonVariabelenT::b_beschikbaarVermogen, t.DeelVerlagenHypo.getValue());
+        voegToe(v, t.Eigenaar.getValue(), &PersoonVariabelenT::b_beschikbaarVermogen, inbreng);
         if (i >= 4)
             continue;
         DocVarBestaandeAandelenTegoedT *s = v.PrepareBestaandeAandelenTegoed(i + 1);
-        vulTegoed(*s, t);
+        vulTegoed(*s, t, inbreng);
         s->HeeftInleg = t.PeriodiekeInleg.getValue() > 0.0;
         s->Filled = true;
         s->FillAll();
@@ -395,7 +408,7 @@ void FillBestaandeVoorzieningen(ReportGeneratorT &aGenerator)
         lijfrentes.Uitkering, [&](int n) { return v.PrepareBestaandeLijfrenteuitkering(n); }, vulLijfrenteuitkering);
     vulGroep<DocVarBestaandeBancaireLijfrenteT>(
         lijfrentes.Bancair, [&](int n) { return v.PrepareBestaandeBancaireLijfrente(n); }, vulBancaireLijfrente);
-    vulSpaartegoeden(v, b);
-    vulAandelen(v, b);
+    vulSpaartegoeden(v, b, aGenerator.Item());
+    vulAandelen(v, b, aGenerator.Item());
     vulOnroerendGoed(v, b);
 }

@@ -3,6 +3,7 @@
 #include "analysis/scenarios/ScenarioLijfrentes.h"
 #include "calculation/scenario/ANWCalculationObjects.h"
 #include "calculation/scenario/LijfrenteUitkeringCalculationObjects.h"
+#include "model/EigenInbrengDekking.h"
 #include "tests/analysis/scenarios/ScenarioTestSupport.h"
 
 #include "core/platform/Log.h"
@@ -307,6 +308,33 @@ TEST_F(ReferentieTest, SolutionDrawsOnTheFreeEquityFromItsActivationYear)
     const auto met = draai(*dossier, ScenarioSoort::Geen, 0, 2026, {}, true);
     EXPECT_EQ(item(jaar(*met, 2027), C::Bezit, naam), -1.0);
     EXPECT_NEAR(item(jaar(*met, 2028), C::Bezit, naam), 15000.0, 0.01);
+}
+
+// The own money the advice puts into the home leaves the savings it comes
+// from: after the advice the balance is what is left, while the current
+// situation keeps the whole balance.
+TEST_F(ReferentieTest, TheOwnMoneyPutIntoTheHomeLeavesTheSavingsAfterTheAdvice)
+{
+    // The reference advice's purchase, with the own money that makes the
+    // mortgage equal to its loan parts.
+    auto dossier = kopieReferentieAdviesDossier();
+    AnalyseBestaandeVoorzieningenDataT &bv = dossier->HuidigeSituatie.getHuidigeSituatie()
+                                                 .BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
+    AnalyseHuidigVermogenDataT &tegoed = bv.BestaandeSpaartegoeden.getItems(0);
+    bv.AantalBestaandeSpaartegoeden.setValue(1);
+    tegoed.Omschrijving.setValue(QStringLiteral("Spaarrekening"));
+    tegoed.HuidigeWaarde.setValue(40367.0);
+    tegoed.Rendement.setValue(0.0);
+    const double eigenGeld = GebruiktEigenGeld(referentieAdvies(*dossier));
+    ASSERT_GT(eigenGeld, 0.0);
+    ASSERT_LT(eigenGeld, 40367.0);
+    const QString naam = QStringLiteral("Spaarrekening");
+    const auto advies = draai(*dossier, ScenarioSoort::Geen, 0, 2026);
+    EXPECT_NEAR(item(jaar(*advies, 2026), C::Bezit, naam), 40367.0 - eigenGeld, 0.01);
+
+    auto huidig = calculator(*dossier, false, true);
+    ASSERT_TRUE(huidig->BerekenScenario(ScenarioSoort::Geen, 0, 0.0, 2, 0));
+    EXPECT_NEAR(item(jaar(huidig->getResults(), 2026), C::Bezit, naam), 40367.0, 0.01);
 }
 
 // Each switched-on period of the solution draws its shortfall below the

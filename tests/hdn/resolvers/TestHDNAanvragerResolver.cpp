@@ -420,3 +420,52 @@ TEST_F(HDNAanvragerResolverTest, FaillissementUitDePersoon)
     client().HOFaillissementUitspraakDatum.setNull();
     EXPECT_EQ(a(uitspraak, QStringLiteral("Jaar")), QStringLiteral("<weg>"));
 }
+
+// The applicant's occupation: a ticked salary entry names it; an untouched
+// salary entry beside a business income does not (the self-employed buyer
+// went out with "Geen beroep"), and the business gives "Beroep onbekend",
+// the list's code for an occupation the input does not name.
+TEST_F(HDNAanvragerResolverTest, BeroepVanLoonOfZaak)
+{
+    const struct
+    {
+        bool loonAan;
+        const char *beroep;
+        bool zaak;
+        const char *code;
+        const char *omschrijving;
+    } gevallen[] = {
+        {true, "Adviseur", false, "9999 overig", "Adviseur"},
+        {true, "", true, "9999 overig", "Geen beroep"},
+        // No income at all: the Part's "Geen beroep" stands.
+        {false, "", false, "9999 overig", "Geen beroep"},
+        {false, "", true, "X100 Beroep onbekend", "<weg>"},
+        {false, "  ", true, "X100 Beroep onbekend", "<weg>"},
+        // An occupation typed on the entry still names it.
+        {false, "Timmerman", true, "9999 overig", "Timmerman"},
+    };
+    for (const auto &g : gevallen) {
+        spec().InkomenLoon.setValue(g.loonAan);
+        spec().InkomenZelfstandige.setValue(g.zaak);
+        spec().Inkomen.setNull();
+        loon().SoortDienstverband.setValue(0);
+        loon().Beroep.setValue(QString::fromLatin1(g.beroep));
+        const std::string geval = std::string(g.loonAan ? "loon " : "geen loon ") + g.beroep + (g.zaak ? " zaak" : "");
+        EXPECT_EQ(a(kHG, QStringLiteral("Beroep")).toStdString(), g.code) << geval;
+        EXPECT_EQ(a(kHG, QStringLiteral("BeroepsOmschr")).toStdString(), g.omschrijving) << geval;
+    }
+}
+
+// Joint and several liability follows the adviser's tick both ways, for
+// client and partner, and marks the field.
+TEST_F(HDNAanvragerResolverTest, HoofdAansprakelijkVolgtHetVinkje)
+{
+    for (int wie : {0, 1})
+        for (bool vinkje : {true, false, true}) {
+            persoon(wie).HOHoofdAansprakelijk.setValue(vinkje);
+            persoon(wie).HOHoofdAansprakelijk.setState(0);
+            EXPECT_EQ(a(kHG, QStringLiteral("HoofdAanspr"), wie), vinkje ? QStringLiteral("J Ja") : QStringLiteral("N Nee"))
+                << wie << vinkje;
+            EXPECT_EQ(persoon(wie).HOHoofdAansprakelijk.getState(), hdnConditioneel) << wie;
+        }
+}

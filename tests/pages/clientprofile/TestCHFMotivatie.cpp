@@ -86,19 +86,44 @@ TEST(CHFNorm, TheTextsOfTheMotivationPage)
 
     const CHFBedragenT b{1, 270000, 0, 0, 10000};
     EXPECT_DOUBLE_EQ(b.behoefte(), 260000.0);
-    EXPECT_EQ(CHFOnderpandRegels(b.behoefte(), 250000, 240000, b.restschuld),
+    EXPECT_EQ(CHFOnderpandRegels(b.behoefte(), 250000, 0, 240000, b.restschuld),
               (QStringList{QStringLiteral("De financieringsbehoefte is 104,00% van de marktwaarde (€ 250.000). Dit "
                                           "is niet toegestaan."),
                            QStringLiteral("Hierbij wordt er ook nog vanuit gegaan dat de restschuld (€ 10.000) mag "
                                           "worden meegefinancierd bovenop de onderpandnorm.")}));
-    EXPECT_EQ(CHFOnderpandRegels(200000, 250000, 240000, 10000),
+    EXPECT_EQ(CHFOnderpandRegels(200000, 250000, 0, 240000, 10000),
               (QStringList{QStringLiteral("De financieringsbehoefte is 80,00% van de marktwaarde (€ 250.000). Dit "
                                           "is toegestaan."),
                            QStringLiteral("Hierbij wordt er wel vanuit gegaan dat de restschuld (€ 10.000) mag "
                                           "worden meegefinancierd buiten de onderpandnorm om.")}));
-    EXPECT_EQ(CHFOnderpandRegels(200000, 0, 240000, 0).value(0),
+    EXPECT_EQ(CHFOnderpandRegels(200000, 0, 0, 240000, 0).value(0),
               QStringLiteral("De financieringsbehoefte is 0,00% van de marktwaarde (€ 0). Dit is toegestaan."));
-    EXPECT_EQ(CHFOnderpandRegels(200000, 0, 240000, 0).value(1), QString());
+    EXPECT_EQ(CHFOnderpandRegels(200000, 0, 0, 240000, 0).value(1), QString());
+}
+
+// The collateral line names the value that sets the maximum: the issue's
+// purchase of € 380.000 with a need of € 354.700 against a maximum of
+// € 342.000, the execution value; at a maximum on the market value
+// (90 % of it, above an execution value of € 330.000) the market value.
+TEST(CHFNorm, TheCollateralLineNamesTheValueThatSetsTheMaximum)
+{
+    struct GevalT
+    {
+        double executiewaarde;
+        double maxOnderpand;
+        const char *regel;
+    };
+    const GevalT gevallen[] = {
+        {342000, 342000, "De financieringsbehoefte is 103,71% van de executiewaarde (€ 342.000). Dit is niet "
+                         "toegestaan."},
+        {330000, 342000, "De financieringsbehoefte is 93,34% van de marktwaarde (€ 380.000). Dit is niet toegestaan."},
+        {0, 342000, "De financieringsbehoefte is 93,34% van de marktwaarde (€ 380.000). Dit is niet toegestaan."},
+        {342000, 380000, "De financieringsbehoefte is 93,34% van de marktwaarde (€ 380.000). Dit is toegestaan."},
+    };
+    for (const GevalT &g : gevallen)
+        EXPECT_EQ(CHFOnderpandRegels(354700, 380000, g.executiewaarde, g.maxOnderpand, 0).value(0),
+                  QString::fromUtf8(g.regel))
+            << g.executiewaarde << " " << g.maxOnderpand;
 }
 
 TEST(CHFNorm, TheFiguresOfTheExplanationPage)
@@ -211,6 +236,27 @@ TEST_F(MotivatieCHFPagina, TheCodeOfConductAsksAReasonAndItsExplanation)
 
     pagina.ToonInformatie();
     EXPECT_EQ(getoond, QStringList{QStringLiteral("<b>Norm</b>")});
+}
+
+// M.1 writes "within the norms" as the calculation's default motivation;
+// the page, shown because the loan goes beyond the norm, chooses no reason
+// for it, even when the lender lists that reason.
+TEST_F(MotivatieCHFPagina, TheMaximumPagesWithinTheNormsDefaultIsNotChosen)
+{
+    redenen.insert(redenen.begin() + 1, TMotivatie{QStringLiteral("De hypotheek blijft binnen de leennormen"),
+                                                   HypotheekBerekeningItemDataT::kMotivatieBinnenNormen,
+                                                   QStringLiteral("02"), false});
+    berekening.MotivatieReden.setValue(HypotheekBerekeningItemDataT::kMotivatieBinnenNormen);
+    open();
+    ASSERT_EQ(p().CmbxMotivatie->GetItemCount(), 3);
+    EXPECT_EQ(p().CmbxMotivatie->GetItemIndex(), -1);
+    EXPECT_FALSE(pagina.Validate());
+    EXPECT_EQ(meldingen.teksten.value(0),
+              QStringLiteral("Zonder motivatie zal de aanvraag afgewezen worden.\rSelecteer een motivatie"));
+    // A reason the adviser chose is chosen again.
+    berekening.MotivatieReden.setValue(12);
+    open();
+    EXPECT_EQ(p().CmbxMotivatie->GetItemIndex(), 0);
 }
 
 TEST_F(MotivatieCHFPagina, NhgModeFillsNoReasonsKeepsTheExplanationAndStoresNoReason)

@@ -32,6 +32,7 @@ struct ProefOordeelT
     int toetsStatus = 0;
     QString reden;
     double maximum = 400000;
+    double maximumInkomen = 0;
     bool metResultaat = true;
     // What the lender's checks answer, with their messages.
     int resultaat = 0;
@@ -88,6 +89,7 @@ protected:
             r->ToetsStatus = std::uint8_t(oordeel.toetsStatus);
             r->StatusTekst = oordeel.reden;
             r->MaxHypotheek = oordeel.maximum;
+            r->MaxHypotheekInkomen = oordeel.maximumInkomen;
             return r;
         };
         s.rvpMaanden = [](const QString &, const QString &aNaam) {
@@ -133,6 +135,32 @@ TEST_F(ConstructieValidatie, AFailedMaximumTestShowsItsReasonAndMaximumOverPassi
     const QTreeWidget &lijst = *pagina.Plane().getForm().ListView1;
     EXPECT_FALSE(lijst.topLevelItem(0)->icon(0).isNull());
     EXPECT_TRUE(lijst.topLevelItem(1)->icon(0).isNull());
+}
+
+// A refusal on the collateral names the maximum that binds: the issue's
+// € 342.000 on the collateral stands above € 270.977 on income, which is
+// the amount the household can borrow.
+TEST_F(ConstructieValidatie, ARefusalNamesTheLowerOfTheCollateralAndIncomeMaximum)
+{
+    struct GevalT
+    {
+        double maximum;
+        double inkomen;
+        const char *bedrag;
+    };
+    for (const GevalT &g : {GevalT{342000, 270977, "€ 270.977"}, GevalT{342000, 0, "€ 342.000"},
+                            GevalT{251234, 300000, "€ 251.234"}}) {
+        oordeel.status = 3;
+        oordeel.reden = QStringLiteral("Marktwaarde te laag");
+        oordeel.maximum = g.maximum;
+        oordeel.maximumInkomen = g.inkomen;
+        ConstructieValidatiePageControllerT pagina(services());
+        EXPECT_FALSE(pagina.isConstructieGeldig(&berekening(), &situatie()));
+        EXPECT_EQ(pagina.LijstTeksten().value(1),
+                  QStringLiteral("Reden van afwijzing: Marktwaarde te laag. Het maximaal te lenen bedrag is: ") +
+                      QString::fromUtf8(g.bedrag))
+            << g.maximum << " " << g.inkomen;
+    }
 }
 
 TEST_F(ConstructieValidatie, TheMaximumTestPassesOnItsCalculatedStatuses)

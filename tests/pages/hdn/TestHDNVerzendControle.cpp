@@ -117,6 +117,9 @@ protected:
         kantoor.huisnummer = QStringLiteral("12");
         kantoor.plaatsnaam = QStringLiteral("Utrecht");
         kantoor.afmNummer = QStringLiteral("12000345");
+        kantoor.heeftGebruiker = true;
+        kantoor.gebruikerAchternaam = QStringLiteral("Visser");
+        kantoor.gebruikerVoorletters = QStringLiteral("A.");
         kantoor.tpNummer = [](const QString &) { return QStringLiteral("TP-1"); };
         codes = {{QStringLiteral("Geldgever 50"), QStringLiteral("XX")},
                  {QStringLiteral("Delta Lloyd Bank"), QStringLiteral("DL")},
@@ -445,6 +448,40 @@ TEST_F(HDNPoort, ZonderAFMNummerMeldingEnDeRestLoopt)
     EXPECT_EQ(host.meldingen, QStringList{kAFM});
     EXPECT_EQ(dialogs.texts(), QStringList{kNAWClient});
     EXPECT_TRUE(tabs.isEmpty());
+}
+
+// The contact person is the office user: without a typed name the send
+// stops and names the tab where the name is kept, rather than sending
+// "Administrator, XXX".
+TEST_F(HDNPoort, ContactpersoonZonderNaamMeldtHetTabbladGebruikers)
+{
+    const QString melding = QStringLiteral(
+        "Voordat u de aanvraag kunt versturen dient u in de kantoorinstellingen, tabblad Gebruikers,\ruw achternaam en "
+        "voorletters in te vullen: de geldverstrekker kent u als contactpersoon.\rVul uw naam in, u hoeft deze "
+        "hypotheekberekening hiervoor niet af te sluiten.");
+    const struct
+    {
+        const char *achternaam;
+        const char *voorletters;
+        bool akkoord;
+    } gevallen[] = {
+        {"Visser", "A.", true},
+        {"Administrator", "", false},
+        {"", "A.", false},
+        {"", "", false},
+    };
+    for (const auto &g : gevallen) {
+        host.meldingen.clear();
+        kantoor.gebruikerAchternaam = QString::fromLatin1(g.achternaam);
+        kantoor.gebruikerVoorletters = QString::fromLatin1(g.voorletters);
+        EXPECT_EQ(poort(), g.akkoord) << g.achternaam << "|" << g.voorletters;
+        EXPECT_EQ(host.meldingen, g.akkoord ? QStringList{} : QStringList{melding}) << g.achternaam;
+    }
+    // An office without users has no contact person to ask for.
+    host.meldingen.clear();
+    kantoor.heeftGebruiker = false;
+    EXPECT_TRUE(poort());
+    EXPECT_TRUE(host.meldingen.isEmpty());
 }
 
 TEST_F(HDNPoort, ZonderGeldverstrekkerAlleenDeAlgemeneRegels)

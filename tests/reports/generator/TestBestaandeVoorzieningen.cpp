@@ -3,6 +3,7 @@
 // payouts without end date, the partner's income-protection cover, and the
 // balances, holdings and properties that make up the persons' capital.
 
+#include "model/EigenInbrengDekking.h"
 #include "tests/reports/generator/GeneratorTestSupport.h"
 
 #include "core/base/Dates.h"
@@ -224,6 +225,25 @@ TEST_F(VoorzieningenTest, CapitalByOwnerHalfEachForBoth)
         EXPECT_DOUBLE_EQ(v().ClientSet()->b_overigVermogen, c.Client * 100.0) << c.Eigenaar;
         EXPECT_DOUBLE_EQ(v().PartnerSet()->b_overigVermogen, c.Partner * 100.0) << c.Eigenaar;
     }
+}
+
+// Without S.10 the own money the advice puts into the home comes from the
+// savings: the document tells the part of the balance the run takes off,
+// € 40.000 of € 40.367, not nothing.
+TEST_F(VoorzieningenTest, TheOwnMoneyOfTheAdviceIsThePartOfTheSavingsThatGoesIntoTheHome)
+{
+    tegoed(0, 40367.0).Omschrijving.setValue(QStringLiteral("Spaarrekening"));
+    advies().SoortScenario.setValue(1);
+    advies().AankoopBestaandeBouw.getBestaandeBouw().EigenGeld.setValue(40000.0);
+    const double eigenGeld = GebruiktEigenGeld(advies());
+    ASSERT_GE(eigenGeld, 40000.0);
+    ASSERT_LT(eigenGeld, 40367.0);
+    vul();
+    EXPECT_DOUBLE_EQ(v().ClientSet()->b_Spaargelden, 40367.0);
+    EXPECT_DOUBLE_EQ(v().ClientSet()->b_beschikbaarVermogen, eigenGeld);
+    const auto *s = v().SubSetAs<DocVarBestaandeSpaarTegoedT>(DocVarT::kSlotBestaandeSpaarTegoed);
+    ASSERT_NE(s, nullptr);
+    EXPECT_DOUBLE_EQ(s->b_DeelVerlagenHypo, eigenGeld);
 }
 
 TEST_F(VoorzieningenTest, AnnuitiesGoToTheirGroupWithTheirTerm)

@@ -9,12 +9,27 @@
 #include "core/base/Clock.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
+#include "model/ModelKantoor.h"
 #include "pages/hdn/HDNProces.h"
 #include "ui/adapters/ControlAdapters.h"
 
 #include <cmath>
 
 namespace hdn_walk {
+
+// The office user the application names as its contact person (the
+// logged-in one, else the first) with the adviser's name, as the tab
+// "Gebruikers" of the office settings keeps it: without one the send stops.
+inline void noemContactpersoon(KantoorDataT &aKantoor, const QString &anInlognaam)
+{
+    GebruikerDataT *gebruiker = aKantoor.getGebruiker(anInlognaam);
+    if (!gebruiker && aKantoor.Gebruikers.getCount() > 0)
+        gebruiker = &aKantoor.Gebruikers.getGebruiker(0);
+    if (!gebruiker)
+        gebruiker = &aKantoor.Gebruikers.addNew();
+    gebruiker->Achternaam.setValue(QStringLiteral("Visser"));
+    gebruiker->Voorletters.setValue(QStringLiteral("A."));
+}
 
 inline void vulVerplicht(ViewPlaneT &aPlane)
 {

@@ -20,7 +20,9 @@
 // (switched on in the office settings, ticked on the advice-fee page): the
 // fee is then not borrowed, and the purchase page's financing need, the loan
 // parts of the construction, the AX and the personal financial advice made
-// afterwards carry the one amount.
+// afterwards carry the one amount. The own money she puts in takes her
+// savings (typed on tab "Vermogen"), which after the advice are no longer
+// hers: H.2, the AX and the document count her own means once.
 //
 // With TARVO_PAGES_SCREENSHOT set, every step leaves a picture beside it.
 
@@ -41,7 +43,11 @@
 #include "pages/construction/ConstructieOverzicht.h"
 #include "pages/construction/ConstructieValidatiePage.h"
 #include "pages/construction/LeningdeelPage.h"
+#include "pages/assets/BestaandVermogenAantallen.h"
+#include "pages/assets/BestaandVermogenPage.h"
 #include "pages/housing/EWRPage.h"
+#include "pages/income/SpecBox1Box3Page.h"
+#include "pages/income/ZelfstandigInkomenPage.h"
 #include "pages/housing/HSKoopPage.h"
 #include "pages/housing/OnderpandItemPage.h"
 #include "pages/mortgage/OnderpandKeuzePage.h"
@@ -78,6 +84,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -329,7 +336,7 @@ protected:
         }
         auto *fee = page<AdviesVergoedingPageControllerT>();
         ASSERT_NE(fee, nullptr) << meldingenVan(*this).toStdString();
-        fee->Plane().VastBedrag1->SetValue(1500);
+        fee->Plane().VastBedrag1->SetValue(fAdviesvergoeding);
         if (fEDR) {
             // "Is de klant geinteresseerd in gespreide betaling" and
             // "Gehele bedrag laten verwerken via EDR Works".
@@ -356,6 +363,19 @@ protected:
                 EXPECT_GT(h2->Plane().edtEigenGeld->GetValue(), 0);
                 fH2Totaal = h2->Plane().lblTotaalBedrag->GetCaption();
                 fH2EDR = h2->Plane().lblEDRbedrag->GetCaption();
+                fH2EigenGeld = h2->Plane().edtEigenGeld->GetValue();
+            }
+            if (auto *h2 = page<AankoopBestaandeBouwGegevensPageControllerT>(); h2 && fZonderNHG) {
+                BooleanControlAdapterT &nhg = *h2->Plane().chckbxNHG;
+                if (nhg.GetValue()) {
+                    nhg.SetValue(false);
+                    nhg.DoChange();
+                }
+                if (fEigenGeld > 0 && h2->Plane().edtEigenGeld->GetValue() != fEigenGeld)
+                    typeEnVerlaat(*h2->Plane().edtEigenGeld, fEigenGeld);
+                fH2EigenGeld = h2->Plane().edtEigenGeld->GetValue();
+                fH2Totaal = h2->Plane().lblTotaalBedrag->GetCaption();
+                fH2EDR = h2->Plane().lblEDRbedrag->GetCaption();
             }
             beantwoordSituatiepagina();
             schermafdruk(QStringLiteral("-05-situatie-%1").arg(i));
@@ -375,8 +395,15 @@ protected:
     // The fee financed through EDR Works, and what H.2 then shows: its
     // "Totale financieringsbehoefte" and "Gefinancieerd via EDR works".
     bool fEDR = false;
+    double fAdviesvergoeding = 1500;
     QString fH2Totaal;
     QString fH2EDR;
+    // The own money H.2 shows beside its need.
+    double fH2EigenGeld = 0;
+    // H.2 without NHG: the adviser clears its tick, and types the own
+    // money when above 0.
+    bool fZonderNHG = false;
+    double fEigenGeld = 0;
 };
 
 // The purchase as a new adviser starts it: a new calculation from the
@@ -413,12 +440,44 @@ protected:
         ASSERT_TRUE(KantoorDatabaseT::getInstance()->getKantoorData()->EDRaan.getValue());
     }
 
-    // Tabs "Persoon", "Inkomen" and "Onderpand" of the current situation,
-    // then the dashboard of the new advice with its description.
-    void typHuishoudenEnNaarDashboard(const QString &anOmschrijving)
+    // Tab "Vermogen": one savings account of the client with its balance,
+    // typed on the page's first box after the count.
+    void typSpaargeld(double aSaldo)
+    {
+        selectTab(tabVermogen);
+        auto *aantallen = page<HSBestaandVermogenGegevensPageControllerT>();
+        ASSERT_NE(aantallen, nullptr) << meldingenVan(*this).toStdString();
+        auto &aantal = aantallen->Plane().Aantal(0);
+        aantal.SetValueByName(QStringLiteral("1"));
+        ASSERT_EQ(aantal.GetValueName(), QStringLiteral("1"));
+        aantal.DoChange();
+        forward();
+        auto *tegoeden = page<BestaandVermogenPageControllerT>();
+        ASSERT_NE(tegoeden, nullptr) << meldingenVan(*this).toStdString();
+        BestaandVermogenPolisViewPlaneT &p = tegoeden->Plane();
+        p.getVermogenSoort(0).SetValueByName(QStringLiteral("Spaartegoed"));
+        p.getVermogenSoort(0).DoChange();
+        typeTekst(p.getOmschrijving(0), QStringLiteral("Spaarrekening"));
+        p.getEigenaar(0).SetValueByName(QStringLiteral("Cliënt"));
+        p.getEigenaar(0).DoChange();
+        typeEnVerlaat(p.getHuidigeWaarde(0), aSaldo);
+        // No interest: the balance after the advice is what is left of it.
+        typeEnVerlaat(p.getRendement(0), 0.0);
+        schermafdruk(QStringLiteral("-00-spaargeld"));
+        forward();
+        ASSERT_NE(wizard->View()->Tabs()->currentIndex(), tabVermogen) << meldingenVan(*this).toStdString();
+    }
+
+    // Tabs "Persoon", "Inkomen", "Vermogen" (with aSpaargeld above 0) and
+    // "Onderpand" of the current situation, then the dashboard of the new
+    // advice with its description.
+    void typHuishoudenEnNaarDashboard(const QString &anOmschrijving, double aSpaargeld = 0)
     {
         ASSERT_NO_FATAL_FAILURE(persoon_invoer::typPersonen(*this, persoon_invoer::alleenstaandeJansen()));
         ASSERT_NO_FATAL_FAILURE(inkomen_invoer::typInkomens(*this, {inkomen_invoer::eva()}, {}));
+        if (aSpaargeld > 0) {
+            ASSERT_NO_FATAL_FAILURE(typSpaargeld(aSpaargeld));
+        }
         ASSERT_NO_FATAL_FAILURE(woning_invoer::typHuidigeWoning(*this, woning_invoer::koopwoningJansen()));
         ASSERT_NO_FATAL_FAILURE(nieuw_advies::naarDashboard(*this, anOmschrijving));
     }
@@ -433,7 +492,8 @@ TEST_F(ProgramAankoopWalkVanafNieuwDossier, APurchaseRunsFromTheDashboardToAnAcc
     fEDR = true;
     ASSERT_NO_FATAL_FAILURE(zetEDRWorksAan());
     const QString omschrijving = QStringLiteral("Aankoop Kerkstraat Utrecht");
-    ASSERT_NO_FATAL_FAILURE(typHuishoudenEnNaarDashboard(omschrijving));
+    // Savings of € 40.367, which the own money H.2 asks takes whole.
+    ASSERT_NO_FATAL_FAILURE(typHuishoudenEnNaarDashboard(omschrijving, 40367));
     ASSERT_NO_FATAL_FAILURE(kiesAdvies(QStringLiteral("btnBestaandeBouw")));
 
     // The home bought is asked for on the road, right after the choice.
@@ -759,6 +819,41 @@ TEST_F(ProgramAankoopWalkVanafNieuwDossier, APurchaseRunsFromTheDashboardToAnAcc
     ASSERT_EQ(tekst.value(kop + 3), QStringLiteral("Toets-rente")) << tekst.mid(kop, 10).join(QLatin1Char('|')).toStdString();
     ASSERT_GT(m1Inkomen, 0);
     EXPECT_EQ(tekst.value(kop + 8), pfa_document::alsBedrag(m1Inkomen)) << tekst.mid(kop, 10).join(QLatin1Char('|')).toStdString();
+    // Own means, counted once. The client brings in € 53.014 of own money
+    // (H.2) and the € 150.000 the sale leaves, € 203.014 in all; the own
+    // money takes her savings of € 40.367 whole (53.014 > 40.367), so that
+    // after the advice she owns the home bought and no savings: the assets
+    // after the advice are the home's € 400.000, where they are € 350.000
+    // + € 40.367 = € 390.367 now.
+    const auto naKop = [&tekst](const QString &aKop, int aVanaf, int anAfstand) {
+        const qsizetype kop = tekst.indexOf(aKop, aVanaf);
+        return kop >= 0 ? tekst.value(kop + anAfstand) : QString();
+    };
+    const qsizetype naAdvies = tekst.lastIndexOf(QStringLiteral("Eigen vermogen na het advies"));
+    const qsizetype nu = tekst.indexOf(QStringLiteral("Eigen vermogen nu"), 10);
+    const double eigenMiddelen = wizard->GetBerekeningItem()->getEigenMiddelen();
+    EXPECT_DOUBLE_EQ(fH2EigenGeld, 53014);
+    EXPECT_DOUBLE_EQ(eigenMiddelen, 203014);
+    const struct
+    {
+        const char *waar;
+        QString gelezen;
+        QString verwacht;
+    } eigenFeiten[] = {
+        {"H.2 Eigen geld", FormatBedrag(true, true, false, fH2EigenGeld), QStringLiteral("€ 53.014,-")},
+        {"document Verlaging door eigen vermogen", naKop(QStringLiteral("Verlaging door eigen vermogen"), 0, 1),
+         QStringLiteral("€ 53.014,-")},
+        {"AX EigenMiddelen", axBedragen("EigenMiddelen").value(0), QStringLiteral("203014.00")},
+        {"AX IngebEigenMiddelen", axBedragen("IngebEigenMiddelen").value(0), QStringLiteral("203014.00")},
+        {"document Eigen geld", tekst.filter(QRegularExpression(QStringLiteral("^Eigen geld:"))).value(0),
+         QStringLiteral("Eigen geld:") + FormatBedrag(true, true, false, eigenMiddelen)},
+        {"document bezit nu", naKop(QStringLiteral("Bezit"), int(nu), 1), QStringLiteral("€ 390.367")},
+        {"document bezit na het advies", naKop(QStringLiteral("Bezit"), int(naAdvies), 1), QStringLiteral("€ 400.000")},
+    };
+    ASSERT_GE(naAdvies, 0);
+    ASSERT_GE(nu, 0);
+    for (const auto &feit : eigenFeiten)
+        EXPECT_EQ(feit.gelezen.toStdString(), feit.verwacht.toStdString()) << feit.waar;
     const QStringList delen = tekst.filter(QRegularExpression(QStringLiteral("^leningdeel - € ")));
     ASSERT_EQ(delen.size(), 1) << tekst.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(delen.first().startsWith(QStringLiteral("leningdeel - € 210.000, "))) << delen.first().toStdString();
@@ -771,6 +866,299 @@ TEST_F(ProgramAankoopWalkVanafNieuwDossier, APurchaseRunsFromTheDashboardToAnAcc
     EXPECT_FALSE(rij.Persoon.getValue().isEmpty());
     EXPECT_TRUE(rij.Document.getValue().contains(QFileInfo(geplaatst.naam).completeBaseName()))
         << rij.Document.getValue().toStdString();
+}
+
+// The self-employed single buyer of the issue, typed on the tabs of a new
+// calculation: a carpenter with profits of € 58.000, € 64.000 and € 70.000
+// over the last three years, renting, with € 40.000 of savings, buys an
+// existing home of € 380.000 without NHG, € 40.000 of own money put in.
+// M.1 tests the average of the three profits, € 64.000 (never above the
+// last year's); Kustlicht lends less on that income than the loan, and the
+// adviser overrides the construction's check and motivates the excess. The
+// loan, the own means before and after the advice and Kustlicht's maximum
+// by income then read the same on H.2, C.2, M.1, in the check, in the
+// personal financial advice and in the AX placed for HDN.
+class ProgramZelfstandigeWalk : public ProgramAankoopWalkVanafNieuwDossier
+{
+protected:
+    // Tab "Inkomen": on I.1 the salary unticked and the business ticked,
+    // on Z.1 the three years' profits, the start and the kind of business.
+    void typZelfstandigInkomen()
+    {
+        selectTab(tabInkomen);
+        auto *spec = page<SpecBox1Box3PageControllerT>();
+        ASSERT_NE(spec, nullptr);
+        const SpecBox1Box3ViewPlaneT::KolomT &k = spec->Plane().Kolom(0);
+        for (BooleanControlAdapterT *loon : k.loon)
+            veld_invoer::vink(*loon, false);
+        veld_invoer::vink(*k.zelfstandige, true);
+        // Fifteen years of work since 1998.
+        if (k.arbeidsverleden->GetEnabled()) {
+            k.arbeidsverleden->SetValue(15);
+            k.arbeidsverleden->DoChange();
+            k.arbeidsverleden->DoExit();
+        }
+        for (int stap = 0; stap < 12 && wizard->View()->Tabs()->currentIndex() == tabInkomen; ++stap) {
+            if (auto *z1 = page<ZelfstandigInkomenPageControllerT>()) {
+                const ZelfstandigInkomenViewPlaneT::KolomT &z = z1->Plane().Kolom(0);
+                typeEnVerlaat(*z.bedrag1, 58000);
+                typeEnVerlaat(*z.bedrag2, 64000);
+                typeEnVerlaat(*z.bedrag3, 70000);
+                typeEnVerlaat(*z.prognose, 70000);
+                z.pensioenLeeftijd->SetValue(68);
+                z.pensioenLeeftijd->DoChange();
+                z.pensioenLeeftijd->DoExit();
+                const PageFormControlsT &c = z1->Plane().Form().Controls();
+                c.get<QComboBox>(QStringLiteral("cmbxClientSoortOnderneming"))
+                    ->setCurrentText(QStringLiteral("ZZP (Zelfstandige zonder personeel)"));
+                c.get<QComboBox>(QStringLiteral("cmbxClientRechtsVorm"))->setCurrentText(QStringLiteral("Eenmanszaak"));
+                z.startdatum->SetValue(MakeDate(1, 1, 2012));
+                z.startdatum->DoChange();
+                typeTekst(*z.naam, QStringLiteral("Timmerbedrijf Jansen"));
+                schermafdruk(QStringLiteral("-zelfstandig-z1"));
+            }
+            WizardPageControllerT *voor = wizard->CurrentPage();
+            forward();
+            ASSERT_NE(wizard->CurrentPage(), voor) << meldingenVan(*this).toStdString() << " op "
+                                                    << voor->GetView().Plane().getPageCode().toStdString();
+        }
+        ASSERT_NE(wizard->View()->Tabs()->currentIndex(), tabInkomen) << meldingenVan(*this).toStdString();
+    }
+};
+
+TEST_F(ProgramZelfstandigeWalk, TheLoanOwnMeansAndMaximumReadTheSameOnThePagesInTheCheckAndInTheDocument)
+{
+    fZonderNHG = true;
+    fEigenGeld = 40000;
+    // The advice fee of € 2.500 is paid through EDR Works.
+    fEDR = true;
+    fAdviesvergoeding = 2500;
+    ASSERT_NO_FATAL_FAILURE(zetEDRWorksAan());
+    ASSERT_NO_FATAL_FAILURE(persoon_invoer::typPersonen(*this, persoon_invoer::alleenstaandeJansen()));
+    ASSERT_NO_FATAL_FAILURE(typZelfstandigInkomen());
+    ASSERT_NO_FATAL_FAILURE(typSpaargeld(40000));
+    ASSERT_NO_FATAL_FAILURE(woning_invoer::typHuidigeWoning(*this, woning_invoer::huurwoningDeVries()));
+    const QString omschrijving = QStringLiteral("Aankoop bestaande woning zonder NHG");
+    ASSERT_NO_FATAL_FAILURE(nieuw_advies::naarDashboard(*this, omschrijving));
+    ASSERT_NO_FATAL_FAILURE(kiesAdvies(QStringLiteral("btnBestaandeBouw")));
+    auto *woning = page<OnderpandItemPageControllerT>();
+    ASSERT_NE(woning, nullptr) << meldingenVan(*this).toStdString();
+    woning_invoer::GekochteWoningT gekocht = woning_invoer::kerkstraatUtrecht();
+    gekocht.marktwaarde = 380000;
+    ASSERT_NO_FATAL_FAILURE(woning_invoer::vulGekochteWoning(*this, *woning, gekocht));
+    forward();
+    auto *keuze = page<OnderpandKeuzePageControllerT>();
+    ASSERT_NE(keuze, nullptr) << meldingenVan(*this).toStdString();
+    const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
+    for (int i = 0; i < items.size(); ++i)
+        if (items.at(i).startsWith(QStringLiteral("Kerkstraat 3 Utrecht")))
+            keuze->KiesOnderpand(i);
+    forward();
+    ASSERT_NO_FATAL_FAILURE(nieuw_advies::typPasseerdatum(*this, omschrijving, MakeDate(1, 3, 2027)));
+    ASSERT_NO_FATAL_FAILURE(vanH1NaarMaximaal());
+    schermafdruk(QStringLiteral("-zelfstandig-m1"));
+    auto *maximaal = page<MaximaalPageControllerT>();
+    const MaximaalCalculationResultT *kl = maximaal->Resultaat(QStringLiteral("KL"));
+    ASSERT_NE(kl, nullptr) << m1Samenvatting().toStdString();
+    // The average of the three profits, not above the last year's.
+    EXPECT_TRUE(kl->InkomenUitleg.join(QLatin1Char('\n')).contains(QStringLiteral("Totaal toetsinkomen cliënt: € 64.000")))
+        << kl->InkomenUitleg.join(QLatin1Char('|')).toStdString();
+    const double m1Inkomen = kl->MaxLeningInkomen();
+    ASSERT_GT(m1Inkomen, 0);
+    // Kustlicht lends on the collateral up to its execution value, and less
+    // on this income: the adviser takes it and goes beyond its norm.
+    ASSERT_LT(m1Inkomen, kl->MaxLening()) << m1Samenvatting().toStdString();
+    for (int r = 1; r < maximaal->RijAantal(); ++r)
+        if (maximaal->Grid().Cel(mkID, r) == QLatin1String("KL"))
+            maximaal->SelecteerRegel(r);
+    dialogs.clear();
+    forward();
+    auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
+    ASSERT_NE(overzicht, nullptr) << meldingenVan(*this).toStdString();
+    ASSERT_FALSE(constructie_walk::kiesAnnuiteit(*overzicht).isEmpty());
+    forward();
+    double leningdelen = 0;
+    for (int i = 0; i < 6 && page<LeningdeelPageControllerT>(); ++i) {
+        LeningdeelViewPlaneT &c2 = page<LeningdeelPageControllerT>()->Plane();
+        leningdelen += c2.edtBedragBox1->GetValue() + c2.edtBedragBox3->GetValue();
+        forward();
+    }
+    // The construction's check refuses the loan on the maximum and names
+    // the limit that binds, the income's; the adviser overrides it and
+    // motivates the excess on the code-of-conduct page.
+    QString validatieTekst;
+    for (int i = 0; i < 3; ++i) {
+        constructie_walk::voorbijNormtoets(*this);
+        if (auto *validatie = page<ConstructieValidatiePageControllerT>()) {
+            schermafdruk(QStringLiteral("-zelfstandig-validatie"));
+            validatieTekst = validatie->LijstTeksten().join(QLatin1Char('|'));
+            validatie->Plane().chkNegeerValidatie->SetValue(true);
+            validatie->Plane().chkNegeerValidatie->DoChange();
+            forward();
+        }
+    }
+    constructie_walk::voorbijNatHypBond(*this);
+    constructie_walk::voorbijKeurmerk(*this);
+    auto *rapportage = page<RapportageAdviesPageControllerT>();
+    ASSERT_NE(rapportage, nullptr) << meldingenVan(*this).toStdString();
+    rapportage->Plane().cmbxAFMInPFAVerwerken->SetValue(2);
+    rapportage->Plane().cmbxAFMInPFAVerwerken->DoChange();
+    forward();
+    // EDR.1 waits for the credit check, which the adviser leaves for later.
+    if (page<EDRcreditcheckPageControllerT>())
+        selectTab(tabResultaten);
+    const QString docx = pfa_document::maakPFA(*this);
+    ASSERT_FALSE(docx.isEmpty()) << meldingenVan(*this).toStdString();
+    const QStringList tekst = pfa_document::alineas(docx_test::deel(docx, QStringLiteral("word/document.xml")));
+    // The document's maximum table: the header row, then Kustlicht's row.
+    const qsizetype kop = tekst.indexOf(QStringLiteral("Max bedrag (inkomen)"));
+    ASSERT_GE(kop, 0);
+    ASSERT_EQ(tekst.value(kop + 4), QStringLiteral("Kustlicht Woonhypotheek")) << tekst.mid(kop, 12).join('|').toStdString();
+    const auto naKop = [&tekst](const QString &aKop, qsizetype aVanaf) {
+        const qsizetype k = tekst.indexOf(aKop, aVanaf);
+        return k >= 0 ? tekst.value(k + 1) : QString();
+    };
+    const qsizetype naAdvies = tekst.lastIndexOf(QStringLiteral("Eigen vermogen na het advies"));
+    ASSERT_GE(naAdvies, 0);
+
+    // Each fact once, as the page, the check and the document read it. The
+    // home of € 380.000 with its costs and the fee needs € 394.700; the fee
+    // of € 2.500 EDR Works pays and the own money of € 40.000 (H.2) leave
+    // € 352.200 to borrow, and the own money takes the savings of € 40.000
+    // whole: after the advice the assets are the home alone.
+    const QString bedrag = FormatBedrag(true, true, false, BedragUitTekst(fH2Totaal));
+    const struct
+    {
+        const char *waar;
+        QString gelezen;
+        QString verwacht;
+    } feiten[] = {
+        {"H.2 Totale financieringsbehoefte", fH2Totaal, QStringLiteral("€ 352.200,00")},
+        {"H.2 Gefinancieerd via EDR works", fH2EDR, QStringLiteral("€ -2.500")},
+        {"document Gefinancieerd via EDR Works",
+         tekst.filter(QRegularExpression(QStringLiteral("^Gefinancieerd via EDR Works:"))).value(0),
+         QStringLiteral("Gefinancieerd via EDR Works:€ 2.500,-")},
+        {"document Totaal", tekst.filter(QRegularExpression(QStringLiteral("^Totaal:"))).value(0),
+         QStringLiteral("Totaal:€ 394.700,-")},
+        {"C.2 leningdelen", FormatBedrag(true, true, false, leningdelen), bedrag},
+        {"document Hypotheekbedrag", tekst.filter(QRegularExpression(QStringLiteral("^Hypotheekbedrag:"))).value(0),
+         QStringLiteral("Hypotheekbedrag:") + bedrag},
+        {"H.2 Eigen geld", FormatBedrag(true, true, false, fH2EigenGeld), QStringLiteral("€ 40.000,-")},
+        {"document Verlaging door eigen vermogen", naKop(QStringLiteral("Verlaging door eigen vermogen"), 0),
+         QStringLiteral("€ 40.000,-")},
+        {"document bezit na het advies", naKop(QStringLiteral("Bezit"), naAdvies), QStringLiteral("€ 380.000")},
+        {"validatie maximaal te lenen", validatieTekst.section(QStringLiteral("Het maximaal te lenen bedrag is: "), 1).section(QLatin1Char('|'), 0, 0),
+         FormatBedragKaal(m1Inkomen, true)},
+        {"document Max bedrag (inkomen)", tekst.value(kop + 8), pfa_document::alsBedrag(m1Inkomen)},
+    };
+    for (const auto &feit : feiten)
+        EXPECT_EQ(feit.gelezen.toStdString(), feit.verwacht.toStdString()) << feit.waar;
+
+    // The application: the office's details, the HDN validation on, tab
+    // "HDN" to HDN.4 and its create button; what HDN needs and the purchase
+    // did not ask (the home's postcode and year of construction) is typed
+    // on tab "Onderpand" where the first press leads.
+    const std::optional<HDNArrangementT> arrangement = HDNVerzendDienstenT{}.metStandaarden().arrangement(QStringLiteral("KL"));
+    ASSERT_TRUE(arrangement.has_value());
+    fKantoor.emplace();
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::vulKantoorIn(*this, arrangement->geldverstrekkerNaam));
+    const QString demonstratie = KantoorDatabaseT::getInstance()->getKantoorData()->HDNLiteMap.getValue();
+    const QDir outdir(QDir(demonstratie).filePath(HDNDemonstratie::kOutMap));
+    const hdn_aanvraag::GeplaatsteBestandenT opruimen(outdir.path());
+    const QStringList voor = outdir.entryList({QStringLiteral("*.xml")}, QDir::Files);
+    dialogs.addAnswer(IDYES);
+    wizard->View()->HomeButton()->click();
+    run();
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::zetHDNValidatieAan(*this));
+    dialogs.clear();
+    pickAndGoForward(DossierNode::kAdviesItem);
+    const hdn_aanvraag::GeplaatsteBestandenT dossierMap(hdn_aanvraag::dossierMap(*wizard->GetDossierData()));
+    bool geplaatstBericht = false;
+    for (int poging = 0; poging < 3 && !geplaatstBericht; ++poging) {
+        selectTab(tabHDN);
+        ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::volgendeTotVerzenden(*this));
+        dialogs.clear();
+        dialogs.addAnswer(IDYES);
+        for (int i = 0; i < 6; ++i)
+            dialogs.addAnswer(IDNO);
+        QAbstractButton *knop = hdn_aanvraag::aanmaakKnop(*this);
+        ASSERT_NE(knop, nullptr);
+        knop->click();
+        run();
+        geplaatstBericht = meldingenVan(*this).contains(QStringLiteral("De offerteaanvraag is met succes aangemaakt"));
+        for (int i = 0; i < 12 && wizard->View()->Tabs()->currentIndex() == tabOnderpand; ++i) {
+            if (auto *nieuweWoning = page<OnderpandItemPageControllerT>()) {
+                OnderpandViewPlaneT &w = nieuweWoning->Plane();
+                if (w.Postcode->GetText().isEmpty())
+                    typeTekst(*w.Postcode, QStringLiteral("3512AB"));
+                if (w.Bouwjaar->IsEmpty()) {
+                    w.Bouwjaar->SetValue(1998);
+                    w.Bouwjaar->DoChange();
+                    w.Bouwjaar->DoExit();
+                }
+                if (w.TaxatieVia->IsEmpty()) {
+                    w.TaxatieVia->SetValue(0);
+                    w.TaxatieVia->DoChange();
+                }
+            }
+            WizardPageControllerT *hier = wizard->CurrentPage();
+            dialogs.clear();
+            dialogs.addAnswer(IDYES);
+            forward();
+            ASSERT_NE(wizard->CurrentPage(), hier) << meldingenVan(*this).toStdString();
+        }
+    }
+    ASSERT_TRUE(geplaatstBericht) << meldingenVan(*this).toStdString();
+    auto *hdn = dynamic_cast<HDNObjectT *>(wizard->GetHDNObject());
+    ASSERT_NE(hdn, nullptr);
+    hdn_aanvraag::GeplaatstBerichtT geplaatst;
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::leesGeplaatstBericht(demonstratie, voor, *hdn, geplaatst));
+    EXPECT_TRUE(geplaatst.schemaFouten.isEmpty()) << geplaatst.schemaFouten.join(QLatin1Char('\n')).toStdString();
+    // The AX carries the same loan and own means.
+    const auto axBedragen = [&geplaatst](const char *anElement) {
+        QStringList bedragen;
+        const QRegularExpression e(QStringLiteral("<%1>([0-9.]+)</%1>").arg(QLatin1String(anElement)));
+        for (auto it = e.globalMatch(QString::fromUtf8(geplaatst.bytes)); it.hasNext();)
+            bedragen << it.next().captured(1);
+        return bedragen.join(QLatin1Char(','));
+    };
+    const struct
+    {
+        const char *element;
+        QString verwacht;
+    } ax[] = {
+        {"HypotheekBedrag", QStringLiteral("352200.00")},
+        {"LeningDeelBedrag", QStringLiteral("352200.00")},
+        {"EigenMiddelen", QStringLiteral("40000.00")},
+        {"IngebEigenMiddelen", QStringLiteral("40000.00")},
+        {"Koopsom", QStringLiteral("380000.00")},
+    };
+    for (const auto &veld : ax)
+        EXPECT_EQ(axBedragen(veld.element).toStdString(), veld.verwacht.toStdString()) << veld.element;
+
+    // The carpenter's occupation: no salary is ticked, so the empty salary
+    // entry names none ("Geen beroep" went out before); the business gives
+    // the list's "Beroep onbekend", as the input names no occupation of a
+    // business. Kustlicht takes the old work situation, whose only place
+    // for the profits is their average; the three years have none there.
+    // The contact person is the adviser as the office settings name her.
+    const auto axTeksten = [&geplaatst](const char *anElement) {
+        QStringList teksten;
+        const QRegularExpression e(QStringLiteral("<%1>([^<]*)</%1>").arg(QLatin1String(anElement)));
+        for (auto it = e.globalMatch(QString::fromUtf8(geplaatst.bytes)); it.hasNext();)
+            teksten << it.next().captured(1);
+        return teksten;
+    };
+    const QStringList beroepen = axTeksten("Beroep");
+    EXPECT_TRUE(beroepen.contains(QStringLiteral("X100 Beroep onbekend"))) << beroepen.join('|').toStdString();
+    EXPECT_FALSE(beroepen.contains(QStringLiteral("9999 overig"))) << beroepen.join('|').toStdString();
+    EXPECT_FALSE(axTeksten("BeroepsOmschr").contains(QStringLiteral("Geen beroep")));
+    EXPECT_EQ(axBedragen("Inkomenzelfstandige").toStdString(), "64000.00");
+    for (const char *jaar : {"Inkomen1jr", "Inkomen2jr", "Inkomen3jr"})
+        EXPECT_TRUE(axTeksten(jaar).isEmpty()) << jaar;
+    EXPECT_TRUE(axTeksten("AchterNaam").contains(QStringLiteral("Visser"))) << axTeksten("AchterNaam").join('|').toStdString();
+    EXPECT_FALSE(axTeksten("AchterNaam").contains(QStringLiteral("Administrator")));
+    EXPECT_FALSE(axTeksten("VoorLetters").contains(QStringLiteral("XXX")));
 }
 
 // A couple at and near the state pension refinance, typed on the tabs of a

@@ -140,15 +140,20 @@ TEST_F(ProgramCHFMotivatie, AnAdviceAboveTheNormsAsksTheLendersMotivationThenThe
                            QStringLiteral("De hypotheek blijft binnen de leennormen"),
                            QStringLiteral("Andere reden, toegelicht door de adviseur")}));
     EXPECT_TRUE(p.Form().grpOnderpand->isVisible() || p.Form().lblGeenUitkomst->isVisible());
+    // The lender's maximum on the collateral lies on the execution value of
+    // € 360.000 (90 % of the € 400.000 the home is worth): the line names
+    // it, with the need of € 414.000 as its share, 115 %.
+    EXPECT_EQ(p.Form().lblOnderpandStijging->text(),
+              QStringLiteral("De financieringsbehoefte is 115,00% van de executiewaarde (€ 360.000). Dit is niet "
+                             "toegestaan."));
     constructie_walk::expectNetjes(*this, p.Form().referentiePanel(), QStringLiteral("-c00.png"));
 
-    // A reason the calculation holds already is chosen; without one the
-    // page stays.
-    const int opgeslagen = wizard->GetBerekeningItem()->MotivatieReden.getValue();
-    const std::vector<TMotivatie> &redenen = c00->Redenen();
-    const auto bekend = std::find_if(redenen.begin(), redenen.end(),
-                                     [opgeslagen](const TMotivatie &m) { return m.waarde == opgeslagen; });
-    EXPECT_EQ(p.CmbxMotivatie->GetItemIndex(), bekend == redenen.end() ? -1 : int(bekend - redenen.begin()));
+    // M.1 left its default "De hypotheek blijft binnen de leennormen" on
+    // the calculation: on the page that says the loan goes beyond the norm
+    // it is not chosen for the adviser. Without a reason the page stays.
+    EXPECT_EQ(wizard->GetBerekeningItem()->MotivatieReden.getValue(),
+              HypotheekBerekeningItemDataT::kMotivatieBinnenNormen);
+    EXPECT_EQ(p.CmbxMotivatie->GetItemIndex(), -1) << p.CmbxMotivatie->GetText().toStdString();
     p.CmbxMotivatie->SetItemIndex(-1);
     p.CmbxMotivatie->DoChange();
     dialogs.clear();

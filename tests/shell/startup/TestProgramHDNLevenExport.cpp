@@ -101,6 +101,7 @@ protected:
         kantoor->HDNLiteMap.setValue(fHDNMap.path());
         kantoor->HDNIndirMap.setValue(fHDNMap.path());
         kantoor->bedrijfsnaam.setValue(QStringLiteral("Adviesbureau De Toekomst"));
+        hdn_walk::noemContactpersoon(*kantoor, EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam());
         kantoor->AFMNummer.setValue(QStringLiteral("12000345"));
         kantoor->postcode.setValue(QStringLiteral("1315 AB"));
         kantoor->huisnummer.setValue(QStringLiteral("12"));

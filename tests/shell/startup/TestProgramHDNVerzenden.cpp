@@ -197,6 +197,7 @@ TEST_F(ProgramHDNVerzenden, CreatingWithoutTheOfficesAFMNumberShowsTheNoticeAndC
     KantoorDataT *kantoor = KantoorDatabaseT::getInstance()->getKantoorData();
     ASSERT_NE(kantoor, nullptr);
     kantoor->bedrijfsnaam.setValue(QStringLiteral("Adviesbureau De Toekomst"));
+    hdn_walk::noemContactpersoon(*kantoor, EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam());
     kantoor->postcode.setValue(QStringLiteral("1315 AB"));
     kantoor->huisnummer.setValue(QStringLiteral("12"));
     kantoor->plaatsnaam.setValue(QStringLiteral("Almere"));
@@ -259,6 +260,7 @@ TEST_F(ProgramHDNVerzenden, AEuropeanIdentityCardOutsideTheLendersGroupsOpensThe
     KantoorDataT *kantoor = KantoorDatabaseT::getInstance()->getKantoorData();
     ASSERT_NE(kantoor, nullptr);
     kantoor->bedrijfsnaam.setValue(QStringLiteral("Adviesbureau De Toekomst"));
+    hdn_walk::noemContactpersoon(*kantoor, EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam());
     kantoor->postcode.setValue(QStringLiteral("1315 AB"));
     kantoor->huisnummer.setValue(QStringLiteral("12"));
     kantoor->plaatsnaam.setValue(QStringLiteral("Almere"));
@@ -371,6 +373,7 @@ TEST_F(ProgramHDNVerzenden, TheCreatedApplicationCarriesTheNewBuild)
     kantoor->HDNLiteMap.setValue(hdnMap.path());
     kantoor->HDNIndirMap.setValue(hdnMap.path());
     kantoor->bedrijfsnaam.setValue(QStringLiteral("Adviesbureau De Toekomst"));
+    hdn_walk::noemContactpersoon(*kantoor, EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam());
     kantoor->AFMNummer.setValue(QStringLiteral("12000345"));
     kantoor->postcode.setValue(QStringLiteral("1315 AB"));
     kantoor->huisnummer.setValue(QStringLiteral("12"));
@@ -477,6 +480,7 @@ TEST_F(ProgramHDNVerzendenTeveelVerplichtingen, MoreObligationsThanTheMessageHol
     const QString vorigNummer = kantoor->HDNnummer.getValue();
     kantoor->HDNnummer.setValue(QStringLiteral("123456"));
     kantoor->bedrijfsnaam.setValue(QStringLiteral("Adviesbureau De Toekomst"));
+    hdn_walk::noemContactpersoon(*kantoor, EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam());
     kantoor->AFMNummer.setValue(QStringLiteral("12000345"));
     kantoor->postcode.setValue(QStringLiteral("1315 AB"));
     kantoor->huisnummer.setValue(QStringLiteral("12"));
