@@ -1159,6 +1159,12 @@ TEST_F(ProgramZelfstandigeWalk, TheLoanOwnMeansAndMaximumReadTheSameOnThePagesIn
     EXPECT_TRUE(axTeksten("AchterNaam").contains(QStringLiteral("Visser"))) << axTeksten("AchterNaam").join('|').toStdString();
     EXPECT_FALSE(axTeksten("AchterNaam").contains(QStringLiteral("Administrator")));
     EXPECT_FALSE(axTeksten("VoorLetters").contains(QStringLiteral("XXX")));
+    // Joint and several liability as the adviser left the tick on HDN.1.
+    const bool hoofdelijk = wizard->GetDossierData()
+                                ->HuidigeSituatie.getHuidigeSituatie()
+                                .AlgemeneGegevens.getAnalyseAlgemeen()
+                                .ClientGegevens.HOHoofdAansprakelijk.getValue();
+    EXPECT_EQ(axTeksten("HoofdAanspr"), QStringList{hoofdelijk ? QStringLiteral("J Ja") : QStringLiteral("N Nee")});
 }
 
 // A couple at and near the state pension refinance, typed on the tabs of a
