@@ -17,6 +17,8 @@ constexpr NaamWisselT kNaamWissels[] = {
     {"KL Argenta", "KL Kustlicht"},
     {"ING", "Oranjebank"},
     {"OB ING", "OB Oranjebank"},
+    {"NHP", "Delta Noval"},
+    {"DN NHP", "DN Delta Noval"},
 };
 
 const NaamWisselT *wissel(const QString &aNaam)

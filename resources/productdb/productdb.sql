@@ -212,7 +212,7 @@ INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode
   VALUES (6, 'Algemeen', 'Algemeen', 'Algemeen.bmp', '', 'XX', 'XX Algemeen', 1);
 -- The HDN data of the lenders (HDNcode, FictiefHDNcode, HDNOntvangercode,
 -- HDNversie, EchteHDN) are demonstration values: every lender that takes
--- applications speaks the current message version 150; NHP sends through
+-- applications speaks the current message version 150; Delta Noval sends through
 -- its fictitious code.
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode, FictiefHDNcode, HDNMaatschappijNaam,
     HDNOntvangercode, HDNversie, EchteHDN, Adminkosten, AdminKostenAlsFinVerpl, HeeftGeldRekenbox, HeeftValidatieInfo,
@@ -234,7 +234,7 @@ INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode
     1, 'Markt 1', '5211 JV', '''s-Hertogenbosch', 1);
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode, FictiefHDNcode,
     HDNMaatschappijNaam, HDNversie, EchteHDN, VerouderdProduct, KantoorAdres, KantoorPostcode, KantoorPlaats)
-  VALUES (290, 'NHP', 'NHP', 'DeltaNoval.bmp', 'DN', 'DN', 'DNF', 'DN NHP', 150,
+  VALUES (290, 'Delta Noval', 'Delta Noval', 'DeltaNoval.bmp', 'DN', 'DN', 'DNF', 'DN Delta Noval', 150,
     0, 1, 'Havenstraat 4', '3011 AB', 'Rotterdam');
 -- Noorderlicht: a demonstration lender of its own (no real company), current
 -- and with rules of its own, so that an ordinary purchase gets a third

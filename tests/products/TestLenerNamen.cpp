@@ -1,5 +1,6 @@
 // The demonstration lenders carry one name: the product database's. Their
-// former names ("Argenta" for lender 86, "ING" for 272) are converted by one
+// former names ("Argenta" for lender 86, "ING" for 272, "NHP" for 290) are
+// converted by one
 // table, which must agree with the shipped database: each former name leads
 // to the lender it named before.
 
@@ -27,10 +28,15 @@ TEST(LenerNamen, FormerNamesBecomeTheCurrentOnesAndEveryOtherNameStays)
         {"ING", "Oranjebank"},
         {"ing", "Oranjebank"},
         {"OB ING", "OB Oranjebank"},
+        {"NHP", "Delta Noval"},
+        {" nhp", "Delta Noval"},
+        {"DN NHP", "DN Delta Noval"},
         // Other companies whose names begin alike, and current names.
         {"Argenta Life", "Argenta Life"},
         {"ING Bank", "ING Bank"},
         {"Kustlicht", "Kustlicht"},
+        {"Delta Noval", "Delta Noval"},
+        {"NHPNP", "NHPNP"},
         {"SNS Bank", "SNS Bank"},
         {"", ""},
     };
@@ -68,20 +74,22 @@ QList<std::pair<int, QString>> lenerTeksten(ProductDb &aDb)
 TEST(LenerNamen, TheShippedDemonstrationLendersNeverCarryAFormerName)
 {
     ProductDb &db = sharedTestProductDb();
-    // Whole words: "Argenta" and "ING" as a lender's name, not "INGBSH1".
-    const QRegularExpression oud(QStringLiteral("\\b(Argenta|ING)\\b"));
+    // Whole words: "Argenta", "ING" and "NHP" as a lender's name, not
+    // "INGBSH1" or the term-life product code "NHPNP".
+    const QRegularExpression oud(QStringLiteral("\\b(Argenta|ING|NHP)\\b"));
     int gezien = 0;
     for (const auto &[mij, tekst] : lenerTeksten(db)) {
-        if (mij != 86 && mij != 272)
+        if (mij != 86 && mij != 272 && mij != 290)
             continue;
         ++gezien;
         EXPECT_FALSE(oud.match(tekst).hasMatch()) << mij << ": " << tekst.toStdString();
     }
-    EXPECT_GE(gezien, 12) << "the names of lenders 86 and 272 and their products were read";
+    EXPECT_GE(gezien, 16) << "the names of lenders 86, 272 and 290 and their products were read";
 
     BlackboxControllerT controller(db, BlackboxRegistryT{});
     EXPECT_EQ(controller.GetMaatschappijNaam(86), QStringLiteral("Kustlicht"));
     EXPECT_EQ(controller.GetMaatschappijNaam(272), QStringLiteral("Oranjebank"));
+    EXPECT_EQ(controller.GetMaatschappijNaam(290), QStringLiteral("Delta Noval"));
     // The products of each lender are named after it.
     productdb::TControllerDB reader(QStringLiteral("LenerNamenTest"), true, db);
     int producten = 0;
@@ -92,13 +100,16 @@ TEST(LenerNamen, TheShippedDemonstrationLendersNeverCarryAFormerName)
         for (auto rs = reader.OpenQuery(QString::fromLatin1(vraag)); !rs->Eof(); rs->Next()) {
             const int mij = rs->intValue(QStringLiteral("mij"));
             const QString naam = rs->textValue(QStringLiteral("tekst"));
-            if (mij != 86 && mij != 272)
+            // Lender 290's insurances are the Falcon term-life plans sold
+            // under the Interlloyd label, not products named after it.
+            const bool verzekering = QString::fromLatin1(vraag).endsWith(QLatin1String("Verzekering"));
+            if (mij != 86 && mij != 272 && (mij != 290 || verzekering))
                 continue;
             ++producten;
             EXPECT_TRUE(naam.startsWith(controller.GetMaatschappijNaam(mij) + QLatin1Char(' ')))
                 << mij << ": " << naam.toStdString();
         }
-    EXPECT_GE(producten, 8);
+    EXPECT_GE(producten, 10);
 }
 
 TEST(LenerNamen, EachFormerNameLeadsToTheLenderItNamedAndTheListsNameItAsTheDatabaseDoes)
@@ -110,7 +121,8 @@ TEST(LenerNamen, EachFormerNameLeadsToTheLenderItNamedAndTheListsNameItAsTheData
         const char *oud;
         int mij;
         const char *code;
-    } oudeNamen[] = {{"Argenta", 86, "KL"}, {"ING", 272, "OB"}};
+        bool inHDNLijst; // lender 290 is outdated: no row of the HDN company list
+    } oudeNamen[] = {{"Argenta", 86, "KL", true}, {"ING", 272, "OB", true}, {"NHP", 290, "DN", false}};
     for (const auto &o : oudeNamen) {
         const QString oud = QString::fromUtf8(o.oud);
         const QString naam = controller.GetMaatschappijNaam(o.mij);
@@ -118,8 +130,14 @@ TEST(LenerNamen, EachFormerNameLeadsToTheLenderItNamedAndTheListsNameItAsTheData
         EXPECT_EQ(controller.GetMaatschappijIdOpNaam(oud), o.mij) << o.oud;
         EXPECT_EQ(controller.GetMaatschappijIdOpNaam(naam), o.mij) << o.oud;
         // The HDN code a peer receives never changed; only the name beside it.
-        EXPECT_EQ(GetHDNMaatschappijCode(db, oud), QString::fromUtf8(o.code)) << o.oud;
-        EXPECT_EQ(GetHDNMaatschappijCodeEnNaam(db, oud), QString::fromUtf8(o.code) + QLatin1Char(' ') + naam);
+        const QString code = QString::fromUtf8(o.code);
+        EXPECT_EQ(GetHDNMaatschappijCode(db, oud), o.inHDNLijst ? code : QStringLiteral("ZZ")) << o.oud;
+        EXPECT_EQ(GetHDNMaatschappijCode(db, oud), GetHDNMaatschappijCode(db, naam)) << o.oud;
+        EXPECT_EQ(GetHDNMaatschappijCodeEnNaam(db, oud), GetHDNMaatschappijCodeEnNaam(db, naam)) << o.oud;
+        if (o.inHDNLijst) {
+            EXPECT_EQ(GetHDNMaatschappijCodeEnNaam(db, oud), code + QLatin1Char(' ') + naam);
+        }
+        EXPECT_EQ(controller.GetMaatschappij(o.mij)->HDNcode, code) << o.oud;
         EXPECT_EQ(HuidigeLenerNaam(QString::fromUtf8(o.code) + QLatin1Char(' ') + oud),
                   QString::fromUtf8(o.code) + QLatin1Char(' ') + naam);
     }

@@ -83,7 +83,7 @@ TEST_F(MaximaalServiceResultaat, AnOutcomeWithoutFiguresShowsItsReason)
     const QString streep = QStringLiteral("-");
     EXPECT_EQ(rijVan(*venster, 272), (QStringList{QStringLiteral("Oranjebank"), QStringLiteral("Rentevast-periode niet aanwezig"),
                                                   streep, streep, streep, streep, streep}));
-    EXPECT_EQ(rijVan(*venster, 290), (QStringList{QStringLiteral("NHP"), QStringLiteral("Situatie niet mogelijk"), streep,
+    EXPECT_EQ(rijVan(*venster, 290), (QStringList{QStringLiteral("Delta Noval"), QStringLiteral("Situatie niet mogelijk"), streep,
                                                   streep, streep, streep, streep}));
 }
 

@@ -1,6 +1,6 @@
 // One name per demonstration lender across the program, on the shipped data
 // in a fresh installation: a calculation stored by an older release under the
-// lenders' former names ("Argenta", "ING") opens with the names the product
+// lenders' former names ("Argenta", "ING", "NHP") opens with the names the product
 // database gives them; the lists an adviser picks a lender
 // from (the office's intermediary numbers, the rate viewers, the HDN
 // companies) name each lender as the product database does and no former
@@ -31,8 +31,9 @@
 
 namespace {
 
-// A former name as a whole word ("ING", not "INGBSH1" or "Woning").
-const QRegularExpression kOudeNaam(QStringLiteral("\\b(Argenta|ING)\\b"));
+// A former name as a whole word ("ING", not "INGBSH1" or "Woning"; "NHP",
+// not the term-life code "NHPNP").
+const QRegularExpression kOudeNaam(QStringLiteral("\\b(Argenta|ING|NHP)\\b"));
 
 // Shipped texts that name real companies or the insurers of the product
 // modules, none of them a demonstration lender: the credit providers a

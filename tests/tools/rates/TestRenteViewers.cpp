@@ -177,11 +177,11 @@ TEST_F(RenteViewers, ArrangementListSkipsLender355AndOutdatedLendersAndIsSorted)
     for (const ArrangementKeuzeT &a : RenteArrangementen(t.bron))
         namen << a.naam;
     EXPECT_FALSE(namen.contains(QStringLiteral("Veluwe Hypotheekfonds")));
-    EXPECT_FALSE(namen.contains(QStringLiteral("NHP")));
+    EXPECT_FALSE(namen.contains(QStringLiteral("Delta Noval")));
     for (const char *naam : {"Kustlicht", "Oranjebank", "SNS Bank", "Testbank Beide", "Noorderlicht Hypotheken"})
         EXPECT_TRUE(namen.contains(QString::fromUtf8(naam))) << naam;
     // The lenders under the product database's names only.
-    for (const char *naam : {"Argenta", "ING"})
+    for (const char *naam : {"Argenta", "ING", "NHP"})
         EXPECT_FALSE(namen.contains(QString::fromUtf8(naam))) << naam;
     for (const char *naam : {"Kustlicht", "Oranjebank"})
         EXPECT_TRUE(namen.contains(QString::fromUtf8(naam))) << naam;
