@@ -17,6 +17,7 @@
 #include "core/platform/SecretStore.h"
 #include "pages/construction/NatHypBondVerzendenPage.h"
 #include "products/calculationservice/SoapKlant.h"
+#include "ui/controls/TarvoShowMessage.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 
 #include <QApplication>
@@ -308,6 +309,12 @@ TEST_F(NatHypBondPagina, TheRunsFirstSendFetchesTheProductListInsideTheSend)
         return soap::HttpAntwoordT{200, nhbAntwoord("OK")};
     });
     QList<bool> meldingOpVensterDraad;
+    // The program's own sink (the dialog) comes back on every way out of the
+    // test, an assertion's included: later tests read their messages there.
+    struct DialoogTerugT
+    {
+        ~DialoogTerugT() { InstallTarvoMessageDialog(); }
+    } dialoogTerug;
     SetTarvoMessageSink([&](const QString &, const QString &) {
         meldingOpVensterDraad << (QThread::currentThread() == qApp->thread());
     });
@@ -324,7 +331,7 @@ TEST_F(NatHypBondPagina, TheRunsFirstSendFetchesTheProductListInsideTheSend)
     // A second send keeps the list as it came out: the host is not asked again.
     gevraagd.clear();
     p.Verzenden->Click();
-    SetTarvoMessageSink({});
+    InstallTarvoMessageDialog();
     EXPECT_TRUE(gevraagd.isEmpty());
     EXPECT_EQ(verzonden, 2);
     EXPECT_EQ(meldingOpVensterDraad, QList<bool>(meldingOpVensterDraad.size(), true));
