@@ -17,7 +17,9 @@
 #include "pages/construction/ConstructieOverzicht.h"
 #include "pages/construction/LeningdeelPage.h"
 #include "pages/construction/NatHypBondVerzendenPage.h"
+#include "pages/justification/RapportageAdviesPage.h"
 #include "pages/mortgage/OnderpandKeuzePage.h"
+#include "pages/persons/PersoonAdapters.h"
 #include "pages/mortgage/ScenarioSelectiePage.h"
 #include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
 #include "ui/adapters/AdapterWidgets.h"
@@ -134,6 +136,19 @@ inline void voorbijKeurmerk(ProgramWizardTest &t, const QStringList &someTeksten
                                                        : QStringLiteral("Motivering van de adviseur"));
         t.forward();
     }
+}
+
+// Past the reporting page RA.1, the AFM texts taken into the personal
+// financial advice; false when the walk is not there.
+inline bool voorbijRapportage(ProgramWizardTest &t)
+{
+    auto *rapportage = t.page<RapportageAdviesPageControllerT>();
+    if (!rapportage)
+        return false;
+    rapportage->Plane().cmbxAFMInPFAVerwerken->SetValue(2);
+    rapportage->Plane().cmbxAFMInPFAVerwerken->DoChange();
+    t.forward();
+    return true;
 }
 
 // Past the association's send page NHB.1, which an office with the link on

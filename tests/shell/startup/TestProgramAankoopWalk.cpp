@@ -649,11 +649,7 @@ TEST_F(ProgramAankoopWalkVanafNieuwDossier, APurchaseRunsFromTheDashboardToAnAcc
     // profile asks the quality-mark motivation: Km.1, Km.3.
     constructie_walk::voorbijNatHypBond(*this);
     constructie_walk::voorbijKeurmerk(*this);
-    auto *rapportage = page<RapportageAdviesPageControllerT>();
-    ASSERT_NE(rapportage, nullptr) << meldingenVan(*this).toStdString() << " op " << (wizard->CurrentPage() ? wizard->CurrentPage()->GetView().Plane().getPageCode().toStdString() : std::string("-"));
-    rapportage->Plane().cmbxAFMInPFAVerwerken->SetValue(2);
-    rapportage->Plane().cmbxAFMInPFAVerwerken->DoChange();
-    forward();
+    ASSERT_TRUE(constructie_walk::voorbijRapportage(*this)) << meldingenVan(*this).toStdString() << " op " << (wizard->CurrentPage() ? wizard->CurrentPage()->GetView().Plane().getPageCode().toStdString() : std::string("-"));
     // With the fee financed through EDR Works, EDR.1 follows, which lets
     // nobody on without a credit check: the adviser leaves it for later and
     // picks the tab "Resultaten".
@@ -999,11 +995,7 @@ TEST_F(ProgramZelfstandigeWalk, TheLoanOwnMeansAndMaximumReadTheSameOnThePagesIn
     }
     constructie_walk::voorbijNatHypBond(*this);
     constructie_walk::voorbijKeurmerk(*this);
-    auto *rapportage = page<RapportageAdviesPageControllerT>();
-    ASSERT_NE(rapportage, nullptr) << meldingenVan(*this).toStdString();
-    rapportage->Plane().cmbxAFMInPFAVerwerken->SetValue(2);
-    rapportage->Plane().cmbxAFMInPFAVerwerken->DoChange();
-    forward();
+    ASSERT_TRUE(constructie_walk::voorbijRapportage(*this)) << meldingenVan(*this).toStdString();
     // EDR.1 waits for the credit check, which the adviser leaves for later.
     if (page<EDRcreditcheckPageControllerT>())
         selectTab(tabResultaten);
@@ -1233,11 +1225,7 @@ protected:
         }
         constructie_walk::voorbijNatHypBond(*this);
         constructie_walk::voorbijKeurmerk(*this);
-        auto *rapportage = page<RapportageAdviesPageControllerT>();
-        ASSERT_NE(rapportage, nullptr) << meldingenVan(*this).toStdString();
-        rapportage->Plane().cmbxAFMInPFAVerwerken->SetValue(2);
-        rapportage->Plane().cmbxAFMInPFAVerwerken->DoChange();
-        forward();
+        ASSERT_TRUE(constructie_walk::voorbijRapportage(*this)) << meldingenVan(*this).toStdString();
         if (!page<ResultaatScenarioBasePageControllerT>())
             selectTab(tabResultaten);
         ASSERT_NE(page<ResultaatScenarioBasePageControllerT>(), nullptr) << meldingenVan(*this).toStdString();

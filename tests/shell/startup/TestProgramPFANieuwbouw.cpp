@@ -165,11 +165,7 @@ protected:
             }
             forward();
         }
-        if (auto *rapportage = page<RapportageAdviesPageControllerT>()) {
-            rapportage->Plane().cmbxAFMInPFAVerwerken->SetValue(2);
-            rapportage->Plane().cmbxAFMInPFAVerwerken->DoChange();
-            forward();
-        }
+        constructie_walk::voorbijRapportage(*this);
     }
 
     QString code() const
