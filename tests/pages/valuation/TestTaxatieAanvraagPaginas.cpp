@@ -143,6 +143,19 @@ protected:
     TaxatieDataT &taxatie() { return w.dossier().getTijdelijkAdvies().Taxatieaanvraag.getTaxatie(); }
     PersoonsGegevensFieldT &klant() { return w.hs().AlgemeneGegevens.getAnalyseAlgemeen().ClientGegevens; }
 
+    // What an NTS request needs: the selling agent, the kind of valuation,
+    // his fee and how the client is reached.
+    void vulNTSAanvraag()
+    {
+        taxatie().NTSnaamVerkMak.setValue(QStringLiteral("Makelaardij Noord"));
+        taxatie().NTSplaatsVerkMak.setValue(QStringLiteral("Zwolle"));
+        taxatie().NTStelVerkMak.setValue(QStringLiteral("038-1234567"));
+        taxatie().NTSTypeTax.setValue(0);
+        taxatie().NTSpromilageVerkMak.setValue(4);
+        klant().HOTelefoonNrPrive.setValue(QStringLiteral("030-7654321"));
+        klant().HOEMailAdres.setValue(QStringLiteral("klant@example.nl"));
+    }
+
     void openMet(int aTaxatieVia)
     {
         taxatie().TaxatieVia.setValue(aTaxatieVia);
@@ -233,13 +246,7 @@ TEST_F(TaxatieAanvraagTest, NTSWithoutNumberAsksAndNoChangesNothing)
 
 TEST_F(TaxatieAanvraagTest, NTSSendsOnceAndASecondRequestAsksFirst)
 {
-    taxatie().NTSnaamVerkMak.setValue(QStringLiteral("Makelaardij Noord"));
-    taxatie().NTSplaatsVerkMak.setValue(QStringLiteral("Zwolle"));
-    taxatie().NTStelVerkMak.setValue(QStringLiteral("038-1234567"));
-    taxatie().NTSTypeTax.setValue(0);
-    taxatie().NTSpromilageVerkMak.setValue(4);
-    klant().HOTelefoonNrPrive.setValue(QStringLiteral("030-7654321"));
-    klant().HOEMailAdres.setValue(QStringLiteral("klant@example.nl"));
+    vulNTSAanvraag();
     openMet(2);
     auto *nts = pagina<NTSPageControllerT>();
     ASSERT_NE(nts, nullptr);
@@ -562,13 +569,7 @@ TEST_F(TaxatieAanvraagTest, Vijfpunt20TwoClicksOnASlowPlatformGiveOneRequest)
 
 TEST_F(TaxatieAanvraagTest, NTSTwoClicksOnASlowServerGiveOneUpload)
 {
-    taxatie().NTSnaamVerkMak.setValue(QStringLiteral("Makelaardij Noord"));
-    taxatie().NTSplaatsVerkMak.setValue(QStringLiteral("Zwolle"));
-    taxatie().NTStelVerkMak.setValue(QStringLiteral("038-1234567"));
-    taxatie().NTSTypeTax.setValue(0);
-    taxatie().NTSpromilageVerkMak.setValue(4);
-    klant().HOTelefoonNrPrive.setValue(QStringLiteral("030-7654321"));
-    klant().HOEMailAdres.setValue(QStringLiteral("klant@example.nl"));
+    vulNTSAanvraag();
     wereld.traagMs = 800;
     openMet(2);
     auto *nts = pagina<NTSPageControllerT>();
@@ -592,13 +593,7 @@ TEST_F(TaxatieAanvraagTest, NTSTwoClicksOnASlowServerGiveOneUpload)
 // comes as asked; the request went up once.
 TEST_F(TaxatieAanvraagTest, NTSTheWizardClosedDuringASlowUploadClosesAfterTheSend)
 {
-    taxatie().NTSnaamVerkMak.setValue(QStringLiteral("Makelaardij Noord"));
-    taxatie().NTSplaatsVerkMak.setValue(QStringLiteral("Zwolle"));
-    taxatie().NTStelVerkMak.setValue(QStringLiteral("038-1234567"));
-    taxatie().NTSTypeTax.setValue(0);
-    taxatie().NTSpromilageVerkMak.setValue(4);
-    klant().HOTelefoonNrPrive.setValue(QStringLiteral("030-7654321"));
-    klant().HOEMailAdres.setValue(QStringLiteral("klant@example.nl"));
+    vulNTSAanvraag();
     wereld.traagMs = 800;
     openMet(2);
     auto *nts = pagina<NTSPageControllerT>();
