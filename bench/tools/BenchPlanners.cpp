@@ -19,13 +19,13 @@
 #include "tools/planners/PensioenPlanner.h"
 #include "tools/planners/WIAPlanner.h"
 #include "tools/planners/WWPlanner.h"
+#include "ui/controls/DateEdit.h"
 #include "ui/controls/FormRunner.h"
 
 #include <QApplication>
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QRadioButton>
@@ -64,11 +64,11 @@ template <class C> PlannerVensterT &vensterVan(PlannerControllerT &aPlanner)
 void vulANW(PlannerControllerT &aPlanner)
 {
     TfrmANWHiaatCalculator &v = static_cast<ANWHiaatPlannerControllerT &>(aPlanner).venster();
-    v.edtClientDate->setDate(QDate(1982, 2, 10));
+    v.edtClientDate->setDatum(DateFromQDate(QDate(1982, 2, 10)));
     v.chkClientMan->click();
     v.edtClientInkomen->setValue(3500);
     v.chk13MaandC->setChecked(true);
-    v.edtPartnerDate->setDate(QDate(1984, 6, 1));
+    v.edtPartnerDate->setDatum(DateFromQDate(QDate(1984, 6, 1)));
     v.chkPartnerVrouw->click();
     v.edtPartnerInkomen->setValue(1000);
     v.edtKinderen->setValue(2);
@@ -79,7 +79,7 @@ void vulANW(PlannerControllerT &aPlanner)
 void vulWIA(PlannerControllerT &aPlanner)
 {
     TfrmWIACalculator &v = static_cast<WIAHiaatPlannerControllerT &>(aPlanner).venster();
-    v.edtGebDD->setDate(QDate(1962, 9, 15));
+    v.edtGebDD->setDatum(DateFromQDate(QDate(1962, 9, 15)));
     v.edtBrutoInkomen->setValue(4000);
     v.edtJarenGewerkt->setValue(20);
     v.cmbInkomenBijAO->setCurrentIndex(0);
@@ -92,7 +92,7 @@ void vulWIA(PlannerControllerT &aPlanner)
 void vulWW(PlannerControllerT &aPlanner)
 {
     TfrmWWCalculator &v = static_cast<WWPlannerControllerT &>(aPlanner).venster();
-    v.edtGebDD->setDate(QDate(1964, 4, 20));
+    v.edtGebDD->setDatum(DateFromQDate(QDate(1964, 4, 20)));
     v.edtBrutoInkomen->setValue(3200);
     v.edtJarenGewerkt->setValue(35);
     v.chk26vd36wekengewerkt->setChecked(true);

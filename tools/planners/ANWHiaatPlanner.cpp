@@ -4,14 +4,15 @@
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "tools/planners/ANWHiaatCalculator.h"
+#include "ui/controls/DateEdit.h"
 
 #include <QButtonGroup>
 #include <QChartView>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -65,8 +66,8 @@ TfrmANWHiaatCalculator::TfrmANWHiaatCalculator(QWidget *aParent)
     : PlannerVensterT(QStringLiteral("ANW Hiaat Calculator"), QStringLiteral("TfrmANWHiaatCalculator"), aParent)
 {
     QGridLayout *uw = groep(QStringLiteral("Uw gegevens"));
-    edtClientDate = datum(QStringLiteral("edtClientDate"));
-    rij(uw, QStringLiteral("Geboortedatum"), edtClientDate);
+    edtClientDate = geboortedatum(uw, QStringLiteral("edtClientDate"), QStringLiteral("lblClientDatumFout"),
+                                  lblClientDatumFout);
     chkClientMan = keuze(QStringLiteral("chkClientMan"), QStringLiteral("Man"));
     chkClientVrouw = keuze(QStringLiteral("chkClientVrouw"), QStringLiteral("Vrouw"));
     rij(uw, QStringLiteral("Geslacht"), paar(this, chkClientMan, chkClientVrouw));
@@ -76,8 +77,8 @@ TfrmANWHiaatCalculator::TfrmANWHiaatCalculator(QWidget *aParent)
     rij(uw, QStringLiteral("13de maand?"), chk13MaandC);
 
     QGridLayout *partner = groep(QStringLiteral("Gegevens partner"));
-    edtPartnerDate = datum(QStringLiteral("edtPartnerDate"));
-    rij(partner, QStringLiteral("Geboortedatum"), edtPartnerDate);
+    edtPartnerDate = geboortedatum(partner, QStringLiteral("edtPartnerDate"), QStringLiteral("lblPartnerDatumFout"),
+                                   lblPartnerDatumFout);
     chkPartnerMan = keuze(QStringLiteral("chkPartnerMan"), QStringLiteral("Man"));
     chkPartnerVrouw = keuze(QStringLiteral("chkPartnerVrouw"), QStringLiteral("Vrouw"));
     rij(partner, QStringLiteral("Geslacht"), paar(this, chkPartnerMan, chkPartnerVrouw));
@@ -112,8 +113,8 @@ ANWHiaatPlannerControllerT::ANWHiaatPlannerControllerT(OpenerT anOpener)
         QObject::connect(knop, &QRadioButton::clicked, &f, herbereken);
     for (QCheckBox *box : {f.chk3D, f.chk13MaandC, f.chk13MaandP, f.chk45AO})
         QObject::connect(box, &QCheckBox::toggled, &f, herbereken);
-    for (QDateEdit *edit : {f.edtClientDate, f.edtPartnerDate})
-        QObject::connect(edit, &QDateEdit::dateChanged, &f, herbereken);
+    for (TDateEdit *edit : {f.edtClientDate, f.edtPartnerDate})
+        QObject::connect(edit, &TDateEdit::OnChange, &f, herbereken);
     for (QDoubleSpinBox *edit : {f.edtClientInkomen, f.edtPartnerInkomen, f.edtWezenPensioen, f.edtPartnerPensioen})
         QObject::connect(edit, &QDoubleSpinBox::valueChanged, &f, herbereken);
     QObject::connect(f.edtKinderen, &QSpinBox::valueChanged, &f, [this] { kinderenChanged(); });
@@ -146,12 +147,12 @@ void ANWHiaatPlannerControllerT::kinderenChanged()
 void ANWHiaatPlannerControllerT::resetInputs()
 {
     TfrmANWHiaatCalculator &f = *fForm;
-    const QDate achttienJaar = QDateFromDate(AddMonths(-216, Today()));
-    f.edtClientDate->setDate(achttienJaar);
+    const TDateTime achttienJaar = AddMonths(-216, Today());
+    f.edtClientDate->setDatum(achttienJaar);
     f.chkClientMan->setChecked(true);
     f.edtClientInkomen->setValue(2500);
     f.chk13MaandC->setChecked(false);
-    f.edtPartnerDate->setDate(achttienJaar);
+    f.edtPartnerDate->setDatum(achttienJaar);
     f.chkPartnerVrouw->setChecked(true);
     f.edtPartnerInkomen->setValue(0);
     f.chk13MaandP->setChecked(false);
@@ -169,11 +170,13 @@ PlannerGrafiekT ANWHiaatPlannerControllerT::bouwGrafiek()
     PlannerGrafiekT g;
     g.titel = QStringLiteral("ANW Hiaat - grafische weergave");
     g.drieD = f.chk3D->isChecked();
-    const TDateTime clientDatum = DateFromQDate(f.edtClientDate->date());
-    const TDateTime partnerDatum = DateFromQDate(f.edtPartnerDate->date());
+    const TDateTime clientDatum = f.edtClientDate->Datum();
+    const TDateTime partnerDatum = f.edtPartnerDate->Datum();
     const TDateTime ondergrens = MakeDate(1, 1, 1900);
-    if (f.edtClientInkomen->value() + f.edtPartnerInkomen->value() < 0 || clientDatum <= ondergrens ||
-        partnerDatum <= ondergrens)
+    const bool clientGeldig = GeldigeGeboortedatum(*f.edtClientDate, *f.lblClientDatumFout);
+    const bool partnerGeldig = GeldigeGeboortedatum(*f.edtPartnerDate, *f.lblPartnerDatumFout);
+    if (f.edtClientInkomen->value() + f.edtPartnerInkomen->value() < 0 || !clientGeldig || !partnerGeldig ||
+        clientDatum <= ondergrens || partnerDatum <= ondergrens)
         return g; // an empty chart
 
     const auto geslachtVan = [](const QRadioButton *aMan) { return aMan->isChecked() ? GeslachtT::Man : GeslachtT::Vrouw; };
@@ -234,8 +237,8 @@ QString ANWHiaatPlannerControllerT::afbeeldingsRij() const
 QStringList ANWHiaatPlannerControllerT::paginaTabel()
 {
     const TfrmANWHiaatCalculator &f = *fForm;
-    const QString datumC = f.edtClientDate->date().toString(QStringLiteral("dd-MM-yy"));
-    const QString datumP = f.edtPartnerDate->date().toString(QStringLiteral("dd-MM-yy"));
+    const QString datumC = QDateFromDate(f.edtClientDate->Datum()).toString(QStringLiteral("dd-MM-yy"));
+    const QString datumP = QDateFromDate(f.edtPartnerDate->Datum()).toString(QStringLiteral("dd-MM-yy"));
     const QString leeg = cel(QString());
     const QList<QStringList> rijen{
         {cel(QStringLiteral("<strong>Uw gegevens</strong>")), leeg, cel(QStringLiteral("<strong>Gegevens partner</strong>")),

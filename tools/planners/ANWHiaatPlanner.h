@@ -15,12 +15,14 @@ class TfrmANWHiaatCalculator : public PlannerVensterT
 public:
     explicit TfrmANWHiaatCalculator(QWidget *aParent = nullptr);
 
-    QDateEdit *edtClientDate;
+    TDateEdit *edtClientDate;
+    QLabel *lblClientDatumFout;
     QRadioButton *chkClientMan;
     QRadioButton *chkClientVrouw;
     QDoubleSpinBox *edtClientInkomen;
     QCheckBox *chk13MaandC;
-    QDateEdit *edtPartnerDate;
+    TDateEdit *edtPartnerDate;
+    QLabel *lblPartnerDatumFout;
     QRadioButton *chkPartnerMan;
     QRadioButton *chkPartnerVrouw;
     QDoubleSpinBox *edtPartnerInkomen;

@@ -1,7 +1,6 @@
 #include "tools/planners/PensioenPlanner.h"
 
 #include "calculation/engine/FormatBedrag.h"
-#include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "tools/planners/PensioenCalculator.h"
 #include "ui/controls/DateEdit.h"
@@ -91,14 +90,7 @@ void TfrmPensioenCalculator::bouwPersoon(PersoonT &aPersoon, const QString &anIn
     const auto naam = [&](const char *aNaam) { return QString::fromLatin1(aNaam) + anAchtervoegsel; };
     QGridLayout *in = groep(anInvoerTitel);
     aPersoon.grpbxInput = qobject_cast<QGroupBox *>(in->parentWidget());
-    aPersoon.edtGebDD = new TDateEdit(this);
-    aPersoon.edtGebDD->setObjectName(naam("edtGebDD"));
-    rij(in, QStringLiteral("Geboortedatum"), aPersoon.edtGebDD);
-    aPersoon.lblGeboortedatumFout = new QLabel(QStringLiteral("De geboortedatum ligt na vandaag."), this);
-    aPersoon.lblGeboortedatumFout->setObjectName(naam("lblGeboortedatumFout"));
-    aPersoon.lblGeboortedatumFout->setStyleSheet(QStringLiteral("color: red"));
-    aPersoon.lblGeboortedatumFout->setVisible(false);
-    in->addWidget(aPersoon.lblGeboortedatumFout, in->rowCount(), 1, 1, 2);
+    aPersoon.edtGebDD = geboortedatum(in, naam("edtGebDD"), naam("lblGeboortedatumFout"), aPersoon.lblGeboortedatumFout);
     aPersoon.edtBrutoInkomen = bedrag(naam("edtBrutoInkomen"));
     rij(in, QStringLiteral("Bruto maandinkomen voor pensioen leeftijd"), aPersoon.edtBrutoInkomen);
     aPersoon.edtBrutoPensioen = bedrag(naam("edtBrutoPensioen"));
@@ -207,10 +199,7 @@ TDateTime PensioenPlannerControllerT::geboortedatum(const TfrmPensioenCalculator
 
 bool PensioenPlannerControllerT::geldigeGeboortedatum(const TfrmPensioenCalculator::PersoonT &aPersoon)
 {
-    const TDateTime geboren = geboortedatum(aPersoon);
-    const bool toekomst = geboren > Today();
-    aPersoon.lblGeboortedatumFout->setVisible(toekomst);
-    return geboren != 0 && !toekomst;
+    return GeldigeGeboortedatum(*aPersoon.edtGebDD, *aPersoon.lblGeboortedatumFout);
 }
 
 bool PensioenPlannerControllerT::wenstMinderDanPensioen(const TfrmPensioenCalculator::PersoonT &aPersoon)

@@ -1,8 +1,10 @@
 #include "tools/planners/PlannerVenster.h"
 
+#include "core/base/Clock.h"
+#include "ui/controls/DateEdit.h"
+
 #include <QChartView>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QLocale>
 #include <QGridLayout>
@@ -63,13 +65,25 @@ void PlannerVensterT::rij(QGridLayout *aGroep, const QString &aLabel, QWidget *a
         aGroep->addWidget(aTweede, r, 2);
 }
 
-QDateEdit *PlannerVensterT::datum(const QString &aNaam)
+bool GeldigeGeboortedatum(const TDateEdit &aDatum, QLabel &aFout)
 {
-    auto *edit = new QDateEdit(this);
+    const TDateTime geboren = aDatum.Datum();
+    const bool toekomst = geboren > Today();
+    aFout.setVisible(toekomst);
+    return geboren != 0 && !toekomst;
+}
+
+TDateEdit *PlannerVensterT::geboortedatum(QGridLayout *aGroep, const QString &aNaam, const QString &aFoutNaam,
+                                          QLabel *&aFout)
+{
+    auto *edit = new TDateEdit(this);
     edit->setObjectName(aNaam);
-    edit->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    edit->setCalendarPopup(true);
-    edit->setMinimumDate(QDate(1800, 1, 1));
+    rij(aGroep, QStringLiteral("Geboortedatum"), edit);
+    aFout = new QLabel(QStringLiteral("De geboortedatum ligt na vandaag."), this);
+    aFout->setObjectName(aFoutNaam);
+    aFout->setStyleSheet(QStringLiteral("color: red"));
+    aFout->setVisible(false);
+    aGroep->addWidget(aFout, aGroep->rowCount(), 1, 1, 2);
     return edit;
 }
 

@@ -10,14 +10,20 @@
 
 class QCheckBox;
 class QChartView;
-class QDateEdit;
 class QDoubleSpinBox;
 class QGridLayout;
 class QGroupBox;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QVBoxLayout;
+class TDateEdit;
+
+// Whether a planner's birth date can be counted with: a known date up to
+// today. The red note under the date shows for a date after today (a planner
+// would count months back to it).
+bool GeldigeGeboortedatum(const TDateEdit &aDatum, QLabel &aFout);
 
 class PlannerVensterT : public QDialog
 {
@@ -33,7 +39,9 @@ protected:
     QGridLayout *groep(const QString &aTitel);
     // An input on the next row of the group, with its label.
     void rij(QGridLayout *aGroep, const QString &aLabel, QWidget *anInvoer, QWidget *aTweede = nullptr);
-    QDateEdit *datum(const QString &aNaam);
+    // The birth-date row of the group, typed as everywhere in the program, and
+    // below it the hidden note "De geboortedatum ligt na vandaag." (aFout).
+    TDateEdit *geboortedatum(QGridLayout *aGroep, const QString &aNaam, const QString &aFoutNaam, QLabel *&aFout);
     // Whole euros up to ten million.
     QDoubleSpinBox *bedrag(const QString &aNaam);
     QSpinBox *getal(const QString &aNaam, int aVan, int aTot);

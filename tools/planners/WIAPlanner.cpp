@@ -5,11 +5,11 @@
 #include "calculation/engine/WIAHiaatCalculator.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
+#include "ui/controls/DateEdit.h"
 
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -78,8 +78,7 @@ TfrmWIACalculator::TfrmWIACalculator(QWidget *aParent)
     : PlannerVensterT(QStringLiteral("WIA Calculator"), QStringLiteral("TfrmWIACalculator"), aParent)
 {
     QGridLayout *uw = groep(QStringLiteral("Uw gegevens"));
-    edtGebDD = datum(QStringLiteral("edtGebDD"));
-    rij(uw, QStringLiteral("Geboortedatum"), edtGebDD);
+    edtGebDD = geboortedatum(uw, QStringLiteral("edtGebDD"), QStringLiteral("lblGeboortedatumFout"), lblGeboortedatumFout);
     edtBrutoInkomen = bedrag(QStringLiteral("edtBrutoInkomen"));
     rij(uw, QStringLiteral("Bruto maandinkomen"), edtBrutoInkomen);
     chk13Maand = vinkje(QStringLiteral("chk13Maand"));
@@ -142,7 +141,7 @@ void WIAHiaatPlannerControllerT::verbindInvoer(bool anAan)
         QObject::connect(f.tbRestCapaciteit, &QSlider::valueChanged, &f, herbereken),
         QObject::connect(f.edtBrutoInkomen, &QDoubleSpinBox::valueChanged, &f, herbereken),
         QObject::connect(f.edtJarenGewerkt, &QSpinBox::valueChanged, &f, herbereken),
-        QObject::connect(f.edtGebDD, &QDateEdit::dateChanged, &f, herbereken),
+        QObject::connect(f.edtGebDD, &TDateEdit::OnChange, &f, herbereken),
         QObject::connect(f.cmbInkomenBijAO, &QComboBox::currentIndexChanged, &f, herbereken),
         QObject::connect(f.chk13Maand, &QCheckBox::toggled, &f, herbereken),
         QObject::connect(f.chkBxNietDuurzaam, &QCheckBox::toggled, &f, herbereken),
@@ -153,7 +152,7 @@ void WIAHiaatPlannerControllerT::resetInputs()
 {
     TfrmWIACalculator &f = *fForm;
     f.edtJarenGewerkt->setMaximum(maxJarenGewerkt());
-    f.edtGebDD->setDate(QDateFromDate(AddMonths(-216, Today())));
+    f.edtGebDD->setDatum(AddMonths(-216, Today()));
     f.edtBrutoInkomen->setValue(2500);
     f.chk13Maand->setChecked(false);
     f.edtJarenGewerkt->setValue(maxJarenGewerkt());
@@ -186,8 +185,10 @@ double WIAHiaatPlannerControllerT::inkomenUitArbeid(double aMaandloon, int anAOP
 PlannerGrafiekT WIAHiaatPlannerControllerT::bouwGrafiek()
 {
     const TfrmWIACalculator &f = *fForm;
+    if (!GeldigeGeboortedatum(*f.edtGebDD, *f.lblGeboortedatumFout))
+        return {}; // an empty chart until the birth date can be counted with
     const auto [jaar1, jaar2] = loonPercentages(f.cmbInkomenBijAO->currentIndex());
-    const TDateTime geboren = DateFromQDate(f.edtGebDD->date());
+    const TDateTime geboren = f.edtGebDD->Datum();
     WIAHiaatCalculatorT calc(f.chk13Maand->isChecked(), geboren, f.edtBrutoInkomen->value(), f.edtJarenGewerkt->value(),
                              jaar1, jaar2, f.tbAO->value(), f.chkBxNietDuurzaam->isChecked(),
                              f.tbRestCapaciteit->value(), 0.0);
@@ -243,7 +244,7 @@ QStringList WIAHiaatPlannerControllerT::paginaTabel()
     const QString procent = QStringLiteral("%");
     const QList<QStringList> rijen{
         {wiaCel(QStringLiteral("<strong>Uw gegevens</strong>")), wiaCel(QStringLiteral("<strong></strong>")), leeg, leeg},
-        {wiaCel(QStringLiteral("Geboortedatum")), wiaCel(f.edtGebDD->date().toString(QStringLiteral("dd-MM-yy"))),
+        {wiaCel(QStringLiteral("Geboortedatum")), wiaCel(QDateFromDate(f.edtGebDD->Datum()).toString(QStringLiteral("dd-MM-yy"))),
          wiaCel(QStringLiteral("Arbeidsongeschiktheid (%)")), wiaCel(QString::number(f.tbAO->value()) + procent)},
         {wiaCel(QStringLiteral("Jaren gewerkt sinds 1998")), wiaCel(QString::number(f.edtJarenGewerkt->value())),
          wiaCel(QStringLiteral("Benutte restcapaciteit")), wiaCel(QString::number(f.tbRestCapaciteit->value()) + procent)},

@@ -19,7 +19,8 @@ class TfrmWIACalculator : public PlannerVensterT
 public:
     explicit TfrmWIACalculator(QWidget *aParent = nullptr);
 
-    QDateEdit *edtGebDD;
+    TDateEdit *edtGebDD;
+    QLabel *lblGeboortedatumFout; // "De geboortedatum ligt na vandaag."
     QDoubleSpinBox *edtBrutoInkomen;
     QCheckBox *chk13Maand;
     QSpinBox *edtJarenGewerkt;

@@ -4,10 +4,10 @@
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "tools/planners/WWCalculator.h"
+#include "ui/controls/DateEdit.h"
 
 #include <QChartView>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -70,8 +70,7 @@ TfrmWWCalculator::TfrmWWCalculator(QWidget *aParent)
     rij(uw, QStringLiteral("Bruto maandinkomen"), edtBrutoInkomen);
     chk26vd36wekengewerkt = vinkje(QStringLiteral("chk26vd36wekengewerkt"));
     rij(uw, QStringLiteral("Afgelopen 26 van de 36 weken  gewerkt"), chk26vd36wekengewerkt);
-    edtGebDD = datum(QStringLiteral("edtGebDD"));
-    rij(uw, QStringLiteral("Geboortedatum"), edtGebDD);
+    edtGebDD = geboortedatum(uw, QStringLiteral("edtGebDD"), QStringLiteral("lblGeboortedatumFout"), lblGeboortedatumFout);
     edtJarenGewerkt = getal(QStringLiteral("edtJarenGewerkt"), 0, wwMaxJarenGewerkt());
     rij(uw, QStringLiteral("Jaren gewerkt sinds 1998"), edtJarenGewerkt);
     chk2JarenEis = vinkje(QStringLiteral("chk2JarenEis"));
@@ -96,7 +95,7 @@ WWPlannerControllerT::WWPlannerControllerT(OpenerT anOpener)
     const auto herbereken = [this] { recalculate(); };
     QObject::connect(f.edtJarenGewerkt, &QSpinBox::valueChanged, &f, herbereken);
     QObject::connect(f.edtBrutoInkomen, &QDoubleSpinBox::valueChanged, &f, herbereken);
-    QObject::connect(f.edtGebDD, &QDateEdit::dateChanged, &f, herbereken);
+    QObject::connect(f.edtGebDD, &TDateEdit::OnChange, &f, herbereken);
     QObject::connect(f.edtBrutoInkomenPartner, &QDoubleSpinBox::valueChanged, &f, herbereken);
     for (QCheckBox *box : {f.chkHeeftKinderen, f.chk26vd36wekengewerkt, f.chk2JarenEis})
         QObject::connect(box, &QCheckBox::toggled, &f, herbereken);
@@ -129,7 +128,7 @@ void WWPlannerControllerT::resetInputs()
     f.edtJarenGewerkt->setMaximum(wwMaxJarenGewerkt());
     f.edtBrutoInkomen->setValue(2500);
     f.chk26vd36wekengewerkt->setChecked(true);
-    f.edtGebDD->setDate(QDateFromDate(AddMonths(-420, Today())));
+    f.edtGebDD->setDatum(AddMonths(-420, Today()));
     f.edtJarenGewerkt->setValue(wwJarenGewerktStandaard(AddMonths(-420, Today())));
     f.chk2JarenEis->setChecked(true);
     f.chkHeeftPartner->setChecked(false);
@@ -142,7 +141,7 @@ void WWPlannerControllerT::resetInputs()
 void WWPlannerControllerT::zetZichtbaarheid()
 {
     TfrmWWCalculator &f = *fForm;
-    const int leeftijd = WholeYearsBetween(Today(), DateFromQDate(f.edtGebDD->date()));
+    const int leeftijd = WholeYearsBetween(Today(), f.edtGebDD->Datum());
     const bool tussen = leeftijd >= 50 && leeftijd < 60;
     for (QWidget *w : std::initializer_list<QWidget *>{f.chkHeeftPartner, f.lblHeeftPartner, f.edtBrutoInkomenPartner,
                                                        f.lblBrutoInkomenPartner})
@@ -155,8 +154,10 @@ void WWPlannerControllerT::zetZichtbaarheid()
 PlannerGrafiekT WWPlannerControllerT::bouwGrafiek()
 {
     const TfrmWWCalculator &f = *fForm;
+    if (!GeldigeGeboortedatum(*f.edtGebDD, *f.lblGeboortedatumFout))
+        return {}; // an empty chart until the birth date can be counted with
     zetZichtbaarheid();
-    WWCalculatorT calc(f.chkHeeftPartner->isChecked(), DateFromQDate(f.edtGebDD->date()),
+    WWCalculatorT calc(f.chkHeeftPartner->isChecked(), f.edtGebDD->Datum(),
                        std::trunc(f.edtBrutoInkomen->value()), std::trunc(f.edtBrutoInkomenPartner->value()),
                        f.chkHeeftKinderen->isChecked(), f.edtJarenGewerkt->value(),
                        f.chk26vd36wekengewerkt->isChecked(), f.chk2JarenEis->isChecked());
@@ -205,7 +206,7 @@ QStringList WWPlannerControllerT::paginaTabel()
     };
     QStringList r{QStringLiteral("<table border=\"0\" width=\"700\" cellpadding=\"2\" cellspacing=\"0\">"),
                   QStringLiteral("<tr><td colspan=\"2\"><b>Uw gegegevens:</b></td></tr>"),
-                  rij(QStringLiteral("Geboortedatum"), f.edtGebDD->date().toString(QStringLiteral("dd-MM-yy"))),
+                  rij(QStringLiteral("Geboortedatum"), QDateFromDate(f.edtGebDD->Datum()).toString(QStringLiteral("dd-MM-yy"))),
                   rij(QStringLiteral("Bruto maandinkomen"), FormatBedragKaal(f.edtBrutoInkomen->value(), true), true),
                   rij(QStringLiteral("Afgelopen 26 van de 36 weken  gewerkt"), wwJaNee(f.chk26vd36wekengewerkt->isChecked())),
                   rij(QStringLiteral("Afgelopen 4 van de 5 jaar gewerkt"), wwJaNee(f.chk2JarenEis->isChecked())),

@@ -16,7 +16,8 @@ public:
 
     QDoubleSpinBox *edtBrutoInkomen;
     QCheckBox *chk26vd36wekengewerkt;
-    QDateEdit *edtGebDD;
+    TDateEdit *edtGebDD;
+    QLabel *lblGeboortedatumFout; // "De geboortedatum ligt na vandaag."
     QSpinBox *edtJarenGewerkt;
     QCheckBox *chk2JarenEis;
     QCheckBox *chkHeeftPartner;

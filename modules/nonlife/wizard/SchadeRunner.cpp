@@ -31,6 +31,9 @@ void neemOverAlsLeeg(DataSimpleFieldT &aNaar, const DataSimpleFieldT &aVan)
         neemOver(aNaar, aVan);
 }
 
+// The client's current housing "Huurwoning" in the property data.
+constexpr int kHuurwoning = 2;
+
 // The single premium of the non-life cover in the financing object the
 // calculation's kind reads (the one getSchadeKoopsom gives).
 DataFloatFieldT *schadeKoopsomVeld(HypotheekBerekeningItemDataT &b)
@@ -231,6 +234,10 @@ void SchadeRunnerT::KopieerHypotheekNaarSchade(BDEObjectTreeStorageT &aSchade, c
         neemOver(basis.Huisnummer, client.Huisnummer);
         neemOver(basis.Huisnummertoe, client.Huisnummertoevoeging);
         neemOver(basis.Plaats, client.Plaats);
+        // The insured home is the current one: a tenant's calculation
+        // starts on "not an owner", with the tenant's interest.
+        if (int(huidig.getSpecificatie().HuidigeWoonSituatieClient.getValue()) == kHuurwoning)
+            s.Unigarant.getUnigarant().HuisEigenaar.setValue(false);
         const bool eersteBestaand = aDossier->Scenarios.getCount() > 0 &&
                                     aDossier->Scenarios.getHypotheekBerekening(0).isBestaandeWoning();
         if (!eersteBestaand) {

@@ -9,6 +9,7 @@
 #include "tools/planners/ANWHiaatPlanner.h"
 #include "tools/planners/WIAPlanner.h"
 #include "tools/planners/WWPlanner.h"
+#include "ui/controls/DateEdit.h"
 #include "ui/controls/FormRunner.h"
 
 #include <QApplication>
@@ -17,7 +18,6 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -90,11 +90,11 @@ struct PlannerGevalT
 void vulANW(QDialog &aVenster)
 {
     auto &v = static_cast<TfrmANWHiaatCalculator &>(aVenster);
-    v.edtClientDate->setDate(QDate(1982, 2, 10));
+    v.edtClientDate->setDatum(DateFromQDate(QDate(1982, 2, 10)));
     v.chkClientMan->click();
     v.edtClientInkomen->setValue(3500);
     v.chk13MaandC->setChecked(true);
-    v.edtPartnerDate->setDate(QDate(1984, 6, 1));
+    v.edtPartnerDate->setDatum(DateFromQDate(QDate(1984, 6, 1)));
     v.chkPartnerVrouw->click();
     v.edtPartnerInkomen->setValue(1000);
     v.edtKinderen->setValue(2);
@@ -104,7 +104,7 @@ void vulANW(QDialog &aVenster)
 void vulWIA(QDialog &aVenster)
 {
     auto &v = static_cast<TfrmWIACalculator &>(aVenster);
-    v.edtGebDD->setDate(QDate(1978, 9, 15));
+    v.edtGebDD->setDatum(DateFromQDate(QDate(1978, 9, 15)));
     v.edtBrutoInkomen->setValue(4000);
     v.edtJarenGewerkt->setValue(20);
     v.cmbInkomenBijAO->setCurrentIndex(0);
@@ -116,7 +116,7 @@ void vulWIA(QDialog &aVenster)
 void vulWW(QDialog &aVenster)
 {
     auto &v = static_cast<TfrmWWCalculator &>(aVenster);
-    v.edtGebDD->setDate(QDate(1980, 4, 20));
+    v.edtGebDD->setDatum(DateFromQDate(QDate(1980, 4, 20)));
     v.edtBrutoInkomen->setValue(3200);
     v.edtJarenGewerkt->setValue(20);
     v.chk26vd36wekengewerkt->setChecked(true);

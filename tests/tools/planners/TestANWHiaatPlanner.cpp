@@ -9,10 +9,10 @@
 #include "calculation/engine/Instellingen.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
+#include "ui/controls/DateEdit.h"
 #include "ui/controls/FormRunner.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QSpinBox>

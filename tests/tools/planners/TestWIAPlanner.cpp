@@ -8,11 +8,11 @@
 #include "calculation/engine/Instellingen.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
+#include "ui/controls/DateEdit.h"
 #include "ui/controls/FormRunner.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QSlider>
@@ -104,7 +104,7 @@ TEST_F(WIAPlannerTest, ResidualCapacityAndFullDisability)
 TEST_F(WIAPlannerTest, TheMonthsEndAtTheAOWDate)
 {
     const TDateTime geboren = MakeDate(1, 3, 1963);
-    openen([&](TfrmWIACalculator &f) { f.edtGebDD->setDate(QDateFromDate(geboren)); });
+    openen([&](TfrmWIACalculator &f) { f.edtGebDD->setDatum(geboren); });
     const TDateTime aow = InstellingenObjectT::getInstance().getAOWDatum(geboren);
     const auto loon = maanden(Loon);
     const auto na2 = maanden(Na2);

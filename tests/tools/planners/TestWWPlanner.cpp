@@ -8,10 +8,10 @@
 #include "calculation/engine/Instellingen.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
+#include "ui/controls/DateEdit.h"
 #include "ui/controls/FormRunner.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
@@ -109,7 +109,7 @@ TEST_F(WWPlannerTest, TheConditionsAndTheWageCap)
 TEST_F(WWPlannerTest, FromSixtyTheIOWFollowsUntilTheAOWDate)
 {
     const TDateTime geboren = MakeDate(1, 2, 1962); // 64 in June 2026
-    auto p = openen(k2026, [&](TfrmWWCalculator &f) { f.edtGebDD->setDate(QDateFromDate(geboren)); });
+    auto p = openen(k2026, [&](TfrmWWCalculator &f) { f.edtGebDD->setDatum(geboren); });
     const ScopedClockOverrideT klok(k2026);
     const TDateTime aow = InstellingenObjectT::getInstance().getAOWDatum(geboren);
     int tot = 0;
@@ -130,7 +130,7 @@ TEST_F(WWPlannerTest, TheIOAWCountsThePartnersIncomeOnlyWithThePartnerTicked)
     const TDateTime k2012 = MakeDate(15, 6, 2012);
     const auto geboren = QDateFromDate(MakeDate(1, 1, 1960));
     auto p = openen(k2012, [&](TfrmWWCalculator &f) {
-        f.edtGebDD->setDate(geboren);
+        f.edtGebDD->setDatum(DateFromQDate(geboren));
         f.chkHeeftPartner->setChecked(true);
         f.edtBrutoInkomenPartner->setValue(1000);
         f.chkHeeftPartner->setChecked(false);
@@ -138,13 +138,13 @@ TEST_F(WWPlannerTest, TheIOAWCountsThePartnersIncomeOnlyWithThePartnerTicked)
     EXPECT_FALSE(p->venster().edtBrutoInkomenPartner->isEnabled());
     verwacht(maanden(*p, QStringLiteral("IOAW")), 24, 60, 1785); // 70 % of 30597 / 12
     p = openen(k2012, [&](TfrmWWCalculator &f) {
-        f.edtGebDD->setDate(geboren);
+        f.edtGebDD->setDatum(DateFromQDate(geboren));
         f.chkHeeftPartner->setChecked(true);
         f.edtBrutoInkomenPartner->setValue(1000);
     });
     verwacht(maanden(*p, QStringLiteral("IOAW")), 24, 60, 1550); // 2549.75 − 1000
     p = openen(k2012, [&](TfrmWWCalculator &f) {
-        f.edtGebDD->setDate(geboren);
+        f.edtGebDD->setDatum(DateFromQDate(geboren));
         f.chkHeeftKinderen->setChecked(true);
     });
     verwacht(maanden(*p, QStringLiteral("IOAW")), 24, 60, 2295); // 90 %
@@ -156,7 +156,7 @@ TEST_F(WWPlannerTest, BetweenFiftyAndSixtyThePartnerBoxShowsAndHidesTheChildren)
     TfrmWWCalculator &f = p->venster();
     const ScopedClockOverrideT klok(k2026);
     EXPECT_FALSE(f.chkHeeftPartner->isVisibleTo(&f));
-    f.edtGebDD->setDate(QDate(1971, 1, 1)); // 55
+    f.edtGebDD->setDatum(DateFromQDate(QDate(1971, 1, 1))); // 55
     EXPECT_TRUE(f.chkHeeftPartner->isVisibleTo(&f));
     EXPECT_TRUE(f.chkHeeftKinderen->isVisibleTo(&f));
     f.chkHeeftPartner->setChecked(true);

@@ -92,7 +92,7 @@ protected:
 
     // A stored dossier with one calculation of that kind on a collateral in
     // Utrecht; aKoopsom the non-life single premium it already holds.
-    QString bewaarDossier(int aSoort, double aKoopsom = 0)
+    QString bewaarDossier(int aSoort, double aKoopsom = 0, int aWoonsituatie = 0)
     {
         auto storage = fHyp->newDossier();
         auto &d = static_cast<NewDossierDataT &>(*storage->getObject());
@@ -103,6 +103,8 @@ protected:
         onderpand.Postcode.setValue(QStringLiteral("3511 AB"));
         onderpand.Straat.setValue(QStringLiteral("Oudegracht"));
         onderpand.WOZwaarde.setValue(350000);
+        if (aWoonsituatie != 0)
+            hs.OnderpandGegevens.getSpecificatiegegevens().HuidigeWoonSituatieClient.setValue(aWoonsituatie);
         auto &b = d.Scenarios.addNew();
         b.SoortScenario.setValue(aSoort);
         b.Ingangsdatum.setValue(kIngangsdatum);
@@ -169,6 +171,24 @@ TEST_P(SchadeRunnerTest, FirstStartFromANewBuildFillsTheCalculationASecondReopen
     EXPECT_EQ(fGezien.straat, QStringLiteral("Eigen straat"));
     EXPECT_EQ(fGezien.betaalwijze, sbKoopsom);
     EXPECT_EQ(dialogen.count(), 0);
+}
+
+// "Bent u huiseigenaar?" starts from the home the calculation insures: the
+// current one of a tenant is rented, a bought home is the buyer's.
+TEST_P(SchadeRunnerTest, TheOwnerQuestionStartsFromTheDossiersHousing)
+{
+    const struct
+    {
+        int soort, woonsituatie;
+        bool eigenaar;
+    } gevallen[] = {{ssLosProduct, 2, false}, {ssOrientatie, 2, false}, {ssLosProduct, 1, true},
+                    {ssVerhogen, 1, true}, {ssAankoopBestaandeBouw, 2, true}, {ssAankoopNieuwbouw, 2, true}};
+    for (const auto &g : gevallen) {
+        const QString id = bewaarDossier(g.soort, 0, g.woonsituatie);
+        fRunner->StartSchadeWizard(id, QString(), sbPremie, {});
+        EXPECT_EQ(fGezien.connected, id);
+        EXPECT_EQ(fGezien.huisEigenaar, g.eigenaar) << "soort " << g.soort << ", woonsituatie " << g.woonsituatie;
+    }
 }
 
 TEST_P(SchadeRunnerTest, PeriodicStartOverASinglePremiumAsksAndClearsItUnderTheLock)

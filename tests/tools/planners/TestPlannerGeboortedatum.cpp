@@ -1,0 +1,97 @@
+// The birth dates of the survivor, disability and unemployment planners: typed
+// key by key as everywhere in the program, and a date after today refused with
+// the red note "De geboortedatum ligt na vandaag." and an empty chart (the
+// planners counted months back to it); a date up to today brings the chart back.
+
+#include "tools/planners/ANWHiaatPlanner.h"
+#include "tools/planners/WIAPlanner.h"
+#include "tools/planners/WWPlanner.h"
+
+#include "calculation/engine/Instellingen.h"
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
+#include "ui/controls/DateEdit.h"
+#include "ui/controls/FormRunner.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest/QTest>
+
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct GeboortedatumGevalT
+{
+    const char *planner;
+    std::function<std::unique_ptr<PlannerControllerT>()> maak;
+    const char *datumVeld;
+    const char *foutVeld;
+};
+
+void PrintTo(const GeboortedatumGevalT &aGeval, std::ostream *aUit)
+{
+    *aUit << aGeval.planner << ' ' << aGeval.datumVeld;
+}
+
+template <typename PlannerT> std::unique_ptr<PlannerControllerT> maak()
+{
+    return std::make_unique<PlannerT>([](const QString &) { return true; });
+}
+
+class PlannerGeboortedatumTest : public ::testing::TestWithParam<GeboortedatumGevalT>
+{
+protected:
+    void SetUp() override { InstellingenObjectT::herlaad(QString()); }
+};
+
+TEST_P(PlannerGeboortedatumTest, AFutureBirthDateIsRefusedWithTheNoteAndAnEmptyChart)
+{
+    const GeboortedatumGevalT &geval = GetParam();
+    const ScopedClockOverrideT klok(MakeDate(15, 6, 2026));
+    std::unique_ptr<PlannerControllerT> planner = geval.maak();
+    bool bekeken = false;
+    ScopedFormRunnerT runner([&](QDialog &aVenster) {
+        auto *datum = aVenster.findChild<TDateEdit *>(QString::fromLatin1(geval.datumVeld));
+        auto *fout = aVenster.findChild<QLabel *>(QString::fromLatin1(geval.foutVeld));
+        if (datum == nullptr || fout == nullptr) {
+            ADD_FAILURE() << "no " << geval.datumVeld << " or " << geval.foutVeld;
+            return int(QDialog::Rejected);
+        }
+        EXPECT_EQ(fout->text(), QStringLiteral("De geboortedatum ligt na vandaag."));
+        EXPECT_FALSE(fout->isVisibleTo(&aVenster));
+        EXPECT_FALSE(planner->LaatsteGrafiek().series.empty()) << "the opening values give a chart";
+
+        const auto typ = [datum](const QString &aTekst) {
+            datum->editBox()->selectAll();
+            QTest::keyClicks(datum->editBox(), aTekst);
+        };
+        typ(QStringLiteral("16-06-2026"));
+        EXPECT_EQ(datum->Datum(), MakeDate(16, 6, 2026));
+        EXPECT_TRUE(fout->isVisibleTo(&aVenster));
+        EXPECT_TRUE(planner->LaatsteGrafiek().series.empty());
+
+        typ(QStringLiteral("15-06-1980"));
+        EXPECT_EQ(datum->Datum(), MakeDate(15, 6, 1980));
+        EXPECT_FALSE(fout->isVisibleTo(&aVenster));
+        EXPECT_FALSE(planner->LaatsteGrafiek().series.empty());
+        bekeken = true;
+        return int(QDialog::Rejected);
+    });
+    planner->show();
+    EXPECT_TRUE(bekeken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Planners, PlannerGeboortedatumTest,
+    ::testing::Values(
+        GeboortedatumGevalT{"ANW", maak<ANWHiaatPlannerControllerT>, "edtClientDate", "lblClientDatumFout"},
+        GeboortedatumGevalT{"ANW", maak<ANWHiaatPlannerControllerT>, "edtPartnerDate", "lblPartnerDatumFout"},
+        GeboortedatumGevalT{"WIA", maak<WIAHiaatPlannerControllerT>, "edtGebDD", "lblGeboortedatumFout"},
+        GeboortedatumGevalT{"WW", maak<WWPlannerControllerT>, "edtGebDD", "lblGeboortedatumFout"}));
+
+} // namespace
