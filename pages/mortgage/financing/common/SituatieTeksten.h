@@ -15,6 +15,11 @@ inline const QString kAfrondHelp = QStringLiteral(
     "Als u klikt op de pijl omlaag, wordt het bedrag naar beneden afgerond.\r\r"
     "Op het hoofdscherm, in het menu \"Instellingen\", submenu \"Functionaliteit\", kunt u kiezen hoe u wilt "
     "afronden. Keuze uit 100, 250, 500 of 1000 euro.");
+// Why the own money is greyed on the financing pages: it is put together on
+// the specification beside it, from the balances of the current situation.
+inline const QString kEigenGeldUitleg =
+    QStringLiteral("Het eigen geld typt u niet hier: u stelt het samen met de knop ernaast, uit de tegoeden die op "
+                   "tabblad \"Vermogen\" van de huidige situatie staan.");
 // The help beside the buy-out of a former partner or co-owner.
 inline const QString kAfkoopExPartnerInfo = QStringLiteral(
     "In drie situaties kan een afkoopbedrag worden opgevoerd:\r- Echtscheiding\r- Beëindiging van een "

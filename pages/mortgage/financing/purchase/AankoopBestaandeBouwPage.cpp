@@ -191,6 +191,8 @@ void AankoopBestaandeBouwGegevensPageControllerT::Activate()
     p.chckbxNHG->SetEnabled(true);
     p.chckbxAktesOpEenDag->SetVisible(false);
     p.edtEigenGeld->SetEnabled(false);
+    if (QWidget *veld = p.edtEigenGeld->GetControl())
+        veld->setToolTip(situatietekst::kEigenGeldUitleg);
     HypotheekBerekeningItemDataT *item = fBerekening;
 
     // Extra borrowing to invest.

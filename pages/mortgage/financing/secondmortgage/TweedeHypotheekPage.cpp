@@ -160,6 +160,8 @@ void TweedeHypotheekPaginaT::Activate()
         return;
     fNhgReden.clear();
     p.edtEigenGeld->SetEnabled(false);
+    if (QWidget *veld = p.edtEigenGeld->GetControl())
+        veld->setToolTip(situatietekst::kEigenGeldUitleg);
     for (FloatControlAdapterT *e : {p.edtAfsluitprovisie, p.edtAfsluitprovisieBedrag, p.edtAdviesvergoedingBox3})
         e->SetReadOnly(true);
     for (FloatControlAdapterT *e : {p.edtNotariskostenHypotheek, p.edtTaxatiekosten, p.edtBorgtochtprovisieNHG,

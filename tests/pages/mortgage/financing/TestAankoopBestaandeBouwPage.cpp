@@ -12,7 +12,10 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
 #include "ui/adapters/ControlAdapterFramework.h"
+#include "pages/mortgage/financing/common/SituatieTeksten.h"
 #include "ui/wizard/WizardPageController.h"
+
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -166,6 +169,17 @@ TEST_F(AankoopPagina, TheSolverMovesOwnMoneyToReachTheDesiredNeed)
     EXPECT_EQ(p().edtEigenGeld->GetValue(), 3000);
     EXPECT_EQ(p().edtBehoefte->GetValue(), berekend - 5000);
     EXPECT_TRUE(host.meldingen.isEmpty());
+}
+
+// The own money is greyed: the field says where it is put together, since
+// an adviser cannot type it there.
+TEST_F(AankoopPagina, TheGreyedOwnMoneySaysWhereItIsEntered)
+{
+    open();
+    ASSERT_NE(p().edtEigenGeld->GetControl(), nullptr);
+    EXPECT_FALSE(p().edtEigenGeld->GetControl()->isEnabled());
+    EXPECT_EQ(p().edtEigenGeld->GetControl()->toolTip(), situatietekst::kEigenGeldUitleg);
+    EXPECT_TRUE(situatietekst::kEigenGeldUitleg.contains(QStringLiteral("tabblad \"Vermogen\"")));
 }
 
 TEST_F(AankoopPagina, AnUnreachableNeedWarnsAndKeepsTheDesiredAmount)
