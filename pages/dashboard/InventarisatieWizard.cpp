@@ -3,14 +3,9 @@
 #include "ui/advice/HypotheekWizardController.h"
 #include "ui/wizard/WizardView.h"
 
-#include <QAction>
-#include <QMenu>
 #include <QSet>
 
 namespace {
-
-const QString kHDNMenu = QStringLiteral("&HDN");
-constexpr int kHDNPaneel = 4;
 
 class ProgrammaWizardT : public InventarisatieWizardT
 {
@@ -44,13 +39,7 @@ public:
     void ZetHDN(bool anAan) override
     {
         fWizard.Dossier().SetHDNActief(anAan);
-        WizardViewT *view = fWizard.View();
-        if (!view)
-            return;
-        view->SetStatusPanel(kHDNPaneel,
-                             anAan ? HypotheekWizardControllerT::kHDNValidatieAan : QString());
-        if (QMenu *menu = view->Menu(kHDNMenu))
-            menu->menuAction()->setVisible(anAan);
+        fWizard.ShowHDNMenu(anAan);
     }
     void ZetVerplichtCheck(bool anAan) override { fWizard.SetRequiredCheck(anAan); }
     // The advice wizard captions its window itself, by the dossier's mode

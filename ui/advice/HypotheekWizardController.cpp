@@ -679,6 +679,8 @@ void HypotheekItemControllerT::AppendCaption(QString &aCaption) const
 
 const QString HypotheekWizardControllerT::kHDNValidatieAan = QStringLiteral("HDN Validatie aan");
 const QString HypotheekWizardControllerT::kHDNValidatieUit = QString();
+const QString HypotheekWizardControllerT::kHDNMenuVerborgen =
+    QStringLiteral("Menu HDN uit: tegel \"Controle op correcte invoer voor HDN\" op het dashboard");
 
 HypotheekWizardControllerT::HypotheekWizardControllerT(AdviceDossierT &aDossier, AdviceServicesT aServices,
                                                        std::unique_ptr<HuidigeSituatieProcessControllerT> aSituation)
@@ -870,6 +872,16 @@ void HypotheekWizardControllerT::applyHDNDisplay(bool anOn)
         item->setObjectName(kValideer);
     }
     view->SetStatusPanel(4, anOn ? kHDNValidatieAan : kHDNValidatieUit);
+}
+
+void HypotheekWizardControllerT::ShowHDNMenu(bool anOn)
+{
+    WizardViewT *view = View();
+    if (!view)
+        return;
+    view->SetStatusPanel(4, anOn ? kHDNValidatieAan : kHDNMenuVerborgen);
+    if (QMenu *menu = view->Menu(kHDN))
+        menu->menuAction()->setVisible(anOn);
 }
 
 void HypotheekWizardControllerT::ShowTabsForDossierMode(int aMode)

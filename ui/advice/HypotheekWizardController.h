@@ -326,12 +326,17 @@ public:
     void UpdateConstructieTab(bool aConstructieVanToepassing, bool anExistingPolicies);
     void UpdateHypotheekTab();
     void SetMortgageTabsVisible(bool anOn);
+    // The dashboard's HDN tile: with it off the HDN menu leaves the menu bar
+    // and the status line says which tile brings it back, since the menu's
+    // own switch is gone with it.
+    void ShowHDNMenu(bool anOn);
     void ToggleHDNValidation();
     void ResendHDNStatus();
     void ReloadPage();
 
     static const QString kHDNValidatieAan;
     static const QString kHDNValidatieUit;
+    static const QString kHDNMenuVerborgen;
 
 protected:
     void Start() override;

@@ -695,6 +695,23 @@ TEST(HypotheekWizard, ResendingASentApplicationDeletesOnlyItsOldAxMessages)
     EXPECT_EQ(other.dossier.hdnStatus, 6);
 }
 
+// The dashboard's HDN tile off takes the HDN menu, and with it its switch,
+// off the menu bar: the status line names the tile that brings it back.
+TEST(HypotheekWizard, TheHDNTileOffHidesTheMenuAndSaysWhichTileBringsItBack)
+{
+    AdviceWizardT t;
+    WizardViewT &view = *t.wizard->View();
+    QMenu *hdn = view.Menu(QStringLiteral("&HDN"));
+    ASSERT_NE(hdn, nullptr);
+    t.wizard->ShowHDNMenu(false);
+    EXPECT_FALSE(hdn->menuAction()->isVisible());
+    EXPECT_EQ(view.StatusPanel(4), HypotheekWizardControllerT::kHDNMenuVerborgen);
+    EXPECT_TRUE(view.StatusPanel(4).contains(QStringLiteral("Controle op correcte invoer voor HDN")));
+    t.wizard->ShowHDNMenu(true);
+    EXPECT_TRUE(hdn->menuAction()->isVisible());
+    EXPECT_EQ(view.StatusPanel(4), HypotheekWizardControllerT::kHDNValidatieAan);
+}
+
 TEST(HypotheekWizard, HDNValidationSwitchesOnlyOnTheMainPage)
 {
     AdviceWizardT t;
