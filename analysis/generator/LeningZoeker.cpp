@@ -62,7 +62,7 @@ std::vector<Tdata> LeesLeningRijen(productdb::TControllerDB &aDb, const LeningQu
         rij.Rente = rs->doubleValue(QStringLiteral("Rente"));
         rij.looptijd = rs->intValue(QStringLiteral("looptijd"));
         if (aJaren * 12 < 12)
-            rij.lennaam += QStringLiteral("( %1-maands)").arg(rij.looptijd);
+            rij.lennaam += QStringLiteral(" (%1-maands)").arg(rij.looptijd);
         rijen.push_back(rij);
     }
     aDb.CloseQuery(rs);

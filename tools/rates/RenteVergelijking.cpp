@@ -154,7 +154,7 @@ QStringList RenteVergelijkingT::tabel(const RenteVergelijkKeuzeT &aKeuze, int aB
                 continue;
             QString naam = rij.leningNaam;
             if (variabel)
-                naam += QStringLiteral("( %1-maands)").arg(rij.looptijd);
+                naam += QStringLiteral(" (%1-maands)").arg(rij.looptijd);
             else
                 naam += RenteVergelijkPeriodeLabel(rij.periodeNaam, caption);
             double rente = rij.rente;

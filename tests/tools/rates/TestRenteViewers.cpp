@@ -341,6 +341,13 @@ TEST_F(RenteViewers, TheComparisonFiltersLendersByTheirMarketValueLimit)
                            {"Beide Lineair", "3,50%"},
                            {"Kustlicht Annuiteitenhypotheek (10 jaar &quot;2plusX&quot;)", "3,65%"}}))
         << regels.join('\n').toStdString();
+    // A variable rate names its period after the product, as a word of its own.
+    const auto variabel = vergelijkRij(regels, QStringLiteral("<TD><A NAME=\"100\">"), QStringLiteral("Variabel"));
+    ASSERT_FALSE(variabel.isEmpty()) << regels.join('\n').toStdString();
+    for (const auto &[naam, rente] : variabel)
+        EXPECT_TRUE(naam.endsWith(QStringLiteral("-maands)")) && naam.contains(QStringLiteral(" (")) &&
+                    !naam.contains(QStringLiteral("( ")))
+            << naam.toStdString();
     const auto band106 = vergelijkRij(regels, QStringLiteral("<TD><A NAME=\"106\">"), QStringLiteral("10 jaar vast"));
     EXPECT_TRUE(band106.isEmpty());
     const auto band50 = vergelijkRij(regels, QStringLiteral("<TD><A NAME=\"50\">"), QStringLiteral("10 jaar vast"));
