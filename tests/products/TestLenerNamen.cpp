@@ -107,8 +107,8 @@ bool begintMet(const QString &aTekst, const QStringList &someNamen)
 TEST(LenerNamen, TheShippedDemonstrationLendersNeverCarryAFormerName)
 {
     ProductDb &db = sharedTestProductDb();
-    // Whole words: "Argenta", "ING" and "NHP" as a lender's name, not
-    // "INGBSH1" or the term-life product code "NHPNP".
+    // Whole words: the former names as a lender's name, not "INGBSH1" or
+    // the term-life product code "NHPNP".
     const QRegularExpression oud(QStringLiteral("\\b(Argenta|ING|NHP|Zuiderbank|Polder Leven)\\b"));
     const QMap<int, QStringList> namen = lenerNamen(db);
     int gezien = 0;
@@ -135,7 +135,9 @@ TEST(LenerNamen, TheShippedDemonstrationLendersNeverCarryAFormerName)
     EXPECT_EQ(controller.GetMaatschappijNaam(290), QStringLiteral("Delta Noval"));
     EXPECT_EQ(controller.GetMaatschappijNaam(167), QStringLiteral("SNS Bank"));
     EXPECT_EQ(controller.GetMaatschappijNaam(320), QStringLiteral("ASR Woongerust"));
-    // The products of each renamed lender are named after it.
+    // The products of each renamed lender are named after it. Lender 167's
+    // module products name it "SNS", as their modules do; its demonstration
+    // products are read by the next test.
     productdb::TControllerDB reader(QStringLiteral("LenerNamenTest"), true, db);
     int producten = 0;
     for (const char *vraag : {"SELECT LeningMaatschappijID AS mij, Naam AS tekst FROM Arrangement",
