@@ -19,6 +19,10 @@ constexpr NaamWisselT kNaamWissels[] = {
     {"OB ING", "OB Oranjebank"},
     {"NHP", "Delta Noval"},
     {"DN NHP", "DN Delta Noval"},
+    {"Zuiderbank", "SNS Bank"},
+    {"ZB Zuiderbank", "ZB SNS Bank"},
+    {"Polder Leven", "ASR Woongerust"},
+    {"PL Polder Leven", "PL ASR Woongerust"},
 };
 
 const NaamWisselT *wissel(const QString &aNaam)

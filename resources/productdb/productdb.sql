@@ -364,8 +364,8 @@ INSERT INTO Arrangement VALUES ('KL', 'Kustlicht Woonhypotheek', 86, 86, 1, 'TP-
   'KLWH', 'Kustlicht Woonhypotheek', 'KL', 10, 1, 2, 1, 1, 0, 0, 2, 1, 0, 1);
 INSERT INTO Arrangement VALUES ('OB', 'Oranjebank Hypotheek', 272, 272, 1, 'TP-OB', 'Oranjebank.bmp',
   'OBH', 'Oranjebank Hypotheek', 'OB', 20, 2, 0, 1, 0, 1, 0, 1, 0, 1, 0);
-INSERT INTO Arrangement VALUES ('ZB', 'Zuiderbank Hypotheek', 167, 167, 2, 'TP-ZB', 'Zuiderbank.bmp',
-  'ZBH', 'Zuiderbank Hypotheek', 'ZB', 30, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO Arrangement VALUES ('ZB', 'SNS Bank Hypotheek', 167, 167, 2, 'TP-ZB', 'Zuiderbank.bmp',
+  'ZBH', 'SNS Bank Hypotheek', 'ZB', 30, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO Arrangement VALUES ('VH', 'Veluwe Basishypotheek', 355, 355, 1, 'TP-VH', '',
   'VHB', 'Veluwe Basishypotheek', 'VH', 40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO Arrangement VALUES ('DN', 'Delta Noval Hypotheek', 410, 290, 1, 'TP-DN', 'DeltaNoval.bmp',
@@ -423,7 +423,7 @@ INSERT INTO Lening VALUES ('OBAN', 'Oranjebank Annuiteitenhypotheek', 272, 1, 2,
   0, 1, 0, 0, 'OB', 'Annuiteit', 'OBAN', 1, 0, 0);
 INSERT INTO Lening VALUES ('OBOUD', 'Oranjebank Levenhypotheek (vervallen)', 272, 0, 7, 42005,
   0, 1, 0, 0, 'OB', 'Leven', 'OBOUD', 0, 1, 0);
-INSERT INTO Lening VALUES ('ZBBSP', 'Zuiderbank Bankspaarhypotheek', 167, 1, 10, 46340,
+INSERT INTO Lening VALUES ('ZBBSP', 'SNS Bank Bankspaarhypotheek', 167, 1, 10, 46340,
   1, 0, 0, 1, 'ZB', 'Bankspaar', 'ZBBSP', 0, 1, 0);
 INSERT INTO Lening VALUES ('VHAN', 'Veluwe Annuiteitenhypotheek', 355, 1, 2, 46330,
   0, 0, 0, 0, 'VH', 'Annuiteit', 'VHAN', 0, 0, 0);
@@ -551,7 +551,7 @@ INSERT INTO Rentes VALUES ('OBAN-10', 4.1, 60, 80, 0, (julianday(@bouwdag + 2415
 INSERT INTO Rentes VALUES ('NRANN-10', 4.2, 0, 999, 1, (julianday(@bouwdag + 2415018.5, 'start of month', '+42 months') - 2415018.5));
 INSERT INTO Rentes VALUES ('NRANN-10', 4.3, 0, 60, 0, (julianday(@bouwdag + 2415018.5, 'start of month', '+42 months') - 2415018.5));
 
--- Surcharges of the Zuiderbank list tariff (staff conditions) per period and
+-- Surcharges of the SNS Bank list tariff (staff conditions) per period and
 -- band, added to a base rate.
 CREATE TABLE SNSLijsttarief (
   RVPNaam TEXT NOT NULL COLLATE NOCASE,
@@ -760,9 +760,9 @@ CREATE TABLE Verzekering (
   HDNOntvangercode TEXT,
   LeningGUID TEXT COLLATE NOCASE
 );
-INSERT INTO Verzekering VALUES ('PLRIS', 'Polder Leven Overlijdensrisico', 4, 320, 1, 0, 1, 1, 'ORV', 'PL', 'LX01', 12, 'PLL01', NULL);
-INSERT INTO Verzekering VALUES ('PLSPAAR', 'Polder Leven Spaarverzekering', 2, 320, 1, 0, 1, 1, 'SPV', 'PL', 'LX02', 12, 'PLL01', 'OBOUD');
-INSERT INTO Verzekering VALUES ('ZBBSR', 'Zuiderbank Bankspaarrekening', 8, 167, 1, 1, 0, 0, 'BSR', 'ZB', NULL, -1, 'ZBH01', 'ZBBSP');
+INSERT INTO Verzekering VALUES ('PLRIS', 'ASR Woongerust Overlijdensrisico', 4, 320, 1, 0, 1, 1, 'ORV', 'PL', 'LX01', 12, 'PLL01', NULL);
+INSERT INTO Verzekering VALUES ('PLSPAAR', 'ASR Woongerust Spaarverzekering', 2, 320, 1, 0, 1, 1, 'SPV', 'PL', 'LX02', 12, 'PLL01', 'OBOUD');
+INSERT INTO Verzekering VALUES ('ZBBSR', 'SNS Bank Bankspaarrekening', 8, 167, 1, 1, 0, 0, 'BSR', 'ZB', NULL, -1, 'ZBH01', 'ZBBSP');
 -- The product modules of the program: every code a module family registers
 -- has its row here, with the class-level values of its module (code, name,
 -- kind, insurer) and, for a bank-savings account, the loan product it belongs

@@ -123,7 +123,7 @@ TEST_F(ControllerTest, ProductNameSearchesTheFourLists)
     struct Case { const char *code; const char *naam; };
     const Case cases[] = {
         {"kl", "Kustlicht Woonhypotheek"},                // arrangement
-        {"plris", "Polder Leven Overlijdensrisico"},      // insurance
+        {"plris", "ASR Woongerust Overlijdensrisico"},    // insurance
         {"KLANN", "Kustlicht Annuiteitenhypotheek"},      // loan
         {"klbr", "Kustlicht Beleggingsrekening"},         // investment
         {"xxxxsp", "Vrije invoer spaarverzekering"},      // free-input module
@@ -181,9 +181,9 @@ TEST_F(ControllerTest, CompaniesArrangementsAndCodes)
                            QStringLiteral("SRBBSP"), QStringLiteral("MYESEW"), QStringLiteral("DBBS"),
                            QStringLiteral("WLRBSP"), QStringLiteral("WUHSEW"), QStringLiteral("AZPHBS"),
                            QStringLiteral("AABSP"), QStringLiteral("AAKGS"), QStringLiteral("ZLBSR")}));
-    EXPECT_EQ(fController.GetProductCodeByName(QStringLiteral("polder leven spaarverzekering"), 2),
+    EXPECT_EQ(fController.GetProductCodeByName(QStringLiteral("asr woongerust spaarverzekering"), 2),
               QStringLiteral("PLSPAAR"));
-    EXPECT_TRUE(fController.GetProductCodeByName(QStringLiteral("Polder Leven Spaarverzekering"), 4).isEmpty());
+    EXPECT_TRUE(fController.GetProductCodeByName(QStringLiteral("ASR Woongerust Spaarverzekering"), 4).isEmpty());
     EXPECT_EQ(fController.GetHDNMaatschappijen().size(), 5);
     EXPECT_TRUE(fController.Constanten().IsSNSMij(167));
 

@@ -271,7 +271,7 @@ TEST_F(RecordsTest, ShortLoanRecordOnlyForActiveProducts)
     const auto kort = HypotheekVerkortT::load(fDb, QStringLiteral(" zbbsp "));
     ASSERT_TRUE(kort);
     EXPECT_EQ(kort->key, QStringLiteral("ZBBSP"));
-    EXPECT_EQ(kort->naam, QStringLiteral("Zuiderbank Bankspaarhypotheek"));
+    EXPECT_EQ(kort->naam, QStringLiteral("SNS Bank Bankspaarhypotheek"));
     EXPECT_EQ(kort->hypotheekvorm, 10);
     EXPECT_EQ(kort->maatschappijGUID, 167);
     EXPECT_TRUE(kort->BelegRekPerLeningVerplicht);

@@ -474,7 +474,7 @@ TEST_F(VerscheeptTest, TheShippedDatabaseGivesOneFilledResultPerArrangementThatO
         EXPECT_TRUE(!r.StatusTekst.isEmpty() || !r.Uitleg.isEmpty() || !r.StatusUitleg.isEmpty())
             << r.ArrangementCode.toStdString();
     }
-    // Veluwe (355) never takes part; SNS Bank (Zuiderbank, 167) has no rule
+    // Veluwe (355) never takes part; SNS Bank (167) has no rule
     // tables, so its test does not apply and gives no result.
     EXPECT_EQ(codes, (QStringList{QStringLiteral("KL"), QStringLiteral("OB"), QStringLiteral("DN"),
                                   QStringLiteral("NR")}));

@@ -254,11 +254,11 @@ TEST(ConstructieKeuzes, Lender167ShowsItsOffCodesAsDayCodes)
 // 167, a savings mortgage there, a loan product that allows no term-life
 // insurance, and an NN arrangement with its six fund products.
 const QString kOverzichtSql = QStringLiteral(R"(
-INSERT INTO Lening VALUES ('ZBANDAG', 'Zuiderbank Annuiteit dagrente', 167, 1, 2, 46350,
+INSERT INTO Lening VALUES ('ZBANDAG', 'SNS Bank Annuiteit dagrente', 167, 1, 2, 46350,
   0, 0, 0, 0, 'ZB', 'Annuiteit', 'ZBANDAG', 0, 0, 0);
-INSERT INTO Lening VALUES ('ZBANOFF', 'Zuiderbank Annuiteit offerterente', 167, 1, 2, 46350,
+INSERT INTO Lening VALUES ('ZBANOFF', 'SNS Bank Annuiteit offerterente', 167, 1, 2, 46350,
   0, 0, 0, 0, 'ZB', 'Annuiteit', 'ZBANOFF', 0, 0, 0);
-INSERT INTO Lening VALUES ('ZBSPAAR', 'Zuiderbank Spaarhypotheek', 167, 1, 4, 46350,
+INSERT INTO Lening VALUES ('ZBSPAAR', 'SNS Bank Spaarhypotheek', 167, 1, 4, 46350,
   0, 0, 0, 0, 'ZB', 'Spaar', 'ZBSPAAR', 0, 0, 0);
 INSERT INTO Lening VALUES ('KLZR', 'Kustlicht zonder risicoverzekering', 86, 1, 1, 46350,
   0, 0, 1, 0, 'KL', 'Aflossingsvrij', 'KLZR', 0, 0, 0);

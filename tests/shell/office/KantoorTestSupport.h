@@ -120,7 +120,7 @@ struct DienstenSpionT
             return wachtwoordGoed;
         };
         d.geldverstrekkers = [] {
-            return QList<QPair<int, QString>>{{0, QStringLiteral("Nul")},         {12, QStringLiteral("Zuiderbank")},
+            return QList<QPair<int, QString>>{{0, QStringLiteral("Nul")},         {12, QStringLiteral("SNS Bank")},
                                               {6, QStringLiteral("Zes")},         {355, QStringLiteral("Drie")},
                                               {900, QStringLiteral("Negen")},     {14, QStringLiteral("Dela")},
                                               {15, QStringLiteral("Amstelhuis")}};

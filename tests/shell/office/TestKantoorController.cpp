@@ -595,14 +595,14 @@ TEST(KantoorController, OkOnTheSettingsOfficeStoresTheEditedRecord)
 TEST(KantoorController, TheCompanyListLeavesOutTheThreeNonLendersAndAddsFiveNames)
 {
     const QStringList lijst = KantoorControllerT::maatschappijen({{0, QStringLiteral("Nul")},
-                                                                  {12, QStringLiteral("Zuiderbank")},
+                                                                  {12, QStringLiteral("SNS Bank")},
                                                                   {6, QStringLiteral("Zes")},
                                                                   {355, QStringLiteral("Drie")},
                                                                   {900, QStringLiteral("Negen")},
                                                                   {14, QStringLiteral("Dela")},
                                                                   {15, QStringLiteral("Amstelhuis")}});
     EXPECT_EQ(lijst, (QStringList{"Amstelhuis", "Cardif", "Dela", "Delta Lloyd Verzekeringen", "Drie",
-                                  "Legal & General", "Onderlinge 's Gravenhage U.A.", "Zuiderbank"}));
+                                  "Legal & General", "Onderlinge 's Gravenhage U.A.", "SNS Bank"}));
 }
 
 // The demo server's account: its password is the one the demonstration

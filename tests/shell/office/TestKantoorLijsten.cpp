@@ -178,19 +178,19 @@ TEST(KantoorTPIDs, ANewNumberWithoutACompanyLosesItsPlaceholder)
     DienstenSpionT spion;
     KantoorDataT &k = standaardKantoor(opslag);
     TPIDDataT &bestaand = k.TPIDs.addNew();
-    bestaand.mijdid.setValue(QStringLiteral("Zuiderbank"));
+    bestaand.mijdid.setValue(QStringLiteral("SNS Bank"));
     bestaand.tpnummer.setValue(QStringLiteral("TP1"));
     KantoorControllerT controller(spion.diensten(opslag));
     EXPECT_TRUE(draai(controller, k, [&](KantoorControllerT &c, TfrmKantoorInstellingen &f) {
         c.tpidKlik(0);
-        EXPECT_EQ(f.cmbxTPIDMij->currentText(), QStringLiteral("Zuiderbank"));
+        EXPECT_EQ(f.cmbxTPIDMij->currentText(), QStringLiteral("SNS Bank"));
         EXPECT_EQ(f.edtTPIDTPNr->text(), QStringLiteral("TP1"));
         f.btnTPIDToevoegen->click();
-        EXPECT_EQ(regels(f.lstbxTPIDSelecteren), (QStringList{"Zuiderbank", "<nieuw>"}));
+        EXPECT_EQ(regels(f.lstbxTPIDSelecteren), (QStringList{"SNS Bank", "<nieuw>"}));
         EXPECT_EQ(f.cmbxTPIDMij->currentIndex(), -1);
         f.edtTPIDTPVerzNr->setText(QStringLiteral("L-9"));
         c.tpidKlik(0);
-        EXPECT_EQ(regels(f.lstbxTPIDSelecteren), (QStringList{"Zuiderbank", ""}));
+        EXPECT_EQ(regels(f.lstbxTPIDSelecteren), (QStringList{"SNS Bank", ""}));
         f.btnOK->click();
     }));
     ASSERT_EQ(k.TPIDs.getCount(), 2);

@@ -574,7 +574,7 @@ TEST_F(ProgramAankoopWalkVanafNieuwDossier, APurchaseRunsFromTheDashboardToAnAcc
     EXPECT_TRUE(box1.startsWith(QStringLiteral("Box1 = € "))) << box1.toStdString();
     EXPECT_NE(box1, QStringLiteral("Box1 = € 0")) << box1.toStdString();
     // Of the five demonstration lenders that offer a purchase, three can
-    // lend: Kustlicht, Oranjebank and Noorderlicht. Zuiderbank takes no NHG
+    // lend: Kustlicht, Oranjebank and Noorderlicht. SNS Bank takes no NHG
     // and has no rules of its own for a loan without it, Delta Noval is an
     // outdated product.
     const QStringList metMaximum = lendersMetMaximum();

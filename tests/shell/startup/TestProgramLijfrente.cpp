@@ -97,7 +97,7 @@ TEST_F(ProgramLijfrente, ASeparateAnnuityOpensOnTheKindPage)
     auto *lrv = page<LijfrentesOpbouwPageControllerT>();
     ASSERT_NE(lrv, nullptr) << dialogs.texts().join('|').toStdString();
     LijfrenteverzekeringenViewPlaneT &v = lrv->Plane();
-    v.cmbxMaatschappij->SetText(QStringLiteral("Zuiderbank"));
+    v.cmbxMaatschappij->SetText(QStringLiteral("SNS Bank"));
     v.edtProductnaam->SetText(QStringLiteral("Lijfrentesparen"));
     kies(*v.cmbxRekenmethodeOpbouw, 3);
     datum(*v.clndrAankoopdatum, MakeDate(1, 7, 2024));

@@ -112,7 +112,7 @@ TEST(ProgramMaximaalServiceResultaat, TheQuickTestOfACoupleListsTheShippedArrang
     EXPECT_TRUE(alles.contains(QStringLiteral("Kustlicht Woonhypotheek|"))) << alles.toStdString();
     EXPECT_TRUE(alles.contains(QStringLiteral("Algemeen|"))) << alles.toStdString();
     EXPECT_FALSE(alles.contains(QStringLiteral("Veluwe"))) << alles.toStdString();
-    EXPECT_FALSE(alles.contains(QStringLiteral("Zuiderbank"))) << alles.toStdString();
+    EXPECT_FALSE(alles.contains(QStringLiteral("SNS Bank"))) << alles.toStdString();
     for (const QString &r : rijen) {
         const QStringList teksten = r.split(QLatin1Char('|'));
         ASSERT_EQ(teksten.size(), TfrmMaximaalServiceResultaat::kolAantal) << r.toStdString();

@@ -68,7 +68,7 @@ INSERT INTO Lening (GUID, naam, MaatschappijGUID, actief, hypotheekvorm, datumre
 INSERT INTO Lening (GUID, naam, MaatschappijGUID, actief, hypotheekvorm, datumrentesheet)
   VALUES ('T3', 'Goudse Annuiteit', 203, 1, 2, 46100);
 INSERT INTO Lening (GUID, naam, MaatschappijGUID, actief, hypotheekvorm, datumrentesheet)
-  VALUES ('ZBTOFF', 'Zuiderbank Personeel', 167, 1, 2, 46100);
+  VALUES ('ZBTOFF', 'SNS Bank Personeel', 167, 1, 2, 46100);
 INSERT INTO RVP (GUID, LeningGUID, Naam, vorm, inactief, LooptijdInMaanden, volgorde)
   VALUES ('T1-10', 'T1', '10 jaar vast', 1, 0, 120, 10);
 INSERT INTO RVP (GUID, LeningGUID, Naam, vorm, inactief, LooptijdInMaanden, volgorde)
@@ -197,7 +197,7 @@ TEST_F(RenteViewers, TheSnsBanksOffProductsAreLeftOut)
     QStringList namen;
     for (const RenteProductT &p : RenteProducten(t.bron, {QStringLiteral("ZBBSP"), QStringLiteral("ZBTOFF")}))
         namen << p.naam;
-    EXPECT_EQ(namen, QStringList{QStringLiteral("Zuiderbank Bankspaarhypotheek")});
+    EXPECT_EQ(namen, QStringList{QStringLiteral("SNS Bank Bankspaarhypotheek")});
 }
 
 TEST_F(RenteViewers, ColumnCaptionsFollowTheLendersFlags)
@@ -365,7 +365,7 @@ TEST_F(RenteViewers, TheNhgComparisonIsOneTableWithSnsRaisedBy02)
     EXPECT_EQ(regels.count(QStringLiteral("<TD><A NAME=\"NHG\">")), 1);
     EXPECT_EQ(regels.filter(QStringLiteral("<TABLE border=\"1\"")).size(), 1);
     const auto rij = vergelijkRij(regels, QStringLiteral("<TD><A NAME=\"NHG\">"), QStringLiteral("10 jaar vast"));
-    EXPECT_TRUE(rij.contains(std::pair<QString, QString>{"Zuiderbank Bankspaarhypotheek", "4,10%"}))
+    EXPECT_TRUE(rij.contains(std::pair<QString, QString>{"SNS Bank Bankspaarhypotheek", "4,10%"}))
         << regels.join('\n').toStdString();
     EXPECT_TRUE(rij.contains(std::pair<QString, QString>{"Kustlicht Lineaire hypotheek", "3,45%"}));
     // The loan-type filter keeps the annuities only.
@@ -377,7 +377,7 @@ TEST_F(RenteViewers, TheNhgComparisonIsOneTableWithSnsRaisedBy02)
     EXPECT_TRUE(annuiteiten.contains(
         std::pair<QString, QString>{"Kustlicht Annuiteitenhypotheek (10 jaar &quot;2plusX&quot;)", "3,50%"}))
         << annuitair.join('\n').toStdString();
-    EXPECT_FALSE(annuiteiten.contains(std::pair<QString, QString>{"Zuiderbank Bankspaarhypotheek", "4,10%"}));
+    EXPECT_FALSE(annuiteiten.contains(std::pair<QString, QString>{"SNS Bank Bankspaarhypotheek", "4,10%"}));
 }
 
 // The household of a purchase at 93,3 % of the market value, ten years
@@ -525,7 +525,7 @@ TEST_F(RenteViewers, TheComparisonWindowWritesItsPageAndEnablesSave)
     venster.rgNHG->setChecked(true);
     venster.btnRefreshClick();
     EXPECT_TRUE(venster.btnSave->isEnabled());
-    EXPECT_TRUE(venster.WebBrowser1->toPlainText().contains(QStringLiteral("Zuiderbank Bankspaarhypotheek")));
+    EXPECT_TRUE(venster.WebBrowser1->toPlainText().contains(QStringLiteral("SNS Bank Bankspaarhypotheek")));
     EXPECT_TRUE(QFile::exists(venster.laatstePagina()));
 }
 

@@ -687,7 +687,7 @@ TEST_F(MaximaalReferentie, EveryArrangementThatOffersThePurchaseIsListed)
     // Lender 355 (Veluwe) never takes part.
     EXPECT_EQ(namen, (QStringList{QStringLiteral("Delta Noval Hypotheek"), QStringLiteral("Kustlicht Woonhypotheek"),
                                   QStringLiteral("Noorderlicht Hypotheek"), QStringLiteral("Oranjebank Hypotheek"),
-                                  QStringLiteral("Zuiderbank Hypotheek")}));
+                                  QStringLiteral("SNS Bank Hypotheek")}));
     // A possible arrangement is on top and chosen.
     EXPECT_EQ(grid.Cel(mkExplain, 1), QStringLiteral("1"));
     EXPECT_EQ(page.GekozenId(), grid.Cel(mkID, 1));

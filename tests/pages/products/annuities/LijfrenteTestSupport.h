@@ -41,9 +41,9 @@ struct TestProductT
 // TSTGEEN: a record without a module, offered nowhere.
 inline constexpr TestProductT kProducten[] = {
     {"TSTLV", "Polder Lijfrente Opbouw", 9, false, 9, "Polder Leven"},
-    {"TSTBL", "Zuiderbank Lijfrentesparen", 9, true, 9, "Zuiderbank"},
+    {"TSTBL", "SNS Bank Lijfrentesparen", 9, true, 9, "SNS Bank"},
     {"TSTLU", "Polder Lijfrente Uitkering", 10, false, 10, "Polder Leven"},
-    {"TSTBU", "Zuiderbank Lijfrente Uitkeren", 10, true, 10, "Zuiderbank"},
+    {"TSTBU", "SNS Bank Lijfrente Uitkeren", 10, true, 10, "SNS Bank"},
     {"TSTMIS", "Verkeerde Soort", 9, false, 10, "Polder Leven"},
 };
 

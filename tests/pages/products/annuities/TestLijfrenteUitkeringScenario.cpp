@@ -149,7 +149,7 @@ TEST_F(LijfrenteUitkeringScenarioTest, ABankAnnuitysDurationsFollowTheAgeAtTheEn
         {70, 15, luJaren(5, 20), QStringLiteral("15"), true},
         {70, 30, luJaren(5, 20), QStringLiteral("10"), true},
     };
-    LijfrenteDataT &l = bestaand(QStringLiteral("Zuiderbank"), 60000.0, true);
+    LijfrenteDataT &l = bestaand(QStringLiteral("SNS Bank"), 60000.0, true);
     for (const auto &g : gevallen) {
         l.OpbouwEindDatum.setValue(MakeDate(1, 6, 1970 + g.leeftijd));
         toon();

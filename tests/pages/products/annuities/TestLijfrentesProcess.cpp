@@ -93,12 +93,12 @@ TEST_F(LosseLijfrente, OpensOnTheKindPageWithTheProductsOfEachKind)
     EXPECT_EQ(entries(*p().opbouwVerzekering),
               (QStringList{"(Geen selectie)", "Polder Lijfrente Opbouw", "Vrije invoer lijfrenteverzekering"}));
     EXPECT_EQ(entries(*p().opbouwBancair),
-              (QStringList{"(Geen selectie)", "Vrije invoer bancaire lijfrente", "Zuiderbank Lijfrentesparen"}));
+              (QStringList{"(Geen selectie)", "SNS Bank Lijfrentesparen", "Vrije invoer bancaire lijfrente"}));
     EXPECT_EQ(entries(*p().uitkeringVerzekering),
               (QStringList{"(Geen selectie)", "Polder Lijfrente Uitkering", "Vrije invoer lijfrenteuitkering"}));
     EXPECT_EQ(
         entries(*p().uitkeringBancair),
-        (QStringList{"(Geen selectie)", "Vrije invoer bancaire lijfrenteuitkering", "Zuiderbank Lijfrente Uitkeren"}));
+        (QStringList{"(Geen selectie)", "SNS Bank Lijfrente Uitkeren", "Vrije invoer bancaire lijfrenteuitkering"}));
     for (int soort : {lkVerzekeringOpbouw, lkVerzekeringUitkering, lkBancairOpbouw, lkBancairUitkering})
         EXPECT_FALSE(p().Lijst(soort).GetVisible()) << "no kind chosen yet: " << soort;
 }
@@ -138,7 +138,7 @@ TEST_F(LosseLijfrente, BankBuildUpStoresItsFlagsAndClearsThePayout)
     l.UitkeringProductID.setValue(QStringLiteral("TSTLU"));
     l.isUitkering.setValue(true);
     kiesSoort(p(), lkBancairOpbouw);
-    page_test::PageWizardT::choose(*p().opbouwBancair, QStringLiteral("Zuiderbank Lijfrentesparen"));
+    page_test::PageWizardT::choose(*p().opbouwBancair, QStringLiteral("SNS Bank Lijfrentesparen"));
     t.forward();
     EXPECT_NE(t.page<LijfrentesOpbouwPageControllerT>(), nullptr) << "the build-up page follows; " << t.meldingen();
     EXPECT_EQ(t.page<LijfrentesSelectiePageControllerT>(), nullptr) << "no scenario choice (LRS.1) follows";
@@ -147,8 +147,8 @@ TEST_F(LosseLijfrente, BankBuildUpStoresItsFlagsAndClearsThePayout)
     EXPECT_FALSE(l.isUitkering.getValue());
     EXPECT_EQ(l.OpbouwProductID.getValue(), QStringLiteral("TSTBL"));
     EXPECT_TRUE(l.UitkeringProductID.getValue().isEmpty());
-    EXPECT_EQ(l.OpbouwProductNaam.getValue(), QStringLiteral("Zuiderbank Lijfrentesparen"));
-    EXPECT_EQ(l.OpbouwMaatschappij.getValue(), QStringLiteral("Zuiderbank"));
+    EXPECT_EQ(l.OpbouwProductNaam.getValue(), QStringLiteral("SNS Bank Lijfrentesparen"));
+    EXPECT_EQ(l.OpbouwMaatschappij.getValue(), QStringLiteral("SNS Bank"));
 }
 
 TEST_F(LosseLijfrente, TheFreeInputCodeKeepsTheTypedNameAndInsurer)
@@ -177,7 +177,7 @@ TEST_F(LosseLijfrente, AStoredPayoutIsShownOnItsKindAndList)
     ASSERT_NE(pagina(), nullptr) << t.meldingen();
     EXPECT_EQ(p().soort->GetValue(), lkBancairUitkering);
     EXPECT_TRUE(p().uitkeringBancair->GetVisible());
-    EXPECT_EQ(p().uitkeringBancair->GetText(), QStringLiteral("Zuiderbank Lijfrente Uitkeren"));
+    EXPECT_EQ(p().uitkeringBancair->GetText(), QStringLiteral("SNS Bank Lijfrente Uitkeren"));
     EXPECT_FALSE(p().opbouwBancair->GetVisible());
 }
 
@@ -264,9 +264,9 @@ TEST_F(ScenarioLijfrente, ShowsTheProductChoiceOfEachSideAndNeverTheKindPage)
     EXPECT_TRUE(pagina()->Bancair());
     EXPECT_EQ(p().Form().titleLabel()->text(), QStringLiteral("Bancaire lijfrente"));
     EXPECT_EQ(entries(*p().opbouw),
-              (QStringList{"(Geen selectie)", "Vrije invoer bancaire lijfrente", "Zuiderbank Lijfrentesparen"}));
-    EXPECT_EQ(entries(*p().uitkering), (QStringList{"(Geen selectie)", "Vrije invoer bancaire lijfrenteuitkering",
-                                                    "Zuiderbank Lijfrente Uitkeren"}));
+              (QStringList{"(Geen selectie)", "SNS Bank Lijfrentesparen", "Vrije invoer bancaire lijfrente"}));
+    EXPECT_EQ(entries(*p().uitkering), (QStringList{"(Geen selectie)", "SNS Bank Lijfrente Uitkeren",
+                                                    "Vrije invoer bancaire lijfrenteuitkering"}));
     EXPECT_EQ(p().opbouw->GetItemIndex(), 0) << "the insurance product is not on the bank side";
 }
 
