@@ -48,11 +48,14 @@ protected:
         else
             r.writeString(kOudeInstelling, aWaarde);
     }
-    static QString instelling() { return EnvironmentInstellingenObjectT::getInstance().readString(kOudeInstelling, true); }
+    static QString instelling()
+    {
+        return EnvironmentInstellingenObjectT::getInstance().readString(kOudeInstelling, true);
+    }
     // The user's settings file as it stands on disk.
     static QByteArray instellingenBestand()
     {
-        QFile f(RegistryRootFile(GetTarvoConfigRoot()));
+        QFile f(EnvironmentInstellingenObjectT::getInstance().getRegistry(true, true).fileName());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     void bouw() { ProgramKantoorDiensten(opslag); }
