@@ -51,14 +51,17 @@ const LeningdeelDataT *tijdlijnAdviesDeel(const HypotheekBerekeningItemDataT &aB
     return &deel;
 }
 
-// The first names written out; without them the name the program gives the
-// person elsewhere (initials, prefix and surname), and for someone without
-// any name "Cliënt" or "Partner", so no event reads " -  gaat met pensioen".
+// The first names written out, else the initials; for someone without either
+// the name the program gives the person elsewhere (prefix and surname), and
+// without any name "Cliënt" or "Partner", so no event reads " -  gaat met pensioen".
 QString tijdlijnNaam(const PersoonsGegevensFieldT &aPersoon, bool aPartner)
 {
     const QString voluit = aPersoon.vnmVoluit.getValue().trimmed();
     if (!voluit.isEmpty())
         return voluit;
+    const QString voorletters = aPersoon.Voornaam.getValue().trimmed();
+    if (!voorletters.isEmpty())
+        return voorletters;
     const QString naam = aPersoon.getVolledigeNaam().trimmed();
     if (!naam.isEmpty())
         return naam;

@@ -239,8 +239,8 @@ TEST_F(Tijdlijn, APensionOfKind7GivesTheClientNoEventButThePartnerOne)
 }
 
 // Mended: without first names the event read " -  gaat met pensioen". The
-// person is named as elsewhere in the program: the first names written out,
-// else initials and surname, else "Cliënt" or "Partner".
+// person is named by the first names written out, else the initials, else
+// as elsewhere in the program (prefix and surname), else "Cliënt" or "Partner".
 TEST_F(Tijdlijn, APensionNamesThePersonAlsoWithoutFirstNames)
 {
     AnalyseInkomenDataT &inkomen = hs.getInkomenGegevens().getObject();
@@ -261,7 +261,7 @@ TEST_F(Tijdlijn, APensionNamesThePersonAlsoWithoutFirstNames)
         const char *partner;
     } gevallen[] = {
         {"Johannes", "J.", "de", "Vries", "Johannes", "Johannes"},
-        {"", "J.", "de", "Vries", "J. de Vries", "J. de Vries"},
+        {"", "J.", "de", "Vries", "J.", "J."},
         {"", "", "de", "Vries", "de Vries", "de Vries"},
         {"", "", "", "", "Cliënt", "Partner"},
         {"  ", " ", "", "", "Cliënt", "Partner"},
