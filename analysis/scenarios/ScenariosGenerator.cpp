@@ -11,6 +11,8 @@
 #include "core/base/Numbers.h"
 
 #include <algorithm>
+#include <tuple>
+#include <type_traits>
 
 namespace {
 
@@ -103,21 +105,26 @@ ScenarioSleutelT sleutelVan(const ScenarioVerzoekT &v)
     return k;
 }
 
+// What of an engine's settings shapes its runs: every member but the column
+// set, which shapes only what the rows show (the result pages set it on the
+// engine they share; the net mode is no setting at all). The members are
+// bound by position, so a member added to the settings stops this from
+// compiling until it is placed here: compared, or left out with a reason.
+auto runInstellingen(const ResultaatScenarioInstellingenT &s)
+{
+    const auto &[scenarioDatum, percentageUitgaveTabel, alleenHuidigeSituatie, jaren, gewensteNettoInkomens,
+                 kolomSet, metOplossing, factoryOptie, parameters, orvGaten, aovGaten] = s;
+    static_assert(std::is_same_v<std::remove_cvref_t<decltype(kolomSet)>, ResultaatKolomSetT>,
+                  "the member left out is the column set");
+    return std::tie(scenarioDatum, percentageUitgaveTabel, alleenHuidigeSituatie, jaren, gewensteNettoInkomens,
+                    metOplossing, factoryOptie, parameters, orvGaten, aovGaten);
+}
+
 // The engine was made with the settings worked out now: everything of them
-// that shapes its runs (the number of rows, the date, the expenses, the
-// desired incomes, the solutions and the scenario's figures) is the same;
-// the kind is the key's. The column set and the net mode are left out: they shape only what the
-// rows show, and the result pages set them on the engine they share.
+// that shapes its runs is the same; the kind is the key's.
 bool zelfdeRuns(const ResultaatScenarioBaseEngineT &anEngine, const ScenarioConfiguratieT &aConfiguratie)
 {
-    const ResultaatScenarioInstellingenT &a = anEngine.getInstellingen();
-    const ResultaatScenarioInstellingenT &b = aConfiguratie.engine;
-    return a.scenarioDatum == b.scenarioDatum &&
-           a.percentageUitgaveTabel == b.percentageUitgaveTabel &&
-           a.alleenHuidigeSituatie == b.alleenHuidigeSituatie && a.jaren == b.jaren &&
-           a.gewensteNettoInkomens == b.gewensteNettoInkomens && a.metOplossing == b.metOplossing &&
-           a.factoryOptie == b.factoryOptie && a.parameters == b.parameters && a.orvGaten == b.orvGaten &&
-           a.aovGaten == b.aovGaten;
+    return runInstellingen(anEngine.getInstellingen()) == runInstellingen(aConfiguratie.engine);
 }
 
 } // namespace

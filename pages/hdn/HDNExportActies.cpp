@@ -4,11 +4,13 @@
 #include "hdn/exchange/HDNBerichtOmgeving.h"
 #include "hdn/exchange/messages/AdviesPortaal.h"
 #include "pages/hdn/DialogElements.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace HDNExportTeksten {
 const QString kCRMNietGevalideerd = QStringLiteral(
@@ -26,6 +28,18 @@ QString KopieMislukt(const QString &aBestand, const QString &aMap)
     return QStringLiteral("Het bestand ") + aBestand + QStringLiteral(" kon niet naar de map ") + aMap +
            QStringLiteral(" worden gekopieerd. De export is niet gelukt.");
 }
+
+QString VervangVraag(const QString &aBestand, const QString &aMap)
+{
+    return QStringLiteral("In de map ") + aMap + QStringLiteral(" staat al een bestand ") + aBestand +
+           QStringLiteral(", van een eerdere export.\rWilt u dat bestand vervangen door deze export?");
+}
+
+QString NietVervangen(const QString &aBestand, const QString &aMap)
+{
+    return QStringLiteral("Het bestand ") + aBestand + QStringLiteral(" in de map ") + aMap +
+           QStringLiteral(" is bewaard. Deze export is daarom niet naar die map gekopieerd.");
+}
 } // namespace HDNExportTeksten
 
 namespace {
@@ -41,12 +55,26 @@ constexpr HDNToolExportRijT kToolExports[] = {
      "Export naar AssuPro NIET succesvol"},
 };
 
-bool kopieerNaarMap(const QString &aBestand, const QString &aMap)
+HDNKopieT kopieerNaarMap(const QString &aBestand, const QString &aMap,
+                         const std::function<bool(const QString &)> &aVraag)
 {
-    const QString doel = QDir(aMap).filePath(QFileInfo(aBestand).fileName());
-    if (QFileInfo::exists(doel) && !QFile::remove(doel))
-        return false;
-    return QFile::copy(aBestand, doel);
+    const QString naam = QFileInfo(aBestand).fileName();
+    const QString doel = QDir(aMap).filePath(naam);
+    // A folder in the file's place cannot be replaced: the write below fails.
+    if (QFileInfo(doel).isFile() && !(aVraag && aVraag(HDNExportTeksten::VervangVraag(naam, aMap))))
+        return HDNKopieT::Bewaard;
+    QFile bron(aBestand);
+    if (!bron.open(QIODevice::ReadOnly))
+        return HDNKopieT::Mislukt;
+    const QByteArray inhoud = bron.readAll();
+    if (bron.error() != QFileDevice::NoError)
+        return HDNKopieT::Mislukt;
+    // Written beside the target and renamed over it only when complete; an
+    // unfinished copy is removed by QSaveFile itself.
+    QSaveFile kopie(doel);
+    if (!kopie.open(QIODevice::WriteOnly) || kopie.write(inhoud) != inhoud.size() || !kopie.commit())
+        return HDNKopieT::Mislukt;
+    return HDNKopieT::Gekopieerd;
 }
 
 } // namespace
@@ -92,7 +120,13 @@ HDNExportDienstenT HDNExportDienstenT::metStandaarden() const
         d.crmUpload = [](const QString &aXml, QString &anAntwoord) {
             return CallAdviesPortaalHDN(false, aXml, anAntwoord);
         };
+    if (!d.vraag)
+        d.vraag = [](const QString &aVraag) {
+            return MessageDlgEx(aVraag, TMsgDlgType::mtConfirmation, TMsgDlgButtons(mbYes) | mbNo) == IDYES;
+        };
     if (!d.kopieer)
-        d.kopieer = &kopieerNaarMap;
+        d.kopieer = [vraag = d.vraag](const QString &aBestand, const QString &aMap) {
+            return kopieerNaarMap(aBestand, aMap, vraag);
+        };
     return d;
 }

@@ -53,6 +53,11 @@ extern const QString kCRMNietGevalideerd;
 extern const QString kGeenAFM;
 // The copy into the tool's folder failed: the folder is named.
 QString KopieMislukt(const QString &aBestand, const QString &aMap);
+// The tool's folder holds a file of that name already (an earlier export,
+// perhaps of another dossier): asked before it is replaced.
+QString VervangVraag(const QString &aBestand, const QString &aMap);
+// The adviser kept the earlier file: this export was not copied.
+QString NietVervangen(const QString &aBestand, const QString &aMap);
 } // namespace HDNExportTeksten
 
 // The export's file name: the surname, "_", the moment as
@@ -91,6 +96,14 @@ struct HDNExportOpdrachtT
     NewDossierDataT *dossier = nullptr;
 };
 
+// What became of the copy into a tool's folder.
+enum class HDNKopieT
+{
+    Gekopieerd, // the file is there, whole (replacing an earlier one only when the adviser said so)
+    Bewaard,    // a file of that name was there and the adviser kept it: nothing copied
+    Mislukt,    // not copied; a file that was there is as it was
+};
+
 struct HDNExportDienstenT
 {
     // The report output folder (the dossiers' folders and the tools'
@@ -107,8 +120,13 @@ struct HDNExportDienstenT
     // Uploads the file's text to the CRM service; false when the portal is
     // not configured. Transfer errors are raised (ETarvoError).
     std::function<bool(const QString &aXml, QString &anAntwoord)> crmUpload;
-    // Copies a file into a folder (overwriting); false on failure.
-    std::function<bool(const QString &aBestand, const QString &aMap)> kopieer;
+    // Asks the adviser a yes/no question; true for yes.
+    std::function<bool(const QString &aVraag)> vraag;
+    // Copies a file into a folder under its own name. The copy is written
+    // beside the target first and takes its name only once complete, so a
+    // failure never leaves a half file nor harms a file already there; such
+    // a file is replaced only when the adviser says so (vraag).
+    std::function<HDNKopieT(const QString &aBestand, const QString &aMap)> kopieer;
 
     // Every function not given gets the program's (the writer excepted:
     // the send page fills it from its wizard).

@@ -203,8 +203,14 @@ void HDNVerzendenPageControllerT::ExportNaarTool(HDNToolExportT aTool)
         if (QDir::cleanPath(map) != QDir::cleanPath(standaard))
             MaakHDNMap(map);
         // A copy that did not arrive is no success: the adviser reads where
-        // it should have gone.
-        if (!d.kopieer(bestand, map)) {
+        // it should have gone, or that the earlier file there was kept.
+        switch (d.kopieer(bestand, map)) {
+        case HDNKopieT::Gekopieerd:
+            break;
+        case HDNKopieT::Bewaard:
+            ShowErrorText(HDNExportTeksten::NietVervangen(naam, map));
+            return;
+        case HDNKopieT::Mislukt:
             ShowErrorText(HDNExportTeksten::KopieMislukt(naam, map));
             return;
         }

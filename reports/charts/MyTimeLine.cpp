@@ -51,10 +51,21 @@ const LeningdeelDataT *tijdlijnAdviesDeel(const HypotheekBerekeningItemDataT &aB
     return &deel;
 }
 
-QString tijdlijnNaam(const PersoonsGegevensFieldT &aPersoon)
+// The first names written out, else the initials; for someone without either
+// the name the program gives the person elsewhere (prefix and surname), and
+// without any name "Cliënt" or "Partner", so no event reads " -  gaat met pensioen".
+QString tijdlijnNaam(const PersoonsGegevensFieldT &aPersoon, bool aPartner)
 {
-    const QString voluit = aPersoon.vnmVoluit.getValue();
-    return voluit.isEmpty() ? aPersoon.Voornaam.getValue() : voluit;
+    const QString voluit = aPersoon.vnmVoluit.getValue().trimmed();
+    if (!voluit.isEmpty())
+        return voluit;
+    const QString voorletters = aPersoon.Voornaam.getValue().trimmed();
+    if (!voorletters.isEmpty())
+        return voorletters;
+    const QString naam = aPersoon.getVolledigeNaam().trimmed();
+    if (!naam.isEmpty())
+        return naam;
+    return aPartner ? QStringLiteral("Partner") : QStringLiteral("Cliënt");
 }
 
 } // namespace
@@ -228,17 +239,17 @@ QStringList MyTimelineT::CollectEvents() const
     // The state pension: the client's unless the first employment is itself
     // a pension (kind 7); the partner's is not tested for that.
     const AnalyseInkomenFieldT &inkomen = hs.InkomenGegevens;
-    const auto pensioen = [&](const PersoonsGegevensFieldT &aPersoon) {
+    const auto pensioen = [&](const PersoonsGegevensFieldT &aPersoon, bool aPartner) {
         const TDateTime datum = InstellingenObjectT::getInstance().getAOWDatum(aPersoon.GeboorteDatum.getValue());
         events << tijdlijnEvent(YearOfDate(datum),
-                                DateText(datum, YearOfDate(datum)) + QStringLiteral(" - ") + tijdlijnNaam(aPersoon) +
-                                    QStringLiteral(" gaat met pensioen"),
+                                DateText(datum, YearOfDate(datum)) + QStringLiteral(" - ") +
+                                    tijdlijnNaam(aPersoon, aPartner) + QStringLiteral(" gaat met pensioen"),
                                 0);
     };
     if (inkomen.getAantalLoonInkomensClient() > 0 && inkomen.getSoortDienstverband(true, 0) != 7)
-        pensioen(client);
+        pensioen(client, false);
     if (inkomen.getAantalLoonInkomensPartner() > 0 && fHuidigeSituatie.heeftPartner())
-        pensioen(partner);
+        pensioen(partner, true);
 
     // The mortgage start: the earliest part of the client (or of the advice).
     TDateTime start = 0;

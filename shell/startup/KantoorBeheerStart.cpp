@@ -3,7 +3,9 @@
 #include "shell/startup/KtoDienst.h"
 
 #include "core/platform/EnvironmentInstellingen.h"
+#include "core/platform/Log.h"
 #include "core/platform/SecretStore.h"
+#include "model/ModelKantoorGeheimen.h"
 #include "model/databases/KantoorDatabase.h"
 #include "products/controller/BlackboxController.h"
 #include "products/controller/MijDB.h"
@@ -55,6 +57,30 @@ QString ktoBeheerWachtwoord()
         EnvironmentInstellingenObjectT::getInstance().getRegistry(true, true).writeString(
             KantoorInstellingNamen::kKtoBeheerWachtwoord, kPrefix + naam);
     return waarde;
+}
+
+// The setting in which older installations could keep the password of the
+// credit-check test server's demo account, in the clear.
+const QString kOudEdrDemoWachtwoord = QStringLiteral("EDRDemoWachtwoord");
+
+// Moves that password into the secret store, under the name the office
+// settings read it by, and removes it from the settings: a secret is never
+// kept in a settings file. A password the store already has (the
+// demonstration service's) stays the one used. While the store cannot take
+// it, the setting stays, unused, and the log says so.
+void verhuisOudEdrDemoWachtwoord()
+{
+    EnvironmentInstellingenObjectT &instellingen = EnvironmentInstellingenObjectT::getInstance();
+    const QString ouder = instellingen.readString(kOudEdrDemoWachtwoord, true);
+    if (ouder.isEmpty())
+        return;
+    SecretStoreT &kluis = KantoorGeheimFieldT::secretStore();
+    if (kluis.contains(kEdrDemoWachtwoordNaam) || kluis.put(kEdrDemoWachtwoordNaam, ouder))
+        instellingen.getRegistry(true, true).deleteValue(kOudEdrDemoWachtwoord);
+    else
+        TDebug::Log(QStringLiteral("Het wachtwoord van het demonstratieaccount van EDR Works in de oudere instelling "
+                                   "\"EDRDemoWachtwoord\" kan niet naar de geheime opslag; het wordt niet gebruikt."),
+                    QStringLiteral("KantoorBeheerStart"));
 }
 
 QList<QPair<int, QString>> programGeldverstrekkers()
@@ -113,6 +139,7 @@ KantoorBeheerDienstenT ProgramKantoorDiensten(KantoorOpslagT &anOpslag)
         d.ktoDienst = [] { return MaakKtoDienst(GetISYD()); };
     // The user name of the test server's demo account; its password is the
     // secret store's.
+    verhuisOudEdrDemoWachtwoord();
     d.edrDemoGebruiker = instelling(KantoorInstellingNamen::kEdrDemoGebruiker, QStringLiteral("DTARVODEMO"));
     d.zetEdrDemoGebruiker = [](const QString &aGebruiker) {
         EnvironmentInstellingenObjectT::getInstance().getRegistry(true, true).writeString(

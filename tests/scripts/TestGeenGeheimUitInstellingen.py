@@ -40,7 +40,7 @@ CONSTANT = re.compile(r'\b(k[A-Z]\w*)\s*=\s*(?:QStringLiteral\()?"([^"]*)"')
 MIGRATIONS = {
     'core/platform/EnvironmentInstellingen.cpp': {'UitwisselWachtwoord'},
     'hdn/exchange/incoming/FTPChecker.cpp': {'password'},
-    'shell/startup/KantoorBeheerStart.cpp': {'KTOBeheerWachtwoord'},
+    'shell/startup/KantoorBeheerStart.cpp': {'KTOBeheerWachtwoord', 'EDRDemoWachtwoord'},
 }
 # What a migration must do with what it read.
 INTO_STORE = re.compile(r'\.put\s*\(')

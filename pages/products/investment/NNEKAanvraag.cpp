@@ -348,7 +348,7 @@ bool NNEKAanvraagPageControllerT::vraagAan(const FondsenMozaiekInstellingenT &i,
         const std::optional<QString> map = NNEKPdfMap(fServices.rapportMap(), fServices.hypotheekId());
         if (!map || !QDir().mkpath(*map))
             throw soap::SoapFoutT(QStringLiteral("De map van het dossier kan niet worden gemaakt."));
-        const QString pad = QDir(*map).filePath(NNEKPdfNaam(fServices.nu()));
+        const QString pad = NNEKPdfPad(*map, fServices.nu());
         QSaveFile bestand(pad);
         if (!bestand.open(QIODevice::WriteOnly) || bestand.write(pdf) != pdf.size() || !bestand.commit())
             throw soap::SoapFoutT(QStringLiteral("Het bestand kan niet worden geschreven."));

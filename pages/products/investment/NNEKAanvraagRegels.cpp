@@ -7,6 +7,7 @@
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "pages/products/investment/NNEKRegels.h"
+#include "reports/framework/DossierDocumenten.h"
 
 #include <QDir>
 
@@ -137,4 +138,10 @@ QString NNEKPdfNaam(const QDateTime &aMoment)
 {
     return aMoment.toString(QStringLiteral("yyyy-MM-dd'   'HH-mm-ss'    '"))
            + QStringLiteral(" Openingsformulier Fondsenmozaïek.pdf");
+}
+
+QString NNEKPdfPad(const QString &aMap, const QDateTime &aMoment)
+{
+    const DossierDocumentenT map(aMap);
+    return map.pad(map.vrijeNaam(NNEKPdfNaam(aMoment)));
 }

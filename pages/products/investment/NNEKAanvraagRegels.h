@@ -39,3 +39,7 @@ bool NNEKHeeftIdentificatierekening(const AnalyseAlgemeenDataT &anAlgemeen);
 std::optional<QString> NNEKPdfMap(const QString &aRapportMap, const QString &aHypotheekId);
 // "<date>   <time with hyphens>     Openingsformulier Fondsenmozaïek.pdf".
 QString NNEKPdfNaam(const QDateTime &aMoment);
+// Where the form of aMoment goes in aMap: under NNEKPdfNaam, or when a form
+// of the same second is there already, under that name with the first free
+// counter before ".pdf" (" (2)", " (3)", ...), so an earlier form remains.
+QString NNEKPdfPad(const QString &aMap, const QDateTime &aMoment);

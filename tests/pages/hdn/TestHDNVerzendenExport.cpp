@@ -234,6 +234,104 @@ TEST_F(HDNVerzendenExport, KopieDieMisluktGeeftGeenSuccesDialoog)
     EXPECT_TRUE(p().Doorgaan->GetValue());
 }
 
+// Mended: an earlier file of the same name in the tool's folder was removed
+// before the copy, so a copy that then failed left neither. The copy now
+// takes the name only once whole, and an earlier file goes only on a yes.
+TEST(HDNKopieNaarToolMap, EenEerderBestandGaatAlleenWegNaEenJaEnEenVolledigeKopie)
+{
+    const struct
+    {
+        const char *geval;
+        bool eerder;      // the tool's folder holds an earlier file of the name
+        bool bron;        // the export's file can be read
+        bool ja;          // the adviser's answer when asked
+        HDNKopieT uitkomst;
+        const char *inhoud; // the folder's file afterwards (none: no file)
+    } gevallen[] = {
+        {"a new name", false, true, false, HDNKopieT::Gekopieerd, "nieuw"},
+        {"an earlier file, yes", true, true, true, HDNKopieT::Gekopieerd, "nieuw"},
+        {"an earlier file, no", true, true, false, HDNKopieT::Bewaard, "eerder"},
+        {"an earlier file, yes, the copy fails", true, false, true, HDNKopieT::Mislukt, "eerder"},
+        {"a new name, the copy fails", false, false, true, HDNKopieT::Mislukt, nullptr},
+    };
+    const QString naam = QStringLiteral("Jansen_2026-12-16 12-00-00.xml");
+    for (const auto &g : gevallen) {
+        QTemporaryDir werk;
+        const QString tool = QDir(werk.path()).filePath(QStringLiteral("Elements"));
+        const QString bestand = QDir(werk.path()).filePath(naam);
+        ASSERT_TRUE(QDir().mkpath(tool));
+        const auto schrijf = [](const QString &aPad, const char *anInhoud) {
+            QFile f(aPad);
+            return f.open(QIODevice::WriteOnly) && f.write(anInhoud) == qint64(qstrlen(anInhoud));
+        };
+        if (g.bron) {
+            ASSERT_TRUE(schrijf(bestand, "nieuw"));
+        }
+        if (g.eerder) {
+            ASSERT_TRUE(schrijf(QDir(tool).filePath(naam), "eerder"));
+        }
+        QStringList vragen;
+        HDNExportDienstenT d;
+        d.vraag = [&](const QString &aVraag) {
+            vragen << aVraag;
+            return g.ja;
+        };
+        d = d.metStandaarden();
+
+        EXPECT_EQ(d.kopieer(bestand, tool), g.uitkomst) << g.geval;
+        EXPECT_EQ(vragen, g.eerder ? QStringList{HDNExportTeksten::VervangVraag(naam, tool)} : QStringList{})
+            << g.geval;
+        // Nothing half-written is left beside it.
+        const QStringList inMap = QDir(tool).entryList(QDir::Files | QDir::Hidden);
+        EXPECT_EQ(inMap, g.inhoud ? QStringList{naam} : QStringList{}) << g.geval << inMap.join(u'|').toStdString();
+        if (g.inhoud) {
+            QFile f(QDir(tool).filePath(naam));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << g.geval;
+            EXPECT_EQ(f.readAll(), QByteArray(g.inhoud)) << g.geval;
+        }
+    }
+    EXPECT_EQ(HDNExportTeksten::VervangVraag(naam, QStringLiteral("/x/Elements")),
+              QStringLiteral("In de map /x/Elements staat al een bestand Jansen_2026-12-16 12-00-00.xml, van een "
+                             "eerdere export.\rWilt u dat bestand vervangen door deze export?"));
+}
+
+// The send page with an earlier file of the name in the tool's folder: kept
+// on a no (said so, no success dialog), replaced on a yes.
+TEST_F(HDNVerzendenExport, EenEerderBestandInDeToolMapWordtAlleenNaEenJaVervangen)
+{
+    const QString toolMap = pad(QStringLiteral("uitvoer/Elements"));
+    const QString naam = QStringLiteral("de VriesJansen_2026-12-16 12-00-00.xml");
+    const QString doel = QDir(toolMap).filePath(naam);
+    ASSERT_TRUE(QDir().mkpath(toolMap));
+    {
+        QFile eerder(doel);
+        ASSERT_TRUE(eerder.open(QIODevice::WriteOnly));
+        eerder.write("<eerder/>");
+    }
+    const auto inhoud = [&] {
+        QFile f(doel);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+
+    dialogs.addAnswer(IDNO);
+    druk(p().Kanaal(HDNKanaalT::Elements).knop);
+    EXPECT_EQ(dialogs.texts(), QStringList{HDNExportTeksten::VervangVraag(naam, toolMap)});
+    EXPECT_EQ(host.meldingen, QStringList{HDNExportTeksten::NietVervangen(naam, toolMap)});
+    EXPECT_TRUE(resultaten.isEmpty());
+    EXPECT_EQ(inhoud(), QByteArray("<eerder/>"));
+
+    pagina.Activate();
+    dialogs.clear();
+    dialogs.addAnswer(IDYES);
+    druk(p().Kanaal(HDNKanaalT::Elements).knop);
+    EXPECT_EQ(dialogs.count(), 1);
+    EXPECT_TRUE(host.meldingen.isEmpty()) << host.meldingen.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(resultaten.size(), 1);
+    EXPECT_TRUE(resultaten[0].gelukt);
+    EXPECT_TRUE(inhoud().contains("<AX/>")) << inhoud().toStdString();
+    EXPECT_EQ(QDir(toolMap).entryList(QDir::Files | QDir::Hidden), QStringList{naam});
+}
+
 // No file written: each tool's own failure caption, without a file name.
 TEST_F(HDNVerzendenExport, ZonderBestandDeMislukteExportVanElkeTool)
 {

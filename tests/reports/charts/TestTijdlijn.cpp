@@ -238,6 +238,51 @@ TEST_F(Tijdlijn, APensionOfKind7GivesTheClientNoEventButThePartnerOne)
     EXPECT_TRUE(beide.first().contains(QStringLiteral(" - Jan gaat met pensioen;0"))) << beide.first().toStdString();
 }
 
+// Mended: without first names the event read " -  gaat met pensioen". The
+// person is named by the first names written out, else the initials, else
+// as elsewhere in the program (prefix and surname), else "Cliënt" or "Partner".
+TEST_F(Tijdlijn, APensionNamesThePersonAlsoWithoutFirstNames)
+{
+    AnalyseInkomenDataT &inkomen = hs.getInkomenGegevens().getObject();
+    algemeen().PartnerAanwezig.setValue(true);
+    for (bool partner : {false, true}) {
+        (partner ? inkomen.SpecInkomenPartner : inkomen.SpecInkomenClient).InkomenLoon.setValue(true);
+        (partner ? inkomen.LoonInkomensPartner : inkomen.LoonInkomensClient).addNew().SoortDienstverband.setValue(1);
+    }
+    algemeen().ClientGegevens.GeboorteDatum.setValue(MakeDate(3, 3, 1960));
+    algemeen().PartnerGegevens.GeboorteDatum.setValue(MakeDate(8, 10, 1970));
+    const struct
+    {
+        const char *voluit;
+        const char *voorletters;
+        const char *voorvoegsel;
+        const char *achternaam;
+        const char *client;
+        const char *partner;
+    } gevallen[] = {
+        {"Johannes", "J.", "de", "Vries", "Johannes", "Johannes"},
+        {"", "J.", "de", "Vries", "J.", "J."},
+        {"", "", "de", "Vries", "de Vries", "de Vries"},
+        {"", "", "", "", "Cliënt", "Partner"},
+        {"  ", " ", "", "", "Cliënt", "Partner"},
+    };
+    for (const auto &g : gevallen) {
+        for (PersoonsGegevensFieldT *p : {&algemeen().ClientGegevens, &algemeen().PartnerGegevens}) {
+            p->vnmVoluit.setValue(QString::fromUtf8(g.voluit));
+            p->Voornaam.setValue(QString::fromUtf8(g.voorletters));
+            p->Voorvoegsel.setValue(QString::fromUtf8(g.voorvoegsel));
+            p->Achternaam.setValue(QString::fromUtf8(g.achternaam));
+        }
+        const QStringList lijst = events();
+        ASSERT_EQ(lijst.size(), 2) << g.client;
+        // The client's pension comes first: born ten years earlier.
+        EXPECT_TRUE(lijst[0].contains(QStringLiteral(" - %1 gaat met pensioen;0").arg(QString::fromUtf8(g.client))))
+            << lijst[0].toStdString();
+        EXPECT_TRUE(lijst[1].contains(QStringLiteral(" - %1 gaat met pensioen;0").arg(QString::fromUtf8(g.partner))))
+            << lijst[1].toStdString();
+    }
+}
+
 TEST_F(Tijdlijn, TheMarginGrowsWithEventsAboveAndShrinksWithEventsBelow)
 {
     // Three children and one loan part: its start (1) and end (2) are below.

@@ -30,6 +30,8 @@ struct NepMozaiekStaatT
 {
     QString login = QStringLiteral("login-1");
     bool faalt = false;
+    // Each saved request is a new application at the service.
+    int volgendeAanvraag = 77;
     QStringList aanroepen;
     std::optional<Request> request;
 };
@@ -49,7 +51,7 @@ public:
     {
         fStaat.aanroepen << QStringLiteral("SaveRequest ") + aGuid;
         fStaat.request = aRequest;
-        return 77;
+        return fStaat.volgendeAanvraag++;
     }
     QByteArray GetPDF(const QString &, const QString &aGuid, int anId) override
     {
@@ -286,6 +288,30 @@ TEST_F(NNEKAanvraagTest, SuccessWritesThePdfInTheDossierFolderAndTicksTheBox)
     EXPECT_EQ(host.teksten, QStringList{nnek::kOpenenGelukt});
     EXPECT_TRUE(p.cbDoorgaan->GetValue());
     EXPECT_TRUE(page->Validate());
+}
+
+// Mended: the name carries the second only; a second form of the same
+// second went over the first. Now each gets a file of its own, whole.
+TEST_F(NNEKAanvraagTest, TwoFormsOfTheSameSecondEachKeepAFileOfTheirOwn)
+{
+    open();
+    ASSERT_TRUE(page->VraagOpeningsformulierAan()) << meldingen();
+    const QString eerste = page->LaatstePdf();
+    ASSERT_TRUE(page->VraagOpeningsformulierAan()) << meldingen();
+    const QString tweede = page->LaatstePdf();
+    EXPECT_NE(eerste, tweede);
+    const QString map = QStringLiteral("H-2026-0001/2026-06-26   10-05-09     Openingsformulier Fondsenmozaïek");
+    QStringList namen = bestanden();
+    namen.sort();
+    EXPECT_EQ(namen, (QStringList{map + QStringLiteral(" (2).pdf"), map + QStringLiteral(".pdf")}));
+    const std::pair<QString, QByteArray> verwacht[] = {{eerste, "%PDF-1.4 nep 77"}, {tweede, "%PDF-1.4 nep 78"}};
+    for (const auto &[pad, inhoud] : verwacht) {
+        QFile pdf(pad);
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << pad.toStdString();
+        EXPECT_EQ(pdf.readAll(), inhoud) << pad.toStdString();
+    }
+    EXPECT_EQ(QDir(uitvoer.path()).relativeFilePath(eerste), map + QStringLiteral(".pdf"))
+        << "the first keeps the name the folder's readers know";
 }
 
 TEST_F(NNEKAanvraagTest, NothingIsSentOrTickedWhenTheRequestCannotGoOut)
