@@ -53,6 +53,12 @@ struct HDNAanvragerContextT : HDNHeaderContextT
     int soort() const { return inkomen ? inkomen->SoortDienstverband.getValue() : -1; }
     bool isSoort(std::initializer_list<int> someSoorten) const;
     bool geenInkomensbescheiden() const { return spec.GeenInkomensbescheiden.getValue(); }
+    // The occupation chosen for the person's business, as the HDN list gives
+    // it ("B040 Timmerman"); empty without a business or a choice.
+    QString zaakBeroep() const
+    {
+        return spec.InkomenZelfstandige.getValue() ? zelfstandigData.Beroep.getValue().trimmed() : QString();
+    }
     int leeftijd() const;
     bool samenwonend() const { return wandeling.HuidigeSituatie().heeftPartner(); }
     double aowLeeftijd() const;
