@@ -2,9 +2,9 @@
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
-#include "pages/income/HDNBeroepenLijst.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
+#include "pages/income/HDNBeroepenLijst.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 #include "ui/adapters/EnumerationControlDecorators.h"
 
