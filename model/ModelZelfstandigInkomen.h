@@ -23,9 +23,9 @@ public:
     DataFloatFieldT &PensioenInkomen = addFloatField("PensioenInkomen");
     OndernemingSoortFieldT &SoortOnderneming = addField<OndernemingSoortFieldT>("SoortOnderneming");
     RechtsVormFieldT &RechtsVorm = addField<RechtsVormFieldT>("RechtsVorm");
-    // The occupation as the HDN list of occupations names it, its code, a
-    // blank and its description ("B040 Timmerman"), as the application
-    // sends it. Empty when none was chosen, as in every dossier stored
+    // The occupation as the program's list of occupations names it, its
+    // code, a blank and its description ("B040 Timmerman"); the application
+    // sends the description. Empty when none was chosen, as in every dossier stored
     // before the page asked it: the occupation is then unknown.
     DataStringFieldT &Beroep = addStringField("Beroep");
 

@@ -173,7 +173,7 @@ void aanvrSubDienstVerband(const HDNAanvragerContextT &c)
 }
 
 // The work situation of the business, whose occupation the adviser chose
-// from the HDN list.
+// from the program's list.
 bool aanvrSubMetZaakBeroep(const HDNAanvragerContextT &c)
 {
     return !c.vlag() && c.aanvrager.zelfstandig && !c.zaakBeroep().isEmpty();
@@ -186,7 +186,7 @@ void aanvrSubBeroep(const HDNAanvragerContextT &c)
         else
             c.zet(QStringLiteral("9999 overig"));
     } else if (aanvrSubMetZaakBeroep(c)) {
-        c.zet(c.zaakBeroep());
+        c.zet(QStringLiteral("9999 overig"));
     } else if (c.spec.Inkomen.getValue() > 0.0 || c.aanvrager.zelfstandig) {
         c.zet(QStringLiteral("X100 Beroep onbekend"));
     } else {
@@ -196,7 +196,7 @@ void aanvrSubBeroep(const HDNAanvragerContextT &c)
 void aanvrSubBeroepsOmschr(const HDNAanvragerContextT &c)
 {
     if (aanvrSubMetZaakBeroep(c)) {
-        c.tekst(c.zelfstandigData.getBeroepOmschrijving(), 35);
+        c.tekst(c.zaakBeroep(), 35);
         return;
     }
     if (!c.vlag() || !c.inkomen || c.isSoort({9, 10})) {

@@ -380,7 +380,7 @@ void verzdSubDienstVerband(const HDNVerzekerdeContextT &c)
         c.zet(code);
 }
 // The work situation of the business, whose occupation the adviser chose
-// from the HDN list, names it as the applicant's does.
+// from the program's list, names it as the applicant's does.
 bool verzdSubMetZaakBeroep(const HDNVerzekerdeContextT &c)
 {
     return !c.vlag() && c.aanvrager.zelfstandig && !c.zaakBeroep().isEmpty();
@@ -390,7 +390,7 @@ void verzdSubBeroep(const HDNVerzekerdeContextT &c)
     if (c.vlag())
         c.zet(QStringLiteral("9999 overig"));
     else if (verzdSubMetZaakBeroep(c))
-        c.zet(c.zaakBeroep());
+        c.zet(QStringLiteral("9999 overig"));
     else if (c.spec.Inkomen.getValue() > 0.0 || c.aanvrager.zelfstandig)
         c.zet(QStringLiteral("X100 Beroep onbekend"));
     else
@@ -399,7 +399,7 @@ void verzdSubBeroep(const HDNVerzekerdeContextT &c)
 void verzdSubBeroepsOmschrijving(const HDNVerzekerdeContextT &c)
 {
     if (verzdSubMetZaakBeroep(c))
-        c.tekst(c.zelfstandigData.getBeroepOmschrijving(), 35);
+        c.tekst(c.zaakBeroep(), 35);
     else
         verzdBeroepsOmschr(c);
 }

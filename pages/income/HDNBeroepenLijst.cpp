@@ -11,7 +11,7 @@ const HDNBeroepenLijstT &HDNBeroepenLijstT::Instance()
     static const HDNBeroepenLijstT lijst = [] {
         QFile bestand(QStringLiteral(":/beroepen/HDNkeuzelijstBeroepType.txt"));
         if (!bestand.open(QIODevice::ReadOnly))
-            throw ETarvoError(QStringLiteral("De HDN-lijst van beroepen kan niet worden gelezen."));
+            throw ETarvoError(QStringLiteral("De lijst van beroepen kan niet worden gelezen."));
         return Lees(QString::fromUtf8(bestand.readAll()));
     }();
     return lijst;
@@ -38,7 +38,7 @@ HDNBeroepenLijstT HDNBeroepenLijstT::Lees(const QString &aTekst)
                                                 [&](const HDNBeroepT &b) { return b.code == beroep.code; });
         if (!goed || dubbel)
             throw ETarvoError(
-                QStringLiteral("Regel %1 van de HDN-lijst van beroepen is ongeldig: %2").arg(i + 1).arg(regel));
+                QStringLiteral("Regel %1 van de lijst van beroepen is ongeldig: %2").arg(i + 1).arg(regel));
         lijst.fBeroepen.push_back(beroep);
     }
     return lijst;

@@ -1,7 +1,8 @@
 #pragma once
 
-// The HDN list of occupations: what the self-employed income page offers as
-// a person's occupation and what the application sends for it. The list
+// The list of occupations the self-employed income page offers as a
+// person's occupation. Its codes are the program's own, not the lenders'
+// code list: the application sends the description under "9999 overig". The list
 // ships with the program (resource "HDNkeuzelijstBeroepType.txt") and is
 // read once, on first use.
 
@@ -15,8 +16,8 @@ struct HDNBeroepT
     QString code;
     QString omschrijving;
 
-    // The value the dossier keeps and the application sends: the code, a
-    // blank and the description ("B040 Timmerman").
+    // The value the dossier keeps: the code, a blank and the description
+    // ("B040 Timmerman").
     QString Waarde() const { return code + QLatin1Char(' ') + omschrijving; }
 };
 

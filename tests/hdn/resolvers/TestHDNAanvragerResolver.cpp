@@ -470,9 +470,9 @@ TEST_F(HDNAanvragerResolverTest, HoofdAansprakelijkVolgtHetVinkje)
         }
 }
 
-// The occupation of a business chosen from the HDN list on the
-// self-employed income page: the applicant and the work situation of the
-// business send its code and description; without a choice (older
+// The occupation of a business chosen from the list on the self-employed
+// income page: the applicant and the work situation of the business send
+// "9999 overig" and its description; without a choice (older
 // dossiers) the business stays "Beroep onbekend"; a ticked salary names its
 // own occupation whatever the business's.
 TEST_F(HDNAanvragerResolverTest, BeroepVanDeZaakUitDeHDNLijst)
@@ -488,14 +488,15 @@ TEST_F(HDNAanvragerResolverTest, BeroepVanDeZaakUitDeHDNLijst)
         const char *werksituatieCode;
         const char *werksituatieOmschrijving;
     } gevallen[] = {
-        {false, "B040 Timmerman", "B040 Timmerman", "Timmerman", "B040 Timmerman", "Timmerman"},
-        {false, " B019 ICT-consultant ", "B019 ICT-consultant", "ICT-consultant", "B019 ICT-consultant",
-         "ICT-consultant"},
+        // The program's own codes are not the lenders' list: the choice
+        // goes out as a salary's occupation does, "9999 overig" and its name.
+        {false, "B040 Timmerman", "9999 overig", "Timmerman", "9999 overig", "Timmerman"},
+        {false, " B019 ICT-consultant ", "9999 overig", "ICT-consultant", "9999 overig", "ICT-consultant"},
         // None chosen: the list's code for an occupation the input does not
         // name, no description.
         {false, "", "X100 Beroep onbekend", "<weg>", "X100 Beroep onbekend", "<weg>"},
-        // A value without a description still goes out as the code it is.
-        {false, "B040", "B040", "<weg>", "B040", "<weg>"},
+        // A value without a description names no occupation.
+        {false, "B040", "X100 Beroep onbekend", "<weg>", "X100 Beroep onbekend", "<weg>"},
         // The salary entry of occupation "Adviseur" ticked: the applicant
         // is that; the work situation at the salary's index is the salary's.
         {true, "B040 Timmerman", "9999 overig", "Adviseur", "9999 overig", "Adviseur"},
@@ -522,6 +523,6 @@ TEST_F(HDNAanvragerResolverTest, BeroepVanDeZaakUitDeHDNLijst)
     spec().InkomenLoon.setValue(false);
     spec().InkomenZelfstandige.setValue(false);
     zelfstandig().Beroep.setValue(QStringLiteral("B040 Timmerman"));
-    EXPECT_NE(a(kHG, QStringLiteral("Beroep")), QStringLiteral("B040 Timmerman"));
-    EXPECT_NE(a(ws, QStringLiteral("Beroep")), QStringLiteral("B040 Timmerman"));
+    EXPECT_NE(a(kHG, QStringLiteral("BeroepsOmschr")), QStringLiteral("Timmerman"));
+    EXPECT_NE(a(ws, QStringLiteral("BeroepsOmschr")), QStringLiteral("Timmerman"));
 }

@@ -338,9 +338,9 @@ TEST_F(HDNVerzekerdeResolverTest, WerksituatieStudentEnEigenBedrijf)
     EXPECT_EQ(r(start, QStringLiteral("Jaar"), eigen), QStringLiteral("<ongemoeid>"));
 }
 
-// The insured person's own business with its occupation chosen from the HDN
-// list: its work situation names it, code and description, where it was
-// "Beroep onbekend"; a salary entry's work situation keeps its own.
+// The insured person's own business with its occupation chosen from the
+// program's list: its work situation names it under "9999 overig", where it
+// was "Beroep onbekend"; a salary entry's work situation keeps its own.
 TEST_F(HDNVerzekerdeResolverTest, WerksituatieVanDeZaakMetGekozenBeroep)
 {
     const QString werk = QStringLiteral("Verzekerde.Werksituatie");
@@ -353,7 +353,7 @@ TEST_F(HDNVerzekerdeResolverTest, WerksituatieVanDeZaakMetGekozenBeroep)
         HDNVerzekerdeInvoerT eigen = wie(hdnVerzekerdenPartner, 0);
         eigen.werk.zelfstandig = true;
         eigen.werk.inkomenIndex = 1;
-        EXPECT_EQ(w("Beroep", eigen), QStringLiteral("B040 Timmerman"));
+        EXPECT_EQ(w("Beroep", eigen), QStringLiteral("9999 overig"));
         EXPECT_EQ(w("BeroepsOmschrijving", eigen), QStringLiteral("Timmerman"));
         eigen.werk.inkomenIndex = 0;
         EXPECT_EQ(w("Beroep", eigen), QStringLiteral("9999 overig"));

@@ -1148,7 +1148,9 @@ TEST_F(ProgramZelfstandigeWalk, TheLoanOwnMeansAndMaximumReadTheSameOnThePagesIn
     };
     const QStringList beroepen = axTeksten("Beroep");
     // Once for the applicant, once for the work situation of the business.
-    EXPECT_EQ(beroepen, (QStringList{QStringLiteral("B040 Timmerman"), QStringLiteral("B040 Timmerman")}))
+    // The program's list of occupations is not the lenders' code list: the
+    // choice goes out under "9999 overig" with its name.
+    EXPECT_EQ(beroepen, (QStringList{QStringLiteral("9999 overig"), QStringLiteral("9999 overig")}))
         << beroepen.join('|').toStdString();
     EXPECT_EQ(axTeksten("BeroepsOmschr"), (QStringList{QStringLiteral("Timmerman"), QStringLiteral("Timmerman")}))
         << axTeksten("BeroepsOmschr").join('|').toStdString();
