@@ -12,6 +12,11 @@ double ZelfstandigInkomenGegevensFieldT::Gemiddeld3jaar() const
     return Bedrag3.getValue() < gemiddeld ? Bedrag3.getValue() : gemiddeld;
 }
 
+QString ZelfstandigInkomenGegevensFieldT::getBeroepOmschrijving() const
+{
+    return Beroep.getValue().trimmed().section(QLatin1Char(' '), 1).trimmed();
+}
+
 QString ZelfstandigInkomenGegevensFieldT::getOmschrijving() const
 {
     const struct

@@ -12,8 +12,10 @@ qt_add_resources(${TARVO_TARGET} "kredietverstrekkers"
   BASE ${CMAKE_SOURCE_DIR}/resources/kredietverstrekkers
   FILES ${CMAKE_SOURCE_DIR}/resources/kredietverstrekkers/kredietverstrekkers.txt)
 
-# The occupation table the employment pages offer (read once at start-up).
+# The occupation table the employment pages offer (read once at start-up)
+# and the HDN list of occupations of the self-employed income page.
 qt_add_resources(${TARVO_TARGET} "beroepen"
   PREFIX "/beroepen"
   BASE ${CMAKE_SOURCE_DIR}/resources/beroepen
-  FILES ${CMAKE_SOURCE_DIR}/resources/beroepen/beroepen.txt)
+  FILES ${CMAKE_SOURCE_DIR}/resources/beroepen/beroepen.txt
+        ${CMAKE_SOURCE_DIR}/resources/beroepen/HDNkeuzelijstBeroepType.txt)

@@ -53,6 +53,14 @@ struct HDNAanvragerContextT : HDNHeaderContextT
     int soort() const { return inkomen ? inkomen->SoortDienstverband.getValue() : -1; }
     bool isSoort(std::initializer_list<int> someSoorten) const;
     bool geenInkomensbescheiden() const { return spec.GeenInkomensbescheiden.getValue(); }
+    // The description of the occupation chosen for the person's business
+    // ("Timmerman"); empty without a business or a choice. It goes out under
+    // the code "9999 overig", as a salary's occupation does: the codes of the
+    // program's own list are not the lenders' code list.
+    QString zaakBeroep() const
+    {
+        return spec.InkomenZelfstandige.getValue() ? zelfstandigData.getBeroepOmschrijving() : QString();
+    }
     int leeftijd() const;
     bool samenwonend() const { return wandeling.HuidigeSituatie().heeftPartner(); }
     double aowLeeftijd() const;

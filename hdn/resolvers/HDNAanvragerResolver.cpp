@@ -366,9 +366,17 @@ bool aanvrMetBeroep(const HDNAanvragerContextT &c)
     return c.vlag() ||
            (c.isSoort(kAanvrBeroepSoorten) && c.spec.Inkomen.getValue() <= 0.0 && !aanvrAlleenZaak(c));
 }
+// The business is what the person does, and the adviser chose its
+// occupation from the program's list on the self-employed income page.
+bool aanvrMetZaakBeroep(const HDNAanvragerContextT &c)
+{
+    return !aanvrMetBeroep(c) && (c.aanvrager.zelfstandig || aanvrAlleenZaak(c)) && !c.zaakBeroep().isEmpty();
+}
 void aanvrBeroep(const HDNAanvragerContextT &c)
 {
     if (aanvrMetBeroep(c))
+        c.zet(QStringLiteral("9999 overig"));
+    else if (aanvrMetZaakBeroep(c))
         c.zet(QStringLiteral("9999 overig"));
     else if (c.spec.Inkomen.getValue() > 0.0 || c.aanvrager.zelfstandig || aanvrAlleenZaak(c))
         c.zet(QStringLiteral("X100 Beroep onbekend"));
@@ -377,6 +385,10 @@ void aanvrBeroep(const HDNAanvragerContextT &c)
 }
 void aanvrBeroepsOmschr(const HDNAanvragerContextT &c)
 {
+    if (aanvrMetZaakBeroep(c)) {
+        c.tekst(c.zaakBeroep(), 100);
+        return;
+    }
     if (!aanvrMetBeroep(c) || !c.inkomen) {
         c.laatWeg();
         return;

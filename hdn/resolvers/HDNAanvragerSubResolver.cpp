@@ -172,6 +172,12 @@ void aanvrSubDienstVerband(const HDNAanvragerContextT &c)
     c.zet(c.geenInkomensbescheiden() ? QStringLiteral("20 Zonder Inkomens bescheiden") : QStringLiteral("11 geen beroep"));
 }
 
+// The work situation of the business, whose occupation the adviser chose
+// from the program's list.
+bool aanvrSubMetZaakBeroep(const HDNAanvragerContextT &c)
+{
+    return !c.vlag() && c.aanvrager.zelfstandig && !c.zaakBeroep().isEmpty();
+}
 void aanvrSubBeroep(const HDNAanvragerContextT &c)
 {
     if (c.vlag()) {
@@ -179,6 +185,8 @@ void aanvrSubBeroep(const HDNAanvragerContextT &c)
             c.laatWeg();
         else
             c.zet(QStringLiteral("9999 overig"));
+    } else if (aanvrSubMetZaakBeroep(c)) {
+        c.zet(QStringLiteral("9999 overig"));
     } else if (c.spec.Inkomen.getValue() > 0.0 || c.aanvrager.zelfstandig) {
         c.zet(QStringLiteral("X100 Beroep onbekend"));
     } else {
@@ -187,6 +195,10 @@ void aanvrSubBeroep(const HDNAanvragerContextT &c)
 }
 void aanvrSubBeroepsOmschr(const HDNAanvragerContextT &c)
 {
+    if (aanvrSubMetZaakBeroep(c)) {
+        c.tekst(c.zaakBeroep(), 35);
+        return;
+    }
     if (!c.vlag() || !c.inkomen || c.isSoort({9, 10})) {
         c.laatWeg();
         return;

@@ -379,14 +379,29 @@ void verzdSubDienstVerband(const HDNVerzekerdeContextT &c)
     if (!code.isEmpty())
         c.zet(code);
 }
+// The work situation of the business, whose occupation the adviser chose
+// from the program's list, names it as the applicant's does.
+bool verzdSubMetZaakBeroep(const HDNVerzekerdeContextT &c)
+{
+    return !c.vlag() && c.aanvrager.zelfstandig && !c.zaakBeroep().isEmpty();
+}
 void verzdSubBeroep(const HDNVerzekerdeContextT &c)
 {
     if (c.vlag())
+        c.zet(QStringLiteral("9999 overig"));
+    else if (verzdSubMetZaakBeroep(c))
         c.zet(QStringLiteral("9999 overig"));
     else if (c.spec.Inkomen.getValue() > 0.0 || c.aanvrager.zelfstandig)
         c.zet(QStringLiteral("X100 Beroep onbekend"));
     else
         c.laatWeg();
+}
+void verzdSubBeroepsOmschrijving(const HDNVerzekerdeContextT &c)
+{
+    if (verzdSubMetZaakBeroep(c))
+        c.tekst(c.zaakBeroep(), 35);
+    else
+        verzdBeroepsOmschr(c);
 }
 void verzdSubWerksituatie(const HDNVerzekerdeContextT &c)
 {
@@ -394,7 +409,7 @@ void verzdSubWerksituatie(const HDNVerzekerdeContextT &c)
         {"DienstVerband", &verzdSubDienstVerband},
         {"Beroep", &verzdSubBeroep},
         {"SoortBedrijf", &verzdWeg},
-        {"BeroepsOmschrijving", &verzdBeroepsOmschr},
+        {"BeroepsOmschrijving", &verzdSubBeroepsOmschrijving},
     };
     for (const auto &[velden, regel] : kVelden)
         if (HDNVeldNaamIn(velden, c.veld.Naam))

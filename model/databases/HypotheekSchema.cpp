@@ -235,6 +235,9 @@ const std::vector<HypotheekSchemaKolomT> &HypotheekSchemaT::toegevoegdeKolommen(
         {"HuidigAnalyseAlgemeen", "FaillissementRechtsvormPnr", C::Integer},
         {"HuidigAnalyseAlgemeen", "FaillissementLopendPnr", C::Integer},
         {"HuidigAnalyseAlgemeen", "FaillissementUitspraakDatumPnr", C::Date},
+        // The occupation of a person's own business, from the HDN list.
+        {"HuidigAnalyseZelfstandigInkomen", "BeroepCl", C::Text},
+        {"HuidigAnalyseZelfstandigInkomen", "BeroepPa", C::Text},
 
         // ---- the HDN block of a dossier: its headers, its history with every
         // field of an event, and the documents of a document request.

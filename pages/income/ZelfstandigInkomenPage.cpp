@@ -4,6 +4,7 @@
 #include "core/base/Dates.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
+#include "pages/income/HDNBeroepenLijst.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 #include "ui/adapters/EnumerationControlDecorators.h"
 
@@ -121,6 +122,7 @@ const PageFormSpecT &TfrmSpecZelfstandige::Spec()
             // personeel)" and "Coöp. met uitgesloten aanspr. (UA)".
             persoonRij("Soort onderneming", K::List, "cmbx", "SoortOnderneming", "", kLijstBreedte),
             persoonRij("Rechtsvorm", K::List, "cmbx", "RechtsVorm", "", kLijstBreedte),
+            persoonRij("Beroep", K::List, "cmbx", "Beroep", "", kLijstBreedte),
             persoonRij("Gewenste pensioenleeftijd", K::Number, "edt", "PensioenLeeftijd", "jaar"),
             persoonRij("Verwacht pensioenjaarinkomen", K::Amount, "edt", "PensioenInkomen",
                        "( excl. AOW )"),
@@ -174,6 +176,7 @@ ZelfstandigInkomenViewPlaneT::ZelfstandigInkomenViewPlaneT()
             c.find(kolomNaam("cmbx", client, "RechtsVorm")), nullptr, nullptr));
         k.pensioenLeeftijd = AddInteger(c.find(kolomNaam("edt", client, "PensioenLeeftijd")));
         k.pensioenInkomen = AddFloat(c.find(kolomNaam("edt", client, "PensioenInkomen")));
+        k.beroep = AddString(c.find(kolomNaam("cmbx", client, "Beroep")));
     }
     fAccountant.naam = AddString(c.find(QStringLiteral("edtAccNaam")));
     fAccountant.adres = AddString(c.find(QStringLiteral("edtAccAdres")));
@@ -263,6 +266,40 @@ void ZelfstandigInkomenPageControllerT::transferKolom(ZelfstandigInkomenGegevens
     TransferAdapterValue(*k.rechtsvorm, aVeld.RechtsVorm, aRichting);
     TransferAdapterValue(*k.pensioenLeeftijd, aVeld.PensioenLeeftijd, aRichting);
     TransferAdapterValue(*k.pensioenInkomen, aVeld.PensioenInkomen, aRichting);
+    if (aRichting == TransferDirectionT::FieldToControl)
+        laadBeroep(aVeld.Beroep, *k.beroep);
+    else
+        bewaarBeroep(*k.beroep, aVeld.Beroep);
+}
+
+void ZelfstandigInkomenPageControllerT::laadBeroep(const DataStringFieldT &aBeroep, StringControlAdapterT &aKeuze)
+{
+    const HDNBeroepenLijstT &lijst = HDNBeroepenLijstT::Instance();
+    const QString waarde = aBeroep.getValue().trimmed();
+    const HDNBeroepT *gekozen = lijst.ZoekWaarde(waarde);
+    aKeuze.ClearItems();
+    // The empty entry takes a choice back.
+    aKeuze.AddItem(QString());
+    for (const QString &omschrijving : lijst.Omschrijvingen())
+        aKeuze.AddItem(omschrijving);
+    if (!gekozen && !waarde.isEmpty())
+        aKeuze.AddItem(waarde);
+    if (waarde.isEmpty())
+        aKeuze.Clear();
+    else
+        aKeuze.SetText(gekozen ? gekozen->omschrijving : waarde);
+    aKeuze.SetRequired(FieldStateOf(aBeroep) == 0);
+}
+
+void ZelfstandigInkomenPageControllerT::bewaarBeroep(const StringControlAdapterT &aKeuze, DataStringFieldT &aBeroep)
+{
+    const QString tekst = aKeuze.GetText().trimmed();
+    if (tekst.isEmpty()) {
+        aBeroep.setNull();
+        return;
+    }
+    const HDNBeroepT *gekozen = HDNBeroepenLijstT::Instance().ZoekOmschrijving(tekst);
+    aBeroep.setValue(gekozen ? gekozen->Waarde() : tekst);
 }
 
 void ZelfstandigInkomenPageControllerT::TransferData(HuidigeSituatieDataT &aSituatie,
@@ -291,7 +328,7 @@ void ZelfstandigInkomenPageControllerT::activeerKolom(int aPersoon)
     const bool actief = fActief[size_t(aPersoon)];
     for (ControlAdapterT *a : std::initializer_list<ControlAdapterT *>{
              k.bedrag1, k.bedrag2, k.bedrag3, k.prognose, k.startdatum, k.naam, k.pensioenInkomen,
-             k.soort, k.rechtsvorm, k.pensioenLeeftijd})
+             k.soort, k.rechtsvorm, k.pensioenLeeftijd, k.beroep})
         a->SetEnabled(actief);
     fPensioenInkomenVerplicht[size_t(aPersoon)] = false;
     if (actief && fSituatie) {

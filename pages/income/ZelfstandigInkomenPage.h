@@ -6,6 +6,9 @@
 // pension age and the expected pension income; once for the household the
 // accountant's office. A person's column is open only when "Specificeren
 // zelfstandige" is ticked for that person on the specification page.
+// Each column also asks the person's occupation ("Beroep") from the program's list
+// of occupations, which the application sends for the business; without a
+// choice the occupation goes out as unknown.
 
 #include "pages/income/InkomenProcess.h"
 #include "pages/support/PageFormBuilder.h"
@@ -55,6 +58,8 @@ public:
         EnumerationControlAdapterT *rechtsvorm = nullptr;
         IntegerControlAdapterT *pensioenLeeftijd = nullptr;
         FloatControlAdapterT *pensioenInkomen = nullptr;
+        // "Beroep": an empty entry, then the descriptions of the list.
+        StringControlAdapterT *beroep = nullptr;
     };
     struct AccountantT
     {
@@ -117,6 +122,11 @@ private:
     void toonJaren();
     void transferKolom(ZelfstandigInkomenGegevensFieldT &aVeld, int aPersoon,
                        TransferDirectionT aRichting);
+    // The occupation between its stored HDN value and the choice of its
+    // description. A stored value the list does not hold (a dossier of an
+    // older list) is offered as it is, so leaving the page keeps it.
+    static void laadBeroep(const DataStringFieldT &aBeroep, StringControlAdapterT &aKeuze);
+    static void bewaarBeroep(const StringControlAdapterT &aKeuze, DataStringFieldT &aBeroep);
     void activeerKolom(int aPersoon);
     bool valideerKolom(int aPersoon, bool anOk);
 

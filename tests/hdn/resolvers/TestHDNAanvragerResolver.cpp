@@ -469,3 +469,60 @@ TEST_F(HDNAanvragerResolverTest, HoofdAansprakelijkVolgtHetVinkje)
             EXPECT_EQ(persoon(wie).HOHoofdAansprakelijk.getState(), hdnConditioneel) << wie;
         }
 }
+
+// The occupation of a business chosen from the list on the self-employed
+// income page: the applicant and the work situation of the business send
+// "9999 overig" and its description; without a choice (older
+// dossiers) the business stays "Beroep onbekend"; a ticked salary names its
+// own occupation whatever the business's.
+TEST_F(HDNAanvragerResolverTest, BeroepVanDeZaakUitDeHDNLijst)
+{
+    const QString ws = kHG + QStringLiteral(".Werksituatie");
+    const HDNAanvragerInvoerT zaak{0, true, 0};
+    const struct
+    {
+        bool loonAan;
+        const char *gekozen;
+        const char *code;
+        const char *omschrijving;
+        const char *werksituatieCode;
+        const char *werksituatieOmschrijving;
+    } gevallen[] = {
+        // The program's own codes are not the lenders' list: the choice
+        // goes out as a salary's occupation does, "9999 overig" and its name.
+        {false, "B040 Timmerman", "9999 overig", "Timmerman", "9999 overig", "Timmerman"},
+        {false, " B019 ICT-consultant ", "9999 overig", "ICT-consultant", "9999 overig", "ICT-consultant"},
+        // None chosen: the list's code for an occupation the input does not
+        // name, no description.
+        {false, "", "X100 Beroep onbekend", "<weg>", "X100 Beroep onbekend", "<weg>"},
+        // A value without a description names no occupation.
+        {false, "B040", "X100 Beroep onbekend", "<weg>", "X100 Beroep onbekend", "<weg>"},
+        // The salary entry of occupation "Adviseur" ticked: the applicant
+        // is that; the work situation at the salary's index is the salary's.
+        {true, "B040 Timmerman", "9999 overig", "Adviseur", "9999 overig", "Adviseur"},
+    };
+    for (const auto &g : gevallen) {
+        spec().InkomenLoon.setValue(g.loonAan);
+        spec().InkomenZelfstandige.setValue(true);
+        spec().Inkomen.setNull();
+        loon().SoortDienstverband.setValue(0);
+        loon().Beroep.setValue(g.loonAan ? QStringLiteral("Adviseur") : QString());
+        if (*g.gekozen)
+            zelfstandig().Beroep.setValue(QString::fromUtf8(g.gekozen));
+        else
+            zelfstandig().Beroep.setNull();
+        const std::string geval = std::string(g.loonAan ? "loon, " : "") + "gekozen '" + g.gekozen + "'";
+        EXPECT_EQ(a(kHG, QStringLiteral("Beroep"), 0, zaak).toStdString(), g.code) << geval;
+        EXPECT_EQ(a(kHG, QStringLiteral("BeroepsOmschr"), 0, zaak).toStdString(), g.omschrijving) << geval;
+        EXPECT_EQ(a(kHG, QStringLiteral("BeroepsOmschrijving"), 0, zaak).toStdString(), g.omschrijving) << geval;
+        EXPECT_EQ(a(ws, QStringLiteral("Beroep"), 0, zaak).toStdString(), g.werksituatieCode) << geval;
+        EXPECT_EQ(a(ws, QStringLiteral("BeroepsOmschr"), 0, zaak).toStdString(), g.werksituatieOmschrijving)
+            << geval;
+    }
+    // Without a business the choice left behind names nothing.
+    spec().InkomenLoon.setValue(false);
+    spec().InkomenZelfstandige.setValue(false);
+    zelfstandig().Beroep.setValue(QStringLiteral("B040 Timmerman"));
+    EXPECT_NE(a(kHG, QStringLiteral("BeroepsOmschr")), QStringLiteral("Timmerman"));
+    EXPECT_NE(a(ws, QStringLiteral("BeroepsOmschr")), QStringLiteral("Timmerman"));
+}

@@ -338,6 +338,29 @@ TEST_F(HDNVerzekerdeResolverTest, WerksituatieStudentEnEigenBedrijf)
     EXPECT_EQ(r(start, QStringLiteral("Jaar"), eigen), QStringLiteral("<ongemoeid>"));
 }
 
+// The insured person's own business with its occupation chosen from the
+// program's list: its work situation names it under "9999 overig", where it
+// was "Beroep onbekend"; a salary entry's work situation keeps its own.
+TEST_F(HDNVerzekerdeResolverTest, WerksituatieVanDeZaakMetGekozenBeroep)
+{
+    const QString werk = QStringLiteral("Verzekerde.Werksituatie");
+    zelfstandig(1).Beroep.setValue(QStringLiteral("B040 Timmerman"));
+    for (const VerzdFamT fam : {VerzdFamT::Gemengd, VerzdFamT::Risico}) {
+        SCOPED_TRACE(int(fam));
+        const auto w = [&](const char *aVeld, HDNVerzekerdeInvoerT anInvoer) {
+            return v(fam, VerzdRolT::Verzekerde, werk, QString::fromLatin1(aVeld), anInvoer);
+        };
+        HDNVerzekerdeInvoerT eigen = wie(hdnVerzekerdenPartner, 0);
+        eigen.werk.zelfstandig = true;
+        eigen.werk.inkomenIndex = 1;
+        EXPECT_EQ(w("Beroep", eigen), QStringLiteral("9999 overig"));
+        EXPECT_EQ(w("BeroepsOmschrijving", eigen), QStringLiteral("Timmerman"));
+        eigen.werk.inkomenIndex = 0;
+        EXPECT_EQ(w("Beroep", eigen), QStringLiteral("9999 overig"));
+        EXPECT_NE(w("BeroepsOmschrijving", eigen), QStringLiteral("Timmerman"));
+    }
+}
+
 TEST_F(HDNVerzekerdeResolverTest, PremieMaandelijksVoorStater)
 {
     struct GevalT

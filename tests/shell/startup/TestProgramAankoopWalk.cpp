@@ -878,7 +878,8 @@ class ProgramZelfstandigeWalk : public ProgramAankoopWalkVanafNieuwDossier
 {
 protected:
     // Tab "Inkomen": on I.1 the salary unticked and the business ticked,
-    // on Z.1 the three years' profits, the start and the kind of business.
+    // on Z.1 the three years' profits, the start and the kind of business
+    // and the occupation.
     void typZelfstandigInkomen()
     {
         selectTab(tabInkomen);
@@ -908,6 +909,8 @@ protected:
                 c.get<QComboBox>(QStringLiteral("cmbxClientSoortOnderneming"))
                     ->setCurrentText(QStringLiteral("ZZP (Zelfstandige zonder personeel)"));
                 c.get<QComboBox>(QStringLiteral("cmbxClientRechtsVorm"))->setCurrentText(QStringLiteral("Eenmanszaak"));
+                // The occupation, from the HDN list the combo offers.
+                c.get<QComboBox>(QStringLiteral("cmbxClientBeroep"))->setCurrentText(QStringLiteral("Timmerman"));
                 z.startdatum->SetValue(MakeDate(1, 1, 2012));
                 z.startdatum->DoChange();
                 typeTekst(*z.naam, QStringLiteral("Timmerbedrijf Jansen"));
@@ -1129,10 +1132,12 @@ TEST_F(ProgramZelfstandigeWalk, TheLoanOwnMeansAndMaximumReadTheSameOnThePagesIn
         EXPECT_EQ(axBedragen(veld.element).toStdString(), veld.verwacht.toStdString()) << veld.element;
 
     // The carpenter's occupation: no salary is ticked, so the empty salary
-    // entry names none ("Geen beroep" went out before); the business gives
-    // the list's "Beroep onbekend", as the input names no occupation of a
-    // business. Kustlicht takes the old work situation, whose only place
-    // for the profits is their average; the three years have none there.
+    // entry names none ("Geen beroep" went out before); the applicant and
+    // the work situation of the business carry the occupation chosen on
+    // Z.1, code and description of the HDN list ("Beroep onbekend" went out
+    // before). Kustlicht takes the old work situation, whose only place for
+    // the profits is their average; the three years have their place in the
+    // incomes entity of the lenders that take it, not there.
     // The contact person is the adviser as the office settings name her.
     const auto axTeksten = [&geplaatst](const char *anElement) {
         QStringList teksten;
@@ -1142,9 +1147,15 @@ TEST_F(ProgramZelfstandigeWalk, TheLoanOwnMeansAndMaximumReadTheSameOnThePagesIn
         return teksten;
     };
     const QStringList beroepen = axTeksten("Beroep");
-    EXPECT_TRUE(beroepen.contains(QStringLiteral("X100 Beroep onbekend"))) << beroepen.join('|').toStdString();
-    EXPECT_FALSE(beroepen.contains(QStringLiteral("9999 overig"))) << beroepen.join('|').toStdString();
-    EXPECT_FALSE(axTeksten("BeroepsOmschr").contains(QStringLiteral("Geen beroep")));
+    // Once for the applicant, once for the work situation of the business.
+    // The program's list of occupations is not the lenders' code list: the
+    // choice goes out under "9999 overig" with its name.
+    EXPECT_EQ(beroepen, (QStringList{QStringLiteral("9999 overig"), QStringLiteral("9999 overig")}))
+        << beroepen.join('|').toStdString();
+    EXPECT_EQ(axTeksten("BeroepsOmschr"), (QStringList{QStringLiteral("Timmerman"), QStringLiteral("Timmerman")}))
+        << axTeksten("BeroepsOmschr").join('|').toStdString();
+    EXPECT_EQ(axTeksten("BeroepsOmschrijving"), QStringList{QStringLiteral("Timmerman")})
+        << axTeksten("BeroepsOmschrijving").join('|').toStdString();
     EXPECT_EQ(axBedragen("Inkomenzelfstandige").toStdString(), "64000.00");
     for (const char *jaar : {"Inkomen1jr", "Inkomen2jr", "Inkomen3jr"})
         EXPECT_TRUE(axTeksten(jaar).isEmpty()) << jaar;
