@@ -79,6 +79,13 @@ TEST(EigenGeldUitleg, EveryFinancingPageSaysBelowTheOwnMoneyWhereItIsPutTogether
         ASSERT_NE(knop, nullptr);
         EXPECT_TRUE(knop->isVisible());
         EXPECT_LT(std::abs(knop->geometry().center().y() - veld->geometry().center().y()), veld->height());
+
+        // The page as a picture beside the file TARVO_PAGES_SCREENSHOT names.
+        if (const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT"); !file.isEmpty()) {
+            const QString naam = QString::fromLatin1(pagina.naam).replace(u' ', u'-');
+            EXPECT_TRUE(form->grab().save(QString(file).replace(QStringLiteral(".png"),
+                                                                QLatin1Char('-') + naam + QStringLiteral(".png"))));
+        }
     }
 }
 
