@@ -347,6 +347,11 @@ TEST_F(ProgramDossierManager, ClosingTheBrowseWindowAsksAfterTheOpenDossiersAndL
         QApplication::processEvents();
         EXPECT_TRUE(form().grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-browse-blijft.png"))));
         EXPECT_TRUE(tweede->grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-dossier-blijft.png"))));
+        // The question as the program's message dialog shows it.
+        TformTarvoDialogbox vraag(dialogs.requests().at(0));
+        vraag.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(vraag.grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-vraag.png"))));
     }
 
     dialogs.clear();
