@@ -7,6 +7,7 @@
 
 #include "ui/controls/Hourglass.h"
 #include "ui/wizard/GlyphsEnIconen.h"
+#include "ui/controls/MessageBoxStandaardKnop.h"
 #include "ui/controls/TarvoShowMessage.h"
 #include "pages/inventory/IbanBicDialog.h"
 #include "pages/products/annuities/JaarruimteCalculator.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTableView>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTextStream>
 #include <QUuid>
@@ -259,9 +261,65 @@ void BaseBrowseControllerT::show()
     showIntroduction();
 }
 
+QString BrowseSluitenTeksten::DossiersOpenVraag(const QStringList &aTitels)
+{
+    const bool een = aTitels.size() == 1;
+    QString tekst = een ? QStringLiteral("Er is nog 1 dossier open:")
+                        : QStringLiteral("Er zijn nog %1 dossiers open:").arg(aTitels.size());
+    for (const QString &titel : aTitels)
+        tekst += QStringLiteral("\r\n- ") + titel;
+    tekst += een ? QStringLiteral("\r\n\r\nWilt u dat ook sluiten?") : QStringLiteral("\r\n\r\nWilt u die ook sluiten?");
+    tekst += QStringLiteral("\r\n\r\nJa: ook sluiten; wat nog niet bewaard is, wordt per venster gevraagd. Daarna "
+                            "stopt het programma.\r\nNee: alleen dit venster sluiten; het programma stopt als het "
+                            "laatste dossier gesloten is.\r\nAnnuleren: niets sluiten.");
+    return tekst;
+}
+
+namespace {
+constexpr int kNietGeslotenMilliseconden = 30000;
+} // namespace
+
+QString BrowseSluitenTeksten::NietGesloten(const QString &aTitel)
+{
+    return QStringLiteral("\"%1\" is niet gesloten; het programma blijft open.").arg(aTitel);
+}
+
+// The program ends with its last window, and a dossier window outlives the
+// browse window: without the question the adviser saw the list go and the
+// program run on behind the dossiers. "Nee" is the default, the close as it
+// always was.
+bool BaseBrowseControllerT::closeDossierWindows()
+{
+    std::vector<BrowseDossierWindowT> vensters =
+        fServices.dossierWindows ? fServices.dossierWindows() : std::vector<BrowseDossierWindowT>{};
+    if (vensters.empty())
+        return true;
+    QStringList titels;
+    for (const BrowseDossierWindowT &venster : vensters)
+        titels << venster.title;
+    const int antwoord = MessageBoxEx(BrowseSluitenTeksten::DossiersOpenVraag(titels), QStringLiteral("Bevestiging"),
+                                      MB_YESNO_CANCEL | MB_ICONQUESTION | MB_DEFBUTTON2);
+    if (antwoord == IDCANCEL)
+        return false;
+    if (antwoord != IDYES)
+        return true;
+    for (const BrowseDossierWindowT &venster : vensters) {
+        // A window the adviser keeps open (her unsaved change, "Annuleren")
+        // keeps the program, and this window, open.
+        if (venster.close && !venster.close()) {
+            // Across the whole status bar for a while: a panel of its own
+            // would cut the sentence off.
+            fForm->statusBar()->showMessage(BrowseSluitenTeksten::NietGesloten(venster.title),
+                                            kNietGeslotenMilliseconden);
+            return false;
+        }
+    }
+    return true;
+}
+
 void BaseBrowseControllerT::formClose(QCloseEvent *anEvent)
 {
-    if (closeDeferred()) {
+    if (closeDeferred() || !closeDossierWindows()) {
         anEvent->ignore();
         return;
     }

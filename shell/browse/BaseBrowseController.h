@@ -17,8 +17,19 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class KantoorDataT;
+
+// A window beside the browse window that holds a dossier or a calculation
+// (the dossier window, the advice window): its title and its own close,
+// which asks what it asks when the adviser closes it there; true when the
+// window closed.
+struct BrowseDossierWindowT
+{
+    QString title;
+    std::function<bool()> close;
+};
 
 // What the browse window needs from outside, each replaceable in tests.
 struct BrowseServicesT
@@ -35,6 +46,10 @@ struct BrowseServicesT
     // The top-level window registry.
     std::function<void(QObject *)> registerTopLevel;
     std::function<void(QObject *)> unregisterTopLevel;
+    // The dossier and advice windows open now, first opened first; the
+    // program ends with the last of them, so closing the browse window asks
+    // whether they close too. None when empty.
+    std::function<std::vector<BrowseDossierWindowT>()> dossierWindows;
     // Opens a folder in the file manager.
     std::function<void(const QString &)> openFolder;
     // Rows of an office-database query as lines (header first, "; " between values).
@@ -94,6 +109,14 @@ inline const QString kGeimporteerdNa =
 // The longest file name a drop may carry.
 inline constexpr int kMaxDropNaam = 260;
 } // namespace BrowseExchangeTeksten
+
+namespace BrowseSluitenTeksten {
+// The question when the browse window closes while the windows of these
+// titles are open.
+QString DossiersOpenVraag(const QStringList &aTitels);
+// The status line when the adviser kept the window of aTitel open.
+QString NietGesloten(const QString &aTitel);
+} // namespace BrowseSluitenTeksten
 
 // The controller of a browse window: the list of stored calculations and the
 // commands on the selected one. A specialised controller adds its own
@@ -279,6 +302,10 @@ protected:
     // database failure is told as a plain sentence.
     static QString failureText(std::exception_ptr aFailure, const QString &aPlace);
     void formClose(QCloseEvent *anEvent);
+    // With dossier or advice windows open: asks whether they close as well
+    // ("Ja" closes each through its own close, "Nee" leaves them open,
+    // "Annuleren" closes nothing). False when the browse window stays open.
+    bool closeDossierWindows();
     // True when the window may not close yet because work of its own is
     // running; that work then closes it when it has ended.
     virtual bool closeDeferred() { return false; }

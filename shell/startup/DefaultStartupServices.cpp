@@ -93,6 +93,7 @@
 #include "shell/dossier/DossierManager.h"
 #include "shell/dossier/DossierVanBerekening.h"
 #include "shell/dossier/DossierVenster.h"
+#include "shell/startup/DossierVensters.h"
 #include "shell/login/Login.h"
 #include "shell/login/ReloginToken.h"
 #include "shell/login/LoginController.h"
@@ -294,6 +295,7 @@ BrowseServicesT programBrowseServices(BrowseOwnedPartsT &aParts)
             aController, [aController] { TopLevelControllerManagerT::getInstance().unregisterController(aController); },
             Qt::QueuedConnection);
     };
+    services.dossierWindows = [] { return OpenDossierVensters(TopLevelControllerManagerT::getInstance()); };
     services.openFolder = [](const QString &aFolder) { QDesktopServices::openUrl(QUrl::fromLocalFile(aFolder)); };
     services.officeQueryToLines = [kantoor](const QString &aStatement) {
         KantoorDatabaseT *db = KantoorDatabaseT::getInstance(kantoor);

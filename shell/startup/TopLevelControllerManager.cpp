@@ -28,6 +28,15 @@ TopLevelControllerManagerT::~TopLevelControllerManagerT()
     clear();
 }
 
+std::vector<TopLevelControllerManagerT::ItemT *> TopLevelControllerManagerT::items() const
+{
+    std::vector<ItemT *> levend;
+    for (const QPointer<ItemT> &p : fItems)
+        if (p)
+            levend.push_back(p.data());
+    return levend;
+}
+
 void TopLevelControllerManagerT::registerController(ItemT *anItem)
 {
     fItems.emplace_back(anItem);

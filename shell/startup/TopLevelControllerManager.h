@@ -29,6 +29,8 @@ public:
     TopLevelControllerManagerT &operator=(const TopLevelControllerManagerT &) = delete;
 
     int getControllers() const { return static_cast<int>(fItems.size()); }
+    // The registered objects still alive, first registered first.
+    std::vector<ItemT *> items() const;
 
     // Appends the object; registering it twice lists it twice. The registry
     // owns it from now on.

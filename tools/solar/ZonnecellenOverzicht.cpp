@@ -71,6 +71,14 @@ QString breakEvenRegel(const QString &aLabel, int aMaand)
 {
     if (aMaand < 0)
         return QStringLiteral("<tr><td>Bij ") + aLabel + QStringLiteral(" is er</td><td>geen break even point</td></tr>");
+    // From the first month on the yield covers the loan's net interest and
+    // repayment: the client pays nothing of his own, while the debt is still
+    // there. "Na 1 maand" read as if the panels were paid back in a month;
+    // the row says what the month means, as the savings report does.
+    if (aMaand == 1)
+        return QStringLiteral("<tr><td>Bij ") + aLabel +
+               QStringLiteral(" is de besparing vanaf de eerste maand groter dan de kosten en aflossing van de "
+                              "financiering</td><td>per direct voordeel</td></tr>");
     if (aMaand == 0 || aMaand >= 300)
         return QStringLiteral("<tr><td>Bij ") + aLabel +
                QStringLiteral(" ligt het break even point </td><td>na de gegarandeerde levensduur van de panelen</td></tr>");

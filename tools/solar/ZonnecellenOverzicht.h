@@ -41,7 +41,8 @@ struct ZonnecellenInvoerT
 
 // The break-even row of one series: "geen break even point" below 0 (also
 // for a series left unfilled), the panels' guaranteed life from month 300,
-// else the years and months.
+// the immediate advantage in month 1 (a loan whose first net payment the
+// yield already covers), else the years and months.
 QString breakEvenRegel(const QString &aLabel, int aMaand);
 // The break-even month of a series; -1 for a series left unfilled (a loan
 // term of 0), which never paid anything back.

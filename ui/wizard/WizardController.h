@@ -57,6 +57,14 @@ public:
     void PostAction(int anAction);
     void PostQuit();
     void Quit() { PostQuit(); }
+    // The close question now rather than after the queue (the program's
+    // close of all its windows waits for each answer): true when the
+    // adviser let the wizard end.
+    bool CloseNow()
+    {
+        CloseRequest();
+        return Terminated();
+    }
     void PostShow();
     // A wizard that is released once its window has closed; ownership passes.
     void PostTerminateWizard(WizardControllerT *aWizard);

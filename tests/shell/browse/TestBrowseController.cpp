@@ -1,6 +1,7 @@
 #include "BrowseTestSupport.h"
 
 #include "core/base/Dates.h"
+#include "ui/controls/MessageBoxStandaardKnop.h"
 #include "ui/controls/TarvoShowMessage.h"
 #include "ui/controls/DateEdit.h"
 
@@ -16,6 +17,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QHeaderView>
 #include <QTabWidget>
 #include <QTableView>
@@ -347,6 +349,77 @@ TEST_F(ControllerFixture, TheListIsRefreshedEveryHour)
     controller->refreshTimer().setInterval(1);
     QTest::qWait(30);
     EXPECT_EQ(controller->model().rowCount(), 1);
+}
+
+// Closing the browse window with dossier windows open: "Annuleren" closes
+// nothing, "Nee" (the default) only the browse window, "Ja" each dossier
+// window through its own close and then the browse window; a dossier window
+// the adviser keeps open keeps the browse window open and is named in the
+// status line.
+TEST_F(ControllerFixture, ClosingWithDossierWindowsOpenAsksWhetherTheyCloseToo)
+{
+    struct GevalT
+    {
+        const char *naam;
+        int antwoord;
+        bool tweedeWeigert;
+        bool browseDicht;
+        QStringList gesloten;
+    };
+    const GevalT gevallen[] = {
+        {"annuleren", IDCANCEL, false, false, {}},
+        {"nee", IDNO, false, true, {}},
+        {"ja", IDYES, false, true, {"Jansen", "De Vries"}},
+        {"ja, het tweede blijft open", IDYES, true, false, {"Jansen"}},
+    };
+    for (const GevalT &geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        QStringList gesloten;
+        BrowseServicesT s = services();
+        s.dossierWindows = [&] {
+            std::vector<BrowseDossierWindowT> vensters;
+            for (const QString &titel : {QStringLiteral("Jansen"), QStringLiteral("De Vries")}) {
+                const bool weigert = geval.tweedeWeigert && titel == QStringLiteral("De Vries");
+                vensters.push_back({titel, [&gesloten, titel, weigert] {
+                                        if (!weigert)
+                                            gesloten << titel;
+                                        return !weigert;
+                                    }});
+            }
+            return vensters;
+        };
+        controller = std::make_unique<BaseBrowseControllerT>(std::move(s));
+        controller->form()->show();
+        dialogs.clear();
+        dialogs.addAnswer(geval.antwoord);
+        controller->form()->close();
+
+        ASSERT_EQ(dialogs.count(), 1);
+        const DialogRequestT &vraag = dialogs.requests().first();
+        EXPECT_EQ(vraag.text, BrowseSluitenTeksten::DossiersOpenVraag({"Jansen", "De Vries"}));
+        EXPECT_TRUE(vraag.text.startsWith("Er zijn nog 2 dossiers open:\r\n- Jansen\r\n- De Vries"));
+        EXPECT_TRUE(vraag.text.contains("Wilt u die ook sluiten?"));
+        EXPECT_EQ(vraag.flags & MB_DEFBUTTON2, MB_DEFBUTTON2) << "Enter keeps the dossiers open";
+        EXPECT_EQ(gesloten, geval.gesloten);
+        EXPECT_EQ(!controller->form()->isVisible(), geval.browseDicht);
+        EXPECT_EQ(controller->form()->statusBar()->currentMessage(),
+                  geval.tweedeWeigert ? QStringLiteral("\"De Vries\" is niet gesloten; het programma blijft open.")
+                                      : QString());
+        controller->form()->hide();
+    }
+}
+
+TEST_F(ControllerFixture, ClosingWithoutDossierWindowsAsksNothing)
+{
+    BrowseServicesT s = services();
+    s.dossierWindows = [] { return std::vector<BrowseDossierWindowT>{}; };
+    controller = std::make_unique<BaseBrowseControllerT>(std::move(s));
+    controller->form()->show();
+    controller->form()->close();
+    EXPECT_EQ(dialogs.count(), 0);
+    EXPECT_FALSE(controller->form()->isVisible());
+    EXPECT_TRUE(BrowseSluitenTeksten::DossiersOpenVraag({"Jansen"})
+                    .startsWith(QStringLiteral("Er is nog 1 dossier open:\r\n- Jansen\r\n\r\nWilt u dat ook sluiten?")));
 }
 
 TEST_F(ControllerFixture, ClosingAMaximisedWindowStoresOnlyItsState)

@@ -11,6 +11,7 @@
 #include "pages/clientprofile/KlantProfielKeuzePage.h"
 #include "pages/inventory/KeuzeKnoppen.h"
 #include "pages/persons/PersoonPage.h"
+#include "shell/browse/BaseBrowseController.h"
 #include "shell/browse/BrowseMenus.h"
 #include "shell/dossier/DossierBSNDialoog.h"
 #include "shell/dossier/DossierKlantprofielWizard.h"
@@ -19,6 +20,7 @@
 #include "shell/dossier/DossierVenster.h"
 #include "shell/dossier/DossierWizards.h"
 #include "shell/dossier/DossierZoekResultaten.h"
+#include "shell/startup/TopLevelControllerManager.h"
 #include "shell/dossier/SynchroGegevensDialoog.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 #include "ui/controls/FormRunner.h"
@@ -30,6 +32,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -279,6 +282,130 @@ TEST_F(ProgramDossierManager, ACalculationBecomesADossierThroughThePopupAndOpens
     ASSERT_NE(menu, nullptr);
     menu->trigger();
     EXPECT_TRUE(zonderLogo(dialogs.texts()).contains(DossierVanBerekeningTeksten::kAlGekoppeld));
+}
+
+// Two dossier windows open, the second with a name typed and not saved:
+// "Bestand -> Sluiten" in the browse window asks whether they close too.
+// "Ja" closes the first; the second asks after its name and "Annuleren"
+// there keeps it, the browse window and the program open, said in the
+// status line. Again "Ja", now saving the name: every window closes, the
+// name is stored and the program ends with its last window.
+TEST_F(ProgramDossierManager, ClosingTheBrowseWindowAsksAfterTheOpenDossiersAndLosesNoName)
+{
+    const auto vensters = [] {
+        QList<QPointer<TfrmDossier>> open;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *venster = qobject_cast<TfrmDossier *>(w); venster && venster->isVisible())
+                open << venster;
+        return open;
+    };
+    maakDossier([&] { form().action(QStringLiteral("Dossier"), QStringLiteral("Nieuw"))->trigger(); });
+    ASSERT_EQ(vensters().size(), 1);
+    QPointer<TfrmDossier> eerste = vensters().first();
+    form().pageController()->setCurrentIndex(form().listTabIndex());
+    form().selectRow(0);
+    {
+        ScopedFormRunnerT runner([&](QDialog &aDialog) {
+            auto &d = static_cast<TfrmDossierBSNdialog &>(aDialog);
+            QTest::keyClicks(d.edtBSNclient, QStringLiteral("111222333"));
+            d.btnOk->click();
+            return d.result();
+        });
+        form().action(kPopup, QStringLiteral("Aanmaken dossier"))->trigger();
+    }
+    ASSERT_EQ(vensters().size(), 2) << zonderLogo(dialogs.texts()).join(QLatin1Char('|')).toStdString();
+    QPointer<TfrmDossier> tweede = vensters().at(0) == eerste ? vensters().at(1) : vensters().at(0);
+    const QString titelEerste = eerste->windowTitle();
+    const QString titelTweede = tweede->windowTitle();
+    // The adviser types a new name in the second and does not save it.
+    const QString naam = QStringLiteral("Verhuizing Pietersen");
+    tweede->activateWindow();
+    tweede->edtDossierNaam->selectAll();
+    QTest::keyClicks(tweede->edtDossierNaam, naam);
+    ASSERT_EQ(tweede->edtDossierNaam->text(), naam);
+
+    QAction *sluiten = form().action(QStringLiteral("&Bestand"), QStringLiteral("&Sluiten"));
+    ASSERT_NE(sluiten, nullptr);
+    TopLevelControllerManagerT &registry = TopLevelControllerManagerT::getInstance();
+    dialogs.clear();
+    dialogs.addAnswer(IDYES);    // the browse window's question
+    dialogs.addAnswer(IDCANCEL); // the second dossier's name
+    sluiten->trigger();
+    QTest::qWait(20);
+    ASSERT_GE(dialogs.count(), 2);
+    EXPECT_EQ(dialogs.texts().at(0), BrowseSluitenTeksten::DossiersOpenVraag({titelEerste, titelTweede}));
+    EXPECT_TRUE(dialogs.texts().at(0).startsWith(QStringLiteral("Er zijn nog 2 dossiers open:")));
+    EXPECT_EQ(dialogs.texts().at(1), DossierVensterTeksten::kNaamNietBewaard);
+    EXPECT_TRUE(!eerste || !eerste->isVisible()) << "the first closed";
+    ASSERT_TRUE(tweede && tweede->isVisible()) << "the second kept with its name";
+    EXPECT_EQ(tweede->edtDossierNaam->text(), naam);
+    EXPECT_TRUE(form().isVisible()) << "the browse window stays";
+    EXPECT_EQ(form().statusBar()->currentMessage(), BrowseSluitenTeksten::NietGesloten(titelTweede));
+    EXPECT_EQ(registry.getControllers(), 2) << "browse and the second dossier: the program runs";
+    if (const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT"); !file.isEmpty()) {
+        form().resize(1366, 740);
+        QApplication::processEvents();
+        EXPECT_TRUE(form().grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-browse-blijft.png"))));
+        EXPECT_TRUE(tweede->grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-dossier-blijft.png"))));
+        // The question as the program's message dialog shows it.
+        TformTarvoDialogbox vraag(dialogs.requests().at(0));
+        vraag.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(vraag.grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-vraag.png"))));
+    }
+
+    dialogs.clear();
+    dialogs.addAnswer(IDYES); // the browse window's question
+    dialogs.addAnswer(IDYES); // save the name
+    sluiten->trigger();
+    QTest::qWait(20);
+    EXPECT_EQ(dialogs.texts(), (QStringList{BrowseSluitenTeksten::DossiersOpenVraag({titelTweede}),
+                                            DossierVensterTeksten::kNaamNietBewaard}));
+    EXPECT_TRUE(!tweede || !tweede->isVisible());
+    EXPECT_EQ(registry.getControllers(), 0) << "the last window closed: the program ends";
+    browse = nullptr; // the registry freed it with its window
+    DossierDatabaseT personen(HypotheekDatabaseT::getInstance());
+    const auto dossiers = personen.searchDossiers(QStringLiteral("111.222.333"), {}, {}, 0);
+    ASSERT_EQ(dossiers.size(), 1u);
+    auto storage = personen.openDossier(dossiers[0].DossierID);
+    ASSERT_TRUE(storage);
+    EXPECT_EQ(static_cast<DossierDataT &>(*storage->getObject()).DossierNaam.getValue(), naam) << "saved, not lost";
+}
+
+// The advice window counts as an open dossier too: "Ja" asks its own
+// close question, and "Nee" there keeps it and the browse window; the
+// second time both close and the program ends.
+TEST_F(ProgramDossierManager, ClosingTheBrowseWindowAsksTheOpenAdviceWindowItsOwnQuestion)
+{
+    form().pageController()->setCurrentIndex(form().listTabIndex());
+    openFromBrowse();
+    const QString titel = wizard->View()->windowTitle();
+    QAction *sluiten = form().action(QStringLiteral("&Bestand"), QStringLiteral("&Sluiten"));
+    ASSERT_NE(sluiten, nullptr);
+    TopLevelControllerManagerT &registry = TopLevelControllerManagerT::getInstance();
+    dialogs.clear();
+    dialogs.addAnswer(IDYES); // the browse window's question
+    dialogs.addAnswer(IDNO);  // the advice window's own
+    sluiten->trigger();
+    run();
+    ASSERT_EQ(dialogs.count(), 2);
+    EXPECT_EQ(dialogs.texts().at(0), BrowseSluitenTeksten::DossiersOpenVraag({titel}));
+    EXPECT_TRUE(dialogs.texts().at(1).contains(QStringLiteral("Weet u zeker dat u deze analyse wilt afsluiten?")))
+        << dialogs.texts().at(1).toStdString();
+    ASSERT_TRUE(wizard && wizard->View()->isVisible());
+    EXPECT_TRUE(form().isVisible());
+    EXPECT_EQ(form().statusBar()->currentMessage(), BrowseSluitenTeksten::NietGesloten(titel));
+
+    dialogs.clear();
+    dialogs.addAnswer(IDYES);
+    dialogs.addAnswer(IDYES);
+    sluiten->trigger();
+    for (int i = 0; i < 200 && (wizard || registry.getControllers() > 0); ++i)
+        QTest::qWait(5);
+    EXPECT_EQ(dialogs.count(), 2);
+    EXPECT_FALSE(wizard) << "the advice window closed";
+    EXPECT_EQ(registry.getControllers(), 0) << "the last window closed: the program ends";
+    browse = nullptr; // the registry freed it with its window
 }
 
 } // namespace

@@ -138,13 +138,52 @@ TEST(ZonnecellenBreakEven, PeriodTexts)
     };
     EXPECT_EQ(breakEvenRegel(l, 67), na("5 jaar en 7 maanden"));
     EXPECT_EQ(breakEvenRegel(l, 12), na("1 jaar"));
-    EXPECT_EQ(breakEvenRegel(l, 1), na("1 maand"));
+    EXPECT_EQ(breakEvenRegel(l, 13), na("1 jaar en 1 maand"));
+    EXPECT_EQ(breakEvenRegel(l, 2), na("2 maanden"));
+    // Month 1 is no pay-back in a month: the loan's first net payment is
+    // already covered by the yield.
+    EXPECT_EQ(breakEvenRegel(l, 1), QStringLiteral("<tr><td>Bij X is de besparing vanaf de eerste maand groter dan "
+                                                   "de kosten en aflossing van de financiering</td><td>per direct "
+                                                   "voordeel</td></tr>"));
     EXPECT_EQ(breakEvenRegel(l, 299), na("24 jaar en 11 maanden"));
     EXPECT_EQ(breakEvenRegel(l, -1), QStringLiteral("<tr><td>Bij X is er</td><td>geen break even point</td></tr>"));
     const QString levensduur = QStringLiteral(
         "<tr><td>Bij X ligt het break even point </td><td>na de gegarandeerde levensduur van de panelen</td></tr>");
     EXPECT_EQ(breakEvenRegel(l, 300), levensduur);
     EXPECT_EQ(breakEvenRegel(l, 0), levensduur);
+}
+
+// The opening values worked by hand: 12 panels on a south roof yield
+// 12 x 234 / 12 = 234 kWh a month, at 0,22 that is 51,48 a month (617,76 a
+// year). Own money pays 6.655 in month 1 (no savings rate): 6.655 / 51,48 =
+// 129,3, so month 130 is the first covered, 10 years and 10 months. The
+// mortgage loan (7.405 at 4 % over 360 months) costs 35,37 a month, of which
+// 24,68 interest in month 1; after 49,5 % tax that is 23,15 net, below the
+// yield: ahead from the first month. The sustainability loan (6.788,10 at
+// 1,5 % over 120 months: 60,95 a month, 7.053,80 net in all) and the credit
+// (6.655 at 6,5 %: 75,57 a month, about 7.874 net) cost more than the yield
+// each month; after their terms the yield makes up the 876 and 1.696
+// still short in 18 and 33 months: months 138 and 153.
+TEST_F(Zonnecellen, TheOpeningValuesPayBackAsWorkedByHand)
+{
+    TFrmServiceZonnecellen v;
+    ASSERT_DOUBLE_EQ(v.BelastingPercentage(), 0.495);
+    bereken(v);
+    const QStringList &p = v.LaatstePagina();
+    EXPECT_EQ(p.at(6), QStringLiteral("<tr><td>Bij betaling uit eigen vermogen wordt het break even point bereikt na "
+                                      "</td><td>10 jaar en 10 maanden</td></tr>"));
+    EXPECT_EQ(p.at(4), QStringLiteral("<tr><td>Bij financiering d.m.v. hypothecaire lening is de besparing vanaf de "
+                                      "eerste maand groter dan de kosten en aflossing van de financiering</td><td>per "
+                                      "direct voordeel</td></tr>"));
+    EXPECT_EQ(p.at(3), QStringLiteral("<tr><td>Bij financiering d.m.v. Duurzaamheidslening wordt het break even "
+                                      "point bereikt na </td><td>11 jaar en 6 maanden</td></tr>"));
+    EXPECT_EQ(p.at(5), QStringLiteral("<tr><td>Bij financiering d.m.v. persoonlijk krediet wordt het break even "
+                                      "point bereikt na </td><td>12 jaar en 9 maanden</td></tr>"));
+    const ZonnePaneelReeksenT r = TZonnePaneel(v.Invoer().voorBerekening()).Bereken();
+    EXPECT_EQ(breakEvenMaand(r.eigenGeld), 130);
+    EXPECT_EQ(breakEvenMaand(r.hypotheek), 1);
+    EXPECT_EQ(breakEvenMaand(r.duurzaamheidslening), 138);
+    EXPECT_EQ(breakEvenMaand(r.krediet), 153);
 }
 
 TEST_F(Zonnecellen, TheWindowsSpeakDutchAndTheCaptionsBreakOnlyWhereTheySay)

@@ -3,12 +3,15 @@
 #include "pages/mortgage/financing/common/SituatieFormulier.h"
 
 #include "pages/mortgage/financing/common/FinancieringsBlad.h"
+#include "pages/mortgage/financing/common/SituatieTeksten.h"
 #include "pages/mortgage/financing/common/SituatieVelden.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+
+#include <vector>
 
 TfrmSituatie::TfrmSituatie(const PageFormSpecT &aSpec, const QString &aNaam, const QString &aTitel,
                            QWidget *aParent)
@@ -29,8 +32,37 @@ TfrmSituatie::TfrmSituatie(const PageFormSpecT &aSpec, const QString &aNaam, con
     plaatsDekkingNaastEigenGeld();
 }
 
+namespace {
+
+// Moves every item of the grid from aVanafRij on one row down, with the
+// rows' stretch, so a line can stand in row aVanafRij.
+void schuifRijenOmlaag(QGridLayout &aGrid, int aVanafRij)
+{
+    struct PlekT
+    {
+        QLayoutItem *item;
+        int rij, kolom, rijen, kolommen;
+    };
+    std::vector<PlekT> verplaatst;
+    for (int i = aGrid.count() - 1; i >= 0; --i) {
+        int rij = 0, kolom = 0, rijen = 0, kolommen = 0;
+        aGrid.getItemPosition(i, &rij, &kolom, &rijen, &kolommen);
+        if (rij >= aVanafRij)
+            verplaatst.push_back({aGrid.takeAt(i), rij, kolom, rijen, kolommen});
+    }
+    for (int rij = aGrid.rowCount() - 1; rij >= aVanafRij; --rij)
+        aGrid.setRowStretch(rij + 1, aGrid.rowStretch(rij));
+    aGrid.setRowStretch(aVanafRij, 0);
+    for (const PlekT &plek : verplaatst)
+        aGrid.addItem(plek.item, plek.rij + 1, plek.kolom, plek.rijen, plek.kolommen);
+}
+
+} // namespace
+
 // The note stands in the group's free room right of the row, so a text that
-// comes and goes moves none of the page's fields.
+// comes and goes moves none of the page's fields. The field is greyed on
+// every page: the line below it says so on the page itself, where a tooltip
+// is seen only by who points at the field.
 void TfrmSituatie::plaatsDekkingNaastEigenGeld()
 {
     QWidget *eigenGeld = fControls.find(QStringLiteral("edtEigenGeld"));
@@ -47,6 +79,14 @@ void TfrmSituatie::plaatsDekkingNaastEigenGeld()
     lblEigenGeldNietGedekt->setObjectName(QStringLiteral("lblEigenGeldNietGedekt"));
     lblEigenGeldNietGedekt->setStyleSheet(QStringLiteral("color: #a03000"));
     grid->addWidget(lblEigenGeldNietGedekt, rij, grid->columnCount() - 1, Qt::AlignLeft);
+
+    eigenGeld->setToolTip(situatietekst::kEigenGeldUitleg);
+    schuifRijenOmlaag(*grid, rij + rijen);
+    lblEigenGeldUitleg = new QLabel(situatietekst::kEigenGeldUitleg, groep);
+    lblEigenGeldUitleg->setObjectName(QStringLiteral("lblEigenGeldUitleg"));
+    lblEigenGeldUitleg->setWordWrap(true);
+    lblEigenGeldUitleg->setStyleSheet(QStringLiteral("color: #505050"));
+    grid->addWidget(lblEigenGeldUitleg, rij + rijen, kolom, 1, grid->columnCount() - kolom);
 }
 
 SituatieViewPlaneT::SituatieViewPlaneT(TfrmSituatie *aForm, const QString &aCode)

@@ -32,6 +32,9 @@ public:
     // Beside the own money: how much of it the inventory's savings do not
     // cover; none on a page without own money.
     QLabel *lblEigenGeldNietGedekt = nullptr;
+    // Below the greyed own money: that it is put together on the
+    // specification beside it, from the balances on tab "Vermogen".
+    QLabel *lblEigenGeldUitleg = nullptr;
 
 protected:
     TfrmSituatie(const PageFormSpecT &aSpec, const QString &aNaam, const QString &aTitel,

@@ -17,9 +17,10 @@ inline const QString kAfrondHelp = QStringLiteral(
     "afronden. Keuze uit 100, 250, 500 of 1000 euro.");
 // Why the own money is greyed on the financing pages: it is put together on
 // the specification beside it, from the balances of the current situation.
+// Shown below the field and as its tooltip.
 inline const QString kEigenGeldUitleg =
-    QStringLiteral("Het eigen geld typt u niet hier: u stelt het samen met de knop ernaast, uit de tegoeden die op "
-                   "tabblad \"Vermogen\" van de huidige situatie staan.");
+    QStringLiteral("Het eigen geld typt u niet in dit veld: u stelt het samen met de knop naast het veld, uit de "
+                   "tegoeden die op tabblad \"Vermogen\" van de huidige situatie staan.");
 // The help beside the buy-out of a former partner or co-owner.
 inline const QString kAfkoopExPartnerInfo = QStringLiteral(
     "In drie situaties kan een afkoopbedrag worden opgevoerd:\r- Echtscheiding\r- Beëindiging van een "

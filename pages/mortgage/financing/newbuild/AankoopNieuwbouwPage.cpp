@@ -335,8 +335,6 @@ void NieuwbouwPaginaT::Activate()
     activeerHuidigeWoning();
     // Own money comes through its specification.
     p.edtEigenGeld->SetEnabled(false);
-    if (QWidget *veld = p.edtEigenGeld->GetControl())
-        veld->setToolTip(situatietekst::kEigenGeldUitleg);
 
     p.ToonNHGOnderdelen(p.chckbxNHG->GetValue());
     if (!p.chckbxNHG->GetValue())

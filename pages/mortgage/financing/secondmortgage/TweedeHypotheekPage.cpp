@@ -160,8 +160,6 @@ void TweedeHypotheekPaginaT::Activate()
         return;
     fNhgReden.clear();
     p.edtEigenGeld->SetEnabled(false);
-    if (QWidget *veld = p.edtEigenGeld->GetControl())
-        veld->setToolTip(situatietekst::kEigenGeldUitleg);
     for (FloatControlAdapterT *e : {p.edtAfsluitprovisie, p.edtAfsluitprovisieBedrag, p.edtAdviesvergoedingBox3})
         e->SetReadOnly(true);
     for (FloatControlAdapterT *e : {p.edtNotariskostenHypotheek, p.edtTaxatiekosten, p.edtBorgtochtprovisieNHG,

@@ -1,0 +1,34 @@
+#include "shell/startup/DossierVensters.h"
+
+#include "shell/dossier/DossierVenster.h"
+#include "shell/startup/TopLevelControllerManager.h"
+#include "ui/wizard/WizardController.h"
+#include "ui/wizard/WizardView.h"
+
+#include <QPointer>
+
+std::vector<BrowseDossierWindowT> OpenDossierVensters(const TopLevelControllerManagerT &aRegistry)
+{
+    std::vector<BrowseDossierWindowT> vensters;
+    for (QObject *item : aRegistry.items()) {
+        if (auto *dossier = dynamic_cast<DossierControllerT *>(item)) {
+            QPointer<TfrmDossier> form = &dossier->Form();
+            if (!form->isVisible())
+                continue;
+            // Its close asks after a name typed but not saved; "Annuleren"
+            // leaves it on the screen.
+            vensters.push_back({form->windowTitle(), [form] {
+                                    if (form)
+                                        form->close();
+                                    return !form || !form->isVisible();
+                                }});
+        } else if (auto *wizard = dynamic_cast<WizardControllerT *>(item)) {
+            WizardViewT *view = wizard->View();
+            if (!view || !view->isVisible() || wizard->Terminated())
+                continue;
+            QPointer<WizardControllerT> w = wizard;
+            vensters.push_back({view->windowTitle(), [w] { return !w || w->CloseNow(); }});
+        }
+    }
+    return vensters;
+}
