@@ -57,7 +57,9 @@ public:
 
 // Group 5 too: the lender's contact person is the office user. A user whose
 // name was never typed (the installation's "Administrator" without
-// initials) would go out as "Administrator, XXX".
+// initials) would go out as "Administrator, XXX". The adviser is asked
+// for it once and the run goes on; where no question can be asked the
+// notice names the tab that keeps it. Cancelled, nothing goes.
 class ContactPersoonT final : public HDNControleGroepT
 {
 public:
@@ -66,11 +68,20 @@ public:
         const HDNKantoorGegevensT &k = c.Kantoor();
         if (!c.GeldverstrekkerBekend() || !k.heeftGebruiker)
             return;
-        if (k.gebruikerVoorletters.isEmpty() || k.gebruikerAchternaam.isEmpty())
+        if (!k.gebruikerVoorletters.isEmpty() && !k.gebruikerAchternaam.isEmpty())
+            return;
+        if (!c.KanContactpersoonVragen()) {
             c.Melding(QStringLiteral(
                 "Voordat u de aanvraag kunt versturen dient u in de kantoorinstellingen, tabblad Gebruikers,\ruw "
                 "achternaam en voorletters in te vullen: de geldverstrekker kent u als contactpersoon.\rVul uw "
                 "naam in, u hoeft deze hypotheekberekening hiervoor niet af te sluiten."));
+            return;
+        }
+        if (!c.VraagContactpersoon({k.gebruikerAchternaam, k.gebruikerTussenvoegsel, k.gebruikerVoorletters}))
+            c.Stop(QStringLiteral(
+                "De aanvraag is niet verstuurd: zonder uw achternaam en voorletters kent de geldverstrekker geen "
+                "contactpersoon.\rU kunt ze bij het volgende versturen invullen, of in de kantoorinstellingen, "
+                "tabblad Gebruikers."));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "pages/hdn/HDNVerzendenPage.h"
 
+#include "pages/hdn/DialogContactpersoon.h"
 #include "pages/hdn/HDNVerzendControle.h"
 
 #include "core/base/Clock.h"
@@ -591,6 +592,19 @@ bool HDNVerzendenPageControllerT::CheckVerzending()
                 p.OverruleTPnummerEdit->GetText()};
     g.huidigeMaatschappijCode = fDiensten.huidigeMaatschappijCode;
     g.verzekeringsCode = fDiensten.verzekeringsCode;
+    // The contact person's name is asked only where it can be stored; an
+    // answer the dialog's checks would refuse is not stored either.
+    if (fDiensten.vraagContactpersoon && fDiensten.bewaarContactpersoon)
+        g.contactpersoon = [this](const HDNContactpersoonT &aHuidig) {
+            const std::optional<HDNContactpersoonT> naam = fDiensten.vraagContactpersoon(aHuidig);
+            if (!naam)
+                return false;
+            const HDNContactpersoonT geschoond = ContactpersoonGeschoond(*naam);
+            if (const QString fout = ContactpersoonFout(geschoond); !fout.isEmpty())
+                throw ETarvoError(QStringLiteral("De aanvraag is niet verstuurd: ") + fout);
+            fDiensten.bewaarContactpersoon(geschoond);
+            return true;
+        };
     g.nu = Now();
     PaginaMelderT melder(*this, [this](const QString &aTekst) { ShowErrorText(aTekst); }, wizardDiensten().naarTab);
     HDNControleT controle(g, melder);
