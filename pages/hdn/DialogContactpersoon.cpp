@@ -67,6 +67,17 @@ ContactBevindingT contactBevinding(const HDNContactpersoonT &aNaam)
 
 } // namespace
 
+bool HDNContactpersoonOntbreekt(const HDNKantoorGegevensT &aKantoor)
+{
+    return aKantoor.heeftGebruiker &&
+           (aKantoor.gebruikerAchternaam.trimmed().isEmpty() || aKantoor.gebruikerVoorletters.trimmed().isEmpty());
+}
+
+HDNContactpersoonT HDNKantoorContactpersoon(const HDNKantoorGegevensT &aKantoor)
+{
+    return {aKantoor.gebruikerAchternaam, aKantoor.gebruikerTussenvoegsel, aKantoor.gebruikerVoorletters};
+}
+
 HDNContactpersoonT ContactpersoonGeschoond(const HDNContactpersoonT &aNaam)
 {
     return {aNaam.achternaam.trimmed(), aNaam.tussenvoegsel.trimmed(), aNaam.voorletters.trimmed()};

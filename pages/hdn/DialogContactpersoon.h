@@ -17,6 +17,27 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace HDNContactpersoonTeksten {
+// Where no question can be asked: the tab of the office settings that
+// keeps the name.
+inline const QString kInstellingen = QStringLiteral(
+    "Voordat u de aanvraag kunt versturen dient u in de kantoorinstellingen, tabblad Gebruikers,\ruw "
+    "achternaam en voorletters in te vullen: de geldverstrekker kent u als contactpersoon.\rVul uw "
+    "naam in, u hoeft deze hypotheekberekening hiervoor niet af te sluiten.");
+// The question cancelled: nothing goes.
+inline const QString kGeannuleerd = QStringLiteral(
+    "De aanvraag is niet verstuurd: zonder uw achternaam en voorletters kent de geldverstrekker geen "
+    "contactpersoon.\rU kunt ze bij het volgende versturen invullen, of in de kantoorinstellingen, tabblad "
+    "Gebruikers.");
+} // namespace HDNContactpersoonTeksten
+
+// The office user the application names has no surname or no initials
+// (an office without users names no contact person: false).
+bool HDNContactpersoonOntbreekt(const HDNKantoorGegevensT &aKantoor);
+
+// The office user's name as the office record holds it.
+HDNContactpersoonT HDNKantoorContactpersoon(const HDNKantoorGegevensT &aKantoor);
+
 // The name as it will be kept: every part without outer spaces.
 HDNContactpersoonT ContactpersoonGeschoond(const HDNContactpersoonT &aNaam);
 

@@ -4,6 +4,8 @@
 
 #include "pages/hdn/HDNVerzendControle.h"
 
+#include "pages/hdn/DialogContactpersoon.h"
+
 #include "model/ModelAdressen.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeSituatie.h"
@@ -66,22 +68,12 @@ public:
     void Controleer(HDNControleT &c) const override
     {
         const HDNKantoorGegevensT &k = c.Kantoor();
-        if (!c.GeldverstrekkerBekend() || !k.heeftGebruiker)
+        if (!c.GeldverstrekkerBekend() || !HDNContactpersoonOntbreekt(k))
             return;
-        if (!k.gebruikerVoorletters.isEmpty() && !k.gebruikerAchternaam.isEmpty())
-            return;
-        if (!c.KanContactpersoonVragen()) {
-            c.Melding(QStringLiteral(
-                "Voordat u de aanvraag kunt versturen dient u in de kantoorinstellingen, tabblad Gebruikers,\ruw "
-                "achternaam en voorletters in te vullen: de geldverstrekker kent u als contactpersoon.\rVul uw "
-                "naam in, u hoeft deze hypotheekberekening hiervoor niet af te sluiten."));
-            return;
-        }
-        if (!c.VraagContactpersoon({k.gebruikerAchternaam, k.gebruikerTussenvoegsel, k.gebruikerVoorletters}))
-            c.Stop(QStringLiteral(
-                "De aanvraag is niet verstuurd: zonder uw achternaam en voorletters kent de geldverstrekker geen "
-                "contactpersoon.\rU kunt ze bij het volgende versturen invullen, of in de kantoorinstellingen, "
-                "tabblad Gebruikers."));
+        if (!c.KanContactpersoonVragen())
+            c.Melding(HDNContactpersoonTeksten::kInstellingen);
+        else if (!c.VraagContactpersoon(HDNKantoorContactpersoon(k)))
+            c.Stop(HDNContactpersoonTeksten::kGeannuleerd);
     }
 };
 

@@ -101,7 +101,8 @@ protected:
         kantoor->HDNLiteMap.setValue(fHDNMap.path());
         kantoor->HDNIndirMap.setValue(fHDNMap.path());
         kantoor->bedrijfsnaam.setValue(QStringLiteral("Adviesbureau De Toekomst"));
-        hdn_walk::noemContactpersoon(*kantoor, EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam());
+        fContactpersoon =
+            hdn_walk::noemContactpersoon(*kantoor, EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam());
         kantoor->AFMNummer.setValue(QStringLiteral("12000345"));
         kantoor->postcode.setValue(QStringLiteral("1315 AB"));
         kantoor->huisnummer.setValue(QStringLiteral("12"));
@@ -133,6 +134,8 @@ protected:
                     kantoor->TPIDs.remove(fLevenTP);
                 kantoor->TPIDs.remove(fTP);
             }
+        // The office database gets its row back.
+        fContactpersoon.reset();
         ProgramNieuwbouwTest::TearDown();
     }
 
@@ -154,6 +157,8 @@ protected:
     std::array<QString, 3> fVorig;
     TPIDDataT *fTP = nullptr;
     TPIDDataT *fLevenTP = nullptr;
+    // The adviser's answer when a send asks her name as contact person.
+    std::unique_ptr<hdn_walk::ContactpersoonAntwoordT> fContactpersoon;
 
     QString schermafdruk(const char *aAchtervoegsel) const
     {
