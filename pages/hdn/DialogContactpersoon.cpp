@@ -50,6 +50,12 @@ ContactBevindingT contactBevinding(const HDNContactpersoonT &aNaam)
                 ContactVeldT::achternaam};
     if (!contactHeeftLetter(n.achternaam) || contactHeeftCijfer(n.achternaam))
         return {QStringLiteral("Een achternaam bestaat uit letters, zonder cijfers."), ContactVeldT::achternaam};
+    // The name the installation gives its first user is no adviser's: the
+    // lender got "Administrator, XXX".
+    if (n.achternaam.compare(QLatin1String("Administrator"), Qt::CaseInsensitive) == 0)
+        return {QStringLiteral("Vul uw eigen achternaam in: \"Administrator\" is de naam die de installatie aan "
+                               "de beheerder gaf."),
+                ContactVeldT::achternaam};
     if (!n.tussenvoegsel.isEmpty() && !contactNaamTekens(n.tussenvoegsel, QStringLiteral(" '-")))
         return {QStringLiteral("Een tussenvoegsel bestaat uit letters, bijvoorbeeld \"van der\"."),
                 ContactVeldT::tussenvoegsel};

@@ -42,7 +42,8 @@ HDNContactpersoonT HDNKantoorContactpersoon(const HDNKantoorGegevensT &aKantoor)
 HDNContactpersoonT ContactpersoonGeschoond(const HDNContactpersoonT &aNaam);
 
 // Why the name cannot be the contact person's (the Dutch line the dialog
-// shows), empty when it can: a surname with letters and no digits, initials
+// shows), empty when it can: a surname with letters and no digits (and not
+// the installation's "Administrator"), initials
 // of letters (with dots, spaces or hyphens between) and no more than the
 // message's six characters without dots and spaces.
 QString ContactpersoonFout(const HDNContactpersoonT &aNaam);

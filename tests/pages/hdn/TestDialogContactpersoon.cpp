@@ -17,6 +17,8 @@ namespace {
 
 const QString kGeenAchternaam = QStringLiteral("Vul uw achternaam in: de geldverstrekker kent u als contactpersoon.");
 const QString kAchternaamTekens = QStringLiteral("Een achternaam bestaat uit letters, zonder cijfers.");
+const QString kBeheerder = QStringLiteral(
+    "Vul uw eigen achternaam in: \"Administrator\" is de naam die de installatie aan de beheerder gaf.");
 const QString kTussenvoegselTekens = QStringLiteral("Een tussenvoegsel bestaat uit letters, bijvoorbeeld \"van der\".");
 const QString kGeenVoorletters = QStringLiteral("Vul uw voorletters in, bijvoorbeeld \"A.J.\".");
 const QString kVoorlettersTekens = QStringLiteral("Voorletters bestaan uit letters met punten, bijvoorbeeld \"A.J.\".");
@@ -52,6 +54,8 @@ TEST(ContactpersoonControle, EenNaamMetLettersGaatDoorDeRestWordtInHetNederlands
         {"   ", "", "A.", &kGeenAchternaam},
         {"Visser2", "", "A.", &kAchternaamTekens},
         {"...", "", "A.", &kAchternaamTekens},
+        {"Administrator", "", "A.", &kBeheerder},
+        {" administrator ", "", "A.", &kBeheerder},
         {"Visser", "v4n", "A.", &kTussenvoegselTekens},
         {"Visser", "", "", &kGeenVoorletters},
         {"Visser", "", "  ", &kGeenVoorletters},
@@ -93,9 +97,15 @@ TEST(ContactpersoonDialoog, BiedtDeNaamAanWeigertSlechteInvoerEnGeeftDeGetypteNa
         EXPECT_EQ(dlg->edtAchternaam()->text(), QStringLiteral("Administrator"));
         EXPECT_TRUE(dlg->edtVoorletters()->text().isEmpty());
         EXPECT_TRUE(dlg->lblUitleg()->text().contains(QStringLiteral("tabblad Gebruikers")));
+        // The installation's name is not hers.
+        typOver(*dlg->edtVoorletters(), QStringLiteral("A."));
+        dlg->setResult(-1);
+        dlg->btnOk()->click();
+        EXPECT_EQ(dlg->result(), -1) << "the installation's surname";
         // The offered surname is selected: typing replaces it.
         EXPECT_EQ(dlg->edtAchternaam()->selectedText(), QStringLiteral("Administrator"));
         QTest::keyClicks(dlg->edtAchternaam(), QStringLiteral("Visser"));
+        typOver(*dlg->edtVoorletters(), QString());
         EXPECT_EQ(dlg->edtAchternaam()->text(), QStringLiteral("Visser"));
         dlg->setResult(-1);
         dlg->btnOk()->click();
@@ -111,7 +121,7 @@ TEST(ContactpersoonDialoog, BiedtDeNaamAanWeigertSlechteInvoerEnGeeftDeGetypteNa
     const std::optional<HDNContactpersoonT> naam =
         VraagContactpersoon({QStringLiteral("Administrator"), QString(), QString()});
     EXPECT_EQ(getoond, QStringList{QStringLiteral("Uw naam als contactpersoon")});
-    EXPECT_EQ(dialogs.texts(), (QStringList{kGeenVoorletters, kVoorlettersTekens}));
+    EXPECT_EQ(dialogs.texts(), (QStringList{kBeheerder, kGeenVoorletters, kVoorlettersTekens}));
     ASSERT_TRUE(naam.has_value());
     EXPECT_EQ(naam->achternaam, QStringLiteral("Visser"));
     EXPECT_EQ(naam->tussenvoegsel, QStringLiteral("de"));
