@@ -82,6 +82,9 @@ void programmaBewaarContactpersoon(const HDNContactpersoonT &aNaam)
     zet(aNaam);
     try {
         database->saveKantoor();
+    } catch (const ETarvoError &e) {
+        zet(vorig);
+        throw ETarvoError(QStringLiteral("Uw naam als contactpersoon kon niet worden bewaard: ") + e.message());
     } catch (...) {
         zet(vorig);
         throw;
