@@ -4,6 +4,8 @@
 
 #include "pages/hdn/HDNVerzendControle.h"
 
+#include "pages/hdn/DialogContactpersoon.h"
+
 #include "model/ModelAdressen.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeSituatie.h"
@@ -57,20 +59,21 @@ public:
 
 // Group 5 too: the lender's contact person is the office user. A user whose
 // name was never typed (the installation's "Administrator" without
-// initials) would go out as "Administrator, XXX".
+// initials) would go out as "Administrator, XXX". The adviser is asked
+// for it once and the run goes on; where no question can be asked the
+// notice names the tab that keeps it. Cancelled, nothing goes.
 class ContactPersoonT final : public HDNControleGroepT
 {
 public:
     void Controleer(HDNControleT &c) const override
     {
         const HDNKantoorGegevensT &k = c.Kantoor();
-        if (!c.GeldverstrekkerBekend() || !k.heeftGebruiker)
+        if (!c.GeldverstrekkerBekend() || !HDNContactpersoonOntbreekt(k))
             return;
-        if (k.gebruikerVoorletters.isEmpty() || k.gebruikerAchternaam.isEmpty())
-            c.Melding(QStringLiteral(
-                "Voordat u de aanvraag kunt versturen dient u in de kantoorinstellingen, tabblad Gebruikers,\ruw "
-                "achternaam en voorletters in te vullen: de geldverstrekker kent u als contactpersoon.\rVul uw "
-                "naam in, u hoeft deze hypotheekberekening hiervoor niet af te sluiten."));
+        if (!c.KanContactpersoonVragen())
+            c.Melding(HDNContactpersoonTeksten::kInstellingen);
+        else if (!c.VraagContactpersoon(HDNKantoorContactpersoon(k)))
+            c.Stop(HDNContactpersoonTeksten::kGeannuleerd);
     }
 };
 

@@ -9,7 +9,9 @@
 // page's warnings, a Ja/Nee question that may send the wizard to a tab, a
 // three-way question (Ja: "Onderpand", Nee: "Hypotheek"), a question that
 // asks a value into the dossier, and a stop that raises and ends the run.
-// The first four turn the answer to no and let the run go on.
+// The first four turn the answer to no and let the run go on. One check
+// asks a value into the office instead: the contact person's name, which
+// lets the run go on when typed and stops it when cancelled.
 //
 // Without an arrangement or lender record every rule that names a lender
 // code, id or group is skipped; the other rules still run.
@@ -56,6 +58,10 @@ struct HDNControleGegevensT
     std::function<QString(const QString &aNaam)> huidigeMaatschappijCode;
     // The product code of a term-life product's module; none without one.
     std::function<std::optional<QString>(const QString &aProduct)> verzekeringsCode;
+    // Asks the adviser for the contact person's name, offered the office
+    // user's, and stores it with that user: false when he cancelled. None
+    // when no question can be asked; the run then names the settings' tab.
+    std::function<bool(const HDNContactpersoonT &aHuidig)> contactpersoon;
     TDateTime nu = 0.0;
 };
 
@@ -120,6 +126,10 @@ public:
     std::optional<QString> VerzekeringsCode(const QString &aProduct) const;
     const HDNPaginaKeuzesT &Pagina() const { return fGegevens.pagina; }
     TDateTime Nu() const { return fGegevens.nu; }
+    // The contact person's question (HDNControleGegevensT::contactpersoon):
+    // whether it can be asked, and asking it.
+    bool KanContactpersoonVragen() const { return bool(fGegevens.contactpersoon); }
+    bool VraagContactpersoon(const HDNContactpersoonT &aHuidig) const { return fGegevens.contactpersoon(aHuidig); }
 
     // The report forms.
     void Melding(const QString &aTekst);

@@ -1,6 +1,8 @@
 #include "pages/hdn/HDNVerzendDiensten.h"
 
+#include "core/base/Exceptions.h"
 #include "core/platform/EnvironmentInstellingen.h"
+#include "pages/hdn/DialogContactpersoon.h"
 #include "pages/support/AchtergrondVerzending.h"
 #include "exchange/central/TarvoWebservice.h"
 #include "exchange/datawarehouse/DWHAanvraag.h"
@@ -49,6 +51,46 @@ std::function<void(NewDossierDataT &, int)> &programmaNaVerzending()
     return naVerzending;
 }
 
+// The office user an application names as its contact person: the
+// logged-in one, else the first (as the message's resolvers take it).
+GebruikerDataT *contactGebruiker(KantoorDataT &aKantoor)
+{
+    const QString ik = EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam().toUpper();
+    for (int i = 0; i < aKantoor.Gebruikers.getCount(); ++i)
+        if (aKantoor.Gebruikers.getItems(i).Inlognaam.getValue().toUpper() == ik)
+            return &aKantoor.Gebruikers.getItems(i);
+    return aKantoor.Gebruikers.getCount() > 0 ? &aKantoor.Gebruikers.getItems(0) : nullptr;
+}
+
+// The name into the logged-in office's user record, saved as the office
+// settings save it; a failed save puts the former name back.
+void programmaBewaarContactpersoon(const HDNContactpersoonT &aNaam)
+{
+    KantoorDatabaseT *database = KantoorDatabaseT::getInstance();
+    KantoorDataT *kantoor = database ? database->getKantoor() : nullptr;
+    GebruikerDataT *gebruiker = kantoor ? contactGebruiker(*kantoor) : nullptr;
+    if (!gebruiker)
+        throw ETarvoError(QStringLiteral("Uw naam als contactpersoon kon niet worden bewaard: de kantoorinstellingen "
+                                         "kennen geen gebruiker."));
+    const HDNContactpersoonT vorig{gebruiker->Achternaam.getValue(), gebruiker->Voorvoegsel.getValue(),
+                                   gebruiker->Voorletters.getValue()};
+    const auto zet = [gebruiker](const HDNContactpersoonT &n) {
+        gebruiker->Achternaam.setValue(n.achternaam);
+        gebruiker->Voorvoegsel.setValue(n.tussenvoegsel);
+        gebruiker->Voorletters.setValue(n.voorletters);
+    };
+    zet(aNaam);
+    try {
+        database->saveKantoor();
+    } catch (const ETarvoError &e) {
+        zet(vorig);
+        throw ETarvoError(QStringLiteral("Uw naam als contactpersoon kon niet worden bewaard: ") + e.message());
+    } catch (...) {
+        zet(vorig);
+        throw;
+    }
+}
+
 HDNKantoorGegevensT programmaKantoor()
 {
     HDNKantoorGegevensT k;
@@ -82,17 +124,11 @@ HDNKantoorGegevensT programmaKantoor()
     k.organisatieCode =
         EnvironmentInstellingenObjectT::getInstance().readString(QStringLiteral("Organisatiecode"), true);
     // The same user the message's contact person is taken from.
-    const QString ik = EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam().toUpper();
-    const GebruikerDataT *gebruiker = nullptr;
-    for (int i = 0; i < kantoor->Gebruikers.getCount() && !gebruiker; ++i)
-        if (kantoor->Gebruikers.getItems(i).Inlognaam.getValue().toUpper() == ik)
-            gebruiker = &kantoor->Gebruikers.getItems(i);
-    if (!gebruiker && kantoor->Gebruikers.getCount() > 0)
-        gebruiker = &kantoor->Gebruikers.getItems(0);
-    if (gebruiker) {
+    if (const GebruikerDataT *gebruiker = contactGebruiker(*kantoor)) {
         k.heeftGebruiker = true;
         k.gebruikerAchternaam = gebruiker->Achternaam.getValue().trimmed();
         k.gebruikerVoorletters = gebruiker->Voorletters.getValue().trimmed();
+        k.gebruikerTussenvoegsel = gebruiker->Voorvoegsel.getValue().trimmed();
     }
     InkoopCombinatiesArrayT &lijst = kantoor->getInkoopCombinaties();
     for (int i = 0; i < lijst.getCount(); ++i) {
@@ -182,8 +218,14 @@ void UploadDWHNaVerzending(NewDossierDataT &aDossier, int aRoute)
 HDNVerzendDienstenT HDNVerzendDienstenT::metStandaarden() const
 {
     HDNVerzendDienstenT d = *this;
-    if (!d.kantoor)
+    if (!d.kantoor) {
         d.kantoor = &programmaKantoor;
+        // A name typed at the send goes where the program's office is read.
+        if (!d.bewaarContactpersoon)
+            d.bewaarContactpersoon = &programmaBewaarContactpersoon;
+    }
+    if (!d.vraagContactpersoon)
+        d.vraagContactpersoon = [](const HDNContactpersoonT &aHuidig) { return VraagContactpersoon(aHuidig); };
     if (!d.arrangement)
         d.arrangement = &programmaArrangement;
     // The channel choice per lender; without one every lender goes straight

@@ -23,6 +23,14 @@ class HypotheekBerekeningItemDataT;
 struct BankgarantieGegevensT;
 struct HDNBXOmgevingT;
 
+// The office user's name as an application names its contact person.
+struct HDNContactpersoonT
+{
+    QString achternaam;
+    QString tussenvoegsel;
+    QString voorletters;
+};
+
 // The office record as the page reads it.
 struct HDNKantoorGegevensT
 {
@@ -53,6 +61,7 @@ struct HDNKantoorGegevensT
     bool heeftGebruiker = false;
     QString gebruikerAchternaam;
     QString gebruikerVoorletters;
+    QString gebruikerTussenvoegsel;
 };
 
 // The arrangement of a calculation with its loan lender.
@@ -153,6 +162,17 @@ struct HDNVerzendDienstenT
     std::function<void(NewDossierDataT &aDossier, int aRoute)> naVerzending;
     // A yes/no question (the program's message box): true on yes.
     std::function<bool(const QString &aTekst, const QString &aCaption)> vraag;
+    // The contact person's name when the office user lacks a surname or
+    // initials: asked of the adviser, offered the record's values (the
+    // program's: the dialog of DialogContactpersoon.h); none when he
+    // cancelled.
+    std::function<std::optional<HDNContactpersoonT>(const HDNContactpersoonT &aHuidig)> vraagContactpersoon;
+    // Writes that name into the office user record the application takes
+    // its contact person from and saves the office; raises (ETarvoError)
+    // when it cannot, the record left as it was. The program's comes only
+    // with the program's office record (kantoor not given); without it the
+    // send refuses and names the tab of the office settings instead.
+    std::function<void(const HDNContactpersoonT &aNaam)> bewaarContactpersoon;
     // The Vierlander platform's address; the configured one when empty.
     std::function<QUrl()> vierlanderAdres;
 

@@ -175,6 +175,7 @@ void HDNVerzendenPageControllerT::SendHDNLevenAanvraag()
         HypotheekBerekeningItemDataT *b = berekening();
         if (!b || !fDossier)
             return;
+        vraagLevenContactpersoon();
         const std::optional<HDNArrangementT> arrangement =
             fDiensten.arrangement ? fDiensten.arrangement(b->ArrangementId.getValue()) : std::nullopt;
         beginWacht();

@@ -1,5 +1,6 @@
 #include "pages/hdn/HDNVerzendenPage.h"
 
+#include "pages/hdn/DialogContactpersoon.h"
 #include "pages/hdn/HDNVerzendControle.h"
 
 #include "core/base/Clock.h"
@@ -576,6 +577,36 @@ private:
 
 } // namespace
 
+std::function<bool(const HDNContactpersoonT &)> HDNVerzendenPageControllerT::contactpersoonVraag()
+{
+    // Asked only where the answer can be stored; one the dialog's checks
+    // would refuse is not stored either.
+    if (!fDiensten.vraagContactpersoon || !fDiensten.bewaarContactpersoon)
+        return {};
+    return [this](const HDNContactpersoonT &aHuidig) {
+        const std::optional<HDNContactpersoonT> naam = fDiensten.vraagContactpersoon(aHuidig);
+        if (!naam)
+            return false;
+        const HDNContactpersoonT geschoond = ContactpersoonGeschoond(*naam);
+        if (const QString fout = ContactpersoonFout(geschoond); !fout.isEmpty())
+            throw ETarvoError(QStringLiteral("De aanvraag is niet verstuurd: ") + fout);
+        fDiensten.bewaarContactpersoon(geschoond);
+        return true;
+    };
+}
+
+void HDNVerzendenPageControllerT::vraagLevenContactpersoon()
+{
+    const HDNKantoorGegevensT k = fDiensten.kantoor ? fDiensten.kantoor() : HDNKantoorGegevensT{};
+    if (!HDNContactpersoonOntbreekt(k))
+        return;
+    const std::function<bool(const HDNContactpersoonT &)> vraag = contactpersoonVraag();
+    if (!vraag)
+        throw ETarvoError(HDNContactpersoonTeksten::kInstellingen);
+    if (!vraag(HDNKantoorContactpersoon(k)))
+        throw ETarvoError(HDNContactpersoonTeksten::kGeannuleerd);
+}
+
 bool HDNVerzendenPageControllerT::CheckVerzending()
 {
     HypotheekBerekeningItemDataT *b = berekening();
@@ -591,6 +622,7 @@ bool HDNVerzendenPageControllerT::CheckVerzending()
                 p.OverruleTPnummerEdit->GetText()};
     g.huidigeMaatschappijCode = fDiensten.huidigeMaatschappijCode;
     g.verzekeringsCode = fDiensten.verzekeringsCode;
+    g.contactpersoon = contactpersoonVraag();
     g.nu = Now();
     PaginaMelderT melder(*this, [this](const QString &aTekst) { ShowErrorText(aTekst); }, wizardDiensten().naarTab);
     HDNControleT controle(g, melder);

@@ -154,6 +154,13 @@ private:
     bool bereidExportVoor(bool aToolExport, bool aCRMToDo);
     HDNLevenDienstenT levenDiensten();
     HDNLevenControleT levenControle(const QString &aProduct);
+    // The send's question for the contact person's name (asked, checked
+    // and stored; false when cancelled); empty when it cannot be stored.
+    std::function<bool(const HDNContactpersoonT &aHuidig)> contactpersoonVraag();
+    // The life and risk messages name the contact person too: a missing
+    // name is asked as the mortgage's send asks it; raises (ETarvoError)
+    // when it stays missing.
+    void vraagLevenContactpersoon();
     void stuurLevenAanvraag(GemengdeVerzekeringDataT &aVerzekering, bool aViaFTP);
     void stuurRisicoAanvraag(RisicoVerzekeringDataT &aVerzekering, bool aLos);
     bool bereidLevenVoor(const HDNBerichtOptiesT &anOpties);

@@ -450,9 +450,9 @@ TEST_F(HDNPoort, ZonderAFMNummerMeldingEnDeRestLoopt)
     EXPECT_TRUE(tabs.isEmpty());
 }
 
-// The contact person is the office user: without a typed name the send
-// stops and names the tab where the name is kept, rather than sending
-// "Administrator, XXX".
+// The contact person is the office user: without a typed name, where no
+// question can be asked, the send stops and names the tab where the name
+// is kept, rather than sending "Administrator, XXX".
 TEST_F(HDNPoort, ContactpersoonZonderNaamMeldtHetTabbladGebruikers)
 {
     const QString melding = QStringLiteral(
@@ -482,6 +482,108 @@ TEST_F(HDNPoort, ContactpersoonZonderNaamMeldtHetTabbladGebruikers)
     kantoor.heeftGebruiker = false;
     EXPECT_TRUE(poort());
     EXPECT_TRUE(host.meldingen.isEmpty());
+}
+
+// With a question that can be asked the send asks the adviser once for
+// the name, offered the record's, stores it trimmed and goes on; the next
+// run finds the name and asks nothing.
+class HDNPoortContactvraag : public HDNPoort
+{
+protected:
+    HDNPoortContactvraag() : metVraag(dienstenMetVraag())
+    {
+        metVraag.SetHost(&host);
+        kantoor.gebruikerAchternaam = QStringLiteral("Administrator");
+        kantoor.gebruikerVoorletters.clear();
+    }
+    HDNVerzendDienstenT dienstenMetVraag()
+    {
+        HDNVerzendDienstenT d = diensten();
+        d.vraagContactpersoon = [this](const HDNContactpersoonT &aHuidig) {
+            aangeboden << aHuidig;
+            return antwoord;
+        };
+        // The office record as the program keeps it: what is stored is read
+        // at the next run.
+        d.bewaarContactpersoon = [this](const HDNContactpersoonT &aNaam) {
+            bewaard << aNaam;
+            kantoor.gebruikerAchternaam = aNaam.achternaam;
+            kantoor.gebruikerTussenvoegsel = aNaam.tussenvoegsel;
+            kantoor.gebruikerVoorletters = aNaam.voorletters;
+        };
+        return d;
+    }
+    // The run; a stop's text, when it stopped, in stop.
+    bool poortMetVraag()
+    {
+        metVraag.Enter(&hdn().HDN, &dossier, true, &hdn().HDNMX, nullptr, nullptr);
+        metVraag.Activate();
+        host.meldingen.clear();
+        stop.clear();
+        try {
+            return metVraag.CheckVerzending();
+        } catch (const ETarvoError &e) {
+            stop = e.message();
+            return false;
+        }
+    }
+
+    std::optional<HDNContactpersoonT> antwoord;
+    QList<HDNContactpersoonT> aangeboden;
+    QList<HDNContactpersoonT> bewaard;
+    QString stop;
+    HDNVerzendenPageControllerT metVraag;
+};
+
+TEST_F(HDNPoortContactvraag, DeNaamWordtEenmaalGevraagdBewaardEnDeAanvraagGaatDoor)
+{
+    antwoord = HDNContactpersoonT{QStringLiteral(" Visser "), QString(), QStringLiteral("A. ")};
+    EXPECT_TRUE(poortMetVraag()) << host.meldingen.join('|').toStdString() << stop.toStdString();
+    ASSERT_EQ(aangeboden.size(), 1);
+    EXPECT_EQ(aangeboden[0].achternaam, QStringLiteral("Administrator"));
+    EXPECT_TRUE(aangeboden[0].voorletters.isEmpty());
+    ASSERT_EQ(bewaard.size(), 1);
+    EXPECT_EQ(bewaard[0].achternaam, QStringLiteral("Visser"));
+    EXPECT_EQ(bewaard[0].voorletters, QStringLiteral("A."));
+    EXPECT_TRUE(host.meldingen.isEmpty());
+    EXPECT_TRUE(stop.isEmpty());
+    // The next send finds the name.
+    EXPECT_TRUE(poortMetVraag());
+    EXPECT_EQ(aangeboden.size(), 1);
+    EXPECT_EQ(bewaard.size(), 1);
+}
+
+TEST_F(HDNPoortContactvraag, AnnulerenOfEenOngeldigAntwoordStoptZonderIetsTeBewaren)
+{
+    const QString geannuleerd = QStringLiteral(
+        "De aanvraag is niet verstuurd: zonder uw achternaam en voorletters kent de geldverstrekker geen "
+        "contactpersoon.\rU kunt ze bij het volgende versturen invullen, of in de kantoorinstellingen, tabblad "
+        "Gebruikers.");
+    antwoord.reset();
+    EXPECT_FALSE(poortMetVraag());
+    EXPECT_EQ(stop, geannuleerd);
+    EXPECT_EQ(aangeboden.size(), 1);
+    // An answer the dialog's checks refuse is not stored either.
+    antwoord = HDNContactpersoonT{QStringLiteral("Visser"), QString(), QStringLiteral("..")};
+    EXPECT_FALSE(poortMetVraag());
+    EXPECT_EQ(stop, QStringLiteral("De aanvraag is niet verstuurd: Voorletters bestaan uit letters met punten, "
+                                   "bijvoorbeeld \"A.J.\"."));
+    EXPECT_TRUE(bewaard.isEmpty());
+    EXPECT_EQ(kantoor.gebruikerAchternaam, QStringLiteral("Administrator"));
+    EXPECT_EQ(vervolg().AXHDNStatus.getValue(), 0);
+}
+
+TEST_F(HDNPoortContactvraag, EenVolledigeNaamWordtNietGevraagd)
+{
+    kantoor.gebruikerAchternaam = QStringLiteral("Visser");
+    kantoor.gebruikerVoorletters = QStringLiteral("A.");
+    EXPECT_TRUE(poortMetVraag());
+    EXPECT_TRUE(aangeboden.isEmpty());
+    // Nor in an office without users.
+    kantoor.heeftGebruiker = false;
+    kantoor.gebruikerAchternaam.clear();
+    EXPECT_TRUE(poortMetVraag());
+    EXPECT_TRUE(aangeboden.isEmpty());
 }
 
 TEST_F(HDNPoort, ZonderGeldverstrekkerAlleenDeAlgemeneRegels)

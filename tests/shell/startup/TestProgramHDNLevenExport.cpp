@@ -101,7 +101,8 @@ protected:
         kantoor->HDNLiteMap.setValue(fHDNMap.path());
         kantoor->HDNIndirMap.setValue(fHDNMap.path());
         kantoor->bedrijfsnaam.setValue(QStringLiteral("Adviesbureau De Toekomst"));
-        hdn_walk::noemContactpersoon(*kantoor, EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam());
+        fContactpersoon =
+            hdn_walk::noemContactpersoon(*kantoor, EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam());
         kantoor->AFMNummer.setValue(QStringLiteral("12000345"));
         kantoor->postcode.setValue(QStringLiteral("1315 AB"));
         kantoor->huisnummer.setValue(QStringLiteral("12"));
@@ -133,6 +134,8 @@ protected:
                     kantoor->TPIDs.remove(fLevenTP);
                 kantoor->TPIDs.remove(fTP);
             }
+        // The office database gets its row back.
+        fContactpersoon.reset();
         ProgramNieuwbouwTest::TearDown();
     }
 
@@ -154,6 +157,8 @@ protected:
     std::array<QString, 3> fVorig;
     TPIDDataT *fTP = nullptr;
     TPIDDataT *fLevenTP = nullptr;
+    // The adviser's answer when a send asks her name as contact person.
+    std::unique_ptr<hdn_walk::ContactpersoonAntwoordT> fContactpersoon;
 
     QString schermafdruk(const char *aAchtervoegsel) const
     {
@@ -191,6 +196,17 @@ TEST_F(ProgramHDNLevenExport, RisicoBerichtInDeOutMapEnDeElementsExport)
     EXPECT_EQ(uit.size(), 1) << dialogs.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(risico.HDNStatusRisicoVerz.getValue(), 83) << dialogs.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(risico.HDNLXORVaanvraagVersieNr.getValue(), 1);
+    // The intermediary's party names the adviser, asked at this send when
+    // the office had no name for her.
+    EXPECT_LE(fContactpersoon->gevraagd(), 1);
+    if (!uit.isEmpty()) {
+        QFile lx(QDir(HDNClientOutMap(fHDNMap.path())).filePath(uit.first()));
+        ASSERT_TRUE(lx.open(QIODevice::ReadOnly));
+        const QByteArray bytes = lx.readAll();
+        EXPECT_TRUE(bytes.contains("<AchterNaam>Visser</AchterNaam>")) << bytes.left(3000).toStdString();
+        EXPECT_TRUE(bytes.contains("<VoorLetters>A</VoorLetters>"));
+        EXPECT_FALSE(bytes.contains("XXX"));
+    }
     if (const QString bestand = schermafdruk("-hdn4-leven.png"); !bestand.isEmpty()) {
         p.Form().ScrollBox1()->ensureWidgetVisible(p.Form().control(QStringLiteral("Panel11")));
         EXPECT_TRUE(view.grab().save(bestand));

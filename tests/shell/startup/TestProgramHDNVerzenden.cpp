@@ -8,6 +8,9 @@
 // office's numbers the application is prepared and carries the new build.
 // A client with a European identity card at this lender, which takes no
 // such card, gets the identity-document question and, on Ja, the dialog.
+// The fresh installation's office user has no initials: the first send
+// asks the adviser's name once and the application names her; cancelled,
+// nothing goes.
 
 #include "hdn/definitions/HDNObject.h"
 #include "hdn/exchange/HDNBerichtKop.h"
@@ -18,6 +21,8 @@
 #include "model/ModelKantoor.h"
 #include "model/ModelVerplichtingen.h"
 #include "model/databases/KantoorDatabase.h"
+#include "persistence/BDEObjectStorage.h"
+#include "pages/hdn/DialogContactpersoon.h"
 #include "pages/hdn/DialogLegitimatie.h"
 #include "pages/hdn/HDNVerzendenPage.h"
 #include "ui/controls/FormRunner.h"
@@ -39,6 +44,9 @@
 #include "tests/shell/startup/NieuwbouwWalk.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
 
 namespace {
 
@@ -197,7 +205,8 @@ TEST_F(ProgramHDNVerzenden, CreatingWithoutTheOfficesAFMNumberShowsTheNoticeAndC
     KantoorDataT *kantoor = KantoorDatabaseT::getInstance()->getKantoorData();
     ASSERT_NE(kantoor, nullptr);
     kantoor->bedrijfsnaam.setValue(QStringLiteral("Adviesbureau De Toekomst"));
-    hdn_walk::noemContactpersoon(*kantoor, EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam());
+    const auto contactpersoon =
+        hdn_walk::noemContactpersoon(*kantoor, EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam());
     kantoor->postcode.setValue(QStringLiteral("1315 AB"));
     kantoor->huisnummer.setValue(QStringLiteral("12"));
     kantoor->plaatsnaam.setValue(QStringLiteral("Almere"));
@@ -260,7 +269,8 @@ TEST_F(ProgramHDNVerzenden, AEuropeanIdentityCardOutsideTheLendersGroupsOpensThe
     KantoorDataT *kantoor = KantoorDatabaseT::getInstance()->getKantoorData();
     ASSERT_NE(kantoor, nullptr);
     kantoor->bedrijfsnaam.setValue(QStringLiteral("Adviesbureau De Toekomst"));
-    hdn_walk::noemContactpersoon(*kantoor, EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam());
+    const auto contactpersoon =
+        hdn_walk::noemContactpersoon(*kantoor, EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam());
     kantoor->postcode.setValue(QStringLiteral("1315 AB"));
     kantoor->huisnummer.setValue(QStringLiteral("12"));
     kantoor->plaatsnaam.setValue(QStringLiteral("Almere"));
@@ -285,6 +295,8 @@ TEST_F(ProgramHDNVerzenden, AEuropeanIdentityCardOutsideTheLendersGroupsOpensThe
     QStringList getoond;
     QStringList soorten;
     ScopedFormRunnerT runner([&](QDialog &aDialoog) {
+        if (qobject_cast<TdlgContactpersoon *>(&aDialoog))
+            return contactpersoon->run(aDialoog);
         getoond << aDialoog.windowTitle();
         if (auto *legitimatie = qobject_cast<TdlgLegitimatie *>(&aDialoog))
             for (int i = 0; i < legitimatie->CmbxLegitimatieType()->count(); ++i)
@@ -373,7 +385,8 @@ TEST_F(ProgramHDNVerzenden, TheCreatedApplicationCarriesTheNewBuild)
     kantoor->HDNLiteMap.setValue(hdnMap.path());
     kantoor->HDNIndirMap.setValue(hdnMap.path());
     kantoor->bedrijfsnaam.setValue(QStringLiteral("Adviesbureau De Toekomst"));
-    hdn_walk::noemContactpersoon(*kantoor, EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam());
+    const auto contactpersoon =
+        hdn_walk::noemContactpersoon(*kantoor, EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam());
     kantoor->AFMNummer.setValue(QStringLiteral("12000345"));
     kantoor->postcode.setValue(QStringLiteral("1315 AB"));
     kantoor->huisnummer.setValue(QStringLiteral("12"));
@@ -435,6 +448,204 @@ TEST_F(ProgramHDNVerzenden, TheCreatedApplicationCarriesTheNewBuild)
         EXPECT_FALSE(object.join(QLatin1Char('\n')).contains(QString::fromUtf8(weg))) << weg;
 }
 
+// The office as the adviser sets it up for her first send, all but her own
+// name: its name, address and numbers, the HDN folders and the
+// intermediary number at the arrangement's lender; back as they were at the
+// end of the test.
+class ProgramHDNVerzendenContactpersoon : public ProgramHDNVerzenden
+{
+protected:
+    void SetUp() override
+    {
+        ProgramHDNVerzenden::SetUp();
+        ik = EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam();
+        kantoor = KantoorDatabaseT::getInstance()->getKantoorData();
+        ASSERT_NE(kantoor, nullptr);
+        ASSERT_TRUE(fHDNMap.isValid());
+        QDir().mkpath(QDir(fHDNMap.path()).filePath(QStringLiteral("outdir")));
+        QDir().mkpath(QDir(fHDNMap.path()).filePath(QStringLiteral("indir")));
+        fVorig = {kantoor->HDNLiteMap.getValue(), kantoor->HDNIndirMap.getValue(), kantoor->HDNnummer.getValue()};
+        kantoor->HDNnummer.setValue(QStringLiteral("123456"));
+        kantoor->HDNLiteMap.setValue(fHDNMap.path());
+        kantoor->HDNIndirMap.setValue(fHDNMap.path());
+        kantoor->bedrijfsnaam.setValue(QStringLiteral("Adviesbureau De Toekomst"));
+        kantoor->AFMNummer.setValue(QStringLiteral("12000345"));
+        kantoor->postcode.setValue(QStringLiteral("1315 AB"));
+        kantoor->huisnummer.setValue(QStringLiteral("12"));
+        kantoor->plaatsnaam.setValue(QStringLiteral("Almere"));
+        const std::optional<HDNArrangementT> arrangement =
+            HDNVerzendDienstenT{}.metStandaarden().arrangement(QStringLiteral("KL"));
+        ASSERT_TRUE(arrangement.has_value());
+        fTP = &kantoor->TPIDs.addNew();
+        fTP->mijdid.setValue(arrangement->geldverstrekkerNaam);
+        fTP->tpnummer.setValue(QStringLiteral("TP-4711"));
+        // Her user as a fresh installation makes it, with no initials: a
+        // walk before this one in the same program may have named her.
+        GebruikerDataT *gebruiker = kantoor->getGebruiker(ik);
+        if (!gebruiker && kantoor->Gebruikers.getCount() > 0)
+            gebruiker = &kantoor->Gebruikers.getGebruiker(0);
+        ASSERT_NE(gebruiker, nullptr) << "the installation makes its administrator";
+        gebruiker->Achternaam.setValue(QStringLiteral("Administrator"));
+        gebruiker->Voorvoegsel.setValue(QString());
+        gebruiker->Voorletters.setValue(QString());
+    }
+    void TearDown() override
+    {
+        if (kantoor && fTP) {
+            kantoor->HDNLiteMap.setValue(fVorig[0]);
+            kantoor->HDNIndirMap.setValue(fVorig[1]);
+            kantoor->HDNnummer.setValue(fVorig[2]);
+            kantoor->TPIDs.remove(fTP);
+        }
+        // The office database gets its row back.
+        contactpersoon.reset();
+        ProgramHDNVerzenden::TearDown();
+    }
+
+    // The office user the send names, as the program reads the office.
+    static HDNKantoorGegevensT programmaKantoor() { return HDNVerzendDienstenT{}.metStandaarden().kantoor(); }
+
+    // That user as the office database holds it, read afresh from its row.
+    QString opgeslagenNaam(const QString &anInlognaam)
+    {
+        const std::unique_ptr<BDEObjectTreeStorageT> rij = hdn_walk::opgeslagenKantoor();
+        auto *gelezen = rij ? dynamic_cast<KantoorDataT *>(rij->getObject()) : nullptr;
+        if (!gelezen || gelezen->Gebruikers.getCount() == 0)
+            return QStringLiteral("(geen gebruiker)");
+        const GebruikerDataT *g = gelezen->getGebruiker(anInlognaam);
+        if (!g)
+            g = &gelezen->Gebruikers.getGebruiker(0);
+        return g->Achternaam.getValue() + QStringLiteral(", ") + g->Voorletters.getValue();
+    }
+
+    QAbstractButton *aanmaken()
+    {
+        auto *verzenden = page<HDNVerzendenPageControllerT>();
+        return verzenden ? qobject_cast<QAbstractButton *>(
+                               verzenden->Plane().Form().control(QStringLiteral("btnHDNAanmaken")))
+                         : nullptr;
+    }
+
+    // Who logged in.
+    QString ik;
+    KantoorDataT *kantoor = nullptr;
+    // The adviser's answer to the question, when the test gives one.
+    std::unique_ptr<hdn_walk::ContactpersoonAntwoordT> contactpersoon;
+    QTemporaryDir fHDNMap;
+    std::array<QString, 3> fVorig;
+    TPIDDataT *fTP = nullptr;
+};
+
+// On a fresh installation the office user has no initials: the first
+// send asks the adviser once for her name as the lender's contact person,
+// offered what the record holds. Typed and confirmed, it is kept with that
+// user in the office database and the application names her in its
+// intermediary's party; the next send asks nothing.
+TEST_F(ProgramHDNVerzendenContactpersoon, TheFirstSendAsksTheAdvisersNameOnceAndTheApplicationNamesHer)
+{
+    const HDNKantoorGegevensT voor = programmaKantoor();
+    ASSERT_TRUE(voor.heeftGebruiker);
+    ASSERT_EQ(voor.gebruikerAchternaam, QStringLiteral("Administrator"));
+    ASSERT_TRUE(voor.gebruikerVoorletters.isEmpty());
+    contactpersoon = hdn_walk::noemContactpersoon(*kantoor, ik);
+
+    openFromBrowseWithoutMessages();
+    pickAndGoForward(DossierNode::kAdviesItem);
+    wizard->View()->resize(1280, 900);
+    naarVerzenden();
+    QAbstractButton *knop = aanmaken();
+    ASSERT_NE(knop, nullptr);
+    dialogs.clear();
+    knop->click();
+    EXPECT_EQ(contactpersoon->gevraagd(), 1);
+    // No notice sends her to the office settings.
+    EXPECT_FALSE(dialogs.texts().contains(HDNContactpersoonTeksten::kInstellingen))
+        << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    const HDNKantoorGegevensT na = programmaKantoor();
+    EXPECT_EQ(na.gebruikerAchternaam, QStringLiteral("Visser"));
+    EXPECT_EQ(na.gebruikerVoorletters, QStringLiteral("A."));
+    EXPECT_EQ(opgeslagenNaam(ik), QStringLiteral("Visser, A."));
+
+    // The message the program prepared, as it is written: the party the
+    // intermediary's contact reference points at names her.
+    auto *hdn = dynamic_cast<HDNObjectT *>(wizard->GetHDNObject());
+    ASSERT_NE(hdn, nullptr);
+    const HDNGecontroleerdBerichtT bericht = SchrijfGecontroleerdHDNBericht(*hdn);
+    ASSERT_FALSE(bericht.bytes.isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    QDomDocument d;
+    ASSERT_TRUE(d.setContent(bericht.bytes));
+    const QDomElement tussenpersoon = d.documentElement().firstChildElement(QStringLiteral("TussenPersoon"));
+    ASSERT_FALSE(tussenpersoon.isNull()) << bericht.bytes.left(3000).toStdString();
+    const QString ref =
+        tussenpersoon.firstChildElement(QStringLiteral("RefContactPersoonData")).attribute(QStringLiteral("IDREF"));
+    ASSERT_FALSE(ref.isEmpty());
+    QDomElement partij;
+    for (QDomElement e = d.documentElement().firstChildElement(QStringLiteral("PartijNAWData")); !e.isNull();
+         e = e.nextSiblingElement(QStringLiteral("PartijNAWData")))
+        if (e.attribute(QStringLiteral("ID")) == ref)
+            partij = e;
+    ASSERT_FALSE(partij.isNull()) << ref.toStdString() << "\n" << bericht.bytes.left(4000).toStdString();
+    EXPECT_EQ(partij.firstChildElement(QStringLiteral("AchterNaam")).text(), QStringLiteral("Visser"));
+    EXPECT_EQ(partij.firstChildElement(QStringLiteral("VoorLetters")).text(), QStringLiteral("A"));
+
+    // The second send finds her name.
+    dialogs.clear();
+    knop->click();
+    EXPECT_EQ(contactpersoon->gevraagd(), 1);
+    EXPECT_FALSE(dialogs.texts().contains(HDNContactpersoonTeksten::kInstellingen));
+}
+
+// Cancelled, the question stops the send with the line that says so:
+// nothing is created, placed or recorded, and the office record keeps what
+// it had.
+TEST_F(ProgramHDNVerzendenContactpersoon, CancellingTheQuestionForTheAdvisersNameSendsNothing)
+{
+    const HDNKantoorGegevensT voor = programmaKantoor();
+    ASSERT_TRUE(voor.gebruikerVoorletters.isEmpty());
+    const QString opgeslagen = opgeslagenNaam(ik);
+    openFromBrowseWithoutMessages();
+    pickAndGoForward(DossierNode::kAdviesItem);
+    naarVerzenden();
+    QAbstractButton *knop = aanmaken();
+    ASSERT_NE(knop, nullptr);
+    NewDossierDataT &dossier = *wizard->GetDossierData();
+    const int historie = dossier.Status.getObject().statusHDN.getObject().HDNStatusHistory.getCount();
+    const QDir outdir(QDir(fHDNMap.path()).filePath(QStringLiteral("outdir")));
+    const qsizetype geplaatst = outdir.entryList(QDir::Files).size();
+    const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+    ScopedFormRunnerT runner([&](QDialog &aDialoog) {
+        auto *vraag = qobject_cast<TdlgContactpersoon *>(&aDialoog);
+        if (!vraag)
+            return int(QDialog::Rejected);
+        if (!file.isEmpty()) {
+            // The question over the send page, as the adviser sees it.
+            aDialoog.show();
+            aDialoog.move(wizard->View()->mapToGlobal(QPoint(420, 260)));
+            QTest::qWait(100);
+            EXPECT_TRUE(aDialoog.grab().save(
+                QString(file).replace(QStringLiteral(".png"), QStringLiteral("-hdn4-contactpersoon.png"))));
+        }
+        // She starts typing, then thinks better of it.
+        QTest::keyClicks(vraag->edtVoorletters(), QStringLiteral("A."));
+        QTest::mouseClick(vraag->btnAnnuleer(), Qt::LeftButton);
+        return aDialoog.result();
+    });
+    dialogs.clear();
+    knop->click();
+    EXPECT_EQ(runner.shown(), QStringList{QStringLiteral("dlgContactpersoon")});
+    EXPECT_EQ(dialogs.texts(), QStringList{HDNContactpersoonTeksten::kGeannuleerd})
+        << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    HypotheekBerekeningItemDataT *b = dossier.getHypotheekBerekening();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->getScenariosVervolg().AXHDNStatus.getValue(), 0);
+    EXPECT_TRUE(b->HOVerzendDatum.isNull());
+    EXPECT_EQ(dossier.Status.getObject().statusHDN.getObject().HDNStatusHistory.getCount(), historie);
+    EXPECT_EQ(outdir.entryList(QDir::Files).size(), geplaatst);
+    EXPECT_EQ(programmaKantoor().gebruikerVoorletters, voor.gebruikerVoorletters);
+    EXPECT_EQ(programmaKantoor().gebruikerAchternaam, voor.gebruikerAchternaam);
+    EXPECT_EQ(opgeslagenNaam(ik), opgeslagen);
+}
+
 // A client with a job and more credit obligations than the lender's
 // message has places for (21 for 20). More work situations than the
 // message holds cannot be typed here: the wizard has three job rows, and
@@ -480,7 +691,8 @@ TEST_F(ProgramHDNVerzendenTeveelVerplichtingen, MoreObligationsThanTheMessageHol
     const QString vorigNummer = kantoor->HDNnummer.getValue();
     kantoor->HDNnummer.setValue(QStringLiteral("123456"));
     kantoor->bedrijfsnaam.setValue(QStringLiteral("Adviesbureau De Toekomst"));
-    hdn_walk::noemContactpersoon(*kantoor, EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam());
+    const auto contactpersoon =
+        hdn_walk::noemContactpersoon(*kantoor, EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam());
     kantoor->AFMNummer.setValue(QStringLiteral("12000345"));
     kantoor->postcode.setValue(QStringLiteral("1315 AB"));
     kantoor->huisnummer.setValue(QStringLiteral("12"));
