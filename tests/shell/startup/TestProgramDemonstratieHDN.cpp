@@ -25,13 +25,25 @@
 namespace {
 
 // The office's HDN folder before the start; the record is put back after
-// it, so the tests after it in the same program see the office as it was.
+// it, and the demonstration installation the test removed is made again
+// when the record points there, so the tests after it in the same program
+// see the office, and its folders, as they were.
 class HDNMapVanKantoorT
 {
 public:
     explicit HDNMapVanKantoorT(const QString &aMap)
     {
         KantoorDataT *kantoor = KantoorDatabaseT::getInstance()->getKantoorData();
+        // A record made by this first use gets what the start that makes it
+        // gives it; else taking the mark below would keep the demonstration
+        // installation from every later start in this program.
+        if (KantoorDatabaseT::neemEersteKantoorGemaakt()) {
+            RichtDemonstratieHDNIn(*kantoor, true, HDNDemonstratieMap(PlatformPathsT::userDataFolder()),
+                                   EnvironmentInstellingenObjectT::getInstance().getHDNBusinessRulesFolder());
+            KantoorDatabaseT::getInstance()->saveKantoor();
+        }
+        // Each start below begins without the installation.
+        QDir(HDNDemonstratieMap(PlatformPathsT::userDataFolder())).removeRecursively();
         fVorige = kantoor->HDNLiteMap.getValue();
         fVorigeIndir = kantoor->HDNIndirMap.getValue();
         kantoor->HDNLiteMap.setValue(aMap);
@@ -44,6 +56,11 @@ public:
         KantoorDatabaseT::getInstance()->getKantoorData()->HDNLiteMap.setValue(fVorige);
         KantoorDatabaseT::getInstance()->getKantoorData()->HDNIndirMap.setValue(fVorigeIndir);
         KantoorDatabaseT::getInstance()->saveKantoor();
+        KantoorDataT terug;
+        terug.HDNLiteMap.setValue(fVorige);
+        terug.HDNIndirMap.setValue(fVorigeIndir);
+        RichtDemonstratieHDNIn(terug, false, HDNDemonstratieMap(PlatformPathsT::userDataFolder()),
+                               EnvironmentInstellingenObjectT::getInstance().getHDNBusinessRulesFolder());
         KantoorDatabaseT::releaseInstance();
     }
     static QString huidig() { return KantoorDatabaseT::getInstance()->getKantoorData()->HDNLiteMap.getValue(); }
@@ -110,7 +127,6 @@ TEST(ProgramDemonstratieHDN, OnlyTheNewOfficeOrOneAlreadyPointingThereIsPointedA
 TEST(ProgramDemonstratieHDN, AnOfficeWhoseFolderWasClearedStaysWithoutOne)
 {
     const QString demonstratie = HDNDemonstratieMap(PlatformPathsT::userDataFolder());
-    QDir(demonstratie).removeRecursively();
     const HDNMapVanKantoorT kantoor{QString()};
     // Not the start that made the record.
     KantoorDatabaseT::neemEersteKantoorGemaakt();
@@ -125,7 +141,6 @@ TEST(ProgramDemonstratieHDN, AnOfficeWhoseFolderWasClearedStaysWithoutOne)
 TEST(ProgramDemonstratieHDN, TheDemonstrationOfficeKeepsItsInstallationAndHasItCompleted)
 {
     const QString demonstratie = HDNDemonstratieMap(PlatformPathsT::userDataFolder());
-    QDir(demonstratie).removeRecursively();
     const HDNMapVanKantoorT kantoor{demonstratie};
     DefaultStartupServicesT services;
     ASSERT_NE(openKantoorProgramma(services, QStringLiteral("Jan"), false), nullptr);
@@ -151,7 +166,6 @@ TEST(ProgramDemonstratieHDN, TheDemonstrationOfficeKeepsItsInstallationAndHasItC
 TEST(ProgramDemonstratieHDN, AnOfficeWithItsOwnHDNFolderKeepsIt)
 {
     const QString demonstratie = HDNDemonstratieMap(PlatformPathsT::userDataFolder());
-    QDir(demonstratie).removeRecursively();
     QTemporaryDir eigen;
     ASSERT_TRUE(eigen.isValid());
     const HDNMapVanKantoorT kantoor{eigen.path()};
