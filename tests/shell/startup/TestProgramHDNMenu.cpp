@@ -102,6 +102,23 @@ protected:
         run();
     }
 
+    // The window with the menu "HDN" opened below it, as pictures beside
+    // the file TARVO_PAGES_SCREENSHOT names; nothing without it.
+    void schermafdrukMetMenu(const QString &aSuffix)
+    {
+        schermafdruk(aSuffix);
+        const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+        QMenu *menu = wizard->View()->Menu(kHDN);
+        if (file.isEmpty() || !menu)
+            return;
+        menu->popup(wizard->View()->mapToGlobal(QPoint(0, wizard->View()->MenuBar()->height())));
+        QApplication::processEvents();
+        EXPECT_TRUE(menu->grab().save(
+            QString(file).replace(QStringLiteral(".png"), aSuffix + QStringLiteral("-menu.png"))));
+        menu->hide();
+        QApplication::processEvents();
+    }
+
     void klikTegel(const QString &aNaam)
     {
         auto *dashboard = page<InventarisatiePageControllerT>();
@@ -147,7 +164,7 @@ TEST_F(ProgramHDNMenu, TheMenuBarShowsTheSameHDNMenuOnEveryTabAndChoosingAnAdvic
     ASSERT_NO_FATAL_FAILURE(totOversluiten());
     // "Oversluiten" with the validation off leaves the menu and its switch.
     verwacht(uit(), QStringLiteral("na Oversluiten"));
-    schermafdruk(QStringLiteral("-oversluiten"));
+    schermafdrukMetMenu(QStringLiteral("-oversluiten"));
     const QList<int> tabs = zichtbareTabs();
     ASSERT_GE(tabs.size(), 5);
     for (const int tab : {int(tabInventarisatie), int(tabHypotheek), int(tabHDN), int(tabRapportage)})
@@ -178,6 +195,7 @@ TEST_F(ProgramHDNMenu, TheMenuBarShowsTheSameHDNMenuOnEveryTabAndChoosingAnAdvic
     EXPECT_TRUE(wizard->Dossier().HDNActief());
     verwacht(aan(), QStringLiteral("tegel aan"));
     elkeTab(aan(), true);
+    schermafdrukMetMenu(QStringLiteral("-aan-rapportage"));
 
     // On the dossier page the switch acts, for the dossier and every tab;
     // the menu the adviser used stays.
@@ -187,7 +205,7 @@ TEST_F(ProgramHDNMenu, TheMenuBarShowsTheSameHDNMenuOnEveryTabAndChoosingAnAdvic
     EXPECT_TRUE(dialogs.texts().isEmpty()) << meldingen(*this).toStdString();
     EXPECT_FALSE(wizard->Dossier().HDNActief());
     verwacht(uit(), QStringLiteral("Dossier na de schakelaar"));
-    schermafdruk(QStringLiteral("-dossier-uit"));
+    schermafdrukMetMenu(QStringLiteral("-dossier-uit"));
     elkeTab(uit(), false);
 
     // The dashboard shows the switch's state on its tile, and "Oversluiten"
