@@ -334,7 +334,6 @@ public:
     // leaves the menu as it is. The menu bar is one for all tabs: the menus of
     // the dossier's mode leave the tile's choice alone.
     void ApplyHDNTile(bool anOn);
-    bool HDNMenuHiddenByTile() const { return fHDNMenuHiddenByTile; }
     void ToggleHDNValidation();
     void ResendHDNStatus();
     void ReloadPage();
