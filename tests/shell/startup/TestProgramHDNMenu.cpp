@@ -34,9 +34,9 @@ const QString kEersteScherm =
 // What the menu bar and the status line show on one tab.
 struct MenuStaatT
 {
-    bool menu;         // "HDN" on the menu bar
+    bool menu;          // "HDN" on the menu bar
     QString schakelaar; // the switch's caption
-    QString status;    // the status line's HDN panel
+    QString status;     // the status line's HDN panel
 };
 
 class ProgramHDNMenu : public ProgramWizardTest
