@@ -36,11 +36,7 @@ public:
         if (WizardViewT *view = fWizard.View())
             view->SetTabCaption(aTab, aCaption);
     }
-    void ZetHDN(bool anAan) override
-    {
-        fWizard.Dossier().SetHDNActief(anAan);
-        fWizard.ShowHDNMenu(anAan);
-    }
+    void ZetHDN(bool anAan) override { fWizard.ApplyHDNTile(anAan); }
     void ZetVerplichtCheck(bool anAan) override { fWizard.SetRequiredCheck(anAan); }
     // The advice wizard captions its window itself, by the dossier's mode
     // ("[Financieel advies: ...]" after the dossier's name); the dashboard's

@@ -19,8 +19,9 @@ public:
     // A tab the wizard has no step for stays hidden.
     virtual void ToonTab(int aTab, bool anAan) = 0;
     virtual void ZetTabCaption(int aTab, const QString &aCaption) = 0;
-    // On: status panel "HDN Validatie aan", the HDN menu entry shown; off:
-    // the panel cleared and the entry hidden.
+    // On: status panel "HDN Validatie aan", the HDN menu entry shown; off,
+    // where the validation was on: the entry hidden and the panel naming the
+    // tile that brings it back. Off again over off changes nothing.
     virtual void ZetHDN(bool anAan) = 0;
     virtual void ZetVerplichtCheck(bool anAan) = 0;
     virtual void ZetCaption(const QString &aCaption) = 0;

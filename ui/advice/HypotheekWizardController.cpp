@@ -871,17 +871,31 @@ void HypotheekWizardControllerT::applyHDNDisplay(bool anOn)
         // Found by its first caption from now on.
         item->setObjectName(kValideer);
     }
-    view->SetStatusPanel(4, anOn ? kHDNValidatieAan : kHDNValidatieUit);
+    applyHDNMenu(anOn);
 }
 
-void HypotheekWizardControllerT::ShowHDNMenu(bool anOn)
+// No mode of the dossier hides the HDN menu (MenusForDossierMode shows it or
+// leaves it), so the tile alone decides whether it is on the menu bar.
+void HypotheekWizardControllerT::applyHDNMenu(bool anOn)
 {
     WizardViewT *view = View();
     if (!view)
         return;
-    view->SetStatusPanel(4, anOn ? kHDNValidatieAan : kHDNMenuVerborgen);
     if (QMenu *menu = view->Menu(kHDN))
-        menu->menuAction()->setVisible(anOn);
+        menu->menuAction()->setVisible(!fHDNMenuHiddenByTile);
+    view->SetStatusPanel(4, anOn ? kHDNValidatieAan : fHDNMenuHiddenByTile ? kHDNMenuVerborgen : kHDNValidatieUit);
+}
+
+void HypotheekWizardControllerT::ApplyHDNTile(bool anOn)
+{
+    if (anOn)
+        fHDNMenuHiddenByTile = false;
+    else if (fDossier.HDNActief())
+        fHDNMenuHiddenByTile = true;
+    fDossier.SetHDNActief(anOn);
+    // The switch's caption follows the state the tile set, as the menu's
+    // own switch sets it.
+    applyHDNDisplay(anOn);
 }
 
 void HypotheekWizardControllerT::ShowTabsForDossierMode(int aMode)
@@ -930,6 +944,9 @@ void HypotheekWizardControllerT::ShowMenusForDossierMode(int aMode)
         if (QMenu *hdn = view->Menu(kHDN))
             for (QAction *item : hdn->actions())
                 item->setVisible(item == view->MenuItem(kHDN, kValideer));
+    // The main page sets the mode's menus at every choice on its tree; the
+    // HDN menu the dashboard's tile took away stays away on every tab.
+    applyHDNMenu(fDossier.HDNActief());
 }
 
 void HypotheekWizardControllerT::DossierModeChanged(int aMode)
@@ -1076,6 +1093,8 @@ void HypotheekWizardControllerT::ToggleHDNValidation()
         return;
     }
     const bool on = !fDossier.HDNActief();
+    // The adviser used the menu: it stays, whatever the tile did before.
+    fHDNMenuHiddenByTile = false;
     applyHDNDisplay(on);
     fDossier.SetHDNActief(on);
     SetRequiredCheck(on);

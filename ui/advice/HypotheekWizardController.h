@@ -326,10 +326,14 @@ public:
     void UpdateConstructieTab(bool aConstructieVanToepassing, bool anExistingPolicies);
     void UpdateHypotheekTab();
     void SetMortgageTabsVisible(bool anOn);
-    // The dashboard's HDN tile: with it off the HDN menu leaves the menu bar
-    // and the status line says which tile brings it back, since the menu's
-    // own switch is gone with it.
-    void ShowHDNMenu(bool anOn);
+    // The dashboard's HDN tile sets the dossier's HDN validation. Switching
+    // it off takes the HDN menu off the menu bar, and the status line says
+    // which tile brings it back, since the menu's own switch is gone with it;
+    // the tile on brings the menu back. The state the wizard already holds
+    // applied again (a choice of advice, the dashboard's first application)
+    // leaves the menu as it is. The menu bar is one for all tabs: the menus of
+    // the dossier's mode leave the tile's choice alone.
+    void ApplyHDNTile(bool anOn);
     void ToggleHDNValidation();
     void ResendHDNStatus();
     void ReloadPage();
@@ -346,6 +350,7 @@ protected:
 
 private:
     void applyHDNDisplay(bool anOn);
+    void applyHDNMenu(bool anOn);
     bool returnsToAskingTab() const;
     bool storeCurrentPage();
     void deleteAxFiles();
@@ -363,5 +368,6 @@ private:
     int fTargetDepth = 2;
     bool fRecalculate = true;
     bool fMaximaalVerouderd = false;
+    bool fHDNMenuHiddenByTile = false;
     std::unique_ptr<AdviceHDNObjectT> fHDNObject;
 };

@@ -703,13 +703,61 @@ TEST(HypotheekWizard, TheHDNTileOffHidesTheMenuAndSaysWhichTileBringsItBack)
     WizardViewT &view = *t.wizard->View();
     QMenu *hdn = view.Menu(QStringLiteral("&HDN"));
     ASSERT_NE(hdn, nullptr);
-    t.wizard->ShowHDNMenu(false);
+    QAction *item = view.MenuItem(QStringLiteral("&HDN"), QStringLiteral("Valideer voor geldig HDN bericht"));
+    ASSERT_NE(item, nullptr);
+    t.wizard->ApplyHDNTile(false);
+    EXPECT_FALSE(t.dossier.hdnActief);
     EXPECT_FALSE(hdn->menuAction()->isVisible());
     EXPECT_EQ(view.StatusPanel(4), HypotheekWizardControllerT::kHDNMenuVerborgen);
     EXPECT_TRUE(view.StatusPanel(4).contains(QStringLiteral("Controle op correcte invoer voor HDN")));
-    t.wizard->ShowHDNMenu(true);
+    EXPECT_EQ(item->text(), QStringLiteral("Aanzetten valideren voor geldig HDN bericht"));
+    t.wizard->ApplyHDNTile(true);
+    EXPECT_TRUE(t.dossier.hdnActief);
     EXPECT_TRUE(hdn->menuAction()->isVisible());
     EXPECT_EQ(view.StatusPanel(4), HypotheekWizardControllerT::kHDNValidatieAan);
+    EXPECT_EQ(item->text(), QStringLiteral("Uitzetten valideren voor geldig HDN bericht"));
+}
+
+// The menu bar is one for all tabs. The main page sets the menus of the
+// dossier's mode at every choice on its tree; that used to bring back the
+// HDN menu the tile had taken away, so the menu came and went with the tab
+// the adviser had passed last.
+TEST(HypotheekWizard, TheHDNMenuTheTileTookAwayStaysAwayWhateverModeTheMainPageSets)
+{
+    AdviceWizardT t;
+    WizardViewT &view = *t.wizard->View();
+    QMenu *hdn = view.Menu(QStringLiteral("&HDN"));
+    ASSERT_NE(hdn, nullptr);
+    t.wizard->ApplyHDNTile(false);
+    for (const int mode : {int(dmHypotheekberekening), int(dmHuidigeSituatie), int(dmBesparen), 0}) {
+        t.wizard->DossierModeChanged(mode);
+        EXPECT_FALSE(hdn->menuAction()->isVisible()) << mode;
+        EXPECT_EQ(view.StatusPanel(4), HypotheekWizardControllerT::kHDNMenuVerborgen) << mode;
+    }
+    t.wizard->ApplyHDNTile(true);
+    t.wizard->DossierModeChanged(dmHypotheekberekening);
+    EXPECT_TRUE(hdn->menuAction()->isVisible());
+    EXPECT_EQ(view.StatusPanel(4), HypotheekWizardControllerT::kHDNValidatieAan);
+}
+
+// The tile's state applied again, as a choice of advice does and as the
+// dashboard's first application does over a validation already off, is no
+// switching off: the menu and its switch ("Aanzetten ...") stay.
+TEST(HypotheekWizard, TheHDNTileOffAppliedOverValidationAlreadyOffKeepsTheMenu)
+{
+    AdviceWizardT t(false);
+    t.dossier.hdnActief = false;
+    t.wizard->CreateView();
+    t.run();
+    WizardViewT &view = *t.wizard->View();
+    QMenu *hdn = view.Menu(QStringLiteral("&HDN"));
+    ASSERT_NE(hdn, nullptr);
+    ASSERT_TRUE(hdn->menuAction()->isVisible());
+    t.wizard->ApplyHDNTile(false);
+    EXPECT_TRUE(hdn->menuAction()->isVisible());
+    EXPECT_EQ(view.StatusPanel(4), HypotheekWizardControllerT::kHDNValidatieUit);
+    EXPECT_EQ(view.MenuItem(QStringLiteral("&HDN"), QStringLiteral("Valideer voor geldig HDN bericht"))->text(),
+              QStringLiteral("Aanzetten valideren voor geldig HDN bericht"));
 }
 
 TEST(HypotheekWizard, HDNValidationSwitchesOnlyOnTheMainPage)
