@@ -29,6 +29,7 @@
 #include "shell/browse/BrowseForm.h"
 #include "shell/browse/BrowseLinks.h"
 #include "shell/browse/DossierBrowseController.h"
+#include "shell/browse/SchadeBrowseController.h"
 #include "shell/office/KantoorInstellingenForm.h"
 #include "ui/wizard/WizardPageController.h"
 
@@ -535,6 +536,90 @@ TEST_F(ProgramSchadePremie, OnTheSchadeTabItNeedsAChosenCalculationAndFindsANewO
         return StapT::Sluiten;
     });
     EXPECT_NE(achternaam, QStringLiteral("(geen wizard)")) << dialogs.texts().join('|').toStdString();
+}
+
+// The stand-alone road: "Schade" → "Start Schadebrowser", there "Nieuwe
+// berekening" without a dossier open; the adviser types the client, the
+// property and the account, chooses the package's covers and sends them.
+TEST_F(ProgramSchadePremie, AStandAloneCalculationFromTheNonLifeBrowserReachesItsPremiumAndSendsIt)
+{
+    DemonstratieFtpT ftp;
+    if (ftp.pakketOntbreekt() && qEnvironmentVariable("CI") != QLatin1String("true"))
+        GTEST_SKIP() << "python3-pyftpdlib ontbreekt";
+    ASSERT_GT(ftp.poort(), 0);
+    KantoorDatabaseT *kantoren = KantoorDatabaseT::getInstance();
+    std::unique_ptr<BDEObjectTreeStorageT> nieuwKantoor;
+    if (!kantoren->getKantoor())
+        nieuwKantoor = kantoren->newKantoor(kantoren->getKantoorId());
+    ASSERT_NE(kantoren->getKantoor(), nullptr);
+    HKTPTussenpersoonDataT &tp = kantoren->getKantoor()->HKTPTPS.addNew();
+    tp.HKTPNummer.setValue(QStringLiteral("TP-7"));
+    tp.TPNummer.setValue(QStringLiteral("4711"));
+    kantoren->saveKantoor();
+
+    browse->form()->action(QStringLiteral("Schade"), QStringLiteral("Start Schadebrowser"))->trigger();
+    QApplication::processEvents();
+    TbrowseForm *schadeVenster = nullptr;
+    for (QWidget *venster : QApplication::topLevelWidgets())
+        if (auto *f = qobject_cast<TbrowseForm *>(venster))
+            if (f->isVisible() && f->windowTitle().endsWith(SchadeBrowseVensterTeksten::kSchadeberekeningen))
+                schadeVenster = f;
+    ASSERT_NE(schadeVenster, nullptr);
+    QAction *nieuw = schadeVenster->action(QStringLiteral("&Bestand"), QStringLiteral("Nieuwe berekening"));
+    ASSERT_NE(nieuw, nullptr);
+    QStringList bezocht;
+    QString totaal;
+    QStringList naVersturen;
+    QString sleutel;
+    doorWizard([&] { nieuw->trigger(); }, [&](SchadeWizardControllerT &aSchade, WizardPageControllerT &aPagina) {
+        bezocht << aPagina.GetView().Plane().getPageCode();
+        if (auto *persoon = dynamic_cast<PersoonPageControllerT *>(&aPagina)) {
+            auto &p = persoon->Plane();
+            p.Achternaam->SetText(QStringLiteral("Smit"));
+            p.Voorletters->SetText(QStringLiteral("K."));
+            p.Geboortedatum->SetValue(MakeDate(12, 8, 1988));
+            p.Postcode->SetText(QStringLiteral("1071XX"));
+            p.Huisnummer->SetText(QStringLiteral("1"));
+            p.Straat->SetText(QStringLiteral("Huurlaan"));
+            p.Woonplaats->SetText(QStringLiteral("Amsterdam"));
+        } else if (auto *algemeen = dynamic_cast<SchadeAlgemeenPageControllerT *>(&aPagina)) {
+            auto &p = algemeen->Plane();
+            p.edtStraatnaam->SetText(QStringLiteral("Huurlaan"));
+            p.edtHuisnummer->SetText(QStringLiteral("1"));
+            p.edtPostcode->SetText(QStringLiteral("1071XX"));
+            algemeen->ControlExit(p.edtPostcode);
+            p.edtPlaats->SetText(QStringLiteral("Amsterdam"));
+            p.edtGiroBankNr->SetText(kIban);
+            aSchade.getSchadeData().HKTPTPNR.setValue(QStringLiteral("TP-7"));
+        } else if (auto *keuze = dynamic_cast<SchadePageControllerT *>(&aPagina)) {
+            auto &p = keuze->Plane();
+            for (int i = 0; i < 3; ++i) {
+                p.chkUnigarant[size_t(i)]->SetValue(true);
+                keuze->Changed(p.chkUnigarant[size_t(i)]);
+            }
+            p.dtpUniVerzDatum->SetValue(Today() + 14);
+            keuze->Changed(p.dtpUniVerzDatum);
+        } else if (auto *pakket = dynamic_cast<SchadeUnigarantPageControllerT *>(&aPagina)) {
+            totaal = pakket->Plane().lblPremie[7]->GetCaption();
+        } else if (auto *verzend = dynamic_cast<SchadeUnigarantExPageControllerT *>(&aPagina)) {
+            const int voor = dialogs.count();
+            QTest::mouseClick(verzend->Plane().Form().bntSendToUnigarant, Qt::LeftButton);
+            naVersturen = dialogs.texts().mid(voor);
+            sleutel = aSchade.getSchadeData().HypotheekId.getValue();
+            return StapT::Sluiten;
+        }
+        return StapT::Verder;
+    });
+    EXPECT_EQ(bezocht, (QStringList{QStringLiteral("P.1"), QStringLiteral("SC.10"), QStringLiteral("SC.12"),
+                                    QStringLiteral("SC.5"), QStringLiteral("SC.4")}))
+        << bezocht.join(',').toStdString() << " " << dialogs.texts().join('|').toStdString();
+    EXPECT_TRUE(totaal.startsWith(QStringLiteral("€ "))) << totaal.toStdString();
+    EXPECT_NE(totaal, QStringLiteral("€ 0,00"));
+    EXPECT_EQ(naVersturen, QStringList{SchadeUnigarantExTeksten::kVerstuurd}) << dialogs.texts().join('|').toStdString();
+    ASSERT_FALSE(sleutel.isEmpty());
+    EXPECT_TRUE(ftp.aangekomen().contains(QStringLiteral("NIA_30045_%1.txt").arg(sleutel)))
+        << ftp.aangekomen().join('|').toStdString();
+    schadeVenster->close();
 }
 
 } // namespace
