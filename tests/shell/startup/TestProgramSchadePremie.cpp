@@ -102,6 +102,13 @@ protected:
         });
     }
 
+    void TearDown() override
+    {
+        // The office's storage goes before the office database does.
+        fKantoor.reset();
+        ProgramWizardTest::TearDown();
+    }
+
     void foto(QWidget &aVenster, const QString &aNaam)
     {
         QApplication::processEvents();
@@ -135,6 +142,22 @@ protected:
         QApplication::processEvents();
         ASSERT_EQ(form.currentRow(), 0);
     }
+    // The office's intermediary "TP-7" (its number with the package insurer
+    // 4711) as the office administration records it; a head office assigns
+    // a calculation to it, and the application carries its number.
+    void neemTussenpersoonOp()
+    {
+        KantoorDatabaseT *kantoren = KantoorDatabaseT::getInstance();
+        if (!kantoren->getKantoor())
+            fKantoor = kantoren->newKantoor(kantoren->getKantoorId());
+        ASSERT_NE(kantoren->getKantoor(), nullptr);
+        HKTPTussenpersoonDataT &tp = kantoren->getKantoor()->HKTPTPS.addNew();
+        tp.HKTPNummer.setValue(QStringLiteral("TP-7"));
+        tp.TPNummer.setValue(QStringLiteral("4711"));
+        kantoren->saveKantoor();
+    }
+    std::unique_ptr<BDEObjectTreeStorageT> fKantoor;
+
     QAction *premieBerekening() const
     {
         return browse->form()->action(QStringLiteral("Schade"), QStringLiteral("Premie berekening"));
@@ -399,16 +422,7 @@ TEST_F(ProgramSchadePremie, ThePremiumWizardOffersTheInsurersAndSendsThePackage)
     if (ftp.pakketOntbreekt() && qEnvironmentVariable("CI") != QLatin1String("true"))
         GTEST_SKIP() << "python3-pyftpdlib ontbreekt";
     ASSERT_GT(ftp.poort(), 0);
-    // The office's intermediary as the office administration records it.
-    KantoorDatabaseT *kantoren = KantoorDatabaseT::getInstance();
-    std::unique_ptr<BDEObjectTreeStorageT> nieuwKantoor;
-    if (!kantoren->getKantoor())
-        nieuwKantoor = kantoren->newKantoor(kantoren->getKantoorId());
-    ASSERT_NE(kantoren->getKantoor(), nullptr);
-    HKTPTussenpersoonDataT &tp = kantoren->getKantoor()->HKTPTPS.addNew();
-    tp.HKTPNummer.setValue(QStringLiteral("TP-7"));
-    tp.TPNummer.setValue(QStringLiteral("4711"));
-    kantoren->saveKantoor();
+    ASSERT_NO_FATAL_FAILURE(neemTussenpersoonOp());
 
     klikTab(QStringLiteral("Hypotheekberekeningen"));
     kiesRij();
@@ -547,15 +561,7 @@ TEST_F(ProgramSchadePremie, AStandAloneCalculationFromTheNonLifeBrowserReachesIt
     if (ftp.pakketOntbreekt() && qEnvironmentVariable("CI") != QLatin1String("true"))
         GTEST_SKIP() << "python3-pyftpdlib ontbreekt";
     ASSERT_GT(ftp.poort(), 0);
-    KantoorDatabaseT *kantoren = KantoorDatabaseT::getInstance();
-    std::unique_ptr<BDEObjectTreeStorageT> nieuwKantoor;
-    if (!kantoren->getKantoor())
-        nieuwKantoor = kantoren->newKantoor(kantoren->getKantoorId());
-    ASSERT_NE(kantoren->getKantoor(), nullptr);
-    HKTPTussenpersoonDataT &tp = kantoren->getKantoor()->HKTPTPS.addNew();
-    tp.HKTPNummer.setValue(QStringLiteral("TP-7"));
-    tp.TPNummer.setValue(QStringLiteral("4711"));
-    kantoren->saveKantoor();
+    ASSERT_NO_FATAL_FAILURE(neemTussenpersoonOp());
 
     browse->form()->action(QStringLiteral("Schade"), QStringLiteral("Start Schadebrowser"))->trigger();
     QApplication::processEvents();
