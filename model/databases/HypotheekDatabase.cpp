@@ -362,8 +362,11 @@ QString HypotheekDatabaseT::eenWaarde(const QString &aKolom, const AbstractObjec
     const auto *sleutel = dynamic_cast<const BDEObjectStorageIdentifierT *>(&anIdentifier);
     if (!sleutel)
         return {};
+    // Read afresh: the row may have been stored a moment ago through the
+    // object store, which the direct connection's query cache does not see.
     auto rows = fDirect->executeSQL(QStringLiteral("SELECT ") + aKolom + QStringLiteral(", ObjectID FROM hypotheek WHERE (ObjectID=")
-                                    + QString::number(sleutel->key()) + QLatin1Char(')'));
+                                        + QString::number(sleutel->key()) + QLatin1Char(')'),
+                                    false);
     if (!rows || rows->isEof())
         return {};
     return tekst(rows->getFieldValues(0));

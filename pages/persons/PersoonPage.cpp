@@ -278,6 +278,9 @@ void PersoonPageControllerT::LoadPersoon(AnalyseAlgemeenDataT &aHuishouden, Anal
     p.IsAdresClient->SetVisible(!fIsClient);
     p.WoningSituatie->SetAllowedValues(ValueSetT::range(0, 2));
     p.WoningSituatie->SetEnabled(true);
+    // Without a housing field (the non-life wizard) the choice is neither
+    // loaded nor stored: empty buttons whose answer is lost are not shown.
+    p.WoningSituatie->SetVisible(fOnderpand != nullptr);
 
     transfer(true);
     if (!sns)

@@ -181,8 +181,8 @@ public:
     // The non-life tab's buttons run this with their hint (the button's
     // caption); without it they show disabled with kSchadeNietIngesteld.
     static inline const QString kSchadeNietIngesteld =
-        QStringLiteral("De offertedienst voor schadeverzekeringen is in deze installatie niet ingesteld: geef hem op "
-                       "in de kantoorinstellingen, tabblad \"Schade\".");
+        QStringLiteral("De offertedienst voor schadeverzekeringen is in deze installatie niet ingesteld: de beheerder "
+                       "geeft zijn adres op onder Instellingen → Kantoor, tabblad \"Schade\".");
     void setSchadeHandler(std::function<void(const QString &aKind)> aHandler);
     QList<QPushButton *> schadeButtons() const { return fSchadeButtons; }
 

@@ -853,8 +853,12 @@ void DossierBrowseControllerT::downloadSurveyResults()
 
 void DossierBrowseControllerT::openNonLifePremium()
 {
-    if (!isRowSelected())
+    // The menu is there on every tab but the dossier's: a list without a
+    // row chosen says where to choose one rather than doing nothing.
+    if (!isRowSelected()) {
+        ShowMessageEx(kKiesBerekeningSchade);
         return;
+    }
     const QString id = fServices.database->getHypotheekId(BDEObjectStorageIdentifierT(selectedObjectId()));
     if (id.isEmpty())
         return;

@@ -224,6 +224,10 @@ inline const QString kGeenWebadres = QStringLiteral("Alleen internetadressen (ht
 inline const QString kBerekeningItemsOpLijst = QStringLiteral(
     "Uitvaart, premieberekening en archiveren horen bij één berekening: kies die op de tab "
     "\"Hypotheekberekeningen\" (of open het dossier en daarin de berekening).");
+// "Schade" → "Premie berekening" without a calculation chosen in the list.
+inline const QString kKiesBerekeningSchade = QStringLiteral(
+    "Kies eerst op de tab \"Hypotheekberekeningen\" de berekening waarvoor u de premie van de "
+    "schadeverzekeringen wilt berekenen; kies daarna opnieuw \"Schade\" → \"Premie berekening\".");
 } // namespace DossierBrowseTeksten
 
 namespace DossierImportTeksten {

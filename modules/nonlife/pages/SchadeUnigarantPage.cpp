@@ -96,6 +96,12 @@ TfrmSchadeUnigarant::TfrmSchadeUnigarant(QWidget *aParent)
     : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, unigarantFormulier()))
 {
     setObjectName(QStringLiteral("frmSchadeUnigarant"));
+    // The proposal beside the rebuild value is a sentence or two: it wraps
+    // rather than widening the page past the window.
+    auto *voorstel = fControls.get<QLabel>(QStringLiteral("lblHerbouwwaardeVoorstel"));
+    voorstel->setWordWrap(true);
+    voorstel->setMinimumWidth(360);
+    voorstel->setMaximumWidth(560);
 }
 
 SchadeUnigarantViewPlaneT::SchadeUnigarantViewPlaneT()

@@ -8,6 +8,7 @@
 // disabled and keep their values.
 
 #include "modules/nonlife/pages/SchadePaginaBasis.h"
+#include "modules/nonlife/premiums/SchadeKosten.h"
 #include "modules/nonlife/premiums/UnigarantSchade.h"
 #include "pages/support/PageFormBuilder.h"
 #include "ui/adapters/NonLifeControlAdapters.h"
@@ -87,8 +88,11 @@ private:
 
 namespace SchadeUnigarantTeksten {
 inline const QString kTitel = QStringLiteral("Schadeverzekeringen Unigarant");
+// The insurance tax the overview adds, as the premiums' data has it.
 inline const QString kOmschrijvingKoopsom =
-    QStringLiteral("De koopsom is inclusief 7% assurantiebelasting en exclusief eenmalige poliskosten.");
+    QStringLiteral("De koopsom is inclusief %1% assurantiebelasting en exclusief eenmalige poliskosten.")
+        .arg(qRound(schade_kosten::kAssurantiebelasting * 100));
 inline const QString kOmschrijvingPremie =
-    QStringLiteral("De premies zijn inclusief 7% assurantiebelasting en exclusief eenmalige poliskosten.");
+    QStringLiteral("De premies zijn inclusief %1% assurantiebelasting en exclusief eenmalige poliskosten.")
+        .arg(qRound(schade_kosten::kAssurantiebelasting * 100));
 } // namespace SchadeUnigarantTeksten

@@ -240,6 +240,27 @@ TEST_P(HypotheekDatabaseTest, TwoConnectionsRacingForOneLockExactlyOneWins)
     }
 }
 
+// ---- a listed row ------------------------------------------------------------------------------
+
+// The browse window asks a row's key and intermediary by its object; the
+// answer is the database's of now, not one of a moment ago that the direct
+// connection's query cache kept while the object store saved the row.
+TEST_P(HypotheekDatabaseTest, TheKeyAndIntermediaryOfAListedRowAreReadAfresh)
+{
+    const QString id = bewaar(QStringLiteral("Jansen"));
+    const BDEObjectStorageIdentifierT rij(sleutel(id));
+    EXPECT_EQ(db().getHypotheekId(rij), id);
+    EXPECT_TRUE(db().getHKTPTPNR(rij).isEmpty());
+    {
+        auto storage = db().openDossier(id);
+        ASSERT_NE(storage, nullptr);
+        static_cast<NewDossierDataT &>(*storage->getObject()).HKTPTPNR.setValue(QStringLiteral("TP-7"));
+        storage->save();
+    }
+    EXPECT_EQ(db().getHKTPTPNR(rij), QStringLiteral("TP-7"));
+    EXPECT_EQ(db().getHypotheekId(rij), id);
+}
+
 // ---- searching ---------------------------------------------------------------------------------
 
 TEST_P(HypotheekDatabaseTest, SearchIsScopedByTheUsersOffice)

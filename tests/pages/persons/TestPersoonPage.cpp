@@ -15,6 +15,7 @@
 #include "pages/inventory/KeuzeKnoppen.h"
 #include "pages/persons/BurgerlijkeStaat.h"
 #include "pages/persons/PersoonForm.h"
+#include "ui/adapters/AdapterWidgets.h"
 #include "model/databases/PostcodeDatabase.h"
 #include "pages/persons/Vlaggen.h"
 
@@ -143,6 +144,7 @@ TEST_F(PersoonPage, TheClientPageShowsItsRoleAndDefaults)
     EXPECT_EQ(soorten,
               (QStringList{"Paspoort", "Rijbewijs", "Visum", "Europese identiteitskaart"}));
     EXPECT_EQ(form().rbtnKoopwoning->text(), QStringLiteral("Dit is een koopwoning"));
+    EXPECT_FALSE(form().pnlWoningSituatie->isHidden()) << "the advice wizard keeps the housing";
     EXPECT_TRUE(form().rbtnIdentiek->isHidden());
     EXPECT_FALSE(page.ChecksAan()) << "the current situation is entered without required checks";
 }

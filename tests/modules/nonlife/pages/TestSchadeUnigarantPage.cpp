@@ -148,6 +148,10 @@ TEST_F(UnigarantPaginaTest, ASinglePremiumShowsLegalAidAndSwitchesCoInsuranceOff
     premie.Activate();
     EXPECT_FALSE(premie.Plane().grpRechtsbijstand->GetVisible());
     EXPECT_EQ(premie.Plane().DescriptionCaption->GetCaption(), SchadeUnigarantTeksten::kOmschrijvingPremie);
+    // The insurance tax the overview adds: 21 % in 2026.
+    EXPECT_EQ(SchadeUnigarantTeksten::kOmschrijvingPremie,
+              QStringLiteral("De premies zijn inclusief 21% assurantiebelasting en exclusief eenmalige poliskosten."));
+    EXPECT_TRUE(SchadeUnigarantTeksten::kOmschrijvingKoopsom.contains(QStringLiteral(" 21% assurantiebelasting")));
 }
 
 TEST_F(UnigarantPaginaTest, WithoutAHomeCoverItsInputsAreDisabledButKeepTheirValues)

@@ -7,6 +7,8 @@
 #include "model/databases/SchadeDatabase.h"
 #include "modules/nonlife/wizard/SchadePaginaVolgorde.h"
 #include "modules/nonlife/wizard/SchadeWizardController.h"
+#include "pages/persons/PersoonForm.h"
+#include "ui/adapters/AdapterWidgets.h"
 #include "pages/persons/PersoonPage.h"
 #include "tests/model/databases/TestHypotheekSupport.h"
 #include "ui/controls/TarvoShowMessage.h"
@@ -181,9 +183,12 @@ TEST_P(SchadeWizardOpslagTest, OpensOnTheClientPageSavesTheBrowseNameAndReportsT
     });
     WizardPageControllerT *eerste = nullptr;
     QString titel;
+    bool woningKeuze = true;
     wanneer([&] { return wizard.CurrentPage() != nullptr && wizard.PendingCommands() == 0; }, [&] {
         eerste = wizard.CurrentPage();
         titel = wizard.View()->windowTitle();
+        if (auto *persoon = dynamic_cast<PersoonPageControllerT *>(eerste))
+            woningKeuze = !persoon->Plane().Form().pnlWoningSituatie->isHidden();
         // Forward: the client page is left and the calculation saved.
         wizard.Proces().Forward();
         wanneer([&] { return wizard.CurrentPage() != eerste && wizard.PendingCommands() == 0; },
@@ -195,6 +200,7 @@ TEST_P(SchadeWizardOpslagTest, OpensOnTheClientPageSavesTheBrowseNameAndReportsT
     EXPECT_EQ(eerste, wizard.Proces().Pagina(SchadeSlotT::Client));
     EXPECT_NE(dynamic_cast<PersoonPageControllerT *>(eerste), nullptr);
     EXPECT_TRUE(titel.endsWith(QStringLiteral(" (Schade) - Piet de Jansen"))) << titel.toStdString();
+    EXPECT_FALSE(woningKeuze) << "the calculation keeps no housing of the person: no choice that would be lost";
     EXPECT_EQ(meldingen, 1);
     EXPECT_GE(gemeld, 0);
     EXPECT_TRUE(dialogen.texts().join(QLatin1Char('|')).contains(SchadeWizardTeksten::kSluiten.trimmed()));
