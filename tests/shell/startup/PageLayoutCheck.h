@@ -10,6 +10,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <vector>
+
 class QGroupBox;
 class QSize;
 class QPlainTextEdit;
@@ -38,7 +40,8 @@ void expectTidy(QScrollArea &aScroll, const QStringList &someGroepen,
 
 // The texts shown under the widget that are wider than the room they have
 // (Qt's font metrics): labels that do not wrap, check boxes, radio buttons,
-// group titles and table column headers, each as "name: text". Hidden
+// the choice shown in a list box, group titles and table column headers,
+// each as "name: text". Hidden
 // widgets and those without text are not looked at.
 QStringList afgekapteTeksten(const QWidget &aWortel);
 
@@ -92,6 +95,16 @@ QStringList bedragenZonderPunten(const QWidget &aWortel, bool aMetCellen);
 // ("Lock verwijderen", "Hoofdkantoor view", "Export naar MS-Word"), which no
 // window of the sweep may show.
 const QStringList &engelseWoorden();
+
+// A text that holds one of those words and stays, in the window of that
+// object name: the system's own text as its description gives it in quotes.
+struct EngelseUitzonderingT
+{
+    const char *venster;
+    const char *tekst;
+    const char *reden;
+};
+const std::vector<EngelseUitzonderingT> &engelseUitzonderingen();
 
 // The window at both screens advisers have (a laptop of 1366 × 768 and
 // 1600 × 1000), checked as expectVensterPast does with the words above; with

@@ -5,8 +5,9 @@
 // an English word of the sweep's list. The browse window on each of its tabs
 // (the list of calculations, the intermediary's overview, the dossier and the
 // non-life information tab "Schade"); the rate windows of "Rentes", the
-// comparers of "Vergelijker", every tool of "Hulpberekeningen" and the
-// solar-panel tool of "Besparen", each on every tab it has.
+// comparers of "Vergelijker", every tool of "Hulpberekeningen", the
+// solar-panel tool of "Besparen" and the head-office choice of
+// "Instellingen", each on every tab it has.
 
 #include "core/base/Dates.h"
 #include "model/ModelBerekeningItem.h"
@@ -118,7 +119,8 @@ TEST_F(ProgramBrowseSweep, TheBrowseWindowFitsBothScreensOnEveryTab)
     EXPECT_TRUE(bezocht.contains(QStringLiteral("Dossier"))) << bezocht.join(u'|').toStdString();
 }
 
-// The rate windows and the comparers.
+// The rate windows, the comparers, the solar-panel tool and the choice of
+// head offices.
 TEST_F(ProgramBrowseSweep, TheRateWindowsAndComparersFitBothScreens)
 {
     const std::pair<QString, QString> items[] = {
@@ -129,6 +131,7 @@ TEST_F(ProgramBrowseSweep, TheRateWindowsAndComparersFitBothScreens)
         {QStringLiteral("Vergelijker"), QStringLiteral("Premie Vergelijker")},
         {QStringLiteral("Vergelijker"), QStringLiteral("Maandlasten")},
         {QStringLiteral("Besparen"), QStringLiteral("Bespaartool zonnepanelen")},
+        {QStringLiteral("I&nstellingen"), QStringLiteral("Hoofdkantoren")},
     };
     for (const auto &[menu, item] : items)
         EXPECT_GE(veegItem(menu, item), 1) << item.toStdString() << ": " << dialogs.texts().join(u'|').toStdString();

@@ -30,6 +30,8 @@
 #include <QPushButton>
 #include <QSet>
 #include <QSpinBox>
+
+#include <functional>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
@@ -43,7 +45,7 @@ protected:
 
     void SetUp() override
     {
-        startMetDossier(QStringLiteral("Referentie"), QStringLiteral("Referentie"), [](NewDossierDataT &aDossier) {
+        startMetDossier(QStringLiteral("Referentie"), QStringLiteral("Referentie"), [this](NewDossierDataT &aDossier) {
             const QString id = aDossier.HypotheekId.getValue();
             const QString kantoor = aDossier.TPKantoorId.getValue();
             const QString omschrijving = aDossier.BrowseOnlyOmschrijving.getValue();
@@ -67,6 +69,8 @@ protected:
                 algemeen.KinderenGegevens.getItems(i).Achternaam.setValue(QStringLiteral("Referentie"));
                 algemeen.KinderenGegevens.getItems(i).Voorletters.setValue(QStringLiteral("K."));
             }
+            if (fExtra)
+                fExtra(aDossier);
         });
     }
 
@@ -76,8 +80,26 @@ protected:
     }
     QWidget &venster() const { return *wizard->View()->window(); }
 
+    // The scenario result page of the advice, from its node on the tree.
+    ResultaatScenarioBasePageControllerT *naarScenarios()
+    {
+        openFromBrowse();
+        venster().resize(1032, 740);
+        pick(DossierNode::kScenarioAdvies);
+        if (!wizard->View()->ForwardButton()->isEnabled())
+            return nullptr;
+        forward();
+        return page<ResultaatScenarioBasePageControllerT>();
+    }
+    QComboBox *scenarioKeuze(ResultaatScenarioBasePageControllerT &aPagina) const
+    {
+        return qobject_cast<QComboBox *>(aPagina.Plane().getForm().Controls().find(QStringLiteral("cmbScenarioKeuze")));
+    }
+
     // The shipped lenders: the reference advice's arrangement is one.
     VerscheeptProductDbT fVerscheept;
+    // What a test changes in the stored reference household.
+    std::function<void(NewDossierDataT &)> fExtra;
 };
 
 TEST_F(ProgramDossierSweep, EveryPageOfTheCurrentSituationFitsBothScreens)
@@ -130,15 +152,10 @@ TEST_F(ProgramDossierSweep, EveryPageOfTheCurrentSituationFitsBothScreens)
 
 TEST_F(ProgramDossierSweep, TheScenarioResultsAndTheirWindowsFitBothScreens)
 {
-    openFromBrowse();
-    venster().resize(1032, 740);
-    pick(DossierNode::kScenarioAdvies);
-    ASSERT_TRUE(wizard->View()->ForwardButton()->isEnabled());
-    forward();
-    auto *pagina = page<ResultaatScenarioBasePageControllerT>();
+    auto *pagina = naarScenarios();
     ASSERT_NE(pagina, nullptr) << dialogs.texts().join(u'|').toStdString();
     TfrmResultaatScenarioBase &form = pagina->Plane().getForm();
-    auto *scenarios = qobject_cast<QComboBox *>(form.Controls().find(QStringLiteral("cmbScenarioKeuze")));
+    QComboBox *scenarios = scenarioKeuze(*pagina);
     ASSERT_NE(scenarios, nullptr);
     ASSERT_GE(scenarios->count(), 5);
     for (int i = 0; i < scenarios->count(); ++i) {
@@ -167,6 +184,37 @@ TEST_F(ProgramDossierSweep, TheScenarioResultsAndTheirWindowsFitBothScreens)
     }
     EXPECT_EQ(getoond.size(), 3) << getoond.join(u'|').toStdString() << " " << dialogs.texts().join(u'|').toStdString();
     EXPECT_TRUE(getoond.contains(QStringLiteral("ResultaatJaarOverzichtForm"))) << getoond.join(u'|').toStdString();
+}
+
+// A refinancing: its cost overview has the tab of the break-even point
+// ("Terugverdienpunt").
+class ProgramDossierSweepOversluiten : public ProgramDossierSweep
+{
+protected:
+    ProgramDossierSweepOversluiten()
+    {
+        fExtra = [](NewDossierDataT &aDossier) { referentie::referentieAdvies(aDossier).SoortScenario.setValue(4); };
+    }
+};
+
+TEST_F(ProgramDossierSweepOversluiten, TheCostOverviewWithItsBreakEvenPointFitsBothScreens)
+{
+    auto *pagina = naarScenarios();
+    ASSERT_NE(pagina, nullptr) << dialogs.texts().join(u'|').toStdString();
+    QComboBox *scenarios = scenarioKeuze(*pagina);
+    ASSERT_NE(scenarios, nullptr);
+    const int lasten = scenarios->findText(QStringLiteral("Lasten overzicht"));
+    ASSERT_GE(lasten, 0);
+    scenarios->setCurrentIndex(lasten);
+    run();
+    QStringList getoond;
+    for (const QTabWidget *tabs : wizard->View()->Tabs()->currentWidget()->findChildren<QTabWidget *>())
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->isTabVisible(i) && tabs->isVisible())
+                getoond << tabs->tabText(i);
+    EXPECT_TRUE(getoond.join(u'|').contains(QStringLiteral("erugverdienpunt"))) << getoond.join(u'|').toStdString();
+    page_layout::expectVensterPastOpElkeTab(venster(), QStringLiteral("RSB.1 oversluiten Lasten overzicht"), true,
+                                            wizard->View()->Tabs()->currentWidget());
 }
 
 // The dossier window's main page (tab "Dossier") and the loan search it
