@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -75,6 +76,17 @@ protected:
                 aVenster.show();
                 QApplication::processEvents();
                 page_layout::expectVensterPastOpElkeTab(aVenster, naam);
+                // And with what its calculation shows on what the window
+                // holds at first.
+                for (QPushButton *knop : aVenster.findChildren<QPushButton *>())
+                    if (knop->isVisible() && knop->isEnabled() &&
+                        QString(knop->text()).remove(u'&').startsWith(QStringLiteral("Bereken"))) {
+                        knop->click();
+                        QApplication::processEvents();
+                        page_layout::expectVensterPastOpBeide(aVenster, naam + QStringLiteral(" na ") +
+                                                                            QString(knop->text()).remove(u'&'));
+                        break;
+                    }
                 ++geveegd;
                 aVenster.hide();
                 return int(QDialog::Rejected);
