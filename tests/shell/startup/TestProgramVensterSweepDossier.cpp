@@ -219,7 +219,8 @@ TEST_F(ProgramDossierSweepOversluiten, TheCostOverviewWithItsBreakEvenPointFitsB
 
 // The dossier window's main page (tab "Dossier") and the loan search it
 // opens: the dialog "Hypotheek Generator" that looks for the cheapest
-// calculation, filled as the adviser fills it.
+// calculation, filled as the adviser fills it; and its choice of a new
+// loose product.
 TEST_F(ProgramDossierSweep, TheMainPageAndTheLoanSearchFitBothScreens)
 {
     openFromBrowse();
@@ -243,7 +244,11 @@ TEST_F(ProgramDossierSweep, TheMainPageAndTheLoanSearchFitBothScreens)
     });
     hoofd->Plane().Form().tlbtnGenereerOptimaal->trigger();
     run();
-    EXPECT_EQ(getoond.size(), 1) << dialogs.texts().join(u'|').toStdString();
+    // And the choice of a new loose product beside it.
+    hoofd->Plane().Form().tlbrNewLosProduct->trigger();
+    run();
+    EXPECT_EQ(getoond, (QStringList{QStringLiteral("TfrmHypotheekGenerator"), QStringLiteral("TLosProductDlg")}))
+        << dialogs.texts().join(u'|').toStdString();
 }
 
 } // namespace
