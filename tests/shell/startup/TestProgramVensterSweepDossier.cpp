@@ -15,6 +15,7 @@
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
+#include "model/ModelVermogen.h"
 #include "shell/advice/NewDossierDialogs.h"
 #include "shell/advice/NewDossierMain.h"
 #include "ui/controls/FormRunner.h"
@@ -69,6 +70,13 @@ protected:
                 algemeen.KinderenGegevens.getItems(i).Achternaam.setValue(QStringLiteral("Referentie"));
                 algemeen.KinderenGegevens.getItems(i).Voorletters.setValue(QStringLiteral("K."));
             }
+            // The savings of € 40.000 that tab "Vermogen" holds.
+            AnalyseBestaandeVoorzieningenDataT &voorzieningen = aDossier.HuidigeSituatie.getHuidigeSituatie()
+                                                                    .BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
+            AnalyseHuidigVermogenDataT &spaar = voorzieningen.BestaandeSpaartegoeden.getItems(0);
+            spaar.Omschrijving.setValue(QStringLiteral("Spaarrekening"));
+            spaar.HuidigeWaarde.setValue(40000);
+            voorzieningen.AantalBestaandeSpaartegoeden.setValue(1);
             if (fExtra)
                 fExtra(aDossier);
         });
@@ -145,6 +153,7 @@ TEST_F(ProgramDossierSweep, EveryPageOfTheCurrentSituationFitsBothScreens)
         }
     }
     EXPECT_TRUE(tabs.contains(tabVoorzieningen)) << bezocht.join(u'|').toStdString();
+    EXPECT_TRUE(bezocht.contains(QStringLiteral("Vermogen BV.2"))) << "the savings' page: " << bezocht.join(u'|').toStdString();
     for (const char *tab : {"Persoon", "Inkomen", "Vermogen", "Uitgaven", "Onderpand"})
         EXPECT_TRUE(bezocht.join(u'|').contains(QLatin1String(tab))) << tab << ": " << bezocht.join(u'|').toStdString();
     EXPECT_GE(bezocht.size(), 12) << bezocht.join(u'|').toStdString();
