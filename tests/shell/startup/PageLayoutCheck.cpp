@@ -471,6 +471,7 @@ const std::vector<EngelseUitzonderingT> &engelseUitzonderingen()
     static const std::vector<EngelseUitzonderingT> uitzonderingen = {
         {"TfrmHoofdkantoorKeuze", "Save",
          "the head-office choice of the settings menu names its buttons \"Save\" and \"Annuleren\""},
+        {"frmMaximaalServiceResultaat", "Export", "S.11, the quick test's results, names its button \"Export\""},
         {"TLosProductDlg", "Cancel", "the main page's choice of a new loose product names its buttons \"OK\" and \"Cancel\""},
     };
     return uitzonderingen;

@@ -13,6 +13,7 @@
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
+#include "ui/controls/DravelinControls.h"
 #include "ui/controls/FormRunner.h"
 
 #include "tests/shell/startup/DesktopOpenRecorder.h"
@@ -76,8 +77,14 @@ protected:
                 aVenster.show();
                 QApplication::processEvents();
                 page_layout::expectVensterPastOpElkeTab(aVenster, naam);
-                // And with what its calculation shows on what the window
-                // holds at first.
+                // And with what its calculation shows, every empty amount
+                // typed as € 45.000.
+                for (TQDWCustomNumEdit *bedrag : aVenster.findChildren<TQDWCustomNumEdit *>())
+                    if (bedrag->isVisible() && bedrag->isEnabled() && !bedrag->isReadOnly() && bedrag->ShowCurrency() &&
+                        !bedrag->EditValue()) {
+                        bedrag->setEditValue(45000.0);
+                        emit bedrag->editingFinished();
+                    }
                 for (QPushButton *knop : aVenster.findChildren<QPushButton *>())
                     if (knop->isVisible() && knop->isEnabled() &&
                         QString(knop->text()).remove(u'&').startsWith(QStringLiteral("Bereken"))) {
