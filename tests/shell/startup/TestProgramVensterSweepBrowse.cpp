@@ -76,7 +76,10 @@ protected:
             ScopedFormRunnerT runner([&](QDialog &aVenster) {
                 aVenster.show();
                 QApplication::processEvents();
-                page_layout::expectVensterPastOpElkeTab(aVenster, naam);
+                // Named with the window too: a tool's calculation may show
+                // its results in a window of their own.
+                const QString venster = naam + QStringLiteral(" (") + aVenster.objectName() + QLatin1Char(')');
+                page_layout::expectVensterPastOpElkeTab(aVenster, venster);
                 // And with what its calculation shows, every empty amount
                 // typed as € 45.000.
                 for (TQDWCustomNumEdit *bedrag : aVenster.findChildren<TQDWCustomNumEdit *>())
@@ -90,8 +93,8 @@ protected:
                         QString(knop->text()).remove(u'&').startsWith(QStringLiteral("Bereken"))) {
                         knop->click();
                         QApplication::processEvents();
-                        page_layout::expectVensterPastOpBeide(aVenster, naam + QStringLiteral(" na ") +
-                                                                            QString(knop->text()).remove(u'&'));
+                        page_layout::expectVensterPastOpBeide(aVenster, venster + QStringLiteral(" na ") +
+                                                                              QString(knop->text()).remove(u'&'));
                         break;
                     }
                 ++geveegd;
