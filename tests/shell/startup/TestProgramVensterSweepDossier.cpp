@@ -8,14 +8,17 @@
 // the adviser walks it; the scenario results of the advice, each scenario on
 // each of its tabs (the year table, the chart, the break-even point), and
 // the windows its buttons open: the year overview on each of its tabs (the
-// tax tab among them), the year comparison and the columns' explanation.
+// tax tab among them), the year comparison and the columns' explanation; a
+// refinancing's cost overview with its break-even point; and the main page
+// (tab "Dossier") with the loan search and the choice of a loose product it
+// opens.
 
-#include "pages/results/scenario/ResultaatScenarioBaseView.h"
-#include "pages/results/scenario/ResultaatScenarioPagina.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
 #include "model/ModelVermogen.h"
+#include "pages/results/scenario/ResultaatScenarioBaseView.h"
+#include "pages/results/scenario/ResultaatScenarioPagina.h"
 #include "shell/advice/NewDossierDialogs.h"
 #include "shell/advice/NewDossierMain.h"
 #include "ui/controls/FormRunner.h"
@@ -31,9 +34,9 @@
 #include <QPushButton>
 #include <QSet>
 #include <QSpinBox>
+#include <QTabBar>
 
 #include <functional>
-#include <QTabBar>
 
 #include <gtest/gtest.h>
 
@@ -65,8 +68,7 @@ protected:
                 .SpecInkomenClient.InkomenLoon.setValue(true);
             AnalyseAlgemeenDataT &algemeen =
                 aDossier.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
-            for (int i = 0; i < algemeen.KinderenGegevens.getCount(); ++i)
-            {
+            for (int i = 0; i < algemeen.KinderenGegevens.getCount(); ++i) {
                 algemeen.KinderenGegevens.getItems(i).Achternaam.setValue(QStringLiteral("Referentie"));
                 algemeen.KinderenGegevens.getItems(i).Voorletters.setValue(QStringLiteral("K."));
             }
