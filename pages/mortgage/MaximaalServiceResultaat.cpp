@@ -14,6 +14,7 @@
 #include "persistence/TarvoVersion.h"
 #include "products/controller/MijDB.h"
 #include "ui/controls/FormRunner.h"
+#include "ui/controls/GridTeksten.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -292,7 +294,7 @@ TfrmMaximaalServiceResultaat::TfrmMaximaalServiceResultaat(DienstenT aDiensten, 
     setDescription(QStringLiteral("Indicatieve uitkomsten; klik op een kolomkop om op die kolom te sorteren."));
     Label2 = lblFrmNummer();
     setPageCode(QStringLiteral("S.11"));
-    resize(1000, 560); // wide enough for every column at its caption width
+    resize(1000, 560); // widened to its columns when they are filled
 
     auto *stapel = qobject_cast<QVBoxLayout *>(referentiePanel()->layout());
     if (!stapel)
@@ -314,6 +316,9 @@ TfrmMaximaalServiceResultaat::TfrmMaximaalServiceResultaat(DienstenT aDiensten, 
     mainView->header()->setSectionsClickable(true);
     mainView->header()->setSortIndicatorShown(true);
     mainView->setMinimumHeight(260);
+    // Amounts with thousands points; the cells keep the plain numbers the
+    // window sorts and exports.
+    mainView->setItemDelegate(new TDuizendtallenDelegateT(mainView));
     connect(mainView->header(), &QHeaderView::sectionClicked, this, [this](int aKolom) { SorteerOpKolom(aKolom); });
     stapel->addWidget(mainView, 1);
 
@@ -412,10 +417,27 @@ void TfrmMaximaalServiceResultaat::Toon(BlackboxMaximaalT &aBerekening, bool aPe
         voortgang.stap();
     }
 
-    mainView->setColumnWidth(kolNaam, 150);
+    // Each column as wide as its caption, with the header's margins and the
+    // sort arrow, or as its widest cell: "Kustlicht Woonhypotheek" beside
+    // its icon and "Situatie niet mogelijk" were cut.
     const QFontMetrics maat(mainView->header()->font());
-    for (int k = kolMaxLening; k < kolAantal; ++k)
-        mainView->setColumnWidth(k, maat.horizontalAdvance(mainView->headerItem()->text(k)) + 15);
+    const QStyle *stijl = mainView->header()->style();
+    const int kopRand = 10 + 2 * stijl->pixelMetric(QStyle::PM_HeaderMargin, nullptr, mainView->header()) +
+                        stijl->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, mainView->header());
+    int som = 0;
+    for (int k = kolNaam; k < kolAantal; ++k) {
+        int breedte = std::max(k == kolNaam ? 150 : 0, maat.horizontalAdvance(mainView->headerItem()->text(k)) + kopRand);
+        for (int i = 0; i < mainView->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *rij = mainView->topLevelItem(i);
+            const int icoon = k == kolNaam && !rij->icon(k).isNull() ? mainView->iconSize().width() + 4 : 0;
+            breedte = std::max(breedte, mainView->fontMetrics().horizontalAdvance(MetDuizendtallen(rij->text(k))) + icoon + 16);
+        }
+        mainView->setColumnWidth(k, breedte);
+        som += breedte;
+    }
+    // The window as wide as its columns with the frame around the list (a
+    // window wider than the screen is made to fit before it shows).
+    resize(std::max(width(), som + 60), height());
     sorteerLijst(*mainView, kolMaxLening, sOplopend[kolMaxLening]);
 }
 

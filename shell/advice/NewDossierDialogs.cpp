@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QLocale>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -46,6 +47,10 @@ QSpinBox *geheelGetal(QWidget *aParent, const char *aNaam, int aMaximum)
     edit->setObjectName(QString::fromLatin1(aNaam));
     edit->setRange(0, aMaximum);
     edit->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    // An amount reads Dutch, with its thousands points ("250.000"), whatever
+    // the system's language.
+    edit->setLocale(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    edit->setGroupSeparatorShown(true);
     return edit;
 }
 

@@ -167,7 +167,7 @@ TfrmVergelijken::TfrmVergelijken(QWidget *aParent) : QDialog(aParent)
     progresBar->setRange(0, 100);
     progresBar->setVisible(false);
     btnOK = vergelijkenKnop(QStringLiteral("OK"), QStringLiteral("btnOK"), this);
-    btnCancel = vergelijkenKnop(QStringLiteral("Cancel"), QStringLiteral("btnCancel"), this);
+    btnCancel = vergelijkenKnop(QStringLiteral("Annuleren"), QStringLiteral("btnCancel"), this);
     onder->addWidget(progresBar, 1);
     onder->addStretch();
     onder->addWidget(btnOK);
@@ -305,7 +305,7 @@ void TfrmVergelijken::bouwKapitaal(TbaseForm &aTab)
                                     QStringLiteral("Bruto rendement"), QStringLiteral("Opmerking")});
     cxKapVerzGrid->setHeaderHidden(false);
     cxKapVerzGrid->setIconSize(QSize(24, 24));
-    const int breedtes[] = {260, 110, 70, 200, 70, 90, 200};
+    const int breedtes[] = {260, 110, 70, 200, 70, 120, 200};
     for (int k = 0; k < 7; ++k)
         cxKapVerzGrid->setColumnWidth(k, breedtes[k]);
     cxKapVerzGrid->setMinimumHeight(300);
@@ -337,7 +337,7 @@ void TfrmVergelijken::bouwBelegging(TbaseForm &aTab)
                                    QStringLiteral("Opmerking"), QStringLiteral("Inleg"),
                                    QStringLiteral("Bruto rendement"), QStringLiteral("Opmerking")});
     cxBelRekGrid->setIconSize(QSize(24, 24));
-    const int breedtes[] = {280, 70, 200, 70, 100, 200};
+    const int breedtes[] = {280, 70, 200, 70, 120, 200};
     for (int k = 0; k < 6; ++k)
         cxBelRekGrid->setColumnWidth(k, breedtes[k]);
     cxBelRekGrid->setMinimumHeight(300);

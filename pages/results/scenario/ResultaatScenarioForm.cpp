@@ -381,8 +381,9 @@ QWidget *TfrmResultaatScenarioBase::bouwLinks(QWidget *aOuder)
           QStringLiteral("cmbxPersoon"), 120);
     m.rij(*rooster, 1, QStringLiteral("Jaar"), QStringLiteral("lblScenarioJaar"), PageControlKindT::List,
           QStringLiteral("cbScenarioJaar"), 120);
+    // Wide enough for its longest choice, "Eerder stoppen met werken".
     m.rij(*rooster, 2, QStringLiteral("Scenario"), QStringLiteral("Label2"), PageControlKindT::List,
-          QStringLiteral("cmbScenarioKeuze"), 120);
+          QStringLiteral("cmbScenarioKeuze"), 220);
     cmbxLooptijd = static_cast<QComboBox *>(m.rij(*rooster, 3, QStringLiteral("Duur"), QStringLiteral("lblLooptijd"),
                                                   PageControlKindT::List, QStringLiteral("cmbxLooptijd"), 120));
     for (int jaren = 5; jaren <= 60; jaren += 5)

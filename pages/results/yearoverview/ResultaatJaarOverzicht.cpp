@@ -155,7 +155,13 @@ void ResultaatJaarControllerBaseT::ZetBreedtes(int aLabelBreedte, int aWaardeKol
          {fForm->grdVermogenOverzicht, fForm->grdInkomstenUitgavenOverzicht, fForm->grdBelastingOverzicht}) {
         if (grid->columnCount() < aWaardeKolommen + 2)
             grid->setColumnCount(aWaardeKolommen + 2);
-        grid->setColumnWidth(0, kMarkeKolom);
+        // The bold " +" that invites the double click shows whole: in 10
+        // pixels only a dot of it was left.
+        int marke = kMarkeKolom;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (const QTableWidgetItem *item = grid->item(r, 0); item && !item->text().isEmpty())
+                marke = std::max(marke, QFontMetrics(item->font()).horizontalAdvance(item->text()) + 10);
+        grid->setColumnWidth(0, marke);
         // A label is never cut ("Niet-Persoonlijke Inkomensbestanddele"):
         // the column takes the widest label's room, the years scroll.
         int label = aLabelBreedte;

@@ -6,12 +6,18 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QStyledItemDelegate>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeView>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -168,6 +174,18 @@ QStringList afgekapteTeksten(const QWidget &aWortel)
             continue;
         if (knop->width() < knop->minimumSizeHint().width())
             afgekapt << tekstNaam(*knop, knop->text());
+    }
+    // A list box shows its choice whole: the text, the frame and the arrow.
+    for (const QComboBox *lijst : aWortel.findChildren<QComboBox *>()) {
+        if (!getoond(*lijst, aWortel) || lijst->isEditable() || lijst->currentText().trimmed().isEmpty())
+            continue;
+        QStyleOptionComboBox optie;
+        optie.initFrom(lijst);
+        const QRect tekstVak =
+            lijst->style()->subControlRect(QStyle::CC_ComboBox, &optie, QStyle::SC_ComboBoxEditField, lijst);
+        const int ruimte = tekstVak.width() - (lijst->itemIcon(lijst->currentIndex()).isNull() ? 0 : lijst->iconSize().width() + 4);
+        if (lijst->fontMetrics().horizontalAdvance(lijst->currentText()) > ruimte)
+            afgekapt << tekstNaam(*lijst, lijst->currentText());
     }
     for (const QGroupBox *groep : aWortel.findChildren<QGroupBox *>()) {
         if (!getoond(*groep, aWortel) || groep->title().trimmed().isEmpty())
@@ -346,8 +364,12 @@ QStringList bedragenZonderPunten(const QWidget &aWortel, bool aMetCellen)
     for (const QLabel *label : aWortel.findChildren<QLabel *>())
         if (getoond(*label, aWortel))
             kijk(*label, label->text(), false);
+    // A number that names something is no amount: an edit whose name says it
+    // holds a citizen service, telephone, account, policy or registration number.
+    static const QRegularExpression kKenmerk(QStringLiteral("sofi|bsn|telefoon|nummer|nr|iban|giro|rekening|kvk|polis"),
+                                             QRegularExpression::CaseInsensitiveOption);
     for (const QLineEdit *edit : aWortel.findChildren<QLineEdit *>())
-        if (getoond(*edit, aWortel) && !edit->hasFocus())
+        if (getoond(*edit, aWortel) && !edit->hasFocus() && !kKenmerk.match(edit->objectName()).hasMatch())
             kijk(*edit, edit->text(), true);
     if (aMetCellen)
         elkeCel(aWortel, [&](const QAbstractItemView &aView, const QModelIndex &anIndex, int) {
@@ -355,6 +377,22 @@ QStringList bedragenZonderPunten(const QWidget &aWortel, bool aMetCellen)
         });
     return zonder;
 }
+
+namespace {
+
+// The texts of the items shown and of the menus under them.
+void menuTeksten(const QList<QAction *> &someActies, QStringList &someTeksten)
+{
+    for (const QAction *actie : someActies) {
+        if (actie->isSeparator() || !actie->isVisible())
+            continue;
+        someTeksten << QString(actie->text()).remove(u'&');
+        if (actie->menu() != nullptr)
+            menuTeksten(actie->menu()->actions(), someTeksten);
+    }
+}
+
+} // namespace
 
 QStringList woordenIn(const QWidget &aWortel, const QStringList &someWoorden)
 {
@@ -375,6 +413,9 @@ QStringList woordenIn(const QWidget &aWortel, const QStringList &someWoorden)
         if (view->model() && getoond(*view, aWortel))
             for (int k = 0; k < view->model()->columnCount(); ++k)
                 teksten << view->model()->headerData(k, Qt::Horizontal, Qt::DisplayRole).toString();
+    for (const QMenuBar *balk : aWortel.findChildren<QMenuBar *>())
+        if (getoond(*balk, aWortel))
+            menuTeksten(balk->actions(), teksten);
     QStringList gevonden;
     for (const QString &tekst : teksten)
         for (const QString &woord : someWoorden)
@@ -407,8 +448,71 @@ void expectVensterPast(QWidget &aVenster, const QSize &aScherm, const QString &a
     const QStringList bedragen = bedragenZonderPunten(aVenster, aMetCellen);
     EXPECT_TRUE(bedragen.isEmpty()) << naam << " shows amounts without thousands points: "
                                     << bedragen.join(QStringLiteral(" | ")).toStdString();
-    const QStringList engels = woordenIn(aVenster, someEngelseWoorden);
+    QStringList engels = woordenIn(aVenster, someEngelseWoorden);
+    engels.removeIf([&](const QString &aTekst) {
+        return std::any_of(engelseUitzonderingen().begin(), engelseUitzonderingen().end(),
+                           [&](const EngelseUitzonderingT &u) {
+                               return aVenster.objectName() == QLatin1String(u.venster) && aTekst == QString::fromUtf8(u.tekst);
+                           });
+    });
     EXPECT_TRUE(engels.isEmpty()) << naam << " speaks English: " << engels.join(QStringLiteral(" | ")).toStdString();
+}
+
+const QStringList &engelseWoorden()
+{
+    static const QStringList woorden = {"Lock",     "Unlock",  "View",  "view",     "Wizard",  "Template",
+                                        "Break Even", "MS-Word", "Export", "Close",  "Cancel",  "Save",
+                                        "Settings", "Refresh", "Finish"};
+    return woorden;
+}
+
+const std::vector<EngelseUitzonderingT> &engelseUitzonderingen()
+{
+    static const std::vector<EngelseUitzonderingT> uitzonderingen = {
+        {"TfrmHoofdkantoorKeuze", "Save",
+         "the head-office choice of the settings menu names its buttons \"Save\" and \"Annuleren\""},
+        {"frmMaximaalServiceResultaat", "Export", "S.11, the quick test's results, names its button \"Export\""},
+        {"TLosProductDlg", "Cancel", "the main page's choice of a new loose product names its buttons \"OK\" and \"Cancel\""},
+    };
+    return uitzonderingen;
+}
+
+void expectVensterPastOpBeide(QWidget &aVenster, const QString &aNaam, bool aMetCellen)
+{
+    const QSize vorige = aVenster.size();
+    const QString map = qEnvironmentVariable("TARVO_SWEEP_SCREENSHOTS");
+    for (const QSize scherm : {QSize(1366, 768), QSize(1600, 1000)}) {
+        expectVensterPast(aVenster, scherm, aNaam, engelseWoorden(), aMetCellen);
+        if (!map.isEmpty()) {
+            QString bestand = aNaam;
+            bestand.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]+")), QStringLiteral("_"));
+            EXPECT_TRUE(aVenster.grab().save(
+                QStringLiteral("%1/%2-%3x%4.png").arg(map, bestand).arg(scherm.width()).arg(scherm.height())));
+        }
+    }
+    aVenster.resize(vorige);
+    QApplication::processEvents();
+}
+
+void expectVensterPastOpElkeTab(QWidget &aVenster, const QString &aNaam, bool aMetCellen,
+                                const QWidget *aTabsOnder)
+{
+    expectVensterPastOpBeide(aVenster, aNaam, aMetCellen);
+    for (QTabWidget *tabs : (aTabsOnder ? aTabsOnder : &aVenster)->findChildren<QTabWidget *>()) {
+        if (!tabs->isVisibleTo(&aVenster) || tabs->tabBar()->isHidden())
+            continue;
+        const int eigen = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (i == eigen || !tabs->isTabVisible(i) || !tabs->isTabEnabled(i))
+                continue;
+            tabs->setCurrentIndex(i);
+            QApplication::processEvents();
+            expectVensterPastOpBeide(aVenster, aNaam + QStringLiteral(" / ") + QString(tabs->tabText(i)).remove(u'&'),
+                                     aMetCellen);
+        }
+        tabs->setCurrentIndex(eigen);
+        QApplication::processEvents();
+    }
 }
 
 } // namespace page_layout

@@ -10,6 +10,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <vector>
+
 class QGroupBox;
 class QSize;
 class QPlainTextEdit;
@@ -38,7 +40,8 @@ void expectTidy(QScrollArea &aScroll, const QStringList &someGroepen,
 
 // The texts shown under the widget that are wider than the room they have
 // (Qt's font metrics): labels that do not wrap, check boxes, radio buttons,
-// group titles and table column headers, each as "name: text". Hidden
+// the choice shown in a list box, group titles and table column headers,
+// each as "name: text". Hidden
 // widgets and those without text are not looked at.
 QStringList afgekapteTeksten(const QWidget &aWortel);
 
@@ -68,11 +71,14 @@ QStringList afgekapteCellen(const QWidget &aWortel);
 // The amounts shown under the widget without their thousands points: a text
 // with "€ " before four or more digits in a row ("€ 58000"), or an edit or
 // item-view cell that is a plain number of five or more whole digits
-// ("209571", "58000,00"); years and postcodes have four and pass.
+// ("209571", "58000,00"); years and postcodes have four and pass, and an
+// edit named for a number that names something (a citizen service,
+// telephone, account or policy number) is left out.
 QStringList bedragenZonderPunten(const QWidget &aWortel);
 
 // The shown texts under the widget (labels, buttons, group titles, tabs,
-// column headers, the window title) that hold one of the words as a word.
+// column headers, the window title, the items of its menu bar and of the
+// menus under it) that hold one of the words as a word.
 QStringList woordenIn(const QWidget &aWortel, const QStringList &someWoorden);
 
 // The window at a screen of that size (less a common frame): fails when it
@@ -84,5 +90,33 @@ void expectVensterPast(QWidget &aVenster, const QSize &aScherm, const QString &a
                        const QStringList &someEngelseWoorden, bool aMetCellen = true);
 // The same amounts, cells left out.
 QStringList bedragenZonderPunten(const QWidget &aWortel, bool aMetCellen);
+
+// The English and internal words the walks met in the program's own texts
+// ("Lock verwijderen", "Hoofdkantoor view", "Export naar MS-Word"), which no
+// window of the sweep may show.
+const QStringList &engelseWoorden();
+
+// A text that holds one of those words and stays, in the window of that
+// object name: the system's own text as its description gives it in quotes.
+struct EngelseUitzonderingT
+{
+    const char *venster;
+    const char *tekst;
+    const char *reden;
+};
+const std::vector<EngelseUitzonderingT> &engelseUitzonderingen();
+
+// The window at both screens advisers have (a laptop of 1366 × 768 and
+// 1600 × 1000), checked as expectVensterPast does with the words above; with
+// TARVO_SWEEP_SCREENSHOTS naming a folder, a picture of it at each screen
+// ("<naam>-1366x768.png"). The window's own size comes back afterwards.
+void expectVensterPastOpBeide(QWidget &aVenster, const QString &aNaam, bool aMetCellen = true);
+
+// The same on every shown tab of every tab widget of the window in turn
+// (named "<naam> / <tab>"), each tab widget back on its own tab afterwards.
+// With aTabsOnder, only the tab widgets under that part of the window are
+// turned (a wizard's own tabs are its steps, not views of one page).
+void expectVensterPastOpElkeTab(QWidget &aVenster, const QString &aNaam, bool aMetCellen = true,
+                                const QWidget *aTabsOnder = nullptr);
 
 } // namespace page_layout

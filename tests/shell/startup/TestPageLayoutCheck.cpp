@@ -5,6 +5,10 @@
 #include "tests/shell/startup/PageLayoutCheck.h"
 
 #include <QApplication>
+#include <QMenuBar>
+#include <QMenu>
+#include <QMainWindow>
+#include <QComboBox>
 #include <QAction>
 #include <QCheckBox>
 #include <QPushButton>
@@ -160,6 +164,53 @@ TEST(VensterSweep, FindsCutCellsAmountsWithoutPointsEnglishWordsAndOversizedWind
     breed.setMinimumSize(1500, 300);
     EXPECT_NONFATAL_FAILURE(page_layout::expectVensterPast(breed, QSize(1366, 768), QStringLiteral("breed"), {}),
                             "px wide");
+}
+
+// The sweep's newer parts: a list box too narrow for its choice is cut; an
+// English word in a menu of the window's menu bar is found; a citizen
+// service number is no amount; and a text the exceptions keep for its
+// window passes there, not in another window.
+TEST(VensterSweep, FindsACutChoiceAndMenuWordsAndKeepsNumbersThatNameAndTheExceptions)
+{
+    QMainWindow venster;
+    auto *midden = new QWidget(&venster);
+    auto *stapel = new QVBoxLayout(midden);
+    auto *keuze = new QComboBox(midden);
+    keuze->addItem(QStringLiteral("Eerder stoppen met werken"));
+    keuze->setFixedWidth(90);
+    stapel->addWidget(keuze);
+    auto *past = new QComboBox(midden);
+    past->addItem(QStringLiteral("Nee"));
+    stapel->addWidget(past);
+    auto *bsn = new QLineEdit(QStringLiteral("111222333"), midden);
+    bsn->setObjectName(QStringLiteral("edtSofinummer"));
+    stapel->addWidget(bsn);
+    auto *opslaan = new QPushButton(QStringLiteral("Save"), midden);
+    stapel->addWidget(opslaan);
+    venster.setCentralWidget(midden);
+    QMenu *menu = venster.menuBar()->addMenu(QStringLiteral("&Bestand"));
+    menu->addMenu(QStringLiteral("Beheer"))->addAction(QStringLiteral("&Lock verwijderen"));
+    venster.resize(500, 300);
+    venster.show();
+    QApplication::processEvents();
+
+    const QStringList afgekapt = page_layout::afgekapteTeksten(venster);
+    EXPECT_EQ(afgekapt, QStringList{QStringLiteral("QComboBox: Eerder stoppen met werken")})
+        << afgekapt.join('|').toStdString();
+    EXPECT_TRUE(page_layout::bedragenZonderPunten(venster).isEmpty())
+        << page_layout::bedragenZonderPunten(venster).join('|').toStdString();
+    EXPECT_EQ(page_layout::woordenIn(venster, page_layout::engelseWoorden()),
+              (QStringList{QStringLiteral("Save"), QStringLiteral("Lock verwijderen")}));
+
+    // "Save" stays in the head-office choice, as its description names it.
+    keuze->setFixedWidth(300);
+    menu->clear();
+    venster.setObjectName(QStringLiteral("TfrmHoofdkantoorKeuze"));
+    page_layout::expectVensterPast(venster, QSize(1366, 768), QStringLiteral("keuze"), page_layout::engelseWoorden());
+    venster.setObjectName(QStringLiteral("frmAnder"));
+    EXPECT_NONFATAL_FAILURE(page_layout::expectVensterPast(venster, QSize(1366, 768), QStringLiteral("ander"),
+                                                           page_layout::engelseWoorden()),
+                            "speaks English: Save");
 }
 
 } // namespace

@@ -238,7 +238,15 @@ TEST_F(JaarOverzichtTest, ColumnWidthsFollowTheGridWidth)
         const int grid = f.grdVermogenOverzicht->width();
         const int label = grid > 826 ? std::min(300, grid - 626) : 200;
         for (QTableWidget *t : {f.grdVermogenOverzicht, f.grdInkomstenUitgavenOverzicht, f.grdBelastingOverzicht}) {
-            EXPECT_EQ(t->columnWidth(0), 10) << breedte;
+            // The rule's 10 pixels, widened so the bold " +" / " -" shows whole.
+            int marke = 10;
+            for (int r = 0; r < t->rowCount(); ++r)
+                if (const QTableWidgetItem *item = t->item(r, 0); item && !item->text().isEmpty()) {
+                    const int tekst = QFontMetrics(item->font()).horizontalAdvance(item->text());
+                    EXPECT_LT(tekst, t->columnWidth(0)) << item->text().toStdString();
+                    marke = std::max(marke, tekst + 10);
+                }
+            EXPECT_EQ(t->columnWidth(0), marke) << breedte;
             // The rule's width, widened where a label needs more: no label is cut.
             int nodig = label;
             for (int r = 0; r < t->rowCount(); ++r)

@@ -1,0 +1,151 @@
+// The create-dossier wizard at the two screens advisers have (a laptop of
+// 1366 × 768 and 1600 × 1000): with every choice of its start page ticked
+// (the client and the partner with their finances, the current situation),
+// for a client with a child, every page it brings asks no more room than the
+// screen has and, laid out there, cuts off no label, column header or cell,
+// shows no amount without its thousands point and no English word of the
+// sweep's list.
+
+#include "tests/ui/advice/DossierWizardTestSupport.h"
+
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
+#include "model/ModelOnderpand.h"
+#include "shell/dossier/DossierWizards.h"
+#include "ui/controls/TarvoShowMessage.h"
+
+#include "tests/shell/startup/PageLayoutCheck.h"
+#include "tests/shell/startup/VensterSweepInvoer.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+#include <typeinfo>
+
+using namespace dossier_wizard_test;
+
+namespace {
+
+class DossierAanmakenSweep : public ::testing::Test
+{
+protected:
+    DossierAanmakenSweep() : fStorage(fDossiers.nieuw())
+    {
+        DossierDataT &d = PersoonsDossiersT::dossier(*fStorage);
+        AnalyseAlgemeenDataT &alg = d.personenID.getItems(0).AlgemeneGegevens.getAnalyseAlgemeen();
+        PersoonsGegevensFieldT &client = alg.ClientGegevens;
+        client.Achternaam.setValue(QStringLiteral("Jansen"));
+        client.Voornaam.setValue(QStringLiteral("J."));
+        client.Geslacht.setValue(0);
+        client.GeboorteDatum.setValue(MakeDate(5, 5, 1985));
+        client.Sofinummer.setValue(QStringLiteral("111222333"));
+        client.Straat.setValue(QStringLiteral("Dorpsstraat"));
+        client.Huisnummer.setValue(QStringLiteral("12"));
+        client.Postcode.setValue(QStringLiteral("3511 AB"));
+        client.Plaats.setValue(QStringLiteral("Utrecht"));
+        client.IBAN.setValue(QStringLiteral("NL91ABNA0417164300"));
+        client.HOKinderAantal.setValue(1);
+        KindDataT &kind = alg.KinderenGegevens.addNew();
+        kind.Roepnaam.setValue(QStringLiteral("Sanne"));
+        kind.Achternaam.setValue(QStringLiteral("Jansen"));
+        kind.Voorletters.setValue(QStringLiteral("S."));
+        kind.GeboorteDatum.setValue(MakeDate(7, 7, 2015));
+        d.HuidigWoonSituID.getSpecificatiegegevens().HuidigeWoonSituatieClient.setValue(2);
+        // The partner the adviser adds, known by name already.
+        d.addPartner();
+        PersoonsGegevensFieldT &partner =
+            d.personenID.getItems(1).AlgemeneGegevens.getAnalyseAlgemeen().ClientGegevens;
+        partner.Achternaam.setValue(QStringLiteral("Visser"));
+        partner.Voornaam.setValue(QStringLiteral("A."));
+        partner.Geslacht.setValue(1);
+        partner.GeboorteDatum.setValue(MakeDate(3, 3, 1987));
+        // The partner's own income page takes her age from the partner's
+        // place of her own record, not from where her page P.1 keeps her
+        // birth date: without it the work history may be at most -17 years
+        // and the walk stops there.
+        d.personenID.getItems(1).AlgemeneGegevens.getAnalyseAlgemeen().PartnerGegevens.GeboorteDatum.setValue(
+            MakeDate(3, 3, 1987));
+        // The wizard on its own: the questionnaire a program's start-up may
+        // have installed in this process is not part of this walk.
+        SetKlantProfielProcesMaker({});
+        fWizard = new DossierAanmakenWizardControllerT(*fStorage);
+        fWizard->SetLayoutFolder(fDossiers.layoutMap());
+    }
+    ~DossierAanmakenSweep() override
+    {
+        for (int i = 0; i < 20 && fWizard; ++i)
+            QCoreApplication::processEvents();
+        delete fWizard.data();
+    }
+
+    QString pagina() const
+    {
+        WizardPageControllerT *page = fWizard->CurrentPage();
+        const QString code = page ? page->GetView().Plane().getPageCode() : QString();
+        return code.isEmpty() && page ? QString::fromLatin1(typeid(*page).name()) : code;
+    }
+    void vink(const char *aVinkje, bool anAan) const
+    {
+        auto *box = fWizard->View()->findChild<QCheckBox *>(QString::fromLatin1(aVinkje));
+        ASSERT_NE(box, nullptr) << aVinkje;
+        if (box->isChecked() != anAan)
+            box->click();
+        EXPECT_EQ(box->isChecked(), anAan) << aVinkje;
+    }
+    // The page shown swept, then forward; the last page closes the wizard.
+    void veegEnVerder(ModalScriptT &aScript)
+    {
+        const QString waar = QString::number(fBezocht.size() + 1) + QStringLiteral(" ") + pagina();
+        page_layout::expectVensterPastOpBeide(*fWizard->View()->window(), QStringLiteral("Nieuw dossier ") + waar);
+        const WizardPageControllerT *voor = fWizard->CurrentPage();
+        if (!fBezocht.isEmpty() && voor == fVorige) {
+            ADD_FAILURE() << "forward stays on " << waar.toStdString() << ": "
+                          << fDialogs.texts().join(u'|').toStdString();
+            fDialogs.addAnswer(IDYES);
+            fWizard->View()->close();
+            return;
+        }
+        fBezocht << pagina();
+        fVorige = voor;
+        // What the page will not go on without; the client rents, as the
+        // dossier says, and so does the partner.
+        venster_sweep::vulWatDePaginaVraagt(fWizard->CurrentPage(), 2);
+        if (!fWizard->View()->ForwardButton()->isEnabled() || fBezocht.size() > 40) {
+            fDialogs.addAnswer(IDYES);
+            fWizard->View()->CloseButton()->click();
+            return;
+        }
+        fWizard->PostAction(waForward);
+        aScript.step([this, &aScript] { veegEnVerder(aScript); });
+    }
+
+    ScopedClockOverrideT fKlok{MakeDate(14, 6, 2024) + 0.4};
+    PersoonsDossiersT fDossiers;
+    std::unique_ptr<BDEObjectTreeStorageT> fStorage;
+    QPointer<DossierAanmakenWizardControllerT> fWizard;
+    ScriptedDialogServiceT fDialogs;
+    QStringList fBezocht;
+    const WizardPageControllerT *fVorige = nullptr;
+};
+
+TEST_F(DossierAanmakenSweep, EveryPageOfTheWizardWithEveryChoiceFitsBothScreens)
+{
+    ModalScriptT script(fWizard);
+    script.step([&] {
+        // The size the program gives the window on a screen of at least
+        // 1024 × 768, which the test platform's small screen took from it.
+        fWizard->View()->window()->resize(1032, 740);
+        vink("chkbxKlantprofiel", false);
+        vink("chkbxPartner", true);
+        vink("chkbxPartnerFinancien", true);
+        vink("chkbxClientFinancien", true);
+        vink("chkbxHuidigeSituatie", true);
+        veegEnVerder(script);
+    });
+    script.run([&] { fWizard->ShowWizard(); });
+    // The start, both persons, the child, the incomes, the housing and the name.
+    EXPECT_GE(fBezocht.size(), 7) << fBezocht.join(u',').toStdString();
+    EXPECT_TRUE(fBezocht.contains(QStringLiteral("DosEnd.1")) || fBezocht.size() > 7) << fBezocht.join(u',').toStdString();
+}
+
+} // namespace
