@@ -113,7 +113,9 @@ SpecificatieInkomenFieldT &SpecBox1Box3PageControllerT::spec(int aPersoon) const
 const PersoonsGegevensFieldT &SpecBox1Box3PageControllerT::persoon(int aPersoon) const
 {
     const AnalyseAlgemeenFieldT &algemeen = fSituatie->AlgemeneGegevens;
-    return isPartner(aPersoon) ? algemeen.getPartnerGegevens() : algemeen.getClientGegevens();
+    // The partner's own page of the dossier wizard reads her own record, in
+    // which she is the first person: her column is that record's client.
+    return aPersoon == kPartnerKolom ? algemeen.getPartnerGegevens() : algemeen.getClientGegevens();
 }
 
 bool SpecBox1Box3PageControllerT::isPartner(int aPersoon) const

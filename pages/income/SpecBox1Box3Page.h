@@ -162,8 +162,9 @@ private:
 
     bool metPartner() const { return HeeftPartner() && !fEenPersoon; }
     SpecificatieInkomenFieldT &spec(int aPersoon) const;
-    // The person of a column: the client's column holds the partner on
-    // her own page of the dossier wizard.
+    // The person of a column in the situation the page was given; on the
+    // partner's own page of the dossier wizard that is her own record, whose
+    // client she is.
     const PersoonsGegevensFieldT &persoon(int aPersoon) const;
     bool isPartner(int aPersoon) const;
     // "cliënt" or "partner", as the messages name the column's person.

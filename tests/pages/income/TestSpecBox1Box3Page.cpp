@@ -445,9 +445,10 @@ TEST(SpecBox1Box3EenPersoon, OnlyItsOwnPersonIsStored)
 }
 
 // On the partner's own page the one column is the partner's: the history's
-// message names her and its maximum is of her age. Born 1 January 1990, in
-// 2026: at most min(28, 36 - 18) + 1 = 19 years (the client, born 1980,
-// would allow 29).
+// message names her and its maximum is of her age. The page reads her own
+// record, where her page P.1 keeps her birth date as that record's first
+// person. Born 1 January 1990, in 2026: at most min(28, 36 - 18) + 1 = 19
+// years (the client, born 1980 and her record's partner, would allow 29).
 TEST(SpecBox1Box3EenPersoon, ThePartnersPageNamesThePartnerAndCountsHerAge)
 {
     ScopedClockOverrideT klok(MakeDate(14, 6, 2026) + 0.4);
@@ -455,8 +456,8 @@ TEST(SpecBox1Box3EenPersoon, ThePartnersPageNamesThePartnerAndCountsHerAge)
     HuidigeSituatieDataT situatie;
     AnalyseAlgemeenDataT &algemeen = situatie.AlgemeneGegevens.getAnalyseAlgemeen();
     algemeen.BurgerlijkeStaat.setValue(0);
-    algemeen.ClientGegevens.GeboorteDatum.setValue(MakeDate(1, 1, 1980));
-    algemeen.PartnerGegevens.GeboorteDatum.setValue(MakeDate(1, 1, 1990));
+    algemeen.ClientGegevens.GeboorteDatum.setValue(MakeDate(1, 1, 1990));
+    algemeen.PartnerGegevens.GeboorteDatum.setValue(MakeDate(1, 1, 1980));
     AnalyseInkomenDataT &inkomen = situatie.InkomenGegevens.getAnalyseInkomen();
 
     SpecBox1Box3PageControllerT page;

@@ -59,12 +59,6 @@ protected:
         partner.Voornaam.setValue(QStringLiteral("A."));
         partner.Geslacht.setValue(1);
         partner.GeboorteDatum.setValue(MakeDate(3, 3, 1987));
-        // The partner's own income page takes her age from the partner's
-        // place of her own record, not from where her page P.1 keeps her
-        // birth date: without it the work history may be at most -17 years
-        // and the walk stops there.
-        d.personenID.getItems(1).AlgemeneGegevens.getAnalyseAlgemeen().PartnerGegevens.GeboorteDatum.setValue(
-            MakeDate(3, 3, 1987));
         // The wizard on its own: the questionnaire a program's start-up may
         // have installed in this process is not part of this walk.
         SetKlantProfielProcesMaker({});
