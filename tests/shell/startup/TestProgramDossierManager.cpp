@@ -269,6 +269,8 @@ TEST_F(ProgramDossierManager, ACalculationBecomesADossierThroughThePopupAndOpens
     TfrmDossier *venster = dossierVenster();
     ASSERT_NE(venster, nullptr) << zonderLogo(dialogs.texts()).join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(venster->lstvwHyp->topLevelItemCount(), 1);
+    // The calculation's household holds no name: no bare "Dossier van Dhr. ".
+    EXPECT_EQ(venster->windowTitle(), QStringLiteral("Nieuw dossier"));
     DossierDatabaseT personen(HypotheekDatabaseT::getInstance());
     const auto dossiers = personen.getDossiersForHypotheek(browse->model().keyAt(0));
     ASSERT_EQ(dossiers.size(), 1u);
@@ -446,6 +448,14 @@ TEST_F(ProgramDossierManager, ClosingTheBrowseWindowWithJaAlsoClosesTheNonLifeBr
     EXPECT_TRUE(!schadeVenster || !schadeVenster->isVisible()) << "the non-life browse window closed";
     EXPECT_EQ(registry.getControllers(), 0) << "no window left: the program ends";
     browse = nullptr; // the registry freed it with its window
+    if (const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT"); !file.isEmpty()) {
+        // The question as the program's message dialog shows it.
+        TformTarvoDialogbox getoond(dialogs.requests().at(0));
+        getoond.show();
+        QApplication::processEvents();
+        const QString naam = QString(file).replace(QStringLiteral(".png"), QStringLiteral("-vraag-schade.png"));
+        EXPECT_TRUE(getoond.grab().save(naam));
+    }
 }
 
 } // namespace
