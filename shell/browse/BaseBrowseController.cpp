@@ -280,9 +280,8 @@ QString BrowseSluitenTeksten::DossiersOpenVraag(const QStringList &aTitels, cons
             + QStringLiteral("\"");
     tekst += QStringLiteral("\r\n\r\nJa: ook sluiten") + ook
         + QStringLiteral("; wat nog niet bewaard is, wordt per venster gevraagd. Daarna stopt het programma.");
-    tekst += aBrowseVensters.isEmpty()
-        ? QStringLiteral("\r\nNee: alleen dit venster sluiten; het programma stopt als het laatste dossier gesloten is.")
-        : QStringLiteral("\r\nNee: alleen dit venster sluiten; het programma stopt als het laatste venster gesloten is.");
+    tekst += QStringLiteral("\r\nNee: alleen dit venster sluiten; het programma stopt als het laatste %1 gesloten is.")
+                 .arg(aBrowseVensters.isEmpty() ? QStringLiteral("dossier") : QStringLiteral("venster"));
     tekst += QStringLiteral("\r\nAnnuleren: niets sluiten.");
     return tekst;
 }
