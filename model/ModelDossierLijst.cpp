@@ -4,6 +4,9 @@
 #include "core/base/UtilityTexts.h"
 #include "persistence/BDEObjectStorage.h"
 
+#include <QStringList>
+
+#include <algorithm>
 #include <mutex>
 
 TARVO_DATA_CLASS_DEFINITION(HypotheekBrowseDataT, DataObjectT)
@@ -74,16 +77,18 @@ void DossierDataT::updateSummary()
 
 QString DossierDataT::getDossierTitel() const
 {
-    QString titel = QStringLiteral("Dossier van ");
-    if (personenID.getCount() > 0) {
-        const PersoonsGegevensFieldT &client = persoon(personenID.getItems(0));
-        titel += aanhef(client) + client.getVolledigeNaam();
+    // A person without a name is left out: a salutation on its own
+    // ("Dossier van Dhr. ") named nobody in the window title and the
+    // browse window's questions.
+    QStringList namen;
+    for (int i = 0; i < std::min(personenID.getCount(), 2); ++i) {
+        const PersoonsGegevensFieldT &p = persoon(personenID.getItems(i));
+        if (const QString naam = p.getVolledigeNaam().simplified(); !naam.isEmpty())
+            namen << aanhef(p) + naam;
     }
-    if (personenID.getCount() >= 2) {
-        const PersoonsGegevensFieldT &partner = persoon(personenID.getItems(1));
-        titel += QStringLiteral(" en ") + aanhef(partner) + partner.getVolledigeNaam();
-    }
-    return titel;
+    if (namen.isEmpty())
+        return QStringLiteral("Nieuw dossier");
+    return QStringLiteral("Dossier van ") + namen.join(QStringLiteral(" en "));
 }
 
 bool DossierDataT::bevatHypotheek(const QString &aHypotheekId) const

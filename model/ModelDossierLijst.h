@@ -107,7 +107,9 @@ public:
     void removePartner();
     // The summary columns from the persons; a new DossierID when empty.
     void updateSummary();
-    // "Dossier van Dhr. <name>[ en Mevr. <name>]".
+    // "Dossier van Dhr. <name>[ en Mevr. <name>]": the salutation by the
+    // person's gender, the full name (initials, prefix, surname); a person
+    // without a name is left out, and with none it is "Nieuw dossier".
     QString getDossierTitel() const;
     // Holds the calculation of that HypotheekId.
     bool bevatHypotheek(const QString &aHypotheekId) const;

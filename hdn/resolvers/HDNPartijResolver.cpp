@@ -162,12 +162,17 @@ const HDNPartijTekstRijT kHDNPartijTekst[] = {
     {rolT, "VoorVoegsel", "gebruiker:Voorvoegsel", 10, 0, 0, tGevuld | tGetrimdLeeg | tWis | tMarkeer, nullptr, nullptr},
     {rolT, "VoorLetters", "gebruiker:Voorletters", 6, 10, 0,
      tGevuld | tGetrimdLeeg | tZonderPunten | tTrim | tMarkeer, "XXX", nullptr},
-    {rolT, "StraatNaam", "kantoor:straatnaam", 35, 100, 24, tMetMij | tMarkeer, nullptr, nullptr},
-    {rolT, "HuisNr", "kantoor:huisnummer", 5, 0, 0, tMarkeer, nullptr, nullptr},
+    // The office's address as its record holds it; an office without one
+    // leaves the optional elements out rather than send them empty.
+    {rolT, "StraatNaam", "kantoor:straatnaam", 35, 100, 24, tMetMij | tGevuld | tGetrimdLeeg | tMarkeer | tMarkeerLeeg,
+     nullptr, nullptr},
+    {rolT, "HuisNr", "kantoor:huisnummer", 5, 0, 0, tGevuld | tGetrimdLeeg | tMarkeer | tMarkeerLeeg, nullptr, nullptr},
     {rolT, "HuisNrToevoeging", "kantoor:huisnummertoevoeging", 10, 4, 4,
      tMetMij | tGevuld | tGetrimdLeeg | tMarkeer, nullptr, nullptr},
-    {rolT, "Postcode", "kantoor:postcode", 9, 0, 0, tMetMij | tZonderSpaties | tMarkeer, nullptr, nullptr},
-    {rolT, "PlaatsNaam", "kantoor:plaatsnaam", 30, 100, 0, tMarkeer, nullptr, nullptr},
+    {rolT, "Postcode", "kantoor:postcode", 9, 0, 0,
+     tMetMij | tGevuld | tGetrimdLeeg | tZonderSpaties | tMarkeer | tMarkeerLeeg, nullptr, nullptr},
+    {rolT, "PlaatsNaam", "kantoor:plaatsnaam", 30, 100, 0, tGevuld | tGetrimdLeeg | tMarkeer | tMarkeerLeeg, nullptr,
+     nullptr},
     {rolT, "BedrijfsNaam", "kantoor:bedrijfsnaam", 100, 0, 0, 0, nullptr, nullptr},
     {rolT, "TelefoonNrWerk", "kantoor:telefoon", 25, 0, 0, tGevuld | tGetrimdLeeg, nullptr, nullptr},
     {rolT, "Emailadres", "kantoor:email", 100, 0, 0, tGevuld | tGetrimdLeeg, nullptr, nullptr},
@@ -355,7 +360,9 @@ bool partijLeeg(const HDNPartijContextT &c)
 // ---- fields with rules of their own ------------------------------------------------------
 
 // One mapping for every role: the model stores 0 for a man, 1 for a woman,
-// office users included.
+// office users included. An adviser whose gender her user record does not
+// hold (the first send asks only her name) is not sent as a man: the element
+// is optional, and a guess is worse than none.
 void partijGeslacht(const HDNPartijContextT &c)
 {
     const bool gebruiker = c.rol == HDNPartijRolT::Tussenpersoon;
@@ -363,6 +370,11 @@ void partijGeslacht(const HDNPartijContextT &c)
         partijBron(c, gebruiker ? QStringLiteral("gebruiker:Geslacht") : QStringLiteral("Geslacht")));
     if (!bron)
         return;
+    if (gebruiker && bron->isNull()) {
+        c.laatWeg();
+        c.markeer(*bron);
+        return;
+    }
     static const char *const kGeslachten[] = {"M mannelijk", "V vrouwelijk"};
     const int waarde = bron->getValue();
     if (waarde < 0 || waarde > 1)

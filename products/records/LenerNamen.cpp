@@ -23,6 +23,12 @@ constexpr NaamWisselT kNaamWissels[] = {
     {"ZB Zuiderbank", "ZB SNS Bank"},
     {"Polder Leven", "ASR Woongerust"},
     {"PL Polder Leven", "PL ASR Woongerust"},
+    // The first shipped names, before the ones above; their HDN names were
+    // the current ones but for lender 86's.
+    {"Kustlicht Hypotheken", "Kustlicht"},
+    {"KL Kustlicht Hypotheken", "KL Kustlicht"},
+    {"Oranjebank Hypotheken", "Oranjebank"},
+    {"Delta Noval Hypotheken", "Delta Noval"},
 };
 
 const NaamWisselT *wissel(const QString &aNaam)

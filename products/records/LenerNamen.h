@@ -4,7 +4,8 @@
 
 // The names under which the demonstration lenders were shipped before they
 // carried their own names (lender 86 as "Argenta", 272 as "ING", 290 as "NHP",
-// 167 as "Zuiderbank", 320 as "Polder Leven"). Dossiers
+// 167 as "Zuiderbank", 320 as "Polder Leven"; and first 86, 272 and 290 as
+// "Kustlicht Hypotheken", "Oranjebank Hypotheken", "Delta Noval Hypotheken"). Dossiers
 // and office records written since keep those names where they name a lender
 // (the current lender of a home, the lender of a valuation, the lender of an
 // intermediary number), so a record is read through this table: an old name

@@ -24,11 +24,14 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QTableView>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextStream>
 #include <QUuid>
+
+#include <algorithm>
 
 namespace {
 
@@ -261,7 +264,7 @@ void BaseBrowseControllerT::show()
     showIntroduction();
 }
 
-QString BrowseSluitenTeksten::DossiersOpenVraag(const QStringList &aTitels)
+QString BrowseSluitenTeksten::DossiersOpenVraag(const QStringList &aTitels, const QStringList &aBrowseVensters)
 {
     const bool een = aTitels.size() == 1;
     QString tekst = een ? QStringLiteral("Er is nog 1 dossier open:")
@@ -269,9 +272,17 @@ QString BrowseSluitenTeksten::DossiersOpenVraag(const QStringList &aTitels)
     for (const QString &titel : aTitels)
         tekst += QStringLiteral("\r\n- ") + titel;
     tekst += een ? QStringLiteral("\r\n\r\nWilt u dat ook sluiten?") : QStringLiteral("\r\n\r\nWilt u die ook sluiten?");
-    tekst += QStringLiteral("\r\n\r\nJa: ook sluiten; wat nog niet bewaard is, wordt per venster gevraagd. Daarna "
-                            "stopt het programma.\r\nNee: alleen dit venster sluiten; het programma stopt als het "
-                            "laatste dossier gesloten is.\r\nAnnuleren: niets sluiten.");
+    // The program stops only when no window is left: another browse window
+    // closes with them, and is named.
+    QString ook;
+    for (const QString &venster : aBrowseVensters)
+        ook += (ook.isEmpty() ? QStringLiteral(", met het venster \"") : QStringLiteral(" en het venster \"")) + venster
+            + QStringLiteral("\"");
+    tekst += QStringLiteral("\r\n\r\nJa: ook sluiten") + ook
+        + QStringLiteral("; wat nog niet bewaard is, wordt per venster gevraagd. Daarna stopt het programma.");
+    tekst += QStringLiteral("\r\nNee: alleen dit venster sluiten; het programma stopt als het laatste %1 gesloten is.")
+                 .arg(aBrowseVensters.isEmpty() ? QStringLiteral("dossier") : QStringLiteral("venster"));
+    tekst += QStringLiteral("\r\nAnnuleren: niets sluiten.");
     return tekst;
 }
 
@@ -290,19 +301,29 @@ QString BrowseSluitenTeksten::NietGesloten(const QString &aTitel)
 // always was.
 bool BaseBrowseControllerT::closeDossierWindows()
 {
+    // The other browse window's close asks the same; this one is not on its
+    // list meanwhile.
+    const QScopedValueRollback<bool> sluitend(fSluitend, true);
     std::vector<BrowseDossierWindowT> vensters =
         fServices.dossierWindows ? fServices.dossierWindows() : std::vector<BrowseDossierWindowT>{};
-    if (vensters.empty())
-        return true;
     QStringList titels;
+    QStringList browseVensters;
     for (const BrowseDossierWindowT &venster : vensters)
-        titels << venster.title;
-    const int antwoord = MessageBoxEx(BrowseSluitenTeksten::DossiersOpenVraag(titels), QStringLiteral("Bevestiging"),
-                                      MB_YESNO_CANCEL | MB_ICONQUESTION | MB_DEFBUTTON2);
+        (venster.browseWindow ? browseVensters : titels) << venster.title;
+    // Another browse window alone keeps the program running in plain sight.
+    if (titels.isEmpty())
+        return true;
+    const int antwoord =
+        MessageBoxEx(BrowseSluitenTeksten::DossiersOpenVraag(titels, browseVensters), QStringLiteral("Bevestiging"),
+                     MB_YESNO_CANCEL | MB_ICONQUESTION | MB_DEFBUTTON2);
     if (antwoord == IDCANCEL)
         return false;
     if (antwoord != IDYES)
         return true;
+    // The dossiers first: one the adviser keeps open keeps every browse
+    // window open too.
+    std::stable_partition(vensters.begin(), vensters.end(),
+                          [](const BrowseDossierWindowT &aVenster) { return !aVenster.browseWindow; });
     for (const BrowseDossierWindowT &venster : vensters) {
         // A window the adviser keeps open (her unsaved change, "Annuleren")
         // keeps the program, and this window, open.

@@ -22,13 +22,16 @@
 class KantoorDataT;
 
 // A window beside the browse window that holds a dossier or a calculation
-// (the dossier window, the advice window): its title and its own close,
-// which asks what it asks when the adviser closes it there; true when the
-// window closed.
+// (the dossier window, the advice window), or another browse window (the
+// non-life list): its title and its own close, which asks what it asks when
+// the adviser closes it there; true when the window closed.
 struct BrowseDossierWindowT
 {
     QString title;
     std::function<bool()> close;
+    // Another browse window: closed with the dossiers on "Ja", so that the
+    // program does stop, but no reason to ask on its own.
+    bool browseWindow = false;
 };
 
 // What the browse window needs from outside, each replaceable in tests.
@@ -46,9 +49,10 @@ struct BrowseServicesT
     // The top-level window registry.
     std::function<void(QObject *)> registerTopLevel;
     std::function<void(QObject *)> unregisterTopLevel;
-    // The dossier and advice windows open now, first opened first; the
-    // program ends with the last of them, so closing the browse window asks
-    // whether they close too. None when empty.
+    // The dossier and advice windows open now, first opened first, then the
+    // other browse windows open (not one that is closing); the program ends
+    // with the last of them, so closing the browse window asks whether they
+    // close too. None when empty.
     std::function<std::vector<BrowseDossierWindowT>()> dossierWindows;
     // Opens a folder in the file manager.
     std::function<void(const QString &)> openFolder;
@@ -111,9 +115,10 @@ inline constexpr int kMaxDropNaam = 260;
 } // namespace BrowseExchangeTeksten
 
 namespace BrowseSluitenTeksten {
-// The question when the browse window closes while the windows of these
-// titles are open.
-QString DossiersOpenVraag(const QStringList &aTitels);
+// The question when the browse window closes while the dossier windows of
+// these titles are open; "Ja" closes the browse windows of aBrowseVensters
+// with them.
+QString DossiersOpenVraag(const QStringList &aTitels, const QStringList &aBrowseVensters = {});
 // The status line when the adviser kept the window of aTitel open.
 QString NietGesloten(const QString &aTitel);
 } // namespace BrowseSluitenTeksten
@@ -169,6 +174,9 @@ public:
     ~BaseBrowseControllerT() override;
 
     TbrowseForm *form() const { return fForm; }
+    // While its close asks and closes the other windows: such a window is
+    // not among the other browse windows to close.
+    bool isClosing() const { return fSluitend; }
     BaseColumnHandlerT &columns() { return *fColumns; }
     BrowseTableModelT &model() { return *fModel; }
     QTimer &refreshTimer() { return fRefreshTimer; }
@@ -303,8 +311,9 @@ protected:
     static QString failureText(std::exception_ptr aFailure, const QString &aPlace);
     void formClose(QCloseEvent *anEvent);
     // With dossier or advice windows open: asks whether they close as well
-    // ("Ja" closes each through its own close, "Nee" leaves them open,
-    // "Annuleren" closes nothing). False when the browse window stays open.
+    // ("Ja" closes each through its own close, and then the other browse
+    // windows through theirs; "Nee" leaves them open, "Annuleren" closes
+    // nothing). False when the browse window stays open.
     bool closeDossierWindows();
     // True when the window may not close yet because work of its own is
     // running; that work then closes it when it has ended.
@@ -339,6 +348,7 @@ private:
     QStringList filteredKeys();
 
     BrowseServicesT fServices;
+    bool fSluitend = false;
     QPointer<TbrowseForm> fForm;
     std::unique_ptr<BaseColumnHandlerT> fColumns;
     BrowseTableModelT *fModel = nullptr;

@@ -1,5 +1,6 @@
 #include "shell/startup/DossierVensters.h"
 
+#include "shell/browse/BrowseForm.h"
 #include "shell/dossier/DossierVenster.h"
 #include "shell/startup/TopLevelControllerManager.h"
 #include "ui/wizard/WizardController.h"
@@ -10,6 +11,7 @@
 std::vector<BrowseDossierWindowT> OpenDossierVensters(const TopLevelControllerManagerT &aRegistry)
 {
     std::vector<BrowseDossierWindowT> vensters;
+    std::vector<BrowseDossierWindowT> browseVensters;
     for (QObject *item : aRegistry.items()) {
         if (auto *dossier = dynamic_cast<DossierControllerT *>(item)) {
             QPointer<TfrmDossier> form = &dossier->Form();
@@ -28,7 +30,20 @@ std::vector<BrowseDossierWindowT> OpenDossierVensters(const TopLevelControllerMa
                 continue;
             QPointer<WizardControllerT> w = wizard;
             vensters.push_back({view->windowTitle(), [w] { return !w || w->CloseNow(); }});
+        } else if (auto *browse = dynamic_cast<BaseBrowseControllerT *>(item)) {
+            // The one asking is closing already; its own list leaves it out.
+            QPointer<TbrowseForm> form = browse->form();
+            if (browse->isClosing() || !form || !form->isVisible())
+                continue;
+            browseVensters.push_back({form->windowTitle(),
+                                      [form] {
+                                          if (form)
+                                              form->close();
+                                          return !form || !form->isVisible();
+                                      },
+                                      true});
         }
     }
+    vensters.insert(vensters.end(), browseVensters.begin(), browseVensters.end());
     return vensters;
 }

@@ -2,7 +2,9 @@
 
 // The dossier and advice windows among the program's open windows, as the
 // browse window's close asks after them: each with its title and its own
-// close (the question it asks when the adviser closes it there).
+// close (the question it asks when the adviser closes it there); then the
+// other browse windows on the screen, which close with them, so that the
+// program stops as the question says.
 
 #include "shell/browse/BaseBrowseController.h"
 

@@ -237,12 +237,14 @@ HDNKantoorT::HDNKantoorT() : fAdressen(std::make_unique<AdressenT>()), fKantoor(
         const char *inlog;
         const char *achternaam;
         const char *voorletters;
-    } kGebruikers[] = {{"jan", "Adviseur", "J."}, {"els", "Assistent", "E."}};
+        int geslacht; // 0 man, 1 woman
+    } kGebruikers[] = {{"jan", "Adviseur", "J.", 0}, {"els", "Assistent", "E.", 1}};
     for (const auto &g : kGebruikers) {
         GebruikerDataT &gebruiker = k.Gebruikers.addNew();
         gebruiker.Inlognaam.setValue(QString::fromLatin1(g.inlog));
         gebruiker.Achternaam.setValue(QString::fromLatin1(g.achternaam));
         gebruiker.Voorletters.setValue(QString::fromLatin1(g.voorletters));
+        gebruiker.Geslacht.setValue(g.geslacht);
     }
     for (const HDNGeldverstrekkerT &g : HDNTestGeldverstrekkers()) {
         TPIDDataT &tpid = k.TPIDs.addNew();

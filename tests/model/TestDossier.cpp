@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -201,6 +202,54 @@ TEST(PersoonsDossierTest, PartnerIsAddedAndRemovedOnlyFromTheRightCount)
     EXPECT_TRUE(dossier.GeboorteDatum2.isNull());
     dossier.removePartner();
     EXPECT_EQ(dossier.personenID.getCount(), 1);
+}
+
+// The title names every person with a name, as the program names her
+// elsewhere (initials, prefix, surname), and never ends in a salutation
+// alone: a dossier made from a calculation without names was "Dossier van
+// Dhr. ".
+TEST(PersoonsDossierTest, TitleNamesThePersonsAndNeverEndsInABareSalutation)
+{
+    struct Persoon
+    {
+        const char *voorletters;
+        const char *voorvoegsel;
+        const char *achternaam;
+        int geslacht; // -1: not given
+    };
+    struct Geval
+    {
+        std::vector<Persoon> personen;
+        const char *titel;
+    };
+    const std::vector<Geval> gevallen = {
+        {{{"B.", "", "Bakker", 0}}, "Dossier van Dhr. B. Bakker"},
+        {{{"J.P.", "van der", "Berg", 1}}, "Dossier van Mevr. J.P. van der Berg"},
+        {{{"", "de", "Vries", -1}}, "Dossier van Dhr. de Vries"},
+        {{{"", "", "Smit", 1}}, "Dossier van Mevr. Smit"},
+        {{{"A.", "", "", 1}}, "Dossier van Mevr. A."},
+        {{{"  ", "", "  ", 0}}, "Nieuw dossier"},
+        {{{"", "", "", -1}}, "Nieuw dossier"},
+        {{{"", "", "", 1}, {"", "", "", 0}}, "Nieuw dossier"},
+        {{{"B.", "", "Bakker", 0}, {"", "", "", 1}}, "Dossier van Dhr. B. Bakker"},
+        {{{"", "", "", -1}, {"C.", "", "Bakker-Smit", 1}}, "Dossier van Mevr. C. Bakker-Smit"},
+        {{{"B.", "", "Bakker", 0}, {"C.", "ten", "Hove", 1}}, "Dossier van Dhr. B. Bakker en Mevr. C. ten Hove"},
+        {{}, "Nieuw dossier"},
+    };
+    for (const Geval &geval : gevallen) {
+        DossierDataT dossier;
+        for (const Persoon &p : geval.personen) {
+            auto &gegevens = dossier.personenID.addNew().AlgemeneGegevens.getAnalyseAlgemeen().ClientGegevens;
+            gegevens.Voornaam.setValue(QString::fromLatin1(p.voorletters));
+            gegevens.Voorvoegsel.setValue(QString::fromLatin1(p.voorvoegsel));
+            gegevens.Achternaam.setValue(QString::fromLatin1(p.achternaam));
+            if (p.geslacht >= 0)
+                gegevens.Geslacht.setValue(p.geslacht);
+        }
+        const QString titel = dossier.getDossierTitel();
+        EXPECT_EQ(titel, QString::fromLatin1(geval.titel));
+        EXPECT_FALSE(titel.endsWith(QStringLiteral("Dhr. ")) || titel.endsWith(QStringLiteral("Mevr. ")));
+    }
 }
 
 // ---- report chapter rules ----------------------------------------------------------------------

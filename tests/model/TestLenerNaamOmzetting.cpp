@@ -40,6 +40,15 @@ TEST(LenerNaamOmzetting, TheLenderOfTheHomeAndOfTheValuationTakeTheirCurrentName
     EXPECT_EQ(client(dossier).Achternaam.getValue(), QStringLiteral("ING"));
     // Read once more: nothing left to convert.
     EXPECT_FALSE(ZetOudeLenerNamenOm(dossier));
+
+    // A dossier of the first release, whose lenders had longer names.
+    koop(dossier).Geldverstrekker.setValue(QStringLiteral("Kustlicht Hypotheken"));
+    eerste.Taxatieaanvraag.getTaxatie().TaxFinancier.setValue(QStringLiteral("Delta Noval Hypotheken"));
+    tweede.Taxatieaanvraag.getTaxatie().TaxFinancier.setValue(QStringLiteral("Oranjebank Hypotheken"));
+    EXPECT_TRUE(ZetOudeLenerNamenOm(dossier));
+    EXPECT_EQ(koop(dossier).Geldverstrekker.getValue(), QStringLiteral("Kustlicht"));
+    EXPECT_EQ(eerste.Taxatieaanvraag.getTaxatie().TaxFinancier.getValue(), QStringLiteral("Delta Noval"));
+    EXPECT_EQ(tweede.Taxatieaanvraag.getTaxatie().TaxFinancier.getValue(), QStringLiteral("Oranjebank"));
 }
 
 TEST(LenerNaamOmzetting, AnOfficesIntermediaryNumbersMoveToTheCurrentNameUnlessOneIsTypedThere)

@@ -39,6 +39,14 @@ TEST(LenerNamen, FormerNamesBecomeTheCurrentOnesAndEveryOtherNameStays)
         {"Polder Leven", "ASR Woongerust"},
         {"polder leven ", "ASR Woongerust"},
         {"PL Polder Leven", "PL ASR Woongerust"},
+        // The first shipped names of lenders 86, 272 and 290.
+        {"Kustlicht Hypotheken", "Kustlicht"},
+        {" kustlicht hypotheken", "Kustlicht"},
+        {"KL Kustlicht Hypotheken", "KL Kustlicht"},
+        {"Oranjebank Hypotheken", "Oranjebank"},
+        {"ORANJEBANK HYPOTHEKEN ", "Oranjebank"},
+        {"Delta Noval Hypotheken", "Delta Noval"},
+        {"delta noval hypotheken", "Delta Noval"},
         // Other companies whose names begin alike, and current names.
         {"Argenta Life", "Argenta Life"},
         {"ING Bank", "ING Bank"},
@@ -49,6 +57,10 @@ TEST(LenerNamen, FormerNamesBecomeTheCurrentOnesAndEveryOtherNameStays)
         {"ASR Woongerust", "ASR Woongerust"},
         {"Zuiderbank Groep", "Zuiderbank Groep"},
         {"Polder", "Polder"},
+        {"Kustlicht Hypotheken Annuïteit", "Kustlicht Hypotheken Annuïteit"},
+        {"Noorderlicht Hypotheken", "Noorderlicht Hypotheken"},
+        {"OB Oranjebank", "OB Oranjebank"},
+        {"DN Delta Noval", "DN Delta Noval"},
         {"", ""},
     };
     for (const GevalT &g : gevallen) {
@@ -241,6 +253,35 @@ TEST(LenerNamen, EachFormerNameLeadsToTheLenderItNamedAndTheListsNameItAsTheData
     ASSERT_TRUE(namen.contains(QStringLiteral("ASR Woongerust")));
     for (const QString &naam : std::as_const(namen))
         EXPECT_FALSE(IsOudeLenerNaam(naam)) << naam.toStdString();
+}
+
+// The first shipped data named lenders 86, 272 and 290 "Kustlicht
+// Hypotheken", "Oranjebank Hypotheken" and "Delta Noval Hypotheken" (and 86
+// in the HDN form "KL Kustlicht Hypotheken"): a record holding one leads to
+// the same lender as its current name, by every lookup by name.
+TEST(LenerNamen, TheFirstShippedNamesLeadToTheirLendersToo)
+{
+    ProductDb &db = sharedTestProductDb();
+    BlackboxControllerT controller(db, BlackboxRegistryT{});
+    const struct
+    {
+        const char *oud;
+        int mij;
+    } eersteNamen[] = {{"Kustlicht Hypotheken", 86},
+                       {"Oranjebank Hypotheken", 272},
+                       {"Delta Noval Hypotheken", 290}};
+    for (const auto &o : eersteNamen) {
+        const QString oud = QString::fromUtf8(o.oud);
+        const QString naam = controller.GetMaatschappijNaam(o.mij);
+        ASSERT_FALSE(naam.isEmpty()) << o.mij;
+        EXPECT_TRUE(IsOudeLenerNaam(oud)) << o.oud;
+        EXPECT_EQ(HuidigeLenerNaam(oud), naam) << o.oud;
+        EXPECT_EQ(controller.GetMaatschappijIdOpNaam(oud), o.mij) << o.oud;
+        EXPECT_EQ(GetHDNMaatschappijCode(db, oud), GetHDNMaatschappijCode(db, naam)) << o.oud;
+        EXPECT_EQ(GetHDNMaatschappijCodeEnNaam(db, oud), GetHDNMaatschappijCodeEnNaam(db, naam)) << o.oud;
+    }
+    EXPECT_EQ(HuidigeLenerNaam(QStringLiteral("KL Kustlicht Hypotheken")),
+              controller.GetMaatschappij(86)->HDNMaatschappijNaam);
 }
 
 } // namespace

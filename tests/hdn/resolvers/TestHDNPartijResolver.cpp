@@ -101,6 +101,48 @@ TEST_F(HDNPartijResolverTest, GeslachtVoorElkeRol)
     }
 }
 
+// The adviser's gender comes from her user record; a record that holds none
+// (the first send asks only her name) leaves the optional element out, for
+// her alone: not "M mannelijk" whatever she is.
+TEST_F(HDNPartijResolverTest, GeslachtVanDeAdviseurZonderGeslachtWeg)
+{
+    jan().Geslacht.setValue(1);
+    EXPECT_EQ(w(QStringLiteral("Geslacht"), kPartijT), QStringLiteral("V vrouwelijk"));
+    jan().Geslacht.setNull();
+    EXPECT_EQ(w(QStringLiteral("Geslacht"), kPartijT), QStringLiteral("<weg>"));
+    // Walked, the intermediary's party keeps its name but no gender.
+    const std::unique_ptr<HDNEntiteitT> tp = walk(HDNSlotT::PartijNAWData, &WalkPartijNAWData, kPartijT);
+    ASSERT_TRUE(tp);
+    const HDNVeldT *geslacht = tp->Velden.Zoek(QStringLiteral("Geslacht"));
+    EXPECT_TRUE(!geslacht || geslacht->Weglaten);
+    const HDNVeldT *achternaam = tp->Velden.Zoek(QStringLiteral("AchterNaam"));
+    ASSERT_NE(achternaam, nullptr);
+    EXPECT_FALSE(achternaam->Weglaten);
+    EXPECT_EQ(achternaam->Waarde.tekst(), QStringLiteral("Adviseur"));
+}
+
+// The office's address as its record holds it; an office without (part of)
+// one leaves those optional elements out instead of sending them empty.
+TEST_F(HDNPartijResolverTest, AdresVanHetKantoorLeegIsWeg)
+{
+    EXPECT_EQ(w(QStringLiteral("StraatNaam"), kPartijT), QStringLiteral("Stationsplein"));
+    EXPECT_EQ(w(QStringLiteral("HuisNr"), kPartijT), QStringLiteral("1"));
+    EXPECT_EQ(w(QStringLiteral("Postcode"), kPartijT), QStringLiteral("1315AA"));
+    EXPECT_EQ(w(QStringLiteral("PlaatsNaam"), kPartijT), QStringLiteral("Almere"));
+    const std::pair<const char *, DataStringFieldT *> kVelden[] = {{"StraatNaam", &kantoor().straatnaam},
+                                                                   {"HuisNr", &kantoor().huisnummer},
+                                                                   {"Postcode", &kantoor().postcode},
+                                                                   {"PlaatsNaam", &kantoor().plaatsnaam}};
+    for (const auto &[veld, bron] : kVelden) {
+        for (const QString &leeg : {QString(), QStringLiteral("  ")}) {
+            const QString was = bron->getValue();
+            bron->setValue(leeg);
+            EXPECT_EQ(w(QString::fromLatin1(veld), kPartijT), QStringLiteral("<weg>")) << veld;
+            bron->setValue(was);
+        }
+    }
+}
+
 TEST_F(HDNPartijResolverTest, StraatKortOfLangNaarVersie)
 {
     client().Straat.setValue(QStringLiteral("Burgemeester van Reenensingel1"));

@@ -355,7 +355,9 @@ TEST_F(ControllerFixture, TheListIsRefreshedEveryHour)
 // nothing, "Nee" (the default) only the browse window, "Ja" each dossier
 // window through its own close and then the browse window; a dossier window
 // the adviser keeps open keeps the browse window open and is named in the
-// status line.
+// status line. The other browse window ("Schade") closes on "Ja" after the
+// dossiers, so that the program stops as the question says; alone it asks
+// nothing and stays.
 TEST_F(ControllerFixture, ClosingWithDossierWindowsOpenAsksWhetherTheyCloseToo)
 {
     struct GevalT
@@ -363,22 +365,38 @@ TEST_F(ControllerFixture, ClosingWithDossierWindowsOpenAsksWhetherTheyCloseToo)
         const char *naam;
         int antwoord;
         bool tweedeWeigert;
+        bool schadeOpen;
+        bool dossiersOpen;
         bool browseDicht;
         QStringList gesloten;
     };
     const GevalT gevallen[] = {
-        {"annuleren", IDCANCEL, false, false, {}},
-        {"nee", IDNO, false, true, {}},
-        {"ja", IDYES, false, true, {"Jansen", "De Vries"}},
-        {"ja, het tweede blijft open", IDYES, true, false, {"Jansen"}},
+        {"annuleren", IDCANCEL, false, false, true, false, {}},
+        {"nee", IDNO, false, false, true, true, {}},
+        {"ja", IDYES, false, false, true, true, {"Jansen", "De Vries"}},
+        {"ja, het tweede blijft open", IDYES, true, false, true, false, {"Jansen"}},
+        {"schade open, annuleren", IDCANCEL, false, true, true, false, {}},
+        {"schade open, nee", IDNO, false, true, true, true, {}},
+        {"schade open, ja", IDYES, false, true, true, true, {"Jansen", "De Vries", "Schade"}},
+        {"schade open, ja, het tweede blijft open", IDYES, true, true, true, false, {"Jansen"}},
+        {"alleen schade open", IDYES, false, true, false, true, {}},
     };
+    const QStringList dossiers = {"Jansen", "De Vries"};
     for (const GevalT &geval : gevallen) {
         SCOPED_TRACE(geval.naam);
         QStringList gesloten;
         BrowseServicesT s = services();
         s.dossierWindows = [&] {
             std::vector<BrowseDossierWindowT> vensters;
-            for (const QString &titel : {QStringLiteral("Jansen"), QStringLiteral("De Vries")}) {
+            // Listed first here: the dossiers still close before it.
+            if (geval.schadeOpen)
+                vensters.push_back({QStringLiteral("Schade"),
+                                    [&gesloten] {
+                                        gesloten << QStringLiteral("Schade");
+                                        return true;
+                                    },
+                                    true});
+            for (const QString &titel : geval.dossiersOpen ? dossiers : QStringList()) {
                 const bool weigert = geval.tweedeWeigert && titel == QStringLiteral("De Vries");
                 vensters.push_back({titel, [&gesloten, titel, weigert] {
                                         if (!weigert)
@@ -394,14 +412,27 @@ TEST_F(ControllerFixture, ClosingWithDossierWindowsOpenAsksWhetherTheyCloseToo)
         dialogs.addAnswer(geval.antwoord);
         controller->form()->close();
 
-        ASSERT_EQ(dialogs.count(), 1);
-        const DialogRequestT &vraag = dialogs.requests().first();
-        EXPECT_EQ(vraag.text, BrowseSluitenTeksten::DossiersOpenVraag({"Jansen", "De Vries"}));
-        EXPECT_TRUE(vraag.text.startsWith("Er zijn nog 2 dossiers open:\r\n- Jansen\r\n- De Vries"));
-        EXPECT_TRUE(vraag.text.contains("Wilt u die ook sluiten?"));
-        EXPECT_EQ(vraag.flags & MB_DEFBUTTON2, MB_DEFBUTTON2) << "Enter keeps the dossiers open";
         EXPECT_EQ(gesloten, geval.gesloten);
         EXPECT_EQ(!controller->form()->isVisible(), geval.browseDicht);
+        EXPECT_FALSE(controller->isClosing());
+        if (!geval.dossiersOpen) {
+            EXPECT_EQ(dialogs.count(), 0);
+            controller->form()->hide();
+            continue;
+        }
+        ASSERT_EQ(dialogs.count(), 1);
+        const DialogRequestT &vraag = dialogs.requests().first();
+        EXPECT_EQ(vraag.text, BrowseSluitenTeksten::DossiersOpenVraag(
+                                  dossiers, geval.schadeOpen ? QStringList{"Schade"} : QStringList()));
+        EXPECT_TRUE(vraag.text.startsWith("Er zijn nog 2 dossiers open:\r\n- Jansen\r\n- De Vries"));
+        EXPECT_TRUE(vraag.text.contains("Wilt u die ook sluiten?"));
+        EXPECT_TRUE(vraag.text.contains("Daarna stopt het programma."));
+        // The question promises the stop only where "Ja" leaves no window.
+        EXPECT_EQ(vraag.text.contains("Ja: ook sluiten, met het venster \"Schade\"; wat nog niet bewaard is"),
+                  geval.schadeOpen);
+        EXPECT_EQ(vraag.text.contains("het programma stopt als het laatste venster gesloten is."), geval.schadeOpen);
+        EXPECT_EQ(vraag.text.contains("het programma stopt als het laatste dossier gesloten is."), !geval.schadeOpen);
+        EXPECT_EQ(vraag.flags & MB_DEFBUTTON2, MB_DEFBUTTON2) << "Enter keeps the dossiers open";
         EXPECT_EQ(controller->form()->statusBar()->currentMessage(),
                   geval.tweedeWeigert ? QStringLiteral("\"De Vries\" is niet gesloten; het programma blijft open.")
                                       : QString());

@@ -269,6 +269,8 @@ TEST_F(ProgramDossierManager, ACalculationBecomesADossierThroughThePopupAndOpens
     TfrmDossier *venster = dossierVenster();
     ASSERT_NE(venster, nullptr) << zonderLogo(dialogs.texts()).join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(venster->lstvwHyp->topLevelItemCount(), 1);
+    // The calculation's household holds no name: no bare "Dossier van Dhr. ".
+    EXPECT_EQ(venster->windowTitle(), QStringLiteral("Nieuw dossier"));
     DossierDatabaseT personen(HypotheekDatabaseT::getInstance());
     const auto dossiers = personen.getDossiersForHypotheek(browse->model().keyAt(0));
     ASSERT_EQ(dossiers.size(), 1u);
@@ -406,6 +408,54 @@ TEST_F(ProgramDossierManager, ClosingTheBrowseWindowAsksTheOpenAdviceWindowItsOw
     EXPECT_FALSE(wizard) << "the advice window closed";
     EXPECT_EQ(registry.getControllers(), 0) << "the last window closed: the program ends";
     browse = nullptr; // the registry freed it with its window
+}
+
+// The non-life browse window is open beside a dossier window: "Ja" to the
+// browse window's question closes the dossier and then the non-life browse
+// window too, so that the program does stop as the question says; the
+// question names it.
+TEST_F(ProgramDossierManager, ClosingTheBrowseWindowWithJaAlsoClosesTheNonLifeBrowseWindow)
+{
+    maakDossier([&] { form().action(QStringLiteral("Dossier"), QStringLiteral("Nieuw"))->trigger(); });
+    TfrmDossier *dossier = dossierVenster();
+    ASSERT_NE(dossier, nullptr);
+    const QString titel = dossier->windowTitle();
+    QAction *schade = form().action(QStringLiteral("Schade"), QStringLiteral("Start Schadebrowser"));
+    ASSERT_NE(schade, nullptr);
+    schade->trigger();
+    QApplication::processEvents();
+    QPointer<TbrowseForm> schadeVenster;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *f = qobject_cast<TbrowseForm *>(w); f && f != &form() && f->isVisible())
+            schadeVenster = f;
+    ASSERT_TRUE(schadeVenster);
+    const QString schadeTitel = schadeVenster->windowTitle();
+    EXPECT_TRUE(schadeTitel.endsWith(QStringLiteral("Schadeberekeningen"))) << schadeTitel.toStdString();
+    TopLevelControllerManagerT &registry = TopLevelControllerManagerT::getInstance();
+    ASSERT_EQ(registry.getControllers(), 3) << "browse, dossier and non-life browse";
+
+    QAction *sluiten = form().action(QStringLiteral("&Bestand"), QStringLiteral("&Sluiten"));
+    ASSERT_NE(sluiten, nullptr);
+    dialogs.clear();
+    dialogs.addAnswer(IDYES);
+    sluiten->trigger();
+    for (int i = 0; i < 200 && registry.getControllers() > 0; ++i)
+        QTest::qWait(5);
+    ASSERT_EQ(zonderLogo(dialogs.texts()).size(), 1) << zonderLogo(dialogs.texts()).join('|').toStdString();
+    const QString vraag = zonderLogo(dialogs.texts()).at(0);
+    EXPECT_EQ(vraag, BrowseSluitenTeksten::DossiersOpenVraag({titel}, {schadeTitel})) << vraag.toStdString();
+    EXPECT_TRUE(vraag.contains(QStringLiteral("met het venster \"") + schadeTitel + QStringLiteral("\"")));
+    EXPECT_TRUE(!schadeVenster || !schadeVenster->isVisible()) << "the non-life browse window closed";
+    EXPECT_EQ(registry.getControllers(), 0) << "no window left: the program ends";
+    browse = nullptr; // the registry freed it with its window
+    if (const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT"); !file.isEmpty()) {
+        // The question as the program's message dialog shows it.
+        TformTarvoDialogbox getoond(dialogs.requests().at(0));
+        getoond.show();
+        QApplication::processEvents();
+        const QString naam = QString(file).replace(QStringLiteral(".png"), QStringLiteral("-vraag-schade.png"));
+        EXPECT_TRUE(getoond.grab().save(naam));
+    }
 }
 
 } // namespace
