@@ -15,7 +15,6 @@
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/platform/PlatformPaths.h"
-#include "core/platform/Registry.h"
 #include "products/controller/BlackboxController.h"
 #include "insurers/onderlinge/OnderlingeBegrafenisverzekering.h"
 #include "products/contract/UitvaartBlackbox.h"
@@ -24,7 +23,11 @@
 #include "tests/support/RunKlok.h"
 #include "tests/support/StandinDienst.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -41,9 +44,11 @@ BlackboxRegistryT alleFamilies()
     return r;
 }
 
-// The build tree's machine settings, copied into a folder of the test's own
-// with every address of the demonstration service on its fixed port moved to
-// a service the test starts, for as long as the object lives.
+// The build tree's machine settings, copied into a folder of the test's own,
+// with the settings the demonstration service's installer makes (another
+// program's walk may hold other values in the shared file meanwhile) moved
+// from its fixed port to a service the test starts, for as long as the
+// object lives.
 class EigenPremiedienstT
 {
     // The universal calculation service's row of standins/demodiensten.txt.
@@ -52,21 +57,27 @@ class EigenPremiedienstT
 public:
     EigenPremiedienstT()
     {
-        EXPECT_TRUE(fMap.isValid());
+        EXPECT_TRUE(fMap.isValid() && fRegistratie.isValid());
         const QString bestand = QStringLiteral("registry-machine.ini");
-        QFile gedeeld(PlatformPathsT::machineSettingsFolder() + bestand);
-        QByteArray inhoud;
-        if (gedeeld.open(QIODevice::ReadOnly))
-            inhoud = gedeeld.readAll();
-        inhoud.replace(kVastAdres, fDienst.host().toUtf8());
-        QFile eigen(fMap.filePath(bestand));
-        EXPECT_TRUE(eigen.open(QIODevice::WriteOnly) && eigen.write(inhoud) == inhoud.size());
-        eigen.close();
+        const QString gedeeld = PlatformPathsT::machineSettingsFolder() + bestand;
+        if (QFileInfo::exists(gedeeld)) {
+            EXPECT_TRUE(QFile::copy(gedeeld, fMap.filePath(bestand)));
+        }
+
+        const QString installeerder = QDir(tarvo::test::programmaMap()).filePath(QStringLiteral("standins/si-uws"));
+        EXPECT_EQ(QProcess::execute(installeerder, {QStringLiteral("--registreer"), fRegistratie.path()}), 0);
+        const QSettings registratie(fRegistratie.filePath(bestand), QSettings::IniFormat);
+        QSettings eigen(fMap.filePath(bestand), QSettings::IniFormat);
+        const QStringList sleutels = registratie.allKeys();
+        EXPECT_FALSE(sleutels.isEmpty());
+        for (const QString &sleutel : sleutels)
+            eigen.setValue(sleutel, registratie.value(sleutel).toString().replace(QLatin1String(kVastAdres), fDienst.host()));
+        // The universal service has no setting there: its default is the
+        // fixed port too.
+        eigen.setValue(QStringLiteral("Software/Dravelin/Tarvo/UWS/Adres"), fDienst.host() + QStringLiteral("/UWS.svc"));
+        eigen.sync();
+        EXPECT_EQ(eigen.status(), QSettings::NoError);
         PlatformPathsT::setMachineSettingsFolder(fMap.path());
-        // The universal service has no setting in the build tree: its
-        // default is the fixed port too.
-        RegistryT uws(ProductRegistryRoot(), QString::fromLatin1(TarvoProductKey) + QStringLiteral("UWS"), true);
-        EXPECT_TRUE(uws.writeString(QStringLiteral("Adres"), fDienst.host() + QStringLiteral("/UWS.svc")));
     }
     ~EigenPremiedienstT() { PlatformPathsT::setMachineSettingsFolder(QString()); }
     EigenPremiedienstT(const EigenPremiedienstT &) = delete;
@@ -74,6 +85,7 @@ public:
 
 private:
     QTemporaryDir fMap;
+    QTemporaryDir fRegistratie;
     standintest::StandinDienstT fDienst{QStringLiteral("standins/si-uws")};
 };
 
