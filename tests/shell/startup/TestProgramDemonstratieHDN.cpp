@@ -53,6 +53,41 @@ private:
     QString fVorigeIndir;
 };
 
+// The demonstration installation in the user's data folder is set aside
+// before the start (the start under test finds none) and put back after it:
+// the walks after it in the same program send through the installation the
+// program's first start made. When no start came before in this program,
+// the first start's step runs first, so this start is not taken for the one
+// that made the office and the walks after it find the office pointed there.
+class DemonstratieMapOpzijT
+{
+public:
+    explicit DemonstratieMapOpzijT(const QString &aMap) : fMap(aMap), fOpzij(aMap + QStringLiteral(".opzij"))
+    {
+        ZorgVoorDemonstratieHDN();
+        KantoorDatabaseT::releaseInstance();
+        QDir(fOpzij).removeRecursively();
+        fHad = QFileInfo::exists(fMap);
+        if (fHad) {
+            EXPECT_TRUE(QDir().rename(fMap, fOpzij)) << fMap.toStdString();
+        }
+    }
+    ~DemonstratieMapOpzijT()
+    {
+        QDir(fMap).removeRecursively();
+        if (fHad) {
+            EXPECT_TRUE(QDir().rename(fOpzij, fMap)) << fMap.toStdString();
+        }
+    }
+    DemonstratieMapOpzijT(const DemonstratieMapOpzijT &) = delete;
+    DemonstratieMapOpzijT &operator=(const DemonstratieMapOpzijT &) = delete;
+
+private:
+    QString fMap;
+    QString fOpzij;
+    bool fHad = false;
+};
+
 QString lees(const QString &aPad)
 {
     QFile file(aPad);
@@ -110,7 +145,7 @@ TEST(ProgramDemonstratieHDN, OnlyTheNewOfficeOrOneAlreadyPointingThereIsPointedA
 TEST(ProgramDemonstratieHDN, AnOfficeWhoseFolderWasClearedStaysWithoutOne)
 {
     const QString demonstratie = HDNDemonstratieMap(PlatformPathsT::userDataFolder());
-    QDir(demonstratie).removeRecursively();
+    const DemonstratieMapOpzijT opzij(demonstratie);
     const HDNMapVanKantoorT kantoor{QString()};
     // Not the start that made the record.
     KantoorDatabaseT::neemEersteKantoorGemaakt();
@@ -125,7 +160,7 @@ TEST(ProgramDemonstratieHDN, AnOfficeWhoseFolderWasClearedStaysWithoutOne)
 TEST(ProgramDemonstratieHDN, TheDemonstrationOfficeKeepsItsInstallationAndHasItCompleted)
 {
     const QString demonstratie = HDNDemonstratieMap(PlatformPathsT::userDataFolder());
-    QDir(demonstratie).removeRecursively();
+    const DemonstratieMapOpzijT opzij(demonstratie);
     const HDNMapVanKantoorT kantoor{demonstratie};
     DefaultStartupServicesT services;
     ASSERT_NE(openKantoorProgramma(services, QStringLiteral("Jan"), false), nullptr);
@@ -151,7 +186,7 @@ TEST(ProgramDemonstratieHDN, TheDemonstrationOfficeKeepsItsInstallationAndHasItC
 TEST(ProgramDemonstratieHDN, AnOfficeWithItsOwnHDNFolderKeepsIt)
 {
     const QString demonstratie = HDNDemonstratieMap(PlatformPathsT::userDataFolder());
-    QDir(demonstratie).removeRecursively();
+    const DemonstratieMapOpzijT opzij(demonstratie);
     QTemporaryDir eigen;
     ASSERT_TRUE(eigen.isValid());
     const HDNMapVanKantoorT kantoor{eigen.path()};
