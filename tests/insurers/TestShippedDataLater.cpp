@@ -4,15 +4,31 @@
 // does every funeral module. A dated row
 // that expires (a rate accepted for a number of days, a tariff valid until
 // a day) shows here as a module that answered today and refuses later.
+//
+// The modules priced by a premium service reach a demonstration service of
+// the test's own, named in a copy of the machine settings: the build tree's
+// settings name the service on this machine's fixed port, where another
+// program (a developer's ./run, the work run of another tree) starts and
+// stops one when it likes, and a module that found it for today and lost it
+// later would fail here by chance.
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
+#include "core/platform/PlatformPaths.h"
 #include "products/controller/BlackboxController.h"
 #include "insurers/onderlinge/OnderlingeBegrafenisverzekering.h"
 #include "products/contract/UitvaartBlackbox.h"
 #include "tests/insurers/ModuleTestSupport.h"
 #include "tests/products/bridge/BridgeTestSupport.h"
 #include "tests/support/RunKlok.h"
+#include "tests/support/StandinDienst.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +43,51 @@ BlackboxRegistryT alleFamilies()
     registreerAlleFamilies(r);
     return r;
 }
+
+// The build tree's machine settings, copied into a folder of the test's own,
+// with the settings the demonstration service's installer makes (another
+// program's walk may hold other values in the shared file meanwhile) moved
+// from its fixed port to a service the test starts, for as long as the
+// object lives.
+class EigenPremiedienstT
+{
+    // The universal calculation service's row of standins/demodiensten.txt.
+    static constexpr const char *kVastAdres = "http://127.0.0.1:48150";
+
+public:
+    EigenPremiedienstT()
+    {
+        EXPECT_TRUE(fMap.isValid() && fRegistratie.isValid());
+        const QString bestand = QStringLiteral("registry-machine.ini");
+        const QString gedeeld = PlatformPathsT::machineSettingsFolder() + bestand;
+        if (QFileInfo::exists(gedeeld)) {
+            EXPECT_TRUE(QFile::copy(gedeeld, fMap.filePath(bestand)));
+        }
+
+        const QString installeerder = QDir(tarvo::test::programmaMap()).filePath(QStringLiteral("standins/si-uws"));
+        EXPECT_EQ(QProcess::execute(installeerder, {QStringLiteral("--registreer"), fRegistratie.path()}), 0);
+        const QSettings registratie(fRegistratie.filePath(bestand), QSettings::IniFormat);
+        QSettings eigen(fMap.filePath(bestand), QSettings::IniFormat);
+        const QStringList sleutels = registratie.allKeys();
+        EXPECT_FALSE(sleutels.isEmpty());
+        for (const QString &sleutel : sleutels)
+            eigen.setValue(sleutel, registratie.value(sleutel).toString().replace(QLatin1String(kVastAdres), fDienst.host()));
+        // The universal service has no setting there: its default is the
+        // fixed port too.
+        eigen.setValue(QStringLiteral("Software/Dravelin/Tarvo/UWS/Adres"), fDienst.host() + QStringLiteral("/UWS.svc"));
+        eigen.sync();
+        EXPECT_EQ(eigen.status(), QSettings::NoError);
+        PlatformPathsT::setMachineSettingsFolder(fMap.path());
+    }
+    ~EigenPremiedienstT() { PlatformPathsT::setMachineSettingsFolder(QString()); }
+    EigenPremiedienstT(const EigenPremiedienstT &) = delete;
+    EigenPremiedienstT &operator=(const EigenPremiedienstT &) = delete;
+
+private:
+    QTemporaryDir fMap;
+    QTemporaryDir fRegistratie;
+    standintest::StandinDienstT fDienst{QStringLiteral("standins/si-uws")};
+};
 
 // The positions that gave a figure (a premium or a capital) for the
 // standard case of a client of 40 whose 20-year policy starts on the 1st of
@@ -84,6 +145,7 @@ TDateTime geleverdeDataHorizon()
 TEST(ShippedDataLater, EveryProductModuleStillPricesThreeYearsAfterTheBuild)
 {
     const bridgetest::StandinProgrammaMapT standins;
+    const EigenPremiedienstT dienst;
     BlackboxControllerT controller(sharedTestProductDb(), alleFamilies());
 
     std::map<QString, std::set<int>> vandaag;
@@ -106,11 +168,15 @@ TEST(ShippedDataLater, EveryProductModuleStillPricesThreeYearsAfterTheBuild)
     EXPECT_GE(metUitkomst, 100);
     for (const char *code : {"OLLYF", "OLDS", "OLSV"})
         EXPECT_FALSE(vandaag[QString::fromLatin1(code)].empty()) << code;
+    // And those priced by a premium service, on every run alike.
+    for (const char *code : {"KBORV", "KBORVXPV", "BNDORV", "AEGOVRWS"})
+        EXPECT_FALSE(vandaag[QString::fromLatin1(code)].empty()) << code;
 }
 
 TEST(ShippedDataLater, EveryFuneralModuleStillPricesThreeYearsAfterTheBuild)
 {
     const bridgetest::StandinProgrammaMapT standins;
+    const EigenPremiedienstT dienst;
     BlackboxControllerT controller(sharedTestProductDb(), alleFamilies());
     const ScopedClockOverrideT klok(geleverdeDataHorizon());
     QStringList codes;

@@ -13,6 +13,7 @@
 #include "model/ModelKantoor.h"
 #include "model/databases/HypotheekDatabase.h"
 #include "model/databases/KantoorDatabase.h"
+#include "shell/startup/DemonstratieHDN.h"
 #include "shell/startup/TopLevelControllerManager.h"
 #include "ui/controls/TarvoShowMessage.h"
 
@@ -41,6 +42,10 @@ protected:
         // The exchange reads lenders and products through the program's
         // controller, which must not be built before the program's start-up.
         ASSERT_TRUE(startProductlaagVanHetProgramma());
+        // The office record is the one the program's first start makes, as
+        // the walks after this test in the same program find it, not one
+        // this test makes first and leaves without the demonstration folder.
+        ZorgVoorDemonstratieHDN();
         KantoorDatabaseT::releaseInstance();
         auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
         instellingen.setGebruikersnaam(QStringLiteral("Jan"));

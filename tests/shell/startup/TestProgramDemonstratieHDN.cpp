@@ -25,25 +25,13 @@
 namespace {
 
 // The office's HDN folder before the start; the record is put back after
-// it, and the demonstration installation the test removed is made again
-// when the record points there, so the tests after it in the same program
-// see the office, and its folders, as they were.
+// it, so the tests after it in the same program see the office as it was.
 class HDNMapVanKantoorT
 {
 public:
     explicit HDNMapVanKantoorT(const QString &aMap)
     {
         KantoorDataT *kantoor = KantoorDatabaseT::getInstance()->getKantoorData();
-        // A record made by this first use gets what the start that makes it
-        // gives it; else taking the mark below would keep the demonstration
-        // installation from every later start in this program.
-        if (KantoorDatabaseT::neemEersteKantoorGemaakt()) {
-            RichtDemonstratieHDNIn(*kantoor, true, HDNDemonstratieMap(PlatformPathsT::userDataFolder()),
-                                   EnvironmentInstellingenObjectT::getInstance().getHDNBusinessRulesFolder());
-            KantoorDatabaseT::getInstance()->saveKantoor();
-        }
-        // Each start below begins without the installation.
-        QDir(HDNDemonstratieMap(PlatformPathsT::userDataFolder())).removeRecursively();
         fVorige = kantoor->HDNLiteMap.getValue();
         fVorigeIndir = kantoor->HDNIndirMap.getValue();
         kantoor->HDNLiteMap.setValue(aMap);
@@ -56,11 +44,6 @@ public:
         KantoorDatabaseT::getInstance()->getKantoorData()->HDNLiteMap.setValue(fVorige);
         KantoorDatabaseT::getInstance()->getKantoorData()->HDNIndirMap.setValue(fVorigeIndir);
         KantoorDatabaseT::getInstance()->saveKantoor();
-        KantoorDataT terug;
-        terug.HDNLiteMap.setValue(fVorige);
-        terug.HDNIndirMap.setValue(fVorigeIndir);
-        RichtDemonstratieHDNIn(terug, false, HDNDemonstratieMap(PlatformPathsT::userDataFolder()),
-                               EnvironmentInstellingenObjectT::getInstance().getHDNBusinessRulesFolder());
         KantoorDatabaseT::releaseInstance();
     }
     static QString huidig() { return KantoorDatabaseT::getInstance()->getKantoorData()->HDNLiteMap.getValue(); }
@@ -68,6 +51,41 @@ public:
 private:
     QString fVorige;
     QString fVorigeIndir;
+};
+
+// The demonstration installation in the user's data folder is set aside
+// before the start (the start under test finds none) and put back after it:
+// the walks after it in the same program send through the installation the
+// program's first start made. When no start came before in this program,
+// the first start's step runs first, so this start is not taken for the one
+// that made the office and the walks after it find the office pointed there.
+class DemonstratieMapOpzijT
+{
+public:
+    explicit DemonstratieMapOpzijT(const QString &aMap) : fMap(aMap), fOpzij(aMap + QStringLiteral(".opzij"))
+    {
+        ZorgVoorDemonstratieHDN();
+        KantoorDatabaseT::releaseInstance();
+        QDir(fOpzij).removeRecursively();
+        fHad = QFileInfo::exists(fMap);
+        if (fHad) {
+            EXPECT_TRUE(QDir().rename(fMap, fOpzij)) << fMap.toStdString();
+        }
+    }
+    ~DemonstratieMapOpzijT()
+    {
+        QDir(fMap).removeRecursively();
+        if (fHad) {
+            EXPECT_TRUE(QDir().rename(fOpzij, fMap)) << fMap.toStdString();
+        }
+    }
+    DemonstratieMapOpzijT(const DemonstratieMapOpzijT &) = delete;
+    DemonstratieMapOpzijT &operator=(const DemonstratieMapOpzijT &) = delete;
+
+private:
+    QString fMap;
+    QString fOpzij;
+    bool fHad = false;
 };
 
 QString lees(const QString &aPad)
@@ -127,6 +145,7 @@ TEST(ProgramDemonstratieHDN, OnlyTheNewOfficeOrOneAlreadyPointingThereIsPointedA
 TEST(ProgramDemonstratieHDN, AnOfficeWhoseFolderWasClearedStaysWithoutOne)
 {
     const QString demonstratie = HDNDemonstratieMap(PlatformPathsT::userDataFolder());
+    const DemonstratieMapOpzijT opzij(demonstratie);
     const HDNMapVanKantoorT kantoor{QString()};
     // Not the start that made the record.
     KantoorDatabaseT::neemEersteKantoorGemaakt();
@@ -141,6 +160,7 @@ TEST(ProgramDemonstratieHDN, AnOfficeWhoseFolderWasClearedStaysWithoutOne)
 TEST(ProgramDemonstratieHDN, TheDemonstrationOfficeKeepsItsInstallationAndHasItCompleted)
 {
     const QString demonstratie = HDNDemonstratieMap(PlatformPathsT::userDataFolder());
+    const DemonstratieMapOpzijT opzij(demonstratie);
     const HDNMapVanKantoorT kantoor{demonstratie};
     DefaultStartupServicesT services;
     ASSERT_NE(openKantoorProgramma(services, QStringLiteral("Jan"), false), nullptr);
@@ -166,6 +186,7 @@ TEST(ProgramDemonstratieHDN, TheDemonstrationOfficeKeepsItsInstallationAndHasItC
 TEST(ProgramDemonstratieHDN, AnOfficeWithItsOwnHDNFolderKeepsIt)
 {
     const QString demonstratie = HDNDemonstratieMap(PlatformPathsT::userDataFolder());
+    const DemonstratieMapOpzijT opzij(demonstratie);
     QTemporaryDir eigen;
     ASSERT_TRUE(eigen.isValid());
     const HDNMapVanKantoorT kantoor{eigen.path()};

@@ -15,6 +15,7 @@
 #include "shell/browse/DossierBrowseController.h"
 #include "ui/controls/FormRunner.h"
 #include "shell/startup/DefaultStartupServices.h"
+#include "tests/shell/startup/EigenMachineInstellingen.h"
 #include "tests/exchange/counters/CentraalDienstSupport.h"
 #include "ui/controls/TarvoShowMessage.h"
 
@@ -26,6 +27,9 @@
 
 TEST(ProgramHelpdesk, TheInfoMenuSendsTheCalculationToTheCentralService)
 {
+    // The central service's address goes into a copy of the machine
+    // settings of this test's own, not into the build tree's shared file.
+    const EigenMachineInstellingenT eigen;
     QTemporaryDir vang;
     centraaltest::CentraalDienstT dienst(nullptr, QString(), vang.path());
     RegistryT reg(ProductRegistryRoot(), QString::fromLatin1(TarvoProductKey) + QStringLiteral("TarvoWebservice"), true);
