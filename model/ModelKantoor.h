@@ -87,6 +87,14 @@ private:
     const TPIDDataT *find(const QString &aMijId) const;
 };
 
+// The office's own row for the non-life package insurer: the number in its
+// insurer column goes with the applications of the office's own
+// calculations (one that no head office assigned to an intermediary).
+inline const QString kUnigarantTPIDNaam = QStringLiteral("Unigarant");
+// A new office's number there, for the demonstration server that takes the
+// applications until the office enters its own server and number.
+inline const QString kUnigarantDemoTPNummer = QStringLiteral("900001");
+
 // An intermediary served by a head office.
 class HKTPTussenpersoonDataT : public DataObjectT
 {

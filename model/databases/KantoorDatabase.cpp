@@ -495,6 +495,11 @@ void KantoorDatabaseT::vulNieuwKantoor(KantoorDataT &aKantoor)
     // makes in the secret store (the partner key goes there as well).
     aKantoor.NatHypoBondNaam.setValue(kNatHypBondDemoAdviseur);
     aKantoor.NatHypoBondPass.verwijsNaar(kNatHypBondDemoWachtwoordNaam);
+    // And sends its non-life package applications to the demonstration FTP
+    // server under a number of its own there.
+    TPIDDataT &unigarant = aKantoor.TPIDs.addNew();
+    unigarant.mijdid.setValue(kUnigarantTPIDNaam);
+    unigarant.tpnummerverzekeraar.setValue(kUnigarantDemoTPNummer);
 }
 
 std::unique_ptr<BDEObjectTreeStorageT> KantoorDatabaseT::newKantoor(const QString &aKantoorId)

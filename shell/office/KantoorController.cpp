@@ -381,7 +381,10 @@ QStringList KantoorControllerT::maatschappijen(const QList<QPair<int, QString>> 
         if (!kZonderCodes.contains(code))
             namen << naam;
     namen << QStringLiteral("Cardif") << QStringLiteral("Onderlinge 's Gravenhage U.A.") << QStringLiteral("Dela")
-          << QStringLiteral("Delta Lloyd Verzekeringen") << QStringLiteral("Legal & General");
+          << QStringLiteral("Delta Lloyd Verzekeringen") << QStringLiteral("Legal & General")
+          // The non-life package insurer, whose number the office's own
+          // package applications carry.
+          << kUnigarantTPIDNaam;
     namen.sort();
     namen.removeDuplicates();
     return namen;

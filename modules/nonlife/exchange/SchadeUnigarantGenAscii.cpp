@@ -15,6 +15,7 @@
 #include <QSaveFile>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace ubt = UnigarantBestandTeksten;
@@ -263,16 +264,26 @@ QByteArray TSchadeUnigarantGenAscii::bouw(QString &anError) const
     }
 
     KantoorDataT *kantoor = fDiensten.kantoor ? fDiensten.kantoor() : nullptr;
-    const HKTPTussenpersoonDataT *tp = kantoor ? kantoor->getTussenpersoon(s.HKTPTPNR.getValue()) : nullptr;
-    if (!tp) {
-        if (anError.isEmpty())
-            anError = ubt::kOnbekendeTussenpersoon.arg(s.HKTPTPNR.getValue());
-    } else {
-        const QString nummer = tp->TPNummer.getValue();
-        if (anError.isEmpty() && nummer.trimmed().isEmpty())
+    const QString toegewezen = s.HKTPTPNR.getValue().trimmed();
+    // The number with the insurer; the reference is placed whenever a
+    // number was found, even an empty one of a known intermediary.
+    std::optional<QString> nummer;
+    if (toegewezen.isEmpty()) {
+        // The office's own calculation: no head office's intermediary to look up.
+        const QString eigen = kantoor ? kantoor->TPIDs.getTPNummerVerzekeraar(kUnigarantTPIDNaam).trimmed() : QString();
+        if (!eigen.isEmpty())
+            nummer = eigen;
+        else if (anError.isEmpty())
+            anError = ubt::kGeenEigenTPNummer;
+    } else if (const HKTPTussenpersoonDataT *tp = kantoor ? kantoor->getTussenpersoon(s.HKTPTPNR.getValue()) : nullptr) {
+        nummer = tp->TPNummer.getValue();
+        if (anError.isEmpty() && nummer->trimmed().isEmpty())
             anError = ubt::kNietIngevuld.arg(QStringLiteral("TpNummer"));
-        velden.push_back({750, 16, moment(QStringLiteral("ddMMHHmmss")) + nullen(nummer, 6)});
+    } else if (anError.isEmpty()) {
+        anError = ubt::kOnbekendeTussenpersoon.arg(s.HKTPTPNR.getValue());
     }
+    if (nummer)
+        velden.push_back({750, 16, moment(QStringLiteral("ddMMHHmmss")) + nullen(*nummer, 6)});
 
     const QByteArray polis = record(kPolisLengte, velden);
     return kop + "\r\n" + polis + "\r\n";

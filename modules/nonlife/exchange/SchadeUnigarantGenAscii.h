@@ -8,6 +8,11 @@
 // the first missing one becomes the error text and nothing is written, so an
 // older file of the same name stays as it was.
 //
+// The intermediary number: a calculation that a head office assigned to one
+// of its intermediaries carries that intermediary's number with the insurer;
+// the office's own calculation (no intermediary assigned) carries the
+// office's own number with the insurer, from its intermediary numbers.
+//
 // The file is "NIA_" + product number + "_" + key + ".txt" in the folder
 // key/"Unigarant" of the report output folder; the key must be a plain file
 // name. The creation moment and the reference are read from the clock.
@@ -22,7 +27,14 @@ class SchadeDataT;
 
 namespace UnigarantBestandTeksten {
 inline const QString kNietIngevuld = QStringLiteral("Het veld: %1 is niet ingevuld.");
-inline const QString kOnbekendeTussenpersoon = QStringLiteral("Het HkTpNummer: %1 is onbekend");
+inline const QString kOnbekendeTussenpersoon =
+    QStringLiteral("Het HkTpNummer: %1 is onbekend\r\n"
+                   "Het hoofdkantoor legt zijn tussenpersonen vast onder Instellingen → Kantoor, tabblad "
+                   "\"Tussenpersonen\" (\"HKTP nummer\" en \"TP nummer\").");
+inline const QString kGeenEigenTPNummer =
+    QStringLiteral("Het kantoor heeft geen TP-nummer bij Unigarant.\r\n"
+                   "De beheerder vult het in onder Instellingen → Kantoor, tabblad \"Communicatie\", groep "
+                   "\"TP-Nummer\": maatschappij \"Unigarant\", \"TP nummer Leven\".");
 inline const QString kTeGrootBedrag =
     QStringLiteral("Het veld: %1 is groter dan het bestand toelaat (meer dan 7 cijfers).");
 inline const QString kOngeldigeSleutel =

@@ -117,6 +117,8 @@ TEST_P(KantoorDatabaseTest, AnEmptyTableGetsTheAdminOfficeWithItsDefaults)
         EXPECT_EQ(kantoor->DeGoudseFlexxProductID.getValue(), "UL31");
         // EDR Works in demonstration mode until the office has an account.
         EXPECT_TRUE(kantoor->EDRtestserver.getValue());
+        // Its own number with the package insurer, for the demonstration server.
+        EXPECT_EQ(kantoor->TPIDs.getTPNummerVerzekeraar(QStringLiteral("Unigarant")), QStringLiteral("900001"));
         ASSERT_EQ(kantoor->Gebruikers.getCount(), 1);
         const GebruikerDataT &admin = kantoor->Gebruikers.getGebruiker(0);
         EXPECT_EQ(admin.Inlognaam.getValue(), "Admin");
@@ -135,6 +137,7 @@ TEST_P(KantoorDatabaseTest, AnEmptyTableGetsTheAdminOfficeWithItsDefaults)
     ASSERT_NE(kantoor->getGebruiker("ADMIN"), nullptr);
     EXPECT_TRUE(kantoor->getGebruiker("admin")->Beheerderrechten.getValue());
     EXPECT_TRUE(kantoor->EDRtestserver.getValue());
+    EXPECT_EQ(kantoor->TPIDs.getTPNummerVerzekeraar(QStringLiteral("Unigarant")), QStringLiteral("900001"));
 }
 
 TEST_P(KantoorDatabaseTest, ANewOfficeLogsInAtTheDemonstrationAssociationWithThePasswordItsServiceMakes)
@@ -213,6 +216,9 @@ TEST_P(KantoorDatabaseTest, IntermediaryNumbersUnderAFormerLenderNameAreReadUnde
         auto database = open();
         auto storage = database->newKantoor("OUD");
         auto &kantoor = static_cast<KantoorDataT &>(*storage->getObject());
+        // Without the rows a new office of this release starts with.
+        while (kantoor.TPIDs.getCount() > 0)
+            kantoor.TPIDs.removeAt(0);
         for (const auto &[mij, nummer] : {std::pair{"Argenta", "TP-86"}, std::pair{"ING", "TP-272"},
                                           std::pair{"Noorderlicht Hypotheken", "TP-431"}}) {
             TPIDDataT &tpid = kantoor.TPIDs.addNew();

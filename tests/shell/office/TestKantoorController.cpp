@@ -592,7 +592,7 @@ TEST(KantoorController, OkOnTheSettingsOfficeStoresTheEditedRecord)
     EXPECT_EQ(opslag.kantoor(QStringLiteral("12"))->bedrijfsnaam.getValue(), QStringLiteral("Hypotheekhuis"));
 }
 
-TEST(KantoorController, TheCompanyListLeavesOutTheThreeNonLendersAndAddsFiveNames)
+TEST(KantoorController, TheCompanyListLeavesOutTheThreeNonLendersAndAddsFiveNamesAndThePackageInsurer)
 {
     const QStringList lijst = KantoorControllerT::maatschappijen({{0, QStringLiteral("Nul")},
                                                                   {12, QStringLiteral("SNS Bank")},
@@ -602,7 +602,7 @@ TEST(KantoorController, TheCompanyListLeavesOutTheThreeNonLendersAndAddsFiveName
                                                                   {14, QStringLiteral("Dela")},
                                                                   {15, QStringLiteral("Amstelhuis")}});
     EXPECT_EQ(lijst, (QStringList{"Amstelhuis", "Cardif", "Dela", "Delta Lloyd Verzekeringen", "Drie",
-                                  "Legal & General", "Onderlinge 's Gravenhage U.A.", "SNS Bank"}));
+                                  "Legal & General", "Onderlinge 's Gravenhage U.A.", "SNS Bank", "Unigarant"}));
 }
 
 // The demo server's account: its password is the one the demonstration

@@ -173,21 +173,6 @@ protected:
             ADD_FAILURE() << dialogs.texts().join('|').toStdString();
             return {};
         }
-        // The office's record with its intermediary, as the office
-        // administration records them.
-        KantoorDatabaseT *kantoren = KantoorDatabaseT::getInstance();
-        std::unique_ptr<BDEObjectTreeStorageT> nieuwKantoor;
-        if (!kantoren->getKantoor())
-            nieuwKantoor = kantoren->newKantoor(kantoren->getKantoorId());
-        KantoorDataT *kantoor = kantoren->getKantoor();
-        if (!kantoor) {
-            ADD_FAILURE() << "no office";
-            return {};
-        }
-        HKTPTussenpersoonDataT &tp = kantoor->HKTPTPS.addNew();
-        tp.HKTPNummer.setValue(QStringLiteral("TP-7"));
-        tp.TPNummer.setValue(QStringLiteral("4711"));
-        kantoren->saveKantoor();
         const QString scherm = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
         const auto vastleggen = [&scherm](QWidget *aVenster, const QString &aNaam) {
             QApplication::processEvents();
@@ -239,8 +224,6 @@ protected:
                     p.edtPostcode->SetText(QStringLiteral("1071XX"));
                     algemeen->ControlExit(p.edtPostcode);
                     p.edtGiroBankNr->SetText(QStringLiteral("NL91ABNA0417164300"));
-                    // The head office's assignment of the intermediary.
-                    schade->getSchadeData().HKTPTPNR.setValue(QStringLiteral("TP-7"));
                 } else if (auto *keuze = dynamic_cast<SchadePageControllerT *>(pagina)) {
                     auto &p = keuze->Plane();
                     // Home, contents and liability of the package.

@@ -102,13 +102,6 @@ protected:
         });
     }
 
-    void TearDown() override
-    {
-        // The office's storage goes before the office database does.
-        fKantoor.reset();
-        ProgramWizardTest::TearDown();
-    }
-
     void foto(QWidget &aVenster, const QString &aNaam)
     {
         QApplication::processEvents();
@@ -142,21 +135,6 @@ protected:
         QApplication::processEvents();
         ASSERT_EQ(form.currentRow(), 0);
     }
-    // The office's intermediary "TP-7" (its number with the package insurer
-    // 4711) as the office administration records it; a head office assigns
-    // a calculation to it, and the application carries its number.
-    void neemTussenpersoonOp()
-    {
-        KantoorDatabaseT *kantoren = KantoorDatabaseT::getInstance();
-        if (!kantoren->getKantoor())
-            fKantoor = kantoren->newKantoor(kantoren->getKantoorId());
-        ASSERT_NE(kantoren->getKantoor(), nullptr);
-        HKTPTussenpersoonDataT &tp = kantoren->getKantoor()->HKTPTPS.addNew();
-        tp.HKTPNummer.setValue(QStringLiteral("TP-7"));
-        tp.TPNummer.setValue(QStringLiteral("4711"));
-        kantoren->saveKantoor();
-    }
-    std::unique_ptr<BDEObjectTreeStorageT> fKantoor;
 
     QAction *premieBerekening() const
     {
@@ -422,7 +400,6 @@ TEST_F(ProgramSchadePremie, ThePremiumWizardOffersTheInsurersAndSendsThePackage)
     if (ftp.pakketOntbreekt() && qEnvironmentVariable("CI") != QLatin1String("true"))
         GTEST_SKIP() << "python3-pyftpdlib ontbreekt";
     ASSERT_GT(ftp.poort(), 0);
-    ASSERT_NO_FATAL_FAILURE(neemTussenpersoonOp());
 
     klikTab(QStringLiteral("Hypotheekberekeningen"));
     kiesRij();
@@ -448,9 +425,6 @@ TEST_F(ProgramSchadePremie, ThePremiumWizardOffersTheInsurersAndSendsThePackage)
             rekening = algemeen->Plane().edtGiroBankNr->GetText();
             if (QLabel *label = algemeen->Plane().Form().Controls().label(QStringLiteral("edtGiroBankNr")))
                 rekeningLabel = label->text();
-            // The head office's assignment of the intermediary, whose
-            // number the application carries.
-            aSchade.getSchadeData().HKTPTPNR.setValue(QStringLiteral("TP-7"));
         } else if (auto *keuze = dynamic_cast<SchadePageControllerT *>(&aPagina)) {
             auto &p = keuze->Plane();
             for (QGroupBox *groep : {p.Form().Controls().group(QStringLiteral("pnlGoudse")), p.Form().grpUnigarant})
@@ -561,7 +535,6 @@ TEST_F(ProgramSchadePremie, AStandAloneCalculationFromTheNonLifeBrowserReachesIt
     if (ftp.pakketOntbreekt() && qEnvironmentVariable("CI") != QLatin1String("true"))
         GTEST_SKIP() << "python3-pyftpdlib ontbreekt";
     ASSERT_GT(ftp.poort(), 0);
-    ASSERT_NO_FATAL_FAILURE(neemTussenpersoonOp());
 
     browse->form()->action(QStringLiteral("Schade"), QStringLiteral("Start Schadebrowser"))->trigger();
     QApplication::processEvents();
@@ -596,7 +569,6 @@ TEST_F(ProgramSchadePremie, AStandAloneCalculationFromTheNonLifeBrowserReachesIt
             algemeen->ControlExit(p.edtPostcode);
             p.edtPlaats->SetText(QStringLiteral("Amsterdam"));
             p.edtGiroBankNr->SetText(kIban);
-            aSchade.getSchadeData().HKTPTPNR.setValue(QStringLiteral("TP-7"));
         } else if (auto *keuze = dynamic_cast<SchadePageControllerT *>(&aPagina)) {
             auto &p = keuze->Plane();
             for (int i = 0; i < 3; ++i) {

@@ -192,6 +192,23 @@ TEST_F(UnigarantVerzendTest, MissingDataStopsTheSendingWithTheWritersReason)
     EXPECT_TRUE(documenten.isEmpty());
 }
 
+// The office's own calculation (no head office assigned it) on an office
+// that has not entered its number with the insurer: nothing goes out, and
+// the adviser reads where the administrator enters the number.
+TEST_F(UnigarantVerzendTest, AnOfficeWithoutItsNumberWithTheInsurerIsToldWhereToEnterIt)
+{
+    schade.HKTPTPNR.setValue(QString());
+    auto p = pagina(FtpServerT{});
+    p->sendToUnigarant();
+    EXPECT_EQ(host.meldingen,
+              QStringList{QStringLiteral("Het kantoor heeft geen TP-nummer bij Unigarant.\r\nDe beheerder vult het in "
+                                         "onder Instellingen → Kantoor, tabblad \"Communicatie\", groep \"TP-Nummer\": "
+                                         "maatschappij \"Unigarant\", \"TP nummer Leven\".\r\n") +
+                          SchadeUnigarantExTeksten::kNietMogelijk});
+    EXPECT_TRUE(documenten.isEmpty());
+    EXPECT_FALSE(QDir(fMap.path()).exists(QStringLiteral("SCH-1/Unigarant")));
+}
+
 TEST_F(UnigarantVerzendTest, LeavingAsksForTheOtherAlarmAndAnEndDateAfterToday)
 {
     auto p = pagina(FtpServerT{});

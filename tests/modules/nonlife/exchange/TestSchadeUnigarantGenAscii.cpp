@@ -114,7 +114,9 @@ TEST_F(UnigarantBestandTest, AMissingFieldOrUnknownIntermediaryWritesNothingAndK
         const char *melding;
     } gevallen[] = {
         {[](SchadeDataT &s) { s.UniVerzDatum.setNull(); }, "Het veld: Ingangsdatum is niet ingevuld."},
-        {[](SchadeDataT &s) { s.HKTPTPNR.setValue(QStringLiteral("X")); }, "Het HkTpNummer: X is onbekend"},
+        {[](SchadeDataT &s) { s.HKTPTPNR.setValue(QStringLiteral("X")); },
+         "Het HkTpNummer: X is onbekend\r\nHet hoofdkantoor legt zijn tussenpersonen vast onder Instellingen → "
+         "Kantoor, tabblad \"Tussenpersonen\" (\"HKTP nummer\" en \"TP nummer\")."},
         {[](SchadeDataT &s) { s.SchadeAllBasis.getSchadeAllBasis().GiroBankNr.setValue(QStringLiteral("geen")); },
          "Het veld: Banknummer is niet ingevuld."},
         {[](SchadeDataT &s) { s.Algemeen.getAnalyseAlgemeen().ClientGegevens.Achternaam.setValue(QStringLiteral("  ")); },
@@ -140,6 +142,55 @@ TEST_F(UnigarantBestandTest, AMissingFieldOrUnknownIntermediaryWritesNothingAndK
     QFile oud(verwachtPad(QStringLiteral("30045")));
     ASSERT_TRUE(oud.open(QIODevice::ReadOnly));
     EXPECT_EQ(oud.readAll(), eerste) << "the file written first is still there, unchanged";
+}
+
+// A calculation that no head office assigned to an intermediary is the
+// office's own: it carries the office's own number with the insurer, and
+// without one the refusal says where the administrator enters it.
+TEST_F(UnigarantBestandTest, TheOfficesOwnCalculationCarriesTheOfficesOwnNumberWithTheInsurer)
+{
+    const QString geenNummer = QStringLiteral(
+        "Het kantoor heeft geen TP-nummer bij Unigarant.\r\nDe beheerder vult het in onder Instellingen → Kantoor, "
+        "tabblad \"Communicatie\", groep \"TP-Nummer\": maatschappij \"Unigarant\", \"TP nummer Leven\".");
+    const struct
+    {
+        const char *toegewezen;
+        const char *maatschappij;
+        const char *hypotheken;
+        const char *leven;
+        bool metKantoor;
+        QByteArray referentie;
+        QString melding;
+    } gevallen[] = {
+        {"", "Unigarant", "", "52", true, "1903140509000052", {}},
+        {"  ", "Unigarant", "", " 900001 ", true, "1903140509900001", {}},
+        {"", "Unigarant", "61", "", true, nul(16), geenNummer},
+        {"", "unigarant", "", "52", true, nul(16), geenNummer},
+        {"", nullptr, "", "", true, nul(16), geenNummer},
+        {"", nullptr, "", "", false, nul(16), geenNummer},
+        // Assigned by a head office: the intermediary's number, not the office's.
+        {"tp-7", "Unigarant", "", "52", true, "1903140509004711", {}},
+    };
+    for (const auto &g : gevallen) {
+        SchadeDataT eigen;
+        vulPremie(eigen);
+        eigen.HKTPTPNR.setValue(QString::fromUtf8(g.toegewezen));
+        KantoorDataT metNummer;
+        vulKantoor(metNummer);
+        if (g.maatschappij) {
+            TPIDDataT &rij = metNummer.TPIDs.addNew();
+            rij.mijdid.setValue(QString::fromUtf8(g.maatschappij));
+            rij.tpnummer.setValue(QString::fromUtf8(g.hypotheken));
+            rij.tpnummerverzekeraar.setValue(QString::fromUtf8(g.leven));
+        }
+        UnigarantBestandDienstenT d = diensten(fMap, metNummer);
+        if (!g.metKantoor)
+            d.kantoor = [] { return static_cast<KantoorDataT *>(nullptr); };
+        QString melding;
+        const QByteArray records = TSchadeUnigarantGenAscii(eigen, d).bouw(melding);
+        EXPECT_EQ(melding, g.melding) << g.toegewezen << "|" << g.leven;
+        EXPECT_EQ(polis(records, 750, 765), g.referentie) << g.toegewezen << "|" << g.leven;
+    }
 }
 
 TEST_F(UnigarantBestandTest, TheAccountNumberTakesTenDigits)
