@@ -1,6 +1,6 @@
 // Windows on a laptop's screen: a window larger than the free area is made
 // to fit it and one that would stand partly off it is moved on; a status
-// pane with a long hint asks no width for it.
+// pane with a long hint asks no width for it; a wide page widens its window.
 
 #include "ui/controls/SchermRuimte.h"
 #include "ui/controls/StatusPaneel.h"
@@ -9,6 +9,8 @@
 #include <QHBoxLayout>
 #include <QMainWindow>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -60,6 +62,38 @@ TEST(SchermRuimte, AWindowOpensWhollyOnItsScreen)
                                                                          : venster.geometry().adjusted(-4, -30, 4, 4);
     EXPECT_TRUE(gebied.contains(metKader)) << metKader.x() << "," << metKader.y() << " " << metKader.width() << "x"
                                            << metKader.height();
+}
+
+// A page wider than its scroll box widens the window by what the box lacks,
+// as far as the room given; a page that fits, or no room, leaves it as it is.
+TEST(SchermRuimte, AWidePageWidensTheWindowAsFarAsThereIsRoom)
+{
+    QWidget venster;
+    auto *laag = new QHBoxLayout(&venster);
+    laag->setContentsMargins(0, 0, 0, 0);
+    auto *box = new QScrollArea(&venster);
+    box->setWidgetResizable(true);
+    box->setFrameShape(QFrame::NoFrame);
+    auto *pagina = new QWidget;
+    pagina->setMinimumSize(1290, 200);
+    box->setWidget(pagina);
+    laag->addWidget(box);
+    venster.resize(1032, 600);
+    venster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster));
+    QCoreApplication::processEvents();
+    const int tekort = box->horizontalScrollBar()->maximum();
+    ASSERT_GT(tekort, 0);
+    EXPECT_EQ(BreedteVoorPaginas(venster, 1592), 1032 + tekort);
+    EXPECT_EQ(BreedteVoorPaginas(venster, 1100), 1100);
+    // No room beyond its width: the window keeps its size, never narrows.
+    EXPECT_EQ(BreedteVoorPaginas(venster, 1000), 1032);
+    venster.resize(1032 + tekort, 600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0);
+    pagina->setMinimumSize(600, 200);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(BreedteVoorPaginas(venster, 1592), 1032 + tekort);
 }
 
 TEST(SchermRuimte, AStatusPaneWithALongHintAsksNoWidthForIt)

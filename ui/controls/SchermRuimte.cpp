@@ -2,9 +2,13 @@
 
 #include <QGuiApplication>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -19,6 +23,11 @@ QMargins kaderVan(const QWidget &aWindow)
     const QMargins kader(binnen.left() - buiten.left(), binnen.top() - buiten.top(), buiten.right() - binnen.right(),
                          buiten.bottom() - binnen.bottom());
     return kader.isNull() ? kGewoonKader : kader;
+}
+
+const QScreen *schermVan(const QWidget &aWindow)
+{
+    return aWindow.screen() != nullptr ? aWindow.screen() : QGuiApplication::primaryScreen();
 }
 
 } // namespace
@@ -41,7 +50,7 @@ void HoudOpScherm(QWidget *aWindow)
 {
     if (aWindow == nullptr || aWindow->isMaximized() || aWindow->isFullScreen())
         return;
-    const QScreen *scherm = aWindow->screen() != nullptr ? aWindow->screen() : QGuiApplication::primaryScreen();
+    const QScreen *scherm = schermVan(*aWindow);
     if (scherm == nullptr)
         return;
     const QMargins kader = kaderVan(*aWindow);
@@ -62,4 +71,31 @@ void ToonOpScherm(QWidget *aWindow)
     // The window manager frames the window after it is shown; its frame may
     // be taller than the common one.
     QTimer::singleShot(0, aWindow, [venster = QPointer<QWidget>(aWindow)] { HoudOpScherm(venster); });
+}
+
+int BreedteVoorPaginas(const QWidget &aWindow, int aMaxBreedte)
+{
+    // A scroll box that resizes its page gives it the viewport's width or its
+    // minimum, whichever is more; the scroll bar's range is what it lacks.
+    int tekort = 0;
+    for (const QScrollArea *box : aWindow.findChildren<QScrollArea *>())
+        if (box->widget() != nullptr && box->widgetResizable() && box->isVisibleTo(&aWindow))
+            tekort = std::max(tekort, box->horizontalScrollBar()->maximum());
+    return std::max(aWindow.width(), std::min(aWindow.width() + tekort, aMaxBreedte));
+}
+
+void VerbreedVoorPaginas(QWidget *aWindow)
+{
+    if (aWindow == nullptr || aWindow->isMaximized() || aWindow->isFullScreen())
+        return;
+    const QScreen *scherm = schermVan(*aWindow);
+    if (scherm == nullptr)
+        return;
+    const QMargins kader = kaderVan(*aWindow);
+    const int breedte =
+        BreedteVoorPaginas(*aWindow, scherm->availableGeometry().width() - kader.left() - kader.right());
+    if (breedte == aWindow->width())
+        return;
+    aWindow->resize(breedte, aWindow->height());
+    HoudOpScherm(aWindow);
 }

@@ -10,6 +10,11 @@
 
 class QWidget;
 
+// The width the window wants for its scrolled pages: its own width plus the
+// most any shown scroll box lacks to show its page's whole width without a
+// sideways scroll bar, at most aMaxBreedte and never less than its width.
+int BreedteVoorPaginas(const QWidget &aWindow, int aMaxBreedte);
+
 // The frame within the area: shrunk to it where larger, then moved in.
 QRect BinnenGebied(const QRect &aFrame, const QRect &anArea);
 
@@ -21,3 +26,7 @@ void HoudOpScherm(QWidget *aWindow);
 // Shows the window within its screen's area, and checks again once the
 // window manager has framed it.
 void ToonOpScherm(QWidget *aWindow);
+
+// Widens the window (not a maximised one) to BreedteVoorPaginas within its
+// screen's available area, and keeps it on that area.
+void VerbreedVoorPaginas(QWidget *aWindow);

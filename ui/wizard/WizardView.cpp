@@ -5,6 +5,7 @@
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Utility.h"
+#include "ui/controls/SchermRuimte.h"
 #include "ui/controls/TarvoShowMessage.h"
 #include "ui/wizard/WizardController.h"
 
@@ -26,6 +27,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -245,6 +247,19 @@ WizardViewT::~WizardViewT()
 void WizardViewT::ShowPage(WizardPageViewT &aPageView)
 {
     aPageView.ShowIn(fContainer);
+    WidenForPage();
+}
+
+void WizardViewT::WidenForPage()
+{
+    // Once the page is laid out: a page wider than the window widens it as
+    // far as the screen has room, so that the adviser need not scroll
+    // sideways; the window keeps its standard size where the screen is no
+    // wider, and never narrows on a narrower page.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            VerbreedVoorPaginas(this);
+    });
 }
 
 void WizardViewT::SetNavigation(bool aBack, bool aForward, bool aHome)
@@ -463,6 +478,12 @@ void WizardViewT::closeEvent(QCloseEvent *anEvent)
     }
     anEvent->ignore();
     fWizard.Quit();
+}
+
+void WizardViewT::showEvent(QShowEvent *anEvent)
+{
+    QWidget::showEvent(anEvent);
+    WidenForPage();
 }
 
 void WizardViewT::changeEvent(QEvent *anEvent)

@@ -2,7 +2,8 @@
 
 // The wizard window: the page tabs, the navigation buttons, a status bar and
 // the page container. It stores its geometry in the user's settings when it
-// goes and takes it back (kept on a work area) when it opens.
+// goes and takes it back (kept on a work area) when it opens; a page wider
+// than the window widens it as far as the screen has room.
 
 #include <QString>
 #include <QDialog>
@@ -94,8 +95,11 @@ public:
 protected:
     void closeEvent(QCloseEvent *anEvent) override;
     void changeEvent(QEvent *anEvent) override;
+    void showEvent(QShowEvent *anEvent) override;
 
 private:
+    void WidenForPage();
+
     WizardControllerT &fWizard;
     EnvironmentInstellingenObjectT &fSettings;
     QTabWidget *fTabs;

@@ -112,6 +112,10 @@ SchadeUnigarantViewPlaneT::SchadeUnigarantViewPlaneT()
     chkHuisEigenaar = v.Vink("chkHuisEigenaar");
     cboHerbouwwaarde = v.Keuze<HerbouwwaardeSoortControlAdapterT>("cboHerbouwwaarde");
     lblHerbouwwaardeVoorstel = AddCaption(v.Veld("lblHerbouwwaardeVoorstel"));
+    // The proposal is a sentence: it wraps beside the choice rather than
+    // making the page wider than the window.
+    if (auto *voorstel = qobject_cast<QLabel *>(v.Veld("lblHerbouwwaardeVoorstel")))
+        voorstel->setWordWrap(true);
     chkHuurdersBelang = v.Vink("chkHuurdersBelang");
     chkVloerBeton = v.Vink("chkVloerBeton");
     cboBouwaard = v.Keuze<BouwAardSoortControlAdapterT>("cboBouwaard");

@@ -1,5 +1,6 @@
 #include "tests/shell/startup/PageLayoutCheck.h"
 
+#include "ui/controls/SchermRuimte.h"
 #include "ui/controls/StatusPaneel.h"
 
 #include <QAbstractButton>
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -441,6 +443,19 @@ void expectVensterPast(QWidget &aVenster, const QSize &aScherm, const QString &a
     aVenster.resize(eigen.boundedTo(ruimte).expandedTo(minimum.boundedTo(ruimte)));
     aVenster.show();
     QApplication::processEvents();
+    // The dossier window widens itself for a wide page as far as the screen
+    // has room; the test platform's screen is not the one looked at here.
+    if (aVenster.inherits("WizardViewT")) {
+        aVenster.resize(BreedteVoorPaginas(aVenster, ruimte.width()), aVenster.height());
+        QApplication::processEvents();
+    }
+    const QStringList opzij = zijwaartsGescrold(aVenster);
+    const bool mag = aVenster.width() >= ruimte.width() &&
+                     std::any_of(bredePaginas().begin(), bredePaginas().end(),
+                                 [&](const BredePaginaT &p) {
+                                     return aScherm.width() == p.schermBreedte && aNaam.startsWith(QLatin1String(p.pagina));
+                                 });
+    EXPECT_TRUE(opzij.isEmpty() || mag) << naam << " scrolls sideways: " << opzij.join(QStringLiteral(" | ")).toStdString();
     QStringList teksten = afgekapteTeksten(aVenster);
     if (aMetCellen)
         teksten += afgekapteCellen(aVenster);
@@ -456,6 +471,23 @@ void expectVensterPast(QWidget &aVenster, const QSize &aScherm, const QString &a
                            });
     });
     EXPECT_TRUE(engels.isEmpty()) << naam << " speaks English: " << engels.join(QStringLiteral(" | ")).toStdString();
+}
+
+QStringList zijwaartsGescrold(const QWidget &aWortel)
+{
+    QStringList opzij;
+    for (const QScrollArea *box : aWortel.findChildren<QScrollArea *>())
+        if (box->widget() != nullptr && box->isVisibleTo(&aWortel) && box->horizontalScrollBar()->maximum() > 0)
+            opzij << QStringLiteral("%1 lacks %2 px").arg(box->objectName()).arg(box->horizontalScrollBar()->maximum());
+    return opzij;
+}
+
+const std::vector<BredePaginaT> &bredePaginas()
+{
+    // None today: every page the sweeps walk fits the laptop's screen, the
+    // dossier window widened.
+    static const std::vector<BredePaginaT> uitzonderingen = {};
+    return uitzonderingen;
 }
 
 const QStringList &engelseWoorden()

@@ -81,9 +81,26 @@ QStringList bedragenZonderPunten(const QWidget &aWortel);
 // menus under it) that hold one of the words as a word.
 QStringList woordenIn(const QWidget &aWortel, const QStringList &someWoorden);
 
+// The scroll boxes shown under the widget whose page is wider than their
+// view, so that the adviser scrolls sideways, each as "name lacks N px".
+QStringList zijwaartsGescrold(const QWidget &aWortel);
+
+// A page whose least width is more than the smaller screen has: it may
+// scroll sideways there (the window as wide as that screen), never on the
+// larger one. Named as the sweep names it (its start).
+struct BredePaginaT
+{
+    const char *pagina;
+    int schermBreedte;
+    const char *reden;
+};
+const std::vector<BredePaginaT> &bredePaginas();
+
 // The window at a screen of that size (less a common frame): fails when it
 // asks for more room than the screen has; then it is laid out at the size it
-// may have there and every text is checked as above, the check named
+// may have there (the dossier window widened for a wide page as the program
+// widens it) and no page may scroll sideways but one of the exceptions
+// above, and every text is checked as above, the check named
 // aNaam. Without cells (aMetCellen false) the item views' cells are not
 // looked at, their headers still are.
 void expectVensterPast(QWidget &aVenster, const QSize &aScherm, const QString &aNaam,

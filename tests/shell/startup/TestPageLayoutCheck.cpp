@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -211,6 +212,32 @@ TEST(VensterSweep, FindsACutChoiceAndMenuWordsAndKeepsNumbersThatNameAndTheExcep
     EXPECT_NONFATAL_FAILURE(page_layout::expectVensterPast(venster, QSize(1366, 768), QStringLiteral("ander"),
                                                            page_layout::engelseWoorden()),
                             "speaks English: Save");
+}
+
+// A page wider than its scroll box is found, and fails the window at a
+// screen with room for it.
+TEST(VensterSweep, FindsAPageThatScrollsSideways)
+{
+    QWidget venster;
+    auto *laag = new QVBoxLayout(&venster);
+    auto *box = new QScrollArea(&venster);
+    box->setObjectName(QStringLiteral("ScrllbxMain"));
+    box->setWidgetResizable(true);
+    auto *pagina = new QWidget;
+    pagina->setMinimumSize(1200, 100);
+    box->setWidget(pagina);
+    laag->addWidget(box);
+    venster.resize(1032, 600);
+    venster.show();
+    QApplication::processEvents();
+    const QStringList opzij = page_layout::zijwaartsGescrold(venster);
+    ASSERT_EQ(opzij.size(), 1);
+    EXPECT_TRUE(opzij.first().startsWith(QStringLiteral("ScrllbxMain lacks"))) << opzij.first().toStdString();
+    EXPECT_NONFATAL_FAILURE(page_layout::expectVensterPast(venster, QSize(1600, 1000), QStringLiteral("breed"), {}),
+                            "scrolls sideways");
+    pagina->setMinimumSize(600, 100);
+    QApplication::processEvents();
+    EXPECT_TRUE(page_layout::zijwaartsGescrold(venster).isEmpty());
 }
 
 } // namespace
