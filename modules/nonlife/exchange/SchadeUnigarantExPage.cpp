@@ -5,6 +5,7 @@
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/Voortgang.h"
 #include "model/ModelDossierSchade.h"
+#include "model/ModelKantoor.h"
 #include "modules/nonlife/documents/SchadeOverzichtReportGenerator.h"
 #include "pages/housing/WoningPaginaHulp.h"
 #include "reports/docx/Sjablonen.h"
@@ -12,6 +13,7 @@
 
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHostAddress>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -257,12 +259,31 @@ bool SchadeUnigarantExPageControllerT::viaFtp() const
     return !u.CoAssWhs.getValue() && !u.CoAssInb.getValue();
 }
 
+// The demonstration office's number with the insurer belongs to the
+// demonstration server on this machine: an office that went on to a real
+// server with that number would send an intermediary the insurer does not
+// know, or another office's.
+bool SchadeUnigarantExPageControllerT::demonstratieNummerNaarEchteServer() const
+{
+    if (!fSchade || !fSchade->HKTPTPNR.getValue().trimmed().isEmpty())
+        return false;
+    KantoorDataT *kantoor = fDiensten.bestand.kantoor ? fDiensten.bestand.kantoor() : nullptr;
+    if (!kantoor || kantoor->TPIDs.getTPNummerVerzekeraar(kUnigarantTPIDNaam).trimmed() != kUnigarantDemoTPNummer)
+        return false;
+    const QString host = fDiensten.ftp.server ? fDiensten.ftp.server().host.trimmed() : QString();
+    return host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) != 0 && !QHostAddress(host).isLoopback();
+}
+
 void SchadeUnigarantExPageControllerT::sendToUnigarant()
 {
     if (!fSchade)
         return;
     BezigT bezig;
     leavePage(*fSchade);
+    if (demonstratieNummerNaarEchteServer()) {
+        ShowErrorText(sc4t::kDemonstratieNummer + QStringLiteral("\r\n") + sc4t::kNietMogelijk);
+        return;
+    }
     TSchadeUnigarantGenAscii bestand(*fSchade, fDiensten.bestand);
     QString fout;
     bestand.generateFile(fout);

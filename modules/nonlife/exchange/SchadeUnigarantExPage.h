@@ -90,6 +90,9 @@ private:
     bool eindeInVerleden(DateTimeControlAdapterT &aDatum);
     // Every cover starts on the package's date and nothing is insured elsewhere.
     bool viaFtp() const;
+    // The office's own calculation would go out with the demonstration
+    // number while the server is not the one on this machine.
+    bool demonstratieNummerNaarEchteServer() const;
 
     UnigarantVerzendDienstenT fDiensten;
 };
@@ -108,6 +111,10 @@ inline const QString kDocumentNiet = QStringLiteral("Het unigarant schadedocumen
 inline const QString kNietKlaargezet = QStringLiteral("Het bestand is NIET klaargezet \r\n");
 inline const QString kNietVerstuurd = QStringLiteral("Het bestand is niet verstuurd naar Unigarant\r\n");
 inline const QString kEindeVerleden = QStringLiteral("De einddatum kan niet in het verleden liggen");
+inline const QString kDemonstratieNummer = QStringLiteral(
+    "Het TP-nummer van het kantoor bij Unigarant is nog het nummer van de demonstratie, terwijl de aanvraag naar "
+    "een echte server gaat.\r\nDe beheerder vult het eigen nummer in onder Instellingen → Kantoor, tabblad "
+    "\"Communicatie\", groep \"TP-Nummer\": maatschappij \"Unigarant\", \"TP nummer Leven\".");
 inline const QString kSjabloon = QStringLiteral("Unigarant_Schade");
 } // namespace SchadeUnigarantExTeksten
 

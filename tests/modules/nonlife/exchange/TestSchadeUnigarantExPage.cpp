@@ -6,6 +6,7 @@
 
 #include "core/base/Clock.h"
 #include "core/platform/SecretStore.h"
+#include "model/ModelKantoor.h"
 #include "modules/nonlife/exchange/SchadeUnigarantExPage.h"
 #include "tests/hdn/exchange/FtpTestServer.h"
 #include "tests/modules/nonlife/exchange/UnigarantTestSupport.h"
@@ -207,6 +208,65 @@ TEST_F(UnigarantVerzendTest, AnOfficeWithoutItsNumberWithTheInsurerIsToldWhereTo
                           SchadeUnigarantExTeksten::kNietMogelijk});
     EXPECT_TRUE(documenten.isEmpty());
     EXPECT_FALSE(QDir(fMap.path()).exists(QStringLiteral("SCH-1/Unigarant")));
+}
+
+// The demonstration office's number with the insurer goes only to the
+// demonstration server on this machine: an office that gave its own server
+// but kept that number is stopped before anything is written, and told
+// where the administrator enters the office's own number.
+TEST_F(UnigarantVerzendTest, TheDemonstrationNumberIsNeverSentToAnotherServer)
+{
+    const QString weigering = SchadeUnigarantExTeksten::kDemonstratieNummer + QStringLiteral("\r\n") +
+                              SchadeUnigarantExTeksten::kNietMogelijk;
+    const struct
+    {
+        const char *host;
+        const char *nummer;
+        bool geweigerd;
+    } gevallen[] = {
+        {"ftp.verzekeraar.example", "900001", true},
+        {"", "900001", true},
+        {"127.0.0.1", "900001", false},
+        {"localhost", "900001", false},
+        {"::1", "900001", false},
+        {"ftp.verzekeraar.example", "52", false},
+    };
+    schade.HKTPTPNR.setValue(QString());
+    TPIDDataT &rij = kantoor.TPIDs.addNew();
+    rij.mijdid.setValue(kUnigarantTPIDNaam);
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(std::string(g.host) + " " + g.nummer);
+        rij.tpnummerverzekeraar.setValue(QString::fromUtf8(g.nummer));
+        FtpServerT server;
+        server.host = QString::fromUtf8(g.host);
+        // A port nothing listens on: a send that is not refused fails to
+        // connect, which says it got past the check.
+        server.poort = 1;
+        server.verbindTijd = 2;
+        host.meldingen.clear();
+        auto p = pagina(server);
+        p->sendToUnigarant();
+        ASSERT_FALSE(host.meldingen.isEmpty());
+        if (g.geweigerd) {
+            EXPECT_EQ(host.meldingen, QStringList{weigering});
+            EXPECT_FALSE(QDir(fMap.path()).exists(QStringLiteral("SCH-1/Unigarant")));
+        } else {
+            EXPECT_NE(host.meldingen.first(), weigering);
+        }
+        QDir(QDir(fMap.path()).filePath(QStringLiteral("SCH-1"))).removeRecursively();
+    }
+    // A calculation a head office assigned carries its intermediary's
+    // number, whatever the office's own.
+    rij.tpnummerverzekeraar.setValue(kUnigarantDemoTPNummer);
+    schade.HKTPTPNR.setValue(QStringLiteral("TP-7"));
+    FtpServerT echt;
+    echt.host = QStringLiteral("ftp.verzekeraar.example");
+    echt.poort = 1;
+    echt.verbindTijd = 2;
+    host.meldingen.clear();
+    pagina(echt)->sendToUnigarant();
+    ASSERT_FALSE(host.meldingen.isEmpty());
+    EXPECT_NE(host.meldingen.first(), weigering);
 }
 
 TEST_F(UnigarantVerzendTest, LeavingAsksForTheOtherAlarmAndAnEndDateAfterToday)
