@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QKeySequence>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -250,15 +252,33 @@ void WizardViewT::ShowPage(WizardPageViewT &aPageView)
     WidenForPage();
 }
 
+namespace {
+// Marks a scroll bar whose range already widens the window.
+constexpr const char *kVolgtBreedte = "tarvoVolgtBreedte";
+constexpr qint64 kPageSettleMs = 1000;
+} // namespace
+
 void WizardViewT::WidenForPage()
 {
     // Once the page is laid out: a page wider than the window widens it as
     // far as the screen has room, so that the adviser need not scroll
     // sideways; the window keeps its standard size where the screen is no
     // wider, and never narrows on a narrower page.
+    fPageShown.start();
     QTimer::singleShot(0, this, [this] {
         if (isVisible())
             VerbreedVoorPaginas(this);
+        // A page's scroll range may settle only in a later round of layout.
+        for (QScrollArea *box : findChildren<QScrollArea *>()) {
+            QScrollBar *balk = box->horizontalScrollBar();
+            if (balk->property(kVolgtBreedte).toBool())
+                continue;
+            balk->setProperty(kVolgtBreedte, true);
+            connect(balk, &QScrollBar::rangeChanged, this, [this](int, int aMaximum) {
+                if (aMaximum > 0 && isVisible() && fPageShown.isValid() && fPageShown.elapsed() < kPageSettleMs)
+                    VerbreedVoorPaginas(this);
+            });
+        }
     });
 }
 

@@ -5,6 +5,7 @@
 // goes and takes it back (kept on a work area) when it opens; a page wider
 // than the window widens it as far as the screen has room.
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QDialog>
 #include <QWidget>
@@ -101,6 +102,10 @@ private:
     void WidenForPage();
 
     WizardControllerT &fWizard;
+    // Since the last page was shown: a scroll range that settles in this
+    // while still widens the window, a later one (the adviser made the
+    // window narrower herself) does not.
+    QElapsedTimer fPageShown;
     EnvironmentInstellingenObjectT &fSettings;
     QTabWidget *fTabs;
     QWidget *fContainer;

@@ -445,9 +445,17 @@ void expectVensterPast(QWidget &aVenster, const QSize &aScherm, const QString &a
     QApplication::processEvents();
     // The dossier window widens itself for a wide page as far as the screen
     // has room; the test platform's screen is not the one looked at here.
+    // The page's scroll range may settle only after the first round of
+    // layout, as the window's own widening after the page is shown sees it:
+    // widen until nothing is lacking that the room allows.
     if (aVenster.inherits("WizardViewT")) {
-        aVenster.resize(BreedteVoorPaginas(aVenster, ruimte.width()), aVenster.height());
-        QApplication::processEvents();
+        for (int ronde = 0; ronde < 3; ++ronde) {
+            const int breedte = BreedteVoorPaginas(aVenster, ruimte.width());
+            if (breedte == aVenster.width() && ronde > 0)
+                break;
+            aVenster.resize(breedte, aVenster.height());
+            QApplication::processEvents();
+        }
     }
     const QStringList opzij = zijwaartsGescrold(aVenster);
     const bool mag = aVenster.width() >= ruimte.width() &&
@@ -455,7 +463,8 @@ void expectVensterPast(QWidget &aVenster, const QSize &aScherm, const QString &a
                                  [&](const BredePaginaT &p) {
                                      return aScherm.width() == p.schermBreedte && aNaam.startsWith(QLatin1String(p.pagina));
                                  });
-    EXPECT_TRUE(opzij.isEmpty() || mag) << naam << " scrolls sideways: " << opzij.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(opzij.isEmpty() || mag) << naam << " scrolls sideways: " << opzij.join(QStringLiteral(" | ")).toStdString()
+                                  << " (window " << aVenster.width() << " px wide)";
     QStringList teksten = afgekapteTeksten(aVenster);
     if (aMetCellen)
         teksten += afgekapteCellen(aVenster);
