@@ -14,7 +14,7 @@ double ZelfstandigInkomenGegevensFieldT::Gemiddeld3jaar() const
 
 QString ZelfstandigInkomenGegevensFieldT::getBeroepOmschrijving() const
 {
-    return Beroep.getValue().trimmed().section(QLatin1Char(' '), 1).trimmed();
+    return Beroep.getValue().trimmed();
 }
 
 QString ZelfstandigInkomenGegevensFieldT::getOmschrijving() const

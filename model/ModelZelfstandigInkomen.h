@@ -23,14 +23,12 @@ public:
     DataFloatFieldT &PensioenInkomen = addFloatField("PensioenInkomen");
     OndernemingSoortFieldT &SoortOnderneming = addField<OndernemingSoortFieldT>("SoortOnderneming");
     RechtsVormFieldT &RechtsVorm = addField<RechtsVormFieldT>("RechtsVorm");
-    // The occupation as the program's list of occupations names it, its
-    // code, a blank and its description ("B040 Timmerman"); the application
-    // sends the description. Empty when none was chosen, as in every dossier stored
+    // The occupation as the program's occupation table names it
+    // ("Timmerman"), which the application sends as its description. Empty when none was chosen, as in every dossier stored
     // before the page asked it: the occupation is then unknown.
     DataStringFieldT &Beroep = addStringField("Beroep");
 
-    // The description of the chosen occupation, without its code; empty
-    // when none was chosen.
+    // The chosen occupation; empty when none was chosen.
     QString getBeroepOmschrijving() const;
     // Average of the three years, but never above the last year.
     double Gemiddeld3jaar() const;

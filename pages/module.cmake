@@ -12,10 +12,9 @@ qt_add_resources(${TARVO_TARGET} "kredietverstrekkers"
   BASE ${CMAKE_SOURCE_DIR}/resources/kredietverstrekkers
   FILES ${CMAKE_SOURCE_DIR}/resources/kredietverstrekkers/kredietverstrekkers.txt)
 
-# The occupation table the employment pages offer (read once at start-up)
-# and the HDN list of occupations of the self-employed income page.
+# The occupation table the employment and self-employed pages offer (read
+# once at start-up).
 qt_add_resources(${TARVO_TARGET} "beroepen"
   PREFIX "/beroepen"
   BASE ${CMAKE_SOURCE_DIR}/resources/beroepen
-  FILES ${CMAKE_SOURCE_DIR}/resources/beroepen/beroepen.txt
-        ${CMAKE_SOURCE_DIR}/resources/beroepen/HDNkeuzelijstBeroepType.txt)
+  FILES ${CMAKE_SOURCE_DIR}/resources/beroepen/beroepen.txt)

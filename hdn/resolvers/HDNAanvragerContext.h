@@ -55,8 +55,8 @@ struct HDNAanvragerContextT : HDNHeaderContextT
     bool geenInkomensbescheiden() const { return spec.GeenInkomensbescheiden.getValue(); }
     // The description of the occupation chosen for the person's business
     // ("Timmerman"); empty without a business or a choice. It goes out under
-    // the code "9999 overig", as a salary's occupation does: the codes of the
-    // program's own list are not the lenders' code list.
+    // the code "9999 overig", as a salary's occupation does: the program's
+    // occupation table holds no codes of the lenders' list.
     QString zaakBeroep() const
     {
         return spec.InkomenZelfstandige.getValue() ? zelfstandigData.getBeroepOmschrijving() : QString();

@@ -367,7 +367,7 @@ bool aanvrMetBeroep(const HDNAanvragerContextT &c)
            (c.isSoort(kAanvrBeroepSoorten) && c.spec.Inkomen.getValue() <= 0.0 && !aanvrAlleenZaak(c));
 }
 // The business is what the person does, and the adviser chose its
-// occupation from the program's list on the self-employed income page.
+// occupation from the program's occupation table on the self-employed income page.
 bool aanvrMetZaakBeroep(const HDNAanvragerContextT &c)
 {
     return !aanvrMetBeroep(c) && (c.aanvrager.zelfstandig || aanvrAlleenZaak(c)) && !c.zaakBeroep().isEmpty();

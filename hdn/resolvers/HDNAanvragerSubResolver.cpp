@@ -173,7 +173,7 @@ void aanvrSubDienstVerband(const HDNAanvragerContextT &c)
 }
 
 // The work situation of the business, whose occupation the adviser chose
-// from the program's list.
+// from the program's occupation table.
 bool aanvrSubMetZaakBeroep(const HDNAanvragerContextT &c)
 {
     return !c.vlag() && c.aanvrager.zelfstandig && !c.zaakBeroep().isEmpty();

@@ -380,7 +380,7 @@ void verzdSubDienstVerband(const HDNVerzekerdeContextT &c)
         c.zet(code);
 }
 // The work situation of the business, whose occupation the adviser chose
-// from the program's list, names it as the applicant's does.
+// from the program's occupation table, names it as the applicant's does.
 bool verzdSubMetZaakBeroep(const HDNVerzekerdeContextT &c)
 {
     return !c.vlag() && c.aanvrager.zelfstandig && !c.zaakBeroep().isEmpty();

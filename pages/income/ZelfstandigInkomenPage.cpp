@@ -4,7 +4,7 @@
 #include "core/base/Dates.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
-#include "pages/income/HDNBeroepenLijst.h"
+#include "pages/income/BeroepenTabel.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 #include "ui/adapters/EnumerationControlDecorators.h"
 
@@ -274,20 +274,21 @@ void ZelfstandigInkomenPageControllerT::transferKolom(ZelfstandigInkomenGegevens
 
 void ZelfstandigInkomenPageControllerT::laadBeroep(const DataStringFieldT &aBeroep, StringControlAdapterT &aKeuze)
 {
-    const HDNBeroepenLijstT &lijst = HDNBeroepenLijstT::Instance();
+    // The occupations the employment pages offer, so that one person's
+    // occupation reads the same on every income.
+    const QStringList namen = BeroepenTabelT::Instance().Keuzelijst();
     const QString waarde = aBeroep.getValue().trimmed();
-    const HDNBeroepT *gekozen = lijst.ZoekWaarde(waarde);
     aKeuze.ClearItems();
     // The empty entry takes a choice back.
     aKeuze.AddItem(QString());
-    for (const QString &omschrijving : lijst.Omschrijvingen())
-        aKeuze.AddItem(omschrijving);
-    if (!gekozen && !waarde.isEmpty())
+    for (const QString &naam : namen)
+        aKeuze.AddItem(naam);
+    if (!waarde.isEmpty() && !namen.contains(waarde))
         aKeuze.AddItem(waarde);
     if (waarde.isEmpty())
         aKeuze.Clear();
     else
-        aKeuze.SetText(gekozen ? gekozen->omschrijving : waarde);
+        aKeuze.SetText(waarde);
     aKeuze.SetRequired(FieldStateOf(aBeroep) == 0);
 }
 
@@ -298,8 +299,7 @@ void ZelfstandigInkomenPageControllerT::bewaarBeroep(const StringControlAdapterT
         aBeroep.setNull();
         return;
     }
-    const HDNBeroepT *gekozen = HDNBeroepenLijstT::Instance().ZoekOmschrijving(tekst);
-    aBeroep.setValue(gekozen ? gekozen->Waarde() : tekst);
+    aBeroep.setValue(tekst);
 }
 
 void ZelfstandigInkomenPageControllerT::TransferData(HuidigeSituatieDataT &aSituatie,

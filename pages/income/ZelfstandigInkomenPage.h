@@ -6,8 +6,8 @@
 // pension age and the expected pension income; once for the household the
 // accountant's office. A person's column is open only when "Specificeren
 // zelfstandige" is ticked for that person on the specification page.
-// Each column also asks the person's occupation ("Beroep") from the program's list
-// of occupations, which the application sends for the business; without a
+// Each column also asks the person's occupation ("Beroep") from the
+// program's occupation table, which the application sends for the business; without a
 // choice the occupation goes out as unknown.
 
 #include "pages/income/InkomenProcess.h"
@@ -58,7 +58,7 @@ public:
         EnumerationControlAdapterT *rechtsvorm = nullptr;
         IntegerControlAdapterT *pensioenLeeftijd = nullptr;
         FloatControlAdapterT *pensioenInkomen = nullptr;
-        // "Beroep": an empty entry, then the descriptions of the list.
+        // "Beroep": an empty entry, then the occupation table's choices.
         StringControlAdapterT *beroep = nullptr;
     };
     struct AccountantT

@@ -490,16 +490,16 @@ TEST_F(HDNAanvragerResolverTest, BeroepVanDeZaakUitDeHDNLijst)
     } gevallen[] = {
         // The program's own codes are not the lenders' list: the choice
         // goes out as a salary's occupation does, "9999 overig" and its name.
-        {false, "B040 Timmerman", "9999 overig", "Timmerman", "9999 overig", "Timmerman"},
-        {false, " B019 ICT-consultant ", "9999 overig", "ICT-consultant", "9999 overig", "ICT-consultant"},
+        {false, "Timmerman", "9999 overig", "Timmerman", "9999 overig", "Timmerman"},
+        {false, " ICT-consultant ", "9999 overig", "ICT-consultant", "9999 overig", "ICT-consultant"},
         // None chosen: the list's code for an occupation the input does not
         // name, no description.
         {false, "", "X100 Beroep onbekend", "<weg>", "X100 Beroep onbekend", "<weg>"},
-        // A value without a description names no occupation.
-        {false, "B040", "X100 Beroep onbekend", "<weg>", "X100 Beroep onbekend", "<weg>"},
+        // Blanks only name no occupation.
+        {false, "  ", "X100 Beroep onbekend", "<weg>", "X100 Beroep onbekend", "<weg>"},
         // The salary entry of occupation "Adviseur" ticked: the applicant
         // is that; the work situation at the salary's index is the salary's.
-        {true, "B040 Timmerman", "9999 overig", "Adviseur", "9999 overig", "Adviseur"},
+        {true, "Timmerman", "9999 overig", "Adviseur", "9999 overig", "Adviseur"},
     };
     for (const auto &g : gevallen) {
         spec().InkomenLoon.setValue(g.loonAan);
@@ -522,7 +522,7 @@ TEST_F(HDNAanvragerResolverTest, BeroepVanDeZaakUitDeHDNLijst)
     // Without a business the choice left behind names nothing.
     spec().InkomenLoon.setValue(false);
     spec().InkomenZelfstandige.setValue(false);
-    zelfstandig().Beroep.setValue(QStringLiteral("B040 Timmerman"));
+    zelfstandig().Beroep.setValue(QStringLiteral("Timmerman"));
     EXPECT_NE(a(kHG, QStringLiteral("BeroepsOmschr")), QStringLiteral("Timmerman"));
     EXPECT_NE(a(ws, QStringLiteral("BeroepsOmschr")), QStringLiteral("Timmerman"));
 }

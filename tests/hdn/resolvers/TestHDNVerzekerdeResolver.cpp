@@ -339,12 +339,12 @@ TEST_F(HDNVerzekerdeResolverTest, WerksituatieStudentEnEigenBedrijf)
 }
 
 // The insured person's own business with its occupation chosen from the
-// program's list: its work situation names it under "9999 overig", where it
+// program's occupation table: its work situation names it under "9999 overig", where it
 // was "Beroep onbekend"; a salary entry's work situation keeps its own.
 TEST_F(HDNVerzekerdeResolverTest, WerksituatieVanDeZaakMetGekozenBeroep)
 {
     const QString werk = QStringLiteral("Verzekerde.Werksituatie");
-    zelfstandig(1).Beroep.setValue(QStringLiteral("B040 Timmerman"));
+    zelfstandig(1).Beroep.setValue(QStringLiteral("Timmerman"));
     for (const VerzdFamT fam : {VerzdFamT::Gemengd, VerzdFamT::Risico}) {
         SCOPED_TRACE(int(fam));
         const auto w = [&](const char *aVeld, HDNVerzekerdeInvoerT anInvoer) {

@@ -40,7 +40,7 @@ protected:
         dossier.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen().ClientGegevens.Achternaam.setValue(
             QStringLiteral("Jansen"));
         zaak(dossier).ClientGegevens.Bedrag3.setValue(70000.0);
-        zaak(dossier).ClientGegevens.Beroep.setValue(QStringLiteral("B040 Timmerman"));
+        zaak(dossier).ClientGegevens.Beroep.setValue(QStringLiteral("Timmerman"));
         zaak(dossier).PartnerGegevens.Bedrag3.setValue(30000.0);
         storage->save();
         return dossier.HypotheekId.getValue();
@@ -53,7 +53,7 @@ TEST_P(ZelfstandigBeroepOpslagTest, TheOccupationOfClientAndPartnerComesBack)
     auto terug = opnieuw().openDossier(id);
     ASSERT_TRUE(terug);
     auto &dossier = static_cast<NewDossierDataT &>(*terug->getObject());
-    EXPECT_EQ(zaak(dossier).ClientGegevens.Beroep.getValue(), QStringLiteral("B040 Timmerman"));
+    EXPECT_EQ(zaak(dossier).ClientGegevens.Beroep.getValue(), QStringLiteral("Timmerman"));
     EXPECT_EQ(zaak(dossier).ClientGegevens.getBeroepOmschrijving(), QStringLiteral("Timmerman"));
     EXPECT_DOUBLE_EQ(zaak(dossier).ClientGegevens.Bedrag3.getValue(), 70000.0);
     EXPECT_TRUE(zaak(dossier).PartnerGegevens.Beroep.isNull());
@@ -61,14 +61,14 @@ TEST_P(ZelfstandigBeroepOpslagTest, TheOccupationOfClientAndPartnerComesBack)
 
     // Changed and saved again, it comes back changed.
     zaak(dossier).ClientGegevens.Beroep.setValue(QStringLiteral("B039 Tegelzetter"));
-    zaak(dossier).PartnerGegevens.Beroep.setValue(QStringLiteral("B019 ICT-consultant"));
+    zaak(dossier).PartnerGegevens.Beroep.setValue(QStringLiteral("ICT-consultant"));
     terug->save();
     terug.reset();
     auto weer = opnieuw().openDossier(id);
     ASSERT_TRUE(weer);
     auto &d = static_cast<NewDossierDataT &>(*weer->getObject());
     EXPECT_EQ(zaak(d).ClientGegevens.Beroep.getValue(), QStringLiteral("B039 Tegelzetter"));
-    EXPECT_EQ(zaak(d).PartnerGegevens.Beroep.getValue(), QStringLiteral("B019 ICT-consultant"));
+    EXPECT_EQ(zaak(d).PartnerGegevens.Beroep.getValue(), QStringLiteral("ICT-consultant"));
 }
 
 TEST_P(ZelfstandigBeroepOpslagTest, AnOlderDatabaseGainsTheColumnsAndKeepsItsDossiers)
@@ -94,13 +94,13 @@ TEST_P(ZelfstandigBeroepOpslagTest, AnOlderDatabaseGainsTheColumnsAndKeepsItsDos
     EXPECT_TRUE(zaak(dossier).ClientGegevens.getBeroepOmschrijving().isEmpty());
 
     // The dossier now stores one.
-    zaak(dossier).ClientGegevens.Beroep.setValue(QStringLiteral("B040 Timmerman"));
+    zaak(dossier).ClientGegevens.Beroep.setValue(QStringLiteral("Timmerman"));
     storage->save();
     storage.reset();
     auto weer = opnieuw().openDossier(id);
     ASSERT_TRUE(weer);
     auto &d = static_cast<NewDossierDataT &>(*weer->getObject());
-    EXPECT_EQ(zaak(d).ClientGegevens.Beroep.getValue(), QStringLiteral("B040 Timmerman"));
+    EXPECT_EQ(zaak(d).ClientGegevens.Beroep.getValue(), QStringLiteral("Timmerman"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ZelfstandigBeroepOpslagTest, ::testing::Values(EngineT::SQLite, EngineT::PostgreSQL),

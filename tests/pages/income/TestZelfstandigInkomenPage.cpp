@@ -1,7 +1,7 @@
 // The self-employed income page (Z.1) in the advice wizard on a real
 // dossier: the partner's column closed without the tick, the order of the
 // checks, the expected pension income from age 56, the Chamber of Commerce
-// number, the occupation from the HDN list, and what is stored.
+// number, the occupation from the occupation table, and what is stored.
 
 #include "pages/income/ZelfstandigInkomenPage.h"
 
@@ -9,7 +9,7 @@
 #include "tests/pages/income/InkomenTestSupport.h"
 
 #include "model/ModelInkomen.h"
-#include "pages/income/HDNBeroepenLijst.h"
+#include "pages/income/BeroepenTabel.h"
 #include "pages/income/SpecBox1Box3Page.h"
 
 #include <QComboBox>
@@ -274,11 +274,11 @@ TEST_F(ZelfstandigInkomenPage, ASingleClientHasNoPartnerColumnAndTheRowsNameThei
 }
 
 // The occupation as the adviser chooses it in the combo "Beroep": stored as
-// the HDN list's code and description, shown again when the page is
+// the occupation table names it, shown again when the page is
 // reopened, and taken back with the empty entry. A dossier stored before
 // the page asked it opens without one (the occupation is unknown) and stays
 // so; a value the list no longer holds is offered as it is and kept.
-TEST_F(ZelfstandigInkomenPage, TheOccupationFromTheHDNListIsStoredAndShownAgain)
+TEST_F(ZelfstandigInkomenPage, TheOccupationFromTheTableIsStoredAndShownAgain)
 {
     algemeen().BurgerlijkeStaat.setValue(2);
     const auto beroepBox = [this] {
@@ -298,7 +298,7 @@ TEST_F(ZelfstandigInkomenPage, TheOccupationFromTheHDNListIsStoredAndShownAgain)
     QStringList aangeboden;
     for (int i = 0; i < beroepBox()->count(); ++i)
         aangeboden << beroepBox()->itemText(i);
-    EXPECT_EQ(aangeboden, QStringList{QString()} + HDNBeroepenLijstT::Instance().Omschrijvingen());
+    EXPECT_EQ(aangeboden, QStringList{QString()} + BeroepenTabelT::Instance().Keuzelijst());
     vulIn(kClient);
     EXPECT_TRUE(verder()) << t.dialogs.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(beroep.isNull()) << "no choice stores none";
@@ -306,8 +306,7 @@ TEST_F(ZelfstandigInkomenPage, TheOccupationFromTheHDNListIsStoredAndShownAgain)
     openPage();
     beroepBox()->setCurrentText(QStringLiteral("Timmerman"));
     EXPECT_TRUE(verder()) << t.dialogs.texts().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(beroep.getValue(), QStringLiteral("B040 Timmerman"));
-    EXPECT_EQ(zelfstandig().ClientGegevens.getBeroepOmschrijving(), QStringLiteral("Timmerman"));
+    EXPECT_EQ(beroep.getValue(), QStringLiteral("Timmerman"));
 
     openPage();
     EXPECT_EQ(beroepBox()->currentText(), QStringLiteral("Timmerman"));
@@ -316,37 +315,11 @@ TEST_F(ZelfstandigInkomenPage, TheOccupationFromTheHDNListIsStoredAndShownAgain)
     EXPECT_TRUE(verder()) << t.dialogs.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(beroep.isNull()) << "the empty entry takes the choice back";
 
-    zelfstandig().ClientGegevens.Beroep.setValue(QStringLiteral("Q999 Klokkenmaker"));
+    zelfstandig().ClientGegevens.Beroep.setValue(QStringLiteral("Klokkenmaker"));
     openPage();
-    EXPECT_EQ(beroepBox()->currentText(), QStringLiteral("Q999 Klokkenmaker"));
+    EXPECT_EQ(beroepBox()->currentText(), QStringLiteral("Klokkenmaker"));
     EXPECT_TRUE(verder()) << t.dialogs.texts().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(beroep.getValue(), QStringLiteral("Q999 Klokkenmaker"));
-}
-
-TEST(HDNBeroepenLijst, ReadsTheShippedListAndRefusesBadLines)
-{
-    const HDNBeroepenLijstT &lijst = HDNBeroepenLijstT::Instance();
-    ASSERT_GT(lijst.Beroepen().size(), 30u);
-    QStringList codes;
-    for (const HDNBeroepT &b : lijst.Beroepen()) {
-        EXPECT_FALSE(b.code.contains(QLatin1Char(' '))) << b.code.toStdString();
-        // The work situation's description holds 35 characters.
-        EXPECT_LE(b.omschrijving.size(), 35) << b.omschrijving.toStdString();
-        EXPECT_FALSE(codes.contains(b.code)) << b.code.toStdString();
-        codes << b.code;
-        EXPECT_EQ(lijst.ZoekWaarde(b.Waarde()), &b);
-        EXPECT_EQ(lijst.ZoekOmschrijving(b.omschrijving), &b);
-    }
-    const HDNBeroepT *timmerman = lijst.ZoekOmschrijving(QStringLiteral("Timmerman"));
-    ASSERT_NE(timmerman, nullptr);
-    EXPECT_EQ(timmerman->Waarde(), QStringLiteral("B040 Timmerman"));
-    EXPECT_EQ(lijst.ZoekWaarde(QStringLiteral("X100 Beroep onbekend")), nullptr);
-
-    const HDNBeroepenLijstT klein = HDNBeroepenLijstT::Lees(QStringLiteral("# kop\n\nA1;Bakker\nA2; Zwemleraar \n"));
-    EXPECT_EQ(klein.Omschrijvingen(), (QStringList{QStringLiteral("Bakker"), QStringLiteral("Zwemleraar")}));
-    EXPECT_EQ(klein.Beroepen().back().Waarde(), QStringLiteral("A2 Zwemleraar"));
-    for (const char *fout : {"A1", "A1;", ";Bakker", "A 1;Bakker", "A1;Bakker;3", "A1;Bakker\nA1;Kok"})
-        EXPECT_THROW(HDNBeroepenLijstT::Lees(QString::fromLatin1(fout)), ETarvoError) << fout;
+    EXPECT_EQ(beroep.getValue(), QStringLiteral("Klokkenmaker"));
 }
 
 } // namespace

@@ -909,7 +909,7 @@ protected:
                 c.get<QComboBox>(QStringLiteral("cmbxClientSoortOnderneming"))
                     ->setCurrentText(QStringLiteral("ZZP (Zelfstandige zonder personeel)"));
                 c.get<QComboBox>(QStringLiteral("cmbxClientRechtsVorm"))->setCurrentText(QStringLiteral("Eenmanszaak"));
-                // The occupation, from the HDN list the combo offers.
+                // The occupation, from the table the combo offers.
                 c.get<QComboBox>(QStringLiteral("cmbxClientBeroep"))->setCurrentText(QStringLiteral("Timmerman"));
                 z.startdatum->SetValue(MakeDate(1, 1, 2012));
                 z.startdatum->DoChange();
