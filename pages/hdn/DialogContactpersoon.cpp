@@ -1,4 +1,5 @@
 #include "pages/hdn/DialogContactpersoon.h"
+#include "pages/hdn/DialogKnoppen.h"
 
 #include "ui/controls/FormRunner.h"
 #include "ui/controls/TarvoShowMessage.h"
@@ -120,21 +121,13 @@ TdlgContactpersoon::TdlgContactpersoon(QWidget *anOwner) : QDialog(anOwner)
     fTussenvoegsel = veld("edtTussenvoegsel", "Tussenvoegsel", 10);
     fVoorletters = veld("edtVoorletters", "Voorletters", 12);
 
-    fOk = new QPushButton(QStringLiteral("Ok"), this);
-    fOk->setObjectName(QStringLiteral("btnOk"));
-    fOk->setDefault(true);
-    fAnnuleer = new QPushButton(QStringLiteral("Annuleren"), this);
-    fAnnuleer->setObjectName(QStringLiteral("btnAnnuleer"));
-    connect(fOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(fAnnuleer, &QPushButton::clicked, this, &QDialog::reject);
-    auto *knoppen = new QHBoxLayout;
-    knoppen->addStretch();
-    knoppen->addWidget(fOk);
-    knoppen->addWidget(fAnnuleer);
+    const DialogKnoppenT knoppen = MaakOkAnnuleer(*this);
+    fOk = knoppen.ok;
+    fAnnuleer = knoppen.annuleer;
     auto *hoofd = new QVBoxLayout(this);
     hoofd->addWidget(fUitleg);
     hoofd->addWidget(groep);
-    hoofd->addLayout(knoppen);
+    hoofd->addLayout(knoppen.rij);
     setMinimumWidth(420);
 }
 

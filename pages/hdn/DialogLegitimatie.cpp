@@ -1,4 +1,5 @@
 #include "pages/hdn/DialogLegitimatie.h"
+#include "pages/hdn/DialogKnoppen.h"
 
 #include "core/catalogue/PersonEnums.h"
 #include "model/ModelHuidigeSituatie.h"
@@ -50,20 +51,12 @@ TdlgLegitimatie::TdlgLegitimatie(QWidget *anOwner) : QDialog(anOwner)
     fDatum->setObjectName(QStringLiteral("edtLegitimatieAfgiftedatum"));
     velden->addRow(QStringLiteral("d.d."), fDatum);
 
-    fOk = new QPushButton(QStringLiteral("Ok"), this);
-    fOk->setObjectName(QStringLiteral("btnOk"));
-    fOk->setDefault(true);
-    fAnnuleer = new QPushButton(QStringLiteral("Annuleren"), this);
-    fAnnuleer->setObjectName(QStringLiteral("btnAnnuleer"));
-    connect(fOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(fAnnuleer, &QPushButton::clicked, this, &QDialog::reject);
-    auto *knoppen = new QHBoxLayout;
-    knoppen->addStretch();
-    knoppen->addWidget(fOk);
-    knoppen->addWidget(fAnnuleer);
+    const DialogKnoppenT knoppen = MaakOkAnnuleer(*this);
+    fOk = knoppen.ok;
+    fAnnuleer = knoppen.annuleer;
     auto *hoofd = new QVBoxLayout(this);
     hoofd->addWidget(groep);
-    hoofd->addLayout(knoppen);
+    hoofd->addLayout(knoppen.rij);
 }
 
 bool TdlgLegitimatie::FormCloseQuery()
