@@ -90,9 +90,9 @@ inline constexpr EnumerationTableItemT kBouwAardSoort[] = {
     {"Steen/harde dakbedekking", 0}, {"Hout skelet/harde dakbedekking", 1}};
 
 inline constexpr EnumerationTableItemT kInboedelWaardeSoort[] = {
-    {"€  30000", 0}, {"€  40000", 1}, {"€  50000", 2},  {"€  60000", 3},  {"€  70000", 4},
-    {"€  80000", 5}, {"€  90000", 6}, {"€ 100000", 7},  {"€ 110000", 8},  {"€ 120000", 9},
-    {"€ 130000", 10}, {"€ 140000", 11}, {"€ 150000", 12}};
+    {"€ 30.000", 0}, {"€ 40.000", 1}, {"€ 50.000", 2},  {"€ 60.000", 3},  {"€ 70.000", 4},
+    {"€ 80.000", 5}, {"€ 90.000", 6}, {"€ 100.000", 7},  {"€ 110.000", 8},  {"€ 120.000", 9},
+    {"€ 130.000", 10}, {"€ 140.000", 11}, {"€ 150.000", 12}};
 
 inline constexpr EnumerationTableItemT kWoningSoort[] = {
     {"Eengezinswoning", 0}, {"Woning met kantoor", 1}, {"Appartement/gesplitste woning", 2},
