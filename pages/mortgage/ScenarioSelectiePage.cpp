@@ -74,6 +74,17 @@ int woonsituatie(const HuidigeSituatieFieldT *aSituatie, bool aClient)
                    : s.HuidigeWoonSituatiePartner.getValue();
 }
 
+// A notary is stored when anything names it, its GUID or the fields its
+// description is made of.
+bool IsNotarisIngevuld(const NotarisDataT &aNotaris)
+{
+    for (const DataStringFieldT *veld : {&aNotaris.NotarisGUID, &aNotaris.BedrijfsNaam, &aNotaris.AchterNaam,
+                                         &aNotaris.Voorletters, &aNotaris.Plaatsnaam})
+        if (!veld->getValue().trimmed().isEmpty())
+            return true;
+    return false;
+}
+
 std::vector<NotarisDataT *> programmaNotarissen()
 {
     std::vector<NotarisDataT *> result;
@@ -468,9 +479,12 @@ void ScenarioSelectiePageControllerT::SetData(HypotheekBerekeningItemDataT &aBer
     laad(*p.chkbxUitvaart, vervolg.Uitvaart);
 
     // The notary: a stored one is shown alone and locked until the adviser
-    // chooses another; otherwise the office's list.
+    // chooses another; otherwise the office's list. A notary stored without
+    // a GUID (from an older file or an office list that gave none) is a
+    // choice as well: by its GUID alone it would load as none and be wiped
+    // on leaving the page.
     NotarisDataT &opgeslagen = aBerekening.NotarisID.getNotaris();
-    if (!opgeslagen.NotarisGUID.getValue().isEmpty()) {
+    if (IsNotarisIngevuld(opgeslagen)) {
         QComboBox &lijst = p.NotarisLijst();
         const QSignalBlocker stil(&lijst);
         lijst.clear();
@@ -930,8 +944,11 @@ void ScenarioSelectiePageControllerT::StoreData(HypotheekBerekeningItemDataT &aB
             notaris.assign(*gekozen);
         notaris.NotarisRol.setValue(p.cmbxRolNotaris->IsEmpty() ? 0 : p.cmbxRolNotaris->GetValue());
     } else {
+        // The role is a choice of its own: an office without notaries goes
+        // on without one, and the role picked stays for the deed.
+        const int rol = p.cmbxRolNotaris->IsEmpty() ? 0 : p.cmbxRolNotaris->GetValue();
         notaris.clear();
-        notaris.NotarisRol.setValue(0);
+        notaris.NotarisRol.setValue(rol);
     }
 
     // 7. The refinancing goal as text.
