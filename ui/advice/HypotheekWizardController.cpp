@@ -736,11 +736,18 @@ bool HypotheekWizardControllerT::Save()
         input.orientatie = fDossier.IsOrientatie();
         input.startkeuze = fDossier.Startkeuze();
         input.naamGetypt = fDossier.NaamGetypt();
-        if (const HypotheekBerekeningItemDataT *item = GetBerekeningItem())
-            input.berekening = lijstBerekening(*item);
-        if (const NewDossierDataT *dossier = GetDossierData())
-            for (int i = 0; i < dossier->Scenarios.getCount(); ++i)
-                input.berekeningen << lijstBerekening(dossier->Scenarios.getHypotheekBerekening(i));
+        // Only a calculation of the dossier names it in the lists: the stand-in
+        // that the current situation and the loose products work on while no
+        // calculation is chosen is no advice of the client's.
+        if (const NewDossierDataT *dossier = GetDossierData()) {
+            const HypotheekBerekeningItemDataT *item = GetBerekeningItem();
+            for (int i = 0; i < dossier->Scenarios.getCount(); ++i) {
+                const HypotheekBerekeningItemDataT &berekening = dossier->Scenarios.getHypotheekBerekening(i);
+                input.berekeningen << lijstBerekening(berekening);
+                if (&berekening == item)
+                    input.berekening = input.berekeningen.back();
+            }
+        }
         fDossier.WriteSaveFields(ComputeSaveFields(input));
         if (fServices.save)
             fServices.save();
