@@ -616,6 +616,8 @@ void InkomenGegevensPageControllerT::ControlExit(ControlAdapterT *anAdapter)
             berekenJaarinkomen(p);
 }
 
+// The employer's name starts with a capital; its place stays as typed
+// ("Zwolle", not "ZWOLLE"): the documents print it as the adviser wrote it.
 void InkomenGegevensPageControllerT::normaliseerWerkgevers()
 {
     for (int p = 0; p < 2; ++p) {
@@ -623,9 +625,6 @@ void InkomenGegevensPageControllerT::normaliseerWerkgevers()
         const QString naam = CapitalizeFirst(k.naamWerkgever->GetText());
         if (naam != k.naamWerkgever->GetText())
             k.naamWerkgever->SetText(naam);
-        const QString plaats = UpperCaseText(k.plaatsWerkgever->GetText());
-        if (plaats != k.plaatsWerkgever->GetText())
-            k.plaatsWerkgever->SetText(plaats);
     }
 }
 

@@ -912,9 +912,16 @@ void PersoonPageControllerT::kopieerClick()
         return;
     PersoonViewPlaneT &p = Plane();
     const PersoonsGegevensFieldT &client = fHuishouden->ClientGegevens;
-    p.IBAN->SetText(client.IBAN.getValue());
-    p.Bankgironummer->SetText(client.BankgiroNummer.getValue());
-    p.Tnv->SetText(client.BankgiroNummerTnv.getValue());
+    // The button stands beside the account's place: the place is the
+    // client's, while an account the partner has typed (number, IBAN, holder)
+    // is the partner's own and stays; only what is empty takes the client's.
+    const auto alsLeeg = [](StringControlAdapterT &anAdapter, const QString &aWaarde) {
+        if (tekst(anAdapter).isEmpty())
+            anAdapter.SetText(aWaarde);
+    };
+    alsLeeg(*p.IBAN, client.IBAN.getValue());
+    alsLeeg(*p.Bankgironummer, client.BankgiroNummer.getValue());
+    alsLeeg(*p.Tnv, client.BankgiroNummerTnv.getValue());
     p.BankPlaats->SetText(client.BankgiroNummerPlaats.getValue());
     SetModified(true);
     wijzigRegels(p.Bankgironummer);
