@@ -290,7 +290,9 @@ TEST_F(ScenarioSelectiePage, AStoredNotaryOfAnotherOfficeStaysUntilTheAdviserCon
     EXPECT_TRUE(lijst.currentText().isEmpty());
     page->StoreData(berekening());
     EXPECT_TRUE(berekening().NotarisID.getNotaris().NotarisGUID.getValue().isEmpty());
-    EXPECT_EQ(berekening().NotarisID.getNotaris().NotarisRol.getValue(), 0);
+    // The role the page still shows is a choice of its own and is kept.
+    EXPECT_EQ(p().cmbxRolNotaris->GetValue(), 1);
+    EXPECT_EQ(berekening().NotarisID.getNotaris().NotarisRol.getValue(), 1);
 }
 
 TEST_F(ScenarioSelectiePage, AnOfficeNotaryIsChosenAgainWithoutAQuestion)
