@@ -81,18 +81,6 @@ void verwijderVoorzieningen(HypotheekBerekeningItemDataT &anAdvies)
     }
 }
 
-// The first year of the table: this year, or the year the advice starts
-// when that is later. An advice starting next year leaves this year's
-// months to the current loan, so the rows begin where the advice does.
-int eersteJaar(const HypotheekBerekeningItemDataT *anAdvies)
-{
-    const int jaar = CurrentYear();
-    if (!anAdvies)
-        return jaar;
-    const TDateTime start = anAdvies->getIngangsdatum();
-    return start >= 1.0 ? std::max(jaar, YearOfDate(start)) : jaar;
-}
-
 int leeftijdVandaag(TDateTime aGeboren)
 {
     return aGeboren >= 1.0 ? YearsBetweenYears(Today(), aGeboren) : 0;
@@ -118,7 +106,7 @@ ResultaatScenarioBaseEngineT::ResultaatScenarioBaseEngineT(
     : fDossier(aDossier), fInstellingen(anInstellingen), fHuidigeSituatie(aHuidigeSituatie),
       fAdvies(anAdvies), fSoort(aSoort), fScenario(std::move(aScenario)),
       fScenarioStart(fScenario.scenarioDatum >= 1.0 ? FirstDayOfYear(fScenario.scenarioDatum)
-                                                    : FirstDayOfYearOf(eersteJaar(anAdvies))),
+                                                    : FirstDayOfYearOf(CurrentYear())),
       fKolommen(std::make_unique<ResultaatScenarioBaseEngineColumnHandlerT>(
           aHuidigeSituatie.isHuidigeSituatie(), aHuidigeSituatie.heeftPartner())),
       fWoordenboek(std::make_unique<RekenObjectWoordenboekT>())
@@ -220,7 +208,7 @@ std::unique_ptr<CalculationResultsT> ResultaatScenarioBaseEngineT::BerekenScenar
 {
     try {
         ScenariosCalculatorT calculator(fDossier, fInstellingen, aHuidig, anAdvies,
-                                        FirstDayOfYearOf(eersteJaar(fAdvies)),
+                                        FirstDayOfYearOf(CurrentYear()),
                                         fScenario.alleenHuidigeSituatie, fScenario.orvGaten,
                                         fScenario.aovGaten, fScenario.metOplossing);
         calculator.setExtensies(fExtensies);
@@ -307,10 +295,8 @@ bool ResultaatScenarioBaseEngineT::BouwRijen()
     h.heeftPartner = fHuidigeSituatie.heeftPartner();
     h.geboorteClient = algemeen.ClientGegevens.GeboorteDatum.getValue();
     h.geboortePartner = h.heeftPartner ? algemeen.PartnerGegevens.GeboorteDatum.getValue() : 0.0;
-    // The ages in the table's first year.
-    const int later = eersteJaar(fAdvies) - CurrentYear();
-    h.leeftijdClient = leeftijdVandaag(h.geboorteClient) + later;
-    h.leeftijdPartner = h.heeftPartner ? leeftijdVandaag(h.geboortePartner) + later : 0;
+    h.leeftijdClient = leeftijdVandaag(h.geboorteClient);
+    h.leeftijdPartner = h.heeftPartner ? leeftijdVandaag(h.geboortePartner) : 0;
     h.zonnepanelen = fDossier.ZonnePanelenSpecificatie.getValue();
 
     const HypotheekBerekeningItemDataT *a = advies();
@@ -445,7 +431,7 @@ void ResultaatScenarioBaseEngineT::bouwRij(int i, const HuishoudenT &h,
     using RijT = ResultaatScenarioBaseEngineRowItemT;
     const CalculationYearResultsT &jaar = fMetAdvies->getYears(i);
     ResultaatRijOmgevingT o;
-    o.jaar = eersteJaar(fAdvies) + i;
+    o.jaar = CurrentYear() + i;
     o.soort = fSoort;
     o.persoon = fPersoon;
     o.heeftPartner = h.heeftPartner;

@@ -21,7 +21,6 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include <algorithm>
 #include <functional>
 
 #include "tests/shell/startup/PFADocumentWalk.h"
@@ -184,9 +183,7 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
 
     // An increase keeps the current loan: both documents name it at what it
     // owes when the advice starts (the one debt the year table opens with),
-    // the mortgage chapter states the total it becomes, and the year table
-    // begins in the advice's first year rather than amortising this year's
-    // months as if the advice began today.
+    // and the mortgage chapter states the total it becomes.
     if (item.SoortScenario.getValue() == ssVerhogen) {
         const HSKoopFieldT &koop = h.dossier().HuidigeSituatie.getHuidigeWoonsituatie().Koop;
         const TDateTime start = item.getIngangsdatum();
@@ -205,11 +202,6 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
                                            "uw hypotheek na dit advies in totaal %2.")
                                 .arg(FormatBedragKaal(double(huidig), true), FormatBedragKaal(double(huidig + lening), true));
         EXPECT_TRUE(tekst.contains(zin)) << zin.toStdString();
-        static const QRegularExpression rij(QStringLiteral("^(20[0-9]{2}) \\([0-9/]+\\)$"));
-        const auto eerste = std::find_if(tekst.begin(), tekst.end(),
-                                         [](const QString &a) { return rij.match(a).hasMatch(); });
-        ASSERT_NE(eerste, tekst.end()) << "the PFA has the year table";
-        EXPECT_EQ(rij.match(*eerste).captured(1).toInt(), YearOfDate(start)) << eerste->toStdString();
     }
 
     // A client alone reads of one person in both documents.
