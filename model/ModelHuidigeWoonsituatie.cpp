@@ -1,5 +1,9 @@
 #include "model/ModelHuidigeWoonsituatie.h"
 
+#include "calculation/engine/CalculationLening.h"
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
+
 #include <QMutex>
 #include <QMutexLocker>
 #include <algorithm>
@@ -234,4 +238,49 @@ bool ZachteCriteriaDataT::heeftZachteCriteria() const
         if (f->getValue() != 1)
             return true;
     return RenteMiddeling.getValue() != 4;
+}
+
+double KoopLeningdeelVeldenT::aandeelOp(TDateTime aDatum) const
+{
+    const double bedrag = getBedrag();
+    const TDateTime vanaf = FirstDayOfYearOf(CurrentYear());
+    const int maanden = aDatum >= 1.0 ? 12 * (YearOfDate(aDatum) - CurrentYear()) : 0;
+    if (bedrag <= 0.0 || maanden <= 0)
+        return 1.0;
+    // The term left when this year's runs open, as they count it.
+    const TDateTime sinds = IngangsDatum->getValue();
+    const int verstreken = sinds >= 1.0 ? std::max(0, MonthsBetween(vanaf, sinds)) : 0;
+    const int over = std::max(1, Looptijd->getValue() - verstreken);
+    if (maanden >= over)
+        return 0.0;
+    const double rente = Rente->getValue() / 100.0;
+    switch (SoortHypotheek->getValue()) {
+    case shAnnuiteitenHypotheek:
+        return AnnuiteitCalculationT(over, rente / 12.0, bedrag).getRestschuld(maanden) / bedrag;
+    case shLineaireHypotheek:
+        return LineairCalculationT(over, rente, bedrag).getRestschuld(maanden) / bedrag;
+    default:
+        return 1.0;
+    }
+}
+
+double KoopLeningdeelVeldenT::schuldOp(TDateTime aDatum) const
+{
+    return getBedrag() * aandeelOp(aDatum);
+}
+
+double HSKoopFieldT::getSchuldOp(TDateTime aDatum) const
+{
+    double som = 0.0;
+    for (int n = 1; n <= 4; ++n)
+        som += deel(n).schuldOp(aDatum);
+    return som;
+}
+
+double HSKoopFieldT::getSchuldBox1Op(TDateTime aDatum) const
+{
+    double som = 0.0;
+    for (int n = 1; n <= 4; ++n)
+        som += deel(n).BedragBox1->getValue() * deel(n).aandeelOp(aDatum);
+    return som;
 }

@@ -506,8 +506,11 @@ void CalculationArrayFromModelFactoryT::Bouw::voegHuidigeWoningenToe()
             const TDateTime sinds = v.IngangsDatum->getValue();
             const int verstreken = isDatum(sinds) ? std::max(0, MonthsBetween(runStart, sinds)) : 0;
             deel.looptijdMaanden = std::max(1, v.Looptijd->getValue() - verstreken);
-            deel.bedragBox1 = v.BedragBox1->getValue();
-            deel.bedragBox3 = v.BedragBox3->getValue();
+            // A run that opens in a later year (an advice starting then)
+            // meets the part at what its repayments left of the balance.
+            const double aandeel = v.aandeelOp(runStart);
+            deel.bedragBox1 = v.BedragBox1->getValue() * aandeel;
+            deel.bedragBox3 = v.BedragBox3->getValue() * aandeel;
             deel.rentePercentage = v.Rente->getValue();
             // The inventory gives what remains of the fixed-rate period
             // today, not its length from the part's start; the run counts

@@ -112,22 +112,24 @@ void OverzichtVerplichtingenComposerT::addBKRSection(LineListT &aLines, const Hu
         addBKRObligation(aLines, lijst.getVerplichtingenBKR(i));
 }
 
+// Each line under the caption the adviser typed it at on the obligations
+// page, never the field's stored name.
 void OverzichtVerplichtingenComposerT::addBKRObligation(LineListT &aLines, const VerplichtingBKRDataT &aVerplichting)
 {
     addHeading(aLines, aVerplichting.Soort.getDisplayName());
     verplichtingRegel(aLines, QString(), QStringLiteral("\t"));
-    verplichtingKeuze(aLines, QStringLiteral("Soort"), aVerplichting.Soort);
-    verplichtingKeuze(aLines, QStringLiteral("Contracttant"), aVerplichting.Contractant);
-    verplichtingTekst(aLines, QStringLiteral("ContractNummer"), aVerplichting.Contractnummer);
-    verplichtingBedrag(aLines, QStringLiteral("Limiet"), aVerplichting.Limiet);
-    verplichtingBedrag(aLines, QStringLiteral("UitstaandSaldo"), aVerplichting.UitstaandSaldo);
-    verplichtingBedrag(aLines, QStringLiteral("Maandtermijn"), aVerplichting.Maandtermijn);
-    verplichtingRente(aLines, QStringLiteral("Rente"), aVerplichting.Rente);
-    verplichtingKeuze(aLines, QStringLiteral("Afloswijze"), aVerplichting.Afloswijze);
-    verplichtingKeuze(aLines, QStringLiteral("BKRCode"), aVerplichting.BKRCode);
+    verplichtingKeuze(aLines, QStringLiteral("Soort krediet"), aVerplichting.Soort);
+    verplichtingKeuze(aLines, QStringLiteral("Contractant"), aVerplichting.Contractant);
+    verplichtingTekst(aLines, QStringLiteral("Contractnummer"), aVerplichting.Contractnummer);
+    verplichtingBedrag(aLines, QStringLiteral("Limiet/hoofdsom"), aVerplichting.Limiet);
+    verplichtingBedrag(aLines, QStringLiteral("Uitstaand saldo"), aVerplichting.UitstaandSaldo);
+    verplichtingBedrag(aLines, QStringLiteral("Maandbedrag"), aVerplichting.Maandtermijn);
+    verplichtingRente(aLines, QStringLiteral("Rente per jaar"), aVerplichting.Rente);
+    verplichtingKeuze(aLines, QStringLiteral("Maandpercentage"), aVerplichting.Afloswijze);
+    verplichtingKeuze(aLines, QStringLiteral("BKR code"), aVerplichting.BKRCode);
     verplichtingKeuze(aLines, QStringLiteral("Ontstaan"), aVerplichting.Ontstaan);
-    verplichtingKeuze(aLines, QStringLiteral("Afgelost"), aVerplichting.Afgelost);
-    verplichtingKeuze(aLines, QStringLiteral("Aflossen"), aVerplichting.Aflossen);
+    verplichtingKeuze(aLines, QStringLiteral("Afgelost/hersteld"), aVerplichting.Afgelost);
+    verplichtingKeuze(aLines, QStringLiteral("Krediet aflossen"), aVerplichting.Aflossen);
     verplichtingBedrag(aLines, QStringLiteral("Aflossen tot"), aVerplichting.AflossenTot);
     verplichtingTekst(aLines, QStringLiteral("Type verstrekker"), aVerplichting.TypeVerstrekker);
     verplichtingTekst(aLines, QStringLiteral("Naam verstrekker"), aVerplichting.NaamVerstrekker);

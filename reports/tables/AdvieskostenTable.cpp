@@ -102,20 +102,22 @@ ReportT::TablePtr BuildAdvieskostenTable(const HuidigeSituatieFieldT &,
 
     const AdviesVergoedingArrayFieldT &vergoedingen = anItem.Adviesvergoedingen;
     const double totaal = vergoedingen.getTotaalAfgerond();
+    int totaalRij = -1;
     if (totaal > 0) {
         for (int i = 0; i < vergoedingen.getCount(); ++i)
             advieskostenVergoeding(*tabel, rij, vergoedingen.getObjects(i));
-        const int totaalRij = advieskostenNieuweRij(*tabel, rij);
+        totaalRij = advieskostenNieuweRij(*tabel, rij);
         tabel->setCellTexts(0, totaalRij, QStringLiteral("Totaal advieskosten"));
         tabel->setCellTexts(2, totaalRij, TabelBedrag(totaal));
         tabel->setCellTextsBold(0, totaalRij, true);
         tabel->setCellTextsBold(2, totaalRij, true);
-        // The total is added to what the report sums next: its sign stands
-        // beside it; on a row of its own it would stand alone on a line.
-        tabel->setCellTexts(3, totaalRij, QStringLiteral("+"));
     }
 
     const HypotheekBerekeningVervolgItemDataT &vervolg = anItem.getScenariosVervolg();
+    // The total's sign stands beside it only when a row follows that it
+    // is summed with; without one it would dangle after the amount.
+    if (totaalRij >= 0 && vervolg.EDRfinanciering.getValue())
+        tabel->setCellTexts(3, totaalRij, QStringLiteral("+"));
     if (vervolg.EDRfinanciering.getValue())
         advieskostenRegel(*tabel, rij, QStringLiteral("Gefinancieerd via EDR Works"),
                           vervolg.EDRHeleBedrag.getValue() ? totaal : vervolg.EDRBedrag.getValue());

@@ -431,15 +431,15 @@ void InstalleerGeldverstrekkerBlokken(ReportGeneratorDienstenT &aDiensten, Geldv
 }
 
 // The mortgage the client asks for: with a second mortgage or an increase
-// the current mortgage stays, and an existing mortgage that moves along
-// with a purchase counts too.
+// the current mortgage stays, at what it still owes when the advice starts,
+// and an existing mortgage that moves along with a purchase counts too.
 double GevraagdeHypotheek(const HypotheekBerekeningItemDataT &anItem, HuidigeSituatieFieldT &aSituatie)
 {
     const HSKoopFieldT &koop = aSituatie.getHuidigeWoonsituatie().Koop;
     const int soort = anItem.SoortScenario.getValue();
     double gevraagd = anItem.getHypotheekbedrag();
     if (soort == ssTweedeHypotheek || soort == ssVerhogen)
-        gevraagd += koop.getTotaalBedrag();
+        gevraagd += koop.getSchuldOp(anItem.getIngangsdatum());
     if (anItem.getScenariosVervolg().HypotheekMeeverhuizen.getValue() &&
         (soort == ssAankoopNieuwbouw || soort == ssAankoopBestaandeBouw))
         gevraagd += koop.getMeeverhuisBedragBox1() + koop.getMeeverhuisBedragBox3();

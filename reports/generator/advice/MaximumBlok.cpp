@@ -207,7 +207,11 @@ LineListT MaximumMortgageLines(ReportGeneratorT &aGenerator, const MaximaalCalcu
 
     const HSKoopFieldT &koop = aGenerator.Situatie().getHuidigeWoonsituatie().Koop;
     const double box3 = item->getBedragBox3(aGenerator.Situatie(), false);
-    const BoxBedragenT bedragen{koop.getTotaalBedragBox1(), koop.getTotaalBedragBox3(),
+    // The current mortgage as it stands when the advice starts: the debt the
+    // increase is added to.
+    const TDateTime start = item->getIngangsdatum();
+    const double bestaandBox1 = koop.getSchuldBox1Op(start);
+    const BoxBedragenT bedragen{bestaandBox1, koop.getSchuldOp(start) - bestaandBox1,
                                 item->getHypotheekbedrag() - box3, box3};
     const int soort = item->SoortScenario.getValue();
     if (soort == ssTweedeHypotheek || soort == ssVerhogen)

@@ -88,15 +88,48 @@ TEST_F(OverzichtVerplichtingenTest, RegisteredObligationsFollowTheOtherObligatio
     const QStringList metSoortNull = regels();
     ASSERT_GE(metSoortNull.size(), 5);
     EXPECT_EQ(metSoortNull.mid(1, 5),
-              (QStringList{QStringLiteral("|\t"), QStringLiteral("|\t"), QStringLiteral("ContractNummer|\tC-12"),
-                           QStringLiteral("Maandtermijn|\t€ 150"), QStringLiteral("Naam verstrekker|\tDemobank")}))
+              (QStringList{QStringLiteral("|\t"), QStringLiteral("|\t"), QStringLiteral("Contractnummer|\tC-12"),
+                           QStringLiteral("Maandbedrag|\t€ 150"), QStringLiteral("Naam verstrekker|\tDemobank")}))
         << "a null kind: an empty heading and no \"Soort\" line";
 
     bkr.Soort.setValue(0);
     const QStringList metSoort = regels();
     ASSERT_GE(metSoort.size(), 4);
     EXPECT_EQ(metSoort.at(1), bkr.Soort.getDisplayName() + QStringLiteral("|\t"));
-    EXPECT_EQ(metSoort.at(3), QStringLiteral("Soort|\t") + bkr.Soort.getDisplayName());
+    EXPECT_EQ(metSoort.at(3), QStringLiteral("Soort krediet|\t") + bkr.Soort.getDisplayName());
+}
+
+// A student loan with every field filled: each line carries the caption the
+// obligations page shows for it, never the field's stored name
+// ("Contracttant", "UitstaandSaldo", "BKRCode").
+TEST_F(OverzichtVerplichtingenTest, ARegisteredObligationIsWrittenUnderThePagesCaptions)
+{
+    auto &bkr = static_cast<VerplichtingBKRDataT &>(inkomen().Verplichtingen.addNew());
+    bkr.Soort.setValue(0);
+    bkr.Contractant.setValue(0);
+    bkr.Contractnummer.setValue(QStringLiteral("DUO-1"));
+    bkr.Limiet.setValue(30000.0);
+    bkr.UitstaandSaldo.setValue(24000.0);
+    bkr.Maandtermijn.setValue(120.0);
+    bkr.Rente.setValue(2.57);
+    bkr.Afloswijze.setValue(0);
+    bkr.BKRCode.setValue(0);
+    bkr.Ontstaan.setValue(0);
+    bkr.Afgelost.setValue(0);
+    bkr.Aflossen.setValue(0);
+    bkr.AflossenTot.setValue(1000.0);
+    bkr.TypeVerstrekker.setValue(QStringLiteral("Overheid"));
+    bkr.NaamVerstrekker.setValue(QStringLiteral("DUO"));
+    inkomen().SpecInkomenClient.VerplichtingenOverig.setValue(true);
+    QStringList labels;
+    const QStringList r = regels();
+    for (qsizetype i = 3; i < r.size() && !r[i].startsWith(QLatin1Char(' ')); ++i)
+        labels << r[i].section(u'|', 0, 0);
+    EXPECT_EQ(labels.join(u';').toStdString(),
+              "Soort krediet;Contractant;Contractnummer;Limiet/hoofdsom;Uitstaand saldo;Maandbedrag;Rente per jaar;"
+              "Maandpercentage;BKR code;Ontstaan;Afgelost/hersteld;Krediet aflossen;Aflossen tot;Type verstrekker;"
+              "Naam verstrekker");
+    EXPECT_TRUE(r.contains(QStringLiteral("Uitstaand saldo|\t€ 24.000"))) << r.join(u'\n').toStdString();
 }
 
 TEST_F(OverzichtVerplichtingenTest, ComposePlacesTheParagraphAtItsBookmark)

@@ -89,6 +89,9 @@ TEST_F(Advieskosten, EdrRowFollowsEvenWithoutFees)
     tabel = bouw();
     EXPECT_EQ(Rij(*tabel, tabel->getRowCount() - 1),
               QStringLiteral("Gefinancieerd via EDR Works|€ 1.250,-||"));
+    // The total's sign only where a row follows that it is summed with: a
+    // total alone ends without one ("€ 2.500,- +").
+    EXPECT_EQ(Rij(*tabel, tabel->getRowCount() - 2), QStringLiteral("Totaal advieskosten||€ 1.250,-|+"));
     edr(false, 400);
     tabel = bouw();
     EXPECT_EQ(Rij(*tabel, tabel->getRowCount() - 1),
@@ -101,7 +104,7 @@ TEST_F(Advieskosten, UnnamedHourlyFeeTakesTwoRowsAndTheBoldTotal)
     const auto tabel = bouw();
     EXPECT_EQ(rijen(*tabel).mid(3),
               QStringList({"Adviesvergoeding op uurbasis*|||", "- (12,5 uur á € 80,-)|€ 1.000,-||",
-                           "Totaal advieskosten||€ 1.000,-|+"}));
+                           "Totaal advieskosten||€ 1.000,-|"}));
     EXPECT_TRUE(tabel->getCellTextsBold(0, 5));
     EXPECT_TRUE(tabel->getCellTextsBold(2, 5));
     EXPECT_FALSE(tabel->getCellTextsBold(0, 3));
@@ -118,7 +121,7 @@ TEST_F(Advieskosten, NamedFixedFeesAndTheUnnamedLabels)
               QStringList({"Hypotheekadvies*|€ 1.500,-||", "Hypotheekadvies*|€ 300,-||",
                            "Vaste adviesvergoeding*|€ 200,-||",
                            "Vaste adviesvergoeding (box 3)|€ 100,-||",
-                           "Totaal advieskosten||€ 2.100,-|+"}));
+                           "Totaal advieskosten||€ 2.100,-|"}));
 }
 
 TEST_F(Advieskosten, FixedFeeHidesItsHoursWhichStillCountInTheTotal)
@@ -129,7 +132,7 @@ TEST_F(Advieskosten, FixedFeeHidesItsHoursWhichStillCountInTheTotal)
     // 500 + 200 + 106.25 = 806.25, rounded once.
     EXPECT_EQ(rijen(*tabel).mid(3),
               QStringList({"Bemiddeling*|€ 500,-||", "Uren*|||", "- (1,25 uur á € 85,-)|€ 106,-||",
-                           "Totaal advieskosten||€ 806,-|+"}));
+                           "Totaal advieskosten||€ 806,-|"}));
 }
 
 TEST_F(Advieskosten, NegativeFixedFeeCountsAsFixed)
@@ -139,7 +142,7 @@ TEST_F(Advieskosten, NegativeFixedFeeCountsAsFixed)
     const auto tabel = bouw();
     EXPECT_EQ(rijen(*tabel).mid(3),
               QStringList({"Korting*|€ -100,-||", "Vaste adviesvergoeding*|€ 900,-||",
-                           "Totaal advieskosten||€ 1.100,-|+"}));
+                           "Totaal advieskosten||€ 1.100,-|"}));
 }
 
 TEST(AdviesUren, OneOrTwoDecimalsWithoutLeadingZero)

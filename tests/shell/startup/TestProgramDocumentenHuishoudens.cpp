@@ -6,8 +6,13 @@
 // loan as the financing summary makes it, each loan part's rate as C.1
 // shows it); a client without a partner reads of one person.
 
+#include "core/base/Dates.h"
+#include "calculation/engine/FormatBedrag.h"
 #include "model/ModelBerekeningItem.h"
+#include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelDossier.h"
+#include "model/ModelFinanciering.h"
+#include "model/ModelHypConstructie.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "tests/analysis/scenarios/ReferentieDossier.h"
 #include "tests/reports/framework/DocxTestSupport.h"
@@ -59,6 +64,43 @@ QList<qint64> bedragenVan(const QStringList &someAlineas, const QString &aLabel)
                 uit << e;
     }
     return uit;
+}
+
+// The purchase household's single client staying in her own home (the
+// annuity part of 200.000 from 2015) and increasing it by a renovation of
+// 40.000 from 1 March 2027, a year after the clock's today: the existing
+// loan keeps running until the advice starts.
+const NewDossierDataT &verhogingHuishouden()
+{
+    static const std::unique_ptr<NewDossierDataT> dossier = [] {
+        auto d = std::make_unique<NewDossierDataT>();
+        d->assign(referentie::aankoopHuishouden());
+        d->HypotheekId.setValue(QStringLiteral("VERHOGING"));
+        HypotheekBerekeningItemDataT &advies = referentie::referentieAdvies(*d);
+        advies.Omschrijving.setValue(QStringLiteral("Verhoging"));
+        advies.SoortScenario.setValue(ssVerhogen);
+        advies.Ingangsdatum.setValue(MakeDate(1, 3, 2027));
+        VerhogenDataT &f = advies.Verhogen.getVerhogen();
+        f.Verbouwingsbedrag.setValue(40000.0);
+        f.NotariskostenHypotheek.setValue(900.0);
+        f.Taxatiekosten.setValue(750.0);
+        f.WOZWaardeNaVerbouwing.setValue(390000.0);
+        f.VOVWaardeNaVerbouwing.setValue(390000.0);
+        f.EWWaardeNaVerbouwing.setValue(350000.0);
+        HypConstructieItemDataT &c = advies.HypotheekConstructie.getHypConstructie();
+        c.LeningDelen.clear();
+        LeningdeelDataT &deel = c.LeningDelen.addNew();
+        deel.Arrangement.setValue(QStringLiteral("KLANN"));
+        deel.Soort.setValue(shAnnuiteitenHypotheek);
+        deel.Looptijd.setValue(30);
+        deel.LooptijdInMnd.setValue(0);
+        deel.Rente.setValue(4.0);
+        deel.DuurRVPMaanden.setValue(120);
+        deel.RentevastPeriode.setValue(QStringLiteral("10 jaar vast"));
+        deel.BedragBox1.setValue(advies.getFinancieringsOverzicht().hypotheek);
+        return d;
+    }();
+    return *dossier;
 }
 
 class ProgramDocumentenHuishoudens : public ProgramWizardTest, public ::testing::WithParamInterface<DocumentHuishoudenT>
@@ -139,6 +181,29 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
     for (const QString &r : pfa_document::gedrukteRenten(tekst))
         EXPECT_TRUE(renten.contains(r)) << r.toStdString() << " not on C.1: " << c1.join('|').toStdString();
 
+    // An increase keeps the current loan: both documents name it at what it
+    // owes when the advice starts (the one debt the year table opens with),
+    // and the mortgage chapter states the total it becomes.
+    if (item.SoortScenario.getValue() == ssVerhogen) {
+        const HSKoopFieldT &koop = h.dossier().HuidigeSituatie.getHuidigeWoonsituatie().Koop;
+        const TDateTime start = item.getIngangsdatum();
+        const qint64 huidig = qRound64(koop.getSchuldOp(start));
+        const qint64 huidigBox1 = qRound64(koop.getSchuldBox1Op(start));
+        ASSERT_GT(huidig, 0);
+        for (const QStringList *doc : {&tekst, &adviesTekst}) {
+            const QList<qint64> bestaand = bedragenVan(*doc, QStringLiteral("Bestaand hypotheekbedrag box 1:"));
+            EXPECT_FALSE(bestaand.isEmpty()) << "the maximum's block names the current loan";
+            for (qint64 e : bestaand)
+                EXPECT_EQ(e, huidigBox1) << "the current loan at the advice's start";
+        }
+        for (qint64 e : bedragenVan(tekst, QStringLiteral("Uw hypotheek na dit advies is in totaal")))
+            EXPECT_EQ(e, huidig + lening);
+        const QString zin = QStringLiteral("Uw huidige hypotheek van %1 blijft bestaan; samen met het nieuwe deel is "
+                                           "uw hypotheek na dit advies in totaal %2.")
+                                .arg(FormatBedragKaal(double(huidig), true), FormatBedragKaal(double(huidig + lening), true));
+        EXPECT_TRUE(tekst.contains(zin)) << zin.toStdString();
+    }
+
     // A client alone reads of one person in both documents.
     if (!h.partner) {
         EXPECT_EQ(pfa_document::partnerWoorden(tekst).join('\n').toStdString(), "");
@@ -157,7 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
         DocumentHuishoudenT{"AankoopStel",
                             []() -> const NewDossierDataT & { return referentie::referentieAdviesDossier(); }, true,
                             {"De financieringsopzet", "Bijlage: uw huidige vermogen", "Financiering van de advieskosten",
-                             "Betaling van de advieskosten"}}),
+                             "Betaling van de advieskosten"}},
+        DocumentHuishoudenT{"VerhogingAlleen", verhogingHuishouden, false, {"De financieringsopzet"}}),
     [](const ::testing::TestParamInfo<DocumentHuishoudenT> &anInfo) { return std::string(anInfo.param.naam); });
 
 } // namespace
