@@ -143,6 +143,9 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
     const HypotheekBerekeningItemDataT &item = *wizard->GetBerekeningItem();
     const FinancieringsOverzichtT overzicht = item.getFinancieringsOverzicht();
     const QStringList c1 = pfa_document::c1Renten(item);
+    // Read before the calculation is closed: closing it frees the item.
+    const bool verhoging = item.SoortScenario.getValue() == ssVerhogen;
+    const TDateTime start = item.getIngangsdatum();
     const QByteArray pfaXml = docx_test::deel(pfa, QStringLiteral("word/document.xml"));
     const QByteArray adviesXml = docx_test::deel(advies, QStringLiteral("word/document.xml"));
     if (const QString bewaren = qEnvironmentVariable("TARVO_PDF_BEWAREN"); !bewaren.isEmpty()) {
@@ -184,9 +187,8 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
     // An increase keeps the current loan: both documents name it at what it
     // owes when the advice starts (the one debt the year table opens with),
     // and the mortgage chapter states the total it becomes.
-    if (item.SoortScenario.getValue() == ssVerhogen) {
+    if (verhoging) {
         const HSKoopFieldT &koop = h.dossier().HuidigeSituatie.getHuidigeWoonsituatie().Koop;
-        const TDateTime start = item.getIngangsdatum();
         const qint64 huidig = qRound64(koop.getSchuldOp(start));
         const qint64 huidigBox1 = qRound64(koop.getSchuldBox1Op(start));
         ASSERT_GT(huidig, 0);
