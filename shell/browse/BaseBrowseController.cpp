@@ -372,6 +372,14 @@ bool BaseBrowseControllerT::isRowSelected() const
     return row >= 0 && row < fModel->rowCount();
 }
 
+bool BaseBrowseControllerT::requireSelectedRow()
+{
+    if (isRowSelected())
+        return true;
+    showMessage(BrowseExchangeTeksten::kSelecteerBerekening);
+    return false;
+}
+
 void BaseBrowseControllerT::setEnabledIfCommand(QAction *anAction, BrowseCommandT aCommand, bool anEnabled)
 {
     if (!anAction)
