@@ -167,7 +167,18 @@ void PlannerControllerT::show()
         ~LosT() { planner.verbindInvoer(false); }
     } los{*this};
     resetInputs();
+    if (fHuishouden) {
+        vulIn(*fHuishouden);
+        recalculate();
+    }
     GetFormRunner().run(form());
+}
+
+void PlannerControllerT::neemOver(const PlannerHuishoudenT &aHuishouden)
+{
+    fHuishouden = aHuishouden;
+    vulIn(aHuishouden);
+    recalculate();
 }
 
 bool PlannerControllerT::recalculate()
