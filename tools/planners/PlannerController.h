@@ -5,7 +5,10 @@
 // (recalculate), and on a print exports the chart as a 600 × 300 JPEG and
 // writes the page beside it in the program's temporary folder, handing it to
 // the desktop opener (writeHtmlPage). Both run inside a guard: a failure
-// ends the operation silently for the adviser and is written to the log.
+// ends the operation and is written to the log; a recalculation fails
+// quietly (it runs on every keystroke, the chart keeps what it drew), a print
+// the adviser asked for says what went wrong (kAfdrukMislukt and the reason,
+// with the page's path where only its opening failed).
 // A planner derives from it with its form, its chart specification and its
 // page's table; the menu creates the controller, hands it the open dossier's
 // household where there is one (neemOver), calls show and frees it.
@@ -100,5 +103,11 @@ private:
 };
 
 // Runs the step; a failure is logged under the step's name and answered
-// with false, without a message to the adviser.
-bool PlannerBewaakt(const QString &aStap, const std::function<void()> &aStapUit);
+// with false, without a message to the adviser; aFout, when given, receives
+// the failure's text.
+bool PlannerBewaakt(const QString &aStap, const std::function<void()> &aStapUit, QString *aFout = nullptr);
+
+inline const QString kAfdrukMislukt = QStringLiteral("De afdruk is niet gelukt. ");
+// What a print says that wrote its page (aPagina; empty when even that
+// failed) but could not show it.
+QString AfdrukNietGetoond(const QString &aPagina);
