@@ -237,10 +237,7 @@ const std::vector<ControleT> &controles()
     static const std::vector<ControleT> theControles = {
         // ---- Checks 1 to 12, after the header line --------------------------------------------
         {1,
-         [](RunT &r) {
-             return (r.mijJa(134) || r.mij->VerouderdProduct) && r.berekening &&
-                    IsEenVan(r.berekening->SoortScenario, {0, 1, 4, 9});
-         },
+         [](RunT &r) { return r.verouderdVoorAanvraag(); },
          22, TekstT::StatusTekst, [](RunT &) { return QStringLiteral("Verouderd product"); },
          [](RunT &) {
              return QStringList{QStringLiteral(

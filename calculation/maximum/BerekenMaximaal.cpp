@@ -85,6 +85,13 @@ bool MaximaalRunT::mijJa(int aRegel)
     return regels && regels->regelJa(aRegel);
 }
 
+bool MaximaalRunT::verouderdVoorAanvraag()
+{
+    if (!mijJa(134) && !(mij && mij->VerouderdProduct))
+        return false;
+    return !berekening || IsEenVan(berekening->SoortScenario, {0, 1, 4, 9});
+}
+
 double MaximaalRunT::mijBedrag(int aRegel)
 {
     RegelTabellenT *regels = mijRegels();

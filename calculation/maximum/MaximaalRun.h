@@ -62,6 +62,12 @@ public:
     bool mijHeeft(int aRegel);
     bool mijJa(int aRegel);
     double mijBedrag(int aRegel);
+    // The lender's product can no longer be applied for (lender rule 134 or
+    // the record's flag) while the test is for a new application: a
+    // calculation of a new purchase or mortgage, or the quick tools' test
+    // without a calculation, which always asks for a new loan. The one rule
+    // of the status "Verouderd product" wherever a maximum is shown.
+    bool verouderdVoorAanvraag();
     // Table rule N: the loaded rule tables (getRegel).
     bool tabelHeeft(int aRegel);
     bool tabelJa(int aRegel);

@@ -402,6 +402,9 @@ void TfrmMaximaalServiceResultaat::Toon(BlackboxMaximaalT &aBerekening, bool aPe
                 const QStringList teksten =
                     uitkomst == 8    ? zonderResultaat(QStringLiteral("Rentevast-periode niet aanwezig"))
                     : uitkomst == 15 ? zonderResultaat(QStringLiteral("Situatie niet mogelijk"))
+                    // An outdated product gets no maximum here either: the
+                    // run's own status text, as the calculation shows it.
+                    : uitkomst == 22 ? zonderResultaat(aBerekening.StatusTekst)
                                      : resultaatTeksten(aBerekening, bron.maatschappijId, *regels,
                                                db.inGroep(QStringLiteral("UCB"), bron.maatschappijId));
                 auto *rij = new QTreeWidgetItem(mainView, QStringList{bron.naam} + teksten);

@@ -511,8 +511,8 @@ INSERT INTO Rentes VALUES ('KLANN-10', 3.55, 0, 90, 1, 46023);
 INSERT INTO Rentes VALUES ('KLANN-10', 3.8, 0, 60, 0, 46023);
 INSERT INTO Rentes VALUES ('KLANN-10', 3.95, 60, 80, 0, 46023);
 INSERT INTO Rentes VALUES ('KLANN-10', 4.1, 80, 100, 0, 46023);
-INSERT INTO Rentes VALUES ('KLANN-10', 3.75, 0, 60, 0, (julianday(@bouwdag + 2415018.5, 'start of month', '+40 months') - 2415018.5));
-INSERT INTO Rentes VALUES ('KLANN-10', 3.9, 60, 80, 0, (julianday(@bouwdag + 2415018.5, 'start of month', '+40 months') - 2415018.5));
+INSERT INTO Rentes VALUES ('KLANN-10', 3.75, 0, 60, 0, (@bouwdag + 21));
+INSERT INTO Rentes VALUES ('KLANN-10', 3.9, 60, 80, 0, (@bouwdag + 21));
 INSERT INTO Rentes VALUES ('KLANN-10B', 3.7, 0, 999, 1, 46023);
 INSERT INTO Rentes VALUES ('KLANN-10B', 3.9, 0, 100, 0, 46023);
 INSERT INTO Rentes VALUES ('KLANN-2X', 3.5, 0, 999, 1, 46023);
@@ -546,16 +546,17 @@ INSERT INTO Rentes VALUES ('NRANN-20', 4.5, 0, 999, 1, 46023);
 INSERT INTO Rentes VALUES ('NRANN-20', 4.8, 0, 100, 0, 46023);
 INSERT INTO Rentes VALUES ('NRLIN-10', 4.2, 0, 999, 1, 46023);
 INSERT INTO Rentes VALUES ('NRLIN-10', 4.5, 0, 100, 0, 46023);
--- Announced rates (demonstration): Kustlicht (above) and Oranjebank from the
--- first of the month forty months after the database is built: Oranjebank
--- lowers its NHG rate, keeps its lowest band and raises the middle one;
--- Noorderlicht lowers two months later. Beyond three years from every
--- build, so the announced-rate sheets keep something to show.
-INSERT INTO Rentes VALUES ('OBAN-10', 3.55, 0, 999, 1, (julianday(@bouwdag + 2415018.5, 'start of month', '+40 months') - 2415018.5));
-INSERT INTO Rentes VALUES ('OBAN-10', 3.85, 0, 60, 0, (julianday(@bouwdag + 2415018.5, 'start of month', '+40 months') - 2415018.5));
-INSERT INTO Rentes VALUES ('OBAN-10', 4.1, 60, 80, 0, (julianday(@bouwdag + 2415018.5, 'start of month', '+40 months') - 2415018.5));
-INSERT INTO Rentes VALUES ('NRANN-10', 4.2, 0, 999, 1, (julianday(@bouwdag + 2415018.5, 'start of month', '+42 months') - 2415018.5));
-INSERT INTO Rentes VALUES ('NRANN-10', 4.3, 0, 60, 0, (julianday(@bouwdag + 2415018.5, 'start of month', '+42 months') - 2415018.5));
+-- Announced rates (demonstration): Kustlicht (above) and Oranjebank three
+-- weeks after the day the database is built, as a lender announces a change
+-- some days or weeks ahead: Oranjebank lowers its NHG rate, keeps its lowest
+-- band and raises the middle one; Noorderlicht lowers two weeks later. Once
+-- their day has come they are the rates in force, and the announced-rate
+-- sheets say that no change is announced.
+INSERT INTO Rentes VALUES ('OBAN-10', 3.55, 0, 999, 1, (@bouwdag + 21));
+INSERT INTO Rentes VALUES ('OBAN-10', 3.85, 0, 60, 0, (@bouwdag + 21));
+INSERT INTO Rentes VALUES ('OBAN-10', 4.1, 60, 80, 0, (@bouwdag + 21));
+INSERT INTO Rentes VALUES ('NRANN-10', 4.2, 0, 999, 1, (@bouwdag + 35));
+INSERT INTO Rentes VALUES ('NRANN-10', 4.3, 0, 60, 0, (@bouwdag + 35));
 
 -- Surcharges of the SNS Bank list tariff (staff conditions) per period and
 -- band, added to a base rate.

@@ -196,15 +196,17 @@ void BaseBrowseControllerT::buildMenus()
     registerCommand(BrowseCommandT::QuickConsumptiveTest,
                     [] { ServiceControllers::ToonSneltoetsConsumptieveHypotheek(); });
     registerCommand(BrowseCommandT::QuickNhgTest, [] { ServiceControllers::ToonSneltoetsNHG(); });
-    registerCommand(BrowseCommandT::AnwPlanner, [] { PlannerMenu::ToonANWHiaatPlanner(); });
-    registerCommand(BrowseCommandT::WiaPlanner, [] { PlannerMenu::ToonWIAPlanner(); });
-    registerCommand(BrowseCommandT::WwPlanner, [] { PlannerMenu::ToonWWPlanner(); });
-    // The pension planner starts from the selected dossier's persons.
-    registerCommand(BrowseCommandT::PensionPlanner, [this] {
-        const auto storage = selectedTree();
-        PlannerMenu::ToonPensioenPlanner(storage ? dynamic_cast<const NewDossierDataT *>(storage->getObject())
-                                                 : nullptr);
-    });
+    // The planners start from the selected dossier's persons and incomes.
+    const auto metDossier = [this](void (*aToon)(const NewDossierDataT *)) {
+        return [this, aToon] {
+            const auto storage = selectedTree();
+            aToon(storage ? dynamic_cast<const NewDossierDataT *>(storage->getObject()) : nullptr);
+        };
+    };
+    registerCommand(BrowseCommandT::AnwPlanner, metDossier(&PlannerMenu::ToonANWHiaatPlanner));
+    registerCommand(BrowseCommandT::WiaPlanner, metDossier(&PlannerMenu::ToonWIAPlanner));
+    registerCommand(BrowseCommandT::WwPlanner, metDossier(&PlannerMenu::ToonWWPlanner));
+    registerCommand(BrowseCommandT::PensionPlanner, metDossier(&PlannerMenu::ToonPensioenPlanner));
     registerCommand(BrowseCommandT::AnnuityPayoutCalculator, [] { ServiceControllers::ToonLijfrenteUitkering(); });
     if (fServices.officeQueryToLines)
         registerCommand(BrowseCommandT::ExportUsersCsv, [this] { exportUsersCsv(); });
@@ -370,6 +372,14 @@ bool BaseBrowseControllerT::isRowSelected() const
 {
     const int row = fForm->currentRow();
     return row >= 0 && row < fModel->rowCount();
+}
+
+bool BaseBrowseControllerT::requireSelectedRow()
+{
+    if (isRowSelected())
+        return true;
+    showMessage(BrowseExchangeTeksten::kSelecteerBerekening);
+    return false;
 }
 
 void BaseBrowseControllerT::setEnabledIfCommand(QAction *anAction, BrowseCommandT aCommand, bool anEnabled)

@@ -106,6 +106,13 @@ inline const QString kVersturenCaption = QStringLiteral("Versturen van een berek
 inline const QString kEmailVraag = QStringLiteral("Geef a.u.b. uw e-mail adres");
 inline const QString kOmschrijvingVraag = QStringLiteral("Korte probleem omschrijving (optioneel)");
 inline const QString kEmailVerplicht = QStringLiteral("Een geldig emailadres is verplicht");
+// After the send: what went where, and that no copy stays on this computer.
+inline QString HelpdeskVerstuurd(const QString &anEmail)
+{
+    return QStringLiteral("De berekening is versleuteld verstuurd naar de helpdesk van Dravelin Financial Services. "
+                          "De helpdesk antwoordt op ") +
+           anEmail + QStringLiteral(". Op deze computer is geen kopie van het verstuurde bestand bewaard.");
+}
 // The question after a successful import: before and after the client's name.
 inline const QString kGeimporteerdVoor = QStringLiteral("De gegevens voor klant ");
 inline const QString kGeimporteerdNa =
@@ -203,6 +210,9 @@ public:
     // The newest head-office status date seen in this run (0: none yet).
     TDateTime newestStatusDate() const { return fNewestStatusDate; }
     bool isRowSelected() const;
+    // isRowSelected for a command on the selected row: without one the
+    // adviser is told to choose it (kSelecteerBerekening) and false returns.
+    bool requireSelectedRow();
     QString getSelectedKey() const;
     std::unique_ptr<BrowseCalculationT> getSelectedStorage();
     void selectRowByKey(const QString &aKey);

@@ -165,10 +165,8 @@ QString BaseBrowseControllerT::helpdeskBody(const QString &aDescription)
 
 void BaseBrowseControllerT::sendToHelpdesk()
 {
-    if (!isRowSelected()) {
-        showMessage(kSelecteerBerekening);
+    if (!requireSelectedRow())
         return;
-    }
     if (MessageBoxEx(kHelpdeskVraag, QStringLiteral("Tarvo"), MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
         return;
     QString email;
@@ -208,4 +206,5 @@ void BaseBrowseControllerT::sendToHelpdesk()
     if (attachment.isEmpty() || !xml.saveEncrypted(attachment, &error, kVastUitwisselWachtwoord))
         throw ETarvoError(QStringLiteral("De berekening kan niet worden versleuteld: ") + error);
     fServices.sendExport(email, helpdeskBody(omschrijving), attachment);
+    showMessage(HelpdeskVerstuurd(email));
 }

@@ -784,10 +784,8 @@ void DossierBrowseControllerT::openEDRPortal()
 
 bool DossierBrowseControllerT::openRemoteSupportPage()
 {
-    const QString adres = setting(BrowseAdressen::kRemoteSupport);
-    if (adres.isEmpty())
-        return false;
-    return openWebAddress(adres, OntbrekendT::HulpOpAfstand);
+    // Without an address the refusal says where it is set.
+    return openWebAddress(setting(BrowseAdressen::kRemoteSupport), OntbrekendT::HulpOpAfstand);
 }
 
 // ---- commands on the selected calculation ----------------------------------------------------
@@ -803,6 +801,8 @@ void DossierBrowseControllerT::showAXMessage()
         MessageBoxEx(tekst, QStringLiteral("Melding"), MB_OK);
         return;
     }
+    if (!requireSelectedRow())
+        return;
     auto storage = getSelectedStorage();
     if (!storage)
         return;
@@ -819,8 +819,12 @@ void DossierBrowseControllerT::showAXMessage()
         return;
     }
     const QStringList files = QDir(folder).entryList({QStringLiteral("*Export.xml")}, QDir::Files, QDir::Name);
-    if (files.isEmpty())
+    if (files.isEmpty()) {
+        MessageBoxEx(QStringLiteral("In ") + folder +
+                         QStringLiteral(" staan nog geen AX-berichten van deze berekening (bestanden \"...Export.xml\")."),
+                     QStringLiteral("Melding"), MB_OK);
         return;
+    }
     QString bericht = QDir(folder).filePath(files.first());
     bericht = bericht.left(bericht.size() - 10) + QStringLiteral("xml");
     if (fServices.startProcess)
@@ -829,7 +833,7 @@ void DossierBrowseControllerT::showAXMessage()
 
 void DossierBrowseControllerT::resetScenarioSettings()
 {
-    if (!isRowSelected())
+    if (!requireSelectedRow())
         return;
     if (MessageBoxEx(kResetVraag, QStringLiteral("Bevestiging"), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
@@ -887,7 +891,7 @@ void DossierBrowseControllerT::openNonLifePremium()
 
 void DossierBrowseControllerT::openFuneralInsurance()
 {
-    if (!isRowSelected())
+    if (!requireSelectedRow())
         return;
     // The funeral wizard works on the dossier under its own lock.
     editLocked(selectedObjectId(), [](BDEObjectTreeStorageT &aStorage) {
@@ -932,7 +936,9 @@ void DossierBrowseControllerT::archiveSelected()
 
 void DossierBrowseControllerT::openDossierOfCalculation()
 {
-    const QString key = isRowSelected() ? getSelectedKey() : QString();
+    if (!requireSelectedRow())
+        return;
+    const QString key = getSelectedKey();
     if (key.isEmpty())
         return;
     std::vector<DossierInfoT> dossiers;

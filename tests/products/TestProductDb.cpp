@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
+#include <cmath>
 #include <gmock/gmock.h>
 
 using productdb::TControllerDB;
@@ -343,12 +344,18 @@ TEST(ProductDbInstallerT, DatesFromTheMomentOfItsBuildAndKeepsThemOnALaterStart)
         return waarde;
     };
     EXPECT_NEAR(lees(QStringLiteral("SELECT UpdateDatum FROM version")), gebouwd, 1e-6);
-    // Forty months on from the start of the month: 01-04-2030; Noorderlicht
-    // two months later.
+    // Announced as a lender announces: weeks ahead of the day the database is
+    // made, never years (they read "1 apr 2030" under "in de komende dagen").
+    // Three weeks on, Noorderlicht two weeks later.
     EXPECT_EQ(lees(QStringLiteral("SELECT MAX(NieuweRenteIngangsDatum) FROM Rentes WHERE RVPGUID = 'OBAN-10'")),
-              MakeDate(1, 4, 2030));
+              MakeDate(20, 1, 2027));
     EXPECT_EQ(lees(QStringLiteral("SELECT MAX(NieuweRenteIngangsDatum) FROM Rentes WHERE RVPGUID = 'NRANN-10'")),
-              MakeDate(1, 6, 2030));
+              MakeDate(3, 2, 2027));
+    const QString aangekondigd = QStringLiteral(" FROM Rentes WHERE NieuweRenteIngangsDatum > (SELECT UpdateDatum FROM version)");
+    const double bouwdag = std::floor(gebouwd);
+    EXPECT_GT(lees(QStringLiteral("SELECT COUNT(*)") + aangekondigd), 0);
+    EXPECT_GE(lees(QStringLiteral("SELECT MIN(NieuweRenteIngangsDatum)") + aangekondigd), bouwdag + 7);
+    EXPECT_LE(lees(QStringLiteral("SELECT MAX(NieuweRenteIngangsDatum)") + aangekondigd), bouwdag + 42);
 
     const ScopedClockOverrideT later(gebouwd + 400);
     EXPECT_EQ(ProductDbInstallerT::install(dir.path()), path);

@@ -4,6 +4,7 @@
 #include "tools/calculators/MarkeerEuroControls.h"
 #include "tools/planners/PlannerController.h"
 #include "tools/planners/PlannerGrafiek.h"
+#include "ui/controls/TarvoShowMessage.h"
 #include "ui/controls/DravelinControls.h"
 #include "ui/wizard/GlyphsEnIconen.h"
 
@@ -308,13 +309,20 @@ QStringList TfrmMaandlastLening::printRegels()
 bool TfrmMaandlastLening::btnPrintUitvoerClick()
 {
     bool geopend = false;
-    const bool ok = PlannerBewaakt(QStringLiteral("Afdruk van het aflossingsschema"), [this, &geopend] {
+    QString geschreven;
+    QString fout;
+    const bool ok = PlannerBewaakt(QStringLiteral("Afdruk van het aflossingsschema"), [&] {
         const QString pagina = PlannerTijdelijkBestand(QStringLiteral(".html"));
         if (pagina.isEmpty() || !SchrijfPlannerPagina(pagina, printRegels()))
             return;
-        fPagina = pagina;
+        fPagina = geschreven = pagina;
         geopend = fOpener(pagina);
-    });
+    }, &fout);
+    // The button says why nothing opened.
+    if (!ok)
+        ShowMessageEx(kAfdrukMislukt + fout);
+    else if (!geopend)
+        ShowMessageEx(AfdrukNietGetoond(geschreven));
     return ok && geopend;
 }
 

@@ -4,6 +4,7 @@
 #include "reports/charts/ReportChartStyler.h"
 #include "tools/planners/PlannerController.h"
 #include "tools/planners/PlannerGrafiek.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QActionGroup>
 #include <QChart>
@@ -436,6 +437,8 @@ bool TfrmMaandlastenVergelijkerResultaten::schrijfPagina(
     const QString &aStap, const std::function<QStringList(const QString &aPagina)> &someRegels)
 {
     bool geopend = false;
+    QString geschreven;
+    QString fout;
     const bool ok = PlannerBewaakt(aStap, [&] {
         const QString pagina = PlannerTijdelijkBestand(QStringLiteral(".html"));
         if (pagina.isEmpty())
@@ -443,9 +446,14 @@ bool TfrmMaandlastenVergelijkerResultaten::schrijfPagina(
         const QStringList regels = someRegels(pagina);
         if (regels.isEmpty() || !SchrijfPlannerPagina(pagina, regels))
             return;
-        fPagina = pagina;
+        fPagina = geschreven = pagina;
         geopend = fOpener(pagina);
-    });
+    }, &fout);
+    // The button says why nothing opened.
+    if (!ok)
+        ShowMessageEx(kAfdrukMislukt + fout);
+    else if (!geopend)
+        ShowMessageEx(AfdrukNietGetoond(geschreven));
     return ok && geopend;
 }
 

@@ -164,6 +164,24 @@ void ANWHiaatPlannerControllerT::resetInputs()
     recalculate();
 }
 
+void ANWHiaatPlannerControllerT::vulIn(const PlannerHuishoudenT &aHuishouden)
+{
+    TfrmANWHiaatCalculator &f = *fForm;
+    const auto zet = [](const PlannerPersoonT &aPersoon, TDateEdit *aDatum, QRadioButton *aMan, QRadioButton *aVrouw,
+                        QDoubleSpinBox *anInkomen) {
+        if (aPersoon.geboortedatum != 0)
+            aDatum->setDatum(aPersoon.geboortedatum);
+        if (aPersoon.man)
+            (*aPersoon.man ? aMan : aVrouw)->setChecked(true);
+        if (aPersoon.brutoMaandinkomen > 0)
+            anInkomen->setValue(std::round(aPersoon.brutoMaandinkomen));
+    };
+    zet(aHuishouden.client, f.edtClientDate, f.chkClientMan, f.chkClientVrouw, f.edtClientInkomen);
+    if (aHuishouden.partner)
+        zet(*aHuishouden.partner, f.edtPartnerDate, f.chkPartnerMan, f.chkPartnerVrouw, f.edtPartnerInkomen);
+    f.edtKinderen->setValue(std::min(aHuishouden.kinderenOnder18, kMaxKinderen));
+}
+
 PlannerGrafiekT ANWHiaatPlannerControllerT::bouwGrafiek()
 {
     const TfrmANWHiaatCalculator &f = *fForm;
@@ -172,11 +190,10 @@ PlannerGrafiekT ANWHiaatPlannerControllerT::bouwGrafiek()
     g.drieD = f.chk3D->isChecked();
     const TDateTime clientDatum = f.edtClientDate->Datum();
     const TDateTime partnerDatum = f.edtPartnerDate->Datum();
-    const TDateTime ondergrens = MakeDate(1, 1, 1900);
+    // Both notes say what is wrong, also when both dates are.
     const bool clientGeldig = GeldigeGeboortedatum(*f.edtClientDate, *f.lblClientDatumFout);
     const bool partnerGeldig = GeldigeGeboortedatum(*f.edtPartnerDate, *f.lblPartnerDatumFout);
-    if (f.edtClientInkomen->value() + f.edtPartnerInkomen->value() < 0 || !clientGeldig || !partnerGeldig ||
-        clientDatum <= ondergrens || partnerDatum <= ondergrens)
+    if (f.edtClientInkomen->value() + f.edtPartnerInkomen->value() < 0 || !clientGeldig || !partnerGeldig)
         return g; // an empty chart
 
     const auto geslachtVan = [](const QRadioButton *aMan) { return aMan->isChecked() ? GeslachtT::Man : GeslachtT::Vrouw; };

@@ -55,6 +55,8 @@ protected:
     QString afbeeldingsRij() const override;
     QStringList paginaSlot() const override;
     void resetInputs() override;
+    // Both persons' birth dates, sexes and incomes, and the children under 18.
+    void vulIn(const PlannerHuishoudenT &aHuishouden) override;
 
 private:
     std::unique_ptr<TfrmANWHiaatCalculator> fForm;

@@ -170,10 +170,10 @@ int PensioenPlannerControllerT::begrensDuur(QSpinBox &anEdit)
     return anEdit.value();
 }
 
-void PensioenPlannerControllerT::neemOver(const PensioenHuishoudenT &aHuishouden)
+void PensioenPlannerControllerT::vulIn(const PlannerHuishoudenT &aHuishouden)
 {
     TfrmPensioenCalculator &f = *fForm;
-    const auto zet = [](TfrmPensioenCalculator::PersoonT &aPersoon, const PensioenPersoonT &aGegevens) {
+    const auto zet = [](TfrmPensioenCalculator::PersoonT &aPersoon, const PlannerPersoonT &aGegevens) {
         const QSignalBlocker stil(aPersoon.edtGebDD);
         if (aGegevens.geboortedatum != 0)
             aPersoon.edtGebDD->setDatum(aGegevens.geboortedatum);

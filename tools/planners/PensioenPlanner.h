@@ -21,19 +21,6 @@ class QLabel;
 class TDateEdit;
 class PensioenCalculatorT;
 
-// What the open dossier tells the planner of one person: the birth date and
-// the gross monthly income (0: not known).
-struct PensioenPersoonT
-{
-    TDateTime geboortedatum = 0;
-    double brutoMaandinkomen = 0;
-};
-struct PensioenHuishoudenT
-{
-    PensioenPersoonT client;
-    std::optional<PensioenPersoonT> partner;
-};
-
 class TfrmPensioenCalculator : public PlannerVensterT
 {
 public:
@@ -76,11 +63,6 @@ public:
     TfrmPensioenCalculator &venster() { return *fForm; }
     // Shows or hides the partner's groups, then recalculates.
     void partnerClick();
-    // The dossier's persons in place of the designed ones: birth dates, the
-    // gross monthly income where known (the desired income then 70 % of it,
-    // the classic pension aim, and no pension yet: the adviser types it),
-    // and the partner ticked only for a household with one.
-    void neemOver(const PensioenHuishoudenT &aHuishouden);
     // The birth date as typed; 0 while it is no complete date.
     static TDateTime geboortedatum(const TfrmPensioenCalculator::PersoonT &aPersoon);
     // The reference date of the last recalculation: the 60th birthday of
@@ -98,6 +80,11 @@ protected:
     QStringList paginaTabel() override;
     QString afbeeldingsRij() const override;
     QStringList paginaSlot() const override;
+    // The dossier's persons in place of the designed ones (neemOver): birth
+    // dates, the gross monthly income where known (the desired income then
+    // 70 % of it, the classic pension aim, and no pension yet: the adviser
+    // types it), and the partner ticked only for a household with one.
+    void vulIn(const PlannerHuishoudenT &aHuishouden) override;
 
 private:
     // Limits the duration to 35 years; the whole years used.

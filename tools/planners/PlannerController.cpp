@@ -4,6 +4,7 @@
 #include "core/platform/Log.h"
 #include "reports/charts/ReportChartStyler.h"
 #include "ui/controls/FormRunner.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -134,18 +135,22 @@ bool PlannerGrafiekTekenaarT::exporteer(const QString &aBestand) const
 
 // ---- the controller --------------------------------------------------------------------------
 
-bool PlannerBewaakt(const QString &aStap, const std::function<void()> &aStapUit)
+bool PlannerBewaakt(const QString &aStap, const std::function<void()> &aStapUit, QString *aFout)
 {
+    QString fout;
     try {
         aStapUit();
         return true;
     } catch (const ETarvoError &e) {
-        GetLog().log(aStap + QStringLiteral(": ") + e.message(), QStringLiteral("Planner"));
+        fout = e.message();
     } catch (const std::exception &e) {
-        GetLog().log(aStap + QStringLiteral(": ") + QString::fromLocal8Bit(e.what()), QStringLiteral("Planner"));
+        fout = QString::fromLocal8Bit(e.what());
     } catch (...) {
-        GetLog().log(aStap + QStringLiteral(": onbekende fout"), QStringLiteral("Planner"));
+        fout = QStringLiteral("onbekende fout");
     }
+    GetLog().log(aStap + QStringLiteral(": ") + fout, QStringLiteral("Planner"));
+    if (aFout != nullptr)
+        *aFout = fout;
     return false;
 }
 
@@ -167,7 +172,18 @@ void PlannerControllerT::show()
         ~LosT() { planner.verbindInvoer(false); }
     } los{*this};
     resetInputs();
+    if (fHuishouden) {
+        vulIn(*fHuishouden);
+        recalculate();
+    }
     GetFormRunner().run(form());
+}
+
+void PlannerControllerT::neemOver(const PlannerHuishoudenT &aHuishouden)
+{
+    fHuishouden = aHuishouden;
+    vulIn(aHuishouden);
+    recalculate();
 }
 
 bool PlannerControllerT::recalculate()
@@ -178,9 +194,20 @@ bool PlannerControllerT::recalculate()
     });
 }
 
+QString AfdrukNietGetoond(const QString &aPagina)
+{
+    if (aPagina.isEmpty())
+        return kAfdrukMislukt + QStringLiteral("De pagina kon niet worden geschreven in de tijdelijke map van het "
+                                               "programma.");
+    return kAfdrukMislukt + QStringLiteral("De pagina kon niet worden geopend; open dit bestand zelf in een "
+                                           "webbrowser om het te lezen en af te drukken: ") +
+           aPagina;
+}
+
 bool PlannerControllerT::writeHtmlPage()
 {
     bool geopend = false;
+    QString fout;
     const bool ok = PlannerBewaakt(QStringLiteral("Afdruk van de planner"), [this, &geopend] {
         const QString afbeelding = PlannerTijdelijkBestand(QStringLiteral(".jpg"));
         if (afbeelding.isEmpty() || !PlannerGrafiekTekenaarT(grafiekVak()).exporteer(afbeelding))
@@ -192,8 +219,10 @@ bool PlannerControllerT::writeHtmlPage()
         fAfbeelding = afbeelding;
         fPagina = pagina;
         geopend = fOpener(pagina);
-        if (!geopend)
-            throw ETarvoError(QStringLiteral("De pagina kon niet worden geopend: ") + pagina);
-    });
+    }, &fout);
+    if (!ok)
+        ShowMessageEx(kAfdrukMislukt + fout);
+    else if (!geopend)
+        ShowMessageEx(AfdrukNietGetoond(fPagina));
     return ok && geopend;
 }

@@ -5,14 +5,20 @@
 // (recalculate), and on a print exports the chart as a 600 × 300 JPEG and
 // writes the page beside it in the program's temporary folder, handing it to
 // the desktop opener (writeHtmlPage). Both run inside a guard: a failure
-// ends the operation silently for the adviser and is written to the log.
+// ends the operation and is written to the log; a recalculation fails
+// quietly (it runs on every keystroke, the chart keeps what it drew), a print
+// the adviser asked for says what went wrong (kAfdrukMislukt and the reason,
+// with the page's path where only its opening failed).
 // A planner derives from it with its form, its chart specification and its
-// page's table; the menu creates the controller, calls show and frees it.
+// page's table; the menu creates the controller, hands it the open dossier's
+// household where there is one (neemOver), calls show and frees it.
 
 #include "tools/planners/PlannerGrafiek.h"
+#include "tools/planners/PlannerHuishouden.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QChart;
 class QChartView;
@@ -49,9 +55,13 @@ public:
     PlannerControllerT(const PlannerControllerT &) = delete;
     PlannerControllerT &operator=(const PlannerControllerT &) = delete;
 
-    // The opening values where the planner resets them, then the form shown
-    // modally (through the program's form runner).
+    // The opening values where the planner resets them, the household taken
+    // over on them, then the form shown modally (through the program's form
+    // runner).
     void show();
+    // The open dossier's persons in place of the designed ones: put on the
+    // form now and again after every reset of show.
+    void neemOver(const PlannerHuishoudenT &aHuishouden);
     // Rebuilds the chart from the current inputs; false when it failed.
     bool recalculate();
     // The picture and the page of the chart as it stands, handed to the
@@ -76,6 +86,9 @@ protected:
     // The lines after the picture row that close the table.
     virtual QStringList paginaSlot() const { return {}; }
     virtual void resetInputs() {}
+    // Puts what the household knows over the inputs; what it leaves unknown
+    // keeps the opening value.
+    virtual void vulIn(const PlannerHuishoudenT &) {}
     // Connects the inputs' change events while the form is shown (true) and
     // disconnects them after it closed (false), for the planners that listen
     // only then.
@@ -83,11 +96,18 @@ protected:
 
 private:
     OpenerT fOpener;
+    std::optional<PlannerHuishoudenT> fHuishouden;
     PlannerGrafiekT fGrafiek;
     QString fPagina;
     QString fAfbeelding;
 };
 
 // Runs the step; a failure is logged under the step's name and answered
-// with false, without a message to the adviser.
-bool PlannerBewaakt(const QString &aStap, const std::function<void()> &aStapUit);
+// with false, without a message to the adviser; aFout, when given, receives
+// the failure's text.
+bool PlannerBewaakt(const QString &aStap, const std::function<void()> &aStapUit, QString *aFout = nullptr);
+
+inline const QString kAfdrukMislukt = QStringLiteral("De afdruk is niet gelukt. ");
+// What a print says that wrote its page (aPagina; empty when even that
+// failed) but could not show it.
+QString AfdrukNietGetoond(const QString &aPagina);

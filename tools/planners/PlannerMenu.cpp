@@ -12,10 +12,12 @@
 namespace {
 
 template <class ControllerT>
-void toon()
+void toon(const NewDossierDataT *aDossier)
 {
     // The controller goes with its window when show returns or throws.
     const auto controller = std::make_unique<ControllerT>();
+    if (aDossier != nullptr)
+        controller->neemOver(PlannerHuishoudenVan(*aDossier));
     controller->show();
 }
 
@@ -23,41 +25,24 @@ void toon()
 
 namespace PlannerMenu {
 
-void ToonANWHiaatPlanner()
+void ToonANWHiaatPlanner(const NewDossierDataT *aDossier)
 {
-    toon<ANWHiaatPlannerControllerT>();
+    toon<ANWHiaatPlannerControllerT>(aDossier);
 }
 
-void ToonWIAPlanner()
+void ToonWIAPlanner(const NewDossierDataT *aDossier)
 {
-    toon<WIAHiaatPlannerControllerT>();
+    toon<WIAHiaatPlannerControllerT>(aDossier);
 }
 
-void ToonWWPlanner()
+void ToonWWPlanner(const NewDossierDataT *aDossier)
 {
-    toon<WWPlannerControllerT>();
+    toon<WWPlannerControllerT>(aDossier);
 }
 
 void ToonPensioenPlanner(const NewDossierDataT *aDossier)
 {
-    const auto controller = std::make_unique<PensioenPlannerControllerT>();
-    if (aDossier != nullptr)
-        controller->neemOver(PensioenHuishoudenVan(*aDossier));
-    controller->show();
-}
-
-PensioenHuishoudenT PensioenHuishoudenVan(const NewDossierDataT &aDossier)
-{
-    const HuidigeSituatieDataT &hs = aDossier.HuidigeSituatie.getHuidigeSituatie();
-    const auto persoon = [&hs](bool aClient) {
-        const PersoonsGegevensFieldT &p =
-            aClient ? hs.AlgemeneGegevens.getClientGegevens() : hs.AlgemeneGegevens.getPartnerGegevens();
-        return PensioenPersoonT{p.GeboorteDatum.getValue(), hs.InkomenGegevens.getBrutoJaarinkomen(aClient) / 12.0};
-    };
-    PensioenHuishoudenT h{persoon(true), std::nullopt};
-    if (hs.heeftPartner())
-        h.partner = persoon(false);
-    return h;
+    toon<PensioenPlannerControllerT>(aDossier);
 }
 
 } // namespace PlannerMenu

@@ -1,12 +1,13 @@
 #include "tools/planners/PlannerVenster.h"
 
 #include "core/base/Clock.h"
+#include "core/base/Dates.h"
+#include "tools/planners/PlannerHuishouden.h"
 #include "ui/controls/DateEdit.h"
 
 #include <QChartView>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
-#include <QLocale>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,6 +17,9 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
 
 PlannerVensterT::PlannerVensterT(const QString &aTitel, const QString &anObjectNaam, QWidget *aParent)
     : QDialog(aParent), fInvoer(new QVBoxLayout)
@@ -68,9 +72,48 @@ void PlannerVensterT::rij(QGridLayout *aGroep, const QString &aLabel, QWidget *a
 bool GeldigeGeboortedatum(const TDateEdit &aDatum, QLabel &aFout)
 {
     const TDateTime geboren = aDatum.Datum();
-    const bool toekomst = geboren > Today();
-    aFout.setVisible(toekomst);
-    return geboren != 0 && !toekomst;
+    QString fout;
+    if (geboren == 0 && aDatum.Tekst().trimmed().isEmpty())
+        fout = kGeboortedatumLeeg;
+    else if (geboren == 0)
+        ; // being typed
+    else if (geboren > Today())
+        fout = kGeboortedatumNaVandaag;
+    else if (geboren <= MakeDate(1, 1, 1900))
+        fout = kGeboortedatumVoor1900;
+    if (!fout.isEmpty())
+        aFout.setText(fout);
+    aFout.setVisible(!fout.isEmpty());
+    return geboren != 0 && fout.isEmpty();
+}
+
+void PlannerVensterT::jarenVolgenGeboortedatum(TDateEdit &aGeboren, QSpinBox &aJaren)
+{
+    // The years as the adviser (or an opening value) set them, and whether
+    // they were what the date then allowed. Kept apart from the field, so
+    // the dates a typed date passes through ("15-06-1", "15-06-19") never
+    // wear down the years chosen.
+    struct KeuzeT
+    {
+        bool volgt = true;
+        int gekozen = 0;
+        bool zelf = false; // the follower sets the field
+    };
+    auto keuze = std::make_shared<KeuzeT>();
+    connect(&aJaren, &QSpinBox::valueChanged, &aJaren, [&aGeboren, keuze](int aWaarde) {
+        if (keuze->zelf)
+            return;
+        keuze->gekozen = aWaarde;
+        keuze->volgt = aWaarde == MogelijkeJarenGewerktSinds1998(aGeboren.Datum());
+    });
+    connect(&aGeboren, &TDateEdit::OnChange, &aJaren, [&aGeboren, &aJaren, keuze] {
+        if (aGeboren.Datum() == 0)
+            return; // no date yet
+        const int mogelijk = MogelijkeJarenGewerktSinds1998(aGeboren.Datum());
+        keuze->zelf = true;
+        aJaren.setValue(keuze->volgt ? mogelijk : std::min(keuze->gekozen, mogelijk));
+        keuze->zelf = false;
+    });
 }
 
 TDateEdit *PlannerVensterT::geboortedatum(QGridLayout *aGroep, const QString &aNaam, const QString &aFoutNaam,
@@ -79,9 +122,13 @@ TDateEdit *PlannerVensterT::geboortedatum(QGridLayout *aGroep, const QString &aN
     auto *edit = new TDateEdit(this);
     edit->setObjectName(aNaam);
     rij(aGroep, QStringLiteral("Geboortedatum"), edit);
-    aFout = new QLabel(QStringLiteral("De geboortedatum ligt na vandaag."), this);
+    aFout = new QLabel(kGeboortedatumNaVandaag, this);
+    aFout->setWordWrap(true);
     aFout->setObjectName(aFoutNaam);
     aFout->setStyleSheet(QStringLiteral("color: red"));
+    QSizePolicy plaats = aFout->sizePolicy();
+    plaats.setRetainSizeWhenHidden(true);
+    aFout->setSizePolicy(plaats);
     aFout->setVisible(false);
     aGroep->addWidget(aFout, aGroep->rowCount(), 1, 1, 2);
     return edit;

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int kPeiljaar = 1998;
-
 const QString kWiaCel = QStringLiteral("    <td style=\"VERTICAL-ALIGN: top\">");
 const QString kWiaCel60 = QStringLiteral("    <td style=\"VERTICAL-ALIGN: top; width:60px;\">");
 
@@ -43,7 +41,7 @@ QSlider *schuif(QWidget *aParent, const QString &aNaam, int aVan, int aTot)
 
 int maxJarenGewerkt()
 {
-    return std::max(0, CurrentYear() - kPeiljaar);
+    return std::max(0, CurrentYear() - kJarenGewerktPeiljaar);
 }
 
 // One series of the chart: its name, colour and the value of a month.
@@ -99,6 +97,7 @@ TfrmWIACalculator::TfrmWIACalculator(QWidget *aParent)
     connect(tbAO, &QSlider::valueChanged, aoTekst, [aoTekst](int v) { aoTekst->setText(QString::number(v) + QLatin1Char('%')); });
     connect(tbRestCapaciteit, &QSlider::valueChanged, restTekst,
             [restTekst](int v) { restTekst->setText(QString::number(v) + QLatin1Char('%')); });
+    jarenVolgenGeboortedatum(*edtGebDD, *edtJarenGewerkt);
     chkBxNietDuurzaam = vinkje(QStringLiteral("chkBxNietDuurzaam"), QStringLiteral("Niet duurzaam"));
     rij(uw, QString(), chkBxNietDuurzaam);
     QGridLayout *instellingen = groep(QStringLiteral("Grafiek instellingen"));
@@ -155,13 +154,26 @@ void WIAHiaatPlannerControllerT::resetInputs()
     f.edtGebDD->setDatum(AddMonths(-216, Today()));
     f.edtBrutoInkomen->setValue(2500);
     f.chk13Maand->setChecked(false);
-    f.edtJarenGewerkt->setValue(maxJarenGewerkt());
+    // A person of 18 cannot have worked since 1998: the years are what the
+    // birth date allows.
+    f.edtJarenGewerkt->setValue(MogelijkeJarenGewerktSinds1998(f.edtGebDD->Datum()));
     f.cmbInkomenBijAO->setCurrentIndex(0);
     f.tbAO->setValue(35);
     f.tbRestCapaciteit->setValue(0);
     f.chkBxNietDuurzaam->setChecked(false);
     f.chk3D->setChecked(false);
     recalculate();
+}
+
+void WIAHiaatPlannerControllerT::vulIn(const PlannerHuishoudenT &aHuishouden)
+{
+    TfrmWIACalculator &f = *fForm;
+    if (aHuishouden.client.geboortedatum != 0) {
+        f.edtGebDD->setDatum(aHuishouden.client.geboortedatum);
+        f.edtJarenGewerkt->setValue(MogelijkeJarenGewerktSinds1998(aHuishouden.client.geboortedatum));
+    }
+    if (aHuishouden.client.brutoMaandinkomen > 0)
+        f.edtBrutoInkomen->setValue(std::round(aHuishouden.client.brutoMaandinkomen));
 }
 
 std::pair<int, int> WIAHiaatPlannerControllerT::loonPercentages(int anItem)

@@ -56,6 +56,9 @@ protected:
     QString afbeeldingsRij() const override;
     QStringList paginaSlot() const override;
     void resetInputs() override;
+    // The client's birth date and income, and the years that birth date
+    // allows.
+    void vulIn(const PlannerHuishoudenT &aHuishouden) override;
     void verbindInvoer(bool anAan) override;
 
 private:

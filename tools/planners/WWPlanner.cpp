@@ -20,19 +20,9 @@
 
 namespace {
 
-constexpr int kWWPeiljaar = 1998;
-
 int wwMaxJarenGewerkt()
 {
-    return std::max(0, CurrentYear() - kWWPeiljaar);
-}
-
-// The years someone born then can have worked since the reference year:
-// from the year of turning 18 at the earliest.
-int wwJarenGewerktStandaard(TDateTime aGeboren)
-{
-    const int vanaf = std::max(kWWPeiljaar, QDateFromDate(aGeboren).year() + 18);
-    return std::clamp(CurrentYear() - vanaf, 0, wwMaxJarenGewerkt());
+    return std::max(0, CurrentYear() - kJarenGewerktPeiljaar);
 }
 
 QLabel *wwLabel(QGridLayout *aGroep)
@@ -73,6 +63,7 @@ TfrmWWCalculator::TfrmWWCalculator(QWidget *aParent)
     edtGebDD = geboortedatum(uw, QStringLiteral("edtGebDD"), QStringLiteral("lblGeboortedatumFout"), lblGeboortedatumFout);
     edtJarenGewerkt = getal(QStringLiteral("edtJarenGewerkt"), 0, wwMaxJarenGewerkt());
     rij(uw, QStringLiteral("Jaren gewerkt sinds 1998"), edtJarenGewerkt);
+    jarenVolgenGeboortedatum(*edtGebDD, *edtJarenGewerkt);
     chk2JarenEis = vinkje(QStringLiteral("chk2JarenEis"));
     rij(uw, QStringLiteral("Afgelopen 4 van de 5 jaar gewerkt"), chk2JarenEis);
     chkHeeftPartner = vinkje(QStringLiteral("chkHeeftPartner"));
@@ -129,13 +120,28 @@ void WWPlannerControllerT::resetInputs()
     f.edtBrutoInkomen->setValue(2500);
     f.chk26vd36wekengewerkt->setChecked(true);
     f.edtGebDD->setDatum(AddMonths(-420, Today()));
-    f.edtJarenGewerkt->setValue(wwJarenGewerktStandaard(AddMonths(-420, Today())));
+    f.edtJarenGewerkt->setValue(MogelijkeJarenGewerktSinds1998(f.edtGebDD->Datum()));
     f.chk2JarenEis->setChecked(true);
     f.chkHeeftPartner->setChecked(false);
     f.edtBrutoInkomenPartner->setValue(0);
     f.edtBrutoInkomenPartner->setEnabled(false);
     f.chkHeeftKinderen->setChecked(false);
     recalculate();
+}
+
+void WWPlannerControllerT::vulIn(const PlannerHuishoudenT &aHuishouden)
+{
+    TfrmWWCalculator &f = *fForm;
+    if (aHuishouden.client.geboortedatum != 0) {
+        f.edtGebDD->setDatum(aHuishouden.client.geboortedatum);
+        f.edtJarenGewerkt->setValue(MogelijkeJarenGewerktSinds1998(aHuishouden.client.geboortedatum));
+    }
+    if (aHuishouden.client.brutoMaandinkomen > 0)
+        f.edtBrutoInkomen->setValue(std::trunc(aHuishouden.client.brutoMaandinkomen));
+    f.chkHeeftPartner->setChecked(aHuishouden.partner.has_value());
+    f.edtBrutoInkomenPartner->setValue(aHuishouden.partner ? std::trunc(aHuishouden.partner->brutoMaandinkomen) : 0.0);
+    f.chkHeeftKinderen->setChecked(aHuishouden.kinderenOnder18 > 0);
+    partnerChanged();
 }
 
 void WWPlannerControllerT::zetZichtbaarheid()

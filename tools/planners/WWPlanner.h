@@ -47,6 +47,9 @@ protected:
     QString afbeeldingsRij() const override;
     QStringList paginaSlot() const override;
     void resetInputs() override;
+    // The client's birth date and income with the years that birth date
+    // allows, the partner and the partner's income, children under 18.
+    void vulIn(const PlannerHuishoudenT &aHuishouden) override;
 
 private:
     void zetZichtbaarheid();

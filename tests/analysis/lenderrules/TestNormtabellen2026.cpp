@@ -151,7 +151,8 @@ namespace {
 // The maxima on the income of an ordinary case of every kind at the
 // demonstration lenders on the clock's today (a loan starting on the 1st of
 // next month, a client of 40), checking that none is refused for the kind
-// of case; eight a lender, its two kinds of purchase first.
+// of case; eight a lender, its two kinds of purchase first. Delta Noval (290)
+// is an outdated product: no maximum of a new loan, as the calculation says.
 std::vector<double> geenWeigeringVoorDeSoort(MaximaalProductDbT &aProductDb)
 {
     const TDateTime ingang = NextMonthStart(Today() + 1);
@@ -161,7 +162,7 @@ std::vector<double> geenWeigeringVoorDeSoort(MaximaalProductDbT &aProductDb)
         QStringLiteral("Geen oversluiting"),      QStringLiteral("Geen tweede hypotheek"),
         QStringLiteral("Geen verhoging"),         QStringLiteral("NHG niet mogelijk"),
         QStringLiteral("Verbouw niet mogelijk")};
-    for (int lener : {0, 86, 272, 290, 355})
+    for (int lener : {0, 86, 272, 355})
         for (int soort : {1, 2, 3, 4})
             for (bool nhg : {false, true}) {
                 BlackboxMaximaalT t(&aProductDb);
@@ -197,6 +198,12 @@ TEST_F(NormtabellenTest, TheDemonstrationLendersDoNotRefuseAnOrdinaryCaseForItsK
 {
     const ScopedClockOverrideT klok(MakeDate(15, 1, 2026));
     geenWeigeringVoorDeSoort(productDb);
+    // The outdated product is refused as such, also without a calculation.
+    BlackboxMaximaalT t(&productDb);
+    t.SoortTransactie = 2;
+    t.Marktwaarde = t.MarktwaardeVoorVerbouwing = t.Koopsom = 300000;
+    EXPECT_EQ(t.BerekenMaximaal(290, QString(), nullptr, 0, 0, false), 22);
+    EXPECT_EQ(t.StatusTekst, QStringLiteral("Verouderd product"));
 }
 
 // The norm tables and the lenders' rules of the shipped data still give a
@@ -209,7 +216,7 @@ class NormtabellenLater : public NormtabellenTest
 TEST_F(NormtabellenLater, TheLendersStillGiveTheSameMaximaThreeYearsAfterTheBuild)
 {
     const std::vector<double> vandaag = geenWeigeringVoorDeSoort(productDb);
-    ASSERT_EQ(vandaag.size(), 40u);
+    ASSERT_EQ(vandaag.size(), 32u);
     for (std::size_t i = 0; i < vandaag.size(); i += 8)
         for (std::size_t aankoop = i; aankoop < i + 4; ++aankoop)
             EXPECT_GT(vandaag[aankoop], 300000) << aankoop;

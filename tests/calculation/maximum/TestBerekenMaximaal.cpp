@@ -9,6 +9,8 @@
 #include "tests/calculation/maximum/NormToetsTestSupport.h"
 #include "tests/calculation/maximum/SpecifiekTestSupport.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include <QLocale>
@@ -1175,6 +1177,42 @@ TEST(BerekenMaximaalControles, EachCheckGivesItsStatusTextsAndMaximum)
         if (g.maxHypotheek >= 0) {
             EXPECT_DOUBLE_EQ(t.MaxHypotheek, g.maxHypotheek) << g.naam;
         }
+    }
+}
+
+// An outdated product is one rule for every maximum: the calculation of a new
+// application and the quick tools' test without a calculation (the quick
+// maximum priced Delta Noval where the calculation said "Verouderd product");
+// a calculation of an existing mortgage still counts with it.
+TEST(BerekenMaximaalControles, AnOutdatedProductIsOutdatedForTheQuickToolsAsForTheCalculation)
+{
+    struct GevalT
+    {
+        const char *naam;
+        bool regel134;
+        std::optional<int> soortScenario; // none: the quick tools' test
+        bool verouderd;
+    };
+    const GevalT gevallen[] = {
+        {"quick tools", true, std::nullopt, true},
+        {"new purchase", true, 1, true},
+        {"scenario 0", true, 0, true},
+        {"scenario 4", true, 4, true},
+        {"scenario 9", true, 9, true},
+        {"existing mortgage", true, 2, false},
+        {"current product, quick tools", false, std::nullopt, false},
+        {"current product, new purchase", false, 1, false},
+    };
+    for (const GevalT &g : gevallen) {
+        LenerRunT o;
+        o.regels(1).ja(134, g.regel134);
+        MaximaalBerekeningT berekening;
+        if (g.soortScenario)
+            berekening.SoortScenario = *g.soortScenario;
+        const std::uint8_t status = o.run(1, g.soortScenario ? &berekening : nullptr);
+        EXPECT_EQ(status == 22, g.verouderd) << g.naam << ": " << int(status);
+        EXPECT_EQ(o.test.StatusTekst == QStringLiteral("Verouderd product"), g.verouderd)
+            << g.naam << ": " << o.test.StatusTekst.toStdString();
     }
 }
 

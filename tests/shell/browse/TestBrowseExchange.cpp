@@ -660,11 +660,17 @@ TEST_P(BrowseExchangeTest, TheHelpdeskGetsAnEncryptedAttachmentAndNoTemporaryFil
     EXPECT_FALSE(attachment.contains("Dravelin")) << "the attachment is encrypted";
     EXPECT_TRUE(tempFiles().isEmpty()) << tempFiles().join(',').toStdString();
     EXPECT_EQ(dossierVan(*lees(a, id)).LockedBy.getValue(), QStringLiteral("Piet")) << "the stored lock stays";
+    // The last step says what went where.
+    ASSERT_FALSE(dialogs.texts().isEmpty());
+    EXPECT_EQ(dialogs.texts().last(), HelpdeskVerstuurd(QStringLiteral("help@kantoor.nl")));
+    EXPECT_TRUE(dialogs.texts().last().contains(QStringLiteral("help@kantoor.nl")));
 
-    // A failing service: its failure goes on to the window's handler, and
-    // still no temporary file remains.
+    // A failing service: its failure goes on to the window's handler, no
+    // word of a send, and still no temporary file remains.
     fail = true;
+    dialogs.clear();
     EXPECT_THROW(a.window->sendToHelpdesk(), ETarvoError);
+    EXPECT_FALSE(dialogs.texts().contains(HelpdeskVerstuurd(QStringLiteral("help@kantoor.nl"))));
     EXPECT_TRUE(tempFiles().isEmpty()) << tempFiles().join(',').toStdString();
 }
 

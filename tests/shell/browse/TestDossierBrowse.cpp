@@ -504,7 +504,12 @@ TEST_P(DossierBrowseTest, WebPagesOpenOnlyHttpAddressesFromTheInstallationSettin
     EXPECT_EQ(adressen, QStringList{"https://hulp.voorbeeld.nl/faq"});
     EXPECT_TRUE(dialogs.texts().last().startsWith(DossierBrowseTeksten::kGeenWebadres));
 
-    EXPECT_FALSE(controller->openRemoteSupportPage()) << "no address: nothing";
+    // No address: the refusal says where to set it, and nothing opens.
+    dialogs.clear();
+    controller->runCommand(BrowseCommandT::RemoteSupport);
+    EXPECT_EQ(dialogs.texts(), QStringList{Weigering(OntbrekendT::HulpOpAfstand)});
+    EXPECT_FALSE(controller->openRemoteSupportPage());
+    EXPECT_EQ(adressen, QStringList{"https://hulp.voorbeeld.nl/faq"});
     instellingen[BrowseAdressen::kEDRHost] = QStringLiteral("https://edr.voorbeeld.nl/");
     controller->openEDRPortal(); // no office record: the demo
     controller->dossierServices().edrTestServer = [] { return std::optional<bool>(false); };

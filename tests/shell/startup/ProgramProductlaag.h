@@ -9,12 +9,21 @@
 // A walk that reaches the product controller calls this first: the first
 // use of the controller builds it, and one built before the program's start-up
 // knows no product family but free entry for the rest of the process.
+//
+// The product database is built on the run's own day, as the program builds
+// it on the day of its first start, whatever day the first walk fixed: what
+// it dates from its build (the announced rates weeks ahead) then holds for
+// every walk on a day up to the run's today.
 
+#include "core/base/Clock.h"
 #include "shell/startup/DefaultStartupServices.h"
+
+#include "tests/support/RunKlok.h"
 
 inline bool startProductlaagVanHetProgramma()
 {
     static const bool gestart = [] {
+        const ScopedClockOverrideT bouwdag(tarvo::test::runNu());
         DefaultStartupServicesT programma;
         programma.startProductBuild();
         programma.waitForProductBuild();

@@ -79,7 +79,9 @@ TEST(ProgramHelpdesk, TheInfoMenuSendsTheCalculationToTheCentralService)
         });
         helpdesk->trigger();
     }
-    EXPECT_EQ(dialogs.texts(), QStringList{BrowseExchangeTeksten::kHelpdeskVraag});
+    // The question, and after the send what went where.
+    EXPECT_EQ(dialogs.texts(), (QStringList{BrowseExchangeTeksten::kHelpdeskVraag,
+                                            BrowseExchangeTeksten::HelpdeskVerstuurd(QStringLiteral("jan@kantoor43.nl"))}));
 
     const QStringList calls =
         QDir(vang.path()).entryList({QStringLiteral("centraal-SendExport-*.txt")}, QDir::Files, QDir::Name);

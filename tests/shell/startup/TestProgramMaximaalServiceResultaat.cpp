@@ -121,6 +121,13 @@ TEST(ProgramMaximaalServiceResultaat, TheQuickTestOfACoupleListsTheShippedArrang
         rijen.filter(QStringLiteral("Kustlicht Woonhypotheek|")).value(0).split(QLatin1Char('|'));
     EXPECT_GT(MaximaalServiceSorteerGetal(kustlicht.value(TfrmMaximaalServiceResultaat::kolMaxLening)), 100000)
         << kustlicht.join('|').toStdString();
+    // The outdated Delta Noval gets no maximum, as the calculation refuses it.
+    const QStringList noval = rijen.filter(QStringLiteral("Delta Noval")).value(0).split(QLatin1Char('|'));
+    ASSERT_EQ(noval.size(), TfrmMaximaalServiceResultaat::kolAantal) << alles.toStdString();
+    EXPECT_EQ(noval.value(TfrmMaximaalServiceResultaat::kolMaxLening), QStringLiteral("Verouderd product"))
+        << noval.join('|').toStdString();
+    for (int k = TfrmMaximaalServiceResultaat::kolMaxLening + 1; k < TfrmMaximaalServiceResultaat::kolAantal; ++k)
+        EXPECT_EQ(noval.value(k), QStringLiteral("-")) << noval.join('|').toStdString();
 
     // "Exporteren" handed the page to the desktop; closing removed it.
     ASSERT_EQ(desktop.geopend.size(), 1);

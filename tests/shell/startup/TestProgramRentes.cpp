@@ -113,7 +113,7 @@ TEST_F(ProgramRentes, TheBrowseWindowsRateItemsOpenTheirWindowsOnTheShippedRates
     kiesEersteProduct(*aangekondigd, QStringLiteral("Oranjebank"));
     const QString toekomst = aangekondigd->WebBrowser1->toHtml();
     // The announcement is dated from the day the program built its product
-    // database, some years ahead.
+    // database, some weeks ahead.
     const TDateTime ingang = aangekondigdeIngang(ProductDb::instance(), QStringLiteral("OBAN-10"));
     ASSERT_GT(ingang, 0);
     EXPECT_TRUE(aangekondigd->WebBrowser1->toPlainText().contains(

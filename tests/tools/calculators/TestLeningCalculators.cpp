@@ -5,6 +5,7 @@
 #include "tools/calculators/MaandlastLening.h"
 #include "tools/calculators/Middelrente.h"
 #include "tools/calculators/ServicePremieberekening.h"
+#include "tools/planners/PlannerController.h"
 
 #include "core/base/Windows1252.h"
 #include "insurers/generic/BankSpaarBase.h"
@@ -259,6 +260,26 @@ public:
     QStringList geopend;
     VensterT venster;
 };
+
+// A print whose page no browser opens says where the page is: the button
+// never does nothing without a word.
+TEST(Annuiteit, APrintThatCannotBeShownSaysWhereThePageIs)
+{
+    ScriptedDialogServiceT dialogs;
+    QStringList geopend;
+    TfrmAnnuiteit venster([&](const QString &aBestand) {
+        geopend << aBestand;
+        return false;
+    });
+    venster.Activeer();
+    venster.edtHoofdsom->setValue(100000);
+    venster.Change();
+    EXPECT_FALSE(venster.btnPrintUitvoerClick());
+    ASSERT_EQ(geopend.size(), 1);
+    ASSERT_EQ(dialogs.texts().size(), 1);
+    EXPECT_EQ(dialogs.texts().first(), AfdrukNietGetoond(geopend.first()));
+    EXPECT_TRUE(dialogs.texts().first().contains(geopend.first()));
+}
 
 TEST(Annuiteit, MonthlyPaymentAndYearAndTheSummaryEndingOnTheTerm)
 {

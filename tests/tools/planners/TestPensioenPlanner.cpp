@@ -350,7 +350,7 @@ TEST_F(PensioenPlannerTest, TheDossierPersonsReplaceTheDesignedOnes)
     ink.SpecInkomenClient.InkomenLoon.setValue(false);
     ink.SpecInkomenClient.Inkomen.setValue(58000);
 
-    const PensioenHuishoudenT alleen = PlannerMenu::PensioenHuishoudenVan(dossier);
+    const PlannerHuishoudenT alleen = PlannerHuishoudenVan(dossier);
     EXPECT_EQ(alleen.client.geboortedatum, MakeDate(12, 5, 1968));
     EXPECT_NEAR(alleen.client.brutoMaandinkomen, 58000.0 / 12, 1e-9);
     EXPECT_FALSE(alleen.partner.has_value());
@@ -367,7 +367,7 @@ TEST_F(PensioenPlannerTest, TheDossierPersonsReplaceTheDesignedOnes)
     a.BurgerlijkeStaat.setValue(2);
     a.PartnerAanwezig.setValue(true);
     a.PartnerGegevens.GeboorteDatum.setValue(MakeDate(3, 9, 1971));
-    const PensioenHuishoudenT samen = PlannerMenu::PensioenHuishoudenVan(dossier);
+    const PlannerHuishoudenT samen = PlannerHuishoudenVan(dossier);
     ASSERT_TRUE(samen.partner.has_value());
     fPlanner.neemOver(samen);
     EXPECT_TRUE(f().chkbxPartner->isChecked());

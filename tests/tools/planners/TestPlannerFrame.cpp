@@ -11,6 +11,7 @@
 #include "core/platform/PrivateTempFiles.h"
 #include "tests/support/KlareTekstVal.h"
 #include "ui/controls/FormRunner.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QBarSet>
 #include <QChart>
@@ -222,8 +223,12 @@ TEST(PlannerController, ThePageAndPictureAreTheUsersAloneAndNeverInTheSharedTemp
     EXPECT_FALSE(QFileInfo::exists(planner.LaatsteAfbeelding()));
 }
 
-TEST(PlannerController, AFailingStepIsSilentAndReportsFalse)
+// A failing recalculation is quiet (it runs on every keystroke); a print
+// that fails says so, with the page to open by hand when only its opening
+// failed (no web browser started).
+TEST(PlannerController, AFailingRecalculationIsQuietAndAFailedPrintSaysWhy)
 {
+    ScriptedDialogServiceT dialogs;
     QStringList geopend;
     ProefPlannerT planner([&](const QString &aBestand) {
         geopend << aBestand;
@@ -231,11 +236,23 @@ TEST(PlannerController, AFailingStepIsSilentAndReportsFalse)
     });
     planner.faal = true;
     EXPECT_FALSE(planner.recalculate());
+    EXPECT_EQ(dialogs.count(), 0);
     planner.faal = false;
     ASSERT_TRUE(planner.recalculate());
-    // The opener refused the page: no success reported.
+    // The opener refused the page: no success reported, and the adviser
+    // learns where the page is.
     EXPECT_FALSE(planner.writeHtmlPage());
-    EXPECT_EQ(geopend.size(), 1);
+    ASSERT_EQ(geopend.size(), 1);
+    ASSERT_EQ(dialogs.count(), 1);
+    EXPECT_TRUE(dialogs.texts().first().startsWith(kAfdrukMislukt)) << dialogs.texts().first().toStdString();
+    EXPECT_TRUE(dialogs.texts().first().contains(geopend.first())) << dialogs.texts().first().toStdString();
+
+    // A page that opens says nothing.
+    ProefPlannerT gelukt([](const QString &) { return true; });
+    ASSERT_TRUE(gelukt.recalculate());
+    dialogs.clear();
+    EXPECT_TRUE(gelukt.writeHtmlPage());
+    EXPECT_EQ(dialogs.count(), 0);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "tools/planners/ANWHiaatPlanner.h"
 #include "tools/planners/WIAPlanner.h"
+#include "tools/planners/PlannerVenster.h"
 #include "tools/planners/WWPlanner.h"
 
 #include "calculation/engine/Instellingen.h"
@@ -62,7 +63,6 @@ TEST_P(PlannerGeboortedatumTest, AFutureBirthDateIsRefusedWithTheNoteAndAnEmptyC
             ADD_FAILURE() << "no " << geval.datumVeld << " or " << geval.foutVeld;
             return int(QDialog::Rejected);
         }
-        EXPECT_EQ(fout->text(), QStringLiteral("De geboortedatum ligt na vandaag."));
         EXPECT_FALSE(fout->isVisibleTo(&aVenster));
         EXPECT_FALSE(planner->LaatsteGrafiek().series.empty()) << "the opening values give a chart";
 
@@ -73,12 +73,64 @@ TEST_P(PlannerGeboortedatumTest, AFutureBirthDateIsRefusedWithTheNoteAndAnEmptyC
         typ(QStringLiteral("16-06-2026"));
         EXPECT_EQ(datum->Datum(), MakeDate(16, 6, 2026));
         EXPECT_TRUE(fout->isVisibleTo(&aVenster));
+        EXPECT_EQ(fout->text(), QStringLiteral("De geboortedatum ligt na vandaag."));
         EXPECT_TRUE(planner->LaatsteGrafiek().series.empty());
 
         typ(QStringLiteral("15-06-1980"));
         EXPECT_EQ(datum->Datum(), MakeDate(15, 6, 1980));
         EXPECT_FALSE(fout->isVisibleTo(&aVenster));
         EXPECT_FALSE(planner->LaatsteGrafiek().series.empty());
+        bekeken = true;
+        return int(QDialog::Rejected);
+    });
+    planner->show();
+    EXPECT_TRUE(bekeken);
+}
+
+// Every refused date says what is wrong in the note, and the note keeps its
+// place hidden so the inputs below it never move while the adviser types.
+TEST_P(PlannerGeboortedatumTest, EachRefusedBirthDateSaysWhatIsWrong)
+{
+    const GeboortedatumGevalT &geval = GetParam();
+    const ScopedClockOverrideT klok(MakeDate(15, 6, 2026));
+    std::unique_ptr<PlannerControllerT> planner = geval.maak();
+    const struct
+    {
+        const char *getypt;
+        const QString *melding; // none: accepted
+    } gevallen[] = {
+        {"16-06-2026", &kGeboortedatumNaVandaag},
+        {"01-01-2030", &kGeboortedatumNaVandaag},
+        {"31-12-1899", &kGeboortedatumVoor1900},
+        {"01-01-1900", &kGeboortedatumVoor1900},
+        {"", &kGeboortedatumLeeg},
+        {"02-01-1900", nullptr},
+        {"15-06-2026", nullptr},
+    };
+    bool bekeken = false;
+    ScopedFormRunnerT runner([&](QDialog &aVenster) {
+        auto *datum = aVenster.findChild<TDateEdit *>(QString::fromLatin1(geval.datumVeld));
+        auto *fout = aVenster.findChild<QLabel *>(QString::fromLatin1(geval.foutVeld));
+        if (datum == nullptr || fout == nullptr) {
+            ADD_FAILURE() << "no " << geval.datumVeld << " or " << geval.foutVeld;
+            return int(QDialog::Rejected);
+        }
+        EXPECT_TRUE(fout->sizePolicy().retainSizeWhenHidden());
+        for (const auto &g : gevallen) {
+            datum->editBox()->selectAll();
+            if (*g.getypt == '\0')
+                datum->editBox()->del();
+            else
+                QTest::keyClicks(datum->editBox(), QString::fromLatin1(g.getypt));
+            if (g.melding == nullptr) {
+                EXPECT_FALSE(fout->isVisibleTo(&aVenster)) << g.getypt << ": " << fout->text().toStdString();
+                EXPECT_FALSE(planner->LaatsteGrafiek().series.empty()) << g.getypt;
+            } else {
+                EXPECT_TRUE(fout->isVisibleTo(&aVenster)) << g.getypt;
+                EXPECT_EQ(fout->text(), *g.melding) << g.getypt;
+                EXPECT_TRUE(planner->LaatsteGrafiek().series.empty()) << g.getypt;
+            }
+        }
         bekeken = true;
         return int(QDialog::Rejected);
     });

@@ -56,7 +56,12 @@ protected:
 
 TEST_F(WIAPlannerTest, OpeningValuesContinueTheSalaryThenTheBenefitsByWorkHistory)
 {
-    openen();
+    // The designed person is 18 and cannot have worked since 1998; one born
+    // in 1980 worked all 28 years the field allows.
+    openen([](TfrmWIACalculator &f) {
+        EXPECT_EQ(f.edtJarenGewerkt->value(), 0);
+        f.edtGebDD->setDatum(MakeDate(15, 6, 1980));
+    });
     EXPECT_EQ(fPlanner.venster().edtJarenGewerkt->value(), 28);
     EXPECT_EQ(fPlanner.venster().edtJarenGewerkt->maximum(), 28);
     const auto loon = maanden(Loon);

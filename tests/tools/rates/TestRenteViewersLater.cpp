@@ -1,7 +1,8 @@
 // The rate viewers on the shipped product database, on the run's today and
 // as long after the build as the shipped data must last: every lender of
-// the list still shows rates in force, and the announced sheet still has
-// announcements to show, with figures.
+// the list still shows rates in force. On the day of the build the announced
+// sheet has announcements still to come, with figures; years later they are
+// the rates in force and nothing is announced any more.
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
@@ -46,8 +47,9 @@ int aantalRentes(const QStringList &aBlad)
     return n;
 }
 
-// The sheets and the comparison on the clock's today.
-void controleerRentebladen()
+// The sheets and the comparison on the clock's today; aAangekondigd: the
+// announcements are still to come.
+void controleerRentebladen(bool aAangekondigd)
 {
     GeleverdeBronT t;
 
@@ -64,14 +66,18 @@ void controleerRentebladen()
     // Announced rates are still to come, and their sheets have figures (the
     // Argenta announcement covers bands its product's columns do not show).
     const QList<ArrangementKeuzeT> aangekondigd = AangekondigdeArrangementen(t.bron);
-    ASSERT_FALSE(aangekondigd.isEmpty());
-    int metCijfers = 0;
-    for (const ArrangementKeuzeT &a : aangekondigd) {
-        const QList<RenteProductT> producten = RenteProducten(t.bron, a.leningen);
-        if (aantalRentes(RenteBladRegels(t.bron, RenteBladSoortT::Aangekondigd, producten, Now())) > 0)
-            ++metCijfers;
+    if (aAangekondigd) {
+        EXPECT_FALSE(aangekondigd.isEmpty());
+        int metCijfers = 0;
+        for (const ArrangementKeuzeT &a : aangekondigd) {
+            const QList<RenteProductT> producten = RenteProducten(t.bron, a.leningen);
+            if (aantalRentes(RenteBladRegels(t.bron, RenteBladSoortT::Aangekondigd, producten, Now())) > 0)
+                ++metCijfers;
+        }
+        EXPECT_GE(metCijfers, 2);
+    } else {
+        EXPECT_TRUE(aangekondigd.isEmpty()) << "announced weeks after the build, in force years later";
     }
-    EXPECT_GE(metCijfers, 2);
 
     // The comparison ranks rates of the lenders for a 10-year fixed period.
     RenteVergelijkVraagT vraag;
@@ -88,11 +94,11 @@ void controleerRentebladen()
 
 TEST(RenteViewersLater, TheShippedRatesShowToday)
 {
-    controleerRentebladen();
+    controleerRentebladen(true);
 }
 
 TEST(RenteViewersLater, TheShippedRatesStillShowThreeYearsAfterTheBuild)
 {
     const ScopedClockOverrideT later(tarvo::test::maandenNaBouwdag(tarvo::test::kGeldigheidGeleverdeDataMaanden));
-    controleerRentebladen();
+    controleerRentebladen(false);
 }

@@ -1,0 +1,36 @@
+#include "tools/planners/PlannerHuishouden.h"
+
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
+#include "model/ModelDossier.h"
+
+#include <algorithm>
+
+PlannerHuishoudenT PlannerHuishoudenVan(const NewDossierDataT &aDossier)
+{
+    const HuidigeSituatieDataT &hs = aDossier.HuidigeSituatie.getHuidigeSituatie();
+    const auto persoon = [&hs](bool aClient) {
+        const PersoonsGegevensFieldT &p =
+            aClient ? hs.AlgemeneGegevens.getClientGegevens() : hs.AlgemeneGegevens.getPartnerGegevens();
+        PlannerPersoonT r{p.GeboorteDatum.getValue(), hs.InkomenGegevens.getBrutoJaarinkomen(aClient) / 12.0,
+                          std::nullopt};
+        // A filled field is what counts: 0 is "Man".
+        if (!p.Geslacht.isNull())
+            r.man = int(p.Geslacht.getValue()) == 0;
+        return r;
+    };
+    PlannerHuishoudenT h{persoon(true), std::nullopt, 0};
+    if (hs.heeftPartner())
+        h.partner = persoon(false);
+    h.kinderenOnder18 = hs.AlgemeneGegevens.getKinderenGegevens().getAantalJongerDan(18, 0);
+    return h;
+}
+
+int MogelijkeJarenGewerktSinds1998(TDateTime aGeboren)
+{
+    const int sinds = std::max(0, CurrentYear() - kJarenGewerktPeiljaar);
+    if (aGeboren == 0)
+        return sinds;
+    const int vanaf = std::max(kJarenGewerktPeiljaar, QDateFromDate(aGeboren).year() + 18);
+    return std::clamp(CurrentYear() - vanaf, 0, sinds);
+}
