@@ -6,7 +6,9 @@
 // (house number, street, town), so the lookup speaks only here, and only once
 // she has left the address with both postcode and house number: once per
 // postcode and number, and never of a postcode she has since emptied or
-// changed into something that is none.
+// changed into something that is none. The line has its two lines' room
+// from the start, shown or hidden: a message that appeared above the fields
+// she types in next would move them from under her mouse.
 
 #include <QString>
 
@@ -17,8 +19,8 @@ class QLabel;
 class PostcodeMeldingRegelT
 {
 public:
-    // aRegel: the page's line, given the look of a warning and hidden until
-    // there is something to say. aOngeldig: what the line says of a typed
+    // aRegel: the page's line, given the look of a warning, a fixed height
+    // (MaakMeldingRegel) and hidden until there is something to say. aOngeldig: what the line says of a typed
     // text that is no postcode; empty to say nothing (the page's own check
     // speaks when it is left).
     explicit PostcodeMeldingRegelT(QLabel &aRegel, const QString &aOngeldig = QString());
