@@ -64,6 +64,41 @@ int gewogenSomAchtCijfers(const std::array<int, 9> &someCijfers)
     return som;
 }
 
+// A postcode the data do not hold: its place from the ranges of four digits
+// when they know it, in an empty place only; the street is the adviser's.
+PostcodeUitkomstT plaatsVanCijfers(const QString &aCode, QString &aPlaats, QString &aTelefoon)
+{
+    const QString onbekend = QStringLiteral("De postcode %1 komt niet voor in de postcodegegevens").arg(aCode);
+    PostcodeUitkomstT uitkomst;
+    const std::optional<PlaatsBijCijfersT> plaats = PostcodeDatabaseT::plaatsBijCijfers(aCode);
+    if (!plaats) {
+        uitkomst.melding = onbekend + QStringLiteral(": vul straat en plaats zelf in.");
+        return uitkomst;
+    }
+    const QString cijfers = aCode.left(4);
+    if (wijktAf(plaats->plaats, aPlaats)) {
+        uitkomst.melding = onbekend + QStringLiteral("; de cijfers %1 horen bij %2, de ingevoerde plaats is niet "
+                                                     "aangepast.")
+                                          .arg(cijfers, plaats->plaats);
+        return uitkomst;
+    }
+    if (!aPlaats.trimmed().isEmpty()) {
+        uitkomst.melding = onbekend + QStringLiteral(": vul de straat zelf in.");
+        return uitkomst;
+    }
+    aPlaats = plaats->plaats;
+    if (aTelefoon.isEmpty() || aTelefoon.endsWith(QLatin1Char('-')))
+        aTelefoon = plaats->netnummer;
+    uitkomst.overgenomen = true;
+    // A range whose bounds are estimated may name the neighbouring place.
+    uitkomst.melding = onbekend + QStringLiteral("; de plaats %1 is ingevuld naar de cijfers %2. %3")
+                                      .arg(plaats->plaats, cijfers,
+                                           plaats->schatting
+                                               ? QStringLiteral("Controleer de plaats en vul de straat zelf in.")
+                                               : QStringLiteral("Vul de straat zelf in."));
+    return uitkomst;
+}
+
 } // namespace
 
 QString ZonderSpatiesEnPunten(const QString &aText)
@@ -164,10 +199,7 @@ PostcodeUitkomstT ZoekPostcodeAdresZonderVragen(const QString &aPostcode, QStrin
     const QList<PostcodeAdresT> adressen = PostcodeDatabaseT::adressen(aPostcode);
     if (adressen.isEmpty()) {
         if (PostcodeDatabaseT::aanwezig())
-            uitkomst.melding = QStringLiteral("De postcode %1 komt niet voor in de postcodegegevens; straat en plaats "
-                                              "zijn niet ingevuld. Controleer de postcode of vul straat en plaats "
-                                              "zelf in.")
-                                   .arg(code);
+            uitkomst = plaatsVanCijfers(code, aPlaats, aTelefoon);
         return uitkomst;
     }
     if (adressen.size() == 1) {
