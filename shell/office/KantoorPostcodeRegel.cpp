@@ -1,6 +1,7 @@
 #include "shell/office/KantoorPostcodeRegel.h"
 
 #include "pages/inventory/PostcodeMeldingRegel.h"
+#include "ui/controls/VastePlaats.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -13,11 +14,12 @@ namespace {
 // The line goes in the row under the last of the address's fields in the
 // postcode's form: a line between postcode and place would part the fields
 // the adviser fills one after the other.
-QLabel *regelOnder(const KantoorAdresVeldenT &aVelden)
+std::shared_ptr<PostcodeMeldingRegelT> regelOnder(const KantoorAdresVeldenT &aVelden)
 {
     QLineEdit &postcode = *aVelden.postcode;
     auto *regel = new QLabel(postcode.parentWidget());
     regel->setObjectName(postcode.objectName() + QStringLiteral("Melding"));
+    auto melding = std::make_shared<PostcodeMeldingRegelT>(*regel);
     for (QWidget *w = postcode.parentWidget(); w; w = w->parentWidget()) {
         for (QFormLayout *form : w->findChildren<QFormLayout *>()) {
             int laatste = -1;
@@ -32,12 +34,12 @@ QLabel *regelOnder(const KantoorAdresVeldenT &aVelden)
                 laatste = std::max(laatste, rij);
             }
             if (laatste >= 0) {
-                form->insertRow(laatste + 1, QString(), regel);
-                return regel;
+                form->insertRow(laatste + 1, QString(), PlaatsVoorRegel(*regel));
+                return melding;
             }
         }
     }
-    return regel;
+    return melding;
 }
 
 } // namespace
@@ -46,7 +48,7 @@ std::shared_ptr<PostcodeMeldingRegelT> KoppelPostcodeRegel(const KantoorAdresVel
                                                            const KantoorPostcodeZoekerT &aZoek,
                                                            std::function<bool()> aActief)
 {
-    auto melding = std::make_shared<PostcodeMeldingRegelT>(*regelOnder(aVelden));
+    std::shared_ptr<PostcodeMeldingRegelT> melding = regelOnder(aVelden);
     const auto verlaten = [v = aVelden, aZoek, aActief, regel = std::weak_ptr(melding)] {
         const std::shared_ptr<PostcodeMeldingRegelT> m = regel.lock();
         if (!m || !aZoek || (aActief && !aActief()))

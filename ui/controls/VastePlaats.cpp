@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QSizePolicy>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace {
@@ -55,6 +56,17 @@ void MaakMeldingRegel(QLabel &aRegel, int aRegels)
     beleid.setRetainSizeWhenHidden(true);
     aRegel.setSizePolicy(beleid);
     new RegelHoogteT(aRegel, aRegels > 0 ? aRegels : 1);
+}
+
+QWidget *PlaatsVoorRegel(QLabel &aRegel)
+{
+    auto *plaats = new QWidget(aRegel.parentWidget());
+    plaats->setObjectName(aRegel.objectName() + QStringLiteral("Plaats"));
+    auto *kolom = new QVBoxLayout(plaats);
+    kolom->setContentsMargins(0, 0, 0, 0);
+    kolom->setSpacing(0);
+    kolom->addWidget(&aRegel);
+    return plaats;
 }
 
 void ToonMelding(QLabel &aRegel, const QString &aMelding)

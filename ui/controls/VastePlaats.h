@@ -21,6 +21,12 @@ void HoudPlaatsVrij(QWidget &aWidget);
 // whole as its tooltip.
 void MaakMeldingRegel(QLabel &aRegel, int aRegels = 2);
 
+// A widget that holds the line (made by MaakMeldingRegel) and has its room
+// in any layout, the line shown or hidden: a form layout gives a hidden
+// widget no room, whatever its size policy says. It goes where the line
+// would go.
+QWidget *PlaatsVoorRegel(QLabel &aRegel);
+
 // The message in the line, the whole text as the line's tooltip; the line
 // is hidden (its place kept) while the message is empty.
 void ToonMelding(QLabel &aRegel, const QString &aMelding);
