@@ -75,11 +75,10 @@ PostcodeUitkomstT plaatsVanCijfers(const QString &aCode, QString &aPlaats, QStri
         uitkomst.melding = onbekend + QStringLiteral(": vul straat en plaats zelf in.");
         return uitkomst;
     }
-    const QString cijfers = aCode.left(4);
+    // The line under the address has room for two lines.
     if (wijktAf(plaats->plaats, aPlaats)) {
-        uitkomst.melding = onbekend + QStringLiteral("; de cijfers %1 horen bij %2, de ingevoerde plaats is niet "
-                                                     "aangepast.")
-                                          .arg(cijfers, plaats->plaats);
+        uitkomst.melding =
+            onbekend + QStringLiteral("; de cijfers horen bij %1 (plaats niet aangepast).").arg(plaats->plaats);
         return uitkomst;
     }
     if (!aPlaats.trimmed().isEmpty()) {
@@ -91,11 +90,9 @@ PostcodeUitkomstT plaatsVanCijfers(const QString &aCode, QString &aPlaats, QStri
         aTelefoon = plaats->netnummer;
     uitkomst.overgenomen = true;
     // A range whose bounds are estimated may name the neighbouring place.
-    uitkomst.melding = onbekend + QStringLiteral("; de plaats %1 is ingevuld naar de cijfers %2. %3")
-                                      .arg(plaats->plaats, cijfers,
-                                           plaats->schatting
-                                               ? QStringLiteral("Controleer de plaats en vul de straat zelf in.")
-                                               : QStringLiteral("Vul de straat zelf in."));
+    const QString tekst = plaats->schatting ? QStringLiteral(". Geschatte plaats: %1; vul de straat zelf in.")
+                                            : QStringLiteral(". Plaats bij de cijfers: %1; vul de straat zelf in.");
+    uitkomst.melding = onbekend + tekst.arg(plaats->plaats);
     return uitkomst;
 }
 

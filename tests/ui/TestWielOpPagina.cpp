@@ -31,7 +31,8 @@ struct PaginaT
         auto *inhoud = new QWidget;
         auto *rijen = new QVBoxLayout(inhoud);
         keuze = new QComboBox(inhoud);
-        keuze->addItems({QStringLiteral("Annuïteitenhypotheek"), QStringLiteral("Bankspaarhypotheek"),
+        keuze->addItems({QStringLiteral("Annuïteitenhypotheek"),
+                         QStringLiteral("Bankspaarhypotheek"),
                          QStringLiteral("Lineaire hypotheek")});
         getal = new QSpinBox(inhoud);
         getal->setRange(0, 100);
@@ -55,8 +56,8 @@ struct PaginaT
     void wiel(QWidget &aVeld)
     {
         const QPointF midden = QRectF(aVeld.rect()).center();
-        QWheelEvent wiel(midden, aVeld.mapToGlobal(midden), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                         Qt::NoScrollPhase, false);
+        QWheelEvent wiel(midden, aVeld.mapToGlobal(midden), QPoint(), QPoint(0, -120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(&aVeld, &wiel);
     }
     int schuif() const { return box.verticalScrollBar()->value(); }

@@ -30,8 +30,8 @@ private:
     void pas()
     {
         const QMargins marges = fRegel.contentsMargins();
-        fRegel.setFixedHeight(fRegels * fRegel.fontMetrics().lineSpacing() + marges.top() + marges.bottom() +
-                              2 * fRegel.margin());
+        fRegel.setFixedHeight(fRegels * fRegel.fontMetrics().lineSpacing() + marges.top() +
+                              marges.bottom() + 2 * fRegel.margin());
     }
 
     QLabel &fRegel;

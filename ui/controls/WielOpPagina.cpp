@@ -12,7 +12,8 @@ namespace {
 // The fields whose value the wheel turns.
 bool draaitMetWiel(const QObject *anObject)
 {
-    return qobject_cast<const QComboBox *>(anObject) || qobject_cast<const QAbstractSpinBox *>(anObject);
+    return qobject_cast<const QComboBox *>(anObject) ||
+           qobject_cast<const QAbstractSpinBox *>(anObject);
 }
 
 bool heeftFocus(const QWidget &aVeld)

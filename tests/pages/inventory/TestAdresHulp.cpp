@@ -220,11 +220,11 @@ TEST_F(PostcodeLookup, AnUnknownPostcodeFillsOnlyAnEmptyPlaceItsDigitsKnow)
         const char *melding;
     } gevallen[] = {
         {"3521 ab", "", "", "", "Utrecht", "030", true,
-         "De postcode 3521AB komt niet voor in de postcodegegevens; de plaats Utrecht is ingevuld naar de cijfers "
-         "3521. Controleer de plaats en vul de straat zelf in."},
+         "De postcode 3521AB komt niet voor in de postcodegegevens. Geschatte plaats: Utrecht; vul de straat zelf "
+         "in."},
         {"8021XY", "Kerkstraat", " ", "038-", "Zwolle", "038", true,
-         "De postcode 8021XY komt niet voor in de postcodegegevens; de plaats Zwolle is ingevuld naar de cijfers "
-         "8021. Controleer de plaats en vul de straat zelf in."},
+         "De postcode 8021XY komt niet voor in de postcodegegevens. Geschatte plaats: Zwolle; vul de straat zelf "
+         "in."},
         // The ends of the ranges: the post office boxes below, the next
         // place above.
         {"3511AA", "", "", "0612345678", "Utrecht", "0612345678", true, ""},
@@ -240,8 +240,8 @@ TEST_F(PostcodeLookup, AnUnknownPostcodeFillsOnlyAnEmptyPlaceItsDigitsKnow)
         {"3521AB", "", "utrecht", "", "utrecht", "", false,
          "De postcode 3521AB komt niet voor in de postcodegegevens: vul de straat zelf in."},
         {"3521AB", "Dorpsstraat", "Zeist", "", "Zeist", "", false,
-         "De postcode 3521AB komt niet voor in de postcodegegevens; de cijfers 3521 horen bij Utrecht, de "
-         "ingevoerde plaats is niet aangepast."},
+         "De postcode 3521AB komt niet voor in de postcodegegevens; de cijfers horen bij Utrecht (plaats niet "
+         "aangepast)."},
     };
     for (const auto &geval : gevallen) {
         SCOPED_TRACE(std::string(geval.postcode) + " / " + geval.plaats);
@@ -262,7 +262,8 @@ TEST_F(PostcodeLookup, AnUnknownPostcodeFillsOnlyAnEmptyPlaceItsDigitsKnow)
 
     // A whole postcode the rows hold comes before its range.
     QString straat, plaats, telefoon;
-    const PostcodeUitkomstT stadhuis = ZoekPostcodeAdresZonderVragen(QStringLiteral("8011 PK"), straat, plaats, telefoon);
+    const PostcodeUitkomstT stadhuis =
+        ZoekPostcodeAdresZonderVragen(QStringLiteral("8011 PK"), straat, plaats, telefoon);
     EXPECT_TRUE(stadhuis.overgenomen);
     EXPECT_TRUE(stadhuis.melding.isEmpty()) << stadhuis.melding.toStdString();
     EXPECT_EQ(straat, QStringLiteral("Grote Kerkplein"));
@@ -283,11 +284,11 @@ TEST_F(PostcodeLookup, TheNarrowestCheckedRangeNamesThePlaceAndATableWithoutRang
         const char *melding;
     } gevallen[] = {
         {"9955AA", "Buitendorp",
-         "De postcode 9955AA komt niet voor in de postcodegegevens; de plaats Buitendorp is ingevuld naar de cijfers "
-         "9955. Vul de straat zelf in."},
+         "De postcode 9955AA komt niet voor in de postcodegegevens. Plaats bij de cijfers: Buitendorp; vul de straat "
+         "zelf in."},
         {"9949AA", "Proefdorp",
-         "De postcode 9949AA komt niet voor in de postcodegegevens; de plaats Proefdorp is ingevuld naar de cijfers "
-         "9949. Controleer de plaats en vul de straat zelf in."},
+         "De postcode 9949AA komt niet voor in de postcodegegevens. Geschatte plaats: Proefdorp; vul de straat zelf "
+         "in."},
     };
     for (const auto &geval : gevallen) {
         QString straat, plaats, telefoon;
@@ -305,8 +306,8 @@ TEST_F(PostcodeLookup, TheNarrowestCheckedRangeNamesThePlaceAndATableWithoutRang
     EXPECT_NO_THROW(uitkomst = ZoekPostcodeAdresZonderVragen(QStringLiteral("3521AB"), straat, plaats, telefoon));
     EXPECT_FALSE(uitkomst.overgenomen);
     EXPECT_TRUE(plaats.isEmpty());
-    EXPECT_EQ(uitkomst.melding,
-              QStringLiteral("De postcode 3521AB komt niet voor in de postcodegegevens: vul straat en plaats zelf in."));
+    EXPECT_EQ(uitkomst.melding, QStringLiteral("De postcode 3521AB komt niet voor in de postcodegegevens: vul "
+                                               "straat en plaats zelf in."));
 }
 
 TEST_F(PostcodeLookup, EveryProvinceHasAPostcodeAndTheFileIsReadOnly)

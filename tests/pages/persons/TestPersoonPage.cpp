@@ -626,8 +626,8 @@ INSTANTIATE_TEST_SUITE_P(
         PostcodeGevalT{"1071 XX", "", "", "Museumstraat", "Amsterdam"},
         // Zwolle's digits with Utrecht typed: the adviser's place stays.
         PostcodeGevalT{"8021 XY", "Kerkstraat",
-                       "De postcode 8021XY komt niet voor in de postcodegegevens; de cijfers 8021 horen bij Zwolle, "
-                       "de ingevoerde plaats is niet aangepast.",
+                       "De postcode 8021XY komt niet voor in de postcodegegevens; de cijfers horen bij Zwolle (plaats "
+                       "niet aangepast).",
                        "Kerkstraat", "Utrecht"}),
     postcodeGevalNaam);
 
