@@ -155,6 +155,36 @@ QList<HuisnummerReeksT> PostcodeDatabaseT::reeksen(const QString &aPostcode)
     return result;
 }
 
+std::optional<PlaatsBijCijfersT> PostcodeDatabaseT::plaatsBijCijfers(const QString &aPostcode)
+{
+    const QString cijfers = QString(aPostcode).remove(QLatin1Char(' ')).left(4);
+    bool getal = false;
+    cijfers.toInt(&getal);
+    if (cijfers.size() != 4 || !getal)
+        return std::nullopt;
+    bool tabel = false;
+    lees(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+         QStringLiteral("Tbl_PC4Reeks"), [&](const QSqlQuery &) { tabel = true; });
+    if (!tabel)
+        return std::nullopt;
+    std::optional<PlaatsBijCijfersT> result;
+    lees(QStringLiteral("SELECT Woonplaats.Woonplaats AS plaats, Woonplaats.NetNummer AS NetNummer, "
+                        "Tbl_PC4Reeks.Herkomst AS herkomst FROM Tbl_PC4Reeks INNER JOIN Woonplaats "
+                        "ON Woonplaats.PlaatsID = Tbl_PC4Reeks.PlaatsID "
+                        "WHERE CAST(? AS INTEGER) BETWEEN Tbl_PC4Reeks.Van AND Tbl_PC4Reeks.Tm "
+                        "ORDER BY Tbl_PC4Reeks.Tm - Tbl_PC4Reeks.Van"),
+         cijfers, [&](const QSqlQuery &aRij) {
+             // The narrowest range is the most particular.
+             if (result)
+                 return;
+             result = PlaatsBijCijfersT{aRij.value(QStringLiteral("plaats")).toString(),
+                                        aRij.value(QStringLiteral("NetNummer")).toString(),
+                                        aRij.value(QStringLiteral("herkomst")).toString().compare(
+                                            QStringLiteral("SCHATTING"), Qt::CaseInsensitive) == 0};
+         });
+    return result;
+}
+
 QList<int> PostcodeDatabaseT::provincies(const QString &aPostcode)
 {
     QList<int> result;

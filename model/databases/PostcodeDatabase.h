@@ -13,11 +13,22 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 struct PostcodeAdresT
 {
     QString straat;
     QString plaats;
     QString netnummer;
+};
+
+// The place a postcode's four digits belong to.
+struct PlaatsBijCijfersT
+{
+    QString plaats;
+    QString netnummer;
+    // The range was not checked against the national postcode data.
+    bool schatting = false;
 };
 
 struct HuisnummerReeksT
@@ -55,6 +66,12 @@ public:
     static QList<PostcodeAdresT> adressen(const QString &aPostcode);
     // The house-number series of a postcode, in table order.
     static QList<HuisnummerReeksT> reeksen(const QString &aPostcode);
+    // The place of a postcode's four digits (four digits and two letters,
+    // or the four digits alone), from the ranges of digits per place that
+    // the shipped file holds beside its few whole postcodes; none when no
+    // range holds the digits or the file has no such table (a national
+    // table of whole postcodes needs none).
+    static std::optional<PlaatsBijCijfersT> plaatsBijCijfers(const QString &aPostcode);
     // The province numbers (Provincie.ProvID) of a postcode's rows.
     static QList<int> provincies(const QString &aPostcode);
 };

@@ -52,9 +52,9 @@ PageGroupSpecT werkgeverGroep(bool aClient, int k)
              {QStringLiteral("Toevoeging:"),
               {PageControlKindT::Text, werkgeverControl("edt", aClient, "HuisnummerToevoegingWerkgever", k), 80}},
              {QStringLiteral("Postcode:"), postcode},
-             // What the postcode lookup has to say, under the postcode.
-             {QString(), {PageControlKindT::Value, werkgeverControl("lbl", aClient, "PostcodeMelding", k)}},
              {QStringLiteral("Plaats:"), {PageControlKindT::Text, werkgeverControl("edt", aClient, "PlaatsWerkgever", k)}},
+             // What the postcode lookup has to say, under the address it fills.
+             {QString(), {PageControlKindT::Value, werkgeverControl("lbl", aClient, "PostcodeMelding", k)}},
              {QStringLiteral("Land:"), {PageControlKindT::List, werkgeverControl("cmbx", aClient, "LandWerkgever", k)}}}};
 }
 
@@ -85,8 +85,7 @@ TfrmHDNWerkgever::TfrmHDNWerkgever(QWidget *aParent) : TbaseForm(aParent)
                 postcode->setInputMask(kWerkgeverPostcodeMasker);
                 BeginBijEersteLegePlek(postcode);
             }
-            // The postcode lookup's line has no caption: hidden, its row
-            // takes no room while the line says nothing.
+            // The postcode lookup's line has no caption.
             if (QLabel *leeg = fControls.label(werkgeverControl("lbl", c, "PostcodeMelding", k)))
                 leeg->hide();
         }

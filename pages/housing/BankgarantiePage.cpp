@@ -46,12 +46,12 @@ PageGroupSpecT partijGroep(int aPartij)
               Rij("Voorvoegsel", K::Text, partijNaam("edtVoorvoegsel%1", aPartij)),
               Rij("Voorletters", K::Text, partijNaam("edtVoorletters%1", aPartij)),
               Rij("Postcode/huisnr.", K::Text, partijNaam("edtPostcode%1", aPartij)),
-              // What the postcode lookup has to say, under the postcode.
-              {QString(), {K::Value, partijNaam("lblPostcodeMelding%1", aPartij)}},
               Rij("Huisnummer", K::Number, partijNaam("edtHuisnummer%1", aPartij)),
               Rij("Toevoeging", K::Text, partijNaam("edtToevoeging%1", aPartij)),
               Rij("Straatnaam", K::Text, partijNaam("edtStraatnaam%1", aPartij)),
-              Rij("Woonplaats", K::Text, partijNaam("edtWoonplaats%1", aPartij))};
+              Rij("Woonplaats", K::Text, partijNaam("edtWoonplaats%1", aPartij)),
+              // What the postcode lookup has to say, under the address it fills.
+              {QString(), {K::Value, partijNaam("lblPostcodeMelding%1", aPartij)}}};
     if (aPartij == 1)
         g.rows.prepend(Rij("Adres is hetzelfde als van verkopende partij 1", K::Check,
                            QStringLiteral("chkbxIsZelfdeAdres")));
@@ -129,8 +129,7 @@ TFrmNatWaarborgBankgarantie::TFrmNatWaarborgBankgarantie(QWidget *aParent)
         if (auto *rooster = qobject_cast<QGridLayout *>(groep->layout()))
             rooster->addWidget(type, rooster->rowCount(), 0, 1, rooster->columnCount());
         rgPersoonType[size_t(p)] = type;
-        // The postcode lookup's line has no caption: hidden, its row takes
-        // no room while the line says nothing.
+        // The postcode lookup's line has no caption.
         if (QLabel *leeg = fControls.label(partijNaam("lblPostcodeMelding%1", p)))
             leeg->hide();
     }

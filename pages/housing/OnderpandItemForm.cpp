@@ -8,6 +8,7 @@
 #include "core/catalogue/PropertyEnums.h"
 #include "pages/housing/WoningPaginaHulp.h"
 #include "pages/inventory/PostcodeMeldingRegel.h"
+#include "ui/controls/VastePlaats.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -31,10 +32,11 @@ const PageFormSpecT &TfrmOnderpand::Spec()
         Groep("grpAdres", " Adres ",
               {{QStringLiteral("Postcode/huisnr."), {K::Text, QStringLiteral("edtPostcode"), 70}, {}, {}, {},
                 {K::Text, QStringLiteral("edtHuisnummer"), 50}},
-               // What the postcode lookup has to say, under the postcode.
-               {QString(), {K::Value, QStringLiteral("lblPostcodeMelding")}},
                Rij("Toevoeging", K::Text, "edtHuisnummerToevoeging"), Rij("Straatnaam", K::Text, "edtStraatnaam"),
-               Rij("Plaats:", K::Text, "edtPlaats"), Rij("Eigen huurwoning", K::Check, "chckbxUitponden")}),
+               Rij("Plaats:", K::Text, "edtPlaats"),
+               // What the postcode lookup has to say, under the address it fills.
+               {QString(), {K::Value, QStringLiteral("lblPostcodeMelding")}},
+               Rij("Eigen huurwoning", K::Check, "chckbxUitponden")}),
         Groep("grpWoning", " Woninggegevens ",
               {Rij("Marktwaarde :", K::Amount, "edtVVW"),
                // A new build's note takes the place of the forced-sale value.
@@ -92,8 +94,7 @@ TfrmOnderpand::TfrmOnderpand(QWidget *aParent) : TbaseForm(aParent), fControls(P
     setObjectName(QStringLiteral("frmOnderpand"));
     fControls.get<QLabel>(QStringLiteral("lblEWbijnieuwbouw"))->setText(QStringLiteral("wordt automatisch berekend."));
     houdPlaatsVast();
-    // The postcode lookup's line has no caption: hidden, its row takes no
-    // room while the line says nothing.
+    // The postcode lookup's line has no caption.
     fControls.label(QStringLiteral("lblPostcodeMelding"))->hide();
     // Six characters are kept; the seventh lets an adviser type the usual
     // "3512 AB", whose space goes when the field is left.
@@ -118,11 +119,8 @@ void TfrmOnderpand::houdPlaatsVast()
     for (const char *naam : wisselend) {
         const QString n = QLatin1String(naam);
         for (QWidget *w : {fControls.find(n), static_cast<QWidget *>(fControls.label(n))}) {
-            if (!w)
-                continue;
-            QSizePolicy beleid = w->sizePolicy();
-            beleid.setRetainSizeWhenHidden(true);
-            w->setSizePolicy(beleid);
+            if (w)
+                HoudPlaatsVrij(*w);
         }
     }
     QLabel *prijs = fControls.label(QStringLiteral("edtVVW"));

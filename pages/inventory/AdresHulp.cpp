@@ -64,6 +64,38 @@ int gewogenSomAchtCijfers(const std::array<int, 9> &someCijfers)
     return som;
 }
 
+// A postcode the data do not hold: its place from the ranges of four digits
+// when they know it, in an empty place only; the street is the adviser's.
+PostcodeUitkomstT plaatsVanCijfers(const QString &aCode, QString &aPlaats, QString &aTelefoon)
+{
+    const QString onbekend = QStringLiteral("De postcode %1 komt niet voor in de postcodegegevens").arg(aCode);
+    PostcodeUitkomstT uitkomst;
+    const std::optional<PlaatsBijCijfersT> plaats = PostcodeDatabaseT::plaatsBijCijfers(aCode);
+    if (!plaats) {
+        uitkomst.melding = onbekend + QStringLiteral(": vul straat en plaats zelf in.");
+        return uitkomst;
+    }
+    // The line under the address has room for two lines.
+    if (wijktAf(plaats->plaats, aPlaats)) {
+        uitkomst.melding =
+            onbekend + QStringLiteral("; de cijfers horen bij %1 (plaats niet aangepast).").arg(plaats->plaats);
+        return uitkomst;
+    }
+    if (!aPlaats.trimmed().isEmpty()) {
+        uitkomst.melding = onbekend + QStringLiteral(": vul de straat zelf in.");
+        return uitkomst;
+    }
+    aPlaats = plaats->plaats;
+    if (aTelefoon.isEmpty() || aTelefoon.endsWith(QLatin1Char('-')))
+        aTelefoon = plaats->netnummer;
+    uitkomst.overgenomen = true;
+    // A range whose bounds are estimated may name the neighbouring place.
+    const QString tekst = plaats->schatting ? QStringLiteral(". Geschatte plaats: %1; vul de straat zelf in.")
+                                            : QStringLiteral(". Plaats bij de cijfers: %1; vul de straat zelf in.");
+    uitkomst.melding = onbekend + tekst.arg(plaats->plaats);
+    return uitkomst;
+}
+
 } // namespace
 
 QString ZonderSpatiesEnPunten(const QString &aText)
@@ -164,10 +196,7 @@ PostcodeUitkomstT ZoekPostcodeAdresZonderVragen(const QString &aPostcode, QStrin
     const QList<PostcodeAdresT> adressen = PostcodeDatabaseT::adressen(aPostcode);
     if (adressen.isEmpty()) {
         if (PostcodeDatabaseT::aanwezig())
-            uitkomst.melding = QStringLiteral("De postcode %1 komt niet voor in de postcodegegevens; straat en plaats "
-                                              "zijn niet ingevuld. Controleer de postcode of vul straat en plaats "
-                                              "zelf in.")
-                                   .arg(code);
+            uitkomst = plaatsVanCijfers(code, aPlaats, aTelefoon);
         return uitkomst;
     }
     if (adressen.size() == 1) {

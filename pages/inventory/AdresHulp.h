@@ -37,7 +37,8 @@ bool ZoekPostcodeAdres(const QString &aPostcode, QString &aStraat, QString &aPla
 // what is empty and keeps its message for when she has left the address.
 struct PostcodeUitkomstT
 {
-    // Street and town (and the area code, as above) were written.
+    // Street and town (and the area code, as above) were written; of a
+    // postcode whose place is known by its digits only, the town alone.
     bool overgenomen = false;
     // For the adviser, in a line on the page; empty when there is nothing
     // to say (a found address taken over, an invalid postcode, no data).
@@ -46,7 +47,9 @@ struct PostcodeUitkomstT
 // The lookup without questions: the one address found is taken over when
 // the entered street and town are empty or the same; an entered address
 // that differs stays, and so does an entered one of two addresses found;
-// otherwise the message says what the postcode data hold.
+// otherwise the message says what the postcode data hold. A postcode the data
+// do not hold fills nothing, except an empty town where the data know the
+// town of its four digits; the message says so either way.
 PostcodeUitkomstT ZoekPostcodeAdresZonderVragen(const QString &aPostcode, QString &aStraat, QString &aPlaats,
                                                 QString &aTelefoon);
 // The same lookup without a telephone number.

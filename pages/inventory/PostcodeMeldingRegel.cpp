@@ -1,14 +1,15 @@
 #include "pages/inventory/PostcodeMeldingRegel.h"
 
 #include "pages/inventory/AdresHulp.h"
+#include "ui/controls/VastePlaats.h"
 
 #include <QLabel>
 
 PostcodeMeldingRegelT::PostcodeMeldingRegelT(QLabel &aRegel, const QString &aOngeldig)
     : fRegel(&aRegel), fOngeldig(aOngeldig)
 {
-    fRegel->setWordWrap(true);
     fRegel->setStyleSheet(QStringLiteral("color: #9c2a00;"));
+    MaakMeldingRegel(*fRegel);
     fRegel->hide();
 }
 
@@ -44,6 +45,5 @@ void PostcodeMeldingRegelT::Verlaten(const QString &aPostcode, const QString &aH
 
 void PostcodeMeldingRegelT::toon(const QString &aMelding)
 {
-    fRegel->setText(aMelding);
-    fRegel->setVisible(!aMelding.isEmpty());
+    ToonMelding(*fRegel, aMelding);
 }

@@ -1,12 +1,15 @@
 #pragma once
 
-// The line under a page's postcode in which the postcode lookup that asks
+// The line under a page's address in which the postcode lookup that asks
 // nothing (ZoekPostcodeAdresZonderVragen in AdresHulp.h) says what it has to
 // say. A question would take the focus and the keys the adviser types next
 // (house number, street, town), so the lookup speaks only here, and only once
 // she has left the address with both postcode and house number: once per
 // postcode and number, and never of a postcode she has since emptied or
-// changed into something that is none.
+// changed into something that is none. The line has its two lines' room
+// from the start, shown or hidden (in a grid or box layout; a form layout
+// needs PlaatsVoorRegel): a message that appeared above the fields she
+// types in next would move them from under her mouse.
 
 #include <QString>
 
@@ -17,10 +20,10 @@ class QLabel;
 class PostcodeMeldingRegelT
 {
 public:
-    // aRegel: the page's line, given the look of a warning and hidden until
-    // there is something to say. aOngeldig: what the line says of a typed
-    // text that is no postcode; empty to say nothing (the page's own check
-    // speaks when it is left).
+    // aRegel: the page's line, given the look of a warning, a fixed height
+    // (MaakMeldingRegel) and hidden until there is something to say.
+    // aOngeldig: what the line says of a typed text that is no postcode;
+    // empty to say nothing (the page's own check speaks when it is left).
     explicit PostcodeMeldingRegelT(QLabel &aRegel, const QString &aOngeldig = QString());
 
     // The page shown anew: nothing said yet, the line hidden.

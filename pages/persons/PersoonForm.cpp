@@ -3,6 +3,7 @@
 #include "ui/adapters/AdapterWidgets.h"
 #include "ui/controls/DateEdit.h"
 #include "ui/controls/DravelinControls.h"
+#include "ui/controls/VastePlaats.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -158,12 +159,13 @@ TfrmPersoon::TfrmPersoon(QWidget *aParent) : TbaseForm(aParent)
     fLabels.insert(edtHuisnummerToevoeging, toevoeging);
     links.rij(QStringLiteral("Postcode/huisnr."), edtPostcode,
               regel(GroupBox2, {edtPostcode, edtHuisnummer, toevoeging, edtHuisnummerToevoeging}));
-    lblPostcodeMelding = benoemd(new QLabel(GroupBox2), "lblPostcodeMelding");
-    links.onder(lblPostcodeMelding);
     edtStraatnaam = edit(GroupBox2, "edtStraatnaam");
     links.rij(QStringLiteral("Straatnaam"), edtStraatnaam);
     edtWoonplaats = edit(GroupBox2, "edtWoonplaats");
     links.rij(QStringLiteral("Woonplaats"), edtWoonplaats);
+    // What the postcode lookup has to say, under the address it fills.
+    lblPostcodeMelding = benoemd(new QLabel(GroupBox2), "lblPostcodeMelding");
+    links.onder(lblPostcodeMelding);
     cmbxNationaliteit = keuzeLijst(GroupBox2, "cmbxNationaliteit");
     imgVlag = benoemd(new QLabel(GroupBox2), "imgVlag");
     imgVlag->setFixedSize(30, 20);
@@ -245,6 +247,11 @@ TfrmPersoon::TfrmPersoon(QWidget *aParent) : TbaseForm(aParent)
     lblCheckBank = benoemd(new QLabel(QStringLiteral("Check de bank !"), GroupBox1), "lblCheckBank");
     btnCheckBank = benoemd(new QPushButton(QStringLiteral("?"), GroupBox1), "btnCheckBank");
     btnCheckBank->setToolTip(QStringLiteral("Check de bank !"));
+    // The line appears with a sound IBAN, while the adviser types: it has
+    // its room from the start, so the fields under it stay where they are.
+    for (QWidget *bic : {static_cast<QWidget *>(lblBicLabel), static_cast<QWidget *>(lblBIC),
+                         static_cast<QWidget *>(lblCheckBank), static_cast<QWidget *>(btnCheckBank)})
+        HoudPlaatsVrij(*bic);
     rechts.breed(regel(GroupBox1, {lblBicLabel, lblBIC, lblCheckBank, btnCheckBank}));
     edtBankgironummerTnv = edit(GroupBox1, "edtBankgironummerTnv", 50);
     rechts.rij(QStringLiteral("t.n.v."), edtBankgironummerTnv);

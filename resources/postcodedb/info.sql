@@ -9,6 +9,13 @@
 -- national postcode table with the same tables and columns replaces this file
 -- without code changes.
 --
+-- A few rows cannot know the postcodes advisers type every day. For the
+-- places whose four digits are known as a range (Tbl_PC4Reeks), the lookup
+-- fills the place of a postcode it does not hold, never the street. A range
+-- whose bounds were not checked against the national postcode data says so
+-- in its column Herkomst: 'SCHATTING'. A national table needs no ranges and
+-- may leave the table out.
+--
 -- Conventions of this file:
 -- - Postcodes are written as four digits and two capitals without a space.
 -- - ReeksIndicatie 0 marks a series of odd numbers, any other value one of
@@ -124,6 +131,8 @@ INSERT INTO Tbl_Postcode VALUES ('8911KZ', 'Tweebaksmarkt', 9, 3, 52, 52, 1);
 INSERT INTO Tbl_Postcode VALUES ('9405BJ', 'Westerbrink', 10, 1, 1, 1, 0);
 -- Overijssel
 INSERT INTO Tbl_Postcode VALUES ('8012EE', 'Luttenbergstraat', 11, 9, 2, 2, 1);
+-- The town hall of Zwolle.
+INSERT INTO Tbl_Postcode VALUES ('8011PK', 'Grote Kerkplein', 11, 9, 15, 15, 0);
 INSERT INTO Tbl_Postcode VALUES ('7522NB', 'Drienerlolaan', 18, 9, 5, 5, 0);
 -- Gelderland
 INSERT INTO Tbl_Postcode VALUES ('6811CG', 'Markt', 12, 4, 11, 11, 0);
@@ -143,3 +152,22 @@ INSERT INTO Tbl_Postcode VALUES ('5216TV', 'Brabantlaan', 16, 7, 1, 1, 0);
 INSERT INTO Tbl_Postcode VALUES ('5616NH', 'Frederiklaan', 17, 7, 10, 10, 1);
 INSERT INTO Tbl_Postcode VALUES ('5037AB', 'Warandelaan', 22, 7, 2, 2, 1);
 INSERT INTO Tbl_Postcode VALUES ('5171KW', 'Europalaan', 24, 7, 1, 1, 0);
+
+-- The places of whole ranges of four digits. Van and Tm are both part of the
+-- range; where ranges overlap, the narrowest one counts. Herkomst:
+-- 'GECONTROLEERD' for a range checked against the national postcode data,
+-- 'SCHATTING' for one that was not (its bounds are the known extent of the
+-- town's districts; the digits at its ends may belong to a neighbouring
+-- place). The digits xx00 to xx10 of the large towns are their post office
+-- boxes and lie outside the ranges.
+CREATE TABLE Tbl_PC4Reeks (
+  Van INTEGER NOT NULL,
+  Tm INTEGER NOT NULL,
+  PlaatsID INTEGER NOT NULL REFERENCES Woonplaats (PlaatsID),
+  Herkomst TEXT NOT NULL
+);
+-- Utrecht: the city from its centre (3511) to the university grounds (3584,
+-- above); Vleuten and De Meern (345x) are places of their own.
+INSERT INTO Tbl_PC4Reeks VALUES (3511, 3585, 4, 'SCHATTING');
+-- Zwolle: from the centre (8011, the town hall above) to Stadshagen.
+INSERT INTO Tbl_PC4Reeks VALUES (8011, 8046, 11, 'SCHATTING');

@@ -1,29 +1,45 @@
 #include "shell/office/KantoorPostcodeRegel.h"
 
 #include "pages/inventory/PostcodeMeldingRegel.h"
+#include "ui/controls/VastePlaats.h"
 
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace {
 
-QLabel *regelOnder(QLineEdit &aPostcode)
+// The line goes in the row under the last of the address's fields in the
+// postcode's form: a line between postcode and place would part the fields
+// the adviser fills one after the other.
+std::shared_ptr<PostcodeMeldingRegelT> regelOnder(const KantoorAdresVeldenT &aVelden)
 {
-    auto *regel = new QLabel(aPostcode.parentWidget());
-    regel->setObjectName(aPostcode.objectName() + QStringLiteral("Melding"));
-    for (QWidget *w = aPostcode.parentWidget(); w; w = w->parentWidget()) {
+    QLineEdit &postcode = *aVelden.postcode;
+    auto *regel = new QLabel(postcode.parentWidget());
+    regel->setObjectName(postcode.objectName() + QStringLiteral("Melding"));
+    auto melding = std::make_shared<PostcodeMeldingRegelT>(*regel);
+    for (QWidget *w = postcode.parentWidget(); w; w = w->parentWidget()) {
         for (QFormLayout *form : w->findChildren<QFormLayout *>()) {
-            int rij = -1;
-            QFormLayout::ItemRole rol;
-            form->getWidgetPosition(&aPostcode, &rij, &rol);
-            if (rij >= 0) {
-                form->insertRow(rij + 1, QString(), regel);
-                return regel;
+            int laatste = -1;
+            for (QLineEdit *veld : {aVelden.postcode, aVelden.huisnummer, aVelden.straat, aVelden.plaats}) {
+                int rij = -1;
+                QFormLayout::ItemRole rol;
+                form->getWidgetPosition(veld, &rij, &rol);
+                // A field in a row of its own layout (the number beside the
+                // postcode) is found through that layout's row.
+                for (QWidget *v = veld; rij < 0 && v && v != w; v = v->parentWidget())
+                    form->getWidgetPosition(v, &rij, &rol);
+                laatste = std::max(laatste, rij);
+            }
+            if (laatste >= 0) {
+                form->insertRow(laatste + 1, QString(), PlaatsVoorRegel(*regel));
+                return melding;
             }
         }
     }
-    return regel;
+    return melding;
 }
 
 } // namespace
@@ -32,7 +48,7 @@ std::shared_ptr<PostcodeMeldingRegelT> KoppelPostcodeRegel(const KantoorAdresVel
                                                            const KantoorPostcodeZoekerT &aZoek,
                                                            std::function<bool()> aActief)
 {
-    auto melding = std::make_shared<PostcodeMeldingRegelT>(*regelOnder(*aVelden.postcode));
+    std::shared_ptr<PostcodeMeldingRegelT> melding = regelOnder(aVelden);
     const auto verlaten = [v = aVelden, aZoek, aActief, regel = std::weak_ptr(melding)] {
         const std::shared_ptr<PostcodeMeldingRegelT> m = regel.lock();
         if (!m || !aZoek || (aActief && !aActief()))

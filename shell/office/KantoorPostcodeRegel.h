@@ -5,7 +5,8 @@
 // combinations). A question while the adviser types would take the keys
 // she types next, so the lookup asks nothing: it runs when she leaves the
 // postcode or the house number with both filled, fills an empty street and
-// place, and says what it has to say in a line it puts under the postcode.
+// place, and says what it has to say in a line it puts under the address,
+// whose room is kept from the start (PostcodeMeldingRegelT).
 
 #include <QString>
 
@@ -19,7 +20,7 @@ class QLineEdit;
 struct KantoorAdresVeldenT
 {
     // The postcode's edit must stand in a QFormLayout: the line goes in the
-    // row under it.
+    // row under the last of these fields that stands in it.
     QLineEdit *postcode = nullptr;
     QLineEdit *huisnummer = nullptr;
     QLineEdit *straat = nullptr;

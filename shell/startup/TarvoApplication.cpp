@@ -2,11 +2,14 @@
 
 #include "ui/controls/SafetyNet.h"
 #include "ui/controls/SchermRuimte.h"
+#include "ui/controls/WielOpPagina.h"
 
 TarvoApplicationT::TarvoApplicationT(int &argc, char **argv) : QApplication(argc, argv)
 {
     // Every window and dialog opens wholly on the adviser's screen.
     BewaakVensterPlaatsing();
+    // The wheel scrolls the page, not the field that passes under it.
+    LaatWielDePaginaScrollen();
 }
 
 bool TarvoApplicationT::notify(QObject *aReceiver, QEvent *anEvent)

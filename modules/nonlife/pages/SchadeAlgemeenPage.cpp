@@ -31,8 +31,9 @@ const PageFormSpecT &algemeenFormulier()
             {QStringLiteral("Huisnummer"), {PageControlKindT::Text, QStringLiteral("edtHuisnummer"), 70}},
             {QStringLiteral("Toevoeging"), {PageControlKindT::Text, QStringLiteral("edtHuisnummerToevoeging"), 70}},
             {QStringLiteral("Postcode/Plaats"), {PageControlKindT::Text, QStringLiteral("edtPostcode"), 80}},
-            {QString(), {PageControlKindT::Value, QStringLiteral("lblPostcodeMelding"), 360}},
             {QStringLiteral("Plaats"), {PageControlKindT::Text, QStringLiteral("edtPlaats"), 260}},
+            // What the postcode lookup has to say, under the address it fills.
+            {QString(), {PageControlKindT::Value, QStringLiteral("lblPostcodeMelding"), 360}},
             {QStringLiteral("Bouwjaar woonhuis"), {PageControlKindT::Number, QStringLiteral("edtBouwJaarHuis"), 70}},
             {QStringLiteral("WOZ-waarde"), {PageControlKindT::Amount, QStringLiteral("edtWOZwaarde"), 120, 10, 0, true}},
             {QStringLiteral("Nieuwbouw"), {PageControlKindT::Check, QStringLiteral("chckbxNieuwbouw")}},

@@ -346,8 +346,7 @@ INSTANTIATE_TEST_SUITE_P(
     Gevallen, VerkoperAdresGetypt,
     ::testing::Values(
         VerkoperAdresT{0, "9999ZZ",
-                       "De postcode 9999ZZ komt niet voor in de postcodegegevens; straat en plaats zijn niet "
-                       "ingevuld. Controleer de postcode of vul straat en plaats zelf in.",
+                       "De postcode 9999ZZ komt niet voor in de postcodegegevens: vul straat en plaats zelf in.",
                        "", ""},
         VerkoperAdresT{0, "1071XX", "", "Museumstraat", "Amsterdam"},
         VerkoperAdresT{1, "1016GV",

@@ -394,8 +394,7 @@ INSTANTIATE_TEST_SUITE_P(
     Gevallen, OnderpandAdresGetypt,
     ::testing::Values(
         AdresGevalT{"9999ZZ", "",
-                    "De postcode 9999ZZ komt niet voor in de postcodegegevens; straat en plaats zijn niet "
-                    "ingevuld. Controleer de postcode of vul straat en plaats zelf in.",
+                    "De postcode 9999ZZ komt niet voor in de postcodegegevens: vul straat en plaats zelf in.",
                     "", ""},
         AdresGevalT{"1071XX", "Kerkstraat",
                     "Bij de postcode 1071XX hoort Museumstraat, Amsterdam; de ingevoerde straat en plaats zijn "

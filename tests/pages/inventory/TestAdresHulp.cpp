@@ -202,6 +202,114 @@ TEST_F(PostcodeLookup, NothingToFindChangesNothing)
     EXPECT_EQ(dialogs.count(), 0);
 }
 
+// The lookup that asks nothing, for postcodes the shipped rows do not hold:
+// the place of the four digits where the shipped ranges know it, in an
+// empty place only; never the street, never a typed place.
+TEST_F(PostcodeLookup, AnUnknownPostcodeFillsOnlyAnEmptyPlaceItsDigitsKnow)
+{
+    const QString onbekend = QStringLiteral("komt niet voor in de postcodegegevens");
+    const struct
+    {
+        const char *postcode;
+        const char *straat; // before, and after: the street is never filled
+        const char *plaats;
+        const char *telefoon;
+        const char *plaatsNa;
+        const char *telefoonNa;
+        bool overgenomen;
+        const char *melding;
+    } gevallen[] = {
+        {"3521 ab", "", "", "", "Utrecht", "030", true,
+         "De postcode 3521AB komt niet voor in de postcodegegevens. Geschatte plaats: Utrecht; vul de straat zelf "
+         "in."},
+        {"8021XY", "Kerkstraat", " ", "038-", "Zwolle", "038", true,
+         "De postcode 8021XY komt niet voor in de postcodegegevens. Geschatte plaats: Zwolle; vul de straat zelf "
+         "in."},
+        // The ends of the ranges: the post office boxes below, the next
+        // place above.
+        {"3511AA", "", "", "0612345678", "Utrecht", "0612345678", true, ""},
+        {"3585AA", "", "", "", "Utrecht", "030", true, ""},
+        {"3510AB", "", "", "", "", "", false,
+         "De postcode 3510AB komt niet voor in de postcodegegevens: vul straat en plaats zelf in."},
+        {"3586AB", "", "", "", "", "", false, ""},
+        {"8010AB", "", "", "", "", "", false, ""},
+        {"8047AB", "", "", "", "", "", false, ""},
+        {"9999ZZ", "", "", "", "", "", false,
+         "De postcode 9999ZZ komt niet voor in de postcodegegevens: vul straat en plaats zelf in."},
+        // A typed place stays: the same in other capitals, or another one.
+        {"3521AB", "", "utrecht", "", "utrecht", "", false,
+         "De postcode 3521AB komt niet voor in de postcodegegevens: vul de straat zelf in."},
+        {"3521AB", "Dorpsstraat", "Zeist", "", "Zeist", "", false,
+         "De postcode 3521AB komt niet voor in de postcodegegevens; de cijfers horen bij Utrecht (plaats niet "
+         "aangepast)."},
+    };
+    for (const auto &geval : gevallen) {
+        SCOPED_TRACE(std::string(geval.postcode) + " / " + geval.plaats);
+        QString straat = QString::fromUtf8(geval.straat), plaats = QString::fromUtf8(geval.plaats),
+                telefoon = QString::fromUtf8(geval.telefoon);
+        const PostcodeUitkomstT uitkomst =
+            ZoekPostcodeAdresZonderVragen(QString::fromUtf8(geval.postcode), straat, plaats, telefoon);
+        EXPECT_EQ(uitkomst.overgenomen, geval.overgenomen);
+        EXPECT_EQ(straat, QString::fromUtf8(geval.straat));
+        EXPECT_EQ(plaats.trimmed(), QString::fromUtf8(geval.plaatsNa));
+        EXPECT_EQ(telefoon, QString::fromUtf8(geval.telefoonNa));
+        EXPECT_TRUE(uitkomst.melding.contains(onbekend)) << uitkomst.melding.toStdString();
+        if (*geval.melding) {
+            EXPECT_EQ(uitkomst.melding, QString::fromUtf8(geval.melding));
+        }
+    }
+    EXPECT_EQ(dialogs.count(), 0);
+
+    // A whole postcode the rows hold comes before its range.
+    QString straat, plaats, telefoon;
+    const PostcodeUitkomstT stadhuis =
+        ZoekPostcodeAdresZonderVragen(QStringLiteral("8011 PK"), straat, plaats, telefoon);
+    EXPECT_TRUE(stadhuis.overgenomen);
+    EXPECT_TRUE(stadhuis.melding.isEmpty()) << stadhuis.melding.toStdString();
+    EXPECT_EQ(straat, QStringLiteral("Grote Kerkplein"));
+    EXPECT_EQ(plaats, QStringLiteral("Zwolle"));
+}
+
+TEST_F(PostcodeLookup, TheNarrowestCheckedRangeNamesThePlaceAndATableWithoutRangesKnowsNone)
+{
+    proefdatabase(QStringLiteral(
+        "INSERT INTO Woonplaats VALUES (2, 'Buitendorp', '0888');\n"
+        "CREATE TABLE Tbl_PC4Reeks (Van INTEGER, Tm INTEGER, PlaatsID INTEGER, Herkomst TEXT);\n"
+        "INSERT INTO Tbl_PC4Reeks VALUES (9900, 9999, 1, 'SCHATTING');\n"
+        "INSERT INTO Tbl_PC4Reeks VALUES (9950, 9959, 2, 'GECONTROLEERD');\n"));
+    const struct
+    {
+        const char *postcode;
+        const char *plaats;
+        const char *melding;
+    } gevallen[] = {
+        {"9955AA", "Buitendorp",
+         "De postcode 9955AA komt niet voor in de postcodegegevens. Plaats bij de cijfers: Buitendorp; vul de straat "
+         "zelf in."},
+        {"9949AA", "Proefdorp",
+         "De postcode 9949AA komt niet voor in de postcodegegevens. Geschatte plaats: Proefdorp; vul de straat zelf "
+         "in."},
+    };
+    for (const auto &geval : gevallen) {
+        QString straat, plaats, telefoon;
+        const PostcodeUitkomstT uitkomst =
+            ZoekPostcodeAdresZonderVragen(QString::fromUtf8(geval.postcode), straat, plaats, telefoon);
+        EXPECT_EQ(plaats, QString::fromUtf8(geval.plaats)) << geval.postcode;
+        EXPECT_EQ(uitkomst.melding, QString::fromUtf8(geval.melding));
+    }
+
+    // A national table of whole postcodes has no ranges: nothing filled,
+    // nothing thrown.
+    proefdatabase(QString());
+    QString straat, plaats, telefoon;
+    PostcodeUitkomstT uitkomst;
+    EXPECT_NO_THROW(uitkomst = ZoekPostcodeAdresZonderVragen(QStringLiteral("3521AB"), straat, plaats, telefoon));
+    EXPECT_FALSE(uitkomst.overgenomen);
+    EXPECT_TRUE(plaats.isEmpty());
+    EXPECT_EQ(uitkomst.melding, QStringLiteral("De postcode 3521AB komt niet voor in de postcodegegevens: vul "
+                                               "straat en plaats zelf in."));
+}
+
 TEST_F(PostcodeLookup, EveryProvinceHasAPostcodeAndTheFileIsReadOnly)
 {
     // One real postcode of each province, by the lender rules' codes.

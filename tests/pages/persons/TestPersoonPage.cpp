@@ -491,6 +491,56 @@ TEST_F(PersoonPage, APostcodeTypedKeyByKeyKeepsItsBlank)
 // to say stands under the postcode once she has left the address with both
 // postcode and house number, and no more than once; every field keeps what
 // she typed.
+// What appears while the adviser types (the postcode lookup's line, the BIC
+// after a sound IBAN) moves no field: her next click lands where she aimed.
+TEST_F(PersoonPage, TheFieldsBelowTheAddressAndTheIBANStayWhereTheyAreWhileShesTyping)
+{
+    vulClient(t);
+    PersoonPageControllerT &page = openClient();
+    PersoonViewPlaneT &p = page.Plane();
+    TfrmPersoon &f = p.Form();
+    for (StringControlAdapterT *a : {p.Postcode, p.Huisnummer, p.Straat, p.Woonplaats, p.IBAN})
+        a->SetText(QString());
+    f.window()->show();
+    const auto opgemaakt = [&f] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        return std::pair(f.cmbxNationaliteit->mapTo(f.GroupBox2, QPoint()).y(),
+                         f.edtBankgironummerTnv->mapTo(f.GroupBox1, QPoint()).y());
+    };
+    const auto vooraf = opgemaakt();
+    ASSERT_TRUE(f.lblPostcodeMelding->isHidden());
+    ASSERT_TRUE(f.lblBicLabel->isHidden());
+
+    PageWizardT::type(*p.Postcode, QStringLiteral("9999 ZZ"));
+    p.Postcode->DoExit();
+    PageWizardT::type(*p.Huisnummer, QStringLiteral("12"));
+    p.Huisnummer->DoExit();
+    ASSERT_FALSE(f.lblPostcodeMelding->isHidden());
+    EXPECT_TRUE(f.lblPostcodeMelding->text().contains(QStringLiteral("komt niet voor in de postcodegegevens")));
+    EXPECT_EQ(f.lblPostcodeMelding->toolTip(), f.lblPostcodeMelding->text()) << "the whole text where it is cut";
+    EXPECT_TRUE(p.Straat->GetText().isEmpty());
+    EXPECT_TRUE(p.Woonplaats->GetText().isEmpty());
+    EXPECT_EQ(opgemaakt(), vooraf) << "the postcode's line moved the fields under it";
+
+    PageWizardT::type(*p.IBAN, QStringLiteral("NL91ABNA0417164300"));
+    p.IBAN->DoExit();
+    ASSERT_FALSE(f.lblBicLabel->isHidden());
+    EXPECT_EQ(f.lblBIC->text(), QStringLiteral("ABNANL2A"));
+    EXPECT_EQ(opgemaakt(), vooraf) << "the BIC moved the fields under it";
+
+    // The line is said once; the postcode of a known range fills its place.
+    f.lblPostcodeMelding->hide();
+    p.Huisnummer->DoExit();
+    EXPECT_TRUE(f.lblPostcodeMelding->isHidden());
+    PageWizardT::type(*p.Postcode, QStringLiteral("3521 AB"));
+    p.Postcode->DoExit();
+    EXPECT_EQ(p.Woonplaats->GetText(), QStringLiteral("Utrecht"));
+    EXPECT_TRUE(p.Straat->GetText().isEmpty());
+    EXPECT_EQ(opgemaakt(), vooraf);
+    EXPECT_TRUE(t.dialogs.texts().isEmpty()) << t.dialogs.texts().join('|').toStdString();
+}
+
 struct PostcodeGevalT
 {
     const char *postcode;
@@ -555,7 +605,7 @@ TEST_P(PostcodeZonderVragen, AsksNothingAndSpeaksOnLeaving)
 
 std::string postcodeGevalNaam(const ::testing::TestParamInfo<PostcodeGevalT> &anInfo)
 {
-    const char *namen[] = {"Onbekend", "AnderAdres", "TweeAdressen", "Gevonden"};
+    const char *namen[] = {"Onbekend", "AnderAdres", "TweeAdressen", "Gevonden", "AnderePlaatsBijDeCijfers"};
     return namen[anInfo.index];
 }
 
@@ -563,8 +613,7 @@ INSTANTIATE_TEST_SUITE_P(
     Gevallen, PostcodeZonderVragen,
     ::testing::Values(
         PostcodeGevalT{"9999 ZZ", "",
-                       "De postcode 9999ZZ komt niet voor in de postcodegegevens; straat en plaats zijn niet "
-                       "ingevuld. Controleer de postcode of vul straat en plaats zelf in.",
+                       "De postcode 9999ZZ komt niet voor in de postcodegegevens: vul straat en plaats zelf in.",
                        "", ""},
         PostcodeGevalT{"1071 XX", "Kerkstraat",
                        "Bij de postcode 1071XX hoort Museumstraat, Amsterdam; de ingevoerde straat en plaats zijn "
@@ -574,7 +623,12 @@ INSTANTIATE_TEST_SUITE_P(
                        "Bij de postcode 1016GV horen twee adressen: Prinsengracht, Amsterdam; Westermarkt, "
                        "Amsterdam. Vul straat en plaats zelf in.",
                        "", ""},
-        PostcodeGevalT{"1071 XX", "", "", "Museumstraat", "Amsterdam"}),
+        PostcodeGevalT{"1071 XX", "", "", "Museumstraat", "Amsterdam"},
+        // Zwolle's digits with Utrecht typed: the adviser's place stays.
+        PostcodeGevalT{"8021 XY", "Kerkstraat",
+                       "De postcode 8021XY komt niet voor in de postcodegegevens; de cijfers horen bij Zwolle (plaats "
+                       "niet aangepast).",
+                       "Kerkstraat", "Utrecht"}),
     postcodeGevalNaam);
 
 TEST_F(PersoonPage, TheFlagOfTheNationalityIsShownWhenThereIsOne)

@@ -745,7 +745,7 @@ TEST(KantoorController, TheWorkstationsKeysAreKeptInTheSecretStoreOnly)
 // The office's address typed key by key down the tab: the lookup asks
 // nothing and runs only once postcode and number are left, so every key
 // stays where it was typed; an address already there stays and the line
-// under the postcode says what the postcode data hold.
+// under the address says what the postcode data hold, moving no field.
 TEST(KantoorController, APostcodeTypedTakesStreetAndPlaceFromTheLookUp)
 {
     ScriptedDialogServiceT dialogs;
@@ -784,12 +784,23 @@ TEST(KantoorController, APostcodeTypedTakesStreetAndPlaceFromTheLookUp)
         auto *regel = f.findChild<QLabel *>(QStringLiteral("edtBedrijfPostcodeMelding"));
         ASSERT_NE(regel, nullptr);
         EXPECT_TRUE(regel->isHidden());
+        // The fields under the address stay where the adviser's mouse
+        // finds them when the line appears.
+        f.show();
+        const auto hoogte = [&f](const QWidget *aVeld) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            return aVeld->mapTo(&f, QPoint()).y();
+        };
+        const int telefoon = hoogte(f.edtBedrijfTelefoon);
+        EXPECT_GT(telefoon, hoogte(f.edtBedrijfWoonplaats)) << "the telephone stands under the address";
         // Another street typed stays; the line says what the postcode holds.
         typ(f.edtBedrijfStraatnaam, QStringLiteral("Kerkstraat"));
         typ(f.edtBedrijfHuisnummer, QStringLiteral("14"));
         EXPECT_EQ(f.edtBedrijfStraatnaam->text(), QStringLiteral("Kerkstraat"));
         EXPECT_FALSE(regel->isHidden());
         EXPECT_EQ(regel->text(), QStringLiteral("Bij de postcode hoort Dorpsstraat, Ergens."));
+        EXPECT_EQ(hoogte(f.edtBedrijfTelefoon), telefoon) << "the line moved the fields under it";
+        EXPECT_GT(hoogte(regel), hoogte(f.edtBedrijfWoonplaats)) << "the line stands under the address";
         // The page as the adviser sees it, beside TARVO_PAGES_SCREENSHOT when set.
         if (const QString bestand = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT"); !bestand.isEmpty())
             f.grab().save(QString(bestand).replace(QStringLiteral(".png"), QStringLiteral("-kantoor-postcode.png")));
