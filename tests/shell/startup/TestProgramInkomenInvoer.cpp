@@ -33,7 +33,7 @@ struct OpgeslagenT
     double brutoJaarinkomen;
     int uren;
     QString werkgever;
-    QString plaats; // the page writes the place in capitals
+    QString plaats; // the employer's place, stored as typed
     TDateTime inDienst;
     int soort; // 0 "loondienst fulltime vast"
     QString beroep;
@@ -112,9 +112,9 @@ const HuishoudenT kHuishoudens[] = {
      {inkomen_invoer::jeroen()},
      {inkomen_invoer::lotte()},
      {{46000, 5, 8, QStringLiteral("€ 49.680"), 49680, 36, QStringLiteral("Kustlicht Zorg"),
-       QStringLiteral("ALMERE"), MakeDate(1, 4, 2014), 0, QStringLiteral("Verpleegkundige"), 2}},
+       QStringLiteral("Almere"), MakeDate(1, 4, 2014), 0, QStringLiteral("Verpleegkundige"), 2}},
      {{31000, 5, 8, QStringLiteral("€ 33.480"), 33480, 36, QStringLiteral("Gemeente Almere"),
-       QStringLiteral("ALMERE"), MakeDate(1, 9, 2018), 0, QStringLiteral("Beleidsmedewerker"), 2}},
+       QStringLiteral("Almere"), MakeDate(1, 9, 2018), 0, QStringLiteral("Beleidsmedewerker"), 2}},
      12,
      8,
      false},
@@ -123,7 +123,7 @@ const HuishoudenT kHuishoudens[] = {
      {inkomen_invoer::eva()},
      {},
      {{4500, 1, 8, QStringLiteral("€ 58.320"), 58320, 38, QStringLiteral("Provincie Utrecht"),
-       QStringLiteral("UTRECHT"), MakeDate(1, 3, 2012), 0, QStringLiteral("Projectleider"), 2}},
+       QStringLiteral("Utrecht"), MakeDate(1, 3, 2012), 0, QStringLiteral("Projectleider"), 2}},
      {},
      14,
      0,
@@ -135,9 +135,9 @@ const HuishoudenT kHuishoudens[] = {
      {inkomen_invoer::eva(), bijbaan()},
      {},
      {{4500, 1, 8, QStringLiteral("€ 58.320"), 58320, 38, QStringLiteral("Provincie Utrecht"),
-       QStringLiteral("UTRECHT"), MakeDate(1, 3, 2012), 0, QStringLiteral("Projectleider"), 2},
+       QStringLiteral("Utrecht"), MakeDate(1, 3, 2012), 0, QStringLiteral("Projectleider"), 2},
       {650, 1, 8, QStringLiteral("€ 8.424"), 8424, 10, QStringLiteral("Bibliotheek Utrecht"),
-       QStringLiteral("UTRECHT"), MakeDate(1, 1, 2020), 2, QStringLiteral("Administratief medewerker"), 2}},
+       QStringLiteral("Utrecht"), MakeDate(1, 1, 2020), 2, QStringLiteral("Administratief medewerker"), 2}},
      {},
      14,
      0,
