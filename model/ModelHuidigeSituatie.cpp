@@ -133,6 +133,9 @@ AnalyseAlgemeenDataT::AnalyseAlgemeenDataT()
 
 bool AnalyseAlgemeenDataT::heeftPartner() const
 {
+    // A married, registered or cohabiting client has a partner; a single or
+    // divorced one ("Alleenstaand", "Gescheiden") has one when one lives
+    // with the client.
     if (!BurgerlijkeStaat.isNull()) {
         switch (BurgerlijkeStaat.getValue()) {
         case 0: case 1: case 3: case 4: case 5: case 6: return true;
@@ -148,7 +151,8 @@ bool AnalyseAlgemeenDataT::heeftPartner() const
 bool HuidigeSituatieDataT::isAlleenstaandMetPartner() const
 {
     const AnalyseAlgemeenDataT &a = AlgemeneGegevens.getAnalyseAlgemeen();
-    return !a.BurgerlijkeStaat.isNull() && a.BurgerlijkeStaat.getValue() == 2 && a.PartnerAanwezig.getValue();
+    return !a.BurgerlijkeStaat.isNull() && BurgerlijkeStaatZonderPartner(a.BurgerlijkeStaat.getValue())
+           && a.PartnerAanwezig.getValue();
 }
 
 bool HuidigeSituatieDataT::isSNSPersoneel() const

@@ -48,6 +48,8 @@ inline constexpr EnumerationTableItemT kBurgerlijkeStaatTable[] = {
     {"Partnerregistratie in gemeenschap van goederen", 5},
     {"Partnerregistratie onder registratievoorwaarden", 6},
     {"Onveranderd", 7},
+    // Last: the stored values of the members above stay what they were.
+    {"Gescheiden", 8},
 };
 
 inline constexpr EnumerationTableItemT kOverlijdensdekkingMethodeTable[] = {
@@ -274,6 +276,14 @@ class BurgerlijkeStaatEnumerationT final
                                  enumeration_tables::kBurgerlijkeStaatTable>
 {
 };
+
+// The marital states that name no partner: "Alleenstaand" and
+// "Gescheiden". Whether someone lives with the client is then what
+// "PartnerAanwezig" says.
+inline constexpr bool BurgerlijkeStaatZonderPartner(int aStaat)
+{
+    return aStaat == 2 || aStaat == 8;
+}
 
 // how a death cover runs.
 class OverlijdensdekkingMethodeEnumerationT final

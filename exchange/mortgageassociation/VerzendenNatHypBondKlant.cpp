@@ -40,6 +40,9 @@ bool isWeigering(const QString &aStatus)
 std::optional<QString> VerzendNatHypBondT::BurgerlijkeStaatTekst(int aBurgerlijkeStaat)
 {
     static const char *const kTeksten[] = {"5", "6", "1", "3", "4"};
+    // Divorced goes as single: the association knows no divorced status.
+    if (aBurgerlijkeStaat == 8)
+        aBurgerlijkeStaat = 2;
     if (aBurgerlijkeStaat < 0 || aBurgerlijkeStaat >= int(std::size(kTeksten)))
         return std::nullopt;
     return QString::fromLatin1(kTeksten[aBurgerlijkeStaat]);

@@ -6,6 +6,7 @@
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"
 #include "core/base/Texts.h"
+#include "hdn/definitions/HDNBurgerlijkeStaat.h"
 #include "hdn/definitions/HDNCodeLijsten.h"
 #include "hdn/resolvers/HDNAanvragerContext.h"
 #include "hdn/resolvers/HDNVeldNamen.h"
@@ -129,16 +130,17 @@ void aanvrNationaliteitOmschr(const HDNAanvragerContextT &c)
 // One marital status per household, for client and partner alike.
 void aanvrBurgerlijkeStaat(const HDNAanvragerContextT &c)
 {
-    const BurgerlijkeStaatFieldT &staat = c.algemeen.BurgerlijkeStaat;
-    const QString naam = staat.getDisplayName();
-    if (naam.isEmpty())
+    const QString code = HDNBurgerlijkeStaatCode(c.algemeen.BurgerlijkeStaat);
+    if (code.isEmpty())
         c.laatWeg();
     else
-        c.zet(QStringLiteral("0%1 %2").arg(staat.getValue() + 1).arg(naam));
+        c.zet(code);
 }
+// A divorced client's marriage was dissolved, ticked or not.
 void aanvrHuwelijkOntbonden(const HDNAanvragerContextT &c)
 {
-    c.jaNee(c.persoon.HOHuwelijkOntbondenscheiding.getValue() || c.spec.BijtellingAlimentatie.getValue());
+    c.jaNee(c.persoon.HOHuwelijkOntbondenscheiding.getValue() || c.spec.BijtellingAlimentatie.getValue()
+            || (c.isClient && HDNIsGescheiden(c.algemeen.BurgerlijkeStaat)));
     c.verplicht(c.persoon.HOHuwelijkOntbondenscheiding);
 }
 // A code of an enumeration, given only when its display name is not empty.

@@ -5,6 +5,7 @@
 #include "hdn/resolvers/HDNPartijResolver.h"
 
 #include "core/base/Dates.h"
+#include "hdn/definitions/HDNBurgerlijkeStaat.h"
 #include "hdn/definitions/HDNCodeLijsten.h"
 #include "hdn/definitions/HDNDefinitieNodes.h"
 #include "hdn/resolvers/HDNPartijContext.h"
@@ -466,14 +467,13 @@ void partijBedrijfsNaam(const HDNPartijContextT &c)
 // ("01 Gehuwd (gemeenschap van goederen)"); none when never entered.
 void partijBurgerlijkeStaat(const HDNPartijContextT &c)
 {
-    const BurgerlijkeStaatFieldT &staat =
-        c.wandeling.HuidigeSituatie().getAlgemeneGegevens().getAnalyseAlgemeen().BurgerlijkeStaat;
-    const QString naam = staat.getDisplayName();
-    if (naam.isEmpty()) {
+    const QString code = HDNBurgerlijkeStaatCode(
+        c.wandeling.HuidigeSituatie().getAlgemeneGegevens().getAnalyseAlgemeen().BurgerlijkeStaat);
+    if (code.isEmpty()) {
         c.laatWeg();
         return;
     }
-    c.zet(QStringLiteral("0%1 %2").arg(staat.getValue() + 1).arg(naam));
+    c.zet(code);
 }
 
 void partijLegitimatieSoort(const HDNPartijContextT &c)

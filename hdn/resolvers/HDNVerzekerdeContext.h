@@ -5,6 +5,7 @@
 // the employment index, lender tests, ways of giving a value), the product of
 // the family and the walker's inputs, and the path below the entity.
 
+#include "hdn/definitions/HDNBurgerlijkeStaat.h"
 #include "hdn/resolvers/HDNAanvragerContext.h"
 #include "hdn/resolvers/HDNVerzekerdeResolver.h"
 #include "model/ModelBeleggingsrekening.h"
@@ -82,6 +83,3 @@ struct HDNVerzekerdeRijT
 void HDNVerzekerdeVul(const HDNVerzekerdeContextT &c, std::span<const HDNVerzekerdeRijT> aVelden,
                       std::span<const HDNVerzekerdeRijT> aPaden);
 
-// The marital-status code: "0", the value plus one, a blank and the
-// enumeration's display text, cut to 50 characters; empty without a text.
-QString HDNBurgerlijkeStaatCode(int aWaarde, const QString &aTekst);

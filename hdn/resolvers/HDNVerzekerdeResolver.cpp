@@ -98,8 +98,7 @@ void verzdReferentie(const HDNVerzekerdeContextT &c)
 }
 void verzdBurgerlijkeStaat(const HDNVerzekerdeContextT &c)
 {
-    const QString code = HDNBurgerlijkeStaatCode(c.algemeen.BurgerlijkeStaat.getValue(),
-                                                 c.algemeen.BurgerlijkeStaat.getDisplayName());
+    const QString code = HDNBurgerlijkeStaatCode(c.algemeen.BurgerlijkeStaat);
     if (code.isEmpty())
         c.laatWeg();
     else

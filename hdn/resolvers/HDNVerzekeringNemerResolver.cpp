@@ -267,13 +267,6 @@ void HDNVerzekerdeVul(const HDNVerzekerdeContextT &c, std::span<const HDNVerzeke
     }
 }
 
-QString HDNBurgerlijkeStaatCode(int aWaarde, const QString &aTekst)
-{
-    if (aTekst.isEmpty())
-        return QString();
-    return LeftChars(QStringLiteral("0%1 %2").arg(aWaarde + 1).arg(aTekst), 50);
-}
-
 void ResolveVerzekeringNemerContractant(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep,
                                         GemengdeVerzekeringDataT &aDekking,
                                         const HDNVerzekerdeInvoerT &anInvoer)

@@ -43,7 +43,8 @@ int nwBurgerlijkeStaat(const DataEnumerationFieldT &aStaat)
     case 1:
         return 1; // married
     case 2:
-        return 3; // single
+    case 8:
+        return 3; // single (divorced too)
     case 3:
     case 4:
     case 5:

@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int kAlleenstaand = 2;
 constexpr int kSamenwonendZonder = 4;
 constexpr int kOnveranderd = 7;
 constexpr int kKoop = 1;
@@ -477,7 +476,7 @@ void InventarisatiePageControllerT::zetTegel(const QString &aTegel, bool anAan)
 bool InventarisatiePageControllerT::PartnerGetoond() const
 {
     auto &p = const_cast<InventarisatiePageControllerT *>(this)->Plane();
-    return !(waardeOf(p.cmbxBurgerlijkeStaat, -1) == kAlleenstaand &&
+    return !(BurgerlijkeStaatZonderPartner(waardeOf(p.cmbxBurgerlijkeStaat, -1)) &&
              waardeOf(p.cmbxBurgerlijkeStaatToekomst, -1) == kOnveranderd);
 }
 
@@ -869,7 +868,7 @@ void InventarisatiePageControllerT::Changed(ControlAdapterT *anAdapter)
     p.pnlWoonPartner->SetVisible(partner);
     p.chkOnbelastPartner->SetVisible(partner);
     const int staat = waardeOf(p.cmbxBurgerlijkeStaat, -1);
-    if (staat == kSamenwonendZonder || staat == kAlleenstaand) {
+    if (staat == kSamenwonendZonder || BurgerlijkeStaatZonderPartner(staat)) {
         p.cmbxBurgerlijkeStaatToekomst->SetEnabled(true);
         if (p.cmbxBurgerlijkeStaatToekomst->IsEmpty())
             p.cmbxBurgerlijkeStaatToekomst->SetValue(kOnveranderd);
@@ -921,7 +920,7 @@ bool InventarisatiePageControllerT::Validate()
                   p.cmbxBurgerlijkeStaat);
         return false;
     }
-    if (p.pnlWoonPartner->IsEmpty() && p.cmbxBurgerlijkeStaat->GetValue() != kAlleenstaand) {
+    if (p.pnlWoonPartner->IsEmpty() && !BurgerlijkeStaatZonderPartner(p.cmbxBurgerlijkeStaat->GetValue())) {
         ShowError(woning, p.pnlWoonPartner);
         return false;
     }

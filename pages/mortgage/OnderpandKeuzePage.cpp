@@ -154,7 +154,7 @@ void OnderpandKeuzePageControllerT::Activate()
         return;
     const HuidigeSituatieDataT &hs = fDossier->HuidigeSituatie.getHuidigeSituatie();
     const AnalyseAlgemeenDataT &algemeen = hs.AlgemeneGegevens.getAnalyseAlgemeen();
-    fPartnerStraks = !(algemeen.BurgerlijkeStaat.getValue() == burgerlijke_staat::kAlleenstaand &&
+    fPartnerStraks = !(BurgerlijkeStaatZonderPartner(algemeen.BurgerlijkeStaat.getValue()) &&
                        algemeen.BurgerlijkeStaatToekomst.getValue() == burgerlijke_staat::kOnveranderd);
     const SpecificatieOnderpandFieldT &specificatie = hs.getSpecificatie();
     const int client = specificatie.HuidigeWoonSituatieClient.getValue();

@@ -11,6 +11,7 @@ inline constexpr int kAlleenstaand = 2;
 inline constexpr int kSamenwonendZonderContract = 4;
 // The future status: no change.
 inline constexpr int kOnveranderd = 7;
+inline constexpr int kGescheiden = 8;
 
 // The civil status that an answer to the client profile's first question
 // ("Wat is uw burgerlijke staat?") names; -1 for an answer that names none

@@ -185,6 +185,8 @@ TfrmPersoon::TfrmPersoon(QWidget *aParent) : TbaseForm(aParent)
     links.breed(chkbxEerderHuwelijkOntbonden);
     cmbxSoortontbonden = keuzeLijst(GroupBox2, "cmbxSoortontbonden");
     links.rij(QStringLiteral("Soort Ontbonden:"), cmbxSoortontbonden);
+    edtDatumOntbonden = datum(GroupBox2, "edtDatumOntbonden");
+    links.rij(QStringLiteral("Datum ontbonden"), edtDatumOntbonden);
     ChkbxKinderen = benoemd(
         new QCheckBox(QStringLiteral("Zijn er kinderen ? (en/of kinderen van de partner)"), GroupBox2),
         "ChkbxKinderen");

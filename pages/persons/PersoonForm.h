@@ -55,6 +55,7 @@ public:
     QComboBox *cmbxBurgerlijkeStaatToekomst;
     QCheckBox *chkbxEerderHuwelijkOntbonden;
     QComboBox *cmbxSoortontbonden;
+    TDateEdit *edtDatumOntbonden;
     QCheckBox *ChkbxKinderen;
     TNumericEditEx *edtKortingsJarenAOW;
     TPanel *pnlWoningSituatie;

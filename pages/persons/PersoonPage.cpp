@@ -40,6 +40,7 @@ constexpr int kRoker = 4;
 constexpr int kNietRoker = 5;
 constexpr int kAntwoordJa = 1;
 constexpr int kIdentiekAanClient = 3;
+constexpr int kSoortOntbondenHuwelijk = 0;
 
 const QString kVeld = WizardRules::kVeldIngevuld;
 
@@ -136,6 +137,7 @@ PersoonViewPlaneT::PersoonViewPlaneT()
     HuwelijkOntbonden = vink(f.chkbxEerderHuwelijkOntbonden);
     SoortOntbonden =
         keuzeAdapter<SoortontbondenTypeControlAdapterT>(*this, f.cmbxSoortontbonden, f.Label(f.cmbxSoortontbonden));
+    DatumOntbonden = datum(f.edtDatumOntbonden);
     Kinderen = vink(f.ChkbxKinderen);
     KortingsjarenAOW = AddInteger(f.edtKortingsJarenAOW, f.Label(f.edtKortingsJarenAOW));
     WoningSituatie = AddControl(std::make_unique<KeuzeKnoppenAdapterT>(
@@ -328,7 +330,7 @@ void PersoonPageControllerT::transfer(bool aLaden)
         t(p.BurgerlijkeStaatToekomst, h.BurgerlijkeStaatToekomst);
         t(p.NonConforming, h.NonConforming);
         if (!aLaden)
-            h.PartnerAanwezig.setValue(!(gekozenWaarde(h.BurgerlijkeStaat) == burgerlijke_staat::kAlleenstaand &&
+            h.PartnerAanwezig.setValue(!(BurgerlijkeStaatZonderPartner(gekozenWaarde(h.BurgerlijkeStaat)) &&
                                          gekozenWaarde(h.BurgerlijkeStaatToekomst) == burgerlijke_staat::kOnveranderd));
     } else {
         t(p.IsAdresClient, h.PartnerHeeftAdresClient);
@@ -358,6 +360,7 @@ void PersoonPageControllerT::transfer(bool aLaden)
         {p.Verblijfsvergunning, &persoon.HOVerblijfsVergunning},
         {p.HuwelijkOntbonden, &persoon.HOHuwelijkOntbondenscheiding},
         {p.SoortOntbonden, &persoon.HOSoortontbonden},
+        {p.DatumOntbonden, &persoon.HOHuwelijkOntbondenDatum},
         {p.KortingsjarenAOW, &persoon.KortingsjarenAOW},
         {p.Sofinummer, &persoon.Sofinummer},
         {p.EMail, &persoon.HOEMailAdres},
@@ -440,7 +443,7 @@ void PersoonPageControllerT::burgerlijkeStaatRegel()
 {
     PersoonViewPlaneT &p = Plane();
     const int staat = gekozenWaarde(*p.BurgerlijkeStaat);
-    if (staat == burgerlijke_staat::kSamenwonendZonderContract || staat == burgerlijke_staat::kAlleenstaand) {
+    if (staat == burgerlijke_staat::kSamenwonendZonderContract || BurgerlijkeStaatZonderPartner(staat)) {
         p.BurgerlijkeStaatToekomst->SetEnabled(true);
         if (p.BurgerlijkeStaatToekomst->IsEmpty())
             p.BurgerlijkeStaatToekomst->setValue(burgerlijke_staat::kOnveranderd);
@@ -453,14 +456,33 @@ void PersoonPageControllerT::burgerlijkeStaatRegel()
 void PersoonPageControllerT::ontbondenRegel()
 {
     PersoonViewPlaneT &p = Plane();
-    if (p.HuwelijkOntbonden->GetValue()) {
+    const bool ontbonden = p.HuwelijkOntbonden->GetValue();
+    if (ontbonden) {
         p.SoortOntbonden->SetEnabled(true);
         p.SoortOntbonden->Highlight();
     } else {
         p.SoortOntbonden->Clear();
         p.SoortOntbonden->Unhighlight();
         p.SoortOntbonden->SetEnabled(false);
+        p.DatumOntbonden->Clear();
     }
+    p.DatumOntbonden->SetVisible(ontbonden);
+}
+
+// A client who is divorced had a marriage dissolved: the box is ticked and
+// the date of the divorce asked beside it (HDN sends both).
+void PersoonPageControllerT::gescheidenRegel()
+{
+    PersoonViewPlaneT &p = Plane();
+    if (!fIsClient || gekozenWaarde(*p.BurgerlijkeStaat) != burgerlijke_staat::kGescheiden)
+        return;
+    if (!p.HuwelijkOntbonden->GetValue()) {
+        p.HuwelijkOntbonden->SetValue(true);
+        if (p.SoortOntbonden->IsEmpty())
+            p.SoortOntbonden->setValue(kSoortOntbondenHuwelijk);
+    }
+    ontbondenRegel();
+    p.DatumOntbonden->Highlight();
 }
 
 void PersoonPageControllerT::faillissementRegel()
@@ -722,6 +744,8 @@ void PersoonPageControllerT::wijzigRegels(ControlAdapterT *anAdapter)
         p.VlagTimer().start();
     } else if (anAdapter == p.HuwelijkOntbonden) {
         ontbondenRegel();
+    } else if (anAdapter == p.BurgerlijkeStaat) {
+        gescheidenRegel();
     } else if (anAdapter == p.Faillissement) {
         faillissementRegel();
     } else if (anAdapter == p.Roker || anAdapter == p.OoitGerookt) {
@@ -749,8 +773,9 @@ void PersoonPageControllerT::verlaatRegels(ControlAdapterT *anAdapter)
         text->SetText(persoon_regels::Geboortenaam(text->GetText()));
     } else if (text == p.Voorletters) {
         text->SetText(Voorletters(text->GetText(), 12));
-    } else if (text && (text == p.LegitimatieNummer || text == p.LegitimatiePlaats || text == p.BankPlaats ||
-                        text == p.IBAN)) {
+    } else if (text && (text == p.LegitimatieNummer || text == p.LegitimatiePlaats || text == p.IBAN)) {
+        // The bank's place is a place name the documents print as typed
+        // ("Almere"); the account and the document number are codes.
         text->SetText(UpperCaseText(text->GetText()));
         if (text == p.IBAN)
             bicRegel();
@@ -863,6 +888,9 @@ bool PersoonPageControllerT::valideerPersoon()
     if (fIsClient) {
         if (p.BurgerlijkeStaat->IsEmpty())
             return faalt(QStringLiteral("De burgerlijke staat moet zijn ingevuld."), p.BurgerlijkeStaat);
+        if (gekozenWaarde(*p.BurgerlijkeStaat) == burgerlijke_staat::kGescheiden && p.DatumOntbonden->IsEmpty())
+            return faalt(QStringLiteral("Vul bij \"Datum ontbonden\" de datum van de scheiding in."),
+                         p.DatumOntbonden);
         if (!ControleerPostcodeHuisnummer(*p.Postcode, *p.Huisnummer, QString()))
             return faalt(adresFout, p.Postcode);
     }

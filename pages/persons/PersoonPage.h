@@ -42,6 +42,7 @@ public:
     BurgerlijkeStaatToekomstControlAdapterT *BurgerlijkeStaatToekomst;
     BooleanControlAdapterT *HuwelijkOntbonden;
     SoortontbondenTypeControlAdapterT *SoortOntbonden;
+    DateTimeControlAdapterT *DatumOntbonden;
     BooleanControlAdapterT *Kinderen;
     IntegerControlAdapterT *KortingsjarenAOW;
     KeuzeKnoppenAdapterT *WoningSituatie;
@@ -130,6 +131,7 @@ private:
     void verlaatRegels(ControlAdapterT *anAdapter);
     void burgerlijkeStaatRegel();
     void ontbondenRegel();
+    void gescheidenRegel();
     // The bankruptcy's details only with a bankruptcy.
     void faillissementRegel();
     void vergunningRegel();

@@ -197,7 +197,8 @@ int BurgerlijkeStaat(const QString &aTekst)
                        {"SAMENWONEND", 3},
                        {"ONGEHUWD", 4},
                        {"GEREGISTREERD PARTNERSCHAP", 5},
-                       {"PARTNERREGISTRATIE OP HUWELIJKSE VOORWAARDEN", 6}},
+                       {"PARTNERREGISTRATIE OP HUWELIJKSE VOORWAARDEN", 6},
+                       {"GESCHEIDEN", 8}},
                       2);
 }
 

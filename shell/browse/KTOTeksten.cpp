@@ -70,7 +70,7 @@ QString KTOAanhefHuishouden(const KTOHuishoudenT &h)
         return (t + ktotekst::achternaamDeel(h.client)).trimmed();
     }
     QString t = KTOAanhef(h.client);
-    if (h.burgerlijkeStaat != 2) {
+    if (!BurgerlijkeStaatZonderPartner(h.burgerlijkeStaat)) {
         const QString partner = KTOAanhef(h.partner, true);
         if (!partner.isEmpty())
             t += (t.isEmpty() ? QString() : QStringLiteral(" en ")) + partner;

@@ -224,7 +224,7 @@ void partnerNaarBerekening(const DossierDataT &aDossier, HuidigeSituatieDataT &a
     const AnalyseInkomenDataT &bronInk = ink(aPersoon);
     AnalyseAlgemeenDataT &doelAlg = alg(aDoel);
     AnalyseInkomenDataT &doelInk = ink(aDoel);
-    if (doelAlg.BurgerlijkeStaat.getValue() == 2)
+    if (BurgerlijkeStaatZonderPartner(doelAlg.BurgerlijkeStaat.getValue()))
         doelAlg.PartnerAanwezig.setValue(true);
     doelAlg.PartnerGegevens.assignValues(bronAlg.ClientGegevens);
     doelAlg.PartnerHeeftAdresClient.assign(bronAlg.PartnerHeeftAdresClient);
@@ -247,7 +247,7 @@ void partnerNaarDossier(const HuidigeSituatieDataT &aBron, HuidigeSituatieDataT 
     const AnalyseInkomenDataT &bronInk = ink(aBron);
     AnalyseAlgemeenDataT &doelAlg = alg(aPersoon);
     AnalyseInkomenDataT &doelInk = ink(aPersoon);
-    if (aVlaggen && doelAlg.BurgerlijkeStaat.getValue() == 2)
+    if (aVlaggen && BurgerlijkeStaatZonderPartner(doelAlg.BurgerlijkeStaat.getValue()))
         doelAlg.PartnerAanwezig.setValue(true);
     doelAlg.ClientGegevens.assignValues(bronAlg.PartnerGegevens);
     doelAlg.PartnerHeeftAdresClient.assign(bronAlg.PartnerHeeftAdresClient);

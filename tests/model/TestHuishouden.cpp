@@ -40,6 +40,8 @@ TEST(Huishouden, HeeftPartnerFollowsCivilStatusOrPresence)
         {-1, false, false}, {-1, true, true}, {0, false, true}, {1, false, true}, {2, false, false},
         {2, true, true},    {3, false, true}, {4, false, true}, {5, false, true}, {6, false, true},
         {7, false, false},  {7, true, true},
+        // Divorced: a partner only when one lives with the client.
+        {8, false, false},  {8, true, true},
     };
     for (const auto &regel : tabel) {
         AnalyseAlgemeenDataT algemeen;
@@ -53,6 +55,25 @@ TEST(Huishouden, HeeftPartnerFollowsCivilStatusOrPresence)
     AnalyseAlgemeenDataT nieuw;
     EXPECT_EQ(nieuw.BurgerlijkeStaat.getValue(), 2);
     EXPECT_FALSE(nieuw.heeftPartner());
+}
+
+TEST(Huishouden, ADivorcedClientIsSingleWithAPartnerOnlyWhenOneIsPresent)
+{
+    for (const int staat : {2, 8}) {
+        SCOPED_TRACE(staat);
+        HuidigeSituatieDataT situatie;
+        AnalyseAlgemeenDataT &algemeen = situatie.AlgemeneGegevens.getAnalyseAlgemeen();
+        algemeen.BurgerlijkeStaat.setValue(staat);
+        EXPECT_TRUE(BurgerlijkeStaatZonderPartner(staat));
+        EXPECT_FALSE(situatie.isAlleenstaandMetPartner());
+        algemeen.PartnerAanwezig.setValue(true);
+        EXPECT_TRUE(situatie.isAlleenstaandMetPartner());
+    }
+    for (const int staat : {0, 1, 3, 4, 5, 6, 7})
+        EXPECT_FALSE(BurgerlijkeStaatZonderPartner(staat)) << staat;
+    EXPECT_EQ(BurgerlijkeStaatEnumerationT::getInstance().displayNameForValue(8), QStringLiteral("Gescheiden"));
+    EXPECT_EQ(BurgerlijkeStaatEnumerationT::getInstance().displayNameForValue(7), QStringLiteral("Onveranderd"))
+        << "the stored values before it keep their meaning";
 }
 
 TEST(Huishouden, SexUsesTheEnumerationValuesAndManCountsAsFilled)

@@ -323,6 +323,37 @@ TEST_P(HuishoudenDatabase, ChangedHouseholdSavesAgain)
     EXPECT_DOUBLE_EQ(read.getHypotheekBox1(true), 220000.0);
 }
 
+// A divorced client is stored as "Gescheiden" (the table's last value, so
+// older dossiers keep theirs) with the divorce and its date, and read back
+// so: neither becomes single nor "Onveranderd" on the way.
+TEST_P(HuishoudenDatabase, ADivorcedClientReadsBackDivorcedWithTheDate)
+{
+    const double scheiding = 44927.0; // 1 January 2023
+    qint32 key = -1;
+    {
+        auto store = newStore();
+        auto storage = store->newStorageForClass(HuidigeSituatieDataT::staticDataClass());
+        auto &root = static_cast<HuidigeSituatieDataT &>(*storage->getObject());
+        bouwHuishouden(root);
+        AnalyseAlgemeenDataT &alg = root.AlgemeneGegevens.getAnalyseAlgemeen();
+        alg.BurgerlijkeStaat.setValue(8);
+        alg.PartnerAanwezig.setValue(false);
+        alg.ClientGegevens.HOHuwelijkOntbondenscheiding.setValue(true);
+        alg.ClientGegevens.HOHuwelijkOntbondenDatum.setValue(scheiding);
+        store->save(*storage);
+        key = storage->getStorageForObject(&root)->key();
+    }
+    auto store = newStore();
+    auto storage = store->openStorageOfClass(QStringLiteral("HuidigeSituatieDataT"), BDEObjectStorageIdentifierT(key));
+    const auto &read = static_cast<const HuidigeSituatieDataT &>(*storage->getObject());
+    const AnalyseAlgemeenDataT &alg = read.AlgemeneGegevens.getAnalyseAlgemeen();
+    EXPECT_EQ(alg.BurgerlijkeStaat.getValue(), 8);
+    EXPECT_EQ(alg.BurgerlijkeStaat.getDisplayName(), QStringLiteral("Gescheiden"));
+    EXPECT_TRUE(alg.ClientGegevens.HOHuwelijkOntbondenscheiding.getValue());
+    EXPECT_DOUBLE_EQ(alg.ClientGegevens.HOHuwelijkOntbondenDatum.getValue(), scheiding);
+    EXPECT_FALSE(read.heeftPartner()) << "nobody lives with her";
+}
+
 
 namespace {
 

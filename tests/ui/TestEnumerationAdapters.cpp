@@ -228,9 +228,16 @@ TEST(EnumerationDecorators, FutureMaritalStatusOffersOnveranderdLastAndNoAlleens
     ASSERT_EQ(box->count(), 7);
     EXPECT_EQ(box->itemText(6), QStringLiteral("Onveranderd"));
     EXPECT_FALSE(items(box).contains(QStringLiteral("Alleenstaand")));
+    EXPECT_FALSE(items(box).contains(QStringLiteral("Gescheiden"))) << "a divorce is no future status";
     QComboBox *plain = nullptr;
     auto b = makeOnCombo<BurgerlijkeStaatControlAdapterT>(w, plain);
     EXPECT_FALSE(items(plain).contains(QStringLiteral("Onveranderd")));
+    // The current status offers the divorced one last, and keeps it.
+    ASSERT_EQ(plain->count(), 8);
+    EXPECT_EQ(plain->itemText(7), QStringLiteral("Gescheiden"));
+    b->setValue(8);
+    EXPECT_EQ(b->getValue(), 8);
+    EXPECT_EQ(plain->currentText(), QStringLiteral("Gescheiden"));
 }
 
 TEST(EnumerationDecorators, RestrictingOverlijdensdekkingKeepsTheValueOnItsNewRow)

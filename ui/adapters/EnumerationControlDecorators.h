@@ -103,7 +103,8 @@ using SoortHypotheekControlAdapterT =
 // "Premievrij" (6) is never offered.
 using TermijnControlAdapterT =
     OfferingAllButT<EnumerationControlAdapterOfT<TermijnEnumerationT, TermijnT>, TermijnEnumerationT, 6>;
-// "Onveranderd" (7) only for the future marital status.
+// The current marital status: "Onveranderd" (7) is only a future one;
+// "Gescheiden" (8) is offered.
 class BurgerlijkeStaatControlAdapterT
     : public OfferingAllButT<EnumerationControlAdapterOfT<BurgerlijkeStaatEnumerationT>,
                              BurgerlijkeStaatEnumerationT, 7>
@@ -111,7 +112,8 @@ class BurgerlijkeStaatControlAdapterT
 public:
     using OfferingAllButT::OfferingAllButT;
 };
-// The future marital status: "Alleenstaand" (2) left out, "Onveranderd" offered.
+// The future marital status: "Alleenstaand" (2) and "Gescheiden" (8) left
+// out (a divorce is a fact of today, not a plan), "Onveranderd" offered.
 class BurgerlijkeStaatToekomstControlAdapterT : public BurgerlijkeStaatControlAdapterT
 {
 public:
@@ -119,7 +121,7 @@ public:
                                             std::unique_ptr<CaptionControlAdapterT> aCaption)
         : BurgerlijkeStaatControlAdapterT(std::move(anInner), std::move(aCaption))
     {
-        SetAllowedValues(AllValuesExcept<BurgerlijkeStaatEnumerationT>({2}));
+        SetAllowedValues(AllValuesExcept<BurgerlijkeStaatEnumerationT>({2, 8}));
     }
 };
 

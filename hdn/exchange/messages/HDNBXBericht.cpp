@@ -5,6 +5,7 @@
 #include "core/base/Numbers.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/ProgramVersion.h"
+#include "hdn/definitions/HDNBurgerlijkeStaat.h"
 #include "hdn/definitions/HDNCodeLijsten.h"
 #include "model/ModelAdressen.h"
 #include "model/ModelBerekeningItem.h"
@@ -259,9 +260,9 @@ void HDN_BX_xmlT::WriteHypotheekgever(int aVolgnummer, const QString &aRef)
     HDNLandCode(p.HONationaliteit.getValue(), land);
     AddElement(e, QStringLiteral("Nationaliteit"), land);
     const BurgerlijkeStaatFieldT &staat = fHuidigeSituatie->AlgemeneGegevens.getAnalyseAlgemeen().BurgerlijkeStaat;
-    AddElement(e, QStringLiteral("BurgerlijkeStaat"),
-               QStringLiteral("0") + QString::number(staat.getValue() + 1) + QLatin1Char(' ') + staat.getDisplayName());
-    AddElement(e, QStringLiteral("HuwelijkOntbonden"), jaNee(p.HOHuwelijkOntbondenscheiding.getValue()));
+    AddElement(e, QStringLiteral("BurgerlijkeStaat"), HDNBurgerlijkeStaatCode(staat));
+    AddElement(e, QStringLiteral("HuwelijkOntbonden"),
+               jaNee(p.HOHuwelijkOntbondenscheiding.getValue() || (aVolgnummer == 1 && HDNIsGescheiden(staat))));
     AddElement(e, QStringLiteral("BSN"), p.Sofinummer.getValue().remove(QLatin1Char('.')));
     QDomElement werk = fDocument.createElement(QStringLiteral("Werksituatie"));
     e.appendChild(werk);

@@ -355,10 +355,11 @@ void GemVerzRisicoPageControllerT::FillAbnDekkingen(int aBurgerlijkeStaat)
     QStringList client, partner;
     if (lijsten != risicoAbnLijsten().end()) {
         const int s = aBurgerlijkeStaat;
-        if (s == 1 || s == 3 || s == 4 || s == 6 || (s == 2 && heeftPartner())) {
+        const bool zonderPartner = BurgerlijkeStaatZonderPartner(s);
+        if (s == 1 || s == 3 || s == 4 || s == 6 || (zonderPartner && heeftPartner())) {
             client = lijsten->volledigClient;
             partner = lijsten->volledigPartner;
-        } else if (s == 2) {
+        } else if (zonderPartner) {
             client = lijsten->alleenClient;
             partner = lijsten->alleenPartner;
         } else if (s == 0 || s == 5) {

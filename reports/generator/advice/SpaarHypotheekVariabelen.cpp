@@ -75,6 +75,7 @@ constexpr SpaarStaatRijT kSpaarStaten[] = {
     {4, 1, "spaar.staat.samen", nullptr},
     {5, 3, "spaar.staat.gehuwd", nullptr},
     {6, 2, "spaar.staat.gehuwd", nullptr},
+    {8, 0, "spaar.staat.alleen", "spaar.staat.alleenmetpartner"},
 };
 
 QString spaarSlimZin(int aCategorie, const char *aWie)

@@ -196,7 +196,8 @@ TEST_F(VerzendKlantTest, APartnerFollowsInTheAssociationsOrder)
 TEST(VerzendNatHypBondRegels, MaritalStatusHouseNumberAndDecimals)
 {
     const std::pair<int, const char *> staten[] = {{0, "5"}, {1, "6"}, {2, "1"}, {3, "3"}, {4, "4"},
-                                                   {5, nullptr}, {6, nullptr}, {7, nullptr}};
+                                                   {5, nullptr}, {6, nullptr}, {7, nullptr},
+                                                   {8, "1"}}; // divorced goes as single
     for (const auto &[staat, tekst] : staten) {
         const auto uit = VerzendNatHypBondT::BurgerlijkeStaatTekst(staat);
         EXPECT_EQ(uit.has_value(), tekst != nullptr) << staat;

@@ -87,6 +87,25 @@ TEST_F(HDNAanvragerResolverTest, TelefoonNationaliteitEnPartner)
               QStringLiteral("01 Gehuwd (gemeenschap van goederen)"));
 }
 
+// The code of every status the household can hold; the divorced one is
+// single to HDN, with her dissolved marriage sent beside it even when the
+// box was never ticked.
+TEST_F(HDNAanvragerResolverTest, ADivorcedClientGoesAsSingleWithHerMarriageDissolved)
+{
+    const std::pair<int, const char *> codes[] = {
+        {0, "01 Gehuwd (gemeenschap van goederen)"}, {2, "03 Alleenstaand"},
+        {6, "07 Partnerregistratie onder registratievoorwaarden"}, {8, "03 Alleenstaand"}};
+    for (const auto &[staat, code] : codes) {
+        algemeen().BurgerlijkeStaat.setValue(staat);
+        EXPECT_EQ(a(kHG, QStringLiteral("BurgerlijkeStaat")), QString::fromUtf8(code)) << staat;
+    }
+    client().HOHuwelijkOntbondenscheiding.setValue(false);
+    algemeen().BurgerlijkeStaat.setValue(2);
+    EXPECT_EQ(a(kHG, QStringLiteral("HuwelijkOntbonden")), QStringLiteral("N Nee"));
+    algemeen().BurgerlijkeStaat.setValue(8);
+    EXPECT_EQ(a(kHG, QStringLiteral("HuwelijkOntbonden")), QStringLiteral("J Ja"));
+}
+
 TEST_F(HDNAanvragerResolverTest, CodeLijsten)
 {
     client().HOVerblijfsVergunning.setValue(3);

@@ -410,6 +410,9 @@ TEST_F(HDNVerzekerdeResolverTest, BurgerlijkeStaatTot50Tekens)
     algemeen().BurgerlijkeStaat.setValue(6);
     EXPECT_EQ(k(kVerzd, QStringLiteral("BurgerlijkeStaat")),
               QStringLiteral("07 Partnerregistratie onder registratievoorwaarden"));
+    // HDN knows no divorced status: "Gescheiden" goes as "Alleenstaand".
+    algemeen().BurgerlijkeStaat.setValue(8);
+    EXPECT_EQ(k(kVerzd, QStringLiteral("BurgerlijkeStaat")), QStringLiteral("03 Alleenstaand"));
     algemeen().BurgerlijkeStaat.setValue(0);
     EXPECT_EQ(g(kVerzd, QStringLiteral("BurgerlijkeStaat"), wie(hdnVerzekerdenPartner, 0)),
               QStringLiteral("01 Gehuwd (gemeenschap van goederen)"));

@@ -46,7 +46,7 @@ TEST(HuishoudenTeksten, MaritalStatusAndBudgetChoice)
 {
     const std::vector<std::pair<int, QString>> staten{
         {0, "Gehuwd"}, {1, "Gehuwd"}, {2, "Alleenstaand"}, {3, "Samenwonend"}, {4, "Samenwonend"},
-        {5, "Samenwonend"}, {6, "Samenwonend"}, {7, ""}, {8, ""}};
+        {5, "Samenwonend"}, {6, "Samenwonend"}, {7, ""}, {8, "Gescheiden"}, {9, ""}};
     for (const auto &[staat, tekst] : staten)
         EXPECT_EQ(BurgerlijkeStaatTekst(staat), tekst) << staat;
     const std::vector<std::pair<int, QString>> keuzes{

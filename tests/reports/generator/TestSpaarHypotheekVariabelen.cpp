@@ -102,6 +102,7 @@ TEST(SpaarHypotheekRegels, MaritalStatusTermsAndPaymentsPerYear)
         {2, false, 0, "Alleenstaand"},        {2, true, 0, "Alleenstaand (met partner)"},
         {3, true, 1, "Samenwonend"},          {4, false, 1, "Samenwonend"},
         {5, true, 3, "Gehuwd/geregistreerd"}, {6, true, 2, "Gehuwd/geregistreerd"},
+        {8, false, 0, "Alleenstaand"},        {8, true, 0, "Alleenstaand (met partner)"},
     };
     for (const GevalT &g : gevallen) {
         const auto staat = SpaarHypotheekBurgerlijkeStaat(g.staat, g.partner);

@@ -93,6 +93,7 @@ TEST(CrmConversies, TextsBecomeTheProgramsValues)
         {&crm_koppeling::BurgerlijkeStaat, "Gehuwd(huwelijkse voorwaarden)", 1},
         {&crm_koppeling::BurgerlijkeStaat, "PARTNERREGISTRATIE OP HUWELIJKSE VOORWAARDEN", 6},
         {&crm_koppeling::BurgerlijkeStaat, "weduwe", 2},
+        {&crm_koppeling::BurgerlijkeStaat, "gescheiden", 8},
         {&crm_koppeling::Legitimatie, "PASPOORT", 1},
         {&crm_koppeling::Legitimatie, "Europese identiteitskaart", 6},
         {&crm_koppeling::Legitimatie, "bibliotheekpas", 0},

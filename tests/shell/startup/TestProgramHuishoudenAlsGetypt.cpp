@@ -3,13 +3,14 @@
 // the tab "Persoon", the partner with an account of his own who presses
 // " zelfde als cliënt" beside the account's place, and the client's job
 // with its employer in "Zwolle" on the tab "Inkomen". Stored on closing:
-// the partner's own account and holder, the client's place beside it, and
-// the employer's place as typed.
+// the partner's own account and holder, the client's place beside it as she
+// typed it ("Almere", not "ALMERE"), and the employer's place as typed.
 
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
 #include "model/databases/HypotheekDatabase.h"
+#include "ui/controls/DateEdit.h"
 
 #include <QPushButton>
 
@@ -65,8 +66,8 @@ TEST_F(ProgramHuishoudenAlsGetypt, ThePartnersOwnAccountAndTheEmployersPlaceAreK
     QApplication::processEvents();
     EXPECT_EQ(p.IBAN->GetText().toStdString(), kIbanPartner.toStdString()) << "the partner's own account";
     EXPECT_EQ(p.Tnv->GetText().toStdString(), "L. de Vries");
-    // The account's place is written in capitals as the page leaves it.
-    EXPECT_EQ(p.BankPlaats->GetText().toStdString(), "ALMERE") << "the place beside the button is the client's";
+    // The account's place stays as the client typed it, not in capitals.
+    EXPECT_EQ(p.BankPlaats->GetText().toStdString(), "Almere") << "the place beside the button is the client's";
     dialogs.clear();
     forward();
     if (page<KinderenPageControllerT>())
@@ -88,10 +89,63 @@ TEST_F(ProgramHuishoudenAlsGetypt, ThePartnersOwnAccountAndTheEmployersPlaceAreK
     const PersoonsGegevensFieldT &opgeslagen = hs.AlgemeneGegevens.getAnalyseAlgemeen().PartnerGegevens;
     EXPECT_EQ(opgeslagen.IBAN.getValue().toStdString(), kIbanPartner.toStdString());
     EXPECT_EQ(opgeslagen.BankgiroNummerTnv.getValue().toStdString(), "L. de Vries");
-    EXPECT_EQ(opgeslagen.BankgiroNummerPlaats.getValue().toStdString(), "ALMERE");
+    EXPECT_EQ(opgeslagen.BankgiroNummerPlaats.getValue().toStdString(), "Almere");
     const AnalyseInkomenDataT &inkomen = hs.InkomenGegevens.getAnalyseInkomen();
     ASSERT_GE(inkomen.LoonInkomensClient.getCount(), 1);
     EXPECT_EQ(inkomen.LoonInkomensClient.getItems(0).PLaatsWerkgever.getValue().toStdString(), "Zwolle");
+}
+
+} // namespace
+
+namespace {
+
+// A divorced single client: "Gescheiden" among the marital states of the
+// client's page ticks the dissolved marriage and asks its date beside it;
+// the page does not go on without the date, and says where it goes. No
+// partner page follows, and the status, the divorce and its date are
+// stored.
+TEST_F(ProgramHuishoudenAlsGetypt, ADivorcedClientIsAskedTheDateOfHerDivorceAndStaysSingle)
+{
+    using persoon_invoer::persoonPagina;
+    ASSERT_NO_FATAL_FAILURE(startZonderDossier());
+    ASSERT_NO_FATAL_FAILURE(nieuweBerekening());
+    const QString id = wizard->GetDossierData()->HypotheekId.getValue();
+    persoon_invoer::HuishoudenT h = persoon_invoer::alleenstaandeJansen();
+    h.burgerlijkeStaat = QStringLiteral("Gescheiden");
+
+    ASSERT_NO_FATAL_FAILURE(persoon_invoer::naarClientPagina(*this));
+    PersoonPageControllerT *client = persoonPagina(*this);
+    PersoonViewPlaneT &c = client->Plane();
+    EXPECT_FALSE(c.Form().edtDatumOntbonden->isVisible()) << "no divorce: no date asked";
+    ASSERT_NO_FATAL_FAILURE(persoon_invoer::typClientPagina(*this, h));
+    EXPECT_TRUE(c.Form().chkbxEerderHuwelijkOntbonden->isChecked());
+    EXPECT_EQ(c.Form().cmbxSoortontbonden->currentText(), QStringLiteral("Huwelijk"));
+    ASSERT_TRUE(c.Form().edtDatumOntbonden->isVisible());
+    EXPECT_TRUE(c.Form().cmbxBurgerlijkeStaatToekomst->isEnabled()) << "she may live together later";
+
+    dialogs.clear();
+    forward();
+    ASSERT_EQ(persoonPagina(*this), client) << "the page stays without the date";
+    EXPECT_EQ(dialogs.texts(),
+              QStringList{QStringLiteral("Vul bij \"Datum ontbonden\" de datum van de scheiding in.")});
+    dialogs.clear();
+    ASSERT_NO_FATAL_FAILURE(persoon_invoer::typDatum(*c.DatumOntbonden, MakeDate(1, 3, 2022)));
+    forward();
+    if (page<KinderenPageControllerT>())
+        forward();
+    ASSERT_EQ(persoonPagina(*this), nullptr) << "no partner page: " << dialogs.texts().join('|').toStdString();
+    closeAnalysis();
+
+    auto storage = HypotheekDatabaseT::getInstance().openDossier(id);
+    ASSERT_NE(storage, nullptr);
+    const auto &dossier = static_cast<const NewDossierDataT &>(*storage->getObject());
+    const HuidigeSituatieDataT &hs = dossier.HuidigeSituatie.getHuidigeSituatie();
+    const AnalyseAlgemeenDataT &alg = hs.AlgemeneGegevens.getAnalyseAlgemeen();
+    EXPECT_EQ(alg.BurgerlijkeStaat.getValue(), 8);
+    EXPECT_FALSE(alg.PartnerAanwezig.getValue());
+    EXPECT_FALSE(hs.heeftPartner());
+    EXPECT_TRUE(alg.ClientGegevens.HOHuwelijkOntbondenscheiding.getValue());
+    EXPECT_DOUBLE_EQ(alg.ClientGegevens.HOHuwelijkOntbondenDatum.getValue(), MakeDate(1, 3, 2022));
 }
 
 } // namespace

@@ -33,7 +33,7 @@ struct OpgeslagenT
     double brutoJaarinkomen;
     int uren;
     QString werkgever;
-    QString plaats; // kept as typed
+    QString plaats; // the employer's place, stored as typed
     TDateTime inDienst;
     int soort; // 0 "loondienst fulltime vast"
     QString beroep;
