@@ -44,7 +44,7 @@ constexpr int kRapportJaren = 30;
 // year (a run of n years holds this year and the n years after it).
 int rapportJaren(const HypotheekBerekeningItemDataT *anItem)
 {
-    return std::max(kRapportJaren, ScenarioJarenTotEindeLening(anItem, CurrentYear()) - 1);
+    return std::max(kRapportJaren, ScenarioJarenTotEindeLening(anItem, ScenarioEersteJaar(anItem)) - 1);
 }
 // The chart space of the scenario graphs.
 constexpr int kGrafiekRuimteBreedte = 600;
