@@ -39,7 +39,34 @@ const CalculationYearResultsT &resultaatEersteJaar(const CalculationResultsT &aR
     return eerste ? *eerste : leeg;
 }
 
+// What a debt item of the year owed when the year began: its balance at the
+// year's end and what was repaid on it during the year. The documents name
+// the current loan at that debt (the balance entered, or what the loan
+// still owes when the advice starts), never at the year's end.
+double schuldBijBegin(const CalculationYearResultsT &aJaar, const CalculationResultItemT &aPost)
+{
+    double afgelost = 0.0;
+    for (int i = 0; i < aJaar.getResultItemCount(); ++i) {
+        const CalculationResultItemT &a = aJaar.getResultItems(i);
+        if (a.getCategorie() == Categorie::Aflossing && a.getTekst() == aPost.getTekst() &&
+            a.getEigenaarAandeel() == aPost.getEigenaarAandeel())
+            afgelost += a.getBedrag();
+    }
+    return aPost.getBedrag() + afgelost;
+}
+
 } // namespace
+
+double SchuldBijBeginVanJaar(const CalculationYearResultsT &aJaar)
+{
+    double som = 0.0;
+    for (int i = 0; i < aJaar.getResultItemCount(); ++i) {
+        const CalculationResultItemT &post = aJaar.getResultItems(i);
+        if (post.getCategorie() == Categorie::SchuldSpecificatie && post.getBedrag() > 0)
+            som += schuldBijBegin(aJaar, post);
+    }
+    return som;
+}
 
 // ---- ResultaatTabelBasisT ---------------------------------------------------
 
@@ -107,18 +134,20 @@ QString ReportTableFromCalculationResultsT::getCellTexts(int aColumn, int aRow) 
 // ---- Class table ------------------------------------------------------------
 
 ReportKlasseTableFromCalculationResultsT::ReportKlasseTableFromCalculationResultsT(
-    const CalculationResultsT &aResultaten, int aKlasse)
+    const CalculationResultsT &aResultaten, int aKlasse, int anIndex)
     : ResultaatTabelBasisT({catLeftJustify, catRightJustify, catRightJustify}, {60}), fResultaten(aResultaten),
       fPosten(std::make_unique<CalculationYearResultsT>()), fKlasse(aKlasse)
 {
-    const CalculationYearResultsT &eerste = resultaatEersteJaar(fResultaten);
+    const CalculationYearResultsT *gevraagd = resultaatJaar(fResultaten, anIndex);
+    const CalculationYearResultsT &eerste = gevraagd ? *gevraagd : resultaatEersteJaar(fResultaten);
     double totaal = 0.0;
     for (int i = 0; i < eerste.getResultItemCount(); ++i) {
         const CalculationResultItemT &post = eerste.getResultItems(i);
         if (post.getCategorie() != fKlasse || post.getBedrag() <= 0)
             continue;
-        fPosten->addResultItem(fKlasse, post.getTekst(), post.getEigenaarAandeel(), post.getBedrag());
-        totaal += post.getBedrag();
+        const double bedrag = fKlasse == Categorie::SchuldSpecificatie ? schuldBijBegin(eerste, post) : post.getBedrag();
+        fPosten->addResultItem(fKlasse, post.getTekst(), post.getEigenaarAandeel(), bedrag);
+        totaal += bedrag;
     }
     fPosten->addResultItem(fKlasse, QStringLiteral("Totaal"), 100, totaal);
     fAantal = fPosten->getResultItemCount();
@@ -315,7 +344,7 @@ EigenVermogenTableT::EigenVermogenTableT(const CalculationResultsT &aResultaten,
     const CalculationYearResultsT *gevraagd = resultaatJaar(aResultaten, anIndex);
     const CalculationYearResultsT &jaar = gevraagd ? *gevraagd : resultaatEersteJaar(aResultaten);
     const double bezit = resultaatSom(jaar, Categorie::BezitSpecificatie);
-    const double schuld = resultaatSom(jaar, Categorie::SchuldSpecificatie);
+    const double schuld = SchuldBijBeginVanJaar(jaar);
     fRijen = {{QStringLiteral("Bezit"), bezit},
               {QStringLiteral("Schuld"), schuld},
               {QStringLiteral("Eigen vermogen"), bezit - schuld}};
@@ -394,6 +423,12 @@ std::unique_ptr<ReportTableT> CreateBezitSpecificatieTable(const CalculationResu
 std::unique_ptr<ReportTableT> CreateSchuldSpecificatieTable(const CalculationResultsT &aResultaten)
 {
     return std::make_unique<ReportKlasseTableFromCalculationResultsT>(aResultaten, Categorie::SchuldSpecificatie);
+}
+
+std::unique_ptr<ReportTableT> CreateSchuldSpecificatieTableInJaar(const CalculationResultsT &aResultaten, int anIndex)
+{
+    return std::make_unique<ReportKlasseTableFromCalculationResultsT>(aResultaten, Categorie::SchuldSpecificatie,
+                                                                      anIndex);
 }
 
 std::unique_ptr<ReportTableT> CreateEigenVermogenTable(const CalculationResultsT &aResultaten)

@@ -65,7 +65,9 @@ private:
 class ReportKlasseTableFromCalculationResultsT : public ResultaatTabelBasisT
 {
 public:
-    ReportKlasseTableFromCalculationResultsT(const CalculationResultsT &aResultaten, int aKlasse);
+    // The items of one class in the run's year at anIndex (the first year
+    // outside the run). A debt item shows what it owed when that year began.
+    ReportKlasseTableFromCalculationResultsT(const CalculationResultsT &aResultaten, int aKlasse, int anIndex = 0);
     ~ReportKlasseTableFromCalculationResultsT() override;
     int getRowCount() const override { return fAantal + 1; }
     int getColumnCount() const override;
@@ -155,8 +157,12 @@ struct ResultEVT
     double bedrag = 0.0;
 };
 
+// What the run's debts owed when that year began (their balance at its end
+// and what was repaid on them in it): the debt the documents name.
+double SchuldBijBeginVanJaar(const CalculationYearResultsT &aJaar);
+
 // Assets, debts and own capital of one year of the run: the first, or the
-// one at anIndex.
+// one at anIndex; the debts as the year began.
 class EigenVermogenTableT : public ResultaatTabelBasisT
 {
 public:
@@ -202,6 +208,8 @@ std::unique_ptr<ReportTableT> CreateInkomenSpecificatieTable(const CalculationRe
 std::unique_ptr<ReportTableT> CreateUitgaveSpecificatieTable(const CalculationResultsT &aResultaten);
 std::unique_ptr<ReportTableT> CreateBezitSpecificatieTable(const CalculationResultsT &aResultaten);
 std::unique_ptr<ReportTableT> CreateSchuldSpecificatieTable(const CalculationResultsT &aResultaten);
+// The debt items as they stood when the year at anIndex began.
+std::unique_ptr<ReportTableT> CreateSchuldSpecificatieTableInJaar(const CalculationResultsT &aResultaten, int anIndex);
 std::unique_ptr<ReportTableT> CreateEigenVermogenTable(const CalculationResultsT &aResultaten);
 // The own capital in the year at anIndex of the run (see ResultaatJaarIndex).
 std::unique_ptr<ReportTableT> CreateEigenVermogenTableInJaar(const CalculationResultsT &aResultaten, int anIndex);

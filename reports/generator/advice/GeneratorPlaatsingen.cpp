@@ -1,5 +1,6 @@
 #include "reports/generator/advice/GeneratorPlaatsingen.h"
 
+#include "analysis/scenarios/ResultaatScenarioBaseEngine.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelScenarioInstellingen.h"
@@ -35,8 +36,10 @@ std::vector<GeneratorPlaatsingT> maakGeneratorPlaatsingen()
         plaatsRij("TabelUitgaveHS", BronT::Resultaten, ResultaatTabelBouwerT(&CreateUitgaveSpecificatieTable)),
         plaatsRij("TabelNBIHS", BronT::Resultaten, ResultaatTabelBouwerT(&CreateNBITable)),
         plaatsRij("TabelBezitHS", BronT::Resultaten, ResultaatTabelBouwerT(&CreateBezitSpecificatieTable)),
-        plaatsRij("TabelSchuldHS", BronT::Resultaten, ResultaatTabelBouwerT(&CreateSchuldSpecificatieTable)),
-        plaatsRij("TabelEigenVermogenHS", BronT::Resultaten, ResultaatTabelBouwerT(&CreateEigenVermogenTable)),
+        // The current debt is the one figure the documents give for it: what
+        // the loan owes when the advice starts.
+        plaatsRij("TabelSchuldHS", BronT::Resultaten, AdviesJaarTabelBouwerT(&CreateSchuldSpecificatieTableInJaar)),
+        plaatsRij("TabelEigenVermogenHS", BronT::Resultaten, AdviesJaarTabelBouwerT(&CreateEigenVermogenTableInJaar)),
         dossierRij("TabelSamenvattingBestaandeVoorzieningen"),
         dossierRij("TabelSamenvattingOpgegevenVermogen"),
         plaatsRij("TabelInkomenCalamiteitenInkomstenClient", BronT::Dossier,
@@ -124,6 +127,12 @@ void PlaatsGeneratorRij(ReportT &aReport, const GeneratorPlaatsingT &aRij, const
     const QString &bw = aRij.Bladwijzer;
     if (const auto *b = std::get_if<ResultaatTabelBouwerT>(&aRij.Bouwer))
         aReport.InsertTableFromResults(aan, bw, aBronnen.Resultaten, *b, aRij.AutoFit, aRij.Uitlijning);
+    else if (const auto *b = std::get_if<AdviesJaarTabelBouwerT>(&aRij.Bouwer)) {
+        const int jaar = ResultaatJaarIndex(aBronnen.Resultaten, ScenarioEersteJaar(aBronnen.Item));
+        aReport.InsertTableFromResults(
+            aan, bw, aBronnen.Resultaten, [b, jaar](const CalculationResultsT &r) { return (*b)(r, jaar); },
+            aRij.AutoFit, aRij.Uitlijning);
+    }
     else if (const auto *b = std::get_if<ResultaatGrafiekBouwerT>(&aRij.Bouwer))
         aReport.InsertChartFromResults(aan, bw, aBronnen.Resultaten, *b);
     else if (const auto *b = std::get_if<ResultaatJaarGrafiekBouwerT>(&aRij.Bouwer))

@@ -41,9 +41,12 @@ using RootTabelBouwerT = std::function<ReportT::TablePtr(NewDossierDataT &)>;
 using CalamiteitGrafiekBouwerT =
     std::function<ReportT::ChartPtr(NewDossierDataT &, const RisicoEnLifeCycleScenarioDataT &,
                                     HuidigeSituatieFieldT &, const HypotheekBerekeningItemDataT &)>;
+// A table of the results in the year the advice starts (this year without
+// one, or when the run does not reach it), given as the run's year index.
+using AdviesJaarTabelBouwerT = std::function<ReportT::TablePtr(const CalculationResultsT &, int)>;
 using PlaatsBouwerT = std::variant<std::monostate, ResultaatTabelBouwerT, ResultaatGrafiekBouwerT,
                                    ResultaatJaarGrafiekBouwerT, SituatieGrafiekBouwerT, RootTabelBouwerT,
-                                   CalamiteitGrafiekBouwerT>;
+                                   CalamiteitGrafiekBouwerT, AdviesJaarTabelBouwerT>;
 
 struct GeneratorPlaatsingT
 {

@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <functional>
 
 #include "tests/shell/startup/PFADocumentWalk.h"
@@ -142,10 +143,12 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
     ASSERT_NE(wizard->GetBerekeningItem(), nullptr);
     const HypotheekBerekeningItemDataT &item = *wizard->GetBerekeningItem();
     const FinancieringsOverzichtT overzicht = item.getFinancieringsOverzicht();
-    const QStringList c1 = pfa_document::c1Renten(item);
-    // Read before the calculation is closed: closing it frees the item.
-    const bool verhoging = item.SoortScenario.getValue() == ssVerhogen;
+    // The item goes with the analysis; what the checks below read of it is
+    // taken now.
     const TDateTime start = item.getIngangsdatum();
+    const int soort = item.SoortScenario.getValue();
+    ASSERT_GE(start, 1.0) << "the advice has its start date";
+    const QStringList c1 = pfa_document::c1Renten(item);
     const QByteArray pfaXml = docx_test::deel(pfa, QStringLiteral("word/document.xml"));
     const QByteArray adviesXml = docx_test::deel(advies, QStringLiteral("word/document.xml"));
     if (const QString bewaren = qEnvironmentVariable("TARVO_PDF_BEWAREN"); !bewaren.isEmpty()) {
@@ -184,10 +187,34 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
     for (const QString &r : pfa_document::gedrukteRenten(tekst))
         EXPECT_TRUE(renten.contains(r)) << r.toStdString() << " not on C.1: " << c1.join('|').toStdString();
 
+    // The current debt: the debt table's total and the own funds' debt are
+    // what the current loan owes when the advice starts, the figure the
+    // maximum's block names (not what it owes at the end of the first year).
+    {
+        const HSKoopFieldT &koop = h.dossier().HuidigeSituatie.getHuidigeWoonsituatie().Koop;
+        const qint64 schuld = qRound64(koop.getSchuldOp(start));
+        const qsizetype tabel = tekst.indexOf(QStringLiteral("Schuld specificatie"));
+        ASSERT_GE(tabel, 0) << "the PFA has the debt table";
+        const qsizetype totaal = tekst.indexOf(QStringLiteral("Totaal"), tabel);
+        ASSERT_GE(totaal, 0);
+        ASSERT_LT(totaal + 1, tekst.size());
+        EXPECT_EQ(euros(tekst[totaal + 1]), schuld) << "the debt table's total";
+        const qsizetype nu = tekst.indexOf(QStringLiteral("Eigen vermogen nu"), tabel);
+        ASSERT_GE(nu, 0) << "the PFA has the own funds now";
+        const qsizetype rij = tekst.indexOf(QStringLiteral("Schuld"), nu);
+        ASSERT_GE(rij, 0);
+        ASSERT_LT(rij + 1, tekst.size());
+        EXPECT_EQ(euros(tekst[rij + 1]), schuld) << "the own funds' debt";
+    }
+
     // An increase keeps the current loan: both documents name it at what it
     // owes when the advice starts (the one debt the year table opens with),
-    // and the mortgage chapter states the total it becomes.
-    if (verhoging) {
+    // and the mortgage chapter states the total it becomes. The year table
+    // begins in the advice's first year, not this year as if the advice
+    // began today.
+    // The increase household is read as one (its checks below never skipped).
+    EXPECT_EQ(soort == ssVerhogen, std::string(h.naam) == "VerhogingAlleen");
+    if (soort == ssVerhogen) {
         const HSKoopFieldT &koop = h.dossier().HuidigeSituatie.getHuidigeWoonsituatie().Koop;
         const qint64 huidig = qRound64(koop.getSchuldOp(start));
         const qint64 huidigBox1 = qRound64(koop.getSchuldBox1Op(start));
@@ -204,6 +231,11 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
                                            "uw hypotheek na dit advies in totaal %2.")
                                 .arg(FormatBedragKaal(double(huidig), true), FormatBedragKaal(double(huidig + lening), true));
         EXPECT_TRUE(tekst.contains(zin)) << zin.toStdString();
+        static const QRegularExpression rij(QStringLiteral("^(20[0-9]{2}) \\([0-9/]+\\)$"));
+        const auto eerste = std::find_if(tekst.begin(), tekst.end(),
+                                         [](const QString &a) { return rij.match(a).hasMatch(); });
+        ASSERT_NE(eerste, tekst.end()) << "the PFA has the year table";
+        EXPECT_EQ(rij.match(*eerste).captured(1).toInt(), YearOfDate(start)) << eerste->toStdString();
     }
 
     // A client alone reads of one person in both documents.
