@@ -29,7 +29,7 @@ const CalculationResultsT *RecalculatieScenarioT::Bereken()
     s.alleenHuidigeSituatie = VanafVandaag;
     // The table and charts show the new loan to its last year whatever
     // shorter duration the page holds.
-    s.jaren = std::clamp(std::max(Looptijd, ScenarioJarenTotEindeLening(AdviesItem, ScenarioEersteJaar(AdviesItem))), 0,
+    s.jaren = std::clamp(std::max(Looptijd, ScenarioJarenTotEindeLening(AdviesItem, CurrentYear())), 0,
                          kMaxScenarioJaren);
     // One desired income per year asked.
     if (Instellingen)

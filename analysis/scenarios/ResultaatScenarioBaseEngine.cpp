@@ -81,29 +81,12 @@ void verwijderVoorzieningen(HypotheekBerekeningItemDataT &anAdvies)
     }
 }
 
-// The scenario's event never lies before the table's first year: a date
-// this year (the plain scenario's today) counts from the advice's start.
-TDateTime scenarioStart(TDateTime aScenarioDatum, const HypotheekBerekeningItemDataT *anAdvies)
-{
-    const TDateTime eerste = FirstDayOfYearOf(ScenarioEersteJaar(anAdvies));
-    return aScenarioDatum >= 1.0 ? std::max(eerste, FirstDayOfYear(aScenarioDatum)) : eerste;
-}
-
 int leeftijdVandaag(TDateTime aGeboren)
 {
     return aGeboren >= 1.0 ? YearsBetweenYears(Today(), aGeboren) : 0;
 }
 
 } // namespace
-
-int ScenarioEersteJaar(const HypotheekBerekeningItemDataT *anAdvies)
-{
-    const int jaar = CurrentYear();
-    if (!anAdvies)
-        return jaar;
-    const TDateTime start = anAdvies->getIngangsdatum();
-    return start >= 1.0 ? std::max(jaar, YearOfDate(start)) : jaar;
-}
 
 // The household as every row of one build sees it.
 struct ResultaatScenarioBaseEngineT::HuishoudenT
@@ -122,7 +105,8 @@ ResultaatScenarioBaseEngineT::ResultaatScenarioBaseEngineT(
     int aSoort, ResultaatScenarioInstellingenT aScenario)
     : fDossier(aDossier), fInstellingen(anInstellingen), fHuidigeSituatie(aHuidigeSituatie),
       fAdvies(anAdvies), fSoort(aSoort), fScenario(std::move(aScenario)),
-      fScenarioStart(scenarioStart(fScenario.scenarioDatum, anAdvies)),
+      fScenarioStart(fScenario.scenarioDatum >= 1.0 ? FirstDayOfYear(fScenario.scenarioDatum)
+                                                    : FirstDayOfYearOf(CurrentYear())),
       fKolommen(std::make_unique<ResultaatScenarioBaseEngineColumnHandlerT>(
           aHuidigeSituatie.isHuidigeSituatie(), aHuidigeSituatie.heeftPartner())),
       fWoordenboek(std::make_unique<RekenObjectWoordenboekT>())
@@ -224,7 +208,7 @@ std::unique_ptr<CalculationResultsT> ResultaatScenarioBaseEngineT::BerekenScenar
 {
     try {
         ScenariosCalculatorT calculator(fDossier, fInstellingen, aHuidig, anAdvies,
-                                        FirstDayOfYearOf(ScenarioEersteJaar(fAdvies)),
+                                        FirstDayOfYearOf(CurrentYear()),
                                         fScenario.alleenHuidigeSituatie, fScenario.orvGaten,
                                         fScenario.aovGaten, fScenario.metOplossing);
         calculator.setExtensies(fExtensies);
@@ -311,10 +295,8 @@ bool ResultaatScenarioBaseEngineT::BouwRijen()
     h.heeftPartner = fHuidigeSituatie.heeftPartner();
     h.geboorteClient = algemeen.ClientGegevens.GeboorteDatum.getValue();
     h.geboortePartner = h.heeftPartner ? algemeen.PartnerGegevens.GeboorteDatum.getValue() : 0.0;
-    // The ages in the table's first year.
-    const int later = ScenarioEersteJaar(fAdvies) - CurrentYear();
-    h.leeftijdClient = leeftijdVandaag(h.geboorteClient) + later;
-    h.leeftijdPartner = h.heeftPartner ? leeftijdVandaag(h.geboortePartner) + later : 0;
+    h.leeftijdClient = leeftijdVandaag(h.geboorteClient);
+    h.leeftijdPartner = h.heeftPartner ? leeftijdVandaag(h.geboortePartner) : 0;
     h.zonnepanelen = fDossier.ZonnePanelenSpecificatie.getValue();
 
     const HypotheekBerekeningItemDataT *a = advies();
@@ -449,7 +431,7 @@ void ResultaatScenarioBaseEngineT::bouwRij(int i, const HuishoudenT &h,
     using RijT = ResultaatScenarioBaseEngineRowItemT;
     const CalculationYearResultsT &jaar = fMetAdvies->getYears(i);
     ResultaatRijOmgevingT o;
-    o.jaar = ScenarioEersteJaar(fAdvies) + i;
+    o.jaar = CurrentYear() + i;
     o.soort = fSoort;
     o.persoon = fPersoon;
     o.heeftPartner = h.heeftPartner;

@@ -24,12 +24,6 @@ class SpecificatieORVGatenFieldT;
 class TMinimaalBenodigdInkomenCHFData;
 class VerzekeringBlackboxCacheT;
 
-// The first year of a scenario table: this year, or the year the advice
-// starts when that is later. Until then the current loan runs as it is, so
-// the rows (and the run) begin where the advice does and every count of
-// rows is taken from this year.
-int ScenarioEersteJaar(const HypotheekBerekeningItemDataT *anAdvies);
-
 // What an engine is asked for besides the dossier and the kind: the
 // scenario's settings as the caller (the scenario generator, a result page)
 // worked them out.
@@ -42,7 +36,7 @@ struct ResultaatScenarioInstellingenT
     int percentageUitgaveTabel = 100;
     // The dossier is calculated on the current situation alone.
     bool alleenHuidigeSituatie = false;
-    // The number of rows, from the table's first year on (ScenarioEersteJaar).
+    // The number of rows, from the current year on.
     int jaren = 30;
     // The desired net income per month of row i; a row beyond the list takes
     // its last entry (none: 0).

@@ -202,7 +202,7 @@ ScenarioConfiguratieT ConfigureerScenario(const ScenarioVerzoekT &v)
     const TDateTime geboren =
         (partner ? algemeen.PartnerGegevens : algemeen.ClientGegevens).GeboorteDatum.getValue();
     e.jaren = std::clamp(std::max({e.jaren, jarenTotAOW(geboren) + kJarenNaAOW, kStandaardJaren,
-                                   ScenarioJarenTotEindeLening(v.advies, ScenarioEersteJaar(v.advies))}),
+                                   ScenarioJarenTotEindeLening(v.advies, CurrentYear())}),
                          kStandaardJaren, kMaxScenarioJaren);
 
     e.alleenHuidigeSituatie = huidig.isHuidigeSituatie();

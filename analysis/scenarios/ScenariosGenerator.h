@@ -26,9 +26,7 @@
 //     not used;
 //   - the years are at least 30, at least the whole years to the
 //     person's AOW date + 6, and with an advice at least the years from
-//     the table's first year (ScenarioEersteJaar: the advice's when it
-//     starts in a later year) to the new loan's last year
-//     (ScenarioJarenTotEindeLening);
+//     this year to the new loan's last year (ScenarioJarenTotEindeLening);
 //     at most kMaxScenarioJaren;
 //   - a dossier on its current situation alone with no scenario date gets
 //     today;

@@ -287,14 +287,29 @@ void TfrmSimpleProgressBar::ShowAndRepaint()
     repaint();
 }
 
+namespace {
+
+// A run's progress window belongs to the run that made it, not to the window
+// that was active then: as that window's child it went with it when the
+// window closed during the run, and the run went on writing to a deleted
+// window. It stays on top, and opens over the active window.
+template <class VensterT, class... ArgsT>
+std::unique_ptr<VoortgangT> maakOverActiefVenster(ArgsT... someArgs)
+{
+    auto venster = std::make_unique<VensterT>(nullptr, someArgs...);
+    if (const QWidget *actief = QApplication::activeWindow()) {
+        venster->adjustSize();
+        venster->move(actief->frameGeometry().center() - venster->rect().center());
+    }
+    return venster;
+}
+
+} // namespace
+
 void InstalleerVoortgangVensters()
 {
     InstalleerVoortgangDiensten(
-        {[]() -> std::unique_ptr<VoortgangT> {
-             return std::make_unique<TfrmProgress>(QApplication::activeWindow(), false, false, 0);
-         },
+        {[]() -> std::unique_ptr<VoortgangT> { return maakOverActiefVenster<TfrmProgress>(false, false, 0); },
          [] { BeginHourglass(); }, [] { EndHourglass(); },
-         []() -> std::unique_ptr<VoortgangT> {
-             return std::make_unique<TfrmSimpleProgressBar>(QApplication::activeWindow());
-         }});
+         []() -> std::unique_ptr<VoortgangT> { return maakOverActiefVenster<TfrmSimpleProgressBar>(); }});
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -139,5 +140,33 @@ TEST(FormProgress, TheShellInstallsTheCancellableWindowForRunsThatMayStop)
     ASSERT_NE(simple, nullptr);
     EXPECT_TRUE(simple->cxButton1->isVisibleTo(simple));
     EXPECT_EQ(simple->cxButton1->text(), QStringLiteral("Afbreken"));
+    InstalleerVoortgangDiensten(vorige);
+}
+
+// A window that was active when a run began may close during the run (a
+// test's or a dialog's window going its way): the run's progress window is
+// its own and goes on, rather than being deleted with it.
+TEST(FormProgress, ARunsWindowOutlivesTheWindowThatWasActiveWhenItBegan)
+{
+    const VoortgangDienstenT vorige = InstalleerVoortgangDiensten({});
+    InstalleerVoortgangVensters();
+    auto actief = std::make_unique<QWidget>();
+    actief->setGeometry(100, 100, 600, 400);
+    actief->show();
+    QApplication::setActiveWindow(actief.get());
+    const std::unique_ptr<VoortgangT> afbreekbaar = MaakAfbreekbaarVoortgangVenster();
+    const std::unique_ptr<VoortgangT> voortgang = MaakVoortgangVenster();
+    for (VoortgangT *v : {afbreekbaar.get(), voortgang.get()}) {
+        auto *venster = dynamic_cast<QWidget *>(v);
+        ASSERT_NE(venster, nullptr);
+        EXPECT_EQ(venster->parentWidget(), nullptr) << "not the active window's child";
+        EXPECT_TRUE(actief->frameGeometry().contains(venster->geometry().center())) << "opened over it";
+    }
+    actief.reset();
+    voortgang->SetTopTitle(QStringLiteral("Berekenen maximaal van Kustlicht"));
+    voortgang->StepMain();
+    auto *progress = dynamic_cast<TfrmProgress *>(voortgang.get());
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->topTitle()->text(), QStringLiteral("Berekenen maximaal van Kustlicht"));
     InstalleerVoortgangDiensten(vorige);
 }

@@ -633,7 +633,7 @@ void ResultaatScenarioBasePageControllerT::transferScenarioSettings(TransferDire
     // last year.
     if (v.cmbxLooptijd->GetText().isEmpty())
         v.cmbxLooptijd->SetText(QString::number(
-            std::max(fStandaardLooptijd, ScenarioJarenTotEindeLening(fAdviesItem, ScenarioEersteJaar(fAdviesItem)))));
+            std::max(fStandaardLooptijd, ScenarioJarenTotEindeLening(fAdviesItem, CurrentYear()))));
     leeg(*v.cmbResterendeUitgave, 10);
     if (v.cmbxInflatie->IsEmpty())
         v.cmbxInflatie->SetValue(0);
@@ -853,7 +853,7 @@ std::vector<std::unique_ptr<CalculationResultsInfoT>> ResultaatScenarioBasePageC
     ResultaatScenarioBaseViewPlaneT &v = Plane();
     try {
         // As far as the run it is compared with: to the new loan's last year.
-        const int jaren = std::max(fStandaardLooptijd, ScenarioJarenTotEindeLening(getAdviesItem(), ScenarioEersteJaar(getAdviesItem())) - 1);
+        const int jaren = std::max(fStandaardLooptijd, ScenarioJarenTotEindeLening(getAdviesItem(), CurrentYear()) - 1);
         calculator.Bereken(jaren, {}, !v.cmbxInflatie->IsEmpty() && v.cmbxInflatie->GetValue() != 0);
         runs.push_back(std::make_unique<CalculationResultsInfoT>(
             calculator.copyResults(), CategorieSetT{}, CategorieSetT{},

@@ -1,6 +1,8 @@
 #include "reports/generator/advice/GeneratorPlaatsingen.h"
 
-#include "analysis/scenarios/ResultaatScenarioBaseEngine.h"
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
+#include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelScenarioInstellingen.h"
@@ -10,6 +12,8 @@
 #include "reports/charts/JaarGrafiekPlotters.h"
 #include "reports/charts/ResultaatTabellen.h"
 #include "reports/charts/TaartGrafiekPlotter.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -107,6 +111,15 @@ bool regelGeldt(const GeneratorPlaatsingT &aRij, const PlaatsingBronnenT &aBronn
     return aBronnen.Dossier && IsIngeschakeld(aRij.Voorwaarde, *aBronnen.Dossier, aBronnen.Item);
 }
 
+// The year the advice starts: this year, or the advice's first year when it
+// starts later. The documents give the current debt as it stands then.
+int adviesJaar(const HypotheekBerekeningItemDataT *anAdvies)
+{
+    const int jaar = CurrentYear();
+    const TDateTime start = anAdvies ? anAdvies->getIngangsdatum() : 0.0;
+    return start >= 1.0 ? std::max(jaar, YearOfDate(start)) : jaar;
+}
+
 } // namespace
 
 const std::vector<GeneratorPlaatsingT> &GeneratorPlaatsingen()
@@ -128,7 +141,7 @@ void PlaatsGeneratorRij(ReportT &aReport, const GeneratorPlaatsingT &aRij, const
     if (const auto *b = std::get_if<ResultaatTabelBouwerT>(&aRij.Bouwer))
         aReport.InsertTableFromResults(aan, bw, aBronnen.Resultaten, *b, aRij.AutoFit, aRij.Uitlijning);
     else if (const auto *b = std::get_if<AdviesJaarTabelBouwerT>(&aRij.Bouwer)) {
-        const int jaar = ResultaatJaarIndex(aBronnen.Resultaten, ScenarioEersteJaar(aBronnen.Item));
+        const int jaar = ResultaatJaarIndex(aBronnen.Resultaten, adviesJaar(aBronnen.Item));
         aReport.InsertTableFromResults(
             aan, bw, aBronnen.Resultaten, [b, jaar](const CalculationResultsT &r) { return (*b)(r, jaar); },
             aRij.AutoFit, aRij.Uitlijning);

@@ -44,7 +44,6 @@ constexpr int kRapportJaren = 30;
 // year (a run of n years holds this year and the n years after it).
 int rapportJaren(const HypotheekBerekeningItemDataT *anItem)
 {
-    // The document's own runs open this year, whenever the advice starts.
     return std::max(kRapportJaren, ScenarioJarenTotEindeLening(anItem, CurrentYear()) - 1);
 }
 // The chart space of the scenario graphs.
@@ -312,9 +311,8 @@ void ReportGeneratorT::vulKolommenoverzicht()
     DocVarT &v = DocVar();
     // "Scenario's over n jaar vanaf j" names the overview's own table: its
     // rows (which reach the new loan's last year and the state pension
-    // whatever shorter duration is set) and the year of its first row: this
-    // year, or the advice's first year when that is later. The engine is the
-    // one the table shows
+    // whatever shorter duration is set) and the year of its first row, this
+    // year, not the advice's start. The engine is the one the table shows
     // (the cache hands it on); without rows, what it was set to run.
     const ScenariosGeneratorT tabel(ScenarioVerzoekT::voor(*dossier, fItem, ScenarioSoort::Geen, 0));
     const ResultaatScenarioBaseEngineT &rijen = tabel.getEngine();
@@ -322,7 +320,7 @@ void ReportGeneratorT::vulKolommenoverzicht()
     v.NettoBrutoClient = GeneratorTekst(instellingen && instellingen->BrutoMode.getValue()
                                             ? QStringLiteral("BrutoBedragen")
                                             : QStringLiteral("NettoBedragen"));
-    v.scenjaarClient = rijen.getRowCount() > 0 ? rijen.getRowItems(0).getJaar() : ScenarioEersteJaar(fItem);
+    v.scenjaarClient = rijen.getRowCount() > 0 ? rijen.getRowItems(0).getJaar() : CurrentYear();
     ScenarioTabelVerzoekT lastenOverzicht;
     lastenOverzicht.samenvatting = true;
     const DocVarPersoonT *client = v.ClientSet();

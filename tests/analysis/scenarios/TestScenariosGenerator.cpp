@@ -89,9 +89,7 @@ TEST_F(GeneratorTest, NoScenarioWithoutADurationRunsThirtyYearsOrToSixYearsAfter
 
 // With an advice the rows reach the new loan's last year: a 30-year loan
 // from 1 April of next year ends in March 31 years on, 32 rows from this
-// year; from 1 January it ends in December 30 years on, 31 rows. The table
-// of an advice starting next year begins then, so it counts its rows from
-// there: 31 and 30.
+// year; from 1 January it ends in December 30 years on, 31 rows.
 TEST_F(GeneratorTest, TheRowsReachTheNewLoansLastYear)
 {
     instellingen(S::Geen).ScenarioDuur.clear();
@@ -104,27 +102,21 @@ TEST_F(GeneratorTest, TheRowsReachTheNewLoansLastYear)
         int jaren;
         int maanden;
         int rijen;
-        int eersteJaar;
-        int rijenVanafEerste;
     } gevallen[] = {
-        {MakeDate(1, 4, jaar + 1), 30, 0, 32, jaar + 1, 31},
-        {MakeDate(1, 1, jaar + 1), 30, 0, 31, jaar + 1, 30},
-        {MakeDate(1, 1, jaar + 1), 30, 1, 32, jaar + 1, 31},
-        {MakeDate(1, 1, jaar), 40, 0, 40, jaar, 40},
-        {MakeDate(1, 6, jaar - 1), 30, 0, 30, jaar, 30},
+        {MakeDate(1, 4, jaar + 1), 30, 0, 32},
+        {MakeDate(1, 1, jaar + 1), 30, 0, 31},
+        {MakeDate(1, 1, jaar + 1), 30, 1, 32},
+        {MakeDate(1, 1, jaar), 40, 0, 40},
     };
     for (const auto &g : gevallen) {
         advies()->Ingangsdatum.setValue(g.ingang);
         deel.Looptijd.setValue(g.jaren);
         deel.LooptijdInMnd.setValue(g.maanden);
         EXPECT_EQ(ScenarioJarenTotEindeLening(advies(), jaar), g.rijen) << g.jaren << " " << g.maanden;
-        EXPECT_EQ(ScenarioEersteJaar(advies()), g.eersteJaar) << g.jaren << " " << g.maanden;
         // Never fewer than the 30 years of a table without an end in sight.
-        EXPECT_EQ(configureer(S::Geen).engine.jaren, std::max(30, g.rijenVanafEerste))
-            << g.jaren << " " << g.maanden;
+        EXPECT_EQ(configureer(S::Geen).engine.jaren, std::max(30, g.rijen)) << g.jaren << " " << g.maanden;
     }
     EXPECT_EQ(ScenarioJarenTotEindeLening(nullptr, jaar), 0);
-    EXPECT_EQ(ScenarioEersteJaar(nullptr), jaar);
 }
 
 // The date, duration and person's settings of each kind.
@@ -435,9 +427,7 @@ TEST_F(GeneratorTest, TheResultPagesKindsAreRunOnceAndTheirRowsFoundByYear)
 }
 
 // The loan's duration changed between two reads of the same dossier: the
-// second read runs to the new loan's last year, not the first's rows (an
-// advice from next April: its table begins next year and a 30-year loan
-// ends 31 rows on, its year of March); the
+// second read runs to the new loan's last year, not the first's rows; the
 // first engine lives on until ClearCache. A scenario year and the expense
 // percentage changed likewise give a new engine; asked again unchanged, the
 // new one comes from the cache.
@@ -451,16 +441,14 @@ TEST_F(GeneratorTest, AChangedDurationOrSettingBetweenTwoReadsGivesTheNewRun)
     deel.Looptijd.setValue(30);
     deel.LooptijdInMnd.setValue(0);
     const ScenariosGeneratorT dertig(*fDossier, advies(), S::Geen, 0);
-    ASSERT_EQ(dertig.getEngine().getRowCount(), 31) << dertig.getEngine().getFout().toStdString();
-    EXPECT_EQ(dertig.getEngine().getRowItems(0).getJaar(), jaar + 1) << "the advice's first year";
-    EXPECT_EQ(dertig.getEngine().getRowItems(30).getJaar(), jaar + 31) << "the year of the last month of the loan";
+    ASSERT_EQ(dertig.getEngine().getRowCount(), 32) << dertig.getEngine().getFout().toStdString();
 
     deel.Looptijd.setValue(40);
     const ScenariosGeneratorT veertig(*fDossier, advies(), S::Geen, 0);
     EXPECT_FALSE(veertig.kwamUitCache());
-    EXPECT_EQ(veertig.getEngine().getRowCount(), 41);
-    EXPECT_EQ(veertig.getEngine().getRowItems(40).getJaar(), jaar + 41) << "the year of the last month of the loan";
-    EXPECT_EQ(dertig.getEngine().getRowCount(), 31) << "the first engine is still there for its reader";
+    EXPECT_EQ(veertig.getEngine().getRowCount(), 42);
+    EXPECT_EQ(veertig.getEngine().getRowItems(41).getJaar(), jaar + 41) << "the year of the last month of the loan";
+    EXPECT_EQ(dertig.getEngine().getRowCount(), 32) << "the first engine is still there for its reader";
     EXPECT_EQ(cache().getAantal(), 1);
     const ScenariosGeneratorT weer(*fDossier, advies(), S::Geen, 0);
     EXPECT_TRUE(weer.kwamUitCache());

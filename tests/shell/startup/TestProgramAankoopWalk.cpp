@@ -1667,12 +1667,12 @@ TEST_F(DISABLED_ProgramDocumentenPdfPensioen, TheDocumentsReadAsPdfShowEachIncom
     EXPECT_FALSE(rapport.contains(QStringLiteral("€ 913"))) << "the holiday allowance as an income of its own";
     EXPECT_FALSE(rapport.contains(QStringLiteral("€ 860")));
 
-    // The columns overview: the year rows from 2027, the year the advice
-    // starts, to 2057, as its introduction says.
+    // The columns overview: the year rows from 2026 to 2057, as its
+    // introduction says.
     const QString tabel = alsTekst(kolommen);
     const QStringList rijen = tabel.split(QLatin1Char('\n'));
-    EXPECT_TRUE(tabel.contains(QStringLiteral("Scenario's over 31 jaar vanaf 2027"))) << tabel.toStdString();
-    EXPECT_FALSE(rijen.filter(QRegularExpression(QStringLiteral("^\\s*2027 \\(61/69\\)"))).isEmpty()) << tabel.toStdString();
+    EXPECT_TRUE(tabel.contains(QStringLiteral("Scenario's over 32 jaar vanaf 2026"))) << tabel.toStdString();
+    EXPECT_FALSE(rijen.filter(QRegularExpression(QStringLiteral("^\\s*2026 \\(60/68\\)"))).isEmpty()) << tabel.toStdString();
     EXPECT_FALSE(rijen.filter(QRegularExpression(QStringLiteral("^\\s*2057 \\(91/99\\)"))).isEmpty()) << tabel.toStdString();
     EXPECT_TRUE(rijen.filter(QRegularExpression(QStringLiteral("^\\s*2058 "))).isEmpty()) << tabel.toStdString();
     EXPECT_TRUE(tabel.contains(QStringLiteral("Last hyp./huur (bruto)"))) << tabel.toStdString();

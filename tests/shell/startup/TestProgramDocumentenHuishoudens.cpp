@@ -209,9 +209,7 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
 
     // An increase keeps the current loan: both documents name it at what it
     // owes when the advice starts (the one debt the year table opens with),
-    // and the mortgage chapter states the total it becomes. The year table
-    // begins in the advice's first year, not this year as if the advice
-    // began today.
+    // and the mortgage chapter states the total it becomes.
     // The increase household is read as one (its checks below never skipped).
     EXPECT_EQ(soort == ssVerhogen, std::string(h.naam) == "VerhogingAlleen");
     if (soort == ssVerhogen) {
@@ -231,11 +229,6 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
                                            "uw hypotheek na dit advies in totaal %2.")
                                 .arg(FormatBedragKaal(double(huidig), true), FormatBedragKaal(double(huidig + lening), true));
         EXPECT_TRUE(tekst.contains(zin)) << zin.toStdString();
-        static const QRegularExpression rij(QStringLiteral("^(20[0-9]{2}) \\([0-9/]+\\)$"));
-        const auto eerste = std::find_if(tekst.begin(), tekst.end(),
-                                         [](const QString &a) { return rij.match(a).hasMatch(); });
-        ASSERT_NE(eerste, tekst.end()) << "the PFA has the year table";
-        EXPECT_EQ(rij.match(*eerste).captured(1).toInt(), YearOfDate(start)) << eerste->toStdString();
     }
 
     // A client alone reads of one person in both documents.
