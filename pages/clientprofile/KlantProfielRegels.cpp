@@ -130,11 +130,11 @@ QList<KlantProfielPaarT> Tegenstrijdigheden7(std::optional<int> aQ4, std::option
     if (zeker && bijstellen)
         paren.append({QStringLiteral("15"), QStringLiteral("16")});
     if (inkomsten && bijstellen)
-        paren.append({QStringLiteral(" 4"), QStringLiteral("16")});
+        paren.append({QStringLiteral("4"), QStringLiteral("16")});
     if (zeker && rendement)
         paren.append({QStringLiteral("15"), QStringLiteral("17")});
     if (inkomsten && rendement)
-        paren.append({QStringLiteral(" 4"), QStringLiteral("17")});
+        paren.append({QStringLiteral("4"), QStringLiteral("17")});
     return paren;
 }
 

@@ -482,7 +482,7 @@ void GemVerzPremieDoelvermogenPageControllerT::Activate()
     } else if (vorm() == kBankspaarVorm) {
         fTitel = QStringLiteral("bankspaarrekening ") + productNaam;
         if (isTweePolissen() && verzekerden() == kApartVerzekerd)
-            fTitel += fOvergenomenKapitaal > 0 ? QStringLiteral(" t.b.v. Partner") : QStringLiteral(" t.b.v. Client");
+            fTitel += fOvergenomenKapitaal > 0 ? QStringLiteral(" t.b.v. Partner") : QStringLiteral(" t.b.v. Cliënt");
         p.chkbxNietVerpand->SetValue(false);
         p.chkbxNietVerpand->SetVisible(false);
         p.edtRendement->SetDefaultValue(standaardLeningRendement());

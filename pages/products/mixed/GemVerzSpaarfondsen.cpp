@@ -60,9 +60,9 @@ constexpr SpaarfondsenSubproductT kSpaarfondsenSubproducten[] = {
     {"lev1", " (Leven in box1)"},
     {"levovr1", " (Leven en overlijden in box1)"},
     {"levovr3", " (Leven en overlijden in box3)"},
-    {"ovr3cl", " (Client Overlijden in box3)"},
+    {"ovr3cl", " (Cliënt Overlijden in box3)"},
     {"ovr3pa", " (Partner Overlijden in box3)"},
-    {"lev1cl", " (Client Leven in box1)"},
+    {"lev1cl", " (Cliënt Leven in box1)"},
     {"lev1pa", " (Partner Leven in box1)"},
 };
 

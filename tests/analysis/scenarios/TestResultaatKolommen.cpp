@@ -37,7 +37,7 @@ constexpr KolomGevalT kKolommen[] = {
     {13, "Pensioen", "#800000", 6, 1, false, false, false},
     {15, "Kinder bijslag", "#C0DCC0", 6, 1, false, true, false},
     {21, "Periodieke belaste uitk.", "#0000FF", 6, 1, true, false, true},
-    {28, "Belasting % client", "#000000", 256, 1, false, false, false},
+    {28, "Belasting % cliënt", "#000000", 256, 1, false, false, false},
     {29, "Belasting % partner", "#000000", 256, 1, false, false, false},
     {30, "Fiscaal voordeel", "#000000", 6, 1, false, true, true},
     {35, "Premie lijfrente", "#000000", 6, 1, false, false, true},

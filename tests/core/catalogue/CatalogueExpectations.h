@@ -329,7 +329,7 @@ inline const EnumerationExpectationT kEnumerationExpectations[] = {
      "Overbrugging", 3, "Nabestaanden", 3, 4},
     {"LijfrenteOvergangTypeEnumerationT",
      []() -> const EnumerationT & { return LijfrenteOvergangTypeEnumerationT::getInstance(); }, 4,
-     4, 0, "Geen overgang", 3, "70 (client)/70 (partner)", 3, 4},
+     4, 0, "Geen overgang", 3, "70 (cliënt)/70 (partner)", 3, 4},
     {"NabestaandeLijfrenteAankoopTypeEnumerationT",
      []() -> const EnumerationT
               & { return NabestaandeLijfrenteAankoopTypeEnumerationT::getInstance(); },

@@ -44,7 +44,7 @@ const ProfielTabelT kTabellen[] = {
         "Thuiswonend/alleenstaand, gaan samenwonen."),
     rij<TypeKlantProfielNew2VraagSoortEnumerationT, TypeKlantProfielNew2VraagSoortFieldT>(
         "TypeKlantProfielNew2VraagSoort", 9, 0,
-        "Nu lekker kunnen leven, geld opzij leggen voor inkomen later is voor mij  minder belangrijk.", 8, "Anders:"),
+        "Nu lekker kunnen leven, geld opzij leggen voor inkomen later is voor mij minder belangrijk.", 8, "Anders:"),
     rij<TypeKlantProfielNew3VraagSoortEnumerationT, TypeKlantProfielNew3VraagSoortFieldT>(
         "TypeKlantProfielNew3VraagSoort", 12, 0, "Ik kan het helemaal niet inschatten.", 11,
         "Ja, van een bepaalde leeftijd."),

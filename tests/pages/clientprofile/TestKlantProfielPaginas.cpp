@@ -238,9 +238,9 @@ TEST_F(KlantProfielPagina7, ContradictionsAreAskedAndNoKeepsThePage)
     ASSERT_EQ(w.dialogs.count(), 1);
     EXPECT_EQ(w.dialogs.texts().front(),
               QStringLiteral("Het antwoord van vraag 15 is (mogelijk) tegenstrijdig met het antwoord van vraag 16\r\n\r\n"
-                             "Het antwoord van vraag  4 is (mogelijk) tegenstrijdig met het antwoord van vraag 16\r\n\r\n"
+                             "Het antwoord van vraag 4 is (mogelijk) tegenstrijdig met het antwoord van vraag 16\r\n\r\n"
                              "Het antwoord van vraag 15 is (mogelijk) tegenstrijdig met het antwoord van vraag 17\r\n\r\n"
-                             "Het antwoord van vraag  4 is (mogelijk) tegenstrijdig met het antwoord van vraag 17\r\n\r\n"
+                             "Het antwoord van vraag 4 is (mogelijk) tegenstrijdig met het antwoord van vraag 17\r\n\r\n"
                              "Wilt u dit negeren?"));
     EXPECT_TRUE(profiel().RisicoVraag1.isNull()) << "nothing stored while the page stays";
     w.dialogs.clear();

@@ -170,7 +170,7 @@ TEST(KlantProfielTegenstrijdig, TheWarningHasABlankLineBetweenItsSentences)
     EXPECT_EQ(KlantProfielTegenstrijdigTekst({{"15", "16"}, {" 4", "17"}, {"18", ""}}),
               QStringLiteral("Het antwoord van vraag 15 is (mogelijk) tegenstrijdig met het antwoord van vraag 16"
                              "\r\n\r\n"
-                             "Het antwoord van vraag  4 is (mogelijk) tegenstrijdig met het antwoord van vraag 17"
+                             "Het antwoord van vraag 4 is (mogelijk) tegenstrijdig met het antwoord van vraag 17"
                              "\r\n\r\nWilt u dit negeren?"));
 }
 

@@ -164,7 +164,7 @@ TEST_F(SpaarSlimPagina, TheCapitalRulesInTheirOrder)
     spaardeel(80000);
     p().edtKapitaalBijOVLclient->Clear();
     EXPECT_FALSE(valideer());
-    EXPECT_EQ(host.teksten, QStringList{QStringLiteral("Het kapitaal bij overlijden client moet gevuld zijn.")});
+    EXPECT_EQ(host.teksten, QStringList{QStringLiteral("Het kapitaal bij overlijden cliënt moet gevuld zijn.")});
     p().edtKapitaalBijOVLclient->SetValue(70000);
     p().edtKapitaalBijOVLpartner->Clear();
     EXPECT_FALSE(valideer());

@@ -127,7 +127,7 @@ TEST_F(ZelfstandigInkomenPage, TheChecksOfTheClientsColumnInOrder)
              f.vulIn(kClient);
              f.kolom(kClient).startdatum->Clear();
          },
-         QStringLiteral("De startdatum van de onderneming moet bij de client zijn opgegeven.")},
+         QStringLiteral("De startdatum van de onderneming moet bij de cliënt zijn opgegeven.")},
         {"pension age 0", [](auto &f) {
              f.vulIn(kClient);
              f.kolom(kClient).pensioenLeeftijd->SetValue(0);

@@ -158,7 +158,7 @@ TEST(OrientatieRapportInhoud, TheConstructionTableFollowsTheTransitionalRule)
         EXPECT_EQ(t.cellText(5, 0), regel ? QStringLiteral("Inleg bankspaar") : QStringLiteral("Inleg/sparen"));
         EXPECT_EQ(t.cellText(9, 0), QStringLiteral("Hyp. na 30 jaar"));
         EXPECT_EQ(t.cellText(0, 1), regel ? QStringLiteral("50% Bankspaar en 50% afl.vrij") : QStringLiteral("100% annuitair*"));
-        EXPECT_EQ(t.cellText(0, 4), regel ? QStringLiteral("100% Annuiteit*") : QStringLiteral("100% lineair*"));
+        EXPECT_EQ(t.cellText(0, 4), regel ? QStringLiteral("100% Annuïteit*") : QStringLiteral("100% lineair*"));
         EXPECT_EQ(t.cellText(1, 2), QStringLiteral("€ 200,-")) << "gross interest of the second example";
         EXPECT_EQ(t.cellText(6, 1), QStringLiteral("<fout>")) << "no premium, as on the financing page";
         EXPECT_EQ(t.cellText(6, 2), QStringLiteral("€ 205,-"));

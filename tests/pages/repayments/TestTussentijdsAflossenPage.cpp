@@ -24,7 +24,7 @@ struct DeelT
     double box3;
     int looptijd;       // months
     int ingangsjaar;    // 1 January of that year
-    int soortHypotheek; // 1 "Annuiteitenhypotheek"
+    int soortHypotheek; // 1 "Annuïteitenhypotheek"
 };
 
 // The client's own home with up to four loan parts.

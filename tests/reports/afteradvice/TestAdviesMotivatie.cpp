@@ -323,7 +323,7 @@ TEST_F(AdviesMotivatie, ATermLifePolicyTextInFull)
 
     MotivatieVariabelenT &s = vul({QStringLiteral("DocVarAdviesMotivatieOL")});
     EXPECT_EQ(s.AdviesOLORVTekst1,
-              QStringLiteral("Wij benadrukken dat de  bovenstaande bedragen zijn gebaseerd op de GHF norm. \r"
+              QStringLiteral("Wij benadrukken dat de bovenstaande bedragen zijn gebaseerd op de GHF norm. \r"
                              "Uit de inventarisatie blijkt dat de gewenste maandlast bij het overlijden van u of uw "
                              "partner € <Hier intikken> bedraagt.\r\rOm dit mogelijk te maken adviseren wij u "
                              "onderstaand.\r"));

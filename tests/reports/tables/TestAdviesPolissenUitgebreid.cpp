@@ -386,7 +386,7 @@ TEST_F(AdviesPolissenUitgebreid, DeferredPaymentShowsItsEndDateOnlyWhenFilled)
     const auto tabel = bouw();
     EXPECT_EQ(uitgebreidWaarde(*tabel, "Einddatum uitkering"), TabelDatum(TDateTime(46000)));
     EXPECT_EQ(uitgebreidWaarde(*tabel, "Stijging uitkering"), QStringLiteral("2%"));
-    EXPECT_EQ(uitgebreidRijVan(*tabel, QStringLiteral("Overgang op leven Client")), -1);
+    EXPECT_EQ(uitgebreidRijVan(*tabel, QStringLiteral("Overgang op leven Cliënt")), -1);
 }
 
 TEST_F(AdviesPolissenUitgebreid, ExistingIncomeProtectionForBothShowsTheSameUnemploymentAmountTwice)

@@ -129,7 +129,7 @@ TEST_F(ProgramHuidigeLeningdelen, ACarriedLoanPartIsShownAfterTheNewLoanPartsAnd
     HuidigLeningdeelInConstructieViewPlaneT &p = hlic->Plane();
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
     EXPECT_EQ(p.TitleCaption->GetCaption(), QStringLiteral("Huidige leningdeel (2) in de nieuwe situatie."));
-    EXPECT_EQ(p.lblHypVorm->GetCaption(), QStringLiteral("Annuiteitenhypotheek"));
+    EXPECT_EQ(p.lblHypVorm->GetCaption(), QStringLiteral("Annuïteitenhypotheek"));
     EXPECT_EQ(p.lblLooptijd->GetCaption(), QStringLiteral("13 jaar en 9 maand(en)"));
     // Kustlicht is lender 86 of the shipped product database; its annuity
     // product gives the period names.

@@ -149,7 +149,7 @@ TEST_F(OversluitenValidatie, RequiredFieldsAreReportedInOnePassAfterAnEarlierFai
     valideer();
     ASSERT_EQ(uit.meldingen.size(), 4u);
     EXPECT_EQ(uit.meldingen[1].focus, ov::kOverdrachtsbelasting);
-    EXPECT_EQ(uit.meldingen[2].tekst, QStringLiteral("Inbreng woningreserve client mag niet leeg zijn"));
+    EXPECT_EQ(uit.meldingen[2].tekst, QStringLiteral("Inbreng woningreserve cliënt mag niet leeg zijn"));
     EXPECT_EQ(uit.meldingen[3].tekst, QStringLiteral("Inbreng woningreserve partner mag niet leeg zijn"));
 }
 

@@ -412,7 +412,7 @@ TEST_F(PremiePagina, ThePartnerPageOfATwoPolicyProductIsCalculatedAtOnce)
     EXPECT_DOUBLE_EQ(gedrag("INGSEWV2X2").invoer.invoerKapitaalAftrek, 80000);
 
     open("INGSEWV2X2", 0);
-    EXPECT_TRUE(p().TitleCaption->GetCaption().endsWith(QStringLiteral(" t.b.v. Client")));
+    EXPECT_TRUE(p().TitleCaption->GetCaption().endsWith(QStringLiteral(" t.b.v. Cliënt")));
     EXPECT_EQ(gedrag("INGSEWV2X2").berekend, 1) << "the client page waits for the adviser";
 }
 
@@ -477,7 +477,7 @@ TEST_F(PremiePagina, ABoxSplitFixesTheCapitalAndNamesItInTheTitle)
     open("PRMGV");
     EXPECT_DOUBLE_EQ(p().edtKapitaalBijLeven->GetValue(), 50000);
     EXPECT_TRUE(p().edtKapitaalBijLeven->IsReadOnly());
-    EXPECT_TRUE(p().TitleCaption->GetCaption().endsWith(QStringLiteral(" (Client Leven in box1)")));
+    EXPECT_TRUE(p().TitleCaption->GetCaption().endsWith(QStringLiteral(" (Cliënt Leven in box1)")));
 }
 
 // ---- the calculation
