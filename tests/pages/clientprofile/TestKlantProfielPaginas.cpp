@@ -222,7 +222,12 @@ TEST_F(KlantProfielPagina7, AnUnansweredQuestionKeepsThePage)
     w.dialogs.clear();
     w.forward();
     EXPECT_EQ(huidige(), 7);
-    EXPECT_EQ(w.dialogs.texts(), QStringList{QStringLiteral("Vraag 16 is nog niet beantwoord")});
+    // Page 1's three questions come before: question 16 of the table is the
+    // walk's fifth, and says so in its caption and its message.
+    EXPECT_EQ(w.dialogs.texts(), QStringList{QStringLiteral("Vraag 5 is nog niet beantwoord")});
+    auto *groep = qobject_cast<QGroupBox *>(pagina()->Plane().Widget(QStringLiteral("grpVraag16")));
+    ASSERT_NE(groep, nullptr);
+    EXPECT_EQ(groep->title(), QStringLiteral("5."));
 }
 
 TEST_F(KlantProfielPagina7, ContradictionsAreAskedAndNoKeepsThePage)
@@ -237,10 +242,12 @@ TEST_F(KlantProfielPagina7, ContradictionsAreAskedAndNoKeepsThePage)
     EXPECT_EQ(huidige(), 7);
     ASSERT_EQ(w.dialogs.count(), 1);
     EXPECT_EQ(w.dialogs.texts().front(),
-              QStringLiteral("Het antwoord van vraag 15 is (mogelijk) tegenstrijdig met het antwoord van vraag 16\r\n\r\n"
-                             "Het antwoord van vraag 4 is (mogelijk) tegenstrijdig met het antwoord van vraag 16\r\n\r\n"
-                             "Het antwoord van vraag 15 is (mogelijk) tegenstrijdig met het antwoord van vraag 17\r\n\r\n"
-                             "Het antwoord van vraag 4 is (mogelijk) tegenstrijdig met het antwoord van vraag 17\r\n\r\n"
+              QStringLiteral("Het antwoord van vraag 4 is (mogelijk) tegenstrijdig met het antwoord van vraag 5\r\n\r\n"
+                             "Het antwoord van vraag 4 (eerder beantwoord) is (mogelijk) tegenstrijdig met het antwoord "
+                             "van vraag 5\r\n\r\n"
+                             "Het antwoord van vraag 4 is (mogelijk) tegenstrijdig met het antwoord van vraag 6\r\n\r\n"
+                             "Het antwoord van vraag 4 (eerder beantwoord) is (mogelijk) tegenstrijdig met het antwoord "
+                             "van vraag 6\r\n\r\n"
                              "Wilt u dit negeren?"));
     EXPECT_TRUE(profiel().RisicoVraag1.isNull()) << "nothing stored while the page stays";
     w.dialogs.clear();
