@@ -177,6 +177,12 @@ TFrmKlantProfielNew::TFrmKlantProfielNew(const KlantProfielPaginaT &aPagina, QWi
         if (auto *label = qobject_cast<QLabel *>(fControls.find(aNaam))) {
             label->setWordWrap(true);
             label->setText(aTekst);
+            // The layout sizes a wrapping label by its own guess of a width,
+            // which takes a text a little longer than one line for one line
+            // (question 54): the label has its fixed width, and so the
+            // height its lines need at that width.
+            if (label->minimumWidth() == label->maximumWidth())
+                label->setMinimumHeight(label->heightForWidth(label->maximumWidth()));
         }
     };
     for (const KlantProfielVraagT &vraag : aPagina.vragen) {

@@ -14,9 +14,11 @@
 #include "pages/clientprofile/KlantProfielProces.h"
 #include "ui/adapters/AdapterWidgets.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QTemporaryDir>
 
 using namespace page_test;
@@ -300,6 +302,33 @@ TEST_F(KlantProfielPagina, RadioGroupsOfferTheirQuestionsAnswersInTableOrder)
     ASSERT_NE(radio, nullptr);
     EXPECT_EQ(radio->items().size(), 4);
     EXPECT_EQ(radio->items().last(), QStringLiteral("Geen kapitaal opbouwen."));
+}
+
+// Each question's text stands whole on its page: its label is as high as
+// its wrapped lines need, and as wide as its group gives it.
+TEST_F(KlantProfielPagina, EveryQuestionsTextIsShownWhole)
+{
+    for (int nummer : kKlantProfielVolgorde) {
+        if (nummer == 0 || nummer == 9 || nummer >= 26)
+            continue;
+        open(nummer);
+        QWidget &form = plane().Form();
+        form.resize(1000, 700);
+        form.show();
+        QApplication::processEvents();
+        for (const KlantProfielVraagT &vraag : fPagina->Pagina().vragen) {
+            if (vraag.nummer.isEmpty())
+                continue;
+            auto *label = qobject_cast<QLabel *>(plane().Widget(QStringLiteral("lblVraag") + vraag.nummer));
+            ASSERT_NE(label, nullptr) << vraag.nummer.toStdString();
+            EXPECT_GE(label->height(), label->heightForWidth(label->width()))
+                << "question " << vraag.nummer.toStdString() << " on page " << nummer;
+            EXPECT_TRUE(label->visibleRegion().boundingRect().size() == label->size())
+                << "question " << vraag.nummer.toStdString() << " on page " << nummer << ": "
+                << label->visibleRegion().boundingRect().height() << " of " << label->height();
+        }
+        form.hide();
+    }
 }
 
 TEST_F(KlantProfielPagina, CapitalNotBuiltDisablesQuestions35To39AndPage13ClearsQuestion29)
