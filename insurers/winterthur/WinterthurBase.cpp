@@ -45,7 +45,7 @@ struct WTDekkingT
 constexpr WTDekkingT kWTDekkingen[] = {
     {{"Gelijkblijvend risico", true, false, false, 2, 0, 1}, 7, 0},
     {{"Lineair dalend bedrag", true, true, false, 3, 1, 2}, 8, 0},
-    {{"Annuïteit dalend bedrag", true, true, true, 5, 2, 3}, 9, 0},
+    {{"Annuiteit dalend bedrag", true, true, true, 5, 2, 3}, 9, 0},
     {{"Restitutie premies", false, false, false, 0, 4, 4}, 5, 0},
     {{"50% van de fondswaarde", false, false, false, 1, 3, 5}, 6, 0},
     {{"70% van de fondswaarde", false, false, false, 1, 3, 6}, 6, 1},

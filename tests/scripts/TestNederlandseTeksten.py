@@ -195,6 +195,8 @@ ALLOWED = {
     ('insurers/klaverblad/UitvaartKlaverblad.cpp', 'SOAP 1.2 client'): 'the program\'s name to Klaverblad\'s service',
     ('insurers/allianz/AllianzKernSpaar.cpp', 'Client'): 'the insured\'s stand-in surname in the request to Allianz',
     ('insurers/deltalloyd/DeltaLloydItmBericht.cpp', 'Client'): 'the insured\'s role in the message to Delta Lloyd',
+    ('insurers/winterthur/WinterthurBase.cpp', 'Annuiteit dalend bedrag'):
+        'the cover\'s name the stored policy and the premium request look it up by',
     ('exchange/datawarehouse/DWHAanvraag.cpp', 'Client'): 'the element name of the data warehouse\'s request',
     ('exchange/webimport/WebDataServices.cpp', 'Client'): 'the element name of the web service\'s answer',
     ('model/databases/KantoorDatabase.cpp', 'Client'): 'the column the office database keeps the applicant under',

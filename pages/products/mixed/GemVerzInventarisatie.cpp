@@ -485,7 +485,7 @@ void GemVerzInventarisatiePageControllerT::pasSubproductToe(QString &aTitel)
         if (naam != QLatin1String(s.naam))
             continue;
         GemVerzInventarisatieViewT &p = Plane();
-        aTitel += QLatin1String(s.titel);
+        aTitel += QString::fromUtf8(s.titel);
         alleen(*p.FiscaleBehandeling, s.box);
         const int keuze = p.Verzekerden->GetValue();
         switch (s.verzekerden) {

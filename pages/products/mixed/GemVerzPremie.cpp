@@ -428,10 +428,10 @@ void GemVerzPremieDoelvermogenPageControllerT::Activate()
     // Which tariff the insurers use.
     if (vorm() != kBankspaarVorm && fHuidigeSituatie) {
         const auto tarief = [](bool aRoker, const char *aWie) {
-            return QLatin1String(aRoker ? "rokerstarief voor " : "niet-rokerstarief voor ") + QLatin1String(aWie);
+            return QLatin1String(aRoker ? "rokerstarief voor " : "niet-rokerstarief voor ") + QString::fromUtf8(aWie);
         };
         QString tekst = QStringLiteral("Gerekend wordt (indien van toepassing) met ")
-            + tarief(fHuidigeSituatie->getAlgemeneGegevens().getClientGegevens().Roker.getValue(), "client");
+            + tarief(fHuidigeSituatie->getAlgemeneGegevens().getClientGegevens().Roker.getValue(), "cliënt");
         if (heeftPartner())
             tekst += QStringLiteral(" en ") + tarief(fHuidigeSituatie->getAlgemeneGegevens().getPartnerGegevens().Roker.getValue(), "partner");
         p.DescriptionCaption->SetCaption(tekst);

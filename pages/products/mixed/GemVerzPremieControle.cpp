@@ -595,7 +595,7 @@ bool GemVerzPremieDoelvermogenPageControllerT::CheckProductLimieten()
         const TDateTime partner =
             fHuidigeSituatie->getAlgemeneGegevens().getPartnerGegevens().GeboorteDatum.getValue();
         const int v = verzekerden();
-        const QString cl = QStringLiteral("client");
+        const QString cl = QStringLiteral("cliënt");
         const QString pa = QStringLiteral("partner");
         if (v == 0 || v == kControleBeideVerzekerd)
             goed = leeftijden(cl, client, false, nullptr);

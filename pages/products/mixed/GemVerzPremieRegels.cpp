@@ -222,7 +222,7 @@ std::optional<GemVerzBoxSplitT> GemVerzBoxSplit(const QString &aSubproduct, cons
     };
     for (const auto &s : kSplitsingen)
         if (aSubproduct == QLatin1String(s.naam))
-            return GemVerzBoxSplitT{QLatin1String(s.titel), s.overlijden, s.kapitaal};
+            return GemVerzBoxSplitT{QString::fromUtf8(s.titel), s.overlijden, s.kapitaal};
     return std::nullopt;
 }
 

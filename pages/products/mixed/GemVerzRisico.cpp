@@ -633,7 +633,7 @@ void GemVerzRisicoPageControllerT::omschrijving()
     const auto tarief = [this](bool aPartner) {
         const PersoonsGegevensFieldT *gegevens = persoon(aPartner);
         const bool roker = gegevens && gegevens->Roker.getValue();
-        const QString wie = aPartner ? QStringLiteral("partner") : QStringLiteral("client");
+        const QString wie = aPartner ? QStringLiteral("partner") : QStringLiteral("cliënt");
         return (roker ? QStringLiteral("rokerstarief voor ") : QStringLiteral("niet-rokerstarief voor ")) + wie;
     };
     QString tekst = QStringLiteral("Gerekend wordt (indien van toepassing) met ") + tarief(false);

@@ -90,7 +90,7 @@ QString GemVerzSubproductTitel(const QString &aSubproduct)
 {
     for (const SpaarfondsenSubproductT &s : kSpaarfondsenSubproducten)
         if (aSubproduct == QLatin1String(s.subproduct))
-            return QString::fromLatin1(s.titel);
+            return QString::fromUtf8(s.titel);
     return {};
 }
 

@@ -156,7 +156,7 @@ TEST(WinterthurBase, TheFourProductsAsRows)
         EXPECT_EQ(w.UitgangsPositie().mogelijk(23), g.positie23);
         EXPECT_EQ(w.UitgangsPositie().mogelijk(24), g.positie23);
     }
-    const auto ad = WinterthurBaseT(sharedTestProductDb()).GetRisicoDekking(QStringLiteral("Annuïteit dalend bedrag"));
+    const auto ad = WinterthurBaseT(sharedTestProductDb()).GetRisicoDekking(QStringLiteral("Annuiteit dalend bedrag"));
     ASSERT_TRUE(ad);
     EXPECT_TRUE(ad->bedrag);
     EXPECT_TRUE(ad->bedragdaaltnaar);

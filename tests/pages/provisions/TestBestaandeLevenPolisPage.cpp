@@ -106,7 +106,7 @@ TEST_F(BestaandePolissen, ThePledgeListOffersTheLoanPartsOfTheOwnHomes)
         {"client home, parts 1 and 3, no partner", true, false, false,
          {"Niet verpand", "Annuïteitenhypotheek", "Aflossingsvrije hypotheek"}, {"", "C1", "C3"}},
         {"both own a home with a partner", true, true, true,
-         {"Niet verpand", "Annuiteitenhypotheek (Client)", "Aflossingsvrije hypotheek (Client)",
+         {"Niet verpand", "Annuïteitenhypotheek (Cliënt)", "Aflossingsvrije hypotheek (Cliënt)",
           "Lineaire hypotheek (Partner)"},
          {"", "C1", "C3", "P2"}},
         {"no bought home", false, false, false, {"Niet verpand"}, {""}},

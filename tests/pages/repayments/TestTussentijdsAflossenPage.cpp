@@ -71,7 +71,7 @@ TussentijdsAflossenItemDataT &aflossing(PageWizardT &t, int aJaar, const QString
     return item;
 }
 
-const QString kDeel1 = QStringLiteral("Bestaand 1 - Annuiteitenhypotheek");
+const QString kDeel1 = QStringLiteral("Bestaand 1 - Annuïteitenhypotheek");
 
 class TussentijdsAflossenPage : public ::testing::Test
 {

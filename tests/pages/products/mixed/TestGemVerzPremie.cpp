@@ -841,7 +841,7 @@ TEST_F(PremieControle, AFlexxChildUnderSixteenIsCappedAtTheChildsMaximum)
     openGeldig("TUUL");
     EXPECT_FALSE(page->CheckProductLimieten());
     EXPECT_EQ(host.meldingen.value(0),
-              QStringLiteral("De client is jonger dan 16. Verzekerd kapitaal is maximaal ") +
+              QStringLiteral("De cliënt is jonger dan 16. Verzekerd kapitaal is maximaal ") +
                   FormatBedragKaal(25000.0, true) + QStringLiteral("\r\nDit is aangepast."));
     EXPECT_DOUBLE_EQ(polis.BedragClient.getValue(), 25000)
         << "the message says the amount was adjusted";
@@ -853,7 +853,7 @@ TEST_F(PremieControle, TheFlexxPlanRefusesAnInsuredOlderThanEightyAtTheEnd)
     openGeldig("TUUL");
     EXPECT_FALSE(page->CheckProductLimieten());
     EXPECT_EQ(host.meldingen.value(0),
-              QStringLiteral("De client is op de einddatum ouder dan 80, dit is niet toegestaan."));
+              QStringLiteral("De cliënt is op de einddatum ouder dan 80, dit is niet toegestaan."));
 }
 
 TEST_F(PremieControle, TheCalculationStopsOnTheFlexxLimits)

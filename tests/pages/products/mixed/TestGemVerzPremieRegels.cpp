@@ -224,7 +224,7 @@ TEST(GemVerzPremieBoxSplit, EachSubproductFixesItsCapitalAndTitle)
     for (const auto &g : gevallen) {
         const std::optional<GemVerzBoxSplitT> s = GemVerzBoxSplit(QLatin1String(g.naam), b);
         ASSERT_TRUE(s) << g.naam;
-        EXPECT_EQ(s->titel, QLatin1String(g.titel));
+        EXPECT_EQ(s->titel, QString::fromUtf8(g.titel));
         EXPECT_EQ(s->alleenOverlijden, g.overlijden) << g.naam;
         EXPECT_EQ(s->kapitaal, g.kapitaal) << g.naam;
     }
