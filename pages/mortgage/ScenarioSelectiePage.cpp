@@ -815,7 +815,7 @@ bool ScenarioSelectiePageControllerT::Validate()
                      "Er moet een waarde worden ingegeven bij doorlopend krediet cliënt."},
                     {inkomen.SpecInkomenClient.VerplichtingPL.getValue(), p.clntCmbxVerpl2,
                      "Er moet een waarde worden ingegeven bij aflopende/persoonlijke lening "
-                     "client."},
+                     "cliënt."},
                     {inkomen.SpecInkomenPartner.VerplichtingDK.getValue(), p.prtnrCmbxVerpl1,
                      "Er moet een waarde worden ingegeven bij doorlopend krediet partner."},
                     {inkomen.SpecInkomenPartner.VerplichtingPL.getValue(), p.prtnrCmbxVerpl2,
