@@ -235,6 +235,11 @@ ALLOWED = {
     ('pages/orientation/OrientatieGegevensPage.cpp', 'Client'): 'object names of the controls',
     ('tools/productcomparer/Vergelijken.cpp', 'Client'): 'object names of the controls',
     ('shell/dossier/SynchroGegevensDialoog.cpp', 'Client'): 'object names of the controls',
+    # The insurers' own clauses, word for word as the insurer wrote them.
+    ('resources/rapport/teksten/onderlinge.txt', 'einddatum  van uw'): 'Onderlinge\'s own clause, kept verbatim',
+    ('resources/rapport/teksten/aegon.txt', 'de  belegde waarde'): 'Aegon\'s own clause, kept verbatim',
+    # A file name: the office puts the manual under this name in its template folder.
+    ('shell/browse/BrowseLinks.cpp', 'Handleiding  DA-DX.pdf'): 'the name of the manual\'s file in the template folder',
     # A control word of rich text ends at the first space: "\\b0  te" reads "iDeal te".
     ('pages/mortgage/advicefee/EDRBetaalLinkBrief.cpp', r'iDeal\\b0  te'): 'the first space ends the rich text\'s control word',
 }

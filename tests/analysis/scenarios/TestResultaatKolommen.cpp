@@ -95,7 +95,7 @@ TEST(ResultaatKolommen, TheQuotedHints)
     EXPECT_EQ(
         hint(6),
         QStringLiteral(
-            "Het Netto Besteedbaar Inkomen (NBI) per maand, wat  bestaat uit het totale netto "
+            "Het Netto Besteedbaar Inkomen (NBI) per maand, wat bestaat uit het totale netto "
             "inkomen minus alle uitgaven. Deze kolom bevat uitsluitend netto bedragen."));
     EXPECT_EQ(hint(150), QStringLiteral("Het netto besteedbaar maandinkomen dat wordt gewenst."));
     EXPECT_EQ(

@@ -164,7 +164,7 @@ TEST(ClientProfileEnums, TextsAreKeptExactly)
     for (int waarde : {8, 11})
         EXPECT_TRUE(tekst(risico, waarde).contains(QStringLiteral("risico\u2019s"))) << waarde;
     EXPECT_EQ(tekst(TypeKlantProfielNew2VraagSoortEnumerationT::getInstance(), 0),
-              QStringLiteral("Nu lekker kunnen leven, geld opzij leggen voor inkomen later is voor mij  minder "
+              QStringLiteral("Nu lekker kunnen leven, geld opzij leggen voor inkomen later is voor mij minder "
                              "belangrijk."));
     EXPECT_EQ(tekst(TypeKlantProfielNew7VraagSoortEnumerationT::getInstance(), 21),
               QStringLiteral("Ten dele, het kapitaal op de einddatum mag deels afhankelijk zijn van het rendement. "));

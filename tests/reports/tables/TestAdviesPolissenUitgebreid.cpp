@@ -588,7 +588,7 @@ TEST_F(AdviesPolissenUitgebreid, StarterLoanRows)
     EXPECT_EQ(uitgebreidWaarde(*tabel, "Toegewezen bedrag"), QStringLiteral("€ 25.000"));
     EXPECT_EQ(uitgebreidWaarde(*tabel, "Toegewezen looptijd"), QStringLiteral("20 jaar"));
     EXPECT_EQ(uitgebreidWaarde(*tabel, "Toegewezen rente"), QStringLiteral("2,5%"));
-    EXPECT_EQ(uitgebreidWaarde(*tabel, "Verzekerde(n)"), QStringLiteral("Client"));
+    EXPECT_EQ(uitgebreidWaarde(*tabel, "Verzekerde(n)"), QStringLiteral("Cliënt"));
 }
 
 TEST_F(AdviesPolissenUitgebreid, AnnuityBuiltUpAndPaidOutShowsBothBlocksThenTheSpacer)
