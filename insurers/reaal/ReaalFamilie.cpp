@@ -43,7 +43,7 @@ constexpr ReaalRijT kRisicoRijen[] = {
      .productVorm = "NIET HYPOTHEEK", .dekkingen = kReaalRisicoDekkingen, .posities = nummers({7}), .annuiteitenGelijk = true},
     {.module = reaalRij("REALHYPRIS", "REAAL Risicoverzekering", 4), .rekenkernProduct = "RISIC", .productVorm = "HYPOTHEEK",
      .dekkingen = kReaalRisicoDekkingen, .posities = nummers({7}), .annuiteitenGelijk = true},
-    {.module = reaalRij("SNSRISPV", "SNS Overlijdensrisicoverzekering (Personeel)", 4), .rekenkernProduct = "SNSPV",
+    {.module = reaalRij("SNSRISPV", "SNS  Overlijdensrisicoverzekering (Personeel)", 4), .rekenkernProduct = "SNSPV",
      .productVorm = "NIET HYPOTHEEK", .dekkingen = kReaalRisicoDekkingen, .posities = nummers({7}), .annuiteitenGelijk = true},
     {.module = reaalRij("SNSRISHPV", "SNS Overlijdensrisicoverzekering hypotheek (Personeel)", 4),
      .rekenkernProduct = "SNSPV", .productVorm = "HYPOTHEEK", .dekkingen = kReaalRisicoDekkingen, .posities = nummers({7}),

@@ -195,6 +195,8 @@ ALLOWED = {
     ('insurers/klaverblad/UitvaartKlaverblad.cpp', 'SOAP 1.2 client'): 'the program\'s name to Klaverblad\'s service',
     ('insurers/allianz/AllianzKernSpaar.cpp', 'Client'): 'the insured\'s stand-in surname in the request to Allianz',
     ('insurers/deltalloyd/DeltaLloydItmBericht.cpp', 'Client'): 'the insured\'s role in the message to Delta Lloyd',
+    ('insurers/reaal/ReaalFamilie.cpp', 'SNS  Overlijdensrisicoverzekering'):
+        'the insurance\'s name as its row in the product database has it',
     ('insurers/winterthur/WinterthurBase.cpp', 'Annuiteit dalend bedrag'):
         'the cover\'s name the stored policy and the premium request look it up by',
     ('exchange/datawarehouse/DWHAanvraag.cpp', 'Client'): 'the element name of the data warehouse\'s request',

@@ -37,7 +37,7 @@ TEST(ReaalLeden, TheRowsGiveEngineProductFormCoversAndPositions)
         EXPECT_TRUE(m->UitgangsPositie().mogelijk(21)) << g.code;
         EXPECT_TRUE(m->UitgangsPositie().mogelijk(7)) << g.code;
     }
-    EXPECT_EQ(reaalModule("SNSRISPV")->VerzekeringsNaam(), QStringLiteral("SNS Overlijdensrisicoverzekering (Personeel)"));
+    EXPECT_EQ(reaalModule("SNSRISPV")->VerzekeringsNaam(), QStringLiteral("SNS  Overlijdensrisicoverzekering (Personeel)"));
     EXPECT_EQ(reaalModule("REALOPST")->MaatschappijNaam(), QStringLiteral("REAAL BV"));
     // The preset premium basis.
     EXPECT_EQ(reaalModule("WLRISBR")->invoer().invoerPremieSoort, 2);
