@@ -66,7 +66,7 @@ const BespaarElementT kElementen[BespaarRapportXML::kAantal] = {
     {47, "Alarm1", S::Index, 12, L::Lijst, nullptr, nullptr, "BR.a"},
     {48, "Accesoires1", S::Code, 0, L::Code, nullptr, nullptr, "BR.a"},
     {49, "APK1", S::Code, 0, L::Code, nullptr, nullptr, "BR.a"},
-    {50, "Privzaak1", S::Code, 0, L::TweeTekst, "Prive", "Zakelijk", "BR.a"},
+    {50, "Privzaak1", S::Code, 0, L::TweeTekst, "Privé", "Zakelijk", "BR.a"},
     {51, "Verhuurd1", S::Code, 0, L::Code, nullptr, nullptr, "BR.a"},
     {52, "Gezinsleden1", S::Code, 0, L::Code, nullptr, nullptr, "BR.a"},
     {53, "Auto2", S::Vlag, 0, L::Code, nullptr, nullptr, "BR.a"},
@@ -83,7 +83,7 @@ const BespaarElementT kElementen[BespaarRapportXML::kAantal] = {
     {64, "Alarm2", S::Index, 12, L::Lijst, nullptr, nullptr, "BR.a"},
     {65, "Accesoires2", S::Code, 0, L::Code, nullptr, nullptr, "BR.a"},
     {66, "APK2", S::Code, 0, L::Code, nullptr, nullptr, "BR.a"},
-    {67, "Privzaak2", S::Code, 0, L::TweeTekst, "Prive", "Zakelijk", "BR.a"},
+    {67, "Privzaak2", S::Code, 0, L::TweeTekst, "Privé", "Zakelijk", "BR.a"},
     {68, "Verhuurd2", S::Code, 0, L::Code, nullptr, nullptr, "BR.a"},
     {69, "Gezinsleden2", S::Code, 0, L::Code, nullptr, nullptr, "BR.a"},
     {70, "EnkeleMeter", S::Code, 0, L::TweeTekst, "Enkele meter", "Dubbele meter", "BR.tp"},
@@ -386,7 +386,7 @@ const std::vector<const char *> kLijsten[BespaarRapportXML::kAantalLijsten] = {
     // L23, mobile providers
     {"Ben", "Hi", "Hollandsnieuwe", "KPN", "Simyo", "Tele2", "Telfort", "T-Mobile", "UPC", "Vodafone", "Youfone", "Ziggo"},
     // L24, user
-    {"Client", "Partner", "Kind"},
+    {"Cliënt", "Partner", "Kind"},
     // L25, accident kind
     {"Verkeersongeval? (auto, motor, bromfiets, fiets, voetganger)", "Bedrijfsongeval?", "Ongeval met dieren? (hondenbeet, gevallen van paard?)", "Gebrekkig product? (telefoon ontploft, lekkende implantaat, gebroken fles)", "Ongeval door schade wegdek? (losliggende stoeptegel, gat in de weg)", "Medische fout?"},
     // L26, when

@@ -24,7 +24,7 @@ inline constexpr EnumerationTableItemT kEDRbetaaltermijnTable[] = {
 // Which property a calculation is about (the collateral choice page).
 inline constexpr EnumerationTableItemT kOnderpandKeuzeTable[] = {
     {"Geen onderpand", 0},
-    {"Eigen koopwoning Client", 1},
+    {"Eigen koopwoning Cliënt", 1},
     {"Eigen koopwoning Partner", 2},
     {"Nieuwe woning (geen array)", 3},
     {"Nieuwe woning (array)", 4},

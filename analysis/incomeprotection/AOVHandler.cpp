@@ -155,19 +155,19 @@ QString afrondenPer25()
 
 QString minimaleLeeftijd(int aLeeftijd)
 {
-    return voorvoegsel() + QStringLiteral("Leeftijd client moet minimaal %1 jaar zijn").arg(aLeeftijd);
+    return voorvoegsel() + QStringLiteral("Leeftijd cliënt moet minimaal %1 jaar zijn").arg(aLeeftijd);
 }
 
 QString maximaleLeeftijd(int aLeeftijd)
 {
-    return voorvoegsel() + QStringLiteral("Leeftijd client mag maximaal %1 jaar zijn").arg(aLeeftijd);
+    return voorvoegsel() + QStringLiteral("Leeftijd cliënt mag maximaal %1 jaar zijn").arg(aLeeftijd);
 }
 
 QString maximaleLeeftijdBijLooptijd(int aJaren, int aLeeftijd)
 {
     return voorvoegsel() +
            QStringLiteral("Bij afsluiten verzekering met een looptijd van %1 jaar mag de "
-                          "verzekerde (client) maximaal %2 jaar zijn")
+                          "verzekerde (cliënt) maximaal %2 jaar zijn")
                .arg(aJaren)
                .arg(aLeeftijd);
 }

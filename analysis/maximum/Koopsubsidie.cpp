@@ -274,7 +274,7 @@ bool TKoopsubsidieCalculator::IsKoopsubsidieMogelijk()
         controleerKredieten(inkomen.SpecInkomenPartner, b.AflVerplPartner1.getValue(), b.AflVerplPartner2.getValue(),
                             QStringLiteral("partner"), redenen);
         if (hs.VermogenGegevens.getVermogenClient() + hs.VermogenGegevens.getVermogenPartner() > 2 * vermogensgrens)
-            redenen << QStringLiteral("Het vermogen van de client en partner samen is groter dan ") +
+            redenen << QStringLiteral("Het vermogen van de cliënt en partner samen is groter dan ") +
                            bedrag(2 * vermogensgrens);
         const int leeftijdPartner =
             leeftijdOp(ingangsdatum, hs.AlgemeneGegevens.getPartnerGegevens().GeboorteDatum.getValue());

@@ -103,14 +103,14 @@ const KolomT kKolommen[] = {
      "periodieke "
      "onbelaste uitkeringen omgerekend naar bruto."},
     {K::NBI, "NBI", 0x000000, [](const RijT &r) { return netto(r, ItemVeldT::NBI); }, kAltijdNetto,
-     "Het Netto Besteedbaar Inkomen (NBI) per maand, wat  bestaat uit het totale netto inkomen "
+     "Het Netto Besteedbaar Inkomen (NBI) per maand, wat bestaat uit het totale netto inkomen "
      "minus alle "
      "uitgaven. Deze kolom bevat uitsluitend netto bedragen."},
     {K::Scheiding, "___", 0x000000, [](const RijT &) { return 0.0; }, kGeen, "---"},
     {K::TotaalInkomen, "Totaal ink.", 0x000000,
      [](const RijT &r) { return r.getGetoond().getTotaalInkomen(); }, kGeen,
      "Het totale maandinkomen van het huishouden."},
-    {K::TotaalInkomenClient, "Totaal ink. client", 0x000000,
+    {K::TotaalInkomenClient, "Totaal ink. cliënt", 0x000000,
      [](const RijT &r) { return getoond(r, ItemVeldT::TotaalInkomenClient); }, kGeen,
      "Het totale maandinkomen van de cliënt."},
     {K::TotaalInkomenPartner, "Totaal ink. partner", 0x000000,
@@ -184,7 +184,7 @@ const KolomT kKolommen[] = {
      [](const RijT &r) { return r.get(RijVeldT::Opbouwwaarde); }, kAltijdNetto,
      "De waarde van de opgebouwde vermogens in het jaar: spaar- en beleggingsrekeningen en "
      "kapitaalverzekeringen."},
-    {K::BelastingClient, "Belasting % client", 0x000000, [](const RijT &) { return 0.0; }, kGeen,
+    {K::BelastingClient, "Belasting % cliënt", 0x000000, [](const RijT &) { return 0.0; }, kGeen,
      "Het deel van het bruto inkomen van de cliënt dat aan inkomstenbelasting opgaat, tussen 0 % "
      "en 52 %."},
     {K::BelastingPartner, "Belasting % partner", 0x000000, [](const RijT &) { return 0.0; }, kGeen,

@@ -341,7 +341,7 @@ const std::vector<ControleT> &controles()
                                                "mogelijk om bij Argenta een nieuwe en/of extra hypotheek te "
                                                "krijgen.<p>"),
                                 QStringLiteral("Geef, als dit zo is, geef bij de huidige hypotheek aan dat de "
-                                               "geldverstrekker Argenta  is.")};
+                                               "geldverstrekker Argenta is.")};
          },
          MaximumT::Blijft, true},
         {9,
@@ -468,7 +468,7 @@ const std::vector<ControleT> &controles()
          TekstT::StatusTekst, [](RunT &) { return QStringLiteral("Verbouw niet mogelijk"); },
          [](RunT &) {
              return QStringList{
-                 QStringLiteral("Bij de geldverstekker is verbouwing niet mogelijk.<p>"),
+                 QStringLiteral("Bij de geldverstrekker is verbouwing niet mogelijk.<p>"),
                  QStringLiteral("Kies een andere geldverstrekker of geef de verbouwing op extra leenbedrag en niet als "
                                 "verbouwing. (let op, dit wordt dan een Box3-lening ipv box1-lening !)  ")};
          },
@@ -593,7 +593,7 @@ const std::vector<ControleT> &controles()
                     << QStringLiteral("Verlaag het opgegeven \"extra leenbedrag (box 3)\" zodanig dat de hypotheek bij "
                                       "deze geldverstrekker kan worden verkregen.<p>");
              if (r.inGroep("BOS"))
-                 regels << QStringLiteral("Bij deze geldverstekker is wel meer dan ") + amt(r.grens) +
+                 regels << QStringLiteral("Bij deze geldverstrekker is wel meer dan ") + amt(r.grens) +
                                QStringLiteral(" extra geld mee te financieren maar dan moet het "
                                               "bevoorschottingspercentage kleiner of gelijk worden aan 100% v.d. "
                                               "executiewaarde.") +
@@ -764,7 +764,7 @@ const std::vector<ControleT> &controles()
          1, TekstT::Terugval, [](RunT &) { return QStringLiteral("Inkomen te laag"); },
          [](RunT &r) {
              return QStringList{QStringLiteral("Door deze geldverstrekker wordt geen hypotheek verstekt bij een "
-                                               "gezamelijk inkomen kleiner dan ") +
+                                               "gezamenlijk inkomen kleiner dan ") +
                                     amt(r.tabelBedrag(79)) + QStringLiteral(" per jaar"),
                                 QStringLiteral("en geen hypotheek bij een hoofdinkomen kleiner dan ") +
                                     amt(r.tabelBedrag(80)) + QStringLiteral(" per jaar")};

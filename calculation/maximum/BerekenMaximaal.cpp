@@ -640,7 +640,7 @@ void MaximaalRunT::energieUitleg()
         regel += QStringLiteral(" en de energiebesparende voorzieningen (") + amt(energie.voorzieningen) +
                  QStringLiteral(")");
     if (inkomensgrens > 0)
-        regel += QStringLiteral(", en een gezamelijk inkomen hoger dan ") + amt(inkomensgrens) + QStringLiteral(",");
+        regel += QStringLiteral(", en een gezamenlijk inkomen hoger dan ") + amt(inkomensgrens) + QStringLiteral(",");
     regel += QStringLiteral(" is een bedrag van ") + amt(r->EnergieBuitenToets) +
              QStringLiteral(" buiten beschouwing van de toets gehouden.") + QStringLiteral("<br/>");
     regel += kEnergieToelichting + amt(r->MaxHypotheekInkomenNorm) + QStringLiteral(".<br/><br/>");

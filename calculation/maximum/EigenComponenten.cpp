@@ -170,7 +170,7 @@ std::uint8_t eigenOordeel(BlackboxMaximaalT &t, double aComponentRente, double a
         if (f > 0 && t.WoonquoteGebruikt > 0) {
             const double nodig = gevraagd / f / (t.WoonquoteGebruikt / 100) * 12;
             const double getoond = 100 * std::trunc((nodig + 99) / 100 + 0.5);
-            t.Uitleg << QStringLiteral("Voor de gewenste hypotheek is <u>ongeveer</u> een (gezamelijk) inkomen nodig "
+            t.Uitleg << QStringLiteral("Voor de gewenste hypotheek is <u>ongeveer</u> een (gezamenlijk) inkomen nodig "
                                        "van: ") +
                             eigenBedrag(getoond) + QStringLiteral(".") + QStringLiteral("<br/>")
                      << QStringLiteral("Let wel: sommige inkomensoorten worden niet meegeteld.<br/>");

@@ -176,7 +176,7 @@ void NHG(MaximaalRunT &aRun)
             u << QStringLiteral("Tevens geldt dat de maximale lening begrensd is door ") + q +
                      QStringLiteral("% van de marktwaarde (") + amt((1 + f) * t.WoningwaardeGebruikt) +
                      QStringLiteral(") .") + QStringLiteral("<p>");
-        u << b(QStringLiteral("Dit bedag kan niet worden verhoogd. Buiten NHG kan wellicht wel meer worden geleend.")) +
+        u << b(QStringLiteral("Dit bedrag kan niet worden verhoogd. Buiten NHG kan wellicht wel meer worden geleend.")) +
                  QStringLiteral("<p>")
           << QStringLiteral("Naast dit bedrag kan mogelijk nog wel een restschuld-financiering worden meegenomen, "
                             "indien van toepassing. <p>");

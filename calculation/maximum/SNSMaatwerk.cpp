@@ -141,7 +141,7 @@ std::uint8_t BlackboxMaximaalT::BerekenSNSMaatwerk(BlackboxMaatschappijT &aMaats
             Status = 1;
             RegelsFout = QStringLiteral("Inkomen < € 30.000,-");
             Uitleg << QStringLiteral("Voor SNS maatwerk geldt een minimaal hoofdinkomen van € 30.000,- (of een "
-                                     "gezamelijk inkomen van € 40.000,-)<br/>");
+                                     "gezamenlijk inkomen van € 40.000,-)<br/>");
             VoegSNSMaatwerkInkomenToe();
             VoegSNSMaatwerkVoorwaardenToe(p);
             Uitleg << QStringLiteral("<p><p>");
@@ -151,7 +151,7 @@ std::uint8_t BlackboxMaximaalT::BerekenSNSMaatwerk(BlackboxMaatschappijT &aMaats
         if (c + pi < kSNSGezamenlijk && c > 0 && pi > 0) {
             Status = 1;
             RegelsFout = QStringLiteral("Inkomens < € 40.000,-");
-            Uitleg << QStringLiteral("Voor SNS maatwerk geldt een minimaal gezamelijk inkomen van € 40.000,-<br/>");
+            Uitleg << QStringLiteral("Voor SNS maatwerk geldt een minimaal gezamenlijk inkomen van € 40.000,-<br/>");
             VoegSNSMaatwerkInkomenToe();
             VoegSNSMaatwerkVoorwaardenToe(p);
             Uitleg << QStringLiteral("<p><p>");

@@ -32,7 +32,7 @@ inline constexpr EnumerationTableItemT kTypeKlantProfielNewAlgemeenVraagSoortTab
 
 // Objectives (question 4).
 inline constexpr EnumerationTableItemT kTypeKlantProfielNew2VraagSoortTable[] = {
-    {"Nu lekker kunnen leven, geld opzij leggen voor inkomen later is voor mij  minder belangrijk.", 0},
+    {"Nu lekker kunnen leven, geld opzij leggen voor inkomen later is voor mij minder belangrijk.", 0},
     {"Zekerheid van voldoende inkomsten in alle situaties.", 1},
     {"Alleen voor specifieke doelstellingen geld opzij leggen voor later.", 2},
     {"Anders:", 3},

@@ -23,13 +23,13 @@ inline constexpr EnumerationTableItemT kJaNeeNVTTable[] = {
 };
 
 inline constexpr EnumerationTableItemT kVerzekerdeTypeTable[] = {
-    {"Client", 0},
+    {"Cliënt", 0},
     {"Partner", 1},
     {"Beiden", 2},
 };
 
 inline constexpr EnumerationTableItemT kScenarioCategorieTable[] = {
-    {"Client", 0},
+    {"Cliënt", 0},
     {"Partner", 1},
 };
 

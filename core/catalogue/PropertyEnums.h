@@ -239,7 +239,7 @@ inline constexpr EnumerationTableItemT kTaxatieDoelTable[] = {
 };
 
 inline constexpr EnumerationTableItemT kTaxatieOpdrachtgeverTable[] = {
-    {"Geen selectie", 0}, {"Client", 1},   {"Beiden", 2},
+    {"Geen selectie", 0}, {"Cliënt", 1},   {"Beiden", 2},
     {"Tussenpersoon", 3}, {"Makelaar", 4}, {"Notaris", 5},
 };
 
@@ -250,7 +250,7 @@ inline constexpr EnumerationTableItemT kTaxatieStraatNaamToevTable[] = {
 };
 
 inline constexpr EnumerationTableItemT kTaxatieSleutelhouderTable[] = {
-    {"Geen selectie", 0}, {"Client", 1},  {"Beiden", 2}, {"Tussenpersoon", 3},
+    {"Geen selectie", 0}, {"Cliënt", 1},  {"Beiden", 2}, {"Tussenpersoon", 3},
     {"Makelaar", 4},      {"Notaris", 5}, {"Anders", 6},
 };
 
@@ -262,7 +262,7 @@ inline constexpr EnumerationTableItemT kTaxatieTypeFitrexTable[] = {
 };
 
 inline constexpr EnumerationTableItemT kTaxatieDoelFitrexTable[] = {
-    {"Hypotheekaanvraag", 0},  {"oversluiting", 1},
+    {"Hypotheekaanvraag", 0},  {"Oversluiting", 1},
     {"Hypotheekverhoging", 2}, {"Verkoopbeslissing", 3},
     {"Aankoopbeslissing", 4},  {"Erfenis", 6},
     {"Scheiding", 7},          {"Opstalverzekering", 5},

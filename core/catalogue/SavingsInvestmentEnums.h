@@ -99,9 +99,9 @@ inline constexpr EnumerationTableItemT kSoortLijfrenteTable[] = {
 
 inline constexpr EnumerationTableItemT kLijfrenteOvergangTypeTable[] = {
     {"Geen overgang", 0},
-    {"100 (client)/100 (partner)", 1},
-    {"100 (client)/70 (partner)", 2},
-    {"70 (client)/70 (partner)", 3},
+    {"100 (cliënt)/100 (partner)", 1},
+    {"100 (cliënt)/70 (partner)", 2},
+    {"70 (cliënt)/70 (partner)", 3},
 };
 
 inline constexpr EnumerationTableItemT kNabestaandeLijfrenteAankoopTypeTable[] = {

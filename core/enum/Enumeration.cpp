@@ -48,7 +48,7 @@ int EnumerationT::valueForDisplayName(const QString &aText) const
             return valueForIndex(i);
     // The text (two blanks before "in" included) is what callers have always seen.
     throw EEnumerationError(QStringLiteral("EnumerationT.valueForDisplayName: Display name [") +
-                            aText + QStringLiteral("] not found  in class"));
+                            aText + QStringLiteral("] not found in class"));
 }
 
 int EnumerationT::indexForValue(int aValue) const

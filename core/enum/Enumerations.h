@@ -20,7 +20,7 @@ inline constexpr EnumerationTableItemT kSexTable[] = {
 };
 
 inline constexpr EnumerationTableItemT kEigenaarTable[] = {
-    {"Cliënt", 0}, {"Partner", 1}, {"Beiden", 2}, {"Niemand", 3}, {"Client en Partner apart", 4},
+    {"Cliënt", 0}, {"Partner", 1}, {"Beiden", 2}, {"Niemand", 3}, {"Cliënt en Partner apart", 4},
 };
 
 inline constexpr EnumerationTableItemT kTermijnTable[] = {
@@ -33,7 +33,7 @@ inline constexpr EnumerationTableItemT kTermijnBetalenTable[] = {
 };
 
 inline constexpr EnumerationTableItemT kSoortHypotheekTable[] = {
-    {"Aflossingsvrije hypotheek", 0}, {"Annuiteitenhypotheek", 1}, {"Lineaire hypotheek", 2},
+    {"Aflossingsvrije hypotheek", 0}, {"Annuïteitenhypotheek", 1}, {"Lineaire hypotheek", 2},
     {"Krediethypotheek", 5},          {"Spaarhypotheek", 3},       {"Levenhypotheek", 4},
     {"Effectenhypotheek", 6},         {"Hybridehypotheek", 7},     {"Unit Linked hypotheek", 8},
     {"Bankspaarhypotheek", 9},        {"BEW hypotheek", 10},       {"Ongedefinieerd", 11},
@@ -110,7 +110,7 @@ inline constexpr EnumerationTableItemT kSoortVerplichtingTable[] = {
     {"AK (aflopende kredieten)", 1},
     {"VK (verzendhuis kredieten)", 2},
     {"SR (schuldbemiddeling en saneringskredieten)", 3},
-    {"TC (telecomunicatievoorzieningen)", 4},
+    {"TC (telecommunicatievoorzieningen)", 4},
     {"RO (overige obligo)", 5},
     {"HY (negatieve registratie woninghypotheken)", 6},
     {"SL (Studielening)", 7},

@@ -40,7 +40,7 @@ constexpr const char *kCallasFouten[] = {
     "Ongeldige parameter in Looptijd.",
     "Ongeldige parameter in Premiebetaling per.",
     "Ongeldige parameter in Vorm verzekerd bedrag.",
-    "Ongeldige parameter in Annuiteitspercentage.",
+    "Ongeldige parameter in Annuïteitspercentage.",
     "Ongeldige parameter in Geboortedatum verzekerde.",
     "Ongeldige parameter in PremiebetalingKort.",
     "Ongeldige parameter in Rookgedrag verzekerde.",

@@ -215,7 +215,7 @@ int DeltaLloydRisicoWSBBT::controleer()
         foutmelding = QStringLiteral("Het verzekerd bedrag moet tussen ") + ProgramFormatT().algemeen(minimum)
             + QStringLiteral(" en 5.000.000 euro liggen");
     if (p.dekking == kDeltaLloydAnnuitair && (p.percentage < 2 || p.percentage > 30))
-        foutmelding = QStringLiteral("Het percentage annuiteit moet tussen 2 en 30 liggen");
+        foutmelding = QStringLiteral("Het percentage annuïteit moet tussen 2 en 30 liggen");
     return foutmelding.isEmpty() ? 0 : 1;
 }
 

@@ -271,7 +271,7 @@ QString ReaalBaseBBT::persoonBlok(bool aPartner, const QString &aLabel)
     }
     if (vraagtPercentage(dekking)) {
         if (!aPartner && in.invoerClientPercentage == 0) {
-            toonMelding(QStringLiteral("Annuiteits-percentage moet groter zijn dan nul.\r\nEr wordt nu gerekend met 5% "
+            toonMelding(QStringLiteral("Annuïteits-percentage moet groter zijn dan nul.\r\nEr wordt nu gerekend met 5% "
                                        "omdat anders de rekenmodule van Reaal crashed."));
             set(&InvoerT::invoerClientPercentage, 5.0);
         }

@@ -65,7 +65,7 @@ const UitvaartKeuzeRijT kKeuzes[] = {
      TARVO_UITVAART_VELD(Nagedachtenis)},
     {K::PersoonlijkeHerinnering, "Persoonlijkeherinnering", "Persoonlijke herinnering",
      &lijstVan<PersoonlijkeHerinneringEnumerationT>, TARVO_UITVAART_VELD(PersoonlijkeHerinnering)},
-    {K::Bijzettingvandeas, "Bijzettingvandeas", "Bijzetting  van de as", &lijstVan<BijzettingvandeasEnumerationT>,
+    {K::Bijzettingvandeas, "Bijzettingvandeas", "Bijzetting van de as", &lijstVan<BijzettingvandeasEnumerationT>,
      TARVO_UITVAART_VELD(Bijzettingvandeas)},
     {K::Gedenkteken, "Gedenkteken", "Gedenkteken", &lijstVan<GedenktekenEnumerationT>,
      TARVO_UITVAART_VELD(Gedenkteken)},

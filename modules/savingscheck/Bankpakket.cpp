@@ -22,9 +22,9 @@ namespace {
 #define BANK_VELD(naam) [](BankpakketDataT &b) -> DataSimpleFieldT & { return b.naam; }
 
 const BankInvoerT kPriveInvoer[] = {
-    {"edtNrGezamelijkRekeningen", "Aantal gezamelijke rekeningen", false, BANK_VELD(NrGezamelijkRekeningen)},
-    {"edtNrGezamelijkPassen", "Aantal betaalpassen gezamelijke rekeningen", false, BANK_VELD(NrGezamelijkPassen)},
-    {"edtNrClientRekeningen", "Aantal  persoonlijke rekeningen", false, BANK_VELD(NrClientRekeningen)},
+    {"edtNrGezamelijkRekeningen", "Aantal gezamenlijke rekeningen", false, BANK_VELD(NrGezamelijkRekeningen)},
+    {"edtNrGezamelijkPassen", "Aantal betaalpassen gezamenlijke rekeningen", false, BANK_VELD(NrGezamelijkPassen)},
+    {"edtNrClientRekeningen", "Aantal persoonlijke rekeningen", false, BANK_VELD(NrClientRekeningen)},
     {"edtNrClientPassen", "Aantal persoonlijke betaalpassen", false, BANK_VELD(NrClientPassen)},
     {"edtNrCreditcards", "Totaal aantal creditcards", false, BANK_VELD(NrGezamelijkCreditcards)},
     {"edtCreditSaldo", "U heeft gemiddeld een creditsaldo van", true, BANK_VELD(GemiddeldCreditSaldo)},

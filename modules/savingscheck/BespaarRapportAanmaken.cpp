@@ -91,13 +91,13 @@ const QString kAdresPartner = QStringLiteral(
     "Persoon\r  - Met de knop volgende komt u op het scherm van de partner.\rWilt u de NAW-gegevens niet nu invullen? "
     "Druk Nee");
 const QString kTelefoonClient = QStringLiteral(
-    "Voor het aanmaken van het Bespaarrapport dient het prive telefoonnummer  van de cliënt ingevuld zijn, \rWilt u "
-    "het E-mailadres nu specificeren? Druk Ja\r - U krijgt een optie om het prive telefoonnummer van de cliënt in te "
-    "vullen.\rWilt u het prive telefoonnummer  niet nu specificeren? Druk Nee");
+    "Voor het aanmaken van het Bespaarrapport dient het privé telefoonnummer van de cliënt ingevuld zijn, \rWilt u "
+    "het E-mailadres nu specificeren? Druk Ja\r - U krijgt een optie om het privé telefoonnummer van de cliënt in te "
+    "vullen.\rWilt u het privé telefoonnummer niet nu specificeren? Druk Nee");
 const QString kTelefoonPartner = QStringLiteral(
-    "Voor het aanmaken van het Bespaarrapport dient het prive telefoonnummer van de partner ingevuld zijn, \rWilt u "
-    "het E-mailadres nu specificeren? Druk Ja\r - U krijgt een optie om het prive telefoonnummer van de partner in te "
-    "vullen.\rWilt u het prive telefoonnummer niet nu specificeren? Druk Nee");
+    "Voor het aanmaken van het Bespaarrapport dient het privé telefoonnummer van de partner ingevuld zijn, \rWilt u "
+    "het E-mailadres nu specificeren? Druk Ja\r - U krijgt een optie om het privé telefoonnummer van de partner in te "
+    "vullen.\rWilt u het privé telefoonnummer niet nu specificeren? Druk Nee");
 const QString kNationaliteitClient = QStringLiteral(
     "De nationaliteit van de cliënt is niet ingevuld.\rU kunt dit doen op het tabblad persoon van de cliënt.\rWilt u "
     "de nationaliteit nu invullen? Druk Ja\r  - U komt in het eerste scherm van het proces: Persoon\rWilt u de "
@@ -373,12 +373,12 @@ bool BespaarRapportAanmakenPageControllerT::ControleerPersoonsgegevens()
         adres(partner, vraag::kAdresPartner);
     // 4, 5. Private phone numbers.
     compleet &= vraagTekst(vraag::kTelefoonClient,
-                           QStringLiteral("Aanmaken Bespaarrapport : Invullen prive telefoonnummer cliënt"),
-                           QStringLiteral("Invullen prive telefoonnummer cliënt:"), client.HOTelefoonNrPrive);
+                           QStringLiteral("Aanmaken Bespaarrapport : Invullen privé telefoonnummer cliënt"),
+                           QStringLiteral("Invullen privé telefoonnummer cliënt:"), client.HOTelefoonNrPrive);
     if (metPartner)
         compleet &= vraagTekst(vraag::kTelefoonPartner,
-                               QStringLiteral("Aanmaken Bespaarrapport : Invullen prive telefoonnummer partner"),
-                               QStringLiteral("Invullen prive telefoonnummer partner:"), partner.HOTelefoonNrPrive);
+                               QStringLiteral("Aanmaken Bespaarrapport : Invullen privé telefoonnummer partner"),
+                               QStringLiteral("Invullen privé telefoonnummer partner:"), partner.HOTelefoonNrPrive);
     // 6, 7. Nationalities.
     const auto nationaliteit = [&](const PersoonsGegevensFieldT &aPersoon, const QString &aVraag) {
         if (!aPersoon.HONationaliteit.getDisplayName().isEmpty())

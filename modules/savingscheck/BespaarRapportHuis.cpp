@@ -167,7 +167,7 @@ TfrmBespaarHuis::TfrmBespaarHuis(QWidget *aParent) : TfrmBespaarRapport(aParent)
     memo(QStringLiteral("Toelichting"), QStringLiteral("memSchade"));
     keuze(QStringLiteral("Netto maandinkomen kostwinner"), QStringLiteral("cmbInkomen"));
     regel(QStringLiteral("lblWerkgever"), QStringLiteral("Naam werkgever ivm korting op verzekeringen"));
-    tekst(QStringLiteral("Client"), QStringLiteral("edtWerkgClient"), 0);
+    tekst(QStringLiteral("Cliënt"), QStringLiteral("edtWerkgClient"), 0);
     tekst(QStringLiteral("Partner"), QStringLiteral("edtWerkgPartner"), 0, QStringLiteral("lblWerkgPartner"));
     tekst(QStringLiteral("Huidige Leverancier"), QStringLiteral("edtHuidigeLeverancierInboedel"), 69);
     bedrag(QStringLiteral("Premie"), QStringLiteral("edtPremieInboedel"), 2);

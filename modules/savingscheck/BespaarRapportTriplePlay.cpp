@@ -102,7 +102,7 @@ const TpTermijnT kTermijnen[] = {
     {"edtKostenTV", "cmbPremieTermijnTV", "U dient nog bij TV de premie termijn in te vullen."},
     {"edtKostenInternet", "cmbPremieTermijnInternet", "U dient nog bij internet de premie termijn in te vullen."},
     {"edtKostenVast", "cmbPremieTermijnVast", "U dient nog bij Vast bellen de premie termijn in te vullen."},
-    {"edtPremieZorgCl", "cmbPremieTermijnZorgCl", "U dient nog bij Zorg de premie termijn van de client in te vullen."},
+    {"edtPremieZorgCl", "cmbPremieTermijnZorgCl", "U dient nog bij Zorg de premie termijn van de cliënt in te vullen."},
     {"edtPremieZorgPa", "cmbPremieTermijnZorgPa", "U dient nog bij Zorg de premie termijn van de partner in te vullen."},
 };
 

@@ -66,7 +66,7 @@ const V kAutoVoertuig[] = {
     {V::Paar, S::RadioPaar, "Heeft de auto op de ingangsdatum een geldige APK keuring", {"rbAPK1Ja", "rbAPK2Ja"}, {49, 66},
      {"rbAPK1Nee", "rbAPK2Nee"}},
     {V::Paar, S::RadioPaar, "Hoe wordt de auto gebruikt", {"rbPrive1Ja", "rbPrive2Ja"}, {50, 67}, {"rbPrive1Nee", "rbPrive2Nee"},
-     0, 0, "Prive", "Zakelijk"},
+     0, 0, "Privé", "Zakelijk"},
     {V::Paar, S::RadioPaar, "Wordt de auto verhuurd of gebruikt voor vervoer tegen betaling", {"rbVerhuurd1ja", "rbVerhuurd2ja"},
      {51, 68}, {"rbVerhuurd1Nee", "rbVerhuurd2Bee"}},
     {V::Paar, S::RadioPaar, "Zijn er gezinsleden tot 25 jaar die in de auto rijden", {"rb25jaar1Ja", "rb25jaar2Ja"}, {52, 69},

@@ -199,7 +199,7 @@ void CHFPageControllerT::Activate()
     p.DescriptionCaption->SetCaption(QString());
     f.lblVoldoet->setText(nhg ? QStringLiteral("De hypotheekaanvraag voldoet aan de inkomens-en onderpandnormen van NHG")
                               : QStringLiteral("De hypotheekaanvraag voldoet aan de gedragsnorm opgesteld door het "
-                                               "CHF."));
+                                               "GHF."));
     f.lblToetsrente->setText(QStringLiteral("Toetsrente van deze constructie :"));
     f.lblBox3->setText(QStringLiteral("waarvan box 3 "));
     f.lblGevraagd->setText(QStringLiteral("Gewenst hypotheekbedrag"));
@@ -372,7 +372,7 @@ void MotivatieCHFPageControllerT::Activate()
     f.lblTitel->setText(nhg ? QStringLiteral("De hypotheekaanvraag voldoet NIET aan de inkomens- en/of "
                                              "onderpandnormen van NHG")
                             : QStringLiteral("De hypotheekaanvraag voldoet NIET aan de gedragsnorm opgesteld door "
-                                             "het CHF"));
+                                             "het GHF"));
     for (QLabel *l : {f.lblUitleg1, f.lblUitleg2, f.lblUitleg3, f.lblUitleg4})
         l->setVisible(!nhg && !fRedenen.empty());
     p.CmbxMotivatie->SetVisible(!nhg && !fRedenen.empty());

@@ -42,7 +42,7 @@ TfrmKlantKeuzeProfiel::TfrmKlantKeuzeProfiel(QWidget *aParent) : TbaseForm(aPare
     grpbxInleiding->setObjectName(QStringLiteral("grpbxInleiding"));
     auto *inleiding = new QVBoxLayout(grpbxInleiding);
     lblInleiding = new QLabel(
-        QStringLiteral("In het kader van de Wet op het financieel toezicht (Wft) wordt er geïnventariseerd  ter "
+        QStringLiteral("In het kader van de Wet op het financieel toezicht (Wft) wordt er geïnventariseerd ter "
                        "bepaling van het klantprofiel van de consument. Hierin worden, vooraf, de wensen, risico's "
                        "en omstandigheden van de klant vastgelegd. Indien u gebruik wenst te maken van de "
                        "inventarisatie is het belangrijk dat alle gegevens correct zijn ingevuld."),

@@ -112,7 +112,7 @@ bool CustomKlantProfielPageControllerT::CheckAnswered(bool anEmpty, const QStrin
 {
     if (!anEmpty)
         return true;
-    ShowError(ProfielVraagTeksten::NogNietBeantwoord(aVraag), aControl);
+    ShowError(ProfielVraagTeksten::NogNietBeantwoord(GetoondNummer(aVraag)), aControl);
     return false;
 }
 
@@ -120,7 +120,8 @@ bool CustomKlantProfielPageControllerT::ConfirmContradictions(const QList<KlantP
 {
     if (somePairs.isEmpty())
         return true;
-    return MessageBoxEx(KlantProfielTegenstrijdigTekst(somePairs), QString(), MB_ICONWARNING | MB_YESNO) == IDYES;
+    return MessageBoxEx(KlantProfielTegenstrijdigTekst(KlantProfielGetoondePairs(fNummering, somePairs)), QString(),
+                        MB_ICONWARNING | MB_YESNO) == IDYES;
 }
 
 // --- form ------------------------------------------------------------------------------------
@@ -176,6 +177,12 @@ TFrmKlantProfielNew::TFrmKlantProfielNew(const KlantProfielPaginaT &aPagina, QWi
         if (auto *label = qobject_cast<QLabel *>(fControls.find(aNaam))) {
             label->setWordWrap(true);
             label->setText(aTekst);
+            // The layout sizes a wrapping label by its own guess of a width,
+            // which takes a text a little longer than one line for one line
+            // (question 54): the label has its fixed width, and so the
+            // height its lines need at that width.
+            if (label->minimumWidth() == label->maximumWidth())
+                label->setMinimumHeight(label->heightForWidth(label->maximumWidth()));
         }
     };
     for (const KlantProfielVraagT &vraag : aPagina.vragen) {
@@ -296,6 +303,11 @@ void KlantProfielPageNewControllerT::Activate()
     KlantProfielNewViewPlaneT &plane = Plane();
     plane.TitleCaption->SetCaption(kKlantProfielTitel);
     plane.DescriptionCaption->SetCaption(Pagina().omschrijving);
+    // Each group shows its question's number in the walk, not in the table.
+    for (int i = 0; i < Pagina().vragen.size(); ++i)
+        if (const KlantProfielVraagT &vraag = Pagina().vragen.at(i); !vraag.nummer.isEmpty())
+            if (QGroupBox *groep = plane.Form().Controls().group(groepNaam(vraag, i)))
+                groep->setTitle(GetoondNummer(vraag.nummer) + QLatin1Char('.'));
     for (const KlantProfielVraagT &vraag : Pagina().vragen)
         for (const KlantProfielControlT &c : vraag.controls)
             if (c.soort == S::Keuze)

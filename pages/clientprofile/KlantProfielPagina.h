@@ -52,6 +52,11 @@ public:
     // The warning of the pairs; true when the adviser chooses to ignore it.
     // Without pairs nothing is asked.
     bool ConfirmContradictions(const QList<KlantProfielPaarT> &somePairs);
+    // The numbers the questions show in the process's walk; the messages
+    // above and the groups' captions use them. Without one (a page shown on
+    // its own) a question shows its number in the table.
+    void ZetNummering(KlantProfielNummeringT aNummering) { fNummering = std::move(aNummering); }
+    QString GetoondNummer(const QString &aVraag) const { return KlantProfielGetoondNummer(fNummering, aVraag); }
 
     KlantProfielNewDataT *Profiel() const { return fProfiel; }
     HuidigeSituatieDataT *Situatie() const { return fSituatie; }
@@ -68,6 +73,7 @@ private:
     HuidigeSituatieDataT *fSituatie = nullptr;
     bool fHeeftPartner = false;
     bool fAlleenSituatie = false;
+    KlantProfielNummeringT fNummering;
 };
 
 class TFrmKlantProfielNew : public TbaseForm

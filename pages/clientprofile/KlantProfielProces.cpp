@@ -71,8 +71,10 @@ void KlantProfielProcessControllerT::EnterChild(const WizardChildT &aChild)
     const int pagina = PaginaVan(aChild);
     if (pagina == kKeuzePagina)
         fKeuze->SetProfiel(fOud, fProfiel, fSituatie, fBerekening);
-    else if (pagina >= 0)
+    else if (pagina >= 0) {
+        Pagina(pagina).ZetNummering(KlantProfielNummering(Vlaggen()));
         Pagina(pagina).SetProfiel(fProfiel, fSituatie);
+    }
 }
 
 void KlantProfielProcessControllerT::LeaveChild(const WizardChildT &aChild, bool aBackward)

@@ -1,6 +1,7 @@
 #include "pages/clientprofile/KlantProfielRegels.h"
 
 #include "model/ModelKlantProfiel.h"
+#include "pages/clientprofile/KlantProfielVragen.h"
 #include "pages/support/ProfielVraagTeksten.h"
 
 namespace {
@@ -130,11 +131,11 @@ QList<KlantProfielPaarT> Tegenstrijdigheden7(std::optional<int> aQ4, std::option
     if (zeker && bijstellen)
         paren.append({QStringLiteral("15"), QStringLiteral("16")});
     if (inkomsten && bijstellen)
-        paren.append({QStringLiteral(" 4"), QStringLiteral("16")});
+        paren.append({QStringLiteral("4"), QStringLiteral("16")});
     if (zeker && rendement)
         paren.append({QStringLiteral("15"), QStringLiteral("17")});
     if (inkomsten && rendement)
-        paren.append({QStringLiteral(" 4"), QStringLiteral("17")});
+        paren.append({QStringLiteral("4"), QStringLiteral("17")});
     return paren;
 }
 
@@ -155,4 +156,38 @@ QList<KlantProfielPaarT> Tegenstrijdigheden16(std::optional<int> aQ36, std::opti
 QString KlantProfielTegenstrijdigTekst(const QList<KlantProfielPaarT> &somePairs)
 {
     return ProfielVraagTeksten::TegenstrijdigVraag(somePairs, kTussen, kTussen);
+}
+
+KlantProfielNummeringT KlantProfielNummering(const KlantProfielVlaggenT &aVlaggen)
+{
+    KlantProfielNummeringT nummering;
+    int getoond = 0;
+    for (int pagina : kKlantProfielVolgorde) {
+        if (KlantProfielOvergeslagen(pagina, aVlaggen))
+            continue;
+        for (const KlantProfielVraagT &vraag : KlantProfielPagina(pagina).vragen)
+            if (!vraag.nummer.isEmpty() && !nummering.contains(vraag.nummer))
+                nummering.insert(vraag.nummer, ++getoond);
+    }
+    return nummering;
+}
+
+QString KlantProfielGetoondNummer(const KlantProfielNummeringT &aNummering, const QString &aVraag)
+{
+    const QString vraag = aVraag.trimmed();
+    if (aNummering.isEmpty())
+        return vraag;
+    // A question of a theme left out: its number would be another
+    // question's in this walk.
+    const auto getoond = aNummering.constFind(vraag);
+    return getoond == aNummering.cend() ? vraag + QStringLiteral(" (eerder beantwoord)") : QString::number(*getoond);
+}
+
+QList<KlantProfielPaarT> KlantProfielGetoondePairs(const KlantProfielNummeringT &aNummering,
+                                                   const QList<KlantProfielPaarT> &somePairs)
+{
+    QList<KlantProfielPaarT> getoond;
+    for (const auto &[eerste, tweede] : somePairs)
+        getoond.append({KlantProfielGetoondNummer(aNummering, eerste), KlantProfielGetoondNummer(aNummering, tweede)});
+    return getoond;
 }

@@ -6,6 +6,7 @@
 // for its form boxes and pictures, and the contradictions of pages 7, 8
 // and 16.
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -57,6 +58,19 @@ QString KlantProfielThema(int aPagina);
 // Whether the page (kKeuzePagina for K.0) is passed over.
 bool KlantProfielOvergeslagen(int aPagina, const KlantProfielVlaggenT &aVlaggen);
 
+// The number each question shows: the questions of the pages the flags
+// walk, numbered 1, 2, 3 ... in the process's order, so that a theme left
+// out leaves no gap (question 8 followed by 15). Keyed by the question's
+// number in the table ("15" of page 7); a question of a page passed over has
+// none.
+using KlantProfielNummeringT = QHash<QString, int>;
+KlantProfielNummeringT KlantProfielNummering(const KlantProfielVlaggenT &aVlaggen);
+// The number a question shows: its number in the walk; without a walk (a
+// page shown on its own) its number in the table; a question the walk leaves
+// out (a stored answer of a theme no longer chosen) its number in the table
+// with " (eerder beantwoord)", as that number is another question's here.
+QString KlantProfielGetoondNummer(const KlantProfielNummeringT &aNummering, const QString &aVraag);
+
 // One box of a check-box question.
 struct KlantProfielVinkjeT
 {
@@ -95,3 +109,6 @@ QList<KlantProfielPaarT> Tegenstrijdigheden16(std::optional<int> aQ36, std::opti
 // The warning of up to four pairs: a sentence per pair whose second text is
 // given, a blank line between them, then "Wilt u dit negeren?".
 QString KlantProfielTegenstrijdigTekst(const QList<KlantProfielPaarT> &somePairs);
+// The pairs with the numbers the questions show.
+QList<KlantProfielPaarT> KlantProfielGetoondePairs(const KlantProfielNummeringT &aNummering,
+                                                   const QList<KlantProfielPaarT> &somePairs);

@@ -252,7 +252,7 @@ QList<KlantProfielVraagT> themaVragen()
         controls << vink(box.constData(), veld.constData(), "Dynamisch toevoegen - 3 vragen");
         controls << uitleg(label.constData(), kDynamischUitleg);
     }
-    return {groep(QStringLiteral("Invullen vragenlijst voor inventarisatie  van:"), controls)};
+    return {groep(QStringLiteral("Invullen vragenlijst voor inventarisatie van:"), controls)};
 }
 
 // Page 9: the forms whose features and picture the adviser wants to show.

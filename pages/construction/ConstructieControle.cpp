@@ -515,7 +515,7 @@ QList<ConstructieRegelT> ccMaakRegels()
                           && ccMetDekking(r);
                });
            },
-           "Bij  SNS hypotheek met Duurzame ASN Fondsen mag geen gemengde verzekering en geen risicoverzekering aan "
+           "Bij SNS hypotheek met Duurzame ASN Fondsen mag geen gemengde verzekering en geen risicoverzekering aan "
            "een leningdeel worden gekoppeld.\r\nU kunt wel een losse risicoverzekering opvoeren, zie rechtsonder op "
            "het scherm.");
     weiger(30, [](const InvoerT &i) { return ccZonderRekening(i, {"SNSDAF", "SNSBDAFDAG", "SNSBDAFOFF"}, "SNSDRR"); },
@@ -662,24 +662,24 @@ QList<ConstructieRegelT> ccMaakRegels()
                         "fout gaan)",
                         "HDN versturen : Invullen E-mailadres cliënt", "Invullen E-mailadres cliënt:");
     regels << ccContact(ConstructieContactT::TelefoonClient, false, true,
-                        "Bij een Argenta aanvraag dient het prive telefoonnummer van de cliënt ingevuld te zijn.\rWilt "
-                        "u het prive telefoonnummer nu specificeren? Druk Ja\r - U krijgt een optie om het prive "
-                        "telefoonnummer van de cliënt in te vullen.\rWilt u het prive telefoonnummer niet nu "
+                        "Bij een Argenta aanvraag dient het privé telefoonnummer van de cliënt ingevuld te zijn.\rWilt "
+                        "u het privé telefoonnummer nu specificeren? Druk Ja\r - U krijgt een optie om het privé "
+                        "telefoonnummer van de cliënt in te vullen.\rWilt u het privé telefoonnummer niet nu "
                         "specificeren? Druk Nee (De HDN aanvraag zal fout gaan)",
-                        "HDN versturen : Invullen prive telefoonnummer cliënt",
-                        "Invullen prive telefoonnummer cliënt:");
+                        "HDN versturen : Invullen privé telefoonnummer cliënt",
+                        "Invullen privé telefoonnummer cliënt:");
     regels << ccContact(ConstructieContactT::EmailPartner, true, false,
                         "Bij een Argenta aanvraag dient het E-mailadres van de partner ingevuld te zijn.\rWilt u het "
                         "E-mailadres nu specificeren? Druk Ja\r - U krijgt een optie om het E-mailadres van de partner "
                         "in te vullen.\rWilt u het E-mailadres niet nu specificeren? Druk Nee",
                         "HDN versturen : Invullen E-mailadres partner", "Invullen E-mailadres partner:");
     regels << ccContact(ConstructieContactT::TelefoonPartner, true, true,
-                        "Bij een Argenta aanvraag dient het prive telefoonnummer van de partner ingevuld te zijn.\r"
-                        "Wilt u het prive telefoonnummer nu specificeren? Druk Ja\r - U krijgt een optie om het prive "
-                        "telefoonnummer van de cliënt in te vullen.\rWilt u het prive telefoonnummer niet nu "
+                        "Bij een Argenta aanvraag dient het privé telefoonnummer van de partner ingevuld te zijn.\r"
+                        "Wilt u het privé telefoonnummer nu specificeren? Druk Ja\r - U krijgt een optie om het privé "
+                        "telefoonnummer van de cliënt in te vullen.\rWilt u het privé telefoonnummer niet nu "
                         "specificeren? Druk Nee (De HDN aanvraag zal fout gaan)",
-                        "HDN versturen : Invullen prive telefoonnummer partner",
-                        "Invullen prive telefoonnummer partner:");
+                        "HDN versturen : Invullen privé telefoonnummer partner",
+                        "Invullen privé telefoonnummer partner:");
 
     regels << ccRegel(
         44, SoortT::Markeren,
@@ -743,7 +743,7 @@ QList<ConstructieRegelT> ccMaakRegels()
         },
         [](const InvoerT &i) {
             return QStringLiteral("Er moet minimaal een annuitair of lineair leningdeel worden gekozen omdat het nieuwe "
-                                  "box1-deel van de  financieringsbehoefte (")
+                                  "box1-deel van de financieringsbehoefte (")
                    + FormatBedragKaal(true, true, i.box1Behoefte)
                    + QStringLiteral(") groter is dan het box1-bedrag dat nog onder het oude regime (belastingstelsel "
                                     "vóór 2013) valt ")

@@ -131,9 +131,9 @@ ConstructieSpecifiekViewPlaneT::ConstructieSpecifiekViewPlaneT(const QString &aL
 const QString ConstructieSpecifiekPageControllerT::kTitel = QStringLiteral("De Goudse SpaarSlim constructie");
 const QString ConstructieSpecifiekPageControllerT::kTitelAnder = QStringLiteral("ConstructieSpecifiek");
 const QString ConstructieSpecifiekPageControllerT::kClientMinimaal =
-    QStringLiteral("Het kapitaal bij overlijden client moet minimaal gelijk zijn aan het spaardeel.");
+    QStringLiteral("Het kapitaal bij overlijden cliënt moet minimaal gelijk zijn aan het spaardeel.");
 const QString ConstructieSpecifiekPageControllerT::kClientMaximaal =
-    QStringLiteral("Het kapitaal bij overlijden client mag niet groter zijn dan de hoofdsom.");
+    QStringLiteral("Het kapitaal bij overlijden cliënt mag niet groter zijn dan de hoofdsom.");
 const QString ConstructieSpecifiekPageControllerT::kPartnerMinimaal =
     QStringLiteral("Het kapitaal bij overlijden partner moet minimaal gelijk zijn aan het spaardeel.");
 const QString ConstructieSpecifiekPageControllerT::kPartnerMaximaal =
@@ -366,7 +366,7 @@ bool ConstructieSpecifiekPageControllerT::Validate()
         QString melding;
     } regels[] = {
         {p.edtKapitaalBijOVLclient->IsEmpty(),
-         QStringLiteral("Het kapitaal bij overlijden client moet gevuld zijn.")},
+         QStringLiteral("Het kapitaal bij overlijden cliënt moet gevuld zijn.")},
         {partner && p.edtKapitaalBijOVLpartner->IsEmpty(),
          QStringLiteral("Het kapitaal bij overlijden partner moet gevuld zijn.")},
         {p.edtSpaardeel->IsEmpty(), QStringLiteral("Het spaardeel moet gevuld zijn.")},
@@ -375,11 +375,11 @@ bool ConstructieSpecifiekPageControllerT::Validate()
          QStringLiteral("Het aflossingsvrije deel moet groter zijn dan nul.\rIndien geen aflossingsvrij deel "
                         "gewenst is, haal dan de lening weg uit de constructie (zie voorgaand scherm).")},
         {spaardeel > client,
-         QStringLiteral("Het kapitaal bij overlijden client moet groter of gelijk zijn aan het spaardeel.")},
+         QStringLiteral("Het kapitaal bij overlijden cliënt moet groter of gelijk zijn aan het spaardeel.")},
         {partner && spaardeel > partnerKapitaal,
          QStringLiteral("Het kapitaal bij overlijden partner moet groter of gelijk zijn aan het spaardeel.")},
         {client > hoofdsom,
-         QStringLiteral("Het kapitaal bij overlijden client moet kleiner of gelijk zijn aan de hypothecaire "
+         QStringLiteral("Het kapitaal bij overlijden cliënt moet kleiner of gelijk zijn aan de hypothecaire "
                         "hoofdsom.")},
         {partner && partnerKapitaal > hoofdsom,
          QStringLiteral("Het kapitaal bij overlijden partner moet kleiner of gelijk zijn aan de hypothecaire "

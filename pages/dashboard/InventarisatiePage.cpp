@@ -316,7 +316,7 @@ TfrmInventarisatie::TfrmInventarisatie(QWidget *aParent) : TbaseForm(aParent)
         onbelast.text = QStringLiteral("Woning is hypothecair onbelast");
         grid->addWidget(PageFormBuilderT::MakeControl(onbelast, groep), 1, 0);
         PageControlSpecT gezamenlijk{PageControlKindT::Check, QLatin1String(w.gezamenlijk)};
-        gezamenlijk.text = QStringLiteral("Woning wordt  gezamenlijke woning");
+        gezamenlijk.text = QStringLiteral("Woning wordt gezamenlijke woning");
         grid->addWidget(PageFormBuilderT::MakeControl(gezamenlijk, groep), 2, 0);
     }
 

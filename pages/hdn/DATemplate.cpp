@@ -97,7 +97,7 @@ TfrmDaTemplate::TfrmDaTemplate(DADocumentDienstenT aDiensten, QWidget *aParent)
     auto *band = new QWidget(this);
     band->setFixedHeight(28);
     DAKleur(*band, DAKleuren::kBand);
-    daKop(band, QStringLiteral("Client"), kTemplateClientX - 12);
+    daKop(band, QStringLiteral("Cliënt"), kTemplateClientX - 12);
     daKop(band, QStringLiteral("Partner"), kTemplatePartnerX - 14);
     hoofd->addWidget(band);
 

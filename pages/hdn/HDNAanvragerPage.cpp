@@ -169,7 +169,7 @@ HDNAanvragerViewPlaneT::HDNAanvragerViewPlaneT() : ViewPlaneT(new TfrmHDNAanvrag
 
 HDNAanvragerPageControllerT::HDNAanvragerPageControllerT(HDNPaginaDienstenT aDiensten)
     : PlanePageControllerT(QStringLiteral("Offerteaanvraag"),
-                           QStringLiteral("Hier kunt u extra client en partner gegevens invullen.")),
+                           QStringLiteral("Hier kunt u extra cliënt en partner gegevens invullen.")),
       fDiensten(std::move(aDiensten))
 {
 }

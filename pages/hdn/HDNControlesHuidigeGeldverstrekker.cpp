@@ -22,7 +22,7 @@ const QLatin1String kNN("NN");
 // (Verhogen, Omzetten, Meeverhuizen) and the person has another one.
 QString AlleenBijHuidige(const QString &anActie, bool aClient)
 {
-    const QString wie = aClient ? QStringLiteral("client") : QStringLiteral("partner");
+    const QString wie = aClient ? QStringLiteral("cliënt") : QStringLiteral("partner");
     return QStringLiteral("Aanvragen met HDN niet mogelijk.\r") + anActie +
            QStringLiteral(" is alleen mogelijk bij de geldverstrekker van de huidige hypotheek.\rVul, bij de ") + wie +
            QStringLiteral(", de huidige geldverstrekker in als dit nog niet gebeurd is, of kies een andere "

@@ -39,7 +39,7 @@ public:
     void Controleer(HDNControleT &c) const override
     {
         if (c.Code() == QLatin1String("SY") && !c.Berekening().CHFoke.getValue())
-            c.Melding(QStringLiteral("Syntrus Achmea  Hypotheken verstrekt geen financieringen op basis van Maatwerk. "
+            c.Melding(QStringLiteral("Syntrus Achmea Hypotheken verstrekt geen financieringen op basis van Maatwerk. "
                                      "Hierdoor kan deze aanvraag niet met HDN worden verstuurd."));
     }
 };

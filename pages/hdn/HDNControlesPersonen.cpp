@@ -103,7 +103,7 @@ std::pair<QString, QString> Invoerbox(VeldT aVeld, bool aClient)
     const char *wat = "";
     switch (aVeld) {
     case VeldT::EMail: wat = "E-mailadres"; break;
-    case VeldT::Telefoon: wat = "prive telefoonnummer"; break;
+    case VeldT::Telefoon: wat = "privé telefoonnummer"; break;
     case VeldT::IBAN: wat = "IBANnummer"; break;
     case VeldT::Rekening: wat = "Bankgironummer"; break;
     }
@@ -447,15 +447,15 @@ public:
               "het E-mailadres nu specificeren? Druk Ja\r - U krijgt een optie om het E-mailadres van de partner in "
               "te vullen.\rWilt u het E-mailadres niet nu specificeren? Druk Nee(De HDN aanvraag zal fout gaan)"},
              {true, VoorwaardeT::KorterDanTien, VeldT::Telefoon,
-              "Bij een Delta Lloyd aanvraag dient het prive telefoonnummer van de cliënt ingevuld te zijn.\rVul hier, "
-              "indien mogelijk, uw mobiele telefoonnummer in.\rWilt u het prive telefoonnummer nu specificeren? Druk "
-              "Ja\r - U krijgt een optie om het prive telefoonnummer van de cliënt in te vullen.\rWilt u het prive "
+              "Bij een Delta Lloyd aanvraag dient het privé telefoonnummer van de cliënt ingevuld te zijn.\rVul hier, "
+              "indien mogelijk, uw mobiele telefoonnummer in.\rWilt u het privé telefoonnummer nu specificeren? Druk "
+              "Ja\r - U krijgt een optie om het privé telefoonnummer van de cliënt in te vullen.\rWilt u het privé "
               "telefoonnummer niet nu specificeren? Druk Nee (De HDN aanvraag zal fout gaan)"},
              {false, VoorwaardeT::Leeg, VeldT::Telefoon,
-              "Bij een Delta Lloyd aanvraag dient het prive telefoonnummer van de partner ingevuld te zijn.\rVul "
-              "hier, indien mogelijk, uw mobiele telefoonnummer in.\rWilt u het prive telefoonnummer nu specificeren? "
-              "Druk Ja\r - U krijgt een optie om het prive telefoonnummer van de cliënt in te vullen.\rWilt u het "
-              "prive telefoonnummer niet nu specificeren? Druk Nee (De HDN aanvraag zal fout gaan)"}},
+              "Bij een Delta Lloyd aanvraag dient het privé telefoonnummer van de partner ingevuld te zijn.\rVul "
+              "hier, indien mogelijk, uw mobiele telefoonnummer in.\rWilt u het privé telefoonnummer nu specificeren? "
+              "Druk Ja\r - U krijgt een optie om het privé telefoonnummer van de cliënt in te vullen.\rWilt u het "
+              "privé telefoonnummer niet nu specificeren? Druk Nee (De HDN aanvraag zal fout gaan)"}},
             false);
     }
 };
@@ -472,7 +472,7 @@ public:
             (inkomen.geenInkomensbescheidenClient() || inkomen.geenInkomensbescheidenPartner()))
             c.Vraag(QStringLiteral("Bij SNS wordt de door u gekozen keuze \"geen inkomens bescheiden aanwezig\" niet "
                                    "geaccepteerd.\rVoordat u de aanvraag naar deze geldverstrekker kunt versturen "
-                                   "dient u bij de client/partner het inkomen te specificeren\r\rWilt u het inkomen "
+                                   "dient u bij de cliënt/partner het inkomen te specificeren\r\rWilt u het inkomen "
                                    "nu specificeren? Druk Ja\r  - U komt in het eerste scherm van het proces: "
                                    "Inkomen\rWilt u het inkomen niet nu specificeren? Druk Nee"),
                     tabInkomen);
@@ -699,18 +699,18 @@ void VoegPersoonsControlesToe(HDNControleTabelT &aTabel)
                  "E-mailadres nu specificeren? Druk Ja\r - U krijgt een optie om het E-mailadres van de cliënt in te "
                  "vullen.\rWilt u het E-mailadres niet nu specificeren? Druk Nee (De HDN aanvraag zal fout gaan)"},
                 {true, VoorwaardeT::Leeg, VeldT::Telefoon,
-                 "Bij een MUNT Hypotheek aanvraag dient het prive telefoonnummer van de cliënt ingevuld te zijn.\rWilt "
-                 "u het prive telefoonnummer nu specificeren? Druk Ja\r - U krijgt een optie om het prive "
-                 "telefoonnummer van de cliënt in te vullen.\rWilt u het prive telefoonnummer niet nu specificeren? "
+                 "Bij een MUNT Hypotheek aanvraag dient het privé telefoonnummer van de cliënt ingevuld te zijn.\rWilt "
+                 "u het privé telefoonnummer nu specificeren? Druk Ja\r - U krijgt een optie om het privé "
+                 "telefoonnummer van de cliënt in te vullen.\rWilt u het privé telefoonnummer niet nu specificeren? "
                  "Druk Nee (De HDN aanvraag zal fout gaan)"},
                 {false, VoorwaardeT::Leeg, VeldT::EMail,
                  "Bij een MUNT Hypotheek aanvraag dient het E-mailadres van de partner ingevuld te zijn.\rWilt u het "
                  "E-mailadres nu specificeren? Druk Ja\r - U krijgt een optie om het E-mailadres van de partner in te "
                  "vullen.\rWilt u het E-mailadres niet nu specificeren? Druk Nee"},
                 {false, VoorwaardeT::Leeg, VeldT::Telefoon,
-                 "Bij een MUNT Hypotheek aanvraag dient het prive telefoonnummer van de partner ingevuld te zijn.\rWilt "
-                 "u het prive telefoonnummer nu specificeren? Druk Ja\r - U krijgt een optie om het prive "
-                 "telefoonnummer van de cliënt in te vullen.\rWilt u het prive telefoonnummer niet nu specificeren? "
+                 "Bij een MUNT Hypotheek aanvraag dient het privé telefoonnummer van de partner ingevuld te zijn.\rWilt "
+                 "u het privé telefoonnummer nu specificeren? Druk Ja\r - U krijgt een optie om het privé "
+                 "telefoonnummer van de cliënt in te vullen.\rWilt u het privé telefoonnummer niet nu specificeren? "
                  "Druk Nee (De HDN aanvraag zal fout gaan)"}},
             true));
     aTabel.Voeg(
@@ -779,16 +779,16 @@ void VoegPersoonsControlesToe(HDNControleTabelT &aTabel)
                 },
                 std::initializer_list<InvoerRegelT>{
                     {true, VoorwaardeT::KorterDanTien, VeldT::Telefoon,
-                     "Bij een {geldverstrekker} aanvraag dient het prive telefoonnummer van de cliënt ingevuld "
-                     "te zijn.\rWilt u het prive telefoonnummer nu specificeren? Druk Ja\r - U krijgt een optie om "
-                     "het prive "
-                     "telefoonnummer van de cliënt in te vullen.\rWilt u het prive telefoonnummer niet nu "
+                     "Bij een {geldverstrekker} aanvraag dient het privé telefoonnummer van de cliënt ingevuld "
+                     "te zijn.\rWilt u het privé telefoonnummer nu specificeren? Druk Ja\r - U krijgt een optie om "
+                     "het privé "
+                     "telefoonnummer van de cliënt in te vullen.\rWilt u het privé telefoonnummer niet nu "
                      "specificeren? Druk Nee (De HDN aanvraag zal fout gaan)"},
                     {false, VoorwaardeT::KorterDanTien, VeldT::Telefoon,
-                     "Bij een {geldverstrekker} aanvraag dient het prive telefoonnummer van de partner ingevuld "
-                     "te zijn.\rWilt u het prive telefoonnummer nu specificeren? Druk Ja\r - U krijgt een optie om "
-                     "het prive "
-                     "telefoonnummer van de cliënt in te vullen.\rWilt u het prive telefoonnummer niet nu "
+                     "Bij een {geldverstrekker} aanvraag dient het privé telefoonnummer van de partner ingevuld "
+                     "te zijn.\rWilt u het privé telefoonnummer nu specificeren? Druk Ja\r - U krijgt een optie om "
+                     "het privé "
+                     "telefoonnummer van de cliënt in te vullen.\rWilt u het privé telefoonnummer niet nu "
                      "specificeren? Druk Nee (De HDN aanvraag zal fout gaan)"}},
                 false));
     aTabel.Voeg(38, std::make_unique<SNSInkomensbescheidenT>());

@@ -54,10 +54,10 @@ const QString kFloriusEmailClient = QStringLiteral(
         " - U krijgt een optie om het E-mailadres van de cliënt in te vullen.\r"
         "Wilt u het E-mailadres niet nu specificeren? Druk Nee (De HDN aanvraag zal fout gaan)");
 const QString kFloriusTelClient = QStringLiteral(
-        "Bij een Florius ORV aanvraag dient het prive telefoonnummer van de cliënt ingevuld te zijn.\r"
-        "Wilt u het prive telefoonnummer nu specificeren? Druk Ja\r"
-        " - U krijgt een optie om het prive telefoonnummer van de cliënt in te vullen.\r"
-        "Wilt u het prive telefoonnummer niet nu specificeren? Druk Nee (De HDN aanvraag zal fout gaan)");
+        "Bij een Florius ORV aanvraag dient het privé telefoonnummer van de cliënt ingevuld te zijn.\r"
+        "Wilt u het privé telefoonnummer nu specificeren? Druk Ja\r"
+        " - U krijgt een optie om het privé telefoonnummer van de cliënt in te vullen.\r"
+        "Wilt u het privé telefoonnummer niet nu specificeren? Druk Nee (De HDN aanvraag zal fout gaan)");
 const QString kFloriusBankClient = QStringLiteral(
         "Bij een Florius ORV aanvraag dient het Bankgironummer van de cliënt ingevuld te zijn.\r"
         "Wilt u het Bankgironummer nu specificeren? Druk Ja\r"
@@ -69,10 +69,10 @@ const QString kFloriusEmailPartner = QStringLiteral(
         " - U krijgt een optie om het E-mailadres van de partner in te vullen.\r"
         "Wilt u het E-mailadres niet nu specificeren? Druk Nee (De HDN aanvraag zal fout gaan)");
 const QString kFloriusTelPartner = QStringLiteral(
-        "Bij een Florius ORV aanvraag dient het prive telefoonnummer van de partner ingevuld te zijn.\r"
-        "Wilt u het prive telefoonnummer nu specificeren? Druk Ja\r"
-        " - U krijgt een optie om het prive telefoonnummer van de cliënt in te vullen.\r"
-        "Wilt u het prive telefoonnummer niet nu specificeren? Druk Nee (De HDN aanvraag zal fout gaan)");
+        "Bij een Florius ORV aanvraag dient het privé telefoonnummer van de partner ingevuld te zijn.\r"
+        "Wilt u het privé telefoonnummer nu specificeren? Druk Ja\r"
+        " - U krijgt een optie om het privé telefoonnummer van de cliënt in te vullen.\r"
+        "Wilt u het privé telefoonnummer niet nu specificeren? Druk Nee (De HDN aanvraag zal fout gaan)");
 const QString kFloriusBankPartner = QStringLiteral(
         "Bij een Florius ORV aanvraag dient het Bankgironummer van de partner ingevuld te zijn.\r"
         "Wilt u het Bankgironummer nu specificeren? Druk Ja\r"
@@ -200,10 +200,10 @@ struct LevenInvoerTekstT
 };
 constexpr LevenInvoerTekstT kLevenEmailClient{"HDN versturen : Invullen E-mailadres cliënt", "Invullen E-mailadres cliënt:"};
 constexpr LevenInvoerTekstT kLevenEmailPartner{"HDN versturen : Invullen E-mailadres partner", "Invullen E-mailadres partner:"};
-constexpr LevenInvoerTekstT kLevenTelClient{"HDN versturen : Invullen prive telefoonnummer cliënt",
-                                  "Invullen prive telefoonnummer cliënt:"};
-constexpr LevenInvoerTekstT kLevenTelPartner{"HDN versturen : Invullen prive telefoonnummer partner",
-                                   "Invullen prive telefoonnummer partner:"};
+constexpr LevenInvoerTekstT kLevenTelClient{"HDN versturen : Invullen privé telefoonnummer cliënt",
+                                  "Invullen privé telefoonnummer cliënt:"};
+constexpr LevenInvoerTekstT kLevenTelPartner{"HDN versturen : Invullen privé telefoonnummer partner",
+                                   "Invullen privé telefoonnummer partner:"};
 constexpr LevenInvoerTekstT kLevenBankgiroClient{"HDN versturen : Invullen Bankgironummer cliënt",
                                        "Invullen Bankgironummer cliënt:"};
 constexpr LevenInvoerTekstT kLevenBankgiroPartner{"HDN versturen : Invullen Bankgironummer partner",

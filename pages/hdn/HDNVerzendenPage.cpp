@@ -74,7 +74,7 @@ const QString kVerbouwing = QStringLiteral(
 // The client's question has two blanks before "Druk", the partner's one.
 const QString kInkomen = QStringLiteral(
     "Vanaf HDN 10.0 kan het verkorte inkomen (zonder specificatie) niet meer met HDN worden meegegeven.\rVoordat u "
-    "de aanvraag naar deze geldverstrekker kunt versturen dient u bij de client/partner het inkomen te specificeren"
+    "de aanvraag naar deze geldverstrekker kunt versturen dient u bij de cliënt/partner het inkomen te specificeren"
     "\r\rWilt u het inkomen nu specificeren?%1Druk Ja\r  - U komt in het eerste scherm van het proces: Inkomen\r"
     "Wilt u het inkomen niet nu specificeren?%1Druk Nee");
 
@@ -904,10 +904,10 @@ void HDNVerzendenPageControllerT::maakAanvraag()
         const auto &algemeen = hs.AlgemeneGegevens.getObject();
         if (algemeen.ClientGegevens.HOTelefoonNrPrive.getValue().trimmed().isEmpty())
             throw ETarvoError(QStringLiteral("Voordat u de aanvraag naar deze geldverstrekker (ELQ) kunt versturen "
-                                             "dient u bij de client het het telefoonummer prive in te vullen"));
+                                             "dient u bij de cliënt het het telefoonummer privé in te vullen"));
         if (partner && algemeen.PartnerGegevens.HOTelefoonNrPrive.getValue().trimmed().isEmpty())
             throw ETarvoError(QStringLiteral("Voordat u de aanvraag naar deze geldverstrekker (ELQ) kunt versturen "
-                                             "dient u bij de partner het het telefoonummer prive in te vullen"));
+                                             "dient u bij de partner het het telefoonummer privé in te vullen"));
     }
     if (arrangement->heeftMaatschappij)
         for (const auto &r : kVerouderdeProducten) {

@@ -125,7 +125,7 @@ HDNWerkgeverViewPlaneT::HDNWerkgeverViewPlaneT() : ViewPlaneT(new TfrmHDNWerkgev
 
 HDNWerkgeverPageControllerT::HDNWerkgeverPageControllerT()
     : PlanePageControllerT(QStringLiteral("Werkgever gegevens"),
-                           QStringLiteral("Hier kunt u extra werkgegevens van de client en partner invullen."))
+                           QStringLiteral("Hier kunt u extra werkgegevens van de cliënt en partner invullen."))
 {
 }
 

@@ -135,10 +135,10 @@ QString EWRInformatieHtml(bool aGoedkoperWonenAfgeschaft)
     }
     regels << QStringLiteral("<p>") << QStringLiteral("<H2>Partnerregeling</h2>")
            << QStringLiteral("De partnerregeling komt ter sprake als :")
-           << QStringLiteral("<li>Cliënt en partner een langdurige gezamelijke huishouding voeren in het te verkopen "
+           << QStringLiteral("<li>Cliënt en partner een langdurige gezamenlijke huishouding voeren in het te verkopen "
                              "onderpand.")
            << QStringLiteral("<li>Bij verkoop wordt een vervreemdingssaldo opgebouwd.")
-           << QStringLiteral("<li>Samen wordt weer een woning gekocht waar wéér een langdurige gezamelijke "
+           << QStringLiteral("<li>Samen wordt weer een woning gekocht waar wéér een langdurige gezamenlijke "
                              "huishouding zal worden gevoerd.")
            << QStringLiteral("<li>De eigendomsverhouding van het huidige onderpand verschilt van de "
                              "eigendomsverhouding van het nieuw aan te kopen pand.<p>");

@@ -376,8 +376,8 @@ void InkomenGegevensPageControllerT::leeftijdLabel(int aPersoon, bool aContract)
         return;
     }
     const QString begin = aPersoon == 1 ? QStringLiteral("(partner is dan ")
-        : aContract                     ? QStringLiteral("(client is dan  ")
-                                        : QStringLiteral("(client is dan ");
+        : aContract                     ? QStringLiteral("(cliënt is dan ")
+                                        : QStringLiteral("(cliënt is dan ");
     label.SetCaption(begin + QString::number(WholeYearsBetween(datum.GetValue(), p->GeboorteDatum.getValue()))
                      + QStringLiteral(" jaar)"));
 }

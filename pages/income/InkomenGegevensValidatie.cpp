@@ -186,7 +186,7 @@ bool InkomenGegevensPageControllerT::valideerClient(bool anOk)
     ok = ok && valideerPensioendatum(0);
     if (ok && s == 7 && leeftijd(0) >= 0 && leeftijd(0) < 65)
         faal(QStringLiteral("Er kan alleen sprake zijn van pensioen als de cliënt 65 of ouder is. Kies "
-                            "pre-pensioen in andere gevallen (client)."),
+                            "pre-pensioen in andere gevallen (cliënt)."),
              k.soort);
     if (ok)
         vraagStopdatum(0, QStringLiteral("Cliënt - Inkomen meerekenen tot"));

@@ -81,7 +81,7 @@ const SpecificatieRijT kSpecificatieRijen[] = {
     {Aftrekposten, "Overige aftrekposten", "", "chkbxClientOverigeAftrekposten",
      "chkbxPartnerOverigeAftrekposten", "AftrekpostOverig", kVink, &SpecificatieKolomT::overigeAftrekposten,
      nullptr},
-    {Verplichtingen, "Doorlopend krediet en/of credit card", "", "chkbxClientDKLeningen",
+    {Verplichtingen, "Doorlopend krediet en/of creditcard", "", "chkbxClientDKLeningen",
      "chkbxPartnerDKLeningen", "VerplichtingDK", kVink, &SpecificatieKolomT::doorlopendKrediet, nullptr},
     {Verplichtingen, "Aflopende- en persoonlijke leningen", "", "chkbxClientPLVerplichtingen",
      "chkbxPartnerPLVerplichtingen", "VerplichtingPL", kVink, &SpecificatieKolomT::persoonlijkeLeningen,

@@ -110,7 +110,7 @@ const PageFormSpecT &Tfrm_VerplichtingenEnBKR::Spec()
     static const PageFormSpecT spec = [] {
         PageGroupSpecT groep;
         groep.name = QStringLiteral("grpKredieten");
-        groep.caption = QStringLiteral(" Kredieten, leningen, credit cards etc ");
+        groep.caption = QStringLiteral(" Kredieten, leningen, creditcards etc ");
         PageControlSpecT rente{K::Amount, QStringLiteral("edtRente")};
         rente.decimals = 2;
         auto rij = [](const char *aCaption, K aSoort, const char *aNaam, int aBreedte = 0,
@@ -138,7 +138,7 @@ const PageFormSpecT &Tfrm_VerplichtingenEnBKR::Spec()
             rij("Krediet aflossen", K::List, "cmbKredietAflossen", 200),
             rij("Aflossen tot", K::Amount, "edtAflossenTot"),
             // Wide enough for the longest provider type.
-            rij("Type verstekker", K::List, "cmbTypeVerstrekker", 620),
+            rij("Type verstrekker", K::List, "cmbTypeVerstrekker", 620),
             rij("Naam verstrekker", K::List, "cmbNaamVerstrekker", 620),
             rij("Belasting regime", K::List, "cmbxKEWofBox3", 200),
             rij("Ingangsdatum", K::Date, "dtIngangsdatumBox1"),

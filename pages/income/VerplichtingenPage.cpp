@@ -19,7 +19,7 @@ using FieldT = DataSimpleFieldT;
 enum BlokT { Doorlopend, Lening };
 
 const PersoonBlokT kBlokken[] = {
-    {"grpDoorlopendKrediet", " Doorlopende krediet en/of credit cards", [](const SpecT &s) -> const DataBooleanFieldT & { return s.VerplichtingDK; }},
+    {"grpDoorlopendKrediet", " Doorlopende krediet en/of creditcards", [](const SpecT &s) -> const DataBooleanFieldT & { return s.VerplichtingDK; }},
     {"grpPersoonlijkeLening", " Aflopende lening en/of persoonlijke lening", [](const SpecT &s) -> const DataBooleanFieldT & { return s.VerplichtingPL; }},
 };
 
@@ -55,9 +55,9 @@ const PersoonBlokRijT kRijen[] = {
      nullptr},
 };
 
-const QString kDK[2] = {QStringLiteral("Client - Doorlopend Kredieten - "),
+const QString kDK[2] = {QStringLiteral("Cliënt - Doorlopend Kredieten - "),
                         QStringLiteral("Partner - Doorlopend Kredieten - ")};
-const QString kPL[2] = {QStringLiteral("Client - Aflopende- en persoonlijke leningen - "),
+const QString kPL[2] = {QStringLiteral("Cliënt - Aflopende- en persoonlijke leningen - "),
                         QStringLiteral("Partner - Aflopende- en persoonlijke leningen - ")};
 
 } // namespace verplichtingen

@@ -21,7 +21,7 @@ constexpr int kLijstBreedte = 270;
 
 const QString kGroepOnderneming = QStringLiteral("grpOnderneming");
 const QString kGroepAccountant = QStringLiteral("grpAccountant");
-const QString kPrefix[2] = {QStringLiteral("Client - "), QStringLiteral("Partner - ")};
+const QString kPrefix[2] = {QStringLiteral("Cliënt - "), QStringLiteral("Partner - ")};
 
 QString kolomNaam(const char *aVoor, bool isClient, const char *aNa)
 {
@@ -149,7 +149,7 @@ TfrmSpecZelfstandige::TfrmSpecZelfstandige(QWidget *aParent)
     : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, Spec()))
 {
     setObjectName(QStringLiteral("frmSpecZelfstandige"));
-    findChild<QLabel *>(kGroepOnderneming + QStringLiteral("Client"))->setText(QStringLiteral("Client"));
+    findChild<QLabel *>(kGroepOnderneming + QStringLiteral("Client"))->setText(QStringLiteral("Cliënt"));
     for (bool client : {true, false})
         fControls.get<QLineEdit>(Naam("edt", client, "NaamOnderneming"))->setMaxLength(35);
 }
@@ -389,7 +389,7 @@ bool ZelfstandigInkomenPageControllerT::valideerKolom(int aPersoon, bool anOk)
                           kVeldIngevuld);
     if (k.startdatum->IsEmpty()) {
         ShowError(aPersoon == 0
-                      ? QStringLiteral("De startdatum van de onderneming moet bij de client zijn opgegeven.")
+                      ? QStringLiteral("De startdatum van de onderneming moet bij de cliënt zijn opgegeven.")
                       : QStringLiteral("De startdatum van de onderneming moet bij de partner zijn opgegeven."),
                   k.startdatum);
         ok = false;

@@ -70,12 +70,12 @@ int ProductVerzekeringsVorm(const QString &aCode)
 TfrmRapportAdvies::TfrmRapportAdvies(QWidget *aParent) : TbaseForm(aParent)
 {
     setObjectName(QStringLiteral("frmRapportAdvies"));
-    setWindowTitle(QStringLiteral("Rapportage Advies Gegevens"));
+    setWindowTitle(QStringLiteral("Gegevens voor de adviesrapportage"));
     QWidget *panel = referentiePanel();
     delete panel->layout();
     auto *stapel = new QVBoxLayout(panel);
 
-    grpbxPFAInleiding = new QGroupBox(QStringLiteral("Inleiding voor uw  Persoonlijk Financieel Advies"), panel);
+    grpbxPFAInleiding = new QGroupBox(QStringLiteral("Inleiding voor uw Persoonlijk Financieel Advies"), panel);
     grpbxPFAInleiding->setObjectName(QStringLiteral("grpbxPFAInleiding"));
     auto *inleiding = new QGridLayout(grpbxPFAInleiding);
     lblAFMInPFAVerwerken = new QLabel(

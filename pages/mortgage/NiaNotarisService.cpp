@@ -103,15 +103,15 @@ QString NiaNotarisServiceControllerT::VoorwaardenHtml()
         QStringLiteral("<p>"),
         QStringLiteral("Voor het passeren van de akte van levering en/of hypotheekakte via de ") +
             kNaam +
-            QStringLiteral(" kan uw client voorlopig alleen bij Het Notarieel in Zwolle terecht. "),
+            QStringLiteral(" kan uw cliënt voorlopig alleen bij Het Notarieel in Zwolle terecht. "),
         QStringLiteral("In de nabije toekomst zullen we deze dienst in samenwerking met Het "
                        "Notarieel aanbieden op "
                        "meer lokaties."),
         QStringLiteral("<br>"),
         QStringLiteral(
-            "Om uw client hierin tegemoet te komen wordt op het totale honorarium een aftrek "
+            "Om uw cliënt hierin tegemoet te komen wordt op het totale honorarium een aftrek "
             "toegepast "
-            "van € 0,50 voor iedere afgelegde kilometer vanaf het huisadres van client naar het "
+            "van € 0,50 voor iedere afgelegde kilometer vanaf het huisadres van cliënt naar het "
             "notariskantoor en terug. "),
         QStringLiteral(
             "Het aantal afgelegde kilometers wordt berekend volgens opgaaf van de routeplanner "

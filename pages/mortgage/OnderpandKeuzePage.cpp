@@ -103,7 +103,7 @@ const QString OnderpandKeuzePageControllerT::kTitel = QStringLiteral("OnderpandK
 const QString OnderpandKeuzePageControllerT::kOmschrijving =
     QStringLiteral("Hier kunt u het onderpand selecteren voor de huidige hypotheekberekening.");
 const QString OnderpandKeuzePageControllerT::kHuidigeClient =
-    QStringLiteral("Huidige koopwoning client");
+    QStringLiteral("Huidige koopwoning cliënt");
 const QString OnderpandKeuzePageControllerT::kHuidigePartner =
     QStringLiteral("Huidige koopwoning partner");
 const QString OnderpandKeuzePageControllerT::kOrigineel = QStringLiteral("  (originele keuze)");

@@ -170,7 +170,7 @@ const PageFormSpecT &TScenarioSelectieFrm::Spec()
                    {QStringLiteral("Bedrag vrijstelling nieuw regime"),
                     saldo,
                     {},
-                    QStringLiteral("(gezamelijke eigenwoningschuld op 31-12-2012)"),
+                    QStringLiteral("(gezamenlijke eigenwoningschuld op 31-12-2012)"),
                     QStringLiteral("btnHulpHypotheekrenteaftrek")},
                    {QString(),
                     {PageControlKindT::Value, QStringLiteral("lblHuidigeHypBox1")},
@@ -198,15 +198,15 @@ const PageFormSpecT &TScenarioSelectieFrm::Spec()
                           QStringLiteral("Uitvaartverzekering afsluiten"))});
         PageGroupSpecT client =
             groep(QStringLiteral("GroupBox1"),
-                  QStringLiteral(" Aflossing bestaande verplichtingen Client "),
-                  {lijst(QStringLiteral("Doorlopend krediet en/of credit card"),
+                  QStringLiteral(" Aflossing bestaande verplichtingen Cliënt "),
+                  {lijst(QStringLiteral("Doorlopend krediet en/of creditcard"),
                          QStringLiteral("clntCmbxVerpl1")),
                    lijst(QStringLiteral("Aflopend krediet en/of persoonlijk lening"),
                          QStringLiteral("clntCmbxVerpl2"))});
         PageGroupSpecT partner =
             groep(QStringLiteral("GroupBox2"),
                   QStringLiteral(" Aflossing bestaande verplichtingen Partner "),
-                  {lijst(QStringLiteral("Doorlopend krediet en/of credit card"),
+                  {lijst(QStringLiteral("Doorlopend krediet en/of creditcard"),
                          QStringLiteral("prtnrCmbxVerpl1")),
                    lijst(QStringLiteral("Aflopend krediet en/of persoonlijk lening"),
                          QStringLiteral("prtnrCmbxVerpl2"))});
@@ -826,10 +826,10 @@ bool ScenarioSelectiePageControllerT::Validate()
                     const char *tekst;
                 } regels[] = {
                     {inkomen.SpecInkomenClient.VerplichtingDK.getValue(), p.clntCmbxVerpl1,
-                     "Er moet een waarde worden ingegeven bij doorlopend krediet client."},
+                     "Er moet een waarde worden ingegeven bij doorlopend krediet cliënt."},
                     {inkomen.SpecInkomenClient.VerplichtingPL.getValue(), p.clntCmbxVerpl2,
                      "Er moet een waarde worden ingegeven bij aflopende/persoonlijke lening "
-                     "client."},
+                     "cliënt."},
                     {inkomen.SpecInkomenPartner.VerplichtingDK.getValue(), p.prtnrCmbxVerpl1,
                      "Er moet een waarde worden ingegeven bij doorlopend krediet partner."},
                     {inkomen.SpecInkomenPartner.VerplichtingPL.getValue(), p.prtnrCmbxVerpl2,

@@ -63,7 +63,7 @@ const PageFormSpecT &or2Spec()
             or2Rij(QStringLiteral("Benodigde hypotheek"),
                    {K::Value, QStringLiteral("lblBenodigdeHypotheekTotaal")}),
             or2Rij(QStringLiteral("Waarvan box3"), {K::Value, QStringLiteral("lblBox3deel")}),
-            or2Rij(QStringLiteral("Verantw. hypotheek  obv inkomen"),
+            or2Rij(QStringLiteral("Verantw. hypotheek obv inkomen"),
                    {K::Value, QStringLiteral("lblVerantwHypBedrag")}),
             or2Rij(QStringLiteral("Verantwoorde bruto maandlast"),
                    {K::Value, QStringLiteral("lblVerantwMaandBedrag")}),

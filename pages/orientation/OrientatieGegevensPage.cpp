@@ -224,7 +224,7 @@ TfrmOrientatie::TfrmOrientatie(QWidget *aParent)
     // The results: one line per rate, the burden and the mortgage of each
     // column.
     auto *uitkomst =
-        new QGroupBox(QStringLiteral(" Verantwoorde bruto maandlast  en  Verantwoorde hypotheek "),
+        new QGroupBox(QStringLiteral(" Verantwoorde bruto maandlast en Verantwoorde hypotheek "),
                       referentiePanel());
     uitkomst->setObjectName(QStringLiteral("grpbxVerantwoord"));
     auto *grid = new QGridLayout(uitkomst);

@@ -212,7 +212,7 @@ void VulTabellen(ReportT &aReport, const RapportInvoerT &in)
                                     "dus een aflossingsverplichting heeft.")));
     MyFilledInReportTableT constructie(5, 10);
     const QStringList koppen = {QStringLiteral("Voorbeeld hypotheek"), QStringLiteral("Bruto Rente"),
-                                QStringLiteral("Netto Rente"), QStringLiteral("Aflossing  per mnd"),
+                                QStringLiteral("Netto Rente"), QStringLiteral("Aflossing per mnd"),
                                 QStringLiteral("Verplich- tingen"),
                                 in.overgangsregeling ? QStringLiteral("Inleg bankspaar") : QStringLiteral("Inleg/sparen"),
                                 QStringLiteral("ORV Premie"), QStringLiteral("Bruto mndlast"),
@@ -221,7 +221,7 @@ void VulTabellen(ReportT &aReport, const RapportInvoerT &in)
     const QStringList voorbeelden =
         in.overgangsregeling
             ? QStringList{QStringLiteral("50% Bankspaar en 50% afl.vrij"), QStringLiteral("100% Bankspaarhypotheek"),
-                          QStringLiteral("50% Annuiteit* en 50% afl.vrij"), QStringLiteral("100% Annuiteit*")}
+                          QStringLiteral("50% Annuïteit* en 50% afl.vrij"), QStringLiteral("100% Annuïteit*")}
             : QStringList{QStringLiteral("100% annuitair*"), QStringLiteral("50% annuitair* + 50% aflosvrij"),
                           QStringLiteral("50% annuitair* + 50% lineair*"), QStringLiteral("100% lineair*")};
     for (int k = 0; k < 10; ++k)
@@ -238,9 +238,9 @@ void VulTabellen(ReportT &aReport, const RapportInvoerT &in)
     aReport.InsertTable(QStringLiteral("tabelconstructie"), &constructie, false, 0);
     aReport.SetBookmarkText(QStringLiteral("uitlegtabelconstructie2"),
                             in.overgangsregeling
-                                ? QStringLiteral("* Bij annuiteit zijn voor rente, aflossing en netto maandlasten de "
+                                ? QStringLiteral("* Bij annuïteit zijn voor rente, aflossing en netto maandlasten de "
                                                  "gemiddelden over het eerste jaar getoond.")
-                                : QStringLiteral("* Bij annuiteit en lineair zijn voor rente, aflossing en netto "
+                                : QStringLiteral("* Bij annuïteit en lineair zijn voor rente, aflossing en netto "
                                                  "maandlasten de gemiddelden over het eerste jaar getoond."));
 
     aReport.SetBookmarkText(QStringLiteral("uitlegscenarios"),

@@ -910,7 +910,7 @@ bool PersoonPageControllerT::valideerPersoon()
             return faalt(QStringLiteral("Woonplaats is een verplicht veld."), p.Woonplaats);
         const QString tel = tekst(*p.TelPrive);
         if (tel.isEmpty() || tel.endsWith(QLatin1Char('-')))
-            return faalt(QStringLiteral("Telefoonnr Prive is een verplicht veld."), p.TelPrive);
+            return faalt(QStringLiteral("Telefoonnr Privé is een verplicht veld."), p.TelPrive);
     }
 
     if (fIsClient && p.NonConforming->GetValue() && tekst(*p.TelPrive).isEmpty())

@@ -378,7 +378,7 @@ bool BestaandePolisPageControllerT::Validate()
     };
     if (Keuze(*p.verzekerden) == polis_keuze::kBeiden && p.dekkingPartner->GetText() != p.dekkingClient->GetText())
         return stop(QStringLiteral("Dit programma is niet geschikt voor het invoeren van verschillende "
-                                   "dekkingsmethodes van client en partner."),
+                                   "dekkingsmethodes van cliënt en partner."),
                     p.dekkingPartner);
 
     if (Keuze(*p.fiscaal) == polis_keuze::kBox1) {

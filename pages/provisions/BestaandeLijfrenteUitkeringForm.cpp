@@ -38,7 +38,7 @@ const PageFormSpecT &lijfrenteUitkeringFormulier()
             {QStringLiteral("Einddatum uitkering"), {KindT::Date, QStringLiteral("edtEindeUitkering")}},
             {QStringLiteral("Uitkeringsbedrag (jaar)"), {KindT::Amount, QStringLiteral("edtUitkeringsbedrag")}},
             percentage(QStringLiteral("Stijging uitkering"), QStringLiteral("edtStijging")),
-            percentage(QStringLiteral("Overgang op leven Client"), QStringLiteral("edtOvergangClient")),
+            percentage(QStringLiteral("Overgang op leven Cliënt"), QStringLiteral("edtOvergangClient")),
             percentage(QStringLiteral("Overgang op leven Partner"), QStringLiteral("edtOvergangPartner")),
         };
         return PageFormSpecT{uitkering};

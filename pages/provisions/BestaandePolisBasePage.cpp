@@ -110,7 +110,7 @@ void VerpandLijstT::Vul(StringControlAdapterT &aLijst, const HuidigeSituatieData
     const bool beide = clientKoopt && partnerKoopt;
     if (clientKoopt)
         voegLeningdelenToe(aLijst, fSleutels, aSituatie.koop(true), QStringLiteral("C"),
-                           beide ? QStringLiteral(" (Client)") : QString());
+                           beide ? QStringLiteral(" (Cliënt)") : QString());
     if (partnerKoopt)
         voegLeningdelenToe(aLijst, fSleutels, aSituatie.koop(false), QStringLiteral("P"),
                            beide ? QStringLiteral(" (Partner)") : QString());

@@ -33,7 +33,7 @@ constexpr DekkingtypeRijT kDekkingtypes[] = {
 const QString BestaandeRisicoPolisPageControllerT::kTitel =
     QStringLiteral("Voer hier de bestaande risicoverzekering in");
 const QString BestaandeRisicoPolisPageControllerT::kVerschillendeDekkingen = QStringLiteral(
-    "Dit programma is niet geschikt voor het invoeren van verschillende dekkingsmethodes van client en "
+    "Dit programma is niet geschikt voor het invoeren van verschillende dekkingsmethodes van cliënt en "
     "partner.");
 
 BestaandeRisicoPolisPageControllerT::BestaandeRisicoPolisPageControllerT(int anIndex)

@@ -22,7 +22,7 @@ struct KnopT
 };
 
 const KnopT kKnopTabel[TfrmMaximaalAdvies::kKnoppen] = {
-    {"Validatie", "val"},           {"Maatschappijnorm", "norm"}, {"Gedragscode CHF", "chf"},
+    {"Validatie", "val"},           {"Maatschappijnorm", "norm"}, {"Gedragscode GHF", "chf"},
     {"Selectie criteria", "sel"},   {"Toetsinkomen", "toets"},    {"Rente-Alert", "nr"},
 };
 

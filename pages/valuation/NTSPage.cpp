@@ -56,11 +56,11 @@ const PageFormSpecT &TfrmNTS::Spec()
                       TaxatieRij("Taxatie aanvragen via NTS:", K::Check, "chckbxNTSaanvragenNTS")}),
         TaxatieGroep("grpbxHPS", "Hypotheek Pakket Service (HPS) Gegevens",
                      {TaxatieRij("Ook HPS aanvragen:", K::Check, "chckbxNTSaanvragenNSS")}),
-        TaxatieGroep("grpbxClient", "Aanvullende Client Gegevens",
+        TaxatieGroep("grpbxClient", "Aanvullende cliëntgegevens",
                      {TaxatieRij("E-mailadres:", K::Text, "edtHOEMailAdres"),
                       TaxatieRij("Telefoon privé:", K::Text, "edtHOTelefoonNrPrive"),
                       TaxatieRij("Werk:", K::Text, "edtHOTelefoonNrWerk")}),
-        TaxatieGroep("grpbxAlgemeen", "Algemene Gegevens",
+        TaxatieGroep("grpbxAlgemeen", "Algemene gegevens",
                      {TaxatieRij("Algemene toelichting:", K::Text, "edtNTSAlgToelichting")}),
     };
     return spec;
@@ -217,7 +217,7 @@ bool NTSPageControllerT::Validate()
            CheckText(*p.TelVerkMak, QStringLiteral("Telefoonnummer makelaar"), kVeldIngevuld) &&
            CheckChoice(*p.TypeTax, QStringLiteral("Type taxatie"), kVeldIngevuld) &&
            CheckChoice(*p.Promillage, QStringLiteral("Verkooppromillage"), kVeldIngevuld) &&
-           CheckText(*p.TelefoonPrive, QStringLiteral("Telefoon prive"), kVeldIngevuld) &&
+           CheckText(*p.TelefoonPrive, QStringLiteral("Telefoon privé"), kVeldIngevuld) &&
            CheckText(*p.EMail, QStringLiteral("Email adres"), kVeldIngevuld);
 }
 

@@ -52,7 +52,7 @@ const MotivatieCalamiteitT kMotivatieOL = {
 const MotivatieCalamiteitT kMotivatieWW = {
     "WW", "DocVarAdviesMotivatieWW", 5, 0, ScenarioSoort::WW, ScenarioSoort::WWZonderVoorzieningen,
     false, true, MotivatieMaatT::Inkomen, MotivatieMaatT::Inkomen,
-    "1\tBij WW van ", "Bij WW van ", "1  Bij WW van ", kTekortVan, false, " (gemiddeld bedrag over het jaar).", true,
+    "1\tBij WW van ", "Bij WW van ", "1 Bij WW van ", kTekortVan, false, " (gemiddeld bedrag over het jaar).", true,
     ".\r\r", true,
     nullptr, {kNodigInkomen1, kNodigInkomen2}, kNodigInkomenNa, false, kGeenInkomenNodig,
     {&MotVarT::b_MaxHypGHFinJaarWWClient, &MotVarT::b_MaxHypGHFinJaarWWpartner},
@@ -79,7 +79,7 @@ const MotivatieCalamiteitT &MotivatieWW()
 
 namespace MotivatieProductTekst {
 const char *const kORVInleiding =
-    "Wij benadrukken dat de  bovenstaande bedragen zijn gebaseerd op de GHF norm. \r"
+    "Wij benadrukken dat de bovenstaande bedragen zijn gebaseerd op de GHF norm. \r"
     "Uit de inventarisatie blijkt dat de gewenste maandlast bij het overlijden van u of uw partner "
     "€ <Hier intikken> bedraagt.\r\r"
     "Om dit mogelijk te maken adviseren wij u onderstaand.\r";

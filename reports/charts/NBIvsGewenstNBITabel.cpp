@@ -130,7 +130,7 @@ std::unique_ptr<nbiFilledInReportTableT> CreateNBIvsGewenstNBITabel(const Risico
         for (int p = 0; p < personen; ++p, ++rij) {
             const bool partner = p == 1;
             tabel->setCellTexts(0, rij, QString::fromUtf8(s.naam) + (partner ? QStringLiteral(" Partner")
-                                                                             : QStringLiteral(" Client")));
+                                                                             : QStringLiteral(" Cliënt")));
             if (s.pensioen) {
                 const TDateTime geboren =
                     (partner ? algemeen.getPartnerGegevens() : algemeen.getClientGegevens()).GeboorteDatum.getValue();

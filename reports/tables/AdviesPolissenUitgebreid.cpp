@@ -89,7 +89,7 @@ void AddUitkeringPercentages(AdviesPolissenUitgebreidOpbouwT &aOpbouw, const Lij
 {
     const std::array<std::pair<const char *, double>, 3> percentages = {{
         {"Stijging uitkering", aLijfrente.UitkeringStijging.getValue()},
-        {"Overgang op leven Client", aLijfrente.UitkeringOvergangOpClient.getValue()},
+        {"Overgang op leven Cliënt", aLijfrente.UitkeringOvergangOpClient.getValue()},
         {"Overgang op leven partner", aLijfrente.UitkeringOvergangOpPartner.getValue()},
     }};
     for (const auto &[label, waarde] : percentages)

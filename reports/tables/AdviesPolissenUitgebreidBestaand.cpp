@@ -340,7 +340,7 @@ void AddBestaandeBeleggingsrekening(AdviesPolissenUitgebreidOpbouwT &aOpbouw, in
         bedrag = TabelBedrag(storting.Bedrag.getValue());
     }
     aOpbouw.regel(QStringLiteral("Inlegtermijn"), termijn);
-    aOpbouw.regel(QStringLiteral("Inlegbedrag  per termijn"), bedrag);
+    aOpbouw.regel(QStringLiteral("Inlegbedrag per termijn"), bedrag);
     aOpbouw.regel(QStringLiteral("Laagste jaarpremie in enig jaar"),
                   TabelBedrag(rekening.BestaandePolisMinIngelegdeJaarpremie.getValue()));
     aOpbouw.regel(QStringLiteral("Hoogste jaarpremie in enig jaar"),

@@ -477,7 +477,7 @@ void AddStarterslening(AdviesPolissenUitgebreidOpbouwT &aOpbouw)
     aOpbouw.regel(QStringLiteral("Maatschappij"), QStringLiteral("SVn Stimuleringsfonds Volkshuisvesting"));
     aOpbouw.regel(QStringLiteral("Ingangsdatum"), nieuwIngangsdatum(aOpbouw));
     aOpbouw.regel(QStringLiteral("Verzekerde(n)"),
-                  aOpbouw.situatie().heeftPartner() ? QStringLiteral("Beiden") : QStringLiteral("Client"));
+                  aOpbouw.situatie().heeftPartner() ? QStringLiteral("Beiden") : QStringLiteral("Cliënt"));
     aOpbouw.regel(QStringLiteral("Belasting regime"), QStringLiteral("Box 1"));
     aOpbouw.regel(QStringLiteral("Toegewezen bedrag"), FormatBedragKaal(vervolg.StartersleningBedrag.getValue(), true));
     aOpbouw.regel(QStringLiteral("Toegewezen looptijd"),

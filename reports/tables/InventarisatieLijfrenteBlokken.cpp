@@ -113,7 +113,7 @@ const UitkeringRegelT kLijfrenteUitkeringRegels[] = {
          return InventarisPercentage(l.UitkeringStijging.getValue(), "%");
      },
      [](const LijfrenteDataT &l) { return l.UitkeringStijging.getValue() > 0; }},
-    {"Overgang op leven Client",
+    {"Overgang op leven Cliënt",
      [](const LijfrenteDataT &l) {
          return InventarisPercentage(l.UitkeringOvergangOpClient.getValue(), "%");
      },

@@ -248,7 +248,7 @@ const RekeningRegelT kRekeningRegels[] = {
          const ExtraStortingDataT *s = eersteStorting(r);
          return s ? s->Termijn.getDisplayName() : QStringLiteral("n.v.t.");
      }},
-    {"Inlegbedrag  per termijn",
+    {"Inlegbedrag per termijn",
      [](const BeleggingsrekeningDataT &r) {
          const ExtraStortingDataT *s = eersteStorting(r);
          return s ? TabelBedrag(s->Bedrag.getValue()) : QStringLiteral("n.v.t.");

@@ -153,10 +153,10 @@ void schrijfGemengd(SamenvattingSchrijverT &s, const GemengdeVerzekeringDataT &a
           TabelBedrag(aPolis.KapitaalBijLeven.getValue()), QStringLiteral("Nieuw"));
     const double afkoop = aPolis.BestaandePolisAfkoopwaarde.getValue();
     if (aPolis.AfkoopwaardeDoorVoortzetting.getValue())
-        s.rij(QStringLiteral(" -  Incl afkoopwaarde:"), aPolis.BestaandeProduktnaam.getValue(), TabelBedrag(afkoop),
+        s.rij(QStringLiteral(" - Incl afkoopwaarde:"), aPolis.BestaandeProduktnaam.getValue(), TabelBedrag(afkoop),
               QStringLiteral("Geruisloze fiscale voortzetting"));
     else if (afkoop > 0)
-        s.rij(QStringLiteral("   -  Incl afkoopwaarde:"), aPolis.BestaandeProduktnaam.getValue(), TabelBedrag(afkoop));
+        s.rij(QStringLiteral("   - Incl afkoopwaarde:"), aPolis.BestaandeProduktnaam.getValue(), TabelBedrag(afkoop));
 }
 
 void schrijfRisico(SamenvattingSchrijverT &s, const RisicoVerzekeringDataT &aPolis)
@@ -184,7 +184,7 @@ void schrijfBelegging(SamenvattingSchrijverT &s, const BeleggingsrekeningDataT &
     s.rij(QStringLiteral("Belegging:"), SamenvattingProductDienst().productNaam(aRekening.Product.getValue()), einddoel,
           QStringLiteral("Nieuw"));
     if (aRekening.IngebrachtVermogen.getValue() > 0)
-        s.rij(QStringLiteral(" -  Incl afkoopwaarde:"), aRekening.VrijeProductNaam.getValue(),
+        s.rij(QStringLiteral(" - Incl afkoopwaarde:"), aRekening.VrijeProductNaam.getValue(),
               TabelBedrag(aRekening.IngebrachtVermogen.getValue()));
 }
 
@@ -204,7 +204,7 @@ void schrijfNieuweDelen(SamenvattingSchrijverT &s, const HypotheekBerekeningItem
             int gemarkeerd = 0;
             for (int n = 1; n <= 4; ++n)
                 if (aSituatie.isDeelOmzetten(n) && ++gemarkeerd == i + 1) {
-                    s.rij(QStringLiteral(" -  Van huidig leningdeel %1").arg(n));
+                    s.rij(QStringLiteral(" - Van huidig leningdeel %1").arg(n));
                     break;
                 }
         }

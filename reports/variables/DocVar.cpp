@@ -31,7 +31,7 @@ const DocVarRequiredSetT kDocVarRequiredSets[] = {
      docvar_marker::kAOVifExist, true},
     {docvar_marker::kGoudseBeleg, DocVarT::kSlotGoudseBelegging,
      "Er moet een Goudse Beleggingsrekening gedefineerd zijn."},
-    {docvar_marker::kGoudsePrive, DocVarT::kSlotGoudsePrive, "Goudse Prive moet gedefineerd zijn."},
+    {docvar_marker::kGoudsePrive, DocVarT::kSlotGoudsePrive, "Goudse Privé moet gedefineerd zijn."},
     {docvar_marker::kSchadeUnigarant, DocVarT::kSlotUnigarantSchade,
      "SchadeUnigarant moet gedefineerd zijn."},
     {docvar_marker::kTaxatie, DocVarT::kSlotTaxatie,
@@ -416,7 +416,7 @@ bool DocVarT::FillForTemplate(QString &aMessage)
     if (templateHas(docvar_marker::kBasis)) {
         FillAll();
         if (!fClientSet)
-            return fail(QStringLiteral("Er moeten client-gegevens gedefinieerd zijn."));
+            return fail(QStringLiteral("Er moeten cliënt-gegevens gedefinieerd zijn."));
         QString message;
         if (!fClientSet->Validate(message))
             return fail(message);

@@ -29,7 +29,7 @@ TfrmHKTPInfo::TfrmHKTPInfo(const QString &anAction, const QString &aPrompt, cons
     setWindowTitle(QStringLiteral("Communicatie met het hoofdkantoor"));
     auto *layout = new QVBoxLayout(this);
     auto *rijen = new QGridLayout;
-    rijen->addWidget(vet(QStringLiteral("Client"), this), 0, 0);
+    rijen->addWidget(vet(QStringLiteral("Cliënt"), this), 0, 0);
     rijen->addWidget(new QLabel(QStringLiteral(":"), this), 0, 1);
     fClient = new QLabel(aClient.trimmed(), this);
     fClient->setObjectName(QStringLiteral("lblClient"));

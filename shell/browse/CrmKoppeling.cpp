@@ -280,7 +280,7 @@ TfrmCRMKoppeling::TfrmCRMKoppeling(ZoekerT aZoek, QWidget *aParent) : QDialog(aP
 
     auto *personen = new QGroupBox(QStringLiteral("Personen"), this);
     auto *p = new QGridLayout(personen);
-    p->addWidget(new QLabel(QStringLiteral("Client"), personen), 0, 0);
+    p->addWidget(new QLabel(QStringLiteral("Cliënt"), personen), 0, 0);
     p->addWidget(label(personen, QStringLiteral("Persoon1")), 0, 1);
     p->addWidget(new QLabel(QStringLiteral("Partner"), personen), 1, 0);
     p->addWidget(label(personen, QStringLiteral("Persoon2")), 1, 1);

@@ -534,7 +534,7 @@ void DossierBrowseControllerT::refreshView()
     // The office's own filter is always there; only more counts.
     const int actief = columns().getFilter().getConstraintCount();
     const int kantoor = services().office.officeId.isEmpty() ? 0 : 1;
-    QString caption = title + QStringLiteral(" - ") + QStringLiteral(" hypotheekberekeningen");
+    QString caption = title + QStringLiteral(" - hypotheekberekeningen");
     if (actief > kantoor)
         caption += kAantalFilters + QString::number(actief) + QStringLiteral(" )");
     f->setWindowTitle(caption);

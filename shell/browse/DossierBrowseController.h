@@ -211,7 +211,7 @@ inline const QString kResetGedaan = QStringLiteral(
 inline const QString kDocumentNietGevonden = QStringLiteral("Foutmelding\rHet volgende bestand kon niet worden gevonden:");
 inline const QString kEDRDemo = QStringLiteral(
     "U gaat nu naar de DEMO omgeving van EDR Works Portaal IFP. Alles wat u hierop gaat doen is puur ter demonstratie !");
-inline const QString kEDRProductie = QStringLiteral("U gaat nu naar de productie-omgeving van EDR Works Portaal  IFP.");
+inline const QString kEDRProductie = QStringLiteral("U gaat nu naar de productie-omgeving van EDR Works Portaal IFP.");
 inline const QString kAnalyseNietGevonden = QStringLiteral("Analyse niet gevonden!");
 inline const QString kGeenAnalyse = QStringLiteral("Geen analyse geselecteerd!");
 inline const QString kGeenDossier = QStringLiteral("Deze berekening is nog in geen enkel dossier opgenomen.");

@@ -138,7 +138,7 @@ std::vector<KTOHistorieAdresT> KTOHistorieAdressen(const KTOHuishoudenT &h)
 {
     std::vector<KTOHistorieAdresT> adressen;
     if (!h.client.Email.isEmpty())
-        adressen.push_back({h.client.Email, QStringLiteral("Client")});
+        adressen.push_back({h.client.Email, QStringLiteral("Cliënt")});
     if (h.heeftPartner && !h.partner.Email.isEmpty() &&
         h.partner.Email.compare(h.client.Email, Qt::CaseInsensitive) != 0)
         adressen.push_back({h.partner.Email, QStringLiteral("Partner")});

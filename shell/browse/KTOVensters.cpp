@@ -67,7 +67,7 @@ QGroupBox *klantBlok(QWidget *aParent, QLabel *&cn, QLabel *&ce, QLabel *&pn, QL
 {
     auto *blok = new QGroupBox(QStringLiteral("Klant"), aParent);
     auto *g = new QGridLayout(blok);
-    g->addWidget(new QLabel(QStringLiteral("Client"), blok), 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("Cliënt"), blok), 0, 1);
     auto *kop = new QLabel(QStringLiteral("Partner"), blok);
     g->addWidget(kop, 0, 2);
     if (aPartnerKop)
@@ -138,7 +138,7 @@ TfrmKTOVersturen::TfrmKTOVersturen(QWidget *aParent) : QDialog(aParent)
     v->addWidget(ktovenster::klantBlok(this, lblClientNaam, lblClientEmail, lblPartnerNaam, lblPartnerEmail, nullptr));
     auto *keuze = new QGroupBox(QStringLiteral("Gericht aan:"), this);
     auto *k = new QHBoxLayout(keuze);
-    k->addWidget(rbClient = new QRadioButton(QStringLiteral("Client"), keuze));
+    k->addWidget(rbClient = new QRadioButton(QStringLiteral("Cliënt"), keuze));
     k->addWidget(rbPartner = new QRadioButton(QStringLiteral("Partner"), keuze));
     k->addWidget(rbBeiden = new QRadioButton(QStringLiteral("Beiden"), keuze));
     v->addWidget(keuze);

@@ -351,9 +351,9 @@ void SamenvattingOpbouwT::addFinancing()
             if (detail.waar(s.nhg))
                 sub(QStringLiteral("Hypotheek heeft NHG garantie "), SvI::Ja);
             else if (scenario->getal("CHFoke") != 0)
-                sub(QStringLiteral("Hypotheek voldoen aan de CHF-norm"), SvI::Ja);
+                sub(QStringLiteral("Hypotheek voldoen aan de GHF-norm"), SvI::Ja);
             else
-                sub(QStringLiteral("Hypotheek voldoen NIET aan de CHF-norm"), SvI::Nee);
+                sub(QStringLiteral("Hypotheek voldoen NIET aan de GHF-norm"), SvI::Nee);
             guard([&] {
                 const double provisie = detail.getal("AfsluitprovisieBedrag");
                 if (totaal <= 0)

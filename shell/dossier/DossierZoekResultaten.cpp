@@ -24,8 +24,8 @@
 namespace {
 
 const std::array<QString, 8> kKoppen = {
-    QStringLiteral("DossierID"),         QStringLiteral("  Naam Cliënt  "),   QStringLiteral("  BSN  Clïent  "),
-    QStringLiteral("  Naam Partner  "), QStringLiteral("  BSN  Partner  "), QStringLiteral("  DossierNaam  "),
+    QStringLiteral("DossierID"),         QStringLiteral("  Naam Cliënt  "),   QStringLiteral("  BSN Cliënt  "),
+    QStringLiteral("  Naam Partner  "), QStringLiteral("  BSN Partner  "), QStringLiteral("  DossierNaam  "),
     QStringLiteral("  Datum geopend  "), QStringLiteral("  Aanmaakdatum  ")};
 
 QString datumTekst(TDateTime aDatum)

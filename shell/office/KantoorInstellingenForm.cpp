@@ -538,7 +538,7 @@ TfrmKantoorInstellingen::TfrmKantoorInstellingen(QWidget *aParent) : TUnsizableF
         f->addRow(QStringLiteral("Beheerwachtwoord:"), edtKTOBeheerWachtwoord = edit("edtKTOBeheerWachtwoord"));
         f->addRow(QStringLiteral("Master-id:"), edtKTOMasterId = edit("edtKTOMasterId"));
         f->addRow(QStringLiteral("Website SYD:"), edtKTOWebsite = edit("edtKTOWebsite"));
-        btnKTOUsers = knop(QStringLiteral("Nieuwe Gebruiker"), "btnKTOUsers");
+        btnKTOUsers = knop(QStringLiteral("Nieuwe gebruiker"), "btnKTOUsers");
         f->addRow(btnKTOUsers);
         Image3 = knop(QStringLiteral("Support Your Decision"), "Image3");
         Image3->setFlat(true);

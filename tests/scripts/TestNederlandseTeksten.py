@@ -13,6 +13,10 @@ document templates and texts), and fails, naming file, line and text, on
     more digits without them ("€ 62373,00"), a decimal point in an amount
     or a percentage ("0.2%", "9075.60 euro"), the euro sign against its
     digits ("€0");
+  - a Dutch word misspelt as the program had it ("verstekker", "prive",
+    "client", "gezamelijk"), two spaces between words, the code of conduct
+    called "CHF" (its name is "GHF"), or a capital inside a phrase where
+    Dutch writes small ("Nieuwe Gebruiker");
   - an item of a list the adviser chooses from written as one name of two
     words ("RisicoVerzekering", "AOverzekering");
   - a number or date written in the language of the adviser's machine
@@ -89,6 +93,29 @@ ENGLISH_PATTERNS = [(re.compile(r'\b(' + '|'.join(ENGLISH) + r')\b'), None),
                     (re.compile(r'\b(?![\w]*[a-z][A-Z])\w*(?i:wizard)\w*\b'), 'wizard (assistent)'),
                     (re.compile(r'^\s*&?Start\s+[A-Z][a-z]'), 'Start ... (... starten)')]
 
+# Dutch words the program misspelt, each with its mending. "client" is a
+# word of its own, not a template's variable ("{client}") nor a part of a
+# name ("TarvoClient"); "Client" at the start of a text is "Cliënt".
+SPELLING = [(re.compile(r'verstekker'), 'verstrekker'),
+            (re.compile(r'telecomunicatie'), 'telecommunicatie'),
+            (re.compile(r'\bbedag\b'), 'bedrag'),
+            (re.compile(r'gezamelijk'), 'gezamenlijk'),
+            (re.compile(r'\b[Cc]redit cards?\b'), 'creditcards'),
+            (re.compile(r'\b[Pp]rive\b'), 'priv\u00e9'),
+            (re.compile(r'[Aa]nnuiteit'), 'annu\u00efteit'),
+            (re.compile(r'(?<![{\w])[Cc]lient(?![}\w])'), 'cli\u00ebnt'),
+            (re.compile(r'\bCHF\b'), 'GHF')]
+# Two spaces between two words ("vraag  4", "Tarvo -  hypotheekberekeningen").
+# Three or more line up a text's columns, and spaces after a sentence's end,
+# a colon or a line break, or before a colon or a tab, line up its lines;
+# inside markup's tags and in a date's format they are no text.
+DOUBLE_SPACE = re.compile(r'(?:(?<=[^\W_])|(?<= -))(?<!\\[nrt])(?<! )  (?=[^\W_])')
+MARKUP_TAG = re.compile(r'<[^<>]*>')
+DATE_FORMAT = re.compile(r'yyyy')
+# A noun written with a capital inside a phrase, as in a program's names
+# ("Nieuwe Gebruiker", "Aanvullende Client Gegevens"): Dutch writes it small.
+CAPITAL_INSIDE = re.compile(r'\b[A-Z][a-z\u00e0-\u00ff]+ (?:[a-z\u00e0-\u00ff]+ )*(Gebruiker|Gegevens)\b')
+
 # A list item of two words written as one name ("RisicoVerzekering",
 # "AOverzekering"): the way the program's code names things, not Dutch.
 # "IJ" is one Dutch capital ("IJslander").
@@ -153,6 +180,70 @@ ALLOWED = {
     ('calculation/maximum/Alleenstaandenbedrag.cpp', 'Stcrt.'): 'the number of the Staatscourant the rule is published in',
     ('core/enum/Enumerations.h', 'RisicoPremie'):
         'the starting situation as the product modules\' calculations are asked for it by name',
+    # Code texts of the product database and of HDN's message tables: the
+    # messages and the database carry them as they are written there.
+    ('products/records/BlackboxRecords.cpp', '01 Annuiteit'): 'the HDN repayment code text the product database matches',
+    ('hdn/walkers/HDNLeningDeelResolver.cpp', 'Annuiteit'):
+        'HDN code texts ("01 Annuiteit", ING\'s "IN002 Annuiteitenhypotheek") as the message tables write them',
+    ('hdn/resolvers/HDNHuidigObjectResolver.cpp', '01 Annuiteit'): 'the HDN repayment code text of the message tables',
+    ('hdn/walkers/HDNHypotheekOpties.cpp', 'AE010 R90'): 'an HDN option code text, two spaces as the code table has it',
+    ('hdn/exchange/import/ImportToDoTabellen.cpp', 'Annuiteit'):
+        'the repayment text an imported HDN message carries, matched as it is written there',
+    ('hdn/walkers/HDNPartijen.h', 'Client'): 'the party\'s name in the HDN message',
+    # Names in the insurers' messages and the services' protocols.
+    ('insurers/legalgeneral/LegalGeneral.cpp', 'LCD-client'): 'the program\'s name to Legal & General\'s service',
+    ('insurers/klaverblad/UitvaartKlaverblad.cpp', 'SOAP 1.2 client'): 'the program\'s name to Klaverblad\'s service',
+    ('insurers/allianz/AllianzKernSpaar.cpp', 'Client'): 'the insured\'s stand-in surname in the request to Allianz',
+    ('insurers/deltalloyd/DeltaLloydItmBericht.cpp', 'Client'): 'the insured\'s role in the message to Delta Lloyd',
+    ('insurers/reaal/ReaalFamilie.cpp', 'SNS  Overlijdensrisicoverzekering'):
+        'the insurance\'s name as its row in the product database has it',
+    ('insurers/winterthur/WinterthurBase.cpp', 'Annuiteit dalend bedrag'):
+        'the cover\'s name the stored policy and the premium request look it up by',
+    ('exchange/datawarehouse/DWHAanvraag.cpp', 'Client'): 'the element name of the data warehouse\'s request',
+    ('exchange/webimport/WebDataServices.cpp', 'Client'): 'the element name of the web service\'s answer',
+    ('model/databases/KantoorDatabase.cpp', 'Client'): 'the column the office database keeps the applicant under',
+    # Names the documents look up: the chapters are template files of these
+    # names, the bookmarks and scenario names are the templates' own.
+    ('reports/pfa/PFATabellen.cpp', 'Client'): 'the chapters\' template file names',
+    ('reports/pfa/PFATabellen.cpp', 'client'): 'the chapters\' template file names',
+    ('reports/pfa/PFAScenarioHoofdstukken.cpp', 'Client'): 'the chapters\' template file names',
+    ('reports/generator/advice/PersoonVariabelen.cpp', 'Client'): 'the templates\' marker names ("ClientMan")',
+    ('reports/generator/advice/InkomenParagrafen.cpp', 'Client'): 'the templates\' bookmark names ("DocVarInkomenClient")',
+    ('reports/generator/advice/ScenarioTabellen.cpp', 'Client'): 'the scenario tables\' template names',
+    ('reports/afteradvice/NaAdviesReportGenerator.cpp', 'Client'): 'the scenario chapters\' template names',
+    ('reports/generator/advice/GemVerzekeringVariabelen.cpp', 'Client'):
+        'looks for the insured\'s old enumeration text in a stored policy to write "Cli\u00ebnt"',
+    ('reports/generator/advice/SpaarHypotheekVariabelen.cpp', 'Client'):
+        'looks for the insured\'s old enumeration text in a stored policy to write "Cli\u00ebnt"',
+    ('resources/rapport/sjablonen/Hypotheekmotivatie Demonstratie.sjabloon', 'ConstructieBevatAnnuiteit'):
+        'the name of the generator\'s marker',
+    # Object names the pages and the tests find their controls by
+    # ("grpRisicodekkingClient"); the captions beside them say "Cli\u00ebnt".
+    ('pages/housing/EWRPage.cpp', 'Client'): 'object names of the controls',
+    ('pages/provisions/BestaandeRisicoPolisForm.cpp', 'Client'): 'object names of the controls',
+    ('pages/provisions/BestaandeLevenPolisForm.cpp', 'Client'): 'object names of the controls',
+    ('pages/support/PageFormBuilder.cpp', 'Client'): 'object names of the controls',
+    ('pages/products/termlife/RisicoverzekeringPage.cpp', 'Client'): 'object names of the controls',
+    ('pages/products/termlife/RisicoverzekeringDifferentatiePage.cpp', 'Client'): 'object names of the controls',
+    ('pages/products/mixed/GemVerzRisicoForm.cpp', 'Client'): 'object names of the controls',
+    ('pages/products/mixed/GemVerzRisicoControle.cpp', 'Client'): 'object names of the controls',
+    ('pages/income/InkomenGegevensForm.cpp', 'Client'): 'object names of the controls',
+    ('pages/income/ZelfstandigInkomenPage.cpp', 'Client'): 'object names of the controls',
+    ('pages/income/OverigInkomenPage.cpp', 'Client'): 'object names of the controls',
+    ('pages/income/SpecBox1Box3Form.cpp', 'Client'): 'object names of the controls',
+    ('pages/income/PersoonBlokPage.cpp', 'Client'): 'object names of the controls',
+    ('pages/hdn/HDNAanvragerPage.cpp', 'Client'): 'object names of the controls',
+    ('pages/hdn/HDNWerkgeverPage.cpp', 'Client'): 'object names of the controls',
+    ('pages/orientation/OrientatieGegevensPage.cpp', 'Client'): 'object names of the controls',
+    ('tools/productcomparer/Vergelijken.cpp', 'Client'): 'object names of the controls',
+    ('shell/dossier/SynchroGegevensDialoog.cpp', 'Client'): 'object names of the controls',
+    # The insurers' own clauses, word for word as the insurer wrote them.
+    ('resources/rapport/teksten/onderlinge.txt', 'einddatum  van uw'): 'Onderlinge\'s own clause, kept verbatim',
+    ('resources/rapport/teksten/aegon.txt', 'de  belegde waarde'): 'Aegon\'s own clause, kept verbatim',
+    # A file name: the office puts the manual under this name in its template folder.
+    ('shell/browse/BrowseLinks.cpp', 'Handleiding  DA-DX.pdf'): 'the name of the manual\'s file in the template folder',
+    # A control word of rich text ends at the first space: "\\b0  te" reads "iDeal te".
+    ('pages/mortgage/advicefee/EDRBetaalLinkBrief.cpp', r'iDeal\\b0  te'): 'the first space ends the rich text\'s control word',
 }
 
 
@@ -200,6 +291,12 @@ def faults_in_text(literal):
     for pattern, name in ENGLISH_PATTERNS:
         for match in pattern.finditer(literal):
             faults.append(name or match.group(1))
+    for pattern, mending in SPELLING:
+        faults += [f'{match.group(0)} (Dutch: {mending})' for match in pattern.finditer(literal)]
+    if not DATE_FORMAT.search(literal) and DOUBLE_SPACE.search(MARKUP_TAG.sub('<>', literal)):
+        faults.append('two spaces between words (Dutch: one)')
+    faults += [f'{match.group(1)} (Dutch: small, "{match.group(1).lower()}")'
+               for match in CAPITAL_INSIDE.finditer(literal)]
     for pattern, what in NUMBERS:
         for match in pattern.finditer(literal):
             if not MARKUP.search(literal):
@@ -235,6 +332,8 @@ def faults_in_list_item(item):
 def texts_in_resource(text, suffix):
     """(line number, text) of the lines of a shipped resource."""
     for number, line in enumerate(text.splitlines(), 1):
+        if suffix in ('.sjabloon', '.txt') and line.startswith('#'):
+            continue
         if suffix in ('.ini', '.desktop', '.txt'):
             if line.lstrip().startswith((';', '#', '[')) or '=' not in line:
                 continue
@@ -291,6 +390,16 @@ def all_faults():
     return found, used
 
 
+# Two texts joined into one with a space on either side of the join
+# ("Tarvo" + " - " + " hypotheekberekeningen"): the words get two spaces.
+JOINED_SPACES = re.compile(r'[^\s"] "\)?\s*\+\s*(?:Q\w+\()?" [^\s"]')
+
+
+def joins_with_two_spaces(text):
+    return [number for number, line in enumerate(strip_comments(text).splitlines(), 1)
+            if JOINED_SPACES.search(line) and not NOT_SHOWN.search(line)]
+
+
 # A number or date written in the language of the adviser's machine:
 # "125.0%" and "12/31/26" on an English system.
 SYSTEM_LOCALE = re.compile(r'\bQLocale\s*\(\s*\)|\bQLocale::system\s*\(\s*\)|\bQLocale\s+\w+\s*[;{]')
@@ -322,6 +431,18 @@ class DutchTexts(unittest.TestCase):
 
     def test_every_listed_text_is_still_there(self):
         self.assertEqual(sorted(set(ALLOWED) - self.used), [], 'no longer in the program: drop it from the list')
+
+    def test_no_two_texts_joined_with_two_spaces(self):
+        self.assertEqual([f'{rel}:{number}' for rel, path in program_files()
+                          for number in joins_with_two_spaces(read(path))], [],
+                         'one of the two texts has a space too many where they are joined')
+
+    def test_the_check_sees_texts_joined_with_two_spaces(self):
+        source = '\n'.join(['caption = title + QStringLiteral(" - ") + QStringLiteral(" hypotheekberekeningen");',
+                            'caption = title + QStringLiteral(" - hypotheekberekeningen");',
+                            'x = QStringLiteral("Bedrag: ") + bedrag + QStringLiteral(" euro");',
+                            'TDebug::Log(QStringLiteral("a ") + QStringLiteral(" b"));'])
+        self.assertEqual(joins_with_two_spaces(source), [1])
 
     def test_every_chart_has_dutch_numbers(self):
         self.assertEqual(charts_without_dutch_numbers(), [],
@@ -356,6 +477,32 @@ class DutchTexts(unittest.TestCase):
             self.assertEqual(faults_in_text(text), faults, text)
         for text in ['Vernieuwen', '4 weken', 'Start aflossing', 'Start periode in jaar:', '\u20ac 62.373,00',
                      '10.000', '14,0', '0,2%', 'maximaal \u20ac 25.000', 'HDN 15.0', 'per 1 januari 2026', 'Postcode 8011 LW', '3,5 %', 'Info', 'OK']:
+            self.assertEqual(faults_in_text(text), [], text)
+
+    def test_the_check_sees_dutch_misspelt(self):
+        # The faults as the program had them, and the same texts mended.
+        for text, faults in [('Type verstekker', ['verstekker (Dutch: verstrekker)']),
+                             ('TC (telecomunicatievoorzieningen)', ['telecomunicatie (Dutch: telecommunicatie)']),
+                             ('Dit bedag kan niet worden verhoogd.', ['bedag (Dutch: bedrag)']),
+                             ('(gezamelijke eigenwoningschuld op 31-12-2012)', ['gezamelijk (Dutch: gezamenlijk)']),
+                             ('Kredieten, leningen, credit cards etc', ['credit cards (Dutch: creditcards)']),
+                             ('Telefoon prive', ['prive (Dutch: priv\u00e9)']),
+                             ('Annuiteitenhypotheek', ['Annuiteit (Dutch: annu\u00efteit)']),
+                             ('Huidige koopwoning client', ['client (Dutch: cli\u00ebnt)']),
+                             ('Client - Doorlopend krediet', ['Client (Dutch: cli\u00ebnt)']),
+                             ('Gedragscode CHF', ['CHF (Dutch: GHF)']),
+                             ('Het antwoord van vraag  4 is tegenstrijdig', ['two spaces between words (Dutch: one)']),
+                             ('Tarvo -  hypotheekberekeningen', ['two spaces between words (Dutch: one)']),
+                             ('Nieuwe Gebruiker', ['Gebruiker (Dutch: small, "gebruiker")']),
+                             ('Algemene Gegevens', ['Gegevens (Dutch: small, "gegevens")'])]:
+            self.assertEqual(faults_in_text(text), faults, text)
+        # A template's variable, a name with "client" inside, a sentence's
+        # end, lined-up columns, markup and a date's format are no fault.
+        for text in ['Type verstrekker', 'Telefoon priv\u00e9', 'Annu\u00efteitenhypotheek', 'Huidige koopwoning cli\u00ebnt',
+                     '{client} en {partner} dan in leven zijn.', 'TarvoClient', 'clientprofiel', 'Gedragscode GHF',
+                     'Wilt u dit opnieuw versturen?  Druk Ja', 'AF  : Arbeidskorting', 'Naam:\\r  - U komt',
+                     'Schuldrest oude hypotheek         box1:', '<BODY  STYLE=\\"x\\">Tekst', 'yyyy-MM-dd  hh:mm',
+                     'Nieuwe gebruiker', 'Gegevens cli\u00ebnt', 'Tarvo - hypotheekberekeningen']:
             self.assertEqual(faults_in_text(text), [], text)
 
     def test_the_check_leaves_what_is_no_user_text(self):

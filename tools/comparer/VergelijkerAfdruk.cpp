@@ -108,7 +108,7 @@ QStringList VergelijkerLastenAfdruk(const VergelijkerResultaatInvoerT &anInvoer,
                                        .arg(VergelijkerRente(anInvoer.renteNa[i]))
                                  : QString();
         r << QStringLiteral("<tr>") << QStringLiteral("<td>Constructie %1 : </td>").arg(n)
-          << QStringLiteral("<td ALIGN=\"right\">%1%2</td><td>% Annuiteit: </td><td>%3</td>")
+          << QStringLiteral("<td ALIGN=\"right\">%1%2</td><td>% Annuïteit: </td><td>%3</td>")
                  .arg(c.percentage)
                  .arg(n == 2 ? QStringLiteral(" ") : QString())
                  .arg(afdrukBedrag(c.annuiteit))

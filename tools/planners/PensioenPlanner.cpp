@@ -39,9 +39,9 @@ struct PensioenSerieT
     bool lijfrente; // only while months to the pension remain
 };
 const PensioenSerieT kPensioenSeries[] = {
-    {"Bruto inkomen Client", "0000FF", false, &PensioenCalculatorT::RijT::inkomen, false},
-    {"Bruto Pensioen Client", "800080", false, &PensioenCalculatorT::RijT::pensioen, false},
-    {"Lijfrente Client", "00FFFF", false, &PensioenCalculatorT::RijT::aanvulling, true},
+    {"Bruto inkomen Cliënt", "0000FF", false, &PensioenCalculatorT::RijT::inkomen, false},
+    {"Bruto Pensioen Cliënt", "800080", false, &PensioenCalculatorT::RijT::pensioen, false},
+    {"Lijfrente Cliënt", "00FFFF", false, &PensioenCalculatorT::RijT::aanvulling, true},
     {"Bruto inkomen Partner", "008000", true, &PensioenCalculatorT::RijT::inkomen, false},
     {"Bruto Pensioen Partner", "808000", true, &PensioenCalculatorT::RijT::pensioen, false},
     {"Lijfrente Partner", "00FF00", true, &PensioenCalculatorT::RijT::aanvulling, true},
@@ -59,7 +59,7 @@ QString pensioenBedrag(double aBedrag)
 TfrmPensioenCalculator::TfrmPensioenCalculator(QWidget *aParent)
     : PlannerVensterT(QStringLiteral("Lang leven"), QStringLiteral("TfrmPensioenCalculator"), aParent)
 {
-    bouwPersoon(client, QStringLiteral("Cliënt"), QStringLiteral("Aanvulling inkomen client"), QString());
+    bouwPersoon(client, QStringLiteral("Cliënt"), QStringLiteral("Aanvulling inkomen cliënt"), QString());
     chkbxPartner = vinkje(QStringLiteral("chkbxPartner"), QStringLiteral("Partner inkomen meenemen"));
     chkbxPartner->setChecked(true);
     auto *clientGrid = static_cast<QGridLayout *>(client.grpbxInput->layout());
@@ -334,7 +334,7 @@ QStringList PensioenPlannerControllerT::paginaTabel()
         const TfrmPensioenCalculator::PersoonT &p;
         const char *gegevens;
         const char *aanvulling;
-    } personen[] = {{f.client, "Uw gegevens", "Aanvulling inkomen client"},
+    } personen[] = {{f.client, "Uw gegevens", "Aanvulling inkomen cliënt"},
                     {f.partner, "Partner gegevens", "Aanvulling inkomen partner"}};
     // Both blocks, also when the partner is not counted.
     for (const auto &b : personen) {

@@ -59,7 +59,7 @@ TfrmWWCalculator::TfrmWWCalculator(QWidget *aParent)
     edtBrutoInkomen = bedrag(QStringLiteral("edtBrutoInkomen"));
     rij(uw, QStringLiteral("Bruto maandinkomen"), edtBrutoInkomen);
     chk26vd36wekengewerkt = vinkje(QStringLiteral("chk26vd36wekengewerkt"));
-    rij(uw, QStringLiteral("Afgelopen 26 van de 36 weken  gewerkt"), chk26vd36wekengewerkt);
+    rij(uw, QStringLiteral("Afgelopen 26 van de 36 weken gewerkt"), chk26vd36wekengewerkt);
     edtGebDD = geboortedatum(uw, QStringLiteral("edtGebDD"), QStringLiteral("lblGeboortedatumFout"), lblGeboortedatumFout);
     edtJarenGewerkt = getal(QStringLiteral("edtJarenGewerkt"), 0, wwMaxJarenGewerkt());
     rij(uw, QStringLiteral("Jaren gewerkt sinds 1998"), edtJarenGewerkt);
@@ -214,7 +214,7 @@ QStringList WWPlannerControllerT::paginaTabel()
                   QStringLiteral("<tr><td colspan=\"2\"><b>Uw gegegevens:</b></td></tr>"),
                   rij(QStringLiteral("Geboortedatum"), QDateFromDate(f.edtGebDD->Datum()).toString(QStringLiteral("dd-MM-yy"))),
                   rij(QStringLiteral("Bruto maandinkomen"), FormatBedragKaal(f.edtBrutoInkomen->value(), true), true),
-                  rij(QStringLiteral("Afgelopen 26 van de 36 weken  gewerkt"), wwJaNee(f.chk26vd36wekengewerkt->isChecked())),
+                  rij(QStringLiteral("Afgelopen 26 van de 36 weken gewerkt"), wwJaNee(f.chk26vd36wekengewerkt->isChecked())),
                   rij(QStringLiteral("Afgelopen 4 van de 5 jaar gewerkt"), wwJaNee(f.chk2JarenEis->isChecked())),
                   rij(QStringLiteral("Jaren gewerkt sinds 1998"), QString::number(f.edtJarenGewerkt->value()))};
     if (f.chkHeeftPartner->isChecked()) {

@@ -198,7 +198,7 @@ void TfrmMaximaleHypotheek::bouw()
     bouwPersonen(grid);
     hoofd->addWidget(personen);
     auto *noot = new QLabel(QStringLiteral("* Indien er sprake is van een partner zonder inkomen, geef dit dan wel aan. "
-                                           "Dit  kan invloed hebben op de maximaal!"),
+                                           "Dit kan invloed hebben op de maximaal!"),
                             this);
     noot->setWordWrap(true);
     hoofd->addWidget(noot);

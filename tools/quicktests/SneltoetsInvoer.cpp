@@ -12,7 +12,7 @@
 #include <cmath>
 
 namespace SneltoetsMelding {
-const QString kGezamenlijkInkomen = QStringLiteral("Het gezamelijk inkomen moet groter zijn dan nul.");
+const QString kGezamenlijkInkomen = QStringLiteral("Het gezamenlijk inkomen moet groter zijn dan nul.");
 const QString kInkomen = QStringLiteral("Het inkomen moet groter zijn dan nul.");
 const QString kKoopsom = QStringLiteral("Geef een koopsom op of maak het veld marktwaarde leeg.");
 const QString kVerplicht = QStringLiteral("Voer minimaal alle verplichte velden in.");

@@ -81,7 +81,7 @@ QString aangekondigdeCel(RenteBronT &aBron, const QString &aProduct, const QStri
     const QString kleur = verschil < 0   ? QStringLiteral("<FONT COLOR=\"#009900\">")
                           : verschil > 0 ? QStringLiteral("<FONT COLOR=\"#FF0000\">")
                                          : QStringLiteral("<FONT COLOR=\"#000000\">");
-    return kleur + nieuwTekst + QStringLiteral("</font> % ") + QStringLiteral(" <small>(") + huidigTekst
+    return kleur + nieuwTekst + QStringLiteral("</font> % ") + QStringLiteral("<small>(") + huidigTekst
         + QStringLiteral("%)</small>");
 }
 

@@ -40,7 +40,7 @@ const int kPerioden[] = {11, 12, 24, 36, 60, 72, 84, 108, 120, 144, 180, 240, 30
 constexpr int kVariabel = 11;
 constexpr int kSNSMaatwerk = 174;
 
-const QString kTabelOpening = QStringLiteral("<TABLE border=\"1\"  STYLE=\"font-family: sans-serif; font-size: 10pt;\"><br>");
+const QString kTabelOpening = QStringLiteral("<TABLE border=\"1\" STYLE=\"font-family: sans-serif; font-size: 10pt;\">");
 const QString kKopCel = QStringLiteral("<TD><font size=\"+1\" FACE=\"Arial\"><b>");
 
 // A rate with 5 significant digits and 3 decimals.
@@ -128,17 +128,21 @@ RenteVergelijkingT::RenteVergelijkingT(RenteBronT &aBron) : fBron(aBron)
 QStringList RenteVergelijkingT::tabel(const RenteVergelijkKeuzeT &aKeuze, int aBand)
 {
     QStringList regels;
+    // The anchor and the way back to the top stand above the table: a cell
+    // before the table's opening would become its first column and push
+    // every heading one column to the right of its values.
     if (aKeuze.nhg) {
-        regels << QStringLiteral("<TD><A NAME=\"NHG\">");
+        regels << QStringLiteral("<A NAME=\"NHG\"></A>");
     } else {
-        regels << QStringLiteral("<TD><A NAME=\"%1\">").arg(aBand) << QStringLiteral("<a href=\"#top\">Top</a>");
+        regels << QStringLiteral("<A NAME=\"%1\"></A>").arg(aBand)
+               << QStringLiteral("<p><a href=\"#top\">Naar boven</a></p>");
     }
-    regels << kTabelOpening << QStringLiteral("<THEAD bgcolor=\"#9CC0E2\" STYLE=\"color: white\" >");
-    regels << (aKeuze.nhg ? kKopCel + QStringLiteral("NHG</font></b></TD>")
+    regels << kTabelOpening << QStringLiteral("<THEAD><TR bgcolor=\"#9CC0E2\" STYLE=\"color: white\">");
+    regels << (aKeuze.nhg ? kKopCel + QStringLiteral("NHG</b></font></TD>")
                           : kKopCel + QStringLiteral(" T/m %1% MW </b></font></TD>").arg(aBand));
     regels << kKopCel + QStringLiteral(" Leningnaam </b></font></TD>")
            << QStringLiteral("<TD align=\"center\"><font size=\"+1\" FACE=\"Arial\"><b> Rente percentage </b></font></TD>")
-           << QStringLiteral("</THEAD>");
+           << QStringLiteral("</TR></THEAD>");
     const LeningtypeT &type = leningtypen().at(std::clamp(aKeuze.leningtype, 0, int(leningtypen().size()) - 1));
     for (int maanden : kPerioden) {
         const bool variabel = maanden == kVariabel;
@@ -180,7 +184,7 @@ QStringList RenteVergelijkingT::MaakOverzicht(const RenteVergelijkKeuzeT &aKeuze
                                               const QString &aBestand, bool *aGelukt)
 {
     QStringList regels{
-        QStringLiteral("<HTML><BODY bgcolor=#E3F1FE  STYLE=\"font-family: sans-serif; font-size: 10pt;\">")};
+        QStringLiteral("<HTML><BODY bgcolor=#E3F1FE STYLE=\"font-family: sans-serif; font-size: 10pt;\">")};
     try {
         const LeningtypeT &type = leningtypen().at(std::clamp(aKeuze.leningtype, 0, int(leningtypen().size()) - 1));
         regels << QStringLiteral("<h2><hr>")
@@ -201,9 +205,10 @@ QStringList RenteVergelijkingT::MaakOverzicht(const RenteVergelijkKeuzeT &aKeuze
             else
                 fZonderMarktwaarde.insert(id);
         }
-        regels << QStringLiteral("<A NAME=\"top\">Springen naar:<br>");
+        // A heading only over what follows it: the NHG page has one table and
+        // nothing to jump to.
         if (!aKeuze.nhg) {
-            regels << QStringLiteral("<table border=\"0\">");
+            regels << QStringLiteral("<A NAME=\"top\"></A>Springen naar:<br>") << QStringLiteral("<table border=\"0\">");
             bool eerste = true;
             for (int band : kBanden) {
                 const QString link = QStringLiteral("<TD><a href=\"#%1\">%1% MW </a></TD>").arg(band);
@@ -212,10 +217,12 @@ QStringList RenteVergelijkingT::MaakOverzicht(const RenteVergelijkKeuzeT &aKeuze
             }
             regels << QStringLiteral("</table><p>");
         }
-        regels << QStringLiteral("Opmerkingen bij het overzicht:<br>");
-        for (const QString &opmerking : std::as_const(fOpmerkingen))
-            regels << QStringLiteral("<li>") + opmerking;
-        regels << QStringLiteral("<p>");
+        if (!fOpmerkingen.isEmpty()) {
+            regels << QStringLiteral("Opmerkingen bij het overzicht:<ul>");
+            for (const QString &opmerking : std::as_const(fOpmerkingen))
+                regels << QStringLiteral("<li>") + opmerking + QStringLiteral("</li>");
+            regels << QStringLiteral("</ul><p>");
+        }
         if (aKeuze.nhg) {
             regels << tabel(aKeuze, 0);
         } else {

@@ -151,7 +151,7 @@ QStringList SchrijfZonnecellenOverzicht(const ZonnecellenInvoerT &in, const Zonn
     // over two lines in a column of 90 (the results window's browser heeds
     // the style, not the attribute).
     for (const QString &kop : koppen)
-        p << QStringLiteral("<td  align=\"right\" bgcolor=\"#9CC0E2\" width=\"90\" nowrap "
+        p << QStringLiteral("<td align=\"right\" bgcolor=\"#9CC0E2\" width=\"90\" nowrap "
                             "style=\"white-space: nowrap\"><b>") + kop
                  + QStringLiteral("</b></td>");
     p << QStringLiteral("</TR></THEAD>");

@@ -50,7 +50,7 @@ void hypotheekgever(ImportToDoStapT &s, const QDomElement &aGever)
     const std::optional<bool> isClient = partij(ref.attribute(QStringLiteral("IDREF")));
     if (!isClient)
         return;
-    s.w.context = *isClient ? QStringLiteral("Hypotheekgever client") : QStringLiteral("Hypotheekgever partner");
+    s.w.context = *isClient ? QStringLiteral("Hypotheekgever cliënt") : QStringLiteral("Hypotheekgever partner");
     PersoonsGegevensFieldT &p = persoon(s, *isClient);
     zetTekst(aGever, "TelefoonNrPrive", p.HOTelefoonNrPrive);
     zetTekst(aGever, "TelefoonNrWerk", p.HOTelefoonNrWerk);

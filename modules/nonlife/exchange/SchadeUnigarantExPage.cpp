@@ -66,7 +66,7 @@ const PageFormSpecT &verzendFormulier()
         inboedel.name = QStringLiteral("grpInboedel");
         inboedel.caption = QStringLiteral("Aanvullende gegevens inboedelverzekering");
         inboedel.rows = {
-            {QStringLiteral("Is uw woonhuisvoorzien van een elektronische beveiligingssysteem dat ingebouwd is door een "
+            {QStringLiteral("Is uw woonhuis voorzien van een elektronische beveiligingssysteem dat ingebouwd is door een "
                             "NCP/Borg erkend bedrijf?"),
              {PageControlKindT::List, QStringLiteral("cboAlarm"), 100}},
             {QStringLiteral("Anders, namelijk"), {PageControlKindT::Text, QStringLiteral("edtAlarmAnders"), 260}},

@@ -25,7 +25,7 @@ struct DeelT
 constexpr DeelT kInhoudDelen[SchadeWhsWaardeMeterViewPlaneT::kDelen] = {
     {"edtInhoudBg", "Begane grond", "Inhoud begane grond"},
     {"edtInhoud1e", "1e verdieping", "Inhoud 1e verdieping"},
-    {"edtInhoud2e", "2e verdieping", "Inhoud 2e  verdieping"},
+    {"edtInhoud2e", "2e verdieping", "Inhoud 2e verdieping"},
     {"edtInhoudDakV", "Dakverdieping ", "Inhoud Dakverdieping"},
     {"edtInhoudKelder", "Kelder", "Inhoud Kelder"},
     {"edtInhoudGarage", "Garage / schuur", "Inhoud Garage"},

@@ -156,9 +156,9 @@ const QString kSchadeMemo = QStringLiteral("Zo ja, vermeldt hier welke schade en
 
 const ZBVoertuigT kAuto{
     "Aanvullende informatie autoverzekering(en):",
-    "Heeft client of partner de afgelopen 5 jaar een schade gehad met een motorrijtuig ongeacht de schuldvraag?",
-    "Heeft client de afgelopen 5 jaar een schade gehad met een motorrijtuig ongeacht de schuldvraag?",
-    "Heeft client de afgelopen 5 jaar een schade gehad met een motorrijtuig ongeacht de schuldvraag?",
+    "Heeft cliënt of partner de afgelopen 5 jaar een schade gehad met een motorrijtuig ongeacht de schuldvraag?",
+    "Heeft cliënt de afgelopen 5 jaar een schade gehad met een motorrijtuig ongeacht de schuldvraag?",
+    "Heeft cliënt de afgelopen 5 jaar een schade gehad met een motorrijtuig ongeacht de schuldvraag?",
     false, 38, 57, 138, 139,
     {{"Hoeveel schadevrije jaren heeft u?", 39, 58, ZBSoortT::Geheel},
      {"Op welke leeftijd heeft u het rijbewijs behaald?", 40, 59, ZBSoortT::Geheel},
@@ -183,9 +183,9 @@ const ZBVoertuigT kAuto{
 
 const ZBVoertuigT kMotor{
     "Aanvullende informatie motorverzekering(en):",
-    "Heeft Client of partner de afgelopen 5 jaar een schade gehad met een motorrijtuig ongeacht de schuldvraag?",
-    "Heeft Client de afgelopen 5 jaar een schade gehad met een motorrijtuig ongeacht de schuldvraag?",
-    "Heeft client de afgelopen 5 jaar een schade gehad met een motorrijtuig ongeacht de schuldvraag?",
+    "Heeft Cliënt of partner de afgelopen 5 jaar een schade gehad met een motorrijtuig ongeacht de schuldvraag?",
+    "Heeft Cliënt de afgelopen 5 jaar een schade gehad met een motorrijtuig ongeacht de schuldvraag?",
+    "Heeft cliënt de afgelopen 5 jaar een schade gehad met een motorrijtuig ongeacht de schuldvraag?",
     true, 169, 170, 171, 172,
     {{"Hoeveel schadevrije jaren heeft u?", 173, 174, ZBSoortT::Geheel},
      {"Op welke leeftijd heeft u het motorrijbewijs behaald?", 175, 176, ZBSoortT::Geheel},
@@ -222,7 +222,7 @@ TabelT voertuigTabel(const ZBVoertuigT &v, const BespaarRapportXML &aRapport, bo
     w.rij({titel}, true);
     if (drie) {
         const int kop = w.rij({});
-        w.vet(1, kop, QStringLiteral("Client"));
+        w.vet(1, kop, QStringLiteral("Cliënt"));
         if (aPartner)
             w.vet(2, kop, QStringLiteral("Partner"));
         w.waarden(QString::fromUtf8(aPartner ? v.schadeVraagBeiden : v.schadeVraagClient), jaOfNee(v.schadeCl),
@@ -232,7 +232,7 @@ TabelT voertuigTabel(const ZBVoertuigT &v, const BespaarRapportXML &aRapport, bo
     } else {
         t->setCellFontSizeAdjustment(0, 0, 2);
         w.rij({});
-        w.vet(1, w.rij({}), QStringLiteral("Client"));
+        w.vet(1, w.rij({}), QStringLiteral("Cliënt"));
         w.rij({QString::fromUtf8(v.schadeVraagKlein), jaOfNee(v.schadeCl)});
         if (v.voetnoot)
             w.rij({kVoetnoot});
@@ -576,7 +576,7 @@ TabelT MakeTabelZBWoonhuisInboedel(const QString &aRapport)
                    v.bedrag ? l.euro(v.waarde) : l.tekst(v.waarde)});
     }
     w.rij({QStringLiteral("Netto maandinkomen kostwinner"), l.optie(31)});
-    w.rij({QStringLiteral("Naam werkgever client i.v.m. korting op verzekeringen "), l.tekst(32)});
+    w.rij({QStringLiteral("Naam werkgever cliënt i.v.m. korting op verzekeringen "), l.tekst(32)});
     w.rij({QStringLiteral("Naam werkgever partner i.v.m. korting op verzekeringen "), l.tekst(33)});
     return t;
 }
@@ -683,7 +683,7 @@ TabelT MakeTabelZBZorg(const BespaarRapportXML &aRapport, const HuidigeSituatieF
     if (!partner)
         t->setCellFontSizeAdjustment(0, 0, 2);
     const int kop = w.rij({});
-    w.vet(1, kop, QStringLiteral("Client"));
+    w.vet(1, kop, QStringLiteral("Cliënt"));
     if (partner)
         w.vet(2, kop, QStringLiteral("Partner"));
     w.waarden(QStringLiteral("Huidige leverancier"), l.optie(197), l.optie(216), partner);

@@ -719,7 +719,7 @@ void EDRcreditcheckPageControllerT::OnExtraNet()
 {
     ShowMessageEx(fDemo ? QStringLiteral("U gaat nu naar de DEMO omgeving van EDR Works Portaal IFP. Alles wat u hierop "
                                          "gaat doen is puur ter demonstratie !")
-                        : QStringLiteral("U gaat nu naar de productie-omgeving van EDR Works Portaal  IFP."));
+                        : QStringLiteral("U gaat nu naar de productie-omgeving van EDR Works Portaal IFP."));
     const QString adres = fDiensten.instelling
                               ? fDiensten.instelling(fDemo ? edr_instellingen::kPortaalDemo : edr_instellingen::kPortaal)
                               : QString();

@@ -544,11 +544,11 @@ void MaximaalPageControllerT::toonChfMelding()
     if (gebruikt == standaard)
         return;
     getoond = true;
-    meld(QStringLiteral("LET OP:  dit overzicht is gemaakt met een afwijkende CHF-toetsrente van ") +
+    meld(QStringLiteral("LET OP:  dit overzicht is gemaakt met een afwijkende GHF-toetsrente van ") +
          FloatToText3(gebruikt) + QStringLiteral("% (de correcte waarde moet zijn ") + FloatToText3(standaard) +
          QStringLiteral(" %)") + QStringLiteral("\r") +
          QStringLiteral("Als dit niet gewenst is, gebruik het menu \"instelling\" optie \"functionaliteit\" om de "
-                        "CHF-toetsrente op de standaard waarde terug te zetten.") +
+                        "GHF-toetsrente op de standaard waarde terug te zetten.") +
          QStringLiteral("\r") + QStringLiteral("(Dit bericht komt maar 1 keer)"));
 }
 

@@ -66,7 +66,7 @@ const PageFormSpecT &lruFormulier()
             lruRij(QStringLiteral("Ingangsdatum uitkering"), {PageControlKindT::Date, QStringLiteral("clndrIngangsdatumUitkering")}),
             lruRij(QStringLiteral("Einddatum uitkering"), {PageControlKindT::Date, QStringLiteral("clndrEinddatumUitkering")}),
             lruProcent("Stijging uitkering", "edtStijgingUitkering"),
-            lruProcent("Overgang op leven Client", "edtOvergangClient"),
+            lruProcent("Overgang op leven Cliënt", "edtOvergangClient"),
             lruProcent("Overgang op leven Partner", "edtOvergangPartner"),
             lruBedrag("Koopsom", "edtKoopsom"),
             lruBedrag("Uitkeringsbedrag", "edtUitkeringsbedrag"),

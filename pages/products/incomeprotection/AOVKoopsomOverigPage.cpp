@@ -51,7 +51,7 @@ constexpr OverigOpschriftenT kOverigPremie{"Premie AO-deel", "Premie WW-deel", "
 
 const QString AOVKoopsomOverigPageControllerT::kTitel = QStringLiteral("Vrije invoer AOV of WLV verzekering");
 const QString AOVKoopsomOverigPageControllerT::kOmschrijving =
-    QStringLiteral("Hier kunt u de gegevens  van een willekeurige AOV of WLV verzekering invullen.");
+    QStringLiteral("Hier kunt u de gegevens van een willekeurige AOV of WLV verzekering invullen.");
 const QString AOVKoopsomOverigPageControllerT::kNegatief =
     QStringLiteral("Het veld waar de cursor zich in bevindt, mag niet negatief zijn.");
 const QString AOVKoopsomOverigPageControllerT::kKoopsomNul =

@@ -54,7 +54,7 @@ TfrmAOVSelectie::TfrmAOVSelectie(QWidget *aParent)
     auto *verderop = fControls.get<QLabel>(QStringLiteral("lblVerderop"));
     verderop->setWordWrap(true);
     verderop->setText(QStringLiteral("(Polissen met koopsom, die niet meegefinancierd moeten worden of polissen met "
-                                     "periodieke betaling kunnen verderop  in de constructie worden opgegeven.)"));
+                                     "periodieke betaling kunnen verderop in de constructie worden opgegeven.)"));
 }
 
 AOVSelectieViewPlaneT::AOVSelectieViewPlaneT() : ViewPlaneT(new TfrmAOVSelectie, true, QStringLiteral("AO.4"))

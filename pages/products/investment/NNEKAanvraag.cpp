@@ -66,7 +66,7 @@ const QString kNNK2GeenIso = QStringLiteral("Er is geen ISO/franchiseketen/inkoo
 const PageFormSpecT &TFrmNNEKaanvraag::Spec()
 {
     static const PageFormSpecT spec{
-        nnk2Groep("grpClient", "Client",
+        nnk2Groep("grpClient", "Cliënt",
                   {nnk2Tekst("Bank- / Gironummer", "edtBankgironummer"), nnk2Tekst("t.n.v.", "edtBankgironummerTnv"),
                    nnk2Tekst("Plaats", "edtBankGironummerPlaats")}),
         nnk2Groep("grpPartner", "Partner",

@@ -91,9 +91,9 @@ constexpr SubproductT kSubproducten[] = {
     {"lev1", " (Leven in box1)", kBox1, 0},
     {"levovr3", " (Leven en overlijden in box3)", kBox3, 0},
     {"levovr1", " (Leven en overlijden in box1)", kBox1, 0},
-    {"ovr3cl", " (Client Overlijden in box3)", kBox3, 1},
+    {"ovr3cl", " (Cliënt Overlijden in box3)", kBox3, 1},
     {"ovr3pa", " (Partner Overlijden in box3)", kBox3, 2},
-    {"lev1cl", " (Client Leven in box1)", kBox1, 1},
+    {"lev1cl", " (Cliënt Leven in box1)", kBox1, 1},
     {"lev1pa", " (Partner Leven in box1)", kBox1, 2},
 };
 
@@ -485,7 +485,7 @@ void GemVerzInventarisatiePageControllerT::pasSubproductToe(QString &aTitel)
         if (naam != QLatin1String(s.naam))
             continue;
         GemVerzInventarisatieViewT &p = Plane();
-        aTitel += QLatin1String(s.titel);
+        aTitel += QString::fromUtf8(s.titel);
         alleen(*p.FiscaleBehandeling, s.box);
         const int keuze = p.Verzekerden->GetValue();
         switch (s.verzekerden) {

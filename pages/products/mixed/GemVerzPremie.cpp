@@ -428,10 +428,10 @@ void GemVerzPremieDoelvermogenPageControllerT::Activate()
     // Which tariff the insurers use.
     if (vorm() != kBankspaarVorm && fHuidigeSituatie) {
         const auto tarief = [](bool aRoker, const char *aWie) {
-            return QLatin1String(aRoker ? "rokerstarief voor " : "niet-rokerstarief voor ") + QLatin1String(aWie);
+            return QLatin1String(aRoker ? "rokerstarief voor " : "niet-rokerstarief voor ") + QString::fromUtf8(aWie);
         };
         QString tekst = QStringLiteral("Gerekend wordt (indien van toepassing) met ")
-            + tarief(fHuidigeSituatie->getAlgemeneGegevens().getClientGegevens().Roker.getValue(), "client");
+            + tarief(fHuidigeSituatie->getAlgemeneGegevens().getClientGegevens().Roker.getValue(), "cliënt");
         if (heeftPartner())
             tekst += QStringLiteral(" en ") + tarief(fHuidigeSituatie->getAlgemeneGegevens().getPartnerGegevens().Roker.getValue(), "partner");
         p.DescriptionCaption->SetCaption(tekst);
@@ -482,7 +482,7 @@ void GemVerzPremieDoelvermogenPageControllerT::Activate()
     } else if (vorm() == kBankspaarVorm) {
         fTitel = QStringLiteral("bankspaarrekening ") + productNaam;
         if (isTweePolissen() && verzekerden() == kApartVerzekerd)
-            fTitel += fOvergenomenKapitaal > 0 ? QStringLiteral(" t.b.v. Partner") : QStringLiteral(" t.b.v. Client");
+            fTitel += fOvergenomenKapitaal > 0 ? QStringLiteral(" t.b.v. Partner") : QStringLiteral(" t.b.v. Cliënt");
         p.chkbxNietVerpand->SetValue(false);
         p.chkbxNietVerpand->SetVisible(false);
         p.edtRendement->SetDefaultValue(standaardLeningRendement());

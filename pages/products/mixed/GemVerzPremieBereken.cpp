@@ -412,7 +412,7 @@ bool GemVerzPremieDoelvermogenPageControllerT::Bereken()
     }
     FillModuleInputs();
     if (isClientPolis() && nv3bWaarde(*p.edtKapitaalBijLeven) >= leningBedrag()) {
-        ShowErrorText(QStringLiteral("Kapitaal voor de client moet kleiner zijn dan het leningdeelbedrag."));
+        ShowErrorText(QStringLiteral("Kapitaal voor de cliënt moet kleiner zijn dan het leningdeelbedrag."));
         return mislukt();
     }
     BeginWait();

@@ -325,7 +325,7 @@ bool GemVerzPremieDoelvermogenPageControllerT::Validate()
     goed = goed && CheckAegonBox1();
     if (isClientPolis() && kapitaal >= lening)
         weiger(
-            QStringLiteral("Kapitaal voor de client moet kleiner zijn dan het leningdeelbedrag."));
+            QStringLiteral("Kapitaal voor de cliënt moet kleiner zijn dan het leningdeelbedrag."));
     // Extra deposits and withdrawals.
     if (goed) {
         std::vector<GemVerzMutatieT> mutaties;
@@ -595,7 +595,7 @@ bool GemVerzPremieDoelvermogenPageControllerT::CheckProductLimieten()
         const TDateTime partner =
             fHuidigeSituatie->getAlgemeneGegevens().getPartnerGegevens().GeboorteDatum.getValue();
         const int v = verzekerden();
-        const QString cl = QStringLiteral("client");
+        const QString cl = QStringLiteral("cliënt");
         const QString pa = QStringLiteral("partner");
         if (v == 0 || v == kControleBeideVerzekerd)
             goed = leeftijden(cl, client, false, nullptr);
@@ -667,7 +667,7 @@ bool GemVerzPremieDoelvermogenPageControllerT::CheckFlexxInleg()
     const QString staart =
         QStringLiteral(" (5 maal het totale ingelegd vermogen gedurende de hele looptijd)");
     if (fPolis->BedragClient.getValue() > maximum) {
-        ShowErrorText(QStringLiteral("<Verzekerd bedrag Client> mag niet groter zijn dan ") +
+        ShowErrorText(QStringLiteral("<Verzekerd bedrag Cliënt> mag niet groter zijn dan ") +
                       controleEuro(maximum) + staart);
         return false;
     }

@@ -145,7 +145,7 @@ TfrmGemVerzDoelkapitaalPremie::TfrmGemVerzDoelkapitaalPremie(QWidget *aParent)
                             "afsluitpercentage is opgegeven."},
         {"lblOGConnectWoonPlus", "Ga direct naar OG connect"},
         {"lblOGConnectZekerPlus", "Ga direct naar OG connect"},
-        {"lblWaarschuwing", "De premieberekening  is altijd een benadering. De werkelijke premie zal pas bekend "
+        {"lblWaarschuwing", "De premieberekening is altijd een benadering. De werkelijke premie zal pas bekend "
                             "worden nadat de bestaande verzekering daadwerkelijk is afgekocht en de waarde is "
                             "overgeheveld."},
         {"lblLetOp", "De overgehevelde afkoopwaarde wordt al meegenomen in de berekening. Deze hoeft u dus niet "

@@ -215,14 +215,14 @@ std::optional<GemVerzBoxSplitT> GemVerzBoxSplit(const QString &aSubproduct, cons
         {"lev1", " (Leven in box1)", false, totaal - box3},
         {"levovr1", " (Leven en overlijden in box1)", false, totaal},
         {"levovr3", " (Leven en overlijden in box3)", false, totaal},
-        {"ovr3cl", " (Client Overlijden in box3)", true, std::nullopt},
+        {"ovr3cl", " (Cliënt Overlijden in box3)", true, std::nullopt},
         {"ovr3pa", " (Partner Overlijden in box3)", true, std::nullopt},
-        {"lev1cl", " (Client Leven in box1)", false, totaal * b.verdeling / 100 - box3},
+        {"lev1cl", " (Cliënt Leven in box1)", false, totaal * b.verdeling / 100 - box3},
         {"lev1pa", " (Partner Leven in box1)", false, totaal * (100 - b.verdeling) / 100 - box3},
     };
     for (const auto &s : kSplitsingen)
         if (aSubproduct == QLatin1String(s.naam))
-            return GemVerzBoxSplitT{QLatin1String(s.titel), s.overlijden, s.kapitaal};
+            return GemVerzBoxSplitT{QString::fromUtf8(s.titel), s.overlijden, s.kapitaal};
     return std::nullopt;
 }
 

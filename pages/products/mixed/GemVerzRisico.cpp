@@ -126,9 +126,9 @@ const QString GemVerzRisicoPageControllerT::kSpaarToekomstHulp = QStringLiteral(
     "Dit zal niet goed zichtbaar worden in verdere berekeningen.");
 
 const QString GemVerzRisicoPageControllerT::kPolissplitsing = QStringLiteral(
-    "U heeft gekozen voor polissplitsing. Vul alleen het doelvermogen van de client in.\r"
-    "Het overlijdensrisicobedrag van client en partner worden automatisch berekend.\r"
-    "De totale premie voor Client en partner zal worden weergegeven.");
+    "U heeft gekozen voor polissplitsing. Vul alleen het doelvermogen van de cliënt in.\r"
+    "Het overlijdensrisicobedrag van cliënt en partner worden automatisch berekend.\r"
+    "De totale premie voor Cliënt en partner zal worden weergegeven.");
 
 GemVerzRisicoPageControllerT::GemVerzRisicoPageControllerT(GemVerzRisicoServicesT aServices)
     : PlanePageControllerT(QString(), QString()), fServices(risicoStandaard(std::move(aServices)))
@@ -634,7 +634,7 @@ void GemVerzRisicoPageControllerT::omschrijving()
     const auto tarief = [this](bool aPartner) {
         const PersoonsGegevensFieldT *gegevens = persoon(aPartner);
         const bool roker = gegevens && gegevens->Roker.getValue();
-        const QString wie = aPartner ? QStringLiteral("partner") : QStringLiteral("client");
+        const QString wie = aPartner ? QStringLiteral("partner") : QStringLiteral("cliënt");
         return (roker ? QStringLiteral("rokerstarief voor ") : QStringLiteral("niet-rokerstarief voor ")) + wie;
     };
     QString tekst = QStringLiteral("Gerekend wordt (indien van toepassing) met ") + tarief(false);

@@ -139,7 +139,7 @@ bool GemVerzRisicoPageControllerT::dlhsvPercentages()
     if (beidenVerzekerd()) {
         if (p.Partner.edtBedrag->GetValue() > p.Client.edtBedrag->GetValue()) {
             ShowError(QStringLiteral("Het dekkingsbedrag van de partner mag niet groter zijn dan het dekkingsbedrag van "
-                                     "de Client."),
+                                     "de cliënt."),
                       p.Partner.edtBedrag);
             return false;
         }
@@ -222,7 +222,7 @@ bool GemVerzRisicoPageControllerT::spaarRisico()
         const double spaar = d->edtSpaarRisicoBedrag->GetValue();
         if (!(spaar > 0)) {
             ShowError(QStringLiteral("Het risicodeel dat betrekking heeft op het spaardeel moet ingevuld zijn "
-                                     "(gezamelijk minimaal 50% van het spaardoelkapitaal)."),
+                                     "(gezamenlijk minimaal 50% van het spaardoelkapitaal)."),
                       d->edtSpaarRisicoBedrag);
             goed = false;
         } else if (spaar > d->edtBedrag->GetValue()) {

@@ -60,9 +60,9 @@ constexpr SpaarfondsenSubproductT kSpaarfondsenSubproducten[] = {
     {"lev1", " (Leven in box1)"},
     {"levovr1", " (Leven en overlijden in box1)"},
     {"levovr3", " (Leven en overlijden in box3)"},
-    {"ovr3cl", " (Client Overlijden in box3)"},
+    {"ovr3cl", " (Cliënt Overlijden in box3)"},
     {"ovr3pa", " (Partner Overlijden in box3)"},
-    {"lev1cl", " (Client Leven in box1)"},
+    {"lev1cl", " (Cliënt Leven in box1)"},
     {"lev1pa", " (Partner Leven in box1)"},
 };
 
@@ -90,7 +90,7 @@ QString GemVerzSubproductTitel(const QString &aSubproduct)
 {
     for (const SpaarfondsenSubproductT &s : kSpaarfondsenSubproducten)
         if (aSubproduct == QLatin1String(s.subproduct))
-            return QString::fromLatin1(s.titel);
+            return QString::fromUtf8(s.titel);
     return {};
 }
 

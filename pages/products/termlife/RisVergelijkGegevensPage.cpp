@@ -57,7 +57,7 @@ const PageFormSpecT &TfrmRisVergelijk::Spec()
                          QStringLiteral("jaar")),
             vergelijkRij(QStringLiteral("Looptijd premiebetaling:"), K::Number, QStringLiteral("edtLooptijdPremieDefault"),
                          2, QStringLiteral("jaar")),
-            vergelijkRij(QStringLiteral("Lengte Client"), K::Number, QStringLiteral("edtLengteClient"), 3,
+            vergelijkRij(QStringLiteral("Lengte Cliënt"), K::Number, QStringLiteral("edtLengteClient"), 3,
                          QStringLiteral("cm")),
             vergelijkRij(QStringLiteral("Gewicht"), K::Number, QStringLiteral("edtGewichtClient"), 3, QStringLiteral("kg")),
             vergelijkRij(QStringLiteral("Lengte Partner"), K::Number, QStringLiteral("edtLengtePartner"), 3,

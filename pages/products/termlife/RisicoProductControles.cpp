@@ -9,7 +9,7 @@ namespace risico_controle {
 
 namespace {
 
-const QString kClient = QStringLiteral("De client");
+const QString kClient = QStringLiteral("De cliënt");
 const QString kPartner = QStringLiteral("De partner");
 
 int leeftijdNu(const RisicoControleInvoerT &anInvoer, const RisicoPersoonControleT &aPersoon)

@@ -350,7 +350,7 @@ void RisicoverzekeringDifferentatiePageControllerT::Activate()
             + aWie;
     };
     QString omschrijving = QStringLiteral("Gerekend wordt (indien van toepassing) met ")
-        + tarief(a.ClientGegevens, QStringLiteral("client"));
+        + tarief(a.ClientGegevens, QStringLiteral("cliënt"));
     if (partner)
         omschrijving += QStringLiteral(" en ") + tarief(a.PartnerGegevens, QStringLiteral("partner"));
     p.DescriptionCaption->SetCaption(omschrijving);

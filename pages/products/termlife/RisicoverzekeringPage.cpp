@@ -655,7 +655,7 @@ void RisicoverzekeringPageControllerT::omschrijving()
         const int niveau = aPersoon.HOOpleiding.getValue();
         return niveau == 5 || niveau == 6 ? QStringLiteral("HBO-tarief") : QStringLiteral("niet HBO-tarief");
     };
-    const QString client = roker(a.ClientGegevens, QStringLiteral("client"));
+    const QString client = roker(a.ClientGegevens, QStringLiteral("cliënt"));
     const QString partner = roker(a.PartnerGegevens, QStringLiteral("partner"));
     QString tekst = QStringLiteral("Gerekend wordt met ");
     if (fVerzekerden == 2)

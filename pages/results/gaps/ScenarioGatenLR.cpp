@@ -37,7 +37,7 @@ TfrmScenarioLRGatenSelectie::TfrmScenarioLRGatenSelectie(QWidget *aParent) : Tba
          "Toevoegen van nieuwe lijfrente verzekeringen"},
         {&btnBancair, &lblBancair, "btnBancair", "lblBancair", "Toevoegen van nieuwe bancaire lijfrente"},
         {&btnDefinitie, &lblDefinitie, "btnDefinitie", "lblDefinitie",
-         "Uitkering definieren voor  huidige lijfrente opbouw producten "},
+         "Uitkering definieren voor huidige lijfrente opbouw producten "},
     };
     int rij = 0;
     for (const auto &r : rijen) {

@@ -48,7 +48,7 @@ TfrmScenarioLosORVGatenSelectie::TfrmScenarioLosORVGatenSelectie(QWidget *aParen
     setObjectName(QStringLiteral("frmScenarioLosORVGatenSelectie"));
     ZetGatenKeuzeTeksten(fControls, QStringLiteral("cmbxRis1"), QStringLiteral("cmbxRis2"),
                          QStringLiteral("Hier kunt u wijzigingen doorvoeren mbt dit scenario.. Nadat u de "
-                                        "verzekering(en) heeft toegevoegd zal  dit automatisch worden doorgerekend "
+                                        "verzekering(en) heeft toegevoegd zal dit automatisch worden doorgerekend "
                                         "voor dit scenario. "));
 }
 

@@ -48,7 +48,7 @@ void scMaanden(LineListT &aLijst, const char *aSleutel, int aJaren, int aMaanden
 QString VerzekerdenTekst(const QString &aTekst)
 {
     QString tekst = aTekst;
-    const qsizetype waar = tekst.indexOf(QStringLiteral("Client"), 0, Qt::CaseSensitive);
+    const qsizetype waar = tekst.indexOf(QStringLiteral("Cliënt"), 0, Qt::CaseSensitive);
     if (waar >= 0)
         tekst.replace(waar, 6, inventarisatie::Tekst("InvClient"));
     return tekst;

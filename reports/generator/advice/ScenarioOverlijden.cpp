@@ -129,7 +129,7 @@ public:
              {p.DekkingPartner.getValue(), p.BedragPartner.getValue(), p.BedragDaaltNaarPartner.getValue(),
               p.AnnPercPartner.getValue()},
              &FormatDekkingRisico, !m, m.get(),
-             aConstructie ? QStringLiteral("Uitkering indien  cliënt  overlijdt")
+             aConstructie ? QStringLiteral("Uitkering indien cliënt overlijdt")
                           : QStringLiteral("Uitkering indien cliënt overlijdt"));
     }
 

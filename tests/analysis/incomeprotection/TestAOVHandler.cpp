@@ -174,12 +174,12 @@ TEST(AOVMelding, SharedTextsStartWithTheProductWordAndWriteWholeEuros)
     EXPECT_EQ(AOVMelding::afrondenPer25(),
               QStringLiteral("Hypotheek-AOV: Verzekerd bedrag moet afgerond worden per € 25,-."));
     EXPECT_EQ(AOVMelding::minimaleLeeftijd(18),
-              QStringLiteral("Hypotheek-AOV: Leeftijd client moet minimaal 18 jaar zijn"));
+              QStringLiteral("Hypotheek-AOV: Leeftijd cliënt moet minimaal 18 jaar zijn"));
     EXPECT_EQ(AOVMelding::maximaleLeeftijd(59),
-              QStringLiteral("Hypotheek-AOV: Leeftijd client mag maximaal 59 jaar zijn"));
+              QStringLiteral("Hypotheek-AOV: Leeftijd cliënt mag maximaal 59 jaar zijn"));
     EXPECT_EQ(AOVMelding::maximaleLeeftijdBijLooptijd(10, 55),
               QStringLiteral("Hypotheek-AOV: Bij afsluiten verzekering met een looptijd van 10 jaar "
-                             "mag de verzekerde (client) maximaal 55 jaar zijn"));
+                             "mag de verzekerde (cliënt) maximaal 55 jaar zijn"));
 }
 
 TEST_F(AOVHandlerTest, BothPremiumsAtOnceGiveTheFirstErrorText)

@@ -264,7 +264,7 @@ TEST_F(KoopsubsidieTest, ACoupleIsTestedOnJointAssetsAndThePartnersCreditsButNot
     vermogen.VermogenPartner.setValue(15001);
     berekening.AflVerplPartner1.setValue(1);
     EXPECT_FALSE(calc.IsKoopsubsidieMogelijk());
-    EXPECT_EQ(calc.Meldingen, QStringLiteral("Het vermogen van de client en partner samen is groter dan € 40.000\r"));
+    EXPECT_EQ(calc.Meldingen, QStringLiteral("Het vermogen van de cliënt en partner samen is groter dan € 40.000\r"));
 }
 
 TEST_F(KoopsubsidieTest, ASingleApplicantWhoseLastRowEndsTheDebtAfterTheBoundaryGetsTheEmptyQualifier)

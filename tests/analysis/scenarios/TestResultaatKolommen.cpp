@@ -37,7 +37,7 @@ constexpr KolomGevalT kKolommen[] = {
     {13, "Pensioen", "#800000", 6, 1, false, false, false},
     {15, "Kinder bijslag", "#C0DCC0", 6, 1, false, true, false},
     {21, "Periodieke belaste uitk.", "#0000FF", 6, 1, true, false, true},
-    {28, "Belasting % client", "#000000", 256, 1, false, false, false},
+    {28, "Belasting % cliënt", "#000000", 256, 1, false, false, false},
     {29, "Belasting % partner", "#000000", 256, 1, false, false, false},
     {30, "Fiscaal voordeel", "#000000", 6, 1, false, true, true},
     {35, "Premie lijfrente", "#000000", 6, 1, false, false, true},
@@ -95,7 +95,7 @@ TEST(ResultaatKolommen, TheQuotedHints)
     EXPECT_EQ(
         hint(6),
         QStringLiteral(
-            "Het Netto Besteedbaar Inkomen (NBI) per maand, wat  bestaat uit het totale netto "
+            "Het Netto Besteedbaar Inkomen (NBI) per maand, wat bestaat uit het totale netto "
             "inkomen minus alle uitgaven. Deze kolom bevat uitsluitend netto bedragen."));
     EXPECT_EQ(hint(150), QStringLiteral("Het netto besteedbaar maandinkomen dat wordt gewenst."));
     EXPECT_EQ(

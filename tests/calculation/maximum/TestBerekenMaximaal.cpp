@@ -1037,7 +1037,7 @@ TEST(BerekenMaximaalControles, EachCheckGivesItsStatusTextsAndMaximum)
         {"alleen bestaande klanten", 46,
          [](LenerRunT &o, MaximaalBerekeningT &) { o.test.HDNMaatschappijCode = QStringLiteral("ANDERE"); }, 15,
          "Alleen bestaande klanten", "Geef, als dit zo is, geef bij de huidige hypotheek aan dat de geldverstrekker "
-                                     "Argenta  is.",
+                                     "Argenta is.",
          -1},
         // The text names the lender as the product database does.
         {"tweede hypotheek, de eerste niet in de groep van de geldverstrekker", 272,
@@ -1282,7 +1282,7 @@ TEST(BerekenMaximaalUitleg, TheNHGExplanationOfAnExistingHome)
         QStringLiteral("</ul>"),
         QStringLiteral("vermeerderd met 6% met een maximum van € 470.000<p><p>"),
         QStringLiteral("Tevens geldt dat de maximale lening begrensd is door 100% van de marktwaarde (€ 300.000) .<p>"),
-        QStringLiteral("<b>Dit bedag kan niet worden verhoogd. Buiten NHG kan wellicht wel meer worden geleend.</b><p>"),
+        QStringLiteral("<b>Dit bedrag kan niet worden verhoogd. Buiten NHG kan wellicht wel meer worden geleend.</b><p>"),
         QStringLiteral("Naast dit bedrag kan mogelijk nog wel een restschuld-financiering worden meegenomen, indien van "
                        "toepassing. <p>"),
         QStringLiteral("<p><p><hr/><font color=red><b>"),

@@ -148,7 +148,7 @@ TEST_P(EigenComponentTest, AboveTheIncomeMaximumTheLoadIsTooHigh)
     const double ratio = 180000 / kAnnuiteit5Eigen * 12 / 60000 * 100;
     const double nodig = 200000 / kAnnuiteit5Eigen / (ratio / 100) * 12;
     const double getoond = 100 * std::trunc((nodig + 99) / 100 + 0.5);
-    EXPECT_TRUE(heeftRegel(t.Uitleg, QStringLiteral("Voor de gewenste hypotheek is <u>ongeveer</u> een (gezamelijk) "
+    EXPECT_TRUE(heeftRegel(t.Uitleg, QStringLiteral("Voor de gewenste hypotheek is <u>ongeveer</u> een (gezamenlijk) "
                                                     "inkomen nodig van: ") +
                                          FormatBedragKaal(getoond, true)));
     EXPECT_EQ(t.Uitleg.last(), QStringLiteral("Op basis van het onderpand kunt u maximaal € 500.000 lenen.<p>"));

@@ -44,7 +44,7 @@ const ProfielTabelT kTabellen[] = {
         "Thuiswonend/alleenstaand, gaan samenwonen."),
     rij<TypeKlantProfielNew2VraagSoortEnumerationT, TypeKlantProfielNew2VraagSoortFieldT>(
         "TypeKlantProfielNew2VraagSoort", 9, 0,
-        "Nu lekker kunnen leven, geld opzij leggen voor inkomen later is voor mij  minder belangrijk.", 8, "Anders:"),
+        "Nu lekker kunnen leven, geld opzij leggen voor inkomen later is voor mij minder belangrijk.", 8, "Anders:"),
     rij<TypeKlantProfielNew3VraagSoortEnumerationT, TypeKlantProfielNew3VraagSoortFieldT>(
         "TypeKlantProfielNew3VraagSoort", 12, 0, "Ik kan het helemaal niet inschatten.", 11,
         "Ja, van een bepaalde leeftijd."),
@@ -164,7 +164,7 @@ TEST(ClientProfileEnums, TextsAreKeptExactly)
     for (int waarde : {8, 11})
         EXPECT_TRUE(tekst(risico, waarde).contains(QStringLiteral("risico\u2019s"))) << waarde;
     EXPECT_EQ(tekst(TypeKlantProfielNew2VraagSoortEnumerationT::getInstance(), 0),
-              QStringLiteral("Nu lekker kunnen leven, geld opzij leggen voor inkomen later is voor mij  minder "
+              QStringLiteral("Nu lekker kunnen leven, geld opzij leggen voor inkomen later is voor mij minder "
                              "belangrijk."));
     EXPECT_EQ(tekst(TypeKlantProfielNew7VraagSoortEnumerationT::getInstance(), 21),
               QStringLiteral("Ten dele, het kapitaal op de einddatum mag deels afhankelijk zijn van het rendement. "));

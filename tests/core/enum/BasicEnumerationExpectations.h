@@ -14,7 +14,7 @@ inline const EnumerationExpectationT kEnumerationExpectations[] = {
      2, 0, "Man", 1, "Vrouw", 1, 2},
     {"EigenaarEnumerationT",
      []() -> const EnumerationT & { return EigenaarEnumerationT::getInstance(); }, 5, 5, 0,
-     "Cliënt", 4, "Client en Partner apart", 4, 5},
+     "Cliënt", 4, "Cliënt en Partner apart", 4, 5},
     {"TermijnEnumerationT",
      []() -> const EnumerationT & { return TermijnEnumerationT::getInstance(); }, 7, 7, 0,
      "Eenmalig", 6, "Premievrij", 6, 7},

@@ -91,7 +91,7 @@ TEST(ValueForDisplayName, UnknownNameRaisesWithTheText)
         EXPECT_EQ(
             error.message(),
             QStringLiteral(
-                "EnumerationT.valueForDisplayName: Display name [Onbekend] not found  in class"));
+                "EnumerationT.valueForDisplayName: Display name [Onbekend] not found in class"));
     }
 }
 

@@ -101,7 +101,7 @@ TEST(DeltaLloydWs, TermLifeChecksTermAmountAndPercentage)
              Geval{240, "Lineair dalend tot nul", 18500, 0, ""}, Geval{240, "Gelijkblijvend", 9250, 0, ""},
              Geval{240, "Gelijkblijvend", 9249, 0, "Het verzekerd bedrag moet tussen 9250 en 5.000.000 euro liggen"},
              Geval{240, "Gelijkblijvend", 5000001, 0, "Het verzekerd bedrag moet tussen 9250 en 5.000.000 euro liggen"},
-             Geval{240, "Annuitair dalend tot nul", 150000, 1.5, "Het percentage annuiteit moet tussen 2 en 30 liggen"},
+             Geval{240, "Annuitair dalend tot nul", 150000, 1.5, "Het percentage annuïteit moet tussen 2 en 30 liggen"},
              Geval{240, "Annuitair dalend tot nul", 150000, 30, ""},
          }) {
         uwstest::NepUwsT nep;

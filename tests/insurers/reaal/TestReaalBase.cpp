@@ -137,7 +137,7 @@ TEST(ReaalSleuteltekst, AnAnnuityCoverWithoutAPercentageIsSentWithFive)
     m->set(&InvoerT::invoerPartnerPercentage, 0.0);
     ASSERT_EQ(m->berekenPremie(), 0) << m->foutmelding;
     EXPECT_EQ(meldingen.teksten,
-              QStringList{QStringLiteral("Annuiteits-percentage moet groter zijn dan nul.\r\nEr wordt nu gerekend met 5% "
+              QStringList{QStringLiteral("Annuïteits-percentage moet groter zijn dan nul.\r\nEr wordt nu gerekend met 5% "
                                          "omdat anders de rekenmodule van Reaal crashed.")});
     EXPECT_EQ(sleutel(bibliotheek.laatste(), QStringLiteral("ANNUITEITSPERCENTAGE VZ1")), QStringLiteral("5.00"));
     // The partner's empty percentage is sent as it is, without a message.

@@ -196,7 +196,7 @@ TEST_F(MotivatieCHFPagina, TheCodeOfConductAsksAReasonAndItsExplanation)
     EXPECT_EQ(p().CmbxMotivatie->GetItems(), (QStringList{QStringLiteral("Inkomensstijging"),
                                                           QStringLiteral("Andere reden")}));
     EXPECT_EQ(p().Form().lblTitel->text(),
-              QStringLiteral("De hypotheekaanvraag voldoet NIET aan de gedragsnorm opgesteld door het CHF"));
+              QStringLiteral("De hypotheekaanvraag voldoet NIET aan de gedragsnorm opgesteld door het GHF"));
     EXPECT_EQ(p().TitleCaption->GetCaption(), QStringLiteral("Overschrijding Gedragscode Hypothecaire Financieringen"));
     EXPECT_TRUE(p().CmbxMotivatie->GetVisible());
     EXPECT_TRUE(p().CmbxMotivatie->IsRequired());

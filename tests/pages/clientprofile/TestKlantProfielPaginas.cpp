@@ -14,9 +14,11 @@
 #include "pages/clientprofile/KlantProfielProces.h"
 #include "ui/adapters/AdapterWidgets.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QTemporaryDir>
 
 using namespace page_test;
@@ -222,7 +224,12 @@ TEST_F(KlantProfielPagina7, AnUnansweredQuestionKeepsThePage)
     w.dialogs.clear();
     w.forward();
     EXPECT_EQ(huidige(), 7);
-    EXPECT_EQ(w.dialogs.texts(), QStringList{QStringLiteral("Vraag 16 is nog niet beantwoord")});
+    // Page 1's three questions come before: question 16 of the table is the
+    // walk's fifth, and says so in its caption and its message.
+    EXPECT_EQ(w.dialogs.texts(), QStringList{QStringLiteral("Vraag 5 is nog niet beantwoord")});
+    auto *groep = qobject_cast<QGroupBox *>(pagina()->Plane().Widget(QStringLiteral("grpVraag16")));
+    ASSERT_NE(groep, nullptr);
+    EXPECT_EQ(groep->title(), QStringLiteral("5."));
 }
 
 TEST_F(KlantProfielPagina7, ContradictionsAreAskedAndNoKeepsThePage)
@@ -237,10 +244,12 @@ TEST_F(KlantProfielPagina7, ContradictionsAreAskedAndNoKeepsThePage)
     EXPECT_EQ(huidige(), 7);
     ASSERT_EQ(w.dialogs.count(), 1);
     EXPECT_EQ(w.dialogs.texts().front(),
-              QStringLiteral("Het antwoord van vraag 15 is (mogelijk) tegenstrijdig met het antwoord van vraag 16\r\n\r\n"
-                             "Het antwoord van vraag  4 is (mogelijk) tegenstrijdig met het antwoord van vraag 16\r\n\r\n"
-                             "Het antwoord van vraag 15 is (mogelijk) tegenstrijdig met het antwoord van vraag 17\r\n\r\n"
-                             "Het antwoord van vraag  4 is (mogelijk) tegenstrijdig met het antwoord van vraag 17\r\n\r\n"
+              QStringLiteral("Het antwoord van vraag 4 is (mogelijk) tegenstrijdig met het antwoord van vraag 5\r\n\r\n"
+                             "Het antwoord van vraag 4 (eerder beantwoord) is (mogelijk) tegenstrijdig met het antwoord "
+                             "van vraag 5\r\n\r\n"
+                             "Het antwoord van vraag 4 is (mogelijk) tegenstrijdig met het antwoord van vraag 6\r\n\r\n"
+                             "Het antwoord van vraag 4 (eerder beantwoord) is (mogelijk) tegenstrijdig met het antwoord "
+                             "van vraag 6\r\n\r\n"
                              "Wilt u dit negeren?"));
     EXPECT_TRUE(profiel().RisicoVraag1.isNull()) << "nothing stored while the page stays";
     w.dialogs.clear();
@@ -293,6 +302,33 @@ TEST_F(KlantProfielPagina, RadioGroupsOfferTheirQuestionsAnswersInTableOrder)
     ASSERT_NE(radio, nullptr);
     EXPECT_EQ(radio->items().size(), 4);
     EXPECT_EQ(radio->items().last(), QStringLiteral("Geen kapitaal opbouwen."));
+}
+
+// Each question's text stands whole on its page: its label is as high as
+// its wrapped lines need, and as wide as its group gives it.
+TEST_F(KlantProfielPagina, EveryQuestionsTextIsShownWhole)
+{
+    for (int nummer : kKlantProfielVolgorde) {
+        if (nummer == 0 || nummer == 9 || nummer >= 26)
+            continue;
+        open(nummer);
+        QWidget &form = plane().Form();
+        form.resize(1000, 700);
+        form.show();
+        QApplication::processEvents();
+        for (const KlantProfielVraagT &vraag : fPagina->Pagina().vragen) {
+            if (vraag.nummer.isEmpty())
+                continue;
+            auto *label = qobject_cast<QLabel *>(plane().Widget(QStringLiteral("lblVraag") + vraag.nummer));
+            ASSERT_NE(label, nullptr) << vraag.nummer.toStdString();
+            EXPECT_GE(label->height(), label->heightForWidth(label->width()))
+                << "question " << vraag.nummer.toStdString() << " on page " << nummer;
+            EXPECT_TRUE(label->visibleRegion().boundingRect().size() == label->size())
+                << "question " << vraag.nummer.toStdString() << " on page " << nummer << ": "
+                << label->visibleRegion().boundingRect().height() << " of " << label->height();
+        }
+        form.hide();
+    }
 }
 
 TEST_F(KlantProfielPagina, CapitalNotBuiltDisablesQuestions35To39AndPage13ClearsQuestion29)

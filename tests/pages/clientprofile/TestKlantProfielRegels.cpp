@@ -149,7 +149,7 @@ TEST(KlantProfielVormen, TheChangedBoxStaysWhenItIsTheFirst)
 TEST(KlantProfielTegenstrijdig, Page7ShowsEveryPairThatHoldsInTableOrder)
 {
     EXPECT_EQ(Tegenstrijdigheden7(1, 0, 4, 8),
-              (QList<KlantProfielPaarT>{{"15", "16"}, {" 4", "16"}, {"15", "17"}, {" 4", "17"}}));
+              (QList<KlantProfielPaarT>{{"15", "16"}, {"4", "16"}, {"15", "17"}, {"4", "17"}}));
     EXPECT_TRUE(Tegenstrijdigheden7(std::nullopt, 1, 3, 9).isEmpty());
     EXPECT_EQ(Tegenstrijdigheden7(std::nullopt, 0, 5, 8), (QList<KlantProfielPaarT>{{"15", "17"}}));
 }
@@ -167,10 +167,10 @@ TEST(KlantProfielTegenstrijdig, Pages8And16)
 
 TEST(KlantProfielTegenstrijdig, TheWarningHasABlankLineBetweenItsSentences)
 {
-    EXPECT_EQ(KlantProfielTegenstrijdigTekst({{"15", "16"}, {" 4", "17"}, {"18", ""}}),
+    EXPECT_EQ(KlantProfielTegenstrijdigTekst({{"15", "16"}, {"4", "17"}, {"18", ""}}),
               QStringLiteral("Het antwoord van vraag 15 is (mogelijk) tegenstrijdig met het antwoord van vraag 16"
                              "\r\n\r\n"
-                             "Het antwoord van vraag  4 is (mogelijk) tegenstrijdig met het antwoord van vraag 17"
+                             "Het antwoord van vraag 4 is (mogelijk) tegenstrijdig met het antwoord van vraag 17"
                              "\r\n\r\nWilt u dit negeren?"));
 }
 
@@ -218,4 +218,65 @@ TEST(KlantProfielThemas, EachThemeShowsItsOwnPages)
         EXPECT_EQ(gelopen(metThema(rij.thema)), (QList<int>{kKeuzePagina, 0} + rij.paginas)) << rij.thema;
 }
 
+// The questions the walk shows, numbered in its order, with the numbers
+// of the table.
+QList<std::pair<QString, int>> genummerd(const KlantProfielVlaggenT &aVlaggen)
+{
+    const KlantProfielNummeringT nummering = KlantProfielNummering(aVlaggen);
+    QList<std::pair<QString, int>> vragen;
+    for (int pagina : kKlantProfielVolgorde)
+        if (!KlantProfielOvergeslagen(pagina, aVlaggen))
+            for (const KlantProfielVraagT &vraag : ::KlantProfielPagina(pagina).vragen)
+                if (!vraag.nummer.isEmpty())
+                    vragen.append({vraag.nummer, nummering.value(vraag.nummer)});
+    return vragen;
+}
+
+TEST(KlantProfielNummering, TheQuestionsShownAreNumberedInTheWalksOrderWithoutGaps)
+{
+    struct GevalT
+    {
+        const char *naam;
+        KlantProfielVlaggenT vlaggen;
+        // Questions of the table and the number each shows.
+        QList<std::pair<QString, QString>> steekproef;
+    };
+    const GevalT gevallen[] = {
+        // Without the income theme 8 was followed by 15.
+        {"no income theme", standaard({"Algemeen", "Doelstellingen", "Risicobereidheid"}),
+         {{"8", "8"}, {"15", "9"}, {"18", "12"}}},
+        // Without capital building 30 was followed by 42.
+        {"no capital theme", standaard({"Algemeen", "Doelstellingen", "Hypotheken2", "Arbeidsongeschiktheid"}),
+         {{"19", "9"}, {"30", "20"}, {"42", "21"}, {"49", "28"}}},
+        // Every theme: the table's own numbers, the unemployment pages last.
+        {"every theme", standaard({"Algemeen", "Doelstellingen", "Inkomensvoorzieningen", "Risicobereidheid",
+                                   "Hypotheken1", "Hypotheken2", "Vermogensopbouw", "Arbeidsongeschiktheid",
+                                   "Pensioen", "Nabestaanden", "Werkloosheid"}),
+         {{"1", "1"}, {"42", "42"}, {"62", "62"}, {"63", "63"}, {"68", "68"}}},
+    };
+    for (const GevalT &g : gevallen) {
+        const QList<std::pair<QString, int>> vragen = genummerd(g.vlaggen);
+        ASSERT_FALSE(vragen.isEmpty()) << g.naam;
+        for (int i = 0; i < vragen.size(); ++i)
+            EXPECT_EQ(vragen.at(i).second, i + 1) << g.naam << ": question " << vragen.at(i).first.toStdString();
+        const KlantProfielNummeringT nummering = KlantProfielNummering(g.vlaggen);
+        for (const auto &[tabel, getoond] : g.steekproef)
+            EXPECT_EQ(KlantProfielGetoondNummer(nummering, tabel), getoond) << g.naam << ": " << tabel.toStdString();
+    }
+    // Nothing walked numbers nothing.
+    EXPECT_TRUE(KlantProfielNummering(KlantProfielVlaggenT{}).isEmpty());
+}
+
+TEST(KlantProfielNummering, AQuestionOutsideTheWalkKeepsItsTableNumberAndSaysSo)
+{
+    const KlantProfielNummeringT nummering = KlantProfielNummering(standaard({"Algemeen", "Risicobereidheid"}));
+    // A page on its own, outside any walk.
+    EXPECT_EQ(KlantProfielGetoondNummer({}, QStringLiteral("15")), QStringLiteral("15"));
+    // Question 4 (goals) is left out: shown as 4 it would be question 15.
+    EXPECT_EQ(KlantProfielGetoondNummer(nummering, QStringLiteral("15")), QStringLiteral("4"));
+    EXPECT_EQ(KlantProfielGetoondePairs(nummering, {{QStringLiteral("4"), QStringLiteral("16")}}),
+              (QList<KlantProfielPaarT>{{QStringLiteral("4 (eerder beantwoord)"), QStringLiteral("5")}}));
+}
+
 } // namespace
+

@@ -353,7 +353,7 @@ TEST(ConstructieControle, WithoutAnAmortisingPartTheBox1NeedAboveTheOldBalanceIs
     ASSERT_EQ(u.teksten.size(), 1);
     EXPECT_EQ(u.soorten[0], ConstructieMeldingT::Markeren);
     EXPECT_TRUE(u.teksten[0].startsWith(QStringLiteral(
-        "Er moet minimaal een annuitair of lineair leningdeel worden gekozen omdat het nieuwe box1-deel van de  "
+        "Er moet minimaal een annuitair of lineair leningdeel worden gekozen omdat het nieuwe box1-deel van de "
         "financieringsbehoefte (€ 250.000) groter is dan het box1-bedrag dat nog onder het oude regime "
         "(belastingstelsel vóór 2013) valt € 100.000")))
         << u.teksten[0].toStdString();
@@ -403,11 +403,11 @@ TEST(ConstructieControle, ArgentaAsksForEveryMissingContactDetailAndFailsOnce)
     ASSERT_EQ(u.teksten.size(), 2);
     EXPECT_TRUE(u.teksten[0].startsWith(QStringLiteral("Bij een Argenta aanvraag dient het E-mailadres van de cliënt")));
     EXPECT_TRUE(u.teksten[1].startsWith(
-        QStringLiteral("Bij een Argenta aanvraag dient het prive telefoonnummer van de partner")));
+        QStringLiteral("Bij een Argenta aanvraag dient het privé telefoonnummer van de partner")));
     EXPECT_EQ(u.vakken, (QStringList{QStringLiteral("HDN versturen : Invullen E-mailadres cliënt|Invullen E-mailadres "
                                                     "cliënt:"),
-                                     QStringLiteral("HDN versturen : Invullen prive telefoonnummer partner|Invullen "
-                                                    "prive telefoonnummer partner:")}));
+                                     QStringLiteral("HDN versturen : Invullen privé telefoonnummer partner|Invullen "
+                                                    "privé telefoonnummer partner:")}));
     EXPECT_EQ(u.contact.at(ConstructieContactT::EmailClient), QStringLiteral("klant@example.nl"));
     EXPECT_EQ(i.emailClient, QStringLiteral("klant@example.nl"));
 

@@ -164,18 +164,18 @@ TEST_F(SpaarSlimPagina, TheCapitalRulesInTheirOrder)
     spaardeel(80000);
     p().edtKapitaalBijOVLclient->Clear();
     EXPECT_FALSE(valideer());
-    EXPECT_EQ(host.teksten, QStringList{QStringLiteral("Het kapitaal bij overlijden client moet gevuld zijn.")});
+    EXPECT_EQ(host.teksten, QStringList{QStringLiteral("Het kapitaal bij overlijden cliënt moet gevuld zijn.")});
     p().edtKapitaalBijOVLclient->SetValue(70000);
     p().edtKapitaalBijOVLpartner->Clear();
     EXPECT_FALSE(valideer());
     EXPECT_EQ(host.teksten, QStringList{QStringLiteral("Het kapitaal bij overlijden partner moet gevuld zijn.")});
     p().edtKapitaalBijOVLpartner->SetValue(80000);
     EXPECT_FALSE(valideer());
-    EXPECT_EQ(host.teksten, QStringList{QStringLiteral("Het kapitaal bij overlijden client moet groter of gelijk zijn "
+    EXPECT_EQ(host.teksten, QStringList{QStringLiteral("Het kapitaal bij overlijden cliënt moet groter of gelijk zijn "
                                                        "aan het spaardeel.")});
     p().edtKapitaalBijOVLclient->SetValue(200001);
     EXPECT_FALSE(valideer());
-    EXPECT_EQ(host.teksten, QStringList{QStringLiteral("Het kapitaal bij overlijden client moet kleiner of gelijk "
+    EXPECT_EQ(host.teksten, QStringList{QStringLiteral("Het kapitaal bij overlijden cliënt moet kleiner of gelijk "
                                                        "zijn aan de hypothecaire hoofdsom.")});
     p().edtKapitaalBijOVLclient->SetValue(200000);
     p().edtKapitaalBijOVLpartner->SetValue(79000);

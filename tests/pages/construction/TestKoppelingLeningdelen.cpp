@@ -86,7 +86,7 @@ TEST_F(KoppelingLeningdelen, FilledNewPartsOfferTheConvertedPartsAndUnchangedPar
 {
     open();
     const QStringList keuzes{
-        QStringLiteral("Omzetting van bestaand leningdeel 1 (Bank Oost - Annuiteitenhypotheek)"),
+        QStringLiteral("Omzetting van bestaand leningdeel 1 (Bank Oost - Annuïteitenhypotheek)"),
         QStringLiteral("Omzetting van bestaand leningdeel 3 (Bank Oost - Lineaire hypotheek)")};
     for (int rij : {1, 2}) {
         SCOPED_TRACE(rij);

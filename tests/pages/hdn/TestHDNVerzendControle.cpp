@@ -80,8 +80,8 @@ const QString kNAWToekomst = QStringLiteral(
     "woonsituatie scherm\".\rWilt u NAW-gegevens nu niet aanpassen? Druk Nee");
 const QString kMeeverhuizenClient = QStringLiteral(
     "Aanvragen met HDN niet mogelijk.\rMeeverhuizen is alleen mogelijk bij de geldverstrekker van de huidige "
-    "hypotheek.\rVul, bij de client, de huidige geldverstrekker in als dit nog niet gebeurd is, of kies een andere "
-    "geldverstrekker.\r\rWilt u de huidige geldverstrekker bij de client specificeren? Druk Ja.\r  - U komt in het "
+    "hypotheek.\rVul, bij de cliënt, de huidige geldverstrekker in als dit nog niet gebeurd is, of kies een andere "
+    "geldverstrekker.\r\rWilt u de huidige geldverstrekker bij de cliënt specificeren? Druk Ja.\r  - U komt in het "
     "eerste scherm van het proces: Onderpand\rWilt u de nieuwe geldverstrekker specificeren? Druk Nee\r  - U komt in "
     "het eerste scherm van het proces: Hypotheekberekening\r  - Met de knop volgende komt u op het scherm \"Maximale "
     "Hypotheek Overzicht\".\rWilt u de geldverstrekker niet nu specificeren? Druk Annuleren");
@@ -664,7 +664,7 @@ TEST_F(HDNPoort, AnnulerenOpVerhogenElderszegtWaarom)
     EXPECT_EQ(host.meldingen,
               QStringList{QStringLiteral(
                   "De aanvraag is niet aangemaakt, omdat:\r- Verhogen is alleen mogelijk bij de geldverstrekker van de "
-                  "huidige hypotheek. Vul, bij de client, de huidige geldverstrekker in als dit nog niet gebeurd is, "
+                  "huidige hypotheek. Vul, bij de cliënt, de huidige geldverstrekker in als dit nog niet gebeurd is, "
                   "of kies een andere geldverstrekker.\rPas dit aan en maak de aanvraag daarna opnieuw aan.")});
 }
 
@@ -849,7 +849,7 @@ TEST_F(HDNPoort, NaEenFoutInGroepEenOfTweeGeenGroepDrie)
     EXPECT_FALSE(poort());
     EXPECT_EQ(dialogs.texts(),
               QStringList{QString(kMeeverhuizenClient)
-                              .replace(QStringLiteral("bij de client"), QStringLiteral("bij de partner"))
+                              .replace(QStringLiteral("bij de cliënt"), QStringLiteral("bij de partner"))
                               .replace(QStringLiteral("Onderpand\rWilt u de nieuwe"),
                                        QStringLiteral("Onderpand\r  - Met de knop volgende komt u op het scherm "
                                                       "huidige leningdelen van de partner.\rWilt u de nieuwe"))});
@@ -1149,9 +1149,9 @@ const QString kINGOpleidingClient = QStringLiteral(
     "Druk Ja\r  - U komt in het eerste scherm van het proces: Persoon\rWilt u het veld Opleiding(Niveau) niet nu "
     "invullen? Druk Nee");
 const QString kDLTelefoonClient = QStringLiteral(
-    "Bij een Delta Lloyd aanvraag dient het prive telefoonnummer van de cliënt ingevuld te zijn.\rVul hier, indien "
-    "mogelijk, uw mobiele telefoonnummer in.\rWilt u het prive telefoonnummer nu specificeren? Druk Ja\r - U krijgt "
-    "een optie om het prive telefoonnummer van de cliënt in te vullen.\rWilt u het prive telefoonnummer niet nu "
+    "Bij een Delta Lloyd aanvraag dient het privé telefoonnummer van de cliënt ingevuld te zijn.\rVul hier, indien "
+    "mogelijk, uw mobiele telefoonnummer in.\rWilt u het privé telefoonnummer nu specificeren? Druk Ja\r - U krijgt "
+    "een optie om het privé telefoonnummer van de cliënt in te vullen.\rWilt u het privé telefoonnummer niet nu "
     "specificeren? Druk Nee (De HDN aanvraag zal fout gaan)");
 const QString kVerblijfClient = QStringLiteral(
     "Bij de cliënt is gekozen voor een verblijfsvergunning welke niet door deze geldverstrekker wordt ondersteund.\rKies "
@@ -1224,7 +1224,7 @@ TEST_F(HDNPoort, DeTelefoonvraagVanGeldverstrekker86NoemtDeGeldverstrekkerBijZij
     poort();
     ASSERT_FALSE(dialogs.texts().isEmpty());
     EXPECT_TRUE(dialogs.texts().front().startsWith(
-        QStringLiteral("Bij een Geldgever 86 aanvraag dient het prive telefoonnummer van de cliënt ingevuld te zijn.")))
+        QStringLiteral("Bij een Geldgever 86 aanvraag dient het privé telefoonnummer van de cliënt ingevuld te zijn.")))
         << dialogs.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(dialogs.texts().join(QString()).contains(QStringLiteral("{geldverstrekker}")));
 }

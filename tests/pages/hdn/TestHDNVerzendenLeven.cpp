@@ -319,7 +319,7 @@ TEST_F(HDNVerzendenLeven, FloriusInvoerVragenEnHetNummerVanDeGeldverstrekker)
     EXPECT_EQ(v[1].caption, QStringLiteral("HDN versturen : Invullen E-mailadres cliënt"));
     EXPECT_EQ(v[1].text, QStringLiteral("Invullen E-mailadres cliënt:"));
     EXPECT_TRUE(v[2].text.startsWith(
-        QStringLiteral("Bij een Florius ORV aanvraag dient het prive telefoonnummer van de cliënt")));
+        QStringLiteral("Bij een Florius ORV aanvraag dient het privé telefoonnummer van de cliënt")));
     EXPECT_EQ(client().HOEMailAdres.getValue(), QStringLiteral("nieuw@voorbeeld.nl"));
     EXPECT_EQ(host.meldingen,
               QStringList{QStringLiteral(

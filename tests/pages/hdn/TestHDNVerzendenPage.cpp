@@ -626,8 +626,8 @@ TEST_F(HDNControles, NIBCViaDAKGaat)
 TEST_F(HDNControles, ELQZonderTelefoon)
 {
     toets({"EQ", nullptr, geldverstrekker(90, "EQ"),
-           QStringLiteral("Voordat u de aanvraag naar deze geldverstrekker (ELQ) kunt versturen dient u bij de client "
-                          "het het telefoonummer prive in te vullen"),
+           QStringLiteral("Voordat u de aanvraag naar deze geldverstrekker (ELQ) kunt versturen dient u bij de cliënt "
+                          "het het telefoonummer privé in te vullen"),
            {}});
 }
 

@@ -253,7 +253,7 @@ TEST_F(BijAfVerPages, TheRevolvingCreditRules)
         {"the client draws above the limit", {5000, 5000}, {6000, 1000}, {8, 8}, V::kOpgenomenBovenLimiet},
         {"the partner compares its own amounts", {9000, 5000}, {6000, 6000}, {8, 8}, V::kOpgenomenBovenLimiet},
         {"a negative interest", {5000, 5000}, {1000, 1000}, {-1, 8},
-         QStringLiteral("Het veld [Client - Doorlopend Kredieten - Rente] mag niet kleiner dan nul zijn.")},
+         QStringLiteral("Het veld [Cliënt - Doorlopend Kredieten - Rente] mag niet kleiner dan nul zijn.")},
         {"all well", {5000, 5000}, {1000, 1000}, {8, 8}, QString()},
     };
     for (const GevalT &geval : gevallen) {

@@ -117,27 +117,27 @@ TEST_F(ZelfstandigInkomenPage, TheChecksOfTheClientsColumnInOrder)
              f.vulIn(kClient);
              f.kolom(kClient).prognose->Clear();
          },
-         QStringLiteral("Het veld Client - inkomen prognose lopend jaar mag niet leeg zijn.")},
+         QStringLiteral("Het veld Cliënt - inkomen prognose lopend jaar mag niet leeg zijn.")},
         {"last year empty", [](auto &f) {
              f.vulIn(kClient);
              f.kolom(kClient).bedrag3->Clear();
          },
-         QStringLiteral("Het veld Client - inkomenbedrag vorig boekjaar mag niet leeg zijn.")},
+         QStringLiteral("Het veld Cliënt - inkomenbedrag vorig boekjaar mag niet leeg zijn.")},
         {"no start date", [](auto &f) {
              f.vulIn(kClient);
              f.kolom(kClient).startdatum->Clear();
          },
-         QStringLiteral("De startdatum van de onderneming moet bij de client zijn opgegeven.")},
+         QStringLiteral("De startdatum van de onderneming moet bij de cliënt zijn opgegeven.")},
         {"pension age 0", [](auto &f) {
              f.vulIn(kClient);
              f.kolom(kClient).pensioenLeeftijd->SetValue(0);
          },
-         QStringLiteral("Het veld [Client - pensioenleeftijd] moet groter dan nul zijn.")},
+         QStringLiteral("Het veld [Cliënt - pensioenleeftijd] moet groter dan nul zijn.")},
         {"no legal form", [](auto &f) {
              f.vulIn(kClient);
              f.kolom(kClient).rechtsvorm->Clear();
          },
-         QStringLiteral("Het veld [Client - Rechtsvorm] dient ingevuld te worden.")},
+         QStringLiteral("Het veld [Cliënt - Rechtsvorm] dient ingevuld te worden.")},
     };
     for (const GevalT &geval : gevallen) {
         SCOPED_TRACE(geval.naam);
@@ -178,7 +178,7 @@ TEST_F(ZelfstandigInkomenPage, TheExpectedPensionIncomeIsAskedFrom56)
         if (geval.gevraagd) {
             EXPECT_FALSE(verder());
             EXPECT_EQ(t.dialogs.texts().value(0),
-                      QStringLiteral("Het veld Client - pensioen inkomen is verplicht voor mensen ouder dan 55 "
+                      QStringLiteral("Het veld Cliënt - pensioen inkomen is verplicht voor mensen ouder dan 55 "
                                      "mag niet leeg zijn."));
             PageWizardT::type(*kolom(kClient).pensioenInkomen, 18000);
         }

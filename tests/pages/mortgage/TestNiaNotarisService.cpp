@@ -92,7 +92,7 @@ TEST(NiaNotarisService, TheConditionsShowInAWindowOfTheirOwn)
     EXPECT_EQ(titel, QStringLiteral("Voorwaarden van de Notarisservice."));
     EXPECT_TRUE(tekst.startsWith(QStringLiteral("Notarisservice."))) << qPrintable(tekst);
     EXPECT_TRUE(tekst.contains(
-        QStringLiteral("kan uw client voorlopig alleen bij Het Notarieel in Zwolle terecht.")));
+        QStringLiteral("kan uw cliënt voorlopig alleen bij Het Notarieel in Zwolle terecht.")));
     EXPECT_TRUE(tekst.contains(QStringLiteral("€ 41,65")));
     EXPECT_TRUE(tekst.contains(QStringLiteral("telefoongesprekken en dergelijke.")));
 }

@@ -135,7 +135,7 @@ TEST_F(OnderpandKeuzePage, TheChoiceFollowsTheHomesAndTheProperties)
     EXPECT_EQ(form().titleLabel()->text(), QStringLiteral("OnderpandKeuze"));
     EXPECT_EQ(page->Plane().Omschrijving().GetText(), QStringLiteral("Aankoop"));
     ASSERT_EQ(keuzes().size(), 4);
-    EXPECT_EQ(keuzes().at(0), QStringLiteral("Huidige koopwoning client"));
+    EXPECT_EQ(keuzes().at(0), QStringLiteral("Huidige koopwoning cliënt"));
     EXPECT_EQ(keuzes().at(1), QStringLiteral("Huidige koopwoning partner"));
     EXPECT_TRUE(keuzes().at(2).startsWith(kHoofd));
     EXPECT_TRUE(
@@ -168,10 +168,10 @@ TEST_F(OnderpandKeuzePage, ACurrentHomeOffersTheMutationsItAllows)
         const char *kies;
         QList<int> toegestaan;
     } gevallen[] = {
-        {"belaste woning cliënt", 2, 1, false, 0, false, "Huidige koopwoning client", {2, 3, 4, 7}},
-        {"onbelaste woning cliënt", 2, 1, true, 0, false, "Huidige koopwoning client", {9}},
+        {"belaste woning cliënt", 2, 1, false, 0, false, "Huidige koopwoning cliënt", {2, 3, 4, 7}},
+        {"onbelaste woning cliënt", 2, 1, true, 0, false, "Huidige koopwoning cliënt", {9}},
         {"belast en onbelast", 0, 1, false, 1, true, "Huidige koopwoning partner", {2, 3, 4, 7, 9}},
-        {"beide onbelast", 0, 1, true, 1, true, "Huidige koopwoning client", {9}},
+        {"beide onbelast", 0, 1, true, 1, true, "Huidige koopwoning cliënt", {9}},
         {"partner belast", 0, 2, false, 1, false, "Huidige koopwoning partner", {2, 3, 4, 7}},
     };
     for (const auto &geval : gevallen) {
@@ -201,7 +201,7 @@ TEST_F(OnderpandKeuzePage, APropertyToBuyHidesTheButtonsAndDecidesTheKind)
     extra(QStringLiteral("Stationsweg"), true, true); // new build wins
     huishouden(2, 1, false);
     open();
-    kies(QStringLiteral("Huidige koopwoning client"));
+    kies(QStringLiteral("Huidige koopwoning cliënt"));
     form().mutatieKnoppen[0]->click();
     EXPECT_EQ(page->GekozenSoort(), 2);
     const struct
@@ -256,7 +256,7 @@ TEST_F(OnderpandKeuzePage, AChangeOfTheCurrentHomeOffersNoEmptyMainProperty)
         berekening().getScenariosVervolg().onderpandKeuze.setValue(g.opgeslagen);
         open();
         EXPECT_EQ(keuzes().size(), g.aantal) << keuzes().join('|').toStdString();
-        EXPECT_EQ(keuzes().value(0), QStringLiteral("Huidige koopwoning client"));
+        EXPECT_EQ(keuzes().value(0), QStringLiteral("Huidige koopwoning cliënt"));
         if (g.aantal == 2) {
             EXPECT_TRUE(keuzes().at(1).startsWith(QStringLiteral("(adres nog niet ingevuld)"))) << keuzes().at(1).toStdString();
         }
@@ -323,7 +323,7 @@ TEST_F(OnderpandKeuzePage, TheThreeChecksInTheirOrder)
     EXPECT_FALSE(page->Validate());
     page->Plane().Omschrijving().SetText(QStringLiteral("Verbouwing"));
     EXPECT_FALSE(page->Validate());
-    kies(QStringLiteral("Huidige koopwoning client"));
+    kies(QStringLiteral("Huidige koopwoning cliënt"));
     EXPECT_FALSE(page->Validate()); // kind 1 is no mutation of a current home
     // The message dialog shows the last text without its trailing space.
     EXPECT_EQ(t.dialogs.texts(),
@@ -358,7 +358,7 @@ TEST_F(OnderpandKeuzePage, StoringLinksThePropertyWithoutTakingItOver)
     EXPECT_EQ(form().pnlOnderpandKeuze->itemIndex(), 2);
     EXPECT_TRUE(keuzes().at(2).endsWith(QStringLiteral("  (originele keuze)")));
     // A current home links no property; the dossier forgets it too.
-    kies(QStringLiteral("Huidige koopwoning client"));
+    kies(QStringLiteral("Huidige koopwoning cliënt"));
     form().mutatieKnoppen[0]->click();
     page->StoreOnderpandKeuze();
     EXPECT_EQ(vervolg.onderpandKeuze.getValue(), 1);

@@ -184,7 +184,7 @@ TEST_F(ScenarioSelectiePage, EachCreditOfTheIncomeNeedsItsChoice)
     EXPECT_EQ(
         host.teksten,
         QStringList{QStringLiteral(
-            "Er moet een waarde worden ingegeven bij aflopende/persoonlijke lening client.")});
+            "Er moet een waarde worden ingegeven bij aflopende/persoonlijke lening cliënt.")});
     p().clntCmbxVerpl2->SetValue(2);
     EXPECT_TRUE(valideer());
     page->StoreData(berekening());

@@ -158,13 +158,13 @@ TEST(OrientatieRapportInhoud, TheConstructionTableFollowsTheTransitionalRule)
         EXPECT_EQ(t.cellText(5, 0), regel ? QStringLiteral("Inleg bankspaar") : QStringLiteral("Inleg/sparen"));
         EXPECT_EQ(t.cellText(9, 0), QStringLiteral("Hyp. na 30 jaar"));
         EXPECT_EQ(t.cellText(0, 1), regel ? QStringLiteral("50% Bankspaar en 50% afl.vrij") : QStringLiteral("100% annuitair*"));
-        EXPECT_EQ(t.cellText(0, 4), regel ? QStringLiteral("100% Annuiteit*") : QStringLiteral("100% lineair*"));
+        EXPECT_EQ(t.cellText(0, 4), regel ? QStringLiteral("100% Annuïteit*") : QStringLiteral("100% lineair*"));
         EXPECT_EQ(t.cellText(1, 2), QStringLiteral("€ 200,-")) << "gross interest of the second example";
         EXPECT_EQ(t.cellText(6, 1), QStringLiteral("<fout>")) << "no premium, as on the financing page";
         EXPECT_EQ(t.cellText(6, 2), QStringLiteral("€ 205,-"));
         EXPECT_EQ(t.columnWidths().front(), 25) << "the names take a quarter";
         EXPECT_TRUE(r.tekst("uitlegtabelconstructie").contains(regel ? QStringLiteral("vóór 2013") : QStringLiteral("starter")));
-        EXPECT_EQ(r.tekst("uitlegtabelconstructie2").startsWith(QStringLiteral("* Bij annuiteit en lineair")), !regel);
+        EXPECT_EQ(r.tekst("uitlegtabelconstructie2").startsWith(QStringLiteral("* Bij annuïteit en lineair")), !regel);
     }
 }
 
@@ -364,7 +364,7 @@ TEST_F(OrientatieRapportPage, OnTheRecordingBackEndTheReportMakesItsGoldenConten
         "InsertTable(tabelkosten,3x4,0,0,Koopsom|€ 0,-|Extra te lenen|...",
         "SetBookmarkText(uitlegtabelconstructie=Op basis van een benod...",
         "InsertTable(tabelconstructie,5x10,0,0,Voorbeeld hypotheek|Bru...",
-        "SetBookmarkText(uitlegtabelconstructie2=* Bij annuiteit en li...",
+        "SetBookmarkText(uitlegtabelconstructie2=* Bij annuïteit en li...",
         "SetBookmarkText(uitlegscenarios=Gedurende de looptijd van de ...",
         "InsertTable(tabelscenarios,7x3,0,0,Inkomensscenario's|Dhr. Aa...",
         "SetBookmarkText(uitleggrafiekinkomen=Onderstaande grafieken l...",

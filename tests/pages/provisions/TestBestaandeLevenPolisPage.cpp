@@ -104,9 +104,9 @@ TEST_F(BestaandePolissen, ThePledgeListOffersTheLoanPartsOfTheOwnHomes)
     };
     const QList<CaseT> cases = {
         {"client home, parts 1 and 3, no partner", true, false, false,
-         {"Niet verpand", "Annuiteitenhypotheek", "Aflossingsvrije hypotheek"}, {"", "C1", "C3"}},
+         {"Niet verpand", "Annuïteitenhypotheek", "Aflossingsvrije hypotheek"}, {"", "C1", "C3"}},
         {"both own a home with a partner", true, true, true,
-         {"Niet verpand", "Annuiteitenhypotheek (Client)", "Aflossingsvrije hypotheek (Client)",
+         {"Niet verpand", "Annuïteitenhypotheek (Cliënt)", "Aflossingsvrije hypotheek (Cliënt)",
           "Lineaire hypotheek (Partner)"},
          {"", "C1", "C3", "P2"}},
         {"no bought home", false, false, false, {"Niet verpand"}, {""}},
@@ -382,7 +382,7 @@ TEST_F(BestaandePolissen, BothInsuredWithDifferentCoversIsRefused)
     EXPECT_FALSE(pagina->Validate());
     EXPECT_EQ(t.dialogs.texts(),
               QStringList{QStringLiteral("Dit programma is niet geschikt voor het invoeren van verschillende "
-                                         "dekkingsmethodes van client en partner.")});
+                                         "dekkingsmethodes van cliënt en partner.")});
 }
 
 TEST_F(BestaandePolissen, TheSavingsPageChecksBankSavingsAndTheRiskPart)

@@ -123,7 +123,7 @@ TEST_F(BestaandeUitkering, TheChecksOfADeferredPayout)
         {"both insured, client 71, partner 65", MakeDate(1, 1, 1959), p65, beiden,
          UitkeringPaginaT::kMaximumLeeftijd},
         {"both insured without transitions", c65, p67, [](UitkeringPlaneT &q) { kiesAangeboden(*q.verzekerden, 2); },
-         QStringLiteral("Het veld 'Overgang op leven Client' dient ingevuld te worden.")},
+         QStringLiteral("Het veld 'Overgang op leven Cliënt' dient ingevuld te worden.")},
         {"both insured, both 65", c65, p65, beiden, {}},
         {"the partner insured, client 71, partner 65", MakeDate(1, 1, 1959), p65,
          [](UitkeringPlaneT &q) { kiesAangeboden(*q.verzekerden, 1); }, {}},

@@ -24,7 +24,7 @@ struct DeelT
     double box3;
     int looptijd;       // months
     int ingangsjaar;    // 1 January of that year
-    int soortHypotheek; // 1 "Annuiteitenhypotheek"
+    int soortHypotheek; // 1 "Annuïteitenhypotheek"
 };
 
 // The client's own home with up to four loan parts.
@@ -71,7 +71,7 @@ TussentijdsAflossenItemDataT &aflossing(PageWizardT &t, int aJaar, const QString
     return item;
 }
 
-const QString kDeel1 = QStringLiteral("Bestaand 1 - Annuiteitenhypotheek");
+const QString kDeel1 = QStringLiteral("Bestaand 1 - Annuïteitenhypotheek");
 
 class TussentijdsAflossenPage : public ::testing::Test
 {

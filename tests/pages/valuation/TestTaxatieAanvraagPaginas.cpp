@@ -218,7 +218,7 @@ TEST_F(TaxatieAanvraagTest, NTSOffDisablesTheAgentButTheClientsContactIsStillDem
     PageWizardT::type(*p.EMail, QString());
     w.dialogs.clear();
     EXPECT_FALSE(nts->Validate());
-    EXPECT_EQ(w.dialogs.texts().value(0), QStringLiteral("Het veld [Telefoon prive] dient ingevuld te worden."));
+    EXPECT_EQ(w.dialogs.texts().value(0), QStringLiteral("Het veld [Telefoon privé] dient ingevuld te worden."));
     PageWizardT::type(*p.TelefoonPrive, QStringLiteral("030-7654321"));
     w.dialogs.clear();
     EXPECT_FALSE(nts->Validate());

@@ -251,11 +251,11 @@ TEST_F(TaxatieStapTest, ChoicesWithAndWithoutAPartner)
     };
     const GevalT gevallen[] = {
         {false,
-         {"Geen selectie", "Client", "Tussenpersoon", "Makelaar", "Notaris"},
-         {"Geen selectie", "Client", "Tussenpersoon", "Notaris", "Anders"}},
+         {"Geen selectie", "Cliënt", "Tussenpersoon", "Makelaar", "Notaris"},
+         {"Geen selectie", "Cliënt", "Tussenpersoon", "Notaris", "Anders"}},
         {true,
-         {"Geen selectie", "Client", "Beiden", "Tussenpersoon", "Makelaar", "Notaris"},
-         {"Geen selectie", "Client", "Beiden", "Tussenpersoon", "Notaris", "Anders"}},
+         {"Geen selectie", "Cliënt", "Beiden", "Tussenpersoon", "Makelaar", "Notaris"},
+         {"Geen selectie", "Cliënt", "Beiden", "Tussenpersoon", "Notaris", "Anders"}},
     };
     for (const GevalT &g : gevallen) {
         openMet(5, g.partner);

@@ -252,10 +252,10 @@ TEST_F(AdviesMotivatie, SinglePersonSentences)
         {"WW without shortage: two blanks and one line", "DocVarAdviesMotivatieWW", ScenarioSoort::WW,
          ScenarioSoort::WWZonderVoorzieningen, {190000, 180000, 5000, 4000}, kGeenTekort,
          &MotivatieVariabelenT::AdviesWWTekst,
-         QStringLiteral("1  Bij WW van Jan Jansen") + kBodyEenRegel + QStringLiteral("€ 190.000,-.\r\r") + kGeenInkomen},
+         QStringLiteral("1 Bij WW van Jan Jansen") + kBodyEenRegel + QStringLiteral("€ 190.000,-.\r\r") + kGeenInkomen},
         {"WW with shortage", "DocVarAdviesMotivatieWW", ScenarioSoort::WW, ScenarioSoort::WWZonderVoorzieningen,
          {190000, 200000, 5000, 4000}, {0, 0, 3000, 3100}, &MotivatieVariabelenT::AdviesWWTekst,
-         QStringLiteral("1  Bij WW van Jan Jansen") + kBodyEenRegel +
+         QStringLiteral("1 Bij WW van Jan Jansen") + kBodyEenRegel +
              QStringLiteral("€ 190.000,-,  hetgeen een tekort geeft van € 10.000,- (gemiddeld bedrag over het jaar).\r\r") +
              kGeenInkomen},
         {"OL never gets a clause; the need per life", "DocVarAdviesMotivatieOL", ScenarioSoort::Overlijden,
@@ -323,7 +323,7 @@ TEST_F(AdviesMotivatie, ATermLifePolicyTextInFull)
 
     MotivatieVariabelenT &s = vul({QStringLiteral("DocVarAdviesMotivatieOL")});
     EXPECT_EQ(s.AdviesOLORVTekst1,
-              QStringLiteral("Wij benadrukken dat de  bovenstaande bedragen zijn gebaseerd op de GHF norm. \r"
+              QStringLiteral("Wij benadrukken dat de bovenstaande bedragen zijn gebaseerd op de GHF norm. \r"
                              "Uit de inventarisatie blijkt dat de gewenste maandlast bij het overlijden van u of uw "
                              "partner € <Hier intikken> bedraagt.\r\rOm dit mogelijk te maken adviseren wij u "
                              "onderstaand.\r"));
@@ -432,7 +432,7 @@ TEST_F(AdviesMotivatie, AMissingScenarioYearLeavesThatCalamityAndComposesTheOthe
     EXPECT_EQ(s.AOPercEKClient, DocVarBasisT::kEmpty);
     EXPECT_FALSE(s.GatenMetNieuweAOV1) << "no policy variables either";
     EXPECT_TRUE(s.AdviesOLTekst1.startsWith(QStringLiteral("1\tBij het overlijden van Jan Jansen")));
-    EXPECT_TRUE(s.AdviesWWTekst.startsWith(QStringLiteral("1  Bij WW van Jan Jansen")));
+    EXPECT_TRUE(s.AdviesWWTekst.startsWith(QStringLiteral("1 Bij WW van Jan Jansen")));
     EXPECT_EQ(geschreven(QStringLiteral("AdviesAOTekst1")), QStringLiteral(" ")) << "the set is written all the same";
 }
 

@@ -78,8 +78,8 @@ TEST_F(NBIvsGewenstTabel, WithoutPartnerFiveClientRowsAndWithoutLaterPeriodsFour
         namen << t->getCellTexts(0, r);
         jaren << t->getCellTexts(1, r);
     }
-    EXPECT_EQ(namen, (QStringList{"Scenario", "Overlijden Client", "Werkloosheid Client", "Arbeidsongeschiktheid Client",
-                                  "Eerder stoppen met werken Client", "Pensioen Client"}));
+    EXPECT_EQ(namen, (QStringList{"Scenario", "Overlijden Cliënt", "Werkloosheid Cliënt", "Arbeidsongeschiktheid Cliënt",
+                                  "Eerder stoppen met werken Cliënt", "Pensioen Cliënt"}));
     const int aow = aowJaar(31413);
     EXPECT_GE(aow, 1986 + 67);
     EXPECT_EQ(jaren, (QStringList{"Jaar", "2030", "2028", "2029", "2045", QString::number(aow)}));
@@ -157,7 +157,7 @@ TEST_F(NBIvsGewenstTabel, AScenarioWithoutYearOrWishLeavesItsCellsEmpty)
     s().InstScenarioWerkloosheid.getObject().ScenarioJaar.setValue(0);
     const auto t = tabel(false);
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->getCellTexts(0, 2), "Werkloosheid Client");
+    EXPECT_EQ(t->getCellTexts(0, 2), "Werkloosheid Cliënt");
     EXPECT_EQ(t->getCellTexts(1, 2), "") << "no \"0\" for a year not given";
     EXPECT_EQ(t->getCellTexts(2, 2), "") << "no wish entered";
     EXPECT_EQ(t->getCellTexts(3, 2), "") << "no \"€ 0\" for a wish not entered";

@@ -396,7 +396,7 @@ TEST_F(AOVVerzTest, LloydsDurationsAndJubileeTexts)
     EXPECT_FALSE(s.AOVVerdeelSleutel100_0);
     EXPECT_EQ(s.AOVDekking, QStringLiteral("Arbeidsongeschiktheid en Onvrijwillige werkloosheid"));
     EXPECT_EQ(s.AOVEigenRisicoTermijn,
-              QStringLiteral("Eigenrisicotermijn 365 dagen  voor arbeidsongeschiktheid."));
+              QStringLiteral("Eigenrisicotermijn 365 dagen voor arbeidsongeschiktheid."));
 
     // A duration without a row leaves the term as it was.
     polis.Contractduur.setValue(7);
@@ -411,7 +411,7 @@ TEST_F(AOVVerzTest, LloydsDurationsAndJubileeTexts)
         QStringLiteral(
             "48 maanden voor Arbeidsongeschiktheid en 18 maanden voor Onvrijwillige Werkloosheid"));
     EXPECT_TRUE(j.AOVMetPartner);
-    EXPECT_EQ(hoofd().WoonAOV1Tekst, QStringLiteral("Client 70% en Partner 30%"));
+    EXPECT_EQ(hoofd().WoonAOV1Tekst, QStringLiteral("Cliënt 70% en Partner 30%"));
 }
 
 TEST_F(AOVVerzTest, WaerdevolBoxesKeepTheirBlanks)

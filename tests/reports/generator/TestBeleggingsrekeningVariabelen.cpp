@@ -192,13 +192,13 @@ TEST(BeleggingsrekeningRegels, MaxNavAnswersMustBeExact)
         const char *antwoord2;
     };
     const GevalT gevallen[] = {
-        {"MNAV1=1#MNAV2=3#", "Ik beschouw mezelf als een ervaren  belegger", "Beleggen voor een grote aanschaf"},
+        {"MNAV1=1#MNAV2=3#", "Ik beschouw mezelf als een ervaren belegger", "Beleggen voor een grote aanschaf"},
         {"MNAV1=0#MNAV2=0#", "Ik heb geen of weinig ervaring met beleggen", "Aflossing Hypotheek"},
         {"MNAV1=0#MNAV2=5#", "Ik heb geen of weinig ervaring met beleggen", "Anders"},
         // More text after the second answer: the second is not written.
         {"MNAV1=0#MNAV2=5#meer", "Ik heb geen of weinig ervaring met beleggen", nullptr},
         {"MNAV1=2#MNAV2=6#", nullptr, nullptr},
-        {"MNAV1=1#MNAV2=1#", "Ik beschouw mezelf als een ervaren  belegger", "Aanvulling op mijn oudedagvoorziening"},
+        {"MNAV1=1#MNAV2=1#", "Ik beschouw mezelf als een ervaren belegger", "Aanvulling op mijn oudedagvoorziening"},
         // The second answer is read after the first "#": without the first
         // answer neither is known.
         {"MNAV2=1#", nullptr, nullptr},
@@ -457,7 +457,7 @@ TEST_F(BeleggingsrekeningTest, MaxNavAnswersAndCommissionForItsMarker)
     r.AntwoordenRisicoProfiel.setValue(QStringLiteral("MNAV1=1#MNAV2=2#extra"));
     const BeleggingsrekeningVariabelenT &s = vul({QStringLiteral("DocVarMaxNav88")});
     EXPECT_DOUBLE_EQ(s.BemiddelingsProvisie, 450);
-    EXPECT_EQ(s.MaxNavRisicoAntwoord1, QStringLiteral("Ik beschouw mezelf als een ervaren  belegger"));
+    EXPECT_EQ(s.MaxNavRisicoAntwoord1, QStringLiteral("Ik beschouw mezelf als een ervaren belegger"));
     EXPECT_EQ(s.MaxNavRisicoAntwoord2, QString());
 
     r.AntwoordenRisicoProfiel.setValue(QStringLiteral("MNAV1=0#MNAV2=4#"));

@@ -73,7 +73,7 @@ private:
 
 TEST(VoorzieningTeksten, OwnerAndContinuation)
 {
-    EXPECT_EQ(EigenaarTekst(0), "Client");
+    EXPECT_EQ(EigenaarTekst(0), "Cliënt");
     EXPECT_EQ(EigenaarTekst(1), "Partner");
     EXPECT_EQ(EigenaarTekst(2), "Beiden");
     const std::vector<std::pair<int, bool>> keuzes{{0, false}, {1, true},  {6, true},  {7, false},

@@ -219,7 +219,7 @@ TEST_F(FinancieringTest, TheBridgingLoanAndTheCompanyCar)
     const DocVarT &v = vul(opname, g);
     EXPECT_TRUE(v.HeeftOverbrugging);
     EXPECT_DOUBLE_EQ(v.OverbruggingBedragZonderEuroteken, 80000.0);
-    EXPECT_TRUE(v.OverbruggingTekst.contains("het mogelijk dat  het overbruggingskrediet niet volledig"));
+    EXPECT_TRUE(v.OverbruggingTekst.contains("het mogelijk dat het overbruggingskrediet niet volledig"));
     EXPECT_TRUE(v.OverbruggingTekst.endsWith("De restschuld zal dan op een andere wijze moeten worden afgelost."));
     EXPECT_TRUE(v.HeeftAutovdZaakClient);
     EXPECT_TRUE(v.HeeftBijtellingenClient);

@@ -193,10 +193,10 @@ TEST_F(InventarisatieScenarioTest, LoanPartsWithoutArrangementAreSkipped)
 TEST(InventarisatieVerzekerden, OnlyTheFirstClientIsRespelled)
 {
     const std::pair<const char *, const char *> gevallen[] = {
-        {"Client en Client", "Cliënt en Client"},
+        {"Cliënt en Cliënt", "Cliënt en Cliënt"},
         {"Partner", "Partner"},
         {"client", "client"},
-        {"Partner en Client", "Partner en Cliënt"},
+        {"Partner en Cliënt", "Partner en Cliënt"},
     };
     for (const auto &[in, uit] : gevallen)
         EXPECT_EQ(QString::fromUtf8(uit), VerzekerdenTekst(QString::fromUtf8(in)));

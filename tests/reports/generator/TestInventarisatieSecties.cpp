@@ -117,7 +117,7 @@ TEST_F(InventarisatieTest, WithPartnerBothPersonsAreWrittenUnderTheirHeadings)
     EXPECT_TRUE(p.contains(QStringLiteral("0|2|Partner|")));
     EXPECT_EQ(QStringLiteral("1|0|Gebortenaam:|Bakker"),
               invRegel(lijst, QStringLiteral("Gebortenaam:")));
-    EXPECT_EQ(QStringLiteral("1|0|Adres:|Gelijk aan adres client"),
+    EXPECT_EQ(QStringLiteral("1|0|Adres:|Gelijk aan adres cliënt"),
               invRegel(lijst, QStringLiteral("Adres:")));
     // The marital status is the client's line only.
     EXPECT_LE(invAantal(lijst, QStringLiteral("Burgerlijke staat:")), 1);

@@ -154,7 +154,7 @@ TEST_F(MaximumBlok, ObligationsAreHeadedPerPersonAndThePartnersHeadingFollowsABl
     ink.SpecInkomenClient.VerplichtingDK.setValue(true);
     ink.BijAfVersClient.getBijAfVerItem().ConsumptiefKrediet1.Limiet.setValue(5000.0);
     const QStringList alleenClient = regels();
-    EXPECT_EQ(alleenClient.mid(0, 3), (QStringList{QStringLiteral("Verplichtingen client||0|0"),
+    EXPECT_EQ(alleenClient.mid(0, 3), (QStringList{QStringLiteral("Verplichtingen cliënt||0|0"),
                                                    QStringLiteral("Limiet doorlopend krediet:|%1|0|0").arg(euro(5000)),
                                                    QStringLiteral(" ||0|0")}));
     EXPECT_EQ(alleenClient.filter(QStringLiteral("partner")).size(), 0);
@@ -165,7 +165,7 @@ TEST_F(MaximumBlok, ObligationsAreHeadedPerPersonAndThePartnersHeadingFollowsABl
     ink.BijAfVersPartner.getBijAfVerItem().AlimentatieVerplichtingen.Bedrag.setValue(0.0);
     const QStringList beiden = regels();
     EXPECT_EQ(beiden.mid(0, 6),
-              (QStringList{QStringLiteral("Verplichtingen client||0|0"),
+              (QStringList{QStringLiteral("Verplichtingen cliënt||0|0"),
                            QStringLiteral("Limiet doorlopend krediet:|%1|0|0").arg(euro(5000)),
                            QStringLiteral(" ||0|0"), QStringLiteral("Verplichtingen partner||0|0"),
                            QStringLiteral("Totaal maandbedrag persoonlijke lening:|%1|0|0").arg(euro(150)),

@@ -667,7 +667,7 @@ TEST_F(ProductVariabelenTest, LoanPartWithoutPolicyAfterOneWithStaysEmptyAndUnch
     EXPECT_EQ(docVar.KapVerzekering1Looptijd, 14);
     EXPECT_EQ(docVar.KapVerzekering1premietekst, QStringLiteral("€ 100,00 per maand"));
     EXPECT_EQ(docVar.KapVerzekering1AantalLevens, QStringLiteral("1 leven"));
-    EXPECT_EQ(docVar.KapVerzekering1VerzNemer, QStringLiteral("Client"));
+    EXPECT_EQ(docVar.KapVerzekering1VerzNemer, QStringLiteral("Cliënt"));
     EXPECT_FALSE(docVar.KapVerzekering2);
     EXPECT_TRUE(docVar.KapVerzekering2tekst.isEmpty());
     EXPECT_TRUE(docVar.KapVerzekering2Naamtekst.isEmpty());

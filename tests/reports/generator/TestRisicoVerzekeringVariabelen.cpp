@@ -292,7 +292,7 @@ TEST_F(RisicoVerzTest, APartnerAnnuityCoverWritesTheRateAsForTheClient)
     const DocVarRisicoVerzekeringT *s = vul({QStringLiteral("DocVarRisico")}, &deel);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->VerzekeringvormType1, 2);
-    EXPECT_TRUE(s->AegonVerzKapTekst1.contains(QStringLiteral("restschuld van een annuiteitenlening op 5,20%.")));
+    EXPECT_TRUE(s->AegonVerzKapTekst1.contains(QStringLiteral("restschuld van een annuïteitenlening op 5,20%.")));
     EXPECT_EQ(s->Clientnaam, QString());
     EXPECT_EQ(s->RisicoAegonOVRTekst, QString());
 }

@@ -200,7 +200,7 @@ TEST_F(OverlijdenGenerator, LaterLoanPartsAndTheConstructionAreSeparatedByCarria
     orv(constructie().RisicoVerzekering.getRisicoVerzekering(), "ORV", 0);
     const QString regel = QStringLiteral("Gelijkblijvend (€ 150.000)\r");
     EXPECT_EQ(verzekeringen(), QStringLiteral("\rRisico Test\rUitkering indien cliënt overlijdt\t: ") + regel +
-                                   QStringLiteral("\rRisico Test\rUitkering indien  cliënt  overlijdt\t: ") + regel);
+                                   QStringLiteral("\rRisico Test\rUitkering indien cliënt overlijdt\t: ") + regel);
 }
 
 TEST_F(OverlijdenGenerator, OnlyTheFilledScenarioInsuranceIsDescribed)

@@ -386,7 +386,7 @@ TEST_F(AdviesPolissenUitgebreid, DeferredPaymentShowsItsEndDateOnlyWhenFilled)
     const auto tabel = bouw();
     EXPECT_EQ(uitgebreidWaarde(*tabel, "Einddatum uitkering"), TabelDatum(TDateTime(46000)));
     EXPECT_EQ(uitgebreidWaarde(*tabel, "Stijging uitkering"), QStringLiteral("2%"));
-    EXPECT_EQ(uitgebreidRijVan(*tabel, QStringLiteral("Overgang op leven Client")), -1);
+    EXPECT_EQ(uitgebreidRijVan(*tabel, QStringLiteral("Overgang op leven Cliënt")), -1);
 }
 
 TEST_F(AdviesPolissenUitgebreid, ExistingIncomeProtectionForBothShowsTheSameUnemploymentAmountTwice)
@@ -588,7 +588,7 @@ TEST_F(AdviesPolissenUitgebreid, StarterLoanRows)
     EXPECT_EQ(uitgebreidWaarde(*tabel, "Toegewezen bedrag"), QStringLiteral("€ 25.000"));
     EXPECT_EQ(uitgebreidWaarde(*tabel, "Toegewezen looptijd"), QStringLiteral("20 jaar"));
     EXPECT_EQ(uitgebreidWaarde(*tabel, "Toegewezen rente"), QStringLiteral("2,5%"));
-    EXPECT_EQ(uitgebreidWaarde(*tabel, "Verzekerde(n)"), QStringLiteral("Client"));
+    EXPECT_EQ(uitgebreidWaarde(*tabel, "Verzekerde(n)"), QStringLiteral("Cliënt"));
 }
 
 TEST_F(AdviesPolissenUitgebreid, AnnuityBuiltUpAndPaidOutShowsBothBlocksThenTheSpacer)

@@ -390,10 +390,10 @@ TEST_F(InventarisatieUitgebreid, AccountsTitledByKindWithTheFirstDepositOrNvt)
     EXPECT_EQ(titels(), QStringList({"Bestaande BEW 1", "Bestaande Beleggings hypotheek 1"}));
     const QStringList zonder = blok(QStringLiteral("Bestaande BEW 1"));
     EXPECT_EQ(waarde(zonder, "Inlegtermijn"), QStringLiteral("n.v.t."));
-    EXPECT_EQ(waarde(zonder, "Inlegbedrag  per termijn"), QStringLiteral("n.v.t."));
+    EXPECT_EQ(waarde(zonder, "Inlegbedrag per termijn"), QStringLiteral("n.v.t."));
     const QStringList met = blok(QStringLiteral("Bestaande Beleggings hypotheek 1"));
     EXPECT_EQ(waarde(met, "Inlegtermijn"), eerste.Termijn.getDisplayName());
-    EXPECT_EQ(waarde(met, "Inlegbedrag  per termijn"), QStringLiteral("€ 150,-"));
+    EXPECT_EQ(waarde(met, "Inlegbedrag per termijn"), QStringLiteral("€ 150,-"));
     EXPECT_EQ(waarde(met, "Beoogd bruto rendement volgens offerte"),
               QStringLiteral("Onbekend / niet ingevuld"));
     EXPECT_EQ(
@@ -549,7 +549,7 @@ TEST_F(InventarisatieUitgebreid, DeferredPayoutRowsAndAnAnnuityInBothPhases)
     EXPECT_EQ(waarde(tweede, "Stijging uitkering"), QStringLiteral("2%"));
     EXPECT_EQ(waarde(tweede, "Overgang op leven partner"), QStringLiteral("70%"));
     EXPECT_EQ(waarde(tweede, "Koopsom"), QStringLiteral("€ 90.000,- eenmalig"));
-    EXPECT_FALSE(labels(tweede).contains(QStringLiteral("Overgang op leven Client")));
+    EXPECT_FALSE(labels(tweede).contains(QStringLiteral("Overgang op leven Cliënt")));
 }
 
 TEST_F(InventarisatieUitgebreid, KindsComeInTheirFixedOrder)

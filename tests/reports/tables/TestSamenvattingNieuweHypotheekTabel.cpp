@@ -140,9 +140,9 @@ TEST_F(SamenvattingNieuweHypotheek, AConversionNamesTheMarkedCurrentPartOfEachNe
     deel("C", 30000);
     EXPECT_EQ(rijen(*bouw()),
               QStringList({QStringLiteral("Leningdeel 1:|||"), QStringLiteral("Hypotheekvorm|Hyp A|€ 10.000,-|Omzetting"),
-                           QStringLiteral(" -  Van huidig leningdeel 2|||"), QStringLiteral(" |||"),
+                           QStringLiteral(" - Van huidig leningdeel 2|||"), QStringLiteral(" |||"),
                            QStringLiteral("Leningdeel 2:|||"), QStringLiteral("Hypotheekvorm|Hyp B|€ 20.000,-|Omzetting"),
-                           QStringLiteral(" -  Van huidig leningdeel 4|||"), QStringLiteral(" |||"),
+                           QStringLiteral(" - Van huidig leningdeel 4|||"), QStringLiteral(" |||"),
                            QStringLiteral("Leningdeel 3:|||"),
                            QStringLiteral("Hypotheekvorm|Hyp C|€ 30.000,-|Omzetting")}));
 }
@@ -214,15 +214,15 @@ TEST_F(SamenvattingNieuweHypotheek, TheProductsOfANewPart)
     rekening.IngebrachtVermogen.setValue(12000);
     EXPECT_EQ(rijen(*bouw()).mid(2),
               QStringList({QStringLiteral("Verzekering:|Product SPV|€ 60.000,-|Nieuw"),
-                           QStringLiteral("   -  Incl afkoopwaarde:|Oude spaarpolis|€ 8.000,-|"),
+                           QStringLiteral("   - Incl afkoopwaarde:|Oude spaarpolis|€ 8.000,-|"),
                            QStringLiteral("Belegging:|Product BEL|€ 90.000,-|Nieuw"),
-                           QStringLiteral(" -  Incl afkoopwaarde:|Depot|€ 12.000,-|")}));
+                           QStringLiteral(" - Incl afkoopwaarde:|Depot|€ 12.000,-|")}));
 
     gemengd.AfkoopwaardeDoorVoortzetting.setValue(true);
     rekening.GekoppeldeBestaandeRekening.setValue(true);
     EXPECT_EQ(rijen(*bouw()).mid(2),
               QStringList({QStringLiteral("Verzekering:|Product SPV|€ 60.000,-|Nieuw"),
-                           QStringLiteral(" -  Incl afkoopwaarde:|Oude spaarpolis|€ 8.000,-|Geruisloze fiscale voortzetting"),
+                           QStringLiteral(" - Incl afkoopwaarde:|Oude spaarpolis|€ 8.000,-|Geruisloze fiscale voortzetting"),
                            QStringLiteral("Belegging:|Depot|€ 90.000,-|Gekoppelde bestaande belegging(rekening)")}));
 
     gemengd.GekoppeldeBestaandeVerzekering.setValue(true);

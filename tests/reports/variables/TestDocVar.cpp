@@ -66,7 +66,7 @@ TEST(DocVar, FillForTemplateWritesAndRefusesByTheTemplatesMarkers)
          {QStringLiteral("DocVarBasis")},
          [](DocVarT &) {},
          false,
-         QStringLiteral("Er moeten client-gegevens gedefinieerd zijn."),
+         QStringLiteral("Er moeten cliënt-gegevens gedefinieerd zijn."),
          {QStringLiteral("KantoorNaam")},
          {}},
         {"basis with client, partner and incomes",

@@ -1048,7 +1048,7 @@ TEST(NewDossierMain, GeneratorWithInsuranceListsTheCurrentLoanParts)
         return int(QDialog::Rejected);
     });
     w.form().tlbtnGenereerOversluiten->trigger();
-    EXPECT_EQ(regels, (QStringList{"Leningdeel 1, Annuiteitenhypotheek, 150000, 360 mnd , 4,5 %",
+    EXPECT_EQ(regels, (QStringList{"Leningdeel 1, Annuïteitenhypotheek, 150000, 360 mnd , 4,5 %",
                                    "Leningdeel 2, NVT",
                                    "Leningdeel 3, Aflossingsvrije hypotheek, 20000, 240 mnd , 3 %",
                                    "Leningdeel 4, NVT"}));

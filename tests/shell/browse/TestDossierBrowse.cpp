@@ -280,10 +280,10 @@ TEST_P(DossierBrowseTest, TheTitleCountsTheActiveFiltersBeyondTheOfficeFilter)
         QStringList filters;
         QString title;
     } cases[] = {
-        {QStringLiteral("KANTOOR1"), {QStringLiteral("Vries")}, "Tarvo -  hypotheekberekeningen ( aantal actieve filters is 2 )"},
-        {QStringLiteral("KANTOOR1"), {}, "Tarvo -  hypotheekberekeningen"},
-        {QString(), {}, "Tarvo -  hypotheekberekeningen"},
-        {QString(), {QStringLiteral("Vries")}, "Tarvo -  hypotheekberekeningen ( aantal actieve filters is 1 )"},
+        {QStringLiteral("KANTOOR1"), {QStringLiteral("Vries")}, "Tarvo - hypotheekberekeningen ( aantal actieve filters is 2 )"},
+        {QStringLiteral("KANTOOR1"), {}, "Tarvo - hypotheekberekeningen"},
+        {QString(), {}, "Tarvo - hypotheekberekeningen"},
+        {QString(), {QStringLiteral("Vries")}, "Tarvo - hypotheekberekeningen ( aantal actieve filters is 1 )"},
     };
     fSettings->writeBool(BrowseSettingsT::productKey(), QStringLiteral("StartMetDossier"), false);
     for (const auto &c : cases) {

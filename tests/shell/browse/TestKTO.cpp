@@ -247,7 +247,7 @@ TEST_F(KTOTest, ThePartnersRowsReadPartnerAfterTheClients)
     KTOControllerT kto(diensten(), nullptr);
     kto.vul(*dossier(QStringLiteral("jan@x.nl"), QStringLiteral("els@x.nl")));
     QTRY_COMPARE(kto.form()->lvHistorie->topLevelItemCount(), 2);
-    EXPECT_EQ(kolom(kto.form()->lvHistorie, 1), (QStringList{QStringLiteral("Client"), QStringLiteral("Partner")}));
+    EXPECT_EQ(kolom(kto.form()->lvHistorie, 1), (QStringList{QStringLiteral("Cliënt"), QStringLiteral("Partner")}));
 }
 
 TEST_F(KTOTest, AnUnreachableServiceLeavesTheHistoryEmptyWithoutAMessage)

@@ -180,7 +180,7 @@ TEST_P(SamenvattingTest, AWorkedExampleGivesEveryRowInOrder)
         {{}, QStringLiteral("Er zijn 2 bestaande voorzieningen geïnventariseerd"), I::Ja},
         {QStringLiteral("Aankoop bestaande woning € 450.000"), {}, I::Ja},
         {{}, QStringLiteral("€ 400.000 box1 en € 50.000 box3."), I::Ja},
-        {{}, QStringLiteral("Hypotheek voldoen aan de CHF-norm"), I::Ja},
+        {{}, QStringLiteral("Hypotheek voldoen aan de GHF-norm"), I::Ja},
         {{}, QStringLiteral("Totale adviesvergoeding/afsluitprovisie € 3.000"), I::Ja},
         {{}, QStringLiteral("Koopsom € 425.000; Extra consumptief bedrag € 5.000; Ingebracht vermogen € 10.000"), I::Ja},
         {{}, QStringLiteral("Passeerdatum : 01-03-2027"), I::Ja},

@@ -1588,7 +1588,7 @@ TEST_F(ProgramPensioenWalk, AfterTheClientsDeathOrDisabilityTheHouseholdKeepsIts
         if (soort == QStringLiteral("Overlijden")) {
             const std::map<int, double> partner = kolom(QStringLiteral("Totaal ink. partner"));
             EXPECT_EQ(partner.at(2028), std::round((15000 + (1637.57 + 106.55) * 12) / 12)) << soort.toStdString();
-            EXPECT_EQ(kolom(QStringLiteral("Totaal ink. client")).at(2028), 0);
+            EXPECT_EQ(kolom(QStringLiteral("Totaal ink. cliënt")).at(2028), 0);
             EXPECT_GT(nbi.at(2028), 1000);
         }
     }

@@ -82,7 +82,7 @@ TEST_F(ProgramAdvicePages, InterimRepaymentsAreEnteredOnTheirTabAndSurviveReopen
         << "the page stands on its tab";
     const TussentijdsAflossenViewPlaneT::RijT &rij = ta->Plane().Rij(0);
     EXPECT_EQ(rij.leningdeel->GetItems(),
-              (QStringList{QString(), "Bestaand 1 - Annuiteitenhypotheek"}));
+              (QStringList{QString(), "Bestaand 1 - Annuïteitenhypotheek"}));
 
     // The adviser's choices, as the controls report them.
     QComboBox *jaar = ta->Plane().Form().aflossingen[0].jaar;
@@ -103,7 +103,7 @@ TEST_F(ProgramAdvicePages, InterimRepaymentsAreEnteredOnTheirTabAndSurviveReopen
     ASSERT_NE(ta, nullptr);
     EXPECT_EQ(ta->Plane().Rij(0).jaar->GetText(), QStringLiteral("2026"));
     EXPECT_EQ(ta->Plane().Rij(0).leningdeel->GetText(),
-              QStringLiteral("Bestaand 1 - Annuiteitenhypotheek"));
+              QStringLiteral("Bestaand 1 - Annuïteitenhypotheek"));
     EXPECT_EQ(ta->Plane().Rij(0).bedrag->GetValue(), 20000);
     EXPECT_EQ(ta->Plane().Bron(0).GetText(), QStringLiteral("Spaarrekening"));
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();

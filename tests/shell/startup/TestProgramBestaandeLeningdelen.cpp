@@ -129,7 +129,7 @@ TEST_F(ProgramHuidigeLeningdelen, ACarriedLoanPartIsShownAfterTheNewLoanPartsAnd
     HuidigLeningdeelInConstructieViewPlaneT &p = hlic->Plane();
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
     EXPECT_EQ(p.TitleCaption->GetCaption(), QStringLiteral("Huidige leningdeel (2) in de nieuwe situatie."));
-    EXPECT_EQ(p.lblHypVorm->GetCaption(), QStringLiteral("Annuiteitenhypotheek"));
+    EXPECT_EQ(p.lblHypVorm->GetCaption(), QStringLiteral("Annuïteitenhypotheek"));
     EXPECT_EQ(p.lblLooptijd->GetCaption(), QStringLiteral("13 jaar en 9 maand(en)"));
     // Kustlicht is lender 86 of the shipped product database; its annuity
     // product gives the period names.
@@ -200,7 +200,7 @@ TEST_F(ProgramKoppelingLeningdelen, AConversionShowsTheConversionPageAfterTheOve
     KoppelingLeningdelenViewPlaneT &p = kl->Plane();
     EXPECT_EQ(p.TitleCaption->GetCaption(), KoppelingLeningdelenPageControllerT::kTitel);
     EXPECT_EQ(p.cmbbxleningdeel[0]->GetItems(),
-              QStringList{QStringLiteral("Omzetting van bestaand leningdeel 1 (Kustlicht - Annuiteitenhypotheek)")});
+              QStringList{QStringLiteral("Omzetting van bestaand leningdeel 1 (Kustlicht - Annuïteitenhypotheek)")});
     EXPECT_EQ(p.lblleningdeel[0]->GetCaption(), QStringLiteral("Kustlicht Annuiteitenhypotheek"));
     EXPECT_EQ(p.cmbbxleningdeel[1]->GetItems(), QStringList{KoppelingLeningdelenPageControllerT::kNietOmgezet});
     constructie_walk::expectNetjes(*this, p.getForm().referentiePanel(), QStringLiteral("-kl0.png"));

@@ -132,7 +132,7 @@ TEST_F(ProgramCHFMotivatie, AnAdviceAboveTheNormsAsksTheLendersMotivationThenThe
     MotivatieCHFViewPlaneT &p = c00->Plane();
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
     EXPECT_EQ(p.Form().lblTitel->text(),
-              QStringLiteral("De hypotheekaanvraag voldoet NIET aan de gedragsnorm opgesteld door het CHF"));
+              QStringLiteral("De hypotheekaanvraag voldoet NIET aan de gedragsnorm opgesteld door het GHF"));
     EXPECT_EQ(p.TitleCaption->GetCaption(), QStringLiteral("Overschrijding Gedragscode Hypothecaire Financieringen"));
     // The shipped reasons of lender KL, in their order, the retired one left out.
     EXPECT_EQ(p.CmbxMotivatie->GetItems(),
@@ -292,7 +292,7 @@ TEST_F(ProgramCHFMotivatie, AnAdviceWithinTheNormsExplainsItsFigures)
     ASSERT_NE(c01, nullptr) << code().toStdString() << " " << codes.join(' ').toStdString() << meldingen();
     zonderWaarschuwing(QStringLiteral("normen"));
     TfrmCHF &f = c01->Plane().Form();
-    EXPECT_EQ(f.lblVoldoet->text(), QStringLiteral("De hypotheekaanvraag voldoet aan de gedragsnorm opgesteld door het CHF."));
+    EXPECT_EQ(f.lblVoldoet->text(), QStringLiteral("De hypotheekaanvraag voldoet aan de gedragsnorm opgesteld door het GHF."));
     EXPECT_TRUE(f.edtToetsrente->text().endsWith(QLatin1Char('%'))) << f.edtToetsrente->text().toStdString();
     EXPECT_TRUE(f.edtGevraagd->text().startsWith(QStringLiteral("€ "))) << f.edtGevraagd->text().toStdString();
     EXPECT_FALSE(f.edtMaxInkomen->text().isEmpty());

@@ -110,7 +110,7 @@ TEST(ProgramKTO, TheSurveyItemOpensTheSurveyWindowWithTheServicesHistory)
 
     EXPECT_EQ(titel, QStringLiteral("Klant Tevredenheids Onderzoek"));
     ASSERT_EQ(rij.size(), 8);
-    EXPECT_EQ(rij[1], QStringLiteral("Client"));
+    EXPECT_EQ(rij[1], QStringLiteral("Cliënt"));
     EXPECT_EQ(rij[2], QStringLiteral("Periodiek"));
     EXPECT_EQ(rij[3], QStringLiteral("14"));
     EXPECT_EQ(rij[4], QStringLiteral("Demonstratie jaarlijkse evaluatie"));

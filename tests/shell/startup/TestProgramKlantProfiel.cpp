@@ -111,12 +111,12 @@ TEST_F(ProgramKlantProfiel, TheAnswersGivenOnThePagesAreThereWhenTheDossierIsOpe
 
     ASSERT_NE(vragen(), nullptr);
     ASSERT_EQ(vragen()->Nummer(), 7) << dialogs.texts().join('|').toStdString();
-    // Question 16 left open: the page stays and says so.
+    // Question 16 left open (the walk's fifth, after page 1's three): the page stays and says so.
     klik(antwoord("rgpQ1", QStringLiteral("Ik waag wel eens een gokje, maar vermijd grote risico’s.")));
     dialogs.clear();
     forward();
     EXPECT_EQ(vragen()->Nummer(), 7);
-    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Vraag 16 is nog niet beantwoord")});
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Vraag 5 is nog niet beantwoord")});
     dialogs.clear();
     schermafdruk(QStringLiteral("-pagina7"));
     const QStringList opties16 = qobject_cast<TRadioGroup *>(vragen()->Plane().Widget(QStringLiteral("rgpQ2")))->items();

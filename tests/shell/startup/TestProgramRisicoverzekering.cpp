@@ -202,7 +202,7 @@ TEST_F(ProgramRisicoverzekering, AFreeStandingPolicyOpensOnTheSeparateProductsTa
     ASSERT_NE(rv1, nullptr) << meldingen();
     RisicoverzekeringViewPlaneT &p = rv1->Plane();
     EXPECT_EQ(p.edtLooptijdInJaren->GetValue(), 25);
-    EXPECT_EQ(p.DescriptionCaption->GetCaption(), QStringLiteral("Gerekend wordt met niet-rokerstarief voor client"));
+    EXPECT_EQ(p.DescriptionCaption->GetCaption(), QStringLiteral("Gerekend wordt met niet-rokerstarief voor cliënt"));
     bereken(*rv1);
     constructie_walk::expectNetjes(*this, p.getForm().referentiePanel(), QStringLiteral("-rv1-los.png"),
                                    tabLosseProducten);

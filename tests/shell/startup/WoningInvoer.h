@@ -61,7 +61,7 @@ struct LeningdeelInvoerT
     double oorspronkelijk = 0;
     double box1 = 0;
     double rente = 0;
-    int vorm = 1; // "Annuiteitenhypotheek"
+    int vorm = 1; // "Annuïteitenhypotheek"
     TDateTime ingangsdatum = 0;
     int looptijdMaanden = 0;
     int rvpResterend = 0;

@@ -350,8 +350,8 @@ TEST_F(VergelijkerResultaten, AfdrukVanDeVergelijkingMetGrafiek)
     EXPECT_GT(QImage(bmp).width(), 100);
     EXPECT_TRUE(pagina.contains(QStringLiteral("<p><IMG SRC=\"file:///") + bmp.mid(1) + QStringLiteral("\"><p>")));
     EXPECT_TRUE(pagina.contains(QStringLiteral("vergelijking tussen de netto maandlast")));
-    EXPECT_TRUE(pagina.contains(QStringLiteral("<td ALIGN=\"right\">100</td><td>% Annuiteit: </td><td>€ 120.000</td>")));
-    EXPECT_TRUE(pagina.contains(QStringLiteral("<td ALIGN=\"right\">0 </td><td>% Annuiteit: </td><td>€ 0</td>")));
+    EXPECT_TRUE(pagina.contains(QStringLiteral("<td ALIGN=\"right\">100</td><td>% Annuïteit: </td><td>€ 120.000</td>")));
+    EXPECT_TRUE(pagina.contains(QStringLiteral("<td ALIGN=\"right\">0 </td><td>% Annuïteit: </td><td>€ 0</td>")));
     EXPECT_FALSE(pagina.contains(QStringLiteral("( na"))) << "rates equal to the after-rates";
     // Construction 1 (annuity) costs less than the linear 2 at the start:
     // a negative "1 vs 2" in red, without its euro sign.

@@ -212,9 +212,9 @@ TEST_F(PensioenPlannerTest, OpeningValuesComputeBothPeopleWithSixSeries)
 
     // The last added is listed first; the first carries the categories.
     EXPECT_EQ(series(), (QStringList{"Lijfrente Partner", "Bruto Pensioen Partner", "Bruto inkomen Partner",
-                                     "Lijfrente Client", "Bruto Pensioen Client", "Bruto inkomen Client"}));
+                                     "Lijfrente Cliënt", "Bruto Pensioen Cliënt", "Bruto inkomen Cliënt"}));
     EXPECT_EQ(fPlanner.LaatsteGrafiek().titel, QStringLiteral("Lang leven - grafische weergave"));
-    const PlannerSerieT *eerste = serie(QStringLiteral("Bruto inkomen Client"));
+    const PlannerSerieT *eerste = serie(QStringLiteral("Bruto inkomen Cliënt"));
     ASSERT_NE(eerste, nullptr);
     EXPECT_TRUE(eerste->eigenSoort);
     EXPECT_EQ(eerste->kleur, QColor(QStringLiteral("#0000FF")));
@@ -225,9 +225,9 @@ TEST_F(PensioenPlannerTest, OpeningValuesComputeBothPeopleWithSixSeries)
     EXPECT_EQ(jaren.at(29), QStringLiteral("2063"));
     EXPECT_EQ(eerste->waarden.count(QLatin1Char('\t')), 30);
     EXPECT_EQ(serie(QStringLiteral("Lijfrente Partner"))->kleur, QColor(QStringLiteral("#00FF00")));
-    EXPECT_TRUE(serie(QStringLiteral("Bruto Pensioen Client"))->categorieen.isEmpty());
+    EXPECT_TRUE(serie(QStringLiteral("Bruto Pensioen Cliënt"))->categorieen.isEmpty());
     // Client's pension from 2037: row 3.
-    const std::vector<double> pensioen = PlannerWaardenUitTekst(serie(QStringLiteral("Bruto Pensioen Client"))->waarden);
+    const std::vector<double> pensioen = PlannerWaardenUitTekst(serie(QStringLiteral("Bruto Pensioen Cliënt"))->waarden);
     ASSERT_EQ(pensioen.size(), 30u);
     EXPECT_EQ(pensioen[2], 0);
     EXPECT_EQ(pensioen[3], 2500);
@@ -239,15 +239,15 @@ TEST_F(PensioenPlannerTest, ThePartnerCountsOnlyWhenTicked)
     EXPECT_FALSE(f().partner.grpbxInput->isVisibleTo(&f()));
     EXPECT_FALSE(f().partner.grpbxOutput->isVisibleTo(&f()));
     EXPECT_EQ(fPlanner.Peildatum(), MakeDate(1, 1, 2030));
-    EXPECT_EQ(series(), (QStringList{"Lijfrente Client", "Bruto Pensioen Client", "Bruto inkomen Client"}));
-    EXPECT_TRUE(serie(QStringLiteral("Bruto inkomen Client"))->categorieen.startsWith(QStringLiteral("2029\t")));
+    EXPECT_EQ(series(), (QStringList{"Lijfrente Cliënt", "Bruto Pensioen Cliënt", "Bruto inkomen Cliënt"}));
+    EXPECT_TRUE(serie(QStringLiteral("Bruto inkomen Cliënt"))->categorieen.startsWith(QStringLiteral("2029\t")));
 
     // Hidden and below the pension, the partner's income stops nothing: the
     // client is computed all the same.
     f().partner.edtBrutoGewenstPensioen->setValue(1000);
     f().client.edtBrutoGewenstPensioen->setValue(3200);
     EXPECT_EQ(f().client.lblGemAanvullling->text(), QStringLiteral("€ 700"));
-    EXPECT_EQ(PlannerWaardenUitTekst(serie(QStringLiteral("Lijfrente Client"))->waarden)[8], 700);
+    EXPECT_EQ(PlannerWaardenUitTekst(serie(QStringLiteral("Lijfrente Cliënt"))->waarden)[8], 700);
 
     f().partner.edtBrutoGewenstPensioen->setValue(2000);
     klikPartner();
@@ -267,16 +267,16 @@ TEST_F(PensioenPlannerTest, DashesForADesiredIncomeBelowThePensionAndPastThePens
     f().client.edtBrutoGewenstPensioen->setValue(2500);
     EXPECT_EQ(f().client.lblGemAanvullling->text(), QStringLiteral("€ 0"));
     EXPECT_EQ(f().client.lblPremie->text(), QStringLiteral("€ 0"));
-    ASSERT_NE(serie(QStringLiteral("Lijfrente Client")), nullptr);
+    ASSERT_NE(serie(QStringLiteral("Lijfrente Cliënt")), nullptr);
 
     // Past the state-pension date: no supplement series, income and pension
     // still drawn.
     f().client.edtGebDD->setDatum(MakeDate(10, 6, 1955));
     emit f().client.edtGebDD->OnChange(f().client.edtGebDD);
     EXPECT_EQ(teksten(f().client), kStreepjes);
-    EXPECT_EQ(serie(QStringLiteral("Lijfrente Client")), nullptr);
-    EXPECT_NE(serie(QStringLiteral("Bruto inkomen Client")), nullptr);
-    EXPECT_NE(serie(QStringLiteral("Bruto Pensioen Client")), nullptr);
+    EXPECT_EQ(serie(QStringLiteral("Lijfrente Cliënt")), nullptr);
+    EXPECT_NE(serie(QStringLiteral("Bruto inkomen Cliënt")), nullptr);
+    EXPECT_NE(serie(QStringLiteral("Bruto Pensioen Cliënt")), nullptr);
     EXPECT_EQ(series().size(), 5);
 }
 

@@ -170,7 +170,7 @@ TEST_F(WWPlannerTest, BetweenFiftyAndSixtyThePartnerBoxShowsAndHidesTheChildren)
     const QByteArray inhoud = pagina.readAll();
     EXPECT_TRUE(inhoud.contains("<tr><td>Bruto maandinkomen partner</td><td style=\"width:60px;\">\x80 1.234</td></tr>\r\n"))
         << inhoud.constData();
-    EXPECT_TRUE(inhoud.contains("<tr><td>Afgelopen 26 van de 36 weken  gewerkt</td><td>Ja</td></tr>"));
+    EXPECT_TRUE(inhoud.contains("<tr><td>Afgelopen 26 van de 36 weken gewerkt</td><td>Ja</td></tr>"));
     EXPECT_TRUE(inhoud.endsWith("\"></td>\r\n</table>\r\n</BODY></HTML>\r\n"));
 }
 

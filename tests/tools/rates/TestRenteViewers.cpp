@@ -30,7 +30,12 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QSet>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
 #include <QValueAxis>
 
 #include <gtest/gtest.h>
@@ -262,11 +267,11 @@ TEST_F(RenteViewers, AnnouncedRatesAreColouredByDirection)
     EXPECT_TRUE(pagina.contains(QStringLiteral("<h2>Aangekondigde rentetarieven van Beide &lt;i&gt;Annuiteit&lt;/i&gt;</h2>")));
     EXPECT_TRUE(pagina.contains(QStringLiteral("Datum waarop onderstaande rentes gaan gelden : maandag, 5 okt 2026<br>")));
     EXPECT_EQ(rentesVanRij(pagina, QStringLiteral("10 jaar vast")),
-              (QStringList{"<FONT COLOR=\"#FF0000\">4,40</font> %  <small>(4,20%)</small>",
+              (QStringList{"<FONT COLOR=\"#FF0000\">4,40</font> % <small>(4,20%)</small>",
                            // the NHG band has no announcement of its own: the NHG rate's
-                           "<FONT COLOR=\"#FF0000\">4,40</font> %  <small>(4,05%)</small>",
-                           "<FONT COLOR=\"#000000\">4,125</font> %  <small>(4,125%)</small>",
-                           "<FONT COLOR=\"#009900\">4,10</font> %  <small>(4,30%)</small>"}));
+                           "<FONT COLOR=\"#FF0000\">4,40</font> % <small>(4,05%)</small>",
+                           "<FONT COLOR=\"#000000\">4,125</font> % <small>(4,125%)</small>",
+                           "<FONT COLOR=\"#009900\">4,10</font> % <small>(4,30%)</small>"}));
     // The announced sheet keeps the "2plusX" period.
     EXPECT_EQ(rentesVanRij(pagina, QStringLiteral("10 jaar &quot;2plusX&quot;")), (QStringList{" - ", " - ", " - ", " - "}));
     EXPECT_TRUE(pagina.contains(QStringLiteral(": rente strijgt t.o.v. huidige rente</td></tr>")));
@@ -350,21 +355,21 @@ TEST_F(RenteViewers, TheComparisonFiltersLendersByTheirMarketValueLimit)
     // period with time to reflect, named as such beside the ten-year row; not
     // in the band 106, where the test lender's rates up to 100 do not reach
     // either.
-    const auto band100 = vergelijkRij(regels, QStringLiteral("<TD><A NAME=\"100\">"), QStringLiteral("10 jaar vast"));
+    const auto band100 = vergelijkRij(regels, QStringLiteral("<A NAME=\"100\"></A>"), QStringLiteral("10 jaar vast"));
     EXPECT_EQ(band100, (QList<std::pair<QString, QString>>{
                            {"Beide Lineair", "3,50%"},
                            {"Kustlicht Annuiteitenhypotheek (10 jaar vast met bedenktijd)", "3,90%"}}))
         << regels.join('\n').toStdString();
     // A variable rate names its period after the product, as a word of its own.
-    const auto variabel = vergelijkRij(regels, QStringLiteral("<TD><A NAME=\"100\">"), QStringLiteral("Variabel"));
+    const auto variabel = vergelijkRij(regels, QStringLiteral("<A NAME=\"100\"></A>"), QStringLiteral("Variabel"));
     ASSERT_FALSE(variabel.isEmpty()) << regels.join('\n').toStdString();
     for (const auto &[naam, rente] : variabel)
         EXPECT_TRUE(naam.endsWith(QStringLiteral("-maands)")) && naam.contains(QStringLiteral(" (")) &&
                     !naam.contains(QStringLiteral("( ")))
             << naam.toStdString();
-    const auto band106 = vergelijkRij(regels, QStringLiteral("<TD><A NAME=\"106\">"), QStringLiteral("10 jaar vast"));
+    const auto band106 = vergelijkRij(regels, QStringLiteral("<A NAME=\"106\"></A>"), QStringLiteral("10 jaar vast"));
     EXPECT_TRUE(band106.isEmpty());
-    const auto band50 = vergelijkRij(regels, QStringLiteral("<TD><A NAME=\"50\">"), QStringLiteral("10 jaar vast"));
+    const auto band50 = vergelijkRij(regels, QStringLiteral("<A NAME=\"50\"></A>"), QStringLiteral("10 jaar vast"));
     ASSERT_FALSE(band50.isEmpty());
     EXPECT_EQ(band50.front(), (std::pair<QString, QString>{"Beide Lineair", "3,50%"}));
     // Kustlicht and the test lender, once each; lenders by forced-sale value
@@ -381,9 +386,9 @@ TEST_F(RenteViewers, TheNhgComparisonIsOneTableWithSnsRaisedBy02)
     RenteVergelijkingT vergelijking(t.bron);
     const QStringList regels = vergelijking.MaakOverzicht({10, 0, true}, kRenteNu, QStringLiteral("x.html"));
     EXPECT_FALSE(regels.contains(QStringLiteral("<table border=\"0\">")));
-    EXPECT_EQ(regels.count(QStringLiteral("<TD><A NAME=\"NHG\">")), 1);
+    EXPECT_EQ(regels.count(QStringLiteral("<A NAME=\"NHG\"></A>")), 1);
     EXPECT_EQ(regels.filter(QStringLiteral("<TABLE border=\"1\"")).size(), 1);
-    const auto rij = vergelijkRij(regels, QStringLiteral("<TD><A NAME=\"NHG\">"), QStringLiteral("10 jaar vast"));
+    const auto rij = vergelijkRij(regels, QStringLiteral("<A NAME=\"NHG\"></A>"), QStringLiteral("10 jaar vast"));
     EXPECT_TRUE(rij.contains(std::pair<QString, QString>{"SNS Bank Bankspaarhypotheek", "4,10%"}))
         << regels.join('\n').toStdString();
     EXPECT_TRUE(rij.contains(std::pair<QString, QString>{"Kustlicht Lineaire hypotheek", "3,45%"}));
@@ -392,7 +397,7 @@ TEST_F(RenteViewers, TheNhgComparisonIsOneTableWithSnsRaisedBy02)
     EXPECT_TRUE(annuitair.contains(QStringLiteral(
         "Dit is het overzicht van de arrangementen met de 10 laagste rentes voor een annuïtair leningdeel van "
         "geldverstrekkers bij NHG.<br>")));
-    const auto annuiteiten = vergelijkRij(annuitair, QStringLiteral("<TD><A NAME=\"NHG\">"), QStringLiteral("10 jaar vast"));
+    const auto annuiteiten = vergelijkRij(annuitair, QStringLiteral("<A NAME=\"NHG\"></A>"), QStringLiteral("10 jaar vast"));
     EXPECT_TRUE(annuiteiten.contains(std::pair<QString, QString>{"Kustlicht Annuiteitenhypotheek", "3,60%"}))
         << annuitair.join('\n').toStdString();
     EXPECT_FALSE(annuiteiten.contains(std::pair<QString, QString>{"SNS Bank Bankspaarhypotheek", "4,10%"}));
@@ -433,7 +438,7 @@ TEST_F(RenteViewers, TheSheetAndTheComparisonShowTheRateTheCalculationUses)
     // The page ranks the lowest, the period with time to reflect, and says so.
     RenteVergelijkingT vergelijking(t.bron);
     const QStringList regels = vergelijking.MaakOverzicht({5, 2, false}, kRenteNu, QStringLiteral("x.html"));
-    const auto band95 = vergelijkRij(regels, QStringLiteral("<TD><A NAME=\"95\">"), QStringLiteral("10 jaar vast"));
+    const auto band95 = vergelijkRij(regels, QStringLiteral("<A NAME=\"95\"></A>"), QStringLiteral("10 jaar vast"));
     EXPECT_TRUE(band95.contains(
         std::pair<QString, QString>{"Kustlicht Annuiteitenhypotheek (10 jaar vast met bedenktijd)", "3,90%"}))
         << regels.join('\n').toStdString();
@@ -516,7 +521,7 @@ TEST_F(RenteViewers, TheLoanPartTheSheetAndTheComparisonGiveOneRate)
             }
         EXPECT_EQ(gevonden, 1);
 
-        const QString anker = g.nhg ? QStringLiteral("<TD><A NAME=\"NHG\">") : QStringLiteral("<TD><A NAME=\"%1\">").arg(g.band);
+        const QString anker = g.nhg ? QStringLiteral("<A NAME=\"NHG\"></A>") : QStringLiteral("<A NAME=\"%1\"></A>").arg(g.band);
         const auto rangen = vergelijkRij(g.nhg ? nhgPagina : mwPagina, anker, QString::fromUtf8(g.rij));
         ASSERT_FALSE(rangen.isEmpty());
         EXPECT_EQ(rangen.contains(std::pair<QString, QString>{QString::fromUtf8(g.naam), RenteVergelijkTekst(g.rente)}),
@@ -568,7 +573,7 @@ TEST_F(RenteViewers, TheLowestRatesListEachLenderOnceAtItsLowestRate)
         QString rij;
         RijT verwacht;
     };
-    const QString nhg = QStringLiteral("<TD><A NAME=\"NHG\">");
+    const QString nhg = QStringLiteral("<A NAME=\"NHG\"></A>");
     const GevalT gevallen[] = {
         // Kustlicht at its linear loan only (its annuity 3,60 % and 3,70 %,
         // its interest-only loan 4,00 % are not listed); Noorderlicht at its
@@ -599,11 +604,11 @@ TEST_F(RenteViewers, TheLowestRatesListEachLenderOnceAtItsLowestRate)
         // two left are listed once each (not Kustlicht's annuity 3,80 %, its
         // period with time to reflect 3,90 %, the test lender's annuity
         // 4,125 % or Kustlicht's interest-only loan 4,30 %).
-        {{3, 0, false}, QStringLiteral("<TD><A NAME=\"60\">"), QStringLiteral("10 jaar vast"),
+        {{3, 0, false}, QStringLiteral("<A NAME=\"60\"></A>"), QStringLiteral("10 jaar vast"),
          {{"Beide Lineair", "3,50%"}, {"Kustlicht Lineaire hypotheek", "3,70%"}}},
         // Up to 100: Kustlicht at its annuity's period with time to reflect,
         // the lowest of its products there (its linear loan 4,00 %).
-        {{4, 0, false}, QStringLiteral("<TD><A NAME=\"100\">"), QStringLiteral("10 jaar vast"),
+        {{4, 0, false}, QStringLiteral("<A NAME=\"100\"></A>"), QStringLiteral("10 jaar vast"),
          {{"Beide Lineair", "3,50%"}, {"Kustlicht Annuiteitenhypotheek (10 jaar vast met bedenktijd)", "3,90%"}}},
     };
     RenteVergelijkingT vergelijking(t.bron);
@@ -629,6 +634,103 @@ TEST_F(RenteViewers, TheLowestRatesListEachLenderOnceAtItsLowestRate)
     }
     EXPECT_EQ(namen, (QStringList{"K lineair", "O annuiteit", "N annuiteit", "S bankspaar", "B lineair"}));
     EXPECT_EQ(renten, (QList<double>{4.0, 4.0, 4.1, 4.1, 4.2}));
+}
+
+// A page as the window's browser lays it out: its plain text, and per
+// table its rows, each the plain texts of its cells.
+struct GetoondePaginaT
+{
+    QString tekst;
+    QList<QList<QStringList>> tabellen;
+};
+
+GetoondePaginaT getoond(const QStringList &someRegels)
+{
+    QTextDocument document;
+    document.setHtml(someRegels.join(QLatin1Char('\n')));
+    GetoondePaginaT pagina{document.toPlainText(), {}};
+    QSet<QTextTable *> gezien;
+    for (QTextBlock blok = document.begin(); blok.isValid(); blok = blok.next()) {
+        QTextTable *tabel = QTextCursor(blok).currentTable();
+        if (!tabel || gezien.contains(tabel))
+            continue;
+        gezien.insert(tabel);
+        QList<QStringList> rijen;
+        for (int r = 0; r < tabel->rows(); ++r) {
+            QStringList cellen;
+            for (int k = 0; k < tabel->columns(); ++k) {
+                const QTextTableCell cel = tabel->cellAt(r, k);
+                QTextCursor inhoud = cel.firstCursorPosition();
+                inhoud.setPosition(cel.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                cellen << inhoud.selectedText().replace(QChar::LineSeparator, QLatin1Char('\n'))
+                              .replace(QChar::ParagraphSeparator, QLatin1Char('\n')).trimmed();
+            }
+            rijen << cellen;
+        }
+        pagina.tabellen << rijen;
+    }
+    return pagina;
+}
+
+// The lines of a page's text under a heading: from the first line that is
+// not empty up to the next empty one.
+QStringList naKop(const QString &aTekst, const QString &aKop)
+{
+    const QStringList regels = aTekst.split(QLatin1Char('\n'));
+    qsizetype i = regels.indexOf(aKop);
+    QStringList na;
+    if (i < 0)
+        return na;
+    for (++i; i < regels.size() && regels.at(i).trimmed().isEmpty(); ++i) {
+    }
+    for (; i < regels.size() && !regels.at(i).trimmed().isEmpty(); ++i)
+        na << regels.at(i).trimmed();
+    return na;
+}
+
+TEST_F(RenteViewers, TheComparisonsHeadingsStandOverTheirColumns)
+{
+    RenteVergelijkingT vergelijking(t.bron);
+    const QRegularExpression rente(QStringLiteral("^\\d+,\\d{2,3}%$"));
+    for (const bool nhg : {false, true}) {
+        const QStringList regels = vergelijking.MaakOverzicht({5, 0, nhg}, kRenteNu, QStringLiteral("x.html"));
+        const GetoondePaginaT pagina = getoond(regels);
+        QList<QList<QStringList>> tabellen;
+        for (const QList<QStringList> &tabel : pagina.tabellen)
+            if (!tabel.isEmpty() && tabel.front().contains(QStringLiteral("Leningnaam")))
+                tabellen << tabel;
+        ASSERT_EQ(tabellen.size(), nhg ? 1 : 12) << regels.join('\n').toStdString();
+        int gevuld = 0;
+        for (const QList<QStringList> &tabel : tabellen) {
+            const QString band = tabel.front().value(0);
+            EXPECT_TRUE(nhg ? band == QStringLiteral("NHG") : band.startsWith(QStringLiteral("T/m "))) << band.toStdString();
+            EXPECT_EQ(tabel.front().mid(1), (QStringList{QStringLiteral("Leningnaam"), QStringLiteral("Rente percentage")}));
+            ASSERT_EQ(tabel.size(), 15) << band.toStdString();
+            for (const QStringList &rij : tabel.mid(1)) {
+                ASSERT_EQ(rij.size(), 3);
+                EXPECT_TRUE(rij.at(0) == QStringLiteral("Variabel") || rij.at(0).endsWith(QStringLiteral("jaar vast")))
+                    << band.toStdString() << ": " << rij.join('|').toStdString();
+                const QStringList namen = rij.at(1).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+                const QStringList renten = rij.at(2).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+                EXPECT_EQ(namen.size(), renten.size()) << band.toStdString() << ": " << rij.join('|').toStdString();
+                for (const QString &naam : namen)
+                    EXPECT_FALSE(rente.match(naam.trimmed()).hasMatch()) << naam.toStdString();
+                for (const QString &r : renten)
+                    EXPECT_TRUE(rente.match(r.trimmed()).hasMatch()) << r.toStdString();
+                gevuld += renten.size();
+            }
+        }
+        EXPECT_GT(gevuld, 0);
+        // A heading stands over what follows it, and only when something does.
+        EXPECT_EQ(naKop(pagina.tekst, QStringLiteral("Opmerkingen bij het overzicht:")).value(0),
+                  QStringLiteral("SNS maatwerk is niet meegenomen in de vergelijkingen vanwege afwijkende voorwaarden."))
+            << pagina.tekst.toStdString();
+        if (nhg)
+            EXPECT_FALSE(pagina.tekst.contains(QStringLiteral("Springen naar:"))) << pagina.tekst.toStdString();
+        else
+            EXPECT_EQ(naKop(pagina.tekst, QStringLiteral("Springen naar:")).value(0).simplified(),
+                      QStringLiteral("50% MW")) << pagina.tekst.toStdString();
+    }
 }
 
 TEST(RenteVergelijkingFout, AFailureWhileReadingEndsThePageWithItsMessage)

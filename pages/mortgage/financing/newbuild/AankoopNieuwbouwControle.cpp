@@ -88,7 +88,7 @@ bool AankoopNieuwbouwControleT::velden(const FinancieringsBladT &b)
         {kNotariskostenLevering, "Notariskosten levering", kGroterOfGelijkNul, !von},
         {kOverigeAankoopkosten, "Overige aankoopkosten", kGroterOfGelijkNul, true},
         {kNotariskostenHypotheek, "Notariskosten hypotheek", kGroterOfGelijkNul, true},
-        {kBorgtochtprovisieNHG, "Borgtochtprovisie  NHG", kGroterOfGelijkNul, fReken.keuzes.nhg},
+        {kBorgtochtprovisieNHG, "Borgtochtprovisie NHG", kGroterOfGelijkNul, fReken.keuzes.nhg},
         {kRenteverlies, "Renteverlies tijdens de bouw", kLeegOfGroterOfGelijkNul, true},
         {kOverigeFinancieringskosten, "Overige financieringskosten", kLeegOfGroterOfGelijkNul, true},
         {kHypothecaireInschrijving, "Hypothecaire inschrijving", kGroterOfGelijkNul, true},
@@ -278,7 +278,7 @@ bool AankoopNieuwbouwControleT::altijd(const FinancieringsBladT &b)
     }
     if (ok && fInvoer.inlosBox1ClientAan && b.waarde(kInlosBox1Client) != o.box1VerplichtingClient) {
         meld(kredietBegin + h3Euro(o.box1VerplichtingClient) +
-             QStringLiteral(" ) waarvoor aangegeven is dat ze moeten worden overgesloten. (client)"));
+             QStringLiteral(" ) waarvoor aangegeven is dat ze moeten worden overgesloten. (cliënt)"));
         ok = false;
     }
     if (ok && fInvoer.inlosBox1PartnerAan && b.waarde(kInlosBox1Partner) != o.box1VerplichtingPartner) {

@@ -42,7 +42,7 @@ const PageFormSpecT &TfrmAankoopNieuwbouw::Spec()
              formulier::rij(QStringLiteral("Restschuld"), formulier::bedrag(QStringLiteral("edtRestschuld"))),
              formulier::rij(QStringLiteral("Inbreng eigen vermogen"), formulier::bedrag(QStringLiteral("edtEigenGeld")),
                             QStringLiteral("btnSpecEigenInbreng")),
-             formulier::rij(QStringLiteral("Eigenwoningreserve client/partner"),
+             formulier::rij(QStringLiteral("Eigenwoningreserve cliënt/partner"),
                             formulier::bedrag(QStringLiteral("edtWoningReserve"))),
              formulier::rij(QStringLiteral("Eigenwoningreserve partner"), formulier::bedrag(QStringLiteral("edtWoningReservePartner"))),
              formulier::rij(QStringLiteral("Afkoop erfpachtcanon:"),

@@ -316,8 +316,8 @@ void NieuwbouwPaginaT::Activate()
     p.edtWoningReserve->SetReadOnly(!vrij);
     p.edtWoningReservePartner->SetVisible(heeftPartner());
     p.edtWoningReservePartner->SetReadOnly(!vrij);
-    p.ZetWoningReserveLabel(heeftPartner() ? QStringLiteral("Eigenwoningreserve client/partner")
-                                           : QStringLiteral("Eigenwoningreserve client"));
+    p.ZetWoningReserveLabel(heeftPartner() ? QStringLiteral("Eigenwoningreserve cliënt/partner")
+                                           : QStringLiteral("Eigenwoningreserve cliënt"));
     if (!heeftPartner())
         zetNul(kEigenWoningReservePartner);
 

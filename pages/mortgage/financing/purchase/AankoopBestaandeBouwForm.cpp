@@ -18,7 +18,7 @@ namespace formulier = financieringsformulier;
 const PageFormSpecT &TfrmAankoopBestaandeBouw::Spec()
 {
     static const PageFormSpecT spec = [] {
-        const QString eigenwoningreserve = QStringLiteral("Eigenwoningreserve client");
+        const QString eigenwoningreserve = QStringLiteral("Eigenwoningreserve cliënt");
         PageGroupSpecT aankoop = formulier::groep(
             QStringLiteral("grpbxAankoop"), QStringLiteral(" Aankoop "),
             {formulier::rij(QStringLiteral("Koopvoorwaarde:"),

@@ -287,8 +287,8 @@ void AankoopBestaandeBouwGegevensPageControllerT::Activate()
     p.edtWoningReservePartner->SetReadOnly(!vrij);
     p.edtWoningReservePartner->SetVisible(heeftPartner());
     if (QLabel *label = p.Form().Controls().label(QStringLiteral("edtWoningReserve")))
-        label->setText(heeftPartner() ? QStringLiteral("Eigenwoningreserve client/partner")
-                                      : QStringLiteral("Eigenwoningreserve client"));
+        label->setText(heeftPartner() ? QStringLiteral("Eigenwoningreserve cliënt/partner")
+                                      : QStringLiteral("Eigenwoningreserve cliënt"));
     if (!heeftPartner()) {
         fBlad.zetNietStandaard(kEigenWoningReservePartner, false);
         fBlad.zetStandaard(kEigenWoningReservePartner, 0);

@@ -91,7 +91,7 @@ bool AankoopBestaandeBouwGegevensPageControllerT::valideerVelden()
         {p.edtOverigeAankoopkosten, "Overige aankoopkosten", kLeegOfGroterOfGelijkNul},
         {p.edtNotariskostenHypotheek, "Notariskosten hypotheek", kGroterOfGelijkNul},
         {p.edtTaxatiekosten, "Taxatiekosten", kGroterOfGelijkNul},
-        {p.edtBorgtochtprovisieNHG, "Borgtochtprovisie  NHG", kGroterOfGelijkNul},
+        {p.edtBorgtochtprovisieNHG, "Borgtochtprovisie NHG", kGroterOfGelijkNul},
         {p.edtOverigeFinancieringskosten, "Overige financieringskosten", kLeegOfGroterOfGelijkNul},
         {p.edtHypothecaireinschrijving, "Hypothecaire inschrijving", kGroterOfGelijkNul},
         {p.edtBedragAfkoopErfpacht, "Afkoop erfpachtcanon", kLeegOfGroterOfGelijkNul},
@@ -241,7 +241,7 @@ bool AankoopBestaandeBouwGegevensPageControllerT::valideerBedragen()
     if (p.edtInlosBox1KredietenClient->GetEnabled() &&
         fBlad.waarde(kInlosBox1Client) != fTotalen.box1VerplichtingClient) {
         ShowErrorText(kredietBegin + h2Euro(fTotalen.box1VerplichtingClient) +
-                      QStringLiteral(" ) waarvoor aangegeven is dat ze moeten worden overgesloten. (client)"));
+                      QStringLiteral(" ) waarvoor aangegeven is dat ze moeten worden overgesloten. (cliënt)"));
         return false;
     }
     if (p.edtInlosBox1KredietenPartner->GetEnabled() &&

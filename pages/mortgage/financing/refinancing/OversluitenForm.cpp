@@ -70,7 +70,7 @@ const OversluitenVariantT &OversluitenVariantT::Verhoging()
         o.opschriften = {
             {QStringLiteral("edtExtrabedragBox3"), QStringLiteral("Extra leenbedrag (box3)")},
             {QStringLiteral("edtEigenGeld"), QStringLiteral("Inbreng eigen vermogen")},
-            {QStringLiteral("edtWoningReserve"), QStringLiteral("Inbreng woningreserve client/partner")},
+            {QStringLiteral("edtWoningReserve"), QStringLiteral("Inbreng woningreserve cliënt/partner")},
             {QStringLiteral("edtOverdrachtsbelasting"), QStringLiteral("Overdrachtsbelasting aangekocht deel")},
             {QStringLiteral("edtBorgtochtprovisieNHG"), QStringLiteral("Borgtochtprovisie NHG:")},
             {QStringLiteral("edtAdviesvergoedingBox3"), QStringLiteral("Adviesvergoeding (box 3):")},
@@ -108,7 +108,7 @@ PageFormSpecT TfrmOversluiten::Spec(const OversluitenVariantT &v)
                 << formulier::vinkje(QStringLiteral("chkbxEigendom"), QStringLiteral("Verkrijgen van eigendom"))
                 << formulier::rij(v.opschrift(v.eigenGeld, QStringLiteral("Inbreng eigen vermogen:")),
                                   formulier::bedrag(v.eigenGeld), QStringLiteral("btnSpecEigenInbreng"))
-                << rij("Inbreng woningreserve client/partner:", "edtWoningReserve")
+                << rij("Inbreng woningreserve cliënt/partner:", "edtWoningReserve")
                 << rij("Inbreng woningreserve partner", "edtWoningReservePartner");
 
     QList<PageRowSpecT> kosten;

@@ -455,8 +455,8 @@ void OversluitenPaginaT::Activate()
     p.edtWoningReservePartner->SetVisible(partner);
     p.edtWoningReserve->SetReadOnly(!vrij);
     p.edtWoningReservePartner->SetReadOnly(!vrij);
-    p.ZetWoningReserveLabel(partner ? QStringLiteral("Inbreng woningreserve client/partner")
-                                    : QStringLiteral("Inbreng woningreserve client"));
+    p.ZetWoningReserveLabel(partner ? QStringLiteral("Inbreng woningreserve cliënt/partner")
+                                    : QStringLiteral("Inbreng woningreserve cliënt"));
     if (!partner) {
         fBlad.zetNietStandaard(ov::kEigenWoningReservePartner, false);
         fBlad.zetStandaard(ov::kEigenWoningReservePartner, 0);

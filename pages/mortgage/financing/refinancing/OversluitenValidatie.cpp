@@ -200,7 +200,7 @@ void VerplichteVelden(const FinancieringsBladT &b, const OversluitenValidatieInv
                               "overdrachtbelasting gevuld worden (eventueel met € 0,-)"),
                ovv::kOverdrachtsbelasting);
     if (in.woningReserveVerplicht && b.isLeeg(ovv::kEigenWoningReserve))
-        ovFout(aUit, QStringLiteral("Inbreng woningreserve client mag niet leeg zijn"), ovv::kEigenWoningReserve);
+        ovFout(aUit, QStringLiteral("Inbreng woningreserve cliënt mag niet leeg zijn"), ovv::kEigenWoningReserve);
     if (in.woningReservePartnerVerplicht && b.isLeeg(ovv::kEigenWoningReservePartner))
         ovFout(aUit, QStringLiteral("Inbreng woningreserve partner mag niet leeg zijn"),
                ovv::kEigenWoningReservePartner);
@@ -215,7 +215,7 @@ void Inlossingen(const FinancieringsBladT &b, const OversluitenValidatieInvoerT 
         ovFout(aUit, QStringLiteral("De kosten inlossen Box 1 kredieten moet gelijk zijn aan de som van de box 1 "
                                     "kredieten ( ") +
                          ovEuro(in.box1VerplichtingClient) +
-                         QStringLiteral(" ) waarvoor aangegeven is dat ze moeten worden overgesloten. (client)"));
+                         QStringLiteral(" ) waarvoor aangegeven is dat ze moeten worden overgesloten. (cliënt)"));
     if (aUit.geldig && in.inlosBox1PartnerAan && b.waarde(ovv::kInlosBox1Partner) != in.box1VerplichtingPartner)
         ovFout(aUit, QStringLiteral("De kosten inlossen Box 1 kredieten moet gelijk zijn aan de som van de box 1 "
                                     "kredieten ( ") +

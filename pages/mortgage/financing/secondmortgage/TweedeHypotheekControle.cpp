@@ -122,7 +122,7 @@ std::vector<TweedeHypotheekMeldingT> ControleerTweedeHypotheek(FinancieringsBlad
     const QString box1Tekst = QStringLiteral("De kosten inlossen Box 1 kredieten moet gelijk zijn aan de som van de box "
                                              "1 kredieten ( %1 ) waarvoor aangegeven is dat ze moeten worden overgesloten. %2");
     if (geldig() && s.inlosBox1ClientAan && b.waarde(th::kInlosBox1Client) != o.box1VerplichtingClient)
-        faal(box1Tekst.arg(thEuro(o.box1VerplichtingClient), QStringLiteral("(client)")), th::kInlosBox1Client);
+        faal(box1Tekst.arg(thEuro(o.box1VerplichtingClient), QStringLiteral("(cliënt)")), th::kInlosBox1Client);
     if (geldig() && s.inlosBox1PartnerAan && b.waarde(th::kInlosBox1Partner) != o.box1VerplichtingPartner)
         faal(box1Tekst.arg(thEuro(o.box1VerplichtingPartner), QStringLiteral("(partner) ")), th::kInlosBox1Partner);
 
@@ -200,7 +200,7 @@ std::vector<TweedeHypotheekMeldingT> ControleerTweedeHypotheek(FinancieringsBlad
                             "overdrachtbelasting gevuld worden (eventueel met € 0,-)"),
              th::kOverdrachtsbelasting);
     if (s.reservesVerplicht && b.isLeeg(th::kEigenWoningReserve))
-        faal(QStringLiteral("Inbreng woningreserve client mag niet leeg zijn"), th::kEigenWoningReserve);
+        faal(QStringLiteral("Inbreng woningreserve cliënt mag niet leeg zijn"), th::kEigenWoningReserve);
     if (s.reservesVerplicht && b.isLeeg(th::kEigenWoningReservePartner))
         faal(QStringLiteral("Inbreng woningreserve partner mag niet leeg zijn"), th::kEigenWoningReservePartner);
     return meldingen;

@@ -57,7 +57,7 @@ const PageFormSpecT &TfrmTweedeHypotheek::Spec()
                             formulier::bedrag(QStringLiteral("edtBedragAfkoopErfpacht"))),
              formulier::vinkje(QStringLiteral("chkbxEigendom"),
                                QStringLiteral("Verkrijgen van eigendom")),
-             formulier::rij(QStringLiteral("Inbreng woningreserve client"),
+             formulier::rij(QStringLiteral("Inbreng woningreserve cliënt"),
                             formulier::bedrag(QStringLiteral("edtWoningReserve"))),
              formulier::rij(QStringLiteral("Inbreng woningreserve partner"),
                             formulier::bedrag(QStringLiteral("edtWoningReservePartner"))),

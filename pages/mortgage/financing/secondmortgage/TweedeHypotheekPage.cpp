@@ -221,8 +221,8 @@ void TweedeHypotheekPaginaT::Activate()
     p.edtWoningReserve->SetReadOnly(!vrij);
     p.edtWoningReservePartner->SetReadOnly(!vrij);
     p.edtWoningReservePartner->SetVisible(staat.partner);
-    p.ZetWoningReserveLabel(staat.partner ? QStringLiteral("Inbreng woningreserve client/partner")
-                                          : QStringLiteral("Inbreng woningreserve client"));
+    p.ZetWoningReserveLabel(staat.partner ? QStringLiteral("Inbreng woningreserve cliënt/partner")
+                                          : QStringLiteral("Inbreng woningreserve cliënt"));
     if (!staat.partner) {
         fBlad.zetNietStandaard(th::kEigenWoningReservePartner, false);
         fBlad.zetStandaard(th::kEigenWoningReservePartner, 0);

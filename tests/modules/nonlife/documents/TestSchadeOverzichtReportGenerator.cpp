@@ -100,7 +100,7 @@ TEST_F(SchadeGeneratorTest, DocVarBasisWithoutAFillMarkerIsRefused)
     EXPECT_TRUE(maak(sjabloon).isEmpty());
     ASSERT_EQ(omgeving.meldingen.size(), 1);
     EXPECT_EQ(omgeving.meldingen.first(),
-              QStringLiteral("Validatiefout bij het genereren van het document: Basis\rEr moeten client-gegevens "
+              QStringLiteral("Validatiefout bij het genereren van het document: Basis\rEr moeten cliënt-gegevens "
                              "gedefinieerd zijn.\rDit document zal niet worden gemaakt."));
 }
 

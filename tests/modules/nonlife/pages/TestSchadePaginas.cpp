@@ -410,7 +410,7 @@ TEST_F(SchadePaginaTest, TheMeterTotalsTheContentsAndChecksEachPart)
     verander(pagina, p.edtInhoud[2], [](auto &a) { a.SetValue(0); });
     EXPECT_EQ(p.edtInhoudTot->GetValue(), 550);
     EXPECT_FALSE(pagina.Validate()) << "0 on the second floor is neither empty nor above 0";
-    EXPECT_EQ(host.meldingen.last(), QStringLiteral("Het veld [Inhoud 2e  verdieping] dient leeg dan wel groter dan nul te zijn."));
+    EXPECT_EQ(host.meldingen.last(), QStringLiteral("Het veld [Inhoud 2e verdieping] dient leeg dan wel groter dan nul te zijn."));
     for (IntegerControlAdapterT *deel : p.edtInhoud)
         verander(pagina, deel, [](auto &a) { a.Clear(); });
     EXPECT_TRUE(p.edtInhoudTot->IsEmpty());

@@ -205,7 +205,7 @@ TEST_F(ZBTabellen, TheCarTableTakesTheClientFormUnlessASecondCarIsThere)
     TabelT t = MakeTabelZBAuto(rapport, dossier->HuidigeSituatie);
     EXPECT_EQ(t->columnCount(), 2);
     EXPECT_EQ(t->cellFontSizeAdjustment(0, 0), 2);
-    EXPECT_EQ(t->cellText(1, 2), QStringLiteral("Client"));
+    EXPECT_EQ(t->cellText(1, 2), QStringLiteral("Cliënt"));
     EXPECT_EQ(t->cellText(1, 3), QStringLiteral("nee"));
     // No damage: no memo row.
     EXPECT_EQ(rijVan(*t, QStringLiteral("Zo ja, vermeldt hier welke schade en wanneer deze is veroorzaakt?")), -1);
@@ -218,10 +218,10 @@ TEST_F(ZBTabellen, TheCarTableTakesTheClientFormUnlessASecondCarIsThere)
     rapport.SetValue(53, 1);
     t = MakeTabelZBAuto(rapport, dossier->HuidigeSituatie);
     ASSERT_EQ(t->columnCount(), 3);
-    EXPECT_EQ(t->cellText(1, 1), QStringLiteral("Client"));
+    EXPECT_EQ(t->cellText(1, 1), QStringLiteral("Cliënt"));
     EXPECT_EQ(t->cellText(2, 1), QString());
     EXPECT_EQ(t->cellText(0, 2),
-              QStringLiteral("Heeft client de afgelopen 5 jaar een schade gehad met een motorrijtuig ongeacht de "
+              QStringLiteral("Heeft cliënt de afgelopen 5 jaar een schade gehad met een motorrijtuig ongeacht de "
                              "schuldvraag?"));
     EXPECT_EQ(t->cellText(2, 2), QString());
     const int kop = rijVan(*t, QStringLiteral(" "));

@@ -480,7 +480,7 @@ TEST_F(EDRcreditcheckPagina, ThePortalAndTheUploadFollowTheDemoSwitch)
     omgeving.geopend.clear();
     p().ButtonExtraNet->Click();
     EXPECT_EQ(dialogs.texts().value(0),
-              QStringLiteral("U gaat nu naar de productie-omgeving van EDR Works Portaal  IFP."));
+              QStringLiteral("U gaat nu naar de productie-omgeving van EDR Works Portaal IFP."));
     EXPECT_EQ(omgeving.geopend, QStringList{QStringLiteral("https://portaal.edr.test/")});
     p().ButtonDocUpload->Click();
     EXPECT_EQ(omgeving.script.aanroepen, QStringList{QStringLiteral("ToonUpload 0")});

@@ -342,7 +342,7 @@ TEST_F(NieuwbouwPagina, WithoutAPartnerThePartnersFieldsAreHiddenAndHoldZero)
     EXPECT_EQ(p().edtWoningReservePartner->GetValue(), 0);
     EXPECT_EQ(p().edtInlosBox1KredietenPartner->GetValue(), 0);
     EXPECT_EQ(p().Form().Controls().label(QStringLiteral("edtWoningReserve"))->text(),
-              QStringLiteral("Eigenwoningreserve client"));
+              QStringLiteral("Eigenwoningreserve cliënt"));
 }
 
 TEST_F(NieuwbouwPagina, TonenShowsTheForcedSaleValuesOfThePagesAmounts)

@@ -149,7 +149,7 @@ TEST_F(OversluitenValidatie, RequiredFieldsAreReportedInOnePassAfterAnEarlierFai
     valideer();
     ASSERT_EQ(uit.meldingen.size(), 4u);
     EXPECT_EQ(uit.meldingen[1].focus, ov::kOverdrachtsbelasting);
-    EXPECT_EQ(uit.meldingen[2].tekst, QStringLiteral("Inbreng woningreserve client mag niet leeg zijn"));
+    EXPECT_EQ(uit.meldingen[2].tekst, QStringLiteral("Inbreng woningreserve cliënt mag niet leeg zijn"));
     EXPECT_EQ(uit.meldingen[3].tekst, QStringLiteral("Inbreng woningreserve partner mag niet leeg zijn"));
 }
 
@@ -161,7 +161,7 @@ TEST_F(OversluitenValidatie, PayOffAmountsMustMatchTheProcessTotals)
     valideer();
     EXPECT_EQ(teksten(), QStringList{QStringLiteral(
                              "De kosten inlossen Box 1 kredieten moet gelijk zijn aan de som van de box 1 kredieten "
-                             "( € 2.500 ) waarvoor aangegeven is dat ze moeten worden overgesloten. (client)")});
+                             "( € 2.500 ) waarvoor aangegeven is dat ze moeten worden overgesloten. (cliënt)")});
     b.zet(ov::kInlosBox1Client, 2500);
     in.inlosVerplichtingenAan = true;
     in.inTeLossenBedrag = 1000;

@@ -269,7 +269,7 @@ TEST_F(VerhogingValidatie, TheSharedRulesRunInTheIncreaseOrder)
     valideer();
     EXPECT_EQ(b.waarde(vh::kEnergieBesparend), 9000);
     ASSERT_EQ(uit.meldingen.size(), 1u);
-    EXPECT_TRUE(uit.meldingen[0].tekst.endsWith(QStringLiteral("(client)")));
+    EXPECT_TRUE(uit.meldingen[0].tekst.endsWith(QStringLiteral("(cliënt)")));
 }
 
 } // namespace

@@ -350,9 +350,9 @@ TEST_F(MaximaalPagina, TheDeviatingRateMessageComesOncePerRun)
     open();
     ASSERT_EQ(host.teksten.size(), 1);
     EXPECT_EQ(host.teksten.front(),
-              QStringLiteral("LET OP:  dit overzicht is gemaakt met een afwijkende CHF-toetsrente van 3,500% (de "
+              QStringLiteral("LET OP:  dit overzicht is gemaakt met een afwijkende GHF-toetsrente van 3,500% (de "
                              "correcte waarde moet zijn 5,000 %)\rAls dit niet gewenst is, gebruik het menu "
-                             "\"instelling\" optie \"functionaliteit\" om de CHF-toetsrente op de standaard waarde "
+                             "\"instelling\" optie \"functionaliteit\" om de GHF-toetsrente op de standaard waarde "
                              "terug te zetten.\r(Dit bericht komt maar 1 keer)"));
     EXPECT_TRUE(chfGetoond);
     plane().cbToetsRVP->DoChange();

@@ -412,7 +412,7 @@ TEST_F(PremiePagina, ThePartnerPageOfATwoPolicyProductIsCalculatedAtOnce)
     EXPECT_DOUBLE_EQ(gedrag("INGSEWV2X2").invoer.invoerKapitaalAftrek, 80000);
 
     open("INGSEWV2X2", 0);
-    EXPECT_TRUE(p().TitleCaption->GetCaption().endsWith(QStringLiteral(" t.b.v. Client")));
+    EXPECT_TRUE(p().TitleCaption->GetCaption().endsWith(QStringLiteral(" t.b.v. Cliënt")));
     EXPECT_EQ(gedrag("INGSEWV2X2").berekend, 1) << "the client page waits for the adviser";
 }
 
@@ -477,7 +477,7 @@ TEST_F(PremiePagina, ABoxSplitFixesTheCapitalAndNamesItInTheTitle)
     open("PRMGV");
     EXPECT_DOUBLE_EQ(p().edtKapitaalBijLeven->GetValue(), 50000);
     EXPECT_TRUE(p().edtKapitaalBijLeven->IsReadOnly());
-    EXPECT_TRUE(p().TitleCaption->GetCaption().endsWith(QStringLiteral(" (Client Leven in box1)")));
+    EXPECT_TRUE(p().TitleCaption->GetCaption().endsWith(QStringLiteral(" (Cliënt Leven in box1)")));
 }
 
 // ---- the calculation
@@ -841,7 +841,7 @@ TEST_F(PremieControle, AFlexxChildUnderSixteenIsCappedAtTheChildsMaximum)
     openGeldig("TUUL");
     EXPECT_FALSE(page->CheckProductLimieten());
     EXPECT_EQ(host.meldingen.value(0),
-              QStringLiteral("De client is jonger dan 16. Verzekerd kapitaal is maximaal ") +
+              QStringLiteral("De cliënt is jonger dan 16. Verzekerd kapitaal is maximaal ") +
                   FormatBedragKaal(25000.0, true) + QStringLiteral("\r\nDit is aangepast."));
     EXPECT_DOUBLE_EQ(polis.BedragClient.getValue(), 25000)
         << "the message says the amount was adjusted";
@@ -853,7 +853,7 @@ TEST_F(PremieControle, TheFlexxPlanRefusesAnInsuredOlderThanEightyAtTheEnd)
     openGeldig("TUUL");
     EXPECT_FALSE(page->CheckProductLimieten());
     EXPECT_EQ(host.meldingen.value(0),
-              QStringLiteral("De client is op de einddatum ouder dan 80, dit is niet toegestaan."));
+              QStringLiteral("De cliënt is op de einddatum ouder dan 80, dit is niet toegestaan."));
 }
 
 TEST_F(PremieControle, TheCalculationStopsOnTheFlexxLimits)

@@ -214,7 +214,7 @@ TEST(GemVerzPremieBoxSplit, EachSubproductFixesItsCapitalAndTitle)
         bool overlijden;
         std::optional<double> kapitaal;
     } gevallen[] = {
-        {"lev1cl", " (Client Leven in box1)", false, 50000},
+        {"lev1cl", " (Cliënt Leven in box1)", false, 50000},
         {"lev1pa", " (Partner Leven in box1)", false, 30000},
         {"lev1", " (Leven in box1)", false, 90000},
         {"levovr3", " (Leven en overlijden in box3)", false, 100000},
@@ -224,7 +224,7 @@ TEST(GemVerzPremieBoxSplit, EachSubproductFixesItsCapitalAndTitle)
     for (const auto &g : gevallen) {
         const std::optional<GemVerzBoxSplitT> s = GemVerzBoxSplit(QLatin1String(g.naam), b);
         ASSERT_TRUE(s) << g.naam;
-        EXPECT_EQ(s->titel, QLatin1String(g.titel));
+        EXPECT_EQ(s->titel, QString::fromUtf8(g.titel));
         EXPECT_EQ(s->alleenOverlijden, g.overlijden) << g.naam;
         EXPECT_EQ(s->kapitaal, g.kapitaal) << g.naam;
     }

@@ -431,7 +431,7 @@ TEST_F(GemVerzRisicoPagina, TheSavingsPartOfTheCoverOfAHypotrustSavingsProduct)
     ASSERT_TRUE(p().Partner.edtSpaarRisicoBedrag->GetVisible());
     EXPECT_TRUE(p().Client.btnSpaarToekomstHelp->GetVisible());
     const QString leeg = QStringLiteral("Het risicodeel dat betrekking heeft op het spaardeel moet ingevuld zijn "
-                                        "(gezamelijk minimaal 50% van het spaardoelkapitaal).");
+                                        "(gezamenlijk minimaal 50% van het spaardoelkapitaal).");
     const QString teGroot = QStringLiteral("Het risicodeel dat betrekking heeft op het spaardeel kan niet groter zijn "
                                            "dan het totaal aan risicodekking.");
     const struct

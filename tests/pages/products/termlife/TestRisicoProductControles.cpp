@@ -51,7 +51,7 @@ struct ControleGevalT
 };
 
 const QString kBedragMelding = QStringLiteral("Het verzekerd bedrag moet liggen tussen € 25.000 en € 500.000.");
-const QString kGoudseEinde = QStringLiteral("De client is op einddatum ouder dan 70. Verkort de looptijd van de polis.");
+const QString kGoudseEinde = QStringLiteral("De cliënt is op einddatum ouder dan 70. Verkort de looptijd van de polis.");
 const QString kVerschil = QStringLiteral("Het leeftijdsverschil tussen de verzekerden is groter dan 20 jaar.\r\n"
                                          "Er kan geen Risico Polis op beide levens worden afgesloten.");
 
@@ -65,13 +65,13 @@ const ControleGevalT kControleGevallen[] = {
      {kGoudseEinde}},
     {"GoudseClient60IsTooOld",
      [] { return Goudse(metInvoer([](auto &i) { i.client.geboorteDatum = leeftijdVan(60); i.looptijdMaanden = i.premieMaanden = 60; }), false); },
-     {QStringLiteral("De client is ouder dan 59. Er kan geen Risico Polis voor worden afgesloten.")}},
+     {QStringLiteral("De cliënt is ouder dan 59. Er kan geen Risico Polis voor worden afgesloten.")}},
     {"GoudsePartner14IsTooYoung",
      [] { return Goudse(metInvoer([](auto &i) { i.partner.geboorteDatum = leeftijdVan(14); }, 1), false); },
      {QStringLiteral("De partner is jonger dan 15. Er kan geen Risico Polis voor worden afgesloten.")}},
     {"GoudseEndBelow25",
      [] { return Goudse(metInvoer([](auto &i) { i.client.geboorteDatum = leeftijdVan(16); i.looptijdMaanden = i.premieMaanden = 60; }), false); },
-     {QStringLiteral("De client is op einddatum jonger dan 25. Verleng de looptijd van de polis.")}},
+     {QStringLiteral("De cliënt is op einddatum jonger dan 25. Verleng de looptijd van de polis.")}},
     {"GoudseAges30And51DifferTooMuch",
      [] { return Goudse(metInvoer([](auto &i) { i.client.geboorteDatum = leeftijdVan(30); i.partner.geboorteDatum = leeftijdVan(51); i.looptijdMaanden = i.premieMaanden = 120; }, 2), false); },
      {kVerschil}},
@@ -101,10 +101,10 @@ const ControleGevalT kControleGevallen[] = {
      {QStringLiteral("Alleen gehele Annuitair dalende percentages zijn toegestaan.")}},
     {"CordaresAnnuity5Passes", [] { return Cordares(metInvoer([](auto &i) { i.client.annuitairPercentage = 5; i.looptijdMaanden = 120; })); }, {}},
     {"CordaresClient17", [] { return Cordares(metInvoer([](auto &i) { i.client.geboorteDatum = leeftijdVan(17); })); },
-     {QStringLiteral("De client is jonger dan 18. Er kan geen HRP voor worden afgesloten.")}},
+     {QStringLiteral("De cliënt is jonger dan 18. Er kan geen HRP voor worden afgesloten.")}},
     {"CordaresClient58For17Years",
      [] { return Cordares(metInvoer([](auto &i) { i.client.geboorteDatum = leeftijdVan(58); i.looptijdMaanden = 204; })); },
-     {QStringLiteral("De client is op einddatum ouder dan 74. Verkort de looptijd van de polis.")}},
+     {QStringLiteral("De cliënt is op einddatum ouder dan 74. Verkort de looptijd van de polis.")}},
     {"CordaresClient58For16YearsPasses",
      [] { return Cordares(metInvoer([](auto &i) { i.client.geboorteDatum = leeftijdVan(58); i.looptijdMaanden = 192; })); },
      {}},

@@ -48,7 +48,7 @@ TEST_F(RisicoDifferentatie, WithoutAPartnerTheClientAloneAndNoPartnerSmoking)
     EXPECT_EQ(d().TitleCaption->GetCaption(),
               QStringLiteral("Risicoverzekering ") + risicoController().GetProductNaam(QStringLiteral("NNRIS")));
     EXPECT_EQ(d().DescriptionCaption->GetCaption(),
-              QStringLiteral("Gerekend wordt (indien van toepassing) met niet-rokerstarief voor client"));
+              QStringLiteral("Gerekend wordt (indien van toepassing) met niet-rokerstarief voor cliënt"));
     EXPECT_FALSE(d().cmbxVerzekerden->GetEnabled());
     EXPECT_EQ(d().cmbxVerzekerden->GetValue(), 0);
     EXPECT_EQ(d().cmbxVerzekerden->GetValueName(), QStringLiteral("Cliënt"));

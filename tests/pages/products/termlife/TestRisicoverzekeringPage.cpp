@@ -34,7 +34,7 @@ TEST_F(RisicoverzekeringPage, UnderALoanPartTheAmountTermAndAnnuityRateComeFromT
     // An empty premium term takes the term.
     EXPECT_EQ(p().edtLooptijdPremieInJaren->GetValue(), 30);
     EXPECT_FALSE(p().edtLooptijdInMnd->GetVisible()) << "the module takes no months";
-    EXPECT_EQ(p().DescriptionCaption->GetCaption(), QStringLiteral("Gerekend wordt met niet-rokerstarief voor client"));
+    EXPECT_EQ(p().DescriptionCaption->GetCaption(), QStringLiteral("Gerekend wordt met niet-rokerstarief voor cliënt"));
 }
 
 TEST_F(RisicoverzekeringPage, AFreeStandingPolicyRunsThirtyYearsAndNoMonths)
@@ -198,7 +198,7 @@ TEST_F(RisicoverzekeringPage, AFailingCheckKeepsThePageEvenWithAnEarlierPremium)
     EXPECT_DOUBLE_EQ(p().edtPremie->GetValue(), 55);
     p().Client.edtBedrag->SetValue(0);
     EXPECT_FALSE(page->Validate());
-    EXPECT_EQ(host.meldingen.value(0), QStringLiteral("Het veld [Bedrag client] moet groter dan nul zijn."));
+    EXPECT_EQ(host.meldingen.value(0), QStringLiteral("Het veld [Bedrag cliënt] moet groter dan nul zijn."));
     // With the amount back the premium is calculated anew and the page may go.
     typ(*p().Client.edtBedrag, 240000);
     host.meldingen.clear();
@@ -235,7 +235,7 @@ TEST_F(RisicoverzekeringPage, GoudseAgeAtTheEndInTheGoudseBox)
     ASSERT_EQ(dialogs.count(), 1) << alles();
     EXPECT_EQ(dialogs.requests().at(0).caption, QStringLiteral("Melding voor de Goudse ORV:"));
     EXPECT_EQ(dialogs.requests().at(0).text,
-              QStringLiteral("De client is op einddatum ouder dan 70. Verkort de looptijd van de polis."));
+              QStringLiteral("De cliënt is op einddatum ouder dan 70. Verkort de looptijd van de polis."));
     typ(*p().edtLooptijdInJaren, 10);
     typ(*p().edtLooptijdPremieInJaren, 10);
     dialogs.clear();
