@@ -24,6 +24,13 @@ class ScenarioInstellingenPersoonDataT : public DataObjectT
 public:
     DataFloatFieldT &MutatieBrutoLoon = addFloatField("MutatieBrutoLoon");
     DataIntegerFieldT &PercentageUitgaveTabel = addIntegerField("PercentageUitgaveTabel");
+    // The expenses the scenario counts, in percent: an expense percentage
+    // never filled in counts them in full. The scenario runs and the
+    // documents that tell of them read it here alike.
+    int uitgavenPercentage() const
+    {
+        return PercentageUitgaveTabel.isNull() ? 100 : PercentageUitgaveTabel.getValue();
+    }
     DataFloatFieldT &GewenstNettoinkomen = addFloatField("GewenstNettoinkomen");
     DataFloatFieldT &GewenstBrutoinkomen = addFloatField("GewenstBrutoinkomen");
     DataFloatFieldT &RendementORV = addFloatField("RendementORV");
