@@ -38,6 +38,17 @@ public:
     DataIntegerFieldT &AOPercentage = addIntegerField("AOPercentage");
     DataBooleanFieldT &NietDuurzaam = addBooleanField("NietDuurzaam");
     DataIntegerFieldT &BenutteRestCapaciteit = addIntegerField("BenutteRestCapaciteit");
+    // The own choice of disability as the scenario tab offers it: its list
+    // runs from 35 to 100 % and shows 80 % until another is chosen, so a
+    // percentage never chosen (or 0, which the list never offers) is 80 %.
+    // Read as 0 % disabled with nothing of the capacity used, it gave a
+    // calamity that took the whole salary, below every real disability.
+    static constexpr int kStandaardEigenAOPercentage = 80;
+    int eigenAOPercentage() const
+    {
+        return AOPercentage.isNull() || AOPercentage.getValue() <= 0 ? kStandaardEigenAOPercentage
+                                                                     : AOPercentage.getValue();
+    }
     ZAO1e2ejaarsalarisFieldT &TweedeJaarSalaris = addField<ZAO1e2ejaarsalarisFieldT>("TweedeJaarSalaris");
     ZAOHiaatExcedentFieldT &VerzekeringAO = addField<ZAOHiaatExcedentFieldT>("VerzekeringAO");
     DataIntegerFieldT &HIAATAO1 = addIntegerField("HIAATAO1");
