@@ -10,17 +10,16 @@ namespace {
 
 QString drieCijfers(int aValue) { return QStringLiteral("%1").arg(aValue, 3, 10, QLatin1Char('0')); }
 
-// A scenario switched on has its chapter for the person whose settings it
-// holds: an expense percentage never filled in is run as 100 %, so the
-// chapter has its figures (a scenario switched on in the wizard, its tab
-// never opened, lost its chapters). A partner chapter (Partner 0) reads the
+// The person settings of a scenario count as filled when they hold a
+// percentage of the expenses table. A partner chapter (Partner 0) reads the
 // partner's settings.
 bool persoonGevuld(const ScenarioInstellingenFieldT &aScenario, bool aPartnerHoofdstuk)
 {
     const ScenarioInstellingenDataT *instellingen = aScenario.getScenarioInstellingen();
     if (!instellingen)
         return false;
-    return (aPartnerHoofdstuk ? instellingen->partner : instellingen->client).getScenarioInstellingenPersoon() != nullptr;
+    const auto &persoon = aPartnerHoofdstuk ? instellingen->partner : instellingen->client;
+    return !persoon.getObject().PercentageUitgaveTabel.isNull();
 }
 
 } // namespace

@@ -81,12 +81,14 @@ const std::vector<OnderwerpRegelT> &onderwerpRegels()
              return spec.HuidigeWoonSituatieClient.getValue() == 1 ||
                     (c.situatie.heeftPartner() && spec.HuidigeWoonSituatiePartner.getValue() == 1);
          }},
-        // The long-life scenario on: its chapters have tables and charts to
-        // show, with the expenses in full where no percentage was entered.
+        // The long-life scenario on with the client's figures entered: its
+        // chapters have tables and charts to show.
         {"LangLeven",
          [](const OnderwerpContextT &c) {
              const RisicoEnLifeCycleScenarioDataT &s = c.dossier.RisicoEnLifeCycleScenario.getObject();
-             return s.HeeftScenarioLangleven.getValue() && s.InstScenarioLangLeven.getScenarioInstellingen();
+             const ScenarioInstellingenDataT *ll = s.InstScenarioLangLeven.getScenarioInstellingen();
+             return s.HeeftScenarioLangleven.getValue() && ll &&
+                    !ll->client.getScenarioInstellingenPersoon()->PercentageUitgaveTabel.isNull();
          }},
         // A household of two: a chapter on a death speaks of the partner who
         // stays behind.

@@ -107,12 +107,9 @@ const PersoonT &psPersoonVan(const ScenarioInstellingenDataT &s, bool aPartner)
     return *(aPartner ? s.partner : s.client).getScenarioInstellingenPersoon();
 }
 
-// A person block runs for a scenario switched on whatever its expense
-// percentage: one never entered is run as 100 % (uitgavenPercentage), as
-// the scenario tab shows it, so the chapter has its figures.
-bool psHeeftPersoon(const ScenarioInstellingenDataT &s, bool aPartner)
+bool psHeeftPercentage(const ScenarioInstellingenDataT &s, bool aPartner)
 {
-    return (aPartner ? s.partner : s.client).getScenarioInstellingenPersoon() != nullptr;
+    return !psPersoonVan(s, aPartner).PercentageUitgaveTabel.isNull();
 }
 
 bool psHeeftEenVan(const PFAGeneratorT &g, std::initializer_list<const char *> someNamen)
@@ -135,7 +132,7 @@ void psPersoonVariabelen(DocVarT &v, const ScenarioInstellingenDataT &s, bool aP
     const PersoonT &p = psPersoonVan(s, aPartner);
     const QString wie = psPersoon(aPartner);
     psZet(v, QStringLiteral("ScenarioDuur") + wie, psGeheel(s.ScenarioDuur));
-    psZet(v, QStringLiteral("ResterendeUitgaven") + wie, p.uitgavenPercentage());
+    psZet(v, QStringLiteral("ResterendeUitgaven") + wie, psGeheel(p.PercentageUitgaveTabel));
     psZet(v, QStringLiteral("NettoBruto") + wie,
           GeneratorTekst(s.BrutoMode.getValue() ? QStringLiteral("BrutoBedragen")
                                                 : QStringLiteral("NettoBedragen")));
@@ -282,12 +279,12 @@ QStringList FillDisabilityScenario(PFAGeneratorT &aGenerator, int aVariant,
     };
     ScenarioTabelVerzoekT verzoek;
     verzoek.soort = aVariant;
-    if (psHeeftPersoon(*s, false))
+    if (psHeeftPercentage(*s, false))
         psPersoonBlok(aGenerator, d, *s, false, verzoek, rij.hoofdstuk, onvolledig,
                       [&](DocVarT &vars, const PersoonT &p, ScenarioTabelVerzoekT &r) {
                           varianten(vars, p, r, false);
                       });
-    if (c.heeftPartner && psHeeftPersoon(*s, true))
+    if (c.heeftPartner && psHeeftPercentage(*s, true))
         psPersoonBlok(aGenerator, d, *s, true, verzoek, rij.hoofdstuk, onvolledig,
                       [&](DocVarT &vars, const PersoonT &p, ScenarioTabelVerzoekT &r) {
                           varianten(vars, p, r, true);
@@ -335,10 +332,10 @@ QStringList FillDeathScenario(PFAGeneratorT &aGenerator, const PFAScenarioDienst
                   p.VerzekeringORV.getDisplayName());
         };
     };
-    if (psHeeftPersoon(*s, false))
+    if (psHeeftPercentage(*s, false))
         psPersoonBlok(aGenerator, d, *s, false, verzoek, kHoofdstukOverlijden, onvolledig,
                       verzekering(false));
-    if (psHeeftPersoon(*s, true) && c.heeftPartner)
+    if (psHeeftPercentage(*s, true) && c.heeftPartner)
         psPersoonBlok(aGenerator, d, *s, true, verzoek, kHoofdstukOverlijden, onvolledig,
                       verzekering(true));
     onvolledig.removeDuplicates();
@@ -380,13 +377,13 @@ QStringList FillUnemploymentScenario(PFAGeneratorT &aGenerator,
     werkverleden(inkomen.getSpecInkomenPartner(), true);
     d.wwUitgangspunten(aGenerator);
 
-    if (!psHeeftPersoon(*s, false))
+    if (!psHeeftPercentage(*s, false))
         return onvolledig;
     ScenarioTabelVerzoekT verzoek;
     verzoek.soort = kSoortWW;
     if (jaar > 0)
         psPersoonBlok(aGenerator, d, *s, false, verzoek, kHoofdstukWW, onvolledig, &psGeenExtra);
-    if (psHeeftPersoon(*s, true) && c.heeftPartner && jaar > 0)
+    if (psHeeftPercentage(*s, true) && c.heeftPartner && jaar > 0)
         psPersoonBlok(aGenerator, d, *s, true, verzoek, kHoofdstukWW, onvolledig, &psGeenExtra);
     return onvolledig;
 }
@@ -406,7 +403,7 @@ QStringList FillRetirementScenario(PFAGeneratorT &aGenerator, const PFAScenarioD
     FillIncomeFormationVariables(aGenerator.DocVar(), *s, InkomensvormingSoortT::LangLeven);
     // Long life is the household's scenario: the partner's block follows
     // the client's.
-    if (!psHeeftPersoon(*s, false))
+    if (!psHeeftPercentage(*s, false))
         return onvolledig;
     ScenarioTabelVerzoekT verzoek;
     verzoek.soort = kSoortLangLeven;
@@ -433,10 +430,10 @@ QStringList FillEarlyRetirementScenario(PFAGeneratorT &aGenerator,
     FillIncomeFormationVariables(aGenerator.DocVar(), *s, InkomensvormingSoortT::EerderStoppen);
     ScenarioTabelVerzoekT verzoek;
     verzoek.soort = kSoortEerderStoppen;
-    if (psHeeftPersoon(*s, false))
+    if (psHeeftPercentage(*s, false))
         psPersoonBlok(aGenerator, d, *s, false, verzoek, kHoofdstukEerderStoppen, onvolledig,
                       &psGeenExtra);
-    if (psHeeftPersoon(*s, true) && c.heeftPartner)
+    if (psHeeftPercentage(*s, true) && c.heeftPartner)
         psPersoonBlok(aGenerator, d, *s, true, verzoek, kHoofdstukEerderStoppen, onvolledig,
                       &psGeenExtra);
     return onvolledig;

@@ -342,38 +342,6 @@ INSTANTIATE_TEST_SUITE_P(
                       HoofdstukGevalT{"ExtraCheck24AlwaysAppliesAlsoForAnEmployee", 1, -1, 24, 0, true}),
     [](const ::testing::TestParamInfo<HoofdstukGevalT> &anInfo) { return std::string(anInfo.param.naam); });
 
-// A scenario switched on in the wizard whose tab was never opened has no
-// expense percentage: its runs count the expenses in full, so its chapter
-// has figures and stays in the document, for the client and the partner.
-TEST(HoofdstukSelectieTest, EveryScenarioSwitchedOnHasItsChapterWithoutAnExpensePercentage)
-{
-    ScopedClockOverrideT klok(kNu);
-    NewDossierDataT dossier;
-    auto &algemeen = dossier.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
-    algemeen.PartnerAanwezig.setValue(true);
-    auto &risico = dossier.RisicoEnLifeCycleScenario.getObject();
-    const struct
-    {
-        int soort;
-        DataBooleanFieldT *schakelaar;
-    } scenarios[] = {{0, &risico.HeeftScenarioOoverlijden}, {1, &risico.HeeftScenarioAO}, {5, &risico.HeeftScenarioWW},
-                     {6, &risico.HeeftScenarioEerderStoppen}, {7, &risico.HeeftScenarioLangleven}};
-    risico.InstScenarioArbeidsongeschiktheid.getObject().ScenarioJaar.setValue(CurrentYear() + 2);
-    for (const auto &sc : scenarios)
-        for (const int partner : {1, 0}) {
-            PFAChapterDataT chapter;
-            chapter.Partner.setValue(partner);
-            chapter.SoortScenario.setValue(sc.soort);
-            chapter.ExtraCheck.setValue(-1);
-            chapter.HuurKoop.setValue(-1);
-            sc.schakelaar->setValue(false);
-            EXPECT_FALSE(isVanToepassing(chapter, dossier, dossier.HuidigeSituatie, nullptr)) << sc.soort << " off";
-            sc.schakelaar->setValue(true);
-            EXPECT_TRUE(isVanToepassing(chapter, dossier, dossier.HuidigeSituatie, nullptr))
-                << "kind " << sc.soort << (partner == 0 ? " partner" : " client");
-        }
-}
-
 TEST(HoofdstukSelectieTest, ReportCopiesSwitchOffWithoutTouchingTheOffice)
 {
     NewDossierDataT dossier;

@@ -113,9 +113,7 @@ TEST(PFAOnderwerpen, AnOwnHomeAndTheLongLifeFigures)
 
     RisicoEnLifeCycleScenarioDataT &s = dossier.RisicoEnLifeCycleScenario.getObject();
     s.HeeftScenarioLangleven.setValue(true);
-    // No expense percentage entered: the run counts the expenses in full,
-    // so the chapter has its figures all the same.
-    EXPECT_TRUE(heeft("LangLeven")) << "no figures entered";
+    EXPECT_FALSE(heeft("LangLeven")) << "no figures entered";
     s.InstScenarioLangLeven.getScenarioInstellingen()->client.getScenarioInstellingenPersoon()->PercentageUitgaveTabel.setValue(80);
     EXPECT_TRUE(heeft("LangLeven"));
     s.HeeftScenarioLangleven.setValue(false);

@@ -142,14 +142,11 @@ TEST_F(PFAScenarioHoofdstukken,
     EXPECT_DOUBLE_EQ(v.b_GewenstInkomenClient, referentie::kGewenstNettoInkomen);
     EXPECT_FALSE(v.GewenstInkomenNulClient);
     EXPECT_EQ(v.scenjaarClient, referentie::kAOJaar);
-    // The partner has no expense percentage: the partner's block runs with
-    // the expenses in full, as the scenario does.
-    EXPECT_EQ(v.ZAO2AOPercPartner, "50");
-    EXPECT_EQ(v.ResterendeUitgavenPartner, 100);
-    EXPECT_EQ(v.scenjaarPartner, referentie::kAOJaar);
+    // The partner has no expense percentage: no partner block.
+    EXPECT_TRUE(v.ZAO2AOPercPartner.isEmpty());
+    EXPECT_EQ(v.scenjaarPartner, DocVarBasisT::kEmpty);
 
-    ASSERT_EQ(aanvragen.tabellen.size(), 2u);
-    EXPECT_TRUE(aanvragen.tabellen[1].partner);
+    ASSERT_EQ(aanvragen.tabellen.size(), 1u);
     const ScenarioTabelVerzoekT &r = aanvragen.tabellen[0];
     EXPECT_EQ(r.soort, 2);
     EXPECT_EQ(r.aoNummer, 2);
@@ -160,7 +157,7 @@ TEST_F(PFAScenarioHoofdstukken,
     EXPECT_TRUE(r.samenvatting);
     EXPECT_EQ(r.titel, "Kees Referentie");
     // The starting points come first.
-    EXPECT_EQ(aanvragen.volgorde, (QStringList{"ao", "tabellen", "tabellen"}));
+    EXPECT_EQ(aanvragen.volgorde, (QStringList{"ao", "tabellen"}));
 }
 
 TEST_F(PFAScenarioHoofdstukken, EachVariantTakesItsFiguresOrThePersonsOverrides)
@@ -396,7 +393,7 @@ TEST_F(PFAScenarioHoofdstukken, UnemploymentWithoutAYearMakesNoTablesButSetsTheP
 }
 
 TEST_F(PFAScenarioHoofdstukken,
-       UnemploymentRunsBothBlocksForItsYearAlsoWithoutTheClientsPercentage)
+       UnemploymentRunsBothBlocksForItsYearButNoneWithoutTheClientsPercentage)
 {
     percentages(ww(), 80, 70);
     dossier->HuidigeSituatie.getHuidigeSituatie()
@@ -415,37 +412,28 @@ TEST_F(PFAScenarioHoofdstukken,
     EXPECT_FALSE(aanvragen.tabellen[0].partner);
     EXPECT_TRUE(aanvragen.tabellen[1].partner);
 
-    // An empty client percentage is run as 100 %: both blocks still come,
-    // and the document tells the 100 % the figures were made with.
+    // An empty client percentage: nothing for the partner either.
     aanvragen = {};
     persoon(ww(), false).PercentageUitgaveTabel.setNull();
     GeneratorOpnameT leeg({"ScenarioWW"});
     const auto h = generator(leeg);
     FillUnemploymentScenario(*h, opname());
-    EXPECT_EQ(aanvragen.tabellen.size(), 2u);
-    EXPECT_EQ(h->DocVar().ResterendeUitgavenClient, 100);
-    EXPECT_EQ(h->DocVar().ResterendeUitgavenPartner, 70);
+    EXPECT_TRUE(aanvragen.tabellen.empty());
+    EXPECT_EQ(h->DocVar().ResterendeUitgavenPartner, DocVarBasisT::kEmpty);
 }
 
 // ---- Retirement and early retirement
 
-// Retirement switched on is the household's chapter: the client's block
-// and the partner's, also when no expense percentage was ever entered (the
-// wizard switches it on; its tab may never be opened).
-TEST_F(PFAScenarioHoofdstukken, RetirementSwitchedOnFillsItsChapterAlsoWithoutAPercentage)
+TEST_F(PFAScenarioHoofdstukken, RetirementFollowsTheClientAloneOrNotAtAll)
 {
     percentages(pensioen(), -1, 70);
     {
         GeneratorOpnameT o({"ScenarioPensioen"});
         const auto g = generator(o);
         FillRetirementScenario(*g, opname());
-        ASSERT_EQ(aanvragen.tabellen.size(), 2u);
-        EXPECT_EQ(aanvragen.tabellen[0].soort, 7);
-        EXPECT_FALSE(aanvragen.tabellen[0].partner);
-        EXPECT_EQ(g->DocVar().ResterendeUitgavenClient, 100);
-        EXPECT_EQ(g->DocVar().ResterendeUitgavenPartner, 70);
+        EXPECT_TRUE(aanvragen.tabellen.empty());
+        EXPECT_EQ(g->DocVar().ResterendeUitgavenPartner, DocVarBasisT::kEmpty);
     }
-    aanvragen = {};
     // The client's percentage alone brings the partner's block along.
     persoon(pensioen(), true).PercentageUitgaveTabel.setNull();
     percentages(pensioen(), 90, -1);
@@ -458,16 +446,15 @@ TEST_F(PFAScenarioHoofdstukken, RetirementSwitchedOnFillsItsChapterAlsoWithoutAP
     EXPECT_EQ(g->DocVar().ResterendeUitgavenClient, 90);
 }
 
-TEST_F(PFAScenarioHoofdstukken, EarlyRetirementRunsTheBlocksOfBothPersonsAlsoWithoutAPercentage)
+TEST_F(PFAScenarioHoofdstukken, EarlyRetirementRunsTheBlocksOfThePersonsWithAPercentage)
 {
     percentages(eerder(), -1, 70);
     GeneratorOpnameT o({"ScenarioEerderStoppen"});
     const auto g = generator(o);
     FillEarlyRetirementScenario(*g, opname());
-    ASSERT_EQ(aanvragen.tabellen.size(), 2u);
+    ASSERT_EQ(aanvragen.tabellen.size(), 1u);
     EXPECT_EQ(aanvragen.tabellen[0].soort, 6);
-    EXPECT_FALSE(aanvragen.tabellen[0].partner);
-    EXPECT_TRUE(aanvragen.tabellen[1].partner);
+    EXPECT_TRUE(aanvragen.tabellen[0].partner);
     EXPECT_EQ(g->DocVar().scenjaarPartner, referentie::kEerderStoppenJaar);
 }
 
