@@ -24,6 +24,13 @@ class ScenarioInstellingenPersoonDataT : public DataObjectT
 public:
     DataFloatFieldT &MutatieBrutoLoon = addFloatField("MutatieBrutoLoon");
     DataIntegerFieldT &PercentageUitgaveTabel = addIntegerField("PercentageUitgaveTabel");
+    // The expenses the scenario counts, in percent: an expense percentage
+    // never filled in counts them in full. The scenario runs and the
+    // documents that tell of them read it here alike.
+    int uitgavenPercentage() const
+    {
+        return PercentageUitgaveTabel.isNull() ? 100 : PercentageUitgaveTabel.getValue();
+    }
     DataFloatFieldT &GewenstNettoinkomen = addFloatField("GewenstNettoinkomen");
     DataFloatFieldT &GewenstBrutoinkomen = addFloatField("GewenstBrutoinkomen");
     DataFloatFieldT &RendementORV = addFloatField("RendementORV");
@@ -31,6 +38,17 @@ public:
     DataIntegerFieldT &AOPercentage = addIntegerField("AOPercentage");
     DataBooleanFieldT &NietDuurzaam = addBooleanField("NietDuurzaam");
     DataIntegerFieldT &BenutteRestCapaciteit = addIntegerField("BenutteRestCapaciteit");
+    // The own choice of disability as the scenario tab offers it: its list
+    // runs from 35 to 100 % and shows 80 % until another is chosen, so a
+    // percentage never chosen (or 0, which the list never offers) is 80 %.
+    // Read as 0 % disabled with nothing of the capacity used, it gave a
+    // calamity that took the whole salary, below every real disability.
+    static constexpr int kStandaardEigenAOPercentage = 80;
+    int eigenAOPercentage() const
+    {
+        return AOPercentage.isNull() || AOPercentage.getValue() <= 0 ? kStandaardEigenAOPercentage
+                                                                     : AOPercentage.getValue();
+    }
     ZAO1e2ejaarsalarisFieldT &TweedeJaarSalaris = addField<ZAO1e2ejaarsalarisFieldT>("TweedeJaarSalaris");
     ZAOHiaatExcedentFieldT &VerzekeringAO = addField<ZAOHiaatExcedentFieldT>("VerzekeringAO");
     DataIntegerFieldT &HIAATAO1 = addIntegerField("HIAATAO1");

@@ -79,6 +79,10 @@ public:
     // them back afterwards; not stored.
     int percentageUitgaveTabel = 100;
     TDateTime peildatumUitgaven = 0.0;
+    // The day the scenario's part of the expenses starts (the calamity's
+    // first day); before it the household spends in full. 0: from the
+    // run's start.
+    TDateTime percentageUitgavenVanaf = 0.0;
 
     // Fixed costs, reservation expenses and household expenses; not rounded.
     double getVasteLasten() const;

@@ -421,13 +421,26 @@ void CalculationArrayFromModelFactoryT::Bouw::voegVerplichtingenEnUitgavenToe()
     const AnalyseUitgavenDataT &uitgavenGegevens = huidig().UitgavenGegevens.getAnalyseUitgaven();
     const double uitgaven = uitgavenGegevens.getTotaalUitgaven();
     if (uitgaven > 0.0) {
+        const int percentage = uitgavenGegevens.percentageUitgaveTabel;
+        const TDateTime vanaf = uitgavenGegevens.percentageUitgavenVanaf;
         PeriodiekBedragT kosten = PeriodiekeBedragen::kostenLevensonderhoud(
-            QStringLiteral("Kosten levensonderhoud"), uitgaven,
-            uitgavenGegevens.percentageUitgaveTabel);
+            QStringLiteral("Kosten levensonderhoud"), uitgaven, percentage);
         kosten.persoon = -1;
         kosten.stoptBijOverlijden = false;
         kosten.startDatum = runStart;
         fRun.addObject(std::make_unique<PeriodiekBedragCalculationObjectT>(kosten));
+        // Up to the day the scenario's part starts the rest is spent too:
+        // an amount of its own from the same start, so both are indexed
+        // alike and the expenses only step down on that day.
+        if (percentage < 100 && isDatum(vanaf) && vanaf > runStart) {
+            PeriodiekBedragT rest = PeriodiekeBedragen::kostenLevensonderhoud(
+                QStringLiteral("Kosten levensonderhoud"), uitgaven, 100 - percentage);
+            rest.persoon = -1;
+            rest.stoptBijOverlijden = false;
+            rest.startDatum = runStart;
+            rest.eindDatum = vanaf;
+            fRun.addObject(std::make_unique<PeriodiekBedragCalculationObjectT>(rest));
+        }
     }
 }
 

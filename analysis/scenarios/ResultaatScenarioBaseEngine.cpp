@@ -255,13 +255,20 @@ void ResultaatScenarioBaseEngineT::draaiRuns()
     AnalyseUitgavenDataT &uitgaven = huidig.UitgavenGegevens.getAnalyseUitgaven();
     const int percentage = uitgaven.percentageUitgaveTabel;
     const TDateTime peildatum = uitgaven.peildatumUitgaven;
+    const TDateTime vanaf = uitgaven.percentageUitgavenVanaf;
     const auto herstel = qScopeGuard([&] {
         uitgaven.percentageUitgaveTabel = percentage;
         uitgaven.peildatumUitgaven = peildatum;
+        uitgaven.percentageUitgavenVanaf = vanaf;
     });
 
     uitgaven.percentageUitgaveTabel = fScenario.percentageUitgaveTabel;
     uitgaven.peildatumUitgaven = AddMonths(-12, fScenarioStart);
+    // The household spends less from the calamity on, not in the years
+    // before it: lowered from the run's start, the expenses of a year whose
+    // salary was still paid in full made the NBI of a disability higher than
+    // that of no calamity.
+    uitgaven.percentageUitgavenVanaf = fScenarioStart;
     fMetAdvies = BerekenScenario(fHuidigeSituatie, advies(), fSoort);
     if (!fMetAdvies)
         return;

@@ -175,8 +175,7 @@ ScenarioConfiguratieT ConfigureerScenario(const ScenarioVerzoekT &v)
     c.engineSoort = soort >= S::AO50Benut50 && soort <= S::AOEigenPercentages ? S::AO : soort;
     c.nettoModus = !s.BrutoMode.getValue();
     e.scenarioDatum = scenarioDatumVan(s);
-    // An expense percentage never filled in counts the expenses in full.
-    e.percentageUitgaveTabel = p.PercentageUitgaveTabel.isNull() ? 100 : p.PercentageUitgaveTabel.getValue();
+    e.percentageUitgaveTabel = p.uitgavenPercentage();
     e.jaren = s.ScenarioDuur.getValue();
     par.mutatieLoon = int(RoundHalfEven(p.MutatieBrutoLoon.getValue()));
     c.graphLine = p.GraphLine.getValue();

@@ -4,6 +4,7 @@
 #include "core/base/Dates.h"
 #include "core/base/Texts.h"
 #include "core/enum/GlobalObjectManager.h"
+#include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/Log.h"
 #include "core/platform/PlatformPaths.h"
 #include "model/LenerNaamOmzetting.h"
@@ -167,7 +168,10 @@ std::unique_ptr<BDEObjectTreeStorageT> HypotheekDatabaseT::openStorage(const Abs
         const auto *sleutel = dynamic_cast<const BDEObjectStorageIdentifierT *>(anIdentifier);
         DossierSlotT slot;
         if (!sleutel || isLocked(sleutel->key(), slot)) {
-            meldSlot(slot);
+            // A reading of the row (the pension planner, a copy) is refused
+            // as an opening is, and says so to the adviser whose own
+            // opening holds it.
+            meldSlot(slot, EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam());
             return nullptr;
         }
     }

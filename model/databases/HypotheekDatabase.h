@@ -232,7 +232,7 @@ private:
               const QString &aDatabaseNaam);
     QString eenWaarde(const QString &aKolom, const AbstractObjectStorageIdentifierT &anIdentifier);
     // Tells the refusal of an opening; aGebruiker: who asked (none: unknown).
-    void meldSlot(const DossierSlotT &aSlot, const QString &aGebruiker = QString());
+    void meldSlot(const DossierSlotT &aSlot, const QString &aGebruiker);
     void geschreven();
     // The marks of a copy (new id, no lock, exchange state or history) and
     // its description, in the root and its list column.

@@ -110,17 +110,23 @@ void RijSlotT::bewaak(DatabaseSessionT &aSession, const QString &aTabel, const B
             QStringLiteral("De berekening %1 is niet meer door deze opening vergrendeld.").arg(aSlot.hypotheekId));
 }
 
-QString RijSlotT::melding(const DossierSlotT &aSlot, const QString &aGebruiker)
+QString RijSlotT::melding(const DossierSlotT &aSlot, const QString &aGebruiker, SoortT aSoort)
 {
+    const bool schade = aSoort == SoortT::Schade;
+    const QString wat = schade ? QStringLiteral("schadeberekening") : QStringLiteral("berekening");
     // The adviser's own opening: breaking the lock would let two of his own
     // windows overwrite each other; he closes the one that is open.
     if (!aGebruiker.trimmed().isEmpty() &&
         aSlot.lockedBy.trimmed().compare(aGebruiker.trimmed(), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("U heeft deze berekening zelf al geopend, vanaf ") + aSlot.lockedSinceTekst()
-            + QStringLiteral(".\rSluit eerst het dossiervenster waarin zij openstaat (in dit programma of op de "
-                             "werkplek waar u haar opende) en open de berekening daarna opnieuw.");
-    return QStringLiteral("De berekening is al geopend door \" ") + aSlot.lockedBy + QStringLiteral(" \", vanaf ")
-        + aSlot.lockedSinceTekst() + QStringLiteral(".\rAls u zeker weet dat \"") + aSlot.lockedBy
+        return QStringLiteral("U heeft deze ") + wat + QStringLiteral(" zelf al geopend, als \"") + aSlot.lockedBy.trimmed()
+            + QStringLiteral("\", vanaf ") + aSlot.lockedSinceTekst() + QStringLiteral(".\rSluit eerst ")
+            + (schade ? QStringLiteral("het venster \"(Schade)\" waarin zij openstaat")
+                      : QStringLiteral("het dossiervenster waarin zij openstaat"))
+            + QStringLiteral(" (in dit programma of op de werkplek waar u haar opende) en open de ") + wat
+            + QStringLiteral(" daarna opnieuw.");
+    return QStringLiteral("De berekening is al geopend door \" ") + aSlot.lockedBy
+        + QStringLiteral(" \", vanaf ") + aSlot.lockedSinceTekst() + QStringLiteral(".\rAls u zeker weet dat \"")
+        + aSlot.lockedBy
         + QStringLiteral("\" de berekening niet (meer) open heeft, verwijder dan het slotje door het knopje met het "
                          "geopende slot te drukken.");
 }

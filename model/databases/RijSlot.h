@@ -40,10 +40,15 @@ public:
     // The save test: a write to the row that holds it until the save ends;
     // raises ESaveRefusedError when the row no longer has aSlot's token.
     static void bewaak(DatabaseSessionT &aSession, const QString &aTabel, const BewerkingSlotT &aSlot);
-    // The refusal of an opening of a row another opening holds; when that
-    // opening is aGebruiker's own (the same user name), it says so and where
-    // to close it instead of inviting him to break the lock.
-    static QString melding(const DossierSlotT &aHouder, const QString &aGebruiker = QString());
+    // What the held row is, for the refusal's words: a dossier's mortgage
+    // calculation, closed in its dossier window, or a non-life calculation,
+    // closed in the non-life window.
+    enum class SoortT { Hypotheek, Schade };
+    // The refusal of an opening of a row another opening holds. When that
+    // opening is aGebruiker's own (the same user name), it names him and the
+    // window to close instead of inviting him to break his own lock; every
+    // road that opens a locked row words it through here.
+    static QString melding(const DossierSlotT &aHouder, const QString &aGebruiker, SoortT aSoort = SoortT::Hypotheek);
 
 private:
     TControllerDB &fDirect;

@@ -84,7 +84,7 @@ std::optional<std::pair<int, int>> motivatieAOPaar(const ScenarioInstellingenPer
         return std::nullopt;
     const ScenarioInstellingenPersoonDataT &p = *aPersoon;
     if (p.toonHiaatAO4.getValue())
-        return std::pair{p.AOPercentage.getValue(), p.BenutteRestCapaciteit.getValue()};
+        return std::pair{p.eigenAOPercentage(), p.BenutteRestCapaciteit.getValue()};
     if (p.toonHiaatAO1.getValue())
         return std::pair{p.HIAATAO1.getValue(), p.HIAATRV1.getValue()};
     if (p.toonHiaatAO2.getValue())

@@ -210,7 +210,8 @@ std::vector<NaAdviesScenarioAanroepT> NaAdviesScenarioAanroepen(const RisicoEnLi
             const ScenarioInstellingenDataT *ao = s.InstScenarioArbeidsongeschiktheid.getScenarioInstellingen();
             const ScenarioInstellingenPersoonDataT *persoon =
                 ao ? (p == 1 ? ao->partner : ao->client).getScenarioInstellingenPersoon() : nullptr;
-            voegToe(ScenarioSoort::AOEigenPercentages, persoon ? persoon->AOPercentage.getValue() : 0,
+            voegToe(ScenarioSoort::AOEigenPercentages,
+                    persoon ? persoon->eigenAOPercentage() : ScenarioInstellingenPersoonDataT::kStandaardEigenAOPercentage,
                     persoon ? persoon->BenutteRestCapaciteit.getValue() : 0, p);
         }
         if (s.HeeftScenarioWW.getValue())

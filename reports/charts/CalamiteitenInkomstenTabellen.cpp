@@ -49,6 +49,27 @@ CalamiteitBronT ScenarioCalamiteitBron(NewDossierDataT &aDossier, const RisicoEn
     };
 }
 
+bool CalamiteitRegelT::bovenLijn() const
+{
+    for (std::size_t k = 0; k < nbi.size(); ++k)
+        if (nbi[k] && zonderCalamiteit[k] && *nbi[k] > *zonderCalamiteit[k] + 0.5)
+            return true;
+    return false;
+}
+
+QString CalamiteitToelichtingUitgaven(int aPercentage)
+{
+    return QStringLiteral("in dit scenario zijn de uitgaven vanaf de calamiteit gesteld op %1% van de huidige "
+                          "uitgaven; daardoor is het NBI hoger dan zonder calamiteit.")
+        .arg(aPercentage);
+}
+
+QString CalamiteitToelichtingUitkering()
+{
+    return QStringLiteral("de uitkering van de geadviseerde voorziening is hoger dan het inkomen dat wegvalt; "
+                          "daardoor is het NBI hoger dan zonder calamiteit.");
+}
+
 QString EigenKeuzeOmschrijving(int anAOPercentage, int aBenutteRestCapaciteit)
 {
     return QString::number(anAOPercentage) + QStringLiteral("% Arbeidsongeschiktheid + ") +
@@ -86,6 +107,46 @@ QString calamiteitBedrag(const std::optional<double> &aBedrag)
     return aBedrag ? FormatBedragKaal(true, true, *aBedrag) : QStringLiteral("-");
 }
 
+// The same calamity without the advice's insurances and accounts; none for
+// a kind that has no such run.
+std::optional<int> zonderVoorzieningen(int aSoort)
+{
+    switch (aSoort) {
+    case ScenarioSoort::Overlijden:
+        return ScenarioSoort::OverlijdenZonderVoorzieningen;
+    case ScenarioSoort::WW:
+        return ScenarioSoort::WWZonderVoorzieningen;
+    case ScenarioSoort::AO:
+    case ScenarioSoort::AO50Benut50:
+    case ScenarioSoort::AO50Benut0:
+    case ScenarioSoort::AOEigenPercentages:
+        return ScenarioSoort::AOZonderVoorzieningen;
+    default:
+        return std::nullopt;
+    }
+}
+
+// Why a row above the line stands there: the scenario's own expense share
+// when it is below 100 %, else a payout of the advised provisions when the
+// same calamity without them keeps under the line; empty when neither.
+QString calamiteitToelichting(const CalamiteitRegelT &aRegel, const CalamiteitVerzoekT &aVerzoek, int anUitgaven,
+                              const CalamiteitBronT &aBron)
+{
+    if (!aRegel.bovenLijn())
+        return QString();
+    if (anUitgaven < 100)
+        return CalamiteitToelichtingUitgaven(anUitgaven);
+    const std::optional<int> kaal = zonderVoorzieningen(aVerzoek.soort);
+    if (!aVerzoek.metAdvies || !kaal)
+        return QString();
+    CalamiteitVerzoekT zonder = aVerzoek;
+    zonder.soort = *kaal;
+    const CalamiteitReeksT reeks = aBron(zonder);
+    CalamiteitRegelT kale = aRegel;
+    kale.nbi = {reeks.nbi(aRegel.jaar), reeks.nbi(aRegel.jaar + 2), reeks.nbi(aRegel.jaar + 5)};
+    return kale.bovenLijn() ? QString() : CalamiteitToelichtingUitkering();
+}
+
 } // namespace
 
 CalamiteitenWaardenT VerzamelCalamiteitenWaarden(const NewDossierDataT &aDossier, bool aPartner, bool aHuidigeSituatie,
@@ -116,13 +177,15 @@ CalamiteitenWaardenT VerzamelCalamiteitenWaarden(const NewDossierDataT &aDossier
         if (c.soort == ScenarioSoort::AOEigenPercentages) {
             const ScenarioInstellingenPersoonDataT *eigen =
                 scenario ? (aPartner ? scenario->partner : scenario->client).getScenarioInstellingenPersoon() : nullptr;
-            verzoek.aoPercentage = eigen ? eigen->AOPercentage.getValue() : 0;
+            verzoek.aoPercentage =
+                eigen ? eigen->eigenAOPercentage() : ScenarioInstellingenPersoonDataT::kStandaardEigenAOPercentage;
             verzoek.benutteRestCapaciteit = eigen ? eigen->BenutteRestCapaciteit.getValue() : 0;
             regel.omschrijving = EigenKeuzeOmschrijving(verzoek.aoPercentage, verzoek.benutteRestCapaciteit);
         }
         regel.jaar = calamiteitJaar(scenario ? scenario->ScenarioJaar.getValue() : 0);
         const CalamiteitReeksT reeks = aBron(verzoek);
         regel.nbi = {reeks.nbi(regel.jaar), reeks.nbi(regel.jaar + 2), reeks.nbi(regel.jaar + 5)};
+        regel.zonderCalamiteit = {normaal.nbi(regel.jaar), normaal.nbi(regel.jaar + 2), normaal.nbi(regel.jaar + 5)};
         // After the death of a single client no household is left to have an
         // income: the run's costs without income would read as a negative
         // income, so the row shows none (as the death chart's zero bars).
@@ -130,6 +193,10 @@ CalamiteitenWaardenT VerzamelCalamiteitenWaarden(const NewDossierDataT &aDossier
             for (std::optional<double> &nbi : regel.nbi)
                 if (nbi)
                     nbi = 0.0;
+        const ScenarioInstellingenPersoonDataT *persoon =
+            scenario ? (aPartner ? scenario->partner : scenario->client).getScenarioInstellingenPersoon() : nullptr;
+        regel.toelichting =
+            calamiteitToelichting(regel, verzoek, persoon ? persoon->uitgavenPercentage() : 100, aBron);
         waarden.regels.push_back(regel);
     }
     return waarden;
@@ -137,7 +204,11 @@ CalamiteitenWaardenT VerzamelCalamiteitenWaarden(const NewDossierDataT &aDossier
 
 std::unique_ptr<FOFilledInReportTableT> CreateInkomenCalamiteitenTabel(const CalamiteitenWaardenT &someWaarden)
 {
-    auto tabel = std::make_unique<FOFilledInReportTableT>(int(someWaarden.regels.size()) + 1, 5);
+    int toelichtingen = 0;
+    for (const CalamiteitRegelT &regel : someWaarden.regels)
+        if (!regel.toelichting.isEmpty())
+            ++toelichtingen;
+    auto tabel = std::make_unique<FOFilledInReportTableT>(int(someWaarden.regels.size()) + 1 + toelichtingen, 5);
     // The heading states the normal run's NBI of the same runs, settings and
     // year as the rows, so a row reads as the fall from it. The death tables'
     // net income is a figure before housing costs and interest deduction:
@@ -158,6 +229,13 @@ std::unique_ptr<FOFilledInReportTableT> CreateInkomenCalamiteitenTabel(const Cal
         for (int k = 0; k < 3; ++k)
             tabel->setCellTexts(k + 2, i + 1, calamiteitBedrag(regel.nbi[std::size_t(k)]));
     }
+    // Under the rows, the reason of each row that stands above the
+    // household's NBI without a calamity.
+    int rij = int(someWaarden.regels.size()) + 1;
+    for (const CalamiteitRegelT &regel : someWaarden.regels)
+        if (!regel.toelichting.isEmpty())
+            tabel->setCellTexts(0, rij++, QStringLiteral("Toelichting bij \"") + regel.omschrijving +
+                                              QStringLiteral("\": ") + regel.toelichting);
     return tabel;
 }
 

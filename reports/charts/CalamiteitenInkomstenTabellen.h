@@ -5,6 +5,13 @@
 // each in its scenario year and two and five years later, for the current
 // situation or after advice.
 //
+// No calamity raises the NBI above that of the household without one
+// unless something the reader is told does: the scenario's lower expenses
+// from the calamity on, or a payout of the advised provisions above the
+// income that falls away (the same calamity run without them stays under
+// the line). Such a row carries its reason, printed under the table; a row
+// above the line without a reason is a fault of the runs.
+//
 // The values come from scenario runs. CalamiteitenWaardenT gathers them
 // once (VerzamelCalamiteitenWaarden) through a source that runs one
 // scenario; the program's source runs the scenario generator. The table is
@@ -73,6 +80,14 @@ struct CalamiteitRegelT
     QString omschrijving;
     int jaar = 0;
     std::array<std::optional<double>, 3> nbi{};
+    // The normal run's NBI in the same three years: the line a row is read
+    // against.
+    std::array<std::optional<double>, 3> zonderCalamiteit{};
+    // Why the row stands above that line in some year; empty when it does
+    // not (or, a fault, when nothing explains it).
+    QString toelichting;
+    // Above the line in one of its years.
+    bool bovenLijn() const;
 };
 
 struct CalamiteitenWaardenT
@@ -102,7 +117,12 @@ CalamiteitenWaardenT VerzamelCalamiteitenWaarden(const NewDossierDataT &aDossier
 // restverdiencapaciteit".
 QString EigenKeuzeOmschrijving(int anAOPercentage, int aBenutteRestCapaciteit);
 
-// 7 rows and 5 columns; a year without a row shows "-".
+// The reasons a calamity's NBI may stand above that of no calamity.
+QString CalamiteitToelichtingUitgaven(int aPercentage);
+QString CalamiteitToelichtingUitkering();
+
+// 7 rows and 5 columns, and a row "Toelichting" per calamity with a reason;
+// a year without a row shows "-".
 std::unique_ptr<FOFilledInReportTableT> CreateInkomenCalamiteitenTabel(const CalamiteitenWaardenT &someWaarden);
 std::unique_ptr<FOFilledInReportTableT> CreateInkomenCalamiteitenTabel(NewDossierDataT &aDossier, bool aPartner,
                                                                        bool aHuidigeSituatie);

@@ -199,6 +199,48 @@ int MyTimelineT::GetLoanPartTerm(int n, bool aPartner) const
     return deel.getBedrag() > 0 ? deel.Looptijd->getValue() : 0;
 }
 
+TDateTime MyTimelineT::GetFixedRateEnd(int n, bool aPartner) const
+{
+    // Shorter than a year the rate is variable: no period ends.
+    constexpr int kKortsteVastePeriode = 12;
+    const TDateTime start = GetLoanPartStart(n, aPartner);
+    if (start == 0)
+        return 0.0;
+    int maanden = 0;
+    TDateTime vanaf = start;
+    if (fBerekening) {
+        maanden = tijdlijnAdviesDeel(*fBerekening, n)->DuurRVPMaanden.getValue();
+    } else {
+        const HuidigeSituatieDataT &hs = fHuidigeSituatie.getHuidigeSituatie();
+        const AnalyseOnderpandFieldT &woning = aPartner ? hs.HuidigeWoonsituatiePartner : hs.HuidigeWoonsituatieClient;
+        const KoopLeningdeelVeldenT &deel = tijdlijnKoopDeel(woning.getHuidigeWoonsituatie().Koop, n);
+        maanden = deel.RVP->getValue();
+        vanaf = FirstDayOfMonth(Today());
+        // The remaining months of a running period: any length left counts.
+        if (maanden > 0 && deel.OorsprRVP->getValue() >= kKortsteVastePeriode)
+            return AddMonths(maanden, vanaf) < AddMonths(GetLoanPartTerm(n, aPartner), start)
+                       ? AddMonths(maanden, vanaf)
+                       : 0.0;
+    }
+    if (maanden < kKortsteVastePeriode)
+        return 0.0;
+    const TDateTime einde = AddMonths(maanden, vanaf);
+    return einde < AddMonths(GetLoanPartTerm(n, aPartner), start) ? einde : 0.0;
+}
+
+void MyTimelineT::AddFixedRateEnds(QStringList &someEvents, bool aPartner) const
+{
+    for (int n = 1; n <= 4; ++n) {
+        const TDateTime einde = GetFixedRateEnd(n, aPartner);
+        if (einde == 0)
+            continue;
+        someEvents << tijdlijnEvent(YearOfDate(einde),
+                                    DateText(einde, YearOfDate(einde)) +
+                                        QStringLiteral(" - Einde rentevaste periode leningdeel %1").arg(n),
+                                    2);
+    }
+}
+
 void MyTimelineT::AddLoanPartEnds(QStringList &someEvents, bool aPartner) const
 {
     for (int n = 1; n <= 4; ++n) {
@@ -263,8 +305,11 @@ QStringList MyTimelineT::CollectEvents() const
                                 DateText(start, YearOfDate(start)) + QStringLiteral(" - Start Hypotheek"), 1);
 
     AddLoanPartEnds(events, false);
-    if (!fBerekening && fHuidigeSituatie.heeftPartner())
+    AddFixedRateEnds(events, false);
+    if (!fBerekening && fHuidigeSituatie.heeftPartner()) {
         AddLoanPartEnds(events, true);
+        AddFixedRateEnds(events, true);
+    }
 
     std::stable_sort(events.begin(), events.end(), [](const QString &a, const QString &b) {
         return QString::compare(a, b, Qt::CaseInsensitive) < 0;

@@ -10,7 +10,8 @@
 // An event is the text year "%" annotation ";" kind, for instance
 // "2035%15-03-2035 - Theoretische looptijd leningdeel 1;2". Kind 0 is a
 // personal event drawn above the bar, 1 the mortgage start and 2 the end of
-// a loan part, both below.
+// a loan part or of its fixed-rate period ("01-04-2037 - Einde rentevaste
+// periode leningdeel 1"), both below.
 
 #include "core/base/Types.h"
 #include "reports/charts/TimeLine.h"
@@ -110,9 +111,15 @@ public:
     // from 1 to 4.
     TDateTime GetLoanPartStart(int n, bool aPartner) const;
     int GetLoanPartTerm(int n, bool aPartner) const;
+    // The first day after a loan part's fixed-rate period, when the rate is
+    // fixed for 12 months or more and the period ends before the part does;
+    // 0 otherwise. An advised part counts its period from the advice's
+    // start; a current part its remaining months from this month.
+    TDateTime GetFixedRateEnd(int n, bool aPartner) const;
 
 private:
     void AddLoanPartEnds(QStringList &someEvents, bool aPartner) const;
+    void AddFixedRateEnds(QStringList &someEvents, bool aPartner) const;
 
     const HuidigeSituatieFieldT &fHuidigeSituatie;
     const HypotheekBerekeningItemDataT *fBerekening;

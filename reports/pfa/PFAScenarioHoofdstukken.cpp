@@ -253,7 +253,7 @@ QStringList FillDisabilityScenario(PFAGeneratorT &aGenerator, int aVariant,
     const auto varianten = [&](DocVarT &vars, const PersoonT &p, ScenarioTabelVerzoekT &r,
                                bool aPartner) {
         const QString wie = psPersoon(aPartner);
-        const int ao = psOverride(rij.aoVeld(p), rij.aoStandaard, rij.eigen);
+        const int ao = rij.eigen ? p.eigenAOPercentage() : psOverride(rij.aoVeld(p), rij.aoStandaard, false);
         const int rest = psOverride(rij.restVeld(p), rij.restStandaard, rij.eigen);
         const DataFloatFieldT &bedrag = rij.hiaatBedrag(p);
         const DataIntegerFieldT &duur = rij.hiaatDuur(p);

@@ -21,6 +21,12 @@ struct RpKennisOnderwerpT
     const char *Thema;
     const char *Veld;
     RpPuntenT Punten;
+    // The questionnaire's own knowledge question of the subject, scored
+    // when the first is unanswered: the standard questionnaire asks the
+    // death and unemployment knowledge only there, so a "weinig" answered
+    // in it scored 0.
+    const char *Vervolg = nullptr;
+    RpPuntenT VervolgPunten = {};
 };
 
 struct RpBereidheidOnderwerpT
@@ -47,13 +53,17 @@ const RpKennisOnderwerpT kRpKennis[] = {
     {"Inkomenssituatie bij Werkloosheid",
      "Werkloosheid",
      "Algemeen1Vraag4",
-     {{7, 2}, {0, 2}, {8, 4}, {1, 4}, {9, 7}, {2, 7}, {10, 10}, {3, 10}}},
+     {{7, 2}, {0, 2}, {8, 4}, {1, 4}, {9, 7}, {2, 7}, {10, 10}, {3, 10}},
+     "WerkloosheidVraag1",
+     kRpKennis0tot3},
     {"Inkomenssituatie bij Arbeidsongeschiktheid", "Arbeidsongeschiktheid",
      "ArbeidsongeschiktheidVraag1", kRpKennis0tot3},
     {"Inkomenssituatie bij Overlijden",
      "Nabestaanden",
      "Algemeen1Vraag3",
-     {{7, 2}, {8, 4}, {9, 7}, {10, 10}}},
+     {{7, 2}, {8, 4}, {9, 7}, {10, 10}},
+     "NabestaandenVraag1",
+     kRpKennis0tot3},
     {"Inkomenssituatie bij Pensioen", "Pensioen", "PensioenVraag1", kRpKennis0tot3},
 };
 
@@ -131,6 +141,13 @@ bool rpThema(const KlantProfielNewDataT &aProfiel, const char *aThema)
     return veld && veld->getValue();
 }
 
+bool rpBeantwoord(const KlantProfielNewDataT &aProfiel, const char *aVeld)
+{
+    const auto *veld = dynamic_cast<const DataEnumerationFieldT *>(
+        aProfiel.root().getFieldForName(QString::fromLatin1(aVeld)));
+    return veld && !veld->isNull();
+}
+
 // The points of an answer; an unanswered question and an answer not listed
 // give 0.
 int rpPunten(const KlantProfielNewDataT &aProfiel, const char *aVeld, const RpPuntenT &aPunten)
@@ -178,7 +195,9 @@ RisicoProfielT BerekenRisicoProfiel(const KlantProfielNewDataT &aProfiel)
             profiel.Kennis[i] = kRisicoNietGevraagd;
             continue;
         }
-        profiel.Kennis[i] = rpPunten(aProfiel, onderwerp.Veld, onderwerp.Punten);
+        profiel.Kennis[i] = onderwerp.Vervolg && !rpBeantwoord(aProfiel, onderwerp.Veld)
+                                ? rpPunten(aProfiel, onderwerp.Vervolg, onderwerp.VervolgPunten)
+                                : rpPunten(aProfiel, onderwerp.Veld, onderwerp.Punten);
         ++profiel.KennisGevraagd;
         for (std::size_t k = 0; k < profiel.KennisGrenzen.size(); ++k)
             profiel.KennisGrenzen[k] += kRpKennisPunten[k];

@@ -49,9 +49,14 @@ ReportT::TablePtr rpMaakScoreTabel(const RpScoreTabelT &aDef)
     auto tabel = std::make_unique<RisicoProfielReportTableT>(gevraagd + 3, 7);
     const int kolommen = int(aDef.Kolommen.size());
 
+    // The score stands in the column right after the last picture, under
+    // its own heading: a blank column between them read as a score of the
+    // next answer.
+    const int scoreKolom = kolommen + 1;
     tabel->setCellTexts(0, 0, aDef.Kop);
     for (int k = 0; k < kolommen; ++k)
         tabel->setCellTexts(k + 1, 0, aDef.Kolommen[size_t(k)]);
+    tabel->setCellTexts(scoreKolom, 0, QStringLiteral("Score"));
     for (int k = 0; k < 7; ++k)
         tabel->setCellTextsBold(k, 0, true);
 
@@ -72,8 +77,8 @@ ReportT::TablePtr rpMaakScoreTabel(const RpScoreTabelT &aDef)
             if (raak)
                 totalen[size_t(k)] += score;
         }
-        tabel->setCellTexts(6, rij, QString::number(score));
-        tabel->setCellTextsItalic(6, rij, true);
+        tabel->setCellTexts(scoreKolom, rij, QString::number(score));
+        tabel->setCellTextsItalic(scoreKolom, rij, true);
     }
 
     const int totaalRij = rij + 1;
@@ -83,7 +88,7 @@ ReportT::TablePtr rpMaakScoreTabel(const RpScoreTabelT &aDef)
         tabel->setCellTexts(k + 1, totaalRij, QString::number(totalen[size_t(k)]));
         som += totalen[size_t(k)];
     }
-    tabel->setCellTexts(6, totaalRij, QString::number(som));
+    tabel->setCellTexts(scoreKolom, totaalRij, QString::number(som));
     for (int k = 0; k < 7; ++k)
         tabel->setCellTextsBold(k, totaalRij, true);
 

@@ -77,7 +77,7 @@ bool SchadeBrowseStoreT::lockForUser(BrowseCalculationT &aCalculation, const QSt
     DossierBewerkingT bewerking = fDatabase.openVoorBewerking(calculation.hypotheekId(), aUser, &houder);
     if (!bewerking) {
         if (!houder.lockedBy.trimmed().isEmpty())
-            ShowTarvoMessage(RijSlotT::melding(houder));
+            ShowTarvoMessage(RijSlotT::melding(houder, aUser, RijSlotT::SoortT::Schade));
         return false;
     }
     calculation.bewerking() = std::move(bewerking);

@@ -507,10 +507,11 @@ void OpenSchadeWizard(std::unique_ptr<BDEObjectTreeStorageT> aStorage,
     aStorage.reset();
     SchadeDatabaseT &database = SchadeDatabaseT::getInstance();
     DossierSlotT houder;
-    DossierBewerkingT bewerking =
-        database.openVoorBewerking(id, EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam(), &houder);
+    const QString ik = EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam();
+    DossierBewerkingT bewerking = database.openVoorBewerking(id, ik, &houder);
     if (!bewerking) {
-        ShowTarvoMessage(houder.lockedBy.trimmed().isEmpty() ? kGeenSchadeberekening : RijSlotT::melding(houder));
+        ShowTarvoMessage(houder.lockedBy.trimmed().isEmpty() ? kGeenSchadeberekening
+                                                             : RijSlotT::melding(houder, ik, RijSlotT::SoortT::Schade));
         return;
     }
     const std::shared_ptr<BewerkingSlotT> slot = bewerking.slot;

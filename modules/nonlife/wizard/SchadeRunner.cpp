@@ -190,7 +190,7 @@ void SchadeRunnerT::StartSchadeWizard(const QString &aHypotheekId, const QString
     DossierBewerkingT bewerking = fSchade.openVoorBewerking(schadeId, fGebruiker, &houder);
     if (!bewerking) {
         if (!houder.lockedBy.trimmed().isEmpty())
-            MessageBoxEx(RijSlotT::melding(houder), QStringLiteral(" Reeds geopend"), MB_OK | MB_ICONWARNING);
+            MessageBoxEx(RijSlotT::melding(houder, fGebruiker, RijSlotT::SoortT::Schade), QStringLiteral(" Reeds geopend"), MB_OK | MB_ICONWARNING);
         return;
     }
     BDEObjectTreeStorageT *storage = bewerking.storage.get();
@@ -280,7 +280,7 @@ bool SchadeRunnerT::VerwijderSchadeVerzekeringen(const QString &aHypotheekId)
         DossierBewerkingT bewerking = fSchade.openVoorBewerking(schadeId, fGebruiker, &houder);
         if (!bewerking || !bewerking.storage->getObject()) {
             // Still there: the page must not show "€ 0" over it.
-            ShowMessageEx(houder.lockedBy.trimmed().isEmpty() ? kNietTeOpenen : RijSlotT::melding(houder));
+            ShowMessageEx(houder.lockedBy.trimmed().isEmpty() ? kNietTeOpenen : RijSlotT::melding(houder, fGebruiker, RijSlotT::SoortT::Schade));
             return false;
         }
         bewerking.storage->remove();

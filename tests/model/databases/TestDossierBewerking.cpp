@@ -284,7 +284,7 @@ TEST_P(DossierBewerkingTest, TheSameUserOnASecondWorkstationIsRefused)
         w->vraag(QStringLiteral("klok %1").arg(kNu, 0, 'f', 6));
     ASSERT_EQ(a->vraag(QStringLiteral("open %1 jan").arg(id)), QStringLiteral("ok"));
     const QString geweigerd = b->vraag(QStringLiteral("open %1 jan").arg(id));
-    EXPECT_EQ(geweigerd, QStringLiteral("geweigerd  Reeds geopend|U heeft deze berekening zelf al geopend, vanaf ")
+    EXPECT_EQ(geweigerd, QStringLiteral("geweigerd  Reeds geopend|U heeft deze berekening zelf al geopend, als \"jan\", vanaf ")
                              + DateTimeToText(kNu)
                              + QStringLiteral(". | Sluit eerst het dossiervenster waarin zij openstaat (in dit programma "
                                               "of op de werkplek waar u haar opende) en open de berekening daarna "

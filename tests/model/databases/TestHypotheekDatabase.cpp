@@ -146,6 +146,25 @@ TEST_P(HypotheekDatabaseTest, LockOf23HoursBlocksAndOf25HoursIsCleared)
     EXPECT_TRUE(slotVan(id).isNull()) << "a stale lock is cleared in the database";
 }
 
+// A reading of the selected dossier (the pension planner's) while the
+// adviser's own opening holds it: he is named and told which window to
+// close, never invited to break his own lock.
+TEST_P(HypotheekDatabaseTest, AReadingOfTheAdvisersOwnOpenDossierNamesHimAndTheWindowToClose)
+{
+    auto &omgeving = EnvironmentInstellingenObjectT::getInstance();
+    const QString eerder = omgeving.getGebruikersnaam();
+    omgeving.setGebruikersnaam(QStringLiteral("jan"));
+    const QString id = bewaar(QStringLiteral("Jansen"));
+    zetSlot(id, QStringLiteral("Jan"), kTestMoment - 1.0 / 24.0);
+    EXPECT_EQ(db().openDossier(id), nullptr);
+    omgeving.setGebruikersnaam(eerder);
+    ASSERT_EQ(fMeldingen.size(), 1);
+    EXPECT_TRUE(fMeldingen[0].startsWith(QStringLiteral(" Reeds geopend|U heeft deze berekening zelf al geopend, als \"Jan\", vanaf ")))
+        << fMeldingen[0].toStdString();
+    EXPECT_TRUE(fMeldingen[0].contains(QStringLiteral("Sluit eerst het dossiervenster waarin zij openstaat")));
+    EXPECT_FALSE(fMeldingen[0].contains(QStringLiteral("slotje")));
+}
+
 TEST_P(HypotheekDatabaseTest, StaleLockCanBeTakenOverAndFreshOneByNobodyElse)
 {
     const QString id = bewaar(QStringLiteral("Jansen"));

@@ -147,8 +147,9 @@ TEST(NaAdviesAanroepen, TheChaptersCallsFollowTheScenarioFlags)
     std::vector<std::array<int, 4>> gezien;
     for (const NaAdviesScenarioAanroepT &a : NaAdviesScenarioAanroepen(s, true))
         gezien.push_back({a.soort, a.aoPercentage, a.benutteRestCapaciteit, a.persoon});
+    // The client made no own choice: the scenario tab's 80 %, not 0 %.
     const std::vector<std::array<int, 4>> verwacht = {
-        {7, 0, 0, 0}, {1, 100, 0, 0}, {2, 50, 50, 0}, {3, 50, 0, 0}, {4, 0, 0, 0}, {5, 0, 0, 0},
+        {7, 0, 0, 0}, {1, 100, 0, 0}, {2, 50, 50, 0}, {3, 50, 0, 0}, {4, 80, 0, 0}, {5, 0, 0, 0},
         {7, 0, 0, 1}, {1, 100, 0, 1}, {2, 50, 50, 1}, {3, 50, 0, 1}, {4, 65, 30, 1}, {5, 0, 0, 1},
     };
     EXPECT_EQ(gezien, verwacht);

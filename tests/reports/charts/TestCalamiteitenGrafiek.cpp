@@ -29,7 +29,7 @@ CalamiteitenWaardenT cgWaarden()
     w.maandinkomen = 3500;
     w.normaal = {3400.0, 3600.0, 3900.0};
     for (int i = 0; i < 6; ++i)
-        w.regels.push_back({QStringLiteral("Regel %1").arg(i), 2030, {2000.0 + i, 2100.0 + i, 2200.0 + i}});
+        w.regels.push_back({QStringLiteral("Regel %1").arg(i), 2030, {2000.0 + i, 2100.0 + i, 2200.0 + i}, {}, {}});
     w.regels[1].nbi[0] = -250.0;        // a negative NBI widens the range below 0
     w.regels[4].nbi[2] = std::nullopt; // no engine row: no bar
     return w;

@@ -174,3 +174,83 @@ TEST_F(CalamiteitenTabel, TheJointMonthlyIncomeIsTheNormalRunsNbiNotTheNetIncome
     EXPECT_EQ(tabel->getCellTexts(0, 0), waarden.naam + ", maandinkomen " + calEuro(*waarden.maandinkomen));
     EXPECT_NE(tabel->getCellTexts(0, 0), waarden.naam + ", maandinkomen " + calEuro(netto));
 }
+
+// A row above the household's NBI without a calamity says why: the
+// scenario's lower expenses, or a payout of the advised provisions when the
+// same calamity without them stays under the line. Nothing else explains
+// it: such a row keeps an empty reason, the fault a test of real runs finds.
+TEST_F(CalamiteitenTabel, ARowAboveTheLineSaysWhyOrStaysUnexplained)
+{
+    jaren(2030, 2029, 2032);
+    auto &ao = instellingen().InstScenarioArbeidsongeschiktheid.getObject();
+    // Full disability after the advice rises 500 above the normal run;
+    // without the advice's provisions (kind 10) it falls 500 under it.
+    const auto bron = [](const CalamiteitVerzoekT &aVerzoek) {
+        CalamiteitReeksT reeks;
+        reeks.eersteJaar = 2026;
+        for (int j = 2026; j < 2041; ++j)
+            reeks.nbiPerJaar[j] = aVerzoek.soort == 8 ? 3000.0
+                                  : aVerzoek.soort == 1 ? 3500.0
+                                  : aVerzoek.soort == 10 ? 2500.0
+                                                          : 2000.0;
+        return reeks;
+    };
+    const struct
+    {
+        bool naAdvies;
+        int uitgaven; // the scenario's share of the expenses; -1 not entered
+        QString toelichting;
+    } gevallen[] = {
+        {true, -1, CalamiteitToelichtingUitkering()},
+        {true, 80, CalamiteitToelichtingUitgaven(80)},
+        {false, 90, CalamiteitToelichtingUitgaven(90)},
+        {false, -1, QString()}, // no advice, no lower expenses: unexplained
+    };
+    for (const auto &g : gevallen) {
+        if (g.uitgaven < 0)
+            ao.client.getObject().PercentageUitgaveTabel.setNull();
+        else
+            ao.client.getObject().PercentageUitgaveTabel.setValue(g.uitgaven);
+        const CalamiteitenWaardenT w = VerzamelCalamiteitenWaarden(dossier, false, !g.naAdvies, bron);
+        const CalamiteitRegelT &volledig = w.regels.at(4);
+        EXPECT_TRUE(volledig.bovenLijn());
+        EXPECT_EQ(volledig.toelichting, g.toelichting) << g.naAdvies << " " << g.uitgaven;
+        for (std::size_t r = 0; r < w.regels.size(); ++r)
+            if (r != 4) {
+                EXPECT_FALSE(w.regels[r].bovenLijn()) << r;
+                EXPECT_TRUE(w.regels[r].toelichting.isEmpty()) << r;
+            }
+        const auto tabel = CreateInkomenCalamiteitenTabel(w);
+        ASSERT_EQ(tabel->getRowCount(), g.toelichting.isEmpty() ? 7 : 8);
+        if (!g.toelichting.isEmpty()) {
+            EXPECT_EQ(tabel->getCellTexts(0, 7),
+                      "Toelichting bij \"Arbeidsongeschiktheid (volledig)\": " + g.toelichting);
+        }
+    }
+}
+
+// An own choice never made is the scenario tab's: 80 % disabled, as its
+// list shows until another is chosen. Read as 0 %, the row lost the whole
+// salary and fell below the 50 % disability.
+TEST_F(CalamiteitenTabel, AnOwnChoiceNeverMadeIsTheTabsEightyPercent)
+{
+    jaren(2030, 2029, 2032);
+    for (const bool partner : {false, true}) {
+        verzoeken.clear();
+        const auto tabel =
+            CreateInkomenCalamiteitenTabel(VerzamelCalamiteitenWaarden(dossier, partner, false, bron()));
+        ASSERT_EQ(verzoeken.size(), 7u);
+        EXPECT_EQ(verzoeken[6].soort, 4);
+        EXPECT_EQ(verzoeken[6].aoPercentage, 80) << partner;
+        EXPECT_EQ(verzoeken[6].benutteRestCapaciteit, 0);
+        EXPECT_EQ(tabel->getCellTexts(0, 6), "80% Arbeidsongeschiktheid + 0% benutte restverdiencapaciteit");
+    }
+    // A 0 the tab never offers counts the same; a chosen 35 stays.
+    auto &eigen = *instellingen().InstScenarioArbeidsongeschiktheid.getObject().client.getScenarioInstellingenPersoon();
+    eigen.AOPercentage.setValue(0);
+    EXPECT_EQ(eigen.eigenAOPercentage(), 80);
+    eigen.AOPercentage.setValue(35);
+    verzoeken.clear();
+    VerzamelCalamiteitenWaarden(dossier, false, false, bron());
+    EXPECT_EQ(verzoeken.at(6).aoPercentage, 35);
+}

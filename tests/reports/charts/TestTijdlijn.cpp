@@ -211,6 +211,44 @@ TEST_F(Tijdlijn, TheAdvicePictureListsOnlyTheAdvisedPartsAtItsStartDate)
                                             "2057%01-02-2057 - Theoretische looptijd leningdeel 1;2"}));
 }
 
+// The end of a fixed-rate period is an event of its own: the day the
+// household's monthly costs may change. A variable rate (under a year) and
+// a period that runs to the part's end give none.
+TEST_F(Tijdlijn, TheEndOfEachFixedRatePeriodIsAnEvent)
+{
+    HypotheekBerekeningItemDataT advies;
+    advies.Ingangsdatum.setValue(MakeDate(1, 2, 2027));
+    LeningdeelArrayFieldT &delen = advies.HypotheekConstructie.getHypConstructie().LeningDelen;
+    const struct
+    {
+        const char *arrangement;
+        int jaren;
+        int rvpMaanden;
+    } rijen[] = {{"A1", 30, 120}, {"A2", 30, 6}, {"A3", 20, 240}, {"A4", 30, 12}};
+    for (const auto &r : rijen) {
+        LeningdeelDataT &d = delen.addNew();
+        d.Arrangement.setValue(QString::fromUtf8(r.arrangement));
+        d.BedragBox1.setValue(50000);
+        d.Looptijd.setValue(r.jaren);
+        d.DuurRVPMaanden.setValue(r.rvpMaanden);
+    }
+    const QStringList advi = events(&advies);
+    EXPECT_TRUE(advi.contains("2037%01-02-2037 - Einde rentevaste periode leningdeel 1;2")) << advi.join('\n').toStdString();
+    EXPECT_TRUE(advi.contains("2028%01-02-2028 - Einde rentevaste periode leningdeel 4;2")) << advi.join('\n').toStdString();
+    EXPECT_EQ(advi.filter("rentevaste periode").size(), 2) << "none for a variable rate or a period to the end";
+
+    // A current part counts the months its period still runs from this
+    // month (December 2026): 30 months left end on 1 June 2029.
+    deel(false, 1, 150000, MakeDate(15, 3, 2005), 360);
+    HSKoopFieldT &koop = hs.getHuidigeSituatie().HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
+    koop.Deel1.OorsprRVP->setValue(120);
+    koop.Deel1.RVP->setValue(30);
+    const QStringList nu = events();
+    EXPECT_TRUE(nu.contains("2029%01-06-2029 - Einde rentevaste periode leningdeel 1;2")) << nu.join('\n').toStdString();
+    // The picture's range takes the event in as any other below the bar.
+    EXPECT_EQ(TimeLineIndeling(nu, 2026).margeOffset, -30);
+}
+
 TEST_F(Tijdlijn, APensionOfKind7GivesTheClientNoEventButThePartnerOne)
 {
     AnalyseInkomenDataT &inkomen = hs.getInkomenGegevens().getObject();

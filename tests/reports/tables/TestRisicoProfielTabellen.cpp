@@ -70,15 +70,17 @@ TEST_F(RisicoProfielTabellen, KnowingEnoughShowsTheEnoughPictureAndScoresSeven)
     const auto tabel = CreateRisicoProfielKennisTabel(situatie);
     ASSERT_EQ(tabel->getRowCount(), 4);
     ASSERT_EQ(tabel->getColumnCount(), 7);
-    EXPECT_EQ(Rij(*tabel, 0), QStringLiteral("Wat weet u van...|Niets|Weinig|Genoeg|Veel||"));
+    EXPECT_EQ(Rij(*tabel, 0), QStringLiteral("Wat weet u van...|Niets|Weinig|Genoeg|Veel|Score|"));
     EXPECT_TRUE(tabel->getCellTextsBold(3, 0));
     EXPECT_EQ(tabel->getCellTexts(0, 1), QStringLiteral("Algemene Financiële productkennis"));
     EXPECT_EQ(tabel->getCellImageTexts(3, 1), plaatje("KPGenoeg.png"));
     EXPECT_EQ(plaatjes(*tabel, 1, 4),
               QStringList({"KPLeeg.png", "KPLeeg.png", "KPGenoeg.png", "KPLeeg.png"}));
-    EXPECT_EQ(tabel->getCellTexts(6, 1), QStringLiteral("7"));
-    EXPECT_TRUE(tabel->getCellTextsItalic(6, 1));
-    EXPECT_EQ(Rij(*tabel, 2), QStringLiteral("Totaal|0|0|7|0||7"));
+    // The score right after "Veel", under its heading; no blank column between.
+    EXPECT_EQ(tabel->getCellTexts(5, 1), QStringLiteral("7"));
+    EXPECT_TRUE(tabel->getCellTextsItalic(5, 1));
+    EXPECT_EQ(tabel->getCellTexts(6, 1), QString());
+    EXPECT_EQ(Rij(*tabel, 2), QStringLiteral("Totaal|0|0|7|0|7|"));
     for (int kolom = 0; kolom < 7; ++kolom)
         EXPECT_TRUE(tabel->getCellTextsBold(kolom, 2)) << kolom;
     EXPECT_EQ(Rij(*tabel, 3), QStringLiteral("Berekende score-range|0 - 2|3 - 4|5 - 7|8 - 10||"));
@@ -95,7 +97,7 @@ TEST_F(RisicoProfielTabellen, TheThemeDecidesTheRowsAnUnansweredQuestionScoresZe
     ASSERT_EQ(tabel->getRowCount(), 4);
     EXPECT_EQ(tabel->getCellTexts(0, 1), QStringLiteral("Hypotheekproducten"));
     EXPECT_EQ(plaatjes(*tabel, 1, 4), QStringList(4, QStringLiteral("KPLeeg.png")));
-    EXPECT_EQ(tabel->getCellTexts(6, 1), QStringLiteral("0"));
+    EXPECT_EQ(tabel->getCellTexts(5, 1), QStringLiteral("0"));
 }
 
 TEST_F(RisicoProfielTabellen, AllSevenKnowledgeSubjectsGiveTheFullRanges)
@@ -114,13 +116,93 @@ TEST_F(RisicoProfielTabellen, AllSevenKnowledgeSubjectsGiveTheFullRanges)
                            "Beleggingsproducten", "Inkomenssituatie bij Werkloosheid",
                            "Inkomenssituatie bij Arbeidsongeschiktheid",
                            "Inkomenssituatie bij Overlijden", "Inkomenssituatie bij Pensioen"}));
-    EXPECT_EQ(tabel->getCellTexts(6, 4), QStringLiteral("10"));
-    EXPECT_EQ(tabel->getCellTexts(6, 7), QStringLiteral("2"));
-    EXPECT_EQ(Rij(*tabel, 8), QStringLiteral("Totaal|2|0|0|10||12"));
+    EXPECT_EQ(tabel->getCellTexts(5, 4), QStringLiteral("10"));
+    EXPECT_EQ(tabel->getCellTexts(5, 7), QStringLiteral("2"));
+    EXPECT_EQ(Rij(*tabel, 8), QStringLiteral("Totaal|2|0|0|10|12|"));
     EXPECT_EQ(Rij(*tabel, 9),
               QStringLiteral("Berekende score-range|0 - 14|15 - 28|29 - 49|50 - 70||"));
     for (int kolom = 0; kolom < 7; ++kolom)
         EXPECT_EQ(tabel->getCellTextsColor(kolom, 9), TColor(12632256)) << kolom;
+}
+
+// The standard questionnaire asks the death and unemployment knowledge in
+// its own questions (58 and 63, "Ik weet daar weinig van." is 1); the
+// results page's questions, when answered, come first.
+TEST_F(RisicoProfielTabellen, DeathAndUnemploymentKnowledgeFollowTheQuestionnairesOwnQuestions)
+{
+    profiel().Nabestaanden.setValue(true);
+    profiel().Werkloosheid.setValue(true);
+    profiel().NabestaandenVraag1.setValue(1);
+    profiel().WerkloosheidVraag1.setValue(1);
+    RisicoProfielT berekend = BerekenRisicoProfiel(profiel());
+    EXPECT_EQ(berekend.Kennis[3], 4) << "unemployment: weinig";
+    EXPECT_EQ(berekend.Kennis[5], 4) << "death: weinig";
+    const auto tabel = CreateRisicoProfielKennisTabel(situatie);
+    EXPECT_EQ(plaatjes(*tabel, 1, 4), QStringList({"KPLeeg.png", "KPWeinig.png", "KPLeeg.png", "KPLeeg.png"}));
+
+    profiel().Algemeen1Vraag3.setValue(9); // "Daar weet ik genoeg van." on the results page
+    profiel().Algemeen1Vraag4.setValue(10);
+    berekend = BerekenRisicoProfiel(profiel());
+    EXPECT_EQ(berekend.Kennis[3], 10);
+    EXPECT_EQ(berekend.Kennis[5], 7);
+}
+
+// Every subject asked and each answered with its most cautious choice:
+// no knowledge, no risk taken anywhere. The score is the least the answers
+// can give, and the profile is defensive, never "Neutraal".
+TEST_F(RisicoProfielTabellen, TheMostCautiousAnswersGiveTheLowestScoreAndADefensiveProfile)
+{
+    KlantProfielNewDataT &p = profiel();
+    for (DataBooleanFieldT *thema : {&p.Hypotheken2, &p.Doelstellingen, &p.Vermogensopbouw, &p.Risicobereidheid,
+                                     &p.Werkloosheid, &p.Arbeidsongeschiktheid, &p.Nabestaanden, &p.Pensioen})
+        thema->setValue(true);
+    const struct
+    {
+        DataEnumerationFieldT *veld;
+        int antwoord;
+    } antwoorden[] = {
+        {&p.Algemeen1Vraag2, 7},              // niets
+        {&p.Hypotheken2Vraag1, 0},            // niets
+        {&p.VermogenVraag1, 0},               // niets
+        {&p.WerkloosheidVraag1, 0},           // niets (questionnaire)
+        {&p.ArbeidsongeschiktheidVraag1, 0},  // niets
+        {&p.NabestaandenVraag1, 0},           // niets (questionnaire)
+        {&p.PensioenVraag1, 0},               // niets
+        {&p.RisicoVraag1, 0},                 // zoveel mogelijk zekerheid
+        {&p.RisicoVraag2, 7},                 // nee, geheel niet
+        {&p.RisicoVraag3, 11},                // hoe meer uitgesloten hoe beter
+        {&p.RisicoVraag4, 12},                // zekerheid
+        {&p.Hypotheken2Vraag4, 9},            // nee
+        {&p.Hypotheken2Vraag8, 24},           // de gehele hypotheek
+        {&p.Hypotheken2Vraag10, 34},          // sparen
+        {&p.Hypotheken2Vraag11, 37},          // nee
+        {&p.VermogenVraag3, 9},               // nooit
+        {&p.VermogenVraag4, 12},              // ik vertrouw op mijn adviseur
+        {&p.VermogenVraag6, 19},              // gegarandeerde uitkering
+        {&p.VermogenVraag7, 22},              // zou mij zeer aangrijpen
+        {&p.VermogenVraag9, 28},              // sparen boven beleggen
+        {&p.WerkloosheidVraag4, 11},          // zo volledig mogelijk verzekeren
+        {&p.WerkloosheidVraag6, 17},          // nee
+        {&p.ArbeidsongeschiktheidVraag5, 12}, // nee
+        {&p.ArbeidsongeschiktheidVraag6, 14}, // volledig verzekeren
+        {&p.ArbeidsongeschiktheidVraag7, 19}, // nee
+        {&p.NabestaandenVraag3, 12},          // nee
+        {&p.NabestaandenVraag4, 13},          // levenslang
+        {&p.PensioenVraag5, 11},              // gegarandeerde uitkering
+        {&p.PensioenVraag6, 14},              // levenslang
+        {&p.PensioenVraag7, 19},              // nee
+    };
+    for (const auto &a : antwoorden)
+        a.veld->setValue(a.antwoord);
+    const RisicoProfielT berekend = BerekenRisicoProfiel(p);
+    EXPECT_EQ(berekend.Kennis, (std::array<int, 7>{2, 2, 2, 2, 2, 2, 2}));
+    // W5 2 + 2, W6 2 + 0 + 2, W7 2 + 2, W8 2 + 2 + 2.
+    EXPECT_EQ(berekend.Bereidheid, (std::array<int, 7>{0, 0, 0, 4, 4, 4, 6}));
+    EXPECT_EQ(berekend.Totaal, 32);
+    EXPECT_EQ(RisicoProfielNaam(berekend, berekend.Totaal), QStringLiteral("Defensief"));
+    EXPECT_NE(RisicoProfielNaam(berekend, berekend.Totaal), QStringLiteral("Neutraal"));
+    EXPECT_EQ(Kolom(*CreateRisicoProfielScore(situatie), 0),
+              QStringList({QStringLiteral("Defensief"), QStringLiteral("Risico-score: 32")}));
 }
 
 TEST_F(RisicoProfielTabellen, TheTableClassSharesSixtyPercentAndCentresThePictures)
@@ -157,7 +239,7 @@ TEST_F(RisicoProfielTabellen, WillingToTakeRiskOnTwoSubjectsRaisesTheDisabilityS
     const auto tabel = CreateRisicoProfielBereidheidTabel(situatie);
     ASSERT_EQ(tabel->getRowCount(), 6);
     EXPECT_EQ(Rij(*tabel, 0),
-              QStringLiteral("Wat is uw risicobereidheid|Zeer laag|Laag|Beperkt|Hoog|Zeer hoog|"));
+              QStringLiteral("Wat is uw risicobereidheid|Zeer laag|Laag|Beperkt|Hoog|Zeer hoog|Score"));
     EXPECT_EQ(tabel->getCellTexts(0, 3),
               QStringLiteral("Inkomenssituatie bij Arbeidsongeschiktheid"));
     EXPECT_EQ(tabel->getCellTexts(6, 3), QStringLiteral("22"));
@@ -231,7 +313,7 @@ TEST_F(RisicoProfielTabellen, NoThemeAskedGivesThreeRowsAndAVeryDefensiveProfile
     const auto bereidheid = CreateRisicoProfielBereidheidTabel(situatie);
     ASSERT_EQ(kennis->getRowCount(), 3);
     ASSERT_EQ(bereidheid->getRowCount(), 3);
-    EXPECT_EQ(Rij(*kennis, 1), QStringLiteral("Totaal|0|0|0|0||0"));
+    EXPECT_EQ(Rij(*kennis, 1), QStringLiteral("Totaal|0|0|0|0|0|"));
     EXPECT_EQ(Rij(*bereidheid, 2),
               QStringLiteral("Berekende score-range|0 - 0|1 - 0|1 - 0|1 - 0|1 - 0|"));
     EXPECT_EQ(CreateRisicoProfielIndicatie(situatie)->getCellImageTexts(0, 0),

@@ -305,6 +305,28 @@ TEST_P(SchadeRunnerTest, AnOpeningOfACalculationAnotherUserHoldsIsRefused)
     ander->unlock(*bewerking.slot);
 }
 
+// The adviser's own opening elsewhere (a second workstation or window) is
+// not his to break: the refusal names him and the non-life window to close.
+TEST_P(SchadeRunnerTest, AnOpeningOfACalculationTheAdviserHoldsHimselfNamesHimAndTheWindowToClose)
+{
+    const QString id = bewaarDossier(0);
+    fRunner->StartSchadeWizard(id, QString(), sbKoopsom, {});
+    ASSERT_EQ(fGezien.keren, 1);
+    auto elders = std::make_unique<SchadeDatabaseT>(fSchadeProfiel, mappingTekst(QStringLiteral("schadedb")));
+    auto bewerking = elders->openVoorBewerking(fGezien.id, QStringLiteral("Adviseur"));
+    ASSERT_TRUE(bewerking);
+    ScriptedDialogServiceT dialogen;
+    fRunner->StartSchadeWizard(id, QString(), sbKoopsom, {});
+    EXPECT_EQ(fGezien.keren, 1) << "no wizard";
+    ASSERT_EQ(dialogen.count(), 1);
+    const QString tekst = dialogen.texts().front();
+    EXPECT_TRUE(tekst.startsWith(QStringLiteral("U heeft deze schadeberekening zelf al geopend, als \"Adviseur\", vanaf ")))
+        << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Sluit eerst het venster \"(Schade)\" waarin zij openstaat"))) << tekst.toStdString();
+    EXPECT_FALSE(tekst.contains(QStringLiteral("slotje"))) << tekst.toStdString();
+    elders->unlock(*bewerking.slot);
+}
+
 TEST_P(SchadeRunnerTest, ClosingAfterATakeOverSavesNothingAndLeavesTheOtherLock)
 {
     const QString id = bewaarDossier(0);
