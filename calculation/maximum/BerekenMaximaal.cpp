@@ -531,11 +531,7 @@ void MaximaalRunT::inkomenstoets()
     // 32.
     if (!t.NHGNormToets) {
         const double w = woningwaarde();
-        double factor = 1 + norm(NormWaarde::MargeBovenMarktwaarde);
-        if (t.NHG && energiebesparend())
-            factor = 1 + norm(NormWaarde::MargeEnergiebesparend);
-        t.MaxHypotheekMarktwaarde =
-            factor * w + norm(NormWaarde::DeelOverdrachtsbelasting) / 100 * t.Overdrachtsbelasting;
+        t.MaxHypotheekMarktwaarde = t.MaximumOpMarktwaarde(w);
         t.WoningwaardeGebruikt = w;
     }
     // 33.

@@ -162,8 +162,17 @@ public:
     double getRente(BlackboxMaatschappijT &aMaatschappij, double aPercentageEW, double aPercentageMW);
     // The loan-to-value every rate of the test is asked with: the whole loan
     // against the home's value the lender counts (RateLookup::bandLtv), or
-    // the band of a loan above the value when no value is known.
+    // the band of a loan above the value when no value is known. Without
+    // loan parts the test answers what the household can borrow, and no
+    // maximum passes MaximumOpMarktwaarde: a wanted loan above it is asked
+    // in the band of that limit, never in a band above the value that the
+    // lender's sheet has no rate for (its income maximum would fall back to
+    // the capital rate). With loan parts it is the construction's own loan.
     double RenteLtv() const;
+    // The most any maximum of the test lends against a home's value: the
+    // value with the norm's margin (the energy-saving margin under NHG with
+    // measures) and the financed share of the transfer tax.
+    double MaximumOpMarktwaarde(double aWoningwaarde) const;
     // The pair the rate lookups take (forced-sale, market value): the
     // adviser's own band with WerkelijkeRente, else RenteLtv twice, so that
     // no lender's reading puts the loan in another band than the one the

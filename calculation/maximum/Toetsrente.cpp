@@ -15,6 +15,8 @@
 #include "products/constants/Constanten.h"
 #include "products/records/RateLookup.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kRegelMinimumKort = 99;
@@ -242,7 +244,19 @@ double BlackboxMaximaalT::toetsrenteZonderLeningdelen(BlackboxMaatschappijT &aMa
 
 double BlackboxMaximaalT::RenteLtv() const
 {
-    return RateLookup::bandLtv(Hypotheekbedrag, WoningwaardeGebruikt, kLtvZonderWaarde);
+    double lening = Hypotheekbedrag;
+    if (!HeeftLeningdelen && WoningwaardeGebruikt > 0)
+        lening = std::min(lening, MaximumOpMarktwaarde(WoningwaardeGebruikt));
+    return RateLookup::bandLtv(lening, WoningwaardeGebruikt, kLtvZonderWaarde);
+}
+
+double BlackboxMaximaalT::MaximumOpMarktwaarde(double aWoningwaarde) const
+{
+    const bool energie = NHG && EnergieBesparendeVoorzieningen > 0;
+    const double marge =
+        NormWaarde::Lees(fProductDb, energie ? NormWaarde::MargeEnergiebesparend : NormWaarde::MargeBovenMarktwaarde);
+    return (1 + marge) * aWoningwaarde +
+           NormWaarde::Lees(fProductDb, NormWaarde::DeelOverdrachtsbelasting) / 100 * Overdrachtsbelasting;
 }
 
 std::pair<double, double> BlackboxMaximaalT::RenteBand() const

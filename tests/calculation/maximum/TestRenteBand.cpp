@@ -103,6 +103,47 @@ TEST_F(RenteBandTest, EveryLenderIsAskedInTheBandOfTheLoanAgainstTheValue)
     }
 }
 
+// What a household can borrow (no loan parts yet) never passes the value
+// (the shipped margin above it is 0): a wanted loan above the value is asked
+// in the band the maximum can reach, Kustlicht's "to 100" column, and not in
+// the band above the value its sheet has no rate for (-2, after which the
+// income maximum fell back to the capital rate). A construction's own loan
+// (with loan parts) keeps its band: above the value Kustlicht has no rate.
+TEST_F(RenteBandTest, WithoutLoanPartsAWantedLoanAboveTheValueIsAskedInTheBandOfTheValue)
+{
+    ASSERT_TRUE(kust);
+    struct GevalT
+    {
+        double lening;
+        bool leningdelen;
+        double ltv;
+        double rente; // Kustlicht, ten years fixed
+    };
+    // Value 425.000: 438.598 = 103,20 %, 340.000 = 80,00 %.
+    const GevalT gevallen[] = {
+        {438598, false, 100.0, 4.10}, {425000, false, 100.0, 4.10}, {340000, false, 80.0, 3.95},
+        {438598, true, 103.2, -2},    {340000, true, 80.0, 3.95},
+    };
+    test.WoningwaardeGebruikt = 425000;
+    test.Executiewaarde = 382500;
+    for (const GevalT &g : gevallen) {
+        test.Hypotheekbedrag = g.lening;
+        test.Leningdelen.clear();
+        if (g.leningdelen) {
+            TLeningDeel deel;
+            deel.Bedrag = g.lening;
+            deel.RVPMaanden = 120;
+            deel.LooptijdMaanden = 360;
+            test.Leningdelen.push_back(deel);
+        }
+        test.HeeftLeningdelen = g.leningdelen;
+        EXPECT_DOUBLE_EQ(test.RenteLtv(), g.ltv) << g.lening << (g.leningdelen ? " with loan parts" : "");
+        const auto [ew, mw] = test.RenteBand();
+        EXPECT_DOUBLE_EQ(test.getRenteVoorPeriode(*kust, 120, ew, mw), g.rente)
+            << g.lening << (g.leningdelen ? " with loan parts" : "");
+    }
+}
+
 TEST_F(RenteBandTest, TheIncreaseTestsTheNewPartAtItsBandPlusTheSurchargeAndTheOldPartAtTheTestRate)
 {
     ASSERT_TRUE(oranje);
