@@ -1143,17 +1143,7 @@ void LeningdeelPageControllerT::herberekenRente()
     } else {
         // A surcharge moves a rate; without a rate in the loan's band there
         // is none to move (the box would show the surcharge as the rate).
-        const RenteEnTekstT tarief = db.renteEnTekst(code, naam, fNHG, fPercEW, fPercMW);
-        if (!(tarief.rente > 0) && db.rvp(code, naam)) {
-            // No other band's rate and no 0,00 %: the box stays empty, so the
-            // part cannot go on with a rate the lender does not give it.
-            p.edtRente->Clear();
-            p.edtRenteNa1rvp->Clear();
-            ShowErrorText(tarief.waarschuwing);
-            duurTekst();
-            return;
-        }
-        rente = tarief.rente;
+        rente = db.rente(code, naam, fNHG, fPercEW, fPercMW);
         if (rente > 0 && !(fMaatschappij == 283 && !code.startsWith(QLatin1String("SNSPB_"))))
             rente += opslag;
     }

@@ -311,12 +311,9 @@ void AankoopBestaandeBouwGegevensPageControllerT::Activate()
     fReken->uitvaartKoopsom = 0;
 
     Herbereken();
-    // Above the NHG cost limit or the share of the value NHG guarantees,
-    // NHG is switched off: a calculation left with NHG would take the NHG
-    // rate for a loan NHG refuses (its reason stays under the NHG fee).
+    // Above the NHG cost limit NHG is switched off.
     if (p.chckbxNHG->GetValue() &&
-        (fReken->financieringsbehoefte - fBlad.waarde(kRestschuld) > waarde(situatie::KostengrensNHG) ||
-         nhgGrenzen().bovenWaarde > 0)) {
+        fReken->financieringsbehoefte - fBlad.waarde(kRestschuld) > waarde(situatie::KostengrensNHG)) {
         p.chckbxNHG->SetValue(false);
         Changed(p.chckbxNHG);
     }
