@@ -114,6 +114,11 @@ TEST(TarvoWebservice, TheDemonstrationOfficeHasAPassPhraseFromItsFirstStart)
     const QList<QPair<QString, QString>> omgeving{{QStringLiteral("XDG_CONFIG_HOME"), xdg.path()},
                                                   {QStringLiteral("SI_CAPTURE_DIR"), vang.path()}};
     PlatformPathsT::setUserConfigFolder(xdg.filePath(QStringLiteral("tarvo")));
+    // A first start: neither the older setting another test wrote nor a
+    // secret of an earlier start.
+    EnvironmentInstellingenObjectT::getInstance().getRegistry(true, true).deleteValue(
+        QStringLiteral("UitwisselWachtwoord"));
+    SecretStoreT::instance().remove(QString::fromLatin1(kUitwisselGeheim));
     ASSERT_TRUE(EnvironmentInstellingenObjectT::getInstance().getUitwisselWachtwoord().isEmpty());
     QString eerste;
     {
