@@ -834,7 +834,7 @@ TEST(WizardViewLaptop, TheNavigationButtonsKeepTheirPlaceOverPagesOfDifferentWid
     const QSize size = view.size();
     const QPoint forward = view.ForwardButton()->mapToGlobal(QPoint(0, 0));
     const QPoint back = view.BackButton()->mapToGlobal(QPoint(0, 0));
-    EXPECT_GE(size.width(), std::min(1200, area.width() - KaderVan(view).left() - KaderVan(view).right()))
+    EXPECT_GE(size.width(), std::min(1290, area.width() - KaderVan(view).left() - KaderVan(view).right()))
         << "the first page already takes the width the wide pages need";
     for (const auto &[action, next] : {std::pair{waForward, "breed"}, std::pair{waForward, "breedst"},
                                         std::pair{waBack, "breed"}}) {

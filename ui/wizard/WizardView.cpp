@@ -259,10 +259,10 @@ namespace {
 constexpr const char *kVolgtBreedte = "tarvoVolgtBreedte";
 constexpr qint64 kPageSettleMs = 1000;
 // The width the widest pages of the wizards lay out at (the calculation's
-// income and lender pages): a window opened at it rarely meets a page that
+// scenario results): a window opened at it rarely meets a page that
 // would scroll sideways, and it is taken at the first page, not grown into
 // page by page under the adviser's hand.
-constexpr int kWidestPagesWidth = 1200;
+constexpr int kWidestPagesWidth = 1290;
 } // namespace
 
 void WizardViewT::WidenForPage()
@@ -275,6 +275,9 @@ void WizardViewT::WidenForPage()
         return;
     fFirstPageShown = true;
     fPageShown.start();
+    // The widest pages' width at once, before a next page could be asked
+    // for; what this page lacks beyond it once its layout has settled.
+    VerbreedVoorPaginas(this, kWidestPagesWidth);
     QTimer::singleShot(0, this, [this] {
         // A page's scroll range may settle only in a later round of layout,
         // or change with the widening itself (a vertical scroll bar that
