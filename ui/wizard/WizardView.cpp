@@ -523,9 +523,13 @@ void WizardViewT::StoreGeometry()
 
 void WizardViewT::closeEvent(QCloseEvent *anEvent)
 {
-    // A modal wizard's window closes with its modal result; a modeless one
-    // decides itself, after the close question.
+    // A modal wizard's window closes with its modal result once its wizard
+    // lets it; a modeless one decides itself, after the close question.
     if (fModalLoop) {
+        if (!fWizard.MayCloseModalWindow()) {
+            anEvent->ignore();
+            return;
+        }
         anEvent->accept();
         EndModal(fModalResult);
         return;
