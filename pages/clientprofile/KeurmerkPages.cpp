@@ -42,6 +42,12 @@ void keurmerkBewaarDossier(KeurmerkProcessControllerT &aProces)
 
 } // namespace
 
+QString KeurmerkMelding(const KeurmerkMemoT &aMemo)
+{
+    return QString::fromUtf8(aMemo.melding) + QStringLiteral(".\rVul op deze pagina het vak \"")
+           + QString::fromUtf8(aMemo.kop) + QStringLiteral("\" in.");
+}
+
 const std::vector<KeurmerkMemoT> &KeurmerkMemoTabel(int aDeel)
 {
     return aDeel == 1 ? kKeurmerkDeel1 : kKeurmerkDeel3;
@@ -163,7 +169,7 @@ bool KeurmerkPageControllerT::Validate()
     const std::vector<KeurmerkMemoT> &tabel = KeurmerkMemoTabel(fDeel);
     for (size_t i = 0; i < p.memos.size(); ++i)
         if (p.memos[i]->GetText().trimmed().isEmpty()) {
-            ShowError(QString::fromUtf8(tabel[i].melding), p.memos[i]);
+            ShowError(KeurmerkMelding(tabel[i]), p.memos[i]);
             return false;
         }
     return PlanePageControllerT::Validate();

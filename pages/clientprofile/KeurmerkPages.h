@@ -35,6 +35,9 @@ struct KeurmerkMemoT
 };
 // The rows of Km.1 (aDeel 1) or Km.3 (aDeel 3), in validation order.
 const std::vector<KeurmerkMemoT> &KeurmerkMemoTabel(int aDeel);
+// What is missing and where to type it: the row's message, then the box by
+// its caption.
+QString KeurmerkMelding(const KeurmerkMemoT &aMemo);
 
 // The memo text as stored, and back.
 QString KeurmerkEscape(const QString &aTekst);

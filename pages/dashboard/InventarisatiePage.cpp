@@ -851,11 +851,11 @@ void InventarisatiePageControllerT::zetCaption()
         return;
     QString caption = fLaden ? QString() : HYPApplicationT::getTitle();
     if (fDossier->OrientatieMode.getValue())
-        caption += QStringLiteral("  [Financieel advies: orientatie]");
+        caption += QStringLiteral(" [Financieel advies: orientatie]");
     else if (fHuidigeSituatie && fHuidigeSituatie->getHuidigeSituatie().isHuidigeSituatie())
-        caption += QStringLiteral("  [Financieel advies: algemeen]");
+        caption += QStringLiteral(" [Financieel advies: algemeen]");
     else
-        caption += QStringLiteral("  [Financieel advies: hypotheek]");
+        caption += QStringLiteral(" [Financieel advies: hypotheek]");
     fWizard->ZetCaption(caption);
 }
 

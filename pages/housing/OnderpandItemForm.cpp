@@ -40,7 +40,7 @@ const PageFormSpecT &TfrmOnderpand::Spec()
         Groep("grpWoning", " Woninggegevens ",
               {Rij("Marktwaarde :", K::Amount, "edtVVW"),
                // A new build's note takes the place of the forced-sale value.
-               {QStringLiteral("Executiewaarde:"), {K::Amount, QStringLiteral("edtExecutiewaarde")}, {}, {}, {},
+               {QStringLiteral("Executiewaarde:"), {K::Amount, QStringLiteral("edtExecutiewaarde"), 0, 10, 0, true}, {}, {}, {},
                 {K::Value, QStringLiteral("lblEWbijnieuwbouw")}},
                Rij("WOZ-waarde:", K::Amount, "edtWOZwaarde"),
                Rij("OZB:", K::Amount, "edtOZB"),

@@ -13,7 +13,11 @@ namespace woning_pagina {
 PageRowSpecT Rij(const char *aCaption, PageControlKindT aKind, const QString &aNaam, const char *aEenheid,
                  const char *anInfo)
 {
-    return {QString::fromUtf8(aCaption), {aKind, aNaam}, {}, QString::fromUtf8(aEenheid), QLatin1String(anInfo)};
+    PageControlSpecT control{aKind, aNaam};
+    // Every amount of the home's pages is in euros: "€ 467" beside "€ 425.000",
+    // never a bare "467" that could be a count or a percentage.
+    control.currency = aKind == PageControlKindT::Amount;
+    return {QString::fromUtf8(aCaption), control, {}, QString::fromUtf8(aEenheid), QLatin1String(anInfo)};
 }
 
 PageGroupSpecT Groep(const char *aNaam, const char *aCaption, QList<PageRowSpecT> someRijen)

@@ -27,7 +27,8 @@ inline const QString kErfpachtWaarschuwing =
     QStringLiteral("Een erfpachtcontract met (te) beperkte duur kan voor geldverstrekkers reden zijn om geen "
                    "financiering te geven.");
 
-// A caption/control/unit row with an optional information button.
+// A caption/control/unit row with an optional information button; an
+// amount shows its euro sign.
 PageRowSpecT Rij(const char *aCaption, PageControlKindT aKind, const QString &aNaam, const char *aEenheid = "",
                  const char *anInfo = "");
 PageGroupSpecT Groep(const char *aNaam, const char *aCaption, QList<PageRowSpecT> someRijen);

@@ -137,7 +137,9 @@ RapportAdviesViewT::RapportAdviesViewT()
 
 // --- page ---------------------------------------------------------------------------
 
-const QString RapportageAdviesPageControllerT::kLeeg = QStringLiteral("Veld mag niet leeg zijn. Maak een keuze.");
+const QString RapportageAdviesPageControllerT::kLeeg =
+    QStringLiteral("Veld \"Model AFM checklist in de uitvoer van het Persoonlijk Financieel Advies verwerken?\" mag "
+                   "niet leeg zijn. Maak een keuze.");
 const QString RapportageAdviesPageControllerT::kGeenChecklist =
     QStringLiteral("Er moet minstens één van de AFM-checklisten worden geselecteerd.");
 

@@ -277,8 +277,13 @@ QString ScenarioItemProcessControllerT::GetCaption() const
 void ScenarioItemProcessControllerT::AppendCaption(QString &aCaption) const
 {
     const QString eigen = GetCaption();
-    if (!eigen.isEmpty())
-        aCaption += QStringLiteral(" - ") + eigen;
+    if (eigen.isEmpty())
+        return;
+    // The dossier's title names the calculation in brackets; the caption
+    // names it once, at its end, as "Hypotheekberekening "..."".
+    if (fBerekening && !fBerekening->Omschrijving.isNull() && !fBerekening->Omschrijving.getValue().isEmpty())
+        aCaption.remove(QStringLiteral(" (") + fBerekening->Omschrijving.getValue() + QLatin1Char(')'));
+    aCaption += QStringLiteral(" - ") + eigen;
 }
 
 bool ScenarioItemProcessControllerT::isGemarkeerdeMaatschappij(const QString &aCode,

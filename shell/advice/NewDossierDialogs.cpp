@@ -1,5 +1,7 @@
 #include "shell/advice/NewDossierDialogs.h"
 
+#include "calculation/engine/FormatBedrag.h"
+
 #include "core/base/Numbers.h"
 #include "core/catalogue/DossierEnums.h"
 #include "model/ModelHuidigeWoonsituatie.h"
@@ -251,12 +253,14 @@ QStringList LeningdeelRegels(const HSKoopFieldT &aKoop)
         const KoopLeningdeelVeldenT &deel = aKoop.deel(nummer);
         const QString kop = QStringLiteral("Leningdeel %1, ").arg(nummer);
         const double bedrag = deel.OorsprBedrag->getValue();
-        if (nummer > 1 && bedrag <= 0) {
+        // A part without an amount is no loan: also the first, of a client who
+        // rents or owns free of a mortgage, reads "NVT" rather than ", , 0".
+        if (bedrag <= 0) {
             regels << kop + QStringLiteral("NVT");
             continue;
         }
         regels << kop + deel.SoortHypotheek->getDisplayName() + QStringLiteral(", ") +
-                      IntToText(std::int64_t(RoundHalfEven(bedrag))) + QStringLiteral(", ") +
+                      FormatBedragKaal(RoundHalfEven(bedrag), true) + QStringLiteral(", ") +
                       IntToText(deel.Looptijd->getValue()) + QStringLiteral(" mnd ") +
                       QStringLiteral(", ") + FloatToText(deel.Rente->getValue()) +
                       QStringLiteral(" %");

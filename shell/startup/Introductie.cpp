@@ -11,12 +11,16 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -239,16 +243,35 @@ void TfrmIntroductie::closeEvent(QCloseEvent *anEvent)
     QWidget::closeEvent(anEvent);
 }
 
+QPoint IntroductiePlek(const QWidget *aBrowseForm, const QSize &aSize, const QMargins &aKader)
+{
+    const QSize frame = aSize.grownBy(aKader);
+    if (aBrowseForm == nullptr) {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        const QRect gebied = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+        return gebied.bottomRight() - QPoint(frame.width(), frame.height()) + QPoint(aKader.left() + 1, aKader.top() + 1);
+    }
+    // The introduction points at the browse window's menus and tool bar: it
+    // stands in the lower middle of that window, under its menu bar (and
+    // above its status bar where there is room), so that what it explains
+    // stays in view. The screen rule keeps it on the screen after this.
+    const QRect venster = aBrowseForm->geometry();
+    int onder = venster.bottom() - kIntroductieOnderMarge;
+    int boven = onder - frame.height() + 1;
+    int menuOnder = venster.top();
+    if (const auto *menu = aBrowseForm->findChild<QMenuBar *>(); menu && menu->isVisibleTo(aBrowseForm))
+        menuOnder = menu->mapTo(aBrowseForm, QPoint(0, menu->height())).y() + venster.top();
+    boven = std::max(boven, menuOnder + kIntroductieOnderMarge);
+    const int links = venster.center().x() - frame.width() / 2;
+    return QPoint(links + aKader.left(), boven + aKader.top());
+}
+
 TfrmIntroductie *ShowIntroductie(QWidget *aBrowseForm)
 {
     auto *venster = new TfrmIntroductie(
         aBrowseForm, EnvironmentInstellingenObjectT::getInstance().readString(QStringLiteral("FaqServer"), true));
     venster->adjustSize();
-    // In the lower right corner of the browse window's screen, all of it on
-    // the screen: the corner is where it is asked for, the fit does the rest.
-    QScreen *screen = aBrowseForm ? aBrowseForm->screen() : venster->screen();
-    if (screen)
-        venster->move(screen->availableGeometry().bottomRight());
+    venster->move(IntroductiePlek(aBrowseForm, venster->size(), KaderVan(*venster)));
     ToonOpScherm(venster);
     return venster;
 }

@@ -72,6 +72,14 @@ private:
     QPointer<QAbstractButton> fBlinkKnop;
 };
 
-// Creates the window beside the browse form (bottom right of its screen's
-// work area) and shows it, not modal; it frees itself when closed.
+// Where the introduction's client area goes, for a window of aSize with
+// frame aKader: its frame in the lower middle of the browse form, below the
+// form's menu bar (the menus it explains stay visible), kIntroductieOnderMarge
+// above the form's lower edge where the form is tall enough. Without a form:
+// the lower right corner of the primary screen's free area.
+inline constexpr int kIntroductieOnderMarge = 40;
+QPoint IntroductiePlek(const QWidget *aBrowseForm, const QSize &aSize, const QMargins &aKader);
+
+// Creates the window over the browse form (at IntroductiePlek, kept on the
+// screen) and shows it, not modal; it frees itself when closed.
 TfrmIntroductie *ShowIntroductie(QWidget *aBrowseForm);

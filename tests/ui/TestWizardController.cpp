@@ -8,6 +8,7 @@
 #include "core/base/Exceptions.h"
 #include "ui/controls/Hourglass.h"
 #include "ui/controls/SafetyNet.h"
+#include "ui/controls/SchermRuimte.h"
 #include "ui/controls/TarvoShowMessage.h"
 #include "ui/view/ViewFramework.h"
 
@@ -16,6 +17,9 @@
 #include <QSet>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QtTest/QTest>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -776,6 +780,72 @@ TEST(WizardView, ARefusedTabChangeKeepsTheTabAndAnAllowedOneReachesTheWizard)
     EXPECT_EQ(wizard.selectedTabs, (QList<int>{3})) << "selecting from code raises no event";
     view.SetTabVisible(7, false);
     EXPECT_FALSE(view.IsTabVisible(7));
+}
+
+// A page whose content needs a given width, in a scroll box as the program's
+// page forms have it.
+class WidePageT : public LoggedPageT
+{
+public:
+    WidePageT(QString aName, EventLogT &aLog, int aWidth) : LoggedPageT(std::move(aName), aLog), fWidth(aWidth) {}
+
+protected:
+    std::unique_ptr<WizardPageViewT> CreateView() override
+    {
+        auto *panel = new QWidget;
+        auto *layout = new QVBoxLayout(panel);
+        auto *box = new QScrollArea;
+        box->setWidgetResizable(true);
+        auto *content = new QWidget;
+        content->setMinimumSize(fWidth, 200);
+        box->setWidget(content);
+        layout->addWidget(box);
+        return std::make_unique<WizardPageViewT>(std::make_unique<ViewPlaneT>(panel, true, name));
+    }
+
+private:
+    int fWidth;
+};
+
+// On a laptop the wizard takes its width at its first page and keeps it: a
+// wider page that follows does not widen the window, so Next stays under
+// the adviser's hand; the window stays wholly on the screen.
+TEST(WizardViewLaptop, TheNavigationButtonsKeepTheirPlaceOverPagesOfDifferentWidths)
+{
+    ScriptedDialogServiceT dialogs;
+    EventLogT log;
+    LoggedProcessT root(QStringLiteral("R"), log);
+    // Narrow, then wider than the window opens at, then wider still.
+    for (const auto &[name, width] : {std::pair{"smal", 600}, std::pair{"breed", 1150}, std::pair{"breedst", 1290}})
+        root.AddChild(std::make_unique<WidePageT>(QString::fromLatin1(name), log, width));
+    WizardControllerT wizard;
+    WizardViewT &view = wizard.CreateView();
+    const auto settle = [&] {
+        for (int guard = 0; wizard.PendingCommands() > 0 && guard < 1000; ++guard)
+            QCoreApplication::processEvents();
+        QTest::qWait(50);
+    };
+    wizard.StartProcess(&root);
+    settle();
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    settle();
+    const QRect area = view.screen()->availableGeometry();
+    const QSize size = view.size();
+    const QPoint forward = view.ForwardButton()->mapToGlobal(QPoint(0, 0));
+    const QPoint back = view.BackButton()->mapToGlobal(QPoint(0, 0));
+    EXPECT_GE(size.width(), std::min(1290, area.width() - KaderVan(view).left() - KaderVan(view).right()))
+        << "the first page already takes the width the wide pages need";
+    for (const auto &[action, next] : {std::pair{waForward, "breed"}, std::pair{waForward, "breedst"},
+                                        std::pair{waBack, "breed"}}) {
+        wizard.PostAction(action);
+        settle();
+        ASSERT_EQ(static_cast<LoggedPageT *>(wizard.CurrentPage())->name, QString::fromLatin1(next));
+        EXPECT_EQ(view.size(), size) << next;
+        EXPECT_EQ(view.ForwardButton()->mapToGlobal(QPoint(0, 0)), forward) << next;
+        EXPECT_EQ(view.BackButton()->mapToGlobal(QPoint(0, 0)), back) << next;
+        EXPECT_TRUE(area.contains(view.frameGeometry())) << next;
+    }
 }
 
 } // namespace

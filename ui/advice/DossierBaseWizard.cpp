@@ -168,21 +168,21 @@ void DossierBaseWizardControllerT::Show()
         View()->show();
         return;
     }
-    // The close box (or Escape) ends the loop with "Cancel": the question
-    // decides, and "Nee" shows the window again as it was.
-    for (;;) {
-        const int result = View()->ExecModal();
-        if (result != WizardViewT::kModalCancel)
-            break;
-        if (MessageDlgEx(GetCloseQuestionModified(), TMsgDlgType::mtWarning,
-                         TMsgDlgButtons(TMsgDlgBtn::mbYes) | TMsgDlgBtn::mbNo) == IDYES)
-            break;
-    }
+    // The close box (or Escape) asks the question while the window stays
+    // (MayCloseModalWindow); the loop ends once the adviser let it go.
+    View()->ExecModal();
     SetActiveWizardController(fVorigeActief.data());
     Terminate();
     if (fRoot && fRoot->Dossier() && !fRoot->Dossier()->DossierID.getValue().isEmpty())
         fRoot->WizardClosed();
     PostTerminateWizard(this);
+}
+
+bool DossierBaseWizardControllerT::MayCloseModalWindow()
+{
+    return MessageDlgEx(GetCloseQuestionModified(), TMsgDlgType::mtWarning,
+                        TMsgDlgButtons(TMsgDlgBtn::mbYes) | TMsgDlgBtn::mbNo)
+           == IDYES;
 }
 
 void DossierBaseWizardControllerT::Terminate()

@@ -91,6 +91,8 @@ public:
     void SetCompleted(bool aValue) { fCompleted = aValue; }
 
     QString GetCloseQuestionModified() const override;
+    // The close box asks the close question over the window, which stays.
+    bool MayCloseModalWindow() override;
 
 protected:
     void Start() override;

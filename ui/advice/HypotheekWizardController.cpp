@@ -150,27 +150,27 @@ QString CaptionSuffixForMode(int aMode)
 {
     switch (aMode) {
     case dmOrientatie:
-        return QStringLiteral("  [Financieel advies: oriëntatie]");
+        return QStringLiteral(" [Financieel advies: oriëntatie]");
     case dmHuidigeSituatie:
-        return QStringLiteral("  [Financieel advies: huidige situatie]");
+        return QStringLiteral(" [Financieel advies: huidige situatie]");
     case dmKlantprofiel:
-        return QStringLiteral("  [Financieel advies: klantprofiel]");
+        return QStringLiteral(" [Financieel advies: klantprofiel]");
     case dmHypotheekberekening:
-        return QStringLiteral("  [Financieel advies: hypotheekberekening]");
+        return QStringLiteral(" [Financieel advies: hypotheekberekening]");
     case dmDocumenten:
-        return QStringLiteral("  [Financieel advies: documenten]");
+        return QStringLiteral(" [Financieel advies: documenten]");
     case dmBesparen:
-        return QStringLiteral("  [Financieel advies: besparen]");
+        return QStringLiteral(" [Financieel advies: besparen]");
     case dmDoelsparen:
-        return QStringLiteral("  [Financieel advies: doelsparen]");
+        return QStringLiteral(" [Financieel advies: doelsparen]");
     case dmAflossenHypotheek:
-        return QStringLiteral("  [Financieel advies: tussentijds aflossen]");
+        return QStringLiteral(" [Financieel advies: tussentijds aflossen]");
     case dmLosProduct:
-        return QStringLiteral("  [Financieel advies: los product]");
+        return QStringLiteral(" [Financieel advies: los product]");
     case dmHerstelAdvies:
-        return QStringLiteral("  [Financieel advies: herstel advies]");
+        return QStringLiteral(" [Financieel advies: herstel advies]");
     case dmScenario:
-        return QStringLiteral("  [Financieel advies: scenario]");
+        return QStringLiteral(" [Financieel advies: scenario]");
     default:
         return QString();
     }

@@ -87,7 +87,8 @@ struct MenusForModeT
 
 MenusForModeT MenusForDossierMode(int aStoredMode, int aMode);
 
-// "  [Financieel advies: ...]" after the dossier title; empty for other modes.
+// " [Financieel advies: ...]" after the dossier title, one space apart as
+// every part of the caption is; empty for other modes.
 QString CaptionSuffixForMode(int aMode);
 
 // --- re-sending an HDN application --------------------------------------------

@@ -296,7 +296,7 @@ int BreedteVoorPaginas(const QWidget &aWindow, int aMaxBreedte)
     return std::max(aWindow.width(), std::min(aWindow.width() + tekort, aMaxBreedte));
 }
 
-void VerbreedVoorPaginas(QWidget *aWindow)
+void VerbreedVoorPaginas(QWidget *aWindow, int aTenminste)
 {
     if (aWindow == nullptr || aWindow->isMaximized() || aWindow->isFullScreen())
         return;
@@ -304,8 +304,8 @@ void VerbreedVoorPaginas(QWidget *aWindow)
     if (scherm == nullptr)
         return;
     const QMargins kader = KaderVan(*aWindow);
-    const int breedte =
-        BreedteVoorPaginas(*aWindow, scherm->availableGeometry().width() - kader.left() - kader.right());
+    const int ruimte = scherm->availableGeometry().width() - kader.left() - kader.right();
+    const int breedte = std::max(BreedteVoorPaginas(*aWindow, ruimte), std::min(aTenminste, ruimte));
     if (breedte == aWindow->width())
         return;
     aWindow->resize(breedte, aWindow->height());

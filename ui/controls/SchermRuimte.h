@@ -49,9 +49,10 @@ void HoudOpSchermBijTonen(QWidget *aWindow);
 // Shows the window as HoudOpSchermBijTonen keeps it.
 void ToonOpScherm(QWidget *aWindow);
 
-// Widens the window (not a maximised one) to BreedteVoorPaginas within its
-// screen's available area, and keeps it on that area.
-void VerbreedVoorPaginas(QWidget *aWindow);
+// Widens the window (not a maximised one) to BreedteVoorPaginas, and to at
+// least aTenminste, within its screen's available area, and keeps it on that
+// area. It never narrows the window.
+void VerbreedVoorPaginas(QWidget *aWindow, int aTenminste = 0);
 
 // Puts what the window shows into a scroll box that fills it, so that the
 // window may be smaller than its content: the content keeps its layout and

@@ -66,6 +66,10 @@ public:
         return Terminated();
     }
     void PostShow();
+    // The close box of a modal wizard's window: whether the window may go.
+    // Asked while the window stays on the screen, so that a "Nee" leaves it
+    // as it was; the base lets it go.
+    virtual bool MayCloseModalWindow() { return true; }
     // A wizard that is released once its window has closed; ownership passes.
     void PostTerminateWizard(WizardControllerT *aWizard);
 

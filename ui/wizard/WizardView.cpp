@@ -249,6 +249,8 @@ WizardViewT::~WizardViewT()
 void WizardViewT::ShowPage(WizardPageViewT &aPageView)
 {
     aPageView.ShowIn(fContainer);
+    if (isVisible() && fFirstPageShown)
+        fWidthFixed = true;
     WidenForPage();
 }
 
@@ -256,15 +258,26 @@ namespace {
 // Marks a scroll bar whose range already widens the window.
 constexpr const char *kVolgtBreedte = "tarvoVolgtBreedte";
 constexpr qint64 kPageSettleMs = 1000;
+// The width the widest pages of the wizards lay out at (the calculation's
+// scenario results): a window opened at it rarely meets a page that
+// would scroll sideways, and it is taken at the first page, not grown into
+// page by page under the adviser's hand.
+constexpr int kWidestPagesWidth = 1290;
 } // namespace
 
 void WizardViewT::WidenForPage()
 {
-    // Once the page is laid out: a page wider than the window widens it as
-    // far as the screen has room, so that the adviser need not scroll
-    // sideways; the window keeps its standard size where the screen is no
-    // wider, and never narrows on a narrower page.
+    // Once the first page is laid out the window takes its width for good:
+    // the widest pages' width, or more where this page needs it, as far as
+    // the screen has room; it never narrows. A later page keeps that width,
+    // so that Next and Back do not move between pages.
+    if (fWidthFixed || !isVisible())
+        return;
+    fFirstPageShown = true;
     fPageShown.start();
+    // The widest pages' width at once, before a next page could be asked
+    // for; what this page lacks beyond it once its layout has settled.
+    VerbreedVoorPaginas(this, kWidestPagesWidth);
     QTimer::singleShot(0, this, [this] {
         // A page's scroll range may settle only in a later round of layout,
         // or change with the widening itself (a vertical scroll bar that
@@ -276,15 +289,16 @@ void WizardViewT::WidenForPage()
                 continue;
             balk->setProperty(kVolgtBreedte, true);
             connect(balk, &QScrollBar::rangeChanged, this, [this](int, int aMaximum) {
-                if (aMaximum > 0 && isVisible() && fPageShown.isValid() && fPageShown.elapsed() < kPageSettleMs)
+                if (aMaximum > 0 && isVisible() && !fWidthFixed && fPageShown.isValid()
+                    && fPageShown.elapsed() < kPageSettleMs)
                     QTimer::singleShot(0, this, [this] {
-                        if (isVisible())
-                            VerbreedVoorPaginas(this);
+                        if (isVisible() && !fWidthFixed)
+                            VerbreedVoorPaginas(this, kWidestPagesWidth);
                     });
             });
         }
-        if (isVisible())
-            VerbreedVoorPaginas(this);
+        if (isVisible() && !fWidthFixed)
+            VerbreedVoorPaginas(this, kWidestPagesWidth);
     });
 }
 
@@ -509,9 +523,13 @@ void WizardViewT::StoreGeometry()
 
 void WizardViewT::closeEvent(QCloseEvent *anEvent)
 {
-    // A modal wizard's window closes with its modal result; a modeless one
-    // decides itself, after the close question.
+    // A modal wizard's window closes with its modal result once its wizard
+    // lets it; a modeless one decides itself, after the close question.
     if (fModalLoop) {
+        if (!fWizard.MayCloseModalWindow()) {
+            anEvent->ignore();
+            return;
+        }
         anEvent->accept();
         EndModal(fModalResult);
         return;

@@ -2,8 +2,11 @@
 
 // The wizard window: the page tabs, the navigation buttons, a status bar and
 // the page container. It stores its geometry in the user's settings when it
-// goes and takes it back (kept on a work area) when it opens; a page wider
-// than the window widens it as far as the screen has room.
+// goes and takes it back (kept on a work area) when it opens. Its width is
+// settled once, at the first page it shows: as wide as the wizards' widest
+// pages lay out, or as that page needs, as far as the screen has room. Later
+// pages never resize it (a wider one scrolls sideways), so the navigation
+// buttons stay where the adviser's hand is.
 
 #include <QElapsedTimer>
 #include <QString>
@@ -106,10 +109,14 @@ private:
     void WidenForPage();
 
     WizardControllerT &fWizard;
-    // Since the last page was shown: a scroll range that settles in this
+    // Since the first page was shown: a scroll range that settles in this
     // while still widens the window, a later one (the adviser made the
     // window narrower herself) does not.
     QElapsedTimer fPageShown;
+    // The first page has been shown on the screen; once a next one is, the
+    // window's width is fixed.
+    bool fFirstPageShown = false;
+    bool fWidthFixed = false;
     // What ReduceHeight took off.
     int fHeightReduced = 0;
     EnvironmentInstellingenObjectT &fSettings;

@@ -44,10 +44,10 @@ const QString kValidatieVerouderd = QStringLiteral(
     "geldverstrekker in te kunnen kijken.\rDoorgaan?");
 const QString kValidatieELQ = QStringLiteral(
     "Binnen het gekozen product en scenario zal deze hypotheekaanvraag mogelijk worden afgewezen "
-    "(gebruik de \"Info-knop\" om de reden te achterhalen).\rWilt u toch doorgaan?");
+    "(de knop in de kolom \"Advies\" van deze regel geeft de reden).\rWilt u toch doorgaan?");
 const QString kValidatieAfgewezen = QStringLiteral(
-    "Bij deze maatschappij zal deze hypotheekaanvraag mogelijk worden afgewezen (gebruik de "
-    "\"Info-knop\" om de reden te achterhalen).\rWilt u toch doorgaan?");
+    "Bij deze maatschappij zal deze hypotheekaanvraag mogelijk worden afgewezen (de "
+    "knop in de kolom \"Advies\" van deze regel geeft de reden).\rWilt u toch doorgaan?");
 const QString kValidatieNHGVerplicht =
     QStringLiteral("Bij De Hypotrust GoedeStart hypotheek is NHG verplicht.");
 const QString kValidatieBespreekHint = QStringLiteral(

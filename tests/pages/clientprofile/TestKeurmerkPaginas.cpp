@@ -79,7 +79,9 @@ TEST_F(KeurmerkPagina, EachEmptyMemoHasItsMessage)
             meldingen.teksten.clear();
             vul(pagina, i);
             EXPECT_FALSE(pagina.Validate());
-            EXPECT_EQ(meldingen.teksten.value(0), g.meldingen[i]);
+            // What is missing, then which box takes it.
+            EXPECT_EQ(meldingen.teksten.value(0), g.meldingen[i] + QStringLiteral(".\rVul op deze pagina het vak \"")
+                                                      + g.koppen[i] + QStringLiteral("\" in."));
         }
         vul(pagina, -1);
         EXPECT_TRUE(pagina.Validate());

@@ -17,6 +17,7 @@
 #include "model/databases/PostcodeDatabase.h"
 #include "pages/housing/BankgarantiePage.h"
 #include "pages/inventory/PostcodeMeldingRegel.h"
+#include "ui/controls/DravelinControls.h"
 
 #include <QApplication>
 #include <QFile>
@@ -247,6 +248,30 @@ TEST_F(OnderpandItemPage, ThePropertyTaxMayBeZeroButNotNegative)
     typeEnVerlaat(*p().OZB, 10);
     p().VVW->Clear();
     EXPECT_EQ(valideer(), QStringList{QStringLiteral("Het veld [Marktwaarde] dient ingevuld te worden.")});
+}
+
+// The home's figures are amounts in euros, each shown with its sign: a bare
+// "467" for the property tax beside "€ 425.000" reads as a count.
+TEST_F(OnderpandItemPage, TheHomesAmountsShowTheirEuroSign)
+{
+    openPage();
+    typeEnVerlaat(*p().VVW, 425000);
+    typeEnVerlaat(*p().OZB, 467);
+    typeEnVerlaat(*p().WOZwaarde, 410000);
+    const struct
+    {
+        FloatControlAdapterT *veld;
+        const char *tekst;
+    } kVelden[] = {{p().VVW, "€ 425.000"}, {p().WOZwaarde, "€ 410.000"}, {p().OZB, "€ 467"}};
+    for (const auto &v : kVelden) {
+        auto *edit = qobject_cast<TQDWCustomNumEdit *>(v.veld->GetControl());
+        ASSERT_NE(edit, nullptr) << v.tekst;
+        // As it reads when the adviser is not typing in it.
+        EXPECT_EQ(edit->formatValue(v.veld->GetValue(), false), QString::fromUtf8(v.tekst));
+    }
+    auto *executiewaarde = qobject_cast<TQDWCustomNumEdit *>(p().Executiewaarde->GetControl());
+    ASSERT_NE(executiewaarde, nullptr);
+    EXPECT_TRUE(executiewaarde->ShowCurrency()) << "the forced-sale value beside them too";
 }
 
 TEST_F(OnderpandItemPage, TheBuildingYear)

@@ -117,7 +117,10 @@ TEST_F(RapportageAdviesPagina, TheAnswerAndAtLeastOneListAreRequired)
 {
     open();
     EXPECT_FALSE(pagina.Validate());
-    EXPECT_EQ(meldingen.teksten.value(0), QStringLiteral("Veld mag niet leeg zijn. Maak een keuze."));
+    EXPECT_EQ(meldingen.teksten.value(0),
+              QStringLiteral("Veld \"Model AFM checklist in de uitvoer van het Persoonlijk Financieel Advies "
+                             "verwerken?\" mag niet leeg zijn. Maak een keuze."))
+        << "names the field it means";
 
     meldingen.teksten.clear();
     kies(*p().cmbxAFMInPFAVerwerken, 1);

@@ -378,6 +378,33 @@ TEST_F(ScenarioItemProcess, TheCaptionNamesTheCalculation)
     EXPECT_EQ(proces.GetCaption(), QString());
 }
 
+// The window's title names the calculation once: the dossier's title that
+// carries it in brackets loses them, another name in brackets stays.
+TEST_F(ScenarioItemProcess, TheWindowTitleNamesTheCalculationOnce)
+{
+    ScenarioItemProcessControllerT proces(nepKinderen());
+    berekening().Omschrijving.setValue(QStringLiteral("Aankoop Biltstraat"));
+    proces.SetData(&berekening(), &situatie());
+    const struct
+    {
+        const char *voor;
+        const char *na;
+    } kGevallen[] = {
+        {"Tarvo - Dossier van R.A. Dijkhuis en S. Kok (Aankoop Biltstraat) [Financieel advies: hypotheekberekening]",
+         "Tarvo - Dossier van R.A. Dijkhuis en S. Kok [Financieel advies: hypotheekberekening] - Hypotheekberekening "
+         "\"Aankoop Biltstraat\""},
+        {"Tarvo - Dossier van J. Jansen (Oversluiten 2025)",
+         "Tarvo - Dossier van J. Jansen (Oversluiten 2025) - Hypotheekberekening \"Aankoop Biltstraat\""},
+    };
+    for (const auto &g : kGevallen) {
+        QString titel = QString::fromUtf8(g.voor);
+        proces.AppendCaption(titel);
+        EXPECT_EQ(titel, QString::fromUtf8(g.na));
+        EXPECT_EQ(titel.count(QStringLiteral("Aankoop Biltstraat")), 1);
+        EXPECT_FALSE(titel.contains(QStringLiteral("  ")));
+    }
+}
+
 TEST(ScenarioItemProcessLenders, MarkedLendersAreComparedExactly)
 {
     EXPECT_TRUE(

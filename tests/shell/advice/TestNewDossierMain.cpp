@@ -467,7 +467,7 @@ TEST(NewDossierMain, SelectingANodeSetsTheModeAndTheCurrentObjects)
     EXPECT_TRUE(w.wizard->View()->IsTabVisible(tabHypotheek));
     EXPECT_TRUE(w.wizard->ForwardEnabled());
     EXPECT_TRUE(w.wizard->Caption().endsWith(
-        QStringLiteral("  [Financieel advies: hypotheekberekening]")));
+        QStringLiteral(" [Financieel advies: hypotheekberekening]")));
 
     w.select({kAdviesItem});
     EXPECT_EQ(d.getGekozenOnderpandItem(), nullptr); // the first item is linked to no property
@@ -1048,12 +1048,30 @@ TEST(NewDossierMain, GeneratorWithInsuranceListsTheCurrentLoanParts)
         return int(QDialog::Rejected);
     });
     w.form().tlbtnGenereerOversluiten->trigger();
-    EXPECT_EQ(regels, (QStringList{"Leningdeel 1, Annuïteitenhypotheek, 150000, 360 mnd , 4,5 %",
+    EXPECT_EQ(regels, (QStringList{"Leningdeel 1, Annuïteitenhypotheek, € 150.000, 360 mnd , 4,5 %",
                                    "Leningdeel 2, NVT",
-                                   "Leningdeel 3, Aflossingsvrije hypotheek, 20000, 240 mnd , 3 %",
+                                   "Leningdeel 3, Aflossingsvrije hypotheek, € 20.000, 240 mnd , 3 %",
                                    "Leningdeel 4, NVT"}));
     EXPECT_EQ(w.dossier.Scenarios.getCount(), 2);
     EXPECT_EQ(w.saves, 0);
+}
+
+// A client without a current mortgage (a renter) has no part to list: the
+// first part reads as the others do, not as an empty loan of 0 months.
+TEST(NewDossierMain, GeneratorWithInsuranceListsNoEmptyLoanPartForARenter)
+{
+    MainPageWizardT w(true);
+    w.start();
+    QStringList regels;
+    ScopedFormRunnerT runner([&regels](QDialog &aForm) {
+        QListWidget *lijst = static_cast<TfrmGenHypMetVerz &>(aForm).lstLeningdelen();
+        for (int i = 0; i < lijst->count(); ++i)
+            regels << lijst->item(i)->text();
+        return int(QDialog::Rejected);
+    });
+    w.form().tlbtnGenereerOversluiten->trigger();
+    EXPECT_EQ(regels, (QStringList{"Leningdeel 1, NVT", "Leningdeel 2, NVT", "Leningdeel 3, NVT",
+                                   "Leningdeel 4, NVT"}));
 }
 
 TEST(NewDossierMain, NewPropertyIsAppendedSelectedAndEntered)

@@ -182,7 +182,9 @@ TEST_F(ProgramCHFMotivatie, AnAdviceAboveTheNormsAsksTheLendersMotivationThenThe
     EXPECT_EQ(k1.TitleCaption->GetCaption(), QStringLiteral("Motivering"));
     dialogs.clear();
     forward();
-    EXPECT_EQ(dialogs.texts().value(0), QStringLiteral("Toelichting gekozen constructie ontbreekt"));
+    EXPECT_EQ(dialogs.texts().value(0),
+              QStringLiteral("Toelichting gekozen constructie ontbreekt.\rVul op deze pagina het vak \"Waarom is het "
+                             "geadviseerde hypotheekbedrag en de daarbij behorende maandlast verantwoord?\" in."));
     const QString motivatie = QStringLiteral("Lasten < inkomen & café\nook na de rentevaste periode");
     k1.memos[0]->SetText(motivatie);
     k1.memos[1]->SetText(QStringLiteral("Aflossen via annuïteit"));

@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 // A laptop screen, less a title bar and borders of the common size.
@@ -128,10 +130,14 @@ TEST_F(ProgramSchermMaatLaptop, TheIntroductionOpensWhollyOnTheScreen)
     QCoreApplication::processEvents();
     const QRect gebied = form->screen()->availableGeometry();
     EXPECT_EQ(page_layout::buitenScherm(*venster).toStdString(), "");
-    // In the corner it is asked for: its frame's lower right corner on the
-    // area's.
+    // Below the browse window's menu bar, whose menus it explains, and in the
+    // middle of that window: not over the menus, not in a far corner.
     const QRect frame = page_layout::frameOpScherm(*venster);
-    EXPECT_EQ(frame.bottomRight(), gebied.bottomRight());
+    EXPECT_TRUE(gebied.contains(frame));
+    const int menuOnder = form->menuBar()->mapToGlobal(QPoint(0, form->menuBar()->height())).y();
+    EXPECT_GE(frame.top(), menuOnder) << "the menu bar stays visible";
+    EXPECT_LE(std::abs(frame.center().x() - form->geometry().center().x()), 1);
+    EXPECT_LE(frame.bottom(), form->geometry().bottom()) << "within the window it belongs to";
     // Each of its pages shows its texts whole.
     for (int i = 0; i < TfrmIntroductie::kPaginas; ++i) {
         venster->pcIntro()->setCurrentIndex(i);

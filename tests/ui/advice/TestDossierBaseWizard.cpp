@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -105,26 +106,44 @@ TEST_F(BaseWizardTest, TheWindowHasNoTabsAndOnlyTheFileAndInfoMenus)
     EXPECT_NE(ActiveWizardController(), wizard.data());
 }
 
+// Answers as scripted and notes whether the wizard's window was on the
+// screen while each question was asked.
+class VensterBijVraagT : public ScriptedDialogServiceT
+{
+public:
+    int execute(const DialogRequestT &aRequest) override
+    {
+        zichtbaar << (venster && venster->isVisible());
+        return ScriptedDialogServiceT::execute(aRequest);
+    }
+    QPointer<QWidget> venster;
+    QList<bool> zichtbaar;
+};
+
 TEST_F(BaseWizardTest, NoToTheCloseBoxKeepsTheWindowOnItsPage)
 {
+    VensterBijVraagT vragen;
     ModalScriptT script(wizard);
     script.step([&] { forward(); })
         .step([&] {
             ASSERT_EQ(wizard->CurrentPage(), proces->tweede);
-            dialogs.addAnswer(IDNO);
+            vragen.venster = wizard->View();
+            vragen.addAnswer(IDNO);
             wizard->View()->close();
         })
         .step([&] {
-            EXPECT_TRUE(wizard->View()->isVisible()) << "shown again";
+            EXPECT_TRUE(wizard->View()->isVisible()) << "still there";
             EXPECT_EQ(wizard->CurrentPage(), proces->tweede);
-            ASSERT_EQ(dialogs.count(), 1);
-            EXPECT_EQ(dialogs.requests()[0].flags & 0xF0, MB_ICONWARNING);
-            EXPECT_EQ(dialogs.texts()[0], wizard->GetCloseQuestionModified());
-            dialogs.addAnswer(IDYES);
+            ASSERT_EQ(vragen.count(), 1);
+            EXPECT_EQ(vragen.requests()[0].flags & 0xF0, MB_ICONWARNING);
+            EXPECT_EQ(vragen.texts()[0], wizard->GetCloseQuestionModified());
+            vragen.addAnswer(IDYES);
             wizard->View()->close();
         });
     script.run([&] { wizard->ShowWizard(); });
-    EXPECT_EQ(dialogs.count(), 2);
+    EXPECT_EQ(vragen.count(), 2);
+    // The question stands over the window, which does not vanish behind it.
+    EXPECT_EQ(vragen.zichtbaar, (QList<bool>{true, true}));
     EXPECT_FALSE(wizard->View()->isVisible());
     for (int i = 0; i < 20 && wizard; ++i)
         QCoreApplication::processEvents();

@@ -812,12 +812,12 @@ TEST(HypotheekWizard, CaptionPerMode)
         const char *caption;
     };
     const CaseT cases[] = {
-        {dmHypotheekberekening, "Tarvo - Dossier van Jan Jansen  [Financieel advies: hypotheekberekening]"},
-        {dmKlantprofiel, "Tarvo - Dossier van Jan Jansen  [Financieel advies: klantprofiel]"},
+        {dmHypotheekberekening, "Tarvo - Dossier van Jan Jansen [Financieel advies: hypotheekberekening]"},
+        {dmKlantprofiel, "Tarvo - Dossier van Jan Jansen [Financieel advies: klantprofiel]"},
         {dmNieuwOnderpand, "Tarvo - Dossier van Jan Jansen"},
-        {dmAflossenHypotheek, "Tarvo - Dossier van Jan Jansen  [Financieel advies: tussentijds aflossen]"},
+        {dmAflossenHypotheek, "Tarvo - Dossier van Jan Jansen [Financieel advies: tussentijds aflossen]"},
         {dmOnttrekkingen, "Tarvo - Dossier van Jan Jansen"},
-        {dmScenario, "Tarvo - Dossier van Jan Jansen  [Financieel advies: scenario]"},
+        {dmScenario, "Tarvo - Dossier van Jan Jansen [Financieel advies: scenario]"},
     };
     for (const CaseT &c : cases) {
         AdviceWizardT t(false);

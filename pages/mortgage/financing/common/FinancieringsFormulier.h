@@ -49,6 +49,18 @@ inline PageGroupSpecT groep(const QString &aNaam, const QString &aCaption,
     return g;
 }
 
+// The financing costs' group: its amounts in one format, to the cent, as the
+// fees in it are computed (the NHG fee, the advice fee); a block that mixed
+// "€ 1.754,39" with "€ 764" would read as two kinds of figures.
+inline constexpr int kKostenDecimalen = 2;
+inline PageGroupSpecT kostenGroep(const QString &aNaam, const QString &aCaption, QList<PageRowSpecT> aRijen)
+{
+    for (PageRowSpecT &r : aRijen)
+        if (r.control.kind == PageControlKindT::Amount && r.control.currency)
+            r.control.decimals = kKostenDecimalen;
+    return groep(aNaam, aCaption, std::move(aRijen));
+}
+
 // The sections the situation pages share.
 
 // The one-off deposits under NHG.

@@ -59,8 +59,7 @@ const PageFormSpecT &TfrmAankoopNieuwbouw::Spec()
              formulier::rij(QStringLiteral("Overige aankoopkosten:"),
                             formulier::bedrag(QStringLiteral("edtOverigeAankoopkosten"))),
              formulier::vinkje(QStringLiteral("chckbxGedeeldPerceel"), QStringLiteral("Gedeeld perceel"))});
-        PageGroupSpecT financiering = formulier::groep(
-            QStringLiteral("grpbxFinancieringskosten"), QStringLiteral(" Financieringskosten "),
+        PageGroupSpecT financiering = formulier::kostenGroep(QStringLiteral("grpbxFinancieringskosten"), QStringLiteral(" Financieringskosten "),
             {formulier::rij(QStringLiteral("Notariskosten hypotheek:"),
                             formulier::bedrag(QStringLiteral("edtNotariskostenHypotheek")),
                             QStringLiteral("btnNotariskostenHypotheek")),

@@ -74,8 +74,7 @@ const PageFormSpecT &TfrmAankoopBestaandeBouw::Spec()
                             formulier::bedrag(QStringLiteral("edtOverigeAankoopkosten"))),
              formulier::vinkje(QStringLiteral("chckbxGedeeldPerceel"),
                                QStringLiteral("Gedeeld perceel"))});
-        PageGroupSpecT financiering = formulier::groep(
-            QStringLiteral("grpbxFinancieringskosten"), QStringLiteral(" Financieringskosten "),
+        PageGroupSpecT financiering = formulier::kostenGroep(QStringLiteral("grpbxFinancieringskosten"), QStringLiteral(" Financieringskosten "),
             QList<PageRowSpecT>{
                 formulier::rij(QStringLiteral("Notariskosten hypotheek:"),
                                formulier::bedrag(QStringLiteral("edtNotariskostenHypotheek")),

@@ -135,7 +135,7 @@ PageFormSpecT TfrmOversluiten::Spec(const OversluitenVariantT &v)
 
     PageFormSpecT spec{
         formulier::groep(QStringLiteral("grpbxBestedingen"), QStringLiteral(" Bestedingen "), bestedingen),
-        formulier::groep(QStringLiteral("grpbxFinancieringskosten"), QStringLiteral(" Financieringskosten "), kosten),
+        formulier::kostenGroep(QStringLiteral("grpbxFinancieringskosten"), QStringLiteral(" Financieringskosten "), kosten),
         formulier::groep(QStringLiteral("grpbxNHGEenmaligePremieStorting"),
                          QStringLiteral(" Eenmalige (premie)storting levensverzekering / beleggingsrekening "),
                          {rij("Meegefinancieerde storting", "edtNHGStortingMeeFin"),

@@ -65,8 +65,7 @@ const PageFormSpecT &TfrmTweedeHypotheek::Spec()
                             formulier::bedrag(QStringLiteral("edtEigenGeld")),
                             QStringLiteral("btnSpecEigenInbreng"))});
         PageGroupSpecT storting = formulier::stortingGroep();
-        PageGroupSpecT financiering = formulier::groep(
-            QStringLiteral("grpbxFinancieringskosten"), QStringLiteral(" Financieringskosten "),
+        PageGroupSpecT financiering = formulier::kostenGroep(QStringLiteral("grpbxFinancieringskosten"), QStringLiteral(" Financieringskosten "),
             QList<PageRowSpecT>{
                 formulier::rij(QStringLiteral("Notariskosten hypotheek:"),
                                formulier::bedrag(QStringLiteral("edtNotariskostenHypotheek")),
