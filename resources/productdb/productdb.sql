@@ -479,6 +479,14 @@ INSERT INTO RVP VALUES ('KLAF-10', 'KLAF', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0
 INSERT INTO RVP VALUES ('KLLIN-10', 'KLLIN', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0, 10);
 INSERT INTO RVP VALUES ('OBAN-5', 'OBAN', '5 jaar vast', 1, 0, 60, 0, 0, 0, 0, 10);
 INSERT INTO RVP VALUES ('OBAN-10', 'OBAN', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0, 10);
+-- Oranjebank's rates come from its price tool, which offers these periods
+-- too; each needs its row here, or the months of a chosen period (and the
+-- AX, the toetsrente and the loan part page with them) fall back to a
+-- default.
+INSERT INTO RVP VALUES ('OBAN-V', 'OBAN', 'Variabel', 2, 0, 1, 0, 0, 0, 0, 20);
+INSERT INTO RVP VALUES ('OBAN-1', 'OBAN', '1 jaar vast', 1, 0, 12, 0, 0, 0, 0, 10);
+INSERT INTO RVP VALUES ('OBAN-20', 'OBAN', '20 jaar vast', 1, 0, 240, 0, 0, 0, 0, 10);
+INSERT INTO RVP VALUES ('OBAN-30', 'OBAN', '30 jaar vast', 1, 0, 360, 0, 0, 0, 0, 10);
 INSERT INTO RVP VALUES ('ZBBSP-10', 'ZBBSP', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0, 10);
 INSERT INTO RVP VALUES ('VHAN-10', 'VHAN', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0, 10);
 INSERT INTO RVP VALUES ('DNAN-10', 'DNAN', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0, 10);
@@ -534,6 +542,22 @@ INSERT INTO Rentes VALUES ('OBAN-10', 3.7, 0, 999, 1, 46023);
 INSERT INTO Rentes VALUES ('OBAN-10', 3.85, 0, 60, 0, 46023);
 INSERT INTO Rentes VALUES ('OBAN-10', 4.0, 60, 80, 0, 46023);
 INSERT INTO Rentes VALUES ('OBAN-10', 4.15, 80, 100, 0, 46023);
+INSERT INTO Rentes VALUES ('OBAN-V', 4.25, 0, 999, 1, 46023);
+INSERT INTO Rentes VALUES ('OBAN-V', 4.4, 0, 60, 0, 46023);
+INSERT INTO Rentes VALUES ('OBAN-V', 4.55, 60, 80, 0, 46023);
+INSERT INTO Rentes VALUES ('OBAN-V', 4.7, 80, 100, 0, 46023);
+INSERT INTO Rentes VALUES ('OBAN-1', 3.45, 0, 999, 1, 46023);
+INSERT INTO Rentes VALUES ('OBAN-1', 3.6, 0, 60, 0, 46023);
+INSERT INTO Rentes VALUES ('OBAN-1', 3.75, 60, 80, 0, 46023);
+INSERT INTO Rentes VALUES ('OBAN-1', 3.9, 80, 100, 0, 46023);
+INSERT INTO Rentes VALUES ('OBAN-20', 3.95, 0, 999, 1, 46023);
+INSERT INTO Rentes VALUES ('OBAN-20', 4.1, 0, 60, 0, 46023);
+INSERT INTO Rentes VALUES ('OBAN-20', 4.25, 60, 80, 0, 46023);
+INSERT INTO Rentes VALUES ('OBAN-20', 4.4, 80, 100, 0, 46023);
+INSERT INTO Rentes VALUES ('OBAN-30', 4.15, 0, 999, 1, 46023);
+INSERT INTO Rentes VALUES ('OBAN-30', 4.3, 0, 60, 0, 46023);
+INSERT INTO Rentes VALUES ('OBAN-30', 4.45, 60, 80, 0, 46023);
+INSERT INTO Rentes VALUES ('OBAN-30', 4.6, 80, 100, 0, 46023);
 INSERT INTO Rentes VALUES ('ZBBSP-10', 3.9, 0, 999, 1, 46023);
 INSERT INTO Rentes VALUES ('ZBBSP-10', 4.05, 0, 100, 0, 46023);
 INSERT INTO Rentes VALUES ('VHAN-10', 4.2, 0, 100, 0, 46023);
