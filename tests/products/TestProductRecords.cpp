@@ -1,5 +1,6 @@
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
+#include "products/productdb/BlackBoxDatabaseController.h"
 #include "products/productdb/MaatschappijDB.h"
 #include "products/records/Arrangementen.h"
 #include "products/records/BlackboxRecords.h"
@@ -7,6 +8,8 @@
 #include "products/records/RateLookup.h"
 #include "products/records/SNSlijsttarief.h"
 #include "tests/products/ProductDbTestSupport.h"
+
+#include <QRegularExpression>
 
 #include <gmock/gmock.h>
 
@@ -211,6 +214,57 @@ TEST_F(RecordsTest, PeriodByNameAndItsLength)
     EXPECT_FALSE(fLookups.GetRVP(QStringLiteral("KLANN"), QStringLiteral("7 jaar vast")));
     EXPECT_EQ(fLookups.GetRVPLooptijd(QStringLiteral("KLANN"), QStringLiteral("10 jaar vast"), 0), 120);
     EXPECT_EQ(fLookups.GetRVPLooptijd(QStringLiteral("KLANN"), QStringLiteral("7 jaar vast"), 84), 84);
+}
+
+// Every fixed period a demonstration lender ships lasts its years in months:
+// the loan part page, the AX and the toetsrente all take the months from
+// here, so a row that says otherwise gives a wrong fixed period everywhere.
+TEST_F(RecordsTest, EveryShippedFixedPeriodOfADemonstrationLenderLastsItsYearsInMonths)
+{
+    productdb::TControllerDB reader(QStringLiteral("perioden"), true, fDb);
+    auto rs = reader.OpenQuery(QStringLiteral("SELECT RVP.GUID, RVP.Naam, RVP.LooptijdInMaanden FROM RVP "
+                                              "JOIN Lening ON Lening.GUID = RVP.LeningGUID "
+                                              "WHERE Lening.MaatschappijGUID IN (86, 272, 167, 290, 355, 431) "
+                                              "AND RVP.vorm = 1 AND IFNULL(RVP.inactief, 0) = 0"));
+    const QRegularExpression jaren(QStringLiteral("^(\\d+) jaar"));
+    int gezien = 0;
+    for (; !rs->Eof(); rs->Next()) {
+        const QString naam = rs->textValue(QStringLiteral("Naam"));
+        const QRegularExpressionMatch m = jaren.match(naam);
+        ASSERT_TRUE(m.hasMatch()) << naam.toStdString();
+        EXPECT_EQ(rs->intValue(QStringLiteral("LooptijdInMaanden")), m.captured(1).toInt() * 12)
+            << rs->textValue(QStringLiteral("GUID")).toStdString();
+        ++gezien;
+    }
+    EXPECT_GE(gezien, 10);
+}
+
+// The periods each demonstration lender quotes to the adviser, with their
+// months. Oranjebank's list is the one its price tool offers (a variable
+// rate and 1 to 30 years), so each of those must be a period of its product:
+// a name the product does not know gives the loan part page's default of one
+// month and the AX's twelve.
+TEST_F(RecordsTest, EveryQuotedPeriodOfADemonstrationLenderIsAPeriodOfItsProduct)
+{
+    const struct
+    {
+        const char *product;
+        const char *periode;
+        int maanden;
+    } gevallen[] = {
+        {"KLANN", "Variabel", 1},      {"KLANN", "1 jaar vast", 12},   {"KLANN", "5 jaar vast", 60},
+        {"KLANN", "10 jaar vast", 120}, {"OBAN", "Variabel", 1},       {"OBAN", "1 jaar vast", 12},
+        {"OBAN", "5 jaar vast", 60},    {"OBAN", "10 jaar vast", 120}, {"OBAN", "20 jaar vast", 240},
+        {"OBAN", "30 jaar vast", 360},  {"NRANN", "10 jaar vast", 120}, {"NRANN", "20 jaar vast", 240},
+        {"ZBBSP", "10 jaar vast", 120}, {"VHAN", "10 jaar vast", 120}, {"DNAN", "10 jaar vast", 120},
+    };
+    for (const auto &g : gevallen) {
+        const QString product = QString::fromLatin1(g.product);
+        const QString periode = QString::fromLatin1(g.periode);
+        EXPECT_EQ(fLookups.GetRVPLooptijd(product, periode, -1), g.maanden) << g.product << " " << g.periode;
+        EXPECT_TRUE(fLookups.GetRVPNamen(product).contains(periode)) << g.product << " " << g.periode;
+        EXPECT_GT(fLookups.GetRente(product, periode, false, 50, 50), 0) << g.product << " " << g.periode;
+    }
 }
 
 TEST_F(RecordsTest, BridgingRateIsTheFirstRateOfTheBridgingPeriodElseMinusOne)

@@ -494,3 +494,42 @@ TEST_F(VerscheeptTest, TheShippedDatabaseGivesOneFilledResultPerArrangementThatO
     EXPECT_FALSE(kl->InkomenUitleg.isEmpty());
     EXPECT_DOUBLE_EQ(info->Hypotheekbedrag, c->Blackbox().Hypotheekbedrag);
 }
+
+// A couple's new build: a contract sum of 360,000 including the land, 15,000
+// of extra work and 9,375 of interest during construction, a loan of
+// 368,775. Every lender with rules tests it against the contract sum plus
+// the extra work (375,000), the value the property page shows; against the
+// contract sum alone the loan lay above the value and every lender refused
+// it on the value.
+TEST_F(VerscheeptTest, ANewBuildIsTestedAgainstTheContractSumPlusTheExtraWork)
+{
+    berekening.SoortScenario.setValue(ssAankoopNieuwbouw);
+    NieuwbouwDataT &nb = berekening.AankoopNieuwbouw.getObject();
+    nb.Aanneemsom.setValue(360000.0);
+    nb.Meerwerk.setValue(15000.0);
+    nb.Renteverlies.setValue(9375.0);
+    nb.EigenGeld.setValue(20000.0);
+    nb.NHG.setValue(false);
+    OnderpandItemDataT &p = H.getHuidigeSituatie().OnderpandGegevens.getObject().Onderpand.getObject();
+    p.Nieuwbouw.setValue(true);
+    p.VVW.setValue(375000.0);
+    leningdeel(0).BedragBox1.setValue(368775.0);
+
+    std::unique_ptr<MaximaleHypotheekCalculationT> c =
+        MaximaleHypotheekCalculationT::Create(H, berekening, true, false, false, &productDb);
+    const auto info = c->BerekenAlleMaatschappijen(nullptr, -1);
+    ASSERT_TRUE(info);
+    // The financing need lies above the contract sum, below the sum with the extra work.
+    ASSERT_GT(info->Hypotheekbedrag, 360000.0);
+    ASSERT_LT(info->Hypotheekbedrag, 375000.0);
+    for (const char *code : {"KL", "OB", "NR"}) {
+        SCOPED_TRACE(code);
+        const MaximaalCalculationResultT *r = resultaatVan(*info, QLatin1String(code));
+        ASSERT_NE(r, nullptr);
+        EXPECT_DOUBLE_EQ(r->MarktwaardeOnderpand(), 375000.0);
+        // Without NHG the loan may reach the value itself.
+        EXPECT_DOUBLE_EQ(r->GHFNormOnderpand(), 375000.0);
+        EXPECT_NE(r->StatusTekst, QStringLiteral("%EW te hoog")) << r->Uitleg.join(QLatin1Char(10)).toStdString();
+        EXPECT_NE(r->StatusTekst, QStringLiteral("%MW te hoog"));
+    }
+}

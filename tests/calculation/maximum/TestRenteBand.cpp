@@ -198,12 +198,12 @@ TEST_F(RenteBandTest, AFiveYearPeriodTestsAtFivePercentAndTheLineNamesTheLenders
 TEST_F(RenteBandTest, APeriodTheLenderDoesNotOfferIsSaidInTheLine)
 {
     ASSERT_TRUE(oranje);
-    verhoging(240);
+    verhoging(180);
     test.HuidigeWoonsituatie.reset();
     ToetsLeningdelenT delen;
     test.getToetsLeningdelen(true, *oranje, delen, 0.25);
     ASSERT_EQ(delen.aantal(), 1);
-    // No twenty-year period at Oranjebank: -1, never -1 + 0,25.
+    // No fifteen-year period at Oranjebank: -1, never -1 + 0,25.
     EXPECT_DOUBLE_EQ(delen.items()[0]->Toetsrente, 5.0);
     EXPECT_TRUE(delen.items()[0]->ZonderRente);
     EXPECT_TRUE(ToetsrenteToelichting(delen, 5.0).contains(

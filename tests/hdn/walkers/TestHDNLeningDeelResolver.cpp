@@ -332,6 +332,30 @@ TEST_F(HDNLeningDeelResolverTest, CodeDeelMijVanEenMeegenomenDeel)
     EXPECT_TRUE(los(QStringLiteral("Leningdeel"), QStringLiteral("CodeDeelMij"), 1).weglaten);
 }
 
+// The AX states a new part's fixed period in the months of the shipped
+// period: a period of Oranjebank's price tool that its product did not know
+// went out as twelve months beside "20 jaar vast".
+TEST_F(HDNLeningDeelResolverTest, RenteVastInMndIsDeGeleverdePeriodeVanDeGeldverstrekker)
+{
+    const auto product = GedeeldeHDNProductDb().gegevens().leningProduct(QStringLiteral("OBAN"));
+    ASSERT_TRUE(product);
+    rvps = product->rvps;
+    code = QStringLiteral("IN");
+    const struct
+    {
+        const char *periode;
+        const char *maanden;
+    } gevallen[] = {{"1 jaar vast", "12"},
+                    {"5 jaar vast", "60"},
+                    {"10 jaar vast", "120"},
+                    {"20 jaar vast", "240"},
+                    {"30 jaar vast", "360"}};
+    for (const auto &g : gevallen) {
+        deel().RentevastPeriode.setValue(QString::fromLatin1(g.periode));
+        EXPECT_EQ(nieuw(QStringLiteral("RenteVastInMnd")), QLatin1String(g.maanden)) << g.periode;
+    }
+}
+
 TEST_F(HDNLeningDeelResolverTest, RenteVanEenNieuwDeel)
 {
     // SNS (version 100), fixed for 120 months without reflection.

@@ -314,7 +314,9 @@ TEST_F(LeningdeelPagina, WithoutTheINGServiceTheTableRatesAreListed)
     open();
     ASSERT_NE(pagina(), nullptr) << meldingen();
     EXPECT_EQ(plane().cmbxRentevastperiode->GetItems(),
-              (QStringList{QStringLiteral("5 jaar vast"), QStringLiteral("10 jaar vast")}));
+              (QStringList{QStringLiteral("Variabel"), QStringLiteral("1 jaar vast"), QStringLiteral("5 jaar vast"),
+                           QStringLiteral("10 jaar vast"), QStringLiteral("20 jaar vast"),
+                           QStringLiteral("30 jaar vast")}));
     EXPECT_FALSE(plane().memINGrente->GetVisible());
 }
 

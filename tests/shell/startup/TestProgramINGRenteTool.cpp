@@ -161,8 +161,12 @@ TEST_F(ProgramINGRenteTool, WithoutAKeyC2KeepsTheProductDatabasesPeriods)
     EXPECT_FALSE(INGRenteWST::isBeschikbaar());
     LeningdeelPageControllerT *c2 = naarLeningdeel1();
     ASSERT_NE(c2, nullptr);
+    // The product holds every period the price tool offers, so the names
+    // match the tool's; the tool's memo stays hidden.
     EXPECT_EQ(c2->Plane().cmbxRentevastperiode->GetItems(),
-              (QStringList{QStringLiteral("5 jaar vast"), QStringLiteral("10 jaar vast")}));
+              (QStringList{QStringLiteral("Variabel"), QStringLiteral("1 jaar vast"), QStringLiteral("5 jaar vast"),
+                           QStringLiteral("10 jaar vast"), QStringLiteral("20 jaar vast"),
+                           QStringLiteral("30 jaar vast")}));
     EXPECT_FALSE(c2->Plane().memINGrente->GetVisible());
 }
 
