@@ -8,6 +8,7 @@
 // serve them all; the per-checklist class names are aliases over the row's
 // index.
 
+#include "model/PFAChecklisten.h"
 #include "pages/support/PlanePageController.h"
 #include "ui/controls/BaseForm.h"
 #include "ui/view/ViewFramework.h"
@@ -20,44 +21,6 @@
 
 class EnumerationControlAdapterT;
 class RapportageAdviesDataT;
-
-// A group box of a checklist with the questions under it, in number order.
-struct PFAChecklistGroepT
-{
-    QString kop;
-    QStringList vragen;
-};
-
-// One checklist.
-struct PFAChecklistT
-{
-    QString code;         // page code, "PCF.1"
-    QString naam;         // field and class part, "Fiscaliteiten"
-    QString omschrijving; // the header's description
-    QString groep;        // the outer group box
-    bool metNVT = true;   // answers JaNeeNVT, else JaNee
-    int aantal = 0;       // questions in the model
-    // The questions as the page shows them; empty for the lists that are
-    // never shown (their fields exist and keep their values).
-    QList<PFAChecklistGroepT> groepen;
-
-    // "Vraag<n>PFAChecklist<naam>".
-    QString veldNaam(int aVraag) const;
-};
-
-// The seven checklists in the order of the report-advice process.
-enum PFAChecklistIndexT : int
-{
-    pfaFiscaliteiten = 0,     // PCF.1
-    pfaOversluiten,           // PFA.2
-    pfaOverlijdensrisico,     // PFA.3
-    pfaArbeidsongeschiktheid, // PFA.4
-    pfaWerkeloosheid,         // PFA.5
-    pfaHypothecairKrediet,    // PFA.6
-    pfaViaBeleggingsverzekering, // PFA.7
-    kPFAChecklisten
-};
-const std::vector<PFAChecklistT> &PFAChecklistTabel();
 
 // The form "TfrmPFAChecklist<naam>": per question its label
 // "lblVraag<n>PFAChecklist<naam>" and box "cmbVraag<n>PFAChecklist<naam>".

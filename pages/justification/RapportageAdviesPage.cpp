@@ -20,35 +20,18 @@
 
 namespace {
 
-// The boxes: the field each is bound to (the box is "chk" + the field) and
-// its text.
-struct RapportVakT
-{
-    const char *veld;
-    const char *tekst;
-};
-constexpr RapportVakT kRapportVakken[kRapportChecklistVakken] = {
-    {"AFMFiscaliteiten", "Checklist Fiscaliteiten"},
-    {"AFMOversluiten", "Checklist Oversluiten"},
-    {"AFMOverlijdensrisicoverzekering", "Checklist Overlijdensrisicoverzekering"},
-    {"AFMArbeidsongeschiktheidsverzekering", "Checklist Arbeidsongeschiktheidsverzekering"},
-    {"AFMWerkeloosheidsverzekering", "Checklist Werkloosheidsverzekering"},
-    {"AFMHypothecairKrediet", "Checklist Aflossing Hypothecair Krediet"},
-    {"AFMHypothecairKredietViaBelVerz", "Checklist Aflossing Hypothecair Krediet via Beleggingsverzekering"},
-};
-
 constexpr int kSoortOversluiten = 4;
 constexpr int kVormSpaarverzekering = 2;
 
-DataSimpleFieldT *rapportVeld(RapportageAdviesDataT &aRapportage, const char *aNaam)
+DataSimpleFieldT *rapportVeld(RapportageAdviesDataT &aRapportage, const QString &aNaam)
 {
-    return dynamic_cast<DataSimpleFieldT *>(aRapportage.getFieldForPath(QLatin1String(aNaam)));
+    return dynamic_cast<DataSimpleFieldT *>(aRapportage.getFieldForPath(aNaam));
 }
 
 bool rapportVlag(const RapportageAdviesDataT &aRapportage, int aVak)
 {
     auto *veld = dynamic_cast<DataBooleanFieldT *>(
-        aRapportage.getFieldForPath(QLatin1String(kRapportVakken[aVak].veld)));
+        aRapportage.getFieldForPath(PFAChecklistVlag(aVak)));
     return veld && veld->getValue();
 }
 
@@ -94,8 +77,8 @@ TfrmRapportAdvies::TfrmRapportAdvies(QWidget *aParent) : TbaseForm(aParent)
     grpbxAFM->setObjectName(QStringLiteral("grpbxAFM"));
     auto *vakken = new QVBoxLayout(grpbxAFM);
     for (int i = 0; i < kRapportChecklistVakken; ++i) {
-        auto *vak = new QCheckBox(QString::fromUtf8(kRapportVakken[i].tekst), grpbxAFM);
-        vak->setObjectName(QStringLiteral("chk") + QLatin1String(kRapportVakken[i].veld));
+        auto *vak = new QCheckBox(PFAChecklistKeuze(i), grpbxAFM);
+        vak->setObjectName(QStringLiteral("chk") + PFAChecklistVlag(i));
         vakken->addWidget(vak);
         chkAFM[size_t(i)] = vak;
     }
@@ -166,7 +149,7 @@ void RapportageAdviesPageControllerT::LoadData(HypotheekBerekeningItemDataT *aBe
         RapportageAdviesDataT &r = fBerekening->RapportageAdvies.getRapportageAdvies();
         TransferAdapterValue(*p.cmbxAFMInPFAVerwerken, r.AFMAdviesInPFAVerwerken, TransferDirectionT::FieldToControl);
         for (int i = 0; i < kRapportChecklistVakken; ++i)
-            if (DataSimpleFieldT *veld = rapportVeld(r, kRapportVakken[i].veld))
+            if (DataSimpleFieldT *veld = rapportVeld(r, PFAChecklistVlag(i)))
                 TransferAdapterValue(*p.chkAFM[size_t(i)], *veld, TransferDirectionT::FieldToControl);
         // Shown for what it is; it is RSB.1's text and is never stored here.
         p.memoMotivatieAfstandAOV->SetText(r.TekstAfstandAOV.getValue());
@@ -184,7 +167,7 @@ void RapportageAdviesPageControllerT::StoreData()
     RapportageAdviesDataT &r = fBerekening->RapportageAdvies.getRapportageAdvies();
     TransferAdapterValue(*p.cmbxAFMInPFAVerwerken, r.AFMAdviesInPFAVerwerken, TransferDirectionT::ControlToField);
     for (int i = 0; i < kRapportChecklistVakken; ++i)
-        if (DataSimpleFieldT *veld = rapportVeld(r, kRapportVakken[i].veld))
+        if (DataSimpleFieldT *veld = rapportVeld(r, PFAChecklistVlag(i)))
             TransferAdapterValue(*p.chkAFM[size_t(i)], *veld, TransferDirectionT::ControlToField);
     // The waiver text is not written back: a round trip through the memo
     // could change its line breaks, and the page never lets it change.

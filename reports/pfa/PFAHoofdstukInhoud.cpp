@@ -363,6 +363,7 @@ void PFAGeneratorT::FillCurrentSituation()
                                   false, 1);
     plaatsDossierTabel(Report(), "TabelWensenDoelstellingen", *dossier, Item());
     plaatsDossierTabel(Report(), "TabelWensenDoelstellingenToelichting", *dossier, Item());
+    plaatsDossierTabel(Report(), "TabelAFMChecklisten", *dossier, Item());
 }
 
 void PFAGeneratorT::FillGoalSaving()

@@ -8,6 +8,7 @@
 #include "model/ModelOnderpand.h"
 #include "model/ModelRapportKeuzes.h"
 #include "model/ModelVermogen.h"
+#include "reports/tables/AFMChecklistTabel.h"
 #include "reports/tables/AdviesPolissenTabel.h"
 #include "reports/tables/AdviesPolissenUitgebreid.h"
 #include "reports/tables/AdvieskostenTable.h"
@@ -55,6 +56,8 @@ std::vector<DossierTabelT> maakDossierTabellen()
         dossierTabelRij("TabelWensenDoelstellingenToelichting", "CreateTabelWensenDoelstellingenToelichting",
                         SoortT::Advies, P, RegelT::PFAAdviesVerwerken,
                         AdviesTabelBouwerT(&CreateTabelWensenDoelstellingenToelichting)),
+        dossierTabelRij("TabelAFMChecklisten", "CreateTabelAFMChecklisten", SoortT::Advies, P,
+                        RegelT::HeeftAFMChecklist, AdviesTabelBouwerT(&CreateTabelAFMChecklisten)),
         dossierTabelRij("TabelPersoonlijkeGegevens", "CreateTabelPersoonlijkeGegevens", SoortT::Situatie, A,
                         RegelT::Altijd, SituatieTabelBouwerT(&CreateTabelPersoonlijkeGegevens)),
         dossierTabelRij("TabelKinderen", "CreateTabelKinderen", SoortT::Situatie, A, RegelT::HeeftKinderen,
@@ -205,6 +208,8 @@ bool IsIngeschakeld(TabelVoorwaardeT aVoorwaarde, const NewDossierDataT &aDossie
             .Ingevuld();
     case TabelVoorwaardeT::ZonnePanelenSpecificatie:
         return aDossier.ZonnePanelenSpecificatie.getValue();
+    case TabelVoorwaardeT::HeeftAFMChecklist:
+        return anItem && HeeftAFMChecklist(*anItem);
     }
     return false;
 }

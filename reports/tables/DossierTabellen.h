@@ -43,6 +43,8 @@ enum class TabelVoorwaardeT
     HeeftKlantProfiel,
     // The adviser specified solar panels for the household.
     ZonnePanelenSpecificatie,
+    // At least one AFM checklist goes into the document (AFMChecklistTabel.h).
+    HeeftAFMChecklist,
 };
 
 using TabelBouwerVariantT = std::variant<std::monostate, DossierTabelBouwerT, SituatieTabelBouwerT,

@@ -162,6 +162,32 @@ int rpPunten(const KlantProfielNewDataT &aProfiel, const char *aVeld, const RpPu
     return 0;
 }
 
+// A subject counts as asked when its theme was part of the questionnaire or
+// when one of its questions holds an answer: the general knowledge is asked
+// on the general page, whatever themes were ticked, and a profile answered
+// there is a profile made.
+bool rpBeantwoord(const KlantProfielNewDataT &aProfiel, const char *aVeld)
+{
+    const auto *veld = dynamic_cast<const DataEnumerationFieldT *>(
+        aProfiel.root().getFieldForName(QString::fromLatin1(aVeld)));
+    return veld && !veld->isNull();
+}
+
+bool rpGevraagd(const KlantProfielNewDataT &aProfiel, const RpKennisOnderwerpT &anOnderwerp)
+{
+    return rpThema(aProfiel, anOnderwerp.Thema) || rpBeantwoord(aProfiel, anOnderwerp.Veld);
+}
+
+bool rpGevraagd(const KlantProfielNewDataT &aProfiel, const RpBereidheidOnderwerpT &anOnderwerp)
+{
+    if (rpThema(aProfiel, anOnderwerp.Thema))
+        return true;
+    for (const RpVraagT &vraag : anOnderwerp.Vragen)
+        if (rpBeantwoord(aProfiel, vraag.Veld))
+            return true;
+    return false;
+}
+
 } // namespace
 
 void RisicoBereidheidCorrectie(std::array<int, 7> &aBereidheid)
@@ -191,7 +217,7 @@ RisicoProfielT BerekenRisicoProfiel(const KlantProfielNewDataT &aProfiel)
     RisicoProfielT profiel;
     for (std::size_t i = 0; i < std::size(kRpKennis); ++i) {
         const RpKennisOnderwerpT &onderwerp = kRpKennis[i];
-        if (!rpThema(aProfiel, onderwerp.Thema)) {
+        if (!rpGevraagd(aProfiel, onderwerp)) {
             profiel.Kennis[i] = kRisicoNietGevraagd;
             continue;
         }
@@ -204,7 +230,7 @@ RisicoProfielT BerekenRisicoProfiel(const KlantProfielNewDataT &aProfiel)
     }
     for (std::size_t i = 0; i < std::size(kRpBereidheid); ++i) {
         const RpBereidheidOnderwerpT &onderwerp = kRpBereidheid[i];
-        if (!rpThema(aProfiel, onderwerp.Thema)) {
+        if (!rpGevraagd(aProfiel, onderwerp)) {
             profiel.Bereidheid[i] = kRisicoNietGevraagd;
             continue;
         }

@@ -6,7 +6,8 @@
 // points of its answers, three of them raised when the client is willing on
 // two of the first three subjects), the total score, the band limits of the
 // profile and its name. A subject whose theme was not part of the
-// questionnaire is not asked (-1) and counts nowhere; an unanswered question
+// questionnaire and none of whose questions holds an answer is not asked
+// (-1) and counts nowhere; an unanswered question of an asked subject
 // scores 0. The rules are fixed; no setting changes them.
 
 #include <QString>

@@ -38,10 +38,10 @@ int verwachteVariant(TabelBouwerSoortT aSoort)
     return -1;
 }
 
-TEST(DossierTabellen, ThirtyFourBookmarksEachOnceWithABuilderOfItsKind)
+TEST(DossierTabellen, ThirtyFiveBookmarksEachOnceWithABuilderOfItsKind)
 {
     const auto &tabellen = DossierTabellen();
-    ASSERT_EQ(tabellen.size(), 34u);
+    ASSERT_EQ(tabellen.size(), 35u);
     std::set<QString> gezien;
     for (const DossierTabelT &tabel : tabellen) {
         SCOPED_TRACE(tabel.Bladwijzer.toStdString());
@@ -68,6 +68,7 @@ TEST(DossierTabellen, KindDocumentAndRuleOfSomeRows)
         {"TabelWensenDoelstellingenToelichting", TabelBouwerSoortT::Advies, TabelDocumentT::PFA,
          TabelVoorwaardeT::PFAAdviesVerwerken},
         {"TabelDoelDoelsparen", TabelBouwerSoortT::DossierAdvies, TabelDocumentT::PFA, TabelVoorwaardeT::Altijd},
+        {"TabelAFMChecklisten", TabelBouwerSoortT::Advies, TabelDocumentT::PFA, TabelVoorwaardeT::HeeftAFMChecklist},
         {"tabelkinderen", TabelBouwerSoortT::Situatie, TabelDocumentT::Adviesrapport,
          TabelVoorwaardeT::HeeftKinderen},
         {"TabelOverlijdenNBIPartner", TabelBouwerSoortT::Dossier, TabelDocumentT::Adviesrapport,

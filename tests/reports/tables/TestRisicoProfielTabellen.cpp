@@ -90,9 +90,9 @@ TEST_F(RisicoProfielTabellen, KnowingEnoughShowsTheEnoughPictureAndScoresSeven)
 TEST_F(RisicoProfielTabellen, TheThemeDecidesTheRowsAnUnansweredQuestionScoresZero)
 {
     // Mortgage products are asked with the goals theme; its question
-    // unanswered; the general knowledge is not asked (its theme is off).
+    // unanswered; the general knowledge is not asked (its theme is off and
+    // its question unanswered).
     profiel().Doelstellingen.setValue(true);
-    profiel().Algemeen1Vraag2.setValue(10);
     const auto tabel = CreateRisicoProfielKennisTabel(situatie);
     ASSERT_EQ(tabel->getRowCount(), 4);
     EXPECT_EQ(tabel->getCellTexts(0, 1), QStringLiteral("Hypotheekproducten"));
@@ -326,6 +326,36 @@ TEST_F(RisicoProfielTabellen, NoThemeAskedGivesThreeRowsAndAVeryDefensiveProfile
     EXPECT_TRUE(score->basic);
     EXPECT_EQ(Kolom(*score, 0), QStringList({kGeenKlantProfiel}));
     EXPECT_EQ(kGeenKlantProfiel, QStringLiteral("Er is geen klantprofiel ingevoerd in deze berekening."));
+}
+
+// The general page is asked whatever themes page 0 ticks: a profile
+// answered there, with no theme ticked, is a profile made, and the answers
+// given are its rows. A subject neither ticked nor answered stays out.
+TEST_F(RisicoProfielTabellen, AnAnswerGivenWithoutItsThemeTickedIsAskedAndMakesTheProfile)
+{
+    profiel().Algemeen.setValue(true);
+    profiel().Algemeen1Vraag1.setValue(0);
+    profiel().Algemeen1Vraag2.setValue(8); // knows little: 4
+    ASSERT_FALSE(profiel().Hypotheken2.getValue());
+    const RisicoProfielT gemaakt = BerekenRisicoProfiel(profiel());
+    EXPECT_TRUE(gemaakt.Ingevuld());
+    EXPECT_EQ(gemaakt.Kennis[0], 4);
+    for (std::size_t i = 1; i < gemaakt.Kennis.size(); ++i)
+        EXPECT_EQ(gemaakt.Kennis[i], kRisicoNietGevraagd) << i;
+    const auto kennis = CreateRisicoProfielKennisTabel(situatie);
+    ASSERT_EQ(kennis->getRowCount(), 4);
+    EXPECT_EQ(kennis->getCellTexts(0, 1), QStringLiteral("Algemene Financiële productkennis"));
+    EXPECT_EQ(plaatjes(*kennis, 1, 4), QStringList({"KPLeeg.png", "KPWeinig.png", "KPLeeg.png", "KPLeeg.png"}));
+    // One subject of 2 to 10 points: 4 lies above its first band (B1 = 2).
+    EXPECT_EQ(Kolom(*CreateRisicoProfielScore(situatie), 0), QStringList({"Defensief", "Risico-score: 4"}));
+
+    // A willingness question answered without its theme: its subject too.
+    profiel().RisicoVraag1.setValue(1); // 7
+    const RisicoProfielT bereid = BerekenRisicoProfiel(profiel());
+    EXPECT_EQ(bereid.Bereidheid[0], 7);
+    for (std::size_t i = 1; i < bereid.Bereidheid.size(); ++i)
+        EXPECT_EQ(bereid.Bereidheid[i], kRisicoNietGevraagd) << i;
+    EXPECT_EQ(CreateRisicoProfielBereidheidTabel(situatie)->getRowCount(), 4);
 }
 
 TEST_F(RisicoProfielTabellen, AScoreAtTheTopOfTheFirstBandIsVeryDefensiveOneMoreDefensive)

@@ -1,0 +1,255 @@
+// The client profile an adviser types in the new-dossier wizard reaches what
+// the calculation reports of it. The wizard asks the standard profile's
+// theme page and, with no theme ticked there, the general page; a new
+// calculation made from the dossier takes the profile in; its summary says
+// the profile was entered and the documents show the answers given, not "Er
+// is geen klantprofiel ingevoerd in deze berekening.".
+
+#include "core/base/Dates.h"
+#include "model/ModelDossier.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelKlantProfiel.h"
+#include "pages/clientprofile/KlantProfielKeuzePage.h"
+#include "pages/clientprofile/KlantProfielPagina.h"
+#include "pages/persons/PersoonPage.h"
+#include "reports/tables/DossierTabellen.h"
+#include "reports/tables/RisicoProfielTabellen.h"
+#include "shell/browse/BrowseForm.h"
+#include "shell/browse/Samenvatting.h"
+#include "shell/dossier/DossierVenster.h"
+#include "shell/dossier/DossierWizards.h"
+#include "ui/adapters/AdapterWidgets.h"
+#include "ui/controls/FormRunner.h"
+#include "tests/analysis/scenarios/ReferentieDossier.h"
+#include "tests/reports/framework/DocxTestSupport.h"
+
+#include "tests/shell/startup/PFADocumentWalk.h"
+#include "tests/shell/startup/ProgramWizardTest.h"
+#include "tests/ui/advice/DossierWizardTestSupport.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using dossier_wizard_test::ModalScriptT;
+
+const QString kGeenProfiel = QStringLiteral("Er is geen klantprofiel ingevoerd in deze berekening.");
+const QString kAlgemeneKennis = QStringLiteral("Algemene Financiële productkennis");
+
+// The texts of a table's cells, row by row.
+QStringList cellen(const ReportTableT &aTabel)
+{
+    QStringList uit;
+    for (int r = 0; r < aTabel.getRowCount(); ++r)
+        for (int k = 0; k < aTabel.getColumnCount(); ++k)
+            if (!aTabel.getCellTexts(k, r).isEmpty())
+                uit << aTabel.getCellTexts(k, r);
+    return uit;
+}
+
+class ProgramKlantProfielRapportage : public ProgramWizardTest
+{
+protected:
+    ProgramKlantProfielRapportage() : ProgramWizardTest(MakeDate(17, 12, 2026) + 0.4) {}
+
+    static TfrmDossier *dossierVenster()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *venster = qobject_cast<TfrmDossier *>(w); venster && venster->isVisible())
+                return venster;
+        return nullptr;
+    }
+
+    // The new-dossier wizard as the adviser walks it: the standard profile
+    // chosen on K.0, no theme ticked on page 0, the general page answered
+    // (alone, knows little of financial products), the client typed, closed
+    // on the name page.
+    void maakDossierMetProfiel()
+    {
+        auto *nieuw = browse->form()->dossierPanel()->findChild<QPushButton *>(QStringLiteral("btnNewDossier"));
+        ASSERT_NE(nieuw, nullptr);
+        QPointer<DossierAanmakenWizardControllerT> aanmaken;
+        auto profielPagina = [&]() { return dynamic_cast<KlantProfielPageNewControllerT *>(aanmaken->CurrentPage()); };
+        auto kies = [&](const char *aGroep, const QString &aTekst) {
+            auto *groep = qobject_cast<TRadioGroup *>(profielPagina()->Plane().Widget(QLatin1String(aGroep)));
+            ASSERT_NE(groep, nullptr) << aGroep;
+            const int at = groep->items().indexOf(aTekst);
+            ASSERT_GE(at, 0) << aTekst.toStdString() << " in " << groep->items().join('|').toStdString();
+            groep->button(at)->click();
+        };
+        ModalScriptT script;
+        script
+            .step([&] {
+                aanmaken = dynamic_cast<DossierAanmakenWizardControllerT *>(ActiveWizardController());
+                ASSERT_TRUE(aanmaken);
+                script.setWizard(aanmaken);
+                aanmaken->View()->resize(1400, 950);
+                aanmaken->View()->ForwardButton()->click();
+            })
+            .step([&] {
+                auto *k0 = dynamic_cast<KlantProfielKeuzePageControllerT *>(aanmaken->CurrentPage());
+                ASSERT_NE(k0, nullptr);
+                k0->Plane().Form().chkKlantprofielNew->click();
+                aanmaken->View()->ForwardButton()->click();
+            })
+            .step([&] {
+                ASSERT_NE(profielPagina(), nullptr);
+                ASSERT_EQ(profielPagina()->Nummer(), 0);
+                aanmaken->View()->ForwardButton()->click();
+            })
+            .step([&] {
+                ASSERT_NE(profielPagina(), nullptr);
+                ASSERT_EQ(profielPagina()->Nummer(), 1);
+                kies("rgpQ1", QStringLiteral("Alleenstaand."));
+                kies("rgpQ2", QStringLiteral("Daar weet ik weinig van."));
+                aanmaken->View()->ForwardButton()->click();
+            })
+            .step([&] {
+                auto *persoon = dynamic_cast<PersoonPageControllerT *>(aanmaken->CurrentPage());
+                ASSERT_NE(persoon, nullptr) << dialogs.texts().join('|').toStdString();
+                PersoonViewPlaneT &p = persoon->Plane();
+                p.Achternaam->SetText(QStringLiteral("Bakker"));
+                p.Voorletters->SetText(QStringLiteral("B."));
+                p.Geslacht->SetValue(0);
+                p.Geboortedatum->SetValue(MakeDate(1, 2, 1980));
+                p.Sofinummer->SetText(QStringLiteral("123456782"));
+                p.WoningSituatie->SetValue(2);
+                aanmaken->View()->ForwardButton()->click();
+            })
+            .step([&] {
+                auto *naam = dynamic_cast<DossierNaamPageControllerT *>(aanmaken->CurrentPage());
+                ASSERT_NE(naam, nullptr) << dialogs.texts().join('|').toStdString();
+                aanmaken->View()->CloseButton()->click();
+            });
+        script.run([&] { nieuw->click(); });
+    }
+
+    // The summary window of the browse list's calculation: its rows' texts.
+    QStringList samenvatting()
+    {
+        TbrowseForm &form = *browse->form();
+        form.pageController()->setCurrentIndex(form.listTabIndex());
+        int kolom = -1;
+        for (int c = 0; c < browse->model().columnCount(); ++c)
+            if (browse->model().columnNumberAt(c) == 35)
+                kolom = c;
+        if (kolom < 0 || browse->model().rowCount() == 0)
+            return {};
+        QStringList teksten;
+        ScopedFormRunnerT runner([&](QDialog &aForm) {
+            if (auto *f = dynamic_cast<TfrmSamenvatting *>(&aForm))
+                for (int i = 1; i <= f->rowCount(); ++i)
+                    teksten << f->item(i)->lblMain()->text() + f->item(i)->lblSub()->text();
+            return int(QDialog::Accepted);
+        });
+        QTableView *grid = form.grid();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(browse->model().index(0, kolom)).center());
+        return teksten;
+    }
+};
+
+TEST_F(ProgramKlantProfielRapportage, AProfileTypedInTheNewDossierWizardIsReportedByItsNewCalculation)
+{
+    EnvironmentInstellingenObjectT::getInstance().setStartMetDossier(true);
+    ASSERT_NO_FATAL_FAILURE(startZonderDossier());
+    ASSERT_NO_FATAL_FAILURE(maakDossierMetProfiel());
+    TfrmDossier *venster = dossierVenster();
+    ASSERT_NE(venster, nullptr) << dialogs.texts().join('|').toStdString();
+    dialogs.clear();
+
+    // "Nieuwe berekening" in the dossier window: the advice wizard opens on
+    // the new calculation.
+    venster->actie(QStringLiteral("tlbrHyp|Nieuwe berekening"))->trigger();
+    wizard = dynamic_cast<HypotheekWizardControllerT *>(ActiveWizardController());
+    ASSERT_TRUE(wizard) << dialogs.texts().join('|').toStdString();
+    run();
+    const NewDossierDataT &berekening = *wizard->GetDossierData();
+    const AnalyseAlgemeenDataT &algemeen =
+        berekening.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
+    ASSERT_TRUE(algemeen.KlantProfiel.getKlantProfiel().KlantProfielOnNew.getValue())
+        << "the calculation took the dossier's profile in";
+    ASSERT_EQ(algemeen.KlantProfielNew.getKlantProfielNew().Algemeen1Vraag2.getDisplayName(),
+              QStringLiteral("Daar weet ik weinig van."));
+
+    // The documents' profile tables of this calculation: the score names a
+    // profile, the knowledge table the answer given, and they are placed.
+    const QStringList score = cellen(*CreateRisicoProfielScore(berekening.HuidigeSituatie));
+    EXPECT_FALSE(score.contains(kGeenProfiel)) << score.join('|').toStdString();
+    EXPECT_TRUE(score.contains(QStringLiteral("Risico-score: 4"))) << score.join('|').toStdString();
+    EXPECT_TRUE(cellen(*CreateRisicoProfielKennisTabel(berekening.HuidigeSituatie)).contains(kAlgemeneKennis));
+    EXPECT_TRUE(IsIngeschakeld(TabelVoorwaardeT::HeeftKlantProfiel, berekening, nullptr));
+    dialogs.clear();
+    closeAnalysis();
+    venster->close();
+    dialogs.clear();
+
+    const QStringList rijen = samenvatting();
+    ASSERT_FALSE(rijen.isEmpty()) << "the summary of the new calculation opens";
+    EXPECT_TRUE(rijen.contains(QStringLiteral("Het (standaard) klantprofiel is ingevoerd")))
+        << rijen.join('|').toStdString();
+    EXPECT_FALSE(rijen.contains(kGeenProfiel));
+}
+
+// The documents of an advice whose profile was answered as the wizard above
+// leaves it (the standard profile, no theme, the general page answered): the
+// personal financial advice's appendix shows the answer, and neither
+// document says there is no profile.
+class ProgramKlantProfielDocumenten : public ProgramWizardTest
+{
+protected:
+    ProgramKlantProfielDocumenten() : ProgramWizardTest(referentie::referentieVandaag() + 0.4) {}
+
+    void SetUp() override
+    {
+        services.startProductBuild();
+        services.waitForProductBuild();
+        startMetDossier(QStringLiteral("Profiel Jansen"), QStringLiteral("Jansen"), [](NewDossierDataT &aDossier) {
+            const QString id = aDossier.HypotheekId.getValue();
+            const QString kantoor = aDossier.TPKantoorId.getValue();
+            aDossier.assign(referentie::aankoopHuishouden());
+            aDossier.HypotheekId.setValue(id);
+            aDossier.TPKantoorId.setValue(kantoor);
+            aDossier.KlantprofielActief.setValue(true);
+            AnalyseAlgemeenDataT &a = aDossier.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
+            a.KlantProfiel.getKlantProfiel().KlantProfielOnNew.setValue(true);
+            KlantProfielNewDataT &p = a.KlantProfielNew.getKlantProfielNew();
+            p.KlantProfielOn.setValue(true);
+            p.Algemeen.setValue(true);
+            p.Algemeen1Vraag1.setValue(0);
+            p.Algemeen1Vraag2.setValue(8);
+        });
+    }
+
+    VerscheeptProductDbT fVerscheept;
+    AOWJaarPensioenVanHetProgrammaT fAOWJaarPensioen;
+};
+
+TEST_F(ProgramKlantProfielDocumenten, TheAppendixShowsTheAnswersAndNoDocumentSaysThereIsNoProfile)
+{
+    openFromBrowse();
+    pickAndGoForward(DossierNode::kAdviesItem);
+    dialogs.clear();
+    const QString pfa = pfa_document::maakPFA(*this);
+    ASSERT_FALSE(pfa.isEmpty()) << dialogs.texts().join('|').toStdString();
+    const QString advies = pfa_document::gemaaktDocument(*this, QStringLiteral("] Adviesrapport.docx"));
+    ASSERT_FALSE(advies.isEmpty()) << dialogs.texts().join('|').toStdString();
+    closeAnalysis();
+    const QByteArray pfaXml = docx_test::deel(pfa, QStringLiteral("word/document.xml"));
+    const QStringList pfaTekst = pfa_document::alineas(pfaXml);
+    const QStringList adviesTekst = pfa_document::alineas(docx_test::deel(advies, QStringLiteral("word/document.xml")));
+
+    const QStringList bijlage =
+        pfa_document::hoofdstuk(pfaTekst, QStringLiteral("Bijlage: uw klantprofiel"), pfa_document::grenzenVan(pfaXml));
+    ASSERT_FALSE(bijlage.isEmpty()) << pfa_document::koppenVan(pfaXml).join('|').toStdString();
+    EXPECT_TRUE(bijlage.contains(kAlgemeneKennis)) << bijlage.join('\n').toStdString();
+    EXPECT_FALSE(pfa_document::hoofdstukkenZonderInhoud(pfaXml).contains(QStringLiteral("Bijlage: uw klantprofiel")));
+    EXPECT_FALSE(pfaTekst.contains(kGeenProfiel));
+    EXPECT_FALSE(adviesTekst.contains(kGeenProfiel));
+}
+
+} // namespace
