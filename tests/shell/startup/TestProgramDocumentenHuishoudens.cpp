@@ -192,6 +192,8 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
     const TDateTime start = item.getIngangsdatum();
     const int soort = item.SoortScenario.getValue();
     const bool isBestaandeWoning = item.isBestaandeWoning();
+    const bool chfOke = item.CHFoke.getValue();
+    const bool chfAfwijking = !chfOke && item.MaximaalLeningCHF.getValue() > 0;
     const qint64 nhgProvisie =
         soort == ssAankoopBestaandeBouw && item.AankoopBestaandeBouw.getBestaandeBouw().NHG.getValue()
             ? qRound64(item.AankoopBestaandeBouw.getBestaandeBouw().BorgtochtprovisieNHG.getValue() * 100)
@@ -332,6 +334,21 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
             static const QRegularExpression zonderWie(QStringLiteral("^\\s*Inkomstenbelasting(\\s+€.*)?\\s*$"));
             EXPECT_FALSE(zonderWie.match(a).hasMatch()) << a.toStdString();
         }
+
+    // The code of conduct's chapter compares the loan with a maximum found:
+    // never one of € 0, never "above" a maximum the test did not give (a
+    // lender's validation stop leaves none), and then it says so.
+    {
+        const QString gedragscode = pfa_document::hoofdstuk(tekst, QStringLiteral("Gedragscode Hypothecaire Financieringen"),
+                                                            grenzen)
+                                        .join('\n');
+        EXPECT_FALSE(gedragscode.contains(QStringLiteral("tot € 0,-"))) << gedragscode.toStdString();
+        EXPECT_EQ(gedragscode.contains(QStringLiteral("gaat uit boven wat de Gedragscode")), chfAfwijking)
+            << gedragscode.toStdString();
+        if (!chfOke && !chfAfwijking && !gedragscode.isEmpty()) {
+            EXPECT_TRUE(gedragscode.contains(QStringLiteral("nog niet kunnen vaststellen"))) << gedragscode.toStdString();
+        }
+    }
 
     // A client alone reads of one person in both documents.
     if (!h.partner) {
