@@ -14,6 +14,7 @@
 #include "calculation/objects/OnroerendGoedCalculationObject.h"
 #include "calculation/scenario/Inkomensvorming.h"
 #include "model/ModelDossier.h"
+#include "model/WoningOZB.h"
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
@@ -481,9 +482,8 @@ void CalculationArrayFromModelFactoryT::Bouw::voegHuidigeWoningenToe()
         woning.naam = persoon == 0 ? QStringLiteral("Huidige woning")
                                    : QStringLiteral("Huidige woning partner");
         woning.marktwaarde = koop.VVW.getValue();
-        woning.wozWaarde =
-            koop.WOZwaarde.getValue() > 0.0 ? koop.WOZwaarde.getValue() : koop.VVW.getValue();
-        woning.ozbPerJaar = koop.OZBNotDefault.getValue() ? koop.OZB.getValue() : -1.0;
+        woning.wozWaarde = WOZWaardeVoorOZB(koop);
+        woning.ozbPerJaar = IngevuldeOZB(koop);
         woning.eigenaarAandeel =
             huidig().heeftPartner() ? koop.EigendomsPercentageClient.getValue() : 100.0;
         if (persoon == 1 && huidig().heeftPartner())
@@ -628,7 +628,7 @@ void CalculationArrayFromModelFactoryT::Bouw::voegAdviesToe()
         woning.marktwaarde = advies.getMarktwaarde(fHuidig);
         woning.wozWaarde = onderpand.WOZwaarde.getValue() > 0.0 ? onderpand.WOZwaarde.getValue()
                                                                 : woning.marktwaarde;
-        woning.ozbPerJaar = onderpand.OZBNotDefault.getValue() ? onderpand.OZB.getValue() : -1.0;
+        woning.ozbPerJaar = IngevuldeOZB(onderpand);
         woning.eigenaarAandeel = aandeel;
         woning.startDatum = start;
         fRun.addObject(std::make_unique<OnroerendGoedCalculationObjectT>(woning));

@@ -59,10 +59,13 @@ void InkomstenBelastingCalculationObjectT::collectYear(CalculationYearResultsT &
         if (aBedrag != 0.0)
             aJaar.addResultItem(aCategorie, aTekst, anAandeel, aBedrag);
     };
-    const QString inkomstenbelasting = QStringLiteral("Inkomstenbelasting");
+    // Named per person, as the income items are: a couple's two lines of
+    // the same name would not say whose tax each is.
     const QString box3 = QStringLiteral("Heffing box 3");
-    schrijf(Categorie::Uitgaven, inkomstenbelasting, 100.0, calculator.getClientResultaat().totaal);
-    schrijf(Categorie::Uitgaven, inkomstenbelasting, 0.0, calculator.getPartnerResultaat().totaal);
+    schrijf(Categorie::Uitgaven, QStringLiteral("Inkomstenbelasting cliënt"), 100.0,
+            calculator.getClientResultaat().totaal);
+    schrijf(Categorie::Uitgaven, QStringLiteral("Inkomstenbelasting partner"), 0.0,
+            calculator.getPartnerResultaat().totaal);
     schrijf(Categorie::HeffingBox3, box3, 100.0, calculator.getClientResultaat().belastingBox3);
     schrijf(Categorie::HeffingBox3, box3, 0.0, calculator.getPartnerResultaat().belastingBox3);
 }

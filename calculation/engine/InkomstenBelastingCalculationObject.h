@@ -35,8 +35,9 @@ struct BelastingHuishoudenT
 // taxes the household from the year's income-tax items
 // (NieuwInkomstenBelastingCalculatorT, box 3 included), stores the result
 // and the split in the year, and writes each person's tax under category 3
-// "Inkomstenbelasting" and its box-3 part also under 34 "Heffing box 3"
-// (share 100 for the client, 0 for the partner; nothing for 0).
+// as "Inkomstenbelasting cliënt" or "Inkomstenbelasting partner" and its
+// box-3 part also under 34 "Heffing box 3" (share 100 for the client, 0 for
+// the partner; nothing for 0).
 //
 // Ages are the year less the birth year, the AOW shares those of
 // AOWAandeelInJaar. A death reported by the run ends the fiscal partnership

@@ -12,7 +12,7 @@ OnroerendGoedCalculationObjectT::OnroerendGoedCalculationObjectT(
     : CalculationObjectT(aWoning.naam), fWoning(std::move(aWoning)),
       fCijfers(InstellingenObjectT::getInstanceOf(aCijfers)),
       fMarktwaarde(fWoning.marktwaarde), fWOZ(fWoning.wozWaarde),
-      fOZB(fWoning.ozbPerJaar >= 0.0 ? fWoning.ozbPerJaar : BerekenOZB(fCijfers, fWoning.wozWaarde))
+      fOZB(OZBPerJaar(fCijfers, fWoning.ozbPerJaar, fWoning.wozWaarde))
 {
     // Two parts move at an indexation; onEvent takes both.
     setIndexatieOnderdeel(IndexatieOnderdeelT::Geen);
@@ -86,6 +86,12 @@ double OnroerendGoedCalculationObjectT::BerekenOZB(const InstellingenObjectT &aC
 {
     const double per2500 = aCijfers.getWaarde(QString::fromLatin1(Cijfer::OZBPer2500Default), 0.0);
     return std::trunc(aWOZWaarde / 2500.0 * per2500);
+}
+
+double OnroerendGoedCalculationObjectT::OZBPerJaar(const InstellingenObjectT &aCijfers, double anIngevuld,
+                                                   double aWOZWaarde)
+{
+    return anIngevuld >= 0.0 ? anIngevuld : BerekenOZB(aCijfers, aWOZWaarde);
 }
 
 double OnroerendGoedCalculationObjectT::getEigenwoningforfait(bool aGeenForfait,

@@ -53,6 +53,11 @@ public:
     // The default property tax: the WOZ value / 2500 times the yearly figure
     // per 2500, truncated to whole euros.
     static double BerekenOZB(const InstellingenObjectT &aCijfers, double aWOZWaarde);
+    // The yearly property tax a home is calculated with: the amount the
+    // adviser typed over the default (anIngevuld 0 or more), else the
+    // default of its WOZ value. Documents print this figure, not the stored
+    // field, which may still hold a default of an earlier WOZ value.
+    static double OZBPerJaar(const InstellingenObjectT &aCijfers, double anIngevuld, double aWOZWaarde);
 
 private:
     bool isEigendom(TDateTime aDatum) const;

@@ -93,9 +93,21 @@ const std::vector<OnderwerpRegelT> &onderwerpRegels()
         // A household of two: a chapter on a death speaks of the partner who
         // stays behind.
         {"Partner", [](const OnderwerpContextT &c) { return c.situatie.heeftPartner(); }},
-        // The advice goes beyond what the code of conduct calls responsible
-        // (the maximum-mortgage test's outcome the calculation keeps).
-        {"CHFAfwijking", [](const OnderwerpContextT &c) { return c.item && !c.item->CHFoke.getValue(); }},
+        // The advice stays within what the code of conduct calls
+        // responsible, goes beyond it (the maximum-mortgage test's outcome
+        // the calculation keeps), or no maximum was found to compare with:
+        // a lender's validation stopped the test (a home type it does not
+        // accept, say) or the test was never run. A loan is not above a
+        // maximum of nothing.
+        {"CHFBinnen", [](const OnderwerpContextT &c) { return c.item && c.item->CHFoke.getValue(); }},
+        {"CHFAfwijking",
+         [](const OnderwerpContextT &c) {
+             return c.item && !c.item->CHFoke.getValue() && c.item->MaximaalLeningCHF.getValue() > 0;
+         }},
+        {"CHFOnbekend",
+         [](const OnderwerpContextT &c) {
+             return c.item && !c.item->CHFoke.getValue() && c.item->MaximaalLeningCHF.getValue() <= 0;
+         }},
     };
     return regels;
 }

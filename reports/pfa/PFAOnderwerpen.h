@@ -25,7 +25,7 @@ class ReportT;
 struct PFAOnderwerpT
 {
     QString naam; // "Zonnepanelen", "Polissen", "GewenstNBI", "Ondernemer", "Aankoop", "EigenWoning",
-                  // "LangLeven", "Partner", "CHFAfwijking"
+                  // "LangLeven", "Partner", "CHFBinnen", "CHFAfwijking", "CHFOnbekend"
     bool aanwezig = false;
 };
 

@@ -41,7 +41,8 @@ public:
             const int rij = nieuweRij();
             fTabel.setCellTexts(0, rij, r.label);
             if (r.bedrag)
-                fTabel.setCellTexts(1, rij, TabelBedrag(*r.bedrag));
+                fTabel.setCellTexts(1, rij, r.centen ? FormatBedragCenten(true, true, true, false, *r.bedrag)
+                                                     : TabelBedrag(*r.bedrag));
         }
     }
     // A total or closing amount in column 2; an empty cell for nullopt.
@@ -100,6 +101,13 @@ OpzetRijT BedragRij(const QString &aLabel, double aBedrag, bool aVoorwaarde)
 OpzetRijT NietNulRij(const QString &aLabel, double aBedrag)
 {
     return {aLabel, aBedrag, aBedrag != 0};
+}
+
+OpzetRijT NHGProvisieRij(double aBedrag, bool anNHG)
+{
+    OpzetRijT rij = BedragRij(QStringLiteral("Borgtochtprovisie NHG(*/***)"), aBedrag, anNHG);
+    rij.centen = true;
+    return rij;
 }
 
 void VoegBouwwerkToe(std::vector<OpzetRijT> &aRijen, const QString &aLabel, double aBedrag, bool anNHG,

@@ -41,12 +41,17 @@ struct OpzetRijT
     QString label;
     std::optional<double> bedrag;
     bool tonen = true;
+    // A fee charged to the cent, printed as the page and the other
+    // documents give it: cents unless whole euros.
+    bool centen = false;
 };
 
 // Shown when the condition holds and the amount is above 0.
 OpzetRijT BedragRij(const QString &aLabel, double aBedrag, bool aVoorwaarde = true);
 // Shown when the amount is not 0 (negative amounts show).
 OpzetRijT NietNulRij(const QString &aLabel, double aBedrag);
+// The NHG guarantee fee: shown with NHG and above 0, to the cent.
+OpzetRijT NHGProvisieRij(double aBedrag, bool anNHG);
 
 // Building work with, under NHG, the energy-saving line below it.
 void VoegBouwwerkToe(std::vector<OpzetRijT> &aRijen, const QString &aLabel, double aBedrag, bool anNHG,

@@ -87,7 +87,7 @@ std::vector<OpzetRijT> financieringskostenAankoop(const F &f, const HypotheekBer
     if constexpr (!nieuwbouw)
         rijen.push_back(BedragRij(QStringLiteral("Taxatiekosten*"), f.Taxatiekosten.getValue()));
     rijen.push_back(BedragRij(QStringLiteral("Boeterente vanwege verkoop*"), f.BoeteRenteVanwegeVerkoop.getValue()));
-    rijen.push_back(BedragRij(QStringLiteral("Borgtochtprovisie NHG(*/***)"), f.BorgtochtprovisieNHG.getValue(), nhg));
+    rijen.push_back(NHGProvisieRij(f.BorgtochtprovisieNHG.getValue(), nhg));
     for (OpzetRijT &rij : AdviesvergoedingRijen(anItem.Adviesvergoedingen, anOverzicht))
         rijen.push_back(std::move(rij));
     if constexpr (nieuwbouw)

@@ -50,7 +50,7 @@ std::vector<OpzetRijT> financieringskostenZonderAankoop(const F &f, const Hypoth
     if constexpr (isOversluitenOpzet<F>)
         rijen.push_back(BedragRij(QStringLiteral("Boeterente*"), f.Boeterente.getValue()));
     rijen.push_back(BedragRij(QStringLiteral("Taxatiekosten*"), f.Taxatiekosten.getValue()));
-    rijen.push_back(BedragRij(QStringLiteral("Borgtochtprovisie NHG(*/***)"), f.BorgtochtprovisieNHG.getValue(), nhg));
+    rijen.push_back(NHGProvisieRij(f.BorgtochtprovisieNHG.getValue(), nhg));
     for (OpzetRijT &rij : AdviesvergoedingRijen(anItem.Adviesvergoedingen, anOverzicht))
         rijen.push_back(std::move(rij));
     rijen.push_back(

@@ -262,7 +262,14 @@ void schrijfMeeverhuisdeDelen(SamenvattingSchrijverT &s, const HypotheekBerekeni
                                    ? situatie.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop
                                    : situatie.HuidigeWoonsituatiePartner.getHuidigeWoonsituatie().Koop;
     const AnalyseBestaandeVoorzieningenDataT &voorzieningen = situatie.BestaandeVoorzieningenGegevens.getObject();
-    const int nieuw = anItem.HypotheekConstructie.getHypConstructie().LeningDelen.getCount();
+    // Numbered on from the last new part the table shows: an empty slot at
+    // the end of the list is no part, and a moved part numbered past it
+    // would name a part the construction does not have.
+    const LeningdeelArrayFieldT &delen = anItem.HypotheekConstructie.getHypConstructie().LeningDelen;
+    int nieuw = 0;
+    for (int i = 0; i < delen.getCount(); ++i)
+        if (!delen.getItems(i).Arrangement.getValue().isEmpty())
+            nieuw = i + 1;
     int meeverhuisd = 0;
     for (int n = 1; n <= 4; ++n) {
         const KoopLeningdeelVeldenT &deel = koop.deel(n);

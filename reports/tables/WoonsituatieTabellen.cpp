@@ -6,6 +6,7 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelOnderpand.h"
+#include "model/WoningOZB.h"
 
 #include <vector>
 
@@ -45,6 +46,13 @@ QString wsBedrag(double anAmount)
     return FormatBedragKaal(anAmount, true);
 }
 
+// Service charges are entered per month; beside the yearly and value rows
+// the amount alone would read as a year's, and "€ 0" as a charge.
+QString wsServicekosten(double aPerMaand)
+{
+    return aPerMaand > 0.0 ? wsBedrag(aPerMaand) + QStringLiteral(" per maand") : QStringLiteral("geen");
+}
+
 const QStringList kWsEigenaarLabels = {kWsLeeg,
                                        QStringLiteral("Woningtype"),
                                        QStringLiteral("Marktwaarde"),
@@ -70,8 +78,8 @@ template <class Woning> QStringList wsEigenaarWaarden(const Woning &aWoning)
             wsBedrag(aWoning.VVW.getValue()),
             wsBedrag(aWoning.WOZwaarde.getValue()),
             wsBedrag(aWoning.OphogingWOZ.getValue()),
-            wsBedrag(aWoning.OZB.getValue()),
-            wsBedrag(aWoning.ServiceKosten.getValue()),
+            wsBedrag(OZBPerJaar(aWoning)),
+            wsServicekosten(aWoning.ServiceKosten.getValue()),
             IntToTextOrOnbekend(aWoning.Bouwjaar.getValue()),
             kWsLeeg,
             wsJaNee(aWoning.Erfpacht.getValue())};

@@ -75,6 +75,17 @@ private:
     TDateTime fDatum;
 };
 
+// The year's tax items as "text share".
+QStringList belastingItems(const CalculationYearResultsT &aJaar)
+{
+    QStringList uit;
+    for (int i = 0; i < aJaar.getResultItemCount(); ++i)
+        if (aJaar.getResultItems(i).getCategorie() == Categorie::Uitgaven)
+            uit << aJaar.getResultItems(i).getTekst() + QLatin1Char(' ') +
+                       QString::number(aJaar.getResultItems(i).getEigenaarAandeel());
+    return uit;
+}
+
 TEST(InkomstenBelastingProcessor, SchrijftBelastingEnVerdelingPerJaar)
 {
     CalculationArrayT run;
@@ -90,14 +101,8 @@ TEST(InkomstenBelastingProcessor, SchrijftBelastingEnVerdelingPerJaar)
     EXPECT_EQ(jaar->getAmount(Categorie::HeffingBox3, ResultaatPersoonT::Beide), 0.0);
     EXPECT_NEAR(jaar->getInkomstenBelastingen().client.totaal, 15906.47, 0.005);
     EXPECT_NEAR(jaar->getInkomstenBelastingen().client.arbeidskorting, 4747.04, 0.005);
-    // One item "Inkomstenbelasting" for the client, none for 0.
-    int belastingItems = 0;
-    for (int i = 0; i < jaar->getResultItemCount(); ++i)
-        if (jaar->getResultItems(i).getCategorie() == Categorie::Uitgaven) {
-            ++belastingItems;
-            EXPECT_EQ(jaar->getResultItems(i).getTekst(), QStringLiteral("Inkomstenbelasting"));
-        }
-    EXPECT_EQ(belastingItems, 1);
+    // One item for the client, named as hers; none for a partner's 0.
+    EXPECT_EQ(belastingItems(*jaar), QStringList{QStringLiteral("Inkomstenbelasting cliënt 100")});
 }
 
 TEST(InkomstenBelastingProcessor, PartnersMetWoningEnBox3)
@@ -126,6 +131,9 @@ TEST(InkomstenBelastingProcessor, PartnersMetWoningEnBox3)
                 11212.265 + 0.06398 * rendement + box3, 0.001);
     EXPECT_NEAR(jaar->getAmount(Categorie::Uitgaven, ResultaatPersoonT::Partner), 547.43, 0.005);
     EXPECT_NEAR(jaar->getInkomstenBelastingen().partner.totaal, 547.43, 0.005);
+    // Each person's tax a line of its own that says whose it is.
+    EXPECT_EQ(belastingItems(*jaar), (QStringList{QStringLiteral("Inkomstenbelasting cliënt 100"),
+                                                  QStringLiteral("Inkomstenbelasting partner 0")}));
 }
 
 TEST(InkomstenBelastingProcessor, AOWAandeelPerJaar)

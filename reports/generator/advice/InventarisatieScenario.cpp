@@ -160,13 +160,14 @@ LineListT InventarisatieSectiesT::BuildInventarisatieScenario() const
 
 // ---- The lines of each kind
 
-// The guarantee and its fee, truncated to whole euros.
+// The guarantee and its fee, to the cent as the fee is charged and the
+// financing tables print it.
 template <class F> void InventarisatieSectiesT::addNHGLines(LineListT &aLijst, const F &f) const
 {
     inventarisatie::TekstRegel(aLijst, "ScNHG", inventarisatie::JaNee(f.NHG.getValue()), 1);
     if (f.NHG.getValue())
-        bedrag(aLijst, inventarisatie::Tekst("ScBorgtochtprovisie"),
-               std::trunc(f.BorgtochtprovisieNHG.getValue()), 2);
+        bedrag(aLijst, inventarisatie::Tekst("ScBorgtochtprovisie"), f.BorgtochtprovisieNHG.getValue(), 2,
+               true);
 }
 
 // The first financing-cost lines of a purchase.

@@ -8,6 +8,7 @@
 #include "model/ModelInkomen.h"
 #include "model/ModelOnderpand.h"
 #include "model/ModelZelfstandigInkomen.h"
+#include "model/WoningOZB.h"
 #include "products/controller/BlackboxController.h"
 #include "products/controller/MijDB.h"
 #include "products/records/BlackboxRecords.h"
@@ -125,11 +126,11 @@ bool InventarisatieSectiesT::heeftPartner() const
 }
 
 void InventarisatieSectiesT::bedrag(LineListT &aLijst, const QString &aLabel, double aBedrag,
-                                    int anIndent) const
+                                    int anIndent, bool aMetCenten) const
 {
     const bool teken = fBron.MetValutaTeken ? fBron.MetValutaTeken() : true;
     invVoeg(aLijst, Word97LineT::CreateAmount(true, aLabel, aBedrag, 0, anIndent, teken, false,
-                                              false, false));
+                                              aMetCenten, false));
 }
 
 // ---- Algemeen
@@ -467,7 +468,7 @@ void InventarisatieSectiesT::addKoopLines(LineListT &aLijst, const HSKoopFieldT 
     bedrag(aLijst, inventarisatie::Tekst("InvWOZ"), aKoop.WOZwaarde.getValue(), 0);
     invVoeg(aLijst, Word97LineT::CreateFloat(inventarisatie::Tekst("InvOphogingWOZ"),
                                              aKoop.OphogingWOZ.getValue(), 0, 0));
-    bedrag(aLijst, inventarisatie::Tekst("InvOZB"), aKoop.OZB.getValue(), 0);
+    bedrag(aLijst, inventarisatie::Tekst("InvOZB"), OZBPerJaar(aKoop), 0);
     inventarisatie::TekstRegel(aLijst, "InvBewoning", aKoop.Bewoning.getDisplayName(), 0);
     inventarisatie::TekstRegel(aLijst, "InvErfpacht",
                                inventarisatie::JaNee(aKoop.Erfpacht.getValue()), 0);
@@ -543,7 +544,7 @@ LineListT InventarisatieSectiesT::BuildInventarisatieOnderpand() const
     bedrag(lijst, inventarisatie::Tekst("InvWOZ"), o.WOZwaarde.getValue(), 0);
     invVoeg(lijst, Word97LineT::CreateFloat(inventarisatie::Tekst("InvOphogingWOZ"),
                                             o.OphogingWOZ.getValue(), 0, 0));
-    bedrag(lijst, inventarisatie::Tekst("InvOZB"), o.OZB.getValue(), 0);
+    bedrag(lijst, inventarisatie::Tekst("InvOZB"), OZBPerJaar(o), 0);
     inventarisatie::TekstRegel(lijst, "InvErfpacht", inventarisatie::JaNee(o.Erfpacht.getValue()),
                                0);
     if (o.Erfpacht.getValue()) {

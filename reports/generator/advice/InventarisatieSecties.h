@@ -86,7 +86,9 @@ protected:
 private:
     bool heeftPartner() const;
     // An amount line in whole euros at that indent, hidden at zero.
-    void bedrag(LineListT &aLijst, const QString &aLabel, double aBedrag, int anIndent) const;
+    // Whole euros; aMetCenten: cents unless whole euros.
+    void bedrag(LineListT &aLijst, const QString &aLabel, double aBedrag, int anIndent,
+                bool aMetCenten = false) const;
 
     void AddLoonInkomenLines(LineListT &aLijst, const InkomenItemDataT &anInkomen,
                              const ZelfstandigInkomenGegevensFieldT *aZelfstandig,

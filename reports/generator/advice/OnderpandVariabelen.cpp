@@ -8,6 +8,7 @@
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelOnderpand.h"
 #include "model/ModelUitgaven.h"
+#include "model/WoningOZB.h"
 #include "reports/generator/UitvoerCache.h"
 #include "reports/generator/advice/GeneratorMeldingen.h"
 #include "reports/generator/advice/GeneratorTeksten.h"
@@ -84,7 +85,7 @@ bool vulHuidigOnderpand(DocVarT &v, const HuidigeSituatieFieldT &aSituatie, cons
     v.b_OnderpandVVW = koop.VVW.getValue();
     v.OnderpandVVWZonderEuroteken = v.b_OnderpandVVW;
     v.b_OnderpandWOZ = koop.WOZwaarde.getValue();
-    v.b_OnderpandOZB = koop.OZB.getValue();
+    v.b_OnderpandOZB = OZBPerJaar(koop);
     v.OnderpandSoort = koop.SoortWoning.getDisplayName();
     v.OnderpandVerhuurType = koop.HOVerhuurType.getDisplayName();
     v.b_ServiceKosten = koop.ServiceKosten.getValue();
@@ -114,7 +115,7 @@ bool vulAankoopOnderpand(ReportGeneratorT &aGenerator, const OnderpandItemDataT 
     v.b_OnderpandVVW = o.VVW.getValue();
     v.OnderpandVVWZonderEuroteken = v.b_OnderpandVVW;
     v.b_OnderpandWOZ = o.WOZwaarde.getValue();
-    v.b_OnderpandOZB = o.OZB.getValue();
+    v.b_OnderpandOZB = OZBPerJaar(o);
     v.OnderpandSoort = o.SoortWoning.getDisplayName();
     v.OnderpandVerhuurType = o.HOVerhuurType.getDisplayName();
     v.b_Bankgarantie = o.Bankgarantiebedrag.getValue();
@@ -183,7 +184,7 @@ void vulHuishoudenWoning(DocVarT &v, const HSKoopFieldT &k)
     v.HuidigeWoningErfpachtEindDatumJaNee = onderpandDatumGezet(k.Erfpachteinddatum);
     v.b_HuidigeWoningWOZWaarde = k.WOZwaarde.getValue();
     v.HuidigeWoningWOZOphoging = k.OphogingWOZ.getValue();
-    v.b_HuidigeWoningOZBWaarde = k.OZB.getValue();
+    v.b_HuidigeWoningOZBWaarde = OZBPerJaar(k);
     v.HuidigeWoningBouwjaar = k.Bouwjaar.getValue();
     v.HuidigeWoningSoort = k.SoortWoning.getDisplayName();
     v.b_HuidigeWoningServicekosten = k.ServiceKosten.getValue();
@@ -271,7 +272,7 @@ void vulEigenWoning(DocVarT &v, const EigenWoningVeldenT &f, const HuidigeWoonsi
     v.*f.WOZ = k.WOZwaarde.getValue();
     if (k.OphogingWOZ.getValue() > 0.0)
         v.*f.OphogingWOZ = afgerondPercentage(k.OphogingWOZ.getValue());
-    v.*f.OZB = k.OZB.getValue();
+    v.*f.OZB = OZBPerJaar(k);
     v.*f.ServiceKosten = k.ServiceKosten.getValue();
     v.*f.HeeftErfpacht = k.Erfpacht.getValue();
     v.*f.Erfpachtcanon = k.Erfpachtcanon.getValue();

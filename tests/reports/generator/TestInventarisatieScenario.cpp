@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -75,13 +76,20 @@ TEST_F(InventarisatieScenarioTest, HeadingAndTheLinesOfTheKind)
     }
 }
 
-TEST_F(InventarisatieScenarioTest, GuaranteeFeeIsTruncatedToWholeEuros)
+// The fee as it is charged and the financing tables print it: to the cent,
+// never cut to whole euros beside the same fee with its cents.
+TEST_F(InventarisatieScenarioTest, GuaranteeFeeIsPrintedToTheCent)
 {
     advies().SoortScenario.setValue(1);
     BestaandeBouwDataT &f = advies().AankoopBestaandeBouw.getObject();
     f.NHG.setValue(true);
-    f.BorgtochtprovisieNHG.setValue(1234.99);
-    EXPECT_TRUE(regels().contains(QStringLiteral("2|Borgtochtprovisie NHG:|€ 1.234,-")));
+    for (const auto &[fee, regel] : {std::pair{1273.49, "2|Borgtochtprovisie NHG:|€ 1.273,49"},
+                                     std::pair{1234.99, "2|Borgtochtprovisie NHG:|€ 1.234,99"},
+                                     std::pair{1360.0, "2|Borgtochtprovisie NHG:|€ 1.360,-"}}) {
+        f.BorgtochtprovisieNHG.setValue(fee);
+        EXPECT_TRUE(regels().contains(QString::fromUtf8(regel))) << regel << '\n'
+                                                                 << regels().join('\n').toStdString();
+    }
 }
 
 TEST_F(InventarisatieScenarioTest, FinancingNeedAddsUp)

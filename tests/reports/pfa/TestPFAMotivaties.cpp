@@ -358,9 +358,18 @@ TEST_F(PFAHoofdstukTekstenRun, TheCodeOfConductChapterSaysWhetherTheAdviceDepart
     EXPECT_TRUE(tekst.contains(binnen)) << tekst.toStdString();
     EXPECT_FALSE(tekst.contains(boven));
     advies().CHFoke.setValue(false);
+    advies().MaximaalLeningCHF.setValue(150000.0);
     tekst = maakMet({26});
     EXPECT_TRUE(tekst.contains(boven)) << tekst.toStdString();
     EXPECT_FALSE(tekst.contains(binnen));
+    // No maximum found (the test stopped on a lender's validation): neither
+    // within nor above, but that it is not known yet.
+    advies().MaximaalLeningCHF.setValue(0.0);
+    tekst = maakMet({26});
+    EXPECT_TRUE(tekst.contains(QStringLiteral("hebben wij nog niet kunnen vaststellen"))) << tekst.toStdString();
+    EXPECT_FALSE(tekst.contains(boven));
+    EXPECT_FALSE(tekst.contains(binnen));
+    EXPECT_FALSE(tekst.contains(QStringLiteral("tot € 0,-")));
 }
 
 TEST_F(PFAHoofdstukTekstenRun, ARefinancingIsToldWithoutPurchasePriceOrPurchaseCosts)

@@ -38,8 +38,10 @@ TEST(PFAOnderwerpen, AnEmptyDossierHasNoneOfTheSubjects)
                                                     {QStringLiteral("EigenWoning"), false},
                                                     {QStringLiteral("LangLeven"), false},
                                                     {QStringLiteral("Partner"), false},
-                                                    {QStringLiteral("CHFAfwijking"), true}}))
-        << "a new calculation buys a newly built home; no norm test has passed it";
+                                                    {QStringLiteral("CHFBinnen"), false},
+                                                    {QStringLiteral("CHFAfwijking"), false},
+                                                    {QStringLiteral("CHFOnbekend"), true}}))
+        << "a new calculation buys a newly built home; no norm test has run on it";
 }
 
 TEST(PFAOnderwerpen, EachSubjectFollowsItsOwnFact)
@@ -120,17 +122,35 @@ TEST(PFAOnderwerpen, AnOwnHomeAndTheLongLifeFigures)
     EXPECT_FALSE(heeft("LangLeven"));
 }
 
-// The code of conduct's chapter follows the norm test's outcome.
-TEST(PFAOnderwerpen, TheAdviceDepartsFromTheCodeOfConductWhenTheNormTestFailed)
+// The code of conduct's chapter follows the norm test's outcome: within,
+// beyond a maximum found, or no maximum found (a validation stop leaves 0),
+// never "beyond" a maximum of nothing.
+TEST(PFAOnderwerpen, TheCodeOfConductChapterFollowsTheNormTestAndAMaximumFound)
 {
+    struct GevalT
+    {
+        bool oke;
+        double maximum;
+        bool binnen, afwijking, onbekend;
+    };
+    const GevalT gevallen[] = {{true, 250000, true, false, false},
+                               {false, 250000, false, true, false},
+                               {false, 0, false, false, true},
+                               {true, 0, true, false, false}};
     NewDossierDataT dossier;
     HypotheekBerekeningItemDataT item;
-    item.CHFoke.setValue(true);
-    EXPECT_FALSE(alsKaart(PFAOnderwerpenVan(dossier, dossier.HuidigeSituatie, &item))[QStringLiteral("CHFAfwijking")]);
-    item.CHFoke.setValue(false);
-    EXPECT_TRUE(alsKaart(PFAOnderwerpenVan(dossier, dossier.HuidigeSituatie, &item))[QStringLiteral("CHFAfwijking")]);
-    EXPECT_FALSE(alsKaart(PFAOnderwerpenVan(dossier, dossier.HuidigeSituatie, nullptr))[QStringLiteral("CHFAfwijking")])
-        << "without a calculation no advice departs";
+    for (const GevalT &g : gevallen) {
+        SCOPED_TRACE(testing::Message() << g.oke << ' ' << g.maximum);
+        item.CHFoke.setValue(g.oke);
+        item.MaximaalLeningCHF.setValue(g.maximum);
+        auto kaart = alsKaart(PFAOnderwerpenVan(dossier, dossier.HuidigeSituatie, &item));
+        EXPECT_EQ(kaart[QStringLiteral("CHFBinnen")], g.binnen);
+        EXPECT_EQ(kaart[QStringLiteral("CHFAfwijking")], g.afwijking);
+        EXPECT_EQ(kaart[QStringLiteral("CHFOnbekend")], g.onbekend);
+    }
+    auto zonder = alsKaart(PFAOnderwerpenVan(dossier, dossier.HuidigeSituatie, nullptr));
+    for (const char *naam : {"CHFBinnen", "CHFAfwijking", "CHFOnbekend"})
+        EXPECT_FALSE(zonder[QString::fromLatin1(naam)]) << naam << ": without a calculation no chapter text";
 }
 
 // Only the two purchases are told with a purchase price and purchase costs.

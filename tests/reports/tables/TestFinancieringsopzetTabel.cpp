@@ -281,6 +281,22 @@ TEST_F(Financieringsopzet, TheFinancingCostsOfThePurchasesAndWhatCountsUnderNHG)
     }
 }
 
+// The guarantee fee is charged to the cent: the table prints it as the page
+// and the advice report's specification do, not rounded to whole euros.
+TEST_F(Financieringsopzet, TheGuaranteeFeeToTheCentOfEachPurchase)
+{
+    for (int soort : {0, 1}) {
+        SCOPED_TRACE(soort);
+        for (auto *f : {&nieuwbouw().NHG, &bestaand().NHG})
+            f->setValue(true);
+        nieuwbouw().BorgtochtprovisieNHG.setValue(1273.49);
+        bestaand().BorgtochtprovisieNHG.setValue(1273.49);
+        const auto tabel = bouw(soort);
+        EXPECT_EQ(tabel->getCellTexts(1, rijVan(*tabel, QStringLiteral("Borgtochtprovisie NHG(*/***)"))),
+                  QStringLiteral("€ 1.273,49"));
+    }
+}
+
 TEST_F(Financieringsopzet, BuildingWorkShowsItsEnergySavingPartUnderNHGAndCountsItOnce)
 {
     struct GevalT

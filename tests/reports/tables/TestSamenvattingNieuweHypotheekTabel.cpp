@@ -157,6 +157,12 @@ TEST_F(SamenvattingNieuweHypotheek, MovedPartsFollowTheNewOnes)
     ASSERT_EQ(alle.size(), 11);
     EXPECT_EQ(alle.mid(8), QStringList({QStringLiteral(" |||"), QStringLiteral("Leningdeel 4:|||"),
                                         QStringLiteral("Hypotheekvorm|") + vorm(2) + QStringLiteral("|€ 85.000,-|Meeverhuisd")}));
+
+    // Empty slots after the last new part are no parts: the moved part
+    // still follows part 3.
+    deel("", 0);
+    deel("", 0);
+    EXPECT_EQ(rijen(*bouw()), alle);
 }
 
 TEST_F(SamenvattingNieuweHypotheek, WithoutNewPartsTheFirstMovedPartTakesTheFirstRows)

@@ -2,6 +2,8 @@
 
 #include "tests/reports/tables/TabelTestSupport.h"
 
+#include "calculation/engine/FormatBedrag.h"
+#include "calculation/engine/Instellingen.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
@@ -9,6 +11,8 @@
 #include "reports/tables/WoonsituatieTabellen.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -107,13 +111,70 @@ TEST_F(Woonsituatie, ClientOwningPartnerApartRentingBothBlocksEachColumnItsOwn)
     EXPECT_EQ(Kolom(*tabel, 0).mid(7),
               QStringList({"   ", "Woningtype", "Marktwaarde", "WOZ-waarde", "Ophoging WOZ", "OZB",
                            "Servicekosten", "Bouwjaar", "   ", "Erfpacht aanwezig"}));
-    EXPECT_EQ(Kolom(*tabel, 1).mid(9, 5),
-              QStringList({"€ 350.000", "€ 320.000", "€ 0", "€ 410", "€ 0"}));
+    koop.OZBNotDefault.setValue(true);
+    EXPECT_EQ(Kolom(*CreateTabelWoonsituatie(situatie), 1).mid(9, 5),
+              QStringList({"€ 350.000", "€ 320.000", "€ 0", "€ 410", "geen"}));
     EXPECT_EQ(vanaf(*tabel, 1, QStringLiteral("Bouwjaar"), 1),
               QStringList{QStringLiteral("onbekend")});
     EXPECT_EQ(vanaf(*tabel, 1, QStringLiteral("Erfpacht aanwezig"), 1),
               QStringList{QStringLiteral("Nee")});
     EXPECT_EQ(Kolom(*tabel, 2).mid(7), QStringList(10, QString()));
+}
+
+// The property tax the run takes: the amount the adviser typed over the
+// page's default, else the default of the WOZ value (of the market value
+// without one), whatever stale amount the field still holds. Service
+// charges are a month's.
+TEST_F(Woonsituatie, TheOwnersRowsGiveThePropertyTaxTheCalculationUsesAndServiceChargesPerMonth)
+{
+    const double per2500 = InstellingenObjectT::getInstance().getWaarde(QStringLiteral("_OZBPer2500Default"));
+    ASSERT_GT(per2500, 0.0) << "the yearly figures give a default rate";
+    struct GevalT
+    {
+        const char *naam;
+        bool getypt;
+        double woz;
+        double serviceKosten;
+        QString ozb;
+        QString service;
+    };
+    const auto standaard = [per2500](double aWaarde) {
+        return FormatBedragKaal(std::trunc(aWaarde / 2500.0 * per2500), true);
+    };
+    const GevalT gevallen[] = {
+        {"the page's default, a stale amount in the field", false, 320000, 0, standaard(320000), "geen"},
+        {"typed over the default", true, 320000, 125, "€ 410", "€ 125 per maand"},
+        {"no WOZ value: the market value's default", false, 0, 0, standaard(350000), "geen"},
+    };
+    partner(false);
+    soort(true, 1);
+    for (const GevalT &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        HSKoopFieldT &koop = woning(true).Koop;
+        koop.VVW.setValue(350000);
+        koop.WOZwaarde.setValue(g.woz);
+        koop.OZB.setValue(410);
+        koop.OZBNotDefault.setValue(g.getypt);
+        koop.ServiceKosten.setValue(g.serviceKosten);
+        const auto tabel = CreateTabelWoonsituatie(situatie);
+        EXPECT_EQ(vanaf(*tabel, 1, QStringLiteral("OZB"), 2), (QStringList{g.ozb, g.service}));
+
+        // The home after the advice, the current one kept, and the new
+        // property: the same rule.
+        HypotheekBerekeningItemDataT item;
+        item.SoortScenario.setValue(4);
+        EXPECT_EQ(vanaf(*CreateTabelWoonsituatieToekomst(situatie, item), 1, QStringLiteral("OZB"), 2),
+                  (QStringList{g.ozb, g.service}));
+        OnderpandItemDataT &onderpand = s().OnderpandGegevens.getObject().Onderpand.getOnderpandItem();
+        onderpand.VVW.setValue(350000);
+        onderpand.WOZwaarde.setValue(g.woz);
+        onderpand.OZB.setValue(410);
+        onderpand.OZBNotDefault.setValue(g.getypt);
+        onderpand.ServiceKosten.setValue(g.serviceKosten);
+        item.SoortScenario.setValue(1);
+        EXPECT_EQ(vanaf(*CreateTabelWoonsituatieToekomst(situatie, item), 1, QStringLiteral("OZB"), 2),
+                  (QStringList{g.ozb, g.service}));
+    }
 }
 
 TEST_F(Woonsituatie, AGroundLeaseAddsThreeRowsFilledForItsHolderOnly)

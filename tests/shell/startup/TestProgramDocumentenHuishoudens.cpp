@@ -14,6 +14,8 @@
 #include "model/ModelFinanciering.h"
 #include "model/ModelHypConstructie.h"
 #include "model/ModelHuidigeSituatie.h"
+#include "model/ModelOnderpand.h"
+#include "calculation/engine/Instellingen.h"
 #include "tests/analysis/scenarios/ReferentieDossier.h"
 #include "tests/reports/framework/DocxTestSupport.h"
 
@@ -22,6 +24,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "tests/shell/startup/PFADocumentWalk.h"
@@ -65,6 +68,47 @@ QList<qint64> bedragenVan(const QStringList &someAlineas, const QString &aLabel)
                 uit << e;
     }
     return uit;
+}
+
+// An amount as printed, in cents ("€ 1.273,49", "€ 1.360,-", "1.273\t,49");
+// -1 when the text holds none.
+qint64 centen(const QString &aTekst)
+{
+    static const QRegularExpression bedrag(QStringLiteral("([0-9]{1,3}(\\.[0-9]{3})*)\t?(,([0-9]{2}|-))?"));
+    const QRegularExpressionMatch m = bedrag.match(aTekst);
+    if (!m.hasMatch())
+        return -1;
+    const qint64 euro = m.captured(1).remove(QLatin1Char('.')).toLongLong();
+    const QString rest = m.captured(4);
+    return euro * 100 + (rest.isEmpty() || rest == QLatin1String("-") ? 0 : rest.toLongLong());
+}
+
+// The property tax of a home by the rule the adviser sees on the page: the
+// amount typed over the default, else the WOZ value (the market value
+// without one) / 2500 × the yearly figure, in whole euros.
+template <class Woning> qint64 ozbVan(const Woning &aWoning)
+{
+    if (aWoning.OZBNotDefault.getValue())
+        return qint64(aWoning.OZB.getValue());
+    const double woz = aWoning.WOZwaarde.getValue() > 0 ? aWoning.WOZwaarde.getValue() : aWoning.VVW.getValue();
+    return qint64(std::trunc(woz / 2500.0 *
+                             InstellingenObjectT::getInstance().getWaarde(QStringLiteral("_OZBPer2500Default"))));
+}
+
+// The couple buying, its guarantee fee charged to the cent as the page
+// allows it (two decimals): a document that rounds or cuts it prints a
+// second figure.
+const NewDossierDataT &stelMetNHGInCenten()
+{
+    static const std::unique_ptr<NewDossierDataT> dossier = [] {
+        auto d = std::make_unique<NewDossierDataT>();
+        d->assign(referentie::referentieAdviesDossier());
+        BestaandeBouwDataT &f = referentie::referentieAdvies(*d).AankoopBestaandeBouw.getBestaandeBouw();
+        f.BorgtochtprovisieNHG.setValue(1273.49);
+        f.BorgtochtprovisieNHGNotDefault.setValue(true);
+        return d;
+    }();
+    return *dossier;
 }
 
 // The purchase household's single client staying in her own home (the
@@ -147,6 +191,13 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
     // taken now.
     const TDateTime start = item.getIngangsdatum();
     const int soort = item.SoortScenario.getValue();
+    const bool isBestaandeWoning = item.isBestaandeWoning();
+    const bool chfOke = item.CHFoke.getValue();
+    const bool chfAfwijking = !chfOke && item.MaximaalLeningCHF.getValue() > 0;
+    const qint64 nhgProvisie =
+        soort == ssAankoopBestaandeBouw && item.AankoopBestaandeBouw.getBestaandeBouw().NHG.getValue()
+            ? qRound64(item.AankoopBestaandeBouw.getBestaandeBouw().BorgtochtprovisieNHG.getValue() * 100)
+            : 0;
     ASSERT_GE(start, 1.0) << "the advice has its start date";
     const QStringList c1 = pfa_document::c1Renten(item);
     const QByteArray pfaXml = docx_test::deel(pfa, QStringLiteral("word/document.xml"));
@@ -231,6 +282,67 @@ TEST_P(ProgramDocumentenHuishoudens, EveryChapterHasThisHouseholdsContentAndEach
         EXPECT_TRUE(tekst.contains(zin)) << zin.toStdString();
     }
 
+    // The property tax of a home: what the calculation takes (the page's
+    // default of the WOZ value unless typed over), never a stale field; the
+    // home after the advice is among the homes named.
+    {
+        const HuidigeSituatieDataT &situatie = h.dossier().HuidigeSituatie.getHuidigeSituatie();
+        const qint64 na = isBestaandeWoning ? ozbVan(situatie.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop)
+                                            : ozbVan(situatie.OnderpandGegevens.getObject().Onderpand.getOnderpandItem());
+        // The inventory lists the property entered even when the advice
+        // keeps the current home.
+        QSet<qint64> woningen{na, ozbVan(situatie.OnderpandGegevens.getObject().Onderpand.getOnderpandItem())};
+        for (const auto *w : {&situatie.HuidigeWoonsituatieClient, &situatie.HuidigeWoonsituatiePartner})
+            woningen << ozbVan(w->getHuidigeWoonsituatie().Koop);
+        ASSERT_GT(na, 0);
+        for (const QStringList *doc : {&tekst, &adviesTekst}) {
+            const QList<qint64> gedrukt = bedragenVan(*doc, QStringLiteral("OZB"));
+            EXPECT_TRUE(gedrukt.contains(na)) << "the home after the advice: " << na;
+            for (qint64 e : gedrukt)
+                EXPECT_TRUE(woningen.contains(e)) << "OZB " << e << " is no home's tax";
+        }
+    }
+
+    // The NHG guarantee fee: one figure, to the cent, wherever it is printed.
+    if (nhgProvisie > 0) {
+        int genoemd = 0;
+        for (const QStringList *doc : {&tekst, &adviesTekst})
+            for (qsizetype i = 0; i < doc->size(); ++i) {
+                const QString &a = (*doc)[i];
+                if (!a.startsWith(QLatin1String("Borgtochtprovisie NHG")))
+                    continue;
+                static const QRegularExpression label(QStringLiteral("^Borgtochtprovisie NHG[^0-9€]*"));
+                const QString rest = a.mid(label.match(a).capturedLength());
+                const qint64 c = rest.isEmpty() && i + 1 < doc->size() ? centen((*doc)[i + 1]) : centen(rest);
+                ++genoemd;
+                EXPECT_EQ(c, nhgProvisie) << a.toStdString();
+            }
+        EXPECT_GT(genoemd, 0) << "the documents name the guarantee fee";
+    }
+
+    // Each person's income tax says whose it is; a line of the name alone
+    // would be one of two for a couple.
+    for (const QStringList *doc : {&tekst, &adviesTekst})
+        for (const QString &a : *doc) {
+            static const QRegularExpression zonderWie(QStringLiteral("^\\s*Inkomstenbelasting(\\s+€.*)?\\s*$"));
+            EXPECT_FALSE(zonderWie.match(a).hasMatch()) << a.toStdString();
+        }
+
+    // The code of conduct's chapter compares the loan with a maximum found:
+    // never one of € 0, never "above" a maximum the test did not give (a
+    // lender's validation stop leaves none), and then it says so.
+    {
+        const QString gedragscode = pfa_document::hoofdstuk(tekst, QStringLiteral("Gedragscode Hypothecaire Financieringen"),
+                                                            grenzen)
+                                        .join('\n');
+        EXPECT_FALSE(gedragscode.contains(QStringLiteral("tot € 0,-"))) << gedragscode.toStdString();
+        EXPECT_EQ(gedragscode.contains(QStringLiteral("gaat uit boven wat de Gedragscode")), chfAfwijking)
+            << gedragscode.toStdString();
+        if (!chfOke && !chfAfwijking && !gedragscode.isEmpty()) {
+            EXPECT_TRUE(gedragscode.contains(QStringLiteral("nog niet kunnen vaststellen"))) << gedragscode.toStdString();
+        }
+    }
+
     // A client alone reads of one person in both documents.
     if (!h.partner) {
         EXPECT_EQ(pfa_document::partnerWoorden(tekst).join('\n').toStdString(), "");
@@ -245,9 +357,9 @@ INSTANTIATE_TEST_SUITE_P(
         DocumentHuishoudenT{"AankoopAlleen", []() -> const NewDossierDataT & { return referentie::aankoopHuishouden(); },
                             false, {"De financieringsopzet", "Bijlage: lastenoverzicht per jaar"}},
         // A couple buying with savings, the advice fees partly paid in
-        // instalments outside the loan.
+        // instalments outside the loan, the guarantee fee in cents.
         DocumentHuishoudenT{"AankoopStel",
-                            []() -> const NewDossierDataT & { return referentie::referentieAdviesDossier(); }, true,
+                            stelMetNHGInCenten, true,
                             {"De financieringsopzet", "Bijlage: uw huidige vermogen", "Financiering van de advieskosten",
                              "Betaling van de advieskosten"}},
         DocumentHuishoudenT{"VerhogingAlleen", verhogingHuishouden, false, {"De financieringsopzet"}}),
