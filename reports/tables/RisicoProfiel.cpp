@@ -166,13 +166,6 @@ int rpPunten(const KlantProfielNewDataT &aProfiel, const char *aVeld, const RpPu
 // when one of its questions holds an answer: the general knowledge is asked
 // on the general page, whatever themes were ticked, and a profile answered
 // there is a profile made.
-bool rpBeantwoord(const KlantProfielNewDataT &aProfiel, const char *aVeld)
-{
-    const auto *veld = dynamic_cast<const DataEnumerationFieldT *>(
-        aProfiel.root().getFieldForName(QString::fromLatin1(aVeld)));
-    return veld && !veld->isNull();
-}
-
 bool rpGevraagd(const KlantProfielNewDataT &aProfiel, const RpKennisOnderwerpT &anOnderwerp)
 {
     return rpThema(aProfiel, anOnderwerp.Thema) || rpBeantwoord(aProfiel, anOnderwerp.Veld);
