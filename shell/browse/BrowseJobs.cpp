@@ -170,9 +170,9 @@ void BrowseJobsT::communicationPass(bool aFromCommand)
     // "verstuurd" before the lender's answer to it is applied.
     HDNPassVerslagT verslag;
     hdn.verzendOutdir(verslag, meldingen);
-    if (aFromCommand)
-        meldingen << hdn.processVerzendLog();
+    const QStringList verzendLog = aFromCommand ? hdn.processVerzendLog() : QStringList();
     panel(5, hdn.processIndir(meldingen) ? vendorAdvice() : QString());
+    meldingen << verzendLog;
     verslag.verwerkt = hdn.verwerkt();
     hdn.processFTPindir();
     // What the in folder and the send log could not do stays in the panel

@@ -454,7 +454,8 @@ TEST_F(ProgramHDNAanvraagNieuwbouw, TheMenuItemSendsTheApplicationAndProcessesTh
                     .contains(QStringLiteral(
                         "HDN: 1 bericht(en) verzonden, 1 ontvangen bericht(en) verwerkt.")))
         << dialogs.texts().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(outdir.entryList({QStringLiteral("*.xml")}, QDir::Files), voor);
+    EXPECT_EQ(outdir.entryList({QStringLiteral("*.xml")}, QDir::Files), voor)
+        << outdir.entryList(QDir::Files).join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(QDir(QDir(demonstratie).filePath(HDNDemonstratie::kInMap))
                     .entryList({QStringLiteral("*.xml")}, QDir::Files)
                     .isEmpty());
@@ -468,7 +469,7 @@ TEST_F(ProgramHDNAanvraagNieuwbouw, TheMenuItemSendsTheApplicationAndProcessesTh
         if (lijst.keyAt(i) == id)
             rij = i;
     ASSERT_GE(rij, 0);
-    EXPECT_EQ(lijst.cellText(8, *lijst.rowAt(rij)), QStringLiteral("Offerte ontvangen"));
+    EXPECT_EQ(lijst.cellText(8, *lijst.rowAt(rij)).toStdString(), "Offerte ontvangen");
 }
 
 } // namespace
