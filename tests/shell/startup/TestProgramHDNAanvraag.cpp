@@ -20,6 +20,7 @@
 #include "core/platform/PlatformPaths.h"
 #include "hdn/definitions/HDNObject.h"
 #include "hdn/exchange/HDNDemonstratieInstallatie.h"
+#include "hdn/exchange/incoming/HDNCommunicatieProgramma.h"
 #include "hdn/exchange/transport/HDNKanaal.h"
 #include "model/ModelKantoor.h"
 #include "model/databases/DemonstratieKantoor.h"
@@ -381,6 +382,8 @@ public:
     }
     ~DemonstratieKanaalT()
     {
+        // The program's exchange accepted the demonstration folders.
+        VergeetProgramHDNCommunicatie();
         if (fPoort > 0)
             QSettings(fBestand, QSettings::IniFormat)
                 .setValue(QStringLiteral("HDNKanaal/Adres"), fVorig);
