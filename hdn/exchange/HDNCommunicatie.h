@@ -10,10 +10,36 @@
 #include <QString>
 #include <QStringList>
 
+// What one pass did with the office's HDN messages, for the adviser.
+struct HDNPassVerslagT
+{
+    // Why the office's HDN exchange cannot run, with where to set it; empty
+    // when it is set up.
+    QString nietIngesteld;
+    // Sent to the HDN channel.
+    int verzonden = 0;
+    // Left in the out folder for the office's own HDN communication
+    // software (no channel set), and that folder.
+    int voorSoftware = 0;
+    QString outdir;
+    // Answers of the in folder applied to their dossiers.
+    int verwerkt = 0;
+};
+
 class HDNCommunicatieT
 {
 public:
     virtual ~HDNCommunicatieT() = default;
+    // The first step of a pass: the out folder's messages to the HDN
+    // channel, their answers into the in folder (what failed appended to
+    // aMeldingen); aVerslag is filled in, its "verwerkt" by processIndir.
+    virtual void verzendOutdir(HDNPassVerslagT &aVerslag, QStringList &aMeldingen)
+    {
+        (void)aVerslag;
+        (void)aMeldingen;
+    }
+    // The messages the last processIndir applied to their dossiers.
+    virtual int verwerkt() const { return 0; }
     // The messages of calculations sent to servicers over FTP.
     virtual void checkStatusses() = 0;
     // The HDN client's incoming folder; true when the client signalled an

@@ -60,6 +60,13 @@ QStringList MaakHDNDemonstratieInstallatie(const QString &aMap, const QString &a
     schrijfAlsAnders(map.filePath(QStringLiteral("etc/hdn.prm")),
                      (QStringLiteral("InstallDir=") + installatie + QStringLiteral("\r\n")).toUtf8(), problemen);
 
+    // The channel the demonstration office sends through; an adviser who
+    // named another one in the file keeps it.
+    const QString kanaal = map.filePath(QStringLiteral("etc/kanaal.ini"));
+    if (!QFileInfo::exists(kanaal))
+        schrijfAlsAnders(kanaal, (QStringLiteral("[HDNKanaal]\r\nAdres=") + HDNDemonstratie::kKanaalAdres + QStringLiteral("\r\n")).toUtf8(),
+                         problemen);
+
     problemen << InstalleerHDNDefinities(aDefinitieMap);
     for (const HDNDefinitieDoelT &doel : HDNDefinitieDoelen()) {
         const QString definitie = ZoekHDNBestand(aDefinitieMap, doel.bestand);

@@ -8,7 +8,11 @@
 // schemas, made from our own definitions), and the out and in folders the
 // HDN client would read and fill ("outdir", "indir"). A message sent from
 // the demonstration office is validated and placed in "outdir" as it would
-// be for a real installation; nothing leaves the machine.
+// be for a real installation. The installation names the demonstration HDN
+// channel on this machine ("etc/kanaal.ini", the stand-in the program starts
+// beside it), so the browse window's "Ontvangen en verwerken HDN-berichten"
+// sends the out folder there and processes the lender's answer; nothing
+// leaves the machine.
 //
 // An office that names an HDN folder of its own is never touched.
 
@@ -21,6 +25,10 @@ inline const QString kMapNaam = QStringLiteral("HDN");
 inline const QString kSchemaMap = QStringLiteral("schemas");
 inline const QString kOutMap = QStringLiteral("outdir");
 inline const QString kInMap = QStringLiteral("indir");
+// The demonstration HDN channel (standins/si-hdnkanaal, started beside the
+// program on this port).
+inline constexpr int kKanaalPoort = 48370;
+inline const QString kKanaalAdres = QStringLiteral("http://127.0.0.1:48370/hdn/bericht");
 } // namespace HDNDemonstratie
 
 // The demonstration installation's folder below a data folder.

@@ -46,20 +46,18 @@ const QString kTekstGereed =
 const QString kTekstFTP =
     QStringLiteral("\rLET OP !  Het HDN bericht is nog niet via FTP verstuurd.\rDit kan door in "
                    "het hoofdmenu de keuze HDN en "
-                   "optie verzenden,ontvangen en verwerken te kiezen.");
+                   "optie \"Ontvangen en verwerken HDN-berichten\" te kiezen.");
 const QString kTekstFTPMislukt =
     QStringLiteral("Het was niet mogelijk op de offerteaanvraag in de FTP folder ");
 const QString kTekstFTPMisluktStaart =
     QStringLiteral(" neer te kunnen zetten.\rLET OP !  Het HDN bericht kan om deze reden niet via "
                    "FTP verstuurd worden .");
+// The menu item that sends and receives, by its name in the browse window.
 const QString kTekstHDNBasic =
-    QStringLiteral("\rLET OP !  Het HDN bericht zal door HDNBasic automatisch binnen 5 minuten "
-                   "verstuurd worden, MITS DE HDNBASIC "
-                   "CORRECT IS INGESTELD EN WERKT!\rDe HDNBasic is g\u00e9\u00e9n onderdeel van "
-                   "dit programma en wij kunnen hierop dan "
-                   "ook geen ondersteuning bieden.\r\rVoor verwerking van binnengekomen HDN "
-                   "berichten dient u in het hoofdmenu de "
-                   "keuze HDN\ren optie \"verzenden,ontvangen en verwerken\" te kiezen.");
+    QStringLiteral("\rLET OP !  Het HDN bericht wordt verstuurd met de keuze HDN en optie \"Ontvangen en "
+                   "verwerken HDN-berichten\" in het hoofdmenu, of door uw eigen HDN-communicatiesoftware "
+                   "(zoals HDNBasic) als die is ingesteld.\r\rDezelfde keuze verwerkt ook de binnengekomen "
+                   "HDN berichten.");
 
 bool plaatsingArrangement(const NewDossierDataT &aDossier,
                           std::initializer_list<const char *> someCodes)

@@ -166,13 +166,43 @@ void BrowseJobsT::communicationPass(bool aFromCommand)
     }
     hdn.checkStatusses();
     QStringList meldingen;
+    // Sent first, and the send log read before the in folder: the dossier is
+    // "verstuurd" before the lender's answer to it is applied.
+    HDNPassVerslagT verslag;
+    hdn.verzendOutdir(verslag, meldingen);
+    const QStringList verzendLog = aFromCommand ? hdn.processVerzendLog() : QStringList();
     panel(5, hdn.processIndir(meldingen) ? vendorAdvice() : QString());
+    meldingen << verzendLog;
+    verslag.verwerkt = hdn.verwerkt();
     hdn.processFTPindir();
     // What the in folder and the send log could not do stays in the panel
     // until the next pass.
-    if (aFromCommand)
-        meldingen << hdn.processVerzendLog();
     panel(4, meldingen.join(QLatin1Char(' ')));
+    // The adviser who chose the command reads what it did.
+    if (aFromCommand)
+        ShowMessageEx(passVerslagTekst(verslag, meldingen));
+}
+
+QString BrowseJobsT::passVerslagTekst(const HDNPassVerslagT &aVerslag, const QStringList &someMeldingen)
+{
+    QStringList regels;
+    if (!aVerslag.nietIngesteld.isEmpty()) {
+        regels << QStringLiteral("HDN is niet ingesteld. ") + aVerslag.nietIngesteld;
+    } else {
+        regels << QStringLiteral("HDN: %1 bericht(en) verzonden, %2 ontvangen bericht(en) verwerkt.")
+                      .arg(aVerslag.verzonden)
+                      .arg(aVerslag.verwerkt);
+        if (aVerslag.voorSoftware > 0)
+            regels << QStringLiteral("%1 bericht(en) staan in %2 klaar voor uw HDN-communicatiesoftware, die ze "
+                                     "verstuurt; er is geen HDN-kanaal ingesteld (kantoorinstellingen, tabblad "
+                                     "Communicatie, \"Adres HDN-kanaal\").")
+                          .arg(aVerslag.voorSoftware)
+                          .arg(QDir::toNativeSeparators(aVerslag.outdir));
+    }
+    for (const QString &melding : someMeldingen)
+        if (!melding.trimmed().isEmpty())
+            regels << melding.trimmed();
+    return regels.join(QStringLiteral("\r\n"));
 }
 
 bool BrowseJobsT::closeAfterPass(std::function<void()> aClose)

@@ -114,6 +114,9 @@ public:
     static QString wrapText(const QString &aText, int aWidth);
     // The vendor help-desk advice of status panel 5.
     QString vendorAdvice() const;
+    // What the command tells the adviser after its pass: the counts, or why
+    // nothing could be done, then what the pass could not do.
+    static QString passVerslagTekst(const HDNPassVerslagT &aVerslag, const QStringList &someMeldingen);
 
     // Decided once, at the window's construction.
     void startAutoImport();

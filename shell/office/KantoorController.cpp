@@ -135,6 +135,7 @@ struct WerkplekInstellingT
     const char *tabblad;
 };
 const WerkplekInstellingT kWerkplekInstellingen[] = {
+    {&TfrmKantoorInstellingen::edtHDNKanaalAdres, "HDNKanaal", "Adres", "Communicatie"},
     {&TfrmKantoorInstellingen::edtNatHypBondHost, "NatHypBond", "Host", "Nationale Hypotheekbond"},
     {&TfrmKantoorInstellingen::edtINGRenteToolHost, "INGRenteTool", "Host", "Oranjebank Rentetool"},
     {&TfrmKantoorInstellingen::edtTaxatieHost, "Taxatie", "Vijfpunt20Host", "Taxatie"},

@@ -198,6 +198,10 @@ TfrmKantoorInstellingen::TfrmKantoorInstellingen(QWidget *aParent) : TUnsizableF
         edtHDNNummer = edit("edtHDNNummer");
         edtHDNNummer->setMaxLength(6);
         f->addRow(QStringLiteral("Uw eigen HDN-nummer:"), edtHDNNummer);
+        // Empty: the office's own HDN software sends the out folder.
+        edtHDNKanaalAdres = edit("edtHDNKanaalAdres");
+        edtHDNKanaalAdres->setPlaceholderText(QStringLiteral("leeg: uw HDN-communicatiesoftware verstuurt"));
+        f->addRow(QStringLiteral("Adres HDN-kanaal:"), edtHDNKanaalAdres);
         layout->addWidget(hdnBox);
         auto *stater = new QGroupBox(QStringLiteral("Stater"));
         auto *s = new QFormLayout(stater);

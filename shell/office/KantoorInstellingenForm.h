@@ -91,6 +91,7 @@ public:
     QLineEdit *edtHDNIndirMap = nullptr;
     QPushButton *btnHDNIndirLocatie = nullptr;
     QLineEdit *edtHDNNummer = nullptr;
+    QLineEdit *edtHDNKanaalAdres = nullptr;
     QLineEdit *edtSHSNummer = nullptr;
     QGroupBox *grpbxNTS = nullptr;
     QLineEdit *edtNTSNummer = nullptr;

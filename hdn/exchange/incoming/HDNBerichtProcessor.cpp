@@ -175,6 +175,7 @@ bool HDNBerichtProcessorT::ProcessIndir()
         bool &stop;
         ~StopVoorbijT() { stop = false; }
     } stopVoorbij{fStop};
+    fVerwerkt = 0;
     if (!CheckSettings())
         return false;
     const BezigT bezig;
@@ -366,4 +367,6 @@ void HDNBerichtProcessorT::pasToe(HDNBerichtT &aBericht, const QString &aHypothe
     }
     punt(QStringLiteral("opgeslagen"));
     ArchiveerBericht(aBericht.pad, hdnMap, verwerking.archivering, Now());
+    if (uitkomst == SlotUitkomstT::Bewerkt)
+        ++fVerwerkt;
 }

@@ -134,6 +134,8 @@ public:
     // Ends a running pass after the message it is handling (or before its
     // first one); meant for a pass that runs.
     void Stop() { fStop = true; }
+    // The messages the last pass applied to their dossiers.
+    int Verwerkt() const { return fVerwerkt; }
     void ConvertEDI();
     // Gives ".xml" to a file whose first line is an XML declaration; true
     // when the file is (now) an XML file.
@@ -171,4 +173,5 @@ private:
     std::unique_ptr<HDNEnveloppenT> fEnveloppen;
     QSet<QString> fGemeld;
     bool fStop = false;
+    int fVerwerkt = 0;
 };

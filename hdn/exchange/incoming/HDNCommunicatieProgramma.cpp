@@ -2,11 +2,15 @@
 
 #include "core/base/Exceptions.h"
 #include "core/platform/EnvironmentInstellingen.h"
+#include "hdn/exchange/HDNBerichtOmgeving.h"
 #include "hdn/exchange/incoming/HDNProcessChecker.h"
 #include "hdn/exchange/incoming/HDNVerzendStatusController.h"
 #include "model/ModelKantoor.h"
 #include "model/databases/HypotheekDatabase.h"
 #include "model/databases/KantoorDatabase.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 HDNCommunicatieDienstenT HDNCommunicatieDienstenT::programma()
 {
@@ -27,6 +31,8 @@ HDNCommunicatieDienstenT HDNCommunicatieDienstenT::programma()
     };
     diensten.berichten = HDNBerichtDienstenT::programma();
     diensten.ftp = FTPBerichtDienstenT::programma();
+    diensten.kanaalAdres = &HDNKanaalAdres;
+    diensten.kanaalPost = &HDNKanaalPost;
     return diensten;
 }
 
@@ -41,6 +47,43 @@ FTPBerichtProcessorT &HDNCommunicatieProgrammaT::ftp()
         fFtp = std::make_unique<FTPBerichtProcessorT>(
             QString(), [this](const QString &aTekst) { fFtpMeldingen << aTekst; }, fDiensten.ftp);
     return *fFtp;
+}
+
+void HDNCommunicatieProgrammaT::verzendOutdir(HDNPassVerslagT &aVerslag, QStringList &aMeldingen)
+{
+    const HDNKantoorInstellingenT kantoor =
+        fDiensten.berichten.kantoor ? fDiensten.berichten.kantoor(QString()) : HDNKantoorInstellingenT();
+    const QString hdnMap = QDir::cleanPath(kantoor.hdnLiteMap.trimmed());
+    if (kantoor.hdnLiteMap.trimmed().isEmpty()) {
+        aVerslag.nietIngesteld = HDNCommunicatieTeksten::kGeenHDNMap;
+        return;
+    }
+    if (!QFileInfo(hdnMap).isDir()) {
+        aVerslag.nietIngesteld = HDNProcessorTeksten::kGeenHDNMap + QLatin1Char('.');
+        return;
+    }
+    const QString outdir = HDNClientOutMap(hdnMap);
+    aVerslag.outdir = outdir;
+    const QStringList wachtend = QDir(outdir).entryList({QStringLiteral("*.xml")}, QDir::Files | QDir::Hidden);
+    const QUrl adres = fDiensten.kanaalAdres ? fDiensten.kanaalAdres(hdnMap) : QUrl();
+    if (adres.isEmpty()) {
+        // The office's own HDN software takes them.
+        aVerslag.voorSoftware = int(wachtend.size());
+        return;
+    }
+    if (wachtend.isEmpty())
+        return;
+    const QString indirBasis = kantoor.hdnIndirMap.trimmed().isEmpty() ? hdnMap : kantoor.hdnIndirMap.trimmed();
+    const QString indir = QDir(indirBasis).filePath(QStringLiteral("indir"));
+    if (!QFileInfo(indir).isDir()) {
+        aVerslag.nietIngesteld = HDNProcessorTeksten::kGeenIndir + QLatin1Char('.');
+        aVerslag.voorSoftware = int(wachtend.size());
+        return;
+    }
+    const HDNKanaalVerslagT verslag =
+        VerzendHDNBerichten(outdir, indir, adres, fDiensten.kanaalPost ? fDiensten.kanaalPost : HDNKanaalPostT(&HDNKanaalPost));
+    aVerslag.verzonden = verslag.verzonden;
+    aMeldingen << verslag.meldingen;
 }
 
 void HDNCommunicatieProgrammaT::checkStatusses()

@@ -8,6 +8,7 @@
 #include "hdn/exchange/HDNCommunicatie.h"
 #include "hdn/exchange/incoming/FTPBerichtProcessor.h"
 #include "hdn/exchange/incoming/HDNBerichtProcessor.h"
+#include "hdn/exchange/transport/HDNKanaal.h"
 
 #include <QString>
 
@@ -15,6 +16,12 @@
 #include <memory>
 
 class HypotheekDatabaseT;
+
+namespace HDNCommunicatieTeksten {
+inline const QString kGeenHDNMap = QStringLiteral(
+    "Er is geen HDN-gegevensmap opgegeven: vul in kantoorinstellingen, tabblad Communicatie, bij "
+    "\"HDN-gegevensmap\" de map van uw HDN-communicatiesoftware in.");
+} // namespace HDNCommunicatieTeksten
 
 struct HDNCommunicatieDienstenT
 {
@@ -29,6 +36,10 @@ struct HDNCommunicatieDienstenT
     HDNBerichtDienstenT berichten;
     // What the FTP processor uses.
     FTPBerichtDienstenT ftp;
+    // The HDN channel of the office's HDN folder (HDNKanaal.h) and its
+    // transport.
+    std::function<QUrl(const QString &anHDNMap)> kanaalAdres;
+    HDNKanaalPostT kanaalPost;
 
     // The program's: its dossier database, its office, its settings.
     static HDNCommunicatieDienstenT programma();
@@ -40,6 +51,8 @@ public:
     explicit HDNCommunicatieProgrammaT(
         HDNCommunicatieDienstenT aDiensten = HDNCommunicatieDienstenT::programma());
 
+    void verzendOutdir(HDNPassVerslagT &aVerslag, QStringList &aMeldingen) override;
+    int verwerkt() const override { return fProcessor ? fProcessor->Verwerkt() : 0; }
     void checkStatusses() override;
     bool processIndir(QStringList &aMeldingen) override;
     void stopPass() override;

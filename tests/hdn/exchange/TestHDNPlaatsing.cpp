@@ -28,18 +28,15 @@ using hypotheek_test::EngineT;
 namespace {
 
 const QString kGereed = QStringLiteral("De offerteaanvraag is met succes aangemaakt en gereed om "
-                                       "te verzenden.\rLET OP !  Het HDN bericht zal door "
-                                       "HDNBasic automatisch binnen 5 minuten verstuurd worden, "
-                                       "MITS DE HDNBASIC CORRECT IS INGESTELD EN WERKT!\rDe "
-                                       "HDNBasic is g\u00e9\u00e9n onderdeel van dit programma en "
-                                       "wij kunnen hierop dan ook geen ondersteuning "
-                                       "bieden.\r\rVoor verwerking van binnengekomen HDN berichten "
-                                       "dient u in het hoofdmenu de keuze HDN\ren optie "
-                                       "\"verzenden,ontvangen en verwerken\" te kiezen.");
+                                       "te verzenden.\rLET OP !  Het HDN bericht wordt verstuurd met de "
+                                       "keuze HDN en optie \"Ontvangen en verwerken HDN-berichten\" in het "
+                                       "hoofdmenu, of door uw eigen HDN-communicatiesoftware (zoals HDNBasic) "
+                                       "als die is ingesteld.\r\rDezelfde keuze verwerkt ook de "
+                                       "binnengekomen HDN berichten.");
 const QString kViaFTP = QStringLiteral("De offerteaanvraag is met succes aangemaakt en gereed om "
                                        "te verzenden.\rLET OP !  Het HDN bericht is nog niet "
                                        "via FTP verstuurd.\rDit kan door in het hoofdmenu de keuze "
-                                       "HDN en optie verzenden,ontvangen en verwerken te "
+                                       "HDN en optie \"Ontvangen en verwerken HDN-berichten\" te "
                                        "kiezen.");
 const QString kBLG = QStringLiteral(
     "De offerteaanvraag is met succes aangemaakt en naar de BLGFolder gestuurd.\rLET "

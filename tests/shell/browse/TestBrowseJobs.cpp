@@ -42,6 +42,13 @@ class FakeHDNT : public HDNCommunicatieT
 {
 public:
     void checkStatusses() override { log << QStringLiteral("ftp-status"); }
+    void verzendOutdir(HDNPassVerslagT &aVerslag, QStringList &aMeldingen) override
+    {
+        log << QStringLiteral("verzend");
+        aVerslag = verslag;
+        aMeldingen << verzendMeldingen;
+    }
+    int verwerkt() const override { return verslag.verwerkt; }
     bool processIndir(QStringList &aMeldingen) override
     {
         log << QStringLiteral("hdn-indir");
@@ -70,6 +77,8 @@ public:
     QStringList verzendLogMeldingen;
     QStringList indirMeldingen;
     std::function<void()> duringIndir;
+    HDNPassVerslagT verslag;
+    QStringList verzendMeldingen;
 };
 
 class BrowseJobsTest : public ::testing::Test
@@ -160,8 +169,10 @@ TEST_F(BrowseJobsTest, AMissingPollMinutenIsWrittenAsNineAndThePollRunsEvery540S
     EXPECT_EQ(jobs->pollTimer()->interval(), 540000);
     RegistryT key(UserRegistryRoot(), BrowseJobTeksten::kPollSleutel, false);
     EXPECT_EQ(key.readInteger(BrowseJobTeksten::kPollMinuten), 9);
-    // The starting call ran the first pass itself, the send log included.
-    EXPECT_EQ(hdn.log, (QStringList{"ftp-status", "hdn-indir", "ftp-indir", "verzendlog"}));
+    // The starting call ran the first pass itself, the send log included:
+    // sent first, the send log read before the answers are applied.
+    EXPECT_EQ(hdn.log,
+              (QStringList{"ftp-status", "verzend", "verzendlog", "hdn-indir", "ftp-indir"}));
 }
 
 TEST_F(BrowseJobsTest, AStoredPollMinutenSetsTheIntervalAndAnUnreadableOneGivesNine)
@@ -188,6 +199,7 @@ TEST_F(BrowseJobsTest, ASecondStartOnAPollingWorkstationOnlySaysSoAndStillRefres
     EXPECT_EQ(refreshes, 1);
     EXPECT_EQ(jobs->refreshOnceTimer(), nullptr);
     hdn.log.clear();
+    dialogs.clear();
 
     jobs->startHDNCommunication();
     EXPECT_EQ(dialogs.texts(), QStringList{BrowseJobTeksten::kReedsGestart});
@@ -219,8 +231,10 @@ TEST_F(BrowseJobsTest, WhatTheSendLogCouldNotDoStaysInTheMessagePanel)
     hdn.verzendLogMeldingen = {QStringLiteral("Verzendlog \"a.xml.ini\" apart gezet: onleesbaar."),
                                QStringLiteral("HDN-status van aanvraag X niet bijgewerkt.")};
     jobs->startHDNCommunication();
-    EXPECT_EQ(panels[4], QStringLiteral("Verzendlog \"a.xml.ini\" apart gezet: onleesbaar. HDN-status van aanvraag X "
-                                        "niet bijgewerkt."));
+    EXPECT_EQ(panels[4],
+              QStringLiteral(
+                  "Verzendlog \"a.xml.ini\" apart gezet: onleesbaar. HDN-status van aanvraag X "
+                  "niet bijgewerkt."));
     // A pass without trouble clears it; a poll tick does not read the send log.
     hdn.verzendLogMeldingen.clear();
     jobs->startHDNCommunication();
@@ -231,11 +245,13 @@ TEST_F(BrowseJobsTest, WhatTheInFolderReportsLeadsTheMessagePanelOnTheCommandAnd
 {
     touch(BrowseJobTeksten::kPollPc);
     make();
-    hdn.indirMeldingen = {QStringLiteral("Het HDN-bericht x.xml is apart gezet: het element Header/AanvraagVolgNr "
-                                         "ontbreekt.")};
+    hdn.indirMeldingen = {
+        QStringLiteral("Het HDN-bericht x.xml is apart gezet: het element Header/AanvraagVolgNr "
+                       "ontbreekt.")};
     hdn.verzendLogMeldingen = {QStringLiteral("HDN-status van aanvraag X niet bijgewerkt.")};
     jobs->startHDNCommunication();
-    EXPECT_EQ(panels[4], hdn.indirMeldingen.front() + QLatin1Char(' ') + hdn.verzendLogMeldingen.front());
+    EXPECT_EQ(panels[4],
+              hdn.indirMeldingen.front() + QLatin1Char(' ') + hdn.verzendLogMeldingen.front());
     // A tick reads no send log, but shows what the in folder reported.
     fireJobTimer(jobs->pollTimer());
     EXPECT_EQ(panels[4], hdn.indirMeldingen.front());
@@ -274,11 +290,83 @@ TEST_F(BrowseJobsTest, AWindowClosedDuringAPassStopsItAndClosesWhenItHasEnded)
     jobs->startHDNCommunication();
     EXPECT_TRUE(deferred);
     // The pass was asked to stop, and went on to its end.
-    EXPECT_EQ(hdn.log, (QStringList{"ftp-status", "hdn-indir", "stop", "ftp-indir", "verzendlog"}));
+    EXPECT_EQ(hdn.log, (QStringList{"ftp-status", "verzend", "verzendlog", "hdn-indir", "stop",
+                                    "ftp-indir"}));
     EXPECT_EQ(closes, 0) << "the close follows the pass, not inside it";
     QCoreApplication::processEvents();
     EXPECT_EQ(closes, 1);
     EXPECT_FALSE(jobs->passBusy());
+}
+
+// What the adviser reads after the command: the counts, or why HDN is not
+// set up; what the out folder's software still has to send; what failed.
+TEST_F(BrowseJobsTest, TheCommandSaysWhatItDidAndATickSaysNothing)
+{
+    struct GevalT
+    {
+        const char *naam;
+        HDNPassVerslagT verslag;
+        QStringList verzendMeldingen;
+        QStringList indirMeldingen;
+        QString tekst;
+    };
+    const GevalT gevallen[] = {
+        {"verzonden en verwerkt",
+         {QString(), 2, 0, QString(), 3},
+         {},
+         {},
+         QStringLiteral("HDN: 2 bericht(en) verzonden, 3 ontvangen bericht(en) verwerkt.")},
+        {"niets te doen",
+         {},
+         {},
+         {},
+         QStringLiteral("HDN: 0 bericht(en) verzonden, 0 ontvangen bericht(en) verwerkt.")},
+        {"niet ingesteld",
+         {QStringLiteral("Er is geen HDN-gegevensmap opgegeven."), 0, 0, QString(), 0},
+         {},
+         {},
+         QStringLiteral("HDN is niet ingesteld. Er is geen HDN-gegevensmap opgegeven.")},
+        {"eigen software",
+         {QString(), 0, 1, QStringLiteral("/hdn/outdir"), 0},
+         {},
+         {},
+         QStringLiteral(
+             "HDN: 0 bericht(en) verzonden, 0 ontvangen bericht(en) verwerkt.\r\n1 bericht(en) "
+             "staan in "
+             "/hdn/outdir klaar voor uw HDN-communicatiesoftware, die ze verstuurt; er is geen "
+             "HDN-kanaal "
+             "ingesteld (kantoorinstellingen, tabblad Communicatie, \"Adres HDN-kanaal\").")},
+        {"met wat mislukte",
+         {QString(), 0, 0, QString(), 1},
+         {QStringLiteral("Het HDN-bericht a.xml is niet verzonden: geen verbinding.")},
+         {QStringLiteral("Het HDN-bericht b.xml is apart gezet: kapot.")},
+         QStringLiteral(
+             "HDN: 0 bericht(en) verzonden, 1 ontvangen bericht(en) verwerkt.\r\nHet HDN-bericht "
+             "a.xml is "
+             "niet verzonden: geen verbinding.\r\nHet HDN-bericht b.xml is apart gezet: kapot.")},
+    };
+    touch(BrowseJobTeksten::kPollPc);
+    make();
+    for (const GevalT &geval : gevallen) {
+        hdn.verslag = geval.verslag;
+        hdn.verzendMeldingen = geval.verzendMeldingen;
+        hdn.indirMeldingen = geval.indirMeldingen;
+        dialogs.clear();
+        if (!jobs->pollTimer())
+            jobs->startHDNCommunication();
+        else
+            jobs->pollHDNCommunication();
+        // Only the first is the command; the rest are the poll's passes.
+        if (&geval == &gevallen[0]) {
+            EXPECT_EQ(dialogs.texts(), QStringList{geval.tekst}) << geval.naam;
+        } else {
+            EXPECT_EQ(dialogs.count(), 0) << geval.naam;
+        }
+        EXPECT_EQ(BrowseJobsT::passVerslagTekst(geval.verslag,
+                                                geval.verzendMeldingen + geval.indirMeldingen),
+                  geval.tekst)
+            << geval.naam;
+    }
 }
 
 TEST_F(BrowseJobsTest, ATickNeitherReadsTheSendLogNorRefreshesAndPanelFiveCarriesTheVendorAdvice)
@@ -288,9 +376,11 @@ TEST_F(BrowseJobsTest, ATickNeitherReadsTheSendLogNorRefreshesAndPanelFiveCarrie
     hdn.log.clear();
     hdn.softwareError = true;
     fireJobTimer(jobs->pollTimer());
-    EXPECT_EQ(hdn.log, (QStringList{"ftp-status", "hdn-indir", "ftp-indir"}));
-    EXPECT_EQ(panels[5], QStringLiteral("Bel de Helpdesk van Demonstratie HDN-software: 010-1234567. Foutmelding HDN "
-                                        "Software(XX-bericht)"));
+    EXPECT_EQ(hdn.log, (QStringList{"ftp-status", "verzend", "hdn-indir", "ftp-indir"}));
+    EXPECT_EQ(panels[5],
+              QStringLiteral(
+                  "Bel de Helpdesk van Demonstratie HDN-software: 010-1234567. Foutmelding HDN "
+                  "Software(XX-bericht)"));
     EXPECT_EQ(panels[4], QString());
     hdn.softwareError = false;
     jobs->pollHDNCommunication();
@@ -323,9 +413,12 @@ TEST_F(BrowseJobsTest, TheWatchdogWarnsFromTwentyMinutesOnEveryPassUntilTheRunEn
         int secondsAgo;
         bool warns;
     };
-    for (const CaseT c : {CaseT{19 * 60 + 59, false}, CaseT{20 * 60, true}, CaseT{45 * 60, true}, CaseT{0, false}}) {
+    for (const CaseT c : {CaseT{19 * 60 + 59, false}, CaseT{20 * 60, true}, CaseT{45 * 60, true},
+                          CaseT{0, false}}) {
         dialogs.clear();
-        hdn.runStart = c.secondsAgo ? DateTimeFromQDateTime(QDateTimeFromDate(Now()).addSecs(-c.secondsAgo)) : 0;
+        hdn.runStart = c.secondsAgo
+                           ? DateTimeFromQDateTime(QDateTimeFromDate(Now()).addSecs(-c.secondsAgo))
+                           : 0;
         jobs->pollHDNCommunication();
         EXPECT_EQ(dialogs.count(), c.warns ? 1 : 0) << c.secondsAgo;
         if (c.warns) {
@@ -355,14 +448,14 @@ TEST_F(BrowseJobsTest, TheWarningIsWrappedAtFiftyFiveCharacters)
 {
     make();
     const QString text = jobs->watchdogText(jobsMoment(8, 40, 5));
-    const QString expected = QStringLiteral(
-        "Het verzend/ontvangst proces van de HDN software draait \r\n"
-        "al sinds 15-03-2026 08:40:05. Dit is langer dan \r\n"
-        "gebruikelijk. Mogelijk wordt \"buiten beeld\" door de \r\n"
-        "HDNPopup gewacht op invoer van de eindgebruiker. \r\n"
-        "\r\n"
-        "Neem hiervoor contact op met de helpdesk van HDN (030-\r\n"
-        "7654321).\r\n");
+    const QString expected =
+        QStringLiteral("Het verzend/ontvangst proces van de HDN software draait \r\n"
+                       "al sinds 15-03-2026 08:40:05. Dit is langer dan \r\n"
+                       "gebruikelijk. Mogelijk wordt \"buiten beeld\" door de \r\n"
+                       "HDNPopup gewacht op invoer van de eindgebruiker. \r\n"
+                       "\r\n"
+                       "Neem hiervoor contact op met de helpdesk van HDN (030-\r\n"
+                       "7654321).\r\n");
     EXPECT_EQ(text, expected);
 }
 
@@ -385,7 +478,8 @@ TEST_F(BrowseJobsTest, WrappingBreaksAfterTheLastBreakCharacterWithinTheWidth)
         {"aa\r\nbb cc dd", 5, "aa\r\nbb cc \r\ndd"},
     };
     for (const CaseT &c : cases)
-        EXPECT_EQ(BrowseJobsT::wrapText(QString::fromUtf8(c.in), c.width), QString::fromUtf8(c.out)) << c.in;
+        EXPECT_EQ(BrowseJobsT::wrapText(QString::fromUtf8(c.in), c.width), QString::fromUtf8(c.out))
+            << c.in;
 }
 
 // ---- the automatic import and the restart ----------------------------------------------------
@@ -417,8 +511,8 @@ TEST_F(BrowseJobsTest, TheTwoQuestionsDecideTheTimer)
         int imports;
         bool timer;
     };
-    for (const CaseT c : {CaseT{IDNO, IDNO, 0, false}, CaseT{IDNO, IDYES, 0, true}, CaseT{IDNO, IDTIMEOUT, 0, true},
-                          CaseT{IDYES, 0, 1, true}}) {
+    for (const CaseT c : {CaseT{IDNO, IDNO, 0, false}, CaseT{IDNO, IDYES, 0, true},
+                          CaseT{IDNO, IDTIMEOUT, 0, true}, CaseT{IDYES, 0, 1, true}}) {
         writeImportIni(QString());
         dialogs.clear();
         dialogs.addAnswer(c.first);
@@ -439,8 +533,9 @@ TEST_F(BrowseJobsTest, AMissingImportFolderIsReportedOnceAndNothingStarts)
 {
     touch(BrowseJobTeksten::kImportIni, "[DIRECTORIES]\nIMPORTDIR=/geen/map\n");
     make().startAutoImport();
-    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral(
-                                   "Import directory /geen/map niet gevonden. Er worden geen berekeningen geimporteerd.")});
+    EXPECT_EQ(dialogs.texts(),
+              QStringList{QStringLiteral("Import directory /geen/map niet gevonden. Er worden geen "
+                                         "berekeningen geimporteerd.")});
     EXPECT_EQ(jobs->importTimer(), nullptr);
     EXPECT_EQ(jobs->restartTimer(), nullptr);
     EXPECT_EQ(imports, 0);
@@ -466,7 +561,8 @@ TEST_F(BrowseJobsTest, TheRestartCheckRunsOnlyWithAPositiveIntervalAndAnEnabledI
         {QStringLiteral("RESTARTINTERVALINMINUTES=0"), IDYES, false},
         {QStringLiteral("RESTARTINTERVALINMINUTES=-5"), IDYES, false},
         {QStringLiteral("RESTARTINTERVALINMINUTES=600"), IDYES, true},
-        {QStringLiteral("RESTARTINTERVALINMINUTES=600"), IDNO, false}, // and No again: no import timer
+        {QStringLiteral("RESTARTINTERVALINMINUTES=600"), IDNO,
+         false}, // and No again: no import timer
     };
     for (const CaseT &c : cases) {
         writeImportIni(c.timer);
@@ -480,7 +576,8 @@ TEST_F(BrowseJobsTest, TheRestartCheckRunsOnlyWithAPositiveIntervalAndAnEnabledI
     }
 }
 
-TEST_F(BrowseJobsTest, ARestartIntervalOf600AsksFromTenHoursAfterConstructionEveryMinuteUntilConfirmed)
+TEST_F(BrowseJobsTest,
+       ARestartIntervalOf600AsksFromTenHoursAfterConstructionEveryMinuteUntilConfirmed)
 {
     writeImportIni(QStringLiteral("RESTARTINTERVALINMINUTES=600"));
     dialogs.addAnswer(IDYES);
@@ -550,8 +647,9 @@ TEST_F(BrowseJobsTest, EveryTimerStopsWithTheJobs)
     jobs->startAutoImport();
     jobs->startLeadImport();
     jobs->startHBSImport();
-    QList<QPointer<QTimer>> timers{jobs->pollTimer(), jobs->refreshOnceTimer(), jobs->importTimer(),
-                                   jobs->restartTimer(), jobs->leadTimer(), jobs->hbsTimer()};
+    QList<QPointer<QTimer>> timers{jobs->pollTimer(),   jobs->refreshOnceTimer(),
+                                   jobs->importTimer(), jobs->restartTimer(),
+                                   jobs->leadTimer(),   jobs->hbsTimer()};
     for (const QPointer<QTimer> &timer : timers)
         ASSERT_TRUE(timer && timer->isActive());
     jobs.reset();
@@ -569,7 +667,8 @@ protected:
         RateToolServicesT s;
         s.programFolder = programFolder();
         s.startHidden = [this](const QString &aProgram, const QStringList &aSwitches) {
-            started << QDir(aProgram).dirName() + QLatin1Char(' ') + aSwitches.join(QLatin1Char(' '));
+            started << QDir(aProgram).dirName() + QLatin1Char(' ') +
+                           aSwitches.join(QLatin1Char(' '));
             return startAccepted;
         };
         s.randomMinute = [this] { return random; };
@@ -591,9 +690,9 @@ TEST_F(RateToolTest, TheNightlyRunComesTenToSixtyNineMinutesAfterTheComingMidnig
         qint64 minutes;
     };
     const CaseT cases[] = {
-        {jobsMoment(23, 59, 30), 0, 10},               // H = 0, M = 0
+        {jobsMoment(23, 59, 30), 0, 10}, // H = 0, M = 0
         {jobsMoment(23, 59, 30), 59, 69},
-        {jobsMoment(0, 30), 0, 23 * 60 + 30 + 10},     // the next night, not this one
+        {jobsMoment(0, 30), 0, 23 * 60 + 30 + 10}, // the next night, not this one
         {jobsMoment(0, 30), 59, 23 * 60 + 30 + 69},
         {jobsMoment(12, 0, 59), 5, 11 * 60 + 59 + 15}, // 11:59:01 left, the seconds dropped
     };
@@ -642,9 +741,11 @@ TEST_F(RateToolTest, WithoutTheToolNothingStartsAndTheNightIsNotArmed)
 TEST_F(RateToolTest, ActivatingWithoutTheToolSaysWhereItWasLookedForAndTheNightFindsNothing)
 {
     makeTool().activateRateTool();
-    EXPECT_EQ(dialogs.texts(),
-              QStringList{QStringLiteral("Het programma \"Ombrel.exe\" is niet gevonden in de directory :\r\n") +
-                          programFolder()});
+    EXPECT_EQ(
+        dialogs.texts(),
+        QStringList{
+            QStringLiteral("Het programma \"Ombrel.exe\" is niet gevonden in de directory :\r\n") +
+            programFolder()});
     ASSERT_NE(tool->nightlyTimer(), nullptr);
     EXPECT_TRUE(tool->nightlyTimer()->isActive());
     fireJobTimer(tool->nightlyTimer());

@@ -13,6 +13,7 @@
 #include "exchange/counters/NTSteller.h"
 #include "exchange/survey/SYDKlant.h"
 #include "exchange/webimport/WebLinks.h"
+#include "hdn/exchange/transport/HDNKanaal.h"
 #include "products/calculationservice/FondsenMozaiek.h"
 #include "tests/shell/office/KantoorTestSupport.h"
 
@@ -157,6 +158,7 @@ TEST(InstellingWeigeringen, TheNewFieldsAreKeptWhereTheirClientsReadThem)
         {&TfrmKantoorInstellingen::edtKTOBeheerWachtwoord, "Kto-Beheer-8"},
         {&TfrmKantoorInstellingen::edtKlantProfielDienst, "https://profiel.voorbeeld.nl"},
         {&TfrmKantoorInstellingen::edtLegalGeneralAdres, "https://lg.voorbeeld.nl/soap"},
+        {&TfrmKantoorInstellingen::edtHDNKanaalAdres, "https://hdn.voorbeeld.nl/bericht"},
     };
     {
         KantoorControllerT controller(spion.diensten(opslag));
@@ -189,6 +191,10 @@ TEST(InstellingWeigeringen, TheNewFieldsAreKeptWhereTheirClientsReadThem)
     EXPECT_EQ(leesWerkplek("Knabservice", "Host"), QStringLiteral("knab.voorbeeld.nl"));
     EXPECT_EQ(leesWerkplek("NTSteller", "Host"), QStringLiteral("teller.nts.voorbeeld.nl"));
     EXPECT_EQ(leesWerkplek("LegalGeneral", "Adres"), QStringLiteral("https://lg.voorbeeld.nl/soap"));
+    // The office's channel wins over what any HDN installation names.
+    EXPECT_EQ(HDNKanaalAdres(QString()), QUrl(QStringLiteral("https://hdn.voorbeeld.nl/bericht")));
+    RegistryT(ProductRegistryRoot(), QString::fromLatin1(TarvoProductKey) + HDNKanaalTeksten::kSleutel, true)
+        .deleteValue(HDNKanaalTeksten::kAdres);
     EXPECT_TRUE(GetWebLink(weblinks::kKlantProfielService).startsWith(QStringLiteral("https://profiel.voorbeeld.nl")))
         << GetWebLink(weblinks::kKlantProfielService).toStdString();
     // The survey's administrator password: the setting names the store's

@@ -47,6 +47,9 @@ protected:
         // this test makes first and leaves without the demonstration folder.
         ZorgVoorDemonstratieHDN();
         KantoorDatabaseT::releaseInstance();
+        // A walk before this test may have used the program's exchange with
+        // the demonstration folders: this test's folders are read afresh.
+        VergeetProgramHDNCommunicatie();
         auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
         instellingen.setGebruikersnaam(QStringLiteral("Jan"));
         instellingen.setKantoornaam(fKantoor);

@@ -17,8 +17,11 @@
 //
 // With TARVO_PAGES_SCREENSHOT set, HDN.4 leaves a picture beside it.
 
+#include "core/platform/PlatformPaths.h"
 #include "hdn/definitions/HDNObject.h"
 #include "hdn/exchange/HDNDemonstratieInstallatie.h"
+#include "hdn/exchange/incoming/HDNCommunicatieProgramma.h"
+#include "hdn/exchange/transport/HDNKanaal.h"
 #include "model/ModelKantoor.h"
 #include "model/databases/DemonstratieKantoor.h"
 #include "model/databases/KantoorDatabase.h"
@@ -33,6 +36,8 @@
 #include "pages/mortgage/financing/newbuild/AankoopNieuwbouwPage.h"
 #include "pages/mortgage/maximum/MaximaalPage.h"
 #include "pages/persons/PersoonAdapters.h"
+#include "shell/browse/BrowseJobs.h"
+#include "shell/browse/DossierBrowseController.h"
 #include "shell/office/KantoorInstellingenForm.h"
 #include "ui/controls/FormRunner.h"
 
@@ -44,18 +49,19 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
-
 #include "tests/shell/startup/ConstructieWalk.h"
 #include "tests/shell/startup/HDNAanvraagWalk.h"
+#include "tests/shell/startup/HDNNieuwbouwWalk.h"
 #include "tests/shell/startup/HDNPaginasWalk.h"
 #include "tests/shell/startup/HDNSchemaControle.h"
-#include "tests/shell/startup/HDNNieuwbouwWalk.h"
 
 #include <gtest/gtest.h>
 
@@ -98,12 +104,14 @@ protected:
         ASSERT_NE(hdn_aanvraag::aanmaakKnop(*this), nullptr);
         hdn_aanvraag::aanmaakKnop(*this)->click();
         run();
-        EXPECT_TRUE(meldingen().contains(QStringLiteral("Bij nieuwbouw is voor HDN het Situatienummer een verplicht veld.")))
+        EXPECT_TRUE(meldingen().contains(
+            QStringLiteral("Bij nieuwbouw is voor HDN het Situatienummer een verplicht veld.")))
             << meldingen().toStdString();
         EXPECT_EQ(anOutMap.entryList({QStringLiteral("*.xml")}, QDir::Files), voor);
         EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabOnderpand);
         for (int i = 0; i < 6 && !page<OnderpandItemPageControllerT>(); ++i) {
-            if (auto *o6 = page<HypotheekAftrekVerledenPageControllerT>(); o6 && o6->Plane().HeeftAftrek->IsEmpty()) {
+            if (auto *o6 = page<HypotheekAftrekVerledenPageControllerT>();
+                o6 && o6->Plane().HeeftAftrek->IsEmpty()) {
                 o6->Plane().HeeftAftrek->SetValue(2);
                 o6->Plane().HeeftAftrek->DoChange();
             }
@@ -112,7 +120,8 @@ protected:
         auto *woning = page<OnderpandItemPageControllerT>();
         ASSERT_NE(woning, nullptr) << code().toStdString() << ": " << meldingen().toStdString();
         OnderpandViewPlaneT &o = woning->Plane();
-        for (auto [adapter, tekst] : {std::pair{o.Bouwnummer, "42"}, std::pair{o.Situatienummer, "7"}}) {
+        for (auto [adapter, tekst] :
+             {std::pair{o.Bouwnummer, "42"}, std::pair{o.Situatienummer, "7"}}) {
             ASSERT_TRUE(adapter->GetVisible());
             adapter->SetText(QString::fromLatin1(tekst));
             adapter->DoChange();
@@ -121,6 +130,28 @@ protected:
         o.Opleverdatum->SetValue(MakeDate(1, 2, 2027));
         o.Opleverdatum->DoChange();
         o.Opleverdatum->DoExit();
+    }
+
+    // The office as a fresh installation makes it: a walk before this one in
+    // the same program may have typed numbers of its own, so the record gets
+    // the values and rows a new one starts with, and her user is the one the
+    // installation makes, without initials. aContactpersoon names her when
+    // the send asks for the contact person.
+    void kantoorAlsVers(std::unique_ptr<hdn_walk::ContactpersoonAntwoordT> &aContactpersoon)
+    {
+        KantoorDataT *kantoor = KantoorDatabaseT::getInstance()->getKantoorData();
+        ASSERT_NE(kantoor, nullptr);
+        while (kantoor->TPIDs.getCount() > 0)
+            kantoor->TPIDs.removeAt(0);
+        DemonstratieKantoor::Vul(*kantoor);
+        const QString ik = EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam();
+        GebruikerDataT *gebruiker = kantoor->getGebruiker(ik);
+        ASSERT_NE(gebruiker, nullptr) << ik.toStdString();
+        gebruiker->Achternaam.setValue(QStringLiteral("Administrator"));
+        gebruiker->Voorvoegsel.setValue(QString());
+        gebruiker->Voorletters.setValue(QString());
+        KantoorDatabaseT::getInstance()->saveKantoor();
+        aContactpersoon = hdn_walk::noemContactpersoon(*kantoor, ik);
     }
 
     OnderpandItemDataT &nieuwbouw() const
@@ -137,7 +168,8 @@ TEST_F(ProgramHDNAanvraagNieuwbouw, TheNewBuildsApplicationIsPlacedFromHDN4AndPa
     ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::vulKantoorIn(*this, QStringLiteral("Oranjebank")));
     KantoorDataT *kantoor = KantoorDatabaseT::getInstance()->getKantoorData();
     const QString demonstratie = kantoor->HDNLiteMap.getValue();
-    ASSERT_TRUE(QFileInfo(QDir(demonstratie).filePath(QStringLiteral("etc/hdn.prm"))).isFile()) << demonstratie.toStdString();
+    ASSERT_TRUE(QFileInfo(QDir(demonstratie).filePath(QStringLiteral("etc/hdn.prm"))).isFile())
+        << demonstratie.toStdString();
     const QDir outdir(QDir(demonstratie).filePath(HDNDemonstratie::kOutMap));
     const hdn_aanvraag::GeplaatsteBestandenT opruimen(outdir.path());
     const QStringList voor = outdir.entryList({QStringLiteral("*.xml")}, QDir::Files);
@@ -151,42 +183,49 @@ TEST_F(ProgramHDNAanvraagNieuwbouw, TheNewBuildsApplicationIsPlacedFromHDN4AndPa
     EXPECT_EQ(nieuwbouw().SituatieNr.getValue(), QStringLiteral("7"));
     EXPECT_EQ(nieuwbouw().BouwPlanNr.getValue(), QStringLiteral("42"));
     NewDossierDataT &dossier = *wizard->GetDossierData();
-    const int historie = dossier.Status.getObject().statusHDN.getObject().HDNStatusHistory.getCount();
+    const int historie =
+        dossier.Status.getObject().statusHDN.getObject().HDNStatusHistory.getCount();
     // The copy the writer keeps in the dossier's own HDN folder goes with
     // the walk, as the placed file does.
     const hdn_aanvraag::GeplaatsteBestandenT dossierMap(hdn_aanvraag::dossierMap(dossier));
     dialogs.clear();
     hdn_aanvraag::aanmaakKnop(*this)->click();
     run();
-    EXPECT_FALSE(meldingen().contains(QStringLiteral("Situatienummer"))) << meldingen().toStdString();
+    EXPECT_FALSE(meldingen().contains(QStringLiteral("Situatienummer")))
+        << meldingen().toStdString();
     EXPECT_TRUE(meldingen().contains(QStringLiteral("De offerteaanvraag is met succes aangemaakt")))
         << meldingen().toStdString();
     auto *hdn = dynamic_cast<HDNObjectT *>(wizard->GetHDNObject());
     ASSERT_NE(hdn, nullptr);
-    EXPECT_TRUE(hdn->Bevindingen().isEmpty()) << hdn->Bevindingen().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(hdn->Bevindingen().isEmpty())
+        << hdn->Bevindingen().join(QLatin1Char('|')).toStdString();
 
     // One AX more in the out folder, valid against the installation's schema.
     hdn_aanvraag::GeplaatstBerichtT geplaatst;
-    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::leesGeplaatstBericht(demonstratie, voor, *hdn, geplaatst));
+    ASSERT_NO_FATAL_FAILURE(
+        hdn_aanvraag::leesGeplaatstBericht(demonstratie, voor, *hdn, geplaatst));
     const QByteArray &bytes = geplaatst.bytes;
     EXPECT_TRUE(bytes.contains("<OfferteAanvraag"));
-    EXPECT_TRUE(bytes.contains(("<AanvraagVolgNr>" + dossier.HypotheekId.getValue() + "</AanvraagVolgNr>").toUtf8()));
+    EXPECT_TRUE(bytes.contains(
+        ("<AanvraagVolgNr>" + dossier.HypotheekId.getValue() + "</AanvraagVolgNr>").toUtf8()));
     // The household as typed on its tabs, and the adviser as she typed
     // herself in the office settings.
     for (const char *getypt :
          {"<VoorNaam>Jeroen</VoorNaam>", "<VoorNaam>Lotte</VoorNaam>", "<BSN>123456782</BSN>",
           "<Werkgever>Kustlicht Zorg</Werkgever>", "<BrutoJaarSalaris>46000.00</BrutoJaarSalaris>",
           "<Werkgever>Gemeente Almere</Werkgever>", "<BrutoJaarSalaris>31000.00</BrutoJaarSalaris>",
-          "<StraatNaam>Stationsplein</StraatNaam>", "<Koopsom>425000.00</Koopsom>", "<AchterNaam>Visser</AchterNaam>",
-          "<TussenpersoonNr>TP-4711</TussenpersoonNr>"})
+          "<StraatNaam>Stationsplein</StraatNaam>", "<Koopsom>425000.00</Koopsom>",
+          "<AchterNaam>Visser</AchterNaam>", "<TussenpersoonNr>TP-4711</TussenpersoonNr>"})
         EXPECT_TRUE(bytes.contains(getypt)) << getypt;
     // The new build's numbers as typed on tab "Onderpand".
     EXPECT_TRUE(bytes.contains("<SituatieNr>7</SituatieNr>")) << bytes.left(3000).toStdString();
     EXPECT_TRUE(bytes.contains("<BouwPlanNr>42</BouwPlanNr>"));
-    EXPECT_TRUE(geplaatst.schemaFouten.isEmpty()) << geplaatst.schemaFouten.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(geplaatst.schemaFouten.isEmpty())
+        << geplaatst.schemaFouten.join(QLatin1Char('\n')).toStdString();
 
     // The history says it was made.
-    const HDNStatusHistoryArrayFieldT &rijen = dossier.Status.getObject().statusHDN.getObject().HDNStatusHistory;
+    const HDNStatusHistoryArrayFieldT &rijen =
+        dossier.Status.getObject().statusHDN.getObject().HDNStatusHistory;
     ASSERT_GT(rijen.getCount(), historie);
     const HDNStatusHistoryItemDataT &rij = rijen.getStatusHistory(rijen.getCount() - 1);
     EXPECT_EQ(rij.Status.getDisplayName(), QStringLiteral("Offerte aanvraag klaargezet"));
@@ -211,26 +250,15 @@ TEST_F(ProgramHDNAanvraagNieuwbouw, TheNewBuildsApplicationIsPlacedFromHDN4AndPa
 // demonstration installation's out folder, valid against its schema, with
 // the office's demonstration HDN number as its sender, the demonstration
 // office as the intermediary and its demonstration number at the lender.
-TEST_F(ProgramHDNAanvraagNieuwbouw, AFreshInstallationsOfficePlacesTheApplicationWithoutATypedNumber)
+TEST_F(ProgramHDNAanvraagNieuwbouw,
+       AFreshInstallationsOfficePlacesTheApplicationWithoutATypedNumber)
 {
-    KantoorDataT *kantoor = KantoorDatabaseT::getInstance()->getKantoorData();
-    ASSERT_NE(kantoor, nullptr);
-    // A walk before this one in the same program may have typed numbers of
-    // its own: the office gets the values and rows a new record starts with.
-    while (kantoor->TPIDs.getCount() > 0)
-        kantoor->TPIDs.removeAt(0);
-    DemonstratieKantoor::Vul(*kantoor);
-    const QString ik = EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam();
-    // Her user as the installation makes it, without initials.
-    GebruikerDataT *gebruiker = kantoor->getGebruiker(ik);
-    ASSERT_NE(gebruiker, nullptr) << ik.toStdString();
-    gebruiker->Achternaam.setValue(QStringLiteral("Administrator"));
-    gebruiker->Voorvoegsel.setValue(QString());
-    gebruiker->Voorletters.setValue(QString());
-    KantoorDatabaseT::getInstance()->saveKantoor();
-    const auto contactpersoon = hdn_walk::noemContactpersoon(*kantoor, ik);
-    const QString demonstratie = kantoor->HDNLiteMap.getValue();
-    ASSERT_TRUE(QFileInfo(QDir(demonstratie).filePath(QStringLiteral("etc/hdn.prm"))).isFile()) << demonstratie.toStdString();
+    std::unique_ptr<hdn_walk::ContactpersoonAntwoordT> contactpersoon;
+    ASSERT_NO_FATAL_FAILURE(kantoorAlsVers(contactpersoon));
+    const QString demonstratie =
+        KantoorDatabaseT::getInstance()->getKantoorData()->HDNLiteMap.getValue();
+    ASSERT_TRUE(QFileInfo(QDir(demonstratie).filePath(QStringLiteral("etc/hdn.prm"))).isFile())
+        << demonstratie.toStdString();
     const QDir outdir(QDir(demonstratie).filePath(HDNDemonstratie::kOutMap));
     const hdn_aanvraag::GeplaatsteBestandenT opruimen(outdir.path());
     const QStringList voor = outdir.entryList({QStringLiteral("*.xml")}, QDir::Files);
@@ -244,21 +272,26 @@ TEST_F(ProgramHDNAanvraagNieuwbouw, AFreshInstallationsOfficePlacesTheApplicatio
     hdn_aanvraag::aanmaakKnop(*this)->click();
     run();
     for (const char *nummer : {"HDN-nummer", "TP-nummer", "SHS-nummer", "AFM"})
-        EXPECT_FALSE(meldingen().contains(QString::fromUtf8(nummer))) << nummer << ": " << meldingen().toStdString();
+        EXPECT_FALSE(meldingen().contains(QString::fromUtf8(nummer)))
+            << nummer << ": " << meldingen().toStdString();
     EXPECT_TRUE(meldingen().contains(QStringLiteral("De offerteaanvraag is met succes aangemaakt")))
         << meldingen().toStdString();
     auto *hdn = dynamic_cast<HDNObjectT *>(wizard->GetHDNObject());
     ASSERT_NE(hdn, nullptr);
     hdn_aanvraag::GeplaatstBerichtT geplaatst;
-    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::leesGeplaatstBericht(demonstratie, voor, *hdn, geplaatst));
+    ASSERT_NO_FATAL_FAILURE(
+        hdn_aanvraag::leesGeplaatstBericht(demonstratie, voor, *hdn, geplaatst));
     const QByteArray &bytes = geplaatst.bytes;
     // Oranjebank's number in the demonstration office's table is 900272,
     // the office's HDN number 900000.
-    for (const char *demonstratieWaarde :
-         {"<VerzenderNrHDN>900000</VerzenderNrHDN>", "<BedrijfsNaam>Demonstratiekantoor</BedrijfsNaam>",
-          "<TussenpersoonNr>900272</TussenpersoonNr>", "<AFMRegistratieNr>90000001</AFMRegistratieNr>"})
-        EXPECT_TRUE(bytes.contains(demonstratieWaarde)) << demonstratieWaarde << "\n" << bytes.left(4000).toStdString();
-    EXPECT_TRUE(geplaatst.schemaFouten.isEmpty()) << geplaatst.schemaFouten.join(QLatin1Char('\n')).toStdString();
+    for (const char *demonstratieWaarde : {"<VerzenderNrHDN>900000</VerzenderNrHDN>",
+                                           "<BedrijfsNaam>Demonstratiekantoor</BedrijfsNaam>",
+                                           "<TussenpersoonNr>900272</TussenpersoonNr>",
+                                           "<AFMRegistratieNr>90000001</AFMRegistratieNr>"})
+        EXPECT_TRUE(bytes.contains(demonstratieWaarde)) << demonstratieWaarde << "\n"
+                                                        << bytes.left(4000).toStdString();
+    EXPECT_TRUE(geplaatst.schemaFouten.isEmpty())
+        << geplaatst.schemaFouten.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(contactpersoon->gevraagd(), 1);
     EXPECT_EQ(dossier.getHypotheekBerekening()->getScenariosVervolg().AXHDNStatus.getValue(), 1);
 }
@@ -287,7 +320,8 @@ TEST_F(ProgramHDNAanvraagNieuwbouw, ClickingTabHDNFromTheCollateralKeepsTheTyped
     OnderpandViewPlaneT &o = page<OnderpandItemPageControllerT>()->Plane();
     ASSERT_TRUE(o.TaxatieVia->GetVisible() && o.TaxatieVia->IsEmpty());
     klikHDN();
-    EXPECT_TRUE(meldingen().contains(QStringLiteral("Het veld [Taxatie aanvragen via] dient ingevuld te worden.")))
+    EXPECT_TRUE(meldingen().contains(
+        QStringLiteral("Het veld [Taxatie aanvragen via] dient ingevuld te worden.")))
         << meldingen().toStdString();
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabOnderpand);
     EXPECT_EQ(wizard->View()->GetSelectedTab(), tabOnderpand);
@@ -299,15 +333,17 @@ TEST_F(ProgramHDNAanvraagNieuwbouw, ClickingTabHDNFromTheCollateralKeepsTheTyped
     dialogs.clear();
     klikHDN();
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabHDN);
-    EXPECT_NE(page<HDNHeaderPageControllerT>(), nullptr) << code().toStdString() << ": " << meldingen().toStdString();
+    EXPECT_NE(page<HDNHeaderPageControllerT>(), nullptr)
+        << code().toStdString() << ": " << meldingen().toStdString();
     EXPECT_TRUE(wizard->View()->ForwardButton()->isEnabled());
-    EXPECT_FALSE(meldingen().contains(QStringLiteral("niet opgeslagen"))) << meldingen().toStdString();
+    EXPECT_FALSE(meldingen().contains(QStringLiteral("niet opgeslagen")))
+        << meldingen().toStdString();
     EXPECT_EQ(nieuwbouw().SituatieNr.getValue(), QStringLiteral("7"));
     EXPECT_EQ(nieuwbouw().BouwPlanNr.getValue(), QStringLiteral("42"));
     EXPECT_EQ(nieuwbouw().Opleverdatum.getValue(), MakeDate(1, 2, 2027));
     if (const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT"); !file.isEmpty()) {
-        EXPECT_TRUE(wizard->View()->grab().save(
-            QString(file).replace(QStringLiteral(".png"), QStringLiteral("-tab-hdn-na-onderpand.png"))));
+        EXPECT_TRUE(wizard->View()->grab().save(QString(file).replace(
+            QStringLiteral(".png"), QStringLiteral("-tab-hdn-na-onderpand.png"))));
     }
 
     ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::volgendeTotVerzenden(*this));
@@ -315,9 +351,128 @@ TEST_F(ProgramHDNAanvraagNieuwbouw, ClickingTabHDNFromTheCollateralKeepsTheTyped
     dialogs.clear();
     hdn_aanvraag::aanmaakKnop(*this)->click();
     run();
-    EXPECT_FALSE(meldingen().contains(QStringLiteral("Situatienummer"))) << meldingen().toStdString();
+    EXPECT_FALSE(meldingen().contains(QStringLiteral("Situatienummer")))
+        << meldingen().toStdString();
     EXPECT_TRUE(meldingen().contains(QStringLiteral("De offerteaanvraag is met succes aangemaakt")))
         << meldingen().toStdString();
+}
+
+// The demonstration HDN channel as the program starts it beside itself, on a
+// free port of its own here; the installation's file names that port for
+// the test's life and its own address again afterwards.
+class DemonstratieKanaalT
+{
+public:
+    explicit DemonstratieKanaalT(const QString &anHDNMap)
+        : fBestand(QDir(anHDNMap).filePath(HDNKanaalTeksten::kInstallatieBestand))
+    {
+        fProces.setProgram(PlatformPathsT::programFolder() +
+                           QStringLiteral("standins/si-hdnkanaal"));
+        fProces.setArguments({QStringLiteral("--poort"), QStringLiteral("0")});
+        fProces.start();
+        if (!fProces.waitForStarted(5000) || !fProces.waitForReadyRead(5000))
+            return;
+        const QByteArray regel = fProces.readLine().trimmed();
+        if (regel.startsWith("POORT "))
+            fPoort = regel.mid(6).toInt();
+        fVorig = adres();
+        QSettings(fBestand, QSettings::IniFormat)
+            .setValue(QStringLiteral("HDNKanaal/Adres"),
+                      QStringLiteral("http://127.0.0.1:%1/hdn/bericht").arg(fPoort));
+    }
+    ~DemonstratieKanaalT()
+    {
+        // The program's exchange accepted the demonstration folders.
+        VergeetProgramHDNCommunicatie();
+        if (fPoort > 0)
+            QSettings(fBestand, QSettings::IniFormat)
+                .setValue(QStringLiteral("HDNKanaal/Adres"), fVorig);
+        fProces.kill();
+        fProces.waitForFinished(2000);
+    }
+    int poort() const { return fPoort; }
+    QString adres() const
+    {
+        return QSettings(fBestand, QSettings::IniFormat)
+            .value(QStringLiteral("HDNKanaal/Adres"))
+            .toString();
+    }
+
+private:
+    QString fBestand;
+    QProcess fProces;
+    int fPoort = 0;
+    QString fVorig;
+};
+
+// The road on from the placed application, as the adviser of a fresh
+// installation walks it: the success text names the browse window's menu
+// item; she closes the calculation and chooses that item; the application
+// goes to the demonstration HDN channel, the lender's offer comes back into
+// the in folder and is processed in the same pass, she reads what was done,
+// the application has left the out folder and the list says "Offerte
+// ontvangen".
+TEST_F(ProgramHDNAanvraagNieuwbouw, TheMenuItemSendsTheApplicationAndProcessesTheLendersAnswer)
+{
+    std::unique_ptr<hdn_walk::ContactpersoonAntwoordT> contactpersoon;
+    ASSERT_NO_FATAL_FAILURE(kantoorAlsVers(contactpersoon));
+    const QString demonstratie =
+        KantoorDatabaseT::getInstance()->getKantoorData()->HDNLiteMap.getValue();
+    // The installation names its own stand-in, on the port the program
+    // starts it on.
+    ASSERT_EQ(HDNKanaalAdres(demonstratie), QUrl(HDNDemonstratie::kKanaalAdres));
+    const QDir outdir(QDir(demonstratie).filePath(HDNDemonstratie::kOutMap));
+    const hdn_aanvraag::GeplaatsteBestandenT opruimen(demonstratie);
+    const QStringList voor = outdir.entryList({QStringLiteral("*.xml")}, QDir::Files);
+    auto *dossierBrowse = dynamic_cast<DossierBrowseControllerT *>(browse);
+    ASSERT_NE(dossierBrowse, nullptr);
+    QAction *commando = dossierBrowse->form()->action(
+        QStringLiteral("&HDN"), QStringLiteral("&Ontvangen en verwerken HDN-berichten"));
+    ASSERT_NE(commando, nullptr);
+
+    ASSERT_NO_FATAL_FAILURE(typNieuwbouwNummersNaEersteAanmaak(outdir));
+    dialogs.clear();
+    ASSERT_NO_FATAL_FAILURE(hdn_aanvraag::volgendeTotVerzenden(*this));
+    const QString id = wizard->GetDossierData()->HypotheekId.getValue();
+    const hdn_aanvraag::GeplaatsteBestandenT dossierMap(
+        hdn_aanvraag::dossierMap(*wizard->GetDossierData()));
+    dialogs.clear();
+    hdn_aanvraag::aanmaakKnop(*this)->click();
+    run();
+    ASSERT_TRUE(meldingen().contains(QStringLiteral("De offerteaanvraag is met succes aangemaakt")))
+        << meldingen().toStdString();
+    EXPECT_TRUE(meldingen().contains(
+        QLatin1Char('"') + QString(commando->text()).remove(QLatin1Char('&')) + QLatin1Char('"')))
+        << meldingen().toStdString();
+    ASSERT_EQ(outdir.entryList({QStringLiteral("*.xml")}, QDir::Files).size(), voor.size() + 1);
+    ASSERT_NO_FATAL_FAILURE(closeAnalysis());
+
+    const DemonstratieKanaalT kanaal(demonstratie);
+    ASSERT_GT(kanaal.poort(), 0);
+    dialogs.clear();
+    ASSERT_TRUE(commando->isEnabled());
+    commando->trigger();
+    EXPECT_TRUE(dialogs.texts()
+                    .join(QLatin1Char('|'))
+                    .contains(QStringLiteral(
+                        "HDN: 1 bericht(en) verzonden, 1 ontvangen bericht(en) verwerkt.")))
+        << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(outdir.entryList({QStringLiteral("*.xml")}, QDir::Files), voor)
+        << outdir.entryList(QDir::Files).join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(QDir(QDir(demonstratie).filePath(HDNDemonstratie::kInMap))
+                    .entryList({QStringLiteral("*.xml")}, QDir::Files)
+                    .isEmpty());
+
+    ASSERT_NE(dossierBrowse->jobs().refreshOnceTimer(), nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(dossierBrowse->jobs().refreshOnceTimer(), "timeout",
+                                          Qt::DirectConnection));
+    BrowseTableModelT &lijst = dossierBrowse->model();
+    int rij = -1;
+    for (int i = 0; i < lijst.rowCount(); ++i)
+        if (lijst.keyAt(i) == id)
+            rij = i;
+    ASSERT_GE(rij, 0);
+    EXPECT_EQ(lijst.cellText(8, *lijst.rowAt(rij)).toStdString(), "Offerte ontvangen");
 }
 
 } // namespace

@@ -222,6 +222,11 @@ TEST_F(ProgramHDNDocumenten, TheReceivedRequestIsAnsweredWithADXMessageFromTheBr
     ASSERT_TRUE(QTest::qWaitForWindowExposed(browse->form()));
     browse->form()->action(QStringLiteral("&HDN"), QStringLiteral("&Ontvangen en verwerken HDN-berichten"))->trigger();
     ASSERT_TRUE(QDir(indir()).entryList(QDir::Files).isEmpty());
+    // The command says what it did: the message it took in.
+    ASSERT_EQ(dialogs.texts().size(), 1);
+    EXPECT_TRUE(dialogs.texts().first().contains(QStringLiteral("1 ontvangen bericht(en) verwerkt")))
+        << dialogs.texts().first().toStdString();
+    dialogs.clear();
     browse->form()->pageController()->setCurrentIndex(browse->form()->listTabIndex());
     browse->refresh();
     int rij = -1;

@@ -127,6 +127,11 @@ TEST_F(ProgramHDNHistorie, TheHistoryShowsTheEventsAndTheOfferIsForwardedToTheFi
     ASSERT_TRUE(QTest::qWaitForWindowExposed(browse->form()));
     commando(*browse, QStringLiteral("&Ontvangen en verwerken HDN-berichten"))->trigger();
     ASSERT_TRUE(QDir(indir()).entryList(QDir::Files).isEmpty());
+    // The command says what it did: the status and the offer taken in.
+    ASSERT_EQ(dialogs.texts().size(), 1);
+    EXPECT_TRUE(dialogs.texts().first().contains(QStringLiteral("2 ontvangen bericht(en) verwerkt")))
+        << dialogs.texts().first().toStdString();
+    dialogs.clear();
     selecteer(*browse, id);
 
     // The history window.
